@@ -1,5 +1,7 @@
 #include "common/plik_zadania.h"
 
+#include "platform/pliki.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -56,7 +58,7 @@ const char* OpisStanu(StanPliku s) {
 }
 
 void PlikZadania::Przypisz(std::string nazwa, std::size_t rozmiarRekordu) {
-  nazwa_ = std::move(nazwa);
+  nazwa_ = platform::ToNativePath(nazwa);
   rozmiar_ = rozmiarRekordu == 0 ? 1 : rozmiarRekordu;
 }
 
@@ -151,15 +153,7 @@ StanPliku PlikZadania::Usun() const {
 }
 
 bool ZapiszAtomowo(const std::string& sciezka, const std::function<bool(std::FILE*)>& pisz) {
-  std::string tymczasowy = sciezka + ".~zapis";
-  std::FILE* f = std::fopen(tymczasowy.c_str(), "wb");
-  if (!f) return false;
-  bool ok = pisz(f);
-  ok = (std::fflush(f) == 0) && ok;
-  ok = (std::fclose(f) == 0) && ok;
-  if (ok) ok = std::rename(tymczasowy.c_str(), sciezka.c_str()) == 0;
-  if (!ok) std::remove(tymczasowy.c_str());
-  return ok;
+  return platform::WriteFileAtomically(sciezka, pisz);
 }
 
 }  // namespace qd6

@@ -86,7 +86,7 @@ TEST_F(PlikZadaniaTest, FailedRewriteKeepsTheOldFile) {
   }));
   auto b = Bajty(n);
   EXPECT_EQ(std::string(b.begin(), b.end()), "stare");
-  EXPECT_FALSE(fs::exists(n + ".~zapis"));
+  for (auto& e : fs::directory_iterator(dir_)) EXPECT_EQ(e.path().filename(), "Z.TXT");  // no temporary left
 }
 
 TEST(RekordTest, ShortStringAndExtendedRoundTrip) {

@@ -1,0 +1,146 @@
+#include "platform/okna.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <mutex>
+
+#include "platform/pliki.h"
+
+namespace qd6::platform {
+namespace {
+
+// Class names are identifiers; anything else could reach outside the folder.
+bool FoldClassName(const std::string& name, std::string& folded) {
+  if (name.empty() || name.size() > 200) return false;
+  folded.clear();
+  for (char c : name) {
+    bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+    if (!ok) return false;
+    folded += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+  }
+  return true;
+}
+
+// A folder that only this user can reach: a real folder (not a link), owned
+// by the user, closed to everyone else.
+bool PrivateFolder(const std::string& path) {
+  if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) return false;
+  struct stat st;
+  if (::lstat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+  return st.st_uid == ::getuid() && (st.st_mode & 077) == 0;
+}
+
+std::atomic<unsigned> g_counter{0};
+
+std::mutex& KeptMutex() {
+  static std::mutex m;
+  return m;
+}
+
+std::map<std::string, std::unique_ptr<WindowRegistration>>& Kept() {
+  static std::map<std::string, std::unique_ptr<WindowRegistration>> m;
+  return m;
+}
+
+}  // namespace
+
+std::string RuntimeFolder() {
+  if (const char* d = std::getenv("QD6_RUNTIME_DIR"); d && *d) {
+    std::string f = ToNativePath(d);
+    return ForceFolders(f) ? f : std::string();
+  }
+  if (const char* x = std::getenv("XDG_RUNTIME_DIR"); x && *x && FolderExists(x)) {
+    std::string f = std::string(x) + "/qd6";
+    if (PrivateFolder(f)) return f;
+  }
+  std::string f = "/tmp/qd6-" + std::to_string(::getuid());
+  return PrivateFolder(f) ? f : std::string();
+}
+
+WindowRegistration::WindowRegistration(const std::string& className) {
+  std::string folded;
+  if (!FoldClassName(className, folded)) return;
+  std::string folder = RuntimeFolder();
+  if (folder.empty()) return;
+  std::string id = std::to_string(::getpid()) + "." + std::to_string(g_counter++);
+  // The file is locked under a hidden name and only then given its visible
+  // name, so a search never meets an unlocked file of a live registration.
+  std::string hidden = folder + "/." + folded + "." + id;
+  std::string visible = folder + "/" + folded + "." + id;
+  int fd = ::open(hidden.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0) return;
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::rename(hidden.c_str(), visible.c_str()) != 0) {
+    ::unlink(hidden.c_str());
+    ::close(fd);
+    return;
+  }
+  std::string pid = std::to_string(::getpid()) + "\n";
+  (void)!::write(fd, pid.data(), pid.size());
+  fd_ = fd;
+  path_ = visible;
+}
+
+WindowRegistration::~WindowRegistration() {
+  if (fd_ < 0) return;
+  ::unlink(path_.c_str());  // before the lock goes, so no search sees it stale
+  ::close(fd_);
+}
+
+bool RegisterWindowClass(const std::string& className) {
+  std::string folded;
+  if (!FoldClassName(className, folded)) return false;
+  std::lock_guard<std::mutex> g(KeptMutex());
+  auto& kept = Kept()[folded];
+  if (kept && kept->Registered()) return true;
+  kept = std::make_unique<WindowRegistration>(className);
+  return kept->Registered();
+}
+
+void UnregisterWindowClass(const std::string& className) {
+  std::string folded;
+  if (!FoldClassName(className, folded)) return;
+  std::lock_guard<std::mutex> g(KeptMutex());
+  Kept().erase(folded);
+}
+
+bool FindWindow(const std::string& className) {
+  std::string folded;
+  if (!FoldClassName(className, folded)) return false;
+  std::string folder = RuntimeFolder();
+  if (folder.empty()) return false;
+  DIR* d = ::opendir(folder.c_str());
+  if (!d) return false;
+  const std::string prefix = folded + ".";
+  bool found = false;
+  while (!found) {
+    dirent* e = ::readdir(d);
+    if (!e) break;
+    std::string name = e->d_name;
+    if (name.compare(0, prefix.size(), prefix) != 0) continue;
+    std::string path = folder + "/" + name;
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) continue;
+    // A live owner holds an exclusive lock; a shared probe fails only then.
+    // Probes of several searches share the lock and never mistake each
+    // other for an owner.
+    if (::flock(fd, LOCK_SH | LOCK_NB) != 0) {
+      found = errno == EWOULDBLOCK;
+    } else {
+      ::unlink(path.c_str());  // left by a program that has ended
+    }
+    ::close(fd);
+  }
+  ::closedir(d);
+  return found;
+}
+
+}  // namespace qd6::platform

@@ -1,0 +1,43 @@
+#pragma once
+// Window presence across the programs of the suite. A program announces that
+// a window of a class (its main form, such as "TFormDane" or "TFormWyniki",
+// or a tool window) is open by registering the class; any program can then
+// ask whether some running program has a window of that class.
+//
+// A registration is a file "<class>.<pid>" in the per-user runtime folder
+// ($QD6_RUNTIME_DIR, else $XDG_RUNTIME_DIR/qd6, else /tmp/qd6-<uid>), held
+// under an exclusive lock by the registering process for as long as the
+// registration lives. The file is removed when the registration ends; should
+// the process die first, its lock goes with it, and the file is recognised as
+// stale, ignored and removed by the next search. Class names compare without
+// regard to letter case.
+#include <string>
+
+namespace qd6::platform {
+
+// The runtime folder, created (private to the user) when missing; empty when
+// it cannot be made or is not safely the user's own.
+std::string RuntimeFolder();
+
+class WindowRegistration {
+ public:
+  explicit WindowRegistration(const std::string& className);
+  ~WindowRegistration();
+  WindowRegistration(const WindowRegistration&) = delete;
+  WindowRegistration& operator=(const WindowRegistration&) = delete;
+  bool Registered() const { return fd_ >= 0; }
+
+ private:
+  int fd_ = -1;
+  std::string path_;
+};
+
+// Keeps a registration of the class until UnregisterWindowClass or the end of
+// the program. A second registration of the same class adds nothing.
+bool RegisterWindowClass(const std::string& className);
+void UnregisterWindowClass(const std::string& className);
+
+// True when some live process (this one included) has registered the class.
+bool FindWindow(const std::string& className);
+
+}  // namespace qd6::platform
