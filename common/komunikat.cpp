@@ -1,0 +1,436 @@
+#include "common/komunikat.h"
+
+#include <charconv>
+
+#include "common/komunikat_formy.h"
+#include "common/rejestr.h"
+#include "ui/aplikacja.h"
+#include "platform/procesy.h"
+#include "ui/clipboard.h"
+#include "ui/klawisze.h"
+
+namespace qd6 {
+
+std::string UtnijDrugaLinie(const std::string& linia) {
+  std::u32string z = ui::DecodeUtf8(linia);
+  if (z.size() <= static_cast<std::size_t>(DlugoscDrugiejLinii)) return linia;
+  z.resize(static_cast<std::size_t>(DlugoscDrugiejLinii));
+  return ui::EncodeUtf8(z);
+}
+
+namespace {
+
+// A component of the colour: the integer cut to its low byte; 250 when the
+// value is missing, empty or not an integer.
+int SkladowaKoloru(const std::string& klucz, const char* nazwa) {
+  std::string v;
+  if (!CzytajTekstRejestru(klucz, nazwa, v)) return 250;
+  std::size_t a = v.find_first_not_of(' ');
+  std::size_t b = v.find_last_not_of(' ');
+  if (a == std::string::npos) return 250;
+  v = v.substr(a, b - a + 1);
+  if (!v.empty() && v[0] == '+') v.erase(0, 1);
+  long long n = 0;
+  auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
+  if (ec != std::errc() || p != v.data() + v.size()) return 250;
+  return static_cast<int>(static_cast<unsigned long long>(n) & 0xFF);
+}
+
+}  // namespace
+
+ui::Color KolorTlaOkien() {
+  const std::string klucz = std::string(KluczBazowy) + "\\VURODA";
+  std::string kolor;
+  if (!CzytajTekstRejestru(klucz, "Kolor", kolor) || kolor != "2") return ui::clBtnFace;
+  int r = SkladowaKoloru(klucz, "Red");
+  int g = SkladowaKoloru(klucz, "Green");
+  int b = SkladowaKoloru(klucz, "Blue");
+  return static_cast<ui::Color>(0x02000000 | ui::RGB(r, g, b));
+}
+
+KoloryKomunikatu KoloryWgNaglowka(const std::string& naglowek) {
+  if (naglowek == KomunikatBlad) return {ui::clRed, false, ui::clBlack};
+  if (naglowek == KomunikatInformacja) return {ui::clLime, true, ui::clBlack};
+  if (naglowek == KomunikatUwaga) return {ui::clYellow, true, ui::clMaroon};
+  return {ui::clAqua, true, ui::clNavy};
+}
+
+void UstawKoloryKomunikatu(ui::Panel& panel, ui::Label& linia2, const std::string& naglowek) {
+  KoloryKomunikatu k = KoloryWgNaglowka(naglowek);
+  panel.SetColor(k.Panel);
+  if (k.ZmienTekst) {
+    panel.GetFont().Color = k.Tekst;
+    linia2.GetFont().Color = k.Tekst;
+  }
+}
+
+void PokazDrugaLinie(ui::Panel& panel, ui::Label& linia2, const std::string& tekst) {
+  if (tekst.empty()) {
+    linia2.Hide();
+    return;
+  }
+  linia2.SetCaption(tekst);
+  linia2.SetLeft(panel.Width() / 2 - linia2.Width() / 2);
+  linia2.Show();
+}
+
+namespace {
+
+// The panel of a message: lowered, its caption the first line in a bold
+// 17-pixel yellow font, the second line 79 pixels below its top.
+void UlozPanel(ui::Panel& panel, ui::Label& linia2, int szerokosc, int wysokosc) {
+  panel.SetBounds(0, 0, szerokosc, wysokosc);
+  panel.BevelOuter = ui::bvLowered;
+  panel.BevelWidth = 2;
+  ui::Font& f = panel.GetFont();
+  f.Style = ui::fsBold;
+  f.Color = ui::clYellow;
+  f.SetHeight(-17);
+  linia2.SetBounds(0, 79, 10, 17);
+  linia2.SetParentFont(true);
+  linia2.SetTransparent(true);
+}
+
+void PrzyciskLacze(ui::SpeedButton& b) {
+  b.SetFlat(true);
+  ui::Font& f = b.GetFont();
+  f.Color = ui::clBlue;
+  f.Style = ui::fsUnderline;
+}
+
+void CzcionkaWyboru(ui::SpeedButton& b) {
+  ui::Font& f = b.GetFont();
+  f.Size = 10;
+  f.Color = ui::clBlue;
+  f.Style = ui::fsUnderline;
+}
+
+}  // namespace
+
+// =============================================================== editor ===
+
+StanKomunikatowEdytora& KomunikatyEdytora() {
+  static StanKomunikatowEdytora s;
+  return s;
+}
+
+namespace edytor {
+
+TFormMojBlad::TFormMojBlad() : Form("TFormMojBlad") {
+  SetBorderStyle(ui::bsDialog);
+  FormStyle = ui::fsStayOnTop;
+  Position = ui::poMainFormCenter;
+  KeyPreview = true;
+  SetClientSize(549, 140);
+  SetColor(KolorTlaOkien());
+  UlozPanel(PanelOpis, Label1, 465, 137);
+  CheckBoxPytaj.SetBounds(8, 112, 160, 17);
+  CheckBoxPytaj.SetCaption("Nie pokazuj więcej");
+  CheckBoxPytaj.GetFont().Style = 0;
+  CheckBoxPytaj.GetFont().SetHeight(-11);
+  CheckBoxPytaj.SetParentColor(true);
+  CheckBoxPytaj.Hide();
+  SpeedButtonNie.SetBounds(474, 8, 68, 33);
+  SpeedButtonNie.SetCaption("Nie");
+  SpeedButtonNie.SetHint("Przerwanie działań");
+  SpeedButtonNie.SetShowHint(true);
+  SpeedButtonNie.SetFlat(true);
+  SpeedButtonOK.SetBounds(474, 100, 68, 33);
+  SpeedButtonOK.SetCaption("OK");
+  OnActivate = [this](ui::Component*) { FormActivate(); };
+  OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { FormKeyPress(k); };
+  SpeedButtonOK.OnClick = [this](ui::Component*) { SpeedButtonOKClick(); };
+  SpeedButtonNie.OnClick = [this](ui::Component*) { SpeedButtonNieClick(); };
+}
+
+void TFormMojBlad::FormActivate() {
+  auto& s = KomunikatyEdytora();
+  if (Caption() == KomunikatInformacja && s.PokazujInformacje) CheckBoxPytaj.Show();
+  ui::Screen().SetCursor(ui::crDefault);
+  if (s.WyborPretyPowloki) {
+    SpeedButtonNie.SetFlat(false);
+    SpeedButtonNie.SetHint("Tylko powłoki");
+    CzcionkaWyboru(SpeedButtonOK);
+    SpeedButtonOK.SetHint("Tylko pręty");
+    SpeedButtonOK.SetShowHint(true);
+  }
+}
+
+void TFormMojBlad::SpeedButtonOKClick() {
+  auto& s = KomunikatyEdytora();
+  if (s.WyborPretyPowloki) {
+    if (s.TylkoBelkiClick) s.TylkoBelkiClick();
+    s.WyborPretyPowloki = false;
+    if (s.WybieranePrety && s.WybieranePlaskie) s.WybieranePlaskie = false;
+  }
+  // Any message closed with its first button turns the information switch
+  // on again, unless "Nie pokazuj więcej" was ticked.
+  s.PokazujInformacje = !CheckBoxPytaj.Checked();
+  SetModalResult(ui::mrOk);
+}
+
+void TFormMojBlad::SpeedButtonNieClick() {
+  auto& s = KomunikatyEdytora();
+  if (s.WyborPretyPowloki) {
+    if (s.WybieranePrety && s.WybieranePlaskie) s.WybieranePrety = false;
+    if (s.TylkoPlytyClick) s.TylkoPlytyClick();
+    s.WyborPretyPowloki = false;
+    SetModalResult(ui::mrOk);
+    return;
+  }
+  SetModalResult(ui::mrAbort);
+}
+
+void TFormMojBlad::FormKeyPress(ui::KeyChar& klawisz) {
+  if (klawisz == U'\r') {
+    klawisz = 0;
+    SpeedButtonOK.Click();
+    return;
+  }
+  auto& s = KomunikatyEdytora();
+  if (s.ButtonZamknijKeyPress) s.ButtonZamknijKeyPress(klawisz);
+}
+
+bool TFormMojBlad::DescribeMessage(ui::MessageDescription& d) {
+  d.Caption = Caption();
+  d.Lines = {PanelOpis.Caption(), Label1.Visible() ? Label1.Caption() : std::string()};
+  d.Buttons = {&SpeedButtonOK};
+  if (SpeedButtonNie.Visible()) d.Buttons.push_back(&SpeedButtonNie);
+  return true;
+}
+
+}  // namespace edytor
+
+bool PokazKomunikatEdytora(ui::Component*, const std::string& naglowek, const std::string& linia1,
+                           const std::string& linia2, const std::string& przycisk1, const std::string& przycisk2) {
+  std::string druga = UtnijDrugaLinie(linia2);
+  edytor::TFormMojBlad f;
+  f.SetCaption(naglowek);
+  UstawKoloryKomunikatu(f.PanelOpis, f.Label1, naglowek);
+  f.PanelOpis.SetCaption(linia1);
+  PokazDrugaLinie(f.PanelOpis, f.Label1, druga);
+  f.SpeedButtonOK.SetCaption(przycisk1);
+  if (przycisk2.empty())
+    f.SpeedButtonNie.Hide();
+  else
+    f.SpeedButtonNie.SetCaption(przycisk2);
+  return f.ShowModal() == ui::mrOk;
+}
+
+// =============================================================== solver ===
+
+namespace solver {
+
+TFormMojBlad::TFormMojBlad() : Form("TFormMojBlad") {
+  SetBorderStyle(ui::bsDialog);
+  FormStyle = ui::fsStayOnTop;
+  Position = ui::poMainFormCenter;
+  SetClientSize(549, 140);
+  UlozPanel(PanelOpis, Label1, 465, 137);
+  Bevel1.SetBounds(470, 2, 77, 41);
+  Bevel2.SetBounds(470, 97, 77, 41);
+  ButtonTak.SetBounds(476, 10, 65, 25);
+  ButtonTak.SetCaption("Tak");
+  ButtonTak.SetModalResult(ui::mrAbort);
+  ButtonTak.SetTabOrder(1);
+  ButtonOK.SetBounds(476, 105, 65, 25);
+  ButtonOK.SetCaption("OK");
+  ButtonOK.SetModalResult(ui::mrOk);
+  ButtonOK.SetTabOrder(0);
+  FormCreate();
+}
+
+void TFormMojBlad::FormCreate() { SetColor(KolorTlaOkien()); }
+
+bool TFormMojBlad::DescribeMessage(ui::MessageDescription& d) {
+  d.Caption = Caption();
+  d.Lines = {PanelOpis.Caption(), Label1.Visible() ? Label1.Caption() : std::string()};
+  d.Buttons = {&ButtonOK};
+  if (ButtonTak.Visible()) d.Buttons.push_back(&ButtonTak);
+  return true;
+}
+
+}  // namespace solver
+
+bool PokazKomunikatObliczen(ui::Component*, const std::string& naglowek, const std::string& tekst,
+                            const std::string& linia2, const std::string& przycisk1, const std::string& przycisk2) {
+  ui::Screen().SetCursor(ui::crDefault);
+  std::string druga = UtnijDrugaLinie(linia2);
+  solver::TFormMojBlad f;
+  f.SetCaption(naglowek);
+  UstawKoloryKomunikatu(f.PanelOpis, f.Label1, naglowek);
+  f.PanelOpis.SetCaption(tekst);
+  PokazDrugaLinie(f.PanelOpis, f.Label1, druga);
+  f.ButtonOK.SetCaption(przycisk1);
+  if (przycisk2.empty())
+    f.ButtonTak.Hide();
+  else
+    f.ButtonTak.SetCaption(przycisk2);
+  return f.ShowModal() == ui::mrOk;
+}
+
+// ============================================================== results ===
+
+StanKomunikatowWynikow& KomunikatyWynikow() {
+  static StanKomunikatowWynikow s;
+  return s;
+}
+
+namespace wyniki {
+
+TFormMojBlad::TFormMojBlad() : Form("TFormMojBlad") {
+  SetBorderStyle(ui::bsDialog);
+  FormStyle = ui::fsStayOnTop;
+  Position = ui::poMainFormCenter;
+  KeyPreview = true;
+  SetClientSize(655, 142);
+  UlozPanel(PanelOpis, Label1, 557, 137);
+  CheckBoxPytaj.SetBounds(8, 112, 160, 17);
+  CheckBoxPytaj.SetCaption("Nie pytaj więcej");
+  CheckBoxPytaj.GetFont().Style = 0;
+  CheckBoxPytaj.GetFont().SetHeight(-11);
+  CheckBoxPytaj.SetParentColor(true);
+  CheckBoxPytaj.Hide();
+  SpeedButtonKontakt.SetBounds(228, 76, 100, 22);
+  SpeedButtonKontakt.SetCaption("Kontakt");
+  PrzyciskLacze(SpeedButtonKontakt);
+  SpeedButtonKontakt.Hide();
+  SpeedButtonNie.SetBounds(565, 4, 85, 40);
+  SpeedButtonNie.SetCaption("Nie");
+  SpeedButtonNie.SetHint("Przerwanie działań");
+  SpeedButtonNie.SetShowHint(true);
+  PrzyciskLacze(SpeedButtonNie);
+  SpeedButtonAnuluj.SetBounds(565, 50, 85, 40);
+  SpeedButtonAnuluj.SetCaption("Anuluj");
+  PrzyciskLacze(SpeedButtonAnuluj);
+  SpeedButtonAnuluj.Hide();
+  SpeedButtonOK.SetBounds(565, 98, 85, 40);
+  SpeedButtonOK.SetCaption("OK");
+  OnActivate = [this](ui::Component*) { FormActivate(); };
+  OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { FormKeyPress(k); };
+  SpeedButtonOK.OnClick = [this](ui::Component*) { SpeedButtonOKClick(); };
+  SpeedButtonNie.OnClick = [this](ui::Component*) { SpeedButtonNieClick(); };
+  SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SpeedButtonAnulujClick(); };
+  SpeedButtonKontakt.OnClick = [this](ui::Component*) { SpeedButtonKontaktClick(); };
+  CheckBoxPytaj.OnClick = [this](ui::Component*) { CheckBoxPytajClick(); };
+  FormCreate();
+}
+
+void TFormMojBlad::FormCreate() { SetColor(KolorTlaOkien()); }
+
+void TFormMojBlad::FormActivate() {
+  auto& s = KomunikatyWynikow();
+  CheckBoxPytaj.SetVisible(s.PokazPytaj);
+  if (DrugaLinia == "Kontakt") {
+    SpeedButtonKontakt.Show();
+    Label1.Hide();
+  }
+  SpeedButtonAnuluj.SetVisible(SpeedButtonNie.Visible() && SpeedButtonNie.Caption() != "Nie");
+  if (s.WyborPretyPowloki) {
+    SpeedButtonNie.SetFlat(SpeedButtonNie.Caption() == "Nie");
+    CzcionkaWyboru(SpeedButtonOK);
+  }
+}
+
+void TFormMojBlad::SpeedButtonOKClick() {
+  auto& s = KomunikatyWynikow();
+  if (s.WyborPretyPowloki) {
+    if (s.TylkoBelkiClick) s.TylkoBelkiClick();
+    s.WyborPretyPowloki = false;
+  }
+  SetModalResult(ui::mrOk);
+}
+
+void TFormMojBlad::SpeedButtonNieClick() {
+  auto& s = KomunikatyWynikow();
+  if (s.WyborPretyPowloki) {
+    if (s.TylkoPlaskieClick) s.TylkoPlaskieClick();
+    s.WyborPretyPowloki = false;
+    SetModalResult(ui::mrOk);
+    return;
+  }
+  SetModalResult(ui::mrAbort);
+}
+
+void TFormMojBlad::SpeedButtonAnulujClick() { SetModalResult(ui::mrAbort); }
+
+void TFormMojBlad::CheckBoxPytajClick() {
+  // Every click, whatever the box's new state, sets the flag and writes the
+  // task header.
+  auto& s = KomunikatyWynikow();
+  s.NiePytajOPlycieFundamentowej = true;
+  if (s.ZapiszNaglowekZadania) s.ZapiszNaglowekZadania();
+}
+
+void TFormMojBlad::FormKeyPress(ui::KeyChar& klawisz) {
+  if (klawisz == U'\r') {
+    klawisz = 0;
+    SpeedButtonOK.Click();
+    return;
+  }
+  auto& s = KomunikatyWynikow();
+  if (s.ButtonZamknijKeyPress) s.ButtonZamknijKeyPress(klawisz);
+}
+
+void TFormMojBlad::SpeedButtonKontaktClick() { platform::Shell::open(std::string("mailto:") + AdresPomocy); }
+
+bool TFormMojBlad::DescribeMessage(ui::MessageDescription& d) {
+  d.Caption = Caption();
+  d.Lines = {PanelOpis.Caption(), Label1.Visible() ? Label1.Caption() : std::string()};
+  d.Buttons = {&SpeedButtonOK};
+  if (SpeedButtonNie.Visible()) d.Buttons.push_back(&SpeedButtonNie);
+  if (SpeedButtonAnuluj.Visible()) d.Buttons.push_back(&SpeedButtonAnuluj);
+  return true;
+}
+
+}  // namespace wyniki
+
+bool PokazKomunikat(const std::string& naglowek, const std::string& tekst, const std::string& linia2,
+                    const std::string& przyciskOK, const std::string& przycisk2) {
+  std::string druga = UtnijDrugaLinie(linia2);
+  wyniki::TFormMojBlad f;
+  f.SetCaption(naglowek);
+  UstawKoloryKomunikatu(f.PanelOpis, f.Label1, naglowek);
+  f.PanelOpis.SetCaption(tekst);
+  f.DrugaLinia = druga;
+  PokazDrugaLinie(f.PanelOpis, f.Label1, druga);
+  f.SpeedButtonOK.SetCaption(przyciskOK);
+  if (przycisk2.empty())
+    f.SpeedButtonNie.Hide();
+  else
+    f.SpeedButtonNie.SetCaption(przycisk2);
+  return f.ShowModal() == ui::mrOk;
+}
+
+// ========================================================== faulty bars ===
+
+TFormListaBledow::TFormListaBledow() : Form("TFormListaBledow") {
+  SetBorderStyle(ui::bsDialog);
+  Position = ui::poMainFormCenter;
+  SetCaption("Belki");
+  SetClientSize(185, 196);
+  ListBox.SetBounds(8, 8, 169, 148);
+  ListBox.ItemHeight = 20;
+  ListBox.GetFont().SetHeight(-17);
+  SpeedButtonSchowek.SetBounds(8, 164, 80, 25);
+  SpeedButtonSchowek.SetCaption("Schowek");
+  PrzyciskLacze(SpeedButtonSchowek);
+  ButtonOK.SetBounds(102, 164, 75, 25);
+  ButtonOK.SetCaption("OK");
+  ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  SpeedButtonSchowek.OnClick = [this](ui::Component*) { SpeedButtonSchowekClick(); };
+  FormCreate();
+}
+
+void TFormListaBledow::FormCreate() { SetColor(KolorTlaOkien()); }
+
+void TFormListaBledow::ButtonOKClick() { SetModalResult(ui::mrOk); }
+
+void TFormListaBledow::SpeedButtonSchowekClick() {
+  std::string t;
+  for (const std::string& s : ListBox.Items()) t += s + "\r\n";
+  ui::GetClipboard().SetAsText(t);
+  SetModalResult(ui::mrOk);
+}
+
+}  // namespace qd6

@@ -1,0 +1,111 @@
+#pragma once
+// The message dialogs of the programs. Every message, warning, information
+// and yes/no question goes through one modal dialog per program:
+//   editor   PokazKomunikatEdytora   (form TFormMojBlad of the editor)
+//   solver   PokazKomunikatObliczen  (form TFormMojBlad of the solver)
+//   results  PokazKomunikat          (form TFormMojBlad of the results program)
+// They share the caption colours, the cut of the second line, its centring
+// and the background colour of the settings; the special modes differ per
+// program and live with each form.
+//
+// The forms describe themselves to the window layer (caption, lines, answer
+// buttons), so headless runs answer them from the automation script:
+//   answer "Przerwać obliczenia?" Tak
+#include <functional>
+#include <string>
+
+#include "ui/formularz.h"
+#include "ui/kontrolki.h"
+
+namespace qd6 {
+
+// Caption texts of the four kinds of message.
+inline constexpr const char* KomunikatBlad = "BŁĄD";
+inline constexpr const char* KomunikatInformacja = "INFORMACJA";
+inline constexpr const char* KomunikatUwaga = "UWAGA";
+inline constexpr const char* KomunikatPytanie = "PYTANIE";
+
+// The second line is shown with at most this many characters.
+inline constexpr int DlugoscDrugiejLinii = 45;
+
+// The first 45 characters (not bytes) of a UTF-8 text.
+std::string UtnijDrugaLinie(const std::string& linia);
+
+// The background colour of every window: when the value `Kolor` under
+// "SOFTWARE\QD6\Setup\VURODA" reads "2", the colour of `Red`, `Green` and
+// `Blue` of the same key (each an integer cut to its low byte; 250 when
+// missing, empty or not a number) as a palette-relative colour ($02BBGGRR);
+// otherwise the button-face colour.
+ui::Color KolorTlaOkien();
+
+// Panel colour and the text colour of the panel and the second line by
+// caption: "BŁĄD" red (text colour kept), "INFORMACJA" lime with black,
+// "UWAGA" yellow with maroon, any other caption aqua with navy.
+struct KoloryKomunikatu {
+  ui::Color Panel;
+  bool ZmienTekst;  // false: the text keeps its colour
+  ui::Color Tekst;
+};
+KoloryKomunikatu KoloryWgNaglowka(const std::string& naglowek);
+void UstawKoloryKomunikatu(ui::Panel& panel, ui::Label& linia2, const std::string& naglowek);
+
+// Shows the second line in the label, centred in the panel (left = panel
+// width div 2 - text width div 2), or hides the label when the line is empty.
+void PokazDrugaLinie(ui::Panel& panel, ui::Label& linia2, const std::string& tekst);
+
+// ------------------------------------------------------------- editor ----
+// The editor's state the dialog reads and changes; the editor's main window
+// fills the handlers.
+struct StanKomunikatowEdytora {
+  // True while optional information may be shown; an "INFORMACJA" box then
+  // offers "Nie pokazuj więcej". The first button sets it to "not ticked".
+  bool PokazujInformacje = true;
+  // Set by a command just before asking "bars or shells?".
+  bool WyborPretyPowloki = false;
+  // The pick targets: bars, plane elements.
+  bool WybieranePrety = false;
+  bool WybieranePlaskie = false;
+  // The main window's "tylko Pręty" and "tylko Powłoki" commands.
+  std::function<void()> TylkoBelkiClick;
+  std::function<void()> TylkoPlytyClick;
+  // The main window's key handler, for keys other than Enter.
+  std::function<void(ui::KeyChar& klawisz)> ButtonZamknijKeyPress;
+};
+StanKomunikatowEdytora& KomunikatyEdytora();
+
+// Owner is not used. True when the dialog ends with the first button (or
+// Enter).
+bool PokazKomunikatEdytora(ui::Component* owner, const std::string& naglowek, const std::string& linia1,
+                           const std::string& linia2, const std::string& przycisk1, const std::string& przycisk2);
+
+// ------------------------------------------------------------- solver ----
+// True when the first (confirming) button was pressed.
+bool PokazKomunikatObliczen(ui::Component* owner, const std::string& naglowek, const std::string& tekst,
+                            const std::string& linia2, const std::string& przycisk1, const std::string& przycisk2);
+
+// ------------------------------------------------------------ results ----
+struct StanKomunikatowWynikow {
+  // The question shows "Nie pytaj więcej" while set.
+  bool PokazPytaj = false;
+  // Set by a caller before asking "bars or plane elements?"; the pressed
+  // button clears it, so a caller finding it still set knows the user
+  // cancelled.
+  bool WyborPretyPowloki = false;
+  // The task header's flag (byte 383) that "Nie pytaj więcej" sets, and the
+  // writing of the header to the task's .OGL file.
+  bool NiePytajOPlycieFundamentowej = false;
+  std::function<void()> ZapiszNaglowekZadania;
+  std::function<void()> TylkoBelkiClick;
+  std::function<void()> TylkoPlaskieClick;
+  std::function<void(ui::KeyChar& klawisz)> ButtonZamknijKeyPress;
+};
+StanKomunikatowWynikow& KomunikatyWynikow();
+
+// The support address behind the contact button.
+inline constexpr const char* AdresPomocy = "pomoc@qd6.example";
+
+// True exactly when the dialog closes with the OK result.
+bool PokazKomunikat(const std::string& naglowek, const std::string& tekst, const std::string& linia2,
+                    const std::string& przyciskOK, const std::string& przycisk2);
+
+}  // namespace qd6

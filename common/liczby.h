@@ -1,0 +1,125 @@
+#pragma once
+// Number input and display of the suite's programs: the key filter of numeric
+// edit boxes, the text-to-number conversion and the formatters of shown
+// values. The model editor, the results program and the solver have their
+// own variants where they differ; each variant lives in the program's
+// namespace (qd6::edytor, qd6::wyniki) under the name the program calls it
+// by, and reads the program's own number settings.
+//
+// Every procedure comes in two forms: one takes the settings explicitly, the
+// other reads the process's settings object (`Liczby()` of the namespace),
+// which the program fills at start from the registry and the task's general
+// record and keeps current when they change.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "common/liczby_delphi.h"
+
+namespace qd6 {
+
+// The key filter of numeric edit boxes, shared by the editor and the results
+// program. Integer mode passes Backspace (8), Enter (13) and digits; real mode
+// also the point, the comma and the letters E and e. The minus sign passes
+// only with `ujemne`; the plus sign never. Any other key becomes character 0,
+// and a key that is 0 after the filter sounds the default beep.
+void FiltrujZnakLiczby(bool calkowite, bool ujemne, char& klawisz);
+
+// The beep of the key filter; the user-interface backend installs its own
+// (nothing sounds until one is installed).
+using SygnalDzwiekowy = void (*)();
+void UstawSygnalDzwiekowy(SygnalDzwiekowy sygnal);
+
+// The text with every character removed that is not a digit, a point or a
+// comma ("12,5 kN" gives "12,5").
+std::string FiltrujTekst(std::string_view tekst);
+
+// Splits a picture size such as "1024x768": the width is the integer before
+// the first "x", the height the integer of at most four characters after it.
+// False, with both values unchanged, when the text is not of that form.
+bool RozdzielRozmiar(std::string_view tekst, int& szerokosc, int& wysokosc);
+
+// The decimal separator of shown numbers: the Boolean settings value "Kropka"
+// of "SOFTWARE\QD6\Setup\CLOSE"; false (a comma) when it cannot be read.
+bool CzytajKropkeDziesietna();
+
+namespace edytor {
+
+// The editor's number settings.
+struct UstawieniaLiczb {
+  bool KropkaDziesietna = false;  // true: a decimal point, false: a comma
+  bool TrybListy = false;         // a text listing window is open
+  std::int8_t MiejscaListy = -1;  // general record byte 405; -1 variable format
+  std::int8_t MiejscaSzkicu = -1; // general record byte 406; -1 variable format
+  float LiczbaMinimalna = 0.0f;   // general record byte 444: the zero threshold
+};
+
+UstawieniaLiczb& Liczby();
+
+// Never fails: the first number of the text (digits, points, commas and a
+// leading minus; an exponent letter ends it), 0 for a text without one or a
+// magnitude below the zero threshold.
+double TekstNaLiczbe(const UstawieniaLiczb& u, std::string_view tekst);
+double TekstNaLiczbe(std::string_view tekst);
+
+// `miejsca` >= 0: that many decimals; -1: the variable format (no decimals
+// from 9999 up, otherwise four significant digits).
+std::string FormatujLiczbe(const UstawieniaLiczb& u, int miejsca, double wartosc);
+std::string FormatujLiczbe(int miejsca, double wartosc);
+
+// The value in the caller's format (0 general, 1 exponent, 2 fixed), precision
+// and digits (decimals of the fixed format, exponent digits otherwise), overridden by the decimals of the sketch or the listing; a negative
+// exponent is written out in positional form outside listings.
+std::string FormatujWartosc(const UstawieniaLiczb& u, int format, int precyzja, int cyfry, double wartosc);
+std::string FormatujWartosc(int format, int precyzja, int cyfry, double wartosc);
+
+}  // namespace edytor
+
+namespace wyniki {
+
+// The results program's number settings.
+struct UstawieniaLiczb {
+  bool KropkaDziesietna = false;             // true: a decimal point, false: a comma
+  bool StalyFormat = false;                  // lists: trailing zeros are kept
+  std::int8_t MiejscaDziesietneList = -1;    // general record byte 405; -1 "Zmienny"
+  std::int8_t MiejscaDziesietneRysunku = -1; // general record byte 387; -1 "Zmienny"
+  float LiczbaMinimalna = 0.0f;              // general record byte 444: the zero threshold
+};
+
+UstawieniaLiczb& Liczby();
+
+// As the editor's, and also "mantissa E- exponent" (capital E): 2,5E-03 is
+// 0.0025. A lower-case e ends the number.
+double TekstNaLiczbe(const UstawieniaLiczb& u, std::string_view tekst);
+double TekstNaLiczbe(std::string_view tekst);
+
+std::string FormatujLiczbe(const UstawieniaLiczb& u, int miejsca, double wartosc);
+std::string FormatujLiczbe(int miejsca, double wartosc);
+
+// `notacja`: 0 general, 2 fixed (1 gives the exponent form, any other value
+// the general one); `miejsca`: decimals of the fixed notation, exponent
+// digits of the general one.
+std::string FormatujWartosc(const UstawieniaLiczb& u, int notacja, int precyzja, int miejsca, double wartosc);
+std::string FormatujWartosc(int notacja, int precyzja, int miejsca, double wartosc);
+
+}  // namespace wyniki
+
+// The solver's number settings.
+struct UstawieniaLiczbObliczen {
+  bool KropkaDziesietna = false;
+  float LiczbaMinimalna = 0.0f;  // general record byte 444: the zero threshold
+};
+
+UstawieniaLiczbObliczen& LiczbyObliczen();
+
+// The solver's number display. Mode 2: fixed with `miejsca` decimals,
+// right-aligned in at least `szerokosc` characters. Other modes: "0,0" for
+// zero; beyond +-1e10 the exponent form with `miejsca` decimals and four
+// exponent digits, right-aligned in `miejsca` + 9 characters; otherwise no
+// decimals from 999 up, below that the fewest decimals n >= 1 with
+// |x| * 10^n >= 999, trailing zeros dropped (12.3 gives 12,3).
+std::string FormatujLiczbeObliczen(const UstawieniaLiczbObliczen& u, std::uint8_t tryb, int szerokosc,
+                                   double wartosc, int miejsca);
+std::string FormatujLiczbeObliczen(std::uint8_t tryb, int szerokosc, double wartosc, int miejsca);
+
+}  // namespace qd6

@@ -1,0 +1,310 @@
+#include "editor/cofanie.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+
+#include "common/rejestr.h"
+#include "common/rekordy_obciazen.h"
+#include "common/zadanie_pliki.h"
+#include "editor/edytor.h"
+#include "editor/komunikaty.h"
+#include "editor/model.h"
+
+namespace qd6::edytor {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const KluczClose = "SOFTWARE\\QD6\\Setup\\CLOSE";
+
+// An integer setting of CLOSE; `domyslna` when missing, empty or not a number.
+int CzytajLiczbeUstawienia(const char* nazwa, int domyslna) {
+  std::string t;
+  if (!CzytajTekstRejestru(KluczClose, nazwa, t) || t.empty()) return domyslna;
+  char* koniec = nullptr;
+  long v = std::strtol(t.c_str(), &koniec, 10);
+  if (koniec == t.c_str() || *koniec != '\0') return domyslna;
+  return static_cast<int>(v);
+}
+
+std::string Krok(const std::string& przedrostek, int numer) {
+  return StanEdytora().zadanie.PlikWFolderze(NazwaKroku(przedrostek, numer));
+}
+
+fs::path FolderZadania() {
+  const std::string& f = StanEdytora().zadanie.Folder;
+  return f.empty() ? fs::current_path() : fs::path(f);
+}
+
+// Copies a file through a temporary file beside the target.
+bool KopiujPlik(const fs::path& z, const fs::path& do_) {
+  std::ifstream f(z, std::ios::binary);
+  if (!f) return false;
+  std::vector<char> bajty{std::istreambuf_iterator<char>(f), {}};
+  return ZapiszAtomowo(do_.string(), [&](std::FILE* out) {
+    return bajty.empty() || std::fwrite(bajty.data(), 1, bajty.size(), out) == bajty.size();
+  });
+}
+
+template <class T>
+void ZapiszKrok(const std::string& nazwa, const T* dane, std::size_t n) {
+  PlikZadania(nazwa, sizeof(T)).ZapiszWszystkie(std::span<const T>(dane, n));
+}
+
+}  // namespace
+
+std::string NazwaKroku(const std::string& przedrostek, int numer) {
+  char bufor[32];
+  std::snprintf(bufor, sizeof bufor, "%03d", numer);
+  return przedrostek + "." + bufor;
+}
+
+double TerazWDniach() {
+  using namespace std::chrono;
+  return duration<double>(system_clock::now().time_since_epoch()).count() / 86400.0;
+}
+
+void CzytajUstawieniaCofania() {
+  int k = CzytajLiczbeUstawienia("Kroki", 10);
+  StanEdytora().LimitKrokow = k > 0 ? k : 10;
+}
+
+bool CofnijDostepne() { return StanEdytora().NumerKroku > 1; }
+bool WrocDostepne() { return StanEdytora().NumerKroku < StanEdytora().NajwyzszyKrok; }
+
+void ZapamietajKrok() {
+  Edytor& e = StanEdytora();
+  e.OdstepAutozapisu = CzytajLiczbeUstawienia("AutoPak", 1);
+  const int nnn = e.NumerKroku;
+  ++e.NumerKroku;
+  e.NajwyzszyKrok = std::max(e.NajwyzszyKrok, e.NumerKroku);
+
+  const std::size_t lw = std::min<std::size_t>(std::max(e.LiczbaWezlow(), 0), e.WspolrzedneWezlow.size());
+  ZapiszKrok(Krok("$W$", nnn), e.WspolrzedneWezlow.data(), lw);
+  ZapiszKrok(Krok("$JW$", nnn), e.UzyteWezly.data(), std::min(lw, e.UzyteWezly.size()));
+  // A step number can be written again after an undo: files this step does
+  // not write are removed, so an undo never restores a stale snapshot.
+  if (!e.WektoryKIE.empty())
+    ZapiszKrok(Krok("$K$", nnn), e.WektoryKIE.data(), e.WektoryKIE.size());
+  else
+    fs::remove(Krok("$K$", nnn));
+  if (e.LiczbaPretow() > 0) {
+    const std::size_t n = std::min<std::size_t>(e.LiczbaPretow(), e.ElementyPretowe.size());
+    ZapiszKrok(Krok("$B$", nnn), e.ElementyPretowe.data(), n);
+    ZapiszKrok(Krok("$JB$", nnn), e.WidocznePrety.data(), std::min(n, e.WidocznePrety.size()));
+  } else {
+    fs::remove(Krok("$B$", nnn));
+    fs::remove(Krok("$JB$", nnn));
+  }
+  if (e.LiczbaPlaskich() > 0) {
+    const std::size_t n = std::min<std::size_t>(e.LiczbaPlaskich(), e.ElementyPlaskie.size());
+    ZapiszKrok(Krok("$P$", nnn), e.ElementyPlaskie.data(), n);
+    ZapiszKrok(Krok("$JP$", nnn), e.WidocznePlaskie.data(), std::min(n, e.WidocznePlaskie.size()));
+  } else {
+    fs::remove(Krok("$P$", nnn));
+    fs::remove(Krok("$JP$", nnn));
+  }
+
+  if (e.LimitKrokow > 0 && e.NumerKroku % e.LimitKrokow == 0) {
+    if (KomunikatEdytora("UWAGA", "Liczba pamiętanych kroków=" + std::to_string(e.NumerKroku), "Usunąć poprzednie?",
+                         "Tak", "Nie"))
+      UsunKrokiCofania();
+  }
+}
+
+void UsunKrokiCofania() {
+  Edytor& e = StanEdytora();
+  static const std::set<std::string> przedrostki = {"$W$", "$K$", "$B$", "$P$", "$JW$", "$JB$", "$JP$"};
+  std::error_code ec;
+  for (const auto& w : fs::directory_iterator(FolderZadania(), ec)) {
+    const std::string n = w.path().filename().string();
+    auto kropka = n.find('.');
+    if (kropka != std::string::npos && przedrostki.count(n.substr(0, kropka))) fs::remove(w.path(), ec);
+  }
+  e.NumerKroku = 0;
+  e.NajwyzszyKrok = 0;
+}
+
+void CofnijKrok() {
+  Edytor& e = StanEdytora();
+  if (e.NumerKroku <= 0) return;
+  TNaglowekZadania& h = e.Naglowek();
+  h.ModelZmieniony = 1;
+  const int nnn = e.NumerKroku - 2;
+  --e.NumerKroku;
+  if (nnn < 0 || !fs::exists(Krok("$W$", nnn))) return;
+
+  CzytajRekordy(PlikZadania(Krok("$W$", nnn), sizeof(TWezel)), e.WspolrzedneWezlow);
+  h.LiczbaWezlow = static_cast<std::int32_t>(e.WspolrzedneWezlow.size());
+  CzytajRekordy(PlikZadania(Krok("$JW$", nnn), 1), e.UzyteWezly);
+  e.UzyteWezly.resize(e.WspolrzedneWezlow.size(), 0);
+  e.WidoczneWezly = e.UzyteWezly;
+  if (fs::exists(Krok("$K$", nnn))) CzytajRekordy(PlikZadania(Krok("$K$", nnn), sizeof(TWektorOdniesienia)), e.WektoryKIE);
+
+  if (h.LiczbaPretow > 0) {
+    e.ElementyPretowe.clear();
+    CzytajRekordy(PlikZadania(Krok("$B$", nnn), sizeof(TPret)), e.ElementyPretowe);
+    h.LiczbaPretow = static_cast<std::int32_t>(e.ElementyPretowe.size());
+    if (h.LiczbaPretow > 0) {
+      CzytajRekordy(PlikZadania(Krok("$JB$", nnn), 1), e.WidocznePrety);
+      e.WidocznePrety.resize(e.ElementyPretowe.size(), 0);
+    } else {
+      e.WidocznePrety.clear();
+    }
+    e.DoWyboruPrety = e.WidocznePrety;
+  }
+  if (h.LiczbaPlaskich > 0) {
+    e.ElementyPlaskie.clear();
+    CzytajRekordy(PlikZadania(Krok("$P$", nnn), sizeof(TElementPlaski)), e.ElementyPlaskie);
+    h.LiczbaPlaskich = static_cast<std::int32_t>(e.ElementyPlaskie.size());
+    CzytajRekordy(PlikZadania(Krok("$JP$", nnn), 1), e.WidocznePlaskie);
+    e.WidocznePlaskie.resize(e.ElementyPlaskie.size(), 0);
+    e.DoWyboruPlaskie = e.WidocznePlaskie;
+  }
+  const std::int32_t lw = h.LiczbaWezlow;
+  PlikiZadania& pl = e.Pliki();
+
+  // The task files follow the step at once, so that the files, the general
+  // record and the model on the screen agree even when the editor is closed
+  // right after the undo.
+  pl.WEZ.ZapiszWszystkie(e.WspolrzedneWezlow);
+  if (!e.WektoryKIE.empty()) pl.KIE.ZapiszWszystkie(e.WektoryKIE);
+  if (h.LiczbaPretow > 0 || pl.BEL.Istnieje()) pl.BEL.ZapiszWszystkie(e.ElementyPretowe);
+  if (h.LiczbaPlaskich > 0 || pl.PLY.Istnieje()) pl.PLY.ZapiszWszystkie(e.ElementyPlaskie);
+
+  // Edge loads: two loads that met at a node the step removes become one.
+  if (pl.LIP.Istnieje()) {
+    std::vector<TObcLiniowe> lip;
+    CzytajRekordy(pl.LIP, lip);
+    std::vector<std::uint8_t> zostaje(lip.size(), 0);
+    std::map<std::int32_t, std::int32_t> drugiKoniec;
+    for (std::size_t i = 0; i < lip.size(); ++i) {
+      TObcLiniowe& r = lip[i];
+      const bool aW = r.Wezel1 <= lw, bW = r.Wezel2 <= lw;
+      if (aW && bW) {
+        zostaje[i] = 1;
+        continue;
+      }
+      if (!aW && !bW) continue;  // both ends gone: nothing to join it to
+      std::int32_t& m = aW ? r.Wezel2 : r.Wezel1;
+      const std::int32_t inny = aW ? r.Wezel1 : r.Wezel2;
+      auto it = drugiKoniec.find(m);
+      if (it == drugiKoniec.end()) {
+        drugiKoniec[m] = inny;
+      } else {
+        m = it->second;
+        zostaje[i] = 1;
+      }
+    }
+    std::vector<TObcLiniowe> zapis;
+    for (std::size_t i = 0; i < lip.size(); ++i)
+      if (zostaje[i] && lip[i].Typ > 0) zapis.push_back(lip[i]);
+    ZapiszLubUsun(pl.LIP, zapis);
+  }
+  // Pressures on elements the step does not have.
+  if (pl.CIS.Istnieje()) {
+    std::vector<TCisnienie> cis, zapis;
+    CzytajRekordy(pl.CIS, cis);
+    for (const TCisnienie& c : cis)
+      if (c.Element <= h.LiczbaPlaskich && c.Typ > 0) zapis.push_back(c);
+    ZapiszLubUsun(pl.CIS, zapis);
+  }
+  // Subgrade of elements.
+  if (pl.EGR.Istnieje()) {
+    std::vector<TPodlozeElementu> egr, zapis;
+    CzytajRekordy(pl.EGR, egr);
+    for (const TPodlozeElementu& g : egr) {
+      bool zostaje = false;
+      if (g.Element > 0) {
+        const bool pret = (h.TypModelu >= 1 && h.TypModelu <= 6) || (h.TypModelu == 10 && g.Wezel1 > 0);
+        zostaje = g.Element <= (pret ? h.LiczbaPretow : h.LiczbaPlaskich);
+      } else if (g.Element == 0) {
+        zostaje = g.Wezel1 <= lw && g.Wezel2 <= lw;
+      }
+      if (zostaje) zapis.push_back(g);
+    }
+    ZapiszLubUsun(pl.EGR, zapis);
+  }
+  ZapiszNaglowekZadania();
+}
+
+void Autozapis(double teraz) {
+  Edytor& e = StanEdytora();
+  if (e.OdstepAutozapisu <= 0) return;
+  if ((teraz - e.CzasAutozapisu) / 6.95e-4 <= e.OdstepAutozapisu) return;
+  if (e.PanelObcWidoczny || !e.Naglowek().ModelZmieniony) return;
+
+  static const std::set<std::string> pomijane = {".DOD", ".ZES", ".SUM", ".ZMB", ".OBW", ".WST", ".DST",
+                                                 ".WES", ".BES", ".PLS", ".SWB", ".SWR", ".SWG", ".NUR"};
+  std::string pakowane;
+  if (CzytajTekstRejestru("SOFTWARE\\QD6\\Setup\\VURODA", "ExtPak", pakowane) && !pakowane.empty() &&
+      pakowane[0] != '.')
+    pakowane = "." + pakowane;
+
+  const std::string przedrostek = e.zadanie.Nazwa + ".";
+  std::vector<fs::path> pliki;
+  std::error_code ec;
+  for (const auto& w : fs::directory_iterator(FolderZadania(), ec)) {
+    const std::string n = w.path().filename().string();
+    if (w.is_regular_file() && n.size() > przedrostek.size() && n.compare(0, przedrostek.size(), przedrostek) == 0 &&
+        n.find('.', przedrostek.size()) == std::string::npos)
+      pliki.push_back(w.path());
+  }
+  if (pliki.empty()) return;
+  e.CzasAutozapisu = teraz;
+  e.RatujDostepne = true;
+  for (const fs::path& p : pliki) {
+    const std::string ext = p.extension().string();
+    if (pomijane.count(ext) || (!pakowane.empty() && ext == pakowane)) continue;
+    KopiujPlik(p, FolderZadania() / ("AutoPack" + ext));
+  }
+}
+
+void Autozapis() { Autozapis(TerazWDniach()); }
+
+void UsunAutozapis() {
+  std::error_code ec;
+  for (const auto& w : fs::directory_iterator(FolderZadania(), ec)) {
+    const std::string n = w.path().filename().string();
+    if (n.rfind("AutoPack.", 0) == 0) fs::remove(w.path(), ec);
+  }
+}
+
+void OdzyskajAutozapis() {
+  Edytor& e = StanEdytora();
+  std::vector<fs::path> kopie;
+  std::error_code ec;
+  for (const auto& w : fs::directory_iterator(FolderZadania(), ec)) {
+    const std::string n = w.path().filename().string();
+    if (n.rfind("AutoPack.", 0) == 0) kopie.push_back(w.path());
+  }
+  for (const fs::path& k : kopie) {
+    const std::string ext = k.extension().string();
+    KopiujPlik(k, FolderZadania() / (e.zadanie.Nazwa + ext));
+  }
+  CzytajNaglowekZadania();
+  CzytajModel();
+  e.CzasAutozapisu = TerazWDniach();
+  e.RatujDostepne = false;
+  UsunAutozapis();
+}
+
+bool OdzyskajLubCzytajPrzyStarcie() {
+  bool wynik = true;
+  if (fs::exists(FolderZadania() / "AutoPack.OGL") &&
+      KomunikatEdytora("PYTANIE", "Odzyskać poprzedni model?", "", "Tak", "Nie")) {
+    OdzyskajAutozapis();
+  } else {
+    wynik = CzytajModel();
+  }
+  UsunAutozapis();
+  return wynik;
+}
+
+}  // namespace qd6::edytor

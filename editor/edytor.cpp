@@ -1,0 +1,44 @@
+#include "editor/edytor.h"
+
+namespace qd6::edytor {
+
+namespace {
+std::unique_ptr<Edytor>& Wskaznik() {
+  static std::unique_ptr<Edytor> stan = std::make_unique<Edytor>();
+  return stan;
+}
+}  // namespace
+
+Edytor& StanEdytora() { return *Wskaznik(); }
+
+Edytor& NowyStanEdytora() {
+  Wskaznik() = std::make_unique<Edytor>();
+  return *Wskaznik();
+}
+
+void UstawZadanie(const std::string& argument) {
+  std::string folder, nazwa;
+  RozbierzSciezkeZadania(argument, folder, nazwa);
+  PrzypiszPlikiZadania(StanEdytora().zadanie, folder, nazwa);
+}
+
+bool ZapiszNaglowekZadania() {
+  Edytor& e = StanEdytora();
+  return qd6::ZapiszNaglowekZadania(e.Pliki().OGL, e.zadanie.Naglowek) == StanPliku::Ok;
+}
+
+}  // namespace qd6::edytor
+
+#include "editor/komunikaty.h"
+
+namespace qd6::edytor {
+
+bool CzytajNaglowekZadania() {
+  Edytor& e = StanEdytora();
+  StanPliku s = qd6::CzytajNaglowekZadania(e.Pliki().OGL, e.zadanie.Naglowek);
+  if (s == StanPliku::Ok) return true;
+  if (s != StanPliku::Brak) KomunikatEdytora("BŁĄD", "Zadanie zniszczone", "Trzeba go usunąć", "OK");
+  return false;
+}
+
+}  // namespace qd6::edytor

@@ -1,0 +1,135 @@
+#pragma once
+// The state of the model editor: the task with its bound files and general
+// record, the model store and the undo counters. Every unit reaches it through
+// StanEdytora(); tests start each case with NowyStanEdytora().
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/naglowek_zadania.h"
+#include "common/rekordy_modelu.h"
+#include "common/rekordy_podpor.h"
+#include "common/rekordy_przekroju.h"
+#include "common/zadanie.h"
+#include "editor/geometria.h"
+#include "editor/schematy.h"
+
+namespace qd6::edytor {
+
+// One point of the outline of the last section read (24 bytes in memory).
+struct TPunktZarysu {
+  double y = 0;  // m, in the principal axes turned by the bar's section turn
+  double z = 0;
+  std::int32_t Kontur = 0;
+  std::uint8_t Zewnetrzny = 0;  // 1 outer contour, 0 inner
+};
+
+struct Edytor {
+  Zadanie zadanie;
+  TNaglowekZadania& Naglowek() { return zadanie.Naglowek; }
+
+  // Model store.
+  std::vector<TWezel> WspolrzedneWezlow;
+  std::vector<TWektorOdniesienia> WektoryKIE;
+  std::vector<TWektorOdniesienia> WektoryKIZ;
+  std::vector<TPret> ElementyPretowe;
+  std::vector<TElementPlaski> ElementyPlaskie;
+  std::vector<TUkladWezla> UkladyWezlowZadania;
+  std::vector<TPodpora> PodporyWezlow;
+  std::vector<TGrupaElementow> GrupyElementow;
+  std::vector<std::uint8_t> UzyteWezly;
+  std::vector<std::uint8_t> WidoczneWezly;
+  std::vector<std::uint8_t> WidocznePrety;
+  std::vector<std::uint8_t> WidocznePlaskie;
+  std::vector<std::uint8_t> DoWyboruPrety;
+  std::vector<std::uint8_t> DoWyboruPlaskie;
+  std::int32_t LiczbaMaterialow = 0;
+  std::int32_t LiczbaPrzekrojow = 0;
+  std::int32_t LiczbaGrubosci = 0;
+  std::int32_t LiczbaGrup = 0;
+  double PromienMinimalny = 1e10;
+  bool PretyBezUkladu = false;
+  std::int32_t LiczbaUsunietychPretow = 0;
+  std::int32_t LiczbaUsunietychPlaskich = 0;
+  bool Przerysuj = false;  // the main window repaints at its next resize
+  bool PoprawionyPrzyCzytaniu = false;  // the model was corrected while read
+
+  // Plane-element store and node rows.
+  std::vector<std::uint8_t> AktywneWezly;
+  std::vector<TPunkt3> SrodkiPlaskich;
+  std::vector<std::int32_t> ListaWezlow;
+  bool RzutNieaktualny = false;
+  bool PowielanieLustrzane = false;  // the duplication command mirrors
+
+  // Removal and restoration.
+  int TrybUsuwaniaElementow = 0;  // TrybUsuwania
+  bool PokazBrzegi = false;
+
+  // Selection and sections.
+  std::vector<std::int32_t> ZbiorWyboru;
+  std::int32_t NumerPrzekroju = 0;
+  bool PokazObrotPrzekroju = false;
+  std::vector<TPunktZarysu> ZarysPrzekroju;
+  TTypPodpory BiezacyTypPodpory{};
+  std::int32_t NumerTypuPodpory = 0;
+
+  // Hinges and bar end zones.
+  std::vector<TPrzegubLiniowy> PrzegubyLiniowe;
+  std::vector<TPrzegubObiektowy> PrzegubyObiektowe;
+  TTypPrzegubu OpisPrzegubu{};
+  TKoniecPreta OpisKonca{};
+  std::int32_t NumerTypu = 0;
+
+  UstawieniaBetonu Beton;
+
+  // Load cases.
+  std::int32_t AktualnySchemat = 0;  // 0 outside load editing
+  bool SchematZmieniony = false;
+  bool SchematBezObciazen = false;
+  TrybSchematu Tryb = TrybSchematu::Pokaz;
+  TSchematObciazen BiezacySchemat{};
+  TObciazeniaSchematu Obciazenia;
+  std::string NapisObciazen;
+
+  // Undo steps and autosave.
+  std::int32_t NumerKroku = 0;
+  std::int32_t NajwyzszyKrok = 0;
+  std::int32_t LimitKrokow = 10;
+  std::int32_t OdstepAutozapisu = 1;
+  double CzasAutozapisu = 0;  // days
+  bool RatujDostepne = false;  // the button "Odzyskaj"
+  bool PanelObcWidoczny = false;
+
+  std::int32_t LiczbaWezlow() const { return zadanie.Naglowek.LiczbaWezlow; }
+  std::int32_t LiczbaPretow() const { return zadanie.Naglowek.LiczbaPretow; }
+  std::int32_t LiczbaPlaskich() const { return zadanie.Naglowek.LiczbaPlaskich; }
+  int TypModelu() const { return zadanie.Naglowek.TypModelu; }
+  PlikiZadania& Pliki() { return zadanie.Pliki; }
+};
+
+Edytor& StanEdytora();
+// Replaces the state with a fresh one (zero general record, nothing bound).
+Edytor& NowyStanEdytora();
+
+// Binds the task given on the command line ("$$$" is the untitled task
+// "Bez_nazwy"): folder and name, then every task file.
+void UstawZadanie(const std::string& argument);
+
+// Writes the editor's general record to .OGL.
+bool ZapiszNaglowekZadania();
+
+// Reads the section description file of NumerPrzekroju into ZarysPrzekroju and
+// naglowek (record 0). False with nothing read when the number is 0, and with
+// "Brak pliku: " when the file is missing or damaged.
+bool CzytajOpisPrzekroju(TRekordPrzekrojuPlik& naglowek);
+
+}  // namespace qd6::edytor
+
+
+namespace qd6::edytor {
+// Reads the general record from .OGL. A missing file gives false quietly (a
+// new task); a file of any other size than one record shows "Zadanie
+// zniszczone" and gives false; memory and the file are left as they were.
+bool CzytajNaglowekZadania();
+}  // namespace qd6::edytor

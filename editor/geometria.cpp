@@ -1,0 +1,165 @@
+#include "editor/geometria.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "editor/edytor.h"
+
+namespace qd6::edytor {
+
+namespace {
+
+TPunkt3 Odejmij(const TPunkt3& a, const TPunkt3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+TPunkt3 Iloczyn(const TPunkt3& a, const TPunkt3& b) {
+  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+double Dlugosc(const TPunkt3& a) { return std::sqrt(a.x * a.x + a.y * a.y + a.z * a.z); }
+
+TPunkt3 Wezel(std::int32_t n) {
+  const Edytor& e = StanEdytora();
+  if (n < 1 || n > static_cast<std::int32_t>(e.WspolrzedneWezlow.size())) return {};
+  const TWezel& w = e.WspolrzedneWezlow[n - 1];
+  return {w.x, w.y, w.z};
+}
+
+TPunkt3 Srodek(const TPunkt3& a, const TPunkt3& b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2, (a.z + b.z) / 2}; }
+
+}  // namespace
+
+UstawieniaBetonu& Beton() { return StanEdytora().Beton; }
+
+double PoleTrojkata(const TPunkt3& p0, const TPunkt3& p1, const TPunkt3& p2) {
+  return ((p1.x - p0.x) * (p2.y - p0.y) - (p1.y - p0.y) * (p2.x - p0.x)) / 2;
+}
+
+bool NormalnaTrojkata(const TPunkt3& a, const TPunkt3& b, const TPunkt3& c, TMacierz3& osie) {
+  TPunkt3 x = Odejmij(b, a);
+  const double lx = Dlugosc(x);
+  if (lx < 1e-12) return false;
+  TPunkt3 z = Iloczyn(x, Odejmij(c, a));
+  const double lz = Dlugosc(z);
+  if (lz < 1e-12 * lx * std::max(1.0, Dlugosc(Odejmij(c, a)))) return false;
+  x = {x.x / lx, x.y / lx, x.z / lx};
+  z = {z.x / lz, z.y / lz, z.z / lz};
+  const TPunkt3 y = Iloczyn(z, x);
+  const TPunkt3 kolumny[3] = {x, y, z};
+  for (int k = 0; k < 3; ++k) {
+    osie[0][k] = kolumny[k].x;
+    osie[1][k] = kolumny[k].y;
+    osie[2][k] = kolumny[k].z;
+  }
+  return true;
+}
+
+double GeometriaElementuPlaskiego(const std::int32_t wezly[5], bool& zdegenerowany) {
+  zdegenerowany = false;
+  TPunkt3 v[5];
+  if (StanEdytora().TypModelu() == 10) {
+    TPunkt3 a, b, c;
+    if (wezly[3] == 0) {
+      a = Wezel(wezly[0]);
+      b = Wezel(wezly[1]);
+      c = Wezel(wezly[2]);
+    } else if (wezly[4] < 1) {
+      a = Srodek(Wezel(wezly[0]), Wezel(wezly[3]));
+      b = Srodek(Wezel(wezly[2]), Wezel(wezly[1]));
+      c = Srodek(Wezel(wezly[2]), Wezel(wezly[3]));
+    } else {
+      a = Srodek(Wezel(wezly[0]), Wezel(wezly[1]));
+      b = Srodek(Wezel(wezly[2]), Wezel(wezly[3]));
+      c = Wezel(wezly[4]);
+    }
+    // Collinear points leave the axes global: the area is then the
+    // projection on the x-y plane, as in plane models.
+    TMacierz3 o{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
+    NormalnaTrojkata(a, b, c, o);
+    for (int i = 0; i < 5; ++i) {
+      if (wezly[i] <= 0) continue;
+      const TPunkt3 p = Wezel(wezly[i]);
+      v[i] = {o[0][0] * p.x + o[1][0] * p.y + o[2][0] * p.z, o[0][1] * p.x + o[1][1] * p.y + o[2][1] * p.z,
+              o[0][2] * p.x + o[1][2] * p.y + o[2][2] * p.z};
+    }
+  } else {
+    for (int i = 0; i < 5; ++i)
+      if (wezly[i] > 0) v[i] = Wezel(wezly[i]);
+  }
+  if (wezly[3] == 0) return PoleTrojkata(v[0], v[1], v[2]);
+  TPunkt3 c;
+  int n = 0;
+  for (int i = 0; i < 5; ++i) {
+    if (wezly[i] <= 0) continue;
+    c.x += v[i].x;
+    c.y += v[i].y;
+    ++n;
+  }
+  if (n > 0) {
+    c.x /= n;
+    c.y /= n;
+  }
+  double suma = 0;
+  for (int i = 0; i < 5; ++i) {
+    if (wezly[i] <= 0) continue;
+    const TPunkt3& nast = (i < 4 && wezly[i + 1] != 0) ? v[i + 1] : v[0];
+    const double a = PoleTrojkata(v[i], nast, c);
+    if (std::fabs(a) < 1e-9) zdegenerowany = true;
+    suma += a;
+  }
+  return suma;
+}
+
+bool OsieLokalnePreta(const TPret& pret, TMacierz3& osie) {
+  Edytor& e = StanEdytora();
+  const TPunkt3 p1 = Wezel(std::abs(pret.Wezel1)), p2 = Wezel(pret.Wezel2);
+  TPunkt3 r;
+  if (pret.WektorKIE > 0) {
+    if (e.WektoryKIE.empty()) {
+      e.PretyBezUkladu = true;
+      return false;
+    }
+    if (pret.WektorKIE > static_cast<std::int32_t>(e.WektoryKIE.size())) return false;
+    const TWektorOdniesienia& w = e.WektoryKIE[pret.WektorKIE - 1];
+    r = {w.x, w.y, w.z};
+  } else {
+    r = p1;
+    switch (pret.KodOsi) {
+      case 1: r.x += 1; break;
+      case 2: r.y += 1; break;
+      case 3: r.z += 1; break;
+      case 4: r.x -= 1; break;
+      case 5: r.y -= 1; break;
+      case 6: r.z -= 1; break;
+      case 0:
+        if (std::fabs(p1.x - p2.x) < 0.01) r.x += 1;
+        else r.z += 1;
+        break;
+      default: break;
+    }
+  }
+  return NormalnaTrojkata(p1, p2, r, osie);
+}
+
+double ModulSprezystosciBetonu(int klasa) {
+  static const char* const klasyEN[14] = {"12/15", "16/20", "20/25", "25/30", "30/37", "35/45", "40/50",
+                                          "45/55", "50/60", "55/67", "60/75", "70/85", "80/95", "90/105"};
+  static const int klasyPN[9] = {15, 20, 25, 30, 37, 45, 50, 55, 60};
+  const UstawieniaBetonu& b = Beton();
+  if (b.BetonWgEN) {
+    if (klasa < 1 || klasa > 14) return 0;
+    const double fck = std::stoi(std::string(klasyEN[klasa - 1], 2));
+    const double fcm = fck + 8;
+    double f = 1.0;
+    switch (b.RodzajKruszywa) {
+      case 0: f = 1.2; break;
+      case 2: f = 0.9; break;
+      case 3: f = 0.7; break;
+      default: f = 1.0; break;
+    }
+    return std::trunc(11026.0 * f * std::pow(fcm, 0.3));
+  }
+  if (klasa < 1 || klasa > 9) return 0;
+  const double fcm = 0.8 * klasyPN[klasa - 1] + 8;
+  return std::nearbyint(110.0 * std::pow(fcm, 0.3)) * 100.0;
+}
+
+}  // namespace qd6::edytor

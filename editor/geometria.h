@@ -1,0 +1,46 @@
+#pragma once
+// Element geometry of the editor: signed areas of plane elements, local axes
+// of bars and the modulus of elasticity of concrete classes.
+#include <array>
+#include <cstdint>
+
+#include "common/rekordy_modelu.h"
+
+namespace qd6::edytor {
+
+struct TPunkt3 {
+  double x = 0, y = 0, z = 0;
+};
+
+// Local axes: columns are the unit axes x′, y′, z′ in global coordinates,
+// held row by row: M[wiersz][kolumna].
+using TMacierz3 = std::array<std::array<double, 3>, 3>;
+
+// Signed area of a triangle in the plane of the first two coordinates;
+// positive counter-clockwise.
+double PoleTrojkata(const TPunkt3& p0, const TPunkt3& p1, const TPunkt3& p2);
+
+// Axes of the plane through A, B, C: x′ from A to B, z′ normal to the plane,
+// y′ = z′ × x′ on the side of C. False (axes untouched) when the points are
+// collinear or coincident.
+bool NormalnaTrojkata(const TPunkt3& a, const TPunkt3& b, const TPunkt3& c, TMacierz3& osie);
+
+// Signed area of a plane element (node numbers 1-based, by absolute value is
+// not taken: only positive numbers count); `zdegenerowany` marks a corner
+// triangle of almost no area in four- and five-node elements.
+double GeometriaElementuPlaskiego(const std::int32_t wezly[5], bool& zdegenerowany);
+
+// Local axes of a bar from its reference vector or its axis code.
+bool OsieLokalnePreta(const TPret& pret, TMacierz3& osie);
+
+// Modulus of elasticity in MPa of concrete class k (1-based position in the
+// class list of the code in use).
+double ModulSprezystosciBetonu(int klasa);
+// Concrete settings used by the modulus.
+struct UstawieniaBetonu {
+  bool BetonWgEN = true;
+  std::uint8_t RodzajKruszywa = 1;
+};
+UstawieniaBetonu& Beton();
+
+}  // namespace qd6::edytor

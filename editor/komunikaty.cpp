@@ -1,0 +1,23 @@
+#include "editor/komunikaty.h"
+
+#include "common/komunikat.h"
+
+namespace qd6::edytor {
+
+namespace {
+ObslugaKomunikatow& Obsluga() {
+  static ObslugaKomunikatow obsluga;
+  return obsluga;
+}
+}  // namespace
+
+void UstawObslugeKomunikatow(ObslugaKomunikatow obsluga) { Obsluga() = std::move(obsluga); }
+
+bool KomunikatEdytora(const std::string& naglowek, const std::string& linia1, const std::string& linia2,
+                      const std::string& przycisk1, const std::string& przycisk2) {
+  Komunikat k{naglowek, linia1, linia2, przycisk1, przycisk2};
+  if (Obsluga()) return Obsluga()(k);
+  return PokazKomunikatEdytora(nullptr, naglowek, linia1, linia2, przycisk1, przycisk2);
+}
+
+}  // namespace qd6::edytor

@@ -1,0 +1,50 @@
+#pragma once
+// The editor's model store: the writers of the geometry files, the model
+// reader and the thickness-group services.
+#include <cstdint>
+
+#include "editor/edytor.h"
+
+namespace qd6::edytor {
+
+// .KIE and .KIZ (when their lists exist) and the first LiczbaWezlow nodes.
+void ZapiszWezly();
+// Compacts the reference vectors to those bars use, renumbers the bars and
+// writes .BEL. Callers write the vectors afterwards with ZapiszWezly.
+void ZapiszPrety();
+// Checks and repairs the plane elements and writes .PLY; reports what it
+// repaired.
+void ZapiszPlaskie();
+// Rewrites .POD from PodporyWezlow (supports at node 0 or below dropped),
+// erases it when no support is at a node of the model, reads it back.
+void PrzepiszPodpory();
+// Writes the group names to .GRP (nothing when there are no groups).
+void ZapiszGrupy();
+// Deletes the marked groups and renumbers the groups of bars and elements.
+void UsunOznaczoneGrupy();
+// The thickness group of uniform thickness t (m), appended when missing.
+std::int32_t ZnajdzLubDodajGrubosc(double t);
+// The same for plates that may be ribbed or orthotropic.
+std::int32_t ZnajdzLubDodajGruboscZebrowana(double t);
+// Kept for the thickness commands; it has no effect.
+void UsunZbedneBelki();
+
+// The conversions of older tasks that the model reader runs: the temperature
+// loads of older file forms and the order of five-node elements. They belong
+// to the calculate hand-off's units; the program binds them at its start
+// (nothing runs while they are unbound).
+struct NaprawyPrzyCzytaniu {
+  void (*PrzeliczTermike)() = nullptr;
+  void (*NaprawElementyPieciowezlowe)(bool raport) = nullptr;
+};
+NaprawyPrzyCzytaniu& Naprawy();
+
+// Fills the model store from the task files with the checks and repairs of
+// damaged or inconsistent data. False when .WEZ is missing or .PLY cannot be
+// read.
+bool CzytajModel();
+
+// Recomputes UzyteWezly and WidoczneWezly from the elements that are shown.
+void UstawFlagiWezlow();
+
+}  // namespace qd6::edytor

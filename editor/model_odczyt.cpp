@@ -1,0 +1,354 @@
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "common/zadanie_pliki.h"
+#include "common/rekordy_obciazen.h"
+#include "editor/cofanie.h"
+#include "editor/komunikaty.h"
+#include "editor/model.h"
+
+namespace qd6::edytor {
+
+namespace {
+
+double Wspolrzedna(double c) {
+  // Noise and damaged values (also NaN and infinities) read as 0.
+  double a = std::fabs(c);
+  return (a >= 1e-10 && a <= 1e10) ? c : 0.0;
+}
+
+bool WZakresie(std::int64_t n, std::int64_t od, std::int64_t doN) { return n >= od && n <= doN; }
+
+// Clamps first-set and second-set numbers above r to r and reports it with
+// the texts of one kind of record.
+struct Zakresy {
+  std::int32_t f = 0, s = 0;
+};
+
+void Zglos(const Zakresy& z, std::int32_t r, const char* pierwsze, const char* drugie, const char* obaPierwsza,
+           const std::string& druga) {
+  std::string liczba = std::to_string(r);
+  if (z.f > 0 && z.s == 0) KomunikatEdytora("UWAGA", pierwsze, druga + liczba, "OK");
+  if (z.f == 0 && z.s > 0) KomunikatEdytora("UWAGA", drugie, druga + liczba, "OK");
+  if (z.f > 0 && z.s > 0) KomunikatEdytora("UWAGA", obaPierwsza, druga + liczba + " w obu elementach", "OK");
+}
+
+// Recovery of the plane elements from the last solver input.
+void OdzyskajPlaskie(Edytor& e) {
+  std::vector<std::uint8_t> wes, pls;
+  if (e.Pliki().WES.CzytajSurowe(wes) == StanPliku::BladOdczytu) return;
+  if (e.Pliki().PLS.CzytajSurowe(pls) == StanPliku::BladOdczytu) return;
+  const std::size_t nWes = wes.size() / 32, nPls = pls.size() / 48;
+  std::vector<std::int32_t> mapa(nWes);
+  for (std::size_t i = 0; i < nWes; ++i) std::memcpy(&mapa[i], &wes[i * 32], 4);
+  std::vector<TElementPlaski> el(nPls);
+  for (std::size_t i = 0; i < nPls; ++i) {
+    std::memcpy(&el[i], &pls[i * 48 + 4], sizeof(TElementPlaski));
+    for (auto& w : el[i].Wezly) {
+      if (w <= 0) continue;
+      // A solver node beyond the node map cannot be brought back: the slot
+      // gets a number no model node has, so the reader drops the element.
+      w = static_cast<std::size_t>(w) <= nWes ? mapa[w - 1] : std::numeric_limits<std::int32_t>::max();
+    }
+  }
+  e.Pliki().PLY.ZapiszWszystkie(el);
+  e.Naglowek().LiczbaPlaskich = static_cast<std::int32_t>(el.size());
+}
+
+}  // namespace
+
+NaprawyPrzyCzytaniu& Naprawy() {
+  static NaprawyPrzyCzytaniu naprawy;
+  return naprawy;
+}
+
+void UstawFlagiWezlow() {
+  Edytor& e = StanEdytora();
+  const std::int32_t lw = e.LiczbaWezlow();
+  e.WidoczneWezly.assign(std::max(lw, 0), 0);
+  auto zaznacz = [&](std::int32_t w) {
+    if (w >= 1 && w <= lw) e.WidoczneWezly[w - 1] = 1;
+  };
+  for (std::size_t b = 0; b < e.ElementyPretowe.size(); ++b) {
+    const TPret& p = e.ElementyPretowe[b];
+    if (p.Wezel1 > 0 && b < e.WidocznePrety.size() && e.WidocznePrety[b] == 1) {
+      zaznacz(p.Wezel1);
+      zaznacz(p.Wezel2);
+    }
+  }
+  for (std::size_t i = 0; i < e.ElementyPlaskie.size(); ++i) {
+    const TElementPlaski& p = e.ElementyPlaskie[i];
+    if (p.Wezly[0] > 0 && i < e.WidocznePlaskie.size() && e.WidocznePlaskie[i] == 1)
+      for (std::int32_t w : p.Wezly) zaznacz(w);
+  }
+  e.UzyteWezly = e.WidoczneWezly;
+}
+
+bool CzytajModel() {
+  Edytor& e = StanEdytora();
+  TNaglowekZadania& h = e.Naglowek();
+  PlikiZadania& pl = e.Pliki();
+
+  // 1-2. Nodes.
+  std::vector<TWezel> wezly;
+  StanPliku sw = pl.WEZ.CzytajWszystkie(wezly);
+  if (sw == StanPliku::Brak || sw == StanPliku::BladOdczytu) return false;
+  if (sw == StanPliku::Zniszczony) wezly.push_back(TWezel{0, 0, 0});  // the part record reads as the origin
+  e.PromienMinimalny = 1e10;
+  for (TWezel& w : wezly) {
+    w.x = Wspolrzedna(w.x);
+    w.y = Wspolrzedna(w.y);
+    w.z = Wspolrzedna(w.z);
+    if (h.TypModelu == 7) e.PromienMinimalny = std::min(e.PromienMinimalny, w.x);
+  }
+  e.WspolrzedneWezlow = std::move(wezly);
+  const auto liczbaWezlow = static_cast<std::int32_t>(e.WspolrzedneWezlow.size());
+  if (liczbaWezlow != h.LiczbaWezlow) {
+    KomunikatEdytora("UWAGA", "Zmieniono liczbę węzłów", "", "OK");
+    h.ModelZmieniony = 1;
+    e.Przerysuj = true;
+  }
+  h.LiczbaWezlow = liczbaWezlow;
+  const std::int32_t lw = liczbaWezlow;
+  e.LiczbaUsunietychPretow = 0;
+  e.LiczbaUsunietychPlaskich = 0;
+
+  // 3-4. Reference vectors and groups.
+  if (pl.KIE.Istnieje()) CzytajRekordy(pl.KIE, e.WektoryKIE);
+  if (pl.KIZ.Istnieje()) CzytajRekordy(pl.KIZ, e.WektoryKIZ);
+  if (pl.GRP.Istnieje()) {
+    std::vector<TNazwaGrupy> nazwy;
+    CzytajRekordy(pl.GRP, nazwy);
+    e.GrupyElementow.clear();
+    for (const auto& n : nazwy) {
+      TGrupaElementow g{};
+      g.Oznaczona = 1;
+      g.Nazwa = n.Nazwa;
+      if (g.Nazwa.dlugosc > 80) g.Nazwa.dlugosc = 80;
+      e.GrupyElementow.push_back(g);
+    }
+  }
+  e.LiczbaGrup = static_cast<std::int32_t>(e.GrupyElementow.size());
+
+  // 5. Bars. A removed bar keeps its record; its node number must still be a
+  // node of the model, since restoring it uses that number.
+  e.ElementyPretowe.clear();
+  e.PretyBezUkladu = false;
+  if (pl.BEL.Istnieje()) {
+    std::vector<TPret> prety;
+    CzytajRekordy(pl.BEL, prety);
+    for (const TPret& p : prety) {
+      if (p.Wezel1 == 0 || !WZakresie(std::llabs(p.Wezel1), 1, lw) || !WZakresie(p.Wezel2, 1, lw)) continue;
+      e.ElementyPretowe.push_back(p);
+      if (p.WektorKIE > 0 && e.WektoryKIE.empty()) e.PretyBezUkladu = true;
+    }
+    e.Przerysuj = true;
+  }
+  h.LiczbaPretow = static_cast<std::int32_t>(e.ElementyPretowe.size());
+  e.WidocznePrety.assign(e.ElementyPretowe.size(), 0);
+  for (std::size_t b = 0; b < e.ElementyPretowe.size(); ++b) e.WidocznePrety[b] = e.ElementyPretowe[b].Wezel1 > 0;
+
+  // 6. Recovery of plane elements from the solver input.
+  if (h.LiczbaPlaskichSolvera > 0 && pl.PLS.Istnieje() && (h.LiczbaPlaskich == 0 || !pl.PLY.Istnieje())) {
+    if (KomunikatEdytora("PYTANIE", "Nie ma pliku z opisem płaskich", "Odzyskać model?", "Tak", "Nie"))
+      OdzyskajPlaskie(e);
+  }
+
+  // 7-8. Plane elements.
+  const std::int32_t starePlaskie = h.LiczbaPlaskich;
+  e.ElementyPlaskie.clear();
+  if (h.LiczbaPlaskich > 0) {
+    if (!pl.PLY.Istnieje()) {
+      h.LiczbaPlaskich = 0;
+    } else {
+      std::vector<TElementPlaski> el;
+      bool zdrowy = CzytajRekordy(pl.PLY, el);
+      for (const TElementPlaski& p : el) {
+        if (p.Wezly[0] == 0 || std::llabs(p.Wezly[0]) > lw) continue;
+        if (!WZakresie(p.Wezly[1], 1, lw) || !WZakresie(p.Wezly[2], 1, lw)) continue;
+        if (!WZakresie(p.Wezly[3], 0, lw) || !WZakresie(p.Wezly[4], 0, lw)) continue;
+        e.ElementyPlaskie.push_back(p);
+        e.LiczbaGrup = std::max<std::int32_t>(e.LiczbaGrup, p.Grupa);
+      }
+      if (!zdrowy) {
+        KomunikatEdytora("BŁĄD", "Błędy w opisie el.płaskich", "", "OK");
+        h.LiczbaPlaskich = static_cast<std::int32_t>(e.ElementyPlaskie.size());
+        return false;
+      }
+      h.LiczbaPlaskich = static_cast<std::int32_t>(e.ElementyPlaskie.size());
+    }
+  }
+  e.WidocznePlaskie.assign(e.ElementyPlaskie.size(), 0);
+  for (std::size_t i = 0; i < e.ElementyPlaskie.size(); ++i)
+    e.WidocznePlaskie[i] = e.ElementyPlaskie[i].Wezly[0] > 0;
+  const auto plaskich = static_cast<std::int32_t>(e.ElementyPlaskie.size());
+  if (plaskich != starePlaskie) {
+    const char* tekst = h.TypModelu == 10  ? "Zmieniono liczbę elementów powłokowych"
+                        : h.TypModelu == 9 ? "Zmieniono liczbę elementów płytowych"
+                        : h.TypModelu == 8 ? "Zmieniono liczbę elementów tarczowych"
+                                           : "Zmieniono liczbę elementów";
+    KomunikatEdytora("UWAGA", tekst, "", "OK");
+    h.ModelZmieniony = 1;
+    e.Przerysuj = true;
+  }
+  h.LiczbaPlaskich = plaskich;
+
+  // 9. Five-node elements in the expected order.
+  if (!e.ElementyPlaskie.empty() && Naprawy().NaprawElementyPieciowezlowe) Naprawy().NaprawElementyPieciowezlowe(true);
+
+  // 10-11. Node flags and node systems.
+  UstawFlagiWezlow();
+  if (pl.KIW.Istnieje()) CzytajRekordy(pl.KIW, e.UkladyWezlowZadania);
+
+  // 12-14. Materials, sections and thicknesses. The count of each kind is the
+  // record count of its file; references beyond it are clamped.
+  {
+    std::int32_t najwyzszy = 0;
+    for (const TPret& p : e.ElementyPretowe) najwyzszy = std::max<std::int32_t>({najwyzszy, p.Material, p.Material2});
+    for (const TElementPlaski& p : e.ElementyPlaskie)
+      najwyzszy = std::max<std::int32_t>({najwyzszy, p.Material, p.Material2});
+    if (pl.MAT.Istnieje()) {
+      const auto r = static_cast<std::int32_t>(pl.MAT.LiczbaRekordow());
+      e.LiczbaMaterialow = r;
+      if (r < najwyzszy) {
+        Zakresy z;
+        auto obetnij = [&](std::uint8_t& m, std::int32_t& licznik) {
+          if (m > r) {
+            m = static_cast<std::uint8_t>(r);
+            ++licznik;
+          }
+        };
+        for (TPret& p : e.ElementyPretowe) {
+          obetnij(p.Material, z.f);
+          obetnij(p.Material2, z.s);
+        }
+        for (TElementPlaski& p : e.ElementyPlaskie) {
+          obetnij(p.Material, z.f);
+          obetnij(p.Material2, z.s);
+        }
+        Zglos(z, r, "Zmieniono materiał", "Zmieniono materiał w drugich elementach", "Zmieniono materiał",
+              "Sprawdź lokalizację mat: ");
+        h.ModelZmieniony = 1;
+      }
+    } else {
+      e.LiczbaMaterialow = 0;
+      if (najwyzszy > 0) {
+        KomunikatEdytora("BŁĄD", "Nie ma pliku z opisem materiału", "Zadaj na nowo materiał", "OK");
+        for (TPret& p : e.ElementyPretowe) p.Material = p.Material2 = 0;
+        for (TElementPlaski& p : e.ElementyPlaskie) p.Material = p.Material2 = 0;
+        e.Przerysuj = true;
+        h.ModelZmieniony = 1;
+      }
+    }
+  }
+  {
+    std::int32_t najwyzszy = 0;
+    for (const TPret& p : e.ElementyPretowe) najwyzszy = std::max<std::int32_t>({najwyzszy, p.Przekroj, p.Przekroj2});
+    if (pl.PRZ.Istnieje()) {
+      const auto r = static_cast<std::int32_t>(pl.PRZ.LiczbaRekordow());
+      e.LiczbaPrzekrojow = r;
+      if (r < najwyzszy) {
+        Zakresy z;
+        for (TPret& p : e.ElementyPretowe) {
+          if (p.Przekroj > r) { p.Przekroj = static_cast<std::uint8_t>(r); ++z.f; }
+          if (p.Przekroj2 > r) { p.Przekroj2 = static_cast<std::uint8_t>(r); ++z.s; }
+        }
+        Zglos(z, r, "Zmieniono przekrój", "Zmieniono przekroj w drugich elementach", "Zmieniono przekrój",
+              "Sprawdź lokalizację przekroju: ");
+        h.ModelZmieniony = 1;
+      }
+    } else {
+      e.LiczbaPrzekrojow = 0;
+      if (najwyzszy > 0) {
+        KomunikatEdytora("BŁĄD", "Nie ma pliku z opisem przekrojów", "Zadaj na nowo przekroje", "OK");
+        for (TPret& p : e.ElementyPretowe) p.Przekroj = p.Przekroj2 = 0;
+        e.Przerysuj = true;
+        h.ModelZmieniony = 1;
+      }
+    }
+  }
+  {
+    std::int32_t najwyzszy = 0;
+    for (const TElementPlaski& p : e.ElementyPlaskie)
+      najwyzszy = std::max<std::int32_t>({najwyzszy, p.Grubosc, p.Grubosc2});
+    if (pl.GRU.Istnieje()) {
+      const auto r = static_cast<std::int32_t>(pl.GRU.LiczbaRekordow());
+      e.LiczbaGrubosci = r;
+      if (r < najwyzszy) {
+        Zakresy z;
+        for (TElementPlaski& p : e.ElementyPlaskie) {
+          if (p.Grubosc > r) { p.Grubosc = static_cast<std::uint8_t>(r); ++z.f; }
+          if (p.Grubosc2 > r) { p.Grubosc2 = static_cast<std::uint8_t>(r); ++z.s; }
+        }
+        Zglos(z, r, "Zmieniono grubości", "Zmieniono grubości w drugich elementach", "Zmieniono gtrubości",
+              "Sprawdź lokalizację grubości: ");
+        h.ModelZmieniony = 1;
+      }
+    } else {
+      e.LiczbaGrubosci = 0;
+      if (najwyzszy > 0) {
+        KomunikatEdytora("BŁĄD", "Nie ma pliku z opisem grubości", "Zadaj na nowo", "OK");
+        for (TElementPlaski& p : e.ElementyPlaskie) p.Grubosc = p.Grubosc2 = 0;
+        e.Przerysuj = true;
+        h.ModelZmieniony = 1;
+      }
+    }
+  }
+
+  // 15. Supports: one per node of the model.
+  if (pl.POD.Istnieje()) {
+    std::vector<TPodpora> pod;
+    CzytajRekordy(pl.POD, pod);
+    e.PodporyWezlow.clear();
+    std::vector<std::uint8_t> zajety(std::max(lw, 0) + 1, 0);
+    bool usunieto = false;
+    for (const TPodpora& p : pod) {
+      if (p.Wezel < 1 || p.Wezel > lw || zajety[p.Wezel]) {
+        usunieto = true;
+        continue;
+      }
+      zajety[p.Wezel] = 1;
+      e.PodporyWezlow.push_back(p);
+    }
+    h.LiczbaPodpor = static_cast<std::int32_t>(e.PodporyWezlow.size());
+    if (usunieto) {
+      h.ModelZmieniony = 1;
+      KomunikatEdytora("UWAGA", "Zmieniono liczbę podpór", "", "OK");
+      e.Przerysuj = true;
+    }
+  }
+
+  // 16. Temperature loads of older tasks.
+  if ((pl.TEW.Istnieje() || pl.TEO.Istnieje() || pl.TEP.Istnieje() || pl.TEB.Istnieje()) && Naprawy().PrzeliczTermike)
+    Naprawy().PrzeliczTermike();
+
+  // 18. Continuous-load types of plates and shells.
+  if ((h.TypModelu == 9 || h.TypModelu == 10) && pl.TYC.Istnieje()) {
+    std::vector<TTypObcCiaglego> typy;
+    if (CzytajRekordy(pl.TYC, typy)) {
+      bool zmiana = false;
+      for (TTypObcCiaglego& t : typy) {
+        if (!((h.TypModelu == 9 && t.Rodzaj == 1) || (h.TypModelu == 10 && t.Rodzaj == 3))) continue;
+        TTypObcCiaglego przed = t;
+        if (t.P[0] == t.P[1]) {
+          t.P[1] = 0;
+          t.P[3] = 0;
+        }
+        if (t.P[1] != 0 && t.P[3] == 0) t.P[3] = 2.0f;
+        if (std::memcmp(&przed, &t, sizeof t) != 0) zmiana = true;
+      }
+      if (zmiana) pl.TYC.ZapiszWszystkie(typy);
+    }
+  }
+
+  // 19. The record, the first undo step and no autosave until the next step.
+  const std::uint8_t zmieniony = h.ModelZmieniony;
+  ZapiszNaglowekZadania();
+  ZapamietajKrok();
+  h.ModelZmieniony = zmieniony;
+  e.OdstepAutozapisu = 0;
+  return true;
+}
+
+}  // namespace qd6::edytor

@@ -1,0 +1,237 @@
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "common/zadanie_pliki.h"
+#include "editor/komunikaty.h"
+#include "editor/model.h"
+
+namespace qd6::edytor {
+
+namespace {
+
+// A plane element naming a node this far beyond the node count is taken as
+// damaged data: it is marked faulty, but no nodes are made up for it, so a
+// wild number in a damaged file cannot exhaust the memory.
+constexpr std::int64_t NajwiecejDodanychWezlow = 1000000;
+
+// Keeps the vectors that bars use (the number at the given field), in order,
+// and renumbers the bars' references.
+void UpakujWektory(std::vector<TWektorOdniesienia>& wektory, std::vector<TPret>& prety,
+                   std::int32_t TPret::*pole) {
+  if (wektory.empty()) return;
+  std::vector<std::uint8_t> uzyty(wektory.size() + 1, 0);
+  for (const TPret& p : prety) {
+    std::int32_t v = p.*pole;
+    if (v > 0 && v <= static_cast<std::int32_t>(wektory.size())) uzyty[v] = 1;
+  }
+  std::vector<std::int32_t> nowy(wektory.size() + 1, 0);
+  std::vector<TWektorOdniesienia> nowe;
+  for (std::size_t v = 1; v <= wektory.size(); ++v) {
+    if (!uzyty[v]) continue;
+    nowe.push_back(wektory[v - 1]);
+    nowy[v] = static_cast<std::int32_t>(nowe.size());
+  }
+  for (TPret& p : prety) {
+    std::int32_t v = p.*pole;
+    // A number beyond the list keeps its value: the model reader reports only
+    // a missing list, and the bar keeps what the user gave it.
+    if (v > 0 && v <= static_cast<std::int32_t>(wektory.size())) p.*pole = nowy[v];
+  }
+  wektory = std::move(nowe);
+}
+
+}  // namespace
+
+void ZapiszWezly() {
+  Edytor& e = StanEdytora();
+  if (!e.WektoryKIE.empty()) e.Pliki().KIE.ZapiszWszystkie(e.WektoryKIE);
+  if (!e.WektoryKIZ.empty()) e.Pliki().KIZ.ZapiszWszystkie(e.WektoryKIZ);
+  std::size_t n = std::min<std::size_t>(std::max(e.LiczbaWezlow(), 0), e.WspolrzedneWezlow.size());
+  e.Pliki().WEZ.ZapiszWszystkie(std::span<const TWezel>(e.WspolrzedneWezlow.data(), n));
+}
+
+void ZapiszPrety() {
+  Edytor& e = StanEdytora();
+  UpakujWektory(e.WektoryKIE, e.ElementyPretowe, &TPret::WektorKIE);
+  UpakujWektory(e.WektoryKIZ, e.ElementyPretowe, &TPret::WektorKIZ);
+  std::size_t n = std::min<std::size_t>(std::max(e.LiczbaPretow(), 0), e.ElementyPretowe.size());
+  e.Pliki().BEL.ZapiszWszystkie(std::span<const TPret>(e.ElementyPretowe.data(), n));
+}
+
+void ZapiszPlaskie() {
+  Edytor& e = StanEdytora();
+  TNaglowekZadania& h = e.Naglowek();
+  bool topologia = false, material = false, grubosc = false;
+  if (e.LiczbaGrubosci == 0 && e.Pliki().GRU.Istnieje())
+    e.LiczbaGrubosci = static_cast<std::int32_t>(e.Pliki().GRU.LiczbaRekordow());
+
+  std::size_t n = std::min<std::size_t>(std::max(e.LiczbaPlaskich(), 0), e.ElementyPlaskie.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    TElementPlaski& el = e.ElementyPlaskie[i];
+    if (el.Wezly[2] == el.Wezly[3]) {
+      if (el.Wezly[2] != 0) {
+        el.Wezly[3] = 0;
+        el.Wezly[4] = 0;
+      } else {
+        el.Wezly[0] = -std::abs(el.Wezly[0]);
+      }
+    }
+    for (int k = 0; k < 5; ++k) {
+      std::int32_t w = el.Wezly[k];
+      if (k > 0 && w < 0) continue;
+      std::int64_t numer = k == 0 ? std::llabs(w) : w;
+      if (numer <= h.LiczbaWezlow) continue;
+      if (numer - h.LiczbaWezlow <= NajwiecejDodanychWezlow) {
+        while (h.LiczbaWezlow < numer) {
+          if (static_cast<std::int64_t>(e.WspolrzedneWezlow.size()) > h.LiczbaWezlow)
+            e.WspolrzedneWezlow.resize(h.LiczbaWezlow);
+          e.WspolrzedneWezlow.push_back(TWezel{0, 0, 0});
+          ++h.LiczbaWezlow;
+        }
+      }
+      el.Wezly[0] = -std::abs(el.Wezly[0]);
+      topologia = true;
+    }
+    if (el.Material > e.LiczbaMaterialow) {
+      el.Material = static_cast<std::uint8_t>(std::clamp(e.LiczbaMaterialow, 0, 255));
+      material = true;
+    }
+    if (el.Material2 != 0 && el.Material2 > e.LiczbaMaterialow) {
+      el.Material2 = 0;
+      material = true;
+    }
+    if (h.TypModelu > 7) {
+      if (el.Grubosc > e.LiczbaGrubosci) {
+        el.Grubosc = static_cast<std::uint8_t>(std::clamp(e.LiczbaGrubosci, 0, 255));
+        grubosc = true;
+      }
+      if (el.Grubosc2 != 0 && el.Grubosc2 > e.LiczbaGrubosci) {
+        el.Grubosc2 = 0;
+        grubosc = true;
+      }
+    }
+  }
+  e.Pliki().PLY.ZapiszWszystkie(std::span<const TElementPlaski>(e.ElementyPlaskie.data(), n));
+  if (topologia) KomunikatEdytora("BŁĄD", "Błędy w elementach", "Sprawdź opis topologiczny", "OK");
+  if (material) KomunikatEdytora("BŁĄD", "Błędy w opisie materiału", "Sprawdź elementy płaskie", "OK");
+  if (grubosc) KomunikatEdytora("BŁĄD", "Błędy w opisie grubości", "", "OK");
+}
+
+void PrzepiszPodpory() {
+  Edytor& e = StanEdytora();
+  const PlikZadania& pod = e.Pliki().POD;
+  std::int32_t k = 0;
+  for (const TPodpora& p : e.PodporyWezlow)
+    if (p.Wezel >= 1 && p.Wezel <= e.LiczbaWezlow()) ++k;
+  if (k == 0) {
+    // Nothing supports a node of the model: no file is left behind.
+    pod.Usun();
+    e.PodporyWezlow.clear();
+  } else {
+    std::vector<TPodpora> zapis;
+    for (const TPodpora& p : e.PodporyWezlow)
+      if (p.Wezel > 0) zapis.push_back(p);
+    pod.ZapiszWszystkie(zapis);
+    e.PodporyWezlow.clear();
+    CzytajRekordy(pod, e.PodporyWezlow);
+  }
+  e.Naglowek().LiczbaPodpor = static_cast<std::int32_t>(e.PodporyWezlow.size());
+}
+
+void ZapiszGrupy() {
+  Edytor& e = StanEdytora();
+  if (e.GrupyElementow.empty()) return;
+  std::vector<TNazwaGrupy> nazwy(e.GrupyElementow.size());
+  for (std::size_t i = 0; i < nazwy.size(); ++i) nazwy[i].Nazwa = e.GrupyElementow[i].Nazwa;
+  e.Pliki().GRP.ZapiszWszystkie(nazwy);
+}
+
+void UsunOznaczoneGrupy() {
+  Edytor& e = StanEdytora();
+  if (e.GrupyElementow.empty()) return;
+  const std::size_t n = e.GrupyElementow.size();
+  std::vector<std::uint8_t> oznaczona(n + 1, 0);
+  std::vector<std::int32_t> c(n + 1, 0);
+  std::vector<TGrupaElementow> nowe;
+  for (std::size_t g = 1; g <= n; ++g) {
+    oznaczona[g] = e.GrupyElementow[g - 1].Oznaczona != 0;
+    c[g] = c[g - 1] + oznaczona[g];
+    if (!oznaczona[g]) nowe.push_back(e.GrupyElementow[g - 1]);
+  }
+  auto przenumeruj = [&](std::uint8_t& grupa) {
+    if (grupa == 0) return;
+    if (grupa > n) return;  // a group number beyond the list is left alone
+    grupa = oznaczona[grupa] ? 0 : static_cast<std::uint8_t>(grupa - c[grupa]);
+  };
+  for (TPret& p : e.ElementyPretowe) przenumeruj(p.Grupa);
+  for (TElementPlaski& p : e.ElementyPlaskie) przenumeruj(p.Grupa);
+  e.GrupyElementow = std::move(nowe);
+}
+
+std::int32_t ZnajdzLubDodajGrubosc(double t) {
+  Edytor& e = StanEdytora();
+  const PlikZadania& gru = e.Pliki().GRU;
+  std::vector<TGrubosc> rek;
+  if (gru.Istnieje()) {
+    CzytajRekordy(gru, rek);
+    for (std::size_t i = 0; i < rek.size(); ++i)
+      if (std::fabs(rek[i].h - t) < 0.001) return static_cast<std::int32_t>(i + 1);
+    TGrubosc g{};
+    g.h = t;
+    gru.Dopisz(g);
+    e.LiczbaGrubosci = static_cast<std::int32_t>(gru.LiczbaRekordow());
+    return e.LiczbaGrubosci;
+  }
+  TGrubosc g{};
+  g.h = t;
+  gru.ZapiszWszystkie(std::vector<TGrubosc>{g});
+  e.LiczbaGrubosci = 1;
+  return 1;
+}
+
+std::int32_t ZnajdzLubDodajGruboscZebrowana(double t) {
+  Edytor& e = StanEdytora();
+  const PlikZadania& gru = e.Pliki().GRU;
+  std::vector<TGrubosc> rek;
+  const bool istnieje = gru.Istnieje();
+  if (istnieje) {
+    CzytajRekordy(gru, rek);
+    for (std::size_t i = 0; i < rek.size(); ++i) {
+      const TGrubosc& g = rek[i];
+      if ((g.h > 0 && g.h == t) || (g.h == 0 && g.T == t && g.Y == t)) return static_cast<std::int32_t>(i + 1);
+    }
+  }
+  const std::uint8_t rodzaj = e.Naglowek().RodzajPlyty;
+  const std::int32_t numer = static_cast<std::int32_t>(rek.size()) + 1;
+  TGrubosc g{};
+  if (rodzaj == 0 || rodzaj == 2) {
+    g.h = t;
+  } else if (rodzaj == 1) {
+    // Orthotropic plate: the X/Y/C form and its record in .GRW.
+    g.T = t;
+    g.Y = t;
+    g.C = t;
+    TGruboscZebrowana z{};
+    z.Opis.Ustaw("Belka");
+    z.Grupa = numer;
+    z.WloknaX[0] = z.WloknaX[1] = t / 2;
+    z.WloknaY[0] = z.WloknaY[1] = t / 2;
+    e.Pliki().GRW.Dopisz(z);
+  } else {
+    // Plate-and-membrane records: bending, membrane and weight thickness.
+    g.h = t;
+    g.T = t;
+    g.C = t;
+  }
+  if (istnieje)
+    gru.Dopisz(g);
+  else
+    gru.ZapiszWszystkie(std::vector<TGrubosc>{g});
+  e.LiczbaGrubosci = numer;
+  return numer;
+}
+
+void UsunZbedneBelki() {}
+
+}  // namespace qd6::edytor

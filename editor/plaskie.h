@@ -1,0 +1,42 @@
+#pragma once
+// The plane-element store and the node-row builders used by every mesher and
+// generator. Nothing here writes a file: the callers write .PLY, .WEZ and
+// .OGL and the undo step when their command ends.
+#include <cstdint>
+#include <vector>
+
+#include "common/rekordy_modelu.h"
+#include "editor/geometria.h"
+
+namespace qd6::edytor {
+
+// Puts element `numer` (an existing number, or the count plus one to append)
+// into the store: repeated corners dropped, corners ordered, an element of no
+// area refused (nothing stored).
+void WstawElementPlaski(std::int32_t numer, const TElementPlaski& element);
+
+// Fills L[1..n-1] with the nodes dividing the side L[0]-L[n] into n equal
+// parts, reusing existing nodes within the selection tolerance.
+void WezlyNaOdcinku(std::vector<std::int32_t>& l, int n);
+// The same after the pattern of the nodes in ListaWezlow.
+void WezlyNaOdcinkuWgWzoru(std::vector<std::int32_t>& l, int n);
+// Appends a node at the point without looking for an existing one.
+TWezel NowyWezel(double x, double y, double z);
+// Equally spaced new nodes from A to B into L[od-1..do-1] (with the ends)
+// or L[od..do-2] (without them).
+void WezlyMiedzyPunktami(const TPunkt3& a, const TPunkt3& b, int od, int do_, std::vector<std::int32_t>& l,
+                         bool zKoncami);
+// The nodes of a circular arc starting at L[0], into L[1], L[2], ...
+void WezlyNaLuku(const TPunkt3& srodek, const TMacierz3& osie, std::vector<std::int32_t>& l, double promien,
+                 double kat);
+
+// Appends a node at the point (DopiszWezel) and returns its number.
+std::int32_t DopiszWezel(const TPunkt3& p);
+// Reuses an active node within the selection tolerance or appends one.
+std::int32_t DodajWezel(const TPunkt3& p);
+
+// The angle between the segments from A to B and from A to C, 0 when either
+// has zero length.
+double KatMiedzyOdcinkami(const TPunkt3& a, const TPunkt3& b, const TPunkt3& c);
+
+}  // namespace qd6::edytor

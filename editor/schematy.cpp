@@ -1,0 +1,482 @@
+#include "editor/schematy.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <set>
+
+#include "common/liczby.h"
+#include "common/zadanie_pliki.h"
+#include "editor/edytor.h"
+#include "editor/komunikaty.h"
+
+namespace qd6::edytor {
+
+namespace {
+
+// Every record of one case, in file order.
+template <class T, class FS>
+std::vector<T> RekordySchematu(const PlikZadania& plik, std::int32_t schemat, FS schematRek) {
+  std::vector<T> wszystkie, wynik;
+  CzytajRekordy(plik, wszystkie);
+  for (const T& r : wszystkie)
+    if (schematRek(r) == schemat) wynik.push_back(r);
+  return wynik;
+}
+
+// The writer of one load kind: the records of lower cases, the current case's
+// records whose key is positive, then the records of higher cases; the flag
+// tells whether the case kept any; the array is freed; an empty file is
+// erased. A kind served by this writer keeps its file grouped by case.
+template <class T, class FS, class FK>
+void ZapiszRodzaj(const PlikZadania& plik, std::vector<T>& pamiec, std::int32_t schemat, FS schematRek, FK klucz,
+                  std::uint8_t* flaga) {
+  std::vector<T> plikowe;
+  CzytajRekordy(plik, plikowe);
+  std::vector<T> zapis;
+  for (const T& r : plikowe)
+    if (schematRek(r) < schemat) zapis.push_back(r);
+  bool jest = false;
+  for (T r : pamiec) {
+    if (klucz(r) <= 0) continue;
+    if (schematRek(r) != schemat) continue;
+    zapis.push_back(r);
+    jest = true;
+  }
+  for (const T& r : plikowe)
+    if (schematRek(r) > schemat) zapis.push_back(r);
+  if (flaga) *flaga = jest ? 1 : 0;
+  pamiec.clear();
+  pamiec.shrink_to_fit();
+  ZapiszLubUsun(plik, zapis);
+}
+
+bool CosWSchemacie(const TSchematObciazen& s) {
+  return s.Grawitacja[0] != 0 || s.Grawitacja[1] != 0 || s.Grawitacja[2] != 0 || s.Obroty > 0 ||
+         s.Przyspieszenie > 0 || s.SilyPolowe || s.SilySkupione || s.LinioweNaPretach || s.LinioweNaKrawedziach ||
+         s.Ciagle || s.Temperatury || s.SkurczPretow || s.SkurczPlaskich || s.Naciagi || s.Przemieszczenia > 0;
+}
+
+bool PustySchemat(const TSchematObciazen& s) {
+  return s.Grawitacja[0] == 0 && s.Grawitacja[1] == 0 && s.Grawitacja[2] == 0 && s.Obroty == 0 &&
+         s.Przyspieszenie == 0 && !s.SilyPolowe && !s.SilyRuchome && !s.SilySkupione && !s.LinioweNaPretach &&
+         !s.LinioweNaKrawedziach && !s.Ciagle && !s.Temperatury && !s.SkurczPretow && !s.SkurczPlaskich &&
+         !s.Naciagi && !s.Przemieszczenia && !s.SilyJednostkowe;
+}
+
+// Reads the loads of the current case (step 7 of opening a case). Returns
+// whether a repair changed the case.
+void CzytajObciazenia(Edytor& e) {
+  TNaglowekZadania& h = e.Naglowek();
+  PlikiZadania& pl = e.Pliki();
+  TSchematObciazen& s = e.BiezacySchemat;
+  TObciazeniaSchematu& o = e.Obciazenia;
+  const std::int32_t n = e.AktualnySchemat, lw = h.LiczbaWezlow, lp = h.LiczbaPretow, lpl = h.LiczbaPlaskich;
+  auto naWezle = [&](std::int32_t w) { return w >= 1 && w <= lw; };
+
+  // 1-2. Field and moving forces.
+  o.SilyPolowe.clear();
+  o.SilyPolowePominiete.clear();
+  if (s.SilyPolowe && pl.SPR.Istnieje()) {
+    o.SilyPolowe = RekordySchematu<TSilaPola>(pl.SPR, n, [](const TSilaPola& r) { return r.Schemat; });
+    s.SilyPolowe = !o.SilyPolowe.empty();
+  }
+  o.SilyRuchome.clear();
+  if (s.SilyRuchome && pl.SRU.Istnieje()) {
+    o.SilyRuchome = RekordySchematu<TSilaPola>(pl.SRU, n, [](const TSilaPola& r) { return r.Schemat; });
+    s.SilyRuchome = !o.SilyRuchome.empty();
+  }
+
+  // 3. Point forces: one per node; forces within the zero tolerance are
+  // not read, so they drop out at the next write.
+  o.SilySkupione.clear();
+  if ((s.SilySkupione || s.SilyJednostkowe) && pl.SKU.Istnieje()) {
+    auto sku = RekordySchematu<TSilaSkupiona>(pl.SKU, n, [](const TSilaSkupiona& r) { return r.Schemat; });
+    std::map<std::int32_t, int> naWezle2;
+    for (const TSilaSkupiona& r : sku) {
+      if (!naWezle(r.Wezel)) continue;
+      bool niezerowa = false;
+      for (int k = 0; k < 3; ++k)
+        if (std::fabs(r.P[k]) > h.LiczbaMinimalna || std::fabs(r.M[k]) > h.LiczbaMinimalna) niezerowa = true;
+      if (!niezerowa) continue;
+      o.SilySkupione.push_back(r);
+      ++naWezle2[r.Wezel];
+    }
+    bool wielokrotne = false;
+    for (const auto& [w, ile] : naWezle2)
+      if (ile > 1) wielokrotne = true;
+    if (wielokrotne) {
+      KomunikatEdytora("UWAGA", "Są wielokrotne siły węzłowe", "Zostaną usunięte", "OK");
+      std::set<std::int32_t> ostatnia;
+      for (auto it = o.SilySkupione.rbegin(); it != o.SilySkupione.rend(); ++it) {
+        if (ostatnia.count(it->Wezel)) it->Wezel = 0;
+        else ostatnia.insert(it->Wezel);
+      }
+      std::uint8_t flaga = 0;
+      ZapiszRodzaj(pl.SKU, o.SilySkupione, n, [](const TSilaSkupiona& r) { return r.Schemat; },
+                   [](const TSilaSkupiona& r) { return r.Wezel; }, &flaga);
+      s.SilySkupione = flaga;
+      for (const TSilaSkupiona& r :
+           RekordySchematu<TSilaSkupiona>(pl.SKU, n, [](const TSilaSkupiona& r) { return r.Schemat; }))
+        if (naWezle(r.Wezel)) o.SilySkupione.push_back(r);
+    }
+  }
+
+  // 4. Line loads on bars: one per bar unless several are allowed.
+  o.LinioweNaPretach.clear();
+  if (s.LinioweNaPretach && pl.LIB.Istnieje()) {
+    std::set<std::int32_t> prety;
+    for (const TObcLiniowe& r : RekordySchematu<TObcLiniowe>(pl.LIB, n, [](const TObcLiniowe& r) { return r.Schemat; })) {
+      if (r.Element < 1 || r.Element > lp) continue;
+      if (!h.DodacDoIstniejacego && !prety.insert(r.Element).second) {
+        e.SchematZmieniony = true;
+        continue;
+      }
+      o.LinioweNaPretach.push_back(r);
+    }
+    s.LinioweNaPretach = !o.LinioweNaPretach.empty();
+  }
+
+  // 5. Line loads on plate edges.
+  o.LinioweNaKrawedziach.clear();
+  o.NiespojneKrawedzie.clear();
+  if (s.LinioweNaKrawedziach && pl.LIP.Istnieje()) {
+    std::set<std::pair<std::int32_t, std::int32_t>> krawedzie;
+    if (lw <= 10000) {
+      for (const TElementPlaski& el : e.ElementyPlaskie) {
+        if (el.Wezly[0] <= 0) continue;
+        int ostatni = 0;
+        for (int j = 0; j < 5 && el.Wezly[j] > 0; ++j) ostatni = j;
+        for (int j = 0; j <= ostatni; ++j) {
+          std::int32_t a = el.Wezly[j], b = el.Wezly[j == ostatni ? 0 : j + 1];
+          krawedzie.insert({std::min(a, b), std::max(a, b)});
+        }
+      }
+    }
+    std::set<std::pair<std::int32_t, std::int32_t>> przeczytane;
+    for (const TObcLiniowe& r : RekordySchematu<TObcLiniowe>(pl.LIP, n, [](const TObcLiniowe& r) { return r.Schemat; })) {
+      if (r.Wezel1 < 1 || r.Wezel1 > lw || r.Wezel2 > lw) continue;
+      std::pair<std::int32_t, std::int32_t> k{std::min(r.Wezel1, r.Wezel2), std::max(r.Wezel1, r.Wezel2)};
+      if (!krawedzie.empty() && !krawedzie.count(k)) o.NiespojneKrawedzie.push_back({r.Wezel1, r.Wezel2});
+      if (!przeczytane.insert(k).second) {
+        h.ModelZmieniony = 1;
+        e.SchematZmieniony = true;
+        continue;
+      }
+      o.LinioweNaKrawedziach.push_back(r);
+    }
+    s.LinioweNaKrawedziach = !o.LinioweNaKrawedziach.empty();
+    if (!o.NiespojneKrawedzie.empty()) e.NapisObciazen = "Obc.liniowe niespójne z podziałem na elementy";
+  }
+
+  // 6. Continuous loads (axisymmetric model) or pressures.
+  o.CiagleOsiowe.clear();
+  o.Cisnienia.clear();
+  if (s.Ciagle) {
+    if (h.TypModelu == 7) {
+      if (pl.LIC.Istnieje())
+        for (const TObcLiniowe& r : RekordySchematu<TObcLiniowe>(pl.LIC, n, [](const TObcLiniowe& r) { return r.Schemat; }))
+          if (r.Element >= 1 && r.Element <= lpl && r.Wezel1 <= lw && r.Wezel2 <= lw) o.CiagleOsiowe.push_back(r);
+      s.Ciagle = !o.CiagleOsiowe.empty();
+    } else if (pl.CIS.Istnieje()) {
+      std::set<std::int32_t> elementy;
+      std::int32_t najwyzszyTyp = 0;
+      for (const TCisnienie& r : RekordySchematu<TCisnienie>(pl.CIS, n, [](const TCisnienie& r) { return r.Schemat; })) {
+        if (r.Element < 1 || r.Element > lpl) continue;
+        if (!elementy.insert(r.Element).second) {
+          e.SchematZmieniony = true;
+          continue;
+        }
+        o.Cisnienia.push_back(r);
+        najwyzszyTyp = std::max(najwyzszyTyp, r.Typ);
+      }
+      if (!o.Cisnienia.empty()) {
+        std::vector<TTypObcCiaglego> typy;
+        const bool tyc = pl.TYC.Istnieje();
+        if (tyc) CzytajRekordy(pl.TYC, typy);
+        if (!tyc) {
+          o.Cisnienia.clear();
+        } else if (static_cast<std::int32_t>(typy.size()) < najwyzszyTyp) {
+          o.Cisnienia.clear();
+          pl.TYC.Usun();
+          pl.CIS.Usun();
+          KomunikatEdytora("BŁĄD", "Błędy w opisie obc.ciągłych", "Zadaj je na nowo", "OK");
+        } else if (h.TypModelu == 9 || h.TypModelu == 10) {
+          std::set<std::int32_t> doPoprawy;
+          for (const TCisnienie& c : o.Cisnienia) {
+            if (c.Typ < 1) continue;
+            const TTypObcCiaglego& t = typy[c.Typ - 1];
+            if (((h.TypModelu == 9 && t.Rodzaj == 1) || (h.TypModelu == 10 && t.Rodzaj == 3)) && t.P[1] != 0 &&
+                t.P[3] == 0)
+              doPoprawy.insert(c.Typ);
+          }
+          if (!doPoprawy.empty()) {
+            bool staleCisnienia = std::all_of(o.Cisnienia.begin(), o.Cisnienia.end(),
+                                              [](const TCisnienie& c) { return c.Polozenie == 0; });
+            if (staleCisnienia) {
+              for (std::int32_t t : doPoprawy) {
+                typy[t - 1].P[1] = 0;
+                typy[t - 1].P[3] = 2.0f;
+              }
+              pl.TYC.ZapiszWszystkie(typy);
+            } else {
+              KomunikatEdytora("UWAGA", "Sprawdź wartości obc.ciągłych", "i wybierz: Jak liczyć zmienne-menu Ciągłe",
+                               "OK");
+            }
+          }
+        }
+      }
+      s.Ciagle = !o.Cisnienia.empty();
+    }
+  }
+
+  // 7. Temperatures.
+  o.Temperatury.clear();
+  if (s.Temperatury && pl.TEM.Istnieje()) {
+    for (const TTemperatura& r : RekordySchematu<TTemperatura>(pl.TEM, n, [](const TTemperatura& r) { return r.Schemat; }))
+      if (r.Wezel != 0 && std::llabs(r.Wezel) <= lw) o.Temperatury.push_back(r);
+    s.Temperatury = s.TemperaturyStare = !o.Temperatury.empty();
+  }
+
+  // 8. Shrinkage, pretension, forced displacements.
+  o.SkurczPretow.clear();
+  if (s.SkurczPretow && pl.SKB.Istnieje()) {
+    for (const TSkurcz& r : RekordySchematu<TSkurcz>(pl.SKB, n, [](const TSkurcz& r) { return r.Schemat; }))
+      if (r.Element >= 1 && r.Element <= lp) o.SkurczPretow.push_back(r);
+    s.SkurczPretow = !o.SkurczPretow.empty();
+  }
+  o.SkurczPlaskich.clear();
+  if (s.SkurczPlaskich && pl.SKP.Istnieje()) {
+    for (const TSkurcz& r : RekordySchematu<TSkurcz>(pl.SKP, n, [](const TSkurcz& r) { return r.Schemat; }))
+      if (r.Element >= 1 && r.Element <= lpl) o.SkurczPlaskich.push_back(r);
+    s.SkurczPlaskich = !o.SkurczPlaskich.empty();
+  }
+  o.Naciagi.clear();
+  if (s.Naciagi && pl.MON.Istnieje()) {
+    for (const TNaciag& r : RekordySchematu<TNaciag>(pl.MON, n, [](const TNaciag& r) { return r.Schemat; }))
+      if (r.Pret >= 1 && r.Pret <= lp) o.Naciagi.push_back(r);
+    s.Naciagi = !o.Naciagi.empty();
+  }
+  o.Przemieszczenia.clear();
+  if (s.Przemieszczenia && pl.PRW.Istnieje()) {
+    for (const TPrzemieszczenieWymuszone& r :
+         RekordySchematu<TPrzemieszczenieWymuszone>(pl.PRW, n, [](const TPrzemieszczenieWymuszone& r) { return r.Schemat; }))
+      if (naWezle(r.Wezel)) o.Przemieszczenia.push_back(r);
+    if (o.Przemieszczenia.empty()) s.Przemieszczenia = 0;
+  }
+}
+
+void CzytajZmianySchematu(Edytor& e) {
+  TNaglowekZadania& h = e.Naglowek();
+  PlikiZadania& pl = e.Pliki();
+  TObciazeniaSchematu& o = e.Obciazenia;
+  const std::int32_t n = e.AktualnySchemat;
+  o.MnoznikMaterialu = 1.0;
+  for (const auto& r : RekordySchematu<TZmianaMaterialuWSchemacie>(pl.ZMM, n, [](const auto& r) { return r.Schemat; }))
+    o.MnoznikMaterialu = r.Mnoznik;  // with several records of a case the last holds
+  o.ZmienionePrety.clear();
+  o.ZmienionePlaskie.clear();
+  for (const auto& r : RekordySchematu<TZmianaWSchemacie>(pl.ZMB, n, [](const auto& r) { return r.Schemat; })) {
+    if (r.Element < 1 || r.Element > h.LiczbaPretow) continue;
+    o.ZmienionePrety.resize(h.LiczbaPretow, 0);
+    o.ZmienionePrety[r.Element - 1] = 1;
+  }
+  for (const auto& r : RekordySchematu<TZmianaWSchemacie>(pl.ZME, n, [](const auto& r) { return r.Schemat; })) {
+    if (r.Element < 1 || r.Element > h.LiczbaPlaskich) continue;
+    o.ZmienionePlaskie.resize(h.LiczbaPlaskich, 0);
+    o.ZmienionePlaskie[r.Element - 1] = 1;
+  }
+  o.ZmianyPodporSchematu.clear();
+  auto zmp = RekordySchematu<TZmianaPodporWSchemacie>(pl.ZMP, n, [](const auto& r) { return r.Schemat; });
+  if (!zmp.empty()) {
+    o.ZmianyPodporSchematu.assign(static_cast<std::size_t>(std::max(h.LiczbaWezlow, 0)) * 6, 0);
+    for (const TPodpora& p : e.PodporyWezlow)
+      if (p.Wezel >= 1 && p.Wezel <= h.LiczbaWezlow)
+        for (int k = 0; k < 6; ++k) o.ZmianyPodporSchematu[(p.Wezel - 1) * 6 + k] = p.Stopnie[k] ? 1 : 0;
+    for (const auto& r : zmp)
+      if (r.Wezel >= 1 && r.Wezel <= h.LiczbaWezlow)
+        for (int k = 0; k < 6; ++k) o.ZmianyPodporSchematu[(r.Wezel - 1) * 6 + k] = r.Skladowe[k];
+  }
+  o.ZmienionePodloze.clear();
+  auto zmg = RekordySchematu<TZmianaWSchemacie>(pl.ZMG, n, [](const auto& r) { return r.Schemat; });
+  if (!zmg.empty()) {
+    const std::int32_t rozmiar = h.LiczbaPlaskich > 0 ? h.LiczbaPlaskich : h.LiczbaPretow;
+    o.ZmienionePodloze.assign(std::max(rozmiar, 0), 0);
+    for (const auto& r : zmg) {
+      if (r.Element < 1 || r.Element > rozmiar) {
+        KomunikatEdytora("UWAGA", "Błędy w opisie zmiennego podłoża", "Opis zmienności zostanie usunięty", "OK");
+        o.ZmienionePodloze.clear();
+        pl.ZMG.Usun();
+        break;
+      }
+      o.ZmienionePodloze[r.Element - 1] = 1;
+    }
+  }
+}
+
+}  // namespace
+
+TSchematObciazen NowyRekordSchematu() {
+  TSchematObciazen s{};
+  s.Mnoznik[0] = s.Mnoznik[1] = s.Mnoznik[2] = 1.0f;
+  s.Atrybut = Staly;
+  return s;
+}
+
+bool OtworzSchematObciazen(bool nowy) {
+  Edytor& e = StanEdytora();
+  TNaglowekZadania& h = e.Naglowek();
+  PlikiZadania& pl = e.Pliki();
+  h.AktualnySchemat = e.AktualnySchemat;
+  e.SchematZmieniony = false;
+
+  // Edge loads of all cases must name nodes of the model.
+  if (pl.LIP.Istnieje()) {
+    std::vector<TObcLiniowe> lip, zostaja;
+    CzytajRekordy(pl.LIP, lip);
+    for (const TObcLiniowe& r : lip)
+      if (r.Wezel1 > 0 && r.Wezel1 <= h.LiczbaWezlow && r.Wezel2 <= h.LiczbaWezlow) zostaja.push_back(r);
+    if (zostaja.size() != lip.size()) pl.LIP.ZapiszWszystkie(zostaja);
+  }
+
+  e.Obciazenia.Wyczysc();
+  e.NapisObciazen.clear();
+  if (nowy) {
+    e.Tryb = TrybSchematu::Nowy;
+    if (h.LiczbaWariantowDodanych > 0 &&
+        KomunikatEdytora("PYTANIE", "Dodatkowe warianty zostaną usunięte", "Kontynuować?", "Nie", "Tak"))
+      return false;
+    h.LiczbaWariantowDodanych = 0;
+    pl.DOD.Usun();
+    pl.DEN.Usun();
+    for (int k = 0; k <= 5; ++k) PlikZadania(e.zadanie.Sciezka("WA" + std::to_string(k)), 1).Usun();
+    h.Bajt388 = 0;
+    e.BiezacySchemat = NowyRekordSchematu();
+    if (!e.SchematBezObciazen) e.AktualnySchemat = h.LiczbaSchematow + 1;
+    h.AktualnySchemat = e.AktualnySchemat;
+  } else {
+    TSchematObciazen s{};
+    // A case beyond the file opens as an empty new record.
+    if (e.AktualnySchemat < 1 || pl.WAR.Czytaj(e.AktualnySchemat - 1, s) != StanPliku::Ok) s = NowyRekordSchematu();
+    e.BiezacySchemat = s;
+    const TSchematObciazen& b = e.BiezacySchemat;
+    if (e.Tryb != TrybSchematu::Edycja && PustySchemat(b))
+      e.NapisObciazen = "         Brak obciążeń         ";
+    if (e.NapisObciazen.empty()) {
+      if (b.SchematZrodlowy > 0)
+        e.NapisObciazen = "Obciążenia zmienne (ze schematu: " + std::to_string(b.SchematZrodlowy) + ")";
+      else if (b.SilyRuchome && e.Tryb != TrybSchematu::Pokaz)
+        e.NapisObciazen = "Schemat obciążeń ruchomych";
+    }
+    CzytajObciazenia(e);
+    if (e.SchematZmieniony) {
+      // A repaired case is stored at once and its loads read again.
+      h.ModelZmieniony = 1;
+      TSchematObciazen zapamietany = e.BiezacySchemat;
+      ZapiszSchematObciazen();
+      e.BiezacySchemat = zapamietany;
+      pl.WAR.Czytaj(e.AktualnySchemat - 1, e.BiezacySchemat);
+      CzytajObciazenia(e);
+    }
+  }
+  CzytajZmianySchematu(e);
+  return true;
+}
+
+void ZapiszSchematObciazen() {
+  Edytor& e = StanEdytora();
+  TNaglowekZadania& h = e.Naglowek();
+  PlikiZadania& pl = e.Pliki();
+  TSchematObciazen& s = e.BiezacySchemat;
+  TObciazeniaSchematu& o = e.Obciazenia;
+  const std::int32_t n = e.AktualnySchemat;
+  auto sch = [](const auto& r) { return r.Schemat; };
+
+  if (!o.SilyPolowe.empty()) ZapiszRodzaj(pl.SPR, o.SilyPolowe, n, sch, sch, &s.SilyPolowe);
+  if (!o.SilyRuchome.empty()) ZapiszRodzaj(pl.SRU, o.SilyRuchome, n, sch, sch, &s.SilyRuchome);
+  if (!o.SilySkupione.empty())
+    ZapiszRodzaj(pl.SKU, o.SilySkupione, n, sch, [](const TSilaSkupiona& r) { return r.Wezel; }, &s.SilySkupione);
+  if (!o.LinioweNaPretach.empty())
+    ZapiszRodzaj(pl.LIB, o.LinioweNaPretach, n, sch, [](const TObcLiniowe& r) { return r.Element; },
+                 &s.LinioweNaPretach);
+  if (!o.LinioweNaKrawedziach.empty())
+    ZapiszRodzaj(pl.LIP, o.LinioweNaKrawedziach, n, sch, [](const TObcLiniowe& r) { return r.Wezel1; },
+                 &s.LinioweNaKrawedziach);
+  if (!o.CiagleOsiowe.empty())
+    ZapiszRodzaj(pl.LIC, o.CiagleOsiowe, n, sch, [](const TObcLiniowe& r) { return r.Element; }, &s.Ciagle);
+  if (!o.Cisnienia.empty())
+    ZapiszRodzaj(pl.CIS, o.Cisnienia, n, sch, [](const TCisnienie& r) { return r.Element; }, &s.Ciagle);
+  if (!o.Temperatury.empty()) {
+    ZapiszRodzaj(pl.TEM, o.Temperatury, n, sch, [](const TTemperatura& r) { return std::abs(r.Wezel); },
+                 &s.Temperatury);
+    s.TemperaturyStare = s.Temperatury;
+  }
+  if (!o.SkurczPretow.empty())
+    ZapiszRodzaj(pl.SKB, o.SkurczPretow, n, sch, [](const TSkurcz& r) { return r.Element; }, &s.SkurczPretow);
+  if (!o.SkurczPlaskich.empty())
+    ZapiszRodzaj(pl.SKP, o.SkurczPlaskich, n, sch, [](const TSkurcz& r) { return r.Element; }, &s.SkurczPlaskich);
+  if (!o.Naciagi.empty())
+    ZapiszRodzaj(pl.MON, o.Naciagi, n, sch, [](const TNaciag& r) { return r.Pret; }, &s.Naciagi);
+  if (!o.Przemieszczenia.empty()) {
+    std::uint8_t jest = 0;
+    ZapiszRodzaj(pl.PRW, o.Przemieszczenia, n, sch, [](const TPrzemieszczenieWymuszone& r) { return r.Wezel; },
+                 &jest);
+    if (!jest) s.Przemieszczenia = 0;
+    else if (s.Przemieszczenia == 0) s.Przemieszczenia = 1;
+  }
+
+  if (CosWSchemacie(s) || n <= h.LiczbaSchematow) {
+    if (n > h.LiczbaSchematow && s.Sejsmiczny) s.Atrybut = Zmienny;
+    std::int64_t rekordow = 0;
+    pl.WAR.LiczbaRekordow(rekordow);
+    if (h.LiczbaSchematow == 0) {
+      pl.WAR.ZapiszWszystkie(std::vector<TSchematObciazen>{s});
+    } else if (rekordow >= n) {
+      pl.WAR.Zapisz(n - 1, s);
+    } else {
+      pl.WAR.Dopisz(s);
+    }
+    if (n > h.LiczbaSchematow) {
+      std::vector<TWspolczynnikiEN> aen;
+      CzytajRekordy(pl.AEN, aen);
+      aen.resize(n, TWspolczynnikiEN{});
+      for (TWspolczynnikiEN& w : aen) {
+        if (w.GammaStale == 0) w.GammaStale = 1.35;
+        if (w.Ksi == 0) w.Ksi = 0.85;
+        if (w.GammaZmienne == 0) w.GammaZmienne = 1.5;
+        if (w.Psi0 == 0) w.Psi0 = 0.7;
+      }
+      pl.AEN.ZapiszWszystkie(aen);
+      h.LiczbaSchematow = n;
+    }
+    ZapiszNaglowekZadania();
+    o.ZmianyPodporSchematu.clear();
+  }
+  e.SchematZmieniony = false;
+}
+
+void ZakonczObciazenia() {
+  Edytor& e = StanEdytora();
+  if (e.SchematZmieniony) ZapiszSchematObciazen();
+  e.SchematZmieniony = false;
+  e.Obciazenia.Wyczysc();
+  e.AktualnySchemat = 0;
+  e.ZbiorWyboru.clear();
+}
+
+std::string TytulSchematu() {
+  Edytor& e = StanEdytora();
+  const TSchematObciazen& s = e.BiezacySchemat;
+  std::string nazwa = s.Nazwa.Tekst();
+  if (nazwa.empty()) return "";
+  auto liczba = [](float v) { return FormatujWartosc(0, 4, 2, static_cast<double>(v)); };
+  static const char* const atrybuty[] = {" ; Atrybut: Wyłączony)", " ; Atrybut: Stały)", " ; Atrybut: Zmienny)",
+                                         " ; Atrybut: Warunkowy)", " ; Atrybut: Zależny)"};
+  std::string t = "Obciążenie nr: " + std::to_string(e.AktualnySchemat) + " / " + nazwa + " (Mnożniki: " +
+                  liczba(s.Mnoznik[0]) + "/" + liczba(s.Mnoznik[1]) + "/" + liczba(s.Mnoznik[2]);
+  if (s.Atrybut <= 4) t += atrybuty[s.Atrybut];
+  return t;
+}
+
+}  // namespace qd6::edytor

@@ -1,0 +1,58 @@
+#pragma once
+// Load cases: the current case with its loads in memory, opening a case from
+// the task files with the repairs of damaged load data, and writing it back
+// file by file.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "common/rekordy_obciazen.h"
+#include "common/rekordy_podpor.h"
+
+namespace qd6::edytor {
+
+// The loads of the current case, one array per load file.
+struct TObciazeniaSchematu {
+  std::vector<TSilaPola> SilyPolowe;
+  std::vector<TSilaPola> SilyRuchome;
+  std::vector<TSilaSkupiona> SilySkupione;
+  std::vector<TObcLiniowe> LinioweNaPretach;
+  std::vector<TObcLiniowe> LinioweNaKrawedziach;
+  std::vector<TObcLiniowe> CiagleOsiowe;  // .LIC of the axisymmetric model
+  std::vector<TCisnienie> Cisnienia;
+  std::vector<TTemperatura> Temperatury;
+  std::vector<TSkurcz> SkurczPretow;
+  std::vector<TSkurcz> SkurczPlaskich;
+  std::vector<TNaciag> Naciagi;
+  std::vector<TPrzemieszczenieWymuszone> Przemieszczenia;
+  std::vector<TSilaPola> SilyPolowePominiete;  // shown, never written
+
+  // Per-case model changes.
+  double MnoznikMaterialu = 1.0;
+  std::vector<std::uint8_t> ZmienionePrety;
+  std::vector<std::uint8_t> ZmienionePlaskie;
+  std::vector<std::uint8_t> ZmienionePodloze;
+  std::vector<std::int8_t> ZmianyPodporSchematu;  // six per node
+
+  // Edges of plate-edge loads that lie on no element edge (node pairs).
+  std::vector<std::pair<std::int32_t, std::int32_t>> NiespojneKrawedzie;
+
+  void Wyczysc() { *this = TObciazeniaSchematu{}; }
+};
+
+enum class TrybSchematu { Nowy, Edycja, Pokaz };
+
+// Opens AktualnySchemat (an existing case) or a new case. False when the user
+// declines to delete the added variants of the results program.
+bool OtworzSchematObciazen(bool nowy);
+// Writes every non-empty load array through its writer, then the case record,
+// the EN factors of a new case and the general record.
+void ZapiszSchematObciazen();
+// Saves a changed case and leaves load editing.
+void ZakonczObciazenia();
+// The record of a new case: zeros, multipliers 1.0 and attribute 1.
+TSchematObciazen NowyRekordSchematu();
+// "Obciążenie nr: " ... or an empty text when the case has no name.
+std::string TytulSchematu();
+
+}  // namespace qd6::edytor

@@ -1,0 +1,254 @@
+#include "editor/typy.h"
+
+#include <cstring>
+
+#include "common/liczby.h"
+#include "common/zadanie_pliki.h"
+#include "editor/edytor.h"
+#include "editor/komunikaty.h"
+#include "editor/model.h"
+
+namespace qd6::edytor {
+
+namespace {
+
+bool RowneBajty(const void* a, const void* b, std::size_t n) { return std::memcmp(a, b, n) == 0; }
+
+bool TypyPodporRowne(const TTypPodpory& a, const TTypPodpory& b) {
+  if (a.Rodzaj != b.Rodzaj || !RowneBajty(a.Stopnie, b.Stopnie, 6)) return false;
+  for (int k = 0; k < 6; ++k)
+    if (a.Sztywnosci[k] != b.Sztywnosci[k]) return false;
+  if (a.GornyPrzegubGora != b.GornyPrzegubGora || !RowneBajty(a.Bajty73, b.Bajty73, 2) ||
+      a.GornyOkragly != b.GornyOkragly)
+    return false;
+  if (a.GornyModul != b.GornyModul || a.GornaWysokosc != b.GornaWysokosc || a.GornyWymiarX != b.GornyWymiarX ||
+      a.GornyWymiarY != b.GornyWymiarY)
+    return false;
+  if (a.DolnyPrzegubGora != b.DolnyPrzegubGora || a.DolnyPrzegubDol != b.DolnyPrzegubDol ||
+      a.DolnyPodatnyZ != b.DolnyPodatnyZ || a.DolnyOkragly != b.DolnyOkragly)
+    return false;
+  const double ra[] = {a.DolnyModul, a.DolnaWysokosc, a.DolnyWymiarX, a.DolnyWymiarY,
+                       a.ModulC,     a.FundamentX,    a.FundamentY,   a.CiezarDolnego};
+  const double rb[] = {b.DolnyModul, b.DolnaWysokosc, b.DolnyWymiarX, b.DolnyWymiarY,
+                       b.ModulC,     b.FundamentX,    b.FundamentY,   b.CiezarDolnego};
+  for (int k = 0; k < 8; ++k)
+    if (ra[k] != rb[k]) return false;
+  return true;
+}
+
+}  // namespace
+
+std::string NazwaTypuPodpory(const TTypPodpory& typ) {
+  const Edytor& e = StanEdytora();
+  std::string t;
+  switch (typ.Rodzaj) {
+    case 1: t = "Sztywna "; break;
+    case 2: t = "Podatna "; break;
+    case 3: t = "Słup "; break;
+    case 4: t = "Ściana "; break;
+    case 5: t = "Fundament "; break;
+    case 6: t = "Podatna liniowa "; break;
+    case 7: t = "Podatna łamana "; break;
+    case 41: t = "Ściana z dwóch warstw "; break;
+    default: break;
+  }
+  auto dlugosc = [](double v) { return FormatujWartosc(0, 4, 2, v); };
+  const char* skladowe[6] = {"X", "Y", "Z", "Xx", "Yy", "Zz"};
+  switch (typ.Rodzaj) {
+    case 1: case 2: case 6: case 7: {
+      std::string s;
+      for (int k = 0; k < 6; ++k)
+        if (typ.Stopnie[k]) s += std::string(k == 0 && e.TypModelu() == 7 ? "R" : skladowe[k]) + "/";
+      if (!s.empty()) s.pop_back();
+      t += s;
+      if (typ.Rodzaj == 2) {
+        std::string z = "(";
+        for (int k = 0; k < 6; ++k)
+          if (typ.Stopnie[k]) z += FormatujWartosc(0, 4, 4, typ.Sztywnosci[k]) + "/";
+        z.pop_back();
+        t += z + ")";
+      }
+      break;
+    }
+    case 3:
+      t += dlugosc(typ.DolnaWysokosc) + "/" + dlugosc(typ.DolnyWymiarX);
+      if (!typ.DolnyOkragly) t += "/" + dlugosc(typ.DolnyWymiarY);
+      break;
+    case 4: t += dlugosc(typ.DolnaWysokosc) + "/" + dlugosc(typ.DolnyWymiarX); break;
+    case 41:
+      t += dlugosc(typ.GornaWysokosc) + "/" + dlugosc(typ.GornyWymiarX) + "/" + dlugosc(typ.DolnaWysokosc) + "/" +
+           dlugosc(typ.DolnyWymiarX);
+      break;
+    case 5: t += dlugosc(typ.FundamentX) + "/" + dlugosc(typ.FundamentY) + "/" + dlugosc(typ.CiezarDolnego); break;
+    default: break;
+  }
+  return t;
+}
+
+std::string DodajTypPodpory(const TTypPodpory& typ) {
+  Edytor& e = StanEdytora();
+  TTypPodpory nowy = typ;
+  const std::string nazwa = NazwaTypuPodpory(typ);
+  if (nowy.Nazwa.dlugosc == 0) nowy.Nazwa.Ustaw(nazwa);  // cut to 35 characters
+  std::vector<TTypPodpory> typy;
+  CzytajRekordy(e.Pliki().TYP, typy);
+  std::int32_t numer = 0;
+  for (std::size_t i = 0; i < typy.size() && numer == 0; ++i)
+    if (TypyPodporRowne(typy[i], nowy)) numer = static_cast<std::int32_t>(i + 1);
+  if (numer == 0) {
+    if (typy.empty())
+      e.Pliki().TYP.ZapiszWszystkie(std::vector<TTypPodpory>{nowy});
+    else
+      e.Pliki().TYP.Dopisz(nowy);
+    numer = static_cast<std::int32_t>(typy.size() + 1);
+    e.Naglowek().ModelZmieniony = 1;
+  }
+  e.NumerTypuPodpory = numer;
+  e.BiezacyTypPodpory = nowy;
+  return "Zadawanie podpór (" + nazwa + ")";
+}
+
+void UsunNieuzywaneTypy() {
+  Edytor& e = StanEdytora();
+  std::vector<TTypPodpory> typy;
+  CzytajRekordy(e.Pliki().TYP, typy);
+  std::vector<std::uint8_t> uzyty(typy.size() + 1, 0);
+  for (const TPodpora& p : e.PodporyWezlow)
+    for (std::uint8_t t : {p.Typ, p.Typ2})
+      if (t >= 1 && t <= typy.size()) uzyty[t] = 1;
+  std::vector<TTypPodpory> zostaja;
+  std::vector<std::uint8_t> przesuniecie(256, 0);
+  std::uint8_t usuniete = 0;
+  for (std::size_t t = 1; t <= typy.size(); ++t) {
+    przesuniecie[t] = usuniete;
+    if (uzyty[t]) zostaja.push_back(typy[t - 1]);
+    else ++usuniete;
+  }
+  for (std::size_t t = typy.size() + 1; t < 256; ++t) przesuniecie[t] = usuniete;
+  ZapiszLubUsun(e.Pliki().TYP, zostaja);
+  for (TPodpora& p : e.PodporyWezlow) {
+    if (p.Wezel <= 0) continue;
+    if (p.Typ) p.Typ = static_cast<std::uint8_t>(p.Typ - przesuniecie[p.Typ]);
+    if (p.Typ2) p.Typ2 = static_cast<std::uint8_t>(p.Typ2 - przesuniecie[p.Typ2]);
+  }
+  PrzepiszPodpory();
+  ZapiszNaglowekZadania();
+}
+
+bool TypPrzegubuRowny(const TTypPrzegubu& a, const TTypPrzegubu& b) {
+  if (a.Rodzaj != b.Rodzaj || a.Odleglosc != b.Odleglosc || a.MnoznikSztywnosci != b.MnoznikSztywnosci) return false;
+  if (!RowneBajty(a.Zwolnione, b.Zwolnione, 6)) return false;
+  for (int k = 0; k < 6; ++k)
+    if (a.Nosnosci[k] != b.Nosnosci[k] || a.Wartosci[k] != b.Wartosci[k]) return false;
+  return true;
+}
+
+void DopiszTypPrzegubu() {
+  Edytor& e = StanEdytora();
+  std::vector<TTypPrzegubu> typy;
+  CzytajRekordy(e.Pliki().TYG, typy);
+  for (std::size_t i = 0; i < typy.size(); ++i)
+    if (TypPrzegubuRowny(typy[i], e.OpisPrzegubu)) {
+      e.NumerTypu = static_cast<std::int32_t>(i + 1);
+      return;
+    }
+  // A bar end holds hinge types 1 to 99 only.
+  if (typy.size() >= 99) {
+    e.NumerTypu = 0;
+    return;
+  }
+  if (typy.empty()) e.Pliki().TYG.ZapiszWszystkie(std::vector<TTypPrzegubu>{e.OpisPrzegubu});
+  else e.Pliki().TYG.Dopisz(e.OpisPrzegubu);
+  e.NumerTypu = static_cast<std::int32_t>(typy.size() + 1);
+}
+
+void DopiszKoniecPreta() {
+  Edytor& e = StanEdytora();
+  std::vector<TKoniecPreta> konce;
+  CzytajRekordy(e.Pliki().KON, konce);
+  for (std::size_t i = 0; i < konce.size(); ++i) {
+    const TKoniecPreta& k = konce[i];
+    if (k.Dlugosc == e.OpisKonca.Dlugosc && k.MnoznikY == e.OpisKonca.MnoznikY && k.MnoznikZ == e.OpisKonca.MnoznikZ) {
+      e.NumerTypu = 100 + static_cast<std::int32_t>(i + 1);
+      return;
+    }
+  }
+  if (konce.size() >= 155) {
+    e.NumerTypu = 0;
+    return;
+  }
+  if (konce.empty()) e.Pliki().KON.ZapiszWszystkie(std::vector<TKoniecPreta>{e.OpisKonca});
+  else e.Pliki().KON.Dopisz(e.OpisKonca);
+  e.NumerTypu = 100 + static_cast<std::int32_t>(konce.size() + 1);
+}
+
+void UsunZbedneTypyPrzegubow() {
+  Edytor& e = StanEdytora();
+  if (!KomunikatEdytora("PYTANIE", "Usunąć opis zbędnych typów przegubów?", "", "Tak", "Nie")) return;
+  std::vector<TTypPrzegubu> typy;
+  CzytajRekordy(e.Pliki().TYG, typy);
+  if (e.PrzegubyObiektowe.empty() && e.Pliki().PGO.Istnieje()) CzytajRekordy(e.Pliki().PGO, e.PrzegubyObiektowe);
+  std::vector<std::uint8_t> uzyty(100, 0);
+  for (const TPret& p : e.ElementyPretowe)
+    for (std::uint8_t k : {p.Koniec1, p.Koniec2})
+      if (k >= 1 && k <= 99) uzyty[k] = 1;
+  for (const TPrzegubObiektowy& o : e.PrzegubyObiektowe)
+    if (o.Typ >= 1 && o.Typ <= 99) uzyty[o.Typ] = 1;
+  std::vector<TTypPrzegubu> zostaja;
+  std::vector<std::uint8_t> nowy(100, 0);
+  for (std::size_t t = 1; t <= typy.size() && t <= 99; ++t)
+    if (uzyty[t]) {
+      zostaja.push_back(typy[t - 1]);
+      nowy[t] = static_cast<std::uint8_t>(zostaja.size());
+    }
+  if (zostaja.empty()) {
+    e.Pliki().TYG.Usun();
+    return;
+  }
+  e.Pliki().TYG.ZapiszWszystkie(zostaja);
+  for (TPret& p : e.ElementyPretowe)
+    for (std::uint8_t* k : {&p.Koniec1, &p.Koniec2})
+      if (*k >= 1 && *k <= 99 && nowy[*k]) *k = nowy[*k];
+  for (TPrzegubObiektowy& o : e.PrzegubyObiektowe)
+    if (o.Typ >= 1 && o.Typ <= 99 && nowy[o.Typ]) o.Typ = nowy[o.Typ];
+  if (!e.PrzegubyObiektowe.empty()) e.Pliki().PGO.ZapiszWszystkie(e.PrzegubyObiektowe);
+}
+
+void CzytajPrzegubyWezlowe(bool obiektowe) {
+  Edytor& e = StanEdytora();
+  const std::int32_t lw = e.LiczbaWezlow(), lpl = e.LiczbaPlaskich();
+  if (obiektowe) {
+    e.PrzegubyObiektowe.clear();
+    std::vector<TPrzegubObiektowy> r;
+    CzytajRekordy(e.Pliki().PGO, r);
+    for (const auto& o : r)
+      if (o.Wezel >= 1 && o.Wezel <= lw && o.Element >= 1 && o.Element <= lpl) e.PrzegubyObiektowe.push_back(o);
+  } else {
+    e.PrzegubyLiniowe.clear();
+    std::vector<TPrzegubLiniowy> r;
+    CzytajRekordy(e.Pliki().PGP, r);
+    for (const auto& p : r)
+      if (p.Wezel >= 1 && p.Wezel <= lw) e.PrzegubyLiniowe.push_back(p);
+  }
+}
+
+void ZapiszPrzegubyWezlowe() {
+  Edytor& e = StanEdytora();
+  const std::int32_t lw = e.LiczbaWezlow(), lpl = e.LiczbaPlaskich();
+  if (!e.PrzegubyLiniowe.empty()) {
+    std::vector<TPrzegubLiniowy> z;
+    for (const auto& p : e.PrzegubyLiniowe)
+      if (p.Wezel >= 1 && p.Wezel <= lw) z.push_back(p);
+    ZapiszLubUsun(e.Pliki().PGP, z);
+    e.PrzegubyLiniowe.clear();
+  }
+  if (!e.PrzegubyObiektowe.empty()) {
+    std::vector<TPrzegubObiektowy> z;
+    for (const auto& o : e.PrzegubyObiektowe)
+      if (o.Wezel >= 1 && o.Wezel <= lw && o.Element >= 1 && o.Element <= lpl) z.push_back(o);
+    ZapiszLubUsun(e.Pliki().PGO, z);
+    e.PrzegubyObiektowe.clear();
+  }
+}
+
+}  // namespace qd6::edytor

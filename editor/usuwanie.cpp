@@ -1,0 +1,644 @@
+#include "editor/usuwanie.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <set>
+
+#include "common/rekordy_obciazen.h"
+#include "common/zadanie_pliki.h"
+#include "editor/cofanie.h"
+#include "editor/edytor.h"
+#include "editor/geometria.h"
+#include "editor/komunikaty.h"
+#include "editor/model.h"
+
+namespace qd6::edytor {
+
+namespace {
+
+// Renumbering of one kind of item: nowy[i] is the new number of old item i,
+// 0 for a dropped item.
+struct Mapa {
+  std::vector<std::int32_t> nowy;  // index 0 unused
+  std::int32_t stara = 0;
+  std::int32_t liczba = 0;
+
+  explicit Mapa(const std::vector<std::uint8_t>& zostaje) : nowy(zostaje.size() + 1, 0) {
+    stara = static_cast<std::int32_t>(zostaje.size());
+    for (std::size_t i = 0; i < zostaje.size(); ++i)
+      if (zostaje[i]) nowy[i + 1] = ++liczba;
+  }
+  bool Zostaje(std::int64_t n) const { return n >= 1 && n <= stara && nowy[n] > 0; }
+  std::int32_t operator()(std::int32_t n) const { return Zostaje(n) ? nowy[n] : 0; }
+};
+
+// Carries one file over: `przenies` keeps (true) and renumbers a record. A
+// file left without records is erased; an absent file is skipped.
+template <class T, class F>
+void Przenies(const PlikZadania& plik, F przenies) {
+  if (!plik.Istnieje()) return;
+  std::vector<T> rek, zapis;
+  CzytajRekordy(plik, rek);
+  for (T r : rek)
+    if (przenies(r)) zapis.push_back(r);
+  ZapiszLubUsun(plik, zapis);
+}
+
+TPunkt3 Punkt(const Edytor& e, std::int64_t n) {
+  n = std::llabs(n);
+  if (n < 1 || n > static_cast<std::int64_t>(e.WspolrzedneWezlow.size())) return {};
+  const TWezel& w = e.WspolrzedneWezlow[n - 1];
+  return {w.x, w.y, w.z};
+}
+
+TPunkt3 SrodekPreta(const Edytor& e, const TPret& p) {
+  TPunkt3 a = Punkt(e, p.Wezel1), b = Punkt(e, p.Wezel2);
+  return {(a.x + b.x) / 2, (a.y + b.y) / 2, (a.z + b.z) / 2};
+}
+
+TPunkt3 SrodekPlaskiego(const Edytor& e, const TElementPlaski& el) {
+  TPunkt3 s;
+  const int n = el.Wezly[3] < 1 ? 3 : 4;
+  for (int i = 0; i < n; ++i) {
+    TPunkt3 p = Punkt(e, el.Wezly[i]);
+    s.x += p.x / n;
+    s.y += p.y / n;
+    s.z += p.z / n;
+  }
+  return s;
+}
+
+void PoliczUsuniete(Edytor& e) {
+  e.LiczbaUsunietychPretow = static_cast<std::int32_t>(
+      std::count_if(e.ElementyPretowe.begin(), e.ElementyPretowe.end(), [](const TPret& p) { return p.Wezel1 < 0; }));
+  e.LiczbaUsunietychPlaskich = static_cast<std::int32_t>(std::count_if(
+      e.ElementyPlaskie.begin(), e.ElementyPlaskie.end(), [](const TElementPlaski& p) { return p.Wezly[0] < 0; }));
+}
+
+}  // namespace
+
+void UsunElementyWybor(bool prety) {
+  Edytor& e = StanEdytora();
+  if (prety) {
+    e.TrybUsuwaniaElementow = static_cast<int>(TrybUsuwania::UsunPrety);
+    e.DoWyboruPrety = e.WidocznePrety;
+    e.DoWyboruPrety.resize(e.ElementyPretowe.size(), 0);
+  } else {
+    e.TrybUsuwaniaElementow = static_cast<int>(TrybUsuwania::UsunPlaskie);
+    e.DoWyboruPlaskie.assign(e.ElementyPlaskie.size(), 1);
+  }
+}
+
+void UsunElementyWybrane() {
+  Edytor& e = StanEdytora();
+  if (e.ZbiorWyboru.empty()) return;
+  const bool prety = e.TrybUsuwaniaElementow == static_cast<int>(TrybUsuwania::UsunPrety);
+  std::set<std::int32_t> wybrane;
+  for (std::int32_t n : e.ZbiorWyboru) {
+    if (prety) {
+      if (n < 1 || n > static_cast<std::int32_t>(e.ElementyPretowe.size())) continue;
+      TPret& p = e.ElementyPretowe[n - 1];
+      if (p.Wezel1 <= 0) continue;  // picked twice or already removed
+      p.Wezel1 = -p.Wezel1;
+      e.WidocznePrety.resize(e.ElementyPretowe.size(), 0);
+      e.WidocznePrety[n - 1] = 0;
+    } else {
+      if (n < 1 || n > static_cast<std::int32_t>(e.ElementyPlaskie.size())) continue;
+      TElementPlaski& p = e.ElementyPlaskie[n - 1];
+      if (p.Wezly[0] <= 0) continue;
+      p.Wezly[0] = -p.Wezly[0];
+      e.WidocznePlaskie.resize(e.ElementyPlaskie.size(), 0);
+      e.WidocznePlaskie[n - 1] = 0;
+    }
+    wybrane.insert(n);
+  }
+  // Nodes stay shown only while a shown element uses them.
+  const std::vector<std::uint8_t> uzyte = e.UzyteWezly;
+  UstawFlagiWezlow();
+  e.UzyteWezly = uzyte;
+  e.Naglowek().ModelZmieniony = 1;
+  PoliczUsuniete(e);
+
+  PlikiZadania& pl = e.Pliki();
+  if (prety && pl.LIB.Istnieje()) {
+    std::vector<TObcLiniowe> lib;
+    CzytajRekordy(pl.LIB, lib);
+    bool zmiana = false;
+    for (TObcLiniowe& r : lib)
+      if (r.Element > 0 && wybrane.count(r.Element)) {
+        r.Element = -r.Element;
+        zmiana = true;
+      }
+    if (zmiana) pl.LIB.ZapiszWszystkie(lib);
+  }
+  if (pl.EGR.Istnieje()) {
+    std::vector<TPodlozeElementu> egr;
+    CzytajRekordy(pl.EGR, egr);
+    const int typ = e.TypModelu();
+    const bool prety3D = typ == 10 && e.LiczbaPretow() > 0 && e.LiczbaPlaskich() > 0;
+    bool zmiana = false;
+    for (TPodlozeElementu& g : egr) {
+      bool trafiony = false;
+      if (prety3D) {
+        if (prety) trafiony = g.Wezel1 > 0 && wybrane.count(g.Element);
+        else trafiony = g.Wezel1 == 0 && g.Element > 0 && wybrane.count(g.Element);
+      } else {
+        const bool naPretach = (typ >= 1 && typ <= 6) || (typ == 10 && e.LiczbaPretow() > 0 && e.LiczbaPlaskich() == 0);
+        trafiony = naPretach == prety && wybrane.count(std::abs(g.Element));
+      }
+      if (trafiony) {
+        g.Element = 0;
+        zmiana = true;
+      }
+    }
+    if (zmiana) {
+      std::vector<TPodlozeElementu> zostaja;
+      for (const auto& g : egr)
+        if (g.Element != 0) zostaja.push_back(g);
+      ZapiszLubUsun(pl.EGR, zostaja);
+    }
+  }
+}
+
+void PrzywrocElementyWybor(bool prety) {
+  Edytor& e = StanEdytora();
+  e.TrybUsuwaniaElementow = static_cast<int>(prety ? TrybUsuwania::PrzywrocPrety : TrybUsuwania::PrzywrocPlaskie);
+  e.WidoczneWezly.resize(e.WspolrzedneWezlow.size(), 0);
+  auto pokaz = [&](std::int64_t w) {
+    w = std::llabs(w);
+    if (w >= 1 && w <= static_cast<std::int64_t>(e.WidoczneWezly.size())) e.WidoczneWezly[w - 1] = 1;
+  };
+  if (prety) {
+    e.DoWyboruPrety.assign(e.ElementyPretowe.size(), 0);
+    for (std::size_t b = 0; b < e.ElementyPretowe.size(); ++b) {
+      const TPret& p = e.ElementyPretowe[b];
+      if (p.Wezel1 >= 0) continue;
+      e.DoWyboruPrety[b] = 1;
+      pokaz(p.Wezel1);
+      pokaz(p.Wezel2);
+    }
+  } else {
+    e.DoWyboruPlaskie.assign(e.ElementyPlaskie.size(), 0);
+    for (std::size_t i = 0; i < e.ElementyPlaskie.size(); ++i) {
+      const TElementPlaski& p = e.ElementyPlaskie[i];
+      if (p.Wezly[0] >= 0) continue;
+      e.DoWyboruPlaskie[i] = 1;
+      for (std::int32_t w : p.Wezly)
+        if (w != 0) pokaz(w);
+    }
+  }
+}
+
+void PrzywrocElementyWybrane() {
+  Edytor& e = StanEdytora();
+  if (e.ZbiorWyboru.empty()) return;
+  const bool prety = e.TrybUsuwaniaElementow == static_cast<int>(TrybUsuwania::PrzywrocPrety);
+  const auto liczba = static_cast<std::int32_t>(prety ? e.ElementyPretowe.size() : e.ElementyPlaskie.size());
+  std::vector<std::int32_t> wybor;
+  for (std::int32_t n : e.ZbiorWyboru)
+    if (n >= 1 && n <= liczba) wybor.push_back(n);
+  // Of elements lying on top of each other only the one picked last comes
+  // back.
+  auto srodek = [&](std::int32_t n) {
+    return prety ? SrodekPreta(e, e.ElementyPretowe[n - 1]) : SrodekPlaskiego(e, e.ElementyPlaskie[n - 1]);
+  };
+  std::vector<std::int32_t> zostaja;
+  for (std::size_t i = 0; i < wybor.size(); ++i) {
+    const TPunkt3 a = srodek(wybor[i]);
+    bool duplikat = false;
+    for (std::size_t j = i + 1; j < wybor.size() && !duplikat; ++j) {
+      const TPunkt3 b = srodek(wybor[j]);
+      duplikat = std::fabs(a.x - b.x) <= 1e-6 && std::fabs(a.y - b.y) <= 1e-6 && std::fabs(a.z - b.z) <= 1e-6;
+    }
+    if (!duplikat) zostaja.push_back(wybor[i]);
+  }
+  for (std::int32_t n : zostaja) {
+    if (prety) {
+      TPret& p = e.ElementyPretowe[n - 1];
+      if (p.Wezel1 >= 0) continue;
+      p.Wezel1 = -p.Wezel1;
+      e.WidocznePrety.resize(e.ElementyPretowe.size(), 0);
+      e.WidocznePrety[n - 1] = 1;
+    } else {
+      TElementPlaski& p = e.ElementyPlaskie[n - 1];
+      if (p.Wezly[0] >= 0) continue;
+      p.Wezly[0] = -p.Wezly[0];
+      e.WidocznePlaskie.resize(e.ElementyPlaskie.size(), 0);
+      e.WidocznePlaskie[n - 1] = 1;
+    }
+  }
+  PoliczUsuniete(e);
+  UstawFlagiWezlow();
+  e.Naglowek().ModelZmieniony = 1;
+}
+
+bool SkasujElementy(bool pytaj) {
+  Edytor& e = StanEdytora();
+  TNaglowekZadania& h = e.Naglowek();
+  PlikiZadania& pl = e.Pliki();
+
+  // 1. Plane elements without a third node or without area are removed.
+  const double prog = static_cast<double>(h.LiczbaMinimalna) * h.LiczbaMinimalna;
+  for (TElementPlaski& el : e.ElementyPlaskie) {
+    if (el.Wezly[0] <= 0) continue;
+    bool zdegenerowany = false;
+    if (el.Wezly[2] == 0 || std::fabs(GeometriaElementuPlaskiego(el.Wezly, zdegenerowany)) < prog || zdegenerowany)
+      el.Wezly[0] = -el.Wezly[0];
+  }
+  // 2. The question.
+  if (pytaj && !KomunikatEdytora("PYTANIE", "Ta opcja usuwa elementy bezpowrotnie", "Usunąć elementy?", "Tak", "Nie"))
+    return true;
+
+  // Maps of the delete.
+  const std::int32_t staraLiczbaWezlow = h.LiczbaWezlow;
+  std::vector<std::uint8_t> wezelZostaje(std::max(staraLiczbaWezlow, 0), 0);
+  auto uzyj = [&](std::int32_t w) {
+    if (w >= 1 && w <= staraLiczbaWezlow) wezelZostaje[w - 1] = 1;
+  };
+  std::vector<std::uint8_t> pretZostaje(e.ElementyPretowe.size()), plaskiZostaje(e.ElementyPlaskie.size());
+  for (std::size_t b = 0; b < e.ElementyPretowe.size(); ++b) {
+    const TPret& p = e.ElementyPretowe[b];
+    pretZostaje[b] = p.Wezel1 > 0;
+    if (pretZostaje[b]) {
+      uzyj(p.Wezel1);
+      uzyj(p.Wezel2);
+    }
+  }
+  for (std::size_t i = 0; i < e.ElementyPlaskie.size(); ++i) {
+    const TElementPlaski& p = e.ElementyPlaskie[i];
+    plaskiZostaje[i] = p.Wezly[0] > 0;
+    if (plaskiZostaje[i])
+      for (std::int32_t w : p.Wezly) uzyj(w);
+  }
+  const Mapa W(wezelZostaje), B(pretZostaje), P(plaskiZostaje);
+
+  // Load cases, read once; their flags change in memory only.
+  std::vector<TSchematObciazen> war;
+  CzytajRekordy(pl.WAR, war);
+  const std::int32_t nSchematow = std::min<std::int32_t>(h.LiczbaSchematow, static_cast<std::int32_t>(war.size()));
+  const bool obciazenia = nSchematow > 0 && !(h.ZarysowanaPlyta && h.RodzajPodloza > 0);
+  auto jakisSchemat = [&](std::uint8_t TSchematObciazen::*flaga) {
+    for (std::int32_t s = 0; s < nSchematow; ++s)
+      if (war[s].*flaga) return true;
+    return false;
+  };
+  auto schematOk = [&](std::int32_t s) { return s >= 1 && s <= nSchematow; };
+
+  // Point forces are checked before anything is changed: two kept forces of
+  // one case on one node stop the delete.
+  std::vector<TSilaSkupiona> sku;
+  const bool robSku = obciazenia && (jakisSchemat(&TSchematObciazen::SilySkupione) ||
+                                     jakisSchemat(&TSchematObciazen::SilyJednostkowe)) && pl.SKU.Istnieje();
+  if (robSku) {
+    std::vector<TSilaSkupiona> wszystkie;
+    CzytajRekordy(pl.SKU, wszystkie);
+    std::set<std::pair<std::int32_t, std::int32_t>> zajete;
+    for (TSilaSkupiona f : wszystkie) {
+      if (f.Schemat > nSchematow || f.Wezel < 1 || !W.Zostaje(f.Wezel)) continue;
+      if (!zajete.insert({f.Schemat, f.Wezel}).second) {
+        KomunikatEdytora("BŁĄD", "Wielokrotne siły węzłowe w schemacie " + std::to_string(f.Schemat), "Popraw", "OK");
+        return false;
+      }
+      f.Wezel = W(f.Wezel);
+      sku.push_back(f);
+    }
+  }
+
+  // 3-4. Nodes.
+  h.ModelZmieniony = 1;
+  {
+    std::vector<TWezel> wezly;
+    for (std::int32_t w = 1; w <= staraLiczbaWezlow && w <= static_cast<std::int32_t>(e.WspolrzedneWezlow.size()); ++w)
+      if (W.Zostaje(w)) wezly.push_back(e.WspolrzedneWezlow[w - 1]);
+    pl.WEZ.ZapiszWszystkie(wezly);
+    e.WspolrzedneWezlow.clear();
+    CzytajRekordy(pl.WEZ, e.WspolrzedneWezlow);
+  }
+
+  // 5. Bars and the reference vectors they use.
+  std::vector<std::uint8_t> widocznePrety, widocznePlaskie;
+  const std::int32_t staraLiczbaPretow = static_cast<std::int32_t>(e.ElementyPretowe.size());
+  if (h.LiczbaPretow > 0) {
+    std::vector<TPret> prety;
+    for (std::size_t b = 0; b < e.ElementyPretowe.size(); ++b) {
+      if (!pretZostaje[b]) continue;
+      TPret p = e.ElementyPretowe[b];
+      p.Wezel1 = W(p.Wezel1);
+      p.Wezel2 = W(p.Wezel2);
+      prety.push_back(p);
+      widocznePrety.push_back(b < e.WidocznePrety.size() ? e.WidocznePrety[b] : 1);
+    }
+    if (!e.WektoryKIE.empty()) {
+      std::vector<std::uint8_t> uzyty(e.WektoryKIE.size(), 0);
+      for (const TPret& p : prety)
+        if (p.WektorKIE >= 1 && p.WektorKIE <= static_cast<std::int32_t>(uzyty.size())) uzyty[p.WektorKIE - 1] = 1;
+      const Mapa K(uzyty);
+      std::vector<TWektorOdniesienia> wektory;
+      for (std::size_t v = 0; v < uzyty.size(); ++v)
+        if (uzyty[v]) wektory.push_back(e.WektoryKIE[v]);
+      for (TPret& p : prety)
+        if (p.WektorKIE > 0 && K.Zostaje(p.WektorKIE)) p.WektorKIE = K(p.WektorKIE);
+      e.WektoryKIE = wektory;
+      ZapiszLubUsun(pl.KIE, wektory);
+    }
+    pl.BEL.ZapiszWszystkie(prety);
+    e.ElementyPretowe.clear();
+    CzytajRekordy(pl.BEL, e.ElementyPretowe);
+    if (h.TypModelu == 10) {
+      h.PretyIPowloki = B.liczba > 0 && P.liczba > 0;
+      if (B.liczba == 0) {
+        pl.PRZ.Usun();
+        e.LiczbaPrzekrojow = 0;
+      }
+    }
+  }
+  // 6. Plane elements.
+  const std::int32_t staraLiczbaPlaskich = static_cast<std::int32_t>(e.ElementyPlaskie.size());
+  if (h.LiczbaPlaskich > 0) {
+    std::vector<TElementPlaski> el;
+    for (std::size_t i = 0; i < e.ElementyPlaskie.size(); ++i) {
+      if (!plaskiZostaje[i]) continue;
+      TElementPlaski p = e.ElementyPlaskie[i];
+      for (std::int32_t& w : p.Wezly)
+        if (w > 0) w = W(w);
+      el.push_back(p);
+      widocznePlaskie.push_back(i < e.WidocznePlaskie.size() ? e.WidocznePlaskie[i] : 1);
+    }
+    pl.PLY.ZapiszWszystkie(el);
+    e.ElementyPlaskie.clear();
+    CzytajRekordy(pl.PLY, e.ElementyPlaskie);
+    if (h.TypModelu == 10) h.PretyIPowloki = B.liczba > 0 && P.liczba > 0;
+  }
+
+  // 7. Files that refer to nodes, bars and plane elements.
+  Przenies<TPrzegubLiniowy>(pl.PGP, [&](TPrzegubLiniowy& r) {
+    if (!W.Zostaje(r.Wezel)) return false;
+    r.Wezel = W(r.Wezel);
+    return true;
+  });
+  // An object hinge names its plane element too: it follows the element's
+  // new number and goes with the element.
+  Przenies<TPrzegubObiektowy>(pl.PGO, [&](TPrzegubObiektowy& r) {
+    if (!W.Zostaje(r.Wezel) || !P.Zostaje(r.Element)) return false;
+    r.Wezel = W(r.Wezel);
+    r.Element = P(r.Element);
+    return true;
+  });
+  {
+    bool przeguby = false;
+    for (const TPret& p : e.ElementyPretowe)
+      if ((p.Koniec1 >= 1 && p.Koniec1 <= 99) || (p.Koniec2 >= 1 && p.Koniec2 <= 99)) przeguby = true;
+    if (!przeguby && !pl.PGP.Istnieje() && !pl.PGO.Istnieje()) pl.TYG.Usun();
+  }
+  {
+    std::vector<TPodpora> podpory;
+    for (TPodpora p : e.PodporyWezlow) {
+      if (!W.Zostaje(p.Wezel)) continue;
+      p.Wezel = W(p.Wezel);
+      for (std::int32_t& w : p.Wezly) w = (w > 0 && w <= staraLiczbaWezlow && W.Zostaje(w)) ? W(w) : 0;
+      podpory.push_back(p);
+    }
+    if (!podpory.empty()) {
+      e.PodporyWezlow = podpory;
+      PrzepiszPodpory();
+    } else {
+      e.PodporyWezlow.clear();
+      pl.POD.Usun();
+    }
+    h.LiczbaPodpor = static_cast<std::int32_t>(e.PodporyWezlow.size());
+  }
+  auto przezWezel = [&](auto& r, std::int32_t& w) {
+    (void)r;
+    if (!W.Zostaje(w)) return false;
+    w = W(w);
+    return true;
+  };
+  Przenies<TOpisPodpory>(pl.PTX, [&](TOpisPodpory& r) { return przezWezel(r, r.Wezel); });
+  // The general record counts the support descriptions that are left.
+  h.LiczbaOpisowPodpor = static_cast<std::int32_t>(pl.PTX.LiczbaRekordow());
+  Przenies<TZmianaPodporWSchemacie>(pl.ZMP, [&](TZmianaPodporWSchemacie& r) { return przezWezel(r, r.Wezel); });
+  Przenies<TPodporaNieliniowa>(pl.NPD, [&](TPodporaNieliniowa& r) { return przezWezel(r, r.Wezel); });
+  Przenies<TZmianaPodporyNieliniowej>(pl.ZPD, [&](TZmianaPodporyNieliniowej& r) { return przezWezel(r, r.Wezel); });
+  Przenies<TZwolnienieStopni>(pl.WIE, [&](TZwolnienieStopni& r) {
+    if (!W.Zostaje(r.Wezel)) return false;
+    r.Wezel = W(r.Wezel);
+    r.Wezel2 = (r.Wezel2 > 0 && W.Zostaje(r.Wezel2)) ? W(r.Wezel2) : 0;
+    return true;
+  });
+  Przenies<TZaleznoscWezlow>(pl.ZAL, [&](TZaleznoscWezlow& r) {
+    if (!W.Zostaje(r.WezelA) || !W.Zostaje(r.WezelB)) return false;
+    r.WezelA = W(r.WezelA);
+    r.WezelB = W(r.WezelB);
+    return true;
+  });
+  const bool byloEGR = pl.EGR.Istnieje();
+  {
+    const int typ = h.TypModelu;
+    Przenies<TPodlozeElementu>(pl.EGR, [&](TPodlozeElementu& r) {
+      if (typ >= 1 && typ <= 6) {
+        // Bar models: the subgrade lies under bars.
+        if (!B.Zostaje(std::abs(r.Element))) return false;
+        r.Element = B(std::abs(r.Element));
+        if (r.Wezel1 > 0) r.Wezel1 = W(r.Wezel1);
+        if (r.Wezel2 > 0) r.Wezel2 = W(r.Wezel2);
+        return true;
+      }
+      if (h.RodzajPodloza == 3 && typ == 10 && r.Wezel1 > 0) {
+        if (!B.Zostaje(r.Element)) return false;
+        r.Element = B(r.Element);
+        r.Wezel1 = W(r.Wezel1);
+        r.Wezel2 = W(r.Wezel2);
+        return true;
+      }
+      if (!P.Zostaje(std::abs(r.Element))) return false;
+      r.Element = P(std::abs(r.Element));
+      if (h.RodzajPodloza == 3 && (typ == 7 || typ == 8)) {
+        if (r.Wezel1 > 0) r.Wezel1 = W(r.Wezel1);
+        if (r.Wezel2 > 0) r.Wezel2 = W(r.Wezel2);
+      }
+      return true;
+    });
+  }
+  if (byloEGR && pl.EGR.Istnieje()) {
+    const bool naPretach = h.TypModelu >= 1 && h.TypModelu <= 6;
+    Przenies<TZmianaWSchemacie>(pl.ZMG, [&](TZmianaWSchemacie& r) {
+      const Mapa& M = naPretach ? B : P;
+      if (!M.Zostaje(r.Element)) return false;
+      r.Element = M(r.Element);
+      return true;
+    });
+  }
+  {
+    std::vector<TUkladWezla> uklady;
+    for (TUkladWezla u : e.UkladyWezlowZadania)
+      if (W.Zostaje(u.Wezel)) {
+        u.Wezel = W(u.Wezel);
+        uklady.push_back(u);
+      }
+    e.UkladyWezlowZadania = uklady;
+    if (pl.KIW.Istnieje()) ZapiszLubUsun(pl.KIW, uklady);
+  }
+  Przenies<TZmianaWSchemacie>(pl.ZMB, [&](TZmianaWSchemacie& r) {
+    if (r.Element <= 0 || r.Element > staraLiczbaPretow || !B.Zostaje(r.Element)) return false;
+    r.Element = B(r.Element);
+    return true;
+  });
+  Przenies<TZmianaWSchemacie>(pl.ZME, [&](TZmianaWSchemacie& r) {
+    if (!P.Zostaje(r.Element)) return false;
+    r.Element = P(r.Element);
+    return true;
+  });
+  Przenies<TMasa>(pl.MAS, [&](TMasa& r) { return przezWezel(r, r.Wezel); });
+
+  if (obciazenia) {
+    // Each load kind is carried over when some case holds it; the case's
+    // flag tells whether it kept a record.
+    auto ustawFlagi = [&](std::uint8_t TSchematObciazen::*flaga, const std::set<std::int32_t>& ma) {
+      for (std::int32_t s = 0; s < nSchematow; ++s) war[s].*flaga = ma.count(s + 1) ? 1 : 0;
+    };
+    if (robSku) {
+      ZapiszLubUsun(pl.SKU, sku);
+      std::set<std::int32_t> ma;
+      for (const auto& f : sku) ma.insert(f.Schemat);
+      ustawFlagi(&TSchematObciazen::SilySkupione, ma);
+    }
+    if (jakisSchemat(&TSchematObciazen::SilyPolowe)) {
+      std::set<std::int32_t> ma;
+      Przenies<TSilaPola>(pl.SPR, [&](TSilaPola& r) {
+        if (r.Schemat > nSchematow) return false;
+        ma.insert(r.Schemat);
+        return true;
+      });
+      ustawFlagi(&TSchematObciazen::SilyPolowe, ma);
+    }
+    if (jakisSchemat(&TSchematObciazen::LinioweNaKrawedziach)) {
+      std::set<std::int32_t> ma;
+      Przenies<TObcLiniowe>(pl.LIP, [&](TObcLiniowe& r) {
+        if (!schematOk(r.Schemat) || !W.Zostaje(r.Wezel1) || !W.Zostaje(r.Wezel2)) return false;
+        r.Wezel1 = W(r.Wezel1);
+        r.Wezel2 = W(r.Wezel2);
+        ma.insert(r.Schemat);
+        return true;
+      });
+      ustawFlagi(&TSchematObciazen::LinioweNaKrawedziach, ma);
+    }
+    if (jakisSchemat(&TSchematObciazen::Temperatury)) {
+      std::set<std::int32_t> ma;
+      // A negative node keeps its sign: it marks a difference across y′.
+      Przenies<TTemperatura>(pl.TEM, [&](TTemperatura& r) {
+        const std::int32_t w = std::abs(r.Wezel);
+        if (!schematOk(r.Schemat) || !W.Zostaje(w)) return false;
+        r.Wezel = r.Wezel < 0 ? -W(w) : W(w);
+        ma.insert(r.Schemat);
+        return true;
+      });
+      ustawFlagi(&TSchematObciazen::Temperatury, ma);
+    }
+    if (jakisSchemat(&TSchematObciazen::Przemieszczenia) && pl.PRW.Istnieje()) {
+      Przenies<TPrzemieszczenieWymuszone>(pl.PRW, [&](TPrzemieszczenieWymuszone& r) {
+        if (!schematOk(r.Schemat) || !W.Zostaje(r.Wezel)) return false;
+        r.Wezel = W(r.Wezel);
+        return true;
+      });
+      if (!pl.PRW.Istnieje())
+        for (std::int32_t s = 0; s < nSchematow; ++s) war[s].Przemieszczenia = 0;
+    }
+    auto przezPret = [&](const PlikZadania& plik, std::uint8_t TSchematObciazen::*flaga, auto pustyRekord,
+                         auto element) {
+      using T = decltype(pustyRekord);
+      if (!jakisSchemat(flaga)) return;
+      std::set<std::int32_t> ma;
+      Przenies<T>(plik, [&](T& r) {
+        std::int32_t& b = element(r);
+        if (!schematOk(r.Schemat) || b < 1 || b > staraLiczbaPretow || !B.Zostaje(b)) return false;
+        b = B(b);
+        ma.insert(r.Schemat);
+        return true;
+      });
+      ustawFlagi(flaga, ma);
+    };
+    przezPret(pl.LIB, &TSchematObciazen::LinioweNaPretach, TObcLiniowe{},
+              [](TObcLiniowe& r) -> std::int32_t& { return r.Element; });
+    przezPret(pl.SKB, &TSchematObciazen::SkurczPretow, TSkurcz{}, [](TSkurcz& r) -> std::int32_t& { return r.Element; });
+    przezPret(pl.MON, &TSchematObciazen::Naciagi, TNaciag{}, [](TNaciag& r) -> std::int32_t& { return r.Pret; });
+    if (jakisSchemat(&TSchematObciazen::Ciagle) && P.liczba > 0) {
+      std::set<std::int32_t> ma;
+      if (h.TypModelu == 7 && pl.LIC.Istnieje()) {
+        Przenies<TObcLiniowe>(pl.LIC, [&](TObcLiniowe& r) {
+          if (!schematOk(r.Schemat) || !P.Zostaje(r.Element)) return false;
+          r.Element = P(r.Element);
+          r.Wezel1 = W(r.Wezel1);
+          r.Wezel2 = W(r.Wezel2);
+          ma.insert(r.Schemat);
+          return true;
+        });
+      } else {
+        Przenies<TCisnienie>(pl.CIS, [&](TCisnienie& r) {
+          if (r.Element < 1 || r.Element > staraLiczbaPlaskich || !P.Zostaje(r.Element)) return false;
+          if (r.Schemat <= 0 || r.Typ <= 0) return false;
+          r.Element = P(r.Element);
+          ma.insert(r.Schemat);
+          return true;
+        });
+      }
+      ustawFlagi(&TSchematObciazen::Ciagle, ma);
+    }
+    if (jakisSchemat(&TSchematObciazen::SkurczPlaskich)) {
+      std::set<std::int32_t> ma;
+      Przenies<TSkurcz>(pl.SKP, [&](TSkurcz& r) {
+        if (!schematOk(r.Schemat) || !P.Zostaje(r.Element)) return false;
+        r.Element = P(r.Element);
+        ma.insert(r.Schemat);
+        return true;
+      });
+      ustawFlagi(&TSchematObciazen::SkurczPlaskich, ma);
+    }
+  }
+  // Reinforcement of plane elements: record i belongs to element i.
+  if (P.liczba != staraLiczbaPlaskich) {
+    auto zbrojenie = [&](const PlikZadania& plik, auto pusty) {
+      using T = decltype(pusty);
+      if (!plik.Istnieje()) return;
+      std::vector<T> rek, zapis;
+      CzytajRekordy(plik, rek);
+      for (std::size_t i = 0; i < rek.size(); ++i)
+        if (P.Zostaje(static_cast<std::int64_t>(i) + 1)) zapis.push_back(rek[i]);
+      ZapiszLubUsun(plik, zapis);
+    };
+    if (h.TypModelu == 8) zbrojenie(pl.ZBT, TZbrojeniePlyty{});
+    if (h.TypModelu == 9) zbrojenie(pl.ZBP, TZbrojeniePlyty{});
+    if (h.TypModelu == 10) zbrojenie(pl.ZB3, TZbrojeniePowloki{});
+  }
+
+  // 8-9. Counts, flags, the undo history.
+  h.LiczbaWezlow = static_cast<std::int32_t>(e.WspolrzedneWezlow.size());
+  h.LiczbaPretow = static_cast<std::int32_t>(e.ElementyPretowe.size());
+  h.LiczbaPlaskich = static_cast<std::int32_t>(e.ElementyPlaskie.size());
+  ZapiszNaglowekZadania();
+  if (pytaj) UsunKrokiCofania();
+  e.WidocznePrety = widocznePrety;
+  e.WidocznePrety.resize(e.ElementyPretowe.size(), 1);
+  e.WidocznePlaskie = widocznePlaskie;
+  e.WidocznePlaskie.resize(e.ElementyPlaskie.size(), 1);
+  e.UzyteWezly.assign(e.WspolrzedneWezlow.size(), 0);
+  for (const TPret& p : e.ElementyPretowe)
+    for (std::int32_t w : {std::abs(p.Wezel1), p.Wezel2})
+      if (w >= 1 && w <= h.LiczbaWezlow) e.UzyteWezly[w - 1] = 1;
+  for (const TElementPlaski& p : e.ElementyPlaskie)
+    for (std::int32_t w : p.Wezly)
+      if (w >= 1 && w <= h.LiczbaWezlow) e.UzyteWezly[w - 1] = 1;
+  {
+    const std::vector<std::uint8_t> uzyte = e.UzyteWezly;
+    UstawFlagiWezlow();
+    e.UzyteWezly = uzyte;
+  }
+  e.DoWyboruPrety.assign(e.ElementyPretowe.size(), 1);
+  e.DoWyboruPlaskie.assign(e.ElementyPlaskie.size(), 1);
+  PoliczUsuniete(e);
+  ZapamietajKrok();
+  return true;
+}
+
+}  // namespace qd6::edytor

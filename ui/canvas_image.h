@@ -1,0 +1,53 @@
+#pragma once
+// The canvas that paints into a Qt image with QPainter: the one painter of
+// every real target (screen control, bitmap, printer page, clipboard). The
+// image is 32-bit RGB; antialiasing is off so that pixels are exact and XOR
+// drawing can be undone.
+#include <QImage>
+
+#include "ui/canvas.h"
+
+namespace ui {
+
+class ImageCanvas : public Canvas {
+ public:
+  // Paints into *image, which the caller owns and keeps alive; the image may
+  // be replaced or resized between operations. A non-RGB32 image is
+  // converted on first use.
+  explicit ImageCanvas(QImage* image);
+
+  QImage* Image() { return image_; }
+
+  void LineTo(int x, int y) override;
+  void Polyline(const std::vector<TPoint>& points) override;
+  void Polygon(const std::vector<TPoint>& points) override;
+  void Rectangle(int x1, int y1, int x2, int y2) override;
+  using Canvas::Rectangle;
+  void FillRect(const TRect& r) override;
+  void FrameRect(const TRect& r) override;
+  void Ellipse(int x1, int y1, int x2, int y2) override;
+  using Canvas::Ellipse;
+  void Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) override;
+  void Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) override;
+  void Chord(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) override;
+  void DrawFocusRect(const TRect& r) override;
+  void TextOut(int x, int y, const std::string& text) override;
+  void TextRect(const TRect& r, int x, int y, const std::string& text) override;
+  TSize TextExtent(const std::string& text) override;
+  Color GetPixel(int x, int y) override;
+  void SetPixel(int x, int y, Color c) override;
+  void Draw(int x, int y, const Bitmap& bitmap) override;
+  void StretchDraw(const TRect& r, const Bitmap& bitmap) override;
+  void CopyRect(const TRect& r, Canvas& source, const TRect& sourceRect) override;
+  TRect ClipRect() const override;
+
+  // Logical pixels per inch used to size fonts (96 on screen and bitmaps;
+  // the printer sets its own).
+  int PixelsPerInch = 96;
+
+ private:
+  bool Gotowy();
+  QImage* image_;
+};
+
+}  // namespace ui

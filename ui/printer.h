@@ -1,0 +1,146 @@
+#pragma once
+// The printer: a print job of pages, each page painted through an image
+// canvas at the printer's resolution and handed to a print target when it is
+// finished. The built-in target writes a PDF file; the Qt backend adds the
+// system printers (ui/qt/printer.h).
+//
+// The PDF file of a job is, in this order: Printer::FileName when set, the
+// environment variable QD6_PRINTER_PDF when set, else "wydruk.pdf" in
+// Printer::Folder (the task folder, which the programs set), or in the
+// current folder when Folder is empty. An existing file is replaced when the
+// job ends; an aborted job leaves no file.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QImage>
+
+#include "ui/canvas_image.h"
+
+namespace ui {
+
+enum PrinterOrientation { poPortrait, poLandscape };
+
+// What a print target learns of a job when it begins.
+struct PrintJob {
+  std::string Title;
+  PrinterOrientation Orientation = poPortrait;
+  int Dpi = 300;
+  int PageWidth = 0, PageHeight = 0;          // pixels, as oriented
+  double PaperWidthMm = 210, PaperHeightMm = 297;  // portrait paper size
+  std::string FileName;                       // the PDF file, for file targets
+};
+
+// Where finished pages go.
+class PrintTarget {
+ public:
+  virtual ~PrintTarget() = default;
+  virtual bool Begin(const PrintJob& job) = 0;
+  virtual bool AddPage(const QImage& page) = 0;
+  virtual bool End() = 0;  // the job is complete
+  virtual void Abort() = 0;  // the job is dropped
+};
+
+// The built-in target: pages into a PDF file (Qt's PDF writer), written
+// beside the file and renamed over it at the end.
+class PdfPrintTarget : public PrintTarget {
+ public:
+  PdfPrintTarget();
+  ~PdfPrintTarget() override;
+  bool Begin(const PrintJob& job) override;
+  bool AddPage(const QImage& page) override;
+  bool End() override;
+  void Abort() override;
+
+ private:
+  struct Stan;
+  std::unique_ptr<Stan> s_;
+};
+
+class Printer {
+ public:
+  // The name of the built-in PDF target, always the first in Printers().
+  static const char* const PdfPrinterName;  // "PDF"
+
+  Printer();
+  ~Printer();
+  Printer(const Printer&) = delete;
+  Printer& operator=(const Printer&) = delete;
+
+  // Printers to choose from: the PDF file first, then those a provider
+  // adds (the system printers of the Qt backend).
+  std::vector<std::string> Printers() const;
+  int PrinterIndex() const { return printerIndex_; }
+  bool SetPrinterIndex(int index);  // false when out of range or while printing
+
+  // Page size in pixels at the printer's resolution, as oriented.
+  int PageWidth() const;
+  int PageHeight() const;
+  int Resolution() const { return dpi_; }  // pixels per inch
+  bool SetResolution(int dpi);        // 72..1200; not while printing
+  // Paper in millimetres (portrait); A4 unless changed.
+  void SetPaperSize(double widthMm, double heightMm);
+  double PaperWidthMm() const { return paperW_; }
+  double PaperHeightMm() const { return paperH_; }
+
+  PrinterOrientation Orientation() const { return orientation_; }
+  bool SetOrientation(PrinterOrientation o);  // false while printing
+
+  std::string Title;
+  std::string FileName;  // the PDF file; see above
+  std::string Folder;    // where wydruk.pdf goes when no file name is given
+  std::string OutputFileName() const;  // the PDF file the next job writes
+
+  // Begins a job with a white first page; false (and not printing) when the
+  // target cannot begin, for example a PDF file that cannot be created.
+  bool BeginDoc();
+  // Finishes the page and starts a new white one.
+  bool NewPage();
+  // Finishes the last page and ends the job; false when the target failed.
+  bool EndDoc();
+  // Drops the job; no file is left behind.
+  void Abort();
+
+  bool Printing() const { return printing_; }
+  bool Aborted() const { return aborted_; }
+  int PageNumber() const { return pageNumber_; }
+  // The canvas of the current page (of a blank page when not printing).
+  ImageCanvas& Canvas() { return *canvas_; }
+
+  // The system printers: names and a maker of their targets.
+  struct Provider {
+    std::function<std::vector<std::string>()> Names;
+    std::function<std::unique_ptr<PrintTarget>(const std::string& name)> Open;
+  };
+  static void SetProvider(Provider p);
+
+ private:
+  void NowaStrona();
+  bool OddajStrone();
+  int printerIndex_ = 0;
+  int dpi_ = 300;
+  double paperW_ = 210, paperH_ = 297;
+  PrinterOrientation orientation_ = poPortrait;
+  bool printing_ = false, aborted_ = false;
+  int pageNumber_ = 0;
+  QImage page_;
+  std::unique_ptr<ImageCanvas> canvas_;
+  std::unique_ptr<PrintTarget> target_;
+};
+
+// The printer of the program.
+Printer& GetPrinter();
+
+// The printer choice of the standard print dialog. Execute asks the user
+// through the runner the interface layer installs (its dialog, or the
+// automation script in headless mode); with no runner it confirms the
+// current printer. True: print; false: cancelled.
+class PrintDialog {
+ public:
+  int Copies = 1;
+  bool Execute();
+  static void SetRunner(std::function<bool(PrintDialog&, Printer&)> runner);
+};
+
+}  // namespace ui

@@ -1,0 +1,118 @@
+#include "ui/qt/printer.h"
+
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QStringList>
+
+#include "ui/rysowanie.h"
+
+namespace ui::qt {
+
+namespace {
+
+class SystemPrintTarget : public PrintTarget {
+ public:
+  explicit SystemPrintTarget(const std::string& name) : name_(name) {}
+  ~SystemPrintTarget() override { Abort(); }
+
+  bool Begin(const PrintJob& job) override {
+    QPrinterInfo info = QPrinterInfo::printerInfo(QString::fromStdString(name_));
+    if (info.isNull()) return false;
+    printer_ = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    printer_->setResolution(job.Dpi);
+    printer_->setDocName(QString::fromStdString(job.Title));
+    printer_->setFullPage(true);
+    printer_->setPageLayout(QPageLayout(
+        QPageSize(QSizeF(job.PaperWidthMm, job.PaperHeightMm), QPageSize::Millimeter),
+        job.Orientation == poLandscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    pages_ = 0;
+    return true;
+  }
+
+  bool AddPage(const QImage& page) override {
+    if (!printer_) return false;
+    if (pages_ == 0) {
+      painter_ = std::make_unique<QPainter>();
+      if (!painter_->begin(printer_.get())) return false;
+    } else if (!printer_->newPage()) {
+      return false;
+    }
+    ++pages_;
+    QRect cel = printer_->pageLayout().fullRectPixels(printer_->resolution());
+    painter_->drawImage(QRect(0, 0, std::min(cel.width(), page.width()), std::min(cel.height(), page.height())), page,
+                        QRect(0, 0, std::min(cel.width(), page.width()), std::min(cel.height(), page.height())));
+    return true;
+  }
+
+  bool End() override {
+    bool ok = pages_ > 0 && painter_ && painter_->end();
+    painter_.reset();
+    printer_.reset();
+    return ok;
+  }
+
+  void Abort() override {
+    if (printer_) printer_->abort();
+    if (painter_ && painter_->isActive()) painter_->end();
+    painter_.reset();
+    printer_.reset();
+  }
+
+ private:
+  std::string name_;
+  std::unique_ptr<QPrinter> printer_;
+  std::unique_ptr<QPainter> painter_;
+  int pages_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<PrintTarget> OpenSystemPrinter(const std::string& name) {
+  return std::make_unique<SystemPrintTarget>(name);
+}
+
+void InstallSystemPrinters() {
+  Printer::Provider p;
+  p.Names = [] {
+    std::vector<std::string> w;
+    for (const QString& n : QPrinterInfo::availablePrinterNames()) w.push_back(n.toStdString());
+    return w;
+  };
+  p.Open = OpenSystemPrinter;
+  Printer::SetProvider(std::move(p));
+}
+
+bool RunQtPrintDialog(PrintDialog& dialog, Printer& printer) {
+  EnsureGuiApplication();
+  QPrinter q;
+  std::vector<std::string> nazwy = printer.Printers();
+  int i = printer.PrinterIndex();
+  if (i > 0 && i < static_cast<int>(nazwy.size())) {
+    q.setPrinterName(QString::fromStdString(nazwy[static_cast<std::size_t>(i)]));
+  } else {
+    q.setOutputFormat(QPrinter::PdfFormat);
+    q.setOutputFileName(QString::fromStdString(printer.OutputFileName()));
+  }
+  q.setCopyCount(dialog.Copies);
+  QPrintDialog d(&q);
+  if (d.exec() != QDialog::Accepted) return false;
+  dialog.Copies = q.copyCount();
+  if (q.outputFormat() == QPrinter::PdfFormat) {
+    printer.SetPrinterIndex(0);
+    if (!q.outputFileName().isEmpty()) printer.FileName = q.outputFileName().toStdString();
+  } else {
+    std::string wybrana = q.printerName().toStdString();
+    for (std::size_t k = 1; k < nazwy.size(); ++k)
+      if (nazwy[k] == wybrana) printer.SetPrinterIndex(static_cast<int>(k));
+  }
+  printer.SetOrientation(q.pageLayout().orientation() == QPageLayout::Landscape ? poLandscape : poPortrait);
+  return true;
+}
+
+void InstallQtPrintDialog() { PrintDialog::SetRunner(RunQtPrintDialog); }
+
+}  // namespace ui::qt
