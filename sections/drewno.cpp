@@ -1,0 +1,344 @@
+// Timber sections: jointed tee, I and box sections of rectangular boards
+// (glued or mechanically fastened, the γ method) and spaced boards.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "sections/sekvio.h"
+#include "sections/wspolne.h"
+
+namespace qd6::sekvio {
+
+using namespace wspolne;
+
+namespace {
+
+struct TKlasaDrewna {
+  const char* Nazwa;
+  double E, E05;  // GPa
+  int Gestosc;    // kg/m³
+};
+
+// Mean and 5 % moduli and densities of the strength classes: the nine rows
+// the program has always had, then the other classes of the class dialog
+// with their values from the timber class standards (solid timber, glued
+// laminated timber).
+const TKlasaDrewna kKlasy[] = {
+    {"C18", 9, 6.0, 320},     {"C24", 11, 7.4, 350},    {"C30", 12, 8.0, 380},    {"C35", 13, 8.7, 400},
+    {"C40", 14, 9.4, 420},    {"GL24", 11, 7.4, 350},   {"GL30", 12, 8.0, 380},   {"GL35", 13, 8.7, 400},
+    {"GL40", 14, 9.4, 420},   {"C14", 7, 4.7, 290},     {"C16", 8, 5.4, 310},     {"C20", 9.5, 6.4, 330},
+    {"C22", 10, 6.7, 340},    {"C27", 11.5, 7.7, 370},  {"C45", 15, 10.0, 440},   {"C50", 16, 10.7, 460},
+    {"D30", 11, 9.2, 530},    {"D35", 12, 10.1, 540},   {"D40", 13, 10.9, 550},   {"D50", 14, 11.8, 620},
+    {"D60", 17, 14.3, 700},   {"D70", 20, 16.8, 900},   {"GL24h", 11.6, 9.4, 380}, {"GL28h", 12.6, 10.2, 410},
+    {"GL32h", 13.7, 11.1, 430}, {"GL36h", 14.7, 11.9, 450}, {"GL24c", 11.6, 9.4, 350}, {"GL28c", 12.6, 10.2, 380},
+    {"GL32c", 13.7, 11.1, 410}, {"GL36c", 14.7, 11.9, 430},
+};
+
+// A caption without a row reads as C24.
+const TKlasaDrewna& Klasa(const std::string& nazwa) {
+  for (const auto& k : kKlasy)
+    if (nazwa == k.Nazwa) return k;
+  return kKlasy[1];
+}
+
+std::string Cm(double x) { return FormatujWymiar(0, 0, 0, x); }
+
+// Builds one board (height and width texts in cm) into element 0 and returns
+// its height and width in mm.
+// The property record keeps what the last board put in it (dimensions,
+// refined torsion, perimeter); the jointed routine replaces the rest.
+void Deska(const TWyborPrzekroju& w, Parametry& P, const std::string& h, const std::string& b, double& H, double& B) {
+  TWyborPrzekroju lok = w;
+  UstawTekstWyboru(lok, 1, h);
+  UstawTekstWyboru(lok, 2, b);
+  std::memset(static_cast<void*>(&P), 0, sizeof P);
+  ZarysProstokata(lok, P, H, B);
+}
+
+void Czesci(int n) {
+  auto& st = Sekvio();
+  st.LiczbaCzesci = n;
+  Element(n);
+  st.CzesciPrzekroju.resize(n + 1);
+}
+
+void Kopiuj(int czesc) { Sekvio().CzesciPrzekroju[czesc] = Sekvio().CzesciPrzekroju[0]; }
+
+void Przesun(int czesc, double x, double y) { PrzeksztalcCzesc(czesc, false, false, x, y, 0); }
+
+// The γ factor of a mechanically fastened joint.
+double Gamma(double A1, const TKlasaDrewna& kPasa, const TKlasaDrewna& kSrodnika, const std::string& tD,
+             const std::string& tS, bool otwory, bool polowa) {
+  auto& ok = Sekvio().Okno;
+  double d = TekstNaLiczbeObliczen(tD), s = TekstNaLiczbeObliczen(tS), L = TekstNaLiczbeObliczen(ok.EditDl);
+  double rm = std::sqrt(double(kPasa.Gestosc) * kSrodnika.Gestosc);
+  double Kser = otwory ? std::pow(rm, 1.5) * d / 20 : std::pow(rm, 1.5) * std::pow(d, 0.8) / 25;
+  double Ku = 2 * Kser / 3;
+  double mian = L * L * Ku;
+  // No fastener, no span: the flange carries nothing with the web.
+  if (!(mian > 0)) return 0;
+  double t = M_PI * M_PI * 0.1 * A1 * kPasa.E05 * s / mian;
+  if (polowa) t /= 2;
+  return 1 / (1 + t);
+}
+
+}  // namespace
+
+std::uint8_t IndeksKlasyDrewna(const std::string& klasa) {
+  static const char* nazwy[26] = {"C14",   "C16",   "C18",   "C20",   "C22",   "C24",   "C27",   "C30",   "C35",
+                                  "C40",   "C45",   "C50",   "D30",   "D35",   "D40",   "D50",   "D60",   "D70",
+                                  "GL24h", "GL28h", "GL32h", "GL36h", "GL24c", "GL28c", "GL32c", "GL36c"};
+  for (int i = 0; i < 26; ++i)
+    if (klasa == nazwy[i]) return static_cast<std::uint8_t>(i + 1);
+  return 1;
+}
+
+void CharakterystykiDrewnaZlozonego(Parametry& P) {
+  auto& st = Sekvio();
+  int rodz = st.WyborPrzekroju.Rodzina;
+  int n = std::min<int>(st.LiczbaCzesci, static_cast<int>(st.CzesciPrzekroju.size()) - 1);
+  double A[6] = {}, I[6] = {}, Jy[6] = {}, Jt[6] = {}, h[6] = {}, b[6] = {};
+  for (int i = 1; i <= n && i <= 5; ++i) {
+    const Parametry& c = st.CzesciPrzekroju[i].Parametry;
+    A[i] = c.A;
+    I[i] = c.Jx;
+    Jy[i] = c.Jy;
+    Jt[i] = c.Jt;
+    h[i] = c.WymiaryProfilu[0];
+    b[i] = c.WymiaryProfilu[3];
+  }
+  const auto& ok = st.Okno;
+  std::string nGora = ok.SpeedButtonKlasa1, nSrodnik = ok.SpeedButtonKlasaDr, nDol = nSrodnik;
+  double g1 = 1, g3 = 1;
+  bool polowa = rodz >= 4 && rodz <= 6;
+  double Adol = rodz == 3 ? A[3] : A[4];
+  if (ok.RadioButtonGwozdzie) {
+    g1 = Gamma(A[1], Klasa(nGora), Klasa(nSrodnik), ok.EditD1, ok.EditS1, ok.CheckBoxOtw1, polowa);
+    if (rodz == 2) {
+      g3 = 0;
+    } else {
+      nDol = ok.SpeedButtonKlasa3;
+      g3 = Gamma(Adol, Klasa(nDol), Klasa(nSrodnik), ok.EditD3, ok.EditS3, ok.CheckBoxOtw3, polowa);
+    }
+  }
+  const TKlasaDrewna &kg = Klasa(nGora), &ks = Klasa(nSrodnik), &kd = Klasa(nDol);
+  double r1 = kg.E / ks.E, r3 = kd.E / ks.E;
+  double a1p = 0, a3p = 0;
+  if (rodz == 2 || rodz == 3 || rodz == 5) a1p = (h[1] + h[2]) / 2;
+  if (rodz == 4 || rodz == 6) a1p = (h[3] - h[1]) / 2;
+  if (rodz == 3) a3p = (h[2] + h[3]) / 2;
+  if (rodz == 4 || rodz == 6) a3p = (h[3] - h[4]) / 2;
+  if (rodz == 5) a3p = (h[3] + h[4]) / 2;
+  double a2 = 0;
+  if (rodz == 2)
+    a2 = g1 * kg.E * A[1] * a1p / (g1 * kg.E * A[1] + ks.E * A[2]);
+  else if (rodz == 3)
+    a2 = (g1 * kg.E * A[1] * a1p - g3 * kd.E * A[3] * a3p) / (g1 * kg.E * A[1] + ks.E * A[2] + g3 * kd.E * A[3]);
+  else if (rodz == 4)
+    a2 = (2 * g1 * kg.E * A[1] * a1p - 2 * g3 * kd.E * A[4] * a3p) /
+         (2 * g1 * kg.E * A[1] + ks.E * A[3] + 2 * g3 * kd.E * A[4]);
+  else
+    a2 = (g1 * kg.E * A[1] * a1p - g3 * kd.E * A[4] * a3p) / (g1 * kg.E * A[1] + 2 * ks.E * A[3] + g3 * kd.E * A[4]);
+  P.yS = a2;
+  a2 /= 10;
+  double a1 = a1p / 10 - a2, a3 = a3p / 10 + a2;
+  bool rozne = rodz == 2 ? nGora != nSrodnik : (nGora != nSrodnik || nGora != nDol);
+  double masa = 0, tmax = 0;
+  switch (rodz) {
+    case 2:
+      P.A = r1 * A[1] + A[2];
+      P.Avx = r1 * A[1];
+      P.Avy = A[2];
+      P.Jx = r1 * (I[1] + g1 * A[1] * a1 * a1) + I[2] + A[2] * a2 * a2;
+      P.Wcx = P.Jx / (h[1] / 20 + a1);
+      P.Wtx = P.Jx / (h[2] / 20 + a2);
+      P.Jy = r1 * Jy[1] + Jy[2];
+      P.Wcy = P.Jy / (b[1] / 20);
+      P.Jt = r1 * Jt[1] + Jt[2];
+      masa = (kg.Gestosc * A[1] + ks.Gestosc * A[2]) / 10000.0;
+      tmax = std::max(h[1], b[2]);
+      break;
+    case 3:
+      P.A = r1 * A[1] + A[2] + r3 * A[3];
+      P.Avx = 2 * r1 * A[1];
+      P.Avy = A[2];
+      P.Jx = r1 * (I[1] + g1 * A[1] * a1 * a1) + I[2] + A[2] * a2 * a2 + r3 * (I[3] + g3 * A[3] * a3 * a3);
+      P.Wcx = P.Jx / (h[1] / 20 + a1);
+      P.Wtx = P.Jx / (h[3] / 20 + a3);
+      P.Jy = r1 * Jy[1] + Jy[2] + r3 * Jy[3];
+      P.Wcy = P.Jy / (std::max(b[1], b[3]) / 20);
+      P.Jt = r1 * Jt[1] + Jt[2] + r3 * Jt[3];
+      masa = (kg.Gestosc * A[1] + ks.Gestosc * A[2] + kd.Gestosc * A[3]) / 10000.0;
+      tmax = std::max({h[1], b[2], h[3]});
+      break;
+    case 4: {
+      P.A = 2 * r1 * A[1] + A[3] + 2 * r3 * A[4];
+      P.Avx = 2 * r1 * A[1] + 2 * r3 * A[4];
+      P.Avy = A[3];
+      P.Jx = 2 * r1 * (I[1] + g1 * A[1] * a1 * a1) + I[3] + A[3] * a2 * a2 + 2 * r3 * (I[4] + g3 * A[4] * a3 * a3);
+      P.Wcx = P.Jx / (h[1] / 20 + a1);
+      P.Wtx = P.Jx / (h[4] / 20 + a3);
+      double c1 = (b[3] / 2 + b[1] / 2) / 10, c3 = (b[3] / 2 + b[4] / 2) / 10;
+      P.Jy = 2 * r1 * (Jy[1] + g1 * A[1] * c1 * c1) + Jy[3] + 2 * r3 * (Jy[4] + g3 * A[4] * c3 * c3);
+      P.Wcy = P.Jy / (std::max(b[1], b[4]) / 20);
+      P.Jt = 2 * r1 * Jt[1] + Jt[3] + 2 * r3 * Jt[4];
+      masa = (2 * kg.Gestosc * A[1] + ks.Gestosc * A[3] + 2 * kd.Gestosc * A[4]) / 10000.0;
+      tmax = std::max({h[1], b[3], h[4]});
+      break;
+    }
+    default: {  // boxes 5 and 6
+      P.A = r1 * A[1] + 2 * A[2] + r3 * A[4];
+      P.Avx = r1 * A[1] + r3 * A[4];
+      P.Avy = 2 * A[2];
+      P.Jx = r1 * (I[1] + g1 * A[1] * a1 * a1) + 2 * (I[2] + A[2] * a2 * a2) + r3 * (I[4] + g3 * A[4] * a3 * a3);
+      P.Wcx = P.Jx / (h[1] / 20 + a1);
+      P.Wtx = P.Jx / (h[4] / 20 + a3);
+      double szczelina = st.CzesciPrzekroju.size() > 2 ? st.CzesciPrzekroju[2].Parametry.WymiaryProfilu[1] : 0;
+      double c = rodz == 5 ? (szczelina / 2 + b[2] / 2) / 10 : (b[1] / 2 + b[2] / 2) / 10;
+      P.Jy = 2 * (Jy[2] + ((g1 + g3) / 2) * A[2] * c * c) + r1 * Jy[1] + r3 * Jy[4];
+      P.Wcy = rodz == 5 ? P.Jy / (b[1] / 20) : P.Jy / (b[1] / 20 + b[2] / 20);
+      P.Jt = std::pow(2 * b[2], 3) * h[2] / 30000 + r1 * Jt[1] + r3 * Jt[4];
+      masa = (kg.Gestosc * A[1] + 2 * ks.Gestosc * A[3] + kd.Gestosc * A[4]) / 10000.0;
+      tmax = std::max({h[1], b[2], h[4]});
+      break;
+    }
+  }
+  if (rozne) P.Masa = masa;
+  P.Wty = P.Wcy;
+  P.Wt = tmax > 0 ? P.Jt / tmax * 10 : 0;
+  P.Wplx = P.Wply = P.Ivx = P.Ivy = 0;
+  P.xS = 0;
+  P.Alfa = 0;
+}
+
+namespace {
+// Builds the boards of a jointed section into the store and names it.
+void Drewno(const TWyborPrzekroju& w, Parametry& P) {
+  auto& st = Sekvio();
+  int rodz = w.Rodzina;
+  std::string H1 = TekstWyboru(w, 1), B1 = TekstWyboru(w, 2), H2 = TekstWyboru(w, 3), B2 = TekstWyboru(w, 4);
+  std::string B3 = TekstWyboru(w, 6), H3 = TekstWyboru(w, 8);
+  double h1v = LiczbaZTekstu(w, 1), b1v = LiczbaZTekstu(w, 2), h2v = LiczbaZTekstu(w, 3), b2v = LiczbaZTekstu(w, 4);
+  double b3v = LiczbaZTekstu(w, 6), h3v = LiczbaZTekstu(w, 8), av = LiczbaZTekstu(w, 9);
+  double hh1, bb1, hh2, bb2, hh3, bb3;  // mm
+  switch (rodz) {
+    case 2:
+      Czesci(2);
+      Deska(w, P, H1, B1, hh1, bb1);
+      Kopiuj(1);
+      Deska(w, P, H2, B2, hh2, bb2);
+      Kopiuj(2);
+      Przesun(1, 0, (hh1 + hh2) / 2);
+      UstawOpis(P, Sklej("T", TekstBezJednostki(w, 2), "x", TekstBezJednostki(w, 1), "/", TekstBezJednostki(w, 4), "x",
+                         TekstBezJednostki(w, 3)));
+      break;
+    case 3:
+      Czesci(3);
+      Deska(w, P, H1, B1, hh1, bb1);
+      Kopiuj(1);
+      Deska(w, P, H2, B2, hh2, bb2);
+      Kopiuj(2);
+      Deska(w, P, H3, B3, hh3, bb3);
+      Kopiuj(3);
+      Przesun(1, 0, (hh1 + hh2) / 2);
+      Przesun(3, 0, -(hh2 + hh3) / 2);
+      UstawOpis(P, "2T3-" + Cm(h1v + h2v + h3v) + "x" + Cm(b1v) + "/" + Cm(b3v));
+      break;
+    case 4:
+      Czesci(5);
+      Deska(w, P, H1, Cm(b1v / 2), hh1, bb1);
+      Kopiuj(1);
+      Kopiuj(2);
+      Deska(w, P, H2, B2, hh2, bb2);
+      Kopiuj(3);
+      Deska(w, P, H3, Cm(b3v / 2), hh3, bb3);
+      Kopiuj(4);
+      Kopiuj(5);
+      Przesun(1, -(bb1 + bb2) / 2, (hh2 - hh1) / 2);
+      Przesun(2, (bb1 + bb2) / 2, (hh2 - hh1) / 2);
+      Przesun(4, -(bb3 + bb2) / 2, -(hh2 - hh3) / 2);
+      Przesun(5, (bb3 + bb2) / 2, -(hh2 - hh3) / 2);
+      UstawOpis(P, "2T5-" + Cm(h2v) + "x" + Cm(b1v + b2v) + "/" + Cm(b3v + b2v));
+      break;
+    case 5:
+    case 6: {
+      Czesci(4);
+      Deska(w, P, H1, B1, hh1, bb1);
+      Kopiuj(1);
+      Deska(w, P, H2, Cm(b2v / 2), hh2, bb2);
+      Kopiuj(2);
+      Kopiuj(3);
+      Deska(w, P, H3, B3, hh3, bb3);
+      Kopiuj(4);
+      double a = av * 10;
+      if (rodz == 5) {
+        Przesun(1, 0, (hh1 + hh2) / 2);
+        Przesun(2, -(a + bb2) / 2, 0);
+        Przesun(3, (a + bb2) / 2, 0);
+        Przesun(4, 0, -(hh2 + hh3) / 2);
+        st.CzesciPrzekroju[2].Parametry.WymiaryProfilu[1] = a;
+      } else {
+        Przesun(1, 0, (hh2 - hh1) / 2);
+        Przesun(2, -(bb1 + bb2) / 2, 0);
+        Przesun(3, (bb1 + bb2) / 2, 0);
+        Przesun(4, 0, -(hh2 - hh3) / 2);
+      }
+      UstawOpis(P, "SkD" + Cm(h1v + h2v + h3v) + "x" + Cm(b1v) + "/" + Cm(b3v));
+      break;
+    }
+  }
+}
+}  // namespace
+
+void DrewnoTeowe(TWyborPrzekroju w, Parametry& P) {
+  Drewno(w, P);
+  CharakterystykiDrewnaZlozonego(P);
+}
+void DrewnoDwuteowe3(TWyborPrzekroju w, Parametry& P) {
+  Drewno(w, P);
+  CharakterystykiDrewnaZlozonego(P);
+}
+void DrewnoDwuteowe5(TWyborPrzekroju w, Parametry& P) {
+  Drewno(w, P);
+  CharakterystykiDrewnaZlozonego(P);
+}
+void DrewnoSkrzynkowe(TWyborPrzekroju w, Parametry& P) {
+  Drewno(w, P);
+  CharakterystykiDrewnaZlozonego(P);
+}
+void DrewnoSkrzynkowe2(TWyborPrzekroju w, Parametry& P) {
+  Drewno(w, P);
+  CharakterystykiDrewnaZlozonego(P);
+}
+
+void DrewnoWielokrotne(TWyborPrzekroju w, Parametry& P, int deski) {
+  auto& st = Sekvio();
+  double H = 0, B = 0;
+  Deska(w, P, TekstWyboru(w, 1), TekstWyboru(w, 2), H, B);
+  Parametry jedna = Element(0).Parametry;
+  Czesci(deski);
+  for (int i = 1; i <= deski; ++i) Kopiuj(i);
+  double s = LiczbaZTekstu(w, 9) * 10 + B;  // axis distance of neighbouring boards
+  if (deski == 2) {
+    Przesun(1, -s / 2, 0);
+    Przesun(2, s / 2, 0);
+  } else if (deski == 3) {
+    Przesun(1, -s, 0);
+    Przesun(2, s, 0);
+  } else {
+    Przesun(1, -1.5 * s, 0);
+    Przesun(2, -0.5 * s, 0);
+    Przesun(3, 0.5 * s, 0);
+    Przesun(4, 1.5 * s, 0);
+  }
+  P = jedna;
+  UstawOpis(P, std::to_string(deski) + "-" + Cm(LiczbaZTekstu(w, 1)) + "x" + Cm(LiczbaZTekstu(w, 2)));
+  CharakterystykiZlozone(true, P);
+  WskaznikiPrzekroju(1, st.LiczbaCzesci, P);
+  P.Avx = jedna.A;
+  P.Avy = deski * jedna.A;
+  P.Jt = deski * jedna.Jt;
+  P.Wplx = P.Wply = P.Ivx = P.Ivy = 0;
+}
+
+}  // namespace qd6::sekvio

@@ -1,0 +1,276 @@
+// The selection record and the section-kind dispatcher: rebuilds the section
+// when the selection changed and fits the sketch to its box.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "sections/sekvio.h"
+
+namespace qd6::sekvio {
+
+bool TakiSamWybor(const TWyborPrzekroju& a, const TWyborPrzekroju& b) {
+  if (a.Rodzaj != b.Rodzaj || a.Rodzina != b.Rodzina || a.Wariant != b.Wariant || a.OpcjaA != b.OpcjaA ||
+      a.OpcjaB != b.OpcjaB || a.OpcjaC != b.OpcjaC)
+    return false;
+  for (int k = 1; k <= 9; ++k)
+    if (TekstWyboru(a, k) != TekstWyboru(b, k)) return false;
+  return a.LustroX == b.LustroX && a.LustroY == b.LustroY && a.Przelacznik == b.Przelacznik;
+}
+
+void CzytajRozstawy(const TWyborPrzekroju& w, double& a, double& b, double& c) {
+  a = TekstNaLiczbeObliczen(TekstWyboru(w, 3));
+  b = TekstNaLiczbeObliczen(TekstWyboru(w, 4));
+  c = TekstNaLiczbeObliczen(TekstWyboru(w, 5));
+}
+
+namespace {
+void ZerujElement(Rekord& r) { std::memset(static_cast<void*>(&r), 0, sizeof r); }
+
+// The ribbed plate: the plate as part 1, then the rib routine.
+void ZbudujZebro(Parametry& P) {
+  auto& st = Sekvio();
+  TWyborPrzekroju p{};
+  double tp = TekstNaLiczbeObliczen(st.Okno.EditGrubosc), bp = TekstNaLiczbeObliczen(st.Okno.EditSzerokosc);
+  std::string tt = FormatujWartoscZJednostka(-1, "", tp), tb = FormatujWartoscZJednostka(-1, "", bp);
+  p.Tekst1.Ustaw(tt);
+  p.Tekst2.Ustaw(tb);
+  double H = 0, B = 0;
+  ZarysProstokata(p, P, H, B);
+  Element(1) = Element(0);
+  Element(1).TekstyWymiarow[0].Ustaw(tt);
+  Element(1).TekstyWymiarow[1].Ustaw(tb);
+  PrzekrojZebra();
+}
+
+void Uruchom(const TWyborPrzekroju& w, Parametry& P) {
+  auto& st = Sekvio();
+  double b = 0, t = 0, h = 0;
+  switch (w.Rodzaj) {
+    case 0:
+      switch (w.Rodzina) {
+        case 0:
+          if (w.Wariant == 0 || w.Wariant == 13) ZarysDwuteownikaNormalnego(w, P, b);
+          else if (w.Wariant >= 1 && w.Wariant <= 12) ZarysDwuteownikaRownoleglego(w, P, b);
+          break;
+        case 1:
+          if (w.Wariant == 0 || w.Wariant == 1 || w.Wariant == 4) ZarysCeownikaNormalnego(w, P, b);
+          else if (w.Wariant == 2 || w.Wariant == 3) ZarysCeownikaRownoleglego(w, P, b);
+          break;
+        case 2: ZarysKatownikaRownoramiennego(w, P, b, t); break;
+        case 3: ZarysKatownikaNierownoramiennego(w, P, b, t, h); break;
+        case 4:
+        case 5: ZarysTeownikaWalcowanego(w, P); break;
+        case 6:
+          if (w.Wariant == 0 || w.Wariant == 13) ZarysPolowyDwuteownika(w, P);
+          else if (w.Wariant >= 1 && w.Wariant <= 12) ZarysPolowyDwuteownikaRownoleglego(w, P);
+          break;
+        case 7: ZarysZetownika(w, P); break;
+        case 8: ZarysRuryOkraglej(w, P, b); break;
+      }
+      break;
+    case 1:
+      if (w.Rodzina >= 0 && w.Rodzina <= 4) ZarysBelkiSpawanej(w, P, b);
+      else if (w.Rodzina == 5 && w.Wariant == 0) ZarysDwuteownikaNormalnego(w, P, b);
+      else if (w.Rodzina == 5 && (w.Wariant == 1 || w.Wariant == 2)) ZarysDwuteownikaRownoleglego(w, P, b);
+      else if (w.Rodzina == 6) ZarysRuryOkraglej(w, P, b);
+      break;
+    case 2:
+      switch (w.Wariant) {
+        case 0:
+        case 1: ZarysCeownikaGietego(w, P, b); break;
+        case 2: ZarysCeownikaCzterogietego(w, P, b); break;
+        case 3: case 4: case 5: case 6: ZarysKatownikaGietego(w, P, b, t, h); break;
+        case 7: ZarysKatownikaTrojgietego(w, P); break;
+        case 8: ZarysZetownikaCzterogietego(w, P); break;
+        case 9: ZarysProfiluKapeluszowego(w, P); break;
+        case 10: ZarysProfiluSigma(w, P); break;
+        case 11:
+        case 12: ZarysRuryProstokatnej(w, P, b, h); break;
+      }
+      break;
+    case 3: {
+      bool zbudowano = true;
+      switch (w.Rodzina) {
+        case 0: ZestawDwuteownikow(w, P); break;
+        case 1: ZestawCeownikow(w, P); break;
+        case 2: ZestawKatownikowRownych(w, P); break;
+        case 3: ZestawKatownikowNierownych(w, P); break;
+        case 4: ZestawRurOkraglych(w, P); break;
+        case 5: ZestawRurKwadratowych(w, P); break;
+        case 6: ZestawRurProstokatnych(w, P); break;
+        default: zbudowano = false;
+      }
+      if (zbudowano) {
+        st.FlagiWynikow[3] = true;
+        if (w.Rodzina < 4) st.FlagiWynikow[7] = true;
+      }
+      break;
+    }
+    case 4:
+      switch (w.Rodzina) {
+        case 0: ZarysProstokata(w, P, h, b); break;
+        case 1:
+          if (w.Wariant == 0) ZarysKola(w, P);
+          else if (w.Wariant == 1) ZarysElipsy(w, P);
+          break;
+        case 2:
+          if (w.Wariant == 0) ZarysRuryOkraglej(w, P, b);
+          else if (w.Wariant == 1) ZarysRuryEliptycznej(w, P);
+          else if (w.Wariant == 2 || w.Wariant == 3) ZarysRuryProstokatnej(w, P, b, h);
+          break;
+        case 3: ZarysLuku(w, P); break;
+        case 4: ZarysDwuteownikaSpawanego(w, P); break;
+        case 5: ZarysSkrzynki(w, P); break;
+        case 6: ZarysCeownika(w, P); break;
+        case 7: ZarysTeownika(w, P); break;
+        case 8: ZarysKrzyza(w, P); break;
+        case 9: ZarysKatownika(w, P); break;
+      }
+      break;
+    case 5:
+    case 6: PrzekrojDowolnyZlozony(st.AktywnaCzesc, w, P); break;
+    case 7:
+      if (st.LiczbaCzesci == 2) ZbudujZebro(P);
+      break;
+    case 8:
+      switch (w.Rodzina) {
+        case 0:
+        case 1:
+          if (w.Rodzina == 0) ZarysProstokata(w, P, h, b);
+          else ZarysKola(w, P);
+          Element(1) = Element(0);
+          st.CzesciPrzekroju.resize(2);
+          st.LiczbaCzesci = 1;
+          break;
+        case 2: DrewnoTeowe(w, P); break;
+        case 3: DrewnoDwuteowe3(w, P); break;
+        case 4: DrewnoDwuteowe5(w, P); break;
+        case 5: DrewnoSkrzynkowe(w, P); break;
+        case 6: DrewnoSkrzynkowe2(w, P); break;
+        case 7: DrewnoWielokrotne(w, P, 2); break;
+        case 8: DrewnoWielokrotne(w, P, 3); break;
+        case 9: DrewnoWielokrotne(w, P, 4); break;
+      }
+      break;
+    case 9:
+      if (w.Rodzina == 0 || w.Rodzina == 1) ZarysProstokata(w, P, h, b);
+      else if (w.Rodzina == 2) ZarysKola(w, P);
+      else if (w.Rodzina >= 3 && w.Rodzina <= 6) ZarysZelbetowyTeowy(w, P);
+      break;
+  }
+}
+}  // namespace
+
+void ZbudujPrzekroj(std::int32_t szerokosc, std::int32_t wysokosc) {
+  auto& st = Sekvio();
+  st.ParametryPrzekroju = st.PoprzednieParametry;
+  st.Przebudowano = false;
+  if (TakiSamWybor(st.WyborPrzekroju, st.PoprzedniWybor)) return;
+  st.WyborPrzekroju.Przelacznik = 0;
+  st.Przebudowano = true;
+  st.PoprzedniWybor = st.WyborPrzekroju;
+  const TWyborPrzekroju& w = st.WyborPrzekroju;
+  st.RodzajPrzekroju = w.Rodzaj;
+  bool zachowaj = w.Rodzaj == 2 && Element(0).KodyRodzaju[5] > 0;
+  if (zachowaj) {
+    // The kept element keeps its texts, but a hole of the shape built before
+    // (a tube) must not become part of the next open profile's outline.
+    Element(0).LiczbaPunktowOtworu = 0;
+  } else {
+    if (st.AktywnaCzesc > 0 || w.Rodzaj == 7) {
+      ZerujElement(Element(0));
+    } else {
+      st.CzesciPrzekroju.resize(1);
+      ZerujElement(st.CzesciPrzekroju[0]);
+      st.LiczbaCzesci = 0;
+    }
+  }
+  st.FlagiWynikow.fill(false);
+  Rekord& e0 = Element(0);
+  const std::int32_t kody[8] = {w.Rodzaj, w.Rodzina, w.Wariant, w.OpcjaA, w.OpcjaB, w.OpcjaC, w.IndeksListy1,
+                                w.IndeksListy2};
+  std::memcpy(e0.KodyRodzaju, kody, sizeof kody);
+  for (int k = 1; k <= 8; ++k) e0.TekstyWymiarow[k - 1].Ustaw(TekstWyboru(w, k));
+  std::memset(static_cast<void*>(&st.ParametryPrzekroju), 0, sizeof(Parametry));
+  TWyborPrzekroju kopia = w;
+  Uruchom(kopia, st.ParametryPrzekroju);
+  DopasujSzkic(szerokosc, wysokosc, 0, st.ParametryPrzekroju.yS, st.ParametryPrzekroju.xS);
+  st.PoprzednieParametry = st.ParametryPrzekroju;
+  Element(0).Parametry.Opis = st.ParametryPrzekroju.Opis;
+}
+
+void DopasujSzkic(std::int32_t w, std::int32_t h, std::int32_t c, double yS, double xS) {
+  auto& st = Sekvio();
+  std::vector<TPunktP> pkt;
+  if (st.JestPunktyFigur) {
+    for (const auto& f : st.PunktyFigur) pkt.push_back({f.x, f.y});
+  } else {
+    auto dodaj = [&](const Rekord& r) {
+      for (int i = 1; i <= std::clamp(r.LiczbaPunktow, 0, 37); ++i) pkt.push_back(PunktZarysu(r, i));
+      for (int i = 1; i <= std::clamp(r.LiczbaPunktowOtworu, 0, 37); ++i) pkt.push_back(PunktOtworu(r, i));
+    };
+    const Rekord& e0 = Element(0);
+    bool podwojny = e0.KodyRodzaju[0] == 2 && (e0.KodyRodzaju[2] == 2 || e0.KodyRodzaju[2] == 10) &&
+                    e0.KodyRodzaju[3] == 1 && st.CzesciPrzekroju.size() == 2;
+    if (podwojny) {
+      dodaj(st.CzesciPrzekroju[0]);
+      dodaj(st.CzesciPrzekroju[1]);
+    } else if (JestWieloczesciowy(st.RodzajPrzekroju)) {
+      for (int i = 1; i <= st.LiczbaCzesci && i < static_cast<int>(st.CzesciPrzekroju.size()); ++i)
+        dodaj(st.CzesciPrzekroju[i]);
+    } else {
+      dodaj(e0);
+    }
+  }
+  if (pkt.empty()) {
+    st.PunktyEkranu.assign(1, TPunktEkranu{w / 2, h / 2});
+    return;
+  }
+  if (st.PowiekszenieSzkicu == 1.0) {
+    double xmin = 1e10, ymin = 1e10, xmax = -1e10, ymax = -1e10;
+    for (const auto& p : pkt) {
+      xmin = std::min(xmin, p.x);
+      xmax = std::max(xmax, p.x);
+      ymin = std::min(ymin, p.y);
+      ymax = std::max(ymax, p.y);
+    }
+    st.MinimumSzkicuX = xmin;
+    st.MinimumSzkicuY = ymin;
+    double sx = xmax - xmin > 0 ? 0.8 * w / (xmax - xmin) : 1e10;
+    double sy = ymax - ymin > 0 ? 0.8 * h / (ymax - ymin) : 1e10;
+    st.SkalaSzkicu = std::min(sx, sy);
+  }
+  double k = st.PowiekszenieSzkicu * st.SkalaSzkicu;
+  auto X = [&](double x) { return static_cast<std::int32_t>(std::lround(k * (x - st.MinimumSzkicuX))); };
+  auto Y = [&](double y) { return static_cast<std::int32_t>(std::lround(k * (y - st.MinimumSzkicuY))); };
+  std::int32_t maxX = 0, maxY = 0;
+  bool pierwszy = true;
+  for (const auto& p : pkt) {
+    if (pierwszy || X(p.x) > maxX) maxX = X(p.x);
+    if (pierwszy || Y(p.y) > maxY) maxY = Y(p.y);
+    pierwszy = false;
+  }
+  st.WysrodkowanieX = (w - maxX) / 2;
+  st.WysrodkowanieY = (h - maxY) / 2;
+  auto ekran = [&](double x, double y) {
+    return TPunktEkranu{X(x) + st.WysrodkowanieX + st.PrzesuniecieSzkicuX,
+                        h + st.PrzesuniecieSzkicuY + c - Y(y) - st.WysrodkowanieY};
+  };
+  st.PunktyEkranu.clear();
+  st.PunktyEkranu.push_back(ekran(xS, yS));
+  for (const auto& p : pkt) st.PunktyEkranu.push_back(ekran(p.x, p.y));
+  for (auto& f : st.PunktyFigur) {
+    TPunktEkranu e = ekran(f.x, f.y);
+    f.EkranX = e.X;
+    f.EkranY = e.Y;
+  }
+  for (auto& l : st.LiniePomiaru) {
+    TPunktEkranu a = ekran(l.x1, l.y1), b = ekran(l.x2, l.y2);
+    l.Ekran[0] = a.X;
+    l.Ekran[1] = a.Y;
+    l.Ekran[2] = b.X;
+    l.Ekran[3] = b.Y;
+  }
+}
+
+}  // namespace qd6::sekvio

@@ -1,0 +1,19 @@
+#pragma once
+// The section description file that the section program writes for its
+// caller (1792-byte records): record 0 is the section as a whole, with the
+// number of contour records in its first byte; records 1 and on are the
+// contours, one part each.
+#include <string>
+
+#include "common/plik_zadania.h"
+
+namespace qd6::sekvio {
+
+// Writes the current section into the file (the whole file replaced).
+StanPliku ZapiszPlikPrzekroju(const std::string& sciezka);
+
+// Reads a section file back into the store. A missing or damaged file leaves
+// the store as it was and gives its state.
+StanPliku CzytajPlikPrzekroju(const std::string& sciezka);
+
+}  // namespace qd6::sekvio

@@ -1,0 +1,248 @@
+#pragma once
+// The computational core of the section program: the section store, the
+// property integrals, the number texts, the profile base, the generators of
+// every section kind and the dispatcher that runs them.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "common/rekordy_przekroju.h"
+#include "sections/rekordy_sekcji.h"
+
+namespace qd6::sekvio {
+
+using Rekord = TRekordPrzekrojuPlik;
+using Parametry = TParametryPrzekroju;
+
+// A free figure point of the "Dowolne" page.
+struct TPunktFigury {
+  double x = 0, y = 0;
+  std::int32_t Figura = 0;
+  std::int32_t EkranX = 0, EkranY = 0;
+  std::uint8_t Pelna = 1;  // 1 solid figure, 0 hole
+};
+
+struct TPolozenieFigury {
+  double x = 0, y = 0, Kat = 0;
+};
+
+struct TPunktEkranu {
+  std::int32_t X = 0, Y = 0;
+};
+
+struct TLiniaPomiaru {
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  std::int32_t Ekran[4] = {};
+};
+
+// What the generators read of the main window's controls. The main window
+// keeps these up to date; tests set them directly.
+struct TOknoSekvio {
+  bool CheckBoxScisle = true;      // "Wzory ścisłe"
+  std::string EditGg = "36";       // polygon corners when not exact
+  bool CheckBoxZmienny = false;    // "Zmienna wysokość"
+  std::string LabelNazwa;
+  std::string EditGrubosc = "10 mm";
+  std::string EditSzerokosc = "300 mm";
+  bool CheckBoxObrZebra = false;   // "Obróć o 90 st"
+  bool TrybWymiarow = false;       // "Wymiary" (true) / "Katalog Arkady" (false)
+  std::int32_t RadioGroupGiete = 0;
+  bool CheckBoxZamien = false;     // "Pokaż wszystkie cyfry"
+  std::string SpeedButtonKlasa1 = "C24";
+  std::string SpeedButtonKlasaDr = "C24";
+  std::string SpeedButtonKlasa3 = "C24";
+  std::string EditDl = "10 m";
+  bool RadioButtonGwozdzie = false;  // "Łączniki mechaniczne" (else "Klejenie")
+  std::string EditD1 = "6 mm", EditS1 = "50 mm";
+  bool CheckBoxOtw1 = false;
+  std::string EditD3 = "6 mm", EditS3 = "50 mm";
+  bool CheckBoxOtw3 = false;
+  bool WagaEWidoczna = false;      // "Waga Ei/Eo" label and field shown
+  std::string NazwaUzytkownika;
+  bool RadioButtonArkady() const { return !TrybWymiarow; }
+};
+
+// The message window of the program: caption, first line, second button
+// (empty hides it), first button, second line. Returns true for the first
+// button.
+using TObslugaKomunikatu = std::function<bool(const std::string& naglowek, const std::string& linia1,
+                                              const std::string& przycisk2, const std::string& przycisk1,
+                                              const std::string& linia2)>;
+
+// The state of the section program: its globals grouped in one object.
+struct TStanSekvio {
+  // Section store.
+  std::vector<Rekord> CzesciPrzekroju;
+  std::int32_t RodzajPrzekroju = 0;
+  std::int32_t LiczbaCzesci = 0;
+  Parametry ParametryPrzekroju{};
+  Parametry PoprzednieParametry{};
+  std::array<bool, 8> FlagiWynikow{};
+  bool PrzekrojZastepczy = false;
+  bool JestPunktyFigur = false;
+  std::vector<TPunktFigury> PunktyFigur;
+  std::vector<TPolozenieFigury> PolozeniaFigur;
+  std::vector<TLiniaWymiarowa> LinieWymiarowe;
+  // Profile base.
+  std::string PlikBazy;  // PROFILE.DAT path, empty until bound
+  TProfilBazy OstatniProfil{};
+  // Selection and dispatcher.
+  TWyborPrzekroju WyborPrzekroju{};
+  TWyborPrzekroju PoprzedniWybor{};
+  std::int32_t AktywnaCzesc = 0;
+  bool Przebudowano = false;
+  bool ZmianaNiezapisana = true;
+  std::string TekstRozstawuPoziomego, TekstRozstawuPionowego;
+  // Sketch transform.
+  double MinimumSzkicuX = 0, MinimumSzkicuY = 0, SkalaSzkicu = 1, PowiekszenieSzkicu = 1.0;
+  std::int32_t WysrodkowanieX = 0, WysrodkowanieY = 0, PrzesuniecieSzkicuX = 0, PrzesuniecieSzkicuY = 0;
+  std::vector<TPunktEkranu> PunktyEkranu;
+  std::vector<TLiniaPomiaru> LiniePomiaru;
+  // The main window as the generators see it.
+  TOknoSekvio Okno;
+  TObslugaKomunikatu ObslugaKomunikatu;
+  std::function<void()> ZakonczenieProgramu;  // "Niekompletna instalacja" ends the program
+
+  TStanSekvio();
+};
+
+// The one state of the program; NowyStanSekvio replaces it by a fresh one.
+TStanSekvio& Sekvio();
+void NowyStanSekvio();
+
+// The message window (goes to ObslugaKomunikatu; stderr when none is set).
+bool Komunikat(const std::string& naglowek, const std::string& linia1, const std::string& przycisk2,
+               const std::string& przycisk1, const std::string& linia2 = "");
+void BladOK(const std::string& tekst);
+
+// ---- Section store and property integrals ----
+void PoliczCharakterystyki(Parametry& P);
+void WskaznikiPrzekroju(std::int32_t pierwszy, std::int32_t ostatni, Parametry& P);
+struct TPunktP {
+  double x = 0, y = 0;
+};
+void PrzytnijOdcinek(TPunktP P0, TPunktP P1, int os, TPunktP& Q0, TPunktP& Q1, bool dodatnia);
+void CharakterystykiZlozone(bool zamianaOsi, Parametry& P);
+double ObwodZarysu(bool zarys);
+bool JestWieloczesciowy(std::int32_t rodzaj);
+
+// Helpers of the store (1-based slots as the outline convention counts them).
+Rekord& Element(std::size_t i);
+void UstawZarys(Rekord& r, int k, double x, double y);
+void UstawOtwor(Rekord& r, int k, double x, double y);
+TPunktP PunktZarysu(const Rekord& r, int k);
+TPunktP PunktOtworu(const Rekord& r, int k);
+void UstawOpis(Parametry& P, const std::string& opis);
+std::string Opis(const Parametry& P);
+
+// The polygon sums of one closed polygon (points without the repeated first):
+// area, first moments, second moments about the origin, mm-based.
+struct TCalkiWielokata {
+  long double A = 0, Sx = 0, Sy = 0, Ix0 = 0, Iy0 = 0, Ixy0 = 0;
+};
+TCalkiWielokata CalkiWielokata(const std::vector<TPunktP>& punkty);
+
+// ---- Number texts ----
+std::string FormatujWartoscZJednostka(int miejsca, const std::string& jednostka, double x);
+void UsunJednostke(std::string& tekst);
+double TekstNaLiczbeObliczen(const std::string& tekst);
+std::string FormatujWymiar(std::uint8_t tryb, int szerokosc, int miejsca, double x);
+bool FiltrujZnakWymiaru(bool minus, char& klawisz);  // false when refused (beep)
+std::string FormatG4(double x);                          // general format, 4 significant digits
+
+// ---- Profile base, torsion helpers, part placement ----
+void CzytajProfilBazy(const std::string& rodzina, const std::string& nazwa, TProfilBazy& profil,
+                      bool& brak, Parametry& P);
+// The size names of a family in the order of the base: the size lists of the
+// main window are filled from it, so that every listed size is found.
+std::vector<std::string> NazwyProfili(const std::string& rodzina);
+void ProfilAzurowy(TProfilBazy& profil, const TWyborPrzekroju& wybor, Parametry& P);
+double SrednicaWpisanaDwuteownika(const TProfilBazy& p);
+double SrednicaWpisanaKatownika(const TProfilBazy& p);
+double SkrecanieProstokata(double& wt, double L, double t);
+double SkrecanieProstokata(double L, double t);  // when the modulus is not wanted
+void PrzeksztalcCzesc(std::int32_t czesc, bool lustro1, bool lustro2, double dx, double dy, double kat);
+
+// ---- Dispatcher ----
+void ZbudujPrzekroj(std::int32_t szerokosc, std::int32_t wysokosc);
+bool TakiSamWybor(const TWyborPrzekroju& a, const TWyborPrzekroju& b);
+void DopasujSzkic(std::int32_t w, std::int32_t h, std::int32_t c, double yS, double xS);
+void CzytajRozstawy(const TWyborPrzekroju& w, double& a, double& b, double& c);
+
+// ---- Generators ----
+void ZarysDwuteownikaNormalnego(TWyborPrzekroju w, Parametry& P, double& b);
+void ZarysDwuteownikaRownoleglego(TWyborPrzekroju w, Parametry& P, double& b);
+void ZarysBelkiSpawanej(TWyborPrzekroju w, Parametry& P, double& b);
+void ZarysPolowyDwuteownika(TWyborPrzekroju w, Parametry& P);
+void ZarysPolowyDwuteownikaRownoleglego(TWyborPrzekroju w, Parametry& P);
+void ZarysCeownikaNormalnego(TWyborPrzekroju w, Parametry& P, double& b);
+void ZarysCeownikaRownoleglego(TWyborPrzekroju w, Parametry& P, double& b);
+void ZarysKatownikaRownoramiennego(TWyborPrzekroju w, Parametry& P, double& b, double& tw);
+void ZarysKatownikaNierownoramiennego(TWyborPrzekroju w, Parametry& P, double& b, double& tw, double& h);
+void ZarysTeownikaWalcowanego(TWyborPrzekroju w, Parametry& P);
+void ZarysZetownika(TWyborPrzekroju w, Parametry& P);
+void ZarysRuryOkraglej(TWyborPrzekroju w, Parametry& P, double& D);
+void ZarysRuryProstokatnej(TWyborPrzekroju w, Parametry& P, double& b, double& h);
+void ZarysCeownikaGietego(TWyborPrzekroju w, Parametry& P, double& b);
+void ZarysCeownikaCzterogietego(TWyborPrzekroju w, Parametry& P, double& b);
+void ZarysKatownikaGietego(TWyborPrzekroju w, Parametry& P, double& b, double& t, double& h);
+void ZarysKatownikaTrojgietego(TWyborPrzekroju w, Parametry& P);
+void ZarysZetownikaCzterogietego(TWyborPrzekroju w, Parametry& P);
+void ZarysProfiluKapeluszowego(TWyborPrzekroju w, Parametry& P);
+void ZarysProfiluSigma(TWyborPrzekroju w, Parametry& P);
+void ZarysProstokata(TWyborPrzekroju w, Parametry& P, double& H, double& B);
+void ZarysKola(TWyborPrzekroju w, Parametry& P);
+void ZarysElipsy(TWyborPrzekroju w, Parametry& P);
+void ZarysRuryEliptycznej(TWyborPrzekroju w, Parametry& P);
+void ZarysLuku(TWyborPrzekroju w, Parametry& P);
+void ZarysKatownika(TWyborPrzekroju w, Parametry& P);
+void ZarysDwuteownikaSpawanego(TWyborPrzekroju w, Parametry& P);
+void ZarysSkrzynki(TWyborPrzekroju w, Parametry& P);
+void ZarysCeownika(TWyborPrzekroju w, Parametry& P);
+void ZarysTeownika(TWyborPrzekroju w, Parametry& P);
+void ZarysKrzyza(TWyborPrzekroju w, Parametry& P);
+void ZestawDwuteownikow(TWyborPrzekroju w, Parametry& P);
+void ZestawCeownikow(TWyborPrzekroju w, Parametry& P);
+void ZestawKatownikowRownych(TWyborPrzekroju w, Parametry& P);
+void ZestawKatownikowNierownych(TWyborPrzekroju w, Parametry& P);
+void ZestawRurOkraglych(TWyborPrzekroju w, Parametry& P);
+void ZestawRurKwadratowych(TWyborPrzekroju w, Parametry& P);
+void ZestawRurProstokatnych(TWyborPrzekroju w, Parametry& P);
+void PoprawWymiaryZestawuKatownikow(double t);
+void DrewnoTeowe(TWyborPrzekroju w, Parametry& P);
+void DrewnoDwuteowe3(TWyborPrzekroju w, Parametry& P);
+void DrewnoDwuteowe5(TWyborPrzekroju w, Parametry& P);
+void DrewnoSkrzynkowe(TWyborPrzekroju w, Parametry& P);
+void DrewnoSkrzynkowe2(TWyborPrzekroju w, Parametry& P);
+void DrewnoWielokrotne(TWyborPrzekroju w, Parametry& P, int deski);
+void CharakterystykiDrewnaZlozonego(Parametry& P);
+std::uint8_t IndeksKlasyDrewna(const std::string& klasa);
+void ZarysZelbetowyTeowy(TWyborPrzekroju w, Parametry& P);
+void PrzekrojDowolnyZlozony(std::int32_t czesc, TWyborPrzekroju w, Parametry& P);
+void PrzekrojZebra();
+// The free figures' own computation of the main window ("Linia łamana").
+void CharakterystykiFigur(Parametry& P);
+
+// Joins texts by appending (keeps clear of a false overlap warning of the
+// compiler on a literal added to a temporary string).
+template <class... T>
+std::string Sklej(const T&... t) {
+  std::string s;
+  (s.append(t), ...);
+  return s;
+}
+
+// Reads text k of the selection as a number after removing its unit.
+double LiczbaZTekstu(const TWyborPrzekroju& w, int k);
+std::string TekstBezJednostki(const TWyborPrzekroju& w, int k);
+
+// Replaces the dimension lines: each entry (Kierunek, PunktA, PartnerA, PunktB, PartnerB, Odsuniecie, Wartosc).
+struct TOpisLinii {
+  int Kierunek, PunktA, PartnerA, PunktB, PartnerB, Odsuniecie;
+  double Wartosc;
+};
+void UstawLinie(const std::vector<TOpisLinii>& linie);
+
+}  // namespace qd6::sekvio

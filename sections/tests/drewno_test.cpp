@@ -1,0 +1,92 @@
+// Timber sections: glued and nailed jointed sections, spaced boards, class numbers.
+#include <cmath>
+
+#include "sections/tests/pomoc.h"
+
+namespace qd6::sekvio::testy {
+namespace {
+
+class Drewno : public StanSekcji {};
+
+// Flange 4 x 20 cm on a web 20 x 6 cm (height x width).
+TWyborPrzekroju Teownik() { return Wybor(8, 2, 0, {"4 cm", "20 cm", "20 cm", "6 cm"}); }
+
+TEST_F(Drewno, TeownikKlejonyJednaKlasa) {
+  const Parametry& P = Zbuduj(Teownik());
+  EXPECT_EQ(Opis(P), "T20x4/6x20");
+  // Centroid 48 mm above the web centre: A1·a1′/(A1 + A2) = 80·120/200.
+  EXPECT_NEAR(P.yS, 48, 1e-9);
+  EXPECT_NEAR(P.A, 200, 1e-9);
+  double Jx = 20 * 64 / 12.0 + 80 * 7.2 * 7.2 + 6 * 8000 / 12.0 + 120 * 4.8 * 4.8;
+  EXPECT_NEAR(P.Jx, Jx, 1e-6);
+  EXPECT_NEAR(P.Wcx, Jx / (2 + 7.2), 1e-6);
+  EXPECT_NEAR(P.Wtx, Jx / (10 + 4.8), 1e-6);
+  EXPECT_EQ(P.Masa, 0);
+  EXPECT_EQ(Sekvio().LiczbaCzesci, 2);
+  EXPECT_DOUBLE_EQ(Sekvio().CzesciPrzekroju[1].PunktWstawienia[1], 120);
+}
+
+TEST_F(Drewno, TeownikGwozdziowany) {
+  auto& ok = Sekvio().Okno;
+  ok.RadioButtonGwozdzie = true;
+  const Parametry& P = Zbuduj(Teownik());
+  // C24 on C24, nails d 6 mm at 50 mm, no holes, span 10 m.
+  double rm = 350, Kser = std::pow(rm, 1.5) * std::pow(6, 0.8) / 25, Ku = 2 * Kser / 3;
+  double t = M_PI * M_PI * 0.1 * 80 * 7.4 * 50 / (100 * Ku), g = 1 / (1 + t);
+  double a2 = g * 80 * 120 / (g * 80 + 120);  // mm, equal moduli
+  double a1 = 12 - a2 / 10, a2c = a2 / 10;
+  EXPECT_NEAR(P.yS, a2, 1e-9);
+  EXPECT_NEAR(P.Jx, 20 * 64 / 12.0 + g * 80 * a1 * a1 + 6 * 8000 / 12.0 + 120 * a2c * a2c, 1e-6);
+  EXPECT_LT(P.Jx, 11018.67);
+  // A different flange class: its modulus ratio and the mass per metre.
+  ok.SpeedButtonKlasa1 = "C30";
+  TWyborPrzekroju w = Teownik();
+  w.Przelacznik = 1;  // the timber page toggles it so that every change rebuilds
+  const Parametry& Q = Zbuduj(w);
+  EXPECT_NEAR(Q.A, 12.0 / 11 * 80 + 120, 1e-9);
+  EXPECT_NEAR(Q.Masa, (380 * 80 + 350 * 120) / 10000.0, 1e-9);
+}
+
+TEST_F(Drewno, PiecioDeskowyPolowiGamme) {
+  // Five-board I: top and bottom pairs of 4 x 5 cm boards flush with the ends
+  // of a 20 x 4 cm web, nailed. The γ term is halved: γ = 1/(1 + t/2).
+  auto& ok = Sekvio().Okno;
+  ok.RadioButtonGwozdzie = true;
+  const Parametry& P = Zbuduj(Wybor(8, 4, 0, {"4", "10", "20", "4", "", "10", "", "4"}));
+  EXPECT_EQ(Opis(P), "2T5-20x14/14");
+  EXPECT_EQ(Sekvio().LiczbaCzesci, 5);
+  EXPECT_DOUBLE_EQ(Sekvio().CzesciPrzekroju[1].PunktWstawienia[1], (200 - 40) / 2.0);
+  double Kser = std::pow(350.0, 1.5) * std::pow(6, 0.8) / 25, Ku = 2 * Kser / 3;
+  double t = M_PI * M_PI * 0.1 * 20 * 7.4 * 50 / (100 * Ku), g = 1 / (1 + t / 2);
+  double I1 = 5 * 64 / 12.0, I3 = 4 * 8000 / 12.0;
+  EXPECT_NEAR(P.yS, 0, 1e-9);
+  EXPECT_NEAR(P.Jx, 4 * (I1 + g * 20 * 64) + I3, 1e-6);
+  EXPECT_NEAR(P.A, 4 * 20 + 80, 1e-9);
+}
+
+TEST_F(Drewno, DeskiWRzedzie) {
+  const Parametry& P = Zbuduj(Wybor(8, 8, 0, {"10", "4", "", "", "", "", "", "", "2"}));
+  EXPECT_EQ(Opis(P), "3-10x4");
+  auto& cz = Sekvio().CzesciPrzekroju;
+  ASSERT_EQ(cz.size(), 4u);
+  EXPECT_DOUBLE_EQ(cz[1].PunktWstawienia[0], -60);
+  EXPECT_DOUBLE_EQ(cz[2].PunktWstawienia[0], 60);
+  EXPECT_DOUBLE_EQ(cz[3].PunktWstawienia[0], 0);
+  double A1 = 40, Jy1 = 10 * 64 / 12.0;  // cm: 10 high, 4 wide
+  EXPECT_NEAR(P.A, 3 * A1, 1e-9);
+  EXPECT_NEAR(P.Jy, 3 * Jy1 + 2 * A1 * 36, 1e-6);
+  EXPECT_NEAR(P.Avx, A1, 1e-12);
+  EXPECT_NEAR(P.Avy, 3 * A1, 1e-12);
+  EXPECT_EQ(P.Wplx, 0);
+}
+
+TEST_F(Drewno, NumeryKlas) {
+  EXPECT_EQ(IndeksKlasyDrewna("C35"), 9);
+  EXPECT_EQ(IndeksKlasyDrewna("GL36c"), 26);
+  EXPECT_EQ(IndeksKlasyDrewna("C14"), 1);
+  EXPECT_EQ(IndeksKlasyDrewna("c24"), 1);
+  EXPECT_EQ(IndeksKlasyDrewna(""), 1);
+}
+
+}  // namespace
+}  // namespace qd6::sekvio::testy
