@@ -1,0 +1,13 @@
+# Band assembly and decomposition of the solver against LAPACK's banded Cholesky.
+if(TARGET kalder6_lib AND benchmark_FOUND)
+  find_package(LAPACK QUIET)
+  add_executable(bench_solver ${CMAKE_CURRENT_LIST_DIR}/solver_pasmo.cpp)
+  target_link_libraries(bench_solver PRIVATE kalder6_lib benchmark::benchmark)
+  if(LAPACK_FOUND)
+    target_link_libraries(bench_solver PRIVATE ${LAPACK_LIBRARIES})
+  else()
+    target_link_libraries(bench_solver PRIVATE lapack blas)
+  endif()
+  target_compile_definitions(bench_solver PRIVATE QD6_BENCH_WORK_DIR="${CMAKE_BINARY_DIR}/bench-work")
+  set_target_properties(bench_solver PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+endif()

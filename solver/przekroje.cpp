@@ -1,0 +1,407 @@
+#include "solver/przekroje.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <numbers>
+#include <string>
+
+#include "common/rekordy_przekroju.h"
+#include "common/zadanie.h"
+#include "solver/solver.h"
+
+namespace qd6::kalder {
+
+namespace {
+
+constexpr long double kPi = std::numbers::pi_v<long double>;
+
+// The longest leading decimal number of the text ("." as separator); 0 when
+// it starts with none.
+long double PrzedrostekLiczby(const std::string& s) {
+  if (s.empty()) return 0;
+  char* koniec = nullptr;
+  const long double v = std::strtold(s.c_str(), &koniec);
+  return koniec == s.c_str() ? 0.0L : v;
+}
+
+void PierwszyPrzecinekNaKropke(std::string& s) {
+  const auto p = s.find(',');
+  if (p != std::string::npos) s[p] = '.';
+}
+
+double DoubleW(const TRekordPrzekrojuPlik& r, std::size_t offset) {
+  double v;
+  std::memcpy(&v, reinterpret_cast<const std::uint8_t*>(&r) + offset, sizeof v);
+  return v;
+}
+// The doubles of a record that the section program keeps in its property
+// block: tube dimensions at 1352..1368 and the web spacing at 1408.
+static_assert(offsetof(TRekordPrzekrojuPlik, Parametry) + offsetof(TParametryPrzekroju, WymiaryProfilu) == 1352);
+static_assert(offsetof(TRekordPrzekrojuPlik, Parametry) + offsetof(TParametryPrzekroju, Zarezerwowane80) == 1408);
+
+long double Tekst(const TRekordPrzekrojuPlik& r, int i) { return TekstNaLiczbeObliczen(r.TekstyWymiarow[i].Tekst()); }
+long double TekstWykl(const TRekordPrzekrojuPlik& r, int i) {
+  return TekstWykladniczyNaLiczbe(r.TekstyWymiarow[i].Tekst());
+}
+
+std::string PlikPrzekroju(const Solver& s, int numer) {
+  return s.zadanie.PlikWFolderze(NazwaPlikuNumerowana(s.zadanie.Nazwa, numer));
+}
+
+struct KlasaDrewna {
+  int rho;
+  double E0mean, E005;
+};
+constexpr KlasaDrewna kKlasyDrewna[10] = {{0, 0, 0},       {320, 9.0, 6.0},  {350, 11.0, 7.4}, {380, 12.0, 8.0},
+                                          {400, 13.0, 8.7}, {420, 14.0, 9.4}, {350, 11.0, 7.4}, {380, 12.0, 8.0},
+                                          {400, 13.0, 8.7}, {420, 14.0, 9.4}};
+
+}  // namespace
+
+long double TekstNaLiczbeObliczen(std::string_view tekst) {
+  std::string s;
+  for (char c : tekst) {
+    if (c == '^') break;
+    if ((c >= '0' && c <= '9') || c == ',' || c == '-' || c == '.') s.push_back(c);
+  }
+  PierwszyPrzecinekNaKropke(s);
+  return PrzedrostekLiczby(s);
+}
+
+long double TekstWykladniczyNaLiczbe(std::string_view tekst) {
+  if (tekst.empty()) return 0;
+  auto Wewnatrz = [&](char z) {
+    for (std::size_t i = 1; i + 1 < tekst.size(); ++i)
+      if (tekst[i] == z) return true;
+    return false;
+  };
+  if (Wewnatrz('e') || Wewnatrz('E')) {
+    std::string s(tekst);
+    while (!s.empty() && !(s.back() >= '0' && s.back() <= '9')) s.pop_back();
+    if (s.empty()) return 0;
+    char* koniec = nullptr;
+    const long double v = std::strtold(s.c_str(), &koniec);
+    return (koniec && *koniec == '\0') ? v : 0.0L;
+  }
+  std::string s;
+  for (char c : tekst) {
+    if ((c >= '0' && c <= '9') || c == '+' || c == ',' || c == '-' || c == '.')
+      s.push_back(c);
+    else
+      break;
+  }
+  PierwszyPrzecinekNaKropke(s);
+  return PrzedrostekLiczby(s);
+}
+
+bool CzytajPrzekrojZPliku(Solver& s, int numer) {
+  OpisPrzekrojuObliczen& o = s.opisPrzekroju;
+  o = OpisPrzekrojuObliczen{};
+  PlikZadania plik(PlikPrzekroju(s, numer), sizeof(TRekordPrzekrojuPlik));
+  auto r0 = std::make_unique<TRekordPrzekrojuPlik>();
+  auto r1 = std::make_unique<TRekordPrzekrojuPlik>();
+  if (plik.Czytaj(0, *r0) != StanPliku::Ok || plik.Czytaj(1, *r1) != StanPliku::Ok) return false;
+
+  const std::int32_t rodzina = r0->KodyRodzaju[1], podrodzaj = r0->KodyRodzaju[2], wielokat = r0->KodyRodzaju[5];
+  if (rodzina == 1)
+    o.rodzaj = wielokat > 0 ? 3 : 1;
+  else if (rodzina == 2 && podrodzaj == 0)
+    o.rodzaj = wielokat > 0 ? 3 : 2;
+  else if (rodzina == 2 && podrodzaj == 2)
+    o.rodzaj = 4;
+  else if (rodzina == 2 && podrodzaj == 3)
+    o.rodzaj = 5;
+  else if (rodzina == 4)
+    o.rodzaj = 6;
+  else if (rodzina == 5)
+    o.rodzaj = 7;
+
+  switch (o.rodzaj) {
+    case 0:
+      o.H = Tekst(*r0, 0);
+      o.D = Tekst(*r0, 1);
+      break;
+    case 1:
+    case 2:
+    case 3:
+      o.D = Tekst(*r0, 0);
+      o.t = Tekst(*r0, 1);
+      break;
+    case 4:
+    case 5:
+      o.H = DoubleW(*r0, 1352);
+      o.D = DoubleW(*r0, 1360);
+      o.t = DoubleW(*r0, 1368);
+      break;
+    default:
+      o.H = Tekst(*r0, 0);
+      o.t = Tekst(*r0, 1);
+      o.b1 = Tekst(*r0, 2);
+      o.b2 = Tekst(*r0, 3);
+      o.tf1 = Tekst(*r0, 4);
+      o.tf2 = Tekst(*r0, 5);
+      if (o.b2 == 0) o.b2 = o.b1;
+      if (o.tf2 == 0) o.tf2 = o.tf1;
+      if (o.rodzaj == 7) {
+        o.c1 = Tekst(*r0, 6);
+        o.c2 = Tekst(*r0, 7);
+        if (o.c2 == 0) o.c2 = o.c1;
+      }
+      break;
+  }
+  o.n = std::clamp<std::int32_t>(r1->LiczbaPunktow - 1, 0, 36);
+  o.m = std::clamp<std::int32_t>(r1->LiczbaPunktowOtworu, 0, 36);
+  for (int k = 0; k < o.n; ++k) o.zarys[k] = {r1->Zarys[k].x, r1->Zarys[k].y};
+  for (int k = 0; k < o.m; ++k) o.otwor[k] = {r1->Otwor[k].x, r1->Otwor[k].y};
+  return true;
+}
+
+bool PrzekrojZmiennyWPunkcie(const Solver& s, int w1, int w2, int odniesienie, double zbieznosc,
+                             TPrzekrojObliczeniowy& p) {
+  const OpisPrzekrojuObliczen& o = s.opisPrzekroju;
+  auto Punkt = [&](int w) -> std::array<double, 3> {
+    if (w >= 1 && w <= static_cast<int>(s.wezly.Wspolrzedne.size())) return s.wezly.Wspolrzedne[w - 1];
+    return {0, 0, 0};
+  };
+  std::array<double, 3> Q{0, 0, 0};
+  if (odniesienie >= 1 && odniesienie <= static_cast<int>(s.wezly.WektoryKIZ.size())) Q = s.wezly.WektoryKIZ[odniesienie - 1];
+  auto Odleglosc = [&](const std::array<double, 3>& a) {
+    const long double dx = a[0] - Q[0], dy = a[1] - Q[1], dz = a[2] - Q[2];
+    return std::sqrt(dx * dx + dy * dy + dz * dz);
+  };
+  const long double u = (Odleglosc(Punkt(w1)) + Odleglosc(Punkt(w2))) / 2;
+  const long double sw = u * zbieznosc / 2;  // half the growth, mm
+
+  if (o.rodzaj == 1 || o.rodzaj == 2) {
+    const long double d = (o.D + 2 * sw) / 1000;
+    long double A = kPi * d * d / 4, J = kPi * std::pow(d, 4) / 32, I = kPi * std::pow(d, 4) / 64;
+    long double Ascin = A;
+    if (o.rodzaj == 2) {
+      Ascin = 2 * o.t * (1000 * d - o.t) * 1e-6L;
+      const long double di = (o.D + 2 * sw - 2 * o.t) / 1000;
+      A -= kPi * di * di / 4;
+      J -= kPi * std::pow(di, 4) / 32;
+      I -= kPi * std::pow(di, 4) / 64;
+    }
+    p.A = static_cast<double>(A);
+    p.Ay = p.Az = static_cast<double>(Ascin);
+    p.J = static_cast<double>(J);
+    p.Iv = p.Ih = static_cast<double>(I);
+    return true;
+  }
+
+  PunktPrzekroju zarys[38], otwor[38];
+  const int n = std::clamp(o.n, 0, 36), m = std::clamp(o.m, 0, 36);
+  std::copy(o.zarys, o.zarys + n, zarys);
+  std::copy(o.otwor, o.otwor + m, otwor);
+  long double Hp = o.H, Dp = o.D;
+  if (o.rodzaj == 3) {
+    const long double R = (o.D + 2 * sw) / 2, r = (o.D + 2 * sw - 2 * o.t) / 2;
+    for (int k = 1; k <= n; ++k) {
+      const long double th = (2.0L * k - 2) * kPi / n;
+      zarys[k - 1] = {static_cast<double>(R * std::cos(th)), static_cast<double>(R * std::sin(th))};
+    }
+    for (int k = 1; k <= m; ++k) {
+      const long double fi = (2.0L - 2 * k) * kPi / m;
+      otwor[k - 1] = {static_cast<double>(r * std::cos(fi)), static_cast<double>(r * std::sin(fi))};
+    }
+    Dp = o.D + 2 * sw;
+  } else {
+    auto Przesun = [&](double v) {
+      if (v > 0.001) return static_cast<double>(v + sw);
+      if (v < -0.001) return static_cast<double>(v - sw);
+      return v;
+    };
+    for (int k = 0; k < n; ++k) {
+      zarys[k].y = Przesun(zarys[k].y);
+      if (o.rodzaj == 4) zarys[k].x = Przesun(zarys[k].x);
+    }
+    for (int k = 0; k < m; ++k) {
+      otwor[k].y = Przesun(otwor[k].y);
+      if (o.rodzaj == 4) otwor[k].x = Przesun(otwor[k].x);
+    }
+    Hp = o.H + 2 * sw;
+    if (o.rodzaj == 4) Dp = o.D + 2 * sw;
+  }
+  if (n > 0) zarys[n] = zarys[0];
+  if (m > 0) otwor[m] = otwor[0];
+
+  long double SA = 0, Sx = 0, Sy = 0;
+  auto Krawedzie = [&](const PunktPrzekroju* w, int ile) {
+    for (int k = 0; k < ile; ++k) {
+      const long double x1 = w[k].x, y1 = w[k].y, x2 = w[k + 1].x, y2 = w[k + 1].y;
+      SA -= (x2 - x1) * (y1 + y2);
+      Sx += (y2 - y1) * (x1 * x1 * x1 + x1 * x1 * x2 + x1 * x2 * x2 + x2 * x2 * x2);
+      Sy -= (x2 - x1) * (y1 * y1 * y1 + y1 * y1 * y2 + y1 * y2 * y2 + y2 * y2 * y2);
+    }
+  };
+  Krawedzie(zarys, n);
+  if (m > 0) Krawedzie(otwor, m);
+  p.A = static_cast<double>(SA / 2e6L);
+  p.Iv = static_cast<double>(Sx / 1.2e13L);
+  p.Ih = static_cast<double>(Sy / 1.2e13L);
+  if (p.A == 0) return false;
+
+  const long double t = o.t;
+  auto Iloraz = [](long double a, long double b) { return b != 0 ? a / b : 0.0L; };
+  switch (o.rodzaj) {
+    case 0:
+      p.Ay = p.Az = 0.9 * p.A;
+      p.J = static_cast<double>(std::max(Dp, Hp) * std::pow(std::min(Dp, Hp), 3) / 3 * 1e-12L);
+      break;
+    case 3:
+      p.J = p.Iv + p.Ih;
+      // A solid polygon carries its whole area in shear, a ring its walls.
+      p.Ay = p.Az = m > 0 ? static_cast<double>(2 * t * (Dp - t) * 1e-6L) : p.A;
+      break;
+    case 4:
+    case 5: {
+      p.Ay = static_cast<double>(2 * t * (Hp - t) * 1e-6L);
+      p.Az = static_cast<double>(2 * t * (Dp - t) * 1e-6L);
+      const long double pole = (Dp - t) * (Hp - t);
+      p.J = static_cast<double>(Iloraz(4 * pole * pole, Iloraz(2 * (Dp - t), t) + Iloraz(2 * (Hp - t), t)) * 1e-12L);
+      break;
+    }
+    case 6:
+      p.Ay = static_cast<double>(t * (Hp - o.tf1 - o.tf2) * 1e-6L);
+      p.Az = static_cast<double>((o.b1 * o.tf1 + o.b2 * o.tf2) * 1e-6L);
+      p.J = static_cast<double>((t * t * t * (Hp - (o.tf1 + o.tf2) / 2) + std::pow(o.tf1, 3) * o.b1 +
+                                 std::pow(o.tf2, 3) * o.b2) / 3 * 1e-12L);
+      break;
+    case 7: {
+      p.Ay = static_cast<double>(2 * t * (Hp - o.tf1 - o.tf2) * 1e-6L);
+      p.Az = static_cast<double>((o.b1 * o.tf1 + o.b2 * o.tf2) * 1e-6L);
+      const long double G = Hp - o.tf1 / 2 - o.tf2 / 2;
+      const long double Am = G * (o.c1 + o.c2 + 2 * t) / 2, N = (o.c1 - o.c2) / 2;
+      const long double mian = Iloraz(o.c1 + t, o.tf1) + Iloraz(o.c2 + t, o.tf2) + Iloraz(2 * std::sqrt(G * G + N * N), t);
+      p.J = static_cast<double>(Iloraz(4 * Am * Am, mian) * 1e-12L);
+      break;
+    }
+    default:
+      break;
+  }
+  return true;
+}
+
+bool CzytajPrzekrojSkladany(const Solver& s, TPrzekrojSkladany& p, int numer) {
+  p = TPrzekrojSkladany{};
+  PlikZadania plik(PlikPrzekroju(s, numer), sizeof(TRekordPrzekrojuPlik));
+  auto r = std::make_unique<TRekordPrzekrojuPlik>();
+  if (plik.Czytaj(0, *r) != StanPliku::Ok) return false;
+  p.rodzaj = static_cast<std::uint8_t>(r->KodyRodzaju[1] & 0xFF);
+  p.b1 = static_cast<double>(TekstWykl(*r, 0) / 100);
+  p.h1 = static_cast<double>(TekstWykl(*r, 1) / 100);
+  p.d1 = static_cast<double>(TekstWykl(*r, 6));
+  p.s1 = r->GruboscMaks / 1000;
+  p.b2 = static_cast<double>(TekstWykl(*r, 2) / 100);
+  p.h2 = static_cast<double>(TekstWykl(*r, 3) / 100);
+  p.b3 = static_cast<double>(TekstWykl(*r, 4) / 100);
+  p.h3 = static_cast<double>(TekstWykl(*r, 5) / 100);
+  p.d2 = static_cast<double>(TekstWykl(*r, 7));
+  p.s2 = r->GruboscMin / 1000;
+  if (p.rodzaj == 4) {
+    p.b1 /= 2;
+    p.b3 /= 2;
+  }
+  if (p.rodzaj == 5 || p.rodzaj == 6) p.b2 /= 2;
+  p.k1 = r->KodyRodzaju[7] == 1;
+  p.k2 = r->Zarezerwowane1232 == 1;
+  p.c1 = static_cast<std::uint8_t>(r->KodyRodzaju[3] & 0xFF);
+  p.c2 = static_cast<std::uint8_t>(r->KodyRodzaju[4] & 0xFF);
+  p.c3 = static_cast<std::uint8_t>(r->KodyRodzaju[5] & 0xFF);
+  p.a = DoubleW(*r, 1408) / 100;
+  return true;
+}
+
+bool SztywnoscPrzekrojuSkladanego(const TPrzekrojSkladany& p, double L, SztywnoscSkladanego& w) {
+  const int r = p.rodzaj;
+  if (r < 2 || r > 6) return false;
+  auto Klasa = [](int c) { return c >= 1 && c <= 9; };
+  if (!Klasa(p.c1) || !Klasa(p.c2) || (r >= 3 && !Klasa(p.c3))) return false;
+  const KlasaDrewna& k1 = kKlasyDrewna[p.c1];
+  const KlasaDrewna& k2 = kKlasyDrewna[p.c2];
+  const KlasaDrewna& k3 = kKlasyDrewna[Klasa(p.c3) ? p.c3 : p.c2];
+  const long double b1 = p.b1, h1 = p.h1, b2 = p.b2, h2 = p.h2, b3 = p.b3, h3 = p.h3;
+  const long double A1 = b1 * h1, A2 = b2 * h2, A3 = b3 * h3;
+  const long double E1 = k1.E0mean, E2 = k2.E0mean, E3 = k3.E0mean;
+
+  auto Gamma = [&](const KlasaDrewna& ka, long double d, bool liniowy, long double b, long double h, long double E05,
+                   long double sp) -> long double {
+    if (L == 0) return 1;
+    const long double rhom = std::sqrt(static_cast<long double>(ka.rho) * k2.rho);
+    const long double Kser = liniowy ? std::pow(rhom, 1.5L) * d / 20 : std::pow(rhom, 1.5L) * std::pow(d, 0.8L) / 25;
+    const long double Ku = 2.0L / 3 * Kser;
+    long double x = kPi * kPi * b * h * E05 * sp / (static_cast<long double>(L) * L * Ku) * 1e6L;
+    if (r >= 4) x /= 2;
+    return 1 / (1 + x);
+  };
+  const long double g1 = Gamma(k1, p.d1, p.k1, b1, h1, k1.E005, p.s1);
+  const long double n1 = E1 / E2;
+  long double g3 = 1, n3 = 1;
+  if (r >= 3) {
+    g3 = Gamma(k3, p.d2, p.k2, b3, h3, k3.E005, p.s2);
+    n3 = E3 / E2;
+  }
+  const long double d1 = (r == 4 || r == 6) ? h2 / 2 - h1 / 2 : h2 / 2 + h1 / 2;
+  long double d3 = 0;
+  if (r == 3 || r == 5) d3 = h2 / 2 + h3 / 2;
+  if (r == 4 || r == 6) d3 = h2 / 2 - h3 / 2;
+  long double a2;
+  switch (r) {
+    case 2: a2 = g1 * E1 * A1 * d1 / (E2 * A2 + g1 * E1 * A1); break;
+    case 3: a2 = (g1 * E1 * A1 * d1 - g3 * E3 * A3 * d3) / (g3 * E3 * A3 + E2 * A2 + g1 * E1 * A1); break;
+    case 4: a2 = (2 * g1 * E1 * A1 * d1 - 2 * g3 * E3 * A3 * d3) / (2 * g3 * E3 * A3 + E2 * A2 + 2 * g1 * E1 * A1); break;
+    default: a2 = (g1 * E1 * A1 * d1 - g3 * E3 * A3 * d3) / (g3 * E3 * A3 + 2 * E2 * A2 + g1 * E1 * A1); break;
+  }
+  const long double a1 = d1 - a2, a3 = d3 + a2;
+  auto c3 = [](long double v) { return v * v * v; };
+  long double A, Ay, Az, J, Iv, Ih;
+  switch (r) {
+    case 2:
+      A = A2 + n1 * A1;
+      Ay = A2;
+      Az = n1 * A1;
+      J = n1 * b1 * c3(h1) / 3 + c3(b2) * h2 / 3;
+      Iv = n1 * c3(b1) * h1 / 12 + c3(b2) * h2 / 12;
+      Ih = n1 * (b1 * c3(h1) / 12 + g1 * A1 * a1 * a1) + b2 * c3(h2) / 12 + A2 * a2 * a2;
+      break;
+    case 3:
+      A = n3 * A3 + A2 + n1 * A1;
+      Ay = A2;
+      Az = n3 * A3 + n1 * A1;
+      J = n1 * b1 * c3(h1) / 3 + c3(b2) * h2 / 3 + n3 * b3 * c3(h3) / 3;
+      Iv = n1 * c3(b1) * h1 / 12 + c3(b2) * h2 / 12 + n3 * c3(b3) * h3 / 12;
+      Ih = n1 * (b1 * c3(h1) / 12 + g1 * A1 * a1 * a1) + b2 * c3(h2) / 12 + A2 * a2 * a2 +
+           n3 * (b3 * c3(h3) / 12 + g3 * A3 * a3 * a3);
+      break;
+    case 4: {
+      const long double e1 = (b1 + b2) / 2, e3 = (b2 + b3) / 2;
+      A = 2 * n3 * A3 + A2 + 2 * n1 * A1;
+      Ay = A2;
+      Az = 2 * n3 * A3 + 2 * n1 * A1;
+      J = 2 * n1 * b1 * c3(h1) / 3 + c3(b2) * h2 / 3 + 2 * n3 * b3 * c3(h3) / 3;
+      Iv = 2 * n1 * (c3(b1) * h1 / 12 + g1 * A1 * e1 * e1) + c3(b2) * h2 / 12 + 2 * n3 * (c3(b3) * h3 / 12 + g3 * A3 * e3 * e3);
+      Ih = 2 * n1 * (b1 * c3(h1) / 12 + g1 * A1 * a1 * a1) + b2 * c3(h2) / 12 + A2 * a2 * a2 +
+           2 * n3 * (b3 * c3(h3) / 12 + g3 * A3 * a3 * a3);
+      break;
+    }
+    default: {
+      const long double e = r == 5 ? (b2 + p.a) / 2 : (b2 + b1) / 2;
+      A = n3 * A3 + 2 * A2 + n1 * A1;
+      Ay = 2 * A2;
+      Az = n3 * A3 + n1 * A1;
+      J = n1 * b1 * c3(h1) / 3 + c3(2 * b2) * h2 / 3 + n3 * b3 * c3(h3) / 3;
+      Iv = n1 * c3(b1) * h1 / 12 + 2 * (c3(b2) * h2 / 12 + ((g1 + g3) / 2) * A2 * e * e) + n3 * c3(b3) * h3 / 12;
+      Ih = n1 * (b1 * c3(h1) / 12 + g1 * A1 * a1 * a1) + 2 * (b2 * c3(h2) / 12 + A2 * a2 * a2) +
+           n3 * (b3 * c3(h3) / 12 + g3 * A3 * a3 * a3);
+      break;
+    }
+  }
+  w = SztywnoscSkladanego{static_cast<double>(A),  static_cast<double>(Ay), static_cast<double>(Az),
+                          static_cast<double>(J),  static_cast<double>(Iv), static_cast<double>(Ih)};
+  return true;
+}
+
+}  // namespace qd6::kalder

@@ -1,0 +1,81 @@
+#pragma once
+// The solver's side of the section description files (the task path, a
+// point and three digits; 1792-byte records): the text-to-number
+// conversions of their dimension texts, variable sections that grow with the
+// distance from a reference point, and built-up timber sections by the
+// gamma method of mechanically jointed members.
+#include <cstdint>
+#include <string_view>
+
+#include "common/rekord.h"
+
+namespace qd6::kalder {
+
+struct Solver;
+
+#pragma pack(push, 1)
+// The section table record of the element stage.
+struct TPrzekrojObliczeniowy {
+  double A;        // 0: m²
+  double Ay;       // 8: shear area for shear along y (vertical)
+  double Az;       // 16
+  double J;        // 24: torsion constant, m⁴
+  double Iv;       // 32: ∫x² dA, about the vertical axis
+  double Ih;       // 40: ∫y² dA, about the horizontal axis
+  double Zbieznosc;          // 48: taper rate, mm per m
+  std::uint8_t Skladany;     // 56: built-up timber section
+  std::uint8_t Wypelnienie57[7];
+};
+#pragma pack(pop)
+QD6_ROZMIAR(TPrzekrojObliczeniowy, 64);
+QD6_POLE(TPrzekrojObliczeniowy, Zbieznosc, 48);
+QD6_POLE(TPrzekrojObliczeniowy, Skladany, 56);
+
+struct PunktPrzekroju {
+  double x = 0, y = 0;  // mm, y vertical
+};
+
+// The parametric section read last.
+struct OpisPrzekrojuObliczen {
+  std::uint8_t rodzaj = 0;  // 0 outline, 1 circle, 2 round tube, 3 regular polygon,
+                            // 4 and 5 rectangular tubes, 6 I-section, 7 box
+  std::int32_t n = 0, m = 0;  // outline and hole vertices (at most 36 each)
+  PunktPrzekroju zarys[37], otwor[37];
+  double D = 0, H = 0, t = 0, b1 = 0, b2 = 0, tf1 = 0, tf2 = 0, c2 = 0, c1 = 0;  // mm
+};
+
+struct TPrzekrojSkladany {
+  std::uint8_t rodzaj = 0;  // 2..6
+  double b1 = 0, h1 = 0, b2 = 0, h2 = 0, b3 = 0, h3 = 0;  // m
+  double s1 = 0, d1 = 0;  // fastener spacing (m) and diameter (mm) of joint 1
+  double s2 = 0, d2 = 0;
+  double a = 0;  // clear spacing of the two webs of kind 5 (m)
+  std::uint8_t k1 = 0, k2 = 0;
+  std::uint8_t c1 = 0, c2 = 0, c3 = 0;  // timber classes 1..9
+};
+
+struct SztywnoscSkladanego {
+  double A = 0, Ay = 0, Az = 0, J = 0, Iv = 0, Ih = 0;
+};
+
+long double TekstNaLiczbeObliczen(std::string_view tekst);
+long double TekstWykladniczyNaLiczbe(std::string_view tekst);
+
+// Fills s.opisPrzekroju from the description file of section `numer`;
+// false (and the description all zero) when the file cannot be read.
+bool CzytajPrzekrojZPliku(Solver& s, int numer);
+
+// The section read last, grown at the bar of solver nodes w1, w2 by the
+// taper rate (mm per m) with the distance from reference point `odniesienie`
+// (.KIZ, 1-based). False when an outline section has no area.
+bool PrzekrojZmiennyWPunkcie(const Solver& s, int w1, int w2, int odniesienie, double zbieznosc,
+                             TPrzekrojObliczeniowy& przekroj);
+
+bool CzytajPrzekrojSkladany(const Solver& s, TPrzekrojSkladany& przekroj, int numer);
+
+// The effective properties in the material of member 2; L the span (m)
+// scaling the joint flexibility, 0 for rigid joints. Kinds outside 2..6 or
+// classes outside 1..9 give false and write nothing.
+bool SztywnoscPrzekrojuSkladanego(const TPrzekrojSkladany& p, double L, SztywnoscSkladanego& wynik);
+
+}  // namespace qd6::kalder

@@ -1,0 +1,364 @@
+#include "solver/rozklad.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <new>
+#include <string>
+
+#include "platform/pliki.h"
+#include "solver/pliki_tymczasowe.h"
+
+namespace qd6::kalder {
+
+namespace {
+
+// Subtracts f times the source run from the target run. Four terms a turn
+// keep the x87 stack busy; the order of the operations per entry is that of
+// the plain loop.
+inline void OdejmijWielokrotnosc(long double* __restrict t, const long double* __restrict s, long double f, int n) {
+  int k = 0;
+  for (; k + 4 <= n; k += 4) {
+    long double a0 = t[k] - f * s[k];
+    long double a1 = t[k + 1] - f * s[k + 1];
+    long double a2 = t[k + 2] - f * s[k + 2];
+    long double a3 = t[k + 3] - f * s[k + 3];
+    t[k] = a0;
+    t[k + 1] = a1;
+    t[k + 2] = a2;
+    t[k + 3] = a3;
+  }
+  for (; k < n; ++k) t[k] -= f * s[k];
+}
+
+// Forward step of one row: the row (pointer r, row stride W) is the pivot
+// row, `ile` its band entries that may be non-zero (1 .. BAND). The rows
+// below receive the elimination; the row keeps the multipliers and its
+// right-hand sides are divided by the pivot. Entries that are exactly zero
+// are skipped: leading zero multipliers and the zero tail of the row.
+inline void EliminujWiersz(long double* r, int ile, int BAND, int NRHS, std::size_t W) {
+  const long double d = r[0];
+  int ostatni = ile - 1;
+  while (ostatni > 0 && r[ostatni] == 0) --ostatni;
+  long double* prawe = r + BAND;
+  for (int i = 1; i <= ostatni; ++i) {
+    const long double a = r[i];
+    if (a == 0) continue;
+    const long double f = a / d;
+    long double* p = r + i * W;
+    OdejmijWielokrotnosc(p, r + i, f, ostatni - i + 1);
+    r[i] = f;
+    long double* pp = p + BAND;
+    for (int q = 0; q < NRHS; ++q)
+      if (prawe[q] != 0) pp[q] -= f * prawe[q];
+  }
+  for (int q = 0; q < NRHS; ++q)
+    if (prawe[q] != 0) prawe[q] = prawe[q] / d;
+}
+
+// Back substitution of one row: its right-hand sides lose the multipliers
+// times the solutions of the rows below.
+inline void PodstawWiersz(long double* r, int ile, int BAND, int NRHS, std::size_t W) {
+  long double* prawe = r + BAND;
+  for (int i = 1; i < ile; ++i) {
+    const long double f = r[i];
+    if (f == 0) continue;
+    const long double* x = r + i * W + BAND;
+    for (int q = 0; q < NRHS; ++q) prawe[q] -= f * x[q];
+  }
+}
+
+// Writes NEQ values of one right-hand side to "Disp.$$$": a record after
+// every 100th value and after the last one.
+bool ZapiszKolumne(PlikRoboczy& disp, const long double* wartosci, std::size_t krok, int NEQ) {
+  const int rekordy = (NEQ + kWartosciWRekordzie - 1) / kWartosciWRekordzie;
+  std::vector<std::uint8_t> bufor(static_cast<std::size_t>(rekordy) * kRozmiarRekorduMacierzy, 0);
+  for (int e = 0; e < NEQ; ++e) std::memcpy(bufor.data() + 10 * static_cast<std::size_t>(e), wartosci + krok * e, 10);
+  return disp.Dopisz(bufor.data(), rekordy);
+}
+
+void Postep(OknoObliczen& okno, EtapObliczen etap, double ulamek) {
+  okno.Postep(etap, ulamek);
+  okno.PrzetworzKomunikaty();
+}
+
+// On a zero pivot: everything of the run goes.
+int ZerowyPiwot(int e, UkladRownan& u, const KontekstPlikow& k, PlikRoboczy* a, PlikRoboczy* b) {
+  if (a) a->ZamknijIUsun();
+  if (b) b->ZamknijIUsun();
+  platform::RemoveFile(SciezkaTymczasowa(k.dyskTymczasowy, "D.$$$"));
+  u.macierz.Zwolnij();
+  UsunPlikiTymczasowe(k.dyskTymczasowy, k.sciezkaZadania);
+  return e;
+}
+
+// Pivot rows are taken in panels of kPanel rows. Inside a panel every row is
+// eliminated into the later rows of the panel at once; its updates of the
+// rows below the panel are gathered and applied panel by panel, each target
+// entry loaded and stored once per panel. Every entry still receives the
+// same operations in the same order as with one pivot row at a time (pivot
+// rows in increasing order, each product rounded to extended precision), so
+// the result is the same to the last digit; only the number of 80-bit loads
+// and stores of the target rows falls.
+constexpr int kPanel = 6;
+
+struct Aktywny {
+  long double f;
+  const long double* s;  // source entries, aligned with the target row
+  int K;                 // last target entry reached
+};
+
+template <int N>
+inline void ZastosujOdcinekN(long double* __restrict t, const Aktywny* a, int lo, int hi) {
+  long double f[N];
+  const long double* __restrict z[N];
+  for (int i = 0; i < N; ++i) {
+    f[i] = a[i].f;
+    z[i] = a[i].s;
+  }
+  for (int k = lo; k <= hi; ++k) {
+    long double v = t[k];
+    for (int i = 0; i < N; ++i) v = v - f[i] * z[i][k];
+    t[k] = v;
+  }
+}
+
+inline void ZastosujOdcinek(long double* t, const Aktywny* a, int n, int lo, int hi) {
+  switch (n) {
+    case 8: ZastosujOdcinekN<8>(t, a, lo, hi); break;
+    case 7: ZastosujOdcinekN<7>(t, a, lo, hi); break;
+    case 6: ZastosujOdcinekN<6>(t, a, lo, hi); break;
+    case 5: ZastosujOdcinekN<5>(t, a, lo, hi); break;
+    case 4: ZastosujOdcinekN<4>(t, a, lo, hi); break;
+    case 3: ZastosujOdcinekN<3>(t, a, lo, hi); break;
+    case 2: ZastosujOdcinekN<2>(t, a, lo, hi); break;
+    case 1: ZastosujOdcinekN<1>(t, a, lo, hi); break;
+    default: break;
+  }
+}
+
+// Forward elimination of the whole matrix held in memory. Returns 0, or the
+// equation of a zero pivot; `kod` becomes -1 at a negative pivot.
+int EliminacjaWPamieci(MacierzPasmowa& m, int NEQ, int BAND, int NRHS, int& kod, OknoObliczen& okno) {
+  const std::size_t W = static_cast<std::size_t>(BAND + NRHS);
+  std::vector<long double> kopia(kPanel * W);
+  for (int e0 = 1; e0 <= NEQ; e0 += kPanel) {
+    const int bb = std::min(kPanel, NEQ - e0 + 1);
+    int ostatni[kPanel];
+    for (int t = 0; t < bb; ++t) {
+      const int e = e0 + t;
+      Postep(okno, EtapObliczen::Rozklad, static_cast<double>(e) / NEQ);
+      long double* r = m.Wiersz(e);
+      const long double d = r[0];
+      if (d < 0) kod = -1;
+      if (std::fabs(d) < kZerowyPiwot) return e;
+      int ost = std::min(BAND, NEQ - e + 1) - 1;
+      while (ost > 0 && r[ost] == 0) --ost;
+      ostatni[t] = ost;
+      std::copy(r, r + W, kopia.data() + t * W);
+      long double* prawe = r + BAND;
+      for (int i = 1; i <= ost; ++i) {
+        const long double a = r[i];
+        if (a == 0) continue;
+        const long double f = a / d;
+        if (i < bb - t) {  // a row of the panel: at once
+          long double* p = r + i * W;
+          OdejmijWielokrotnosc(p, r + i, f, ost - i + 1);
+          long double* pp = p + BAND;
+          for (int q = 0; q < NRHS; ++q)
+            if (prawe[q] != 0) pp[q] -= f * prawe[q];
+        }
+        r[i] = f;
+      }
+      for (int q = 0; q < NRHS; ++q)
+        if (prawe[q] != 0) prawe[q] = prawe[q] / d;
+    }
+    // The rows below the panel.
+    const int pOd = e0 + bb, pDo = std::min(NEQ, e0 + bb - 1 + BAND - 1);
+    for (int p = pOd; p <= pDo; ++p) {
+      Aktywny akt[kPanel];
+      const long double* zrodloPrawych[kPanel];
+      int n = 0;
+      for (int t = 0; t < bb; ++t) {
+        const int i = p - (e0 + t);
+        if (i < 1 || i > ostatni[t]) continue;
+        const long double f = m.Wiersz(e0 + t)[i];
+        if (f == 0) continue;
+        const long double* oryginal = kopia.data() + t * W;
+        akt[n] = Aktywny{f, oryginal + i, ostatni[t] - i};
+        zrodloPrawych[n] = oryginal + BAND;
+        ++n;
+      }
+      if (n == 0) continue;
+      long double* tp = m.Wiersz(p);
+      for (int q = 0; q < NRHS; ++q) {
+        long double v = tp[BAND + q];
+        for (int a = 0; a < n; ++a)
+          if (zrodloPrawych[a][q] != 0) v -= akt[a].f * zrodloPrawych[a][q];
+        tp[BAND + q] = v;
+      }
+      int lo = 0;
+      while (n > 0) {
+        int hi = akt[0].K;
+        for (int a = 1; a < n; ++a) hi = std::min(hi, akt[a].K);
+        ZastosujOdcinek(tp, akt, n, lo, hi);
+        lo = hi + 1;
+        int m2 = 0;
+        for (int a = 0; a < n; ++a)
+          if (akt[a].K > hi) akt[m2++] = akt[a];
+        n = m2;
+      }
+    }
+  }
+  return 0;
+}
+
+int RozkladWPamieci(UkladRownan& u, const KontekstPlikow& k, OknoObliczen& okno) {
+  const int NEQ = u.NEQ, BAND = u.BAND, NRHS = u.NRHS;
+  const std::size_t W = static_cast<std::size_t>(BAND + NRHS);
+  int kod = 0;
+  okno.WlaczEtap(EtapObliczen::Rozklad, "");
+  if (const int zerowy = EliminacjaWPamieci(u.macierz, NEQ, BAND, NRHS, kod, okno))
+    return ZerowyPiwot(zerowy, u, k, nullptr, nullptr);
+  okno.WlaczEtap(EtapObliczen::Przemieszczenia, "");
+  okno.NumerRownania("");
+  for (int e = NEQ - 1; e >= 1; --e) {
+    Postep(okno, EtapObliczen::Przemieszczenia, 1.0 - static_cast<double>(e - 1) / NEQ);
+    PodstawWiersz(u.macierz.Wiersz(e), std::min(BAND, NEQ - e + 1), BAND, NRHS, W);
+  }
+  PlikRoboczy disp;
+  disp.Utworz(SciezkaTymczasowa(k.dyskTymczasowy, "Disp.$$$"), tymczasowe::Disp);
+  for (int q = 0; q < NRHS; ++q) ZapiszKolumne(disp, u.macierz.Wiersz(1) + BAND + q, W, NEQ);
+  disp.Zamknij();
+  u.macierz.Zwolnij();
+  return kod;
+}
+
+int RozkladPozaPamiecia(UkladRownan& u, const KontekstPlikow& k, OknoObliczen& okno) {
+  const int NEQ = u.NEQ, BAND = u.BAND, NRHS = u.NRHS, ROWS = u.ROWS;
+  const int SZER = BAND + NRHS;
+  const std::size_t W = static_cast<std::size_t>(SZER);
+  const int SHIFT = ROWS - BAND + 1;
+  int kod = 0;
+  okno.WlaczEtap(EtapObliczen::Rozklad, "");
+
+  PlikRoboczy plikA, plikB, plikD;
+  plikA.Otworz(SciezkaTymczasowa(k.dyskTymczasowy, "A.$$$"), kRozmiarRekorduMacierzy);
+  if (!u.macierz.Wymiaruj(ROWS, SZER)) {
+    okno.Komunikat("BŁĄD", "Za mało pamięci lub", "Za duże pasmo", "OK", "");
+    ZerowyPiwot(0, u, k, &plikA, nullptr);
+    return kBrakPamieci;
+  }
+  CzytajWierszeMacierzy(plikA, 0, u.macierz.Wiersz(1), ROWS, SZER);
+  plikB.Utworz(SciezkaTymczasowa(k.dyskTymczasowy, "B.$$$"), kRozmiarRekorduMacierzy);
+  int OFF = 0;
+
+  for (int e = 1; e <= NEQ; ++e) {
+    okno.NumerRownania(std::to_string(e));
+    Postep(okno, EtapObliczen::Rozklad, static_cast<double>(e) / NEQ);
+    const int r = e - OFF;
+    long double* wiersz = u.macierz.Wiersz(r);
+    const long double d = wiersz[0];
+    if (d < 0) kod = -1;
+    if (std::fabs(d) < kZerowyPiwot) return ZerowyPiwot(e, u, k, &plikA, &plikB);
+    EliminujWiersz(wiersz, std::min(BAND, NEQ - e + 1), BAND, NRHS, W);
+    if (r == SHIFT && NEQ - e >= BAND - 1) {
+      // The window moves forward by SHIFT rows.
+      ZapiszWierszeMacierzy(plikB, u.macierz.Wiersz(1), SHIFT, SZER);
+      if (BAND > 1)
+        std::memmove(u.macierz.Wiersz(1), u.macierz.Wiersz(SHIFT + 1), sizeof(long double) * W * (BAND - 1));
+      const int doWczytania = std::max(0, std::min(ROWS, NEQ - e) - BAND + 1);
+      if (doWczytania > 0) CzytajWierszeMacierzy(plikA, e + BAND - 1, u.macierz.Wiersz(BAND), doWczytania, SZER);
+      for (int m = BAND + doWczytania; m <= ROWS; ++m) std::fill_n(u.macierz.Wiersz(m), W, 0.0L);
+      OFF += SHIFT;
+    }
+  }
+
+  okno.WlaczEtap(EtapObliczen::Przemieszczenia, "");
+  okno.NumerRownania("");
+  plikD.Utworz(SciezkaTymczasowa(k.dyskTymczasowy, "D.$$$"), tymczasowe::D);
+  std::vector<long double> doD;
+  auto ZapiszDoD = [&](int odWiersza, int doWiersza) {  // rows descending, right-hand sides ascending
+    doD.clear();
+    for (int m = odWiersza; m >= doWiersza; --m) {
+      if (OFF + m > NEQ) continue;
+      const long double* x = u.macierz.Wiersz(m) + BAND;
+      doD.insert(doD.end(), x, x + NRHS);
+    }
+    std::vector<std::uint8_t> b(doD.size() * 10);
+    SpakujRozszerzone(doD.data(), b.data(), doD.size());
+    if (!doD.empty()) plikD.Dopisz(b.data(), doD.size());
+  };
+
+  for (int e = NEQ - 1; e >= 1; --e) {
+    Postep(okno, EtapObliczen::Przemieszczenia, 1.0 - static_cast<double>(e - 1) / NEQ);
+    const int r = e - OFF;
+    PodstawWiersz(u.macierz.Wiersz(r), std::min(BAND, NEQ - e + 1), BAND, NRHS, W);
+    if (r == 1 && e > 1) {
+      // The window moves back by SHIFT rows; the rows leaving it are final.
+      ZapiszDoD(ROWS, BAND);
+      if (BAND > 1)
+        std::memmove(u.macierz.Wiersz(SHIFT + 1), u.macierz.Wiersz(1), sizeof(long double) * W * (BAND - 1));
+      CzytajWierszeMacierzy(plikB, e - SHIFT - 1, u.macierz.Wiersz(1), SHIFT, SZER);
+      OFF -= SHIFT;
+    }
+  }
+
+  plikA.ZamknijIUsun();
+  ZapiszDoD(ROWS, 1);
+  u.macierz.Zwolnij();
+
+  // "D.$$$" holds the values from equation NEQ down to 1; "Disp.$$$" takes
+  // them right-hand side after right-hand side, in equation order, in
+  // groups of columns that fit in memory.
+  const std::uint64_t C = std::max<std::uint64_t>(1, DostepnaPamiec(u) / 2 / sizeof(long double));
+  int Wk = NRHS, G = 1;
+  if (static_cast<std::uint64_t>(NEQ) * NRHS > C) {
+    Wk = static_cast<int>(std::max<std::uint64_t>(1, (C + NEQ - 1) / NEQ));
+    G = (NRHS + Wk - 1) / Wk;
+  }
+  PlikRoboczy disp;
+  disp.Utworz(SciezkaTymczasowa(k.dyskTymczasowy, "Disp.$$$"), tymczasowe::Disp);
+  std::vector<long double> praca(static_cast<std::size_t>(NEQ) * Wk);
+  const std::int64_t wszystkie = static_cast<std::int64_t>(NEQ) * NRHS;
+  const std::int64_t porcja = 65536;
+  std::vector<std::uint8_t> b(static_cast<std::size_t>(porcja) * 10);
+  std::vector<long double> v(porcja);
+  for (int g = 0; g < G; ++g) {
+    const int kolumny = (g == G - 1) ? NRHS - (G - 1) * Wk : Wk;
+    for (std::int64_t od = 0; od < wszystkie; od += porcja) {
+      const std::int64_t n = std::min(porcja, wszystkie - od);
+      plikD.Czytaj(od, b.data(), static_cast<std::size_t>(n));
+      RozpakujRozszerzone(b.data(), v.data(), static_cast<std::size_t>(n));
+      for (std::int64_t t = 0; t < n; ++t) {
+        const std::int64_t idx = od + t;
+        const int rr = static_cast<int>(idx / NRHS);  // 0-based count of equations read
+        const int q = static_cast<int>(idx % NRHS);
+        if (q >= g * Wk && q < g * Wk + kolumny) praca[static_cast<std::size_t>(NEQ - 1 - rr) * Wk + (q - g * Wk)] = v[t];
+      }
+    }
+    for (int c = 0; c < kolumny; ++c) ZapiszKolumne(disp, praca.data() + c, static_cast<std::size_t>(Wk), NEQ);
+  }
+  disp.Zamknij();
+  plikB.ZamknijIUsun();
+  plikD.ZamknijIUsun();
+  return kod;
+}
+
+}  // namespace
+
+int RozkladMacierzy(UkladRownan& u, const KontekstPlikow& k, OknoObliczen& okno) {
+  if (u.NEQ <= 0) return 0;
+  try {
+    if (u.NB <= 1 || u.ROWS >= u.NEQ) return RozkladWPamieci(u, k, okno);
+    return RozkladPozaPamiecia(u, k, okno);
+  } catch (const std::bad_alloc&) {
+    okno.Komunikat("BŁĄD", "Za mało pamięci lub", "Za duże pasmo", "OK", "");
+    platform::RemoveFile(SciezkaTymczasowa(k.dyskTymczasowy, "B.$$$"));
+    ZerowyPiwot(0, u, k, nullptr, nullptr);
+    return kBrakPamieci;
+  }
+}
+
+}  // namespace qd6::kalder

@@ -1,0 +1,23 @@
+#pragma once
+// Decomposition and solution of the band system of a pass: symmetric Gauss
+// elimination without pivoting in 80-bit extended reals, the multipliers
+// stored in place, all right-hand sides at once; the displacements go to
+// "Disp.$$$" (records of 100 extended values, right-hand side after
+// right-hand side). With more than one block the elimination runs out of core
+// over "A.$$$", "B.$$$" and "D.$$$" with a sliding window of ROWS rows.
+#include "solver/okno_obliczen.h"
+#include "solver/uklad_rownan.h"
+
+namespace qd6::kalder {
+
+inline constexpr long double kZerowyPiwot = 1e-20L;
+inline constexpr int kBrakPamieci = -2;
+
+// The result code: 0 solved; n > 0 the pivot of equation n was below 1e-20
+// in magnitude (nothing written to "Disp.$$$", the temp files deleted);
+// -1 solved, but some pivot was negative (the system is unstable);
+// kBrakPamieci the window of the out-of-core elimination could not be had
+// (the message has been shown and the temp files deleted; the run ends).
+int RozkladMacierzy(UkladRownan& u, const KontekstPlikow& k, OknoObliczen& okno);
+
+}  // namespace qd6::kalder

@@ -1,0 +1,31 @@
+#include "solver/solver.h"
+
+#include "solver/pliki_tymczasowe.h"
+
+namespace qd6::kalder {
+
+namespace {
+std::unique_ptr<Solver>& Instancja() {
+  static std::unique_ptr<Solver> s = std::make_unique<Solver>();
+  return s;
+}
+}  // namespace
+
+Solver& StanSolvera() { return *Instancja(); }
+
+Solver& NowyStanSolvera() {
+  Instancja() = std::make_unique<Solver>();
+  return *Instancja();
+}
+
+std::string Solver::PlikTymczasowy(const char* nazwa) const { return SciezkaTymczasowa(DyskTymczasowy, nazwa); }
+
+void Solver::UsunPlikiTymczasowe() const { kalder::UsunPlikiTymczasowe(DyskTymczasowy, SciezkaZadania()); }
+
+void UstawZadanie(Solver& s, const std::string& sciezka) {
+  std::string folder, nazwa;
+  RozbierzSciezkeZadania(sciezka, folder, nazwa);
+  PrzypiszPlikiZadania(s.zadanie, folder, nazwa);
+}
+
+}  // namespace qd6::kalder

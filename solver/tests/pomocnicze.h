@@ -1,0 +1,94 @@
+#pragma once
+// Test helpers: a private working folder per test, and an independent dense
+// solver for checking band solutions.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "solver/okno_obliczen.h"
+
+namespace qd6::kalder::test {
+
+// A window that records the messages it was asked to show.
+class OknoZapisujace : public OknoObliczen {
+ public:
+  struct Wpis {
+    std::string tytul, tekst, linia2;
+  };
+  std::vector<Wpis> komunikaty;
+  bool Komunikat(const std::string& tytul, const std::string& tekst, const std::string& linia2, const std::string&,
+                 const std::string&) override {
+    komunikaty.push_back({tytul, tekst, linia2});
+    return true;
+  }
+};
+
+// Makes and enters QD6_TEST_WORK_DIR/solver/<suite>.<test>, empty; returns
+// to the previous folder on destruction.
+class FolderTestu {
+ public:
+  FolderTestu() {
+    poprzedni_ = std::filesystem::current_path();
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    sciezka_ = std::filesystem::path(QD6_TEST_WORK_DIR) / "solver" /
+               (std::string(info->test_suite_name()) + "." + info->name());
+    std::filesystem::remove_all(sciezka_);
+    std::filesystem::create_directories(sciezka_);
+    std::filesystem::current_path(sciezka_);
+  }
+  ~FolderTestu() { std::filesystem::current_path(poprzedni_); }
+  const std::filesystem::path& Sciezka() const { return sciezka_; }
+  bool Istnieje(const std::string& nazwa) const { return std::filesystem::exists(sciezka_ / nazwa); }
+
+ private:
+  std::filesystem::path poprzedni_, sciezka_;
+};
+
+// Dense solve with partial pivoting in long double: x = K^-1 b for each column.
+inline std::vector<std::vector<long double>> RozwiazGesto(std::vector<std::vector<long double>> K,
+                                                         std::vector<std::vector<long double>> b) {
+  const int n = static_cast<int>(K.size());
+  const int m = static_cast<int>(b.size());
+  for (int k = 0; k < n; ++k) {
+    int p = k;
+    for (int i = k + 1; i < n; ++i)
+      if (std::fabs(K[i][k]) > std::fabs(K[p][k])) p = i;
+    std::swap(K[k], K[p]);
+    for (int q = 0; q < m; ++q) std::swap(b[q][k], b[q][p]);
+    for (int i = k + 1; i < n; ++i) {
+      long double f = K[i][k] / K[k][k];
+      if (f == 0) continue;
+      for (int j = k; j < n; ++j) K[i][j] -= f * K[k][j];
+      for (int q = 0; q < m; ++q) b[q][i] -= f * b[q][k];
+    }
+  }
+  for (int q = 0; q < m; ++q)
+    for (int i = n - 1; i >= 0; --i) {
+      long double s = b[q][i];
+      for (int j = i + 1; j < n; ++j) s -= K[i][j] * b[q][j];
+      b[q][i] = s / K[i][i];
+    }
+  return b;
+}
+
+// All values of a file of 10-byte extended reals packed 100 to a 1000-byte record.
+inline std::vector<long double> CzytajRozszerzone(const std::string& nazwa) {
+  std::ifstream f(nazwa, std::ios::binary);
+  std::vector<char> b((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  std::vector<long double> v(b.size() / 10);
+  for (std::size_t i = 0; i < v.size(); ++i) {
+    long double x = 0;
+    std::memcpy(&x, b.data() + 10 * i, 10);
+    v[i] = x;
+  }
+  return v;
+}
+
+}  // namespace qd6::kalder::test

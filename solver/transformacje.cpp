@@ -1,0 +1,232 @@
+#include "solver/transformacje.h"
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "solver/solver.h"
+
+namespace qd6::kalder {
+
+namespace {
+
+void Jednostkowa(Macierz3 M) {
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) M[i][j] = i == j ? 1.0L : 0.0L;
+}
+
+// Block-diagonal transformation of n degrees of freedom: 3 x 3 blocks on the
+// groups that start at `poczatki`, the unit elsewhere.
+struct TransformacjaBlokowa {
+  int n = 0;
+  std::vector<int> blok;                   // per dof: its block, -1 = unit
+  std::vector<std::array<long double, 9>> T;
+  std::vector<int> poczatek;
+
+  void Dodaj(int start, const Macierz3 t) {
+    std::array<long double, 9> b;
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j) b[3 * i + j] = t[i][j];
+    for (int k = 0; k < 3; ++k)
+      if (start + k < n) blok[start + k] = static_cast<int>(T.size());
+    T.push_back(b);
+    poczatek.push_back(start);
+  }
+  explicit TransformacjaBlokowa(int n_) : n(n_), blok(n_, -1) {}
+
+  // Entry (k, c) of T.
+  long double operator()(int k, int c) const {
+    const int b = blok[c];
+    if (b < 0) return k == c ? 1.0L : 0.0L;
+    if (blok[k] != b) return 0.0L;
+    return T[b][3 * (k - poczatek[b]) + (c - poczatek[b])];
+  }
+  // The rows k that can be non-zero in column c.
+  template <class F>
+  void Kolumna(int c, F&& f) const {
+    const int b = blok[c];
+    if (b < 0) {
+      f(c, 1.0L);
+      return;
+    }
+    for (int k = poczatek[b]; k < poczatek[b] + 3 && k < n; ++k) f(k, (*this)(k, c));
+  }
+};
+
+// M (rows x n, stored in m with row stride `krok`) := M T.
+template <class Wartosc>
+void PomnozPrzezT(Wartosc* m, int wiersze, int krok, const TransformacjaBlokowa& t) {
+  std::vector<long double> wiersz(t.n), wynik(t.n);
+  for (int r = 0; r < wiersze; ++r) {
+    for (int c = 0; c < t.n; ++c) wiersz[c] = m[r * krok + c].Wartosc();
+    for (int c = 0; c < t.n; ++c) {
+      long double s = 0;
+      t.Kolumna(c, [&](int k, long double v) { s += wiersz[k] * v; });
+      wynik[c] = s;
+    }
+    for (int c = 0; c < t.n; ++c) m[r * krok + c].Ustaw(wynik[c]);
+  }
+}
+
+// K (n x n, row stride krok) := T' K T.
+void TransformujSztywnosc(Extended10* k, int krok, const TransformacjaBlokowa& t) {
+  const int n = t.n;
+  std::vector<long double> K(static_cast<std::size_t>(n) * n), KT(static_cast<std::size_t>(n) * n);
+  for (int r = 0; r < n; ++r)
+    for (int c = 0; c < n; ++c) K[r * n + c] = k[r * krok + c].Wartosc();
+  for (int r = 0; r < n; ++r)
+    for (int c = 0; c < n; ++c) {
+      long double s = 0;
+      t.Kolumna(c, [&](int m, long double v) { s += K[r * n + m] * v; });
+      KT[r * n + c] = s;
+    }
+  for (int r = 0; r < n; ++r)
+    for (int c = 0; c < n; ++c) {
+      long double s = 0;
+      t.Kolumna(r, [&](int m, long double v) { s += v * KT[m * n + c]; });
+      k[r * krok + c].Ustaw(s);
+    }
+}
+
+void KoniecLubR(const Solver& s, int wezel, Macierz3 T) {
+  if (s.wezly.UkladWezla.empty()) {
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j) T[i][j] = s.MacierzElementu[i][j];
+  } else {
+    TransformacjaKoncaElementu(s, wezel, T);
+  }
+}
+
+}  // namespace
+
+bool MacierzTransformacjiPreta(bool Domyslny, Macierz3 R, long double Dx, long double Dy, long double Dz,
+                               long double Vx, long double Vy, long double Vz, int typModelu) {
+  const long double L = std::sqrt(Dx * Dx + Dy * Dy + Dz * Dz);
+  if (L == 0) return false;
+  if (Domyslny) {
+    if (typModelu == 3) {
+      Jednostkowa(R);
+    } else {
+      const long double M[3][3] = {{Dx / L, 0, Dz / L}, {-Dz / L, 0, Dx / L}, {0, -1, 0}};
+      for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) R[i][j] = M[i][j];
+    }
+    return true;
+  }
+  R[0][0] = Dx / L;
+  R[0][1] = Dy / L;
+  R[0][2] = Dz / L;
+  const long double zx = Dy * Vz - Dz * Vy, zy = Dz * Vx - Dx * Vz, zz = Dx * Vy - Dy * Vx;
+  const long double lz = std::sqrt(zx * zx + zy * zy + zz * zz);
+  if (lz == 0) return false;
+  R[2][0] = zx / lz;
+  R[2][1] = zy / lz;
+  R[2][2] = zz / lz;
+  // y' = z' x x'
+  R[1][0] = R[2][1] * R[0][2] - R[2][2] * R[0][1];
+  R[1][1] = R[2][2] * R[0][0] - R[2][0] * R[0][2];
+  R[1][2] = R[2][0] * R[0][1] - R[2][1] * R[0][0];
+  return true;
+}
+
+void TransformacjaKoncaElementu(const Solver& s, int wezel, Macierz3 T) {
+  const TabliceWezlow& t = s.wezly;
+  const std::int32_t c =
+      wezel >= 1 && wezel <= static_cast<int>(t.UkladWezla.size()) ? t.UkladWezla[wezel - 1] : 0;
+  if (c <= 0) {
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j) T[i][j] = s.MacierzElementu[i][j];
+    return;
+  }
+  // The node's system.
+  TUkladWezla u{};
+  bool jest = false;
+  if (c > t.LiczbaKIW + t.LiczbaKIG) {
+    const std::int64_t k = c - t.LiczbaKIW - t.LiczbaKIG;
+    if (k <= static_cast<std::int64_t>(t.RekordyPOD.size())) {
+      u.Wezel = t.RekordyPOD[k - 1].Wezel;
+      u.Rodzaj = 3;
+      u.KatZ = t.RekordyPOD[k - 1].Kat;
+      jest = true;
+    }
+  } else if (c > t.LiczbaKIW) {
+    if (c - t.LiczbaKIW <= static_cast<std::int64_t>(t.RekordyKIG.size())) {
+      u = t.RekordyKIG[c - t.LiczbaKIW - 1];
+      jest = true;
+    }
+  } else if (c <= static_cast<std::int64_t>(t.RekordyKIW.size())) {
+    u = t.RekordyKIW[c - 1];
+    jest = true;
+  }
+  long double S[3][3];
+  Jednostkowa(S);
+  if (jest && u.Rodzaj == 3) {
+    const long double rad = std::numbers::pi_v<long double> / 180.0L;
+    if (u.KatX != 0) {
+      const long double co = std::cos(u.KatX * rad), si = std::sin(u.KatX * rad);
+      const long double M[3][3] = {{1, 0, 0}, {0, co, si}, {0, -si, co}};
+      std::copy(&M[0][0], &M[0][0] + 9, &S[0][0]);
+    } else if (u.KatY != 0) {
+      const long double co = std::cos(u.KatY * rad), si = std::sin(u.KatY * rad);
+      const long double M[3][3] = {{co, 0, -si}, {0, 1, 0}, {si, 0, co}};
+      std::copy(&M[0][0], &M[0][0] + 9, &S[0][0]);
+    } else if (u.KatZ != 0) {
+      const long double co = std::cos(u.KatZ * rad), si = std::sin(u.KatZ * rad);
+      const long double M[3][3] = {{co, si, 0}, {-si, co, 0}, {0, 0, 1}};
+      std::copy(&M[0][0], &M[0][0] + 9, &S[0][0]);
+    }
+  } else if (jest) {
+    std::array<double, 3> p{0, 0, 0};
+    if (wezel >= 1 && wezel <= static_cast<int>(t.Wspolrzedne.size())) p = t.Wspolrzedne[wezel - 1];
+    MacierzTransformacjiPreta(false, S, static_cast<long double>(u.Punkt1[0]) - p[0],
+                              static_cast<long double>(u.Punkt1[1]) - p[1], static_cast<long double>(u.Punkt1[2]) - p[2],
+                              static_cast<long double>(u.Punkt2[0]) - p[0], static_cast<long double>(u.Punkt2[1]) - p[1],
+                              static_cast<long double>(u.Punkt2[2]) - p[2], s.Naglowek().TypModelu);
+  }
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) {
+      long double v = 0;
+      for (int k = 0; k < 3; ++k) v += s.MacierzElementu[i][k] * S[j][k];
+      T[i][j] = v;
+    }
+}
+
+void TransformujMacierzePreta(const Solver& s, const TDaneSolveraBES& pret, TMacierzPreta& sztywnosc,
+                              TWynikowaPreta& wyniki) {
+  long double T1[3][3], T2[3][3];
+  KoniecLubR(s, pret.Dane.Wezel1, T1);
+  KoniecLubR(s, pret.Dane.Wezel2, T2);
+  auto Buduj = [&](int n) {
+    TransformacjaBlokowa t(2 * n);
+    for (int g = 0; g < n / 3; ++g) {
+      t.Dodaj(3 * g, T1);
+      t.Dodaj(n + 3 * g, T2);
+    }
+    return t;
+  };
+  const int n = std::min<int>(sztywnosc.StopnieWezla, 6);
+  if (n > 0) TransformujSztywnosc(&sztywnosc.K[0][0], 12, Buduj(n));
+  const int nw = std::min<int>(wyniki.StopnieWezla, 6);
+  if (nw > 0) {
+    const auto t = Buduj(nw);
+    PomnozPrzezT(&wyniki.A[0][0], 12, 12, t);
+    if (wyniki.UzyteB) PomnozPrzezT(&wyniki.B[0][0], 12, 12, t);
+  }
+}
+
+void TransformujMacierzeElementuPlaskiego(const Solver& s, const TDaneSolveraPLS& element, TMacierzPlaska& sztywnosc,
+                                          TWynikowaPlaska& wyniki) {
+  const int m = std::min<int>(sztywnosc.LiczbaWezlow, 5);
+  if (m <= 0) return;
+  TransformacjaBlokowa t(6 * m);
+  for (int k = 0; k < m; ++k) {
+    long double T[3][3];
+    KoniecLubR(s, element.Dane.Wezly[k], T);
+    t.Dodaj(6 * k, T);
+    t.Dodaj(6 * k + 3, T);
+  }
+  TransformujSztywnosc(&sztywnosc.K[0][0], 30, t);
+  PomnozPrzezT(&wyniki.S[0][0], 7, 30, t);
+}
+
+}  // namespace qd6::kalder

@@ -1,0 +1,36 @@
+#pragma once
+// Element axes and the node-system transformations that turn element
+// matrices from the element's axes into the axes of the equations: the
+// global axes, or a node's own system (.KIW, .KIG, or a support turned by
+// an angle).
+#include "common/rekordy_solvera.h"
+#include "solver/procedury_numeryczne.h"
+#include "solver/rekordy_robocze.h"
+
+namespace qd6::kalder {
+
+struct Solver;
+
+// The axis matrix of a bar (row i = local axis i in global components) from
+// the bar vector D and the vector V to the reference point. Domyslny: no
+// reference point (the unit matrix for a straight beam, model type 3, else
+// the bar taken in the x-z plane). False when the bar has no length (R
+// untouched) or V is parallel to D (after writing row x').
+bool MacierzTransformacjiPreta(bool Domyslny, Macierz3 R, long double Dx, long double Dy, long double Dz,
+                               long double Vx, long double Vy, long double Vz, int typModelu);
+
+// T = R S' for the current element matrix R and the system S of solver node
+// `wezel` (T = R when the node has none).
+void TransformacjaKoncaElementu(const Solver& s, int wezel, Macierz3 T);
+
+// Turns the current bar's work records in place: K := T' K T, A := A T and
+// B := B T when B is used.
+void TransformujMacierzePreta(const Solver& s, const TDaneSolveraBES& pret, TMacierzPreta& sztywnosc,
+                              TWynikowaPreta& wyniki);
+
+// Turns the current plane element's work records in place: K := T' K T over
+// 6 x (node count) rows and columns, and the 7 x 30 result matrix := S T.
+void TransformujMacierzeElementuPlaskiego(const Solver& s, const TDaneSolveraPLS& element, TMacierzPlaska& sztywnosc,
+                                          TWynikowaPlaska& wyniki);
+
+}  // namespace qd6::kalder
