@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <utility>
 
 #include "common/rejestr.h"
 
@@ -44,7 +45,7 @@ std::string ZbierzLiczbe(std::string_view s) {
 // that is not one well-formed number gives the value of its longest
 // well-formed beginning ("1.5.3" gives 1.5); a text without digits gives 0.
 double WartoscZebranej(std::string z) {
-  if (auto k = z.find(','); k != std::string::npos) z[k] = '.';
+  z = UstawSeparatorDziesietny(std::move(z), true);
   std::size_t i = 0;
   std::string t;
   if (i < z.size() && z[i] == '-') t += z[i++];
@@ -64,26 +65,6 @@ double WartoscZebranej(std::string z) {
   return StrToFloatDef(t, 0.0);
 }
 
-// Separator step: with a decimal point the first comma becomes a point,
-// otherwise the first point becomes a comma.
-std::string UstawSeparator(std::string s, bool kropka) {
-  char z = kropka ? ',' : '.';
-  char na = kropka ? '.' : ',';
-  if (auto k = s.find(z); k != std::string::npos) s[k] = na;
-  return s;
-}
-
-// Trimming step: in a text with a point or a comma the trailing zeros of the
-// fraction go, then a separator left at the end. An exponent is kept whole.
-std::string ObetnijZera(const std::string& s) {
-  std::size_t e = s.find('E');
-  std::string m = s.substr(0, e);
-  if (m.find_first_of(".,") == std::string::npos) return s;
-  while (!m.empty() && m.back() == '0') m.pop_back();
-  if (!m.empty() && (m.back() == '.' || m.back() == ',')) m.pop_back();
-  return e == std::string::npos ? m : m + s.substr(e);
-}
-
 // The general number-to-text conversion of the formatters: kind 2 is plain
 // fixed notation with `cyfry` decimals, kind 1 the exponent form, any other
 // kind the general format with `cyfry` exponent digits.
@@ -93,9 +74,35 @@ std::string Konwertuj(int format, int precyzja, int cyfry, double x) {
   return FloatToStrF(x, ffGeneral, precyzja, cyfry);
 }
 
+// The number text of FormatujLiczbe before its separator and trimming steps:
+// `miejsca` >= 0 fixed with that many decimals; otherwise no decimals from
+// 9999 up and four significant digits below (with at least `cyfryWykladnika`
+// digits in an exponent).
+std::string TekstLiczby(int miejsca, double wartosc, int cyfryWykladnika) {
+  if (miejsca >= 0) return TekstStaly(wartosc, miejsca);
+  if (std::fabs(wartosc) >= 9999) return TekstStaly(wartosc, 0);
+  return FloatToStrF(wartosc, ffGeneral, 4, cyfryWykladnika);
+}
+
 bool ZawieraEMinus(const std::string& s) { return s.find("E-") != std::string::npos; }
 
 }  // namespace
+
+std::string UsunZeraKoncowe(const std::string& tekst) {
+  std::size_t e = tekst.find('E');
+  std::string m = tekst.substr(0, e);
+  if (m.find_first_of(".,") == std::string::npos) return tekst;
+  while (!m.empty() && m.back() == '0') m.pop_back();
+  if (!m.empty() && (m.back() == '.' || m.back() == ',')) m.pop_back();
+  return e == std::string::npos ? m : m + tekst.substr(e);
+}
+
+std::string UstawSeparatorDziesietny(std::string tekst, bool kropka) {
+  const char z = kropka ? ',' : '.';
+  const char na = kropka ? '.' : ',';
+  if (auto k = tekst.find(z); k != std::string::npos) tekst[k] = na;
+  return tekst;
+}
 
 void UstawSygnalDzwiekowy(SygnalDzwiekowy sygnal) { g_sygnal.store(sygnal); }
 
@@ -173,15 +180,8 @@ double TekstNaLiczbe(std::string_view tekst) { return TekstNaLiczbe(Liczby(), te
 
 std::string FormatujLiczbe(const UstawieniaLiczb& u, int miejsca, double wartosc) {
   if (PonizejProgu(wartosc, u.LiczbaMinimalna)) return TekstZera(u.KropkaDziesietna);
-  std::string s;
-  if (miejsca >= 0)
-    s = TekstStaly(wartosc, miejsca);
-  else if (std::fabs(wartosc) >= 9999)
-    s = TekstStaly(wartosc, 0);
-  else
-    s = FloatToStrF(wartosc, ffGeneral, 4, 4);
-  s = UstawSeparator(s, u.KropkaDziesietna);
-  return u.TrybListy ? s : ObetnijZera(s);
+  std::string s = UstawSeparatorDziesietny(TekstLiczby(miejsca, wartosc, 4), u.KropkaDziesietna);
+  return u.TrybListy ? s : UsunZeraKoncowe(s);
 }
 std::string FormatujLiczbe(int miejsca, double wartosc) { return FormatujLiczbe(Liczby(), miejsca, wartosc); }
 
@@ -211,7 +211,7 @@ std::string FormatujWartosc(const UstawieniaLiczb& u, int format, int precyzja, 
   std::string s;
   if (u.TrybListy) {
     s = u.MiejscaListy >= 0 ? TekstStaly(wartosc, u.MiejscaListy) : Konwertuj(format, precyzja, cyfry, wartosc);
-    return UstawSeparator(s, u.KropkaDziesietna);
+    return UstawSeparatorDziesietny(s, u.KropkaDziesietna);
   }
   if (u.MiejscaSzkicu >= 0)
     s = TekstStaly(wartosc, u.MiejscaSzkicu);
@@ -220,8 +220,8 @@ std::string FormatujWartosc(const UstawieniaLiczb& u, int format, int precyzja, 
   else
     s = Konwertuj(format, precyzja, cyfry, wartosc);
   s = RozpiszWykladnik(s);
-  s = UstawSeparator(s, u.KropkaDziesietna);
-  return ObetnijZera(s);
+  s = UstawSeparatorDziesietny(s, u.KropkaDziesietna);
+  return UsunZeraKoncowe(s);
 }
 std::string FormatujWartosc(int format, int precyzja, int cyfry, double wartosc) {
   return FormatujWartosc(Liczby(), format, precyzja, cyfry, wartosc);
@@ -260,17 +260,11 @@ double TekstNaLiczbe(std::string_view tekst) { return TekstNaLiczbe(Liczby(), te
 
 std::string FormatujLiczbe(const UstawieniaLiczb& u, int miejsca, double wartosc) {
   if (PonizejProgu(wartosc, u.LiczbaMinimalna)) return TekstZera(u.KropkaDziesietna);
-  std::string s;
-  if (miejsca >= 0)
-    s = TekstStaly(wartosc, miejsca);
-  else if (std::fabs(wartosc) >= 9999)
-    s = TekstStaly(wartosc, 0);
-  else
-    s = FloatToStrF(wartosc, ffGeneral, 4, 0);
+  std::string s = TekstLiczby(miejsca, wartosc, 0);
   if (ZawieraEMinus(s)) s = "0,0";
-  s = UstawSeparator(s, u.KropkaDziesietna);
+  s = UstawSeparatorDziesietny(s, u.KropkaDziesietna);
   if (u.StalyFormat || s == "0.0" || s == "0,0") return s;
-  return ObetnijZera(s);
+  return UsunZeraKoncowe(s);
 }
 std::string FormatujLiczbe(int miejsca, double wartosc) { return FormatujLiczbe(Liczby(), miejsca, wartosc); }
 
@@ -281,7 +275,7 @@ std::string FormatujWartosc(const UstawieniaLiczb& u, int notacja, int precyzja,
     s = u.MiejscaDziesietneList >= 0 ? TekstStaly(wartosc, u.MiejscaDziesietneList)
                                      : Konwertuj(notacja, precyzja, miejsca, wartosc);
     if (ZawieraEMinus(s)) return TekstZera(u.KropkaDziesietna);
-    return UstawSeparator(s, u.KropkaDziesietna);
+    return UstawSeparatorDziesietny(s, u.KropkaDziesietna);
   }
   if (notacja == ffFixed)
     s = TekstStaly(wartosc, miejsca);
@@ -292,8 +286,8 @@ std::string FormatujWartosc(const UstawieniaLiczb& u, int notacja, int precyzja,
   else
     s = Konwertuj(notacja, precyzja, miejsca, wartosc);
   if (ZawieraEMinus(s)) return TekstZera(u.KropkaDziesietna);
-  s = UstawSeparator(s, u.KropkaDziesietna);
-  return ObetnijZera(s);
+  s = UstawSeparatorDziesietny(s, u.KropkaDziesietna);
+  return UsunZeraKoncowe(s);
 }
 std::string FormatujWartosc(int notacja, int precyzja, int miejsca, double wartosc) {
   return FormatujWartosc(Liczby(), notacja, precyzja, miejsca, wartosc);
@@ -336,16 +330,9 @@ std::string FormatujLiczbeObliczen(const UstawieniaLiczbObliczen& u, std::uint8_
         ++n;
       }
     }
-    s = TekstStaly(wartosc, n);
-    if (s.find('.') != std::string::npos) {
-      while (s.back() == '0') s.pop_back();
-      if (s.back() == '.') s.pop_back();
-    }
+    s = UsunZeraKoncowe(TekstStaly(wartosc, n));
   }
-  if (!u.KropkaDziesietna) {
-    if (auto k = s.find('.'); k != std::string::npos) s[k] = ',';
-  }
-  return s;
+  return UstawSeparatorDziesietny(std::move(s), u.KropkaDziesietna);
 }
 std::string FormatujLiczbeObliczen(std::uint8_t tryb, int szerokosc, double wartosc, int miejsca) {
   return FormatujLiczbeObliczen(LiczbyObliczen(), tryb, szerokosc, wartosc, miejsca);

@@ -34,6 +34,16 @@ void UstawSygnalDzwiekowy(SygnalDzwiekowy sygnal);
 // comma ("12,5 kN" gives "12,5").
 std::string FiltrujTekst(std::string_view tekst);
 
+// The trimming step of shown numbers: in a text with a point or a comma the
+// trailing zeros of the fraction go, then a separator left at the end; an
+// exponent part ("E...") is kept whole ("12,50" gives "12,5", "3.000E-5"
+// gives "3E-5", "1200" stays).
+std::string UsunZeraKoncowe(const std::string& tekst);
+
+// The decimal separator step of shown numbers: with `kropka` the first comma
+// of the text becomes a point, otherwise the first point becomes a comma.
+std::string UstawSeparatorDziesietny(std::string tekst, bool kropka);
+
 // Splits a picture size such as "1024x768": the width is the integer before
 // the first "x", the height the integer of at most four characters after it.
 // False, with both values unchanged, when the text is not of that form.

@@ -13,24 +13,6 @@ using namespace wspolne;
 namespace {
 void WyczyscOstatni() { std::memset(static_cast<void*>(&Sekvio().OstatniProfil), 0, sizeof(TProfilBazy)); }
 
-// Texts [1] t, [2] b, [3] h, [4] r and [5] r/t of element 0.
-void TekstyGiete(double t, double b, double h, double r) {
-  Rekord& e0 = Element(0);
-  e0.TekstyWymiarow[4].Ustaw(FormatujWartoscZJednostka(1, "", r));
-  e0.TekstyWymiarow[1].Ustaw(FormatujWartoscZJednostka(1, "", t));
-  e0.TekstyWymiarow[3].Ustaw(FormatujWartoscZJednostka(-1, "", h));
-  e0.TekstyWymiarow[2].Ustaw(FormatujWartoscZJednostka(-1, "", b));
-  e0.TekstyWymiarow[5].Ustaw(FormatujWartoscZJednostka(1, "", t != 0 ? r / t : 0) + " x g");
-}
-
-std::string RdoT(double r, double t) { return FormatujWartoscZJednostka(1, "", t != 0 ? r / t : 0) + " x g"; }
-
-// Mirror of slots: slot k from slot z with the given sign factors (1-based).
-void Lustro(Rekord& e, int k, int z, double sx, double sy) {
-  TPunktP p = PunktZarysu(e, z);
-  UstawZarys(e, k, sx * p.x, sy * p.y);
-}
-
 // Element 1 receives element 0's slots with x negated (the second profile of a pair).
 void DrugiProfil(int sloty) {
   Element(1);
@@ -69,7 +51,7 @@ void ZarysCeownikaGietego(TWyborPrzekroju w, Parametry& P, double& bOut) {
   double Y[10] = {y0 + R, y0 + 0.5 * R, y0 + 0.134 * R, y0, y0, y0 + t, y0 + t, y0 + t + 0.134 * r, y0 + t + 0.5 * r,
                   y0 + R};
   for (int i = 1; i <= 10; ++i) UstawZarys(e0, i, X[i - 1], Y[i - 1]);
-  for (int i = 11; i <= 20; ++i) Lustro(e0, i, 21 - i, 1, -1);
+  OdbijPunkty(e0, 11, 20, 21, Odbicie::OsX);
   UstawZarys(e0, 21, (R + b) / 2, y0 + t / 2);
   e0.LiczbaPunktow = 21;
   TekstyGiete(t, b, h, r);
@@ -139,7 +121,7 @@ void ZarysCeownikaCzterogietego(TWyborPrzekroju w, Parametry& P, double& bOut) {
                   y0 + R, y0 + t + 0.5 * r, y0 + t + 0.134 * r, y0 + t, y0 + t, y0 + t + 0.134 * r, y0 + t + 0.5 * r,
                   y0 + R};
   for (int i = 1; i <= 18; ++i) UstawZarys(e0, i, X[i - 1], Y[i - 1]);
-  for (int i = 19; i <= 36; ++i) Lustro(e0, i, 37 - i, 1, -1);
+  OdbijPunkty(e0, 19, 36, 37, Odbicie::OsX);
   e0.LiczbaPunktow = 37;
   if (wymiary) {
     PoliczCharakterystyki(P);
@@ -215,10 +197,7 @@ void ZarysKatownikaGietego(TWyborPrzekroju w, Parametry& P, double& bOut, double
   double X[6] = {0.5 * R, R, b, b, R, t + 0.5 * r};
   double Y[6] = {0.134 * R, 0, 0, t, t, t + 0.134 * r};
   for (int i = 1; i <= 6; ++i) UstawZarys(e0, i, X[i - 1], Y[i - 1]);
-  for (int i = 7; i <= 12; ++i) {
-    TPunktP p = PunktZarysu(e0, 13 - i);
-    UstawZarys(e0, i, p.y, p.x);
-  }
+  OdbijPunkty(e0, 7, 12, 13, Odbicie::Przekatna);
   if (!rowny) {
     e0.Zarys[8].y = h;
     e0.Zarys[9].y = h;
@@ -272,10 +251,7 @@ void ZarysKatownikaTrojgietego(TWyborPrzekroju w, Parametry& P) {
                   a - t - 0.5 * r, a - R, R, t + 0.5 * r};
   double Y[14] = {0.134 * R, 0, 0, 0.134 * R, 0.5 * R, R, c, c, R, t + 0.5 * r, t + 0.134 * r, t, t, t + 0.134 * r};
   for (int i = 1; i <= 14; ++i) UstawZarys(e0, i, X[i - 1], Y[i - 1]);
-  for (int i = 15; i <= 28; ++i) {
-    TPunktP p = PunktZarysu(e0, 29 - i);
-    UstawZarys(e0, i, p.y, p.x);
-  }
+  OdbijPunkty(e0, 15, 28, 29, Odbicie::Przekatna);
   UstawZarys(e0, 29, a / 2, t / 2);
   e0.LiczbaPunktow = 29;
   UstawOpis(P, "Lg " + nazwa);
@@ -297,11 +273,7 @@ void ZarysKatownikaTrojgietego(TWyborPrzekroju w, Parametry& P) {
   if (st.RodzajPrzekroju == 2) WskaznikiPrzekroju(0, 0, P);
   Grubosci(t);
   e0.Parametry = P;
-  e0.TekstyWymiarow[4].Ustaw(FormatujWartoscZJednostka(1, "", r));
-  e0.TekstyWymiarow[1].Ustaw(FormatujWartoscZJednostka(1, "", t));
-  e0.TekstyWymiarow[3].Ustaw(FormatujWartoscZJednostka(-1, "", a));
-  e0.TekstyWymiarow[2].Ustaw(FormatujWartoscZJednostka(-1, "", c));
-  e0.TekstyWymiarow[5].Ustaw(RdoT(r, t));
+  TekstyGiete(t, c, a, r);
   UstawLinie({{1, 22, 0, 26, 0, -15, c}, {1, 7, 0, 27, 0, -15, a}, {1, 7, 0, 8, 0, 20, t}});
 }
 
@@ -412,7 +384,7 @@ void ZarysProfiluKapeluszowego(TWyborPrzekroju w, Parametry& P) {
   double Y[14] = {h - t, h - t - 0.293 * r, h - t - r, t + r, 0.293 * R, 0, 0, t, t, t + 0.293 * r, t + r, h - t - r,
                   h - 0.293 * R, h};
   for (int i = 1; i <= 14; ++i) UstawZarys(e0, i, X[i - 1], Y[i - 1]);
-  for (int i = 15; i <= 28; ++i) Lustro(e0, i, 29 - i, -1, 1);
+  OdbijPunkty(e0, 15, 28, 29, Odbicie::OsY);
   UstawZarys(e0, 29, b / 2 + r, t / 2);
   e0.LiczbaPunktow = 29;
   if (!st.Okno.RadioButtonArkady()) PoliczCharakterystyki(P);
@@ -475,7 +447,7 @@ void ZarysProfiluSigma(TWyborPrzekroju w, Parametry& P) {
                   h / 2 - t - 0.293 * r, h / 2 - t - r, h / 2 - d, h / 2 - d, h / 2 - R, h / 2 - 0.293 * R, h / 2,
                   h / 2, h / 2 - 0.293 * R, h / 2 - R, s / 2 + 20, s / 2};
   for (int i = 1; i <= 18; ++i) UstawZarys(e0, i, X[i - 1], Y[i - 1]);
-  for (int i = 19; i <= 36; ++i) Lustro(e0, i, 37 - i, 1, -1);
+  OdbijPunkty(e0, 19, 36, 37, Odbicie::OsX);
   e0.LiczbaPunktow = 37;
   PoliczCharakterystyki(P);
   // Thin-walled open section: t³·L/3 over the mid-line, taken as half the

@@ -88,6 +88,15 @@ void SumujKrawedzie(const std::vector<TPunktP>& p, long double s[6]) {
 }
 }  // namespace
 
+TOsieGlowne OsieGlowne(long double Ix, long double Iy, long double Ixy) {
+  TOsieGlowne o;
+  if (!(std::fabs(Ixy) < 1e-6L && std::fabs(Ix - Iy) < 1e-6L)) o.Alfa = std::atan2(-2 * Ixy, Ix - Iy) / 2;
+  const long double pier = std::sqrt((Ix - Iy) * (Ix - Iy) + 4 * Ixy * Ixy) / 2;
+  o.J1 = (Ix + Iy) / 2 + pier;
+  o.J2 = (Ix + Iy) / 2 - pier;
+  return o;
+}
+
 TCalkiWielokata CalkiWielokata(const std::vector<TPunktP>& punkty) {
   TCalkiWielokata c;
   if (punkty.empty()) return c;
@@ -139,18 +148,13 @@ void PoliczCharakterystyki(Parametry& P) {
     Ixy = 0;
   else if (Iy < Ix && std::fabs(Ixy / Iy) < 1e-4L)
     Ixy = 0;
-  long double alfa;
-  if (std::fabs(Ixy) < 1e-6L && std::fabs(Ix - Iy) < 1e-6L)
-    alfa = 0;
-  else
-    alfa = std::atan2(-2 * Ixy, Ix - Iy) / 2;
-  long double pier = std::sqrt((Ix - Iy) * (Ix - Iy) + 4 * Ixy * Ixy) / 2;
+  const TOsieGlowne osie = OsieGlowne(Ix, Iy, Ixy);
   if (P.xS == 0) P.xS = static_cast<double>(xc);
   if (P.yS == 0) P.yS = static_cast<double>(yc);
-  if (P.Alfa == 0) P.Alfa = static_cast<double>(alfa);
+  if (P.Alfa == 0) P.Alfa = static_cast<double>(osie.Alfa);
   if (P.A == 0) P.A = static_cast<double>(A / 100);
-  if (P.Jx == 0) P.Jx = static_cast<double>(((Ix + Iy) / 2 + pier) / 10000);
-  if (P.Jy == 0) P.Jy = static_cast<double>(((Ix + Iy) / 2 - pier) / 10000);
+  if (P.Jx == 0) P.Jx = static_cast<double>(osie.J1 / 10000);
+  if (P.Jy == 0) P.Jy = static_cast<double>(osie.J2 / 10000);
   if (std::fabs(std::fabs(P.Alfa) - static_cast<double>(kPi / 2)) < 1e-4) {
     std::swap(P.Jx, P.Jy);
     P.Alfa = 0;
@@ -188,40 +192,36 @@ struct TWielokatRoboczy {
   bool otwor = false;
 };
 
-// Twice the area on one side of the axis (outlines minus holes).
-double PoleStrony(const std::vector<TWielokatRoboczy>& w, int os, bool dodatnia) {
+// A sum of edge terms over the part of every polygon on one side of the axis
+// (each edge clipped at the axis); outlines add, holes take away.
+template <class Wyraz>
+double SumaStrony(const std::vector<TWielokatRoboczy>& w, int os, bool dodatnia, Wyraz wyraz) {
   double suma = 0;
   for (const auto& wk : w) {
     double s = 0;
     for (std::size_t i = 1; i < wk.p.size(); ++i) {
       TPunktP a, b;
       PrzytnijOdcinek(wk.p[i - 1], wk.p[i], os, a, b, dodatnia);
-      if (os == 1)
-        s += (a.x - b.x) * (a.y + b.y);
-      else
-        s += (a.y - b.y) * (a.x + b.x);
+      s += wyraz(a, b);
     }
     suma += wk.otwor ? -std::fabs(s) : std::fabs(s);
   }
   return suma;
 }
 
+// Twice the area on one side of the axis (outlines minus holes).
+double PoleStrony(const std::vector<TWielokatRoboczy>& w, int os, bool dodatnia) {
+  return SumaStrony(w, os, dodatnia, [os](const TPunktP& a, const TPunktP& b) {
+    return os == 1 ? (a.x - b.x) * (a.y + b.y) : (a.y - b.y) * (a.x + b.x);
+  });
+}
+
 // Six times the first moment of one side about the axis.
 double MomentStrony(const std::vector<TWielokatRoboczy>& w, int os, bool dodatnia) {
-  double suma = 0;
-  for (const auto& wk : w) {
-    double s = 0;
-    for (std::size_t i = 1; i < wk.p.size(); ++i) {
-      TPunktP a, b;
-      PrzytnijOdcinek(wk.p[i - 1], wk.p[i], os, a, b, dodatnia);
-      if (os == 1)
-        s += (b.x * b.x + b.x * a.x + a.x * a.x) * (b.y - a.y);
-      else
-        s += (b.y * b.y + b.y * a.y + a.y * a.y) * (a.x - b.x);
-    }
-    suma += wk.otwor ? -std::fabs(s) : std::fabs(s);
-  }
-  return suma;
+  return SumaStrony(w, os, dodatnia, [os](const TPunktP& a, const TPunktP& b) {
+    return os == 1 ? (b.x * b.x + b.x * a.x + a.x * a.x) * (b.y - a.y)
+                   : (b.y * b.y + b.y * a.y + a.y * a.y) * (a.x - b.x);
+  });
 }
 
 // Bisection on the shift that balances the areas of the two sides; true when
@@ -338,13 +338,8 @@ void CharakterystykiZlozone(bool zamianaOsi, Parametry& P) {
   long double Ix = sIx - sA * (yS / 10) * (yS / 10);
   long double Iy = sIy - sA * (xS / 10) * (xS / 10);
   long double Ixy = sIxy - sA * (xS / 10) * (yS / 10);
-  long double alfa;
-  if (std::fabs(Ixy) < 1e-6L && std::fabs(Ix - Iy) < 1e-6L)
-    alfa = 0;
-  else
-    alfa = std::atan2(-2 * Ixy, Ix - Iy) / 2;
-  long double pier = std::sqrt((Ix - Iy) * (Ix - Iy) + 4 * Ixy * Ixy) / 2;
-  long double J1 = (Ix + Iy) / 2 + pier, J2 = (Ix + Iy) / 2 - pier;
+  const TOsieGlowne osie = OsieGlowne(Ix, Iy, Ixy);
+  long double alfa = osie.Alfa, J1 = osie.J1, J2 = osie.J2;
   if (zamianaOsi && std::fabs(std::fabs(alfa) - kPi / 2) < 1e-4L) {
     alfa = 0;
     std::swap(J1, J2);

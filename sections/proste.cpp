@@ -15,12 +15,6 @@ double Wymiar(const TWyborPrzekroju& w, int k) {
   double v = LiczbaZTekstu(w, k);
   return (w.Rodzaj == 8 || w.Rodzaj == 9) ? v * 10 : v;
 }
-
-// Slot k (1-based) mirrored from slot z with the given sign factors.
-void Lustro(Rekord& e, int k, int z, double sx, double sy) {
-  TPunktP p = PunktZarysu(e, z);
-  UstawZarys(e, k, sx * p.x, sy * p.y);
-}
 }  // namespace
 
 void ZarysProstokata(TWyborPrzekroju w, Parametry& P, double& Hout, double& Bout) {
@@ -307,10 +301,6 @@ TBlachy CzytajBlachy(const TWyborPrzekroju& w, bool skrzynka) {
   }
   return b;
 }
-
-void LustroY12(Rekord& e0) {
-  for (int i = 1; i <= 6; ++i) Lustro(e0, 13 - i, i, -1, 1);
-}
 }  // namespace
 
 void ZarysDwuteownikaSpawanego(TWyborPrzekroju w, Parametry& P) {
@@ -324,7 +314,7 @@ void ZarysDwuteownikaSpawanego(TWyborPrzekroju w, Parametry& P) {
   UstawZarys(e0, 4, tw / 2, H / 2 - tft - p.ut);
   UstawZarys(e0, 5, Bt / 2, H / 2 - tft);
   UstawZarys(e0, 6, Bt / 2, H / 2);
-  LustroY12(e0);
+  OdbijPunkty(e0, 7, 12, 13, Odbicie::OsY);
   UstawZarys(e0, 13, 0, -H / 2 + tfb / 2);
   e0.LiczbaPunktow = 13;
   if (P.Opis.dlugosc == 0)
@@ -383,7 +373,7 @@ void ZarysSkrzynki(TWyborPrzekroju w, Parametry& P) {
   UstawZarys(e0, 4, at / 2 + tw, H / 2 - tft);
   UstawZarys(e0, 5, Bt / 2, H / 2 - tft);
   UstawZarys(e0, 6, Bt / 2, H / 2);
-  LustroY12(e0);
+  OdbijPunkty(e0, 7, 12, 13, Odbicie::OsY);
   UstawZarys(e0, 13, 0, -H / 2 + tfb / 2);
   e0.LiczbaPunktow = 13;
   UstawOtwor(e0, 1, at / 2, H / 2 - tft);
@@ -429,7 +419,7 @@ void ZarysCeownika(TWyborPrzekroju w, Parametry& P) {
   double X[6] = {B - c - tw, 0, 0, B, B, B - c};
   double Y[6] = {-H / 2 + tf, -H / 2 + tf, -H / 2, -H / 2, -H / 2 + tf, -H / 2 + tf};
   for (int i = 1; i <= 6; ++i) UstawZarys(e0, i, X[i - 1], Y[i - 1]);
-  for (int i = 7; i <= 12; ++i) Lustro(e0, i, 13 - i, 1, -1);
+  OdbijPunkty(e0, 7, 12, 13, Odbicie::OsX);
   UstawZarys(e0, 13, B / 2, -H / 2 + tf / 2);
   e0.LiczbaPunktow = 13;
   PoliczCharakterystyki(P);
@@ -468,7 +458,7 @@ void ZarysTeownika(TWyborPrzekroju w, Parametry& P) {
   UstawZarys(e0, 2, B / 2, -H / 2 + tf);
   UstawZarys(e0, 3, tw / 2, -H / 2 + tf);
   UstawZarys(e0, 4, tw / 2, H / 2);
-  for (int i = 5; i <= 8; ++i) Lustro(e0, i, 9 - i, -1, 1);
+  OdbijPunkty(e0, 5, 8, 9, Odbicie::OsY);
   UstawZarys(e0, 9, 0, tf / 2);
   e0.LiczbaPunktow = 9;
   PoliczCharakterystyki(P);
@@ -499,7 +489,7 @@ void ZarysKrzyza(TWyborPrzekroju w, Parametry& P) {
     double X[6] = {tv / 2, tv / 2, B / 2, B / 2, tv / 2, tv / 2};
     double Y[6] = {-H / 2, -th / 2, -th / 2, th / 2, th / 2, H / 2};
     for (int i = 1; i <= 6; ++i) UstawZarys(e0, i, X[i - 1], Y[i - 1]);
-    LustroY12(e0);
+    OdbijPunkty(e0, 7, 12, 13, Odbicie::OsY);
     UstawZarys(e0, 13, 0, 0);
     e0.LiczbaPunktow = 13;
     P.Jt = (H * tv * tv * tv + B * th * th * th) / 30000;
@@ -513,8 +503,8 @@ void ZarysKrzyza(TWyborPrzekroju w, Parametry& P) {
     double X[7] = {bf / 2, bf / 2, tv / 2, tv / 2, B / 2 - tf2, B / 2 - tf2, B / 2};
     double Y[7] = {-H / 2, -H / 2 + tf, -H / 2 + tf, -th / 2, -th / 2, -hf / 2, -hf / 2};
     for (int i = 1; i <= 7; ++i) UstawZarys(e0, i, X[i - 1], Y[i - 1]);
-    for (int i = 8; i <= 14; ++i) Lustro(e0, i, 15 - i, 1, -1);
-    for (int i = 15; i <= 28; ++i) Lustro(e0, i, 29 - i, -1, 1);
+    OdbijPunkty(e0, 8, 14, 15, Odbicie::OsX);
+    OdbijPunkty(e0, 15, 28, 29, Odbicie::OsY);
     UstawZarys(e0, 29, 0, 0);
     e0.LiczbaPunktow = 29;
     P.Jt = (4 * bf * tf * tf * tf + H * tv * tv * tv + B * th * th * th) / 30000;

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "common/liczby.h"
 #include "sections/sekvio.h"
 #include "sections/wspolne.h"
 
@@ -17,19 +18,14 @@ int LiczbaNaroznikow() {
   int n = std::atoi(t.c_str());
   return std::clamp(n, 3, 36);
 }
-
-std::string ZamienPrzecinek(std::string t) {
-  std::size_t p = t.find(',');
-  if (p != std::string::npos) t[p] = '.';
-  return t;
-}
 }  // namespace
 
 void ZarysRuryOkraglej(TWyborPrzekroju w, Parametry& P, double& Dout) {
   auto& st = Sekvio();
   std::string t1 = TekstBezJednostki(w, 1), t2 = TekstBezJednostki(w, 2);
   UstawOpis(P, "R " + t1 + "/" + t2);
-  double D = TekstNaLiczbeObliczen(ZamienPrzecinek(t1)), t = TekstNaLiczbeObliczen(ZamienPrzecinek(t2));
+  double D = TekstNaLiczbeObliczen(UstawSeparatorDziesietny(t1, true)),
+         t = TekstNaLiczbeObliczen(UstawSeparatorDziesietny(t2, true));
   Dout = D;
   if (t > D / 2) {
     BladOK("Za duża grubość");
@@ -125,26 +121,16 @@ void ZarysRuryProstokatnej(TWyborPrzekroju w, Parametry& P, double& bOut, double
   P.WymiaryProfilu[1] = b;
   P.WymiaryProfilu[2] = t;
   P.WymiaryProfilu[4] = r;
+  TekstyGiete(t, b, h, r);
   Rekord& e0 = Element(0);
-  e0.TekstyWymiarow[4].Ustaw(FormatujWartoscZJednostka(1, "", r));
-  e0.TekstyWymiarow[1].Ustaw(FormatujWartoscZJednostka(1, "", t));
-  e0.TekstyWymiarow[3].Ustaw(FormatujWartoscZJednostka(-1, "", h));
-  e0.TekstyWymiarow[2].Ustaw(FormatujWartoscZJednostka(-1, "", b));
-  e0.TekstyWymiarow[5].Ustaw(FormatujWartoscZJednostka(1, "", t != 0 ? r / t : 0) + " x g");
   bOut = b;
   hOut = h;
   double R = t + r;
   double X[6] = {0, b / 2 - R, b / 2 - 0.5 * R, b / 2 - 0.134 * R, b / 2, b / 2};
   double Y[6] = {-h / 2, -h / 2, -h / 2 + 0.134 * R, -h / 2 + 0.5 * R, -h / 2 + R, 0};
   for (int i = 1; i <= 6; ++i) UstawZarys(e0, i, X[i - 1], Y[i - 1]);
-  for (int i = 7; i <= 11; ++i) {
-    TPunktP p = PunktZarysu(e0, 12 - i);
-    UstawZarys(e0, i, p.x, -p.y);
-  }
-  for (int i = 12; i <= 20; ++i) {
-    TPunktP p = PunktZarysu(e0, 22 - i);
-    UstawZarys(e0, i, -p.x, p.y);
-  }
+  OdbijPunkty(e0, 7, 11, 12, Odbicie::OsX);
+  OdbijPunkty(e0, 12, 20, 22, Odbicie::OsY);
   UstawZarys(e0, 21, (b / 2 - R) / 2, -h / 2 + t / 2);
   e0.LiczbaPunktow = 21;
   UstawOtwor(e0, 1, b / 2 - t - r, h / 2 - t);

@@ -144,6 +144,14 @@ struct TCalkiWielokata {
 };
 TCalkiWielokata CalkiWielokata(const std::vector<TPunktP>& punkty);
 
+// The principal axes of central moments Ix, Iy, Ixy: Alfa, the angle from the
+// x axis to the axis of J1 (0 when Ixy and Ix - Iy both vanish), and the
+// principal moments J1 >= J2.
+struct TOsieGlowne {
+  long double Alfa = 0, J1 = 0, J2 = 0;
+};
+TOsieGlowne OsieGlowne(long double Ix, long double Iy, long double Ixy);
+
 // ---- Number texts ----
 std::string FormatujWartoscZJednostka(int miejsca, const std::string& jednostka, double x);
 void UsunJednostke(std::string& tekst);

@@ -1,27 +1,19 @@
 // Number texts of the section program: values with units, dimension texts and
 // the key filter of number fields.
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
+#include "common/liczby.h"
+#include "common/liczby_delphi.h"
+#include "common/liczby_tekstu.h"
 #include "sections/sekvio.h"
 
 namespace qd6::sekvio {
 
 namespace {
-std::string Stala(double x, int miejsca) {
-  char buf[128];
-  std::snprintf(buf, sizeof buf, "%.*f", miejsca, x);
-  return buf;
-}
-
-// Removes trailing zeros after a decimal point, then a trailing point.
-void ObetnijZera(std::string& t) {
-  if (t.find('.') == std::string::npos) return;
-  while (!t.empty() && t.back() == '0') t.pop_back();
-  if (!t.empty() && t.back() == '.') t.pop_back();
-}
+// Fixed notation with the system's rounding (a half of the last decimal
+// rounds up: 0.125 with 2 decimals is 0.13).
+std::string Stala(double x, int miejsca) { return TekstStaly(x, miejsca < 0 ? 0 : miejsca); }
 
 void PrzecinekZamiastKropki(std::string& t) {
   for (auto& c : t)
@@ -34,12 +26,13 @@ std::string FormatujWartoscZJednostka(int miejsca, const std::string& jednostka,
   if (miejsca == -1) {
     if (!Sekvio().Okno.CheckBoxZamien) {
       double a = std::fabs(x);
+      // Round: an exact half goes to the even neighbour.
       if (a > 1000000)
-        x = std::round(x / 1000) * 1000;
+        x = static_cast<double>(Round(x / 1000)) * 1000;
       else if (a > 100000)
-        x = std::round(x / 100) * 100;
+        x = static_cast<double>(Round(x / 100)) * 100;
       else if (a > 10000)
-        x = std::round(x / 10) * 10;
+        x = static_cast<double>(Round(x / 10)) * 10;
     }
     double a = std::fabs(x);
     if (a < 1e-10) {
@@ -49,11 +42,11 @@ std::string FormatujWartoscZJednostka(int miejsca, const std::string& jednostka,
       t = Stala(x, d);
     }
   } else {
-    t = Stala(x, miejsca < 0 ? 0 : miejsca);
+    t = Stala(x, miejsca);
   }
   std::size_t p = t.find_first_not_of(' ');
   t = p == std::string::npos ? std::string() : t.substr(p);
-  if (t != "0.0") ObetnijZera(t);
+  if (t != "0.0") t = UsunZeraKoncowe(t);
   PrzecinekZamiastKropki(t);
   if (t == "-0") t = "0";
   return t + jednostka;
@@ -71,44 +64,29 @@ void UsunJednostke(std::string& tekst) {
   }
 }
 
+// An unreadable rest of a typed text gives 0 in the section program.
 double TekstNaLiczbeObliczen(const std::string& tekst) {
-  std::string t;
-  for (char c : tekst) {
-    if (c == '^') break;
-    if ((c >= '0' && c <= '9') || c == ',' || c == '-' || c == '.') t += c;
-  }
-  std::size_t p = t.find(',');
-  if (p != std::string::npos) t[p] = '.';
-  if (t.empty()) return 0;
-  char* koniec = nullptr;
-  double v = std::strtod(t.c_str(), &koniec);
-  if (koniec == nullptr || *koniec != '\0' || !std::isfinite(v)) return 0;
-  return v;
+  return static_cast<double>(qd6::TekstNaLiczbeObliczen(tekst, NieczytelnyTekst::Zero));
 }
 
 std::string FormatujWymiar(std::uint8_t tryb, int szerokosc, int miejsca, double x) {
   if (std::fabs(x) < 1e-7) return "0.0";
   std::string t;
   if (tryb == 2) {
-    char buf[128];
-    std::snprintf(buf, sizeof buf, "%*.*f", szerokosc, miejsca < 0 ? 0 : miejsca, x);
-    t = buf;
-    std::size_t p = t.find_first_not_of(' ');
-    t = p == std::string::npos ? std::string() : t.substr(p);
+    // The field width only pads on the left, and leading blanks are dropped.
+    (void)szerokosc;
+    t = Stala(x, miejsca);
   } else if (std::fabs(x) > 1e10) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.4E", x);
-    t = buf;
+    t = FloatToStrF(x, ffExponent, 5, 2);
     PrzecinekZamiastKropki(t);
     return t;
-  } else if (std::fabs(x) >= 999) {
-    t = Stala(x, 0);
   } else {
-    int k = 1;
-    while (std::fabs(x) * std::pow(10.0, k) < 999 && k < 15) ++k;
-    t = Stala(x, k);
+    // The solver's automatic display: no decimals from 999 up, below that
+    // the fewest decimals that bring the value to 999, trailing zeros cut,
+    // a decimal comma.
+    return FormatujLiczbeObliczen(UstawieniaLiczbObliczen{}, 0, 0, x, 0);
   }
-  ObetnijZera(t);
+  t = UsunZeraKoncowe(t);
   PrzecinekZamiastKropki(t);
   return t;
 }
@@ -121,17 +99,7 @@ bool FiltrujZnakWymiaru(bool minus, char& klawisz) {
 }
 
 std::string FormatG4(double x) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.4G", x);
-  std::string t = buf;
-  std::size_t e = t.find('E');
-  if (e == std::string::npos) {
-    ObetnijZera(t);
-  } else {
-    std::string m = t.substr(0, e);
-    ObetnijZera(m);
-    t = m + t.substr(e);
-  }
+  std::string t = FloatToStrF(x, ffGeneral, 4, 0);
   PrzecinekZamiastKropki(t);
   return t;
 }

@@ -58,14 +58,8 @@ void ZarysDwuteownikaNormalnego(TWyborPrzekroju w, Parametry& P, double& bOut) {
   double Y[8] = {y0, y0 + tf - s - r1, y0 + tf - s - 0.293 * r1, y0 + tf - s, y0 + tf + s,
                  y0 + tf + s + 0.293 * r, y0 + tf + s + r, 0};
   for (int i = 1; i <= 8; ++i) UstawZarys(e0, i, X[i - 1], Y[i - 1]);
-  for (int i = 9; i <= 15; ++i) {
-    TPunktP p = PunktZarysu(e0, 16 - i);
-    UstawZarys(e0, i, p.x, -p.y);
-  }
-  for (int i = 16; i <= 30; ++i) {
-    TPunktP p = PunktZarysu(e0, 31 - i);
-    UstawZarys(e0, i, -p.x, p.y);
-  }
+  OdbijPunkty(e0, 9, 15, 16, Odbicie::OsX);
+  OdbijPunkty(e0, 16, 30, 31, Odbicie::OsY);
   UstawZarys(e0, 31, 0, y0 + tf / 2);
   e0.LiczbaPunktow = 31;
   WskaznikiPrzekroju(0, 0, P);
@@ -133,14 +127,8 @@ void ZarysDwuteownikaRownoleglego(TWyborPrzekroju w, Parametry& P, double& bOut)
   double X[6] = {b / 2, b / 2, tw / 2 + r, tw / 2 + 0.293 * r, tw / 2, tw / 2};
   double Y[6] = {y0, y0 + tf, y0 + tf, y0 + tf + 0.293 * r, y0 + tf + r, 0};
   for (int i = 1; i <= 6; ++i) UstawZarys(e0, i, X[i - 1], Y[i - 1]);
-  for (int i = 7; i <= 11; ++i) {
-    TPunktP p = PunktZarysu(e0, 12 - i);
-    UstawZarys(e0, i, p.x, -p.y);
-  }
-  for (int i = 12; i <= 22; ++i) {
-    TPunktP p = PunktZarysu(e0, 23 - i);
-    UstawZarys(e0, i, -p.x, p.y);
-  }
+  OdbijPunkty(e0, 7, 11, 12, Odbicie::OsX);
+  OdbijPunkty(e0, 12, 22, 23, Odbicie::OsY);
   UstawZarys(e0, 23, 0, y0 + tf / 2);
   e0.LiczbaPunktow = 23;
   WskaznikiPrzekroju(0, 0, P);
@@ -188,14 +176,8 @@ void ZarysBelkiSpawanej(TWyborPrzekroju w, Parametry& P, double& bOut) {
   UstawZarys(e0, 1, b / 2, y0);
   UstawZarys(e0, 2, b / 2, y0 + tf);
   UstawZarys(e0, 3, tw / 2, y0 + tf);
-  for (int i = 4; i <= 6; ++i) {
-    TPunktP p = PunktZarysu(e0, 7 - i);
-    UstawZarys(e0, i, p.x, -p.y);
-  }
-  for (int i = 7; i <= 12; ++i) {
-    TPunktP p = PunktZarysu(e0, 13 - i);
-    UstawZarys(e0, i, -p.x, p.y);
-  }
+  OdbijPunkty(e0, 4, 6, 7, Odbicie::OsX);
+  OdbijPunkty(e0, 7, 12, 13, Odbicie::OsY);
   UstawZarys(e0, 13, 0, y0 + tf / 2);
   e0.LiczbaPunktow = 13;
   if (st.RodzajPrzekroju == 1) WskaznikiPrzekroju(0, 0, P);
@@ -259,10 +241,7 @@ void ZarysPolowyDwuteownika(TWyborPrzekroju w, Parametry& P) {
   double Y[8] = {y0, y0 + tf - s - r1, y0 + tf - s - 0.293 * r1, y0 + tf - s, y0 + tf + s,
                  y0 + tf + s + 0.293 * r, y0 + tf + s + r, 0};
   for (int i = 1; i <= 8; ++i) UstawZarys(e0, i, X[i - 1], Y[i - 1]);
-  for (int i = 9; i <= 16; ++i) {
-    TPunktP p = PunktZarysu(e0, 17 - i);
-    UstawZarys(e0, i, -p.x, p.y);
-  }
+  OdbijPunkty(e0, 9, 16, 17, Odbicie::OsY);
   for (int i = 1; i <= 16; ++i) e0.Zarys[i - 1].y += h / 2;
   UstawZarys(e0, 17, 0, tf / 2);
   e0.LiczbaPunktow = 17;
@@ -282,10 +261,7 @@ void ZarysPolowyDwuteownikaRownoleglego(TWyborPrzekroju w, Parametry& P) {
   double X[6] = {b / 2, b / 2, tw / 2 + r, tw / 2 + 0.293 * r, tw / 2, tw / 2};
   double Y[6] = {y0, y0 + tf, y0 + tf, y0 + tf + 0.293 * r, y0 + tf + r, 0};
   for (int i = 1; i <= 6; ++i) UstawZarys(e0, i, X[i - 1], Y[i - 1]);
-  for (int i = 7; i <= 12; ++i) {
-    TPunktP p = PunktZarysu(e0, 13 - i);
-    UstawZarys(e0, i, -p.x, p.y);
-  }
+  OdbijPunkty(e0, 7, 12, 13, Odbicie::OsY);
   for (int i = 1; i <= 12; ++i) e0.Zarys[i - 1].y += h / 2;
   UstawZarys(e0, 13, 0, tf / 2);
   e0.LiczbaPunktow = 13;
@@ -350,10 +326,7 @@ void ZarysCeownikaNormalnego(TWyborPrzekroju w, Parametry& P, double& bOut) {
   double Y[8] = {y0, y0, y0 + tf - s - r1, y0 + tf - s - 0.293 * r1, y0 + tf - s, y0 + tf + s, y0 + tf + s + 0.293 * r,
                  y0 + tf + s + r};
   for (int i = 1; i <= 8; ++i) UstawZarys(e0, i, X[i - 1], Y[i - 1]);
-  for (int i = 9; i <= 16; ++i) {
-    TPunktP p = PunktZarysu(e0, 17 - i);
-    UstawZarys(e0, i, p.x, -p.y);
-  }
+  OdbijPunkty(e0, 9, 16, 17, Odbicie::OsX);
   UstawZarys(e0, 17, b / 2, y0 + tf / 2);
   e0.LiczbaPunktow = 17;
   if (st.RodzajPrzekroju == 0) WskaznikiPrzekroju(0, 0, P);
@@ -376,10 +349,7 @@ void ZarysCeownikaRownoleglego(TWyborPrzekroju w, Parametry& P, double& bOut) {
   double X[6] = {0, b, b, tw + r, tw + 0.293 * r, tw};
   double Y[6] = {y0, y0, y0 + tf, y0 + tf, y0 + tf + 0.293 * r, y0 + tf + r};
   for (int i = 1; i <= 6; ++i) UstawZarys(e0, i, X[i - 1], Y[i - 1]);
-  for (int i = 7; i <= 12; ++i) {
-    TPunktP p = PunktZarysu(e0, 13 - i);
-    UstawZarys(e0, i, p.x, -p.y);
-  }
+  OdbijPunkty(e0, 7, 12, 13, Odbicie::OsX);
   UstawZarys(e0, 13, b / 2, y0 + tf / 2);
   e0.LiczbaPunktow = 13;
   if (st.RodzajPrzekroju == 0) WskaznikiPrzekroju(0, 0, P);
@@ -409,10 +379,7 @@ bool KatownikWalcowany(const TWyborPrzekroju& w, Parametry& P, bool nierowny) {
     UstawZarys(e0, 11, t - r1, h);
     UstawZarys(e0, 12, 0, h);
   } else {
-    for (int i = 8; i <= 12; ++i) {
-      TPunktP p = PunktZarysu(e0, 14 - i);
-      UstawZarys(e0, i, p.y, p.x);
-    }
+    OdbijPunkty(e0, 8, 12, 14, Odbicie::Przekatna);
   }
   UstawZarys(e0, 13, b / 2, tf / 2);
   e0.LiczbaPunktow = 13;
@@ -475,10 +442,7 @@ void ZarysTeownikaWalcowanego(TWyborPrzekroju w, Parametry& P) {
                  tw / 2 - h / 50, tw / 2 - 0.9 * r2};
   double Y[9] = {0, tw - s - r1, tw - s - 0.293 * r1, tw - s, tw + s, tw + s + 0.293 * r, tw + s + r, h - 0.9 * r2, h};
   for (int i = 1; i <= 9; ++i) UstawZarys(e0, i, X[i - 1], Y[i - 1]);
-  for (int i = 10; i <= 18; ++i) {
-    TPunktP p = PunktZarysu(e0, 19 - i);
-    UstawZarys(e0, i, -p.x, p.y);
-  }
+  OdbijPunkty(e0, 10, 18, 19, Odbicie::OsY);
   UstawZarys(e0, 19, 0, tf / 2);
   e0.LiczbaPunktow = 19;
   if (st.RodzajPrzekroju == 0) WskaznikiPrzekroju(0, 0, P);

@@ -29,4 +29,40 @@ inline void ZakonczKatalog(Parametry& P, double tmaks, double tmin) {
 
 inline double Pi() { return M_PI; }
 
+// The bend radius as a multiple of the wall: "r/t x g".
+inline std::string RdoT(double r, double t) {
+  return FormatujWartoscZJednostka(1, "", t != 0 ? r / t : 0) + " x g";
+}
+
+// Texts [1] t, [2] b, [3] h, [4] r and [5] r/t of element 0 of a bent
+// profile or a formed tube.
+inline void TekstyGiete(double t, double b, double h, double r) {
+  Rekord& e0 = Element(0);
+  e0.TekstyWymiarow[4].Ustaw(FormatujWartoscZJednostka(1, "", r));
+  e0.TekstyWymiarow[1].Ustaw(FormatujWartoscZJednostka(1, "", t));
+  e0.TekstyWymiarow[3].Ustaw(FormatujWartoscZJednostka(-1, "", h));
+  e0.TekstyWymiarow[2].Ustaw(FormatujWartoscZJednostka(-1, "", b));
+  e0.TekstyWymiarow[5].Ustaw(RdoT(r, t));
+}
+
+// How a point is mirrored.
+enum class Odbicie {
+  OsX,        // about the x axis: (x, -y)
+  OsY,        // about the y axis: (-x, y)
+  Przekatna,  // about the line y = x: (y, x)
+};
+
+// Outline points od..doN of e become the mirror images of points suma - od
+// down to suma - doN: the reversed copy that closes a symmetric outline.
+inline void OdbijPunkty(Rekord& e, int od, int doN, int suma, Odbicie o) {
+  for (int i = od; i <= doN; ++i) {
+    TPunktP p = PunktZarysu(e, suma - i);
+    switch (o) {
+      case Odbicie::OsX: UstawZarys(e, i, p.x, -p.y); break;
+      case Odbicie::OsY: UstawZarys(e, i, -p.x, p.y); break;
+      case Odbicie::Przekatna: UstawZarys(e, i, p.y, p.x); break;
+    }
+  }
+}
+
 }  // namespace qd6::sekvio::wspolne

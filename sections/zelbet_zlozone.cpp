@@ -28,10 +28,7 @@ void ZarysZelbetowyTeowy(TWyborPrzekroju w, Parametry& P) {
   double X[6] = {bb / 2, bb / 2, bw / 2, bw / 2, bt / 2, bt / 2};
   double Y[6] = {0, hb, hb + sb, H - ht - stp, H - ht, H};
   for (int i = 1; i <= 6; ++i) UstawZarys(e0, i, X[i - 1], Y[i - 1]);
-  for (int i = 7; i <= 12; ++i) {
-    TPunktP p = PunktZarysu(e0, 13 - i);
-    UstawZarys(e0, i, -p.x, p.y);
-  }
+  OdbijPunkty(e0, 7, 12, 13, Odbicie::OsY);
   UstawZarys(e0, 13, 0, hb / 2);
   e0.LiczbaPunktow = 13;
   static const char* opisy[4] = {"Żelb.T górny", "Żelb.T dolny", "Żelb.2T-A", "Żelb.2T-B"};
@@ -104,14 +101,13 @@ void CharakterystykiFigur(Parametry& P) {
   }
   long double xc = Sy / A, yc = Sx / A;
   long double Ix = Ix0 - Sx * Sx / A, Iy = Iy0 - Sy * Sy / A, Ixy = Ixy0 - Sx * Sy / A;
-  long double alfa = (std::fabs(Ixy) < 1e-6L && std::fabs(Ix - Iy) < 1e-6L) ? 0 : std::atan2(-2 * Ixy, Ix - Iy) / 2;
-  long double pier = std::sqrt((Ix - Iy) * (Ix - Iy) + 4 * Ixy * Ixy) / 2;
+  const TOsieGlowne osie = OsieGlowne(Ix, Iy, Ixy);
   P.A = double(A / 100);
   P.xS = double(xc);
   P.yS = double(yc);
-  P.Alfa = double(alfa);
-  P.Jx = double(((Ix + Iy) / 2 + pier) / 10000);
-  P.Jy = double(((Ix + Iy) / 2 - pier) / 10000);
+  P.Alfa = double(osie.Alfa);
+  P.Jx = double(osie.J1 / 10000);
+  P.Jy = double(osie.J2 / 10000);
   e0.Parametry = P;
 }
 

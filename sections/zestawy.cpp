@@ -63,6 +63,24 @@ void Zlozone(Parametry& P, bool bezSpaczania) {
   if (bezSpaczania) P.Jw = P.w1 = P.w2 = 0;
 }
 
+// The properties of one tube before a set of n is composed from it.
+struct TJednaRura {
+  double Avx, Avy, Jt, Wt, Ivx, Ivy;
+};
+
+// Composes a set of n equal tubes: the shear areas and the torsion constant
+// and modulus are n times those of one tube (which are returned, for the
+// moments the caller sets).
+TJednaRura ZlozZestawRur(Parametry& P, int n) {
+  TJednaRura r{P.Avx, P.Avy, P.Jt, P.Wt, P.Ivx, P.Ivy};
+  Zlozone(P, false);
+  P.Avx = n * r.Avx;
+  P.Avy = n * r.Avy;
+  P.Jt = n * r.Jt;
+  P.Wt = n * r.Wt;
+  return r;
+}
+
 void DodajLinie(int kierunek, int a, int pa, int b, int pb, int ods, double wartosc) {
   TLiniaWymiarowa l;
   l.Kierunek = static_cast<std::uint8_t>(kierunek);
@@ -477,13 +495,8 @@ void ZestawRurOkraglych(TWyborPrzekroju w, Parametry& P) {
   std::string opis = Sklej(std::to_string(n), "x", nazwa, "/", TekstRozstawu(w, 3, true));
   if (uklad != 1) opis = Sklej(opis, "/", TekstRozstawu(w, 4, false));
   UstawOpis(P, opis);
-  double Avx = P.Avx, Avy = P.Avy, Jt = P.Jt, Wt = P.Wt, Ivx = P.Ivx;
-  Zlozone(P, false);
-  P.Avx = n * Avx;
-  P.Avy = n * Avy;
-  P.Jt = n * Jt;
-  P.Wt = n * Wt;
-  P.Ivx = n * Ivx;
+  const TJednaRura r = ZlozZestawRur(P, n);
+  P.Ivx = n * r.Ivx;
   P.Ivy = P.Ivx;
   P.JtPN = 0;
   int sloty = Element(0).LiczbaPunktow, otwor = Element(0).LiczbaPunktowOtworu, naCzesc = sloty + otwor;
@@ -516,13 +529,8 @@ void ZestawRurKwadratowych(TWyborPrzekroju w, Parametry& P) {
     Umiesc(4, false, 0, -d / 2, e / 2);
     UstawOpis(P, "4x" + nazwa + "/" + TekstRozstawu(w, 3, true) + "/" + TekstRozstawu(w, 4, false));
   }
-  double Avx = P.Avx, Avy = P.Avy, Jt = P.Jt, Wt = P.Wt, Ivx = P.Ivx;
-  Zlozone(P, false);
-  P.Avx = n * Avx;
-  P.Avy = n * Avy;
-  P.Jt = n * Jt;
-  P.Wt = n * Wt;
-  P.Ivx = n * Ivx;
+  const TJednaRura r = ZlozZestawRur(P, n);
+  P.Ivx = n * r.Ivx;
   P.Ivy = P.Ivx;
   st.LinieWymiarowe.clear();
   int naCzesc = Element(0).LiczbaPunktow + Element(0).LiczbaPunktowOtworu;
@@ -560,18 +568,13 @@ void ZestawRurProstokatnych(TWyborPrzekroju w, Parametry& P) {
   std::string opis = Sklej(n == 4 ? "4x" : "2x", nazwa, "/", TekstRozstawu(w, 3, true));
   if (uklad == 3) opis = Sklej(opis, "/", TekstRozstawu(w, 4, false));
   UstawOpis(P, opis);
-  double Avx = P.Avx, Avy = P.Avy, Jt = P.Jt, Wt = P.Wt, Ivx = P.Ivx, Ivy = P.Ivy;
-  Zlozone(P, false);
-  P.Avx = n * Avx;
-  P.Avy = n * Avy;
-  P.Jt = n * Jt;
-  P.Wt = n * Wt;
+  const TJednaRura r = ZlozZestawRur(P, n);
   if (uklad == 2) {
-    P.Ivx = 2 * Ivy;
-    P.Ivy = 2 * Ivx;
+    P.Ivx = 2 * r.Ivy;
+    P.Ivy = 2 * r.Ivx;
   } else {
-    P.Ivx = n * Ivx;
-    P.Ivy = n * Ivy;
+    P.Ivx = n * r.Ivx;
+    P.Ivy = n * r.Ivy;
   }
   st.LinieWymiarowe.clear();
   int naCzesc = Element(0).LiczbaPunktow + Element(0).LiczbaPunktowOtworu;

@@ -7,6 +7,7 @@
 #include <numbers>
 #include <string>
 
+#include "common/liczby_tekstu.h"
 #include "common/rekordy_przekroju.h"
 #include "common/zadanie.h"
 #include "solver/solver.h"
@@ -16,20 +17,6 @@ namespace qd6::kalder {
 namespace {
 
 constexpr long double kPi = std::numbers::pi_v<long double>;
-
-// The longest leading decimal number of the text ("." as separator); 0 when
-// it starts with none.
-long double PrzedrostekLiczby(const std::string& s) {
-  if (s.empty()) return 0;
-  char* koniec = nullptr;
-  const long double v = std::strtold(s.c_str(), &koniec);
-  return koniec == s.c_str() ? 0.0L : v;
-}
-
-void PierwszyPrzecinekNaKropke(std::string& s) {
-  const auto p = s.find(',');
-  if (p != std::string::npos) s[p] = '.';
-}
 
 double DoubleW(const TRekordPrzekrojuPlik& r, std::size_t offset) {
   double v;
@@ -60,41 +47,13 @@ constexpr KlasaDrewna kKlasyDrewna[10] = {{0, 0, 0},       {320, 9.0, 6.0},  {35
 
 }  // namespace
 
+// A malformed dimension text gives the value of its well-formed beginning:
+// the solver does not look at the conversion's error position.
 long double TekstNaLiczbeObliczen(std::string_view tekst) {
-  std::string s;
-  for (char c : tekst) {
-    if (c == '^') break;
-    if ((c >= '0' && c <= '9') || c == ',' || c == '-' || c == '.') s.push_back(c);
-  }
-  PierwszyPrzecinekNaKropke(s);
-  return PrzedrostekLiczby(s);
+  return qd6::TekstNaLiczbeObliczen(tekst, NieczytelnyTekst::Poczatek);
 }
 
-long double TekstWykladniczyNaLiczbe(std::string_view tekst) {
-  if (tekst.empty()) return 0;
-  auto Wewnatrz = [&](char z) {
-    for (std::size_t i = 1; i + 1 < tekst.size(); ++i)
-      if (tekst[i] == z) return true;
-    return false;
-  };
-  if (Wewnatrz('e') || Wewnatrz('E')) {
-    std::string s(tekst);
-    while (!s.empty() && !(s.back() >= '0' && s.back() <= '9')) s.pop_back();
-    if (s.empty()) return 0;
-    char* koniec = nullptr;
-    const long double v = std::strtold(s.c_str(), &koniec);
-    return (koniec && *koniec == '\0') ? v : 0.0L;
-  }
-  std::string s;
-  for (char c : tekst) {
-    if ((c >= '0' && c <= '9') || c == '+' || c == ',' || c == '-' || c == '.')
-      s.push_back(c);
-    else
-      break;
-  }
-  PierwszyPrzecinekNaKropke(s);
-  return PrzedrostekLiczby(s);
-}
+long double TekstWykladniczyNaLiczbe(std::string_view tekst) { return qd6::TekstWykladniczyNaLiczbe(tekst); }
 
 bool CzytajPrzekrojZPliku(Solver& s, int numer) {
   OpisPrzekrojuObliczen& o = s.opisPrzekroju;

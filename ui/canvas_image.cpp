@@ -361,55 +361,46 @@ void ImageCanvas::Ellipse(int x1, int y1, int x2, int y2) {
   Changed();
 }
 
-void ImageCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
-  if (!Gotowy() || Pen.Style == psClear) return;
+namespace {
+enum class Luk { Sam, Wycinek, Odcinek };
+
+// The arc of the ellipse inscribed in (x1, y1)-(x2, y2), counter-clockwise
+// from the ray towards (x3, y3) to the ray towards (x4, y4), as a line, a pie
+// slice or a chord figure. False when nothing was painted.
+bool RysujLuk(QImage* image, const Pen& pen, const Brush& brush, Luk rodzaj, int x1, int y1, int x2, int y2,
+              int x3, int y3, int x4, int y4) {
   if (x2 < x1) std::swap(x1, x2);
   if (y2 < y1) std::swap(y1, y2);
-  if (x2 - x1 < 2 || y2 - y1 < 2) return;
-  {
-    Malarz m(image_, Pen, Brush, true, false, true);
-    if (!m.rysuj) return;
-    QRectF r(x1, y1, x2 - x1 - 1, y2 - y1 - 1);
-    double a = KatLuku(r, x3, y3), b = KatLuku(r, x4, y4);
-    double rozp = std::fmod(b - a + 720.0, 360.0);
-    if (rozp <= 0) rozp = 360.0;
-    m.p.drawArc(r, static_cast<int>(std::lround(a * 16)), static_cast<int>(std::lround(rozp * 16)));
+  if (x2 - x1 < 2 || y2 - y1 < 2) return false;
+  Malarz m(image, pen, brush, true, rodzaj != Luk::Sam, true);
+  if (!m.rysuj) return false;
+  QRectF r(x1, y1, x2 - x1 - 1, y2 - y1 - 1);
+  double a = KatLuku(r, x3, y3), b = KatLuku(r, x4, y4);
+  double rozp = std::fmod(b - a + 720.0, 360.0);
+  if (rozp <= 0) rozp = 360.0;
+  const int od = static_cast<int>(std::lround(a * 16)), dlugosc = static_cast<int>(std::lround(rozp * 16));
+  switch (rodzaj) {
+    case Luk::Sam: m.p.drawArc(r, od, dlugosc); break;
+    case Luk::Wycinek: m.p.drawPie(r, od, dlugosc); break;
+    case Luk::Odcinek: m.p.drawChord(r, od, dlugosc); break;
   }
-  Changed();
+  return true;
+}
+}  // namespace
+
+void ImageCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+  if (!Gotowy() || Pen.Style == psClear) return;
+  if (RysujLuk(image_, Pen, Brush, Luk::Sam, x1, y1, x2, y2, x3, y3, x4, y4)) Changed();
 }
 
 void ImageCanvas::Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
   if (!Gotowy()) return;
-  if (x2 < x1) std::swap(x1, x2);
-  if (y2 < y1) std::swap(y1, y2);
-  if (x2 - x1 < 2 || y2 - y1 < 2) return;
-  {
-    Malarz m(image_, Pen, Brush, true, true, true);
-    if (!m.rysuj) return;
-    QRectF r(x1, y1, x2 - x1 - 1, y2 - y1 - 1);
-    double a = KatLuku(r, x3, y3), b = KatLuku(r, x4, y4);
-    double rozp = std::fmod(b - a + 720.0, 360.0);
-    if (rozp <= 0) rozp = 360.0;
-    m.p.drawPie(r, static_cast<int>(std::lround(a * 16)), static_cast<int>(std::lround(rozp * 16)));
-  }
-  Changed();
+  if (RysujLuk(image_, Pen, Brush, Luk::Wycinek, x1, y1, x2, y2, x3, y3, x4, y4)) Changed();
 }
 
 void ImageCanvas::Chord(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
   if (!Gotowy()) return;
-  if (x2 < x1) std::swap(x1, x2);
-  if (y2 < y1) std::swap(y1, y2);
-  if (x2 - x1 < 2 || y2 - y1 < 2) return;
-  {
-    Malarz m(image_, Pen, Brush, true, true, true);
-    if (!m.rysuj) return;
-    QRectF r(x1, y1, x2 - x1 - 1, y2 - y1 - 1);
-    double a = KatLuku(r, x3, y3), b = KatLuku(r, x4, y4);
-    double rozp = std::fmod(b - a + 720.0, 360.0);
-    if (rozp <= 0) rozp = 360.0;
-    m.p.drawChord(r, static_cast<int>(std::lround(a * 16)), static_cast<int>(std::lround(rozp * 16)));
-  }
-  Changed();
+  if (RysujLuk(image_, Pen, Brush, Luk::Odcinek, x1, y1, x2, y2, x3, y3, x4, y4)) Changed();
 }
 
 void ImageCanvas::DrawFocusRect(const TRect& r) {

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
+#include <string>
+
+#include "common/liczby.h"
+#include "common/liczby_delphi.h"
 
 namespace qd6::zelbet {
 
@@ -52,12 +55,11 @@ bool UstawBetonKlasy(int indeks, const std::string& tekstPozycji, TBetonKalkulat
   }
   // A class added to the list: "B" and its cube strength in MPa.
   if (tekstPozycji.empty()) return false;
-  std::string liczba = "0" + tekstPozycji.substr(1);
-  for (char& c : liczba)
-    if (c == ',') c = '.';
-  char* koniec = nullptr;
-  const double G = std::strtod(liczba.c_str(), &koniec);
-  if (koniec == liczba.c_str() || *koniec != '\0') return false;
+  // StrToFloat of "0" and the rest: a comma or a point as the separator.
+  std::string liczba(1, '0');
+  liczba.append(tekstPozycji, 1, std::string::npos);
+  double G = 0;
+  if (!TryStrToFloat(liczba, G)) return false;
   const double fck = 0.8 * G;
   const double fctm = 0.3 * std::pow(fck, 2.0 / 3.0);
   const double fctk = 0.7 * fctm;
@@ -81,11 +83,7 @@ void UstawStal(int indeks, TStalZbrojeniowa& r) {
 }
 
 std::string UjednolicSeparator(const std::string& tekst, char separator) {
-  std::string t = tekst;
-  const char inny = separator == ',' ? '.' : ',';
-  auto p = t.find(inny);
-  if (p != std::string::npos) t[p] = separator;
-  return t;
+  return UstawSeparatorDziesietny(tekst, separator != ',');
 }
 
 TKalkulator::TKalkulator(const TFunkcjeStrakon& strakon)

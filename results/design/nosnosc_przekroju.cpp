@@ -55,7 +55,7 @@ double TSGN::NaprezenieStali(double e) const {
 
 double TSGN::Odksztalcenie(double eO, double eC, double z) const { return eC + (eO - eC) * z / R.H; }
 
-double TSGN::SilaBetonu(double x, double eO, double eC) const {
+double TSGN::CalkaBetonu(double x, double eO, double eC, bool moment) const {
   const std::vector<double>& W = *Szerokosci;
   const double k = PaskowNaMetr;
   const int n = Zaokraglij(k * R.H);
@@ -63,25 +63,16 @@ double TSGN::SilaBetonu(double x, double eO, double eC) const {
   for (int i = 1;; ++i) {
     if (static_cast<std::size_t>(i) >= W.size()) break;
     const double z = (i - 0.5) / k;
-    suma += NaprezenieBetonu(Odksztalcenie(eO, eC, z)) * (1.0 / k) * (W[i - 1] + W[i]) / 2.0;
+    const double sila = NaprezenieBetonu(Odksztalcenie(eO, eC, z)) * (1.0 / k) * (W[i - 1] + W[i]) / 2.0;
+    suma += moment ? sila * (y0 - z) : sila;
     if (!(z < x - 0.5 / k && i <= n)) break;
   }
   return suma;
 }
 
-double TSGN::MomentBetonu(double x, double eO, double eC) const {
-  const std::vector<double>& W = *Szerokosci;
-  const double k = PaskowNaMetr;
-  const int n = Zaokraglij(k * R.H);
-  double suma = 0;
-  for (int i = 1;; ++i) {
-    if (static_cast<std::size_t>(i) >= W.size()) break;
-    const double z = (i - 0.5) / k;
-    suma += NaprezenieBetonu(Odksztalcenie(eO, eC, z)) * (1.0 / k) * (W[i - 1] + W[i]) / 2.0 * (y0 - z);
-    if (!(z < x - 0.5 / k && i <= n)) break;
-  }
-  return suma;
-}
+double TSGN::SilaBetonu(double x, double eO, double eC) const { return CalkaBetonu(x, eO, eC, false); }
+
+double TSGN::MomentBetonu(double x, double eO, double eC) const { return CalkaBetonu(x, eO, eC, true); }
 
 double TSGN::SilaStali(double eSB, double eSA) const {
   const double AB = nB * std::numbers::pi * R.fiPrz * R.fiPrz / 4.0;

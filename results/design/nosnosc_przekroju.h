@@ -56,6 +56,9 @@ class TSGN {
   double Odksztalcenie(double eO, double eC, double z) const;
   double SilaBetonu(double x, double eO, double eC) const;
   double MomentBetonu(double x, double eO, double eC) const;
+  // The strip sum of the concrete stress over the compressed depth x, each
+  // strip's force taken with its lever arm y0 - z when `moment` is set.
+  double CalkaBetonu(double x, double eO, double eC, bool moment) const;
   double SilaStali(double eSB, double eSA) const;
   double MomentStali(double eSB, double eSA) const;
   TKonfiguracja Konfiguracja(int domena, int i) const;

@@ -15,6 +15,33 @@ constexpr double Pi = std::numbers::pi;
 // ⌈v⌉ that ignores the rounding noise of a product of a count and a ratio of
 // counts (5 · 7/5 is 7, not 8).
 int GoraCalkowita(double v) { return static_cast<int>(std::ceil(v - 1e-9)); }
+
+// The bar counts of the first pass of a check are the ones reported for it.
+void PierwszeLiczby(int& dolne, int& gorne, int nd, int ng) {
+  if (dolne == 0 && gorne == 0) {
+    dolne = nd;
+    gorne = ng;
+  }
+}
+
+// A check that needs more bars than are placed restarts the design from its
+// counts; true when it does.
+bool WiecejPretow(const TWynikBiezacy& w, int nd, int ng, int& startD, int& startG) {
+  if (nd <= w.LiczbaDolnych && ng <= w.LiczbaGornych) return false;
+  startD = nd;
+  startG = ng;
+  return true;
+}
+
+// The stirrup spacing: 0.4 m, at most 0.75 · 0.9 h, and no more than the
+// positive spacings the shear check found.
+double RozstawZeScinania(double H, double sPlus, double sMinus) {
+  double s = 0.4;
+  if (0.75 * 0.9 * H < s) s = 0.75 * 0.9 * H;
+  if (sPlus > 0 && sPlus < s) s = sPlus;
+  if (sMinus > 0 && sMinus < s) s = sMinus;
+  return s;
+}
 }  // namespace
 
 bool TKalkulator::PorazkaPunktu(int kod) {
@@ -60,10 +87,7 @@ bool TKalkulator::WymiarujPrzekrojZginany(bool zUgieciem) {
       if (StatusCzerwony) return PorazkaPunktu(-1);
       w.LiczbaDolnych = std::max(w.LiczbaDolnych, zg.nd);
       w.LiczbaGornych = std::max(w.LiczbaGornych, zg.ng);
-      if (w.LiczbaDolnychZeZginania == 0 && w.LiczbaGornychZeZginania == 0) {
-        w.LiczbaDolnychZeZginania = zg.nd;
-        w.LiczbaGornychZeZginania = zg.ng;
-      }
+      PierwszeLiczby(w.LiczbaDolnychZeZginania, w.LiczbaGornychZeZginania, zg.nd, zg.ng);
     }
     // Shear and the stirrups.
     {
@@ -71,20 +95,12 @@ bool TKalkulator::WymiarujPrzekrojZginany(bool zUgieciem) {
       sc.Inicjuj(PrzekrojZelbetowy, Beton, StalPodluzna, StalPoprzeczna, sily, Opcje.ProcentDoPodpory,
                  w.LiczbaDolnych, w.LiczbaGornych, true);
       sc.Wykonaj();
-      double s = 0.4;
-      if (0.75 * 0.9 * PrzekrojZelbetowy.H < s) s = 0.75 * 0.9 * PrzekrojZelbetowy.H;
-      if (sc.sPlus > 0 && sc.sPlus < s) s = sc.sPlus;
-      if (sc.sMinus > 0 && sc.sMinus < s) s = sc.sMinus;
+      double s = RozstawZeScinania(PrzekrojZelbetowy.H, sc.sPlus, sc.sMinus);
       w.RozstawStrzemion = s;
       w.GestoscStrzemion = std::max(sc.AswsPlus, sc.AswsMinus);
       if (StatusCzerwony) return PorazkaPunktu(-2);
-      if (w.LiczbaDolnychZeScinania == 0 && w.LiczbaGornychZeScinania == 0) {
-        w.LiczbaDolnychZeScinania = sc.nd;
-        w.LiczbaGornychZeScinania = sc.ng;
-      }
-      if (sc.nd > w.LiczbaDolnych || sc.ng > w.LiczbaGornych) {
-        startD = sc.nd;
-        startG = sc.ng;
+      PierwszeLiczby(w.LiczbaDolnychZeScinania, w.LiczbaGornychZeScinania, sc.nd, sc.ng);
+      if (WiecejPretow(w, sc.nd, sc.ng, startD, startG)) {
         ponownie = true;
         continue;
       }
@@ -108,13 +124,8 @@ bool TKalkulator::WymiarujPrzekrojZginany(bool zUgieciem) {
       if (Opcje.SguRysy) {
         rp.Wykonaj();
         if (StatusCzerwony) return PorazkaPunktu(-3);
-        if (w.LiczbaDolnychZRys == 0 && w.LiczbaGornychZRys == 0) {
-          w.LiczbaDolnychZRys = rp.nd;
-          w.LiczbaGornychZRys = rp.ng;
-        }
-        if (rp.nd > w.LiczbaDolnych || rp.ng > w.LiczbaGornych) {
-          startD = rp.nd;
-          startG = rp.ng;
+        PierwszeLiczby(w.LiczbaDolnychZRys, w.LiczbaGornychZRys, rp.nd, rp.ng);
+        if (WiecejPretow(w, rp.nd, rp.ng, startD, startG)) {
           ponownie = true;
           continue;
         }
@@ -131,13 +142,8 @@ bool TKalkulator::WymiarujPrzekrojZginany(bool zUgieciem) {
                  UgiecieGraniczneBiez, w.LiczbaDolnych, w.LiczbaGornych);
       ug.Wykonaj();
       if (StatusCzerwony) return PorazkaPunktu(-4);
-      if (w.LiczbaDolnychZUgiecia == 0 && w.LiczbaGornychZUgiecia == 0) {
-        w.LiczbaDolnychZUgiecia = ug.nd;
-        w.LiczbaGornychZUgiecia = ug.ng;
-      }
-      if (ug.nd > w.LiczbaDolnych || ug.ng > w.LiczbaGornych) {
-        startD = ug.nd;
-        startG = ug.ng;
+      PierwszeLiczby(w.LiczbaDolnychZUgiecia, w.LiczbaGornychZUgiecia, ug.nd, ug.ng);
+      if (WiecejPretow(w, ug.nd, ug.ng, startD, startG)) {
         ponownie = true;
         continue;
       }
@@ -147,9 +153,7 @@ bool TKalkulator::WymiarujPrzekrojZginany(bool zUgieciem) {
     if (Opcje.SguUgiecie && !zUgieciem) {
       w.LiczbaDolnychZUgiecia = GoraCalkowita(w.LiczbaDolnychZeZginania * w.StosunekUgieciaDolne);
       w.LiczbaGornychZUgiecia = GoraCalkowita(w.LiczbaGornychZeZginania * w.StosunekUgieciaGorne);
-      if (!(w.LiczbaDolnych >= w.LiczbaDolnychZUgiecia && w.LiczbaGornych >= w.LiczbaGornychZUgiecia)) {
-        startD = w.LiczbaDolnychZUgiecia;
-        startG = w.LiczbaGornychZUgiecia;
+      if (WiecejPretow(w, w.LiczbaDolnychZUgiecia, w.LiczbaGornychZUgiecia, startD, startG)) {
         ponownie = true;
         continue;
       }
@@ -178,20 +182,14 @@ bool TKalkulator::WymiarujPrzekrojSciskany(const std::string& kierunek) {
       if (StatusCzerwony) return PorazkaPunktu(-1);
       w.LiczbaDolnych = std::max(w.LiczbaDolnych, sc.nd);
       w.LiczbaGornych = std::max(w.LiczbaGornych, sc.ng);
-      if (w.LiczbaDolnychZeZginania == 0 && w.LiczbaGornychZeZginania == 0) {
-        w.LiczbaDolnychZeZginania = sc.nd;
-        w.LiczbaGornychZeZginania = sc.ng;
-      }
+      PierwszeLiczby(w.LiczbaDolnychZeZginania, w.LiczbaGornychZeZginania, sc.nd, sc.ng);
     }
     {
       TScinanie sc(*this);
       sc.Inicjuj(p, Beton, StalPodluzna, StalPoprzeczna, sily, Opcje.ProcentDoPodpory, w.LiczbaDolnych,
                  w.LiczbaGornych, false);
       sc.Wykonaj();
-      double s = 0.4;
-      if (0.75 * 0.9 * p.H < s) s = 0.75 * 0.9 * p.H;
-      if (sc.sPlus > 0 && sc.sPlus < s) s = sc.sPlus;
-      if (sc.sMinus > 0 && sc.sMinus < s) s = sc.sMinus;
+      double s = RozstawZeScinania(p.H, sc.sPlus, sc.sMinus);
       const double rho =
           (w.LiczbaDolnych * Pi * p.FiD * p.FiD + w.LiczbaGornych * Pi * p.FiG * p.FiG) / 4.0 / (p.Bw * p.H);
       const double fi = std::min(p.FiD, p.FiG);
@@ -201,13 +199,8 @@ bool TKalkulator::WymiarujPrzekrojSciskany(const std::string& kierunek) {
       w.RozstawStrzemion = s;
       w.GestoscStrzemion = std::max(sc.AswsPlus, sc.AswsMinus);
       if (StatusCzerwony) return PorazkaPunktu(-2);
-      if (w.LiczbaDolnychZeScinania == 0 && w.LiczbaGornychZeScinania == 0) {
-        w.LiczbaDolnychZeScinania = sc.nd;
-        w.LiczbaGornychZeScinania = sc.ng;
-      }
-      if (sc.nd > w.LiczbaDolnych || sc.ng > w.LiczbaGornych) {
-        startD = sc.nd;
-        startG = sc.ng;
+      PierwszeLiczby(w.LiczbaDolnychZeScinania, w.LiczbaGornychZeScinania, sc.nd, sc.ng);
+      if (WiecejPretow(w, sc.nd, sc.ng, startD, startG)) {
         ponownie = true;
         continue;
       }
@@ -217,13 +210,8 @@ bool TKalkulator::WymiarujPrzekrojSciskany(const std::string& kierunek) {
     if (!Opcje.SguRysy) return true;
     rp.Wykonaj();
     if (StatusCzerwony) return PorazkaPunktu(-3);
-    if (w.LiczbaDolnychZRys == 0 && w.LiczbaGornychZRys == 0) {
-      w.LiczbaDolnychZRys = rp.nd;
-      w.LiczbaGornychZRys = rp.ng;
-    }
-    if (rp.nd > w.LiczbaDolnych || rp.ng > w.LiczbaGornych) {
-      startD = rp.nd;
-      startG = rp.ng;
+    PierwszeLiczby(w.LiczbaDolnychZRys, w.LiczbaGornychZRys, rp.nd, rp.ng);
+    if (WiecejPretow(w, rp.nd, rp.ng, startD, startG)) {
       ponownie = true;
       continue;
     }

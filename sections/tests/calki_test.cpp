@@ -1,5 +1,6 @@
 // Property integrals of the section store against closed forms.
 #include <cmath>
+#include <numbers>
 
 #include "sections/tests/pomoc.h"
 
@@ -246,6 +247,27 @@ TEST_F(Calki, ObwodyZarysuIOtworu) {
   Element(0).LiczbaPunktowOtworu = 0;
   EXPECT_EQ(ObwodZarysu(true), 0);
   EXPECT_EQ(ObwodZarysu(false), 0);
+}
+
+// Principal axes from Mohr's circle: centre (Ix + Iy)/2, radius
+// sqrt(((Ix - Iy)/2)^2 + Ixy^2), angle atan2(-2 Ixy, Ix - Iy)/2.
+TEST(OsieGlowne, KoloMohra) {
+  struct {
+    long double Ix, Iy, Ixy, alfa, J1, J2;
+  } tab[] = {
+      {2, 1, 0, 0, 2, 1},                                   // already principal
+      {1, 2, 0, -std::numbers::pi_v<long double> / 2, 2, 1},  // on y: atan2(-0, -1) = -pi
+      {1, 1, 0.5L, -std::numbers::pi_v<long double> / 4, 1.5L, 0.5L},
+      {3, 1, 1, -std::numbers::pi_v<long double> / 8, 2 + std::sqrt(2.0L), 2 - std::sqrt(2.0L)},
+      {1, 1 - 1e-7L, 5e-7L, 0, 1 - 0.5e-7L + std::sqrt(0.25e-14L + 25e-14L),  // near-circle: no angle
+       1 - 0.5e-7L - std::sqrt(0.25e-14L + 25e-14L)},
+  };
+  for (const auto& p : tab) {
+    const TOsieGlowne o = OsieGlowne(p.Ix, p.Iy, p.Ixy);
+    EXPECT_NEAR(o.Alfa, p.alfa, 1e-15L) << p.Ix << " " << p.Iy << " " << p.Ixy;
+    EXPECT_NEAR(o.J1, p.J1, 1e-15L);
+    EXPECT_NEAR(o.J2, p.J2, 1e-15L);
+  }
 }
 
 }  // namespace

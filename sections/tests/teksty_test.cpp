@@ -52,6 +52,23 @@ TEST_F(Teksty, FormatWymiaru) {
   EXPECT_EQ(FormatujWymiar(2, 8, 2, 3.14159), "3,14");
 }
 
+// Exact halves of the last shown digit round up as in the system's number
+// conversions (0.125 is exact in binary; printf would give 0,12), and the
+// rounding of large values takes an exact half to the even neighbour.
+TEST_F(Teksty, ZaokraglenieJakWKonwersjachSystemu) {
+  EXPECT_EQ(FormatujWartoscZJednostka(2, "", 0.125), "0,13");
+  EXPECT_EQ(FormatujWartoscZJednostka(-1, "", 12345.0), "12340");   // 1234.5 tens -> 1234
+  EXPECT_EQ(FormatujWartoscZJednostka(-1, "", 12355.0), "12360");   // 1235.5 tens -> 1236
+  EXPECT_EQ(FormatujWymiar(2, 8, 2, 0.125), "0,13");
+  EXPECT_EQ(FormatujWymiar(0, 0, 0, 998.25), "998,3");  // one decimal, the exact half up
+  EXPECT_EQ(FormatujWymiar(0, 0, 0, -2.5e11), "-2,5000E+11");  // beyond 1e10: the exponent form
+  // General format, 4 significant digits: 12345 -> 1.235E4 (no "+", no padding).
+  EXPECT_EQ(FormatG4(12345), "1,235E4");
+  EXPECT_EQ(FormatG4(0.125), "0,125");
+  EXPECT_EQ(FormatG4(2.5), "2,5");
+  EXPECT_EQ(FormatG4(1.00005), "1");
+}
+
 TEST_F(Teksty, FiltrKlawiszy) {
   for (char c : std::string("0123456789,.\b\r")) {
     char k = c;

@@ -12,22 +12,12 @@
 #include <QImage>
 
 #include "ui/bitmap.h"
+#include "ui/tests/pomoc.h"
 
 using namespace ui;
+using namespace ui::testy;
 
 namespace {
-
-std::string FolderTestu(const std::string& nazwa) {
-  std::filesystem::path p = std::filesystem::path(QD6_TEST_WORK_DIR) / "grafika" / nazwa;
-  std::filesystem::remove_all(p);
-  std::filesystem::create_directories(p);
-  return p.string();
-}
-
-std::vector<std::uint8_t> Bajty(const std::string& plik) {
-  std::ifstream f(plik, std::ios::binary);
-  return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
 
 std::uint32_t U32(const std::vector<std::uint8_t>& b, std::size_t o) {
   return b[o] | (b[o + 1] << 8) | (b[o + 2] << 16) | (static_cast<std::uint32_t>(b[o + 3]) << 24);

@@ -10,17 +10,12 @@
 #include "ui/bitmap.h"
 #include "ui/canvas_image.h"
 #include "ui/rysowanie.h"
+#include "ui/tests/pomoc.h"
 
 using namespace ui;
+using namespace ui::testy;
 
 namespace {
-
-std::string FolderTestu(const std::string& nazwa) {
-  std::filesystem::path p = std::filesystem::path(QD6_TEST_WORK_DIR) / "grafika" / nazwa;
-  std::filesystem::remove_all(p);
-  std::filesystem::create_directories(p);
-  return p.string();
-}
 
 // The pixels of a rectangle of the canvas as text: '#' black, '.' white,
 // '?' anything else.

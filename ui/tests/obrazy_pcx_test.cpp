@@ -10,22 +10,12 @@
 
 #include "ui/bitmap.h"
 #include "ui/pcx.h"
+#include "ui/tests/pomoc.h"
 
 using namespace ui;
+using namespace ui::testy;
 
 namespace {
-
-std::string FolderTestu(const std::string& nazwa) {
-  std::filesystem::path p = std::filesystem::path(QD6_TEST_WORK_DIR) / "grafika" / nazwa;
-  std::filesystem::remove_all(p);
-  std::filesystem::create_directories(p);
-  return p.string();
-}
-
-std::vector<std::uint8_t> Bajty(const std::string& plik) {
-  std::ifstream f(plik, std::ios::binary);
-  return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
 
 // The 128-byte header for a width x height picture, byte by byte.
 std::vector<std::uint8_t> Naglowek(int w, int h, int bajtyNaLinie) {

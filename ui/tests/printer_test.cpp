@@ -11,17 +11,12 @@
 #include <QImage>
 
 #include "ui/printer.h"
+#include "ui/tests/pomoc.h"
 
 using namespace ui;
+using namespace ui::testy;
 
 namespace {
-
-std::string FolderTestu(const std::string& nazwa) {
-  std::filesystem::path p = std::filesystem::path(QD6_TEST_WORK_DIR) / "grafika" / nazwa;
-  std::filesystem::remove_all(p);
-  std::filesystem::create_directories(p);
-  return p.string();
-}
 
 std::string Tresc(const std::string& plik) {
   std::ifstream f(plik, std::ios::binary);

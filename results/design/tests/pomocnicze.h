@@ -1,11 +1,12 @@
 #pragma once
-// Shared helpers of the calculator tests: a private work folder per test and
-// the loaded formula library.
+// Shared helpers of the calculator tests: a private work folder per test, the
+// loaded formula library and the rectangular section of the check tests.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
+#include "results/design/kalkulator_model.h"
 #include "results/design/strakon_biblioteka.h"
 
 namespace qd6::zelbet::test {
@@ -19,6 +20,20 @@ inline std::string FolderTestu() {
   std::filesystem::create_directories(p);
   return p.string();
 }
+
+// Rectangle 0.30 x 0.50, covers 0.03, φ16 bottom, φ16 top, 2φ8 stirrups,
+// B25 and 34GS (fyd 350, ftk 550 MPa).
+struct Dane {
+  TPrzekrojZelbetowy P{0.3, 0.3, 0.3, 0, 0, 0.5, 0.03, 0.03, 0.016, 0.016, 0.008, 2, 6};
+  TBetonKalkulatora B;
+  TStalZbrojeniowa S, Sw;
+  Dane() {
+    UstawBetonKlasy(2, "B25", B);
+    B.AlfaC = 1.0;
+    UstawStal(10, S);
+    UstawStal(0, Sw);
+  }
+};
 
 // The real libStrakon.so of the program folder, loaded once.
 inline const TFunkcjeStrakon& Biblioteka() {

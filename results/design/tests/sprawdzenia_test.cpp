@@ -20,19 +20,7 @@ namespace {
 
 constexpr double Pi = std::numbers::pi;
 
-// Rectangle 0.30 x 0.50, covers 0.03, φ16 bottom, φ16 top, 2φ8 stirrups,
-// B25 and 34GS (fyd 350, ftk 550 MPa).
-struct Dane {
-  TPrzekrojZelbetowy P{0.3, 0.3, 0.3, 0, 0, 0.5, 0.03, 0.03, 0.016, 0.016, 0.008, 2, 6};
-  TBetonKalkulatora B;
-  TStalZbrojeniowa S, Sw;
-  Dane() {
-    UstawBetonKlasy(2, "B25", B);
-    B.AlfaC = 1.0;
-    UstawStal(10, S);
-    UstawStal(0, Sw);
-  }
-};
+using test::Dane;
 
 class Sprawdzenia : public ::testing::Test {
  protected:

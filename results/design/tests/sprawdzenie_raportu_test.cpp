@@ -7,17 +7,7 @@
 namespace qd6::zelbet {
 namespace {
 
-struct Dane {
-  TPrzekrojZelbetowy P{0.3, 0.3, 0.3, 0, 0, 0.5, 0.03, 0.03, 0.016, 0.016, 0.008, 2, 6};
-  TBetonKalkulatora B;
-  TStalZbrojeniowa S, Sw;
-  Dane() {
-    UstawBetonKlasy(2, "B25", B);
-    B.AlfaC = 1.0;
-    UstawStal(10, S);
-    UstawStal(0, Sw);
-  }
-};
+using test::Dane;
 
 TEST(SprawdzenieRaportu, TorsionVariantMarksNoTorsionAndCountsWithTheLargerDiameter) {
   Dane d;

@@ -1,0 +1,89 @@
+// Derived solver files, node numbering and solver input records of a plate
+// of 200 x 200 quadrilaterals (40,401 nodes), as the calculate command makes
+// them after the checks. Target: under 2 s for the whole hand-off.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "editor/edytor.h"
+#include "editor/komunikaty.h"
+#include "editor/obliczenia/obliczenia.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace qd6;
+using namespace qd6::edytor;
+
+constexpr int Pol = 200;
+constexpr int Bok = Pol + 1;
+
+void ZbudujPlyte() {
+  Edytor& e = NowyStanEdytora();
+  NowyStanObliczen();
+  fs::path dir = fs::path(QD6_BENCH_WORK_DIR) / "obliczenia";
+  fs::create_directories(dir);
+  UstawZadanie((dir / "Plyta").string());
+  UstawObslugeKomunikatow([](const Komunikat&) { return true; });
+  TNaglowekZadania& h = e.Naglowek();
+  h.TypModelu = 9;
+  for (int j = 0; j < Bok; ++j)
+    for (int i = 0; i < Bok; ++i) e.WspolrzedneWezlow.push_back({0.5 * i, 0.5 * j, 0});
+  for (int j = 0; j < Pol; ++j)
+    for (int i = 0; i < Pol; ++i) {
+      TElementPlaski el{};
+      const int w = j * Bok + i + 1;
+      el.Wezly[0] = w;
+      el.Wezly[1] = w + 1;
+      el.Wezly[2] = w + Bok + 1;
+      el.Wezly[3] = w + Bok;
+      el.Material = 1;
+      el.Grubosc = 1;
+      e.ElementyPlaskie.push_back(el);
+    }
+  h.LiczbaWezlow = static_cast<std::int32_t>(e.WspolrzedneWezlow.size());
+  h.LiczbaPlaskich = static_cast<std::int32_t>(e.ElementyPlaskie.size());
+}
+
+// The road of a connected model: levels from the best starting node.
+void BM_PlytaPoziomami(benchmark::State& state) {
+  ZbudujPlyte();
+  std::int32_t pasmo = 0;
+  for (auto _ : state) {
+    bool stop = false, ok = false;
+    PodzielPretyZPrzegubami(stop);
+    UtworzTabliceWezlowElementow();
+    pasmo = PasmoTablicy();
+    std::int32_t luzny = 0;
+    NumeracjaOdWezlaPoczatkowego(pasmo, luzny);
+    ZapiszDaneDlaSolvera(ok);
+    benchmark::DoNotOptimize(ok);
+  }
+  state.counters["pasmo"] = pasmo;
+  state.counters["wezly"] = StanEdytora().Naglowek().LiczbaWezlowSolvera;
+}
+BENCHMARK(BM_PlytaPoziomami)->Unit(benchmark::kMillisecond);
+
+// The road of a model of several regions: along the longest axis, then the
+// pair exchanges.
+void BM_PlytaWgOsiIZamiany(benchmark::State& state) {
+  ZbudujPlyte();
+  std::int32_t pasmo = 0;
+  for (auto _ : state) {
+    bool stop = false, ok = false;
+    PodzielPretyZPrzegubami(stop);
+    UtworzTabliceWezlowElementow();
+    pasmo = PasmoTablicy();
+    StanObliczen().OsNajwiekszegoWymiaru = OsNajwiekszegoZakresu();
+    PrzenumerujWgOsi(pasmo);
+    ZawezPasmo(pasmo);
+    ZapiszDaneDlaSolvera(ok);
+    benchmark::DoNotOptimize(ok);
+  }
+  state.counters["pasmo"] = pasmo;
+}
+BENCHMARK(BM_PlytaWgOsiIZamiany)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,260 @@
+// Checks before calculation: load cases and the files of loads, and the lone
+// bars that touch nothing else.
+#include <algorithm>
+#include <filesystem>
+
+#include "common/komunikat.h"
+#include "common/rekordy_obciazen.h"
+#include "common/zadanie_pliki.h"
+#include "editor/edytor.h"
+#include "editor/komunikaty.h"
+#include "editor/obliczenia/obliczenia.h"
+#include "editor/obliczenia/wspolne.h"
+
+namespace qd6::edytor {
+
+namespace {
+
+// One file of loads: its records are valid when their element, type and
+// case fields lie within the model; invalid ones are removed and the case
+// flags of the kind follow the records that remain.
+template <class T>
+void SprawdzPlikObciazen(const PlikZadania& plik, std::vector<TSchematObciazen>& war, std::int32_t N,
+                         std::uint8_t TSchematObciazen::*flaga, const char* komunikat,
+                         const std::function<bool(const T&)>& poprawnyElement, std::int32_t T::*schemat,
+                         bool aktualizujFlagi, const std::function<std::uint8_t(const T&)>& wartoscFlagi = {}) {
+  std::vector<std::uint8_t> oznaczony(N + 1, 0);
+  if (plik.Istnieje()) {
+    std::vector<T> rekordy, dobre;
+    CzytajRekordy(plik, rekordy);
+    bool zle = false;
+    for (const T& r : rekordy) {
+      const std::int32_t k = r.*schemat;
+      const bool dobrySchemat = k >= 1 && k <= N;
+      if (dobrySchemat) oznaczony[k] = 1;
+      if (dobrySchemat && poprawnyElement(r)) dobre.push_back(r);
+      else zle = true;
+    }
+    if (zle) {
+      for (std::int32_t i = 0; i < N; ++i) war[i].*flaga = 0;
+      for (const T& r : dobre) war[r.*schemat - 1].*flaga = wartoscFlagi ? wartoscFlagi(r) : 1;
+      ZapiszLubUsun(plik, dobre);
+      KomunikatEdytora("UWAGA", komunikat, "", "OK");
+    }
+  }
+  if (aktualizujFlagi)
+    for (std::int32_t i = 0; i < N; ++i)
+      if (!oznaczony[i + 1]) war[i].*flaga = 0;
+}
+
+}  // namespace
+
+bool SaSilyRuchomeWObszarze(std::int32_t schemat, double xmin, double xmax, double ymin, double ymax) {
+  const PlikZadania& sru = StanEdytora().Pliki().SRU;
+  if (!sru.Istnieje()) return true;
+  std::vector<TSilaRuchoma> r;
+  CzytajRekordy(sru, r);
+  for (const TSilaRuchoma& s : r)
+    if (s.Schemat == schemat && s.Punkt[0] >= xmin && s.Punkt[0] <= xmax && s.Punkt[1] >= ymin && s.Punkt[1] <= ymax)
+      return true;
+  return false;
+}
+
+bool SprawdzObciazenia() {
+  Edytor& e = StanEdytora();
+  StanObliczenEdytora& s = StanObliczen();
+  TNaglowekZadania& h = e.Naglowek();
+  PlikiZadania& pl = e.Pliki();
+  // 1.
+  if (!pl.WAR.Istnieje()) {
+    h.LiczbaSchematow = 0;
+    return false;
+  }
+  // 2.
+  std::vector<TSchematObciazen> war;
+  CzytajRekordy(pl.WAR, war);
+  const std::int32_t N = std::min<std::int32_t>(h.LiczbaSchematow, static_cast<std::int32_t>(war.size()));
+  std::int32_t G = 0;
+  for (const auto& w : war)
+    for (std::uint8_t g : w.GrupyWykluczen) G = std::max<std::int32_t>(G, g);
+  // 3. Attributes.
+  if (N > 0 && std::all_of(war.begin(), war.begin() + N, [](const TSchematObciazen& w) { return w.Atrybut == 0; })) {
+    for (std::int32_t i = 0; i < N; ++i) war[i].Atrybut = 1;
+    KomunikatyEdytora().PokazujInformacje = false;
+    KomunikatEdytora("INFORMACJA", "Wszystkim schematom zadano atrybut Stałe", "", "OK");
+    for (std::size_t i = 0; i < war.size(); ++i) pl.WAR.Zapisz(static_cast<std::int64_t>(i), war[i]);
+  }
+  // 4. Self-weight.
+  std::int32_t S = 0, C = 0;
+  for (std::int32_t i = 0; i < N; ++i)
+    if (war[i].Grawitacja[0] != 0 || war[i].Grawitacja[1] != 0 || war[i].Grawitacja[2] != 0) {
+      ++S;
+      if (war[i].Atrybut == 1) ++C;
+    }
+  if (S == 0 && NajwiekszyMaterial() > 0 && (NajwiekszyPrzekroj() > 0 || NajwiekszaGrubosc() > 0) &&
+      !(N == 1 && war[0].Naciagi))
+    KomunikatEdytora("UWAGA", "Nie ma obciążenia ciężarem własnym", "", "OK");
+  if (C > 1) {
+    if (KomunikatEdytora("PYTANIE", "Liczba schematów z ciężarem własnym: " + std::to_string(C),
+                         "Zadać im atrybut Warunkowe? (grupa " + std::to_string(G + 1) + ")", "Tak", "Nie")) {
+      for (auto& w : war)
+        if (w.Grawitacja[2] != 0 || w.Przemieszczenia == 4) {
+          w.Atrybut = 3;
+          w.GrupyWykluczen[0] = static_cast<std::uint8_t>(G + 1);
+        }
+      pl.WAR.ZapiszWszystkie(war);
+    }
+  }
+  // 5. Files of loads.
+  const std::int32_t nW = e.LiczbaWezlow(), nP = e.LiczbaPretow(), nE = e.LiczbaPlaskich();
+  const std::int64_t tyl = pl.TYL.Istnieje() ? pl.TYL.LiczbaRekordow() : 0;
+  SprawdzPlikObciazen<TSilaSkupiona>(
+      pl.SKU, war, N, &TSchematObciazen::SilySkupione, "Zmieniono układ sił skupionych",
+      [&](const TSilaSkupiona& r) { return r.Wezel >= 1 && r.Wezel <= nW; }, &TSilaSkupiona::Schemat, false);
+  SprawdzPlikObciazen<TObcLiniowe>(
+      pl.LIB, war, N, &TSchematObciazen::LinioweNaPretach, "Zmieniono układ sił liniowych",
+      [&](const TObcLiniowe& r) { return r.Element <= nP && r.Typ <= tyl; }, &TObcLiniowe::Schemat, true);
+  SprawdzPlikObciazen<TObcLiniowe>(
+      pl.LIP, war, N, &TSchematObciazen::LinioweNaKrawedziach, "Zmieniono układ sił liniowych",
+      [&](const TObcLiniowe& r) { return r.Wezel1 >= 1 && r.Wezel1 <= nW && r.Wezel2 <= nW && r.Typ <= tyl; },
+      &TObcLiniowe::Schemat, true);
+  if (h.TypModelu != 7) {
+    if ((h.TypModelu == 9 || h.TypModelu == 10) && pl.TYC.Istnieje()) {
+      std::vector<TTypObcCiaglego> tyc;
+      CzytajRekordy(pl.TYC, tyc);
+      const int wazny = h.TypModelu == 9 ? 1 : 3;
+      for (auto& t : tyc) {
+        if (t.Rodzaj == wazny && t.P[3] == 0) {
+          t.P[1] = 0;
+          t.P[3] = 2.0f;
+        } else if (t.Rodzaj == 1) {
+          t.P[1] = 0;
+        }
+      }
+      pl.TYC.ZapiszWszystkie(tyc);
+    }
+    const std::int64_t tyc = pl.TYC.Istnieje() ? pl.TYC.LiczbaRekordow() : 0;
+    SprawdzPlikObciazen<TCisnienie>(
+        pl.CIS, war, N, &TSchematObciazen::Ciagle, "Zmieniono układ obciążeń ciągłych",
+        [&](const TCisnienie& r) { return r.Element <= nE && r.Typ <= tyc; }, &TCisnienie::Schemat, true);
+  }
+  SprawdzPlikObciazen<TTemperatura>(
+      pl.TEM, war, N, &TSchematObciazen::Temperatury, "Zmieniono układ temperatur",
+      [&](const TTemperatura& r) { return std::abs(r.Wezel) <= nW; }, &TTemperatura::Schemat, true);
+  SprawdzPlikObciazen<TSkurcz>(
+      pl.SKB, war, N, &TSchematObciazen::SkurczPretow, "Zmieniono układ skurczów",
+      [&](const TSkurcz& r) { return r.Element <= nP; }, &TSkurcz::Schemat, true);
+  SprawdzPlikObciazen<TSkurcz>(
+      pl.SKP, war, N, &TSchematObciazen::SkurczPlaskich, "Zmieniono układ skurczów",
+      [&](const TSkurcz& r) { return r.Element <= nE; }, &TSkurcz::Schemat, true);
+  SprawdzPlikObciazen<TNaciag>(
+      pl.MON, war, N, &TSchematObciazen::Naciagi, "Zmieniono układ naciągów",
+      [&](const TNaciag& r) { return r.Pret <= nP; }, &TNaciag::Schemat, true);
+  {
+    std::vector<TOpisPodpory> ptx;
+    if (pl.PTX.Istnieje()) CzytajRekordy(pl.PTX, ptx);
+    if (e.PodporyWezlow.empty() && !pl.PTX.Istnieje()) {
+      pl.PRW.Usun();
+      for (auto& w : war) w.Przemieszczenia = 0;
+    } else {
+      std::vector<std::uint8_t> podparty(std::max(nW, 0) + 1, 0);
+      for (const auto& p : e.PodporyWezlow)
+        if (p.Wezel >= 1 && p.Wezel <= nW) podparty[p.Wezel] = 1;
+      for (const auto& p : ptx)
+        if (p.Wezel >= 1 && p.Wezel <= nW) podparty[p.Wezel] = 1;
+      SprawdzPlikObciazen<TPrzemieszczenieWymuszone>(
+          pl.PRW, war, N, &TSchematObciazen::Przemieszczenia, "Zmieniono układ przemieszczeń wstępnych",
+          [&](const TPrzemieszczenieWymuszone& r) { return r.Wezel >= 1 && r.Wezel <= nW && podparty[r.Wezel]; },
+          &TPrzemieszczenieWymuszone::Schemat, true,
+          [](const TPrzemieszczenieWymuszone& r) { return static_cast<std::uint8_t>(r.Rodzaj); });
+    }
+  }
+  // 6. Load cases without loads.
+  double xmin = 1e20, xmax = -1e20, ymin = 1e20, ymax = -1e20;
+  if (pl.SRU.Istnieje())
+    for (const TWezel& w : e.WspolrzedneWezlow) {
+      xmin = std::min(xmin, w.x);
+      xmax = std::max(xmax, w.x);
+      ymin = std::min(ymin, w.y);
+      ymax = std::max(ymax, w.y);
+    }
+  s.PrzypadkiBezObciazen.clear();
+  for (std::int32_t i = 0; i < N; ++i) {
+    const TSchematObciazen& w = war[i];
+    bool bez;
+    if (w.SilyRuchome) {
+      bez = !SaSilyRuchomeWObszarze(i + 1, xmin, xmax, ymin, ymax);
+    } else {
+      bez = w.Grawitacja[0] == 0 && w.Grawitacja[1] == 0 && w.Grawitacja[2] == 0 && w.Obroty == 0 &&
+            w.Przyspieszenie == 0 && !w.SilySkupione && !w.LinioweNaPretach && !w.LinioweNaKrawedziach &&
+            !w.Ciagle && !w.SkurczPretow && !w.SkurczPlaskich && !w.Naciagi && !w.Przemieszczenia &&
+            !w.SilyPolowe && !w.Temperatury && !w.SilyJednostkowe &&
+            !SaSilyRuchomeWObszarze(i + 1, xmin, xmax, ymin, ymax);
+    }
+    if (bez) s.PrzypadkiBezObciazen.push_back(i + 1);
+  }
+  if (!s.PrzypadkiBezObciazen.empty()) {
+    if (KomunikatEdytora("PYTANIE",
+                         "Liczba schematów bez obciążeń (" + std::to_string(s.PrzypadkiBezObciazen.size()) + ")",
+                         "Usunąć?", "Tak", "Nie") &&
+        s.Okno.UsunObciazenia)
+      s.Okno.UsunObciazenia();
+  } else if (std::filesystem::exists(e.zadanie.Sciezka("ZES"))) {
+    for (std::size_t i = 0; i < war.size(); ++i) pl.WAR.Zapisz(static_cast<std::int64_t>(i), war[i]);
+  } else {
+    pl.WAR.ZapiszWszystkie(war);
+  }
+  s.PrzypadkiBezObciazen.clear();
+  e.Obciazenia.Wyczysc();
+  return true;
+}
+
+std::uint8_t SprawdzSamotnePrety(std::uint8_t kod) {
+  Edytor& e = StanEdytora();
+  StanObliczenEdytora& s = StanObliczen();
+  const int typ = e.TypModelu();
+  const bool tylkoBelki = s.Okno.TylkoBelki && s.Okno.TylkoBelki();
+  if (!((typ >= 1 && typ <= 6) || (typ == 10 && tylkoBelki))) return kod;
+  const std::int32_t nW = static_cast<std::int32_t>(e.WspolrzedneWezlow.size());
+  std::vector<std::int32_t> polaczenia(nW + 1, 0);
+  auto dodaj = [&](std::int32_t w) {
+    if (w >= 1 && w <= nW) ++polaczenia[w];
+  };
+  for (const TPret& p : e.ElementyPretowe)
+    if (p.Wezel1 > 0) {
+      dodaj(p.Wezel1);
+      dodaj(p.Wezel2);
+    }
+  for (const TPodpora& p : e.PodporyWezlow) dodaj(p.Wezel);
+  if (e.Pliki().WIE.Istnieje()) {
+    std::vector<TZwolnienieStopni> wie;
+    CzytajRekordy(e.Pliki().WIE, wie);
+    for (const auto& w : wie) dodaj(w.Wezel);
+  }
+  e.ZbiorWyboru.clear();
+  for (std::int32_t n = 1; n <= nW; ++n) {
+    if (polaczenia[n] != 1) continue;
+    for (std::size_t i = 0; i < e.ElementyPretowe.size(); ++i) {
+      const TPret& p = e.ElementyPretowe[i];
+      if (p.Wezel1 <= 0 || (p.Wezel1 != n && p.Wezel2 != n)) continue;
+      const std::int32_t inny = p.Wezel1 == n ? p.Wezel2 : p.Wezel1;
+      if (inny >= 1 && inny <= nW && polaczenia[inny] == 1) {
+        e.ZbiorWyboru.push_back(static_cast<std::int32_t>(i + 1));
+        polaczenia[n] = polaczenia[inny] = 2;
+        break;
+      }
+    }
+  }
+  if (e.ZbiorWyboru.empty()) return kod;
+  Wyroznij(Wyroznienie::KierunkiPrzekrojow);
+  if (KomunikatEdytora("BŁĄD", "Samotne elementy", "Usunąć?", "Tak", "Nie")) {
+    for (std::int32_t b : e.ZbiorWyboru) e.ElementyPretowe[b - 1].Wezel1 = -std::abs(e.ElementyPretowe[b - 1].Wezel1);
+    kod = 1;
+  } else {
+    kod = 2;
+  }
+  e.ZbiorWyboru.clear();
+  return kod;
+}
+
+}  // namespace qd6::edytor

@@ -1,0 +1,256 @@
+// Checks before calculation: bar hinges, line and object hinges, the minimum
+// bar length, supports, wall supports and the layers of the subsoil.
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "common/rekordy_podpor.h"
+#include "common/zadanie_pliki.h"
+#include "editor/edytor.h"
+#include "editor/komunikaty.h"
+#include "editor/model.h"
+#include "editor/obliczenia/obliczenia.h"
+#include "editor/obliczenia/wspolne.h"
+
+namespace qd6::edytor {
+
+namespace {
+
+// The edges of the plane-element mesh, each once (node a below node b).
+void ZbudujKrawedzie() {
+  const Edytor& e = StanEdytora();
+  std::set<std::pair<std::int32_t, std::int32_t>> k;
+  for (const TElementPlaski& el : e.ElementyPlaskie) {
+    if (el.Wezly[0] <= 0) continue;
+    int n = 0;
+    while (n < 5 && el.Wezly[n] > 0) ++n;
+    for (int i = 0; i < n; ++i) {
+      std::int32_t a = el.Wezly[i], b = el.Wezly[(i + 1) % n];
+      if (a > b) std::swap(a, b);
+      if (a != b) k.insert({a, b});
+    }
+  }
+  StanObliczen().KrawedzieSiatki.assign(k.begin(), k.end());
+}
+
+// Flags the ends of mesh edges that lie along a hinge line (both ends carry a
+// hinge) where fewer than three plane elements meet.
+void ZaznaczWezlyHinge(const std::vector<std::int32_t>& wezlyPrzegubow) {
+  const Edytor& e = StanEdytora();
+  StanObliczenEdytora& s = StanObliczen();
+  const std::int32_t nW = e.LiczbaWezlow();
+  std::vector<std::int32_t> ile(nW + 1, 0);
+  for (const TElementPlaski& el : e.ElementyPlaskie)
+    for (std::int32_t w : el.Wezly)
+      if (w >= 1 && w <= nW) ++ile[w];
+  std::set<std::int32_t> przeguby(wezlyPrzegubow.begin(), wezlyPrzegubow.end());
+  auto dodaj = [&](std::int32_t w) {
+    if (w >= 1 && w <= nW && ile[w] < 3 &&
+        std::find(s.ZaznaczoneWezly.begin(), s.ZaznaczoneWezly.end(), w) == s.ZaznaczoneWezly.end())
+      s.ZaznaczoneWezly.push_back(w);
+  };
+  for (const auto& [a, b] : s.KrawedzieSiatki)
+    if (przeguby.count(a) && przeguby.count(b)) {
+      dodaj(a);
+      dodaj(b);
+    }
+}
+
+}  // namespace
+
+std::uint8_t SprawdzPrzegubyIPodpory(double& najkrotszy) {
+  Edytor& e = StanEdytora();
+  StanObliczenEdytora& s = StanObliczen();
+  TNaglowekZadania& h = e.Naglowek();
+  PlikiZadania& pl = e.Pliki();
+  const std::int32_t nW = e.LiczbaWezlow();
+  auto wNodze = [&](std::int32_t w) { return w >= 1 && w <= nW; };
+  std::uint8_t kod = 0;
+  najkrotszy = 1e20;
+
+  if (!e.ElementyPretowe.empty() && pl.TYG.Istnieje()) {
+    std::vector<TTypPrzegubu> typy;
+    CzytajRekordy(pl.TYG, typy);
+    auto rodzaj = [&](std::uint8_t k) -> int { return k >= 1 && k <= typy.size() ? typy[k - 1].Rodzaj : 0; };
+    // 1. Bar hinges at the contact with a shell.
+    std::vector<std::int32_t> konce(nW + 1, 0);
+    std::vector<std::uint8_t> naPlaskim(nW + 1, 0);
+    for (const TPret& p : e.ElementyPretowe) {
+      if (wNodze(std::abs(p.Wezel1))) ++konce[std::abs(p.Wezel1)];
+      if (wNodze(p.Wezel2)) ++konce[p.Wezel2];
+    }
+    for (const TElementPlaski& el : e.ElementyPlaskie)
+      for (std::int32_t w : el.Wezly)
+        if (wNodze(w)) naPlaskim[w] = 1;
+    bool zle = false;
+    for (const TPret& p : e.ElementyPretowe)
+      for (int k = 0; k < 2; ++k) {
+        const std::uint8_t c = k == 0 ? p.Koniec1 : p.Koniec2;
+        const std::int32_t w = k == 0 ? std::abs(p.Wezel1) : p.Wezel2;
+        if (c < 1 || c > 99 || !wNodze(w)) continue;
+        if (konce[w] == 1 && naPlaskim[w] && h.TypModelu == 10 && rodzaj(c) != 8) zle = true;
+      }
+    if (zle) {
+      KomunikatEdytora("UWAGA", "Przeguby belkowe są na styku z powłoką", "Zamień je na przeguby obiektowe", "OK");
+      return 15;
+    }
+    // 2. Hinge types no longer needed.
+    const bool kody = std::any_of(e.ElementyPretowe.begin(), e.ElementyPretowe.end(),
+                                  [](const TPret& p) { return p.Koniec1 != 0 || p.Koniec2 != 0; });
+    if (!kody && !pl.PGO.Istnieje()) pl.TYG.Usun();
+    // 3. Minimum length and nodes where every bar is hinged.
+    if (pl.TYG.Istnieje()) {
+      if (h.DlugoscMinimalna == 0) {
+        const bool plaskie = (h.TypModelu >= 7 && h.TypModelu <= 9) ||
+                             (h.TypModelu >= 10 && !e.ElementyPlaskie.empty());
+        h.DlugoscMinimalna = plaskie ? 0.01f : 0.1f;
+      }
+      std::vector<std::int32_t> pretow(nW + 1, 0), przegubowych(nW + 1, 0);
+      for (const TPret& p : e.ElementyPretowe) {
+        if (p.Wezel1 <= 0) continue;
+        const double L = Odleglosc(WezelModelu(p.Wezel1), WezelModelu(p.Wezel2));
+        if (L < h.DlugoscMinimalna) {
+          kod = 7;
+          najkrotszy = std::min(najkrotszy, L);
+        }
+        for (int k = 0; k < 2; ++k) {
+          const std::int32_t w = k == 0 ? p.Wezel1 : p.Wezel2;
+          const std::uint8_t c = k == 0 ? p.Koniec1 : p.Koniec2;
+          if (!wNodze(w)) continue;
+          ++pretow[w];
+          if (c >= 1 && c <= 99 && rodzaj(c) < 8) ++przegubowych[w];
+        }
+      }
+      for (std::int32_t w = 1; w <= nW; ++w) {
+        if (pretow[w] == 0 || pretow[w] != przegubowych[w]) continue;
+        for (TPret& p : e.ElementyPretowe) {
+          if (p.Wezel1 <= 0) continue;
+          if (p.Wezel1 == w) {
+            p.Koniec1 = 0;
+            break;
+          }
+          if (p.Wezel2 == w) {
+            p.Koniec2 = 0;
+            break;
+          }
+        }
+      }
+    }
+  }
+  // 4. Line hinges of plates and walls.
+  if (pl.PGP.Istnieje()) {
+    s.ZaznaczoneWezly.clear();
+    ZbudujKrawedzie();
+    std::vector<TPrzegubLiniowy> pgp;
+    CzytajRekordy(pl.PGP, pgp);
+    std::vector<std::int32_t> w;
+    for (const auto& r : pgp) w.push_back(r.Wezel);
+    ZaznaczWezlyHinge(w);
+    if (!s.ZaznaczoneWezly.empty()) return 11;
+  }
+  // 5. Object hinges.
+  if (pl.PGO.Istnieje()) {
+    s.ZaznaczoneWezly.clear();
+    ZbudujKrawedzie();
+    std::vector<TPrzegubObiektowy> pgo;
+    CzytajRekordy(pl.PGO, pgo);
+    const std::int64_t typow = pl.TYG.Istnieje() ? pl.TYG.LiczbaRekordow() : 0;
+    bool brakTypu = false;
+    std::vector<std::int32_t> w;
+    for (const auto& r : pgo) {
+      w.push_back(r.Wezel);
+      if (r.Typ > typow) brakTypu = true;
+    }
+    if (brakTypu) return 111;
+    ZaznaczWezlyHinge(w);
+    if (!s.ZaznaczoneWezly.empty()) return 11;
+  }
+  // 6. Write-back of the subsoil of the elements.
+  const bool podlozeZ = !s.PodlozeElementow.empty();
+  if (podlozeZ) pl.EGR.ZapiszWszystkie(s.PodlozeElementow);
+  // 7. Supports.
+  if (h.LiczbaPodpor > 0) {
+    std::vector<TTypPodpory> typy;
+    CzytajRekordy(pl.TYP, typy);
+    bool sztywne[3] = {false, false, false}, podatne[3] = {false, false, podlozeZ};
+    bool usun = false;
+    std::uint8_t kodPodpor = 0;
+    for (TPodpora& p : e.PodporyWezlow) {
+      if (p.Wezel > nW) {
+        p.Wezel = 0;  // PrzepiszPodpory drops it
+        usun = true;
+        continue;
+      }
+      const int K = p.Typ >= 1 && p.Typ <= typy.size() ? typy[p.Typ - 1].Rodzaj : 0;
+      for (int i = 0; i < 3; ++i) {
+        if (K == 1 && p.Stopnie[i]) sztywne[i] = true;
+        if (K == 2 && p.Stopnie[i]) podatne[i] = true;
+      }
+      if ((K == 3 || K == 4) && typy[p.Typ - 1].DolnyPodatnyZ) podatne[2] = true;
+      if (p.Scienna) {
+        const TWezel w = WezelModelu(p.Wezel);
+        auto plan = [&](std::int32_t n) {
+          if (n == 0) return 0.0;
+          const TWezel q = WezelModelu(n);
+          return std::hypot(q.x - w.x, q.y - w.y);
+        };
+        if (plan(p.Wezly[0]) + plan(p.Wezly[1]) == 0) {
+          kodPodpor = 12;
+          s.ZleScianyPodpor.push_back(p.Wezel);
+        }
+      }
+    }
+    if (usun) {
+      PrzepiszPodpory();
+      KomunikatEdytora("UWAGA", "Zmieniono układ podporowy", "", "OK");
+    }
+    bool oba = false;
+    for (int i = 0; i < 3; ++i) oba = oba || (sztywne[i] && podatne[i]);
+    if (oba && !pl.ZMP.Istnieje() && !pl.ZMG.Istnieje())
+      KomunikatEdytora("UWAGA", "Układ podporowy sztywny i podatny", "Wyniki mogą być niepoprawne", "OK");
+    if (kodPodpor == 12) return 12;
+  }
+  // 8. Support texts.
+  if (pl.PTX.Istnieje()) {
+    std::vector<TOpisPodpory> ptx;
+    CzytajRekordy(pl.PTX, ptx);
+    std::vector<TOpisPodpory> dobre;
+    for (const auto& r : ptx)
+      if (r.Wezel <= nW) dobre.push_back(r);
+    if (dobre.size() != ptx.size()) {
+      ZapiszLubUsun(pl.PTX, dobre);
+      KomunikatEdytora("UWAGA", "Zmieniono układ podporowy", "", "OK");
+    }
+  }
+  // 9. Subsoil layers: depths grow within one description.
+  if (pl.EGR.Istnieje()) {
+    if (!pl.TGR.Istnieje()) return 14;
+    std::vector<TPodloze> tgr;
+    CzytajRekordy(pl.TGR, tgr);
+    s.BiezacePodloze = TPodloze{};
+    s.BiezacePodloze.Numer = 1;
+    for (const TPodloze& t : tgr) {
+      if (t.Numer == s.BiezacePodloze.Numer && t.Wartosc56 < s.BiezacePodloze.Wartosc56) return 13;
+      s.BiezacePodloze = t;
+    }
+  }
+  // 10. The largest plane-element sizes of a plate.
+  if (h.TypModelu == 9)
+    for (const TElementPlaski& el : e.ElementyPlaskie) {
+      if (el.Wezly[0] <= 0) continue;
+      double x0 = 1e20, x1 = -1e20, y0 = 1e20, y1 = -1e20;
+      for (std::int32_t w : el.Wezly) {
+        if (w <= 0) continue;
+        const TWezel p = WezelModelu(w);
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
+      }
+      h.OczkoX = std::max(h.OczkoX, static_cast<float>(x1 - x0));
+      h.OczkoY = std::max(h.OczkoY, static_cast<float>(y1 - y0));
+    }
+  return kod;
+}
+
+}  // namespace qd6::edytor

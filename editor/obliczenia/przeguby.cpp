@@ -1,0 +1,527 @@
+// Bar hinges, contacts, line and object hinges turned into the solver's
+// vocabulary (added nodes, stub bars, node dependency pairs, auxiliary node
+// systems), and the derived files .ZMS, .KIG, .TEN, .ZMC, .ROW and .LIS.
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "common/rekordy_obciazen.h"
+#include "common/rekordy_solvera.h"
+#include "common/zadanie_pliki.h"
+#include "editor/edytor.h"
+#include "editor/komunikaty.h"
+#include "editor/obliczenia/obliczenia.h"
+#include "editor/obliczenia/wspolne.h"
+
+namespace qd6::edytor {
+
+namespace {
+std::unique_ptr<StanObliczenEdytora>& WskaznikObliczen() {
+  static std::unique_ptr<StanObliczenEdytora> s = std::make_unique<StanObliczenEdytora>();
+  return s;
+}
+}  // namespace
+
+StanObliczenEdytora& StanObliczen() { return *WskaznikObliczen(); }
+StanObliczenEdytora& NowyStanObliczen() {
+  WskaznikObliczen() = std::make_unique<StanObliczenEdytora>();
+  return *WskaznikObliczen();
+}
+
+namespace {
+
+// A node has a system of its own when .KIW gives it one, when a system was
+// already made for it here, or when a wall support turns its axes.
+bool MaUklad(std::int32_t wezel) {
+  const Edytor& e = StanEdytora();
+  for (const TUkladWezla& u : e.UkladyWezlowZadania)
+    if (u.Wezel == wezel) return true;
+  for (const TPodpora& p : e.PodporyWezlow)
+    if (p.Wezel == wezel && p.Scienna) return true;
+  for (const TUkladWezla& u : StanObliczen().UkladyPomocnicze)
+    if (u.Wezel == wezel) return true;
+  return false;
+}
+
+std::int32_t DopiszWezelModelu(const TWezel& w, std::int32_t pierwotny) {
+  Edytor& e = StanEdytora();
+  e.WspolrzedneWezlow.push_back(w);
+  StanObliczen().WezelPierwotny.push_back(pierwotny);
+  return static_cast<std::int32_t>(e.WspolrzedneWezlow.size());
+}
+
+std::int32_t& KoniecPreta(TPret& p, int k) { return k == 0 ? p.Wezel1 : p.Wezel2; }
+std::uint8_t KodKonca(const TPret& p, int k) { return k == 0 ? p.Koniec1 : p.Koniec2; }
+
+}  // namespace
+
+void DodajUkladPomocniczy(std::int32_t wezel, std::int32_t wezelDalszy, std::uint8_t kodOsi, std::int32_t wektor) {
+  Edytor& e = StanEdytora();
+  // A node that already has a system of its own keeps it: a second system
+  // would turn the loads given in the first one.
+  if (MaUklad(wezel)) return;
+  TUkladWezla u{};
+  u.Wezel = wezel;
+  const TWezel p1 = WezelModelu(wezelDalszy);
+  u.Punkt1[0] = p1.x;
+  u.Punkt1[1] = p1.y;
+  u.Punkt1[2] = p1.z;
+  u.Rodzaj = 2;
+  if (wektor > 0 && wektor <= static_cast<std::int32_t>(e.WektoryKIE.size())) {
+    const TWektorOdniesienia& w = e.WektoryKIE[wektor - 1];
+    u.Punkt2[0] = w.x;
+    u.Punkt2[1] = w.y;
+    u.Punkt2[2] = w.z;
+    StanObliczen().UkladyPomocnicze.push_back(u);
+    return;
+  }
+  int kod = kodOsi;
+  if (kod >= 1 && kod <= 6 && e.TypModelu() == 4) kod = 2;
+  if (kod < 1 || kod > 6) {
+    // Only the direction towards P1 is known: the second point follows the
+    // bar's own reference rule, so the axes never depend on the origin.
+    const TWezel p0 = WezelModelu(wezel);
+    if (e.TypModelu() == 4) kod = 2;
+    else if (std::fabs(p0.x - p1.x) < 0.01) kod = 1;
+    else kod = 3;
+  }
+  for (int i = 0; i < 3; ++i) u.Punkt2[i] = u.Punkt1[i];
+  switch (kod) {
+    case 1: u.Punkt2[0] += 1; break;
+    case 2: u.Punkt2[1] += 1; break;
+    case 3: u.Punkt2[2] += 1; break;
+    case 4: u.Punkt2[0] -= 1; break;
+    case 5: u.Punkt2[1] -= 1; break;
+    case 6: u.Punkt2[2] -= 1; break;
+    default: break;
+  }
+  StanObliczen().UkladyPomocnicze.push_back(u);
+}
+
+void PodzielPretyZPrzegubami(bool& stop) {
+  Edytor& e = StanEdytora();
+  StanObliczenEdytora& s = StanObliczen();
+  TNaglowekZadania& h = e.Naglowek();
+  PlikiZadania& pl = e.Pliki();
+  const std::int32_t nU = std::max(h.LiczbaWezlow, 0);
+  const std::int32_t bU = std::max(h.LiczbaPretow, 0);
+  e.WspolrzedneWezlow.resize(nU);
+  e.ElementyPretowe.resize(bU);
+  if (static_cast<std::int32_t>(e.ElementyPlaskie.size()) > std::max(h.LiczbaPlaskich, 0))
+    e.ElementyPlaskie.resize(std::max(h.LiczbaPlaskich, 0));
+  auto wNodze = [&](std::int32_t w) { return w >= 1 && w <= nU; };
+
+  // Step 1: single bars hinged at both ends under transverse load.
+  bool mechanizm = false;
+  if (h.LiczbaSchematow > 0) {
+    std::vector<TSchematObciazen> war;
+    CzytajRekordy(pl.WAR, war);
+    const std::size_t n = std::min<std::size_t>(war.size(), h.LiczbaSchematow);
+    for (std::size_t i = 0; i < n && !mechanizm; ++i) {
+      const TSchematObciazen& w = war[i];
+      if (w.Grawitacja[0] != 0 || w.Grawitacja[1] != 0 || w.Grawitacja[2] != 0 || w.LinioweNaPretach) mechanizm = true;
+    }
+  }
+  s.PojedynczePretyPrzegubowe.clear();
+  for (std::int32_t i = 0; i < bU; ++i) {
+    const TPret& p = e.ElementyPretowe[i];
+    if (p.Koniec1 >= 1 && p.Koniec1 <= 99 && p.Koniec2 >= 1 && p.Koniec2 <= 99)
+      s.PojedynczePretyPrzegubowe.push_back(i + 1);
+  }
+  stop = false;
+  if (mechanizm && !s.PojedynczePretyPrzegubowe.empty()) {
+    if (KomunikatEdytora("PYTANIE", "Są pojedyncze pręty z przegubami", "Podzielić na pół lub zamienić na cięgna?",
+                         "Tak", "Nie")) {
+      const bool fragment = s.Okno.FragmentPokazany && s.Okno.FragmentPokazany();
+      if (s.Okno.MenuZamiany) s.Okno.MenuZamiany(fragment);
+      stop = true;
+      return;
+    }
+    s.PojedynczePretyPrzegubowe.clear();
+  }
+
+  // Step 2: used nodes and the stored dependency pairs.
+  std::vector<std::uint8_t> uzyty(nU + 1, 0);
+  for (const TPret& p : e.ElementyPretowe) {
+    if (p.Wezel1 <= 0) continue;
+    if (wNodze(p.Wezel1)) uzyty[p.Wezel1] = 1;
+    if (wNodze(p.Wezel2)) uzyty[p.Wezel2] = 1;
+  }
+  for (const TElementPlaski& el : e.ElementyPlaskie) {
+    if (el.Wezly[0] <= 0) continue;
+    for (std::int32_t w : el.Wezly)
+      if (wNodze(w)) uzyty[w] = 1;
+  }
+  s.ZaleznosciWezlow.clear();
+  if (pl.ZAL.Istnieje()) {
+    std::vector<TZaleznoscWezlow> zal;
+    CzytajRekordy(pl.ZAL, zal);
+    for (const TZaleznoscWezlow& z : zal)
+      if (wNodze(z.WezelA) && wNodze(z.WezelB) && uzyty[z.WezelA] && uzyty[z.WezelB]) s.ZaleznosciWezlow.push_back(z);
+  }
+  h.LiczbaWezlowDodanych = 0;
+  h.LiczbaUkladowKIG = 0;
+  pl.KIG.Usun();
+  pl.ZMS.Usun();
+  s.UkladyPomocnicze.clear();
+  s.PodzialyPretow.clear();
+  s.WezelPierwotny.assign(nU, 0);
+  std::vector<std::pair<std::int32_t, std::int32_t>> pary;  // (user-side node, added node)
+  std::vector<TDaneSolveraZMS> wspolczynniki;
+  bool saWspolczynniki = false;
+
+  auto punkt = [&](std::int32_t w) { return WezelModelu(w); };
+  auto dlugosc = [&](const TPret& p) {
+    const TWezel a = punkt(p.Wezel1), b = punkt(p.Wezel2);
+    return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) + (a.z - b.z) * (a.z - b.z));
+  };
+  // The point at distance d from end e on the axis: M + t (Pe - M).
+  auto punktOdKonca = [&](const TPret& p, int k, double d) {
+    const double L = dlugosc(p);
+    if (L / 4 < d) d = L / 4;
+    const double t = L > 0 ? (L / 2 - d) / (L / 2) : 0.0;
+    const TWezel a = punkt(p.Wezel1), b = punkt(p.Wezel2);
+    const TWezel m{(a.x + b.x) / 2, (a.y + b.y) / 2, (a.z + b.z) / 2};
+    const TWezel pe = k == 0 ? a : b;
+    return TWezel{m.x + t * (pe.x - m.x), m.y + t * (pe.y - m.y), m.z + t * (pe.z - m.z)};
+  };
+
+  // Step 3: hinged bar ends.
+  if (pl.TYG.Istnieje()) {
+    std::vector<TTypPrzegubu> typy;
+    CzytajRekordy(pl.TYG, typy);
+    std::vector<std::int32_t> licznik(nU + 1, 0);
+    for (std::int32_t i = 0; i < bU; ++i) {
+      const TPret& p = e.ElementyPretowe[i];
+      if (p.Wezel1 <= 0) continue;
+      for (int k = 0; k < 2; ++k) {
+        const std::int32_t w = k == 0 ? p.Wezel1 : p.Wezel2;
+        const std::uint8_t kod = KodKonca(p, k);
+        if (kod >= 1 && kod <= 99 && wNodze(w)) ++licznik[w];
+      }
+    }
+    for (const TPodpora& pd : e.PodporyWezlow)
+      if (wNodze(pd.Wezel)) ++licznik[pd.Wezel];
+    wspolczynniki.assign(bU, TDaneSolveraZMS{0, 0});
+    saWspolczynniki = true;
+
+    for (std::int32_t i = 0; i < bU; ++i) {
+      if (e.ElementyPretowe[i].Wezel1 <= 0) continue;
+      const std::int32_t zapisane[2] = {e.ElementyPretowe[i].Wezel1, e.ElementyPretowe[i].Wezel2};
+      for (int k = 0; k < 2; ++k) {
+        const int o = 1 - k;
+        const std::uint8_t kod = KodKonca(e.ElementyPretowe[i], k);
+        if (kod < 1 || kod > 99 || kod > typy.size()) continue;
+        const TTypPrzegubu& typ = typy[kod - 1];
+        std::uint8_t zw[6];
+        for (int j = 0; j < 6; ++j) zw[j] = typ.Zwolnione[j];
+        if (h.TypModelu == 4) {
+          std::swap(zw[1], zw[2]);
+          std::swap(zw[4], zw[5]);
+        }
+        const std::int32_t wezelKonca = KoniecPreta(e.ElementyPretowe[i], k);
+        TZaleznoscWezlow zal{};
+        const std::int32_t n1 = DopiszWezelModelu(punkt(wezelKonca), 0);
+        const bool odsuniety =
+            typ.Odleglosc > 0 || (typ.Rodzaj < 8 && wNodze(wezelKonca) && licznik[wezelKonca] > 1);
+        if (odsuniety) {
+          double d = typ.Odleglosc > 0 ? typ.Odleglosc : h.DlugoscPrzegubu;
+          if (d == 0) d = 0.01;
+          TPret stub = e.ElementyPretowe[i];
+          stub.PretMacierzysty = static_cast<std::uint16_t>(i + 1);
+          const TWezel pn = punktOdKonca(e.ElementyPretowe[i], k, d);
+          e.WspolrzedneWezlow[n1 - 1] = pn;
+          if (typ.Odleglosc == 0) s.WezelPierwotny[n1 - 1] = wezelKonca;
+          const std::int32_t n2 = DopiszWezelModelu(pn, typ.Odleglosc == 0 ? wezelKonca : 0);
+          KoniecPreta(stub, o) = n1;
+          e.ElementyPretowe.push_back(stub);
+          const auto K = static_cast<std::int32_t>(e.ElementyPretowe.size());
+          s.PodzialyPretow.push_back({i + 1, K});
+          pary.push_back({wezelKonca, n1});
+          KoniecPreta(e.ElementyPretowe[i], k) = n2;
+          pary.push_back({zapisane[o], n2});
+          zal.WezelA = n1;
+          zal.WezelB = n2;
+          const TPret& b = e.ElementyPretowe[i];
+          if (typ.Rodzaj < 8) {
+            DodajUkladPomocniczy(n1, KoniecPreta(e.ElementyPretowe[i], o), b.KodOsi, b.WektorKIE);
+            DodajUkladPomocniczy(n2, KoniecPreta(e.ElementyPretowe[i], o), b.KodOsi, b.WektorKIE);
+          }
+          wspolczynniki.push_back({typ.MnoznikSztywnosci, typ.MnoznikSztywnosci});
+        } else {
+          const TPret& b = e.ElementyPretowe[i];
+          if (typ.Rodzaj < 8) {
+            DodajUkladPomocniczy(wezelKonca, KoniecPreta(e.ElementyPretowe[i], o), b.KodOsi, b.WektorKIE);
+            DodajUkladPomocniczy(n1, KoniecPreta(e.ElementyPretowe[i], o), b.KodOsi, b.WektorKIE);
+          }
+          zal.WezelA = wezelKonca;
+          zal.WezelB = n1;
+          pary.push_back({wezelKonca, n1});
+          KoniecPreta(e.ElementyPretowe[i], k) = n1;
+        }
+        for (int j = 0; j < 6; ++j) {
+          zal.Stopnie[j] = static_cast<std::uint8_t>(zw[j] ? 0 : 1);
+          zal.Sprezyny[j] = typ.Nosnosci[j];
+        }
+        s.ZaleznosciWezlow.push_back(zal);
+      }
+    }
+  }
+
+  // Step 4: contacts; the stub bar itself is the contact.
+  if (pl.KON.Istnieje()) {
+    std::vector<TKoniecPreta> kontakty;
+    CzytajRekordy(pl.KON, kontakty);
+    wspolczynniki.resize(e.ElementyPretowe.size(), TDaneSolveraZMS{0, 0});
+    saWspolczynniki = true;
+    for (std::int32_t i = 0; i < bU; ++i) {
+      if (e.ElementyPretowe[i].Wezel1 <= 0) continue;
+      for (int k = 0; k < 2; ++k) {
+        const int o = 1 - k;
+        const std::uint8_t c = KodKonca(e.ElementyPretowe[i], k);
+        if (c <= 100 || static_cast<std::size_t>(c - 100) > kontakty.size()) continue;
+        const TKoniecPreta& kon = kontakty[c - 101];
+        const std::int32_t wezelKonca = KoniecPreta(e.ElementyPretowe[i], k);
+        double d = kon.Dlugosc != 0 ? kon.Dlugosc : 0.1;
+        const TWezel pn = punktOdKonca(e.ElementyPretowe[i], k, d);
+        const std::int32_t n = DopiszWezelModelu(pn, wezelKonca);
+        TPret stub = e.ElementyPretowe[i];
+        stub.PretMacierzysty = static_cast<std::uint16_t>(i + 1);
+        KoniecPreta(stub, o) = n;
+        e.ElementyPretowe.push_back(stub);
+        const auto K = static_cast<std::int32_t>(e.ElementyPretowe.size());
+        s.PodzialyPretow.push_back({i + 1, K});
+        pary.push_back({KoniecPreta(stub, k), n});
+        KoniecPreta(e.ElementyPretowe[i], k) = n;
+        wspolczynniki.push_back({kon.MnoznikY, kon.MnoznikZ});
+      }
+    }
+  }
+
+  // Step 5: .ZMS, one record per model bar.
+  if (saWspolczynniki) {
+    wspolczynniki.resize(e.ElementyPretowe.size(), TDaneSolveraZMS{0, 0});
+    pl.ZMS.ZapiszWszystkie(wspolczynniki);
+  }
+
+  // Step 6: line hinges of plates and walls.
+  if (pl.PGP.Istnieje()) {
+    std::vector<TPrzegubLiniowy> pgp;
+    CzytajRekordy(pl.PGP, pgp);
+    std::vector<std::uint8_t> przetworzony(nU + 1, 0);
+    for (const TPrzegubLiniowy& r : pgp) {
+      const std::int32_t P = r.Wezel;
+      if (!wNodze(P) || !uzyty[P] || przetworzony[P]) continue;
+      const double c = std::cos(r.Kierunek), sn = std::sin(r.Kierunek);
+      const TWezel pp = punkt(P);
+      std::int32_t ostatni = 0;
+      auto para = [&](std::int32_t n, int stopien) {
+        TZaleznoscWezlow z{};
+        z.WezelA = P;
+        z.WezelB = n;
+        z.Stopnie[stopien] = 1;
+        s.ZaleznosciWezlow.push_back(z);
+        pary.push_back({P, n});
+      };
+      if (r.Skrzyzowanie == 0) {
+        const std::int32_t n = DopiszWezelModelu(pp, P);
+        para(n, h.TypModelu == 9 ? 2 : 1);
+        for (std::size_t j = 0; j < e.ElementyPlaskie.size(); ++j) {
+          TElementPlaski& el = e.ElementyPlaskie[j];
+          const TWezel sr = SrodekPlaskiego(j);
+          if ((sr.x - pp.x) * (-sn) + (sr.y - pp.y) * c < 0) {
+            for (std::int32_t& w : el.Wezly)
+              if (w == P) {
+                w = n;
+                break;
+              }
+          }
+        }
+        ostatni = n;
+      } else {
+        std::int32_t nowe[3];
+        for (int j = 0; j < 3; ++j) {
+          nowe[j] = DopiszWezelModelu(pp, P);
+          para(nowe[j], 2);
+        }
+        int uzyte = -1;  // the first slot found keeps P
+        for (TElementPlaski& el : e.ElementyPlaskie)
+          for (std::int32_t& w : el.Wezly) {
+            if (w != P) continue;
+            if (uzyte >= 0 && uzyte < 3) w = nowe[2 - uzyte];
+            ++uzyte;
+          }
+        ostatni = nowe[2];
+      }
+      if (h.TypModelu < 9) {
+        for (std::int32_t w : {P, ostatni}) {
+          if (MaUklad(w)) continue;
+          TUkladWezla u{};
+          u.Wezel = w;
+          u.Rodzaj = 3;
+          u.KatZ = static_cast<float>(r.Kierunek * 180.0 / M_PI);
+          s.UkladyPomocnicze.push_back(u);
+        }
+      }
+      przetworzony[P] = 1;
+    }
+  }
+
+  // Step 7: object hinges of shells.
+  if (pl.PGO.Istnieje() && pl.TYG.Istnieje()) {
+    e.UkladyWezlowZadania.clear();
+    if (pl.KIW.Istnieje()) CzytajRekordy(pl.KIW, e.UkladyWezlowZadania);
+    std::vector<TPrzegubObiektowy> pgo;
+    std::vector<TTypPrzegubu> typy;
+    CzytajRekordy(pl.PGO, pgo);
+    CzytajRekordy(pl.TYG, typy);
+    for (std::size_t idx = 0; idx < pgo.size(); ++idx) {
+      const std::int32_t P = pgo[idx].Wezel;
+      if (!wNodze(P) || !uzyty[P]) continue;
+      if (pgo[idx].Typ < 1 || pgo[idx].Typ > typy.size()) continue;
+      const TTypPrzegubu& typ = typy[pgo[idx].Typ - 1];
+      const std::int32_t n = DopiszWezelModelu(punkt(P), P);
+      TZaleznoscWezlow z{};
+      z.WezelA = P;
+      z.WezelB = n;
+      for (int j = 0; j < 6; ++j) {
+        z.Stopnie[j] = static_cast<std::uint8_t>(typ.Zwolnione[j] ? 0 : 1);
+        z.Sprezyny[j] = typ.Nosnosci[j];
+      }
+      s.ZaleznosciWezlow.push_back(z);
+      pary.push_back({P, n});
+      for (std::size_t j = idx; j < pgo.size(); ++j) {
+        if (pgo[j].Wezel != P) continue;
+        const std::int32_t el = pgo[j].Element;
+        if (el >= 1 && el <= static_cast<std::int32_t>(e.ElementyPlaskie.size()))
+          for (std::int32_t& w : e.ElementyPlaskie[el - 1].Wezly)
+            if (w == P) {
+              w = n;
+              break;
+            }
+        pgo[j].Wezel = 0;
+      }
+      for (const TUkladWezla& u : e.UkladyWezlowZadania)
+        if (u.Wezel == P) {
+          TUkladWezla kopia = u;
+          kopia.Wezel = n;
+          s.UkladyPomocnicze.push_back(kopia);
+        }
+    }
+  }
+
+  // Step 8: .TEN, temperatures carried over to the added nodes. The sign of
+  // a node number (a difference across y′) stays on the copies.
+  if (pl.TEM.Istnieje()) {
+    std::vector<TTemperatura> tem, ten;
+    CzytajRekordy(pl.TEM, tem);
+    for (const TTemperatura& t : tem) {
+      const std::int32_t w = std::abs(t.Wezel);
+      if (!wNodze(w) || !uzyty[w]) continue;
+      ten.push_back(t);
+      for (const auto& [u, dod] : pary)
+        if (u == w) {
+          TTemperatura kopia = t;
+          kopia.Wezel = t.Wezel < 0 ? -dod : dod;
+          ten.push_back(kopia);
+        }
+    }
+    ZapiszLubUsun(pl.TEN, ten);
+  } else {
+    pl.TEN.Usun();
+  }
+
+  // Step 9: .KIG.
+  if (!s.UkladyPomocnicze.empty()) {
+    pl.KIG.ZapiszWszystkie(s.UkladyPomocnicze);
+    h.LiczbaUkladowKIG = static_cast<std::int32_t>(s.UkladyPomocnicze.size());
+    s.UkladyPomocnicze.clear();
+  }
+
+  // Step 10: .ZMC, per-case bar changes carried over to the stubs.
+  if (pl.ZMB.Istnieje()) {
+    std::vector<TZmianaWSchemacie> zmb, zmc;
+    CzytajRekordy(pl.ZMB, zmb);
+    auto dodaj = [&](const TZmianaWSchemacie& z) {
+      if (z.Schemat <= h.LiczbaSchematow) zmc.push_back(z);
+    };
+    for (const TZmianaWSchemacie& z : zmb) {
+      dodaj(z);
+      for (const auto& [rodzic, stub] : s.PodzialyPretow)
+        if (rodzic == z.Element) dodaj(TZmianaWSchemacie{stub, z.Schemat});
+    }
+    ZapiszLubUsun(pl.ZMC, zmc);
+  } else {
+    pl.ZMC.Usun();
+  }
+
+  // Step 11: solver node numbers.
+  const auto nM = static_cast<std::int32_t>(e.WspolrzedneWezlow.size());
+  s.NumeracjaWezlow.assign(nM, 0);
+  for (const TElementPlaski& el : e.ElementyPlaskie) {
+    if (el.Wezly[0] <= 0) continue;
+    for (std::int32_t w : el.Wezly)
+      if (w >= 1 && w <= nM) s.NumeracjaWezlow[w - 1] = 1;
+  }
+  for (const TPret& p : e.ElementyPretowe) {
+    if (p.Wezel1 <= 0) continue;
+    if (p.Wezel1 <= nM) s.NumeracjaWezlow[p.Wezel1 - 1] = 1;
+    if (p.Wezel2 >= 1 && p.Wezel2 <= nM) s.NumeracjaWezlow[p.Wezel2 - 1] = 1;
+  }
+  h.LiczbaWezlowSolvera = 0;
+  for (std::int32_t& n : s.NumeracjaWezlow)
+    if (n) n = ++h.LiczbaWezlowSolvera;
+
+  // Step 12: degree-of-freedom codes, .ROW.
+  std::vector<std::uint8_t> ruszt(nM + 1, 0);
+  if (h.TypModelu == 5)
+    for (const TZaleznoscWezlow& z : s.ZaleznosciWezlow) {
+      if (z.WezelA >= 1 && z.WezelA <= nM) ruszt[z.WezelA] = 1;
+      if (z.WezelB >= 1 && z.WezelB <= nM) ruszt[z.WezelB] = 1;
+    }
+  std::vector<TDaneSolveraROW> row(nM);
+  for (std::int32_t j = 1; j <= nM; ++j) {
+    std::int32_t* k = row[j - 1].Kody;
+    for (int i = 0; i < 6; ++i) k[i] = 0;
+    auto usun = [&](std::initializer_list<int> st) {
+      for (int i : st) k[i] = -1;
+    };
+    switch (h.TypModelu) {
+      case 1: usun({1, 3, 4, 5}); break;
+      case 2: usun({3, 4, 5}); break;
+      case 3: usun({2, 3, 4}); break;
+      case 4: usun({1, 3, 5}); break;
+      case 5:
+        if (!ruszt[j]) usun({0, 1, 5});
+        break;
+      case 7:
+      case 8: usun({2, 3, 4, 5}); break;
+      case 9: usun({0, 1, 5}); break;
+      default: break;
+    }
+    if (h.TylkoTarcza) usun({1, 3, 4, 5});
+  }
+  pl.ROW.ZapiszWszystkie(row);
+
+  // Step 13: .LIS, bar line loads carried over to the first stub.
+  if (pl.LIB.Istnieje()) {
+    std::vector<TObcLiniowe> lib, lis;
+    CzytajRekordy(pl.LIB, lib);
+    for (const TObcLiniowe& r : lib) {
+      lis.push_back(r);
+      for (const auto& [rodzic, stub] : s.PodzialyPretow)
+        if (rodzic == r.Element) {
+          TObcLiniowe kopia = r;
+          kopia.Element = stub;
+          lis.push_back(kopia);
+          break;
+        }
+    }
+    ZapiszLubUsun(pl.LIS, lis);
+  } else {
+    pl.LIS.Usun();
+  }
+  s.PodzialyPretow.clear();
+}
+
+}  // namespace qd6::edytor

@@ -1,0 +1,341 @@
+// The whole calculate command on small models worked out by hand: every
+// derived file, the counts of the general record and the start of the solver.
+#include <cmath>
+
+#include "editor/obliczenia/tests/model_testowy.h"
+
+namespace qd6::edytor::test {
+namespace {
+
+using V = std::vector<std::int32_t>;
+
+class PlikiPochodne : public TestObliczen {
+ protected:
+  void ExpectStartSolvera() {
+    ASSERT_EQ(starty_.size(), 1u);
+    EXPECT_EQ(starty_[0].program, "/opt/qd6/Kalder6.exe");
+    EXPECT_EQ(starty_[0].arguments, std::vector<std::string>{"Test"});
+    EXPECT_EQ(fs::path(starty_[0].workingFolder), folder_);
+    EXPECT_EQ(zamkniecia_, 1);
+  }
+};
+
+// Plane frame: column 1-2 (x = 0, z 0..3), beam 2-3 (to x = 4) with a beam
+// hinge at node 2 (release of the bar's rz, which in the XZ frame is ry).
+// One hinged end and no support at node 2: a coincident node pair (2, 4).
+TEST_F(PlikiPochodne, TwoBarFrameWithHinge) {
+  Wlasciwosci();
+  P().TYG.ZapiszWszystkie(std::vector<TTypPrzegubu>{Przegub(1, 5)});
+  Zapisz(4, {{0, 0, 0}, {0, 0, 3}, {4, 0, 3}}, {Pret(1, 2), Pret(2, 3, 1, 0)}, {},
+         {Podpora(1, 1, {0, 2, 4}), Podpora(3, 1, {0, 2})});
+  SchematCiezaru(1, 1);
+  P().TYL.ZapiszWszystkie(std::vector<TTypLinii>{TTypLinii{}});
+  TObcLiniowe lib{};
+  lib.Element = 2;
+  lib.Schemat = 1;
+  lib.Typ = 1;
+  P().LIB.ZapiszWszystkie(std::vector<TObcLiniowe>{lib});
+  P().TEM.ZapiszWszystkie(std::vector<TTemperatura>{{2, 1, 10, -10}, {-2, 1, 5, -5}});
+  P().ZMB.ZapiszWszystkie(std::vector<TZmianaWSchemacie>{{2, 1}, {1, 5}});
+
+  SprawdzIUruchomSolver();
+  ExpectStartSolvera();
+
+  // Numbering: rows (1,2), (4,3), (2,4) of band 2; levels from node 1 give
+  // model 1, 2, 4, 3 the solver numbers 1, 2, 3, 4 and band 1.
+  const auto wes = Czytaj<TDaneSolveraWES>(P().WES);
+  ASSERT_EQ(wes.size(), 4u);
+  const V model{1, 2, 4, 3};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(wes[i].Wezel, model[i]);
+    EXPECT_EQ(wes[i].WezelPierwotny, 0);
+  }
+  EXPECT_DOUBLE_EQ(wes[2].x, 0);
+  EXPECT_DOUBLE_EQ(wes[2].z, 3);
+  EXPECT_DOUBLE_EQ(wes[3].x, 4);
+
+  const auto bes = Czytaj<TDaneSolveraBES>(P().BES);
+  ASSERT_EQ(bes.size(), 2u);
+  EXPECT_EQ(bes[0].Pret, 1);
+  EXPECT_EQ(V({bes[0].Dane.Wezel1, bes[0].Dane.Wezel2}), V({1, 2}));
+  EXPECT_EQ(bes[1].Pret, 2);
+  EXPECT_EQ(V({bes[1].Dane.Wezel1, bes[1].Dane.Wezel2}), V({3, 4}));
+  EXPECT_FLOAT_EQ(bes[1].Mnoznik, 1.0f);
+
+  // Frame codes: uy, rx, rz eliminated. The pair (solver 2, 3) shares ux
+  // and uz; ry is released and numbered at both nodes.
+  const auto row = Czytaj<TDaneSolveraROW>(P().ROW);
+  ASSERT_EQ(row.size(), 4u);
+  for (const auto& r : row) EXPECT_EQ(Wektor(r.Kody), V({0, -1, 0, -1, 0, -1}));
+  const auto nur = Czytaj<TDaneSolveraNUR>(P().NUR);
+  ASSERT_EQ(nur.size(), 4u);
+  EXPECT_EQ(Wektor(nur[0].Rownania), V({1, 0, 2, 0, 3, 0}));
+  EXPECT_EQ(Wektor(nur[1].Rownania), V({4, 0, 5, 0, 6, 0}));
+  EXPECT_EQ(Wektor(nur[2].Rownania), V({4, 0, 5, 0, 7, 0}));
+  EXPECT_EQ(Wektor(nur[3].Rownania), V({8, 0, 9, 0, 10, 0}));
+
+  // Stiffness factors: none given, one record per bar.
+  const auto zms = Czytaj<TDaneSolveraZMS>(P().ZMS);
+  ASSERT_EQ(zms.size(), 2u);
+  for (const auto& z : zms) {
+    EXPECT_EQ(z.WspolczynnikIy, 0);
+    EXPECT_EQ(z.WspolczynnikIz, 0);
+  }
+  // Node systems for the user's node 2 and the added node 4, both towards
+  // node 3; with no axis code the plane frame's second point is +Y.
+  const auto kig = Czytaj<TUkladWezla>(P().KIG);
+  ASSERT_EQ(kig.size(), 2u);
+  EXPECT_EQ(kig[0].Wezel, 2);
+  EXPECT_EQ(kig[1].Wezel, 4);
+  for (const auto& k : kig) {
+    EXPECT_EQ(k.Rodzaj, 2);
+    EXPECT_EQ(std::vector<double>(k.Punkt1, k.Punkt1 + 3), std::vector<double>({4, 0, 3}));
+    EXPECT_EQ(std::vector<double>(k.Punkt2, k.Punkt2 + 3), std::vector<double>({4, 1, 3}));
+  }
+  // Temperatures at node 2 are copied to node 4, the sign of a difference
+  // across y′ kept.
+  const auto ten = Czytaj<TTemperatura>(P().TEN);
+  ASSERT_EQ(ten.size(), 4u);
+  EXPECT_EQ(V({ten[0].Wezel, ten[1].Wezel, ten[2].Wezel, ten[3].Wezel}), V({2, 4, -2, -4}));
+  EXPECT_FLOAT_EQ(ten[1].TPlus, 10);
+  EXPECT_FLOAT_EQ(ten[3].TMinus, -5);
+  // No stub bars: .LIS repeats .LIB; the change of case 5 (beyond the one
+  // case) does not reach .ZMC.
+  const auto lis = Czytaj<TObcLiniowe>(P().LIS);
+  ASSERT_EQ(lis.size(), 1u);
+  EXPECT_EQ(lis[0].Element, 2);
+  const auto zmc = Czytaj<TZmianaWSchemacie>(P().ZMC);
+  ASSERT_EQ(zmc.size(), 1u);
+  EXPECT_EQ(zmc[0].Element, 2);
+
+  const TNaglowekZadania h = NaglowekZPliku();
+  EXPECT_EQ(h.LiczbaWezlowSolvera, 4);
+  EXPECT_EQ(h.LiczbaWezlowDodanych, 1);
+  EXPECT_EQ(h.LiczbaPretowSolvera, 2);
+  EXPECT_EQ(h.LiczbaPretowDodanych, 0);
+  EXPECT_EQ(h.LiczbaPlaskichSolvera, 0);
+  EXPECT_EQ(h.LiczbaUkladowKIG, 2);
+  EXPECT_EQ(h.LiczbaRownan, 10);
+  EXPECT_EQ(h.LiczbaWezlow, 3);  // the user's model is not extended on disk
+  EXPECT_EQ(P().WEZ.LiczbaRekordow(), 3);
+  EXPECT_EQ(P().BEL.LiczbaRekordow(), 2);
+}
+
+// Plane truss triangle 1 (0,0), 2 (4,0), 3 (2,2) in XZ with a contact at
+// the upper end of bar 3 (1-3): a stub of 0.1 m, node 4 at 0.1 m from node 3.
+TEST_F(PlikiPochodne, PlaneTrussWithContact) {
+  Wlasciwosci();
+  TKoniecPreta kon{};
+  kon.MnoznikY = 0.5;
+  kon.MnoznikZ = 0.25;
+  P().KON.ZapiszWszystkie(std::vector<TKoniecPreta>{kon});
+  Zapisz(1, {{0, 0, 0}, {4, 0, 0}, {2, 0, 2}}, {Pret(1, 2), Pret(2, 3), Pret(1, 3, 0, 101)}, {},
+         {Podpora(1, 1, {0, 2}), Podpora(2, 1, {2})});
+  SchematCiezaru();
+
+  SprawdzIUruchomSolver();
+  ExpectStartSolvera();
+
+  // Bars 1-2, 2-3, 1-4 and the stub 4-3; levels from node 1 number the
+  // model nodes 1, 2, 4, 3 as 1, 2, 3, 4 (band 3 before, 2 after).
+  const auto bes = Czytaj<TDaneSolveraBES>(P().BES);
+  ASSERT_EQ(bes.size(), 4u);
+  const std::vector<V> konce{{1, 2}, {2, 4}, {1, 3}, {3, 4}};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(bes[i].Pret, i + 1);
+    EXPECT_EQ(V({bes[i].Dane.Wezel1, bes[i].Dane.Wezel2}), konce[i]) << i;
+  }
+  EXPECT_EQ(bes[3].Dane.PretMacierzysty, 3);
+  const auto wes = Czytaj<TDaneSolveraWES>(P().WES);
+  ASSERT_EQ(wes.size(), 4u);
+  EXPECT_EQ(V({wes[0].Wezel, wes[1].Wezel, wes[2].Wezel, wes[3].Wezel}), V({1, 2, 4, 3}));
+  EXPECT_EQ(wes[2].WezelPierwotny, 3);
+  const double d = 0.1 / std::sqrt(2.0);
+  EXPECT_NEAR(wes[2].x, 2 - d, 1e-12);
+  EXPECT_NEAR(wes[2].y, 0, 1e-12);
+  EXPECT_NEAR(wes[2].z, 2 - d, 1e-12);
+
+  const auto zms = Czytaj<TDaneSolveraZMS>(P().ZMS);
+  ASSERT_EQ(zms.size(), 4u);
+  EXPECT_EQ(zms[2].WspolczynnikIy, 0);
+  EXPECT_EQ(zms[3].WspolczynnikIy, 0.5);
+  EXPECT_EQ(zms[3].WspolczynnikIz, 0.25);
+  // Plane truss: only ux and uz are free.
+  const auto nur = Czytaj<TDaneSolveraNUR>(P().NUR);
+  ASSERT_EQ(nur.size(), 4u);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(Wektor(nur[i].Rownania), V({2 * i + 1, 0, 2 * i + 2, 0, 0, 0}));
+  EXPECT_FALSE(Istnieje("KIG"));
+  const TNaglowekZadania h = NaglowekZPliku();
+  EXPECT_EQ(h.LiczbaWezlowSolvera, 4);
+  EXPECT_EQ(h.LiczbaWezlowDodanych, 1);
+  EXPECT_EQ(h.LiczbaPretowSolvera, 4);
+  EXPECT_EQ(h.LiczbaPretowDodanych, 1);
+  EXPECT_EQ(h.LiczbaUkladowKIG, 0);
+  EXPECT_EQ(h.LiczbaRownan, 8);
+}
+
+// Grillage 1 (0,0) - 2 (4,0) - 3 (4,4) with a hinge at node 2 on bar 1,
+// where a support also stands: an offset hinge 0.01 m from node 2 (no
+// length given anywhere), stub 3 from node 4 to node 2, bar 1 to node 5.
+TEST_F(PlikiPochodne, GrillageWithOffsetHinge) {
+  Wlasciwosci();
+  P().TYG.ZapiszWszystkie(std::vector<TTypPrzegubu>{Przegub(1, 4, 0, 0.5f)});
+  Zapisz(5, {{0, 0, 0}, {4, 0, 0}, {4, 4, 0}}, {Pret(1, 2, 0, 1), Pret(2, 3)}, {},
+         {Podpora(1, 1, {2}), Podpora(2, 1, {2}), Podpora(3, 1, {2})});
+  SchematCiezaru();
+  P().ZMB.ZapiszWszystkie(std::vector<TZmianaWSchemacie>{{1, 1}});
+
+  SprawdzIUruchomSolver();
+  ExpectStartSolvera();
+
+  // Rows (1,5), (2,3), (4,2) and the pair (4,5); levels from node 1 give
+  // model 1, 5, 4, 2, 3 the numbers 1..5.
+  const auto wes = Czytaj<TDaneSolveraWES>(P().WES);
+  ASSERT_EQ(wes.size(), 5u);
+  EXPECT_EQ(V({wes[0].Wezel, wes[1].Wezel, wes[2].Wezel, wes[3].Wezel, wes[4].Wezel}), V({1, 5, 4, 2, 3}));
+  EXPECT_EQ(V({wes[0].WezelPierwotny, wes[1].WezelPierwotny, wes[2].WezelPierwotny, wes[3].WezelPierwotny}),
+            V({0, 2, 2, 0}));
+  EXPECT_NEAR(wes[1].x, 3.99, 1e-12);
+  EXPECT_NEAR(wes[2].x, 3.99, 1e-12);
+  const auto bes = Czytaj<TDaneSolveraBES>(P().BES);
+  ASSERT_EQ(bes.size(), 3u);
+  EXPECT_EQ(V({bes[0].Dane.Wezel1, bes[0].Dane.Wezel2}), V({1, 2}));
+  EXPECT_EQ(V({bes[1].Dane.Wezel1, bes[1].Dane.Wezel2}), V({4, 5}));
+  EXPECT_EQ(V({bes[2].Dane.Wezel1, bes[2].Dane.Wezel2}), V({3, 4}));
+  EXPECT_EQ(bes[2].Dane.PretMacierzysty, 1);
+
+  // Grillage codes: ux, uy, rz eliminated except at the nodes of the pair.
+  const auto row = Czytaj<TDaneSolveraROW>(P().ROW);
+  ASSERT_EQ(row.size(), 5u);
+  EXPECT_EQ(Wektor(row[0].Kody), V({-1, -1, 0, 0, 0, -1}));
+  EXPECT_EQ(Wektor(row[3].Kody), V({0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(Wektor(row[4].Kody), V({0, 0, 0, 0, 0, 0}));
+  const auto nur = Czytaj<TDaneSolveraNUR>(P().NUR);
+  ASSERT_EQ(nur.size(), 5u);
+  EXPECT_EQ(Wektor(nur[0].Rownania), V({0, 0, 1, 2, 3, 0}));
+  EXPECT_EQ(Wektor(nur[1].Rownania), V({4, 5, 6, 7, 8, 9}));
+  EXPECT_EQ(Wektor(nur[2].Rownania), V({4, 5, 6, 7, 10, 9}));
+  EXPECT_EQ(Wektor(nur[3].Rownania), V({0, 0, 11, 12, 13, 0}));
+  EXPECT_EQ(Wektor(nur[4].Rownania), V({0, 0, 14, 15, 16, 0}));
+
+  const auto zms = Czytaj<TDaneSolveraZMS>(P().ZMS);
+  ASSERT_EQ(zms.size(), 3u);
+  EXPECT_EQ(zms[2].WspolczynnikIy, 0.5);
+  EXPECT_EQ(zms[2].WspolczynnikIz, 0.5);
+  // Both added nodes look towards node 1; not a plane frame and not
+  // vertical, so the second point is +Z.
+  const auto kig = Czytaj<TUkladWezla>(P().KIG);
+  ASSERT_EQ(kig.size(), 2u);
+  EXPECT_EQ(V({kig[0].Wezel, kig[1].Wezel}), V({4, 5}));
+  for (const auto& k : kig) {
+    EXPECT_EQ(k.Rodzaj, 2);
+    EXPECT_EQ(std::vector<double>(k.Punkt2, k.Punkt2 + 3), std::vector<double>({0, 0, 1}));
+  }
+  // The change of bar 1 goes to its stub 3 as well.
+  const auto zmc = Czytaj<TZmianaWSchemacie>(P().ZMC);
+  ASSERT_EQ(zmc.size(), 2u);
+  EXPECT_EQ(V({zmc[0].Element, zmc[1].Element}), V({1, 3}));
+  const TNaglowekZadania h = NaglowekZPliku();
+  EXPECT_EQ(h.LiczbaWezlowSolvera, 5);
+  EXPECT_EQ(h.LiczbaWezlowDodanych, 2);
+  EXPECT_EQ(h.LiczbaPretowSolvera, 3);
+  EXPECT_EQ(h.LiczbaPretowDodanych, 1);
+  EXPECT_EQ(h.LiczbaUkladowKIG, 2);
+  EXPECT_EQ(h.LiczbaRownan, 16);
+}
+
+// A 2 x 2 plate of unit squares, nodes row by row, a column at the centre
+// and supports at the corners. Every level numbering is wider than the
+// input band 4, so the numbering stays.
+class Plyta : public PlikiPochodne {
+ protected:
+  void Zbuduj(bool usunDrugi) {
+    Wlasciwosci(3);
+    std::vector<TWezel> w;
+    for (int j = 0; j < 3; ++j)
+      for (int i = 0; i < 3; ++i) w.push_back({double(i), double(j), 0});
+    std::vector<TElementPlaski> el{Plaski(1, 2, 5, 4), Plaski(2, 3, 6, 5), Plaski(4, 5, 8, 7), Plaski(5, 6, 9, 8)};
+    if (usunDrugi) el[1].Wezly[0] = -el[1].Wezly[0];
+    Zapisz(9, w, {}, el, {Podpora(5, 1, {2}), Podpora(1, 1, {2}), Podpora(7, 1, {2}), Podpora(9, 1, {2})});
+    SchematCiezaru();
+  }
+};
+
+TEST_F(Plyta, PlateWithColumnSupport) {
+  Zbuduj(false);
+  SprawdzIUruchomSolver();
+  ExpectStartSolvera();
+  const auto pls = Czytaj<TDaneSolveraPLS>(P().PLS);
+  ASSERT_EQ(pls.size(), 4u);
+  const std::vector<V> wezly{{1, 2, 5, 4, 0}, {2, 3, 6, 5, 0}, {4, 5, 8, 7, 0}, {5, 6, 9, 8, 0}};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(pls[i].Element, i + 1);
+    EXPECT_EQ(V(pls[i].Dane.Wezly, pls[i].Dane.Wezly + 5), wezly[i]);
+    EXPECT_EQ(pls[i].Dane.Grubosc, 1);
+  }
+  const auto nur = Czytaj<TDaneSolveraNUR>(P().NUR);
+  ASSERT_EQ(nur.size(), 9u);
+  for (int i = 0; i < 9; ++i) EXPECT_EQ(Wektor(nur[i].Rownania), V({0, 0, 3 * i + 1, 3 * i + 2, 3 * i + 3, 0}));
+  const auto wes = Czytaj<TDaneSolveraWES>(P().WES);
+  ASSERT_EQ(wes.size(), 9u);
+  EXPECT_EQ(wes[5].Wezel, 6);
+  EXPECT_DOUBLE_EQ(wes[5].x, 2);
+  EXPECT_DOUBLE_EQ(wes[5].y, 1);
+  EXPECT_FALSE(Istnieje("BES"));
+  EXPECT_FALSE(Istnieje("ZMS"));
+  const TNaglowekZadania h = NaglowekZPliku();
+  EXPECT_EQ(h.LiczbaWezlowSolvera, 9);
+  EXPECT_EQ(h.LiczbaPlaskichSolvera, 4);
+  EXPECT_EQ(h.LiczbaPretowSolvera, 0);
+  EXPECT_EQ(h.LiczbaWezlowDodanych, 0);
+  EXPECT_EQ(h.LiczbaRownan, 27);
+}
+
+// A removed element is compacted before the derived files are written, so
+// the element numbers of .PLS count 1, 2, 3 like the solver's positions and
+// the general record holds the number of records written.
+TEST_F(Plyta, RemovedElementIsCompactedFirst) {
+  Zbuduj(true);
+  SprawdzIUruchomSolver();
+  ExpectStartSolvera();
+  const auto pls = Czytaj<TDaneSolveraPLS>(P().PLS);
+  ASSERT_EQ(pls.size(), 3u);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(pls[i].Element, i + 1);
+  EXPECT_EQ(NaglowekZPliku().LiczbaPlaskichSolvera, 3);
+  EXPECT_EQ(P().PLY.LiczbaRekordow(), 3);
+}
+
+// Per-case support changes skip the checks but still compact removed
+// elements.
+TEST_F(Plyta, SupportChangeRunCompactsToo) {
+  Zbuduj(true);
+  H().RodzajObliczen = 7;
+  P().ZMP.ZapiszWszystkie(std::vector<TZmianaPodporWSchemacie>{TZmianaPodporWSchemacie{}});
+  SprawdzIUruchomSolver();
+  ExpectStartSolvera();
+  const auto pls = Czytaj<TDaneSolveraPLS>(P().PLS);
+  ASSERT_EQ(pls.size(), 3u);
+  EXPECT_EQ(pls[2].Element, 3);
+  EXPECT_EQ(NaglowekZPliku().LiczbaPlaskichSolvera, 3);
+  EXPECT_EQ(NaglowekZPliku().RodzajObliczen, 7);
+}
+
+// Derived files whose source is gone are erased, so per-case changes or
+// temperatures deleted since the last calculation do not stay in force.
+TEST_F(PlikiPochodne, StaleDerivedFilesAreErased) {
+  Wlasciwosci();
+  Zapisz(4, {{0, 0, 0}, {0, 0, 3}, {4, 0, 3}}, {Pret(1, 2), Pret(2, 3)}, {},
+         {Podpora(1, 1, {0, 2, 4}), Podpora(3, 1, {0, 2})});
+  SchematCiezaru();
+  P().ZMC.ZapiszWszystkie(std::vector<TZmianaWSchemacie>{{1, 1}});
+  P().TEN.ZapiszWszystkie(std::vector<TTemperatura>{{1, 1, 5, 5}});
+  P().LIS.ZapiszWszystkie(std::vector<TObcLiniowe>{TObcLiniowe{}});
+  P().KIG.ZapiszWszystkie(std::vector<TUkladWezla>{TUkladWezla{}});
+  SprawdzIUruchomSolver();
+  ExpectStartSolvera();
+  for (const char* ext : {"ZMC", "TEN", "LIS", "KIG", "ZMS"}) EXPECT_FALSE(Istnieje(ext)) << ext;
+  EXPECT_EQ(NaglowekZPliku().LiczbaUkladowKIG, 0);
+}
+
+}  // namespace
+}  // namespace qd6::edytor::test

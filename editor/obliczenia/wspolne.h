@@ -1,0 +1,26 @@
+#pragma once
+// Small helpers shared by the units of the calculate hand-off.
+#include <cstddef>
+#include <cstdint>
+
+#include "common/rekordy_modelu.h"
+#include "editor/obliczenia/obliczenia.h"
+
+namespace qd6::edytor {
+
+// Coordinates of model node w (1-based, the extended array); zeros for a
+// number outside the array.
+TWezel WezelModelu(std::int32_t w);
+// The reference point of plane element j (0-based): the mean of its first
+// four corners at their present coordinates.
+TWezel SrodekPlaskiego(std::size_t j);
+double Odleglosc(const TWezel& a, const TWezel& b);
+// The largest material, section and thickness-group numbers in use.
+std::int32_t NajwiekszyMaterial();
+std::int32_t NajwiekszyPrzekroj();
+std::int32_t NajwiekszaGrubosc();
+// The hourglass cursor through the main window (nothing without one).
+void Klepsydra(bool wlacz);
+void Wyroznij(Wyroznienie rodzaj, std::int32_t numer = 0);
+
+}  // namespace qd6::edytor

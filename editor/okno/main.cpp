@@ -1,0 +1,23 @@
+// Tobrin6: the model editor.
+#include <string>
+#include <vector>
+
+#include "editor/model.h"
+#include "editor/obliczenia/obliczenia.h"
+#include "editor/okno/okno_dane.h"
+#include "platform/okna.h"
+#include "ui/aplikacja.h"
+
+int main(int argc, char** argv) {
+  using namespace qd6::edytor;
+  Naprawy() = {&PrzeliczTermike, &NaprawElementyPieciowezlowe};
+  std::vector<std::string> argumenty(argv + 1, argv + argc);
+  ui::App().SetProgramName("Tobrin6");
+  TFormDane form(argumenty);
+  if (form.KoniecProgramu) return 1;
+  qd6::platform::RegisterWindowClass("TFormDane");
+  ui::App().SetMainForm(&form);
+  ui::App().Run();
+  qd6::platform::UnregisterWindowClass("TFormDane");
+  return form.KoniecProgramu ? 1 : 0;
+}

@@ -1,0 +1,147 @@
+// The boundary edges of the mesh and the task picture.
+#include <algorithm>
+#include <map>
+#include <vector>
+
+#include "editor/edytor.h"
+#include "editor/okno/okno_dane.h"
+#include "editor/okno/szkic.h"
+#include "editor/okno/widok.h"
+#include "ui/bitmap.h"
+
+namespace qd6::edytor {
+
+void ObliczRzutModelu() {
+  const Edytor& e = StanEdytora();
+  StanRysunku& s = Rysunek();
+  s.BrzegiPlaskich.clear();
+  std::map<std::int32_t, std::vector<std::int32_t>> sasiedzi;
+  std::map<std::pair<std::int32_t, std::int32_t>, int> krawedzie;
+  for (std::int32_t n = 1; n <= static_cast<std::int32_t>(e.ElementyPlaskie.size()); ++n) {
+    if (!ElementPlaskiWidoczny(n)) continue;
+    const auto& w = e.ElementyPlaskie[n - 1].Wezly;
+    std::vector<std::int32_t> rogi;
+    for (int k = 0; k < 5; ++k) {
+      const std::int32_t v = k == 0 ? std::abs(w[0]) : w[k];
+      if (v == 0) {
+        if (k < 4) continue;
+        break;
+      }
+      rogi.push_back(v);
+    }
+    const std::size_t m = rogi.size();
+    for (std::size_t i = 0; i < m; ++i) {
+      const std::int32_t a = rogi[i], b = rogi[(i + 1) % m];
+      if (s.KrawedziePrzeciecia) {
+        const std::int32_t p = rogi[(i + m - 1) % m];
+        for (std::int32_t q : {b, p}) {
+          auto& lista = sasiedzi[a];
+          auto it = std::find(lista.begin(), lista.end(), q);
+          if (it != lista.end()) lista.erase(it);
+          else lista.push_back(q);
+        }
+      } else {
+        ++krawedzie[{std::min(a, b), std::max(a, b)}];
+      }
+    }
+  }
+  if (s.KrawedziePrzeciecia) {
+    for (const auto& [a, lista] : sasiedzi)
+      for (std::int32_t b : lista) s.BrzegiPlaskich.push_back({a, b});
+  } else {
+    for (const auto& [k, ile] : krawedzie)
+      if (ile == 1) s.BrzegiPlaskich.push_back(k);
+  }
+}
+
+void RysujObrazZadania(bool standardowy) {
+  Edytor& e = StanEdytora();
+  StanRysunku& s = Rysunek();
+  const TNaglowekZadania& h = e.Naglowek();
+  if (e.WspolrzedneWezlow.empty()) return;
+  const std::int32_t lw = std::min<std::int32_t>(h.LiczbaWezlow, static_cast<std::int32_t>(e.WspolrzedneWezlow.size()));
+  // Plane models show every node and element; the edges are taken anew.
+  if (h.TypModelu > 6) {
+    std::fill(e.WidoczneWezly.begin(), e.WidoczneWezly.end(), 1);
+    e.WidocznePlaskie.assign(e.ElementyPlaskie.size(), 1);
+    const bool tylkoBelki = s.TylkoBelki;
+    s.TylkoBelki = false;
+    ObliczRzutModelu();
+    s.TylkoBelki = tylkoBelki;
+    s.NarozaPlaskich.clear();
+  }
+  double p[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+  if (!standardowy) {
+    std::copy(h.MacierzWidoku, h.MacierzWidoku + 9, p);
+  } else if (h.TypModelu == 1 || h.TypModelu == 4) {
+    const double t[9] = {1, 0, 0, 0, 0, 1, 0, -1, 0};
+    std::copy(t, t + 9, p);
+  } else if (h.TypModelu == 2 || h.TypModelu == 6 || h.TypModelu == 10) {
+    MacierzObrotu(1, p, -60);
+    MacierzObrotu(3, p, -40);
+  }
+  std::vector<std::array<double, 2>> uv(std::max(lw, 0));
+  double umin = 1e20, umax = -1e20, vmin = 1e20, vmax = -1e20;
+  for (std::int32_t i = 0; i < lw; ++i) {
+    const TWezel& w = e.WspolrzedneWezlow[i];
+    uv[i] = {p[0] * w.x + p[1] * w.y + p[2] * w.z, p[3] * w.x + p[4] * w.y + p[5] * w.z};
+    umin = std::min(umin, uv[i][0]);
+    umax = std::max(umax, uv[i][0]);
+    vmin = std::min(vmin, uv[i][1]);
+    vmax = std::max(vmax, uv[i][1]);
+  }
+  const double su = umax - umin > 0 ? 130 / (umax - umin) : 1e20;
+  const double sv = vmax - vmin > 0 ? 130 / (vmax - vmin) : 1e20;
+  const double sk = std::min(su, sv);
+  const int ox = (150 - Zaokraglij((umax - umin) * sk)) / 2;
+  const int oy = (150 - Zaokraglij((vmax - vmin) * sk)) / 2 + 6;
+  std::vector<ui::TPoint> pkt(uv.size());
+  for (std::size_t i = 0; i < uv.size(); ++i)
+    pkt[i] = {Zaokraglij(sk * (uv[i][0] - umin)) + ox, 150 - Zaokraglij((uv[i][1] - vmin) * sk) - oy};
+
+  ui::Bitmap obraz(150, 150);
+  ui::Canvas& c = obraz.Canvas();
+  c.Pen.Color = ui::clBlack;
+  c.Pen.Width = 1;
+  c.Pen.Style = ui::psSolid;
+  c.Pen.Mode = ui::pmCopy;
+  auto linia = [&](std::int32_t a, std::int32_t b) {
+    if (a < 1 || b < 1 || a > lw || b > lw) return;
+    c.MoveTo(pkt[a - 1].X, pkt[a - 1].Y);
+    c.LineTo(pkt[b - 1].X, pkt[b - 1].Y);
+  };
+  for (const TPret& b : e.ElementyPretowe)
+    if (b.Wezel1 > 0) linia(b.Wezel1, b.Wezel2);
+  for (const auto& [a, b] : s.BrzegiPlaskich) linia(a, b);
+  for (const auto& [a, b] : s.NarozaPlaskich) linia(a, b);
+  // Supports as small red squares.
+  const int hk = (h.TypModelu < 7 || (h.TypModelu == 10 && s.TylkoBelki)) ? 2 : 1;
+  c.Pen.Color = ui::clRed;
+  c.Brush.Color = ui::clRed;
+  c.Brush.Style = ui::bsSolid;
+  auto kwadrat = [&](std::int32_t n) {
+    if (n < 1 || n > lw) return;
+    if (static_cast<std::size_t>(n) > e.UzyteWezly.size() || !e.UzyteWezly[n - 1]) return;
+    c.Rectangle(pkt[n - 1].X - hk, pkt[n - 1].Y - hk, pkt[n - 1].X + hk, pkt[n - 1].Y + hk);
+  };
+  if (e.Pliki().POD.Istnieje())
+    for (const TPodpora& pd : e.PodporyWezlow) kwadrat(pd.Wezel);
+  if (e.Pliki().PTX.Istnieje()) {
+    std::vector<TOpisPodpory> opisy;
+    if (e.Pliki().PTX.CzytajWszystkie(opisy) != StanPliku::Ok) return;  // no picture from a damaged file
+    for (const TOpisPodpory& o : opisy) kwadrat(o.Wezel);
+  }
+  c.Brush.Color = ui::clWhite;
+  // The topic, cut at its end to 150 pixels.
+  std::string temat = h.Temat.Tekst();
+  while (!temat.empty() && c.TextWidth(temat) > 150) {
+    temat.pop_back();
+    while (!temat.empty() && (static_cast<unsigned char>(temat.back()) & 0xC0) == 0x80) temat.pop_back();
+  }
+  c.Brush.Style = ui::bsClear;
+  c.Font.Color = ui::clBlack;
+  if (!temat.empty()) c.TextOut(75 - c.TextWidth(temat) / 2, 136, temat);
+  obraz.SaveToFile(e.zadanie.Sciezka("BMP"));
+}
+
+}  // namespace qd6::edytor

@@ -1,0 +1,816 @@
+// The editor's main window: start-up, activation, state of the buttons and
+// the status bar, the sketch and its view commands.
+#include "editor/okno/okno_dane.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "common/komunikat.h"
+#include "common/liczby.h"
+#include "common/liczby_naglowek.h"
+#include "common/rejestr.h"
+#include "editor/cofanie.h"
+#include "editor/edytor.h"
+#include "editor/komunikaty.h"
+#include "editor/model.h"
+#include "editor/obliczenia/obliczenia.h"
+#include "editor/okno/szkic.h"
+#include "editor/okno/widok.h"
+#include "editor/okno/zamykanie.h"
+#include "platform/okna.h"
+#include "platform/pliki.h"
+#include "ui/aplikacja.h"
+
+namespace qd6::edytor {
+
+namespace {
+
+const char* kClose = "SOFTWARE\\QD6\\Setup\\CLOSE";
+const char* kVuroda = "SOFTWARE\\QD6\\Setup\\VURODA";
+const char* kMain = "SOFTWARE\\QD6\\Setup\\MAIN";
+const char* kPrinter = "SOFTWARE\\QD6\\Setup\\PRINTER";
+
+bool Flaga(const std::string& klucz, const std::string& nazwa, bool domyslna) {
+  bool w = domyslna;
+  if (!CzytajFlageRejestru(klucz, nazwa, w)) return domyslna;
+  return w;
+}
+
+// A text of the settings; "missing" includes an empty text.
+std::string Tekst(const std::string& klucz, const std::string& nazwa, const std::string& domyslny = "") {
+  std::string t;
+  if (!CzytajTekstRejestru(klucz, nazwa, t) || t.empty()) return domyslny;
+  return t;
+}
+
+int Calkowita(const std::string& klucz, const std::string& nazwa, int domyslna) {
+  const std::string t = Tekst(klucz, nazwa);
+  if (t.empty()) return domyslna;
+  char* koniec = nullptr;
+  const long v = std::strtol(t.c_str(), &koniec, 10);
+  return koniec == t.c_str() ? domyslna : static_cast<int>(v);
+}
+
+bool Istnieje(const char* rozszerzenie) { return platform::FileExists(StanEdytora().zadanie.Sciezka(rozszerzenie)); }
+
+// Background colours of the sketch and of the cross-hair, by index.
+constexpr ui::Color kKoloryTla[8] = {ui::clWhite, ui::clGreen, ui::clOlive, ui::clTeal,
+                                     ui::clGray,  ui::clNavy,  ui::clMaroon, ui::clBlack};
+
+bool JestZywyElement() {
+  const Edytor& e = StanEdytora();
+  for (const TPret& p : e.ElementyPretowe)
+    if (p.Wezel1 > 0) return true;
+  for (const TElementPlaski& p : e.ElementyPlaskie)
+    if (p.Wezly[0] > 0) return true;
+  return false;
+}
+
+}  // namespace
+
+TFormDane::TFormDane(std::vector<std::string> argumenty) : Form("TFormDane") {
+  SetCaption("Model");
+  SetClientSize(1000, 700);
+  KeyPreview = true;
+  const int wysPaska = 20;
+  PanelMenu.SetBounds(0, 0, 96, 700 - wysPaska);
+  PanelSzkic.SetBounds(100, 0, 890, 700 - wysPaska - 10);
+  PanelSzkic.BevelOuter = ui::bvNone;
+  PaintBoxSzkic.SetBounds(0, 0, 890, 700 - wysPaska - 10);
+  StatusBar1.SetBounds(0, 700 - wysPaska, 1000, wysPaska);
+  StatusBar1.SetHint("Skala 1 : 1 / Cały");
+  for (int i = 0; i < 14; ++i) StatusBar1.AddPanel("", 50);
+
+  // The button column, one button a row.
+  struct Przycisk {
+    ui::SpeedButton* b;
+    const char* napis;
+    const char* podpowiedz;
+  };
+  const Przycisk przyciski[] = {
+      {&SpeedButtonMenu, "M", "Pełny zakres opcji"},
+      {&SpeedButtonOgolne, "Ogólne", ""},
+      {&SpeedButtonElem, "Elementy", ""},
+      {&SpeedButtonWezly, "Węzły", ""},
+      {&SpeedButtonMater, "Materiał", ""},
+      {&SpeedButtonStan, "Filigran", ""},
+      {&SpeedButtonPrzek, "Przekrój", ""},
+      {&SpeedButtonGrub, "Grubości", ""},
+      {&SpeedButtonPrzeg, "Przeguby", ""},
+      {&SpeedButtonPodp, "Podpory", ""},
+      {&SpeedButtonPodloze, "Podłoże", ""},
+      {&SpeedButtonWiezy, "Więzy", ""},
+      {&SpeedButtonSchemat, "Obciążenia", ""},
+      {&SpeedButtonMasy, "Masy", ""},
+      {&SpeedButtonPokaz, "Pokaż", ""},
+      {&SpeedButtonOblicz, "Obliczenia", "Wywołanie modułu obliczeń"},
+      {&SpeedButtonWyniki, "Wyniki", "Prezentacja wyników obliczeń"},
+      {&SpeedButtonRatuj, "Odzyskaj", "Odzyskanie modelu po błędzie"},
+      {&SpeedButtonRys, "[R]ysuj", "Rysunek na drukarce, do pliku lub schowka"},
+      {&SpeedButtonZoom, "Powiększ", ""},
+      {&SpeedButton1do1, "1:1", ""},
+      {&SpeedButtonOsie, "Osie", ""},
+      {&SpeedButtonFragment, "Fragment", ""},
+      {&SpeedButtonPomoc, "?", ""},
+      {&SpeedButtonZakoncz, "Zakończ", ""},
+  };
+  int y = 4;
+  for (const Przycisk& p : przyciski) {
+    p.b->SetBounds(4, y, 88, 22);
+    p.b->SetCaption(p.napis);
+    p.b->SetHint(p.podpowiedz);
+    p.b->GetFont().Color = ui::clBlue;
+    y += 23;
+  }
+  SpeedButtonMenu.SetGroupIndex(1);
+  SpeedButtonMenu.SetAllowAllUp(true);
+  SpeedButtonZakoncz.SetVisible(false);
+  PanelObrot.SetBounds(2, y + 4, 92, 100);
+  const std::pair<ui::SpeedButton*, const char*> widoki[] = {
+      {&SpeedButtonX, "X"},   {&SpeedButtonY, "Y"},   {&SpeedButtonZ, "Z"},   {&SpeedButtonXY, "XY"},
+      {&SpeedButtonXZ, "XZ"}, {&SpeedButtonYZ, "YZ"}, {&SpeedButtonXX, "XX"}, {&SpeedButtonYY, "YY"},
+      {&SpeedButtonZZ, "ZZ"}};
+  for (int i = 0; i < 9; ++i) {
+    widoki[i].first->SetBounds(2 + (i % 3) * 30, 2 + (i / 3) * 24, 28, 22);
+    widoki[i].first->SetCaption(widoki[i].second);
+    widoki[i].first->GetFont().Color = ui::clBlue;
+  }
+  for (ui::SpeedButton* b : {&SpeedButtonXX, &SpeedButtonYY, &SpeedButtonZZ}) {
+    b->SetGroupIndex(2);
+    b->SetAllowAllUp(true);
+  }
+  SpeedButtonXX.SetHint("Obrót rolką myszy wokół osi X");
+  SpeedButtonYY.SetHint("Obrót rolką myszy wokół osi Y");
+  SpeedButtonZZ.SetHint("Obrót rolką myszy wokół osi Z");
+  ui::UpDown* strzalki[3] = {&UpDownX, &UpDownY, &UpDownZ};
+  const char* podpowiedzi[3] = {"Obrót wokół osi X", "Obrót wokół osi Y", "Obrót wokół osi Z"};
+  for (int i = 0; i < 3; ++i) {
+    strzalki[i]->SetBounds(2 + i * 30, 74, 28, 20);
+    strzalki[i]->Orientation = ui::udHorizontal;
+    strzalki[i]->Min = -1000000;
+    strzalki[i]->Max = 1000000;
+    strzalki[i]->SetHint(podpowiedzi[i]);
+    strzalki[i]->OnClick = [this, i](ui::Component*, ui::UDBtnType b) { UpDownClick(i + 1, b); };
+  }
+  ButtonZamknij.SetBounds(4, 676 - wysPaska - 30, 88, 25);
+  ButtonZamknij.SetCaption("Zamknij");
+
+  // Handlers.
+  PaintBoxSzkic.OnPaint = [this](ui::Component*) { PaintBoxSzkicPaint(); };
+  SpeedButtonOblicz.OnClick = [this](ui::Component*) { LabelObliczClick(); };
+  SpeedButtonWyniki.OnClick = [this](ui::Component*) { LabelWynikiClick(); };
+  SpeedButtonRatuj.OnClick = [this](ui::Component*) { SpeedButtonRatujClick(); };
+  SpeedButtonMenu.OnClick = [this](ui::Component*) { SpeedButtonMenuClick(); };
+  SpeedButtonOgolne.OnClick = [this](ui::Component*) { LabelOgolneClick(); };
+  SpeedButtonPokaz.OnClick = [this](ui::Component*) { LabelPokazClick(); };
+  SpeedButtonOsie.OnClick = [this](ui::Component*) { LabelOsieClick(); };
+  SpeedButton1do1.OnClick = [this](ui::Component*) { PrzywrocPelnyWidok(); };
+  SpeedButtonZoom.OnClick = [this](ui::Component*) {
+    PopupMenuZoom.Popup(Left() + SpeedButtonZoom.Left(), Top() + SpeedButtonZoom.Top());
+  };
+  SpeedButtonX.OnClick = [this](ui::Component*) { PionowaClick(1); };
+  SpeedButtonY.OnClick = [this](ui::Component*) { PionowaClick(2); };
+  SpeedButtonZ.OnClick = [this](ui::Component*) { PionowaClick(3); };
+  SpeedButtonXY.OnClick = [this](ui::Component*) { RzutClick(3); };
+  SpeedButtonXZ.OnClick = [this](ui::Component*) { RzutClick(2); };
+  SpeedButtonYZ.OnClick = [this](ui::Component*) { RzutClick(1); };
+  SpeedButtonXX.OnClick = [this](ui::Component*) { SpeedButtonOsRolkiClick(1); };
+  SpeedButtonYY.OnClick = [this](ui::Component*) { SpeedButtonOsRolkiClick(2); };
+  SpeedButtonZZ.OnClick = [this](ui::Component*) { SpeedButtonOsRolkiClick(3); };
+  ButtonZamknij.OnClick = [this](ui::Component*) { ButtonZamknijClick(); };
+  ButtonZamknij.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { ButtonZamknijKeyPress(k); };
+  OnKeyDown = [this](ui::Component*, ui::Word&, ui::ShiftState s) {
+    if (s == ui::ssShift) {
+      WcisnietyShift = true;
+      const std::int32_t krok = StanEdytora().Naglowek().SkokRolki > 0 ? StanEdytora().Naglowek().SkokRolki : 110;
+      if (StatusBar1.Panels.size() > 6) StatusBar1.Panels[6].Text = FormatujWartosc(0, 4, 2, krok / 100.0) + " x";
+    }
+  };
+  OnKeyUp = [this](ui::Component*, ui::Word&, ui::ShiftState) { WcisnietyShift = false; };
+  OnMouseWheel = [this](ui::Component*, ui::ShiftState s, int d, ui::TPoint p, bool& obsluzone) {
+    if (!obsluzone) obsluzone = FormMouseWheel(s, d, p);
+  };
+  OnActivate = [this](ui::Component*) { FormActivate(); };
+  OnResize = [this](ui::Component*) { FormResize(); };
+  Statyka.OnClick = [this](ui::Component*) { StatykaClick(); };
+  Dynamika.OnClick = [this](ui::Component*) { DynamikaClick(); };
+  ZapiszJako.OnClick = [this](ui::Component*) { ZapiszJakoClick(); };
+  ZapiszIotworz.OnClick = [this](ui::Component*) {
+    ZapiszIOtworz = true;
+    ZapiszJakoClick();
+  };
+  TylkoDoOdczytu.OnClick = [this](ui::Component*) {
+    TylkoDoOdczytu.SetChecked(true);
+    ZapiszJakoClick();
+  };
+  NumeryWezlowPok.OnClick = [this](ui::Component*) { NumeryWezlowPokClick(); };
+  NumeryBelekPok.OnClick = [this](ui::Component*) { NumeryBelekPokClick(); };
+  NumeryPlaskichPok.OnClick = [this](ui::Component*) {
+    NumeryPlaskichPok.SetChecked(!NumeryPlaskichPok.Checked());
+    Przerysuj();
+  };
+  Skurczone.OnClick = [this](ui::Component*) { SkurczoneClick(); };
+  PokazIkonyPodpor.OnClick = [this](ui::Component*) {
+    PokazIkonyPodpor.SetChecked(!PokazIkonyPodpor.Checked());
+    Przerysuj();
+  };
+  PokazWezly.OnClick = [this](ui::Component*) {
+    PokazWezly.SetChecked(!PokazWezly.Checked());
+    Rysunek().ZnacznikiWezlow.clear();
+    Przerysuj();
+  };
+  Druciany.OnClick = [this](ui::Component*) {
+    Druciany.SetChecked(!Druciany.Checked());
+    Przerysuj();
+  };
+  TylkoBelki.OnClick = [this](ui::Component*) { TylkoBelkiClick(); };
+  TylkoPlyty.OnClick = [this](ui::Component*) { TylkoPlytyClick(); };
+  ZapiszSzkic.OnClick = [this](ui::Component*) { ZapiszSzkicClick(); };
+  Oprogramie.OnClick = [this](ui::Component*) { OprogramieClick(); };
+  Zoom1_1.OnClick = [this](ui::Component*) { PrzywrocPelnyWidok(); };
+  PionowaX.OnClick = [this](ui::Component*) { PionowaClick(1); };
+  PionowaY.OnClick = [this](ui::Component*) { PionowaClick(2); };
+  PionowaZ.OnClick = [this](ui::Component*) { PionowaClick(3); };
+  RzutnaXY.OnClick = [this](ui::Component*) { RzutClick(3); };
+  RzutnaXZ.OnClick = [this](ui::Component*) { RzutClick(2); };
+  RzutnaYZ.OnClick = [this](ui::Component*) { RzutClick(1); };
+  WokolX.OnClick = [this](ui::Component*) { WokolClick(1); };
+  WokolY.OnClick = [this](ui::Component*) { WokolClick(2); };
+  WokolZ.OnClick = [this](ui::Component*) { WokolClick(3); };
+
+  // The shared services that the calculate hand-off and the message dialog
+  // reach through.
+  OknoObliczen& o = StanObliczen().Okno;
+  o.ZakonczDane = [this] { ZakonczDane(); };
+  o.MenuWynikow = [this] { PopupMenuWyniki.Popup(Left() + SpeedButtonWyniki.Left(), Top() + SpeedButtonWyniki.Top()); };
+  o.ZapiszJako = [this] { ZapiszJakoClick(); };
+  o.ObrazZadania = [] { RysujObrazZadania(true); };
+  o.WylaczPrzyciskOblicz = [this] { SpeedButtonOblicz.SetEnabled(false); };
+  o.PelneOpcje = [this] { return SpeedButtonMenu.Down(); };
+  o.TylkoBelki = [this] { return TylkoBelki.Checked(); };
+  o.Klepsydra = [](bool t) { ui::Screen().SetCursor(t ? ui::crHourGlass : ui::crDefault); };
+  KomunikatyEdytora().TylkoBelkiClick = [this] { TylkoBelkiClick(); };
+  KomunikatyEdytora().TylkoPlytyClick = [this] { TylkoPlytyClick(); };
+  KomunikatyEdytora().ButtonZamknijKeyPress = [this](ui::KeyChar& k) { ButtonZamknijKeyPress(k); };
+  Widok().KolorPrzyciskuPowieksz = [this](bool p) { UstawKoloryPrzyciskuPowieksz(p); };
+  Rysunek().PokazPasekStanu = [this] { PokazPasekStanu(); };
+
+  FormCreate(argumenty);
+}
+
+TFormDane::~TFormDane() {
+  FormDestroy();
+  OknoObliczen& o = StanObliczen().Okno;
+  o = OknoObliczen{};
+  KomunikatyEdytora().TylkoBelkiClick = nullptr;
+  KomunikatyEdytora().TylkoPlytyClick = nullptr;
+  KomunikatyEdytora().ButtonZamknijKeyPress = nullptr;
+  Widok().KolorPrzyciskuPowieksz = nullptr;
+  Rysunek().PokazPasekStanu = nullptr;
+}
+
+void TFormDane::FormCreate(const std::vector<std::string>& argumenty) {
+  Edytor& e = StanEdytora();
+  // 1. Colour of the window.
+  SetColor(KolorTlaOkien());
+  // 2.
+  NaDole = Flaga(kClose, "NaDole", true);
+  // 3. The task and its folder.
+  const std::string arg = argumenty.empty() ? std::string(ZadanieBezNazwy) : argumenty[0];
+  std::string folder, nazwa;
+  RozbierzSciezkeZadania(arg, folder, nazwa);
+  NazwaZadania = nazwa;
+  if (!folder.empty() && !platform::SetCurrentFolder(folder)) {
+    KomunikatEdytora(KomunikatBlad, "Nie ma takiego zadania", NazwaZadania, "OK", "");
+    KoniecProgramu = true;
+    return;
+  }
+  FolderZadania = platform::GetCurrentFolder();
+  // 4.
+  ui::App().SetTitle("DANE:" + NazwaZadania);
+  // 5. Size of the window.
+  if (NaDole) {
+    const int w = Flaga(kClose, "Double", false) ? ui::Screen().Width() / 2 : ui::Screen().Width();
+    SetBounds(0, 0, std::max(w, 640), std::max(ui::Screen().Height(), 480));
+  }
+  // 6. Binding.
+  PrzypiszPlikiZadania(e.zadanie, FolderZadania, NazwaZadania);
+  // 7. The general record: from the keyword of a new task or from .OGL.
+  e.zadanie.Naglowek = TNaglowekZadania{};
+  std::string slowo = argumenty.size() > 1 ? argumenty[1] : std::string();
+  const bool jest = Istnieje("OGL");
+  if (jest) slowo.clear();
+  const std::pair<const char*, int> slowa[] = {{"Krata2D", 1}, {"Krata3D", 2}, {"Belka", 3},   {"Rama2D", 4},
+                                               {"Ruszt", 5},   {"Rama3D", 6},  {"Tarcza", 8},  {"Plyta", 9},
+                                               {"Powloka", 10}};
+  int typ = 0;
+  for (const auto& [s, t] : slowa)
+    if (slowo == s) typ = t;
+  TNaglowekZadania& h = e.Naglowek();
+  if (typ != 0) {
+    h.TypModelu = static_cast<std::uint8_t>(typ);
+  } else if (!jest) {
+    KomunikatEdytora(KomunikatBlad, "Nie ma takiego zadania", NazwaZadania, "OK", "");
+    KoniecProgramu = true;
+    return;
+  } else if (!CzytajNaglowekZadania() || h.TypModelu < 1 || h.TypModelu > 11) {
+    // A damaged record ends the program without touching the task.
+    if (h.TypModelu < 1 || h.TypModelu > 11)
+      KomunikatEdytora(KomunikatBlad, "Zadanie zniszczone", "Trzeba go usunąć", "OK", "");
+    KoniecProgramu = true;
+    return;
+  }
+  // 8. Defaults of the record.
+  if (h.AktualnySchemat == 0) h.AktualnySchemat = 1;
+  if (h.IkonyPodpor == 0) h.IkonyPodpor = 4;
+  const std::string ikony = Tekst(kClose, "IkonyZ");
+  if (!ikony.empty()) h.IkonyPodpor = static_cast<std::uint8_t>(std::clamp(std::atoi(ikony.c_str()), 0, 255));
+  // 9. Font sizes.
+  CzcionkaOdczytow = std::clamp(Calkowita(kVuroda, "Czcionka", 4), 1, 14);
+  Rysunek().IndeksCzcionkiOpisow = std::clamp(Calkowita(kVuroda, "FontOpis", 4), 1, 14);
+  Rysunek().IndeksCzcionkiLiczb = Tekst(kVuroda, "Liczba").empty() ? 0 : std::clamp(Calkowita(kVuroda, "Liczba", 4), 1, 14);
+  // 10.
+  if (h.TypModelu == 10 && h.RodzajPlyty == 2) h.RodzajPlyty = 0;
+  // 11. The family key and the window place.
+  KluczRodziny = KluczModulu(h.TypModelu);
+  FolderProgramu = Tekst(KluczRodziny, "Miejsce", platform::ProgramFolder());
+  StanObliczen().FolderProgramu = FolderProgramu;
+  if (!Tekst(KluczRodziny, "Top").empty()) SetTop(Calkowita(KluczRodziny, "Top", 0));
+  if (!Tekst(KluczRodziny, "Left").empty()) SetLeft(Calkowita(KluczRodziny, "Left", 0));
+  // 12.
+  h.PokazBrzegi = 1;
+  // 13. Axis names.
+  if (h.TypModelu == 7) {
+    OsieModelu[0] = "R";
+    SpeedButtonX.SetCaption("R");
+    SpeedButtonXY.SetCaption("RY");
+    SpeedButtonXZ.SetCaption("RZ");
+    PionowaX.SetCaption("Pionowa R");
+    RzutnaXY.SetCaption("Rzut na RY");
+    RzutnaXZ.SetCaption("Rzut na RZ");
+    WokolX.SetCaption("Wokół R");
+  }
+  // 14. The elements button.
+  if (!Flaga(kMain, "Stare", false)) {
+    if (h.TypModelu < 7) SpeedButtonElem.SetCaption("Pręty");
+    else if (h.TypModelu == 8) SpeedButtonElem.SetCaption("Tarcze");
+    else if (h.TypModelu == 9) SpeedButtonElem.SetCaption("Płyty");
+  }
+  if (h.TypModelu == 10) {
+    if (h.LiczbaPlaskich == 0) SpeedButtonElem.SetCaption("Pręty");
+    else if (h.LiczbaPretow == 0) SpeedButtonElem.SetCaption("Powłoki");
+  }
+  // 15. Counts at start.
+  LicznikiStartowe = {h.LiczbaWezlow, h.LiczbaPretow, h.LiczbaPlaskich, h.LiczbaPodpor + h.LiczbaOpisowPodpor};
+  // 16. Reset.
+  e.AktualnySchemat = 0;
+  Widok().Powiekszenie = 1;
+  // 18. Stale undo steps.
+  if (platform::FileExists(FolderZadania + "/$W$.000")) UsunKrokiCofania();
+  // 19. Sketch background.
+  const int tlo = std::clamp(Calkowita(KluczRodziny + "\\SCREEN", "KolorTla", 0), 0, 7);
+  Rysunek().KolorTla = kKoloryTla[tlo];
+  PanelSzkic.SetColor(Rysunek().KolorTla);
+  PaintBoxSzkic.SetColor(Rysunek().KolorTla);
+  // 20. Undo depth.
+  CzytajUstawieniaCofania();
+  // 21. Hints of a read-only task.
+  if (h.ZarysowanaPlyta) {
+    SpeedButtonPrzek.SetHint("Informacje o przekrojach");
+    SpeedButtonGrub.SetHint("Informacje o grubościach");
+    SpeedButtonPodp.SetHint("Informacje o podparciu");
+    SpeedButtonPodloze.SetHint("Informacje o podłożu");
+    SpeedButtonSchemat.SetHint("Lista obciążeń");
+  }
+  // 22.
+  KierunekRolki = Flaga(kClose, "Mysz", false) ? -1 : 1;
+  // 23.
+  PierwszaAktywacja = true;
+  Liczby().KropkaDziesietna = CzytajKropkeDziesietna();
+  UstawZNaglowka(Liczby(), h);
+}
+
+void TFormDane::FormActivate() {
+  if (!PierwszaAktywacja || KoniecProgramu) return;
+  Edytor& e = StanEdytora();
+  TNaglowekZadania& h = e.Naglowek();
+  StanRysunku& r = Rysunek();
+  StanWidoku& w = Widok();
+  // 1. Layout.
+  const int pasek = Calkowita(kMain, "Pasek", 0);
+  if (pasek > 0) SetHeight(Height() - pasek);
+  StatusBar1.SetBounds(0, ClientHeight() - StatusBar1.Height(), ClientWidth(), StatusBar1.Height());
+  PanelMenu.SetHeight(ClientHeight() - StatusBar1.Height());
+  ButtonZamknij.SetTop(PanelMenu.Height() - 30);
+  PanelSzkic.SetBounds(PanelMenu.Width() + 4, 0, ClientWidth() - PanelMenu.Width() - 10,
+                       ClientHeight() - StatusBar1.Height() - 10);
+  PaintBoxSzkic.SetBounds(0, 0, PanelSzkic.Width(), PanelSzkic.Height());
+  w.SzerokoscSzkicu = PaintBoxSzkic.Width();
+  w.WysokoscSzkicu = PaintBoxSzkic.Height();
+  PozycjaOkna = {Left() + PanelSzkic.Width() / 3, Top() + PanelSzkic.Height() / 3};
+  // 2.
+  r.CelRysunku = 0;
+  if (h.SpacjeZLewej == 0) h.SpacjeZLewej = 25;
+  if (h.PusteLinieNaGorze == 0) h.PusteLinieNaGorze = 15;
+  // 3. Fragment filters.
+  const bool belkowy = h.TypModelu < 7;
+  TylkoBelki.SetChecked(belkowy || (h.TypModelu == 10 && h.LiczbaPretow > 0 && h.LiczbaPlaskich == 0));
+  TylkoPlyty.SetChecked((h.TypModelu >= 7 && h.TypModelu <= 9) ||
+                        (h.TypModelu == 10 && h.LiczbaPlaskich > 0 && h.LiczbaPretow == 0));
+  r.TylkoBelki = TylkoBelki.Checked() && h.TypModelu == 10;
+  r.TylkoPlyty = TylkoPlyty.Checked() && h.TypModelu == 10;
+  if (h.RodzajObliczen == 5) h.ZarysowanaPlyta = 1;
+  // 4. Caption.
+  static const char* modele[] = {"",          "KRATA PŁASKA", "KRATA 3D",        "BELKA PROSTA", "RAMA PŁASKA", "RUSZT",
+                                 "RAMA 3D", "Osiowa Symetria", "TARCZA", "PŁYTA", "OBIEKT3D"};
+  std::string tytul = std::string("Model: ") + modele[std::min<int>(h.TypModelu, 10)];
+  if (h.TylkoTarcza) tytul += "/Tarcza";
+  if (h.TypModelu == 10 && h.LiczbaPlaskich == 0) tytul += "/Rama3D";
+  tytul += ";  Zadanie: " + NazwaZadania + ";  Temat: " + h.Temat.Tekst();
+  SetCaption(tytul);
+  Druciany.SetChecked(h.TypModelu < 10);
+  // 5, 6. Recovery from the autosave or reading the model.
+  r.KolorTla = kKoloryTla[std::clamp(Calkowita(KluczRodziny + "\\SCREEN", "KolorTla", 0), 0, 7)];
+  UstawKoloryRysunku(true);
+  bool czytany = true;
+  if (platform::FileExists(FolderZadania + "/AutoPack.OGL")) {
+    KoniecTrybuEdycji(false, false);
+    if (KomunikatEdytora(KomunikatPytanie, "Odzyskać poprzedni model?", "", "Tak", "Nie")) {
+      OdzyskajAutozapis();
+    } else {
+      r.CzytanieModelu = true;
+      czytany = CzytajModel();
+    }
+    RysunekGotowy = true;
+    if (czytany) UsunAutozapis();
+  } else if (h.LiczbaWezlow > 0) {
+    r.CzytanieModelu = true;
+    czytany = CzytajModel();
+    if (czytany && h.LiczbaPlaskich > 0 && h.Odchylka > 0.05f) {
+      // The pick tolerance is checked against the mesh by its own command.
+    }
+  }
+  r.CzytanieModelu = false;
+  if (!czytany) {
+    KomunikatEdytora(KomunikatBlad, "Zadanie zniszczone", "Trzeba go usunąć", "OK", "");
+    KoniecProgramu = true;
+    PierwszaAktywacja = false;
+    Close();
+    return;
+  }
+  UstawZNaglowka(Liczby(), h);
+  // 7. The family key again, from the (possibly restored) type.
+  KluczRodziny = KluczModulu(h.TypModelu);
+  SpeedButtonMenu.SetDown(Flaga(KluczRodziny, "Menu", SpeedButtonMenu.Down()));
+  // 12. Tolerances and thresholds.
+  if (h.Odchylka == 0) {
+    const std::string t = Tekst(KluczRodziny + "\\DATE", "Od_Linii");
+    h.Odchylka = static_cast<float>(t.empty() ? 0.01 : TekstNaLiczbe(t));
+    if (h.Odchylka == 0) h.Odchylka = 0.01f;
+  }
+  if (h.StopienWypelnienia == 0) {
+    const std::string t = Tekst(KluczRodziny, "Stopien");
+    h.StopienWypelnienia = static_cast<float>(t.empty() ? 0.85 : TekstNaLiczbe(t));
+  }
+  if (!(h.StopienWypelnienia > 0 && h.StopienWypelnienia < 1)) h.StopienWypelnienia = 0.85f;
+  if (h.LiczbaWezlow <= 0) {
+    h.MiejscaListy = h.MiejscaSzkicu = -1;
+    h.LiczbaMinimalna = 1e-6f;
+  }
+  if (h.LiczbaMinimalna == 0) {
+    std::string t;
+    if (CzytajTekstRejestru(KluczRodziny + "\\DATE", "Minimum", t)) {
+      if (t.empty()) {
+        h.LiczbaMinimalna = 1e-6f;
+      } else {
+        const double n = TekstNaLiczbe(t);
+        h.LiczbaMinimalna = n <= 0 ? 1.0f : static_cast<float>(std::pow(10.0, -n));
+      }
+    }
+  }
+  // 13. Printer and icon settings, the decimal point.
+  r.Kolorowa = Flaga(kPrinter, "Kolorowa", false);
+  r.IkonaPdp = Calkowita(kClose, "IkonaPdp", 15);
+  KropkaDziesietna = CzytajKropkeDziesietna();
+  Liczby().KropkaDziesietna = KropkaDziesietna;
+  // 16. An empty model waits for its new-model start.
+  if (h.LiczbaPretow <= 0 && h.LiczbaPlaskich <= 0) {
+    h.LiczbaWezlow = 0;
+    RysunekGotowy = true;
+    KoniecTrybuEdycji(false, true);
+    PokazPrzyciskiGlowne(true);
+    PokazPasekStanu();
+    Przerysuj();
+    return;
+  }
+  // 17. Axis order of an orthographic view.
+  if (h.RzutPlaski == 3) w.OsieWidoku = {1, 2, 3};
+  else if (h.RzutPlaski == 2) w.OsieWidoku = {1, 3, 2};
+  else if (h.RzutPlaski == 1) w.OsieWidoku = {2, 3, 1};
+  // A record without a view matrix (never shown yet) takes the standard view
+  // of its model type, as its task picture does.
+  if (std::all_of(h.MacierzWidoku, h.MacierzWidoku + 9, [](double v) { return v == 0; })) {
+    if (h.TypModelu == 1 || h.TypModelu == 4) UstawKierunekWidoku(false, 2);
+    else if (h.TypModelu == 2 || h.TypModelu == 6 || h.TypModelu == 10) UstawKierunekWidoku(true, 3);
+    else UstawKierunekWidoku(false, 3);
+  }
+  // 18. Extents, visibility, midpoints; buttons and status bar.
+  if (h.LiczbaWezlow > 0) {
+    e.WidocznePrety.assign(e.ElementyPretowe.size(), 1);
+    e.WidocznePlaskie.assign(e.ElementyPlaskie.size(), 1);
+    OdswiezSzkic();
+    PokazPrzyciskiGlowne(true);
+    PokazPasekStanu();
+  }
+  // 19. Number format, edit mode, supports shown.
+  if (h.MiejscaSzkicu == 0) {
+    if (KomunikatEdytora(KomunikatPytanie, "Liczby będą pokazywane bez części dziesiętnych", "Zmienić?",
+                              "Tak", "Nie"))
+      h.MiejscaSzkicu = -1;
+  }
+  RysunekGotowy = true;
+  KoniecTrybuEdycji(h.LiczbaWezlow > 0, h.LiczbaWezlow > 0);
+  PokazIkonyPodpor.SetChecked(true);
+  // 20. Plane elements: the boundary edges; read-only tasks.
+  if (h.LiczbaPlaskich > 0) ObliczRzutModelu();
+  if (h.ZarysowanaPlyta) {
+    if (h.RodzajPodloza == 1 && h.OdczytPodloza == 1) {
+      KomunikatEdytora(KomunikatUwaga, "Zadanie tylko do odczytu", "Osiadanie na podłożu uwarstwionym", "OK",
+                            "");
+    } else if (h.RodzajObliczen == 7) {
+      if (Istnieje("ZMP"))
+        KomunikatEdytora(KomunikatInformacja, "Sprawdź podpory i uruchom obliczenia",
+                              h.ModelZmieniony == 0 ? "lub przejdź do wyników" : "", "OK", "");
+      else
+        KomunikatEdytora(KomunikatInformacja, "Zmień podpory i uruchom obliczenia", "", "OK", "");
+    } else if (h.RodzajObliczen == 2 || h.RodzajObliczen == 3 || h.RodzajObliczen == 5 || h.RodzajObliczen == 6) {
+      const char* t = h.RodzajObliczen == 2   ? "Dane do obliczeń wg teorii II-go rzędu"
+                      : h.RodzajObliczen == 3 ? "Dane do obliczeń nieliniowych"
+                      : h.RodzajObliczen == 5 ? "Dane do ugięć płyty zarysowanej"
+                                              : "Dane do ugięć płyty od skurczu";
+      KomunikatEdytora(KomunikatPytanie, t, "Otworzyć zadanie liniowe?", "Tak", "Nie");
+    } else {
+      KomunikatEdytora(KomunikatUwaga, "Zadanie tylko do odczytu", "", "OK", "");
+    }
+  }
+  // 22. Done.
+  PierwszaAktywacja = false;
+  ZapamietanyTytul = Caption();
+  r.Autozapis = true;
+  e.CzasAutozapisu = TerazWDniach();
+  ButtonZamknij.SetFocus();
+  Przerysuj();
+}
+
+void TFormDane::FormDestroy() {
+  if (KoniecProgramu && NazwaZadania.empty()) return;
+  ZapiszFlageRejestru(KluczRodziny, "Menu", SpeedButtonMenu.Down());
+  ZapiszTekstRejestru(KluczRodziny, "Roboczy", platform::GetCurrentFolder());
+  ZapiszTekstRejestru(KluczRodziny, "Top", std::to_string(Top()));
+  ZapiszTekstRejestru(KluczRodziny, "Left", std::to_string(Left()));
+  if (!FolderZadania.empty()) platform::SetCurrentFolder(FolderZadania);
+}
+
+void TFormDane::ZakonczDane() { Close(); }
+
+void TFormDane::FormResize() {
+  if (PrzerwanyStart) return;
+  StanWidoku& w = Widok();
+  w.SzerokoscSzkicu = PaintBoxSzkic.Width();
+  w.WysokoscSzkicu = PaintBoxSzkic.Height();
+  if (StanEdytora().LiczbaWezlow() > 0 && !w.RzutyWezlow.empty()) {
+    UstawWidocznoscWezlow();
+    DopasujRysunek(w.SzerokoscSzkicu / 2, w.WysokoscSzkicu / 2, w.SrodekRzutu[0], w.SrodekRzutu[1]);
+    UstawZakresOpcji();
+  }
+  if (RysunekGotowy) Przerysuj();
+}
+
+// ------------------------------------------------------------------ state
+
+void TFormDane::UstawDostep(ui::SpeedButton& b, bool wartosc) {
+  // A button whose command is not built stays disabled.
+  b.SetEnabled(wartosc && static_cast<bool>(b.OnClick));
+}
+
+void TFormDane::PokazPasekStanu() {
+  const TNaglowekZadania& h = StanEdytora().Naglowek();
+  auto& p = StatusBar1.Panels;
+  if (p.size() < 14) p.resize(14);
+  auto szerokosc = [this](const std::string& t) {
+    if (t.empty()) return 0;
+    ui::Font f = StatusBar1.EffectiveFont();
+    f.Size = 10;
+    return ui::App().GetBackend().TextExtent(f, t + "    ").cx;
+  };
+  auto ustaw = [&](int i, const std::string& t) {
+    p[i].Text = t;
+    p[i].Width = szerokosc(t);
+  };
+  ustaw(0, " Węzłów:" + std::to_string(std::max(h.LiczbaWezlow, 0)));
+  ustaw(1, h.LiczbaPretow > 0 ? " Prętów:" + std::to_string(h.LiczbaPretow) : "");
+  ustaw(2, h.LiczbaPlaskich > 0 ? " Płaskich:" + std::to_string(h.LiczbaPlaskich) : "");
+  const std::int32_t podpory = h.LiczbaPodpor + h.LiczbaOpisowPodpor;
+  std::string podloze;
+  if (Istnieje("EGR")) {
+    const std::int64_t n = platform::FileSize(StanEdytora().zadanie.Sciezka("EGR")) / 16;
+    podloze = " Podłoże:" + std::to_string(n);
+  }
+  ustaw(3, !podloze.empty() ? podloze : podpory > 0 ? " Podpór:" + std::to_string(podpory) : "");
+  ustaw(4, " Obciążeń:" + std::to_string(h.LiczbaSchematow));
+  const double krok = h.KrokObrotu == 0 ? 10 : h.KrokObrotu;
+  ustaw(8, "dKąt: " + FormatujLiczbe(1, krok) + "°");
+  ustaw(9, "Odchyłka: " + FormatujLiczbe(-1, h.Odchylka) + "m");
+  ustaw(10, h.MiejscaSzkicu < 0 ? "Format: Zmienny" : "Format stały(" + std::to_string(h.MiejscaSzkicu) + ")");
+  p[6].Text = Widok().Powiekszenie == 1 ? "1 : 1" : FormatujWartosc(1, 6, 1, Widok().Powiekszenie) + " x";
+  p[6].Width = std::max(szerokosc(p[6].Text), 50);
+}
+
+void TFormDane::KoniecTrybuEdycji(bool zakoncz, bool rysowanie) {
+  const Edytor& e = StanEdytora();
+  const TNaglowekZadania& h = e.zadanie.Naglowek;
+  if (zakoncz && SpeedButtonZakoncz.Visible()) {
+    TrybWyboru = false;
+    SpeedButtonZakoncz.SetVisible(false);
+  }
+  const bool zywy = JestZywyElement();
+  const bool E = zakoncz && zywy;
+  const bool C = E && (h.LiczbaPretow > 0 || h.LiczbaPlaskich > 0);
+  UstawDostep(SpeedButtonMenu, E);
+  UstawDostep(SpeedButtonOgolne, E);
+  UstawDostep(SpeedButtonWezly, C);
+  for (ui::SpeedButton* b : {&SpeedButtonMater, &SpeedButtonPrzeg, &SpeedButtonPodp, &SpeedButtonPodloze,
+                             &SpeedButtonWiezy, &SpeedButtonSchemat, &SpeedButtonMasy})
+    UstawDostep(*b, C);
+  UstawDostep(SpeedButtonStan, E && h.LiczbaPlaskich > 0);
+  UstawDostep(SpeedButtonGrub, E && h.LiczbaPlaskich > 0);
+  UstawDostep(SpeedButtonPrzek, E && h.LiczbaPretow > 0);
+  UstawDostep(SpeedButtonPokaz, E);
+  UstawDostep(SpeedButtonPomoc, E);
+  UstawDostep(SpeedButtonRatuj, E && platform::FileExists(FolderZadania + "/AutoPack.OGL") && !e.PanelObcWidoczny);
+  UstawDostep(SpeedButtonElem, E || (!zywy && (h.LiczbaPretow > 0 || h.LiczbaPlaskich > 0)));
+  UstawDostep(SpeedButtonWyniki, E);
+  UstawDostep(SpeedButtonFragment, E);
+  UstawDostep(SpeedButtonRys, rysowanie);
+  const bool materialy = e.LiczbaMaterialow > 0 || Istnieje("MAT");
+  const bool przekroje = e.LiczbaPrzekrojow > 0 || Istnieje("PRZ") || e.LiczbaGrubosci > 0 || Istnieje("GRU");
+  UstawDostep(SpeedButtonOblicz, E && !e.PanelObcWidoczny &&
+                                     (h.LiczbaSchematow > 0 || (materialy && przekroje && h.RodzajPodloza == 0)));
+  const bool podparcie = h.LiczbaPodpor + h.LiczbaOpisowPodpor > 0 || Istnieje("EGR") || Istnieje("WIE") ||
+                         Istnieje("WGR");
+  if (!podparcie) {
+    SpeedButtonSchemat.SetEnabled(false);
+    SpeedButtonMasy.SetEnabled(false);
+    SpeedButtonOblicz.SetEnabled(false);
+  } else {
+    UstawDostep(SpeedButtonSchemat, E);
+    UstawDostep(SpeedButtonMasy, E);
+  }
+  StatusBar1.SetShowHint(Widok().Powiekszenie != 1);
+}
+
+void TFormDane::PokazPrzyciskiGlowne(bool pokaz) {
+  const TNaglowekZadania& h = StanEdytora().Naglowek();
+  for (ui::SpeedButton* b :
+       {&SpeedButtonOgolne, &SpeedButtonMater, &SpeedButtonStan, &SpeedButtonPrzek, &SpeedButtonGrub,
+        &SpeedButtonPrzeg, &SpeedButtonPodp, &SpeedButtonPodloze, &SpeedButtonWiezy, &SpeedButtonPokaz,
+        &SpeedButtonMasy, &SpeedButtonWyniki, &SpeedButtonRys, &SpeedButtonOsie, &SpeedButtonFragment,
+        &SpeedButtonZoom, &SpeedButton1do1, &SpeedButtonMenu, &SpeedButtonPomoc})
+    b->SetVisible(pokaz);
+  const bool zarysowana = h.ZarysowanaPlyta != 0;
+  SpeedButtonWezly.SetVisible(pokaz && !zarysowana);
+  SpeedButtonElem.SetVisible(pokaz && h.TypModelu != 3 && !zarysowana);
+  SpeedButtonSchemat.SetVisible(pokaz && h.RodzajObliczen != 6);
+  SpeedButtonOblicz.SetVisible(
+      !StanEdytora().PanelObcWidoczny &&
+      !(zarysowana && h.RodzajObliczen != 3 && h.RodzajObliczen != 7 && h.OdczytPodloza != 1));
+  SpeedButtonRatuj.SetVisible(!zarysowana);
+  UstawZakresOpcji();
+}
+
+void TFormDane::UstawZakresOpcji() {
+  const Edytor& e = StanEdytora();
+  const TNaglowekZadania& h = e.zadanie.Naglowek;
+  const bool M = SpeedButtonMenu.Down();
+  const int typ = h.TypModelu;
+  const bool zarysowana = h.ZarysowanaPlyta != 0;
+  std::int32_t pokazanePrety = 0, przegubowe = 0, pokazanePlaskie = 0, oznaczone = 0;
+  for (std::int32_t n = 1; n <= static_cast<std::int32_t>(e.ElementyPretowe.size()); ++n) {
+    if (!PretWidoczny(n)) continue;
+    ++pokazanePrety;
+    const TPret& p = e.ElementyPretowe[n - 1];
+    if ((p.Koniec1 >= 1 && p.Koniec1 <= 99) || (p.Koniec2 >= 1 && p.Koniec2 <= 99)) ++przegubowe;
+  }
+  for (std::int32_t n = 1; n <= static_cast<std::int32_t>(e.ElementyPlaskie.size()); ++n) {
+    if (ElementPlaskiWidoczny(n)) ++pokazanePlaskie;
+    if (e.ElementyPlaskie[n - 1].Znacznik) ++oznaczone;
+  }
+  const auto rekordy = [&](const char* r, std::int64_t rozmiar) {
+    const std::int64_t s = platform::FileSize(e.zadanie.Sciezka(r));
+    return s > 0 ? s / rozmiar : 0;
+  };
+  if (typ >= 7 && typ <= 9) przegubowe += static_cast<std::int32_t>(rekordy("PGP", 24));
+  else if (h.TylkoTarcza) przegubowe += static_cast<std::int32_t>(rekordy("PGP", 24));
+  if (typ == 10) przegubowe += static_cast<std::int32_t>(rekordy("PGO", 12));
+  const std::int32_t materialy = std::max<std::int32_t>(e.LiczbaMaterialow, static_cast<std::int32_t>(rekordy("MAT", 180)));
+  const std::int32_t przekroje = std::max<std::int32_t>(e.LiczbaPrzekrojow, static_cast<std::int32_t>(rekordy("PRZ", 320)));
+  const std::int32_t grubosci = std::max<std::int32_t>(e.LiczbaGrubosci, static_cast<std::int32_t>(rekordy("GRU", 48)));
+
+  auto fiolet = [](ui::SpeedButton& b, bool jest) {
+    if (jest) b.GetFont().Color = ui::clPurple;
+  };
+  fiolet(SpeedButtonElem, h.LiczbaPretow > 0 || h.LiczbaPlaskich > 0);
+  SpeedButtonWezly.GetFont().Color = SpeedButtonElem.GetFont().Color;
+  fiolet(SpeedButtonMater, Istnieje("MAT"));
+  fiolet(SpeedButtonStan, h.LiczbaElementowPSO > 0);
+  fiolet(SpeedButtonPrzek, przekroje > 0);
+  fiolet(SpeedButtonGrub, grubosci > 0);
+  fiolet(SpeedButtonPrzeg, przegubowe > 0 && (pokazanePrety > 0 || pokazanePlaskie > 0));
+  fiolet(SpeedButtonPodp, h.LiczbaPodpor + h.LiczbaOpisowPodpor > 0);
+  fiolet(SpeedButtonPodloze, Istnieje("EGR") || Istnieje("WGR"));
+  fiolet(SpeedButtonWiezy, Istnieje("WIE") || Istnieje("ZAL"));
+  fiolet(SpeedButtonSchemat, h.LiczbaSchematow > 0);
+  fiolet(SpeedButtonMasy, Istnieje("MAS") || Istnieje("MAW"));
+
+  // 1 to 6.
+  SpeedButtonStan.SetVisible(zarysowana ? oznaczone > 0 : (typ == 9 && h.RodzajPlyty == 2 && M));
+  SpeedButtonWezly.SetVisible(!zarysowana);
+  if (zarysowana && h.LiczbaPodpor + h.LiczbaOpisowPodpor == 0) SpeedButtonPodp.SetVisible(false);
+  bool podloze = false;
+  if (typ >= 3 && typ <= 6) podloze = przekroje > 0 && materialy > 0 && M;
+  else if (typ == 7) podloze = materialy > 0 && M;
+  else if (typ == 8 || typ == 9) podloze = grubosci > 0 && materialy > 0 && M;
+  else if (typ == 10) podloze = (grubosci > 0 || przekroje > 0) && materialy > 0 && M;
+  if (zarysowana && SpeedButtonPodloze.GetFont().Color == ui::clBlue && h.OdczytPodloza == 0) podloze = false;
+  SpeedButtonPodloze.SetVisible(podloze);
+  SpeedButtonWiezy.SetVisible(M && h.RodzajPodloza != 1 && h.RodzajPodloza != 2 &&
+                              !(zarysowana && !Istnieje("WIE")));
+  SpeedButtonMasy.SetVisible(M && !zarysowana);
+  // 7.
+  SpeedButtonMenu.SetHint(M ? "Skrócony zakres opcji" : "Pełny zakres opcji");
+  // 8. By model type.
+  switch (typ) {
+    case 1:
+    case 2:
+      SpeedButtonStan.SetVisible(false);
+      SpeedButtonGrub.SetVisible(false);
+      SpeedButtonPrzeg.SetVisible(false);
+      break;
+    case 3:
+      SpeedButtonElem.SetVisible(false);
+      SpeedButtonPrzeg.SetVisible(M);
+      SpeedButtonStan.SetVisible(false);
+      SpeedButtonGrub.SetVisible(false);
+      break;
+    case 4:
+    case 5:
+    case 6:
+      SpeedButtonStan.SetVisible(false);
+      SpeedButtonGrub.SetVisible(false);
+      SpeedButtonPrzeg.SetVisible(M);
+      break;
+    case 7:
+      SpeedButtonPrzek.SetVisible(false);
+      SpeedButtonGrub.SetVisible(false);
+      SpeedButtonPrzeg.SetVisible(M);
+      SpeedButtonStan.SetVisible(false);
+      SpeedButtonMasy.SetVisible(false);
+      break;
+    case 8:
+      SpeedButtonGrub.SetVisible(!h.TarczaPSO);
+      SpeedButtonPrzek.SetVisible(false);
+      SpeedButtonPrzeg.SetVisible(M);
+      break;
+    case 9: {
+      SpeedButtonPrzek.SetVisible(false);
+      SpeedButtonPrzeg.SetVisible(M && !zarysowana);
+      const int r = h.RodzajObliczen;
+      SpeedButtonMasy.SetVisible(SpeedButtonMasy.Visible() && (r == 0 || r == 1 || r == 4 || r >= 7));
+      break;
+    }
+    case 10:
+      SpeedButtonStan.SetVisible(false);
+      SpeedButtonGrub.SetVisible(pokazanePlaskie > 0);
+      SpeedButtonPrzek.SetVisible(pokazanePrety > 0);
+      SpeedButtonPrzeg.SetVisible(M);
+      break;
+    default:
+      break;
+  }
+  // 9 to 11.
+  if (SpeedButtonWiezy.GetFont().Color == ui::clBlue) {
+    const int r = h.RodzajObliczen;
+    SpeedButtonWiezy.SetVisible(r != 2 && r != 3 && r != 5 && r != 6);
+  }
+  SpeedButtonWyniki.SetVisible(Istnieje("PRS") || Istnieje("PRD"));
+  if (typ == 8) SpeedButtonStan.SetHint("Lokalizacja Płaskiego Stanu Odkształcenia");
+  if (typ == 9) SpeedButtonStan.SetHint("Miejsca o ograniczonym przenoszeniu ms");
+}
+
+void TFormDane::UstawKoloryPrzyciskuPowieksz(bool powiekszony) {
+  if (SpeedButtonZoom.Caption() == "Koniec") return;
+  SpeedButtonZoom.GetFont().Color = powiekszony ? ui::clPurple : ui::clBlue;
+}
+
+}  // namespace qd6::edytor

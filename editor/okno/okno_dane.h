@@ -1,0 +1,188 @@
+#pragma once
+// The editor's main window TFormDane: start-up from the command line, the
+// first activation that reads the task, the sketch with its view commands,
+// the button panel, the status bar, the keys and the wheel, and the commands
+// that hand the task to the solver and the results program, save a copy and
+// close the editor.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "ui/formularz.h"
+#include "ui/kontrolki.h"
+#include "ui/menu.h"
+
+namespace qd6::edytor {
+
+class TFormDane : public ui::Form {
+ public:
+  // Button column and sketch.
+  ui::Panel PanelMenu{this, "PanelMenu"};
+  ui::Panel PanelSzkic{this, "PanelSzkic"};
+  ui::PaintBox PaintBoxSzkic{&PanelSzkic, "PaintBoxSzkic"};
+  ui::StatusBar StatusBar1{this, "StatusBar1"};
+  ui::Button ButtonZamknij{&PanelMenu, "ButtonZamknij"};
+  ui::SpeedButton SpeedButtonMenu{&PanelMenu, "SpeedButtonMenu"};
+  ui::SpeedButton SpeedButtonOgolne{&PanelMenu, "SpeedButtonOgolne"};
+  ui::SpeedButton SpeedButtonElem{&PanelMenu, "SpeedButtonElem"};
+  ui::SpeedButton SpeedButtonWezly{&PanelMenu, "SpeedButtonWezly"};
+  ui::SpeedButton SpeedButtonMater{&PanelMenu, "SpeedButtonMater"};
+  ui::SpeedButton SpeedButtonStan{&PanelMenu, "SpeedButtonStan"};
+  ui::SpeedButton SpeedButtonPrzek{&PanelMenu, "SpeedButtonPrzek"};
+  ui::SpeedButton SpeedButtonGrub{&PanelMenu, "SpeedButtonGrub"};
+  ui::SpeedButton SpeedButtonPrzeg{&PanelMenu, "SpeedButtonPrzeg"};
+  ui::SpeedButton SpeedButtonPodp{&PanelMenu, "SpeedButtonPodp"};
+  ui::SpeedButton SpeedButtonPodloze{&PanelMenu, "SpeedButtonPodloze"};
+  ui::SpeedButton SpeedButtonWiezy{&PanelMenu, "SpeedButtonWiezy"};
+  ui::SpeedButton SpeedButtonSchemat{&PanelMenu, "SpeedButtonSchemat"};
+  ui::SpeedButton SpeedButtonMasy{&PanelMenu, "SpeedButtonMasy"};
+  ui::SpeedButton SpeedButtonPokaz{&PanelMenu, "SpeedButtonPokaz"};
+  ui::SpeedButton SpeedButtonOblicz{&PanelMenu, "SpeedButtonOblicz"};
+  ui::SpeedButton SpeedButtonWyniki{&PanelMenu, "SpeedButtonWyniki"};
+  ui::SpeedButton SpeedButtonRatuj{&PanelMenu, "SpeedButtonRatuj"};
+  ui::SpeedButton SpeedButtonRys{&PanelMenu, "SpeedButtonRys"};
+  ui::SpeedButton SpeedButtonZoom{&PanelMenu, "SpeedButtonZoom"};
+  ui::SpeedButton SpeedButton1do1{&PanelMenu, "SpeedButton1do1"};
+  ui::SpeedButton SpeedButtonOsie{&PanelMenu, "SpeedButtonOsie"};
+  ui::SpeedButton SpeedButtonFragment{&PanelMenu, "SpeedButtonFragment"};
+  ui::SpeedButton SpeedButtonPomoc{&PanelMenu, "SpeedButtonPomoc"};
+  ui::SpeedButton SpeedButtonZakoncz{&PanelMenu, "SpeedButtonZakoncz"};
+  // View buttons, wheel-axis buttons and rotation arrows.
+  ui::Panel PanelObrot{&PanelMenu, "PanelObrot"};
+  ui::SpeedButton SpeedButtonX{&PanelObrot, "SpeedButtonX"};
+  ui::SpeedButton SpeedButtonY{&PanelObrot, "SpeedButtonY"};
+  ui::SpeedButton SpeedButtonZ{&PanelObrot, "SpeedButtonZ"};
+  ui::SpeedButton SpeedButtonXY{&PanelObrot, "SpeedButtonXY"};
+  ui::SpeedButton SpeedButtonXZ{&PanelObrot, "SpeedButtonXZ"};
+  ui::SpeedButton SpeedButtonYZ{&PanelObrot, "SpeedButtonYZ"};
+  ui::SpeedButton SpeedButtonXX{&PanelObrot, "SpeedButtonXX"};
+  ui::SpeedButton SpeedButtonYY{&PanelObrot, "SpeedButtonYY"};
+  ui::SpeedButton SpeedButtonZZ{&PanelObrot, "SpeedButtonZZ"};
+  ui::UpDown UpDownX{&PanelObrot, "UpDownX"};
+  ui::UpDown UpDownY{&PanelObrot, "UpDownY"};
+  ui::UpDown UpDownZ{&PanelObrot, "UpDownZ"};
+
+  // Menus.
+  ui::PopupMenu PopupMenuWyniki{this, "PopupMenuWyniki"};
+  ui::MenuItem Statyka{&PopupMenuWyniki, "Statyka", "Statyka"};
+  ui::MenuItem Dynamika{&PopupMenuWyniki, "Dynamika", "Dynamika"};
+  ui::PopupMenu PopupMenuOgolne{this, "PopupMenuOgolne"};
+  ui::MenuItem ZapiszJako{&PopupMenuOgolne, "ZapiszJako", "Zapisz kopię.."};
+  ui::MenuItem ZapiszIotworz{&PopupMenuOgolne, "ZapiszIotworz", "Zapisz i otwórz.."};
+  ui::MenuItem TylkoDoOdczytu{&PopupMenuOgolne, "TylkoDoOdczytu", "Tylko do odczytu.."};
+  ui::PopupMenu PopupMenuPokaz{this, "PopupMenuPokaz"};
+  ui::MenuItem NumeryWezlowPok{&PopupMenuPokaz, "NumeryWezlowPok", "Numeracja"};
+  ui::MenuItem NumeryBelekPok{&PopupMenuPokaz, "NumeryBelekPok", "Numery prętów"};
+  ui::MenuItem NumeryPlaskichPok{&PopupMenuPokaz, "NumeryPlaskichPok", "Numery płaskich"};
+  ui::MenuItem Skurczone{&PopupMenuPokaz, "Skurczone", "[S] Skurczone"};
+  ui::MenuItem PokazIkonyPodpor{&PopupMenuPokaz, "PokazIkonyPodpor", "[P] Podpory"};
+  ui::MenuItem PokazWezly{&PopupMenuPokaz, "PokazWezly", "Pokaż węzły"};
+  ui::MenuItem Druciany{&PopupMenuPokaz, "Druciany", "[K] Zarys druciany"};
+  ui::MenuItem Rozne{&PopupMenuPokaz, "Rozne", "Różne"};
+  ui::MenuItem ZapiszSzkic{&Rozne, "ZapiszSzkic", "Zapisz szkic"};
+  ui::MenuItem Oprogramie{&PopupMenuPokaz, "Oprogramie", "O programie"};
+  ui::PopupMenu PopupMenuZoom{this, "PopupMenuZoom"};
+  ui::MenuItem Zoom1_1{&PopupMenuZoom, "Zoom1_1", "1:1"};
+  ui::PopupMenu PopupMenuOsie{this, "PopupMenuOsie"};
+  ui::MenuItem PionowaX{&PopupMenuOsie, "PionowaX", "Pionowa &X"};
+  ui::MenuItem PionowaY{&PopupMenuOsie, "PionowaY", "Pionowa &Y"};
+  ui::MenuItem PionowaZ{&PopupMenuOsie, "PionowaZ", "Pionowa &Z"};
+  ui::MenuItem RzutnaXY{&PopupMenuOsie, "RzutnaXY", "Rzut na XY"};
+  ui::MenuItem RzutnaXZ{&PopupMenuOsie, "RzutnaXZ", "Rzut na XZ"};
+  ui::MenuItem RzutnaYZ{&PopupMenuOsie, "RzutnaYZ", "Rzut na YZ"};
+  ui::MenuItem WokolX{&PopupMenuOsie, "WokolX", "Wokół X"};
+  ui::MenuItem WokolY{&PopupMenuOsie, "WokolY", "Wokół Y"};
+  ui::MenuItem WokolZ{&PopupMenuOsie, "WokolZ", "Wokół Z"};
+  // Display filters other commands read.
+  ui::MenuItem TylkoBelki{&PopupMenuPokaz, "TylkoBelki", "tylko Pręty"};
+  ui::MenuItem TylkoPlyty{&PopupMenuPokaz, "TylkoPlyty", "tylko Powłoki"};
+
+  // The command line: the task (a path, "$$$" for an untitled task) and the
+  // model keyword.
+  explicit TFormDane(std::vector<std::string> argumenty);
+  ~TFormDane() override;
+
+  // Editor globals of the window.
+  std::string NazwaZadania;
+  std::string FolderZadania;
+  std::string FolderProgramu;
+  std::string KluczRodziny = "SOFTWARE\\QD6\\Setup\\BEAM";
+  std::array<std::string, 6> OsieModelu{"X", "Y", "Z", "Xx", "Yy", "Zz"};
+  std::array<std::int32_t, 4> LicznikiStartowe{};
+  bool PierwszaAktywacja = true;
+  bool RysunekGotowy = false;
+  bool PrzerwanyStart = false;
+  bool ZapiszIOtworz = false;
+  bool ZamknijPoZapisie = true;
+  bool TrybWyboru = false;
+  bool NaDole = true;
+  bool KropkaDziesietna = false;
+  std::int32_t KierunekRolki = 1;
+  std::int32_t PowiekszenieOsi = 1;
+  std::int32_t CzcionkaOdczytow = 4;
+  bool BezOpisu = false;
+  std::int32_t PolozenieOpisowObciazen = 0;
+  bool WcisnietyShift = false;
+  // The program ends: a fatal message at start or at the first activation.
+  bool KoniecProgramu = false;
+  // The left and top where dialogs open.
+  ui::TPoint PozycjaOkna{};
+
+  // Start-up, activation and shutdown.
+  void FormCreate(const std::vector<std::string>& argumenty);
+  void FormActivate();
+  void FormDestroy();
+  void ZakonczDane();
+  void FormResize();
+
+  // State of the window.
+  void PokazPasekStanu();
+  void KoniecTrybuEdycji(bool zakoncz, bool rysowanie);
+  void PokazPrzyciskiGlowne(bool pokaz);
+  void UstawZakresOpcji();
+  void UstawKoloryPrzyciskuPowieksz(bool powiekszony);
+
+  // Commands.
+  void PaintBoxSzkicPaint();
+  void Przerysuj();
+  void LabelObliczClick();
+  void LabelWynikiClick();
+  void StatykaClick();
+  void DynamikaClick();
+  void ZapiszJakoClick();
+  void SpeedButtonRatujClick();
+  void ZapiszSzkicClick();
+  void OprogramieClick();
+  void SpeedButtonMenuClick();
+  void LabelOgolneClick();
+  void LabelPokazClick();
+  void LabelOsieClick();
+  void PionowaClick(int os);
+  void RzutClick(int kod);
+  void WokolClick(int os);
+  void PrzywrocPelnyWidok();
+  void NumeryWezlowPokClick();
+  void NumeryBelekPokClick();
+  void SkurczoneClick();
+  void ButtonZamknijClick();
+  void ButtonZamknijKeyPress(ui::KeyChar& klawisz);
+  bool FormMouseWheel(ui::ShiftState shift, int delta, ui::TPoint mysz);
+  void UpDownClick(int os, ui::UDBtnType przycisk);
+  void SpeedButtonOsRolkiClick(int os);
+  void TylkoBelkiClick();
+  void TylkoPlytyClick();
+
+ private:
+  void UstawDostep(ui::SpeedButton& b, bool wartosc);
+  void OdswiezPoZmianieWidoku();
+  void NapisNaSzkicu(const std::string& tekst, ui::Color kolor, int y);
+  std::string ZapamietanyTytul;
+};
+
+// The task picture: the model drawn on a 150 × 150 bitmap, saved as the
+// task's .BMP file; standardowy draws it in the standard view of the model
+// type instead of the current one.
+void RysujObrazZadania(bool standardowy);
+
+}  // namespace qd6::edytor

@@ -1,0 +1,535 @@
+// Commands of the editor's main window: drawing, views, the calculate,
+// results and save-copy commands, keys, the wheel and closing.
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+#include "common/komunikat.h"
+#include "common/liczby.h"
+#include "common/rejestr.h"
+#include "editor/cofanie.h"
+#include "editor/edytor.h"
+#include "editor/komunikaty.h"
+#include "editor/model.h"
+#include "editor/obliczenia/obliczenia.h"
+#include "editor/okno/okno_dane.h"
+#include "editor/okno/szkic.h"
+#include "editor/okno/widok.h"
+#include "editor/okno/zamykanie.h"
+#include "platform/pliki.h"
+#include "platform/procesy.h"
+#include "ui/aplikacja.h"
+#include "ui/dialogi.h"
+
+namespace qd6::edytor {
+
+namespace {
+
+const char* kClose = "SOFTWARE\\QD6\\Setup\\CLOSE";
+
+bool Flaga(const std::string& nazwa) {
+  bool w = false;
+  return CzytajFlageRejestru(kClose, nazwa, w) && w;
+}
+
+std::string FolderPliku(const std::string& sciezka) {
+  std::string s = platform::ToNativePath(sciezka);
+  const auto k = s.find_last_of('/');
+  return k == std::string::npos ? std::string() : s.substr(0, k == 0 ? 1 : k);
+}
+
+std::string NazwaPliku(const std::string& sciezka) {
+  std::string s = platform::ToNativePath(sciezka);
+  const auto k = s.find_last_of('/');
+  return k == std::string::npos ? s : s.substr(k + 1);
+}
+
+}  // namespace
+
+// ----------------------------------------------------------------- drawing
+
+void TFormDane::Przerysuj() {
+  StanRysunku& r = Rysunek();
+  r.Skurczone = Skurczone.Checked();
+  r.PokazIkonyPodpor = PokazIkonyPodpor.Checked();
+  r.NumeryWezlow = NumeryWezlowPok.Checked();
+  r.NumeryPretow = NumeryBelekPok.Checked();
+  r.NumeryPlaskich = NumeryPlaskichPok.Checked();
+  r.IkonyWezlow = PokazWezly.Checked();
+  r.OsObrotuRolka = {SpeedButtonXX.Down(), SpeedButtonYY.Down(), SpeedButtonZZ.Down()};
+  r.CelRysunku = 0;
+  RysujSzkicModelu(&PaintBoxSzkic, PaintBoxSzkic.Canvas(), PaintBoxSzkic.Width(), PaintBoxSzkic.Height());
+}
+
+void TFormDane::PaintBoxSzkicPaint() {
+  Przerysuj();
+  if (PrzerwanyStart) Close();
+}
+
+void TFormDane::NapisNaSzkicu(const std::string& tekst, ui::Color kolor, int y) {
+  PiszNaSzkicu(PaintBoxSzkic.Canvas(), PaintBoxSzkic.Width(), kolor, tekst, y);
+}
+
+// -------------------------------------------------------- task commands
+
+void TFormDane::LabelObliczClick() { SprawdzIUruchomSolver(); }
+
+void TFormDane::LabelWynikiClick() {
+  bool zamknij = false;
+  UruchomWyniki(zamknij);
+  if (zamknij) Close();
+}
+
+void TFormDane::StatykaClick() { UruchomProgramWynikow("PRS"); }
+void TFormDane::DynamikaClick() { UruchomProgramWynikow("PRD"); }
+
+void TFormDane::SpeedButtonRatujClick() {
+  if (KomunikatEdytora(KomunikatPytanie, "Usunąć bieżący model i", "zastąpić postacią zapasową?", "Tak",
+                            "Nie")) {
+    OdzyskajAutozapis();
+    OdswiezSzkic();
+    Przerysuj();
+  }
+}
+
+void TFormDane::ZapiszSzkicClick() { RysujObrazZadania(false); }
+
+void TFormDane::OprogramieClick() {
+  KomunikatyEdytora().PokazujInformacje = false;
+  KomunikatEdytora(KomunikatInformacja, "Wersja 6." + std::to_string(24) + " z: " + "2024-02-15", "", "OK",
+                        "");
+}
+
+void TFormDane::ZapiszJakoClick() {
+  Edytor& e = StanEdytora();
+  TNaglowekZadania& h = e.Naglowek();
+  // 1.
+  if (!e.Pliki().OGL.Istnieje() || !platform::FileExists(e.zadanie.Sciezka("BMP"))) RysujObrazZadania(false);
+  // 3.
+  if (h.ZarysowanaPlyta &&
+      !KomunikatEdytora(KomunikatPytanie, "W zadaniu zostaną usunięte obciążenia", "Kontynuować?", "Tak",
+                             "Nie"))
+    return;
+  // 4, 5.
+  KoniecTrybuEdycji(false, false);
+  const std::string baza = e.zadanie.Nazwa;
+  const std::string folder = FolderZadania.empty() ? platform::GetCurrentFolder() : FolderZadania;
+  // 6. The picture-save dialog proposes the name.
+  ui::SavePictureDialog dialog(this, "SavePictureDialog");
+  dialog.Filter = "Szkice zadan|*.bmp";
+  dialog.InitialDir = folder;
+  dialog.FileName = baza == NazwaBezNazwy ? std::string() : baza + "_0";
+  const bool wybrany = dialog.Execute();
+  if (wybrany) {
+    // 7. The new name.
+    std::string nowa = NazwaPliku(dialog.FileName);
+    const auto bmp = nowa.find(".BMP");
+    if (bmp != std::string::npos) nowa.resize(bmp);
+    for (char& c : nowa)
+      if (c == ' ' || c == '.' || c == ',') c = '_';
+    // 8. The target folder.
+    std::string cel = FolderPliku(dialog.FileName);
+    if (cel.empty()) cel = folder;
+    cel += "/";
+    if (nowa.empty() || platform::FileExists(cel + nowa + ".OGL")) {
+      KomunikatEdytora(KomunikatUwaga, "Takie zadanie już jest", "Podaj inną nazwę", "OK", "");
+      KoniecTrybuEdycji(true, true);
+      return;
+    }
+    // 9, 10. Every file of the task, byte for byte.
+    ui::Screen().SetCursor(ui::crHourGlass);
+    platform::SetCurrentFolder(folder);
+    for (const std::string& p : platform::FindFiles(folder + "/" + baza + ".*")) {
+      if (p.size() <= baza.size() || p.compare(0, baza.size(), baza) != 0 || p[baza.size()] != '.') continue;
+      KopiujPlik(folder + "/" + p, cel + nowa + p.substr(baza.size()));
+    }
+    // 11. The untitled task takes the new name.
+    if (baza == NazwaBezNazwy) {
+      for (const std::string& p : platform::FindFiles(folder + "/" + baza + ".*"))
+        if (p.size() > baza.size() && p.compare(0, baza.size(), baza) == 0 && p[baza.size()] == '.')
+          platform::RemoveFile(folder + "/" + p);
+      NazwaZadania = nowa;
+      e.zadanie.Nazwa = nowa;
+    }
+    // 12, 13. A read-only copy, or a copy without loads.
+    Zadanie kopia;
+    PrzypiszPlikiZadania(kopia, cel, nowa);
+    TNaglowekZadania hk{};
+    if (TylkoDoOdczytu.Checked()) {
+      if (CzytajNaglowekZadania(kopia.Pliki.OGL, hk) == StanPliku::Ok) {
+        hk.ZarysowanaPlyta = 1;
+        hk.RodzajObliczen = 8;
+        qd6::ZapiszNaglowekZadania(kopia.Pliki.OGL, hk);
+      }
+    } else if (h.ZarysowanaPlyta) {
+      if (CzytajNaglowekZadania(kopia.Pliki.OGL, hk) == StanPliku::Ok) {
+        hk.ZarysowanaPlyta = 0;
+        hk.RodzajObliczen = 0;
+        hk.LiczbaSchematow = 0;
+        hk.LiczbaWariantowDodanych = 0;
+        qd6::ZapiszNaglowekZadania(kopia.Pliki.OGL, hk);
+      }
+      for (const char* r : {"WAR", "ATR", "ZES", "DOD", "DRU", "SRU", "SKU", "LIB", "LIP", "CIS", "LIC",
+                            "TEW", "TEM", "TEB", "TEP", "SKB", "SKP", "MON", "PRW", "TYW", "PRS"})
+        platform::RemoveFile(kopia.Sciezka(r));
+    }
+    // 15. Open the copy in a new editor.
+    if (ZapiszIOtworz) {
+      ZapiszTekstRejestru("SOFTWARE\\QD6\\Setup\\MAIN", "Ostatnie", dialog.FileName);
+      platform::Shell::execute(FolderProgramu + "/Tobrin6", {dialog.FileName}, cel);
+      ui::Screen().SetCursor(ui::crDefault);
+      KoniecProgramu = true;
+      ui::App().Terminate();
+      return;
+    }
+  }
+  // 16.
+  KoniecTrybuEdycji(true, true);
+  ui::Screen().SetCursor(ui::crDefault);
+}
+
+// --------------------------------------------------------- buttons, menus
+
+void TFormDane::SpeedButtonMenuClick() {
+  const int typ = StanEdytora().TypModelu();
+  if (typ <= 6) KluczRodziny = "SOFTWARE\\QD6\\Setup\\BEAM";
+  else if (typ == 9) KluczRodziny = "SOFTWARE\\QD6\\Setup\\PLATE";
+  else if (typ <= 8) KluczRodziny = "SOFTWARE\\QD6\\Setup\\PLANE";
+  ZapiszFlageRejestru(KluczRodziny, "Menu", SpeedButtonMenu.Down());
+  UstawZakresOpcji();
+}
+
+void TFormDane::LabelOgolneClick() {
+  const TNaglowekZadania& h = StanEdytora().Naglowek();
+  const bool M = SpeedButtonMenu.Down();
+  ZapiszIotworz.SetVisible(M);
+  TylkoDoOdczytu.SetVisible(M && h.RodzajObliczen == 0);
+  const ui::TPoint p = ui::Mouse().CursorPos();
+  PopupMenuOgolne.Popup(p.X, p.Y);
+}
+
+void TFormDane::LabelPokazClick() {
+  const ui::TPoint p = ui::Mouse().CursorPos();
+  PopupMenuPokaz.Popup(p.X, p.Y);
+}
+
+void TFormDane::LabelOsieClick() {
+  const TNaglowekZadania& h = StanEdytora().Naglowek();
+  const int typ = h.TypModelu;
+  RzutnaXZ.SetVisible(typ != 3);
+  RzutnaYZ.SetVisible(typ != 3);
+  for (ui::MenuItem* m : {&PionowaX, &PionowaY, &PionowaZ, &RzutnaXY, &RzutnaXZ, &RzutnaYZ}) m->SetChecked(false);
+  if (h.RzutAksonometryczny >= 1 && h.RzutAksonometryczny <= 3)
+    (h.RzutAksonometryczny == 1 ? PionowaX : h.RzutAksonometryczny == 2 ? PionowaY : PionowaZ).SetChecked(true);
+  if (h.RzutPlaski >= 1 && h.RzutPlaski <= 3)
+    (h.RzutPlaski == 1 ? RzutnaYZ : h.RzutPlaski == 2 ? RzutnaXZ : RzutnaXY).SetChecked(true);
+  const bool przestrzenny = typ == 2 || typ == 6 || typ == 10;
+  WokolX.SetVisible(przestrzenny);
+  WokolY.SetVisible(przestrzenny ||
+                    (PionowaY.Checked() && (typ == 1 || typ == 3 || typ == 4 || typ == 7 || typ == 8)));
+  WokolZ.SetVisible(przestrzenny || (PionowaZ.Checked() && (typ == 5 || typ == 9)));
+  const ui::TPoint p = ui::Mouse().CursorPos();
+  PopupMenuOsie.Popup(p.X, p.Y);
+}
+
+void TFormDane::OdswiezPoZmianieWidoku() {
+  StanWidoku& w = Widok();
+  UstawWidocznoscWezlow();
+  if (w.Powiekszenie != 1) {
+    const double sz = w.Powiekszenie * w.SkalaRysunku;
+    DopasujRysunek(Zaokraglij(sz * w.SrodekRzutu[0]) - w.PrzesuniecieX,
+                   w.PrzesuniecieY - Zaokraglij(sz * w.SrodekRzutu[1]), w.SrodekRzutu[0], w.SrodekRzutu[1]);
+  } else {
+    DopasujRysunek(w.SzerokoscSzkicu / 2, w.WysokoscSzkicu / 2, w.SrodekRzutu[0], w.SrodekRzutu[1]);
+  }
+  Przerysuj();
+}
+
+void TFormDane::PionowaClick(int os) {
+  for (ui::SpeedButton* b : {&SpeedButtonXX, &SpeedButtonYY, &SpeedButtonZZ}) {
+    b->SetDown(false);
+    b->GetFont().Color = ui::clBlue;
+  }
+  UstawKierunekWidoku(true, os);
+  ObliczRzutyWszystkichWezlow();
+  OdswiezPoZmianieWidoku();
+}
+
+void TFormDane::RzutClick(int kod) {
+  UstawKierunekWidoku(false, kod);
+  ObliczZakresWezlow();
+  OdswiezPoZmianieWidoku();
+}
+
+void TFormDane::WokolClick(int os) {
+  TNaglowekZadania& h = StanEdytora().Naglowek();
+  const std::uint8_t rp = h.RzutPlaski, ra = h.RzutAksonometryczny;
+  ObrocWidok(os, 90);
+  h.RzutPlaski = rp;
+  h.RzutAksonometryczny = ra;
+  Przerysuj();
+  ZapiszNaglowekZadania();
+}
+
+void TFormDane::PrzywrocPelnyWidok() {
+  SpeedButtonZakoncz.SetVisible(false);
+  ZerujPowiekszenie();
+  Przerysuj();
+  SpeedButtonZoom.SetCaption("Powiększ");
+  SpeedButtonZoom.GetFont().Color = ui::clBlue;
+  if (StatusBar1.Panels.size() > 6) StatusBar1.Panels[6].Text = "1 : 1";
+}
+
+void TFormDane::NumeryWezlowPokClick() {
+  NumeryWezlowPok.SetChecked(!NumeryWezlowPok.Checked());
+  if (!Druciany.Checked()) Druciany.SetChecked(true);
+  Przerysuj();
+}
+
+void TFormDane::NumeryBelekPokClick() {
+  NumeryBelekPok.SetChecked(!NumeryBelekPok.Checked());
+  if (!Druciany.Checked()) Druciany.SetChecked(true);
+  Przerysuj();
+}
+
+void TFormDane::SkurczoneClick() {
+  Skurczone.SetChecked(!Skurczone.Checked());
+  Przerysuj();
+}
+
+void TFormDane::TylkoBelkiClick() {
+  TylkoBelki.SetChecked(true);
+  TylkoPlyty.SetChecked(false);
+  Rysunek().TylkoBelki = StanEdytora().TypModelu() == 10;
+  Rysunek().TylkoPlyty = false;
+  UstawZakresOpcji();
+  Przerysuj();
+}
+
+void TFormDane::TylkoPlytyClick() {
+  TylkoPlyty.SetChecked(true);
+  TylkoBelki.SetChecked(false);
+  Rysunek().TylkoPlyty = StanEdytora().TypModelu() == 10;
+  Rysunek().TylkoBelki = false;
+  UstawZakresOpcji();
+  Przerysuj();
+}
+
+// ------------------------------------------------------------------ closing
+
+void TFormDane::ButtonZamknijClick() {
+  Edytor& e = StanEdytora();
+  TNaglowekZadania& h = e.Naglowek();
+  const int y13 = PaintBoxSzkic.Height() / 3, y12 = PaintBoxSzkic.Height() / 2;
+  // 1.
+  if (Flaga("Zamknij") &&
+      !KomunikatEdytora(KomunikatPytanie, "Zamknąć moduł DANE?", "", "Tak", "Nie"))
+    return;
+  // 2. Copy and archive of a linear task.
+  if (h.RodzajObliczen == 0) {
+    if (Flaga("Kopia") && KomunikatEdytora(KomunikatPytanie, "Zapisać kopię?", "", "Tak", "Nie")) {
+      ZapiszKopieZadania();
+      NapisNaSzkicu("Zapisanie danych o modelu", Rysunek().KolorCzerwony, y13);
+    } else {
+      NapisNaSzkicu("Zapisanie danych o modelu", Rysunek().KolorCzerwony, y12);
+    }
+    if (Flaga("Archiw") && !ZamknijZadanie()) {
+      Przerysuj();
+      return;
+    }
+  }
+  // 3.
+  ZapiszSzkicClick();
+  ZapiszGrupy();
+  // 4.
+  ui::Screen().SetCursor(ui::crHourGlass);
+  // 5.
+  const std::array<std::int32_t, 4> teraz = {h.LiczbaWezlow, h.LiczbaPretow, h.LiczbaPlaskich,
+                                             h.LiczbaPodpor + h.LiczbaOpisowPodpor};
+  if (teraz != LicznikiStartowe) RysujObrazZadania(true);
+  // 6, 7.
+  UsunAutozapis();
+  if (!platform::FileExists(e.zadanie.Sciezka("BMP"))) RysujObrazZadania(true);
+  // 8. Model files still only in memory.
+  if (h.LiczbaWezlow > 0 && h.ModelZmieniony) {
+    if (h.LiczbaPretow > 0) ZapiszPrety();
+    if (h.LiczbaPlaskich > 0) ZapiszPlaskie();
+    if (h.LiczbaPodpor > 0) PrzepiszPodpory();
+    ZapiszWezly();
+    ZapiszNaglowekZadania();
+    if (e.zadanie.Nazwa.find(NazwaBezNazwy) != std::string::npos) ZapiszJakoClick();
+  }
+  // 9.
+  UsunKrokiCofania();
+  if (e.Pliki().OGL.Istnieje() || h.LiczbaWezlow > 0) ZapiszNaglowekZadania();
+  ui::Screen().SetCursor(ui::crDefault);
+  // 10.
+  if (ZamknijPoZapisie) ZakonczDane();
+}
+
+// ------------------------------------------------------------- keys, wheel
+
+void TFormDane::ButtonZamknijKeyPress(ui::KeyChar& klawisz) {
+  TNaglowekZadania& h = StanEdytora().Naglowek();
+  const ui::KeyChar k = klawisz < 128 ? static_cast<ui::KeyChar>(std::toupper(static_cast<int>(klawisz))) : klawisz;
+  bool rysuj = true;
+  switch (k) {
+    case '+':
+      ++Rysunek().PowiekszenieSymboli;
+      break;
+    case '-':
+      --Rysunek().PowiekszenieSymboli;
+      Rysunek().PowiekszenieSymboli = std::max(Rysunek().PowiekszenieSymboli, 1);
+      PowiekszenieOsi = std::max(PowiekszenieOsi, 1);
+      break;
+    case 'B':
+    case 'F':
+    case 'G':
+    case 'J':
+    case 'A':
+    case 'T':
+    case 'W':
+      rysuj = false;
+      break;
+    case 'K':
+      Druciany.SetChecked(!Druciany.Checked());
+      rysuj = false;
+      Przerysuj();
+      break;
+    case 'O':
+      rysuj = false;
+      if (StanEdytora().Pliki().OSP.Istnieje() && h.RzutPlaski == 0)
+        NapisNaSzkicu("Pokaż model w rzucie", Rysunek().KolorFioletowy, PaintBoxSzkic.Height() / 2);
+      break;
+    case 'P':
+      PokazIkonyPodpor.SetChecked(!PokazIkonyPodpor.Checked());
+      break;
+    case 'S':
+      rysuj = false;
+      SkurczoneClick();
+      break;
+    case 'M':
+      BezOpisu = !BezOpisu;
+      break;
+    case 'X':
+      PrzywrocPelnyWidok();
+      break;
+    case 'Y':
+      NumeryWezlowPokClick();
+      break;
+    case 2:  // Ctrl+B
+    case 26:  // Ctrl+Z
+      rysuj = false;
+      break;
+    case 6:  // Ctrl+F: decimal point or comma
+      rysuj = false;
+      KropkaDziesietna = !KropkaDziesietna;
+      Liczby().KropkaDziesietna = KropkaDziesietna;
+      ZapiszFlageRejestru(kClose, "Kropka", KropkaDziesietna);
+      NapisNaSzkicu(KropkaDziesietna ? "  Kropka jako znak dziesiętny   " : " Przecinek jako znak dziesiętny ",
+                    Rysunek().KolorFioletowy, PaintBoxSzkic.Height() / 2);
+      break;
+    case 13:  // Enter
+      PolozenieOpisowObciazen = PolozenieOpisowObciazen >= 3 ? 0 : PolozenieOpisowObciazen + 1;
+      break;
+    case 17: {  // Ctrl+Q
+      std::int32_t krok = h.SkokRolki + 20;
+      if (krok > 200) krok = 110;
+      h.SkokRolki = krok;
+      ZapiszNaglowekZadania();
+      break;
+    }
+    case 19:  // Ctrl+S: a copy, no repaint
+      ZapiszKopieZadania([this](const std::string& t) {
+        NapisNaSzkicu(t, Rysunek().KolorCzerwony, PaintBoxSzkic.Height() / 2);
+      });
+      return;
+    case 24: {  // Ctrl+X: double the zoom about the sketch centre
+      StanWidoku& w = Widok();
+      const double sz = w.SkalaRysunku * w.Powiekszenie;
+      if (sz != 0) {
+        const double x = (w.SzerokoscSzkicu / 2 + w.PrzesuniecieX) / sz;
+        const double y = (w.PrzesuniecieY - w.WysokoscSzkicu / 2) / sz;
+        w.Powiekszenie *= 2;
+        DopasujRysunek(w.SzerokoscSzkicu / 2, w.WysokoscSzkicu / 2, x, y);
+      }
+      break;
+    }
+    case 25:  // Ctrl+Y
+      if (h.LiczbaPretow > 0) NumeryBelekPokClick();
+      if (h.LiczbaPlaskich > 0) {
+        NumeryPlaskichPok.SetChecked(!NumeryPlaskichPok.Checked());
+        Przerysuj();
+      }
+      break;
+    case 27:  // Esc
+      ZamknijPoZapisie = true;
+      ButtonZamknijClick();
+      return;
+    default:
+      break;
+  }
+  if (rysuj) Przerysuj();
+}
+
+bool TFormDane::FormMouseWheel(ui::ShiftState shift, int delta, ui::TPoint mysz) {
+  TNaglowekZadania& h = StanEdytora().Naglowek();
+  StanWidoku& w = Widok();
+  const int znak = delta * KierunekRolki;
+  // 1. Rotation about the chosen model axis.
+  const int os = SpeedButtonXX.Down() ? 1 : SpeedButtonYY.Down() ? 2 : SpeedButtonZZ.Down() ? 3 : 0;
+  if (os != 0) {
+    if (h.KrokObrotu == 0) h.KrokObrotu = 10;
+    ObrocWidok(os, znak > 0 ? h.KrokObrotu : -h.KrokObrotu);
+    Przerysuj();
+    return true;
+  }
+  const ui::TPoint p = PaintBoxSzkic.ScreenToClient(mysz);
+  const auto& pw = w.PunktyWezlow;
+  const ui::ShiftState modyfikatory = shift & (ui::ssShift | ui::ssCtrl | ui::ssAlt);
+  if (modyfikatory == ui::ssCtrl || modyfikatory == ui::ssAlt) {
+    // 2, 3. Pan vertically with Ctrl, horizontally with Alt.
+    const bool pion = modyfikatory == ui::ssCtrl;
+    const int rozmiar = pion ? w.WysokoscSzkicu : w.SzerokoscSzkicu;
+    int najmniejsza = 32000, najwieksza = 0;
+    for (const ui::TPoint& q : pw) {
+      najmniejsza = std::min(najmniejsza, pion ? q.Y : q.X);
+      najwieksza = std::max(najwieksza, pion ? q.Y : q.X);
+    }
+    const int krok = w.Powiekszenie > 1 ? Zaokraglij(rozmiar * w.Powiekszenie / 10) : rozmiar / 10;
+    int d = 0;
+    if (delta < 0 && rozmiar / 4 < najwieksza) d = -krok;
+    else if (delta > 0 && najmniejsza < rozmiar * 3 / 4) d = krok;
+    if (d != 0) {
+      if (pion) PrzesunWidok(0, d);
+      else PrzesunWidok(d, 0);
+      Przerysuj();
+    }
+    return true;
+  }
+  // 4. Zoom about the mouse.
+  double r = h.SkokRolki > 0 ? h.SkokRolki / 100.0 : 1.1;
+  if (modyfikatory == ui::ssShift) r += delta > 0 ? 0.1 : -0.1;
+  r = std::clamp(r, 1.1, 2.0);
+  h.SkokRolki = Zaokraglij(r * 100);
+  PowiekszWokolPunktu(p.X, p.Y, r, znak > 0);
+  if (StatusBar1.Panels.size() > 6) StatusBar1.Panels[6].Text = FormatujWartosc(1, 6, 1, w.Powiekszenie) + " x";
+  Przerysuj();
+  return true;
+}
+
+void TFormDane::UpDownClick(int os, ui::UDBtnType przycisk) {
+  TNaglowekZadania& h = StanEdytora().Naglowek();
+  if (h.KrokObrotu == 0) h.KrokObrotu = 10;
+  ObrocWidok(os, przycisk == ui::btNext ? h.KrokObrotu : -h.KrokObrotu);
+  Przerysuj();
+}
+
+void TFormDane::SpeedButtonOsRolkiClick(int os) {
+  ui::SpeedButton* b[3] = {&SpeedButtonXX, &SpeedButtonYY, &SpeedButtonZZ};
+  for (ui::SpeedButton* x : b) x->GetFont().Color = ui::clBlue;
+  if (b[os - 1]->Down()) b[os - 1]->GetFont().Color = ui::clRed;
+  Przerysuj();
+}
+
+}  // namespace qd6::edytor

@@ -1,0 +1,84 @@
+#pragma once
+// A small plane frame task written through the record layer: a portal frame
+// of 6 m span and 3 m height in the XZ plane, both feet fixed, one material,
+// one section and one load case of self-weight. Used by the example of the
+// suite and by the tests of the editor's window.
+#include <string>
+#include <vector>
+
+#include "common/naglowek_zadania.h"
+#include "common/rekordy_modelu.h"
+#include "common/rekordy_obciazen.h"
+#include "common/rekordy_podpor.h"
+#include "common/zadanie.h"
+
+namespace qd6::edytor::przyklad {
+
+// Writes the task folder/nazwa; false when a file cannot be written.
+inline bool ZapiszRamePortalowa(const std::string& folder, const std::string& nazwa) {
+  Zadanie z;
+  PrzypiszPlikiZadania(z, folder, nazwa);
+  PlikiZadania& p = z.Pliki;
+  const std::vector<TWezel> wezly = {{0, 0, 0}, {0, 0, 3}, {6, 0, 3}, {6, 0, 0}};
+  std::vector<TPret> prety;
+  for (auto [a, b] : {std::pair{1, 2}, {2, 3}, {3, 4}}) {
+    TPret r{};
+    r.Wezel1 = a;
+    r.Wezel2 = b;
+    r.Material = 1;
+    r.Przekroj = 1;
+    prety.push_back(r);
+  }
+  std::vector<TPodpora> podpory;
+  for (int w : {1, 4}) {
+    TPodpora s{};
+    s.Wezel = w;
+    s.Typ = 1;
+    s.Stopnie[0] = s.Stopnie[2] = s.Stopnie[4] = 1;  // ux, uz, ry
+    podpory.push_back(s);
+  }
+  TMaterial m{};
+  m.Nazwa.Ustaw("Beton");
+  m.E = 30000;
+  m.CiezarObjetosciowy = 25;
+  TPrzekroj s{};
+  s.Nazwa.Ustaw("30x40");
+  s.A = 1200;
+  s.Jx = 100000;
+  s.Jy = 160000;
+  s.Jz = 90000;
+  TTypPodpory t{};
+  t.Nazwa.Ustaw("Utwierdzenie");
+  t.Rodzaj = 1;
+  TSchematObciazen w{};
+  w.Nazwa.Ustaw("Ciężar własny");
+  w.Grawitacja[2] = -1;
+  w.Atrybut = 1;
+
+  TNaglowekZadania h{};
+  h.TypModelu = 4;
+  h.RzutPlaski = 2;  // the XZ plane: x to the right, z upward
+  const double xz[9] = {1, 0, 0, 0, 0, 1, 0, -1, 0};
+  for (int i = 0; i < 9; ++i) h.MacierzWidoku[i] = xz[i];
+  h.Temat.Ustaw("Rama portalowa");
+  h.LiczbaWezlow = static_cast<std::int32_t>(wezly.size());
+  h.LiczbaPretow = static_cast<std::int32_t>(prety.size());
+  h.LiczbaPodpor = static_cast<std::int32_t>(podpory.size());
+  h.LiczbaSchematow = 1;
+  h.AktualnySchemat = 1;
+  h.MiejscaListy = -1;
+  h.MiejscaSzkicu = -1;
+  h.StopienWypelnienia = 0.85f;
+  h.Odchylka = 0.01f;
+  h.LiczbaMinimalna = 1e-6f;
+  h.ModelZmieniony = 1;
+  return p.WEZ.ZapiszWszystkie(wezly) == StanPliku::Ok && p.BEL.ZapiszWszystkie(prety) == StanPliku::Ok &&
+         p.POD.ZapiszWszystkie(podpory) == StanPliku::Ok &&
+         p.MAT.ZapiszWszystkie(std::vector<TMaterial>{m}) == StanPliku::Ok &&
+         p.PRZ.ZapiszWszystkie(std::vector<TPrzekroj>{s}) == StanPliku::Ok &&
+         p.TYP.ZapiszWszystkie(std::vector<TTypPodpory>{t}) == StanPliku::Ok &&
+         p.WAR.ZapiszWszystkie(std::vector<TSchematObciazen>{w}) == StanPliku::Ok &&
+         qd6::ZapiszNaglowekZadania(p.OGL, h) == StanPliku::Ok;
+}
+
+}  // namespace qd6::edytor::przyklad

@@ -1,0 +1,590 @@
+// The model sketch painter, its drawing primitives and the drawing colours.
+#include "editor/okno/szkic.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+
+#include "common/liczby.h"
+#include "common/rejestr.h"
+#include "editor/cofanie.h"
+#include "editor/edytor.h"
+#include "editor/obliczenia/obliczenia.h"
+#include "editor/okno/widok.h"
+#include "platform/pliki.h"
+
+namespace qd6::edytor {
+
+namespace {
+
+StanRysunku& Stan() {
+  static StanRysunku s;
+  return s;
+}
+
+constexpr int kCzcionki[15] = {8, 4, 5, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28};
+
+// The default value scale, entries 1..20 as red, green, blue.
+constexpr unsigned char kSkala[20][3] = {
+    {150, 255, 255}, {0, 229, 255}, {0, 198, 255}, {0, 177, 255}, {0, 146, 255}, {0, 107, 255}, {0, 59, 255},
+    {0, 0, 225},     {0, 0, 183},   {0, 0, 109},   {136, 0, 0},   {175, 0, 0},   {201, 0, 0},   {229, 0, 0},
+    {255, 60, 0},    {255, 101, 0}, {255, 133, 0}, {255, 169, 0}, {255, 210, 0}, {255, 255, 0}};
+
+ui::Color KolorRGB(unsigned r, unsigned g, unsigned b) { return r + g * 256 + b * 65536 + 0x02000000u; }
+
+std::string FolderProgramu() {
+  const std::string& f = StanObliczen().FolderProgramu;
+  return f.empty() ? platform::ProgramFolder() : f;
+}
+
+bool Istnieje(const char* rozszerzenie) { return platform::FileExists(StanEdytora().zadanie.Sciezka(rozszerzenie)); }
+
+// Reads exactly 20 records into the scale, record i to entry 21 - i.
+bool CzytajMape(const std::string& sciezka, bool czterobajtowe) {
+  std::string dane;
+  if (!platform::ReadWholeFile(sciezka, dane)) return false;
+  const std::size_t r = czterobajtowe ? 4 : 3;
+  auto& s = Stan().SkalaKolorow;
+  for (std::size_t i = 0; i < 20 && (i + 1) * r <= dane.size(); ++i) {
+    const auto* b = reinterpret_cast<const unsigned char*>(dane.data()) + i * r;
+    s[20 - i] = czterobajtowe ? static_cast<ui::Color>(b[0] | b[1] << 8 | b[2] << 16 | static_cast<unsigned>(b[3]) << 24)
+                              : KolorRGB(b[0], b[1], b[2]);
+  }
+  return true;
+}
+
+}  // namespace
+
+StanRysunku& Rysunek() { return Stan(); }
+StanRysunku& NowyRysunek() {
+  Stan() = StanRysunku{};
+  return Stan();
+}
+
+int RozmiarCzcionki(int indeks) { return (indeks >= 1 && indeks <= 14) ? kCzcionki[indeks] : 8; }
+
+void UstawKoloryRysunku(bool kolorowo) {
+  StanRysunku& s = Stan();
+  using namespace ui;
+  s.KolorSrebrny = clSilver;
+  if (s.KolorTla == clWhite) {
+    if (kolorowo) {
+      s.KolorGranatowy = clNavy;
+      s.KolorNiebieski = clBlue;
+      s.KolorCzerwony = clRed;
+      s.KolorRozowy = clFuchsia;
+      s.KolorFioletowy = clPurple;
+      s.KolorZielony = clGreen;
+      s.KolorJasnozielony = clLime;
+    } else {
+      s.KolorGranatowy = s.KolorNiebieski = s.KolorCzerwony = s.KolorRozowy = s.KolorFioletowy = s.KolorZielony =
+          s.KolorJasnozielony = clBlack;
+    }
+  } else if (s.KolorTla == clBlack) {
+    s.KolorGranatowy = clAqua;
+    s.KolorNiebieski = clWhite;
+    s.KolorCzerwony = clRed;
+    s.KolorRozowy = clFuchsia;
+    s.KolorFioletowy = clRed;
+    s.KolorZielony = clGreen;
+    s.KolorJasnozielony = clLime;
+  } else {
+    s.KolorGranatowy = clAqua;
+    s.KolorNiebieski = clAqua;
+    s.KolorCzerwony = clYellow;
+    s.KolorRozowy = clFuchsia;
+    s.KolorFioletowy = clSilver;
+    s.KolorZielony = clLime;
+    s.KolorJasnozielony = clLime;
+  }
+}
+
+void CzytajMapyKolorow(bool ogolna) {
+  StanRysunku& s = Stan();
+  for (int i = 0; i < 20; ++i) s.SkalaKolorow[i + 1] = KolorRGB(kSkala[i][0], kSkala[i][1], kSkala[i][2]);
+  const std::string folder = FolderProgramu();
+  if (ogolna) {
+    CzytajMape(folder + "/Kolory.map", false);
+    return;
+  }
+  const Zadanie& z = StanEdytora().zadanie;
+  if (s.PokazMat && s.MapaMat && CzytajMape(z.Sciezka("KMA"), true)) return;
+  if (s.PokazGrubosci && s.KoloryG && CzytajMape(z.Sciezka("KGR"), true)) return;
+  if (s.PokazPrz && CzytajMape(z.Sciezka("KPR"), true)) return;
+  if (s.SaCisnienia && CzytajMape(z.Sciezka("KCI"), true)) return;
+  if (s.SaTemperatury && CzytajMape(z.Sciezka("KTW"), true)) return;
+  CzytajMape(folder + "/Kolo20.map", false);
+}
+
+void UstawPioroSzkicu(ui::Canvas& c, int szerokosc, ui::Color kolorPiora, ui::PenStyle stylPiora, int rozmiar,
+                      ui::Color kolorCzcionki, ui::FontStyles stylCzcionki, ui::Color kolorPedzla,
+                      ui::BrushStyle stylPedzla) {
+  const StanRysunku& s = Stan();
+  c.Pen.Mode = ui::pmCopy;
+  c.Pen.Width = szerokosc;
+  c.Pen.Color = kolorPiora;
+  c.Font.Color = kolorCzcionki;
+  c.Font.Size = rozmiar;
+  if (s.CelRysunku != 0) {
+    c.Pen.Width = std::max(1, static_cast<int>(std::lround(szerokosc * s.GruboscLiniiWydruku)));
+    if (!s.Kolorowa) c.Pen.Color = c.Font.Color = ui::clBlack;
+    if (s.IndeksCzcionkiLiczb > 0) c.Font.Size = RozmiarCzcionki(s.IndeksCzcionkiLiczb);
+  }
+  c.Pen.Style = stylPiora;
+  c.Font.Style = stylCzcionki;
+  c.Brush.Color = kolorPedzla;
+  c.Brush.Style = stylPedzla;
+}
+
+bool PretWidoczny(std::int32_t n) {
+  const Edytor& e = StanEdytora();
+  const StanWidoku& w = Widok();
+  if (Stan().TylkoPlyty || e.WidocznePrety.empty() || e.WidoczneWezly.empty() || w.PunktyWezlow.empty()) return false;
+  if (n < 1 || n > e.LiczbaPretow() || n > static_cast<std::int32_t>(e.ElementyPretowe.size())) return false;
+  const TPret& p = e.ElementyPretowe[n - 1];
+  const auto lw = static_cast<std::int32_t>(std::min(e.WidoczneWezly.size(), w.PunktyWezlow.size()));
+  if (p.Wezel1 <= 0 || p.Wezel1 > lw || p.Wezel2 < 1 || p.Wezel2 > lw) return false;
+  if (static_cast<std::size_t>(n) > e.WidocznePrety.size() || !e.WidocznePrety[n - 1]) return false;
+  return e.WidoczneWezly[p.Wezel1 - 1] && e.WidoczneWezly[p.Wezel2 - 1];
+}
+
+bool ElementPlaskiWidoczny(std::int32_t n) {
+  const Edytor& e = StanEdytora();
+  if (Stan().TylkoBelki) return false;
+  if (n < 1 || n > e.LiczbaPlaskich() || n > static_cast<std::int32_t>(e.ElementyPlaskie.size())) return false;
+  const TElementPlaski& p = e.ElementyPlaskie[n - 1];
+  if (p.Wezly[0] < 0) return false;
+  if (static_cast<std::size_t>(n) > e.WidocznePlaskie.size() || !e.WidocznePlaskie[n - 1]) return false;
+  for (std::int32_t w : p.Wezly)
+    if (w > 0 && w <= e.LiczbaWezlow() &&
+        (static_cast<std::size_t>(w) > e.WidoczneWezly.size() || !e.WidoczneWezly[w - 1]))
+      return false;
+  return true;
+}
+
+bool PunktyPreta(std::int32_t n, ui::TPoint& p1, ui::TPoint& p2) {
+  const Edytor& e = StanEdytora();
+  const auto& pw = Widok().PunktyWezlow;
+  if (n < 1 || n > static_cast<std::int32_t>(e.ElementyPretowe.size())) return false;
+  const TPret& p = e.ElementyPretowe[n - 1];
+  const auto lw = static_cast<std::int32_t>(pw.size());
+  if (p.Wezel1 <= 0 || p.Wezel2 == 0 || p.Wezel1 > lw || std::abs(p.Wezel2) > lw) return false;
+  p1 = pw[p.Wezel1 - 1];
+  p2 = pw[std::abs(p.Wezel2) - 1];
+  if (Stan().Skurczone) {
+    const double d = StanEdytora().Naglowek().IkonyPrzegubow;  // the shrink distance, byte 295
+    const double l = std::hypot(p1.X - p2.X, p1.Y - p2.Y);
+    const int fx = l == 0 ? 0 : Zaokraglij(d * (p1.X - p2.X) / l);
+    const int fy = l == 0 ? 0 : Zaokraglij(d * (p1.Y - p2.Y) / l);
+    p2 = {p2.X + fx, p2.Y + fy};
+    p1 = {p1.X - fx, p1.Y - fy};
+  }
+  return true;
+}
+
+std::vector<ui::TPoint> ZarysPlaskiego(std::int32_t n) {
+  const Edytor& e = StanEdytora();
+  const StanWidoku& w = Widok();
+  std::vector<ui::TPoint> pkt;
+  if (n < 1 || n > static_cast<std::int32_t>(e.ElementyPlaskie.size())) return pkt;
+  const TElementPlaski& el = e.ElementyPlaskie[n - 1];
+  const auto lw = static_cast<std::int32_t>(w.PunktyWezlow.size());
+  const ui::TPoint srodek = static_cast<std::size_t>(n) <= w.PunktySrodkowPlaskich.size()
+                                ? w.PunktySrodkowPlaskich[n - 1]
+                                : ui::TPoint{0, 0};
+  for (int k = 0; k < 5; ++k) {
+    const std::int32_t wz = k == 0 ? std::abs(el.Wezly[0]) : el.Wezly[k];
+    if (wz <= 0 || wz > lw || wz > e.LiczbaWezlow()) continue;
+    const ui::TPoint p = w.PunktyWezlow[wz - 1];
+    if (Stan().Skurczone)
+      pkt.push_back({srodek.X + (p.X - srodek.X) * 9 / 10, srodek.Y + (p.Y - srodek.Y) * 9 / 10});
+    else
+      pkt.push_back(p);
+  }
+  if (!pkt.empty()) pkt.push_back(pkt.front());
+  return pkt;
+}
+
+void RysujGrot(ui::Canvas& c, int x, int y, double& odleglosc, double dx, double dy, double dlugosc,
+               double polszerokosc) {
+  const int szer = c.Pen.Width;
+  const ui::Color kolor = c.Pen.Color;
+  c.Pen.Width = 1;
+  const double h = odleglosc < 0 ? -std::fabs(dlugosc) : std::fabs(dlugosc);
+  const int ex = x + Zaokraglij(dx * odleglosc), ey = y - Zaokraglij(dy * odleglosc);
+  odleglosc += h;
+  const int tx = x + Zaokraglij(dx * odleglosc), ty = y - Zaokraglij(dy * odleglosc);
+  c.Pen.Color = Stan().KolorTla;
+  c.MoveTo(ex, ey);
+  c.LineTo(tx, ty);
+  c.Pen.Color = kolor;
+  const int m = Zaokraglij(dy * polszerokosc), o = Zaokraglij(dx * polszerokosc);
+  c.Polyline({{ex - m, ey - o}, {tx, ty}, {ex + m, ey + o}, {ex - m, ey - o}});
+  c.Pen.Width = szer;
+}
+
+void RysujSymbolSily(ui::Canvas& c, int x, int y, double dlugosc, double dx, double dy, int groty,
+                     const std::string& tekst, bool duzy, bool kropkaWPlycie, bool moment) {
+  const StanRysunku& s = Stan();
+  const bool drukarka = s.CelRysunku == 2;
+  const double S = s.PunktyNaMilimetr;
+  c.Brush.Style = ui::bsClear;
+  int l = Zaokraglij(dlugosc);
+  if (l == 0) l = dlugosc < 0 ? -1 : 1;
+  if (std::fabs(dx) <= 1e-6 && std::fabs(dy) <= 1e-6) {
+    if (kropkaWPlycie && StanEdytora().TypModelu() == 9) {
+      c.Pen.Width = 2;
+      if (drukarka) {
+        const int h = Zaokraglij(S / 2);
+        c.Rectangle(x - h, y - h, x + h, y + h);
+      } else {
+        const int r = StanEdytora().Naglowek().IkonyPodpor;
+        c.Ellipse(x - r, y - r, x + r, y + r);
+      }
+    } else if (!moment) {
+      const int h = drukarka ? Zaokraglij(S) : (duzy ? 5 : 3);
+      if (c.Pen.Width > 1) c.Pen.Width = drukarka ? 4 : 2;
+      c.MoveTo(x - h, y - h);
+      c.LineTo(x + h, y + h);
+      c.MoveTo(x + h, y - h);
+      c.LineTo(x - h, y + h);
+    } else {
+      const int r = std::abs(l) == 0 ? 3 : std::abs(l);
+      const int szer = c.Pen.Width;
+      c.Pen.Width = 2;
+      const bool pionowaY = StanEdytora().Naglowek().RzutAksonometryczny == 2;
+      const int v = Zaokraglij(0.707 * r);
+      if ((l > 0 && !pionowaY) || (l < 0 && pionowaY)) {
+        c.Arc(x - r, y - r, x + r, y + r, x + r, y + r, x - r, y - r);
+        c.MoveTo(x + v, y + v);
+        c.LineTo(x, y);
+        c.Pen.Width = 1;
+        const int ax = x - v, ay = y - v;
+        c.Polyline({{ax, ay}, {ax - 3, ay - 3}, {ax - 8, ay + 8}, {ax + 3, ay + 3}, {ax, ay}});
+      } else {
+        c.Arc(x - r, y - r, x + r, y + r, x + r, y - r, x - r, y + r);
+        c.MoveTo(x - v, y + v);
+        c.LineTo(x, y);
+        c.Pen.Width = 1;
+        const int ax = x + v, ay = y - v;
+        c.Polyline({{ax, ay}, {ax + 3, ay - 3}, {ax + 8, ay + 8}, {ax - 3, ay + 3}, {ax, ay}});
+      }
+      c.Pen.Width = szer;
+    }
+    return;
+  }
+  double d = l;
+  if (c.Pen.Width >= 2) d = l + (l < 0 ? -1 : 1);
+  c.MoveTo(x, y);
+  c.LineTo(x + Zaokraglij(dx * d), y - Zaokraglij(dy * d));
+  double dl, pol;
+  if (drukarka) {
+    dl = groty == 1 ? 3 * S : duzy ? 2 * S : 2 * S;
+    pol = groty == 1 ? S : duzy ? 1.333 * S : 0.667 * S;
+  } else if (duzy) {
+    dl = groty == 1 ? 12 : 6;
+    pol = 4;
+  } else {
+    dl = 6;
+    pol = 2;
+  }
+  for (int i = 0; i < groty; ++i) RysujGrot(c, x, y, d, dx, dy, dl, pol);
+  if (!tekst.empty()) {
+    const double przerwa = drukarka ? Zaokraglij(2 * S) : 7;
+    d += d < 0 ? -przerwa : przerwa;
+    const int tx = x + Zaokraglij(dx * d), ty = y - Zaokraglij(dy * d);
+    const ui::TSize r = c.TextExtent(tekst);
+    c.TextOut(tx - r.cx / 2, ty - r.cy / 2, tekst);
+  }
+}
+
+void RysujSymbolOsi(ui::Canvas& c, int szerokosc, int wysokosc) {
+  const StanRysunku& s = Stan();
+  const double S = s.PunktyNaMilimetr;
+  const bool drukarka = s.CelRysunku == 2;
+  const int e = drukarka ? Zaokraglij(10 * S) : Zaokraglij(0.0425 * szerokosc);
+  const int f = drukarka ? Zaokraglij(6.5 * S) : Zaokraglij(0.02 * szerokosc);
+  const int przesun = (!drukarka && s.CelRysunku == 0 && Widok().Powiekszenie != 1) ? 17 : 0;
+  const int x0 = s.PoczatekRamkiX + szerokosc - e - przesun, y0 = s.PoczatekRamkiY + wysokosc - e - 5;
+  const double* m = StanEdytora().Naglowek().MacierzWidoku;
+  const char* nazwy[3] = {StanEdytora().TypModelu() == 7 ? "R" : "X", "Y", "Z"};
+  for (int k = 0; k < 3; ++k) {
+    const bool wcisniety = s.OsObrotuRolka[k];
+    UstawPioroSzkicu(c, wcisniety ? 3 : 1, wcisniety ? s.KolorCzerwony : s.KolorNiebieski, ui::psSolid, 8,
+                     wcisniety ? s.KolorCzerwony : s.KolorNiebieski, 0, s.KolorTla, ui::bsClear);
+    RysujSymbolSily(c, x0, y0, f, m[k], m[3 + k], 0, nazwy[k], true, false, false);
+  }
+  if (StanEdytora().TypModelu() == 7) {
+    UstawPioroSzkicu(c, 1, s.KolorCzerwony, ui::psSolid, 8, s.KolorCzerwony, ui::fsBold, s.KolorTla, ui::bsClear);
+    const std::string t = "Osiowa Symetria (Rmin= " + FormatujLiczbe(4, StanEdytora().PromienMinimalny) + " m)";
+    const int h = c.TextHeight(t);
+    c.TextOut(s.PoczatekRamkiX + szerokosc - c.TextWidth(t + "   "), s.PoczatekRamkiY + wysokosc - 2 * h, t);
+  }
+}
+
+void RysujSiatkePomocnicza(ui::Canvas& c, int szerokosc, int wysokosc) {
+  const StanRysunku& s = Stan();
+  const StanWidoku& w = Widok();
+  const TNaglowekZadania& h = StanEdytora().Naglowek();
+  if (w.SkalaRysunku == 0) return;
+  UstawPioroSzkicu(c, 1, s.KolorSrebrny, ui::psSolid, 8, s.KolorGranatowy, 0, s.KolorTla, ui::bsClear);
+  const int ox = -w.PrzesuniecieX, oy = w.PrzesuniecieY;
+  c.MoveTo(ox, 0);
+  c.LineTo(ox, wysokosc);
+  c.MoveTo(0, oy);
+  c.LineTo(szerokosc, oy);
+  c.TextOut(ox - 7, oy - 6, "0 0");
+  const double sz = w.SkalaRysunku * w.Powiekszenie;
+  const double kx = h.OczkoX * sz, ky = h.OczkoY * sz;
+  if (kx < 2 || ky < 2) return;  // a step below two pixels would fill the sketch
+  const ui::Color kropka = s.KolorTla == ui::clWhite ? ui::clBlack : ui::clWhite;
+  auto kolumna = [&](int x) {
+    for (int j = 0;; ++j) {
+      const int y = oy - Zaokraglij(j * ky);
+      if (y < 0) break;
+      for (int a = -1; a <= 0; ++a)
+        for (int b = -1; b <= 0; ++b) c.SetPixel(x + a, y + b, kropka);
+    }
+    for (int j = 1;; ++j) {
+      const int y = oy + Zaokraglij(j * ky);
+      if (y > wysokosc) break;
+      for (int a = -1; a <= 0; ++a)
+        for (int b = -1; b <= 0; ++b) c.SetPixel(x + a, y + b, kropka);
+    }
+  };
+  for (int i = 0;; ++i) {
+    const int x = Zaokraglij(i * kx) - w.PrzesuniecieX;
+    if (x > szerokosc) break;
+    if (x >= 0) kolumna(x);
+  }
+  for (int i = -1;; --i) {
+    const int x = Zaokraglij(i * kx) - w.PrzesuniecieX;
+    if (x < 0) break;
+    if (x <= szerokosc) kolumna(x);
+  }
+}
+
+void PiszNaSzkicu(ui::Canvas& c, int szerokosc, ui::Color kolor, const std::string& tekst, int y) {
+  c.Font.Size = 12;
+  c.Font.Style = ui::fsBold;
+  c.Font.Color = kolor;
+  c.Brush.Style = ui::bsClear;
+  c.TextOut(szerokosc / 2 - c.TextWidth(tekst) / 2, y, tekst);
+}
+
+void RysujModelSzkicu(ui::Canvas& c, int, int) {
+  const StanRysunku& s = Stan();
+  const Edytor& e = StanEdytora();
+  UstawPioroSzkicu(c, 1, s.KolorGranatowy, ui::psSolid, 8, s.KolorNiebieski, 0, s.KolorTla, ui::bsClear);
+  for (std::int32_t n = 1; n <= static_cast<std::int32_t>(e.ElementyPretowe.size()); ++n) {
+    ui::TPoint a, b;
+    if (!PretWidoczny(n) || !PunktyPreta(n, a, b)) continue;
+    c.MoveTo(a.X, a.Y);
+    c.LineTo(b.X, b.Y);
+  }
+  for (std::int32_t n = 1; n <= static_cast<std::int32_t>(e.ElementyPlaskie.size()); ++n) {
+    if (!ElementPlaskiWidoczny(n)) continue;
+    const auto z = ZarysPlaskiego(n);
+    if (z.size() > 2) c.Polyline(z);
+  }
+}
+
+void RysujIkonyPodpor(ui::Canvas& c, int szerokosc, int wysokosc) {
+  const StanRysunku& s = Stan();
+  const Edytor& e = StanEdytora();
+  if (e.PodporyWezlow.empty() || !Istnieje("TYP")) return;
+  std::vector<TTypPodpory> typy;
+  if (e.zadanie.Pliki.TYP.CzytajWszystkie(typy) != StanPliku::Ok) return;
+  const auto& pw = Widok().PunktyWezlow;
+  const double* m = e.zadanie.Naglowek.MacierzWidoku;
+  const int lr = s.CelRysunku == 2 ? Zaokraglij(s.IkonaPdp * s.PunktyNaMilimetr / 5) * s.PowiekszenieSymboli
+                                   : s.IkonaPdp * s.PowiekszenieSymboli;
+  const int lt = s.CelRysunku == 2 ? Zaokraglij(s.IkonaPdp * 2 * s.PunktyNaMilimetr / 15) * s.PowiekszenieSymboli
+                                   : (s.IkonaPdp * 2 / 3) * s.PowiekszenieSymboli;
+  const int pioro = s.CelRysunku == 0 ? 3 : 5;
+  for (const TPodpora& p : e.PodporyWezlow) {
+    if (p.Wezel < 1 || p.Wezel > static_cast<std::int32_t>(pw.size())) continue;
+    if (static_cast<std::size_t>(p.Wezel) > e.WidoczneWezly.size() || !e.WidoczneWezly[p.Wezel - 1]) continue;
+    const ui::TPoint q = pw[p.Wezel - 1];
+    if (q.X <= s.PoczatekRamkiX || q.X >= s.PoczatekRamkiX + szerokosc || q.Y <= s.PoczatekRamkiY ||
+        q.Y >= s.PoczatekRamkiY + wysokosc)
+      continue;
+    if (p.Typ < 1 || p.Typ > typy.size()) continue;
+    const int rodzaj = typy[p.Typ - 1].Rodzaj;
+    // The support's own angle turns its horizontal axes about the vertical.
+    double osie[3][2];
+    const double kat = p.Kat * 3.141592653589793 / 180.0;
+    const double kx[3] = {std::cos(kat), -std::sin(kat), 0}, ky[3] = {std::sin(kat), std::cos(kat), 0};
+    const double kz[3] = {0, 0, 1};
+    const double* kier[3] = {kx, ky, kz};
+    for (int k = 0; k < 3; ++k) {
+      double v[3] = {k == 0 ? 1.0 : 0.0, k == 1 ? 1.0 : 0.0, k == 2 ? 1.0 : 0.0};
+      if (p.Kat != 0) std::copy(kier[k], kier[k] + 3, v);
+      osie[k][0] = m[0] * v[0] + m[1] * v[1] + m[2] * v[2];
+      osie[k][1] = m[3] * v[0] + m[4] * v[1] + m[5] * v[2];
+    }
+    if (rodzaj != 7)
+      for (int k = 0; k < 3; ++k) {
+        if (!p.Stopnie[3 + k]) continue;
+        UstawPioroSzkicu(c, pioro, s.KolorNiebieski, ui::psSolid, 8, s.KolorNiebieski, 0, s.KolorTla, ui::bsClear);
+        RysujSymbolSily(c, q.X, q.Y, lr, osie[k][0], osie[k][1], 0, "", true, true, false);
+      }
+    for (int k = 0; k < 3; ++k) {
+      if (!p.Stopnie[k]) continue;
+      UstawPioroSzkicu(c, pioro, s.KolorRozowy, ui::psSolid, 8, s.KolorRozowy, 0, s.KolorTla, ui::bsClear);
+      RysujSymbolSily(c, q.X, q.Y, -lt, osie[k][0], osie[k][1], 0, "", true, true, false);
+    }
+  }
+}
+
+void RysujNumeryWezlow(ui::Canvas& c) {
+  const StanRysunku& s = Stan();
+  const Edytor& e = StanEdytora();
+  const auto& pw = Widok().PunktyWezlow;
+  UstawPioroSzkicu(c, 1, s.KolorNiebieski, ui::psSolid, 8, s.KolorNiebieski, 0, s.KolorTla, ui::bsClear);
+  const int h = s.CelRysunku == 0 ? 13 : c.TextHeight("1");
+  for (std::size_t i = 0; i < pw.size() && i < e.WidoczneWezly.size(); ++i)
+    if (e.WidoczneWezly[i]) c.TextOut(pw[i].X, pw[i].Y - h, std::to_string(i + 1));
+}
+
+void RysujNumeryPretow(ui::Canvas& c) {
+  const StanRysunku& s = Stan();
+  const auto& sp = Widok().PunktySrodkowPretow;
+  UstawPioroSzkicu(c, 1, s.KolorCzerwony, ui::psSolid, 8, s.KolorCzerwony, 0, s.KolorTla, ui::bsClear);
+  for (std::int32_t n = 1; n <= static_cast<std::int32_t>(sp.size()); ++n) {
+    if (!PretWidoczny(n)) continue;
+    const std::string t = std::to_string(n);
+    const ui::TSize r = c.TextExtent(t);
+    c.TextOut(sp[n - 1].X - r.cx / 2, sp[n - 1].Y - r.cy / 2, t);
+  }
+}
+
+void RysujNumeryPlaskich(ui::Canvas& c) {
+  const StanRysunku& s = Stan();
+  const auto& sp = Widok().PunktySrodkowPlaskich;
+  UstawPioroSzkicu(c, 1, s.KolorCzerwony, ui::psSolid, 8, s.KolorCzerwony, 0, s.KolorTla, ui::bsClear);
+  for (std::int32_t n = 1; n <= static_cast<std::int32_t>(sp.size()); ++n) {
+    if (!ElementPlaskiWidoczny(n)) continue;
+    const std::string t = std::to_string(n);
+    c.TextOut(sp[n - 1].X - c.TextWidth(t) / 2 - 2, sp[n - 1].Y - 7, t);
+  }
+}
+
+void RysujIkonyWezlowSiatki(ui::Canvas& c, int szerokosc, int wysokosc) {
+  StanRysunku& s = Stan();
+  Edytor& e = StanEdytora();
+  int rozmiar = 3;
+  if (e.TypModelu() != 3) {
+    if (e.Naglowek().IkonyWezlow == 0) {
+      std::string t;
+      if (CzytajTekstRejestru("SOFTWARE\\QD6\\Setup\\CLOSE", "IkonyW", t))
+        e.Naglowek().IkonyWezlow = static_cast<std::uint8_t>(t.empty() ? 4 : std::clamp(std::atoi(t.c_str()), 0, 255));
+    }
+    rozmiar = e.Naglowek().IkonyWezlow;
+  }
+  const int hi = std::max(1, (rozmiar + 1) / 2), lo = rozmiar < 2 ? 1 : rozmiar / 2;
+  s.IkonyWezlow = true;
+  const auto& pw = Widok().PunktyWezlow;
+  if (s.ZnacznikiWezlow.size() < pw.size()) {
+    s.ZnacznikiWezlow.resize(pw.size(), 0);
+    for (std::size_t i = 0; i < pw.size(); ++i) s.ZnacznikiWezlow[i] = i < e.WidoczneWezly.size() && e.WidoczneWezly[i];
+  }
+  UstawPioroSzkicu(c, 1, s.KolorNiebieski, ui::psSolid, 8, s.KolorNiebieski, 0, s.KolorTla, ui::bsSolid);
+  for (std::size_t i = 0; i < pw.size(); ++i) {
+    if (!s.ZnacznikiWezlow[i]) continue;
+    const ui::TPoint p = pw[i];
+    if (p.X > 0 && p.X < szerokosc && p.Y > 0 && p.Y < wysokosc) c.Rectangle(p.X - lo, p.Y - lo, p.X + hi, p.Y + hi);
+  }
+}
+
+void RysujSzkicModelu(ui::Component*, ui::Canvas& c, int szerokosc, int wysokosc) {
+  StanRysunku& s = Stan();
+  Edytor& e = StanEdytora();
+  const TNaglowekZadania& h = e.Naglowek();
+  // 1. The periodic autosave.
+  if (s.Autozapis) Autozapis();
+  // 2. The frame (on the screen filled with the background).
+  c.Pen.Mode = ui::pmCopy;
+  if (s.CelRysunku == 0)
+    UstawPioroSzkicu(c, 1, s.KolorGranatowy, ui::psSolid, 8, s.KolorNiebieski, 0, s.KolorTla, ui::bsSolid);
+  else
+    UstawPioroSzkicu(c, 1, s.KolorGranatowy, ui::psSolid, 8, s.KolorNiebieski, 0, ui::clWhite, ui::bsClear);
+  c.Rectangle(s.PoczatekRamkiX, s.PoczatekRamkiY, s.PoczatekRamkiX + szerokosc, s.PoczatekRamkiY + wysokosc);
+  // 3. While the model is read only the message.
+  if (s.CzytanieModelu) {
+    PiszNaSzkicu(c, szerokosc, s.KolorZielony, "Czytanie danych o modelu", wysokosc / 2);
+    return;
+  }
+  // 9. A model without nodes.
+  if (h.LiczbaWezlow <= 0) {
+    RysujSymbolOsi(c, szerokosc, wysokosc);
+    if (s.SiatkaWybor && h.RzutPlaski != 0) RysujSiatkePomocnicza(c, szerokosc, wysokosc);
+    return;
+  }
+  // 4. The layers of the model, in their fixed order.
+  if (!Widok().PunktyWezlow.empty()) {
+    RysujModelSzkicu(c, szerokosc, wysokosc);
+    if (s.PokazIkonyPodpor) RysujIkonyPodpor(c, szerokosc, wysokosc);
+    if (s.KursorReki) return;  // dragging the view: the model and the supports only
+    if (s.NumeryWezlow) RysujNumeryWezlow(c);
+    if (s.NumeryPretow) RysujNumeryPretow(c);
+    if (s.NumeryPlaskich) RysujNumeryPlaskich(c);
+    if (s.CelRysunku == 0 && s.IkonyWezlow) RysujIkonyWezlowSiatki(c, szerokosc, wysokosc);
+    if (s.PokazIkonyPodpor) RysujIkonyPodpor(c, szerokosc, wysokosc);
+  }
+  // 5. The closing layers.
+  if (s.SiatkaWybor) RysujSiatkePomocnicza(c, szerokosc, wysokosc);
+  RysujSymbolOsi(c, szerokosc, wysokosc);
+  // 6. State labels at the bottom right.
+  std::string etykieta;
+  if (h.TypModelu == 8 && h.TarczaPSO) etykieta = "Płaski Stan Odkształcenia";
+  else if (s.CelRysunku == 0 && h.RodzajPlyty == 1) etykieta = "Płyta ortotropowa";
+  if (!etykieta.empty()) {
+    UstawPioroSzkicu(c, 1, s.KolorCzerwony, ui::psSolid, 8, s.KolorCzerwony, ui::fsBold, s.KolorTla, ui::bsClear);
+    c.TextOut(s.PoczatekRamkiX + szerokosc - c.TextWidth(etykieta + "   "),
+              s.PoczatekRamkiY + wysokosc - 2 * c.TextHeight(etykieta), etykieta);
+  }
+  // 7. Header and footer of pictures and prints, or the status bar.
+  if (s.CelRysunku != 0) {
+    UstawPioroSzkicu(c, 1, s.KolorCzerwony, ui::psSolid, RozmiarCzcionki(s.IndeksCzcionkiOpisow), s.KolorGranatowy, 0,
+                     ui::clWhite, ui::bsClear);
+    const int y = s.PoczatekRamkiY + wysokosc - Zaokraglij(1.1 * c.TextHeight("1"));
+    if (!s.PodpisRysunku.empty())
+      c.TextOut(s.PoczatekRamkiX + szerokosc / 2 - c.TextWidth(s.PodpisRysunku) / 2, y, s.PodpisRysunku);
+    std::string data;
+    if (!s.TekstDatyWydruku.empty()) {
+      data = "(*" + s.TekstDatyWydruku + ") ";
+    } else if (!h.BezDatyNaRysunku) {
+      char bufor[16];
+      const std::time_t t = std::time(nullptr);
+      std::strftime(bufor, sizeof bufor, "%Y-%m-%d", std::localtime(&t));
+      data = std::string("(") + bufor + ") ";
+    }
+    c.TextOut(s.PoczatekRamkiX + Zaokraglij(s.PunktyNaMilimetr), y, data + "Zadanie: " + e.zadanie.Nazwa);
+  } else if (s.PokazPasekStanu) {
+    s.PokazPasekStanu();
+  }
+  // 8. End steps.
+  if (!s.NapisJednorazowy.empty()) {
+    c.Font.Size = 10;
+    c.Font.Style = ui::fsBold;
+    c.Font.Color = s.KolorCzerwony;
+    c.Brush.Style = ui::bsClear;
+    const ui::TSize r = c.TextExtent(s.NapisJednorazowy);
+    c.TextOut(s.PoczatekRamkiX + szerokosc / 2 - r.cx / 2, s.PoczatekRamkiY + wysokosc / 2 - r.cy / 2,
+              s.NapisJednorazowy);
+    s.NapisJednorazowy.clear();
+  }
+  if (h.RodzajObliczen == 5 || h.RodzajObliczen == 6) {
+    const std::string t = h.RodzajObliczen == 5 ? "Dane do płyty zarysowanej" : "Dane do ugięć płyty od skurczu";
+    c.Font.Size = 10;
+    c.Font.Style = 0;
+    c.Font.Color = s.KolorCzerwony;
+    c.Brush.Style = ui::bsClear;
+    c.TextOut(szerokosc - c.TextWidth(t) - 10, 4, t);
+  }
+}
+
+}  // namespace qd6::edytor

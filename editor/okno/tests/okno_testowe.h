@@ -1,0 +1,89 @@
+#pragma once
+// Fixture of the window tests: a folder of the test's own, the settings in a
+// file of the test's own, fresh editor, view and drawing state, a recorder of
+// the editor's messages and of program starts.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <deque>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "editor/edytor.h"
+#include "editor/komunikaty.h"
+#include "editor/model.h"
+#include "editor/obliczenia/obliczenia.h"
+#include "editor/okno/przyklad/rama_przykladowa.h"
+#include "editor/okno/szkic.h"
+#include "editor/okno/widok.h"
+#include "platform/pliki.h"
+#include "platform/procesy.h"
+
+namespace qd6::edytor::test {
+
+namespace fs = std::filesystem;
+
+class TestOkna : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ::setenv("QD6_UI", "headless", 1);
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    ::unsetenv("QD6_SCRIPT");
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    folder_ = fs::path(QD6_TEST_WORK_DIR) / "okno" / (std::string(info->test_suite_name()) + "_" + info->name());
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    ::setenv("QD6_REGISTRY", (folder_ / "registry.ini").c_str(), 1);
+    ::setenv("QD6_RUNTIME_DIR", (folder_ / "run").c_str(), 1);
+    biezacy_ = platform::GetCurrentFolder();
+    NowyStanEdytora();
+    NowyStanObliczen();
+    NowyWidok();
+    NowyRysunek();
+    Naprawy() = {&PrzeliczTermike, &NaprawElementyPieciowezlowe};
+    UstawZadanie((folder_ / "Test").string());
+    UstawObslugeKomunikatow([this](const Komunikat& k) {
+      komunikaty_.push_back(k);
+      if (!odpowiedzi_.empty()) {
+        const bool o = odpowiedzi_.front();
+        odpowiedzi_.pop_front();
+        return o;
+      }
+      return k.Przycisk2.empty();
+    });
+    platform::Shell::setHook([this](const platform::ProcessStart& s, std::string&) {
+      starty_.push_back(s);
+      return true;
+    });
+  }
+  void TearDown() override {
+    platform::Shell::setHook(nullptr);
+    UstawObslugeKomunikatow(nullptr);
+    platform::SetCurrentFolder(biezacy_);
+  }
+
+  Edytor& E() { return StanEdytora(); }
+  std::string Plik(const std::string& ext) const { return (folder_ / ("Test." + ext)).string(); }
+  bool Istnieje(const std::string& ext) const { return fs::exists(Plik(ext)); }
+  bool BylKomunikat(const std::string& linia1) const {
+    for (const auto& k : komunikaty_)
+      if (k.Linia1 == linia1) return true;
+    return false;
+  }
+  // The example portal frame as the task "Test", read into the editor.
+  void RamaWPamieci() {
+    ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
+    ASSERT_TRUE(CzytajNaglowekZadania());
+    ASSERT_TRUE(CzytajModel());
+    E().WidocznePrety.assign(E().ElementyPretowe.size(), 1);
+  }
+
+  fs::path folder_;
+  std::string biezacy_;
+  std::vector<Komunikat> komunikaty_;
+  std::deque<bool> odpowiedzi_;
+  std::vector<platform::ProcessStart> starty_;
+};
+
+}  // namespace qd6::edytor::test

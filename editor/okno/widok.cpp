@@ -1,0 +1,364 @@
+// The sketch view: projection, fit, zoom, pan and rotation.
+#include "editor/okno/widok.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "common/liczby.h"
+#include "common/rejestr.h"
+#include "editor/edytor.h"
+#include "editor/obliczenia/obliczenia.h"
+
+namespace qd6::edytor {
+
+namespace {
+
+StanWidoku& Stan() {
+  static StanWidoku s;
+  return s;
+}
+
+double* Macierz() { return StanEdytora().Naglowek().MacierzWidoku; }
+
+// The fill fraction of the general record; outside (0, 1) the default 0.85.
+double Wypelnienie() {
+  const double f = StanEdytora().Naglowek().StopienWypelnienia;
+  return (f > 0 && f < 1) ? f : 0.85;
+}
+
+std::int32_t DivObc(std::int32_t a, std::int32_t b) { return a / b; }  // truncates toward zero
+
+void Mnoz(const double a[9], const double b[9], double wynik[9]) {
+  double t[9];
+  for (int r = 0; r < 3; ++r)
+    for (int c = 0; c < 3; ++c) t[3 * r + c] = a[3 * r] * b[c] + a[3 * r + 1] * b[3 + c] + a[3 * r + 2] * b[6 + c];
+  std::copy(t, t + 9, wynik);
+}
+
+void Transponuj(const double a[9], double wynik[9]) {
+  for (int r = 0; r < 3; ++r)
+    for (int c = 0; c < 3; ++c) wynik[3 * c + r] = a[3 * r + c];
+}
+
+ui::TPoint PunktEkranu(double u, double v) {
+  const StanWidoku& w = Stan();
+  const double sz = w.SkalaRysunku * w.Powiekszenie;
+  return {Zaokraglij(sz * (u - w.ZakresRzutu[0])) + w.PoczatekX - w.PrzesuniecieX,
+          w.PoczatekY + w.PrzesuniecieY - Zaokraglij(sz * (v - w.ZakresRzutu[2]))};
+}
+
+}  // namespace
+
+StanWidoku& Widok() { return Stan(); }
+StanWidoku& NowyWidok() {
+  Stan() = StanWidoku{};
+  return Stan();
+}
+
+std::int32_t Zaokraglij(double x) {
+  if (!std::isfinite(x)) return 0;
+  const double r = std::nearbyint(x);
+  if (r > 2e9) return 2000000000;
+  if (r < -2e9) return -2000000000;
+  return static_cast<std::int32_t>(r);
+}
+
+void ObliczRzutyWezlow(const std::vector<std::int32_t>& wezly) {
+  Edytor& e = StanEdytora();
+  StanWidoku& w = Stan();
+  const double* m = Macierz();
+  for (std::int32_t n : wezly) {
+    if (n < 1 || n > static_cast<std::int32_t>(e.WspolrzedneWezlow.size())) continue;
+    if (static_cast<std::size_t>(n) > w.RzutyWezlow.size()) w.RzutyWezlow.resize(n, {0, 0});
+    const TWezel& p = e.WspolrzedneWezlow[n - 1];
+    w.RzutyWezlow[n - 1] = {m[0] * p.x + m[1] * p.y + m[2] * p.z, m[3] * p.x + m[4] * p.y + m[5] * p.z};
+  }
+}
+
+void ObliczRzutyWszystkichWezlow() {
+  const std::int32_t n = std::min<std::int32_t>(StanEdytora().LiczbaWezlow(),
+                                                static_cast<std::int32_t>(StanEdytora().WspolrzedneWezlow.size()));
+  std::vector<std::int32_t> lista(std::max(n, 0));
+  for (std::int32_t i = 0; i < n; ++i) lista[i] = i + 1;
+  ObliczRzutyWezlow(lista);
+}
+
+void ObliczZakresWezlow() {
+  Edytor& e = StanEdytora();
+  StanWidoku& w = Stan();
+  const std::size_t n = std::min<std::size_t>(std::max(e.LiczbaWezlow(), 0), e.WspolrzedneWezlow.size());
+  if (!e.WidoczneWezly.empty()) {
+    auto& z = w.ZakresWezlow;
+    z = {1e20, -1e20, 1e20, -1e20, 1e20, -1e20};
+    for (std::size_t i = 0; i < n && i < e.WidoczneWezly.size(); ++i) {
+      if (!e.WidoczneWezly[i]) continue;
+      const TWezel& p = e.WspolrzedneWezlow[i];
+      const double c[3] = {p.x, p.y, p.z};
+      for (int k = 0; k < 3; ++k) {
+        z[2 * k] = std::min(z[2 * k], c[k]);
+        z[2 * k + 1] = std::max(z[2 * k + 1], c[k]);
+      }
+    }
+    for (int k = 0; k < 3; ++k)
+      if (z[2 * k] == 1e20) z[2 * k] = 0;
+  }
+  // Axisymmetric models keep the nodes at the smallest radius of the model.
+  if (e.TypModelu() == 7 && w.ZakresWezlow[0] != e.PromienMinimalny && !w.GenerowanieObszaru &&
+      e.PromienMinimalny < 1e10) {
+    const double d = e.PromienMinimalny - w.ZakresWezlow[0];
+    for (std::size_t i = 0; i < n; ++i) e.WspolrzedneWezlow[i].x += d;
+    w.ZakresWezlow[1] += d;
+    w.ZakresWezlow[0] = e.PromienMinimalny;
+  }
+  w.ZakresWezlowZapas = w.ZakresWezlow;
+  w.RzutyWezlow.clear();
+  ObliczRzutyWszystkichWezlow();
+}
+
+bool UstawWidocznoscWezlow() {
+  Edytor& e = StanEdytora();
+  StanWidoku& w = Stan();
+  const std::size_t n = std::min<std::size_t>(std::max(e.LiczbaWezlow(), 0), w.RzutyWezlow.size());
+  auto widoczny = [&](std::size_t i) { return i < e.WidoczneWezly.size() && e.WidoczneWezly[i]; };
+  bool jest = false;
+  for (std::size_t i = 0; i < n; ++i) jest = jest || widoczny(i);
+  w.PokazWszystkieWezly = false;
+  if (!jest) {
+    e.WidoczneWezly.resize(std::max<std::size_t>(e.WidoczneWezly.size(), n), 1);
+    for (std::size_t i = 0; i < n; ++i) e.WidoczneWezly[i] = 1;
+    w.PokazWszystkieWezly = true;
+  }
+  auto& r = w.ZakresRzutu;
+  r = {1e20, -1e20, 1e20, -1e20};
+  for (std::size_t i = 0; i < n; ++i) {
+    if (!w.PokazWszystkieWezly && !widoczny(i)) continue;
+    r[0] = std::min(r[0], w.RzutyWezlow[i][0]);
+    r[1] = std::max(r[1], w.RzutyWezlow[i][0]);
+    r[2] = std::min(r[2], w.RzutyWezlow[i][1]);
+    r[3] = std::max(r[3], w.RzutyWezlow[i][1]);
+  }
+  if (n == 0) r = {0, 0, 0, 0};
+  const double f = Wypelnienie();
+  const double su = r[1] - r[0] > 0 ? w.SzerokoscSzkicu * f / (r[1] - r[0]) : 1e20;
+  const double sv = r[3] - r[2] > 0 ? w.WysokoscSzkicu * f / (r[3] - r[2]) : 1e20;
+  const double s = su < sv ? su : sv;
+  if (s > 1e5) {
+    if (w.SkalaRysunku == 0) w.SkalaRysunku = 1.0;
+  } else {
+    w.SkalaRysunku = s;
+  }
+  w.SrodekRzutu = {(r[1] - r[0]) / 2, (r[3] - r[2]) / 2};
+  return jest;
+}
+
+void DopasujRysunek(std::int32_t xc, std::int32_t yc, double du, double dv) {
+  Edytor& e = StanEdytora();
+  StanWidoku& w = Stan();
+  if (w.KolorPrzyciskuPowieksz) w.KolorPrzyciskuPowieksz(w.Powiekszenie != 1);
+  w.SrodekDu = du;
+  w.SrodekDv = dv;
+  w.SrodekXc = xc;
+  w.SrodekYc = yc;
+  const double sz = w.SkalaRysunku * w.Powiekszenie;
+  w.PrzesuniecieX = Zaokraglij(du * sz) - xc;
+  w.PrzesuniecieY = yc + Zaokraglij(dv * sz);
+  const std::size_t n = std::min<std::size_t>(std::max(e.LiczbaWezlow(), 0), w.RzutyWezlow.size());
+  w.PunktyWezlow.assign(n, {0, 0});
+  for (std::size_t i = 0; i < n; ++i) w.PunktyWezlow[i] = PunktEkranu(w.RzutyWezlow[i][0], w.RzutyWezlow[i][1]);
+  auto punkt = [&](std::int32_t wezel) -> ui::TPoint {
+    wezel = std::abs(wezel);
+    if (wezel < 1 || static_cast<std::size_t>(wezel) > n) return {0, 0};
+    return w.PunktyWezlow[wezel - 1];
+  };
+  w.PunktySrodkowPretow.assign(e.ElementyPretowe.size(), {0, 0});
+  for (std::size_t i = 0; i < e.ElementyPretowe.size(); ++i) {
+    const ui::TPoint a = punkt(e.ElementyPretowe[i].Wezel1), b = punkt(e.ElementyPretowe[i].Wezel2);
+    w.PunktySrodkowPretow[i] = {(a.X + b.X) / 2, (a.Y + b.Y) / 2};
+  }
+  w.PunktySrodkowPlaskich.assign(e.ElementyPlaskie.size(), {0, 0});
+  for (std::size_t i = 0; i < e.ElementyPlaskie.size(); ++i) {
+    const auto& el = e.ElementyPlaskie[i];
+    std::int32_t sx = 0, sy = 0;
+    for (int k = 0; k < 4; ++k) {
+      if (el.Wezly[k] == 0) continue;
+      const ui::TPoint p = punkt(el.Wezly[k]);
+      sx += p.X;
+      sy += p.Y;
+    }
+    const std::int32_t d = el.Wezly[3] > 0 ? 4 : 3;
+    w.PunktySrodkowPlaskich[i] = {sx / d, sy / d};
+  }
+}
+
+ui::TPoint RzutujPunkt(const TPunkt3& p) {
+  const double* m = Macierz();
+  return PunktEkranu(m[0] * p.x + m[1] * p.y + m[2] * p.z, m[3] * p.x + m[4] * p.y + m[5] * p.z);
+}
+
+bool PunktZEkranu(std::int32_t x, std::int32_t y, TPunkt3& p) {
+  const StanWidoku& w = Stan();
+  const double sz = w.SkalaRysunku * w.Powiekszenie;
+  if (sz == 0) return false;
+  const double a = (x + w.PrzesuniecieX) / sz, b = (w.PrzesuniecieY - y) / sz;
+  const double glebokosc = StanEdytora().Naglowek().GlebokoscPlaszczyzny;
+  const auto& z = w.ZakresWezlow;
+  switch (StanEdytora().Naglowek().RzutPlaski) {
+    case 1: p = {glebokosc, z[2] + a, z[4] + b}; return true;
+    case 2: p = {z[0] + a, glebokosc, z[4] + b}; return true;
+    case 3: p = {z[0] + a, z[2] + b, glebokosc}; return true;
+    default: return false;
+  }
+}
+
+void PrzesunWidok(std::int32_t dx, std::int32_t dy) {
+  StanWidoku& w = Stan();
+  const double sz = w.SkalaRysunku * w.Powiekszenie;
+  w.PrzesuniecieX -= dx;
+  w.PrzesuniecieY += dy;
+  if (sz != 0) {
+    w.SrodekDu -= dx / sz;
+    w.SrodekDv += dy / sz;
+  }
+  for (auto* tab : {&w.PunktyWezlow, &w.PunktySrodkowPretow, &w.PunktySrodkowPlaskich})
+    for (auto& p : *tab) {
+      p.X += dx;
+      p.Y += dy;
+    }
+}
+
+void MacierzObrotu(int k, double m[9], double alfa) {
+  if (k < 1 || k > 3) return;
+  const double a = m[k - 1], b = m[3 + k - 1], c = m[6 + k - 1];
+  const double u = std::sqrt(a * a + b * b), w = std::sqrt(a * a + b * b + c * c);
+  double t1[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+  if (u > 0) {
+    const double t[9] = {a / u, b / u, 0, -b / u, a / u, 0, 0, 0, 1};
+    std::copy(t, t + 9, t1);
+  }
+  double t2[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+  if (w > 0) {
+    const double t[9] = {c / w, 0, -u / w, 0, 1, 0, u / w, 0, c / w};
+    std::copy(t, t + 9, t2);
+  }
+  const double kat = alfa * 3.141592653589793 / 180.0;
+  const double t3[9] = {std::cos(kat), -std::sin(kat), 0, std::sin(kat), std::cos(kat), 0, 0, 0, 1};
+  double t1t[9], t2t[9], r[9];
+  Transponuj(t1, t1t);
+  Transponuj(t2, t2t);
+  Mnoz(t1t, t2t, r);
+  Mnoz(r, t3, r);
+  Mnoz(r, t2, r);
+  Mnoz(r, t1, r);
+  Mnoz(r, m, m);
+}
+
+void UstawKierunekWidoku(bool aksonometria, int kod) {
+  TNaglowekZadania& h = StanEdytora().Naglowek();
+  double* m = h.MacierzWidoku;
+  std::fill(m, m + 9, 0.0);
+  if (aksonometria) {
+    h.RzutPlaski = 0;
+    h.RzutAksonometryczny = static_cast<std::uint8_t>(kod);
+    m[0] = m[4] = m[8] = 1;
+    if (kod == 1) {
+      MacierzObrotu(3, m, 90);
+      MacierzObrotu(2, m, 30);
+      MacierzObrotu(1, m, 40);
+    } else if (kod == 2) {
+      MacierzObrotu(1, m, 30);
+      MacierzObrotu(2, m, 40);
+    } else if (kod == 3) {
+      MacierzObrotu(1, m, -60);
+      MacierzObrotu(3, m, -40);
+    }
+  } else {
+    h.RzutPlaski = static_cast<std::uint8_t>(kod);
+    h.RzutAksonometryczny = 0;
+    StanWidoku& w = Stan();
+    if (kod == 1) {
+      const double t[9] = {0, 1, 0, 0, 0, 1, 1, 0, 0};
+      std::copy(t, t + 9, m);
+      w.OsieWidoku = {2, 3, 1};
+    } else if (kod == 2) {
+      const double t[9] = {1, 0, 0, 0, 0, 1, 0, -1, 0};
+      std::copy(t, t + 9, m);
+      w.OsieWidoku = {1, 3, 2};
+    } else if (kod == 3) {
+      m[0] = m[4] = m[8] = 1;
+      w.OsieWidoku = {1, 2, 3};
+    }
+  }
+  ZapiszNaglowekZadania();
+}
+
+void ObrocWidok(int k, double alfa) {
+  TNaglowekZadania& h = StanEdytora().Naglowek();
+  StanWidoku& w = Stan();
+  h.RzutPlaski = 0;
+  h.RzutAksonometryczny = 0;
+  MacierzObrotu(k, h.MacierzWidoku, alfa);
+  ObliczRzutyWszystkichWezlow();
+  const double s = w.SkalaRysunku;
+  UstawWidocznoscWezlow();
+  w.SkalaRysunku = s;
+  const double sz = w.SkalaRysunku * w.Powiekszenie;
+  const double du = w.SrodekRzutu[0], dv = w.SrodekRzutu[1];
+  DopasujRysunek(Zaokraglij(du * sz) - w.PrzesuniecieX, w.PrzesuniecieY - Zaokraglij(dv * sz), du, dv);
+}
+
+void OdswiezSzkic() {
+  StanWidoku& w = Stan();
+  ObliczZakresWezlow();
+  UstawWidocznoscWezlow();
+  DopasujRysunek(DivObc(w.SzerokoscSzkicu, 2), DivObc(w.WysokoscSzkicu, 2), w.SrodekRzutu[0], w.SrodekRzutu[1]);
+}
+
+bool PowiekszOknem(std::int32_t l, std::int32_t t, std::int32_t r, std::int32_t b) {
+  StanWidoku& w = Stan();
+  if (r - l <= 0 || b - t <= 0) return false;
+  const double sz = w.SkalaRysunku * w.Powiekszenie;
+  if (sz == 0) return false;
+  const double du = (DivObc(l + r, 2) + w.PrzesuniecieX) / sz;
+  const double dv = (w.PrzesuniecieY - DivObc(t + b, 2)) / sz;
+  w.Powiekszenie *= std::min(static_cast<double>(w.SzerokoscSzkicu) / (r - l),
+                             static_cast<double>(w.WysokoscSzkicu) / (b - t));
+  DopasujRysunek(DivObc(w.SzerokoscSzkicu, 2), DivObc(w.WysokoscSzkicu, 2), du, dv);
+  return true;
+}
+
+void PowiekszWokolPunktu(std::int32_t px, std::int32_t py, double r, bool powieksz) {
+  StanWidoku& w = Stan();
+  const double sz = w.SkalaRysunku * w.Powiekszenie;
+  if (sz == 0 || r <= 0) return;
+  const double x = (w.PrzesuniecieX + px) / sz, y = (w.PrzesuniecieY - py) / sz;
+  w.Powiekszenie = powieksz ? w.Powiekszenie * r : w.Powiekszenie / r;
+  DopasujRysunek(px, py, x, y);
+}
+
+void ZerujPowiekszenie() {
+  Stan().Powiekszenie = 1;
+  OdswiezSzkic();
+}
+
+void DopasujSkaleNowegoModelu(double dx, double dy) {
+  TNaglowekZadania& h = StanEdytora().Naglowek();
+  StanWidoku& w = Stan();
+  if (h.StopienWypelnienia == 0) {
+    std::string t;
+    double f = 0.85;
+    if (CzytajTekstRejestru(KluczModulu(h.TypModelu) + "\\DATE", "Stopien", t) && !t.empty()) {
+      const double v = TekstNaLiczbe(t);
+      if (v > 0) f = v;
+    }
+    h.StopienWypelnienia = static_cast<float>(f);
+  }
+  const double f = h.StopienWypelnienia;
+  const double sx = dx > 0 ? w.SzerokoscSzkicu * f / dx : 1e20;
+  const double sy = dy > 0 ? w.WysokoscSzkicu * f / dy : 1e20;
+  w.SkalaRysunku = std::min(sx, sy);
+  w.PrzesuniecieX = DivObc(Zaokraglij(w.SkalaRysunku * dx) - w.SzerokoscSzkicu, 2);
+  w.PrzesuniecieY = DivObc(Zaokraglij(w.SkalaRysunku * dy) + w.WysokoscSzkicu, 2);
+}
+
+}  // namespace qd6::edytor

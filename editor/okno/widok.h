@@ -1,0 +1,95 @@
+#pragma once
+// The sketch view of the editor: the parallel projection of the model through
+// the view matrix of the general record, the fit scale, the zoom factor and
+// the pixel offsets, and the screen points of nodes, bar midpoints and plane
+// element centres that every painter and pick reads.
+//
+// Screen mapping of a point with view coordinates (u, v):
+//   X = round(Z·S·(u − umin)) + X0 − offx
+//   Y = Y0 + offy − round(Z·S·(v − vmin))
+// rounding to the nearest integer with halves to even.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "editor/geometria.h"
+#include "ui/geometria.h"
+
+namespace qd6::edytor {
+
+struct StanWidoku {
+  // xmin, xmax, ymin, ymax, zmin, zmax of the visible nodes, and a spare copy.
+  std::array<double, 6> ZakresWezlow{};
+  std::array<double, 6> ZakresWezlowZapas{};
+  // umin, umax, vmin, vmax of the visible nodes' view coordinates.
+  std::array<double, 4> ZakresRzutu{};
+  // du, dv: the shown centre measured from (umin, vmin), metres.
+  std::array<double, 2> SrodekRzutu{};
+  double SkalaRysunku = 0;   // S, pixels per metre at zoom 1
+  double Powiekszenie = 1;   // Z
+  std::int32_t PrzesuniecieX = 0;
+  std::int32_t PrzesuniecieY = 0;
+  // The arguments of the last fit.
+  double SrodekDu = 0, SrodekDv = 0;
+  std::int32_t SrodekXc = 0, SrodekYc = 0;
+  std::int32_t SzerokoscSzkicu = 0;
+  std::int32_t WysokoscSzkicu = 0;
+  std::int32_t PoczatekX = 0;  // origin of the sketch on the canvas
+  std::int32_t PoczatekY = 0;
+  std::array<std::uint8_t, 3> OsieWidoku{1, 2, 3};
+  std::vector<std::array<double, 2>> RzutyWezlow;  // (u, v) per node
+  std::vector<ui::TPoint> PunktyWezlow;
+  std::vector<ui::TPoint> PunktySrodkowPretow;
+  std::vector<ui::TPoint> PunktySrodkowPlaskich;
+  bool PokazWszystkieWezly = false;
+  bool GenerowanieObszaru = false;
+  // The zoom button's lettering colour follows the zoom (set by the window).
+  std::function<void(bool powiekszony)> KolorPrzyciskuPowieksz;
+};
+
+StanWidoku& Widok();
+StanWidoku& NowyWidok();
+
+// Nearest integer, halves to even.
+std::int32_t Zaokraglij(double x);
+
+// Extents of the visible nodes, then the view coordinates of all nodes.
+void ObliczZakresWezlow();
+// View coordinates of the listed nodes (1-based numbers); the array grows to
+// the largest number listed.
+void ObliczRzutyWezlow(const std::vector<std::int32_t>& wezly);
+void ObliczRzutyWszystkichWezlow();
+// Extents of the view, the fit scale S and the half spans; false when no
+// node was visible (every node is then made visible).
+bool UstawWidocznoscWezlow();
+// Places the view point (umin + du, vmin + dv) at the sketch point
+// (X0 + xc, Y0 + yc) and recomputes every screen array.
+void DopasujRysunek(std::int32_t xc, std::int32_t yc, double du, double dv);
+ui::TPoint RzutujPunkt(const TPunkt3& p);
+// The model point under a sketch point in an orthographic view; false (and
+// p unchanged) when S is 0 or no orthographic view is set.
+bool PunktZEkranu(std::int32_t x, std::int32_t y, TPunkt3& p);
+// Pans by a pixel offset.
+void PrzesunWidok(std::int32_t dx, std::int32_t dy);
+// Turns the view matrix m (row by row) by alfa degrees about the image of
+// global axis k (1..3).
+void MacierzObrotu(int k, double m[9], double alfa);
+// Sets a standard view and writes the general record.
+void UstawKierunekWidoku(bool aksonometria, int kod);
+// Rotates the view about model axis k by alfa degrees and re-anchors it so
+// that origin, scale and zoom stay (the wheel and the arrows).
+void ObrocWidok(int k, double alfa);
+// Recompute and fit the whole model at the middle of the sketch.
+void OdswiezSzkic();
+// The end of a zoom by window over the rectangle l, t, r, b; false when it
+// has no width or no height.
+bool PowiekszOknem(std::int32_t l, std::int32_t t, std::int32_t r, std::int32_t b);
+// Zoom about a sketch point by the factor r (> 1 zooms in when powieksz).
+void PowiekszWokolPunktu(std::int32_t px, std::int32_t py, double r, bool powieksz);
+// Back to 1 : 1.
+void ZerujPowiekszenie();
+// Fit scale and offsets for a new model of extents dx × dy metres.
+void DopasujSkaleNowegoModelu(double dx, double dy);
+
+}  // namespace qd6::edytor

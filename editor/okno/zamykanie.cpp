@@ -1,0 +1,148 @@
+// Closing, archiving and copying a task.
+#include "editor/okno/zamykanie.h"
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+#include <vector>
+
+#include "common/komunikat.h"
+#include "common/rejestr.h"
+#include "editor/edytor.h"
+#include "editor/komunikaty.h"
+#include "platform/okna.h"
+#include "platform/pliki.h"
+#include "platform/procesy.h"
+#include "ui/aplikacja.h"
+
+namespace qd6::edytor {
+
+namespace {
+
+const char* kVuroda = "SOFTWARE\\QD6\\Setup\\VURODA";
+
+std::string Folder() {
+  const std::string& f = StanEdytora().zadanie.Folder;
+  return f.empty() ? platform::GetCurrentFolder() : f;
+}
+
+std::string WFolderze(const std::string& nazwa) { return Folder() + "/" + nazwa; }
+
+// Every plain file of the task folder named base + "." + an extension.
+std::vector<std::string> PlikiNazwy(const std::string& baza) {
+  std::vector<std::string> wynik;
+  for (const std::string& n : platform::FindFiles(WFolderze(baza + ".*")))
+    if (n.size() > baza.size() + 1 && n.compare(0, baza.size(), baza) == 0 && n[baza.size()] == '.') wynik.push_back(n);
+  return wynik;
+}
+
+bool Pakuj(const std::string& nazwa, const std::string& program, const std::string& parametry,
+           const std::string& rozszerzenie, const std::function<bool()>& czekaj) {
+  const std::string archiwum = WFolderze(nazwa + rozszerzenie);
+  const std::string bmp = WFolderze("$$$.BMP"), notka = WFolderze("$$$.NOT");
+  platform::RemoveFile(archiwum);
+  platform::RemoveFile(bmp);
+  platform::RemoveFile(notka);
+  if (platform::FileExists(WFolderze(nazwa + ".NOT"))) platform::RenameFile(WFolderze(nazwa + ".NOT"), notka);
+  if (platform::FileExists(WFolderze(nazwa + ".BMP"))) platform::RenameFile(WFolderze(nazwa + ".BMP"), bmp);
+  // The packer gets its parameters as separate arguments; nothing passes
+  // through a shell, so names of the settings cannot become commands.
+  std::vector<std::string> argumenty = platform::SplitParameters(parametry);
+  argumenty.push_back(nazwa + rozszerzenie);
+  argumenty.push_back(nazwa + ".*");
+  std::string powod;
+  bool ok = platform::Shell::execute(program, argumenty, Folder(), &powod);
+  if (!ok) {
+    KomunikatEdytora(KomunikatBlad, powod.empty() ? program : powod, "", "OK", "");
+  } else {
+    const auto start = std::chrono::steady_clock::now();
+    while (!platform::FileExists(archiwum)) {
+      if (czekaj) {
+        if (!czekaj()) {
+          ok = false;
+          break;
+        }
+      } else {
+        if (std::chrono::steady_clock::now() - start > std::chrono::minutes(2)) {
+          ok = false;
+          break;
+        }
+        ui::App().ProcessMessages();
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      }
+    }
+  }
+  if (platform::FileExists(bmp)) platform::RenameFile(bmp, WFolderze(nazwa + ".BMP"));
+  if (platform::FileExists(notka)) platform::RenameFile(notka, WFolderze(nazwa + ".NOT"));
+  return ok;
+}
+
+}  // namespace
+
+bool KopiujPlik(const std::string& zrodlo, const std::string& cel) {
+  std::ifstream we(platform::ToNativePath(zrodlo), std::ios::binary);
+  if (!we) return false;
+  std::ofstream wy(platform::ToNativePath(cel), std::ios::binary | std::ios::trunc);
+  if (!wy) return false;
+  const std::int64_t rozmiar = platform::FileSize(zrodlo);
+  std::vector<char> bufor(10000);
+  for (std::int64_t i = 0; i < rozmiar / 10000 + 1; ++i) {
+    we.read(bufor.data(), static_cast<std::streamsize>(bufor.size()));
+    const std::streamsize n = we.gcount();
+    if (n > 0) wy.write(bufor.data(), n);
+    if (!wy) return false;
+  }
+  return static_cast<bool>(wy.flush());
+}
+
+std::int32_t RozmiarPliku(const std::string& nazwa) {
+  const std::vector<std::string> pliki = platform::FindFiles(nazwa);
+  if (pliki.empty()) return -1;
+  std::string s = platform::ToNativePath(nazwa);
+  const auto kreska = s.find_last_of('/');
+  const std::string folder = kreska == std::string::npos ? std::string() : s.substr(0, kreska + 1);
+  return static_cast<std::int32_t>(platform::FileSize(folder + pliki.front()));
+}
+
+bool KatalogIstnieje(const std::string& sciezka) {
+  const std::string teraz = platform::GetCurrentFolder();
+  const bool ok = platform::SetCurrentFolder(sciezka);
+  platform::SetCurrentFolder(teraz);
+  return ok;
+}
+
+void ZapiszKopieZadania(const std::function<void(const std::string&)>& napis) {
+  const std::string n = StanEdytora().zadanie.Nazwa, c = n + "_Kopia";
+  if (platform::FileExists(WFolderze(c + ".BMP")))
+    for (const std::string& p : PlikiNazwy(c)) platform::RemoveFile(WFolderze(p));
+  for (const std::string& p : PlikiNazwy(n)) KopiujPlik(WFolderze(p), WFolderze(c + p.substr(n.size())));
+  if (napis) napis("Zapisano pod nazwą: " + c);
+}
+
+bool ZamknijZadanie(const std::function<bool()>& czekaj) {
+  if (!KomunikatEdytora(KomunikatPytanie, "Archiwizować zadanie?", "", "Tak", "Nie")) return true;
+  if (platform::FindWindow("TFormWyniki")) {
+    const bool pokazuj = KomunikatyEdytora().PokazujInformacje;
+    KomunikatyEdytora().PokazujInformacje = false;
+    KomunikatEdytora(KomunikatInformacja, "Zakończ zadanie w module WYNIKI", "", "OK", "");
+    KomunikatyEdytora().PokazujInformacje = pokazuj;
+    return false;
+  }
+  const std::string n = StanEdytora().zadanie.Nazwa;
+  if (!platform::FileExists(WFolderze(n + ".OGL"))) {
+    KomunikatEdytora(KomunikatBlad, "Nie ma takiego zadania", n, "OK", "");
+    return false;
+  }
+  std::string program, parametry, rozszerzenie;
+  CzytajTekstRejestru(kVuroda, "SciezkaPak", program);
+  CzytajTekstRejestru(kVuroda, "ParamPak", parametry);
+  CzytajTekstRejestru(kVuroda, "ExtPak", rozszerzenie);
+  ui::Screen().SetCursor(ui::crHourGlass);
+  bool ok = Pakuj(n, program, parametry, rozszerzenie, czekaj);
+  if (ok && platform::FileExists(WFolderze(n + "_Kopia.OGL")))
+    ok = Pakuj(n + "_Kopia", program, parametry, rozszerzenie, czekaj);
+  ui::Screen().SetCursor(ui::crDefault);
+  return ok;
+}
+
+}  // namespace qd6::edytor

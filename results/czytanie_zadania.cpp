@@ -1,0 +1,414 @@
+#include "results/czytanie_zadania.h"
+
+#include <cmath>
+
+#include "common/rekordy_podpor.h"
+#include "common/rekordy_solvera.h"
+#include "platform/pliki.h"
+#include "results/pliki_wynikow.h"
+#include "results/warianty_dodane.h"
+
+namespace qd6::wyniki {
+
+namespace {
+
+bool Zniszczone(const std::string& rozszerzenie) {
+  Wyniki& w = Stan();
+  Komunikat("BŁĄD", "Zadanie zniszczone", w.NazwaZadania + "." + rozszerzenie);
+  return false;
+}
+
+// Reads exactly `ile` records of a solver file; false (damaged) when the
+// file is short, missing or not made of whole records.
+template <class T>
+bool CzytajRekordy(const char* rozszerzenie, std::int32_t ile, std::vector<T>& rek) {
+  if (ile < 0) return false;
+  StanPliku s = Stan().Plik(rozszerzenie, sizeof(T)).CzytajWszystkie(rek);
+  if (s != StanPliku::Ok || static_cast<std::int64_t>(rek.size()) < ile) return false;
+  rek.resize(ile);
+  return true;
+}
+
+Punkt3 Wezel(std::int32_t poz) {
+  const Wyniki& w = Stan();
+  if (poz < 1 || poz > static_cast<std::int32_t>(w.WspolrzedneWezlow.size())) return {0, 0, 0};
+  return w.WspolrzedneWezlow[poz - 1];
+}
+
+std::int32_t Pozycja(std::int32_t model) {
+  const Wyniki& w = Stan();
+  if (model < 1 || model >= static_cast<std::int32_t>(w.IndeksyWezlow.size())) return 0;
+  return w.IndeksyWezlow[model];
+}
+
+}  // namespace
+
+bool OtworzZadanie(const std::string& folder, const std::string& nazwa) {
+  Wyniki& w = Stan();
+  w.Folder = folder;
+  w.NazwaZadania = nazwa;
+  PlikZadania ogl = w.Plik("OGL", sizeof(TNaglowekZadania));
+  StanPliku s = CzytajNaglowekZadania(ogl, w.NaglowekZadania);
+  if (s == StanPliku::Brak) {
+    Komunikat("BŁĄD", "Nie ma takiego zadania:", w.Sciezka("OGL"));
+    return false;
+  }
+  if (s != StanPliku::Ok) {
+    Komunikat("BŁĄD", "Zadanie zniszczone", w.NazwaZadania + ".OGL");
+    return false;
+  }
+  return true;
+}
+
+bool CzytajZadanieIWyniki() {
+  Wyniki& w = Stan();
+  TNaglowekZadania& h = w.NaglowekZadania;
+  w.SaDrugiePrety = w.SaDrugiePlaskie = false;
+  w.ZgloszonePliki.clear();
+  const std::int32_t N = h.LiczbaWezlowSolvera;
+  if (N == 0) {
+    Komunikat("UWAGA", "Powtórz obliczenia");
+    return false;
+  }
+  if (N < 0 || h.LiczbaPretowSolvera < 0 || h.LiczbaPlaskichSolvera < 0 || h.LiczbaSchematow < 0 ||
+      h.LiczbaWariantowDodanych < 0)
+    return Zniszczone("OGL");
+  if (WynikiStarszeNizModel()) return false;
+
+  // Nodes.
+  std::vector<TDaneSolveraWES> wes;
+  if (!CzytajRekordy("WES", N, wes)) return Zniszczone("WES");
+  const std::int32_t mapa = std::max(0, h.LiczbaWezlow) + std::max(0, h.LiczbaWezlowDodanych);
+  w.WspolrzedneWezlow.assign(N, Punkt3{});
+  w.IndeksyWezlow.assign(static_cast<std::size_t>(std::max(mapa, N)) + 1, 0);
+  std::vector<std::int32_t> drugie(N, 0);
+  for (std::int32_t i = 0; i < N; ++i) {
+    w.WspolrzedneWezlow[i] = {wes[i].x, wes[i].y, wes[i].z};
+    if (wes[i].Wezel >= 1 && wes[i].Wezel < static_cast<std::int32_t>(w.IndeksyWezlow.size()))
+      w.IndeksyWezlow[wes[i].Wezel] = i + 1;
+    drugie[i] = wes[i].WezelPierwotny;
+  }
+  for (std::int32_t i = 0; i < N; ++i) {
+    std::int32_t p = Pozycja(drugie[i]);
+    if (drugie[i] != 0 && p > 0) w.WspolrzedneWezlow[i] = w.WspolrzedneWezlow[p - 1];
+  }
+  w.NajmniejszyPromien = 0;
+  if (h.TypModelu == 7) {
+    w.NajmniejszyPromien = 1e10;
+    for (const Punkt3& p : w.WspolrzedneWezlow) w.NajmniejszyPromien = std::min(w.NajmniejszyPromien, p[0]);
+  }
+  w.LiczbaPunktowPosrednich = 0;
+  w.WidoczneWezly.assign(N, 1);
+  w.WezlyFragmentu.assign(N, 1);
+
+  if (w.Plik("KIE", sizeof(TWektorOdniesienia)).Istnieje())
+    w.Plik("KIE", sizeof(TWektorOdniesienia)).CzytajWszystkie(w.WektoryOdniesienia);
+  if (w.Plik("KIZ", sizeof(TWektorOdniesienia)).Istnieje())
+    w.Plik("KIZ", sizeof(TWektorOdniesienia)).CzytajWszystkie(w.WektoryOdniesieniaDrugie);
+
+  w.LiczbaUkladowWezlow = 0;
+  w.UkladyWezlow.clear();
+  {
+    std::vector<TUkladWezla> u;
+    PlikZadania kiw = w.Plik("KIW", sizeof(TUkladWezla));
+    if (kiw.Istnieje()) {
+      kiw.CzytajWszystkie(u);
+      w.LiczbaUkladowWezlow = static_cast<std::int32_t>(u.size());
+      for (const auto& r : u)
+        if (Pozycja(r.Wezel) > 0) w.UkladyWezlow.push_back(r);
+    }
+    if (h.LiczbaUkladowKIG > 0) {
+      u.clear();
+      w.Plik("KIG", sizeof(TUkladWezla)).CzytajWszystkie(u);
+      for (std::size_t i = 0; i < u.size() && i < static_cast<std::size_t>(h.LiczbaUkladowKIG); ++i)
+        if (Pozycja(u[i].Wezel) > 0) w.UkladyWezlow.push_back(u[i]);
+    }
+  }
+
+  // Bars.
+  w.ElementyPretowe.clear();
+  w.IndeksyPretow.clear();
+  w.WidocznePrety.clear();
+  w.PretyFragmentu.clear();
+  const std::int32_t Bp = h.LiczbaPretowSolvera;
+  if (Bp > 0) {
+    std::vector<TDaneSolveraBES> bes;
+    if (!CzytajRekordy("BES", Bp, bes)) return Zniszczone("BES");
+    w.IndeksyPretow.assign(static_cast<std::size_t>(std::max(0, h.LiczbaPretow)) +
+                               std::max(0, h.LiczbaPretowDodanych) + 1,
+                           0);
+    for (std::int32_t i = 0; i < Bp; ++i) {
+      TPret p = bes[i].Dane;
+      // A node beyond the solver's nodes would be read outside the arrays.
+      if (p.Wezel1 > N || p.Wezel2 > N) return Zniszczone("BES");
+      w.ElementyPretowe.push_back(p);
+      if (bes[i].Pret >= 1 && bes[i].Pret < static_cast<std::int32_t>(w.IndeksyPretow.size()))
+        w.IndeksyPretow[bes[i].Pret] = i + 1;
+      if (p.Material2 != 0 && p.Przekroj2 != 0) w.SaDrugiePrety = true;
+    }
+    w.WidocznePrety.assign(Bp, 1);
+    w.PretyFragmentu.assign(Bp, 0);
+  }
+
+  // Plane elements.
+  w.ElementyPlaskie.clear();
+  w.IndeksyPlaskich.clear();
+  w.WidocznePlaskie.clear();
+  w.PlaskieFragmentu.clear();
+  const std::int32_t E = h.LiczbaPlaskichSolvera;
+  if (E > 0) {
+    if (!w.Plik("PLS", sizeof(TDaneSolveraPLS)).Istnieje()) {
+      Komunikat("UWAGA", "Wywołaj Dane i ponownie oblicz zadanie");
+      return false;
+    }
+    std::vector<TDaneSolveraPLS> pls;
+    if (!CzytajRekordy("PLS", E, pls)) return Zniszczone("PLS");
+    w.IndeksyPlaskich.assign(static_cast<std::size_t>(std::max(E, h.LiczbaPlaskich)) + 1, 0);
+    bool belki = false, przeliczyc = false;
+    for (std::int32_t i = 0; i < E; ++i) {
+      TElementPlaski e = pls[i].Dane;
+      for (std::int32_t n : e.Wezly)
+        if (n > N) return Zniszczone("PLS");
+      w.ElementyPlaskie.push_back(e);
+      if (pls[i].Element >= 1 && pls[i].Element < static_cast<std::int32_t>(w.IndeksyPlaskich.size()))
+        w.IndeksyPlaskich[pls[i].Element] = i + 1;
+      if (e.BelkaWPlycie != 0) belki = true;
+      if (e.Wezly[4] > 0) {
+        Punkt3 p5 = Wezel(e.Wezly[4]), p1 = Wezel(e.Wezly[0]), p4 = Wezel(e.Wezly[3]);
+        double a[3], b[3], la = 0, lb = 0, s = 0;
+        for (int k = 0; k < 3; ++k) {
+          a[k] = p1[k] - p5[k];
+          b[k] = p4[k] - p5[k];
+          la += a[k] * a[k];
+          lb += b[k] * b[k];
+          s += a[k] * b[k];
+        }
+        double kat = 0;
+        if (la > 0 && lb > 0) kat = std::acos(std::clamp(s / std::sqrt(la * lb), -1.0, 1.0));
+        if (std::fabs(kat - M_PI) > 1.0) przeliczyc = true;
+      }
+      if (e.Material2 != 0 && e.Grubosc2 != 0) w.SaDrugiePlaskie = true;
+    }
+    w.WidocznePlaskie.assign(E, 1);
+    w.PlaskieFragmentu.assign(E, 0);
+    if (przeliczyc) {
+      h.ModelZmieniony = 1;
+      ZapiszNaglowekZadania();
+      Komunikat("UWAGA", "Zadanie wymaga ponownego przeliczenia", "Wywołaj moduł DANE");
+    }
+    if (!belki && w.Plik("BLP", 100).Istnieje()) {
+      std::vector<TElementPlaski> ply;
+      w.Plik("PLY", sizeof(TElementPlaski)).CzytajWszystkie(ply);
+      for (std::size_t i = 0; i < ply.size() && i < w.ElementyPlaskie.size(); ++i)
+        w.ElementyPlaskie[i].BelkaWPlycie = ply[i].BelkaWPlycie;
+    }
+  }
+
+  // Supports.
+  PlikZadania pod = w.Plik("POD", sizeof(TPodpora)), ptx = w.Plik("PTX", sizeof(TOpisPodpory));
+  if (h.LiczbaPodpor > 0 || ptx.Istnieje()) {
+    w.KierunkiPodparcia.assign(N, {});
+    std::array<std::uint8_t, 6> flagi{};
+    std::vector<TPodpora> p;
+    pod.CzytajWszystkie(p);
+    for (const TPodpora& r : p) {
+      std::int32_t i = Pozycja(r.Wezel);
+      if (i < 1) continue;
+      for (int d = 0; d < 6; ++d) {
+        w.KierunkiPodparcia[i - 1][d] = r.Stopnie[d];
+        if (r.Stopnie[d] != 0) flagi[d] = 1;
+      }
+    }
+    std::vector<TOpisPodpory> t;
+    ptx.CzytajWszystkie(t);
+    for (const TOpisPodpory& r : t) {
+      std::int32_t i = Pozycja(r.Wezel);
+      if (i < 1) continue;
+      for (int d = 0; d < 6; ++d) {
+        w.KierunkiPodparcia[i - 1][d] = r.Sztywnosci[d] != 0.0 ? 1 : 0;
+        if (r.Sztywnosci[d] != 0.0) flagi[d] = 1;
+      }
+    }
+    w.PodparteKierunki = flagi;
+    w.SkladoweReakcji = flagi;
+  }
+
+  SrodkiElementow();
+  ZakresWezlow();
+  w.ZakresModeluPelny = w.ZakresModelu;
+
+  // Added variants against the present results.
+  if (h.RodzajObliczen == 5 || h.RodzajObliczen == 6) {
+    BajtNaglowka(h, OgZbrojenieNieaktualne) = 0;
+  } else if (BajtNaglowka(h, OgWariantyDodanePoliczone) == 0) {
+    if (!w.Plik("DOD", 12).Istnieje()) h.LiczbaWariantowDodanych = 0;
+    for (std::int32_t k = 1; k <= h.LiczbaWariantowDodanych; ++k) {
+      w.DefiniowanyWariant = h.LiczbaSchematow + k;
+      PoliczWariantyDodane();
+    }
+    BajtNaglowka(h, OgWariantyDodanePoliczone) = 1;
+    BajtNaglowka(h, OgZbrojenieNieaktualne) = 1;
+    ZapiszNaglowekZadania();
+  }
+
+  // Variant records beyond the variants are dropped from .WAR.
+  w.SchematyWariantow.clear();
+  PlikZadania war = w.Plik("WAR", sizeof(TSchematObciazen));
+  if (war.Istnieje()) {
+    std::vector<TSchematObciazen> rek;
+    war.CzytajWszystkie(rek);
+    const std::size_t V = static_cast<std::size_t>(std::max(0, w.LiczbaWariantow()));
+    if (rek.size() > V) {
+      rek.resize(V);
+      w.SchematyWariantow = rek;
+      war.ZapiszWszystkie(rek);
+    }
+  }
+  return true;
+}
+
+Punkt3 SrodekPlaskiego(std::int32_t element) {
+  const Wyniki& w = Stan();
+  if (element < 1 || element > static_cast<std::int32_t>(w.ElementyPlaskie.size())) return {0, 0, 0};
+  const TElementPlaski& e = w.ElementyPlaskie[element - 1];
+  std::vector<Punkt3> p;
+  for (std::int32_t n : e.Wezly)
+    if (n != 0) p.push_back(Wezel(n));
+  if (p.empty()) return {0, 0, 0};
+  if (w.TypModelu() == 10) {
+    Punkt3 s{0, 0, 0};
+    for (const Punkt3& q : p)
+      for (int k = 0; k < 3; ++k) s[k] += q[k];
+    for (double& x : s) x /= static_cast<double>(p.size());
+    return s;
+  }
+  double A = 0, Mx = 0, My = 0;
+  for (std::size_t k = 0; k < p.size(); ++k) {
+    const Punkt3& a = p[k];
+    const Punkt3& b = p[(k + 1) % p.size()];
+    A -= (b[0] - a[0]) * (b[1] + a[1]);
+    Mx += (a[0] * a[0] + a[0] * b[0] + b[0] * b[0]) * (b[1] - a[1]);
+    My -= (a[1] * a[1] + a[1] * b[1] + b[1] * b[1]) * (b[0] - a[0]);
+  }
+  if (std::fabs(A) <= 1e-20) return {0, 0, 0};
+  return {Mx / (3 * A), My / (3 * A), 0};
+}
+
+void SrodkiElementow() {
+  Wyniki& w = Stan();
+  w.SrodkiPretow.assign(w.ElementyPretowe.size(), Punkt3{});
+  for (std::size_t b = 0; b < w.ElementyPretowe.size(); ++b) {
+    Punkt3 a = Wezel(w.ElementyPretowe[b].Wezel1), c = Wezel(w.ElementyPretowe[b].Wezel2);
+    for (int k = 0; k < 3; ++k) w.SrodkiPretow[b][k] = (a[k] + c[k]) / 2;
+  }
+  w.SrodkiPlaskich.assign(w.ElementyPlaskie.size(), Punkt3{});
+  for (std::size_t e = 0; e < w.ElementyPlaskie.size(); ++e)
+    w.SrodkiPlaskich[e] = SrodekPlaskiego(static_cast<std::int32_t>(e + 1));
+}
+
+void ZakresWezlow() {
+  Wyniki& w = Stan();
+  w.ZakresModelu = {1e20, -1e20, 1e20, -1e20, 1e20, -1e20};
+  const std::size_t N = std::min<std::size_t>(w.WspolrzedneWezlow.size(), std::max(0, w.LiczbaWezlow()));
+  for (std::size_t i = 0; i < N; ++i)
+    for (int k = 0; k < 3; ++k) {
+      w.ZakresModelu[2 * k] = std::min(w.ZakresModelu[2 * k], w.WspolrzedneWezlow[i][k]);
+      w.ZakresModelu[2 * k + 1] = std::max(w.ZakresModelu[2 * k + 1], w.WspolrzedneWezlow[i][k]);
+    }
+}
+
+bool PretWidoczny(std::int32_t i) {
+  const Wyniki& w = Stan();
+  if (i < 1 || i > static_cast<std::int32_t>(w.WidocznePrety.size())) return false;
+  if (w.WidoczneWezly.empty() || i > static_cast<std::int32_t>(w.ElementyPretowe.size())) return false;
+  if (!w.PretyWylaczone.empty() && i <= static_cast<std::int32_t>(w.PretyWylaczone.size()) &&
+      w.PretyWylaczone[i - 1] != 0)
+    return false;
+  if (w.SiatkaGruntu) return false;
+  const TPret& p = w.ElementyPretowe[i - 1];
+  if (p.Wezel1 <= 0 || w.WidocznePrety[i - 1] == 0) return false;
+  auto widoczny = [&](std::int32_t n) {
+    return n >= 1 && n <= static_cast<std::int32_t>(w.WidoczneWezly.size()) && w.WidoczneWezly[n - 1] != 0;
+  };
+  return widoczny(p.Wezel1) && widoczny(p.Wezel2);
+}
+
+bool ElementPlaskiWidoczny(std::int32_t i) {
+  const Wyniki& w = Stan();
+  if (w.WidocznePlaskie.empty() || w.WidoczneWezly.empty()) return false;
+  if (i < 1 || i > static_cast<std::int32_t>(w.WidocznePlaskie.size()) ||
+      i > static_cast<std::int32_t>(w.ElementyPlaskie.size()))
+    return false;
+  if (w.WidocznePlaskie[i - 1] == 0) return false;
+  for (std::int32_t n : w.ElementyPlaskie[i - 1].Wezly) {
+    if (n == 0) continue;
+    if (n < 1 || n > static_cast<std::int32_t>(w.WidoczneWezly.size()) || w.WidoczneWezly[n - 1] == 0) return false;
+  }
+  return true;
+}
+
+void CzytajStopyFundamentow() {
+  Wyniki& w = Stan();
+  if (!w.WezlyStop.empty()) return;
+  std::vector<TPodpora> pod;
+  if (w.Plik("POD", sizeof(TPodpora)).CzytajWszystkie(pod) == StanPliku::Brak) return;
+  for (const TPodpora& p : pod)
+    if (p.Wezly[3] < 0) w.WezlyStop.push_back(Pozycja(p.Wezel));
+}
+
+void CzytajLegendeWlasna(std::uint8_t k) {
+  Wyniki& w = Stan();
+  w.WlasnaLegendaZbrojenia.clear();
+  struct TLegenda {
+    std::uint8_t Warstwa;
+    std::uint8_t Nieuzywane[7];
+    double Wartosc;
+  };
+  static_assert(sizeof(TLegenda) == 16);
+  std::vector<TLegenda> r;
+  w.Plik("WZB", sizeof(TLegenda)).CzytajWszystkie(r);
+  for (const TLegenda& x : r)
+    if (x.Warstwa == k) w.WlasnaLegendaZbrojenia.push_back(x.Wartosc);
+}
+
+void SprawdzOpisBelek() {
+  Wyniki& w = Stan();
+  const std::int64_t g = w.Plik("GRU", 48).LiczbaRekordow();
+  std::vector<TBelkaWPlycie> blp;
+  w.Plik("BLP", sizeof(TBelkaWPlycie)).CzytajWszystkie(blp);
+  bool pierwszy = false, drugi = false;
+  for (const TBelkaWPlycie& b : blp) {
+    if (b.Szerokosc == 0) pierwszy = true;
+    if (b.Grubosc > g) drugi = true;
+    if (pierwszy && drugi) break;
+  }
+  if (pierwszy || drugi) Komunikat("UWAGA", "Błędy w opisie belek", "Lepiej wrócić do modułu DANE");
+  w.SprawdzOpisBelekPrzyRysowaniu = false;
+}
+
+void ZapiszTemperaturyElementow(const std::string& nazwa, std::int32_t a) {
+  Wyniki& w = Stan();
+  const std::int32_t N = w.LiczbaWezlow();
+  std::vector<double> wartosci(static_cast<std::size_t>(std::max(0, N)) + 1, 0.0);
+  std::vector<TTemperatura> tem;
+  w.Plik("TEM", sizeof(TTemperatura)).CzytajWszystkie(tem);
+  for (const TTemperatura& t : tem)
+    if (t.Schemat == a && t.Wezel >= 1 && t.Wezel <= N) wartosci[t.Wezel] = t.TPlus - t.TMinus;
+  std::vector<TTemperatura> wynik;
+  for (std::size_t i = 0; i < w.ElementyPlaskie.size(); ++i) {
+    double s = 0;
+    int n = 0;
+    for (std::int32_t k : w.ElementyPlaskie[i].Wezly)
+      if (k > 0) {
+        s += k <= N ? wartosci[k] : 0.0;
+        ++n;
+      }
+    double m = n > 0 ? s / n : 0.0;
+    if (std::fabs(m) > 0.001) wynik.push_back({static_cast<std::int32_t>(i + 1), a, 0.0f, static_cast<float>(m)});
+  }
+  if (wynik.empty()) return;
+  PlikZadania tep(nazwa + ".TEP", sizeof(TTemperatura));
+  tep.DopiszSurowe(wynik.data(), wynik.size());
+}
+
+}  // namespace qd6::wyniki

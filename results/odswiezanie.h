@@ -1,0 +1,29 @@
+#pragma once
+// The result refresh for the shown variant: the support state and the
+// switched-off elements of the variant, the displacements, the values of
+// the active result layer, and the extremes that scale diagrams and
+// legends; and the drawing colour table.
+#include <cstdint>
+
+#include "results/wyniki.h"
+
+namespace qd6::wyniki {
+
+// Checks and loads the result files the active layer needs. A missing
+// layer file gives "Brak pliku: " and the close command of the results
+// window (Stan().ZamknijProgram); false when the refresh stopped.
+bool SprawdzPlikiWynikow();
+
+// Resets the read-outs, picks the value kind when none is picked, and
+// refreshes.
+bool PrzygotujPokazWynikow();
+
+// The largest displacement components and the extremes of the bar or
+// reaction layer.
+void WyznaczMaksimaWynikow();
+
+// Fills KoloryRysunku (slots 1..11) from the background colour in slot 0
+// ($00BBGGRR); `kolor` chooses colour or black and white on white paper.
+void UstawKoloryRysunku(bool kolor);
+
+}  // namespace qd6::wyniki

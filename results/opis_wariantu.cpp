@@ -1,0 +1,177 @@
+#include "results/opis_wariantu.h"
+
+#include <cmath>
+
+#include "common/liczby.h"
+#include "common/liczby_delphi.h"
+#include "platform/pliki.h"
+#include "results/warianty.h"
+
+namespace qd6::wyniki {
+
+namespace {
+
+char Separator() { return Liczby().KropkaDziesietna ? '.' : ','; }
+
+std::string Ogolny4(double x) { return FloatToStrF(x, ffGeneral, 4, 0, Separator()); }
+std::string Staly2(double x) { return FloatToStrF(x, ffFixed, 15, 2, Separator()); }
+
+double Z(const std::vector<double>& t, int v, double d) { return v >= 1 && v <= static_cast<int>(t.size()) ? t[v - 1] : d; }
+
+// The grave accent that marks a local axis.
+const std::string G = "`";
+
+}  // namespace
+
+std::string TekstWiodacej() {
+  Wyniki& w = Stan();
+  const TWarstwaWynikow& l = w.Warstwa;
+  const std::uint8_t t = w.TypModelu();
+  const bool powloka = t == 10, plaski = t >= 3 && t <= 5, en = w.Menu.UkladOsiEN;
+  auto bajt = [&](int off) { return BajtNaglowka(w.NaglowekZadania, off); };
+  if (l.Ugiecia) {
+    switch (bajt(OgWiodacaPrzemieszczen)) {
+      case 1: return "Obwiednia wg fX";
+      case 2: return "Obwiednia wg fY";
+      case 3: return "Obwiednia wg fZ";
+      default: return "";
+    }
+  }
+  if (l.SilyPretow) {
+    switch (bajt(OgWiodacaSilPretow)) {
+      case 1: return "Obwiednia wg N";
+      case 2:
+        if (plaski && !en) return "Obwiednia wg T";
+        if (powloka || en) return "Obwiednia wg Tz" + G;
+        return "Obwiednia wg Ty" + G;
+      case 3:
+        if (plaski && en) return "Obwiednia wg T";
+        if (powloka || en) return "Obwiednia wg Ty" + G;
+        return "Obwiednia wg Tz" + G;
+      case 4: return "Obwiednia wg Ms";
+      case 5:
+        if (plaski && en) return "Obwiednia wg Mg";
+        if (powloka || en) return "Obwiednia wg Mz" + G;
+        return "Obwiednia wg My" + G;
+      case 6:
+        if (plaski && en) return "Obwiednia wg Mg";
+        if (powloka || en) return "Obwiednia wg My" + G;
+        return "Obwiednia wg Mz" + G;
+      default: return "";
+    }
+  }
+  if (l.MomentyPlyt) {
+    switch (bajt(OgWiodacaMomentow)) {
+      case 1: return powloka ? "Obwiednia wg mx" + G : "Obwiednia wg mX";
+      case 2: return powloka ? "Obwiednia wg my" + G : "Obwiednia wg mY";
+      case 3: return "Obwiednia wg mS";
+      case 4: return "Obwiednia wg nx" + G;
+      case 5: return "Obwiednia wg ny" + G;
+      case 6: return "Obwiednia wg nx" + G + "y" + G;
+      default: return "";
+    }
+  }
+  if (l.NaprezeniaPowierzchni) {
+    switch (bajt(OgWiodacaNaprezen)) {
+      case 1: return powloka ? "Obwiednia wg sigx" + G : "Obwiednia wg sigX";
+      case 2: return powloka ? "Obwiednia wg sigy" + G : "Obwiednia wg sigY";
+      case 3: return "Obwiednia wg sigZ";
+      case 4: return "Obwiednia wg tXY";
+      default: return "";
+    }
+  }
+  if (l.SilyTarczowe) {
+    switch (bajt(OgWiodacaSilTarczowych)) {
+      case 1: return powloka ? "Obwiednia wg nx" + G : "Obwiednia wg nX";
+      case 2: return powloka ? "Obwiednia wg ny" + G : "Obwiednia wg nY";
+      case 4: return powloka ? "Obwiednia wg nx" + G + "y" + G : "Obwiednia wg nXY";
+      case 5: return "Obwiednia wg mx" + G;
+      case 6: return "Obwiednia wg my" + G;
+      case 7: return "Obwiednia wg mx" + G + "y" + G;
+      default: return "";
+    }
+  }
+  if (l.Reakcje) {
+    static const char* r[] = {"RX", "RY", "RZ", "MuX", "MuY", "MuZ"};
+    int k = bajt(OgWiodacaReakcji);
+    if (k >= 1 && k <= 6) return std::string("Obwiednia wg ") + r[k - 1];
+  }
+  return "";
+}
+
+TOpisWariantu ZmienWariant() {
+  Wyniki& w = Stan();
+  UstawieniaWynikow& m = w.Menu;
+  TOpisWariantu o;
+  const int B = w.LiczbaBazowych();
+  const std::uint8_t rodzaj = w.NaglowekZadania.RodzajObliczen;
+  int n = w.BiezacyWariant;
+
+  // The value-kind items.
+  const bool mnozniki = !w.MnoznikiDodatnie.empty() || !w.MnoznikiWariantowEN.empty();
+  if (n < 1 || !mnozniki) {
+    if (!m.CharakterObw && !m.ObliczenObw) (w.Warstwa.Ugiecia ? m.CharakterObw : m.ObliczenObw) = true;
+  } else if (!m.CharakterWar && !m.ObliczenWar) {
+    (w.Warstwa.Ugiecia ? m.CharakterWar : m.ObliczenWar) = true;
+  }
+
+  if (n < 1) {
+    o.Obwiednia = true;
+    o.Podpowiedz = "Zmiana zakresu prezentacji";
+    o.Etykieta = m.RazemObw ? "Razem" : m.MinObw ? "Minimum" : m.MaxObw ? "Maximum" : "";
+    o.Panele[0] = "Obwiednia";
+    if (w.Warstwa.Reakcje && m.BezStalych) o.Panele[0] = "Obw.bez Stałych";
+    std::string wiodaca = TekstWiodacej();
+    if (!wiodaca.empty()) o.Panele[0] = wiodaca;
+    o.Panele[1] = m.SumujObw      ? "Sumowanie"
+                  : m.WyborObw    ? "Wybór ze stałych"
+                  : m.WyborKombEN ? "Kombinacje wg EN"
+                                  : "Automat wg EN";
+    if (m.SumujObw && m.WspJednoczesnosci) o.Panele[1] += " z WJ";
+    o.Panele[2] = rodzaj > 1 ? "Definiowane" : m.ObliczenObw ? "Obliczeniowe" : "Charakterystyczne";
+    std::uint8_t& zestaw = BajtNaglowka(w.NaglowekZadania, OgZestawAtrybutow);
+    if (zestaw > 0 && !platform::FileExists(w.Sciezka("WA1"))) zestaw = 0;
+    if (zestaw == 0) {
+      o.Panele[3] = "Bazowy";
+    } else {
+      TSchematObciazen h{};
+      w.Plik("WA" + std::to_string(zestaw), sizeof(TSchematObciazen)).Czytaj(0, h);
+      o.Panele[3] = std::to_string(zestaw) + "." + h.Nazwa.Tekst();
+    }
+    return o;
+  }
+
+  if (rodzaj == 5 && n > B) n = 1;
+  const bool dodany = n > B;
+  o.Podpowiedz = "Zmiana wariantu obciążenia";
+  o.Etykieta = "[W]Nr:" + std::to_string(n);
+  if (dodany) o.Etykieta += "/" + std::to_string(n - B);
+  o.Panele[0] = dodany ? " Dodany: " + std::to_string(n) + "/" + std::to_string(n - B)
+                       : " Bazowy: " + std::to_string(n);
+  o.Panele[1] = " " + (n - 1 < static_cast<int>(w.NazwyWariantow.size()) ? w.NazwyWariantow[n - 1] : std::string());
+  const std::int32_t kod = n - 1 < static_cast<int>(w.AtrybutyWariantow.size()) ? w.AtrybutyWariantow[n - 1] : 0;
+  std::string p2;
+  if (m.CharakterWar) {
+    p2 = " Charakter.";
+  } else {
+    p2 = " Mnoż.obc.";
+    if (w.MnoznikObciazeniaMiejsca != 0) {
+      p2 += Ogolny4(w.MnoznikObciazeniaMiejsca);
+    } else if (m.WgPNEN && n - 1 < static_cast<int>(w.MnoznikiWariantowEN.size())) {
+      const TWspolczynnikiEN& e = w.MnoznikiWariantowEN[n - 1];
+      p2 += Staly2(kod == AtrStaly ? std::fabs(e.GammaStale) : e.GammaZmienne);
+    } else {
+      double plus = Z(w.MnoznikiDodatnie, n, 1.0), minus = Z(w.MnoznikiUjemne, n, 1.0);
+      p2 += Ogolny4(plus);
+      if (std::fabs(plus - minus) > 0.01) p2 += "/" + Ogolny4(minus);
+    }
+    if (m.WspDynamiczny) p2 += "*" + Staly2(Z(w.MnoznikiDynamiczne, n, 1.0));
+  }
+  if (dodany || rodzaj > 1) p2 = " Definiowany";
+  o.Panele[2] = p2;
+  std::string et = EtykietaAtrybutu(kod);
+  o.Panele[3] = et.empty() ? p2 : et;
+  return o;
+}
+
+}  // namespace qd6::wyniki

@@ -1,0 +1,29 @@
+#pragma once
+// The description of what the results picture shows: one variant (base or
+// added) with its name, multipliers and attribute, or the envelope with its
+// mode, leading component, value kind and attribute set. The main window
+// writes it into its variant label, the spin button's hint and the first
+// status panels.
+#include <array>
+#include <string>
+
+#include "results/wyniki.h"
+
+namespace qd6::wyniki {
+
+struct TOpisWariantu {
+  std::string Etykieta;            // LabelNrWar
+  std::string Podpowiedz;          // hint of UpDownNrWar
+  std::array<std::string, 4> Panele;
+  bool Obwiednia = false;          // the "Obwiednia" button is the purple one
+};
+
+// The static-results description of the shown variant or envelope; also
+// settles the characteristic/design items of the variant menu.
+TOpisWariantu ZmienWariant();
+
+// The text of the envelope's leading component for the shown layer, or ""
+// when the component has none.
+std::string TekstWiodacej();
+
+}  // namespace qd6::wyniki

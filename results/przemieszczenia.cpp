@@ -1,0 +1,377 @@
+#include "results/przemieszczenia.h"
+
+#include <cmath>
+
+#include "common/rekordy_podpor.h"
+#include "results/obwiednia.h"
+#include "results/pliki_wynikow.h"
+#include "results/sily_pretow.h"
+
+namespace qd6::wyniki {
+
+namespace {
+
+constexpr double NaMilimetry = 1000.0;
+constexpr double NaStopnie = 57.29577951308232;
+
+double Z(const std::vector<double>& t, int v, double dom) {
+  return v >= 1 && v <= static_cast<int>(t.size()) ? t[v - 1] : dom;
+}
+
+// The design value of one displacement component of variant v.
+double Obliczeniowa(int v, double x) {
+  const Wyniki& w = Stan();
+  if (w.Menu.WgPNEN) {
+    std::int32_t kod = v >= 1 && v <= static_cast<int>(w.AtrybutyWariantow.size()) ? w.AtrybutyWariantow[v - 1] : 0;
+    TWspolczynnikiEN e{1.35, 0.85, 1.5, 0.7};
+    if (v >= 1 && v <= static_cast<int>(w.MnoznikiWariantowEN.size())) e = w.MnoznikiWariantowEN[v - 1];
+    return x * (KodStaly(kod) ? std::fabs(e.GammaStale) : e.GammaZmienne);
+  }
+  return x * (x > 0 ? Z(w.MnoznikiDodatnie, v, 1.0) : Z(w.MnoznikiUjemne, v, 1.0));
+}
+
+const char* PlikPrzemieszczen() { return Stan().Menu.Statyka ? "PRS" : "PRD"; }
+
+bool CzytajPrzemieszczenia(std::int64_t bloki, std::vector<TWynikSchematu>& rek) {
+  const Wyniki& w = Stan();
+  if (!SprawdzPlikWynikow(PlikPrzemieszczen(), sizeof(TWynikSchematu), w.LiczbaWezlow(), bloki)) return false;
+  return w.Plik(PlikPrzemieszczen(), sizeof(TWynikSchematu)).CzytajWszystkie(rek) == StanPliku::Ok;
+}
+
+const TWynikSchematu& Rekord(const std::vector<TWynikSchematu>& rek, int v, std::int32_t i) {
+  return rek[static_cast<std::size_t>(v - 1) * Stan().LiczbaWezlow() + (i - 1)];
+}
+
+// Bars switched off per variant (.ZMC): pairs of bar position and variant.
+std::vector<std::pair<std::int32_t, std::int32_t>> PretyWylaczoneWWariantach() {
+  struct Z8 {
+    std::int32_t pret, wariant;
+  };
+  std::vector<Z8> z;
+  Stan().Plik("ZMC", sizeof(Z8)).CzytajWszystkie(z);
+  std::vector<std::pair<std::int32_t, std::int32_t>> r;
+  for (const Z8& x : z) r.push_back({x.pret, x.wariant});
+  return r;
+}
+
+bool Wylaczony(const std::vector<std::pair<std::int32_t, std::int32_t>>& zmc, std::int32_t pret, int v) {
+  for (const auto& p : zmc)
+    if (p.first == pret && p.second == v) return true;
+  return false;
+}
+
+// The local end values of a bar and its frame for the interpolation.
+struct KonceBelki {
+  std::array<double, 9> R{1, 0, 0, 0, 1, 0, 0, 0, 1};
+  double L = 0;
+  bool krata = false;
+  bool liniowo = false;
+};
+
+KonceBelki Belka(std::int32_t pret) {
+  const Wyniki& w = Stan();
+  KonceBelki k;
+  k.L = DlugoscPreta(pret);
+  std::uint8_t t = w.TypModelu();
+  k.krata = t == 1 || t == 2;
+  const TPret& p = w.ElementyPretowe[pret - 1];
+  k.liniowo = k.krata || p.RodzajPreta == 2 || p.RodzajPreta == 3;
+  if (!k.krata) WspolrzedneLokalnePreta(pret, k.R);
+  return k;
+}
+
+// Global translations at x (0..1) from the six global values of both ends.
+std::array<double, 3> WPunkcie(const KonceBelki& k, const double* u1, const double* u2, double x,
+                               bool bezObrotow) {
+  std::array<double, 3> r{};
+  if (k.krata) {
+    for (int j = 0; j < 3; ++j) r[j] = u1[j] + x * (u2[j] - u1[j]);
+    return r;
+  }
+  std::array<double, 12> lok{};
+  const double* u[2] = {u1, u2};
+  for (int e = 0; e < 2; ++e)
+    for (int g = 0; g < 2; ++g)
+      for (int j = 0; j < 3; ++j) {
+        double s = 0;
+        for (int m = 0; m < 3; ++m) s += k.R[j * 3 + m] * u[e][g * 3 + m];
+        lok[e * 6 + g * 3 + j] = (g == 1 && bezObrotow) ? 0.0 : s;
+      }
+  std::array<double, 3> l = PrzemieszczenieWPunkciePreta(k.liniowo, lok, x * k.L, k.L);
+  for (int j = 0; j < 3; ++j) r[j] = k.R[0 * 3 + j] * l[0] + k.R[1 * 3 + j] * l[1] + k.R[2 * 3 + j] * l[2];
+  return r;
+}
+
+// The direction matrix of the support at node position i: turned about Z
+// by the .POD angle; the identity for a node without a support.
+std::array<double, 9> MacierzPodpory(std::int32_t i) {
+  const Wyniki& w = Stan();
+  std::array<double, 9> R{1, 0, 0, 0, 1, 0, 0, 0, 1};
+  std::vector<TPodpora> pod;
+  w.Plik("POD", sizeof(TPodpora)).CzytajWszystkie(pod);
+  for (const TPodpora& p : pod) {
+    if (p.Wezel < 1 || p.Wezel >= static_cast<std::int32_t>(w.IndeksyWezlow.size())) continue;
+    if (w.IndeksyWezlow[p.Wezel] != i) continue;
+    TUkladWezla u{};
+    u.Rodzaj = 3;
+    u.KatZ = p.Kat;
+    UkladLokalnyPodpory(u, R);
+    break;
+  }
+  return R;
+}
+
+void DoOsi(const std::array<double, 9>& R, Przemieszczenia6& x) {
+  Przemieszczenia6 r{};
+  for (int g = 0; g < 2; ++g)
+    for (int j = 0; j < 3; ++j) r[g * 3 + j] = x[g * 3] * R[j] + x[g * 3 + 1] * R[j + 3] + x[g * 3 + 2] * R[j + 6];
+  x = r;
+}
+
+}  // namespace
+
+bool WspolrzedneLokalnePreta(std::int32_t pret, std::array<double, 9>& R) {
+  const Wyniki& w = Stan();
+  R = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+  if (pret < 1 || pret > static_cast<std::int32_t>(w.ElementyPretowe.size())) return false;
+  const TPret& p = w.ElementyPretowe[pret - 1];
+  auto pol = [&](std::int32_t n) -> Punkt3 {
+    return n >= 1 && n <= static_cast<std::int32_t>(w.WspolrzedneWezlow.size()) ? w.WspolrzedneWezlow[n - 1]
+                                                                                 : Punkt3{0, 0, 0};
+  };
+  Punkt3 P1 = pol(p.Wezel1), P2 = pol(p.Wezel2), P3 = P1;
+  if (p.WektorKIE >= 1 && p.WektorKIE <= static_cast<std::int32_t>(w.WektoryOdniesienia.size())) {
+    const TWektorOdniesienia& k = w.WektoryOdniesienia[p.WektorKIE - 1];
+    std::memcpy(P3.data(), &k, sizeof(double) * 3);
+  } else if (p.KodOsi >= 1 && p.KodOsi <= 6) {
+    P3[(p.KodOsi - 1) % 3] += p.KodOsi <= 3 ? 1.0 : -1.0;
+  } else if (std::fabs(P1[0] - P2[0]) < 0.01) {
+    P3[0] += 1.0;
+  } else {
+    P3[2] += 1.0;
+  }
+  double e1[3], b[3], n[3], e2[3];
+  for (int k = 0; k < 3; ++k) {
+    e1[k] = P2[k] - P1[k];
+    b[k] = P3[k] - P1[k];
+  }
+  auto dl = [](const double* v) { return std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]); };
+  double l1 = dl(e1);
+  if (l1 <= 1e-20) return false;
+  n[0] = e1[1] * b[2] - e1[2] * b[1];
+  n[1] = e1[2] * b[0] - e1[0] * b[2];
+  n[2] = e1[0] * b[1] - e1[1] * b[0];
+  double ln = dl(n);
+  if (ln <= 1e-20) return false;
+  for (int k = 0; k < 3; ++k) {
+    e1[k] /= l1;
+    n[k] /= ln;
+  }
+  e2[0] = n[1] * e1[2] - n[2] * e1[1];
+  e2[1] = n[2] * e1[0] - n[0] * e1[2];
+  e2[2] = n[0] * e1[1] - n[1] * e1[0];
+  double l2 = dl(e2);
+  if (l2 <= 1e-20) return false;
+  for (int k = 0; k < 3; ++k) {
+    R[0 * 3 + k] = e1[k];
+    R[1 * 3 + k] = e2[k] / l2;
+    R[2 * 3 + k] = n[k];
+  }
+  return true;
+}
+
+bool PrzemieszczenieWezlaWariantu(bool lokalnie, std::int32_t i, Przemieszczenia6& A, Przemieszczenia6& B) {
+  Wyniki& w = Stan();
+  if (i < 1 || i > w.LiczbaWezlow()) return false;
+  std::array<double, 9> R{1, 0, 0, 0, 1, 0, 0, 0, 1};
+  if (lokalnie) R = MacierzPodpory(i);
+  const int v = w.BiezacyWariant;
+  const int V = std::max(0, w.LiczbaWariantow());
+  std::vector<TWynikSchematu> rek;
+  if (!CzytajPrzemieszczenia(v >= 1 ? v : V, rek)) return false;
+  if (v >= 1) {
+    const TWynikSchematu& r = Rekord(rek, v, i);
+    Przemieszczenia6 x;
+    for (int k = 0; k < 6; ++k) x[k] = r.Przemieszczenia[k];
+    if (lokalnie) DoOsi(R, x);
+    if (!w.Menu.CharakterWar) {
+      double d = w.Menu.WspDynamiczny ? Z(w.MnoznikiDynamiczne, v, 1.0) : 1.0;
+      for (double& c : x) c = d * Obliczeniowa(v, c);
+    }
+    A = x;
+    return true;
+  }
+  w.WartosciWariantow.assign(V, Wektor8{});
+  for (int x = 1; x <= V; ++x) {
+    Przemieszczenia6 u;
+    for (int k = 0; k < 6; ++k) u[k] = Rekord(rek, x, i).Przemieszczenia[k];
+    if (lokalnie) DoOsi(R, u);
+    for (int k = 0; k < 6; ++k) w.WartosciWariantow[x - 1][k] = u[k];
+  }
+  Wektor8 mx{}, mn{};
+  PoliczObwiednie(6, BajtNaglowka(w.NaglowekZadania, OgWiodacaPrzemieszczen), mx, mn);
+  w.WartosciWariantow.clear();
+  for (int k = 0; k < 6; ++k) {
+    A[k] = mx[k];
+    B[k] = mn[k];
+  }
+  return true;
+}
+
+bool PrzemieszczeniePunktuPreta(std::int32_t pret, double x, std::array<double, 3>& A, std::array<double, 3>& B) {
+  Wyniki& w = Stan();
+  if (pret < 1 || pret > static_cast<std::int32_t>(w.ElementyPretowe.size())) return false;
+  const TPret& p = w.ElementyPretowe[pret - 1];
+  if (p.Wezel1 < 1 || p.Wezel2 < 1 || p.Wezel1 > w.LiczbaWezlow() || p.Wezel2 > w.LiczbaWezlow()) return false;
+  KonceBelki k = Belka(pret);
+  const int v = w.BiezacyWariant;
+  const int V = std::max(0, w.LiczbaWariantow());
+  std::vector<TWynikSchematu> rek;
+  if (!CzytajPrzemieszczenia(v >= 1 ? v : V, rek)) return false;
+  auto wartosci = [&](int wariant) {
+    return WPunkcie(k, Rekord(rek, wariant, p.Wezel1).Przemieszczenia, Rekord(rek, wariant, p.Wezel2).Przemieszczenia,
+                    x, false);
+  };
+  if (v >= 1) {
+    A = wartosci(v);
+    if (w.Menu.ObliczenWar) {
+      double d = (k.krata && w.Menu.WspDynamiczny) ? Z(w.MnoznikiDynamiczne, v, 1.0) : 1.0;
+      for (double& c : A) c = d * Obliczeniowa(v, c);
+    }
+    return true;
+  }
+  auto zmc = PretyWylaczoneWWariantach();
+  w.WartosciWariantow.assign(V, Wektor8{});
+  for (int x2 = 1; x2 <= V; ++x2) {
+    if (Wylaczony(zmc, pret, x2)) continue;
+    auto u = wartosci(x2);
+    for (int j = 0; j < 3; ++j) w.WartosciWariantow[x2 - 1][j] = u[j];
+  }
+  Wektor8 mx{}, mn{};
+  PoliczObwiednie(3, BajtNaglowka(w.NaglowekZadania, OgWiodacaPrzemieszczen), mx, mn);
+  w.WartosciWariantow.clear();
+  for (int j = 0; j < 3; ++j) {
+    A[j] = mx[j];
+    B[j] = mn[j];
+  }
+  return true;
+}
+
+bool PrzemieszczeniaWezlow() {
+  Wyniki& w = Stan();
+  w.PrzemieszczeniaPunktow.clear();
+  const std::int32_t N = w.LiczbaWezlow();
+  const std::int32_t P = w.LiczbaPunktowPosrednich;
+  const int B = std::max(0, w.LiczbaBazowych());
+  const int V = std::max(0, w.LiczbaWariantow());
+  if (N <= 0) return false;
+  std::vector<TWynikSchematu> rek;
+  const int v = w.BiezacyWariant;
+  if (!CzytajPrzemieszczenia(v >= 1 ? v : V, rek)) return false;
+
+  if (!w.PusteWariantySprawdzone && w.Menu.Statyka) {
+    w.PusteWariantySprawdzone = true;
+    std::vector<int> puste;
+    const int bloki = static_cast<int>(rek.size() / N);
+    for (int x = 1; x <= std::min(B, bloki); ++x) {
+      bool pusty = true;
+      for (std::int32_t i = 1; i <= N && pusty; ++i)
+        for (int k = 0; k < 3; ++k)
+          if (Rekord(rek, x, i).Przemieszczenia[k] != 0.0) pusty = false;
+      if (pusty) puste.push_back(x);
+    }
+    if (!puste.empty()) {
+      PlikZadania war = w.Plik("WAR", sizeof(TSchematObciazen));
+      for (int x : puste) {
+        TSchematObciazen s;
+        if (war.Czytaj(x - 1, s) == StanPliku::Ok) {
+          s.Atrybut = 0;
+          war.Zapisz(x - 1, s);
+        }
+        if (x - 1 < static_cast<int>(w.AtrybutyWariantow.size())) w.AtrybutyWariantow[x - 1] = 0;
+      }
+      if (puste.size() == 1) {
+        Komunikat("UWAGA", "Brak obciążeń w wariancie: " + std::to_string(puste[0]));
+      } else {
+        std::string lista = "(";
+        for (std::size_t j = 0; j < puste.size(); ++j) {
+          if (j > 0) lista.push_back(',');
+          lista.append(std::to_string(puste[j]));
+        }
+        Komunikat("UWAGA", "Brak obciążeń w wariantach:", lista + ")");
+      }
+      w.ZeroweMnozniki = true;
+    }
+  }
+
+  auto zmc = PretyWylaczoneWWariantach();
+  auto jednostki = [](std::array<float, 6>& cel, const double* u) {
+    for (int k = 0; k < 6; ++k) cel[k] = static_cast<float>(u[k] * (k < 3 ? NaMilimetry : NaStopnie));
+  };
+  const std::size_t NP = static_cast<std::size_t>(N) + P;
+
+  if (v < 1) {
+    w.PrzemieszczeniaPunktow.assign(2 * NP, {});
+    const int wiodaca = BajtNaglowka(w.NaglowekZadania, OgWiodacaPrzemieszczen);
+    w.WartosciWariantow.assign(V, Wektor8{});
+    for (std::int32_t i = 1; i <= N; ++i) {
+      for (int x = 1; x <= V; ++x)
+        for (int k = 0; k < 6; ++k) w.WartosciWariantow[x - 1][k] = Rekord(rek, x, i).Przemieszczenia[k];
+      Wektor8 mx{}, mn{};
+      PoliczObwiednie(6, wiodaca, mx, mn);
+      jednostki(w.PrzemieszczeniaPunktow[i - 1], mx.data());
+      jednostki(w.PrzemieszczeniaPunktow[NP + i - 1], mn.data());
+    }
+    std::size_t punkt = N;
+    for (std::size_t b = 0; b < w.ElementyPretowe.size(); ++b) {
+      std::int32_t m = b < w.PunktyPosrednie.size() ? w.PunktyPosrednie[b] : 0;
+      if (m <= 0) continue;
+      const TPret& p = w.ElementyPretowe[b];
+      bool dobry = p.Wezel1 >= 1 && p.Wezel2 >= 1 && p.Wezel1 <= N && p.Wezel2 <= N;
+      KonceBelki kb = dobry ? Belka(static_cast<std::int32_t>(b + 1)) : KonceBelki{};
+      for (std::int32_t j = 1; j <= m && punkt < NP; ++j, ++punkt) {
+        for (auto& r : w.WartosciWariantow) r.fill(0);
+        if (dobry)
+          for (int x = 1; x <= V; ++x) {
+            if (Wylaczony(zmc, static_cast<std::int32_t>(b + 1), x)) continue;
+            auto u = WPunkcie(kb, Rekord(rek, x, p.Wezel1).Przemieszczenia, Rekord(rek, x, p.Wezel2).Przemieszczenia,
+                              static_cast<double>(j) / (m + 1), false);
+            for (int k = 0; k < 3; ++k) w.WartosciWariantow[x - 1][k] = u[k];
+          }
+        Wektor8 mx{}, mn{};
+        PoliczObwiednie(3, wiodaca, mx, mn);
+        for (int k = 0; k < 3; ++k) {
+          w.PrzemieszczeniaPunktow[punkt][k] = static_cast<float>(mx[k] * NaMilimetry);
+          w.PrzemieszczeniaPunktow[NP + punkt][k] = static_cast<float>(mn[k] * NaMilimetry);
+        }
+      }
+    }
+    w.WartosciWariantow.clear();
+    return true;
+  }
+
+  w.PrzemieszczeniaPunktow.assign(NP, {});
+  for (std::int32_t i = 1; i <= N; ++i) jednostki(w.PrzemieszczeniaPunktow[i - 1], Rekord(rek, v, i).Przemieszczenia);
+  std::size_t punkt = N;
+  for (std::size_t b = 0; b < w.ElementyPretowe.size(); ++b) {
+    std::int32_t m = b < w.PunktyPosrednie.size() ? w.PunktyPosrednie[b] : 0;
+    if (m <= 0) continue;
+    const TPret& p = w.ElementyPretowe[b];
+    bool dobry = p.Wezel1 >= 1 && p.Wezel2 >= 1 && p.Wezel1 <= N && p.Wezel2 <= N &&
+                 !Wylaczony(zmc, static_cast<std::int32_t>(b + 1), v);
+    KonceBelki kb = dobry ? Belka(static_cast<std::int32_t>(b + 1)) : KonceBelki{};
+    bool bezObrotow = p.RodzajPreta == 2 || p.RodzajPreta == 3;
+    for (std::int32_t j = 1; j <= m && punkt < NP; ++j, ++punkt) {
+      if (!dobry) continue;
+      auto u = WPunkcie(kb, Rekord(rek, v, p.Wezel1).Przemieszczenia, Rekord(rek, v, p.Wezel2).Przemieszczenia,
+                        static_cast<double>(j) / (m + 1), bezObrotow);
+      for (int k = 0; k < 3; ++k) w.PrzemieszczeniaPunktow[punkt][k] = static_cast<float>(u[k] * NaMilimetry);
+    }
+  }
+  if (w.Menu.ObliczenWar)
+    for (auto& r : w.PrzemieszczeniaPunktow)
+      for (float& c : r) c = static_cast<float>(Obliczeniowa(v, c));
+  return true;
+}
+
+}  // namespace qd6::wyniki

@@ -1,0 +1,29 @@
+#pragma once
+// Displacements of the shown variant or of the envelope: at one node, at one
+// point of a bar, and the displacement picture of the whole model (nodes,
+// then the intermediate points of the bars) in millimetres and degrees.
+#include <array>
+#include <cstdint>
+
+#include "results/wyniki.h"
+
+namespace qd6::wyniki {
+
+using Przemieszczenia6 = std::array<double, 6>;
+
+// The local frame of a bar, rows x, y, z in global coordinates (row by
+// row); false when it cannot be built.
+bool WspolrzedneLokalnePreta(std::int32_t pret, std::array<double, 9>& R);
+
+// The six components at node position i (1-based): a variant's values in A,
+// or the envelope maxima in A and minima in B; with `lokalnie` in the axes
+// of the node's support.
+bool PrzemieszczenieWezlaWariantu(bool lokalnie, std::int32_t i, Przemieszczenia6& A, Przemieszczenia6& B);
+
+// The three translations at the relative place x (0..1) of bar `pret`.
+bool PrzemieszczeniePunktuPreta(std::int32_t pret, double x, std::array<double, 3>& A, std::array<double, 3>& B);
+
+// Builds PrzemieszczeniaPunktow for the shown variant or the envelope.
+bool PrzemieszczeniaWezlow();
+
+}  // namespace qd6::wyniki

@@ -1,0 +1,247 @@
+#include "results/reakcje.h"
+
+#include <cmath>
+
+#include "common/rekordy_podpor.h"
+#include "results/obwiednia.h"
+#include "results/pliki_wynikow.h"
+
+namespace qd6::wyniki {
+
+namespace {
+
+double Z(const std::vector<double>& t, int v, double dom) {
+  return v >= 1 && v <= static_cast<int>(t.size()) ? t[v - 1] : dom;
+}
+
+// The design factor of a variant's reaction component R (the dynamic
+// factor included).
+double Czynnik(int v, double R, bool pnb) {
+  const Wyniki& w = Stan();
+  double d = w.Menu.WspDynamiczny ? Z(w.MnoznikiDynamiczne, v, 1.0) : 1.0;
+  if (pnb) return d * (R > 0 ? Z(w.MnoznikiDodatnie, v, 1.0) : Z(w.MnoznikiUjemne, v, 1.0));
+  std::int32_t kod = v >= 1 && v <= static_cast<int>(w.AtrybutyWariantow.size()) ? w.AtrybutyWariantow[v - 1] : 0;
+  TWspolczynnikiEN e{1.35, 0.85, 1.5, 0.7};
+  if (v >= 1 && v <= static_cast<int>(w.MnoznikiWariantowEN.size())) e = w.MnoznikiWariantowEN[v - 1];
+  return d * (KodStaly(kod) ? std::fabs(e.GammaStale) : e.GammaZmienne);
+}
+
+Punkt3 PolozenieWezlaModelu(std::int32_t model) {
+  const Wyniki& w = Stan();
+  if (model < 1 || model >= static_cast<std::int32_t>(w.IndeksyWezlow.size())) return {0, 0, 0};
+  std::int32_t p = w.IndeksyWezlow[model];
+  if (p < 1 || p > static_cast<std::int32_t>(w.WspolrzedneWezlow.size())) return {0, 0, 0};
+  return w.WspolrzedneWezlow[p - 1];
+}
+
+// Half the plan distances from a wall or column support's node to its two
+// neighbours.
+double PolowyOdleglosci(const TPodpora& p) {
+  Punkt3 a = PolozenieWezlaModelu(p.Wezel);
+  double s = 0;
+  for (int i = 0; i < 2; ++i) {
+    if (p.Wezly[i] == 0) continue;
+    Punkt3 b = PolozenieWezlaModelu(p.Wezly[i]);
+    s += std::hypot(b[0] - a[0], b[1] - a[1]) / 2;
+  }
+  return s;
+}
+
+double CiezarTypu(int typ) {
+  const Wyniki& w = Stan();
+  return typ >= 1 && typ <= static_cast<int>(w.CiezarySlupow.size()) ? w.CiezarySlupow[typ - 1] : 0.0;
+}
+
+bool SlupPodPlyta(const TPodpora& p) {
+  std::uint8_t t = Stan().TypModelu();
+  return (t == 8 || t == 9 || t == 10) && p.Scienna != 0;
+}
+
+// The record of block x (0-based) that belongs to the same support as
+// record r of the first block: found by its node number, so that a block
+// listing the supports in another order still pairs them rightly. A block
+// without that node gives nullptr.
+const TWynikReakcji* TaSamaPodpora(const std::vector<TWynikReakcji>& rek, std::int32_t R, int x, std::int32_t r) {
+  const std::size_t od = static_cast<std::size_t>(x) * R;
+  const TWynikReakcji& z = rek[od + r];
+  if (z.Wezel == rek[r].Wezel) return &z;
+  for (std::int32_t k = 0; k < R; ++k)
+    if (rek[od + k].Wezel == rek[r].Wezel) return &rek[od + k];
+  return nullptr;
+}
+
+}  // namespace
+
+std::int32_t RekordowReakcjiNaWariant(int offsetDalszych) {
+  const Wyniki& w = Stan();
+  std::int32_t dalsze = 0;
+  std::memcpy(&dalsze, reinterpret_cast<const std::uint8_t*>(&w.NaglowekZadania) + offsetDalszych, 4);
+  const std::int32_t V = std::max(1, w.LiczbaWariantow());
+  // The count comes from the file when it divides into whole blocks; the
+  // header's support count must fit into it.
+  std::int64_t n = w.Plik("SWR", sizeof(TWynikReakcji)).LiczbaRekordow();
+  if (n > 0 && n % V == 0 && n / V >= w.LiczbaReakcji()) return static_cast<std::int32_t>(n / V);
+  return w.LiczbaReakcji() + std::max(0, dalsze);
+}
+
+bool ReakcjePodporWariantu() {
+  Wyniki& w = Stan();
+  w.ReakcjeWariantu.clear();
+  const std::int32_t R = RekordowReakcjiNaWariant(216);
+  const std::int32_t V = std::max(0, w.LiczbaWariantow());
+  const int v = w.BiezacyWariant;
+  if (R <= 0) return true;
+  if (!SprawdzPlikWynikow("SWR", sizeof(TWynikReakcji), R, v >= 1 ? v : V)) return false;
+  std::vector<TWynikReakcji> rek;
+  if (w.Plik("SWR", sizeof(TWynikReakcji)).CzytajWszystkie(rek) != StanPliku::Ok) return false;
+
+  std::vector<TWynikReakcji> dodane;
+  if (!w.ZadanieDodane.empty()) {
+    PlikZadania(w.ZadanieDodane + ".SWR", sizeof(TWynikReakcji)).CzytajWszystkie(dodane);
+    if (static_cast<std::int32_t>(dodane.size()) > w.LiczbaReakcji()) dodane.resize(std::max(0, w.LiczbaReakcji()));
+  }
+
+  std::vector<TPodpora> pod;
+  w.Plik("POD", sizeof(TPodpora)).CzytajWszystkie(pod);
+  std::vector<std::int32_t> slupy;  // model nodes of columns and walls under plates
+  for (const TPodpora& p : pod)
+    if (SlupPodPlyta(p)) slupy.push_back(p.Wezel);
+  auto slup = [&](std::int32_t wezel) -> std::uint8_t {
+    for (std::int32_t s : slupy)
+      if (s == wezel) return 1;
+    return 0;
+  };
+  const double prog = w.ProgZera();
+
+  if (v >= 1) {
+    w.ReakcjeWariantu.resize(R);
+    for (std::int32_t r = 0; r < R; ++r) {
+      const TWynikReakcji& z = rek[static_cast<std::size_t>(v - 1) * R + r];
+      TReakcjaWariantu& c = w.ReakcjeWariantu[r];
+      c.Wezel = z.Wezel;
+      std::memcpy(&c.Pole4, &z.KatPodpory, 4);
+      c.Slup = slup(z.Wezel);
+      for (int k = 0; k < 6; ++k) {
+        c.Kierunki[k] = z.Stan[k];
+        c.Skladowe[k] = z.Reakcje[k];
+        if (r < static_cast<std::int32_t>(dodane.size())) c.Skladowe[k] += dodane[r].Reakcje[k];
+        if (w.Menu.ObliczenWar) c.Skladowe[k] *= Czynnik(v, c.Skladowe[k], !w.Menu.WgPNEN);
+        if (std::fabs(c.Skladowe[k]) < prog) c.Skladowe[k] = 0;
+      }
+    }
+  } else {
+    w.ReakcjeWariantu.resize(2 * static_cast<std::size_t>(R));
+    w.WartosciWariantow.assign(V, Wektor8{});
+    for (std::int32_t r = 0; r < R; ++r) {
+      std::array<std::uint8_t, 6> kier{};
+      for (int x = 0; x < V; ++x) {
+        const TWynikReakcji* z = TaSamaPodpora(rek, R, x, r);
+        for (int k = 0; k < 6; ++k) {
+          w.WartosciWariantow[x][k] = z ? z->Reakcje[k] : 0.0;
+          if (z && z->Stan[k] != 0) kier[k] = 1;
+        }
+      }
+      Wektor8 mx{}, mn{};
+      PoliczObwiednie(6, BajtNaglowka(w.NaglowekZadania, OgWiodacaReakcji), mx, mn);
+      const TWynikReakcji& z0 = rek[r];
+      for (int h = 0; h < 2; ++h) {
+        TReakcjaWariantu& c = w.ReakcjeWariantu[h * R + r];
+        c.Wezel = z0.Wezel;
+        std::memcpy(&c.Pole4, &z0.KatPodpory, 4);
+        c.Slup = slup(z0.Wezel);
+        if (h == 0) c.Kierunki = kier;
+        for (int k = 0; k < 6; ++k) c.Skladowe[k] = h == 0 ? mx[k] : mn[k];
+      }
+    }
+    w.WartosciWariantow.clear();
+  }
+
+  if (w.Menu.CiezarSlupow) {
+    float fn = SingleNaglowka(w.NaglowekZadania, OgMnoznikCiezaruSlupow);
+    double f = fn > 0 ? fn : 1.0;
+    for (std::size_t p = 0; p < pod.size() && p < static_cast<std::size_t>(R); ++p) {
+      double ciezar = CiezarTypu(pod[p].Typ);
+      double dodatek = 0;
+      if (SlupPodPlyta(pod[p])) {
+        dodatek = f * ciezar * PolowyOdleglosci(pod[p]);
+      } else {
+        std::vector<TTypPodpory> typy;
+        w.Plik("TYP", sizeof(TTypPodpory)).CzytajWszystkie(typy);
+        if (pod[p].Typ >= 1 && pod[p].Typ <= typy.size() && typy[pod[p].Typ - 1].Rodzaj == 3) dodatek = f * ciezar;
+      }
+      w.ReakcjeWariantu[p].Skladowe[2] += dodatek;
+      if (v < 1) w.ReakcjeWariantu[R + p].Skladowe[2] += dodatek;
+    }
+  }
+  return true;
+}
+
+bool ReakcjaPodporyObwiednia(bool obliczeniowe, bool lokalnie, std::array<double, 6>& A, std::array<double, 6>& B,
+                             std::int32_t rekord, const std::array<std::array<double, 3>, 3>& osie) {
+  Wyniki& w = Stan();
+  A.fill(0);
+  B.fill(0);
+  w.CiezarSlupaDodany = 0;
+  const std::int32_t R = RekordowReakcjiNaWariant(276);
+  if (rekord < 1 || rekord > R) return false;
+  const std::int32_t V = std::max(0, w.LiczbaWariantow());
+  const int v = w.BiezacyWariant;
+  if (!SprawdzPlikWynikow("SWR", sizeof(TWynikReakcji), R, v >= 1 ? v : V)) return false;
+  PlikZadania swr = w.Plik("SWR", sizeof(TWynikReakcji));
+  if (v >= 1) {
+    TWynikReakcji z;
+    if (swr.Czytaj(static_cast<std::int64_t>(v - 1) * R + rekord - 1, z) != StanPliku::Ok) return false;
+    for (int k = 0; k < 6; ++k) {
+      double Rk = z.Reakcje[k];
+      if (!obliczeniowe)
+        A[k] = Rk;
+      else if (w.MnoznikObciazeniaMiejsca != 0)
+        A[k] = (w.Menu.WspDynamiczny ? Z(w.MnoznikiDynamiczne, v, 1.0) : 1.0) * Rk * w.MnoznikObciazeniaMiejsca;
+      else
+        A[k] = Czynnik(v, Rk, w.Menu.WgPNB) * Rk;
+    }
+  } else {
+    const double prog = w.ProgZera();
+    w.WartosciWariantow.assign(V, Wektor8{});
+    for (int x = 1; x <= V; ++x) {
+      TWynikReakcji z;
+      if (swr.Czytaj(static_cast<std::int64_t>(x - 1) * R + rekord - 1, z) != StanPliku::Ok) return false;
+      for (int k = 0; k < 6; ++k)
+        if (std::fabs(z.Reakcje[k]) > prog) w.WartosciWariantow[x - 1][k] = z.Reakcje[k];
+    }
+    Wektor8 mx{}, mn{};
+    PoliczObwiednie(6, BajtNaglowka(w.NaglowekZadania, OgWiodacaReakcji), mx, mn);
+    for (int k = 0; k < 6; ++k) {
+      A[k] = mx[k];
+      B[k] = mn[k];
+    }
+    w.WartosciWariantow.clear();
+  }
+  if (lokalnie) {
+    auto obroc = [&](std::array<double, 6>& t) {
+      std::array<double, 6> r{};
+      for (int g = 0; g < 2; ++g)
+        for (int i = 0; i < 3; ++i)
+          r[g * 3 + i] = osie[i][0] * t[g * 3] + osie[i][1] * t[g * 3 + 1] + osie[i][2] * t[g * 3 + 2];
+      t = r;
+    };
+    obroc(A);
+    obroc(B);
+  }
+  if (w.Menu.CiezarSlupow) {
+    TPodpora p;
+    if (w.Plik("POD", sizeof(TPodpora)).Czytaj(rekord - 1, p) == StanPliku::Ok) {
+      bool projekt = v >= 1 ? w.Menu.ObliczenWar : w.Menu.ObliczenObw;
+      float fn = SingleNaglowka(w.NaglowekZadania, OgMnoznikCiezaruSlupow);
+      double f = projekt && fn > 0 ? fn : 1.0;
+      double ciezar = CiezarTypu(p.Typ);
+      if (SlupPodPlyta(p)) ciezar *= PolowyOdleglosci(p);
+      A[2] += f * ciezar;
+      if (v < 1) B[2] += f * ciezar;
+      w.CiezarSlupaDodany = ciezar;
+    }
+  }
+  return true;
+}
+
+}  // namespace qd6::wyniki

@@ -1,0 +1,27 @@
+#pragma once
+// Support reactions of the shown variant or of the envelope, read from the
+// solver's reaction file .SWR, with the self-weight of columns and walls
+// standing on the supports added on request.
+#include <array>
+#include <cstdint>
+
+#include "results/wyniki.h"
+
+namespace qd6::wyniki {
+
+// Fills ReakcjeWariantu: one record per reaction record of a variant, or
+// the maxima followed by the minima for the envelope. False (with a
+// message) when .SWR cannot serve them.
+bool ReakcjePodporWariantu();
+
+// The six components of reaction record `rekord` (1-based) for the shown
+// variant (B zero) or the envelope (A maxima, B minima); with `lokalnie`
+// turned into the given axes.
+bool ReakcjaPodporyObwiednia(bool obliczeniowe, bool lokalnie, std::array<double, 6>& A, std::array<double, 6>& B,
+                             std::int32_t rekord, const std::array<std::array<double, 3>, 3>& osie);
+
+// Reaction records of one variant: the support records plus the further
+// records whose count the header gives at `offsetDalszych` (216 or 276).
+std::int32_t RekordowReakcjiNaWariant(int offsetDalszych);
+
+}  // namespace qd6::wyniki

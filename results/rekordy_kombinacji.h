@@ -1,0 +1,49 @@
+#pragma once
+// Records of the combination files of the results program: the components
+// of added variants (.DOD) and of EN combinations (.DEN).
+#include <cstdint>
+
+#include "common/rekord.h"
+
+namespace qd6::wyniki {
+
+#pragma pack(push, 1)
+
+// .DOD: one component of an added variant (12 bytes); the records are
+// grouped by added variant in ascending order.
+struct TWariantDodany {
+  std::int32_t Wariant;     // 0: the added variant, B+1..B+A
+  std::int32_t Skladnik;    // 4: the base variant, 1..B
+  float Mnoznik;            // 8: its factor
+};
+
+// .DEN: one component of an EN combination (72 bytes).
+struct TKombinacjaEN {
+  ShortString<40> Nazwa;            // 0: the component variant's name
+  std::uint8_t Wiodacy;             // 41: leading variable action of 6.10b
+  std::uint8_t Wzor610a;            // 42: 1 for 6.10a, 0 for 6.10b
+  std::uint8_t Zarezerwowany43;     // 43
+  std::int32_t NumerKombinacji;     // 44: the combination's variant number
+  std::int32_t NumerSkladnika;      // 48: the component's variant number
+  std::uint8_t Zarezerwowane52[4];  // 52
+  double MnoznikObciazenia;         // 56: load factor
+  double WspolczynnikRedukcyjny;    // 64: xi, psi0 or 1.0
+};
+
+#pragma pack(pop)
+
+QD6_ROZMIAR(TWariantDodany, 12);
+QD6_POLE(TWariantDodany, Wariant, 0);
+QD6_POLE(TWariantDodany, Skladnik, 4);
+QD6_POLE(TWariantDodany, Mnoznik, 8);
+
+QD6_ROZMIAR(TKombinacjaEN, 72);
+QD6_POLE(TKombinacjaEN, Nazwa, 0);
+QD6_POLE(TKombinacjaEN, Wiodacy, 41);
+QD6_POLE(TKombinacjaEN, Wzor610a, 42);
+QD6_POLE(TKombinacjaEN, NumerKombinacji, 44);
+QD6_POLE(TKombinacjaEN, NumerSkladnika, 48);
+QD6_POLE(TKombinacjaEN, MnoznikObciazenia, 56);
+QD6_POLE(TKombinacjaEN, WspolczynnikRedukcyjny, 64);
+
+}  // namespace qd6::wyniki

@@ -1,0 +1,652 @@
+#include "results/sily_pretow.h"
+
+#include <cmath>
+#include <cstring>
+#include <algorithm>
+
+#include "results/obwiednia.h"
+#include "results/czytanie_zadania.h"
+#include "results/pliki_wynikow.h"
+
+namespace qd6::wyniki {
+
+namespace {
+
+Punkt3 Polozenie(std::int32_t wezel) {
+  const Wyniki& w = Stan();
+  if (wezel < 1 || wezel > static_cast<std::int32_t>(w.WspolrzedneWezlow.size())) return {0, 0, 0};
+  return w.WspolrzedneWezlow[wezel - 1];
+}
+
+int LiczbaSkladowych() {
+  std::uint8_t t = Stan().TypModelu();
+  return (t == 1 || t == 2) ? 1 : 6;
+}
+
+// How a routine turns a variant's forces into the shown values.
+enum class Regula { Charakterystyczne, PNB, PNEN };
+
+struct Czynniki {
+  Regula regula = Regula::Charakterystyczne;
+  bool stale10 = true;     // code 10 counts as permanent in the EN rule
+  bool modulGammaG = false;
+};
+
+double Mnoznik(const Czynniki& cz, int v, double F, double d) {
+  const Wyniki& w = Stan();
+  auto z = [&](const std::vector<double>& t, double dom) {
+    return v >= 1 && v <= static_cast<int>(t.size()) ? t[v - 1] : dom;
+  };
+  switch (cz.regula) {
+    case Regula::Charakterystyczne:
+      return 1.0;
+    case Regula::PNB:
+      return d * (F > 0 ? z(w.MnoznikiDodatnie, 1.0) : z(w.MnoznikiUjemne, 1.0));
+    case Regula::PNEN: {
+      std::int32_t kod = v >= 1 && v <= static_cast<int>(w.AtrybutyWariantow.size()) ? w.AtrybutyWariantow[v - 1] : 0;
+      TWspolczynnikiEN e{1.35, 0.85, 1.5, 0.7};
+      if (v >= 1 && v <= static_cast<int>(w.MnoznikiWariantowEN.size())) e = w.MnoznikiWariantowEN[v - 1];
+      bool staly = kod == AtrStaly || (cz.stale10 && kod == AtrStaly1);
+      double g = staly ? (cz.modulGammaG ? std::fabs(e.GammaStale) : e.GammaStale) : e.GammaZmienne;
+      return d * g;
+    }
+  }
+  return 1.0;
+}
+
+double Dynamiczny(int v) {
+  const Wyniki& w = Stan();
+  if (!w.Menu.WspDynamiczny) return 1.0;
+  return v >= 1 && v <= static_cast<int>(w.MnoznikiDynamiczne.size()) ? w.MnoznikiDynamiczne[v - 1] : 1.0;
+}
+
+// Second-bar shares of one bar.
+struct Materialy {
+  std::vector<TMaterial> mat;
+  std::vector<TPrzekroj> prz;
+  bool wczytane = false;
+  void Wczytaj() {
+    if (wczytane) return;
+    const Wyniki& w = Stan();
+    w.Plik("MAT", sizeof(TMaterial)).CzytajWszystkie(mat);
+    w.Plik("PRZ", sizeof(TPrzekroj)).CzytajWszystkie(prz);
+    wczytane = true;
+  }
+};
+
+Sily6 Sztywnosci(const Materialy& m, int material, int przekroj) {
+  if (material < 1 || material > static_cast<int>(m.mat.size()) || przekroj < 1 ||
+      przekroj > static_cast<int>(m.prz.size()))
+    return Sily6{};
+  const TMaterial& a = m.mat[material - 1];
+  const TPrzekroj& p = m.prz[przekroj - 1];
+  return SztywnosciPrzekroju(a.E, a.Ni, p.A, p.Ay, p.Az, p.Jx, p.Jy, p.Jz);
+}
+
+Sily6 Udzialy(Materialy& m, const TPret& pret) {
+  const bool drugie = Stan().Menu.DrugiePrety;
+  Sily6 s;
+  if (pret.Material2 == 0) {
+    s.fill(drugie ? 0.0 : 1.0);
+    return s;
+  }
+  m.Wczytaj();
+  Sily6 s1 = Sztywnosci(m, pret.Material, pret.Przekroj);
+  Sily6 s2 = Sztywnosci(m, pret.Material2, pret.Przekroj2);
+  for (int k = 0; k < 6; ++k) {
+    double suma = s1[k] + s2[k];
+    // Two members without stiffness: the whole force stays with the first.
+    if (suma == 0.0)
+      s[k] = drugie ? 0.0 : 1.0;
+    else
+      s[k] = (drugie ? s2[k] : s1[k]) / suma;
+  }
+  return s;
+}
+
+// The whole .SWB, when it holds the blocks asked for.
+// The records of .SWB as read, without a second copy of the whole file.
+struct BlokSWB {
+  std::vector<std::uint8_t> bajty;
+  TWynikPreta operator[](std::size_t i) const {
+    TWynikPreta r;
+    std::memcpy(&r, bajty.data() + i * sizeof(TWynikPreta), sizeof(TWynikPreta));
+    return r;
+  }
+};
+
+bool CzytajSWB(std::int64_t bloki, BlokSWB& rek) {
+  const Wyniki& w = Stan();
+  if (!SprawdzPlikWynikow("SWB", sizeof(TWynikPreta), w.LiczbaPretow(), bloki)) return false;
+  StanPliku s = w.Plik("SWB", sizeof(TWynikPreta)).CzytajSurowe(rek.bajty);
+  return s == StanPliku::Ok;
+}
+
+bool RekordPreta(int v, std::int32_t pret, TWynikPreta& r) {
+  const Wyniki& w = Stan();
+  if (!SprawdzPlikWynikow("SWB", sizeof(TWynikPreta), w.LiczbaPretow(), v)) return false;
+  std::int64_t nr = static_cast<std::int64_t>(v - 1) * w.LiczbaPretow() + (pret - 1);
+  return w.Plik("SWB", sizeof(TWynikPreta)).Czytaj(nr, r) == StanPliku::Ok;
+}
+
+int Wiodaca() { return BajtNaglowka(Stan().NaglowekZadania, OgWiodacaSilPretow); }
+
+// Envelope of one place over every variant: the maxima and minima times the
+// shares.
+void ObwiedniaMiejsca(const std::vector<Sily6>& sily, int c, const Sily6& s, Sily6& maks, Sily6& min) {
+  Wyniki& w = Stan();
+  w.WartosciWariantow.assign(sily.size(), Wektor8{});
+  for (std::size_t v = 0; v < sily.size(); ++v)
+    for (int k = 0; k < c; ++k) w.WartosciWariantow[v][k] = sily[v][k];
+  Wektor8 mx{}, mn{};
+  PoliczObwiednie(c, Wiodaca(), mx, mn);
+  for (int k = 0; k < c; ++k) {
+    maks[k] = mx[k] * s[k];
+    min[k] = mn[k] * s[k];
+  }
+}
+
+}  // namespace
+
+void UtworzPunktyPosrednie() {
+  Wyniki& w = Stan();
+  if (w.OdlegloscRobocza == 0) w.OdlegloscRobocza = 0.5;
+  const double h = w.OdlegloscRobocza;
+  const std::int32_t N = w.LiczbaWezlow();
+  if (static_cast<std::int32_t>(w.WspolrzedneWezlow.size()) > N && N >= 0) w.WspolrzedneWezlow.resize(N);
+  std::int32_t P = 0;
+  w.PunktyPosrednie.assign(w.ElementyPretowe.size(), 0);
+  for (std::size_t b = 0; b < w.ElementyPretowe.size(); ++b) {
+    const TPret& p = w.ElementyPretowe[b];
+    Punkt3 a = Polozenie(p.Wezel1), c = Polozenie(p.Wezel2);
+    double d[3] = {c[0] - a[0], c[1] - a[1], c[2] - a[2]};
+    double L = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
+    if (!(L > h)) continue;
+    double t = std::trunc(L / h);
+    std::int32_t k = static_cast<std::int32_t>(t * h < L ? t : t - 1);
+    for (std::int32_t i = 1; i <= k; ++i)
+      w.WspolrzedneWezlow.push_back({a[0] + i * d[0] / (k + 1), a[1] + i * d[1] / (k + 1), a[2] + i * d[2] / (k + 1)});
+    w.PunktyPosrednie[b] = k;
+    P += k;
+  }
+  w.LiczbaPunktowPosrednich = P;
+  w.WidoczneWezly.resize(static_cast<std::size_t>(std::max(0, N)) + P, 0);
+  w.WezlyFragmentu.resize(static_cast<std::size_t>(std::max(0, N)) + P, 0);
+}
+
+std::array<double, 3> PrzemieszczenieWPunkciePreta(bool liniowo, const std::array<double, 12>& k, double x,
+                                                   double L) {
+  double xi = L != 0 ? x / L : 0, eta = 1 - xi;
+  std::array<double, 3> r{};
+  r[0] = eta * k[0] + xi * k[6];
+  if (liniowo) {
+    r[1] = eta * k[1] + xi * k[7];
+    r[2] = eta * k[2] + xi * k[8];
+  } else {
+    double f1 = eta * eta * (3 - 2 * eta), f2 = L * xi * eta * eta, f3 = xi * xi * (3 - 2 * xi),
+           f4 = L * eta * xi * xi;
+    r[1] = f1 * k[1] + f2 * k[5] + f3 * k[7] - f4 * k[11];
+    r[2] = f1 * k[2] - f2 * k[4] + f3 * k[8] + f4 * k[10];
+  }
+  return r;
+}
+
+Sily6 SilyWPunkciePreta(const Sily6& S, const Obciazenia12& q, double x, double L) {
+  double xi = L != 0 ? x / L : 0;
+  auto wx = [&](int start) { return q[start] + xi * (q[start + 3] - q[start]); };
+  double p1 = wx(0), p2 = wx(1), p3 = wx(2), m1 = wx(6), m2 = wx(7), m3 = wx(8);
+  Sily6 r;
+  r[0] = S[0] - x * (q[0] + p1) / 2;
+  r[1] = S[1] + x * (q[1] + p2) / 2;
+  r[2] = S[2] + x * (q[2] + p3) / 2;
+  r[3] = S[3] + x * (q[6] + m1) / 2;
+  r[4] = S[4] + x * x * q[2] / 2 + x * x * (p3 - q[2]) / 6 + x * S[2] + x * m2;
+  r[5] = S[5] + x * x * q[1] / 2 + x * x * (p2 - q[1]) / 6 + x * S[1] - x * m3;
+  return r;
+}
+
+void CzytajSilyPreta(const TWynikPreta& r, Obciazenia12& q, Sily6& p, Sily6& k) {
+  for (int i = 0; i < 12; ++i) q[i] = r.ObciazeniaPrzesla[i];
+  for (int i = 0; i < 6; ++i) {
+    p[i] = r.SilyPoczatek[i];
+    k[i] = r.SilyKoniec[i];
+  }
+  p[0] = -p[0];
+  p[5] = -p[5];
+  for (int i = 1; i <= 4; ++i) k[i] = -k[i];
+}
+
+Sily6 SztywnosciPrzekroju(double E, double ni, double A, double A1, double A2, double J, double I1, double I2) {
+  double G = E / ((1 + ni) * 2);
+  return {E * A, G * A1, G * A2, G * J, E * I1, E * I2};
+}
+
+bool WezlyPokrywajaSie(std::int32_t i, std::int32_t j) {
+  const auto& W = Stan().WspolrzedneWezlow;
+  const auto n = static_cast<std::int32_t>(W.size());
+  if (i < 1 || j < 1 || i > n || j > n) return false;
+  for (int k = 0; k < 3; ++k)
+    if (!(std::fabs(W[i - 1][k] - W[j - 1][k]) < 1e-4)) return false;
+  return true;
+}
+
+bool UkladLokalnyPodpory(const TUkladWezla& u, std::array<double, 9>& M) {
+  M = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+  if (u.Rodzaj == 3) {
+    const float katy[3] = {u.KatX, u.KatY, u.KatZ};
+    for (int os = 0; os < 3; ++os) {
+      if (katy[os] == 0) continue;
+      double a = katy[os] * M_PI / 180.0, c = std::cos(a), s = std::sin(a);
+      if (os == 0) {
+        M[4] = M[8] = c;
+        M[5] = -s;
+        M[7] = s;
+      } else if (os == 1) {
+        M[0] = M[8] = c;
+        M[2] = s;
+        M[6] = -s;
+      } else {
+        M[0] = M[4] = c;
+        M[1] = -s;
+        M[3] = s;
+      }
+      break;
+    }
+    return true;
+  }
+  const Wyniki& w = Stan();
+  std::int32_t poz = u.Wezel >= 0 && u.Wezel < static_cast<std::int32_t>(w.IndeksyWezlow.size())
+                         ? w.IndeksyWezlow[u.Wezel]
+                         : 0;
+  if (poz < 1) return false;
+  Punkt3 p0 = Polozenie(poz);
+  double e1[3], n[3], e2[3];
+  for (int k = 0; k < 3; ++k) e1[k] = u.Punkt1[k] - p0[k];
+  double b[3];
+  for (int k = 0; k < 3; ++k) b[k] = u.Punkt2[k] - p0[k];
+  auto dl = [](const double* v) { return std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]); };
+  double l1 = dl(e1);
+  if (l1 <= 1e-20) return false;
+  n[0] = e1[1] * b[2] - e1[2] * b[1];
+  n[1] = e1[2] * b[0] - e1[0] * b[2];
+  n[2] = e1[0] * b[1] - e1[1] * b[0];
+  double ln = dl(n);
+  if (ln <= 1e-20) return false;
+  for (int k = 0; k < 3; ++k) {
+    e1[k] /= l1;
+    n[k] /= ln;
+  }
+  e2[0] = n[1] * e1[2] - n[2] * e1[1];
+  e2[1] = n[2] * e1[0] - n[0] * e1[2];
+  e2[2] = n[0] * e1[1] - n[1] * e1[0];
+  double l2 = dl(e2);
+  if (l2 <= 1e-20) return false;
+  for (int k = 0; k < 3; ++k) e2[k] /= l2;
+  // Columns e1, e2, n; M is stored row by row.
+  for (int r = 0; r < 3; ++r) {
+    M[r * 3 + 0] = e1[r];
+    M[r * 3 + 1] = e2[r];
+    M[r * 3 + 2] = n[r];
+  }
+  return true;
+}
+
+bool WektoryRozne(const std::array<std::uint8_t, 6>& maska, const Sily6& a, const Sily6& b) {
+  for (int i = 0; i < 6; ++i)
+    if (maska[i] != 0 && std::fabs(a[i] - b[i]) > 1e-6) return true;
+  return false;
+}
+
+double DlugoscPreta(std::int32_t pret) {
+  const Wyniki& w = Stan();
+  if (pret < 1 || pret > static_cast<std::int32_t>(w.ElementyPretowe.size())) return 0;
+  const TPret& p = w.ElementyPretowe[pret - 1];
+  Punkt3 a = Polozenie(p.Wezel1), b = Polozenie(p.Wezel2);
+  return std::sqrt((b[0] - a[0]) * (b[0] - a[0]) + (b[1] - a[1]) * (b[1] - a[1]) + (b[2] - a[2]) * (b[2] - a[2]));
+}
+
+bool SilyWewnetrznePretow() {
+  Wyniki& w = Stan();
+  w.SilyKoncowPretow.clear();
+  w.SilyPunktowPosrednich.clear();
+  const int n = LiczbaSkladowych();
+  const std::int32_t bars = static_cast<std::int32_t>(w.ElementyPretowe.size());
+  if (bars == 0) return true;
+  if (w.LiczbaPretow() != bars) {
+    Komunikat("BŁĄD", "Zadanie zniszczone", w.NazwaZadania + ".SWB");
+    return false;
+  }
+  const std::int32_t P = w.LiczbaPunktowPosrednich;
+  auto punkty = [&](std::int32_t b) {
+    return b < static_cast<std::int32_t>(w.PunktyPosrednie.size()) ? w.PunktyPosrednie[b] : 0;
+  };
+  Materialy mat;
+  Czynniki cz;
+  if (w.Menu.CharakterWar)
+    cz.regula = Regula::Charakterystyczne;
+  else if (w.Menu.WgPNB)
+    cz.regula = Regula::PNB;
+  else
+    cz.regula = Regula::PNEN;
+
+  const int v = w.BiezacyWariant;
+  if (v >= 1) {
+    BlokSWB rek;
+    if (!CzytajSWB(v, rek)) return false;
+    const double d = Dynamiczny(v);
+    w.SilyKoncowPretow.assign(bars, {});
+    if (P > 0) w.SilyPunktowPosrednich.assign(P, {});
+    std::int32_t punkt = 0;
+    for (std::int32_t b = 0; b < bars; ++b) {
+      Sily6 s = Udzialy(mat, w.ElementyPretowe[b]);
+      Obciazenia12 q;
+      Sily6 pocz, kon;
+      CzytajSilyPreta(rek[static_cast<std::size_t>(v - 1) * bars + b], q, pocz, kon);
+      auto wartosc = [&](double F, int k) {
+        return cz.regula == Regula::Charakterystyczne ? F * s[k] : Mnoznik(cz, v, F, d) * F * s[k];
+      };
+      std::int32_t m = punkty(b);
+      if (m > 0) {
+        double L = DlugoscPreta(b + 1), h = L / (m + 1);
+        for (std::int32_t j = 1; j <= m && punkt < P; ++j, ++punkt) {
+          Sily6 f = SilyWPunkciePreta(pocz, q, j * h, L);
+          int ile = cz.regula == Regula::Charakterystyczne ? 6 : n;
+          for (int k = 0; k < ile; ++k) w.SilyPunktowPosrednich[punkt][k] = static_cast<float>(wartosc(f[k], k));
+        }
+      }
+      for (int k = 0; k < n; ++k) {
+        w.SilyKoncowPretow[b][k] = static_cast<float>(wartosc(pocz[k], k));
+        w.SilyKoncowPretow[b][6 + k] = static_cast<float>(wartosc(kon[k], k));
+      }
+    }
+    return true;
+  }
+
+  // The envelope over every base and added variant.
+  const int V = std::max(0, w.LiczbaWariantow());
+  BlokSWB rek;
+  if (!CzytajSWB(V, rek)) return false;
+  w.SilyKoncowPretow.assign(2 * static_cast<std::size_t>(bars), {});
+  if (P > 0) w.SilyPunktowPosrednich.assign(2 * static_cast<std::size_t>(P), {});
+  std::vector<Sily6> pocz(V), kon(V), miejsce(V);
+  std::vector<Obciazenia12> q(V);
+  std::int32_t punkt = 0;
+  for (std::int32_t b = 0; b < bars; ++b) {
+    Sily6 s = Udzialy(mat, w.ElementyPretowe[b]);
+    for (int x = 0; x < V; ++x) CzytajSilyPreta(rek[static_cast<std::size_t>(x) * bars + b], q[x], pocz[x], kon[x]);
+    Sily6 mx{}, mn{};
+    ObwiedniaMiejsca(kon, n, s, mx, mn);
+    for (int k = 0; k < n; ++k) {
+      w.SilyKoncowPretow[b][6 + k] = static_cast<float>(mx[k]);
+      w.SilyKoncowPretow[bars + b][6 + k] = static_cast<float>(mn[k]);
+    }
+    ObwiedniaMiejsca(pocz, n, s, mx, mn);
+    for (int k = 0; k < n; ++k) {
+      w.SilyKoncowPretow[b][k] = static_cast<float>(mx[k]);
+      w.SilyKoncowPretow[bars + b][k] = static_cast<float>(mn[k]);
+    }
+    std::int32_t m = punkty(b);
+    if (m > 0) {
+      double L = DlugoscPreta(b + 1), h = L / (m + 1);
+      for (std::int32_t j = 1; j <= m && punkt < P; ++j, ++punkt) {
+        for (int x = 0; x < V; ++x) miejsce[x] = SilyWPunkciePreta(pocz[x], q[x], j * h, L);
+        ObwiedniaMiejsca(miejsce, 6, s, mx, mn);
+        for (int k = 0; k < 6; ++k) {
+          w.SilyPunktowPosrednich[punkt][k] = static_cast<float>(mx[k]);
+          w.SilyPunktowPosrednich[P + punkt][k] = static_cast<float>(mn[k]);
+        }
+      }
+    }
+  }
+  w.WartosciWariantow.clear();
+  return true;
+}
+
+bool SilyPretaWariantu(std::int32_t pret, bool naPoczatku, Sily6& A, Sily6& B) {
+  Wyniki& w = Stan();
+  const int n = LiczbaSkladowych();
+  for (int k = 0; k < n; ++k) B[k] = 0;
+  for (int k = n; k < 6; ++k) B[k] = 0;
+  if (pret < 1 || pret > static_cast<std::int32_t>(w.ElementyPretowe.size())) return false;
+  Materialy mat;
+  Sily6 s = Udzialy(mat, w.ElementyPretowe[pret - 1]);
+  const int v = w.BiezacyWariant;
+  if (v >= 1) {
+    TWynikPreta r;
+    if (!RekordPreta(v, pret, r)) return false;
+    Obciazenia12 q;
+    Sily6 p, k;
+    CzytajSilyPreta(r, q, p, k);
+    const Sily6& F = naPoczatku ? p : k;
+    Czynniki cz;
+    cz.stale10 = false;
+    if (w.Menu.ObliczenWar) cz.regula = w.Menu.WgPNEN ? Regula::PNEN : Regula::PNB;
+    const double d = Dynamiczny(v);
+    for (int i = 0; i < n; ++i) A[i] = Mnoznik(cz, v, F[i], d) * F[i] * s[i];
+    return true;
+  }
+  const int V = std::max(0, w.LiczbaWariantow());
+  if (!SprawdzPlikWynikow("SWB", sizeof(TWynikPreta), w.LiczbaPretow(), V)) return false;
+  std::vector<Sily6> sily(V);
+  for (int x = 1; x <= V; ++x) {
+    TWynikPreta r;
+    if (!RekordPreta(x, pret, r)) return false;
+    Obciazenia12 q;
+    Sily6 p, k;
+    CzytajSilyPreta(r, q, p, k);
+    sily[x - 1] = naPoczatku ? p : k;
+  }
+  Sily6 mx{}, mn{};
+  ObwiedniaMiejsca(sily, n, s, mx, mn);
+  w.WartosciWariantow.clear();
+  for (int i = 0; i < n; ++i) {
+    A[i] = mx[i];
+    B[i] = mn[i];
+  }
+  return true;
+}
+
+bool SilyPretaWzdluz(std::int32_t pret, double x, Sily6& A, Sily6& B) {
+  Wyniki& w = Stan();
+  A.fill(0);
+  B.fill(0);
+  if (pret < 1 || pret > static_cast<std::int32_t>(w.ElementyPretowe.size())) return false;
+  Materialy mat;
+  Sily6 s = Udzialy(mat, w.ElementyPretowe[pret - 1]);
+  const double L = DlugoscPreta(pret);
+  const int v = w.BiezacyWariant;
+  auto sily = [&](int wariant, Sily6& f) {
+    TWynikPreta r;
+    if (!RekordPreta(wariant, pret, r)) return false;
+    Obciazenia12 q;
+    Sily6 p, k;
+    CzytajSilyPreta(r, q, p, k);
+    f = SilyWPunkciePreta(p, q, x * L, L);
+    return true;
+  };
+  if (v >= 1) {
+    Sily6 F;
+    if (!sily(v, F)) return false;
+    Czynniki cz;
+    cz.modulGammaG = true;
+    if (w.Menu.ObliczenWar) cz.regula = w.Menu.WgPNEN ? Regula::PNEN : Regula::PNB;
+    const double d = Dynamiczny(v);
+    for (int i = 0; i < 6; ++i) A[i] = Mnoznik(cz, v, F[i], d) * F[i] * s[i];
+    return true;
+  }
+  const int V = std::max(0, w.LiczbaWariantow());
+  if (!SprawdzPlikWynikow("SWB", sizeof(TWynikPreta), w.LiczbaPretow(), V)) return false;
+  std::vector<Sily6> wszystkie(V);
+  for (int i = 1; i <= V; ++i)
+    if (!sily(i, wszystkie[i - 1])) return false;
+  ObwiedniaMiejsca(wszystkie, 6, s, A, B);
+  w.WartosciWariantow.clear();
+  return true;
+}
+
+}  // namespace qd6::wyniki
+
+namespace qd6::wyniki {
+
+bool NaprezeniaWPrzekroju(const Sily6& F, const TPrzekroj& p, std::array<double, 8>& punkty,
+                          std::array<double, 3>& dalsze, double& najwieksze, double& najmniejsze,
+                          std::int32_t& liczba) {
+  const Wyniki& w = Stan();
+  punkty.fill(0);
+  liczba = 1;
+  const std::uint8_t t = w.TypModelu();
+  if (t == 1 || t == 2) {
+    if (p.A == 0) return false;
+    punkty[0] = najwieksze = najmniejsze = 10 * F[0] / p.A;
+    return true;
+  }
+  if (p.A == 0 || p.Jy == 0 || p.Jz == 0) return false;
+  if (w.PunktyNaprezen.empty()) {
+    najwieksze = najmniejsze = 0;
+  } else {
+    liczba = static_cast<std::int32_t>(w.PunktyNaprezen.size());
+    najwieksze = -1e20;
+    najmniejsze = 1e20;
+    for (std::size_t k = 0; k < w.PunktyNaprezen.size(); ++k) {
+      const auto& q = w.PunktyNaprezen[k];
+      double s = (10 * F[0] / p.A - 100 * q[0] * F[4] / p.Jy - 100 * q[1] * F[5] / p.Jz) * q[2];
+      // Points beyond the eighth count in the extremes only.
+      if (k < punkty.size()) punkty[k] = s;
+      najwieksze = std::max(najwieksze, s);
+      najmniejsze = std::min(najmniejsze, s);
+    }
+  }
+  dalsze[0] = p.Ay > 0 ? std::fabs(10 * F[1] / p.Ay) : -1;
+  dalsze[1] = p.Az > 0 ? std::fabs(10 * F[2] / p.Az) : -1;
+  dalsze[2] = p.Ws > 0 ? std::fabs(1000 * F[3] / p.Ws) : -1;
+  return true;
+}
+
+void ObrocPrzekrojPreta(const TPrzekroj& p, std::uint8_t kod, TPrzekroj& o) {
+  o = p;
+  if (kod == 0) return;
+  o.KatOsiGlownych = kod * M_PI / 2 + p.KatOsiGlownych;
+  if (kod == 1 || kod == 3) {
+    std::swap(o.Ay, o.Az);
+    std::swap(o.Jy, o.Jz);
+  }
+  const double fi = kod == 2 ? M_PI : kod == 3 ? 3 * M_PI / 2 : M_PI / 2;
+  const double c = std::cos(fi), s = std::sin(fi);
+  for (auto& q : Stan().PunktyNaprezen) {
+    double c1 = c * q[0] + s * q[1], c2 = -s * q[0] + c * q[1];
+    q[0] = c1;
+    q[1] = c2;
+  }
+}
+
+void RzutujSilyNaPrzekroj(std::int32_t, double& Xp, double kat, double X, double Y, double S, double& Yp,
+                          double& Sp) {
+  if (kat == 0) {
+    Xp = X;
+    Yp = Y;
+    Sp = S;
+    return;
+  }
+  const double c = std::cos(kat), s = std::sin(kat);
+  // B = Q^T T Q with Q = [[c, s], [-s, c]] and T = [[X, S], [S, Y]].
+  const double TQ00 = X * c - S * s, TQ01 = X * s + S * c, TQ10 = S * c - Y * s, TQ11 = S * s + Y * c;
+  Xp = c * TQ00 - s * TQ10;
+  const double B01 = c * TQ01 - s * TQ11;
+  Yp = s * TQ01 + c * TQ11;
+  Sp = -B01;
+}
+
+void WyznaczKrawedzieBrzegowe(bool zalamania) {
+  Wyniki& w = Stan();
+  const std::size_t NP = w.WspolrzedneWezlow.size();
+  std::vector<std::vector<std::int32_t>> sasiedzi(NP + 1);
+  auto w_zakresie = [&](std::int32_t n) { return n >= 1 && static_cast<std::size_t>(n) <= NP; };
+  for (std::size_t e = 0; e < w.ElementyPlaskie.size(); ++e) {
+    if (!ElementPlaskiWidoczny(static_cast<std::int32_t>(e + 1))) continue;
+    const auto& W = w.ElementyPlaskie[e].Wezly;
+    std::vector<std::int32_t> uzyte;
+    for (int j = 0; j < 5; ++j) {
+      if (W[j] <= 0) break;
+      uzyte.push_back(W[j]);
+    }
+    if (uzyte.size() < 2) continue;
+    const std::size_t m = uzyte.size();
+    if (!w.FragmentZelbetowy) {
+      for (std::size_t j = 0; j < m; ++j) {
+        std::int32_t a = uzyte[j], b = uzyte[(j + 1) % m];
+        std::int32_t p = std::min(a, b), q = std::max(a, b);
+        if (!w_zakresie(p) || !w_zakresie(q)) continue;
+        auto& l = sasiedzi[p];
+        bool byl = false;
+        for (auto& x : l)
+          if (std::abs(x) == q) {
+            x = -q;
+            byl = true;
+          }
+        if (!byl) l.push_back(q);
+      }
+    } else {
+      for (std::size_t j = 0; j < m; ++j) {
+        std::int32_t p = uzyte[j], q = uzyte[(j + 1) % m], r = uzyte[(j + m - 1) % m];
+        if (!w_zakresie(p)) continue;
+        auto& l = sasiedzi[p];
+        for (std::int32_t x : {q, r}) {
+          auto it = std::find(l.begin(), l.end(), x);
+          if (it != l.end())
+            l.erase(it);
+          else
+            l.push_back(x);
+        }
+      }
+    }
+  }
+  w.KrawedzieSwobodne.clear();
+  for (std::size_t n = 1; n <= NP; ++n)
+    for (std::int32_t x : sasiedzi[n])
+      if (x > 0) w.KrawedzieSwobodne.push_back({static_cast<std::int32_t>(n), x});
+
+  if (!zalamania || w.TypModelu() != 10) return;
+  struct Krawedz {
+    std::int32_t a, b;
+    int ile = 0;
+    std::size_t e1 = 0, e2 = 0;
+  };
+  std::vector<Krawedz> k;
+  for (std::size_t e = 0; e < w.ElementyPlaskie.size(); ++e) {
+    const auto& W = w.ElementyPlaskie[e].Wezly;
+    std::vector<std::int32_t> u;
+    for (int j = 0; j < 5 && W[j] > 0; ++j) u.push_back(W[j]);
+    for (std::size_t j = 0; j < u.size() && u.size() >= 2; ++j) {
+      std::int32_t a = u[j], b = u[(j + 1) % u.size()];
+      auto it = std::find_if(k.begin(), k.end(), [&](const Krawedz& x) {
+        return (x.a == a && x.b == b) || (x.a == b && x.b == a);
+      });
+      if (it == k.end()) {
+        k.push_back({a, b, 1, e, 0});
+      } else {
+        if (++it->ile == 2) it->e2 = e;
+      }
+    }
+  }
+  const float kat = w.NaglowekZadania.KatKrawedzi;
+  const double theta = kat > 0 ? kat : 0.5235987755982989;
+  for (const Krawedz& x : k) {
+    if (x.ile != 2 || x.e1 >= w.SrodkiPlaskich.size() || x.e2 >= w.SrodkiPlaskich.size()) continue;
+    const Punkt3 &C1 = w.SrodkiPlaskich[x.e1], &C2 = w.SrodkiPlaskich[x.e2];
+    double d[3] = {C2[0] - C1[0], C2[1] - C1[1], C2[2] - C1[2]};
+    double o = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]) / 2;
+    // The normal of the first element from its first three nodes.
+    const auto& W = w.ElementyPlaskie[x.e1].Wezly;
+    if (!w_zakresie(W[0]) || !w_zakresie(W[1]) || !w_zakresie(W[2])) continue;
+    const Punkt3 &P1 = w.WspolrzedneWezlow[W[0] - 1], &P2 = w.WspolrzedneWezlow[W[1] - 1],
+                 &P3 = w.WspolrzedneWezlow[W[2] - 1];
+    double u[3] = {P2[0] - P1[0], P2[1] - P1[1], P2[2] - P1[2]}, v[3] = {P3[0] - P1[0], P3[1] - P1[1], P3[2] - P1[2]};
+    double n[3] = {u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0]};
+    double ln = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
+    if (ln <= 1e-20) continue;
+    double rzut = (d[0] * n[0] + d[1] * n[1] + d[2] * n[2]) / ln;
+    if (std::fabs(rzut) > std::sin(theta) * o) w.KrawedzieSwobodne.push_back({x.a, x.b});
+  }
+}
+
+}  // namespace qd6::wyniki

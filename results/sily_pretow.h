@@ -1,0 +1,81 @@
+#pragma once
+// Bar points and bar internal forces: the intermediate points along bars,
+// the displacement and force at any point of a bar, the reading of one bar
+// result record as internal forces, and the forces of the shown variant or
+// of the envelope at the ends and intermediate points of every bar.
+#include <array>
+#include <cstdint>
+
+#include "common/rekordy_modelu.h"
+#include "common/rekordy_wynikow.h"
+#include "results/wyniki.h"
+
+namespace qd6::wyniki {
+
+using Sily6 = std::array<double, 6>;     // N, Ty, Tz, Ms, My, Mz
+using Obciazenia12 = std::array<double, 12>;
+
+// Rebuilds the intermediate bar points (entries N + 1 .. N + P of
+// WspolrzedneWezlow) at a spacing of at most OdlegloscRobocza.
+void UtworzPunktyPosrednie();
+
+// The three local translations at distance x from the first end, from the
+// translations and rotations of both ends in bar axes; cubic across the
+// bar unless `liniowo`.
+std::array<double, 3> PrzemieszczenieWPunkciePreta(bool liniowo, const std::array<double, 12>& konce, double x,
+                                                   double L);
+
+// The internal forces at distance x from the start of a bar of length L.
+Sily6 SilyWPunkciePreta(const Sily6& poczatek, const Obciazenia12& obciazenia, double x, double L);
+
+// One bar result record as internal forces: span loads, start and end.
+void CzytajSilyPreta(const TWynikPreta& rekord, Obciazenia12& obciazenia, Sily6& poczatek, Sily6& koniec);
+
+// The six stiffnesses of a bar section (E A, G A1, G A2, G J, E I1, E I2).
+Sily6 SztywnosciPrzekroju(double E, double ni, double A, double A1, double A2, double J, double I1, double I2);
+
+// Two coinciding node positions (1-based), within 1e-4 in each coordinate.
+bool WezlyPokrywajaSie(std::int32_t i, std::int32_t j);
+
+// The direction matrix (row by row) of a node system; false when the frame
+// of its points cannot be built.
+bool UkladLokalnyPodpory(const TUkladWezla& uklad, std::array<double, 9>& M);
+
+// True when some masked component differs by more than 1e-6.
+bool WektoryRozne(const std::array<std::uint8_t, 6>& maska, const Sily6& a, const Sily6& b);
+
+// Fills SilyKoncowPretow and SilyPunktowPosrednich for the shown variant or
+// the envelope. False, with a message, when .SWB cannot serve them.
+bool SilyWewnetrznePretow();
+
+// The forces at the start (or end) of one bar (1-based): for a variant A
+// holds them and B is zero; for the envelope A the maxima, B the minima.
+bool SilyPretaWariantu(std::int32_t pret, bool naPoczatku, Sily6& A, Sily6& B);
+
+// The same at the relative place x (0..1) along the bar, all six forces.
+bool SilyPretaWzdluz(std::int32_t pret, double x, Sily6& A, Sily6& B);
+
+// Stresses of a bar section at its stress points (MPa from kN, kNm, cm2,
+// cm4): eight point stresses, the shear from Ty, from Tz and the torsion
+// stress (-1 where the section has no such constant), the greatest and the
+// least point stress and the number of points. False when the section
+// lacks its area or a second moment.
+bool NaprezeniaWPrzekroju(const Sily6& sily, const TPrzekroj& przekroj, std::array<double, 8>& punkty,
+                          std::array<double, 3>& dalsze, double& najwieksze, double& najmniejsze,
+                          std::int32_t& liczba);
+
+// The section turned by quarter turns (code 0..3), its stress points too.
+void ObrocPrzekrojPreta(const TPrzekroj& przekroj, std::uint8_t kod, TPrzekroj& obrocony);
+
+// A plane tensor (X, Y normal, S shear) turned by an angle in radians.
+void RzutujSilyNaPrzekroj(std::int32_t element, double& Xp, double kat, double X, double Y, double S, double& Yp,
+                          double& Sp);
+
+// The free edges of the shown plane elements and, for shells with `zalamania`,
+// their fold edges, into KrawedzieSwobodne.
+void WyznaczKrawedzieBrzegowe(bool zalamania);
+
+// The bar length between its end nodes.
+double DlugoscPreta(std::int32_t pret);
+
+}  // namespace qd6::wyniki

@@ -1,0 +1,343 @@
+// Reading of the task and of the variant store, damaged and mismatched
+// files, added variants and the EN combination store.
+#include <gtest/gtest.h>
+
+#include "platform/pliki.h"
+#include "results/czytanie_zadania.h"
+#include "results/pliki_wynikow.h"
+#include "results/kombinacje_en.h"
+#include "results/warianty.h"
+#include "results/warianty_dodane.h"
+#include "zadanie_testowe.h"
+
+namespace qd6::wyniki::testy {
+namespace {
+
+class Czytanie : public ZadanieTestowe {
+ protected:
+  // Two nodes, one bar, B base variants with displacements of each node.
+  void Zadanie(int B) {
+    Stan().NaglowekZadania.TypModelu = 4;
+    Stan().NaglowekZadania.LiczbaSchematow = B;
+    Wezly({{0, 0, 0}, {2, 0, 0}});
+    Prety({{1, 2}});
+    std::vector<TSchematObciazen> war;
+    std::vector<TWynikSchematu> prs;
+    std::vector<TWynikPreta> swb;
+    for (int v = 1; v <= B; ++v) {
+      std::string nazwa = "S";
+      nazwa += std::to_string(v);
+      war.push_back(Schemat(nazwa, 1));
+      prs.push_back({{0.001 * v, 0, 0, 0, 0, 0}});
+      prs.push_back({{0.002 * v, -0.001 * v, 0, 0, 0, 0}});
+      TWynikPreta r{};
+      for (int k = 0; k < 12; ++k) r.ObciazeniaPrzesla[k] = v * (k + 1);
+      for (int k = 0; k < 6; ++k) r.SilyPoczatek[k] = r.SilyKoniec[k] = 10.0 * v + k;
+      r.Zarezerwowane[0] = 99;  // the solver's own bytes; never summed
+      swb.push_back(r);
+    }
+    Zapisz("WAR", war);
+    Zapisz("PRS", prs);
+    Zapisz("SWB", swb);
+    ZapiszNaglowek();
+  }
+  bool Otworz() { return OtworzZadanie(folder_.string(), "T") && CzytajZadanieIWyniki(); }
+};
+
+TEST_F(Czytanie, BrakZadaniaINieobliczoneZadanie) {
+  EXPECT_FALSE(OtworzZadanie(folder_.string(), "T"));
+  ASSERT_EQ(wiadomosci.size(), 1u);
+  EXPECT_EQ(wiadomosci[0].tekst, "Nie ma takiego zadania:");
+  wiadomosci.clear();
+  ZapiszNaglowek();  // node count 0: not calculated
+  ASSERT_TRUE(OtworzZadanie(folder_.string(), "T"));
+  EXPECT_FALSE(CzytajZadanieIWyniki());
+  ASSERT_EQ(wiadomosci.size(), 1u);
+  EXPECT_EQ(wiadomosci[0].naglowek, "UWAGA");
+  EXPECT_EQ(wiadomosci[0].tekst, "Powtórz obliczenia");
+}
+
+TEST_F(Czytanie, MniejRekordowNizWNaglowkuToZniszczoneZadanie) {
+  struct P {
+    const char* plik;
+    std::uintmax_t obciecie;
+  };
+  for (P p : {P{"WES", 32}, P{"BES", 47}, P{"OGL", 100}}) {
+    SCOPED_TRACE(p.plik);
+    Zadanie(1);
+    std::filesystem::resize_file(Sciezka(p.plik), p.obciecie);
+    wiadomosci.clear();
+    EXPECT_FALSE(Otworz());
+    ASSERT_EQ(wiadomosci.size(), 1u);
+    EXPECT_EQ(wiadomosci[0].naglowek, "BŁĄD");
+    EXPECT_EQ(wiadomosci[0].tekst, "Zadanie zniszczone");
+    EXPECT_EQ(wiadomosci[0].linia2, std::string("T.") + p.plik);
+    EXPECT_EQ(std::filesystem::file_size(Sciezka(p.plik)), p.obciecie);  // left as it was
+  }
+}
+
+TEST_F(Czytanie, WynikiStarszeNizModel) {
+  Zadanie(1);
+  ASSERT_TRUE(platform::SetFileDate(Sciezka("PRS"), 1000000));
+  ASSERT_TRUE(platform::SetFileDate(Sciezka("WES"), 2000000));
+  EXPECT_FALSE(Otworz());
+  ASSERT_EQ(wiadomosci.size(), 1u);
+  EXPECT_EQ(wiadomosci[0].tekst, "Powtórz obliczenia");
+}
+
+TEST_F(Czytanie, NadmiarowePlikiWARObcieteDoWariantow) {
+  Zadanie(2);
+  auto war = Czytaj<TSchematObciazen>("WAR");
+  war.push_back(Schemat("nadmiar", 2));
+  Zapisz("WAR", war);
+  ASSERT_TRUE(Otworz());
+  EXPECT_EQ(Czytaj<TSchematObciazen>("WAR").size(), 2u);
+  EXPECT_EQ(Stan().SchematyWariantow.size(), 2u);
+}
+
+TEST_F(Czytanie, WariantDodanySumujeWariantyBazowe) {
+  Zadanie(2);
+  // Added variant 3 = 1.35 * variant 1 + 1.5 * variant 2; a record of
+  // variant 4 after it ends the reading of its components.
+  Zapisz("DOD", std::vector<TWariantDodany>{{3, 1, 1.35f}, {3, 2, 1.5f}, {4, 1, 7.0f}, {3, 2, 9.0f}});
+  Stan().NaglowekZadania.LiczbaWariantowDodanych = 1;
+  ZapiszNaglowek();
+  ASSERT_TRUE(Otworz());
+  const double a = 1.35f, b = 1.5f;  // the factors as .DOD stores them
+  auto prs = Czytaj<TWynikSchematu>("PRS");
+  ASSERT_EQ(prs.size(), 6u);
+  EXPECT_NEAR(prs[5].Przemieszczenia[0], a * 0.002 + b * 0.004, 1e-12);
+  EXPECT_NEAR(prs[5].Przemieszczenia[1], -(a * 0.001 + b * 0.002), 1e-12);
+  auto swb = Czytaj<TWynikPreta>("SWB");
+  ASSERT_EQ(swb.size(), 3u);
+  EXPECT_EQ(swb[2].Zarezerwowane[0], 0);
+  EXPECT_NEAR(swb[2].ObciazeniaPrzesla[0], a * 1 + b * 2, 1e-9);
+  EXPECT_NEAR(swb[2].ObciazeniaPrzesla[8], a * 9 + b * 18, 1e-9);  // distributed moments too
+  EXPECT_NEAR(swb[2].SilyKoniec[5], a * 15 + b * 25, 1e-9);
+  EXPECT_EQ(Czytaj<TNaglowekZadania>("OGL")[0].Solver359, 1);
+}
+
+TEST_F(Czytanie, SprawdzeniaPlikowIDrobneCzytniki) {
+  EXPECT_TRUE(PlikPelnychRekordow(Sciezka("ZBB"), 456));  // a missing file passes
+  Zapisz("ZBB", std::vector<std::uint8_t>(457, 0));
+  EXPECT_FALSE(PlikPelnychRekordow(Sciezka("ZBB"), 456));
+  EXPECT_EQ(DlugoscPliku(Sciezka("ZBB")), 457);
+  // .AEN of another length than the variants is deleted; the defaults stay.
+  Stan().NaglowekZadania.LiczbaSchematow = 3;
+  Zapisz("AEN", std::vector<TWspolczynnikiEN>{{-1.2, 0.9, 1.4, 0.6}});
+  CzytajMnoznikiEN();
+  EXPECT_FALSE(std::filesystem::exists(Sciezka("AEN")));
+  ASSERT_EQ(Stan().MnoznikiWariantowEN.size(), 3u);
+  EXPECT_EQ(Stan().MnoznikiWariantowEN[2].GammaStale, 1.35);
+  // Beams in plates: a thickness group beyond .GRU is an error in the description.
+  Zapisz("GRU", std::vector<std::array<std::uint8_t, 48>>(2));
+  TBelkaWPlycie b{};
+  b.Szerokosc = 30;
+  b.Grubosc = 2;
+  Zapisz("BLP", std::vector<TBelkaWPlycie>{b});
+  SprawdzOpisBelek();
+  EXPECT_TRUE(wiadomosci.empty());
+  b.Grubosc = 3;
+  Zapisz("BLP", std::vector<TBelkaWPlycie>{b});
+  SprawdzOpisBelek();
+  ASSERT_EQ(wiadomosci.size(), 1u);
+  EXPECT_EQ(wiadomosci[0].tekst, "Błędy w opisie belek");
+  EXPECT_FALSE(Stan().SprawdzOpisBelekPrzyRysowaniu);
+}
+
+TEST_F(Czytanie, UzupelnienieAENWedlugAtrybutow) {
+  Zadanie(2);
+  ASSERT_TRUE(Otworz());
+  Stan().NaglowekZadania.LiczbaSchematow = 5;
+  Stan().AtrybutyWariantow = {1, 2, 10, 2, 1};
+  Stan().MnoznikiWariantowEN.assign(5, TWspolczynnikiEN{});
+  Zapisz("AEN", std::vector<TWspolczynnikiEN>(3, TWspolczynnikiEN{-1.2, 0.9, 1.4, 0.6}));
+  Stan().BiezacyWariant = 2;
+  UzupelnijMnoznikiEN();
+  auto aen = Czytaj<TWspolczynnikiEN>("AEN");
+  ASSERT_EQ(aen.size(), 5u);
+  EXPECT_EQ(aen[3].GammaZmienne, 1.5);  // variable: gamma Q and psi0
+  EXPECT_EQ(aen[3].Psi0, 0.7);
+  EXPECT_EQ(aen[4].GammaStale, 1.35);   // permanent: gamma G and xi
+  EXPECT_EQ(aen[4].Ksi, 0.85);
+  EXPECT_EQ(Stan().BiezacyWariant, 0);  // switched to the envelope
+  EXPECT_EQ(Stan().PoprzedniWariant, 2);
+}
+
+TEST_F(Czytanie, RozbiorListyNumerow) {
+  struct P {
+    const char* tekst;
+    std::vector<std::int32_t> numery;
+  };
+  for (const P& p : {P{"1-3,7,5-4,9", {1, 2, 3, 7, 9}}, P{"2,0,5", {2}}, P{"4,4", {4}}, P{"", {}},
+                     P{"3-5-7,8", {}}, P{"12,x", {12}}}) {
+    EXPECT_EQ(RozbierzListeElementow(p.tekst), p.numery) << p.tekst;
+  }
+}
+
+TEST_F(Czytanie, AtrybutyGrupyIZaleznosciZWAR) {
+  Stan().NaglowekZadania.LiczbaSchematow = 4;
+  Stan().NaglowekZadania.RodzajObliczen = 0;
+  auto wiodacy = Schemat("W", 2);
+  wiodacy.Wiodacy = 1;
+  auto warunkowy = Schemat("C", 3);
+  warunkowy.GrupyWykluczen[0] = 2;
+  warunkowy.GrupyWykluczen[2] = 7;
+  warunkowy.GrupyWykluczen[3] = 11;
+  auto zalezny = Schemat("D", 4);
+  zalezny.Zalezny.Ustaw("1,2");
+  zalezny.Sejsmiczny = 1;  // byte 208: taken only when none is present
+  Zapisz("WAR", std::vector<TSchematObciazen>{Schemat("G", 1), wiodacy, warunkowy, zalezny});
+  CzytajAtrybutyWariantow();
+  Wyniki& w = Stan();
+  EXPECT_EQ(w.AtrybutyWariantow, (std::vector<std::int32_t>{1, -2, 3, 4}));
+  EXPECT_EQ(w.GrupyWykluczen[1], (std::vector<std::int32_t>{3}));
+  EXPECT_EQ(w.GrupyWykluczen[6], (std::vector<std::int32_t>{3}));
+  EXPECT_TRUE(w.GrupyWykluczen[9].empty());
+  ASSERT_EQ(w.ZaleznosciWariantow.size(), 1u);
+  EXPECT_EQ(w.ZaleznosciWariantow[0].Liczba, 2);
+  EXPECT_EQ(w.ZaleznosciWariantow[0].Nieobecnosc, 1);
+  // .AEN did not exist: every variant gets the defaults and the file is written.
+  auto aen = Czytaj<TWspolczynnikiEN>("AEN");
+  ASSERT_EQ(aen.size(), 4u);
+  EXPECT_EQ(aen[1].GammaZmienne, 1.5);
+  EXPECT_EQ(aen[0].GammaStale, 1.35);
+  EXPECT_TRUE(wiadomosci.empty());
+}
+
+TEST_F(Czytanie, ZeroweMnoznikiIWylaczoneWarianty) {
+  Stan().NaglowekZadania.LiczbaSchematow = 2;
+  auto a = Schemat("A", 2, 0.0f, 1.0f, 0.0f);
+  auto b = Schemat("B", 0, 1.0f, 1.0f, 1.0f);
+  Zapisz("WAR", std::vector<TSchematObciazen>{a, b});
+  Zapisz("AEN", std::vector<TWspolczynnikiEN>{{-1.4, 0.8, 1.6, 0.6}, {1.35, 0.85, 1.5, 0.7}});
+  CzytajAtrybutyWariantow();
+  ASSERT_EQ(wiadomosci.size(), 1u);
+  EXPECT_EQ(wiadomosci[0].tekst, "Są zerowe mnożniki i udziały obciążenia");
+  EXPECT_EQ(wiadomosci[0].linia2, "dla PN-B");
+  EXPECT_EQ(Stan().MnoznikiWariantowEN[0].GammaStale, 1.4);  // taken by its magnitude
+  // The excluded variant ends with factors 1.0 in memory and in .AEN.
+  auto aen = Czytaj<TWspolczynnikiEN>("AEN");
+  EXPECT_EQ(aen[1].GammaStale, 1.0);
+  EXPECT_EQ(aen[1].Psi0, 1.0);
+}
+
+TEST_F(Czytanie, KrotkiWARToNiemoznoscOdczytu) {
+  Stan().NaglowekZadania.LiczbaSchematow = 3;
+  Stan().NaglowekZadania.RodzajObliczen = 2;  // no EN factors
+  Zapisz("WAR", std::vector<TSchematObciazen>{Schemat("A", 2)});
+  CzytajAtrybutyWariantow();
+  ASSERT_EQ(wiadomosci.size(), 1u);
+  EXPECT_EQ(wiadomosci[0].tekst, "Nie można odczytać zestawu");
+  EXPECT_EQ(Stan().AtrybutyWariantow, (std::vector<std::int32_t>{1, 1, 1}));
+  EXPECT_FALSE(std::filesystem::exists(Sciezka("AEN")));
+}
+
+TEST_F(Czytanie, PNENZastepujeJedynkowaMnozniki) {
+  Stan().NaglowekZadania.LiczbaSchematow = 2;
+  Stan().Menu.WgPNEN = true;
+  Zapisz("WAR", std::vector<TSchematObciazen>{Schemat("G", 1), Schemat("G2", 1, 1.2f, 1.2f)});
+  CzytajAtrybutyWariantow();
+  EXPECT_DOUBLE_EQ(Stan().MnoznikiDodatnie[0], 1.35);
+  EXPECT_DOUBLE_EQ(Stan().MnoznikiUjemne[0], 1.35);
+  EXPECT_NEAR(Stan().MnoznikiDodatnie[1], 1.2, 1e-6);
+}
+
+TEST_F(Czytanie, KombinacjeGrupowePoJednymZGrupy) {
+  Stan().NaglowekZadania.LiczbaSchematow = 9;
+  std::vector<TSchematObciazen> war;
+  for (int v = 1; v <= 9; ++v) war.push_back(Schemat("S", v <= 3 ? 1 : 2));
+  for (int v : {4, 5}) {
+    war[v - 1].Atrybut = 3;
+    war[v - 1].GrupyWykluczen[0] = 1;
+  }
+  for (int v : {7, 8, 9}) {
+    war[v - 1].Atrybut = 3;
+    war[v - 1].GrupyWykluczen[0] = 2;
+  }
+  Zapisz("WAR", war);
+  std::vector<TKombinacjaEN> s;
+  for (int v : {1, 4, 5, 7, 8, 9}) {
+    TKombinacjaEN k{};
+    k.NumerSkladnika = v;
+    k.MnoznikObciazenia = 1.5;
+    k.WspolczynnikRedukcyjny = 0.7;
+    s.push_back(k);
+  }
+  EXPECT_EQ(ZapiszKombinacjeGrupy("K", s), 6);
+  auto w = Czytaj<TSchematObciazen>("WAR");
+  ASSERT_EQ(w.size(), 15u);
+  const char* nazwy[] = {"K (4/7)", "K (4/8)", "K (4/9)", "K (5/7)", "K (5/8)", "K (5/9)"};
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_EQ(w[9 + i].Nazwa.Tekst(), nazwy[i]);
+    EXPECT_EQ(w[9 + i].Atrybut, 5);
+  }
+  // Each combination holds the permanent component and one of each group.
+  auto den = Czytaj<TKombinacjaEN>("DEN");
+  ASSERT_EQ(den.size(), 18u);
+  EXPECT_EQ(den[0].NumerKombinacji, 10);
+  EXPECT_EQ(den[17].NumerKombinacji, 15);
+  EXPECT_EQ(den[17].NumerSkladnika, 9);
+  EXPECT_EQ(Stan().LiczbaDodanych(), 6);
+}
+
+TEST_F(Czytanie, NazwaKombinacjiGrupowejNieDluzszaNiz40) {
+  struct P {
+    int dlugosc;
+    std::string koniec;
+  };
+  for (P p : {P{36, " (4)"}, P{37, " (4"}, P{38, " ("}}) {
+    NowyStan();
+    Stan().Folder = folder_.string();
+    Stan().NazwaZadania = "T";
+    std::filesystem::remove(Sciezka("DEN"));
+    std::filesystem::remove(Sciezka("DOD"));
+    Stan().NaglowekZadania.LiczbaSchematow = 4;
+    std::vector<TSchematObciazen> war(4, Schemat("S", 1));
+    war[3].Atrybut = 3;
+    war[3].GrupyWykluczen[0] = 1;
+    Zapisz("WAR", war);
+    TKombinacjaEN k{};
+    k.NumerSkladnika = 4;
+    std::string opis(p.dlugosc, 'a');
+    ZapiszKombinacjeGrupy(opis, {k});
+    std::string nazwa = Czytaj<TSchematObciazen>("WAR")[4].Nazwa.Tekst();
+    EXPECT_LE(nazwa.size(), 40u);
+    EXPECT_EQ(nazwa.substr(p.dlugosc), p.koniec) << p.dlugosc;
+  }
+}
+
+TEST_F(Czytanie, UsuniecieKombinacjiPrzenumerowujeReszte) {
+  Zadanie(2);
+  ASSERT_TRUE(Otworz());
+  std::vector<std::int32_t> numery;
+  for (int i = 0; i < 4; ++i) {
+    TKombinacjaEN k{};
+    k.NumerSkladnika = 1;
+    k.MnoznikObciazenia = i + 1;
+    k.WspolczynnikRedukcyjny = 1;
+    std::string nazwa = "K";
+    nazwa += std::to_string(i + 3);
+    numery.push_back(ZapiszNowaKombinacje(nazwa, {k}));
+  }
+  EXPECT_EQ(numery, (std::vector<std::int32_t>{3, 4, 5, 6}));
+  ASSERT_TRUE(UsunKombinacje({3, 5}));
+  auto war = Czytaj<TSchematObciazen>("WAR");
+  ASSERT_EQ(war.size(), 4u);
+  EXPECT_EQ(war[2].Nazwa.Tekst(), "K4");
+  EXPECT_EQ(war[3].Nazwa.Tekst(), "K6");
+  auto dod = Czytaj<TWariantDodany>("DOD");
+  ASSERT_EQ(dod.size(), 2u);
+  EXPECT_EQ(dod[0].Wariant, 3);
+  EXPECT_EQ(dod[0].Mnoznik, 2.0f);
+  EXPECT_EQ(dod[1].Wariant, 4);
+  EXPECT_EQ(dod[1].Mnoznik, 4.0f);
+  // The results follow: variant 4 is now four times variant 1.
+  auto prs = Czytaj<TWynikSchematu>("PRS");
+  ASSERT_EQ(prs.size(), 8u);
+  EXPECT_NEAR(prs[7].Przemieszczenia[0], 4 * 0.002, 1e-12);
+  EXPECT_EQ(Czytaj<TNaglowekZadania>("OGL")[0].LiczbaWariantowDodanych, 2);
+}
+
+}  // namespace
+}  // namespace qd6::wyniki::testy

@@ -1,0 +1,383 @@
+// The envelope engine: the examples worked out by hand, then every mode
+// against an enumeration of all admissible combinations.
+#include "results/obwiednia.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <set>
+
+namespace qd6::wyniki {
+namespace {
+
+// A variant set held in the store directly.
+struct Wariant {
+  std::int32_t kod;
+  std::vector<double> W;   // components
+  double plus = 1.0, minus = 1.0, dyn = 1.0;
+  TWspolczynnikiEN en{1.35, 0.85, 1.5, 0.7};
+  std::uint8_t znacznik = 0;
+};
+
+class Obwiednia : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    NowyStan();
+    Stan().NaglowekZadania.LiczbaMinimalna = 1e-6f;
+  }
+  void Ustaw(const std::vector<Wariant>& w) {
+    Wyniki& s = Stan();
+    s.NaglowekZadania.LiczbaSchematow = static_cast<std::int32_t>(w.size());
+    s.NaglowekZadania.LiczbaWariantowDodanych = 0;
+    s.AtrybutyWariantow.clear();
+    s.MnoznikiDodatnie.clear();
+    s.MnoznikiUjemne.clear();
+    s.MnoznikiDynamiczne.clear();
+    s.MnoznikiWariantowEN.clear();
+    s.ZnacznikiWariantow.clear();
+    s.WartosciWariantow.assign(w.size(), Wektor8{});
+    for (std::size_t v = 0; v < w.size(); ++v) {
+      s.AtrybutyWariantow.push_back(w[v].kod);
+      s.MnoznikiDodatnie.push_back(w[v].plus);
+      s.MnoznikiUjemne.push_back(w[v].minus);
+      s.MnoznikiDynamiczne.push_back(w[v].dyn);
+      s.MnoznikiWariantowEN.push_back(w[v].en);
+      s.ZnacznikiWariantow.push_back(w[v].znacznik);
+      for (std::size_t c = 0; c < w[v].W.size(); ++c) s.WartosciWariantow[v][c] = w[v].W[c];
+    }
+  }
+  void Tryb(TrybObwiedniWynikow t, bool obliczeniowe = true) {
+    UstawieniaWynikow& m = Stan().Menu;
+    m.AutomatEN = t == ObwAutomatEN;
+    m.SumujObw = t == ObwSumowanie;
+    m.WyborObw = t == ObwWyborStalych;
+    m.WyborKombEN = t == ObwWyborKombEN;
+    m.ObliczenObw = obliczeniowe;
+    m.CharakterObw = !obliczeniowe;
+    Stan().AtrybutWyboru = t == ObwWyborKombEN ? 5 : 1;
+  }
+  void Grupa(int k, std::vector<std::int32_t> czlonkowie) { Stan().GrupyWykluczen[k - 1] = std::move(czlonkowie); }
+  void Zalezny(std::int32_t v, std::vector<std::int32_t> lista, std::uint8_t nieobecnosc) {
+    TZaleznoscWariantu z;
+    z.Wariant = v;
+    z.Liczba = static_cast<std::int32_t>(lista.size());
+    for (std::size_t i = 0; i < lista.size(); ++i) z.Numery[i] = lista[i];
+    z.Nieobecnosc = nieobecnosc;
+    Stan().ZaleznosciWariantow.push_back(z);
+  }
+  // The variants named (by absolute value) in entry c of a set.
+  static std::set<std::int32_t> Nazwane(const std::vector<Warianty8>& zbior, int c) {
+    std::set<std::int32_t> s;
+    for (const auto& r : zbior)
+      if (r[c] != 0) s.insert(std::abs(r[c]));
+    return s;
+  }
+  Wektor8 mx{}, mn{};
+};
+
+// ---------------------------------------------------------------- examples
+
+TEST_F(Obwiednia, WyborZeStalychZMnoznikami) {
+  // Three permanent variants, moments 10, -4, 6, (+) 1.1 and (-) 0.9.
+  Ustaw({{1, {10}, 1.1, 0.9}, {1, {-4}, 1.1, 0.9}, {1, {6}, 1.1, 0.9}});
+  Tryb(ObwWyborStalych);
+  PoliczObwiednie(1, 0, mx, mn);
+  EXPECT_DOUBLE_EQ(mx[0], 11.0);
+  EXPECT_DOUBLE_EQ(mn[0], -3.6);
+  EXPECT_EQ(Stan().WariantyMaksimum[0][0], 1);
+  EXPECT_EQ(Stan().WariantyMinimum[0][0], 2);
+}
+
+TEST_F(Obwiednia, WyborWedlugWiodacejDajeCalyWektorWariantu) {
+  Ustaw({{1, {1, 5, 2}}, {1, {9, 7, -3}}, {1, {-2, -1, 4}}});
+  Tryb(ObwWyborStalych, false);
+  PoliczObwiednie(3, 2, mx, mn);
+  EXPECT_EQ((std::array<double, 3>{mx[0], mx[1], mx[2]}), (std::array<double, 3>{9, 7, -3}));
+  EXPECT_EQ((std::array<double, 3>{mn[0], mn[1], mn[2]}), (std::array<double, 3>{-2, -1, 4}));
+  EXPECT_EQ(Stan().WariantyMaksimum[0][1], 2);
+  EXPECT_EQ(Stan().WariantyMaksimum[0][0], 0);
+}
+
+TEST_F(Obwiednia, WyborZerWariantowNazywaPierwszy_ABezWariantowZostajaGranice) {
+  Ustaw({{2, {3}}, {1, {0}}, {1, {0}}});
+  Tryb(ObwWyborStalych);
+  PoliczObwiednie(1, 0, mx, mn);
+  EXPECT_EQ(mx[0], 0);
+  EXPECT_EQ(mn[0], 0);
+  EXPECT_EQ(Stan().WariantyMaksimum[0][0], 2);
+  EXPECT_EQ(Stan().WariantyMinimum[0][0], 2);
+  // Code 10 does not take part in the choice among permanents.
+  Ustaw({{10, {5}}, {2, {3}}});
+  PoliczObwiednie(1, 0, mx, mn);
+  EXPECT_EQ(mx[0], -1e20);
+  EXPECT_EQ(mn[0], 1e20);
+  EXPECT_EQ(Stan().WariantyMaksimum[0][0], 0);
+}
+
+TEST_F(Obwiednia, SumowanieStalych_IZamianaMnoznikowSilyOsiowej) {
+  Ustaw({{1, {10, 10}, 1.1, 0.9}, {1, {-4, -4}, 1.1, 0.9}});
+  Tryb(ObwSumowanie);
+  PoliczObwiednie(2, 0, mx, mn);
+  EXPECT_NEAR(mx[0], 6.6, 1e-12);
+  EXPECT_NEAR(mn[0], 5.4, 1e-12);
+  Stan().Warstwa.SilyPretow = true;
+  PoliczObwiednie(2, 0, mx, mn);
+  EXPECT_NEAR(mx[0], 5.4, 1e-12);  // N takes the (-) multiplier for its maximum
+  EXPECT_NEAR(mn[0], 6.6, 1e-12);
+  EXPECT_NEAR(mx[1], 6.6, 1e-12);
+  // Code 10 joins the permanent sums.
+  Stan().Warstwa.SilyPretow = false;
+  Ustaw({{10, {3}}, {1, {10}, 1.1, 0.9}});
+  PoliczObwiednie(1, 0, mx, mn);
+  EXPECT_NEAR(mx[0], 14.0, 1e-12);
+}
+
+TEST_F(Obwiednia, SumowanieGrupyWykluczenINakladajaceSieGrupy) {
+  Ustaw({{1, {0}}, {1, {0}}, {3, {5}}, {3, {8}}, {1, {0}}, {3, {2}}});
+  Tryb(ObwSumowanie, false);
+  Grupa(1, {3, 4});
+  PoliczObwiednie(1, 0, mx, mn);
+  EXPECT_DOUBLE_EQ(mx[0], 8);
+  EXPECT_EQ(Nazwane(Stan().WariantyMaksimum, 0), (std::set<std::int32_t>{4}));
+  Grupa(2, {3, 6});
+  PoliczObwiednie(1, 0, mx, mn);
+  EXPECT_DOUBLE_EQ(mx[0], 8);
+  EXPECT_EQ(Nazwane(Stan().WariantyMaksimum, 0), (std::set<std::int32_t>{4}));
+}
+
+TEST_F(Obwiednia, ZaleznyLiczySieGdyWariantZListyDziala) {
+  Ustaw({{1, {1, 1}}, {2, {4, -4}}, {4, {3, 3}}});
+  Tryb(ObwSumowanie, false);
+  Zalezny(3, {2}, 0);
+  PoliczObwiednie(2, 0, mx, mn);
+  EXPECT_DOUBLE_EQ(mx[0], 1 + 4 + 3);  // variant 2 acts positively in component 1
+  EXPECT_DOUBLE_EQ(mx[1], 1);          // but not in component 2
+  EXPECT_DOUBLE_EQ(mn[1], 1 - 4);
+}
+
+TEST_F(Obwiednia, WspolczynnikiJednoczesnosci) {
+  Ustaw({{2, {10}}, {2, {6}}, {2, {3}}, {2, {2}}, {2, {-10}}, {2, {-6}}});
+  Tryb(ObwSumowanie, false);
+  Stan().Menu.WspJednoczesnosci = true;
+  PoliczObwiednie(1, 0, mx, mn);
+  EXPECT_NEAR(mx[0], 19.2, 1e-12);
+  EXPECT_NEAR(mn[0], -15.4, 1e-12);
+}
+
+TEST_F(Obwiednia, AutomatENJedenStalyIDwaZmienne) {
+  Ustaw({{1, {10}}, {2, {8}}, {2, {4}}});
+  Tryb(ObwAutomatEN);
+  PoliczObwiednie(1, 0, mx, mn);
+  EXPECT_NEAR(mx[0], 27.675, 1e-12);
+  EXPECT_EQ(Stan().WzorMaksimum[0], 0);
+  ASSERT_EQ(Stan().WariantyMaksimum.size(), 3u);
+  EXPECT_EQ(Stan().WariantyMaksimum[0][0], 1);
+  EXPECT_EQ(Stan().WariantyMaksimum[1][0], -2);
+  EXPECT_EQ(Stan().WariantyMaksimum[2][0], 3);
+  EXPECT_NEAR(mn[0], 10, 1e-12);
+  EXPECT_EQ(Stan().WzorMinimum[0], 1);
+  EXPECT_EQ(Stan().WariantyMinimum[0][0], -1);
+}
+
+TEST_F(Obwiednia, AutomatENUjemnyStalyBezCzynnika) {
+  Ustaw({{1, {-10}}});
+  Tryb(ObwAutomatEN);
+  PoliczObwiednie(1, 0, mx, mn);
+  EXPECT_NEAR(mx[0], -10, 1e-12);
+  EXPECT_EQ(Stan().WariantyMaksimum[0][0], -1);
+  EXPECT_NEAR(mn[0], -13.5, 1e-12);
+}
+
+TEST_F(Obwiednia, PrzyUgieciachMaleWartosciSaNiezerowe) {
+  Ustaw({{1, {1e-7}}, {2, {5e-7}}});
+  Tryb(ObwSumowanie, false);
+  PoliczObwiednie(1, 0, mx, mn);
+  EXPECT_EQ(mx[0], 0);  // below the zero threshold the component counts as zero
+  Stan().Warstwa.Ugiecia = true;
+  PoliczObwiednie(1, 0, mx, mn);
+  EXPECT_DOUBLE_EQ(mx[0], 1e-7);  // the permanent sum, the variable one stays under epsilon
+}
+
+// -------------------------------------------------------------- brute force
+//
+// Variants: 1, 2 permanent; 3, 4 variable; 5, 6 conditional in one exclusion
+// group; 7 dependent, taken when 3 acts; 8 dependent, taken only when 4 does
+// not act; 9, 10 EN combinations; 11 conditional outside every group
+// (never taken); 12 excluded.
+std::vector<Wariant> Zestaw() {
+  std::vector<Wariant> w = {
+      {1, {10, -5, 3}, 1.1, 0.9},       {1, {-4, 2, 1}, 1.2, 0.8},        {2, {6, -7, 2}, 1.3, 1.3},
+      {2, {-3, 4, 5}, 1.4, 1.4},        {3, {5, -6, -4}, 1.2, 1.2},       {3, {8, 3, -9}, 1.2, 1.2},
+      {4, {2, -1, 6}, 1.3, 1.3},        {4, {1.5, -2, 1}, 1.3, 1.3},      {5, {20, -30, 7}},
+      {5, {-25, 12, 9}},                {3, {40, -40, 40}, 1.2, 1.2},     {0, {50, -50, 50}},
+  };
+  w[3].en.Psi0 = 0.5;  // one variable with another combination factor
+  w[5].en.GammaZmienne = 1.35;
+  return w;
+}
+
+struct Dane {
+  std::vector<Wariant> w;
+  std::vector<int> stale, zmienne, grupa{5, 6};
+  struct Zal {
+    int v;
+    int lista;
+    bool nieobecnosc;
+  };
+  std::vector<Zal> zalezne{{7, 3, false}, {8, 4, true}};
+  Dane() : w(Zestaw()) {
+    for (int v = 1; v <= static_cast<int>(w.size()); ++v) {
+      if (w[v - 1].kod == 1) stale.push_back(v);
+      if (w[v - 1].kod == 2) zmienne.push_back(v);
+    }
+  }
+  double W(int v, int c) const { return w[v - 1].W[c]; }
+};
+
+// Every admissible set of non-permanent variants: any variables, at most one
+// group member, and each dependent variant only where its rule admits it.
+void Zbiory(const Dane& d, const std::function<void(const std::vector<int>&)>& f) {
+  const int nz = static_cast<int>(d.zmienne.size());
+  for (int maska = 0; maska < (1 << nz); ++maska)
+    for (int g = -1; g < static_cast<int>(d.grupa.size()); ++g)
+      for (int z = 0; z < 4; ++z) {
+        std::vector<int> S;
+        for (int i = 0; i < nz; ++i)
+          if (maska & (1 << i)) S.push_back(d.zmienne[i]);
+        if (g >= 0) S.push_back(d.grupa[g]);
+        bool ok = true;
+        for (int k = 0; k < 2; ++k) {
+          if (!(z & (1 << k))) continue;
+          bool jest = std::find(S.begin(), S.end(), d.zalezne[k].lista) != S.end();
+          if (jest == d.zalezne[k].nieobecnosc) ok = false;
+          S.push_back(d.zalezne[k].v);
+        }
+        if (ok) f(S);
+      }
+}
+
+TEST_F(Obwiednia, SumowanieJakPrzegladWszystkichKombinacji) {
+  Dane d;
+  Ustaw(d.w);
+  Grupa(1, d.grupa);
+  Zalezny(7, {3}, 0);
+  Zalezny(8, {4}, 1);
+  for (bool obl : {true, false}) {
+    Tryb(ObwSumowanie, obl);
+    PoliczObwiednie(3, 0, mx, mn);
+    for (int c = 0; c < 3; ++c) {
+      SCOPED_TRACE("component " + std::to_string(c) + (obl ? " design" : " characteristic"));
+      for (int e = 0; e < 2; ++e) {
+        const bool maks = e == 0;
+        double stale = 0;
+        for (int v : d.stale) stale += (obl ? (maks ? d.w[v - 1].plus : d.w[v - 1].minus) : 1.0) * d.W(v, c);
+        double naj = maks ? -1e30 : 1e30;
+        std::vector<int> najS;
+        Zbiory(d, [&](const std::vector<int>& S) {
+          double x = stale;
+          for (int v : S) x += (obl ? (maks ? d.w[v - 1].plus : d.w[v - 1].minus) : 1.0) * d.W(v, c);
+          if (maks ? x > naj + 1e-12 : x < naj - 1e-12) {
+            naj = x;
+            najS = S;
+          }
+        });
+        EXPECT_NEAR(maks ? mx[c] : mn[c], naj, 1e-9);
+        std::set<std::int32_t> oczekiwane(najS.begin(), najS.end());
+        EXPECT_EQ(Nazwane(maks ? Stan().WariantyMaksimum : Stan().WariantyMinimum, c), oczekiwane);
+      }
+    }
+  }
+}
+
+TEST_F(Obwiednia, AutomatENJakPrzegladWszystkichKombinacji) {
+  Dane d;
+  Ustaw(d.w);
+  Grupa(1, d.grupa);
+  Zalezny(7, {3}, 0);
+  Zalezny(8, {4}, 1);
+  Tryb(ObwAutomatEN);
+  PoliczObwiednie(3, 0, mx, mn);
+  for (int c = 0; c < 3; ++c) {
+    for (int e = 0; e < 2; ++e) {
+      const bool maks = e == 0;
+      SCOPED_TRACE("component " + std::to_string(c) + (maks ? " max" : " min"));
+      double naj = maks ? -1e30 : 1e30;
+      bool najA = false, najInf = false;
+      int najWiodacy = 0;
+      std::vector<int> najS;
+      // Permanent actions: gamma G (6.10a), xi gamma G (6.10b), or 1.0.
+      for (int wzor = 0; wzor < 4; ++wzor) {
+        const bool a = wzor < 2, inf = wzor % 2 == 1;
+        double stale = 0;
+        for (int v : d.stale) {
+          const auto& f = d.w[v - 1].en;
+          stale += (inf ? 1.0 : a ? f.GammaStale : f.GammaStale * f.Ksi) * d.W(v, c);
+        }
+        Zbiory(d, [&](const std::vector<int>& S) {
+          // 6.10a: every variable with psi0; 6.10b: one leading with gamma Q.
+          std::vector<int> wiodace = a ? std::vector<int>{0} : std::vector<int>{0};
+          if (!a)
+            for (int v : S)
+              if (d.w[v - 1].kod != 4) wiodace.push_back(v);
+          for (int l : wiodace) {
+            if (!a && l == 0 && !S.empty()) continue;
+            double x = stale;
+            for (int v : S) {
+              const auto& f = d.w[v - 1].en;
+              x += (v == l ? f.GammaZmienne : f.GammaZmienne * f.Psi0) * d.W(v, c);
+            }
+            if (maks ? x > naj + 1e-12 : x < naj - 1e-12) {
+              naj = x;
+              najA = a;
+              najInf = inf;
+              najWiodacy = l;
+              najS = S;
+            }
+          }
+        });
+      }
+      EXPECT_NEAR(maks ? mx[c] : mn[c], naj, 1e-9);
+      EXPECT_EQ((maks ? Stan().WzorMaksimum : Stan().WzorMinimum)[c], najA ? 1 : 0);
+      // The governing combination: permanents (negated with factor 1.0), the
+      // variable actions, the leading one negated.
+      const auto& zbior = maks ? Stan().WariantyMaksimum : Stan().WariantyMinimum;
+      ASSERT_EQ(zbior.size(), d.w.size());
+      for (int v = 1; v <= static_cast<int>(d.w.size()); ++v) {
+        std::int32_t oczekiwany = 0;
+        if (d.w[v - 1].kod == 1) oczekiwany = najInf ? -v : v;
+        if (std::find(najS.begin(), najS.end(), v) != najS.end()) oczekiwany = v == najWiodacy ? -v : v;
+        EXPECT_EQ(zbior[v - 1][c], oczekiwany) << "variant " << v;
+      }
+    }
+  }
+}
+
+TEST_F(Obwiednia, WyboryJakPrzegladWariantow) {
+  Dane d;
+  Ustaw(d.w);
+  Grupa(1, d.grupa);
+  for (TrybObwiedniWynikow t : {ObwWyborStalych, ObwWyborKombEN}) {
+    Tryb(t);
+    const int kod = t == ObwWyborStalych ? 1 : 5;
+    PoliczObwiednie(3, 0, mx, mn);
+    for (int c = 0; c < 3; ++c) {
+      double a = -1e30, b = 1e30;
+      int va = 0, vb = 0;
+      for (int v = 1; v <= static_cast<int>(d.w.size()); ++v) {
+        if (d.w[v - 1].kod != kod) continue;
+        double x = d.W(v, c) * (d.W(v, c) > 0 ? d.w[v - 1].plus : d.w[v - 1].minus);
+        if (x > a) a = x, va = v;
+        if (x < b) b = x, vb = v;
+      }
+      EXPECT_NEAR(mx[c], a, 1e-12);
+      EXPECT_NEAR(mn[c], b, 1e-12);
+      EXPECT_EQ(Stan().WariantyMaksimum[0][c], va);
+      EXPECT_EQ(Stan().WariantyMinimum[0][c], vb);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace qd6::wyniki

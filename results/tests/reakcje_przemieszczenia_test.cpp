@@ -1,0 +1,232 @@
+// Reactions and displacements of a variant and of the envelope, read from
+// result files written through the shared records.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "common/rekordy_podpor.h"
+#include "results/czytanie_zadania.h"
+#include "results/odswiezanie.h"
+#include "results/przemieszczenia.h"
+#include "results/reakcje.h"
+#include "results/warianty.h"
+#include "zadanie_testowe.h"
+
+namespace qd6::wyniki::testy {
+namespace {
+
+TWynikReakcji Reakcja(std::int32_t wezel, std::array<double, 6> r) {
+  TWynikReakcji z{};
+  z.Wezel = wezel;
+  for (int k = 0; k < 6; ++k) {
+    z.Stan[k] = 1;
+    z.Reakcje[k] = r[k];
+  }
+  return z;
+}
+
+// A plane frame of three nodes; supports at nodes 1 and 3; variants G and Q.
+class Podpory : public ZadanieTestowe {
+ protected:
+  void SetUp() override {
+    ZadanieTestowe::SetUp();
+    TNaglowekZadania& h = Stan().NaglowekZadania;
+    h.TypModelu = 4;
+    h.LiczbaSchematow = 2;
+    h.Solver324 = 2;
+    h.LiczbaPodpor = 2;
+    Wezly({{0, 0, 0}, {4, 0, 0}, {8, 0, 0}});
+    Prety({{1, 2}, {2, 3}});
+    TPodpora p{};
+    p.Wezel = 1;
+    for (auto& s : p.Stopnie) s = 1;
+    TPodpora q = p;
+    q.Wezel = 3;
+    q.Kat = 90.0f;  // turned about the vertical axis
+    Zapisz("POD", std::vector<TPodpora>{p, q});
+    Zapisz("WAR", std::vector<TSchematObciazen>{Schemat("G", 1, 1.1f, 0.9f), Schemat("Q", 2, 1.4f, 1.4f)});
+    Zapisz("SWR", std::vector<TWynikReakcji>{Reakcja(1, {1, 20, 0, 0, 0, 3}), Reakcja(3, {-1, 20, 0, 0, 0, -3}),
+                                             Reakcja(1, {-2, 10, 0, 0, 0, 1}), Reakcja(3, {2, -5, 0, 0, 0, 0})});
+    // Displacements [m, rad] of three nodes in two variants.
+    std::vector<TWynikSchematu> prs(6, TWynikSchematu{});
+    prs[1] = {{0.002, -0.004, 0, 0, 0, 0.001}};
+    prs[3] = {{0, 0, 0, 0, 0, 0.0005}};
+    prs[4] = {{-0.002, 0.003, 0, 0, 0, 0}};
+    prs[5] = {{0.001, 0, 0, 0, 0, 0}};
+    Zapisz("PRS", prs);
+    ZapiszNaglowek();
+    ASSERT_TRUE(CzytajZadanieIWyniki());
+    CzytajAtrybutyWariantow();
+  }
+};
+
+TEST_F(Podpory, ReakcjeWariantuRownajaSieRekordom) {
+  Stan().BiezacyWariant = 2;
+  Stan().Menu.CharakterWar = true;
+  ASSERT_TRUE(ReakcjePodporWariantu());
+  ASSERT_EQ(Stan().ReakcjeWariantu.size(), 2u);
+  EXPECT_EQ(Stan().ReakcjeWariantu[0].Wezel, 1);
+  EXPECT_EQ(Stan().ReakcjeWariantu[0].Skladowe, (std::array<double, 6>{-2, 10, 0, 0, 0, 1}));
+  EXPECT_EQ(Stan().ReakcjeWariantu[1].Skladowe, (std::array<double, 6>{2, -5, 0, 0, 0, 0}));
+  // Design values by the sign of each component under PN-B.
+  Stan().Menu.ObliczenWar = true;
+  Stan().BiezacyWariant = 1;
+  ASSERT_TRUE(ReakcjePodporWariantu());
+  EXPECT_NEAR(Stan().ReakcjeWariantu[0].Skladowe[1], 22, 1e-5);
+  EXPECT_NEAR(Stan().ReakcjeWariantu[1].Skladowe[0], -0.9, 1e-6);
+}
+
+TEST_F(Podpory, ObwiedniaReakcjiSumowanieCharakterystyczne) {
+  Stan().BiezacyWariant = 0;
+  Stan().Menu.CharakterObw = true;
+  Stan().Menu.ObliczenObw = false;
+  ASSERT_TRUE(ReakcjePodporWariantu());
+  ASSERT_EQ(Stan().ReakcjeWariantu.size(), 4u);
+  // Support 1, RY: G 20 plus Q 10 at most, G alone at least.
+  EXPECT_DOUBLE_EQ(Stan().ReakcjeWariantu[0].Skladowe[1], 30);
+  EXPECT_DOUBLE_EQ(Stan().ReakcjeWariantu[2].Skladowe[1], 20);
+  // Support 3, RY: G 20, Q -5.
+  EXPECT_DOUBLE_EQ(Stan().ReakcjeWariantu[1].Skladowe[1], 20);
+  EXPECT_DOUBLE_EQ(Stan().ReakcjeWariantu[3].Skladowe[1], 15);
+  std::array<double, 6> A{}, B{};
+  std::array<std::array<double, 3>, 3> osie{};
+  ASSERT_TRUE(ReakcjaPodporyObwiednia(false, false, A, B, 2, osie));
+  EXPECT_DOUBLE_EQ(A[5], -3);
+  EXPECT_DOUBLE_EQ(B[5], -3);
+}
+
+TEST_F(Podpory, ObwiedniaLaczyRekordyPoNumerzeWezla) {
+  // The second block lists the supports in the other order.
+  Zapisz("SWR", std::vector<TWynikReakcji>{Reakcja(1, {1, 20, 0, 0, 0, 3}), Reakcja(3, {-1, 20, 0, 0, 0, -3}),
+                                           Reakcja(3, {2, -5, 0, 0, 0, 0}), Reakcja(1, {-2, 10, 0, 0, 0, 1})});
+  Stan().BiezacyWariant = 0;
+  Stan().Menu.CharakterObw = true;
+  Stan().Menu.ObliczenObw = false;
+  ASSERT_TRUE(ReakcjePodporWariantu());
+  EXPECT_DOUBLE_EQ(Stan().ReakcjeWariantu[0].Skladowe[1], 30);
+  EXPECT_DOUBLE_EQ(Stan().ReakcjeWariantu[3].Skladowe[1], 15);
+}
+
+TEST_F(Podpory, PrzemieszczeniaWariantuRownajaSiePRS) {
+  Stan().BiezacyWariant = 1;
+  Stan().Menu.CharakterWar = true;
+  ASSERT_TRUE(PrzemieszczeniaWezlow());
+  ASSERT_EQ(Stan().PrzemieszczeniaPunktow.size(), 3u);
+  EXPECT_FLOAT_EQ(Stan().PrzemieszczeniaPunktow[1][0], 2.0f);   // mm
+  EXPECT_FLOAT_EQ(Stan().PrzemieszczeniaPunktow[1][1], -4.0f);
+  EXPECT_FLOAT_EQ(Stan().PrzemieszczeniaPunktow[1][5], static_cast<float>(0.001 * 180 / M_PI));
+  Przemieszczenia6 A{}, B{};
+  ASSERT_TRUE(PrzemieszczenieWezlaWariantu(false, 2, A, B));
+  EXPECT_EQ(A, (Przemieszczenia6{0.002, -0.004, 0, 0, 0, 0.001}));
+  // Design values under PN-B: uy = -4 mm takes (-) 0.9, ux = 2 mm takes (+) 1.1.
+  Stan().Menu.CharakterWar = false;
+  Stan().Menu.ObliczenWar = true;
+  ASSERT_TRUE(PrzemieszczenieWezlaWariantu(false, 2, A, B));
+  EXPECT_NEAR(A[0], 0.0022, 1e-9);
+  EXPECT_NEAR(A[1], -0.0036, 1e-9);
+}
+
+TEST_F(Podpory, PrzemieszczeniaWOsiachPodpory) {
+  Stan().BiezacyWariant = 2;
+  Stan().Menu.CharakterWar = true;
+  Przemieszczenia6 A{}, B{};
+  // Node 3's support is turned by 90 degrees: its x axis is the global Y.
+  ASSERT_TRUE(PrzemieszczenieWezlaWariantu(true, 3, A, B));
+  EXPECT_NEAR(A[0], 0, 1e-12);
+  EXPECT_NEAR(A[1], -0.001, 1e-12);
+  ASSERT_TRUE(PrzemieszczenieWezlaWariantu(false, 3, A, B));
+  EXPECT_NEAR(A[0], 0.001, 1e-12);
+}
+
+TEST_F(Podpory, ObwiedniaPrzemieszczenWezla) {
+  Stan().BiezacyWariant = 0;
+  Stan().Menu.CharakterObw = true;
+  Stan().Menu.ObliczenObw = false;
+  Stan().Warstwa.Ugiecia = true;
+  Przemieszczenia6 A{}, B{};
+  ASSERT_TRUE(PrzemieszczenieWezlaWariantu(false, 2, A, B));
+  // G permanent, Q variable: ux 2 + (-2 only in the minimum).
+  EXPECT_NEAR(A[0], 0.002, 1e-12);
+  EXPECT_NEAR(B[0], 0.0, 1e-12);
+  EXPECT_NEAR(A[1], -0.004 + 0.003, 1e-12);
+  EXPECT_NEAR(B[1], -0.004, 1e-12);
+}
+
+TEST_F(Podpory, PustyWariantWylaczonyZKomunikatem) {
+  // Variant 2 without any translation.
+  Zapisz("PRS", std::vector<TWynikSchematu>{TWynikSchematu{{0.001, 0, 0, 0, 0, 0}}, {}, {}, {}, {}, {}});
+  Stan().BiezacyWariant = 1;
+  Stan().Menu.CharakterWar = true;
+  wiadomosci.clear();
+  ASSERT_TRUE(PrzemieszczeniaWezlow());
+  ASSERT_EQ(wiadomosci.size(), 1u);
+  EXPECT_EQ(wiadomosci[0].tekst, "Brak obciążeń w wariancie: 2");
+  EXPECT_EQ(Czytaj<TSchematObciazen>("WAR")[1].Atrybut, 0);
+  EXPECT_EQ(Stan().AtrybutyWariantow[1], 0);
+  ASSERT_TRUE(PrzemieszczeniaWezlow());
+  EXPECT_EQ(wiadomosci.size(), 1u);  // once per reading
+}
+
+TEST_F(Podpory, PunktPretaKratyToSredniaKoncow) {
+  Stan().NaglowekZadania.TypModelu = 1;
+  Stan().BiezacyWariant = 1;
+  Stan().Menu.ObliczenWar = true;
+  Stan().Menu.WspDynamiczny = true;
+  Stan().MnoznikiDynamiczne[0] = 1.2;
+  Stan().MnoznikiDodatnie[0] = 1.0;
+  Stan().MnoznikiUjemne[0] = 1.0;
+  std::array<double, 3> A{}, B{};
+  ASSERT_TRUE(PrzemieszczeniePunktuPreta(1, 0.5, A, B));
+  EXPECT_NEAR(A[0], 1.2 * 0.001, 1e-12);
+  EXPECT_NEAR(A[1], 1.2 * -0.002, 1e-12);
+}
+
+TEST_F(Podpory, PunktBelkiInterpolowanySzescienne) {
+  // Bar 1 from (0,0,0) to (4,0,0): node 2 has uy = -4 mm and rz = 0.001, node 1 is fixed.
+  Stan().BiezacyWariant = 1;
+  Stan().Menu.CharakterWar = true;
+  std::array<double, 3> A{}, B{};
+  ASSERT_TRUE(PrzemieszczeniePunktuPreta(1, 1.0, A, B));
+  EXPECT_NEAR(A[1], -0.004, 1e-12);
+  ASSERT_TRUE(PrzemieszczeniePunktuPreta(1, 0.5, A, B));
+  // Hermite shape at mid-span: uy2 / 2 - L rz2 / 8.
+  EXPECT_NEAR(A[1], -0.002 - 4 * 0.001 / 8, 1e-12);
+  EXPECT_NEAR(A[0], 0.001, 1e-12);
+}
+
+TEST_F(Podpory, BrakPlikuWarstwyZglaszaIZamyka) {
+  std::filesystem::remove(Sciezka("SWR"));
+  int zamkniecia = 0;
+  Stan().ZamknijProgram = [&] { ++zamkniecia; };
+  Stan().Warstwa.Reakcje = true;
+  Stan().Menu.CharakterWar = true;
+  wiadomosci.clear();
+  SprawdzPlikiWynikow();
+  ASSERT_EQ(wiadomosci.size(), 1u);
+  EXPECT_EQ(wiadomosci[0].naglowek, "BŁĄD");
+  EXPECT_EQ(wiadomosci[0].tekst, "Brak pliku: T.SWR");
+  EXPECT_EQ(zamkniecia, 1);
+}
+
+TEST_F(Podpory, ObcietyPlikReakcjiToZniszczoneZadanie) {
+  std::filesystem::resize_file(Sciezka("SWR"), 3 * 64 + 10);
+  Stan().BiezacyWariant = 2;
+  wiadomosci.clear();
+  EXPECT_FALSE(ReakcjePodporWariantu());
+  ASSERT_EQ(wiadomosci.size(), 1u);
+  EXPECT_EQ(wiadomosci[0].tekst, "Zadanie zniszczone");
+  EXPECT_EQ(std::filesystem::file_size(Sciezka("SWR")), 3u * 64 + 10);
+}
+
+TEST_F(Podpory, MaksimaWarstwyReakcji) {
+  Stan().BiezacyWariant = 1;
+  Stan().Menu.CharakterWar = true;
+  Stan().Warstwa.Reakcje = true;
+  ASSERT_TRUE(SprawdzPlikiWynikow());
+  EXPECT_DOUBLE_EQ(Stan().MaksimumWyniku, 20);
+  EXPECT_DOUBLE_EQ(Stan().MinimumWyniku, -1);
+  EXPECT_DOUBLE_EQ(Stan().NajwiekszeSkladowePrzemieszczen[1], 4.0);
+}
+
+}  // namespace
+}  // namespace qd6::wyniki::testy

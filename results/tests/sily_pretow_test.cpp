@@ -1,0 +1,357 @@
+// Bar internal forces from result records written as the solver writes
+// them: a simply supported beam under uniform load and under a point load,
+// and the two-variant design example of the EN and PN-B rules.
+#include "results/sily_pretow.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "results/czytanie_zadania.h"
+#include "results/kombinacje_en.h"
+#include "results/warianty.h"
+#include "zadanie_testowe.h"
+
+namespace qd6::wyniki::testy {
+namespace {
+
+// The record of a bar loaded by py at both ends, with its end forces on
+// the bar ends in bar axes: Fy and Mz at the first and the second end.
+TWynikPreta Rekord(double py, double Fy1, double Mz1, double Fy2, double Mz2) {
+  TWynikPreta r{};
+  r.ObciazeniaPrzesla[1] = py;
+  r.ObciazeniaPrzesla[4] = py;
+  r.SilyPoczatek[1] = Fy1;
+  r.SilyPoczatek[5] = Mz1;
+  r.SilyKoniec[1] = Fy2;
+  r.SilyKoniec[5] = Mz2;
+  return r;
+}
+
+class SilyPretow : public ZadanieTestowe {
+ protected:
+  // A beam of span L = 6 m on two supports, one bar.
+  void Belka(const std::vector<TWynikPreta>& warianty, const std::vector<TSchematObciazen>& war) {
+    Stan().NaglowekZadania.TypModelu = 3;
+    Stan().NaglowekZadania.LiczbaSchematow = static_cast<std::int32_t>(war.size());
+    Wezly({{0, 0, 0}, {6, 0, 0}});
+    Prety({{1, 2}});
+    Zapisz("SWB", warianty);
+    Zapisz("WAR", war);
+    Zapisz("PRS", std::vector<TWynikSchematu>(2 * war.size(), TWynikSchematu{{1e-3, 0, 0, 0, 0, 0}}));
+    ZapiszNaglowek();
+    ASSERT_TRUE(CzytajZadanieIWyniki());
+    CzytajAtrybutyWariantow();
+  }
+};
+
+TEST_F(SilyPretow, RekordCzytanyJakoSilyWewnetrzne) {
+  TWynikPreta r{};
+  for (int k = 0; k < 6; ++k) {
+    r.SilyPoczatek[k] = 1 + k;
+    r.SilyKoniec[k] = 11 + k;
+  }
+  r.ObciazeniaPrzesla[11] = 7;
+  // The byte layout the solver writes: span loads from 16, end forces from 112.
+  double d;
+  std::memcpy(&d, reinterpret_cast<const char*>(&r) + 16 + 8 * 11, 8);
+  EXPECT_EQ(d, 7);
+  std::memcpy(&d, reinterpret_cast<const char*>(&r) + 112, 8);
+  EXPECT_EQ(d, 1);
+  std::memcpy(&d, reinterpret_cast<const char*>(&r) + 160 + 40, 8);
+  EXPECT_EQ(d, 16);
+  Obciazenia12 q;
+  Sily6 p, k;
+  CzytajSilyPreta(r, q, p, k);
+  EXPECT_EQ(p, (Sily6{-1, 2, 3, 4, 5, -6}));
+  EXPECT_EQ(k, (Sily6{11, -12, -13, -14, -15, 16}));
+  EXPECT_EQ(q[11], 7);
+}
+
+TEST_F(SilyPretow, MomentBelkiObciazonejRownomiernieWDziesieciuPunktach) {
+  const double q = 10, L = 6;
+  // Reactions qL/2 upward at both ends, no end moments.
+  Belka({Rekord(-q, q * L / 2, 0, q * L / 2, 0)}, {Schemat("G", 1)});
+  Stan().Menu.CharakterWar = true;
+  Stan().BiezacyWariant = 1;
+  for (int k = 0; k <= 10; ++k) {
+    double x = k * L / 10;
+    Sily6 A{}, B{};
+    ASSERT_TRUE(SilyPretaWzdluz(1, k / 10.0, A, B));
+    EXPECT_NEAR(A[5], q * x * (L - x) / 2, 1e-9) << "x = " << x;
+    EXPECT_NEAR(A[1], q * (L / 2 - x), 1e-9) << "x = " << x;
+    EXPECT_EQ(B, Sily6{});
+  }
+  // The intermediate points at a spacing of 0.6 m: nine points inside.
+  Stan().OdlegloscRobocza = 0.6;
+  UtworzPunktyPosrednie();
+  ASSERT_EQ(Stan().LiczbaPunktowPosrednich, 9);
+  ASSERT_TRUE(SilyWewnetrznePretow());
+  ASSERT_EQ(Stan().SilyPunktowPosrednich.size(), 9u);
+  for (int j = 1; j <= 9; ++j) {
+    double x = 0.6 * j;
+    EXPECT_NEAR(Stan().SilyPunktowPosrednich[j - 1][5], q * x * (L - x) / 2, 1e-4);
+  }
+  EXPECT_NEAR(Stan().SilyKoncowPretow[0][1], 30, 1e-6);   // Ty at the start
+  EXPECT_NEAR(Stan().SilyKoncowPretow[0][7], -30, 1e-6);  // Ty at the end
+}
+
+TEST_F(SilyPretow, SilaSkupionaDajeSkokSilyTnacej) {
+  // P = 20 kN at mid-span node 2 of a beam 1-2-3 (two bars of 3 m).
+  Stan().NaglowekZadania.TypModelu = 3;
+  Stan().NaglowekZadania.LiczbaSchematow = 1;
+  Wezly({{0, 0, 0}, {3, 0, 0}, {6, 0, 0}});
+  Prety({{1, 2}, {2, 3}});
+  Zapisz("SWB", std::vector<TWynikPreta>{Rekord(0, 10, 0, -10, 30), Rekord(0, -10, -30, 10, 0)});
+  Zapisz("WAR", std::vector<TSchematObciazen>{Schemat("P", 2)});
+  ZapiszNaglowek();
+  ASSERT_TRUE(CzytajZadanieIWyniki());
+  CzytajAtrybutyWariantow();
+  Stan().Menu.CharakterWar = true;
+  Stan().BiezacyWariant = 1;
+  Sily6 lewy{}, prawy{}, B{};
+  ASSERT_TRUE(SilyPretaWariantu(1, false, lewy, B));
+  ASSERT_TRUE(SilyPretaWariantu(2, true, prawy, B));
+  EXPECT_DOUBLE_EQ(lewy[1], 10);
+  EXPECT_DOUBLE_EQ(prawy[1], -10);
+  EXPECT_DOUBLE_EQ(lewy[1] - prawy[1], 20);  // the jump equals the force
+  EXPECT_DOUBLE_EQ(lewy[5], 30);              // PL/4 on both sides
+  EXPECT_DOUBLE_EQ(prawy[5], 30);
+}
+
+// G gives 45 kNm and Q 30 kNm at mid-span (q = 10 and q = 20/3 kN/m).
+class DwaWarianty : public SilyPretow {
+ protected:
+  void SetUp() override {
+    SilyPretow::SetUp();
+    const double qg = 10, qq = 20.0 / 3;
+    Belka({Rekord(-qg, 3 * qg, 0, 3 * qg, 0), Rekord(-qq, 3 * qq, 0, 3 * qq, 0)},
+          {Schemat("G", 1, 1.1f, 0.9f), Schemat("Q", 2, 1.3f, 1.3f)});
+  }
+  double MomentWPolowie(Sily6* min = nullptr) {
+    Sily6 A{}, B{};
+    EXPECT_TRUE(SilyPretaWzdluz(1, 0.5, A, B));
+    if (min) *min = B;
+    return A[5];
+  }
+};
+
+TEST_F(DwaWarianty, MnoznikiPNBIWspolczynnikiENWariantu) {
+  Stan().Menu.ObliczenWar = true;
+  Stan().BiezacyWariant = 1;
+  Stan().Menu.WgPNB = true;
+  EXPECT_NEAR(MomentWPolowie(), 1.1 * 45, 1e-5);
+  Stan().Menu.WgPNB = false;
+  Stan().Menu.WgPNEN = true;
+  EXPECT_NEAR(MomentWPolowie(), 1.35 * 45, 1e-9);
+  Stan().BiezacyWariant = 2;
+  EXPECT_NEAR(MomentWPolowie(), 1.5 * 30, 1e-9);
+}
+
+TEST_F(DwaWarianty, ObwiedniaAutomatEN610aI610b) {
+  Stan().BiezacyWariant = 0;
+  Stan().Menu.AutomatEN = true;
+  Sily6 mn{};
+  // 6.10a: 1.35*45 + 1.5*0.7*30 = 92.25; 6.10b: 0.85*1.35*45 + 1.5*30 = 96.6375.
+  EXPECT_NEAR(MomentWPolowie(&mn), 96.6375, 1e-9);
+  EXPECT_EQ(Stan().WzorMaksimum[5], 0);
+  EXPECT_NEAR(mn[5], 45, 1e-9);  // G alone with factor 1.0
+}
+
+TEST_F(DwaWarianty, ObwiedniaSumowaniePNB) {
+  Stan().BiezacyWariant = 0;
+  Stan().Menu.SumujObw = true;
+  Sily6 mn{};
+  EXPECT_NEAR(MomentWPolowie(&mn), 1.1 * 45 + 1.3 * 30, 1e-5);  // 88.5
+  EXPECT_NEAR(mn[5], 0.9 * 45, 1e-5);                          // 40.5
+}
+
+TEST_F(DwaWarianty, KombinacjaENJakoWariantDodany) {
+  std::vector<TKombinacjaEN> s(2, TKombinacjaEN{});
+  s[0].NumerSkladnika = 1;
+  s[0].MnoznikObciazenia = 1.35;
+  s[0].WspolczynnikRedukcyjny = 0.85;
+  s[1].NumerSkladnika = 2;
+  s[1].Wiodacy = 1;
+  s[1].MnoznikObciazenia = 1.5;
+  s[1].WspolczynnikRedukcyjny = 1.0;
+  ASSERT_EQ(ZapiszNowaKombinacje("6.10b", s), 3);
+  auto dod = Czytaj<TWariantDodany>("DOD");
+  ASSERT_EQ(dod.size(), 2u);
+  EXPECT_EQ(dod[0].Mnoznik, static_cast<float>(1.35 * 0.85));
+  EXPECT_EQ(Czytaj<TNaglowekZadania>("OGL")[0].LiczbaWariantowDodanych, 1);
+  EXPECT_EQ(Czytaj<TSchematObciazen>("WAR")[2].Atrybut, 5);
+  Stan().BiezacyWariant = 3;
+  Stan().Menu.CharakterWar = true;
+  EXPECT_NEAR(MomentWPolowie(), 1.1475f * 45 + 1.5 * 30, 1e-5);
+  // Choice among the EN combinations takes it.
+  Stan().BiezacyWariant = 0;
+  Stan().Menu.SumujObw = false;
+  Stan().Menu.WyborKombEN = true;
+  Stan().AtrybutWyboru = 5;
+  EXPECT_NEAR(MomentWPolowie(), 1.1475f * 45 + 1.5 * 30, 1e-5);
+}
+
+TEST_F(SilyPretow, ObwiedniaMaksimaIMinimaWOsobnychPolowach) {
+  Belka({Rekord(-10, 30, 0, 30, 0), Rekord(10, -30, 0, -30, 0)}, {Schemat("A", 2), Schemat("B", 2)});
+  Stan().Menu.ObliczenObw = false;
+  Stan().Menu.CharakterObw = true;
+  Stan().BiezacyWariant = 0;
+  Stan().OdlegloscRobocza = 3.0;  // one point at mid-span
+  UtworzPunktyPosrednie();
+  ASSERT_TRUE(SilyWewnetrznePretow());
+  ASSERT_EQ(Stan().SilyKoncowPretow.size(), 2u);
+  ASSERT_EQ(Stan().SilyPunktowPosrednich.size(), 2u);
+  EXPECT_NEAR(Stan().SilyPunktowPosrednich[0][5], 45, 1e-4);
+  EXPECT_NEAR(Stan().SilyPunktowPosrednich[1][5], -45, 1e-4);
+  EXPECT_NEAR(Stan().SilyKoncowPretow[0][1], 30, 1e-6);
+  EXPECT_NEAR(Stan().SilyKoncowPretow[1][1], -30, 1e-6);
+}
+
+TEST_F(SilyPretow, PunktyPosrednieWedlugOdstepu) {
+  struct P {
+    double dlugosc;
+    int punkty;
+  };
+  for (P p : {P{2.0, 3}, P{2.1, 4}, P{0.5, 0}, P{0.4, 0}}) {
+    NowyStan();
+    Stan().NaglowekZadania.LiczbaWezlowSolvera = 2;
+    Stan().WspolrzedneWezlow = {{0, 0, 0}, {p.dlugosc, 0, 0}};
+    TPret b{};
+    b.Wezel1 = 1;
+    b.Wezel2 = 2;
+    Stan().ElementyPretowe = {b};
+    UtworzPunktyPosrednie();
+    EXPECT_EQ(Stan().LiczbaPunktowPosrednich, p.punkty) << p.dlugosc;
+    if (p.punkty > 0) {
+      EXPECT_NEAR(Stan().WspolrzedneWezlow[2][0], p.dlugosc / (p.punkty + 1), 1e-12);
+    }
+  }
+}
+
+TEST_F(SilyPretow, UszkodzonyPlikWynikowPretowZglaszaBlad) {
+  Belka({Rekord(-10, 30, 0, 30, 0)}, {Schemat("A", 1), Schemat("B", 1)});  // one block for two variants
+  const auto rozmiar = std::filesystem::file_size(Sciezka("SWB"));
+  Stan().BiezacyWariant = 0;
+  wiadomosci.clear();
+  EXPECT_FALSE(SilyWewnetrznePretow());
+  ASSERT_EQ(wiadomosci.size(), 1u);
+  EXPECT_EQ(wiadomosci[0].naglowek, "BŁĄD");
+  EXPECT_EQ(wiadomosci[0].tekst, "Zadanie zniszczone");
+  EXPECT_EQ(wiadomosci[0].linia2, "T.SWB");
+  EXPECT_TRUE(Stan().SilyKoncowPretow.empty());
+  Sily6 A{}, B{};
+  EXPECT_FALSE(SilyPretaWzdluz(1, 0.5, A, B));
+  EXPECT_EQ(wiadomosci.size(), 1u);  // reported once
+  EXPECT_EQ(std::filesystem::file_size(Sciezka("SWB")), rozmiar);
+}
+
+}  // namespace
+}  // namespace qd6::wyniki::testy
+
+namespace qd6::wyniki::testy {
+namespace {
+
+TEST_F(SilyPretow, KrawedzieSwobodneDwochTrojkatow) {
+  NowyStan();
+  Wyniki& w = Stan();
+  w.NaglowekZadania.TypModelu = 9;
+  w.NaglowekZadania.LiczbaWezlowSolvera = 4;
+  w.WspolrzedneWezlow = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
+  w.WidoczneWezly.assign(4, 1);
+  TElementPlaski a{}, b{};
+  a.Wezly[0] = 1, a.Wezly[1] = 2, a.Wezly[2] = 3;
+  b.Wezly[0] = 1, b.Wezly[1] = 3, b.Wezly[2] = 4;
+  w.ElementyPlaskie = {a, b};
+  w.WidocznePlaskie.assign(2, 1);
+  WyznaczKrawedzieBrzegowe(false);
+  using K = std::array<std::int32_t, 2>;
+  EXPECT_EQ(w.KrawedzieSwobodne, (std::vector<K>{{1, 2}, {1, 4}, {2, 3}, {3, 4}}));
+  w.FragmentZelbetowy = true;
+  WyznaczKrawedzieBrzegowe(false);
+  EXPECT_EQ(w.KrawedzieSwobodne.size(), 8u);  // each free edge from both ends
+}
+
+TEST_F(SilyPretow, NaprezeniaPrzekrojuIObrot) {
+  NowyStan();
+  Stan().NaglowekZadania.TypModelu = 6;
+  TPrzekroj p{};
+  p.A = 100;   // cm2
+  p.Jy = 1e4;  // cm4
+  p.Jz = 2e4;
+  p.Az = 40;
+  p.Ws = 50;
+  Stan().PunktyNaprezen = {{10, 0, 1}, {-10, 0, 1}, {0, 5, 1}};
+  std::array<double, 8> s{};
+  std::array<double, 3> d{};
+  double mx = 0, mn = 0;
+  std::int32_t n = 0;
+  // N = 100 kN, My = 20 kNm, Ty = 5 kN, Tz = 8 kN, Ms = 1 kNm.
+  ASSERT_TRUE(NaprezeniaWPrzekroju({100, 5, 8, 1, 20, 0}, p, s, d, mx, mn, n));
+  EXPECT_EQ(n, 3);
+  EXPECT_NEAR(s[0], 10 - 2, 1e-12);  // 10 N/A - 100 z My / Iy, MPa
+  EXPECT_NEAR(s[1], 10 + 2, 1e-12);
+  EXPECT_NEAR(mx, 12, 1e-12);
+  EXPECT_NEAR(mn, 8, 1e-12);
+  EXPECT_EQ(d[0], -1);               // no shear area for Ty
+  EXPECT_NEAR(d[1], 10 * 8.0 / 40, 1e-12);
+  EXPECT_NEAR(d[2], 1000 * 1.0 / 50, 1e-12);
+  Stan().NaglowekZadania.TypModelu = 1;
+  p.A = 0;
+  EXPECT_FALSE(NaprezeniaWPrzekroju({100, 0, 0, 0, 0, 0}, p, s, d, mx, mn, n));
+  EXPECT_EQ(s[0], 0);
+  // A quarter turn exchanges the two axes of the section.
+  p.A = 100;
+  TPrzekroj o{};
+  ObrocPrzekrojPreta(p, 1, o);
+  EXPECT_EQ(o.Jy, 2e4);
+  EXPECT_EQ(o.Ay, 40);
+  EXPECT_NEAR(o.KatOsiGlownych, M_PI / 2, 1e-12);
+  EXPECT_NEAR(Stan().PunktyNaprezen[2][0], 5, 1e-12);
+  EXPECT_NEAR(Stan().PunktyNaprezen[2][1], 0, 1e-12);
+}
+
+TEST_F(SilyPretow, ObrotTensoraZachowujeNiezmienniki) {
+  const double X = 10, Y = 2, S = 3;
+  for (double kat : {0.3, 1.1, -0.7}) {
+    double Xp, Yp, Sp;
+    RzutujSilyNaPrzekroj(1, Xp, kat, X, Y, S, Yp, Sp);
+    EXPECT_NEAR(Xp + Yp, X + Y, 1e-12);
+    EXPECT_NEAR(Xp * Yp - Sp * Sp, X * Y - S * S, 1e-12);
+  }
+  double Xp, Yp, Sp;
+  RzutujSilyNaPrzekroj(1, Xp, M_PI / 2, X, Y, S, Yp, Sp);
+  EXPECT_NEAR(Xp, Y, 1e-12);
+  EXPECT_NEAR(Yp, X, 1e-12);
+}
+
+TEST_F(SilyPretow, UkladPodporyZKatowIPunktow) {
+  NowyStan();
+  std::array<double, 9> M{};
+  TUkladWezla u{};
+  u.Rodzaj = 3;
+  EXPECT_TRUE(UkladLokalnyPodpory(u, M));
+  EXPECT_EQ(M, (std::array<double, 9>{1, 0, 0, 0, 1, 0, 0, 0, 1}));
+  u.KatZ = 90;
+  ASSERT_TRUE(UkladLokalnyPodpory(u, M));
+  EXPECT_NEAR(M[1], -1, 1e-12);
+  EXPECT_NEAR(M[3], 1, 1e-12);
+  // By two points: collinear points give no frame.
+  Stan().WspolrzedneWezlow = {{0, 0, 0}};
+  Stan().IndeksyWezlow = {0, 1};
+  u = TUkladWezla{};
+  u.Wezel = 1;
+  u.Rodzaj = 2;
+  u.Punkt1[0] = 1;
+  u.Punkt2[0] = 2;
+  EXPECT_FALSE(UkladLokalnyPodpory(u, M));
+  u.Punkt2[0] = 0;
+  u.Punkt2[1] = 1;
+  ASSERT_TRUE(UkladLokalnyPodpory(u, M));
+  EXPECT_NEAR(M[0], 1, 1e-12);  // first column along node -> first point
+  EXPECT_NEAR(M[8], 1, 1e-12);  // normal along Z
+}
+
+}  // namespace
+}  // namespace qd6::wyniki::testy

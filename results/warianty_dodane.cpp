@@ -1,0 +1,234 @@
+#include "results/warianty_dodane.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/pliki.h"
+#include "results/warianty.h"
+
+namespace qd6::wyniki {
+
+namespace {
+
+// Sums block t of one result file from the base blocks and writes the whole
+// file anew (through a temporary file). `sumuj` adds factor times a base
+// record into the sum; `poczatek` prepares the sum from the first record
+// of the object.
+template <class T, class Sumuj, class Poczatek>
+bool SumujPlik(const char* rozszerzenie, std::int64_t N, std::int32_t t, const std::vector<double>& c,
+               Sumuj sumuj, Poczatek poczatek) {
+  Wyniki& w = Stan();
+  if (N <= 0) return true;
+  PlikZadania plik = w.Plik(rozszerzenie, sizeof(T));
+  if (!plik.Istnieje()) return true;
+  std::vector<T> rek;
+  if (plik.CzytajWszystkie(rek) != StanPliku::Ok) return false;
+  const std::int64_t B = static_cast<std::int64_t>(c.size());
+  if (static_cast<std::int64_t>(rek.size()) < B * N) return false;
+  std::vector<T> suma(N);
+  for (std::int64_t i = 0; i < N; ++i) poczatek(suma[i], rek[i]);
+  for (std::int64_t b = 1; b <= B; ++b)
+    for (std::int64_t i = 0; i < N; ++i) sumuj(suma[i], rek[(b - 1) * N + i], c[b - 1], b);
+  const std::int64_t od = static_cast<std::int64_t>(t - 1) * N;
+  if (static_cast<std::int64_t>(rek.size()) < od + N) rek.resize(od + N, T{});
+  std::copy(suma.begin(), suma.end(), rek.begin() + od);
+  return plik.ZapiszWszystkie(rek) == StanPliku::Ok;
+}
+
+}  // namespace
+
+std::vector<double> SkladnikiWariantuDodanego(std::int32_t t) {
+  Wyniki& w = Stan();
+  const int B = std::max(0, w.LiczbaBazowych());
+  std::vector<double> c(B, 0.0);
+  std::vector<TWariantDodany> dod;
+  w.Plik("DOD", sizeof(TWariantDodany)).CzytajWszystkie(dod);
+  for (const TWariantDodany& r : dod) {
+    if (r.Wariant > t) break;
+    if (r.Wariant == t && r.Skladnik >= 1 && r.Skladnik <= B) c[r.Skladnik - 1] = r.Mnoznik;
+  }
+  return c;
+}
+
+bool PoliczWariantyDodane() {
+  Wyniki& w = Stan();
+  const std::int32_t t = w.DefiniowanyWariant;
+  const int B = std::max(0, w.LiczbaBazowych());
+  if (t <= B) return false;
+  std::vector<double> c = SkladnikiWariantuDodanego(t);
+  bool ok = true;
+
+  ok &= SumujPlik<TWynikSchematu>(
+      "PRS", w.LiczbaWezlow(), t, c, [](TWynikSchematu& s, const TWynikSchematu& r, double f, std::int64_t) {
+        for (int k = 0; k < 6; ++k) s.Przemieszczenia[k] += f * r.Przemieszczenia[k];
+      },
+      [](TWynikSchematu& s, const TWynikSchematu&) { s = TWynikSchematu{}; });
+
+  // The span loads and the end forces are summed; only bytes 0..15 stay 0.
+  ok &= SumujPlik<TWynikPreta>(
+      "SWB", w.LiczbaPretow(), t, c, [](TWynikPreta& s, const TWynikPreta& r, double f, std::int64_t) {
+        for (int k = 0; k < 12; ++k) s.ObciazeniaPrzesla[k] += f * r.ObciazeniaPrzesla[k];
+        for (int k = 0; k < 6; ++k) {
+          s.SilyPoczatek[k] += f * r.SilyPoczatek[k];
+          s.SilyKoniec[k] += f * r.SilyKoniec[k];
+        }
+      },
+      [](TWynikPreta& s, const TWynikPreta&) { s = TWynikPreta{}; });
+
+  ok &= SumujPlik<TWynikPlaskiego>(
+      "SWP", w.LiczbaPlaskich(), t, c, [](TWynikPlaskiego& s, const TWynikPlaskiego& r, double f, std::int64_t) {
+        for (int k = 0; k < 4; ++k) s.Naprezenia[k] += f * r.Naprezenia[k];
+        for (int k = 0; k < 3; ++k) s.Momenty[k] += f * r.Momenty[k];
+        for (int k = 0; k < 5; ++k) s.SilyPoprzeczne[k] += f * r.SilyPoprzeczne[k];
+      },
+      [](TWynikPlaskiego& s, const TWynikPlaskiego&) { s = TWynikPlaskiego{}; });
+
+  // Reactions: records per variant from the blocks already in the file.
+  {
+    std::int64_t n = w.Plik("SWR", sizeof(TWynikReakcji)).LiczbaRekordow();
+    std::int64_t R = w.LiczbaReakcji() + std::max(0, w.NaglowekZadania.LiczbaOpisowPodpor);
+    if (t > 1 && n > 0 && n % (t - 1) == 0 && n / (t - 1) >= w.LiczbaReakcji()) R = n / (t - 1);
+    const std::int64_t B64 = B;
+    ok &= SumujPlik<TWynikReakcji>(
+        "SWR", R, t, c,
+        [B64](TWynikReakcji& s, const TWynikReakcji& r, double f, std::int64_t b) {
+          for (int k = 0; k < 6; ++k) s.Reakcje[k] += f * r.Reakcje[k];
+          if (b == B64) {
+            s.Wezel = r.Wezel;
+            s.KatPodpory = r.KatPodpory;
+            std::copy(std::begin(r.Stan), std::end(r.Stan), std::begin(s.Stan));
+          }
+        },
+        [](TWynikReakcji& s, const TWynikReakcji&) { s = TWynikReakcji{}; });
+    w.ReakcjeWariantu.clear();
+  }
+
+  // Subsoil: the first base variant's record whole, its forces scaled.
+  ok &= SumujPlik<TWynikPodloza>(
+      "SWG", w.NaglowekZadania.LiczbaPodlozySolvera, t, c,
+      [](TWynikPodloza& s, const TWynikPodloza& r, double f, std::int64_t b) {
+        for (int k = 0; k < 15; ++k)
+          s.Sily[k] = b == 1 ? static_cast<float>(f * r.Sily[k]) : static_cast<float>(s.Sily[k] + f * r.Sily[k]);
+      },
+      [](TWynikPodloza& s, const TWynikPodloza& r) { s = r; });
+  return ok;
+}
+
+namespace {
+template <class T>
+void Obetnij(const char* rozszerzenie, std::int64_t naWariant, std::int64_t V) {
+  PlikZadania plik = Stan().Plik(rozszerzenie, sizeof(T));
+  if (naWariant <= 0 || !plik.Istnieje()) return;
+  std::vector<T> rek;
+  if (plik.CzytajWszystkie(rek) != StanPliku::Ok) return;
+  if (static_cast<std::int64_t>(rek.size()) <= naWariant * V) return;
+  rek.resize(naWariant * V);
+  plik.ZapiszWszystkie(rek);
+}
+}  // namespace
+
+void ObetnijPlikiWynikow() {
+  Wyniki& w = Stan();
+  const std::int64_t V = std::max(0, w.LiczbaWariantow());
+  const std::int64_t R = w.LiczbaReakcji() + std::max(0, w.NaglowekZadania.LiczbaOpisowPodpor);
+  Obetnij<TWynikSchematu>("PRS", w.LiczbaWezlow(), V);
+  Obetnij<TWynikPreta>("SWB", w.LiczbaPretow(), V);
+  Obetnij<TWynikPlaskiego>("SWP", w.LiczbaPlaskich(), V);
+  Obetnij<TWynikReakcji>("SWR", R, V);
+  Obetnij<TWynikPodloza>("SWG", w.NaglowekZadania.LiczbaPodlozySolvera, V);
+}
+
+bool UsunWariantyDodane(const std::vector<std::int32_t>& doUsuniecia, bool pytaj, bool wariantyRys) {
+  Wyniki& w = Stan();
+  const int B = std::max(0, w.LiczbaBazowych());
+  const int A = std::max(0, w.LiczbaDodanych());
+  if (doUsuniecia.empty() || A == 0) return false;
+  const bool wszystkie = static_cast<int>(doUsuniecia.size()) >= A;
+  const bool jeden = doUsuniecia.size() == 1;
+  std::string pytanie = wariantyRys ? (jeden ? "Usunąć wariant do rys?" : "Usunąć wszystkie warianty do rys?")
+                                    : (jeden ? "Usunąć wariant dodatkowy?" : "Usunąć wszystkie warianty dodatkowe?");
+  PlikZadania war = w.Plik("WAR", sizeof(TSchematObciazen));
+  PlikZadania aen = w.Plik("AEN", sizeof(TWspolczynnikiEN));
+  PlikZadania dod = w.Plik("DOD", sizeof(TWariantDodany));
+  PlikZadania den = w.Plik("DEN", sizeof(TKombinacjaEN));
+
+  if (wszystkie) {
+    std::string linia2 = den.Istnieje() ? "i kombinacje wg EN?" : "";
+    if (pytaj && !Komunikat("PYTANIE", pytanie, linia2, "Tak", "Nie")) return false;
+    switch (w.TypModelu()) {
+      case 8: platform::RemoveFile(w.Sciezka("RYT")); break;
+      case 9: platform::RemoveFile(w.Sciezka("RYP")); break;
+      case 10:
+        platform::RemoveFile(w.Sciezka("RYS"));
+        platform::RemoveFile(w.Sciezka("RY3"));
+        break;
+      default: break;
+    }
+    w.NaglowekZadania.LiczbaWariantowDodanych = 0;
+    std::vector<TSchematObciazen> rek;
+    war.CzytajWszystkie(rek);
+    if (static_cast<int>(rek.size()) > B) {
+      rek.resize(B);
+      war.ZapiszWszystkie(rek);
+    }
+    dod.Usun();
+    den.Usun();
+    if (w.BiezacyWariant > B) w.BiezacyWariant = 1;
+    if (aen.Istnieje()) {
+      std::vector<TWspolczynnikiEN> e;
+      aen.CzytajWszystkie(e);
+      if (static_cast<int>(e.size()) > B) e.resize(B);
+      for (auto& x : e) x.GammaStale = std::fabs(x.GammaStale);
+      aen.ZapiszWszystkie(e);
+    }
+  } else {
+    if (!Komunikat("PYTANIE", pytanie, "", "Tak", "Nie")) return false;
+    std::vector<std::int32_t> lista = doUsuniecia;
+    std::sort(lista.rbegin(), lista.rend());
+    for (std::int32_t v : lista) {
+      if (v <= B || v > B + w.LiczbaDodanych()) continue;
+      w.BiezacyWariant = v;
+      std::vector<TSchematObciazen> rek;
+      war.CzytajWszystkie(rek);
+      if (v - 1 < static_cast<int>(rek.size())) {
+        rek.erase(rek.begin() + (v - 1));
+        war.ZapiszWszystkie(rek);
+      }
+      if (aen.Istnieje()) {
+        std::vector<TWspolczynnikiEN> e;
+        aen.CzytajWszystkie(e);
+        if (v - 1 < static_cast<int>(e.size())) {
+          e.erase(e.begin() + (v - 1));
+          aen.ZapiszWszystkie(e);
+        }
+      }
+      std::vector<TWariantDodany> d, nowe;
+      dod.CzytajWszystkie(d);
+      for (TWariantDodany r : d) {
+        if (r.Wariant == v) continue;
+        if (r.Wariant > v) --r.Wariant;
+        nowe.push_back(r);
+      }
+      --w.NaglowekZadania.LiczbaWariantowDodanych;
+      if (w.NaglowekZadania.LiczbaWariantowDodanych == 0 || nowe.empty())
+        dod.Usun();
+      else
+        dod.ZapiszWszystkie(nowe);
+      for (int k = B + 1; k <= B + w.LiczbaDodanych(); ++k) {
+        w.DefiniowanyWariant = k;
+        PoliczWariantyDodane();
+      }
+    }
+  }
+  ObetnijPlikiWynikow();
+  w.BiezacyWariant = 1;
+  CzytajAtrybutyWariantow();
+  w.PrzemieszczeniaPunktow.clear();
+  w.SilyKoncowPretow.clear();
+  w.SilyPunktowPosrednich.clear();
+  w.ReakcjeWariantu.clear();
+  ZapiszNaglowekZadania();
+  return true;
+}
+
+}  // namespace qd6::wyniki

@@ -1,0 +1,46 @@
+#include "results/wyniki.h"
+
+#include <memory>
+
+#include "common/komunikat.h"
+
+namespace qd6::wyniki {
+
+namespace {
+std::unique_ptr<Wyniki>& Wskaznik() {
+  static std::unique_ptr<Wyniki> stan = std::make_unique<Wyniki>();
+  return stan;
+}
+}  // namespace
+
+Wyniki& Stan() { return *Wskaznik(); }
+
+void NowyStan() { Wskaznik() = std::make_unique<Wyniki>(); }
+
+std::string Wyniki::Sciezka(const std::string& rozszerzenie) const {
+  std::string nazwa = NazwaZadania + "." + rozszerzenie;
+  if (Folder.empty()) return nazwa;
+  if (Folder.back() == '/') return Folder + nazwa;
+  return Folder + "/" + nazwa;
+}
+
+PlikZadania Wyniki::Plik(const std::string& rozszerzenie, std::size_t rozmiar) const {
+  return PlikZadania(Sciezka(rozszerzenie), rozmiar);
+}
+
+double Wyniki::ProgZera() const {
+  double p = NaglowekZadania.LiczbaMinimalna;
+  return p == 0.0 ? 1e-6 : p;
+}
+
+bool Komunikat(const std::string& naglowek, const std::string& tekst, const std::string& linia2,
+               const std::string& przycisk1, const std::string& przycisk2) {
+  return PokazKomunikat(naglowek, tekst, linia2, przycisk1, przycisk2);
+}
+
+bool ZapiszNaglowekZadania() {
+  Wyniki& w = Stan();
+  return qd6::ZapiszNaglowekZadania(w.Plik("OGL", sizeof(TNaglowekZadania)), w.NaglowekZadania) == StanPliku::Ok;
+}
+
+}  // namespace qd6::wyniki

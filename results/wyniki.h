@@ -1,0 +1,266 @@
+#pragma once
+// The state of the results program: the open task, its model, the variant
+// store, the envelope sets and the result arrays of the shown variant. One
+// object holds it all, grouped by theme; every unit reaches it through
+// Stan(). Numbers of nodes, bars, plane elements and variants are 1-based;
+// the arrays below are 0-based, entry n - 1 standing for number n, unless a
+// member says otherwise.
+#include <array>
+#include <cstring>
+#include <functional>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "common/naglowek_zadania.h"
+#include "common/plik_zadania.h"
+#include "common/rekordy_modelu.h"
+#include "common/rekordy_obciazen.h"
+#include "common/rekordy_wynikow.h"
+
+namespace qd6::wyniki {
+
+using Punkt3 = std::array<double, 3>;
+using Wektor8 = std::array<double, 8>;
+using Warianty8 = std::array<std::int32_t, 8>;
+
+// Attribute codes of variants.
+enum KodAtrybutu : std::int32_t {
+  AtrWylaczony = 0,
+  AtrStaly = 1,
+  AtrZmienny = 2,
+  AtrWarunkowy = 3,
+  AtrZalezny = 4,
+  AtrKombinacjaEN = 5,
+  AtrStaly1 = 10,
+};
+inline bool KodStaly(std::int32_t kod) { return kod == AtrStaly || kod == AtrStaly1; }
+
+// Envelope modes (task header byte 413).
+enum TrybObwiedniWynikow : std::uint8_t {
+  ObwNieWybrany = 0,
+  ObwAutomatEN = 1,
+  ObwWyborKombEN = 2,
+  ObwSumowanie = 3,
+  ObwWyborStalych = 4,
+};
+
+// A dependent variant and the variants whose presence decides on it.
+struct TZaleznoscWariantu {
+  std::int32_t Wariant = 0;
+  std::int32_t Liczba = 0;
+  std::array<std::int32_t, 50> Numery{};
+  std::uint8_t Nieobecnosc = 0;  // 1: taken only when none of them is present
+};
+
+// Check marks of the results window's menu items that the services read.
+struct UstawieniaWynikow {
+  bool Statyka = true;           // static results (else mode shapes)
+  // Variant menu.
+  bool CharakterWar = false;     // "Charakterystyczne"
+  bool ObliczenWar = false;      // "Obliczeniowe"
+  bool WspDynamiczny = false;    // "Wsp.dynamiczny"
+  bool WgPNB = true;             // "Wg PN-B"
+  bool WgPNEN = false;           // "Wg PN-EN"
+  // Envelope menu.
+  bool AutomatEN = false;        // "Automat wg EN"
+  bool WyborKombEN = false;      // "Wybór z komb.EN"
+  bool SumujObw = true;          // "Sumowanie"
+  bool WyborObw = false;         // "Wybór ze stałych"
+  bool CharakterObw = false;     // "Charakterystyczne"
+  bool ObliczenObw = true;       // "Obliczeniowe"
+  bool WspJednoczesnosci = false;  // "Wsp.jednoczesności"
+  bool RazemObw = true;          // "Pokaż razem"
+  bool MinObw = false;           // "Tylko minimum"
+  bool MaxObw = false;           // "Tylko maximum"
+  bool BezStalych = false;       // "Bez Stałych"
+  // Bars and reactions.
+  bool DrugiePrety = false;      // "Drugie pręty"
+  bool CiezarSlupow = false;     // "+Ciężar słupów i ścian"
+  bool PokazReakcje = true;      // "Reakcje": forces, else moments
+  bool UkladOsiEN = false;       // the task's materials follow the EN code
+};
+
+// The one active result layer of the results window.
+struct TWarstwaWynikow {
+  bool Ugiecia = false;
+  bool SilyPretow = false;
+  bool NaprezeniaPretow = false;
+  bool Reakcje = false;
+  bool Podloze = false;
+  bool MomentyPlyt = false;
+  bool NaprezeniaPowierzchni = false;
+  bool SilyTarczowe = false;
+  bool ModelUgiety = false;
+};
+
+// One reaction of the shown variant or one half of the envelope.
+struct TReakcjaWariantu {
+  std::int32_t Wezel = 0;
+  std::int32_t Pole4 = 0;           // the int32 at offset 4 of the file record
+  std::uint8_t Slup = 0;            // the support is a column or wall under a plate
+  std::array<std::uint8_t, 6> Kierunki{};
+  std::array<double, 6> Skladowe{};
+};
+
+struct Wyniki {
+  // ---- the task ----
+  std::string Folder;           // task folder ("" the current folder)
+  std::string NazwaZadania;     // base name without folder and extension
+  TNaglowekZadania NaglowekZadania{};
+  // The file of the task with the extension, bound with its record size.
+  PlikZadania Plik(const std::string& rozszerzenie, std::size_t rozmiar) const;
+  std::string Sciezka(const std::string& rozszerzenie) const;
+
+  // ---- the model ----
+  std::vector<Punkt3> WspolrzedneWezlow;     // N nodes, then P intermediate points
+  std::vector<std::int32_t> IndeksyWezlow;   // [model number] -> position (1-based), 0 none
+  std::vector<TWektorOdniesienia> WektoryOdniesienia;
+  std::vector<TWektorOdniesienia> WektoryOdniesieniaDrugie;
+  std::vector<TUkladWezla> UkladyWezlow;
+  std::int32_t LiczbaUkladowWezlow = 0;
+  std::vector<TPret> ElementyPretowe;        // node numbers are positions in WspolrzedneWezlow
+  std::vector<std::int32_t> IndeksyPretow;   // [model number] -> position (1-based)
+  std::vector<TElementPlaski> ElementyPlaskie;
+  std::vector<std::int32_t> IndeksyPlaskich;
+  std::vector<std::uint8_t> WidoczneWezly, WezlyFragmentu;
+  std::vector<std::uint8_t> WidocznePrety, PretyFragmentu;
+  std::vector<std::uint8_t> WidocznePlaskie, PlaskieFragmentu;
+  std::vector<std::array<std::uint8_t, 6>> KierunkiPodparcia;
+  std::array<std::uint8_t, 6> PodparteKierunki{};
+  std::array<std::uint8_t, 6> SkladoweReakcji{};
+  double NajmniejszyPromien = 0;
+  std::vector<Punkt3> SrodkiPretow, SrodkiPlaskich;
+  std::array<double, 6> ZakresModelu{}, ZakresModeluPelny{};
+  bool SaDrugiePrety = false, SaDrugiePlaskie = false;
+  bool SiatkaGruntu = false;
+  std::vector<std::uint8_t> PretyWylaczone, PlaskieWylaczone;
+  std::vector<std::int32_t> PunktyPosrednie;  // per bar
+  std::int32_t LiczbaPunktowPosrednich = 0;
+  double OdlegloscRobocza = 0;
+  std::vector<std::array<double, 3>> PunktyNaprezen;  // stress points of the section: two coordinates, weight
+  std::vector<std::array<std::int32_t, 2>> KrawedzieSwobodne;  // free and fold edges of plane elements
+  bool FragmentZelbetowy = false;
+  std::vector<std::int32_t> WezlyStop;
+  std::vector<double> WlasnaLegendaZbrojenia;
+  bool SprawdzOpisBelekPrzyRysowaniu = true;
+
+  // ---- the variant store ----
+  std::int32_t BiezacyWariant = 1;     // 0 the envelope
+  std::int32_t PoprzedniWariant = 0;
+  std::int32_t DefiniowanyWariant = 0;
+  std::vector<std::string> NazwyWariantow;
+  std::vector<double> MnoznikiDodatnie, MnoznikiUjemne, MnoznikiDynamiczne;
+  std::vector<std::int32_t> AtrybutyWariantow;
+  std::vector<std::uint8_t> ZnacznikiWariantow, SciankiWariantow;
+  std::array<std::vector<std::int32_t>, 10> GrupyWykluczen;
+  std::vector<TZaleznoscWariantu> ZaleznosciWariantow;
+  std::vector<TWspolczynnikiEN> MnoznikiWariantowEN;
+  bool RozneMnozniki = false;
+  bool ZeroweMnozniki = false;
+  std::vector<TSchematObciazen> SchematyWariantow;
+  std::vector<std::int32_t> WariantyEdytowane;
+  std::vector<std::int32_t> ListaZaleznosci;   // signed: negative = omit when present
+  bool PusteWariantySprawdzone = false;        // the empty-variant check ran after reading
+
+  // ---- the envelope engine ----
+  std::vector<Wektor8> WartosciWariantow;      // filled by the caller, B + A records
+  std::vector<Warianty8> WariantyMaksimum, WariantyMinimum;
+  std::array<std::uint8_t, 8> WzorMaksimum{}, WzorMinimum{};
+  std::uint8_t AtrybutWyboru = 1;
+
+  // ---- the shown results ----
+  UstawieniaWynikow Menu;
+  TWarstwaWynikow Warstwa;
+  std::vector<std::array<float, 6>> PrzemieszczeniaPunktow;  // N + P, twice for the envelope
+  std::vector<std::array<float, 12>> SilyKoncowPretow;       // bars, twice for the envelope
+  std::vector<std::array<float, 10>> SilyPunktowPosrednich;  // P, twice for the envelope
+  std::vector<TReakcjaWariantu> ReakcjeWariantu;
+  std::vector<double> CiezarySlupow;           // per support type (1-based type at index t - 1)
+  double MnoznikObciazeniaMiejsca = 0;
+  double CiezarSlupaDodany = 0;
+  std::string ZadanieDodane;                   // path and name of a task whose reactions are added
+  std::int32_t BrakWynikowGlownych = 0;
+  bool RysujSamModel = false;
+  bool TrwaCzytanie = true;
+  std::vector<std::string> ZgloszonePliki;
+  // The close command of the results window (asks, then ends the program);
+  // installed by the main window.
+  std::function<void()> ZamknijProgram;     // damaged result files already reported
+  std::array<std::uint8_t, 3> PrzelacznikiPrzemieszczen{1, 1, 1};
+  std::uint8_t SkladowaSilPretow = 0;
+  std::uint8_t SkladowaNaprezenPretow = 0;
+  double NajwiekszaSkladowaPrzemieszczen = 0;
+  std::array<double, 3> NajwiekszeSkladowePrzemieszczen{};
+  double MaksimumWyniku = -1e20, MinimumWyniku = 1e20;
+  double MaksimumSkali = 0, MinimumSkali = 0;
+
+  // ---- the drawing colour table: background, then slots 1..11 ----
+  std::array<std::uint32_t, 12> KoloryRysunku{};
+
+  // Counts of the task header, read where they are needed.
+  std::int32_t LiczbaWezlow() const { return NaglowekZadania.LiczbaWezlowSolvera; }
+  std::int32_t LiczbaPretow() const { return NaglowekZadania.LiczbaPretowSolvera; }
+  std::int32_t LiczbaPlaskich() const { return NaglowekZadania.LiczbaPlaskichSolvera; }
+  std::int32_t LiczbaBazowych() const { return NaglowekZadania.LiczbaSchematow; }
+  std::int32_t LiczbaDodanych() const { return NaglowekZadania.LiczbaWariantowDodanych; }
+  std::int32_t LiczbaWariantow() const { return LiczbaBazowych() + LiczbaDodanych(); }
+  // Supported solver nodes: the support reaction records per variant.
+  std::int32_t LiczbaReakcji() const { return NaglowekZadania.Solver324; }
+  std::uint8_t TypModelu() const { return NaglowekZadania.TypModelu; }
+  // The zero threshold of the header (1e-6 when the header holds 0).
+  double ProgZera() const;
+};
+
+// The state of the results program.
+Wyniki& Stan();
+// Replaces the state with a fresh one (program start, tests).
+void NowyStan();
+
+// Every message of the results program goes through the one message dialog.
+bool Komunikat(const std::string& naglowek, const std::string& tekst, const std::string& linia2 = "",
+               const std::string& przycisk1 = "OK", const std::string& przycisk2 = "");
+
+// Writes the in-memory task header to the task's .OGL file.
+bool ZapiszNaglowekZadania();
+
+}  // namespace qd6::wyniki
+
+namespace qd6::wyniki {
+
+// Offsets of the task header bytes that the results program reads and
+// writes beyond the named fields.
+enum OffsetNaglowka : int {
+  OgWariantDna = 171,              // the bottom-load variant, 0 none
+  OgWariantyDodanePoliczone = 359, // added variants computed against the results
+  OgZbrojenieNieaktualne = 362,
+  OgZestawAtrybutow = 388,
+  OgWiodacaPrzemieszczen = 389,
+  OgWiodacaSilPretow = 390,
+  OgWiodacaNaprezenPretow = 391,
+  OgWiodacaNaprezen = 392,
+  OgWiodacaMomentow = 393,
+  OgWiodacaReakcji = 394,
+  OgWiodacaSilTarczowych = 401,
+  OgDynamicznyZawsze = 407,
+  OgTrybObwiedni = 413,
+  OgFlagaJednoczesnosci = 414,
+  OgMnoznikCiezaruSlupow = 460,    // single
+};
+
+inline std::uint8_t& BajtNaglowka(TNaglowekZadania& n, int offset) {
+  return reinterpret_cast<std::uint8_t*>(&n)[offset];
+}
+inline std::uint8_t BajtNaglowka(const TNaglowekZadania& n, int offset) {
+  return reinterpret_cast<const std::uint8_t*>(&n)[offset];
+}
+inline float SingleNaglowka(const TNaglowekZadania& n, int offset) {
+  float f;
+  std::memcpy(&f, reinterpret_cast<const std::uint8_t*>(&n) + offset, 4);
+  return f;
+}
+inline void UstawSingleNaglowka(TNaglowekZadania& n, int offset, float f) {
+  std::memcpy(reinterpret_cast<std::uint8_t*>(&n) + offset, &f, 4);
+}
+
+}  // namespace qd6::wyniki

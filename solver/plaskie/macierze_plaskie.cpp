@@ -1,0 +1,602 @@
+#include "solver/plaskie/macierze_plaskie.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <numbers>
+#include <string>
+
+#include "common/rekordy_obciazen.h"
+#include "solver/pliki_tymczasowe.h"
+#include "solver/plaskie/elementy_plaskie.h"
+#include "solver/plaskie/rekordy_plaskie.h"
+#include "solver/prety/dane_pretow.h"
+#include "solver/transformacje.h"
+
+namespace qd6::kalder {
+
+namespace {
+
+constexpr long double kGrawitacja = 9.81L;
+constexpr long double kPi = std::numbers::pi_v<long double>;
+
+bool OtworzLubUtworz(PlikRoboczy& p, const std::string& sciezka, std::size_t rozmiar) {
+  return p.Otworz(sciezka, rozmiar) || p.Utworz(sciezka, rozmiar);
+}
+
+struct PlikiPlaskie {
+  PlikRoboczy ply, psw, pls, pse;
+  bool Otworz(const Solver& s) {
+    return OtworzLubUtworz(ply, s.PlikTymczasowy("MacPly.$$$"), tymczasowe::MacPly) &&
+           OtworzLubUtworz(psw, s.PlikTymczasowy("MacPSW.$$$"), tymczasowe::MacPSW) &&
+           OtworzLubUtworz(pls, s.PlikTymczasowy("MacPls.$$$"), tymczasowe::MacPls) &&
+           OtworzLubUtworz(pse, s.PlikTymczasowy("MacPSE.$$$"), tymczasowe::MacPSE);
+  }
+};
+
+// What every plane-element stage reads first.
+struct DaneElementow {
+  std::vector<TDaneSolveraPLS> pls;
+  std::vector<TMaterial> materialy;
+  std::vector<TGrubosc> grubosci;
+  std::vector<double> mnozniki;  // mass factors of the plane elements
+};
+
+bool CzytajDane(Solver& s, DaneElementow& d, bool grubosciPotrzebne) {
+  if (!CzytajElementyPlaskie(s, d.pls)) return false;
+  const StanPliku m = PlikZadania(s.Plik("MAT"), sizeof(TMaterial)).CzytajWszystkie(d.materialy);
+  if (m != StanPliku::Ok && m != StanPliku::Brak) return PrzerwijObliczenia(s, "BŁĄD", "Zadanie zniszczone", "MAT");
+  const StanPliku g = PlikZadania(s.Plik("GRU"), sizeof(TGrubosc)).CzytajWszystkie(d.grubosci);
+  if (g != StanPliku::Ok && g != StanPliku::Brak) return PrzerwijObliczenia(s, "BŁĄD", "Zadanie zniszczone", "GRU");
+  if (grubosciPotrzebne && d.grubosci.empty()) return PrzerwijObliczenia(s, "BŁĄD", "Brak grubości");
+  // .MAW: the bar records come first when the file holds both kinds.
+  std::vector<TMnoznikMasy> maw;
+  d.mnozniki.assign(d.pls.size(), 1.0);
+  if (PlikZadania(s.Plik("MAW"), sizeof(TMnoznikMasy)).CzytajWszystkie(maw) == StanPliku::Ok) {
+    const std::size_t prety = static_cast<std::size_t>(std::max(0, s.Naglowek().LiczbaPretowSolvera));
+    const std::size_t od = maw.size() >= prety + d.pls.size() ? prety : 0;
+    for (std::size_t e = 0; e < d.pls.size() && od + e < maw.size(); ++e) d.mnozniki[e] = maw[od + e].Mnoznik;
+  }
+  return true;
+}
+
+// Six equation numbers per node of the element; false for a node outside
+// the run.
+bool RownaniaElementu(const Solver& s, const TDaneSolveraPLS& e, int n, std::int32_t rownania[30]) {
+  std::fill(rownania, rownania + 30, 0);
+  for (int k = 0; k < n; ++k) {
+    const std::int32_t w = e.Dane.Wezly[k];
+    if (w < 1 || w > static_cast<std::int32_t>(s.wezly.Rownania.size())) return false;
+    for (int c = 0; c < 6; ++c) rownania[6 * k + c] = std::max(0, s.wezly.Rownania[w - 1][c]);
+  }
+  return true;
+}
+
+void WspolrzedneGlobalne(const Solver& s, const TDaneSolveraPLS& e, int n, long double X[5], long double Y[5],
+                         long double Z[5]) {
+  for (int k = 0; k < n; ++k) {
+    const auto& p = s.wezly.Wspolrzedne[e.Dane.Wezly[k] - 1];
+    X[k] = p[0], Y[k] = p[1], Z[k] = p[2];
+  }
+}
+
+void ZapiszObrot(Extended10 cel[3][3], const Macierz3 R) {
+  for (int a = 0; a < 3; ++a)
+    for (int c = 0; c < 3; ++c) cel[a][c].Ustaw(R[a][c]);
+}
+
+// Turns the stiffness and rows 1..7 of the stress record to the node axes.
+void TurnToNodes(const Solver& s, const TDaneSolveraPLS& e, TMacierzPlaska& ply, TMacierzNaprezenPlaskiego& psw) {
+  auto w = std::make_unique<TWynikowaPlaska>();
+  static_assert(sizeof(TWynikowaPlaska) == sizeof(TMacierzNaprezenPlaskiego));
+  std::memcpy(static_cast<void*>(w.get()), &psw, sizeof(psw));
+  TransformujMacierzeElementuPlaskiego(s, e, ply, *w);
+  std::memcpy(static_cast<void*>(&psw.S[0][0]), &w->S[0][0], sizeof(w->S));
+}
+
+std::string Numer(int e) { return std::to_string(e); }
+
+}  // namespace
+
+int LiczbaWezlowElementu(const TDaneSolveraPLS& e) {
+  int n = 0;
+  while (n < 5 && e.Dane.Wezly[n] > 0) ++n;
+  return n;
+}
+
+long double PoleTrojkataElementu(long double x1, long double y1, long double x2, long double y2, long double x3,
+                                 long double y3) {
+  return ((x2 - x1) * (y3 - y1) - (x3 - x1) * (y2 - y1)) / 2;
+}
+
+bool CzytajElementyPlaskie(const Solver& s, std::vector<TDaneSolveraPLS>& pls) {
+  const StanPliku st = PlikZadania(s.Plik("PLS"), sizeof(TDaneSolveraPLS)).CzytajWszystkie(pls);
+  const int n = std::max(0, s.Naglowek().LiczbaPlaskichSolvera);
+  if ((st != StanPliku::Ok && !(st == StanPliku::Brak && n == 0)) || static_cast<int>(pls.size()) < n)
+    return PrzerwijObliczenia(s, "BŁĄD", "Zadanie zniszczone", "PLS");
+  pls.resize(static_cast<std::size_t>(n));
+  return true;
+}
+
+bool UkladLokalnyElementuPlaskiego(const Solver& s, const TDaneSolveraPLS& e, long double X[5], long double Y[5],
+                                   long double& psi, Macierz3 R) {
+  const int n = LiczbaWezlowElementu(e);
+  if (n < 3) return false;
+  for (int k = 0; k < n; ++k)
+    if (e.Dane.Wezly[k] > static_cast<std::int32_t>(s.wezly.Wspolrzedne.size())) return false;
+  long double P[5][3];
+  for (int k = 0; k < n; ++k)
+    for (int c = 0; c < 3; ++c) P[k][c] = s.wezly.Wspolrzedne[e.Dane.Wezly[k] - 1][c];
+  long double A[3], B[3], C[3];
+  for (int c = 0; c < 3; ++c) {
+    if (n == 3) {
+      A[c] = P[0][c], B[c] = P[1][c], C[c] = P[2][c];
+    } else if (n == 5) {
+      A[c] = (P[0][c] + P[1][c]) / 2, B[c] = (P[2][c] + P[3][c]) / 2, C[c] = P[4][c];
+    } else if (e.Dane.OpcjaOsi != 0) {
+      A[c] = P[0][c], B[c] = P[2][c], C[c] = P[3][c];
+    } else {
+      A[c] = (P[0][c] + P[3][c]) / 2, B[c] = (P[2][c] + P[1][c]) / 2, C[c] = (P[2][c] + P[3][c]) / 2;
+    }
+  }
+  long double T[3][3];
+  for (int a = 0; a < 3; ++a)
+    for (int c = 0; c < 3; ++c) T[a][c] = a == c ? 1 : 0;
+  const int typ = s.Naglowek().TypModelu;
+  if (!MacierzTransformacjiPreta(false, T, B[0] - A[0], B[1] - A[1], B[2] - A[2], C[0] - A[0], C[1] - A[1],
+                                 C[2] - A[2], typ))
+    return false;
+  psi = typ == 9 ? std::atan2(A[1] - B[1], A[0] - B[0]) : 0.0L;
+  for (int a = 0; a < 3; ++a)
+    for (int c = 0; c < 3; ++c) R[a][c] = T[a][c];
+  for (int k = 0; k < 5; ++k) X[k] = Y[k] = 0;
+  for (int k = 0; k < n; ++k) {
+    const long double d[3] = {P[k][0] - P[0][0], P[k][1] - P[0][1], P[k][2] - P[0][2]};
+    X[k] = d[0] * R[0][0] + d[1] * R[0][1] + d[2] * R[0][2];
+    Y[k] = d[0] * R[1][0] + d[1] * R[1][1] + d[2] * R[1][2];
+  }
+  return true;
+}
+
+long double StosunekSztywnosciTeownika(const TDaneSolveraPLS& e, long double D1, long double D2) {
+  const long double c = e.Dane.SzerokoscPolki / 100.0L, d = e.Dane.SzerokoscBelki / 100.0L;
+  if (c == 0 || d == 0) return 1;
+  const long double g = c * D1 + (D2 - D1) * d;
+  if (g == 0) return 1;
+  const long double y = ((D2 - D1) * (D2 - D1) * d / 2 + c * D1 * (D2 - D1 / 2)) / g;
+  const long double a = D2 - D1 / 2 - y, b = y - (D2 - D1) / 2;
+  const long double I = c * D1 * D1 * D1 / 12 + c * D1 * a * a + d * (D2 - D1) * (D2 - D1) * (D2 - D1) / 12 +
+                        d * (D2 - D1) * b * b;
+  return 12 * I / (d * D2 * D2 * D2);
+}
+
+long double WykladnikSkretuBelki(int wb, long double x) {
+  static const long double szerokosci[4] = {0.2L, 0.35L, 0.5L, 0.7L};
+  static const long double wiersze[11] = {1, 1.5L, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+  static const long double tabela[11][4] = {
+      {1.0L, 0.5L, 0.4L, 0.2L},    {1.0L, 0.5L, 0.4L, 0.2L},    {1.3L, 0.63L, 0.35L, 0.23L},
+      {1.55L, 0.87L, 0.56L, 0.34L}, {1.67L, 1.03L, 0.7L, 0.45L},  {1.77L, 1.15L, 0.82L, 0.55L},
+      {1.81L, 1.22L, 0.9L, 0.63L},  {1.84L, 1.28L, 0.97L, 0.7L},  {1.86L, 1.32L, 1.02L, 0.76L},
+      {1.88L, 1.35L, 1.06L, 0.81L}, {1.9L, 1.38L, 1.1L, 0.85L}};
+  const long double w = std::clamp(wb, 20, 70) / 100.0L;
+  x = std::min<long double>(x, 10);
+  for (int r = 0; r + 1 < 11; ++r) {
+    if (!(x > wiersze[r] && x <= wiersze[r + 1])) continue;
+    int c = 0;
+    while (c + 1 < 3 && w > szerokosci[c + 1]) ++c;
+    const long double tw = (w - szerokosci[c]) / (szerokosci[c + 1] - szerokosci[c]);
+    const long double tx = (x - wiersze[r]) / (wiersze[r + 1] - wiersze[r]);
+    const long double dol = tabela[r][c] + tw * (tabela[r][c + 1] - tabela[r][c]);
+    const long double gora = tabela[r + 1][c] + tw * (tabela[r + 1][c + 1] - tabela[r + 1][c]);
+    return dol + tx * (gora - dol);
+  }
+  return 1;
+}
+
+bool MacierzeTarczy(Solver& s) {
+  DaneElementow d;
+  const int typ = s.Naglowek().TypModelu;
+  if (!CzytajDane(s, d, typ == kModelTarcza)) return false;
+  PlikiPlaskie pliki;
+  if (!pliki.Otworz(s)) return PrzerwijObliczenia(s, "BŁĄD", "Błąd zapisu pliku", "MacPly.$$$");
+  Jednostkowa(s.MacierzElementu);
+  auto ply = std::make_unique<TMacierzPlaska>();
+  auto psw = std::make_unique<TMacierzNaprezenPlaskiego>();
+  auto pls = std::make_unique<TMacierzOdksztalcenPlaskiego>();
+  auto pse = std::make_unique<TUdzialyWezlowPlaskiego>();
+  ElementTarczy el;
+  for (int i = 1; i <= static_cast<int>(d.pls.size()); ++i) {
+    const TDaneSolveraPLS& e = d.pls[i - 1];
+    const int n = LiczbaWezlowElementu(e);
+    std::int32_t rown[30];
+    if (n < 3 || !RownaniaElementu(s, e, n, rown))
+      return PrzerwijObliczenia(s, "UWAGA", "Zerowe pole w elemencie: " + Numer(i));
+    const int m = e.Dane.Material;
+    if (m < 1 || m > static_cast<int>(d.materialy.size()))
+      return PrzerwijObliczenia(s, "BŁĄD", "Nie ma danych materiałowych");
+    TMacierzSprezystosci D = {};
+    bool orto = false;
+    long double alfa[3];
+    double nu = 0, E = 0;
+    StaleMaterialuElementu(kModelTarcza, d.materialy[m - 1], D, orto, alfa, nu, E);
+    if (!orto) MacierzSprezystosci(typ == kModelTarcza && e.Dane.Znacznik / 100 != 1, D, E, nu);
+    double t = 1.0;
+    if (typ == kModelTarcza) {
+      const int g = e.Dane.Grubosc;
+      if (g < 1 || g > static_cast<int>(d.grubosci.size())) return PrzerwijObliczenia(s, "BŁĄD", "Brak grubości");
+      t = d.grubosci[g - 1].h;
+    }
+    long double X[5], Y[5], Z[5];
+    WspolrzedneGlobalne(s, e, n, X, Y, Z);
+    const BladElementu b = ZbudujElementTarczy(typ, n, X, Y, D, t, el);
+    if (b == BladElementu::ZerowePole) return PrzerwijObliczenia(s, "UWAGA", "Zerowe pole w elemencie: " + Numer(i));
+    if (b == BladElementu::ZerowyWyznacznik)
+      return PrzerwijObliczenia(s, "BŁĄD", "Zerowy wyznacznik w", "elemencie nr: " + Numer(i));
+    long double udzialy[10];
+    long double masa = 0;
+    if (typ == kModelOsiowy) {
+      std::copy(el.Udzialy, el.Udzialy + 10, udzialy);
+    } else {
+      std::fill(udzialy, udzialy + 10, 0.0L);
+      long double xc = 0, yc = 0, A = 0;
+      for (int k = 0; k < n; ++k) xc += X[k] / n, yc += Y[k] / n;
+      for (int k = 0; k < n; ++k) {
+        const int l = (k + 1) % n;
+        const long double a = PoleTrojkataElementu(xc, yc, X[k], Y[k], X[l], Y[l]);
+        for (int c = 0; c < 2; ++c) udzialy[2 * k + c] += a / 2, udzialy[2 * l + c] += a / 2;
+        A += a;
+      }
+      masa = A * t * d.materialy[m - 1].CiezarObjetosciowy / kGrawitacja * d.mnozniki[i - 1];
+    }
+    *ply = TMacierzPlaska{};
+    *psw = TMacierzNaprezenPlaskiego{};
+    *pls = TMacierzOdksztalcenPlaskiego{};
+    *pse = TUdzialyWezlowPlaskiego{};
+    for (int k = 0; k < n; ++k)
+      for (int c = 0; c < 2; ++c) {
+        const int r = 6 * k + c, re = 2 * k + c;
+        for (int l = 0; l < n; ++l)
+          for (int q = 0; q < 2; ++q) ply->K[r][6 * l + q].Ustaw(el.K[re][2 * l + q]);
+        for (int w = 0; w < 4; ++w) {
+          psw->S[w][r].Ustaw(el.DB[w][re]);
+          pls->DB[w][r].Ustaw(el.DB[w][re]);
+          pls->B[w][r].Ustaw(el.B[w][re]);
+        }
+        pse->Wiersz1[r].Ustaw(udzialy[re]);
+      }
+    for (int k = 0; k < n; ++k)
+      for (int c = 0; c < 3; ++c) ply->Masy[3 * k + c].Ustaw(masa / n);
+    std::copy(rown, rown + 30, ply->Rownania);
+    std::copy(rown, rown + 30, psw->Rownania);
+    std::copy(rown, rown + 30, pls->Rownania);
+    std::copy(rown, rown + 30, pse->Rownania);
+    ply->LiczbaWezlow = psw->LiczbaWezlow = pls->LiczbaWezlow = pse->LiczbaWezlow = static_cast<std::uint8_t>(n);
+    ply->Material = static_cast<std::uint8_t>(m);
+    ZarejestrujElement(s, rown, 6 * n);
+    ZapiszObrot(psw->Obrot, s.MacierzElementu);
+    ZapiszObrot(pls->Obrot, s.MacierzElementu);
+    ZapiszObrot(pse->Obrot, s.MacierzElementu);
+    for (int k = 0; k < 5; ++k) pls->Wezly[k] = e.Dane.Wezly[k];
+    TurnToNodes(s, e, *ply, *psw);
+    if (!pliki.ply.Dopisz(ply.get()) || !pliki.psw.Dopisz(psw.get()) || !pliki.pls.Dopisz(pls.get()) ||
+        !pliki.pse.Dopisz(pse.get()))
+      return PrzerwijObliczenia(s, "BŁĄD", "Błąd zapisu pliku", "MacPly.$$$");
+  }
+  return true;
+}
+
+namespace {
+
+// The thickness data of the plate groups.
+struct GrubosciPlyty {
+  long double hmin = 1e10L;
+  void Zbierz(const std::vector<TGrubosc>& g) {
+    for (const auto& r : g) {
+      if (r.h > 0) {
+        hmin = std::min<long double>(hmin, r.h);
+      } else {
+        hmin = std::min<long double>(hmin, r.T);
+        hmin = std::min<long double>(hmin, r.Y);
+      }
+    }
+  }
+};
+
+long double GruboscCiezaru(const TGrubosc& g) {
+  if (g.T == 0) return g.h;
+  if (g.T > 0) return g.C;
+  return 0;
+}
+
+// The rigidities of a plate element (steps 4 to 10 of the plate stage).
+struct SztywnoscElementu {
+  long double P[3][3] = {}, a[3][3] = {};
+  bool zA = false;
+  long double h = 0;
+};
+
+}  // namespace
+
+bool MacierzePlyty(Solver& s) {
+  DaneElementow d;
+  if (!CzytajDane(s, d, true)) return false;
+  const TNaglowekZadania& h = s.Naglowek();
+  PlikiPlaskie pliki;
+  if (!pliki.Otworz(s)) return PrzerwijObliczenia(s, "BŁĄD", "Błąd zapisu pliku", "MacPly.$$$");
+  Jednostkowa(s.MacierzElementu);
+  GrubosciPlyty gp;
+  gp.Zbierz(d.grubosci);
+  // Stiffness factor of the cracked-plate analysis from the first .ZBO
+  // record (byte 582).
+  long double zf = 1.0L;
+  if (h.RodzajObliczen == 5) {
+    std::array<std::uint8_t, 632> zbo{};
+    PlikZadania plik(s.Plik("ZBO"), zbo.size());
+    if (plik.Czytaj(0, zbo) == StanPliku::Ok) {
+      const int b = zbo[582];
+      zf = b == 1 ? 0.9L : b == 2 ? 0.7L : b == 3 ? 1.2L : 1.0L;
+    }
+  }
+  // A thickness factor of 0 is no factor.
+  const long double skala = (h.RodzajPlyty == 3 && h.RedukcjaSztywnosci != 0) ? h.RedukcjaSztywnosci / 10.0L : 1.0L;
+  PlikRoboczy korekta;
+  const bool zarysowana = h.RodzajObliczen == 5 && s.LicznikIteracji > 0 &&
+                          korekta.Otworz(s.PlikTymczasowy("Korekta.$$$"), tymczasowe::Korekta);
+  auto ply = std::make_unique<TMacierzPlaska>();
+  auto psw = std::make_unique<TMacierzNaprezenPlaskiego>();
+  auto pse = std::make_unique<TUdzialyWezlowPlaskiego>();
+  ElementPlyty el;
+  for (int i = 1; i <= static_cast<int>(d.pls.size()); ++i) {
+    const TDaneSolveraPLS& e = d.pls[i - 1];
+    const int n = LiczbaWezlowElementu(e);
+    std::int32_t rown[30];
+    long double X[5], Y[5], psi = 0;
+    if (n < 3 || !RownaniaElementu(s, e, n, rown) || !UkladLokalnyElementuPlaskiego(s, e, X, Y, psi, s.MacierzElementu))
+      return PrzerwijObliczenia(s, "BŁĄD", "Brak transformacji w el: " + Numer(i));
+    const int m = e.Dane.Material, g = e.Dane.Grubosc;
+    if (m < 1 || m > static_cast<int>(d.materialy.size()))
+      return PrzerwijObliczenia(s, "BŁĄD", "Nie ma danych materiałowych");
+    if (g < 1 || g > static_cast<int>(d.grubosci.size())) return PrzerwijObliczenia(s, "BŁĄD", "Brak grubości");
+    const TGrubosc& gr = d.grubosci[g - 1];
+    const long double hx = gr.h > 0 ? gr.h : gr.T, hy = gr.h > 0 ? gr.h : gr.Y;
+    const long double h1 = skala * hx, h2 = skala * hy, hs = (h1 + h2) / 2;
+    long double wartoscSkretu = e.Dane.WartoscZnacznika;
+    if (h.RodzajObliczen == 5 && e.Dane.Znacznik == 1 && wartoscSkretu < 40) wartoscSkretu = 40;
+    long double f = zf;
+    if (e.Dane.SzerokoscBelki < e.Dane.SzerokoscPolki) f = StosunekSztywnosciTeownika(e, gp.hmin, hs) * zf;
+    TMacierzSprezystosci D = {};
+    bool orto = false;
+    long double alfa[3];
+    double nu = 0, E = 0;
+    StaleMaterialuElementu(kModelPlyta, d.materialy[m - 1], D, orto, alfa, nu, E);
+    TMacierzSprezystosci Dt;
+    MacierzSprezystosci(true, Dt, static_cast<double>(f * E), nu);
+    long double t[3][3] = {{Dt[0][0], Dt[0][1], 0}, {Dt[1][0], Dt[1][1], 0}, {0, 0, Dt[3][3]}};
+    SztywnoscElementu sz;
+    const long double c3 = h2 * h2 * h2 / 12, c1 = h1 * h1 * h1 / 12;
+    if (orto) {
+      for (int a = 0; a < 3; ++a)
+        for (int c = 0; c < 3; ++c) t[a][c] = D[a][c], sz.P[a][c] = sz.a[a][c] = c3 * D[a][c];
+      sz.zA = true;
+      const long double phi = D[3][3];
+      if (phi != 0) ObrocMacierzWokolZ(sz.P, psi - kPi / 2 - phi * kPi / 180);
+    } else if (std::fabs(h1 - h2) < 0.001L) {
+      for (int a = 0; a < 3; ++a)
+        for (int c = 0; c < 3; ++c) sz.P[a][c] = c3 * t[a][c];
+    } else {
+      const long double c13 = std::sqrt(c1 * c3);
+      sz.P[0][0] = c3 * t[0][0];
+      sz.P[1][1] = c1 * t[1][1];
+      sz.P[0][1] = sz.P[1][0] = c13 * t[0][1];
+      sz.P[2][2] = c13 * t[2][2];
+      for (int a = 0; a < 3; ++a)
+        for (int c = 0; c < 3; ++c) sz.a[a][c] = sz.P[a][c];
+      sz.zA = true;
+    }
+    if (e.Dane.SzerokoscBelki != 0) {
+      const long double p = WykladnikSkretuBelki(e.Dane.SzerokoscBelki, hs / gp.hmin);
+      sz.P[2][2] = std::pow(gp.hmin / hs, p) * sz.P[2][2] / f;
+    }
+    if (zarysowana) {
+      TKorektaSztywnosci k{};
+      if (korekta.Czytaj(i - 1, &k)) {
+        const double kx = k.Sily[0], ky = k.Sily[1], beta = k.Sily[2];
+        if (kx > 0 && ky > 0) {
+          long double& P11 = sz.P[0][0];
+          long double& P22 = sz.P[1][1];
+          P11 = c3 * t[0][0] / kx;
+          P22 = c1 * t[1][1] / ky;
+          if (kx < 10 && ky < 10) {
+            sz.P[0][1] = sz.P[1][0] = nu * std::sqrt(P11 * P22);
+            sz.P[2][2] = (P11 + P22 - 2 * nu * std::sqrt(P11 * P22)) / 4;
+          } else {
+            sz.P[0][1] = sz.P[1][0] = 0;
+            sz.P[2][2] = (P11 + P22) / 4;
+          }
+          if (beta != 0) {
+            const long double c = std::cos(beta), sn = std::sin(beta);
+            const long double Tr[3][3] = {{c * c, sn * sn, -2 * sn * c}, {sn * sn, c * c, 2 * sn * c},
+                                          {sn * c, -sn * c, c * c - sn * sn}};
+            long double TP[3][3], W[3][3];
+            for (int a = 0; a < 3; ++a)
+              for (int b = 0; b < 3; ++b) {
+                TP[a][b] = 0;
+                for (int q = 0; q < 3; ++q) TP[a][b] += Tr[a][q] * sz.P[q][b];
+              }
+            for (int a = 0; a < 3; ++a)
+              for (int b = 0; b < 3; ++b) {
+                W[a][b] = 0;
+                for (int q = 0; q < 3; ++q) W[a][b] += TP[a][q] * Tr[b][q];
+              }
+            for (int a = 0; a < 3; ++a)
+              for (int b = 0; b < 3; ++b) sz.P[a][b] = W[a][b];
+          }
+        }
+      }
+    }
+    if (e.Dane.Znacznik == 1 || h.RodzajPlyty == 1) {
+      long double k = h.RodzajPlyty == 1 ? (gr.Wartosc32 == 0 ? 0.1L : gr.Wartosc32) : wartoscSkretu / 100;
+      if (k == 0) k = 1e-10L;
+      sz.P[2][2] *= k;
+    }
+    const double aT = static_cast<double>(alfa[0]), bT = static_cast<double>(alfa[1]);
+    if (!ZbudujElementPlyty(n, X, Y, sz.P, sz.zA ? sz.a : nullptr, aT, bT, el))
+      return PrzerwijObliczenia(s, "BŁĄD", "Zerowe pole elementu: " + Numer(i));
+    long double Xg[5], Yg[5], Zg[5];
+    WspolrzedneGlobalne(s, e, n, Xg, Yg, Zg);
+    long double Ae = 0;
+    for (int k = 1; k + 1 < n; ++k) Ae += PoleTrojkataElementu(Xg[0], Yg[0], Xg[k], Yg[k], Xg[k + 1], Yg[k + 1]);
+    const long double masa =
+        Ae * GruboscCiezaru(gr) * d.materialy[m - 1].CiezarObjetosciowy / kGrawitacja * d.mnozniki[i - 1];
+
+    *ply = TMacierzPlaska{};
+    *psw = TMacierzNaprezenPlaskiego{};
+    *pse = TUdzialyWezlowPlaskiego{};
+    for (int k = 0; k < n; ++k)
+      for (int c = 0; c < 3; ++c) {
+        const int r = 6 * k + 2 + c, re = 3 * k + c;
+        for (int l = 0; l < n; ++l)
+          for (int q = 0; q < 3; ++q) ply->K[r][6 * l + 2 + q].Ustaw(el.G[re][3 * l + q]);
+        for (int w = 0; w < 3; ++w) psw->S[3 + w][r].Ustaw(el.M[w][re]);
+        pse->Wiersz1[r].Ustaw(el.L1[re]);
+        pse->Wiersz2[r].Ustaw(el.L2[re]);
+      }
+    for (int k = 0; k < n; ++k)
+      for (int c = 0; c < 3; ++c) ply->Masy[3 * k + c].Ustaw(masa / n);
+    for (int w = 0; w < 3; ++w) pse->MomentyTermiczne[w].Ustaw(el.mT[w]);
+    std::copy(rown, rown + 30, ply->Rownania);
+    std::copy(rown, rown + 30, psw->Rownania);
+    std::copy(rown, rown + 30, pse->Rownania);
+    ply->LiczbaWezlow = psw->LiczbaWezlow = pse->LiczbaWezlow = static_cast<std::uint8_t>(n);
+    ply->Material = static_cast<std::uint8_t>(m);
+    ZarejestrujElement(s, rown, 6 * n);
+    ZapiszObrot(psw->Obrot, s.MacierzElementu);
+    ZapiszObrot(pse->Obrot, s.MacierzElementu);
+    TurnToNodes(s, e, *ply, *psw);
+    // Rows 8.. : the turned stiffness row of the deflection of node k.
+    for (int k = 0; k < n; ++k)
+      for (int l = 0; l < n; ++l)
+        for (int c = 2; c < 5; ++c) psw->S[7 + k][6 * l + c] = ply->K[6 * k + 2][6 * l + c];
+    if (!pliki.ply.Dopisz(ply.get()) || !pliki.psw.Dopisz(psw.get()) || !pliki.pse.Dopisz(pse.get()))
+      return PrzerwijObliczenia(s, "BŁĄD", "Błąd zapisu pliku", "MacPly.$$$");
+  }
+  Jednostkowa(s.MacierzElementu);
+  return true;
+}
+
+bool MacierzePowloki(Solver& s) {
+  DaneElementow d;
+  if (!CzytajDane(s, d, true)) return false;
+  PlikiPlaskie pliki;
+  if (!pliki.Otworz(s)) return PrzerwijObliczenia(s, "BŁĄD", "Błąd zapisu pliku", "MacPly.$$$");
+  auto ply = std::make_unique<TMacierzPlaska>();
+  auto psw = std::make_unique<TMacierzNaprezenPlaskiego>();
+  auto pls = std::make_unique<TMacierzOdksztalcenPlaskiego>();
+  auto pse = std::make_unique<TUdzialyWezlowPlaskiego>();
+  ElementPowloki el;
+  for (int i = 1; i <= static_cast<int>(d.pls.size()); ++i) {
+    const TDaneSolveraPLS& e = d.pls[i - 1];
+    const int n = LiczbaWezlowElementu(e);
+    std::int32_t rown[30];
+    long double X[5], Y[5], psi = 0;
+    if (n < 3 || !RownaniaElementu(s, e, n, rown) || !UkladLokalnyElementuPlaskiego(s, e, X, Y, psi, s.MacierzElementu))
+      return PrzerwijObliczenia(s, "BŁĄD", "Brak transformacji w el: " + Numer(i));
+    *ply = TMacierzPlaska{};
+    *psw = TMacierzNaprezenPlaskiego{};
+    *pls = TMacierzOdksztalcenPlaskiego{};
+    *pse = TUdzialyWezlowPlaskiego{};
+    long double K[30][30] = {}, S[7][30] = {}, U1[30] = {}, U2[30] = {}, mT[3] = {}, masa = 0, pole = 0;
+    long double kd = 0;
+    const std::uint8_t materialy[2] = {e.Dane.Material, e.Dane.Material2};
+    const std::uint8_t grubosci[2] = {e.Dane.Grubosc, e.Dane.Grubosc2};
+    for (int j = 0; j < 2; ++j) {
+      const int m = materialy[j], g = grubosci[j];
+      if (m == 0) continue;
+      if (m > static_cast<int>(d.materialy.size())) return PrzerwijObliczenia(s, "BŁĄD", "Nie ma danych materiałowych");
+      if (g < 1 || g > static_cast<int>(d.grubosci.size())) return PrzerwijObliczenia(s, "BŁĄD", "Brak grubości");
+      // hp: the bending thickness, hm: the membrane thickness.
+      const TGrubosc& gr = d.grubosci[g - 1];
+      const double hp = gr.h, hm = gr.T > 0 ? gr.T : gr.h;
+      TMacierzSprezystosci Dm = {}, Dp = {};
+      bool orto = false;
+      long double alfa[3];
+      double nu = 0, E = 0;
+      StaleMaterialuElementu(kModelTarcza, d.materialy[m - 1], Dm, orto, alfa, nu, E);
+      if (!orto) MacierzSprezystosci(true, Dm, E, nu);
+      long double Db[3][3];
+      StaleMaterialuElementu(kModelPowloka, d.materialy[m - 1], Dp, orto, alfa, nu, E);
+      if (orto) {
+        for (int a = 0; a < 3; ++a)
+          for (int c = 0; c < 3; ++c) Db[a][c] = Dp[a][c];
+      } else {
+        MacierzSprezystosci(true, Dp, E, nu);
+        const long double t[3][3] = {{Dp[0][0], Dp[0][1], 0}, {Dp[1][0], Dp[1][1], 0}, {0, 0, Dp[3][3]}};
+        for (int a = 0; a < 3; ++a)
+          for (int c = 0; c < 3; ++c) Db[a][c] = t[a][c];
+      }
+      for (int a = 0; a < 3; ++a)
+        for (int c = 0; c < 3; ++c) Db[a][c] *= hp * hp * hp / 12;
+      const BladElementu b = ZbudujElementPowloki(n, X, Y, Dm, hm, Db, hp, static_cast<double>(alfa[0]),
+                                                  static_cast<double>(alfa[1]), el);
+      if (b == BladElementu::ZerowyWyznacznik)
+        return PrzerwijObliczenia(s, "BŁĄD", "Zerowy wyznacznik w", "elemencie nr: " + Numer(i));
+      if (b == BladElementu::ZerowePole) return PrzerwijObliczenia(s, "BŁĄD", "Zerowe pole elementu: " + Numer(i));
+      for (int r = 0; r < 6 * n; ++r) {
+        for (int c = 0; c < 6 * n; ++c) K[r][c] += el.K[r][c];
+        for (int w = 0; w < 7; ++w) S[w][r] += el.Naprezenia[w][r];
+        if (j == 0) U1[r] = el.Udzialy[r], U2[r] = el.L2[r];
+      }
+      if (j == 0)
+        for (int w = 0; w < 3; ++w) mT[w] = el.mT[w];
+      kd = el.K[5][5];
+      pole = el.Pole;
+      masa += el.Pole * hp * d.materialy[m - 1].CiezarObjetosciowy / kGrawitacja * d.mnozniki[i - 1];
+    }
+    // The drilling stiffness of the last pass, not summed.
+    for (int k = 0; k < n; ++k) K[6 * k + 5][6 * k + 5] = kd;
+    for (int r = 0; r < 6 * n; ++r) {
+      for (int c = 0; c < 6 * n; ++c) ply->K[r][c].Ustaw(K[r][c]);
+      for (int w = 0; w < 4; ++w) {
+        pls->DB[w][r].Ustaw(S[w][r]);
+        psw->S[w][r].Ustaw(S[w][r]);
+      }
+      for (int w = 4; w < 7; ++w) psw->S[w][r].Ustaw(S[w][r]);
+      pse->Wiersz1[r].Ustaw(U1[r]);
+      pse->Wiersz2[r].Ustaw(U2[r]);
+    }
+    // Rows 8.. in element axes: the stiffness row of the normal displacement.
+    for (int k = 0; k < n; ++k)
+      for (int l = 0; l < n; ++l)
+        for (int c = 2; c < 5; ++c) psw->S[7 + k][6 * l + c].Ustaw(K[6 * k + 2][6 * l + c]);
+    for (int k = 0; k < n; ++k)
+      for (int c = 0; c < 3; ++c) ply->Masy[3 * k + c].Ustaw(masa / n);
+    for (int w = 0; w < 3; ++w) pse->MomentyTermiczne[w].Ustaw(mT[w]);
+    pse->Pole.Ustaw(pole);
+    long double Xg[5], Yg[5], Zg[5];
+    WspolrzedneGlobalne(s, e, n, Xg, Yg, Zg);
+    for (int k = 0; k < n; ++k) pse->Srodek[0] += static_cast<double>(Xg[k] / n), pse->Srodek[1] += static_cast<double>(Yg[k] / n),
+                                pse->Srodek[2] += static_cast<double>(Zg[k] / n);
+    std::copy(rown, rown + 30, ply->Rownania);
+    std::copy(rown, rown + 30, psw->Rownania);
+    std::copy(rown, rown + 30, pls->Rownania);
+    std::copy(rown, rown + 30, pse->Rownania);
+    ply->LiczbaWezlow = psw->LiczbaWezlow = pls->LiczbaWezlow = pse->LiczbaWezlow = static_cast<std::uint8_t>(n);
+    psw->ZnacznikOsi = pse->ZnacznikOsi = e.Dane.OpcjaOsi;
+    ply->Material = e.Dane.Material;
+    ZarejestrujElement(s, rown, 6 * n);
+    ZapiszObrot(psw->Obrot, s.MacierzElementu);
+    ZapiszObrot(pls->Obrot, s.MacierzElementu);
+    ZapiszObrot(pse->Obrot, s.MacierzElementu);
+    for (int k = 0; k < 5; ++k) pls->Wezly[k] = e.Dane.Wezly[k];
+    TurnToNodes(s, e, *ply, *psw);
+    if (!pliki.ply.Dopisz(ply.get()) || !pliki.psw.Dopisz(psw.get()) || !pliki.pls.Dopisz(pls.get()) ||
+        !pliki.pse.Dopisz(pse.get()))
+      return PrzerwijObliczenia(s, "BŁĄD", "Błąd zapisu pliku", "MacPly.$$$");
+  }
+  Jednostkowa(s.MacierzElementu);
+  return true;
+}
+
+}  // namespace qd6::kalder

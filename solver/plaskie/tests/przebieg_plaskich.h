@@ -1,0 +1,123 @@
+#pragma once
+// The road of a linear static run of a plane-element model through the
+// solver's own stages: node tables, the plane-element stage, the load
+// routines, band assembly and solution, result files read back.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "solver/plaskie/macierze_plaskie.h"
+#include "solver/plaskie/macierze_podloza.h"
+#include "solver/plaskie/obciazenia_plaskie.h"
+#include "solver/prety/tests/model.h"
+
+namespace qd6::kalder::test {
+
+struct WynikiPlaskie {
+  std::vector<TWynikSchematu> prs;
+  std::vector<TWynikPlaskiego> swp;
+  std::vector<TWynikPodloza> swg;
+  std::vector<std::array<float, 6>> sumy;
+  int wezly = 0, plaskie = 0;
+  double U(int n, int c, int v = 1) const { return prs[static_cast<std::size_t>(v - 1) * wezly + n - 1].Przemieszczenia[c]; }
+  const TWynikPlaskiego& Element(int e, int v = 1) const { return swp[static_cast<std::size_t>(v - 1) * plaskie + e - 1]; }
+};
+
+// Makes and enters QD6_TEST_WORK_DIR/plaskie/<suite>.<test>.
+class FolderPlaskich {
+ public:
+  FolderPlaskich() {
+    poprzedni_ = std::filesystem::current_path();
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string nazwa = std::string(info->test_suite_name()) + "." + info->name();
+    for (char& c : nazwa)
+      if (c == '/') c = '_';
+    sciezka_ = std::filesystem::path(QD6_TEST_WORK_DIR) / "plaskie" / nazwa;
+    std::filesystem::remove_all(sciezka_);
+    std::filesystem::create_directories(sciezka_);
+    std::filesystem::current_path(sciezka_);
+  }
+  ~FolderPlaskich() { std::filesystem::current_path(poprzedni_); }
+  bool Istnieje(const std::string& n) const { return std::filesystem::exists(sciezka_ / n); }
+
+ private:
+  std::filesystem::path poprzedni_, sciezka_;
+};
+
+// Runs the model; false when a stage stopped (its message in okno).
+inline bool UruchomPlaskie(Model& m, WynikiPlaskie& w, const Obciazenia& obc, OknoTestu& okno,
+                           const std::function<void(TNaglowekZadania&)>& naglowek = {}) {
+  Solver& s = NowyStanSolvera();
+  UstawZadanie(s, "T");
+  s.okno = &okno;
+  s.rownania.pamiec = 1ull << 30;
+  m.ZapiszPliki(s.Naglowek());
+  if (naglowek) {
+    naglowek(s.Naglowek());
+    ZapiszNaglowekZadania(PlikZadania("T.OGL", 528), s.Naglowek());
+  }
+  if (!PrzygotujTabliceWezlow(s)) return false;
+  ZliczPodpory(s);
+  s.BiezacySchemat = 1;
+  UstawStanSchematu(s);
+  s.elementy = ElementyPrzebiegu{};
+  s.rownania.BAND = 0;
+  bool ok = true;
+  if (m.typ == 7 || m.typ == 8) ok = MacierzeTarczy(s);
+  if (m.typ == 9) ok = MacierzePlyty(s);
+  if (m.typ == 10) ok = MacierzePowloki(s);
+  if (!ok) return false;
+  if (s.Naglowek().LiczbaPodpor > 0 || !m.ptx.empty())
+    if (!MacierzePodpor(s)) return false;
+  if (s.Naglowek().LiczbaPodlozySolvera > 0 && !MacierzeElementowPodloza(s)) return false;
+  s.Naglowek().LiczbaSprezynPodloza = 0;
+  if (!PrzygotujPodpory(s)) return false;
+  ObciazeniaSchematu o;
+  {
+    PlikRoboczy silWez;
+    if (!silWez.Utworz(s.PlikTymczasowy("SilWez.$$$"), tymczasowe::SilWez)) return false;
+    for (int v = 1; v <= m.schematy; ++v) {
+      o.Przygotuj(static_cast<int>(m.wezly.size()), m.schematy);
+      UstawWspolczynnikiSchematu(o, m.schematy, v);
+      if (obc) obc(s, o, v);
+      if (!ZapiszSilyWezlow(s, o, v, silWez)) return false;
+    }
+  }
+  ZapiszSumySchematow(s, o, m.schematy);
+  s.rownania.NRHS = m.schematy;
+  s.BiezacySchemat = 1;
+  if (!AgregujMacierzSztywnosci(s)) return false;
+  const int status = RozkladMacierzy(s.rownania, s.Kontekst(), s.Okno());
+  if (status > 0) return false;
+  if (!ZapiszPrzemieszczenia(s, m.schematy)) return false;
+  if (!WynikiSchematu(s, status, m.schematy)) return false;
+  w.wezly = static_cast<int>(m.wezly.size());
+  w.plaskie = static_cast<int>(m.plaskie.size());
+  PlikZadania("T.PRS", sizeof(TWynikSchematu)).CzytajWszystkie(w.prs);
+  PlikZadania("T.SWP", sizeof(TWynikPlaskiego)).CzytajWszystkie(w.swp);
+  PlikZadania("T.SWG", sizeof(TWynikPodloza)).CzytajWszystkie(w.swg);
+  std::vector<std::uint8_t> b;
+  PlikZadania("T.SUM", 24).CzytajSurowe(b);
+  w.sumy.resize(b.size() / 24);
+  if (!w.sumy.empty()) std::memcpy(w.sumy.data(), b.data(), b.size());
+  s.UsunPlikiTymczasowe();
+  return true;
+}
+
+inline TDaneSolveraPLS Element(std::vector<int> wezly, int material, int grubosc) {
+  TDaneSolveraPLS e{};
+  for (std::size_t k = 0; k < wezly.size(); ++k) e.Dane.Wezly[k] = wezly[k];
+  e.Dane.Material = static_cast<std::uint8_t>(material);
+  e.Dane.Grubosc = static_cast<std::uint8_t>(grubosc);
+  return e;
+}
+
+inline int DodajGrubosc(Model& m, double h) {
+  TGrubosc g{};
+  g.h = h;
+  m.grubosci.push_back(g);
+  return static_cast<int>(m.grubosci.size());
+}
+
+}  // namespace qd6::kalder::test

@@ -1,0 +1,432 @@
+#include "solver/prety/macierze_pretow.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/komunikat_formy.h"
+#include "common/rekordy_obciazen.h"
+#include "solver/pliki_tymczasowe.h"
+#include "solver/plik_roboczy.h"
+#include "solver/prety/dane_pretow.h"
+#include "solver/przekroje.h"
+#include "solver/rekordy_robocze.h"
+#include "solver/transformacje.h"
+
+namespace qd6::kalder {
+
+namespace {
+
+constexpr long double kGrawitacja = 9.81L;
+constexpr std::uint8_t kDrewno = 3;  // material kind of timber
+
+// What both procedures read once per call.
+struct DaneEtapu {
+  PretyPrzebiegu prety;
+  TabliceMaterialow tablice;
+  std::vector<TMnoznikMasy> maw;
+  std::vector<TDaneSolveraZMS> zms;
+  std::vector<std::uint8_t> zbieznoscWylaczona;  // per section: the taper failed
+};
+
+bool CzytajDane(Solver& s, DaneEtapu& d) {
+  const std::string bes = "Plik: " + s.zadanie.Nazwa + ".BES";
+  if (!d.prety.Czytaj(s)) return PrzerwijObliczenia(s, "BŁĄD", "Zadanie zniszczone", bes);
+  if (!d.tablice.CzytajMaterialy(s))
+    return PrzerwijObliczenia(s, "BŁĄD", "Zadanie zniszczone", "Plik: " + s.zadanie.Nazwa + ".MAT");
+  if (!d.tablice.CzytajPrzekroje(s))
+    return PrzerwijObliczenia(s, "BŁĄD", "Zadanie zniszczone", "Plik: " + s.zadanie.Nazwa + ".PRZ");
+  PlikZadania(s.Plik("MAW"), sizeof(TMnoznikMasy)).CzytajWszystkie(d.maw);
+  PlikZadania(s.Plik("ZMS"), sizeof(TDaneSolveraZMS)).CzytajWszystkie(d.zms);
+  d.zbieznoscWylaczona.assign(d.tablice.przekroje.size() + 1, 0);
+  const int wezly = static_cast<int>(s.wezly.Wspolrzedne.size());
+  const bool bezMaterialow = d.tablice.materialy.empty(), bezPrzekrojow = d.tablice.przekroje.empty();
+  for (const auto& b : d.prety.bes) {
+    const auto& p = b.Dane;
+    if (p.Wezel1 < 1 || p.Wezel2 < 1 || p.Wezel1 > wezly || p.Wezel2 > wezly)
+      return PrzerwijObliczenia(s, "BŁĄD", "Zadanie zniszczone", bes);
+    // A material or section that the task does not hold.
+    if (!bezMaterialow && (!d.tablice.Istnieje(p.Material) ||
+                           (p.Material2 != 0 && !d.tablice.Istnieje(p.Material2))))
+      return PrzerwijObliczenia(s, "BŁĄD", "Nie ma danych materiałowych", "Pręt nr " + std::to_string(b.Pret));
+    if (!bezPrzekrojow && (!d.tablice.IstniejePrzekroj(p.Przekroj) ||
+                           (p.Przekroj2 != 0 && !d.tablice.IstniejePrzekroj(p.Przekroj2))))
+      return PrzerwijObliczenia(s, "BŁĄD", "Zadanie zniszczone", "Plik: " + s.zadanie.Nazwa + ".PRZ");
+  }
+  return true;
+}
+
+// The mass factor of a bar: its own .MAW record, a stub bar its parent's,
+// 1.0 without a record.
+long double MnoznikMasy(const Solver& s, const DaneEtapu& d, const TDaneSolveraBES& b) {
+  std::int64_t nr = b.Pret;
+  if (nr > s.Naglowek().LiczbaPretow && b.Dane.PretMacierzysty > 0) nr = b.Dane.PretMacierzysty;
+  const std::int64_t prety = std::max(0, s.Naglowek().LiczbaPretow);
+  if (nr < 1 || nr > static_cast<std::int64_t>(d.maw.size()) || (prety > 0 && nr > prety)) return 1.0L;
+  return d.maw[nr - 1].Mnoznik;
+}
+
+// The .ZMS factors on Iy and Iz; 0 or a missing record means 1.
+void MnoznikiZMS(const DaneEtapu& d, const TDaneSolveraBES& b, long double& fy, long double& fz) {
+  fy = fz = 1.0L;
+  if (b.Pret < 1 || b.Pret > static_cast<std::int32_t>(d.zms.size())) return;
+  const auto& z = d.zms[b.Pret - 1];
+  if (z.WspolczynnikIy != 0) fy = z.WspolczynnikIy;
+  if (z.WspolczynnikIz != 0) fz = z.WspolczynnikIz;
+}
+
+// Equation numbers of the element and its band entry.
+void RownaniaIPasmo(Solver& s, const TDaneSolveraBES& b, int n, std::int32_t rownania[12]) {
+  std::fill(rownania, rownania + 12, 0);
+  const auto& r = s.wezly.Rownania;
+  for (int k = 0; k < n; ++k) {
+    rownania[k] = r[b.Dane.Wezel1 - 1][k];
+    rownania[n + k] = r[b.Dane.Wezel2 - 1][k];
+  }
+  ZarejestrujElement(s, rownania, 2 * n);
+}
+
+// The axial force of bar i (1-based) from the last iteration.
+long double SilaOsiowaKorekty(const PlikRoboczy& korekta, int i) {
+  TKorektaSztywnosci k{};
+  if (!korekta.Otwarty() || !korekta.Czytaj(i - 1, &k)) return 0.0L;
+  return k.Sily[0];
+}
+
+void PokazListeBelek(const std::vector<std::string>& lista) {
+  TFormListaBledow f;
+  f.FormCreate();
+  for (const auto& l : lista) f.ListBox.Items().Add(l);
+  f.ShowModal();
+}
+
+// The messages after all bars, in their order; false when the run stops.
+bool KomunikatyPoPretach(Solver& s, bool kratownica, int zeroweDlugosci, const std::vector<std::string>& bezUkladu,
+                         bool bezZmiennego) {
+  if (zeroweDlugosci > 0) {
+    // A bar without records would shift the records of every later bar,
+    // so the run cannot go on.
+    return kratownica ? PrzerwijObliczenia(s, "BŁĄD", "Pręty o zerowej długości")
+                      : PrzerwijObliczenia(s, "UWAGA", "Belki o zerowej długości");
+  }
+  if (!bezUkladu.empty() &&
+      s.Okno().Komunikat("UWAGA", "Belki bez układu elementowego", "Pokazać listę", "Tak", "Nie"))
+    PokazListeBelek(bezUkladu);
+  if (bezZmiennego) s.Okno().Komunikat("UWAGA", "Belki bez przekroju zmiennego", "", "OK", "");
+  return true;
+}
+
+struct PlikiPretow {
+  PlikRoboczy bel, bsw;
+  bool Utworz(const Solver& s) {
+    return bel.Utworz(s.PlikTymczasowy("MacBel.$$$"), tymczasowe::MacBel) &&
+           bsw.Utworz(s.PlikTymczasowy("MacBSW.$$$"), tymczasowe::MacBSW);
+  }
+};
+
+}  // namespace
+
+void MacierzSztywnosciBelki(const PrzekrojPreta& P, bool scinanie, long double K[12][12], long double L,
+                            long double E, long double G) {
+  for (int i = 0; i < 12; ++i)
+    for (int j = 0; j < 12; ++j) K[i][j] = 0;
+  long double fv = 0, fw = 0;
+  if (scinanie && P.Ay > 0 && P.Az > 0 && G > 0) {
+    fv = 12 * E * P.Iz / (G * P.Ay * L * L);
+    fw = 12 * E * P.Iy / (G * P.Az * L * L);
+  }
+  const long double bz = E * P.Iz / (L * L * (1 + fv));
+  const long double by = E * P.Iy / (L * L * (1 + fw));
+  auto U = [&](int i, int j, long double v) {
+    K[i][j] = v;
+    K[j][i] = v;
+  };
+  U(0, 0, E * P.A / L);
+  U(6, 6, E * P.A / L);
+  U(0, 6, -E * P.A / L);
+  U(3, 3, G * P.Ix / L);
+  U(9, 9, G * P.Ix / L);
+  U(3, 9, -G * P.Ix / L);
+  U(1, 1, 12 * bz / L);
+  U(7, 7, 12 * bz / L);
+  U(1, 7, -12 * bz / L);
+  U(1, 5, 6 * bz);
+  U(1, 11, 6 * bz);
+  U(5, 7, -6 * bz);
+  U(7, 11, -6 * bz);
+  U(5, 5, bz * L * (4 + fv));
+  U(11, 11, bz * L * (4 + fv));
+  U(5, 11, bz * L * (2 - fv));
+  U(2, 2, 12 * by / L);
+  U(8, 8, 12 * by / L);
+  U(2, 8, -12 * by / L);
+  U(2, 4, -6 * by);
+  U(2, 10, -6 * by);
+  U(4, 8, 6 * by);
+  U(8, 10, 6 * by);
+  U(4, 4, by * L * (4 + fw));
+  U(10, 10, by * L * (4 + fw));
+  U(4, 10, by * L * (2 - fw));
+}
+
+bool MacierzeKratownicy(Solver& s) {
+  DaneEtapu d;
+  if (!CzytajDane(s, d)) return false;
+  PlikiPretow pliki;
+  if (!pliki.Utworz(s)) return PrzerwijObliczenia(s, "BŁĄD", "Błąd zapisu pliku", "MacBel.$$$");
+  const bool bezMaterialow = d.tablice.materialy.empty(), bezPrzekrojow = d.tablice.przekroje.empty();
+  const TNaglowekZadania& h = s.Naglowek();
+  PlikRoboczy korekta;
+  const bool geometryczna = h.RodzajObliczen == 2 && s.LicznikIteracji > 0;
+  if (geometryczna) korekta.Otworz(s.PlikTymczasowy("Korekta.$$$"), tymczasowe::Korekta);
+
+  auto E = [&](int m) { return bezMaterialow ? 1.0L : d.tablice.E(m); };
+  auto A = [&](int n) { return bezPrzekrojow ? 1.0L : d.tablice.A(n); };
+  auto Ro = [&](int m) { return d.tablice.Ciezar(m) / kGrawitacja; };
+
+  int zerowe = 0;
+  auto bel = std::make_unique<TMacierzPreta>();
+  auto bsw = std::make_unique<TWynikowaPreta>();
+  for (int i = 1; i <= static_cast<int>(d.prety.bes.size()); ++i) {
+    const auto& b = d.prety.bes[i - 1];
+    const auto& p = b.Dane;
+    long double v[3];
+    WektorPreta(s, b, v);
+    const long double L = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
+    if (!(L > 0)) {
+      ++zerowe;
+      continue;
+    }
+    *bel = TMacierzPreta{};
+    *bsw = TWynikowaPreta{};
+    RownaniaIPasmo(s, b, 3, bel->Rownania);
+    std::copy(bel->Rownania, bel->Rownania + 12, bsw->Rownania);
+
+    long double r[3];
+    if (std::fabs(v[0]) != std::fabs(v[1])) {
+      r[0] = v[1], r[1] = v[0], r[2] = 0;
+    } else {
+      r[0] = v[2], r[1] = v[1], r[2] = 0;
+    }
+    MacierzTransformacjiPreta(false, s.MacierzElementu, v[0], v[1], v[2], r[0], r[1], r[2], h.TypModelu);
+
+    const long double k1 = E(p.Material) * A(p.Przekroj) / L;
+    const bool drugi = p.Material2 != 0 && p.Przekroj2 != 0;
+    const long double k2 = drugi ? d.tablice.E(p.Material2) * d.tablice.A(p.Przekroj2) / L : 0.0L;
+    long double K[6][6] = {};
+    K[0][0] = K[3][3] = k1 + k2;
+    K[0][3] = K[3][0] = -(k1 + k2);
+    if (geometryczna) {
+      const long double N = SilaOsiowaKorekty(korekta, i);
+      if (N < 0) {
+        for (int q : {1, 2, 4, 5}) K[q][q] += N / L;
+        K[1][4] -= N / L, K[4][1] -= N / L, K[2][5] -= N / L, K[5][2] -= N / L;
+      }
+    }
+    for (int a = 0; a < 6; ++a)
+      for (int c = 0; c < 6; ++c) bel->K[a][c].Ustaw(K[a][c]);
+    const long double masa = (A(p.Przekroj) * Ro(p.Material) + (drugi ? d.tablice.A(p.Przekroj2) * Ro(p.Material2) : 0)) *
+                             L / 2 * MnoznikMasy(s, d, b);
+    for (auto& m : bel->Masy) m.Ustaw(masa);
+    bel->StopnieWezla = 3;
+    bel->Material = bezMaterialow ? 1 : p.Material;
+    bsw->A[0][0].Ustaw(-k1);
+    bsw->A[0][3].Ustaw(k1);
+    bsw->B[0][0].Ustaw(-k2);
+    bsw->B[0][3].Ustaw(k2);
+    bsw->StopnieWezla = 3;
+    bsw->UzyteB = k2 > 0 ? 1 : 0;
+    TransformujMacierzePreta(s, b, *bel, *bsw);
+    if (!pliki.bel.Dopisz(bel.get()) || !pliki.bsw.Dopisz(bsw.get()))
+      return PrzerwijObliczenia(s, "BŁĄD", "Błąd zapisu pliku", "MacBel.$$$");
+  }
+  Jednostkowa(s.MacierzElementu);
+  return KomunikatyPoPretach(s, true, zerowe, {}, false);
+}
+
+bool MacierzeRamy(Solver& s) {
+  DaneEtapu d;
+  if (!CzytajDane(s, d)) return false;
+  PlikiPretow pliki;
+  if (!pliki.Utworz(s)) return PrzerwijObliczenia(s, "BŁĄD", "Błąd zapisu pliku", "MacBel.$$$");
+  const bool bezMaterialow = d.tablice.materialy.empty(), bezPrzekrojow = d.tablice.przekroje.empty();
+  const TNaglowekZadania& h = s.Naglowek();
+  PlikRoboczy korekta;
+  const bool geometryczna = h.RodzajObliczen == 2 && s.LicznikIteracji > 0;
+  if (geometryczna) korekta.Otworz(s.PlikTymczasowy("Korekta.$$$"), tymczasowe::Korekta);
+  const bool saDrewniane = std::any_of(d.tablice.materialy.begin(), d.tablice.materialy.end(),
+                                       [](const TMaterial& m) { return m.Rodzaj == kDrewno; });
+
+  auto E = [&](int m) { return bezMaterialow ? 1.0L : d.tablice.E(m); };
+  auto G = [&](int m) -> long double {
+    if (bezMaterialow || !d.tablice.Istnieje(m)) return E(m) / 2;
+    const TMaterial& mat = d.tablice.materialy[m - 1];
+    // Timber records keep the shear modulus itself in MPa.
+    if (mat.Rodzaj == kDrewno) return static_cast<long double>(mat.Ni) * 1000.0L;
+    return E(m) / (2 * (1 + static_cast<long double>(mat.Ni)));
+  };
+  auto Ro = [&](int m) { return d.tablice.Ciezar(m) / kGrawitacja; };
+  auto Tablica = [&](int n) {
+    PrzekrojPreta P;
+    if (bezPrzekrojow) {
+      P.A = P.Ix = P.Iy = P.Iz = 1.0L;
+      return P;
+    }
+    if (!d.tablice.IstniejePrzekroj(n)) return P;
+    const TPrzekroj& t = d.tablice.przekroje[n - 1];
+    P.A = t.A / 1e4L;
+    P.Ay = t.Ay / 1e4L;
+    P.Az = t.Az / 1e4L;
+    P.Ix = t.Jx / 1e8L;
+    P.Iy = t.Jy / 1e8L;
+    P.Iz = t.Jz / 1e8L;
+    return P;
+  };
+  auto Zbieznosc = [&](int n) -> double {
+    if (bezPrzekrojow || !d.tablice.IstniejePrzekroj(n) || d.zbieznoscWylaczona[n]) return 0.0;
+    const TPrzekroj& t = d.tablice.przekroje[n - 1];
+    return t.Zmienny != 0 && std::fabs(t.Zbieznosc) >= 0.1 ? t.Zbieznosc : 0.0;
+  };
+  auto ZObliczeniowego = [](const auto& q) {
+    PrzekrojPreta P;
+    P.A = q.A, P.Ay = q.Ay, P.Az = q.Az, P.Ix = q.J, P.Iy = q.Iv, P.Iz = q.Ih;
+    return P;
+  };
+
+  int zerowe = 0;
+  std::vector<std::string> bezUkladu;
+  bool bezZmiennego = false;
+  int czytanyZmienny = 0, czytanySkladany = 0;
+  bool skladanyOdczytany = false;
+  TPrzekrojSkladany skladany;
+  auto bel = std::make_unique<TMacierzPreta>();
+  auto bsw = std::make_unique<TWynikowaPreta>();
+  long double K[12][12], K2[12][12];
+  for (int i = 1; i <= static_cast<int>(d.prety.bes.size()); ++i) {
+    const auto& b = d.prety.bes[i - 1];
+    const auto& p = b.Dane;
+    long double v[3];
+    WektorPreta(s, b, v);
+    const long double L = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
+    if (!(L > 0)) {
+      ++zerowe;
+      continue;
+    }
+    *bel = TMacierzPreta{};
+    *bsw = TWynikowaPreta{};
+    RownaniaIPasmo(s, b, 6, bel->Rownania);
+    std::copy(bel->Rownania, bel->Rownania + 12, bsw->Rownania);
+
+    bool bez = false;
+    OsiePreta(s, b, s.MacierzElementu, &bez);
+    if (bez)
+      bezUkladu.push_back(std::to_string(b.Pret > h.LiczbaPretow ? static_cast<int>(p.PretMacierzysty) : b.Pret));
+
+    // The working section of the first set.
+    const int s1 = p.Przekroj;
+    PrzekrojPreta P = Tablica(s1);
+    long double fy, fz;
+    MnoznikiZMS(d, b, fy, fz);
+    const double zb = Zbieznosc(s1);
+    bool zmiennyPoliczony = false;
+    if (zb != 0) {
+      bool ok = true;
+      if (s1 != czytanyZmienny) {
+        ok = CzytajPrzekrojZPliku(s, s1);
+        czytanyZmienny = ok ? s1 : 0;
+      }
+      TPrzekrojObliczeniowy q{};
+      if (ok && PrzekrojZmiennyWPunkcie(s, p.Wezel1, p.Wezel2, p.WektorKIZ, zb, q)) {
+        P = ZObliczeniowego(q);
+        zmiennyPoliczony = true;
+      } else {
+        d.zbieznoscWylaczona[s1] = 1;
+        bezZmiennego = true;
+      }
+    }
+    if (!zmiennyPoliczony) {
+      if (saDrewniane && d.tablice.IstniejePrzekroj(s1) && d.tablice.przekroje[s1 - 1].Drewniany != 0) {
+        if (s1 != czytanySkladany) {
+          skladanyOdczytany = CzytajPrzekrojSkladany(s, skladany, s1);
+          czytanySkladany = s1;
+        }
+        SztywnoscSkladanego w;
+        if (skladanyOdczytany && SztywnoscPrzekrojuSkladanego(skladany, p.DlugoscKonstrukcyjna, w)) {
+          P.A = w.A, P.Ay = w.Ay, P.Az = w.Az, P.Ix = w.J, P.Iy = w.Iv, P.Iz = w.Ih;
+        }
+      }
+      P.Iy *= fy;
+      P.Iz *= fz;
+    }
+    if (p.ObrotPrzekroju == 1 || p.ObrotPrzekroju == 3) {
+      std::swap(P.Ay, P.Az);
+      std::swap(P.Iy, P.Iz);
+    }
+    if (p.RodzajPreta == 2 || p.RodzajPreta == 3) P.Ay = P.Az = P.Ix = P.Iy = P.Iz = 0;
+    const bool scinanie = p.RodzajPreta == 1;
+    MacierzSztywnosciBelki(P, scinanie, K, L, E(p.Material), G(p.Material));
+
+    const bool drugi = p.Material2 != 0 && p.Przekroj2 != 0;
+    if (drugi) {
+      PrzekrojPreta P2 = Tablica(p.Przekroj2);
+      if (p.ObrotPrzekroju == 1 || p.ObrotPrzekroju == 3) {
+        std::swap(P2.Ay, P2.Az);
+        std::swap(P2.Iy, P2.Iz);
+      }
+      MacierzSztywnosciBelki(P2, scinanie, K2, L, d.tablice.E(p.Material2), G(p.Material2));
+      for (int a = 0; a < 12; ++a)
+        for (int c = 0; c < 12; ++c) K[a][c] += K2[a][c];
+    }
+    for (int a = 0; a < 12; ++a)
+      for (int c = 0; c < 12; ++c) {
+        bsw->A[a][c].Ustaw(K[a][c]);
+        if (drugi) bsw->B[a][c].Ustaw(K[a][c]);
+      }
+    if (geometryczna) {
+      const long double N = SilaOsiowaKorekty(korekta, i);
+      auto G2 = [&](int a, int c, long double w) {
+        K[a][c] += w;
+        if (a != c) K[c][a] += w;
+      };
+      for (int q : {1, 7, 2, 8}) G2(q, q, 6 * N / (5 * L));
+      G2(1, 7, -6 * N / (5 * L));
+      G2(2, 8, -6 * N / (5 * L));
+      G2(1, 5, N / 10), G2(1, 11, N / 10);
+      G2(5, 7, -N / 10), G2(7, 11, -N / 10);
+      G2(2, 4, -N / 10), G2(2, 10, -N / 10);
+      G2(4, 8, N / 10), G2(8, 10, N / 10);
+      for (int q : {4, 5, 10, 11}) G2(q, q, 2 * N * L / 15);
+      G2(4, 10, -N * L / 30), G2(5, 11, -N * L / 30);
+    }
+    for (int a = 0; a < 12; ++a)
+      for (int c = 0; c < 12; ++c) bel->K[a][c].Ustaw(K[a][c]);
+    const long double masa =
+        L * ((bezPrzekrojow ? 1.0L : d.tablice.A(s1)) * Ro(p.Material) +
+             (drugi ? d.tablice.A(p.Przekroj2) * Ro(p.Material2) : 0.0L)) /
+        2 * MnoznikMasy(s, d, b);
+    for (auto& m : bel->Masy) m.Ustaw(masa);
+    bel->StopnieWezla = 6;
+    bel->Material = bezMaterialow ? 1 : p.Material;
+    for (int a = 0; a < 3; ++a)
+      for (int c = 0; c < 3; ++c) bsw->R[a][c].Ustaw(s.MacierzElementu[a][c]);
+    bsw->StopnieWezla = 6;
+    bsw->UzyteB = drugi ? 1 : 0;
+    TransformujMacierzePreta(s, b, *bel, *bsw);
+    if (!pliki.bel.Dopisz(bel.get()) || !pliki.bsw.Dopisz(bsw.get()))
+      return PrzerwijObliczenia(s, "BŁĄD", "Błąd zapisu pliku", "MacBel.$$$");
+  }
+  Jednostkowa(s.MacierzElementu);
+  return KomunikatyPoPretach(s, false, zerowe, bezUkladu, bezZmiennego);
+}
+
+bool MacierzePretow(Solver& s) {
+  if (s.Naglowek().LiczbaPretowSolvera <= 0) return true;
+  const int typ = s.Naglowek().TypModelu;
+  if (typ == 1 || typ == 2) return MacierzeKratownicy(s);
+  if ((typ >= 3 && typ <= 6) || typ == 10) return MacierzeRamy(s);
+  return true;
+}
+
+}  // namespace qd6::kalder

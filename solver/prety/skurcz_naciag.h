@@ -1,0 +1,44 @@
+#pragma once
+// Shrinkage and pretension of bars and forced displacements of supported
+// nodes: nodal loads of the case and the initial end forces (.SWB) or
+// spring forces (.SWR) that the results of the case start from.
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "solver/prety/dane_pretow.h"
+
+namespace qd6::kalder {
+
+// Shrinkage in case v: the bars of .SKB (N = -E A s/100 per set) and the
+// plane elements of .SKP (a free strain -s/100 in the element's plane: the
+// nodal loads of walls, axisymmetric solids and shells, and the initial
+// stresses in .SWP). False after "Zerowy wyznacznik w" (a degenerate plane
+// element; temp files deleted).
+bool WektorObciazenSkurczu(Solver& s, ObciazeniaSchematu& o, int v);
+void WektorObciazenSkurczuPretow(Solver& s, ObciazeniaSchematu& o, int v);
+
+// One entry of ListaNaciagow (the non-linear run keeps the pretension
+// forces of its cases).
+struct WpisNaciagu {
+  std::int32_t pret, wezel1, wezel2, schemat;
+  double sila[3];  // the nodal force of the second node
+};
+
+// What the iterating analyses add to a pretension pass: the force
+// corrections of kind 4 (bar number, correction) and the list of kind 3.
+struct OpcjeNaciagu {
+  const std::vector<std::pair<std::int32_t, double>>* korekty = nullptr;
+  std::vector<WpisNaciagu>* lista = nullptr;
+};
+
+// Pretension of the bars of .MON in case v: a force (kN) or an elongation
+// (mm) of each record.
+void WektorObciazenMON(Solver& s, ObciazeniaSchematu& o, int v, const OpcjeNaciagu& opcje = {});
+
+// Forced displacements (mm) and rotations (degrees) of .PRW at supported
+// nodes in case v: the support springs push the node, and the spring
+// forces go to the case's .SWR block.
+void WektorPrzemieszczenWymuszonych(Solver& s, ObciazeniaSchematu& o, int v);
+
+}  // namespace qd6::kalder

@@ -1,0 +1,476 @@
+#include "solver/przebieg/forma_solvera.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/komunikat.h"
+#include "common/liczby.h"
+#include "common/naglowek_zadania.h"
+#include "common/rejestr.h"
+#include "platform/okna.h"
+#include "platform/pliki.h"
+#include "platform/procesy.h"
+#include "solver/pliki_tymczasowe.h"
+#include "ui/aplikacja.h"
+
+namespace qd6::kalder {
+
+namespace {
+
+const std::string kKluczClose = std::string(KluczBazowy) + "\\CLOSE";
+
+// The folder part of a task path: up to and including its last "\", "/"
+// or ":"; empty when it has none.
+std::string FolderSciezki(const std::string& sciezka) {
+  const auto k = sciezka.find_last_of("\\/:");
+  return k == std::string::npos ? std::string() : sciezka.substr(0, k + 1);
+}
+
+std::string TypModeluTekst(int typ) {
+  static const char* const kTypy[] = {"Krata płaska", "Krata 3D", "Belka prosta", "Rama płaska",
+                                      "Ruszt",        "Rama 3D",  "Osiowa Symetria", "Tarcza",
+                                      "Płyta",        "Powłoka",  "Powłoka + Żebra"};
+  return typ >= 1 && typ <= 11 ? kTypy[typ - 1] : "";
+}
+
+void UmiescEtykiete(ui::Label& opis, ui::Label& wartosc, int top, const std::string& tekst) {
+  opis.SetBounds(8, top, 80, 13);
+  opis.SetCaption(tekst);
+  wartosc.SetBounds(96, top, 90, 13);
+  wartosc.SetCaption("");
+}
+
+}  // namespace
+
+TFormSolver::TFormSolver(std::vector<std::string> argumenty)
+    : Form("TFormSolver"), argumenty_(std::move(argumenty)) {
+  SetCaption("Statyka");
+  SetBorderStyle(ui::bsSingle);
+  BorderIcons = ui::biSystemMenu | ui::biMinimize;
+  FormStyle = ui::fsStayOnTop;
+  SetClientSize(540, 392);
+
+  Label1.SetBounds(8, 8, 70, 13);
+  Label1.SetCaption("Typ zadania");
+  EditTypModelu.SetBounds(8, 24, 130, 21);
+  Label2.SetBounds(148, 8, 40, 13);
+  Label2.SetCaption("Temat");
+  EditTemat.SetBounds(148, 24, 284, 21);
+  for (ui::Edit* e : {&EditTypModelu, &EditTemat}) {
+    e->SetReadOnly(true);
+    e->SetColor(ui::clYellow);
+    e->SetTabStop(false);
+  }
+
+  GroupBox1.SetBounds(8, 52, 200, 268);
+  GroupBox1.SetCaption(" Statystyka ");
+  UmiescEtykiete(Label4, LabelWezlow, 18, "Węzłów :");
+  UmiescEtykiete(Label5, LabelPretow, 36, "Prętów :");
+  UmiescEtykiete(Label3, LabelPlyt, 54, "Płaskich :");
+  UmiescEtykiete(Label7, LabelPodpor, 72, "Podpór :");
+  UmiescEtykiete(Label8, LabelPodlozy, 90, "Podłoży :");
+  UmiescEtykiete(Label6, LabelObc, 108, "Obciążeń :");
+  UmiescEtykiete(Label16, LabelIter, 126, "Liczba iteracji: ");
+  UmiescEtykiete(Label15, LabelDok, 144, "Dokładność: ");
+  UmiescEtykiete(Label9, LabelRownan, 162, "Równań :");
+  UmiescEtykiete(Label10, LabelPasmo, 180, "Pasmo :");
+  UmiescEtykiete(Label11, LabelBlok, 198, "R.w bloku:");
+  UmiescEtykiete(Label12, LabelTStart, 222, "Start :");
+  UmiescEtykiete(Label13, LabelTKoniec, 240, "Koniec :");
+  for (ui::Label* l : {&Label16, &LabelIter, &Label15, &LabelDok}) l->Hide();
+
+  GroupBox2.SetBounds(216, 52, 216, 268);
+  GroupBox2.SetCaption(" Operacje ");
+  struct Etap {
+    ui::Label* label;
+    ui::Bevel* bevel;
+    ui::Panel* panel;
+    const char* tekst;
+  };
+  const Etap etapy[] = {{&LabelMacElem, &Bevel5, &PanelElem, "Macierze elementów"},
+                        {&LabelAgreg, &Bevel6, &PanelAgreg, "Agregacja macierzy"},
+                        {&LabelRozklad, &Bevel7, &PanelRozklad, "Rozkład macierzy"},
+                        {&LabelPrzem, &Bevel8, &PanelDisp, "Przemieszczenia"},
+                        {&LabelSilyWew, &Bevel9, &PanelSW, "Siły wewnętrzne"}};
+  int top = 18;
+  for (const Etap& e : etapy) {
+    e.label->SetBounds(8, top, 180, 13);
+    e.label->SetCaption(e.tekst);
+    e.label->SetEnabled(false);
+    e.bevel->SetBounds(8, top + 16, 200, 14);
+    e.panel->SetBounds(10, top + 18, 0, 10);
+    e.panel->SetColor(ui::clPurple);
+    e.panel->BevelOuter = ui::bvNone;
+    top += 44;
+  }
+  LabelNumer.SetBounds(8, top, 200, 13);
+
+  PaintBoxNrWar.SetBounds(8, 326, 424, 22);
+  PaintBoxNrWar.GetFont().Color = ui::clNavy;
+  PaintBoxNrWar.GetFont().Style = ui::fsBold;
+  PaintBoxNrWar.OnPaint = [this](ui::Component*) { PaintBoxNrWarPaint(); };
+
+  ButtonLicz.SetBounds(8, 356, 100, 28);
+  ButtonLicz.SetCaption("Licz");
+  ButtonLicz.OnClick = [this](ui::Component*) { ButtonLiczClick(); };
+  ButtonLicz.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { ButtonLiczKeyPress(k); };
+  ButtonWyniki.SetBounds(8, 356, 100, 28);
+  ButtonWyniki.SetCaption("Wyniki");
+  ButtonWyniki.OnClick = [this](ui::Component*) { ButtonWynikiClick(); };
+  SpeedButtonDane.SetBounds(260, 360, 80, 22);
+  SpeedButtonDane.SetCaption("Dane");
+  SpeedButtonDane.SetFlat(true);
+  SpeedButtonDane.OnClick = [this](ui::Component*) { LabelDaneClick(); };
+  SpeedButtonKoniec.SetBounds(350, 360, 80, 22);
+  SpeedButtonKoniec.SetCaption("Koniec");
+  SpeedButtonKoniec.SetFlat(true);
+  SpeedButtonKoniec.OnClick = [this](ui::Component*) { LabelKoniecClick(); };
+  int y = 60;
+  for (ui::Label* l : {&LabelIter0, &LabelIter1, &LabelIter2, &LabelIter3, &LabelIter4, &LabelIter5}) {
+    l->SetBounds(442, y, 90, 13);
+    l->Hide();
+    y += 16;
+  }
+  LabelIter0.SetCaption("Iter.Błąd");
+  LabelData.SetBounds(396, 2, 136, 13);
+  LabelData.SetAlignment(ui::taRightJustify);
+
+  OnActivate = [this](ui::Component*) { FormActivate(); };
+  ZakonczProgram = [] { ui::App().Halt(0); };
+  FormCreate();
+}
+
+TFormSolver::~TFormSolver() {
+  Solver& s = StanSolvera();
+  if (s.okno == this) s.okno = nullptr;
+}
+
+bool TFormSolver::Komunikat(const std::string& tytul, const std::string& tekst, const std::string& linia2,
+                            const std::string& przycisk1, const std::string& przycisk2) {
+  return PokazKomunikatObliczen(this, tytul, tekst, linia2, przycisk1, przycisk2);
+}
+
+void TFormSolver::FormCreate() {
+  Solver& s = StanSolvera();
+  s.okno = this;
+  SetColor(KolorTlaOkien());
+
+  // Another run in this folder leaves its element files behind.
+  if (platform::FileExists("MacBel.$$$") || platform::FileExists("MacPly.$$$")) {
+    if (Komunikat(KomunikatPytanie, "Czy trwają już inne obliczenia?", "Folder: " + platform::GetCurrentFolder(),
+                  "Tak", "Nie")) {
+      zakonczony_ = true;
+      ui::App().Terminate();
+      return;
+    }
+  }
+
+  // Temp files on the root of a drive named "A:" .. "Z:" exactly.
+  s.DyskTymczasowy = 0;
+  std::string dysk;
+  if (CzytajTekstRejestru(kKluczClose, "Dysk", dysk) && !dysk.empty())
+    for (int d = 1; d <= 26; ++d)
+      if (dysk == std::string(1, static_cast<char>('A' + d - 1)) + ":") {
+        s.DyskTymczasowy = d;
+        break;
+      }
+
+  LabelNumer.SetCaption("");
+
+  bool podwojny = false;
+  const int wysokosc = Height(), szerokosc = Width();
+  SetTop(ui::Screen().Height() / 2 - wysokosc / 2);
+  if (CzytajFlageRejestru(kKluczClose, "Double", podwojny) && podwojny)
+    SetLeft(ui::Screen().Width() / 4 - szerokosc / 2);
+  else
+    SetLeft(ui::Screen().Width() / 2 - szerokosc / 2);
+
+  przebieg_.NajlepszaDokladnosc = 1e20;
+  przebieg_.ListaSilPretowOtwarta = true;
+}
+
+void TFormSolver::FormActivate() {
+  if (aktywowany_ || zakonczony_) return;
+  aktywowany_ = true;
+  Solver& s = StanSolvera();
+  s.okno = this;
+
+  pelnaSzerokosc_ = Bevel6.Width() - 5;
+  ButtonWyniki.Hide();
+  for (ui::Panel* p : {&PanelElem, &PanelAgreg, &PanelRozklad, &PanelDisp, &PanelSW}) p->SetWidth(0);
+  s.BiezacySchemat = 1;
+  schemat_ = 1;
+
+  if (argumenty_.empty() || argumenty_[0].empty()) {
+    ButtonLicz.Hide();
+    SpeedButtonDane.Hide();
+    Komunikat(KomunikatBlad, "Nie podano nazwy zadania", "", "OK", "");
+    SpeedButtonKoniec.SetFlat(false);
+    LabelKoniecClick();
+    return;
+  }
+
+  UstawZadanie(s, argumenty_[0]);
+  TNaglowekZadania& h = s.Naglowek();
+  h = TNaglowekZadania{};
+  const StanPliku st = CzytajNaglowekZadania(s.zadanie.Pliki.OGL, h);
+  if (st != StanPliku::Ok) {
+    // Nothing to compute: the counts stay zero and only "Dane" and
+    // "Koniec" are offered.
+    h = TNaglowekZadania{};
+    ButtonLicz.Hide();
+    if (st == StanPliku::Brak)
+      Komunikat(KomunikatBlad, "Brak pliku: " + s.zadanie.Nazwa + ".OGL", "", "OK", "");
+    else
+      Komunikat(KomunikatBlad, "Zadanie zniszczone", "Plik: " + s.zadanie.Nazwa + ".OGL", "OK", "");
+  }
+
+  std::string naglowek = NaglowekOkna(h);
+  const int rodzaj = h.RodzajObliczen;
+  if (rodzaj == 2 || rodzaj == 3 || rodzaj == 4 || rodzaj == 5 || rodzaj == 8) {
+    for (ui::Label* l : {&Label15, &Label16, &LabelDok, &LabelIter}) l->Show();
+    LabelDok.SetCaption(FormatujLiczbeObliczen(0, 0, h.DokladnoscIteracji, 0) + "%");
+    LabelIter.SetCaption(std::to_string(h.LiczbaIteracji));
+  }
+  przebieg_.WspolczynnikPrzekroju = 1.0L;
+  if (h.RodzajPodloza == 1) naglowek += " (podłoże uwarstwione)";
+  SetCaption(naglowek);
+  const bool dynamika = h.Dynamika != 0;
+  if (dynamika) {
+    LabelPrzem.SetCaption("Wektory własne");
+    LabelSilyWew.Hide();
+    Bevel9.Hide();
+    PanelSW.Hide();
+    Label6.SetCaption("Częstości :");
+  }
+  EditTypModelu.SetText(TypModeluTekst(h.TypModelu));
+  EditTemat.SetText(h.Temat.Tekst());
+
+  LabelWezlow.SetCaption(std::to_string(h.LiczbaWezlowSolvera));
+  LabelPretow.SetCaption(std::to_string(h.LiczbaPretowSolvera));
+  LabelPlyt.SetCaption(std::to_string(h.LiczbaPlaskichSolvera));
+  if (h.TypModelu == 10) {
+    Label3.SetCaption("Powłok : ");
+    Label3.SetLeft(LabelPlyt.Left() - Label3.Width());
+  }
+  LabelPodpor.SetCaption(std::to_string(h.LiczbaPodpor));
+  PlikZadania egr(s.Plik("EGR"), 16);
+  LabelPodlozy.SetCaption(std::to_string(egr.LiczbaRekordow()));
+  LabelObc.SetCaption(std::to_string(dynamika ? h.LiczbaCzestosci : h.LiczbaSchematow));
+  LabelRownan.SetCaption(std::to_string(h.LiczbaRownan));
+  LabelPasmo.SetCaption("");
+  LabelBlok.SetCaption("");
+
+  przebieg_.Start = Teraz();
+  LabelTStart.SetCaption(CzasTekst(przebieg_.Start));
+  LabelTKoniec.SetCaption("");
+  if (rodzaj == 0 && h.RodzajPodloza != 1) PaintBoxNrWar.Hide();
+
+  std::string folder;
+  if (CzytajTekstRejestru(KluczModulu(h.TypModelu), "Miejsce", folder)) s.FolderProgramu = folder;
+  LabelData.SetCaption(std::string("Wersja 6.") + "24" + " z: " + "2024-02-15");
+  bool kropka = false;
+  if (!CzytajFlageRejestru(kKluczClose, "Kropka", kropka)) kropka = false;
+  s.KropkaDziesietna = kropka;
+  LiczbyObliczen().KropkaDziesietna = kropka;
+  LiczbyObliczen().LiczbaMinimalna = h.LiczbaMinimalna;
+
+  auto Licz = [&](const char* r, std::size_t rozmiar) {
+    return static_cast<int>(PlikZadania(s.Plik(r), rozmiar).LiczbaRekordow());
+  };
+  s.LiczbaPTX = Licz("PTX", 152);
+  s.LiczbaMAT = Licz("MAT", 180);
+  s.LiczbaPRZ = Licz("PRZ", 320);
+  s.LiczbaGRU = Licz("GRU", 48);
+}
+
+void TFormSolver::ButtonLiczClick() {
+  Solver& s = StanSolvera();
+  liczy_ = true;
+  const ZakonczeniePrzebiegu z = WykonajPrzebieg(s, przebieg_, *this);
+  liczy_ = false;
+  ui::Screen().SetCursor(ui::crDefault);
+  switch (z) {
+    case ZakonczeniePrzebiegu::Gotowe: {
+      const int rodzaj = s.Naglowek().RodzajObliczen;
+      if (rodzaj == 0 || rodzaj == 1 || rodzaj == 6) ButtonWynikiClick();
+      break;
+    }
+    case ZakonczeniePrzebiegu::Dane:
+      LabelDaneClick();
+      break;
+    case ZakonczeniePrzebiegu::Zamknij:
+      s.UsunPlikiTymczasowe();
+      Zakoncz();
+      break;
+    case ZakonczeniePrzebiegu::Niedostepne:
+      // A run happens once per start: "Licz" goes; "Dane" and "Koniec" stay.
+      ButtonLicz.Hide();
+      SpeedButtonDane.Show();
+      SpeedButtonKoniec.Show();
+      break;
+  }
+}
+
+void TFormSolver::ButtonLiczKeyPress(ui::KeyChar& klawisz) {
+  if (klawisz == 27) Close();
+}
+
+void TFormSolver::ButtonWynikiClick() {
+  Solver& s = StanSolvera();
+  const TNaglowekZadania& h = s.Naglowek();
+  s.FolderProgramu.clear();
+  std::string folder;
+  if (CzytajTekstRejestru(KluczModulu(h.TypModelu), "Miejsce", folder)) s.FolderProgramu = folder;
+  const std::string sciezka = s.SciezkaZadania();
+  const std::string argument = sciezka + (h.Dynamika != 0 ? ".PRD" : ".PRS");
+  std::string powod;
+  if (!platform::Shell::execute(s.FolderProgramu + "\\Varnel6.exe", {argument}, FolderSciezki(sciezka), &powod))
+    Komunikat(KomunikatBlad, powod.empty() ? "Varnel6" : powod, "", "OK", "");
+  Zakoncz();
+}
+
+void TFormSolver::LabelDaneClick() {
+  Solver& s = StanSolvera();
+  s.UsunPlikiTymczasowe();
+  std::string folder;
+  if (!CzytajTekstRejestru(KluczModulu(s.Naglowek().TypModelu), "Miejsce", folder)) folder.clear();
+  s.FolderProgramu = folder;
+  std::string powod;
+  if (!platform::Shell::execute(folder + "\\Tobrin6.exe", {s.SciezkaZadania()}, platform::GetCurrentFolder(), &powod))
+    Komunikat(KomunikatBlad, powod.empty() ? "Tobrin6" : powod, "", "OK", "");
+  Zakoncz();
+}
+
+void TFormSolver::LabelKoniecClick() {
+  ui::App().ProcessMessages();
+  if (!Komunikat(KomunikatPytanie, "Przerwać obliczenia?", "", "Tak", "Nie")) return;
+  StanSolvera().UsunPlikiTymczasowe();
+  if (liczy_) {
+    // The run is inside "Licz": the program ends at once.
+    zakonczony_ = true;
+    if (ZakonczProgram) ZakonczProgram();
+    return;
+  }
+  Zakoncz();
+}
+
+void TFormSolver::Zakoncz() {
+  zakonczony_ = true;
+  Close();
+}
+
+std::string TFormSolver::TekstLiniiPostepu() const {
+  if (StanSolvera().Naglowek().Dynamika != 0) return "Iteracja: " + std::to_string(iteracja_);
+  if (iteracja_ == 0) return "Schemat: " + std::to_string(schemat_);
+  return "Schemat: " + std::to_string(schemat_) + "         Iteracja: " + std::to_string(iteracja_);
+}
+
+void TFormSolver::PaintBoxNrWarPaint() {
+  // Pending messages are let through by the run before it paints (see
+  // LiniaPostepu), not here: this is also the control's paint handler.
+  ui::Canvas& c = PaintBoxNrWar.Canvas();
+  c.Pen.Color = ui::clBtnFace;
+  c.Brush.Color = EffectiveColor();
+  c.Brush.Style = ui::bsSolid;
+  c.Rectangle(0, 0, std::min(Width(), PaintBoxNrWar.Width()), std::min(Height(), PaintBoxNrWar.Height()));
+  c.Font = PaintBoxNrWar.EffectiveFont();
+  c.TextOut(0, 4, TekstLiniiPostepu());
+}
+
+ui::Panel& TFormSolver::PanelEtapu(EtapObliczen etap) {
+  switch (etap) {
+    case EtapObliczen::MacierzeElementow: return PanelElem;
+    case EtapObliczen::Agregacja: return PanelAgreg;
+    case EtapObliczen::Rozklad: return PanelRozklad;
+    case EtapObliczen::Przemieszczenia: return PanelDisp;
+    case EtapObliczen::SilyWewnetrzne: break;
+  }
+  return PanelSW;
+}
+
+ui::Label& TFormSolver::LabelEtapu(EtapObliczen etap) {
+  switch (etap) {
+    case EtapObliczen::MacierzeElementow: return LabelMacElem;
+    case EtapObliczen::Agregacja: return LabelAgreg;
+    case EtapObliczen::Rozklad: return LabelRozklad;
+    case EtapObliczen::Przemieszczenia: return LabelPrzem;
+    case EtapObliczen::SilyWewnetrzne: break;
+  }
+  return LabelSilyWew;
+}
+
+void TFormSolver::Postep(EtapObliczen etap, double ulamek) {
+  const double u = std::clamp(ulamek, 0.0, 1.0);
+  PanelEtapu(etap).SetWidth(static_cast<int>(std::lround(u * pelnaSzerokosc_)));
+}
+
+void TFormSolver::WlaczEtap(EtapObliczen etap, const std::string& tekst) {
+  ui::Label& l = LabelEtapu(etap);
+  l.SetEnabled(true);
+  if (!tekst.empty()) l.SetCaption(tekst);
+}
+
+void TFormSolver::NumerRownania(const std::string& tekst) { LabelNumer.SetCaption(tekst); }
+void TFormSolver::Pasmo(int pasmo) { LabelPasmo.SetCaption(std::to_string(pasmo)); }
+void TFormSolver::WierszeBloku(int wiersze) { LabelBlok.SetCaption(std::to_string(wiersze)); }
+void TFormSolver::PrzetworzKomunikaty() { ui::App().ProcessMessages(); }
+
+void TFormSolver::PoczatekObliczen() {
+  ui::Screen().SetCursor(ui::crHourGlass);
+  LabelMacElem.SetEnabled(true);
+  LabelTStart.SetCaption(CzasTekst(Teraz()));
+  ButtonLicz.Hide();
+  SpeedButtonDane.Hide();
+}
+
+void TFormSolver::LiniaPostepu(int schemat, int iteracja) {
+  ui::App().ProcessMessages();
+  schemat_ = schemat;
+  iteracja_ = iteracja;
+  PaintBoxNrWarPaint();
+  PaintBoxNrWar.Invalidate();
+}
+
+void TFormSolver::ZerujPostep(bool tezElementy) {
+  if (tezElementy) PanelElem.SetWidth(0);
+  for (ui::Panel* p : {&PanelAgreg, &PanelRozklad, &PanelDisp, &PanelSW}) p->SetWidth(0);
+}
+
+void TFormSolver::UkryjIteracje() {
+  for (ui::Label* l : {&LabelIter0, &LabelIter1, &LabelIter2, &LabelIter3, &LabelIter4, &LabelIter5}) l->Hide();
+}
+
+void TFormSolver::KoniecObliczen() {
+  SpeedButtonDane.Show();
+  SpeedButtonKoniec.Show();
+  LabelTKoniec.SetCaption(CzasTekst(Teraz()));
+  ui::Screen().SetCursor(ui::crDefault);
+  SpeedButtonKoniec.Hide();
+  ButtonWyniki.Show();
+}
+
+int UruchomKalder6(int argc, char** argv) {
+  ui::Application& app = ui::App();
+  app.SetProgramName("Kalder6");
+  app.SetTitle("Kalder6");
+  app.OnException = [](const std::string& tekst) {
+    PokazKomunikatObliczen(nullptr, KomunikatBlad, tekst, "", "OK", "");
+  };
+  std::vector<std::string> argumenty;
+  for (int i = 1; i < argc; ++i) argumenty.emplace_back(argv[i]);
+  platform::RegisterWindowClass("TFormSolver");
+  int kod = 0;
+  {
+    TFormSolver forma(std::move(argumenty));
+    if (!forma.ZakonczonyPrzyStarcie()) {
+      app.SetMainForm(&forma);
+      app.Run();
+    }
+    app.SetMainForm(nullptr);
+  }
+  platform::UnregisterWindowClass("TFormSolver");
+  return kod;
+}
+
+}  // namespace qd6::kalder

@@ -1,0 +1,477 @@
+#include "solver/przebieg/przebieg.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cmath>
+#include <cstring>
+#include <ctime>
+
+#include "common/naglowek_zadania.h"
+#include "common/plik_zadania.h"
+#include "common/rejestr.h"
+#include "common/rekordy_modelu.h"
+#include "common/rekordy_podpor.h"
+#include "common/rekordy_solvera.h"
+#include "platform/kodowanie.h"
+#include "platform/pliki.h"
+#include "solver/agregacja.h"
+#include "solver/pliki_tymczasowe.h"
+#include "solver/rozklad.h"
+#include "solver/tablice_wezlow.h"
+
+namespace qd6::kalder {
+
+namespace {
+
+// Days between 1899-12-30 and 1970-01-01.
+constexpr double kDniDoEpoki = 25569.0;
+
+bool Istnieje(const Solver& s, const char* rozszerzenie) { return PlikZadania(s.Plik(rozszerzenie), 1).Istnieje(); }
+
+template <class T>
+std::vector<T> Rekordy(const Solver& s, const char* rozszerzenie) {
+  std::vector<T> v;
+  PlikZadania(s.Plik(rozszerzenie), sizeof(T)).CzytajWszystkie(v);
+  return v;
+}
+
+bool Iteracyjny(int rodzaj) { return rodzaj == 2 || rodzaj == 3 || rodzaj == 4 || rodzaj == 5 || rodzaj == 8; }
+
+// A fatal stop of the run: the temp files go, and so do result files this
+// run had begun to rewrite.
+ZakonczeniePrzebiegu Przerwij(Solver& s, StanPrzebiegu& p) {
+  s.UsunPlikiTymczasowe();
+  if (p.WynikiRozpoczete) UsunWynikiZadania(s);
+  return ZakonczeniePrzebiegu::Zamknij;
+}
+
+std::string NazwaPliku(const Solver& s, const char* rozszerzenie) {
+  return s.zadanie.Nazwa + "." + rozszerzenie;
+}
+
+bool Zniszczone(Solver& s, const char* rozszerzenie) {
+  s.Okno().Komunikat("BŁĄD", "Zadanie zniszczone", "Plik: " + NazwaPliku(s, rozszerzenie), "OK", "");
+  return false;
+}
+
+// A file of `rozmiar`-byte records that must hold at least `potrzeba`
+// whole records (and nothing damaged).
+bool SprawdzLiczbe(Solver& s, const char* rozszerzenie, std::size_t rozmiar, std::int64_t potrzeba) {
+  if (potrzeba <= 0) return true;
+  PlikZadania f(s.Plik(rozszerzenie), rozmiar);
+  std::int64_t n = 0;
+  const StanPliku st = f.LiczbaRekordow(n);
+  if (st == StanPliku::Brak) {
+    s.Okno().Komunikat("BŁĄD", "Brak pliku: " + NazwaPliku(s, rozszerzenie), "", "OK", "");
+    return false;
+  }
+  if (st != StanPliku::Ok || n < potrzeba) return Zniszczone(s, rozszerzenie);
+  return true;
+}
+
+// Step 4 to 6 of the preparation: which non-linear features the task holds.
+void CechyNieliniowe(Solver& s, StanPrzebiegu& p) {
+  const TNaglowekZadania& h = s.Naglowek();
+  p.PretyNieliniowe = p.PrzegubySprezyste = p.PodlozeNieliniowe = false;
+  p.PodporyNieliniowe = 0;
+  if (h.LiczbaPretow > 0) {
+    auto bes = Rekordy<TDaneSolveraBES>(s, "BES");
+    const std::size_t ile = std::min<std::size_t>(bes.size(), static_cast<std::size_t>(std::max(0, h.LiczbaPretowSolvera)));
+    for (std::size_t i = 0; i < ile; ++i)
+      if (bes[i].Dane.RodzajPreta == 2 || bes[i].Dane.RodzajPreta == 3) p.PretyNieliniowe = true;
+    for (const auto& t : Rekordy<TTypPrzegubu>(s, "TYG")) {
+      bool sprezysty = false;
+      for (float v : t.Nosnosci) sprezysty = sprezysty || v > 0;
+      if (sprezysty) {
+        p.PrzegubySprezyste = true;
+        break;
+      }
+    }
+  }
+  if (Istnieje(s, "NPD")) p.PodporyNieliniowe = 1;
+  for (const auto& t : Rekordy<TTypPodpory>(s, "TYP"))
+    if (t.Rodzaj == 7) {
+      p.PodporyNieliniowe = 2;
+      break;
+    }
+  p.PodlozeNieliniowe = h.RodzajPodloza == 1;
+  if (Istnieje(s, "TGR") && Istnieje(s, "EGR"))
+    for (const auto& t : Rekordy<TPodloze>(s, "TGR"))
+      if (t.Jednostronne != 0 || t.Ograniczone != 0 || t.Wartosc80 > 0) {
+        p.PodlozeNieliniowe = true;
+        break;
+      }
+}
+
+// The factors with which the basic load cases enter case c.
+void UstawWspolczynniki(const TNaglowekZadania& h, ObciazeniaSchematu& o, const std::vector<double>& def,
+                        std::size_t& kursorDef, bool jestDef, int c) {
+  const int przypadki = std::max(0, h.LiczbaSchematow);
+  const bool jedenNaSchemat = (h.RodzajObliczen == 0 || h.RodzajObliczen == 1) && h.OdczytPodloza == 0;
+  const int rozmiar = jedenNaSchemat ? przypadki : std::max(0, h.LiczbaSchematowPrzyObliczeniach);
+  o.Wspolczynniki.assign(static_cast<std::size_t>(rozmiar), 0.0);
+  if (jestDef) {
+    // The next row of .DEF: as many values as the basic cases; the entries
+    // beyond the table are read past, never written.
+    const int wiersz = std::max(0, h.LiczbaSchematowPrzyObliczeniach);
+    for (int k = 0; k < wiersz; ++k, ++kursorDef)
+      if (k < rozmiar && kursorDef < def.size()) o.Wspolczynniki[k] = def[kursorDef];
+  } else if (c >= 1 && c <= rozmiar) {
+    o.Wspolczynniki[c - 1] = 1.0;
+  }
+}
+
+bool CzytajDef(const Solver& s, std::vector<double>& def) {
+  def.clear();
+  std::vector<std::uint8_t> b;
+  if (PlikZadania(s.Plik("DEF"), 8).CzytajSurowe(b) != StanPliku::Ok) return false;
+  def.resize(b.size() / 8);
+  if (!def.empty()) std::memcpy(def.data(), b.data(), def.size() * 8);
+  return true;
+}
+
+// Writes the .ERR text (code page 1250, CR LF): one line per unstable pass.
+void ZapiszBledy(const Solver& s, const std::vector<int>& przebiegi) {
+  std::string tekst;
+  for (int nr : przebiegi) tekst += "Niestabilny schemat: " + std::to_string(nr) + "\r\n";
+  const std::string cp = platform::Utf8NaCp1250(tekst);
+  ZapiszAtomowo(s.Plik("ERR"), [&](std::FILE* f) { return std::fwrite(cp.data(), 1, cp.size(), f) == cp.size(); });
+}
+
+}  // namespace
+
+double Teraz() {
+  const auto t = std::chrono::system_clock::now();
+  const std::time_t tt = std::chrono::system_clock::to_time_t(t);
+  std::tm lok{};
+  localtime_r(&tt, &lok);
+  const double ulamek =
+      std::chrono::duration<double>(t - std::chrono::system_clock::from_time_t(tt)).count();
+  return kDniDoEpoki + static_cast<double>(tt + lok.tm_gmtoff) / 86400.0 + ulamek / 86400.0;
+}
+
+std::string CzasTekst(double dni) {
+  const double czesc = dni - std::floor(dni);
+  long sekundy = std::lround(czesc * 86400.0) % 86400;
+  char b[16];
+  std::snprintf(b, sizeof b, "%02ld:%02ld:%02ld", sekundy / 3600, (sekundy / 60) % 60, sekundy % 60);
+  return b;
+}
+
+std::string NaglowekOkna(const TNaglowekZadania& h) {
+  if (h.Dynamika != 0) return "Dynamika - częstości";
+  static const char* const kNazwy[] = {"Statyka liniowa",
+                                       "Statyka liniowa wielokrotna",
+                                       "Rozwiązanie wg teorii II-go rzędu",
+                                       "Statyka nieliniowa",
+                                       "Dobór pierwotnych naciągów",
+                                       "Zarysowana płyta żelbetowa",
+                                       "Ugięcia płyty żelbetowej wywołane skurczem",
+                                       "Obciążenia wyjątkowe",
+                                       "Odkształcenia plastyczne"};
+  return h.RodzajObliczen <= 8 ? kNazwy[h.RodzajObliczen] : "Statyka";
+}
+
+std::string BrakujaceObliczenia(Solver& s, const EtapyPrzebiegu& e) {
+  const TNaglowekZadania& h = s.Naglowek();
+  if (h.Dynamika != 0) return NaglowekOkna(h);
+  if (Iteracyjny(h.RodzajObliczen) || h.RodzajObliczen == 6) return NaglowekOkna(h);
+  if (h.RodzajObliczen > 8) return "Rodzaj obliczeń " + std::to_string(h.RodzajObliczen);
+  if (h.RodzajPodloza == 1) return "Podłoże uwarstwione";
+  const int typ = h.TypModelu;
+  if (h.LiczbaPretowSolvera > 0) {
+    if ((typ == 1 || typ == 2) && !e.MacierzeKratownicy) return "Elementy prętowe";
+    if (((typ >= 3 && typ <= 6) || typ == 10) && !e.MacierzeRamy) return "Elementy prętowe";
+    if (typ < 1 || (typ > 6 && typ != 10)) return "Elementy prętowe";
+  }
+  if (h.LiczbaPlaskichSolvera > 0) {
+    const bool jest = ((typ == 7 || typ == 8) && e.MacierzeTarczy) || (typ == 9 && e.MacierzePlyty) ||
+                      (typ == 10 && e.MacierzePowloki);
+    if (!jest) return "Elementy płaskie";
+  }
+  if (Istnieje(s, "EGR") && PlikZadania(s.Plik("EGR"), 16).LiczbaRekordow() > 0 && !e.MacierzeElementowPodloza)
+    return "Elementy podłoża";
+  if ((h.LiczbaPodpor > 0 || Istnieje(s, "PTX")) && !e.MacierzePodpor) return "Podpory";
+  if (Istnieje(s, "WGR") && !e.MacierzPodloza) return "Sprężyny podłoża";
+  if (!e.PrzygotujPodpory || !e.ZapiszSilyWezlow || !e.ZapiszSumySchematow || !e.ZapiszPrzemieszczenia ||
+      !e.WynikiSchematu)
+    return "Pliki wyników";
+
+  // The load kinds of every case.
+  auto war = Rekordy<TSchematObciazen>(s, "WAR");
+  const std::size_t ile = std::min<std::size_t>(war.size(), static_cast<std::size_t>(std::max(0, h.LiczbaSchematow)));
+  for (std::size_t i = 0; i < ile; ++i) {
+    const TSchematObciazen& r = war[i];
+    auto brak = [&](bool potrzebny, bool jest, const char* nazwa) { return potrzebny && !jest ? nazwa : nullptr; };
+    const bool ciezar = r.Grawitacja[0] != 0 || r.Grawitacja[1] != 0 || r.Grawitacja[2] != 0 || r.Przemieszczenia == 4;
+    for (const char* n :
+         {brak(ciezar, bool(e.WektorCiezaruWlasnego), "Ciężar własny"),
+          brak(r.SilyRuchome != 0, bool(e.WektorObciazenRuchomych), "Obciążenia ruchome"),
+          brak(r.SilySkupione != 0 || r.SilyJednostkowe != 0, bool(e.WektorSilSkupionych), "Siły skupione"),
+          brak(r.SilyPolowe != 0, bool(e.WektorSilPolowych), "Siły polowe"),
+          brak(r.LinioweNaPretach != 0 || r.LinioweNaKrawedziach != 0, bool(e.WektorObciazenLiniowych),
+               "Obciążenia liniowe"),
+          brak(r.Ciagle != 0, bool(e.WektorObciazenHydro), "Obciążenia ciągłe"),
+          brak(r.TemperaturyStare != 0 || r.Temperatury != 0, bool(e.WektorObciazenTEN), "Temperatura"),
+          brak(r.TemperaturyPretow != 0 || r.TemperaturyPlyt != 0, bool(e.WektorObciazenTEB), "Temperatura"),
+          brak(r.SkurczPretow != 0 || r.SkurczPlaskich != 0, bool(e.WektorObciazenSkurczu), "Skurcz"),
+          brak(r.Naciagi != 0, bool(e.WektorObciazenMON), "Naciągi"),
+          brak(r.Przemieszczenia > 0, bool(e.WektorPrzemieszczenWymuszonych), "Przemieszczenia wymuszone"),
+          brak(r.Obroty > 0 || r.Przyspieszenie > 0, bool(e.WektorObciazenMasami), "Masy wirujące")})
+      if (n) return n;
+    // Plane elements take their loads from the same routines only when the
+    // plane-element stage has them.
+    if (h.LiczbaPlaskichSolvera > 0 && (r.SkurczPlaskich != 0 || r.LinioweNaKrawedziach != 0) && !e.MacierzeTarczy &&
+        !e.MacierzePlyty && !e.MacierzePowloki)
+      return "Obciążenia elementów płaskich";
+  }
+  return {};
+}
+
+bool SprawdzPlikiZadania(Solver& s) {
+  const TNaglowekZadania& h = s.Naglowek();
+  if (h.LiczbaWezlowSolvera <= 0) return Zniszczone(s, "WES");
+  if (!SprawdzLiczbe(s, "WES", sizeof(TDaneSolveraWES), h.LiczbaWezlowSolvera)) return false;
+  if (!SprawdzLiczbe(s, "NUR", sizeof(TDaneSolveraNUR), h.LiczbaWezlowSolvera)) return false;
+  if (!SprawdzLiczbe(s, "BES", sizeof(TDaneSolveraBES), h.LiczbaPretowSolvera)) return false;
+  if (!SprawdzLiczbe(s, "PLS", sizeof(TDaneSolveraPLS), h.LiczbaPlaskichSolvera)) return false;
+  if (h.Dynamika == 0) {
+    if (h.LiczbaSchematow <= 0) return Zniszczone(s, "WAR");
+    if (!SprawdzLiczbe(s, "WAR", sizeof(TSchematObciazen), h.LiczbaSchematow)) return false;
+  }
+  // Equation numbers within the header's count.
+  auto nur = Rekordy<TDaneSolveraNUR>(s, "NUR");
+  for (int i = 0; i < h.LiczbaWezlowSolvera; ++i)
+    for (std::int32_t r : nur[i].Rownania)
+      if (r > h.LiczbaRownan) return Zniszczone(s, "NUR");
+  // Element end nodes name solver nodes.
+  auto bes = Rekordy<TDaneSolveraBES>(s, "BES");
+  for (int i = 0; i < h.LiczbaPretowSolvera; ++i) {
+    const auto& b = bes[i].Dane;
+    if (b.Wezel1 < 1 || b.Wezel1 > h.LiczbaWezlowSolvera || b.Wezel2 < 1 || b.Wezel2 > h.LiczbaWezlowSolvera)
+      return Zniszczone(s, "BES");
+  }
+  auto pls = Rekordy<TDaneSolveraPLS>(s, "PLS");
+  for (int i = 0; i < h.LiczbaPlaskichSolvera; ++i)
+    for (std::int32_t w : pls[i].Dane.Wezly)
+      if (w > h.LiczbaWezlowSolvera) return Zniszczone(s, "PLS");
+  return true;
+}
+
+void UsunWynikiZadania(const Solver& s) {
+  for (const char* r : {"PRS", "SWB", "SWP", "SWR", "SWG", "SWZ", "SUM", "EPS", "ASK"}) {
+    const std::string f = s.Plik(r);
+    if (platform::FileExists(f)) platform::RemoveFile(f);
+  }
+}
+
+bool MacierzeElementow(Solver& s, OknoPrzebiegu& okno, const EtapyPrzebiegu& e) {
+  TNaglowekZadania& h = s.Naglowek();
+  const std::int64_t prety = std::max(0, h.LiczbaPretowSolvera), plaskie = std::max(0, h.LiczbaPlaskichSolvera);
+  const std::int64_t egr = Istnieje(s, "EGR") ? PlikZadania(s.Plik("EGR"), 16).LiczbaRekordow() : 0;
+  const std::int64_t potrzeba = 4584 * prety + 19064 * plaskie + 144ll * std::max(0, h.LiczbaPodpor) + egr;
+  LicznikiElementow liczniki{prety, plaskie, std::max(0, h.LiczbaPodpor), egr};
+  if (!SprawdzMiejsceNaDysku(potrzeba, true, liczniki, s.DyskTymczasowy, s.SciezkaZadania(), okno)) return false;
+  okno.WlaczEtap(EtapObliczen::MacierzeElementow, "");
+  okno.PrzetworzKomunikaty();
+
+  s.elementy.LicznikElementow = 0;
+  s.rownania.BAND = 0;
+  s.elementy.ZakresRownan.assign(static_cast<std::size_t>(std::max<std::int64_t>(0, s.elementy.LiczbaElementowPostepu)),
+                                 {0, 0});
+  const int typ = h.TypModelu;
+  if (prety > 0) {
+    const EtapyPrzebiegu::Etap& etap = (typ == 1 || typ == 2) ? e.MacierzeKratownicy : e.MacierzeRamy;
+    if ((typ >= 1 && typ <= 6) || typ == 10) {
+      if (!etap || !etap(s)) return false;
+    }
+  }
+  if (plaskie > 0) {
+    PlikRoboczy ply, psw, pls, pse;
+    if (!ply.Utworz(s.PlikTymczasowy("MacPly.$$$"), tymczasowe::MacPly) ||
+        !psw.Utworz(s.PlikTymczasowy("MacPSW.$$$"), tymczasowe::MacPSW) ||
+        !pls.Utworz(s.PlikTymczasowy("MacPls.$$$"), tymczasowe::MacPls) ||
+        !pse.Utworz(s.PlikTymczasowy("MacPSE.$$$"), tymczasowe::MacPSE))
+      return false;
+    ply.Zamknij();
+    psw.Zamknij();
+    pls.Zamknij();
+    pse.Zamknij();
+    const EtapyPrzebiegu::Etap* etap = nullptr;
+    if (typ == 7 || typ == 8) etap = &e.MacierzeTarczy;
+    if (typ == 9) etap = &e.MacierzePlyty;
+    if (typ == 10) etap = &e.MacierzePowloki;
+    if (!etap || !*etap || !(*etap)(s)) return false;
+  }
+  if ((h.Solver324 > 0 || Istnieje(s, "PTX")) && (!e.MacierzePodpor || !e.MacierzePodpor(s))) return false;
+  if (h.LiczbaPodlozySolvera > 0 && (!e.MacierzeElementowPodloza || !e.MacierzeElementowPodloza(s))) return false;
+  if (Istnieje(s, "WGR")) {
+    if (!e.MacierzPodloza || !e.MacierzPodloza(s)) return false;
+  } else {
+    h.LiczbaSprezynPodloza = 0;
+  }
+  okno.Pasmo(s.rownania.BAND);
+  return true;
+}
+
+ZakonczeniePrzebiegu WykonajPrzebieg(Solver& s, StanPrzebiegu& p, OknoPrzebiegu& okno, const EtapyPrzebiegu& e) {
+  OknoObliczen* poprzednie = s.okno;
+  s.okno = &okno;
+  struct Przywroc {
+    Solver& s;
+    OknoObliczen* o;
+    ~Przywroc() { s.okno = o; }
+  } przywroc{s, poprzednie};
+  TNaglowekZadania& h = s.Naglowek();
+
+  // What this build can compute, and whether the derived files fit the
+  // header: both before anything is written.
+  if (!SprawdzPlikiZadania(s)) return Przerwij(s, p);
+  const std::string brak = BrakujaceObliczenia(s, e);
+  if (!brak.empty()) {
+    okno.Komunikat("INFORMACJA", "Te obliczenia nie są dostępne", brak, "OK", "");
+    return ZakonczeniePrzebiegu::Niedostepne;
+  }
+  if (h.LiczbaRownan <= 0) {
+    okno.Komunikat("BŁĄD", "Brak stopni swobody", "", "OK", "");
+    return Przerwij(s, p);
+  }
+
+  // Preparation.
+  okno.PrzetworzKomunikaty();
+  h.Solver359 = 0;
+  okno.PoczatekObliczen();
+  {
+    std::string folder;
+    if (CzytajTekstRejestru(KluczModulu(h.TypModelu), "Miejsce", folder)) s.FolderProgramu = folder;
+  }
+  CechyNieliniowe(s, p);
+  if (!PrzygotujTabliceWezlow(s)) return Przerwij(s, p);
+  ZliczPodpory(s);
+  p.WspolczynnikiPlaskich.assign(static_cast<std::size_t>(std::max(0, h.LiczbaPlaskichSolvera)), 1.0);
+  p.NumerIteracji = 0;
+  s.LicznikIteracji = 0;
+  if (!MacierzeElementow(s, okno, e)) return Przerwij(s, p);
+  p.DokladnoscNieOsiagnieta = false;
+
+  // Load cases.
+  const int przypadki = h.LiczbaSchematow;
+  const bool nieliniowa = h.RodzajObliczen == 3;
+  auto war = Rekordy<TSchematObciazen>(s, "WAR");
+  PlikRoboczy silWez, silWe0;
+  if (!silWez.Utworz(s.PlikTymczasowy("SilWez.$$$"), tymczasowe::SilWez)) return Przerwij(s, p);
+  if (nieliniowa && !silWe0.Utworz(s.PlikTymczasowy("SilWe0.$$$"), tymczasowe::SilWe0)) return Przerwij(s, p);
+  ObciazeniaSchematu o;
+  o.LiczbaSilWezlowych = 0;
+  p.WynikiRozpoczete = true;
+  if (!e.PrzygotujPodpory(s)) return Przerwij(s, p);
+  std::vector<double> def;
+  const bool jestDef = CzytajDef(s, def);
+  std::size_t kursorDef = 0;
+  o.Sumy.assign(static_cast<std::size_t>(przypadki), {0, 0, 0, 0, 0, 0});
+  s.ZnacznikPrzemieszczen = 0;
+  const int wezly = std::max(0, h.LiczbaWezlowSolvera);
+
+  for (int c = 1; c <= przypadki; ++c) {
+    UstawWspolczynniki(h, o, def, kursorDef, jestDef, c);
+    s.BiezacySchemat = c;
+    UstawStanSchematu(s);
+    o.Przygotuj(wezly, przypadki);
+    TSchematObciazen r = war[c - 1];
+    if (r.Grawitacja[0] != 0 || r.Grawitacja[1] != 0 || r.Grawitacja[2] != 0 || r.Przemieszczenia == 4) {
+      // Mining damage carries the self-weight along the vertical axis.
+      if (r.Przemieszczenia == 4) {
+        if (h.TypModelu == 8)
+          r.Grawitacja[1] = -1;
+        else
+          r.Grawitacja[2] = -1;
+      }
+      if (!e.WektorCiezaruWlasnego(s, o, r.CiezarMasSkupionych != 0, r.Sejsmiczny != 0, r.Grawitacja[0],
+                                   r.Grawitacja[1], r.Grawitacja[2], c))
+        return Przerwij(s, p);
+    }
+    auto Obc = [&](bool warunek, const EtapyPrzebiegu::Obciazenie& f) { return !warunek || f(s, o, c); };
+    if (!Obc(r.SilyRuchome != 0, e.WektorObciazenRuchomych) ||
+        !Obc(r.SilySkupione != 0 || r.SilyJednostkowe != 0, e.WektorSilSkupionych) ||
+        !Obc(r.SilyPolowe != 0, e.WektorSilPolowych) ||
+        !Obc(r.LinioweNaPretach != 0 || r.LinioweNaKrawedziach != 0, e.WektorObciazenLiniowych) ||
+        !Obc(r.Ciagle != 0, e.WektorObciazenHydro) ||
+        !Obc(r.TemperaturyStare != 0 || r.Temperatury != 0, e.WektorObciazenTEN) ||
+        !Obc(r.TemperaturyPretow != 0 || r.TemperaturyPlyt != 0, e.WektorObciazenTEB) ||
+        !Obc(r.SkurczPretow != 0 || r.SkurczPlaskich != 0, e.WektorObciazenSkurczu) ||
+        !Obc(r.Naciagi != 0, e.WektorObciazenMON) ||
+        !Obc(r.Przemieszczenia > 0, e.WektorPrzemieszczenWymuszonych))
+      return Przerwij(s, p);
+    if ((r.Obroty > 0 || r.Przyspieszenie > 0) && !e.WektorObciazenMasami(s, o, c, r)) return Przerwij(s, p);
+    if (!e.ZapiszSilyWezlow(s, o, c, silWez, nieliniowa ? &silWe0 : nullptr)) return Przerwij(s, p);
+    o.Wezly.clear();
+    o.Wezly.shrink_to_fit();
+  }
+  silWez.Zamknij();
+  silWe0.Zamknij();
+  s.elementy.RekordySilWez = o.LiczbaSilWezlowych;
+  if (!e.ZapiszSumySchematow(s, o, przypadki)) return Przerwij(s, p);
+  o = ObciazeniaSchematu{};
+
+  // Passes.
+  const bool razem = h.RodzajObliczen == 0 && h.RodzajPodloza != 1;
+  p.LiczbaPrzebiegow = razem ? 1 : przypadki;
+  p.PrawychStron = razem ? przypadki : 1;
+  s.rownania.NRHS = p.PrawychStron;
+  p.NiestabilnePrzebiegi.clear();
+  int kod = 0;
+  for (int nr = 1; nr <= p.LiczbaPrzebiegow; ++nr) {
+    okno.ZerujPostep(nr > 1);
+    p.NumerIteracji = 0;
+    s.LicznikIteracji = 0;
+    p.HistoriaDokladnosci.clear();
+    okno.UkryjIteracje();
+    okno.PrzetworzKomunikaty();
+    s.BiezacySchemat = nr;
+    UstawStanSchematu(s);
+    if (h.RodzajObliczen > 0) okno.LiniaPostepu(nr, p.NumerIteracji);
+    if (!AgregujMacierzSztywnosci(s)) return Przerwij(s, p);
+    okno.WlaczEtap(EtapObliczen::Rozklad, "");
+    kod = RozkladMacierzy(s.rownania, s.Kontekst(), okno);
+    p.OstatniKod = kod;
+    if (kod == kBrakPamieci) return Przerwij(s, p);
+    if (kod > 0) {
+      ZglosMacierzOsobliwa(s, kod);
+      s.UsunPlikiTymczasowe();
+      UsunWynikiZadania(s);
+      return ZakonczeniePrzebiegu::Dane;
+    }
+    okno.WlaczEtap(EtapObliczen::Przemieszczenia, "");
+    if (!e.ZapiszPrzemieszczenia(s, p.PrawychStron)) return Przerwij(s, p);
+    okno.WlaczEtap(EtapObliczen::SilyWewnetrzne, "");
+    if (!e.WynikiSchematu(s, kod, p.PrawychStron)) return Przerwij(s, p);
+    h.Solver356 = static_cast<std::uint8_t>(std::clamp(p.NumerIteracji, 0, 255));
+    if (kod == -1 && h.RodzajObliczen > 0) p.NiestabilnePrzebiegi.push_back(nr);
+  }
+
+  // Finishing.
+  h.Solver243 = kod < 0 ? 1 : 0;
+  h.ModelZmieniony = 0;
+  p.Koniec = Teraz();
+  h.Solver220 = static_cast<std::int32_t>(std::lround((p.Koniec - p.Start) * 86400.0));
+  if (ZapiszNaglowekZadania(s.zadanie.Pliki.OGL, h) != StanPliku::Ok) {
+    okno.Komunikat("BŁĄD", "Błąd zapisu pliku", NazwaPliku(s, "OGL"), "OK", "");
+    return Przerwij(s, p);
+  }
+  if (!p.NiestabilnePrzebiegi.empty()) {
+    okno.Komunikat("UWAGA", "Układ niestabilny", "Szczegóły w pliku " + s.SciezkaZadania() + ".ERR", "OK", "");
+    ZapiszBledy(s, p.NiestabilnePrzebiegi);
+  } else if (kod == -1 && h.RodzajObliczen == 0) {
+    okno.Komunikat("UWAGA", "Układ niestabilny", "Rozwiązanie niepewne", "OK", "");
+  }
+  if (p.DokladnoscNieOsiagnieta)
+    okno.Komunikat("UWAGA", "Nie osiągnięto dokładności", "Patrz Różne-Dane o iteracjach", "OK", "");
+  okno.PrzetworzKomunikaty();
+  if (h.RodzajObliczen > 0) okno.LiniaPostepu(s.BiezacySchemat, p.NumerIteracji);
+  s.UsunPlikiTymczasowe();
+  okno.KoniecObliczen();
+  return ZakonczeniePrzebiegu::Gotowe;
+}
+
+}  // namespace qd6::kalder
