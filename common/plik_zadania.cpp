@@ -104,14 +104,16 @@ StanPliku PlikZadania::CzytajSurowe(std::vector<std::uint8_t>& bajty) const {
   return cale == calosc ? StanPliku::Ok : StanPliku::Zniszczony;
 }
 
-StanPliku PlikZadania::CzytajRekordSurowy(std::int64_t nr, void* bufor) const {
+StanPliku PlikZadania::CzytajRekordySurowe(std::int64_t nr, std::int64_t ile, void* bufor) const {
   std::int64_t n = 0;
   StanPliku s = LiczbaRekordow(n);
   if (s == StanPliku::Brak) return s;
-  if (nr < 0 || nr >= n) return StanPliku::ZlyIndeks;
+  if (nr < 0 || ile < 0 || nr + ile > n) return StanPliku::ZlyIndeks;
+  if (ile == 0) return StanPliku::Ok;
   int fd = ::open(nazwa_.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return StanPliku::BladOdczytu;
-  bool ok = CzytajWszystko(fd, bufor, rozmiar_, static_cast<off_t>(nr * static_cast<std::int64_t>(rozmiar_)));
+  const std::int64_t rozmiar = static_cast<std::int64_t>(rozmiar_);
+  bool ok = CzytajWszystko(fd, bufor, static_cast<std::size_t>(ile * rozmiar), static_cast<off_t>(nr * rozmiar));
   ::close(fd);
   return ok ? StanPliku::Ok : StanPliku::BladOdczytu;
 }

@@ -56,7 +56,10 @@ class PlikZadania {
   // Every whole record. A missing file gives Brak and no records.
   StanPliku CzytajSurowe(std::vector<std::uint8_t>& bajty) const;
   // Record nr (0-based) into the buffer of RozmiarRekordu() bytes.
-  StanPliku CzytajRekordSurowy(std::int64_t nr, void* bufor) const;
+  StanPliku CzytajRekordSurowy(std::int64_t nr, void* bufor) const { return CzytajRekordySurowe(nr, 1, bufor); }
+  // Records nr .. nr+ile-1 (0-based) into a buffer of ile records; ZlyIndeks
+  // when the range is not wholly inside the file.
+  StanPliku CzytajRekordySurowe(std::int64_t nr, std::int64_t ile, void* bufor) const;
   // Writes record nr in place; nr equal to the count appends; a missing file
   // is created for nr 0.
   StanPliku ZapiszRekordSurowy(std::int64_t nr, const void* bufor) const;
@@ -71,11 +74,24 @@ class PlikZadania {
     static_assert(JestRekordem<T>);
     out.clear();
     if (sizeof(T) != rozmiar_) return StanPliku::ZlyRozmiarTypu;
-    std::vector<std::uint8_t> b;
-    StanPliku s = CzytajSurowe(b);
-    out.resize(b.size() / sizeof(T));
-    if (!out.empty()) std::memcpy(static_cast<void*>(out.data()), b.data(), out.size() * sizeof(T));
+    std::int64_t n = 0;
+    StanPliku s = LiczbaRekordow(n);
+    if (s == StanPliku::Brak || n == 0) return s;
+    out.resize(static_cast<std::size_t>(n));
+    StanPliku r = CzytajRekordySurowe(0, n, out.data());
+    if (r != StanPliku::Ok) {
+      out.clear();
+      return r;
+    }
     return s;
+  }
+  // Records nr .. nr+ile-1 straight into the caller's buffer of
+  // ile * RozmiarRekordu() bytes, in one read.
+  template <class T>
+  StanPliku CzytajZakres(std::int64_t nr, std::int64_t ile, T* bufor) const {
+    static_assert(JestRekordem<T>);
+    if (sizeof(T) != rozmiar_) return StanPliku::ZlyRozmiarTypu;
+    return CzytajRekordySurowe(nr, ile, bufor);
   }
   template <class T>
   StanPliku Czytaj(std::int64_t nr, T& rek) const {

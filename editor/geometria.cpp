@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "common/liczby_delphi.h"
 #include "editor/edytor.h"
 
 namespace qd6::edytor {
@@ -159,7 +160,7 @@ double ModulSprezystosciBetonu(int klasa) {
   }
   if (klasa < 1 || klasa > 9) return 0;
   const double fcm = 0.8 * klasyPN[klasa - 1] + 8;
-  return std::nearbyint(110.0 * std::pow(fcm, 0.3)) * 100.0;
+  return static_cast<double>(Round(110.0 * std::pow(fcm, 0.3))) * 100.0;
 }
 
 }  // namespace qd6::edytor

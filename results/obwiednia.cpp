@@ -27,9 +27,22 @@ struct Dane {
 
   // The variant data copied once per call into plain arrays (index v - 1).
   const Wektor8* wartosci = nullptr;
-  std::vector<std::int32_t> kod;
-  std::vector<double> dyn, plus, minus, gG, ksi, gQ, psi;
-  std::vector<std::uint8_t> znacznik, scianki;
+  // Scratch arrays kept by the thread between calls, so that a call
+  // allocates nothing once they have grown.
+  struct Bufory {
+    std::vector<std::int32_t> kod;
+    std::vector<double> dyn, plus, minus, gG, ksi, gQ, psi;
+    std::vector<std::uint8_t> znacznik, scianki;
+  };
+  static Bufory& BuforyWatku() {
+    static thread_local Bufory b;
+    return b;
+  }
+  std::vector<std::int32_t>& kod = BuforyWatku().kod;
+  std::vector<double>&dyn = BuforyWatku().dyn, &plus = BuforyWatku().plus, &minus = BuforyWatku().minus,
+                      &gG = BuforyWatku().gG, &ksi = BuforyWatku().ksi, &gQ = BuforyWatku().gQ,
+                      &psi = BuforyWatku().psi;
+  std::vector<std::uint8_t>&znacznik = BuforyWatku().znacznik, &scianki = BuforyWatku().scianki;
 
   explicit Dane(Wyniki& s) : w(s) {}
 
@@ -118,10 +131,12 @@ bool WLiscie(const ListaWariantow& lista, int c, std::int32_t v) {
 // Every variant with |code| = 2 and every variant that is entry c of a
 // record of the list, in ascending order.
 std::vector<int> Kandydaci(const Dane& D, const ListaWariantow& lista, int c) {
-  std::vector<char> jest(static_cast<std::size_t>(D.V) + 1, 0);
+  static thread_local std::vector<char> jest;
+  jest.assign(static_cast<std::size_t>(D.V) + 1, 0);
   for (const Warianty8& r : lista)
     if (r[c] >= 1 && r[c] <= D.V) jest[r[c]] = 1;
   std::vector<int> k;
+  k.reserve(static_cast<std::size_t>(D.V));
   for (int v = 1; v <= D.V; ++v)
     if (std::abs(D.Kod(v)) == 2 || jest[v]) k.push_back(v);
   return k;

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "results/design/nosnosc_przekroju.h"
+
 namespace qd6::zelbet {
 
 namespace {
-
-int Najblizsza(double v) { return static_cast<int>(std::nearbyint(v)); }
 
 // Value of group g at one point with requirement r, groups 0..g-1 placed.
 int Wartosc(int licznosc, int r, int juz) {
@@ -43,7 +43,7 @@ std::array<int, GrupMax> TGrupowaniePretow::Schodki(int lo, int hi, int m) {
   int G = m - 1;
   if (G < 1) G = 1;
   std::array<int, GrupMax + 1> poziom{};
-  for (int l = G; l >= 0; --l) poziom[static_cast<std::size_t>(l)] = hi - Najblizsza((G - l) * double(hi - lo) / G);
+  for (int l = G; l >= 0; --l) poziom[static_cast<std::size_t>(l)] = hi - Zaokraglij((G - l) * double(hi - lo) / G);
   poziom[0] = m < 2 ? hi : lo;
   std::array<int, GrupMax> grupy{};
   grupy[0] = poziom[0];
@@ -77,7 +77,7 @@ bool TGrupowaniePretow::GrupujPretyDolne(std::vector<TBuforPunktow>& punkty) {
     for (const TWynikPunktu& r : p) Mb = std::max(Mb, r.LiczbaDolnychZeZginania);
     if (Mb <= 0) continue;
     int lo = StropGestozebrowy ? 1 : 2;
-    if (lo < ProcentDoPodpory * Mb / 100.0) lo = Najblizsza(ProcentDoPodpory * Mb / 100.0);
+    if (lo < ProcentDoPodpory * Mb / 100.0) lo = Zaokraglij(ProcentDoPodpory * Mb / 100.0);
     int hi = lo;
     for (TWynikPunktu& r : p) {
       if (r.LiczbaDolnych < lo) r.LiczbaDolnych = lo;

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "common/liczby_delphi.h"
+
 namespace qd6::zelbet {
 
 namespace {
@@ -11,7 +13,7 @@ constexpr double Es = 2.0e8;
 
 double PolePretow(double n, double fi) { return n * std::numbers::pi * fi * fi / 4.0 - 1e-20; }
 
-int Zaokraglij(double v) { return static_cast<int>(std::nearbyint(v)); }
+int Zaokraglij(double v) { return static_cast<int>(Round(v)); }
 
 void TSGN::Inicjuj(const TPrzekrojZelbetowy& przekroj, const TBetonKalkulatora& beton, const TStalZbrojeniowa& stal,
                    double as1, double as2) {

@@ -22,6 +22,14 @@ BladElementu ZbudujElementTarczy(int typModelu, int n, const long double* X, con
   } else if (n == 5) {
     // Three triangles fanned from node 5.
     static const int trojkaty[3][3] = {{4, 0, 1}, {4, 1, 2}, {4, 2, 3}};
+    // A fifth node out of place turns one triangle of the fan over.
+    int znak = 0;
+    for (const auto& tr : trojkaty) {
+      const long double a = (X[tr[1]] - X[tr[0]]) * (Y[tr[2]] - Y[tr[0]]) - (X[tr[2]] - X[tr[0]]) * (Y[tr[1]] - Y[tr[0]]);
+      const int z = a > 0 ? 1 : a < 0 ? -1 : 0;
+      if (z == 0 || (znak != 0 && z != znak)) return BladElementu::ZerowePole;
+      znak = z;
+    }
     for (const auto& tr : trojkaty) {
       const long double x[3] = {X[tr[0]], X[tr[1]], X[tr[2]]}, y[3] = {Y[tr[0]], Y[tr[1]], Y[tr[2]]};
       const long double tt[3] = {T[tr[0]], T[tr[1]], T[tr[2]]};
@@ -70,6 +78,18 @@ bool ZbudujElementPlyty(int n, const long double* X, const long double* Y, const
   } else {
     xc = X[2];
     yc = Y[2];
+  }
+  // The triangles around the centre turn one way; a corner out of place
+  // turns one of them over.
+  if (m > 1) {
+    int znak = 0;
+    for (int r = 0; r < m; ++r) {
+      const int q = r == m - 1 ? 0 : r + 1;
+      const long double a = (X[q] - X[r]) * (yc - Y[r]) - (xc - X[r]) * (Y[q] - Y[r]);
+      const int z = a > 0 ? 1 : a < 0 ? -1 : 0;
+      if (z == 0 || (znak != 0 && z != znak)) return false;
+      znak = z;
+    }
   }
   for (int r = 0; r < m; ++r) {
     const int q = (m > 1 && r == m - 1) ? 0 : r + 1;

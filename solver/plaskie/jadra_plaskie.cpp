@@ -132,12 +132,21 @@ void MacierzCzworokata(int typModelu, const long double X[4], const long double 
     for (int c = 0; c < 12; ++c) K[r][c] = 0;
   }
   long double N[4];
+  int znak = 0;
   for (int a = 0; a < 2; ++a)
     for (int b = 0; b < 2; ++b) {
       const long double ksi = a == 0 ? -kPunktGaussa : kPunktGaussa;
       const long double eta = b == 0 ? -kPunktGaussa : kPunktGaussa;
       FunkcjeKsztaltuCzworokata(typModelu, X, Y, ksi, eta, N, B, DetJ);
       if (DetJ == 0) return;
+      // A determinant that changes its sign vanishes inside the element
+      // (a corner out of place): as degenerate as a zero one.
+      const int z = DetJ > 0 ? 1 : -1;
+      if (znak != 0 && z != znak) {
+        DetJ = 0;
+        return;
+      }
+      znak = z;
       long double Tp = 0;
       for (int i = 0; i < 4; ++i) Tp += N[i] * T[i];
       for (int c = 0; c < 12; ++c) {

@@ -1,7 +1,9 @@
 #include "solver/przebieg/etapy.h"
 
 #include "solver/plaskie/macierze_plaskie.h"
+#include "solver/plaskie/macierze_podloza.h"
 #include "solver/plaskie/obciazenia_plaskie.h"
+#include "solver/plaskie/sily_polowe.h"
 #include "solver/plaskie/temperatury.h"
 
 #include "solver/prety/macierze_podpor.h"
@@ -26,6 +28,7 @@ EtapyPrzebiegu Zbuduj() {
   e.MacierzeTarczy = [](Solver& s) { return MacierzeTarczy(s); };
   e.MacierzePlyty = [](Solver& s) { return MacierzePlyty(s); };
   e.MacierzePowloki = [](Solver& s) { return MacierzePowloki(s); };
+  e.MacierzeElementowPodloza = [](Solver& s) { return MacierzeElementowPodloza(s); };
 
   // Loads. The self-weight of bars (with the point masses), then of plane
   // elements.
@@ -33,6 +36,14 @@ EtapyPrzebiegu Zbuduj() {
                                double gz, int v) {
     return WektorCiezaruWlasnego(s, o, masy, jednostki, gx, gy, gz, v) &&
            WektorCiezaruWlasnegoPlaskich(s, o, jednostki, gx, gy, gz, v);
+  };
+  e.WektorObciazenRuchomych = [](Solver& s, ObciazeniaSchematu& o, int v) {
+    WektorObciazenRuchomych(s, o, v);
+    return true;
+  };
+  e.WektorSilPolowych = [](Solver& s, ObciazeniaSchematu& o, int v) {
+    WektorSilPolowych(s, o, v);
+    return true;
   };
   e.WektorObciazenHydro = [](Solver& s, ObciazeniaSchematu& o, int v) { return WektorObciazenHydro(s, o, v); };
   e.WektorObciazenTEN = [](Solver& s, ObciazeniaSchematu& o, int v) { return WektorObciazenTEN(s, o, v); };

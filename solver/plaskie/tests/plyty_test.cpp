@@ -13,7 +13,7 @@ namespace qd6::kalder {
 namespace {
 
 using test::DofyWezlow;
-using test::FolderTestu;
+using FolderTestu = test::FolderUkladu;
 using test::Kwadratowa;
 using test::UkladTestowy;
 

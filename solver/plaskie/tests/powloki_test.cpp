@@ -11,7 +11,7 @@ namespace qd6::kalder {
 namespace {
 
 using test::DofyWezlow;
-using test::FolderTestu;
+using FolderTestu = test::FolderUkladu;
 using test::Kwadratowa;
 using test::UkladTestowy;
 
@@ -106,6 +106,85 @@ TEST(Powloka, PlaskaPowlokaJakPlyta) {
       for (int c = 0; c < 12; ++c) mp += ep[e].M[r][c] * up[c];
       for (int c = 0; c < 24; ++c) ms += es[e].Naprezenia[4 + r][c] * us[c];
       EXPECT_NEAR(static_cast<double>(ms), static_cast<double>(mp), 1e-8 * q * 16) << e << " " << r;
+    }
+  }
+}
+
+// Patch test of the flat shell on the distorted patch of the wall and plate
+// tests, the patch lying in a plane turned about two axes: the boundary
+// nodes held at a linear membrane field (u = 1e-3 (x + y/2), v = 1e-3
+// (x/2 + 2 y)) plus the quadratic deflection w = 1e-3 (x^2 + x y + 3 y^2)/2
+// in the patch's axes; the inner nodes reproduce both and every element
+// shows the constant stresses D eps and moments D kappa.
+TEST(Powloka, PatchNaZnieksztalconejSiatceWPlaszczyznieObroconej) {
+  FolderTestu folder;
+  const double E = 2e6, nu = 0.25, h = 0.01;
+  TMacierzSprezystosci Dm;
+  long double Db[3][3];
+  Sztywnosci(E, nu, h, Dm, Db);
+  const long double px[8] = {0, 0.24L, 0.24L, 0, 0.04L, 0.18L, 0.16L, 0.08L};
+  const long double py[8] = {0, 0, 0.12L, 0.12L, 0.02L, 0.03L, 0.08L, 0.08L};
+  const std::vector<std::vector<int>> siatka = {{0, 1, 5, 4}, {1, 2, 6, 5}, {2, 3, 7, 6}, {3, 0, 4, 7}, {4, 5, 6, 7}};
+  const long double a = 0.7L, b = -0.4L;
+  const long double Ry[3][3] = {{std::cos(b), 0, -std::sin(b)}, {0, 1, 0}, {std::sin(b), 0, std::cos(b)}};
+  const long double Rx[3][3] = {{1, 0, 0}, {0, std::cos(a), std::sin(a)}, {0, -std::sin(a), std::cos(a)}};
+  long double R[3][3];
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) {
+      R[i][j] = 0;
+      for (int k = 0; k < 3; ++k) R[i][j] += Rx[i][k] * Ry[k][j];
+    }
+  // The exact field in the patch's axes: (u, v, w, tx, ty, 0).
+  auto Pole = [](long double x, long double y, long double f[6]) {
+    f[0] = 1e-3L * (x + y / 2);
+    f[1] = 1e-3L * (x / 2 + 2 * y);
+    f[2] = 1e-3L * (x * x + x * y + 3 * y * y) / 2;
+    f[3] = 1e-3L * (x / 2 + 3 * y);   // w,y
+    f[4] = -1e-3L * (x + y / 2);      // -w,x
+    f[5] = 0;
+  };
+  auto Globalne = [&](const long double l[6], long double g[6]) {
+    for (int grp = 0; grp < 2; ++grp)
+      for (int j = 0; j < 3; ++j) g[3 * grp + j] = R[0][j] * l[3 * grp] + R[1][j] * l[3 * grp + 1] + R[2][j] * l[3 * grp + 2];
+  };
+  UkladTestowy u(8, 6);
+  for (int w = 0; w < 4; ++w) {
+    long double l[6], g[6];
+    Pole(px[w], py[w], l);
+    Globalne(l, g);
+    for (int c = 0; c < 6; ++c) u.Ustal(w, c, g[c]);
+  }
+  std::vector<ElementPowloki> el(siatka.size());
+  for (std::size_t i = 0; i < siatka.size(); ++i) {
+    long double x[4], y[4];
+    for (int k = 0; k < 4; ++k) x[k] = px[siatka[i][k]], y[k] = py[siatka[i][k]];
+    ASSERT_EQ(ZbudujElementPowloki(4, x, y, Dm, h, Db, h, 0, 0, el[i]), BladElementu::Brak);
+    ObrocElementDoUkladuGlobalnego(4, R, el[i].K, el[i].Naprezenia);
+    u.Dodaj(DofyWezlow(siatka[i], 6), Kwadratowa(el[i].K, 24));
+  }
+  ASSERT_TRUE(u.Rozwiaz());
+  for (int w = 4; w < 8; ++w) {
+    long double l[6], g[6];
+    Pole(px[w], py[w], l);
+    Globalne(l, g);
+    for (int c = 0; c < 5; ++c) EXPECT_NEAR(static_cast<double>(u.U(w, c)), static_cast<double>(g[c]), 1e-8 * 1e-3) << w << " " << c;
+  }
+  const long double eps[4] = {1e-3L, 2e-3L, 0, 1e-3L}, kappa[3] = {-1e-3L, -3e-3L, -1e-3L};
+  long double sigma[4], m[3];
+  for (int r = 0; r < 4; ++r) {
+    sigma[r] = 0;
+    for (int c = 0; c < 4; ++c) sigma[r] += Dm[r][c] * eps[c];
+  }
+  for (int r = 0; r < 3; ++r) m[r] = Db[r][0] * kappa[0] + Db[r][1] * kappa[1] + Db[r][2] * kappa[2];
+  for (std::size_t i = 0; i < siatka.size(); ++i) {
+    const auto ue = u.U(DofyWezlow(siatka[i], 6));
+    for (int r = 0; r < 7; ++r) {
+      if (r == 2) continue;
+      long double s = 0;
+      for (int c = 0; c < 24; ++c) s += el[i].Naprezenia[r][c] * ue[c];
+      const long double wzor = r < 4 ? sigma[r] : m[r - 4];
+      const long double skala = r < 4 ? sigma[1] : std::fabs(m[1]);
+      EXPECT_NEAR(static_cast<double>(s), static_cast<double>(wzor), static_cast<double>(1e-8 * skala)) << i << " " << r;
     }
   }
 }

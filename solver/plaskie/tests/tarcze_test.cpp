@@ -12,7 +12,7 @@ namespace qd6::kalder {
 namespace {
 
 using test::DofyWezlow;
-using test::FolderTestu;
+using FolderTestu = test::FolderUkladu;
 using test::Kwadratowa;
 using test::UkladTestowy;
 
@@ -212,14 +212,32 @@ TEST(JadraTarczy, KwadratJednostkowyIKolejnoscNarozy) {
   EXPECT_NEAR(static_cast<double>(Fc[0][0]), -1.0 / 6, 1e-15);
 }
 
-// Zero area and a collapsed quadrilateral are reported, not computed.
+// Degenerate elements are reported, not computed: corners on one line, a
+// re-entrant quadrilateral whose Jacobian changes sign inside, a pentagon
+// whose fifth node lies out of place so that its outline crosses itself and
+// one triangle of its fan turns over; plates refuse the same shapes.
 TEST(JadraTarczy, ElementZdegenerowanyZglaszany) {
   TMacierzSprezystosci D;
   MacierzSprezystosci(true, D, 1000, 0.2);
-  ElementTarczy e;
-  const long double Xl[4] = {0, 1, 2, 3}, Yl[4] = {0, 1, 2, 3};
-  EXPECT_EQ(ZbudujElementTarczy(kModelTarcza, 3, Xl, Yl, D, 1, e), BladElementu::ZerowePole);
-  EXPECT_EQ(ZbudujElementTarczy(kModelTarcza, 4, Xl, Yl, D, 1, e), BladElementu::ZerowyWyznacznik);
+  const long double P[3][3] = {{1, 0.2L, 0}, {0.2L, 1, 0}, {0, 0, 0.4L}};
+  struct Przypadek {
+    const char* nazwa;
+    int n;
+    long double X[5], Y[5];
+    BladElementu blad;
+  };
+  const Przypadek przypadki[] = {
+      {"trojkat na prostej", 3, {0, 1, 2}, {0, 1, 2}, BladElementu::ZerowePole},
+      {"czworokat na prostej", 4, {0, 1, 2, 3}, {0, 1, 2, 3}, BladElementu::ZerowyWyznacznik},
+      {"czworokat wklesly", 4, {0, 2, 0.3L, 0}, {0, 0, 0.3L, 2}, BladElementu::ZerowyWyznacznik},
+      {"piaty wezel poza", 5, {0, 2, 2, 0, 3}, {0, 0, 2, 2, 1}, BladElementu::ZerowePole},
+  };
+  for (const auto& p : przypadki) {
+    ElementTarczy e;
+    EXPECT_EQ(ZbudujElementTarczy(kModelTarcza, p.n, p.X, p.Y, D, 1, e), p.blad) << p.nazwa;
+    ElementPlyty ep;
+    EXPECT_FALSE(ZbudujElementPlyty(p.n, p.X, p.Y, P, nullptr, 0, 0, ep)) << p.nazwa;
+  }
 }
 
 // Plane strain and the axisymmetric hoop row of the triangle: 1/(3 r) for

@@ -231,7 +231,7 @@ TEST_F(Obliczenia, ZmianaWSchemacieTylkoWStatyceWielokrotnej) {
 // A square wall element (model type 8, 1 m x 1 m, 0.1 m thick) on a pin and
 // a roller along its left edge, pulled by 5 kN at each right corner: a
 // uniform stress sigma x = 10 / (0.1 x 1) = 100 kPa, ux = sigma L / E =
-// 5e-7 m at the right edge, and the free lateral contraction
+// 5e-7 m between the edges, and the free lateral contraction
 // uy = -nu sigma / E = -1.25e-7 m along the top.
 TEST_F(Obliczenia, TarczaJednorodneRozciaganie) {
   m.typ = 8;
@@ -248,8 +248,10 @@ TEST_F(Obliczenia, TarczaJednorodneRozciaganie) {
 
   Wyniki w(4, 0, 2);
   const double E = 2e8, sigma = 100;
-  EXPECT_TRUE(Blisko(w.U(B, 0), sigma / E));
-  EXPECT_TRUE(Blisko(w.U(C, 0), sigma / E));
+  // Measured from the supported edge: the supports are stiff springs that
+  // give by R / k = 5 / 1e10 m.
+  EXPECT_TRUE(Blisko(w.U(B, 0) - w.U(A, 0), sigma / E));
+  EXPECT_TRUE(Blisko(w.U(C, 0) - w.U(D, 0), sigma / E));
   EXPECT_TRUE(Blisko(w.U(C, 1), -0.25 * sigma / E));
   EXPECT_TRUE(Blisko(w.U(D, 1), -0.25 * sigma / E));
   const auto swp = test::Czytaj<TWynikPlaskiego>("T.SWP");

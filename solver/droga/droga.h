@@ -1,0 +1,240 @@
+#pragma once
+// The whole road of a bar model: the model written through the editor's
+// store, the derived files written by the editor's calculate command, the
+// real Kalder6 program run headless in the task folder with "Licz" clicked by
+// a script, the result files read back through the record layer.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "common/rejestr.h"
+#include "common/rekordy_solvera.h"
+#include "common/rekordy_wynikow.h"
+#include "editor/obliczenia/tests/model_testowy.h"
+#include "solver/przebieg/tests/pomocnicze.h"
+
+namespace qd6::droga {
+
+namespace fs = std::filesystem;
+
+// a within rel of b (relative to |b|, or absolute below 1e-12).
+inline ::testing::AssertionResult Blisko(double a, double b, double wzgl = 1e-6) {
+  if (std::fabs(a - b) <= wzgl * std::max(std::fabs(b), 1e-12)) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << a << " vs " << b << " (rel " << (a - b) / (b == 0 ? 1 : b) << ")";
+}
+
+// The result files of one run, read back through the record layer, with
+// the solver's node and bar orders taken from .WES and .BES so that the
+// values are looked up by model numbers.
+struct Wyniki {
+  std::vector<TDaneSolveraWES> wes;
+  std::vector<TDaneSolveraBES> bes;
+  std::vector<TWynikSchematu> prs;
+  std::vector<TWynikPreta> swb;
+  std::vector<TWynikReakcji> swr;
+  std::vector<std::array<float, 6>> sumy;
+  int schematy = 0;
+
+  explicit Wyniki(const fs::path& folder, int liczbaSchematow) : schematy(liczbaSchematow) {
+    auto sciezka = [&](const char* ext) { return (folder / (std::string("Test.") + ext)).string(); };
+    EXPECT_EQ(PlikZadania(sciezka("WES"), sizeof(TDaneSolveraWES)).CzytajWszystkie(wes), StanPliku::Ok);
+    EXPECT_EQ(PlikZadania(sciezka("BES"), sizeof(TDaneSolveraBES)).CzytajWszystkie(bes), StanPliku::Ok);
+    EXPECT_EQ(PlikZadania(sciezka("PRS"), sizeof(TWynikSchematu)).CzytajWszystkie(prs), StanPliku::Ok);
+    EXPECT_EQ(PlikZadania(sciezka("SWB"), sizeof(TWynikPreta)).CzytajWszystkie(swb), StanPliku::Ok);
+    EXPECT_EQ(PlikZadania(sciezka("SWR"), sizeof(TWynikReakcji)).CzytajWszystkie(swr), StanPliku::Ok);
+    std::vector<std::uint8_t> b;
+    EXPECT_EQ(PlikZadania(sciezka("SUM"), 24).CzytajSurowe(b), StanPliku::Ok);
+    sumy.resize(b.size() / 24);
+    if (!sumy.empty()) std::memcpy(sumy.data(), b.data(), sumy.size() * 24);
+    EXPECT_EQ(prs.size(), wes.size() * static_cast<std::size_t>(schematy));
+    EXPECT_EQ(swb.size(), bes.size() * static_cast<std::size_t>(schematy));
+    EXPECT_EQ(swr.size() % static_cast<std::size_t>(schematy), 0u);
+    EXPECT_EQ(sumy.size(), static_cast<std::size_t>(schematy));
+  }
+  std::size_t WezelSolvera(int wezelModelu) const {
+    for (std::size_t i = 0; i < wes.size(); ++i)
+      if (wes[i].Wezel == wezelModelu) return i;
+    ADD_FAILURE() << "node " << wezelModelu << " not in .WES";
+    return 0;
+  }
+  std::size_t PretSolvera(int pretModelu) const {
+    for (std::size_t i = 0; i < bes.size(); ++i)
+      if (bes[i].Pret == pretModelu) return i;
+    ADD_FAILURE() << "bar " << pretModelu << " not in .BES";
+    return 0;
+  }
+  // Component c (0 ux .. 5 rz) of model node n in case v.
+  double U(int n, int c, int v = 1) const {
+    return prs.at(static_cast<std::size_t>(v - 1) * wes.size() + WezelSolvera(n)).Przemieszczenia[c];
+  }
+  const TWynikPreta& Pret(int b, int v = 1) const {
+    return swb.at(static_cast<std::size_t>(v - 1) * bes.size() + PretSolvera(b));
+  }
+  std::size_t PodporNaSchemat() const { return schematy ? swr.size() / schematy : 0; }
+  // The support record of model node n in case v, found by its node.
+  const TWynikReakcji& Reakcja(int n, int v = 1) const {
+    const std::size_t k = PodporNaSchemat();
+    for (std::size_t i = 0; i < k; ++i)
+      if (swr.at((v - 1) * k + i).Wezel == n) return swr[(v - 1) * k + i];
+    ADD_FAILURE() << "no reaction at node " << n;
+    static TWynikReakcji zero{};
+    return zero;
+  }
+  double R(int n, int c, int v = 1) const { return Reakcja(n, v).Reakcje[c]; }
+  // .SUM holds the applied loads of the case along X, Y, Z (`oczekiwane`),
+  // and the reactions of every support balance them.
+  void Rownowaga(int v, std::array<double, 3> oczekiwane, double tol) const {
+    ASSERT_GE(static_cast<int>(sumy.size()), v);
+    const std::size_t k = PodporNaSchemat();
+    for (int c = 0; c < 3; ++c) {
+      EXPECT_NEAR(sumy[v - 1][c], oczekiwane[c], tol) << ".SUM component " << c << " case " << v;
+      double r = 0;
+      for (std::size_t i = 0; i < k; ++i) r += swr.at((v - 1) * k + i).Reakcje[c];
+      EXPECT_NEAR(r + sumy[v - 1][c], 0.0, tol) << "reactions, component " << c << " case " << v;
+    }
+  }
+};
+
+class TestDrogi : public edytor::test::TestObliczen {
+ protected:
+  void SetUp() override {
+    TestObliczen::SetUp();
+    poprzedni_ = fs::current_path();
+    // One settings store for the editor and the solver, in the test's folder;
+    // the program folder of every family holds stand-ins of the results
+    // program and the editor that record how they were started.
+    ::setenv("QD6_REGISTRY", (folder_ / "rejestr.ini").c_str(), 1);
+    fs::create_directories(folder_ / "bin");
+    for (const char* rodzina : {"BEAM", "PLANE", "PLATE", "SHELL"})
+      ZapiszTekstRejestru(std::string(KluczBazowy) + "\\" + rodzina, "Miejsce", (folder_ / "bin").string());
+    for (const char* program : {"Varnel6", "Tobrin6"}) {
+      const fs::path p = folder_ / "bin" / program;
+      std::ofstream f(p);
+      f << "#!/bin/sh\n{ echo \"$@\"; pwd; } > \"" << (folder_ / (std::string(program) + ".start")).string() << "\"\n";
+      f.close();
+      fs::permissions(p, fs::perms::owner_all);
+    }
+  }
+  void TearDown() override {
+    fs::current_path(poprzedni_);
+    TestObliczen::TearDown();
+  }
+
+  // Material (E in MPa, unit weight kN/m3), section (cm2, cm4), support
+  // types: 1 rigid, then the elastic ones given (kN/mm, kNm/degree).
+  void Wlasciwosci(double E, double ni, double gamma, double A, double Jx, double Jy, double Jz,
+                   std::vector<std::array<float, 6>> sprezyste = {}) {
+    TMaterial m{};
+    m.Rodzaj = 4;
+    m.E = static_cast<float>(E);
+    m.Ni = static_cast<float>(ni);
+    m.CiezarObjetosciowy = static_cast<float>(gamma);
+    P().MAT.ZapiszWszystkie(std::vector<TMaterial>{m});
+    TPrzekroj s{};
+    s.A = A, s.Jx = Jx, s.Jy = Jy, s.Jz = Jz;
+    P().PRZ.ZapiszWszystkie(std::vector<TPrzekroj>{s});
+    std::vector<TTypPodpory> typy(1);
+    typy[0].Rodzaj = 1;
+    for (const auto& k : sprezyste) {
+      TTypPodpory t{};
+      t.Rodzaj = 2;
+      for (int c = 0; c < 6; ++c) t.Sztywnosci[c] = k[c];
+      typy.push_back(t);
+    }
+    P().TYP.ZapiszWszystkie(typy);
+  }
+  // Load cases with their flags set by the caller.
+  void Schematy(std::vector<TSchematObciazen> w) {
+    for (auto& s : w)
+      if (s.Atrybut == 0) s.Atrybut = Staly;
+    P().WAR.ZapiszWszystkie(w);
+    H().LiczbaSchematow = static_cast<std::int32_t>(w.size());
+    edytor::ZapiszNaglowekZadania();
+  }
+  static TSchematObciazen Schemat() { return TSchematObciazen{}; }
+  static TSilaSkupiona Sila(int wezel, std::array<float, 3> P, std::array<float, 3> M = {}, int schemat = 1) {
+    TSilaSkupiona r{};
+    r.Wezel = wezel;
+    r.Schemat = schemat;
+    for (int c = 0; c < 3; ++c) r.P[c] = P[c], r.M[c] = M[c];
+    return r;
+  }
+  // A uniform line load (kind 1, global axes, kN/m) on the bars listed.
+  void ObciazenieLiniowe(std::array<float, 3> q, std::vector<int> prety, int schemat = 1) {
+    TTypLinii t{};
+    t.Rodzaj = 1;
+    for (int c = 0; c < 3; ++c) t.PoczatekSily[c] = t.KoniecSily[c] = q[c];
+    P().TYL.ZapiszWszystkie(std::vector<TTypLinii>{t});
+    std::vector<TObcLiniowe> lib;
+    for (int b : prety) {
+      TObcLiniowe l{};
+      l.Element = b;
+      l.Schemat = schemat;
+      l.Typ = 1;
+      l.Pozycja1 = 0;
+      l.Pozycja2 = 1;
+      lib.push_back(l);
+    }
+    P().LIB.ZapiszWszystkie(lib);
+  }
+
+  // Runs the calculate command; it must get as far as starting Kalder6 with
+  // the task in its folder.
+  void Oblicz() {
+    edytor::SprawdzIUruchomSolver();
+    std::string teksty;
+    for (const auto& k : komunikaty_) teksty += k.Linia1 + " / " + k.Linia2 + "\n";
+    ASSERT_EQ(starty_.size(), 1u) << teksty;
+    EXPECT_NE(starty_[0].program.find("Kalder6"), std::string::npos);
+    ASSERT_EQ(starty_[0].arguments, std::vector<std::string>{"Test"});
+    ASSERT_EQ(fs::path(starty_[0].workingFolder), folder_);
+  }
+  // Runs Kalder6 as the editor started it, headless, clicking "Licz".
+  kalder::test::WynikProgramu Kalder6() {
+    fs::current_path(starty_.at(0).workingFolder);
+    return kalder::test::UruchomKalder6(starty_[0].arguments, "program Kalder6\nclick TFormSolver.ButtonLicz\n");
+  }
+  // The whole road for a model that must solve: the run ends by itself,
+  // leaves no temp files and starts the results program on the results.
+  void Licz() {
+    ASSERT_NO_FATAL_FAILURE(Oblicz());
+    const auto w = Kalder6();
+    ASSERT_EQ(w.kod, 0) << w.bledy;
+    EXPECT_EQ(PlikiTymczasowe(), std::vector<std::string>{});
+    std::vector<std::string> start;
+    for (int i = 0; i < 100 && start.size() < 2; ++i) {
+      start = Start("Varnel6");
+      if (start.size() < 2) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    ASSERT_EQ(start.size(), 2u) << w.bledy;
+    EXPECT_EQ(start[0], "Test.PRS");
+    EXPECT_EQ(fs::path(start[1]), folder_);
+  }
+  std::vector<std::string> Start(const std::string& program) const {
+    std::vector<std::string> linie;
+    std::ifstream f(folder_ / (program + ".start"));
+    for (std::string l; std::getline(f, l);) linie.push_back(l);
+    return linie;
+  }
+  std::vector<std::string> PlikiTymczasowe() const {
+    std::vector<std::string> v;
+    for (const auto& e : fs::directory_iterator(folder_)) {
+      const std::string n = e.path().filename().string();
+      if (n.size() > 4 && n.compare(n.size() - 4, 4, ".$$$") == 0) v.push_back(n);
+    }
+    return v;
+  }
+  Wyniki Wczytaj(int liczbaSchematow) const { return Wyniki(folder_, liczbaSchematow); }
+
+  fs::path poprzedni_;
+};
+
+}  // namespace qd6::droga
