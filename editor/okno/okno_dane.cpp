@@ -12,10 +12,12 @@
 #include "common/rejestr.h"
 #include "editor/cofanie.h"
 #include "editor/edytor.h"
+#include "editor/geometria.h"
 #include "editor/komunikaty.h"
 #include "editor/model.h"
 #include "editor/obliczenia/obliczenia.h"
 #include "editor/okno/szkic.h"
+#include "editor/okno/ustawienia.h"
 #include "editor/okno/widok.h"
 #include "editor/okno/zamykanie.h"
 #include "platform/okna.h"
@@ -191,6 +193,9 @@ TFormDane::TFormDane(std::vector<std::string> argumenty) : Form("TFormDane") {
   OnMouseWheel = [this](ui::Component*, ui::ShiftState s, int d, ui::TPoint p, bool& obsluzone) {
     if (!obsluzone) obsluzone = FormMouseWheel(s, d, p);
   };
+  StatusBar1.OnClick = [this](ui::Component*) {
+    StatusBar1Click(StatusBar1.ScreenToClient(ui::Mouse().CursorPos()).X);
+  };
   OnActivate = [this](ui::Component*) { FormActivate(); };
   OnResize = [this](ui::Component*) { FormResize(); };
   Statyka.OnClick = [this](ui::Component*) { StatykaClick(); };
@@ -211,6 +216,8 @@ TFormDane::TFormDane(std::vector<std::string> argumenty) : Form("TFormDane") {
     Przerysuj();
   };
   Skurczone.OnClick = [this](ui::Component*) { SkurczoneClick(); };
+  OpisZadania1.OnClick = [this](ui::Component*) { OpisZadania1Click(); };
+  PokazBrzegi.OnClick = [this](ui::Component*) { PokazBrzegiClick(); };
   PokazIkonyPodpor.OnClick = [this](ui::Component*) {
     PokazIkonyPodpor.SetChecked(!PokazIkonyPodpor.Checked());
     Przerysuj();
@@ -229,6 +236,35 @@ TFormDane::TFormDane(std::vector<std::string> argumenty) : Form("TFormDane") {
   ZapiszSzkic.OnClick = [this](ui::Component*) { ZapiszSzkicClick(); };
   Oprogramie.OnClick = [this](ui::Component*) { OprogramieClick(); };
   Zoom1_1.OnClick = [this](ui::Component*) { PrzywrocPelnyWidok(); };
+  ZoomOknem.OnClick = [this](ui::Component*) { RozpocznijPowiekszanieOknem(); };
+  SpeedButtonZakoncz.OnClick = [this](ui::Component*) {
+    TrybPowiekszaniaOknem = false;
+    ciagnieOkno_ = false;
+    TekstPolecenia.clear();
+    KoniecTrybuEdycji(true, true);
+  };
+  // The window of a zoom: pressed at one corner, released at the other.
+  PaintBoxSzkic.OnMouseDown = [this](ui::Component*, ui::MouseButton b, ui::ShiftState, int x, int y) {
+    if (!TrybPowiekszaniaOknem || b != ui::mbLeft) return;
+    poczatekOkna_ = {x, y};
+    ciagnieOkno_ = true;
+  };
+  PaintBoxSzkic.OnMouseUp = [this](ui::Component*, ui::MouseButton b, ui::ShiftState, int x, int y) {
+    if (!TrybPowiekszaniaOknem || !ciagnieOkno_ || b != ui::mbLeft) return;
+    ciagnieOkno_ = false;
+    const int l = std::min(poczatekOkna_.X, x), r = std::max(poczatekOkna_.X, x);
+    const int t = std::min(poczatekOkna_.Y, y), d = std::max(poczatekOkna_.Y, y);
+    if (PowiekszOknem(l, t, r, d)) {
+      TekstPolecenia.clear();
+      Przerysuj();
+      if (StatusBar1.Panels.size() > 6)
+        StatusBar1.Panels[6].Text = FormatujWartosc(2, 6, 1, Widok().Powiekszenie) + " x";
+    }
+    TrybPowiekszaniaOknem = false;
+    TrybWyboru = false;
+    SpeedButtonZakoncz.SetVisible(false);
+    KoniecTrybuEdycji(true, true);
+  };
   PionowaX.OnClick = [this](ui::Component*) { PionowaClick(1); };
   PionowaY.OnClick = [this](ui::Component*) { PionowaClick(2); };
   PionowaZ.OnClick = [this](ui::Component*) { PionowaClick(3); };
@@ -340,6 +376,7 @@ void TFormDane::FormCreate(const std::vector<std::string>& argumenty) {
   if (!Tekst(KluczRodziny, "Left").empty()) SetLeft(Calkowita(KluczRodziny, "Left", 0));
   // 12.
   h.PokazBrzegi = 1;
+  PokazBrzegi.SetChecked(true);
   // 13. Axis names.
   if (h.TypModelu == 7) {
     OsieModelu[0] = "R";
@@ -366,6 +403,13 @@ void TFormDane::FormCreate(const std::vector<std::string>& argumenty) {
   // 16. Reset.
   e.AktualnySchemat = 0;
   Widok().Powiekszenie = 1;
+  // 17. The code of the materials: EN unless the first material says else.
+  Beton().BetonWgEN = true;
+  {
+    TMaterial m{};
+    if (e.zadanie.Pliki.MAT.Istnieje() && e.zadanie.Pliki.MAT.Czytaj(0, m) == StanPliku::Ok)
+      Beton().BetonWgEN = m.Rodzaj == 4 || m.Norma.Tekst().find("PN-EN") != std::string::npos;
+  }
   // 18. Stale undo steps.
   if (platform::FileExists(FolderZadania + "/$W$.000")) UsunKrokiCofania();
   // 19. Sketch background.
@@ -400,12 +444,7 @@ void TFormDane::FormActivate() {
   // 1. Layout.
   const int pasek = Calkowita(kMain, "Pasek", 0);
   if (pasek > 0) SetHeight(Height() - pasek);
-  StatusBar1.SetBounds(0, ClientHeight() - StatusBar1.Height(), ClientWidth(), StatusBar1.Height());
-  PanelMenu.SetHeight(ClientHeight() - StatusBar1.Height());
-  ButtonZamknij.SetTop(PanelMenu.Height() - 30);
-  PanelSzkic.SetBounds(PanelMenu.Width() + 4, 0, ClientWidth() - PanelMenu.Width() - 10,
-                       ClientHeight() - StatusBar1.Height() - 10);
-  PaintBoxSzkic.SetBounds(0, 0, PanelSzkic.Width(), PanelSzkic.Height());
+  UlozPanele();
   w.SzerokoscSzkicu = PaintBoxSzkic.Width();
   w.WysokoscSzkicu = PaintBoxSzkic.Height();
   PozycjaOkna = {Left() + PanelSzkic.Width() / 3, Top() + PanelSzkic.Height() / 3};
@@ -447,9 +486,7 @@ void TFormDane::FormActivate() {
   } else if (h.LiczbaWezlow > 0) {
     r.CzytanieModelu = true;
     czytany = CzytajModel();
-    if (czytany && h.LiczbaPlaskich > 0 && h.Odchylka > 0.05f) {
-      // The pick tolerance is checked against the mesh by its own command.
-    }
+    if (czytany && h.LiczbaPlaskich > 0 && h.Odchylka > 0.05f) SprawdzOdchylkeWyboru();
   }
   r.CzytanieModelu = false;
   if (!czytany) {
@@ -554,6 +591,25 @@ void TFormDane::FormActivate() {
       KomunikatEdytora(KomunikatUwaga, "Zadanie tylko do odczytu", "", "OK", "");
     }
   }
+  // 23. Concretes of the RC design other than those of the statics.
+  if (h.InneBetonyWymiarowania) {
+    std::vector<TMaterial> m;
+    bool beton = false;
+    if (e.zadanie.Pliki.MAT.CzytajWszystkie(m) == StanPliku::Ok)
+      for (const TMaterial& x : m) beton = beton || x.Rodzaj == 11 || x.Rodzaj == 12 || x.Rodzaj == 13 || x.Rodzaj == 16;
+    if (!beton) {
+      h.InneBetonyWymiarowania = 0;
+      ZapiszNaglowekZadania();
+    } else {
+      KomunikatEdytora(KomunikatUwaga, "Do wymiarowania żelbetu użyto betony", "inne niż do statyki", "OK", "");
+      h.InneBetonyWymiarowania = 0;
+    }
+  }
+  // 24. Subgrade without supports: the full option range.
+  if (!Istnieje("POD") && Istnieje("EGR")) {
+    SpeedButtonMenu.SetDown(true);
+    SpeedButtonMenuClick();
+  }
   // 22. Done.
   PierwszaAktywacja = false;
   ZapamietanyTytul = Caption();
@@ -574,8 +630,20 @@ void TFormDane::FormDestroy() {
 
 void TFormDane::ZakonczDane() { Close(); }
 
+void TFormDane::UlozPanele() {
+  // The status bar along the bottom, the button column at the left, the
+  // sketch panel in the rest.
+  StatusBar1.SetBounds(0, ClientHeight() - StatusBar1.Height(), ClientWidth(), StatusBar1.Height());
+  PanelMenu.SetHeight(ClientHeight() - StatusBar1.Height());
+  ButtonZamknij.SetTop(PanelMenu.Height() - 30);
+  PanelSzkic.SetBounds(PanelMenu.Width() + 4, 0, std::max(ClientWidth() - PanelMenu.Width() - 10, 1),
+                       std::max(ClientHeight() - StatusBar1.Height() - 10, 1));
+  PaintBoxSzkic.SetBounds(0, 0, PanelSzkic.Width(), PanelSzkic.Height());
+}
+
 void TFormDane::FormResize() {
   if (PrzerwanyStart) return;
+  UlozPanele();
   StanWidoku& w = Widok();
   w.SzerokoscSzkicu = PaintBoxSzkic.Width();
   w.WysokoscSzkicu = PaintBoxSzkic.Height();
@@ -623,7 +691,7 @@ void TFormDane::PokazPasekStanu() {
   ustaw(8, "dKąt: " + FormatujLiczbe(1, krok) + "°");
   ustaw(9, "Odchyłka: " + FormatujLiczbe(-1, h.Odchylka) + "m");
   ustaw(10, h.MiejscaSzkicu < 0 ? "Format: Zmienny" : "Format stały(" + std::to_string(h.MiejscaSzkicu) + ")");
-  p[6].Text = Widok().Powiekszenie == 1 ? "1 : 1" : FormatujWartosc(1, 6, 1, Widok().Powiekszenie) + " x";
+  p[6].Text = Widok().Powiekszenie == 1 ? "1 : 1" : FormatujWartosc(2, 6, 1, Widok().Powiekszenie) + " x";
   p[6].Width = std::max(szerokosc(p[6].Text), 50);
 }
 

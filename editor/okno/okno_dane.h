@@ -71,11 +71,13 @@ class TFormDane : public ui::Form {
   ui::MenuItem ZapiszJako{&PopupMenuOgolne, "ZapiszJako", "Zapisz kopię.."};
   ui::MenuItem ZapiszIotworz{&PopupMenuOgolne, "ZapiszIotworz", "Zapisz i otwórz.."};
   ui::MenuItem TylkoDoOdczytu{&PopupMenuOgolne, "TylkoDoOdczytu", "Tylko do odczytu.."};
+  ui::MenuItem OpisZadania1{&PopupMenuOgolne, "OpisZadania1", "Opis zadania"};
   ui::PopupMenu PopupMenuPokaz{this, "PopupMenuPokaz"};
   ui::MenuItem NumeryWezlowPok{&PopupMenuPokaz, "NumeryWezlowPok", "Numeracja"};
   ui::MenuItem NumeryBelekPok{&PopupMenuPokaz, "NumeryBelekPok", "Numery prętów"};
   ui::MenuItem NumeryPlaskichPok{&PopupMenuPokaz, "NumeryPlaskichPok", "Numery płaskich"};
   ui::MenuItem Skurczone{&PopupMenuPokaz, "Skurczone", "[S] Skurczone"};
+  ui::MenuItem PokazBrzegi{&PopupMenuPokaz, "PokazBrzegi", "[B] Pokaż brzegi"};
   ui::MenuItem PokazIkonyPodpor{&PopupMenuPokaz, "PokazIkonyPodpor", "[P] Podpory"};
   ui::MenuItem PokazWezly{&PopupMenuPokaz, "PokazWezly", "Pokaż węzły"};
   ui::MenuItem Druciany{&PopupMenuPokaz, "Druciany", "[K] Zarys druciany"};
@@ -83,6 +85,7 @@ class TFormDane : public ui::Form {
   ui::MenuItem ZapiszSzkic{&Rozne, "ZapiszSzkic", "Zapisz szkic"};
   ui::MenuItem Oprogramie{&PopupMenuPokaz, "Oprogramie", "O programie"};
   ui::PopupMenu PopupMenuZoom{this, "PopupMenuZoom"};
+  ui::MenuItem ZoomOknem{&PopupMenuZoom, "ZoomOknem", "[Z] Oknem"};
   ui::MenuItem Zoom1_1{&PopupMenuZoom, "Zoom1_1", "1:1"};
   ui::PopupMenu PopupMenuOsie{this, "PopupMenuOsie"};
   ui::MenuItem PionowaX{&PopupMenuOsie, "PionowaX", "Pionowa &X"};
@@ -116,6 +119,8 @@ class TFormDane : public ui::Form {
   bool ZapiszIOtworz = false;
   bool ZamknijPoZapisie = true;
   bool TrybWyboru = false;
+  bool TrybPowiekszaniaOknem = false;
+  std::string TekstPolecenia;  // the prompt line of the running pick
   bool NaDole = true;
   bool KropkaDziesietna = false;
   std::int32_t KierunekRolki = 1;
@@ -162,22 +167,45 @@ class TFormDane : public ui::Form {
   void RzutClick(int kod);
   void WokolClick(int os);
   void PrzywrocPelnyWidok();
+  void RozpocznijPowiekszanieOknem();
   void NumeryWezlowPokClick();
   void NumeryBelekPokClick();
   void SkurczoneClick();
+  void CzcionkaPlusClick();
+  void CzcionkaMinusClick();
+  void PokazBrzegiClick();
   void ButtonZamknijClick();
   void ButtonZamknijKeyPress(ui::KeyChar& klawisz);
   bool FormMouseWheel(ui::ShiftState shift, int delta, ui::TPoint mysz);
   void UpDownClick(int os, ui::UDBtnType przycisk);
+  // A click on the status bar at x (its client coordinates).
+  void StatusBar1Click(int x);
   void SpeedButtonOsRolkiClick(int os);
+  void OpisZadania1Click();
+  // Shows only bars or only plane elements for a command that needs one
+  // kind; false when the kind asked for is not shown.
+  bool PokazUkryjElementy(bool prety);
   void TylkoBelkiClick();
   void TylkoPlytyClick();
 
  private:
   void UstawDostep(ui::SpeedButton& b, bool wartosc);
+  void UlozPanele();
+  ui::TPoint poczatekOkna_{};
+  bool ciagnieOkno_ = false;
   void OdswiezPoZmianieWidoku();
   void NapisNaSzkicu(const std::string& tekst, ui::Color kolor, int y);
   std::string ZapamietanyTytul;
+};
+
+// The task description dialog: the topic of the task.
+class TFormOpis : public ui::Form {
+ public:
+  ui::Label Label1{this, "Label1"};
+  ui::Edit EditOpis{this, "EditOpis"};
+  ui::BitBtn BitBtnOK{this, "BitBtnOK"};
+  ui::BitBtn BitBtnAnuluj{this, "BitBtnAnuluj"};
+  TFormOpis();
 };
 
 // The task picture: the model drawn on a 150 × 150 bitmap, saved as the

@@ -12,6 +12,7 @@
 #include "editor/komunikaty.h"
 #include "editor/model.h"
 #include "editor/obliczenia/obliczenia.h"
+#include "editor/okno/odczyty.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/szkic.h"
 #include "editor/okno/widok.h"
@@ -56,6 +57,7 @@ void TFormDane::Przerysuj() {
   r.NumeryPretow = NumeryBelekPok.Checked();
   r.NumeryPlaskich = NumeryPlaskichPok.Checked();
   r.IkonyWezlow = PokazWezly.Checked();
+  r.PokazBrzegi = PokazBrzegi.Checked();
   r.OsObrotuRolka = {SpeedButtonXX.Down(), SpeedButtonYY.Down(), SpeedButtonZZ.Down()};
   r.CelRysunku = 0;
   RysujSzkicModelu(&PaintBoxSzkic, PaintBoxSzkic.Canvas(), PaintBoxSzkic.Width(), PaintBoxSzkic.Height());
@@ -104,7 +106,7 @@ void TFormDane::ZapiszJakoClick() {
   Edytor& e = StanEdytora();
   TNaglowekZadania& h = e.Naglowek();
   // 1.
-  if (!e.Pliki().OGL.Istnieje() || !platform::FileExists(e.zadanie.Sciezka("BMP"))) RysujObrazZadania(false);
+  if (!platform::FileExists(e.zadanie.Sciezka("BMP"))) RysujObrazZadania(false);
   // 3.
   if (h.ZarysowanaPlyta &&
       !KomunikatEdytora(KomunikatPytanie, "W zadaniu zostaną usunięte obciążenia", "Kontynuować?", "Tak",
@@ -280,6 +282,14 @@ void TFormDane::PrzywrocPelnyWidok() {
   if (StatusBar1.Panels.size() > 6) StatusBar1.Panels[6].Text = "1 : 1";
 }
 
+void TFormDane::RozpocznijPowiekszanieOknem() {
+  TrybWyboru = true;
+  TrybPowiekszaniaOknem = true;
+  TekstPolecenia = "Powiększanie oknem";
+  KoniecTrybuEdycji(false, false);
+  SpeedButtonZakoncz.SetVisible(true);
+}
+
 void TFormDane::NumeryWezlowPokClick() {
   NumeryWezlowPok.SetChecked(!NumeryWezlowPok.Checked());
   if (!Druciany.Checked()) Druciany.SetChecked(true);
@@ -292,9 +302,95 @@ void TFormDane::NumeryBelekPokClick() {
   Przerysuj();
 }
 
+void TFormDane::CzcionkaPlusClick() {
+  CzcionkaOdczytow = std::min(CzcionkaOdczytow + 1, 14);
+  ZapiszTekstRejestru("SOFTWARE\\QD6\\Setup\\VURODA", "Czcionka", std::to_string(CzcionkaOdczytow));
+  Przerysuj();
+}
+
+void TFormDane::CzcionkaMinusClick() {
+  CzcionkaOdczytow = std::max(CzcionkaOdczytow - 1, 1);
+  ZapiszTekstRejestru("SOFTWARE\\QD6\\Setup\\VURODA", "Czcionka", std::to_string(CzcionkaOdczytow));
+  Przerysuj();
+}
+
 void TFormDane::SkurczoneClick() {
   Skurczone.SetChecked(!Skurczone.Checked());
   Przerysuj();
+}
+
+void TFormDane::PokazBrzegiClick() {
+  StanRysunku& r = Rysunek();
+  r.BrzegiPlaskich.clear();
+  r.NarozaPlaskich.clear();
+  if (PokazBrzegi.Checked()) {
+    PokazBrzegi.SetChecked(false);
+    Przerysuj();
+  } else {
+    PokazBrzegi.SetChecked(true);
+    ObliczRzutModelu();
+    RysujBrzegi(PaintBoxSzkic.Canvas(), PaintBoxSzkic.Width(), PaintBoxSzkic.Height());
+  }
+  StanEdytora().Naglowek().PokazBrzegi = PokazBrzegi.Checked() ? 1 : 0;
+  ZapiszNaglowekZadania();
+}
+
+TFormOpis::TFormOpis() : Form("TFormOpis") {
+  SetCaption("Opis zadania");
+  SetBorderStyle(ui::bsDialog);
+  SetClientSize(520, 100);
+  Label1.SetBounds(8, 8, 200, 16);
+  Label1.SetCaption("Temat:");
+  EditOpis.SetBounds(8, 28, 504, 21);
+  BitBtnOK.SetBounds(340, 64, 80, 25);
+  BitBtnOK.SetKind(ui::bkOK);
+  BitBtnOK.SetDefault(true);
+  BitBtnAnuluj.SetBounds(430, 64, 80, 25);
+  BitBtnAnuluj.SetCaption("Anuluj");
+  BitBtnAnuluj.SetModalResult(ui::mrCancel);
+  BitBtnAnuluj.SetCancel(true);
+  SetColor(KolorTlaOkien());
+}
+
+void TFormDane::OpisZadania1Click() {
+  TNaglowekZadania& h = StanEdytora().Naglowek();
+  KoniecTrybuEdycji(false, false);
+  {
+    TFormOpis d;
+    d.EditOpis.SetText(h.Temat.Tekst());
+    d.SetBounds(PozycjaOkna.X, PozycjaOkna.Y, d.Width(), d.Height());
+    if (d.ShowModal() == ui::mrOk) {
+      // At most 80 characters.
+      std::string t = d.EditOpis.Text();
+      std::size_t znaki = 0, i = 0;
+      for (; i < t.size(); ++i)
+        if ((static_cast<unsigned char>(t[i]) & 0xC0) != 0x80 && znaki++ == 80) break;
+      t.resize(i);
+      h.Temat.Ustaw(t);
+      ZapiszNaglowekZadania();
+      std::string tytul = Caption();
+      const auto p = tytul.find("Temat:");
+      if (p != std::string::npos) SetCaption(tytul.substr(0, p + 7) + t);
+      RysujObrazZadania(true);
+    }
+    PozycjaOkna = {d.Left(), d.Top()};
+  }
+  KoniecTrybuEdycji(true, true);
+}
+
+bool TFormDane::PokazUkryjElementy(bool prety) {
+  const Edytor& e = StanEdytora();
+  bool bv = false, pv = false;
+  for (std::int32_t n = 1; n <= static_cast<std::int32_t>(e.ElementyPretowe.size()) && !bv; ++n) bv = PretWidoczny(n);
+  for (std::int32_t n = 1; n <= static_cast<std::int32_t>(e.ElementyPlaskie.size()) && !pv; ++n)
+    pv = ElementPlaskiWidoczny(n);
+  if (prety && bv) {
+    if (pv) TylkoBelkiClick();
+    return true;
+  }
+  if (!pv) return false;
+  if (bv) TylkoPlytyClick();
+  return true;
 }
 
 void TFormDane::TylkoBelkiClick() {
@@ -375,14 +471,25 @@ void TFormDane::ButtonZamknijKeyPress(ui::KeyChar& klawisz) {
   bool rysuj = true;
   switch (k) {
     case '+':
+      if (!Opisy().OdczytyRysunku.empty()) {
+        CzcionkaPlusClick();
+        return;
+      }
       ++Rysunek().PowiekszenieSymboli;
       break;
     case '-':
+      if (!Opisy().OdczytyRysunku.empty()) {
+        CzcionkaMinusClick();
+        return;
+      }
       --Rysunek().PowiekszenieSymboli;
       Rysunek().PowiekszenieSymboli = std::max(Rysunek().PowiekszenieSymboli, 1);
       PowiekszenieOsi = std::max(PowiekszenieOsi, 1);
       break;
     case 'B':
+      rysuj = false;
+      PokazBrzegiClick();
+      break;
     case 'F':
     case 'G':
     case 'J':
@@ -416,6 +523,9 @@ void TFormDane::ButtonZamknijKeyPress(ui::KeyChar& klawisz) {
       break;
     case 'Y':
       NumeryWezlowPokClick();
+      break;
+    case 'Z':
+      RozpocznijPowiekszanieOknem();
       break;
     case 2:  // Ctrl+B
     case 26:  // Ctrl+Z
@@ -513,7 +623,7 @@ bool TFormDane::FormMouseWheel(ui::ShiftState shift, int delta, ui::TPoint mysz)
   r = std::clamp(r, 1.1, 2.0);
   h.SkokRolki = Zaokraglij(r * 100);
   PowiekszWokolPunktu(p.X, p.Y, r, znak > 0);
-  if (StatusBar1.Panels.size() > 6) StatusBar1.Panels[6].Text = FormatujWartosc(1, 6, 1, w.Powiekszenie) + " x";
+  if (StatusBar1.Panels.size() > 6) StatusBar1.Panels[6].Text = FormatujWartosc(2, 6, 1, w.Powiekszenie) + " x";
   Przerysuj();
   return true;
 }
@@ -523,6 +633,43 @@ void TFormDane::UpDownClick(int os, ui::UDBtnType przycisk) {
   if (h.KrokObrotu == 0) h.KrokObrotu = 10;
   ObrocWidok(os, przycisk == ui::btNext ? h.KrokObrotu : -h.KrokObrotu);
   Przerysuj();
+}
+
+void TFormDane::StatusBar1Click(int x) {
+  int panel = -1, lewa = 0;
+  for (std::size_t i = 0; i < StatusBar1.Panels.size(); ++i) {
+    const int prawa = lewa + StatusBar1.Panels[i].Width;
+    if (x == lewa || x == prawa) return;  // on a boundary: nothing
+    if (x > lewa && x < prawa) {
+      panel = static_cast<int>(i);
+      break;
+    }
+    lewa = prawa;
+  }
+  StanRysunku& r = Rysunek();
+  switch (panel) {
+    case 6:
+      if (Widok().Powiekszenie != 1) PrzywrocPelnyWidok();
+      break;
+    case 12:
+      if (!Opisy().OdczytyRysunku.empty()) {
+        CzcionkaPlusClick();
+        break;
+      }
+      ++r.PowiekszenieSymboli;
+      Przerysuj();
+      break;
+    case 13:
+      if (!Opisy().OdczytyRysunku.empty()) {
+        CzcionkaMinusClick();
+        break;
+      }
+      r.PowiekszenieSymboli = std::max(r.PowiekszenieSymboli - 1, 1);
+      Przerysuj();
+      break;
+    default:
+      break;
+  }
 }
 
 void TFormDane::SpeedButtonOsRolkiClick(int os) {

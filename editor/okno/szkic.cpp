@@ -391,6 +391,19 @@ void RysujModelSzkicu(ui::Canvas& c, int, int) {
   }
 }
 
+void RysujBrzegi(ui::Canvas& c, int, int) {
+  const StanRysunku& s = Stan();
+  const auto& pw = Widok().PunktyWezlow;
+  if (s.BrzegiPlaskich.empty() && s.NarozaPlaskich.empty()) return;
+  UstawPioroSzkicu(c, 2, s.KolorGranatowy, ui::psSolid, 8, s.KolorNiebieski, 0, s.KolorTla, ui::bsClear);
+  for (const auto* lista : {&s.BrzegiPlaskich, &s.NarozaPlaskich})
+    for (const auto& [a, b] : *lista) {
+      if (a < 1 || b < 1 || a > static_cast<std::int32_t>(pw.size()) || b > static_cast<std::int32_t>(pw.size())) continue;
+      c.MoveTo(pw[a - 1].X, pw[a - 1].Y);
+      c.LineTo(pw[b - 1].X, pw[b - 1].Y);
+    }
+}
+
 void RysujIkonyPodpor(ui::Canvas& c, int szerokosc, int wysokosc) {
   const StanRysunku& s = Stan();
   const Edytor& e = StanEdytora();
@@ -526,6 +539,7 @@ void RysujSzkicModelu(ui::Component*, ui::Canvas& c, int szerokosc, int wysokosc
   // 4. The layers of the model, in their fixed order.
   if (!Widok().PunktyWezlow.empty()) {
     RysujModelSzkicu(c, szerokosc, wysokosc);
+    if (s.PokazBrzegi) RysujBrzegi(c, szerokosc, wysokosc);
     if (s.PokazIkonyPodpor) RysujIkonyPodpor(c, szerokosc, wysokosc);
     if (s.KursorReki) return;  // dragging the view: the model and the supports only
     if (s.NumeryWezlow) RysujNumeryWezlow(c);

@@ -38,6 +38,7 @@ struct StanRysunku {
   // Menu checks and command states the layers read.
   bool CzytanieModelu = false;
   bool Skurczone = false;          // "[S] Skurczone"
+  bool PokazBrzegi = false;        // "[B] Pokaż brzegi"
   bool PokazIkonyPodpor = false;   // "[P] Podpory"
   bool NumeryWezlow = false;       // "Numeracja"
   bool NumeryPretow = false;       // "Numery prętów"
@@ -109,6 +110,7 @@ void ObliczRzutModelu();
 
 // The layers.
 void RysujModelSzkicu(ui::Canvas& c, int szerokosc, int wysokosc);
+void RysujBrzegi(ui::Canvas& c, int szerokosc, int wysokosc);
 void RysujIkonyPodpor(ui::Canvas& c, int szerokosc, int wysokosc);
 void RysujNumeryWezlow(ui::Canvas& c);
 void RysujNumeryPretow(ui::Canvas& c);

@@ -89,6 +89,9 @@ bool PowiekszOknem(std::int32_t l, std::int32_t t, std::int32_t r, std::int32_t 
 void PowiekszWokolPunktu(std::int32_t px, std::int32_t py, double r, bool powieksz);
 // Back to 1 : 1.
 void ZerujPowiekszenie();
+// Fits plane points (x, y) into an a × a preview picture: entry 0 is the
+// image of the origin, entry i + 1 that of point i.
+std::vector<ui::TPoint> ObliczZakresPunktow(const std::vector<std::array<double, 2>>& punkty, int a);
 // Fit scale and offsets for a new model of extents dx × dy metres.
 void DopasujSkaleNowegoModelu(double dx, double dy);
 

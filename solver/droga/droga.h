@@ -232,7 +232,18 @@ class TestDrogi : public edytor::test::TestObliczen {
     }
     return v;
   }
-  Wyniki Wczytaj(int liczbaSchematow) const { return Wyniki(folder_, liczbaSchematow); }
+  // The result files of a finished run; their blocks hold as many records
+  // as the general record says the run had nodes, bars and supports, and
+  // the model is no longer marked as changed since the results.
+  Wyniki Wczytaj(int liczbaSchematow) {
+    Wyniki w(folder_, liczbaSchematow);
+    const TNaglowekZadania h = NaglowekZPliku();
+    EXPECT_EQ(h.ModelZmieniony, 0);
+    EXPECT_EQ(static_cast<std::int64_t>(w.wes.size()), h.LiczbaWezlowSolvera);
+    EXPECT_EQ(static_cast<std::int64_t>(w.bes.size()), h.LiczbaPretowSolvera);
+    EXPECT_EQ(static_cast<std::int64_t>(w.PodporNaSchemat()), h.Solver324);
+    return w;
+  }
 
   fs::path poprzedni_;
 };

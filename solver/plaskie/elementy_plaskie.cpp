@@ -67,7 +67,7 @@ BladElementu ZbudujElementTarczy(int typModelu, int n, const long double* X, con
 }
 
 bool ZbudujElementPlyty(int n, const long double* X, const long double* Y, const long double P[3][3],
-                        const long double (*a)[3], double aT, double bT, ElementPlyty& e) {
+                        const long double (*a)[3], double aT, double bT, ElementPlyty& e, const long double (*N)[2]) {
   e = ElementPlyty{};
   e.n = n;
   const int m = n == 3 ? 1 : n;
@@ -96,6 +96,7 @@ bool ZbudujElementPlyty(int n, const long double* X, const long double* Y, const
     const long double x[3] = {X[r], X[q], xc}, y[3] = {Y[r], Y[q], yc};
     long double S[5][9], K9[9][9], F[2][9];
     if (!MacierzZginaniaPlyty(x, y, P, aT, bT, S, K9, F)) return false;
+    if (N) SztywnoscGeometrycznaPlyty(x, y, N, K9);
     if (a) {
       long double K2[9][9], F2[2][9];
       MacierzZginaniaPlyty(x, y, a, aT, bT, S, K2, F2);
@@ -145,14 +146,14 @@ namespace qd6::kalder {
 
 BladElementu ZbudujElementPowloki(int n, const long double* X, const long double* Y, const TMacierzSprezystosci Dm,
                                   double hm, const long double Db[3][3], double hp, double aT, double bT,
-                                  ElementPowloki& e) {
+                                  ElementPowloki& e, const long double (*N)[2]) {
   e = ElementPowloki{};
   e.n = n;
   ElementTarczy m;
   const BladElementu b = ZbudujElementTarczy(kModelTarcza, n, X, Y, Dm, hm, m);
   if (b != BladElementu::Brak) return b;
   ElementPlyty p;
-  if (!ZbudujElementPlyty(n, X, Y, Db, nullptr, aT, bT, p)) return BladElementu::ZerowePole;
+  if (!ZbudujElementPlyty(n, X, Y, Db, nullptr, aT, bT, p, N)) return BladElementu::ZerowePole;
   for (int k = 0; k < n; ++k)
     for (int l = 0; l < n; ++l) {
       for (int c = 0; c < 2; ++c)

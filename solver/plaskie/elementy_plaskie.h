@@ -42,8 +42,11 @@ struct ElementPlyty {
 // plane coordinates with rigidity P; `a` (may be null) is the rigidity of
 // the moment matrix when it differs from P. False on a sub-triangle without
 // area.
+// N (may be null): membrane forces whose geometric stiffness is added to
+// every sub-triangle before the centre is condensed.
 bool ZbudujElementPlyty(int n, const long double* X, const long double* Y, const long double P[3][3],
-                        const long double (*a)[3], double aT, double bT, ElementPlyty& e);
+                        const long double (*a)[3], double aT, double bT, ElementPlyty& e,
+                        const long double (*N)[2] = nullptr);
 
 }  // namespace qd6::kalder
 
@@ -65,7 +68,7 @@ struct ElementPowloki {
 
 BladElementu ZbudujElementPowloki(int n, const long double* X, const long double* Y, const TMacierzSprezystosci Dm,
                                   double hm, const long double Db[3][3], double hp, double aT, double bT,
-                                  ElementPowloki& e);
+                                  ElementPowloki& e, const long double (*N)[2] = nullptr);
 
 // K := T' K T and S := S T over 6n DOF, T block-diagonal with R (rows: the
 // element's axes in global components) on every group of three.

@@ -364,3 +364,68 @@ bool MacierzZginaniaPlyty(const long double X[3], const long double Y[3], const 
 }
 
 }  // namespace qd6::kalder
+
+namespace qd6::kalder {
+
+void SztywnoscGeometrycznaPlyty(const long double X[3], const long double Y[3], const long double N[2][2],
+                                long double Kg[9][9]) {
+  long double b[3], c[3];
+  for (int i = 0; i < 3; ++i) {
+    b[i] = Y[(i + 1) % 3] - Y[(i + 2) % 3];
+    c[i] = X[(i + 2) % 3] - X[(i + 1) % 3];
+  }
+  const long double A2 = (X[1] - X[0]) * (Y[2] - Y[0]) - (X[2] - X[0]) * (Y[1] - Y[0]);
+  if (A2 == 0) return;
+  const long double pole = std::fabs(A2) / 2;
+  const long double Lx[3] = {b[0] / A2, b[1] / A2, b[2] / A2}, Ly[3] = {c[0] / A2, c[1] / A2, c[2] / A2};
+  static const long double a1 = 0.05971587178976982L, b1 = 0.47014206410511511L;
+  static const long double a2 = 0.79742698535308732L, b2 = 0.10128650732345634L;
+  static const long double w0 = 0.225L, w1 = 0.13239415278850619L, w2 = 0.12593918054482715L;
+  static const long double punkty[7][4] = {{1.0L / 3, 1.0L / 3, 1.0L / 3, w0}, {a1, b1, b1, w1}, {b1, a1, b1, w1},
+                                           {b1, b1, a1, w1},                   {a2, b2, b2, w2}, {b2, a2, b2, w2},
+                                           {b2, b2, a2, w2}};
+  for (const auto& p : punkty) {
+    const long double L[3] = {p[0], p[1], p[2]};
+    // d/dLm of the corner functions, then slopes by the chain rule.
+    long double G[2][9] = {};
+    for (int k = 0; k < 3; ++k) {
+      const int i = (k + 1) % 3, j = (k + 2) % 3;
+      long double dN[3] = {}, dF[3] = {}, dG[3] = {};
+      // Nk = Lk + Lk^2 Li + Lk^2 Lj - Lk Li^2 - Lk Lj^2.
+      dN[k] = 1 + 2 * L[k] * L[i] + 2 * L[k] * L[j] - L[i] * L[i] - L[j] * L[j];
+      dN[i] = L[k] * L[k] - 2 * L[k] * L[i];
+      dN[j] = L[k] * L[k] - 2 * L[k] * L[j];
+      // fki = Lk^2 Li + L1 L2 L3 / 2, fkj = Lk^2 Lj + L1 L2 L3 / 2.
+      long double dfi[3], dfj[3];
+      for (int m = 0; m < 3; ++m) {
+        const long double dP = L[(m + 1) % 3] * L[(m + 2) % 3] / 2;
+        dfi[m] = dP;
+        dfj[m] = dP;
+      }
+      dfi[k] += 2 * L[k] * L[i];
+      dfi[i] += L[k] * L[k];
+      dfj[k] += 2 * L[k] * L[j];
+      dfj[j] += L[k] * L[k];
+      for (int m = 0; m < 3; ++m) {
+        dF[m] = -(b[j] * dfi[m] - b[i] * dfj[m]);
+        dG[m] = -(c[j] * dfi[m] - c[i] * dfj[m]);
+      }
+      for (int m = 0; m < 3; ++m) {
+        G[0][3 * k] += dN[m] * Lx[m];
+        G[1][3 * k] += dN[m] * Ly[m];
+        G[0][3 * k + 1] += dF[m] * Lx[m];
+        G[1][3 * k + 1] += dF[m] * Ly[m];
+        G[0][3 * k + 2] += dG[m] * Lx[m];
+        G[1][3 * k + 2] += dG[m] * Ly[m];
+      }
+    }
+    for (int r = 0; r < 9; ++r)
+      for (int q = 0; q < 9; ++q) {
+        const long double s = G[0][r] * (N[0][0] * G[0][q] + N[0][1] * G[1][q]) +
+                              G[1][r] * (N[1][0] * G[0][q] + N[1][1] * G[1][q]);
+        Kg[r][q] += pole * p[3] * s;
+      }
+  }
+}
+
+}  // namespace qd6::kalder

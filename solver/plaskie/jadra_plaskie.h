@@ -68,3 +68,14 @@ bool MacierzZginaniaPlyty(const long double X[3], const long double Y[3], const 
                           double Ky0, long double M[5][9], long double K[9][9], long double P[2][9]);
 
 }  // namespace qd6::kalder
+
+namespace qd6::kalder {
+
+// The geometric stiffness of a bending triangle under the membrane forces
+// N (kN/m: N11 = nx, N22 = ny, N12 = N21 = nxy) with the incomplete cubic
+// deflection of its corners (w, tx, ty): the integral over the triangle of
+// G' N G, G the slopes (w,x, w,y), by the seven-point rule. Kg is added to.
+void SztywnoscGeometrycznaPlyty(const long double X[3], const long double Y[3], const long double N[2][2],
+                                long double Kg[9][9]);
+
+}  // namespace qd6::kalder

@@ -454,18 +454,21 @@ bool MacierzePlyty(Solver& s) {
     *ply = TMacierzPlaska{};
     *psw = TMacierzNaprezenPlaskiego{};
     *pse = TUdzialyWezlowPlaskiego{};
+    // Plate moments are taken about global +Z: an element numbered clockwise
+    // has its normal along -Z, which turns the sign of its curvatures.
+    const long double znakNormalnej = s.MacierzElementu[2][2] < 0 ? -1 : 1;
     for (int k = 0; k < n; ++k)
       for (int c = 0; c < 3; ++c) {
         const int r = 6 * k + 2 + c, re = 3 * k + c;
         for (int l = 0; l < n; ++l)
           for (int q = 0; q < 3; ++q) ply->K[r][6 * l + 2 + q].Ustaw(el.G[re][3 * l + q]);
-        for (int w = 0; w < 3; ++w) psw->S[3 + w][r].Ustaw(el.M[w][re]);
+        for (int w = 0; w < 3; ++w) psw->S[3 + w][r].Ustaw(znakNormalnej * el.M[w][re]);
         pse->Wiersz1[r].Ustaw(el.L1[re]);
         pse->Wiersz2[r].Ustaw(el.L2[re]);
       }
     for (int k = 0; k < n; ++k)
       for (int c = 0; c < 3; ++c) ply->Masy[3 * k + c].Ustaw(masa / n);
-    for (int w = 0; w < 3; ++w) pse->MomentyTermiczne[w].Ustaw(el.mT[w]);
+    for (int w = 0; w < 3; ++w) pse->MomentyTermiczne[w].Ustaw(znakNormalnej * el.mT[w]);
     std::copy(rown, rown + 30, ply->Rownania);
     std::copy(rown, rown + 30, psw->Rownania);
     std::copy(rown, rown + 30, pse->Rownania);
@@ -491,6 +494,12 @@ bool MacierzePowloki(Solver& s) {
   if (!CzytajDane(s, d, true)) return false;
   PlikiPlaskie pliki;
   if (!pliki.Otworz(s)) return PrzerwijObliczenia(s, "BŁĄD", "Błąd zapisu pliku", "MacPly.$$$");
+  // Second order: the membrane stresses of the previous iteration, plane
+  // elements after the bars in "Korekta.$$$".
+  PlikRoboczy korekta;
+  const bool geometryczna = s.Naglowek().RodzajObliczen == 2 && s.LicznikIteracji > 0 &&
+                            korekta.Otworz(s.PlikTymczasowy("Korekta.$$$"), tymczasowe::Korekta);
+  const std::int64_t odPlaskich = std::max(0, s.Naglowek().LiczbaPretowSolvera);
   auto ply = std::make_unique<TMacierzPlaska>();
   auto psw = std::make_unique<TMacierzNaprezenPlaskiego>();
   auto pls = std::make_unique<TMacierzOdksztalcenPlaskiego>();
@@ -509,6 +518,15 @@ bool MacierzePowloki(Solver& s) {
     *pse = TUdzialyWezlowPlaskiego{};
     long double K[30][30] = {}, S[7][30] = {}, U1[30] = {}, U2[30] = {}, mT[3] = {}, masa = 0, pole = 0;
     long double kd = 0;
+    double naprezenia[3] = {0, 0, 0};
+    bool zNaprezeniami = false;
+    if (geometryczna) {
+      TKorektaSztywnosci k{};
+      if (korekta.Czytaj(odPlaskich + i - 1, &k)) {
+        std::copy(k.Sily, k.Sily + 3, naprezenia);
+        zNaprezeniami = true;
+      }
+    }
     const std::uint8_t materialy[2] = {e.Dane.Material, e.Dane.Material2};
     const std::uint8_t grubosci[2] = {e.Dane.Grubosc, e.Dane.Grubosc2};
     for (int j = 0; j < 2; ++j) {
@@ -518,7 +536,9 @@ bool MacierzePowloki(Solver& s) {
       if (g < 1 || g > static_cast<int>(d.grubosci.size())) return PrzerwijObliczenia(s, "BŁĄD", "Brak grubości");
       // hp: the bending thickness, hm: the membrane thickness.
       const TGrubosc& gr = d.grubosci[g - 1];
-      const double hp = gr.h, hm = gr.T > 0 ? gr.T : gr.h;
+      const double hp = gr.h > 0 ? gr.h : 0, hm = gr.h > 0 ? (gr.T > 0 ? gr.T : gr.h) : 0;
+      // The membrane forces of the pass (stress times its membrane thickness).
+      const long double N[2][2] = {{naprezenia[0] * hm, naprezenia[2] * hm}, {naprezenia[2] * hm, naprezenia[1] * hm}};
       TMacierzSprezystosci Dm = {}, Dp = {};
       bool orto = false;
       long double alfa[3];
@@ -539,13 +559,15 @@ bool MacierzePowloki(Solver& s) {
       for (int a = 0; a < 3; ++a)
         for (int c = 0; c < 3; ++c) Db[a][c] *= hp * hp * hp / 12;
       const BladElementu b = ZbudujElementPowloki(n, X, Y, Dm, hm, Db, hp, static_cast<double>(alfa[0]),
-                                                  static_cast<double>(alfa[1]), el);
+                                                  static_cast<double>(alfa[1]), el, zNaprezeniami ? N : nullptr);
       if (b == BladElementu::ZerowyWyznacznik)
         return PrzerwijObliczenia(s, "BŁĄD", "Zerowy wyznacznik w", "elemencie nr: " + Numer(i));
       if (b == BladElementu::ZerowePole) return PrzerwijObliczenia(s, "BŁĄD", "Zerowe pole elementu: " + Numer(i));
       for (int r = 0; r < 6 * n; ++r) {
         for (int c = 0; c < 6 * n; ++c) K[r][c] += el.K[r][c];
-        for (int w = 0; w < 7; ++w) S[w][r] += el.Naprezenia[w][r];
+        // The membrane stresses are those of the last set, the moments add.
+        for (int w = 0; w < 4; ++w) S[w][r] = el.Naprezenia[w][r];
+        for (int w = 4; w < 7; ++w) S[w][r] += el.Naprezenia[w][r];
         if (j == 0) U1[r] = el.Udzialy[r], U2[r] = el.L2[r];
       }
       if (j == 0)

@@ -114,10 +114,13 @@ bool WektorCiezaruWlasnegoPlaskich(Solver& s, ObciazeniaSchematu& o, bool jednos
     for (int k = 0; k < u.n; ++k) {
       const long double F[3] = {u.s[k][0] * w * gl[0], u.s[k][1] * w * gl[1], u.s[k][2] * w * gl[2]};
       const long double M[3] = {u.s[k][3] * w * gl[2], u.s[k][4] * w * gl[2], 0};
-      if (typ == 9 || typ == 10) swp.OdejmijPoprzeczna(e, k, F[2]);
       long double Fg[3], Mg[3];
       DoGlobalnych(u.R, F, Fg);
       DoGlobalnych(u.R, M, Mg);
+      // The transverse forces of plates are along global Z, those of
+      // shells along the element's normal.
+      if (typ == 9) swp.OdejmijPoprzeczna(e, k, Fg[2]);
+      if (typ == 10) swp.OdejmijPoprzeczna(e, k, F[2]);
       o.DodajSile(d.Wezly[k], Fg);
       o.DodajMoment(d.Wezly[k], Mg);
       o.DodajDoSum(v, 0, Fg);
@@ -304,8 +307,17 @@ void CisnienieNaElemencie(KontekstHydro& k, int e, const TTypObcCiaglego& t, lon
     }
   }
   if (k.typ == 9) {
+    // A plate's pressure acts along global Z. The shares are in the
+    // element's axes: its x axis follows its reference line and its normal
+    // is -Z when its nodes run clockwise, so the moments are turned back
+    // with the axes and the normal's sign.
+    const long double znak = u.R[2][2] < 0 ? -1 : 1;
     for (int i = 0; i < m; ++i) {
-      const long double F[3] = {0, 0, f * E[i][0]}, M[3] = {f * E[i][1], f * E[i][2], 0};
+      long double F[3], M[3];
+      for (int c = 0; c < 3; ++c) {
+        F[c] = c == 2 ? f * E[i][0] : 0;
+        M[c] = znak * f * (E[i][1] * u.R[0][c] + E[i][2] * u.R[1][c]);
+      }
       k.o.DodajSile(d.Wezly[i], F);
       k.o.DodajMoment(d.Wezly[i], M);
       k.o.DodajDoSum(k.v, 0, F);

@@ -313,7 +313,9 @@ bool WynikiSchematu(Solver& s, int status, int liczba) {
             for (int w = 1; w <= 4; ++w) D(w - 1) += static_cast<double>(Iloczyn(w, uu));
           const int od = h.TypModelu == 9 ? 4 : 5;
           long double mm[3];
-          for (int w = od; w < od + 3; ++w) mm[w - od] = static_cast<double>(D(w - 1)) - Iloczyn(w, uu);
+          // Initial moments (temperature, imposed curvature) stand in d4..d6 for
+          // plates and shells alike; the kernel's moment rows start at od.
+          for (int w = od; w < od + 3; ++w) mm[w - od] = static_cast<double>(D(4 + w - od)) - Iloczyn(w, uu);
           if (h.TypModelu == 9) {
             // mx, my, mxy in element axes turned to the result axes.
             const long double T[2][2] = {{mm[0], mm[2]}, {mm[2], mm[1]}};

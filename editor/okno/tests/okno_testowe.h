@@ -14,6 +14,7 @@
 #include "editor/komunikaty.h"
 #include "editor/model.h"
 #include "editor/obliczenia/obliczenia.h"
+#include "editor/okno/odczyty.h"
 #include "editor/okno/przyklad/rama_przykladowa.h"
 #include "editor/okno/szkic.h"
 #include "editor/okno/widok.h"
@@ -41,6 +42,7 @@ class TestOkna : public ::testing::Test {
     NowyStanObliczen();
     NowyWidok();
     NowyRysunek();
+    Opisy() = ListyOpisow{};
     Naprawy() = {&PrzeliczTermike, &NaprawElementyPieciowezlowe};
     UstawZadanie((folder_ / "Test").string());
     UstawObslugeKomunikatow([this](const Komunikat& k) {

@@ -177,6 +177,21 @@ TEST_F(Widok_, SingleNodeKeepsTheScaleAndSitsAtTheCentre) {
   EXPECT_EQ(E().WidoczneWezly[0], 1);
 }
 
+// Points (0, 0) and (10, 5) in a 100 × 100 preview: s = min(80/10, 80/5) = 8,
+// images (0, 0) and (80, 40); tx = (100 − 80) div 2 = 10, ty = (100 − 40)
+// div 2 = 30; y turned upward: (10, 70) and (90, 30); the origin is (10, 70).
+TEST_F(Widok_, PointsFittedIntoAPreview) {
+  const auto p = ObliczZakresPunktow({{0, 0}, {10, 5}}, 100);
+  ASSERT_EQ(p.size(), 3u);
+  EXPECT_EQ(p[0], (ui::TPoint{10, 70}));
+  EXPECT_EQ(p[1], (ui::TPoint{10, 70}));
+  EXPECT_EQ(p[2], (ui::TPoint{90, 30}));
+  // Shifted points: the origin's image moves the other way.
+  const auto q = ObliczZakresPunktow({{2, 1}, {12, 6}}, 100);
+  EXPECT_EQ(q[1], (ui::TPoint{10, 70}));
+  EXPECT_EQ(q[0], (ui::TPoint{10 - 16, 70 + 8}));
+}
+
 TEST_F(Widok_, FitOfANewModel) {
   Widok().SzerokoscSzkicu = 400;
   Widok().WysokoscSzkicu = 300;

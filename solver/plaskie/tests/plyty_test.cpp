@@ -294,5 +294,33 @@ TEST(JadraPlyty, KrzywiznaWymuszonaDajeMomentUtwierdzenia) {
   EXPECT_NEAR(static_cast<double>(Fz), 0.0, 1e-9);
 }
 
+// The geometric stiffness of a triangle under membrane forces (nx, ny, nxy):
+// for the linear deflection w = x (corner values x, tx = 0, ty = -1) the
+// work u' Kg u is area nx; for w = y (ty = 0, tx = 1) area ny; for
+// w = x + y area (nx + ny + 2 nxy); a translation of the whole triangle
+// gives no forces.
+TEST(JadraPlyty, SztywnoscGeometrycznaDlaPolLiniowych) {
+  const long double X[3] = {0.3L, 2.1L, 0.9L}, Y[3] = {0.2L, 0.6L, 1.7L};
+  const long double pole = std::fabs((X[1] - X[0]) * (Y[2] - Y[0]) - (X[2] - X[0]) * (Y[1] - Y[0])) / 2;
+  const long double N[2][2] = {{3, -1.5L}, {-1.5L, 2}};
+  long double Kg[9][9] = {};
+  SztywnoscGeometrycznaPlyty(X, Y, N, Kg);
+  struct Pole {
+    long double ax, ay, praca;
+  };
+  for (const Pole& p : {Pole{1, 0, pole * 3}, Pole{0, 1, pole * 2}, Pole{1, 1, pole * (3 + 2 - 3)}, Pole{0, 0, 0}}) {
+    long double u[9];
+    for (int k = 0; k < 3; ++k) {
+      u[3 * k] = p.ax * X[k] + p.ay * Y[k] + 0.7L;
+      u[3 * k + 1] = p.ay;
+      u[3 * k + 2] = -p.ax;
+    }
+    long double praca = 0;
+    for (int r = 0; r < 9; ++r)
+      for (int q = 0; q < 9; ++q) praca += u[r] * Kg[r][q] * u[q];
+    EXPECT_NEAR(static_cast<double>(praca), static_cast<double>(p.praca), 1e-12);
+  }
+}
+
 }  // namespace
 }  // namespace qd6::kalder

@@ -81,6 +81,54 @@ TEST(PrzebiegPlyty, CisnienieNaPlycieSwobodniePodpartej) {
   EXPECT_FALSE(folder.Istnieje("MacPly.$$$"));
 }
 
+// The same plate with every other element numbered clockwise and its
+// reference line turned (node lists rotated): the element axes differ from
+// the global ones and the normal of a clockwise element points down, yet
+// the pressure loads and the results are those of the plain numbering.
+TEST(PrzebiegPlyty, CisnienieNiezalezneOdNumeracjiElementow) {
+  const int N = 6;
+  const double a = 6, E = 3e7, nu = 0.3, h = 0.2, q = 10;
+  WynikiPlaskie wyniki[2];
+  for (int wariant : {0, 1}) {
+    FolderPlaskich folder;
+    Model m = PlytaKwadratowa(N, a, E, nu, h);
+    if (wariant == 1)
+      for (std::size_t e = 0; e < m.plaskie.size(); ++e) {
+        auto& w = m.plaskie[e].Dane.Wezly;
+        if (e % 2 == 0) {
+          std::swap(w[1], w[3]);  // clockwise
+        } else {
+          const std::int32_t pierwszy = w[0];
+          w[0] = w[1], w[1] = w[2], w[2] = w[3], w[3] = pierwszy;  // turned reference line
+        }
+      }
+    TTypObcCiaglego t{};
+    t.Rodzaj = 3;
+    t.P[0] = static_cast<float>(-q);
+    std::vector<TCisnienie> cis;
+    for (std::size_t e = 1; e <= m.plaskie.size(); ++e) {
+      TCisnienie c{};
+      c.Element = static_cast<std::int32_t>(e), c.Schemat = 1, c.Typ = 1;
+      cis.push_back(c);
+    }
+    Model::Zapisz("TYC", std::vector<TTypObcCiaglego>{t});
+    Model::Zapisz("CIS", cis);
+    OknoTestu okno;
+    ASSERT_TRUE(test::UruchomPlaskie(m, wyniki[wariant], [](Solver& s, ObciazeniaSchematu& o, int v) {
+      ASSERT_TRUE(WektorObciazenHydro(s, o, v));
+    }, okno));
+  }
+  double wmax = 0;
+  for (int n = 1; n <= wyniki[0].wezly; ++n) wmax = std::max(wmax, std::fabs(wyniki[0].U(n, 2)));
+  ASSERT_GT(wmax, 0);
+  for (int n = 1; n <= wyniki[0].wezly; ++n)
+    for (int c : {2, 3, 4}) EXPECT_NEAR(wyniki[1].U(n, c), wyniki[0].U(n, c), 1e-9 * wmax) << n << " " << c;
+  for (int e = 1; e <= wyniki[0].plaskie; ++e)
+    for (int c = 0; c < 2; ++c)
+      EXPECT_NEAR(wyniki[1].Element(e).Momenty[c], wyniki[0].Element(e).Momenty[c], 1e-8 * q * a * a) << e << " " << c;
+  EXPECT_NEAR(wyniki[1].sumy[0][2], wyniki[0].sumy[0][2], 1e-4);
+}
+
 // Self-weight of a plate: the case sum is the weight gamma h a^2, downwards,
 // and the centre deflection equals that of the same pressure.
 TEST(PrzebiegPlyty, CiezarWlasnyPlyty) {

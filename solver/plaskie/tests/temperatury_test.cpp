@@ -104,7 +104,7 @@ TEST(Temperatury, PlytaUtwierdzonaRoznicaTemperatur) {
 // The same through the result stage. It reads the restraint moments of
 // plates from d3..d5 while the load routines keep them in d4..d6, so the
 // final moments lose them; enabled once the result stage reads d4..d6.
-TEST(Temperatury, DISABLED_PlytaUtwierdzonaMomentyWynikowe) {
+TEST(Temperatury, PlytaUtwierdzonaMomentyWynikowe) {
   PlytaUtwierdzona("TEN", true);
 }
 

@@ -1,0 +1,453 @@
+// Kalder6 against CalculiX on the same simply supported square plates.
+//
+// Each plate is N x N four-node elements (N = 100: 10,000 elements; N = 200:
+// 40,000 elements), 10 m x 10 m, h = 0.25 m, E = 30 GPa, nu = 0.2, under a
+// uniform pressure of 10 kPa downwards: the plate of bench_plaskie.
+//
+//  - Kalder6: the derived files of the task are written through the record
+//    layer, the program is started headless with a script that clicks
+//    "Licz", and the time runs until the program ends, result files written.
+//  - ccx: an input deck of S4 elements, *STATIC, nodal displacement output
+//    (.frd for every node, .dat for the centre node), run by `ccx -i`.
+//
+// Both are timed by wall clock; the peak memory (maximum resident set) of
+// each process is read from /usr/bin/time -v when it exists, else from the
+// child's own resource usage. After the runs a table gives both times, both
+// peaks, their ratios and the centre deflections of both next to the
+// classical plate-theory value 0.00406 q a^4 / D.
+//
+//   bench_porownanie [--watki-ccx=K] [--benchmark_filter=...]
+//
+// K is the number of threads ccx may use (1 by default: Kalder6 runs on one
+// thread). ccx is not part of the suite; install it for the run
+// (Debian package calculix-ccx).
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/naglowek_zadania.h"
+#include "common/plik_zadania.h"
+#include "common/rejestr.h"
+#include "common/rekordy_modelu.h"
+#include "common/rekordy_obciazen.h"
+#include "common/rekordy_podpor.h"
+#include "common/rekordy_solvera.h"
+#include "common/rekordy_wynikow.h"
+
+extern char** environ;
+
+namespace {
+
+using namespace qd6;
+namespace fs = std::filesystem;
+
+// The plate.
+constexpr double kBok = 10;         // a [m]
+constexpr double kGrubosc = 0.25;   // h [m]
+constexpr double kE = 3.0e7;        // [kN/m2]
+constexpr double kNi = 0.2;
+constexpr double kObciazenie = 10;  // q [kN/m2], downwards
+
+int watkiCcx = 1;
+
+// Figures of one program on one mesh.
+struct Przebieg {
+  bool ok = false;
+  double czas = 0;        // wall clock [s]
+  double pamiec = 0;      // peak resident set [MB]
+  double ugiecie = 0;     // centre deflection [m], z upwards
+  double reakcje = NAN;   // sum of the vertical reactions [kN] (Kalder6)
+  int rownania = 0;
+  std::string uwaga;
+};
+std::map<int, Przebieg> kalder, ccx;
+
+// Node numbers row by row, 1-based.
+int Wezel(int N, int i, int j) { return j * (N + 1) + i + 1; }
+
+// ---------------------------------------------------------------------------
+// Running a child process.
+
+struct Wynik {
+  int kod = -1;          // exit code, -1 when it did not exit normally
+  double czas = 0;       // [s]
+  double pamiec = 0;     // [MB]
+};
+
+std::string TekstPliku(const fs::path& p) {
+  std::stringstream ss;
+  ss << std::ifstream(p).rdbuf();
+  return ss.str();
+}
+
+// Runs `argv` in `folder` with `env`, stdout and stderr to files of the
+// folder named by `nazwa`. Under /usr/bin/time -v when it exists.
+Wynik Uruchom(const fs::path& folder, const std::string& nazwa, std::vector<std::string> argv,
+              const std::vector<std::string>& env) {
+  const bool time = fs::exists("/usr/bin/time");
+  const fs::path raport = folder / (nazwa + ".time.txt");
+  fs::remove(raport);
+  if (time) argv.insert(argv.begin(), {"/usr/bin/time", "-v", "-o", raport.string()});
+  std::vector<char*> a, e;
+  for (auto& s : argv) a.push_back(const_cast<char*>(s.c_str()));
+  a.push_back(nullptr);
+  for (auto& s : env) e.push_back(const_cast<char*>(s.c_str()));
+  e.push_back(nullptr);
+  const std::string wyjscie = (folder / (nazwa + ".stdout.txt")).string();
+  const std::string bledy = (folder / (nazwa + ".stderr.txt")).string();
+  const auto t0 = std::chrono::steady_clock::now();
+  const pid_t pid = fork();
+  if (pid == 0) {
+    if (chdir(folder.c_str()) != 0) _exit(126);
+    const int fo = open(wyjscie.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const int fe = open(bledy.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (fo >= 0) dup2(fo, 1);
+    if (fe >= 0) dup2(fe, 2);
+    execve(a[0], a.data(), e.data());
+    _exit(127);
+  }
+  Wynik w;
+  if (pid < 0) return w;
+  int stan = 0;
+  rusage u{};
+  while (wait4(pid, &stan, 0, &u) < 0 && errno == EINTR) {
+  }
+  w.czas = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  if (WIFEXITED(stan)) w.kod = WEXITSTATUS(stan);
+  w.pamiec = u.ru_maxrss / 1024.0;
+  if (time) {
+    // "Maximum resident set size (kbytes): 32324"; the exit code of the
+    // program is time's own when it exited normally.
+    std::istringstream r(TekstPliku(raport));
+    w.pamiec = 0;
+    for (std::string linia; std::getline(r, linia);) {
+      const auto k = linia.find("Maximum resident set size (kbytes):");
+      if (k != std::string::npos) w.pamiec = std::atof(linia.c_str() + linia.find(':', k) + 1) / 1024.0;
+    }
+    if (w.kod == 0 && w.pamiec == 0) w.kod = -1;
+  }
+  return w;
+}
+
+// The environment of this process without the names in `pomin`, plus `dodaj`.
+std::vector<std::string> Srodowisko(const std::vector<std::string>& pomin, const std::vector<std::string>& dodaj) {
+  std::vector<std::string> env;
+  for (char** e = environ; *e; ++e) {
+    const std::string v = *e;
+    bool zostaw = true;
+    for (const auto& p : pomin)
+      if (v.rfind(p + "=", 0) == 0) zostaw = false;
+    if (zostaw) env.push_back(v);
+  }
+  env.insert(env.end(), dodaj.begin(), dodaj.end());
+  return env;
+}
+
+// ---------------------------------------------------------------------------
+// Kalder6.
+
+template <class T>
+bool Zapisz(const fs::path& folder, const std::string& roz, const std::vector<T>& v) {
+  return PlikZadania((folder / ("T." + roz)).string(), sizeof(T)).ZapiszWszystkie(v) == StanPliku::Ok;
+}
+
+// The derived files of task T: every node has equations for w and the two
+// rotations; the edge nodes stand on rigid supports holding w and the
+// rotation about the axis along the edge (x on the edges x = 0 and x = a,
+// y on the others), so that the reactions are written too.
+bool ZapiszZadanie(const fs::path& folder, int N, int& rownania) {
+  const double d = kBok / N;
+  std::vector<TDaneSolveraWES> wes;
+  std::vector<TDaneSolveraNUR> nur;
+  std::vector<TPodpora> pod;
+  int r = 0;
+  for (int j = 0; j <= N; ++j)
+    for (int i = 0; i <= N; ++i) {
+      TDaneSolveraWES w{};
+      w.Wezel = Wezel(N, i, j);
+      w.x = i * d, w.y = j * d;
+      wes.push_back(w);
+      TDaneSolveraNUR n{};
+      for (int c = 2; c < 5; ++c) n.Rownania[c] = ++r;
+      nur.push_back(n);
+      const bool bx = i == 0 || i == N, by = j == 0 || j == N;
+      if (bx || by) {
+        TPodpora p{};
+        p.Wezel = w.Wezel;
+        p.Typ = 1;
+        p.Stopnie[2] = 1;
+        p.Stopnie[3] = bx;
+        p.Stopnie[4] = by;
+        pod.push_back(p);
+      }
+    }
+  std::vector<TDaneSolveraPLS> pls;
+  std::vector<TCisnienie> cis;
+  for (int j = 0; j < N; ++j)
+    for (int i = 0; i < N; ++i) {
+      TDaneSolveraPLS e{};
+      e.Element = static_cast<std::int32_t>(pls.size() + 1);
+      e.Dane.Wezly[0] = Wezel(N, i, j), e.Dane.Wezly[1] = Wezel(N, i + 1, j);
+      e.Dane.Wezly[2] = Wezel(N, i + 1, j + 1), e.Dane.Wezly[3] = Wezel(N, i, j + 1);
+      e.Dane.Material = 1, e.Dane.Grubosc = 1;
+      pls.push_back(e);
+      TCisnienie c{};
+      c.Element = e.Element, c.Schemat = 1, c.Typ = 1;
+      cis.push_back(c);
+    }
+  TMaterial m{};
+  m.E = static_cast<float>(kE / 1000), m.Ni = static_cast<float>(kNi), m.CiezarObjetosciowy = 25, m.Rodzaj = 16;
+  TGrubosc g{};
+  g.h = kGrubosc;
+  TTypPodpory sztywna{};
+  sztywna.Rodzaj = 1;
+  TSchematObciazen schemat{};
+  schemat.Ciagle = 1;
+  TTypObcCiaglego t{};
+  t.Rodzaj = 3;
+  t.P[0] = static_cast<float>(-kObciazenie);
+  TNaglowekZadania h{};
+  h.TypModelu = 9;
+  h.ModelZmieniony = 1;
+  h.LiczbaWezlow = h.LiczbaWezlowSolvera = static_cast<std::int32_t>(wes.size());
+  h.LiczbaPlaskich = h.LiczbaPlaskichSolvera = static_cast<std::int32_t>(pls.size());
+  h.LiczbaPodpor = static_cast<std::int32_t>(pod.size());
+  h.LiczbaSchematow = 1;
+  h.LiczbaRownan = r;
+  rownania = r;
+  return Zapisz(folder, "WES", wes) && Zapisz(folder, "NUR", nur) && Zapisz(folder, "PLS", pls) &&
+         Zapisz(folder, "MAT", std::vector{m}) && Zapisz(folder, "GRU", std::vector{g}) &&
+         Zapisz(folder, "TYP", std::vector{sztywna}) && Zapisz(folder, "POD", pod) &&
+         Zapisz(folder, "WAR", std::vector{schemat}) && Zapisz(folder, "TYC", std::vector{t}) &&
+         Zapisz(folder, "CIS", cis) &&
+         ZapiszNaglowekZadania(PlikZadania((folder / "T.OGL").string(), 528), h) == StanPliku::Ok;
+}
+
+void BM_Kalder6(benchmark::State& state) {
+  const int N = static_cast<int>(state.range(0));
+  const fs::path folder = fs::path(QD6_BENCH_WORK_DIR) / "porownanie" / ("kalder" + std::to_string(N));
+  Przebieg& p = kalder[N];
+  fs::remove_all(folder);
+  fs::create_directories(folder / "bin");
+  fs::create_directories(folder / "run");
+  // The results program and the editor are stand-ins that end at once: the
+  // time is the solver's alone.
+  for (const char* program : {"Varnel6", "Tobrin6"}) {
+    std::ofstream(folder / "bin" / program) << "#!/bin/sh\nexit 0\n";
+    fs::permissions(folder / "bin" / program, fs::perms::owner_all);
+  }
+  const std::string rejestr = (folder / "rejestr.ini").string();
+  setenv("QD6_REGISTRY", rejestr.c_str(), 1);
+  ZapiszTekstRejestru(std::string(KluczBazowy) + "\\PLATE", "Miejsce", (folder / "bin").string());
+  std::ofstream(folder / "skrypt.txt") << "program Kalder6\nclick TFormSolver.ButtonLicz\n";
+  if (!ZapiszZadanie(folder, N, p.rownania)) {
+    state.SkipWithError("the task files could not be written");
+    return;
+  }
+  const auto env = Srodowisko({"QD6_UI", "QT_QPA_PLATFORM", "QD6_SCRIPT", "QD6_SCRIPT_RUN", "QD6_REGISTRY",
+                               "QD6_RUNTIME_DIR"},
+                              {"QD6_UI=headless", "QT_QPA_PLATFORM=offscreen",
+                               "QD6_SCRIPT=" + (folder / "skrypt.txt").string(), "QD6_REGISTRY=" + rejestr,
+                               "QD6_RUNTIME_DIR=" + (folder / "run").string()});
+  for (auto _ : state) {
+    const Wynik w = Uruchom(folder, "kalder6", {std::string(QD6_BIN_DIR) + "/Kalder6", "T"}, env);
+    state.SetIterationTime(w.czas);
+    p.czas = w.czas, p.pamiec = w.pamiec;
+    std::vector<TWynikSchematu> prs;
+    std::vector<TWynikReakcji> swr;
+    const bool pliki = PlikZadania((folder / "T.PRS").string(), sizeof(TWynikSchematu)).CzytajWszystkie(prs) ==
+                           StanPliku::Ok &&
+                       PlikZadania((folder / "T.SWR").string(), sizeof(TWynikReakcji)).CzytajWszystkie(swr) ==
+                           StanPliku::Ok;
+    if (w.kod != 0 || !pliki || prs.size() != static_cast<std::size_t>((N + 1) * (N + 1))) {
+      p.uwaga = "Kalder6 ended with " + std::to_string(w.kod) + ": " + TekstPliku(folder / "kalder6.stderr.txt");
+      state.SkipWithError("Kalder6 did not finish the run");
+      break;
+    }
+    p.ugiecie = prs[Wezel(N, N / 2, N / 2) - 1].Przemieszczenia[2];
+    p.reakcje = 0;
+    for (const auto& r : swr) p.reakcje += r.Reakcje[2];
+    p.ok = true;
+  }
+  state.counters["rownania"] = p.rownania;
+  state.counters["pamiec_MB"] = p.pamiec;
+}
+
+// ---------------------------------------------------------------------------
+// ccx.
+
+// The deck: S4 elements over the same nodes; the edge nodes hold the
+// vertical displacement (a simple support of the mid-surface), one corner
+// both in-plane displacements and the next corner along x the y
+// displacement, which only removes the in-plane rigid-body motions. A
+// positive P of ccx pushes these elements along their normal (+z), so the
+// downward load is written as -q.
+bool ZapiszDeck(const fs::path& plik, int N) {
+  return ZapiszAtomowo(plik.string(), [N](std::FILE* f) {
+    const double d = kBok / N;
+    std::fprintf(f, "*HEADING\nSimply supported square plate %d x %d S4\n*NODE\n", N, N);
+    for (int j = 0; j <= N; ++j)
+      for (int i = 0; i <= N; ++i) std::fprintf(f, "%d, %.12g, %.12g, 0\n", Wezel(N, i, j), i * d, j * d);
+    std::fprintf(f, "*ELEMENT, TYPE=S4, ELSET=EPLYTA\n");
+    int e = 0;
+    for (int j = 0; j < N; ++j)
+      for (int i = 0; i < N; ++i)
+        std::fprintf(f, "%d, %d, %d, %d, %d\n", ++e, Wezel(N, i, j), Wezel(N, i + 1, j), Wezel(N, i + 1, j + 1),
+                     Wezel(N, i, j + 1));
+    std::fprintf(f, "*NSET, NSET=NBRZEG\n");
+    int wLinii = 0;
+    for (int j = 0; j <= N; ++j)
+      for (int i = 0; i <= N; ++i)
+        if (i == 0 || i == N || j == 0 || j == N)
+          std::fprintf(f, "%d%s", Wezel(N, i, j), ++wLinii % 16 == 0 ? "\n" : ", ");
+    std::fprintf(f, "\n*NSET, NSET=NSRODEK\n%d\n", Wezel(N, N / 2, N / 2));
+    std::fprintf(f, "*MATERIAL, NAME=BETON\n*ELASTIC\n%.12g, %.12g\n", kE, kNi);
+    std::fprintf(f, "*SHELL SECTION, ELSET=EPLYTA, MATERIAL=BETON\n%.12g\n", kGrubosc);
+    std::fprintf(f, "*BOUNDARY\nNBRZEG, 3, 3\n%d, 1, 2\n%d, 2, 2\n", Wezel(N, 0, 0), Wezel(N, N, 0));
+    std::fprintf(f, "*STEP\n*STATIC\n*DLOAD\nEPLYTA, P, %.12g\n", -kObciazenie);
+    std::fprintf(f, "*NODE FILE\nU\n*NODE PRINT, NSET=NSRODEK\nU\n*END STEP\n");
+    return std::ferror(f) == 0;
+  });
+}
+
+// The vertical displacement of the centre node from the .dat file:
+//   " displacements (vx,vy,vz) for set NSRODEK and time  0.1000000E+01"
+//   ""
+//   "       221  1.666667E-07  1.666667E-07 -1.008165E-02"
+std::optional<double> UgiecieZDat(const fs::path& plik, int wezel) {
+  std::istringstream r(TekstPliku(plik));
+  bool blok = false;
+  for (std::string linia; std::getline(r, linia);) {
+    if (linia.find("displacements (vx,vy,vz)") != std::string::npos) blok = true;
+    if (!blok) continue;
+    std::istringstream l(linia);
+    int n = 0;
+    double ux, uy, uz;
+    if (l >> n >> ux >> uy >> uz && n == wezel) return uz;
+  }
+  return std::nullopt;
+}
+
+void BM_Ccx(benchmark::State& state) {
+  const int N = static_cast<int>(state.range(0));
+  const fs::path folder = fs::path(QD6_BENCH_WORK_DIR) / "porownanie" / ("ccx" + std::to_string(N));
+  Przebieg& p = ccx[N];
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  std::string program;
+  for (const char* k : {"/usr/bin/ccx", "/usr/local/bin/ccx"})
+    if (fs::exists(k)) program = k;
+  if (program.empty()) {
+    p.uwaga = "no ccx: apt-get install calculix-ccx";
+    state.SkipWithError("ccx is not installed");
+    return;
+  }
+  if (!ZapiszDeck(folder / "plyta.inp", N)) {
+    state.SkipWithError("the input deck could not be written");
+    return;
+  }
+  const std::string k = std::to_string(watkiCcx);
+  const auto env = Srodowisko({"OMP_NUM_THREADS", "CCX_NPROC_EQUATION_SOLVER", "CCX_NPROC_STIFFNESS",
+                               "CCX_NPROC_RESULTS"},
+                              {"OMP_NUM_THREADS=" + k, "CCX_NPROC_EQUATION_SOLVER=" + k,
+                               "CCX_NPROC_STIFFNESS=" + k, "CCX_NPROC_RESULTS=" + k});
+  for (auto _ : state) {
+    fs::remove(folder / "plyta.dat");
+    fs::remove(folder / "plyta.frd");
+    const Wynik w = Uruchom(folder, "ccx", {program, "-i", "plyta"}, env);
+    state.SetIterationTime(w.czas);
+    p.czas = w.czas, p.pamiec = w.pamiec;
+    const std::string wyjscie = TekstPliku(folder / "ccx.stdout.txt");
+    const auto u = UgiecieZDat(folder / "plyta.dat", Wezel(N, N / 2, N / 2));
+    if (w.kod != 0 || wyjscie.find("Job finished") == std::string::npos || !u || !fs::exists(folder / "plyta.frd")) {
+      p.uwaga = "ccx ended with " + std::to_string(w.kod) + ", see " + (folder / "ccx.stdout.txt").string();
+      state.SkipWithError("ccx did not finish the run");
+      break;
+    }
+    const auto r = wyjscie.find("number of equations");
+    if (r != std::string::npos) p.rownania = std::atoi(wyjscie.c_str() + wyjscie.find('\n', r) + 1);
+    p.ugiecie = *u;
+    p.ok = true;
+  }
+  state.counters["rownania"] = p.rownania;
+  state.counters["pamiec_MB"] = p.pamiec;
+}
+
+BENCHMARK(BM_Kalder6)->Arg(100)->Arg(200)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_Ccx)->Arg(100)->Arg(200)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+void Tabela() {
+  const double D = kE * kGrubosc * kGrubosc * kGrubosc / (12 * (1 - kNi * kNi));
+  const double wT = -0.00406235 * kObciazenie * std::pow(kBok, 4) / D;
+  std::printf("\nSimply supported plate %g m x %g m, h = %g m, E = %g GPa, nu = %g, q = %g kPa; ccx threads %d\n",
+              kBok, kBok, kGrubosc, kE / 1e6, kNi, kObciazenie, watkiCcx);
+  std::printf("plate theory: D = %.1f kNm, centre deflection 0.00406235 q a^4 / D = %.4f mm\n", D, wT * 1000);
+  std::printf("%-9s %9s %9s %9s %9s %9s %9s %9s %9s %10s %10s %8s\n", "mesh", "eq K6", "eq ccx", "t K6 [s]",
+              "t ccx [s]", "t K6/ccx", "MB K6", "MB ccx", "MB ratio", "w K6 [mm]", "w ccx [mm]", "sum R");
+  std::map<int, bool> siatki;
+  for (const auto& [N, p] : kalder) siatki[N] = true;
+  for (const auto& [N, p] : ccx) siatki[N] = true;
+  for (const auto& [N, _] : siatki) {
+    const Przebieg k = kalder.count(N) ? kalder[N] : Przebieg{};
+    const Przebieg c = ccx.count(N) ? ccx[N] : Przebieg{};
+    auto Liczba = [](bool ok, double v, const char* fmt) {
+      char b[32];
+      if (ok) std::snprintf(b, sizeof b, fmt, v);
+      else std::snprintf(b, sizeof b, "-");
+      return std::string(b);
+    };
+    const std::string siatka = std::to_string(N) + "x" + std::to_string(N);
+    std::printf("%-9s %9s %9s %9s %9s %9s %9s %9s %9s %10s %10s %8s\n", siatka.c_str(),
+                Liczba(k.rownania > 0, k.rownania, "%.0f").c_str(), Liczba(c.ok, c.rownania, "%.0f").c_str(),
+                Liczba(k.ok, k.czas, "%.2f").c_str(), Liczba(c.ok, c.czas, "%.2f").c_str(),
+                Liczba(k.ok && c.ok, k.czas / c.czas, "%.2f").c_str(), Liczba(k.ok, k.pamiec, "%.0f").c_str(),
+                Liczba(c.ok, c.pamiec, "%.0f").c_str(), Liczba(k.ok && c.ok, k.pamiec / c.pamiec, "%.2f").c_str(),
+                Liczba(k.ok, k.ugiecie * 1000, "%.4f").c_str(), Liczba(c.ok, c.ugiecie * 1000, "%.4f").c_str(),
+                Liczba(k.ok, k.reakcje, "%.2f").c_str());
+    if (k.ok || c.ok)
+      std::printf("%-9s deflection / plate theory: Kalder6 %s, ccx %s\n", "", Liczba(k.ok, k.ugiecie / wT, "%.4f").c_str(),
+                  Liczba(c.ok, c.ugiecie / wT, "%.4f").c_str());
+    for (const auto* q : {&k, &c})
+      if (!q->uwaga.empty()) std::printf("%-9s %s\n", "", q->uwaga.c_str());
+  }
+  std::printf("t: wall clock of the whole process; MB: its peak resident set (%s)\n",
+              fs::exists("/usr/bin/time") ? "/usr/bin/time -v" : "wait4 rusage");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<char*> reszta;
+  for (int i = 0; i < argc; ++i) {
+    if (std::strncmp(argv[i], "--watki-ccx=", 12) == 0) {
+      watkiCcx = std::max(1, std::atoi(argv[i] + 12));
+      continue;
+    }
+    reszta.push_back(argv[i]);
+  }
+  int n = static_cast<int>(reszta.size());
+  benchmark::Initialize(&n, reszta.data());
+  if (benchmark::ReportUnrecognizedArguments(n, reszta.data())) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  Tabela();
+  return 0;
+}

@@ -1,0 +1,47 @@
+// Number labels and read-outs of the sketch.
+#include "editor/okno/odczyty.h"
+
+#include <algorithm>
+
+#include "common/liczby.h"
+#include "editor/edytor.h"
+
+namespace qd6::edytor {
+
+ListyOpisow& Opisy() {
+  static ListyOpisow l;
+  return l;
+}
+
+void DodajEtykieteLiczby(const std::string& przedrostek, const std::string& przyrostek, double wartosc) {
+  std::string t = przedrostek + FormatujLiczbe(StanEdytora().Naglowek().MiejscaSzkicu, wartosc) + przyrostek;
+  // At most 40 characters, not bytes.
+  std::size_t znaki = 0, i = 0;
+  for (; i < t.size(); ++i) {
+    if ((static_cast<unsigned char>(t[i]) & 0xC0) != 0x80) {
+      if (znaki == 40) break;
+      ++znaki;
+    }
+  }
+  t.resize(i);
+  Opisy().EtykietyLiczb.push_back(t);
+}
+
+void UsunOpisyRodzaju(std::uint8_t rodzaj, std::int32_t klucz) {
+  auto& l = Opisy().OdczytyRysunku;
+  l.erase(std::remove_if(l.begin(), l.end(),
+                         [&](const TOdczytRysunku& o) { return o.Rodzaj == rodzaj && o.Klucz == klucz; }),
+          l.end());
+  if (l.empty()) l.shrink_to_fit();
+  if (Opisy().BiezacyOdczyt >= static_cast<std::int32_t>(l.size())) Opisy().BiezacyOdczyt = -1;
+}
+
+bool UsunOdczyt() {
+  auto& o = Opisy();
+  if (o.BiezacyOdczyt < 0 || o.BiezacyOdczyt >= static_cast<std::int32_t>(o.OdczytyRysunku.size())) return false;
+  o.OdczytyRysunku.erase(o.OdczytyRysunku.begin() + o.BiezacyOdczyt);
+  o.BiezacyOdczyt = -1;
+  return true;
+}
+
+}  // namespace qd6::edytor

@@ -1,0 +1,464 @@
+// The main window without a display: start-up from the command line, the
+// first activation of a frame task, the button panel and the status bar, the
+// calculate command, the keys and the wheel, saving a copy and closing.
+#include <algorithm>
+#include <fstream>
+
+#include "common/rejestr.h"
+#include "common/liczby.h"
+#include "editor/okno/odczyty.h"
+#include "editor/okno/okno_dane.h"
+#include "editor/okno/tests/okno_testowe.h"
+#include "editor/okno/zamykanie.h"
+#include "platform/okna.h"
+#include "ui/aplikacja.h"
+#include "ui/bitmap.h"
+#include "ui/dialogi.h"
+
+namespace qd6::edytor::test {
+namespace {
+
+class Okno : public TestOkna {
+ protected:
+  void TearDown() override {
+    ui::App().DialogHandler = nullptr;
+    TestOkna::TearDown();
+  }
+  std::string Zadanie(const std::string& nazwa = "Test") const { return (folder_ / nazwa).string(); }
+  // The example frame as the task "Test", opened and activated.
+  std::unique_ptr<TFormDane> OtworzRame() {
+    EXPECT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
+    auto f = std::make_unique<TFormDane>(std::vector<std::string>{Zadanie()});
+    f->SetVisible(true);
+    return f;
+  }
+  bool Wystartowal(const std::string& program) const {
+    return std::any_of(starty_.begin(), starty_.end(), [&](const platform::ProcessStart& s) {
+      return s.program.find(program) != std::string::npos;
+    });
+  }
+};
+
+TEST_F(Okno, CommandLineNamesTheTaskAndItsModelType) {
+  struct Przypadek {
+    std::string zadanie, slowo;
+    int typ;
+    std::string nazwa, klucz;
+  };
+  const Przypadek przypadki[] = {
+      {"$$$", "Rama2D", 4, "Bez_nazwy", "BEAM"},
+      {"Nowe", "Powloka", 10, "Nowe", "SHELL"},
+      {"Nowe", "Tarcza", 8, "Nowe", "PLANE"},
+      {"Nowe", "Plyta", 9, "Nowe", "PLATE"},
+  };
+  for (const auto& p : przypadki) {
+    NowyStanEdytora();
+    TFormDane f({(folder_ / p.zadanie).string(), p.slowo});
+    EXPECT_FALSE(f.KoniecProgramu) << p.slowo;
+    EXPECT_EQ(f.NazwaZadania, p.nazwa);
+    EXPECT_EQ(f.FolderZadania, folder_.string());
+    EXPECT_EQ(E().TypModelu(), p.typ);
+    EXPECT_EQ(f.KluczRodziny, "SOFTWARE\\QD6\\Setup\\" + p.klucz);
+    EXPECT_EQ(ui::App().Title(), "DANE:" + p.nazwa);
+    EXPECT_EQ(E().zadanie.Sciezka("OGL"), (folder_ / (p.nazwa + ".OGL")).string());
+  }
+}
+
+TEST_F(Okno, MissingTaskEndsWithItsMessage) {
+  TFormDane f({Zadanie("Brak"), "Kopula"});
+  EXPECT_TRUE(f.KoniecProgramu);
+  ASSERT_FALSE(komunikaty_.empty());
+  EXPECT_EQ(komunikaty_[0].Naglowek, "BŁĄD");
+  EXPECT_EQ(komunikaty_[0].Linia1, "Nie ma takiego zadania");
+  EXPECT_EQ(komunikaty_[0].Linia2, "Brak");
+  EXPECT_TRUE(fs::is_empty(folder_) || !fs::exists(folder_ / "Brak.OGL"));
+}
+
+TEST_F(Okno, ExistingTaskIgnoresTheKeyword) {
+  ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
+  TFormDane f({Zadanie(), "Powloka"});
+  EXPECT_EQ(E().TypModelu(), 4);
+  EXPECT_EQ(f.KluczRodziny, "SOFTWARE\\QD6\\Setup\\BEAM");
+  EXPECT_EQ(f.SpeedButtonElem.Caption(), "Pręty");
+}
+
+TEST_F(Okno, DamagedGeneralRecordEndsWithoutTouchingTheTask) {
+  ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
+  fs::resize_file(Plik("OGL"), 100);
+  TFormDane f({Zadanie()});
+  EXPECT_TRUE(f.KoniecProgramu);
+  EXPECT_TRUE(BylKomunikat("Zadanie zniszczone"));
+  EXPECT_EQ(fs::file_size(Plik("OGL")), 100u);
+}
+
+TEST_F(Okno, UnreadableModelEndsWithItsMessageAndLeavesTheFiles) {
+  ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
+  fs::remove(Plik("WEZ"));
+  const auto ogl = fs::file_size(Plik("OGL"));
+  TFormDane f({Zadanie()});
+  f.SetVisible(true);
+  EXPECT_TRUE(f.KoniecProgramu);
+  EXPECT_TRUE(BylKomunikat("Zadanie zniszczone"));
+  EXPECT_FALSE(Istnieje("WEZ"));
+  EXPECT_FALSE(Istnieje("BMP"));
+  EXPECT_EQ(fs::file_size(Plik("OGL")), ogl);
+}
+
+TEST_F(Okno, ActivationReadsTheFrameAndSetsTheWindow) {
+  auto f = OtworzRame();
+  EXPECT_FALSE(f->PierwszaAktywacja);
+  EXPECT_TRUE(f->RysunekGotowy);
+  EXPECT_EQ(f->Caption(), "Model: RAMA PŁASKA;  Zadanie: Test;  Temat: Rama portalowa");
+  EXPECT_EQ(E().WspolrzedneWezlow.size(), 4u);
+  const auto& p = f->StatusBar1.Panels;
+  EXPECT_EQ(p[0].Text, " Węzłów:4");
+  EXPECT_EQ(p[1].Text, " Prętów:3");
+  EXPECT_EQ(p[2].Text, "");
+  EXPECT_EQ(p[3].Text, " Podpór:2");
+  EXPECT_EQ(p[4].Text, " Obciążeń:1");
+  EXPECT_EQ(p[6].Text, "1 : 1");
+  EXPECT_EQ(p[10].Text, "Format: Zmienny");
+  // Buttons: the calculation can start, there are no results yet, data
+  // present shows purple.
+  EXPECT_TRUE(f->SpeedButtonOblicz.Enabled());
+  EXPECT_FALSE(f->SpeedButtonWyniki.Visible());
+  EXPECT_EQ(f->SpeedButtonPodp.GetFont().Color, ui::clPurple);
+  EXPECT_EQ(f->SpeedButtonSchemat.GetFont().Color, ui::clPurple);
+  EXPECT_EQ(f->SpeedButtonStan.Visible(), false);  // never for a plane frame
+  EXPECT_TRUE(f->PokazIkonyPodpor.Checked());
+  // Nodes lie in the sketch, x to the right and z upward.
+  const auto& pw = Widok().PunktyWezlow;
+  ASSERT_EQ(pw.size(), 4u);
+  EXPECT_LT(pw[1].Y, pw[0].Y);
+  EXPECT_GT(pw[2].X, pw[1].X);
+}
+
+TEST_F(Okno, EmptyNewTaskDisablesTheCalculation) {
+  TFormDane f({Zadanie("Nowe"), "Rama2D"});
+  f.SetVisible(true);
+  EXPECT_TRUE(f.PierwszaAktywacja);  // waits for its new-model start
+  EXPECT_FALSE(f.SpeedButtonOblicz.Enabled());
+  EXPECT_FALSE(f.SpeedButtonSchemat.Enabled());
+  EXPECT_FALSE(f.SpeedButtonOgolne.Enabled());
+}
+
+TEST_F(Okno, CalculateChecksWritesTheSolverFilesAndStartsTheSolver) {
+  auto f = OtworzRame();
+  f->SpeedButtonOblicz.Click();
+  ASSERT_TRUE(Wystartowal("Kalder6")) << (komunikaty_.empty() ? "" : komunikaty_.back().Linia1);
+  const auto& s = *std::find_if(starty_.begin(), starty_.end(),
+                                [](const platform::ProcessStart& p) { return p.program.find("Kalder6") != std::string::npos; });
+  EXPECT_EQ(s.arguments, std::vector<std::string>{"Test"});
+  EXPECT_EQ(s.workingFolder, folder_.string());
+  EXPECT_TRUE(Istnieje("WES"));
+  EXPECT_TRUE(Istnieje("BES"));
+  EXPECT_TRUE(Istnieje("BMP"));  // the task picture is refreshed before the solver runs
+}
+
+TEST_F(Okno, ResultsItemsStartTheResultsProgram) {
+  auto f = OtworzRame();
+  f->Statyka.Click();
+  f->Dynamika.Click();
+  ASSERT_EQ(starty_.size(), 2u);
+  EXPECT_NE(starty_[0].program.find("Varnel6"), std::string::npos);
+  EXPECT_EQ(starty_[0].arguments, std::vector<std::string>{"Test.PRS"});
+  EXPECT_EQ(starty_[1].arguments, std::vector<std::string>{"Test.PRD"});
+}
+
+// The picture of the portal frame (0,0,0), (0,0,3), (6,0,3), (6,0,0): spans
+// 6 and 3 m, s = min(130/6, 130/3) = 21.67; ox = (150 − 130) div 2 = 10,
+// oy = (150 − 65) div 2 + 6 = 48; node 1 at (10, 102), node 2 at (10, 37),
+// node 3 at (140, 37), node 4 at (140, 102).
+TEST_F(Okno, ClosingWritesTheTaskPicture) {
+  auto f = OtworzRame();
+  ASSERT_FALSE(Istnieje("BMP"));
+  f->ButtonZamknij.Click();
+  ASSERT_TRUE(Istnieje("BMP"));
+  ui::Bitmap b;
+  ASSERT_TRUE(b.LoadFromFile(Plik("BMP")));
+  EXPECT_EQ(b.Width(), 150);
+  EXPECT_EQ(b.Height(), 150);
+  auto kolor = [&](int x, int y) { return ui::ColorToRGB(b.Canvas().Pixels(x, y)) & 0xFFFFFF; };
+  EXPECT_EQ(kolor(10, 70), ui::clBlack);   // the left column
+  EXPECT_EQ(kolor(75, 37), ui::clBlack);   // the beam
+  EXPECT_EQ(kolor(140, 102), ui::clRed);   // support square at node 4
+  EXPECT_EQ(kolor(75, 70), ui::clWhite);   // inside the frame
+  EXPECT_FALSE(fs::exists(folder_ / "$W$.000"));
+}
+
+TEST_F(Okno, CloseQuestionAnsweredNoSavesNothing) {
+  auto f = OtworzRame();
+  ASSERT_TRUE(ZapiszFlageRejestru("SOFTWARE\\QD6\\Setup\\CLOSE", "Zamknij", true));
+  odpowiedzi_ = {false};
+  f->ButtonZamknij.Click();
+  EXPECT_TRUE(BylKomunikat("Zamknąć moduł DANE?"));
+  EXPECT_FALSE(Istnieje("BMP"));
+}
+
+TEST_F(Okno, EscClosesThroughTheCloseCommand) {
+  auto f = OtworzRame();
+  f->ZamknijPoZapisie = false;
+  ui::KeyChar k = 27;
+  f->ButtonZamknijKeyPress(k);
+  EXPECT_TRUE(f->ZamknijPoZapisie);
+  EXPECT_TRUE(Istnieje("BMP"));
+}
+
+TEST_F(Okno, WheelStepOfCtrlQ) {
+  auto f = OtworzRame();
+  struct Przypadek {
+    std::int32_t przed, po;
+  };
+  for (const auto& p : {Przypadek{200, 110}, Przypadek{190, 110}, Przypadek{180, 200}}) {
+    E().Naglowek().SkokRolki = p.przed;
+    ui::KeyChar k = 17;
+    f->ButtonZamknijKeyPress(k);
+    EXPECT_EQ(E().Naglowek().SkokRolki, p.po) << p.przed;
+  }
+}
+
+TEST_F(Okno, WheelZoomsAboutTheMouseAndShiftChangesTheFactor) {
+  auto f = OtworzRame();
+  const ui::TPoint w1 = Widok().PunktyWezlow[0];
+  const ui::TPoint ekran = f->PaintBoxSzkic.ClientToScreen(w1);
+  EXPECT_TRUE(f->FormMouseWheel(0, 120, ekran));
+  EXPECT_DOUBLE_EQ(Widok().Powiekszenie, 1.1);
+  EXPECT_EQ(Widok().PunktyWezlow[0], w1);  // the node under the mouse stays
+  EXPECT_EQ(f->StatusBar1.Panels[6].Text.back(), 'x');
+  f->FormMouseWheel(ui::ssShift, 120, ekran);
+  EXPECT_EQ(E().Naglowek().SkokRolki, 120);
+  EXPECT_DOUBLE_EQ(Widok().Powiekszenie, 1.1 * 1.2);
+  for (int i = 0; i < 12; ++i) f->FormMouseWheel(ui::ssShift, 120, ekran);
+  EXPECT_EQ(E().Naglowek().SkokRolki, 200);  // at most 2.0
+  // X goes back to 1 : 1.
+  ui::KeyChar k = 'x';
+  f->ButtonZamknijKeyPress(k);
+  EXPECT_EQ(Widok().Powiekszenie, 1);
+  EXPECT_EQ(f->StatusBar1.Panels[6].Text, "1 : 1");
+}
+
+TEST_F(Okno, ZoomByWindowWithTheMouse) {
+  auto f = OtworzRame();
+  const int W = f->PaintBoxSzkic.Width(), H = f->PaintBoxSzkic.Height();
+  ui::KeyChar k = 'z';
+  f->ButtonZamknijKeyPress(k);
+  EXPECT_TRUE(f->TrybPowiekszaniaOknem);
+  EXPECT_TRUE(f->SpeedButtonZakoncz.Visible());
+  // Dragged from the bottom right to the top left of a window a quarter of
+  // the sketch: the zoom grows by min(W / (W/2), H / (H/2)) = 2.
+  f->PaintBoxSzkic.MouseDown(ui::mbLeft, 0, W * 3 / 4, H * 3 / 4);
+  f->PaintBoxSzkic.MouseUp(ui::mbLeft, 0, W / 4, H / 4);
+  EXPECT_NEAR(Widok().Powiekszenie, std::min(double(W) / (W * 3 / 4 - W / 4), double(H) / (H * 3 / 4 - H / 4)), 1e-12);
+  EXPECT_FALSE(f->TrybPowiekszaniaOknem);
+  EXPECT_FALSE(f->SpeedButtonZakoncz.Visible());
+  // Out of the mode the mouse does not zoom.
+  const double z = Widok().Powiekszenie;
+  f->PaintBoxSzkic.MouseDown(ui::mbLeft, 0, 10, 10);
+  f->PaintBoxSzkic.MouseUp(ui::mbLeft, 0, 50, 50);
+  EXPECT_EQ(Widok().Powiekszenie, z);
+}
+
+TEST_F(Okno, RotationButtonsTurnTheViewAndLeaveTheStandardView) {
+  auto f = OtworzRame();
+  ASSERT_EQ(E().Naglowek().RzutPlaski, 2);
+  f->SpeedButtonZZ.Click();
+  EXPECT_TRUE(f->SpeedButtonZZ.Down());
+  EXPECT_EQ(f->SpeedButtonZZ.GetFont().Color, ui::clRed);
+  f->FormMouseWheel(0, 120, {0, 0});
+  EXPECT_EQ(E().Naglowek().RzutPlaski, 0);
+  EXPECT_EQ(Widok().Powiekszenie, 1);  // the wheel rotates instead of zooming
+  // A standard view releases the wheel-axis buttons.
+  f->SpeedButtonXZ.Click();
+  EXPECT_EQ(E().Naglowek().RzutPlaski, 2);
+  f->SpeedButtonX.Click();
+  EXPECT_FALSE(f->SpeedButtonZZ.Down());
+  EXPECT_EQ(E().Naglowek().RzutAksonometryczny, 1);
+}
+
+TEST_F(Okno, SaveCopyCleansTheNameAndCopiesEveryFile) {
+  auto f = OtworzRame();
+  std::string zaproponowana;
+  ui::App().DialogHandler = [&](ui::CommonDialog& d) {
+    auto& o = static_cast<ui::OpenDialog&>(d);
+    zaproponowana = o.FileName;
+    o.Accept((folder_ / "a b,c.d").string());
+    return true;
+  };
+  f->ZapiszJako.Click();
+  EXPECT_EQ(zaproponowana, "Test_0");
+  for (const char* r : {"OGL", "WEZ", "BEL", "POD", "MAT", "PRZ", "WAR", "BMP"})
+    EXPECT_TRUE(fs::exists(folder_ / (std::string("a_b_c_d.") + r))) << r;
+  // A second copy under a name that exists copies nothing.
+  komunikaty_.clear();
+  f->ZapiszJako.Click();
+  EXPECT_TRUE(BylKomunikat("Takie zadanie już jest"));
+}
+
+TEST_F(Okno, CopyOfTheTaskWithCtrlS) {
+  auto f = OtworzRame();
+  ui::KeyChar k = 19;
+  f->ButtonZamknijKeyPress(k);
+  EXPECT_TRUE(fs::exists(folder_ / "Test_Kopia.OGL"));
+  EXPECT_EQ(fs::file_size(folder_ / "Test_Kopia.WEZ"), fs::file_size(Plik("WEZ")));
+}
+
+TEST_F(Okno, ArchiveStartsThePackerWithSplitArgumentsAndRestoresThePicture) {
+  auto f = OtworzRame();
+  f->ZapiszSzkic.Click();
+  ASSERT_TRUE(Istnieje("BMP"));
+  const std::string v = "SOFTWARE\\QD6\\Setup\\VURODA";
+  ZapiszTekstRejestru(v, "SciezkaPak", "/usr/bin/pakuj");
+  ZapiszTekstRejestru(v, "ParamPak", "-a \"-m 5\"; rm -rf x");
+  ZapiszTekstRejestru(v, "ExtPak", ".ARC");
+  odpowiedzi_ = {true};
+  bool bmpWCzasie = true;
+  const bool ok = ZamknijZadanie([&] {
+    bmpWCzasie = Istnieje("BMP");
+    std::ofstream(Plik("ARC")) << "x";  // the packer's archive
+    return true;
+  });
+  EXPECT_TRUE(ok);
+  ASSERT_EQ(starty_.size(), 1u);
+  EXPECT_EQ(starty_[0].program, "/usr/bin/pakuj");
+  EXPECT_EQ(starty_[0].arguments,
+            (std::vector<std::string>{"-a", "-m 5;", "rm", "-rf", "x", "Test.ARC", "Test.*"}));
+  EXPECT_FALSE(bmpWCzasie);  // the picture waits aside while the packer runs
+  EXPECT_TRUE(Istnieje("BMP"));
+  EXPECT_FALSE(fs::exists(folder_ / "$$$.BMP"));
+  // "Nie" closes without an archive; the results program refuses it.
+  starty_.clear();
+  odpowiedzi_ = {false};
+  EXPECT_TRUE(ZamknijZadanie());
+  EXPECT_TRUE(starty_.empty());
+  ASSERT_TRUE(platform::RegisterWindowClass("TFormWyniki"));
+  odpowiedzi_ = {true};
+  EXPECT_FALSE(ZamknijZadanie());
+  EXPECT_TRUE(BylKomunikat("Zakończ zadanie w module WYNIKI"));
+  platform::UnregisterWindowClass("TFormWyniki");
+}
+
+TEST_F(Okno, TaskDescriptionCutsTheTopicTo80Characters) {
+  auto f = OtworzRame();
+  ui::App().ModalHandler = [](ui::Form& d) {
+    auto& o = static_cast<TFormOpis&>(d);
+    EXPECT_EQ(o.EditOpis.Text(), "Rama portalowa");
+    EXPECT_EQ(o.EditOpis.Top(), 28);
+    o.EditOpis.SetText(std::string(79, 'a') + "ąb");
+    o.BitBtnOK.Click();
+  };
+  f->OpisZadania1.Click();
+  ui::App().ModalHandler = nullptr;
+  const std::string temat = std::string(79, 'a') + "ą";
+  EXPECT_EQ(E().Naglowek().Temat.Tekst(), temat);
+  EXPECT_EQ(f->Caption(), "Model: RAMA PŁASKA;  Zadanie: Test;  Temat: " + temat);
+  TNaglowekZadania zapisany{};
+  ASSERT_EQ(E().Pliki().OGL.Czytaj(0, zapisany), StanPliku::Ok);
+  EXPECT_EQ(zapisany.Temat.Tekst(), temat);
+  EXPECT_TRUE(Istnieje("BMP"));
+}
+
+TEST_F(Okno, ShowOnlyTheKindACommandNeeds) {
+  ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
+  TNaglowekZadania h{};
+  ASSERT_EQ(CzytajNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+  // The frame becomes a shell model with one plane element under the beam.
+  h.TypModelu = 10;
+  TElementPlaski p{};
+  p.Wezly[0] = 1, p.Wezly[1] = 4, p.Wezly[2] = 3, p.Wezly[3] = 2;
+  p.Material = 1;
+  ASSERT_EQ(E().Pliki().PLY.ZapiszWszystkie(std::vector<TElementPlaski>{p}), StanPliku::Ok);
+  h.LiczbaPlaskich = 1;
+  ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+  TFormDane f({Zadanie()});
+  f.SetVisible(true);
+  ASSERT_FALSE(f.TylkoBelki.Checked());
+  EXPECT_TRUE(f.PokazUkryjElementy(true));
+  EXPECT_TRUE(f.TylkoBelki.Checked());
+  EXPECT_FALSE(ElementPlaskiWidoczny(1));
+  // Bars shown only: plane elements asked for are not there.
+  EXPECT_FALSE(f.PokazUkryjElementy(false));
+}
+
+TEST_F(Okno, NumberLabelsAndReadOuts) {
+  Opisy() = ListyOpisow{};
+  E().Naglowek().MiejscaSzkicu = 2;
+  Liczby().MiejscaSzkicu = 2;
+  DodajEtykieteLiczby("L=", "m", 3.14159);
+  DodajEtykieteLiczby(std::string(38, 'x'), "ąęść", 2.25);
+  ASSERT_EQ(Opisy().EtykietyLiczb.size(), 2u);
+  EXPECT_EQ(Opisy().EtykietyLiczb[0], "L=3,14m");
+  EXPECT_EQ(Opisy().EtykietyLiczb[1], std::string(38, 'x') + "2,");  // 40 characters
+  TOdczytRysunku a{}, b{}, c{};
+  a.Rodzaj = 8, a.Klucz = 1;
+  b.Rodzaj = 8, b.Klucz = 2;
+  c.Rodzaj = 36;
+  Opisy().OdczytyRysunku = {a, b, c};
+  UsunOpisyRodzaju(8, 1);
+  ASSERT_EQ(Opisy().OdczytyRysunku.size(), 2u);
+  EXPECT_EQ(Opisy().OdczytyRysunku[0].Klucz, 2);
+  UsunOpisyRodzaju(17, 0);  // absent: nothing changes
+  EXPECT_EQ(Opisy().OdczytyRysunku.size(), 2u);
+  Opisy().BiezacyOdczyt = 1;
+  EXPECT_TRUE(UsunOdczyt());
+  EXPECT_EQ(Opisy().OdczytyRysunku.size(), 1u);
+  EXPECT_FALSE(UsunOdczyt());
+}
+
+TEST_F(Okno, StatusBarPanelsAsButtons) {
+  auto f = OtworzRame();
+  auto& p = f->StatusBar1.Panels;
+  auto srodek = [&](int panel) {
+    int x = 0;
+    for (int i = 0; i < panel; ++i) x += p[i].Width;
+    return x + p[panel].Width / 2;
+  };
+  f->FormMouseWheel(0, 120, {0, 0});
+  ASSERT_NE(Widok().Powiekszenie, 1);
+  f->StatusBar1Click(srodek(6));
+  EXPECT_EQ(Widok().Powiekszenie, 1);
+  f->StatusBar1Click(srodek(12));
+  f->StatusBar1Click(srodek(12));
+  EXPECT_EQ(Rysunek().PowiekszenieSymboli, 3);
+  for (int i = 0; i < 4; ++i) f->StatusBar1Click(srodek(13));
+  EXPECT_EQ(Rysunek().PowiekszenieSymboli, 1);  // never below 1
+  int granica = 0;
+  for (int i = 0; i < 12; ++i) granica += p[i].Width;
+  f->StatusBar1Click(granica);  // exactly on a boundary: nothing
+  EXPECT_EQ(Rysunek().PowiekszenieSymboli, 1);
+}
+
+TEST_F(Okno, PlusAndMinusChangeTheReadOutFontWhileReadOutsExist) {
+  auto f = OtworzRame();
+  ui::KeyChar plus = '+', minus = '-';
+  f->ButtonZamknijKeyPress(plus);  // no read-outs: the symbols grow
+  EXPECT_EQ(Rysunek().PowiekszenieSymboli, 2);
+  Opisy().OdczytyRysunku.push_back(TOdczytRysunku{});
+  f->CzcionkaOdczytow = 13;
+  for (int i = 0; i < 3; ++i) f->ButtonZamknijKeyPress(plus);
+  EXPECT_EQ(f->CzcionkaOdczytow, 14);
+  std::string t;
+  ASSERT_TRUE(CzytajTekstRejestru("SOFTWARE\\QD6\\Setup\\VURODA", "Czcionka", t));
+  EXPECT_EQ(t, "14");
+  f->CzcionkaOdczytow = 2;
+  for (int i = 0; i < 3; ++i) f->ButtonZamknijKeyPress(minus);
+  EXPECT_EQ(f->CzcionkaOdczytow, 1);
+  EXPECT_EQ(Rysunek().PowiekszenieSymboli, 2);
+}
+
+TEST_F(Okno, FileUtilities) {
+  const std::string a = (folder_ / "a.bin").string(), b = (folder_ / "b.bin").string();
+  std::ofstream(a, std::ios::binary) << std::string(20000, 'q');
+  ASSERT_TRUE(KopiujPlik(a, b));
+  EXPECT_EQ(fs::file_size(b), 20000u);
+  EXPECT_EQ(RozmiarPliku(a), 20000);
+  EXPECT_EQ(RozmiarPliku((folder_ / "brak.*").string()), -1);
+  std::ofstream((folder_ / "pusty.txt").string());
+  EXPECT_EQ(RozmiarPliku((folder_ / "pusty.txt").string()), 0);
+  const std::string teraz = platform::GetCurrentFolder();
+  EXPECT_TRUE(KatalogIstnieje(folder_.string()));
+  EXPECT_FALSE(KatalogIstnieje((folder_ / "nie").string()));
+  EXPECT_EQ(platform::GetCurrentFolder(), teraz);
+}
+
+}  // namespace
+}  // namespace qd6::edytor::test
