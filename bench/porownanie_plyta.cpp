@@ -72,6 +72,7 @@ int watkiCcx = 1;
 struct Przebieg {
   bool ok = false;
   double czas = 0;        // wall clock [s]
+  double cpu = 0;         // user + system time [s]
   double pamiec = 0;      // peak resident set [MB]
   double ugiecie = 0;     // centre deflection [m], z upwards
   double reakcje = NAN;   // sum of the vertical reactions [kN] (Kalder6)
@@ -88,7 +89,8 @@ int Wezel(int N, int i, int j) { return j * (N + 1) + i + 1; }
 
 struct Wynik {
   int kod = -1;          // exit code, -1 when it did not exit normally
-  double czas = 0;       // [s]
+  double czas = 0;       // wall clock [s]
+  double cpu = 0;        // user + system time [s]
   double pamiec = 0;     // [MB]
 };
 
@@ -133,14 +135,20 @@ Wynik Uruchom(const fs::path& folder, const std::string& nazwa, std::vector<std:
   w.czas = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
   if (WIFEXITED(stan)) w.kod = WEXITSTATUS(stan);
   w.pamiec = u.ru_maxrss / 1024.0;
+  w.cpu = u.ru_utime.tv_sec + u.ru_utime.tv_usec * 1e-6 + u.ru_stime.tv_sec + u.ru_stime.tv_usec * 1e-6;
   if (time) {
-    // "Maximum resident set size (kbytes): 32324"; the exit code of the
-    // program is time's own when it exited normally.
+    // "Maximum resident set size (kbytes): 32324", "User time (seconds):
+    // 1.21", "System time (seconds): 0.10"; the exit code is the
+    // program's own when it exited normally.
     std::istringstream r(TekstPliku(raport));
-    w.pamiec = 0;
+    w.pamiec = 0, w.cpu = 0;
     for (std::string linia; std::getline(r, linia);) {
-      const auto k = linia.find("Maximum resident set size (kbytes):");
-      if (k != std::string::npos) w.pamiec = std::atof(linia.c_str() + linia.find(':', k) + 1) / 1024.0;
+      auto Wartosc = [&linia](const char* nazwa) {
+        const auto k = linia.find(nazwa);
+        return k == std::string::npos ? 0.0 : std::atof(linia.c_str() + k + std::strlen(nazwa));
+      };
+      w.pamiec += Wartosc("Maximum resident set size (kbytes):") / 1024.0;
+      w.cpu += Wartosc("User time (seconds):") + Wartosc("System time (seconds):");
     }
     if (w.kod == 0 && w.pamiec == 0) w.kod = -1;
   }
@@ -270,7 +278,7 @@ void BM_Kalder6(benchmark::State& state) {
   for (auto _ : state) {
     const Wynik w = Uruchom(folder, "kalder6", {std::string(QD6_BIN_DIR) + "/Kalder6", "T"}, env);
     state.SetIterationTime(w.czas);
-    p.czas = w.czas, p.pamiec = w.pamiec;
+    p.czas = w.czas, p.cpu = w.cpu, p.pamiec = w.pamiec;
     std::vector<TWynikSchematu> prs;
     std::vector<TWynikReakcji> swr;
     const bool pliki = PlikZadania((folder / "T.PRS").string(), sizeof(TWynikSchematu)).CzytajWszystkie(prs) ==
@@ -374,7 +382,7 @@ void BM_Ccx(benchmark::State& state) {
     fs::remove(folder / "plyta.frd");
     const Wynik w = Uruchom(folder, "ccx", {program, "-i", "plyta"}, env);
     state.SetIterationTime(w.czas);
-    p.czas = w.czas, p.pamiec = w.pamiec;
+    p.czas = w.czas, p.cpu = w.cpu, p.pamiec = w.pamiec;
     const std::string wyjscie = TekstPliku(folder / "ccx.stdout.txt");
     const auto u = UgiecieZDat(folder / "plyta.dat", Wezel(N, N / 2, N / 2));
     if (w.kod != 0 || wyjscie.find("Job finished") == std::string::npos || !u || !fs::exists(folder / "plyta.frd")) {
@@ -400,35 +408,33 @@ void Tabela() {
   std::printf("\nSimply supported plate %g m x %g m, h = %g m, E = %g GPa, nu = %g, q = %g kPa; ccx threads %d\n",
               kBok, kBok, kGrubosc, kE / 1e6, kNi, kObciazenie, watkiCcx);
   std::printf("plate theory: D = %.1f kNm, centre deflection 0.00406235 q a^4 / D = %.4f mm\n", D, wT * 1000);
-  std::printf("%-9s %9s %9s %9s %9s %9s %9s %9s %9s %10s %10s %8s\n", "mesh", "eq K6", "eq ccx", "t K6 [s]",
-              "t ccx [s]", "t K6/ccx", "MB K6", "MB ccx", "MB ratio", "w K6 [mm]", "w ccx [mm]", "sum R");
+  auto Liczba = [](bool ok, double v, const char* fmt) {
+    char b[32];
+    if (ok) std::snprintf(b, sizeof b, fmt, v);
+    else std::snprintf(b, sizeof b, "-");
+    return std::string(b);
+  };
   std::map<int, bool> siatki;
   for (const auto& [N, p] : kalder) siatki[N] = true;
   for (const auto& [N, p] : ccx) siatki[N] = true;
   for (const auto& [N, _] : siatki) {
     const Przebieg k = kalder.count(N) ? kalder[N] : Przebieg{};
     const Przebieg c = ccx.count(N) ? ccx[N] : Przebieg{};
-    auto Liczba = [](bool ok, double v, const char* fmt) {
-      char b[32];
-      if (ok) std::snprintf(b, sizeof b, fmt, v);
-      else std::snprintf(b, sizeof b, "-");
-      return std::string(b);
-    };
-    const std::string siatka = std::to_string(N) + "x" + std::to_string(N);
-    std::printf("%-9s %9s %9s %9s %9s %9s %9s %9s %9s %10s %10s %8s\n", siatka.c_str(),
-                Liczba(k.rownania > 0, k.rownania, "%.0f").c_str(), Liczba(c.ok, c.rownania, "%.0f").c_str(),
-                Liczba(k.ok, k.czas, "%.2f").c_str(), Liczba(c.ok, c.czas, "%.2f").c_str(),
-                Liczba(k.ok && c.ok, k.czas / c.czas, "%.2f").c_str(), Liczba(k.ok, k.pamiec, "%.0f").c_str(),
-                Liczba(c.ok, c.pamiec, "%.0f").c_str(), Liczba(k.ok && c.ok, k.pamiec / c.pamiec, "%.2f").c_str(),
-                Liczba(k.ok, k.ugiecie * 1000, "%.4f").c_str(), Liczba(c.ok, c.ugiecie * 1000, "%.4f").c_str(),
-                Liczba(k.ok, k.reakcje, "%.2f").c_str());
-    if (k.ok || c.ok)
-      std::printf("%-9s deflection / plate theory: Kalder6 %s, ccx %s\n", "", Liczba(k.ok, k.ugiecie / wT, "%.4f").c_str(),
-                  Liczba(c.ok, c.ugiecie / wT, "%.4f").c_str());
+    std::printf("\n%d x %d elements\n%-12s %10s %9s %9s %10s %11s %10s %11s\n", N, N, "", "equations", "wall [s]",
+                "cpu [s]", "peak [MB]", "w mid [mm]", "w/theory", "sum Rz [kN]");
+    for (const auto& [nazwa, q] : {std::pair<const char*, const Przebieg&>{"Kalder6", k}, {"ccx", c}})
+      std::printf("%-12s %10s %9s %9s %10s %11s %10s %11s\n", nazwa, Liczba(q.rownania > 0, q.rownania, "%.0f").c_str(),
+                  Liczba(q.ok, q.czas, "%.2f").c_str(), Liczba(q.ok, q.cpu, "%.2f").c_str(),
+                  Liczba(q.ok, q.pamiec, "%.0f").c_str(), Liczba(q.ok, q.ugiecie * 1000, "%.4f").c_str(),
+                  Liczba(q.ok, q.ugiecie / wT, "%.4f").c_str(), Liczba(q.ok && !std::isnan(q.reakcje), q.reakcje, "%.2f").c_str());
+    const bool oba = k.ok && c.ok;
+    std::printf("%-12s %10s %9s %9s %10s %11s\n", "Kalder6/ccx", "", Liczba(oba, k.czas / c.czas, "%.2f").c_str(),
+                Liczba(oba, k.cpu / c.cpu, "%.2f").c_str(), Liczba(oba, k.pamiec / c.pamiec, "%.2f").c_str(),
+                Liczba(oba, k.ugiecie / c.ugiecie, "%.4f").c_str());
     for (const auto* q : {&k, &c})
-      if (!q->uwaga.empty()) std::printf("%-9s %s\n", "", q->uwaga.c_str());
+      if (!q->uwaga.empty()) std::printf("  %s\n", q->uwaga.c_str());
   }
-  std::printf("t: wall clock of the whole process; MB: its peak resident set (%s)\n",
+  std::printf("\nwall, cpu (user + system) and peak resident set of the whole process (%s)\n",
               fs::exists("/usr/bin/time") ? "/usr/bin/time -v" : "wait4 rusage");
 }
 

@@ -2,19 +2,237 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <iterator>
 #include <numeric>
 
 namespace qd6::wyniki {
 
 namespace {
 
-using ListaWartosci = std::vector<Wektor8>;
 using ListaWariantow = std::vector<Warianty8>;
 
-// The variant data of one call, read from the store with every array
-// guarded against a length short of the variant count.
+// Byte-wise equality of two arrays of plain values (a changed sign of zero
+// or a NaN counts as a change, so the copy below always mirrors the store).
+template <class T>
+bool Rowne(const std::vector<T>& a, const std::vector<T>& b) {
+  return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
+}
+
+bool Rowne(const std::vector<TZaleznoscWariantu>& a, const std::vector<TZaleznoscWariantu>& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (a[i].Wariant != b[i].Wariant || a[i].Liczba != b[i].Liczba || a[i].Nieobecnosc != b[i].Nieobecnosc ||
+        a[i].Numery != b[i].Numery)
+      return false;
+  return true;
+}
+
+// The variant data that the engine reads, in plain arrays indexed by the
+// variant number (entry 0 unused; entries beyond a short store array take
+// the defaults), with what follows from it alone: the factors of the sums,
+// the permanent and the variable variants in ascending order, the state of
+// the automatic EN mode and whether exclusion groups overlap. An envelope
+// asks the engine place by place with the same store, so the copy is kept
+// between calls and rebuilt only when the store differs from it.
+struct Magazyn {
+  int V = -1;
+  // The store as copied.
+  std::vector<std::int32_t> zAtrybuty;
+  std::vector<double> zDyn, zPlus, zMinus;
+  std::vector<TWspolczynnikiEN> zEN;
+  std::vector<std::uint8_t> zZnaczniki, zScianki;
+  std::array<std::vector<std::int32_t>, 10> grupy;
+  std::vector<TZaleznoscWariantu> zalezne;
+
+  std::vector<std::int32_t> kod;
+  std::vector<double> dyn, plus, minus, gG, ksi, gQ, psi;
+  std::vector<std::uint8_t> znacznik, scianki;
+  std::vector<double> gA, gB;   // permanent factor of 6.10a and 6.10b: |γG|·d and |γG|·d·ξ, 1.0 for code 10
+  std::vector<double> fA;       // variable factor of 6.10a: d·γQ·ψ0, d·γQ with walls
+  std::vector<double> dg, dgp;  // d·γQ and d·γQ·ψ0
+  std::vector<int> stale;       // code 1 or 10
+  std::vector<int> zmienne;     // |code| = 2
+  std::vector<int> niepusteGrupy;
+  int stanEN = 0;               // 2 leading actions marked, 1 variable actions, 0 none
+  bool nakladanie = false;      // a variant belongs to two groups
+  bool grupyProste = true;      // no overlap and no member 0: groups never meet in a result set
+
+  bool Aktualny(const Wyniki& w, int liczba) const {
+    return V == liczba && Rowne(w.AtrybutyWariantow, zAtrybuty) && Rowne(w.MnoznikiDynamiczne, zDyn) &&
+           Rowne(w.MnoznikiDodatnie, zPlus) && Rowne(w.MnoznikiUjemne, zMinus) && Rowne(w.MnoznikiWariantowEN, zEN) &&
+           Rowne(w.ZnacznikiWariantow, zZnaczniki) && Rowne(w.SciankiWariantow, zScianki) &&
+           [&] {
+             for (int g = 0; g < 10; ++g)
+               if (!Rowne(w.GrupyWykluczen[g], grupy[g])) return false;
+             return true;
+           }() &&
+           Rowne(w.ZaleznosciWariantow, zalezne);
+  }
+
+  void Zbuduj(const Wyniki& w, int liczba) {
+    V = liczba;
+    zAtrybuty = w.AtrybutyWariantow;
+    zDyn = w.MnoznikiDynamiczne;
+    zPlus = w.MnoznikiDodatnie;
+    zMinus = w.MnoznikiUjemne;
+    zEN = w.MnoznikiWariantowEN;
+    zZnaczniki = w.ZnacznikiWariantow;
+    zScianki = w.SciankiWariantow;
+    grupy = w.GrupyWykluczen;
+    zalezne = w.ZaleznosciWariantow;
+
+    const std::size_t V1 = static_cast<std::size_t>(V) + 1;
+    auto z = [&](const std::vector<double>& t, std::vector<double>& cel) {
+      cel.assign(V1, 1.0);
+      for (int i = 0; i < V && i < static_cast<int>(t.size()); ++i) cel[i + 1] = t[i];
+    };
+    kod.assign(V1, 0);
+    for (int i = 0; i < V && i < static_cast<int>(zAtrybuty.size()); ++i) kod[i + 1] = zAtrybuty[i];
+    z(zDyn, dyn);
+    z(zPlus, plus);
+    z(zMinus, minus);
+    gG.assign(V1, 1.35);
+    ksi.assign(V1, 0.85);
+    gQ.assign(V1, 1.5);
+    psi.assign(V1, 0.7);
+    for (int i = 0; i < V && i < static_cast<int>(zEN.size()); ++i) {
+      const TWspolczynnikiEN& e = zEN[i];
+      gG[i + 1] = std::fabs(e.GammaStale);
+      ksi[i + 1] = e.Ksi;
+      gQ[i + 1] = e.GammaZmienne;
+      psi[i + 1] = e.Psi0;
+    }
+    znacznik.assign(V1, 0);
+    for (int i = 0; i < V && i < static_cast<int>(zZnaczniki.size()); ++i) znacznik[i + 1] = zZnaczniki[i];
+    scianki.assign(V1, 0);
+    for (int i = 0; i < V && i < static_cast<int>(zScianki.size()); ++i) scianki[i + 1] = zScianki[i];
+
+    gA.assign(V1, 1.0);
+    gB.assign(V1, 1.0);
+    fA.assign(V1, 0.0);
+    dg.assign(V1, 0.0);
+    dgp.assign(V1, 0.0);
+    stale.clear();
+    zmienne.clear();
+    stanEN = 0;
+    for (int v = 1; v <= V; ++v) {
+      // The products keep the order of the formulas, so that every sum is
+      // the same to the last bit whichever way it is reached.
+      if (kod[v] == AtrStaly) {
+        gA[v] = gG[v] * dyn[v];
+        gB[v] = gG[v] * dyn[v] * ksi[v];
+      }
+      fA[v] = dyn[v] * gQ[v] * (scianki[v] ? 1.0 : psi[v]);
+      dg[v] = dyn[v] * gQ[v];
+      dgp[v] = dyn[v] * gQ[v] * psi[v];
+      if (KodStaly(kod[v])) stale.push_back(v);
+      if (std::abs(kod[v]) == 2) zmienne.push_back(v);
+      if (kod[v] == -2 || kod[v] == -3) stanEN = 2;
+    }
+    if (stanEN == 0)
+      for (int v = 1; v <= V; ++v)
+        if (kod[v] == 2 || kod[v] == 3 || kod[v] == 4) stanEN = 1;
+
+    niepusteGrupy.clear();
+    nakladanie = false;
+    bool zero = false;
+    std::vector<char> raz(V1, 0);
+    for (int g = 1; g <= 10; ++g) {
+      if (!grupy[g - 1].empty()) niepusteGrupy.push_back(g);
+      for (std::int32_t v : grupy[g - 1]) {
+        if (v == 0) zero = true;
+        if (v < 1 || v > V) continue;
+        if (raz[v]) nakladanie = true;
+        raz[v] = 1;
+      }
+    }
+    grupyProste = !nakladanie && !zero;
+  }
+};
+
+Magazyn& MagazynWatku() {
+  static thread_local Magazyn m;
+  return m;
+}
+
+// A working list of variant records of one extreme. Every record names one
+// variant in one entry c, so the list is kept compact: the (entry, variant)
+// pairs in order, the entries of each component in order, and a presence
+// table of the variants named (by absolute value), so that presence tests do
+// not scan the list. The buffers only grow; a call writes each candidate
+// into them and advances past it only when it counts, which keeps the hot
+// loops free of unpredictable branches.
+struct Lista {
+  struct Para {
+    std::int32_t x;
+    std::int32_t c;
+  };
+  std::vector<Para> kolejne;
+  std::size_t liczba = 0;
+  std::vector<std::int32_t> wpisy;  // component c at c * pojemnosc
+  std::array<std::size_t, 8> ile{};
+  std::size_t pojemnosc = 0;
+  std::vector<std::uint8_t> jest;  // component c, variant v at c * V1 + v
+  std::size_t V1 = 1;
+
+  // An empty list for V variants with at most `naSkladowa` records per component.
+  void Zacznij(int V, std::size_t naSkladowa) {
+    V1 = static_cast<std::size_t>(V) + 1;
+    pojemnosc = naSkladowa + 1;
+    if (kolejne.size() < 8 * pojemnosc) kolejne.resize(8 * pojemnosc);
+    if (wpisy.size() < 8 * pojemnosc) wpisy.resize(8 * pojemnosc);
+    jest.assign(8 * V1, 0);
+    liczba = 0;
+    ile.fill(0);
+  }
+  // A record with entry c = x (1 <= |x| <= V), kept when `bierze`.
+  void Dodaj(int c, std::int32_t x, bool bierze = true) {
+    kolejne[liczba] = {x, c};
+    liczba += bierze;
+    wpisy[c * pojemnosc + ile[c]] = x;
+    ile[c] += bierze;
+    jest[c * V1 + static_cast<std::size_t>(std::abs(x))] |= static_cast<std::uint8_t>(bierze);
+  }
+  bool Jest(int c, std::int32_t v) const {
+    return v > 0 && static_cast<std::size_t>(v) < V1 && jest[c * V1 + v] != 0;
+  }
+  bool empty() const { return liczba == 0; }
+  std::size_t size() const { return liczba; }
+  const std::int32_t* Wpisy(int c) const { return wpisy.data() + c * pojemnosc; }
+  // The records in full, in order.
+  void Rekordy(ListaWariantow& r) const {
+    r.assign(liczba, Warianty8{});
+    for (std::size_t i = 0; i < liczba; ++i) r[i][kolejne[i].c] = kolejne[i].x;
+  }
+};
+
+// A value record of summation with L = 0: entry c holds x, the others 0.
+struct Wklad {
+  double x;
+  int c;
+};
+
+// Scratch storage kept by the thread between calls, so that a call
+// allocates nothing once it has grown.
+struct Robocze {
+  Lista lMax, lMin, lMax2, lMin2;
+  std::vector<Wklad> wkMax, wkMin;  // grown only, counted apart
+  std::vector<Wektor8> pelneMax, pelneMin;
+  std::vector<Wektor8> gMax, gMin;
+  std::vector<int> kand, dodatkowe;
+  std::vector<std::size_t> kolejnosc;
+};
+
+Robocze& RoboczeWatku() {
+  static thread_local Robocze r;
+  return r;
+}
+
+// The data of one call.
 struct Dane {
   Wyniki& w;
+  const Magazyn& M;
   int V = 0;      // variants taking part: records of WartosciWariantow
   int n = 0;      // components
   int L = 0;      // leading component, 1-based, 0 none
@@ -23,104 +241,40 @@ struct Dane {
   bool obliczeniowe = false;  // design values of variable contributions
   bool stalychObliczeniowe = false;  // design values of permanent sums and choice
   std::array<bool, 8> niezerowa{};
-  std::vector<int> skladowe;  // the components the steps run over
-
-  // The variant data copied once per call into plain arrays (index v - 1).
+  int skladowe[8] = {};  // the components the steps run over: every non-zero one, or L alone
+  int liczbaSkladowych = 0;
   const Wektor8* wartosci = nullptr;
-  // Scratch arrays kept by the thread between calls, so that a call
-  // allocates nothing once they have grown.
-  struct Bufory {
-    std::vector<std::int32_t> kod;
-    std::vector<double> dyn, plus, minus, gG, ksi, gQ, psi;
-    std::vector<std::uint8_t> znacznik, scianki;
-  };
-  static Bufory& BuforyWatku() {
-    static thread_local Bufory b;
-    return b;
-  }
-  std::vector<std::int32_t>& kod = BuforyWatku().kod;
-  std::vector<double>&dyn = BuforyWatku().dyn, &plus = BuforyWatku().plus, &minus = BuforyWatku().minus,
-                      &gG = BuforyWatku().gG, &ksi = BuforyWatku().ksi, &gQ = BuforyWatku().gQ,
-                      &psi = BuforyWatku().psi;
-  std::vector<std::uint8_t>&znacznik = BuforyWatku().znacznik, &scianki = BuforyWatku().scianki;
 
-  explicit Dane(Wyniki& s) : w(s) {}
-
-  void Przygotuj() {
-    wartosci = w.WartosciWariantow.data();
-    auto z = [&](const std::vector<double>& t, std::vector<double>& cel) {
-      cel.assign(V, 1.0);
-      for (int i = 0; i < V && i < static_cast<int>(t.size()); ++i) cel[i] = t[i];
-    };
-    kod.assign(V, 0);
-    for (int i = 0; i < V && i < static_cast<int>(w.AtrybutyWariantow.size()); ++i) kod[i] = w.AtrybutyWariantow[i];
-    z(w.MnoznikiDynamiczne, dyn);
-    z(w.MnoznikiDodatnie, plus);
-    z(w.MnoznikiUjemne, minus);
-    gG.assign(V, 1.35);
-    ksi.assign(V, 0.85);
-    gQ.assign(V, 1.5);
-    psi.assign(V, 0.7);
-    for (int i = 0; i < V && i < static_cast<int>(w.MnoznikiWariantowEN.size()); ++i) {
-      const TWspolczynnikiEN& e = w.MnoznikiWariantowEN[i];
-      gG[i] = std::fabs(e.GammaStale);
-      ksi[i] = e.Ksi;
-      gQ[i] = e.GammaZmienne;
-      psi[i] = e.Psi0;
-    }
-    znacznik.assign(V, 0);
-    for (int i = 0; i < V && i < static_cast<int>(w.ZnacznikiWariantow.size()); ++i) znacznik[i] = w.ZnacznikiWariantow[i];
-    scianki.assign(V, 0);
-    for (int i = 0; i < V && i < static_cast<int>(w.SciankiWariantow.size()); ++i) scianki[i] = w.SciankiWariantow[i];
-  }
+  Dane(Wyniki& s, const Magazyn& m) : w(s), M(m) {}
 
   double W(int v, int c) const { return wartosci[v - 1][c]; }
-  std::int32_t Kod(int v) const { return kod[v - 1]; }
-  double d(int v) const { return dyn[v - 1]; }
-  double Plus(int v) const { return plus[v - 1]; }
-  double Minus(int v) const { return minus[v - 1]; }
-  double GammaG(int v) const { return gG[v - 1]; }
-  double Ksi(int v) const { return ksi[v - 1]; }
-  double GammaQ(int v) const { return gQ[v - 1]; }
-  double Psi0(int v) const { return psi[v - 1]; }
-  std::uint8_t Znacznik(int v) const { return znacznik[v - 1]; }
-  bool Scianki(int v) const { return scianki[v - 1] != 0; }
-  // The components a step runs over: every non-zero one, or L alone.
-  const std::vector<int>& Skladowe() const { return skladowe; }
+  std::int32_t Kod(int v) const { return M.kod[v]; }
+  double d(int v) const { return M.dyn[v]; }
+  double Plus(int v) const { return M.plus[v]; }
+  double Minus(int v) const { return M.minus[v]; }
+  double GammaG(int v) const { return M.gG[v]; }
+  double Ksi(int v) const { return M.ksi[v]; }
+  double GammaQ(int v) const { return M.gQ[v]; }
+  double Psi0(int v) const { return M.psi[v]; }
+  std::uint8_t Znacznik(int v) const { return M.znacznik[v]; }
+  const int* begin() const { return skladowe; }
+  const int* end() const { return skladowe + liczbaSkladowych; }
   void UstalSkladowe() {
-    skladowe.clear();
+    liczbaSkladowych = 0;
     if (L > 0) {
-      skladowe.push_back(L - 1);
+      skladowe[liczbaSkladowych++] = L - 1;
       return;
     }
     for (int c = 0; c < n; ++c)
-      if (niezerowa[c]) skladowe.push_back(c);
+      if (niezerowa[c]) skladowe[liczbaSkladowych++] = c;
   }
 };
 
-// A working list of variant records with, per component, the variants it
-// names (by absolute value), so that presence tests do not scan the list.
-struct Lista {
-  ListaWariantow r;
-  std::array<std::vector<std::int32_t>, 8> wpisy;  // the non-zero entries of component c, in order
-  std::vector<char> jest;  // component c, variant v at c * (V + 1) + v
-  std::size_t V1;
-  explicit Lista(int V) : jest(8 * (static_cast<std::size_t>(V) + 1), 0), V1(static_cast<std::size_t>(V) + 1) {
-    r.reserve(64);
-  }
-  void Dodaj(const Warianty8& x) {
-    r.push_back(x);
-    for (int c = 0; c < 8; ++c) {
-      if (x[c] != 0) wpisy[c].push_back(x[c]);
-      std::size_t a = static_cast<std::size_t>(std::abs(x[c]));
-      if (a > 0 && a < V1) jest[c * V1 + a] = 1;
-    }
-  }
-  bool Jest(int c, std::int32_t v) const {
-    return v > 0 && static_cast<std::size_t>(v) < V1 && jest[c * V1 + v] != 0;
-  }
-  bool empty() const { return r.empty(); }
-};
+const Magazyn& Przygotuj(Wyniki& w, int V) {
+  Magazyn& m = MagazynWatku();
+  if (!m.Aktualny(w, V)) m.Zbuduj(w, V);
+  return m;
+}
 
 bool WLiscie(const ListaWariantow& lista, int c, std::int32_t v) {
   for (const Warianty8& r : lista)
@@ -130,21 +284,23 @@ bool WLiscie(const ListaWariantow& lista, int c, std::int32_t v) {
 
 // Every variant with |code| = 2 and every variant that is entry c of a
 // record of the list, in ascending order.
-std::vector<int> Kandydaci(const Dane& D, const ListaWariantow& lista, int c) {
-  static thread_local std::vector<char> jest;
-  jest.assign(static_cast<std::size_t>(D.V) + 1, 0);
+const std::vector<int>& Kandydaci(const Dane& D, const ListaWariantow& lista, int c) {
+  Robocze& R = RoboczeWatku();
+  R.dodatkowe.clear();
   for (const Warianty8& r : lista)
-    if (r[c] >= 1 && r[c] <= D.V) jest[r[c]] = 1;
-  std::vector<int> k;
-  k.reserve(static_cast<std::size_t>(D.V));
-  for (int v = 1; v <= D.V; ++v)
-    if (std::abs(D.Kod(v)) == 2 || jest[v]) k.push_back(v);
-  return k;
+    if (r[c] >= 1 && r[c] <= D.V) R.dodatkowe.push_back(r[c]);
+  if (R.dodatkowe.empty()) return D.M.zmienne;
+  std::sort(R.dodatkowe.begin(), R.dodatkowe.end());
+  R.dodatkowe.erase(std::unique(R.dodatkowe.begin(), R.dodatkowe.end()), R.dodatkowe.end());
+  R.kand.clear();
+  std::set_union(D.M.zmienne.begin(), D.M.zmienne.end(), R.dodatkowe.begin(), R.dodatkowe.end(),
+                 std::back_inserter(R.kand));
+  return R.kand;
 }
 
 SkrajneGrupy Skrajne(const Dane& D, int grupa, int c) {
   SkrajneGrupy s;
-  for (std::int32_t v : D.w.GrupyWykluczen[grupa - 1]) {
+  for (std::int32_t v : D.M.grupy[grupa - 1]) {
     if (v < 1 || v > D.V) continue;
     double f = 1.0;
     if (D.en)
@@ -165,12 +321,14 @@ SkrajneGrupy Skrajne(const Dane& D, int grupa, int c) {
 }
 
 // One group into both result sets (with its group values).
-void DodajZGrupy(const Dane& D, int grupa, ListaWariantow& wMax, ListaWartosci& gMax, ListaWariantow& wMin,
-                 ListaWartosci& gMin) {
-  const auto& czlonkowie = D.w.GrupyWykluczen[grupa - 1];
-  for (int c : D.Skladowe()) {
+void DodajZGrupy(const Dane& D, int grupa, ListaWariantow& wMax, std::vector<Wektor8>& gMax, ListaWariantow& wMin,
+                 std::vector<Wektor8>& gMin) {
+  const auto& czlonkowie = D.M.grupy[grupa - 1];
+  for (int c : D) {
     SkrajneGrupy s = Skrajne(D, grupa, c);
+    // Groups that share no member never find one of theirs already taken.
     auto juz = [&](const ListaWariantow& l) {
+      if (D.M.grupyProste) return false;
       for (std::int32_t m : czlonkowie)
         if (WLiscie(l, c, m)) return true;
       return false;
@@ -197,13 +355,13 @@ void DodajZGrupy(const Dane& D, int grupa, ListaWariantow& wMax, ListaWartosci& 
 // Overlapping groups: of the members of one group chosen through several
 // groups, only the one with the best group value stays.
 void RozstrzygnijGrupe(const Dane& D, int grupa, int c, bool maks, const ListaWariantow& kopia,
-                       const ListaWartosci& wartosci, ListaWariantow& zbior) {
+                       const std::vector<Wektor8>& wartosci, ListaWariantow& zbior) {
   struct Zebrany {
     std::int32_t v;
     double wartosc;
   };
   std::vector<Zebrany> zebrane;
-  for (std::int32_t m : D.w.GrupyWykluczen[grupa - 1])
+  for (std::int32_t m : D.M.grupy[grupa - 1])
     for (std::size_t r = 0; r < kopia.size(); ++r)
       if (kopia[r][c] == m) zebrane.push_back({m, r < wartosci.size() ? wartosci[r][c] : 0.0});
   if (zebrane.size() < 2) return;
@@ -217,27 +375,28 @@ void RozstrzygnijGrupe(const Dane& D, int grupa, int c, bool maks, const ListaWa
   }
 }
 
-void RozstrzygnijGrupy(const Dane& D, ListaWariantow& wMax, const ListaWartosci& gMax, ListaWariantow& wMin,
-                       const ListaWartosci& gMin) {
+void RozstrzygnijGrupy(const Dane& D, ListaWariantow& wMax, const std::vector<Wektor8>& gMax, ListaWariantow& wMin,
+                       const std::vector<Wektor8>& gMin) {
   // Without a variant in two groups every group brings at most one member
   // per component, and there is nothing to resolve.
-  std::vector<char> raz(static_cast<std::size_t>(D.V) + 1, 0);
-  bool nakladanie = false;
-  for (const auto& g : D.w.GrupyWykluczen)
-    for (std::int32_t v : g) {
-      if (v < 1 || v > D.V) continue;
-      if (raz[v]) nakladanie = true;
-      raz[v] = 1;
-    }
-  if (!nakladanie) return;
+  if (!D.M.nakladanie) return;
   for (int e = 0; e < 2; ++e) {
     ListaWariantow& zbior = e == 0 ? wMax : wMin;
-    const ListaWartosci& wart = e == 0 ? gMax : gMin;
+    const std::vector<Wektor8>& wart = e == 0 ? gMax : gMin;
     const ListaWariantow kopia = zbior;
-    for (int c : D.Skladowe())
-      for (int g = 1; g <= 10; ++g)
-        if (!D.w.GrupyWykluczen[g - 1].empty()) RozstrzygnijGrupe(D, g, c, e == 0, kopia, wart, zbior);
+    for (int c : D)
+      for (int g : D.M.niepusteGrupy) RozstrzygnijGrupe(D, g, c, e == 0, kopia, wart, zbior);
   }
+}
+
+// Both result sets filled from the exclusion groups.
+void Grupy(const Dane& D) {
+  Wyniki& w = D.w;
+  Robocze& R = RoboczeWatku();
+  R.gMax.clear();
+  R.gMin.clear();
+  for (int g : D.M.niepusteGrupy) DodajZGrupy(D, g, w.WariantyMaksimum, R.gMax, w.WariantyMinimum, R.gMin);
+  RozstrzygnijGrupy(D, w.WariantyMaksimum, R.gMax, w.WariantyMinimum, R.gMin);
 }
 
 // One dependent variant against a working list; returns the contribution
@@ -248,7 +407,10 @@ double DodajZalezny(const Dane& D, const TZaleznoscWariantu& a, int c, bool maks
   if (t < 1 || t > D.V) return 0;
   bool obecny = false;
   for (int i = 0; i < a.Liczba && i < 50; ++i)
-    if (lista.Jest(c, a.Numery[i])) obecny = true;
+    if (lista.Jest(c, a.Numery[i])) {
+      obecny = true;
+      break;
+    }
   bool bierze = (a.Nieobecnosc == 0 && obecny) || (a.Nieobecnosc == 1 && !obecny);
   if (!bierze) return 0;
   double w = D.W(t, c);
@@ -258,27 +420,35 @@ double DodajZalezny(const Dane& D, const TZaleznoscWariantu& a, int c, bool maks
     f *= D.GammaQ(t) * D.Psi0(t);
   else if (D.obliczeniowe)
     f *= maks ? D.Plus(t) : D.Minus(t);
-  Warianty8 r{};
-  r[c] = t;
-  lista.Dodaj(r);
+  lista.Dodaj(c, t);
   return f * w;
 }
 
-// Simultaneity coefficients 1.0, 0.9, 0.8 and 0.7 by falling magnitude of
-// component c.
-void WspolczynnikiJednoczesnosci(ListaWartosci& lista, int c, bool calyRekord) {
-  std::vector<std::size_t> kolejnosc(lista.size());
+// The simultaneity coefficients 1.0, 0.9, 0.8 and 0.7 by falling magnitude.
+double WspolczynnikMiejsca(std::size_t i) { return i == 0 ? 1.0 : i == 1 ? 0.9 : i == 2 ? 0.8 : 0.7; }
+
+// Whole records ranked by the magnitude of component c.
+void WspolczynnikiJednoczesnosci(std::vector<Wektor8>& lista, int c) {
+  auto& kolejnosc = RoboczeWatku().kolejnosc;
+  kolejnosc.resize(lista.size());
   std::iota(kolejnosc.begin(), kolejnosc.end(), 0);
   std::stable_sort(kolejnosc.begin(), kolejnosc.end(),
                    [&](std::size_t a, std::size_t b) { return std::fabs(lista[a][c]) > std::fabs(lista[b][c]); });
-  for (std::size_t i = 0; i < kolejnosc.size(); ++i) {
-    double k = i == 0 ? 1.0 : i == 1 ? 0.9 : i == 2 ? 0.8 : 0.7;
-    Wektor8& r = lista[kolejnosc[i]];
-    if (calyRekord)
-      for (double& x : r) x *= k;
-    else
-      r[c] *= k;
-  }
+  for (std::size_t i = 0; i < kolejnosc.size(); ++i)
+    for (double& x : lista[kolejnosc[i]]) x *= WspolczynnikMiejsca(i);
+}
+
+// Entry c of the records of component c, ranked by magnitude. The records
+// of the other components hold 0 at c and would rank last, where their
+// coefficient changes nothing, so they are left out of the ranking.
+void WspolczynnikiJednoczesnosci(Wklad* lista, std::size_t ile, int c) {
+  auto& kolejnosc = RoboczeWatku().kolejnosc;
+  kolejnosc.clear();
+  for (std::size_t i = 0; i < ile; ++i)
+    if (lista[i].c == c) kolejnosc.push_back(i);
+  std::stable_sort(kolejnosc.begin(), kolejnosc.end(),
+                   [&](std::size_t a, std::size_t b) { return std::fabs(lista[a].x) > std::fabs(lista[b].x); });
+  for (std::size_t i = 0; i < kolejnosc.size(); ++i) lista[kolejnosc[i]].x *= WspolczynnikMiejsca(i);
 }
 
 // The leading action of 6.10b chosen among the candidates.
@@ -288,9 +458,11 @@ void WybierzWiodacy(const Dane& D, const std::vector<int>& kand, int c, bool mak
   znacznik = 0;
   double naj = maks ? -1e20 : 1e20;
   double suma = 0;
-  for (int j : kand) suma += D.d(j) * D.GammaQ(j) * D.Psi0(j) * D.W(j, c);
+  const double* dg = D.M.dg.data();
+  const double* dgp = D.M.dgp.data();
+  for (int j : kand) suma += dgp[j] * D.W(j, c);
   for (int i : kand) {
-    double s = D.d(i) * D.GammaQ(i) * D.W(i, c) + suma - D.d(i) * D.GammaQ(i) * D.Psi0(i) * D.W(i, c);
+    double s = dg[i] * D.W(i, c) + suma - dgp[i] * D.W(i, c);
     if (maks ? s > naj : s < naj) {
       naj = s;
       wiodacy = i;
@@ -340,9 +512,9 @@ void TrybWyboru(Dane& D, Wektor8& maks, Wektor8& min) {
 
 void Sumowanie(Dane& D, Wektor8& maks, Wektor8& min) {
   Wyniki& w = D.w;
+  Robocze& R = RoboczeWatku();
   Wektor8 Sp{}, Sm{};
-  for (int v = 1; v <= D.V; ++v) {
-    if (!KodStaly(D.Kod(v))) continue;
+  for (int v : D.M.stale) {
     double fp = D.d(v), fm = D.d(v);
     if (D.stalychObliczeniowe) {
       fp *= D.Plus(v);
@@ -360,93 +532,114 @@ void Sumowanie(Dane& D, Wektor8& maks, Wektor8& min) {
     }
   }
 
-  ListaWartosci gMax, gMin;
-  for (int g = 1; g <= 10; ++g)
-    if (!w.GrupyWykluczen[g - 1].empty()) DodajZGrupy(D, g, w.WariantyMaksimum, gMax, w.WariantyMinimum, gMin);
-  RozstrzygnijGrupy(D, w.WariantyMaksimum, gMax, w.WariantyMinimum, gMin);
+  Grupy(D);
 
-  ListaWartosci wartMax, wartMin;
-  Lista warMax(D.V), warMin(D.V);
-  for (int c : D.Skladowe()) {
+  // Value records: with L = 0 entry c alone (the others are 0), with L > 0
+  // whole records.
+  const bool pelne = D.L > 0;
+  const std::size_t naSkladowa = static_cast<std::size_t>(D.V) + D.M.zalezne.size();
+  std::vector<Wklad>& wkMax = R.wkMax;
+  std::vector<Wklad>& wkMin = R.wkMin;
+  std::vector<Wektor8>& peMax = R.pelneMax;
+  std::vector<Wektor8>& peMin = R.pelneMin;
+  peMax.clear();
+  peMin.clear();
+  if (wkMax.size() < 8 * (naSkladowa + 1)) wkMax.resize(8 * (naSkladowa + 1));
+  if (wkMin.size() < 8 * (naSkladowa + 1)) wkMin.resize(8 * (naSkladowa + 1));
+  std::size_t ileMax = 0, ileMin = 0;
+  Lista& warMax = R.lMax;
+  Lista& warMin = R.lMin;
+  warMax.Zacznij(D.V, naSkladowa);
+  warMin.Zacznij(D.V, naSkladowa);
+  auto pelny = [&](std::vector<Wektor8>& l, double f, int v) {
+    Wektor8& r = l.emplace_back();
+    for (int k = 0; k < D.n; ++k) r[k] = f * D.W(v, k);
+  };
+  const bool obl = D.obliczeniowe;
+  for (int c : D) {
     for (int v : Kandydaci(D, w.WariantyMaksimum, c)) {
-      double f = D.d(v) * (D.obliczeniowe ? D.Plus(v) : 1.0);
-      if (f * D.W(v, c) > D.eps) {
-        Wektor8 r{};
-        if (D.L > 0)
-          for (int k = 0; k < D.n; ++k) r[k] = f * D.W(v, k);
-        else
-          r[c] = f * D.W(v, c);
-        wartMax.push_back(r);
-        Warianty8 x{};
-        x[c] = v;
-        warMax.Dodaj(x);
+      const double f = D.d(v) * (obl ? D.Plus(v) : 1.0);
+      const double x = f * D.W(v, c);
+      const bool bierze = x > D.eps;
+      if (pelne) {
+        if (bierze) pelny(peMax, f, v);
+      } else {
+        wkMax[ileMax] = {x, c};
+        ileMax += bierze;
       }
+      warMax.Dodaj(c, v, bierze);
     }
     for (int v : Kandydaci(D, w.WariantyMinimum, c)) {
-      double f = D.d(v) * (D.obliczeniowe ? D.Minus(v) : 1.0);
-      if (f * D.W(v, c) < -D.eps) {
-        Wektor8 r{};
-        if (D.L > 0)
-          for (int k = 0; k < D.n; ++k) r[k] = f * D.W(v, k);
-        else
-          r[c] = f * D.W(v, c);
-        wartMin.push_back(r);
-        Warianty8 x{};
-        x[c] = v;
-        warMin.Dodaj(x);
+      const double f = D.d(v) * (obl ? D.Minus(v) : 1.0);
+      const double x = f * D.W(v, c);
+      const bool bierze = x < -D.eps;
+      if (pelne) {
+        if (bierze) pelny(peMin, f, v);
+      } else {
+        wkMin[ileMin] = {x, c};
+        ileMin += bierze;
       }
+      warMin.Dodaj(c, v, bierze);
     }
   }
 
-  for (const TZaleznoscWariantu& a : w.ZaleznosciWariantow) {
+  for (const TZaleznoscWariantu& a : D.M.zalezne) {
     for (int e = 0; e < 2; ++e) {
       Lista& lista = e == 0 ? warMax : warMin;
-      ListaWartosci& wart = e == 0 ? wartMax : wartMin;
       if (lista.empty()) continue;
-      for (int c : D.Skladowe()) {
+      for (int c : D) {
         double f = 0;
-        std::size_t przed = lista.r.size();
+        std::size_t przed = lista.size();
         double x = DodajZalezny(D, a, c, e == 0, lista, f);
-        if (lista.r.size() == przed) continue;
-        Wektor8 r{};
-        if (D.L > 0)
-          for (int k = 0; k < D.n; ++k) r[k] = f * D.W(a.Wariant, k);
+        if (lista.size() == przed) continue;
+        if (pelne)
+          pelny(e == 0 ? peMax : peMin, f, a.Wariant);
+        else if (e == 0)
+          wkMax[ileMax++] = {x, c};
         else
-          r[c] = x;
-        wart.push_back(r);
+          wkMin[ileMin++] = {x, c};
       }
     }
   }
 
   if (w.Menu.WspJednoczesnosci) {
-    if (D.L > 0) {
-      WspolczynnikiJednoczesnosci(wartMax, D.L - 1, true);
-      WspolczynnikiJednoczesnosci(wartMin, D.L - 1, true);
+    if (pelne) {
+      WspolczynnikiJednoczesnosci(peMax, D.L - 1);
+      WspolczynnikiJednoczesnosci(peMin, D.L - 1);
     } else {
       for (int c = 0; c < D.n; ++c) {
-        WspolczynnikiJednoczesnosci(wartMax, c, false);
-        WspolczynnikiJednoczesnosci(wartMin, c, false);
+        WspolczynnikiJednoczesnosci(wkMax.data(), ileMax, c);
+        WspolczynnikiJednoczesnosci(wkMin.data(), ileMin, c);
       }
     }
   }
 
-  w.WariantyMaksimum = std::move(warMax.r);
-  w.WariantyMinimum = std::move(warMin.r);
+  warMax.Rekordy(w.WariantyMaksimum);
+  warMin.Rekordy(w.WariantyMinimum);
   for (int c = 0; c < D.n; ++c) {
-    if (!D.niezerowa[c]) {
-      maks[c] = 0;
-      min[c] = 0;
-      continue;
+    maks[c] = D.niezerowa[c] ? Sp[c] : 0;
+    min[c] = D.niezerowa[c] ? Sm[c] : 0;
+  }
+  // Each component summed in the order of its records; the entries of the
+  // other components' records are 0 and change no sum.
+  if (pelne) {
+    for (int c = 0; c < D.n; ++c) {
+      if (!D.niezerowa[c]) continue;
+      for (const Wektor8& r : peMax) maks[c] += r[c];
+      for (const Wektor8& r : peMin) min[c] += r[c];
     }
-    maks[c] = Sp[c];
-    min[c] = Sm[c];
-    for (const Wektor8& r : wartMax) maks[c] += r[c];
-    for (const Wektor8& r : wartMin) min[c] += r[c];
+  } else {
+    for (std::size_t i = 0; i < ileMax; ++i)
+      if (D.niezerowa[wkMax[i].c]) maks[wkMax[i].c] += wkMax[i].x;
+    for (std::size_t i = 0; i < ileMin; ++i)
+      if (D.niezerowa[wkMin[i].c]) min[wkMin[i].c] += wkMin[i].x;
   }
 }
 
 void AutomatEN(Dane& D, Wektor8& maks, Wektor8& min) {
   Wyniki& w = D.w;
+  const Magazyn& M = D.M;
+  Robocze& R = RoboczeWatku();
   maks.fill(0);
   min.fill(0);
   // Sums of one extreme: 6.10a with gamma G, 6.10a with 1.0, 6.10b with
@@ -454,47 +647,46 @@ void AutomatEN(Dane& D, Wektor8& maks, Wektor8& min) {
   struct Sumy {
     Wektor8 Asup{}, Ainf{}, Bsup{}, Binf{};
   } sMax, sMin;
-  for (int v = 1; v <= D.V; ++v) {
-    std::int32_t k = D.Kod(v);
-    if (!KodStaly(k)) continue;
-    double g = k == AtrStaly ? D.GammaG(v) * D.d(v) : 1.0;
-    double g2 = k == AtrStaly ? D.GammaG(v) * D.d(v) * D.Ksi(v) : 1.0;
+  for (int v : M.stale) {
+    const double g = M.gA[v], g2 = M.gB[v];
     for (int c = 0; c < D.n; ++c) {
-      sMax.Asup[c] += g * D.W(v, c);
-      sMax.Bsup[c] += g2 * D.W(v, c);
-      sMax.Ainf[c] += D.W(v, c);
-      sMax.Binf[c] += D.W(v, c);
+      const double x = D.W(v, c);
+      sMax.Asup[c] += g * x;
+      sMax.Bsup[c] += g2 * x;
+      sMax.Ainf[c] += x;
+      sMax.Binf[c] += x;
     }
   }
   sMin = sMax;
 
-  int stan = 0;
-  for (int v = 1; v <= D.V; ++v)
-    if (D.Kod(v) == -2 || D.Kod(v) == -3) stan = 2;
-  if (stan == 0)
-    for (int v = 1; v <= D.V; ++v)
-      if (D.Kod(v) == 2 || D.Kod(v) == 3 || D.Kod(v) == 4) stan = 1;
+  const int stan = M.stanEN;
+  Grupy(D);
 
-  ListaWartosci gMax, gMin;
-  for (int g = 1; g <= 10; ++g)
-    if (!w.GrupyWykluczen[g - 1].empty()) DodajZGrupy(D, g, w.WariantyMaksimum, gMax, w.WariantyMinimum, gMin);
-  RozstrzygnijGrupy(D, w.WariantyMaksimum, gMax, w.WariantyMinimum, gMin);
-
-  Lista aMax(D.V), aMin(D.V), bMax(D.V), bMin(D.V);
+  Lista& aMax = R.lMax;
+  Lista& aMin = R.lMin;
+  Lista& bMax = R.lMax2;
+  Lista& bMin = R.lMin2;
+  const std::size_t naSkladowa = static_cast<std::size_t>(D.V) + M.zalezne.size();
+  aMax.Zacznij(D.V, naSkladowa);
+  aMin.Zacznij(D.V, naSkladowa);
+  bMax.Zacznij(D.V, naSkladowa);
+  bMin.Zacznij(D.V, naSkladowa);
+  const double* fA = M.fA.data();
+  const double* dg = M.dg.data();
+  const double* dgp = M.dgp.data();
   if (stan != 0) {
-    for (int c : D.Skladowe()) {
+    for (int c : D) {
       for (int e = 0; e < 2; ++e) {
         bool mx = e == 0;
         Sumy& s = mx ? sMax : sMin;
         Lista& lista = mx ? aMax : aMin;
+        // A contribution that does not count adds +0, which changes no sum.
         double P = 0;
         for (int v : Kandydaci(D, mx ? w.WariantyMaksimum : w.WariantyMinimum, c)) {
-          double x = D.W(v, c);
-          if (mx ? !(x > D.eps) : !(x < -D.eps)) continue;
-          P += D.d(v) * D.GammaQ(v) * (D.Scianki(v) ? 1.0 : D.Psi0(v)) * x;
-          Warianty8 r{};
-          r[c] = v;
-          lista.Dodaj(r);
+          const double x = D.W(v, c);
+          const bool bierze = mx ? x > D.eps : x < -D.eps;
+          P += bierze ? fA[v] * x : 0.0;
+          lista.Dodaj(c, v, bierze);
         }
         s.Asup[c] += P;
         s.Ainf[c] += P;
@@ -502,12 +694,12 @@ void AutomatEN(Dane& D, Wektor8& maks, Wektor8& min) {
     }
   }
   if (stan == 1 || stan == 2) {
-    for (int c : D.Skladowe()) {
+    for (int c : D) {
       for (int e = 0; e < 2; ++e) {
         bool mx = e == 0;
         Sumy& s = mx ? sMax : sMin;
         Lista& lista = mx ? bMax : bMin;
-        std::vector<int> kand = Kandydaci(D, mx ? w.WariantyMaksimum : w.WariantyMinimum, c);
+        const std::vector<int>& kand = Kandydaci(D, mx ? w.WariantyMaksimum : w.WariantyMinimum, c);
         int wiodacy = 0;
         std::uint8_t k = 0;
         if (stan == 1) {
@@ -516,18 +708,11 @@ void AutomatEN(Dane& D, Wektor8& maks, Wektor8& min) {
         }
         double P = 0;
         for (int v : kand) {
-          double x = D.W(v, c);
-          if (mx ? !(x > D.eps) : !(x < -D.eps)) continue;
-          bool prowadzi = stan == 1 ? (v == wiodacy || (k > 0 && D.Znacznik(v) == k)) : D.Kod(v) < 0;
-          Warianty8 r{};
-          if (prowadzi) {
-            P += D.d(v) * D.GammaQ(v) * x;
-            r[c] = -v;
-          } else {
-            P += D.d(v) * D.GammaQ(v) * D.Psi0(v) * x;
-            r[c] = v;
-          }
-          lista.Dodaj(r);
+          const double x = D.W(v, c);
+          const bool bierze = mx ? x > D.eps : x < -D.eps;
+          const bool prowadzi = stan == 1 ? (v == wiodacy || (k > 0 && D.Znacznik(v) == k)) : D.Kod(v) < 0;
+          P += bierze ? (prowadzi ? dg[v] : dgp[v]) * x : 0.0;
+          lista.Dodaj(c, prowadzi ? -v : v, bierze);
         }
         s.Bsup[c] += P;
         s.Binf[c] += P;
@@ -535,14 +720,14 @@ void AutomatEN(Dane& D, Wektor8& maks, Wektor8& min) {
     }
   }
 
-  for (const TZaleznoscWariantu& a : w.ZaleznosciWariantow) {
+  for (const TZaleznoscWariantu& a : M.zalezne) {
     for (int i = 0; i < 4; ++i) {
       bool mx = i < 2;
       bool wzorA = i % 2 == 0;
       Lista& lista = mx ? (wzorA ? aMax : bMax) : (wzorA ? aMin : bMin);
       if (lista.empty()) continue;
       Sumy& s = mx ? sMax : sMin;
-      for (int c : D.Skladowe()) {
+      for (int c : D) {
         double f = 0;
         double x = DodajZalezny(D, a, c, mx, lista, f);
         if (wzorA) {
@@ -556,11 +741,11 @@ void AutomatEN(Dane& D, Wektor8& maks, Wektor8& min) {
     }
   }
 
-  // The governing combination of each extreme.
+  // The governing combination of each extreme: B + A records, every
+  // permanent variant named in every component (L alone when L > 0).
   auto przebuduj = [&](ListaWariantow& zbior) {
     zbior.assign(D.V, Warianty8{});
-    for (int v = 1; v <= D.V; ++v) {
-      if (!KodStaly(D.Kod(v))) continue;
+    for (int v : M.stale) {
       if (D.L > 0)
         zbior[v - 1][D.L - 1] = v;
       else
@@ -570,19 +755,15 @@ void AutomatEN(Dane& D, Wektor8& maks, Wektor8& min) {
   przebuduj(w.WariantyMaksimum);
   przebuduj(w.WariantyMinimum);
 
-  std::vector<int> komponenty;
-  if (D.L > 0)
-    komponenty.push_back(D.L - 1);
-  else
-    for (int c = 0; c < D.n; ++c) komponenty.push_back(c);
-
+  const int odK = D.L > 0 ? D.L - 1 : 0;
+  const int doK = D.L > 0 ? D.L : D.n;
   for (int e = 0; e < 2; ++e) {
     bool mx = e == 0;
     Sumy& s = mx ? sMax : sMin;
     Wektor8& wynik = mx ? maks : min;
     ListaWariantow& zbior = mx ? w.WariantyMaksimum : w.WariantyMinimum;
     auto& wzor = mx ? w.WzorMaksimum : w.WzorMinimum;
-    for (int c : komponenty) {
+    for (int c = odK; c < doK; ++c) {
       double naj = mx ? -1e10 : 1e10;
       bool a = true, jeden = false;
       const double proby[4] = {s.Asup[c], s.Ainf[c], s.Bsup[c], s.Binf[c]};
@@ -594,12 +775,13 @@ void AutomatEN(Dane& D, Wektor8& maks, Wektor8& min) {
         }
       }
       wynik[c] = naj;
+      // Entry c is still set only in the permanent variants' records.
       if (jeden)
-        for (Warianty8& r : zbior) r[c] = -r[c];
+        for (int v : M.stale) zbior[v - 1][c] = -zbior[v - 1][c];
       wzor[c] = a ? 1 : 0;
       const Lista& rzadzaca = a ? (mx ? aMax : aMin) : (mx ? bMax : bMin);
-      for (std::int32_t x : rzadzaca.wpisy[c])
-        if (std::abs(x) <= D.V) zbior[std::abs(x) - 1][c] = x;
+      const std::int32_t* wpisy = rzadzaca.Wpisy(c);
+      for (std::size_t i = 0; i < rzadzaca.ile[c]; ++i) zbior[std::abs(wpisy[i]) - 1][c] = wpisy[i];
     }
     if (D.L > 0) {
       int l = D.L - 1;
@@ -626,13 +808,18 @@ void AutomatEN(Dane& D, Wektor8& maks, Wektor8& min) {
   }
 }
 
+int LiczbaWariantowObwiedni(const Wyniki& w) {
+  return static_cast<int>(std::min<std::size_t>(w.WartosciWariantow.size(), std::max(0, w.LiczbaWariantow())));
+}
+
 }  // namespace
 
 SkrajneGrupy SkrajneWGrupie(int grupa, int c) {
   Wyniki& w = Stan();
-  Dane D(w);
-  D.V = static_cast<int>(std::min<std::size_t>(w.WartosciWariantow.size(), std::max(0, w.LiczbaWariantow())));
-  D.Przygotuj();
+  const int V = LiczbaWariantowObwiedni(w);
+  Dane D(w, Przygotuj(w, V));
+  D.V = V;
+  D.wartosci = w.WartosciWariantow.data();
   D.en = w.Menu.AutomatEN;
   D.obliczeniowe = w.Menu.ObliczenObw;
   if (grupa < 1 || grupa > 10 || c < 0 || c > 7) return {};
@@ -641,19 +828,23 @@ SkrajneGrupy SkrajneWGrupie(int grupa, int c) {
 
 void PoliczObwiednie(int n, int L, Wektor8& maksimum, Wektor8& minimum) {
   Wyniki& w = Stan();
-  Dane D(w);
+  const int V = LiczbaWariantowObwiedni(w);
+  Dane D(w, Przygotuj(w, V));
+  D.V = V;
   D.n = std::clamp(n, 1, 8);
   D.L = (L >= 1 && L <= D.n) ? L : 0;
-  D.V = static_cast<int>(std::min<std::size_t>(w.WartosciWariantow.size(), std::max(0, w.LiczbaWariantow())));
-  D.Przygotuj();
+  D.wartosci = w.WartosciWariantow.data();
   D.eps = static_cast<float>(w.ProgZera());
   D.en = w.Menu.AutomatEN;
   D.obliczeniowe = w.Menu.ObliczenObw;
   D.stalychObliczeniowe = !w.Menu.CharakterObw;
-  double eps0 = w.Warstwa.Ugiecia ? 0.0 : w.ProgZera();
+  const double eps0 = w.Warstwa.Ugiecia ? 0.0 : w.ProgZera();
   for (int c = 0; c < D.n; ++c)
     for (int v = 1; v <= D.V; ++v)
-      if (std::fabs(D.W(v, c)) > eps0) D.niezerowa[c] = true;
+      if (std::fabs(D.W(v, c)) > eps0) {
+        D.niezerowa[c] = true;
+        break;
+      }
   D.UstalSkladowe();
   w.WariantyMaksimum.clear();
   w.WariantyMinimum.clear();

@@ -197,7 +197,10 @@ void ZapiszDaneDlaSolvera(bool& ok) {
       if (w.Stopnie[0]) poziome = true;
     }
   }
-  // 14.
+  // 14. A straight beam whose supports hold ux keeps its axial equations even
+  // when node systems exist: removing ux at the first node would drop the
+  // horizontal reaction the support gives.
+  if (h.TypModelu == 3 && !poziome) poziome = podparcieX();
   if (h.TypModelu == 3 && !poziome && n >= 1) kody[1][0] = -1;
   // 15. Natural frequencies on rigid supports.
   if (h.Dynamika && !e.PodporyWezlow.empty() && !s.PodatnoscPodpor)

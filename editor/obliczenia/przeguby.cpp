@@ -82,6 +82,7 @@ void DodajUkladPomocniczy(std::int32_t wezel, std::int32_t wezelDalszy, std::uin
     // bar's own reference rule, so the axes never depend on the origin.
     const TWezel p0 = WezelModelu(wezel);
     if (e.TypModelu() == 4) kod = 2;
+    else if (e.TypModelu() == 3) kod = std::fabs(p0.x - p1.x) < 0.01 ? 1 : 2;  // keep z' along Z, out of the beam's XY plane
     else if (std::fabs(p0.x - p1.x) < 0.01) kod = 1;
     else kod = 3;
   }

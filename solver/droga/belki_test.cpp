@@ -8,8 +8,6 @@
 namespace qd6::droga {
 namespace {
 
-using edytor::test::TestObliczen;
-
 class Belki : public TestDrogi {};
 
 constexpr double kSztywny = 1e10;

@@ -77,6 +77,28 @@ TEST_F(PodporyIObciazenia, PodporaSprezysta) {
   w.Rownowaga(1, {0, -Fp, 0}, 1e-5);
 }
 
+// Cantilever (model type 3) L = 3 m on one elastic support holding ux, uy
+// and rz: 1000 kN/mm = 1e6 kN/m in translation and 100 kNm per degree =
+// 100 x 180/pi = 5729.578 kNm/rad in rotation; P = 2 kN along -Y at the tip.
+// Tip: PL^3/3EI = 0.003 m, plus the base turn PL/k_rot times L, plus the
+// base drop P/k_t.
+TEST_F(PodporyIObciazenia, PodporaSprezystaObrotowa) {
+  const double L = 3, Fp = 2, EI = 6000, kt = 1e6, kr = 100 * 180 / std::acos(-1.0);
+  Wlasciwosci(200000, 0.3, 0, 100, 1000, 3000, 3000, {{1000, 1000, 0, 0, 0, 100}});
+  Zapisz(3, {{0, 0, 0}, {L, 0, 0}}, {Pret(1, 2)}, {}, {Podpora(1, 2, {0, 1, 5})});
+  TSchematObciazen s = Schemat();
+  s.SilySkupione = 1;
+  Schematy({s});
+  this->P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(2, {0, -static_cast<float>(Fp), 0})});
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  const Wyniki w = Wczytaj(1);
+  EXPECT_TRUE(Blisko(w.U(1, 5), -Fp * L / kr));
+  EXPECT_TRUE(Blisko(w.U(2, 1), -(Fp * L * L * L / (3 * EI) + Fp * L * L / kr + Fp / kt)));
+  EXPECT_TRUE(Blisko(w.R(1, 1), Fp));
+  EXPECT_TRUE(Blisko(w.R(1, 5), Fp * L));
+  w.Rownowaga(1, {0, -Fp, 0}, 1e-6);
+}
+
 // A beam L = 6 m pinned at node 1, on a roller at node 3 whose node system
 // (.KIW, by an angle of 30 degrees) turns the held direction off the
 // vertical; P = 10 kN across the beam at midspan. Straight beam (type 3,
@@ -129,9 +151,6 @@ void SprawdzPodporeWUkladzieWezla(PodporyIObciazenia& t, int typ) {
 TEST_F(PodporyIObciazenia, PodporaWUkladzieWezlaRamyPlaskiej) { SprawdzPodporeWUkladzieWezla(*this, 4); }
 
 TEST_F(PodporyIObciazenia, PodporaWUkladzieWezlaBelki) {
-  GTEST_SKIP() << "editor/obliczenia/pliki_solvera.cpp ZapiszDaneDlaSolvera: with a .KIW file a straight beam counts "
-                  "as having no horizontal support and loses ux at solver node 1, although its pin holds ux, so the "
-                  "pin's horizontal reaction is missing from .SWR and the reactions do not balance";
   SprawdzPodporeWUkladzieWezla(*this, 3);
 }
 
@@ -201,8 +220,6 @@ void SprawdzPrzegub(PodporyIObciazenia& t, int typ) {
 TEST_F(PodporyIObciazenia, PrzegubNaKoncuPretaRamyPlaskiej) { SprawdzPrzegub(*this, 4); }
 
 TEST_F(PodporyIObciazenia, PrzegubNaKoncuPretaBelki) {
-  GTEST_SKIP() << "editor/obliczenia/przeguby.cpp DodajUkladPomocniczy gives the hinge node of a straight beam "
-                  "(type 3, XY) the reference +Z, so the node's axes leave the XY plane and the load is lost";
   SprawdzPrzegub(*this, 3);
 }
 

@@ -59,6 +59,50 @@ TEST_F(Ramy, PortalDwuprzegubowySilaPozioma) {
   w.Rownowaga(1, {H, 0, 0}, 1e-5);
 }
 
+// An inclined bar of a plane frame (model type 4) from node 1 (0,0,0) to
+// node 2 (3,0,4), L = 5 m, pinned at node 1 and on a vertical roller at
+// node 2, under a line load of kind 5 (bar axes) q = 2 kN/m along the
+// bar's -y. Default bar axes: x = (0.6, 0, 0.8), y = (-0.8, 0, 0.6), so the
+// load is qL (0.8, 0, -0.6) = (8, 0, -6) kN at the midpoint (1.5, 0, 2).
+// Moments about node 1 (about Y, z Fx - x Fz): 2 x 8 + 1.5 x 6 = 25 = 3 R2,
+// R2 = 8.3333 kN; the pin takes X -8 and Z 6 - 8.3333 = -2.3333 kN.
+// The bar's distributed load in its record is -q along y at both ends.
+// Case 2, self-weight along -Z (gamma A = 25 x 0.01 = 0.25 kN/m, W = 1.25
+// kN at the midpoint): 1.5 W = 3 R2, so both supports take W/2 and the pin
+// nothing along X.
+TEST_F(Ramy, ObciazenieWOsiachPretaNaPreciePochylym) {
+  const double q = 2, L = 5, W = 0.25 * L;
+  Wlasciwosci(200000, 0.3, 25, 100, 1000, 3000, 3000);
+  Zapisz(4, {{0, 0, 0}, {3, 0, 4}}, {Pret(1, 2)}, {}, {Podpora(1, 1, {0, 2}), Podpora(2, 1, {2})});
+  TSchematObciazen s = Schemat(), c = Schemat();
+  s.LinioweNaPretach = 1;
+  c.Grawitacja[2] = -1;
+  Schematy({s, c});
+  TTypLinii t{};
+  t.Rodzaj = 5;
+  t.PoczatekSily[1] = t.KoniecSily[1] = -static_cast<float>(q);
+  this->P().TYL.ZapiszWszystkie(std::vector<TTypLinii>{t});
+  TObcLiniowe l{};
+  l.Element = 1;
+  l.Schemat = 1;
+  l.Typ = 1;
+  l.Pozycja2 = 1;
+  this->P().LIB.ZapiszWszystkie(std::vector<TObcLiniowe>{l});
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  const Wyniki w = Wczytaj(2);
+  const double R2 = 25 * q * L / 10 / 3;
+  EXPECT_TRUE(Blisko(w.R(2, 2), R2));
+  EXPECT_TRUE(Blisko(w.R(1, 0), -0.8 * q * L));
+  EXPECT_TRUE(Blisko(w.R(1, 2), 0.6 * q * L - R2));
+  EXPECT_NEAR(w.Pret(1).ObciazeniaPrzesla[1], -q, 1e-6);
+  EXPECT_NEAR(w.Pret(1).ObciazeniaPrzesla[4], -q, 1e-6);
+  w.Rownowaga(1, {0.8 * q * L, 0, -0.6 * q * L}, 1e-5);
+  EXPECT_TRUE(Blisko(w.R(1, 2, 2), W / 2));
+  EXPECT_TRUE(Blisko(w.R(2, 2, 2), W / 2));
+  EXPECT_NEAR(w.R(1, 0, 2), 0, 1e-9);
+  w.Rownowaga(2, {0, 0, -W}, 1e-6);
+}
+
 // An L of two bars in the XY plane, fixed at node 1 (0,0,0): bar 1 along X
 // to node 2 (a,0,0), bar 2 along Y to node 3 (a,b,0); a = 3 m, b = 2 m.
 // Bar axes from the reference +Z: local y = +Z, so bending under vertical
