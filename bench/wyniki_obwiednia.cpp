@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <algorithm>
-#include <cstring>
 #include <random>
 
 #include "common/plik_zadania.h"
@@ -162,28 +161,27 @@ void BM_ObwiedniaPlaskich(benchmark::State& st) {
     swp.ZapiszWszystkie(r);
     gotowe = true;
   }
+  // Elements in slices, as a layer loader reads them: of each variant's
+  // block the records of the slice, in one read straight into a buffer
+  // that every slice reuses.
+  constexpr int Porcja = 512;
+  std::vector<TWynikPlaskiego> bufor(static_cast<std::size_t>(Porcja) * Warianty);
   for (auto _ : st) {
-    std::vector<std::uint8_t> r;
-    swp.CzytajSurowe(r);
-    // Elements in chunks, each variant's block read in order, as a layer
-    // loader reads them.
-    constexpr int Porcja = 256;
-    std::vector<Wektor8> porcja(static_cast<std::size_t>(Porcja) * Warianty);
     w.WartosciWariantow.assign(Warianty, Wektor8{});
     double suma = 0;
     for (int e0 = 0; e0 < Plaskie; e0 += Porcja) {
       const int ile = std::min(Porcja, Plaskie - e0);
       for (int v = 0; v < Warianty; ++v)
-        for (int i = 0; i < ile; ++i) {
-          TWynikPlaskiego x;
-          std::memcpy(&x, r.data() + (static_cast<std::size_t>(v) * Plaskie + e0 + i) * sizeof x, sizeof x);
-          Wektor8& c = porcja[static_cast<std::size_t>(i) * Warianty + v];
+        if (swp.CzytajZakres(static_cast<std::int64_t>(v) * Plaskie + e0, ile,
+                             bufor.data() + static_cast<std::size_t>(v) * ile) != StanPliku::Ok)
+          st.SkipWithError("CzytajZakres failed");
+      for (int i = 0; i < ile; ++i) {
+        for (int v = 0; v < Warianty; ++v) {
+          const TWynikPlaskiego& x = bufor[static_cast<std::size_t>(v) * ile + i];
+          Wektor8& c = w.WartosciWariantow[v];
           for (int k = 0; k < 3; ++k) c[k] = x.Momenty[k];
           for (int k = 0; k < 3; ++k) c[3 + k] = x.SilyPoprzeczne[k];
         }
-      for (int i = 0; i < ile; ++i) {
-        auto od = porcja.begin() + static_cast<std::ptrdiff_t>(i) * Warianty;
-        w.WartosciWariantow.assign(od, od + Warianty);
         Wektor8 mx{}, mn{};
         PoliczObwiednie(6, 0, mx, mn);
         suma += mx[0] - mn[0];

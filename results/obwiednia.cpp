@@ -1,10 +1,12 @@
 #include "results/obwiednia.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <iterator>
 #include <numeric>
+#include <span>
 
 namespace qd6::wyniki {
 
@@ -186,14 +188,45 @@ struct Lista {
     liczba = 0;
     ile.fill(0);
   }
-  // A record with entry c = x (1 <= |x| <= V), kept when `bierze`.
-  void Dodaj(int c, std::int32_t x, bool bierze = true) {
-    kolejne[liczba] = {x, c};
-    liczba += bierze;
-    wpisy[c * pojemnosc + ile[c]] = x;
-    ile[c] += bierze;
-    jest[c * V1 + static_cast<std::size_t>(std::abs(x))] |= static_cast<std::uint8_t>(bierze);
+  // A record with entry c = x (1 <= |x| <= V).
+  void Dodaj(int c, std::int32_t x) {
+    kolejne[liczba++] = {x, c};
+    wpisy[c * pojemnosc + ile[c]++] = x;
+    jest[c * V1 + static_cast<std::size_t>(std::abs(x))] = 1;
   }
+  // Appends the records of one component in a loop: the counters stay in
+  // registers, and each candidate is written and kept only when it counts.
+  // The order of the records across components is kept only when asked for
+  // (the summation hands it on; the automatic EN mode needs the entries of
+  // each component alone).
+  template <bool Porzadek>
+  class Dopisywanie {
+   public:
+    Dopisywanie(Lista& l, int c)
+        : l_(l), c_(c), kolejne_(l.kolejne.data()), liczba_(l.liczba), wpisy_(l.wpisy.data() + c * l.pojemnosc),
+          ile_(l.ile[c]), jest_(l.jest.data() + c * l.V1) {}
+    ~Dopisywanie() {
+      l_.liczba = liczba_;
+      l_.ile[c_] = ile_;
+    }
+    // A record with entry c = x, kept when `bierze`; v = |x|.
+    void operator()(std::int32_t x, std::int32_t v, bool bierze) {
+      if constexpr (Porzadek) kolejne_[liczba_] = {x, c_};
+      liczba_ += bierze;
+      wpisy_[ile_] = x;
+      ile_ += bierze;
+      jest_[v] |= static_cast<std::uint8_t>(bierze);
+    }
+
+   private:
+    Lista& l_;
+    int c_;
+    Para* kolejne_;
+    std::size_t liczba_;
+    std::int32_t* wpisy_;
+    std::size_t ile_;
+    std::uint8_t* jest_;
+  };
   bool Jest(int c, std::int32_t v) const {
     return v > 0 && static_cast<std::size_t>(v) < V1 && jest[c * V1 + v] != 0;
   }
@@ -206,6 +239,12 @@ struct Lista {
     for (std::size_t i = 0; i < liczba; ++i) r[i][kolejne[i].c] = kolejne[i].x;
   }
 };
+
+// x when `bierze`, else +0 (which changes no sum): a select by bit mask, so
+// that the hot loops do not branch on the sign of every value.
+inline double Gdy(bool bierze, double x) {
+  return std::bit_cast<double>(std::bit_cast<std::uint64_t>(x) & (std::uint64_t{0} - static_cast<std::uint64_t>(bierze)));
+}
 
 // A value record of summation with L = 0: entry c holds x, the others 0.
 struct Wklad {
@@ -220,7 +259,7 @@ struct Robocze {
   std::vector<Wklad> wkMax, wkMin;  // grown only, counted apart
   std::vector<Wektor8> pelneMax, pelneMin;
   std::vector<Wektor8> gMax, gMin;
-  std::vector<int> kand, dodatkowe;
+  std::vector<int> kand, dodatkowe;  // grown only; the candidates are a span of kand
   std::vector<std::size_t> kolejnosc;
 };
 
@@ -245,7 +284,9 @@ struct Dane {
   int liczbaSkladowych = 0;
   const Wektor8* wartosci = nullptr;
 
-  Dane(Wyniki& s, const Magazyn& m) : w(s), M(m) {}
+  Robocze& R;
+
+  Dane(Wyniki& s, const Magazyn& m) : w(s), M(m), R(RoboczeWatku()) {}
 
   double W(int v, int c) const { return wartosci[v - 1][c]; }
   std::int32_t Kod(int v) const { return M.kod[v]; }
@@ -284,18 +325,19 @@ bool WLiscie(const ListaWariantow& lista, int c, std::int32_t v) {
 
 // Every variant with |code| = 2 and every variant that is entry c of a
 // record of the list, in ascending order.
-const std::vector<int>& Kandydaci(const Dane& D, const ListaWariantow& lista, int c) {
-  Robocze& R = RoboczeWatku();
+std::span<const int> Kandydaci(const Dane& D, const ListaWariantow& lista, int c) {
+  Robocze& R = D.R;
   R.dodatkowe.clear();
   for (const Warianty8& r : lista)
     if (r[c] >= 1 && r[c] <= D.V) R.dodatkowe.push_back(r[c]);
   if (R.dodatkowe.empty()) return D.M.zmienne;
   std::sort(R.dodatkowe.begin(), R.dodatkowe.end());
   R.dodatkowe.erase(std::unique(R.dodatkowe.begin(), R.dodatkowe.end()), R.dodatkowe.end());
-  R.kand.clear();
-  std::set_union(D.M.zmienne.begin(), D.M.zmienne.end(), R.dodatkowe.begin(), R.dodatkowe.end(),
-                 std::back_inserter(R.kand));
-  return R.kand;
+  const std::size_t najwiecej = D.M.zmienne.size() + R.dodatkowe.size();
+  if (R.kand.size() < najwiecej) R.kand.resize(najwiecej);
+  int* koniec = std::set_union(D.M.zmienne.begin(), D.M.zmienne.end(), R.dodatkowe.begin(), R.dodatkowe.end(),
+                               R.kand.data());
+  return {R.kand.data(), static_cast<std::size_t>(koniec - R.kand.data())};
 }
 
 SkrajneGrupy Skrajne(const Dane& D, int grupa, int c) {
@@ -392,7 +434,7 @@ void RozstrzygnijGrupy(const Dane& D, ListaWariantow& wMax, const std::vector<We
 // Both result sets filled from the exclusion groups.
 void Grupy(const Dane& D) {
   Wyniki& w = D.w;
-  Robocze& R = RoboczeWatku();
+  Robocze& R = D.R;
   R.gMax.clear();
   R.gMin.clear();
   for (int g : D.M.niepusteGrupy) DodajZGrupy(D, g, w.WariantyMaksimum, R.gMax, w.WariantyMinimum, R.gMin);
@@ -405,6 +447,10 @@ double DodajZalezny(const Dane& D, const TZaleznoscWariantu& a, int c, bool maks
   f = 0;
   int t = a.Wariant;
   if (t < 1 || t > D.V) return 0;
+  // The sign test first: it is cheaper than the presence test and either
+  // failing means the same.
+  double w = D.W(t, c);
+  if (maks ? !(w > D.eps) : !(w < -D.eps)) return 0;
   bool obecny = false;
   for (int i = 0; i < a.Liczba && i < 50; ++i)
     if (lista.Jest(c, a.Numery[i])) {
@@ -413,8 +459,6 @@ double DodajZalezny(const Dane& D, const TZaleznoscWariantu& a, int c, bool maks
     }
   bool bierze = (a.Nieobecnosc == 0 && obecny) || (a.Nieobecnosc == 1 && !obecny);
   if (!bierze) return 0;
-  double w = D.W(t, c);
-  if (maks ? !(w > D.eps) : !(w < -D.eps)) return 0;
   f = D.d(t);
   if (D.en)
     f *= D.GammaQ(t) * D.Psi0(t);
@@ -451,16 +495,15 @@ void WspolczynnikiJednoczesnosci(Wklad* lista, std::size_t ile, int c) {
   for (std::size_t i = 0; i < kolejnosc.size(); ++i) lista[kolejnosc[i]].x *= WspolczynnikMiejsca(i);
 }
 
-// The leading action of 6.10b chosen among the candidates.
-void WybierzWiodacy(const Dane& D, const std::vector<int>& kand, int c, bool maks, int& wiodacy,
+// The leading action of 6.10b chosen among the candidates; `suma` is the
+// sum of d·γQ·ψ0·W over all of them, in their order.
+void WybierzWiodacy(const Dane& D, std::span<const int> kand, int c, bool maks, double suma, int& wiodacy,
                     std::uint8_t& znacznik) {
   wiodacy = 0;
   znacznik = 0;
   double naj = maks ? -1e20 : 1e20;
-  double suma = 0;
   const double* dg = D.M.dg.data();
   const double* dgp = D.M.dgp.data();
-  for (int j : kand) suma += dgp[j] * D.W(j, c);
   for (int i : kand) {
     double s = dg[i] * D.W(i, c) + suma - dgp[i] * D.W(i, c);
     if (maks ? s > naj : s < naj) {
@@ -512,7 +555,7 @@ void TrybWyboru(Dane& D, Wektor8& maks, Wektor8& min) {
 
 void Sumowanie(Dane& D, Wektor8& maks, Wektor8& min) {
   Wyniki& w = D.w;
-  Robocze& R = RoboczeWatku();
+  Robocze& R = D.R;
   Wektor8 Sp{}, Sm{};
   for (int v : D.M.stale) {
     double fp = D.d(v), fm = D.d(v);
@@ -557,6 +600,7 @@ void Sumowanie(Dane& D, Wektor8& maks, Wektor8& min) {
   };
   const bool obl = D.obliczeniowe;
   for (int c : D) {
+    Lista::Dopisywanie<true> dMax(warMax, c), dMin(warMin, c);
     for (int v : Kandydaci(D, w.WariantyMaksimum, c)) {
       const double f = D.d(v) * (obl ? D.Plus(v) : 1.0);
       const double x = f * D.W(v, c);
@@ -567,7 +611,7 @@ void Sumowanie(Dane& D, Wektor8& maks, Wektor8& min) {
         wkMax[ileMax] = {x, c};
         ileMax += bierze;
       }
-      warMax.Dodaj(c, v, bierze);
+      dMax(v, v, bierze);
     }
     for (int v : Kandydaci(D, w.WariantyMinimum, c)) {
       const double f = D.d(v) * (obl ? D.Minus(v) : 1.0);
@@ -579,7 +623,7 @@ void Sumowanie(Dane& D, Wektor8& maks, Wektor8& min) {
         wkMin[ileMin] = {x, c};
         ileMin += bierze;
       }
-      warMin.Dodaj(c, v, bierze);
+      dMin(v, v, bierze);
     }
   }
 
@@ -639,7 +683,7 @@ void Sumowanie(Dane& D, Wektor8& maks, Wektor8& min) {
 void AutomatEN(Dane& D, Wektor8& maks, Wektor8& min) {
   Wyniki& w = D.w;
   const Magazyn& M = D.M;
-  Robocze& R = RoboczeWatku();
+  Robocze& R = D.R;
   maks.fill(0);
   min.fill(0);
   // Sums of one extreme: 6.10a with gamma G, 6.10a with 1.0, 6.10b with
@@ -674,45 +718,47 @@ void AutomatEN(Dane& D, Wektor8& maks, Wektor8& min) {
   const double* fA = M.fA.data();
   const double* dg = M.dg.data();
   const double* dgp = M.dgp.data();
+  // Equation 6.10a, then 6.10b, for each component and extreme over the
+  // same candidates; each list still receives its records component by
+  // component, as when the equations run one after the other.
   if (stan != 0) {
     for (int c : D) {
       for (int e = 0; e < 2; ++e) {
         bool mx = e == 0;
         Sumy& s = mx ? sMax : sMin;
-        Lista& lista = mx ? aMax : aMin;
-        // A contribution that does not count adds +0, which changes no sum.
-        double P = 0;
-        for (int v : Kandydaci(D, mx ? w.WariantyMaksimum : w.WariantyMinimum, c)) {
-          const double x = D.W(v, c);
-          const bool bierze = mx ? x > D.eps : x < -D.eps;
-          P += bierze ? fA[v] * x : 0.0;
-          lista.Dodaj(c, v, bierze);
+        const std::span<const int> kand = Kandydaci(D, mx ? w.WariantyMaksimum : w.WariantyMinimum, c);
+        // A contribution that does not count adds +0, which changes no sum:
+        // the running sum starts at +0 and so never becomes -0. Alongside,
+        // the sum of every candidate with psi0 that the choice of the
+        // leading action of 6.10b starts from.
+        double P = 0, suma = 0;
+        {
+          Lista::Dopisywanie<false> dopisz(mx ? aMax : aMin, c);
+          for (int v : kand) {
+            const double x = D.W(v, c);
+            const bool bierze = mx ? x > D.eps : x < -D.eps;
+            P += Gdy(bierze, fA[v] * x);
+            suma += dgp[v] * x;
+            dopisz(v, v, bierze);
+          }
         }
         s.Asup[c] += P;
         s.Ainf[c] += P;
-      }
-    }
-  }
-  if (stan == 1 || stan == 2) {
-    for (int c : D) {
-      for (int e = 0; e < 2; ++e) {
-        bool mx = e == 0;
-        Sumy& s = mx ? sMax : sMin;
-        Lista& lista = mx ? bMax : bMin;
-        const std::vector<int>& kand = Kandydaci(D, mx ? w.WariantyMaksimum : w.WariantyMinimum, c);
+
         int wiodacy = 0;
         std::uint8_t k = 0;
         if (stan == 1) {
-          WybierzWiodacy(D, kand, c, mx, wiodacy, k);
+          WybierzWiodacy(D, kand, c, mx, suma, wiodacy, k);
           if (wiodacy <= 0) continue;
         }
-        double P = 0;
+        P = 0;
+        Lista::Dopisywanie<false> dopisz(mx ? bMax : bMin, c);
         for (int v : kand) {
           const double x = D.W(v, c);
           const bool bierze = mx ? x > D.eps : x < -D.eps;
           const bool prowadzi = stan == 1 ? (v == wiodacy || (k > 0 && D.Znacznik(v) == k)) : D.Kod(v) < 0;
-          P += bierze ? (prowadzi ? dg[v] : dgp[v]) * x : 0.0;
-          lista.Dodaj(c, prowadzi ? -v : v, bierze);
+          P += Gdy(bierze, (prowadzi ? dg[v] : dgp[v]) * x);
+          dopisz(prowadzi ? -v : v, v, bierze);
         }
         s.Bsup[c] += P;
         s.Binf[c] += P;

@@ -104,22 +104,14 @@ Sily6 Udzialy(Materialy& m, const TPret& pret) {
   return s;
 }
 
-// The whole .SWB, when it holds the blocks asked for.
-// The records of .SWB as read, without a second copy of the whole file.
-struct BlokSWB {
-  std::vector<std::uint8_t> bajty;
-  TWynikPreta operator[](std::size_t i) const {
-    TWynikPreta r;
-    std::memcpy(&r, bajty.data() + i * sizeof(TWynikPreta), sizeof(TWynikPreta));
-    return r;
-  }
-};
-
-bool CzytajSWB(std::int64_t bloki, BlokSWB& rek) {
+// The block of variant v of .SWB (every bar), when the file holds it.
+bool CzytajBlokSWB(int v, std::vector<TWynikPreta>& rek) {
   const Wyniki& w = Stan();
-  if (!SprawdzPlikWynikow("SWB", sizeof(TWynikPreta), w.LiczbaPretow(), bloki)) return false;
-  StanPliku s = w.Plik("SWB", sizeof(TWynikPreta)).CzytajSurowe(rek.bajty);
-  return s == StanPliku::Ok;
+  if (!SprawdzPlikWynikow("SWB", sizeof(TWynikPreta), w.LiczbaPretow(), v)) return false;
+  rek.resize(static_cast<std::size_t>(w.LiczbaPretow()));
+  return w.Plik("SWB", sizeof(TWynikPreta))
+             .CzytajZakres(static_cast<std::int64_t>(v - 1) * w.LiczbaPretow(), w.LiczbaPretow(), rek.data()) ==
+         StanPliku::Ok;
 }
 
 bool RekordPreta(int v, std::int32_t pret, TWynikPreta& r) {
@@ -131,19 +123,29 @@ bool RekordPreta(int v, std::int32_t pret, TWynikPreta& r) {
 
 int Wiodaca() { return BajtNaglowka(Stan().NaglowekZadania, OgWiodacaSilPretow); }
 
-// Envelope of one place over every variant: the maxima and minima times the
-// shares.
-void ObwiedniaMiejsca(const std::vector<Sily6>& sily, int c, const Sily6& s, Sily6& maks, Sily6& min) {
+// Envelope of one place over V variants, the forces of variant v + 1 given
+// by sily(v): the maxima and minima times the shares. The values of the
+// variants are written straight into the engine's buffer.
+template <class Sily>
+void ObwiedniaMiejsca(std::size_t V, const Sily& sily, int c, const Sily6& s, Sily6& maks, Sily6& min) {
   Wyniki& w = Stan();
-  w.WartosciWariantow.assign(sily.size(), Wektor8{});
-  for (std::size_t v = 0; v < sily.size(); ++v)
-    for (int k = 0; k < c; ++k) w.WartosciWariantow[v][k] = sily[v][k];
+  w.WartosciWariantow.resize(V);
+  for (std::size_t v = 0; v < V; ++v) {
+    const Sily6 f = sily(v);
+    Wektor8& r = w.WartosciWariantow[v];
+    for (int k = 0; k < c; ++k) r[k] = f[k];
+    for (int k = c; k < 8; ++k) r[k] = 0;
+  }
   Wektor8 mx{}, mn{};
   PoliczObwiednie(c, Wiodaca(), mx, mn);
   for (int k = 0; k < c; ++k) {
     maks[k] = mx[k] * s[k];
     min[k] = mn[k] * s[k];
   }
+}
+
+void ObwiedniaMiejsca(const std::vector<Sily6>& sily, int c, const Sily6& s, Sily6& maks, Sily6& min) {
+  ObwiedniaMiejsca(sily.size(), [&](std::size_t v) { return sily[v]; }, c, s, maks, min);
 }
 
 }  // namespace
@@ -331,8 +333,8 @@ bool SilyWewnetrznePretow() {
 
   const int v = w.BiezacyWariant;
   if (v >= 1) {
-    BlokSWB rek;
-    if (!CzytajSWB(v, rek)) return false;
+    std::vector<TWynikPreta> rek;
+    if (!CzytajBlokSWB(v, rek)) return false;
     const double d = Dynamiczny(v);
     w.SilyKoncowPretow.assign(bars, {});
     if (P > 0) w.SilyPunktowPosrednich.assign(P, {});
@@ -341,7 +343,7 @@ bool SilyWewnetrznePretow() {
       Sily6 s = Udzialy(mat, w.ElementyPretowe[b]);
       Obciazenia12 q;
       Sily6 pocz, kon;
-      CzytajSilyPreta(rek[static_cast<std::size_t>(v - 1) * bars + b], q, pocz, kon);
+      CzytajSilyPreta(rek[b], q, pocz, kon);
       auto wartosc = [&](double F, int k) {
         return cz.regula == Regula::Charakterystyczne ? F * s[k] : Mnoznik(cz, v, F, d) * F * s[k];
       };
@@ -362,38 +364,59 @@ bool SilyWewnetrznePretow() {
     return true;
   }
 
-  // The envelope over every base and added variant.
+  // The envelope over every base and added variant. The bars go in slices:
+  // of each variant's block the records of the slice's bars are read in one
+  // piece straight into a buffer that every slice reuses, so the file is
+  // read once and never held whole.
   const int V = std::max(0, w.LiczbaWariantow());
-  BlokSWB rek;
-  if (!CzytajSWB(V, rek)) return false;
+  if (!SprawdzPlikWynikow("SWB", sizeof(TWynikPreta), w.LiczbaPretow(), V)) return false;
+  const PlikZadania swb = w.Plik("SWB", sizeof(TWynikPreta));
+  constexpr std::int32_t Porcja = 512;
+  const std::int32_t porcja = std::min(Porcja, bars);
+  std::vector<TWynikPreta> bufor(static_cast<std::size_t>(V) * static_cast<std::size_t>(porcja));
   w.SilyKoncowPretow.assign(2 * static_cast<std::size_t>(bars), {});
   if (P > 0) w.SilyPunktowPosrednich.assign(2 * static_cast<std::size_t>(P), {});
-  std::vector<Sily6> pocz(V), kon(V), miejsce(V);
+  std::vector<Sily6> pocz(V), kon(V);
   std::vector<Obciazenia12> q(V);
   std::int32_t punkt = 0;
-  for (std::int32_t b = 0; b < bars; ++b) {
-    Sily6 s = Udzialy(mat, w.ElementyPretowe[b]);
-    for (int x = 0; x < V; ++x) CzytajSilyPreta(rek[static_cast<std::size_t>(x) * bars + b], q[x], pocz[x], kon[x]);
-    Sily6 mx{}, mn{};
-    ObwiedniaMiejsca(kon, n, s, mx, mn);
-    for (int k = 0; k < n; ++k) {
-      w.SilyKoncowPretow[b][6 + k] = static_cast<float>(mx[k]);
-      w.SilyKoncowPretow[bars + b][6 + k] = static_cast<float>(mn[k]);
+  for (std::int32_t b0 = 0; b0 < bars; b0 += porcja) {
+    const std::int32_t ile = std::min(porcja, bars - b0);
+    for (int x = 0; x < V; ++x) {
+      if (swb.CzytajZakres(static_cast<std::int64_t>(x) * bars + b0, ile,
+                           bufor.data() + static_cast<std::size_t>(x) * ile) != StanPliku::Ok) {
+        w.SilyKoncowPretow.clear();
+        w.SilyPunktowPosrednich.clear();
+        w.WartosciWariantow.clear();
+        return false;
+      }
     }
-    ObwiedniaMiejsca(pocz, n, s, mx, mn);
-    for (int k = 0; k < n; ++k) {
-      w.SilyKoncowPretow[b][k] = static_cast<float>(mx[k]);
-      w.SilyKoncowPretow[bars + b][k] = static_cast<float>(mn[k]);
-    }
-    std::int32_t m = punkty(b);
-    if (m > 0) {
-      double L = DlugoscPreta(b + 1), h = L / (m + 1);
-      for (std::int32_t j = 1; j <= m && punkt < P; ++j, ++punkt) {
-        for (int x = 0; x < V; ++x) miejsce[x] = SilyWPunkciePreta(pocz[x], q[x], j * h, L);
-        ObwiedniaMiejsca(miejsce, 6, s, mx, mn);
-        for (int k = 0; k < 6; ++k) {
-          w.SilyPunktowPosrednich[punkt][k] = static_cast<float>(mx[k]);
-          w.SilyPunktowPosrednich[P + punkt][k] = static_cast<float>(mn[k]);
+    for (std::int32_t i = 0; i < ile; ++i) {
+      const std::int32_t b = b0 + i;
+      Sily6 s = Udzialy(mat, w.ElementyPretowe[b]);
+      for (int x = 0; x < V; ++x)
+        CzytajSilyPreta(bufor[static_cast<std::size_t>(x) * ile + i], q[x], pocz[x], kon[x]);
+      Sily6 mx{}, mn{};
+      ObwiedniaMiejsca(kon, n, s, mx, mn);
+      for (int k = 0; k < n; ++k) {
+        w.SilyKoncowPretow[b][6 + k] = static_cast<float>(mx[k]);
+        w.SilyKoncowPretow[bars + b][6 + k] = static_cast<float>(mn[k]);
+      }
+      ObwiedniaMiejsca(pocz, n, s, mx, mn);
+      for (int k = 0; k < n; ++k) {
+        w.SilyKoncowPretow[b][k] = static_cast<float>(mx[k]);
+        w.SilyKoncowPretow[bars + b][k] = static_cast<float>(mn[k]);
+      }
+      std::int32_t m = punkty(b);
+      if (m > 0) {
+        double L = DlugoscPreta(b + 1), h = L / (m + 1);
+        for (std::int32_t j = 1; j <= m && punkt < P; ++j, ++punkt) {
+          ObwiedniaMiejsca(
+              static_cast<std::size_t>(V), [&](std::size_t x) { return SilyWPunkciePreta(pocz[x], q[x], j * h, L); },
+              6, s, mx, mn);
+          for (int k = 0; k < 6; ++k) {
+            w.SilyPunktowPosrednich[punkt][k] = static_cast<float>(mx[k]);
+            w.SilyPunktowPosrednich[P + punkt][k] = static_cast<float>(mn[k]);
+          }
         }
       }
     }

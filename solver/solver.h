@@ -100,6 +100,27 @@ struct Solver {
   // The parametric section description read last.
   OpisPrzekrojuObliczen opisPrzekroju;
 
+  // Per plane element (in .PLS order): the factor on the modulus of the
+  // wall and shell membrane stiffness, 1.0 at the start of every run and
+  // lowered only by the plastic iteration; a missing entry reads as 1.0.
+  std::vector<double> WspolczynnikSztywnosciPlaskich;
+  // Per plane element: the shrinkage curvatures (x, y) times the thickness,
+  // computed before the load vectors of a shrinkage-deflection run; the
+  // plate stage uses them there in place of the material's thermal
+  // parameters. A missing entry reads as (0, 0).
+  std::vector<std::array<double, 2>> KrzywiznySkurczu;
+
+  double WspolczynnikSztywnosci(std::int64_t element) const {
+    return element >= 1 && element <= static_cast<std::int64_t>(WspolczynnikSztywnosciPlaskich.size())
+               ? WspolczynnikSztywnosciPlaskich[element - 1]
+               : 1.0;
+  }
+  std::array<double, 2> KrzywiznaSkurczu(std::int64_t element) const {
+    return element >= 1 && element <= static_cast<std::int64_t>(KrzywiznySkurczu.size())
+               ? KrzywiznySkurczu[element - 1]
+               : std::array<double, 2>{0, 0};
+  }
+
   OknoObliczen* okno = nullptr;
   OknoObliczen& Okno() const { return okno ? *okno : OknoDomyslne(); }
 

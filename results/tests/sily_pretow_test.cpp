@@ -209,6 +209,60 @@ TEST_F(SilyPretow, ObwiedniaMaksimaIMinimaWOsobnychPolowach) {
   EXPECT_NEAR(Stan().SilyKoncowPretow[1][1], -30, 1e-6);
 }
 
+// More bars than one slice of the envelope's reading holds (the last slice
+// partial): every bar gets the envelope of its own records, and a single
+// variant its own block.
+TEST_F(SilyPretow, ObwiedniaWieluPretowCzytanychPorcjami) {
+  constexpr int Prety_ = 1100, V = 3;
+  // N of bar b in variant v at both ends: 10 (v - 2) + b mod 5.
+  auto N = [](int v, int b) { return 10.0 * (v - 2) + b % 5; };
+  std::vector<TWynikPreta> swb(static_cast<std::size_t>(Prety_) * V);
+  for (int v = 1; v <= V; ++v)
+    for (int b = 0; b < Prety_; ++b) {
+      TWynikPreta& r = swb[static_cast<std::size_t>(v - 1) * Prety_ + b];
+      r = TWynikPreta{};
+      r.SilyPoczatek[0] = -N(v, b);  // the first end's N is read with its sign turned
+      r.SilyKoniec[0] = N(v, b);
+    }
+  std::vector<Punkt3> wezly;
+  std::vector<std::pair<int, int>> prety;
+  for (int i = 0; i <= Prety_; ++i) wezly.push_back({1.0 * i, 0, 0});
+  for (int b = 1; b <= Prety_; ++b) prety.push_back({b, b + 1});
+  Stan().NaglowekZadania.TypModelu = 3;
+  Stan().NaglowekZadania.LiczbaSchematow = V;
+  Wezly(wezly);
+  Prety(prety);
+  Zapisz("SWB", swb);
+  Zapisz("WAR", std::vector<TSchematObciazen>{Schemat("A", 2), Schemat("B", 2), Schemat("C", 2)});
+  Zapisz("PRS", std::vector<TWynikSchematu>((Prety_ + 1) * V, TWynikSchematu{{1e-3, 0, 0, 0, 0, 0}}));
+  ZapiszNaglowek();
+  ASSERT_TRUE(CzytajZadanieIWyniki());
+  CzytajAtrybutyWariantow();
+  Stan().OdlegloscRobocza = 5.0;  // 1 m bars: no intermediate points
+  UtworzPunktyPosrednie();
+  Stan().Menu.ObliczenObw = false;
+  Stan().Menu.CharakterObw = true;
+  Stan().BiezacyWariant = 0;
+  ASSERT_TRUE(SilyWewnetrznePretow());
+  ASSERT_EQ(Stan().SilyKoncowPretow.size(), 2u * Prety_);
+  for (int b = 0; b < Prety_; ++b) {
+    // Summation of variable variants: the positive values to the maximum,
+    // the negative ones to the minimum.
+    double mx = 0, mn = 0;
+    for (int v = 1; v <= V; ++v) (N(v, b) > 0 ? mx : mn) += N(v, b);
+    SCOPED_TRACE("bar " + std::to_string(b + 1));
+    EXPECT_FLOAT_EQ(Stan().SilyKoncowPretow[b][0], static_cast<float>(mx));
+    EXPECT_FLOAT_EQ(Stan().SilyKoncowPretow[b][6], static_cast<float>(mx));
+    EXPECT_FLOAT_EQ(Stan().SilyKoncowPretow[Prety_ + b][0], static_cast<float>(mn));
+    EXPECT_FLOAT_EQ(Stan().SilyKoncowPretow[Prety_ + b][6], static_cast<float>(mn));
+  }
+  Stan().Menu.CharakterWar = true;
+  Stan().BiezacyWariant = 3;
+  ASSERT_TRUE(SilyWewnetrznePretow());
+  ASSERT_EQ(Stan().SilyKoncowPretow.size(), static_cast<std::size_t>(Prety_));
+  for (int b : {0, 511, 512, 1023, 1024, Prety_ - 1}) EXPECT_FLOAT_EQ(Stan().SilyKoncowPretow[b][6], N(3, b)) << b;
+}
+
 TEST_F(SilyPretow, PunktyPosrednieWedlugOdstepu) {
   struct P {
     double dlugosc;

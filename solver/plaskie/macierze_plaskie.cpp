@@ -51,11 +51,13 @@ bool CzytajDane(Solver& s, DaneElementow& d, bool grubosciPotrzebne) {
   const StanPliku g = PlikZadania(s.Plik("GRU"), sizeof(TGrubosc)).CzytajWszystkie(d.grubosci);
   if (g != StanPliku::Ok && g != StanPliku::Brak) return PrzerwijObliczenia(s, "BŁĄD", "Zadanie zniszczone", "GRU");
   if (grubosciPotrzebne && d.grubosci.empty()) return PrzerwijObliczenia(s, "BŁĄD", "Brak grubości");
-  // .MAW: the bar records come first when the file holds both kinds.
+  // .MAW: the records of the model's bars (the editor's bars, without the
+  // stub bars the solver adds) come first when the file holds both kinds; a
+  // missing record reads as 1.0.
   std::vector<TMnoznikMasy> maw;
   d.mnozniki.assign(d.pls.size(), 1.0);
   if (PlikZadania(s.Plik("MAW"), sizeof(TMnoznikMasy)).CzytajWszystkie(maw) == StanPliku::Ok) {
-    const std::size_t prety = static_cast<std::size_t>(std::max(0, s.Naglowek().LiczbaPretowSolvera));
+    const std::size_t prety = static_cast<std::size_t>(std::max(0, s.Naglowek().LiczbaPretow));
     const std::size_t od = maw.size() >= prety + d.pls.size() ? prety : 0;
     for (std::size_t e = 0; e < d.pls.size() && od + e < maw.size(); ++e) d.mnozniki[e] = maw[od + e].Mnoznik;
   }
@@ -221,7 +223,10 @@ bool MacierzeTarczy(Solver& s) {
     long double alfa[3];
     double nu = 0, E = 0;
     StaleMaterialuElementu(kModelTarcza, d.materialy[m - 1], D, orto, alfa, nu, E);
-    if (!orto) MacierzSprezystosci(typ == kModelTarcza && e.Dane.Znacznik / 100 != 1, D, E, nu);
+    // The run's stiffness factor scales the modulus; a material with its own
+    // constants keeps them as given.
+    if (!orto)
+      MacierzSprezystosci(typ == kModelTarcza && e.Dane.Znacznik / 100 != 1, D, s.WspolczynnikSztywnosci(i) * E, nu);
     double t = 1.0;
     if (typ == kModelTarcza) {
       const int g = e.Dane.Grubosc;
@@ -441,7 +446,13 @@ bool MacierzePlyty(Solver& s) {
       if (k == 0) k = 1e-10L;
       sz.P[2][2] *= k;
     }
-    const double aT = static_cast<double>(alfa[0]), bT = static_cast<double>(alfa[1]);
+    // A shrinkage-deflection run loads the plate by the shrinkage curvatures
+    // of the element in place of the material's thermal parameters.
+    double aT = static_cast<double>(alfa[0]), bT = static_cast<double>(alfa[1]);
+    if (h.RodzajObliczen == 6) {
+      const std::array<double, 2> k = s.KrzywiznaSkurczu(i);
+      aT = k[0], bT = k[1];
+    }
     if (!ZbudujElementPlyty(n, X, Y, sz.P, sz.zA ? sz.a : nullptr, aT, bT, el))
       return PrzerwijObliczenia(s, "BŁĄD", "Zerowe pole elementu: " + Numer(i));
     long double Xg[5], Yg[5], Zg[5];
@@ -544,7 +555,9 @@ bool MacierzePowloki(Solver& s) {
       long double alfa[3];
       double nu = 0, E = 0;
       StaleMaterialuElementu(kModelTarcza, d.materialy[m - 1], Dm, orto, alfa, nu, E);
-      if (!orto) MacierzSprezystosci(true, Dm, E, nu);
+      // The run's stiffness factor scales the membrane modulus only; the
+      // bending rigidity below takes the material's own E.
+      if (!orto) MacierzSprezystosci(true, Dm, s.WspolczynnikSztywnosci(i) * E, nu);
       long double Db[3][3];
       StaleMaterialuElementu(kModelPowloka, d.materialy[m - 1], Dp, orto, alfa, nu, E);
       if (orto) {

@@ -204,7 +204,9 @@ std::string BrakujaceObliczenia(Solver& s, const EtapyPrzebiegu& e) {
   for (std::size_t i = 0; i < ile; ++i) {
     const TSchematObciazen& r = war[i];
     auto brak = [&](bool potrzebny, bool jest, const char* nazwa) { return potrzebny && !jest ? nazwa : nullptr; };
-    const bool ciezar = r.Grawitacja[0] != 0 || r.Grawitacja[1] != 0 || r.Grawitacja[2] != 0 || r.Przemieszczenia == 4;
+    // A mining-damage case (forced displacements of kind 4) needs the
+    // self-weight routine only through its own gravity factors.
+    const bool ciezar = r.Grawitacja[0] != 0 || r.Grawitacja[1] != 0 || r.Grawitacja[2] != 0;
     for (const char* n :
          {brak(ciezar, bool(e.WektorCiezaruWlasnego), "Ciężar własny"),
           brak(r.SilyRuchome != 0, bool(e.WektorObciazenRuchomych), "Obciążenia ruchome"),
@@ -349,7 +351,10 @@ ZakonczeniePrzebiegu WykonajPrzebieg(Solver& s, StanPrzebiegu& p, OknoPrzebiegu&
   CechyNieliniowe(s, p);
   if (!PrzygotujTabliceWezlow(s)) return Przerwij(s, p);
   ZliczPodpory(s);
-  p.WspolczynnikiPlaskich.assign(static_cast<std::size_t>(std::max(0, h.LiczbaPlaskichSolvera)), 1.0);
+  // Every plane element starts the run at its full stiffness; no shrinkage
+  // curvatures are left over from an earlier run.
+  s.WspolczynnikSztywnosciPlaskich.assign(static_cast<std::size_t>(std::max(0, h.LiczbaPlaskichSolvera)), 1.0);
+  s.KrzywiznySkurczu.clear();
   p.NumerIteracji = 0;
   s.LicznikIteracji = 0;
   if (!MacierzeElementow(s, okno, e)) return Przerwij(s, p);
@@ -379,14 +384,12 @@ ZakonczeniePrzebiegu WykonajPrzebieg(Solver& s, StanPrzebiegu& p, OknoPrzebiegu&
     UstawStanSchematu(s);
     o.Przygotuj(wezly, przypadki);
     TSchematObciazen r = war[c - 1];
-    if (r.Grawitacja[0] != 0 || r.Grawitacja[1] != 0 || r.Grawitacja[2] != 0 || r.Przemieszczenia == 4) {
-      // Mining damage carries the self-weight along the vertical axis.
-      if (r.Przemieszczenia == 4) {
-        if (h.TypModelu == 8)
-          r.Grawitacja[1] = -1;
-        else
-          r.Grawitacja[2] = -1;
-      }
+    // A mining-damage case (forced displacements of kind 4) carries only its
+    // own loads: the editor gives it no self-weight, and in the design
+    // combinations the permanent case already holds the dead load, so adding
+    // it here would count it twice. Like every case it gets self-weight only
+    // from its own gravity factors.
+    if (r.Grawitacja[0] != 0 || r.Grawitacja[1] != 0 || r.Grawitacja[2] != 0) {
       if (!e.WektorCiezaruWlasnego(s, o, r.CiezarMasSkupionych != 0, r.Sejsmiczny != 0, r.Grawitacja[0],
                                    r.Grawitacja[1], r.Grawitacja[2], c))
         return Przerwij(s, p);

@@ -63,7 +63,6 @@ struct StanPrzebiegu {
   bool PodlozeNieliniowe = false;
   std::uint8_t PodporyNieliniowe = 0;
 
-  std::vector<double> WspolczynnikiPlaskich;  // per solver plane element
   int NumerIteracji = 0;
   std::vector<double> HistoriaDokladnosci;
   bool DokladnoscNieOsiagnieta = false;

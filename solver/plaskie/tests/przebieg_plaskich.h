@@ -45,9 +45,11 @@ class FolderPlaskich {
   std::filesystem::path poprzedni_, sciezka_;
 };
 
-// Runs the model; false when a stage stopped (its message in okno).
+// Runs the model; false when a stage stopped (its message in okno). `stan`
+// may set the run state (after the node tables, before the element stage).
 inline bool UruchomPlaskie(Model& m, WynikiPlaskie& w, const Obciazenia& obc, OknoTestu& okno,
-                           const std::function<void(TNaglowekZadania&)>& naglowek = {}) {
+                           const std::function<void(TNaglowekZadania&)>& naglowek = {},
+                           const std::function<void(Solver&)>& stan = {}) {
   Solver& s = NowyStanSolvera();
   UstawZadanie(s, "T");
   s.okno = &okno;
@@ -59,6 +61,7 @@ inline bool UruchomPlaskie(Model& m, WynikiPlaskie& w, const Obciazenia& obc, Ok
   }
   if (!PrzygotujTabliceWezlow(s)) return false;
   ZliczPodpory(s);
+  if (stan) stan(s);
   s.BiezacySchemat = 1;
   UstawStanSchematu(s);
   s.elementy = ElementyPrzebiegu{};

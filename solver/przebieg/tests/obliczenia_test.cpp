@@ -228,6 +228,47 @@ TEST_F(Obliczenia, ZmianaWSchemacieTylkoWStatyceWielokrotnej) {
   }
 }
 
+// Mining damage (.WAR byte 139 = 4) on the simply supported beam of 6 m,
+// its right support settling by 10 mm: with no gravity factors the case has
+// no vertical load in .SUM (the permanent case carries the dead load), yet
+// the settlement still tilts the beam: 10 mm at the right end, 5 mm at
+// midspan, no bending and no reactions. A second mining case with the
+// gravity factor -1 along Y carries the self-weight g L.
+TEST_F(Obliczenia, SzkodyGorniczeBezCiezaruWlasnego) {
+  const double L = 6, osiadanie = 10;
+  m.DodajWezel(0, 0, 0, {1, 1, 0, 0, 0, 1});
+  m.DodajWezel(L / 2, 0, 0, {1, 1, 0, 0, 0, 1});
+  m.DodajWezel(L, 0, 0, {1, 1, 0, 0, 0, 1});
+  m.DodajPret(1, 2, mat, prz);
+  m.DodajPret(2, 3, mat, prz);
+  m.DodajPodpore(1, sztywna, {1, 1, 0, 0, 0, 0});
+  m.DodajPodpore(3, sztywna, {0, 1, 0, 0, 0, 0});
+  m.DodajSchemat().Przemieszczenia = 4;
+  TSchematObciazen& drugi = m.DodajSchemat();
+  drugi.Przemieszczenia = 4;
+  drugi.Grawitacja[1] = -1;
+  TPrzemieszczenieWymuszone prw{};
+  prw.Wezel = 3;
+  prw.Schemat = 1;
+  prw.Rodzaj = 1;
+  prw.U[1] = -static_cast<float>(osiadanie);
+  m.Zapisz("PRW", std::vector{prw});
+  ASSERT_NO_FATAL_FAILURE(Licz());
+
+  Wyniki w(3, 2, 2);
+  ASSERT_EQ(w.sumy.size(), 2u);
+  for (int c = 0; c < 3; ++c) EXPECT_EQ(w.sumy[0][c], 0.0f) << c;
+  EXPECT_TRUE(Blisko(w.U(3, 1), -osiadanie / 1000));
+  EXPECT_TRUE(Blisko(w.U(2, 1), -osiadanie / 2000));
+  EXPECT_NEAR(w.Pret(1).SilyKoniec[5], 0.0, 1e-6);
+  EXPECT_NEAR(w.Reakcja(1).Reakcje[1], 0.0, 1e-6);
+
+  const double g = 25 * 0.01;
+  EXPECT_NEAR(w.sumy[1][1], -g * L, 1e-5);
+  EXPECT_EQ(w.sumy[1][2], 0.0f);
+  w.Rownowaga(2, 1e-5);
+}
+
 // A square wall element (model type 8, 1 m x 1 m, 0.1 m thick) on a pin and
 // a roller along its left edge, pulled by 5 kN at each right corner: a
 // uniform stress sigma x = 10 / (0.1 x 1) = 100 kPa, ux = sigma L / E =

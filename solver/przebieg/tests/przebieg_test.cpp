@@ -177,8 +177,8 @@ TEST_F(Przebieg, WielokrotnaStatykaRozwiazujeKazdySchematOsobno) {
   EXPECT_NEAR(static_cast<double>(przemieszczenia[1]), 20.0 / 2000.0, 1e-15);
 }
 
-// The order in which one case calls the load routines, and the vertical
-// self-weight of mining damage.
+// The order in which one case calls the load routines; a mining-damage case
+// (byte 139 = 4) takes the gravity factors as given.
 TEST_F(Przebieg, KolejnoscProcedurObciazen) {
   TSchematObciazen& r = m.DodajSchemat();
   r.Grawitacja[0] = 0.5f;
@@ -189,7 +189,7 @@ TEST_F(Przebieg, KolejnoscProcedurObciazen) {
   ASSERT_EQ(Licz(m.Naglowek()), ZakonczeniePrzebiegu::Gotowe) << ::testing::PrintToString(okno.komunikaty);
   const std::vector<std::string> oczekiwane{"MacierzePodpor",
                                             "PrzygotujPodpory",
-                                            "WektorCiezaruWlasnego 1 (0.5 0 -1)",
+                                            "WektorCiezaruWlasnego 1 (0.5 0 0)",
                                             "WektorObciazenRuchomych 1",
                                             "WektorSilSkupionych 1",
                                             "WektorSilPolowych 1",
@@ -206,12 +206,23 @@ TEST_F(Przebieg, KolejnoscProcedurObciazen) {
   EXPECT_EQ(std::vector<std::string>(wywolania.begin(), wywolania.begin() + oczekiwane.size()), oczekiwane);
 }
 
-TEST_F(Przebieg, SzkodyGorniczeWTarczyDzialajaWzdluzY) {
-  m.typ = 8;
-  m.DodajSchemat().Przemieszczenia = 4;
-  etapy.MacierzeTarczy = [](Solver&) { return true; };
-  ASSERT_EQ(Licz(m.Naglowek()), ZakonczeniePrzebiegu::Gotowe);
-  EXPECT_EQ(wywolania[2], "WektorCiezaruWlasnego 1 (0 -1 0)");
+// A mining-damage case with no gravity factors gets no self-weight in any
+// model type (the permanent case carries it), only its forced
+// displacements; the self-weight routine is not even needed for it.
+TEST_F(Przebieg, SzkodyGorniczeBezCiezaruWlasnego) {
+  for (int typ : {8, 4}) {
+    SCOPED_TRACE(typ);
+    wywolania.clear();
+    m.typ = typ;
+    m.schematy.clear();
+    m.DodajSchemat().Przemieszczenia = 4;
+    etapy.MacierzeTarczy = [](Solver&) { return true; };
+    etapy.WektorCiezaruWlasnego = nullptr;
+    ASSERT_EQ(Licz(m.Naglowek()), ZakonczeniePrzebiegu::Gotowe) << ::testing::PrintToString(okno.komunikaty);
+    ASSERT_GE(wywolania.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(wywolania.begin() + 1, wywolania.begin() + 4),
+              (std::vector<std::string>{"PrzygotujPodpory", "WektorPrzemieszczenWymuszonych 1", "ZapiszSilyWezlow 1"}));
+  }
 }
 
 // A derived settlement task: the factors of each case come from the next
