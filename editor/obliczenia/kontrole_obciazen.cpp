@@ -98,7 +98,9 @@ bool SprawdzObciazenia() {
     if (KomunikatEdytora("PYTANIE", "Liczba schematów z ciężarem własnym: " + std::to_string(C),
                          "Zadać im atrybut Warunkowe? (grupa " + std::to_string(G + 1) + ")", "Tak", "Nie")) {
       for (auto& w : war)
-        if (w.Grawitacja[2] != 0 || w.Przemieszczenia == 4) {
+        // A mining-damage case carries no self-weight of its own, so it is
+        // not one of the alternative dead-load cases: it stays combinable.
+        if (w.Grawitacja[2] != 0) {
           w.Atrybut = 3;
           w.GrupyWykluczen[0] = static_cast<std::uint8_t>(G + 1);
         }

@@ -336,6 +336,24 @@ TEST_F(Kontrole, SelfWeightCasesMayBecomeConditional) {
   }
 }
 
+TEST_F(Kontrole, MiningDamageCaseStaysOutOfTheSelfWeightGroup) {
+  Rama();
+  std::vector<TSchematObciazen> war(3);
+  war[0].Grawitacja[2] = war[1].Grawitacja[2] = -1;
+  for (auto& w : war) w.Atrybut = 1;
+  war[2].Przemieszczenia = 4;  // inclination from mining damage, no gravity factors
+  P().WAR.ZapiszWszystkie(war);
+  H().LiczbaSchematow = 3;
+  odpowiedzi_ = {true};
+  EXPECT_EQ(Kod(), 0);
+  ASSERT_TRUE(BylKomunikat("Liczba schematów z ciężarem własnym: 2"));
+  const auto po = Czytaj<TSchematObciazen>(P().WAR);
+  EXPECT_EQ(po[0].Atrybut, 3);
+  EXPECT_EQ(po[1].Atrybut, 3);
+  EXPECT_EQ(po[2].Atrybut, 1);
+  EXPECT_EQ(po[2].GrupyWykluczen[0], 0);
+}
+
 TEST_F(Kontrole, EmptyCasesFoundOnlyWithMovingLoads) {
   Rama();
   std::vector<TSchematObciazen> war(2);
