@@ -4,7 +4,6 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
-#include <iterator>
 #include <numeric>
 #include <span>
 
@@ -362,7 +361,8 @@ SkrajneGrupy Skrajne(const Dane& D, int grupa, int c) {
   return s;
 }
 
-// One group into both result sets (with its group values).
+// One group into both result sets, with its group values when groups
+// overlap (only then are they read).
 void DodajZGrupy(const Dane& D, int grupa, ListaWariantow& wMax, std::vector<Wektor8>& gMax, ListaWariantow& wMin,
                  std::vector<Wektor8>& gMin) {
   const auto& czlonkowie = D.M.grupy[grupa - 1];
@@ -379,17 +379,21 @@ void DodajZGrupy(const Dane& D, int grupa, ListaWariantow& wMax, std::vector<Wek
       Warianty8 r{};
       r[c] = s.WariantMaks;
       wMax.push_back(r);
-      Wektor8 g{};
-      g[c] = s.Maks;
-      gMax.push_back(g);
+      if (D.M.nakladanie) {
+        Wektor8 g{};
+        g[c] = s.Maks;
+        gMax.push_back(g);
+      }
     }
     if (s.WariantMin != 0 && s.Min < 0 && !juz(wMin)) {
       Warianty8 r{};
       r[c] = s.WariantMin;
       wMin.push_back(r);
-      Wektor8 g{};
-      g[c] = s.Min;
-      gMin.push_back(g);
+      if (D.M.nakladanie) {
+        Wektor8 g{};
+        g[c] = s.Min;
+        gMin.push_back(g);
+      }
     }
   }
 }

@@ -169,7 +169,9 @@ bool MacierzeElementowPodloza(Solver& s) {
               ymin = std::min<long double>(ymin, p.Punkty[k][1]);
               ymax = std::max<long double>(ymax, p.Punkty[k][1]);
             }
-            if (n > 0) wy = (ymax - ymin) / 1000, wz = (zmax - zmin) / 1000;
+            // A spring along y' acts on the face across y', whose width runs
+            // along z', and the other way round.
+            if (n > 0) wy = (zmax - zmin) / 1000, wz = (ymax - ymin) / 1000;
           }
           if (b.Dane.ObrotPrzekroju == 1 || b.Dane.ObrotPrzekroju == 3) std::swap(wy, wz);
           const long double wx = (typ == 10 && t->Wartosc64 > 0) ? 2 * (wy + wz) : wy;
