@@ -445,6 +445,16 @@ void Grupy(const Dane& D) {
   RozstrzygnijGrupy(D, w.WariantyMaksimum, R.gMax, w.WariantyMinimum, R.gMin);
 }
 
+// Whether a dependent variant can contribute to component c of an extreme
+// at all (a variant of the task with a value of the extreme's sign): the
+// cheap part of the test of DodajZalezny, checked before the call.
+inline bool MozeDojsc(const Dane& D, const TZaleznoscWariantu& a, int c, bool maks) {
+  const int t = a.Wariant;
+  if (t < 1 || t > D.V) return false;
+  const double w = D.W(t, c);
+  return maks ? w > D.eps : w < -D.eps;
+}
+
 // One dependent variant against a working list; returns the contribution
 // (0 when it adds nothing) and its factor.
 double DodajZalezny(const Dane& D, const TZaleznoscWariantu& a, int c, bool maks, Lista& lista, double& f) {
@@ -636,6 +646,7 @@ void Sumowanie(Dane& D, Wektor8& maks, Wektor8& min) {
       Lista& lista = e == 0 ? warMax : warMin;
       if (lista.empty()) continue;
       for (int c : D) {
+        if (!MozeDojsc(D, a, c, e == 0)) continue;
         double f = 0;
         std::size_t przed = lista.size();
         double x = DodajZalezny(D, a, c, e == 0, lista, f);
@@ -778,6 +789,8 @@ void AutomatEN(Dane& D, Wektor8& maks, Wektor8& min) {
       if (lista.empty()) continue;
       Sumy& s = mx ? sMax : sMin;
       for (int c : D) {
+        // A dependent variant that cannot come adds 0, which changes no sum.
+        if (!MozeDojsc(D, a, c, mx)) continue;
         double f = 0;
         double x = DodajZalezny(D, a, c, mx, lista, f);
         if (wzorA) {
