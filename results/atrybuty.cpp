@@ -119,12 +119,15 @@ bool ZapiszTabeleWykluczen(const std::array<std::vector<std::int32_t>, 10>& kolu
 
 void ZapiszListeZaleznosci(TSchematObciazen& rekord, const std::vector<std::int32_t>& lista) {
   if (lista.empty()) return;
+  // The stored list holds 50 characters: it keeps the whole numbers that fit,
+  // never a number cut short (112 cut to 11 would name another variant).
   std::string t;
   for (std::size_t i = 0; i < lista.size(); ++i) {
+    std::string liczba = std::to_string(std::abs(lista[i]));
+    if (t.size() + (i > 0 ? 1 : 0) + liczba.size() > 50) break;
     if (i > 0) t.push_back(',');
-    t.append(std::to_string(std::abs(lista[i])));
+    t.append(liczba);
   }
-  if (t.size() > 50) t.resize(50);
   rekord.Zalezny.Ustaw(t);
   rekord.Sejsmiczny = lista[0] < 0 ? 1 : 0;  // byte 208: omitted when present
 }

@@ -1,0 +1,152 @@
+#include "results/dialogi/otoczenie_dialogow.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "common/komunikat.h"
+#include "common/komunikat_sufler.h"
+#include "common/liczby.h"
+#include "common/rejestr.h"
+#include "results/warianty.h"
+#include "results/wyniki.h"
+
+namespace qd6::wyniki {
+
+namespace {
+OtoczenieDialogow& Jedyne() {
+  static OtoczenieDialogow o;
+  return o;
+}
+}  // namespace
+
+OtoczenieDialogow& Otoczenie() { return Jedyne(); }
+void NoweOtoczenieDialogow() { Jedyne() = OtoczenieDialogow{}; }
+
+void CzytajFokusNaOK() {
+  bool f = false;
+  if (!CzytajFlageRejestru(std::string(KluczBazowy) + "\\CLOSE", "HotKey", f)) f = false;
+  Otoczenie().FokusNaOK = f;
+}
+
+ui::TPoint& MiejsceDialogow() { return Sufler().PolozenieDialogu; }
+
+void PrzygotujDialog(ui::Form& f, int dx, int dy) {
+  f.SetColor(KolorTlaOkien());
+  f.SetLeft(MiejsceDialogow().X + dx);
+  f.SetTop(MiejsceDialogow().Y + dy);
+}
+
+void CzytajSchematyWariantow() {
+  Wyniki& w = Stan();
+  std::vector<TSchematObciazen> r;
+  w.Plik("WAR", sizeof(TSchematObciazen)).CzytajWszystkie(r);
+  const std::size_t n = static_cast<std::size_t>(std::max(0, w.LiczbaWariantow()));
+  if (r.size() > n) r.resize(n);
+  w.SchematyWariantow = std::move(r);
+}
+
+bool ZapiszPlikiWariantow(bool zAEN) {
+  Wyniki& w = Stan();
+  bool ok = w.Plik("WAR", sizeof(TSchematObciazen)).ZapiszWszystkie(w.SchematyWariantow) == StanPliku::Ok;
+  if (zAEN) {
+    std::vector<TWspolczynnikiEN> en = w.MnoznikiWariantowEN;
+    if (en.size() > w.SchematyWariantow.size()) en.resize(w.SchematyWariantow.size());
+    ok = w.Plik("AEN", sizeof(TWspolczynnikiEN)).ZapiszWszystkie(en) == StanPliku::Ok && ok;
+  }
+  return ok;
+}
+
+int NajwyzszaGrupa() {
+  int g = 0;
+  for (const TSchematObciazen& r : Stan().SchematyWariantow)
+    if (r.Atrybut == AtrWarunkowy)
+      for (std::uint8_t s : r.GrupyWykluczen) g = std::max<int>(g, s);
+  return g;
+}
+
+std::string OpisGrupWariantu(const TSchematObciazen& r) {
+  std::string t = "Grupa wykluczeń: ";
+  bool pierwszy = true;
+  for (std::uint8_t s : r.GrupyWykluczen) {
+    if (s == 0) continue;
+    if (!pierwszy) t.push_back('/');
+    t.append(std::to_string(s));
+    pierwszy = false;
+  }
+  return t;
+}
+
+std::vector<std::int32_t> ZapisanaListaZaleznosci(const TSchematObciazen& r) {
+  std::vector<std::int32_t> l = RozbierzListeElementow(r.Zalezny.Tekst());
+  if (r.Sejsmiczny == 1)
+    for (auto& v : l) v = -v;
+  return l;
+}
+
+std::vector<std::int32_t> ListaMieszczacaSie(const std::vector<std::int32_t>& lista) {
+  std::vector<std::int32_t> wynik;
+  std::size_t dlugosc = 0;
+  for (std::int32_t v : lista) {
+    std::size_t d = std::to_string(std::abs(v)).size() + (wynik.empty() ? 0 : 1);
+    if (dlugosc + d > 50) break;
+    dlugosc += d;
+    wynik.push_back(v);
+  }
+  return wynik;
+}
+
+std::string TekstJedynki() { return Liczby().KropkaDziesietna ? "1.0" : "1,0"; }
+
+std::string TekstMnoznika(const std::string& sformatowany) {
+  return sformatowany == "1" ? TekstJedynki() : sformatowany;
+}
+
+std::vector<char> StanZaznaczen(const ui::CheckListBox& l) {
+  std::vector<char> s(static_cast<std::size_t>(l.Items().Count()));
+  for (int i = 0; i < l.Items().Count(); ++i) s[static_cast<std::size_t>(i)] = l.Checked(i);
+  return s;
+}
+
+int KliknietaPozycja(const ui::CheckListBox& l, const std::vector<char>& zapamietane) {
+  for (int i = 0; i < l.Items().Count(); ++i) {
+    const bool przed = static_cast<std::size_t>(i) < zapamietane.size() && zapamietane[static_cast<std::size_t>(i)];
+    if (przed != l.Checked(i)) return i;
+  }
+  return l.ItemIndex();
+}
+
+void ZaznaczZakres(ui::CheckListBox& l, int klikniety) {
+  OtoczenieDialogow& o = Otoczenie();
+  if (!o.ZaznaczanieZakresu || klikniety < 0) return;
+  const int n = l.Items().Count();
+  int najblizszy = -1;
+  for (int d = 1; d < n && najblizszy < 0; ++d) {
+    if (klikniety - d >= 0 && l.Checked(klikniety - d))
+      najblizszy = klikniety - d;
+    else if (klikniety + d < n && l.Checked(klikniety + d))
+      najblizszy = klikniety + d;
+  }
+  if (najblizszy < 0) {
+    o.ZaznaczanieZakresu = false;
+    return;
+  }
+  if (najblizszy < klikniety) {
+    for (int i = najblizszy; i < klikniety; ++i) l.SetChecked(i, true);
+  } else {
+    for (int i = klikniety; i <= najblizszy; ++i) l.SetChecked(i, true);
+  }
+}
+
+int LiczbaZaznaczonych(const ui::CheckListBox& l) {
+  int m = 0;
+  for (int i = 0; i < l.Items().Count(); ++i) m += l.Checked(i) ? 1 : 0;
+  return m;
+}
+
+void FiltrujKlawiszMnoznika(ui::KeyChar& k) {
+  char c = k < 128 ? static_cast<char>(k) : '\x01';
+  FiltrujZnakLiczby(false, false, c);
+  k = static_cast<unsigned char>(c);
+}
+
+}  // namespace qd6::wyniki

@@ -1,0 +1,87 @@
+#pragma once
+// What the variant attribute dialogs of the results program share: the
+// program-wide values they read and keep (the dialog place, the focus rule,
+// the range ticking of check lists, the offered new group), the links to
+// the windows that open them (the list of attributes, the list window), and
+// the small steps that several of the dialogs take alike.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "common/rekordy_obciazen.h"
+#include "ui/formularz.h"
+#include "ui/kontrolki.h"
+
+namespace qd6::wyniki {
+
+struct OtoczenieDialogow {
+  // The CLOSE flag "HotKey" read at the program's start: dialogs put the
+  // focus on their "OK" button when they open.
+  bool FokusNaOK = false;
+  // The height of the main window's drawing panel; lists of dialogs grow up
+  // to it less 100 pixels.
+  int WysokoscSzkicu = 600;
+  // Shift is held in a check list: a click ticks the range up to the
+  // nearest ticked item.
+  bool ZaznaczanieZakresu = false;
+  // Set by "Nowa grupa" of the exclusion table for the rest of the run: the
+  // table then always offers one empty column.
+  bool NowaGrupaOferowana = false;
+  // The program's list of chosen numbers, handed to the list window.
+  std::vector<std::int32_t> WybraneNumery;
+  // The list of attributes, when it is open: refills its list, hides its
+  // button "Edytuj".
+  std::function<void()> OdswiezListeAtrybutow;
+  std::function<void()> UkryjEdytujListyAtrybutow;
+  // The list window in its mode for the variants of an exclusion group
+  // (WybraneNumery), shown modally with the caption; its modal result.
+  std::function<int(const std::string& naglowek)> PokazListeWariantowGrupy;
+};
+OtoczenieDialogow& Otoczenie();
+// A fresh set of values (program start, tests).
+void NoweOtoczenieDialogow();
+// Reads the CLOSE flag "HotKey" into FokusNaOK (false when missing).
+void CzytajFokusNaOK();
+
+// The place where the results program opens its dialogs.
+ui::TPoint& MiejsceDialogow();
+// Background of the settings and the saved place (plus an offset).
+void PrzygotujDialog(ui::Form& f, int dx = 0, int dy = 0);
+
+// SchematyWariantow read afresh from .WAR: the records of the N variants.
+void CzytajSchematyWariantow();
+// Rewrites .WAR from SchematyWariantow, with `zAEN` also .AEN from
+// MnoznikiWariantowEN, changing nothing.
+bool ZapiszPlikiWariantow(bool zAEN);
+
+// The highest group number in the slots of the conditional records.
+int NajwyzszaGrupa();
+// "Grupa wykluczeń: " and the record's non-empty slots joined by "/".
+std::string OpisGrupWariantu(const TSchematObciazen& r);
+// The stored dependency list of a record, signed by its omit byte.
+std::vector<std::int32_t> ZapisanaListaZaleznosci(const TSchematObciazen& r);
+// The longest beginning of the list whose stored text ("3,7,12") fits the
+// 50 characters of the record, so that no number is stored cut.
+std::vector<std::int32_t> ListaMieszczacaSie(const std::vector<std::int32_t>& lista);
+
+// A value of a multiplier field: "1,0" (or "1.0") for a text "1".
+std::string TekstMnoznika(const std::string& sformatowany);
+// "1,0" or "1.0" by the decimal separator setting.
+std::string TekstJedynki();
+
+// Range ticking of a check list: `zapamietane` holds the ticks before the
+// user's click; the item whose tick differs is the clicked one (-1 none).
+int KliknietaPozycja(const ui::CheckListBox& l, const std::vector<char>& zapamietane);
+std::vector<char> StanZaznaczen(const ui::CheckListBox& l);
+// With ZaznaczanieZakresu set: the ticked item nearest to the clicked one
+// (the upper one on a tie) and the items between are ticked; above it the
+// clicked item keeps its tick, below it is ticked too. With none found the
+// flag is cleared.
+void ZaznaczZakres(ui::CheckListBox& l, int klikniety);
+int LiczbaZaznaczonych(const ui::CheckListBox& l);
+
+// The key filter of the multiplier fields (no minus sign).
+void FiltrujKlawiszMnoznika(ui::KeyChar& k);
+
+}  // namespace qd6::wyniki

@@ -1,0 +1,128 @@
+#include "results/dialogi/zalezny.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "common/komunikat.h"
+#include "common/komunikat_sufler.h"
+#include "results/dialogi/otoczenie_dialogow.h"
+#include "results/wyniki.h"
+
+namespace qd6::wyniki {
+
+TFormWarunkowy::TFormWarunkowy() : Form("TFormWarunkowy") {
+  SetCaption("Do zależnego");
+  SetBorderStyle(ui::bsDialog);
+  SetColor(KolorTlaOkien());
+  CheckListBoxWarianty.SetBounds(8, 8, 150, 90);
+  RadioButtonDodaj.SetCaption("dodaj gdy będzie");
+  RadioButtonOpusc.SetCaption("opuść gdy będzie");
+  RadioButtonDodaj.SetChecked(true);
+  RadioButtonDodaj.SetEnabled(false);
+  RadioButtonOpusc.SetEnabled(false);
+  PanelPrzyciski.BevelOuter = ui::bvNone;
+  ButtonPorada.SetCaption("?");
+  ButtonPorada.SetHint("Porada");
+  ButtonAnuluj.SetCaption("Anuluj");
+  ButtonOK.SetCaption("OK");
+  ButtonPorada.SetBounds(4, 4, 25, 25);
+  ButtonAnuluj.SetBounds(4, 34, 60, 25);
+  ButtonOK.SetBounds(4, 64, 60, 25);
+  OnShow = [this](ui::Component*) { FormShow(); };
+  CheckListBoxWarianty.OnClickCheck = [this](ui::Component*) { CheckListBoxWariantyClickCheck(); };
+  CheckListBoxWarianty.OnKeyDown = [](ui::Component*, ui::Word& k, ui::ShiftState s) {
+    if (k == ui::VK_SHIFT && (s & (ui::ssShift | ui::ssAlt | ui::ssCtrl)) == ui::ssShift)
+      Otoczenie().ZaznaczanieZakresu = true;
+  };
+  CheckListBoxWarianty.OnKeyUp = [](ui::Component*, ui::Word&, ui::ShiftState) {
+    Otoczenie().ZaznaczanieZakresu = false;
+  };
+  ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  ButtonAnuluj.OnClick = [this](ui::Component*) { ButtonAnulujClick(); };
+  ButtonPorada.OnClick = [this](ui::Component*) { ButtonPoradaClick(); };
+}
+
+void TFormWarunkowy::FormShow() {
+  Wyniki& w = Stan();
+  std::vector<TSchematObciazen> rek;
+  w.Plik("WAR", sizeof(TSchematObciazen)).CzytajWszystkie(rek);
+  const std::size_t n = std::min<std::size_t>(rek.size(), static_cast<std::size_t>(std::max(0, w.LiczbaWariantow())));
+  // The omit byte of the variant being edited decides the mode shown.
+  std::int32_t edytowany = w.WariantyEdytowane.size() == 1 ? w.WariantyEdytowane[0] : w.BiezacyWariant;
+  bool opusc = edytowany >= 1 && static_cast<std::size_t>(edytowany) <= w.SchematyWariantow.size() &&
+               w.SchematyWariantow[edytowany - 1].Sejsmiczny == 1;
+  auto& lista = CheckListBoxWarianty;
+  lista.Items().Clear();
+  numery_.clear();
+  int szerokosc = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::int32_t v = static_cast<std::int32_t>(i + 1);
+    const std::int32_t kod = i < w.AtrybutyWariantow.size() ? std::abs(w.AtrybutyWariantow[i]) : 0;
+    if (kod != AtrZmienny && kod != AtrWarunkowy) continue;
+    if (std::find(w.WariantyEdytowane.begin(), w.WariantyEdytowane.end(), v) != w.WariantyEdytowane.end()) continue;
+    const std::string tekst = std::to_string(v) + "." + rek[i].Nazwa.Tekst();
+    const int poz = lista.Items().Add(tekst);
+    numery_.push_back(v);
+    szerokosc = std::max(szerokosc, Canvas().TextWidth(tekst) + 24);
+    if (std::find(w.ListaZaleznosci.begin(), w.ListaZaleznosci.end(), v) != w.ListaZaleznosci.end() ||
+        std::find(w.ListaZaleznosci.begin(), w.ListaZaleznosci.end(), -v) != w.ListaZaleznosci.end()) {
+      lista.SetChecked(poz, true);
+      RadioButtonDodaj.SetEnabled(true);
+      RadioButtonOpusc.SetEnabled(true);
+      if (opusc)
+        RadioButtonOpusc.SetChecked(true);
+      else
+        RadioButtonDodaj.SetChecked(true);
+    }
+  }
+  zaznaczenia_ = StanZaznaczen(lista);
+  // Layout: the list as wide as its widest item, tall enough for its items
+  // up to the drawing panel's height less 100 pixels.
+  const int h = Canvas().TextHeight("A");
+  int wys = lista.Height();
+  if (lista.Items().Count() > 5)
+    wys = std::min(lista.Items().Count() * h + 6, std::max(h + 6, Otoczenie().WysokoscSzkicu - 100));
+  lista.SetBounds(8, 8, std::max(lista.Width(), szerokosc) + 8, wys);
+  RadioButtonDodaj.SetBounds(8, lista.Top() + lista.Height() + 8, lista.Width(), 17);
+  RadioButtonOpusc.SetBounds(8, RadioButtonDodaj.Top() + 17 + 6, lista.Width(), 17);
+  Bevel1.SetBounds(lista.Left() + lista.Width() + 4, 4, 2, RadioButtonOpusc.Top() + 21);
+  PanelPrzyciski.SetBounds(Bevel1.Left() + 8, 4, 72, 96);
+  SetClientSize(PanelPrzyciski.Left() + PanelPrzyciski.Width() + 4,
+                std::max(RadioButtonOpusc.Top() + 25, PanelPrzyciski.Top() + PanelPrzyciski.Height() + 4));
+  ButtonOK.SetFocus();
+}
+
+void TFormWarunkowy::CheckListBoxWariantyClickCheck() {
+  auto& lista = CheckListBoxWarianty;
+  ZaznaczZakres(lista, KliknietaPozycja(lista, zaznaczenia_));
+  const bool jest = LiczbaZaznaczonych(lista) > 0;
+  RadioButtonDodaj.SetEnabled(jest);
+  RadioButtonOpusc.SetEnabled(jest);
+  zaznaczenia_ = StanZaznaczen(lista);
+}
+
+void TFormWarunkowy::ButtonOKClick() {
+  std::vector<std::int32_t> nowa;
+  const bool dodaj = RadioButtonDodaj.Checked();
+  for (int i = 0; i < CheckListBoxWarianty.Items().Count(); ++i) {
+    if (!CheckListBoxWarianty.Checked(i)) continue;
+    const std::string& t = CheckListBoxWarianty.Items()[i];
+    const std::int32_t v = std::atoi(t.substr(0, t.find('.')).c_str());
+    nowa.push_back(dodaj ? v : -v);
+  }
+  if (static_cast<int>(nowa.size()) > NajwiecejZaleznosci) {
+    Komunikat("UWAGA", "Liczba wariantów większa od 16", "Zmniejsz liczbę wariantów");
+    return;
+  }
+  Stan().ListaZaleznosci = nowa;
+  SetModalResult(nowa.empty() ? ui::mrAbort : ui::mrOk);
+}
+
+void TFormWarunkowy::ButtonAnulujClick() { SetModalResult(ui::mrAbort); }
+
+void TFormWarunkowy::ButtonPoradaClick() {
+  PokazOpisHasla(2, "Do zależnego");
+  ButtonOK.SetFocus();
+}
+
+}  // namespace qd6::wyniki
