@@ -8,6 +8,7 @@
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
 #include "editor/model.h"
+#include "plyta_edytora.h"
 
 namespace {
 
@@ -24,24 +25,7 @@ void ZbudujPlyte() {
   fs::create_directories(dir);
   UstawZadanie((dir / "Plyta").string());
   UstawObslugeKomunikatow([](const Komunikat&) { return true; });
-  TNaglowekZadania& h = e.Naglowek();
-  h.TypModelu = 9;
-  for (int j = 0; j < Bok; ++j)
-    for (int i = 0; i < Bok; ++i) e.WspolrzedneWezlow.push_back({0.5 * i, 0.5 * j, 0});
-  h.LiczbaWezlow = static_cast<std::int32_t>(e.WspolrzedneWezlow.size());
-  for (int j = 0; j + 1 < Bok && static_cast<int>(e.ElementyPlaskie.size()) < Elementow; ++j)
-    for (int i = 0; i + 1 < Bok && static_cast<int>(e.ElementyPlaskie.size()) < Elementow; ++i) {
-      TElementPlaski el{};
-      const std::int32_t a = j * Bok + i + 1;
-      el.Wezly[0] = a;
-      el.Wezly[1] = a + 1;
-      el.Wezly[2] = a + Bok + 1;
-      el.Wezly[3] = a + Bok;
-      el.Material = 1;
-      el.Grubosc = 1;
-      e.ElementyPlaskie.push_back(el);
-    }
-  h.LiczbaPlaskich = static_cast<std::int32_t>(e.ElementyPlaskie.size());
+  ZbudujSiatkePlyty(e, Bok, Elementow);
   e.LiczbaMaterialow = 1;
   e.LiczbaGrubosci = 1;
   e.Pliki().MAT.ZapiszWszystkie(std::vector<TMaterial>(1));

@@ -8,6 +8,7 @@
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
 #include "editor/obliczenia/obliczenia.h"
+#include "plyta_edytora.h"
 
 namespace {
 
@@ -25,24 +26,7 @@ void ZbudujPlyte() {
   fs::create_directories(dir);
   UstawZadanie((dir / "Plyta").string());
   UstawObslugeKomunikatow([](const Komunikat&) { return true; });
-  TNaglowekZadania& h = e.Naglowek();
-  h.TypModelu = 9;
-  for (int j = 0; j < Bok; ++j)
-    for (int i = 0; i < Bok; ++i) e.WspolrzedneWezlow.push_back({0.5 * i, 0.5 * j, 0});
-  for (int j = 0; j < Pol; ++j)
-    for (int i = 0; i < Pol; ++i) {
-      TElementPlaski el{};
-      const int w = j * Bok + i + 1;
-      el.Wezly[0] = w;
-      el.Wezly[1] = w + 1;
-      el.Wezly[2] = w + Bok + 1;
-      el.Wezly[3] = w + Bok;
-      el.Material = 1;
-      el.Grubosc = 1;
-      e.ElementyPlaskie.push_back(el);
-    }
-  h.LiczbaWezlow = static_cast<std::int32_t>(e.WspolrzedneWezlow.size());
-  h.LiczbaPlaskich = static_cast<std::int32_t>(e.ElementyPlaskie.size());
+  ZbudujSiatkePlyty(e, Bok, Pol * Pol);
 }
 
 // The road of a connected model: levels from the best starting node.

@@ -28,6 +28,7 @@
 #include "solver/prety/wyniki_schematu.h"
 #include "solver/rozklad.h"
 #include "solver/tablice_wezlow.h"
+#include "okno_cisza.h"
 
 namespace {
 
@@ -40,14 +41,7 @@ struct Pomiar {
 };
 std::map<int, Pomiar> pomiary;
 
-class Cisza : public OknoObliczen {
- public:
-  bool Komunikat(const std::string& t, const std::string& a, const std::string& b, const std::string&,
-                 const std::string&) override {
-    std::fprintf(stderr, "%s: %s %s\n", t.c_str(), a.c_str(), b.c_str());
-    return false;
-  }
-} cisza;
+Cisza cisza;
 
 template <class T>
 void Zapisz(const std::string& roz, const std::vector<T>& v) {

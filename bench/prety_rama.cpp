@@ -27,109 +27,18 @@
 #include "solver/prety/wyniki_schematu.h"
 #include "solver/rozklad.h"
 #include "solver/tablice_wezlow.h"
+#include "okno_cisza.h"
+#include "wieza_ramowa.h"
 
 namespace {
 
 using namespace qd6;
 using namespace qd6::kalder;
 
-constexpr int kN = 5, kPietra = 308;
-
 std::map<std::string, double> czasy;  // stage -> seconds of the last run
 int liczbaPretow = 0, liczbaRownan = 0, pasmo = 0;
 
-class Cisza : public OknoObliczen {
- public:
-  bool Komunikat(const std::string& t, const std::string& a, const std::string& b, const std::string&,
-                 const std::string&) override {
-    std::fprintf(stderr, "%s: %s %s\n", t.c_str(), a.c_str(), b.c_str());
-    return false;
-  }
-} cisza;
-
-template <class T>
-void Zapisz(const std::string& roz, const std::vector<T>& v) {
-  PlikZadania("R." + roz, sizeof(T)).ZapiszWszystkie(v);
-}
-
-// Writes the task: nodes level by level (a narrow band), beams along X and
-// Y at every level above the ground, columns between levels, the ground
-// level fixed.
-void ZapiszZadanie(TNaglowekZadania& h) {
-  std::vector<TDaneSolveraWES> wes;
-  std::vector<TDaneSolveraNUR> nur;
-  std::vector<TDaneSolveraBES> bes;
-  std::vector<TPodpora> pod;
-  int rownanie = 0;
-  auto Numer = [](int i, int j, int k) { return k * kN * kN + j * kN + i + 1; };
-  for (int k = 0; k <= kPietra; ++k)
-    for (int j = 0; j < kN; ++j)
-      for (int i = 0; i < kN; ++i) {
-        TDaneSolveraWES w{};
-        w.Wezel = Numer(i, j, k);
-        w.x = 6.0 * i, w.y = 6.0 * j, w.z = 3.5 * k;
-        wes.push_back(w);
-        TDaneSolveraNUR n{};
-        for (int c = 0; c < 6; ++c) n.Rownania[c] = ++rownanie;
-        nur.push_back(n);
-        if (k == 0) {
-          TPodpora p{};
-          p.Wezel = w.Wezel;
-          p.Typ = 1;
-          for (auto& st : p.Stopnie) st = 1;
-          pod.push_back(p);
-        }
-      }
-  auto Pret = [&](int a, int b, int kod) {
-    TDaneSolveraBES r{};
-    r.Pret = static_cast<std::int32_t>(bes.size() + 1);
-    r.Mnoznik = 1;
-    r.Dane.Wezel1 = a, r.Dane.Wezel2 = b;
-    r.Dane.Material = 1;
-    r.Dane.Przekroj = kod == 1 ? 1 : 2;
-    r.Dane.KodOsi = static_cast<std::uint8_t>(kod);
-    bes.push_back(r);
-  };
-  for (int k = 0; k <= kPietra; ++k)
-    for (int j = 0; j < kN; ++j)
-      for (int i = 0; i < kN; ++i) {
-        if (k > 0 && i + 1 < kN) Pret(Numer(i, j, k), Numer(i + 1, j, k), 3);
-        if (k > 0 && j + 1 < kN) Pret(Numer(i, j, k), Numer(i, j + 1, k), 3);
-        if (k < kPietra) Pret(Numer(i, j, k), Numer(i, j, k + 1), 1);
-      }
-  TMaterial m{};
-  m.E = 30000, m.Ni = 0.2f, m.CiezarObjetosciowy = 25, m.Rodzaj = 16;
-  TPrzekroj slup{}, belka{};
-  slup.A = 2500, slup.Jx = 880000, slup.Jy = slup.Jz = 520833;
-  belka.A = 1800, belka.Jx = 400000, belka.Jy = 540000, belka.Jz = 135000;
-  TTypPodpory typ{};
-  typ.Rodzaj = 1;
-  std::vector<TSilaSkupiona> sku;
-  for (int j = 0; j < kN; ++j) {
-    TSilaSkupiona s{};
-    s.Wezel = Numer(0, j, kPietra);
-    s.Schemat = 2;
-    s.P[0] = 50;
-    sku.push_back(s);
-  }
-  h.TypModelu = 6;
-  h.LiczbaWezlow = h.LiczbaWezlowSolvera = static_cast<std::int32_t>(wes.size());
-  h.LiczbaPretow = h.LiczbaPretowSolvera = static_cast<std::int32_t>(bes.size());
-  h.LiczbaPodpor = static_cast<std::int32_t>(pod.size());
-  h.LiczbaSchematow = 2;
-  h.LiczbaRownan = rownanie;
-  Zapisz("WES", wes);
-  Zapisz("NUR", nur);
-  Zapisz("BES", bes);
-  Zapisz("POD", pod);
-  Zapisz("MAT", std::vector{m});
-  Zapisz("PRZ", std::vector{slup, belka});
-  Zapisz("TYP", std::vector{typ});
-  Zapisz("SKU", sku);
-  ZapiszNaglowekZadania(PlikZadania("R.OGL", 528), h);
-  liczbaPretow = static_cast<int>(bes.size());
-  liczbaRownan = rownanie;
-}
+Cisza cisza;
 
 template <class F>
 bool Etap(const char* nazwa, F&& f) {
@@ -144,8 +53,8 @@ void BM_RamaPrzestrzenna(benchmark::State& state) {
   std::filesystem::create_directories(folder);
   std::filesystem::current_path(folder);
   {
-    TNaglowekZadania h{};
-    ZapiszZadanie(h);
+    const wieza::Rozmiar r = wieza::ZapiszWieze(false);
+    liczbaPretow = r.pretow, liczbaRownan = r.rownan;
   }
   for (auto _ : state) {
     Solver& s = NowyStanSolvera();

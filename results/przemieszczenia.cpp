@@ -150,34 +150,12 @@ bool WspolrzedneLokalnePreta(std::int32_t pret, std::array<double, 9>& R) {
   } else {
     P3[2] += 1.0;
   }
-  double e1[3], b[3], n[3], e2[3];
+  double e1[3], b[3];
   for (int k = 0; k < 3; ++k) {
     e1[k] = P2[k] - P1[k];
     b[k] = P3[k] - P1[k];
   }
-  auto dl = [](const double* v) { return std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]); };
-  double l1 = dl(e1);
-  if (l1 <= 1e-20) return false;
-  n[0] = e1[1] * b[2] - e1[2] * b[1];
-  n[1] = e1[2] * b[0] - e1[0] * b[2];
-  n[2] = e1[0] * b[1] - e1[1] * b[0];
-  double ln = dl(n);
-  if (ln <= 1e-20) return false;
-  for (int k = 0; k < 3; ++k) {
-    e1[k] /= l1;
-    n[k] /= ln;
-  }
-  e2[0] = n[1] * e1[2] - n[2] * e1[1];
-  e2[1] = n[2] * e1[0] - n[0] * e1[2];
-  e2[2] = n[0] * e1[1] - n[1] * e1[0];
-  double l2 = dl(e2);
-  if (l2 <= 1e-20) return false;
-  for (int k = 0; k < 3; ++k) {
-    R[0 * 3 + k] = e1[k];
-    R[1 * 3 + k] = e2[k] / l2;
-    R[2 * 3 + k] = n[k];
-  }
-  return true;
+  return OsieUkladu(e1, b, R);
 }
 
 bool PrzemieszczenieWezlaWariantu(bool lokalnie, std::int32_t i, Przemieszczenia6& A, Przemieszczenia6& B) {

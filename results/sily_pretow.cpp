@@ -223,6 +223,34 @@ Sily6 SztywnosciPrzekroju(double E, double ni, double A, double A1, double A2, d
   return {E * A, G * A1, G * A2, G * J, E * I1, E * I2};
 }
 
+bool OsieUkladu(const double os[3], const double b[3], std::array<double, 9>& R) {
+  double e1[3], n[3], e2[3];
+  for (int k = 0; k < 3; ++k) e1[k] = os[k];
+  auto dl = [](const double* v) { return std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]); };
+  double l1 = dl(e1);
+  if (l1 <= 1e-20) return false;
+  n[0] = e1[1] * b[2] - e1[2] * b[1];
+  n[1] = e1[2] * b[0] - e1[0] * b[2];
+  n[2] = e1[0] * b[1] - e1[1] * b[0];
+  double ln = dl(n);
+  if (ln <= 1e-20) return false;
+  for (int k = 0; k < 3; ++k) {
+    e1[k] /= l1;
+    n[k] /= ln;
+  }
+  e2[0] = n[1] * e1[2] - n[2] * e1[1];
+  e2[1] = n[2] * e1[0] - n[0] * e1[2];
+  e2[2] = n[0] * e1[1] - n[1] * e1[0];
+  double l2 = dl(e2);
+  if (l2 <= 1e-20) return false;
+  for (int k = 0; k < 3; ++k) {
+    R[0 * 3 + k] = e1[k];
+    R[1 * 3 + k] = e2[k] / l2;
+    R[2 * 3 + k] = n[k];
+  }
+  return true;
+}
+
 bool WezlyPokrywajaSie(std::int32_t i, std::int32_t j) {
   const auto& W = Stan().WspolrzedneWezlow;
   const auto n = static_cast<std::int32_t>(W.size());
@@ -262,34 +290,14 @@ bool UkladLokalnyPodpory(const TUkladWezla& u, std::array<double, 9>& M) {
                          : 0;
   if (poz < 1) return false;
   Punkt3 p0 = Polozenie(poz);
-  double e1[3], n[3], e2[3];
-  for (int k = 0; k < 3; ++k) e1[k] = u.Punkt1[k] - p0[k];
-  double b[3];
+  double os[3], b[3];
+  for (int k = 0; k < 3; ++k) os[k] = u.Punkt1[k] - p0[k];
   for (int k = 0; k < 3; ++k) b[k] = u.Punkt2[k] - p0[k];
-  auto dl = [](const double* v) { return std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]); };
-  double l1 = dl(e1);
-  if (l1 <= 1e-20) return false;
-  n[0] = e1[1] * b[2] - e1[2] * b[1];
-  n[1] = e1[2] * b[0] - e1[0] * b[2];
-  n[2] = e1[0] * b[1] - e1[1] * b[0];
-  double ln = dl(n);
-  if (ln <= 1e-20) return false;
-  for (int k = 0; k < 3; ++k) {
-    e1[k] /= l1;
-    n[k] /= ln;
-  }
-  e2[0] = n[1] * e1[2] - n[2] * e1[1];
-  e2[1] = n[2] * e1[0] - n[0] * e1[2];
-  e2[2] = n[0] * e1[1] - n[1] * e1[0];
-  double l2 = dl(e2);
-  if (l2 <= 1e-20) return false;
-  for (int k = 0; k < 3; ++k) e2[k] /= l2;
+  std::array<double, 9> R;
+  if (!OsieUkladu(os, b, R)) return false;
   // Columns e1, e2, n; M is stored row by row.
-  for (int r = 0; r < 3; ++r) {
-    M[r * 3 + 0] = e1[r];
-    M[r * 3 + 1] = e2[r];
-    M[r * 3 + 2] = n[r];
-  }
+  for (int r = 0; r < 3; ++r)
+    for (int c = 0; c < 3; ++c) M[r * 3 + c] = R[c * 3 + r];
   return true;
 }
 

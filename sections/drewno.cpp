@@ -288,28 +288,19 @@ void Drewno(const TWyborPrzekroju& w, Parametry& P) {
     }
   }
 }
+
+// A glued section of several members: its outline, then its properties.
+void DrewnoZlozone(const TWyborPrzekroju& w, Parametry& P) {
+  Drewno(w, P);
+  CharakterystykiDrewnaZlozonego(P);
+}
 }  // namespace
 
-void DrewnoTeowe(TWyborPrzekroju w, Parametry& P) {
-  Drewno(w, P);
-  CharakterystykiDrewnaZlozonego(P);
-}
-void DrewnoDwuteowe3(TWyborPrzekroju w, Parametry& P) {
-  Drewno(w, P);
-  CharakterystykiDrewnaZlozonego(P);
-}
-void DrewnoDwuteowe5(TWyborPrzekroju w, Parametry& P) {
-  Drewno(w, P);
-  CharakterystykiDrewnaZlozonego(P);
-}
-void DrewnoSkrzynkowe(TWyborPrzekroju w, Parametry& P) {
-  Drewno(w, P);
-  CharakterystykiDrewnaZlozonego(P);
-}
-void DrewnoSkrzynkowe2(TWyborPrzekroju w, Parametry& P) {
-  Drewno(w, P);
-  CharakterystykiDrewnaZlozonego(P);
-}
+void DrewnoTeowe(TWyborPrzekroju w, Parametry& P) { DrewnoZlozone(w, P); }
+void DrewnoDwuteowe3(TWyborPrzekroju w, Parametry& P) { DrewnoZlozone(w, P); }
+void DrewnoDwuteowe5(TWyborPrzekroju w, Parametry& P) { DrewnoZlozone(w, P); }
+void DrewnoSkrzynkowe(TWyborPrzekroju w, Parametry& P) { DrewnoZlozone(w, P); }
+void DrewnoSkrzynkowe2(TWyborPrzekroju w, Parametry& P) { DrewnoZlozone(w, P); }
 
 void DrewnoWielokrotne(TWyborPrzekroju w, Parametry& P, int deski) {
   auto& st = Sekvio();

@@ -15,6 +15,26 @@ namespace {
 double Wezel(double D, double tw, double tf, double r, double k1, double k2) {
   return std::pow(D, 4) * (tw / tf) * (k1 * r / tf + k2) / 10000;
 }
+
+// The outline of a doubly symmetric I from the k points (X, Y) of one
+// quarter: mirrored about X, the half then mirrored about Y, closed by the
+// centre point of the flange at y0 (4k - 1 points).
+void ZarysDwuteownika(Rekord& e0, const double* X, const double* Y, int k, double y0, double tf) {
+  for (int i = 1; i <= k; ++i) UstawZarys(e0, i, X[i - 1], Y[i - 1]);
+  OdbijPunkty(e0, k + 1, 2 * k - 1, 2 * k, Odbicie::OsX);
+  OdbijPunkty(e0, 2 * k, 4 * k - 2, 4 * k - 1, Odbicie::OsY);
+  UstawZarys(e0, 4 * k - 1, 0, y0 + tf / 2);
+  e0.LiczbaPunktow = 4 * k - 1;
+}
+
+// The outline of a channel from the k points (X, Y) of its lower half,
+// mirrored about X and closed by the point (xs, ys) (2k + 1 points).
+void ZarysCeownika(Rekord& e0, const double* X, const double* Y, int k, double xs, double ys) {
+  for (int i = 1; i <= k; ++i) UstawZarys(e0, i, X[i - 1], Y[i - 1]);
+  OdbijPunkty(e0, k + 1, 2 * k, 2 * k + 1, Odbicie::OsX);
+  UstawZarys(e0, 2 * k + 1, xs, ys);
+  e0.LiczbaPunktow = 2 * k + 1;
+}
 }  // namespace
 
 void ZarysDwuteownikaNormalnego(TWyborPrzekroju w, Parametry& P, double& bOut) {
@@ -57,11 +77,7 @@ void ZarysDwuteownikaNormalnego(TWyborPrzekroju w, Parametry& P, double& bOut) {
   double X[8] = {b / 2, b / 2, b / 2 - 0.293 * r1, b / 2 - r1, tw / 2 + r, tw / 2 + 0.293 * r, tw / 2, tw / 2};
   double Y[8] = {y0, y0 + tf - s - r1, y0 + tf - s - 0.293 * r1, y0 + tf - s, y0 + tf + s,
                  y0 + tf + s + 0.293 * r, y0 + tf + s + r, 0};
-  for (int i = 1; i <= 8; ++i) UstawZarys(e0, i, X[i - 1], Y[i - 1]);
-  OdbijPunkty(e0, 9, 15, 16, Odbicie::OsX);
-  OdbijPunkty(e0, 16, 30, 31, Odbicie::OsY);
-  UstawZarys(e0, 31, 0, y0 + tf / 2);
-  e0.LiczbaPunktow = 31;
+  ZarysDwuteownika(e0, X, Y, 8, y0, tf);
   WskaznikiPrzekroju(0, 0, P);
   ZakonczKatalog(P, tf, tw);
   UstawLinie({{0, 1, 0, 15, 0, 15, h}, {1, 1, 0, 30, 0, 15, b}, {0, 30, 0, 27, 26, -15, tf}, {1, 7, 0, 24, 0, -20, tw}});
@@ -126,11 +142,7 @@ void ZarysDwuteownikaRownoleglego(TWyborPrzekroju w, Parametry& P, double& bOut)
   double y0 = -h / 2;
   double X[6] = {b / 2, b / 2, tw / 2 + r, tw / 2 + 0.293 * r, tw / 2, tw / 2};
   double Y[6] = {y0, y0 + tf, y0 + tf, y0 + tf + 0.293 * r, y0 + tf + r, 0};
-  for (int i = 1; i <= 6; ++i) UstawZarys(e0, i, X[i - 1], Y[i - 1]);
-  OdbijPunkty(e0, 7, 11, 12, Odbicie::OsX);
-  OdbijPunkty(e0, 12, 22, 23, Odbicie::OsY);
-  UstawZarys(e0, 23, 0, y0 + tf / 2);
-  e0.LiczbaPunktow = 23;
+  ZarysDwuteownika(e0, X, Y, 6, y0, tf);
   WskaznikiPrzekroju(0, 0, P);
   ZakonczKatalog(P, tf, tw);
   UstawLinie({{0, 1, 0, 11, 0, 15, h}, {1, 1, 0, 22, 0, 15, b}, {0, 22, 0, 21, 0, -15, tf}, {1, 5, 0, 18, 0, -20, tw}});
@@ -325,10 +337,7 @@ void ZarysCeownikaNormalnego(TWyborPrzekroju w, Parametry& P, double& bOut) {
   double X[8] = {0, b, b, b - 0.293 * r1, b - r1, tw + r, tw + 0.293 * r, tw};
   double Y[8] = {y0, y0, y0 + tf - s - r1, y0 + tf - s - 0.293 * r1, y0 + tf - s, y0 + tf + s, y0 + tf + s + 0.293 * r,
                  y0 + tf + s + r};
-  for (int i = 1; i <= 8; ++i) UstawZarys(e0, i, X[i - 1], Y[i - 1]);
-  OdbijPunkty(e0, 9, 16, 17, Odbicie::OsX);
-  UstawZarys(e0, 17, b / 2, y0 + tf / 2);
-  e0.LiczbaPunktow = 17;
+  ZarysCeownika(e0, X, Y, 8, b / 2, y0 + tf / 2);
   if (st.RodzajPrzekroju == 0) WskaznikiPrzekroju(0, 0, P);
   ZakonczKatalog(P, tf, tw);
   TekstyCeownika(tw, b, h, tf);
@@ -348,10 +357,7 @@ void ZarysCeownikaRownoleglego(TWyborPrzekroju w, Parametry& P, double& bOut) {
   double y0 = -h / 2;
   double X[6] = {0, b, b, tw + r, tw + 0.293 * r, tw};
   double Y[6] = {y0, y0, y0 + tf, y0 + tf, y0 + tf + 0.293 * r, y0 + tf + r};
-  for (int i = 1; i <= 6; ++i) UstawZarys(e0, i, X[i - 1], Y[i - 1]);
-  OdbijPunkty(e0, 7, 12, 13, Odbicie::OsX);
-  UstawZarys(e0, 13, b / 2, y0 + tf / 2);
-  e0.LiczbaPunktow = 13;
+  ZarysCeownika(e0, X, Y, 6, b / 2, y0 + tf / 2);
   if (st.RodzajPrzekroju == 0) WskaznikiPrzekroju(0, 0, P);
   ZakonczKatalog(P, tf, tw);
   TekstyCeownika(tw, b, h, tf);

@@ -54,6 +54,21 @@ void Umiesc(int czesc, bool lustro, double kat, double dx, double dy) {
 }
 
 // Multi-part properties, moduli over the parts, and what a set does not have.
+// Parts 1 and 2 side by side at -d/2 and d/2 along X, both turned by kat.
+void UmiescObok(double kat, double d) {
+  Umiesc(1, false, kat, -d / 2, 0);
+  Umiesc(2, false, kat, d / 2, 0);
+}
+
+// Parts 1 to 4 unturned at the corners of a d x e rectangle centred on the
+// origin, counter-clockwise from the lower left.
+void UmiescWNarozach(double d, double e) {
+  Umiesc(1, false, 0, -d / 2, -e / 2);
+  Umiesc(2, false, 0, d / 2, -e / 2);
+  Umiesc(3, false, 0, d / 2, e / 2);
+  Umiesc(4, false, 0, -d / 2, e / 2);
+}
+
 void Zlozone(Parametry& P, bool bezSpaczania) {
   auto& st = Sekvio();
   CharakterystykiZlozone(true, P);
@@ -132,8 +147,7 @@ void ZestawDwuteownikow(TWyborPrzekroju w, Parametry& P) {
     UstawOpis(P, "+ " + nazwa);
   } else {
     Minimum(d, b, true);
-    Umiesc(1, false, 0, -d / 2, 0);
-    Umiesc(2, false, 0, d / 2, 0);
+    UmiescObok(0, d);
     UstawOpis(P, "2x" + nazwa + "/" + TekstRozstawu(w, 3, true));
   }
   Zlozone(P, true);
@@ -472,14 +486,10 @@ void ZestawRurOkraglych(TWyborPrzekroju w, Parametry& P) {
   Minimum(d, D, true);
   double pion = 0;
   if (uklad == 1) {
-    Umiesc(1, false, 0, -d / 2, 0);
-    Umiesc(2, false, 0, d / 2, 0);
+    UmiescObok(0, d);
   } else if (uklad == 4) {
     Minimum(e, D, false);
-    Umiesc(1, false, 0, -d / 2, -e / 2);
-    Umiesc(2, false, 0, d / 2, -e / 2);
-    Umiesc(3, false, 0, d / 2, e / 2);
-    Umiesc(4, false, 0, -d / 2, e / 2);
+    UmiescWNarozach(d, e);
     pion = e;
   } else {
     if (uklad == 3) {
@@ -488,8 +498,7 @@ void ZestawRurOkraglych(TWyborPrzekroju w, Parametry& P) {
     } else {
       pion = 0.866 * d;
     }
-    Umiesc(1, false, 0, -d / 2, 0);
-    Umiesc(2, false, 0, d / 2, 0);
+    UmiescObok(0, d);
     Umiesc(3, false, 0, 0, pion);
   }
   std::string opis = Sklej(std::to_string(n), "x", nazwa, "/", TekstRozstawu(w, 3, true));
@@ -518,15 +527,11 @@ void ZestawRurKwadratowych(TWyborPrzekroju w, Parametry& P) {
   PowielCzesci(n);
   Minimum(d, b, true);
   if (n == 2) {
-    Umiesc(1, false, 0, -d / 2, 0);
-    Umiesc(2, false, 0, d / 2, 0);
+    UmiescObok(0, d);
     UstawOpis(P, "2x" + nazwa + "/" + TekstRozstawu(w, 3, true));
   } else {
     Minimum(e, b, false);
-    Umiesc(1, false, 0, -d / 2, -e / 2);
-    Umiesc(2, false, 0, d / 2, -e / 2);
-    Umiesc(3, false, 0, d / 2, e / 2);
-    Umiesc(4, false, 0, -d / 2, e / 2);
+    UmiescWNarozach(d, e);
     UstawOpis(P, "4x" + nazwa + "/" + TekstRozstawu(w, 3, true) + "/" + TekstRozstawu(w, 4, false));
   }
   const TJednaRura r = ZlozZestawRur(P, n);
@@ -551,19 +556,14 @@ void ZestawRurProstokatnych(TWyborPrzekroju w, Parametry& P) {
   PowielCzesci(n);
   if (uklad == 2) {
     Minimum(d, h, true);
-    Umiesc(1, false, 90, -d / 2, 0);
-    Umiesc(2, false, 90, d / 2, 0);
+    UmiescObok(90, d);
   } else if (uklad == 3) {
     Minimum(d, b, true);
     Minimum(e, h, false);
-    Umiesc(1, false, 0, -d / 2, -e / 2);
-    Umiesc(2, false, 0, d / 2, -e / 2);
-    Umiesc(3, false, 0, d / 2, e / 2);
-    Umiesc(4, false, 0, -d / 2, e / 2);
+    UmiescWNarozach(d, e);
   } else {
     Minimum(d, b, true);
-    Umiesc(1, false, 0, -d / 2, 0);
-    Umiesc(2, false, 0, d / 2, 0);
+    UmiescObok(0, d);
   }
   std::string opis = Sklej(n == 4 ? "4x" : "2x", nazwa, "/", TekstRozstawu(w, 3, true));
   if (uklad == 3) opis = Sklej(opis, "/", TekstRozstawu(w, 4, false));

@@ -182,6 +182,19 @@ double TZginanie::ZbrojenieMinimalne(double bw, double bf, double h, double hf, 
   return std::max(0.26 * (B.Fctm / Stal.Fyk) * bt * d, 0.0013 * bt * d);
 }
 
+template <class T>
+void TZginanie::DoMinimum(const T& t) {
+  if (As1 > 0) {
+    const double m = t.ZbrojenieMinimalne(P.Bw, P.BeffD, P.H, P.Hd, P.FiD, P.Cd, Sgn->xPlus);
+    if (m > As1) As1 = m - Eps;
+  }
+  if (As2 > 0) {
+    const double m = t.ZbrojenieMinimalne(P.Bw, P.BeffG, P.H, P.Hg, P.FiG, P.Cg, Sgn->xMinus);
+    if (m > As2) As2 = m - Eps;
+  }
+  Sgn.reset();
+}
+
 void TZginanie::Oblicz() {
   Sgn = std::make_unique<TSGN>(K.F);
   Sgn->Inicjuj(P, B, Stal, As1, As2);
@@ -218,15 +231,7 @@ void TZginanie::Oblicz() {
   }
   As1 = Sgn->As1 - Eps;
   As2 = Sgn->As2 - Eps;
-  if (As1 > 0) {
-    const double m = ZbrojenieMinimalne(P.Bw, P.BeffD, P.H, P.Hd, P.FiD, P.Cd, Sgn->xPlus);
-    if (m > As1) As1 = m - Eps;
-  }
-  if (As2 > 0) {
-    const double m = ZbrojenieMinimalne(P.Bw, P.BeffG, P.H, P.Hg, P.FiG, P.Cg, Sgn->xMinus);
-    if (m > As2) As2 = m - Eps;
-  }
-  Sgn.reset();
+  DoMinimum(*this);
 }
 
 bool TZginanie::DobierzDolne() {
@@ -386,15 +391,7 @@ void TSciskanie::Oblicz() {
     As1 = Sgn->As1 - Eps;
     As2 = Sgn->As2 - Eps;
   }
-  if (As1 > 0) {
-    const double m = ZbrojenieMinimalne(P.Bw, P.BeffD, P.H, P.Hd, P.FiD, P.Cd, Sgn->xPlus);
-    if (m > As1) As1 = m - Eps;
-  }
-  if (As2 > 0) {
-    const double m = ZbrojenieMinimalne(P.Bw, P.BeffG, P.H, P.Hg, P.FiG, P.Cg, Sgn->xMinus);
-    if (m > As2) As2 = m - Eps;
-  }
-  Sgn.reset();
+  DoMinimum(*this);
 }
 
 bool TSciskanie::DobierzDolne() {

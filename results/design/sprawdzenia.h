@@ -55,6 +55,10 @@ class TZginanie {
   void ZmienGorne();
   // Verification shared by the family: both groups laid out and within 300.
   bool SprawdzRozmieszczenie();
+  // Each group with steel raised to the minimum reinforcement of its face
+  // by t's own rule, then the section analysis dropped.
+  template <class T>
+  void DoMinimum(const T& t);
 };
 
 class TSciskanie : public TZginanie {

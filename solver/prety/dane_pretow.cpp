@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "solver/przekroje.h"
 #include "solver/transformacje.h"
 
 namespace qd6::kalder {
@@ -147,6 +148,23 @@ bool PrzerwijObliczenia(const Solver& s, const std::string& tytul, const std::st
   s.Okno().Komunikat(tytul, tekst, linia2, "OK", "");
   s.UsunPlikiTymczasowe();
   return false;
+}
+
+long double PolePoczatkuPreta::A(Solver& s, const TabliceMaterialow& t, const TDaneSolveraBES& b) {
+  const auto& p = b.Dane;
+  long double A1 = t.A(p.Przekroj);
+  if (t.IstniejePrzekroj(p.Przekroj)) {
+    const TPrzekroj& pr = t.przekroje[p.Przekroj - 1];
+    if (pr.Zmienny != 0 && std::fabs(pr.Zbieznosc) >= 0.1) {
+      if (p.Przekroj != czytany) {
+        odczytany = CzytajPrzekrojZPliku(s, p.Przekroj);
+        czytany = p.Przekroj;
+      }
+      TPrzekrojObliczeniowy q{};
+      if (odczytany && PrzekrojZmiennyWPunkcie(s, p.Wezel1, p.Wezel2, p.WektorKIZ, pr.Zbieznosc, q)) A1 = q.A;
+    }
+  }
+  return A1;
 }
 
 }  // namespace qd6::kalder

@@ -61,6 +61,15 @@ struct TabliceMaterialow {
   bool IstniejePrzekroj(int n) const { return n >= 1 && n <= static_cast<int>(przekroje.size()); }
 };
 
+// The area A [m2] of the first section of a bar at its first node: of the
+// section table, or of a tapered section (read from its file once for a run
+// of bars of that section) where that reading and point work.
+struct PolePoczatkuPreta {
+  int czytany = 0;
+  bool odczytany = false;
+  long double A(Solver& s, const TabliceMaterialow& t, const TDaneSolveraBES& b);
+};
+
 // The bars of the run (.BES) and the map from model bar numbers.
 struct PretyPrzebiegu {
   std::vector<TDaneSolveraBES> bes;

@@ -58,8 +58,7 @@ bool WektorCiezaruWlasnego(Solver& s, ObciazeniaSchematu& o, bool dodajMasy, boo
   const PlikZadania swb(s.Plik("SWB"), sizeof(TWynikPreta));
   if (wyniki) CzytajBlok(swb, v, n, blok);
 
-  int czytany = 0;
-  bool odczytany = false;
+  PolePoczatkuPreta pole;
   for (int i = 0; i < n; ++i) {
     const auto& b = prety.bes[i];
     const auto& p = b.Dane;
@@ -70,18 +69,7 @@ bool WektorCiezaruWlasnego(Solver& s, ObciazeniaSchematu& o, bool dodajMasy, boo
     if (!WektorPreta(s, b, d)) continue;
     const long double L = Dlugosc(d);
     if (!(L > 0)) continue;
-    long double A1 = t.A(p.Przekroj);
-    if (t.IstniejePrzekroj(p.Przekroj)) {
-      const TPrzekroj& pr = t.przekroje[p.Przekroj - 1];
-      if (pr.Zmienny != 0 && std::fabs(pr.Zbieznosc) >= 0.1) {
-        if (p.Przekroj != czytany) {
-          odczytany = CzytajPrzekrojZPliku(s, p.Przekroj);
-          czytany = p.Przekroj;
-        }
-        TPrzekrojObliczeniowy q{};
-        if (odczytany && PrzekrojZmiennyWPunkcie(s, p.Wezel1, p.Wezel2, p.WektorKIZ, pr.Zbieznosc, q)) A1 = q.A;
-      }
-    }
+    const long double A1 = pole.A(s, t, b);
     long double W = c * L * t.Ciezar(p.Material) * A1 / 2;
     if (p.Material2 != 0 && p.Przekroj2 != 0) W += c * L * t.Ciezar(p.Material2) * t.A(p.Przekroj2) / 2;
     const long double suma[3] = {2 * W * g[0], 2 * W * g[1], 2 * W * g[2]};

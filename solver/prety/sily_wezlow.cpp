@@ -36,25 +36,13 @@ void WektorObciazenMasami(Solver& s, ObciazeniaSchematu& o, int v, const TSchema
 
   PretyPrzebiegu prety;
   prety.Czytaj(s);
-  int czytany = 0;
-  bool odczytany = false;
+  PolePoczatkuPreta pole;
   for (const auto& b : prety.bes) {
     const auto& p = b.Dane;
     long double d[3];
     if (!WektorPreta(s, b, d)) continue;
     const long double L = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
-    long double A1 = t.A(p.Przekroj);
-    if (t.IstniejePrzekroj(p.Przekroj)) {
-      const TPrzekroj& pr = t.przekroje[p.Przekroj - 1];
-      if (pr.Zmienny != 0 && std::fabs(pr.Zbieznosc) >= 0.1) {
-        if (p.Przekroj != czytany) {
-          odczytany = CzytajPrzekrojZPliku(s, p.Przekroj);
-          czytany = p.Przekroj;
-        }
-        TPrzekrojObliczeniowy q{};
-        if (odczytany && PrzekrojZmiennyWPunkcie(s, p.Wezel1, p.Wezel2, p.WektorKIZ, pr.Zbieznosc, q)) A1 = q.A;
-      }
-    }
+    const long double A1 = pole.A(s, t, b);
     long double m = L * Ro(p.Material) * A1;
     if (p.Material2 != 0 && p.Przekroj2 != 0) m += L * Ro(p.Material2) * t.A(p.Przekroj2);
     Dodaj(p.Wezel1, m / 2);

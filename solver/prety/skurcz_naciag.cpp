@@ -31,6 +31,34 @@ bool SilyOsiowe(const Solver& s, ObciazeniaSchematu& o, const TDaneSolveraBES& b
   return true;
 }
 
+// What a bar load routine reads: the material and section tables, the bars
+// of the run, and the block of case v of the bar results (where there is
+// one), whose axial forces it corrects as it adds its loads.
+struct PretyIWynikiSchematu {
+  TabliceMaterialow t;
+  PretyPrzebiegu prety;
+  const PlikZadania swb;
+  std::vector<TWynikPreta> blok;
+  bool wyniki = false;
+
+  PretyIWynikiSchematu(Solver& s, int v) : swb(s.Plik("SWB"), sizeof(TWynikPreta)) {
+    t.CzytajMaterialy(s);
+    t.CzytajPrzekroje(s);
+    prety.Czytaj(s);
+    const int n = static_cast<int>(prety.bes.size());
+    wyniki = n > 0 && CzytajBlok(swb, v, n, blok);
+  }
+  // A tension N of bar i (1-based) in the results read.
+  void DodajOsiowa(std::int32_t i, long double N) {
+    if (!wyniki) return;
+    blok[i - 1].SilyPoczatek[0] += static_cast<double>(N);
+    blok[i - 1].SilyKoniec[0] -= static_cast<double>(N);
+  }
+  void Zapisz(int v) const {
+    if (wyniki) ZapiszBlok(swb, v, blok);
+  }
+};
+
 }  // namespace
 
 namespace {
@@ -180,15 +208,9 @@ bool WektorObciazenSkurczu(Solver& s, ObciazeniaSchematu& o, int v) {
 void WektorObciazenSkurczuPretow(Solver& s, ObciazeniaSchematu& o, int v) {
   const PlikZadania skb(s.Plik("SKB"), sizeof(TSkurcz));
   if (!skb.Istnieje()) return;
-  TabliceMaterialow t;
-  t.CzytajMaterialy(s);
-  t.CzytajPrzekroje(s);
-  PretyPrzebiegu prety;
-  prety.Czytaj(s);
-  const int n = static_cast<int>(prety.bes.size());
-  const PlikZadania swb(s.Plik("SWB"), sizeof(TWynikPreta));
-  std::vector<TWynikPreta> blok;
-  const bool wyniki = n > 0 && CzytajBlok(swb, v, n, blok);
+  PretyIWynikiSchematu d(s, v);
+  const TabliceMaterialow& t = d.t;
+  const PretyPrzebiegu& prety = d.prety;
   std::vector<TSkurcz> rekordy;
   skb.CzytajWszystkie(rekordy);
   for (const auto& r : rekordy) {
@@ -201,27 +223,18 @@ void WektorObciazenSkurczuPretow(Solver& s, ObciazeniaSchematu& o, int v) {
     if (p.Material2 != 0 && p.Przekroj2 != 0) N += -f * t.E(p.Material2) * t.A(p.Przekroj2) * r.Skurcz / 100;
     long double e[3], L;
     if (!SilyOsiowe(s, o, prety.bes[i - 1], N, e, L)) continue;
-    if (wyniki) {
-      blok[i - 1].SilyPoczatek[0] += static_cast<double>(N);
-      blok[i - 1].SilyKoniec[0] -= static_cast<double>(N);
-    }
+    d.DodajOsiowa(i, N);
   }
-  if (wyniki) ZapiszBlok(swb, v, blok);
+  d.Zapisz(v);
 }
 
 void WektorObciazenMON(Solver& s, ObciazeniaSchematu& o, int v, const OpcjeNaciagu& opcje) {
   const PlikZadania mon(s.Plik("MON"), sizeof(TNaciag));
   if (!mon.Istnieje()) return;
   const int rodzaj = s.Naglowek().RodzajObliczen;
-  TabliceMaterialow t;
-  t.CzytajMaterialy(s);
-  t.CzytajPrzekroje(s);
-  PretyPrzebiegu prety;
-  prety.Czytaj(s);
-  const int n = static_cast<int>(prety.bes.size());
-  const PlikZadania swb(s.Plik("SWB"), sizeof(TWynikPreta));
-  std::vector<TWynikPreta> blok;
-  const bool wyniki = n > 0 && CzytajBlok(swb, v, n, blok);
+  PretyIWynikiSchematu dane(s, v);
+  const TabliceMaterialow& t = dane.t;
+  const PretyPrzebiegu& prety = dane.prety;
   std::vector<TNaciag> rekordy;
   mon.CzytajWszystkie(rekordy);
   for (const auto& r : rekordy) {
@@ -244,16 +257,13 @@ void WektorObciazenMON(Solver& s, ObciazeniaSchematu& o, int v, const OpcjeNacia
     if (!(L > 0)) continue;
     long double N;
     if (r.Sila != 0) {
-      if (rodzaj == 4 && wyniki) blok[i - 1].SilyPoczatek[0] = blok[i - 1].SilyKoniec[0] = 0;
+      if (rodzaj == 4 && dane.wyniki) dane.blok[i - 1].SilyPoczatek[0] = dane.blok[i - 1].SilyKoniec[0] = 0;
       N = -w;
     } else {
       N = -t.E(p.Material) * t.A(p.Przekroj) * (w / 1000) / L;
       if (p.Material2 != 0 && p.Przekroj2 != 0) N += -t.E(p.Material2) * t.A(p.Przekroj2) * (w / 1000) / L;
     }
-    if (wyniki) {
-      blok[i - 1].SilyPoczatek[0] += static_cast<double>(f * N);
-      blok[i - 1].SilyKoniec[0] -= static_cast<double>(f * N);
-    }
+    dane.DodajOsiowa(i, f * N);
     long double e[3], Lb;
     SilyOsiowe(s, o, b, f * N, e, Lb);
     if (rodzaj == 3 && opcje.lista) {
@@ -262,7 +272,7 @@ void WektorObciazenMON(Solver& s, ObciazeniaSchematu& o, int v, const OpcjeNacia
       opcje.lista->push_back(wpis);
     }
   }
-  if (wyniki) ZapiszBlok(swb, v, blok);
+  dane.Zapisz(v);
 }
 
 void WektorPrzemieszczenWymuszonych(Solver& s, ObciazeniaSchematu& o, int v) {

@@ -25,24 +25,8 @@ struct WynikiPlaskie {
 };
 
 // Makes and enters QD6_TEST_WORK_DIR/plaskie/<suite>.<test>.
-class FolderPlaskich {
- public:
-  FolderPlaskich() {
-    poprzedni_ = std::filesystem::current_path();
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string nazwa = std::string(info->test_suite_name()) + "." + info->name();
-    for (char& c : nazwa)
-      if (c == '/') c = '_';
-    sciezka_ = std::filesystem::path(QD6_TEST_WORK_DIR) / "plaskie" / nazwa;
-    std::filesystem::remove_all(sciezka_);
-    std::filesystem::create_directories(sciezka_);
-    std::filesystem::current_path(sciezka_);
-  }
-  ~FolderPlaskich() { std::filesystem::current_path(poprzedni_); }
-  bool Istnieje(const std::string& n) const { return std::filesystem::exists(sciezka_ / n); }
-
- private:
-  std::filesystem::path poprzedni_, sciezka_;
+struct FolderPlaskich : Folder {
+  FolderPlaskich() : Folder("plaskie") {}
 };
 
 // Runs the model; false when a stage stopped (its message in okno). `stan`
@@ -51,21 +35,7 @@ inline bool UruchomPlaskie(Model& m, WynikiPlaskie& w, const Obciazenia& obc, Ok
                            const std::function<void(TNaglowekZadania&)>& naglowek = {},
                            const std::function<void(Solver&)>& stan = {}) {
   Solver& s = NowyStanSolvera();
-  UstawZadanie(s, "T");
-  s.okno = &okno;
-  s.rownania.pamiec = 1ull << 30;
-  m.ZapiszPliki(s.Naglowek());
-  if (naglowek) {
-    naglowek(s.Naglowek());
-    ZapiszNaglowekZadania(PlikZadania("T.OGL", 528), s.Naglowek());
-  }
-  if (!PrzygotujTabliceWezlow(s)) return false;
-  ZliczPodpory(s);
-  if (stan) stan(s);
-  s.BiezacySchemat = 1;
-  UstawStanSchematu(s);
-  s.elementy = ElementyPrzebiegu{};
-  s.rownania.BAND = 0;
+  if (!PoczatekPrzebiegu(s, m, okno, naglowek, stan)) return false;
   bool ok = true;
   if (m.typ == 7 || m.typ == 8) ok = MacierzeTarczy(s);
   if (m.typ == 9) ok = MacierzePlyty(s);
@@ -76,34 +46,13 @@ inline bool UruchomPlaskie(Model& m, WynikiPlaskie& w, const Obciazenia& obc, Ok
   if (s.Naglowek().LiczbaPodlozySolvera > 0 && !MacierzeElementowPodloza(s)) return false;
   s.Naglowek().LiczbaSprezynPodloza = 0;
   if (!PrzygotujPodpory(s)) return false;
-  ObciazeniaSchematu o;
-  {
-    PlikRoboczy silWez;
-    if (!silWez.Utworz(s.PlikTymczasowy("SilWez.$$$"), tymczasowe::SilWez)) return false;
-    for (int v = 1; v <= m.schematy; ++v) {
-      o.Przygotuj(static_cast<int>(m.wezly.size()), m.schematy);
-      UstawWspolczynnikiSchematu(o, m.schematy, v);
-      if (obc) obc(s, o, v);
-      if (!ZapiszSilyWezlow(s, o, v, silWez)) return false;
-    }
-  }
-  ZapiszSumySchematow(s, o, m.schematy);
-  s.rownania.NRHS = m.schematy;
-  s.BiezacySchemat = 1;
-  if (!AgregujMacierzSztywnosci(s)) return false;
-  const int status = RozkladMacierzy(s.rownania, s.Kontekst(), s.Okno());
-  if (status > 0) return false;
-  if (!ZapiszPrzemieszczenia(s, m.schematy)) return false;
-  if (!WynikiSchematu(s, status, m.schematy)) return false;
+  if (!ObciazeniaIRozwiazanie(s, m, obc)) return false;
   w.wezly = static_cast<int>(m.wezly.size());
   w.plaskie = static_cast<int>(m.plaskie.size());
   PlikZadania("T.PRS", sizeof(TWynikSchematu)).CzytajWszystkie(w.prs);
   PlikZadania("T.SWP", sizeof(TWynikPlaskiego)).CzytajWszystkie(w.swp);
   PlikZadania("T.SWG", sizeof(TWynikPodloza)).CzytajWszystkie(w.swg);
-  std::vector<std::uint8_t> b;
-  PlikZadania("T.SUM", 24).CzytajSurowe(b);
-  w.sumy.resize(b.size() / 24);
-  if (!w.sumy.empty()) std::memcpy(w.sumy.data(), b.data(), b.size());
+  CzytajSumy(w.sumy);
   s.UsunPlikiTymczasowe();
   return true;
 }

@@ -10,29 +10,14 @@
 
 #include "solver/plaskie/elementy_plaskie.h"
 #include "solver/procedury_numeryczne.h"
+#include "solver/prety/tests/model.h"
 #include "solver/rozklad.h"
-#include <filesystem>
 
 namespace qd6::kalder::test {
 
 // Makes and enters QD6_TEST_WORK_DIR/plaskie/<suite>.<test>, empty.
-class FolderUkladu {
- public:
-  FolderUkladu() {
-    poprzedni_ = std::filesystem::current_path();
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string nazwa = std::string(info->test_suite_name()) + "." + info->name();
-    for (char& c : nazwa)
-      if (c == '/') c = '_';
-    sciezka_ = std::filesystem::path(QD6_TEST_WORK_DIR) / "plaskie" / nazwa;
-    std::filesystem::remove_all(sciezka_);
-    std::filesystem::create_directories(sciezka_);
-    std::filesystem::current_path(sciezka_);
-  }
-  ~FolderUkladu() { std::filesystem::current_path(poprzedni_); }
-
- private:
-  std::filesystem::path poprzedni_, sciezka_;
+struct FolderUkladu : Folder {
+  FolderUkladu() : Folder("plaskie") {}
 };
 
 class UkladTestowy {

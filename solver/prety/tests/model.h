@@ -40,16 +40,16 @@ class OknoTestu : public OknoObliczen {
   }
 };
 
-// Makes and enters QD6_TEST_WORK_DIR/prety/<suite>.<test>.
+// Makes and enters QD6_TEST_WORK_DIR/<grupa>/<suite>.<test>, empty.
 class Folder {
  public:
-  Folder() {
+  explicit Folder(const std::string& grupa = "prety") {
     poprzedni_ = std::filesystem::current_path();
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     std::string nazwa = std::string(info->test_suite_name()) + "." + info->name();
     for (char& c : nazwa)
       if (c == '/') c = '_';
-    sciezka_ = std::filesystem::path(QD6_TEST_WORK_DIR) / "prety" / nazwa;
+    sciezka_ = std::filesystem::path(QD6_TEST_WORK_DIR) / grupa / nazwa;
     std::filesystem::remove_all(sciezka_);
     std::filesystem::create_directories(sciezka_);
     std::filesystem::current_path(sciezka_);
@@ -209,13 +209,15 @@ struct Wyniki {
 // Loads of case v; the routine adds them through `o`.
 using Obciazenia = std::function<void(Solver& s, ObciazeniaSchematu& o, int v)>;
 
-// Runs the model as a linear static run of all its cases in one pass.
-inline bool Uruchom(Model& m, Wyniki& w, const Obciazenia& obc, OknoTestu* okno = nullptr,
-                    const std::function<void(TNaglowekZadania&)>& naglowek = {}) {
-  Solver& s = NowyStanSolvera();
+// The start of a run of the model as task "T" on the solver state `s`: the
+// model's files written (the general record then changed by `naglowek`),
+// the node tables, then `stan` (may set the run state), case 1 current and
+// no elements yet; false when a stage stopped.
+inline bool PoczatekPrzebiegu(Solver& s, Model& m, OknoObliczen& okno,
+                              const std::function<void(TNaglowekZadania&)>& naglowek,
+                              const std::function<void(Solver&)>& stan) {
   UstawZadanie(s, "T");
-  static OknoTestu domyslne;
-  s.okno = okno ? okno : &domyslne;
+  s.okno = &okno;
   s.rownania.pamiec = 1ull << 30;
   m.ZapiszPliki(s.Naglowek());
   if (naglowek) {
@@ -224,20 +226,17 @@ inline bool Uruchom(Model& m, Wyniki& w, const Obciazenia& obc, OknoTestu* okno 
   }
   if (!PrzygotujTabliceWezlow(s)) return false;
   ZliczPodpory(s);
+  if (stan) stan(s);
   s.BiezacySchemat = 1;
   UstawStanSchematu(s);
   s.elementy = ElementyPrzebiegu{};
   s.rownania.BAND = 0;
-  if (!MacierzePretow(s)) return false;
-  if (!m.plaskie.empty() && (m.typ == 7 || m.typ == 8) && !MacierzeTarczy(s)) return false;
-  if (s.Naglowek().LiczbaPodpor > 0 || !m.ptx.empty())
-    if (!MacierzePodpor(s)) return false;
-  if (PlikZadania("T.WGR", sizeof(TWarstwaPodloza)).Istnieje()) {
-    if (!MacierzPodloza(s)) return false;
-  } else {
-    s.Naglowek().LiczbaSprezynPodloza = 0;
-  }
-  if (!PrzygotujPodpory(s)) return false;
+  return true;
+}
+
+// After the element stages: the loads of every case through `obc`, band
+// assembly and solution, the result files; false when a stage stopped.
+inline bool ObciazeniaIRozwiazanie(Solver& s, const Model& m, const Obciazenia& obc) {
   ObciazeniaSchematu o;
   {
     PlikRoboczy silWez;
@@ -257,6 +256,34 @@ inline bool Uruchom(Model& m, Wyniki& w, const Obciazenia& obc, OknoTestu* okno 
   if (status > 0) return false;
   if (!ZapiszPrzemieszczenia(s, m.schematy)) return false;
   if (!WynikiSchematu(s, status, m.schematy)) return false;
+  return true;
+}
+
+// The load sums of every case from T.SUM (six singles a case).
+inline void CzytajSumy(std::vector<std::array<float, 6>>& sumy) {
+  std::vector<std::uint8_t> b;
+  PlikZadania("T.SUM", 24).CzytajSurowe(b);
+  sumy.resize(b.size() / 24);
+  if (!sumy.empty()) std::memcpy(sumy.data(), b.data(), b.size());
+}
+
+// Runs the model as a linear static run of all its cases in one pass.
+inline bool Uruchom(Model& m, Wyniki& w, const Obciazenia& obc, OknoTestu* okno = nullptr,
+                    const std::function<void(TNaglowekZadania&)>& naglowek = {}) {
+  static OknoTestu domyslne;
+  Solver& s = NowyStanSolvera();
+  if (!PoczatekPrzebiegu(s, m, okno ? *okno : domyslne, naglowek, {})) return false;
+  if (!MacierzePretow(s)) return false;
+  if (!m.plaskie.empty() && (m.typ == 7 || m.typ == 8) && !MacierzeTarczy(s)) return false;
+  if (s.Naglowek().LiczbaPodpor > 0 || !m.ptx.empty())
+    if (!MacierzePodpor(s)) return false;
+  if (PlikZadania("T.WGR", sizeof(TWarstwaPodloza)).Istnieje()) {
+    if (!MacierzPodloza(s)) return false;
+  } else {
+    s.Naglowek().LiczbaSprezynPodloza = 0;
+  }
+  if (!PrzygotujPodpory(s)) return false;
+  if (!ObciazeniaIRozwiazanie(s, m, obc)) return false;
 
   w.wezly = static_cast<int>(m.wezly.size());
   w.prety = static_cast<int>(m.prety.size());
@@ -265,10 +292,7 @@ inline bool Uruchom(Model& m, Wyniki& w, const Obciazenia& obc, OknoTestu* okno 
   PlikZadania("T.SWB", sizeof(TWynikPreta)).CzytajWszystkie(w.swb);
   PlikZadania("T.SWR", sizeof(TWynikReakcji)).CzytajWszystkie(w.swr);
   PlikZadania("T.SWZ", sizeof(TWynikDodatkowy)).CzytajWszystkie(w.swz);
-  std::vector<std::uint8_t> b;
-  PlikZadania("T.SUM", 24).CzytajSurowe(b);
-  w.sumy.resize(b.size() / 24);
-  if (!w.sumy.empty()) std::memcpy(w.sumy.data(), b.data(), b.size());
+  CzytajSumy(w.sumy);
   s.UsunPlikiTymczasowe();
   return true;
 }

@@ -10,6 +10,7 @@
 
 #include "solver/macierz_pasmowa.h"
 #include "solver/prety/tests/model.h"
+#include "solver/prety/tests/wyniki_wspolne.h"
 #include "solver/rekordy_robocze.h"
 
 namespace qd6::kalder {
@@ -17,25 +18,7 @@ namespace {
 
 using test::Folder;
 
-struct OdczytWynikow : ::testing::Test {
-  Folder folder;
-  test::OknoTestu okno;
-  Solver& s = NowyStanSolvera();
-  OdczytWynikow() {
-    UstawZadanie(s, "T");
-    s.okno = &okno;
-  }
-  // "Disp.$$$" with one solution vector.
-  void Przemieszczenia(const std::vector<long double>& u) {
-    s.Naglowek().LiczbaRownan = static_cast<std::int32_t>(u.size());
-    std::vector<std::uint8_t> b(static_cast<std::size_t>(RekordowNaWiersz(static_cast<int>(u.size()))) *
-                                kRozmiarRekorduMacierzy);
-    SpakujRozszerzone(u.data(), b.data(), u.size());
-    PlikRoboczy d;
-    ASSERT_TRUE(d.Utworz("Disp.$$$", tymczasowe::Disp));
-    ASSERT_TRUE(d.Dopisz(b.data(), b.size() / kRozmiarRekorduMacierzy));
-  }
-};
+using OdczytWynikow = test::StanWynikow;
 
 // One plane element of one node, equations 1..6, u = (1..6), element axes
 // equal to the result axes. Row w of the stress record picks u[c].
@@ -127,18 +110,8 @@ TEST_F(OdczytWynikow, RodzajRekorduPodlozaWBajcie87) {
     e.Element = 4;
     std::vector<std::uint8_t> b(sizeof(e));
     std::memcpy(b.data(), &e, sizeof(e));
-    {
-      PlikRoboczy w;
-      ASSERT_TRUE(w.Utworz("MacWin.$$$", tymczasowe::MacWin));
-      ASSERT_TRUE(w.Dopisz(b.data()));
-    }
-    s.Naglowek().TypModelu = static_cast<std::uint8_t>(p.typ);
-    s.Naglowek().LiczbaPodlozySolvera = 1;
-    s.Naglowek().RodzajPodloza = 3;
-    Przemieszczenia({-0.001L});
-    ASSERT_TRUE(WynikiSchematu(s, 0, 1));
     std::vector<TWynikPodloza> swg;
-    PlikZadania("T.SWG", sizeof(TWynikPodloza)).CzytajWszystkie(swg);
+    WynikiPodloza(b, p.typ, {-0.001L}, swg);
     ASSERT_EQ(swg.size(), 1u);
     EXPECT_EQ(swg[0].Rodzaj, p.rodzaj);
     EXPECT_EQ(swg[0].Element, 4);

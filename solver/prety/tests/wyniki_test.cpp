@@ -6,6 +6,7 @@
 
 #include "solver/macierz_pasmowa.h"
 #include "solver/prety/tests/model.h"
+#include "solver/prety/tests/wyniki_wspolne.h"
 #include "solver/rekordy_robocze.h"
 
 namespace qd6::kalder {
@@ -13,25 +14,7 @@ namespace {
 
 using test::Folder;
 
-struct Wynik : ::testing::Test {
-  Folder folder;
-  test::OknoTestu okno;
-  Solver& s = NowyStanSolvera();
-  Wynik() {
-    UstawZadanie(s, "T");
-    s.okno = &okno;
-  }
-  // "Disp.$$$" with one solution vector.
-  void Przemieszczenia(const std::vector<long double>& u) {
-    s.Naglowek().LiczbaRownan = static_cast<std::int32_t>(u.size());
-    std::vector<std::uint8_t> b(static_cast<std::size_t>(RekordowNaWiersz(static_cast<int>(u.size()))) *
-                                kRozmiarRekorduMacierzy);
-    SpakujRozszerzone(u.data(), b.data(), u.size());
-    PlikRoboczy d;
-    ASSERT_TRUE(d.Utworz("Disp.$$$", tymczasowe::Disp));
-    ASSERT_TRUE(d.Dopisz(b.data(), b.size() / kRozmiarRekorduMacierzy));
-  }
-};
+using Wynik = test::StanWynikow;
 
 // One element of one node with equations 1..6 and u = (1..6): the rows of
 // its stress record give the results of walls and plates.
@@ -137,18 +120,8 @@ TEST_F(Wynik, ReakcjePodlozaElementu) {
     const std::int32_t pola[2] = {7, 8};
     std::memcpy(b.data() + 292, pola, sizeof(pola));
     b[300] = p.strona;
-    {
-      PlikRoboczy w;
-      ASSERT_TRUE(w.Utworz("MacWin.$$$", tymczasowe::MacWin));
-      ASSERT_TRUE(w.Dopisz(b.data()));
-    }
-    s.Naglowek().TypModelu = 9;
-    s.Naglowek().LiczbaPodlozySolvera = 1;
-    s.Naglowek().RodzajPodloza = 3;
-    Przemieszczenia({-0.001L, -0.002L, -0.003L});
-    ASSERT_TRUE(WynikiSchematu(s, 0, 1));
     std::vector<TWynikPodloza> swg;
-    PlikZadania("T.SWG", sizeof(TWynikPodloza)).CzytajWszystkie(swg);
+    WynikiPodloza(b, 9, {-0.001L, -0.002L, -0.003L}, swg);
     ASSERT_EQ(swg.size(), 1u);
     const TWynikPodloza& r = swg[0];
     EXPECT_EQ(r.Element, 5);
