@@ -99,11 +99,11 @@ bool Shell::execute(const std::string& program, const std::vector<std::string>& 
     return ok;
   }
   if (start.resolvedPath.empty()) {
-    Fail(reason, "Nie ma programu: " + program);
+    Fail(reason, "Nie ma programu: " + ToNativePath(program));
     return false;
   }
   if (!start.workingFolder.empty() && !FolderExists(start.workingFolder)) {
-    Fail(reason, "Nie ma folderu: " + workingFolder);
+    Fail(reason, "Nie ma folderu: " + start.workingFolder);
     return false;
   }
 
