@@ -8,9 +8,8 @@
 #include "common/komunikat_sufler.h"
 #include "common/liczby.h"
 #include "results/atrybuty.h"
+#include "results/dialogi/atrybut_wariantu.h"
 #include "results/dialogi/otoczenie_dialogow.h"
-#include "results/dialogi/wykluczenia.h"
-#include "results/dialogi/zalezny.h"
 #include "results/wyniki.h"
 
 namespace qd6::wyniki {
@@ -18,11 +17,6 @@ namespace qd6::wyniki {
 namespace {
 
 std::string PokazMnoznik(double v) { return TekstMnoznika(FormatujWartosc(0, 4, 2, v)); }
-
-const TSchematObciazen* Rekord(std::int32_t v) {
-  const auto& s = Stan().SchematyWariantow;
-  return v >= 1 && static_cast<std::size_t>(v) <= s.size() ? &s[static_cast<std::size_t>(v - 1)] : nullptr;
-}
 
 double Wartosc(const std::vector<double>& t, std::int32_t v) {
   return v >= 1 && static_cast<std::size_t>(v) <= t.size() ? t[static_cast<std::size_t>(v - 1)] : 1.0;
@@ -59,12 +53,9 @@ TFormOpisObc::TFormOpisObc() : Form("TFormOpisObc") {
     c->SetVisible(false);
   GroupBoxAtrybut.SetCaption(" Atrybut ");
   GroupBoxAtrybut.SetBounds(166, 56, 150, 120);
-  const char* wybory[] = {"Wyłączony", "Stały", "Zmienny", "Warunkowy", "Zależny od"};
-  ui::RadioButton* przyciski[] = {&RadioButtonWylaczony, &RadioButtonStaly, &RadioButtonZmienny,
-                                  &RadioButtonWarunkowy, &RadioButtonZalezny};
-  for (int i = 0; i < 5; ++i) {
-    przyciski[i]->SetCaption(wybory[i]);
-    przyciski[i]->SetBounds(8, 16 + 20 * i, 120, 17);
+  {
+    KontrolkiAtrybutu k = Kontrolki();
+    UstawWyboryAtrybutu(k, 120);
   }
   CheckBoxNoweMnozniki.SetCaption("Nowe mnożniki obciążenia");
   CheckBoxNoweMnozniki.SetBounds(8, 56, 160, 17);
@@ -106,12 +97,7 @@ TFormOpisObc::TFormOpisObc() : Form("TFormOpisObc") {
   EditPlus.OnChange = [this](ui::Component*) { EditMinus.SetText(EditPlus.Text()); };
   for (ui::Edit* e : {&EditPlus, &EditMinus, &EditDyn})
     e->OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { EditMnoznikKeyPress(k); };
-  EditOpis.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
-    if (k == '\r') {
-      ButtonOK.SetFocus();
-      k = 0;
-    }
-  };
+  EditOpis.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { KlawiszOpisu(k, ButtonOK); };
   UpDownPlus.OnClick = [this](ui::Component*, ui::UDBtnType b) { Strzalka(EditPlus, b == ui::btNext); };
   UpDownMinus.OnClick = [this](ui::Component*, ui::UDBtnType b) { Strzalka(EditMinus, b == ui::btNext); };
   UpDownDyn.OnClick = [this](ui::Component*, ui::UDBtnType b) { Strzalka(EditDyn, b == ui::btNext); };
@@ -122,52 +108,22 @@ TFormOpisObc::TFormOpisObc() : Form("TFormOpisObc") {
   ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { ButtonOKKeyPress(k); };
 }
 
-std::int32_t TFormOpisObc::Edytowany() const {
-  const Wyniki& w = Stan();
-  return w.WariantyEdytowane.size() == 1 ? w.WariantyEdytowane[0] : w.BiezacyWariant;
-}
+KontrolkiAtrybutu TFormOpisObc::Kontrolki() { return KontrolkiOkna(*this); }
 
-int TFormOpisObc::Wybor() const {
-  const ui::RadioButton* p[] = {&RadioButtonWylaczony, &RadioButtonStaly, &RadioButtonZmienny, &RadioButtonWarunkowy,
-                                &RadioButtonZalezny};
-  for (int i = 0; i < 5; ++i)
-    if (p[i]->Checked()) return i;
-  return -1;
-}
+int TFormOpisObc::Wybor() const { return WybranyAtrybutOkna(*this); }
 
 void TFormOpisObc::FormShow() {
   Wyniki& w = Stan();
   if (Sufler().PokazSuflera) PokazOpisHasla(1, "Mnożnik obciążenia");
   if (w.Plik("DEN", 1).Istnieje())
     Komunikat("INFORMACJA", "Są zdefiniowane kombinacje EN", "Można zmienić tylko mnożnik");
-  if (w.WariantyEdytowane.empty()) {
-    w.WariantyEdytowane = {w.BiezacyWariant};
-    const std::int32_t b = w.BiezacyWariant;
-    const bool warunkowy = b >= 1 && static_cast<std::size_t>(b) <= w.AtrybutyWariantow.size() &&
-                           std::abs(w.AtrybutyWariantow[b - 1]) == AtrWarunkowy;
-    if (!warunkowy) RadioButtonWarunkowy.SetVisible(false);
-  }
-  const std::size_t ile = w.WariantyEdytowane.size();
-  RadioButtonWarunkowy.SetEnabled(ile > 1);
-  RadioButtonZalezny.SetEnabled(false);
-
-  CzytajSchematyWariantow();
-  const bool zawszeDynamiczny = BajtNaglowka(w.NaglowekZadania, OgDynamicznyZawsze) != 0;
-  bool dynamiczny = false;
-  for (const TSchematObciazen& r : w.SchematyWariantow) {
-    if (r.Atrybut >= AtrZmienny && r.Atrybut <= AtrZalezny && ile == 1) RadioButtonZalezny.SetEnabled(true);
-    if (r.Mnoznik[2] != 1.0f || zawszeDynamiczny) dynamiczny = true;
-  }
+  KontrolkiAtrybutu k = Kontrolki();
+  const bool dynamiczny = PrzygotujWarianty(k);
   for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelMnoznik, &LabelDynamiczny, &EditDyn, &UpDownDyn})
     c->SetVisible(dynamiczny);
 
   const std::int32_t pierwszy = w.WariantyEdytowane[0];
-  if (ile == 1) {
-    if (const TSchematObciazen* r = Rekord(pierwszy)) EditOpis.SetText(r->Nazwa.Tekst());
-  } else {
-    EditOpis.SetVisible(false);
-    LabelOpis.SetCaption("Liczba zmienianych wariantów: " + std::to_string(ile));
-    LabelOpis.SetTop(LabelOpis.Top() + 24);
+  if (PokazOpisWariantow(k)) {
     bool rozne = false;
     for (std::int32_t v : w.WariantyEdytowane)
       if (Wartosc(w.MnoznikiDodatnie, v) != Wartosc(w.MnoznikiDodatnie, pierwszy) ||
@@ -180,121 +136,49 @@ void TFormOpisObc::FormShow() {
     }
   }
 
-  if (const TSchematObciazen* r = Rekord(pierwszy)) {
-    switch (r->Atrybut) {
-      case AtrWylaczony: RadioButtonWylaczony.SetChecked(true); break;
-      case AtrStaly: RadioButtonStaly.SetChecked(true); break;
-      case AtrZmienny: RadioButtonZmienny.SetChecked(true); break;
-      case AtrWarunkowy: RadioButtonWarunkowy.SetChecked(true); break;
-      case AtrZalezny:
-        if (ile == 1) RadioButtonZalezny.SetChecked(true);
-        break;
-      default: break;
-    }
-  }
+  ZaznaczAtrybut(k);
 
   EditPlus.SetText(PokazMnoznik(Wartosc(w.MnoznikiDodatnie, pierwszy)));
   EditMinus.SetText(PokazMnoznik(Wartosc(w.MnoznikiUjemne, pierwszy)));
   EditDyn.SetText(PokazMnoznik(Wartosc(w.MnoznikiDynamiczne, pierwszy)));
 
-  if (Otoczenie().FokusNaOK)
-    ButtonOK.SetFocus();
-  else if (EditOpis.Visible())
-    EditOpis.SetFocus();
+  UstawFokusOtwarcia(k);
 }
 
 void TFormOpisObc::RadioButtonWylaczonyClick() {
-  LabelZalezny.SetVisible(false);
-  Stan().ListaZaleznosci.clear();
-  LabelGrupa.SetVisible(false);
+  KontrolkiAtrybutu k = Kontrolki();
+  UkryjZaleznyIGrupe(k);
   GroupBoxMnozniki.SetVisible(false);
-  ButtonTabela.SetVisible(false);
-  ComboBoxGrupa.SetVisible(false);
   ButtonOK.SetFocus();
 }
 
 void TFormOpisObc::RadioButtonStalyClick() {
-  LabelZalezny.SetVisible(false);
-  Stan().ListaZaleznosci.clear();
-  LabelGrupa.SetVisible(false);
-  ButtonTabela.SetVisible(false);
-  ComboBoxGrupa.SetVisible(false);
+  KontrolkiAtrybutu k = Kontrolki();
+  UkryjZaleznyIGrupe(k);
   GroupBoxMnozniki.SetVisible(!CheckBoxNoweMnozniki.Visible() || CheckBoxNoweMnozniki.Checked());
   ButtonOK.SetFocus();
 }
 
 void TFormOpisObc::RadioButtonWarunkowyClick() {
-  Wyniki& w = Stan();
-  LabelZalezny.SetVisible(false);
-  w.ListaZaleznosci.clear();
-  if (w.WariantyEdytowane.size() == 1) {
-    RadioButtonWarunkowy.SetEnabled(false);
-    ButtonTabela.SetVisible(false);
-    ComboBoxGrupa.SetVisible(false);
-    if (const TSchematObciazen* r = Rekord(w.WariantyEdytowane[0])) LabelGrupa.SetCaption(OpisGrupWariantu(*r));
-    LabelGrupa.SetVisible(true);
-  } else {
-    const int G = NajwyzszaGrupa();
-    if (G == 0) {
-      LabelGrupa.SetCaption("Grupa wykluczeń: 1");
-      LabelGrupa.SetVisible(true);
-      ComboBoxGrupa.SetVisible(false);
-    } else {
-      LabelGrupa.SetCaption("Grupa wykluczeń:  1");
-      LabelGrupa.SetVisible(true);
-      ComboBoxGrupa.Items().Clear();
-      for (int g = 1; g <= G + 1; ++g) ComboBoxGrupa.Items().Add(std::to_string(g));
-      int wybrana = G + 1;
-      for (std::int32_t v : w.WariantyEdytowane)
-        if (const TSchematObciazen* r = Rekord(v); r && r->Atrybut == AtrWarunkowy) {
-          if (r->GrupyWykluczen[0] != 0) wybrana = r->GrupyWykluczen[0];
-          break;
-        }
-      ComboBoxGrupa.SetItemIndex(wybrana - 1);
-      ComboBoxGrupa.SetVisible(true);
-      ButtonTabela.SetVisible(true);
-    }
-  }
+  KontrolkiAtrybutu k = Kontrolki();
+  PokazGrupeWykluczen(k, "Grupa wykluczeń:  1");
   GroupBoxMnozniki.SetVisible(true);
   ButtonOK.SetFocus();
 }
 
 void TFormOpisObc::RadioButtonZaleznyClick() {
-  Wyniki& w = Stan();
   GroupBoxMnozniki.SetVisible(true);
   LabelGrupa.SetVisible(false);
   ButtonTabela.SetVisible(false);
   ComboBoxGrupa.SetVisible(false);
-  // The list of the variant being edited (the current one when the dialog
-  // was opened for it).
-  w.ListaZaleznosci.clear();
-  if (const TSchematObciazen* r = Rekord(Edytowany())) w.ListaZaleznosci = ZapisanaListaZaleznosci(*r);
-  {
-    TFormWarunkowy d;
-    d.SetLeft(MiejsceDialogow().X + 200);
-    d.SetTop(Top() + RadioButtonZalezny.Top());
-    d.ShowModal();
-  }
-  if (!w.ListaZaleznosci.empty()) {
-    LabelZalezny.SetCaption(OpisListyZaleznosci(w.ListaZaleznosci));
-    LabelZalezny.SetVisible(true);
-  } else {
-    RadioButtonZmienny.SetChecked(true);
-  }
-  ButtonOK.SetFocus();
+  KontrolkiAtrybutu k = Kontrolki();
+  WybierzZaleznosci(k);
 }
 
 void TFormOpisObc::CheckBoxNoweMnozniki_Click() { GroupBoxMnozniki.SetVisible(CheckBoxNoweMnozniki.Checked()); }
 
 void TFormOpisObc::EditMnoznikKeyPress(ui::KeyChar& k) {
-  if (k == '\r') {
-    LabelEnter.SetVisible(false);
-    ButtonOK.SetFocus();
-    k = 0;
-    return;
-  }
-  FiltrujKlawiszMnoznika(k);
-  LabelEnter.SetVisible(true);
+  KlawiszPolaMnoznika(k, LabelEnter, ButtonOK);
 }
 
 void TFormOpisObc::Strzalka(ui::Edit& pole, bool wGore) {
@@ -307,9 +191,7 @@ void TFormOpisObc::Strzalka(ui::Edit& pole, bool wGore) {
 
 void TFormOpisObc::ButtonTabelaClick() {
   LabelGrupa.SetVisible(false);
-  TFormWarunek t;
-  PrzygotujDialog(t, 50, 50);
-  if (t.ShowModal() == ui::mrOk && Otoczenie().OdswiezListeAtrybutow) Otoczenie().OdswiezListeAtrybutow();
+  OtworzTabeleWykluczen();
 }
 
 bool TFormOpisObc::ZapiszAtrybutWariantu() {
@@ -321,9 +203,7 @@ bool TFormOpisObc::ZapiszAtrybutWariantu() {
   e.Minus = TekstNaLiczbe(EditMinus.Text());
   e.Dynamiczny = TekstNaLiczbe(EditDyn.Text());
   e.DynamicznyWidoczny = EditDyn.Visible();
-  if (ComboBoxGrupa.Visible() && ComboBoxGrupa.ItemIndex() >= 0)
-    e.GrupaZListy = std::atoi(ComboBoxGrupa.Items()[ComboBoxGrupa.ItemIndex()].c_str());
-  e.GrupyWUzyciu = NajwyzszaGrupa() > 0;
+  UzupelnijGrupy(e, ComboBoxGrupa);
   const bool zero = e.Plus == 0 || e.Minus == 0;
   // A task without variant records has nothing to store: no file is made.
   if (!zero && w.SchematyWariantow.empty()) return true;
@@ -333,7 +213,7 @@ bool TFormOpisObc::ZapiszAtrybutWariantu() {
     const bool wlasne = CheckBoxNoweMnozniki.Visible() && !CheckBoxNoweMnozniki.Checked();
     std::vector<std::array<float, 3>> dawne;
     for (std::int32_t v : w.WariantyEdytowane) {
-      const TSchematObciazen* r = Rekord(v);
+      const TSchematObciazen* r = SchematWariantu(v);
       dawne.push_back(r ? std::array<float, 3>{r->Mnoznik[0], r->Mnoznik[1], r->Mnoznik[2]}
                         : std::array<float, 3>{1, 1, 1});
     }
@@ -346,7 +226,7 @@ bool TFormOpisObc::ZapiszAtrybutWariantu() {
       }
       return true;
     }
-    if (const TSchematObciazen* r = Rekord(w.WariantyEdytowane[0]);
+    if (const TSchematObciazen* r = SchematWariantu(w.WariantyEdytowane[0]);
         r && e.Plus != e.Minus && r->Mnoznik[1] == static_cast<float>(e.Plus))
       EditMinus.SetText(EditPlus.Text());
     if (wlasne) {
@@ -376,12 +256,7 @@ void TFormOpisObc::ButtonOKClick() {
 }
 
 void TFormOpisObc::ButtonOKKeyPress(ui::KeyChar& k) {
-  if (k == ui::VK_BACK) {
-    PokazOpisHasla(2, "Atrybuty i mnożniki wg PN-B");
-    k = 0;
-    return;
-  }
-  if (Sufler().ButtonZamknijKeyPress) Sufler().ButtonZamknijKeyPress(k);
+  KlawiszPrzyciskuOK(k, "Atrybuty i mnożniki wg PN-B");
 }
 
 }  // namespace qd6::wyniki

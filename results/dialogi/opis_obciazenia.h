@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "results/dialogi/atrybut_wariantu.h"
 #include "ui/formularz.h"
 #include "ui/kontrolki.h"
 
@@ -59,7 +60,7 @@ class TFormOpisObc : public ui::Form {
 
  private:
   void PokazMnozniki();
-  std::int32_t Edytowany() const;
+  KontrolkiAtrybutu Kontrolki();
   bool Wypelniony_ = false;
 };
 

@@ -8,9 +8,8 @@
 #include "common/komunikat_sufler.h"
 #include "common/liczby.h"
 #include "results/atrybuty.h"
+#include "results/dialogi/atrybut_wariantu.h"
 #include "results/dialogi/otoczenie_dialogow.h"
-#include "results/dialogi/wykluczenia.h"
-#include "results/dialogi/zalezny.h"
 #include "results/wyniki.h"
 
 namespace qd6::wyniki {
@@ -20,11 +19,6 @@ namespace {
 std::string PokazCzynnik(double v) { return TekstMnoznika(FormatujLiczbe(Liczby().MiejscaDziesietneList, v)); }
 
 std::string Stala(const char* tekst) { return UstawSeparatorDziesietny(tekst, Liczby().KropkaDziesietna); }
-
-const TSchematObciazen* Rekord(std::int32_t v) {
-  const auto& s = Stan().SchematyWariantow;
-  return v >= 1 && static_cast<std::size_t>(v) <= s.size() ? &s[static_cast<std::size_t>(v - 1)] : nullptr;
-}
 
 // The EN factors of variant v in the store, made present when missing.
 TWspolczynnikiEN* Czynniki(std::int32_t v) {
@@ -39,7 +33,7 @@ TWspolczynnikiEN* Czynniki(std::int32_t v) {
 double Dynamiczny(std::int32_t v) {
   const auto& d = Stan().MnoznikiDynamiczne;
   if (v >= 1 && static_cast<std::size_t>(v) <= d.size()) return d[static_cast<std::size_t>(v - 1)];
-  const TSchematObciazen* r = Rekord(v);
+  const TSchematObciazen* r = SchematWariantu(v);
   return r ? r->Mnoznik[2] : 1.0;
 }
 
@@ -54,12 +48,9 @@ TFormOpisObcEN::TFormOpisObcEN() : Form("TFormOpisObcEN") {
   EditOpis.SetBounds(8, 24, 240, 21);
   GroupBoxAtrybut.SetCaption(" Atrybut ");
   GroupBoxAtrybut.SetBounds(8, 56, 130, 120);
-  const char* wybory[] = {"Wyłączony", "Stały", "Zmienny", "Warunkowy", "Zależny od"};
-  ui::RadioButton* przyciski[] = {&RadioButtonWylaczony, &RadioButtonStaly, &RadioButtonZmienny,
-                                  &RadioButtonWarunkowy, &RadioButtonZalezny};
-  for (int i = 0; i < 5; ++i) {
-    przyciski[i]->SetCaption(wybory[i]);
-    przyciski[i]->SetBounds(8, 16 + 20 * i, 110, 17);
+  {
+    KontrolkiAtrybutu k = Kontrolki();
+    UstawWyboryAtrybutu(k, 110);
   }
   GroupBoxMnozniki.SetBounds(146, 56, 196, 170);
   LabelMn.SetCaption("Mnożnik obciążenia");
@@ -117,12 +108,7 @@ TFormOpisObcEN::TFormOpisObcEN() : Form("TFormOpisObcEN") {
   EditMn.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { PoleKeyPress(k, true); };
   EditRed.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { PoleKeyPress(k, true); };
   EditDyn.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { PoleKeyPress(k, false); };
-  EditOpis.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
-    if (k == '\r') {
-      ButtonOK.SetFocus();
-      k = 0;
-    }
-  };
+  EditOpis.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { KlawiszOpisu(k, ButtonOK); };
   UpDownMn.OnClick = [this](ui::Component*, ui::UDBtnType b) { Strzalka(EditMn, 0, b == ui::btNext); };
   UpDownRed.OnClick = [this](ui::Component*, ui::UDBtnType b) { Strzalka(EditRed, 1, b == ui::btNext); };
   UpDownDyn.OnClick = [this](ui::Component*, ui::UDBtnType b) { Strzalka(EditDyn, 2, b == ui::btNext); };
@@ -141,70 +127,26 @@ std::int32_t TFormOpisObcEN::Wzorcowy() const {
   return w.WariantyEdytowane[0];
 }
 
-int TFormOpisObcEN::Wybor() const {
-  const ui::RadioButton* p[] = {&RadioButtonWylaczony, &RadioButtonStaly, &RadioButtonZmienny, &RadioButtonWarunkowy,
-                                &RadioButtonZalezny};
-  for (int i = 0; i < 5; ++i)
-    if (p[i]->Checked()) return i;
-  return -1;
-}
+KontrolkiAtrybutu TFormOpisObcEN::Kontrolki() { return KontrolkiOkna(*this); }
+
+int TFormOpisObcEN::Wybor() const { return WybranyAtrybutOkna(*this); }
 
 void TFormOpisObcEN::FormShow() {
-  Wyniki& w = Stan();
   if (Sufler().PokazSuflera) PokazOpisHasla(1, "Mnożnik obciążenia wg EN");
-  if (w.WariantyEdytowane.empty()) {
-    w.WariantyEdytowane = {w.BiezacyWariant};
-    const std::int32_t b = w.BiezacyWariant;
-    const bool warunkowy = b >= 1 && static_cast<std::size_t>(b) <= w.AtrybutyWariantow.size() &&
-                           std::abs(w.AtrybutyWariantow[b - 1]) == AtrWarunkowy;
-    if (!warunkowy) RadioButtonWarunkowy.SetVisible(false);
-  }
-  const std::size_t ile = w.WariantyEdytowane.size();
-  RadioButtonWarunkowy.SetEnabled(ile > 1);
-  RadioButtonZalezny.SetEnabled(false);
-
-  CzytajSchematyWariantow();
-  const bool zawszeDynamiczny = BajtNaglowka(w.NaglowekZadania, OgDynamicznyZawsze) != 0;
-  bool dynamiczny = false;
-  for (const TSchematObciazen& r : w.SchematyWariantow) {
-    if (r.Atrybut >= AtrZmienny && r.Atrybut <= AtrZalezny && ile == 1) RadioButtonZalezny.SetEnabled(true);
-    if (r.Mnoznik[2] != 1.0f || zawszeDynamiczny) dynamiczny = true;
-  }
+  KontrolkiAtrybutu k = Kontrolki();
+  const bool dynamiczny = PrzygotujWarianty(k);
   for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelDyn, &EditDyn, &UpDownDyn}) c->SetVisible(dynamiczny);
+  PokazOpisWariantow(k);
+  ZaznaczAtrybut(k);
 
-  const std::int32_t pierwszy = w.WariantyEdytowane[0];
-  if (ile == 1) {
-    if (const TSchematObciazen* r = Rekord(pierwszy)) EditOpis.SetText(r->Nazwa.Tekst());
-  } else {
-    EditOpis.SetVisible(false);
-    LabelOpis.SetCaption("Liczba zmienianych wariantów: " + std::to_string(ile));
-    LabelOpis.SetTop(LabelOpis.Top() + 24);
-  }
-
-  if (const TSchematObciazen* r = Rekord(pierwszy)) {
-    switch (r->Atrybut) {
-      case AtrWylaczony: RadioButtonWylaczony.SetChecked(true); break;
-      case AtrStaly: RadioButtonStaly.SetChecked(true); break;
-      case AtrZmienny: RadioButtonZmienny.SetChecked(true); break;
-      case AtrWarunkowy: RadioButtonWarunkowy.SetChecked(true); break;
-      case AtrZalezny:
-        if (ile == 1) RadioButtonZalezny.SetChecked(true);
-        break;
-      default: break;
-    }
-  }
-
-  if (const TSchematObciazen* r = Rekord(Wzorcowy())) {
+  if (const TSchematObciazen* r = SchematWariantu(Wzorcowy())) {
     CheckBoxWiodacy.SetChecked(r->Wiodacy != 0);
     ciszaScianek_ = true;
     CheckBoxScianki.SetChecked(r->Scianki != 0);
     ciszaScianek_ = false;
   }
 
-  if (Otoczenie().FokusNaOK)
-    ButtonOK.SetFocus();
-  else if (EditOpis.Visible())
-    EditOpis.SetFocus();
+  UstawFokusOtwarcia(k);
 }
 
 void TFormOpisObcEN::WyczyscKorzystne() {
@@ -233,22 +175,16 @@ void TFormOpisObcEN::PokazCzynniki(bool staly) {
 }
 
 void TFormOpisObcEN::RadioButtonWylaczonyClick() {
-  LabelZalezny.SetVisible(false);
-  Stan().ListaZaleznosci.clear();
+  KontrolkiAtrybutu k = Kontrolki();
+  UkryjZaleznyIGrupe(k);
   GroupBoxMnozniki.SetVisible(false);
-  ButtonTabela.SetVisible(false);
-  LabelGrupa.SetVisible(false);
-  ComboBoxGrupa.SetVisible(false);
   ButtonOK.SetFocus();
 }
 
 void TFormOpisObcEN::RadioButtonStalyClick() {
-  LabelZalezny.SetVisible(false);
-  Stan().ListaZaleznosci.clear();
+  KontrolkiAtrybutu k = Kontrolki();
+  UkryjZaleznyIGrupe(k);
   GroupBoxMnozniki.SetVisible(true);
-  ButtonTabela.SetVisible(false);
-  LabelGrupa.SetVisible(false);
-  ComboBoxGrupa.SetVisible(false);
   LabelTez.SetVisible(true);
   WyczyscKorzystne();
   CheckBoxKorzystne.SetVisible(true);
@@ -264,12 +200,9 @@ void TFormOpisObcEN::RadioButtonStalyClick() {
 }
 
 void TFormOpisObcEN::RadioButtonZmiennyClick() {
-  LabelZalezny.SetVisible(false);
-  Stan().ListaZaleznosci.clear();
+  KontrolkiAtrybutu k = Kontrolki();
+  UkryjZaleznyIGrupe(k);
   GroupBoxMnozniki.SetVisible(true);
-  ButtonTabela.SetVisible(false);
-  LabelGrupa.SetVisible(false);
-  ComboBoxGrupa.SetVisible(false);
   LabelTez.SetVisible(false);
   CheckBoxKorzystne.SetVisible(false);
   CheckBoxWiodacy.SetVisible(true);
@@ -279,36 +212,9 @@ void TFormOpisObcEN::RadioButtonZmiennyClick() {
 }
 
 void TFormOpisObcEN::RadioButtonWarunkowyClick() {
-  Wyniki& w = Stan();
-  LabelZalezny.SetVisible(false);
-  w.ListaZaleznosci.clear();
   LabelTez.SetVisible(false);
-  if (w.WariantyEdytowane.size() == 1) {
-    RadioButtonWarunkowy.SetEnabled(false);
-    ButtonTabela.SetVisible(false);
-    ComboBoxGrupa.SetVisible(false);
-    if (const TSchematObciazen* r = Rekord(w.WariantyEdytowane[0])) LabelGrupa.SetCaption(OpisGrupWariantu(*r));
-  } else {
-    const int G = NajwyzszaGrupa();
-    if (G == 0) {
-      LabelGrupa.SetCaption("Grupa wykluczeń: 1");
-      ComboBoxGrupa.SetVisible(false);
-    } else {
-      LabelGrupa.SetCaption("Grupa wykluczeń");
-      ComboBoxGrupa.Items().Clear();
-      for (int g = 1; g <= G + 1; ++g) ComboBoxGrupa.Items().Add(std::to_string(g));
-      int wybrana = G + 1;
-      for (std::int32_t v : w.WariantyEdytowane)
-        if (const TSchematObciazen* r = Rekord(v); r && r->Atrybut == AtrWarunkowy) {
-          if (r->GrupyWykluczen[0] != 0) wybrana = r->GrupyWykluczen[0];
-          break;
-        }
-      ComboBoxGrupa.SetItemIndex(wybrana - 1);
-      ComboBoxGrupa.SetVisible(true);
-      ButtonTabela.SetVisible(true);
-    }
-  }
-  LabelGrupa.SetVisible(true);
+  KontrolkiAtrybutu k = Kontrolki();
+  PokazGrupeWykluczen(k, "Grupa wykluczeń");
   GroupBoxMnozniki.SetVisible(true);
   CheckBoxKorzystne.SetVisible(false);
   CheckBoxWiodacy.SetVisible(true);
@@ -318,31 +224,14 @@ void TFormOpisObcEN::RadioButtonWarunkowyClick() {
 }
 
 void TFormOpisObcEN::RadioButtonZaleznyClick() {
-  Wyniki& w = Stan();
   GroupBoxMnozniki.SetVisible(true);
   PokazCzynniki(false);
   for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelTez, &CheckBoxKorzystne, &CheckBoxWiodacy,
                                                             &CheckBoxScianki, &ButtonTabela, &LabelGrupa,
                                                             &ComboBoxGrupa})
     c->SetVisible(false);
-  // The list of the variant being edited (the current one when the dialog
-  // was opened for it).
-  w.ListaZaleznosci.clear();
-  const std::int32_t v = w.WariantyEdytowane.size() == 1 ? w.WariantyEdytowane[0] : w.BiezacyWariant;
-  if (const TSchematObciazen* r = Rekord(v)) w.ListaZaleznosci = ZapisanaListaZaleznosci(*r);
-  {
-    TFormWarunkowy d;
-    d.SetLeft(MiejsceDialogow().X + 200);
-    d.SetTop(Top() + RadioButtonZalezny.Top());
-    d.ShowModal();
-  }
-  if (!w.ListaZaleznosci.empty()) {
-    LabelZalezny.SetCaption(OpisListyZaleznosci(w.ListaZaleznosci));
-    LabelZalezny.SetVisible(true);
-  } else {
-    RadioButtonZmienny.SetChecked(true);
-  }
-  ButtonOK.SetFocus();
+  KontrolkiAtrybutu k = Kontrolki();
+  WybierzZaleznosci(k);
 }
 
 void TFormOpisObcEN::CheckBoxKorzystneClick() {
@@ -369,15 +258,7 @@ void TFormOpisObcEN::CheckBoxSciankiClick() {
 }
 
 void TFormOpisObcEN::PoleKeyPress(ui::KeyChar& k, bool czynnik) {
-  if (k == '\r') {
-    LabelEnter.SetVisible(false);
-    ButtonOK.SetFocus();
-    k = 0;
-    return;
-  }
-  FiltrujKlawiszMnoznika(k);
-  if (czynnik) WyczyscKorzystne();
-  LabelEnter.SetVisible(true);
+  if (KlawiszPolaMnoznika(k, LabelEnter, ButtonOK) && czynnik) WyczyscKorzystne();
 }
 
 void TFormOpisObcEN::Strzalka(ui::Edit& pole, int rodzaj, bool wGore) {
@@ -393,12 +274,10 @@ void TFormOpisObcEN::ButtonTabelaClick() {
   Wyniki& w = Stan();
   bool warunkowy = false;
   for (std::int32_t v : w.WariantyEdytowane)
-    if (const TSchematObciazen* r = Rekord(v); r && r->Atrybut == AtrWarunkowy) warunkowy = true;
+    if (const TSchematObciazen* r = SchematWariantu(v); r && r->Atrybut == AtrWarunkowy) warunkowy = true;
   if (warunkowy) w.WariantyEdytowane.clear();
   ComboBoxGrupa.SetVisible(false);
-  TFormWarunek t;
-  PrzygotujDialog(t, 50, 50);
-  if (t.ShowModal() == ui::mrOk && Otoczenie().OdswiezListeAtrybutow) Otoczenie().OdswiezListeAtrybutow();
+  OtworzTabeleWykluczen();
 }
 
 void TFormOpisObcEN::ZapiszAtrybutWariantuEN() {
@@ -422,9 +301,7 @@ void TFormOpisObcEN::ZapiszAtrybutWariantuEN() {
   e.WiodacyWidoczny = CheckBoxWiodacy.Visible();
   e.Scianki = CheckBoxScianki.Checked();
   e.ScianyWidoczne = CheckBoxScianki.Visible();
-  if (ComboBoxGrupa.Visible() && ComboBoxGrupa.ItemIndex() >= 0)
-    e.GrupaZListy = std::atoi(ComboBoxGrupa.Items()[ComboBoxGrupa.ItemIndex()].c_str());
-  e.GrupyWUzyciu = NajwyzszaGrupa() > 0;
+  UzupelnijGrupy(e, ComboBoxGrupa);
   w.ListaZaleznosci = ListaMieszczacaSie(w.ListaZaleznosci);
   ::qd6::wyniki::ZapiszAtrybutWariantuEN(e);
 }
@@ -441,12 +318,7 @@ void TFormOpisObcEN::ButtonAnulujClick() {
 }
 
 void TFormOpisObcEN::ButtonOKKeyPress(ui::KeyChar& k) {
-  if (k == ui::VK_BACK) {
-    PokazOpisHasla(2, "Atrybuty i mnożniki wg PN-EN");
-    k = 0;
-    return;
-  }
-  if (Sufler().ButtonZamknijKeyPress) Sufler().ButtonZamknijKeyPress(k);
+  KlawiszPrzyciskuOK(k, "Atrybuty i mnożniki wg PN-EN");
 }
 
 }  // namespace qd6::wyniki

@@ -3,6 +3,7 @@
 // at once.
 #include <cstdint>
 
+#include "results/dialogi/atrybut_wariantu.h"
 #include "ui/formularz.h"
 #include "ui/kontrolki.h"
 
@@ -65,6 +66,7 @@ class TFormOpisObcEN : public ui::Form {
   // The variant whose values the fields show and whose defaults the choices
   // fill in.
   std::int32_t Wzorcowy() const;
+  KontrolkiAtrybutu Kontrolki();
   // Clears "Obciążenie korzystne" without proposing factors.
   void WyczyscKorzystne();
   void PokazCzynniki(bool staly);
