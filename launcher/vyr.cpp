@@ -121,10 +121,10 @@ void TFormVyr::CzytajZadania() {
   }
   const auto& typy = Rodziny()[static_cast<std::size_t>(Stan.Rodzina)].Typy;
   for (const std::string& plik : platform::FindFiles(Stan.Folder + "/*.OGL")) {
-    std::string nazwa = plik.substr(plik.find_last_of('/') + 1);
-    nazwa.resize(nazwa.size() - 4);
+    const std::string nazwa = plik.substr(0, plik.size() - 4);
     TNaglowekZadania h{};
-    if (CzytajNaglowekZadania(PlikZadania(plik, sizeof(TNaglowekZadania)), h) != StanPliku::Ok) continue;
+    const PlikZadania ogl(Stan.Folder + "/" + plik, sizeof(TNaglowekZadania));
+    if (CzytajNaglowekZadania(ogl, h) != StanPliku::Ok) continue;
     if (std::none_of(typy.begin(), typy.end(), [&h](const auto& t) { return t.first == h.TypModelu; })) continue;
     Stan.Zadania.push_back(nazwa);
   }

@@ -317,7 +317,7 @@ void TFormLista::FormActivate() {
   Jy0 = s * s * P.Jx + c * c * P.Jy;
   Jxy0 = s * (P.Jy - P.Jx) * c;
   // 2.
-  SetCaption(" " + qd6::sekvio::Opis(P));
+  SetCaption(Sklej(" ", qd6::sekvio::Opis(P)));
   LabelSkr.SetVisible(st.RodzajPrzekroju == 5 || st.RodzajPrzekroju == 6);
   CheckBoxJs.SetEnabled(!(P.JtPN == 0 || st.RodzajPrzekroju == 7));
   CheckBoxJs.SetChecked(okno_.Stan.JtWgPN);
@@ -433,7 +433,7 @@ void TFormLista::SpeedButtonPolClick() {
   Parametry& P = st.ParametryPrzekroju;
   double* v[] = {&P.A, &P.Avx, &P.Avy, &P.Jx, &P.Jy, &P.Jt, &P.JtPN};
   if (SpeedButtonPol.Caption() == "Połowa") {
-    UstawOpis(P, "1/2" + qd6::sekvio::Opis(P));
+    UstawOpis(P, Sklej("1/2", qd6::sekvio::Opis(P)));
     for (double* x : v) *x /= 2;
     SpeedButtonPol.SetCaption("Cały");
     SpeedButtonPol.SetHint("");
@@ -608,7 +608,7 @@ void TFormLista::EditOpisClick() {
   Element(0).Parametry.Opis = P.Opis;
   OpisZmieniony = true;
   const std::string o = qd6::sekvio::Opis(P);
-  SetCaption(" " + o);
+  SetCaption(Sklej(" ", o));
   EditOpis.SetText(o);
   okno_.LabelNazwa.SetCaption(o);
 }

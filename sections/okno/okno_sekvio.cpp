@@ -464,7 +464,15 @@ void TSekvio::Start(const std::vector<std::string>& argumenty) {
   };
   // The profile base beside the program.
   const std::string baza = platform::ProgramFolder() + "/PROFILE.DAT";
-  if (platform::FileExists(baza)) st.PlikBazy = baza;
+  if (platform::FileExists(baza)) {
+    st.PlikBazy = baza;
+  } else {
+    // The catalogue pages cannot work without the base: the base's own
+    // message, and the program ends as the base reader ends it.
+    Komunikat(KomunikatInformacja, "Niekompletna instalacja", "", "OK");
+    if (st.ZakonczenieProgramu) st.ZakonczenieProgramu();
+    return;
+  }
   // Printer settings.
   TDrukSekvio& d = Stan.Druk;
   d.SzerokoscDruku = std::max(50, Liczba(KluczDrukarkiSekv, "Szerokosc", 200));
@@ -756,7 +764,10 @@ bool ZarysSamoprzecinajacy(const Rekord& e) {
 
 std::string BladPrzekroju() {
   const auto& st = Sekvio();
+  // A generator that stopped has reported why and left the area 0.
   if (st.ParametryPrzekroju.A == 0) return {};
+  // An outline without material integrates to rounding noise.
+  if (st.ParametryPrzekroju.A < 1e-6) return "Zerowe pole przekroju";
   if (st.JestPunktyFigur) {
     std::map<int, std::vector<TPunktP>> figury;
     for (const auto& f : st.PunktyFigur) figury[f.Figura].push_back({f.x, f.y});
@@ -768,7 +779,7 @@ std::string BladPrzekroju() {
     const Rekord& r = st.CzesciPrzekroju[static_cast<std::size_t>(e)];
     if (ZarysSamoprzecinajacy(r)) return "Zarys przekroju przecina się sam ze sobą";
     // A wall given as zero leaves an outline without material.
-    if (r.GruboscMaks > 0 && r.GruboscMin <= 0) return "Zerowa grubość ścianki";
+    if (r.GruboscMin <= 0 && (r.GruboscMaks > 0 || st.RodzajPrzekroju == 2)) return "Zerowa grubość ścianki";
   }
   return {};
 }

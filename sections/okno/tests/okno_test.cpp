@@ -172,6 +172,36 @@ TEST_F(OknoSekvio, PrintsThePropertySheetToAPdfAndCopiesItsPicture) {
   EXPECT_GT(ciemne(550, 800), 50);
 }
 
+TEST_F(OknoSekvio, ThinWalledTorsionOfAClosedMidLineContour) {
+  // A 100 x 200 mm rectangle as the only part of a composite section; its
+  // corners are clicked as the mid-line of a closed cell with walls of 10 mm:
+  // Am = 20000 mm², Σ s/t = 60, Jt = 4·Am²/Σ = 2666.7 cm⁴, Wt = 2·Am·t = 400 cm³.
+  TSekvio o({});
+  Prostokat(o, "200 mm", "100 mm");
+  Strona(o, 5);
+  o.ButtonDodajCzesc.Click();
+  ASSERT_EQ(Sekvio().LiczbaCzesci, 1);
+  std::string jt, wt;
+  bool widoczny = false;
+  Lista(o, {}, [&](TFormLista& l) {
+    widoczny = l.LabelSkr.Visible();
+    l.LabelSkr.Click();
+    ASSERT_TRUE(l.TrybSkrecania);
+    // The screen corners of the part (points 1 to 4 of the sketch).
+    std::vector<ui::TPoint> rogi;
+    for (int i = 1; i <= 4; ++i) rogi.push_back({Sekvio().PunktyEkranu[i].X, Sekvio().PunktyEkranu[i].Y});
+    for (const auto& p : rogi) l.PaintBox1.MouseDown(ui::mbLeft, 0, p.X, p.Y);
+    l.PaintBox1.MouseDown(ui::mbRight, 0, rogi[0].X, rogi[0].Y);
+    EXPECT_FALSE(l.TrybSkrecania);
+    jt = l.Wartosc("LabelJt").Caption();
+    wt = l.Wartosc("LabelWt").Caption();
+  });
+  EXPECT_TRUE(widoczny);
+  // Screen points are whole pixels: the corners move by up to half a pixel.
+  EXPECT_LT(Wzgl(Liczba(jt), 4 * 20000.0 * 20000.0 / 60 / 10000), 0.01) << jt;
+  EXPECT_LT(Wzgl(Liczba(wt), 400), 0.01) << wt;
+}
+
 TEST_F(OknoSekvio, PrintDialogMarginsAndDrawingSlots) {
   TDrukSekvio d;
   TFormDruk f(d);
