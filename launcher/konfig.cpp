@@ -17,11 +17,6 @@ const std::string kVuroda = std::string(KluczBazowy) + "\\VURODA";
 const std::string kClose = std::string(KluczBazowy) + "\\CLOSE";
 const char* const kPlikiSkal[3] = {PlikKolory, PlikKolo20, PlikKoloZbr};
 
-std::string Tekst(const std::string& klucz, const char* nazwa, const std::string& domyslny = "") {
-  std::string t;
-  if (!CzytajTekstRejestru(klucz, nazwa, t) || t.empty()) return domyslny;
-  return t;
-}
 bool Flaga(const std::string& klucz, const char* nazwa) {
   bool v = false;
   return CzytajFlageRejestru(klucz, nazwa, v) && v;
@@ -86,21 +81,21 @@ TFormKonfig::TFormKonfig(std::string folderProgramu) : Form("TFormKonfig"), fold
   ButtonAnuluj.SetCaption("Anuluj");
   ButtonAnuluj.SetModalResult(ui::mrCancel);
   // The values in force.
-  EditSciezkaPak.SetText(Tekst(kVuroda, "SciezkaPak"));
-  EditParamPak.SetText(Tekst(kVuroda, "ParamPak"));
-  EditExtPak.SetText(Tekst(kVuroda, "ExtPak"));
-  EditSciezkaUnPak.SetText(Tekst(kVuroda, "SciezkaUnPak"));
-  EditParamUnPak.SetText(Tekst(kVuroda, "ParamUnPak"));
-  RadioGroupKolor.SetItemIndex(Tekst(kVuroda, "Kolor") == "2" ? 1 : 0);
-  EditRed.SetText(Tekst(kVuroda, "Red", "250"));
-  EditGreen.SetText(Tekst(kVuroda, "Green", "250"));
-  EditBlue.SetText(Tekst(kVuroda, "Blue", "250"));
+  EditSciezkaPak.SetText(TekstUstawienia(kVuroda, "SciezkaPak"));
+  EditParamPak.SetText(TekstUstawienia(kVuroda, "ParamPak"));
+  EditExtPak.SetText(TekstUstawienia(kVuroda, "ExtPak"));
+  EditSciezkaUnPak.SetText(TekstUstawienia(kVuroda, "SciezkaUnPak"));
+  EditParamUnPak.SetText(TekstUstawienia(kVuroda, "ParamUnPak"));
+  RadioGroupKolor.SetItemIndex(TekstUstawienia(kVuroda, "Kolor") == "2" ? 1 : 0);
+  EditRed.SetText(TekstUstawienia(kVuroda, "Red", "250"));
+  EditGreen.SetText(TekstUstawienia(kVuroda, "Green", "250"));
+  EditBlue.SetText(TekstUstawienia(kVuroda, "Blue", "250"));
   CheckBoxZamknij.SetChecked(Flaga(kClose, "Zamknij"));
   CheckBoxKopia.SetChecked(Flaga(kClose, "Kopia"));
   CheckBoxArchiw.SetChecked(Flaga(kClose, "Archiw"));
   CheckBoxKropka.SetChecked(Flaga(kClose, "Kropka"));
-  EditKroki.SetText(Tekst(kClose, "Kroki", "10"));
-  EditAutoPak.SetText(Tekst(kClose, "AutoPak", "1"));
+  EditKroki.SetText(TekstUstawienia(kClose, "Kroki", "10"));
+  EditAutoPak.SetText(TekstUstawienia(kClose, "AutoPak", "1"));
   // The scales: the files of the program folder, the built-in scale where a
   // file is missing or damaged (the file itself is left as it is).
   for (int i = 0; i < 3; ++i) {

@@ -33,12 +33,13 @@ const char* const kNazwyTypow[] = {"",     "Krata płaska",   "Krata 3D", "Belka
                                    "Rama 3D", "Osiowa Symetria", "Tarcza",   "Płyta",        "Powłoka",
                                    "Powłoka + Żebra"};
 
-std::string Tekst(const std::string& klucz, const char* nazwa, const std::string& domyslny) {
+}  // namespace
+
+std::string TekstUstawienia(const std::string& klucz, const char* nazwa, const std::string& domyslny) {
   std::string t;
   if (!CzytajTekstRejestru(klucz, nazwa, t) || t.empty()) return domyslny;
   return t;
 }
-}  // namespace
 
 bool PoprawnaNazwaZadania(const std::string& nazwa) {
   if (nazwa.empty() || nazwa == "." || nazwa == "..") return false;
@@ -94,7 +95,7 @@ TFormVyr::TFormVyr() : Form("TFormVyr") {
   ButtonKoniec.OnClick = [this](ui::Component*) { Close(); };
   // The family of the last task, or the first.
   int rodzina = 0;
-  const std::string ostatnia = Tekst(std::string(KluczBazowy) + "\\MAIN", "Rodzina", "");
+  const std::string ostatnia = TekstUstawienia(std::string(KluczBazowy) + "\\MAIN", "Rodzina", "");
   for (std::size_t i = 0; i < Rodziny().size(); ++i)
     if (ostatnia == Rodziny()[i].Klucz) rodzina = static_cast<int>(i);
   RadioGroupRodzina.SetItemIndex(rodzina);
@@ -105,8 +106,8 @@ void TFormVyr::WybierzRodzine(int rodzina) {
   if (rodzina < 0 || rodzina >= static_cast<int>(Rodziny().size())) return;
   Stan.Rodzina = rodzina;
   const std::string klucz = Stan.KluczRodziny();
-  Stan.FolderProgramu = platform::ToNativePath(Tekst(klucz, "Miejsce", platform::ProgramFolder()));
-  Stan.Folder = platform::ToNativePath(Tekst(klucz, "Roboczy", platform::GetCurrentFolder()));
+  Stan.FolderProgramu = platform::ToNativePath(TekstUstawienia(klucz, "Miejsce", platform::ProgramFolder()));
+  Stan.Folder = platform::ToNativePath(TekstUstawienia(klucz, "Roboczy", platform::GetCurrentFolder()));
   EditFolder.SetText(Stan.Folder);
   CzytajZadania();
 }
@@ -131,7 +132,7 @@ void TFormVyr::CzytajZadania() {
   std::sort(Stan.Zadania.begin(), Stan.Zadania.end());
   for (const auto& z : Stan.Zadania) ListBoxZadania.Items().Add(z);
   // The family's last task is chosen.
-  const std::string ostatnie = Tekst(Stan.KluczRodziny(), "Ostatnie", "");
+  const std::string ostatnie = TekstUstawienia(Stan.KluczRodziny(), "Ostatnie", "");
   const int i = ListBoxZadania.Items().IndexOf(ostatnie);
   ListBoxZadania.SetItemIndex(i >= 0 ? i : (Stan.Zadania.empty() ? -1 : 0));
 }

@@ -77,6 +77,9 @@ class TFormNowe : public ui::Form {
   explicit TFormNowe(const TRodzina& rodzina);
 };
 
+// A settings text; the default when the value is missing or empty.
+std::string TekstUstawienia(const std::string& klucz, const char* nazwa, const std::string& domyslny = "");
+
 // A task name the launcher accepts: not empty, without folder separators,
 // points, commas or blanks (the name becomes part of every file name).
 bool PoprawnaNazwaZadania(const std::string& nazwa);

@@ -123,7 +123,9 @@ void RysujOsie(ui::Canvas& c, int szerokosc, int wysokosc, int margines, bool tr
     c.LineTo(a.X, a.Y);
     if (!etykieta.empty()) {
       c.Brush.Style = ui::bsClear;
-      c.TextOut(a.X - 4 * d, a.Y - 14 * d, etykieta);
+      // The label stays inside the box, on the inner side of the axis end.
+      const int tx = kx >= 0 ? a.X - c.TextWidth(etykieta) - 2 * d : a.X + 2 * d;
+      c.TextOut(tx, a.Y - 14 * d, etykieta);
       c.Brush.Style = ui::bsSolid;
     }
   };
