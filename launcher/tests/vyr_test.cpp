@@ -21,6 +21,7 @@
 #include "platform/procesy.h"
 #include "ui/aplikacja.h"
 #include "ui/skrypt.h"
+#include "ui/tests/folder_testu.h"
 #ifdef QD6_Z_EDYTOREM
 #include "editor/cofanie.h"
 #include "editor/edytor.h"
@@ -38,16 +39,8 @@ namespace fs = std::filesystem;
 class Launcher : public ::testing::Test {
  protected:
   void SetUp() override {
-    ::setenv("QD6_UI", "headless", 1);
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    ::unsetenv("QD6_SCRIPT");
-    ui::Script::Reset();
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder_ = fs::path(QD6_TEST_WORK_DIR) / "vyr" / (std::string(info->test_suite_name()) + "_" + info->name());
-    fs::remove_all(folder_);
+    folder_ = ui::testy::FolderTestu("vyr");
     fs::create_directories(folder_ / "bin");
-    ::setenv("QD6_REGISTRY", (folder_ / "registry.ini").c_str(), 1);
-    ::setenv("QD6_RUNTIME_DIR", (folder_ / "run").c_str(), 1);
     ZapiszTekstRejestru(Klucz("BEAM"), "Roboczy", folder_.string());
     ZapiszTekstRejestru(Klucz("BEAM"), "Miejsce", (folder_ / "bin").string());
     platform::Shell::setHook([this](const platform::ProcessStart& s, std::string&) {

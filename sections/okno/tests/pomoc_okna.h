@@ -17,6 +17,7 @@
 #include "sections/okno/okno_sekvio.h"
 #include "ui/aplikacja.h"
 #include "ui/skrypt.h"
+#include "ui/tests/folder_testu.h"
 
 namespace qd6::sekvio::testy {
 
@@ -29,16 +30,7 @@ struct Wiadomosc {
 class OknoSekvio : public ::testing::Test {
  protected:
   void SetUp() override {
-    ::setenv("QD6_UI", "headless", 1);
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    ::unsetenv("QD6_SCRIPT");
-    ui::Script::Reset();
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder_ = fs::path(QD6_TEST_WORK_DIR) / "sekvio_okno" / (std::string(info->test_suite_name()) + "_" + info->name());
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-    ::setenv("QD6_REGISTRY", (folder_ / "registry.ini").c_str(), 1);
-    ::setenv("QD6_RUNTIME_DIR", (folder_ / "run").c_str(), 1);
+    folder_ = ui::testy::FolderTestu("sekvio_okno");
     ::setenv("QD6_PRINTER_PDF", (folder_ / "wydruk.pdf").c_str(), 1);
     biezacy_ = platform::GetCurrentFolder();
     platform::SetCurrentFolder(folder_.string());
