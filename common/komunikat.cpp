@@ -38,8 +38,9 @@ int SkladowaKoloru(const std::string& klucz, const char* nazwa) {
 
 }  // namespace
 
-ui::Color KolorTlaOkien() {
-  const std::string klucz = std::string(KluczBazowy) + "\\VURODA";
+ui::Color KolorTlaOkien() { return KolorTlaOkien(std::string(KluczBazowy) + "\\VURODA"); }
+
+ui::Color KolorTlaOkien(const std::string& klucz) {
   std::string kolor;
   if (!CzytajTekstRejestru(klucz, "Kolor", kolor) || kolor != "2") return ui::clBtnFace;
   int r = SkladowaKoloru(klucz, "Red");

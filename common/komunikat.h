@@ -37,6 +37,9 @@ std::string UtnijDrugaLinie(const std::string& linia);
 // missing, empty or not a number) as a palette-relative colour ($02BBGGRR);
 // otherwise the button-face colour.
 ui::Color KolorTlaOkien();
+// The same rule under another key of the settings (the section program reads
+// its own key "SOFTWARE\QD6\Setup\SEKV").
+ui::Color KolorTlaOkien(const std::string& klucz);
 
 // Panel colour and the text colour of the panel and the second line by
 // caption: "BŁĄD" red (text colour kept), "INFORMACJA" lime with black,

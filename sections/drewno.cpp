@@ -84,6 +84,14 @@ double Gamma(double A1, const TKlasaDrewna& kPasa, const TKlasaDrewna& kSrodnika
 
 }  // namespace
 
+std::vector<std::string> NazwyKlasDrewna() {
+  std::vector<std::string> n;
+  for (const auto& k : kKlasy) n.push_back(k.Nazwa);
+  return n;
+}
+
+int GestoscKlasyDrewna(const std::string& klasa) { return Klasa(klasa).Gestosc; }
+
 std::uint8_t IndeksKlasyDrewna(const std::string& klasa) {
   static const char* nazwy[26] = {"C14",   "C16",   "C18",   "C20",   "C22",   "C24",   "C27",   "C30",   "C35",
                                   "C40",   "C45",   "C50",   "D30",   "D35",   "D40",   "D50",   "D60",   "D70",

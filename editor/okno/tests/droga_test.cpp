@@ -2,19 +2,8 @@
 // clicks "Obliczenia": the editor checks the model, writes the derived solver
 // files, starts Kalder6 and ends; with Kalder6 built, the script's solver
 // section runs the calculation and the result files appear.
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <chrono>
-#include <fstream>
-#include <sstream>
-#include <thread>
-
 #include "editor/okno/tests/okno_testowe.h"
-
-extern char** environ;
+#include "platform/tests/uruchom_program.h"
 
 namespace qd6::edytor::test {
 namespace {
@@ -24,52 +13,11 @@ class Droga : public TestOkna {
   // Runs build/bin/Tobrin6 with the script in the test folder; the exit code,
   // or -1 when it had to be killed after a minute.
   int Uruchom(const std::vector<std::string>& argumenty, const std::string& skrypt) {
-    const std::string plikSkryptu = (folder_ / "skrypt.txt").string();
-    std::ofstream(plikSkryptu) << skrypt;
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e) {
-      std::string v = *e;
-      for (const char* pomin : {"QD6_UI=", "QT_QPA_PLATFORM=", "QD6_SCRIPT=", "QD6_SCRIPT_RUN=", "QD6_SCRIPT_TIMEOUT="})
-        if (v.rfind(pomin, 0) == 0) v.clear();
-      if (!v.empty()) env.push_back(v);
-    }
-    env.push_back("QD6_UI=headless");
-    env.push_back("QT_QPA_PLATFORM=offscreen");
-    env.push_back("QD6_SCRIPT=" + plikSkryptu);
-    env.push_back("QD6_SCRIPT_TIMEOUT=30");
-    const std::string program = std::string(QD6_BIN_DIR) + "/Tobrin6";
-    std::vector<std::string> argv{program};
-    argv.insert(argv.end(), argumenty.begin(), argumenty.end());
-    std::vector<char*> a, e;
-    for (auto& s : argv) a.push_back(s.data());
-    a.push_back(nullptr);
-    for (auto& s : env) e.push_back(s.data());
-    e.push_back(nullptr);
-    const std::string bledy = (folder_ / "stderr.txt").string();
-    const std::string katalog = folder_.string();
-    const pid_t pid = fork();
-    if (pid == 0) {
-      if (chdir(katalog.c_str()) != 0) _exit(126);
-      const int fd = open(bledy.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-      if (fd >= 0) dup2(fd, 2);
-      execve(program.c_str(), a.data(), e.data());
-      _exit(127);
-    }
-    int stan = 0;
-    for (int i = 0; i < 1200; ++i) {
-      if (waitpid(pid, &stan, WNOHANG) == pid) return WIFEXITED(stan) ? WEXITSTATUS(stan) : -1;
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    kill(pid, SIGKILL);
-    waitpid(pid, &stan, 0);
-    return -1;
+    wynik_ = testy::UruchomProgram(std::string(QD6_BIN_DIR) + "/Tobrin6", argumenty, folder_.string(), skrypt);
+    return wynik_.Kod;
   }
-  std::string Bledy() const {
-    std::ifstream f(folder_ / "stderr.txt");
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-  }
+  std::string Bledy() const { return wynik_.Bledy; }
+  testy::WynikProgramu wynik_;
 };
 
 TEST_F(Droga, CalculateFromAScriptHandsTheFrameToTheSolver) {
