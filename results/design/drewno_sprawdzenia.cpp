@@ -11,6 +11,13 @@ namespace {
 
 double Znak(double x) { return x >= 0 ? 1.0 : -1.0; }
 
+struct Wynik {
+  double r = 0;
+  void operator()(double x) {
+    if (x > r) r = x;
+  }
+};
+
 // The lines of one check, written as the mode asks: check lines in mode 1
 // (and in mode 2 where the check belongs to compression), detail lines in
 // mode 1 with the full list.
@@ -34,8 +41,28 @@ class Wiersze {
   void Tekst(bool gdy, const std::string& t) const {
     if (gdy) DodajWierszListy(t);
   }
-  void Szczegol(bool gdy, const std::string& t) const {
-    if (pelna_ && gdy) DodajWierszListy(t);
+  // The text is made only when the line is written.
+  template <class Tekst>
+  void Szczegol(bool gdy, const Tekst& t) const {
+    if (pelna_ && gdy) DodajWierszListy(t());
+  }
+  // The detail lines of shear stresses and of the shear strength `fv`.
+  void SzczegolyScinania(double ty, double tz, double fvk, const char* nazwa, double fv) const {
+    Szczegol(ty > 0, [&] { return "     ty= " + G4(ty) + " MPa"; });
+    Szczegol(tz > 0, [&] { return "     tz= " + G4(tz) + " MPa"; });
+    Wytrzymalosc(true, "fvk", fvk, nazwa, fv);
+  }
+  // Torsion against the shear strength fv: its ratio and lines (the strength
+  // line only when no shear wrote it).
+  double Skrecanie(Wynik& R, double Mt, double Wt, double fvk, double fv, bool scinanie) const {
+    const double tt = Mt / Wt * 0.001, rt = tt / fv;
+    R(rt);
+    if (Mt > 0) {
+      Wytezenie(M1(), "  Skręcanie: tt/fvd= ", rt);
+      Szczegol(true, [&] { return "     tt= " + G4(tt) + " MPa"; });
+      Wytrzymalosc(!scinanie, "fvk", fvk, "fvd", fv);
+    }
+    return rt;
   }
   // "     fmk= 24 MPa; Kmod= 0,8; fmd= 14,77 MPa"
   void Wytrzymalosc(bool gdy, const char* k, double fk, const char* dn, double fd) const {
@@ -47,13 +74,6 @@ class Wiersze {
  private:
   int tryb_;
   bool pelna_;
-};
-
-struct Wynik {
-  double r = 0;
-  void operator()(double x) {
-    if (x > r) r = x;
-  }
 };
 
 }  // namespace
@@ -184,14 +204,14 @@ double RaportPrzekrojuDr(bool maks, std::int32_t pret, int tryb) {
     R(r1);
     R(r2);
     o.Wytezenie(o.M1() && S.Nt > 0, "  Rozciąganie:  St/ftd= ", r1);
-    o.Szczegol(S.Nt > 0, "     St= " + G4(St) + " MPa");
+    o.Szczegol(S.Nt > 0, [&] { return "     St= " + G4(St) + " MPa"; });
     o.Wytrzymalosc(S.Nt > 0, "ftk", f.ftk, "ftd", f.ftd);
     if (o.M12() && S.Nc > 0) {
       if (W.Kc != 1) {
         o.Wyboczenie(true, "  Wyboczenie:  Sc/(kc*fcd)= ", r2, W.Lambda);
       } else {
         o.Wytezenie(true, "  Ściskanie:  Sc/fcd= ", r2);
-        o.Szczegol(true, "     Sc= " + G4(Sc) + " MPa");
+        o.Szczegol(true, [&] { return "     Sc= " + G4(Sc) + " MPa"; });
         o.Wytrzymalosc(true, "fck", f.fck, "fcd", f.fcd);
       }
     }
@@ -212,7 +232,7 @@ double RaportPrzekrojuDr(bool maks, std::int32_t pret, int tryb) {
         else
           o.Wytezenie(o.M12(), "  Ściskanie+Zginanie: (Sc/fcd)^2+Sm/fmd= ", c + rm);
       }
-      o.Szczegol(true, "     Sm= " + G4(Sm) + " MPa");
+      o.Szczegol(true, [&] { return "     Sm= " + G4(Sm) + " MPa"; });
       o.Wytrzymalosc(true, "fmk", f.fmk, "fmd", f.fmd);
     }
     const double tv = std::sqrt(S.Vz * S.Vz + S.Vy * S.Vy) / Ao * 0.001;
@@ -220,17 +240,10 @@ double RaportPrzekrojuDr(bool maks, std::int32_t pret, int tryb) {
       t = tv / f.fvd;
       R(t);
       o.Wytezenie(o.M1(), "  Ścinanie: tv/fvd= ", t);
-      o.Szczegol(true, "     tv= " + G4(tv) + " MPa");
+      o.Szczegol(true, [&] { return "     tv= " + G4(tv) + " MPa"; });
       o.Wytrzymalosc(true, "fvk", f.fvk, "fvd", f.fvd);
     }
-    const double tt = S.Mt / Wt * 0.001;
-    rt = tt / f.fvd;
-    R(rt);
-    if (S.Mt > 0) {
-      o.Wytezenie(o.M1(), "  Skręcanie: tt/fvd= ", rt);
-      o.Szczegol(true, "     tt= " + G4(tt) + " MPa");
-      o.Wytrzymalosc(S.Vz == 0 && S.Vy == 0, "fvk", f.fvk, "fvd", f.fvd);
-    }
+    rt = o.Skrecanie(R, S.Mt, Wt, f.fvk, f.fvd, S.Vz > 0 || S.Vy > 0);
   } else if (p.Ksztalt >= 2 && p.Ksztalt <= 6) {
     const bool trzy = p.Ksztalt >= 3;
     const double ftdMin = trzy ? std::min({f.ftd, f.ftd2, f.ftd3}) : std::min(f.ftd, f.ftd2);
@@ -239,14 +252,14 @@ double RaportPrzekrojuDr(bool maks, std::int32_t pret, int tryb) {
     R(r1);
     R(r2);
     o.Wytezenie(o.M1() && S.Nt > 0, "  Rozciąganie:  St/ftd= ", r1);
-    o.Szczegol(S.Nt > 0, "     St= " + G4(St) + " MPa");
+    o.Szczegol(S.Nt > 0, [&] { return "     St= " + G4(St) + " MPa"; });
     o.Wytrzymalosc(S.Nt > 0, "ftk", f.ftk, "ftd", f.ftd);
     if (o.M12() && S.Nc > 0) {
       if (W.Kc != 1) {
         o.Wytezenie(true, "  Wyboczenie:  Sc/(kc*fcd)= ", r2);
       } else {
         o.Wytezenie(true, "  Ściskanie:  Sc/fcd= ", r2);
-        o.Szczegol(true, "     Sc= " + G4(Sc) + " MPa");
+        o.Szczegol(true, [&] { return "     Sc= " + G4(Sc) + " MPa"; });
         o.Wytrzymalosc(true, "fck", f.fck, "fcd", f.fcd);
       }
     }
@@ -276,8 +289,8 @@ double RaportPrzekrojuDr(bool maks, std::int32_t pret, int tryb) {
       o.Wytezenie(o.M12(), W.Kc != 1 ? "  Sc/(kc*fcd)+Sm/fmd= " : "  (Sc/fcd)^2+Sm/fmd= ", c + smG / fmdG);
     }
     if (sG != 0 || smG > 0) {
-      o.Szczegol(true, "     Sm= " + G4(smG) + " MPa");
-      o.Szczegol(true, "      S= " + G4(sG) + " MPa");
+      o.Szczegol(true, [&] { return "     Sm= " + G4(smG) + " MPa"; });
+      o.Szczegol(true, [&] { return "      S= " + G4(sG) + " MPa"; });
       o.Wytrzymalosc(true, "fmk", f.fmk, "fmd", fmdG);
       o.Wytrzymalosc(S.Nc == 0 && sG < 0, "fck", f.fck, "fcd", fcdMin);
       o.Wytrzymalosc(S.Nt == 0 && sG > 0, "ftk", f.ftk, "ftd", ftdMin);
@@ -291,19 +304,8 @@ double RaportPrzekrojuDr(bool maks, std::int32_t pret, int tryb) {
     t = std::max(S.Vy > 0 ? rty : 0.0, S.Vz > 0 ? rtz : 0.0);
     o.Wytezenie(o.M1() && S.Vy > 0, "  Ścinanie: ty/fvd= ", rty);
     o.Wytezenie(o.M1() && S.Vz > 0, "  Ścinanie: tz/fvd= ", rtz);
-    if (S.Vz > 0 || S.Vy > 0) {
-      o.Szczegol(ty > 0, "     ty= " + G4(ty) + " MPa");
-      o.Szczegol(tz > 0, "     tz= " + G4(tz) + " MPa");
-      o.Wytrzymalosc(true, "fvk", f.fvk, "fv", f.fvd2);
-    }
-    const double tt = S.Mt / Wt * 0.001;
-    rt = tt / f.fvd2;
-    R(rt);
-    if (S.Mt > 0) {
-      o.Wytezenie(o.M1(), "  Skręcanie: tt/fvd= ", rt);
-      o.Szczegol(true, "     tt= " + G4(tt) + " MPa");
-      o.Wytrzymalosc(S.Vz == 0 && S.Vy == 0, "fvk", f.fvk, "fvd", f.fvd2);
-    }
+    if (S.Vz > 0 || S.Vy > 0) o.SzczegolyScinania(ty, tz, f.fvk, "fv", f.fvd2);
+    rt = o.Skrecanie(R, S.Mt, Wt, f.fvk, f.fvd2, S.Vz > 0 || S.Vy > 0);
   } else {
     const double b = p.B2, h = p.H2;
     const double Wz = p.WskaznikEf, Wy = p.WskaznikWzdluz;
@@ -313,16 +315,16 @@ double RaportPrzekrojuDr(bool maks, std::int32_t pret, int tryb) {
     R(r1);
     R(r2);
     o.Wytezenie(o.M1() && S.Nt > 0, "  Rozciąganie:  St/ftd= ", r1);
-    o.Szczegol(S.Nt > 0, "     St= " + G4(St) + " MPa");
+    o.Szczegol(S.Nt > 0, [&] { return "     St= " + G4(St) + " MPa"; });
     o.Wytrzymalosc(S.Nt > 0, "ftk", f.ftk, "ftd", f.ftd);
-    o.Szczegol(S.Nt > 0 && kht > 1, "     kh= " + G4(kht));
+    o.Szczegol(S.Nt > 0 && kht > 1, [&] { return "     kh= " + G4(kht); });
     if (o.M12() && S.Nc > 0) {
       if (W.Kc != 1) {
         o.Tekst(true, maks ? "Dla obciążeń MAX" : "Dla obciążeń MIN");
         o.Wyboczenie(true, "  Wyboczenie:  Sc/(kc*fcd)= ", r2, W.Lambda);
       } else {
         o.Wytezenie(true, "  Ściskanie:  Sc/fcd= ", r2);
-        o.Szczegol(true, "     Sc= " + G4(Sc) + " MPa");
+        o.Szczegol(true, [&] { return "     Sc= " + G4(Sc) + " MPa"; });
         o.Wytrzymalosc(true, "fck", f.fck, "fcd", f.fcd);
       }
     }
@@ -361,39 +363,32 @@ double RaportPrzekrojuDr(bool maks, std::int32_t pret, int tryb) {
         else
           o.Wytezenie(o.M12(), "  (Sc/fcd)^2+0,7*Sz/fmd+Sy/fmd= ", cy + c);
       }
-    } else if (S.My != 0) {
-      R(my);
-      o.Wytezenie(o.M1() && S.Nt == 0 && S.Nc == 0, "  Zginanie:  Sy/fmd= ", my);
+    } else if (S.Mz != 0 || S.My != 0) {
+      // Bending about one axis: the ratio of that axis, with tension or with
+      // compression (and the buckling factor of the same axis).
+      const bool y = S.My != 0;
+      const double m = y ? my : mz, c = y ? cy : cz, kc = y ? W.KcY : W.KcZ, lambda = y ? W.LambdaY : W.LambdaZ;
+      R(m);
+      o.Wytezenie(o.M1() && S.Nt == 0 && S.Nc == 0, y ? "  Zginanie:  Sy/fmd= " : "  Zginanie:  Sz/fmd= ", m);
       if (S.Nt > 0) {
-        R(r1 + my);
-        o.Wytezenie(o.M1(), "  Rozciaganie+Zginanie: St/ftd+Sy/fmd= ", r1 + my);
+        R(r1 + m);
+        o.Wytezenie(o.M1(), y ? "  Rozciaganie+Zginanie: St/ftd+Sy/fmd= " : "  Rozciąganie+Zginanie: St/ftd+Sz/fmd= ",
+                    r1 + m);
       }
       if (S.Nc > 0) {
-        R(cy + my);
-        if (W.KcY != 1)
-          o.Wyboczenie(o.M12(), "  Wyboczenie+Zginanie: Sc/(kcy*fcd)+Sz/fmd= ", cy + my, W.LambdaY);
+        R(c + m);
+        if (kc != 1)
+          o.Wyboczenie(o.M12(),
+                       y ? "  Wyboczenie+Zginanie: Sc/(kcy*fcd)+Sz/fmd= " : "  Wyboczenie+Zginanie: Sc/(kcz*fcd)+Sz/fmd= ",
+                       c + m, lambda);
         else
-          o.Wytezenie(o.M12(), "  Ściskanie+Zginanie: (Sc/fcd)^2+Sz/fmd= ", cy + my);
-      }
-    } else if (S.Mz != 0) {
-      R(mz);
-      o.Wytezenie(o.M1() && S.Nt == 0 && S.Nc == 0, "  Zginanie:  Sz/fmd= ", mz);
-      if (S.Nt > 0) {
-        R(r1 + mz);
-        o.Wytezenie(o.M1(), "  Rozciąganie+Zginanie: St/ftd+Sz/fmd= ", r1 + mz);
-      }
-      if (S.Nc > 0) {
-        R(cz + mz);
-        if (W.KcZ != 1)
-          o.Wyboczenie(o.M12(), "  Wyboczenie+Zginanie: Sc/(kcz*fcd)+Sz/fmd= ", cz + mz, W.LambdaZ);
-        else
-          o.Wytezenie(o.M12(), "  Ściskanie+Zginanie: (Sc/fcd)^2+Sz/fmd= ", cz + mz);
+          o.Wytezenie(o.M12(), "  Ściskanie+Zginanie: (Sc/fcd)^2+Sz/fmd= ", c + m);
       }
     }
-    o.Szczegol(Smy > 0, "     Smy= " + G4(Smy) + " MPa");
-    o.Szczegol(Smz > 0, "     Smz= " + G4(Smz) + " MPa");
+    o.Szczegol(Smy > 0, [&] { return "     Smy= " + G4(Smy) + " MPa"; });
+    o.Szczegol(Smz > 0, [&] { return "     Smz= " + G4(Smz) + " MPa"; });
     o.Wytrzymalosc(Smy > 0 || Smz > 0, "fmk", f.fmk, "fmd", f.fmd);
-    o.Szczegol(khy > 1 || khz > 1, "     khy/khz= " + G4(khy) + "/" + G4(khz));
+    o.Szczegol(khy > 1 || khz > 1, [&] { return "     khy/khz= " + G4(khy) + "/" + G4(khz); });
     const double tz = 1.5 * S.Vz / p.Pole * 0.001, ty = 1.5 * S.Vy / p.Pole * 0.001;
     const double rtz = tz / f.fvd, rty = ty / f.fvd;
     R(rtz);
@@ -401,19 +396,8 @@ double RaportPrzekrojuDr(bool maks, std::int32_t pret, int tryb) {
     t = std::max(rtz, rty);
     o.Wytezenie(o.M1() && S.Vz > 0, "  Ścinanie: tz/fvd= ", rtz);
     o.Wytezenie(o.M1() && S.Vy > 0, "  Ścinanie: ty/fvd= ", rty);
-    if (S.Vz > 0 || S.Vy > 0) {
-      o.Szczegol(ty > 0, "     ty= " + G4(ty) + " MPa");
-      o.Szczegol(tz > 0, "     tz= " + G4(tz) + " MPa");
-      o.Wytrzymalosc(true, "fvk", f.fvk, "fvd", f.fvd);
-    }
-    const double tt = S.Mt / Wt * 0.001;
-    rt = tt / f.fvd;
-    R(rt);
-    if (S.Mt > 0) {
-      o.Wytezenie(o.M1(), "  Skręcanie: tt/fvd= ", rt);
-      o.Szczegol(true, "     tt= " + G4(tt) + " MPa");
-      o.Wytrzymalosc(S.Vz == 0 && S.Vy == 0, "fvk", f.fvk, "fvd", f.fvd);
-    }
+    if (S.Vz > 0 || S.Vy > 0) o.SzczegolyScinania(ty, tz, f.fvk, "fvd", f.fvd);
+    rt = o.Skrecanie(R, S.Mt, Wt, f.fvk, f.fvd, S.Vz > 0 || S.Vy > 0);
   }
 
   // Shear with torsion.

@@ -60,9 +60,11 @@ struct TStanWymiarowania {
   // 2n - 2 and 2n - 1 the start and the end of bar n, then the intermediate
   // places of all bars in bar order; 0 not designed.
   std::vector<double> WykorzystanieMiejsc;
-  // The .SWB records of the bar in hand in every variant, read once for all
-  // its places (0: none read).
+  // The .SWB records of a slice of bars in every variant, read once for all
+  // their places: bars PretSilWariantow .. + LiczbaPretowSil - 1 (0: none
+  // read), variant v's records of the slice at (v - 1) * LiczbaPretowSil.
   std::int32_t PretSilWariantow = 0;
+  std::int32_t LiczbaPretowSil = 0;
   std::vector<TWynikPreta> SilyWariantowPreta;
 };
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "common/liczby.h"
 #include "common/rekordy_modelu.h"
@@ -34,31 +33,30 @@ double Z(const std::vector<double>& t, std::int32_t v, double dom) {
   return v >= 1 && static_cast<std::size_t>(v) <= t.size() ? t[static_cast<std::size_t>(v - 1)] : dom;
 }
 
-// Reads the records of bar `pret` in every variant into the cache of the
-// design state.
+// Reads the records of a slice of bars from `pret` on in every variant into
+// the cache of the design state: one read per variant for the whole slice
+// (the places of neighbouring bars follow one another in every pass).
 bool CzytajSilyWariantowPreta(std::int32_t pret) {
   Wyniki& w = Stan();
-  auto& rek = w.Wymiarowanie.SilyWariantowPreta;
-  w.Wymiarowanie.PretSilWariantow = 0;
-  rek.clear();
+  TStanWymiarowania& m = w.Wymiarowanie;
+  auto& rek = m.SilyWariantowPreta;
+  m.PretSilWariantow = 0;
   const std::int32_t N = w.LiczbaPretow(), V = w.LiczbaWariantow();
   if (pret < 1 || pret > N || V < 1) return false;
   if (!SprawdzPlikWynikow("SWB", sizeof(TWynikPreta), N, V)) return false;
-  std::FILE* f = std::fopen(w.Sciezka("SWB").c_str(), "rb");
-  if (!f) return false;
-  rek.resize(static_cast<std::size_t>(V));
-  bool dobrze = true;
-  for (std::int32_t v = 1; v <= V && dobrze; ++v) {
-    const long long nr = static_cast<long long>(v - 1) * N + (pret - 1);
-    dobrze = std::fseek(f, static_cast<long>(nr * static_cast<long long>(sizeof(TWynikPreta))), SEEK_SET) == 0 &&
-             std::fread(&rek[static_cast<std::size_t>(v - 1)], sizeof(TWynikPreta), 1, f) == 1;
-  }
-  std::fclose(f);
-  if (!dobrze) {
-    rek.clear();
-    return false;
-  }
-  w.Wymiarowanie.PretSilWariantow = pret;
+  // At most some 40 MB of records in memory.
+  const std::int32_t porcja = std::clamp<std::int32_t>(200000 / V, 1, 512);
+  const std::int32_t ile = std::min(porcja, N - pret + 1);
+  rek.resize(static_cast<std::size_t>(ile) * V);
+  const PlikZadania plik = w.Plik("SWB", sizeof(TWynikPreta));
+  for (std::int32_t v = 1; v <= V; ++v)
+    if (plik.CzytajZakres(static_cast<std::int64_t>(v - 1) * N + (pret - 1), ile,
+                          rek.data() + static_cast<std::size_t>(v - 1) * ile) != StanPliku::Ok) {
+      rek.clear();
+      return false;
+    }
+  m.PretSilWariantow = pret;
+  m.LiczbaPretowSil = ile;
   return true;
 }
 
@@ -93,11 +91,13 @@ std::string F(int miejsca, double x) { return FormatujWartosc(2, 4, miejsca, x);
 
 bool SilyMiejscaWariantu(std::int32_t v, std::int32_t pret, int miejsce, double x, Sily6& sily) {
   const TStanWymiarowania& m = Stan().Wymiarowanie;
-  if (m.PretSilWariantow != pret && !CzytajSilyWariantowPreta(pret)) return false;
-  if (v < 1 || static_cast<std::size_t>(v) > m.SilyWariantowPreta.size()) return false;
+  const bool wPorcji = m.PretSilWariantow > 0 && pret >= m.PretSilWariantow && pret < m.PretSilWariantow + m.LiczbaPretowSil;
+  if (!wPorcji && !CzytajSilyWariantowPreta(pret)) return false;
+  const std::size_t i = static_cast<std::size_t>(v - 1) * m.LiczbaPretowSil + (pret - m.PretSilWariantow);
+  if (v < 1 || i >= m.SilyWariantowPreta.size()) return false;
   Obciazenia12 q;
   Sily6 p, k;
-  CzytajSilyPreta(m.SilyWariantowPreta[static_cast<std::size_t>(v - 1)], q, p, k);
+  CzytajSilyPreta(m.SilyWariantowPreta[i], q, p, k);
   if (miejsce == 0)
     sily = p;
   else if (miejsce == 1)

@@ -29,10 +29,13 @@ class DialogiDrewna : public ZadanieDrewna {
     akcje["TFormStaleDr"] = [&](ui::Form& f) { akcja(static_cast<TFormStaleDr&>(f)); };
     return ZalozeniaDrewnaDialog();
   }
+  // Types the text key by key into the field and ends it with Enter.
   static void Wpisz(ui::Edit& e, const std::string& t) {
-    e.SetText(t);
-    ui::KeyChar k = '\r';
-    e.OnKeyPress(&e, k);
+    ui::Form& f = *e.OwnerForm();
+    e.SetText("");
+    f.SetActiveControl(&e);
+    for (char c : t) f.PressKey(&e, 0, 0, static_cast<unsigned char>(c));
+    f.PressKey(&e, ui::VK_RETURN, 0, '\r');
   }
   std::uint8_t Mnoznik() { return BajtNaglowka(Stan().NaglowekZadania, OgMnoznikWariantu); }
   static TSchematObciazen Klasa(TSchematObciazen s, std::uint8_t klasa, const char* psi = "") {
@@ -178,12 +181,12 @@ TEST_F(DialogiDrewna, ListaKlasPrzypisanieIPsi) {
     d.ComboBoxKlasa.UserSelect(2);
     EXPECT_TRUE(d.PanelPsi.Visible());
     d.EditPsi.SetText("0");
-    d.SpeedButtonZadajClick();
+    d.SpeedButtonZadaj.Click();
     // Case 3 short-term with 0,55: only three characters are kept.
     l.UserToggle(2);
     d.ComboBoxKlasa.UserSelect(3);
     d.EditPsi.SetText(" 0,55");
-    d.SpeedButtonZadajClick();
+    d.SpeedButtonZadaj.Click();
     d.ButtonOK.Click();
   };
   TFormListaKlas d;
@@ -206,7 +209,7 @@ TEST_F(DialogiDrewna, ListaKlasBezPsiIAnulowanie) {
     d.CheckListBox.UserToggle(1);
     d.ComboBoxKlasa.UserSelect(4);
     d.EditPsi.SetText("1,0");
-    d.SpeedButtonZadajClick();
+    d.SpeedButtonZadaj.Click();
     // Cancel after "Zadaj" offers to save; "Nie" leaves the file.
     odpowiedzTak = false;
     d.SpeedButtonAnuluj.Click();

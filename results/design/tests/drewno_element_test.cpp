@@ -111,6 +111,10 @@ TEST_F(ElementDrewniany, ZlyWyborBezDialogu) {
   EXPECT_EQ(wiadomosci[0].tekst, "Wybrane miejsce musi mieć");
   EXPECT_EQ(WymiarujWybranyElementDr({3}, 3, {}), WynikElementu::NieDrewniany);
   EXPECT_EQ(wiadomosci.back().tekst, "Tego przekroju nie wymiaruje");
+  // A bar whose two nodes coincide has no length to design.
+  Stan().WspolrzedneWezlow[2] = Stan().WspolrzedneWezlow[1];
+  EXPECT_EQ(WymiarujWybranyElementDr({2}, 2, {}), WynikElementu::Nieobslugiwany);
+  EXPECT_EQ(wiadomosci.back().tekst, "Takiego elementu nie wymiaruje");
   EXPECT_TRUE(pokazane.empty());
 }
 

@@ -105,12 +105,7 @@ TEST(LacznikiDrewna, SztywnoscLacznikaIGamma) {
 TEST_F(PrzekrojDrewna, ZlozonyNaZerowejDlugosciJestSztywny) {
   // An I of three boards: flanges 20 x 4 cm, web 6 x 20 cm, all C24, nailed;
   // with construction length 0 the joints count as rigid.
-  Opis z;
-  z.ksztalt = 3;
-  z.teksty = {"20 cm", "4 cm", "6 cm", "20 cm", "20 cm", "4 cm", "6", "6"};
-  z.klasy = {6, 6, 6};
-  z.mechaniczne = true;
-  z.s1 = z.s3 = 50;
+  const Opis z = DwuteownikC24();
   ZapiszOpis(3, z);
   Dlugosc(0);
   ASSERT_TRUE(CzytajPrzekrojDrewna(3, 1));
@@ -131,6 +126,15 @@ TEST_F(PrzekrojDrewna, ZlozonyNaZerowejDlugosciJestSztywny) {
   ASSERT_TRUE(CzytajPrzekrojDrewna(3, 1));
   EXPECT_LT(P().Gamma1, 1);
   EXPECT_LT(P().MomentBezwladnosciEf, Iz);
+  // Glued parts (no fasteners described) act together over any length.
+  Opis klejony = z;
+  klejony.mechaniczne = false;
+  klejony.teksty[6] = klejony.teksty[7] = "";
+  klejony.s1 = klejony.s3 = 0;
+  ZapiszOpis(3, klejony);
+  ASSERT_TRUE(CzytajPrzekrojDrewna(3, 1));
+  EXPECT_DOUBLE_EQ(P().Gamma1, 1);
+  EXPECT_NEAR(P().MomentBezwladnosciEf, Iz, 1e-12);
 }
 
 // The jointed section of the section program and of the design, with the

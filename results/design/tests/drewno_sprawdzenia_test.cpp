@@ -203,12 +203,7 @@ TEST_F(SprawdzeniaDrewna, PrzekrojOkragly) {
 TEST_F(SprawdzeniaDrewna, ZlozonyNaprezeniaCzesciISilaNaLacznik) {
   // The rigid I of three C24 boards (flanges 20 x 4 cm, web 6 x 20 cm) on a
   // zero construction length: γ = 1, a1 = a3 = 0,12 m, a2 = 0.
-  Opis z;
-  z.ksztalt = 3;
-  z.teksty = {"20 cm", "4 cm", "6 cm", "20 cm", "20 cm", "4 cm", "6", "6"};
-  z.klasy = {6, 6, 6};
-  z.mechaniczne = true;
-  z.s1 = z.s3 = 50;
+  const Opis z = DwuteownikC24();
   Przekroj(1, z, 6, 0.8);
   const double Iz = 2 * (0.2 * std::pow(0.04, 3) / 12 + 0.008 * 0.0144) + 0.06 * 0.008 / 12;
   // Bending Mz = 10 kNm: the flange in tension governs, (St + σ)/ftd.

@@ -139,6 +139,16 @@ TEST_F(StatecznoscDrewna, ZwichrzenieWysokiegoProstokata) {
   Stan().Drewno.Element.KcritWpisany = true;
   Stan().Drewno.Element.KcritUzytkownika = 0.5;
   EXPECT_NEAR(ZwichrzenieDr(), 6 / (Wz * 0.5 * fmd) / 1000, 1e-12);
+  // A round section does not buckle laterally: nothing of the joist's
+  // check stays in its results.
+  Opis kolo = Prostokat(20, 20);
+  kolo.ksztalt = 1;
+  ZapiszOpis(2, kolo);
+  ASSERT_TRUE(CzytajPrzekrojDrewna(2, 1));
+  EXPECT_EQ(ZwichrzenieDr(), 0);
+  EXPECT_EQ(Stan().Drewno.Zwichrzenie.Rz, 0);
+  EXPECT_EQ(Stan().Drewno.Zwichrzenie.KcritZ, 1);
+  ASSERT_TRUE(CzytajPrzekrojDrewna(1, 1));
   // A length still not given (-1) is taken as none: the whole member.
   Stan().Drewno.Element.KcritWpisany = false;
   Dane().DlugoscZwichrzenia = -1;
@@ -151,10 +161,7 @@ TEST_F(StatecznoscDrewna, ZwichrzenieWysokiegoProstokata) {
 TEST_F(StatecznoscDrewna, ZwichrzenieDwuteownikaZlozonego) {
   // The rigid C24 I (flanges 20 x 4 cm, web 6 x 20 cm): σcrit from E005, the
   // effective Iz, Gmean and the torsion constant of the section program.
-  Opis z;
-  z.ksztalt = 3;
-  z.teksty = {"20 cm", "4 cm", "6 cm", "20 cm", "20 cm", "4 cm", "6", "6"};
-  z.klasy = {6, 6, 6};
+  const Opis z = DwuteownikC24();
   Przekroj(z, 6);
   Dane().DlugoscZwichrzenia = 5;
   Stan().Drewno.Element.Dlugosc = 5;

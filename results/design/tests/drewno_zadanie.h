@@ -147,6 +147,18 @@ class ZadanieDrewna : public ZadanieTestowe {
     return t + " cm";
   }
 
+  // An I of three boards (flanges 20 x 4 cm, web 6 x 20 cm) of C24, nailed
+  // by 6 mm nails at 50 mm.
+  static Opis DwuteownikC24() {
+    Opis z;
+    z.ksztalt = 3;
+    z.teksty = {"20 cm", "4 cm", "6 cm", "20 cm", "20 cm", "4 cm", "6", "6"};
+    z.klasy = {6, 6, 6};
+    z.mechaniczne = true;
+    z.s1 = z.s3 = 50;
+    return z;
+  }
+
   // A bar between two node positions with material and section numbers.
   struct Pret {
     int w1, w2;
