@@ -64,6 +64,25 @@ class Wiersze {
     }
     return rt;
   }
+  // The tension and the compression lines of every shape: r1 and r2 their
+  // ratios; `naglowek` the set's line before a buckling check (rectangles),
+  // `bezWyniku` whether a slenderness of 200 drops the number.
+  void Osiowe(double r1, double r2, double St, double Sc, const TWytrzymalosciObliczeniowe& f,
+              const TWyboczenieDrewna& W, const char* naglowek, bool bezWyniku, double kh = 1) const {
+    Wytezenie(M1() && St > 0, "  Rozciąganie:  St/ftd= ", r1);
+    Szczegol(St > 0, [&] { return "     St= " + G4(St) + " MPa"; });
+    Wytrzymalosc(St > 0, "ftk", f.ftk, "ftd", f.ftd);
+    Szczegol(St > 0 && kh > 1, [&] { return "     kh= " + G4(kh); });
+    if (!M12() || !(Sc > 0)) return;
+    if (W.Kc != 1) {
+      if (naglowek) Tekst(true, naglowek);
+      Wyboczenie(true, "  Wyboczenie:  Sc/(kc*fcd)= ", r2, bezWyniku ? W.Lambda : 0);
+    } else {
+      Wytezenie(true, "  Ściskanie:  Sc/fcd= ", r2);
+      Szczegol(true, [&] { return "     Sc= " + G4(Sc) + " MPa"; });
+      Wytrzymalosc(true, "fck", f.fck, "fcd", f.fcd);
+    }
+  }
   // "     fmk= 24 MPa; Kmod= 0,8; fmd= 14,77 MPa"
   void Wytrzymalosc(bool gdy, const char* k, double fk, const char* dn, double fd) const {
     if (pelna_ && gdy)
@@ -203,18 +222,7 @@ double RaportPrzekrojuDr(bool maks, std::int32_t pret, int tryb) {
     const double r1 = St / f.ftd, r2 = Sc / (W.Kc * f.fcd);
     R(r1);
     R(r2);
-    o.Wytezenie(o.M1() && S.Nt > 0, "  Rozciąganie:  St/ftd= ", r1);
-    o.Szczegol(S.Nt > 0, [&] { return "     St= " + G4(St) + " MPa"; });
-    o.Wytrzymalosc(S.Nt > 0, "ftk", f.ftk, "ftd", f.ftd);
-    if (o.M12() && S.Nc > 0) {
-      if (W.Kc != 1) {
-        o.Wyboczenie(true, "  Wyboczenie:  Sc/(kc*fcd)= ", r2, W.Lambda);
-      } else {
-        o.Wytezenie(true, "  Ściskanie:  Sc/fcd= ", r2);
-        o.Szczegol(true, [&] { return "     Sc= " + G4(Sc) + " MPa"; });
-        o.Wytrzymalosc(true, "fck", f.fck, "fcd", f.fcd);
-      }
-    }
+    o.Osiowe(r1, r2, St, Sc, f, W, nullptr, true);
     if (zginanie) {
       const double Sm = std::sqrt(S.Mz * S.Mz + S.My * S.My) / Wz * 0.001;
       const double rm = Sm / f.fmd;
@@ -251,18 +259,7 @@ double RaportPrzekrojuDr(bool maks, std::int32_t pret, int tryb) {
     const double r1 = St / ftdMin, r2 = Sc / (W.Kc * fcdMin);
     R(r1);
     R(r2);
-    o.Wytezenie(o.M1() && S.Nt > 0, "  Rozciąganie:  St/ftd= ", r1);
-    o.Szczegol(S.Nt > 0, [&] { return "     St= " + G4(St) + " MPa"; });
-    o.Wytrzymalosc(S.Nt > 0, "ftk", f.ftk, "ftd", f.ftd);
-    if (o.M12() && S.Nc > 0) {
-      if (W.Kc != 1) {
-        o.Wytezenie(true, "  Wyboczenie:  Sc/(kc*fcd)= ", r2);
-      } else {
-        o.Wytezenie(true, "  Ściskanie:  Sc/fcd= ", r2);
-        o.Szczegol(true, [&] { return "     Sc= " + G4(Sc) + " MPa"; });
-        o.Wytrzymalosc(true, "fck", f.fck, "fcd", f.fcd);
-      }
-    }
+    o.Osiowe(r1, r2, St, Sc, f, W, nullptr, false);
     // The part that first reaches the largest utilisation governs.
     double J = 0, sG = 0, smG = 0, fmdG = f.fmd;
     const double fmdCz[4] = {0, f.fmd, f.fmd2, f.fmd3}, ftdCz[4] = {0, f.ftd, f.ftd2, f.ftd3};
@@ -314,20 +311,7 @@ double RaportPrzekrojuDr(bool maks, std::int32_t pret, int tryb) {
     const double r1 = St / (kht * f.ftd), r2 = Sc / (W.Kc * f.fcd);
     R(r1);
     R(r2);
-    o.Wytezenie(o.M1() && S.Nt > 0, "  Rozciąganie:  St/ftd= ", r1);
-    o.Szczegol(S.Nt > 0, [&] { return "     St= " + G4(St) + " MPa"; });
-    o.Wytrzymalosc(S.Nt > 0, "ftk", f.ftk, "ftd", f.ftd);
-    o.Szczegol(S.Nt > 0 && kht > 1, [&] { return "     kh= " + G4(kht); });
-    if (o.M12() && S.Nc > 0) {
-      if (W.Kc != 1) {
-        o.Tekst(true, maks ? "Dla obciążeń MAX" : "Dla obciążeń MIN");
-        o.Wyboczenie(true, "  Wyboczenie:  Sc/(kc*fcd)= ", r2, W.Lambda);
-      } else {
-        o.Wytezenie(true, "  Ściskanie:  Sc/fcd= ", r2);
-        o.Szczegol(true, [&] { return "     Sc= " + G4(Sc) + " MPa"; });
-        o.Wytrzymalosc(true, "fck", f.fck, "fcd", f.fcd);
-      }
-    }
+    o.Osiowe(r1, r2, St, Sc, f, W, maks ? "Dla obciążeń MAX" : "Dla obciążeń MIN", true, kht);
     const double Smz = S.Mz != 0 ? std::fabs(S.Mz) / Wz * 0.001 : 0.0;
     const double Smy = S.My != 0 ? std::fabs(S.My) / Wy * 0.001 : 0.0;
     const double khz = (zw && S.Mz != 0) ? WspolczynnikKh(pret, h) : 1.0;
