@@ -17,6 +17,8 @@
 #include "common/rekordy_modelu.h"
 #include "common/rekordy_obciazen.h"
 #include "common/rekordy_wynikow.h"
+#include "results/design/drewno_stan.h"
+#include "results/design/wymiarowanie_stan.h"
 
 namespace qd6::wyniki {
 
@@ -194,6 +196,10 @@ struct Wyniki {
   std::array<double, 3> NajwiekszeSkladowePrzemieszczen{};
   double MaksimumWyniku = -1e20, MinimumWyniku = 1e20;
   double MaksimumSkali = 0, MinimumSkali = 0;
+
+  // ---- member design: what steel and timber share, and the timber design ----
+  TStanWymiarowania Wymiarowanie;
+  TStanDrewna Drewno;
 
   // ---- the drawing colour table: background, then slots 1..11 ----
   std::array<std::uint32_t, 12> KoloryRysunku{};
