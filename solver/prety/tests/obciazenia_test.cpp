@@ -144,6 +144,28 @@ TEST_F(Belka, RekordyPomijaneIPowtorzone) {
   }
 }
 
+// A load of kind 4 (bar axes) on a bar of a space truss along Y: the bar's
+// default axes are those of a bar without an axis code (x' = +Y, reference
+// +X: y' = +X, z' = -Z), so q = 3 kN/m along y' and 2 kN/m along z' of the
+// 4 m bar put 6 kN along +X and 4 kN along -Z on each end node.
+TEST_F(Obciazenie, ObciazenieWOsiachPretaKratownicyWzdluzY) {
+  m.typ = 2;
+  m.DodajWezel(0, 0, 0, {1, 1, 1, 0, 0, 0});
+  m.DodajWezel(0, 4, 0, {1, 1, 1, 0, 0, 0});
+  m.DodajPret(1, 2, mat, prz);
+  Model::Zapisz("TYL", std::vector{test::TypLinii(4, {0, 3, 2}, {0, 3, 2})});
+  Model::Zapisz("LIB", std::vector{test::Liniowe(1, 1)});
+  Solver& s = Przygotuj();
+  WektorObciazenLiniowych(s, o, 1);
+  for (int n : {1, 2}) {
+    EXPECT_NEAR(F(n, 0), 6, 1e-12) << n;
+    EXPECT_NEAR(F(n, 1), 0, 1e-12) << n;
+    EXPECT_NEAR(F(n, 2), -4, 1e-12) << n;
+  }
+  EXPECT_NEAR(o.Sumy[0][0], 12, 1e-6);
+  EXPECT_NEAR(o.Sumy[0][2], -8, 1e-6);
+}
+
 // A truss bar lumps a uniform global load at its ends, qL/2 each, and
 // leaves .SWB alone; a kind-2 load along Z on a vertical bar adds nothing.
 TEST_F(Obciazenie, ObciazenieLiniowePretaKratownicy) {
