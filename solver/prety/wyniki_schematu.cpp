@@ -460,7 +460,10 @@ bool WynikiSchematu(Solver& s, int status, int liczba) {
             for (int n = 0; n < 2; ++n) sp[n][0] /= 2, sp[n][1] /= 2;
           TWynikPodloza& r = blok[e];
           const bool wylaczone = StanSchematu::Flaga(s.schemat.PodlozeWylaczone, std::abs(static_cast<std::int64_t>(pola[0])));
-          const bool pretowy = nn == 2 && (h.TypModelu <= 6 || h.TypModelu == 10);
+          // Two-node records are bars on subsoil in bar models and shell
+          // ribs, sides of elements in walls, axisymmetric solids and shells
+          // worked as walls.
+          const bool pretowy = nn == 2 && (h.TypModelu <= 6 || (h.TypModelu == 10 && h.TylkoTarcza == 0));
           r.Rodzaj = pretowy ? PodlozePreta : (nn == 2 ? PodlozeKrawedzi : PodlozeElementu);
           for (int n = 0; n < nn; ++n) {
             Macierz3 M;
