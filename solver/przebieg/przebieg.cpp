@@ -122,6 +122,13 @@ void UstawWspolczynniki(const TNaglowekZadania& h, ObciazeniaSchematu& o, const 
   }
 }
 
+// The load cases of a task are combinations of its basic cases (.DEF rows)
+// in the analyses of derived tasks (kinds 2 and above) and where the
+// general record's byte 170 sizes the factors by the basic cases; a linear
+// run of any other task builds each case from its own loads, whatever .DEF
+// an earlier derived run left behind.
+bool DefStosowany(const TNaglowekZadania& h) { return h.RodzajObliczen >= 2 || h.OdczytPodloza != 0; }
+
 bool CzytajDef(const Solver& s, std::vector<double>& def) {
   def.clear();
   std::vector<std::uint8_t> b;
@@ -258,6 +265,15 @@ bool SprawdzPlikiZadania(Solver& s) {
   for (int i = 0; i < h.LiczbaPlaskichSolvera; ++i)
     for (std::int32_t w : pls[i].Dane.Wezly)
       if (w > h.LiczbaWezlowSolvera) return Zniszczone(s, "PLS");
+  // A .DEF in use holds a row of factors of the basic cases for every load
+  // case; a shorter one would leave the loads of the cases past its end at 0.
+  if (DefStosowany(h) && Istnieje(s, "DEF")) {
+    std::vector<double> def;
+    const std::int64_t potrzeba =
+        static_cast<std::int64_t>(std::max(0, h.LiczbaSchematow)) * h.LiczbaSchematowPrzyObliczeniach;
+    if (h.LiczbaSchematowPrzyObliczeniach < 1 || !CzytajDef(s, def) || static_cast<std::int64_t>(def.size()) < potrzeba)
+      return Zniszczone(s, "DEF");
+  }
   return true;
 }
 
@@ -372,7 +388,7 @@ ZakonczeniePrzebiegu WykonajPrzebieg(Solver& s, StanPrzebiegu& p, OknoPrzebiegu&
   p.WynikiRozpoczete = true;
   if (!e.PrzygotujPodpory(s)) return Przerwij(s, p);
   std::vector<double> def;
-  const bool jestDef = CzytajDef(s, def);
+  const bool jestDef = DefStosowany(h) && CzytajDef(s, def);
   std::size_t kursorDef = 0;
   o.Sumy.assign(static_cast<std::size_t>(przypadki), {0, 0, 0, 0, 0, 0});
   s.ZnacznikPrzemieszczen = 0;
