@@ -104,6 +104,45 @@ void CechyNieliniowe(Solver& s, StanPrzebiegu& p) {
       }
 }
 
+// A linear run (kinds 0, 1 and 7) works cables, supports with gaps or one
+// side and subsoil with one side, a limit or friction as linear elements;
+// the iterations that would follow their states are not part of it. The
+// second line of the notice names what the run holds (a non-linear support
+// type or subsoil description counts where a support or subsoil element of
+// the run uses it); empty for none. Needs the node tables.
+std::string NielinioweWLiniowym(const Solver& s, const StanPrzebiegu& p) {
+  const TNaglowekZadania& h = s.Naglowek();
+  if (h.RodzajObliczen != 0 && h.RodzajObliczen != 1 && h.RodzajObliczen != 7) return {};
+  bool podpory = false, podloze = false;
+  if (p.PodporyNieliniowe == 1) {
+    for (const auto& n : Rekordy<TPodporaNieliniowa>(s, "NPD")) podpory = podpory || s.wezly.WezelSolvera(n.Wezel) > 0;
+  }
+  if (!podpory && p.PodporyNieliniowe != 0) {
+    const auto typy = Rekordy<TTypPodpory>(s, "TYP");
+    const auto pod = Rekordy<TPodpora>(s, "POD");
+    const std::size_t ile = std::min<std::size_t>(pod.size(), static_cast<std::size_t>(std::max(0, h.LiczbaPodpor)));
+    for (std::size_t k = 0; k < ile && !podpory; ++k)
+      podpory = s.wezly.WezelSolvera(pod[k].Wezel) > 0 && pod[k].Typ >= 1 && pod[k].Typ <= typy.size() &&
+                typy[pod[k].Typ - 1].Rodzaj == 7;
+  }
+  if (p.PodlozeNieliniowe) {
+    const auto tgr = Rekordy<TPodloze>(s, "TGR");
+    for (const auto& g : Rekordy<TPodlozeElementu>(s, "EGR"))
+      if (g.Opis >= 1 && g.Opis <= tgr.size()) {
+        const TPodloze& t = tgr[g.Opis - 1];
+        podloze = podloze || t.Jednostronne != 0 || t.Ograniczone != 0 || t.Wartosc80 > 0;
+      }
+  }
+  std::string lista;
+  auto Dodaj = [&](bool jest, const char* nazwa) {
+    if (jest) lista += (lista.empty() ? "" : ", ") + std::string(nazwa);
+  };
+  Dodaj(p.PretyNieliniowe, "cięgna");
+  Dodaj(podpory, "podpory");
+  Dodaj(podloze, "podłoże");
+  return lista;
+}
+
 // The factors with which the basic load cases enter case c.
 void UstawWspolczynniki(const TNaglowekZadania& h, ObciazeniaSchematu& o, const std::vector<double>& def,
                         std::size_t& kursorDef, bool jestDef, int c) {
@@ -367,6 +406,8 @@ ZakonczeniePrzebiegu WykonajPrzebieg(Solver& s, StanPrzebiegu& p, OknoPrzebiegu&
   CechyNieliniowe(s, p);
   if (!PrzygotujTabliceWezlow(s)) return Przerwij(s, p);
   ZliczPodpory(s);
+  if (const std::string nieliniowe = NielinioweWLiniowym(s, p); !nieliniowe.empty())
+    okno.Komunikat("UWAGA", "Elementy nieliniowe liczone liniowo:", nieliniowe, "OK", "");
   // Every plane element starts the run at its full stiffness; no shrinkage
   // curvatures are left over from an earlier run.
   s.WspolczynnikSztywnosciPlaskich.assign(static_cast<std::size_t>(std::max(0, h.LiczbaPlaskichSolvera)), 1.0);
