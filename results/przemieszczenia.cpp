@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/osie_preta.h"
 #include "common/rekordy_podpor.h"
 #include "results/obwiednia.h"
 #include "results/pliki_wynikow.h"
@@ -143,12 +144,10 @@ bool WspolrzedneLokalnePreta(std::int32_t pret, std::array<double, 9>& R) {
   if (p.WektorKIE >= 1 && p.WektorKIE <= static_cast<std::int32_t>(w.WektoryOdniesienia.size())) {
     const TWektorOdniesienia& k = w.WektoryOdniesienia[p.WektorKIE - 1];
     std::memcpy(P3.data(), &k, sizeof(double) * 3);
-  } else if (p.KodOsi >= 1 && p.KodOsi <= 6) {
-    P3[(p.KodOsi - 1) % 3] += p.KodOsi <= 3 ? 1.0 : -1.0;
-  } else if (std::fabs(P1[0] - P2[0]) < 0.01) {
-    P3[0] += 1.0;
   } else {
-    P3[2] += 1.0;
+    std::array<double, 3> k;
+    KierunekOdniesieniaPreta(p.KodOsi <= 6 ? p.KodOsi : 0, P1[0], P2[0], k);
+    for (int i = 0; i < 3; ++i) P3[i] += k[i];
   }
   double e1[3], b[3];
   for (int k = 0; k < 3; ++k) {

@@ -20,4 +20,15 @@ inline constexpr int kBrakPamieci = -2;
 // (the message has been shown and the temp files deleted; the run ends).
 int RozkladMacierzy(UkladRownan& u, const KontekstPlikow& k, OknoObliczen& okno);
 
+// The groups in which the out-of-core solution is written out: the values
+// of W right-hand sides (NEQ each, 10 bytes a value) are gathered at a time,
+// as many as the available memory holds (capacity C = memory / 10 values,
+// W = ceil(C / NEQ)), in G passes over "D.$$$"; W = NRHS and G = 1 when all
+// fit.
+struct GrupyKolumn {
+  int W;
+  int G;
+};
+GrupyKolumn GrupyKolumnWyjscia(int NEQ, int NRHS, std::uint64_t pamiec);
+
 }  // namespace qd6::kalder

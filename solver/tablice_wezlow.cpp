@@ -280,8 +280,9 @@ void WezelRownania(Solver& s, int rownanie, std::int32_t& wezel, std::int32_t& e
         else continue;
         wezel = NajmniejszyNumer(drugi);
         element = i;
-        // A node of the user's model ends the search.
-        if (wezel >= 1 && wezel <= h.LiczbaWezlow) {
+        // A far end numbered below the model's node count ends the search;
+        // otherwise the later bars are searched and the last one found stays.
+        if (wezel >= 1 && wezel < h.LiczbaWezlow) {
           koniec = true;
           break;
         }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/osie_preta.h"
 #include "solver/przekroje.h"
 #include "solver/transformacje.h"
 
@@ -116,8 +117,9 @@ bool OsiePreta(const Solver& s, const TDaneSolveraBES& pret, Macierz3 R, bool* b
   long double r[3] = {0, 0, 0};
   bool jest = false;
   const int kod = pret.Dane.KodOsi;
-  if (kod >= 1 && kod <= 6) {
-    r[(kod - 1) % 3] = kod <= 3 ? 1.0L : -1.0L;
+  std::array<double, 3> k;
+  if (kod >= 1 && kod <= 6 && KierunekOdniesieniaPreta(kod, 0, 0, k)) {
+    for (int c = 0; c < 3; ++c) r[c] = k[c];
     jest = true;
   } else if (pret.Dane.WektorKIE > 0 &&
              pret.Dane.WektorKIE <= static_cast<std::int32_t>(s.wezly.WektoryKIE.size())) {

@@ -104,6 +104,45 @@ void CechyNieliniowe(Solver& s, StanPrzebiegu& p) {
       }
 }
 
+// A linear run (kinds 0, 1 and 7) works cables, supports with gaps or one
+// side and subsoil with one side, a limit or friction as linear elements;
+// the iterations that would follow their states are not part of it. The
+// second line of the notice names what the run holds (a non-linear support
+// type or subsoil description counts where a support or subsoil element of
+// the run uses it); empty for none. Needs the node tables.
+std::string NielinioweWLiniowym(const Solver& s, const StanPrzebiegu& p) {
+  const TNaglowekZadania& h = s.Naglowek();
+  if (h.RodzajObliczen != 0 && h.RodzajObliczen != 1 && h.RodzajObliczen != 7) return {};
+  bool podpory = false, podloze = false;
+  if (p.PodporyNieliniowe == 1) {
+    for (const auto& n : Rekordy<TPodporaNieliniowa>(s, "NPD")) podpory = podpory || s.wezly.WezelSolvera(n.Wezel) > 0;
+  }
+  if (!podpory && p.PodporyNieliniowe != 0) {
+    const auto typy = Rekordy<TTypPodpory>(s, "TYP");
+    const auto pod = Rekordy<TPodpora>(s, "POD");
+    const std::size_t ile = std::min<std::size_t>(pod.size(), static_cast<std::size_t>(std::max(0, h.LiczbaPodpor)));
+    for (std::size_t k = 0; k < ile && !podpory; ++k)
+      podpory = s.wezly.WezelSolvera(pod[k].Wezel) > 0 && pod[k].Typ >= 1 && pod[k].Typ <= typy.size() &&
+                typy[pod[k].Typ - 1].Rodzaj == 7;
+  }
+  if (p.PodlozeNieliniowe) {
+    const auto tgr = Rekordy<TPodloze>(s, "TGR");
+    for (const auto& g : Rekordy<TPodlozeElementu>(s, "EGR"))
+      if (g.Opis >= 1 && g.Opis <= tgr.size()) {
+        const TPodloze& t = tgr[g.Opis - 1];
+        podloze = podloze || t.Jednostronne != 0 || t.Ograniczone != 0 || t.Wartosc80 > 0;
+      }
+  }
+  std::string lista;
+  auto Dodaj = [&](bool jest, const char* nazwa) {
+    if (jest) lista += (lista.empty() ? "" : ", ") + std::string(nazwa);
+  };
+  Dodaj(p.PretyNieliniowe, "cięgna");
+  Dodaj(podpory, "podpory");
+  Dodaj(podloze, "podłoże");
+  return lista;
+}
+
 // The factors with which the basic load cases enter case c.
 void UstawWspolczynniki(const TNaglowekZadania& h, ObciazeniaSchematu& o, const std::vector<double>& def,
                         std::size_t& kursorDef, bool jestDef, int c) {
@@ -121,6 +160,13 @@ void UstawWspolczynniki(const TNaglowekZadania& h, ObciazeniaSchematu& o, const 
     o.Wspolczynniki[c - 1] = 1.0;
   }
 }
+
+// The load cases of a task are combinations of its basic cases (.DEF rows)
+// in the analyses of derived tasks (kinds 2 and above) and where the
+// general record's byte 170 sizes the factors by the basic cases; a linear
+// run of any other task builds each case from its own loads, whatever .DEF
+// an earlier derived run left behind.
+bool DefStosowany(const TNaglowekZadania& h) { return h.RodzajObliczen >= 2 || h.OdczytPodloza != 0; }
 
 bool CzytajDef(const Solver& s, std::vector<double>& def) {
   def.clear();
@@ -258,6 +304,15 @@ bool SprawdzPlikiZadania(Solver& s) {
   for (int i = 0; i < h.LiczbaPlaskichSolvera; ++i)
     for (std::int32_t w : pls[i].Dane.Wezly)
       if (w > h.LiczbaWezlowSolvera) return Zniszczone(s, "PLS");
+  // A .DEF in use holds a row of factors of the basic cases for every load
+  // case; a shorter one would leave the loads of the cases past its end at 0.
+  if (DefStosowany(h) && Istnieje(s, "DEF")) {
+    std::vector<double> def;
+    const std::int64_t potrzeba =
+        static_cast<std::int64_t>(std::max(0, h.LiczbaSchematow)) * h.LiczbaSchematowPrzyObliczeniach;
+    if (h.LiczbaSchematowPrzyObliczeniach < 1 || !CzytajDef(s, def) || static_cast<std::int64_t>(def.size()) < potrzeba)
+      return Zniszczone(s, "DEF");
+  }
   return true;
 }
 
@@ -351,6 +406,8 @@ ZakonczeniePrzebiegu WykonajPrzebieg(Solver& s, StanPrzebiegu& p, OknoPrzebiegu&
   CechyNieliniowe(s, p);
   if (!PrzygotujTabliceWezlow(s)) return Przerwij(s, p);
   ZliczPodpory(s);
+  if (const std::string nieliniowe = NielinioweWLiniowym(s, p); !nieliniowe.empty())
+    okno.Komunikat("UWAGA", "Elementy nieliniowe liczone liniowo:", nieliniowe, "OK", "");
   // Every plane element starts the run at its full stiffness; no shrinkage
   // curvatures are left over from an earlier run.
   s.WspolczynnikSztywnosciPlaskich.assign(static_cast<std::size_t>(std::max(0, h.LiczbaPlaskichSolvera)), 1.0);
@@ -372,7 +429,7 @@ ZakonczeniePrzebiegu WykonajPrzebieg(Solver& s, StanPrzebiegu& p, OknoPrzebiegu&
   p.WynikiRozpoczete = true;
   if (!e.PrzygotujPodpory(s)) return Przerwij(s, p);
   std::vector<double> def;
-  const bool jestDef = CzytajDef(s, def);
+  const bool jestDef = DefStosowany(h) && CzytajDef(s, def);
   std::size_t kursorDef = 0;
   o.Sumy.assign(static_cast<std::size_t>(przypadki), {0, 0, 0, 0, 0, 0});
   s.ZnacznikPrzemieszczen = 0;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "solver/plaskie/tests/pierscien.h"
 #include "solver/plaskie/tests/przebieg_plaskich.h"
 
 namespace qd6::kalder {
@@ -189,17 +190,8 @@ TEST(PrzebiegTarczy, RuraPodCisnieniemPierscieniowym) {
     for (int i = 0; i <= nr; ++i) m.DodajWezel(a + (b - a) * i / nr, j * Hh, 0, {1, 0, 0, 0, 0, 0});
   const int mat = m.DodajMaterial(E / 1000, nu);
   for (int i = 0; i < nr; ++i) m.plaskie.push_back(Element({i + 1, i + 2, nr + 1 + i + 2, nr + 1 + i + 1}, mat, 0));
-  TTypObcCiaglego t{};
-  t.Rodzaj = 3;
-  t.P[0] = static_cast<float>(p);
-  TObcLiniowe lic{};
-  lic.Element = 1;
-  lic.Wezel1 = 1;
-  lic.Wezel2 = nr + 2;
-  lic.Schemat = 1;
-  lic.Typ = 1;
-  Model::Zapisz("TYC", std::vector<TTypObcCiaglego>{t});
-  Model::Zapisz("LIC", std::vector<TObcLiniowe>{lic});
+  Model::Zapisz("TYC", std::vector<TTypObcCiaglego>{test::TypCisnieniaPierscienia(p)});
+  Model::Zapisz("LIC", std::vector<TObcLiniowe>{test::CisnienieWewnatrzPierscienia(nr)});
   WynikiPlaskie w;
   OknoTestu okno;
   ASSERT_TRUE(test::UruchomPlaskie(m, w, [](Solver& s, ObciazeniaSchematu& o, int v) {
