@@ -54,6 +54,10 @@ inline bool ZapiszRamePortalowa(const std::string& folder, const std::string& na
   w.Nazwa.Ustaw("Ciężar własny");
   w.Grawitacja[2] = -1;
   w.Atrybut = 1;
+  // PN-B multipliers of a self-weight case: (+) 1.1, (-) 0.9, dynamic 1.
+  w.Mnoznik[0] = 1.1f;
+  w.Mnoznik[1] = 0.9f;
+  w.Mnoznik[2] = 1.0f;
 
   TNaglowekZadania h{};
   h.TypModelu = 4;
