@@ -125,6 +125,9 @@ TFormWyniki::TFormWyniki(std::vector<std::string> argumenty) : Form("TFormWyniki
   for (ui::MenuItem* m : {&WgPNB, &WgPNEN}) m->SetRadioItem(true), m->SetGroupIndex(1);
 
   // ---- handlers ----
+  // The form sees a key before the focused control (the Shift key shows the
+  // wheel step whatever has the focus).
+  KeyPreview = true;
   PaintBoxSzkic.OnPaint = [this](ui::Component*) { PaintBoxSzkicPaint(); };
   PaintBoxSzkic.OnMouseDown = [this](ui::Component*, ui::MouseButton b, ui::ShiftState s, int x, int yy) {
     PaintBoxMouseDown(b, s, x, yy);
@@ -185,7 +188,7 @@ TFormWyniki::TFormWyniki(std::vector<std::string> argumenty) : Form("TFormWyniki
   WokolX.OnClick = [this](ui::Component*) { WokolClick(1); };
   WokolY.OnClick = [this](ui::Component*) { WokolClick(2); };
   WokolZ.OnClick = [this](ui::Component*) { WokolClick(3); };
-  ObrotOsi.SetEnabled(false);  // the rotation dialog comes with its own Part
+  ObrotOsi.SetEnabled(false);  // the rotation dialog is not built yet
   ZoomOknem.OnClick = [this](ui::Component*) { ZoomOknemClick(); };
   ZoomKlikiem.OnClick = [this](ui::Component*) { ZoomKlikiemClick(); };
   Zoom1_1.OnClick = [this](ui::Component*) { PowiekszenieJedenDoJeden(); };

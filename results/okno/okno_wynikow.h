@@ -325,9 +325,9 @@ class TFormWyniki : public ui::Form {
   void PrzelaczKropke();
   void ZmienKolorPodkladu();
 
-  // The dialogs of the window (the added-variant dialog, the EN combination
-  // dialog and the list of a variant's components) come with their own
-  // Parts; until they are installed their items stay disabled.
+  // The dialogs of the window that are built elsewhere (the added-variant
+  // dialog, the EN combination dialog and the list of a variant's
+  // components); until they are installed their items stay disabled.
   std::function<int()> PokazOknoWariantuDodanego;
   std::function<int()> PokazOknoKombinacjiEN;
   std::function<void()> ListaSkladowychWariantu;
