@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QWheelEvent>
 #include <QWidget>
+#include <cmath>
 
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/tests/okno_testowe.h"
@@ -100,6 +101,41 @@ TEST_F(OknoWynikowQt, WheelKeyAndEscapeOnTheRealWidgets) {
   Klawisz(Widget(f.ButtonZamknij), Qt::Key_Escape, QString(QChar(27)));
   ui::App().ProcessMessages();
   EXPECT_FALSE(f.Visible());
+}
+
+// Before the solver's results are there the window draws the model alone,
+// fitted to its own extent: the portal frame 6 m by 3 m in the XZ view of
+// a picture W × H with f = 0.85: S = min(W·f/6, H·f/3) pixels per metre, the
+// middle of the extent (3, 1.5) at (W div 2, H div 2): x = [S·u] − [3S] +
+// W div 2 and y = H div 2 + [1.5S] − [S·v]. The beam's midpoint (3, 3) lies
+// at (W div 2, H div 2 + [1.5S] − [3S]), the columns at x = W div 2 − [3S]
+// and [6S] − [3S] + W div 2.
+TEST_F(OknoWynikowQt, ScreenshotShowsTheModelWhereTheHandWorkedProjectionPutsIt) {
+  if (std::string(ui::App().GetBackend().Name()) != "qt") GTEST_SKIP() << "no Qt windows in this process";
+  Rozwiazana();
+  fs::remove(Sciezka("Rama", "PRS"));
+  TFormWyniki f({(folder_ / "Rama").string()});
+  f.SetVisible(true);
+  ui::App().ProcessMessages();
+  ASSERT_FALSE(f.KoniecProgramu);
+  f.PaintBoxSzkic.Invalidate();
+  ui::App().ProcessMessages();
+  const QImage obraz = ui::qt::RenderForm(f);
+  obraz.save(QString::fromStdString((folder_ / "okno.png").string()));
+  const int W = f.PaintBoxSzkic.Width(), H = f.PaintBoxSzkic.Height();
+  ASSERT_EQ(W, Stan().Rysunek.SzerokoscRysunku);
+  ASSERT_EQ(H, Stan().Rysunek.WysokoscRysunku);
+  const double S = std::min(W * double(0.85f) / 6, H * double(0.85f) / 3);
+  auto z = [](double v) { return static_cast<int>(std::nearbyint(v)); };
+  const int ox = f.PanelSzkic.Left() + f.PaintBoxSzkic.Left(), oy = f.PanelSzkic.Top() + f.PaintBoxSzkic.Top();
+  auto bialy = [&](int x, int y) { return (obraz.pixel(ox + x, oy + y) & 0xFFFFFF) == 0xFFFFFFu; };
+  const int belkaY = H / 2 + z(1.5 * S) - z(3 * S);
+  EXPECT_FALSE(bialy(W / 2, belkaY)) << "beam at " << W / 2 << "," << belkaY;
+  EXPECT_TRUE(bialy(W / 2, belkaY + 20));  // inside the portal
+  EXPECT_TRUE(bialy(W / 2, belkaY - 20));  // above it
+  EXPECT_FALSE(bialy(W / 2 - z(3 * S), H / 2));  // the left column
+  EXPECT_FALSE(bialy(z(6 * S) - z(3 * S) + W / 2, H / 2));  // the right column
+  EXPECT_TRUE(bialy(W / 2 - z(3 * S) - 20, H / 2));
 }
 
 }  // namespace
