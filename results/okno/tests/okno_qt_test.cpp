@@ -21,9 +21,14 @@ class OknoWynikowQt : public TestOkna {
  protected:
   void SetUp() override {
     TestOkna::SetUp();
+    // A run on a display (QT_QPA_PLATFORM=xcb under xvfb-run) makes the
+    // application on it; otherwise it is offscreen.
+    const char* platforma = std::getenv("QT_QPA_PLATFORM");
+    if (platforma && std::string(platforma) != "offscreen") ::setenv("QD6_UI", "qt", 1);
     ui::qt::EnsureWidgetApplication();
     ui::Script::Reset();
     ui::App().SetBackend(ui::qt::MakeQtBackend());
+    RecordProperty("platforma", QGuiApplication::platformName().toStdString());
   }
   void TearDown() override {
     ui::App().SetBackend(ui::MakeHeadlessBackend());

@@ -43,7 +43,8 @@ struct Wiadomosc {
 // headless, with the script; returns its exit code.
 inline int UruchomProgram(const std::string& program, const std::vector<std::string>& argumenty,
                           const fs::path& folder, const fs::path& skrypt, const fs::path& rejestr) {
-  std::string polecenie = "cd '" + folder.string() + "' && env -u QD6_SCRIPT_RUN QD6_UI=headless QT_QPA_PLATFORM=offscreen QD6_SCRIPT='" +
+  std::string polecenie = "cd '" + folder.string() +
+                          "' && env -u QD6_SCRIPT_RUN QD6_UI=headless QT_QPA_PLATFORM=offscreen QD6_SCRIPT='" +
                           skrypt.string() + "' QD6_SCRIPT_TIMEOUT=60 QD6_REGISTRY='" + rejestr.string() +
                           "' QD6_RUNTIME_DIR='" + (folder / "run").string() + "' '" +
                           (fs::path(QD6_BIN_DIR) / program).string() + "'";
@@ -91,7 +92,7 @@ class TestOkna : public ::testing::Test {
     fs::remove_all(folder_);
     fs::create_directories(folder_);
     ::setenv("QD6_UI", "headless", 1);
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);  // kept when a run names a real display's
     ::unsetenv("QD6_SCRIPT");
     ::setenv("QD6_REGISTRY", (folder_ / "registry.ini").c_str(), 1);
     ::setenv("QD6_RUNTIME_DIR", (folder_ / "run").c_str(), 1);
