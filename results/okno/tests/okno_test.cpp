@@ -385,5 +385,46 @@ TEST_F(OknoWynikow, ReadingTheModelAgainKeepsTheZoomAndTheMiddle) {
   EXPECT_NEAR(double(p[3].Y - p[2].Y) / (p[0].Y - p[1].Y), 4.0 / 3, 0.01);
 }
 
+// The view buttons and the zoom by window, through the buttons and the
+// mouse on the picture.
+TEST_F(OknoWynikow, StandardViewsAndZoomByAWindowDraggedWithTheMouse) {
+  Rozwiazana();
+  auto f = Otworz();
+  const TStanRysunku& r = Stan().Rysunek;
+  Klawisz(*f, 'U', ui::ssCtrl, 21);
+  const auto p = [] { return std::vector<ui::TPoint>(Wezly().begin(), Wezly().begin() + 4); };
+  // The plan (XY) of a frame standing in the XZ plane is one line along X:
+  // each foot under its top corner, the span 6 m wide.
+  f->SpeedButtonXY.Click();
+  auto q = p();
+  EXPECT_EQ(q[0], q[1]);
+  EXPECT_EQ(q[2], q[3]);
+  EXPECT_EQ(q[0].Y, q[2].Y);
+  EXPECT_GT(q[2].X - q[0].X, 0);
+  // Back to XZ: the portal again, 6 m by 3 m.
+  f->SpeedButtonXZ.Click();
+  q = p();
+  EXPECT_NEAR(double(q[2].X - q[1].X) / (q[0].Y - q[1].Y), 2.0, 0.02);
+  // Z, then a window dragged from (W/4, H/4) to (3W/4, 3H/4): the zoom grows
+  // by min(W / (W/2), H / (H/2)) = 2 and the middle of the window becomes
+  // the middle of the picture: each node goes to C + 2(p − C).
+  const int W = r.SzerokoscRysunku, H = r.WysokoscRysunku;
+  Klawisz(*f, 'Z', 0, 'z');
+  EXPECT_TRUE(f->SpeedButtonZakoncz.Visible());
+  f->PaintBoxSzkic.MouseDown(ui::mbLeft, 0, W / 4, H / 4);
+  f->PaintBoxSzkic.MouseUp(ui::mbLeft, 0, W / 4 + W / 2, H / 4 + H / 2);
+  EXPECT_NEAR(r.Powiekszenie, 2, 0.01);
+  EXPECT_FALSE(f->SpeedButtonZakoncz.Visible());
+  const double cx = W / 4 + W / 4.0, cy = H / 4 + H / 4.0;
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_NEAR(Wezly()[i].X, W / 2 + 2 * (q[i].X - cx), 2) << i;
+    EXPECT_NEAR(Wezly()[i].Y, H / 2 + 2 * (q[i].Y - cy), 2) << i;
+  }
+  // Out of the mode a drag does not zoom.
+  f->PaintBoxSzkic.MouseDown(ui::mbLeft, 0, 10, 10);
+  f->PaintBoxSzkic.MouseUp(ui::mbLeft, 0, 60, 60);
+  EXPECT_NEAR(r.Powiekszenie, 2, 0.01);
+}
+
 }  // namespace
 }  // namespace qd6::wyniki::test
