@@ -26,4 +26,11 @@ void RysujSymbolMomentu(ui::Canvas& c, int x, int y, int r, bool przeciwnieDoZeg
   c.Pen.Width = szer;
 }
 
+void RysujKrzyzyk(ui::Canvas& c, int x, int y, int h) {
+  c.MoveTo(x - h, y - h);
+  c.LineTo(x + h, y + h);
+  c.MoveTo(x + h, y - h);
+  c.LineTo(x - h, y + h);
+}
+
 }  // namespace qd6

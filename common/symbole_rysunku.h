@@ -12,4 +12,7 @@ namespace qd6 {
 // drawn 2 pixels wide, the head 1 pixel; the pen's width is restored.
 void RysujSymbolMomentu(ui::Canvas& c, int x, int y, int r, bool przeciwnieDoZegara);
 
+// An oblique cross of half-size h at (x, y): the falling stroke first.
+void RysujKrzyzyk(ui::Canvas& c, int x, int y, int h);
+
 }  // namespace qd6

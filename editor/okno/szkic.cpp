@@ -247,10 +247,7 @@ void RysujSymbolSily(ui::Canvas& c, int x, int y, double dlugosc, double dx, dou
     } else if (!moment) {
       const int h = drukarka ? Zaokraglij(S) : (duzy ? 5 : 3);
       if (c.Pen.Width > 1) c.Pen.Width = drukarka ? 4 : 2;
-      c.MoveTo(x - h, y - h);
-      c.LineTo(x + h, y + h);
-      c.MoveTo(x + h, y - h);
-      c.LineTo(x - h, y + h);
+      RysujKrzyzyk(c, x, y, h);
     } else {
       const int r = std::abs(l) == 0 ? 3 : std::abs(l);
       const bool pionowaY = StanEdytora().Naglowek().RzutAksonometryczny == 2;

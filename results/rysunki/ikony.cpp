@@ -78,24 +78,29 @@ void RysujIkonyWezlow(Wyniki& w, ui::Canvas& c, int, int) {
   }
 }
 
-void RysujZnacznikiPretow(Wyniki& w, ui::Canvas& c, int, int) {
-  const TStanRysunku& r = w.Rysunek;
+namespace {
+
+// The squares of the picked items: red on the background colour, at the
+// screen middles of the items whose flag is set and which are shown.
+template <class Widoczny>
+void RysujZnaczniki(Wyniki& w, ui::Canvas& c, const std::vector<ui::TPoint>& srodki,
+                    const std::vector<std::uint8_t>& flagi, Widoczny widoczny) {
   const int s = RozmiarIkony(w.NaglowekZadania.IkonyElementow, "IkonyE");
   UstawPioro(w, c, 1, Kolor(w, KolorCzerwony), ui::psSolid, 8, Kolor(w, KolorNiebieski), 0, Kolor(w, KolorTla),
              ui::bsSolid);
-  for (std::size_t j = 0; j < r.SrodkiPretowEkranu.size(); ++j)
-    if (Flaga(r.IkonyPretow, j) && PretWidoczny(static_cast<std::int32_t>(j + 1)))
-      c.Rectangle(KwadratIkony(r.SrodkiPretowEkranu[j].X, r.SrodkiPretowEkranu[j].Y, s));
+  for (std::size_t j = 0; j < srodki.size(); ++j)
+    if (Flaga(flagi, j) && widoczny(static_cast<std::int32_t>(j + 1)))
+      c.Rectangle(KwadratIkony(srodki[j].X, srodki[j].Y, s));
+}
+
+}  // namespace
+
+void RysujZnacznikiPretow(Wyniki& w, ui::Canvas& c, int, int) {
+  RysujZnaczniki(w, c, w.Rysunek.SrodkiPretowEkranu, w.Rysunek.IkonyPretow, PretWidoczny);
 }
 
 void RysujZnacznikiElementow(Wyniki& w, ui::Canvas& c, int, int) {
-  const TStanRysunku& r = w.Rysunek;
-  const int s = RozmiarIkony(w.NaglowekZadania.IkonyElementow, "IkonyE");
-  UstawPioro(w, c, 1, Kolor(w, KolorCzerwony), ui::psSolid, 8, Kolor(w, KolorNiebieski), 0, Kolor(w, KolorTla),
-             ui::bsSolid);
-  for (std::size_t j = 0; j < r.SrodkiPlaskichEkranu.size(); ++j)
-    if (Flaga(r.IkonyPlaskich, j) && ElementPlaskiWidoczny(static_cast<std::int32_t>(j + 1)))
-      c.Rectangle(KwadratIkony(r.SrodkiPlaskichEkranu[j].X, r.SrodkiPlaskichEkranu[j].Y, s));
+  RysujZnaczniki(w, c, w.Rysunek.SrodkiPlaskichEkranu, w.Rysunek.IkonyPlaskich, ElementPlaskiWidoczny);
 }
 
 void OpisTrybuWyboru(Wyniki& w, ui::Canvas& c, int szerokosc, int, const std::string& komunikat) {

@@ -187,10 +187,7 @@ void RysujStrzalkeOsi(const Wyniki& w, ui::Canvas& c, int& x, int& y, double dlu
         c.Ellipse(x - r, y - r, x + r, y + r);
     } else if (!moment) {
       if (c.Pen.Width > 1) c.Pen.Width = strona ? 4 : 2;
-      c.MoveTo(x - e, y - e);
-      c.LineTo(x + e, y + e);
-      c.MoveTo(x + e, y - e);
-      c.LineTo(x - e, y + e);
+      RysujKrzyzyk(c, x, y, e);
     } else {
       const int r = Zaokraglij(std::fabs(dlugosc)) == 0 ? 3 : Zaokraglij(std::fabs(dlugosc));
       RysujSymbolMomentu(c, x, y, r, (dlugosc > 0) != (w.NaglowekZadania.RzutPlaski == 2));
