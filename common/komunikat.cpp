@@ -11,11 +11,15 @@
 
 namespace qd6 {
 
-std::string UtnijDrugaLinie(const std::string& linia) {
-  std::u32string z = ui::DecodeUtf8(linia);
-  if (z.size() <= static_cast<std::size_t>(DlugoscDrugiejLinii)) return linia;
-  z.resize(static_cast<std::size_t>(DlugoscDrugiejLinii));
+std::string UtnijZnaki(const std::string& tekst, std::size_t n) {
+  std::u32string z = ui::DecodeUtf8(tekst);
+  if (z.size() <= n) return tekst;
+  z.resize(n);
   return ui::EncodeUtf8(z);
+}
+
+std::string UtnijDrugaLinie(const std::string& linia) {
+  return UtnijZnaki(linia, static_cast<std::size_t>(DlugoscDrugiejLinii));
 }
 
 namespace {

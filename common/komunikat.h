@@ -28,7 +28,9 @@ inline constexpr const char* KomunikatPytanie = "PYTANIE";
 // The second line is shown with at most this many characters.
 inline constexpr int DlugoscDrugiejLinii = 45;
 
-// The first 45 characters (not bytes) of a UTF-8 text.
+// The first n characters (not bytes) of a UTF-8 text.
+std::string UtnijZnaki(const std::string& tekst, std::size_t n);
+// The first 45 characters of a UTF-8 text.
 std::string UtnijDrugaLinie(const std::string& linia);
 
 // The background colour of every window: when the value `Kolor` under

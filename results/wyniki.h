@@ -19,6 +19,7 @@
 #include "common/rekordy_wynikow.h"
 #include "results/design/drewno_stan.h"
 #include "results/design/wymiarowanie_stan.h"
+#include "results/stan_rysunku.h"
 
 namespace qd6::wyniki {
 
@@ -83,16 +84,31 @@ struct UstawieniaWynikow {
   bool UkladOsiEN = false;       // the task's materials follow the EN code
 };
 
-// The one active result layer of the results window.
+// The one active result layer of the results window: at most one result
+// switch is on; the main painter tests them in the order of WarstwaRysunku
+// (results/warstwy.h). ModelUgiety is a presentation switch beside them.
 struct TWarstwaWynikow {
+  bool OdksztalceniaGrubosci = false;  // strain and thickness labels (shrinkage run)
   bool Ugiecia = false;
   bool SilyPretow = false;
-  bool NaprezeniaPretow = false;
-  bool Reakcje = false;
-  bool Podloze = false;
   bool MomentyPlyt = false;
-  bool NaprezeniaPowierzchni = false;
   bool SilyTarczowe = false;
+  bool SilyPoprzeczne = false;
+  bool NaprezeniaPowierzchni = false;
+  bool Odksztalcenia = false;
+  bool NaprezeniaPretow = false;
+  bool StalPowlok = false;
+  bool Reakcje = false;
+  bool Podloze = false;                // subgrade reactions
+  bool KlasyStali = false;
+  bool Drewno = false;
+  bool Zbrojenie = false;
+  bool Rysy = false;
+  bool Sztywnosc = false;
+  bool ZalozeniaGruntu = false;
+  bool NaprezeniaGruntu = false;
+  bool SilyWPasmie = false;
+  bool Wyboczenie = false;             // an overlay, not in the painter's chain
   bool ModelUgiety = false;
 };
 
@@ -203,6 +219,10 @@ struct Wyniki {
 
   // ---- the drawing colour table: background, then slots 1..11 ----
   std::array<std::uint32_t, 12> KoloryRysunku{};
+
+  // ---- the results picture and the main window ----
+  TStanRysunku Rysunek;
+  OknoWynikow Okno;
 
   // Counts of the task header, read where they are needed.
   std::int32_t LiczbaWezlow() const { return NaglowekZadania.LiczbaWezlowSolvera; }

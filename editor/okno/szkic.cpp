@@ -9,6 +9,8 @@
 
 #include "common/liczby.h"
 #include "common/mapy_kolorow.h"
+#include "common/podpis_rysunku.h"
+#include "common/symbole_rysunku.h"
 #include "common/rejestr.h"
 #include "editor/cofanie.h"
 #include "editor/edytor.h"
@@ -25,7 +27,6 @@ StanRysunku& Stan() {
   return s;
 }
 
-constexpr int kCzcionki[15] = {8, 4, 5, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28};
 
 // The default value scale, entries 1..20 as red, green, blue.
 ui::Color KolorRGB(unsigned r, unsigned g, unsigned b) { return r + g * 256 + b * 65536 + 0x02000000u; }
@@ -64,7 +65,7 @@ StanRysunku& NowyRysunek() {
   return Stan();
 }
 
-int RozmiarCzcionki(int indeks) { return (indeks >= 1 && indeks <= 14) ? kCzcionki[indeks] : 8; }
+int RozmiarCzcionki(int indeks) { return RozmiarCzcionkiWydruku(indeks); }
 
 void UstawKoloryRysunku(bool kolorowo) {
   StanRysunku& s = Stan();
@@ -248,32 +249,11 @@ void RysujSymbolSily(ui::Canvas& c, int x, int y, double dlugosc, double dx, dou
     } else if (!moment) {
       const int h = drukarka ? Zaokraglij(S) : (duzy ? 5 : 3);
       if (c.Pen.Width > 1) c.Pen.Width = drukarka ? 4 : 2;
-      c.MoveTo(x - h, y - h);
-      c.LineTo(x + h, y + h);
-      c.MoveTo(x + h, y - h);
-      c.LineTo(x - h, y + h);
+      RysujKrzyzyk(c, x, y, h);
     } else {
       const int r = std::abs(l) == 0 ? 3 : std::abs(l);
-      const int szer = c.Pen.Width;
-      c.Pen.Width = 2;
       const bool pionowaY = StanEdytora().Naglowek().RzutAksonometryczny == 2;
-      const int v = Zaokraglij(0.707 * r);
-      if ((l > 0 && !pionowaY) || (l < 0 && pionowaY)) {
-        c.Arc(x - r, y - r, x + r, y + r, x + r, y + r, x - r, y - r);
-        c.MoveTo(x + v, y + v);
-        c.LineTo(x, y);
-        c.Pen.Width = 1;
-        const int ax = x - v, ay = y - v;
-        c.Polyline({{ax, ay}, {ax - 3, ay - 3}, {ax - 8, ay + 8}, {ax + 3, ay + 3}, {ax, ay}});
-      } else {
-        c.Arc(x - r, y - r, x + r, y + r, x + r, y - r, x - r, y + r);
-        c.MoveTo(x - v, y + v);
-        c.LineTo(x, y);
-        c.Pen.Width = 1;
-        const int ax = x + v, ay = y - v;
-        c.Polyline({{ax, ay}, {ax + 3, ay - 3}, {ax + 8, ay + 8}, {ax - 3, ay + 3}, {ax, ay}});
-      }
-      c.Pen.Width = szer;
+      RysujSymbolMomentu(c, x, y, r, (l > 0 && !pionowaY) || (l < 0 && pionowaY));
     }
     return;
   }

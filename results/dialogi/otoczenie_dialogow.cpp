@@ -143,10 +143,6 @@ int LiczbaZaznaczonych(const ui::CheckListBox& l) {
   return m;
 }
 
-void FiltrujKlawiszMnoznika(ui::KeyChar& k) {
-  char c = k < 128 ? static_cast<char>(k) : '\x01';
-  FiltrujZnakLiczby(false, false, c);
-  k = static_cast<unsigned char>(c);
-}
+void FiltrujKlawiszMnoznika(ui::KeyChar& k) { FiltrujZnakLiczby(false, false, k); }
 
 }  // namespace qd6::wyniki
