@@ -1634,12 +1634,3 @@ QWidget* WidgetOf(Control& c) {
 }
 
 }  // namespace ui::qt
-
-// Linking the Qt library registers the backend (the build keeps this object
-// with a reference to the symbol below).
-extern "C" int qd6_ui_qt_rejestracja;
-int qd6_ui_qt_rejestracja = [] {
-  ui::RegisterQtBackend([] { return ui::qt::MakeQtBackend(); });
-  ui::qt::UseWidgetApplication();
-  return 1;
-}();
