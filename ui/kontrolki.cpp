@@ -285,7 +285,7 @@ void Button::Click() {
   Fire(OnClick, this);
 }
 bool Button::DefaultKeyPress(KeyChar c) {
-  if (c == U' ' || c == U'\r') {
+  if (c == U' ' || (c == U'\r' && !WantReturns)) {
     Click();
     return true;
   }

@@ -337,7 +337,14 @@ class Button : public WinControl {
   void SetModalResult(int r) { modalResult_ = r; }
   // OnClick, then the form's ModalResult := the button's (when not 0).
   void Click() override;
+  // Space clicks the focused button, and so does Enter unless WantReturns.
   bool DefaultKeyPress(KeyChar c) override;
+  // Enter on the focused button reaches its OnKeyPress as the character
+  // '\r' instead of clicking it: for a button whose key handler gives Enter
+  // a meaning of its own (the editor's "Zamknij", which holds the focus in
+  // normal work).
+  bool WantReturns = false;
+  bool WantsReturn() const override { return WantReturns; }
 
  private:
   bool default_ = false;

@@ -390,7 +390,11 @@ void ModelWidget::paintEvent(QPaintEvent*) {
     if (pn->BevelInner != bvNone) PaintBevel(p, rect().adjusted(off, off, -off, -off), pn->BevelInner == bvRaised, pn->BevelWidth);
     p.setPen(text);
     int al = pn->Alignment == taLeftJustify ? Qt::AlignLeft : pn->Alignment == taRightJustify ? Qt::AlignRight : Qt::AlignHCenter;
-    p.drawText(rect().adjusted(off + 2, 0, -off - 2, 0), al | Qt::AlignVCenter, Plain(c.Caption()));
+    // A caption wider than the panel wraps rather than losing its ends.
+    const QRect r = rect().adjusted(off + 2, 0, -off - 2, 0);
+    const QString napis = Plain(c.Caption());
+    if (p.fontMetrics().horizontalAdvance(napis) > r.width()) al |= Qt::TextWordWrap;
+    p.drawText(r, al | Qt::AlignVCenter, napis);
   } else if (auto* b = dynamic_cast<Bevel*>(&c)) {
     bool raised = b->Style == bsRaised;
     QRect r = rect();
@@ -756,8 +760,10 @@ void QtBackend::ShowForm(Form& f) {
 
 void QtBackend::HideForm(Form& f) {
   if (FormWindow* w = WindowOf(f, false)) {
-    w->setWindowModality(Qt::NonModal);
+    // Hidden first: a window that stops being modal while still shown
+    // stays on Qt's list of modal windows and keeps blocking the others.
     w->hide();
+    w->setWindowModality(Qt::NonModal);
   }
 }
 
@@ -1116,10 +1122,14 @@ void QtBackend::Apply(Control& c, Peer& p) {
     p.font = f;
     p.fontSet = true;
     w->setFont(QF(f));
+    // The font's colour is the enabled look; a disabled control writes in
+    // the grey text colour, as the original's controls did.
     QPalette pal = w->palette();
-    pal.setColor(QPalette::WindowText, QC(f.Color));
-    pal.setColor(QPalette::ButtonText, QC(f.Color));
-    pal.setColor(QPalette::Text, QC(f.Color));
+    for (QPalette::ColorRole rola : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
+      pal.setColor(QPalette::Active, rola, QC(f.Color));
+      pal.setColor(QPalette::Inactive, rola, QC(f.Color));
+      pal.setColor(QPalette::Disabled, rola, QC(clGrayText));
+    }
     w->setPalette(pal);
     w->update();
   }
