@@ -24,8 +24,15 @@ function(qd6_add_gtest name)
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock Threads::Threads)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${QD6_TEST_DIR})
+  # QD6_OKNA_QT: whether the programs of this build have real windows.
+  if(QD6_WITH_QT)
+    set(okna 1)
+  else()
+    set(okna 0)
+  endif()
   target_compile_definitions(${name} PRIVATE QD6_BIN_DIR="${QD6_BIN_DIR}" QD6_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
-                                             QD6_TEST_WORK_DIR="${CMAKE_BINARY_DIR}/test-work" ${T_DEFINITIONS})
+                                             QD6_TEST_WORK_DIR="${CMAKE_BINARY_DIR}/test-work" QD6_OKNA_QT=${okna}
+                                             ${T_DEFINITIONS})
   if(T_DEPENDS)
     add_dependencies(${name} ${T_DEPENDS})
   endif()

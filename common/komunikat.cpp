@@ -413,6 +413,8 @@ bool PokazKomunikat(const std::string& naglowek, const std::string& tekst, const
   UstawKoloryKomunikatu(f.PanelOpis, f.Label1, naglowek);
   f.PanelOpis.SetCaption(tekst);
   ZmiescPierwszaLinie(f, f.PanelOpis, {&f.SpeedButtonNie, &f.SpeedButtonAnuluj, &f.SpeedButtonOK});
+  // The contact link stays in the middle of the panel (228 of 557 as designed).
+  f.SpeedButtonKontakt.SetLeft(f.PanelOpis.Width() / 2 - f.SpeedButtonKontakt.Width() / 2);
   f.DrugaLinia = druga;
   PokazDrugaLinie(f.PanelOpis, f.Label1, druga);
   f.SpeedButtonOK.SetCaption(przyciskOK);
