@@ -50,7 +50,8 @@ TEST_F(KomunikatX11, DlugaPierwszaLiniaNieJestUcieta) {
   });
   zegar.start();
   Sesja s([&](Uzytkownik& u) {
-    while (!zrzut) ::usleep(10000);
+    // The picture first (at most 20 s), then the user answers.
+    for (int i = 0; i < 2000 && !zrzut; ++i) ::usleep(10000);
     u.Aktywuj(u.Okno("UWAGA"));
     u.Klawisz("Return");
   });

@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <chrono>
 #include <cstdlib>
@@ -279,9 +280,20 @@ void TestOkienX11::SetUp() {
   Script::Reset();
   App().SetBackend(ui::qt::MakeQtBackend());
   ASSERT_STREQ(App().GetBackend().Name(), "qt");
+  straznik_ = std::make_unique<QTimer>();
+  straznik_->setSingleShot(true);
+  straznik_->setInterval(kLimitModalnegoMs);
+  QObject::connect(straznik_.get(), &QTimer::timeout, [] {
+    for (Form* f : App().ModalForms()) {
+      ADD_FAILURE() << "the modal form " << f->ClassName() << " was still open";
+      f->SetModalResult(mrCancel);
+    }
+  });
+  straznik_->start();
 }
 
 void TestOkienX11::TearDown() {
+  straznik_.reset();
   App().ModalHandler = nullptr;
   App().SetBackend(MakeHeadlessBackend());
 }

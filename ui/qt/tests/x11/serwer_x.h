@@ -18,12 +18,14 @@
 // (Uzytkownik) and the test keeps Qt's event loop turning (Czekaj).
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include <QImage>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "ui/aplikacja.h"
@@ -100,11 +102,17 @@ class Sesja {
 };
 
 // Fixture of the real-window tests: the X server and the Qt backend on it;
-// afterwards the headless backend again.
+// afterwards the headless backend again. A modal form still open after
+// kLimitModalnegoMs (the user's actions went wrong) fails the test and is
+// closed, so that a broken test ends instead of waiting forever.
 class TestOkienX11 : public ::testing::Test {
  protected:
+  static constexpr int kLimitModalnegoMs = 45000;
   void SetUp() override;
   void TearDown() override;
+
+ private:
+  std::unique_ptr<QTimer> straznik_;
 };
 
 // The middle of a control in the client coordinates of its form.
