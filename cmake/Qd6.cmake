@@ -1,18 +1,62 @@
-# qd6_add_gtest(<name> SOURCES <files...> LIBS <targets...>)
+# qd6_add_gtest(<name> SOURCES <files...> LIBS <targets...>
+#               [DEPENDS <targets...>] [DEFINITIONS <defs...>] [REAL_WINDOWS])
 # One GoogleTest executable, registered with CTest. Every test runs headless,
-# with Qt on its offscreen platform and a private settings store.
+# with Qt on its offscreen platform and a private settings store. DEPENDS
+# names what must be built before the tests run (the programs they start).
+# Sources named *_qt_test.cpp use the Qt backend on Qt's offscreen platform:
+# they link it, and are left out of a build without it (QD6_WITH_QT=OFF).
+# REAL_WINDOWS tests run the Qt backend on the X11 platform: each test
+# process starts its own X server and window manager (see
+# ui/qt/tests/x11/serwer_x.h) and drives the windows with real input events;
+# they need the Qt backend too. Nothing is made when the tests are not built.
 function(qd6_add_gtest name)
-  if(NOT QD6_BUILD_TESTS)
+  cmake_parse_arguments(T "REAL_WINDOWS" "" "SOURCES;LIBS;DEPENDS;DEFINITIONS" ${ARGN})
+  if(NOT QD6_BUILD_TESTS OR (T_REAL_WINDOWS AND NOT QD6_WITH_QT))
     return()
   endif()
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  set(qt_tests ${T_SOURCES})
+  list(FILTER qt_tests INCLUDE REGEX "_qt_test\\.cpp$")
+  if(qt_tests AND QD6_WITH_QT)
+    list(APPEND T_LIBS qd6_ui_qt)
+  elseif(qt_tests)
+    list(REMOVE_ITEM T_SOURCES ${qt_tests})
+  endif()
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock Threads::Threads)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${QD6_TEST_DIR})
+  # QD6_OKNA_QT: whether the programs of this build have real windows.
+  if(QD6_WITH_QT)
+    set(okna 1)
+  else()
+    set(okna 0)
+  endif()
   target_compile_definitions(${name} PRIVATE QD6_BIN_DIR="${QD6_BIN_DIR}" QD6_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
-                                             QD6_TEST_WORK_DIR="${CMAKE_BINARY_DIR}/test-work")
+                                             QD6_TEST_WORK_DIR="${CMAKE_BINARY_DIR}/test-work" QD6_OKNA_QT=${okna}
+                                             ${T_DEFINITIONS})
+  if(T_DEPENDS)
+    add_dependencies(${name} ${T_DEPENDS})
+  endif()
+  set(registry "QD6_REGISTRY=${CMAKE_BINARY_DIR}/test-work/${name}-registry.ini")
+  if(T_REAL_WINDOWS)
+    set(env "QD6_UI=qt;QT_QPA_PLATFORM=xcb;WAYLAND_DISPLAY=;${registry};QD6_SCRIPT=")
+  else()
+    set(env "QD6_UI=headless;QT_QPA_PLATFORM=offscreen;${registry};QD6_SCRIPT=")
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-    PROPERTIES ENVIRONMENT "QD6_UI=headless;QT_QPA_PLATFORM=offscreen;QD6_REGISTRY=${CMAKE_BINARY_DIR}/test-work/${name}-registry.ini;QD6_SCRIPT=")
+    PROPERTIES ENVIRONMENT "${env}")
+endfunction()
+
+# qd6_add_program(<name> SOURCES <files...> LIBS <targets...>)
+# A program of the suite: its main and the library holding its logic. With
+# the Qt backend built, the program gets real windows (it links the object
+# that registers the backend); without it, it runs headless.
+function(qd6_add_program name)
+  cmake_parse_arguments(P "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${P_SOURCES})
+  target_link_libraries(${name} PRIVATE ${P_LIBS})
+  if(QD6_WITH_QT)
+    target_link_libraries(${name} PRIVATE qd6_ui_qt_start)
+  endif()
 endfunction()

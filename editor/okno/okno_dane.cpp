@@ -154,6 +154,9 @@ TFormDane::TFormDane(std::vector<std::string> argumenty) : Form("TFormDane") {
   };
   ButtonZamknij.OnClick = [this](ui::Component*) { ButtonZamknijClick(); };
   ButtonZamknij.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { ButtonZamknijKeyPress(k); };
+  // Enter belongs to the key table (the load labels' position), not to a
+  // click of the focused "Zamknij".
+  ButtonZamknij.WantReturns = true;
   OnKeyDown = [this](ui::Component*, ui::Word&, ui::ShiftState s) {
     if (s == ui::ssShift) {
       WcisnietyShift = true;

@@ -22,14 +22,12 @@
 #include "ui/aplikacja.h"
 #include "ui/skrypt.h"
 #include "ui/tests/folder_testu.h"
-#ifdef QD6_Z_EDYTOREM
 #include "editor/cofanie.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
 #include "editor/obliczenia/obliczenia.h"
 #include "editor/okno/szkic.h"
 #include "editor/okno/zamykanie.h"
-#endif
 
 namespace qd6::vyr {
 namespace {
@@ -190,7 +188,6 @@ TEST_F(Launcher, TheNoteIsKeptInCodePage1250) {
   EXPECT_EQ(odczyt, "Żółta gęś");
 }
 
-#ifdef QD6_Z_EDYTOREM
 
 TEST_F(Launcher, TheEditorReadsBackThePackerAndTheClosingOptions) {
   Zadanie("Rama", 4);
@@ -274,7 +271,6 @@ TEST_F(Launcher, ColourFilesAreReadByTheColourScale) {
   EXPECT_EQ(s[20], 0x02000000u | ui::RGB(255, 255, 0));
 }
 
-#endif
 
 }  // namespace
 }  // namespace qd6::vyr

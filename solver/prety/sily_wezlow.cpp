@@ -4,7 +4,7 @@
 #include <numbers>
 #include <vector>
 
-#include "solver/plaskie/macierze_plaskie.h"
+#include "solver/uklad_elementu_plaskiego.h"
 #include "solver/przekroje.h"
 #include "solver/rekordy_robocze.h"
 #include "solver/tablice_wezlow.h"

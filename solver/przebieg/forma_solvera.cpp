@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/komunikat.h"
+#include "common/komunikat_formy.h"
 #include "common/liczby.h"
 #include "common/naglowek_zadania.h"
 #include "common/rejestr.h"
@@ -148,6 +149,12 @@ TFormSolver::~TFormSolver() {
 bool TFormSolver::Komunikat(const std::string& tytul, const std::string& tekst, const std::string& linia2,
                             const std::string& przycisk1, const std::string& przycisk2) {
   return PokazKomunikatObliczen(this, tytul, tekst, linia2, przycisk1, przycisk2);
+}
+
+void TFormSolver::ListaBelek(const std::vector<std::string>& linie) {
+  TFormListaBledow f;
+  for (const auto& l : linie) f.ListBox.Items().Add(l);
+  f.ShowModal();
 }
 
 void TFormSolver::FormCreate() {

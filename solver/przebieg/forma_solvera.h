@@ -115,6 +115,8 @@ class TFormSolver : public ui::Form, public OknoPrzebiegu {
   void Pasmo(int pasmo) override;
   void WierszeBloku(int wiersze) override;
   void PrzetworzKomunikaty() override;
+  // The faulty bars in the list window "Belki" (TFormListaBledow).
+  void ListaBelek(const std::vector<std::string>& linie) override;
   void PoczatekObliczen() override;
   void LiniaPostepu(int schemat, int iteracja) override;
   void ZerujPostep(bool tezElementy) override;

@@ -9,9 +9,7 @@
 #include "common/zadanie.h"
 #include "platform/tests/uruchom_program.h"
 #include "sections/okno/tests/pomoc_okna.h"
-#ifdef QD6_Z_EDYTOREM
 #include "editor/edytor.h"
-#endif
 
 namespace qd6::sekvio::testy {
 namespace {
@@ -44,7 +42,6 @@ TEST_F(ProgramSekvio, AWeldedISectionDrawnByItsDimensionsIsHandedBack) {
   const double A = (2 * B * tf + hw * tw) / 100;
   const double Jx = (B * H * H * H - (B - tw) * hw * hw * hw) / 12 / 1e4;
   const double Jy = (2 * tf * B * B * B + hw * tw * tw * tw) / 12 / 1e4;
-#ifdef QD6_Z_EDYTOREM
   edytor::NowyStanEdytora();
   edytor::UstawZadanie((folder_ / "Rama").string());
   edytor::StanEdytora().NumerPrzekroju = 1;
@@ -65,9 +62,6 @@ TEST_F(ProgramSekvio, AWeldedISectionDrawnByItsDimensionsIsHandedBack) {
   }
   EXPECT_NEAR(ymax, B / 2, 1e-9);
   EXPECT_NEAR(zmax, H / 2, 1e-9);
-#else
-  (void)A, (void)Jx, (void)Jy;
-#endif
 }
 
 TEST_F(ProgramSekvio, LeftByTheCloseBoxItWritesOnlyTheHandBackNotAccepted) {

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
+#include <set>
+#include <sstream>
 
 #include "solver/przebieg/tests/pomocnicze.h"
 
@@ -163,6 +166,36 @@ TEST_F(Obliczenia, WspornikSilaIMomentNaKoncu) {
   w.Rownowaga(1, 1e-6);
   w.Rownowaga(2, 1e-6);
   EXPECT_EQ(test::CzytajNaglowek("T.OGL").Solver356, 0);
+}
+
+// A space-frame bar whose axis code points along the bar itself has no
+// element axes of its own: the run asks "Belki bez układu elementowego", and
+// "Tak" shows the bar's number in the solver's list window "Belki" before
+// the run goes on with the default axes to its results.
+TEST_F(Obliczenia, BelkaBezUkladuPokazanaWOknieListy) {
+  m.typ = 6;
+  const int a = m.DodajWezel(0, 0, 0, {1, 1, 1, 1, 1, 1});
+  const int b = m.DodajWezel(3, 0, 0, {1, 1, 1, 1, 1, 1});
+  m.DodajPret(a, b, mat, prz);
+  m.prety.back().Dane.KodOsi = 1;  // reference direction +X, the bar's own
+  m.DodajPodpore(a, sztywna, {1, 1, 1, 1, 1, 1});
+  m.DodajSchemat().SilySkupione = 1;
+  m.Zapisz("SKU", std::vector{test::Sila(b, {0, 0, -10})});
+  m.ZapiszPliki();
+  const test::WynikProgramu w = test::UruchomKalder6(
+      {"T"}, "program Kalder6\nclick TFormSolver.ButtonLicz\n"
+             "answer \"Belki bez układu elementowego\" Tak\n"
+             "choose TFormListaBledow.ListBox 0\n"
+             "expect TFormListaBledow.ListBox 1\n"
+             "click TFormListaBledow.ButtonOK\n");
+  ASSERT_EQ(w.kod, 0) << w.bledy;
+  // The script's progress file lists the lines done: the last one, the list
+  // window's "OK", was done (a run that ends first leaves lines undone).
+  std::istringstream postep(test::CzytajTekst("skrypt.txt.pos"));
+  std::set<std::string> wykonane{std::istream_iterator<std::string>(postep), {}};
+  EXPECT_TRUE(wykonane.count("6")) << test::CzytajTekst("skrypt.txt.pos") << w.bledy;
+  ASSERT_TRUE(folder.CzekajNaStart("Varnel6")) << w.bledy;
+  EXPECT_EQ(Wyniki(2, 1, 1).prs.size(), 2u);
 }
 
 // A beam on two rollers slides along its axis: the elimination meets an

@@ -159,6 +159,7 @@ TEST(Program, BrakPlikuOGL) {
 // With the Qt backend the window opens and stays until it is closed; while
 // it is open other programs see the solver's window class.
 TEST(Program, OknoZQt) {
+  if (!QD6_OKNA_QT) GTEST_SKIP() << "built without the Qt backend (QD6_WITH_QT=OFF)";
   FolderTestu folder;
   Belka().ZapiszPliki();
   setenv("QD6_RUNTIME_DIR", (folder.Sciezka() / "run").c_str(), 1);

@@ -2,7 +2,7 @@
 // restrained element, and the free shrinking of a supported one.
 #include <gtest/gtest.h>
 
-#include "solver/prety/skurcz_naciag.h"
+#include "solver/plaskie/skurcz_plaskich.h"
 #include "solver/prety/tests/model.h"
 
 namespace qd6::kalder {
