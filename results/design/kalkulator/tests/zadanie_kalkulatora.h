@@ -121,6 +121,9 @@ class ZadanieKalkulatora : public droga::TestDrogi {
     ASSERT_TRUE(wyniki::OtworzZadanie(folder_.string(), "Test"));
     ASSERT_TRUE(wyniki::CzytajZadanieIWyniki());
     wyniki::CzytajAtrybutyWariantow();
+    ObslugujOkna();
+  }
+  void ObslugujOkna() {
     ui::App().ModalHandler = [this](ui::Form& f) {
       wyniki::testy::ObsluzOkno(f, wiadomosci, odpowiedzTak, pokazane, akcje);
     };
