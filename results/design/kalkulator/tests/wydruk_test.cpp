@@ -3,6 +3,7 @@
 // print dialog opens with each new page; a full page comes out as a PDF.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -82,7 +83,7 @@ TEST_P(WspolnaStrona, CwiartkiStronyPoKolei) {
     };
     EXPECT_TRUE(k.co == 'D' ? DrukujDwieCwiartki(folder, rysuj) : DrukujCwiartke(folder, rysuj));
     EXPECT_EQ(dialogi - d0, k.dialog ? 1 : 0);
-    EXPECT_EQ(q, wysokosc * (k.cwiartka - 1) / 4);
+    EXPECT_EQ(q, static_cast<int>(std::lround(wysokosc * (k.cwiartka - 1) / 4.0)));
     EXPECT_EQ(CzytajLicznikCwiartek(folder), k.licznik);
     EXPECT_EQ(fs::exists(folder + "/ind.bin"), k.licznik > 0);
     // A page that came out replaces the file with a one-page document.
