@@ -83,7 +83,8 @@ TEST_P(WspolnaStrona, CwiartkiStronyPoKolei) {
     };
     EXPECT_TRUE(k.co == 'D' ? DrukujDwieCwiartki(folder, rysuj) : DrukujCwiartke(folder, rysuj));
     EXPECT_EQ(dialogi - d0, k.dialog ? 1 : 0);
-    EXPECT_EQ(q, static_cast<int>(std::lround(wysokosc * (k.cwiartka - 1) / 4.0)));
+    // nearest, a half to the even neighbour (the default rounding mode)
+    EXPECT_EQ(q, static_cast<int>(std::nearbyint(wysokosc * (k.cwiartka - 1) / 4.0)));
     EXPECT_EQ(CzytajLicznikCwiartek(folder), k.licznik);
     EXPECT_EQ(fs::exists(folder + "/ind.bin"), k.licznik > 0);
     // A page that came out replaces the file with a one-page document.
