@@ -9,6 +9,7 @@
 
 #include "results/design/kalkulator/rysunek_raportu.h"
 #include "results/design/kalkulator/rysunek_wynikow.h"
+#include "results/design/kalkulator/tests/przeslo_testowe.h"
 #include "results/design/tests/pomocnicze.h"
 #include "ui/canvas_recording.h"
 
@@ -61,34 +62,7 @@ TEST(RysunekPrzekroju, TeownikBezDolnejPolki) {
   EXPECT_EQ(Napisy(c), (std::vector<std::string>{"0,30", "0,80", "0,10", "0,50"}));
 }
 
-// One span of 6 m on two supports without width, 0.30 x 0.50, φ16 bottom
-// bars: 3 bars required by bending at points 5..20, 2 elsewhere; stirrups at
-// 0.25 m everywhere.
-class RysunekPrzesla : public ::testing::Test {
- protected:
-  std::unique_ptr<TKalkulator> k = std::make_unique<TKalkulator>(Biblioteka());
-  void SetUp() override {
-    TKalkulator& c = *k;
-    c.PrzekrojZelbetowy = {0.3, 0.3, 0.3, 0, 0, 0.5, 0.03, 0.03, 0.020, 0.016, 0.008, 2, 6};
-    UstawBetonKlasy(2, "B25", c.Beton);
-    UstawStal(10, c.StalPodluzna);
-    UstawStal(0, c.StalPoprzeczna);
-    c.LiczbaPrzesel = 1;
-    c.KoniecPrzesla[1] = 6;
-    c.OstatnieMiejscePrzesla[1] = 2;
-    c.PolozeniaMiejsc[0] = {0, 0, 0};
-    c.PolozeniaMiejsc[1] = {6, 0, 0};
-    TBuforPunktow p(PunktowPrzesla);
-    for (int j = 0; j < PunktowPrzesla; ++j) {
-      p[j].X = 0.24 * j + (j == 0 ? 0.00001 : 0) - (j == 25 ? 0.00001 : 0);
-      p[j].LiczbaDolnych = p[j].LiczbaDolnychZeZginania = (j >= 5 && j <= 20) ? 3 : 2;
-      p[j].RozstawStrzemion = 0.25;
-    }
-    for (auto* z : {&c.PunktyRobocze, &c.PunktyWyniku, &c.PunktyWynikuY, &c.PunktySkrecania}) (*z)[1] = p;
-  }
-};
-
-TEST_F(RysunekPrzesla, PretyStrzemionaIZuzycieMaterialow) {
+TEST_F(PrzesloTestowe, PretyStrzemionaIZuzycieMaterialow) {
   TRysunekWynikow r(MigawkaWynikow(*k), Biblioteka());
   RecordingCanvas c(880, 580);
   r.RysujWidok(c, 880, 580, TCel{});
@@ -131,7 +105,7 @@ TEST_F(RysunekPrzesla, PretyStrzemionaIZuzycieMaterialow) {
   EXPECT_EQ(c.FindText(TytulKalkulatora), nullptr);
 }
 
-TEST_F(RysunekPrzesla, PodporaOSzerokosciPrzesuwaRysunek) {
+TEST_F(PrzesloTestowe, PodporaOSzerokosciPrzesuwaRysunek) {
   // Supports 0.3 m wide each side: the drawing is 6.6 m long, 124 px/m from
   // x = 31; x = 0 of the member lies 0.3 m (37 px) right of the start.
   k->PolozeniaMiejsc[0] = {0, 0.3, 0.3};
@@ -152,7 +126,7 @@ TEST_F(RysunekPrzesla, PodporaOSzerokosciPrzesuwaRysunek) {
   EXPECT_NE(c.FindText(" - Zginanie"), nullptr);
 }
 
-TEST_F(RysunekPrzesla, StrefaBezStrzemionNieMaLiniiAniStali) {
+TEST_F(PrzesloTestowe, StrefaBezStrzemionNieMaLiniiAniStali) {
   for (TWynikPunktu& p : k->PunktyWyniku[1]) p.RozstawStrzemion = 1.0;
   TRysunekWynikow r(MigawkaWynikow(*k), Biblioteka());
   RecordingCanvas c(880, 580);
