@@ -26,7 +26,7 @@ void RysujDanePoczatkowe(ui::Canvas& c, int W, int H, const TCel& cel, const TKa
 
   c.TextOut(25, T + 25, "Przekrój poprzeczny");
   const int ys = RysujPrzekrojZWymiarami(c, k.PrzekrojZelbetowy, 25, T + 25 + 4 * th, R(0.2 * W), R(0.25 * H),
-                                         R(0.0015 * H), 1, true, s);
+                                         R(0.0015 * H), 1, ui::clNone, s);
 
   // Materials.
   const TBetonKalkulatora& b = k.Beton;

@@ -130,12 +130,9 @@ void TForm6::RysujSzkicPrzekroju() {
     Image1.Invalidate();
     return;
   }
-  const ui::Color kolor = c.Brush.Color;
-  const int bok = R(0.6 * W), wys = R(0.6 * Hp);
-  c.Brush.Color = 8256000;
-  RysujPrzekrojZWymiarami(c, K->PrzekrojZelbetowy, W / 16, Hp / 5, bok, wys, 4, 1, false, separator_);
-  c.Brush.Color = kolor;
-  c.Pen.Width = 1;
+  // Filled with RGB(0, 250, 125).
+  RysujPrzekrojZWymiarami(c, K->PrzekrojZelbetowy, W / 16, Hp / 5, R(0.6 * W), R(0.6 * Hp), 4, 1, 8256000,
+                          separator_);
   Image1.Invalidate();
 }
 

@@ -3,6 +3,7 @@
 // to the nearest integer (halves to the even neighbour), the font size of
 // paper and screen, the offset of a quarter of the shared printer page, the
 // product title, the footer of printed pictures and the number texts.
+#include <array>
 #include <string>
 #include <vector>
 
@@ -49,12 +50,16 @@ std::vector<ui::TPoint> ZarysPrzekroju(const TPrzekrojZelbetowy& p, double cx, d
 
 // The section outline with its dimension lines and values in metres, centred
 // in the box (left, top, width, height): the polygon with the pen width given
-// and filled with the canvas brush (or unfilled with `bezWypelnienia`), then
-// the dimensions with their own pen width. The largest of the six dimensions is the
+// and filled with `wypelnienie` (clDefault: the canvas brush, clNone: not
+// filled), then, with the canvas brush as it was, the dimensions with their
+// own pen width. The largest of the six dimensions is the
 // scale reference: a width of that size fills the box width, a depth of that
 // size the box height (a square box keeps the proportions). Returns the
-// pixel row of the section's bottom edge.
+// pixel row of the section's bottom edge. `symbole`, when given, labels the
+// dimensions bw, beff,d, beff,g, hg, hd, h by these texts in place of their
+// values (the code's scheme of a section).
 int RysujPrzekrojZWymiarami(ui::Canvas& c, const TPrzekrojZelbetowy& p, double lewa, double gora, double szerokosc,
-                            double wysokosc, int pioroZarysu, int pioroWymiarow, bool bezWypelnienia, char separator);
+                            double wysokosc, int pioroZarysu, int pioroWymiarow, ui::Color wypelnienie, char separator,
+                            const std::array<std::string, 6>* symbole = nullptr);
 
 }  // namespace qd6::zelbet

@@ -365,7 +365,7 @@ void TRysunekWynikow::RysujStrefyStrzemion(ui::Canvas& c) {
 void TRysunekWynikow::RysujPrzekrojPoprzeczny(ui::Canvas& c) {
   const int Hc = Hc_, q = cel_.Przesuniecie;
   const int A = R(0.18 * Hc), Xl = R(0.03 * W_), Yg = R(0.71 * Hc) + q;
-  RysujPrzekrojZWymiarami(c, W.PrzekrojZelbetowy, Xl, Yg, A, A, R(0.006 * Hc), R(0.0015 * Hc), false,
+  RysujPrzekrojZWymiarami(c, W.PrzekrojZelbetowy, Xl, Yg, A, A, R(0.006 * Hc), R(0.0015 * Hc), ui::clDefault,
                           cel_.Separator);
   const std::string t = "Przekrój poprzeczny";
   c.TextOut(R(Xl + A / 2.0 - c.TextWidth(t) / 2.0), R(0.65 * Hc) + q, t);

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 
+#include "common/rejestr.h"
 #include "results/design/kalkulator/okno_danych.h"
 #include "results/design/kalkulator/przekazanie.h"
 #include "results/design/tests/pomocnicze.h"
@@ -236,6 +237,23 @@ TEST_F(OknoDanych, SlupRozciaganyNieDoObliczen) {
     EXPECT_EQ(d.StaticText18.GetFont().Color, ui::clRed);
     EXPECT_FALSE(d.ToolButton1.Enabled());
     EXPECT_FALSE(d.Gauge1.Visible());
+  });
+}
+
+TEST_F(OknoDanych, SzkicPrzekrojuRzeczywistyINormowy) {
+  // The program folder, where the scheme picture lies.
+  ZapiszTekstRejestru(std::string(KluczBazowy) + "\\BEAM", "Miejsce", QD6_BIN_DIR);
+  ASSERT_NO_FATAL_FAILURE(Przekaz(25, 50, 30));
+  Uruchom([](TForm6& d) {
+    // The sketch of 148 x 170: the box from (9, 34), 89 x 102 pixels for
+    // 0.5 m; the web 0.30 m wide about x = 53.5, filled RGB(0, 250, 125).
+    ui::Canvas& c = d.Image1.Canvas();
+    EXPECT_EQ(c.GetPixel(53, 85), 8256000u);
+    EXPECT_EQ(c.GetPixel(12, 40), ui::clWhite);
+    // The code's scheme: a top flange over the whole box width.
+    d.CheckBox5.Click();
+    EXPECT_FALSE(d.CheckBox5.Checked());
+    EXPECT_EQ(d.Image1.Canvas().GetPixel(12, 40), 8256000u);
   });
 }
 

@@ -32,7 +32,7 @@ TEST(RysunekPrzekroju, ProstokatMaTylkoSzerokoscIWysokosc) {
   // (78, 464); the web from 46.8 to 109.2, top 412, bottom 516.
   RecordingCanvas c(880, 580);
   const TPrzekrojZelbetowy p{0.3, 0.3, 0.3, 0, 0, 0.5};
-  const int dol = RysujPrzekrojZWymiarami(c, p, 26, 412, 104, 104, 3, 1, false, ',');
+  const int dol = RysujPrzekrojZWymiarami(c, p, 26, 412, 104, 104, 3, 1, ui::clDefault, ',');
   EXPECT_EQ(dol, 516);
   const auto polygon = c.OfKind(DrawKind::Polygon);
   ASSERT_EQ(polygon.size(), 1u);
@@ -57,7 +57,7 @@ TEST(RysunekPrzekroju, ProstokatMaTylkoSzerokoscIWysokosc) {
 TEST(RysunekPrzekroju, TeownikBezDolnejPolki) {
   RecordingCanvas c(880, 580);
   const TPrzekrojZelbetowy p{0.8, 0.3, 0.3, 0.1, 0, 0.5};
-  RysujPrzekrojZWymiarami(c, p, 26, 412, 104, 104, 3, 1, false, ',');
+  RysujPrzekrojZWymiarami(c, p, 26, 412, 104, 104, 3, 1, ui::clDefault, ',');
   // bw, beff,g, hg and h; no beff,d and no hd.
   EXPECT_EQ(Napisy(c), (std::vector<std::string>{"0,30", "0,80", "0,10", "0,50"}));
 }
