@@ -196,9 +196,10 @@ void TForm3::FormActivate() {
   }
   Image1.SetHint("");
   // The slots of report windows closed since: their letters are free again.
+  // This runs while the last of them is closing, so they are released later.
   for (int s = 0; s < 26; ++s)
     if (WybraneOkna[static_cast<std::size_t>(s)] && !WybraneOkna[static_cast<std::size_t>(s)]->OknoOtwarte) {
-      WybraneOkna[static_cast<std::size_t>(s)].reset();
+      zamkniete_.push_back(std::move(WybraneOkna[static_cast<std::size_t>(s)]));
       Rysunek.Zajete[static_cast<std::size_t>(s)] = false;
     }
   Rysuj();
@@ -262,6 +263,7 @@ void TForm3::Image1MouseMove(int x, int y) {
 }
 
 void TForm3::Image1DblClick() {
+  zamkniete_.clear();
   if (StatusBar1.Panels[1].Text.empty()) return;
   int slot = -1;
   for (int s = 0; s < 26 && slot < 0; ++s)

@@ -8,6 +8,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "results/design/kalkulator/rysunek_wynikow.h"
 #include "ui/formularz.h"
@@ -81,6 +82,9 @@ class TForm3 : public ui::Form {
   std::string folder_;
   char separator_;
   bool aktywacja_ = false;
+  // Report windows closed by the user: out of their slots, released later,
+  // never while one of them is still closing.
+  std::vector<std::unique_ptr<TForm8>> zamkniete_;
   void Rysuj();
   TCel Ekran() const;
 };

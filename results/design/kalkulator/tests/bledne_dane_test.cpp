@@ -29,6 +29,9 @@ struct Odmowa {
   bool odpowiedzTak;
   std::vector<std::string> komunikaty;  // caption and first line of each message
 };
+// Test output names the case.
+void PrintTo(const Odmowa& p, std::ostream* os) { *os << p.nazwa; }
+
 
 class BledneDaneTabela : public BledneDane, public ::testing::WithParamInterface<Odmowa> {
  public:

@@ -33,6 +33,9 @@ struct Sekwencja {
   const char* nazwa;
   std::vector<Krok> kroki;
 };
+// Test output names the case.
+void PrintTo(const Sekwencja& p, std::ostream* os) { *os << p.nazwa; }
+
 
 class WspolnaStrona : public ::testing::TestWithParam<Sekwencja> {
  protected:
