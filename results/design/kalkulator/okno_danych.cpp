@@ -92,9 +92,9 @@ void TForm6::Zbuduj() {
   Position = ui::poScreenCenter;
   HelpFile = "Pomoc.hlp";
   SetColor(KolorTlaOkien());
-  SetClientSize(860, 600);
+  SetClientSize(1012, 600);
 
-  ToolBar1.SetBounds(0, 0, 860, 30);
+  ToolBar1.SetBounds(0, 0, 1012, 30);
   ToolBar1.ShowCaptions = true;
   struct TPrzycisk {
     ui::ToolButton* b;
@@ -122,12 +122,12 @@ void TForm6::Zbuduj() {
     x += separator ? 8 : 76;
   }
   PanelTytul.SetCaption("Tytuł");
-  PanelTytul.SetBounds(x + 8, 2, 860 - x - 16, 26);
+  PanelTytul.SetBounds(x + 8, 2, 1012 - x - 16, 26);
   PanelTytul.Alignment = ui::taLeftJustify;
-  Edit2.SetBounds(40, 2, 860 - x - 60, 21);
+  Edit2.SetBounds(40, 2, 1012 - x - 60, 21);
 
   GroupBox1.SetCaption("Materiały");
-  GroupBox1.SetBounds(8, 36, 300, 150);
+  GroupBox1.SetBounds(8, 36, 380, 150);
   Label1.SetCaption("Beton");
   Label1.SetBounds(8, 22, 60, 13);
   ComboBox1.Style = ui::csDropDownList;
@@ -151,28 +151,28 @@ void TForm6::Zbuduj() {
   StaticText3.SetBounds(208, 128, 88, 13);
 
   GroupBox3.SetCaption("Geometria");
-  GroupBox3.SetBounds(8, 192, 300, 300);
+  GroupBox3.SetBounds(8, 192, 380, 300);
   ui::Label* etykiety[] = {&Label5, &Label6, &Label7, &Label8, &Label9, &Label10};
   ui::Edit* pola[] = {&Edit3, &Edit4, &Edit5, &Edit6, &Edit7, &Edit8};
   for (int i = 0; i < 6; ++i) {
     etykiety[i]->SetBounds(8, 22 + 26 * i, 70, 13);
     pola[i]->SetBounds(80, 18 + 26 * i, 56, 21);
   }
-  Image1.SetBounds(144, 16, 148, 170);
+  Image1.SetBounds(144, 16, 228, 210);
   CheckBox5.SetCaption("Przekrój rzeczywisty");
-  CheckBox5.SetBounds(144, 190, 150, 17);
+  CheckBox5.SetBounds(144, 230, 150, 17);
   CheckBox5.SetChecked(true);
   GroupBox4.SetCaption("Płaszczyzna zginania");
-  GroupBox4.SetBounds(8, 214, 284, 76);
+  GroupBox4.SetBounds(8, 186, 130, 76);
   RadioButton1.SetCaption("Zginanie Mz");
   RadioButton1.SetHint("Zginanie momentem Mz|Wymiarowanie przekroju jedokierunkowo zginanego momentem Mz");
-  RadioButton1.SetBounds(8, 20, 200, 17);
+  RadioButton1.SetBounds(8, 20, 118, 17);
   RadioButton2.SetCaption("Zginanie My");
   RadioButton2.SetHint("Zginanie momentem My|Wymiarowanie przekroju jedokierunkowo zginanego momentem My");
-  RadioButton2.SetBounds(8, 44, 200, 17);
+  RadioButton2.SetBounds(8, 44, 118, 17);
 
   GroupBox2.SetCaption("Parametry zbrojenia");
-  GroupBox2.SetBounds(316, 36, 260, 456);
+  GroupBox2.SetBounds(396, 36, 300, 456);
   struct TWiersz {
     ui::Label* l;
     ui::Edit* e;
@@ -181,13 +181,13 @@ void TForm6::Zbuduj() {
                               {&Label14, &Edit12}, {&Label15, &Edit13}, {&Label16, &SpinEdit5}};
   for (int i = 0; i < 6; ++i) {
     srednice[i].l->SetBounds(8, 22 + 26 * i, 90, 13);
-    srednice[i].e->SetBounds(180, 18 + 26 * i, 60, 21);
+    srednice[i].e->SetBounds(232, 18 + 26 * i, 60, 21);
   }
   const TWiersz grupy[] = {{&Label17, &SpinEdit2}, {&Label25, &SpinEdit3}, {&Label26, &SpinEdit4},
                            {&Label27, &SpinEdit6}, {&Label18, &SpinEdit1}};
   for (int i = 0; i < 5; ++i) {
-    grupy[i].l->SetBounds(8, 178 + 26 * i, 170, 13);
-    grupy[i].e->SetBounds(180, 174 + 26 * i, 60, 21);
+    grupy[i].l->SetBounds(8, 178 + 26 * i, 222, 13);
+    grupy[i].e->SetBounds(232, 174 + 26 * i, 60, 21);
   }
   Label15.SetCaption("Řw [mm]");
   Label16.SetCaption("nw [szt]");
@@ -211,47 +211,47 @@ void TForm6::Zbuduj() {
   CheckBox8.SetCaption("Zbrojenie symetryczne");
   CheckBox8.SetVisible(false);
   CheckBox8.SetEnabled(false);
-  CheckBox1.SetBounds(8, 312, 120, 17);
-  CheckBox10.SetBounds(130, 312, 124, 17);
-  CheckBox11.SetBounds(130, 312, 124, 17);
-  CheckBox4.SetBounds(8, 336, 246, 30);
-  CheckBox7.SetBounds(8, 370, 246, 17);
+  CheckBox1.SetBounds(8, 312, 130, 17);
+  CheckBox10.SetBounds(150, 312, 140, 17);
+  CheckBox11.SetBounds(150, 312, 140, 17);
+  CheckBox4.SetBounds(8, 336, 288, 30);
+  CheckBox7.SetBounds(8, 370, 288, 17);
   CheckBox9.SetBounds(8, 394, 200, 17);
   CheckBox8.SetBounds(8, 418, 200, 17);
 
   GroupBox5.SetCaption("Parametry SGU");
-  GroupBox5.SetBounds(584, 36, 268, 456);
+  GroupBox5.SetBounds(704, 36, 300, 456);
   Label19.SetCaption("Rodzaj cementu");
   Label19.SetBounds(8, 20, 200, 13);
   ComboBox4.Style = ui::csDropDownList;
   for (const char* c : Cementy) ComboBox4.Items().Add(c);
-  ComboBox4.SetBounds(8, 36, 250, 21);
+  ComboBox4.SetBounds(8, 36, 284, 21);
   const TWiersz sgu[] = {{&Label20, &Edit16}, {&Label21, &Edit17}, {&Label22, &Edit18}, {&Label23, &Edit15}};
   const char* napisy[] = {"Wiek betonu w chwili obciążenia to [dni]", "Czas trwania obciążenia t-to [dni]",
                           "Wilgotność powietrza RH [%]", "Graniczna szerokość rysy wlim [mm]"};
   for (int i = 0; i < 4; ++i) {
     sgu[i].l->SetCaption(napisy[i]);
-    sgu[i].l->SetBounds(8, 68 + 28 * i, 190, 13);
-    sgu[i].e->SetBounds(200, 64 + 28 * i, 58, 21);
+    sgu[i].l->SetBounds(8, 68 + 28 * i, 232, 13);
+    sgu[i].e->SetBounds(242, 64 + 28 * i, 50, 21);
   }
   CheckBox2.SetCaption("SGU - rysy");
   CheckBox2.SetBounds(8, 180, 120, 17);
   CheckBox3.SetCaption("SGU - ugięcie");
-  CheckBox3.SetBounds(130, 180, 130, 17);
+  CheckBox3.SetBounds(150, 180, 140, 17);
   CheckBox6.SetCaption("Obciążenia charakterystyczne całkowite");
-  CheckBox6.SetBounds(8, 204, 250, 17);
+  CheckBox6.SetBounds(8, 204, 284, 17);
   Label24.SetBounds(8, 230, 200, 13);
-  TreeView1.SetBounds(8, 246, 250, 200);
+  TreeView1.SetBounds(8, 246, 284, 200);
   TreeView1.ReadOnly = true;
 
   GroupBox6.SetCaption("Postęp wymiarowania");
-  GroupBox6.SetBounds(8, 498, 844, 72);
-  Gauge1.SetBounds(8, 20, 828, 20);
+  GroupBox6.SetBounds(8, 498, 996, 72);
+  Gauge1.SetBounds(8, 20, 980, 20);
   Gauge1.MaxValue = 101;
-  StaticText18.SetBounds(8, 46, 828, 17);
+  StaticText18.SetBounds(8, 46, 980, 17);
   StaticText18.Alignment = ui::taCenter;
 
-  StatusBar1.SetBounds(0, 578, 860, 22);
+  StatusBar1.SetBounds(0, 578, 1012, 22);
   StatusBar1.AddPanel("", 450);
   StatusBar1.AddPanel("Długość pręta:", 150);
   for (ui::Control* c : std::initializer_list<ui::Control*>{&CheckBox1, &CheckBox2, &CheckBox3, &CheckBox4,

@@ -17,9 +17,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   ui::EnsureGuiApplication();
-  // The sketch of the form: 148 x 170 pixels; proportions of a T-beam with
+  // The sketch of the form: 228 x 210 pixels; proportions of a T-beam with
   // a bottom flange, not to scale.
-  const int W = 148, H = 170;
+  const int W = 228, H = 210;
   ui::Bitmap obraz(W, H);
   ui::Canvas& c = obraz.Canvas();
   c.Font.Size = 8;

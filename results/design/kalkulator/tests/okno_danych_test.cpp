@@ -245,15 +245,17 @@ TEST_F(OknoDanych, SzkicPrzekrojuRzeczywistyINormowy) {
   ZapiszTekstRejestru(std::string(KluczBazowy) + "\\BEAM", "Miejsce", QD6_BIN_DIR);
   ASSERT_NO_FATAL_FAILURE(Przekaz(25, 50, 30));
   Uruchom([](TForm6& d) {
-    // The sketch of 148 x 170: the box from (9, 34), 89 x 102 pixels for
-    // 0.5 m; the web 0.30 m wide about x = 53.5, filled RGB(0, 250, 125).
+    // The sketch of 228 x 210: the box from (14, 42), 137 x 126 pixels for
+    // 0.5 m; the web 0.30 m wide about x = 82.5, from y = 42 to 168, filled
+    // RGB(0, 250, 125).
     ui::Canvas& c = d.Image1.Canvas();
-    EXPECT_EQ(c.GetPixel(53, 85), 8256000u);
-    EXPECT_EQ(c.GetPixel(12, 40), ui::clWhite);
-    // The code's scheme: a top flange over the whole box width.
+    EXPECT_EQ(c.GetPixel(82, 105), 8256000u);
+    EXPECT_EQ(c.GetPixel(20, 50), ui::clWhite);
+    // The code's scheme: a top flange over the whole box width, 0.15 of its
+    // height deep.
     d.CheckBox5.Click();
     EXPECT_FALSE(d.CheckBox5.Checked());
-    EXPECT_EQ(d.Image1.Canvas().GetPixel(12, 40), 8256000u);
+    EXPECT_EQ(d.Image1.Canvas().GetPixel(20, 50), 8256000u);
   });
 }
 
