@@ -182,11 +182,7 @@ void TForm6::ToolButton2Click() {
   K->TytulElementu = Edit2.Text();
   const TPolaDanych pola = PolaDanych();
   DrukujDwieCwiartki(Folder, [&](ui::Canvas& c, int W, int H, int q) {
-    TCel cel;
-    cel.Ekran = false;
-    cel.NaPapierze = true;
-    cel.Przesuniecie = q;
-    cel.Separator = separator_;
+    const TCel cel = TCel::Papier(q, separator_);
     RysujDanePoczatkowe(c, W, H, cel, *K, pola);
   });
 }
@@ -195,9 +191,7 @@ void TForm6::ToolButton6Click() {
   if (!PrzejmijDane()) return;
   K->TytulElementu = Edit2.Text();
   ui::Bitmap b(800, 600);
-  TCel cel;
-  cel.Ekran = false;
-  cel.Separator = separator_;
+  const TCel cel = TCel::Schowek(separator_);
   RysujDanePoczatkowe(b.Canvas(), 800, 600, cel, *K, PolaDanych());
   ui::GetClipboard().SetBitmap(b);
 }

@@ -93,20 +93,14 @@ void TForm8::FormShow() {
 
 void TForm8::Drukuj1Click() {
   DrukujCwiartke(folder_, [&](ui::Canvas& c, int W, int H, int q) {
-    TCel cel;
-    cel.Ekran = false;
-    cel.NaPapierze = true;
-    cel.Przesuniecie = q;
-    cel.Separator = separator_;
+    const TCel cel = TCel::Papier(q, separator_);
     RysujRaport(c, W, H, cel, Dane, Zestaw(), Caption(), F);
   });
 }
 
 void TForm8::Schowek1Click() {
   ui::Bitmap b(800, 300);
-  TCel cel;
-  cel.Ekran = false;
-  cel.Separator = separator_;
+  const TCel cel = TCel::Schowek(separator_);
   RysujRaport(b.Canvas(), 800, 300, cel, Dane, Zestaw(), Caption(), F);
   ui::GetClipboard().SetBitmapAndText(b, TekstRaportu(Dane, Zestaw(), Caption(), separator_, F));
 }
@@ -216,19 +210,14 @@ void TForm3::ZmianaWidoku(int widok) {
 
 void TForm3::ToolButton1Click() {
   DrukujDwieCwiartki(folder_, [&](ui::Canvas& c, int W, int H, int q) {
-    TCel cel;
-    cel.Ekran = false;
-    cel.NaPapierze = true;
-    cel.Przesuniecie = q;
-    cel.Separator = separator_;
+    const TCel cel = TCel::Papier(q, separator_);
     Rysunek.RysujWidok(c, W, H, cel);
   });
 }
 
 void TForm3::ToolButton4Click() {
   ui::Bitmap b(800, 600);
-  TCel cel = Ekran();
-  cel.Ekran = false;
+  const TCel cel = TCel::Schowek(separator_);
   Rysunek.RysujWidok(b.Canvas(), 800, 600, cel);
   ui::GetClipboard().SetBitmap(b);
   Rysuj();

@@ -28,6 +28,9 @@ struct TCel {
   int Przesuniecie = 0;  // q: pixel row of the quarter's top on the page
   char Separator = ',';
   int RozmiarCzcionki() const { return NaPapierze ? 7 : 8; }
+  // A printer quarter at row q, and the clipboard's picture.
+  static TCel Papier(int q, char separator) { return {false, true, q, separator}; }
+  static TCel Schowek(char separator) { return {false, false, 0, separator}; }
 };
 
 // The row of the top of quarter `slot` (1..4) of a page `wysokoscStrony` high.
