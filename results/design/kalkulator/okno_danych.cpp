@@ -475,6 +475,8 @@ void TForm6::WczytajPreferencje() {
   if (indeksKlasy < 0 && klasaPrzekazana_ > 0) indeksKlasy = ComboBox1.Items().Add(klasa);
   if (s == StanPliku::Ok && w.KlasaBetonu >= 0 && w.KlasaBetonu < ComboBox1.Items().Count())
     indeksKlasy = w.KlasaBetonu;
+  // A material without a class names none: the first class stands, shown.
+  if (indeksKlasy < 0) indeksKlasy = 0;
   if (s != StanPliku::Ok) {
     w = TWartosciPreferencji{};
     for (std::string* t : {&w.AlfaC, &w.WiekBetonu, &w.CzasObciazenia, &w.Wilgotnosc, &w.SzerokoscRysy,

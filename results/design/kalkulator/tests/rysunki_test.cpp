@@ -126,6 +126,19 @@ TEST_F(PrzesloTestowe, PodporaOSzerokosciPrzesuwaRysunek) {
   EXPECT_NE(c.FindText(" - Zginanie"), nullptr);
 }
 
+TEST_F(PrzesloTestowe, OdczytPoWydrukuWedlugEkranu) {
+  // A printout draws at the page's scale; the read-out of the window's
+  // picture keeps the screen's: x = 3.0 at 32 + 3·136.
+  TRysunekWynikow r(MigawkaWynikow(*k), Biblioteka());
+  RecordingCanvas ekran(880, 580), papier(2357, 1650);
+  r.RysujWidok(ekran, 880, 580, TCel{});
+  r.RysujWidok(papier, 2357, 1650, TCel::Papier(825, ','));
+  EXPECT_EQ(r.Skala, 136);
+  EXPECT_EQ(r.GoraBelki, 148);
+  EXPECT_DOUBLE_EQ(r.XZPiksela(32 + 3 * 136), 3.0);
+  EXPECT_TRUE(r.NaElemencie(32 + 3 * 136, 150));
+}
+
 TEST_F(PrzesloTestowe, StrefaBezStrzemionNieMaLiniiAniStali) {
   for (TWynikPunktu& p : k->PunktyWyniku[1]) p.RozstawStrzemion = 1.0;
   TRysunekWynikow r(MigawkaWynikow(*k), Biblioteka());

@@ -44,7 +44,12 @@ TEST_F(KalkulatorSlupa, WspornikRamyPrzechodziSciezkaSlupa) {
     EXPECT_EQ(d.TreeView1.Items.Item(0)->Text, "Kond. 1(1,20/1,20; 0,020/0,020m)");
     EXPECT_TRUE(d.ToolButton1.Enabled());
     d.CheckBox11.SetChecked(true);  // a cantilever sways
+    d.Edit9.SetText("20");
     d.ToolButton1.Click();
+    // Back from the results window the form is activated again; the
+    // diameter chosen stays (16 mm is the column's first value only).
+    EXPECT_EQ(d.Edit9.Text(), "20");
+    EXPECT_EQ(d.Edit10.Text(), "20");
     d.ToolButton3.Click();
   };
   akcje["TForm3"] = [&](ui::Form& f) {
