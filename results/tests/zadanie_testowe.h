@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,26 @@ namespace qd6::wyniki::testy {
 struct Wiadomosc {
   std::string naglowek, tekst, linia2;
 };
+
+// A modal form of a test: a message of the results program is recorded and
+// answered with its first button (its second without `odpowiedzTak`); any
+// other form is recorded by its class and handed to the action registered
+// for that class.
+inline void ObsluzOkno(ui::Form& f, std::vector<Wiadomosc>& wiadomosci, bool odpowiedzTak,
+                       std::vector<std::string>& pokazane,
+                       const std::map<std::string, std::function<void(ui::Form&)>>& akcje) {
+  if (auto* m = dynamic_cast<wyniki::TFormMojBlad*>(&f)) {
+    wiadomosci.push_back({f.Caption(), m->PanelOpis.Caption(), m->DrugaLinia});
+    if (odpowiedzTak)
+      m->SpeedButtonOK.Click();
+    else
+      m->SpeedButtonNie.Click();
+    return;
+  }
+  pokazane.push_back(f.ClassName());
+  auto a = akcje.find(f.ClassName());
+  if (a != akcje.end() && a->second) a->second(f);
+}
 
 class ZadanieTestowe : public ::testing::Test {
  protected:

@@ -11,7 +11,8 @@ using namespace ui;
 
 namespace {
 
-// Text and picture replace each other; text keeps its CR LF line breaks.
+// Text and picture replace each other unless set together; text keeps its
+// CR LF line breaks.
 void SprawdzSchowek(Clipboard& s) {
   s.Clear();
   EXPECT_FALSE(s.HasText());
@@ -39,6 +40,18 @@ void SprawdzSchowek(Clipboard& s) {
   Bitmap d(1, 1);
   EXPECT_FALSE(s.GetBitmap(d));
   EXPECT_EQ(d.Width(), 1);
+
+  // A picture with its text: one entry in both formats.
+  s.SetBitmapAndText(b, "Raport\r\nwiersz 2");
+  EXPECT_TRUE(s.HasBitmap());
+  EXPECT_TRUE(s.HasText());
+  EXPECT_EQ(s.AsText(), "Raport\r\nwiersz 2");
+  Bitmap e;
+  ASSERT_TRUE(s.GetBitmap(e));
+  EXPECT_EQ(e.Canvas().GetPixel(3, 2), clRed);
+  // The next entry replaces both.
+  s.SetAsText("y");
+  EXPECT_FALSE(s.HasBitmap());
 }
 
 }  // namespace
