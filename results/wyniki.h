@@ -12,11 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "common/bufor_listy.h"
 #include "common/naglowek_zadania.h"
 #include "common/plik_zadania.h"
 #include "common/rekordy_modelu.h"
 #include "common/rekordy_obciazen.h"
 #include "common/rekordy_wynikow.h"
+#include "results/design/stal_stan.h"
 
 namespace qd6::wyniki {
 
@@ -194,6 +196,10 @@ struct Wyniki {
   std::array<double, 3> NajwiekszeSkladowePrzemieszczen{};
   double MaksimumWyniku = -1e20, MinimumWyniku = 1e20;
   double MaksimumSkali = 0, MinimumSkali = 0;
+
+  // ---- design reports and steel member design ----
+  TBuforListy BuforListy;
+  TStanStali Stal;
 
   // ---- the drawing colour table: background, then slots 1..11 ----
   std::array<std::uint32_t, 12> KoloryRysunku{};

@@ -1,0 +1,121 @@
+#include "common/bufor_listy.h"
+
+#include "common/plik_tekstowy.h"
+#include "platform/pliki.h"
+
+namespace qd6 {
+
+namespace {
+// The byte length of the first n characters of a UTF-8 text.
+std::size_t BajtyZnakow(const std::string& t, std::size_t n) {
+  std::size_t i = 0, z = 0;
+  while (i < t.size() && z < n) {
+    const unsigned char c = static_cast<unsigned char>(t[i]);
+    std::size_t d = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
+    i += d;
+    ++z;
+  }
+  return i < t.size() ? i : t.size();
+}
+
+bool JestSeparatorem(const std::string& l) { return !l.empty() && l[0] == '='; }
+}  // namespace
+
+std::string PierwszeZnaki(const std::string& tekst, std::size_t n) { return tekst.substr(0, BajtyZnakow(tekst, n)); }
+
+std::size_t LiczbaZnakow(const std::string& tekst) {
+  std::size_t z = 0;
+  for (unsigned char c : tekst)
+    if ((c & 0xC0) != 0x80) ++z;
+  return z;
+}
+
+std::string Dopelnij(const std::string& tekst, std::size_t n) {
+  std::string t = tekst;
+  for (std::size_t z = LiczbaZnakow(t); z < n; ++z) t += ' ';
+  return t;
+}
+
+void DodajWierszListy(TBuforListy& bufor, const std::string& tekst) {
+  constexpr std::size_t Kawalek = DlugoscWierszaListy - 3;
+  std::string reszta = tekst;
+  while (!reszta.empty()) {
+    const std::size_t b = BajtyZnakow(reszta, Kawalek);
+    bufor.Linie.push_back(" " + reszta.substr(0, b) + "  ");
+    reszta.erase(0, b);
+  }
+}
+
+std::string SeparatorDokumentacji() { return std::string(40, '='); }
+
+bool DopiszAnalize(const std::string& sciezka, const std::vector<std::string>& linie) {
+  std::vector<std::string> dopisane;
+  if (!platform::FileExists(sciezka)) dopisane.push_back(SeparatorDokumentacji());
+  dopisane.insert(dopisane.end(), linie.begin(), linie.end());
+  dopisane.push_back(SeparatorDokumentacji());
+  return DopiszLinieTekstu(sciezka, dopisane);
+}
+
+int LiczbaAnaliz(const std::string& sciezka, bool& uszkodzony) {
+  uszkodzony = false;
+  std::vector<std::string> linie;
+  if (!CzytajLinieTekstu(sciezka, linie)) return 0;
+  int n = 0;
+  for (std::size_t i = 1; i < linie.size(); ++i) {
+    if (linie[i].empty()) {
+      uszkodzony = true;
+      break;
+    }
+    if (JestSeparatorem(linie[i])) ++n;
+  }
+  return n;
+}
+
+std::vector<std::string> TytulyAnaliz(const std::string& sciezka) {
+  std::vector<std::string> tytuly;
+  std::vector<std::string> linie;
+  if (!CzytajLinieTekstu(sciezka, linie)) return tytuly;
+  for (std::size_t i = 0; i + 1 < linie.size(); ++i) {
+    if (!JestSeparatorem(linie[i])) continue;
+    const std::string& nast = linie[i + 1];
+    const std::size_t d = nast.find(':');
+    std::string t = d == std::string::npos ? nast : nast.substr(d + 1);
+    if (d != std::string::npos && !t.empty()) t.erase(0, BajtyZnakow(t, 1));
+    tytuly.push_back(t);
+  }
+  return tytuly;
+}
+
+bool CzytajAnalize(const std::string& sciezka, int k, std::vector<std::string>& linie) {
+  linie.clear();
+  std::vector<std::string> wszystkie;
+  if (k < 1 || !CzytajLinieTekstu(sciezka, wszystkie)) return false;
+  int separatory = 0;
+  std::size_t i = 0;
+  for (; i < wszystkie.size(); ++i)
+    if (JestSeparatorem(wszystkie[i]) && ++separatory == k) break;
+  if (separatory < k) return false;
+  for (++i; i < wszystkie.size() && !JestSeparatorem(wszystkie[i]); ++i)
+    linie.push_back(PierwszeZnaki(wszystkie[i], DlugoscWierszaListy));
+  return true;
+}
+
+bool UsunAnalize(const std::string& sciezka, int k) {
+  std::vector<std::string> wszystkie;
+  if (k < 1 || !CzytajLinieTekstu(sciezka, wszystkie)) return false;
+  std::vector<std::string> zostaja;
+  int separatory = 0;
+  bool usuwane = false;
+  for (const std::string& l : wszystkie) {
+    if (JestSeparatorem(l)) {
+      ++separatory;
+      usuwane = separatory == k;
+      if (usuwane) continue;
+    }
+    if (!usuwane) zostaja.push_back(PierwszeZnaki(l, DlugoscWierszaListy));
+  }
+  if (separatory < k) return false;
+  return ZapiszLinieTekstu(sciezka, zostaja);
+}
+
+}  // namespace qd6
