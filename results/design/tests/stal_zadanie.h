@@ -248,9 +248,12 @@ class DrogaStali : public droga::TestDrogi, public Dialogi {
     typy[0].Rodzaj = 1;
     P().TYP.ZapiszWszystkie(typy);
   }
-  // The solved task opened by the results program.
+  // The solved task opened by the results program, its numbers shown in
+  // the variable format ("Zmienny") with the zero threshold of 1e-6.
   void OtworzWyniki() {
     ASSERT_TRUE(OtworzZadanie(folder_.string(), "Test"));
+    Stan().NaglowekZadania.MiejscaDziesietne = -1;
+    Stan().NaglowekZadania.LiczbaMinimalna = 1e-6f;
     UstawZNaglowka(Liczby(), Stan().NaglowekZadania);
     ASSERT_TRUE(CzytajZadanieIWyniki());
     CzytajAtrybutyWariantow();
