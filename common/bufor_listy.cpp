@@ -1,5 +1,7 @@
 #include "common/bufor_listy.h"
 
+#include <optional>
+
 #include "common/plik_tekstowy.h"
 #include "platform/pliki.h"
 
@@ -19,6 +21,19 @@ std::size_t BajtyZnakow(const std::string& t, std::size_t n) {
 }
 
 bool JestSeparatorem(const std::string& l) { return !l.empty() && l[0] == '='; }
+
+// The line of the separator that opens analysis k (1-based); none when the
+// file holds fewer separators or the k-th is its last line (it only closes
+// the analysis before it).
+std::optional<std::size_t> OtwarcieAnalizy(const std::vector<std::string>& linie, int k) {
+  int separatory = 0;
+  for (std::size_t i = 0; i < linie.size(); ++i)
+    if (JestSeparatorem(linie[i]) && ++separatory == k) {
+      if (i + 1 == linie.size()) return std::nullopt;
+      return i;
+    }
+  return std::nullopt;
+}
 }  // namespace
 
 std::string PierwszeZnaki(const std::string& tekst, std::size_t n) { return tekst.substr(0, BajtyZnakow(tekst, n)); }
@@ -90,12 +105,9 @@ bool CzytajAnalize(const std::string& sciezka, int k, std::vector<std::string>& 
   linie.clear();
   std::vector<std::string> wszystkie;
   if (k < 1 || !CzytajLinieTekstu(sciezka, wszystkie)) return false;
-  int separatory = 0;
-  std::size_t i = 0;
-  for (; i < wszystkie.size(); ++i)
-    if (JestSeparatorem(wszystkie[i]) && ++separatory == k) break;
-  if (separatory < k) return false;
-  for (++i; i < wszystkie.size() && !JestSeparatorem(wszystkie[i]); ++i)
+  const std::optional<std::size_t> otwarcie = OtwarcieAnalizy(wszystkie, k);
+  if (!otwarcie) return false;
+  for (std::size_t i = *otwarcie + 1; i < wszystkie.size() && !JestSeparatorem(wszystkie[i]); ++i)
     linie.push_back(PierwszeZnaki(wszystkie[i], DlugoscWierszaListy));
   return true;
 }
@@ -103,18 +115,13 @@ bool CzytajAnalize(const std::string& sciezka, int k, std::vector<std::string>& 
 bool UsunAnalize(const std::string& sciezka, int k) {
   std::vector<std::string> wszystkie;
   if (k < 1 || !CzytajLinieTekstu(sciezka, wszystkie)) return false;
+  const std::optional<std::size_t> otwarcie = OtwarcieAnalizy(wszystkie, k);
+  if (!otwarcie) return false;
   std::vector<std::string> zostaja;
-  int separatory = 0;
-  bool usuwane = false;
-  for (const std::string& l : wszystkie) {
-    if (JestSeparatorem(l)) {
-      ++separatory;
-      usuwane = separatory == k;
-      if (usuwane) continue;
-    }
-    if (!usuwane) zostaja.push_back(PierwszeZnaki(l, DlugoscWierszaListy));
-  }
-  if (separatory < k) return false;
+  std::size_t i = 0;
+  for (; i < *otwarcie; ++i) zostaja.push_back(PierwszeZnaki(wszystkie[i], DlugoscWierszaListy));
+  for (++i; i < wszystkie.size() && !JestSeparatorem(wszystkie[i]);) ++i;  // the analysis' lines
+  for (; i < wszystkie.size(); ++i) zostaja.push_back(PierwszeZnaki(wszystkie[i], DlugoscWierszaListy));
   return ZapiszLinieTekstu(sciezka, zostaja);
 }
 

@@ -303,6 +303,9 @@ void TFormWynikSt::LabelSekvioClick() {
   }
   bool zaakceptowano = false;
   if (!CzekajNaZwrot(skv, zaakceptowano) || !zaakceptowano) {
+    // Left without accepting: nothing changes, not even the copy made for
+    // the new section number.
+    if (czesciowa) platform::RemoveFile(plik);
     s.BiezacyPrzekroj = poprzedni;
     return;
   }

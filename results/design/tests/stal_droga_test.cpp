@@ -8,10 +8,6 @@
 
 #include "common/bufor_listy.h"
 #include "results/design/stal_dane.h"
-#include "results/design/stal_element.h"
-#include "results/design/stal_forma_wymiar.h"
-#include "results/design/stal_forma_wynik.h"
-#include "results/design/stal_forma_zalozenia.h"
 #include "results/design/stal_forma_zestawienie.h"
 #include "results/design/stal_formaty.h"
 #include "results/design/stal_zestawienie.h"
@@ -20,75 +16,7 @@
 namespace qd6::wyniki::testy {
 namespace {
 
-class Droga : public DrogaStali {
- protected:
-  // The assumptions confirmed with the load multiplier 1.0 of the design
-  // variant (the characteristic forces of the one load case).
-  void WejdzWTrybStali() {
-    ASSERT_TRUE(WybierzMaterialStali(Stan(), 1));
-    Akcja<TFormStaleSt>("TFormStaleSt", [](TFormStaleSt& d) {
-      d.EditMn.SetText("");
-      Pisz(d.EditMn, "1\r");
-      d.ButtonOK.Click();
-    });
-    ASSERT_TRUE(WymiarujStal(Stan()));
-    ASSERT_TRUE(Stan().Stal.TrybStali);
-  }
-  // The member of the bars given designed; `dialog` may change the member
-  // dialog before its OK; the report and the labels of the result dialog
-  // are kept.
-  void Wymiaruj(std::vector<std::int32_t> prety, std::function<void(TFormWymiarSt&)> dialog = nullptr) {
-    Stan().Stal.ZbiorWyboru = prety;
-    Akcja<TFormWymiarSt>("TFormWymiarSt", [dialog](TFormWymiarSt& d) {
-      if (dialog) dialog(d);
-      d.ButtonOK.Click();
-    });
-    Akcja<TFormWynikSt>("TFormWynikSt", [this](TFormWynikSt& r) {
-      raport = Stan().BuforListy.Linie;
-      przekroj = r.LabelPrz.Caption();
-      element = r.LabelEle.Caption();
-      ugiecie = r.LabelUg.Caption();
-      smuklosc = r.LabelWS.Caption();
-      zwichrzenie = r.LabelZwich.Caption();
-      r.ButtonOK.Click();
-    });
-    raport.clear();
-    WymiarujWybranyElement(Stan());
-    ASSERT_FALSE(raport.empty()) << (wiadomosci.empty() ? "" : wiadomosci.back().tekst);
-  }
-  // The report line that begins with the text (after the list's blank).
-  std::string Linia(const std::string& poczatek) const {
-    for (const std::string& l : raport)
-      if (l.rfind(" " + poczatek, 0) == 0) return l.substr(1);
-    return "<brak: " + poczatek + ">";
-  }
-  bool Jest(const std::string& poczatek) const { return Linia(poczatek).rfind("<brak", 0) != 0; }
-  // The ratio of a check line ("... = 0,46 < 1").
-  double Wartosc(const std::string& poczatek) const {
-    const std::string l = Linia(poczatek);
-    return TekstNaLiczbe(l.substr(l.find('=') + 1));
-  }
-
-  // The two-hinged portal frame of the tests below, calculated, opened and
-  // in steel design.
-  void Portal() {
-    Stal({HEB200(), IPE300()});
-    TPret belka = Pret(2, 3);
-    belka.Przekroj = 2;
-    Zapisz(4, {{0, 0, 0}, {0, 0, 4}, {6, 0, 4}, {6, 0, 0}}, {Pret(1, 2), belka, Pret(3, 4)}, {},
-           {Podpora(1, 1, {0, 2}), Podpora(4, 1, {0, 2})});
-    TSchematObciazen s = Schemat();
-    s.SilySkupione = 1;
-    Schematy({s});
-    P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(2, {5, 0, -200}), Sila(3, {5, 0, -200})});
-    ASSERT_NO_FATAL_FAILURE(Licz());
-    ASSERT_NO_FATAL_FAILURE(OtworzWyniki());
-    ASSERT_NO_FATAL_FAILURE(WejdzWTrybStali());
-  }
-
-  std::vector<std::string> raport;
-  std::string przekroj, element, ugiecie, smuklosc, zwichrzenie;
-};
+using Droga = DrogaStali;
 
 // A pinned column HEB 200 in S235, 4 m, under 500 kN (both planes with the
 // length factor 1):

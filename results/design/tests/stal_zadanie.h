@@ -21,6 +21,10 @@
 #include "common/rekordy_przekroju.h"
 #include "platform/pliki.h"
 #include "results/czytanie_zadania.h"
+#include "results/design/stal_element.h"
+#include "results/design/stal_forma_wymiar.h"
+#include "results/design/stal_forma_wynik.h"
+#include "results/design/stal_forma_zalozenia.h"
 #include "results/design/stal_stan.h"
 #include "results/dialogi/otoczenie_dialogow.h"
 #include "results/sily_pretow.h"
@@ -260,6 +264,89 @@ class DrogaStali : public droga::TestDrogi, public Dialogi {
     UtworzPunktyPosrednie();
     wiadomosci.clear();
   }
+  // The assumptions confirmed with the load multiplier 1.0 of the design
+  // variant (the characteristic forces of the one load case).
+  // `zalozenia`, when given, drives the dialog instead (and ends it).
+  void WejdzWTrybStali(std::function<void(TFormStaleSt&)> zalozenia = nullptr) {
+    ASSERT_TRUE(WybierzMaterialStali(Stan(), 1));
+    Akcja<TFormStaleSt>("TFormStaleSt", [zalozenia](TFormStaleSt& d) {
+      if (zalozenia) return zalozenia(d);
+      d.EditMn.SetText("");
+      Pisz(d.EditMn, "1\r");
+      d.ButtonOK.Click();
+    });
+    ASSERT_TRUE(WymiarujStal(Stan()));
+    ASSERT_TRUE(Stan().Stal.TrybStali);
+  }
+  // The member of the bars given designed; `dialog` may change the member
+  // dialog before its OK; the report and the labels of the result dialog
+  // are kept.
+  void Wymiaruj(std::vector<std::int32_t> prety, std::function<void(TFormWymiarSt&)> dialog = nullptr) {
+    Stan().Stal.ZbiorWyboru = prety;
+    Akcja<TFormWymiarSt>("TFormWymiarSt", [dialog](TFormWymiarSt& d) {
+      if (dialog) dialog(d);
+      d.ButtonOK.Click();
+    });
+    Akcja<TFormWynikSt>("TFormWynikSt", [this](TFormWynikSt& r) {
+      raport = Stan().BuforListy.Linie;
+      przekroj = r.LabelPrz.Caption();
+      element = r.LabelEle.Caption();
+      // Hidden labels are kept as empty texts.
+      smuklosc = r.LabelWS.Visible() ? r.LabelWS.Caption() : "";
+      opisSmuklosci = r.LabelSmuk.Visible() ? r.LabelSmuk.Caption() : "";
+      ugiecie = r.LabelUg.Visible() ? r.LabelUg.Caption() : "";
+      zwichrzenie = r.LabelZwich.Caption();
+      r.ButtonOK.Click();
+    });
+    raport.clear();
+    WymiarujWybranyElement(Stan());
+    ASSERT_FALSE(raport.empty()) << (wiadomosci.empty() ? "" : wiadomosci.back().tekst);
+  }
+  // The report line that begins with the text (after the list's blank).
+  std::string Linia(const std::string& poczatek) const {
+    for (const std::string& l : raport)
+      if (l.rfind(" " + poczatek, 0) == 0) return l.substr(1);
+    return "<brak: " + poczatek + ">";
+  }
+  bool Jest(const std::string& poczatek) const { return Linia(poczatek).rfind("<brak", 0) != 0; }
+  // The ratio of a check line ("... = 0,46 < 1").
+  double Wartosc(const std::string& poczatek) const {
+    const std::string l = Linia(poczatek);
+    return TekstNaLiczbe(l.substr(l.find('=') + 1));
+  }
+
+  // A two-hinged portal frame (columns HEB 200, 4 m; beam IPE 300, 6 m)
+  // under 200 kN on each corner and 10 kN sideways, calculated, opened and
+  // in steel design.
+  void Portal() {
+    Stal({HEB200(), IPE300()});
+    TPret belka = Pret(2, 3);
+    belka.Przekroj = 2;
+    Zapisz(4, {{0, 0, 0}, {0, 0, 4}, {6, 0, 4}, {6, 0, 0}}, {Pret(1, 2), belka, Pret(3, 4)}, {},
+           {Podpora(1, 1, {0, 2}), Podpora(4, 1, {0, 2})});
+    TSchematObciazen s = Schemat();
+    s.SilySkupione = 1;
+    Schematy({s});
+    P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(2, {5, 0, -200}), Sila(3, {5, 0, -200})});
+    ASSERT_NO_FATAL_FAILURE(Licz());
+    ASSERT_NO_FATAL_FAILURE(OtworzWyniki());
+    ASSERT_NO_FATAL_FAILURE(WejdzWTrybStali());
+  }
+  // The records of a task file.
+  template <class T>
+  std::vector<T> Rekordy(const std::string& ext) {
+    std::vector<T> r;
+    PlikZadania(Plik(ext), sizeof(T)).CzytajWszystkie(r);
+    return r;
+  }
+  // The edit emptied and the text typed into it.
+  static void Wpisz(ui::Edit& e, const std::string& tekst) {
+    e.SetText("");
+    Pisz(e, tekst);
+  }
+
+  std::vector<std::string> raport;
+  std::string przekroj, element, ugiecie, smuklosc, opisSmuklosci, zwichrzenie;
 };
 
 }  // namespace qd6::wyniki::testy
