@@ -324,10 +324,13 @@ double WspolczynnikBeta(const std::vector<double>& s, const std::vector<double>&
     return beta;
   }
   if (mi == 1) {
+    // The middle zone 0.4 L ... 0.6 L; a station on its edge counts even
+    // when the sum of the bar lengths left it a rounding error outside.
+    constexpr double Luz = 1e-9;
     double naj = 0;
     for (std::size_t j = 0; j < M.size(); ++j) {
       const double x = L != 0 ? s[j] / L : 0;
-      if (x >= 0.4 && x <= 0.6) naj = std::max(naj, std::fabs(M[j]));
+      if (x >= 0.4 - Luz && x <= 0.6 + Luz) naj = std::max(naj, std::fabs(M[j]));
     }
     beta = std::max(0.4, naj / std::fabs(Mext));
   }

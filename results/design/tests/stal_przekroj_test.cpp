@@ -5,6 +5,7 @@
 // bar sections and of the Polish design records that the results window
 // runs when it closes.
 #include <cstring>
+#include <fstream>
 
 #include "common/rekordy_skv.h"
 #include "results/design/stal_dane.h"
@@ -58,6 +59,8 @@ class Przekroj : public DrogaStali {
       }
       r.ButtonOK.Click();
     });
+    // "Wymiarowanie elem." of the steel menu, then the member picked.
+    WymiarujElementStalowy(Stan());
     WymiarujWybranyElement(Stan());
   }
   // The section of model bar k in the results store.
@@ -152,6 +155,36 @@ TEST_F(Przekroj, PrzekrojModeluIZapisBelek) {
   BelkiZmienione(3, 1);
   ASSERT_TRUE(ZapiszBelki(Stan()));
   BelkiZmienione(3, 2);
+}
+
+// "Zapisać do pliku" logs the designed bar in .STX from the labels as shown:
+// a missing file gets the title line first; an existing one asks, "Tak"
+// appends and "Nie" starts the file anew. On disk the text is code page
+// 1250 with CR LF line ends. The column's deflection from its chord under
+// the end moment M = 20 kNm, at the analysed section 2.5 m from its foot:
+//   y = M x (L² - x²)/(6 EI L) = 20 · 2.5 · (16 - 6.25)/(6 · 11961.6 · 4)
+//   = 1.70 mm (EI = 210e6 · 5696e-8 kNm²).
+TEST_F(Przekroj, ZapisDoPlikuSTX) {
+  ASSERT_NO_FATAL_FAILURE(Portal());
+  Stan().NaglowekZadania.Temat.Ustaw("Hala");
+  odpowiedzi = {false, true};  // "Tak", then "Nie"
+  ASSERT_NO_FATAL_FAILURE(ZmienPrzekroj([](TFormWynikSt& r) {
+    r.SpeedButtonZapis.Click();
+    r.SpeedButtonZapis.Click();
+    r.ButtonOK.Click();
+  }));
+  const std::string linia = "Pr\xeat: 3, Przekr\xf3j: 1.HEB 200 (No\x9c\x6eo\x9c\xe6: 0,25/0,34 Strza\xb3ka: 1,7mm Smuk\xb3o\x8c\xe6: 79)\r\n";
+  std::ifstream f(folder_ / "Test.STX", std::ios::binary);
+  const std::string bajty{std::istreambuf_iterator<char>(f), {}};
+  EXPECT_EQ(bajty, " Zadanie: Hala\r\n" + linia + linia);
+  Stan().Stal.ZbiorWyboru = {3};
+  ASSERT_NO_FATAL_FAILURE(ZmienPrzekroj([](TFormWynikSt& r) {
+    r.SpeedButtonZapis.Click();
+    r.ButtonOK.Click();
+  }));
+  std::ifstream g(folder_ / "Test.STX", std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(g), {}), " Zadanie: Hala\r\n" + linia);
+  EXPECT_TRUE(JestWiadomosc("Plik istnieje. Dopisać?"));
 }
 
 }  // namespace

@@ -299,6 +299,8 @@ class DrogaStali : public droga::TestDrogi, public Dialogi {
       r.ButtonOK.Click();
     });
     raport.clear();
+    // "Wymiarowanie elem." of the steel menu, then the member picked.
+    WymiarujElementStalowy(Stan());
     WymiarujWybranyElement(Stan());
     ASSERT_FALSE(raport.empty()) << (wiadomosci.empty() ? "" : wiadomosci.back().tekst);
   }
