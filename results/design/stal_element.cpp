@@ -166,14 +166,14 @@ bool PrzygotujElement(Wyniki& w) {
   const std::int32_t B = static_cast<std::int32_t>(w.ElementyPretowe.size());
   Z.erase(std::remove_if(Z.begin(), Z.end(), [&](std::int32_t p) { return p < 1 || p > B; }), Z.end());
   if (Z.empty()) return false;
-  // 1. One section for the member.
+  // One section for the member.
   for (std::int32_t p : Z)
     if (PrzekrojPreta(w, p) != PrzekrojPreta(w, Z[0])) {
       Komunikat("UWAGA", "Wybrane miejsce musi mieć", "ten sam przekrój");
       return false;
     }
   s.DaneWyboczenia.Zalozony1 = s.DaneWyboczenia.Zalozony2 = false;
-  // 3. The member's shape.
+  // The member's shape.
   const std::uint8_t typ = w.TypModelu();
   if (typ <= 2 || (Z.size() == 1 && w.ElementyPretowe[Z[0] - 1].RodzajPreta == 3)) {
     Z.resize(1);
@@ -190,12 +190,12 @@ bool PrzygotujElement(Wyniki& w) {
   WezlyKoncoweElementu(w);
   const std::int32_t pierwszy = Z[0];
   const TPret& bp = w.ElementyPretowe[pierwszy - 1];
-  // 4. A bar the classification could not design.
+  // A bar the classification could not design.
   if (pierwszy > static_cast<std::int32_t>(s.PretWymiarowany.size()) || !s.PretWymiarowany[pierwszy - 1]) {
     Komunikat("UWAGA", "Tego przekroju nie wymiaruje");
     return false;
   }
-  // 5. The section of the member.
+  // The section of the member.
   s.BiezacyPrzekroj = (w.SaDrugiePrety && w.Menu.DrugiePrety) ? bp.Przekroj2 : PrzekrojPreta(w, pierwszy);
   if (!CzytajOpisPrzekrojuStali(w, 0)) return false;
   const bool zbiezny = bp.WektorKIZ > 0 && s.OpisPrzekrojuStali.Zbiezny;
@@ -206,13 +206,13 @@ bool PrzygotujElement(Wyniki& w) {
     return false;
   }
   UstawWytrzymalosciPreta(s, pierwszy);
-  // 8.
+  // A tie has no buckling or lateral-torsional data; the pick is shown.
   s.JestCiegno = bp.RodzajPreta == 2;
   if (s.Okno.RysujWybranePrety) s.Okno.RysujWybranePrety();
   s.PrzekrojZmieniony = false;
   s.OdlegloscDecydujaca = 0;
   s.WartoscDecydujaca = 0;
-  // 9. The governing place: the largest display value, the first on a tie.
+  // The governing place: the largest display value, the first on a tie.
   const std::int32_t N = B;
   s.KluczDecydujacy = KluczPoczatku(pierwszy);
   bool pierwszyKlucz = true;
@@ -233,7 +233,7 @@ bool PrzygotujElement(Wyniki& w) {
     for (std::int32_t k = 0; k < n; ++k) rozwaz(2 * N + j0 + k, static_cast<std::size_t>(2 * N + j0 + k), 0);
     s.DlugoscElementu += DlugoscPreta(p);
   }
-  // 10.-11. The design forces of the member: the variants of the governing
+  // The design forces of the member: the variants of the governing
   // place at every place, the extremes gathered over the member.
   ZbierzWariantyPreta(w, s.KluczDecydujacy);
   const bool tryb = s.TrybWymiarowaniaElementu;
@@ -267,20 +267,20 @@ bool PrzygotujElement(Wyniki& w) {
   ZapomnijSilyPreta(s);
   if (!ok) return false;
   if (skopiowano) s.SilyElementu = kopia;
-  // 12.
+  // A member without forces has nothing to design.
   if (s.SilyElementu.Max.Zerowe() && s.SilyElementu.Min.Zerowe()) {
     Komunikat("INFORMACJA", "Element bez obciążeń");
     return false;
   }
   RekordStali r = Rekord(s, pierwszy);
-  // 13. Buckling lengths: the member's length unless the end conditions give others.
+  // Buckling lengths: the member's length unless the end conditions give others.
   s.DaneWyboczenia = TDaneWyboczenia{s.DlugoscElementu, 1, s.DlugoscElementu, 1, false, false};
   if (typ >= 3 && s.SilyElementu.JestSciskanie() && bp.WektorKIZ <= 0 && !s.JestCiegno) {
     s.StopaPodatna = r && r.Stopa() != 0;
     if (s.Okno.WyznaczWyboczeniePreta && !s.Okno.WyznaczWyboczeniePreta(s.DaneWyboczenia, s.StopaPodatna))
       return false;
   }
-  // 14. The lateral-torsional buckling length not yet given: the member's.
+  // The lateral-torsional buckling length not yet given: the member's.
   if (r && r.DlugoscZwichrzenia() == -1) {
     for (std::int32_t p : Z) {
       RekordStali q = Rekord(s, p);
@@ -291,7 +291,8 @@ bool PrzygotujElement(Wyniki& w) {
         q.en->DlugoscZwichrzenia.Ustaw(G4(s.DlugoscElementu));
     }
   }
-  // 15.
+  // β and Δ start from their defaults; a tapered bar or a tie takes its
+  // stability values as given.
   s.WspolczynnikiBeta = {1, 1, 0, 0, 1, 1, 0, 0};
   s.WartosciZalozone = bp.WektorKIZ > 0 || s.JestCiegno;
   if (bp.WektorKIZ > 0) {

@@ -589,7 +589,7 @@ void TFormWymiarSt::FormActivate() {
   const std::int32_t pierwszy = s.ZbiorWyboru.empty() ? 1 : s.ZbiorWyboru[0];
   RekordStali r = Rekord(s, pierwszy);
   const bool en = s.NormaStaliEN;
-  // 1.-3.
+  // The prompter, the outline options and the list of designed bars.
   if (Sufler().PokazSuflera) PokazOpisHasla(1, "Stal/Wymiarowanie elementu");
   CheckBoxPrz.SetVisible(typ > 2);
   ComboBoxSkala.SetVisible(typ > 2 && s.ZarysPrzekroju);
@@ -600,7 +600,7 @@ void TFormWymiarSt::FormActivate() {
     if (q && r && q.Gatunek() != r.Gatunek()) rozne = true;
   }
   if (rozne) Komunikat("UWAGA", "W elemencie są różne stale", "Wybierz jeden gatunek");
-  // 4. The European relabelling.
+  // The European relabelling.
   if (en) {
     Label8.SetCaption("Wygięcie w kierunku z             w kierunku y");
     Label7.SetCaption("PN-EN 1993");
@@ -617,7 +617,7 @@ void TFormWymiarSt::FormActivate() {
     LabelDyMax.SetCaption("Delta z");
     LabelDyMin.SetCaption("Delta z");
   }
-  // 5.-7.
+  // Stiffeners, the groups a truss does not have, and the class shown.
   BezZeber = r ? r.BezZeber() : true;
   GroupBox2.SetVisible(typ > 2);
   GroupBox3.SetVisible(typ > 2);
@@ -625,7 +625,7 @@ void TFormWymiarSt::FormActivate() {
   CheckBoxRezerwa.SetEnabled(klasaRekordu < 3);
   CheckBoxRezerwa.SetChecked(r && r.Rezerwa() != 0 && klasaRekordu < 3);
   CheckBoxRezerwa.SetVisible(s.KsztaltPrzekroju != 0);
-  // 8. The sketch, the caption and the description.
+  // The sketch, the caption and the description.
   CheckBoxPelna.SetChecked(BajtNaglowka(w.NaglowekZadania, OgPelnaListaStali) != 0);
   s.RaportPelny = CheckBoxPelna.Checked();
   nazwaPrzekroju_ = s.OpisPrzekrojuStali.Nazwa;
@@ -634,7 +634,7 @@ void TFormWymiarSt::FormActivate() {
   const bool slup = OpiszElementStalowy(w, opis);
   EditOpis.SetText(opis);
   PaintBoxPrz.Invalidate();
-  // 9. The class shown.
+  // The class shown.
   KlasaPokazana = KlasaDecydujaca(s, r ? r.KlasaN() : s.Klasy.KlasaN, klasaRekordu);
   LabelKlasa.SetCaption("Klasa " + std::to_string(KlasaPokazana));
   if (KlasaPokazana == 3) Label4.SetVisible(s.KsztaltPrzekroju == 0);
@@ -648,20 +648,20 @@ void TFormWymiarSt::FormActivate() {
     SpeedButtonPsi.SetVisible((f.JestSciskanie() && K.KlasaN == 4) || (f.JestM1() && K.KlasaMMocna == 4) ||
                               (f.JestM2() && K.KlasaMSlaba == 4));
   }
-  // 10. The grade list.
+  // The grade list.
   if (en) {
     ComboBoxStal.Items().Clear();
     for (const char* g : GatunkiEN) ComboBoxStal.Items().Add(g);
   }
   if (r) ComboBoxStal.SetItemIndex(r.Gatunek() - 1);
-  // 11. The deflection limit.
+  // The deflection limit.
   const int n = r ? static_cast<int>(std::lround(r.Ugiecie())) : 350;
   const int indeks = n == 0 ? 2 : ComboBoxUg.Items().IndexOf(std::to_string(n));
   if (indeks >= 0)
     ComboBoxUg.SetItemIndex(indeks);
   else
     ComboBoxUg.SetText(std::to_string(n));
-  // 13.-14. Welding and cold-forming.
+  // Welding and cold-forming.
   const std::uint8_t k = s.KsztaltPrzekroju;
   if (k == 15 || k == 19 || k == 20 || k == 26 || k == 66 || (k >= 84 && k <= 90)) {
     CheckBoxSpawMech.SetVisible(true);
@@ -676,7 +676,7 @@ void TFormWymiarSt::FormActivate() {
     CheckBoxZimnoG.SetVisible(true);
     CheckBoxZimnoG.SetChecked(k <= 83);
   }
-  // 15.-16.
+  // Weakening by holes, the member length and lateral-torsional buckling.
   EditOtwory.SetText(r ? (r.pn ? F0(r.pn->Oslabienie) : r.en->Oslabienie.Tekst()) + "%" : "0%");
   LabelDc.SetCaption("L: " + G2m(s.DlugoscElementu));
   const bool bezZwich = (k >= 81 && k <= 87) || (k >= 91 && k <= 93) || k == 97;
@@ -686,7 +686,7 @@ void TFormWymiarSt::FormActivate() {
   for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelDziel, &EditDziel, &UpDownDziel})
     c->SetVisible(dzielnik);
   EditFiL.SetText(F2(s.WspolczynnikZwichrzenia));
-  // 17. Tension.
+  // Tension.
   if (f.JestRozciaganie()) {
     for (ui::Control* c :
          std::initializer_list<ui::Control*>{&LabelOslabienie, &LabelRozciagane, &EditOtwory, &UpDownOslab})
@@ -694,7 +694,7 @@ void TFormWymiarSt::FormActivate() {
     static const int otwory[] = {1, 15, 19, 20, 21, 26, 41, 42, 61, 62, 63, 66, 84, 92, 101, 121};
     SpeedButtonOtwory.SetVisible(std::find(std::begin(otwory), std::end(otwory), k) != std::end(otwory));
   }
-  // 18. Buckling.
+  // Buckling.
   if (f.JestSciskanie()) PokazWyboczenie();
   if (f.JestSciskanie() && slup) {
     // The column base: a support at one of the member's ends with a fixity flag.
@@ -711,7 +711,7 @@ void TFormWymiarSt::FormActivate() {
       }
     }
   }
-  // 19. Moments.
+  // Moments.
   if (f.JestMoment()) {
     GroupBoxBeta.SetCaption(" Wsp.ß składniki poprawkowe ");
     GroupBoxBeta.SetVisible(true);
@@ -738,7 +738,7 @@ void TFormWymiarSt::FormActivate() {
   } else {
     CheckBoxZwich.SetChecked(false);
   }
-  // 20.-22.
+  // Built-up sections drop lateral-torsional buckling; the variant shown.
   if (k > 100) CheckBoxZwich.SetChecked(false);
   if (w.BiezacyWariant > 0) {
     LabelWar.SetVisible(true);
@@ -750,7 +750,7 @@ void TFormWymiarSt::FormActivate() {
   }
   SpeedButtonLista.SetVisible(w.BiezacyWariant == 0);
   EditDlP.SetText(G2m(s.DlugoscElementu));
-  // 23. Tapered bars and ties: no buckling or lateral-torsional data.
+  // Tapered bars and ties: no buckling or lateral-torsional data.
   const TPret& bp = w.ElementyPretowe[pierwszy - 1];
   if ((bp.WektorKIZ > 0 && s.OpisPrzekrojuStali.Zbiezny) || s.JestCiegno) {
     for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelZwich, &EditZwich, &UpDownZwich, &Label5, &Label6,
@@ -762,7 +762,7 @@ void TFormWymiarSt::FormActivate() {
     LabelCiegno.SetVisible(true);
     if (s.JestCiegno) GroupBox7.SetCaption("");
   }
-  // 24.-27.
+  // ψ typed values start afresh; bar axes and the section outline.
   s.WspolczynnikiPsi = {};
   if (s.Okno.UkladyBelek && s.Okno.UkladyBelek()) CheckBoxOsie.SetChecked(true);
   ComboBoxSkala.SetItemIndex(s.SkalaZarysu >= 1 ? s.SkalaZarysu - 1 : 0);
@@ -772,7 +772,7 @@ void TFormWymiarSt::FormActivate() {
     LabelErrorMx.SetCaption("my=1,0");
     LabelErrorMy.SetCaption("mz=1,0");
   }
-  // 28. Built-up sections.
+  // Built-up sections.
   if (k > 100 && k != 242) {
     LabelLx.SetVisible(true);
     if ((k != 121 && k != 141 && k != 142) || s.OpisPrzekrojuStali.LiczbaGalezi != 1)
@@ -781,7 +781,7 @@ void TFormWymiarSt::FormActivate() {
   wypelnianie_ = false;
   // The fill of the spacing edit counts as a change (BezZeber cleared).
   if (KlasaPokazana == 4) BezZeber = false;
-  // 29.
+  // The focus: OK for the "close" hot key, else the description.
   bool hotKey = false;
   if (CzytajFlageRejestru(std::string(KluczBazowy) + "\\CLOSE", "HotKey", hotKey) && hotKey)
     ButtonOK.SetFocus();
@@ -957,7 +957,7 @@ void TFormWymiarSt::ComboBoxStalChange() {
 void TFormWymiarSt::ButtonOKClick() {
   Wyniki& w = Stan();
   TStanStali& s = w.Stal;
-  // 1.-3.
+  // Cantilever, φL, and the deflection limit and span that cannot be 0.
   s.WspornikStali = CheckBoxWspornik.Checked();
   s.WspolczynnikZwichrzenia = CheckBoxZwich.Checked() ? Wartosc(EditFiL) : 1.0;
   if (w.TypModelu() > 2 && TekstNaLiczbe(ComboBoxUg.Text()) == 0) {
@@ -968,7 +968,7 @@ void TFormWymiarSt::ButtonOKClick() {
     Komunikat("UWAGA", "Przyjęto długość przęsła", "równą 1 m");
     EditDlP.SetText("1");
   }
-  // 4. The records of the member's bars.
+  // The records of the member's bars.
   const std::string otwory = EditOtwory.Text();
   const std::string oslabienie = Tekst4(otwory.substr(0, otwory.find('%') == std::string::npos ? 0 : otwory.find('%')));
   for (std::int32_t p : s.ZbiorWyboru) {
@@ -992,23 +992,22 @@ void TFormWymiarSt::ButtonOKClick() {
     }
     s.DlugoscPrzeslaStali = Wartosc(EditDlP);
   }
-  // 5.
   ZapiszDaneStali(w);
-  // 6. β and Δ of the visible edits.
+  // β and Δ of the visible edits.
   auto& b = s.WspolczynnikiBeta;
   b = {};
   const ui::Edit* edycje[8] = {&EditBetaXmax, &EditBetaYmax, &EditDxmax, &EditDymax,
                                &EditBetaXmin, &EditBetaYmin, &EditDxMin, &EditDyMin};
   for (int i = 0; i < 8; ++i)
     if (edycje[i]->Visible() && GroupBoxBeta.Visible()) b[i] = Wartosc(*edycje[i]);
-  // 7.
+  // A weakening of the whole section is refused; the dialog stays.
   s.OslabienieOtworami = Wartosc(EditOtwory);
   if (s.OslabienieOtworami == 100) {
     Komunikat("BŁĄD", "Osłabienie nie może wynosić 100%", "Popraw");
     EditOtwory.SetFocus();
     return;
   }
-  // 8. Buckling data; a tie or tapered bar takes its factors as typed.
+  // Buckling data; a tie or tapered bar takes its factors as typed.
   TDaneWyboczenia& d = s.DaneWyboczenia;
   if (EditLx.Visible()) {
     d.L1 = Wartosc(EditLx);
@@ -1021,15 +1020,15 @@ void TFormWymiarSt::ButtonOKClick() {
   if (bp.WektorKIZ > 0 && s.OpisPrzekrojuStali.Zbiezny) {
     s.WspolczynnikWyboczeniowy = {Wartosc(EditMx), Wartosc(EditMy), std::min(Wartosc(EditMx), Wartosc(EditMy))};
   }
-  // 9. The check.
+  // The check.
   double us = 0, um = 0;
   SprawdzElement(w, EditOpis.Text(), us, um);
   s.WytezeniePrzekroju = us;
   s.WytezenieElementu = um;
-  // 10.
+  // The bar axes switched off; the member joins the designed bars.
   if (s.Okno.UkladyBelek && s.Okno.UkladyBelek() && s.Okno.PrzelaczUkladyBelek) s.Okno.PrzelaczUkladyBelek();
   for (std::int32_t p : s.ZbiorWyboru) s.PretyZwymiarowane.push_back(p);
-  // 11. The result dialog.
+  // The result dialog.
   s.ZwichrzenieUwzglednione = CheckBoxZwich.Checked() && Wartosc(EditZwich) > 0;
   int wynik = ui::mrNone;
   {
@@ -1041,7 +1040,7 @@ void TFormWymiarSt::ButtonOKClick() {
     wynik = r.ShowModal();
     MiejsceDialogow() = ui::TPoint{r.Left(), r.Top()};
   }
-  // 12.-13.
+  // Confirmed: the member is done. A changed section: shown again here.
   if (wynik == ui::mrOk) {
     SetModalResult(ui::mrOk);
   } else if (s.PrzekrojZmieniony) {

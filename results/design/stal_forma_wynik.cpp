@@ -274,6 +274,16 @@ bool TFormWynikSt::WczytajPrzekrojZPliku(const std::string& plik) {
   return prz.ZapiszRekordSurowy(nr, &p) == StanPliku::Ok;
 }
 
+void TFormWynikSt::ZmienionoPrzekroj(std::int32_t poprzedni, bool zBelkami) {
+  Wyniki& w = Stan();
+  w.Stal.PrzekrojZmieniony = true;
+  ZmienPrzekrojeBarow(poprzedni, zBelkami);
+  w.NaglowekZadania.ModelZmieniony = 1;
+  ZapiszNaglowekZadania();
+  (void)CzytajOpisPrzekrojuStali(w, 0);
+  SetModalResult(ui::mrAbort);
+}
+
 void TFormWynikSt::LabelSekvioClick() {
   Wyniki& w = Stan();
   TStanStali& s = w.Stal;
@@ -314,12 +324,7 @@ void TFormWynikSt::LabelSekvioClick() {
     ButtonOK.SetFocus();
     return;
   }
-  s.PrzekrojZmieniony = true;
-  ZmienPrzekrojeBarow(poprzedni, true);
-  w.NaglowekZadania.ModelZmieniony = 1;
-  ZapiszNaglowekZadania();
-  (void)CzytajOpisPrzekrojuStali(w, 0);
-  SetModalResult(ui::mrAbort);
+  ZmienionoPrzekroj(poprzedni, true);
 }
 
 void TFormWynikSt::LabelBazaClick() {
@@ -342,12 +347,7 @@ void TFormWynikSt::LabelBazaClick() {
     s.BiezacyPrzekroj = poprzedni;
     return;
   }
-  s.PrzekrojZmieniony = true;
-  ZmienPrzekrojeBarow(poprzedni, false);
-  w.NaglowekZadania.ModelZmieniony = 1;
-  ZapiszNaglowekZadania();
-  (void)CzytajOpisPrzekrojuStali(w, 0);
-  SetModalResult(ui::mrAbort);
+  ZmienionoPrzekroj(poprzedni, false);
 }
 
 void TFormWynikSt::ComboBoxPrzChange() {
@@ -356,12 +356,7 @@ void TFormWynikSt::ComboBoxPrzChange() {
   if (ComboBoxPrz.ItemIndex() < 0) return;
   const std::int32_t poprzedni = s.BiezacyPrzekroj;
   s.BiezacyPrzekroj = ComboBoxPrz.ItemIndex() + 1;
-  s.PrzekrojZmieniony = true;
-  ZmienPrzekrojeBarow(poprzedni, false);
-  w.NaglowekZadania.ModelZmieniony = 1;
-  ZapiszNaglowekZadania();
-  (void)CzytajOpisPrzekrojuStali(w, 0);
-  SetModalResult(ui::mrAbort);
+  ZmienionoPrzekroj(poprzedni, false);
 }
 
 void TFormWynikSt::SpeedButtonZapisClick() {

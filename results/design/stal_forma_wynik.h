@@ -76,6 +76,10 @@ class TFormWynikSt : public ui::Form {
  private:
   bool Pytanie();
   void ZmienPrzekrojeBarow(std::int32_t poprzedni, bool zBelkami);
+  // What every section change ends with: the bars take the new section
+  // (and .BEL with them when asked), the task is marked changed, the new
+  // section is read and the dialog returns to the member dialog.
+  void ZmienionoPrzekroj(std::int32_t poprzedni, bool zBelkami);
   bool aktywowany_ = false;
 };
 

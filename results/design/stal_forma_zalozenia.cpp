@@ -267,14 +267,14 @@ void TFormStaleSt::FormActivate() {
   TStanStali& s = w.Stal;
   aktywowany_ = true;
   wypelnianie_ = true;
-  // 1.-2.
+  // The designed bars forgotten; "Usuń dane" while records exist; the step.
   s.PretyZwymiarowane.clear();
   SpeedButtonUsun.SetEnabled(w.Plik("DST", sizeof(TDaneStaliPN)).Istnieje() ||
                              w.Plik("DSE", sizeof(TDaneStaliEN)).Istnieje());
   SpeedButtonKrok.SetCaption("Krok: " + G4(w.OdlegloscRobocza) + " m");
   if (Sufler().PokazSuflera) PokazOpisHasla(1, "Stal/Założenia");
   LabelPlik.SetCaption(w.NazwaZadania + ".WST");
-  // 3.-5. Variants and the envelope mode.
+  // Variants and the envelope mode.
   WypelnijListyWariantow();
   if (w.LiczbaBazowych() == 1 && w.LiczbaDodanych() == 0) {
     UstawWariantWymiarowania(w, 1);
@@ -285,14 +285,14 @@ void TFormStaleSt::FormActivate() {
   for (const std::string& p : PozycjeObwiedniStali(w, tryb)) ComboBoxObw.Items().Add(p);
   Bajt(w, OgTrybObwiedniStali) = tryb;
   ComboBoxObw.SetItemIndex(0);
-  // 6.-7. The grade list of the code.
+  // The grade list of the code.
   if (s.NormaStaliEN) {
     ComboBoxStal.Items().Clear();
     for (const char* g : GatunkiEN) ComboBoxStal.Items().Add(g);
     LabelWalc.SetCaption("Walcowana na gorąco");
   }
   GroupBoxGamma.SetVisible(s.NormaStaliEN && (tryb == StalObwAutomatEN || tryb == StalObwKombinacjeEN));
-  // 8. The variant or the envelope.
+  // The variant or the envelope.
   const std::int32_t wariant = WariantWymiarowania(w);
   if (wariant != 0 || w.LiczbaBazowych() < 2)
     RadioButtonWar.SetChecked(true);
@@ -309,9 +309,10 @@ void TFormStaleSt::FormActivate() {
   }
   if (WariantWymiarowania(w) >= 1) ComboBoxWar.SetItemIndex(WariantWymiarowania(w) - 1);
   RadioButtonObw.SetVisible(w.LiczbaBazowych() > 1);
-  // 9. (The refusal of the mode is decided before the dialog opens.)
+  // The envelope mode in the window's menu (a mode that cannot run was
+  // refused before the dialog opened).
   UstawMenuObwiedni(w);
-  // 10.-11. The documentation file.
+  // The documentation file.
   CheckBoxPelna.SetChecked(Bajt(w, OgPelnaListaStali) != 0);
   const std::string wst = w.Sciezka("WST");
   if (platform::FileExists(wst)) {
@@ -329,7 +330,7 @@ void TFormStaleSt::FormActivate() {
       LabelLiczba.SetVisible(true);
     }
   }
-  // 12.-15. The grade and the records.
+  // The grade and the records.
   const int gatunek = Bajt(w, OgGatunekStali);
   ComboBoxStal.SetItemIndex(gatunek >= 1 && gatunek <= ComboBoxStal.Items().Count() ? gatunek - 1 : 0);
   poprzedniGatunek_ = ComboBoxStal.ItemIndex() + 1;
@@ -351,7 +352,7 @@ void TFormStaleSt::FormActivate() {
     EditM1.SetText(s.DaneStaliEN[0].GammaM1.Tekst());
     EditM2.SetText(s.DaneStaliEN[0].GammaM2.Tekst());
   }
-  // 16. Labels of the grade.
+  // Labels of the grade.
   if (!s.NormaStaliEN) {
     EtykietyGatunkuPN(gatunek);
     if (gatunek == GatunekInnyPN) {
@@ -367,7 +368,7 @@ void TFormStaleSt::FormActivate() {
     LabelWytrzym.SetCaption("f=" + s.DaneStaliEN[0].Fy.Tekst() + "/" + s.DaneStaliEN[0].Fu.Tekst() + " MPa");
     LabelWytrzym.SetVisible(true);
   }
-  // 17. Different grades in the records.
+  // Different grades in the records.
   auto rozne = [&](const auto& dane) {
     for (const auto& d : dane)
       if (d.Gatunek != dane[0].Gatunek) return true;
@@ -379,7 +380,7 @@ void TFormStaleSt::FormActivate() {
   }
   for (const TDaneStaliEN& d : s.DaneStaliEN)
     if (d.ZimnoGiety) LabelWalc.SetCaption("(z) - Walcowana na zimno");
-  // 18. The plastic reserve.
+  // The plastic reserve.
   int wzor = -1;
   bool roznaPlast = false;
   auto plast = [&](const auto& dane) {
@@ -404,7 +405,7 @@ void TFormStaleSt::FormActivate() {
     LabelRoznaPlast.SetVisible(true);
     CheckBoxPlast.SetChecked(false);
   }
-  // 19.
+  // Trusses have no step between sections.
   SpeedButtonKrok.SetVisible(w.TypModelu() > 2);
   wypelnianie_ = false;
   ButtonOK.SetFocus();
@@ -756,7 +757,7 @@ void TFormStaleSt::LabelAnulujClick() { SetModalResult(ui::mrAbort); }
 void TFormStaleSt::ButtonOKClick() {
   Wyniki& w = Stan();
   TStanStali& s = w.Stal;
-  // 1. The EN factor set in force.
+  // The EN factor set in force.
   if (s.NormaStaliEN) {
     const int zestaw = Bajt(w, OgZestawEN);
     const std::string ext = zestaw >= 1 && zestaw <= 5 ? "AE" + std::to_string(zestaw) : "AEN";
@@ -764,9 +765,9 @@ void TFormStaleSt::ButtonOKClick() {
     w.Plik(ext, sizeof(TWspolczynnikiEN)).CzytajWszystkie(en);
     if (!en.empty()) w.MnoznikiWariantowEN = en;
   }
-  // 2.
+  // The grade chosen.
   if (ComboBoxStal.ItemIndex() >= 0) Bajt(w, OgGatunekStali) = static_cast<std::uint8_t>(ComboBoxStal.ItemIndex() + 1);
-  // 3. The variants of the deflection check.
+  // The variants of the deflection check.
   s.WariantySGU.clear();
   const bool warianty = RadioButtonWarU.Checked();
   for (std::size_t i = 0; i < w.SchematyWariantow.size(); ++i) {
@@ -775,7 +776,7 @@ void TFormStaleSt::ButtonOKClick() {
     if (z) s.WariantySGU.push_back(static_cast<std::int32_t>(i + 1));
   }
   if (!w.SchematyWariantow.empty()) ZapiszPlikiWariantow(false);
-  // 4. The design records.
+  // The design records.
   UstawDomyslneDaneStali();
   if (s.NormaStaliEN)
     for (TDaneStaliEN& r : s.DaneStaliEN) {
@@ -784,7 +785,7 @@ void TFormStaleSt::ButtonOKClick() {
       r.GammaM2.Ustaw(EditM2.Text());
     }
   ZapiszDaneStali(w);
-  // 5.-6.
+  // "Pełna lista", then the envelope or the design variant with its factors.
   Bajt(w, OgPelnaListaStali) = CheckBoxPelna.Checked() ? 1 : 0;
   s.RaportPelny = CheckBoxPelna.Checked();
   if (RadioButtonObw.Checked()) {
@@ -802,7 +803,6 @@ void TFormStaleSt::ButtonOKClick() {
       w.MnoznikiUjemne[v - 1] = m;
     }
   }
-  // 7.
   ZapiszNaglowekZadania();
   SetModalResult(ui::mrOk);
 }

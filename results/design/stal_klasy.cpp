@@ -169,36 +169,41 @@ void CzynnikiMonosymetryczne(const TOpisPrzekrojuStali& o, double bSrodnika, dou
 
 double Epsilon(const TStanStali& s, double fd) { return fd > 0 ? std::sqrt((s.NormaStaliEN ? 235.0 : 215.0) / fd) : 1.0; }
 
-bool KlasaScianyWewnetrznej(TStanStali& s, const TRaportKlas& r, const std::string& nazwa, double b, double t,
-                            double alfa, double K2, double moment, TKlasyScianki& k) {
+namespace {
+// The limits of b/t of a flat wall (multiples of ε): classes 1, 2 and 3 in
+// compression (the first two divided by α in bending, 42/K for class 3),
+// and the shear limit.
+struct GraniceScianki {
+  double k1, k2, k3, kV;
+  Wyglad wyglad;
+  const char* nazwaK;
+};
+
+bool KlasaScianyPlaskiej(TStanStali& s, const TRaportKlas& r, const std::string& nazwa, double b, double t,
+                         double alfa, double Kx, double moment, const GraniceScianki& g, TKlasyScianki& k) {
   double fd = 0;
   if (!WytrzymaloscDlaGrubosci(s, fd, t)) return false;
   const double e = Epsilon(s, fd), lam = t != 0 ? b / t : 0;
-  k.N = Klasa3(lam, 33 * e, 39 * e, 43 * e);
-  k.LimitN = Limit3(k.N, 33 * e, 39 * e, 43 * e);
-  const double a = alfa > 0 ? alfa : 1e-20, K = K2 > 0 ? K2 : 1e-20;
-  k.M = Klasa3(lam, 33 * e / a, 39 * e / a, 42 * e / K);
-  k.LimitM = Limit3(k.M, 33 * e / a, 39 * e / a, 42 * e / K);
-  k.V = lam <= 70 * e ? 1 : 4;
-  k.LimitV = 70 * e;
-  if (r.bufor) NaglowekScianki(s, *r.bufor, nazwa, Wyglad::Wewnetrzna, fd, e, b, t, alfa, "K2", K2, moment != 0);
+  k.N = Klasa3(lam, g.k1 * e, g.k2 * e, g.k3 * e);
+  k.LimitN = Limit3(k.N, g.k1 * e, g.k2 * e, g.k3 * e);
+  const double a = alfa > 0 ? alfa : 1e-20, K = Kx > 0 ? Kx : 1e-20;
+  k.M = Klasa3(lam, g.k1 * e / a, g.k2 * e / a, 42 * e / K);
+  k.LimitM = Limit3(k.M, g.k1 * e / a, g.k2 * e / a, 42 * e / K);
+  k.V = lam <= g.kV * e ? 1 : 4;
+  k.LimitV = g.kV * e;
+  if (r.bufor) NaglowekScianki(s, *r.bufor, nazwa, g.wyglad, fd, e, b, t, alfa, g.nazwaK, Kx, moment != 0);
   return true;
+}
+}  // namespace
+
+bool KlasaScianyWewnetrznej(TStanStali& s, const TRaportKlas& r, const std::string& nazwa, double b, double t,
+                            double alfa, double K2, double moment, TKlasyScianki& k) {
+  return KlasaScianyPlaskiej(s, r, nazwa, b, t, alfa, K2, moment, {33, 39, 43, 70, Wyglad::Wewnetrzna, "K2"}, k);
 }
 
 bool KlasaScianyWspornikowej(TStanStali& s, const TRaportKlas& r, const std::string& nazwa, double b, double t,
                              double alfa, double K1, double moment, TKlasyScianki& k) {
-  double fd = 0;
-  if (!WytrzymaloscDlaGrubosci(s, fd, t)) return false;
-  const double e = Epsilon(s, fd), lam = t != 0 ? b / t : 0;
-  k.N = Klasa3(lam, 9 * e, 10 * e, 14 * e);
-  k.LimitN = Limit3(k.N, 9 * e, 10 * e, 14 * e);
-  const double a = alfa > 0 ? alfa : 1e-20, K = K1 > 0 ? K1 : 1e-20;
-  k.M = Klasa3(lam, 9 * e / a, 10 * e / a, 42 * e / K);
-  k.LimitM = Limit3(k.M, 9 * e / a, 10 * e / a, 42 * e / K);
-  k.V = lam <= 50 * e ? 1 : 4;
-  k.LimitV = 50 * e;
-  if (r.bufor) NaglowekScianki(s, *r.bufor, nazwa, Wyglad::Wspornikowa, fd, e, b, t, alfa, "K1", K1, moment != 0);
-  return true;
+  return KlasaScianyPlaskiej(s, r, nazwa, b, t, alfa, K1, moment, {9, 10, 14, 50, Wyglad::Wspornikowa, "K1"}, k);
 }
 
 bool KlasaRuryOkraglej(TStanStali& s, const TRaportKlas& r, const std::string& nazwa, double t, double D,

@@ -93,52 +93,34 @@ std::string ZakonczenieWiersza(const std::string& poczatek, double wartosc) {
   return Dopelnij(t + " > 1", 55) + "(ZA DUŻO)";
 }
 
+namespace {
+// The formula label of a ratio line: the axial term when given, the
+// strong-axis term (divided by fiL for the member check) when that moment
+// is on, the weak-axis term when that moment is on or when nothing else is.
+std::string EtykietaStosunku(const TStanStali& s, const char* osiowa, bool M1, bool M2, bool zwichrzenie) {
+  std::string t;
+  auto dodaj = [&t](const char* wyraz) { t += (t.empty() ? "" : "+") + std::string(wyraz); };
+  if (*osiowa) dodaj(osiowa);
+  if (M1)
+    dodaj(zwichrzenie ? Tekst(s, "My/(fiL*MRy)", "Mx/(fiL*MRx)") : Tekst(s, "My/MRy", "Mx/MRx"));
+  if (M2 || t.empty()) dodaj(Tekst(s, "Mz/MRz", "My/MRy"));
+  return "  " + t + "= ";
+}
+}  // namespace
+
 void WierszRozciaganiaZginania(Wyniki& w, double wartosc) {
-  const TStanStali& s = w.Stal;
-  const TSilyBiezace& f = s.SilyBiezace;
-  const bool Nt = f.Nt != 0, M1 = f.M1 != 0, M2 = f.M2 != 0;
-  const char* t;
-  if (Nt) {
-    if (!M1 && !M2) t = "  Nt/NRt= ";
-    else if (!M1) t = Tekst(s, "  Nt/NRt+Mz/MRz= ", "  Nt/NRt+My/MRy= ");
-    else if (M2) t = Tekst(s, "  Nt/NRt+My/MRy+Mz/MRz= ", "  Nt/NRt+Mx/MRx+My/MRy= ");
-    else t = Tekst(s, "  Nt/NRt+My/MRy= ", "  Nt/NRt+Mx/MRx= ");
-  } else {
-    if (!M1) t = Tekst(s, "  Mz/MRz= ", "  My/MRy= ");
-    else if (M2) t = Tekst(s, "  My/MRy+Mz/MRz= ", "  Mx/MRx+My/MRy= ");
-    else t = Tekst(s, "  My/MRy= ", "  Mx/MRx= ");
-  }
-  Linia(w, ZakonczenieWiersza(t, wartosc));
+  const TSilyBiezace& f = w.Stal.SilyBiezace;
+  Linia(w, ZakonczenieWiersza(EtykietaStosunku(w.Stal, f.Nt != 0 ? "Nt/NRt" : "", f.M1 != 0, f.M2 != 0, false), wartosc));
 }
 
 void WierszSciskania(Wyniki& w, double wartosc) {
-  const TStanStali& s = w.Stal;
-  const TSilyBiezace& f = s.SilyBiezace;
-  const bool M1 = f.M1 != 0, M2 = f.M2 != 0;
-  const char* t;
-  if (!M1 && !M2) t = "  Nc/NRc= ";
-  else if (!M1) t = Tekst(s, "  Nc/NRc+Mz/MRz= ", "  Nc/NRc+My/MRy= ");
-  else if (M2) t = Tekst(s, "  Nc/NRc+My/MRy+Mz/MRz= ", "  Nc/NRc+Mx/MRx+My/MRy= ");
-  else t = Tekst(s, "  Nc/NRc+My/MRy= ", "  Nc/NRc+Mx/MRx= ");
-  Linia(w, ZakonczenieWiersza(t, wartosc));
+  const TSilyBiezace& f = w.Stal.SilyBiezace;
+  Linia(w, ZakonczenieWiersza(EtykietaStosunku(w.Stal, "Nc/NRc", f.M1 != 0, f.M2 != 0, false), wartosc));
 }
 
 void WierszRozciaganiaZwichrzenia(Wyniki& w, double wartosc) {
-  const TStanStali& s = w.Stal;
-  const TSilyBiezace& f = s.SilyBiezace;
-  const bool Nt = f.Nt != 0, M1 = f.M1 != 0, M2 = f.M2 != 0;
-  const char* t;
-  if (Nt) {
-    if (!M1 && !M2) t = "  Nt/NRt= ";
-    else if (!M1) t = Tekst(s, "  Nt/NRt+Mz/MRz= ", "  Nt/NRt+My/MRy= ");
-    else if (M2) t = Tekst(s, "  Nt/NRt+My/(fiL*MRy)+Mz/MRz= ", "  Nt/NRt+Mx/(fiL*MRx)+My/MRy= ");
-    else t = Tekst(s, "  Nt/NRt+My/(fiL*MRy)= ", "  Nt/NRt+Mx/(fiL*MRx)= ");
-  } else {
-    if (!M1) t = Tekst(s, "  Mz/MRz= ", "  My/MRy= ");
-    else if (M2) t = Tekst(s, "  My/(fiL*MRy)+Mz/MRz= ", "  Mx/(fiL*MRx)+My/MRy= ");
-    else t = Tekst(s, "  My/(fiL*MRy)= ", "  Mx/(fiL*MRx)= ");
-  }
-  Linia(w, ZakonczenieWiersza(t, wartosc));
+  const TSilyBiezace& f = w.Stal.SilyBiezace;
+  Linia(w, ZakonczenieWiersza(EtykietaStosunku(w.Stal, f.Nt != 0 ? "Nt/NRt" : "", f.M1 != 0, f.M2 != 0, true), wartosc));
 }
 
 void WierszyInterakcji(Wyniki& w, double slaba, double mocna) {
@@ -307,11 +289,11 @@ void RaportElementuSt(Wyniki& w) {
   RekordStali rek = Rekord(s, pierwszy);
   const bool plastyczna = rek && rek.Rezerwa() != 0 && rek.Klasa() < 3;
 
-  // 1. The class block, told which kinds of force exist.
+  // The class block, told which kinds of force exist.
   s.SilyBiezace = TSilyBiezace{Nc ? 1.0 : 0, 0, M1 ? 1.0 : 0, M2 ? 1.0 : 0, V1 ? 1.0 : 0, V2 ? 1.0 : 0};
   KlasyRaportu(w, true);
 
-  // 2.-3. Section properties.
+  // Section properties.
   const auto [Wc1, Wt1] = WskaznikiZginania(s, 1, 1);
   const auto [Wc2, Wt2] = WskaznikiZginania(s, 2, 1);
   Linia(w, "CECHY GEOMETRYCZNE PRZEKROJU");

@@ -27,6 +27,7 @@
 #include "results/design/stal_forma_zalozenia.h"
 #include "results/design/stal_stan.h"
 #include "results/dialogi/otoczenie_dialogow.h"
+#include "results/dialogi/tests/zadanie_dialogow.h"
 #include "results/sily_pretow.h"
 #include "results/warianty.h"
 #include "results/wyniki.h"
@@ -102,10 +103,6 @@ inline std::vector<TRekordPrzekrojuPlik> RekordyProfilu(const Profil& p) {
   return {r0, r1};
 }
 
-struct Wiadomosc {
-  std::string naglowek, tekst, linia2;
-};
-
 // The modal handler of the results program's dialogs: messages recorded
 // and answered (the first button, or the answers queued), other forms
 // handed to the action registered for their class.
@@ -152,7 +149,7 @@ class Dialogi {
   std::map<std::string, std::function<void(ui::Form&)>> akcje;
 };
 
-// A fresh results program with a task folder of the test's own.
+// A fresh results program that finds the built programs in its folder.
 inline void NowyProgramWynikow() {
   NowyStan();
   NoweOtoczenieDialogow();
@@ -161,39 +158,19 @@ inline void NowyProgramWynikow() {
   platform::SetProgramFolder(QD6_BIN_DIR);
 }
 
-class ZadanieStali : public ::testing::Test, public Dialogi {
+// A task of the results program in a folder of the test's own, built
+// through the record layer (the dialogs' fixture), with the program folder
+// of the built programs and the default number settings.
+class ZadanieStali : public ZadanieDialogow {
  protected:
   void SetUp() override {
-    const auto* t = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string n = std::string(t->test_suite_name()) + "_" + t->name();
-    for (char& c : n)
-      if (c == '/') c = '_';
-    folder_ = fs::path(QD6_TEST_WORK_DIR) / "stal" / n;
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-    ::setenv("QD6_UI", "headless", 1);
-    ::setenv("QD6_REGISTRY", (folder_ / "registry.ini").c_str(), 1);
-    ::unsetenv("QD6_SCRIPT");
-    ui::Script::Reset();
-    NowyProgramWynikow();
-    Stan().Folder = folder_.string();
-    Stan().NazwaZadania = "T";
-    Stan().NaglowekZadania.LiczbaMinimalna = 1e-6f;
-    Zainstaluj();
+    ZadanieDialogow::SetUp();
+    Liczby() = UstawieniaLiczb{};
+    platform::SetProgramFolder(QD6_BIN_DIR);
   }
   void TearDown() override {
-    Odinstaluj();
     platform::SetProgramFolder("");
-  }
-  template <class T>
-  void Zapisz(const std::string& ext, const std::vector<T>& rek) {
-    ASSERT_EQ(PlikZadania(Stan().Sciezka(ext), sizeof(T)).ZapiszWszystkie(rek), StanPliku::Ok);
-  }
-  template <class T>
-  std::vector<T> Czytaj(const std::string& ext) {
-    std::vector<T> r;
-    PlikZadania(Stan().Sciezka(ext), sizeof(T)).CzytajWszystkie(r);
-    return r;
+    ZadanieDialogow::TearDown();
   }
   // The description file of section `nr` of the task.
   void ZapiszProfil(int nr, const Profil& p) {
@@ -201,7 +178,6 @@ class ZadanieStali : public ::testing::Test, public Dialogi {
     std::snprintf(ext, sizeof ext, "%03d", nr);
     Zapisz(ext, RekordyProfilu(p));
   }
-  fs::path folder_;
 };
 
 // The road: the model made in the editor, calculated by the real Kalder6,
