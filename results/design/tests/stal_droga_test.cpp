@@ -27,14 +27,7 @@ using Droga = DrogaStali;
 //   = 0.5956; NRc = 78.08 · 23.5 = 1834.9 kN, NbRd = φ NRc = 1092.8 kN;
 //   the member 500/1092.8 = 0.46, the section 500/1834.9 = 0.27.
 TEST_F(Droga, SlupPrzegubowyHEB200) {
-  Stal({HEB200()});
-  Zapisz(4, {{0, 0, 0}, {0, 0, 4}}, {Pret(1, 2)}, {}, {Podpora(1, 1, {0, 2}), Podpora(2, 1, {0})});
-  TSchematObciazen s = Schemat();
-  s.SilySkupione = 1;
-  Schematy({s});
-  P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(2, {0, 0, -500})});
-  ASSERT_NO_FATAL_FAILURE(Licz());
-  ASSERT_NO_FATAL_FAILURE(OtworzWyniki());
+  ASSERT_NO_FATAL_FAILURE(Slup({Staly}, 500));
   ASSERT_NO_FATAL_FAILURE(WejdzWTrybStali());
   ASSERT_NO_FATAL_FAILURE(Wymiaruj({1}));
 

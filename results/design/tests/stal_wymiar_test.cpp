@@ -2,6 +2,7 @@
 // member in hand, what it refuses, and what its OK writes into the bars'
 // design records (.DSE read back) and gives to the check.
 #include "results/design/stal_dane.h"
+#include "results/design/stal_forma_male.h"
 #include "stal_zadanie.h"
 
 namespace qd6::wyniki::testy {
@@ -122,6 +123,48 @@ TEST_F(WymiarElementu, ZlyMaterialIBrakOpisuPrzekroju) {
   WymiarujWybranyElement(Stan());
   EXPECT_EQ(pokazane, (std::vector<std::string>{"TFormStaleSt"}));
   EXPECT_TRUE(JestWiadomosc("Brak pliku z opisem przekroju: 1"));
+}
+
+// "Klasy" of the portal frame's right column (HEB 200 in S235, class 1 in
+// every respect): the dialog lists the classes with the European axis
+// names; class 4 chosen by hand shows "Bez żeber" and hides the ψ button,
+// and the check then takes the elastic resistance:
+//   206.67/1834.9 + 20/(569.6 · 0.235) = 0.1126 + 0.1494 = 0.26
+// (0.25 with the plastic reserve of class 1).
+TEST_F(WymiarElementu, KlasaZadanaRecznie) {
+  ASSERT_NO_FATAL_FAILURE(Portal());
+  ASSERT_NO_FATAL_FAILURE(Wymiaruj({3}, [this](TFormWymiarSt& d) {
+    Akcja<TFormKlasaSt>("TFormKlasaSt", [](TFormKlasaSt& k) {
+      EXPECT_EQ(k.LabelNc.Caption(), "Ściskanie osiowe: 1");
+      EXPECT_EQ(k.LabelMx.Caption(), "Zginanie względem osi y: 1");
+      EXPECT_EQ(k.LabelMy.Caption(), "Zginanie względem osi z: 1");
+      EXPECT_TRUE(k.RadioButton1.Checked());
+      k.RadioButton4.Click();
+      k.ButtonOK.Click();
+    });
+    d.SpeedButtonKlasaSt.Click();
+    EXPECT_EQ(d.LabelKlasa.Caption(), "Klasa 4");
+    EXPECT_TRUE(d.CheckBoxBez.Visible());
+    EXPECT_FALSE(d.SpeedButtonPsi.Visible());
+  }));
+  EXPECT_EQ(przekroj, "0,26");
+}
+
+// Buckling lengths of 0 in both planes: no buckling; the member check takes
+// φ = 1, so the pinned HEB 200 column under 500 kN gives 500/1834.9 = 0.27
+// for the member as for the section. A minus sign cannot be typed.
+TEST_F(WymiarElementu, DlugosciWyboczenioweZerowe) {
+  ASSERT_NO_FATAL_FAILURE(Slup({Staly}, 500));
+  ASSERT_NO_FATAL_FAILURE(WejdzWTrybStali());
+  ASSERT_NO_FATAL_FAILURE(Wymiaruj({1}, [](TFormWymiarSt& d) {
+    ASSERT_TRUE(d.EditLx.Visible());
+    Wpisz(d.EditLx, "-0\r");
+    EXPECT_EQ(d.EditLx.Text(), "0 m");
+    Wpisz(d.EditLy, "0\r");
+  }));
+  EXPECT_EQ(Linia("  Nc/(fi*NRc) = "), "  Nc/(fi*NRc) = 0,27 < 1  ");
+  EXPECT_EQ(element, "0,27");
+  EXPECT_TRUE(Jest("  Dł.oblicz.pręta   W kierunku"));
 }
 
 }  // namespace

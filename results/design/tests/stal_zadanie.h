@@ -293,6 +293,28 @@ class DrogaStali : public droga::TestDrogi, public Dialogi {
     return TekstNaLiczbe(l.substr(l.find('=') + 1));
   }
 
+  // A pinned HEB 200 column of 4 m with one load case per attribute code,
+  // each the vertical force `sila` (kN) on its top, calculated and opened by
+  // the results program.
+  void Slup(const std::vector<std::uint8_t>& atrybuty, float sila = 100,
+            const std::string& norma = "PN-EN 1993-1-1") {
+    Stal({HEB200()}, norma);
+    Zapisz(4, {{0, 0, 0}, {0, 0, 4}}, {Pret(1, 2)}, {}, {Podpora(1, 1, {0, 2}), Podpora(2, 1, {0})});
+    std::vector<TSchematObciazen> schematy;
+    std::vector<TSilaSkupiona> sily;
+    for (std::size_t i = 0; i < atrybuty.size(); ++i) {
+      TSchematObciazen s = Schemat();
+      s.SilySkupione = 1;
+      s.Atrybut = atrybuty[i];
+      s.Nazwa.Ustaw("Ciężar " + std::to_string(i + 1));
+      schematy.push_back(s);
+      sily.push_back(Sila(2, {0, 0, -sila}, {}, static_cast<int>(i + 1)));
+    }
+    Schematy(schematy);
+    P().SKU.ZapiszWszystkie(sily);
+    ASSERT_NO_FATAL_FAILURE(Licz());
+    ASSERT_NO_FATAL_FAILURE(OtworzWyniki());
+  }
   // A two-hinged portal frame (columns HEB 200, 4 m; beam IPE 300, 6 m)
   // under 200 kN on each corner and 10 kN sideways, calculated, opened and
   // in steel design.

@@ -11,29 +11,7 @@
 namespace qd6::wyniki::testy {
 namespace {
 
-class Zalozenia : public DrogaStali {
- protected:
-  // A pinned HEB 200 column of 4 m with one load case per attribute code
-  // (each a vertical force), calculated and opened by the results program.
-  void Slup(const std::vector<std::uint8_t>& atrybuty, const std::string& norma = "PN-EN 1993-1-1") {
-    Stal({HEB200()}, norma);
-    Zapisz(4, {{0, 0, 0}, {0, 0, 4}}, {Pret(1, 2)}, {}, {Podpora(1, 1, {0, 2}), Podpora(2, 1, {0})});
-    std::vector<TSchematObciazen> schematy;
-    std::vector<TSilaSkupiona> sily;
-    for (std::size_t i = 0; i < atrybuty.size(); ++i) {
-      TSchematObciazen s = Schemat();
-      s.SilySkupione = 1;
-      s.Atrybut = atrybuty[i];
-      s.Nazwa.Ustaw("Ciężar " + std::to_string(i + 1));
-      schematy.push_back(s);
-      sily.push_back(Sila(2, {0, 0, -100}, {}, static_cast<int>(i + 1)));
-    }
-    Schematy(schematy);
-    P().SKU.ZapiszWszystkie(sily);
-    ASSERT_NO_FATAL_FAILURE(Licz());
-    ASSERT_NO_FATAL_FAILURE(OtworzWyniki());
-  }
-};
+using Zalozenia = DrogaStali;
 
 // One load case: the dialog opens on "Wariant" with variant 1 and no
 // envelope choice; the EN partial factors show their defaults. A multiplier
@@ -114,7 +92,7 @@ TEST_F(Zalozenia, StalUzytkownika) {
 // envelope can only choose among permanent loads, which needs two of code 1:
 // the entry is refused with the count.
 TEST_F(Zalozenia, ZaMaloObciazenStalych) {
-  ASSERT_NO_FATAL_FAILURE(Slup({Staly, 10}, "PN-90/B-03200"));
+  ASSERT_NO_FATAL_FAILURE(Slup({Staly, 10}, 100, "PN-90/B-03200"));
   ASSERT_TRUE(WybierzMaterialStali(Stan(), 1));
   EXPECT_FALSE(WymiarujStal(Stan()));
   EXPECT_TRUE(JestWiadomosc("Za mało obciążeń stałych (1)"));
@@ -126,7 +104,7 @@ TEST_F(Zalozenia, ZaMaloObciazenStalych) {
 // to the envelope; OK writes the envelope into the header, clears the SLS
 // flags of .WAR and writes .DST with one record per bar.
 TEST_F(Zalozenia, ObwiedniaPNBiSGU) {
-  ASSERT_NO_FATAL_FAILURE(Slup({Staly, Zmienny}, "PN-90/B-03200"));
+  ASSERT_NO_FATAL_FAILURE(Slup({Staly, Zmienny}, 100, "PN-90/B-03200"));
   ASSERT_NO_FATAL_FAILURE(WejdzWTrybStali([](TFormStaleSt& d) {
     EXPECT_TRUE(d.RadioButtonObw.Checked());
     ASSERT_EQ(d.ComboBoxObw.Items().Count(), 2);
