@@ -157,6 +157,12 @@ bool WspolrzedneLokalnePreta(std::int32_t pret, std::array<double, 9>& R) {
   return OsieUkladu(e1, b, R);
 }
 
+std::array<double, 3> PrzemieszczenieNaPrecie(std::int32_t pret, const Przemieszczenia6& u1,
+                                              const Przemieszczenia6& u2, double x) {
+  if (pret < 1 || pret > static_cast<std::int32_t>(Stan().ElementyPretowe.size())) return {0, 0, 0};
+  return WPunkcie(Belka(pret), u1.data(), u2.data(), x, false);
+}
+
 bool PrzemieszczenieWezlaWariantu(bool lokalnie, std::int32_t i, Przemieszczenia6& A, Przemieszczenia6& B) {
   Wyniki& w = Stan();
   if (i < 1 || i > w.LiczbaWezlow()) return false;

@@ -12,12 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "common/bufor_listy.h"
 #include "common/naglowek_zadania.h"
 #include "common/plik_zadania.h"
 #include "common/rekordy_modelu.h"
 #include "common/rekordy_obciazen.h"
 #include "common/rekordy_wynikow.h"
 #include "results/design/drewno_stan.h"
+#include "results/design/stal_stan.h"
 #include "results/design/wymiarowanie_stan.h"
 #include "results/stan_rysunku.h"
 
@@ -213,9 +215,12 @@ struct Wyniki {
   double MaksimumWyniku = -1e20, MinimumWyniku = 1e20;
   double MaksimumSkali = 0, MinimumSkali = 0;
 
-  // ---- member design: what steel and timber share, and the timber design ----
+  // ---- design: the report list of text reports, what steel and timber
+  // member design share, the timber and the steel design ----
+  TBuforListy BuforListy;
   TStanWymiarowania Wymiarowanie;
   TStanDrewna Drewno;
+  TStanStali Stal;
 
   // ---- the drawing colour table: background, then slots 1..11 ----
   std::array<std::uint32_t, 12> KoloryRysunku{};

@@ -1,17 +1,13 @@
 #include "results/design/drewno_dane.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include "common/liczby.h"
 #include "common/rekordy_modelu.h"
 #include "common/rekordy_przekroju.h"
 #include "common/zadanie.h"
-#include "platform/kodowanie.h"
 #include "results/design/drewno_przekroj.h"
+#include "results/design/wymiarowanie_wspolne.h"
 
 namespace qd6::wyniki {
 
@@ -53,20 +49,6 @@ const GrupaNazw& Grupa(bool klejone, bool en) {
 }
 
 std::string Poczatek40(std::string_view nazwa) { return std::string(nazwa.substr(0, std::min<std::size_t>(40, nazwa.size()))); }
-
-const char* const kLiniaRownosci = "========================================";
-
-// A text file of the task in code page 1250, lines ended by CR LF, written
-// whole through a temporary file.
-bool ZapiszTekst(const std::string& sciezka, const std::vector<std::string>& linie) {
-  return ZapiszAtomowo(sciezka, [&](std::FILE* f) {
-    for (const std::string& l : linie) {
-      std::string cp = platform::Utf8NaCp1250(l) + "\r\n";
-      if (std::fwrite(cp.data(), 1, cp.size(), f) != cp.size()) return false;
-    }
-    return true;
-  });
-}
 
 bool ZawieraTekst(const std::string& tekst, const char* szukany) { return tekst.find(szukany) != std::string::npos; }
 
@@ -236,71 +218,7 @@ double PropozycjaKmod(const std::vector<TSchematObciazen>& rekordy) {
   return TablicaKmod(KlasaUzytkowania(), std::min(najdluzsza, 4));
 }
 
-bool CzytajWDR(std::vector<std::string>& linie) {
-  linie.clear();
-  std::ifstream f(Stan().Sciezka("WDR"), std::ios::binary);
-  if (!f) return false;
-  std::string l;
-  while (std::getline(f, l)) {
-    if (!l.empty() && l.back() == '\r') l.pop_back();
-    linie.push_back(platform::Cp1250NaUtf8(l));
-  }
-  return true;
-}
-
-int LiczbaAnalizWDR(const std::vector<std::string>& linie, bool& uszkodzony) {
-  uszkodzony = false;
-  int n = 0;
-  for (std::size_t i = 0; i < linie.size(); ++i) {
-    if (linie[i].empty()) uszkodzony = true;
-    if (i > 0 && !linie[i].empty() && linie[i][0] == '=') ++n;
-  }
-  return n;
-}
-
-std::vector<std::string> TytulyAnalizWDR(const std::vector<std::string>& linie) {
-  std::vector<std::string> t;
-  for (std::size_t i = 0; i + 1 < linie.size(); ++i) {
-    if (linie[i].empty() || linie[i][0] != '=') continue;
-    const std::string& nast = linie[i + 1];
-    const std::size_t dw = nast.find(':');
-    std::string reszta = dw == std::string::npos ? nast : nast.substr(std::min(nast.size(), dw + 2));
-    t.push_back(std::to_string(t.size() + 1) + "." + reszta);
-  }
-  return t;
-}
-
-std::vector<std::string> AnalizaWDR(const std::vector<std::string>& linie, int n) {
-  std::vector<std::string> blok;
-  int k = 0;
-  std::size_t i = 0;
-  for (; i < linie.size(); ++i)
-    if (!linie[i].empty() && linie[i][0] == '=' && ++k == n) break;
-  if (n < 1 || i >= linie.size()) return blok;
-  for (++i; i < linie.size() && (linie[i].empty() || linie[i][0] != '='); ++i)
-    blok.push_back(platform::Cp1250NaUtf8(platform::Utf8NaCp1250(linie[i]).substr(0, 80)));
-  return blok;
-}
-
-bool PokazDokumentacjeDrewna(const std::string& podpis) {
-  std::string t = podpis;
-  if (const std::size_t a = t.find('&'); a != std::string::npos) t.erase(a, 1);
-  const int n = std::atoi(t.substr(0, t.find('.')).c_str());
-  std::vector<std::string> linie;
-  if (n < 1 || !CzytajWDR(linie)) return false;
-  std::vector<std::string> blok = AnalizaWDR(linie, n);
-  if (blok.empty()) return false;
-  Stan().Wymiarowanie.BuforListy = std::move(blok);
-  return true;
-}
-
-bool ZapiszAnalizeWDR(const std::vector<std::string>& nowe) {
-  std::vector<std::string> linie;
-  if (!CzytajWDR(linie) || linie.empty()) linie.assign(1, kLiniaRownosci);
-  linie.insert(linie.end(), nowe.begin(), nowe.end());
-  linie.push_back(kLiniaRownosci);
-  return ZapiszTekst(Stan().Sciezka("WDR"), linie);
-}
+bool PokazDokumentacjeDrewna(const std::string& podpis) { return CzytajAnalizeDokumentacji("WDR", podpis); }
 
 bool KlasyTrwaniaZRekordow(const std::vector<TSchematObciazen>& rekordy) {
   TStanDrewna& d = Stan().Drewno;

@@ -42,22 +42,9 @@ double KmodNaglowka();
 void UstawKmodNaglowka(double kmod);
 
 // ---- the documentation file .WDR ----
-// The lines of .WDR (UTF-8); false when it is missing or unreadable.
-bool CzytajWDR(std::vector<std::string>& linie);
-// The number of saved analyses, and whether the file holds an empty line.
-int LiczbaAnalizWDR(const std::vector<std::string>& linie, bool& uszkodzony);
-// The captions of the saved analyses for the menu: "n." and the title of
-// each block (its first line past its first ":" and one character more).
-std::vector<std::string> TytulyAnalizWDR(const std::vector<std::string>& linie);
-// The lines of analysis n (1-based), each cut to 80 characters; empty when
-// there is no such analysis.
-std::vector<std::string> AnalizaWDR(const std::vector<std::string>& linie, int n);
 // The analysis chosen by a menu caption ("&3.Belka ..."): its lines into
 // BuforListy; false when the caption names none.
 bool PokazDokumentacjeDrewna(const std::string& podpis);
-// Appends the report list as one analysis (a new file starts with a line of
-// 40 "="); the lines are closed by a line of 40 "=".
-bool ZapiszAnalizeWDR(const std::vector<std::string>& linie);
 
 // ---- load-duration classes of the variants ----
 // Fills KlasyTrwaniaWariantow from the records; true when a record with a

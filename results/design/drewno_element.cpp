@@ -33,14 +33,9 @@ std::uint8_t KlasaWariantu(std::int32_t v) {
 void SumaListy(bool maks, std::uint8_t kod, std::int32_t pret, int miejsce, double x, const Sily6& udzialy) {
   Wyniki& w = Stan();
   const auto& lista = maks ? w.Wymiarowanie.ListaWariantowMax : w.Wymiarowanie.ListaWariantowMin;
-  TZestawSil& z = maks ? w.Wymiarowanie.SilyMax : w.Wymiarowanie.SilyMin;
+  TZestawSil& z = maks ? w.Wymiarowanie.SilyElementu.Max : w.Wymiarowanie.SilyElementu.Min;
   Sily6 suma{};
-  for (const TSkladnikObwiedni& s : lista) {
-    Sily6 f{};
-    if (!SilyMiejscaWariantu(s.Wariant, pret, miejsce, x, f)) continue;
-    DodajSilyWariantu(maks, f, suma, s);
-    WariantyDecydujace(s.Wariant, suma);
-  }
+  SumaListyWariantow(lista, maks, pret, miejsce, x, suma, WariantyDecydujace);
   for (int k = 0; k < 6; ++k) suma[k] *= udzialy[k];
   OrientujSilyPrzekroju(kod, suma, z);
   const auto& dec = w.Drewno.Decydujace;
@@ -49,24 +44,9 @@ void SumaListy(bool maks, std::uint8_t kod, std::int32_t pret, int miejsce, doub
       z.KlasyTrwania[i] = KlasaWariantu(dec[i].Wariant);
 }
 
-void Zeruj(TZestawSil& z) { z.Nt = z.Nc = z.Vy = z.Vz = z.Mt = z.Mz = z.My = 0; }
-
-double Odleglosc(std::int32_t a, std::int32_t b) {
-  const auto& W = Stan().WspolrzedneWezlow;
-  if (a < 1 || b < 1 || static_cast<std::size_t>(a) > W.size() || static_cast<std::size_t>(b) > W.size()) return 0;
-  const Punkt3 &p = W[a - 1], &q = W[b - 1];
-  return std::sqrt((p[0] - q[0]) * (p[0] - q[0]) + (p[1] - q[1]) * (p[1] - q[1]) + (p[2] - q[2]) * (p[2] - q[2]));
-}
+void Zeruj(TZestawSil& z) { z.Nt = z.Nc = z.V2 = z.V1 = z.Ms = z.M1 = z.M2 = 0; }
 
 bool MaWezel(const TPret& p, std::int32_t w) { return p.Wezel1 == w || p.Wezel2 == w; }
-
-// The model's own number of the node at position `poz`; 1 when none.
-std::int32_t NumerWezla(std::int32_t poz) {
-  const auto& ix = Stan().IndeksyWezlow;
-  for (std::size_t i = 1; i < ix.size(); ++i)
-    if (ix[i] == poz) return static_cast<std::int32_t>(i);
-  return 1;
-}
 
 }  // namespace
 
@@ -89,8 +69,8 @@ void WariantyDecydujace(std::int32_t v, const std::array<double, 6>& s) {
 void SilyObliczenioweDr(std::uint8_t kod, std::int32_t pret, int miejsce, double x) {
   Wyniki& w = Stan();
   TStanWymiarowania& m = w.Wymiarowanie;
-  Zeruj(m.SilyMax);
-  Zeruj(m.SilyMin);
+  Zeruj(m.SilyElementu.Max);
+  Zeruj(m.SilyElementu.Min);
   w.Drewno.Decydujace = {};
   const Sily6 udzialy = UdzialyMaterialuProjektowego(pret, w.Drewno.MaterialProjektowy);
   SumaListy(true, kod, pret, miejsce, x, udzialy);
@@ -120,13 +100,13 @@ void ZbierzMaksimaSil() {
     };
     wiecej(z.Nt, mx.Nt);
     wiecej(z.Nc, mx.Nc);
-    wiecej(z.Mz, mx.Mz);
-    wiecej(z.My, mx.My);
-    wiecej(z.Vz, z.VzElementu);
-    wiecej(z.Vy, z.VyElementu);
+    wiecej(z.M1, mx.M1);
+    wiecej(z.M2, mx.M2);
+    wiecej(z.V1, z.V1Elementu);
+    wiecej(z.V2, z.V2Elementu);
   };
-  podnies(w.Wymiarowanie.SilyMax, e.MaksimaMax);
-  podnies(w.Wymiarowanie.SilyMin, e.MaksimaMin);
+  podnies(w.Wymiarowanie.SilyElementu.Max, e.MaksimaMax);
+  podnies(w.Wymiarowanie.SilyElementu.Min, e.MaksimaMin);
 }
 
 WynikElementu PrzygotujElementDr(const std::vector<std::int32_t>& wybrane, std::int32_t wezelPoczatkowy,
@@ -236,8 +216,7 @@ WynikElementu PrzygotujElementDr(const std::vector<std::int32_t>& wybrane, std::
 
   // The design forces over all places of the member, with the variants of
   // the governing place.
-  m.SilyMax = TZestawSil{};
-  m.SilyMin = TZestawSil{};
+  m.SilyElementu = TSilyElementu{};
   bool rozne = false;
   for (std::int32_t n : prety) {
     const TPret& p = *Pret(n);
@@ -257,19 +236,19 @@ WynikElementu PrzygotujElementDr(const std::vector<std::int32_t>& wybrane, std::
   auto przejmij = [](TZestawSil& z, const TZestawSil& mx) {
     z.Nt = mx.Nt;
     z.Nc = mx.Nc;
-    z.Mz = mx.Mz;
-    z.My = mx.My;
-    z.Vz = z.VzElementu;
-    z.Vy = z.VyElementu;
-    z.Mt = 0;
+    z.M1 = mx.M1;
+    z.M2 = mx.M2;
+    z.V1 = z.V1Elementu;
+    z.V2 = z.V2Elementu;
+    z.Ms = 0;
   };
-  przejmij(m.SilyMax, e.MaksimaMax);
-  przejmij(m.SilyMin, e.MaksimaMin);
-  if (e.Ciegno) m.SilyMax.Nc = m.SilyMin.Nc = 0;
+  przejmij(m.SilyElementu.Max, e.MaksimaMax);
+  przejmij(m.SilyElementu.Min, e.MaksimaMin);
+  if (e.Ciegno) m.SilyElementu.Max.Nc = m.SilyElementu.Min.Nc = 0;
 
   // The buckling data: the whole member in both planes.
   m.DaneWyboczenia = TDaneWyboczenia{e.Dlugosc, 1.0, e.Dlugosc, 1.0};
-  if (typ >= 3 && (m.SilyMax.Nc > 0 || m.SilyMin.Nc > 0) && !e.Ciegno && d.Okno.WyznaczWyboczenie &&
+  if (typ >= 3 && m.SilyElementu.JestSciskanie() && !e.Ciegno && d.Okno.WyznaczWyboczenie &&
       !d.Okno.WyznaczWyboczenie(m.DaneWyboczenia))
     return WynikElementu::BladWyboczenia;
   return WynikElementu::Gotowy;
@@ -290,7 +269,7 @@ WynikElementu WymiarujWybranyElementDr(const std::vector<std::int32_t>& wybrane,
       }
     }
   }
-  w.Wymiarowanie.BuforListy.clear();
+  w.BuforListy.Linie.clear();
   if (w.Drewno.Okno.Odrysuj) w.Drewno.Okno.Odrysuj();
   return r;
 }
@@ -301,31 +280,29 @@ void NaglowekRaportuDr(const std::string& opis) {
   const TElementDrewniany& e = d.Element;
   const std::int32_t pierwszy = e.Prety.empty() ? 0 : e.Prety[0];
   const TDaneDrewna& dane = DanePreta(pierwszy);
-  DodajWierszListy("OBIEKT: " + opis);
-  DodajWierszListy("  Od węzła: " + std::to_string(NumerWezla(e.WezelPoczatkowy)) +
-                   " do węzła: " + std::to_string(NumerWezla(e.WezelKoncowy)) + "  (L= " +
-                   G4(Odleglosc(e.WezelPoczatkowy, e.WezelKoncowy)) + " m)");
+  DodajWierszListy(w.BuforListy, "OBIEKT: " + opis);
+  DodajWierszListy(w.BuforListy, WierszWezlowElementu(e.WezelPoczatkowy, e.WezelKoncowy));
   if (dane.DlugoscKonstrukcyjna > 0)
-    DodajWierszListy("  Zadana długość konstrukcyjna: " + FormatujWartosc(0, 4, 4, dane.DlugoscKonstrukcyjna) + " m");
+    DodajWierszListy(w.BuforListy, "  Zadana długość konstrukcyjna: " + FormatujWartosc(0, 4, 4, dane.DlugoscKonstrukcyjna) + " m");
   if (PelnaListaDrewna()) {
     std::string lista;
     for (std::size_t i = 0; i < e.Prety.size(); ++i) lista.append(i ? "," : "").append(std::to_string(e.Prety[i]));
-    DodajWierszListy("  Elementów: " + std::to_string(e.Prety.size()) + " (" + lista + ")");
+    DodajWierszListy(w.BuforListy, "  Elementów: " + std::to_string(e.Prety.size()) + " (" + lista + ")");
   }
-  DodajWierszListy("  Przekrój nr: " + std::to_string(d.NumerPrzekroju) + " (" + d.Przekroj.Nazwa + ")   ");
+  DodajWierszListy(w.BuforListy, "  Przekrój nr: " + std::to_string(d.NumerPrzekroju) + " (" + d.Przekroj.Nazwa + ")   ");
   TMaterial mat{};
   w.Plik("MAT", sizeof(TMaterial)).Czytaj(d.MaterialProjektowy - 1, mat);
   const std::string nazwa = mat.Nazwa.Tekst();
-  DodajWierszListy("  " + nazwa + " (" + mat.Norma.Tekst() + ")");
+  DodajWierszListy(w.BuforListy, "  " + nazwa + " (" + mat.Norma.Tekst() + ")");
   if (nazwa.find("GL") != std::string::npos && dane.KlasaCzesci2 != 0) {
     const TKlasaDrewna *k1 = KlasaDrewna(dane.KlasaCzesci1), *k2 = KlasaDrewna(dane.KlasaCzesci2);
     if (k1 && k2)
-      DodajWierszListy(std::string("  Przekrój złożony z: ") + k1->Nazwa +
+      DodajWierszListy(w.BuforListy, std::string("  Przekrój złożony z: ") + k1->Nazwa +
                        (dane.KlasaCzesci1 != dane.KlasaCzesci2 ? std::string("/") + k2->Nazwa : ""));
   }
-  if (d.DrewnoEN) DodajWierszListy("  gamma_K: " + FormatujWartosc(0, 4, 4, d.GammaMDrewna));
-  DodajWierszListy("  Klasa użytkowania konstrukcji: " + std::to_string(KlasaUzytkowania() + 1));
-  DodajWierszListy("  Odległość między przekrojami< " + G4(w.OdlegloscRobocza) + " m");
+  if (d.DrewnoEN) DodajWierszListy(w.BuforListy, "  gamma_K: " + FormatujWartosc(0, 4, 4, d.GammaMDrewna));
+  DodajWierszListy(w.BuforListy, "  Klasa użytkowania konstrukcji: " + std::to_string(KlasaUzytkowania() + 1));
+  DodajWierszListy(w.BuforListy, "  Odległość między przekrojami< " + G4(w.OdlegloscRobocza) + " m");
   if (w.TypModelu() >= 3) RaportUgieciaDr();
 }
 
@@ -335,7 +312,7 @@ void RaportWymiarowaniaDr(const std::string& opis, double& Rs, double& Re) {
   TStanWymiarowania& m = w.Wymiarowanie;
   TElementDrewniany& e = d.Element;
   m.UgiecieElementu = 0;
-  m.BuforListy.clear();
+  w.BuforListy.Linie.clear();
   e.Opis = opis;
   NaglowekRaportuDr(opis);
   const std::int32_t pierwszy = e.Prety.empty() ? 0 : e.Prety[0];
@@ -344,14 +321,14 @@ void RaportWymiarowaniaDr(const std::string& opis, double& Rs, double& Re) {
   if (dec >= 1 && static_cast<std::size_t>(dec) <= d.KlasyTrwaniaPreta.size()) {
     const auto& k = d.KlasyTrwaniaPreta[static_cast<std::size_t>(dec - 1)];
     for (int i = 0; i < 4; ++i) {
-      m.SilyMax.KlasyTrwania[i] = k[i];
-      m.SilyMin.KlasyTrwania[i] = k[4 + i];
+      m.SilyElementu.Max.KlasyTrwania[i] = k[i];
+      m.SilyElementu.Min.KlasyTrwania[i] = k[4 + i];
     }
   }
   if (!e.Ciegno)
     WyboczenieDr(dec);
   else
-    m.SilyMax.Nc = m.SilyMin.Nc = 0;
+    m.SilyElementu.Max.Nc = m.SilyElementu.Min.Nc = 0;
   e.Re = std::max(NosnoscMiejscaDrewna(dec), e.Rs);
   if (e.Zwichrzenie && DanePreta(dec).DlugoscZwichrzenia > 0) {
     const double r = ZwichrzenieDr();

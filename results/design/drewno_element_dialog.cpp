@@ -48,15 +48,15 @@ TElementDrewniany& Element() { return Stan().Drewno.Element; }
 
 bool Sciskany() {
   const TStanWymiarowania& m = Stan().Wymiarowanie;
-  return m.SilyMax.Nc > 0 || m.SilyMin.Nc > 0;
+  return m.SilyElementu.JestSciskanie();
 }
 bool Zginany() {
   const TStanWymiarowania& m = Stan().Wymiarowanie;
-  return m.SilyMax.Mz != 0 || m.SilyMax.My != 0 || m.SilyMin.Mz != 0 || m.SilyMin.My != 0;
+  return m.SilyElementu.JestMoment();
 }
 bool Rozciagany() {
   const TStanWymiarowania& m = Stan().Wymiarowanie;
-  return m.SilyMax.Nt > 0 || m.SilyMin.Nt > 0;
+  return m.SilyElementu.JestRozciaganie();
 }
 
 }  // namespace
@@ -386,8 +386,8 @@ void TFormWymiarDr::FormActivate() {
   ui::Edit &Lp = en ? EditLy : EditLz, &Mp = en ? EditMy : EditMz, &Ld = en ? EditLz : EditLy, &Md = en ? EditMz : EditMy;
   ui::Label &Up = en ? LabelErrorMy : LabelErrorMz, &Ud = en ? LabelErrorMz : LabelErrorMy;
   if (Sciskany() && !e.Ciegno) {
-    Lp.SetText(Metry(2, b.Lz));
-    Ld.SetText(Metry(2, b.Ly));
+    Lp.SetText(Metry(2, b.L1));
+    Ld.SetText(Metry(2, b.L2));
     auto czynnik = [&](ui::Edit& pole, ui::Label& uwaga, double mi) {
       if (en && mi > 3) {
         pole.SetText(Liczby().KropkaDziesietna ? "3.0" : "3,0");
@@ -397,8 +397,8 @@ void TFormWymiarDr::FormActivate() {
         pole.SetText(F(2, mi));
       }
     };
-    czynnik(Mp, Up, b.MiZ);
-    czynnik(Md, Ud, b.MiY);
+    czynnik(Mp, Up, b.Mi1);
+    czynnik(Md, Ud, b.Mi2);
   } else {
     for (ui::Control* c : std::initializer_list<ui::Control*>{&Label6, &Label8}) c->SetEnabled(false);
     for (ui::Control* c : std::initializer_list<ui::Control*>{&EditLz, &EditLy, &EditMz, &EditMy, &UpDownLz, &UpDownLy,
@@ -470,8 +470,8 @@ void TFormWymiarDr::UstawDlugoscZwichrzenia(double L) {
   const TPrzekrojDrewna& p = d.Przekroj;
   const TStanWymiarowania& m = Stan().Wymiarowanie;
   ustawianyKcrit_ = true;
-  if ((m.SilyMax.Mz != 0 || m.SilyMin.Mz != 0) && p.H2 > p.B2) EditFiL.SetText(F(2, d.Zwichrzenie.KcritZ));
-  if ((m.SilyMax.My != 0 || m.SilyMin.My != 0) && p.B2 > p.H2) EditFiL.SetText(F(2, d.Zwichrzenie.KcritY));
+  if (m.SilyElementu.JestM1() && p.H2 > p.B2) EditFiL.SetText(F(2, d.Zwichrzenie.KcritZ));
+  if (m.SilyElementu.JestM2() && p.B2 > p.H2) EditFiL.SetText(F(2, d.Zwichrzenie.KcritY));
   ustawianyKcrit_ = false;
   SpeedButtonL.SetVisible(CheckBoxZwich.Checked() && !Rowne(L, DlugoscElementu()));
 }

@@ -34,17 +34,17 @@ class Wiersze {
   void Wyboczenie(bool gdy, const std::string& t, double r, double lambda) const {
     if (!gdy) return;
     if (lambda >= 200)
-      DodajWierszListy(WierszZZnacznikiem(t + "brak wyniku", r > 1));
+      DodajWierszListy(Stan().BuforListy, WierszZZnacznikiem(t + "brak wyniku", r > 1));
     else
       DodajWierszWytezenia(t, r);
   }
   void Tekst(bool gdy, const std::string& t) const {
-    if (gdy) DodajWierszListy(t);
+    if (gdy) DodajWierszListy(Stan().BuforListy, t);
   }
   // The text is made only when the line is written.
   template <class Tekst>
   void Szczegol(bool gdy, const Tekst& t) const {
-    if (pelna_ && gdy) DodajWierszListy(t());
+    if (pelna_ && gdy) DodajWierszListy(Stan().BuforListy, t());
   }
   // The detail lines of shear stresses and of the shear strength `fv`.
   void SzczegolyScinania(double ty, double tz, double fvk, const char* nazwa, double fv) const {
@@ -86,7 +86,7 @@ class Wiersze {
   // "     fmk= 24 MPa; Kmod= 0,8; fmd= 14,77 MPa"
   void Wytrzymalosc(bool gdy, const char* k, double fk, const char* dn, double fd) const {
     if (pelna_ && gdy)
-      DodajWierszListy(std::string("     ") + k + "= " + G4(fk) + " MPa; Kmod= " + G4(Stan().Drewno.Kmod) + "; " +
+      DodajWierszListy(Stan().BuforListy, std::string("     ") + k + "= " + G4(fk) + " MPa; Kmod= " + G4(Stan().Drewno.Kmod) + "; " +
                        dn + "= " + G4(fd) + " MPa");
   }
 
@@ -190,20 +190,20 @@ double WytezenieCzesci(double fmd, double fcd, double ftd, double sm, double s, 
   return std::max(r, sm / fmd);
 }
 
-void DodajWierszWytezenia(const std::string& tekst, double r) { DodajWierszListy(WierszWytezenia(tekst, r)); }
+void DodajWierszWytezenia(const std::string& tekst, double r) { DodajWierszListy(Stan().BuforListy, WierszWytezenia(tekst, r)); }
 
 double RaportPrzekrojuDr(bool maks, std::int32_t pret, int tryb) {
   Wyniki& w = Stan();
   TStanDrewna& d = w.Drewno;
-  const TZestawSil& z = maks ? w.Wymiarowanie.SilyMax : w.Wymiarowanie.SilyMin;
+  const TZestawSil& z = maks ? w.Wymiarowanie.SilyElementu.Max : w.Wymiarowanie.SilyElementu.Min;
   TSilyBiezaceDrewna& S = d.Sily;
   S.Nc = z.Nc;
   S.Nt = z.Nt;
-  S.Mz = z.Mz;
-  S.My = z.My;
-  S.Mt = z.Mt;
-  S.Vz = std::max(z.Vz, z.VzElementu);
-  S.Vy = std::max(z.Vy, z.VyElementu);
+  S.Mz = z.M1;
+  S.My = z.M2;
+  S.Mt = z.Ms;
+  S.Vz = std::max(z.V1, z.V1Elementu);
+  S.Vy = std::max(z.V2, z.V2Elementu);
   for (int i = 0; i < 4; ++i) S.Klasy[i] = z.KlasyTrwania[i] >= 10 ? 0 : z.KlasyTrwania[i];
   const TPrzekrojDrewna& p = d.Przekroj;
   if (p.Ksztalt >= 7) S.My = 0;
@@ -398,10 +398,10 @@ double RaportPrzekrojuDr(bool maks, std::int32_t pret, int tryb) {
       const double pol = p.Ksztalt >= 4 ? 0.5 : 1.0;
       const double mian = k2->E0mean * p.MomentBezwladnosciEf;
       const double Fg = pol * p.Gamma1 * k1->E0mean * p.B1 * p.H1 * p.A1 * p.S1 * S.Vy / mian * 1000;
-      if (Fg > 0) DodajWierszListy("  Siła na jeden łącznik pasa górnego Fg= " + G4(Fg) + " N");
+      if (Fg > 0) DodajWierszListy(Stan().BuforListy, "  Siła na jeden łącznik pasa górnego Fg= " + G4(Fg) + " N");
       if (p.Ksztalt >= 3) {
         const double Fd = pol * p.Gamma3 * k3->E0mean * p.B3 * p.H3 * p.A3 * p.S3 * S.Vy / mian * 1000;
-        if (Fd > 0) DodajWierszListy("  Siła na jeden łącznik pasa dolnego Fd= " + G4(Fd) + " N");
+        if (Fd > 0) DodajWierszListy(Stan().BuforListy, "  Siła na jeden łącznik pasa dolnego Fd= " + G4(Fd) + " N");
       }
     }
   }

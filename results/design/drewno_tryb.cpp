@@ -47,8 +47,8 @@ void Miejsce(const TPret& p, std::int32_t pret, int miejsce, double x, std::int3
   ZbierzWariantyPreta(WariantDrewnaNaglowka(w.NaglowekZadania), pret, miejsce, x);
   SilyObliczenioweDr(p.ObrotPrzekroju, pret, miejsce, x);
   const TStanWymiarowania& m = w.Wymiarowanie;
-  nt = std::max({nt, m.SilyMax.Nt, m.SilyMin.Nt});
-  nc = std::max({nc, m.SilyMax.Nc, m.SilyMin.Nc});
+  nt = std::max({nt, m.SilyElementu.Max.Nt, m.SilyElementu.Min.Nt});
+  nc = std::max({nc, m.SilyElementu.Max.Nc, m.SilyElementu.Min.Nc});
   Wpisz(indeks, NosnoscMiejscaDrewna(pret));
 }
 
@@ -58,8 +58,8 @@ bool Nosnosc(std::int32_t pret, double L, std::int32_t posrednie, double& nt, do
   TStanWymiarowania& m = w.Wymiarowanie;
   const TPret& p = w.ElementyPretowe[static_cast<std::size_t>(pret - 1)];
   // The class minima of this bar start afresh.
-  m.SilyMax.KlasyTrwania.fill(10);
-  m.SilyMin.KlasyTrwania.fill(10);
+  m.SilyElementu.Max.KlasyTrwania.fill(10);
+  m.SilyElementu.Min.KlasyTrwania.fill(10);
   const std::int32_t b = KluczPoczatku(pret);
   if (w.TypModelu() == 1 || w.TypModelu() == 2) {
     Miejsce(p, pret, 0, 0, -1, nt, nc);
@@ -86,8 +86,8 @@ bool Nosnosc(std::int32_t pret, double L, std::int32_t posrednie, double& nt, do
   if (static_cast<std::size_t>(pret - 1) < d.KlasyTrwaniaPreta.size()) {
     auto& k = d.KlasyTrwaniaPreta[static_cast<std::size_t>(pret - 1)];
     for (int i = 0; i < 4; ++i) {
-      if (m.SilyMax.KlasyTrwania[i] < 10) k[i] = m.SilyMax.KlasyTrwania[i];
-      if (m.SilyMin.KlasyTrwania[i] < 10) k[4 + i] = m.SilyMin.KlasyTrwania[i];
+      if (m.SilyElementu.Max.KlasyTrwania[i] < 10) k[i] = m.SilyElementu.Max.KlasyTrwania[i];
+      if (m.SilyElementu.Min.KlasyTrwania[i] < 10) k[4 + i] = m.SilyElementu.Min.KlasyTrwania[i];
     }
   }
   return true;
@@ -95,18 +95,10 @@ bool Nosnosc(std::int32_t pret, double L, std::int32_t posrednie, double& nt, do
 
 }  // namespace
 
-std::int32_t PierwszyPunktPosredni(std::int32_t pret) {
-  const Wyniki& w = Stan();
-  std::int32_t i = 2 * static_cast<std::int32_t>(w.ElementyPretowe.size());
-  for (std::int32_t n = 1; n < pret && static_cast<std::size_t>(n - 1) < w.PunktyPosrednie.size(); ++n)
-    i += w.PunktyPosrednie[static_cast<std::size_t>(n - 1)];
-  return i;
-}
-
 double NosnoscMiejscaDrewna(std::int32_t pret) {
-  const TZestawSil& mn = Stan().Wymiarowanie.SilyMin;
+  const TZestawSil& mn = Stan().Wymiarowanie.SilyElementu.Min;
   double r = RaportPrzekrojuDr(true, pret, 0);
-  if (mn.Nc != 0 || mn.Nt != 0 || mn.Mz != 0 || mn.My != 0) r = std::max(r, RaportPrzekrojuDr(false, pret, 0));
+  if (mn.Nc != 0 || mn.Nt != 0 || mn.M1 != 0 || mn.M2 != 0) r = std::max(r, RaportPrzekrojuDr(false, pret, 0));
   return r;
 }
 
@@ -125,8 +117,7 @@ bool SprawdzPrzekrojDrewniany() {
   const std::size_t N = w.ElementyPretowe.size();
   d.NumerPrzekroju = 0;
   d.DlugoscPrzekroju = -1;
-  m.SilyMax = TZestawSil{};
-  m.SilyMin = TZestawSil{};
+  m.SilyElementu = TSilyElementu{};
   d.PrzekrojSprawdzony.assign(N, 0);
   d.RodzajSilPreta.assign(N, {0, 0});
   m.WykorzystanieMiejsc.assign(2 * N + static_cast<std::size_t>(std::max(0, w.LiczbaPunktowPosrednich)), 0.0);
@@ -243,9 +234,8 @@ TMenuDrewna MenuDrewna(const TWarunkiMenuDrewna& u) {
   m.PokazOdczytyNo = m.UsunOdczyty = m.OdczytNo && u.OdczytyNosnosci;
   if (m.OdczytNo && u.OdczytyDanych) m.PokazOdczytyDr = m.UsunOdczyty = true;
   m.StaraLista = u.DaneStarejListy && u.PelneMenu;
-  std::vector<std::string> linie;
-  if (u.PelneMenu && CzytajWDR(linie)) {
-    m.Analizy = TytulyAnalizWDR(linie);
+  if (u.PelneMenu && w.Plik("WDR", 1).Istnieje()) {
+    m.Analizy = PozycjeDokumentacji("WDR");
     m.ListaWymiarowania = true;
   }
   if (w.SaDrugiePrety) {

@@ -18,10 +18,6 @@ namespace qd6::wyniki {
 // read; the bars of such sections stay at 0.
 bool SprawdzPrzekrojDrewniany();
 
-// The index in WykorzystanieMiejsc of the first intermediate place of bar
-// `pret` (its places follow all bar ends).
-std::int32_t PierwszyPunktPosredni(std::int32_t pret);
-
 // The utilisation of all places of bar `pret` of length L (0 for bars
 // without intermediate places in models other than trusses).
 bool NosnoscPretaDrewnianego(std::int32_t pret, double L);

@@ -280,7 +280,7 @@ void RaportUgieciaDr() {
   } else {
     naglowek += " (z obwiedni char.)";
   }
-  DodajWierszListy(naglowek);
+  DodajWierszListy(Stan().BuforListy, naglowek);
   const TDaneDrewna& dane = DanePreta(e.Prety.empty() ? 0 : e.Prety[0]);
   const double f = m.UgiecieElementu;
   std::string linia = "  f= " + G4(f * 1000) + " mm";
@@ -291,8 +291,8 @@ void RaportUgieciaDr() {
              std::to_string(dane.UgiecieGraniczne) + ")";
     linia = WierszZZnacznikiem(linia, f > flim);
   }
-  DodajWierszListy(linia);
-  if (dane.ObiektStary) DodajWierszListy("  Obiekt stary remontowany");
+  DodajWierszListy(Stan().BuforListy, linia);
+  if (dane.ObiektStary) DodajWierszListy(Stan().BuforListy, "  Obiekt stary remontowany");
 }
 
 }  // namespace qd6::wyniki

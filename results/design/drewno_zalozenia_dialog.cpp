@@ -262,10 +262,9 @@ void TFormStaleDr::FormActivate() {
   RadioButtonOdNowa.SetEnabled(false);
   RadioButtonDopisac.SetEnabled(false);
   LabelLiczba.SetVisible(false);
-  std::vector<std::string> linie;
-  if (CzytajWDR(linie)) {
+  if (w.Plik("WDR", 1).Istnieje()) {
     bool uszkodzony = false;
-    const int liczba = LiczbaAnalizWDR(linie, uszkodzony);
+    const int liczba = LiczbaAnaliz(w.Sciezka("WDR"), uszkodzony);
     if (uszkodzony) {
       Komunikat("INFORMACJA", "Plik .WDR jest uszkodzony");
       RadioButtonOdNowa.SetChecked(true);
@@ -617,7 +616,7 @@ void TFormListaKlas::PokazListeKlas() {
     std::array<std::string, 5> w{std::to_string(i + 1), r[i].Nazwa.Tekst(),
                                  r[i].KlasaTrwania <= 4 ? klasy[r[i].KlasaTrwania] : "",
                                  psi.empty() ? "  - " : "  " + psi, r[i].Atrybut <= 4 ? atrybuty[r[i].Atrybut] : ""};
-    for (int k = 0; k < 5; ++k) szer[k] = std::max(szer[k], DlugoscZnakow(w[k]));
+    for (int k = 0; k < 5; ++k) szer[k] = std::max(szer[k], LiczbaZnakow(w[k]));
     wiersze.push_back(w);
   }
   for (int i = 0; i < CheckListBox.Items().Count(); ++i) CheckListBox.SetChecked(i, false);
@@ -625,9 +624,7 @@ void TFormListaKlas::PokazListeKlas() {
   for (const auto& w : wiersze) {
     std::string t;
     for (int k = 0; k < 5; ++k) {
-      std::string c = w[k];
-      while (DlugoscZnakow(c) < szer[k] + 2) c.push_back(' ');
-      t += c;
+      t += Dopelnij(w[k], szer[k] + 2);
     }
     CheckListBox.Items().Add(t);
   }

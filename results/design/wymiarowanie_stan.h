@@ -1,9 +1,10 @@
 #pragma once
 // What the member design of the results program keeps between its steps and
-// its windows, shared by the steel and the timber design: the report list,
-// the two design-force sets of a member place and the variant lists that
-// make them, the member's buckling data, cantilever, span and deflection,
-// and the utilisation of every result place of the bars.
+// its windows, shared by the steel and the timber design: the two
+// design-force sets of a member place and the variant lists that make them,
+// the member's buckling data, cantilever, span and deflection, and the
+// utilisation of every result place of the bars. The report list itself is
+// the program's BuforListy.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -21,35 +22,49 @@ struct TSkladnikObwiedni {
   double MnoznikUjemny = 1;
 };
 
-// The extremes of one design-force set at the places of a member (kN, kNm):
-// tension and compression as positive values, the magnitudes of the shear
-// forces and the torsion, the bending moments with the sign of the larger
-// magnitude. The axes are those of the timber design (Polish code): z the
-// strong and y the weak axis of the section; Vy goes with Mz.
+// The extremes of one design-force set over the places summed (kN, kNm):
+// the largest tension and compression as positive values, the largest
+// magnitudes of the shear force parallel to the flanges (V1) and to the web
+// (V2) and of the torsion, and the moments about the strong axis (M1) and
+// the weak axis (M2) of largest magnitude with their signs. Axis 1 is x of
+// the Polish steel code, y of the European one and z of the timber design;
+// axis 2 is y, z and y.
 struct TZestawSil {
   double Nt = 0, Nc = 0;
-  double Vy = 0, Vz = 0, Mt = 0;
-  double Mz = 0, My = 0;
+  double V1 = 0, V2 = 0, Ms = 0;
+  double M1 = 0, M2 = 0;
   // The largest shear forces over the whole member (member design only).
-  double VyElementu = 0, VzElementu = 0;
+  double V1Elementu = 0, V2Elementu = 0;
   // Load-duration classes of the variants that govern tension, compression,
-  // bending and shear or torsion in the set (10: none).
+  // bending and shear or torsion in the set (timber design; 10: none).
   std::array<std::uint8_t, 4> KlasyTrwania{10, 10, 10, 10};
+  bool Zerowe() const { return Nt == 0 && Nc == 0 && V1 == 0 && V2 == 0 && Ms == 0 && M1 == 0 && M2 == 0; }
+};
+
+// The design forces of a place or a member: the set of the maximum list and
+// the set of the minimum list.
+struct TSilyElementu {
+  TZestawSil Max, Min;
+  bool JestSciskanie() const { return Max.Nc > 0 || Min.Nc > 0; }
+  bool JestRozciaganie() const { return Max.Nt > 0 || Min.Nt > 0; }
+  bool JestM1() const { return Max.M1 != 0 || Min.M1 != 0; }
+  bool JestM2() const { return Max.M2 != 0 || Min.M2 != 0; }
+  bool JestMoment() const { return JestM1() || JestM2(); }
 };
 
 // The buckling data of a member: the lengths (m) and the buckling-length
-// factors in the first (z) and the second (y) direction; a factor 0 means
-// no buckling about that axis.
+// factors about the first (strong) and the second (weak) axis, a factor 0
+// meaning no buckling about that axis; and for each axis whether its factor
+// was assumed because the end conditions gave none.
 struct TDaneWyboczenia {
-  double Lz = 0, MiZ = 1, Ly = 0, MiY = 1;
+  double L1 = 0, Mi1 = 1, L2 = 0, Mi2 = 1;
+  bool Zalozony1 = false, Zalozony2 = false;
 };
 
 struct TStanWymiarowania {
-  // The lines of the current report or list, at most 80 characters each.
-  std::vector<std::string> BuforListy;
   // The variant lists of the place in hand.
   std::vector<TSkladnikObwiedni> ListaWariantowMax, ListaWariantowMin;
-  TZestawSil SilyMax, SilyMin;
+  TSilyElementu SilyElementu;
   // The min set is built apart from the max set.
   bool RozneZestawy = false;
   TDaneWyboczenia DaneWyboczenia;

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <functional>
 
+#include "common/bufor_listy.h"
 #include "common/liczby.h"
 #include "common/rekordy_modelu.h"
 #include "common/rekordy_wynikow.h"
@@ -13,21 +16,6 @@
 namespace qd6::wyniki {
 
 namespace {
-
-// The code points of a UTF-8 text.
-std::vector<std::string> Znaki(const std::string& t) {
-  std::vector<std::string> z;
-  for (std::size_t i = 0; i < t.size();) {
-    std::size_t n = 1;
-    const unsigned char c = static_cast<unsigned char>(t[i]);
-    if (c >= 0xF0) n = 4;
-    else if (c >= 0xE0) n = 3;
-    else if (c >= 0xC0) n = 2;
-    z.push_back(t.substr(i, n));
-    i += n;
-  }
-  return z;
-}
 
 double Z(const std::vector<double>& t, std::int32_t v, double dom) {
   return v >= 1 && static_cast<std::size_t>(v) <= t.size() ? t[static_cast<std::size_t>(v - 1)] : dom;
@@ -62,32 +50,65 @@ bool CzytajSilyWariantowPreta(std::int32_t pret) {
 
 }  // namespace
 
-void DodajWierszListy(const std::string& tekst) {
-  auto& bufor = Stan().Wymiarowanie.BuforListy;
-  const std::vector<std::string> z = Znaki(tekst);
-  std::size_t i = 0;
-  do {
-    std::string kawalek;
-    for (std::size_t k = 0; k < 77 && i < z.size(); ++k, ++i) kawalek += z[i];
-    bufor.push_back(" " + kawalek + "  ");
-  } while (i < z.size());
-}
-
-std::size_t DlugoscZnakow(const std::string& tekst) { return Znaki(tekst).size(); }
+std::string G4(double x) { return FormatujWartosc(0, 4, 2, x); }
+std::string G4d4(double x) { return FormatujWartosc(0, 4, 4, x); }
+std::string F(int miejsca, double x) { return FormatujWartosc(2, 4, miejsca, x); }
+std::string N2(double x) { return FormatujLiczbe(2, x); }
+std::string N0(double x) { return FormatujLiczbe(0, x); }
 
 std::string WierszZZnacznikiem(const std::string& tekst, bool zaDuzo) {
-  if (!zaDuzo) return tekst;
-  std::string t = tekst;
-  while (DlugoscZnakow(t) < 55) t.push_back(' ');
-  return t + " (ZA DUŻO)";
+  return zaDuzo ? Dopelnij(tekst, 55) + " (ZA DUŻO)" : tekst;
 }
 
 std::string WierszWytezenia(const std::string& tekst, double r) {
-  return WierszZZnacznikiem(tekst + FormatujWartosc(2, 4, 2, r), r > 1);
+  return WierszZZnacznikiem(tekst + F(2, r), r > 1);
 }
 
-std::string G4(double x) { return FormatujWartosc(0, 4, 2, x); }
-std::string F(int miejsca, double x) { return FormatujWartosc(2, 4, miejsca, x); }
+std::vector<std::string> PozycjeDokumentacji(const std::string& rozszerzenie) {
+  std::vector<std::string> p;
+  const std::vector<std::string> tytuly = TytulyAnaliz(Stan().Sciezka(rozszerzenie));
+  for (std::size_t i = 0; i < tytuly.size(); ++i) p.push_back(std::to_string(i + 1) + "." + tytuly[i]);
+  return p;
+}
+
+bool CzytajAnalizeDokumentacji(const std::string& rozszerzenie, const std::string& pozycjaMenu) {
+  std::string t = pozycjaMenu;
+  t.erase(std::remove(t.begin(), t.end(), '&'), t.end());
+  const int n = std::atoi(t.substr(0, t.find('.')).c_str());
+  std::vector<std::string> linie;
+  if (!CzytajAnalize(Stan().Sciezka(rozszerzenie), n, linie)) return false;
+  Stan().BuforListy.Linie = std::move(linie);
+  return true;
+}
+
+std::string WierszWezlowElementu(std::int32_t poczatek, std::int32_t koniec) {
+  const Wyniki& w = Stan();
+  auto numer = [&](std::int32_t pozycja) {
+    for (std::size_t i = 1; i < w.IndeksyWezlow.size(); ++i)
+      if (w.IndeksyWezlow[i] == pozycja) return static_cast<std::int32_t>(i);
+    return std::int32_t{1};
+  };
+  const auto& P = w.WspolrzedneWezlow;
+  double L = 0;
+  if (poczatek >= 1 && koniec >= 1 && static_cast<std::size_t>(poczatek) <= P.size() &&
+      static_cast<std::size_t>(koniec) <= P.size()) {
+    const Punkt3 &a = P[poczatek - 1], &b = P[koniec - 1];
+    L = std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]));
+  }
+  return "  Od węzła: " + std::to_string(numer(poczatek)) + " do węzła: " + std::to_string(numer(koniec)) +
+         "  (L= " + G4(L) + " m)";
+}
+
+std::int32_t LiczbaPunktowPreta(std::int32_t pret) {
+  const auto& p = Stan().PunktyPosrednie;
+  return pret >= 1 && static_cast<std::size_t>(pret) <= p.size() ? p[static_cast<std::size_t>(pret - 1)] : 0;
+}
+
+std::int32_t PierwszyPunktPosredni(std::int32_t pret) {
+  std::int32_t i = 2 * static_cast<std::int32_t>(Stan().ElementyPretowe.size());
+  for (std::int32_t n = 1; n < pret; ++n) i += LiczbaPunktowPreta(n);
+  return i;
+}
 
 bool SilyMiejscaWariantu(std::int32_t v, std::int32_t pret, int miejsce, double x, Sily6& sily) {
   const TStanWymiarowania& m = Stan().Wymiarowanie;
@@ -107,51 +128,88 @@ bool SilyMiejscaWariantu(std::int32_t v, std::int32_t pret, int miejsce, double 
   return true;
 }
 
+bool SumaListyWariantow(const std::vector<TSkladnikObwiedni>& lista, bool maks, std::int32_t pret, int miejsce,
+                        double x, Sily6& suma,
+                        const std::function<void(std::int32_t wariant, const Sily6& suma)>& poWariancie) {
+  bool wszystkie = true;
+  for (const TSkladnikObwiedni& s : lista) {
+    Sily6 f{};
+    if (!SilyMiejscaWariantu(s.Wariant, pret, miejsce, x, f)) {
+      wszystkie = false;
+      continue;
+    }
+    DodajSilyWariantu(maks, f, suma, s);
+    if (poWariancie) poWariancie(s.Wariant, suma);
+  }
+  return wszystkie;
+}
+
 void ZbierzWariantyPreta(std::int32_t wariant, std::int32_t pret, int miejsce, double x) {
   Wyniki& w = Stan();
   auto& lmax = w.Wymiarowanie.ListaWariantowMax;
   auto& lmin = w.Wymiarowanie.ListaWariantowMin;
   lmax.clear();
   lmin.clear();
-  auto pnb = [&](std::int32_t v) {
-    const double d = Z(w.MnoznikiDynamiczne, v, 1.0);
-    return TSkladnikObwiedni{v, Z(w.MnoznikiDodatnie, v, 1.0) * d, Z(w.MnoznikiUjemne, v, 1.0) * d};
-  };
+  const std::uint8_t rodzaj = w.NaglowekZadania.RodzajObliczen;
   if (wariant >= 1) {
     // Linear statics use the variant's partial factors; the other analyses
     // hold design values already.
-    if (w.NaglowekZadania.RodzajObliczen <= 1)
+    if (rodzaj <= 1)
       lmax.push_back({wariant, Z(w.MnoznikiDodatnie, wariant, 1.0), Z(w.MnoznikiUjemne, wariant, 1.0)});
     else
       lmax.push_back({wariant, 1.0, 1.0});
     return;
   }
-  // The envelope of the place's bar forces, led as the bar-force envelope is.
+  // Which lists the envelope rule fills, and with which factors: the
+  // variants as they stand (design values of the analysis or EN
+  // combinations), with their Polish factors, with the factors of the EN
+  // automatic combination, or the Polish sum of the permanent variants and
+  // the variable ones of the extreme.
+  enum class Czynniki { Jedynki, PNB, EN, Sumowanie };
+  Czynniki tryb;
+  if (rodzaj > 1 || (rodzaj == 0 && w.Menu.WyborObw))
+    tryb = (w.Menu.AutomatEN || w.Menu.WyborKombEN) ? Czynniki::Jedynki : Czynniki::PNB;
+  else if (w.Menu.AutomatEN)
+    tryb = Czynniki::EN;
+  else if (w.Menu.WyborKombEN)
+    tryb = Czynniki::Jedynki;
+  else if (w.Menu.SumujObw)
+    tryb = Czynniki::Sumowanie;
+  else
+    return;
+  // The envelope of the place's bar forces as the bar-force envelope makes
+  // it: the axial force alone in trusses, else all six components, led by
+  // the leading component chosen for it (none: each component by itself).
   const std::int32_t V = w.LiczbaWariantow();
   if (V < 1) return;
+  const int n = (w.TypModelu() == 1 || w.TypModelu() == 2) ? 1 : 6;
   w.WartosciWariantow.assign(static_cast<std::size_t>(V), Wektor8{});
   for (std::int32_t v = 1; v <= V; ++v) {
     Sily6 s{};
     if (!SilyMiejscaWariantu(v, pret, miejsce, x, s)) return;
-    for (int c = 0; c < 6; ++c) w.WartosciWariantow[v - 1][c] = s[c];
+    for (int c = 0; c < n; ++c) w.WartosciWariantow[v - 1][c] = s[c];
   }
   const int L = BajtNaglowka(w.NaglowekZadania, OgWiodacaSilPretow);
-  const int prowadzaca = (L >= 1 && L <= 6) ? L : 0;
+  const int prowadzaca = (L >= 1 && L <= n) ? L : 0;
   Wektor8 mx{}, mn{};
-  PoliczObwiednie(6, prowadzaca, mx, mn);
-  const bool en = w.Menu.AutomatEN, suma = !en && w.Menu.SumujObw;
+  PoliczObwiednie(n, prowadzaca, mx, mn);
   auto kod = [&](std::int32_t v) {
     return v >= 1 && static_cast<std::size_t>(v) <= w.AtrybutyWariantow.size() ? w.AtrybutyWariantow[v - 1] : 0;
   };
-  // The variants of one extreme: those named in the records by the leading
-  // component, or by any component when none leads (each once, with the
-  // sign of its first naming).
+  auto pnb = [&](std::int32_t v) {
+    const double d = Z(w.MnoznikiDynamiczne, v, 1.0);
+    return TSkladnikObwiedni{v, Z(w.MnoznikiDodatnie, v, 1.0) * d, Z(w.MnoznikiUjemne, v, 1.0) * d};
+  };
+  // The variants of one extreme: those the records name for the leading
+  // component, or for any component when none leads, each once with the
+  // marks of its first naming (a negative entry: a favourable permanent or
+  // the leading variable variant; the equation of the component).
   auto zbierz = [&](const std::vector<Warianty8>& rekordy, const std::array<std::uint8_t, 8>& wzor,
                     std::vector<TSkladnikObwiedni>& lista) {
     std::vector<std::int32_t> znak(static_cast<std::size_t>(V) + 1, 0);
     std::vector<char> wzorA(static_cast<std::size_t>(V) + 1, 0);
     for (const Warianty8& r : rekordy)
-      for (int c = 0; c < 6; ++c) {
+      for (int c = 0; c < n; ++c) {
         if (prowadzaca > 0 && c != prowadzaca - 1) continue;
         const std::int32_t e = r[c];
         const std::int32_t v = std::abs(e);
@@ -161,29 +219,37 @@ void ZbierzWariantyPreta(std::int32_t wariant, std::int32_t pret, int miejsce, d
       }
     for (std::int32_t v = 1; v <= V; ++v) {
       if (znak[v] == 0) continue;
-      if (suma && KodStaly(kod(v))) continue;  // listed below with the permanent ones
-      if (en) {
-        const TWspolczynnikiEN e = v <= static_cast<std::int32_t>(w.MnoznikiWariantowEN.size())
-                                       ? w.MnoznikiWariantowEN[v - 1]
-                                       : TWspolczynnikiEN{1.35, 0.85, 1.5, 0.7};
-        const bool ujemny = znak[v] < 0, a = wzorA[v] != 0;
-        double f;
-        if (kod(v) == AtrStaly1)
-          f = 1.0;
-        else if (kod(v) == AtrStaly)
-          f = ujemny ? 1.0 : (a ? std::fabs(e.GammaStale) : std::fabs(e.GammaStale) * e.Ksi);
-        else
-          f = (ujemny && !a) ? e.GammaZmienne : e.GammaZmienne * e.Psi0;
-        f *= Z(w.MnoznikiDynamiczne, v, 1.0);
-        lista.push_back({v, f, f});
-      } else if (!suma && w.Menu.WyborKombEN) {
-        lista.push_back({v, 1.0, 1.0});
-      } else {
-        lista.push_back(pnb(v));
+      switch (tryb) {
+        case Czynniki::Jedynki:
+          lista.push_back({v, 1.0, 1.0});
+          break;
+        case Czynniki::PNB:
+          lista.push_back(pnb(v));
+          break;
+        case Czynniki::Sumowanie:
+          if (!KodStaly(kod(v))) lista.push_back(pnb(v));  // the permanent ones are listed first
+          break;
+        case Czynniki::EN: {
+          // The factors the envelope engine summed the variant with.
+          const TWspolczynnikiEN e = v <= static_cast<std::int32_t>(w.MnoznikiWariantowEN.size())
+                                         ? w.MnoznikiWariantowEN[v - 1]
+                                         : TWspolczynnikiEN{1.35, 0.85, 1.5, 0.7};
+          const bool oznaczony = znak[v] < 0, a = wzorA[v] != 0;
+          double f;
+          if (kod(v) == AtrStaly1)
+            f = 1.0;
+          else if (kod(v) == AtrStaly)
+            f = oznaczony ? 1.0 : (a ? std::fabs(e.GammaStale) : std::fabs(e.GammaStale) * e.Ksi);
+          else
+            f = (oznaczony && !a) ? e.GammaZmienne : e.GammaZmienne * e.Psi0;
+          f *= Z(w.MnoznikiDynamiczne, v, 1.0);
+          lista.push_back({v, f, f});
+          break;
+        }
       }
     }
   };
-  if (suma)
+  if (tryb == Czynniki::Sumowanie)
     for (std::int32_t v = 1; v <= V; ++v)
       if (KodStaly(kod(v))) {
         lmax.push_back(pnb(v));
@@ -254,11 +320,11 @@ void OrientujSilyPrzekroju(std::uint8_t kod, Sily6 s, TZestawSil& z) {
     if (std::fabs(v) < 0.001) v = 0;
   if (N > z.Nt) z.Nt = N;
   if (-N > z.Nc) z.Nc = -N;
-  if (std::fabs(Q1) > z.Vy) z.Vy = std::fabs(Q1);
-  if (std::fabs(Q2) > z.Vz) z.Vz = std::fabs(Q2);
-  if (std::fabs(Ms) > z.Mt) z.Mt = std::fabs(Ms);
-  if (std::fabs(B1) > std::fabs(z.My)) z.My = B1;
-  if (std::fabs(B2) > std::fabs(z.Mz)) z.Mz = B2;
+  if (std::fabs(Q1) > z.V2) z.V2 = std::fabs(Q1);
+  if (std::fabs(Q2) > z.V1) z.V1 = std::fabs(Q2);
+  if (std::fabs(Ms) > z.Ms) z.Ms = std::fabs(Ms);
+  if (std::fabs(B1) > std::fabs(z.M2)) z.M2 = B1;
+  if (std::fabs(B2) > std::fabs(z.M1)) z.M1 = B2;
 }
 
 }  // namespace qd6::wyniki

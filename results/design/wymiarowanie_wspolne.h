@@ -1,47 +1,68 @@
 #pragma once
-// What the steel and the timber member design share: the report list and its
-// check lines, the variant lists of a bar place and the design forces summed
-// from them, turned to the section's axes into the two design-force sets.
+// What the steel and the timber member design share: the number forms of
+// their reports, the place keys of the bars, the variant lists of a bar
+// place and the design forces summed from them, turned to the section's
+// axes into the two design-force sets.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "results/sily_pretow.h"
 #include "results/wyniki.h"
 
 namespace qd6::wyniki {
 
-using Sily6 = std::array<double, 6>;  // N, Q1, Q2, Ms, B1, B2 in bar axes
+// ---- numbers of the reports and dialogs (FormatujWartosc, FormatujLiczbe) ----
+// The general format with four significant digits (2 digits, or 4).
+std::string G4(double x);
+std::string G4d4(double x);
+// The fixed format with n decimals.
+std::string F(int miejsca, double x);
+// FormatujLiczbe with 2 decimals, and without decimals.
+std::string N2(double x);
+std::string N0(double x);
 
-// Appends a text to the report list in pieces of at most 77 characters,
-// each framed by one blank before and two after (80 in all).
-void DodajWierszListy(const std::string& tekst);
-
-// The length of a text in characters (its code points).
-std::size_t DlugoscZnakow(const std::string& tekst);
-
-// A check line: the text and the ratio with two decimals; a ratio above 1
-// pads the line with blanks to 55 characters and appends " (ZA DUŻO)".
+// A check line of the timber reports: the text and the ratio with two
+// decimals; a ratio above 1 pads the line with blanks to 55 characters and
+// appends " (ZA DUŻO)".
 std::string WierszWytezenia(const std::string& tekst, double r);
 // The same with a text in place of the number.
 std::string WierszZZnacznikiem(const std::string& tekst, bool zaDuzo);
 
-// Numbers of the reports: the general format with four significant digits,
-// and fixed formats with n decimals.
-std::string G4(double x);
-std::string F(int miejsca, double x);
+// The line of a member report's head that names the member's end nodes by
+// their numbers in the model (1 for a node the model does not number) and
+// gives the straight distance between them: "  Od węzła: a do węzła: b
+// (L= d m)"; the nodes by their store positions.
+std::string WierszWezlowElementu(std::int32_t poczatek, std::int32_t koniec);
 
-// The place key of the intermediate place `k` (0-based, counted over all
-// bars in bar order) and of the start or end of bar `pret`.
+// ---- the documentation files (.WST of steel, .WDR of timber design) ----
+// The menu items of the analyses saved in the task's documentation file with
+// extension `rozszerzenie`: "n." and the title of each.
+std::vector<std::string> PozycjeDokumentacji(const std::string& rozszerzenie);
+// The analysis that a menu item ("&3.Belka ...") names, into the report
+// list; false when the file holds no such analysis.
+bool CzytajAnalizeDokumentacji(const std::string& rozszerzenie, const std::string& pozycjaMenu);
+
+// ---- places of the bars ----
+// The place keys of bar `pret` (1-based): its start, its end, and its first
+// intermediate place (the intermediate places of all bars follow the 2N
+// bar ends, bar after bar).
 inline std::int32_t KluczPoczatku(std::int32_t pret) { return 2 * (pret - 1); }
 inline std::int32_t KluczKonca(std::int32_t pret) { return 2 * (pret - 1) + 1; }
+std::int32_t PierwszyPunktPosredni(std::int32_t pret);
+// The number of intermediate places of bar `pret`.
+std::int32_t LiczbaPunktowPreta(std::int32_t pret);
 
+// ---- design forces of a bar place ----
 // The variant lists of a bar place (Wymiarowanie.ListaWariantowMax/Min):
 // the one design variant `wariant` (> 0) with its factors, or the variants
-// that the envelope engine makes the extremes of the place's bar forces from
-// (led by the leading component of bar forces), with the factors their part
-// in the combination has. `pret` and the place: 0 start, 1 end, 2 at the
-// distance x along the bar.
+// that make the extremes of the place's bar forces in the envelope, with
+// the factors their part in the combination has. The envelope is the one of
+// the bar forces (their number of components, the leading component of the
+// bar-force envelope, none meaning every component by itself). `pret` and
+// the place: 0 start, 1 end, 2 at the distance x along the bar.
 void ZbierzWariantyPreta(std::int32_t wariant, std::int32_t pret, int miejsce, double x);
 
 // Adds the forces of one variant into a sum with its factors (the maximum
@@ -53,6 +74,12 @@ void DodajSilyWariantu(bool maks, const Sily6& sily, Sily6& suma, const TSkladni
 // The six forces of variant v at a place of bar `pret` (0 start, 1 end, 2 at
 // distance x); false when .SWB cannot give them.
 bool SilyMiejscaWariantu(std::int32_t v, std::int32_t pret, int miejsce, double x, Sily6& sily);
+// The forces of one variant list summed at a place with DodajSilyWariantu
+// (the maximum or the minimum side); `poWariancie` sees the running sum
+// after every variant. False when .SWB cannot give them.
+bool SumaListyWariantow(const std::vector<TSkladnikObwiedni>& lista, bool maks, std::int32_t pret, int miejsce,
+                        double x, Sily6& suma,
+                        const std::function<void(std::int32_t wariant, const Sily6& suma)>& poWariancie = {});
 // Forgets the bar forces read for the bar in hand (the results changed).
 inline void ZapomnijSilyPreta() { Stan().Wymiarowanie.PretSilWariantow = 0; }
 
@@ -61,7 +88,8 @@ inline void ZapomnijSilyPreta() { Stan().Wymiarowanie.PretSilWariantow = 0; }
 Sily6 UdzialyMaterialuProjektowego(std::int32_t pret, std::uint8_t material);
 
 // Turns the summed forces of a place to the section's axes by its position
-// code (quarter turns) and raises the extremes of the chosen set.
+// code (quarter turns), sets components below 0.001 in magnitude to 0 and
+// raises the extremes of the set.
 void OrientujSilyPrzekroju(std::uint8_t kod, Sily6 sily, TZestawSil& zestaw);
 
 }  // namespace qd6::wyniki

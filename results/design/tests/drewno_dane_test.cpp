@@ -5,6 +5,7 @@
 
 #include <fstream>
 
+#include "common/plik_tekstowy.h"
 #include "drewno_zadanie.h"
 
 namespace qd6::wyniki::testy {
@@ -164,17 +165,17 @@ TEST_F(DaneDrewna, KlasyTrwaniaSprzeczneZAtrybutem) {
 
 TEST_F(DaneDrewna, DokumentacjaTrzyAnalizyIPokazDrugiej) {
   for (const char* t : {"Belka A", "Słup B", "Rygiel C"})
-    ASSERT_TRUE(ZapiszAnalizeWDR({std::string("OBIEKT: ") + t, "  linia 1", "  linia 2"}));
+    ASSERT_TRUE(DopiszAnalize(Sciezka("WDR"), {std::string("OBIEKT: ") + t, "  linia 1", "  linia 2"}));
   std::vector<std::string> linie;
-  ASSERT_TRUE(CzytajWDR(linie));
+  ASSERT_TRUE(CzytajLinieTekstu(Sciezka("WDR"), linie));
   const auto rowne = std::count_if(linie.begin(), linie.end(), [](const std::string& l) { return l[0] == '='; });
   EXPECT_EQ(rowne, 4);
   bool uszkodzony = true;
-  EXPECT_EQ(LiczbaAnalizWDR(linie, uszkodzony), 3);
+  EXPECT_EQ(LiczbaAnaliz(Sciezka("WDR"), uszkodzony), 3);
   EXPECT_FALSE(uszkodzony);
-  EXPECT_EQ(TytulyAnalizWDR(linie), (std::vector<std::string>{"1.Belka A", "2.Słup B", "3.Rygiel C"}));
+  EXPECT_EQ(PozycjeDokumentacji("WDR"), (std::vector<std::string>{"1.Belka A", "2.Słup B", "3.Rygiel C"}));
   ASSERT_TRUE(PokazDokumentacjeDrewna("&2.Słup B"));
-  EXPECT_EQ(Stan().Wymiarowanie.BuforListy, (std::vector<std::string>{"OBIEKT: Słup B", "  linia 1", "  linia 2"}));
+  EXPECT_EQ(Stan().BuforListy.Linie, (std::vector<std::string>{"OBIEKT: Słup B", "  linia 1", "  linia 2"}));
   EXPECT_FALSE(PokazDokumentacjeDrewna("4.Nic"));
   // The file is written in code page 1250 with CR LF.
   std::ifstream f(Sciezka("WDR"), std::ios::binary);
@@ -182,7 +183,8 @@ TEST_F(DaneDrewna, DokumentacjaTrzyAnalizyIPokazDrugiej) {
   EXPECT_NE(tresc.find("S\xb3up B\r\n"), std::string::npos);
   // An empty line marks the file as damaged.
   linie.insert(linie.begin() + 2, "");
-  LiczbaAnalizWDR(linie, uszkodzony);
+  ASSERT_TRUE(ZapiszLinieTekstu(Sciezka("WDR"), linie));
+  LiczbaAnaliz(Sciezka("WDR"), uszkodzony);
   EXPECT_TRUE(uszkodzony);
 }
 
@@ -197,7 +199,7 @@ TEST_F(DaneDrewna, UsuniecieDanychPoPytaniu) {
   Zalozenia(0.8, 1);
   ASSERT_TRUE(ZapiszDaneDrewna());
   ASSERT_TRUE(ZapiszWytrzymalosciDrewna(8, 16, 14, 1.7));
-  ASSERT_TRUE(ZapiszAnalizeWDR({"OBIEKT: x"}));
+  ASSERT_TRUE(DopiszAnalize(Sciezka("WDR"), {"OBIEKT: x"}));
   UstawWariantDrewnaNaglowka(Stan().NaglowekZadania, 2);
   UstawBajt(OgMnoznikWariantu, 150);
   // "Nie" keeps everything.

@@ -153,7 +153,7 @@ TEST_F(DialogiDrewna, WytrzymalosciDrewnaInneISGU) {
 
 TEST_F(DialogiDrewna, DokumentacjaUszkodzonaIOdNowa) {
   Zadanie({Schemat("G", 1), Schemat("Q", 2)});
-  ASSERT_TRUE(ZapiszAnalizeWDR({"OBIEKT: A", "", "x"}));
+  ASSERT_TRUE(DopiszAnalize(Sciezka("WDR"), {"OBIEKT: A", "", "x"}));
   Zalozenia([](TFormStaleDr& d) {
     EXPECT_FALSE(d.RadioButtonDopisac.Enabled());
     EXPECT_FALSE(d.LabelLiczba.Visible());
@@ -262,7 +262,7 @@ TEST_F(DialogElementu, WspolczynnikWyboczeniaENPonadTrzy) {
   SprawdzPrzekrojDrewniany();
   Stan().Drewno.DrewnoEN = true;
   Stan().Drewno.Okno.WyznaczWyboczenie = [](TDaneWyboczenia& b) {
-    b.MiZ = 3.5;
+    b.Mi1 = 3.5;
     return true;
   };
   akcje["TFormWymiarDr"] = [](ui::Form& f) {

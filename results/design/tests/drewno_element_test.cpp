@@ -97,7 +97,7 @@ TEST_F(ElementDrewniany, WymiarowanieSlupaPrzezDialog) {
   EXPECT_TRUE(jest("  Wyboczenie:  Sc/(kc*fcd)= " + FormatujWartosc(2, 4, 2, Sc / (kc * fcd))));
   EXPECT_EQ(zaczyna("  Nośność elementu: "), "  Nośność elementu: " + FormatujWartosc(2, 4, 2, e.Re));
   // The report list is emptied after the run; the post is listed as designed.
-  EXPECT_TRUE(Stan().Wymiarowanie.BuforListy.empty());
+  EXPECT_TRUE(Stan().BuforListy.Linie.empty());
   EXPECT_EQ(Stan().Drewno.ListaSprawdzonychPretow, (std::vector<std::int32_t>{1}));
 }
 

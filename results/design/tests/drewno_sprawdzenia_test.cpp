@@ -34,16 +34,16 @@ class SprawdzeniaDrewna : public ZadanieDrewna {
     ASSERT_TRUE(CzytajPrzekrojDrewna(numer, 1));
   }
   double Sprawdz(const Sila& s, int tryb = 0) {
-    TZestawSil& z = Stan().Wymiarowanie.SilyMax;
+    TZestawSil& z = Stan().Wymiarowanie.SilyElementu.Max;
     z = TZestawSil{};
     z.Nt = s.Nt;
     z.Nc = s.Nc;
-    z.Mz = s.Mz;
-    z.My = s.My;
-    z.Vz = s.Vz;
-    z.Vy = s.Vy;
-    z.Mt = s.Mt;
-    Stan().Wymiarowanie.BuforListy.clear();
+    z.M1 = s.Mz;
+    z.M2 = s.My;
+    z.V1 = s.Vz;
+    z.V2 = s.Vy;
+    z.Ms = s.Mt;
+    Stan().BuforListy.Linie.clear();
     return RaportPrzekrojuDr(true, 1, tryb);
   }
 };
@@ -66,7 +66,7 @@ TEST_P(ProstokatC24, StopienWykorzystania) {
   Przekroj(1, Prostokat(10, 20), 6, 0.8);
   const Przypadek& p = GetParam();
   const double r0 = Sprawdz(p.s, 0);
-  EXPECT_TRUE(Stan().Wymiarowanie.BuforListy.empty());
+  EXPECT_TRUE(Stan().BuforListy.Linie.empty());
   EXPECT_NEAR(r0, p.r, 1e-9);
   const double r1 = Sprawdz(p.s, 1);
   EXPECT_DOUBLE_EQ(r1, r0);
@@ -108,7 +108,7 @@ TEST_F(SprawdzeniaDrewna, WierszeRaportuIZnacznikPrzekroczenia) {
   EXPECT_FALSE(JestWiersz("  Zginanie:  Sz/fmd= "));
   EXPECT_EQ(WierszWytezenia("  X= ", 1.0), "  X= " + FormatujWartosc(2, 4, 2, 1.0));
   const std::string za = WierszWytezenia("  X= ", 1.01);
-  EXPECT_EQ(DlugoscZnakow(za), 55u + std::string(" (ZA DUŻO)").size() - 1);
+  EXPECT_EQ(LiczbaZnakow(za), 55u + std::string(" (ZA DUŻO)").size() - 1);
   EXPECT_EQ(za.substr(za.size() - 11), " (ZA DUŻO)");
   // Mode 2 writes only the compression lines.
   Sprawdz({.Nc = 100, .Mz = 5, .Vz = 10}, 2);

@@ -115,9 +115,9 @@ TEST_F(StatecznoscDrewna, ZwichrzenieWysokiegoProstokata) {
   Przekroj(Prostokat(8, 24), 6);
   Dane().DlugoscZwichrzenia = 4;
   Stan().Drewno.Element.Dlugosc = 4;
-  Stan().Wymiarowanie.SilyMax = TZestawSil{};
-  Stan().Wymiarowanie.SilyMax.Mz = -6;
-  Stan().Wymiarowanie.SilyMin = TZestawSil{};
+  Stan().Wymiarowanie.SilyElementu.Max = TZestawSil{};
+  Stan().Wymiarowanie.SilyElementu.Max.M1 = -6;
+  Stan().Wymiarowanie.SilyElementu.Min = TZestawSil{};
   WytrzymalosciObliczeniowe(1);
   const double fmd = 24 * 0.8 / 1.3, b = 0.08, h = 0.24, Wz = b * h * h / 6;
   struct P {
@@ -165,9 +165,9 @@ TEST_F(StatecznoscDrewna, ZwichrzenieDwuteownikaZlozonego) {
   Przekroj(z, 6);
   Dane().DlugoscZwichrzenia = 5;
   Stan().Drewno.Element.Dlugosc = 5;
-  Stan().Wymiarowanie.SilyMax = TZestawSil{};
-  Stan().Wymiarowanie.SilyMax.Mz = 10;
-  Stan().Wymiarowanie.SilyMin = TZestawSil{};
+  Stan().Wymiarowanie.SilyElementu.Max = TZestawSil{};
+  Stan().Wymiarowanie.SilyElementu.Max.M1 = 10;
+  Stan().Wymiarowanie.SilyElementu.Min = TZestawSil{};
   WytrzymalosciObliczeniowe(1);
   EXPECT_EQ(ZwichrzenieDr(), 0);
   const TPrzekrojDrewna& p = Stan().Drewno.Przekroj;

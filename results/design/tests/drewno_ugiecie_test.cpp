@@ -96,7 +96,7 @@ TEST_F(UgiecieDrewna, BelkaZObwiedniZPelzaniem) {
   EXPECT_TRUE(Stan().Menu.ObliczenObw);
   EXPECT_FALSE(Stan().Menu.CharakterObw);
   // The report: L/200 of 4 m is 20 mm; 24,75 mm exceeds it.
-  Stan().Wymiarowanie.BuforListy.clear();
+  Stan().BuforListy.Linie.clear();
   RaportUgieciaDr();
   EXPECT_EQ(Wiersz("STRZAŁKA"), "STRZAŁKA UGIĘCIA (z obwiedni char.)");
   EXPECT_EQ(Wiersz("  f= "), WierszZZnacznikiem("  f= " + G4(f * 1000) + " mm > " + G4(20) + " mm (L/200)", true));
@@ -111,11 +111,11 @@ TEST_F(UgiecieDrewna, WybraneWariantyZPelzaniemINaglowek) {
   Stan().Drewno.WariantySGU = {1, 2};
   ASSERT_TRUE(UgiecieElementuDr());
   EXPECT_NEAR(Stan().Wymiarowanie.UgiecieElementu, 0.010 * 1.8, 1e-12);
-  Stan().Wymiarowanie.BuforListy.clear();
+  Stan().BuforListy.Linie.clear();
   RaportUgieciaDr();
   EXPECT_TRUE(JestWiersz("STRZAŁKA UGIĘCIA (z wariantów: 1,2)"));
   Stan().Drewno.WariantySGU = {3};
-  Stan().Wymiarowanie.BuforListy.clear();
+  Stan().BuforListy.Linie.clear();
   RaportUgieciaDr();
   EXPECT_TRUE(JestWiersz("STRZAŁKA UGIĘCIA (z wariantu: 3)"));
 }
@@ -128,7 +128,7 @@ TEST_F(UgiecieDrewna, WspornikIStaryObiekt) {
   EXPECT_NEAR(Stan().Wymiarowanie.UgiecieElementu, 0.030, 1e-12);
   // An old object with L/200 over 4 m accepts 2 · 1,5 · 4 m / 200 = 60 mm.
   Stan().Drewno.DaneDrewna[0].ObiektStary = 1;
-  Stan().Wymiarowanie.BuforListy.clear();
+  Stan().BuforListy.Linie.clear();
   RaportUgieciaDr();
   EXPECT_EQ(Wiersz("UGIĘCIE"), "UGIĘCIE WSPORNIKA (z obwiedni char.)");
   EXPECT_EQ(Wiersz("  f= "), "  f= " + G4(30) + " mm < " + G4(60) + " mm (2L/200)");

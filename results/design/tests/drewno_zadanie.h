@@ -217,7 +217,7 @@ class ZadanieDrewna : public ZadanieTestowe {
   // The report lines with their frame of blanks taken off.
   std::vector<std::string> Raport() const {
     std::vector<std::string> r;
-    for (const std::string& l : Stan().Wymiarowanie.BuforListy) {
+    for (const std::string& l : Stan().BuforListy.Linie) {
       std::string t = l.substr(1);
       while (!t.empty() && t.back() == ' ') t.pop_back();
       r.push_back(t);

@@ -1,0 +1,591 @@
+#include "results/design/stal_nosnosci.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "common/liczby.h"
+#include "results/design/wymiarowanie_wspolne.h"
+#include "results/design/stal_wytrzymalosci.h"
+#include "results/wyniki.h"
+
+namespace qd6::wyniki {
+
+namespace {
+
+bool Skrzynka(std::uint8_t k) { return k >= 84 && k <= 87; }
+
+// λp, the slenderness of a wall, and φp by the kind of the section.
+double FiP(std::uint8_t ksztalt, double lp, double ni) {
+  if (lp <= 0.75) return 1.0;
+  if (Skrzynka(ksztalt)) {
+    if (lp <= 1.35) return 1.6 - 0.3 * ni - lp * (0.8 - 0.2 * ni);
+    return 0.8 * std::pow(lp, -1.6);
+  }
+  if (lp <= 1.0) return 0.8 * std::pow(lp, -0.8);
+  return 0.8 * std::pow(lp, -1.6);
+}
+
+double Pierwiastek(const TStanStali& s, double fd) { return std::sqrt(fd / (s.NormaStaliEN ? 235.0 : 215.0)); }
+
+// The stiffener spacing a wall of width b takes: the given one, else 2b,
+// which raises the proposed spacing.
+double Rozstaw(TStanStali& s, double b) {
+  if (s.RozstawZeberPsi > 0) return s.RozstawZeberPsi;
+  s.RozstawZeberProponowany = std::max(s.RozstawZeberProponowany, 2 * b);
+  return 2 * b;
+}
+
+bool WspolczynnikP(TStanStali& s, TBuforListy* raport, const std::string& nazwa, double b, double t, double ni,
+                   bool wspornikowa, double& fiP, double& fd) {
+  const double a = Rozstaw(s, b);
+  const double beta = b != 0 ? a / b : 0;
+  bool maLp = true;
+  double K = 0, lp = 0;
+  fiP = 1.0;
+  if (!WytrzymaloscDlaGrubosci(s, fd, t)) return false;
+  if (wspornikowa) {
+    if (beta < 1.6)
+      maLp = false;
+    else
+      K = ni >= 0 ? 0.8 * ni + 2.2 : 2.2 / (1 - ni / 2);
+  } else {
+    if (beta > 1)
+      K = ni >= 0 ? 0.4 + 0.6 * ni : 0.4 / (1 - ni);
+    else
+      K = 2 * (0.4 + 0.6 * ni) / (beta + 1 / beta);
+  }
+  if (maLp) {
+    lp = (t != 0 ? b / t : 0) * (K / 56) * Pierwiastek(s, fd);
+    if (lp > 3) {
+      Komunikat("BŁĄD", "Zbyt smukła ścianka w przekroju: " + std::to_string(s.BiezacyPrzekroj));
+      return false;
+    }
+    fiP = FiP(s.KsztaltPrzekroju, lp, ni);
+  }
+  if (raport) {
+    TBuforListy& r = *raport;
+    DodajWierszListy(r, std::string(32, ' ') + nazwa);
+    DodajWierszListy(r, "  Szerokość ścianki  (b)= " + G4(b) + " mm");
+    DodajWierszListy(r, "  Grubość ścianki    (t)= " + G4(t) + " mm");
+    DodajWierszListy(r, "  Stosunek a/b    (beta)= " + G4(beta));
+    DodajWierszListy(r, "  Mnożnik napr.śred.(ni)= " + G4(ni));
+    if (maLp) DodajWierszListy(r, "  Smukłość względna (lp)= " + G4(lp));
+    DodajWierszListy(r, "  Wsp.niestateczności miejscowej (fi_p)= " + G4(fiP));
+  }
+  return true;
+}
+
+// A wall of a resistance step: its name, whether it is an outstand, its
+// width and thickness and its mean-stress factor ν.
+struct Scianka {
+  std::string nazwa;
+  bool wspornikowa;
+  double b, t, ni;
+};
+
+// The smallest φp of the walls (1 when none); with `fdMin` the smallest
+// φp·fd_i. False when a wall is too slender.
+bool NajmniejszyFiP(TStanStali& s, TBuforListy* raport, const std::vector<Scianka>& sciany, double& fi,
+                    double* fiFd = nullptr) {
+  fi = 1.0;
+  double najmniejszy = 1e30;
+  for (const Scianka& w : sciany) {
+    if (!(w.b > 0) || !(w.t > 0)) continue;
+    double f = 1, fd = 0;
+    if (!WspolczynnikP(s, raport, w.nazwa, w.b, w.t, w.ni, w.wspornikowa, f, fd)) return false;
+    fi = std::min(fi, f);
+    najmniejszy = std::min(najmniejszy, f * fd);
+  }
+  if (fiFd) *fiFd = najmniejszy < 1e30 ? najmniejszy : -1;
+  return true;
+}
+
+std::vector<Scianka> ScianySciskane(const TStanStali& s) {
+  const TOpisPrzekrojuStali& o = s.OpisPrzekrojuStali;
+  const std::uint8_t k = s.KsztaltPrzekroju;
+  std::vector<Scianka> w;
+  switch (k) {
+    case 1: case 15: case 19: case 20: case 21: case 26: case 27: case 28: case 101: case 121: {
+      w.push_back({"ŚRODNIK - ściskanie", false, o.t2 != 0 ? o.h - o.tf - o.t2 : o.h - 2 * (o.tf + o.r), o.tw, 1});
+      double bp = o.b / 2 - o.tw / 2 - o.r;
+      // Channels measure their flange from the web, as their classification does.
+      if (k == 21 || k == 27 || k == 28 || k == 121) bp = o.b - o.tw - o.r;
+      if (k == 26) bp = o.b / 2 - o.tw >= o.b2 ? o.b - o.b2 - o.tw : o.b2;
+      if (k != 28) w.push_back({"PÓŁKA - ściskanie", true, bp, o.tf, 1});
+      if (o.t2 > 0) w.push_back({"DOLNA PÓŁKA - ściskanie", true, o.b2 / 2 - o.tw / 2, o.t2, 1});
+      break;
+    }
+    case 41: case 42: case 43: case 44: case 45: case 141: case 142: case 242:
+      w.push_back({"RAMIĘ - ściskanie", true, o.h, o.tw, 1});
+      if (k == 242) w.push_back({"RAMIĘ - ściskanie", true, o.b, o.tf, 1});
+      break;
+    case 61: case 62: case 63: case 64: case 65: case 66: {
+      double bs = o.h - o.tf - o.r;
+      if (k == 63) bs = o.h / 2 - o.tf - o.r;
+      if (k == 66) bs = o.h - o.tf;
+      w.push_back({"STÓJKA - ściskanie", true, bs, o.tw, 1});
+      w.push_back({"PÓŁKA - ściskanie", true, k == 66 ? o.b / 2 - o.tw / 2 : o.b / 2 - o.tw / 2 - o.r, o.tf, 1});
+      break;
+    }
+    case 82: case 83: case 92: case 93: case 182: case 183:
+      w.push_back({"ŚCIANKA - ściskanie", false, std::max(o.h, o.b), o.tw, 1});
+      break;
+    case 84: case 85: case 86: case 87: {
+      double hw = o.h - 2 * (o.tf + o.r);
+      if (k == 86 || k == 87) hw = o.h - o.tf - o.t2;
+      if (k == 87) hw = std::sqrt(std::pow((o.u - o.v) / 2, 2) + hw * hw);
+      w.push_back({"ŚRODNIKI - ściskanie", false, hw, o.tw, 1});
+      double bp = 2 * o.b - 2 * (o.tw + o.r);
+      // The flanges between the webs of box 85 as its classification measures them.
+      if (k == 85) bp = o.b - o.tw - 2 * o.r;
+      if (k == 86 || k == 87) bp = o.u;
+      w.push_back({k == 87 ? "PAS GÓRNY - ściskanie" : "PASY - ściskanie", false, bp, o.tf, 1});
+      if (k >= 85) {
+        const double bz = k == 85 ? o.b / 2 - o.tw / 2 - o.r : o.b / 2 - o.u / 2 - o.tw;
+        if (bz > 0) w.push_back({"PASY ZEW.- ściskanie", true, bz, o.tf, 1});
+      }
+      if (k == 87) {
+        w.push_back({"PAS DOLNY - ściskanie", false, o.v, o.t2, 1});
+        const double bz = o.b2 / 2 - o.v / 2 - o.tw;
+        if (bz > 0) w.push_back({"PASY ZEW.- ściskanie", true, bz, o.t2, 1});
+      }
+      break;
+    }
+    case 88:
+      w.push_back({"ŚCIANKA - ściskanie", false, o.h / 2 - o.tw / 2 - o.tf - o.r, o.tw, 1});
+      w.push_back({"ŚCIANKA - ściskanie", true, o.b / 2 - o.tw / 2 - o.r, o.tf, 1});
+      break;
+    case 89:
+      w.push_back({"ŚCIANKA - ściskanie", true, o.h / 2 - o.tf / 2, o.tw, 1});
+      w.push_back({"ŚCIANKA - ściskanie", true, o.b / 2 - o.tw / 2, o.tf, 1});
+      break;
+    case 90:
+      w.push_back({"ŚCIANKA - ściskanie", false, o.h / 2 - o.tf / 2 - o.t2, o.tw, 1});
+      w.push_back({"ŚCIANKA - ściskanie", false, o.b / 2 - o.tw / 2 - o.v, o.tf, 1});
+      w.push_back({"ŚCIANKA - ściskanie", true, o.b2 / 2 - o.tw / 2, o.t2, 1});
+      w.push_back({"ŚCIANKA - ściskanie", true, o.u / 2 - o.tf / 2, o.v, 1});
+      break;
+    default:
+      break;
+  }
+  return w;
+}
+
+// ν of a wall from the distances of its two edges from the neutral axis,
+// c the compressed one: (c + d)/(2c), 1 when c is 0.
+double Ni(double c, double d) { return c != 0 ? (c + d) / (2 * c) : 1.0; }
+
+// ν of a web of height hw whose neutral axis lies e off its mid-height
+// (positive towards the edge a positive moment compresses).
+double NiSrodnika(double hw, double e, double znak) {
+  const double gora = hw / 2 - e, dol = -(hw / 2 + e);
+  return znak >= 0 ? Ni(gora, dol) : Ni(-dol, -gora);
+}
+
+std::vector<Scianka> ScianyZginane(const TStanStali& s, int os, double znak) {
+  const TOpisPrzekrojuStali& o = s.OpisPrzekrojuStali;
+  const std::uint8_t k = s.KsztaltPrzekroju;
+  std::vector<Scianka> w;
+  const double bi = o.u, t3 = o.v;
+  switch (k) {
+    case 1: case 15: case 19: case 20: case 101:
+      if (os == 2) {
+        const double ni = k == 101 ? 1.0 : 0.5;
+        w.push_back({"PÓŁKA - zginanie Y", true, o.b / 2 - o.tw / 2 - o.r, o.tf, ni});
+        if (k == 20) w.push_back({"DOLNA PÓŁKA - zginanie Y", true, o.b2 / 2 - o.tw / 2, o.t2, 0.5});
+        if (k == 101) w.push_back({"ŚRODNIK - zginanie Y", false, o.h - 2 * (o.tf + o.r), o.tw, 1});
+      } else {
+        const double hw = k == 20 ? o.h - o.tf - o.t2 : o.h - 2 * (o.tf + o.r);
+        w.push_back({"ŚRODNIK - zginanie X", false, hw, o.tw, NiSrodnika(hw, k == 20 ? o.zc : 0.0, znak)});
+        w.push_back({"PÓŁKA - zginanie X", true, o.b / 2 - o.tw / 2 - o.r, o.tf, 1});
+        if (k == 20) w.push_back({"DOLNA PÓŁKA - zginanie X", true, o.b2 / 2 - o.tw / 2, o.t2, 1});
+      }
+      break;
+    case 21: case 27: case 28: case 121: case 26: {
+      const double bp = o.b - o.tw - o.r;
+      if (os == 2) {
+        // The flange of a channel bent about its weak axis: its tip and its
+        // root from the neutral axis at the centroid.
+        double ni = Ni(znak >= 0 ? o.b - o.yc : o.yc - o.tw, znak >= 0 ? o.tw - o.yc : o.yc - o.b);
+        if (k == 28 || k == 121) ni = o.u != 0 ? 1 - o.b / (2 * o.u) : 1.0;
+        w.push_back({"PÓŁKA - zginanie Y", true, bp, o.tf, ni});
+        w.push_back({"ŚRODNIK - zginanie Y", false, k == 26 ? o.h - 2 * o.tf : o.h - 2 * (o.tf + o.r), o.tw,
+                     k == 26 ? 1.0 : 0.0});
+      } else {
+        const double hw = k == 28 ? o.h - 2 * (o.tw + o.r) : o.h - 2 * (o.tf + o.r);
+        w.push_back({"ŚRODNIK - zginanie X", false, hw, o.tw, NiSrodnika(hw, 0.0, znak)});
+        if (k != 28) w.push_back({"PÓŁKA - zginanie X", true, bp, o.tf, 1});
+      }
+      break;
+    }
+    case 61: case 62: case 63: case 64: case 65: case 66:
+      if (os == 2) {
+        w.push_back({"PÓŁKA - zginanie Y", true, k == 66 ? o.b / 2 - o.tw / 2 : o.b / 2 - o.tw / 2 - o.r, o.tf, 0.5});
+      } else {
+        double bs = o.h - o.tf - o.r;
+        if (k == 63) bs = o.h / 2 - o.tf - o.r;
+        if (k == 66) bs = o.h - o.tf;
+        // The stem runs from the flange (at the centroid's distance zc from
+        // the flange face) to its free end.
+        const double c = znak >= 0 ? o.zc - o.tf : o.h - o.zc, d = znak >= 0 ? -(o.h - o.zc) : -(o.zc - o.tf);
+        w.push_back({"ŚRODNIK - zginanie X", true, bs, o.tw, Ni(c, d)});
+        w.push_back({"PÓŁKA - zginanie X", true, o.b / 2 - o.tw / 2 - o.r, o.tf, 1});
+      }
+      break;
+    case 82: case 83: case 92: case 93: case 182: case 183:
+      if (os == 2) {
+        w.push_back({"ŚCIANKA PIONOWA - zginanie Y", false, o.b, o.tw, 0});
+        w.push_back({"ŚCIANKA POZIOMA - zginanie Y", false, o.h, o.tw, 1});
+      } else {
+        w.push_back({"ŚCIANKA PIONOWA - zginanie X", false, o.h, o.tw, 0});
+        w.push_back({"ŚCIANKA POZIOMA - zginanie X", false, o.b, o.tw, 1});
+      }
+      break;
+    case 84: case 85: case 86: {
+      const double bp = k == 84 ? 2 * (o.b - o.tw - o.r) : k == 85 ? o.b - o.tw - 2 * o.r : bi;
+      const double bz = k == 85 ? o.b / 2 - o.tw / 2 - o.r : o.b / 2 - bi / 2 - o.tw;
+      const char* Y = os == 2 ? " - zginanie Y" : " - zginanie X";
+      w.push_back({std::string("ŚRODNIKI") + Y, false, o.h - 2 * (o.tf + o.r), o.tw, os == 2 ? 1.0 : 0.0});
+      w.push_back({std::string("PASY") + Y, false, bp, o.tf, 1});
+      if (k != 84 && bz > 0)
+        w.push_back({std::string("PASY ZEW.-") + (os == 2 ? " zginanie Y" : " zginanie X"), true, bz, o.tf,
+                     os == 2 ? Ni(o.b / 2, bi / 2) : 1.0});
+      break;
+    }
+    case 87:
+      if (os == 2) {
+        w.push_back({"ŚRODNIKI - zginanie Y", false, o.h - o.tf - o.t2, o.tw, 1});
+        w.push_back({"PASY - zginanie Y", false, bi, o.tf, 1});
+        w.push_back({"PASY ZEW.- zginanie Y", true, o.b / 2 - bi / 2 - o.tw, o.tf, Ni(o.b / 2, bi / 2)});
+        w.push_back({"PASY ZEW.- zginanie Y", true, o.b2 / 2 - bi / 2 - o.tw, o.t2, Ni(o.b2 / 2, bi / 2)});
+      } else {
+        const double hw = o.h - o.tf - o.t2;
+        w.push_back({"ŚRODNIK - zginanie X", false, hw, o.tw, NiSrodnika(hw, o.zc, znak)});
+        w.push_back({"DOLNY PAS - zginanie X", false, o.v, o.t2, 1});
+        w.push_back({"DOLNY PAS ZEW.- zginanie X", true, o.b2 / 2 - o.v / 2 - o.tw, o.t2, 1});
+        w.push_back({"GÓRNY PAS - zginanie X", false, bi, o.tf, 1});
+        w.push_back({"GÓRNY PAS ZEW.- zginanie X", true, o.b / 2 - bi / 2 - o.tw, o.tf, 1});
+      }
+      break;
+    case 88:
+      if (os == 1) {
+        w.push_back({"ŚCIANKA - zginanie X", false, o.h / 2 - o.tw / 2 - o.tf - o.r, o.tw, 0.5});
+        w.push_back({"ŚCIANKA - zginanie X", true, o.b / 2 - o.tw / 2 - o.r, o.tf, 0.5});
+      }
+      break;
+    case 89:
+      if (os == 2)
+        w.push_back({"ŚCIANKA - zginanie Y", true, o.b / 2 - o.tw / 2, o.tf, 0.5});
+      else
+        w.push_back({"ŚCIANKA - zginanie X", true, o.h / 2 - o.tf / 2, o.tw, 0.5});
+      break;
+    case 90:
+      if (os == 2) {
+        w.push_back({"ŚCIANKA - zginanie Y", false, o.b / 2 - o.tw / 2 - t3, o.tf, 0.5});
+        w.push_back({"ŚCIANKA - zginanie Y", true, o.b2 / 2 - o.tw / 2, o.t2, 0.5});
+        w.push_back({"ŚCIANKA - zginanie Y", true, o.u / 2 - o.tf / 2, t3, 1});
+      } else {
+        w.push_back({"ŚCIANKA - zginanie X", false, o.h / 2 - o.tf / 2 - o.t2, o.tw, 0.5});
+        w.push_back({"ŚCIANKA - zginanie X", true, bi / 2 - o.tf / 2, t3, 0.5});
+        w.push_back({"ŚCIANKA - zginanie X", true, o.b2 / 2 - o.tw / 2, o.t2, 1});
+      }
+      break;
+    default:
+      break;
+  }
+  return w;
+}
+
+// Shear buckling of a wall of width bw and thickness t: the relative
+// slenderness λpv (at least 1), with β and Kv for the report.
+bool SmukloscScinania(TStanStali& s, double bw, double t, double& beta, double& Kv, double& lpv) {
+  const double a = Rozstaw(s, bw);
+  beta = bw != 0 ? a / bw : 0;
+  if (beta > 2.06)
+    Kv = 0.8;
+  else if (beta >= 1)
+    Kv = 0.65 * std::sqrt(2 - 1 / beta);
+  else
+    Kv = 0.65 * beta * std::sqrt(std::max(0.0, 2 - beta));
+  double fd = 0;
+  if (!WytrzymaloscDlaGrubosci(s, fd, t)) return false;
+  lpv = (t != 0 ? bw / t : 0) * (Kv / 56) * Pierwiastek(s, fd);
+  if (lpv < 1) lpv = 1;
+  return true;
+}
+
+}  // namespace
+
+const char* LiteraOsi(const TStanStali& s, int os) {
+  if (s.NormaStaliEN) return os == 1 ? "y" : "z";
+  return os == 1 ? "x" : "y";
+}
+
+bool WspolczynnikPWspornikowej(TStanStali& s, TBuforListy* raport, const std::string& nazwa, double b, double t,
+                               double ni, double& fiP, double& fd) {
+  return WspolczynnikP(s, raport, nazwa, b, t, ni, true, fiP, fd);
+}
+
+bool WspolczynnikPPrzeslowej(TStanStali& s, TBuforListy* raport, const std::string& nazwa, double b, double t,
+                             double ni, double& fiP, double& fd) {
+  return WspolczynnikP(s, raport, nazwa, b, t, ni, false, fiP, fd);
+}
+
+bool NosnoscRozciagania(TStanStali& s, TBuforListy* raport) {
+  TNosnosci& n = s.Nosnosci;
+  const double w = s.OslabienieOtworami;
+  n.NRt = (1 - w / 100) * s.OpisPrzekrojuStali.A * s.NajmniejszaWytrzymalosc / 10;
+  if (raport) {
+    DodajWierszListy(*raport, "  Na rozciąganie (NRt)= " + G4(n.NRt) + " kN");
+    if (w > 0)
+      DodajWierszListy(*raport, "    (Osłab.przekroju otworami/mimośrodem= " + FormatujWartosc(2, 3, 0, w) + " %)");
+  }
+  return true;
+}
+
+bool NosnoscSciskania(TStanStali& s, TBuforListy* raport) {
+  TNosnosci& n = s.Nosnosci;
+  const TOpisPrzekrojuStali& o = s.OpisPrzekrojuStali;
+  const double fd = s.NajmniejszaWytrzymalosc;
+  n.PsiObliczone[0] = 1.0;
+  if (s.Klasy.KlasaN < 4) {
+    n.NRc = o.A * fd / 10;
+    if (raport) DodajWierszListy(*raport, "  Na ściskanie   (NRc)= " + G4(n.NRc) + " kN");
+    return true;
+  }
+  double fi = 1, fiFd = -1;
+  if (!NajmniejszyFiP(s, raport, ScianySciskane(s), fi, &fiFd)) return false;
+  n.PsiObliczone[0] = fi;
+  n.NRc = (fiFd > 0 ? fiFd : fi * fd) * o.A / 10;
+  // A factor typed in the ψ dialog replaces the computed one.
+  const double zadany = s.WspolczynnikiPsi[0];
+  if (zadany > 0) n.NRc = zadany * o.A * fd / 10;
+  if (raport) {
+    DodajWierszListy(*raport, "  NA ŚCISKANIE   (NRc)= " + G4(n.NRc) + " kN");
+    if (zadany > 0)
+      DodajWierszListy(*raport, "      Wsp.reduk.nośności przek.(psiC-zadany)= " + N2(zadany));
+    else
+      DodajWierszListy(*raport, "      Wsp.reduk.nośności przek.(psiC)= " + G4(fi));
+  }
+  return true;
+}
+
+bool NosnoscScinania(Wyniki& w, TBuforListy* raport, bool maZbior) {
+  TStanStali& s = w.Stal;
+  TNosnosci& n = s.Nosnosci;
+  const TOpisPrzekrojuStali& o = s.OpisPrzekrojuStali;
+  const std::uint8_t k = s.KsztaltPrzekroju;
+  const double fd = s.NajmniejszaWytrzymalosc;
+  auto zaSmukla = [&] {
+    if (maZbior)
+      Komunikat("BŁĄD", "Zbyt smukła ścianka przy ścinaniu", "Przekroj: " + std::to_string(s.BiezacyPrzekroj));
+  };
+  // Parallel to the web.
+  n.VRs = 0.58 * o.Av2 * fd / 10;
+  n.LambdaPVs = 1;
+  n.BwS = n.BetaS = n.KvS = 0;
+  n.TS = o.tw;
+  const bool klasa4S = s.Klasy.KlasaVMocna == 4;
+  if (klasa4S) {
+    if (k >= 61 && k <= 66) {
+      n.VRs = 1;
+    } else {
+      double bw = o.h - 2 * o.tf;
+      if (k == 88) bw = (o.h - 2 * o.tf - o.tw) / 2;
+      if ((k >= 81 && k <= 85) || (k >= 91 && k <= 93)) bw = o.h;
+      if (k == 87) bw = o.h - o.tf - o.t2;
+      n.BwS = bw;
+      double lpv = 1;
+      if (!SmukloscScinania(s, bw, o.tw, n.BetaS, n.KvS, lpv)) return false;
+      if (lpv > 5) {
+        zaSmukla();
+        n.VRs = 1;
+        return false;
+      }
+      n.LambdaPVs = lpv;
+      n.VRs /= lpv;
+    }
+  }
+  // Parallel to the flanges.
+  bool klasa4W = false;
+  if (k == 81 || k == 82 || k == 91 || k == 92) {
+    n.VRw = n.VRs;
+    n.LambdaPVw = n.LambdaPVs;
+    n.BwW = n.BwS;
+    n.BetaW = n.BetaS;
+    n.KvW = n.KvS;
+    n.TW = n.TS;
+    klasa4W = klasa4S;
+  } else {
+    n.VRw = 0.58 * o.Av1 * fd / 10;
+    n.LambdaPVw = 1;
+    n.BwW = n.BetaW = n.KvW = 0;
+    n.TW = o.tf;
+    if (s.Klasy.KlasaVSlaba == 4) {
+      if (k >= 1 && k <= 66) {
+        n.VRw = 1;
+      } else {
+        klasa4W = true;
+        double bf = o.b;
+        if (k == 84) bf = 2 * o.b;
+        n.BwW = bf;
+        double lpv = 1;
+        if (!SmukloscScinania(s, bf, o.tf, n.BetaW, n.KvW, lpv)) return false;
+        if (lpv > 5) {
+          zaSmukla();
+          n.VRw = 1;
+          return false;
+        }
+        n.LambdaPVw = lpv;
+        n.VRw /= lpv;
+      }
+    }
+  }
+  if (raport) {
+    const TSilyElementu& f = w.Wymiarowanie.SilyElementu;
+    const bool en = s.NormaStaliEN;
+    auto kierunek = [&](bool srodnik, bool klasa4, double VR, double bw, double t, double beta, double Kv,
+                        double lpv) {
+      const std::string nazwa = srodnik ? (en ? "VRz" : "VRy") : (en ? "VRy" : "VRx");
+      TBuforListy& r = *raport;
+      if (klasa4) {
+        DodajWierszListy(r, std::string(32, ' ') + "ŚCIANKA " + (srodnik ? (en ? "Z-Z" : "Y-Y") : (en ? "Y-Y" : "X-X")) +
+                                " ścinanie");
+        DodajWierszListy(r, "  Szerokość ścianki (b)= " + G4(bw) + " mm");
+        DodajWierszListy(r, "  Grubość ścianki   (t)= " + G4(t) + " mm");
+        DodajWierszListy(r, "  Stosunek        (a/b)= " + G4(beta));
+        DodajWierszListy(r, "  Wartość          (Kv)= " + G4(Kv));
+        DodajWierszListy(r, std::string(srodnik ? "  Smukłość względna przy ścinaniu (Lpv)= "
+                                                : "  Smukłość względna przy ścinaniu  (Lpv)= ") +
+                                G4(lpv));
+        DodajWierszListy(r, std::string(srodnik ? "  NA ŚCINANIE    (" : "  NA ŚCIANANIE    (") + nazwa + ")= " +
+                                G4(VR) + " kN");
+        DodajWierszListy(r, "    Wsp.niestatecz.miejsc. (fi_pv)= " + G4(lpv != 0 ? 1 / lpv : 0));
+      } else {
+        DodajWierszListy(r, "  Na ścinanie    (" + nazwa + ")= " + G4(VR) + " kN");
+      }
+    };
+    if (f.Max.V2 > 0 || f.Min.V2 > 0 || f.Max.V2Elementu > 0 || f.Min.V2Elementu > 0)
+      kierunek(true, klasa4S && n.BwS > 0, n.VRs, n.BwS, n.TS, n.BetaS, n.KvS, n.LambdaPVs);
+    if (f.Max.V1 > 0 || f.Min.V1 > 0 || f.Max.V1Elementu > 0 || f.Min.V1Elementu > 0)
+      kierunek(false, klasa4W && n.BwW > 0, n.VRw, n.BwW, n.TW, n.BetaW, n.KvW, n.LambdaPVw);
+  }
+  return true;
+}
+
+std::pair<double, double> WskaznikiZginania(const TStanStali& s, int os, double moment) {
+  const TOpisPrzekrojuStali& o = s.OpisPrzekrojuStali;
+  std::pair<double, double> w = os == 1 ? std::pair{o.Wc1, o.Wt1} : std::pair{o.Wc2, o.Wt2};
+  if (moment < 0) std::swap(w.first, w.second);
+  return w;
+}
+
+bool NosnoscNaZginanie(Wyniki& w, int os, bool plastyczna, TBuforListy* raport, double moment, double& MR,
+                       double& psi) {
+  TStanStali& s = w.Stal;
+  const TOpisPrzekrojuStali& o = s.OpisPrzekrojuStali;
+  TNosnosci& n = s.Nosnosci;
+  const std::uint8_t k = s.KsztaltPrzekroju;
+  const auto [wc, wt] = WskaznikiZginania(s, os, moment);
+  const double W = std::min(wc, wt);
+  const double fd = s.NajmniejszaWytrzymalosc;
+  const bool ceownik = k == 21 || k == 121;
+  double alfa = 1.0;
+  if (os == 2) {
+    if (plastyczna && o.Wpl2 > 0 && W > 0) alfa = std::min(1.25, (o.Wpl2 / W + 1) / 2);
+  } else {
+    if (ceownik) {
+      const double V2 = std::max(w.Wymiarowanie.SilyElementu.Max.V2, w.Wymiarowanie.SilyElementu.Min.V2);
+      const double r = n.VRs > 0 ? 0.3 * V2 / n.VRs : 0;
+      alfa = 0.85 - r * r;
+    }
+    if (plastyczna && o.Wpl1 > 0 && W > 0) alfa = std::min(1.25, (o.Wpl1 / W + 1) / 2);
+  }
+  const std::uint8_t klasa = os == 1 ? s.Klasy.KlasaMMocna : s.Klasy.KlasaMSlaba;
+  psi = 1.0;
+  const double zadany = os == 1 ? s.WspolczynnikiPsi[1] : s.WspolczynnikiPsi[2];
+  const char* litera = LiteraOsi(s, os);
+  if (klasa == 4) {
+    if (!NajmniejszyFiP(s, raport, ScianyZginane(s, os, moment >= 0 ? 1.0 : -1.0), psi)) return false;
+    MR = (zadany > 0 ? zadany : psi) * W * fd / 1000;
+  } else if (klasa == 1 || klasa == 2) {
+    MR = alfa * W * fd / 1000;
+  } else {
+    MR = W * fd / 1000;
+  }
+  if (os == 1)
+    n.AlfaP1 = alfa;
+  else
+    n.AlfaP2 = alfa;
+  if (raport) {
+    TBuforListy& r = *raport;
+    if (klasa == 4) {
+      DodajWierszListy(r, std::string("  NA ZGINANIE    (MR") + litera + ")= " + G4(MR) + " kNm");
+      if (zadany > 0)
+        DodajWierszListy(r, "      Wsp.reduk.nośności przek.(psiG-zadany)= " + N2(zadany));
+      else
+        DodajWierszListy(r, "      Wsp.reduk.nośności przek.(psiG)= " + G4(psi));
+    } else {
+      DodajWierszListy(r, std::string("  Na zginanie    (MR") + litera + ")= " + G4(MR) + " kNm");
+      const bool rezerwa = plastyczna && alfa > 1 && klasa < 3;
+      if (os == 1) {
+        if (ceownik || alfa < 1)
+          DodajWierszListy(r, "      Redukcja nośności= " + G4(alfa));
+        else if (rezerwa)
+          DodajWierszListy(r, std::string("      Wsp.rezerwy plastycznej (alfa_p") + litera + ")= " + G4(alfa));
+      } else if (rezerwa) {
+        DodajWierszListy(r, std::string("      (Wsp.rezerwy plastycznej (alfa_p") + litera + ")= " + G4(alfa) + ")");
+      }
+    }
+  }
+  return true;
+}
+
+bool NosnosciZginania(Wyniki& w, bool plastyczna) {
+  TStanStali& s = w.Stal;
+  TNosnosci& n = s.Nosnosci;
+  double p1 = 1, p2 = 1;
+  if (!NosnoscNaZginanie(w, 1, plastyczna, nullptr, 1, n.MRsDod, p1)) return false;
+  if (!NosnoscNaZginanie(w, 1, plastyczna, nullptr, -1, n.MRsUj, p2)) return false;
+  n.PsiObliczone[1] = std::min(p1, p2);
+  const std::uint8_t k = s.KsztaltPrzekroju;
+  if (k == 81 || k == 82 || k == 91 || k == 92 || k == 88) {
+    n.MRwDod = n.MRsDod;
+    n.MRwUj = n.MRsUj;
+    n.PsiObliczone[2] = n.PsiObliczone[1];
+    n.AlfaP2 = n.AlfaP1;
+    return true;
+  }
+  if (!NosnoscNaZginanie(w, 2, plastyczna, nullptr, 1, n.MRwDod, p1)) return false;
+  if (!NosnoscNaZginanie(w, 2, plastyczna, nullptr, -1, n.MRwUj, p2)) return false;
+  n.PsiObliczone[2] = std::min(p1, p2);
+  return true;
+}
+
+bool NosnosciPrzekroju(Wyniki& w, bool plastyczna, bool maZbior) {
+  TStanStali& s = w.Stal;
+  return NosnoscRozciagania(s, nullptr) && NosnoscSciskania(s, nullptr) && NosnoscScinania(w, nullptr, maZbior) &&
+         NosnosciZginania(w, plastyczna);
+}
+
+double WspRedukcjiMR1(const TStanStali& s, double V2) {
+  const TNosnosci& n = s.Nosnosci;
+  const TOpisPrzekrojuStali& o = s.OpisPrzekrojuStali;
+  if (n.VRs == 0) return 1.0;
+  const double r = V2 / n.VRs;
+  const std::uint8_t k = s.KsztaltPrzekroju;
+  if (k == 1 || k == 19) return V2 <= 0.6 * n.VRs ? 1.0 : 1.1 - 0.3 * r * r;
+  if (V2 <= 0.3 * n.VRs) return 1.0;
+  return 1 - r * r * (o.I1 != 0 ? o.Iv1 / o.I1 : 0);
+}
+
+double WspRedukcjiMR2(const TStanStali& s, double V1) {
+  const TNosnosci& n = s.Nosnosci;
+  const TOpisPrzekrojuStali& o = s.OpisPrzekrojuStali;
+  if (n.VRw == 0 || V1 <= 0.3 * n.VRw) return 1.0;
+  const double r = V1 / n.VRw;
+  return 1 - r * r * (o.I2 != 0 ? o.Iv2 / o.I2 : 0);
+}
+
+}  // namespace qd6::wyniki

@@ -1,0 +1,151 @@
+#include "results/design/stal_wytrzymalosci.h"
+
+#include <cmath>
+
+#include "common/liczby.h"
+#include "results/design/stal_dane.h"
+#include "results/wyniki.h"
+
+namespace qd6::wyniki {
+
+namespace {
+
+struct WierszTablicy {
+  int od, doGatunku;
+  double granica1, f1, granica2, f2, granica3, f3;
+};
+
+// PN-90/B-03200: design strength fd by thickness band (upper bounds in mm).
+constexpr WierszTablicy TablicaPN[] = {
+    {1, 1, 16, 175, 40, 165, 100, 165},     {2, 6, 16, 215, 40, 205, 100, 195},
+    {7, 10, 16, 235, 40, 225, 100, 225},    {11, 12, 16, 305, 30, 295, 50, 285},
+    {13, 13, 16, 370, 30, 360, 50, 350},    {14, 14, 100, 290, 100, 290, 100, 290},
+    {15, 15, 100, 275, 100, 275, 100, 275}, {16, 16, 100, 290, 100, 290, 100, 290},
+    {17, 17, 100, 290, 100, 290, 100, 290}, {18, 18, 100, 310, 100, 310, 100, 310},
+    {19, 19, 100, 290, 100, 290, 100, 290}, {20, 20, 100, 310, 100, 310, 100, 310},
+    {21, 21, 100, 290, 100, 290, 100, 290}, {22, 22, 100, 165, 100, 165, 100, 165},
+    {23, 23, 100, 210, 100, 210, 100, 210}, {24, 24, 100, 225, 100, 225, 100, 225},
+    {25, 25, 100, 180, 100, 180, 100, 180}, {26, 26, 100, 225, 100, 225, 100, 225},
+    {27, 27, 100, 235, 100, 235, 100, 235}, {28, 28, 100, 280, 100, 280, 100, 280},
+};
+
+// PN-EN 1993-1-1: yield strength fy by thickness band.
+constexpr WierszTablicy TablicaEN[] = {
+    {1, 1, 16, 235, 40, 215, 100, 215}, {2, 2, 16, 275, 40, 255, 100, 255}, {3, 3, 16, 355, 40, 335, 100, 335},
+    {4, 4, 16, 420, 30, 390, 50, 390},  {5, 5, 16, 440, 30, 410, 50, 410},  {6, 6, 16, 450, 30, 430, 50, 430},
+    {7, 7, 16, 460, 30, 440, 50, 440},
+};
+
+void Wypelnij(TStanStali& s, const WierszTablicy& w) {
+  s.TablicaWytrzymalosci = {{{w.granica1, w.f1}, {w.granica2, w.f2}, {w.granica3, w.f3}}};
+}
+
+void Jednolita(TStanStali& s, double f) { s.TablicaWytrzymalosci = {{{f, f}, {f, f}, {f, f}}}; }
+
+const char* const NazwyPN[28] = {"St0S",
+                                 "St3SX",
+                                 "St3SY",
+                                 "St3S",
+                                 "St3V",
+                                 "St3W",
+                                 "St4VX",
+                                 "St4VY",
+                                 "St4V",
+                                 "St4W",
+                                 "18G2",
+                                 "18G2A",
+                                 "18G2AV",
+                                 "10H",
+                                 "10HA walc.na zimno",
+                                 "10HA walc.na gorąco",
+                                 "10HAV walc.na zimno",
+                                 "10HAV walc.na gorąco",
+                                 "10HAVP walc.na zimno",
+                                 "10HAVP walc.na gorąco",
+                                 "10HANAP",
+                                 "R",
+                                 "R35",
+                                 "R45",
+                                 "12X",
+                                 "L400",
+                                 "L450",
+                                 "L500"};
+const char* const NazwyEN[7] = {"S235", "S275", "S355", "S420", "S450", "S460M", "S460Q"};
+
+}  // namespace
+
+void UstawWytrzymalosciPN(TStanStali& s, int gatunek, std::int32_t pret) {
+  if (gatunek == GatunekInnyPN) {
+    RekordStali r = Rekord(s, pret);
+    double fd = r.pn ? r.pn->WytrzymaloscUzytkownika : s.DaneStaliUzytkownika.fd;
+    Jednolita(s, fd);
+    return;
+  }
+  for (const WierszTablicy& w : TablicaPN)
+    if (gatunek >= w.od && gatunek <= w.doGatunku) {
+      Wypelnij(s, w);
+      return;
+    }
+}
+
+void UstawWytrzymalosciEN(TStanStali& s, int gatunek, std::int32_t pret) {
+  if (gatunek == GatunekInnyEN) {
+    if (s.DaneStaliEN.empty()) return;
+    RekordStali r = Rekord(s, pret);
+    if (!r.en) return;
+    Jednolita(s, TekstNaLiczbe(r.en->Fy.Tekst()));
+    return;
+  }
+  for (const WierszTablicy& w : TablicaEN)
+    if (gatunek == w.od) {
+      Wypelnij(s, w);
+      return;
+    }
+}
+
+void UstawWytrzymalosciPreta(TStanStali& s, std::int32_t pret) {
+  RekordStali r = Rekord(s, pret);
+  if (!r) return;
+  if (s.NormaStaliEN)
+    UstawWytrzymalosciEN(s, r.Gatunek(), pret);
+  else
+    UstawWytrzymalosciPN(s, r.Gatunek(), pret);
+}
+
+bool WytrzymaloscDlaGrubosci(TStanStali& s, double& fd, double t) {
+  const auto& T = s.TablicaWytrzymalosci;
+  double f;
+  if (t <= T[0][0])
+    f = T[0][1];
+  else if (t <= T[1][0])
+    f = T[1][1];
+  else if (t > T[2][0]) {
+    Komunikat("BŁĄD", "Za duża grubość w przekroju: " + std::to_string(s.BiezacyPrzekroj));
+    return false;
+  } else
+    f = T[2][1];
+  fd = f;
+  if (fd < s.NajmniejszaWytrzymalosc) s.NajmniejszaWytrzymalosc = fd;
+  return true;
+}
+
+std::string NazwaGatunkuStali(const TStanStali& s, int gatunek, std::int32_t pret) {
+  if (gatunek >= 1 && gatunek <= 28) return NazwyPN[gatunek - 1];
+  if (gatunek == GatunekInnyPN) {
+    RekordStali r = Rekord(const_cast<TStanStali&>(s), pret);
+    double fd = r.pn ? r.pn->WytrzymaloscUzytkownika : s.DaneStaliUzytkownika.fd;
+    return "Inna (fd=" + FormatujLiczbe(0, fd) + " MPa)";
+  }
+  return "";
+}
+
+std::string NazwaGatunkuStaliEN(const TStanStali& s, int gatunek, std::int32_t pret) {
+  if (gatunek >= 1 && gatunek <= 7) return NazwyEN[gatunek - 1];
+  if (gatunek <= 0) return "";
+  std::string t = "Inna";
+  RekordStali r = Rekord(const_cast<TStanStali&>(s), pret);
+  if (r.en) t += " (fd=" + r.en->Fy.Tekst() + " MPa)";
+  return t;
+}
+
+}  // namespace qd6::wyniki

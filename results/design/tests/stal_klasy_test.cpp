@@ -1,0 +1,233 @@
+// Design strengths by wall thickness and the classes of sections read from
+// their description files, against the class limits worked by hand.
+#include <cmath>
+
+#include "results/design/stal_klasy.h"
+#include "results/design/stal_opis_przekroju.h"
+#include "results/design/stal_wytrzymalosci.h"
+#include "stal_zadanie.h"
+
+namespace qd6::wyniki::testy {
+namespace {
+
+class Wytrzymalosci : public ZadanieStali {};
+
+// Bands of thickness: a wall at a bound takes the lower band.
+TEST_F(Wytrzymalosci, PasmaGrubosciINajmniejszaWytrzymalosc) {
+  TStanStali& s = Stan().Stal;
+  struct Przypadek {
+    bool en;
+    int gatunek;
+    double t, fd;
+  };
+  const Przypadek przypadki[] = {{false, 4, 16, 215},  {false, 4, 16.01, 205}, {false, 4, 40, 205},
+                                 {false, 4, 40.01, 195}, {false, 11, 35, 285},  {true, 1, 20, 215},
+                                 {true, 1, 16, 235},     {true, 3, 10, 355},    {true, 3, 17, 335}};
+  for (const Przypadek& p : przypadki) {
+    s.NormaStaliEN = p.en;
+    if (p.en)
+      UstawWytrzymalosciEN(s, p.gatunek);
+    else
+      UstawWytrzymalosciPN(s, p.gatunek);
+    s.NajmniejszaWytrzymalosc = 1e20;
+    double fd = 0;
+    ASSERT_TRUE(WytrzymaloscDlaGrubosci(s, fd, p.t)) << p.gatunek << " t=" << p.t;
+    EXPECT_EQ(fd, p.fd) << p.gatunek << " t=" << p.t;
+  }
+  // Two walls of 12 and 25 mm in St3S: the smaller strength stays.
+  s.NormaStaliEN = false;
+  UstawWytrzymalosciPN(s, 4);
+  s.NajmniejszaWytrzymalosc = 1e20;
+  double fd = 0;
+  ASSERT_TRUE(WytrzymaloscDlaGrubosci(s, fd, 12));
+  ASSERT_TRUE(WytrzymaloscDlaGrubosci(s, fd, 25));
+  EXPECT_EQ(s.NajmniejszaWytrzymalosc, 205);
+  EXPECT_TRUE(wiadomosci.empty());
+}
+
+TEST_F(Wytrzymalosci, ZaGrubaSciankaIStalUzytkownika) {
+  TStanStali& s = Stan().Stal;
+  s.BiezacyPrzekroj = 7;
+  UstawWytrzymalosciPN(s, 11);
+  s.NajmniejszaWytrzymalosc = 1e20;
+  double fd = -1;
+  EXPECT_FALSE(WytrzymaloscDlaGrubosci(s, fd, 50.5));
+  EXPECT_EQ(fd, -1);
+  EXPECT_EQ(s.NajmniejszaWytrzymalosc, 1e20);
+  ASSERT_EQ(wiadomosci.size(), 1u);
+  EXPECT_EQ(wiadomosci[0].naglowek, "BŁĄD");
+  EXPECT_EQ(wiadomosci[0].tekst, "Za duża grubość w przekroju: 7");
+  // A user steel of fd = 200: its bounds are its strength.
+  s.DaneStaliPN.assign(1, TDaneStaliPN{});
+  s.DaneStaliPN[0].Gatunek = GatunekInnyPN;
+  s.DaneStaliPN[0].WytrzymaloscUzytkownika = 200;
+  UstawWytrzymalosciPN(s, GatunekInnyPN);
+  EXPECT_TRUE(WytrzymaloscDlaGrubosci(s, fd, 150));
+  EXPECT_EQ(fd, 200);
+  EXPECT_FALSE(WytrzymaloscDlaGrubosci(s, fd, 250));
+  // A grade outside the lists leaves the table as it was.
+  const auto tablica = s.TablicaWytrzymalosci;
+  UstawWytrzymalosciPN(s, 30);
+  UstawWytrzymalosciEN(s, 9);
+  EXPECT_EQ(s.TablicaWytrzymalosci, tablica);
+}
+
+TEST_F(Wytrzymalosci, NazwyGatunkow) {
+  TStanStali& s = Stan().Stal;
+  EXPECT_EQ(NazwaGatunkuStali(s, 4), "St3S");
+  EXPECT_EQ(NazwaGatunkuStali(s, 16), "10HA walc.na gorąco");
+  s.DaneStaliPN.assign(1, TDaneStaliPN{});
+  s.DaneStaliPN[0].WytrzymaloscUzytkownika = 255;
+  EXPECT_EQ(NazwaGatunkuStali(s, 29), "Inna (fd=255 MPa)");
+  s.NormaStaliEN = true;
+  EXPECT_EQ(NazwaGatunkuStaliEN(s, 0), "");
+  EXPECT_EQ(NazwaGatunkuStaliEN(s, 6), "S460M");
+  s.DaneStaliEN.assign(1, TDaneStaliEN{});
+  s.DaneStaliEN[0].Fy.Ustaw("240");
+  EXPECT_EQ(NazwaGatunkuStaliEN(s, 8), "Inna (fd=240 MPa)");
+}
+
+// The classes of a profile in a grade: the description file read by the
+// section reader, the wall procedure of its kind.
+struct PrzypadekKlas {
+  const char* nazwa;
+  Profil profil;
+  bool en;
+  int gatunek;
+  std::uint8_t kind, N, Zginania, MMocna, MSlaba;
+};
+
+class KlasyPrzekrojow : public ZadanieStali, public ::testing::WithParamInterface<PrzypadekKlas> {};
+
+// Hand classification (ε = √(215/fd) PN-B, √(235/fy) EN; 235/355 gives
+// ε = 0.8136):
+//  IPE 300: web b = 300 − 2(10.7 + 15) = 248.6, b/t = 35.01; flange
+//   b = 75 − 3.55 − 15 = 56.45, b/t = 5.28.
+//   St3S, S235: compression 33 < 35.01 ≤ 39 → 2; bending 35.01 ≤ 66 → 1.
+//   S355: compression 35.01 > 43ε = 34.99 → 4 (a class-4 web); bending
+//   35.01 ≤ 33ε/0.5 = 53.7 → 1; flange 5.28 ≤ 9ε = 7.32 → 1.
+//  HEB 200: web 200 − 2(15 + 18) = 134, b/t = 14.9; flange 77.5/15 = 5.17:
+//   class 1 in S235 and S355 (14.9 ≤ 26.8, 5.17 ≤ 7.32).
+//  RHS 100x50x4 (walls of unequal stress, 23, 25, 28): along h 100/4 = 25,
+//   along b 12.5. S235: compression 2 (23 < 25 ≤ 25); bending ≤ 23/0.5^1.5
+//   → 1; the strong-axis bending class takes the h-wall's compression
+//   class: 2. S355: 25 > 28ε = 22.78 → 4, bending about the strong axis 4.
+//  L 100x10: leg b = 100 − 10 = 90, b/t = 9 (outstand, α = 1, K1 = 1).
+//   S235: 9 ≤ 9 → 1 in compression and bending. S355: 9 > 10ε = 8.14,
+//   ≤ 14ε = 11.39 → 3 in compression; bending 9 > 8.14, ≤ 42ε → 3; the
+//   weak axis of an angle is class 1.
+TEST_P(KlasyPrzekrojow, KlasyScianekWgTablic) {
+  const PrzypadekKlas& p = GetParam();
+  TStanStali& s = Stan().Stal;
+  s.NormaStaliEN = p.en;
+  ZapiszProfil(1, p.profil);
+  s.BiezacyPrzekroj = 1;
+  ASSERT_TRUE(CzytajOpisPrzekrojuStali(Stan(), 0));
+  EXPECT_EQ(s.KsztaltPrzekroju, p.kind);
+  if (p.en)
+    UstawWytrzymalosciEN(s, p.gatunek);
+  else
+    UstawWytrzymalosciPN(s, p.gatunek);
+  ASSERT_TRUE(KlasaWgKsztaltu(s, TRaportKlas{}));
+  EXPECT_EQ(s.Klasy.KlasaN, p.N);
+  EXPECT_EQ(s.Klasy.KlasaZginania, p.Zginania);
+  EXPECT_EQ(s.Klasy.KlasaMMocna, p.MMocna);
+  EXPECT_EQ(s.Klasy.KlasaMSlaba, p.MSlaba);
+  EXPECT_EQ(s.Klasy.KlasaPrzekroju, std::max(p.N, p.Zginania));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Profile, KlasyPrzekrojow,
+    ::testing::Values(PrzypadekKlas{"IPE300_St3S", IPE300(), false, 4, 1, 2, 1, 1, 1},
+                      PrzypadekKlas{"IPE300_S235", IPE300(), true, 1, 1, 2, 1, 1, 1},
+                      PrzypadekKlas{"IPE300_S355", IPE300(), true, 3, 1, 4, 1, 1, 1},
+                      PrzypadekKlas{"HEB200_S235", HEB200(), true, 1, 1, 1, 1, 1, 1},
+                      PrzypadekKlas{"HEB200_S355", HEB200(), true, 3, 1, 1, 1, 1, 1},
+                      PrzypadekKlas{"RHS100x50x4_S235", RHS100x50x4(), true, 1, 83, 2, 2, 2, 1},
+                      PrzypadekKlas{"RHS100x50x4_S355", RHS100x50x4(), true, 3, 83, 4, 4, 4, 1},
+                      PrzypadekKlas{"L100x10_S235", L100x10(), true, 1, 41, 1, 1, 1, 1},
+                      PrzypadekKlas{"L100x10_S355", L100x10(), true, 3, 41, 3, 3, 3, 1}),
+    [](const ::testing::TestParamInfo<PrzypadekKlas>& i) { return std::string(i.param.nazwa); });
+
+class Klasy : public ZadanieStali {};
+
+// Limits of one wall at its boundaries: b/t exactly 33ε is class 1, a
+// little more is class 2; a tube at D/t = 50ε² is class 1, and above 70ε
+// fails in shear.
+TEST_F(Klasy, GraniceScianek) {
+  TStanStali& s = Stan().Stal;
+  s.NormaStaliEN = true;
+  UstawWytrzymalosciEN(s, 1);
+  TKlasyScianki k;
+  ASSERT_TRUE(KlasaScianyWewnetrznej(s, {}, "W", 330, 10, 0.5, 0.4, 0, k));
+  EXPECT_EQ(k.N, 1);
+  EXPECT_DOUBLE_EQ(k.LimitN, 33);
+  ASSERT_TRUE(KlasaScianyWewnetrznej(s, {}, "W", 330.01, 10, 0.5, 0.4, 0, k));
+  EXPECT_EQ(k.N, 2);
+  ASSERT_TRUE(KlasaScianyWewnetrznej(s, {}, "W", 440, 10, 0.5, 0.4, 0, k));
+  EXPECT_EQ(k.N, 4);
+  EXPECT_DOUBLE_EQ(k.LimitN, 43);
+  ASSERT_TRUE(KlasaRuryOkraglej(s, {}, "R", 2, 100, k));
+  EXPECT_EQ(k.N, 1);
+  ASSERT_TRUE(KlasaRuryOkraglej(s, {}, "R", 1, 70.5, k));
+  EXPECT_EQ(k.V, 4);
+  // An outstand: 9ε, 10ε, 14ε.
+  ASSERT_TRUE(KlasaScianyWspornikowej(s, {}, "S", 95, 10, 1, 3, 0, k));
+  EXPECT_EQ(k.N, 2);
+  ASSERT_TRUE(KlasaScianyWspornikowej(s, {}, "S", 141, 10, 1, 3, 0, k));
+  EXPECT_EQ(k.N, 4);
+}
+
+// A circular tube too slender is refused; a section without a family gets
+// class 3; a hand-picked bending class survives a reclassification.
+TEST_F(Klasy, RuraSekcjaBezRodzinyIKlasaZadana) {
+  TStanStali& s = Stan().Stal;
+  s.NormaStaliEN = true;
+  UstawWytrzymalosciEN(s, 1);
+  // D/t = 120 > 100ε².
+  ZapiszProfil(1, {"RO 120x1", 4, 2, 0, 0, 120, 120, 1, 1, 0, 3.7, 1.8, 1.8, 66, 66, 11, 11, 14, 14, 132, 0});
+  s.BiezacyPrzekroj = 1;
+  ASSERT_TRUE(CzytajOpisPrzekrojuStali(Stan(), 0));
+  EXPECT_EQ(s.KsztaltPrzekroju, 81);
+  ASSERT_TRUE(KlasaWgKsztaltu(s, {}));
+  EXPECT_EQ(s.Klasy.KlasaZginania, 0);
+
+  // A plain rectangle of the general family has no walls of its own.
+  ZapiszProfil(2, {"Prostokąt", 5, 0, 0, 0, 100, 20, 20, 20, 0, 20, 10, 10, 166, 6.7, 33, 6.7, 50, 10, 20, 0});
+  s.BiezacyPrzekroj = 2;
+  ASSERT_TRUE(CzytajOpisPrzekrojuStali(Stan(), 0));
+  EXPECT_EQ(s.KsztaltPrzekroju, 0);
+  EXPECT_EQ(s.PrzekrojeKlasy3, std::vector<std::int32_t>{2});
+  ASSERT_TRUE(CzytajOpisPrzekrojuStali(Stan(), 0));
+  EXPECT_EQ(s.PrzekrojeKlasy3, std::vector<std::int32_t>{2});
+  PrzyjmijKlase3(s);
+  EXPECT_EQ(s.Klasy.KlasaN, 3);
+  EXPECT_EQ(s.Klasy.KlasaZginania, 3);
+  EXPECT_EQ(s.NajmniejszaWytrzymalosc, 235);
+
+  ZapiszProfil(3, IPE300());
+  s.BiezacyPrzekroj = 3;
+  ASSERT_TRUE(CzytajOpisPrzekrojuStali(Stan(), 0));
+  s.KlasaZadana = true;
+  s.Klasy.KlasaZginania = 4;
+  s.Klasy.KlasaPrzekroju = 4;
+  ASSERT_TRUE(KlasaWgKsztaltu(s, {}));
+  EXPECT_EQ(s.Klasy.KlasaN, 2);
+  EXPECT_EQ(s.Klasy.KlasaZginania, 4);
+  EXPECT_EQ(s.Klasy.KlasaPrzekroju, 4);
+}
+
+TEST_F(Klasy, BrakPlikuOpisuPrzekroju) {
+  TStanStali& s = Stan().Stal;
+  s.BiezacyPrzekroj = 12;
+  EXPECT_FALSE(CzytajOpisPrzekrojuStali(Stan(), 0));
+  ASSERT_EQ(wiadomosci.size(), 1u);
+  EXPECT_EQ(wiadomosci[0].naglowek, "BŁĄD");
+  EXPECT_EQ(wiadomosci[0].tekst, "Brak pliku z opisem przekroju: 12");
+  EXPECT_EQ(NazwaPlikuNumerowana(Stan(), 7), Stan().Sciezka("007"));
+  EXPECT_EQ(NazwaPlikuNumerowana(Stan(), 42), Stan().Sciezka("042"));
+  EXPECT_EQ(NazwaPlikuNumerowana(Stan(), 123), Stan().Sciezka("123"));
+}
+
+}  // namespace
+}  // namespace qd6::wyniki::testy

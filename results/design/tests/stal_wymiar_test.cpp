@@ -1,0 +1,171 @@
+// The member design dialog as the engineer uses it: what it shows for the
+// member in hand, what it refuses, and what its OK writes into the bars'
+// design records (.DSE read back) and gives to the check.
+#include "results/design/stal_dane.h"
+#include "results/design/stal_forma_male.h"
+#include "stal_zadanie.h"
+
+namespace qd6::wyniki::testy {
+namespace {
+
+using WymiarElementu = DrogaStali;
+
+// A plane-truss tie HEB 200 in S235 under 500 kN of tension. The dialog
+// shows neither the deflection nor the lateral-torsional buckling groups,
+// no buckling lengths and no β group, but the weakening by holes. A
+// weakening of 100 % is refused and the dialog stays; 20 % is taken:
+//   NRt = 0.8 · 78.08 · 23.5 = 1467.9 kN, 500/1467.9 = 0.34.
+TEST_F(WymiarElementu, KratownicaRozciaganaZOslabieniem) {
+  Stal({HEB200()});
+  Zapisz(1, {{0, 0, 0}, {4, 0, 0}}, {Pret(1, 2)}, {}, {Podpora(1, 1, {0, 2}), Podpora(2, 1, {2})});
+  TSchematObciazen s = Schemat();
+  s.SilySkupione = 1;
+  Schematy({s});
+  P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(2, {500, 0, 0})});
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  ASSERT_NO_FATAL_FAILURE(OtworzWyniki());
+  ASSERT_NO_FATAL_FAILURE(WejdzWTrybStali());
+  int wyniki = 0;
+  ASSERT_NO_FATAL_FAILURE(Wymiaruj({1}, [this, &wyniki](TFormWymiarSt& d) {
+    EXPECT_FALSE(d.GroupBox2.Visible());
+    EXPECT_FALSE(d.GroupBox3.Visible());
+    EXPECT_FALSE(d.CheckBoxPrz.Visible());
+    EXPECT_FALSE(d.EditLx.Visible());
+    EXPECT_FALSE(d.GroupBoxBeta.Visible());
+    ASSERT_TRUE(d.EditOtwory.Visible());
+    const auto poprzednia = akcje["TFormWynikSt"];
+    Akcja<TFormWynikSt>("TFormWynikSt", [&wyniki](TFormWynikSt& r) {
+      ++wyniki;
+      r.ButtonOK.Click();
+    });
+    Wpisz(d.EditOtwory, "100\r");
+    EXPECT_EQ(d.EditOtwory.Text(), "100%");
+    d.ButtonOK.Click();
+    EXPECT_EQ(d.GetModalResult(), ui::mrNone);
+    EXPECT_EQ(wyniki, 0);
+    EXPECT_TRUE(JestWiadomosc("Osłabienie nie może wynosić 100%"));
+    // The records were written before the refusal.
+    EXPECT_EQ(Rekordy<TDaneStaliEN>("DSE").at(0).Oslabienie.Tekst(), "100");
+    Wpisz(d.EditOtwory, "20\r");
+    // Wymiaruj's own result-dialog action takes over for the next OK.
+    akcje["TFormWynikSt"] = poprzednia;
+  }));
+  EXPECT_EQ(przekroj, "0,34");
+  EXPECT_EQ(Linia("      (Osłab.przekroju otworami/mimośrodem= "), "      (Osłab.przekroju otworami/mimośrodem= 20 %)  ");
+  EXPECT_EQ(Rekordy<TDaneStaliEN>("DSE").at(0).Oslabienie.Tekst(), "20");
+  EXPECT_EQ(smuklosc, "");
+  EXPECT_EQ(opisSmuklosci, "Rozciąganie");
+  EXPECT_EQ(ugiecie, "");
+  EXPECT_EQ(zwichrzenie, "Bez zginania");
+}
+
+// A simply supported IPE 300 of 6 m (one bar) under 20 kN/m. The dialog
+// opens with lateral-torsional buckling over the member's length; the
+// engineer types 12,35 m and the limit L/300:
+//   λL = 0.045 √(300 · 12350/(150 · 10.7)) = 2.162,
+//   φL = (1 + 2.162^5)^(-0.4) = 0.2121, shown 0,21.
+// The European record keeps four characters of each text: "12,3" and "300";
+// the next opening shows what the record holds.
+TEST_F(WymiarElementu, DlugoscZwichrzeniaIStrzalkaWRekordzie) {
+  Stal({IPE300()});
+  Zapisz(4, {{0, 0, 0}, {6, 0, 0}}, {Pret(1, 2)}, {}, {Podpora(1, 1, {0, 2}), Podpora(2, 1, {2})});
+  TSchematObciazen s = Schemat();
+  s.LinioweNaPretach = 1;
+  Schematy({s});
+  ObciazenieLiniowe({0, 0, -20}, {1});
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  ASSERT_NO_FATAL_FAILURE(OtworzWyniki());
+  ASSERT_NO_FATAL_FAILURE(WejdzWTrybStali());
+  ASSERT_NO_FATAL_FAILURE(Wymiaruj({1}, [](TFormWymiarSt& d) {
+    EXPECT_TRUE(d.CheckBoxZwich.Checked());
+    EXPECT_EQ(d.EditZwich.Text(), "6 m");
+    EXPECT_TRUE(d.GroupBoxBeta.Visible());
+    Wpisz(d.EditZwich, "12,35\r");
+    EXPECT_EQ(d.EditZwich.Text(), "12,35 m");
+    EXPECT_EQ(d.EditFiL.Text(), "0,21");
+    d.ComboBoxUg.SetText("300");
+  }));
+  EXPECT_EQ(zwichrzenie, "Ze zwichrzeniem");
+  EXPECT_EQ(Linia("  Wsp.zwichrzenia    (fiL)= "), "  Wsp.zwichrzenia    (fiL)= 0,21  ");
+  const TDaneStaliEN r = Rekordy<TDaneStaliEN>("DSE").at(0);
+  EXPECT_EQ(r.DlugoscZwichrzenia.Tekst(), "12,3");
+  EXPECT_EQ(r.Ugiecie.Tekst(), "300");
+  ASSERT_NO_FATAL_FAILURE(Wymiaruj({1}, [](TFormWymiarSt& d) {
+    EXPECT_EQ(d.EditZwich.Text(), "12,3 m");
+    EXPECT_EQ(d.ComboBoxUg.Text(), "300");
+  }));
+}
+
+// Material that steel design does not design, and a member whose section
+// has no description file.
+TEST_F(WymiarElementu, ZlyMaterialIBrakOpisuPrzekroju) {
+  Stal({HEB200()});
+  Zapisz(4, {{0, 0, 0}, {0, 0, 4}}, {Pret(1, 2)}, {}, {Podpora(1, 1, {0, 2}), Podpora(2, 1, {0})});
+  TSchematObciazen s = Schemat();
+  s.SilySkupione = 1;
+  Schematy({s});
+  P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(2, {0, 0, -100})});
+  std::vector<TMaterial> mat;
+  P().MAT.CzytajWszystkie(mat);
+  TMaterial beton = mat.at(0);
+  beton.Nazwa.Ustaw("Beton");
+  beton.Rodzaj = 2;
+  mat.push_back(beton);
+  P().MAT.ZapiszWszystkie(mat);
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  ASSERT_NO_FATAL_FAILURE(OtworzWyniki());
+  EXPECT_FALSE(WybierzMaterialStali(Stan(), 2));
+  EXPECT_TRUE(JestWiadomosc("Tego materiału nie wymiaruje"));
+  ASSERT_NO_FATAL_FAILURE(WejdzWTrybStali());
+  fs::remove(folder_ / "Test.001");
+  wiadomosci.clear();
+  Stan().Stal.ZbiorWyboru = {1};
+  WymiarujWybranyElement(Stan());
+  EXPECT_EQ(pokazane, (std::vector<std::string>{"TFormStaleSt"}));
+  EXPECT_TRUE(JestWiadomosc("Brak pliku z opisem przekroju: 1"));
+}
+
+// "Klasy" of the portal frame's right column (HEB 200 in S235, class 1 in
+// every respect): the dialog lists the classes with the European axis
+// names; class 4 chosen by hand shows "Bez żeber" and hides the ψ button,
+// and the check then takes the elastic resistance:
+//   206.67/1834.9 + 20/(569.6 · 0.235) = 0.1126 + 0.1494 = 0.26
+// (0.25 with the plastic reserve of class 1).
+TEST_F(WymiarElementu, KlasaZadanaRecznie) {
+  ASSERT_NO_FATAL_FAILURE(Portal());
+  ASSERT_NO_FATAL_FAILURE(Wymiaruj({3}, [this](TFormWymiarSt& d) {
+    Akcja<TFormKlasaSt>("TFormKlasaSt", [](TFormKlasaSt& k) {
+      EXPECT_EQ(k.LabelNc.Caption(), "Ściskanie osiowe: 1");
+      EXPECT_EQ(k.LabelMx.Caption(), "Zginanie względem osi y: 1");
+      EXPECT_EQ(k.LabelMy.Caption(), "Zginanie względem osi z: 1");
+      EXPECT_TRUE(k.RadioButton1.Checked());
+      k.RadioButton4.Click();
+      k.ButtonOK.Click();
+    });
+    d.SpeedButtonKlasaSt.Click();
+    EXPECT_EQ(d.LabelKlasa.Caption(), "Klasa 4");
+    EXPECT_TRUE(d.CheckBoxBez.Visible());
+    EXPECT_FALSE(d.SpeedButtonPsi.Visible());
+  }));
+  EXPECT_EQ(przekroj, "0,26");
+}
+
+// Buckling lengths of 0 in both planes: no buckling; the member check takes
+// φ = 1, so the pinned HEB 200 column under 500 kN gives 500/1834.9 = 0.27
+// for the member as for the section. A minus sign cannot be typed.
+TEST_F(WymiarElementu, DlugosciWyboczenioweZerowe) {
+  ASSERT_NO_FATAL_FAILURE(Slup({Staly}, 500));
+  ASSERT_NO_FATAL_FAILURE(WejdzWTrybStali());
+  ASSERT_NO_FATAL_FAILURE(Wymiaruj({1}, [](TFormWymiarSt& d) {
+    ASSERT_TRUE(d.EditLx.Visible());
+    Wpisz(d.EditLx, "-0\r");
+    EXPECT_EQ(d.EditLx.Text(), "0 m");
+    Wpisz(d.EditLy, "0\r");
+  }));
+  EXPECT_EQ(Linia("  Nc/(fi*NRc) = "), "  Nc/(fi*NRc) = 0,27 < 1  ");
+  EXPECT_EQ(element, "0,27");
+  EXPECT_TRUE(Jest("  Dł.oblicz.pręta   W kierunku"));
+}
+
+}  // namespace
+}  // namespace qd6::wyniki::testy
