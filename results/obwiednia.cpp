@@ -50,14 +50,14 @@ struct Magazyn {
   std::vector<std::int32_t> kod;
   std::vector<double> dyn, plus, minus, gG, ksi, gQ, psi;
   std::vector<std::uint8_t> znacznik;
-  bool saZnaczniki = false;     // some variant has a mark
-  bool saScianki = false;       // some variant has the walls flag
-  std::vector<double> gA, gB;   // permanent factor of 6.10a and 6.10b: |γG|·d and |γG|·d·ξ, 1.0 for code 10
-  std::vector<double> fA;       // variable factor of 6.10a: d·γQ·ψ0, d·γQ with walls
-  std::vector<double> dg, dgp;  // d·γQ and d·γQ·ψ0
+  bool saZnaczniki = false;           // some variant has a mark
+  bool saScianki = false;             // some variant has the walls flag
+  std::vector<double> gA, gB;         // permanent factor of 6.10a and 6.10b: |γG|·d and |γG|·d·ξ, 1.0 for code 10
+  std::vector<double> fA;             // variable factor of 6.10a: d·γQ·ψ0, d·γQ with walls
+  std::vector<double> dg, dgp;        // d·γQ and d·γQ·ψ0
   std::vector<double> dPlus, dMinus;  // d·(+) and d·(-)
-  std::vector<int> stale;       // code 1 or 10
-  int stanEN = 0;               // 2 leading actions marked, 1 variable actions, 0 none
+  std::vector<int> stale;             // code 1 or 10
+  int stanEN = 0;                     // 2 leading actions marked, 1 variable actions, 0 none
   Struktura S;
 
   bool Aktualny(const DaneObwiedni& d, int liczba) const {
@@ -227,7 +227,8 @@ struct Dane {
 // x when positive, else +0: a select by bit mask, so that the loops over
 // variants of either sign at random do not branch on every value.
 inline double Dodatnia(double x) {
-  return std::bit_cast<double>(std::bit_cast<std::uint64_t>(x) & (std::uint64_t{0} - static_cast<std::uint64_t>(x > 0)));
+  return std::bit_cast<double>(std::bit_cast<std::uint64_t>(x) &
+                               (std::uint64_t{0} - static_cast<std::uint64_t>(x > 0)));
 }
 
 void TrybWyboru(Dane& D, WynikObwiedni& wy) {
@@ -667,7 +668,7 @@ DaneObwiedni DaneObwiedniWynikow(const Wyniki& w) {
 UstawieniaObwiedni UstawieniaObwiedniWynikow(const Wyniki& w) {
   UstawieniaObwiedni u;
   const UstawieniaWynikow& m = w.Menu;
-  u.Tryb = m.AutomatEN ? ObwAutomatEN
+  u.Tryb = m.AutomatEN  ? ObwAutomatEN
            : m.SumujObw ? ObwSumowanie
                         : (w.AtrybutWyboru == AtrKombinacjaEN ? ObwWyborKombEN : ObwWyborStalych);
   u.AtrybutWyboru = w.AtrybutWyboru;
@@ -680,8 +681,8 @@ UstawieniaObwiedni UstawieniaObwiedniWynikow(const Wyniki& w) {
   return u;
 }
 
-void PoliczObwiednie(const DaneObwiedni& dane, const UstawieniaObwiedni& ustawienia,
-                     std::span<const Wektor8> wartosci, int n, int L, WynikObwiedni& wynik) {
+void PoliczObwiednie(const DaneObwiedni& dane, const UstawieniaObwiedni& ustawienia, std::span<const Wektor8> wartosci,
+                     int n, int L, WynikObwiedni& wynik) {
   const int V = static_cast<int>(wartosci.size());
   Dane D(ustawienia, Przygotuj(dane, V));
   D.V = V;
@@ -759,10 +760,10 @@ SkrajneGrupy SkrajneWGrupie(const DaneObwiedni& dane, const UstawieniaObwiedni& 
 
 SkrajneGrupy SkrajneWGrupie(int grupa, int c) {
   const Wyniki& w = Stan();
-  return SkrajneWGrupie(DaneObwiedniWynikow(w), UstawieniaObwiedniWynikow(w),
-                        std::span<const Wektor8>(w.WartosciWariantow.data(),
-                                                 static_cast<std::size_t>(LiczbaWariantowObwiedni(w))),
-                        grupa, c);
+  return SkrajneWGrupie(
+      DaneObwiedniWynikow(w), UstawieniaObwiedniWynikow(w),
+      std::span<const Wektor8>(w.WartosciWariantow.data(), static_cast<std::size_t>(LiczbaWariantowObwiedni(w))), grupa,
+      c);
 }
 
 }  // namespace qd6::wyniki

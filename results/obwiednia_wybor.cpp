@@ -15,7 +15,8 @@ constexpr std::uint8_t CzescWolna = 1, CzescGrupa = 2, CzescGwiazda = 3, CzescSk
 // x when positive, else +0: a select by bit mask, so that the loops over
 // variants of either sign at random do not branch on every value.
 inline double Dodatnia(double x) {
-  return std::bit_cast<double>(std::bit_cast<std::uint64_t>(x) & (std::uint64_t{0} - static_cast<std::uint64_t>(x > 0)));
+  return std::bit_cast<double>(std::bit_cast<std::uint64_t>(x) &
+                               (std::uint64_t{0} - static_cast<std::uint64_t>(x > 0)));
 }
 
 int Korzen(std::vector<int>& r, int x) {
@@ -280,7 +281,9 @@ double Gwiazdy(const Gwiazda& g, const StanGwiazdy& z, const double* y, std::uin
   return WartoscGwiazdy(g, z.P, dodaje, z.naj1, yt);
 }
 
-double Gwiazdy(const Gwiazda& g, const double* y, std::uint8_t* wybrane) { return Gwiazdy(g, Zbierz(g, y), y, wybrane); }
+double Gwiazdy(const Gwiazda& g, const double* y, std::uint8_t* wybrane) {
+  return Gwiazdy(g, Zbierz(g, y), y, wybrane);
+}
 
 // The value of the star when listed variant l takes the value y1 instead
 // of its own, from the state gathered with the own values.
@@ -522,8 +525,8 @@ double NajlepszyZbior(const Struktura& s, const double* y, std::uint8_t* wybrane
 }
 
 void NajlepszeEN(const Struktura& s, const double* ya, const double* y0, const double* y1,
-                 const std::uint8_t* znaczniki, const WolneEN& wolne, std::uint8_t* wybraneA,
-                 std::uint8_t* wybraneB, double& Pa, double& Pb, std::int32_t& wiodacy, Pamiec& p) {
+                 const std::uint8_t* znaczniki, const WolneEN& wolne, std::uint8_t* wybraneA, std::uint8_t* wybraneB,
+                 double& Pa, double& Pb, std::int32_t& wiodacy, Pamiec& p) {
   const std::size_t V1 = static_cast<std::size_t>(s.V) + 1;
   for (std::int32_t v : s.niewolne) wybraneA[v] = wybraneB[v] = 0;
   auto znacznik = [&](std::int32_t v) -> std::uint8_t { return znaczniki ? znaczniki[v] : 0; };

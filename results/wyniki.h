@@ -79,6 +79,7 @@ struct UstawieniaWynikow {
   bool CiezarSlupow = false;     // "+Ciężar słupów i ścian"
   bool PokazReakcje = true;      // "Reakcje": forces, else moments
   bool UkladOsiEN = false;       // the task's materials follow the EN code
+  bool GlebokoscCalki = false;   // subgrade layer: the range filter does not hide plane elements
 };
 
 // The one active result layer of the results window.
@@ -126,6 +127,10 @@ struct Wyniki {
   std::vector<std::uint8_t> WidoczneWezly, WezlyFragmentu;
   std::vector<std::uint8_t> WidocznePrety, PretyFragmentu;
   std::vector<std::uint8_t> WidocznePlaskie, PlaskieFragmentu;
+  // The value-range filter of the read-outs: the plane elements whose
+  // values pass it (empty: no filter); applied while the subgrade layer is
+  // shown.
+  std::vector<std::uint8_t> FiltrZakresuPlaskich;
   std::vector<std::array<std::uint8_t, 6>> KierunkiPodparcia;
   std::array<std::uint8_t, 6> PodparteKierunki{};
   std::array<std::uint8_t, 6> SkladoweReakcji{};

@@ -178,7 +178,8 @@ double Suma(const Zestaw& z, const std::vector<int>& S, int c, bool maks, bool o
     std::stable_sort(x.begin(), x.end(), [&](double a, double b) {
       return std::fabs(a) > std::fabs(b) || (std::fabs(a) == std::fabs(b) && (maks ? a > b : a < b));
     });
-  for (std::size_t i = 0; i < x.size(); ++i) s += (wsp ? (i == 0 ? 1.0 : i == 1 ? 0.9 : i == 2 ? 0.8 : 0.7) : 1.0) * x[i];
+  for (std::size_t i = 0; i < x.size(); ++i)
+    s += (wsp ? (i == 0 ? 1.0 : i == 1 ? 0.9 : i == 2 ? 0.8 : 0.7) : 1.0) * x[i];
   return s;
 }
 
@@ -191,7 +192,8 @@ double SumaEN(const Zestaw& z, const std::vector<int>& S, int c, bool a, bool je
     const TWspolczynnikiEN& f = z.en[v - 1];
     const double d = z.dyn[v - 1];
     if (k == 10) s += z.W[v - 1][c];
-    if (k == 1) s += (jeden ? 1.0 : a ? std::fabs(f.GammaStale) * d : std::fabs(f.GammaStale) * d * f.Ksi) * z.W[v - 1][c];
+    if (k == 1)
+      s += (jeden ? 1.0 : a ? std::fabs(f.GammaStale) * d : std::fabs(f.GammaStale) * d * f.Ksi) * z.W[v - 1][c];
   }
   const int znak = l > 0 ? z.znacznik[l - 1] : 0;
   for (int v : S) {
@@ -271,7 +273,9 @@ TEST_P(PrzegladObwiedni, SumowanieJestEkstremumDopuszczalnychKombinacji) {
           // The combination the engine names is admissible and gives it.
           const std::vector<int> S = Nazwane(z, maks ? wy.WariantyMaksimum : wy.WariantyMinimum, c);
           EXPECT_TRUE(Dopuszczalny(z, S));
-          if (!zero) EXPECT_NEAR(Suma(z, S, c, maks, obl, wsp), wynik, 1e-9);
+          if (!zero) {
+            EXPECT_NEAR(Suma(z, S, c, maks, obl, wsp), wynik, 1e-9);
+          }
         }
     }
   }
