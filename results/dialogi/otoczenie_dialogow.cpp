@@ -131,9 +131,9 @@ int LiczbaZaznaczonych(const ui::CheckListBox& l) {
   return m;
 }
 
-void FiltrujKlawiszMnoznika(ui::KeyChar& k) {
+void FiltrujKlawiszMnoznika(ui::KeyChar& k, bool ujemne) {
   char c = k < 128 ? static_cast<char>(k) : '\x01';
-  FiltrujZnakLiczby(false, false, c);
+  FiltrujZnakLiczby(false, ujemne, c);
   k = static_cast<unsigned char>(c);
 }
 

@@ -78,7 +78,8 @@ std::vector<char> StanZaznaczen(const ui::CheckListBox& l);
 void ZaznaczZakres(ui::CheckListBox& l, int klikniety);
 int LiczbaZaznaczonych(const ui::CheckListBox& l);
 
-// The key filter of the multiplier fields (no minus sign).
-void FiltrujKlawiszMnoznika(ui::KeyChar& k);
+// The key filter of the real number fields: the multipliers (no minus
+// sign) and, with `ujemne`, signed values.
+void FiltrujKlawiszMnoznika(ui::KeyChar& k, bool ujemne = false);
 
 }  // namespace qd6::wyniki
