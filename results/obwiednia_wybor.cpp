@@ -433,13 +433,12 @@ void Struktura::Zbuduj(std::span<const std::int32_t> kody, std::span<const std::
     bazoweZlozone.insert(bazoweZlozone.end(), baz.begin(), baz.end());
   }
   std::sort(wolne.begin(), wolne.end());
-  niewolne.clear();
   niewolneBazowe.clear();
-  for (int v = 1; v <= V; ++v)
-    if ((bazowy[v] || zalezny[v]) && rodzajCzesci[v] != CzescWolna) {
-      niewolne.push_back(v);
-      if (bazowy[v]) niewolneBazowe.push_back(v);
-    }
+  doWyzerowania.clear();
+  for (int v = 1; v <= V; ++v) {
+    if (bazowy[v] && rodzajCzesci[v] != CzescWolna) niewolneBazowe.push_back(v);
+    if (rodzajCzesci[v] == CzescGrupa || rodzajCzesci[v] == CzescSkupisko) doWyzerowania.push_back(v);
+  }
   std::sort(zalezneZlozone.begin(), zalezneZlozone.end(),
             [&](int a, int b) { return pozycjaZaleznego[a] < pozycjaZaleznego[b]; });
   std::sort(bazoweZlozone.begin(), bazoweZlozone.end());
@@ -528,7 +527,9 @@ void NajlepszeEN(const Struktura& s, const double* ya, const double* y0, const d
                  const std::uint8_t* znaczniki, const WolneEN& wolne, std::uint8_t* wybraneA, std::uint8_t* wybraneB,
                  double& Pa, double& Pb, std::int32_t& wiodacy, Pamiec& p) {
   const std::size_t V1 = static_cast<std::size_t>(s.V) + 1;
-  for (std::int32_t v : s.niewolne) wybraneA[v] = wybraneB[v] = 0;
+  // The stars set every flag of theirs; the groups and clusters only those
+  // they take.
+  for (std::int32_t v : s.doWyzerowania) wybraneA[v] = wybraneB[v] = 0;
   auto znacznik = [&](std::int32_t v) -> std::uint8_t { return znaczniki ? znaczniki[v] : 0; };
   // Both equations part by part, the free variables given; alongside, what
   // a candidate of each part gains as the leading action of 6.10b (a
@@ -562,7 +563,9 @@ void NajlepszeEN(const Struktura& s, const double* ya, const double* y0, const d
     wybraneB[n.a1] = n.a1 != 0;
     sb += n.b1;
     for (std::int32_t l : g) {
-      if (znacznik(l) != 0) continue;
+      // A member that adds nothing adds nothing leading either (its two
+      // weights have one sign).
+      if (y0[l] <= 0 || znacznik(l) != 0) continue;
       const double inne = n.a1 == l ? n.b2 : n.b1;
       sprobuj(l, std::max({0.0, y1[l], inne}) - n.b1);
     }
@@ -573,7 +576,7 @@ void NajlepszeEN(const Struktura& s, const double* ya, const double* y0, const d
     const double w = Gwiazdy(g, z, y0, wybraneB);
     sb += w;
     for (std::int32_t l : g.lista)
-      if (znacznik(l) == 0) sprobuj(l, GwiazdaZInnym(g, z, y0[g.zalezny], l, y0[l], y1[l]) - w);
+      if (y0[l] > 0 && znacznik(l) == 0) sprobuj(l, GwiazdaZInnym(g, z, y0[g.zalezny], l, y0[l], y1[l]) - w);
   }
   if (!s.skupiska.empty()) {
     p.y.assign(y0, y0 + V1);

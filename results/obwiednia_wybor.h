@@ -47,8 +47,8 @@ struct Struktura {
   std::vector<std::int32_t> bazowe;    // variables and group members, ascending: the candidates
   std::vector<std::int32_t> zalezne;   // dependent variants, in the order of their records
   std::vector<std::int32_t> wolne;     // variables constrained by nothing
-  std::vector<std::int32_t> niewolne;  // every other candidate and dependent variant, ascending
-  std::vector<std::int32_t> niewolneBazowe;  // the candidates of those
+  std::vector<std::int32_t> niewolneBazowe;  // the other candidates, ascending
+  std::vector<std::int32_t> doWyzerowania;   // members of the groups and clusters
   std::vector<std::vector<std::int32_t>> grupyProste;  // groups standing alone, members in group order
   std::vector<Gwiazda> gwiazdy;
   std::vector<Skupisko> skupiska;
