@@ -92,6 +92,10 @@ struct TUkladWezla {
 using TUkladPomocniczy = TUkladWezla;
 
 // .MAT: a material (180 bytes).
+// Material kind (TMaterial::Rodzaj) of timber, whose record keeps the shear
+// modulus G in MPa at offset 132 where other materials keep Poisson's ratio.
+constexpr std::uint8_t MaterialDrewniany = 3;
+
 struct TMaterial {
   ShortString<80> Nazwa;             // 0
   ShortString<40> Norma;             // 81

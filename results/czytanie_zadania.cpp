@@ -344,6 +344,10 @@ bool ElementPlaskiWidoczny(std::int32_t i) {
     if (n == 0) continue;
     if (n < 1 || n > static_cast<std::int32_t>(w.WidoczneWezly.size()) || w.WidoczneWezly[n - 1] == 0) return false;
   }
+  // The subgrade layer shows only the elements that pass the range filter,
+  // unless "GlebokoscCalki" is ticked.
+  if (w.Warstwa.Podloze && !w.Menu.GlebokoscCalki && !w.FiltrZakresuPlaskich.empty())
+    return i <= static_cast<std::int32_t>(w.FiltrZakresuPlaskich.size()) && w.FiltrZakresuPlaskich[i - 1] != 0;
   return true;
 }
 

@@ -82,6 +82,7 @@ struct UstawieniaWynikow {
   bool CiezarSlupow = false;     // "+Ciężar słupów i ścian"
   bool PokazReakcje = true;      // "Reakcje": forces, else moments
   bool UkladOsiEN = false;       // the task's materials follow the EN code
+  bool GlebokoscCalki = false;   // subgrade layer: the range filter does not hide plane elements
 };
 
 // The one active result layer of the results window: at most one result
@@ -144,6 +145,10 @@ struct Wyniki {
   std::vector<std::uint8_t> WidoczneWezly, WezlyFragmentu;
   std::vector<std::uint8_t> WidocznePrety, PretyFragmentu;
   std::vector<std::uint8_t> WidocznePlaskie, PlaskieFragmentu;
+  // The value-range filter of the read-outs: the plane elements whose
+  // values pass it (empty: no filter); applied while the subgrade layer is
+  // shown.
+  std::vector<std::uint8_t> FiltrZakresuPlaskich;
   std::vector<std::array<std::uint8_t, 6>> KierunkiPodparcia;
   std::array<std::uint8_t, 6> PodparteKierunki{};
   std::array<std::uint8_t, 6> SkladoweReakcji{};
@@ -208,6 +213,10 @@ struct Wyniki {
   std::array<std::uint8_t, 3> PrzelacznikiPrzemieszczen{1, 1, 1};
   std::uint8_t SkladowaSilPretow = 0;
   std::uint8_t SkladowaNaprezenPretow = 0;
+  // The correction vector that the deflection picture adds to every
+  // displacement shown (X, Y, Z as typed in "Wektor korekty"); back to zero
+  // whenever the envelope is switched on.
+  std::array<double, 3> WektorKorekty{};
   double NajwiekszaSkladowaPrzemieszczen = 0;
   std::array<double, 3> NajwiekszeSkladowePrzemieszczen{};
   double MaksimumWyniku = -1e20, MinimumWyniku = 1e20;

@@ -62,7 +62,7 @@ class ZadanieTestowe : public ::testing::Test {
     ui::Script::Reset();
     NowyStan();
     Stan().Folder = folder_.string();
-    Stan().NazwaZadania = "T";
+    Stan().NazwaZadania = std::string(1, 'T');  // not a literal: GCC 12 warns falsely on one
     ui::App().ModalHandler = [this](ui::Form& f) {
       auto* m = dynamic_cast<wyniki::TFormMojBlad*>(&f);
       if (!m) return;
