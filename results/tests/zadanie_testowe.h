@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -41,14 +43,20 @@ class ZadanieTestowe : public ::testing::Test {
     NowyStan();
     Stan().Folder = folder_.string();
     Stan().NazwaZadania = "T";
+    // Messages are recorded and answered; any other modal form is noted
+    // and handed to the action a test registered for its class.
     ui::App().ModalHandler = [this](ui::Form& f) {
-      auto* m = dynamic_cast<wyniki::TFormMojBlad*>(&f);
-      if (!m) return;
-      wiadomosci.push_back({f.Caption(), m->PanelOpis.Caption(), m->DrugaLinia});
-      if (odpowiedzTak)
-        m->SpeedButtonOK.Click();
-      else
-        m->SpeedButtonNie.Click();
+      if (auto* m = dynamic_cast<wyniki::TFormMojBlad*>(&f)) {
+        wiadomosci.push_back({f.Caption(), m->PanelOpis.Caption(), m->DrugaLinia});
+        if (odpowiedzTak)
+          m->SpeedButtonOK.Click();
+        else
+          m->SpeedButtonNie.Click();
+        return;
+      }
+      pokazane.push_back(f.ClassName());
+      auto a = akcje.find(f.ClassName());
+      if (a != akcje.end() && a->second) a->second(f);
     };
   }
   void TearDown() override { ui::App().ModalHandler = nullptr; }
@@ -106,6 +114,8 @@ class ZadanieTestowe : public ::testing::Test {
   std::filesystem::path folder_;
   std::vector<Wiadomosc> wiadomosci;
   bool odpowiedzTak = true;
+  std::vector<std::string> pokazane;
+  std::map<std::string, std::function<void(ui::Form&)>> akcje;
 };
 
 }  // namespace qd6::wyniki::testy

@@ -33,19 +33,6 @@ class ZadanieDrewna : public ZadanieTestowe {
  protected:
   void SetUp() override {
     ZadanieTestowe::SetUp();
-    ui::App().ModalHandler = [this](ui::Form& f) {
-      if (auto* m = dynamic_cast<wyniki::TFormMojBlad*>(&f)) {
-        wiadomosci.push_back({f.Caption(), m->PanelOpis.Caption(), m->DrugaLinia});
-        if (odpowiedzTak)
-          m->SpeedButtonOK.Click();
-        else
-          m->SpeedButtonNie.Click();
-        return;
-      }
-      pokazane.push_back(f.ClassName());
-      auto a = akcje.find(f.ClassName());
-      if (a != akcje.end() && a->second) a->second(f);
-    };
     Stan().NaglowekZadania.LiczbaMinimalna = 1e-6f;
   }
 
@@ -274,9 +261,6 @@ class ZadanieDrewna : public ZadanieTestowe {
     Stan().Menu.ObliczenObw = true;
     Stan().Menu.CharakterObw = false;
   }
-
-  std::map<std::string, std::function<void(ui::Form&)>> akcje;
-  std::vector<std::string> pokazane;
 };
 
 }  // namespace qd6::wyniki::testy
