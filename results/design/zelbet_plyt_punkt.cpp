@@ -139,11 +139,18 @@ bool MomentyElementu(std::int32_t v, std::int32_t j, double& Mx, double& My, dou
   return true;
 }
 
+double MnoznikPNB(std::int32_t v, double wartosc) {
+  const Wyniki& w = Stan();
+  auto m = [](const std::vector<double>& t, std::int32_t v) {
+    return v >= 1 && v <= static_cast<std::int32_t>(t.size()) ? t[v - 1] : 1.0;
+  };
+  const double plus = m(w.MnoznikiDodatnie, v), minus = m(w.MnoznikiUjemne, v);
+  if (plus == 0 && minus == 0) return 1.0;
+  return wartosc > 0 ? plus : minus;
+}
+
 namespace {
 
-double Mnoznik(const std::vector<double>& t, std::int32_t v) {
-  return v >= 1 && v <= static_cast<std::int32_t>(t.size()) ? t[v - 1] : 1.0;
-}
 
 // The angle of the bars at element j (plates only): the turned X axis, or
 // the radius of polar bars through the element's centre.
@@ -221,8 +228,7 @@ KodBleduPunktu ZbrojPunkt(std::int32_t j, const TWpisGrubosci& G, double sigmaSX
   std::vector<Zestaw> zestawy;
   bool pojedynczo = false;
   auto mnozniki = [&](std::int32_t v, double& Mx, double& My, double& Mxy) {
-    for (double* m : {&Mx, &My, &Mxy})
-      *m *= *m > 0 ? Mnoznik(w.MnoznikiDodatnie, v) : Mnoznik(w.MnoznikiUjemne, v);
+    for (double* m : {&Mx, &My, &Mxy}) *m *= MnoznikPNB(v, *m);
   };
   const std::int32_t V = w.LiczbaWariantow();
   if (wariant > 0) {

@@ -35,6 +35,11 @@ MomentyWarstw TransformujDoKierunku(double theta, double m2, double m1);
 MomentyWarstw MomentyProjektowe(std::uint8_t metoda, int wykladnik, bool pojedynczo, double Mx, double My,
                                 double Mxy);
 
+// The PN-B load factor of variant v for a value of the sign given (positive
+// values the first factor, others the second); a variant whose two factors
+// are both 0 has no factors (1).
+double MnoznikPNB(std::int32_t v, double wartosc);
+
 // Turns a moment triple by the angle u (rad) into the axes of the bars.
 void ObrocMomenty(double u, double& Mx, double& My, double& Mxy);
 

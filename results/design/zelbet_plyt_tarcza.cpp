@@ -215,7 +215,7 @@ bool ZaprojektujTarczePunktu(std::int32_t j, TZbrojeniePlyty& R, double h, doubl
           }
           x *= f;
         } else {
-          x *= x > 0 ? Mnoznik(w.MnoznikiDodatnie, v) : Mnoznik(w.MnoznikiUjemne, v);
+          x *= MnoznikPNB(v, x);
         }
         x /= 1000;
       }
@@ -227,8 +227,7 @@ bool ZaprojektujTarczePunktu(std::int32_t j, TZbrojeniePlyty& R, double h, doubl
         if (!NaprezeniaTarczy(v, j, sx, sy, txy)) return false;
         double skal[3] = {sx, sy, txy};
         for (double& x : skal)
-          x = x * (x > 0 ? Mnoznik(w.MnoznikiDodatnie, v) : Mnoznik(w.MnoznikiUjemne, v)) *
-              Mnoznik(w.MnoznikiDynamiczne, v) / 1000;
+          x = x * MnoznikPNB(v, x) * Mnoznik(w.MnoznikiDynamiczne, v) / 1000;
         projektuj(skal[0], skal[1], skal[2]);
       }
     }
