@@ -128,6 +128,13 @@ TFormDaneZelb::TFormDaneZelb() : Form("TFormDaneZelb") {
   SpeedButtonWym.SetBounds(160, 40, 30, 21);
   CheckBoxMin.SetCaption("Min. zbrojenie z warunku");
   CheckBoxMin.SetBounds(372, 224, 160, 17);
+  // The form's own state before a set is shown: a set then changes what
+  // differs, running the handlers (the warnings and questions).
+  CheckBoxMin.SetChecked(true);
+  CheckBoxGora.SetChecked(true);
+  CheckBoxDol.SetChecked(true);
+  RadioButtonTrwala.SetChecked(true);
+  RadioButtonZew.SetChecked(true);
   CheckBoxEx.SetCaption("Eks-");
   CheckBoxEx.SetBounds(540, 224, 44, 17);
   LabelEx.SetCaption("pertyza");
@@ -684,6 +691,7 @@ void TFormDaneZelb::FormActivate() {
   WypelnijSrednice();
   // 17. Situation, restraint and the check boxes (each runs its handler).
   (z.Sytuacja == 1 ? RadioButtonTrwala : RadioButtonWyjatkowa).SetChecked(true);
+  RadioButtonTrwalaClick();
   CheckBoxWym.SetChecked(z.Wymuszenie != 0);
   Wymuszenie();
   (z.WymuszenieZewnetrzne ? RadioButtonZew : RadioButtonWew).SetChecked(true);

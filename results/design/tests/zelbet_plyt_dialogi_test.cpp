@@ -181,6 +181,21 @@ TEST_F(DialogiZelbetu, PreferencjePlytyZapisaneIWczytane) {
   EXPECT_FALSE(std::filesystem::exists(SciezkaPreferencji("PN2002P.dat")));
 }
 
+TEST_F(DialogiZelbetu, ZestawBezMinimumIEkspertaPytaPrzyOtwarciu) {
+  NowaPlyta();
+  TZbrojenieObszaru& z = Stan().ZelbetPlyt.AktualneDaneZelb;
+  z.BezMinimum = 1;
+  z.Ekspert = 1;
+  odpowiedzTak = false;  // "Nie" to the expert question
+  DialogPlyty([](TFormDaneZelb& d) {
+    EXPECT_FALSE(d.CheckBoxMin.Checked());
+    EXPECT_FALSE(d.CheckBoxEx.Checked()) << "answered Nie";
+    d.SpeedButtonAnuluj.Click();
+  });
+  EXPECT_TRUE(Bylo("Minimalne zbrojenie będzie obliczone"));
+  EXPECT_TRUE(Bylo("Wymiarowanie eksperckie"));
+}
+
 TEST_F(DialogiZelbetu, ObliczycNaNowoNieNiczegoNieZapisuje) {
   NowaPlyta();
   TZbrojenieObszaru z = ZestawB25(1);

@@ -44,6 +44,18 @@ TEST_F(PlytaZelbetowa, JedenWariantZMnoznikamiPNB) {
   EXPECT_FLOAT_EQ(r[0].Otuliny[0], 25);
 }
 
+TEST_F(PlytaZelbetowa, WariantBezMnoznikowLiczonyZJedynka) {
+  // Both PN-B factors 0: the variant has no factors (the results program
+  // warns of it when it reads the task).
+  Sily s;
+  s.mx = 30;
+  Zadanie(9, 1, 1, 1.0, 0.2, {Schemat("G", 1, 0.0f, 0.0f)}, {{s}});
+  Zestawy({ZestawB25(1)});
+  ZbrojPlyte();
+  EXPECT_NEAR(Wyniki()[0].Momenty[0], 30, 1e-9);
+  EXPECT_NEAR(Wyniki()[0].Pola[0], Pole(30), 0.01);
+}
+
 TEST_F(PlytaZelbetowa, ObwiedniaPrzezSumowanie) {
   // Permanent G (factors 1.1 / 0.9) Mx = 10, variable Q (1.3 / 0) Mx = 20:
   // the largest Mx is 1.1 · 10 + 1.3 · 20 = 37; Q never lowers it.

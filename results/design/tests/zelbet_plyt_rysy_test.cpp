@@ -121,6 +121,36 @@ TEST_F(RysyZelbetu, SzerokoscRysyTarczyPNB) {
   EXPECT_EQ(w[1], 0);
 }
 
+// PN-EN 7.3.4 for a wall point: X bars outside, c = 30 mm, 12 mm bars:
+// aX = 0.036, cX = 0.030; 1000 mm²/m are 9 bars (8.84 rounded up past 8.05):
+// As = 9·π·0.012²/4 = 1.01788e-3 m²/m; hc,eff = min(0.2, 5·0.036) = 0.18,
+// ρ = 5.6549e-3; 9 bars are fewer than 2/((0.006 + 0.030)·5) = 11.1, so
+// sr = 1.3·(0.2 - 0.03) = 0.221 m. φ = 0: αe = 200000/30000; fct,eff = 2.5:
+// σcr = ((αe - 1)·As/h + 1)·2.5 = 2.5721 < tX = 2.6; σs = 2.6·0.2/As =
+// 510.87 < fyk 600; ε = (σs - (αe·ρ + 1)·2.5/ρ)/200000 = 2.60520e-4 (above
+// 0.6·2.6/Es); w = 0.221·ε·1000 = 0.057575 mm. Y carries no tension.
+TEST_F(RysyZelbetu, SzerokoscRysyTarczyEN) {
+  auto& s = Stan().ZelbetPlyt;
+  s.AktualneDaneZelb.OtulinaMin[1] = 30;
+  s.AktualneDaneZelb.Kt = 1;
+  s.AktualneDaneZelb.NazwaStali[0].Ustaw("600");
+  s.RysaPlyty.FctEff = 2.5;
+  s.RysaPlyty.Strona = 0;
+  TZbrojeniePlyty R{};
+  R.Srednice[0] = R.Srednice[1] = 12;
+  R.Pola[0] = 1000;
+  R.Pola[1] = 1000;
+  const auto w = SzerokoscRysTarczyEN(2.6, 0.5, 0, R, 0, 0, 0.2);
+  EXPECT_NEAR(w[0], 0.0575749, 1e-6);
+  EXPECT_EQ(w[1], 0);
+  EXPECT_EQ(R.Zadane[0], 0) << "no bar added";
+  // Above fyk a bar is added to the crack area of the direction.
+  s.AktualneDaneZelb.NazwaStali[0].Ustaw("500");
+  SzerokoscRysTarczyEN(2.6, 0.5, 0, R, 0, 0, 0.2);
+  EXPECT_NEAR(R.Zadane[0], 1000 + 36 * M_PI, 1e-3);
+  EXPECT_TRUE(s.ZbrojenieDodaneRysy);
+}
+
 TEST_F(RysyZelbetu, PrzekrojPaskaSymetryczny) {
   // Without bars: the uncracked strip is the plain rectangle, W = h²/6.
   const TPrzekrojPaska p = PrzekrojPaska(0.3, 0, 0, 0.03, 0.03, 0.27, 0.27, 7);
