@@ -17,9 +17,11 @@
 #include "common/rekordy_modelu.h"
 #include "common/rekordy_obciazen.h"
 #include "common/rekordy_wynikow.h"
+#include "results/sily_plaskie.h"
 #include "results/design/drewno_stan.h"
 #include "results/design/wymiarowanie_stan.h"
 #include "results/stan_rysunku.h"
+#include "results/design/zelbet_plyt_stan.h"
 
 namespace qd6::wyniki {
 
@@ -199,6 +201,10 @@ struct Wyniki {
   std::vector<std::array<float, 12>> SilyKoncowPretow;       // bars, twice for the envelope
   std::vector<std::array<float, 10>> SilyPunktowPosrednich;  // P, twice for the envelope
   std::vector<TReakcjaWariantu> ReakcjeWariantu;
+  TPamiecSilPlaskich SilyPlaskie;             // .SWP records of a slice of plane elements
+  // The points that fix the X axis of the other coordinate system of
+  // surface results (five reals each: x, y, z in the last three).
+  std::vector<std::array<double, 5>> PunktyInnegoUkladu;
   std::vector<double> CiezarySlupow;           // per support type (1-based type at index t - 1)
   double MnoznikObciazeniaMiejsca = 0;
   double CiezarSlupaDodany = 0;
@@ -225,6 +231,8 @@ struct Wyniki {
   // ---- member design: what steel and timber share, and the timber design ----
   TStanWymiarowania Wymiarowanie;
   TStanDrewna Drewno;
+  // ---- the reinforced-concrete design of plates, walls and shells ----
+  TStanZelbetuPlyt ZelbetPlyt;
 
   // ---- the drawing colour table: background, then slots 1..11 ----
   std::array<std::uint32_t, 12> KoloryRysunku{};
