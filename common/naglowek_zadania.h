@@ -146,7 +146,9 @@ struct TNaglowekZadania {
   std::uint8_t BezNaglowkaListy;        // 422
   std::uint8_t BezNowejStrony;          // 423
   std::uint8_t ModelZmieniony;          // 424
-  std::uint8_t Wypelnienie425[3];       // 425
+  std::uint8_t StanWynikow;              // 425: the result set (StanKompletu)
+  std::uint8_t StanDanychSolvera;       // 426: the editor's derived solver files (StanKompletu)
+  std::uint8_t Wypelnienie427;          // 427
   float OczkoX;                         // 428: mesh spacing, m
   float OczkoY;                         // 432
   float Odchylka;                       // 436
@@ -285,6 +287,8 @@ QD6_POLE(TNaglowekZadania, Pionowo, 421);
 QD6_POLE(TNaglowekZadania, BezNaglowkaListy, 422);
 QD6_POLE(TNaglowekZadania, BezNowejStrony, 423);
 QD6_POLE(TNaglowekZadania, ModelZmieniony, 424);
+QD6_POLE(TNaglowekZadania, StanWynikow, 425);
+QD6_POLE(TNaglowekZadania, StanDanychSolvera, 426);
 QD6_POLE(TNaglowekZadania, OczkoX, 428);
 QD6_POLE(TNaglowekZadania, OczkoY, 432);
 QD6_POLE(TNaglowekZadania, Odchylka, 436);
@@ -302,6 +306,23 @@ QD6_POLE(TNaglowekZadania, KatKrawedzi, 508);
 QD6_POLE(TNaglowekZadania, PoleXCAD, 512);
 QD6_POLE(TNaglowekZadania, PoleYCAD, 516);
 QD6_POLE(TNaglowekZadania, GlebokoscPlaszczyzny, 520);
+
+// Whether a set of files written together is whole: the result set of the
+// solver (StanWynikow) and the derived solver files of the editor
+// (StanDanychSolvera). The writer marks the set WToku in the general record
+// before its first file and Zapisany with the record written after its last
+// one, so a set cut off by a crash or a kill stays marked WToku. A task
+// written before the mark existed holds 0 there (the byte was padding) and
+// is taken as before.
+enum StanKompletu : std::uint8_t {
+  KompletBezZnacznika = 0,
+  KompletWToku = 1,
+  KompletZapisany = 2,
+};
+
+// False for a set whose writing began and did not end (any mark but the two
+// of a whole set).
+inline bool KompletCaly(std::uint8_t stan) { return stan == KompletBezZnacznika || stan == KompletZapisany; }
 
 // Model types.
 enum TypModeluZadania : std::uint8_t {
