@@ -228,10 +228,13 @@ void NaprawElementyPieciowezlowe(bool raport) {
   if (!bledne.empty()) {
     BledneElementy() = bledne;
     if (StanObliczen().Okno.ListaBlednychElementow) StanObliczen().Okno.ListaBlednychElementow();
+    StanEdytora().PoprawionyPrzyCzytaniu = true;
   }
   if (h.ModelZmieniony) ZapiszNaglowekZadania();
-  if (BledneElementy().empty() && naprawione > 0 && raport)
+  if (BledneElementy().empty() && naprawione > 0 && raport) {
     KomunikatEdytora("INFORMACJA", "Poprawiono " + std::to_string(naprawione) + " elementów", "pięciowęzłowych", "OK");
+    StanEdytora().PoprawionyPrzyCzytaniu = true;
+  }
 }
 
 }  // namespace qd6::edytor
