@@ -343,6 +343,19 @@ std::uint8_t TypModeluZeSlowa(const std::string& slowo);
 // and 0.01 for plane-element models; never below the selection tolerance.
 double DlugoscMinimalnaZadania(const TNaglowekZadania& naglowek);
 
+// The largest number a solver node (bar, plane element) can carry: the
+// model's count of the header, held to the records of the model's file
+// (.WEZ, .BEL, .PLY; to the solver's count when the file is missing, -1),
+// and the count added at calculation start, each added one being one of
+// the solver's. Arrays indexed by these numbers are sized by it, never by
+// the header's counts alone.
+std::int64_t NajwiekszyNumer(std::int32_t liczbaModelu, std::int32_t liczbaDodanych, std::int64_t rekordyModelu,
+                             std::int64_t liczbaSolvera);
+inline std::int64_t NajwiekszyNumerWezla(const TNaglowekZadania& h, std::int64_t wezlySolvera,
+                                         std::int64_t rekordyWEZ) {
+  return NajwiekszyNumer(h.LiczbaWezlow, h.LiczbaWezlowDodanych, rekordyWEZ, wezlySolvera);
+}
+
 // Writes the record to its file (rewritten whole). A view matrix holding an
 // element other than -1, 0 and 1 first clears RzutPlaski: the view is no
 // longer a standard orthographic one.

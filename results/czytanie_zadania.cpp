@@ -88,9 +88,10 @@ bool CzytajZadanieIWyniki() {
   std::vector<TDaneSolveraWES> wes;
   if (!CzytajRekordy("WES", N, wes)) return Zniszczone("WES");
   // The node map reaches the largest model number the solver nodes carry,
-  // not the header's counts: a damaged count must not size an array, and a
-  // number beyond the nodes read has no solver node either way.
-  const std::int64_t mapa = static_cast<std::int64_t>(std::max(0, h.LiczbaWezlow)) + std::max(0, h.LiczbaWezlowDodanych);
+  // within the model's nodes: a damaged count or number must not size an
+  // array, and a number beyond them has no solver node either way.
+  PlikZadania wez = w.Plik("WEZ", sizeof(TWezel));
+  const std::int64_t mapa = NajwiekszyNumerWezla(h, N, wez.Istnieje() ? wez.LiczbaRekordow() : -1);
   std::int32_t najwiekszy = N;
   for (std::int32_t i = 0; i < N; ++i)
     if (wes[i].Wezel <= mapa) najwiekszy = std::max(najwiekszy, wes[i].Wezel);
@@ -150,7 +151,9 @@ bool CzytajZadanieIWyniki() {
     std::vector<TDaneSolveraBES> bes;
     if (!CzytajRekordy("BES", Bp, bes)) return Zniszczone("BES");
     // Sized by the bar numbers the records carry (see the node map).
-    const std::int64_t numery = static_cast<std::int64_t>(std::max(0, h.LiczbaPretow)) + std::max(0, h.LiczbaPretowDodanych);
+    PlikZadania bel = w.Plik("BEL", sizeof(TPret));
+    const std::int64_t numery =
+        NajwiekszyNumer(h.LiczbaPretow, h.LiczbaPretowDodanych, bel.Istnieje() ? bel.LiczbaRekordow() : -1, Bp);
     std::int32_t najwiekszyPret = 0;
     for (std::int32_t i = 0; i < Bp; ++i)
       if (bes[i].Pret <= numery) najwiekszyPret = std::max(najwiekszyPret, bes[i].Pret);
@@ -181,9 +184,12 @@ bool CzytajZadanieIWyniki() {
     }
     std::vector<TDaneSolveraPLS> pls;
     if (!CzytajRekordy("PLS", E, pls)) return Zniszczone("PLS");
+    PlikZadania ply = w.Plik("PLY", sizeof(TElementPlaski));
+    const std::int64_t numery = std::max<std::int64_t>(
+        E, NajwiekszyNumer(h.LiczbaPlaskich, 0, ply.Istnieje() ? ply.LiczbaRekordow() : -1, E));
     std::int32_t najwiekszyPlaski = E;
     for (std::int32_t i = 0; i < E; ++i)
-      if (pls[i].Element <= std::max(E, h.LiczbaPlaskich)) najwiekszyPlaski = std::max(najwiekszyPlaski, pls[i].Element);
+      if (pls[i].Element <= numery) najwiekszyPlaski = std::max(najwiekszyPlaski, pls[i].Element);
     w.IndeksyPlaskich.assign(static_cast<std::size_t>(najwiekszyPlaski) + 1, 0);
     bool belki = false, przeliczyc = false;
     for (std::int32_t i = 0; i < E; ++i) {

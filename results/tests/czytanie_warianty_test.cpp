@@ -117,9 +117,11 @@ TEST_F(Czytanie, LiczbyNaglowkaNieRozmiaruja) {
     void (*psuj)(TNaglowekZadania&);
     bool czyta;
     const char* plik;  // of the message when not read
+    bool wezelDaleko = false;  // the second solver node carries a number near the largest
   };
   const P przypadki[] = {
       {"wezly modelu", [](TNaglowekZadania& h) { h.LiczbaWezlow = 2147483647; }, true, ""},
+      {"wezly modelu i numer wezla", [](TNaglowekZadania& h) { h.LiczbaWezlow = 2147483647; }, true, "", true},
       {"wezly dodane", [](TNaglowekZadania& h) { h.LiczbaWezlowDodanych = 2147483647; }, true, ""},
       {"prety modelu", [](TNaglowekZadania& h) { h.LiczbaPretow = 2147483647; }, true, ""},
       {"plaskie modelu", [](TNaglowekZadania& h) { h.LiczbaPlaskich = 2147483647; }, true, ""},
@@ -131,6 +133,11 @@ TEST_F(Czytanie, LiczbyNaglowkaNieRozmiaruja) {
     Zadanie(1);
     p.psuj(Stan().NaglowekZadania);
     ZapiszNaglowek();
+    if (p.wezelDaleko) {
+      auto wes = Czytaj<TDaneSolveraWES>("WES");
+      wes[1].Wezel = 2147483640;
+      Zapisz("WES", wes);
+    }
     wiadomosci.clear();
     int rura[2];
     ASSERT_EQ(::pipe(rura), 0);
