@@ -211,6 +211,24 @@ TEST(Dane, LiczbyNaglowkaPrzedPrzydzialem) {
   }
 }
 
+// Memory that runs out in the middle of a run (the blank bar results of
+// 2000 load cases for 1000 bars need 416 MB, the program is given 250 MB):
+// the message, then the cleanup of any fatal stop: no work file left, and
+// the result set marked unfinished.
+TEST(Dane, BrakPamieciKonczyPrzebiegPorzadkiem) {
+  FolderTestu folder;
+  test::Model m = Belka("T", 1000, 10);
+  for (int c = 1; c < 2000; ++c) m.DodajSchemat();
+  m.ZapiszPliki();
+  const pid_t pid = test::StartKalder6(
+      {"T"}, "program Kalder6\nclick TFormSolver.ButtonLicz\nanswer \"Za mało pamięci\" OK\n", "headless", "", {}, 250);
+  const test::WynikProgramu w = test::CzekajNaKalder6(pid);
+  EXPECT_EQ(w.kod, 0) << w.bledy;
+  EXPECT_TRUE(folder.PlikiTymczasowe().empty());
+  EXPECT_EQ(test::CzytajNaglowek("T.OGL").StanWynikow, KompletWToku);
+  EXPECT_FALSE(folder.Istnieje("T.SWB"));
+}
+
 // A model file holding a NaN or an infinity: "Zadanie zniszczone" naming the
 // file; nothing computed.
 TEST(Dane, LiczbyNieskonczoneWPlikachModelu) {

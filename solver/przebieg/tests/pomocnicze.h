@@ -131,9 +131,10 @@ struct WynikProgramu {
 // runtime folder and the further environment `env`; its stderr goes to
 // "stderr<przyrostek>.txt" (the script to "skrypt<przyrostek>.txt", so that
 // programs run side by side keep theirs apart). Returns its process id.
+// `pamiecMB` > 0 limits the program's address space.
 inline pid_t StartKalder6(const std::vector<std::string>& argumenty, const std::string& skrypt,
                           const std::string& ui = "headless", const std::string& przyrostek = "",
-                          const std::vector<std::string>& dodatkoweEnv = {}) {
+                          const std::vector<std::string>& dodatkoweEnv = {}, long pamiecMB = 0) {
   const fs::path folder = fs::current_path();
   const std::string plikSkryptu = (folder / ("skrypt" + przyrostek + ".txt")).string();
   {
@@ -170,6 +171,10 @@ inline pid_t StartKalder6(const std::vector<std::string>& argumenty, const std::
   if (pid == 0) {
     const int fd = open(plikBledow.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     if (fd >= 0) dup2(fd, 2);
+    if (pamiecMB > 0) {
+      const rlimit r{static_cast<rlim_t>(pamiecMB) << 20, static_cast<rlim_t>(pamiecMB) << 20};
+      setrlimit(RLIMIT_AS, &r);
+    }
     execve(program.c_str(), a.data(), e.data());
     _exit(127);
   }
