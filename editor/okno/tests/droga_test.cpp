@@ -162,6 +162,15 @@ TEST_F(Droga, KilledCalculationNeverHandsTheSolverAMixedSet) {
     for (const char* r : {"PRS", "SWB", "SWR"}) z[r] = Bajty(folder / (std::string("Test.") + r));
     return z;
   };
+  // Every file of the task but its picture, as bytes.
+  auto PlikiZadania = [](const fs::path& folder) {
+    Zbior z;
+    for (const auto& e : fs::directory_iterator(folder)) {
+      const std::string n = e.path().filename().string();
+      if (n.rfind("Test.", 0) == 0 && n != "Test.BMP") z[n] = Bajty(e.path());
+    }
+    return z;
+  };
   // The derived files of the first model; the results before the command
   // (those derived files, the model edited) and of the edited model whole.
   const fs::path pochodne = folder_ / "pochodne", przed = folder_ / "przed", nowy = folder_ / "nowy";
@@ -182,6 +191,7 @@ TEST_F(Droga, KilledCalculationNeverHandsTheSolverAMixedSet) {
     ASSERT_FALSE(wyniki[i]["PRS"].empty());
   }
   ASSERT_NE(wyniki[0], wyniki[1]);
+  const Zbior przedPoleceniem = PlikiZadania(przed);
 
   bool calyPrzebieg = false;
   for (int n = 1; n <= 200 && !calyPrzebieg; ++n) {
@@ -192,6 +202,12 @@ TEST_F(Droga, KilledCalculationNeverHandsTheSolverAMixedSet) {
     const int kod = Uruchom({(f / "Test").string()}, oblicz, "Tobrin6", {"QD6_STOP_AFTER_FILE=" + std::to_string(n)});
     calyPrzebieg = kod != -2;
     if (calyPrzebieg) ASSERT_EQ(kod, 0) << Bledy();
+    // Killed before it changed a byte of the task: the solver would read
+    // what it reads before the command (computed above).
+    if (!calyPrzebieg && PlikiZadania(f) == przedPoleceniem) {
+      fs::remove_all(f);
+      continue;
+    }
     const int solver = Uruchom({(f / "Test").string()}, licz, "Kalder6");
     if (solver != 0) {
       EXPECT_NE(Bledy().find("Zadanie zniszczone"), std::string::npos) << Bledy();
