@@ -211,6 +211,23 @@ TEST(Dane, LiczbyNaglowkaPrzedPrzydzialem) {
   }
 }
 
+// A bar number far beyond the model's bars, with a header that counts as
+// many bars: the bar map is held to the bars of the model, the run computes
+// what it computes with the sound number, in a few megabytes.
+TEST(Dane, NumerPretaPozaModelem) {
+  FolderTestu folder;
+  const Bajty wzor = WynikiWzorcowe("T", 4, 10);
+  test::Model m = Belka("T", 4, 10);
+  m.prety[0].Pret = 2147483640;
+  TNaglowekZadania h = m.Naglowek();
+  h.LiczbaPretow = 2147483647;
+  m.ZapiszPliki(h);
+  const test::WynikProgramu w = test::UruchomKalder6({"T"}, "program Kalder6\nclick TFormSolver.ButtonLicz\n");
+  EXPECT_EQ(w.kod, 0) << w.bledy;
+  EXPECT_LT(w.maksRssKB, 100 * 1024);
+  EXPECT_TRUE(Wyniki("T") == wzor);
+}
+
 // Memory that runs out in the middle of a run (the blank bar results of
 // 2000 load cases for 1000 bars need 416 MB, the program is given 250 MB):
 // the message, then the cleanup of any fatal stop: no work file left, and
