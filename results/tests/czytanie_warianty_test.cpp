@@ -1,6 +1,9 @@
 // Reading of the task and of the variant store, damaged and mismatched
 // files, added variants and the EN combination store.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "platform/pliki.h"
 #include "results/czytanie_zadania.h"
@@ -73,6 +76,92 @@ TEST_F(Czytanie, MniejRekordowNizWNaglowkuToZniszczoneZadanie) {
     EXPECT_EQ(wiadomosci[0].tekst, "Zadanie zniszczone");
     EXPECT_EQ(wiadomosci[0].linia2, std::string("T.") + p.plik);
     EXPECT_EQ(std::filesystem::file_size(Sciezka(p.plik)), p.obciecie);  // left as it was
+  }
+}
+
+// A result set whose writing began and did not end, or one computed from
+// derived files whose writing did not end, reads as not computed; a set
+// marked whole, and one written before the mark existed, read as before.
+TEST_F(Czytanie, NiedokonczonyKompletToNieobliczoneZadanie) {
+  struct P {
+    const char* opis;
+    std::uint8_t wyniki, dane;
+    bool czyta;
+  };
+  for (P p : {P{"bez znacznikow", 0, 0, true}, P{"oba zapisane", 2, 2, true}, P{"wyniki w toku", 1, 2, false},
+              P{"dane solvera w toku", 2, 1, false}, P{"nieznany znacznik", 7, 0, false}}) {
+    SCOPED_TRACE(p.opis);
+    Zadanie(1);
+    Stan().NaglowekZadania.StanWynikow = p.wyniki;
+    Stan().NaglowekZadania.StanDanychSolvera = p.dane;
+    ZapiszNaglowek();
+    wiadomosci.clear();
+    EXPECT_EQ(Otworz(), p.czyta);
+    if (!p.czyta) {
+      ASSERT_EQ(wiadomosci.size(), 1u);
+      EXPECT_EQ(wiadomosci[0].naglowek, "UWAGA");
+      EXPECT_EQ(wiadomosci[0].tekst, "Powtórz obliczenia");
+    } else {
+      EXPECT_TRUE(wiadomosci.empty());
+    }
+  }
+}
+
+// Counts of the general record that size arrays are held against the files
+// of their records: a count beyond them is a damaged task, and a count that
+// names no record sizes nothing. Read in a child process limited to 1 GiB,
+// so that a count allocating gigabytes ends it.
+TEST_F(Czytanie, LiczbyNaglowkaNieRozmiaruja) {
+  struct P {
+    const char* opis;
+    void (*psuj)(TNaglowekZadania&);
+    bool czyta;
+    const char* plik;  // of the message when not read
+    bool wezelDaleko = false;  // the second solver node carries a number near the largest
+  };
+  const P przypadki[] = {
+      {"wezly modelu", [](TNaglowekZadania& h) { h.LiczbaWezlow = 2147483647; }, true, ""},
+      {"wezly modelu i numer wezla", [](TNaglowekZadania& h) { h.LiczbaWezlow = 2147483647; }, true, "", true},
+      {"wezly dodane", [](TNaglowekZadania& h) { h.LiczbaWezlowDodanych = 2147483647; }, true, ""},
+      {"prety modelu", [](TNaglowekZadania& h) { h.LiczbaPretow = 2147483647; }, true, ""},
+      {"plaskie modelu", [](TNaglowekZadania& h) { h.LiczbaPlaskich = 2147483647; }, true, ""},
+      {"schematy", [](TNaglowekZadania& h) { h.LiczbaSchematow = 2147483647; }, false, "T.WAR"},
+      {"warianty dodane", [](TNaglowekZadania& h) { h.LiczbaWariantowDodanych = 100000000; }, false, "T.WAR"},
+  };
+  for (const P& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    Zadanie(1);
+    p.psuj(Stan().NaglowekZadania);
+    ZapiszNaglowek();
+    if (p.wezelDaleko) {
+      auto wes = Czytaj<TDaneSolveraWES>("WES");
+      wes[1].Wezel = 2147483640;
+      Zapisz("WES", wes);
+    }
+    wiadomosci.clear();
+    int rura[2];
+    ASSERT_EQ(::pipe(rura), 0);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      ::close(rura[0]);
+      rlimit r{1ul << 30, 1ul << 30};
+      ::setrlimit(RLIMIT_AS, &r);
+      const bool czyta = Otworz();
+      std::string wynik = std::string(czyta ? "1" : "0") + (wiadomosci.empty() ? "" : wiadomosci[0].linia2);
+      (void)!::write(rura[1], wynik.data(), wynik.size());
+      ::_exit(0);
+    }
+    ::close(rura[1]);
+    std::string wynik;
+    char b[256];
+    for (ssize_t n; (n = ::read(rura[0], b, sizeof b)) > 0;) wynik.append(b, static_cast<std::size_t>(n));
+    ::close(rura[0]);
+    int stan = 0;
+    ::waitpid(pid, &stan, 0);
+    ASSERT_TRUE(WIFEXITED(stan) && WEXITSTATUS(stan) == 0) << "the reader did not end normally";
+    ASSERT_FALSE(wynik.empty());
+    EXPECT_EQ(wynik[0] == '1', p.czyta);
+    EXPECT_EQ(wynik.substr(1), p.plik);
   }
 }
 
