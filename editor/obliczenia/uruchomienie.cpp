@@ -320,9 +320,17 @@ void SprawdzIUruchomSolver() {
       PrzypiszPlikiZadania(e.zadanie);
     }
     Klepsydra(true);
-    if (!e.ElementyPretowe.empty()) ZapiszPrety();
-    if (!e.ElementyPlaskie.empty()) ZapiszPlaskie();
-    ZapiszWezly();
+    // A model that did not reach its files is not calculated: the solver
+    // would work on the files as they were before.
+    std::string blad;
+    if (!e.ElementyPretowe.empty()) blad = ZapiszPrety();
+    if (blad.empty() && !e.ElementyPlaskie.empty()) blad = ZapiszPlaskie();
+    if (blad.empty()) blad = ZapiszWezly();
+    if (!blad.empty()) {
+      Klepsydra(false);
+      KomunikatEdytora("BŁĄD", "Błąd zapisu pliku", std::filesystem::path(blad).filename().string(), "OK");
+      return;
+    }
     UsunAutozapis();
     UsunKrokiCofania();
     if (s.Okno.ObrazZadania) s.Okno.ObrazZadania();

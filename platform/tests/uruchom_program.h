@@ -25,7 +25,7 @@ struct WynikProgramu {
 
 inline WynikProgramu UruchomProgram(const std::string& program, const std::vector<std::string>& argumenty,
                                     const std::string& folder, const std::string& skrypt,
-                                    const std::vector<std::string>& dodatkoweEnv = {}) {
+                                    const std::vector<std::string>& dodatkoweEnv = {}, int uzytkownik = -1) {
   const std::string plikSkryptu = folder + "/skrypt.txt";
   std::ofstream(plikSkryptu) << skrypt;
   std::vector<std::string> env;
@@ -53,6 +53,10 @@ inline WynikProgramu UruchomProgram(const std::string& program, const std::vecto
     if (chdir(folder.c_str()) != 0) _exit(126);
     const int fd = open(bledy.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     if (fd >= 0) dup2(fd, 2);
+    // Run as another user (`uzytkownik` >= 0): what a folder's permissions
+    // forbid is then forbidden to the program even when the tests run as root.
+    if (uzytkownik >= 0 && (setgid(static_cast<gid_t>(uzytkownik)) != 0 || setuid(static_cast<uid_t>(uzytkownik)) != 0))
+      _exit(125);
     execve(program.c_str(), a.data(), e.data());
     _exit(127);
   }

@@ -175,6 +175,46 @@ TEST_F(Droga, KilledCalculationNeverHandsTheSolverAMixedSet) {
   EXPECT_TRUE(calyPrzebieg) << "the calculation never got to its end";
 }
 
+// A task folder the user may read but not write: "Obliczenia" cannot save
+// the model, says so, and starts no solver on the files of the model as it
+// was before; the task's files stay as they were.
+TEST_F(Droga, FailedModelSaveStartsNoSolver) {
+  const fs::path zadanie = folder_ / "zadanie";
+  fs::create_directories(zadanie);
+  ASSERT_TRUE(przyklad::ZapiszRamePortalowa(zadanie.string(), "Test"));
+  // A stand-in solver that leaves a mark when it is started.
+  const fs::path znak = folder_ / "solver_uruchomiony";
+  fs::create_directories(folder_ / "bin");
+  std::ofstream(folder_ / "bin" / "Kalder6") << "#!/bin/sh\ntouch '" << znak.string() << "'\nexit 0\n";
+  ASSERT_TRUE(ZapiszTekstRejestru(std::string(KluczBazowy) + "\\BEAM", "Miejsce", (folder_ / "bin").string()));
+  // Run as root, the program works as an ordinary user, for whom the folder
+  // of the task is read-only; the test's own folder stays writable.
+  const bool root = ::geteuid() == 0;
+  const auto wszyscy = fs::perms::owner_all | fs::perms::group_all | fs::perms::others_all;
+  fs::permissions(folder_ / "bin" / "Kalder6", wszyscy);
+  for (const auto& e : fs::recursive_directory_iterator(folder_))
+    if (e.path().parent_path() != zadanie) fs::permissions(e.path(), wszyscy, fs::perm_options::add);
+  fs::permissions(folder_, wszyscy, fs::perm_options::add);
+  std::map<std::string, std::vector<std::uint8_t>> przed;
+  for (const auto& e : fs::directory_iterator(zadanie)) przed[e.path().filename().string()] = Bajty(e.path());
+  const auto tylkoOdczyt = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                           fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec;
+  fs::permissions(zadanie, tylkoOdczyt);
+  wynik_ = testy::UruchomProgram(std::string(QD6_BIN_DIR) + "/Tobrin6", {(zadanie / "Test").string()},
+                                 folder_.string(),
+                                 "program Tobrin6\nclick TFormDane.SpeedButtonOblicz\n"
+                                 // the message names the model's first file
+                                 "answer \"Test.BEL\" OK\n",
+                                 {}, root ? 65534 : -1);
+  fs::permissions(zadanie, wszyscy);
+  EXPECT_EQ(wynik_.Kod, 0) << Bledy();
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_FALSE(fs::exists(znak));
+  std::map<std::string, std::vector<std::uint8_t>> po;
+  for (const auto& e : fs::directory_iterator(zadanie)) po[e.path().filename().string()] = Bajty(e.path());
+  EXPECT_EQ(po, przed);
+}
+
 TEST_F(Droga, MissingTaskEndsTheProgramWithItsMessage) {
   ASSERT_TRUE(fs::exists(std::string(QD6_BIN_DIR) + "/Tobrin6"));
   EXPECT_EQ(Uruchom({(folder_ / "Brak").string()}, "program Tobrin6\nanswer \"Nie ma takiego zadania\" OK\n"), 1)
