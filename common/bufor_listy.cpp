@@ -68,13 +68,13 @@ bool DopiszAnalize(const std::string& sciezka, const std::vector<std::string>& l
   if (!platform::FileExists(sciezka)) dopisane.push_back(SeparatorDokumentacji());
   dopisane.insert(dopisane.end(), linie.begin(), linie.end());
   dopisane.push_back(SeparatorDokumentacji());
-  return DopiszLinieTekstu(sciezka, dopisane);
+  return DopiszPlikTekstowy(sciezka, dopisane);
 }
 
 int LiczbaAnaliz(const std::string& sciezka, bool& uszkodzony) {
   uszkodzony = false;
   std::vector<std::string> linie;
-  if (!CzytajLinieTekstu(sciezka, linie)) return 0;
+  if (!CzytajPlikTekstowy(sciezka, linie)) return 0;
   int n = 0;
   for (std::size_t i = 1; i < linie.size(); ++i) {
     if (linie[i].empty()) {
@@ -89,7 +89,7 @@ int LiczbaAnaliz(const std::string& sciezka, bool& uszkodzony) {
 std::vector<std::string> TytulyAnaliz(const std::string& sciezka) {
   std::vector<std::string> tytuly;
   std::vector<std::string> linie;
-  if (!CzytajLinieTekstu(sciezka, linie)) return tytuly;
+  if (!CzytajPlikTekstowy(sciezka, linie)) return tytuly;
   for (std::size_t i = 0; i + 1 < linie.size(); ++i) {
     if (!JestSeparatorem(linie[i])) continue;
     const std::string& nast = linie[i + 1];
@@ -104,7 +104,7 @@ std::vector<std::string> TytulyAnaliz(const std::string& sciezka) {
 bool CzytajAnalize(const std::string& sciezka, int k, std::vector<std::string>& linie) {
   linie.clear();
   std::vector<std::string> wszystkie;
-  if (k < 1 || !CzytajLinieTekstu(sciezka, wszystkie)) return false;
+  if (k < 1 || !CzytajPlikTekstowy(sciezka, wszystkie)) return false;
   const std::optional<std::size_t> otwarcie = OtwarcieAnalizy(wszystkie, k);
   if (!otwarcie) return false;
   for (std::size_t i = *otwarcie + 1; i < wszystkie.size() && !JestSeparatorem(wszystkie[i]); ++i)
@@ -114,7 +114,7 @@ bool CzytajAnalize(const std::string& sciezka, int k, std::vector<std::string>& 
 
 bool UsunAnalize(const std::string& sciezka, int k) {
   std::vector<std::string> wszystkie;
-  if (k < 1 || !CzytajLinieTekstu(sciezka, wszystkie)) return false;
+  if (k < 1 || !CzytajPlikTekstowy(sciezka, wszystkie)) return false;
   const std::optional<std::size_t> otwarcie = OtwarcieAnalizy(wszystkie, k);
   if (!otwarcie) return false;
   std::vector<std::string> zostaja;
@@ -122,7 +122,7 @@ bool UsunAnalize(const std::string& sciezka, int k) {
   for (; i < *otwarcie; ++i) zostaja.push_back(PierwszeZnaki(wszystkie[i], DlugoscWierszaListy));
   for (++i; i < wszystkie.size() && !JestSeparatorem(wszystkie[i]);) ++i;  // the analysis' lines
   for (; i < wszystkie.size(); ++i) zostaja.push_back(PierwszeZnaki(wszystkie[i], DlugoscWierszaListy));
-  return ZapiszLinieTekstu(sciezka, zostaja);
+  return ZapiszPlikTekstowy(sciezka, zostaja);
 }
 
 }  // namespace qd6

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "common/plik_zadania.h"
 #include "platform/kodowanie.h"
 #include "platform/pliki.h"
 
@@ -18,7 +19,12 @@ std::string Zakoduj(const std::vector<std::string>& linie) {
 }
 }  // namespace
 
-bool CzytajLinieTekstu(const std::string& sciezka, std::vector<std::string>& linie) {
+bool ZapiszPlikTekstowy(const std::string& sciezka, const std::vector<std::string>& linie) {
+  const std::string t = Zakoduj(linie);
+  return ZapiszAtomowo(sciezka, [&](std::FILE* f) { return std::fwrite(t.data(), 1, t.size(), f) == t.size(); });
+}
+
+bool CzytajPlikTekstowy(const std::string& sciezka, std::vector<std::string>& linie) {
   linie.clear();
   std::string tresc;
   if (!platform::ReadWholeFile(sciezka, tresc)) return false;
@@ -37,11 +43,7 @@ bool CzytajLinieTekstu(const std::string& sciezka, std::vector<std::string>& lin
   return true;
 }
 
-bool ZapiszLinieTekstu(const std::string& sciezka, const std::vector<std::string>& linie) {
-  return platform::WriteFileAtomically(sciezka, Zakoduj(linie));
-}
-
-bool DopiszLinieTekstu(const std::string& sciezka, const std::vector<std::string>& linie) {
+bool DopiszPlikTekstowy(const std::string& sciezka, const std::vector<std::string>& linie) {
   const std::string t = Zakoduj(linie);
   std::FILE* f = std::fopen(platform::ToNativePath(sciezka).c_str(), "ab");
   if (!f) return false;

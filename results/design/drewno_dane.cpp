@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/liczby.h"
+#include "common/plik_tekstowy.h"
 #include "common/rekordy_modelu.h"
 #include "common/rekordy_przekroju.h"
 #include "common/zadanie.h"

@@ -185,8 +185,8 @@ std::string LiniaZmianyPrzekroju(std::int32_t pret, std::int32_t przekroj, const
 bool ZapiszZmianePrzekroju(const Wyniki& w, const std::string& rozszerzenie, const std::string& linia, bool odNowa) {
   const std::string sciezka = w.Sciezka(rozszerzenie);
   const std::string tytul = " Zadanie: " + w.NaglowekZadania.Temat.Tekst();
-  if (odNowa || !platform::FileExists(sciezka)) return ZapiszLinieTekstu(sciezka, {tytul, linia});
-  return DopiszLinieTekstu(sciezka, {linia});
+  if (odNowa || !platform::FileExists(sciezka)) return ZapiszPlikTekstowy(sciezka, {tytul, linia});
+  return DopiszPlikTekstowy(sciezka, {linia});
 }
 
 bool CzytajMiejsceStalPow(const Wyniki& w, std::int32_t miejsce, TDaneStaliPowloki& r) {

@@ -11,7 +11,7 @@
 #include "common/rekordy_wynikow.h"
 #include "results/design/stal_dane.h"
 #include "results/design/stal_element.h"
-#include "results/design/stal_forma_dane_stali.h"
+#include "results/design/zelbet_plyt_dialogi.h"
 #include "results/design/stal_forma_male.h"
 #include "results/design/stal_forma_wspolne.h"
 #include "results/design/stal_forma_wynik.h"
@@ -905,6 +905,7 @@ void TFormWymiarSt::ComboBoxStalChange() {
   const int poprzedni = r ? r.Gatunek() : gatunek;
   if (gatunek == inna) {
     TFormDaneStali d;
+    d.NormaStaliEN = s.NormaStaliEN ? 1 : 0;
     PrzygotujDialog(d, -50, -50);
     if (s.NormaStaliEN) {
       if (r && r.en->Fy.dlugosc > 0) {

@@ -11,7 +11,7 @@
 #include "platform/pliki.h"
 #include "results/czytanie_zadania.h"
 #include "results/design/stal_dane.h"
-#include "results/design/stal_forma_dane_stali.h"
+#include "results/design/zelbet_plyt_dialogi.h"
 #include "results/design/stal_forma_wspolne.h"
 #include "results/design/wymiarowanie_wspolne.h"
 #include "results/design/stal_wytrzymalosci.h"
@@ -429,6 +429,7 @@ void TFormStaleSt::ComboBoxStalChange() {
   } else {
     if (s.Okno.UstawDostepPrzyciskow) s.Okno.UstawDostepPrzyciskow(false);
     TFormDaneStali d;
+    d.NormaStaliEN = s.NormaStaliEN ? 1 : 0;
     PrzygotujDialog(d, -50, -50);
     if (s.NormaStaliEN && !s.DaneStaliEN.empty() && s.DaneStaliEN[0].Fy.dlugosc > 0) {
       const TDaneStaliEN& r = s.DaneStaliEN[0];

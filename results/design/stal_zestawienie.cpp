@@ -108,7 +108,7 @@ std::vector<TWierszZestawieniaStali> WierszeZestawieniaStali(const Wyniki& w, co
                                                               const TKolumnyZestawienia& kolumny) {
   std::vector<TWierszZestawieniaStali> wiersze;
   std::vector<std::string> linie;
-  if (!CzytajLinieTekstu(w.Sciezka("WST"), linie)) return wiersze;
+  if (!CzytajPlikTekstowy(w.Sciezka("WST"), linie)) return wiersze;
   std::vector<TPrzekroj> prz;
   w.Plik("PRZ", sizeof(TPrzekroj)).CzytajWszystkie(prz);
   std::size_t i = 1;

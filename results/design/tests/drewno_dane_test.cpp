@@ -167,7 +167,7 @@ TEST_F(DaneDrewna, DokumentacjaTrzyAnalizyIPokazDrugiej) {
   for (const char* t : {"Belka A", "Słup B", "Rygiel C"})
     ASSERT_TRUE(DopiszAnalize(Sciezka("WDR"), {std::string("OBIEKT: ") + t, "  linia 1", "  linia 2"}));
   std::vector<std::string> linie;
-  ASSERT_TRUE(CzytajLinieTekstu(Sciezka("WDR"), linie));
+  ASSERT_TRUE(CzytajPlikTekstowy(Sciezka("WDR"), linie));
   const auto rowne = std::count_if(linie.begin(), linie.end(), [](const std::string& l) { return l[0] == '='; });
   EXPECT_EQ(rowne, 4);
   bool uszkodzony = true;
@@ -183,7 +183,7 @@ TEST_F(DaneDrewna, DokumentacjaTrzyAnalizyIPokazDrugiej) {
   EXPECT_NE(tresc.find("S\xb3up B\r\n"), std::string::npos);
   // An empty line marks the file as damaged.
   linie.insert(linie.begin() + 2, "");
-  ASSERT_TRUE(ZapiszLinieTekstu(Sciezka("WDR"), linie));
+  ASSERT_TRUE(ZapiszPlikTekstowy(Sciezka("WDR"), linie));
   LiczbaAnaliz(Sciezka("WDR"), uszkodzony);
   EXPECT_TRUE(uszkodzony);
 }

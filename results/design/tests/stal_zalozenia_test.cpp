@@ -5,7 +5,7 @@
 #include "common/bufor_listy.h"
 #include "common/plik_tekstowy.h"
 #include "results/design/stal_dane.h"
-#include "results/design/stal_forma_dane_stali.h"
+#include "results/design/zelbet_plyt_dialogi.h"
 #include "stal_zadanie.h"
 
 namespace qd6::wyniki::testy {
@@ -144,7 +144,7 @@ TEST_F(Zalozenia, UszkodzonePliki) {
   stary.Ugiecie.Ustaw("150");
   ASSERT_EQ(PlikZadania(Plik("DSE"), sizeof(TDaneStaliEN)).ZapiszWszystkie(std::vector<TDaneStaliEN>{stary}),
             StanPliku::Ok);
-  ASSERT_TRUE(ZapiszLinieTekstu(Plik("WST"), {SeparatorDokumentacji(), " OBIEKT: Słup", "", SeparatorDokumentacji()}));
+  ASSERT_TRUE(ZapiszPlikTekstowy(Plik("WST"), {SeparatorDokumentacji(), " OBIEKT: Słup", "", SeparatorDokumentacji()}));
   odpowiedzi = {true, false};  // "OK" to the report; "Tak" (the second button) to the question
   ASSERT_NO_FATAL_FAILURE(WejdzWTrybStali([](TFormStaleSt& d) {
     EXPECT_FALSE(d.LabelLiczba.Visible());
