@@ -137,6 +137,9 @@ TEST_F(Czytanie, LiczbyNaglowkaNieRozmiaruja) {
       auto wes = Czytaj<TDaneSolveraWES>("WES");
       wes[1].Wezel = 2147483640;
       Zapisz("WES", wes);
+      // Rewritten after the results: keep them as new as the model, else a
+      // second's tick between the writes makes them results of an older one.
+      ASSERT_TRUE(platform::SetFileDate(Sciezka("WES"), platform::FileDate(Sciezka("PRS"))));
     }
     wiadomosci.clear();
     int rura[2];
