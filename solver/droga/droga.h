@@ -200,16 +200,19 @@ class TestDrogi : public edytor::test::TestObliczen {
     ASSERT_EQ(starty_[0].arguments, std::vector<std::string>{"Test"});
     ASSERT_EQ(fs::path(starty_[0].workingFolder), folder_);
   }
-  // Runs Kalder6 as the editor started it, headless, clicking "Licz".
-  kalder::test::WynikProgramu Kalder6() {
+  // Runs Kalder6 as the editor started it, headless, clicking "Licz";
+  // `odpowiedzi` answers the messages the run must show (script lines).
+  kalder::test::WynikProgramu Kalder6(const std::string& odpowiedzi = "") {
     fs::current_path(starty_.at(0).workingFolder);
-    return kalder::test::UruchomKalder6(starty_[0].arguments, "program Kalder6\nclick TFormSolver.ButtonLicz\n");
+    return kalder::test::UruchomKalder6(starty_[0].arguments,
+                                        "program Kalder6\nclick TFormSolver.ButtonLicz\n" + odpowiedzi);
   }
   // The whole road for a model that must solve: the run ends by itself,
-  // leaves no temp files and starts the results program on the results.
-  void Licz() {
+  // leaves no temp files and starts the results program on the results
+  // (`wyniki`: the static ones, or the mode shapes of a dynamics run).
+  void Licz(const std::string& odpowiedzi = "", const std::string& wyniki = "Test.PRS") {
     ASSERT_NO_FATAL_FAILURE(Oblicz());
-    const auto w = Kalder6();
+    const auto w = Kalder6(odpowiedzi);
     ASSERT_EQ(w.kod, 0) << w.bledy;
     EXPECT_EQ(PlikiTymczasowe(), std::vector<std::string>{});
     std::vector<std::string> start;
@@ -218,7 +221,7 @@ class TestDrogi : public edytor::test::TestObliczen {
       if (start.size() < 2) std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     ASSERT_EQ(start.size(), 2u) << w.bledy;
-    EXPECT_EQ(start[0], "Test.PRS");
+    EXPECT_EQ(start[0], wyniki);
     EXPECT_EQ(fs::path(start[1]), folder_);
   }
   std::vector<std::string> Start(const std::string& program) const {

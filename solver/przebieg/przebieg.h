@@ -5,10 +5,10 @@
 // header, the summary files and the messages.
 //
 // This build computes linear statics (analysis kind 0), multi-case linear
-// statics (kind 1) and exceptional loads (kind 7). The iterating kinds, the
-// layered subsoil and natural frequencies are refused with a message before
-// anything is written, as are element and load kinds whose routines the
-// build lacks.
+// statics (kind 1), exceptional loads (kind 7) and natural frequencies (the
+// dynamics flag). The other kinds and the layered subsoil are refused with a
+// message before anything is written, as are element and load kinds whose
+// routines the build lacks.
 #include <string>
 #include <vector>
 
@@ -75,6 +75,8 @@ struct StanPrzebiegu {
 
   int NumerIteracji = 0;
   std::vector<double> HistoriaDokladnosci;
+  // The largest node translation of the previous solution of the case.
+  long double PoprzednieMaksimum = 0;
   bool DokladnoscNieOsiagnieta = false;
   std::vector<int> NiestabilnePrzebiegi;
   int LiczbaPrzebiegow = 1;
