@@ -20,14 +20,7 @@ class Czestosci : public TestDrogi {
   // The options dialog of the calculate command with natural frequencies
   // ticked.
   void Dynamika(int czestosci, int iteracje, const char* dokladnosc) {
-    edytor::StanObliczen().Okno.PelneOpcje = [] { return true; };
-    edytor::StanObliczen().Okno.DialogOpcji = [=](edytor::OpcjeObliczen& o) {
-      o.Dynamika = true;
-      o.LiczbaCzestosci = czestosci;
-      o.LiczbaIteracji = iteracje;
-      o.Dokladnosc = dokladnosc;
-      return true;
-    };
+    OpcjeObliczen(0, iteracje, dokladnosc, czestosci);
   }
   // A run that ends with the results program started on the mode shapes.
   void LiczDynamike(const std::string& odpowiedzi = "") { Licz(odpowiedzi, "Test.PRD"); }

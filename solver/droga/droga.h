@@ -189,6 +189,35 @@ class TestDrogi : public edytor::test::TestObliczen {
     P().LIB.ZapiszWszystkie(lib);
   }
 
+  // The options dialog of the calculate command: analysis kind `rodzaj`
+  // (0, 2, 3, 4, 8) or, with `czestosci` above 0, natural frequencies.
+  void OpcjeObliczen(int rodzaj, int iteracje, const std::string& dokladnosc, int czestosci = 0) {
+    edytor::StanObliczen().Okno.PelneOpcje = [] { return true; };
+    edytor::StanObliczen().Okno.DialogOpcji = [=](edytor::OpcjeObliczen& o) {
+      o.Dynamika = czestosci > 0;
+      o.LiczbaCzestosci = czestosci;
+      o.Rodzaj = rodzaj;
+      o.LiczbaIteracji = iteracje;
+      o.Dokladnosc = dokladnosc;
+      return true;
+    };
+  }
+  // The triangular truss (model type 1, in XZ) of nodes 1 (0,0,0),
+  // 2 (4,0,0), 3 (2,0,3), pinned at 1 and held along Z at 2, with material
+  // and section of EA = 2e5 kN; the support at 2 one-sided (a type of kind
+  // 7, 1000 kN/mm each way) with `podpora`, bar 2 a cable with `ciegno`.
+  void KratownicaTrojkatna(bool ciegno, bool podpora) {
+    Wlasciwosci(200000, 0.3, 0, 10, 0, 0, 0, {{0, 0, 1000, 0, 0, 1000}});
+    std::vector<TTypPodpory> typy;
+    ASSERT_EQ(P().TYP.CzytajWszystkie(typy), StanPliku::Ok);
+    typy.at(1).Rodzaj = 7;
+    P().TYP.ZapiszWszystkie(typy);
+    std::vector<TPret> prety{Pret(1, 2), Pret(2, 3), Pret(3, 1)};
+    if (ciegno) prety[1].RodzajPreta = 2;
+    Zapisz(1, {{0, 0, 0}, {4, 0, 0}, {2, 0, 3}}, prety, {},
+           {Podpora(1, 1, {0, 2}), Podpora(2, podpora ? 2 : 1, {2})});
+  }
+
   // Runs the calculate command; it must get as far as starting Kalder6 with
   // the task in its folder.
   void Oblicz() {

@@ -12,15 +12,7 @@ constexpr double kPi = 3.14159265358979323846;
 
 class DrugiRzad : public TestDrogi {
  protected:
-  void Opcje(int iteracje, const char* dokladnosc) {
-    edytor::StanObliczen().Okno.PelneOpcje = [] { return true; };
-    edytor::StanObliczen().Okno.DialogOpcji = [=](edytor::OpcjeObliczen& o) {
-      o.Rodzaj = 2;
-      o.LiczbaIteracji = iteracje;
-      o.Dokladnosc = dokladnosc;
-      return true;
-    };
-  }
+  void Opcje(int iteracje, const char* dokladnosc) { OpcjeObliczen(2, iteracje, dokladnosc); }
   // A cantilever column along Z (plane frame in XZ, model type 4) of n bars
   // over L, fixed at its foot (node 1); each case c puts an axial force
   // P[c] down and H along +X on its top.
@@ -127,28 +119,36 @@ TEST_F(DrugiRzad, LimitIteracjiZeroNieOsiagaDokladnosci) {
 namespace qd6::droga {
 namespace {
 
-// Second order of a model with a one-sided support (kind 7) or with plane
-// elements is not computed by this build: the run stops before anything is
-// written, with no result that could look complete.
-TEST_F(DrugiRzad, PodporaJednostronnaNiedostepna) {
-  Wlasciwosci(200000, 0.3, 0, 10, 0, 0, 0, {{0, 0, 1000, 0, 0, 1000}});
-  std::vector<TTypPodpory> typy;
-  ASSERT_EQ(this->P().TYP.CzytajWszystkie(typy), StanPliku::Ok);
-  typy.at(1).Rodzaj = 7;
-  this->P().TYP.ZapiszWszystkie(typy);
-  Zapisz(1, {{0, 0, 0}, {4, 0, 0}, {2, 0, 3}}, {Pret(1, 2), Pret(2, 3), Pret(3, 1)}, {},
-         {Podpora(1, 1, {0, 2}), Podpora(2, 2, {2})});
-  TSchematObciazen s = Schemat();
-  s.SilySkupione = 1;
-  Schematy({s});
-  this->P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(3, {0, 0, -10})});
-  Opcje(10, "0,01");
-  ASSERT_NO_FATAL_FAILURE(Oblicz());
-  const auto k = Kalder6("answer \"Te obliczenia nie są dostępne\" OK\n");
-  ASSERT_EQ(k.kod, 0) << k.bledy;
-  EXPECT_FALSE(fs::exists(folder_ / "Test.PRS"));
-  EXPECT_FALSE(fs::exists(folder_ / "Test.ITE"));
-  EXPECT_EQ(PlikiTymczasowe(), std::vector<std::string>{});
+// What the iterations of this build do not follow stops the run before
+// anything is written, with no result that could look complete: second
+// order with a one-sided support (kind 7), non-linear statics with a cable.
+TEST_F(DrugiRzad, NieobslugiwaneElementyNiedostepne) {
+  struct Przypadek {
+    const char* nazwa;
+    int rodzaj;
+    bool ciegno;
+    const char* linia2;
+  } przypadki[] = {
+      {"II rzad, podpora jednostronna", 2, false, "Rozwiązanie wg teorii II-go rzędu"},
+      {"nieliniowa, ciegno", 3, true, "Statyka nieliniowa"},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    TearDown();
+    SetUp();
+    ASSERT_NO_FATAL_FAILURE(KratownicaTrojkatna(p.ciegno, !p.ciegno));
+    TSchematObciazen s = Schemat();
+    s.SilySkupione = 1;
+    Schematy({s});
+    this->P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(3, {0, 0, -10})});
+    OpcjeObliczen(p.rodzaj, 10, "0,01");
+    ASSERT_NO_FATAL_FAILURE(Oblicz());
+    const auto k = Kalder6("answer \"Te obliczenia nie są dostępne\" OK\n");
+    ASSERT_EQ(k.kod, 0) << k.bledy;
+    EXPECT_FALSE(fs::exists(folder_ / "Test.PRS"));
+    EXPECT_FALSE(fs::exists(folder_ / "Test.ITE"));
+    EXPECT_EQ(PlikiTymczasowe(), std::vector<std::string>{});
+  }
 }
 
 }  // namespace

@@ -235,8 +235,22 @@ std::string BrakujaceObliczenia(Solver& s, const EtapyPrzebiegu& e) {
   const bool dynamika = h.Dynamika != 0;
   if (dynamika && h.RodzajPodloza == 1) return "Podłoże uwarstwione";
   if (dynamika && !e.ZapiszPostacieDrgan) return NaglowekOkna(h);
-  if (!dynamika && ((Iteracyjny(h.RodzajObliczen) && h.RodzajObliczen != 2) || h.RodzajObliczen == 6))
+  if (!dynamika && ((Iteracyjny(h.RodzajObliczen) && h.RodzajObliczen != 2 && h.RodzajObliczen != 3) ||
+                    h.RodzajObliczen == 6))
     return NaglowekOkna(h);
+  if (!dynamika && h.RodzajObliczen == 3) {
+    // The non-linear statics of bar models: supports and subsoil without
+    // friction or spring curves, no cables, no forced displacements or
+    // pretension in its cases.
+    StanPrzebiegu cechy;
+    CechyNieliniowe(s, cechy);
+    bool tarcie = Istnieje(s, "ZPD");
+    for (const auto& n : Rekordy<TPodporaNieliniowa>(s, "NPD")) tarcie = tarcie || n.SkladowaTarcia == 2 || n.SkladowaTarcia == 3;
+    for (const auto& t : Rekordy<TPodloze>(s, "TGR")) tarcie = tarcie || t.Wartosc80 > 0;
+    bool obciazenia = false;
+    for (const auto& r : Rekordy<TSchematObciazen>(s, "WAR")) obciazenia = obciazenia || r.Przemieszczenia > 0 || r.Naciagi != 0;
+    if (h.LiczbaPlaskichSolvera > 0 || cechy.PretyNieliniowe || tarcie || obciazenia) return NaglowekOkna(h);
+  }
   if (!dynamika && h.RodzajObliczen == 2) {
     // Second order is computed for bar models whose supports and subsoil
     // are linear.
@@ -573,6 +587,7 @@ ZakonczeniePrzebiegu Przebieg(Solver& s, StanPrzebiegu& p, OknoPrzebiegu& okno, 
   silWez.Zamknij();
   silWe0.Zamknij();
   s.elementy.RekordySilWez = o.LiczbaSilWezlowych;
+  p.RekordyObciazen = o.LiczbaSilWezlowych;
   if (!e.ZapiszSumySchematow(s, o, przypadki)) return Przerwij(s, p);
   o = ObciazeniaSchematu{};
 
@@ -584,6 +599,7 @@ ZakonczeniePrzebiegu Przebieg(Solver& s, StanPrzebiegu& p, OknoPrzebiegu& okno, 
   p.NiestabilnePrzebiegi.clear();
   int kod = 0;
   const bool drugiRzad = h.RodzajObliczen == 2;
+  const bool iteruje = drugiRzad || h.RodzajObliczen == 3;
   for (int nr = 1; nr <= p.LiczbaPrzebiegow; ++nr) {
     okno.ZerujPostep(nr > 1);
     p.NumerIteracji = 0;
@@ -619,15 +635,19 @@ ZakonczeniePrzebiegu Przebieg(Solver& s, StanPrzebiegu& p, OknoPrzebiegu& okno, 
         UsunWynikiPrzebiegu(s, p);
         return ZakonczeniePrzebiegu::Dane;
       }
-      if (!drugiRzad || SprawdzZbieznosc(s, p) || p.NumerIteracji >= h.LiczbaIteracji) break;
+      if (!iteruje || SprawdzZbieznosc(s, p) || p.NumerIteracji >= h.LiczbaIteracji) break;
       ++p.NumerIteracji;
       s.LicznikIteracji = p.NumerIteracji;
-      if (!SilyOsioweIteracji(s, nr)) return Przerwij(s, p);
+      if (drugiRzad) {
+        if (!SilyOsioweIteracji(s, nr)) return Przerwij(s, p);
+      } else if (!KorektyNieliniowe(s, nr, p.PodporyNieliniowe, p.PodlozeNieliniowe, p.RekordyObciazen)) {
+        return Przerwij(s, p);
+      }
       okno.PrzetworzKomunikaty();
       okno.ZerujPostep(false);
-      if (!MacierzeElementow(s, okno, e)) return Przerwij(s, p);
+      if (drugiRzad && !MacierzeElementow(s, okno, e)) return Przerwij(s, p);
     }
-    if (drugiRzad) {
+    if (iteruje) {
       // An iteration that ended above the required accuracy, or that never
       // compared two solutions (an iteration limit of 0), has not reached it.
       const auto& hist = p.HistoriaDokladnosci;
@@ -645,7 +665,7 @@ ZakonczeniePrzebiegu Przebieg(Solver& s, StanPrzebiegu& p, OknoPrzebiegu& okno, 
     if (!e.ZapiszPrzemieszczenia(s, p.PrawychStron)) return Przerwij(s, p);
     okno.WlaczEtap(EtapObliczen::SilyWewnetrzne, "");
     if (!e.WynikiSchematu(s, kod, p.PrawychStron)) return Przerwij(s, p);
-    if (drugiRzad) {
+    if (iteruje) {
       if (!ZapiszPrzebiegIteracji(s, p, kod, nr)) {
         okno.Komunikat("BŁĄD", "Błąd zapisu pliku", NazwaPliku(s, "ITE"), "OK", "");
         return Przerwij(s, p);

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "common/plik_tekstowy.h"
+#include "solver/prety/iteracja_pretow.h"
 #include "solver/pliki_tymczasowe.h"
 #include "solver/plik_roboczy.h"
 #include "solver/procedury_numeryczne.h"
@@ -14,10 +15,8 @@ namespace qd6::kalder {
 bool SprawdzZbieznosc(Solver& s, StanPrzebiegu& p) {
   const TNaglowekZadania& h = s.Naglowek();
   const int NEQ = std::max(0, h.LiczbaRownan);
-  std::vector<long double> u(static_cast<std::size_t>(NEQ), 0.0L);
-  PlikRoboczy disp;
-  if (NEQ > 0 && disp.Otworz(s.PlikTymczasowy("Disp.$$$"), tymczasowe::Disp))
-    CzytajTabliceBlokami(disp, u.data(), NEQ, 0);
+  std::vector<long double> u;
+  CzytajPrzemieszczeniaIteracji(s, u);
   long double najwieksze = 0;
   for (const auto& rownania : s.wezly.Rownania)
     for (int d = 0; d < 3; ++d) {

@@ -288,7 +288,6 @@ TEST_F(Przebieg, NiedostepneRodzajeObliczenNicNieLicza) {
     const char* linia2;
   };
   const Przypadek przypadki[] = {
-      {"nieliniowa", [](TNaglowekZadania& h) { h.RodzajObliczen = 3; }, "Statyka nieliniowa"},
       {"plastyczna", [](TNaglowekZadania& h) { h.RodzajObliczen = 8; }, "Odkształcenia plastyczne"},
       {"skurcz", [](TNaglowekZadania& h) { h.RodzajObliczen = 6; }, "Ugięcia płyty żelbetowej wywołane skurczem"},
       {"naciagi", [](TNaglowekZadania& h) { h.RodzajObliczen = 4; }, "Dobór pierwotnych naciągów"},
