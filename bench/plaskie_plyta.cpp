@@ -20,6 +20,7 @@
 #include "common/rekordy_obciazen.h"
 #include "common/rekordy_solvera.h"
 #include "solver/agregacja.h"
+#include "solver/czestosci.h"
 #include "solver/plaskie/macierze_plaskie.h"
 #include "solver/plaskie/obciazenia_plaskie.h"
 #include "solver/pliki_tymczasowe.h"
@@ -38,6 +39,8 @@ using namespace qd6::kalder;
 struct Pomiar {
   std::map<std::string, double> czasy;
   int rownania = 0, pasmo = 0;
+  int kroki = 0;        // subspace steps of a frequency run
+  double omega1 = 0;    // its first circular frequency, rad/s
 };
 std::map<int, Pomiar> pomiary;
 
@@ -48,9 +51,13 @@ void Zapisz(const std::string& roz, const std::vector<T>& v) {
   PlikZadania("P." + roz, sizeof(T)).ZapiszWszystkie(v);
 }
 
-// Nodes row by row (band about 3 (N + 2)); w held on the edges with the
-// rotation about the edge line.
-int ZapiszZadanie(int N) {
+// The task files in the folder `nazwa` + N of the work folder, made
+// current. Nodes row by row (band about 3 (N + 2)); w held on the edges
+// with the rotation about the edge line.
+int ZapiszZadanie(int N, const std::string& nazwa) {
+  const auto folder = std::filesystem::path(QD6_BENCH_WORK_DIR) / (nazwa + std::to_string(N));
+  std::filesystem::create_directories(folder);
+  std::filesystem::current_path(folder);
   const double a = 10, d = a / N;
   std::vector<TDaneSolveraWES> wes;
   std::vector<TDaneSolveraNUR> nur;
@@ -114,33 +121,41 @@ bool Etap(Pomiar& p, const char* nazwa, F&& f) {
   return ok;
 }
 
+// A fresh solver state on the task "P" of the current folder.
+Solver& NowyPrzebieg() {
+  Solver& s = NowyStanSolvera();
+  UstawZadanie(s, "P");
+  s.okno = &cisza;
+  CzytajNaglowekZadania(PlikZadania("P.OGL", 528), s.Naglowek());
+  return s;
+}
+
+// The node tables and the plate element stage, timed apart.
+bool TabliceIMacierzePlyt(Pomiar& p, Solver& s) {
+  return Etap(p, "tablice", [&] {
+           if (!PrzygotujTabliceWezlow(s)) return false;
+           ZliczPodpory(s);
+           UstawStanSchematu(s);
+           return true;
+         }) &&
+         Etap(p, "macierze plyt", [&] {
+           PlikRoboczy f[4];
+           f[0].Utworz(s.PlikTymczasowy("MacPly.$$$"), tymczasowe::MacPly);
+           f[1].Utworz(s.PlikTymczasowy("MacPSW.$$$"), tymczasowe::MacPSW);
+           f[2].Utworz(s.PlikTymczasowy("MacPls.$$$"), tymczasowe::MacPls);
+           f[3].Utworz(s.PlikTymczasowy("MacPSE.$$$"), tymczasowe::MacPSE);
+           for (auto& x : f) x.Zamknij();
+           return MacierzePlyty(s);
+         });
+}
+
 void BM_PlytaSwobodniePodparta(benchmark::State& state) {
   const int N = static_cast<int>(state.range(0));
-  const auto folder = std::filesystem::path(QD6_BENCH_WORK_DIR) / ("plaskie" + std::to_string(N));
-  std::filesystem::create_directories(folder);
-  std::filesystem::current_path(folder);
   Pomiar& p = pomiary[N];
-  p.rownania = ZapiszZadanie(N);
+  p.rownania = ZapiszZadanie(N, "plaskie");
   for (auto _ : state) {
-    Solver& s = NowyStanSolvera();
-    UstawZadanie(s, "P");
-    s.okno = &cisza;
-    CzytajNaglowekZadania(PlikZadania("P.OGL", 528), s.Naglowek());
-    bool ok = Etap(p, "tablice", [&] {
-      if (!PrzygotujTabliceWezlow(s)) return false;
-      ZliczPodpory(s);
-      UstawStanSchematu(s);
-      return true;
-    });
-    ok = ok && Etap(p, "macierze plyt", [&] {
-      PlikRoboczy f[4];
-      f[0].Utworz(s.PlikTymczasowy("MacPly.$$$"), tymczasowe::MacPly);
-      f[1].Utworz(s.PlikTymczasowy("MacPSW.$$$"), tymczasowe::MacPSW);
-      f[2].Utworz(s.PlikTymczasowy("MacPls.$$$"), tymczasowe::MacPls);
-      f[3].Utworz(s.PlikTymczasowy("MacPSE.$$$"), tymczasowe::MacPSE);
-      for (auto& x : f) x.Zamknij();
-      return MacierzePlyty(s);
-    });
+    Solver& s = NowyPrzebieg();
+    bool ok = TabliceIMacierzePlyt(p, s);
     ok = ok && Etap(p, "wyniki puste", [&] {
       s.Naglowek().LiczbaSprezynPodloza = 0;
       return PrzygotujPodpory(s);
@@ -175,6 +190,45 @@ void BM_PlytaSwobodniePodparta(benchmark::State& state) {
 }
 BENCHMARK(BM_PlytaSwobodniePodparta)->Arg(100)->Arg(200)->Unit(benchmark::kSecond)->Iterations(1);
 
+// The first 10 natural frequencies of the same plate (unit weight 25 kN/m3,
+// lumped masses) by the subspace iteration: the dynamics assembly, the one
+// decomposition and the subspace steps (each one reduction and back
+// substitution of 18 vectors) timed apart.
+void BM_CzestosciPlyty(benchmark::State& state) {
+  const int N = static_cast<int>(state.range(0));
+  Pomiar& p = pomiary[-N];
+  p.rownania = ZapiszZadanie(N, "czestosci");
+  for (auto _ : state) {
+    Solver& s = NowyPrzebieg();
+    s.Naglowek().Dynamika = 1;
+    bool ok = TabliceIMacierzePlyt(p, s);
+    s.rownania.NRHS = 1;
+    s.rownania.masy.assign(static_cast<std::size_t>(p.rownania), 0.0L);
+    ok = ok && Etap(p, "agregacja z masami", [&] { return AgregujMacierzSztywnosci(s); });
+    ZadanieCzestosci z;
+    z.p = 10;
+    z.limitIteracji = 60;
+    z.dokladnosc = 0.01;
+    int kroki = 0;
+    z.krok = [&](int nr) { kroki = nr; };
+    WynikCzestosci w;
+    ok = ok && Etap(p, "iteracja podprzestrzeni", [&] {
+      w = IteracjaPodprzestrzeni(s.rownania.macierz, s.rownania.NEQ, s.rownania.BAND, s.rownania.masy, z);
+      return w.kod == kCzestosciGotowe;
+    });
+    p.pasmo = s.rownania.BAND;
+    p.kroki = kroki;
+    if (ok) p.omega1 = static_cast<double>(w.omega.front());
+    s.UsunPlikiTymczasowe();
+    if (!ok) {
+      state.SkipWithError("the run stopped");
+      break;
+    }
+  }
+  state.counters["rownania"] = p.rownania;
+}
+BENCHMARK(BM_CzestosciPlyty)->Arg(100)->Unit(benchmark::kSecond)->Iterations(1);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -182,7 +236,11 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   for (const auto& [N, p] : pomiary) {
-    std::printf("\n%d x %d elements, %d equations, band %d\n", N, N, p.rownania, p.pasmo);
+    // Frequency runs are keyed by -N.
+    const int bok = N < 0 ? -N : N;
+    std::printf("\n%s%d x %d elements, %d equations, band %d\n", N < 0 ? "natural frequencies, " : "", bok, bok,
+                p.rownania, p.pasmo);
+    if (N < 0) std::printf("  %d subspace steps, omega1 %.4f rad/s\n", p.kroki, p.omega1);
     for (const auto& [etap, t] : p.czasy) std::printf("  %-16s %8.3f s\n", etap.c_str(), t);
   }
   rusage u{};

@@ -189,6 +189,35 @@ class TestDrogi : public edytor::test::TestObliczen {
     P().LIB.ZapiszWszystkie(lib);
   }
 
+  // The options dialog of the calculate command: analysis kind `rodzaj`
+  // (0, 2, 3, 4, 8) or, with `czestosci` above 0, natural frequencies.
+  void OpcjeObliczen(int rodzaj, int iteracje, const std::string& dokladnosc, int czestosci = 0) {
+    edytor::StanObliczen().Okno.PelneOpcje = [] { return true; };
+    edytor::StanObliczen().Okno.DialogOpcji = [=](edytor::OpcjeObliczen& o) {
+      o.Dynamika = czestosci > 0;
+      o.LiczbaCzestosci = czestosci;
+      o.Rodzaj = rodzaj;
+      o.LiczbaIteracji = iteracje;
+      o.Dokladnosc = dokladnosc;
+      return true;
+    };
+  }
+  // The triangular truss (model type 1, in XZ) of nodes 1 (0,0,0),
+  // 2 (4,0,0), 3 (2,0,3), pinned at 1 and held along Z at 2, with material
+  // and section of EA = 2e5 kN; the support at 2 one-sided (a type of kind
+  // 7, 1000 kN/mm each way) with `podpora`, bar 2 a cable with `ciegno`.
+  void KratownicaTrojkatna(bool ciegno, bool podpora) {
+    Wlasciwosci(200000, 0.3, 0, 10, 0, 0, 0, {{0, 0, 1000, 0, 0, 1000}});
+    std::vector<TTypPodpory> typy;
+    ASSERT_EQ(P().TYP.CzytajWszystkie(typy), StanPliku::Ok);
+    typy.at(1).Rodzaj = 7;
+    P().TYP.ZapiszWszystkie(typy);
+    std::vector<TPret> prety{Pret(1, 2), Pret(2, 3), Pret(3, 1)};
+    if (ciegno) prety[1].RodzajPreta = 2;
+    Zapisz(1, {{0, 0, 0}, {4, 0, 0}, {2, 0, 3}}, prety, {},
+           {Podpora(1, 1, {0, 2}), Podpora(2, podpora ? 2 : 1, {2})});
+  }
+
   // Runs the calculate command; it must get as far as starting Kalder6 with
   // the task in its folder.
   void Oblicz() {
@@ -200,16 +229,19 @@ class TestDrogi : public edytor::test::TestObliczen {
     ASSERT_EQ(starty_[0].arguments, std::vector<std::string>{"Test"});
     ASSERT_EQ(fs::path(starty_[0].workingFolder), folder_);
   }
-  // Runs Kalder6 as the editor started it, headless, clicking "Licz".
-  kalder::test::WynikProgramu Kalder6() {
+  // Runs Kalder6 as the editor started it, headless, clicking "Licz";
+  // `odpowiedzi` answers the messages the run must show (script lines).
+  kalder::test::WynikProgramu Kalder6(const std::string& odpowiedzi = "") {
     fs::current_path(starty_.at(0).workingFolder);
-    return kalder::test::UruchomKalder6(starty_[0].arguments, "program Kalder6\nclick TFormSolver.ButtonLicz\n");
+    return kalder::test::UruchomKalder6(starty_[0].arguments,
+                                        "program Kalder6\nclick TFormSolver.ButtonLicz\n" + odpowiedzi);
   }
   // The whole road for a model that must solve: the run ends by itself,
-  // leaves no temp files and starts the results program on the results.
-  void Licz() {
+  // leaves no temp files and starts the results program on the results
+  // (`wyniki`: the static ones, or the mode shapes of a dynamics run).
+  void Licz(const std::string& odpowiedzi = "", const std::string& wyniki = "Test.PRS") {
     ASSERT_NO_FATAL_FAILURE(Oblicz());
-    const auto w = Kalder6();
+    const auto w = Kalder6(odpowiedzi);
     ASSERT_EQ(w.kod, 0) << w.bledy;
     EXPECT_EQ(PlikiTymczasowe(), std::vector<std::string>{});
     std::vector<std::string> start;
@@ -218,7 +250,7 @@ class TestDrogi : public edytor::test::TestObliczen {
       if (start.size() < 2) std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     ASSERT_EQ(start.size(), 2u) << w.bledy;
-    EXPECT_EQ(start[0], "Test.PRS");
+    EXPECT_EQ(start[0], wyniki);
     EXPECT_EQ(fs::path(start[1]), folder_);
   }
   std::vector<std::string> Start(const std::string& program) const {

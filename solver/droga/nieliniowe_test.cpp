@@ -46,15 +46,7 @@ TEST_F(Nieliniowe, StatykaLiniowaOstrzegaRazIPolicza) {
     SCOPED_TRACE(p.nazwa);
     TearDown();
     SetUp();
-    Wlasciwosci(200000, 0.3, 0, 10, 0, 0, 0, {{0, 0, 1000, 0, 0, 1000}});
-    std::vector<TTypPodpory> typy;
-    ASSERT_EQ(this->P().TYP.CzytajWszystkie(typy), StanPliku::Ok);
-    typy.at(1).Rodzaj = 7;
-    this->P().TYP.ZapiszWszystkie(typy);
-    std::vector<TPret> prety{Pret(1, 2), Pret(2, 3), Pret(3, 1)};
-    if (p.ciegno) prety[1].RodzajPreta = 2;
-    Zapisz(1, {{0, 0, 0}, {4, 0, 0}, {2, 0, 3}}, prety, {},
-           {Podpora(1, 1, {0, 2}), Podpora(2, p.podpora ? 2 : 1, {2})});
+    ASSERT_NO_FATAL_FAILURE(KratownicaTrojkatna(p.ciegno, p.podpora));
     if (p.podloze) {
       TPodloze t{};
       t.Numer = 1;

@@ -84,6 +84,9 @@ EtapyPrzebiegu Zbuduj() {
   e.PrzygotujPodpory = [](Solver& s) { return PrzygotujPodpory(s); };
   e.ZapiszPrzemieszczenia = [](Solver& s, int liczba) { return ZapiszPrzemieszczenia(s, liczba); };
   e.WynikiSchematu = [](Solver& s, int kod, int liczba) { return WynikiSchematu(s, kod, liczba); };
+  e.ZapiszPostacieDrgan = [](Solver& s, const std::vector<std::vector<long double>>& postacie) {
+    return ZapiszPostacieDrgan(s, postacie);
+  };
   return e;
 }
 

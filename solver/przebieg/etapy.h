@@ -60,6 +60,10 @@ struct EtapyPrzebiegu {
   // support and subsoil results (`kod` is the decomposition's code, 0 or -1).
   std::function<bool(Solver&, int liczba)> ZapiszPrzemieszczenia;
   std::function<bool(Solver&, int kod, int liczba)> WynikiSchematu;
+
+  // After a natural-frequency run: the mode shapes (one vector by equation
+  // per mode) as node records of ".PRD".
+  std::function<bool(Solver&, const std::vector<std::vector<long double>>&)> ZapiszPostacieDrgan;
 };
 
 // The routines of the element libraries linked into this build.

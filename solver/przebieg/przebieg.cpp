@@ -19,6 +19,10 @@
 #include "platform/kodowanie.h"
 #include "platform/pliki.h"
 #include "solver/agregacja.h"
+#include "solver/przebieg/dynamika.h"
+#include "solver/przebieg/zbieznosc.h"
+#include "solver/prety/iteracja_pretow.h"
+#include "common/liczby.h"
 #include "solver/pliki_tymczasowe.h"
 #include "solver/rozklad.h"
 #include "solver/tablice_wezlow.h"
@@ -228,8 +232,33 @@ std::string NaglowekOkna(const TNaglowekZadania& h) {
 
 std::string BrakujaceObliczenia(Solver& s, const EtapyPrzebiegu& e) {
   const TNaglowekZadania& h = s.Naglowek();
-  if (h.Dynamika != 0) return NaglowekOkna(h);
-  if (Iteracyjny(h.RodzajObliczen) || h.RodzajObliczen == 6) return NaglowekOkna(h);
+  const bool dynamika = h.Dynamika != 0;
+  if (dynamika && h.RodzajPodloza == 1) return "Podłoże uwarstwione";
+  if (dynamika && !e.ZapiszPostacieDrgan) return NaglowekOkna(h);
+  if (!dynamika && ((Iteracyjny(h.RodzajObliczen) && h.RodzajObliczen != 2 && h.RodzajObliczen != 3) ||
+                    h.RodzajObliczen == 6))
+    return NaglowekOkna(h);
+  if (!dynamika && h.RodzajObliczen == 3) {
+    // The non-linear statics of bar models: supports and subsoil without
+    // friction or spring curves, no cables, no forced displacements or
+    // pretension in its cases.
+    StanPrzebiegu cechy;
+    CechyNieliniowe(s, cechy);
+    bool tarcie = Istnieje(s, "ZPD");
+    for (const auto& n : Rekordy<TPodporaNieliniowa>(s, "NPD")) tarcie = tarcie || n.SkladowaTarcia == 2 || n.SkladowaTarcia == 3;
+    for (const auto& t : Rekordy<TPodloze>(s, "TGR")) tarcie = tarcie || t.Wartosc80 > 0;
+    bool obciazenia = false;
+    for (const auto& r : Rekordy<TSchematObciazen>(s, "WAR")) obciazenia = obciazenia || r.Przemieszczenia > 0 || r.Naciagi != 0;
+    if (h.LiczbaPlaskichSolvera > 0 || cechy.PretyNieliniowe || tarcie || obciazenia) return NaglowekOkna(h);
+  }
+  if (!dynamika && h.RodzajObliczen == 2) {
+    // Second order is computed for bar models whose supports and subsoil
+    // are linear.
+    StanPrzebiegu cechy;
+    CechyNieliniowe(s, cechy);
+    if (h.LiczbaPlaskichSolvera > 0 || cechy.PodporyNieliniowe != 0 || cechy.PodlozeNieliniowe)
+      return NaglowekOkna(h);
+  }
   if (h.RodzajObliczen > 8) return "Rodzaj obliczeń " + std::to_string(h.RodzajObliczen);
   if (h.RodzajPodloza == 1) return "Podłoże uwarstwione";
   const int typ = h.TypModelu;
@@ -247,6 +276,8 @@ std::string BrakujaceObliczenia(Solver& s, const EtapyPrzebiegu& e) {
     return "Elementy podłoża";
   if ((h.LiczbaPodpor > 0 || Istnieje(s, "PTX")) && !e.MacierzePodpor) return "Podpory";
   if (Istnieje(s, "WGR") && !e.MacierzPodloza) return "Sprężyny podłoża";
+  // A dynamics run has no load cases.
+  if (dynamika) return {};
   if (!e.PrzygotujPodpory || !e.ZapiszSilyWezlow || !e.ZapiszSumySchematow || !e.ZapiszPrzemieszczenia ||
       !e.WynikiSchematu)
     return "Pliki wyników";
@@ -467,6 +498,33 @@ ZakonczeniePrzebiegu Przebieg(Solver& s, StanPrzebiegu& p, OknoPrzebiegu& okno, 
   if (!MacierzeElementow(s, okno, e)) return Przerwij(s, p);
   p.DokladnoscNieOsiagnieta = false;
 
+  if (h.Dynamika != 0) {
+    // Natural frequencies in place of the load cases.
+    s.BiezacySchemat = std::max(1, s.BiezacySchemat);
+    UstawStanSchematu(s);
+    okno.WlaczEtap(EtapObliczen::Rozklad, "");
+    int kod = 0;
+    if (!CzestosciWlasne(s, p, okno, e, kod)) return Przerwij(s, p);
+    if (kod != 0) {
+      okno.Komunikat("BŁĄD", TekstKoduCzestosci(kod), "", "OK", "");
+      s.UsunPlikiTymczasowe();
+      return ZakonczeniePrzebiegu::Dane;
+    }
+    h.Solver243 = 0;
+    h.ModelZmieniony = 0;
+    p.Koniec = Teraz();
+    h.Solver228 = static_cast<std::int32_t>(std::lround((p.Koniec - p.Start) * 86400.0));
+    if (ZapiszNaglowekZadania(s.zadanie.Pliki.OGL, h) != StanPliku::Ok) {
+      okno.Komunikat("BŁĄD", "Błąd zapisu pliku", NazwaPliku(s, "OGL"), "OK", "");
+      return Przerwij(s, p);
+    }
+    okno.PrzetworzKomunikaty();
+    okno.LiniaPostepu(s.BiezacySchemat, p.NumerIteracji);
+    s.UsunPlikiTymczasowe();
+    okno.KoniecObliczen();
+    return ZakonczeniePrzebiegu::Gotowe;
+  }
+
   // Load cases.
   const int przypadki = h.LiczbaSchematow;
   const bool nieliniowa = h.RodzajObliczen == 3;
@@ -529,6 +587,7 @@ ZakonczeniePrzebiegu Przebieg(Solver& s, StanPrzebiegu& p, OknoPrzebiegu& okno, 
   silWez.Zamknij();
   silWe0.Zamknij();
   s.elementy.RekordySilWez = o.LiczbaSilWezlowych;
+  p.RekordyObciazen = o.LiczbaSilWezlowych;
   if (!e.ZapiszSumySchematow(s, o, przypadki)) return Przerwij(s, p);
   o = ObciazeniaSchematu{};
 
@@ -539,32 +598,81 @@ ZakonczeniePrzebiegu Przebieg(Solver& s, StanPrzebiegu& p, OknoPrzebiegu& okno, 
   s.rownania.NRHS = p.PrawychStron;
   p.NiestabilnePrzebiegi.clear();
   int kod = 0;
+  const bool drugiRzad = h.RodzajObliczen == 2;
+  const bool iteruje = drugiRzad || h.RodzajObliczen == 3;
   for (int nr = 1; nr <= p.LiczbaPrzebiegow; ++nr) {
     okno.ZerujPostep(nr > 1);
     p.NumerIteracji = 0;
     s.LicznikIteracji = 0;
     p.HistoriaDokladnosci.clear();
+    p.PoprzednieMaksimum = 0;
     okno.UkryjIteracje();
     okno.PrzetworzKomunikaty();
+    // Each case of a second-order run starts from the linear stiffness.
+    if (nr > 1 && drugiRzad && !MacierzeElementow(s, okno, e)) return Przerwij(s, p);
     s.BiezacySchemat = nr;
     UstawStanSchematu(s);
-    if (h.RodzajObliczen > 0) okno.LiniaPostepu(nr, p.NumerIteracji);
-    if (!AgregujMacierzSztywnosci(s)) return Przerwij(s, p);
-    okno.WlaczEtap(EtapObliczen::Rozklad, "");
-    kod = RozkladMacierzy(s.rownania, s.Kontekst(), okno);
-    p.OstatniKod = kod;
-    if (kod == kBrakPamieci) return Przerwij(s, p);
-    if (kod > 0) {
-      ZglosMacierzOsobliwa(s, kod);
-      s.UsunPlikiTymczasowe();
-      UsunWynikiPrzebiegu(s, p);
-      return ZakonczeniePrzebiegu::Dane;
+    for (;;) {
+      if (h.RodzajObliczen > 0) okno.LiniaPostepu(nr, p.NumerIteracji);
+      if (!AgregujMacierzSztywnosci(s)) return Przerwij(s, p);
+      okno.WlaczEtap(EtapObliczen::Rozklad, "");
+      kod = RozkladMacierzy(s.rownania, s.Kontekst(), okno);
+      p.OstatniKod = kod;
+      if (kod == kBrakPamieci) return Przerwij(s, p);
+      if (kod != 0 && drugiRzad) {
+        // The axial forces have made the stiffness singular or indefinite:
+        // the load is beyond the critical one, and no result of the run
+        // stays.
+        okno.Komunikat("UWAGA", "Obciążenie większe od krytycznego", "", "OK", "");
+        s.UsunPlikiTymczasowe();
+        UsunWynikiPrzebiegu(s, p);
+        platform::RemoveFile(s.Plik("PRS"));
+        return ZakonczeniePrzebiegu::Dane;
+      }
+      if (kod > 0) {
+        ZglosMacierzOsobliwa(s, kod);
+        s.UsunPlikiTymczasowe();
+        UsunWynikiPrzebiegu(s, p);
+        return ZakonczeniePrzebiegu::Dane;
+      }
+      if (!iteruje || SprawdzZbieznosc(s, p) || p.NumerIteracji >= h.LiczbaIteracji) break;
+      ++p.NumerIteracji;
+      s.LicznikIteracji = p.NumerIteracji;
+      if (drugiRzad) {
+        if (!SilyOsioweIteracji(s, nr)) return Przerwij(s, p);
+      } else if (!KorektyNieliniowe(s, nr, p.PodporyNieliniowe, p.PodlozeNieliniowe, p.RekordyObciazen)) {
+        return Przerwij(s, p);
+      }
+      okno.PrzetworzKomunikaty();
+      okno.ZerujPostep(false);
+      if (drugiRzad && !MacierzeElementow(s, okno, e)) return Przerwij(s, p);
+    }
+    if (iteruje) {
+      // An iteration that ended above the required accuracy, or that never
+      // compared two solutions (an iteration limit of 0), has not reached it.
+      const auto& hist = p.HistoriaDokladnosci;
+      if (hist.empty() || hist.back() > h.DokladnoscIteracji) {
+        if (p.LiczbaPrzebiegow == 1 && !hist.empty())
+          okno.Komunikat("UWAGA", "Dokładność rozwiązania (" + FormatujLiczbeObliczen(2, 0, hist.back(), 0) + "%)",
+                         "Najlepsza=" + FormatujLiczbeObliczen(2, 0, p.NajlepszaDokladnosc, 0) +
+                             "% w kroku=" + std::to_string(p.IteracjaNajlepszej),
+                         "OK", "");
+        else
+          p.DokladnoscNieOsiagnieta = true;
+      }
     }
     okno.WlaczEtap(EtapObliczen::Przemieszczenia, "");
     if (!e.ZapiszPrzemieszczenia(s, p.PrawychStron)) return Przerwij(s, p);
     okno.WlaczEtap(EtapObliczen::SilyWewnetrzne, "");
     if (!e.WynikiSchematu(s, kod, p.PrawychStron)) return Przerwij(s, p);
-    h.Solver356 = static_cast<std::uint8_t>(std::clamp(p.NumerIteracji, 0, 255));
+    if (iteruje) {
+      if (!ZapiszPrzebiegIteracji(s, p, kod, nr)) {
+        okno.Komunikat("BŁĄD", "Błąd zapisu pliku", NazwaPliku(s, "ITE"), "OK", "");
+        return Przerwij(s, p);
+      }
+    } else {
+      h.Solver356 = static_cast<std::uint8_t>(std::clamp(p.NumerIteracji, 0, 255));
+    }
     if (kod == -1 && h.RodzajObliczen > 0) p.NiestabilnePrzebiegi.push_back(nr);
   }
 

@@ -5,8 +5,11 @@
 // header, the summary files and the messages.
 //
 // This build computes linear statics (analysis kind 0), multi-case linear
-// statics (kind 1) and exceptional loads (kind 7). The iterating kinds, the
-// layered subsoil and natural frequencies are refused with a message before
+// statics (kind 1), exceptional loads (kind 7), natural frequencies (the
+// dynamics flag), second order of bar models (kind 2) and the non-linear
+// statics of bar models with one-sided, limited or gap supports and
+// tension-free subsoil (kind 3). The other kinds, the layered subsoil and
+// what those two iterations do not follow are refused with a message before
 // anything is written, as are element and load kinds whose routines the
 // build lacks.
 #include <string>
@@ -75,6 +78,10 @@ struct StanPrzebiegu {
 
   int NumerIteracji = 0;
   std::vector<double> HistoriaDokladnosci;
+  // The largest node translation of the previous solution of the case.
+  long double PoprzednieMaksimum = 0;
+  // The records of "SilWez.$$$" that the load cases wrote.
+  std::int64_t RekordyObciazen = 0;
   bool DokladnoscNieOsiagnieta = false;
   std::vector<int> NiestabilnePrzebiegi;
   int LiczbaPrzebiegow = 1;

@@ -288,11 +288,11 @@ TEST_F(Przebieg, NiedostepneRodzajeObliczenNicNieLicza) {
     const char* linia2;
   };
   const Przypadek przypadki[] = {
-      {"II rzad", [](TNaglowekZadania& h) { h.RodzajObliczen = 2; }, "Rozwiązanie wg teorii II-go rzędu"},
-      {"nieliniowa", [](TNaglowekZadania& h) { h.RodzajObliczen = 3; }, "Statyka nieliniowa"},
       {"plastyczna", [](TNaglowekZadania& h) { h.RodzajObliczen = 8; }, "Odkształcenia plastyczne"},
       {"skurcz", [](TNaglowekZadania& h) { h.RodzajObliczen = 6; }, "Ugięcia płyty żelbetowej wywołane skurczem"},
-      {"dynamika", [](TNaglowekZadania& h) { h.Dynamika = 1; }, "Dynamika - częstości"},
+      {"naciagi", [](TNaglowekZadania& h) { h.RodzajObliczen = 4; }, "Dobór pierwotnych naciągów"},
+      {"plyta zarysowana", [](TNaglowekZadania& h) { h.RodzajObliczen = 5; }, "Zarysowana płyta żelbetowa"},
+      {"dynamika z podlozem", [](TNaglowekZadania& h) { h.Dynamika = 1, h.RodzajPodloza = 1; }, "Podłoże uwarstwione"},
       {"podloze", [](TNaglowekZadania& h) { h.RodzajPodloza = 1; }, "Podłoże uwarstwione"},
       {"temperatura", [](TNaglowekZadania&) {}, "Temperatura"},
   };

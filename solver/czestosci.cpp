@@ -1,0 +1,374 @@
+#include "solver/czestosci.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace qd6::kalder {
+
+int RozmiarPodprzestrzeni(int p) { return p > 8 ? p + 8 : 2 * p; }
+
+int DopuszczalnaLiczbaCzestosci(int p, int dodatnieMasy) {
+  while (p > 0 && RozmiarPodprzestrzeni(p) > dodatnieMasy) --p;
+  return std::max(p, 0);
+}
+
+namespace {
+
+using Wektory = std::vector<std::vector<long double>>;
+
+// The diagonal as the decomposition sees it: a degree of freedom without
+// stiffness was given a huge diagonal by the assembly so that a static run
+// holds it; here it counts as no stiffness.
+bool BezSztywnosci(long double d) { return d == 0 || d == kPrzekatnaBezSztywnosci; }
+
+// Symmetric band Gauss elimination without pivoting, upper triangle in
+// place; rows whose diagonal is 0 are skipped.
+void RozkladPasmaWPamieci(MacierzPasmowa& K, int n, int B, const std::function<void(double)>& postep) {
+  for (int b = 1; b <= n; ++b) {
+    const long double* wb = K.Wiersz(b);
+    const long double d = wb[0];
+    if (d != 0) {
+      for (int o = 2; o <= B && b + o - 1 <= n; ++o) {
+        const long double kbo = wb[o - 1];
+        if (kbo == 0) continue;
+        long double* wl = K.Wiersz(b + o - 1);
+        const long double f = kbo / d;
+        for (int c = o; c <= B; ++c) {
+          const long double kbc = wb[c - 1];
+          if (kbc != 0) wl[c - o] -= f * kbc;
+        }
+      }
+    }
+    if (postep && (b % 256 == 0 || b == n)) postep(static_cast<double>(b) / n);
+  }
+}
+
+// X := K⁻¹·X for every vector; false on a zero pivot.
+bool Rozwiaz(const MacierzPasmowa& K, int n, int B, Wektory& X, const std::function<void(double)>& postep) {
+  if (K(n, 1) == 0) return false;
+  for (auto& x : X) {
+    // Forward reduction.
+    for (int f = 1; f <= n; ++f) {
+      const long double* w = K.Wiersz(f);
+      if (w[0] == 0 || x[f - 1] == 0) continue;
+      const long double xf = x[f - 1] / w[0];
+      for (int o = 2; o <= B && f + o - 1 <= n; ++o)
+        if (w[o - 1] != 0) x[f + o - 2] -= w[o - 1] * xf;
+    }
+    // Back substitution.
+    x[n - 1] /= K(n, 1);
+    for (int r = n - 1; r >= 1; --r) {
+      const long double* w = K.Wiersz(r);
+      long double suma = 0;
+      for (int c = 2; c <= B && r + c - 1 <= n; ++c)
+        if (w[c - 1] != 0) suma += w[c - 1] * x[r + c - 2];
+      if (w[0] == 0) return false;
+      x[r - 1] = (x[r - 1] - suma) / w[0];
+    }
+  }
+  if (postep) postep(1.0);
+  return true;
+}
+
+// Vector 1 the mass diagonal; vectors 2..q unit vectors at the equations of
+// the largest mass-to-stiffness ratios. False when some vector has none.
+bool WektoryStartowe(const MacierzPasmowa& K, int n, const std::vector<long double>& m, int q, Wektory& Y) {
+  std::vector<long double> stosunek(static_cast<std::size_t>(n));
+  for (int i = 1; i <= n; ++i) {
+    const long double d = K(i, 1);
+    stosunek[i - 1] = BezSztywnosci(d) ? 0.0L : m[i - 1] / d;
+  }
+  Y.assign(static_cast<std::size_t>(q), std::vector<long double>(static_cast<std::size_t>(n), 0.0L));
+  Y[0] = m;
+  const int krok = n / (q - 1);
+  for (int j = 1; j <= q - 1; ++j) {
+    long double najwiekszy = 0;
+    int pozycja = 0;
+    const int granica = std::clamp(j * krok, 1, n);
+    for (int i = 1; i <= granica; ++i)
+      if (pozycja == 0 || stosunek[i - 1] >= najwiekszy) najwiekszy = stosunek[i - 1], pozycja = i;
+    for (int i = granica; i <= n; ++i)
+      if (stosunek[i - 1] > najwiekszy) najwiekszy = stosunek[i - 1], pozycja = i;
+    if (!(najwiekszy > 0)) return false;
+    stosunek[pozycja - 1] = 0;
+    Y[j][pozycja - 1] = 1.0L;
+  }
+  return true;
+}
+
+// Aᵀ·B of two vector sets (q × q).
+MacierzKwadratowa Iloczyn(const Wektory& A, const Wektory& B) {
+  const int q = static_cast<int>(A.size());
+  MacierzKwadratowa R(q);
+  for (int i = 0; i < q; ++i)
+    for (int j = i; j < q; ++j) {
+      long double s = 0;
+      const auto& a = A[i];
+      const auto& b = B[j];
+      for (std::size_t k = 0; k < a.size(); ++k) s += a[k] * b[k];
+      R(i, j) = R(j, i) = s;
+    }
+  return R;
+}
+
+// V·Φ: each new vector a combination of the old ones.
+Wektory Kombinacja(const Wektory& V, const MacierzKwadratowa& Phi, int ile) {
+  const std::size_t n = V.empty() ? 0 : V[0].size();
+  Wektory W(static_cast<std::size_t>(ile), std::vector<long double>(n, 0.0L));
+  for (int j = 0; j < ile; ++j)
+    for (int k = 0; k < Phi.n; ++k) {
+      const long double f = Phi(k, j);
+      if (f == 0) continue;
+      for (std::size_t i = 0; i < n; ++i) W[j][i] += V[k][i] * f;
+    }
+  return W;
+}
+
+}  // namespace
+
+bool JacobiUogolniony(MacierzKwadratowa& A, MacierzKwadratowa& Bm, std::vector<long double>& lambda,
+                      MacierzKwadratowa& X) {
+  const int n = A.n;
+  X = MacierzKwadratowa(n);
+  for (int i = 0; i < n; ++i) X(i, i) = 1;
+  lambda.assign(static_cast<std::size_t>(n), 0.0L);
+  std::vector<long double> d(static_cast<std::size_t>(n));
+  for (int i = 0; i < n; ++i) {
+    if (!(A(i, i) > 0) || !(Bm(i, i) > 0)) return false;
+    d[i] = lambda[i] = A(i, i) / Bm(i, i);
+  }
+  if (n == 1) return true;
+  constexpr long double kTolerancja = 1e-15L;
+  for (int przebieg = 1; przebieg <= 15; ++przebieg) {
+    const long double eps = std::pow(0.01L, 2 * przebieg);
+    for (int j = 0; j < n - 1; ++j)
+      for (int k = j + 1; k < n; ++k) {
+        const long double epsa = A(j, k) * A(j, k) / (A(j, j) * A(k, k));
+        const long double epsb = Bm(j, k) * Bm(j, k) / (Bm(j, j) * Bm(k, k));
+        if (epsa < eps && epsb < eps) continue;
+        const long double akk = A(k, k) * Bm(j, k) - Bm(k, k) * A(j, k);
+        const long double ajj = A(j, j) * Bm(j, k) - Bm(j, j) * A(j, k);
+        const long double ab = A(j, j) * Bm(k, k) - A(k, k) * Bm(j, j);
+        const long double c = (ab * ab + 4 * akk * ajj) / 4;
+        // A negative discriminant is the breakdown of the method; 0 is a
+        // pair of equal eigenvalues, turned by the rotation of den = 0.
+        if (c < 0) return false;
+        const long double sq = std::sqrt(c);
+        const long double d1 = ab / 2 + sq, d2 = ab / 2 - sq;
+        const long double den = std::fabs(d2) > std::fabs(d1) ? d2 : d1;
+        long double ca, cg;
+        if (den == 0) {
+          ca = 0;
+          cg = -A(j, k) / A(k, k);
+        } else {
+          ca = akk / den;
+          cg = -ajj / den;
+        }
+        // Rotate rows and columns j and k of both matrices (upper triangle).
+        for (int i = 0; i < n; ++i) {
+          if (i == j || i == k) continue;
+          long double& aj = i < j ? A(i, j) : A(j, i);
+          long double& ak = i < k ? A(i, k) : A(k, i);
+          long double& bj = i < j ? Bm(i, j) : Bm(j, i);
+          long double& bk = i < k ? Bm(i, k) : Bm(k, i);
+          const long double a1 = aj, a2 = ak, b1 = bj, b2 = bk;
+          aj = a1 + cg * a2;
+          ak = a2 + ca * a1;
+          bj = b1 + cg * b2;
+          bk = b2 + ca * b1;
+        }
+        const long double ak = A(k, k), bk = Bm(k, k);
+        A(k, k) = ak + 2 * ca * A(j, k) + ca * ca * A(j, j);
+        Bm(k, k) = bk + 2 * ca * Bm(j, k) + ca * ca * Bm(j, j);
+        A(j, j) = A(j, j) + 2 * cg * A(j, k) + cg * cg * ak;
+        Bm(j, j) = Bm(j, j) + 2 * cg * Bm(j, k) + cg * cg * bk;
+        A(j, k) = Bm(j, k) = 0;
+        for (int i = 0; i < n; ++i) {
+          const long double xj = X(i, j), xk = X(i, k);
+          X(i, j) = xj + cg * xk;
+          X(i, k) = xk + ca * xj;
+        }
+      }
+    bool zbiezny = true;
+    for (int i = 0; i < n; ++i) {
+      if (!(Bm(i, i) > 0) || !(A(i, i) > 0)) return false;
+      lambda[i] = A(i, i) / Bm(i, i);
+      if (std::fabs(lambda[i] - d[i]) > kTolerancja * std::fabs(d[i])) zbiezny = false;
+    }
+    if (zbiezny)
+      for (int j = 0; j < n - 1 && zbiezny; ++j)
+        for (int k = j + 1; k < n; ++k) {
+          const long double epsa = A(j, k) * A(j, k) / (A(j, j) * A(k, k));
+          const long double epsb = Bm(j, k) * Bm(j, k) / (Bm(j, j) * Bm(k, k));
+          if (epsa >= kTolerancja * kTolerancja || epsb >= kTolerancja * kTolerancja) {
+            zbiezny = false;
+            break;
+          }
+        }
+    if (zbiezny) break;
+    d = lambda;
+  }
+  for (int j = 0; j < n; ++j)
+    for (int k = j + 1; k < n; ++k) A(k, j) = A(j, k), Bm(k, j) = Bm(j, k);
+  return true;
+}
+
+namespace {
+
+// The subspace steps from the starting vectors Y on the decomposed K.
+WynikCzestosci Iteruj(const MacierzPasmowa& K, int n, int B, const std::vector<long double>& m,
+                      const ZadanieCzestosci& z, Wektory Y, int krokiPrzed) {
+  WynikCzestosci w;
+  w.iteracje = krokiPrzed;
+  const int p = z.p;
+  const int q = static_cast<int>(Y.size());
+  std::vector<long double> poprzednie(static_cast<std::size_t>(q), 0.0L), zmiany(static_cast<std::size_t>(q), 0.0L);
+  Wektory X = Y;
+  for (;;) {
+    if (z.krok) z.krok(w.iteracje + 1);
+    // X̄ = K⁻¹·Y.
+    if (!Rozwiaz(K, n, B, X, z.postepPodstawienia)) {
+      w.kod = kBrakPierwiastkow;
+      return w;
+    }
+    // Projection: K_r = X̄ᵀ·Y, M_r = X̄ᵀ·M·X̄.
+    MacierzKwadratowa Kr = Iloczyn(X, Y);
+    for (int j = 0; j < q; ++j)
+      for (int i = 0; i < n; ++i) Y[j][i] = m[i] * X[j][i];
+    MacierzKwadratowa Mr = Iloczyn(X, Y);
+    std::vector<long double> lambda;
+    MacierzKwadratowa Phi;
+    if (!JacobiUogolniony(Kr, Mr, lambda, Phi)) {
+      w.kod = kBrakWartosciWlasnych;
+      return w;
+    }
+    for (int j = 0; j < q; ++j) {
+      if (!(Mr(j, j) > 0)) {
+        w.kod = kBrakWartosciWlasnych;
+        return w;
+      }
+      const long double s = std::sqrt(Mr(j, j));
+      for (int i = 0; i < q; ++i) Phi(i, j) /= s;
+    }
+    // Ascending order, by exchanges of neighbours.
+    for (bool zamiana = true; zamiana;) {
+      zamiana = false;
+      for (int j = 0; j + 1 < q; ++j)
+        if (lambda[j] > lambda[j + 1]) {
+          std::swap(lambda[j], lambda[j + 1]);
+          std::swap(Mr(j, j), Mr(j + 1, j + 1));
+          for (int i = 0; i < q; ++i) std::swap(Phi(i, j), Phi(i, j + 1));
+          zamiana = true;
+        }
+    }
+    for (int j = 0; j < q; ++j) {
+      if (!(lambda[j] > 0)) {
+        w.kod = kBrakWartosciWlasnych;
+        return w;
+      }
+      zmiany[j] = std::fabs(poprzednie[j] - lambda[j]) * 100 / lambda[j];
+    }
+    ++w.iteracje;
+    bool dalej = false;
+    for (int j = 0; j < p; ++j)
+      if (!(zmiany[j] < z.dokladnosc)) {
+        dalej = true;
+        break;
+      }
+    if (dalej && w.iteracje - krokiPrzed < z.limitIteracji) {
+      poprzednie = lambda;
+      Y = Kombinacja(Y, Phi, q);
+      X = Y;
+      continue;
+    }
+    w.wyczerpano = w.iteracje - krokiPrzed >= z.limitIteracji;
+    // The mode shapes X̄·Φ, each divided by its largest component.
+    Wektory postacie = Kombinacja(X, Phi, p);
+    for (auto& v : postacie) {
+      long double najwiekszy = 0;
+      for (long double x : v)
+        if (std::fabs(x) >= std::fabs(najwiekszy) && x != 0) najwiekszy = x;
+      if (najwiekszy != 0)
+        for (long double& x : v) x /= najwiekszy;
+    }
+    w.postacie = std::move(postacie);
+    for (int k = 0; k < p; ++k) {
+      w.omega.push_back(std::sqrt(lambda[k]));
+      w.zmiany.push_back(zmiany[k]);
+    }
+    return w;
+  }
+}
+
+// The number of eigenvalues of K·φ = λ·M·φ below sigma (Sturm sequence):
+// the negative pivots of K - sigma·M, decomposed in `robocza`.
+int LiczbaPonizej(const MacierzPasmowa& K, int n, int B, const std::vector<long double>& m, long double sigma,
+                  MacierzPasmowa& robocza) {
+  for (int i = 1; i <= n; ++i) {
+    std::copy(K.Wiersz(i), K.Wiersz(i) + B, robocza.Wiersz(i));
+    robocza(i, 1) -= sigma * m[i - 1];
+  }
+  RozkladPasmaWPamieci(robocza, n, B, {});
+  int ujemne = 0;
+  for (int i = 1; i <= n; ++i)
+    if (robocza(i, 1) < 0) ++ujemne;
+  return ujemne;
+}
+
+// Vector 1 the mass diagonal, the others pseudo-random (the same every run).
+Wektory WektoryLosowe(const std::vector<long double>& m, int q) {
+  const std::size_t n = m.size();
+  Wektory Y(static_cast<std::size_t>(q), std::vector<long double>(n, 0.0L));
+  Y[0] = m;
+  std::uint64_t x = 0x9E3779B97F4A7C15ull;
+  for (int j = 1; j < q; ++j)
+    for (std::size_t i = 0; i < n; ++i) {
+      x ^= x << 13, x ^= x >> 7, x ^= x << 17;
+      Y[j][i] = m[i] > 0 ? static_cast<long double>(x >> 11) / 9007199254740992.0L - 0.5L : 0.0L;
+    }
+  return Y;
+}
+
+}  // namespace
+
+WynikCzestosci IteracjaPodprzestrzeni(MacierzPasmowa& K, int n, int B, const std::vector<long double>& m,
+                                      const ZadanieCzestosci& z) {
+  WynikCzestosci w;
+  const int p = z.p;
+  const int q = RozmiarPodprzestrzeni(p);
+  if (p < 1 || q < 2 || q > n) {
+    w.kod = kZaMaloStopniSwobody;
+    return w;
+  }
+  Wektory Y;
+  if (!WektoryStartowe(K, n, m, q, Y)) {
+    w.kod = kBrakWektorowStartowych;
+    return w;
+  }
+  // The stiffness as assembled, for the check of the result.
+  MacierzPasmowa kopia;
+  const bool sprawdzenie = kopia.Wymiaruj(n, B);
+  if (sprawdzenie)
+    for (int i = 1; i <= n; ++i) std::copy(K.Wiersz(i), K.Wiersz(i) + B, kopia.Wiersz(i));
+  RozkladPasmaWPamieci(K, n, B, z.postepRozkladu);
+  w = Iteruj(K, n, B, m, z, Y, 0);
+  if (w.kod != kCzestosciGotowe || !sprawdzenie) return w;
+  // Unit starting vectors can all fall on degrees of freedom that do not
+  // couple with the lowest modes (the axial ones of a straight beam): the
+  // iteration then converges to higher eigenvalues and skips lower ones.
+  // The Sturm count just below the last one found tells; such a result is
+  // computed again from pseudo-random starting vectors.
+  const long double sigma = w.omega.back() * w.omega.back() * (1 - 1e-6L);
+  int znalezione = 0;
+  for (long double o : w.omega)
+    if (o * o < sigma) ++znalezione;
+  MacierzPasmowa robocza;
+  if (!robocza.Wymiaruj(n, B)) return w;
+  if (LiczbaPonizej(kopia, n, B, m, sigma, robocza) <= znalezione) return w;
+  robocza.Zwolnij();
+  kopia.Zwolnij();
+  return Iteruj(K, n, B, m, z, WektoryLosowe(m, q), w.iteracje);
+}
+
+}  // namespace qd6::kalder

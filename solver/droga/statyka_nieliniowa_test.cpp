@@ -1,0 +1,154 @@
+// Non-linear statics along the whole road: "Statyka nieliniowa" chosen in
+// the calculate options, the real Kalder6 iterating on the states of
+// one-sided and gap supports and of tension-free subsoil, the results read
+// back against the closed forms of the state the iteration must end in.
+//
+// Units: E in MPa x 1000 = kPa, J in cm4 / 1e8 = m4.
+#include "solver/droga/droga.h"
+
+#include "common/rekordy_podpor.h"
+
+namespace qd6::droga {
+namespace {
+
+class StatykaNieliniowa : public TestDrogi {
+ protected:
+  void Opcje(int iteracje, const char* dokladnosc) { OpcjeObliczen(3, iteracje, dokladnosc); }
+  // A straight beam (model type 3, in XY, loads along Y) of n bars over L.
+  void Belka(int n, double L, std::vector<TPodpora> podpory) {
+    std::vector<TWezel> wezly;
+    std::vector<TPret> prety;
+    for (int i = 0; i <= n; ++i) wezly.push_back(TWezel{L * i / n, 0, 0});
+    for (int i = 1; i <= n; ++i) prety.push_back(Pret(i, i + 1));
+    Zapisz(3, wezly, prety, {}, podpory);
+  }
+  // A run of an iterating kind: it waits for "Wyniki", leaves no temp files
+  // and writes one ".ITE" line per case, within the required accuracy.
+  void LiczIteracyjnie(double dokladnosc) {
+    ASSERT_NO_FATAL_FAILURE(Oblicz());
+    const auto k = Kalder6();
+    ASSERT_EQ(k.kod, 0) << k.bledy;
+    EXPECT_EQ(PlikiTymczasowe(), std::vector<std::string>{});
+    std::ifstream f(folder_ / "Test.ITE");
+    int przebieg = 0, iteracje = 0;
+    double ostatnia = -1;
+    f >> przebieg >> iteracje >> ostatnia;
+    EXPECT_EQ(przebieg, 1);
+    EXPECT_GE(iteracje, 2);
+    EXPECT_GE(ostatnia, 0.0);
+    EXPECT_LE(ostatnia, dokladnosc);
+  }
+};
+
+// Two spans of L = 3 m (EI = 6000 kNm2), q = 10 kN/m down and F = 45 kN up
+// at the middle support, which is of kind 7: rigid (1e6 kN/mm) when pressed
+// down, nothing when lifted. The continuous beam would pull the support
+// down by 1.25 q L - F = -7.5 kN, so it lifts: the run ends with it free
+// and the two end reactions of the 6 m simple beam, q L - F / 2 = 7.5 kN.
+TEST_F(StatykaNieliniowa, PodporaSrodkowaOdrywaSie) {
+  const double L = 3, q = 10, F = 45;
+  Wlasciwosci(200000, 0.3, 0, 100, 1000, 3000, 3000, {{0, 1e6f, 0, 0, 0, 0}});
+  std::vector<TTypPodpory> typy;
+  ASSERT_EQ(this->P().TYP.CzytajWszystkie(typy), StanPliku::Ok);
+  typy.at(1).Rodzaj = 7;
+  this->P().TYP.ZapiszWszystkie(typy);
+  Belka(2, 2 * L, {Podpora(1, 1, {0, 1}), Podpora(2, 2, {1}), Podpora(3, 1, {1})});
+  TSchematObciazen s = Schemat();
+  s.LinioweNaPretach = 1;
+  s.SilySkupione = 1;
+  Schematy({s});
+  ObciazenieLiniowe({0, -static_cast<float>(q), 0}, {1, 2});
+  this->P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(2, {0, static_cast<float>(F), 0})});
+  Opcje(20, "0,01");
+  ASSERT_NO_FATAL_FAILURE(LiczIteracyjnie(0.01));
+  const Wyniki w = Wczytaj(1);
+  EXPECT_NEAR(w.R(2, 1), 0.0, 1e-6);
+  EXPECT_TRUE(Blisko(w.R(1, 1), q * L - F / 2, 1e-5));
+  EXPECT_TRUE(Blisko(w.R(3, 1), q * L - F / 2, 1e-5));
+  // The middle moves as the middle of the 6 m simple beam: up by
+  // F (2L)^3 / 48 EI less 5 q (2L)^4 / 384 EI (5.6 mm).
+  const double EI = 6000, l = 2 * L;
+  EXPECT_TRUE(Blisko(w.U(2, 1), F * l * l * l / (48 * EI) - 5 * q * std::pow(l, 4) / (384 * EI), 1e-4));
+}
+
+// The same two spans under q alone, the middle support a rigid support of
+// ".NPD" with a gap of 5 mm below it: the beam closes the gap (the 6 m
+// simple beam would sag 5 q (2L)^4 / 384 EI = 28.1 mm) and the support
+// takes R = (28.125 mm - 5 mm) 48 EI / (2L)^3 = 30.83 kN; the middle
+// settles by the gap.
+TEST_F(StatykaNieliniowa, PodporaZeSzczelinaZamykaSie) {
+  const double L = 3, q = 10, EI = 6000, l = 2 * L, szczelina = 0.005;
+  Wlasciwosci(200000, 0.3, 0, 100, 1000, 3000, 3000);
+  Belka(2, l, {Podpora(1, 1, {0, 1}), Podpora(2, 1, {1}), Podpora(3, 1, {1})});
+  TPodporaNieliniowa n{};
+  n.Wezel = 2;
+  n.Obecna = 1;
+  n.Skladowe[1].Skladowa = 1;
+  n.Skladowe[1].Szczelina = 1;
+  n.Skladowe[1].SzczelinaDolna = -5;
+  n.Skladowe[1].SzczelinaGorna = 5;
+  this->P().NPD.ZapiszWszystkie(std::vector<TPodporaNieliniowa>{n});
+  TSchematObciazen s = Schemat();
+  s.LinioweNaPretach = 1;
+  Schematy({s});
+  ObciazenieLiniowe({0, -static_cast<float>(q), 0}, {1, 2});
+  Opcje(20, "0,01");
+  ASSERT_NO_FATAL_FAILURE(LiczIteracyjnie(0.01));
+  const Wyniki w = Wczytaj(1);
+  const double ugiecie = 5 * q * std::pow(l, 4) / (384 * EI);
+  const double R = (ugiecie - szczelina) * 48 * EI / (l * l * l);
+  EXPECT_TRUE(Blisko(w.R(2, 1), R, 1e-4));
+  EXPECT_TRUE(Blisko(w.U(2, 1), -szczelina, 1e-4));
+  EXPECT_TRUE(Blisko(w.R(1, 1), (q * l - R) / 2, 1e-4));
+}
+
+// A very stiff footing beam 4 m long and b = 1 m wide on tension-free
+// Winkler subsoil (k = 10 MPa/m), N = 300 kN down at e = 1 m from its
+// middle, beyond the kern (L/6): as for a rigid footing the contact spans
+// 3 (L/2 - e) = 3 m from the loaded end, with the edge pressure
+// 2 N / (3 b (L/2 - e)) = 200 kPa there (a settlement of 20 mm).
+TEST_F(StatykaNieliniowa, FundamentNaPodlozuBezRozciagania) {
+  const double L = 4, b = 1, e = 1, N = 300, k = 10;
+  const int n = 80;
+  Wlasciwosci(200000, 0.3, 0, 10000, 1e9, 1e9, 1e9);
+  std::vector<TPrzekroj> prz;
+  ASSERT_EQ(this->P().PRZ.CzytajWszystkie(prz), StanPliku::Ok);
+  // The outline, in mm: z' across (the width b), y' up.
+  const double punkty[4][2] = {{-500, -500}, {500, -500}, {500, 500}, {-500, 500}};
+  prz.at(0).LiczbaPunktow = 4;
+  for (int p = 0; p < 4; ++p) prz[0].Punkty[p][0] = punkty[p][0], prz[0].Punkty[p][1] = punkty[p][1];
+  this->P().PRZ.ZapiszWszystkie(prz);
+  H().RodzajPodloza = 3;
+  Belka(n, L, {Podpora(1, 1, {0})});
+  TPodloze t{};
+  t.Numer = 1;
+  t.C = static_cast<float>(k);
+  t.Jednostronne = 1;
+  this->P().TGR.ZapiszWszystkie(std::vector<TPodloze>{t});
+  std::vector<TPodlozeElementu> egr;
+  for (int i = 1; i <= n; ++i) {
+    TPodlozeElementu g{};
+    g.Element = i;
+    g.Opis = 1;
+    egr.push_back(g);
+  }
+  this->P().EGR.ZapiszWszystkie(egr);
+  TSchematObciazen s = Schemat();
+  s.SilySkupione = 1;
+  Schematy({s});
+  const int obciazony = static_cast<int>(std::lround((L / 2 + e) / L * n)) + 1;
+  this->P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(obciazony, {0, -static_cast<float>(N), 0})});
+  Opcje(50, "0,001");
+  ASSERT_NO_FATAL_FAILURE(LiczIteracyjnie(0.001));
+  const Wyniki w = Wczytaj(1);
+  // The settlement is linear along the stiff beam: its zero marks the end
+  // of the contact, its value at the loaded end the edge pressure.
+  const double u0 = w.U(1, 1), uL = w.U(n + 1, 1);
+  ASSERT_LT(uL, 0.0);
+  const double zero = u0 / (u0 - uL) * L;
+  EXPECT_NEAR(L - zero, 3 * (L / 2 - e), 0.05);
+  EXPECT_TRUE(Blisko(-uL * k * 1000, 2 * N / (3 * b * (L / 2 - e)), 0.02));
+}
+
+}  // namespace
+}  // namespace qd6::droga

@@ -1,0 +1,322 @@
+#include "solver/prety/iteracja_pretow.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "common/plik_zadania.h"
+#include "common/rekordy_podpor.h"
+#include "common/rekordy_wynikow.h"
+#include "solver/macierz_pasmowa.h"
+#include "solver/pliki_tymczasowe.h"
+#include "solver/plik_roboczy.h"
+#include "solver/procedury_numeryczne.h"
+#include "solver/rekordy_robocze.h"
+
+namespace qd6::kalder {
+
+bool CzytajPrzemieszczeniaIteracji(Solver& s, std::vector<long double>& u) {
+  const int NEQ = std::max(0, s.Naglowek().LiczbaRownan);
+  u.assign(static_cast<std::size_t>(NEQ), 0.0L);
+  PlikRoboczy disp;
+  if (NEQ > 0 && (!disp.Otworz(s.PlikTymczasowy("Disp.$$$"), tymczasowe::Disp) ||
+                  !CzytajTabliceBlokami(disp, u.data(), NEQ, 0))) {
+    s.Okno().Komunikat("BŁĄD", "Błąd odczytu pliku", "Disp.$$$", "OK", "");
+    return false;
+  }
+  return true;
+}
+
+bool SilyOsioweIteracji(Solver& s, int przebieg) {
+  const TNaglowekZadania& h = s.Naglowek();
+  const int prety = std::max(0, h.LiczbaPretowSolvera);
+  const int NEQ = std::max(0, h.LiczbaRownan);
+  std::vector<TKorektaSztywnosci> korekty(static_cast<std::size_t>(prety), TKorektaSztywnosci{});
+  auto Blad = [&](const std::string& plik) {
+    s.Okno().Komunikat("BŁĄD", "Błąd odczytu pliku", plik, "OK", "");
+    return false;
+  };
+  if (prety > 0) {
+    std::vector<long double> u;
+    if (!CzytajPrzemieszczeniaIteracji(s, u)) return false;
+    auto U = [&](std::int32_t e) { return e >= 1 && e <= NEQ ? u[e - 1] : 0.0L; };
+    std::vector<TWynikowaPreta> bsw(static_cast<std::size_t>(prety));
+    PlikRoboczy plik;
+    if (!plik.Otworz(s.PlikTymczasowy("MacBSW.$$$"), tymczasowe::MacBSW) || !plik.Czytaj(0, bsw.data(), prety))
+      return Blad("MacBSW.$$$");
+    // The part of the first-end force that the loads on the bar give.
+    PlikZadania swb(s.Plik("SWB"), sizeof(TWynikPreta));
+    std::vector<TWynikPreta> blok(static_cast<std::size_t>(prety), TWynikPreta{});
+    if (swb.CzytajZakres(static_cast<std::int64_t>(przebieg - 1) * prety, prety, blok.data()) != StanPliku::Ok)
+      std::fill(blok.begin(), blok.end(), TWynikPreta{});
+    const bool kratownica = h.TypModelu == 1 || h.TypModelu == 2;
+    for (int b = 0; b < prety; ++b) {
+      const TWynikowaPreta& m = bsw[b];
+      long double A = blok[b].SilyPoczatek[0];
+      if (kratownica) {
+        long double suma = 0;
+        for (int c = 0; c < 6; ++c) suma += m.A[0][c].Wartosc() * U(m.Rownania[c]);
+        A -= suma;
+      } else {
+        for (int c = 0; c < 12; ++c) A += m.A[0][c].Wartosc() * U(m.Rownania[c]);
+      }
+      korekty[b].Sily[0] = static_cast<double>(-A);
+    }
+  }
+  PlikRoboczy korekta;
+  if (!korekta.Utworz(s.PlikTymczasowy("Korekta.$$$"), tymczasowe::Korekta)) return Blad("Korekta.$$$");
+  for (const auto& k : korekty)
+    if (!korekta.Dopisz(&k)) return Blad("Korekta.$$$");
+  korekta.Zamknij();
+  return true;
+}
+
+}  // namespace qd6::kalder
+
+namespace qd6::kalder {
+
+namespace {
+
+constexpr long double kPi = 3.14159265358979323846L;
+
+}  // namespace
+
+bool KorektyNieliniowe(Solver& s, int przebieg, int podporyNieliniowe, bool podlozeNieliniowe,
+                       std::int64_t rekordyObciazen) {
+  const TNaglowekZadania& h = s.Naglowek();
+  const int prety = std::max(0, h.LiczbaPretowSolvera);
+  const int plaskie = std::max(0, h.LiczbaPlaskichSolvera);
+  const int NEQ = std::max(0, h.LiczbaRownan);
+  auto Blad = [&](const std::string& plik) {
+    s.Okno().Komunikat("BŁĄD", "Błąd odczytu pliku", plik, "OK", "");
+    return false;
+  };
+  std::vector<long double> u;
+  if (!CzytajPrzemieszczeniaIteracji(s, u)) return false;
+  auto U = [&](std::int32_t e) { return e >= 1 && e <= NEQ ? u[e - 1] : 0.0L; };
+
+  // Support and subsoil element records.
+  std::vector<TElementPodpory> pod;
+  {
+    PlikRoboczy f;
+    if (f.Otworz(s.PlikTymczasowy("MacPod.$$$"), tymczasowe::MacPod)) {
+      pod.resize(static_cast<std::size_t>(f.LiczbaRekordow()));
+      if (!pod.empty() && !f.Czytaj(0, pod.data(), pod.size())) return Blad("MacPod.$$$");
+    }
+  }
+  std::vector<TElementPodloza> win;
+  if (podlozeNieliniowe && h.LiczbaPodlozySolvera > 0) {
+    PlikRoboczy f;
+    if (!f.Otworz(s.PlikTymczasowy("MacWin.$$$"), tymczasowe::MacWin)) return Blad("MacWin.$$$");
+    win.resize(static_cast<std::size_t>(f.LiczbaRekordow()));
+    if (!win.empty() && !f.Czytaj(0, win.data(), win.size())) return Blad("MacWin.$$$");
+  }
+
+  // The correction table of the previous iteration.
+  const std::size_t wszystkie = static_cast<std::size_t>(prety + plaskie) + pod.size() +
+                                static_cast<std::size_t>(std::max(0, h.LiczbaPodlozySolvera));
+  std::vector<TKorektaSztywnosci> kor(wszystkie, TKorektaSztywnosci{});
+  {
+    PlikRoboczy f;
+    if (f.Otworz(s.PlikTymczasowy("Korekta.$$$"), tymczasowe::Korekta)) {
+      const std::size_t ile = std::min<std::size_t>(wszystkie, static_cast<std::size_t>(f.LiczbaRekordow()));
+      if (ile > 0 && !f.Czytaj(0, kor.data(), ile)) return Blad("Korekta.$$$");
+    }
+  }
+  std::vector<TSilaWezlowa> dopisane;
+  auto Dopisz = [&](const std::int32_t rownania[], const long double sily[], int ile) {
+    TSilaWezlowa r{};
+    for (int c = 0; c < ile; ++c) {
+      r.Rownania[c] = rownania[c];
+      r.Sily[c].Ustaw(rownania[c] > 0 ? sily[c] : 0.0L);
+    }
+    r.Schemat = przebieg;
+    dopisane.push_back(r);
+  };
+
+  bool zmienione = false;
+  const std::size_t pierwszaPodpora = static_cast<std::size_t>(prety + plaskie);
+  auto Podparty = [&](int wezel, int c) {
+    return wezel >= 1 && wezel <= static_cast<int>(s.schemat.PodparcieWezla.size()) &&
+           s.schemat.PodparcieWezla[wezel - 1][c] != 0;
+  };
+  if (podporyNieliniowe == 2) {
+    // Springs of kind 7: the stiffness of the side the node moves to.
+    for (auto& p : pod) {
+      if (!p.Rodzaj7) continue;
+      for (int c = 0; c < 3; ++c)
+        if (p.Rownania[c] > 0) {
+          const long double uc = U(p.Rownania[c]);
+          p.Sprezyny[c].Ustaw(1000.0L * (uc > 0 ? p.SztywnosciDodatnie[c] : p.SztywnosciUjemne[c]));
+          zmienione = true;
+        }
+    }
+  } else if (podporyNieliniowe == 1) {
+    std::vector<TPodporaNieliniowa> npd;
+    PlikZadania(s.Plik("NPD"), sizeof(TPodporaNieliniowa)).CzytajWszystkie(npd);
+    std::vector<const TPodporaNieliniowa*> wgWezla(s.wezly.Wspolrzedne.size() + 1, nullptr);
+    for (const auto& n : npd) {
+      const std::int32_t w = s.wezly.WezelSolvera(n.Wezel);
+      if (w >= 1 && w < static_cast<std::int32_t>(wgWezla.size())) wgWezla[w] = &n;
+    }
+    // The reactions of the case as the loads on the elements give them.
+    const std::int64_t N = static_cast<std::int64_t>(pod.size());
+    std::vector<TWynikReakcji> swr(pod.size(), TWynikReakcji{});
+    PlikZadania plikSwr(s.Plik("SWR"), sizeof(TWynikReakcji));
+    std::int64_t naSchemat = 0;
+    plikSwr.LiczbaRekordow(naSchemat);
+    naSchemat = h.LiczbaSchematow > 0 ? naSchemat / h.LiczbaSchematow : 0;
+    const std::int64_t ileSwr = std::min(N, naSchemat);
+    if (ileSwr > 0 &&
+        plikSwr.CzytajZakres(static_cast<std::int64_t>(przebieg - 1) * naSchemat, ileSwr, swr.data()) != StanPliku::Ok)
+      return Blad(s.zadanie.Nazwa + ".SWR");
+    for (std::size_t i = 0; i < pod.size(); ++i) {
+      const TElementPodpory& p = pod[i];
+      const TPodporaNieliniowa* n =
+          p.Wezel >= 1 && p.Wezel < static_cast<std::int32_t>(wgWezla.size()) ? wgWezla[p.Wezel] : nullptr;
+      if (!n) continue;
+      TKorektaSztywnosci& k = kor[pierwszaPodpora + i];
+      long double R[6];
+      long double uk[6];
+      for (int c = 0; c < 6; ++c) {
+        uk[c] = U(p.Rownania[c]);
+        R[c] = Podparty(p.Wezel, c) && p.Rownania[c] > 0
+                   ? static_cast<long double>(swr[i].Reakcje[c]) - p.Sprezyny[c].Wartosc() * uk[c]
+                   : 0.0L;
+      }
+      if (!n->Obecna) continue;
+      for (int c = 0; c < 6; ++c) {
+        const TSkladowaPodporyNieliniowej& d = n->Skladowe[c];
+        if (!d.Skladowa || !Podparty(p.Wezel, c) || p.Rownania[c] <= 0) continue;
+        std::int32_t rown[6] = {};
+        long double sily[6] = {};
+        rown[c] = p.Rownania[c];
+        // The direction takes the state `flaga` and the constant force F,
+        // which is also its reaction and goes to the loads of the case.
+        auto Zastap = [&](std::uint8_t flaga, long double F) {
+          k.Flagi[c] = flaga;
+          k.Sily[c] = static_cast<double>(F);
+          R[c] = F;
+          sily[c] = F;
+          Dopisz(rown, sily, 6);
+        };
+        if (d.Jednostronna) {
+          if (k.Flagi[c] == 1 && uk[c] < 0) {
+            k.Flagi[c] = 0;
+          } else if (R[c] < d.GranicaOdrywania) {
+            k.Flagi[c] = 1;
+            k.Sily[c] = 0;
+          }
+        }
+        if (d.Ograniczona) {
+          const long double dolna = d.GranicaOgraniczona, gorna = d.Nosnosc;
+          if (R[c] < dolna || R[c] > gorna) {
+            Zastap(1, R[c] < dolna ? dolna : gorna);
+          } else {
+            k.Flagi[c] = 0;
+          }
+        }
+        if (d.Szczelina) {
+          // The gap limits are in mm (degrees for rotations).
+          const long double delta = c < 3 ? 0.001L : kPi / 180;
+          const long double dolna = delta * d.SzczelinaDolna, gorna = delta * d.SzczelinaGorna;
+          if (uk[c] < dolna || uk[c] > gorna) {
+            Zastap(255, p.Sprezyny[c].Wartosc() * (uk[c] < dolna ? dolna : gorna));
+          } else {
+            k.Flagi[c] = 1;
+            k.Sily[c] = 0;
+            R[c] = 0;
+          }
+          // The reaction record of the case keeps the offset force of a
+          // closed gap: the result stage takes the spring's force from it.
+          // Only the gap's own direction is written back, so that no other
+          // reaction counts its spring twice.
+          if (static_cast<std::int64_t>(i) < ileSwr) {
+            swr[i].Reakcje[c] = static_cast<double>(R[c]);
+            if (plikSwr.Zapisz(static_cast<std::int64_t>(przebieg - 1) * naSchemat + static_cast<std::int64_t>(i),
+                               swr[i]) != StanPliku::Ok)
+              return Blad(s.zadanie.Nazwa + ".SWR");
+          }
+        }
+      }
+    }
+  }
+  if (zmienione) {
+    PlikRoboczy f;
+    if (!f.Utworz(s.PlikTymczasowy("MacPod.$$$"), tymczasowe::MacPod) ||
+        (!pod.empty() && !f.Dopisz(pod.data(), pod.size())))
+      return Blad("MacPod.$$$");
+  }
+
+  // Subsoil contact.
+  if (podlozeNieliniowe && !win.empty()) {
+    std::vector<TPodloze> tgr;
+    PlikZadania(s.Plik("TGR"), sizeof(TPodloze)).CzytajWszystkie(tgr);
+    const int typ = h.TypModelu;
+    const long double znak = typ >= 7 ? 1.0L : -1.0L;
+    const long double f = (typ == 10 && h.RodzajPodloza == 3 && !tgr.empty() && tgr[0].Wartosc64 == 0) ? 1.0L : -1.0L;
+    const std::size_t pierwszy = pierwszaPodpora + pod.size();
+    for (std::size_t e = 0; e < win.size() && pierwszy + e < kor.size(); ++e) {
+      const TElementPodloza& w = win[e];
+      TKorektaSztywnosci& k = kor[pierwszy + e];
+      k = TKorektaSztywnosci{};
+      if (w.TypPodloza < 1 || w.TypPodloza > tgr.size()) continue;
+      const TPodloze& g = tgr[w.TypPodloza - 1];
+      const int nd = w.LiczbaWezlow == 2 ? 1 : 2;
+      for (int n = 0; n < std::min<int>(w.LiczbaWezlow, 5); ++n) {
+        long double uc[3], G[3];
+        for (int c = 0; c < 3; ++c) uc[c] = U(w.Rownania[n][c]);
+        for (int d = 0; d < 3; ++d) {
+          long double suma = 0;
+          for (int c = 0; c < 3; ++c) suma += w.Transformacje[n][d][c].Wartosc() * uc[c];
+          G[d] = f * w.Sprezyny[n][d].Wartosc() * suma;
+        }
+        // A bar's subsoil record keeps its contact areas by direction.
+        const long double A = w.LiczbaWezlow == 2 ? w.Pola[nd].Wartosc() : w.Pola[n].Wartosc();
+        auto Odrywanie = [&] {
+          if (G[nd] < A * g.GranicaOdrywania) {
+            for (int d = 0; d < 3; ++d) k.Flagi[3 * n + d] = 1, k.Sily[3 * n + d] = 0, G[d] = 0;
+          }
+        };
+        if (g.Jednostronne) Odrywanie();
+        if (g.Ograniczone) {
+          Odrywanie();
+          const long double nosnosc = static_cast<long double>(g.GranicaNosnosci) * A;
+          if (G[nd] > nosnosc) {
+            long double sily[3];
+            for (int r = 0; r < 3; ++r) sily[r] = znak * w.Transformacje[n][r][nd].Wartosc() * nosnosc;
+            Dopisz(w.Rownania[n], sily, 3);
+            k.Flagi[3 * n + nd] = 1;
+            k.Sily[3 * n + nd] = static_cast<double>(-nosnosc);
+            G[nd] = -nosnosc;
+          }
+        }
+      }
+    }
+  }
+
+  // The table for the next aggregation.
+  {
+    PlikRoboczy f;
+    if (!f.Utworz(s.PlikTymczasowy("Korekta.$$$"), tymczasowe::Korekta) ||
+        (!kor.empty() && !f.Dopisz(kor.data(), kor.size())))
+      return Blad("Korekta.$$$");
+  }
+  // The loads of the cases, then the constant forces of this iteration.
+  {
+    std::vector<TSilaWezlowa> sily;
+    PlikRoboczy f;
+    if (f.Otworz(s.PlikTymczasowy("SilWez.$$$"), tymczasowe::SilWez)) {
+      sily.resize(static_cast<std::size_t>(std::min(rekordyObciazen, f.LiczbaRekordow())));
+      if (!sily.empty() && !f.Czytaj(0, sily.data(), sily.size())) return Blad("SilWez.$$$");
+    }
+    f.Zamknij();
+    sily.insert(sily.end(), dopisane.begin(), dopisane.end());
+    if (!f.Utworz(s.PlikTymczasowy("SilWez.$$$"), tymczasowe::SilWez) ||
+        (!sily.empty() && !f.Dopisz(sily.data(), sily.size())))
+      return Blad("SilWez.$$$");
+    s.elementy.RekordySilWez = static_cast<std::int64_t>(sily.size());
+  }
+  return true;
+}
+
+}  // namespace qd6::kalder

@@ -1,0 +1,37 @@
+#pragma once
+// The step between two solutions of a second-order run: the axial force of
+// every bar from the displacements just solved, handed to the next element
+// stage through "Korekta.$$$" for the geometric stiffness.
+#include "solver/solver.h"
+
+#include <vector>
+
+namespace qd6::kalder {
+
+// The displacements of the solution just made ("Disp.$$$"), one per
+// equation; false (reported) when they cannot be read.
+bool CzytajPrzemieszczeniaIteracji(Solver& s, std::vector<long double>& u);
+
+// Rewrites "Korekta.$$$" with one record per solver bar, the axial force
+// (tension positive) at offset 16, from "Disp.$$$" and the load part of
+// the bar results of case `przebieg`. False on a file error (reported).
+bool SilyOsioweIteracji(Solver& s, int przebieg);
+
+}  // namespace qd6::kalder
+
+namespace qd6::kalder {
+
+// The corrections of a non-linear iteration (analysis kind 3) after a
+// solution of case `przebieg`: the springs of support types of kind 7 take
+// the stiffness of their direction of movement (rewritten in "MacPod.$$$"),
+// the supports of ".NPD" are judged by their one-sided, limited and gap
+// rules and the subsoil nodes by their no-tension and bearing rules. The
+// flags and replacing forces go to "Korekta.$$$" (read back first: a
+// released direction stays released until it moves back), the constant
+// forces to "SilWez.$$$" after its first `rekordyObciazen` records, which
+// are the loads of the cases. `podporyNieliniowe`: 0 none, 1 ".NPD", 2
+// support types of kind 7. False on a file error (reported).
+bool KorektyNieliniowe(Solver& s, int przebieg, int podporyNieliniowe, bool podlozeNieliniowe,
+                       std::int64_t rekordyObciazen);
+
+}  // namespace qd6::kalder

@@ -1,0 +1,73 @@
+#include "solver/przebieg/zbieznosc.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "common/plik_tekstowy.h"
+#include "solver/prety/iteracja_pretow.h"
+#include "solver/pliki_tymczasowe.h"
+#include "solver/plik_roboczy.h"
+#include "solver/procedury_numeryczne.h"
+
+namespace qd6::kalder {
+
+bool SprawdzZbieznosc(Solver& s, StanPrzebiegu& p) {
+  const TNaglowekZadania& h = s.Naglowek();
+  const int NEQ = std::max(0, h.LiczbaRownan);
+  std::vector<long double> u;
+  CzytajPrzemieszczeniaIteracji(s, u);
+  long double najwieksze = 0;
+  for (const auto& rownania : s.wezly.Rownania)
+    for (int d = 0; d < 3; ++d) {
+      const std::int32_t e = rownania[d];
+      if (e >= 1 && e <= NEQ) najwieksze = std::max(najwieksze, std::fabs(u[e - 1]));
+    }
+  if (p.NumerIteracji == 0) {
+    if (h.RodzajObliczen == 5) p.HistoriaDokladnosci.assign(1, 0.0);
+    p.PoprzednieMaksimum = najwieksze;
+    return false;
+  }
+  double wpis = 0;
+  if (p.PoprzednieMaksimum != 0) {
+    wpis = static_cast<double>(std::fabs(p.PoprzednieMaksimum - najwieksze) * 100 / p.PoprzednieMaksimum);
+    if (wpis < p.NajlepszaDokladnosc) {
+      p.NajlepszaDokladnosc = wpis;
+      p.IteracjaNajlepszej = p.NumerIteracji;
+    }
+  }
+  p.HistoriaDokladnosci.push_back(wpis);
+  p.PoprzednieMaksimum = najwieksze;
+  const bool zbiezny = !(wpis > h.DokladnoscIteracji);
+  return zbiezny && p.NumerIteracji >= 2;
+}
+
+std::string LiniaPrzebieguIteracji(int przebieg, int iteracje, const std::vector<double>& historia, int kod) {
+  char b[96];
+  if (kod != 0 || historia.empty()) {
+    std::snprintf(b, sizeof b, "%5d%5d  Za duże", przebieg, iteracje);
+    return b;
+  }
+  const std::size_t L = historia.size();
+  std::snprintf(b, sizeof b, "%5d%5d%9.2f", przebieg, iteracje, historia.back());
+  std::string linia = b;
+  // The best of the entries 1 .. L - 1 (counted from 0), when it is not the
+  // last one.
+  std::size_t najlepsza = 0;
+  for (std::size_t k = 1; k < L; ++k)
+    if (najlepsza == 0 || historia[k] < historia[najlepsza]) najlepsza = k;
+  if (najlepsza >= 1 && najlepsza + 1 < L) {
+    std::snprintf(b, sizeof b, "%9.2f/%zu", historia[najlepsza], najlepsza);
+    linia += b;
+  }
+  return linia;
+}
+
+bool ZapiszPrzebiegIteracji(const Solver& s, const StanPrzebiegu& p, int kod, int przebieg) {
+  std::vector<std::string> linie;
+  if (przebieg > 1) CzytajPlikTekstowy(s.Plik("ITE"), linie);
+  linie.push_back(LiniaPrzebieguIteracji(przebieg, p.NumerIteracji, p.HistoriaDokladnosci, kod));
+  return ZapiszPlikTekstowy(s.Plik("ITE"), linie);
+}
+
+}  // namespace qd6::kalder
