@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "solver/uklad_rownan.h"
+
 namespace qd6::kalder {
 
 class OknoObliczen;
@@ -26,11 +28,6 @@ std::string SciezkaTymczasowa(int dyskTymczasowy, std::string_view nazwa);
 // Deletes the run's temp files that exist, then the task's .TEB and .TEP.
 // "B.$$$" and "D.$$$" belong to the decomposition, which deletes them.
 void UsunPlikiTymczasowe(int dyskTymczasowy, const std::string& sciezkaZadania);
-
-// The need that the assembly adds when the first check fails.
-struct LicznikiElementow {
-  std::int64_t prety = 0, plaskie = 0, podpory = 0, rekordyEGR = 0;
-};
 
 // "Potrzeba: " + the need in MB (or GB above 1024 MB).
 std::string TekstPotrzeby(std::int64_t potrzeba);

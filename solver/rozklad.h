@@ -11,13 +11,27 @@
 namespace qd6::kalder {
 
 inline constexpr long double kZerowyPiwot = 1e-20L;
+// A pivot below this share of the diagonal its equation had before the
+// elimination is zero too: what is left of a mechanism's diagonal after the
+// elimination is rounding, some 1e-19 of it in extended precision, far above
+// the absolute 1e-20 of a stiff model.
+inline constexpr long double kWzglednyPiwot = 1e-14L;
 inline constexpr int kBrakPamieci = -2;
 
 // The result code: 0 solved; n > 0 the pivot of equation n was below 1e-20
-// in magnitude (nothing written to "Disp.$$$", the temp files deleted);
+// in magnitude, or below kWzglednyPiwot of its diagonal (nothing written to
+// "Disp.$$$", the temp files deleted);
 // -1 solved, but some pivot was negative (the system is unstable);
 // kBrakPamieci the window of the out-of-core elimination could not be had
 // (the message has been shown and the temp files deleted; the run ends).
+// A system assembled in sparse form goes the sparse path first
+// (rozklad_rzadki.h); when that hands it over, its band rows are built from
+// the sparse matrix (in memory, or through "A.$$$" when they do not fit) and
+// the band path solves it.
 int RozkladMacierzy(UkladRownan& u, const KontekstPlikow& k, OknoObliczen& okno);
+
+// Writes NEQ values of one right-hand side (value e at wartosci[krok * e]) to
+// "Disp.$$$": a record after every 100th value and after the last one.
+bool ZapiszKolumnePrzemieszczen(PlikRoboczy& disp, const long double* wartosci, std::size_t krok, int NEQ);
 
 }  // namespace qd6::kalder

@@ -53,6 +53,7 @@ struct Agregacja : ::testing::Test {
     UstawZadanie(s, "T");
     s.okno = &okno;
     s.rownania.pamiec = 1ull << 30;
+    s.rownania.sciezka = SciezkaRownan::Pasmowa;  // these cases read the band rows
   }
 };
 
