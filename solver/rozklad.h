@@ -12,10 +12,12 @@ namespace qd6::kalder {
 
 inline constexpr long double kZerowyPiwot = 1e-20L;
 // A pivot below this share of the diagonal its equation had before the
-// elimination is zero too: what is left of a mechanism's diagonal after the
-// elimination is rounding, some 1e-19 of it in extended precision, far above
-// the absolute 1e-20 of a stiff model.
-inline constexpr long double kWzglednyPiwot = 1e-14L;
+// elimination is zero too. What is left of a mechanism's diagonal after the
+// elimination is rounding: some 1e-17 of it in extended precision for a
+// free plate or a swaying frame, far above the absolute 1e-20 when the
+// stiffnesses are large; the smallest share in sound models, stiff members
+// next to soft ones included, stays above 1e-9.
+inline constexpr long double kWzglednyPiwot = 1e-12L;
 inline constexpr int kBrakPamieci = -2;
 
 // The result code: 0 solved; n > 0 the pivot of equation n was below 1e-20

@@ -26,7 +26,7 @@ inline constexpr int kDoPasma = INT_MIN;
 
 // A pivot of the double factorisation below this share of the diagonal it
 // came from is too small to trust: the band path takes the system.
-inline constexpr double kWzglednyPiwotRzadki = 1e-9;
+inline constexpr double kWzglednyPiwotRzadki = 1e-10;
 // The refinement stops after this many steps.
 inline constexpr int kKrokiPoprawy = 10;
 // A solution whose last correction stays above this share of it goes to the

@@ -1,0 +1,15 @@
+#pragma once
+// Forced into every test: the tests' working folder. QD6_TEST_WORK_DIR of
+// the environment when set -- a test executable registered a second time
+// (the solver's tests with the band path forced) works in a folder of its
+// own, so that both registrations may run side by side -- else the build's
+// test-work folder.
+#include <cstdlib>
+#include <string>
+
+namespace qd6::test {
+inline std::string KatalogRoboczy() {
+  const char* e = std::getenv("QD6_TEST_WORK_DIR");
+  return e && *e ? std::string(e) : std::string(QD6_TEST_WORK_DIR_DOMYSLNY);
+}
+}  // namespace qd6::test
