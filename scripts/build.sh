@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 pkgs=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
       qt6-base-dev libgl-dev fonts-dejavu-core liblapack-dev
-      libsuitesparse-dev libmetis-dev libopenblas0-serial)
+      libsuitesparse-dev libmetis-dev libopenblas0-serial liblz4-dev)
 need=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || need+=("$p")

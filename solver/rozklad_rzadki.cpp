@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 #include <string>
 #include <vector>
@@ -19,10 +20,48 @@ namespace qd6::kalder {
 
 namespace {
 
+// The factorisation library takes its memory through these: its large
+// blocks (the factor above all) are mapped with huge pages like the band
+// matrix. A header before each block keeps its size and kind.
+constexpr std::size_t kNaglowekBloku = 64;
+struct NaglowekBloku {
+  std::size_t bajty;
+  bool zmapowany;
+};
+NaglowekBloku* Naglowek(void* blok) { return reinterpret_cast<NaglowekBloku*>(static_cast<char*>(blok) - kNaglowekBloku); }
+void* Przydziel(std::size_t bajty) {
+  bool zmapowany = false;
+  void* p = PrzydzielBlok(bajty + kNaglowekBloku, zmapowany);
+  if (!p) return nullptr;
+  *static_cast<NaglowekBloku*>(p) = NaglowekBloku{bajty + kNaglowekBloku, zmapowany};
+  return static_cast<char*>(p) + kNaglowekBloku;
+}
+void Zwolnij(void* blok) {
+  if (!blok) return;
+  const NaglowekBloku n = *Naglowek(blok);
+  ZwolnijBlok(Naglowek(blok), n.bajty, n.zmapowany);
+}
+void* PrzydzielZera(std::size_t ile, std::size_t rozmiar) {
+  if (rozmiar && ile > SIZE_MAX / rozmiar) return nullptr;
+  return Przydziel(ile * rozmiar);  // PrzydzielBlok fills with zeros
+}
+void* Zmien(void* blok, std::size_t bajty) {
+  if (!blok) return Przydziel(bajty);
+  void* nowy = Przydziel(bajty);
+  if (!nowy) return nullptr;
+  std::memcpy(nowy, blok, std::min(bajty, Naglowek(blok)->bajty - kNaglowekBloku));
+  Zwolnij(blok);
+  return nowy;
+}
+
 // One session of the factorisation library, closed on every way out.
 struct Biblioteka {
   cholmod_common c;
   Biblioteka() {
+    SuiteSparse_config.malloc_func = Przydziel;
+    SuiteSparse_config.calloc_func = PrzydzielZera;
+    SuiteSparse_config.realloc_func = Zmien;
+    SuiteSparse_config.free_func = Zwolnij;
     cholmod_start(&c);
     c.print = 0;  // failures are ours to report
     c.error_handler = nullptr;

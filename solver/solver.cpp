@@ -18,9 +18,14 @@ Solver& NowyStanSolvera() {
   return *Instancja();
 }
 
-std::string Solver::PlikTymczasowy(const char* nazwa) const { return SciezkaTymczasowa(DyskTymczasowy, nazwa); }
+SciezkaRobocza Solver::PlikTymczasowy(const char* nazwa) const {
+  return SciezkaRobocza{SciezkaTymczasowa(DyskTymczasowy, nazwa), magazyn.get()};
+}
 
-void Solver::UsunPlikiTymczasowe() const { kalder::UsunPlikiTymczasowe(DyskTymczasowy, SciezkaZadania()); }
+void Solver::UsunPlikiTymczasowe() const {
+  magazyn->Wyczysc();
+  kalder::UsunPlikiTymczasowe(DyskTymczasowy, SciezkaZadania());
+}
 
 void UstawZadanie(Solver& s, const std::string& sciezka) {
   std::string folder, nazwa;
