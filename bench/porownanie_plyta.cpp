@@ -1,8 +1,8 @@
 // Kalder6 against CalculiX on the same simply supported square plates.
 //
-// Each plate is N x N four-node elements (N = 100: 10,000 elements; N = 200:
-// 40,000 elements), 10 m x 10 m, h = 0.25 m, E = 30 GPa, nu = 0.2, under a
-// uniform pressure of 10 kPa downwards: the plate of bench_plaskie.
+// Each plate is N x N four-node elements (N = 100, 200 and 400: 10,000,
+// 40,000 and 160,000 elements), 10 m x 10 m, h = 0.25 m, E = 30 GPa,
+// nu = 0.2, under a uniform pressure of 10 kPa downwards (plyta_podparta.h).
 //
 //  - Kalder6: the derived files of the task are written through the record
 //    layer, the program is started headless with a script that clicks
@@ -16,11 +16,12 @@
 // peaks, their ratios and the centre deflections of both next to the
 // classical plate-theory value 0.00406 q a^4 / D.
 //
-//   bench_porownanie [--watki-ccx=K] [--benchmark_filter=...]
+//   bench_porownanie [--watki-ccx=K] [--watki-kalder=L] [--benchmark_filter=...]
 //
-// K is the number of threads ccx may use (1 by default: Kalder6 runs on one
-// thread). ccx is not part of the suite; install it for the run
-// (Debian package calculix-ccx).
+// K is the number of threads ccx may use (1 by default). Kalder6 runs each
+// plate on one thread and once more on L threads (4 by default; its setting
+// QD6_WATKI); give the run as many cores for that. ccx is not part of the
+// suite; install it for the run (Debian package calculix-ccx).
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -74,7 +75,8 @@ struct Przebieg {
   int rownania = 0;
   std::string uwaga;
 };
-std::map<int, Przebieg> kalder, ccx;
+std::map<int, Przebieg> kalder, kalderWatki, ccx;
+int watkiKalder = 4;
 
 // ---------------------------------------------------------------------------
 // Running a child process.
@@ -164,10 +166,13 @@ std::vector<std::string> Srodowisko(const std::vector<std::string>& pomin, const
 // ---------------------------------------------------------------------------
 // Kalder6.
 
+// Arguments: N, and 0 for one thread or 1 for watkiKalder threads.
 void BM_Kalder6(benchmark::State& state) {
   const int N = static_cast<int>(state.range(0));
-  const fs::path folder = fs::path(QD6_BENCH_WORK_DIR) / "porownanie" / ("kalder" + std::to_string(N));
-  Przebieg& p = kalder[N];
+  const int watki = state.range(1) ? watkiKalder : 1;
+  const fs::path folder =
+      fs::path(QD6_BENCH_WORK_DIR) / "porownanie" / ("kalder" + std::to_string(N) + "_" + std::to_string(watki));
+  Przebieg& p = state.range(1) ? kalderWatki[N] : kalder[N];
   fs::remove_all(folder);
   fs::create_directories(folder / "bin");
   fs::create_directories(folder / "run");
@@ -186,10 +191,10 @@ void BM_Kalder6(benchmark::State& state) {
     return;
   }
   const auto env = Srodowisko({"QD6_UI", "QT_QPA_PLATFORM", "QD6_SCRIPT", "QD6_SCRIPT_RUN", "QD6_REGISTRY",
-                               "QD6_RUNTIME_DIR"},
+                               "QD6_RUNTIME_DIR", "QD6_WATKI"},
                               {"QD6_UI=headless", "QT_QPA_PLATFORM=offscreen",
                                "QD6_SCRIPT=" + (folder / "skrypt.txt").string(), "QD6_REGISTRY=" + rejestr,
-                               "QD6_RUNTIME_DIR=" + (folder / "run").string()});
+                               "QD6_RUNTIME_DIR=" + (folder / "run").string(), "QD6_WATKI=" + std::to_string(watki)});
   for (auto _ : state) {
     const Wynik w = Uruchom(folder, "kalder6", {std::string(QD6_BIN_DIR) + "/Kalder6", "T"}, env);
     state.SetIterationTime(w.czas);
@@ -314,8 +319,17 @@ void BM_Ccx(benchmark::State& state) {
   state.counters["pamiec_MB"] = p.pamiec;
 }
 
-BENCHMARK(BM_Kalder6)->Arg(100)->Arg(200)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
-BENCHMARK(BM_Ccx)->Arg(100)->Arg(200)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_Kalder6)
+    ->Args({100, 0})
+    ->Args({200, 0})
+    ->Args({400, 0})
+    ->Args({100, 1})
+    ->Args({200, 1})
+    ->Args({400, 1})
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
+BENCHMARK(BM_Ccx)->Arg(100)->Arg(200)->Arg(400)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 void Tabela() {
   const double D = kE * kGrubosc * kGrubosc * kGrubosc / (12 * (1 - kNi * kNi));
@@ -334,10 +348,13 @@ void Tabela() {
   for (const auto& [N, p] : ccx) siatki[N] = true;
   for (const auto& [N, _] : siatki) {
     const Przebieg k = kalder.count(N) ? kalder[N] : Przebieg{};
+    const Przebieg kw = kalderWatki.count(N) ? kalderWatki[N] : Przebieg{};
     const Przebieg c = ccx.count(N) ? ccx[N] : Przebieg{};
+    const std::string zWatkami = "Kalder6 x" + std::to_string(watkiKalder);
     std::printf("\n%d x %d elements\n%-12s %10s %9s %9s %10s %11s %10s %11s\n", N, N, "", "equations", "wall [s]",
                 "cpu [s]", "peak [MB]", "w mid [mm]", "w/theory", "sum Rz [kN]");
-    for (const auto& [nazwa, q] : {std::pair<const char*, const Przebieg&>{"Kalder6", k}, {"ccx", c}})
+    for (const auto& [nazwa, q] :
+         {std::pair<const char*, const Przebieg&>{"Kalder6", k}, {zWatkami.c_str(), kw}, {"ccx", c}})
       std::printf("%-12s %10s %9s %9s %10s %11s %10s %11s\n", nazwa, Liczba(q.rownania > 0, q.rownania, "%.0f").c_str(),
                   Liczba(q.ok, q.czas, "%.2f").c_str(), Liczba(q.ok, q.cpu, "%.2f").c_str(),
                   Liczba(q.ok, q.pamiec, "%.0f").c_str(), Liczba(q.ok, q.ugiecie * 1000, "%.4f").c_str(),
@@ -346,7 +363,7 @@ void Tabela() {
     std::printf("%-12s %10s %9s %9s %10s %11s\n", "Kalder6/ccx", "", Liczba(oba, k.czas / c.czas, "%.2f").c_str(),
                 Liczba(oba, k.cpu / c.cpu, "%.2f").c_str(), Liczba(oba, k.pamiec / c.pamiec, "%.2f").c_str(),
                 Liczba(oba, k.ugiecie / c.ugiecie, "%.4f").c_str());
-    for (const auto* q : {&k, &c})
+    for (const auto* q : {&k, &kw, &c})
       if (!q->uwaga.empty()) std::printf("  %s\n", q->uwaga.c_str());
   }
   std::printf("\nwall, cpu (user + system) and peak resident set of the whole process (%s)\n",
@@ -360,6 +377,10 @@ int main(int argc, char** argv) {
   for (int i = 0; i < argc; ++i) {
     if (std::strncmp(argv[i], "--watki-ccx=", 12) == 0) {
       watkiCcx = std::max(1, std::atoi(argv[i] + 12));
+      continue;
+    }
+    if (std::strncmp(argv[i], "--watki-kalder=", 15) == 0) {
+      watkiKalder = std::max(1, std::atoi(argv[i] + 15));
       continue;
     }
     reszta.push_back(argv[i]);
