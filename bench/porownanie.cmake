@@ -5,11 +5,9 @@
 # the centre deflections. ccx is a
 # benchmark-only tool (Debian package calculix-ccx); without it the ccx
 # runs are reported as skipped.
-if(TARGET Kalder6 AND benchmark_FOUND)
-  add_executable(bench_porownanie ${CMAKE_CURRENT_LIST_DIR}/porownanie_plyta.cpp)
-  target_link_libraries(bench_porownanie PRIVATE qd6_common benchmark::benchmark)
-  target_compile_definitions(bench_porownanie PRIVATE QD6_BENCH_WORK_DIR="${CMAKE_BINARY_DIR}/bench-work"
-                                                      QD6_BIN_DIR="${QD6_BIN_DIR}")
-  set_target_properties(bench_porownanie PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
-  add_dependencies(bench_porownanie Kalder6)
-endif()
+add_executable(bench_porownanie ${CMAKE_CURRENT_LIST_DIR}/porownanie_plyta.cpp)
+target_link_libraries(bench_porownanie PRIVATE qd6_common benchmark::benchmark)
+target_compile_definitions(bench_porownanie PRIVATE QD6_BENCH_WORK_DIR="${CMAKE_BINARY_DIR}/bench-work"
+                                                    QD6_BIN_DIR="${QD6_BIN_DIR}")
+set_target_properties(bench_porownanie PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+add_dependencies(bench_porownanie Kalder6)

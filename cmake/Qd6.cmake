@@ -1,21 +1,52 @@
-# qd6_add_gtest(<name> [ALSO_BAND_PATH] SOURCES <files...> LIBS <targets...>)
+# qd6_add_gtest(<name> SOURCES <files...> LIBS <targets...>
+#               [DEPENDS <targets...>] [DEFINITIONS <defs...>] [REAL_WINDOWS]
+#               [ALSO_BAND_PATH])
 # One GoogleTest executable, registered with CTest. Every test runs headless,
-# with Qt on its offscreen platform and a private settings store. With
-# ALSO_BAND_PATH its tests are registered a second time, named "pasmo.<test>",
-# with the solver's band path forced for every system (QD6_ROWNANIA=pasmo)
-# and a working folder and settings store of their own.
+# with Qt on its offscreen platform and a private settings store. DEPENDS
+# names what must be built before the tests run (the programs they start).
+# Sources named *_qt_test.cpp use the Qt backend on Qt's offscreen platform:
+# they link it, and are left out of a build without it (QD6_WITH_QT=OFF).
+# REAL_WINDOWS tests run the Qt backend on the X11 platform: each test
+# process starts its own X server and window manager (see
+# ui/qt/tests/x11/serwer_x.h) and drives the windows with real input events;
+# they need the Qt backend too. With ALSO_BAND_PATH the tests are registered
+# a second time, named "pasmo.<test>", with the solver's band path forced for
+# every system (QD6_ROWNANIA=pasmo) and a working folder and settings store
+# of their own. Nothing is made when the tests are not built.
 function(qd6_add_gtest name)
-  if(NOT QD6_BUILD_TESTS)
+  cmake_parse_arguments(T "REAL_WINDOWS;ALSO_BAND_PATH" "" "SOURCES;LIBS;DEPENDS;DEFINITIONS" ${ARGN})
+  if(NOT QD6_BUILD_TESTS OR (T_REAL_WINDOWS AND NOT QD6_WITH_QT))
     return()
   endif()
-  cmake_parse_arguments(T "ALSO_BAND_PATH" "" "SOURCES;LIBS" ${ARGN})
+  set(qt_tests ${T_SOURCES})
+  list(FILTER qt_tests INCLUDE REGEX "_qt_test\\.cpp$")
+  if(qt_tests AND QD6_WITH_QT)
+    list(APPEND T_LIBS qd6_ui_qt)
+  elseif(qt_tests)
+    list(REMOVE_ITEM T_SOURCES ${qt_tests})
+  endif()
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock Threads::Threads)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${QD6_TEST_DIR})
+  # QD6_OKNA_QT: whether the programs of this build have real windows.
+  if(QD6_WITH_QT)
+    set(okna 1)
+  else()
+    set(okna 0)
+  endif()
   target_compile_definitions(${name} PRIVATE QD6_BIN_DIR="${QD6_BIN_DIR}" QD6_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
                                              QD6_TEST_WORK_DIR_DOMYSLNY="${CMAKE_BINARY_DIR}/test-work"
-                                             QD6_TEST_WORK_DIR=::qd6::test::KatalogRoboczy\(\))
+                                             QD6_TEST_WORK_DIR=::qd6::test::KatalogRoboczy\(\)
+                                             QD6_OKNA_QT=${okna} ${T_DEFINITIONS})
   target_compile_options(${name} PRIVATE -include ${CMAKE_SOURCE_DIR}/cmake/katalog_roboczy.h)
+  if(T_DEPENDS)
+    add_dependencies(${name} ${T_DEPENDS})
+  endif()
+  if(T_REAL_WINDOWS)
+    set(okno "QD6_UI=qt;QT_QPA_PLATFORM=xcb;WAYLAND_DISPLAY=")
+  else()
+    set(okno "QD6_UI=headless;QT_QPA_PLATFORM=offscreen")
+  endif()
   # The environment of the tests is set by a script of their own after
   # discovery: the discovered tests' PROPERTIES would keep only the first
   # variable of a list.
@@ -23,7 +54,7 @@ function(qd6_add_gtest name)
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
     TEST_LIST ${name}_TESTY)
-  set(srodowisko "QD6_UI=headless;QT_QPA_PLATFORM=offscreen;QD6_REGISTRY=${CMAKE_BINARY_DIR}/test-work/${name}-registry.ini;QD6_SCRIPT=")
+  set(srodowisko "${okno};QD6_REGISTRY=${CMAKE_BINARY_DIR}/test-work/${name}-registry.ini;QD6_SCRIPT=")
   set(skrypt "foreach(t IN LISTS ${name}_TESTY)\n  set_tests_properties(\"\${t}\" PROPERTIES ENVIRONMENT \"${srodowisko}\")\nendforeach()\n")
   if(T_ALSO_BAND_PATH)
     set(pasmo ${CMAKE_BINARY_DIR}/test-work/pasmo)
@@ -32,9 +63,22 @@ function(qd6_add_gtest name)
       TEST_PREFIX "pasmo."
       WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
       TEST_LIST ${name}_PASMO)
-    set(srodowisko "QD6_UI=headless;QT_QPA_PLATFORM=offscreen;QD6_REGISTRY=${pasmo}/${name}-registry.ini;QD6_SCRIPT=;QD6_ROWNANIA=pasmo;QD6_TEST_WORK_DIR=${pasmo}")
+    set(srodowisko "${okno};QD6_REGISTRY=${pasmo}/${name}-registry.ini;QD6_SCRIPT=;QD6_ROWNANIA=pasmo;QD6_TEST_WORK_DIR=${pasmo}")
     string(APPEND skrypt "foreach(t IN LISTS ${name}_PASMO)\n  set_tests_properties(\"\${t}\" PROPERTIES ENVIRONMENT \"${srodowisko}\")\nendforeach()\n")
   endif()
   file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/${name}_srodowisko.cmake "${skrypt}")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${CMAKE_CURRENT_BINARY_DIR}/${name}_srodowisko.cmake)
+endfunction()
+
+# qd6_add_program(<name> SOURCES <files...> LIBS <targets...>)
+# A program of the suite: its main and the library holding its logic. With
+# the Qt backend built, the program gets real windows (it links the object
+# that registers the backend); without it, it runs headless.
+function(qd6_add_program name)
+  cmake_parse_arguments(P "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${P_SOURCES})
+  target_link_libraries(${name} PRIVATE ${P_LIBS})
+  if(QD6_WITH_QT)
+    target_link_libraries(${name} PRIVATE qd6_ui_qt_start)
+  endif()
 endfunction()

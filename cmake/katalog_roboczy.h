@@ -5,11 +5,10 @@
 // own, so that both registrations may run side by side -- else the build's
 // test-work folder.
 #include <cstdlib>
-#include <string>
 
 namespace qd6::test {
-inline std::string KatalogRoboczy() {
+inline const char* KatalogRoboczy() {
   const char* e = std::getenv("QD6_TEST_WORK_DIR");
-  return e && *e ? std::string(e) : std::string(QD6_TEST_WORK_DIR_DOMYSLNY);
+  return e && *e ? e : QD6_TEST_WORK_DIR_DOMYSLNY;
 }
 }  // namespace qd6::test

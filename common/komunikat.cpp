@@ -1,6 +1,8 @@
 #include "common/komunikat.h"
 
+#include <algorithm>
 #include <charconv>
+#include <initializer_list>
 
 #include "common/komunikat_formy.h"
 #include "common/rejestr.h"
@@ -11,11 +13,15 @@
 
 namespace qd6 {
 
-std::string UtnijDrugaLinie(const std::string& linia) {
-  std::u32string z = ui::DecodeUtf8(linia);
-  if (z.size() <= static_cast<std::size_t>(DlugoscDrugiejLinii)) return linia;
-  z.resize(static_cast<std::size_t>(DlugoscDrugiejLinii));
+std::string UtnijZnaki(const std::string& tekst, std::size_t n) {
+  std::u32string z = ui::DecodeUtf8(tekst);
+  if (z.size() <= n) return tekst;
+  z.resize(n);
   return ui::EncodeUtf8(z);
+}
+
+std::string UtnijDrugaLinie(const std::string& linia) {
+  return UtnijZnaki(linia, static_cast<std::size_t>(DlugoscDrugiejLinii));
 }
 
 namespace {
@@ -38,8 +44,9 @@ int SkladowaKoloru(const std::string& klucz, const char* nazwa) {
 
 }  // namespace
 
-ui::Color KolorTlaOkien() {
-  const std::string klucz = std::string(KluczBazowy) + "\\VURODA";
+ui::Color KolorTlaOkien() { return KolorTlaOkien(std::string(KluczBazowy) + "\\VURODA"); }
+
+ui::Color KolorTlaOkien(const std::string& klucz) {
   std::string kolor;
   if (!CzytajTekstRejestru(klucz, "Kolor", kolor) || kolor != "2") return ui::clBtnFace;
   int r = SkladowaKoloru(klucz, "Red");
@@ -89,6 +96,22 @@ void UlozPanel(ui::Panel& panel, ui::Label& linia2, int szerokosc, int wysokosc)
   linia2.SetBounds(0, 79, 10, 17);
   linia2.SetParentFont(true);
   linia2.SetTransparent(true);
+}
+
+// The first line must show whole: a line wider than the panel widens the
+// panel and the window, the controls right of the panel moving with its
+// edge, up to the width of the screen; a line wider still wraps in the
+// panel (the window layer wraps a panel's caption that does not fit).
+void ZmiescPierwszaLinie(ui::Form& f, ui::Panel& panel, std::initializer_list<ui::Control*> zPrawej) {
+  constexpr int kMargines = 24;  // bevels and a little air on both sides
+  const int potrzeba = ui::App().GetBackend().TextExtent(panel.EffectiveFont(), panel.Caption()).cx + kMargines;
+  const int najwiecej = ui::Screen().Width() - 40 - (f.ClientWidth() - panel.Width());
+  const int szerokosc = std::min(potrzeba, najwiecej);
+  if (szerokosc <= panel.Width()) return;
+  const int o = szerokosc - panel.Width();
+  panel.SetWidth(szerokosc);
+  f.SetClientWidth(f.ClientWidth() + o);
+  for (ui::Control* c : zPrawej) c->SetLeft(c->Left() + o);
 }
 
 void PrzyciskLacze(ui::SpeedButton& b) {
@@ -208,6 +231,7 @@ bool PokazKomunikatEdytora(ui::Component*, const std::string& naglowek, const st
   f.SetCaption(naglowek);
   UstawKoloryKomunikatu(f.PanelOpis, f.Label1, naglowek);
   f.PanelOpis.SetCaption(linia1);
+  ZmiescPierwszaLinie(f, f.PanelOpis, {&f.SpeedButtonNie, &f.SpeedButtonOK});
   PokazDrugaLinie(f.PanelOpis, f.Label1, druga);
   f.SpeedButtonOK.SetCaption(przycisk1);
   if (przycisk2.empty())
@@ -260,6 +284,7 @@ bool PokazKomunikatObliczen(ui::Component*, const std::string& naglowek, const s
   f.SetCaption(naglowek);
   UstawKoloryKomunikatu(f.PanelOpis, f.Label1, naglowek);
   f.PanelOpis.SetCaption(tekst);
+  ZmiescPierwszaLinie(f, f.PanelOpis, {&f.Bevel1, &f.Bevel2, &f.ButtonTak, &f.ButtonOK});
   PokazDrugaLinie(f.PanelOpis, f.Label1, druga);
   f.ButtonOK.SetCaption(przycisk1);
   if (przycisk2.empty())
@@ -392,6 +417,9 @@ bool PokazKomunikat(const std::string& naglowek, const std::string& tekst, const
   f.SetCaption(naglowek);
   UstawKoloryKomunikatu(f.PanelOpis, f.Label1, naglowek);
   f.PanelOpis.SetCaption(tekst);
+  ZmiescPierwszaLinie(f, f.PanelOpis, {&f.SpeedButtonNie, &f.SpeedButtonAnuluj, &f.SpeedButtonOK});
+  // The contact link stays in the middle of the panel (228 of 557 as designed).
+  f.SpeedButtonKontakt.SetLeft(f.PanelOpis.Width() / 2 - f.SpeedButtonKontakt.Width() / 2);
   f.DrugaLinia = druga;
   PokazDrugaLinie(f.PanelOpis, f.Label1, druga);
   f.SpeedButtonOK.SetCaption(przyciskOK);

@@ -28,7 +28,9 @@ inline constexpr const char* KomunikatPytanie = "PYTANIE";
 // The second line is shown with at most this many characters.
 inline constexpr int DlugoscDrugiejLinii = 45;
 
-// The first 45 characters (not bytes) of a UTF-8 text.
+// The first n characters (not bytes) of a UTF-8 text.
+std::string UtnijZnaki(const std::string& tekst, std::size_t n);
+// The first 45 characters of a UTF-8 text.
 std::string UtnijDrugaLinie(const std::string& linia);
 
 // The background colour of every window: when the value `Kolor` under
@@ -37,6 +39,9 @@ std::string UtnijDrugaLinie(const std::string& linia);
 // missing, empty or not a number) as a palette-relative colour ($02BBGGRR);
 // otherwise the button-face colour.
 ui::Color KolorTlaOkien();
+// The same rule under another key of the settings (the section program reads
+// its own key "SOFTWARE\QD6\Setup\SEKV").
+ui::Color KolorTlaOkien(const std::string& klucz);
 
 // Panel colour and the text colour of the panel and the second line by
 // caption: "BŁĄD" red (text colour kept), "INFORMACJA" lime with black,

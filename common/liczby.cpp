@@ -116,6 +116,13 @@ void FiltrujZnakLiczby(bool calkowite, bool ujemne, char& klawisz) {
   }
 }
 
+void FiltrujZnakLiczby(bool calkowite, bool ujemne, char32_t& klawisz) {
+  // A character beyond ASCII is refused like any other foreign key.
+  char k = klawisz < 128 ? static_cast<char>(klawisz) : '\x01';
+  FiltrujZnakLiczby(calkowite, ujemne, k);
+  klawisz = static_cast<unsigned char>(k);
+}
+
 std::string FiltrujTekst(std::string_view tekst) {
   std::string w;
   for (char c : tekst)

@@ -24,6 +24,8 @@ namespace qd6 {
 // only with `ujemne`; the plus sign never. Any other key becomes character 0,
 // and a key that is 0 after the filter sounds the default beep.
 void FiltrujZnakLiczby(bool calkowite, bool ujemne, char& klawisz);
+// The same on a character typed into a form of the window layer.
+void FiltrujZnakLiczby(bool calkowite, bool ujemne, char32_t& klawisz);
 
 // The beep of the key filter; the user-interface backend installs its own
 // (nothing sounds until one is installed).

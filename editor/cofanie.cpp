@@ -222,7 +222,10 @@ void CofnijKrok() {
     for (const TPodlozeElementu& g : egr) {
       bool zostaje = false;
       if (g.Element > 0) {
-        const bool pret = (h.TypModelu >= 1 && h.TypModelu <= 6) || (h.TypModelu == 10 && g.Wezel1 > 0);
+        // A node at 4 marks a rib bar of a shell, but a side of a plane
+        // element in a shell worked as a wall.
+        const bool pret =
+            (h.TypModelu >= 1 && h.TypModelu <= 6) || (h.TypModelu == 10 && !h.TylkoTarcza && g.Wezel1 > 0);
         zostaje = g.Element <= (pret ? h.LiczbaPretow : h.LiczbaPlaskich);
       } else if (g.Element == 0) {
         zostaje = g.Wezel1 <= lw && g.Wezel2 <= lw;

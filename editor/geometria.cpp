@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/liczby_delphi.h"
+#include "common/osie_preta.h"
 #include "editor/edytor.h"
 
 namespace qd6::edytor {
@@ -122,20 +123,11 @@ bool OsieLokalnePreta(const TPret& pret, TMacierz3& osie) {
     const TWektorOdniesienia& w = e.WektoryKIE[pret.WektorKIE - 1];
     r = {w.x, w.y, w.z};
   } else {
-    r = p1;
-    switch (pret.KodOsi) {
-      case 1: r.x += 1; break;
-      case 2: r.y += 1; break;
-      case 3: r.z += 1; break;
-      case 4: r.x -= 1; break;
-      case 5: r.y -= 1; break;
-      case 6: r.z -= 1; break;
-      case 0:
-        if (std::fabs(p1.x - p2.x) < 0.01) r.x += 1;
-        else r.z += 1;
-        break;
-      default: break;
-    }
+    // One metre from the first node along the code's direction; a code
+    // above 6 leaves R on the node, and the axes cannot be formed.
+    std::array<double, 3> k;
+    KierunekOdniesieniaPreta(pret.KodOsi, p1.x, p2.x, k);
+    r = {p1.x + k[0], p1.y + k[1], p1.z + k[2]};
   }
   return NormalnaTrojkata(p1, p2, r, osie);
 }

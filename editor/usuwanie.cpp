@@ -137,7 +137,9 @@ void UsunElementyWybrane() {
     std::vector<TPodlozeElementu> egr;
     CzytajRekordy(pl.EGR, egr);
     const int typ = e.TypModelu();
-    const bool prety3D = typ == 10 && e.LiczbaPretow() > 0 && e.LiczbaPlaskich() > 0;
+    // A shell worked as a wall names sides of its plane elements in every
+    // record (a node at 4 above 0 too), like a wall.
+    const bool prety3D = typ == 10 && !e.Naglowek().TylkoTarcza && e.LiczbaPretow() > 0 && e.LiczbaPlaskich() > 0;
     bool zmiana = false;
     for (TPodlozeElementu& g : egr) {
       bool trafiony = false;
@@ -145,7 +147,8 @@ void UsunElementyWybrane() {
         if (prety) trafiony = g.Wezel1 > 0 && wybrane.count(g.Element);
         else trafiony = g.Wezel1 == 0 && g.Element > 0 && wybrane.count(g.Element);
       } else {
-        const bool naPretach = (typ >= 1 && typ <= 6) || (typ == 10 && e.LiczbaPretow() > 0 && e.LiczbaPlaskich() == 0);
+        const bool naPretach = (typ >= 1 && typ <= 6) ||
+                               (typ == 10 && !e.Naglowek().TylkoTarcza && e.LiczbaPretow() > 0 && e.LiczbaPlaskich() == 0);
         trafiony = naPretach == prety && wybrane.count(std::abs(g.Element));
       }
       if (trafiony) {
@@ -445,7 +448,10 @@ bool SkasujElementy(bool pytaj) {
         if (r.Wezel2 > 0) r.Wezel2 = W(r.Wezel2);
         return true;
       }
-      if (h.RodzajPodloza == 3 && typ == 10 && r.Wezel1 > 0) {
+      // In a shell model a node at 4 marks a rib bar, except in a shell
+      // worked as a wall, whose records are sides of plane elements.
+      const bool scianowy = typ == 7 || typ == 8 || (typ == 10 && h.TylkoTarcza);
+      if (h.RodzajPodloza == 3 && typ == 10 && !scianowy && r.Wezel1 > 0) {
         if (!B.Zostaje(r.Element)) return false;
         r.Element = B(r.Element);
         r.Wezel1 = W(r.Wezel1);
@@ -454,7 +460,7 @@ bool SkasujElementy(bool pytaj) {
       }
       if (!P.Zostaje(std::abs(r.Element))) return false;
       r.Element = P(std::abs(r.Element));
-      if (h.RodzajPodloza == 3 && (typ == 7 || typ == 8)) {
+      if (h.RodzajPodloza == 3 && scianowy) {
         if (r.Wezel1 > 0) r.Wezel1 = W(r.Wezel1);
         if (r.Wezel2 > 0) r.Wezel2 = W(r.Wezel2);
       }

@@ -40,6 +40,9 @@ bool Komunikat(const std::string& naglowek, const std::string& tekst, const std:
 
 bool ZapiszNaglowekZadania() {
   Wyniki& w = Stan();
+  // While the soil grid or the settlement view replaces the model, the
+  // header in memory does not describe the task.
+  if (w.SiatkaGruntu || w.Rysunek.TrybOsiadania) return true;
   return qd6::ZapiszNaglowekZadania(w.Plik("OGL", sizeof(TNaglowekZadania)), w.NaglowekZadania) == StanPliku::Ok;
 }
 

@@ -17,6 +17,11 @@
 #include "common/rekordy_modelu.h"
 #include "common/rekordy_obciazen.h"
 #include "common/rekordy_wynikow.h"
+#include "results/sily_plaskie.h"
+#include "results/design/drewno_stan.h"
+#include "results/design/wymiarowanie_stan.h"
+#include "results/stan_rysunku.h"
+#include "results/design/zelbet_plyt_stan.h"
 
 namespace qd6::wyniki {
 
@@ -79,18 +84,34 @@ struct UstawieniaWynikow {
   bool CiezarSlupow = false;     // "+Ciężar słupów i ścian"
   bool PokazReakcje = true;      // "Reakcje": forces, else moments
   bool UkladOsiEN = false;       // the task's materials follow the EN code
+  bool GlebokoscCalki = false;   // subgrade layer: the range filter does not hide plane elements
 };
 
-// The one active result layer of the results window.
+// The one active result layer of the results window: at most one result
+// switch is on; the main painter tests them in the order of WarstwaRysunku
+// (results/warstwy.h). ModelUgiety is a presentation switch beside them.
 struct TWarstwaWynikow {
+  bool OdksztalceniaGrubosci = false;  // strain and thickness labels (shrinkage run)
   bool Ugiecia = false;
   bool SilyPretow = false;
-  bool NaprezeniaPretow = false;
-  bool Reakcje = false;
-  bool Podloze = false;
   bool MomentyPlyt = false;
-  bool NaprezeniaPowierzchni = false;
   bool SilyTarczowe = false;
+  bool SilyPoprzeczne = false;
+  bool NaprezeniaPowierzchni = false;
+  bool Odksztalcenia = false;
+  bool NaprezeniaPretow = false;
+  bool StalPowlok = false;
+  bool Reakcje = false;
+  bool Podloze = false;                // subgrade reactions
+  bool KlasyStali = false;
+  bool Drewno = false;
+  bool Zbrojenie = false;
+  bool Rysy = false;
+  bool Sztywnosc = false;
+  bool ZalozeniaGruntu = false;
+  bool NaprezeniaGruntu = false;
+  bool SilyWPasmie = false;
+  bool Wyboczenie = false;             // an overlay, not in the painter's chain
   bool ModelUgiety = false;
 };
 
@@ -126,6 +147,10 @@ struct Wyniki {
   std::vector<std::uint8_t> WidoczneWezly, WezlyFragmentu;
   std::vector<std::uint8_t> WidocznePrety, PretyFragmentu;
   std::vector<std::uint8_t> WidocznePlaskie, PlaskieFragmentu;
+  // The value-range filter of the read-outs: the plane elements whose
+  // values pass it (empty: no filter); applied while the subgrade layer is
+  // shown.
+  std::vector<std::uint8_t> FiltrZakresuPlaskich;
   std::vector<std::array<std::uint8_t, 6>> KierunkiPodparcia;
   std::array<std::uint8_t, 6> PodparteKierunki{};
   std::array<std::uint8_t, 6> SkladoweReakcji{};
@@ -176,6 +201,10 @@ struct Wyniki {
   std::vector<std::array<float, 12>> SilyKoncowPretow;       // bars, twice for the envelope
   std::vector<std::array<float, 10>> SilyPunktowPosrednich;  // P, twice for the envelope
   std::vector<TReakcjaWariantu> ReakcjeWariantu;
+  TPamiecSilPlaskich SilyPlaskie;             // .SWP records of a slice of plane elements
+  // The points that fix the X axis of the other coordinate system of
+  // surface results (five reals each: x, y, z in the last three).
+  std::vector<std::array<double, 5>> PunktyInnegoUkladu;
   std::vector<double> CiezarySlupow;           // per support type (1-based type at index t - 1)
   double MnoznikObciazeniaMiejsca = 0;
   double CiezarSlupaDodany = 0;
@@ -190,13 +219,27 @@ struct Wyniki {
   std::array<std::uint8_t, 3> PrzelacznikiPrzemieszczen{1, 1, 1};
   std::uint8_t SkladowaSilPretow = 0;
   std::uint8_t SkladowaNaprezenPretow = 0;
+  // The correction vector that the deflection picture adds to every
+  // displacement shown (X, Y, Z as typed in "Wektor korekty"); back to zero
+  // whenever the envelope is switched on.
+  std::array<double, 3> WektorKorekty{};
   double NajwiekszaSkladowaPrzemieszczen = 0;
   std::array<double, 3> NajwiekszeSkladowePrzemieszczen{};
   double MaksimumWyniku = -1e20, MinimumWyniku = 1e20;
   double MaksimumSkali = 0, MinimumSkali = 0;
 
+  // ---- member design: what steel and timber share, and the timber design ----
+  TStanWymiarowania Wymiarowanie;
+  TStanDrewna Drewno;
+  // ---- the reinforced-concrete design of plates, walls and shells ----
+  TStanZelbetuPlyt ZelbetPlyt;
+
   // ---- the drawing colour table: background, then slots 1..11 ----
   std::array<std::uint32_t, 12> KoloryRysunku{};
+
+  // ---- the results picture and the main window ----
+  TStanRysunku Rysunek;
+  OknoWynikow Okno;
 
   // Counts of the task header, read where they are needed.
   std::int32_t LiczbaWezlow() const { return NaglowekZadania.LiczbaWezlowSolvera; }

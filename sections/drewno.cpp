@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "sections/drewno_zlozone.h"
 #include "sections/sekvio.h"
 #include "sections/wspolne.h"
 
@@ -66,23 +67,25 @@ void Kopiuj(int czesc) { Sekvio().CzesciPrzekroju[czesc] = Sekvio().CzesciPrzekr
 
 void Przesun(int czesc, double x, double y) { PrzeksztalcCzesc(czesc, false, false, x, y, 0); }
 
-// The γ factor of a mechanically fastened joint.
+TModulyDrewna Moduly(const TKlasaDrewna& k) { return {k.E, k.E05, k.Gestosc}; }
+
+// The γ factor of a joint whose fastener texts are typed on the main window
+// (the span too).
 double Gamma(double A1, const TKlasaDrewna& kPasa, const TKlasaDrewna& kSrodnika, const std::string& tD,
              const std::string& tS, bool otwory, bool polowa) {
-  auto& ok = Sekvio().Okno;
-  double d = TekstNaLiczbeObliczen(tD), s = TekstNaLiczbeObliczen(tS), L = TekstNaLiczbeObliczen(ok.EditDl);
-  double rm = std::sqrt(double(kPasa.Gestosc) * kSrodnika.Gestosc);
-  double Kser = otwory ? std::pow(rm, 1.5) * d / 20 : std::pow(rm, 1.5) * std::pow(d, 0.8) / 25;
-  double Ku = 2 * Kser / 3;
-  double mian = L * L * Ku;
-  // No fastener, no span: the flange carries nothing with the web.
-  if (!(mian > 0)) return 0;
-  double t = M_PI * M_PI * 0.1 * A1 * kPasa.E05 * s / mian;
-  if (polowa) t /= 2;
-  return 1 / (1 + t);
+  return GammaLaczenia(A1, Moduly(kPasa), Moduly(kSrodnika), TekstNaLiczbeObliczen(tD), TekstNaLiczbeObliczen(tS),
+                       otwory, TekstNaLiczbeObliczen(Sekvio().Okno.EditDl), polowa);
 }
 
 }  // namespace
+
+std::vector<std::string> NazwyKlasDrewna() {
+  std::vector<std::string> n;
+  for (const auto& k : kKlasy) n.push_back(k.Nazwa);
+  return n;
+}
+
+int GestoscKlasyDrewna(const std::string& klasa) { return Klasa(klasa).Gestosc; }
 
 std::uint8_t IndeksKlasyDrewna(const std::string& klasa) {
   static const char* nazwy[26] = {"C14",   "C16",   "C18",   "C20",   "C22",   "C24",   "C27",   "C30",   "C35",
@@ -97,23 +100,18 @@ void CharakterystykiDrewnaZlozonego(Parametry& P) {
   auto& st = Sekvio();
   int rodz = st.WyborPrzekroju.Rodzina;
   int n = std::min<int>(st.LiczbaCzesci, static_cast<int>(st.CzesciPrzekroju.size()) - 1);
-  double A[6] = {}, I[6] = {}, Jy[6] = {}, Jt[6] = {}, h[6] = {}, b[6] = {};
+  std::array<TDeska, 6> cz{};
   for (int i = 1; i <= n && i <= 5; ++i) {
     const Parametry& c = st.CzesciPrzekroju[i].Parametry;
-    A[i] = c.A;
-    I[i] = c.Jx;
-    Jy[i] = c.Jy;
-    Jt[i] = c.Jt;
-    h[i] = c.WymiaryProfilu[0];
-    b[i] = c.WymiaryProfilu[3];
+    cz[i] = {c.A, c.Jx, c.Jy, c.Jt, c.WymiaryProfilu[0], c.WymiaryProfilu[3]};
   }
   const auto& ok = st.Okno;
   std::string nGora = ok.SpeedButtonKlasa1, nSrodnik = ok.SpeedButtonKlasaDr, nDol = nSrodnik;
   double g1 = 1, g3 = 1;
   bool polowa = rodz >= 4 && rodz <= 6;
-  double Adol = rodz == 3 ? A[3] : A[4];
+  double Adol = rodz == 3 ? cz[3].A : cz[4].A;
   if (ok.RadioButtonGwozdzie) {
-    g1 = Gamma(A[1], Klasa(nGora), Klasa(nSrodnik), ok.EditD1, ok.EditS1, ok.CheckBoxOtw1, polowa);
+    g1 = Gamma(cz[1].A, Klasa(nGora), Klasa(nSrodnik), ok.EditD1, ok.EditS1, ok.CheckBoxOtw1, polowa);
     if (rodz == 2) {
       g3 = 0;
     } else {
@@ -121,8 +119,63 @@ void CharakterystykiDrewnaZlozonego(Parametry& P) {
       g3 = Gamma(Adol, Klasa(nDol), Klasa(nSrodnik), ok.EditD3, ok.EditS3, ok.CheckBoxOtw3, polowa);
     }
   }
-  const TKlasaDrewna &kg = Klasa(nGora), &ks = Klasa(nSrodnik), &kd = Klasa(nDol);
+  double szczelina = st.CzesciPrzekroju.size() > 2 ? st.CzesciPrzekroju[2].Parametry.WymiaryProfilu[1] : 0;
+  TPrzekrojZlaczony z = PrzekrojZlaczony(rodz, cz, Moduly(Klasa(nGora)), Moduly(Klasa(nSrodnik)),
+                                         Moduly(Klasa(nDol)), g1, g3, szczelina);
+  bool rozne = rodz == 2 ? nGora != nSrodnik : (nGora != nSrodnik || nGora != nDol);
+  P.yS = z.a2 * 10;
+  P.A = z.A;
+  P.Avx = z.Avx;
+  P.Avy = z.Avy;
+  P.Jx = z.Jx;
+  P.Wcx = z.Wcx;
+  P.Wtx = z.Wtx;
+  P.Jy = z.Jy;
+  P.Wcy = z.Wcy;
+  P.Jt = z.Jt;
+  if (rozne) P.Masa = z.Masa;
+  P.Wty = P.Wcy;
+  P.Wt = z.Wt;
+  P.Wplx = P.Wply = P.Ivx = P.Ivy = 0;
+  P.xS = 0;
+  P.Alfa = 0;
+}
+
+TDeska DeskaProstokatna(double H, double B) {
+  double mn = std::min(B, H), mx = std::max(B, H);
+  return {B * H / 100, B * H * H * H / 120000, H * B * B * B / 120000, mn * mn * mn * mx / 30000, H, B};
+}
+
+double GammaLaczenia(double A1, const TModulyDrewna& pas, const TModulyDrewna& srodnik, double d, double s,
+                     bool otwory, double L, bool polowa) {
+  double rm = std::sqrt(double(pas.Gestosc) * srodnik.Gestosc);
+  double Kser = otwory ? std::pow(rm, 1.5) * d / 20 : std::pow(rm, 1.5) * std::pow(d, 0.8) / 25;
+  double Ku = 2 * Kser / 3;
+  double mian = L * L * Ku;
+  // No fastener, no span: the flange carries nothing with the web.
+  if (!(mian > 0)) return 0;
+  // E05 in GPa, A in cm², s in mm, L in m: the factor 0.1 makes the units agree.
+  double t = M_PI * M_PI * 0.1 * A1 * pas.E05 * s / mian;
+  if (polowa) t /= 2;
+  return 1 / (1 + t);
+}
+
+TPrzekrojZlaczony PrzekrojZlaczony(int rodz, const std::array<TDeska, 6>& cz, const TModulyDrewna& kg,
+                                   const TModulyDrewna& ks, const TModulyDrewna& kd, double g1, double g3,
+                                   double szczelina) {
+  double A[6], I[6], Jy[6], Jt[6], h[6], b[6];
+  for (int i = 0; i < 6; ++i) {
+    A[i] = cz[i].A;
+    I[i] = cz[i].Jx;
+    Jy[i] = cz[i].Jy;
+    Jt[i] = cz[i].Jt;
+    h[i] = cz[i].h;
+    b[i] = cz[i].b;
+  }
+  TPrzekrojZlaczony z;
   double r1 = kg.E / ks.E, r3 = kd.E / ks.E;
+  z.r1 = r1;
+  z.r3 = r3;
   double a1p = 0, a3p = 0;
   if (rodz == 2 || rodz == 3 || rodz == 5) a1p = (h[1] + h[2]) / 2;
   if (rodz == 4 || rodz == 6) a1p = (h[3] - h[1]) / 2;
@@ -139,76 +192,75 @@ void CharakterystykiDrewnaZlozonego(Parametry& P) {
          (2 * g1 * kg.E * A[1] + ks.E * A[3] + 2 * g3 * kd.E * A[4]);
   else
     a2 = (g1 * kg.E * A[1] * a1p - g3 * kd.E * A[4] * a3p) / (g1 * kg.E * A[1] + 2 * ks.E * A[3] + g3 * kd.E * A[4]);
-  P.yS = a2;
   a2 /= 10;
   double a1 = a1p / 10 - a2, a3 = a3p / 10 + a2;
-  bool rozne = rodz == 2 ? nGora != nSrodnik : (nGora != nSrodnik || nGora != nDol);
-  double masa = 0, tmax = 0;
+  z.a1 = a1;
+  z.a2 = a2;
+  z.a3 = a3;
+  double tmax = 0;
   switch (rodz) {
     case 2:
-      P.A = r1 * A[1] + A[2];
-      P.Avx = r1 * A[1];
-      P.Avy = A[2];
-      P.Jx = r1 * (I[1] + g1 * A[1] * a1 * a1) + I[2] + A[2] * a2 * a2;
-      P.Wcx = P.Jx / (h[1] / 20 + a1);
-      P.Wtx = P.Jx / (h[2] / 20 + a2);
-      P.Jy = r1 * Jy[1] + Jy[2];
-      P.Wcy = P.Jy / (b[1] / 20);
-      P.Jt = r1 * Jt[1] + Jt[2];
-      masa = (kg.Gestosc * A[1] + ks.Gestosc * A[2]) / 10000.0;
+      z.A = r1 * A[1] + A[2];
+      z.Avx = r1 * A[1];
+      z.Avy = A[2];
+      z.Jx = r1 * (I[1] + g1 * A[1] * a1 * a1) + I[2] + A[2] * a2 * a2;
+      z.Wcx = z.Jx / (h[1] / 20 + a1);
+      z.Wtx = z.Jx / (h[2] / 20 + a2);
+      z.Jy = r1 * Jy[1] + Jy[2];
+      z.Wcy = z.Jy / (b[1] / 20);
+      z.Jt = r1 * Jt[1] + Jt[2];
+      z.Masa = (kg.Gestosc * A[1] + ks.Gestosc * A[2]) / 10000.0;
       tmax = std::max(h[1], b[2]);
       break;
     case 3:
-      P.A = r1 * A[1] + A[2] + r3 * A[3];
-      P.Avx = 2 * r1 * A[1];
-      P.Avy = A[2];
-      P.Jx = r1 * (I[1] + g1 * A[1] * a1 * a1) + I[2] + A[2] * a2 * a2 + r3 * (I[3] + g3 * A[3] * a3 * a3);
-      P.Wcx = P.Jx / (h[1] / 20 + a1);
-      P.Wtx = P.Jx / (h[3] / 20 + a3);
-      P.Jy = r1 * Jy[1] + Jy[2] + r3 * Jy[3];
-      P.Wcy = P.Jy / (std::max(b[1], b[3]) / 20);
-      P.Jt = r1 * Jt[1] + Jt[2] + r3 * Jt[3];
-      masa = (kg.Gestosc * A[1] + ks.Gestosc * A[2] + kd.Gestosc * A[3]) / 10000.0;
+      z.A = r1 * A[1] + A[2] + r3 * A[3];
+      z.Avx = 2 * r1 * A[1];
+      z.Avy = A[2];
+      z.Jx = r1 * (I[1] + g1 * A[1] * a1 * a1) + I[2] + A[2] * a2 * a2 + r3 * (I[3] + g3 * A[3] * a3 * a3);
+      z.Wcx = z.Jx / (h[1] / 20 + a1);
+      z.Wtx = z.Jx / (h[3] / 20 + a3);
+      z.Jy = r1 * Jy[1] + Jy[2] + r3 * Jy[3];
+      z.Wcy = z.Jy / (std::max(b[1], b[3]) / 20);
+      z.Jt = r1 * Jt[1] + Jt[2] + r3 * Jt[3];
+      z.Masa = (kg.Gestosc * A[1] + ks.Gestosc * A[2] + kd.Gestosc * A[3]) / 10000.0;
       tmax = std::max({h[1], b[2], h[3]});
       break;
     case 4: {
-      P.A = 2 * r1 * A[1] + A[3] + 2 * r3 * A[4];
-      P.Avx = 2 * r1 * A[1] + 2 * r3 * A[4];
-      P.Avy = A[3];
-      P.Jx = 2 * r1 * (I[1] + g1 * A[1] * a1 * a1) + I[3] + A[3] * a2 * a2 + 2 * r3 * (I[4] + g3 * A[4] * a3 * a3);
-      P.Wcx = P.Jx / (h[1] / 20 + a1);
-      P.Wtx = P.Jx / (h[4] / 20 + a3);
+      z.A = 2 * r1 * A[1] + A[3] + 2 * r3 * A[4];
+      z.Avx = 2 * r1 * A[1] + 2 * r3 * A[4];
+      z.Avy = A[3];
+      z.Jx = 2 * r1 * (I[1] + g1 * A[1] * a1 * a1) + I[3] + A[3] * a2 * a2 + 2 * r3 * (I[4] + g3 * A[4] * a3 * a3);
+      z.Wcx = z.Jx / (h[1] / 20 + a1);
+      z.Wtx = z.Jx / (h[4] / 20 + a3);
       double c1 = (b[3] / 2 + b[1] / 2) / 10, c3 = (b[3] / 2 + b[4] / 2) / 10;
-      P.Jy = 2 * r1 * (Jy[1] + g1 * A[1] * c1 * c1) + Jy[3] + 2 * r3 * (Jy[4] + g3 * A[4] * c3 * c3);
-      P.Wcy = P.Jy / (std::max(b[1], b[4]) / 20);
-      P.Jt = 2 * r1 * Jt[1] + Jt[3] + 2 * r3 * Jt[4];
-      masa = (2 * kg.Gestosc * A[1] + ks.Gestosc * A[3] + 2 * kd.Gestosc * A[4]) / 10000.0;
+      z.c1 = c1;
+      z.c3 = c3;
+      z.Jy = 2 * r1 * (Jy[1] + g1 * A[1] * c1 * c1) + Jy[3] + 2 * r3 * (Jy[4] + g3 * A[4] * c3 * c3);
+      z.Wcy = z.Jy / (std::max(b[1], b[4]) / 20);
+      z.Jt = 2 * r1 * Jt[1] + Jt[3] + 2 * r3 * Jt[4];
+      z.Masa = (2 * kg.Gestosc * A[1] + ks.Gestosc * A[3] + 2 * kd.Gestosc * A[4]) / 10000.0;
       tmax = std::max({h[1], b[3], h[4]});
       break;
     }
     default: {  // boxes 5 and 6
-      P.A = r1 * A[1] + 2 * A[2] + r3 * A[4];
-      P.Avx = r1 * A[1] + r3 * A[4];
-      P.Avy = 2 * A[2];
-      P.Jx = r1 * (I[1] + g1 * A[1] * a1 * a1) + 2 * (I[2] + A[2] * a2 * a2) + r3 * (I[4] + g3 * A[4] * a3 * a3);
-      P.Wcx = P.Jx / (h[1] / 20 + a1);
-      P.Wtx = P.Jx / (h[4] / 20 + a3);
-      double szczelina = st.CzesciPrzekroju.size() > 2 ? st.CzesciPrzekroju[2].Parametry.WymiaryProfilu[1] : 0;
+      z.A = r1 * A[1] + 2 * A[2] + r3 * A[4];
+      z.Avx = r1 * A[1] + r3 * A[4];
+      z.Avy = 2 * A[2];
+      z.Jx = r1 * (I[1] + g1 * A[1] * a1 * a1) + 2 * (I[2] + A[2] * a2 * a2) + r3 * (I[4] + g3 * A[4] * a3 * a3);
+      z.Wcx = z.Jx / (h[1] / 20 + a1);
+      z.Wtx = z.Jx / (h[4] / 20 + a3);
       double c = rodz == 5 ? (szczelina / 2 + b[2] / 2) / 10 : (b[1] / 2 + b[2] / 2) / 10;
-      P.Jy = 2 * (Jy[2] + ((g1 + g3) / 2) * A[2] * c * c) + r1 * Jy[1] + r3 * Jy[4];
-      P.Wcy = rodz == 5 ? P.Jy / (b[1] / 20) : P.Jy / (b[1] / 20 + b[2] / 20);
-      P.Jt = std::pow(2 * b[2], 3) * h[2] / 30000 + r1 * Jt[1] + r3 * Jt[4];
-      masa = (kg.Gestosc * A[1] + 2 * ks.Gestosc * A[3] + kd.Gestosc * A[4]) / 10000.0;
+      z.c1 = z.c3 = c;
+      z.Jy = 2 * (Jy[2] + ((g1 + g3) / 2) * A[2] * c * c) + r1 * Jy[1] + r3 * Jy[4];
+      z.Wcy = rodz == 5 ? z.Jy / (b[1] / 20) : z.Jy / (b[1] / 20 + b[2] / 20);
+      z.Jt = std::pow(2 * b[2], 3) * h[2] / 30000 + r1 * Jt[1] + r3 * Jt[4];
+      z.Masa = (kg.Gestosc * A[1] + 2 * ks.Gestosc * A[3] + kd.Gestosc * A[4]) / 10000.0;
       tmax = std::max({h[1], b[2], h[4]});
       break;
     }
   }
-  if (rozne) P.Masa = masa;
-  P.Wty = P.Wcy;
-  P.Wt = tmax > 0 ? P.Jt / tmax * 10 : 0;
-  P.Wplx = P.Wply = P.Ivx = P.Ivy = 0;
-  P.xS = 0;
-  P.Alfa = 0;
+  z.Wt = tmax > 0 ? z.Jt / tmax * 10 : 0;
+  return z;
 }
 
 namespace {

@@ -199,6 +199,23 @@ void ZbudujPrzekroj(std::int32_t szerokosc, std::int32_t wysokosc) {
   Element(0).Parametry.Opis = st.ParametryPrzekroju.Opis;
 }
 
+std::vector<int> CzesciSzkicu() {
+  auto& st = Sekvio();
+  std::vector<int> czesci;
+  const Rekord& e0 = Element(0);
+  const int liczba = static_cast<int>(st.CzesciPrzekroju.size());
+  bool podwojny = e0.KodyRodzaju[0] == 2 && (e0.KodyRodzaju[2] == 2 || e0.KodyRodzaju[2] == 10) &&
+                  e0.KodyRodzaju[3] == 1 && liczba == 2;
+  if (podwojny) {
+    czesci = {0, 1};
+  } else if (JestWieloczesciowy(st.RodzajPrzekroju)) {
+    for (int i = 1; i <= st.LiczbaCzesci && i < liczba; ++i) czesci.push_back(i);
+  } else {
+    czesci = {0};
+  }
+  return czesci;
+}
+
 void DopasujSzkic(std::int32_t w, std::int32_t h, std::int32_t c, double yS, double xS) {
   auto& st = Sekvio();
   std::vector<TPunktP> pkt;
@@ -209,18 +226,7 @@ void DopasujSzkic(std::int32_t w, std::int32_t h, std::int32_t c, double yS, dou
       for (int i = 1; i <= std::clamp(r.LiczbaPunktow, 0, 37); ++i) pkt.push_back(PunktZarysu(r, i));
       for (int i = 1; i <= std::clamp(r.LiczbaPunktowOtworu, 0, 37); ++i) pkt.push_back(PunktOtworu(r, i));
     };
-    const Rekord& e0 = Element(0);
-    bool podwojny = e0.KodyRodzaju[0] == 2 && (e0.KodyRodzaju[2] == 2 || e0.KodyRodzaju[2] == 10) &&
-                    e0.KodyRodzaju[3] == 1 && st.CzesciPrzekroju.size() == 2;
-    if (podwojny) {
-      dodaj(st.CzesciPrzekroju[0]);
-      dodaj(st.CzesciPrzekroju[1]);
-    } else if (JestWieloczesciowy(st.RodzajPrzekroju)) {
-      for (int i = 1; i <= st.LiczbaCzesci && i < static_cast<int>(st.CzesciPrzekroju.size()); ++i)
-        dodaj(st.CzesciPrzekroju[i]);
-    } else {
-      dodaj(e0);
-    }
+    for (int i : CzesciSzkicu()) dodaj(st.CzesciPrzekroju[i]);
   }
   if (pkt.empty()) {
     st.PunktyEkranu.assign(1, TPunktEkranu{w / 2, h / 2});

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "sections/drewno_zlozone.h"
 #include "sections/sekvio.h"
 #include "sections/wspolne.h"
 
@@ -34,11 +35,12 @@ void ZarysProstokata(TWyborPrzekroju w, Parametry& P, double& Hout, double& Bout
   double mn = std::min(B, H), mx = std::max(B, H);
   P.WymiaryProfilu[0] = H;
   P.WymiaryProfilu[3] = B;
-  P.A = B * H / 100;
+  const TDeska d = DeskaProstokatna(H, B);
+  P.A = d.A;
   P.Avx = P.Avy = 0.9 * P.A;
-  P.Jx = B * H * H * H / 120000;
-  P.Jy = H * B * B * B / 120000;
-  P.Jt = mn * mn * mn * mx / 30000;
+  P.Jx = d.Jx;
+  P.Jy = d.Jy;
+  P.Jt = d.Jt;
   P.Wt = mx * mn * mn / 3000;
   double wt = 0;
   P.JtPN = SkrecanieProstokata(wt, H, B) / 10000;

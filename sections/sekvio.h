@@ -177,6 +177,10 @@ void PrzeksztalcCzesc(std::int32_t czesc, bool lustro1, bool lustro2, double dx,
 void ZbudujPrzekroj(std::int32_t szerokosc, std::int32_t wysokosc);
 bool TakiSamWybor(const TWyborPrzekroju& a, const TWyborPrzekroju& b);
 void DopasujSzkic(std::int32_t w, std::int32_t h, std::int32_t c, double yS, double xS);
+// The elements of the store that the sketch shows, in the order of their
+// screen points: parts 1 to LiczbaCzesci of a multi-part kind, both elements
+// of a doubled cold-formed profile, element 0 otherwise.
+std::vector<int> CzesciSzkicu();
 void CzytajRozstawy(const TWyborPrzekroju& w, double& a, double& b, double& c);
 
 // ---- Generators ----
@@ -227,6 +231,10 @@ void DrewnoSkrzynkowe2(TWyborPrzekroju w, Parametry& P);
 void DrewnoWielokrotne(TWyborPrzekroju w, Parametry& P, int deski);
 void CharakterystykiDrewnaZlozonego(Parametry& P);
 std::uint8_t IndeksKlasyDrewna(const std::string& klasa);
+// The timber classes of the class table in its order, and the density
+// (kg/m³) of a class (a name without a row reads as C24).
+std::vector<std::string> NazwyKlasDrewna();
+int GestoscKlasyDrewna(const std::string& klasa);
 void ZarysZelbetowyTeowy(TWyborPrzekroju w, Parametry& P);
 void PrzekrojDowolnyZlozony(std::int32_t czesc, TWyborPrzekroju w, Parametry& P);
 void PrzekrojZebra();

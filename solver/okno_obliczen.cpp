@@ -10,6 +10,10 @@ bool OknoObliczen::Komunikat(const std::string& tytul, const std::string& tekst,
   return true;
 }
 
+void OknoObliczen::ListaBelek(const std::vector<std::string>& linie) {
+  for (const auto& l : linie) std::fprintf(stderr, "  %s\n", l.c_str());
+}
+
 OknoObliczen& OknoDomyslne() {
   static OknoObliczen okno;
   return okno;

@@ -1,10 +1,12 @@
 #pragma once
-// What the computing stages need of the solver window: messages, the
-// progress bars and labels of the stages, and a turn of the message loop.
+// What the computing stages need of the solver window: messages, the list of
+// faulty bars, the progress bars and labels of the stages, and a turn of the
+// message loop.
 // The window (TFormSolver) implements it; the default does nothing visible
 // and answers every message with its first button, so the stages run
 // unattended in tests and batch runs.
 #include <string>
+#include <vector>
 
 namespace qd6::kalder {
 
@@ -26,6 +28,9 @@ class OknoObliczen {
   virtual void Pasmo(int /*pasmo*/) {}
   virtual void WierszeBloku(int /*wiersze*/) {}
   virtual void PrzetworzKomunikaty() {}
+  // The list of faulty bars (one line each) that the user asked to see;
+  // the window shows it modally, the default writes it on stderr.
+  virtual void ListaBelek(const std::vector<std::string>& linie);
 };
 
 // The window used when none is attached.

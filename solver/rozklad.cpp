@@ -83,6 +83,15 @@ bool PiwotZerowy(long double d, long double przekatna) {
   return std::fabs(d) < kZerowyPiwot || std::fabs(d) < kWzglednyPiwot * std::fabs(przekatna);
 }
 
+// Writes NEQ values of one right-hand side to "Disp.$$$" from values already
+// in their 10-byte form, `krok` values apart (as ZapiszKolumnePrzemieszczen).
+bool ZapiszKolumneSpakowana(PlikRoboczy& disp, const std::uint8_t* wartosci, std::size_t krok, int NEQ) {
+  const int rekordy = (NEQ + kWartosciWRekordzie - 1) / kWartosciWRekordzie;
+  std::vector<std::uint8_t> bufor(static_cast<std::size_t>(rekordy) * kRozmiarRekorduMacierzy, 0);
+  for (int e = 0; e < NEQ; ++e) std::memcpy(bufor.data() + 10 * static_cast<std::size_t>(e), wartosci + 10 * krok * e, 10);
+  return disp.Dopisz(bufor.data(), rekordy);
+}
+
 void Postep(OknoObliczen& okno, EtapObliczen etap, double ulamek) {
   okno.Postep(etap, ulamek);
   okno.PrzetworzKomunikaty();
@@ -92,7 +101,7 @@ void Postep(OknoObliczen& okno, EtapObliczen etap, double ulamek) {
 int ZerowyPiwot(int e, UkladRownan& u, const KontekstPlikow& k, PlikRoboczy* a, PlikRoboczy* b) {
   if (a) a->ZamknijIUsun();
   if (b) b->ZamknijIUsun();
-  platform::RemoveFile(SciezkaTymczasowa(k.dyskTymczasowy, "D.$$$"));
+  platform::RemoveFile(SciezkaTymczasowa(k.dyskTymczasowy, k.sciezkaZadania, "D.$$$"));
   u.macierz.Zwolnij();
   UsunPlikiTymczasowe(k.dyskTymczasowy, k.sciezkaZadania);
   return e;
@@ -235,7 +244,7 @@ int RozkladWPamieci(UkladRownan& u, const KontekstPlikow& k, OknoObliczen& okno)
     PodstawWiersz(u.macierz.Wiersz(e), std::min(BAND, NEQ - e + 1), BAND, NRHS, W);
   }
   PlikRoboczy disp;
-  disp.Utworz(SciezkaTymczasowa(k.dyskTymczasowy, "Disp.$$$"), tymczasowe::Disp);
+  disp.Utworz(SciezkaTymczasowa(k.dyskTymczasowy, k.sciezkaZadania, "Disp.$$$"), tymczasowe::Disp);
   for (int q = 0; q < NRHS; ++q) ZapiszKolumnePrzemieszczen(disp, u.macierz.Wiersz(1) + BAND + q, W, NEQ);
   disp.Zamknij();
   u.macierz.Zwolnij();
@@ -251,14 +260,14 @@ int RozkladPozaPamiecia(UkladRownan& u, const KontekstPlikow& k, OknoObliczen& o
   okno.WlaczEtap(EtapObliczen::Rozklad, "");
 
   PlikRoboczy plikA, plikB, plikD;
-  plikA.Otworz(SciezkaTymczasowa(k.dyskTymczasowy, "A.$$$"), kRozmiarRekorduMacierzy);
+  plikA.Otworz(SciezkaTymczasowa(k.dyskTymczasowy, k.sciezkaZadania, "A.$$$"), kRozmiarRekorduMacierzy);
   if (!u.macierz.Wymiaruj(ROWS, SZER)) {
     okno.Komunikat("BŁĄD", "Za mało pamięci lub", "Za duże pasmo", "OK", "");
     ZerowyPiwot(0, u, k, &plikA, nullptr);
     return kBrakPamieci;
   }
   CzytajWierszeMacierzy(plikA, 0, u.macierz.Wiersz(1), ROWS, SZER);
-  plikB.Utworz(SciezkaTymczasowa(k.dyskTymczasowy, "B.$$$"), kRozmiarRekorduMacierzy);
+  plikB.Utworz(SciezkaTymczasowa(k.dyskTymczasowy, k.sciezkaZadania, "B.$$$"), kRozmiarRekorduMacierzy);
   int OFF = 0;
   // The diagonal of each row as "A.$$$" gives it, taken when the row enters
   // the window (no pivot has reached it yet).
@@ -289,7 +298,7 @@ int RozkladPozaPamiecia(UkladRownan& u, const KontekstPlikow& k, OknoObliczen& o
 
   okno.WlaczEtap(EtapObliczen::Przemieszczenia, "");
   okno.NumerRownania("");
-  plikD.Utworz(SciezkaTymczasowa(k.dyskTymczasowy, "D.$$$"), tymczasowe::D);
+  plikD.Utworz(SciezkaTymczasowa(k.dyskTymczasowy, k.sciezkaZadania, "D.$$$"), tymczasowe::D);
   std::vector<long double> doD;
   auto ZapiszDoD = [&](int odWiersza, int doWiersza) {  // rows descending, right-hand sides ascending
     doD.clear();
@@ -323,34 +332,31 @@ int RozkladPozaPamiecia(UkladRownan& u, const KontekstPlikow& k, OknoObliczen& o
 
   // "D.$$$" holds the values from equation NEQ down to 1; "Disp.$$$" takes
   // them right-hand side after right-hand side, in equation order, in
-  // groups of columns that fit in memory.
-  const std::uint64_t C = std::max<std::uint64_t>(1, DostepnaPamiec(u) / 2 / sizeof(long double));
-  int Wk = NRHS, G = 1;
-  if (static_cast<std::uint64_t>(NEQ) * NRHS > C) {
-    Wk = static_cast<int>(std::max<std::uint64_t>(1, (C + NEQ - 1) / NEQ));
-    G = (NRHS + Wk - 1) / Wk;
-  }
+  // groups of columns that fit in the available memory. The values stay in
+  // their 10-byte file form on the way: they are only moved.
+  const GrupyKolumn grupy = GrupyKolumnWyjscia(NEQ, NRHS, DostepnaPamiec(u));
+  const int Wk = grupy.W, G = grupy.G;
   PlikRoboczy disp;
-  disp.Utworz(SciezkaTymczasowa(k.dyskTymczasowy, "Disp.$$$"), tymczasowe::Disp);
-  std::vector<long double> praca(static_cast<std::size_t>(NEQ) * Wk);
+  disp.Utworz(SciezkaTymczasowa(k.dyskTymczasowy, k.sciezkaZadania, "Disp.$$$"), tymczasowe::Disp);
+  std::vector<std::uint8_t> praca(static_cast<std::size_t>(NEQ) * Wk * 10);
   const std::int64_t wszystkie = static_cast<std::int64_t>(NEQ) * NRHS;
   const std::int64_t porcja = 65536;
   std::vector<std::uint8_t> b(static_cast<std::size_t>(porcja) * 10);
-  std::vector<long double> v(porcja);
   for (int g = 0; g < G; ++g) {
     const int kolumny = (g == G - 1) ? NRHS - (G - 1) * Wk : Wk;
     for (std::int64_t od = 0; od < wszystkie; od += porcja) {
       const std::int64_t n = std::min(porcja, wszystkie - od);
       plikD.Czytaj(od, b.data(), static_cast<std::size_t>(n));
-      RozpakujRozszerzone(b.data(), v.data(), static_cast<std::size_t>(n));
       for (std::int64_t t = 0; t < n; ++t) {
         const std::int64_t idx = od + t;
         const int rr = static_cast<int>(idx / NRHS);  // 0-based count of equations read
         const int q = static_cast<int>(idx % NRHS);
-        if (q >= g * Wk && q < g * Wk + kolumny) praca[static_cast<std::size_t>(NEQ - 1 - rr) * Wk + (q - g * Wk)] = v[t];
+        if (q >= g * Wk && q < g * Wk + kolumny)
+          std::memcpy(praca.data() + 10 * (static_cast<std::size_t>(NEQ - 1 - rr) * Wk + (q - g * Wk)),
+                      b.data() + 10 * t, 10);
       }
     }
-    for (int c = 0; c < kolumny; ++c) ZapiszKolumnePrzemieszczen(disp, praca.data() + c, static_cast<std::size_t>(Wk), NEQ);
+    for (int c = 0; c < kolumny; ++c) ZapiszKolumneSpakowana(disp, praca.data() + 10 * c, static_cast<std::size_t>(Wk), NEQ);
   }
   disp.Zamknij();
   plikB.ZamknijIUsun();
@@ -385,7 +391,7 @@ bool PasmoZRzadkiej(UkladRownan& u, const KontekstPlikow& k, OknoObliczen& okno)
       std::vector<long double>().swap(u.prawe);
       return false;
     }
-    if (!plikA.Utworz(SciezkaTymczasowa(k.dyskTymczasowy, "A.$$$"), kRozmiarRekorduMacierzy)) {
+    if (!plikA.Utworz(SciezkaTymczasowa(k.dyskTymczasowy, k.sciezkaZadania, "A.$$$"), kRozmiarRekorduMacierzy)) {
       okno.Komunikat("BŁĄD", "Za mały dysk", TekstPotrzeby(potrzeba), "OK", "");
       u.rzadka.Zwolnij();
       std::vector<long double>().swap(u.prawe);
@@ -432,6 +438,17 @@ bool PasmoZRzadkiej(UkladRownan& u, const KontekstPlikow& k, OknoObliczen& okno)
 
 }  // namespace
 
+GrupyKolumn GrupyKolumnWyjscia(int NEQ, int NRHS, std::uint64_t pamiec) {
+  GrupyKolumn g{std::max(1, NRHS), 1};
+  if (NEQ <= 0 || NRHS <= 0) return g;
+  const std::uint64_t C = std::max<std::uint64_t>(1, pamiec / 10);
+  if (static_cast<std::uint64_t>(NEQ) * NRHS > C) {
+    g.W = static_cast<int>(std::max<std::uint64_t>(1, (C + NEQ - 1) / NEQ));
+    g.G = (NRHS + g.W - 1) / g.W;
+  }
+  return g;
+}
+
 int RozkladMacierzy(UkladRownan& u, const KontekstPlikow& k, OknoObliczen& okno) {
   if (u.NEQ <= 0) return 0;
   try {
@@ -445,7 +462,7 @@ int RozkladMacierzy(UkladRownan& u, const KontekstPlikow& k, OknoObliczen& okno)
     return RozkladPozaPamiecia(u, k, okno);
   } catch (const std::bad_alloc&) {
     okno.Komunikat("BŁĄD", "Za mało pamięci lub", "Za duże pasmo", "OK", "");
-    platform::RemoveFile(SciezkaTymczasowa(k.dyskTymczasowy, "B.$$$"));
+    platform::RemoveFile(SciezkaTymczasowa(k.dyskTymczasowy, k.sciezkaZadania, "B.$$$"));
     u.rzadka.Zwolnij();
     std::vector<long double>().swap(u.prawe);
     ZerowyPiwot(0, u, k, nullptr, nullptr);

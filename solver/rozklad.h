@@ -36,4 +36,15 @@ int RozkladMacierzy(UkladRownan& u, const KontekstPlikow& k, OknoObliczen& okno)
 // "Disp.$$$": a record after every 100th value and after the last one.
 bool ZapiszKolumnePrzemieszczen(PlikRoboczy& disp, const long double* wartosci, std::size_t krok, int NEQ);
 
+// The groups in which the out-of-core solution is written out: the values
+// of W right-hand sides (NEQ each, 10 bytes a value) are gathered at a time,
+// as many as the available memory holds (capacity C = memory / 10 values,
+// W = ceil(C / NEQ)), in G passes over "D.$$$"; W = NRHS and G = 1 when all
+// fit.
+struct GrupyKolumn {
+  int W;
+  int G;
+};
+GrupyKolumn GrupyKolumnWyjscia(int NEQ, int NRHS, std::uint64_t pamiec);
+
 }  // namespace qd6::kalder

@@ -266,7 +266,7 @@ int RozkladRzadki(UkladRownan& u, const KontekstPlikow& k, OknoObliczen& okno) {
   u.rzadka.Zwolnij();
   std::vector<long double>().swap(u.prawe);
   PlikRoboczy disp;
-  disp.Utworz(SciezkaTymczasowa(k.dyskTymczasowy, "Disp.$$$"), tymczasowe::Disp);
+  disp.Utworz(SciezkaTymczasowa(k.dyskTymczasowy, k.sciezkaZadania, "Disp.$$$"), tymczasowe::Disp);
   for (int q = 0; q < u.NRHS; ++q)
     ZapiszKolumnePrzemieszczen(disp, x.data() + static_cast<std::size_t>(q) * u.NEQ, 1, u.NEQ);
   disp.Zamknij();

@@ -19,10 +19,12 @@ Solver& NowyStanSolvera() {
 }
 
 SciezkaRobocza Solver::PlikTymczasowy(const char* nazwa) const {
-  return SciezkaRobocza{SciezkaTymczasowa(DyskTymczasowy, nazwa), magazyn.get()};
+  return SciezkaRobocza{SciezkaTymczasowa(DyskTymczasowy, SciezkaZadania(), nazwa), magazyn.get()};
 }
 
 void Solver::UsunPlikiTymczasowe() const {
+  // While another live run holds the lock, the work folder is its own.
+  if (Blokada.Obca()) return;
   magazyn->Wyczysc();
   kalder::UsunPlikiTymczasowe(DyskTymczasowy, SciezkaZadania());
 }

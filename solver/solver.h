@@ -15,6 +15,7 @@
 #include "solver/okno_obliczen.h"
 #include "solver/plik_roboczy.h"
 #include "solver/pliki_w_pamieci.h"
+#include "solver/pliki_tymczasowe.h"
 #include "solver/przekroje.h"
 #include "solver/uklad_rownan.h"
 
@@ -123,6 +124,11 @@ struct Solver {
                : std::array<double, 2>{0, 0};
   }
 
+  // The run lock of the task and its work folder, claimed at the start of
+  // the program. While another live run holds it, UsunPlikiTymczasowe
+  // leaves that run's work files alone.
+  BlokadaPrzebiegu Blokada;
+
   OknoObliczen* okno = nullptr;
   OknoObliczen& Okno() const { return okno ? *okno : OknoDomyslne(); }
 
@@ -133,8 +139,8 @@ struct Solver {
   // The task path without extension.
   std::string SciezkaZadania() const { return zadanie.PlikWFolderze(zadanie.Nazwa); }
   KontekstPlikow Kontekst() const { return KontekstPlikow{DyskTymczasowy, SciezkaZadania()}; }
-  // A temp file of the run: its path, and the store that keeps the element
-  // records in memory while they fit.
+  // A temp file in the work folder of the task's run: its path, and the
+  // store that keeps the element records in memory while they fit.
   SciezkaRobocza PlikTymczasowy(const char* nazwa) const;
   // Deletes the run's temp files, those the store keeps included.
   void UsunPlikiTymczasowe() const;

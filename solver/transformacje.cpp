@@ -4,6 +4,7 @@
 #include <numbers>
 #include <vector>
 
+#include "common/osie_preta.h"
 #include "solver/solver.h"
 
 namespace qd6::kalder {
@@ -97,6 +98,10 @@ bool JestJednostkowa(const Macierz3 T) {
   return true;
 }
 
+// The plane truss and the plane frame lie in the XZ plane: their bars take
+// the default axes of that plane.
+bool ModelWPlaszczyznieXZ(int typModelu) { return typModelu == 1 || typModelu == 4; }
+
 void KoniecLubR(const Solver& s, int wezel, Macierz3 T) {
   if (s.wezly.UkladWezla.empty()) {
     for (int i = 0; i < 3; ++i)
@@ -115,10 +120,18 @@ bool MacierzTransformacjiPreta(bool Domyslny, Macierz3 R, long double Dx, long d
   if (Domyslny) {
     if (typModelu == 3) {
       Jednostkowa(R);
-    } else {
+    } else if (ModelWPlaszczyznieXZ(typModelu)) {
       const long double M[3][3] = {{Dx / L, 0, Dz / L}, {-Dz / L, 0, Dx / L}, {0, -1, 0}};
       for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j) R[i][j] = M[i][j];
+    } else {
+      // A bar of a spatial model may run along any direction: the axes
+      // the editor gives a bar without a code. Only a bar shorter than 1 cm
+      // along X is parallel to its +X and takes +Z.
+      std::array<double, 3> r;
+      KierunekOdniesieniaPreta(0, 0.0, static_cast<double>(Dx), r);
+      if (!MacierzTransformacjiPreta(false, R, Dx, Dy, Dz, r[0], r[1], r[2], typModelu))
+        MacierzTransformacjiPreta(false, R, Dx, Dy, Dz, r[2], 0, r[0], typModelu);
     }
     return true;
   }

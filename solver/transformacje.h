@@ -13,9 +13,11 @@ struct Solver;
 
 // The axis matrix of a bar (row i = local axis i in global components) from
 // the bar vector D and the vector V to the reference point. Domyslny: no
-// reference point (the unit matrix for a straight beam, model type 3, else
-// the bar taken in the x-z plane). False when the bar has no length (R
-// untouched) or V is parallel to D (after writing row x').
+// reference point: the unit matrix for a straight beam (model type 3), the
+// bar taken in the x-z plane for the plane truss and frame (types 1 and 4),
+// and in spatial models the axes of a bar without an axis code (reference
+// +X for a bar parallel to the YZ plane, else +Z). False when the bar has no
+// length (R untouched) or V is parallel to D (after writing row x').
 bool MacierzTransformacjiPreta(bool Domyslny, Macierz3 R, long double Dx, long double Dy, long double Dz,
                                long double Vx, long double Vy, long double Vz, int typModelu);
 

@@ -71,10 +71,15 @@ std::string Application::ProgramName() const {
 
 Backend& Application::GetBackend() {
   if (!backend_) {
-    if (ChosenBackendName() == "qt" && QtMaker())
-      backend_ = QtMaker()();
-    else
+    if (ChosenBackendName() != "qt") {
       backend_ = MakeHeadlessBackend();
+    } else if (QtMaker()) {
+      backend_ = QtMaker()();
+    } else {
+      // A program built without the Qt backend (QD6_WITH_QT=OFF).
+      std::cerr << "Okna Qt niedostępne: program działa bez okien\n";
+      backend_ = MakeHeadlessBackend();
+    }
     // Programs started from this one run on the same backend.
     ::setenv("QD6_UI", backend_->Headless() ? "headless" : "qt", 0);
   }

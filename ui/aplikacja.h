@@ -4,8 +4,8 @@
 //
 // Backend choice: QD6_UI=qt or QD6_UI=headless; without it Qt when $DISPLAY
 // or $WAYLAND_DISPLAY is set, headless otherwise. The Qt backend is linked in
-// by the programs (qd6_ui_qt) and registers itself; a program without it runs
-// headless. The headless backend is described in ui/README.md together with
+// by the programs (qd6_ui_qt_start registers it at start); a program without
+// it runs headless. The headless backend is described in ui/README.md together with
 // the automation script (QD6_SCRIPT).
 #include <chrono>
 #include <functional>

@@ -18,6 +18,12 @@ void LocalClipboard::SetBitmap(const Bitmap& bitmap) {
   bitmap_ = std::make_unique<Bitmap>(bitmap);
 }
 
+void LocalClipboard::SetBitmapAndText(const Bitmap& bitmap, const std::string& text) {
+  bitmap_ = std::make_unique<Bitmap>(bitmap);
+  text_ = text;
+  hasText_ = true;
+}
+
 bool LocalClipboard::HasBitmap() { return bitmap_ != nullptr; }
 
 bool LocalClipboard::GetBitmap(Bitmap& bitmap) {

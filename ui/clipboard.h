@@ -17,6 +17,10 @@ class Clipboard {
   virtual std::string AsText() = 0;  // empty when the clipboard holds no text
   virtual bool HasText() = 0;
   virtual void SetBitmap(const Bitmap& bitmap) = 0;
+  // A picture together with its text: one clipboard entry offered in both
+  // formats, as a program pastes it (a drawing program takes the picture, a
+  // text editor the text).
+  virtual void SetBitmapAndText(const Bitmap& bitmap, const std::string& text) = 0;
   virtual bool HasBitmap() = 0;
   // Copies the clipboard picture into bitmap; false when there is none.
   virtual bool GetBitmap(Bitmap& bitmap) = 0;
@@ -31,6 +35,7 @@ class LocalClipboard : public Clipboard {
   std::string AsText() override;
   bool HasText() override;
   void SetBitmap(const Bitmap& bitmap) override;
+  void SetBitmapAndText(const Bitmap& bitmap, const std::string& text) override;
   bool HasBitmap() override;
   bool GetBitmap(Bitmap& bitmap) override;
   void Clear() override;

@@ -21,8 +21,9 @@
 //
 // Keys go first to the form (when KeyPreview) and then to the focused
 // control; a handler may replace the key or set it to 0. Enter clicks the
-// visible, enabled Default button and Escape the Cancel button, unless the
-// focused control keeps Enter (a memo).
+// focused button, else the visible, enabled Default button, and Escape the
+// Cancel button, unless the focused control keeps Enter (a memo, a button
+// with WantReturns): then Enter goes on as the character '\r'.
 #include <functional>
 #include <string>
 #include <vector>

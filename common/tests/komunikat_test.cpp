@@ -155,6 +155,37 @@ TEST_F(KomunikatTest, DrugaLiniaUcietaDo45ZnakowIWysrodkowana) {
   EXPECT_EQ(UtnijDrugaLinie("krótka"), "krótka");
 }
 
+// A first line wider than the panel widens the panel and the window; the
+// buttons keep their places right of the panel and the second line is
+// centred in the wider panel. The headless font is 6 pixels a character;
+// 24 pixels leave room for the bevels. A short line keeps the designed size.
+TEST_F(KomunikatTest, DlugaPierwszaLiniaPoszerzaOkno) {
+  const std::string dluga(120, 'x');  // 720 pixels
+  struct P {
+    Program p;
+    int panel, okno;  // designed widths of the panel and of the client area
+  };
+  const P przypadki[] = {{Program::Edytor, 465, 549}, {Program::Solver, 465, 549}, {Program::Wyniki, 557, 655}};
+  for (const P& c : przypadki) {
+    SCOPED_TRACE(NazwaProgramu(c.p));
+    Z(c.p, "UWAGA", "krótka", "", "OK", "Nie", [&](Widok& w) {
+      EXPECT_EQ(w.panel->Width(), c.panel);
+      EXPECT_EQ(w.form->ClientWidth(), c.okno);
+      w.pierwszy->Click();
+    });
+    Z(c.p, "UWAGA", dluga, "druga", "OK", "Nie", [&](Widok& w) {
+      EXPECT_EQ(w.panel->Width(), 120 * 6 + 24);
+      EXPECT_EQ(w.form->ClientWidth(), c.okno + (120 * 6 + 24 - c.panel));
+      for (ui::Control* b : {w.pierwszy, w.drugi}) {
+        EXPECT_GT(b->Left(), w.panel->Width()) << b->Name();
+        EXPECT_LE(b->Left() + b->Width(), w.form->ClientWidth()) << b->Name();
+      }
+      EXPECT_EQ(w.linia2->Left(), (120 * 6 + 24) / 2 - 5 * 6 / 2);
+      w.pierwszy->Click();
+    });
+  }
+}
+
 TEST_F(KomunikatTest, PrzyciskiIWynikiOdpowiedzi) {
   enum Akcja { Pierwszy, Drugi, Zamkniecie, KlawiszEnter };
   struct P {

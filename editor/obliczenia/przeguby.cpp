@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 
+#include "common/osie_preta.h"
 #include "common/rekordy_obciazen.h"
 #include "common/rekordy_solvera.h"
 #include "common/zadanie_pliki.h"
@@ -83,8 +84,7 @@ void DodajUkladPomocniczy(std::int32_t wezel, std::int32_t wezelDalszy, std::uin
     const TWezel p0 = WezelModelu(wezel);
     if (e.TypModelu() == 4) kod = 2;
     else if (e.TypModelu() == 3) kod = std::fabs(p0.x - p1.x) < 0.01 ? 1 : 2;  // keep z' along Z, out of the beam's XY plane
-    else if (std::fabs(p0.x - p1.x) < 0.01) kod = 1;
-    else kod = 3;
+    else kod = KodDomyslnyOsi(p0.x, p1.x);
   }
   for (int i = 0; i < 3; ++i) u.Punkt2[i] = u.Punkt1[i];
   switch (kod) {

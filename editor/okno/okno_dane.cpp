@@ -9,6 +9,7 @@
 #include "common/komunikat.h"
 #include "common/liczby.h"
 #include "common/liczby_naglowek.h"
+#include "common/panel_widoku.h"
 #include "common/rejestr.h"
 #include "editor/cofanie.h"
 #include "editor/edytor.h"
@@ -129,32 +130,12 @@ TFormDane::TFormDane(std::vector<std::string> argumenty) : Form("TFormDane") {
   SpeedButtonMenu.SetAllowAllUp(true);
   SpeedButtonZakoncz.SetVisible(false);
   PanelObrot.SetBounds(2, y + 4, 92, 100);
-  const std::pair<ui::SpeedButton*, const char*> widoki[] = {
-      {&SpeedButtonX, "X"},   {&SpeedButtonY, "Y"},   {&SpeedButtonZ, "Z"},   {&SpeedButtonXY, "XY"},
-      {&SpeedButtonXZ, "XZ"}, {&SpeedButtonYZ, "YZ"}, {&SpeedButtonXX, "XX"}, {&SpeedButtonYY, "YY"},
-      {&SpeedButtonZZ, "ZZ"}};
-  for (int i = 0; i < 9; ++i) {
-    widoki[i].first->SetBounds(2 + (i % 3) * 30, 2 + (i / 3) * 24, 28, 22);
-    widoki[i].first->SetCaption(widoki[i].second);
-    widoki[i].first->GetFont().Color = ui::clBlue;
-  }
-  for (ui::SpeedButton* b : {&SpeedButtonXX, &SpeedButtonYY, &SpeedButtonZZ}) {
-    b->SetGroupIndex(2);
-    b->SetAllowAllUp(true);
-  }
-  SpeedButtonXX.SetHint("Obrót rolką myszy wokół osi X");
-  SpeedButtonYY.SetHint("Obrót rolką myszy wokół osi Y");
-  SpeedButtonZZ.SetHint("Obrót rolką myszy wokół osi Z");
-  ui::UpDown* strzalki[3] = {&UpDownX, &UpDownY, &UpDownZ};
-  const char* podpowiedzi[3] = {"Obrót wokół osi X", "Obrót wokół osi Y", "Obrót wokół osi Z"};
-  for (int i = 0; i < 3; ++i) {
-    strzalki[i]->SetBounds(2 + i * 30, 74, 28, 20);
-    strzalki[i]->Orientation = ui::udHorizontal;
-    strzalki[i]->Min = -1000000;
-    strzalki[i]->Max = 1000000;
-    strzalki[i]->SetHint(podpowiedzi[i]);
-    strzalki[i]->OnClick = [this, i](ui::Component*, ui::UDBtnType b) { UpDownClick(i + 1, b); };
-  }
+  UlozPanelWidoku({{&SpeedButtonX, &SpeedButtonY, &SpeedButtonZ, &SpeedButtonXY, &SpeedButtonXZ, &SpeedButtonYZ,
+                    &SpeedButtonXX, &SpeedButtonYY, &SpeedButtonZZ},
+                   {&UpDownX, &UpDownY, &UpDownZ}},
+                  2, {[this](bool a, int k) { a ? PionowaClick(k) : RzutClick(k); },
+                      [this](int os) { SpeedButtonOsRolkiClick(os); },
+                      [this](int os, ui::UDBtnType b) { UpDownClick(os, b); }});
   ButtonZamknij.SetBounds(4, 676 - wysPaska - 30, 88, 25);
   ButtonZamknij.SetCaption("Zamknij");
 
@@ -171,17 +152,11 @@ TFormDane::TFormDane(std::vector<std::string> argumenty) : Form("TFormDane") {
   SpeedButtonZoom.OnClick = [this](ui::Component*) {
     PopupMenuZoom.Popup(Left() + SpeedButtonZoom.Left(), Top() + SpeedButtonZoom.Top());
   };
-  SpeedButtonX.OnClick = [this](ui::Component*) { PionowaClick(1); };
-  SpeedButtonY.OnClick = [this](ui::Component*) { PionowaClick(2); };
-  SpeedButtonZ.OnClick = [this](ui::Component*) { PionowaClick(3); };
-  SpeedButtonXY.OnClick = [this](ui::Component*) { RzutClick(3); };
-  SpeedButtonXZ.OnClick = [this](ui::Component*) { RzutClick(2); };
-  SpeedButtonYZ.OnClick = [this](ui::Component*) { RzutClick(1); };
-  SpeedButtonXX.OnClick = [this](ui::Component*) { SpeedButtonOsRolkiClick(1); };
-  SpeedButtonYY.OnClick = [this](ui::Component*) { SpeedButtonOsRolkiClick(2); };
-  SpeedButtonZZ.OnClick = [this](ui::Component*) { SpeedButtonOsRolkiClick(3); };
   ButtonZamknij.OnClick = [this](ui::Component*) { ButtonZamknijClick(); };
   ButtonZamknij.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { ButtonZamknijKeyPress(k); };
+  // Enter belongs to the key table (the load labels' position), not to a
+  // click of the focused "Zamknij".
+  ButtonZamknij.WantReturns = true;
   OnKeyDown = [this](ui::Component*, ui::Word&, ui::ShiftState s) {
     if (s == ui::ssShift) {
       WcisnietyShift = true;
@@ -436,7 +411,14 @@ void TFormDane::FormCreate(const std::vector<std::string>& argumenty) {
 }
 
 void TFormDane::FormActivate() {
-  if (!PierwszaAktywacja || KoniecProgramu) return;
+  // A message shown by the activation activates the window again when it
+  // closes: the activation then under way is not started a second time.
+  if (!PierwszaAktywacja || KoniecProgramu || AktywacjaTrwa) return;
+  AktywacjaTrwa = true;
+  struct KoniecAktywacji {
+    bool& trwa;
+    ~KoniecAktywacji() { trwa = false; }
+  } koniecAktywacji{AktywacjaTrwa};
   Edytor& e = StanEdytora();
   TNaglowekZadania& h = e.Naglowek();
   StanRysunku& r = Rysunek();
@@ -473,7 +455,10 @@ void TFormDane::FormActivate() {
   r.KolorTla = kKoloryTla[std::clamp(Calkowita(KluczRodziny + "\\SCREEN", "KolorTla", 0), 0, 7)];
   UstawKoloryRysunku(true);
   bool czytany = true;
-  if (platform::FileExists(FolderZadania + "/AutoPack.OGL")) {
+  // The model is read once; an activation that runs again (an empty task
+  // waiting for its new-model start) keeps what was read.
+  if (!ModelPrzeczytany && platform::FileExists(FolderZadania + "/AutoPack.OGL")) {
+    ModelPrzeczytany = true;
     KoniecTrybuEdycji(false, false);
     if (KomunikatEdytora(KomunikatPytanie, "Odzyskać poprzedni model?", "", "Tak", "Nie")) {
       OdzyskajAutozapis();
@@ -483,7 +468,8 @@ void TFormDane::FormActivate() {
     }
     RysunekGotowy = true;
     if (czytany) UsunAutozapis();
-  } else if (h.LiczbaWezlow > 0) {
+  } else if (!ModelPrzeczytany && h.LiczbaWezlow > 0) {
+    ModelPrzeczytany = true;
     r.CzytanieModelu = true;
     czytany = CzytajModel();
     if (czytany && h.LiczbaPlaskich > 0 && h.Odchylka > 0.05f) SprawdzOdchylkeWyboru();

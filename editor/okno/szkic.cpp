@@ -8,6 +8,9 @@
 #include <fstream>
 
 #include "common/liczby.h"
+#include "common/mapy_kolorow.h"
+#include "common/podpis_rysunku.h"
+#include "common/symbole_rysunku.h"
 #include "common/rejestr.h"
 #include "editor/cofanie.h"
 #include "editor/edytor.h"
@@ -24,14 +27,8 @@ StanRysunku& Stan() {
   return s;
 }
 
-constexpr int kCzcionki[15] = {8, 4, 5, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28};
 
 // The default value scale, entries 1..20 as red, green, blue.
-constexpr unsigned char kSkala[20][3] = {
-    {150, 255, 255}, {0, 229, 255}, {0, 198, 255}, {0, 177, 255}, {0, 146, 255}, {0, 107, 255}, {0, 59, 255},
-    {0, 0, 225},     {0, 0, 183},   {0, 0, 109},   {136, 0, 0},   {175, 0, 0},   {201, 0, 0},   {229, 0, 0},
-    {255, 60, 0},    {255, 101, 0}, {255, 133, 0}, {255, 169, 0}, {255, 210, 0}, {255, 255, 0}};
-
 ui::Color KolorRGB(unsigned r, unsigned g, unsigned b) { return r + g * 256 + b * 65536 + 0x02000000u; }
 
 std::string FolderProgramu() {
@@ -41,18 +38,23 @@ std::string FolderProgramu() {
 
 bool Istnieje(const char* rozszerzenie) { return platform::FileExists(StanEdytora().zadanie.Sciezka(rozszerzenie)); }
 
-// Reads exactly 20 records into the scale, record i to entry 21 - i.
-bool CzytajMape(const std::string& sciezka, bool czterobajtowe) {
+// Reads a 4-byte colour file of the task: record i to entry 21 - i.
+bool CzytajMapeZadania(const std::string& sciezka) {
   std::string dane;
   if (!platform::ReadWholeFile(sciezka, dane)) return false;
-  const std::size_t r = czterobajtowe ? 4 : 3;
   auto& s = Stan().SkalaKolorow;
-  for (std::size_t i = 0; i < 20 && (i + 1) * r <= dane.size(); ++i) {
-    const auto* b = reinterpret_cast<const unsigned char*>(dane.data()) + i * r;
-    s[20 - i] = czterobajtowe ? static_cast<ui::Color>(b[0] | b[1] << 8 | b[2] << 16 | static_cast<unsigned>(b[3]) << 24)
-                              : KolorRGB(b[0], b[1], b[2]);
+  for (std::size_t i = 0; i < 20 && (i + 1) * 4 <= dane.size(); ++i) {
+    const auto* b = reinterpret_cast<const unsigned char*>(dane.data()) + i * 4;
+    s[20 - i] = static_cast<ui::Color>(b[0] | b[1] << 8 | b[2] << 16 | static_cast<unsigned>(b[3]) << 24);
   }
   return true;
+}
+
+// Reads a colour-scale file of the program folder into the scale.
+void CzytajMapeProgramu(const std::string& sciezka) {
+  SkalaKolorow skala = SkalaWbudowana();
+  if (!CzytajPlikSkali(sciezka, skala)) return;
+  for (int i = 1; i <= 20; ++i) Stan().SkalaKolorow[i] = KolorRGB(skala[i].R, skala[i].G, skala[i].B);
 }
 
 }  // namespace
@@ -63,7 +65,7 @@ StanRysunku& NowyRysunek() {
   return Stan();
 }
 
-int RozmiarCzcionki(int indeks) { return (indeks >= 1 && indeks <= 14) ? kCzcionki[indeks] : 8; }
+int RozmiarCzcionki(int indeks) { return RozmiarCzcionkiWydruku(indeks); }
 
 void UstawKoloryRysunku(bool kolorowo) {
   StanRysunku& s = Stan();
@@ -103,19 +105,20 @@ void UstawKoloryRysunku(bool kolorowo) {
 
 void CzytajMapyKolorow(bool ogolna) {
   StanRysunku& s = Stan();
-  for (int i = 0; i < 20; ++i) s.SkalaKolorow[i + 1] = KolorRGB(kSkala[i][0], kSkala[i][1], kSkala[i][2]);
+  const SkalaKolorow& wbudowana = SkalaWbudowana();
+  for (int i = 1; i <= 20; ++i) s.SkalaKolorow[i] = KolorRGB(wbudowana[i].R, wbudowana[i].G, wbudowana[i].B);
   const std::string folder = FolderProgramu();
   if (ogolna) {
-    CzytajMape(folder + "/Kolory.map", false);
+    CzytajMapeProgramu(folder + PlikKolory);
     return;
   }
   const Zadanie& z = StanEdytora().zadanie;
-  if (s.PokazMat && s.MapaMat && CzytajMape(z.Sciezka("KMA"), true)) return;
-  if (s.PokazGrubosci && s.KoloryG && CzytajMape(z.Sciezka("KGR"), true)) return;
-  if (s.PokazPrz && CzytajMape(z.Sciezka("KPR"), true)) return;
-  if (s.SaCisnienia && CzytajMape(z.Sciezka("KCI"), true)) return;
-  if (s.SaTemperatury && CzytajMape(z.Sciezka("KTW"), true)) return;
-  CzytajMape(folder + "/Kolo20.map", false);
+  if (s.PokazMat && s.MapaMat && CzytajMapeZadania(z.Sciezka("KMA"))) return;
+  if (s.PokazGrubosci && s.KoloryG && CzytajMapeZadania(z.Sciezka("KGR"))) return;
+  if (s.PokazPrz && CzytajMapeZadania(z.Sciezka("KPR"))) return;
+  if (s.SaCisnienia && CzytajMapeZadania(z.Sciezka("KCI"))) return;
+  if (s.SaTemperatury && CzytajMapeZadania(z.Sciezka("KTW"))) return;
+  CzytajMapeProgramu(folder + PlikKolo20);
 }
 
 void UstawPioroSzkicu(ui::Canvas& c, int szerokosc, ui::Color kolorPiora, ui::PenStyle stylPiora, int rozmiar,
@@ -246,32 +249,11 @@ void RysujSymbolSily(ui::Canvas& c, int x, int y, double dlugosc, double dx, dou
     } else if (!moment) {
       const int h = drukarka ? Zaokraglij(S) : (duzy ? 5 : 3);
       if (c.Pen.Width > 1) c.Pen.Width = drukarka ? 4 : 2;
-      c.MoveTo(x - h, y - h);
-      c.LineTo(x + h, y + h);
-      c.MoveTo(x + h, y - h);
-      c.LineTo(x - h, y + h);
+      RysujKrzyzyk(c, x, y, h);
     } else {
       const int r = std::abs(l) == 0 ? 3 : std::abs(l);
-      const int szer = c.Pen.Width;
-      c.Pen.Width = 2;
       const bool pionowaY = StanEdytora().Naglowek().RzutAksonometryczny == 2;
-      const int v = Zaokraglij(0.707 * r);
-      if ((l > 0 && !pionowaY) || (l < 0 && pionowaY)) {
-        c.Arc(x - r, y - r, x + r, y + r, x + r, y + r, x - r, y - r);
-        c.MoveTo(x + v, y + v);
-        c.LineTo(x, y);
-        c.Pen.Width = 1;
-        const int ax = x - v, ay = y - v;
-        c.Polyline({{ax, ay}, {ax - 3, ay - 3}, {ax - 8, ay + 8}, {ax + 3, ay + 3}, {ax, ay}});
-      } else {
-        c.Arc(x - r, y - r, x + r, y + r, x + r, y - r, x - r, y + r);
-        c.MoveTo(x - v, y + v);
-        c.LineTo(x, y);
-        c.Pen.Width = 1;
-        const int ax = x + v, ay = y - v;
-        c.Polyline({{ax, ay}, {ax + 3, ay - 3}, {ax + 8, ay + 8}, {ax - 3, ay + 3}, {ax, ay}});
-      }
-      c.Pen.Width = szer;
+      RysujSymbolMomentu(c, x, y, r, (l > 0 && !pionowaY) || (l < 0 && pionowaY));
     }
     return;
   }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/liczby.h"
+#include "common/obroty.h"
 #include "common/rejestr.h"
 #include "editor/edytor.h"
 #include "editor/obliczenia/obliczenia.h"
@@ -29,18 +30,6 @@ double Wypelnienie() {
 
 std::int32_t DivObc(std::int32_t a, std::int32_t b) { return a / b; }  // truncates toward zero
 
-void Mnoz(const double a[9], const double b[9], double wynik[9]) {
-  double t[9];
-  for (int r = 0; r < 3; ++r)
-    for (int c = 0; c < 3; ++c) t[3 * r + c] = a[3 * r] * b[c] + a[3 * r + 1] * b[3 + c] + a[3 * r + 2] * b[6 + c];
-  std::copy(t, t + 9, wynik);
-}
-
-void Transponuj(const double a[9], double wynik[9]) {
-  for (int r = 0; r < 3; ++r)
-    for (int c = 0; c < 3; ++c) wynik[3 * c + r] = a[3 * r + c];
-}
-
 ui::TPoint PunktEkranu(double u, double v) {
   const StanWidoku& w = Stan();
   const double sz = w.SkalaRysunku * w.Powiekszenie;
@@ -54,14 +43,6 @@ StanWidoku& Widok() { return Stan(); }
 StanWidoku& NowyWidok() {
   Stan() = StanWidoku{};
   return Stan();
-}
-
-std::int32_t Zaokraglij(double x) {
-  if (!std::isfinite(x)) return 0;
-  const double r = std::nearbyint(x);
-  if (r > 2e9) return 2000000000;
-  if (r < -2e9) return -2000000000;
-  return static_cast<std::int32_t>(r);
 }
 
 void ObliczRzutyWezlow(const std::vector<std::int32_t>& wezly) {
@@ -227,68 +208,9 @@ void PrzesunWidok(std::int32_t dx, std::int32_t dy) {
     }
 }
 
-void MacierzObrotu(int k, double m[9], double alfa) {
-  if (k < 1 || k > 3) return;
-  const double a = m[k - 1], b = m[3 + k - 1], c = m[6 + k - 1];
-  const double u = std::sqrt(a * a + b * b), w = std::sqrt(a * a + b * b + c * c);
-  double t1[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
-  if (u > 0) {
-    const double t[9] = {a / u, b / u, 0, -b / u, a / u, 0, 0, 0, 1};
-    std::copy(t, t + 9, t1);
-  }
-  double t2[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
-  if (w > 0) {
-    const double t[9] = {c / w, 0, -u / w, 0, 1, 0, u / w, 0, c / w};
-    std::copy(t, t + 9, t2);
-  }
-  const double kat = alfa * 3.141592653589793 / 180.0;
-  const double t3[9] = {std::cos(kat), -std::sin(kat), 0, std::sin(kat), std::cos(kat), 0, 0, 0, 1};
-  double t1t[9], t2t[9], r[9];
-  Transponuj(t1, t1t);
-  Transponuj(t2, t2t);
-  Mnoz(t1t, t2t, r);
-  Mnoz(r, t3, r);
-  Mnoz(r, t2, r);
-  Mnoz(r, t1, r);
-  Mnoz(r, m, m);
-}
-
 void UstawKierunekWidoku(bool aksonometria, int kod) {
-  TNaglowekZadania& h = StanEdytora().Naglowek();
-  double* m = h.MacierzWidoku;
-  std::fill(m, m + 9, 0.0);
-  if (aksonometria) {
-    h.RzutPlaski = 0;
-    h.RzutAksonometryczny = static_cast<std::uint8_t>(kod);
-    m[0] = m[4] = m[8] = 1;
-    if (kod == 1) {
-      MacierzObrotu(3, m, 90);
-      MacierzObrotu(2, m, 30);
-      MacierzObrotu(1, m, 40);
-    } else if (kod == 2) {
-      MacierzObrotu(1, m, 30);
-      MacierzObrotu(2, m, 40);
-    } else if (kod == 3) {
-      MacierzObrotu(1, m, -60);
-      MacierzObrotu(3, m, -40);
-    }
-  } else {
-    h.RzutPlaski = static_cast<std::uint8_t>(kod);
-    h.RzutAksonometryczny = 0;
-    StanWidoku& w = Stan();
-    if (kod == 1) {
-      const double t[9] = {0, 1, 0, 0, 0, 1, 1, 0, 0};
-      std::copy(t, t + 9, m);
-      w.OsieWidoku = {2, 3, 1};
-    } else if (kod == 2) {
-      const double t[9] = {1, 0, 0, 0, 0, 1, 0, -1, 0};
-      std::copy(t, t + 9, m);
-      w.OsieWidoku = {1, 3, 2};
-    } else if (kod == 3) {
-      m[0] = m[4] = m[8] = 1;
-      w.OsieWidoku = {1, 2, 3};
-    }
-  }
+  UstawWidokStandardowy(StanEdytora().Naglowek(), aksonometria, kod);
+  if (!aksonometria && kod >= 1 && kod <= 3) Stan().OsieWidoku = KolejnoscOsiRzutu(kod);
   ZapiszNaglowekZadania();
 }
 

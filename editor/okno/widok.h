@@ -13,6 +13,7 @@
 #include <functional>
 #include <vector>
 
+#include "common/obroty.h"
 #include "editor/geometria.h"
 #include "ui/geometria.h"
 
@@ -51,8 +52,6 @@ struct StanWidoku {
 StanWidoku& Widok();
 StanWidoku& NowyWidok();
 
-// Nearest integer, halves to even.
-std::int32_t Zaokraglij(double x);
 
 // Extents of the visible nodes, then the view coordinates of all nodes.
 void ObliczZakresWezlow();
@@ -72,9 +71,6 @@ ui::TPoint RzutujPunkt(const TPunkt3& p);
 bool PunktZEkranu(std::int32_t x, std::int32_t y, TPunkt3& p);
 // Pans by a pixel offset.
 void PrzesunWidok(std::int32_t dx, std::int32_t dy);
-// Turns the view matrix m (row by row) by alfa degrees about the image of
-// global axis k (1..3).
-void MacierzObrotu(int k, double m[9], double alfa);
 // Sets a standard view and writes the general record.
 void UstawKierunekWidoku(bool aksonometria, int kod);
 // Rotates the view about model axis k by alfa degrees and re-anchors it so

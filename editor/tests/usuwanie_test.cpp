@@ -230,7 +230,7 @@ TEST_F(Usuwanie, ReinforcementAndAnsweringNo) {
   ZapiszWezly();
   ZapiszPlaskie();
   std::vector<TZbrojeniePlyty> zbp(10);
-  for (int i = 0; i < 10; ++i) zbp[i].Zestaw = static_cast<std::uint8_t>(i + 1);
+  for (int i = 0; i < 10; ++i) zbp[i].Miejsce = static_cast<std::uint8_t>(i + 1);
   e.Pliki().ZBP.ZapiszWszystkie(zbp);
   ZapiszNaglowekZadania();
   ASSERT_TRUE(CzytajModel());
@@ -250,7 +250,7 @@ TEST_F(Usuwanie, ReinforcementAndAnsweringNo) {
   EXPECT_EQ(e.LiczbaPlaskich(), 8);
   CzytajRekordy(e.Pliki().ZBP, zbp);
   std::vector<int> zestawy;
-  for (const auto& z : zbp) zestawy.push_back(z.Zestaw);
+  for (const auto& z : zbp) zestawy.push_back(z.Miejsce);
   EXPECT_EQ(zestawy, (std::vector<int>{1, 2, 3, 5, 6, 8, 9, 10}));
   // Nodes of the deleted elements that no other element uses are gone:
   // elements 4 and 7 share their side nodes with their neighbours.
@@ -289,6 +289,43 @@ TEST_F(Usuwanie, SubgradeOfARemovedBarInAThreeDimensionalObject) {
   ASSERT_EQ(egr.size(), 1u);
   EXPECT_EQ(egr[0].Wezel1, 0);
   EXPECT_EQ(egr[0].Element, 5);
+}
+
+// A shell model worked as a wall (byte 195) on Winkler springs names a
+// side of a plane element in every subgrade record (nodes at 4 and 8), as a
+// wall does. Two elements side by side in the XZ plane, nodes 1-2-3 below,
+// 4-5-6 above; element 1 removed and deleted: nodes 1 and 4 go (2, 3, 5, 6
+// become 1, 2, 3, 4), element 2 becomes 1, the record of its lower side
+// (2, 3) becomes (1, 2) and the record of element 1 goes with it.
+TEST_F(Usuwanie, SubgradeSidesOfAShellWorkedAsAWall) {
+  Edytor& e = E();
+  TNaglowekZadania& h = e.Naglowek();
+  h.TypModelu = 10;
+  h.TylkoTarcza = 1;
+  h.RodzajPodloza = 3;
+  e.WspolrzedneWezlow = {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {0, 0, 1}, {1, 0, 1}, {2, 0, 1}};
+  h.LiczbaWezlow = 6;
+  for (const auto& w : {std::array<std::int32_t, 4>{1, 2, 5, 4}, {2, 3, 6, 5}}) {
+    TElementPlaski el{};
+    std::copy(w.begin(), w.end(), el.Wezly);
+    e.ElementyPlaskie.push_back(el);
+  }
+  h.LiczbaPlaskich = 2;
+  ZapiszWezly();
+  ZapiszPlaskie();
+  const TPodlozeElementu bok1{1, 1, 2, 1, {}}, bok2{2, 2, 3, 1, {}};
+  e.Pliki().EGR.ZapiszWszystkie(std::vector<TPodlozeElementu>{bok1, bok2});
+  ZapiszNaglowekZadania();
+  ASSERT_TRUE(CzytajModel());
+  Usun(false, {1});
+  ASSERT_TRUE(SkasujElementy(false));
+  std::vector<TPodlozeElementu> egr;
+  CzytajRekordy(e.Pliki().EGR, egr);
+  ASSERT_EQ(egr.size(), 1u);
+  EXPECT_EQ(egr[0].Element, 1);
+  EXPECT_EQ(egr[0].Wezel1, 1);
+  EXPECT_EQ(egr[0].Wezel2, 2);
+  EXPECT_EQ(egr[0].Opis, 1);
 }
 
 }  // namespace

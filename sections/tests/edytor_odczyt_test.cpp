@@ -1,6 +1,5 @@
 // A section file written here and read by the editor's reader of section
 // descriptions, as the editor reads it after the section program returns.
-#ifdef QD6_Z_EDYTOREM
 #include <cmath>
 
 #include "common/zadanie.h"
@@ -58,4 +57,3 @@ TEST_F(OdczytEdytora, KatownikObroconyDoOsiGlownych) {
 
 }  // namespace
 }  // namespace qd6::sekvio::testy
-#endif

@@ -46,9 +46,12 @@ struct Wyniki {
   explicit Wyniki(const fs::path& folder, int liczbaSchematow) : schematy(liczbaSchematow) {
     auto sciezka = [&](const char* ext) { return (folder / (std::string("Test.") + ext)).string(); };
     EXPECT_EQ(PlikZadania(sciezka("WES"), sizeof(TDaneSolveraWES)).CzytajWszystkie(wes), StanPliku::Ok);
-    EXPECT_EQ(PlikZadania(sciezka("BES"), sizeof(TDaneSolveraBES)).CzytajWszystkie(bes), StanPliku::Ok);
+    // A model of plane elements only has neither solver bars nor bar results.
+    const StanPliku stanBes = PlikZadania(sciezka("BES"), sizeof(TDaneSolveraBES)).CzytajWszystkie(bes);
+    EXPECT_TRUE(stanBes == StanPliku::Ok || stanBes == StanPliku::Brak);
     EXPECT_EQ(PlikZadania(sciezka("PRS"), sizeof(TWynikSchematu)).CzytajWszystkie(prs), StanPliku::Ok);
-    EXPECT_EQ(PlikZadania(sciezka("SWB"), sizeof(TWynikPreta)).CzytajWszystkie(swb), StanPliku::Ok);
+    EXPECT_EQ(PlikZadania(sciezka("SWB"), sizeof(TWynikPreta)).CzytajWszystkie(swb),
+              bes.empty() ? StanPliku::Brak : StanPliku::Ok);
     EXPECT_EQ(PlikZadania(sciezka("SWR"), sizeof(TWynikReakcji)).CzytajWszystkie(swr), StanPliku::Ok);
     std::vector<std::uint8_t> b;
     EXPECT_EQ(PlikZadania(sciezka("SUM"), 24).CzytajSurowe(b), StanPliku::Ok);

@@ -10,23 +10,10 @@
 #include "common/rekordy_modelu.h"
 #include "common/rekordy_solvera.h"
 #include "solver/procedury_numeryczne.h"
+#include "solver/uklad_elementu_plaskiego.h"
 #include "solver/solver.h"
 
 namespace qd6::kalder {
-
-// The node count of a .PLS record: the leading node slots above 0, at most 5.
-int LiczbaWezlowElementu(const TDaneSolveraPLS& e);
-
-// The signed area of a triangle.
-long double PoleTrojkataElementu(long double x1, long double y1, long double x2, long double y2, long double x3,
-                                 long double y3);
-
-// The element's axes (rows in global components) and its node coordinates
-// in them, measured from node 1; psi the angle of the reference line in a
-// plate model, else 0. False (outputs untouched) when the reference points
-// coincide or lie on one line.
-bool UkladLokalnyElementuPlaskiego(const Solver& s, const TDaneSolveraPLS& e, long double X[5], long double Y[5],
-                                   long double& psi, Macierz3 R);
 
 // The ratio of the bending stiffness of a T-section (flange D1 thick, total
 // depth D2) to that of the web's rectangle.

@@ -147,7 +147,14 @@ bool MacierzeElementowPodloza(Solver& s) {
     const TPodloze* t = g.Opis >= 1 && g.Opis <= tgr.size() ? &tgr[g.Opis - 1] : nullptr;
     Jednostkowa(s.MacierzElementu);
     bool zapisz = false;
-    const bool pret = typ <= 6 || (typ == 10 && g.Wezel1 > 0);
+    // A shell worked as a wall names a side of an element in every record
+    // (its second field is the side's first node); in other shell models a
+    // second field above 0 marks a rib bar.
+    const bool pret = typ <= 6 || (typ == 10 && !krawedzie && g.Wezel1 > 0);
+    // The layered subsoil and the half-space are built under plane elements
+    // in plan only; bars and element sides rest on Winkler springs.
+    if ((pret || krawedzie) && model != 3)
+      return PrzerwijObliczenia(s, "BŁĄD", "Źle zadane podłoże", "Tylko Winklera pod prętami i tarczami");
     if (pret) {
       const int i = prety.Indeks(g.Element);
       if (i >= 1 && !zrobionePrety[i] && t) {
@@ -175,8 +182,8 @@ bool MacierzeElementowPodloza(Solver& s) {
           }
           if (b.Dane.ObrotPrzekroju == 1 || b.Dane.ObrotPrzekroju == 3) std::swap(wy, wz);
           const long double wx = (typ == 10 && t->Wartosc64 > 0) ? 2 * (wy + wz) : wy;
-          const long double k = model == 1 ? 1 : t->C, kt = model == 1 ? 0 : t->Wartosc52;
-          const long double kz = (model != 1 && t->Wartosc56 > 0) ? t->Wartosc56 : k;
+          const long double k = t->C, kt = t->Wartosc52;
+          const long double kz = t->Wartosc56 > 0 ? t->Wartosc56 : k;
           rek.Pola[0].Ustaw(wx * L / 2);
           rek.Pola[1].Ustaw(wy * L / 2);
           rek.Pola[2].Ustaw(wz * L / 2);
@@ -225,7 +232,7 @@ bool MacierzeElementowPodloza(Solver& s) {
                                                C[1] - Pa[1], C[2] - Pa[2], typ)) {
           for (int x = 0; x < 3; ++x)
             for (int c = 0; c < 3; ++c) s.MacierzElementu[x][c] = R[x][c];
-          const long double k = model == 1 ? 1 : t->C, kt = model == 1 ? 0 : t->Wartosc52;
+          const long double k = t->C, kt = t->Wartosc52;
           const long double pola[2] = {aa, ab};
           for (int m = 0; m < 2; ++m) {
             if (t->Styczne) rek.Sprezyny[m][0].Ustaw(fp * pola[m] * kt * 1000);

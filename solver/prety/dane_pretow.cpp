@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/osie_preta.h"
 #include "solver/przekroje.h"
 #include "solver/transformacje.h"
 
@@ -63,11 +64,19 @@ bool PretyPrzebiegu::Czytaj(const Solver& s) {
   const int n = std::max(0, s.Naglowek().LiczbaPretowSolvera);
   if (static_cast<int>(bes.size()) < n) return false;
   bes.resize(static_cast<std::size_t>(n));
+  // The map grows to the largest bar number met, within the model's bars:
+  // a damaged number must not size it, and a number beyond them names no
+  // bar of the model either way.
+  const TNaglowekZadania& h = s.Naglowek();
+  const PlikZadania bel(s.Plik("BEL"), sizeof(TPret));
+  const std::int64_t numery =
+      NajwiekszyNumer(h.LiczbaPretow, h.LiczbaPretowDodanych, bel.Istnieje() ? bel.LiczbaRekordow() : -1, n);
   std::int32_t najwiekszy = 0;
-  for (const auto& b : bes) najwiekszy = std::max(najwiekszy, b.Pret);
+  for (const auto& b : bes)
+    if (b.Pret <= numery) najwiekszy = std::max(najwiekszy, b.Pret);
   indeksy.assign(static_cast<std::size_t>(najwiekszy) + 1, 0);
   for (int i = 0; i < n; ++i)
-    if (bes[i].Pret >= 1 && indeksy[bes[i].Pret] == 0) indeksy[bes[i].Pret] = i + 1;
+    if (bes[i].Pret >= 1 && bes[i].Pret <= najwiekszy && indeksy[bes[i].Pret] == 0) indeksy[bes[i].Pret] = i + 1;
   return true;
 }
 
@@ -116,8 +125,9 @@ bool OsiePreta(const Solver& s, const TDaneSolveraBES& pret, Macierz3 R, bool* b
   long double r[3] = {0, 0, 0};
   bool jest = false;
   const int kod = pret.Dane.KodOsi;
-  if (kod >= 1 && kod <= 6) {
-    r[(kod - 1) % 3] = kod <= 3 ? 1.0L : -1.0L;
+  std::array<double, 3> k;
+  if (kod >= 1 && kod <= 6 && KierunekOdniesieniaPreta(kod, 0, 0, k)) {
+    for (int c = 0; c < 3; ++c) r[c] = k[c];
     jest = true;
   } else if (pret.Dane.WektorKIE > 0 &&
              pret.Dane.WektorKIE <= static_cast<std::int32_t>(s.wezly.WektoryKIE.size())) {

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "common/komunikat_formy.h"
 #include "common/rekordy_obciazen.h"
 #include "solver/pliki_tymczasowe.h"
 #include "solver/plik_roboczy.h"
@@ -95,13 +94,6 @@ long double SilaOsiowaKorekty(const PlikRoboczy& korekta, int i) {
   return k.Sily[0];
 }
 
-void PokazListeBelek(const std::vector<std::string>& lista) {
-  TFormListaBledow f;
-  f.FormCreate();
-  for (const auto& l : lista) f.ListBox.Items().Add(l);
-  f.ShowModal();
-}
-
 // The messages after all bars, in their order; false when the run stops.
 bool KomunikatyPoPretach(Solver& s, bool kratownica, int zeroweDlugosci, const std::vector<std::string>& bezUkladu,
                          bool bezZmiennego) {
@@ -113,7 +105,7 @@ bool KomunikatyPoPretach(Solver& s, bool kratownica, int zeroweDlugosci, const s
   }
   if (!bezUkladu.empty() &&
       s.Okno().Komunikat("UWAGA", "Belki bez układu elementowego", "Pokazać listę", "Tak", "Nie"))
-    PokazListeBelek(bezUkladu);
+    s.Okno().ListaBelek(bezUkladu);
   if (bezZmiennego) s.Okno().Komunikat("UWAGA", "Belki bez przekroju zmiennego", "", "OK", "");
   return true;
 }

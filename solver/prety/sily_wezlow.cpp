@@ -4,6 +4,7 @@
 #include <numbers>
 #include <vector>
 
+#include "solver/uklad_elementu_plaskiego.h"
 #include "solver/przekroje.h"
 #include "solver/rekordy_robocze.h"
 #include "solver/tablice_wezlow.h"
@@ -67,16 +68,13 @@ void WektorObciazenMasami(Solver& s, ObciazeniaSchematu& o, int v, const TSchema
     auto X = [&](std::size_t k) { return s.wezly.Wspolrzedne[w[k] - 1]; };
     long double S = 0;
     if (h.TypModelu == 10) {
-      // The area in the element's own plane.
-      long double n3[3] = {0, 0, 0};
-      for (std::size_t k = 1; k + 1 < w.size(); ++k) {
-        const auto a = X(0), b = X(k), c = X(k + 1);
-        const long double u[3] = {b[0] - a[0], b[1] - a[1], b[2] - a[2]}, q[3] = {c[0] - a[0], c[1] - a[1], c[2] - a[2]};
-        n3[0] += u[1] * q[2] - u[2] * q[1];
-        n3[1] += u[2] * q[0] - u[0] * q[2];
-        n3[2] += u[0] * q[1] - u[1] * q[0];
-      }
-      S = std::sqrt(n3[0] * n3[0] + n3[1] * n3[1] + n3[2] * n3[2]) / 2;
+      // The signed fan in the element's own axes, the coordinates the shell
+      // element itself is built in; an element without axes has no area.
+      long double x[5], y[5], psi = 0;
+      Macierz3 R;
+      if (UkladLokalnyElementuPlaskiego(s, e, x, y, psi, R))
+        for (int k = 1; k + 1 < LiczbaWezlowElementu(e); ++k)
+          S += PoleTrojkataElementu(x[0], y[0], x[k], y[k], x[k + 1], y[k + 1]);
     } else {
       for (std::size_t k = 1; k + 1 < w.size(); ++k)
         S += PoleTrojkataElementu(X(0)[0], X(0)[1], X(k)[0], X(k)[1], X(k + 1)[0], X(k + 1)[1]);

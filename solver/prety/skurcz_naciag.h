@@ -10,12 +10,9 @@
 
 namespace qd6::kalder {
 
-// Shrinkage in case v: the bars of .SKB (N = -E A s/100 per set) and the
-// plane elements of .SKP (a free strain -s/100 in the element's plane: the
-// nodal loads of walls, axisymmetric solids and shells, and the initial
-// stresses in .SWP). False after "Zerowy wyznacznik w" (a degenerate plane
-// element; temp files deleted).
-bool WektorObciazenSkurczu(Solver& s, ObciazeniaSchematu& o, int v);
+// Shrinkage of the bars of .SKB in case v (N = -E A s/100 per set); the
+// plane elements' share is added by WektorObciazenSkurczu
+// (solver/plaskie/skurcz_plaskich.h).
 void WektorObciazenSkurczuPretow(Solver& s, ObciazeniaSchematu& o, int v);
 
 // One entry of ListaNaciagow (the non-linear run keeps the pretension

@@ -102,6 +102,27 @@ std::vector<std::pair<std::int32_t, float>> ListaPodpor(const Solver& s) {
   return lista;
 }
 
+// The case's factor of the material of every bar (.BES order), then of
+// every plane element (.PLS order), as the assembly applies it. Without
+// materials the element records name material 1.
+std::vector<double> MnoznikiMaterialowElementow(const Solver& s, int prety, int plaskie) {
+  std::vector<double> w(static_cast<std::size_t>(prety) + plaskie, 1.0);
+  const bool bezMaterialow = PlikZadania(s.Plik("MAT"), sizeof(TMaterial)).LiczbaRekordow() <= 0;
+  auto Mnoznik = [&](int material) { return s.schemat.WspolczynnikMaterialu(bezMaterialow ? 1 : material); };
+  if (prety > 0) {
+    std::vector<TDaneSolveraBES> bes;
+    PlikZadania(s.Plik("BES"), sizeof(TDaneSolveraBES)).CzytajWszystkie(bes);
+    for (int b = 0; b < prety && b < static_cast<int>(bes.size()); ++b) w[b] = Mnoznik(bes[b].Dane.Material);
+  }
+  if (plaskie > 0) {
+    std::vector<TDaneSolveraPLS> pls;
+    PlikZadania(s.Plik("PLS"), sizeof(TDaneSolveraPLS)).CzytajWszystkie(pls);
+    for (int e = 0; e < plaskie && e < static_cast<int>(pls.size()); ++e)
+      w[static_cast<std::size_t>(prety) + e] = Mnoznik(pls[e].Dane.Material);
+  }
+  return w;
+}
+
 }  // namespace
 
 bool PrzygotujPodpory(Solver& s) {
@@ -215,6 +236,11 @@ bool WynikiSchematu(Solver& s, int status, int liczba) {
   const std::int64_t calosc = static_cast<std::int64_t>(prety + plaskie + npod + podloza) * liczba;
   TKorektaSztywnosci k{};
 
+  // The element forces follow from the stiffness the case was solved with:
+  // the assembly scales an element's matrix by the case's factor of its
+  // material (.ZMM), so the force matrices are scaled alike.
+  const std::vector<double> mnozniki = MnoznikiMaterialowElementow(s, prety, plaskie);
+
   // Bars.
   PlikWynikow<TWynikPreta> swb(s.Plik("SWB"), prety);
   std::vector<TWynikowaPreta> bsw;
@@ -238,10 +264,11 @@ bool WynikiSchematu(Solver& s, int status, int liczba) {
           r.SilyKoniec[0] = -r.SilyPoczatek[0];
           continue;
         }
+        const long double w = mnozniki[b];
         if (kratownica) {
           long double suma = 0;
           for (int c = 0; c < 6; ++c) suma += m.A[0][c].Wartosc() * u.U(i, m.Rownania[c]);
-          r.SilyPoczatek[0] -= static_cast<double>(suma);
+          r.SilyPoczatek[0] -= static_cast<double>(w * suma);
           r.SilyKoniec[0] = -r.SilyPoczatek[0];
           continue;
         }
@@ -253,11 +280,11 @@ bool WynikiSchematu(Solver& s, int status, int liczba) {
         }
         long double uu[12];
         for (int c = 0; c < 12; ++c) uu[c] = u.U(i, m.Rownania[c]);
-        for (int w = 0; w < 12; ++w) {
+        for (int j = 0; j < 12; ++j) {
           long double suma = 0;
-          for (int c = 0; c < 12; ++c) suma += m.A[w][c].Wartosc() * uu[c];
-          double& d = w < 6 ? r.SilyPoczatek[w] : r.SilyKoniec[w - 6];
-          d += static_cast<double>(suma);
+          for (int c = 0; c < 12; ++c) suma += m.A[j][c].Wartosc() * uu[c];
+          double& d = j < 6 ? r.SilyPoczatek[j] : r.SilyKoniec[j - 6];
+          d += static_cast<double>(w * suma);
         }
       }
     }
@@ -300,10 +327,11 @@ bool WynikiSchematu(Solver& s, int status, int liczba) {
         const bool usrednienie = bufor[3813] != 0;
         long double uu[30] = {};
         for (int c = 0; c < 6 * nn; ++c) uu[c] = u.U(i, rown[c]);
+        const long double mnoznik = mnozniki[static_cast<std::size_t>(prety) + e];
         auto Iloczyn = [&](int w, const long double* x) {
           long double suma = 0;
           for (int c = 0; c < 6 * nn; ++c) suma += Wiersz(w, c) * x[c];
-          return suma;
+          return mnoznik * suma;
         };
         auto D = [&](int j) -> double& { return j < 4 ? r.Naprezenia[j] : j < 7 ? r.Momenty[j - 4] : r.SilyPoprzeczne[j - 7]; };
         if (h.TypModelu == 7 || h.TypModelu == 8) {
@@ -460,7 +488,10 @@ bool WynikiSchematu(Solver& s, int status, int liczba) {
             for (int n = 0; n < 2; ++n) sp[n][0] /= 2, sp[n][1] /= 2;
           TWynikPodloza& r = blok[e];
           const bool wylaczone = StanSchematu::Flaga(s.schemat.PodlozeWylaczone, std::abs(static_cast<std::int64_t>(pola[0])));
-          const bool pretowy = nn == 2 && (h.TypModelu <= 6 || h.TypModelu == 10);
+          // Two-node records are bars on subsoil in bar models and shell
+          // ribs, sides of elements in walls, axisymmetric solids and shells
+          // worked as walls.
+          const bool pretowy = nn == 2 && (h.TypModelu <= 6 || (h.TypModelu == 10 && h.TylkoTarcza == 0));
           r.Rodzaj = pretowy ? PodlozePreta : (nn == 2 ? PodlozeKrawedzi : PodlozeElementu);
           for (int n = 0; n < nn; ++n) {
             Macierz3 M;

@@ -9,6 +9,7 @@
 #include "solver/prety/macierze_podpor.h"
 #include "solver/prety/macierze_pretow.h"
 #include "solver/prety/obciazenia_pretow.h"
+#include "solver/plaskie/skurcz_plaskich.h"
 #include "solver/prety/skurcz_naciag.h"
 #include "solver/prety/sily_wezlow.h"
 #include "solver/prety/wyniki_schematu.h"

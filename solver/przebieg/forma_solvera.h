@@ -115,6 +115,8 @@ class TFormSolver : public ui::Form, public OknoPrzebiegu {
   void Pasmo(int pasmo) override;
   void WierszeBloku(int wiersze) override;
   void PrzetworzKomunikaty() override;
+  // The faulty bars in the list window "Belki" (TFormListaBledow).
+  void ListaBelek(const std::vector<std::string>& linie) override;
   void PoczatekObliczen() override;
   void LiniaPostepu(int schemat, int iteracja) override;
   void ZerujPostep(bool tezElementy) override;
@@ -122,6 +124,9 @@ class TFormSolver : public ui::Form, public OknoPrzebiegu {
   void KoniecObliczen() override;
 
  private:
+  // Claims the run lock; when a live run holds it, asks "Czy trwają już
+  // inne obliczenia?". False when the answer ends the program.
+  bool ZajmijBlokade();
   ui::Panel& PanelEtapu(EtapObliczen etap);
   ui::Label& LabelEtapu(EtapObliczen etap);
   void Zakoncz();

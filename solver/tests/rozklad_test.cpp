@@ -76,6 +76,7 @@ void PorownajWzglednie(const std::vector<std::vector<long double>>& x, const std
 
 struct PrzypadekPasma {
   int n, band, nrhs, rows;
+  std::uint64_t pamiec = 0;  // memory the out-of-core run may use; 0: the machine's
 };
 
 class RozkladPasma : public ::testing::TestWithParam<PrzypadekPasma> {};
@@ -101,6 +102,7 @@ TEST_P(RozkladPasma, WPamieciIPozaPamieciaZgodneZRozwiazaniemGestym) {
 
   UkladRownan pozaPamiecia;
   t.DoPlikuA(pozaPamiecia, p.rows);
+  pozaPamiecia.pamiec = p.pamiec;
   ASSERT_GT(pozaPamiecia.NB, 1);
   ASSERT_EQ(RozkladMacierzy(pozaPamiecia, k, OknoDomyslne()), 0);
   const auto x2 = CzytajDisp(p.n, p.nrhs);
@@ -116,7 +118,9 @@ INSTANTIATE_TEST_SUITE_P(Uklady, RozkladPasma,
                                            PrzypadekPasma{250, 12, 2, 40},    // 250 equations: 3 records a side
                                            PrzypadekPasma{203, 7, 3, 7},      // window of BAND rows: SHIFT 1
                                            PrzypadekPasma{157, 95, 6, 120},   // row of 101 entries: 2 records
-                                           PrzypadekPasma{64, 1, 2, 5}),      // diagonal matrix
+                                           PrzypadekPasma{64, 1, 2, 5},       // diagonal matrix
+                                           // memory for two right-hand sides: written in 3 groups
+                                           PrzypadekPasma{157, 95, 6, 120, 157 * 2 * 10}),
                          [](const ::testing::TestParamInfo<PrzypadekPasma>& i) {
                            std::string nazwa = "n";
                            nazwa += std::to_string(i.param.n);
@@ -126,6 +130,7 @@ INSTANTIATE_TEST_SUITE_P(Uklady, RozkladPasma,
                            nazwa += std::to_string(i.param.nrhs);
                            nazwa += "_wiersze";
                            nazwa += std::to_string(i.param.rows);
+                           if (i.param.pamiec) nazwa += "_pamiec" + std::to_string(i.param.pamiec);
                            return nazwa;
                          });
 
@@ -276,6 +281,29 @@ namespace {
 
 // A row of 100 entries takes one 1000-byte record, of 101 two; the second
 // record carries the 101st entry first. Reading gives the row back.
+// The solution of an out-of-core run is written out in groups of
+// right-hand sides that fit in the available memory, 10 bytes a value:
+// capacity C = memory / 10, W = ceil(C / NEQ) sides a group, G groups.
+TEST(RozkladMacierzy, GrupyKolumnWyjsciaWedlugPamieci) {
+  struct Przypadek {
+    int NEQ, NRHS;
+    std::uint64_t pamiec;
+    int W, G;
+  } przypadki[] = {
+      {1000, 3, 30000, 3, 1},       // exactly NEQ x NRHS values fit: one group
+      {1000, 3, 29990, 3, 1},       // C = 2999: W = ceil(2999/1000) = 3
+      {1000, 7, 25000, 3, 3},       // C = 2500: W = 3, groups of 3, 3 and 1
+      {1000, 7, 9999, 1, 7},        // C = 999: one side a group
+      {1000, 4, 5, 1, 4},           // less than one value: still one side a group
+      {250, 2, 1ull << 30, 2, 1},   // plenty of memory
+  };
+  for (const auto& p : przypadki) {
+    const GrupyKolumn g = GrupyKolumnWyjscia(p.NEQ, p.NRHS, p.pamiec);
+    EXPECT_EQ(g.W, p.W) << p.NEQ << " " << p.NRHS << " " << p.pamiec;
+    EXPECT_EQ(g.G, p.G) << p.NEQ << " " << p.NRHS << " " << p.pamiec;
+  }
+}
+
 TEST(WierszMacierzy, RekordyPoStoWartosci) {
   test::FolderTestu folder;
   for (int szer : {100, 101}) {

@@ -107,6 +107,27 @@ TEST_F(ModelRamy, RownanieWezlaDodanegoWskazujeWezelModeluIPret) {
   EXPECT_EQ(element, 0);
 }
 
+// The search over the bars stops at a far end numbered below the model's
+// node count. The frame's files rewritten: node 5 is added at the place of
+// node 2 (solver order 1 to 5); bar 1 runs from node 5 to node 4, the last
+// user node, so the search goes on, and bar 2 (node 2 to node 1) ends it
+// with node 1.
+TEST_F(ModelRamy, RownanieWezlaDodanegoSzukaDalejZaOstatnimWezlemModelu) {
+  s.Naglowek().LiczbaWezlowSolvera = 5;
+  s.Naglowek().LiczbaRownan = 12;
+  Zapisz(s, "WES", std::vector{Wezel(1, 0, 0, 0), Wezel(2, 0, 0, 3), Wezel(3, 4, 0, 3), Wezel(4, 4, 0, 0),
+                               Wezel(5, 0, 0, 3)});
+  Zapisz(s, "NUR", std::vector{Rownania({1, 0, 2, 0, 3, 0}), Rownania({4, 0, 5, 0, 6, 0}),
+                               Rownania({7, 0, 8, 0, 9, 0}), Rownania({10, 0, 11, 0, 0, 0}),
+                               Rownania({4, 0, 5, 0, 12, 0})});
+  Zapisz(s, "BES", std::vector{Pret(5, 4), Pret(2, 1)});
+  ASSERT_TRUE(PrzygotujTabliceWezlow(s));
+  std::int32_t wezel = -1, element = -1;
+  WezelRownania(s, 12, wezel, element);
+  EXPECT_EQ(wezel, 1);
+  EXPECT_EQ(element, 2);
+}
+
 TEST_F(ModelRamy, KrotszyPlikWezlowDajeKomunikatZadanieZniszczone) {
   s.Naglowek().LiczbaWezlowSolvera = 5;
   EXPECT_FALSE(PrzygotujTabliceWezlow(s));
@@ -232,7 +253,7 @@ TEST_F(ModelRamy, KorektaZeSzczelinamiPodporNieliniowych) {
   ASSERT_TRUE(PrzygotujTabliceWezlow(s));
   UstawStanSchematu(s);
   PlikRoboczy k;
-  ASSERT_TRUE(k.Otworz("Korekta.$$$", 136));
+  ASSERT_TRUE(k.Otworz(StanSolvera().PlikTymczasowy("Korekta.$$$"), 136));
   ASSERT_EQ(k.LiczbaRekordow(), 4);
   TKorektaSztywnosci r{};
   ASSERT_TRUE(k.Czytaj(3, &r));  // bars 2 + support position 2

@@ -38,6 +38,15 @@ void SystemClipboard::SetBitmap(const Bitmap& bitmap) {
   if (QClipboard* s = Schowek()) s->setImage(bitmap.Image().convertToFormat(QImage::Format_RGB32));
 }
 
+void SystemClipboard::SetBitmapAndText(const Bitmap& bitmap, const std::string& text) {
+  QClipboard* s = Schowek();
+  if (!s) return;
+  auto* d = new QMimeData;
+  d->setImageData(bitmap.Image().convertToFormat(QImage::Format_RGB32));
+  d->setText(QString::fromStdString(text));
+  s->setMimeData(d);  // the clipboard takes the data
+}
+
 bool SystemClipboard::HasBitmap() {
   QClipboard* s = Schowek();
   const QMimeData* d = s ? s->mimeData() : nullptr;

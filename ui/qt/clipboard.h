@@ -12,6 +12,7 @@ class SystemClipboard : public Clipboard {
   std::string AsText() override;
   bool HasText() override;
   void SetBitmap(const Bitmap& bitmap) override;
+  void SetBitmapAndText(const Bitmap& bitmap, const std::string& text) override;
   bool HasBitmap() override;
   bool GetBitmap(Bitmap& bitmap) override;
   void Clear() override;

@@ -9,8 +9,8 @@
 // rubber bands, overlays) stays until the control is invalidated, when the
 // background is cleared and OnPaint draws again.
 //
-// Programs choose this backend through QD6_UI (see ui/aplikacja.h); linking
-// qd6_ui_qt registers it.
+// Programs choose this backend through QD6_UI (see ui/aplikacja.h); the
+// programs link qd6_ui_qt_start, which registers it (ui/qt/start.cpp).
 #include <memory>
 
 #include <QImage>

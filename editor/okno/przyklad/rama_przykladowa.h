@@ -1,9 +1,10 @@
 #pragma once
-// A small plane frame task written through the record layer: a portal frame
-// of 6 m span and 3 m height in the XZ plane, both feet fixed, one material,
-// one section and one load case of self-weight. Used by the example of the
-// suite and by the tests of the editor's window.
+// Small plane frame tasks written through the record layer: frames in the
+// XZ plane with fixed feet, one material, one section and one load case of
+// self-weight. The portal frame of 6 m span and 3 m height is the example of
+// the suite; the editor's and the results program's window tests use both.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/naglowek_zadania.h"
@@ -14,14 +15,17 @@
 
 namespace qd6::edytor::przyklad {
 
-// Writes the task folder/nazwa; false when a file cannot be written.
-inline bool ZapiszRamePortalowa(const std::string& folder, const std::string& nazwa) {
+// Writes a plane frame in the XZ plane of the given nodes and bars (nodes
+// numbered from 1), fixed in ux, uz and ry at `utwierdzone`, with the one
+// material, section, support type and self-weight case of the example;
+// false when a file cannot be written.
+inline bool ZapiszRamePlaska(const std::string& folder, const std::string& nazwa, const std::vector<TWezel>& wezly,
+                             const std::vector<std::pair<int, int>>& odcinki, const std::vector<int>& utwierdzone) {
   Zadanie z;
   PrzypiszPlikiZadania(z, folder, nazwa);
   PlikiZadania& p = z.Pliki;
-  const std::vector<TWezel> wezly = {{0, 0, 0}, {0, 0, 3}, {6, 0, 3}, {6, 0, 0}};
   std::vector<TPret> prety;
-  for (auto [a, b] : {std::pair{1, 2}, {2, 3}, {3, 4}}) {
+  for (auto [a, b] : odcinki) {
     TPret r{};
     r.Wezel1 = a;
     r.Wezel2 = b;
@@ -30,7 +34,7 @@ inline bool ZapiszRamePortalowa(const std::string& folder, const std::string& na
     prety.push_back(r);
   }
   std::vector<TPodpora> podpory;
-  for (int w : {1, 4}) {
+  for (int w : utwierdzone) {
     TPodpora s{};
     s.Wezel = w;
     s.Typ = 1;
@@ -54,6 +58,10 @@ inline bool ZapiszRamePortalowa(const std::string& folder, const std::string& na
   w.Nazwa.Ustaw("Ciężar własny");
   w.Grawitacja[2] = -1;
   w.Atrybut = 1;
+  // PN-B multipliers of a self-weight case: (+) 1.1, (-) 0.9, dynamic 1.
+  w.Mnoznik[0] = 1.1f;
+  w.Mnoznik[1] = 0.9f;
+  w.Mnoznik[2] = 1.0f;
 
   TNaglowekZadania h{};
   h.TypModelu = 4;
@@ -79,6 +87,32 @@ inline bool ZapiszRamePortalowa(const std::string& folder, const std::string& na
          p.TYP.ZapiszWszystkie(std::vector<TTypPodpory>{t}) == StanPliku::Ok &&
          p.WAR.ZapiszWszystkie(std::vector<TSchematObciazen>{w}) == StanPliku::Ok &&
          qd6::ZapiszNaglowekZadania(p.OGL, h) == StanPliku::Ok;
+}
+
+// The example: a portal frame of 6 m span and 3 m height, both feet fixed.
+inline bool ZapiszRamePortalowa(const std::string& folder, const std::string& nazwa) {
+  return ZapiszRamePlaska(folder, nazwa, {{0, 0, 0}, {0, 0, 3}, {6, 0, 3}, {6, 0, 0}}, {{1, 2}, {2, 3}, {3, 4}},
+                          {1, 4});
+}
+
+// A multi-storey frame of `przesla` bays of 6 m and `kondygnacje` storeys of
+// 3.5 m: (przesla + 1)·kondygnacje columns and przesla·kondygnacje beams,
+// every foot fixed. Node (i, k) of column line i and level k is number
+// i·(kondygnacje + 1) + k + 1.
+inline bool ZapiszRameWielokondygnacyjna(const std::string& folder, const std::string& nazwa, int przesla,
+                                         int kondygnacje) {
+  std::vector<TWezel> wezly;
+  std::vector<std::pair<int, int>> prety;
+  std::vector<int> stopy;
+  auto numer = [&](int i, int k) { return i * (kondygnacje + 1) + k + 1; };
+  for (int i = 0; i <= przesla; ++i)
+    for (int k = 0; k <= kondygnacje; ++k) {
+      wezly.push_back({6.0 * i, 0, 3.5 * k});
+      if (k == 0) stopy.push_back(numer(i, k));
+      if (k > 0) prety.push_back({numer(i, k - 1), numer(i, k)});
+      if (k > 0 && i > 0) prety.push_back({numer(i - 1, k), numer(i, k)});
+    }
+  return ZapiszRamePlaska(folder, nazwa, wezly, prety, stopy);
 }
 
 }  // namespace qd6::edytor::przyklad

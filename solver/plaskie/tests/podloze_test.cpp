@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <numbers>
 
 #include "solver/pliki_tymczasowe.h"
@@ -140,6 +141,55 @@ TEST(Podloze, RekordyKrawedziTarczyIOsiowe) {
   }
 }
 
+// The layered subsoil and the half-space are built under plane elements in
+// plan only: a wall side or a bar named on either stops the stage with a
+// message and leaves no work file, instead of springs worked out from the
+// half-space modulus or the unit springs of the layered model.
+TEST(Podloze, JednorodneIUwarstwionePodPretemLubTarczaZatrzymuja) {
+  test::FolderPlaskich folder;
+  TPodloze t{};
+  t.C = 30;
+  t.Wartosc52 = 0.3f;
+  struct Przypadek {
+    int typ, rodzaj;
+  } przypadki[] = {{8, 2}, {8, 1}, {4, 2}, {4, 1}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(std::to_string(p.typ) + " " + std::to_string(p.rodzaj));
+    Model m;
+    m.typ = p.typ;
+    m.DodajWezel(0, 0, 0, {1, 1, 1, 0, 0, 0});
+    m.DodajWezel(2, 0, 0, {1, 1, 1, 0, 0, 0});
+    m.DodajWezel(2, 1, 0, {1, 1, 1, 0, 0, 0});
+    m.DodajWezel(0, 1, 0, {1, 1, 1, 0, 0, 0});
+    const int mat = m.DodajMaterial(30000, 0.2);
+    std::vector<TPodlozeElementu> egr;
+    if (p.typ == 8) {
+      m.plaskie.push_back(test::Element({1, 2, 3, 4}, mat, test::DodajGrubosc(m, 0.25)));
+      egr.push_back(Egr(1, 1, 1, 2));
+    } else {
+      TDaneSolveraBES b{};
+      b.Pret = 1;
+      b.Dane.Wezel1 = 1, b.Dane.Wezel2 = 2, b.Dane.Material = static_cast<std::uint8_t>(mat);
+      m.prety.push_back(b);
+      egr.push_back(Egr(1));
+    }
+    Solver& s = NowyStanSolvera();
+    UstawZadanie(s, "T");
+    test::OknoTestu okno;
+    s.okno = &okno;
+    m.ZapiszPliki(s.Naglowek());
+    s.Naglowek().RodzajPodloza = static_cast<std::uint8_t>(p.rodzaj);
+    s.Naglowek().LiczbaPodlozySolvera = 1;
+    Model::Zapisz("EGR", egr);
+    Model::Zapisz("TGR", std::vector<TPodloze>{t});
+    ASSERT_TRUE(PrzygotujTabliceWezlow(s));
+    EXPECT_FALSE(MacierzeElementowPodloza(s));
+    EXPECT_EQ(okno.komunikaty,
+              std::vector<std::string>{"BŁĄD: Źle zadane podłoże / Tylko Winklera pod prętami i tarczami"});
+    EXPECT_FALSE(folder.Istnieje("MacWin.$$$"));
+  }
+}
+
 }  // namespace
 }  // namespace qd6::kalder
 
@@ -183,7 +233,9 @@ TEST(PlytaZarysowana, KorektaDzieliSztywnosc) {
   const auto przed = RekordyPlyty(m, rodzaj5, 0);
   std::vector<TKorektaSztywnosci> korekta(2, TKorektaSztywnosci{});
   for (auto& k : korekta) k.Sily[0] = 2, k.Sily[1] = 2, k.Sily[2] = 0.3;
-  ASSERT_EQ(PlikZadania("Korekta.$$$", sizeof(TKorektaSztywnosci)).ZapiszWszystkie(korekta), StanPliku::Ok);
+  std::filesystem::create_directories("T.$$$");
+  ASSERT_EQ(PlikZadania(StanSolvera().PlikTymczasowy("Korekta.$$$"), sizeof(TKorektaSztywnosci)).ZapiszWszystkie(korekta),
+            StanPliku::Ok);
   const auto po = RekordyPlyty(m, rodzaj5, 1);
   ASSERT_EQ(przed.size(), 2u);
   ASSERT_EQ(po.size(), 2u);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "solver/plaskie/tests/pierscien.h"
 #include "solver/plaskie/tests/przebieg_plaskich.h"
 
 namespace qd6::kalder {
@@ -78,7 +79,7 @@ TEST(PrzebiegPlyty, CisnienieNaPlycieSwobodniePodpartej) {
   EXPECT_NEAR(mx, mT, 0.03 * mT);
   ASSERT_EQ(w.sumy.size(), 1u);
   EXPECT_NEAR(w.sumy[0][2], -q * a * a, 1e-4 * q * a * a);
-  EXPECT_FALSE(folder.Istnieje("MacPly.$$$"));
+  EXPECT_FALSE(folder.Istnieje(StanSolvera().PlikTymczasowy("MacPly.$$$")));
 }
 
 // The same plate with every other element numbered clockwise and its
@@ -189,17 +190,8 @@ TEST(PrzebiegTarczy, RuraPodCisnieniemPierscieniowym) {
     for (int i = 0; i <= nr; ++i) m.DodajWezel(a + (b - a) * i / nr, j * Hh, 0, {1, 0, 0, 0, 0, 0});
   const int mat = m.DodajMaterial(E / 1000, nu);
   for (int i = 0; i < nr; ++i) m.plaskie.push_back(Element({i + 1, i + 2, nr + 1 + i + 2, nr + 1 + i + 1}, mat, 0));
-  TTypObcCiaglego t{};
-  t.Rodzaj = 3;
-  t.P[0] = static_cast<float>(p);
-  TObcLiniowe lic{};
-  lic.Element = 1;
-  lic.Wezel1 = 1;
-  lic.Wezel2 = nr + 2;
-  lic.Schemat = 1;
-  lic.Typ = 1;
-  Model::Zapisz("TYC", std::vector<TTypObcCiaglego>{t});
-  Model::Zapisz("LIC", std::vector<TObcLiniowe>{lic});
+  Model::Zapisz("TYC", std::vector<TTypObcCiaglego>{test::TypCisnieniaPierscienia(p)});
+  Model::Zapisz("LIC", std::vector<TObcLiniowe>{test::CisnienieWewnatrzPierscienia(nr)});
   WynikiPlaskie w;
   OknoTestu okno;
   ASSERT_TRUE(test::UruchomPlaskie(m, w, [](Solver& s, ObciazeniaSchematu& o, int v) {
@@ -238,7 +230,7 @@ TEST(PrzebiegPlyty, ZleDaneZatrzymujaZKomunikatem) {
     EXPECT_FALSE(test::UruchomPlaskie(m, w, {}, okno)) << p.nazwa;
     ASSERT_FALSE(okno.komunikaty.empty()) << p.nazwa;
     EXPECT_EQ(okno.komunikaty[0], p.komunikat) << p.nazwa;
-    EXPECT_FALSE(folder.Istnieje("MacPly.$$$")) << p.nazwa;
+    EXPECT_FALSE(folder.Istnieje(StanSolvera().PlikTymczasowy("MacPly.$$$"))) << p.nazwa;
     EXPECT_FALSE(folder.Istnieje("T.PRS")) << p.nazwa;
   }
 }

@@ -144,6 +144,28 @@ TEST_F(Belka, RekordyPomijaneIPowtorzone) {
   }
 }
 
+// A load of kind 4 (bar axes) on a bar of a space truss along Y: the bar's
+// default axes are those of a bar without an axis code (x' = +Y, reference
+// +X: y' = +X, z' = -Z), so q = 3 kN/m along y' and 2 kN/m along z' of the
+// 4 m bar put 6 kN along +X and 4 kN along -Z on each end node.
+TEST_F(Obciazenie, ObciazenieWOsiachPretaKratownicyWzdluzY) {
+  m.typ = 2;
+  m.DodajWezel(0, 0, 0, {1, 1, 1, 0, 0, 0});
+  m.DodajWezel(0, 4, 0, {1, 1, 1, 0, 0, 0});
+  m.DodajPret(1, 2, mat, prz);
+  Model::Zapisz("TYL", std::vector{test::TypLinii(4, {0, 3, 2}, {0, 3, 2})});
+  Model::Zapisz("LIB", std::vector{test::Liniowe(1, 1)});
+  Solver& s = Przygotuj();
+  WektorObciazenLiniowych(s, o, 1);
+  for (int n : {1, 2}) {
+    EXPECT_NEAR(F(n, 0), 6, 1e-12) << n;
+    EXPECT_NEAR(F(n, 1), 0, 1e-12) << n;
+    EXPECT_NEAR(F(n, 2), -4, 1e-12) << n;
+  }
+  EXPECT_NEAR(o.Sumy[0][0], 12, 1e-6);
+  EXPECT_NEAR(o.Sumy[0][2], -8, 1e-6);
+}
+
 // A truss bar lumps a uniform global load at its ends, qL/2 each, and
 // leaves .SWB alone; a kind-2 load along Z on a vertical bar adds nothing.
 TEST_F(Obciazenie, ObciazenieLiniowePretaKratownicy) {
@@ -247,7 +269,7 @@ TEST_F(Belka, PlikSilWezlowychWOsiachWezla) {
   o.Wezly[1][0] = 5;  // global X at the turned node
   o.Wezly[1][5] = 1;  // a moment about Z
   PlikRoboczy plik;
-  ASSERT_TRUE(plik.Utworz("SilWez.$$$", tymczasowe::SilWez));
+  ASSERT_TRUE(plik.Utworz(StanSolvera().PlikTymczasowy("SilWez.$$$"), tymczasowe::SilWez));
   ASSERT_TRUE(ZapiszSilyWezlow(s, o, 3, plik));
   ASSERT_EQ(plik.LiczbaRekordow(), 1);
   EXPECT_EQ(o.LiczbaSilWezlowych, 1);
@@ -283,6 +305,44 @@ TEST_F(Obciazenie, SilaOdsrodkowaMasySkupionej) {
   EXPECT_NEAR(o.Sumy[0][0], oczekiwana, 1e-3);
 }
 
+
+// The mass of a shell element is its area in its own axes times rho t,
+// shared by its nodes. A quadrilateral with the local-axes flag takes its
+// axes from nodes 1, 3 and 4, here the XY plane: node 2 of (0,0,0),
+// (2,0,2), (2,2,0), (0,2,0) is lifted out of it, and the element's area in
+// its axes is the 2 x 2 square, 4 m2 (not the 4.90 m2 of its warped
+// surface). rho = 1 t/m3, t = 0.5 m: 0.5 t a node. Rotating at 60 rpm
+// about the Z axis through (-1,0,0), node 1 at 1 m from it is pulled along
+// +X by 0.5 x 1 x (2 pi)^2 = 19.74 kN.
+TEST_F(Obciazenie, MasaPowlokiZPolaWJejOsiach) {
+  m.typ = 10;
+  const int ro = m.DodajMaterial(30000, 0.2, 9.81);
+  TGrubosc g{};
+  g.h = 0.5;
+  m.grubosci.push_back(g);
+  for (const auto& p : {std::array<double, 3>{0, 0, 0}, {2, 0, 2}, {2, 2, 0}, {0, 2, 0}})
+    m.DodajWezel(p[0], p[1], p[2], {1, 1, 1, 1, 1, 1});
+  TDaneSolveraPLS e{};
+  e.Element = 1;
+  for (int k = 0; k < 4; ++k) e.Dane.Wezly[k] = k + 1;
+  e.Dane.Material = static_cast<std::uint8_t>(ro);
+  e.Dane.Grubosc = 1;
+  e.Dane.OpcjaOsi = 1;
+  m.plaskie.push_back(e);
+  Solver& s = Przygotuj();
+  TSchematObciazen w{};
+  w.Obroty = 60;
+  w.PunktyOsi = 2;
+  w.PunktA[0] = -1;
+  w.PunktB[0] = -1;
+  w.PunktB[2] = 1;
+  WektorObciazenMasami(s, o, 1, w);
+  // The unit weight is a single: rho = 9.81f / 9.81 is 1 within 1e-7.
+  const double Fx = 4 * 1.0 * 0.5 / 4 * 1 * std::pow(2 * std::numbers::pi, 2);
+  EXPECT_NEAR(F(1, 0), Fx, 1e-6 * Fx);
+  EXPECT_NEAR(F(1, 1), 0.0, 1e-9);
+  EXPECT_NEAR(F(4, 0), Fx, 1e-6 * Fx);
+}
 
 // .SUM: per case the sums along X, Y, Z, the moment sum about X, two zeros.
 TEST_F(Obciazenie, PlikSumSchematow) {

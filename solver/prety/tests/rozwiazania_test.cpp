@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "solver/prety/obciazenia_pretow.h"
+#include "solver/plaskie/skurcz_plaskich.h"
 #include "solver/prety/skurcz_naciag.h"
 #include "solver/prety/tests/model.h"
 

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
+#include <set>
+#include <sstream>
 
 #include "solver/przebieg/tests/pomocnicze.h"
 
@@ -165,10 +168,41 @@ TEST_F(Obliczenia, WspornikSilaIMomentNaKoncu) {
   EXPECT_EQ(test::CzytajNaglowek("T.OGL").Solver356, 0);
 }
 
+// A space-frame bar whose axis code points along the bar itself has no
+// element axes of its own: the run asks "Belki bez układu elementowego", and
+// "Tak" shows the bar's number in the solver's list window "Belki" before
+// the run goes on with the default axes to its results.
+TEST_F(Obliczenia, BelkaBezUkladuPokazanaWOknieListy) {
+  m.typ = 6;
+  const int a = m.DodajWezel(0, 0, 0, {1, 1, 1, 1, 1, 1});
+  const int b = m.DodajWezel(3, 0, 0, {1, 1, 1, 1, 1, 1});
+  m.DodajPret(a, b, mat, prz);
+  m.prety.back().Dane.KodOsi = 1;  // reference direction +X, the bar's own
+  m.DodajPodpore(a, sztywna, {1, 1, 1, 1, 1, 1});
+  m.DodajSchemat().SilySkupione = 1;
+  m.Zapisz("SKU", std::vector{test::Sila(b, {0, 0, -10})});
+  m.ZapiszPliki();
+  const test::WynikProgramu w = test::UruchomKalder6(
+      {"T"}, "program Kalder6\nclick TFormSolver.ButtonLicz\n"
+             "answer \"Belki bez układu elementowego\" Tak\n"
+             "choose TFormListaBledow.ListBox 0\n"
+             "expect TFormListaBledow.ListBox 1\n"
+             "click TFormListaBledow.ButtonOK\n");
+  ASSERT_EQ(w.kod, 0) << w.bledy;
+  // The script's progress file lists the lines done: the last one, the list
+  // window's "OK", was done (a run that ends first leaves lines undone).
+  std::istringstream postep(test::CzytajTekst("skrypt.txt.pos"));
+  std::set<std::string> wykonane{std::istream_iterator<std::string>(postep), {}};
+  EXPECT_TRUE(wykonane.count("6")) << test::CzytajTekst("skrypt.txt.pos") << w.bledy;
+  ASSERT_TRUE(folder.CzekajNaStart("Varnel6")) << w.bledy;
+  EXPECT_EQ(Wyniki(2, 1, 1).prs.size(), 2u);
+}
+
 // A beam on two rollers slides along its axis: the elimination meets an
 // exactly zero pivot at the axial equation of the last node (3), the
 // singular system is reported with that node, the editor is started on the
-// task, and a stale result of an earlier run does not survive.
+// task, the files the run began go, and a stale result of an earlier run
+// stays, with the set marked unfinished so that it reads as not computed.
 TEST_F(Obliczenia, MechanizmKonczySieKomunikatemIDanymi) {
   const int a = m.DodajWezel(0, 0, 0, {1, 1, 0, 0, 0, 1});
   const int b = m.DodajWezel(3, 0, 0, {1, 1, 0, 0, 0, 1});
@@ -190,7 +224,9 @@ TEST_F(Obliczenia, MechanizmKonczySieKomunikatemIDanymi) {
   EXPECT_EQ(folder.Start("Tobrin6")[0], "T");
   EXPECT_FALSE(folder.Istnieje("Varnel6.start"));
   EXPECT_TRUE(folder.PlikiTymczasowe().empty());
-  for (const char* r : {"T.PRS", "T.SWB", "T.SWR", "T.SUM"}) EXPECT_FALSE(folder.Istnieje(r)) << r;
+  for (const char* r : {"T.SWB", "T.SWR", "T.SUM"}) EXPECT_FALSE(folder.Istnieje(r)) << r;
+  EXPECT_EQ(test::Czytaj<TWynikSchematu>("T.PRS").size(), 3u);
+  EXPECT_EQ(test::CzytajNaglowek("T.OGL").StanWynikow, KompletWToku);
 }
 
 // Two equal truss bars side by side pull node B along X; case 2 switches

@@ -225,32 +225,33 @@ TEST_F(Przebieg, SzkodyGorniczeBezCiezaruWlasnego) {
   }
 }
 
-// A derived settlement task: the factors of each case come from the next
-// row of .DEF, one value per basic case, and a short .DEF gives zeros.
+// A derived settlement task (byte 170 set): the factors of each case come
+// from the next row of .DEF, one value per basic case.
 TEST_F(Przebieg, WspolczynnikiSchematowZPlikuDEF) {
   for (int c = 0; c < 3; ++c) m.DodajSchemat().SilySkupione = 1;
   m.rodzajObliczen = 1;
   TNaglowekZadania h = m.Naglowek();
   h.OdczytPodloza = 1;
   h.LiczbaSchematowPrzyObliczeniach = 2;
-  m.Zapisz("DEF", std::vector<double>{1.0, 0.5, 0.25, 2.0, 3.0});
+  m.Zapisz("DEF", std::vector<double>{1.0, 0.5, 0.25, 2.0, 3.0, 0.75});
   ASSERT_EQ(Licz(h), ZakonczeniePrzebiegu::Gotowe);
   ASSERT_EQ(wspolczynniki.size(), 3u);
   EXPECT_EQ(wspolczynniki[0], (std::vector<double>{1.0, 0.5}));
   EXPECT_EQ(wspolczynniki[1], (std::vector<double>{0.25, 2.0}));
-  EXPECT_EQ(wspolczynniki[2], (std::vector<double>{3.0, 0.0}));
+  EXPECT_EQ(wspolczynniki[2], (std::vector<double>{3.0, 0.75}));
 }
 
-// Linear statics sized by the case count with a .DEF row longer than the
-// table: the values beyond it are read past, nothing is written outside.
-TEST_F(Przebieg, DlugiWierszDEFNiePiszePozaTablica) {
+// Linear statics of a task that is no derived one (byte 170 clear): a .DEF
+// beside it, with rows of any length, is not read; each case takes its own
+// loads.
+TEST_F(Przebieg, DEFPomijanyWStatyceLiniowej) {
   m.DodajSchemat().SilySkupione = 1;
   TNaglowekZadania h = m.Naglowek();
   h.LiczbaSchematowPrzyObliczeniach = 4;
   m.Zapisz("DEF", std::vector<double>{7.0, 8.0, 9.0, 10.0});
   ASSERT_EQ(Licz(h), ZakonczeniePrzebiegu::Gotowe);
   ASSERT_EQ(wspolczynniki.size(), 1u);
-  EXPECT_EQ(wspolczynniki[0], (std::vector<double>{7.0}));
+  EXPECT_EQ(wspolczynniki[0], (std::vector<double>{1.0}));
 }
 
 // A negative spring gives a negative pivot: the pass is solved, its results

@@ -19,8 +19,8 @@ namespace {
 namespace fs = std::filesystem;
 using test::FolderTestu;
 
-// Notes the size of the plane and bar record files on disk when the
-// assembly begins.
+// Notes the size of the plane and bar record files on disk (in the work
+// folder of the run) when the assembly begins.
 class OknoRozmiarow : public OknoPrzebiegu {
  public:
   std::uintmax_t ply = 0, bel = 0;
@@ -28,8 +28,10 @@ class OknoRozmiarow : public OknoPrzebiegu {
   void WlaczEtap(EtapObliczen e, const std::string&) override {
     if (e != EtapObliczen::Agregacja) return;
     std::error_code b;
-    ply = fs::exists("MacPly.$$$") ? fs::file_size("MacPly.$$$", b) : 0;
-    bel = fs::exists("MacBel.$$$") ? fs::file_size("MacBel.$$$", b) : 0;
+    const std::string macPly = StanSolvera().PlikTymczasowy("MacPly.$$$");
+    const std::string macBel = StanSolvera().PlikTymczasowy("MacBel.$$$");
+    ply = fs::exists(macPly) ? fs::file_size(macPly, b) : 0;
+    bel = fs::exists(macBel) ? fs::file_size(macBel, b) : 0;
   }
   bool Komunikat(const std::string& t, const std::string& a, const std::string& b, const std::string&,
                  const std::string&) override {

@@ -1,0 +1,411 @@
+#include "common/okno_strony.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cmath>
+
+#include "common/komunikat.h"
+#include "common/liczby.h"
+
+namespace qd6 {
+
+namespace {
+
+const char* const kFormaty[6] = {"A5", "A4", "A3", "A2", "A1", "Inny"};
+constexpr int kInny = 5;
+
+void FiltrujCyfry(ui::KeyChar& k) { FiltrujZnakLiczby(true, false, k); }
+
+}  // namespace
+
+std::int32_t SkalaMinimalna(double ex, double ey, int szerokosc, int wysokosc, double f) {
+  if (szerokosc <= 0 || wysokosc <= 0 || !(f > 0)) return 1;
+  const std::int32_t nx = static_cast<std::int32_t>(std::trunc(ex * 1000 / (szerokosc * f))) + 1;
+  const std::int32_t ny = static_cast<std::int32_t>(std::trunc(ey * 1000 / (wysokosc * f))) + 1;
+  return std::max(nx, ny);
+}
+
+std::int32_t SkalaNormowa(std::int32_t m) {
+  if (m <= 0) return 20;
+  std::int32_t p = 1, q = 1;
+  while (m < 20) m *= 10, p *= 10;
+  while (m > 100) q *= 10, m /= 10;
+  std::int32_t r = m > 50 ? 100 : m > 25 ? 50 : m > 20 ? 25 : 20;
+  if (p > 1) r /= p;
+  if (q > 1) r *= q;
+  return r;
+}
+
+std::vector<std::string> PolozeniaNaStronie(int format, int wysokosc, int gorny, int dolny) {
+  if (format != kInny) return format == 0 ? std::vector<std::string>{"Góra", "Dół"} : std::vector<std::string>{"Góra"};
+  const int n = wysokosc + 5 > 0 ? std::min(4, (302 - gorny - dolny) / (wysokosc + 5)) : 0;
+  switch (n) {
+    case 1: return {"Góra"};
+    case 2: return {"Góra", "Dół"};
+    case 3: return {"Góra", "Środ.", "Dół"};
+    case 4: return {"1", "2", "3", "4"};
+    default: return {};
+  }
+}
+
+bool DrukujNaStronie(OtoczenieWydruku& o, ui::Printer& drukarka, int polozenie, int miejsc, bool pionowo,
+                     std::int32_t skala) {
+  StanStronyRysunkow& s = *o.Strona;
+  if (s.BrakWydruku) {
+    drukarka.SetOrientation(pionowo ? ui::poLandscape : ui::poPortrait);
+    if (o.SkalaStrony)
+      *o.SkalaStrony = static_cast<double>(pionowo ? drukarka.PageHeight() : drukarka.PageWidth()) /
+                       std::max(1, o.Drukarka.PrintSkala);
+    if (!drukarka.BeginDoc()) {
+      if (o.Komunikat) o.Komunikat(KomunikatBlad, "Nie można rozpocząć wydruku", drukarka.OutputFileName(), "OK", "");
+      return false;
+    }
+    s.BrakWydruku = false;
+  }
+  s.RysunkiNaStronie = polozenie;
+  s.MiejscaNaStronie = miejsc;
+  s.DrukPionowo = pionowo;
+  if (o.Skala) *o.Skala = skala;
+  if (o.DrukujObraz) o.DrukujObraz();
+  return true;
+}
+
+void ZamknijStrone(OtoczenieWydruku& o, ui::Printer& drukarka) {
+  StanStronyRysunkow& s = *o.Strona;
+  if (o.Drukarka.HP4L) {
+    drukarka.NewPage();
+  } else {
+    if (!drukarka.EndDoc() && o.Komunikat) o.Komunikat(KomunikatBlad, "Wydruk nie został zapisany", "", "OK", "");
+    s.BrakWydruku = true;
+  }
+  s.RysunkiNaStronie = 0;
+}
+
+// ------------------------------------------------------------ TFormDrukuj
+
+TFormDrukuj::TFormDrukuj(OtoczenieWydruku& o, ui::Printer& drukarka)
+    : Form("TFormDrukuj"), o_(o), drukarka_(drukarka) {
+  SetCaption("Rysunek");
+  SetBorderStyle(ui::bsDialog);
+  SetColor(KolorTlaOkien());
+  SetClientSize(400, 300);
+  GroupBoxFormat.SetCaption(" Format rysunku ");
+  GroupBoxFormat.SetBounds(8, 8, 190, 120);
+  ComboBoxFormat.Style = ui::csDropDownList;
+  ComboBoxFormat.SetBounds(8, 18, 80, 21);
+  for (const char* f : kFormaty) ComboBoxFormat.Items().Add(f);
+  CheckBoxPion.SetCaption("Pionowo");
+  CheckBoxPion.SetBounds(96, 20, 80, 17);
+  LabelWys.SetCaption("Wys.");
+  LabelWys.SetBounds(8, 50, 40, 13);
+  EditWys.SetBounds(56, 46, 80, 21);
+  UpDownWys.SetBounds(136, 46, 16, 21);
+  LabelSzer.SetCaption("Szer.");
+  LabelSzer.SetBounds(8, 80, 40, 13);
+  EditSzer.SetBounds(56, 76, 80, 21);
+  UpDownSzer.SetBounds(136, 76, 16, 21);
+  GroupBoxMarginesy.SetCaption(" Marginesy ");
+  GroupBoxMarginesy.SetBounds(206, 8, 186, 84);
+  LabelGorny.SetCaption("Górny");
+  LabelGorny.SetBounds(8, 24, 40, 13);
+  EditGorny.SetBounds(56, 20, 80, 21);
+  UpDownGorny.SetBounds(136, 20, 16, 21);
+  LabelLewy.SetCaption("Lewy");
+  LabelLewy.SetBounds(8, 54, 40, 13);
+  EditLewy.SetBounds(56, 50, 80, 21);
+  UpDownLewy.SetBounds(136, 50, 16, 21);
+  for (ui::UpDown* u : {&UpDownWys, &UpDownSzer, &UpDownGorny, &UpDownLewy, &UpDownSkala}) {
+    u->Min = -100000;
+    u->Max = 100000;
+  }
+  CheckBoxSkala.SetCaption("Skala normowa");
+  CheckBoxSkala.SetBounds(8, 136, 120, 17);
+  LabelSkala.SetCaption("1:");
+  LabelSkala.SetBounds(130, 138, 12, 13);
+  EditSkala.SetBounds(144, 134, 70, 21);
+  UpDownSkala.SetBounds(214, 134, 16, 21);
+  RadioGroupPolozenie.SetCaption(" Położenie rysunku na stronie ");
+  RadioGroupPolozenie.SetBounds(206, 96, 186, 90);
+  SpeedButtonKonfig.SetCaption("Wybór drukarki");
+  SpeedButtonKonfig.SetBounds(8, 164, 120, 25);
+  CheckBoxPlik.SetCaption("Zapis do pliku");
+  CheckBoxPlik.SetBounds(8, 196, 120, 17);
+  CheckBoxNie.SetCaption("Nie pokazuj więcej tego okna");
+  CheckBoxNie.SetBounds(8, 218, 200, 17);
+  SpeedButtonDrukuj.SetCaption("Drukuj niekompletną stronę");
+  SpeedButtonDrukuj.SetBounds(206, 192, 186, 25);
+  LabelEnter.SetCaption("Zakończ klawiszem Enter");
+  LabelEnter.SetBounds(8, 244, 160, 13);
+  LabelEnter.SetVisible(false);
+  SpeedButtonHelp.SetCaption("?");
+  SpeedButtonHelp.SetBounds(180, 266, 25, 25);
+  SpeedButtonAnuluj.SetCaption("Anuluj");
+  SpeedButtonAnuluj.SetBounds(220, 266, 80, 25);
+  ButtonOK.SetCaption("OK");
+  ButtonOK.SetBounds(310, 266, 80, 25);
+
+  EditGorny.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    PolePola(EditGorny, k, [this] {
+      UstawPole(EditGorny, std::max(Pole(EditGorny), o_.Drukarka.Gorny));
+      WymiaryZFormatu();
+      PoliczSkaleMinimalna();
+      UstawPolozenia();
+    });
+  };
+  EditLewy.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    PolePola(EditLewy, k, [this] {
+      UstawPole(EditLewy, std::max(Pole(EditLewy), o_.Drukarka.Lewy));
+      WymiaryZFormatu();
+      PoliczSkaleMinimalna();
+      UstawPolozenia();
+    });
+  };
+  UpDownGorny.OnClick = [this](ui::Component*, ui::UDBtnType b) {
+    UstawPole(EditGorny, std::max(Pole(EditGorny) + (b == ui::btNext ? 1 : -1), o_.Drukarka.Gorny));
+    WymiaryZFormatu();
+    PoliczSkaleMinimalna();
+    UstawPolozenia();
+  };
+  UpDownLewy.OnClick = [this](ui::Component*, ui::UDBtnType b) {
+    UstawPole(EditLewy, std::max(Pole(EditLewy) + (b == ui::btNext ? 1 : -1), o_.Drukarka.Lewy));
+    WymiaryZFormatu();
+    PoliczSkaleMinimalna();
+    UstawPolozenia();
+  };
+  EditWys.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    PolePola(EditWys, k, [this] {
+      UstawPole(EditWys, Pole(EditWys));
+      OgraniczWysokosc();
+      PoliczSkaleMinimalna();
+      UstawPolozenia();
+    });
+  };
+  EditSzer.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    PolePola(EditSzer, k, [this] {
+      UstawPole(EditSzer, Pole(EditSzer));
+      OgraniczSzerokosc();
+      PoliczSkaleMinimalna();
+      UstawPolozenia();
+    });
+  };
+  UpDownWys.OnClick = [this](ui::Component*, ui::UDBtnType b) {
+    UstawPole(EditWys, Pole(EditWys) + (b == ui::btNext ? 1 : -1));
+    OgraniczWysokosc();
+    PoliczSkaleMinimalna();
+    UstawPolozenia();
+  };
+  UpDownSzer.OnClick = [this](ui::Component*, ui::UDBtnType b) {
+    UstawPole(EditSzer, Pole(EditSzer) + (b == ui::btNext ? 1 : -1));
+    OgraniczSzerokosc();
+    PoliczSkaleMinimalna();
+    UstawPolozenia();
+  };
+  EditSkala.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    if (k == '\r') {
+      k = 0;
+      LabelEnter.SetVisible(false);
+      const std::int32_t s = std::max<std::int32_t>(Pole(EditSkala), o_.Strona->SkalaMinimalna);
+      EditSkala.SetText(std::to_string(s));
+      CheckBoxSkala.SetChecked(false);
+      ButtonOK.SetFocus();
+      return;
+    }
+    FiltrujCyfry(k);
+    LabelEnter.SetVisible(true);
+  };
+  UpDownSkala.OnClick = [this](ui::Component*, ui::UDBtnType b) {
+    const std::int32_t s =
+        std::max<std::int32_t>(Pole(EditSkala) + (b == ui::btNext ? 1 : -1), o_.Strona->SkalaMinimalna);
+    EditSkala.SetText(std::to_string(s));
+    CheckBoxSkala.SetChecked(false);
+  };
+  CheckBoxSkala.OnClick = [this](ui::Component*) { CheckBoxSkalaClick(); };
+  ComboBoxFormat.OnChange = [this](ui::Component*) {
+    const bool inny = ComboBoxFormat.ItemIndex() == kInny;
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelWys, &EditWys, &UpDownWys, &LabelSzer, &EditSzer,
+                                                              &UpDownSzer})
+      c->SetEnabled(inny);
+    CheckBoxPion.SetChecked(ComboBoxFormat.ItemIndex() == 1);
+    if (!inny) WymiaryZFormatu();
+    UstawPolozenia();
+    PoliczSkaleMinimalna();
+  };
+  for (ui::CheckBox* c : {&CheckBoxPion, &CheckBoxPlik, &CheckBoxNie})
+    c->OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
+  SpeedButtonKonfig.OnClick = [this](ui::Component*) {
+    ui::PrintDialog d;
+    d.Execute();
+    ButtonOK.SetFocus();
+  };
+  SpeedButtonDrukuj.OnClick = [this](ui::Component*) { LabelDrukujClick(); };
+  SpeedButtonHelp.OnClick = [this](ui::Component*) {
+    if (o_.Pomoc) o_.Pomoc("Strona z rysunkami");
+  };
+  ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    if (k == 8) {
+      if (o_.Pomoc) o_.Pomoc("Strona z rysunkami");
+    } else if (o_.Skroty) {
+      o_.Skroty(k);
+    }
+  };
+  ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+  OnActivate = [this](ui::Component*) { FormActivate(); };
+}
+
+int TFormDrukuj::Pole(const ui::Edit& e) const { return static_cast<int>(std::lround(LiczbaPola(e.Text()))); }
+
+void TFormDrukuj::UstawPole(ui::Edit& e, int mm) { e.SetText(std::to_string(mm) + " mm"); }
+
+void TFormDrukuj::PolePola(ui::Edit& e, ui::KeyChar& k, const std::function<void()>& poEnter) {
+  (void)e;
+  if (k == '\r') {
+    k = 0;
+    LabelEnter.SetVisible(false);
+    poEnter();
+    return;
+  }
+  FiltrujCyfry(k);
+  LabelEnter.SetVisible(true);
+}
+
+void TFormDrukuj::FormActivate() {
+  if (aktywowany_) return;
+  aktywowany_ = true;
+  const TNaglowekZadania& h = *o_.Naglowek;
+  const UstawieniaDrukarki& d = o_.Drukarka;
+  if (o_.Sufler) o_.Sufler("Strona z rysunkami");
+  CheckBoxPlik.SetChecked(h.ZapisDoPliku != 0);
+  UstawPole(EditGorny, h.PusteLinieNaGorze != 0 ? h.PusteLinieNaGorze : d.Gorny);
+  UstawPole(EditLewy, h.SpacjeZLewej != 0 ? h.SpacjeZLewej : d.Lewy);
+  ComboBoxFormat.SetItemIndex(std::min<int>(h.FormatPapieru, kInny));
+  UstawPole(EditWys, h.WysokoscRysunku);
+  UstawPole(EditSzer, h.SzerokoscRysunku);
+  CheckBoxPion.SetChecked(h.Pionowo != 0);
+  if (h.WysokoscRysunku == 0 || h.SzerokoscRysunku == 0) WymiaryZFormatu();
+  PoliczSkaleMinimalna();
+  const bool inny = ComboBoxFormat.ItemIndex() == kInny;
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelWys, &EditWys, &UpDownWys, &LabelSzer, &EditSzer,
+                                                            &UpDownSzer})
+    c->SetEnabled(inny);
+  // On opening an own size offers 297 div height places.
+  RadioGroupPolozenie.Items().Clear();
+  if (inny) {
+    const int wys = std::max(1, Pole(EditWys));
+    const int n = std::min(4, 297 / wys);
+    const std::vector<std::vector<std::string>> listy = {
+        {}, {"Góra"}, {"Góra", "Dół"}, {"Góra", "Środ.", "Dół"}, {"1", "2", "3", "4"}};
+    for (const auto& p : listy[std::max(0, n)]) RadioGroupPolozenie.Items().Add(p);
+  } else {
+    for (const auto& p : PolozeniaNaStronie(ComboBoxFormat.ItemIndex(), 0, 0, 0)) RadioGroupPolozenie.Items().Add(p);
+  }
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&CheckBoxSkala, &LabelSkala, &EditSkala, &UpDownSkala})
+    c->SetVisible(o_.SkalaWidoczna);
+  CheckBoxSkala.SetChecked(h.SkalaNormowa != 0);
+  const StanStronyRysunkow& s = *o_.Strona;
+  RadioGroupPolozenie.SetItemIndex(s.RysunkiNaStronie);
+  SpeedButtonDrukuj.SetEnabled(s.RysunkiNaStronie < RadioGroupPolozenie.Items().Count() - 1);
+  // The format cannot change in the middle of a page.
+  GroupBoxFormat.SetEnabled(s.RysunkiNaStronie == 0);
+  ButtonOK.SetFocus();
+}
+
+void TFormDrukuj::WymiaryZFormatu() {
+  const int f = ComboBoxFormat.ItemIndex();
+  if (f < 0 || f >= kInny) return;
+  const int S = FormatyRysunku[f][0], L = FormatyRysunku[f][1];
+  const int gorny = Pole(EditGorny), lewy = Pole(EditLewy);
+  if (CheckBoxPion.Checked()) {
+    UstawPole(EditWys, S - lewy - o_.Drukarka.Prawy);
+    UstawPole(EditSzer, L - 2 * gorny);
+  } else {
+    UstawPole(EditWys, S - gorny - o_.Drukarka.Gorny);
+    UstawPole(EditSzer, L - lewy - o_.Drukarka.Prawy);
+  }
+}
+
+void TFormDrukuj::PoliczSkaleMinimalna() {
+  o_.Strona->SkalaMinimalna = SkalaMinimalna(o_.ZakresX, o_.ZakresY, Pole(EditSzer), Pole(EditWys), o_.ObszarRoboczy);
+  EditSkala.SetText(std::to_string(o_.Strona->SkalaMinimalna));
+  CheckBoxSkala.SetChecked(false);
+}
+
+void TFormDrukuj::CheckBoxSkalaClick() {
+  const std::int32_t m = o_.Strona->SkalaMinimalna;
+  EditSkala.SetText(std::to_string(CheckBoxSkala.Checked() ? SkalaNormowa(m) : m));
+}
+
+void TFormDrukuj::UstawPolozenia() {
+  const auto polozenia =
+      PolozeniaNaStronie(ComboBoxFormat.ItemIndex(), Pole(EditWys), Pole(EditGorny), o_.Drukarka.Dolny);
+  const int wybrane = RadioGroupPolozenie.ItemIndex();
+  RadioGroupPolozenie.Items().Clear();
+  for (const auto& p : polozenia) RadioGroupPolozenie.Items().Add(p);
+  RadioGroupPolozenie.SetItemIndex(std::min(std::max(wybrane, 0), RadioGroupPolozenie.Items().Count() - 1));
+  SpeedButtonDrukuj.SetEnabled(o_.Strona->RysunkiNaStronie < RadioGroupPolozenie.Items().Count() - 1);
+}
+
+void TFormDrukuj::OgraniczWysokosc() {
+  if (ComboBoxFormat.ItemIndex() != kInny) return;
+  const UstawieniaDrukarki& d = o_.Drukarka;
+  const int lewy = Pole(EditLewy), gorny = Pole(EditGorny), wys = Pole(EditWys);
+  if (CheckBoxPion.Checked()) {
+    if (wys + lewy + d.Prawy > d.Szerokosc) UstawPole(EditWys, d.Szerokosc - d.Prawy - lewy);
+  } else {
+    const int N = std::max(1, RadioGroupPolozenie.Items().Count());
+    const int granica = (d.Wysokosc - gorny - d.Dolny - 5 * (N - 1)) / N;
+    if (wys > granica) UstawPole(EditWys, granica);
+  }
+}
+
+void TFormDrukuj::OgraniczSzerokosc() {
+  if (ComboBoxFormat.ItemIndex() != kInny) return;
+  const UstawieniaDrukarki& d = o_.Drukarka;
+  const int lewy = Pole(EditLewy), gorny = Pole(EditGorny), szer = Pole(EditSzer);
+  if (CheckBoxPion.Checked()) {
+    const int N = std::max(1, RadioGroupPolozenie.Items().Count());
+    const int c = d.Wysokosc / N;
+    if (szer + gorny + d.Dolny > c) UstawPole(EditSzer, c - d.Dolny - gorny);
+  } else if (szer + lewy + d.Prawy > d.Szerokosc) {
+    UstawPole(EditSzer, d.Szerokosc - d.Prawy - lewy);
+  }
+}
+
+void TFormDrukuj::ZapiszUstawieniaStrony() {
+  TNaglowekZadania& h = *o_.Naglowek;
+  h.ZapisDoPliku = CheckBoxPlik.Checked();
+  h.PusteLinieNaGorze = static_cast<std::uint8_t>(std::clamp(Pole(EditGorny), 0, 255));
+  h.SpacjeZLewej = static_cast<std::uint8_t>(std::clamp(Pole(EditLewy), 0, 255));
+  h.FormatPapieru = static_cast<std::uint8_t>(std::max(0, ComboBoxFormat.ItemIndex()));
+  h.WysokoscRysunku = Pole(EditWys);
+  h.SzerokoscRysunku = Pole(EditSzer);
+  h.Pionowo = CheckBoxPion.Checked();
+  h.SkalaNormowa = CheckBoxSkala.Checked();
+  if (o_.ZapiszNaglowek) o_.ZapiszNaglowek();
+}
+
+void TFormDrukuj::Wydrukuj(bool zamknijStrone) {
+  ZapiszUstawieniaStrony();
+  const int miejsc = RadioGroupPolozenie.Items().Count();
+  // A page without a free place (an own height above the page) takes the
+  // picture as its only one.
+  const int polozenie = miejsc > 0 ? std::max(0, RadioGroupPolozenie.ItemIndex()) + 1 : 1;
+  if (!DrukujNaStronie(o_, drukarka_, polozenie, std::max(miejsc, 1), CheckBoxPion.Checked(), Pole(EditSkala))) {
+    SetModalResult(ui::mrAbort);
+    return;
+  }
+  if (zamknijStrone || o_.Strona->RysunkiNaStronie >= o_.Strona->MiejscaNaStronie) ZamknijStrone(o_, drukarka_);
+  SetModalResult(ui::mrOk);
+}
+
+void TFormDrukuj::ButtonOKClick() {
+  o_.Strona->PokazStroneRysunkow = !CheckBoxNie.Checked();
+  Wydrukuj(false);
+}
+
+void TFormDrukuj::LabelDrukujClick() {
+  SpeedButtonDrukuj.SetEnabled(false);
+  Wydrukuj(true);
+}
+
+}  // namespace qd6

@@ -1,0 +1,242 @@
+// The launcher's settings dialog and the task note.
+#include <algorithm>
+#include <ctime>
+
+#include "common/komunikat.h"
+#include "common/rejestr.h"
+#include "launcher/vyr.h"
+#include "platform/kodowanie.h"
+#include "platform/pliki.h"
+#include "ui/aplikacja.h"
+#include "ui/printer.h"
+
+namespace qd6::vyr {
+
+namespace {
+const std::string kVuroda = std::string(KluczBazowy) + "\\VURODA";
+const std::string kClose = std::string(KluczBazowy) + "\\CLOSE";
+const char* const kPlikiSkal[3] = {PlikKolory, PlikKolo20, PlikKoloZbr};
+
+bool Flaga(const std::string& klucz, const char* nazwa) {
+  bool v = false;
+  return CzytajFlageRejestru(klucz, nazwa, v) && v;
+}
+ui::Color Kolor(const KolorRGB& k) { return ui::RGB(k.R, k.G, k.B); }
+
+// A colour component as typed: a whole number cut to 0..255.
+std::string Skladowa(const std::string& t) {
+  const int v = std::clamp(std::atoi(t.c_str()), 0, 255);
+  return std::to_string(v);
+}
+}  // namespace
+
+TFormKonfig::TFormKonfig(std::string folderProgramu) : Form("TFormKonfig"), folderProgramu_(std::move(folderProgramu)) {
+  SetCaption("Konfiguracja");
+  SetBorderStyle(ui::bsDialog);
+  SetClientSize(520, 380);
+  SetColor(KolorTlaOkien());
+  PageControl1.SetBounds(4, 4, 512, 330);
+  TabSheetOgolne.SetCaption("Ustawienia");
+  TabSheetKolory.SetCaption("Skale kolorów");
+  LabelPak.SetBounds(8, 8, 300, 17);
+  LabelPak.SetCaption("Archiwizator: program, parametry, rozszerzenie");
+  EditSciezkaPak.SetBounds(8, 28, 250, 21);
+  EditParamPak.SetBounds(264, 28, 120, 21);
+  EditExtPak.SetBounds(390, 28, 100, 21);
+  LabelUnPak.SetBounds(8, 56, 300, 17);
+  LabelUnPak.SetCaption("Rozpakowanie: program, parametry");
+  EditSciezkaUnPak.SetBounds(8, 76, 250, 21);
+  EditParamUnPak.SetBounds(264, 76, 120, 21);
+  RadioGroupKolor.SetBounds(8, 106, 200, 60);
+  RadioGroupKolor.SetCaption("Kolor okien");
+  RadioGroupKolor.Items().Add("Standardowy");
+  RadioGroupKolor.Items().Add("Własny (R, G, B)");
+  EditRed.SetBounds(214, 130, 50, 21);
+  EditGreen.SetBounds(270, 130, 50, 21);
+  EditBlue.SetBounds(326, 130, 50, 21);
+  CheckBoxZamknij.SetBounds(8, 176, 300, 17);
+  CheckBoxZamknij.SetCaption("Pytaj przed zamknięciem modułu DANE");
+  CheckBoxKopia.SetBounds(8, 196, 300, 17);
+  CheckBoxKopia.SetCaption("Proponuj zapis kopii zadania");
+  CheckBoxArchiw.SetBounds(8, 216, 300, 17);
+  CheckBoxArchiw.SetCaption("Proponuj archiwizację zadania");
+  CheckBoxKropka.SetBounds(8, 236, 300, 17);
+  CheckBoxKropka.SetCaption("Kropka dziesiętna");
+  LabelKroki.SetBounds(8, 264, 200, 17);
+  LabelKroki.SetCaption("Liczba kroków cofania");
+  EditKroki.SetBounds(214, 260, 50, 21);
+  LabelAutoPak.SetBounds(270, 264, 150, 17);
+  LabelAutoPak.SetCaption("Autozapis co kroków");
+  EditAutoPak.SetBounds(430, 260, 50, 21);
+  RadioGroupSkala.SetBounds(8, 8, 200, 90);
+  RadioGroupSkala.SetCaption("Skala");
+  for (const char* s : {"Kolory.map", "Kolo20.map", "KoloZbr.map"}) RadioGroupSkala.Items().Add(s);
+  RadioGroupSkala.SetItemIndex(0);
+  PaintBoxSkala.SetBounds(220, 8, 40, 280);
+  ButtonDomyslne.SetBounds(8, 110, 200, 27);
+  ButtonDomyslne.SetCaption("Kolory domyślne");
+  ButtonOK.SetBounds(330, 344, 85, 28);
+  ButtonOK.SetCaption("OK");
+  ButtonAnuluj.SetBounds(425, 344, 85, 28);
+  ButtonAnuluj.SetCaption("Anuluj");
+  ButtonAnuluj.SetModalResult(ui::mrCancel);
+  // The values in force.
+  EditSciezkaPak.SetText(TekstUstawienia(kVuroda, "SciezkaPak"));
+  EditParamPak.SetText(TekstUstawienia(kVuroda, "ParamPak"));
+  EditExtPak.SetText(TekstUstawienia(kVuroda, "ExtPak"));
+  EditSciezkaUnPak.SetText(TekstUstawienia(kVuroda, "SciezkaUnPak"));
+  EditParamUnPak.SetText(TekstUstawienia(kVuroda, "ParamUnPak"));
+  RadioGroupKolor.SetItemIndex(TekstUstawienia(kVuroda, "Kolor") == "2" ? 1 : 0);
+  EditRed.SetText(TekstUstawienia(kVuroda, "Red", "250"));
+  EditGreen.SetText(TekstUstawienia(kVuroda, "Green", "250"));
+  EditBlue.SetText(TekstUstawienia(kVuroda, "Blue", "250"));
+  CheckBoxZamknij.SetChecked(Flaga(kClose, "Zamknij"));
+  CheckBoxKopia.SetChecked(Flaga(kClose, "Kopia"));
+  CheckBoxArchiw.SetChecked(Flaga(kClose, "Archiw"));
+  CheckBoxKropka.SetChecked(Flaga(kClose, "Kropka"));
+  EditKroki.SetText(TekstUstawienia(kClose, "Kroki", "10"));
+  EditAutoPak.SetText(TekstUstawienia(kClose, "AutoPak", "1"));
+  // The scales: the files of the program folder, the built-in scale where a
+  // file is missing or damaged (the file itself is left as it is).
+  for (int i = 0; i < 3; ++i) {
+    Skale[i] = SkalaWbudowana();
+    CzytajPlikSkali(folderProgramu_ + kPlikiSkal[i], Skale[i]);
+  }
+  RadioGroupSkala.OnClick = [this](ui::Component*) { PaintBoxSkala.Invalidate(); };
+  PaintBoxSkala.OnPaint = [this](ui::Component*) { PaintBoxSkalaPaint(); };
+  PaintBoxSkala.OnMouseDown = [this](ui::Component*, ui::MouseButton, ui::ShiftState, int x, int y) {
+    PaintBoxSkalaMouseDown(x, y);
+  };
+  ButtonDomyslne.OnClick = [this](ui::Component*) { ButtonDomyslneClick(); };
+  ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+}
+
+void TFormKonfig::PaintBoxSkalaPaint() {
+  ui::Canvas& c = PaintBoxSkala.Canvas();
+  const SkalaKolorow& s = Skale[std::max(0, RadioGroupSkala.ItemIndex())];
+  const int h = PaintBoxSkala.Height() / 20;
+  // Slot 20 (the highest values) at the top.
+  for (int k = 20; k >= 1; --k) {
+    c.Brush.Style = ui::bsSolid;
+    c.Brush.Color = Kolor(s[static_cast<std::size_t>(k)]);
+    const int y = (20 - k) * h;
+    c.FillRect({0, y, PaintBoxSkala.Width(), y + h});
+  }
+}
+
+void TFormKonfig::PaintBoxSkalaMouseDown(int, int y) {
+  const int h = std::max(1, PaintBoxSkala.Height() / 20);
+  const int k = 20 - std::clamp(y / h, 0, 19);
+  SkalaKolorow& s = Skale[std::max(0, RadioGroupSkala.ItemIndex())];
+  ColorDialog1.Color = Kolor(s[static_cast<std::size_t>(k)]);
+  if (!ColorDialog1.Execute()) return;
+  const ui::Color c = ColorDialog1.Color;
+  s[static_cast<std::size_t>(k)] = {static_cast<std::uint8_t>(c & 0xFF), static_cast<std::uint8_t>((c >> 8) & 0xFF),
+                                    static_cast<std::uint8_t>((c >> 16) & 0xFF)};
+  PaintBoxSkala.Invalidate();
+}
+
+void TFormKonfig::ButtonDomyslneClick() {
+  for (int i = 0; i < 3; ++i) {
+    Skale[i] = SkalaWbudowana();
+    if (!ZapiszPlikSkali(folderProgramu_ + kPlikiSkal[i], Skale[i]))
+      PokazKomunikat(KomunikatBlad, "Nie można zapisać pliku", folderProgramu_ + kPlikiSkal[i], "OK", "");
+  }
+  PaintBoxSkala.Invalidate();
+}
+
+void TFormKonfig::ButtonOKClick() {
+  ZapiszTekstRejestru(kVuroda, "SciezkaPak", EditSciezkaPak.Text());
+  ZapiszTekstRejestru(kVuroda, "ParamPak", EditParamPak.Text());
+  ZapiszTekstRejestru(kVuroda, "ExtPak", EditExtPak.Text());
+  ZapiszTekstRejestru(kVuroda, "SciezkaUnPak", EditSciezkaUnPak.Text());
+  ZapiszTekstRejestru(kVuroda, "ParamUnPak", EditParamUnPak.Text());
+  ZapiszTekstRejestru(kVuroda, "Kolor", RadioGroupKolor.ItemIndex() == 1 ? "2" : "1");
+  ZapiszTekstRejestru(kVuroda, "Red", Skladowa(EditRed.Text()));
+  ZapiszTekstRejestru(kVuroda, "Green", Skladowa(EditGreen.Text()));
+  ZapiszTekstRejestru(kVuroda, "Blue", Skladowa(EditBlue.Text()));
+  ZapiszFlageRejestru(kClose, "Zamknij", CheckBoxZamknij.Checked());
+  ZapiszFlageRejestru(kClose, "Kopia", CheckBoxKopia.Checked());
+  ZapiszFlageRejestru(kClose, "Archiw", CheckBoxArchiw.Checked());
+  ZapiszFlageRejestru(kClose, "Kropka", CheckBoxKropka.Checked());
+  const int kroki = std::atoi(EditKroki.Text().c_str());
+  ZapiszTekstRejestru(kClose, "Kroki", std::to_string(kroki > 0 ? kroki : 10));
+  ZapiszTekstRejestru(kClose, "AutoPak", std::to_string(std::max(0, std::atoi(EditAutoPak.Text().c_str()))));
+  for (int i = 0; i < 3; ++i) {
+    SkalaKolorow w = SkalaWbudowana();
+    const bool jest = CzytajPlikSkali(folderProgramu_ + kPlikiSkal[i], w);
+    // A scale is written when it differs from what the programs read now.
+    if ((jest && w == Skale[i]) || (!jest && Skale[i] == SkalaWbudowana())) continue;
+    if (!ZapiszPlikSkali(folderProgramu_ + kPlikiSkal[i], Skale[i]))
+      PokazKomunikat(KomunikatBlad, "Nie można zapisać pliku", folderProgramu_ + kPlikiSkal[i], "OK", "");
+  }
+  SetModalResult(ui::mrOk);
+}
+
+// ------------------------------------------------------------------- note --
+
+TFormNotka::TFormNotka(std::string plik) : Form("TFormNotka"), plik_(std::move(plik)) {
+  SetCaption("Notka");
+  SetBorderStyle(ui::bsDialog);
+  SetClientSize(480, 340);
+  SetColor(KolorTlaOkien());
+  RichEditNotka.SetBounds(4, 4, 472, 290);
+  RichEditNotka.ScrollBars = ui::ssVertical;
+  const std::pair<ui::Button*, const char*> b[] = {
+      {&ButtonData, "Data"}, {&ButtonDrukuj, "Drukuj"}, {&ButtonOK, "OK"}, {&ButtonAnuluj, "Anuluj"}};
+  int x = 4;
+  for (const auto& [p, t] : b) {
+    p->SetBounds(x, 304, 100, 28);
+    p->SetCaption(t);
+    x += 125;
+  }
+  ButtonAnuluj.SetModalResult(ui::mrCancel);
+  std::string dane;
+  if (platform::ReadWholeFile(plik_, dane)) RichEditNotka.SetText(platform::Cp1250NaUtf8(dane));
+  ButtonData.OnClick = [this](ui::Component*) { ButtonDataClick(); };
+  ButtonDrukuj.OnClick = [this](ui::Component*) { ButtonDrukujClick(); };
+  ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+}
+
+void TFormNotka::ButtonDataClick() {
+  const std::time_t t = std::time(nullptr);
+  char b[32];
+  std::strftime(b, sizeof b, "%Y-%m-%d", std::localtime(&t));
+  RichEditNotka.Lines().Add(b);
+  RichEditNotka.SetText(RichEditNotka.Lines().Text());
+}
+
+void TFormNotka::ButtonOKClick() {
+  std::string tekst = RichEditNotka.Lines().Text();
+  if (!platform::WriteFileAtomically(plik_, platform::Utf8NaCp1250(tekst))) {
+    PokazKomunikat(KomunikatBlad, "Nie można zapisać pliku", plik_, "OK", "");
+    return;
+  }
+  SetModalResult(ui::mrOk);
+}
+
+void TFormNotka::ButtonDrukujClick() {
+  ui::Printer& p = ui::GetPrinter();
+  p.Title = "Notka";
+  if (!p.BeginDoc()) {
+    PokazKomunikat(KomunikatBlad, "Nie można drukować", p.OutputFileName(), "OK", "");
+    return;
+  }
+  ui::ImageCanvas& c = p.Canvas();
+  c.Font.Name = "Arial";
+  c.Font.Size = 10;
+  c.Font.Color = ui::clBlack;
+  const int mm = p.PageWidth() / 210;
+  int y = 20 * mm;
+  for (const auto& l : RichEditNotka.Lines()) {
+    if (y > p.PageHeight() - 20 * mm) {
+      p.NewPage();
+      y = 20 * mm;
+    }
+    c.TextOut(25 * mm, y, l);
+    y += c.TextHeight("Ag") + mm;
+  }
+  if (!p.EndDoc()) PokazKomunikat(KomunikatBlad, "Nie można drukować", p.OutputFileName(), "OK", "");
+}
+
+}  // namespace qd6::vyr

@@ -1,0 +1,246 @@
+// The launcher's main window: families, tasks, a new task and the starts of
+// the other programs.
+#include "launcher/vyr.h"
+
+#include <algorithm>
+
+#include "common/komunikat.h"
+#include "common/naglowek_zadania.h"
+#include "common/rejestr.h"
+#include "platform/pliki.h"
+#include "platform/procesy.h"
+#include "ui/aplikacja.h"
+
+namespace qd6::vyr {
+
+const std::vector<TRodzina>& Rodziny() {
+  static const std::vector<TRodzina> r = {
+      {"BEAM", "Pręty",
+       {{1, "Krata2D"}, {2, "Krata3D"}, {3, "Belka"}, {4, "Rama2D"}, {5, "Ruszt"}, {6, "Rama3D"}}},
+      {"PLANE", "Tarcze", {{7, ""}, {8, "Tarcza"}}},
+      {"PLATE", "Płyty", {{9, "Plyta"}}},
+      {"SHELL", "Powłoki", {{10, "Powloka"}, {11, ""}}},
+  };
+  return r;
+}
+
+std::string Vyr::KluczRodziny() const {
+  return std::string(KluczBazowy) + "\\" + Rodziny()[static_cast<std::size_t>(Rodzina)].Klucz;
+}
+
+namespace {
+const char* const kNazwyTypow[] = {"",     "Krata płaska",   "Krata 3D", "Belka prosta", "Rama płaska", "Ruszt",
+                                   "Rama 3D", "Osiowa Symetria", "Tarcza",   "Płyta",        "Powłoka",
+                                   "Powłoka + Żebra"};
+
+}  // namespace
+
+std::string TekstUstawienia(const std::string& klucz, const char* nazwa, const std::string& domyslny) {
+  std::string t;
+  if (!CzytajTekstRejestru(klucz, nazwa, t) || t.empty()) return domyslny;
+  return t;
+}
+
+bool PoprawnaNazwaZadania(const std::string& nazwa) {
+  if (nazwa.empty() || nazwa == "." || nazwa == "..") return false;
+  return nazwa.find_first_of("/\\., \t:*?\"<>|") == std::string::npos;
+}
+
+TFormVyr::TFormVyr() : Form("TFormVyr") {
+  SetCaption("Vyr - zadania");
+  SetClientSize(640, 420);
+  SetColor(KolorTlaOkien());
+  RadioGroupRodzina.SetBounds(8, 8, 150, 120);
+  RadioGroupRodzina.SetCaption("Modele");
+  for (const auto& r : Rodziny()) RadioGroupRodzina.Items().Add(r.Nazwa);
+  LabelFolder.SetBounds(170, 8, 200, 17);
+  LabelFolder.SetCaption("Folder roboczy");
+  EditFolder.SetBounds(170, 28, 460, 21);
+  ListBoxZadania.SetBounds(170, 58, 300, 300);
+  LabelOpis.SetBounds(170, 366, 460, 17);
+  LabelOpis.SetAutoSize(false);
+  const std::pair<ui::Button*, const char*> przyciski[] = {
+      {&ButtonNowe, "Nowe"},        {&ButtonDane, "Dane"},          {&ButtonWyniki, "Wyniki"},
+      {&ButtonSekvio, "Przekroje"}, {&ButtonNotka, "Notka"},        {&ButtonKonfig, "Konfiguracja"},
+      {&ButtonKoniec, "Koniec"}};
+  int y = 58;
+  for (const auto& [b, t] : przyciski) {
+    b->SetBounds(480, y, 150, 30);
+    b->SetCaption(t);
+    y += 40;
+  }
+  RadioGroupRodzina.OnClick = [this](ui::Component*) { WybierzRodzine(RadioGroupRodzina.ItemIndex()); };
+  EditFolder.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    if (k != 13) return;
+    k = 0;
+    Stan.Folder = platform::ToNativePath(EditFolder.Text());
+    CzytajZadania();
+    // A folder that exists becomes the family's working folder.
+    if (platform::FolderExists(Stan.Folder)) ZapiszTekstRejestru(Stan.KluczRodziny(), "Roboczy", Stan.Folder);
+  };
+  ListBoxZadania.OnClick = [this](ui::Component*) {
+    const std::string z = WybraneZadanie();
+    TNaglowekZadania h{};
+    PlikZadania ogl(Stan.Folder + "/" + z + ".OGL", sizeof(TNaglowekZadania));
+    if (!z.empty() && CzytajNaglowekZadania(ogl, h) == StanPliku::Ok && h.TypModelu >= 1 && h.TypModelu <= 11)
+      LabelOpis.SetCaption(std::string(kNazwyTypow[h.TypModelu]) + ": " + h.Temat.Tekst());
+  };
+  ListBoxZadania.OnDblClick = [this](ui::Component*) { ButtonDaneClick(); };
+  ButtonNowe.OnClick = [this](ui::Component*) { ButtonNoweClick(); };
+  ButtonDane.OnClick = [this](ui::Component*) { ButtonDaneClick(); };
+  ButtonWyniki.OnClick = [this](ui::Component*) { ButtonWynikiClick(); };
+  ButtonSekvio.OnClick = [this](ui::Component*) { ButtonSekvioClick(); };
+  ButtonNotka.OnClick = [this](ui::Component*) { ButtonNotkaClick(); };
+  ButtonKonfig.OnClick = [this](ui::Component*) { ButtonKonfigClick(); };
+  ButtonKoniec.OnClick = [this](ui::Component*) { Close(); };
+  // The family of the last task, or the first.
+  int rodzina = 0;
+  const std::string ostatnia = TekstUstawienia(std::string(KluczBazowy) + "\\MAIN", "Rodzina", "");
+  for (std::size_t i = 0; i < Rodziny().size(); ++i)
+    if (ostatnia == Rodziny()[i].Klucz) rodzina = static_cast<int>(i);
+  RadioGroupRodzina.SetItemIndex(rodzina);
+  WybierzRodzine(rodzina);
+}
+
+void TFormVyr::WybierzRodzine(int rodzina) {
+  if (rodzina < 0 || rodzina >= static_cast<int>(Rodziny().size())) return;
+  Stan.Rodzina = rodzina;
+  const std::string klucz = Stan.KluczRodziny();
+  Stan.FolderProgramu = platform::ToNativePath(TekstUstawienia(klucz, "Miejsce", platform::ProgramFolder()));
+  Stan.Folder = platform::ToNativePath(TekstUstawienia(klucz, "Roboczy", platform::GetCurrentFolder()));
+  EditFolder.SetText(Stan.Folder);
+  CzytajZadania();
+}
+
+void TFormVyr::CzytajZadania() {
+  Stan.Zadania.clear();
+  ListBoxZadania.Items().Clear();
+  LabelOpis.SetCaption("");
+  if (!platform::FolderExists(Stan.Folder)) {
+    PokazKomunikat(KomunikatBlad, "Nie ma takiego folderu", Stan.Folder, "OK", "");
+    return;
+  }
+  const auto& typy = Rodziny()[static_cast<std::size_t>(Stan.Rodzina)].Typy;
+  for (const std::string& plik : platform::FindFiles(Stan.Folder + "/*.OGL")) {
+    const std::string nazwa = plik.substr(0, plik.size() - 4);
+    TNaglowekZadania h{};
+    const PlikZadania ogl(Stan.Folder + "/" + plik, sizeof(TNaglowekZadania));
+    if (CzytajNaglowekZadania(ogl, h) != StanPliku::Ok) continue;
+    if (std::none_of(typy.begin(), typy.end(), [&h](const auto& t) { return t.first == h.TypModelu; })) continue;
+    Stan.Zadania.push_back(nazwa);
+  }
+  std::sort(Stan.Zadania.begin(), Stan.Zadania.end());
+  for (const auto& z : Stan.Zadania) ListBoxZadania.Items().Add(z);
+  // The family's last task is chosen.
+  const std::string ostatnie = TekstUstawienia(Stan.KluczRodziny(), "Ostatnie", "");
+  const int i = ListBoxZadania.Items().IndexOf(ostatnie);
+  ListBoxZadania.SetItemIndex(i >= 0 ? i : (Stan.Zadania.empty() ? -1 : 0));
+}
+
+std::string TFormVyr::WybraneZadanie() const {
+  const int i = ListBoxZadania.ItemIndex();
+  return i < 0 ? std::string() : ListBoxZadania.Items()[i];
+}
+
+bool TFormVyr::Uruchom(const std::string& program, const std::vector<std::string>& argumenty) {
+  std::string powod;
+  if (platform::Shell::execute(Stan.FolderProgramu + "/" + program, argumenty, Stan.Folder, &powod)) return true;
+  PokazKomunikat(KomunikatBlad, "Nie można uruchomić programu " + program, powod, "OK", "");
+  return false;
+}
+
+namespace {
+void ZapamietajZadanie(const Vyr& s, const std::string& zadanie) {
+  ZapiszTekstRejestru(s.KluczRodziny(), "Ostatnie", zadanie);
+  ZapiszTekstRejestru(std::string(KluczBazowy) + "\\MAIN", "Rodzina",
+                      Rodziny()[static_cast<std::size_t>(s.Rodzina)].Klucz);
+}
+}  // namespace
+
+void TFormVyr::ButtonNoweClick() {
+  if (!platform::FolderExists(Stan.Folder)) {
+    PokazKomunikat(KomunikatBlad, "Nie ma takiego folderu", Stan.Folder, "OK", "");
+    return;
+  }
+  const TRodzina& r = Rodziny()[static_cast<std::size_t>(Stan.Rodzina)];
+  TFormNowe f(r);
+  if (f.ShowModal() != ui::mrOk) return;
+  const std::string nazwa = f.EditNazwa.Text();
+  if (!PoprawnaNazwaZadania(nazwa)) {
+    PokazKomunikat(KomunikatBlad, "Niedozwolona nazwa zadania", "Bez kropek, przecinków, spacji i ukośników", "OK",
+                   "");
+    return;
+  }
+  if (platform::FileExists(Stan.Folder + "/" + nazwa + ".OGL")) {
+    PokazKomunikat(KomunikatUwaga, "Takie zadanie już jest", nazwa, "OK", "");
+    return;
+  }
+  // Only the types the editor can start have a keyword.
+  std::vector<const char*> slowa;
+  for (const auto& [typ, slowo] : r.Typy)
+    if (*slowo) slowa.push_back(slowo);
+  const int i = std::clamp(f.RadioGroupTyp.ItemIndex(), 0, static_cast<int>(slowa.size()) - 1);
+  if (Uruchom("Tobrin6", {Stan.Folder + "/" + nazwa, slowa[static_cast<std::size_t>(i)]}))
+    ZapamietajZadanie(Stan, nazwa);
+}
+
+void TFormVyr::ButtonDaneClick() {
+  const std::string z = WybraneZadanie();
+  if (z.empty()) return;
+  if (Uruchom("Tobrin6", {Stan.Folder + "/" + z, "Stare"})) ZapamietajZadanie(Stan, z);
+}
+
+void TFormVyr::ButtonWynikiClick() {
+  const std::string z = WybraneZadanie();
+  if (z.empty()) return;
+  const std::string baza = Stan.Folder + "/" + z;
+  std::string plik;
+  if (platform::FileExists(baza + ".PRS"))
+    plik = baza + ".PRS";
+  else if (platform::FileExists(baza + ".PRD"))
+    plik = baza + ".PRD";
+  if (plik.empty()) {
+    PokazKomunikat(KomunikatUwaga, "Zadanie nie ma wyników", "Trzeba wykonać obliczenia", "OK", "");
+    return;
+  }
+  if (Uruchom("Varnel6", {plik})) ZapamietajZadanie(Stan, z);
+}
+
+void TFormVyr::ButtonSekvioClick() { Uruchom("Sekvio6", {}); }
+
+void TFormVyr::ButtonNotkaClick() {
+  const std::string z = WybraneZadanie();
+  if (z.empty()) return;
+  TFormNotka f(Stan.Folder + "/" + z + ".NOT");
+  f.ShowModal();
+}
+
+void TFormVyr::ButtonKonfigClick() {
+  TFormKonfig f(Stan.FolderProgramu);
+  f.ShowModal();
+  SetColor(KolorTlaOkien());
+}
+
+TFormNowe::TFormNowe(const TRodzina& rodzina) : Form("TFormNowe") {
+  SetCaption("Nowe zadanie");
+  SetBorderStyle(ui::bsDialog);
+  SetClientSize(300, 250);
+  SetColor(KolorTlaOkien());
+  LabelNazwa.SetBounds(8, 12, 80, 17);
+  LabelNazwa.SetCaption("Nazwa");
+  EditNazwa.SetBounds(90, 8, 200, 21);
+  RadioGroupTyp.SetBounds(8, 40, 282, 160);
+  RadioGroupTyp.SetCaption("Model");
+  for (const auto& [typ, slowo] : rodzina.Typy)
+    if (*slowo) RadioGroupTyp.Items().Add(kNazwyTypow[typ]);
+  RadioGroupTyp.SetItemIndex(0);
+  ButtonOK.SetBounds(110, 212, 80, 27);
+  ButtonOK.SetCaption("OK");
+  ButtonOK.SetModalResult(ui::mrOk);
+  ButtonOK.SetDefault(true);
+  ButtonAnuluj.SetBounds(200, 212, 80, 27);
+  ButtonAnuluj.SetCaption("Anuluj");
+  ButtonAnuluj.SetModalResult(ui::mrCancel);
+}
+
+}  // namespace qd6::vyr

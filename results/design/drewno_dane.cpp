@@ -1,0 +1,324 @@
+#include "results/design/drewno_dane.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "common/liczby.h"
+#include "common/plik_tekstowy.h"
+#include "common/rekordy_modelu.h"
+#include "common/rekordy_przekroju.h"
+#include "common/zadanie.h"
+#include "platform/kodowanie.h"
+#include "results/design/drewno_przekroj.h"
+
+namespace qd6::wyniki {
+
+namespace {
+
+const std::array<TKlasaDrewna, LiczbaKlasDrewna> kKlasy = {{
+    {"C14", 14, 8, 16, 3.0, 7, 4.7, 0.44, 290},        {"C16", 16, 10, 17, 3.2, 8, 5.4, 0.50, 310},
+    {"C18", 18, 11, 18, 3.4, 9, 6.0, 0.56, 320},       {"C20", 20, 12, 19, 3.6, 9.5, 6.4, 0.59, 330},
+    {"C22", 22, 13, 20, 3.8, 10, 6.7, 0.63, 340},      {"C24", 24, 14, 21, 4.0, 11, 7.4, 0.69, 350},
+    {"C27", 27, 16, 22, 4.0, 11.5, 7.7, 0.72, 370},    {"C30", 30, 18, 23, 4.0, 12, 8.0, 0.75, 380},
+    {"C35", 35, 21, 25, 4.0, 13, 8.7, 0.81, 400},      {"C40", 40, 24, 26, 4.0, 14, 9.4, 0.88, 420},
+    {"C45", 45, 27, 27, 4.0, 15, 10.0, 0.94, 440},     {"C50", 50, 30, 29, 4.0, 16, 10.7, 1.00, 460},
+    {"D18", 18, 11, 18, 3.4, 9.5, 8.0, 0.59, 475},     {"D24", 24, 14, 21, 4.0, 10, 8.5, 0.62, 485},
+    {"D30", 30, 18, 23, 4.0, 11, 9.2, 0.69, 530},      {"D35", 35, 21, 25, 4.0, 12, 10.1, 0.75, 540},
+    {"D40", 40, 24, 26, 4.0, 13, 10.9, 0.81, 550},     {"D50", 50, 30, 29, 4.0, 14, 11.8, 0.88, 620},
+    {"D60", 60, 36, 32, 4.5, 17, 14.3, 1.06, 700},     {"D70", 70, 42, 34, 5.0, 20, 16.8, 1.25, 900},
+    {"GL24", 24, 14, 21, 2.5, 11, 7.4, 0.69, 350},     {"GL30", 30, 18, 23, 3.0, 12, 8.0, 0.75, 380},
+    {"GL35", 35, 21, 25, 3.4, 13, 8.7, 0.81, 400},     {"GL40", 40, 24, 26, 3.8, 14, 9.4, 0.88, 420},
+    {"GL20h", 20, 16, 20, 3.5, 8.4, 7.0, 0.65, 340},   {"GL22h", 22, 17.6, 22, 3.5, 10.5, 8.8, 0.65, 370},
+    {"GL24h", 24, 19.2, 24, 3.5, 11.5, 9.6, 0.65, 385}, {"GL26h", 26, 20.8, 26, 3.5, 12.1, 10.1, 0.65, 405},
+    {"GL28h", 28, 22.3, 28, 3.5, 12.6, 10.5, 0.65, 425}, {"GL30h", 30, 24, 30, 3.5, 13.6, 11.3, 0.65, 430},
+    {"GL32h", 32, 25.6, 32, 3.5, 14.2, 11.8, 0.65, 440},
+}};
+
+// The groups of the name search: the first index of each and its names in
+// the order they are tried.
+struct GrupaNazw {
+  int pierwszy;
+  std::vector<const char*> nazwy;
+  int brak;
+};
+const GrupaNazw& Grupa(bool klejone, bool en) {
+  static const GrupaNazw lite{1, {"C14", "C16", "C18", "C20", "C22", "C24", "C27", "C30", "C35", "C40", "C45",
+                                  "C50", "D18", "D24", "D30", "D35", "D40", "D50", "D60", "D70"}, 21};
+  static const GrupaNazw klejonePN{21, {"GL24", "GL30", "GL35", "GL40"}, 25};
+  static const GrupaNazw klejoneEN{25, {"GL20h", "GL22h", "GL24h", "GL26h", "GL28h", "GL30h", "GL32h"}, 32};
+  if (!klejone) return lite;
+  return en ? klejoneEN : klejonePN;
+}
+
+std::string Poczatek40(std::string_view nazwa) { return std::string(nazwa.substr(0, std::min<std::size_t>(40, nazwa.size()))); }
+
+const char* const kLiniaRownosci = "========================================";
+
+bool ZawieraTekst(const std::string& tekst, const char* szukany) { return tekst.find(szukany) != std::string::npos; }
+
+}  // namespace
+
+const std::array<const char*, 5> NazwyKlasTrwania = {"Stałe", "Długotrwałe", "Średniotrwałe", "Krótkotrwałe",
+                                                     "Chwilowe"};
+
+const TKlasaDrewna* KlasaDrewna(int k) {
+  if (k < 1 || k > LiczbaKlasDrewna) return nullptr;
+  return &kKlasy[static_cast<std::size_t>(k - 1)];
+}
+
+std::uint8_t KlasaDrewnaZNazwy(std::string_view nazwa, bool klejone, bool en) {
+  const std::string n = Poczatek40(nazwa);
+  const GrupaNazw& g = Grupa(klejone, en);
+  for (std::size_t i = 0; i < g.nazwy.size(); ++i)
+    if (n.find(g.nazwy[i]) != std::string::npos) return static_cast<std::uint8_t>(g.pierwszy + i);
+  return static_cast<std::uint8_t>(g.brak);
+}
+
+bool ZnalezionoKlase(std::string_view nazwa, bool klejone, bool en) {
+  return KlasaDrewnaZNazwy(nazwa, klejone, en) != Grupa(klejone, en).brak;
+}
+
+double TablicaKmod(int klasaUzytkowania, int klasaTrwania) {
+  static const double t[3][5] = {{0.6, 0.7, 0.8, 0.9, 1.1}, {0.6, 0.7, 0.8, 0.9, 1.1}, {0.5, 0.55, 0.65, 0.7, 0.9}};
+  if (klasaUzytkowania < 0 || klasaUzytkowania > 2 || klasaTrwania < 0 || klasaTrwania > 4) return 0;
+  return t[klasaUzytkowania][klasaTrwania];
+}
+
+double TablicaKdef(bool en, int klasaTrwania, int klasaUzytkowania) {
+  static const double pnb[5][3] = {{0.6, 0.8, 2.0}, {0.5, 0.5, 1.5}, {0.25, 0.25, 0.75}, {0, 0, 0.3}, {0, 0, 0}};
+  static const double ekd[3] = {0.6, 0.8, 2.0};
+  if (klasaUzytkowania < 0 || klasaUzytkowania > 2) return -1;
+  if (klasaTrwania < 0 || klasaTrwania > 4) return -1;
+  return en ? ekd[klasaUzytkowania] : pnb[klasaTrwania][klasaUzytkowania];
+}
+
+std::uint8_t KlasaUzytkowania() { return BajtNaglowka(Stan().NaglowekZadania, OgKlasaUzytkowania); }
+
+double KmodNaglowka() { return SingleNaglowka(Stan().NaglowekZadania, OgKmod); }
+
+void UstawKmodNaglowka(double kmod) {
+  Wyniki& w = Stan();
+  UstawSingleNaglowka(w.NaglowekZadania, OgKmod, static_cast<float>(kmod));
+  // The design works with the double that the stored single gives.
+  w.Drewno.Kmod = SingleNaglowka(w.NaglowekZadania, OgKmod);
+}
+
+bool UstawMaterialDrewna(std::int32_t numer) {
+  Wyniki& w = Stan();
+  const std::uint8_t typ = w.TypModelu();
+  if (typ == 8 || typ == 9) {
+    Komunikat("UWAGA", "Wymiaruje tylko beton");
+    return false;
+  }
+  TMaterial m{};
+  if (w.Plik("MAT", sizeof(TMaterial)).Czytaj(std::max<std::int32_t>(numer, 1) - 1, m) != StanPliku::Ok) {
+    Komunikat("BŁĄD", "Brak opisu materiału");
+    return false;
+  }
+  const std::string nazwa = m.Nazwa.Tekst(), norma = m.Norma.Tekst();
+  const bool inne = ZawieraTekst(nazwa, "Inne");
+  if (!ZawieraTekst(norma, "EN") && !ZawieraTekst(norma, "2000") && !inne) {
+    Komunikat("UWAGA", "Nie wymiaruje dla tej normy", "Zmień drewno na PN-EN");
+    return false;
+  }
+  TStanDrewna& d = w.Drewno;
+  d.MaterialProjektowy = static_cast<std::uint8_t>(std::clamp<std::int32_t>(numer, 1, 255));
+  d.DrewnoEN = ZawieraTekst(norma, "PN-EN");
+  d.DrewnoInne = inne;
+  d.NazwaMaterialuDrewna = nazwa.size() > 7 ? nazwa.substr(7, 80) : "";
+  return true;
+}
+
+bool ZbudujDaneDrewna() {
+  Wyniki& w = Stan();
+  TStanDrewna& d = w.Drewno;
+  if (!d.DaneDrewna.empty()) return true;
+  const std::size_t liczba = w.ElementyPretowe.size();
+
+  // The class of the design material.
+  d.GammaMDrewna = 1.3;
+  TMaterial m{};
+  if (w.Plik("MAT", sizeof(TMaterial)).Czytaj(d.MaterialProjektowy - 1, m) != StanPliku::Ok) {
+    Komunikat("BŁĄD", "Brak opisu materiału");
+    return false;
+  }
+  const std::string nazwa = m.Nazwa.Tekst();
+  const bool klejone = m.Klejone != 0 || ZawieraTekst(nazwa, "GL");
+  const bool en = klejone && ZawieraTekst(m.Norma.Tekst(), "PN-EN");
+  if (klejone && en) d.GammaMDrewna = 1.25;
+  const std::uint8_t klasa = KlasaDrewnaZNazwy(nazwa, klejone, en);
+  // A material that names no class of its kind would be designed with the
+  // values of another kind of timber; only a timber "Inne" brings its own
+  // strengths, and then the class only lends its moduli.
+  if (!KlasaDrewna(klasa) || (!d.DrewnoInne && !ZnalezionoKlase(nazwa, klejone, en))) {
+    Komunikat("UWAGA", "Nieznana klasa drewna materiału", "Podaj klasę w nazwie materiału");
+    return false;
+  }
+
+  std::vector<TDaneDrewna> dane(liczba, TDaneDrewna{});
+  std::vector<TDaneDrewna> zPliku;
+  const bool nowe = w.Plik("DDR", sizeof(TDaneDrewna)).CzytajWszystkie(zPliku) == StanPliku::Brak;
+  for (std::size_t i = 0; i < liczba && i < zPliku.size(); ++i) dane[i] = zPliku[i];
+
+  int poprzedni = -1;
+  TRekordPrzekrojuPlik opis{};
+  bool jestOpis = false;
+  for (std::size_t i = 0; i < liczba; ++i) {
+    const TPret& p = w.ElementyPretowe[i];
+    if (p.Material != d.MaterialProjektowy) continue;
+    if (p.Przekroj != poprzedni) {
+      poprzedni = p.Przekroj;
+      jestOpis = PlikOpisuPrzekroju(p.Przekroj).Czytaj(0, opis) == StanPliku::Ok;
+    }
+    TDaneDrewna& r = dane[i];
+    r.KlasaCzesci1 = klasa;
+    r.KlasaCzesci2 = r.KlasaCzesci3 = 0;
+    const std::int32_t ksztalt = jestOpis ? opis.KodyRodzaju[1] : -1;
+    if (ksztalt >= 2 && ksztalt <= 6) {
+      r.KlasaCzesci1 = static_cast<std::uint8_t>(opis.KodyRodzaju[3] & 0xFF);
+      r.KlasaCzesci2 = static_cast<std::uint8_t>(opis.KodyRodzaju[4] & 0xFF);
+      if (ksztalt >= 3) r.KlasaCzesci3 = static_cast<std::uint8_t>(opis.KodyRodzaju[5] & 0xFF);
+    }
+    if (!nowe) continue;
+    r.MiejsceObciazenia = 1;
+    r.UgiecieGraniczne = 200;
+    r.DlugoscKonstrukcyjna = p.DlugoscKonstrukcyjna;
+    r.WspolczynnikLdL = 1.0;
+    bool kwadrat = ksztalt == 0 && opis.TekstyWymiarow[2].Tekst() == opis.TekstyWymiarow[3].Tekst();
+    r.DlugoscZwichrzenia = (kwadrat || ksztalt == 1 || ksztalt == 5 || ksztalt == 6) ? 0.0 : -1.0;
+  }
+  d.DaneDrewna = std::move(dane);
+  return true;
+}
+
+bool ZapiszDaneDrewna() {
+  Wyniki& w = Stan();
+  return w.Plik("DDR", sizeof(TDaneDrewna)).ZapiszWszystkie(w.Drewno.DaneDrewna) == StanPliku::Ok;
+}
+
+bool CzytajWytrzymalosciDrewna() {
+  Wyniki& w = Stan();
+  TWytrzymalosciDrewna r{};
+  if (w.Plik("DIN", sizeof(TWytrzymalosciDrewna)).Czytaj(0, r) != StanPliku::Ok) return false;
+  w.Drewno.WytrzymalosciDrewna = r;
+  return true;
+}
+
+bool ZapiszWytrzymalosciDrewna(double ftk, double fck, double fmk, double fvk) {
+  Wyniki& w = Stan();
+  TWytrzymalosciDrewna r{};
+  r.ftk = ftk;
+  r.fck = fck;
+  r.fmk = fmk;
+  r.fvk = fvk;
+  w.Drewno.WytrzymalosciDrewna = r;
+  return w.Plik("DIN", sizeof(TWytrzymalosciDrewna)).ZapiszWszystkie(std::vector<TWytrzymalosciDrewna>{r}) ==
+         StanPliku::Ok;
+}
+
+double PropozycjaKmod(const std::vector<TSchematObciazen>& rekordy) {
+  int najdluzsza = 0;
+  for (const TSchematObciazen& r : rekordy) najdluzsza = std::max<int>(najdluzsza, r.KlasaTrwania);
+  return TablicaKmod(KlasaUzytkowania(), std::min(najdluzsza, 4));
+}
+
+bool CzytajWDR(std::vector<std::string>& linie) { return CzytajPlikTekstowy(Stan().Sciezka("WDR"), linie); }
+
+int LiczbaAnalizWDR(const std::vector<std::string>& linie, bool& uszkodzony) {
+  uszkodzony = false;
+  int n = 0;
+  for (std::size_t i = 0; i < linie.size(); ++i) {
+    if (linie[i].empty()) uszkodzony = true;
+    if (i > 0 && !linie[i].empty() && linie[i][0] == '=') ++n;
+  }
+  return n;
+}
+
+std::vector<std::string> TytulyAnalizWDR(const std::vector<std::string>& linie) {
+  std::vector<std::string> t;
+  for (std::size_t i = 0; i + 1 < linie.size(); ++i) {
+    if (linie[i].empty() || linie[i][0] != '=') continue;
+    const std::string& nast = linie[i + 1];
+    const std::size_t dw = nast.find(':');
+    std::string reszta = dw == std::string::npos ? nast : nast.substr(std::min(nast.size(), dw + 2));
+    t.push_back(std::to_string(t.size() + 1) + "." + reszta);
+  }
+  return t;
+}
+
+std::vector<std::string> AnalizaWDR(const std::vector<std::string>& linie, int n) {
+  std::vector<std::string> blok;
+  int k = 0;
+  std::size_t i = 0;
+  for (; i < linie.size(); ++i)
+    if (!linie[i].empty() && linie[i][0] == '=' && ++k == n) break;
+  if (n < 1 || i >= linie.size()) return blok;
+  for (++i; i < linie.size() && (linie[i].empty() || linie[i][0] != '='); ++i)
+    blok.push_back(platform::Cp1250NaUtf8(platform::Utf8NaCp1250(linie[i]).substr(0, 80)));
+  return blok;
+}
+
+bool PokazDokumentacjeDrewna(const std::string& podpis) {
+  std::string t = podpis;
+  if (const std::size_t a = t.find('&'); a != std::string::npos) t.erase(a, 1);
+  const int n = std::atoi(t.substr(0, t.find('.')).c_str());
+  std::vector<std::string> linie;
+  if (n < 1 || !CzytajWDR(linie)) return false;
+  std::vector<std::string> blok = AnalizaWDR(linie, n);
+  if (blok.empty()) return false;
+  Stan().Wymiarowanie.BuforListy = std::move(blok);
+  return true;
+}
+
+bool ZapiszAnalizeWDR(const std::vector<std::string>& nowe) {
+  std::vector<std::string> linie;
+  if (!CzytajWDR(linie) || linie.empty()) linie.assign(1, kLiniaRownosci);
+  linie.insert(linie.end(), nowe.begin(), nowe.end());
+  linie.push_back(kLiniaRownosci);
+  return ZapiszPlikTekstowy(Stan().Sciezka("WDR"), linie);
+}
+
+bool KlasyTrwaniaZRekordow(const std::vector<TSchematObciazen>& rekordy) {
+  TStanDrewna& d = Stan().Drewno;
+  d.KlasyTrwaniaWariantow.assign(rekordy.size(), 0);
+  bool blad = false;
+  for (std::size_t i = 0; i < rekordy.size(); ++i) {
+    const TSchematObciazen& r = rekordy[i];
+    d.KlasyTrwaniaWariantow[i] = r.KlasaTrwania;
+    if (r.Atrybut == 0) continue;
+    const bool stale = r.Atrybut == 1 || r.Atrybut == 10;
+    if (r.KlasaTrwania > 4 || (stale && r.KlasaTrwania != 0) || (!stale && r.KlasaTrwania == 0)) blad = true;
+  }
+  return blad;
+}
+
+bool UsunDaneDrewna(bool zapytaj) {
+  Wyniki& w = Stan();
+  if (zapytaj && !Komunikat("PYTANIE", "Usunąć wszystkie dane", "z wymiarowania drewna", "Tak", "Nie")) return false;
+  TNaglowekZadania& n = w.NaglowekZadania;
+  BajtNaglowka(n, OgKlasaUzytkowania) = 0;
+  UstawWariantDrewnaNaglowka(n, 0);
+  BajtNaglowka(n, OgObwiedniaDrewna) = 0;
+  BajtNaglowka(n, OgMnoznikWariantu) = 0;
+  ZapiszNaglowekZadania();
+  std::vector<TSchematObciazen> war;
+  PlikZadania plikWar = w.Plik("WAR", sizeof(TSchematObciazen));
+  if (plikWar.CzytajWszystkie(war) == StanPliku::Ok && !war.empty()) {
+    for (TSchematObciazen& r : war) {
+      r.WymiarowanieDrewna = 0;
+      r.KlasaTrwania = 0;
+      r.Psi.Ustaw("");
+    }
+    plikWar.ZapiszWszystkie(war);
+  }
+  for (const char* ext : {"DDR", "DIN", "WDR"}) w.Plik(ext, 1).Usun();
+  w.Drewno.DaneDrewna.clear();
+  w.Drewno.TrybDrewna = false;
+  if (w.Drewno.Okno.Odrysuj) w.Drewno.Okno.Odrysuj();
+  return true;
+}
+
+}  // namespace qd6::wyniki

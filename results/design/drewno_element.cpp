@@ -1,0 +1,392 @@
+#include "results/design/drewno_element.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/liczby.h"
+#include "common/rekordy_modelu.h"
+#include "results/design/drewno_dane.h"
+#include "results/design/drewno_dialogi.h"
+#include "results/design/drewno_przekroj.h"
+#include "results/design/drewno_sprawdzenia.h"
+#include "results/design/drewno_statecznosc.h"
+#include "results/design/drewno_tryb.h"
+#include "results/design/drewno_ugiecie.h"
+#include "results/design/wymiarowanie_wspolne.h"
+#include "results/sily_pretow.h"
+
+namespace qd6::wyniki {
+
+namespace {
+
+const TPret* Pret(std::int32_t n) {
+  const auto& p = Stan().ElementyPretowe;
+  return n >= 1 && static_cast<std::size_t>(n) <= p.size() ? &p[static_cast<std::size_t>(n - 1)] : nullptr;
+}
+
+std::uint8_t KlasaWariantu(std::int32_t v) {
+  const auto& k = Stan().Drewno.KlasyTrwaniaWariantow;
+  return v >= 1 && static_cast<std::size_t>(v) <= k.size() ? k[static_cast<std::size_t>(v - 1)] : 10;
+}
+
+// The design forces of one list into one set.
+void SumaListy(bool maks, std::uint8_t kod, std::int32_t pret, int miejsce, double x, const Sily6& udzialy) {
+  Wyniki& w = Stan();
+  const auto& lista = maks ? w.Wymiarowanie.ListaWariantowMax : w.Wymiarowanie.ListaWariantowMin;
+  TZestawSil& z = maks ? w.Wymiarowanie.SilyMax : w.Wymiarowanie.SilyMin;
+  Sily6 suma{};
+  for (const TSkladnikObwiedni& s : lista) {
+    Sily6 f{};
+    if (!SilyMiejscaWariantu(s.Wariant, pret, miejsce, x, f)) continue;
+    DodajSilyWariantu(maks, f, suma, s);
+    WariantyDecydujace(s.Wariant, suma);
+  }
+  for (int k = 0; k < 6; ++k) suma[k] *= udzialy[k];
+  OrientujSilyPrzekroju(kod, suma, z);
+  const auto& dec = w.Drewno.Decydujace;
+  for (int i = 0; i < 4; ++i)
+    if (dec[i].Wariant > 0 && KlasaWariantu(dec[i].Wariant) < z.KlasyTrwania[i])
+      z.KlasyTrwania[i] = KlasaWariantu(dec[i].Wariant);
+}
+
+void Zeruj(TZestawSil& z) { z.Nt = z.Nc = z.Vy = z.Vz = z.Mt = z.Mz = z.My = 0; }
+
+double Odleglosc(std::int32_t a, std::int32_t b) {
+  const auto& W = Stan().WspolrzedneWezlow;
+  if (a < 1 || b < 1 || static_cast<std::size_t>(a) > W.size() || static_cast<std::size_t>(b) > W.size()) return 0;
+  const Punkt3 &p = W[a - 1], &q = W[b - 1];
+  return std::sqrt((p[0] - q[0]) * (p[0] - q[0]) + (p[1] - q[1]) * (p[1] - q[1]) + (p[2] - q[2]) * (p[2] - q[2]));
+}
+
+bool MaWezel(const TPret& p, std::int32_t w) { return p.Wezel1 == w || p.Wezel2 == w; }
+
+// The model's own number of the node at position `poz`; 1 when none.
+std::int32_t NumerWezla(std::int32_t poz) {
+  const auto& ix = Stan().IndeksyWezlow;
+  for (std::size_t i = 1; i < ix.size(); ++i)
+    if (ix[i] == poz) return static_cast<std::int32_t>(i);
+  return 1;
+}
+
+}  // namespace
+
+void WariantyDecydujace(std::int32_t v, const std::array<double, 6>& s) {
+  TStanDrewna& d = Stan().Drewno;
+  const TPrzekrojDrewna& p = d.Przekroj;
+  auto zapisz = [&](int i, double wartosc) {
+    if (wartosc > d.Decydujace[i].Wartosc) d.Decydujace[i] = {v, wartosc};
+  };
+  if (s[0] > 0) zapisz(0, s[0]);
+  if (-s[0] > 0) zapisz(1, -s[0]);
+  auto iloraz = [](double a, double b) { return b != 0 ? std::fabs(a) / b : 0.0; };
+  zapisz(2, iloraz(s[4], p.WskaznikWzdluz) + iloraz(s[5], p.WskaznikEf));
+  double t = iloraz(s[1], p.PoleSrodnika);
+  if (iloraz(s[2], p.PolePasow) > t) t = iloraz(s[2], p.PolePasow);
+  if (iloraz(s[3], p.WskaznikSkrecania) > t) t = iloraz(s[3], p.WskaznikSkrecania);
+  zapisz(3, t);
+}
+
+void SilyObliczenioweDr(std::uint8_t kod, std::int32_t pret, int miejsce, double x) {
+  Wyniki& w = Stan();
+  TStanWymiarowania& m = w.Wymiarowanie;
+  Zeruj(m.SilyMax);
+  Zeruj(m.SilyMin);
+  w.Drewno.Decydujace = {};
+  const Sily6 udzialy = UdzialyMaterialuProjektowego(pret, w.Drewno.MaterialProjektowy);
+  SumaListy(true, kod, pret, miejsce, x, udzialy);
+  m.RozneZestawy = false;
+  if (w.BiezacyWariant > 0) return;
+  bool rozne = w.Drewno.DrewnoEN || m.ListaWariantowMax.size() != m.ListaWariantowMin.size();
+  for (std::size_t i = 0; !rozne && i < m.ListaWariantowMax.size(); ++i) {
+    const std::int32_t v = m.ListaWariantowMax[i].Wariant;
+    if (v != m.ListaWariantowMin[i].Wariant) rozne = true;
+    const std::int32_t kodW =
+        v >= 1 && static_cast<std::size_t>(v) <= w.AtrybutyWariantow.size() ? w.AtrybutyWariantow[v - 1] : 0;
+    if (kodW == 0 && v >= 1 && static_cast<std::size_t>(v) <= w.MnoznikiDodatnie.size() &&
+        static_cast<std::size_t>(v) <= w.MnoznikiUjemne.size() && w.MnoznikiDodatnie[v - 1] != w.MnoznikiUjemne[v - 1])
+      rozne = true;
+  }
+  m.RozneZestawy = rozne;
+  if (!rozne) return;
+  SumaListy(false, kod, pret, miejsce, x, udzialy);
+}
+
+void ZbierzMaksimaSil() {
+  Wyniki& w = Stan();
+  TElementDrewniany& e = w.Drewno.Element;
+  auto podnies = [](TZestawSil& z, TZestawSil& mx) {
+    auto wiecej = [](double v, double& u) {
+      if (std::fabs(v) > u) u = std::fabs(v);
+    };
+    wiecej(z.Nt, mx.Nt);
+    wiecej(z.Nc, mx.Nc);
+    wiecej(z.Mz, mx.Mz);
+    wiecej(z.My, mx.My);
+    wiecej(z.Vz, z.VzElementu);
+    wiecej(z.Vy, z.VyElementu);
+  };
+  podnies(w.Wymiarowanie.SilyMax, e.MaksimaMax);
+  podnies(w.Wymiarowanie.SilyMin, e.MaksimaMin);
+}
+
+WynikElementu PrzygotujElementDr(const std::vector<std::int32_t>& wybrane, std::int32_t wezelPoczatkowy,
+                                 const std::vector<std::int32_t>& wezlyPunktow) {
+  Wyniki& w = Stan();
+  TStanDrewna& d = w.Drewno;
+  TStanWymiarowania& m = w.Wymiarowanie;
+  std::vector<std::int32_t> prety;
+  for (std::int32_t n : wybrane)
+    if (Pret(n)) prety.push_back(n);
+  if (prety.empty()) return WynikElementu::Brak;
+  const bool drugie = w.Menu.DrugiePrety;
+  auto przekroj = [&](std::int32_t n) { return drugie ? Pret(n)->Przekroj2 : Pret(n)->Przekroj; };
+  for (std::int32_t n : prety)
+    if (przekroj(n) != przekroj(prety[0])) {
+      Komunikat("UWAGA", "Wybrane miejsce musi mieć", "ten sam przekrój");
+      return WynikElementu::Brak;
+    }
+  const std::uint8_t typ = w.TypModelu();
+  const TPret& p0 = *Pret(prety[0]);
+  TElementDrewniany& e = d.Element;
+  const bool kratownica = typ == 1 || typ == 2;
+  std::int32_t start = wezelPoczatkowy > 0 && MaWezel(p0, wezelPoczatkowy) ? wezelPoczatkowy : p0.Wezel1;
+  if (kratownica) {
+    prety.resize(1);
+    start = p0.Wezel1;
+  } else if (prety.size() > 1) {
+    bool polaczenia = false;
+    for (const TPret& p : w.ElementyPretowe)
+      if (p.Koniec1 != 0 || p.Koniec2 != 0) polaczenia = true;
+    if (polaczenia) {
+      std::size_t k = 1;
+      while (k < prety.size()) {
+        const TPret &a = *Pret(prety[k - 1]), &b = *Pret(prety[k]);
+        if (!MaWezel(a, b.Wezel1) && !MaWezel(a, b.Wezel2)) break;
+        ++k;
+      }
+      prety.resize(k);
+    }
+  }
+  // The end node: the far node of a single bar, else that of the last bar
+  // seen from the bar before it.
+  std::int32_t koniec;
+  if (prety.size() == 1) {
+    koniec = p0.Wezel1 == start ? p0.Wezel2 : p0.Wezel1;
+  } else {
+    const TPret &ost = *Pret(prety.back()), &przed = *Pret(prety[prety.size() - 2]);
+    koniec = MaWezel(przed, ost.Wezel1) ? ost.Wezel2 : ost.Wezel1;
+  }
+  const std::size_t i0 = static_cast<std::size_t>(prety[0] - 1);
+  if (i0 >= d.PrzekrojSprawdzony.size() || !d.PrzekrojSprawdzony[i0]) {
+    Komunikat("UWAGA", "Tego przekroju nie wymiaruje");
+    return WynikElementu::NieDrewniany;
+  }
+  if (p0.WektorKIZ != 0) {
+    Komunikat("UWAGA", "Takiego elementu nie wymiaruje");
+    return WynikElementu::Nieobslugiwany;
+  }
+  const TElementDrewniany stary = e;
+  e = TElementDrewniany{};
+  e.Zwichrzenie = stary.Zwichrzenie;
+  e.Prety = prety;
+  e.WezelPoczatkowy = start;
+  e.WezelKoncowy = koniec;
+  e.WezelA = wezlyPunktow.size() >= 2 ? wezlyPunktow[0] : start;
+  e.WezelB = wezlyPunktow.size() >= 2 ? wezlyPunktow[1] : koniec;
+  e.Ciegno = p0.RodzajPreta == 2;
+  for (std::int32_t n : prety) e.Dlugosc += DlugoscPreta(n);
+  if (!(e.Dlugosc > 0)) {
+    Komunikat("UWAGA", "Takiego elementu nie wymiaruje");
+    return WynikElementu::Nieobslugiwany;
+  }
+
+  // The governing place: the first place of largest utilisation in the
+  // member's order (ends first, then the intermediate places of each bar).
+  const auto& wyk = m.WykorzystanieMiejsc;
+  auto wartosc = [&](std::int32_t i) { return i >= 0 && static_cast<std::size_t>(i) < wyk.size() ? wyk[i] : 0.0; };
+  e.Rs = 0;
+  e.PretDecydujacy = prety[0];
+  e.MiejsceDecydujace = KluczPoczatku(prety[0]);
+  int miejsceDec = 0;
+  double xDec = 0;
+  for (std::int32_t n : prety) {
+    const std::int32_t k = n - 1 < static_cast<std::int32_t>(w.PunktyPosrednie.size()) ? w.PunktyPosrednie[n - 1] : 0;
+    const double L = DlugoscPreta(n);
+    auto sprawdz = [&](std::int32_t indeks, int miejsce, double x) {
+      if (wartosc(indeks) > e.Rs) {
+        e.Rs = wartosc(indeks);
+        e.PretDecydujacy = n;
+        e.MiejsceDecydujace = indeks;
+        miejsceDec = miejsce;
+        xDec = x;
+      }
+    };
+    sprawdz(KluczPoczatku(n), 0, 0);
+    sprawdz(KluczKonca(n), 1, L);
+    for (std::int32_t j = 1; j <= k; ++j) sprawdz(PierwszyPunktPosredni(n) + j - 1, 2, j * L / (k + 1));
+  }
+  ZapomnijSilyPreta();
+  ZbierzWariantyPreta(WariantDrewnaNaglowka(w.NaglowekZadania), e.PretDecydujacy, miejsceDec, xDec);
+  e.WariantyMax = m.ListaWariantowMax;
+  e.WariantyMin = m.ListaWariantowMin;
+  const std::uint8_t przekr = przekroj(prety[0]);
+  if (!CzytajPrzekrojDrewna(przekr, prety[0])) return WynikElementu::NieDrewniany;
+  d.NumerPrzekroju = przekr;
+  d.DlugoscPrzekroju = DanePreta(prety[0]).DlugoscKonstrukcyjna;
+
+  // The design forces over all places of the member, with the variants of
+  // the governing place.
+  m.SilyMax = TZestawSil{};
+  m.SilyMin = TZestawSil{};
+  bool rozne = false;
+  for (std::int32_t n : prety) {
+    const TPret& p = *Pret(n);
+    const std::int32_t k = n - 1 < static_cast<std::int32_t>(w.PunktyPosrednie.size()) ? w.PunktyPosrednie[n - 1] : 0;
+    const double L = DlugoscPreta(n);
+    SilyObliczenioweDr(p.ObrotPrzekroju, n, 0, 0);
+    rozne = rozne || m.RozneZestawy;
+    ZbierzMaksimaSil();
+    SilyObliczenioweDr(p.ObrotPrzekroju, n, 1, L);
+    ZbierzMaksimaSil();
+    for (std::int32_t j = 1; j <= k; ++j) {
+      SilyObliczenioweDr(p.ObrotPrzekroju, n, 2, j * L / (k + 1));
+      ZbierzMaksimaSil();
+    }
+  }
+  m.RozneZestawy = rozne;
+  auto przejmij = [](TZestawSil& z, const TZestawSil& mx) {
+    z.Nt = mx.Nt;
+    z.Nc = mx.Nc;
+    z.Mz = mx.Mz;
+    z.My = mx.My;
+    z.Vz = z.VzElementu;
+    z.Vy = z.VyElementu;
+    z.Mt = 0;
+  };
+  przejmij(m.SilyMax, e.MaksimaMax);
+  przejmij(m.SilyMin, e.MaksimaMin);
+  if (e.Ciegno) m.SilyMax.Nc = m.SilyMin.Nc = 0;
+
+  // The buckling data: the whole member in both planes.
+  m.DaneWyboczenia = TDaneWyboczenia{e.Dlugosc, 1.0, e.Dlugosc, 1.0};
+  if (typ >= 3 && (m.SilyMax.Nc > 0 || m.SilyMin.Nc > 0) && !e.Ciegno && d.Okno.WyznaczWyboczenie &&
+      !d.Okno.WyznaczWyboczenie(m.DaneWyboczenia))
+    return WynikElementu::BladWyboczenia;
+  return WynikElementu::Gotowy;
+}
+
+WynikElementu WymiarujWybranyElementDr(const std::vector<std::int32_t>& wybrane, std::int32_t wezelPoczatkowy,
+                                       const std::vector<std::int32_t>& wezlyPunktow) {
+  Wyniki& w = Stan();
+  const WynikElementu r = PrzygotujElementDr(wybrane, wezelPoczatkowy, wezlyPunktow);
+  if (r == WynikElementu::Gotowy) {
+    const bool przelicz = PokazDialogElementuDr();
+    if (przelicz) {
+      TWyboczenieDrewna& W = w.Drewno.Wyboczenie;
+      W.Kc = W.KcY = W.KcZ = 1;
+      for (std::int32_t n : w.Drewno.Element.Prety) {
+        const bool prawdziwa = !w.PunktyPosrednie.empty() || w.TypModelu() <= 2;
+        NosnoscPretaDrewnianego(n, prawdziwa ? DlugoscPreta(n) : 0);
+      }
+    }
+  }
+  w.Wymiarowanie.BuforListy.clear();
+  if (w.Drewno.Okno.Odrysuj) w.Drewno.Okno.Odrysuj();
+  return r;
+}
+
+void NaglowekRaportuDr(const std::string& opis) {
+  Wyniki& w = Stan();
+  TStanDrewna& d = w.Drewno;
+  const TElementDrewniany& e = d.Element;
+  const std::int32_t pierwszy = e.Prety.empty() ? 0 : e.Prety[0];
+  const TDaneDrewna& dane = DanePreta(pierwszy);
+  DodajWierszListy("OBIEKT: " + opis);
+  DodajWierszListy("  Od węzła: " + std::to_string(NumerWezla(e.WezelPoczatkowy)) +
+                   " do węzła: " + std::to_string(NumerWezla(e.WezelKoncowy)) + "  (L= " +
+                   G4(Odleglosc(e.WezelPoczatkowy, e.WezelKoncowy)) + " m)");
+  if (dane.DlugoscKonstrukcyjna > 0)
+    DodajWierszListy("  Zadana długość konstrukcyjna: " + FormatujWartosc(0, 4, 4, dane.DlugoscKonstrukcyjna) + " m");
+  if (PelnaListaDrewna()) {
+    std::string lista;
+    for (std::size_t i = 0; i < e.Prety.size(); ++i) lista.append(i ? "," : "").append(std::to_string(e.Prety[i]));
+    DodajWierszListy("  Elementów: " + std::to_string(e.Prety.size()) + " (" + lista + ")");
+  }
+  DodajWierszListy("  Przekrój nr: " + std::to_string(d.NumerPrzekroju) + " (" + d.Przekroj.Nazwa + ")   ");
+  TMaterial mat{};
+  w.Plik("MAT", sizeof(TMaterial)).Czytaj(d.MaterialProjektowy - 1, mat);
+  const std::string nazwa = mat.Nazwa.Tekst();
+  DodajWierszListy("  " + nazwa + " (" + mat.Norma.Tekst() + ")");
+  if (nazwa.find("GL") != std::string::npos && dane.KlasaCzesci2 != 0) {
+    const TKlasaDrewna *k1 = KlasaDrewna(dane.KlasaCzesci1), *k2 = KlasaDrewna(dane.KlasaCzesci2);
+    if (k1 && k2)
+      DodajWierszListy(std::string("  Przekrój złożony z: ") + k1->Nazwa +
+                       (dane.KlasaCzesci1 != dane.KlasaCzesci2 ? std::string("/") + k2->Nazwa : ""));
+  }
+  if (d.DrewnoEN) DodajWierszListy("  gamma_K: " + FormatujWartosc(0, 4, 4, d.GammaMDrewna));
+  DodajWierszListy("  Klasa użytkowania konstrukcji: " + std::to_string(KlasaUzytkowania() + 1));
+  DodajWierszListy("  Odległość między przekrojami< " + G4(w.OdlegloscRobocza) + " m");
+  if (w.TypModelu() >= 3) RaportUgieciaDr();
+}
+
+void RaportWymiarowaniaDr(const std::string& opis, double& Rs, double& Re) {
+  Wyniki& w = Stan();
+  TStanDrewna& d = w.Drewno;
+  TStanWymiarowania& m = w.Wymiarowanie;
+  TElementDrewniany& e = d.Element;
+  m.UgiecieElementu = 0;
+  m.BuforListy.clear();
+  e.Opis = opis;
+  NaglowekRaportuDr(opis);
+  const std::int32_t pierwszy = e.Prety.empty() ? 0 : e.Prety[0];
+  CzytajPrzekrojDrewna(d.NumerPrzekroju, pierwszy);
+  const std::int32_t dec = e.PretDecydujacy;
+  if (dec >= 1 && static_cast<std::size_t>(dec) <= d.KlasyTrwaniaPreta.size()) {
+    const auto& k = d.KlasyTrwaniaPreta[static_cast<std::size_t>(dec - 1)];
+    for (int i = 0; i < 4; ++i) {
+      m.SilyMax.KlasyTrwania[i] = k[i];
+      m.SilyMin.KlasyTrwania[i] = k[4 + i];
+    }
+  }
+  if (!e.Ciegno)
+    WyboczenieDr(dec);
+  else
+    m.SilyMax.Nc = m.SilyMin.Nc = 0;
+  e.Re = std::max(NosnoscMiejscaDrewna(dec), e.Rs);
+  if (e.Zwichrzenie && DanePreta(dec).DlugoscZwichrzenia > 0) {
+    const double r = ZwichrzenieDr();
+    const TPrzekrojDrewna& p = d.Przekroj;
+    if (p.Ksztalt >= 1 && p.Ksztalt <= 6)
+      e.Re = std::max({e.Re, d.Zwichrzenie.Ry, d.Zwichrzenie.Rz});
+    else
+      e.Re = std::max(e.Re, r);
+  }
+  RaportElementuDr();
+  Rs = e.Rs;
+  Re = e.Re;
+}
+
+void ZachowajDlugosciKonstr() {
+  Wyniki& w = Stan();
+  TStanDrewna& d = w.Drewno;
+  if (d.DaneDrewna.empty()) return;
+  const std::size_t n = std::min(d.DaneDrewna.size(), w.ElementyPretowe.size());
+  bool zmiany = false;
+  for (std::size_t i = 0; i < n; ++i)
+    if (static_cast<float>(d.DaneDrewna[i].DlugoscKonstrukcyjna) != w.ElementyPretowe[i].DlugoscKonstrukcyjna)
+      zmiany = true;
+  if (zmiany) {
+    if (Komunikat("PYTANIE", "Wprowadzono zmiany dł.konstrukcyjnej", "Zachować je?", "Tak", "Nie")) {
+      for (std::size_t i = 0; i < n; ++i)
+        w.ElementyPretowe[i].DlugoscKonstrukcyjna = static_cast<float>(d.DaneDrewna[i].DlugoscKonstrukcyjna);
+      w.NaglowekZadania.ModelZmieniony = 1;
+      ZapiszNaglowekZadania();
+    } else {
+      for (std::size_t i = 0; i < n; ++i) d.DaneDrewna[i].DlugoscKonstrukcyjna = w.ElementyPretowe[i].DlugoscKonstrukcyjna;
+    }
+  }
+  ZapiszDaneDrewna();
+  d.DaneDrewna.clear();
+}
+
+}  // namespace qd6::wyniki

@@ -1,0 +1,431 @@
+#include "results/design/drewno_statecznosc.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/liczby.h"
+#include "results/design/drewno_przekroj.h"
+#include "results/design/drewno_sprawdzenia.h"
+#include "results/design/wymiarowanie_wspolne.h"
+#include "results/dialogi/otoczenie_dialogow.h"
+
+namespace qd6::wyniki {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+// A text padded with blanks until it is longer than n characters.
+std::string Dopelnij(std::string t, std::size_t n) {
+  while (DlugoscZnakow(t) <= n) t.push_back(' ');
+  return t;
+}
+
+// The eta of a spaced column: packs (between the shafts) glued, nailed or
+// bolted, or gussets (outside) glued or nailed, for the load-duration class
+// of the variant that governs compression.
+double EtaPrzewiazek(const TPrzekrojDrewna& p, int klasa) {
+  static const double t[2][5] = {{1, 4, 3.5, 3, 6}, {1, 3, 2.5, 2, 4.5}};
+  int kol = p.UlozeniePrzewiazek ? std::min<int>(p.LacznikPrzewiazek, 2) : 3 + std::min<int>(p.LacznikPrzewiazek, 1);
+  return t[klasa <= 1 ? 0 : 1][kol];
+}
+
+double Kc(double lambda, double fc0k, double E005, double beta) {
+  const double lrel = std::sqrt(fc0k / (kPi * kPi * E005 * 1000 / (lambda * lambda)));
+  const double k = 0.5 * (1 + beta * (lrel - 0.5) + lrel * lrel);
+  return 1 / (k + std::sqrt(k * k - lrel * lrel));
+}
+
+double LambdaRel(double lambda, double fc0k, double E005) {
+  return std::sqrt(fc0k / (kPi * kPi * E005 * 1000 / (lambda * lambda)));
+}
+
+bool Prostokatny(int k) { return k == 0 || k >= 7; }
+
+}  // namespace
+
+void WyboczenieDr(std::int32_t pret) {
+  Wyniki& w = Stan();
+  TStanDrewna& d = w.Drewno;
+  const TPrzekrojDrewna& p = d.Przekroj;
+  const TDaneDrewna& dane = DanePreta(pret);
+  const TDaneWyboczenia& b = w.Wymiarowanie.DaneWyboczenia;
+  TWyboczenieDrewna& W = d.Wyboczenie;
+  const int c = (p.Ksztalt >= 2 && p.Ksztalt <= 6) ? dane.KlasaCzesci2 : dane.KlasaCzesci1;
+  const TKlasaDrewna* k = KlasaDrewna(c) ? KlasaDrewna(c) : KlasaDrewna(dane.KlasaCzesci1);
+  const double beta = (dane.KlasaCzesci1 >= 1 && dane.KlasaCzesci1 <= 20) ? 0.2 : 0.1;
+  const double m = p.Ksztalt <= 1 ? 1 - dane.Oslabienie / 100.0 : 1.0;
+  W.Ley = b.MiY * b.Ly;
+  W.LambdaY = W.Ley / std::sqrt(p.MomentBezwladnosciWzdluz / (p.Pole * m));
+  W.Lez = b.MiZ * b.Lz;
+  W.LambdaZ = W.Lez / std::sqrt(p.MomentBezwladnosciEf / (p.Pole * m));
+  if (!std::isfinite(W.LambdaY)) W.LambdaY = 0;
+  if (!std::isfinite(W.LambdaZ)) W.LambdaZ = 0;
+  W.Lambda1 = W.Eta = 0;
+  if (p.Ksztalt >= 7) {
+    const int n = p.Ksztalt - 5;
+    W.Lambda1 = p.H1 > 0 ? p.RozstawPrzewiazek * std::sqrt(12.0) / p.H1 : 0;
+    const double l1 = std::max(W.Lambda1, 30.0);
+    W.Eta = EtaPrzewiazek(p, d.Sily.Klasy[1]);
+    W.LambdaY = std::sqrt(W.LambdaY * W.LambdaY + W.Eta * n / 2.0 * l1 * l1);
+  }
+  W.LambdaRelY = W.LambdaRelZ = 0;
+  W.KcY = W.KcZ = 1;
+  if (k && W.LambdaY > 15) {
+    W.LambdaRelY = LambdaRel(W.LambdaY, k->fc0k, k->E005);
+    W.KcY = Kc(W.LambdaY, k->fc0k, k->E005, beta);
+  }
+  if (k && W.LambdaZ >= 15) {
+    W.LambdaRelZ = LambdaRel(W.LambdaZ, k->fc0k, k->E005);
+    W.KcZ = Kc(W.LambdaZ, k->fc0k, k->E005, beta);
+  }
+  W.Kc = std::min(W.KcY, W.KcZ);
+  W.Lambda = std::max(W.LambdaY, W.LambdaZ);
+}
+
+double WspolczynnikKcrit(double l) {
+  if (l <= 0.75) return 1;
+  if (l <= 1.4) return 1.56 - 0.75 * l;
+  return 1 / (l * l);
+}
+
+double ZwichrzenieDr() {
+  Wyniki& w = Stan();
+  TStanDrewna& d = w.Drewno;
+  TElementDrewniany& e = d.Element;
+  const TPrzekrojDrewna& p = d.Przekroj;
+  TZwichrzenieDrewna& Z = d.Zwichrzenie;
+  const std::int32_t pret = e.Prety.empty() ? 0 : e.Prety[0];
+  if (pret >= 1 && static_cast<std::size_t>(pret) <= d.DaneDrewna.size()) {
+    TDaneDrewna& r = d.DaneDrewna[pret - 1];
+    if (r.DlugoscZwichrzenia < 0) r.DlugoscZwichrzenia = 0;
+  }
+  const TDaneDrewna& dane = DanePreta(pret);
+  double L = dane.DlugoscZwichrzenia * dane.WspolczynnikLdL;
+  if (L == 0) L = e.Dlugosc;
+  Z = TZwichrzenieDrewna{};
+  if (Prostokatny(p.Ksztalt)) {
+    const TKlasaDrewna* k = KlasaDrewna(dane.KlasaCzesci1);
+    const double b = p.B2, h = p.H2;
+    auto Ld = [&](double bok) {
+      return dane.MiejsceObciazenia == 0 ? L + 2 * bok : dane.MiejsceObciazenia == 2 ? L - bok / 2 : L;
+    };
+    Z.LdY = Ld(b);
+    Z.LdZ = Ld(h);
+    if (k) {
+      const double eg = std::sqrt(k->E0mean / k->Gmean);
+      Z.LambdaRelMY = std::sqrt(eg * Z.LdY * b * d.FmdZ1 / (h * h * kPi * k->E005 * 1000));
+      Z.LambdaRelMZ = std::sqrt(eg * Z.LdZ * h * d.FmdZ2 / (b * b * kPi * k->E005 * 1000));
+    }
+  } else if (p.Ksztalt >= 2 && p.Ksztalt <= 4) {
+    const TKlasaDrewna* k = KlasaDrewna(dane.KlasaCzesci2) ? KlasaDrewna(dane.KlasaCzesci2) : KlasaDrewna(dane.KlasaCzesci1);
+    Z.LdY = Z.LdZ = L;
+    if (k) {
+      const double It = p.MomentSkrecania;
+      Z.SigmaKrytY = std::sqrt(k->E005 * p.MomentBezwladnosciWzdluz * k->Gmean * It) * kPi / L / p.WskaznikWzdluz * 1000;
+      Z.SigmaKrytZ = std::sqrt(k->E005 * p.MomentBezwladnosciEf * k->Gmean * It) * kPi / L / p.WskaznikEf * 1000;
+      Z.LambdaRelMY = std::sqrt(k->fmk / Z.SigmaKrytY);
+      Z.LambdaRelMZ = std::sqrt(k->fmk / Z.SigmaKrytZ);
+    }
+  } else {
+    // Round sections and boxes do not buckle laterally: no ratio of their
+    // own (a stale one of another member must not stand in for it).
+    return 0;
+  }
+  if (e.KcritWpisany) {
+    Z.KcritY = Z.KcritZ = e.KcritUzytkownika;
+  } else {
+    Z.KcritY = WspolczynnikKcrit(Z.LambdaRelMY);
+    Z.KcritZ = WspolczynnikKcrit(Z.LambdaRelMZ);
+  }
+  const TStanWymiarowania& m = w.Wymiarowanie;
+  TSilyBiezaceDrewna& S = d.Sily;
+  S.Mz = std::max(std::fabs(m.SilyMax.Mz), std::fabs(m.SilyMin.Mz));
+  S.My = std::max(std::fabs(m.SilyMax.My), std::fabs(m.SilyMin.My));
+  if (!Prostokatny(p.Ksztalt)) {
+    Z.Ry = S.My / (p.WskaznikWzdluz * Z.KcritY * d.FmdZ1) / 1000;
+    Z.Rz = S.Mz / (p.WskaznikEf * Z.KcritZ * d.FmdZ2) / 1000;
+    return 0;
+  }
+  double r = 0;
+  if (p.H2 > p.B2 && S.Mz > 0) r = S.Mz / (p.WskaznikEf * Z.KcritZ * d.FmdZ2) / 1000;
+  if (p.H2 < p.B2 && S.My > 0) r = S.My / (p.WskaznikWzdluz * Z.KcritY * d.FmdZ1) / 1000;
+  return r;
+}
+
+namespace {
+
+// The variant lines of a set: "  v*factor + ..." five a line.
+void WierszeWariantow(const std::vector<TSkladnikObwiedni>& lista) {
+  DodajWierszListy("  Nrr: ");
+  std::string linia;
+  int n = 0;
+  for (const TSkladnikObwiedni& s : lista) {
+    linia += std::to_string(s.Wariant) + "*" + TekstMnoznika(FormatujLiczbe(2, s.MnoznikDodatni)) + " + ";
+    if (++n == 5) {
+      DodajWierszListy("  " + linia.substr(0, linia.size() - 3));
+      linia.clear();
+      n = 0;
+    }
+  }
+  if (!linia.empty()) DodajWierszListy("  " + linia.substr(0, linia.size() - 3));
+}
+
+void WierszeSil(const TZestawSil& z, const TPrzekrojDrewna& p) {
+  if (z.Nt > 0) DodajWierszListy("  Rozciąg.  (Nt)= " + G4(z.Nt) + " kN");
+  if (z.Nc > 0) DodajWierszListy("  Ściskanie (Nc)= " + G4(z.Nc) + " kN");
+  const double vy = std::max(z.Vy, z.VyElementu), vz = std::max(z.Vz, z.VzElementu);
+  if (vy > 0 || vz > 0) {
+    std::string a = vy > 0 ? "  Ścinanie  (Vy)= " + G4(vy) + " kN" : "  ";
+    DodajWierszListy(Dopelnij(a, 29) + (vz > 0 ? "Ścinanie  (Vz)= " + G4(vz) + " kN" : ""));
+  }
+  if (z.Mz != 0 || z.My != 0) {
+    std::string a = z.Mz != 0 ? "  Zginanie  (Mz)= " + G4(std::fabs(z.Mz)) + " kNm" : "  ";
+    DodajWierszListy(Dopelnij(a, 29) + (z.My != 0 ? "Zginanie  (My)= " + G4(std::fabs(z.My)) + " kNm" : ""));
+  }
+  if (p.Ksztalt >= 7 && z.My != 0) DodajWierszListy("  UWAGA moment My pominięto przy wymiarowaniu");
+  if (z.Mt > 0) DodajWierszListy("  Skręcanie (Mt)= " + G4(z.Mt) + " kNm");
+}
+
+// Two columns of a stability row: the z column when `zJest`, the y column
+// when `yJest`, each padded to 14 characters.
+std::string Kolumny(const std::string& etykieta, bool zJest, const std::string& z, bool yJest, const std::string& y) {
+  return etykieta + Dopelnij(zJest ? z : "", 14) + Dopelnij(yJest ? y : "", 14);
+}
+
+}  // namespace
+
+void RaportElementuDr() {
+  Wyniki& w = Stan();
+  TStanDrewna& d = w.Drewno;
+  TStanWymiarowania& m = w.Wymiarowanie;
+  TElementDrewniany& e = d.Element;
+  const TPrzekrojDrewna& p = d.Przekroj;
+  const std::int32_t pret = e.PretDecydujacy > 0 ? e.PretDecydujacy : (e.Prety.empty() ? 0 : e.Prety[0]);
+  const std::int32_t pierwszy = e.Prety.empty() ? 0 : e.Prety[0];
+  const TDaneDrewna& dane = DanePreta(pret);
+  const bool pelna = PelnaListaDrewna();
+  const TZestawSil &mx = m.SilyMax, &mn = m.SilyMin;
+  const std::string a1 = d.DrewnoEN ? "y" : "z", a2 = d.DrewnoEN ? "z" : "y";
+  const double netto = 1 - dane.Oslabienie / 100.0;
+  const bool osiowe = mx.Nt > 0 || mx.Nc > 0 || mn.Nt > 0 || mn.Nc > 0;
+  const bool zginaneZ = mx.Mz != 0 || mn.Mz != 0, zginaneY = mx.My != 0 || mn.My != 0;
+  const bool zlozony = p.Ksztalt >= 2 && p.Ksztalt <= 6;
+
+  // Section properties.
+  DodajWierszListy("CECHY GEOMETRYCZNE PRZEKROJU");
+  if (osiowe) DodajWierszListy("  Pole przek.poprz.netto  (A)= " + F(0, netto * p.Pole * 1e4) + " cm2");
+  if (pelna && dane.Oslabienie != 0)
+    DodajWierszListy("     Stopień osłabienia przekroju= " + std::to_string(dane.Oslabienie) + " %");
+  if (zginaneZ || zginaneY) {
+    if (!zlozony) {
+      if (p.Ksztalt == 0) DodajWierszListy("  Pole ścinania  (bxh)= " + F(0, p.Pole * 1e4) + " cm2");
+      if (p.Ksztalt == 1) DodajWierszListy("  Pole ścinania   (Av)= " + F(0, p.PoleSrodnika * 1e4) + " cm2");
+      DodajWierszListy("  Wsk.na zginanie " +
+                       Dopelnij(zginaneZ ? "(Wz)= " + F(0, p.WskaznikEf * 1e6) + " cm3" : "", 19) +
+                       (zginaneY ? "(Wy)= " + F(0, p.WskaznikWzdluz * 1e6) + " cm3" : ""));
+    } else {
+      DodajWierszListy("  Efektywny mom.bezwł. " +
+                       Dopelnij(zginaneZ ? "(Jze)= " + F(0, p.MomentBezwladnosciEf * 1e8) + " cm4" : "", 19) +
+                       (zginaneY ? "(Jye)= " + F(0, p.MomentBezwladnosciWzdluz * 1e8) + " cm4" : ""));
+      const bool trzy = p.Ksztalt >= 3;
+      if (pelna) {
+        const TKlasaDrewna *k1 = KlasaDrewna(dane.KlasaCzesci1), *k2 = KlasaDrewna(dane.KlasaCzesci2),
+                           *k3 = KlasaDrewna(dane.KlasaCzesci3);
+        if (k1 && k2 && ((dane.KlasaCzesci2 != dane.KlasaCzesci1) || (k3 && dane.KlasaCzesci3 != dane.KlasaCzesci2)))
+          DodajWierszListy(std::string("     Klasy drewna ") + k1->Nazwa + "/" + k2->Nazwa + (k3 ? std::string("/") + k3->Nazwa : ""));
+        if (dane.DlugoscKonstrukcyjna > 0) {
+          DodajWierszListy("     Średnica elementów złącznych= " + G4(p.D1) + (trzy ? "/" + G4(p.D3) : "") + " mm");
+          DodajWierszListy("     Rozstaw elementów złącznych = " + G4(p.S1 * 1000) + (trzy ? "/" + G4(p.S3 * 1000) : "") +
+                           " mm");
+          DodajWierszListy(std::string(p.Otwory1 ? "     Łączniki w otworach" : "     Łączniki bez otworów") +
+                           (trzy ? (p.Otwory3 ? "/w otworach" : "/bez otworów") : ""));
+          // The joints are shown by their efficiency factors γ, which is
+          // what the design uses of them.
+          DodajWierszListy("     Współczynniki podatności złączy (gamma)= " + G4(p.Gamma1) +
+                           (p.Gamma3 > 0 ? "/" + G4(p.Gamma3) : ""));
+        }
+      }
+      if (dane.DlugoscKonstrukcyjna == 0) DodajWierszListy("     Zerowa długość konstrukcyjna");
+      if (mx.Vz > 0 || mx.Vy > 0 || mn.Vz > 0 || mn.Vy > 0)
+        DodajWierszListy("  Pola na ścinanie " + Dopelnij(d.Sily.Vy > 0 ? "(Avy)= uwzględniane" : "", 19) +
+                         (d.Sily.Vz > 0 ? "(Avz)= " + F(0, p.PolePasow * 1e4) + " cm2" : ""));
+    }
+  }
+  if (d.Sily.Mt > 0) {
+    const double wt = p.Ksztalt == 0 ? WskaznikSkrecaniaProstokata(p)
+                      : p.Ksztalt == 1 ? kPi * p.H2 * p.H2 * p.H2 / 16
+                                       : p.WskaznikSkrecania;
+    DodajWierszListy("  Wskaźnik na skręcanie= " + F(0, wt * 1e6) + " cm3");
+  }
+
+  // Design loads.
+  if (w.BiezacyWariant == 0) {
+    DodajWierszListy("OBCIĄŻENIA OBLICZENIOWE");
+    if (m.RozneZestawy) DodajWierszListy("Warianty i siły dla maksymalnych naprężeń");
+    WierszeWariantow(e.WariantyMax);
+    WierszeSil(mx, p);
+    if (m.RozneZestawy && !e.Ciegno) {
+      DodajWierszListy("Warianty i siły dla minimalnych naprężeń");
+      WierszeWariantow(e.WariantyMin);
+      WierszeSil(mn, p);
+    }
+  } else {
+    const std::int32_t n = w.BiezacyWariant;
+    std::string opis;
+    if (n > w.LiczbaBazowych()) {
+      opis = "-Dodatkowy)";
+    } else {
+      const auto& kl = d.KlasyTrwaniaWariantow;
+      const int k = static_cast<std::size_t>(n) <= kl.size() ? kl[static_cast<std::size_t>(n - 1)] : 0;
+      opis = std::string("-") + (k <= 4 ? NazwyKlasTrwania[static_cast<std::size_t>(k)] : "?") + ")";
+    }
+    DodajWierszListy("OBCIĄŻENIA OBLICZENIOWE (Wariant: " + std::to_string(n) + " *" +
+                     G4(BajtNaglowka(w.NaglowekZadania, OgMnoznikWariantu) / 100.0) + opis);
+    WierszeSil(mx, p);
+  }
+
+  // The section utilisation.
+  DodajWierszListy("STOPIEŃ WYKORZYSTANIA NOŚNOŚCI PRZEKROJU");
+  const TWyboczenieDrewna zapis = d.Wyboczenie;
+  d.Wyboczenie.Kc = d.Wyboczenie.KcY = d.Wyboczenie.KcZ = 1;
+  const double r1 = RaportPrzekrojuDr(true, pret, 0);
+  const double r2 = (mn.Nc != 0 || mn.Nt != 0 || mn.Mz != 0 || mn.My != 0) ? RaportPrzekrojuDr(false, pret, 0) : 0;
+  RaportPrzekrojuDr(r1 > r2, pret, 1);
+  d.Wyboczenie = zapis;
+
+  // Buckling.
+  const TDaneWyboczenia& b = m.DaneWyboczenia;
+  const bool sciskany = mx.Nc > 0 || mn.Nc > 0;
+  if (sciskany) {
+    WyboczenieDr(pret);
+    const TWyboczenieDrewna& W = d.Wyboczenie;
+    DodajWierszListy("STATECZNOŚĆ OGÓLNA ELEMENTU - WYBOCZENIE");
+    const bool brak = b.Lz == 0 && b.MiZ == 0 && b.Ly == 0 && b.MiY == 0;
+    DodajWierszListy(std::string(brak ? "  " : "  Długość pręta     ") +
+                     Dopelnij(b.Lz > 0 && b.MiZ > 0 ? "(Lo" + a1 + ")= " + G4(b.Lz) + " m" : "Z-Z bez wyboczenia", 14) +
+                     Dopelnij(b.Ly != 0 && b.MiY > 0 ? "(Lo" + a2 + ")= " + G4(b.Ly) + " m" : "Y-Y bez wyboczenia", 14));
+    const bool zK = b.MiZ > 0, yK = b.MiY > 0;
+    if (zK || yK) {
+      DodajWierszListy(Kolumny("  Wsp.dł.wyboczen.  ", zK, "(mi" + a1 + ")= " + G4(b.MiZ), yK, "(mi" + a2 + ")= " + G4(b.MiY)));
+      if (pelna) {
+        DodajWierszListy(Kolumny("  Dł.wyboczeniowa   ", zK, "(Le" + a1 + ")= " + G4(W.Lez) + " m", yK,
+                                 "(Le" + a2 + ")= " + G4(W.Ley) + " m"));
+        const double iz = std::sqrt(p.MomentBezwladnosciEf / (netto * p.Pole)) * 100;
+        const double iy = std::sqrt(p.MomentBezwladnosciWzdluz / (netto * p.Pole)) * 100;
+        DodajWierszListy(Kolumny("  Pr.bezwładności  ", zK, " (i" + a1 + ")= " + F(3, iz) + " cm", yK,
+                                 " (i" + a2 + ")= " + F(3, iy) + " cm"));
+      }
+      if (pelna && p.Ksztalt >= 7 && p.Przewiazki) {
+        static const char* const wewn[3] = {"     Przewiązki wewnetrzne klejone", "     Przewiązki wewnetrzne na gwoździe",
+                                            "     Przewiązki wewnetrzne na śruby"};
+        static const char* const zewn[2] = {"     Przewiązki zewnetrzne klejone", "     Przewiązki zewnetrzne na gwoździe"};
+        if (p.UlozeniePrzewiazek)
+          DodajWierszListy(wewn[std::min<int>(p.LacznikPrzewiazek, 2)]);
+        else if (p.LacznikPrzewiazek <= 1)
+          DodajWierszListy(zewn[p.LacznikPrzewiazek]);
+        DodajWierszListy("     Odległość między przewiązkami: " + G4(p.H3) + " m");
+        DodajWierszListy("     Szerokość przewiązek: " + G4(p.S3) + " m");
+        DodajWierszListy("     Współczynnik      (eta)= " + G4(W.Eta));
+        DodajWierszListy(W.Lambda1 >= 30 ? "     Smukłość gałęzi (lamb1)= " + G4(W.Lambda1)
+                                         : "     Smukłość gałęzi (lamb1)= 30 (" + G4(W.Lambda1) + ")");
+      }
+      DodajWierszListy(WierszZZnacznikiem(Kolumny("  Smukłość pręta   ", zK, " (l_" + a1 + ")= " + G4(W.LambdaZ), yK,
+                                                   " (l_" + a2 + ")= " + G4(W.LambdaY)),
+                                           W.LambdaZ > 150 || W.LambdaY > 150));
+      if (pelna)
+        DodajWierszListy(Kolumny("  Smukłość względna", zK, " (lw" + a1 + ")= " + G4(W.LambdaRelZ), yK,
+                                 " (lw" + a2 + ")= " + G4(W.LambdaRelY)));
+      DodajWierszListy(Kolumny("  Wsp.wyboczeniowy ", zK, " (kc," + a1 + ")= " + G4(W.KcZ), yK,
+                               " (kc," + a2 + ")= " + G4(W.KcY)));
+    }
+  }
+
+  // Lateral-torsional buckling.
+  const TDaneDrewna& dane1 = DanePreta(pierwszy);
+  const TZwichrzenieDrewna& Z = d.Zwichrzenie;
+  bool zwichrzenie = true;
+  if (zginaneZ || zginaneY) {
+    DodajWierszListy("STATECZNOŚĆ OGÓLNA ELEMENTU - ZWICHRZENIE");
+    zwichrzenie = dane1.DlugoscZwichrzenia != 0 && e.Zwichrzenie;
+    static const char* const obc[3] = {"  Obciążenie przyłożone do góry elementu", "  Obciążenie przyłożone w osi elementu",
+                                       "  Obciążenie przyłożone na dole elementu"};
+    const int miejsce = std::min<int>(dane1.MiejsceObciazenia, 2);
+    if (zwichrzenie) {
+      if (pelna) DodajWierszListy("  Długość rzeczywista   (L)= " + G4(dane1.DlugoscZwichrzenia) + " m");
+      if (!Prostokatny(p.Ksztalt)) {
+        if (pelna)
+          DodajWierszListy(miejsce == 1 ? "  Obciążenie przyłożone do osi elementu" : obc[miejsce]);
+        if (d.Sily.Mz != 0) {
+          DodajWierszListy("  Długość obliczeniowa (Ldz)= " + G4(Z.LdZ) + " m");
+          if (pelna) {
+            DodajWierszListy("  Naprężenia krytyczne Sz= " + G4(Z.SigmaKrytZ) + " MPa");
+            DodajWierszListy("  Smukłość sprowadzona Lz= " + G4(Z.LambdaRelMZ));
+          }
+          DodajWierszListy("  Wsp.zwichrzenia kcrit,z= " + G4(Z.KcritZ));
+        }
+        if (d.Sily.My != 0) {
+          DodajWierszListy("  Długość obliczeniowa (Ldy)= " + G4(Z.LdY) + " m");
+          if (pelna) {
+            DodajWierszListy("  Naprężenia krytyczne Sy= " + G4(Z.SigmaKrytY) + " MPa");
+            DodajWierszListy("  Smukłość sprowadzona Ly= " + G4(Z.LambdaRelMY));
+          }
+          DodajWierszListy("  Wsp.zwichrzenia kcrit,y= " + G4(Z.KcritY));
+        }
+      } else {
+        const bool mz = d.Sily.Mz != 0 && p.H2 > p.B2, my = d.Sily.My != 0 && p.H2 < p.B2;
+        if (mz)
+          DodajWierszListy("  Długość obliczeniowa (Ld)= " + G4(Z.LdZ) + " m");
+        else if (my)
+          DodajWierszListy("  Długość obliczeniowa (Ld)= " + G4(Z.LdY) + " m");
+        else
+          DodajWierszListy("  Brak zwichrzenia");
+        zwichrzenie = mz || my;
+        if (pelna) {
+          DodajWierszListy(obc[miejsce]);
+          if (mz) DodajWierszListy("  Smukłość sprowadzona = " + G4(Z.LambdaRelMZ));
+          if (my) DodajWierszListy("  Smukłość sprowadzona = " + G4(Z.LambdaRelMY));
+        }
+        if (mz) DodajWierszListy("  Wsp.zwichrzenia kcrit= " + G4(Z.KcritZ));
+        if (my) DodajWierszListy("  Wsp.zwichrzenia kcrit= " + G4(Z.KcritY));
+      }
+    } else if (p.Ksztalt == 0 && std::fabs(p.H2 - p.B2) < 0.0001) {
+      DodajWierszListy("  Przekroj kwadratowy nie podlega zwichrzeniu");
+    } else if (p.Ksztalt == 1) {
+      DodajWierszListy("  Przekroj okrągły nie podlega zwichrzeniu");
+    } else {
+      DodajWierszListy("  Zabezpieczenie przed zwichrzeniem");
+    }
+  }
+
+  // The member utilisation.
+  DodajWierszListy("STOPIEŃ WYKORZYSTANIA NOŚNOŚCI ELEMENTU");
+  if (std::fabs(e.Rs - e.Re) < 0.0001) {
+    if (w.TypModelu() >= 3) DodajWierszListy("  Nośność elementu taka sama jak nośność przekroju");
+  } else {
+    if (sciskany) RaportPrzekrojuDr(true, pret, 2);
+    if (m.RozneZestawy && (mn.Nc > 0 || mn.Mz != 0 || mn.My != 0)) RaportPrzekrojuDr(false, pret, 2);
+    d.Sily.Mz = std::max(std::fabs(mx.Mz), std::fabs(mn.Mz));
+    d.Sily.My = std::max(std::fabs(mx.My), std::fabs(mn.My));
+    if (zwichrzenie && dane1.DlugoscZwichrzenia > 0 && (d.Sily.Mz > 0 || d.Sily.My > 0)) {
+      if (!Prostokatny(p.Ksztalt)) {
+        if (d.Sily.Mz > 0) DodajWierszWytezenia("  Zwichrzenie: Smz/(kcrit,z*fmd)= ", Z.Rz);
+        if (d.Sily.My > 0) DodajWierszWytezenia("  Zwichrzenie: Smy/(kcrit,y*fmd)= ", Z.Ry);
+        if (zlozony && pelna) {
+          if (d.Sily.Mz > 0) DodajWierszListy("     Smz= " + G4(d.Sily.Mz / p.WskaznikEf * 0.001) + " MPa");
+          if (d.Sily.My > 0) DodajWierszListy("     Smy= " + G4(d.Sily.My / p.WskaznikWzdluz * 0.001) + " MPa");
+        }
+      } else {
+        const double rz = d.Sily.Mz / (p.WskaznikEf * Z.KcritZ * d.FmdZ2) / 1000;
+        const double ry = d.Sily.My / (p.WskaznikWzdluz * Z.KcritY * d.FmdZ1) / 1000;
+        if (d.Sily.Mz > 0 && p.H2 > p.B2) DodajWierszWytezenia("  Zwichrzenie: Smz/(kcrit*fmd)= ", rz);
+        if (d.Sily.My > 0 && p.B2 > p.H2) DodajWierszWytezenia("  Zwichrzenie: Smy/(kcrit*fmd)= ", ry);
+      }
+    }
+    DodajWierszListy("  ---------------------------");
+    DodajWierszListy("  Nośność elementu: " + F(2, e.Re));
+    DodajWierszListy("  ---------------------------");
+  }
+}
+
+}  // namespace qd6::wyniki

@@ -1,0 +1,27 @@
+#pragma once
+// The overall stability of a timber member: buckling in compression (the
+// factors kc) and lateral-torsional buckling in bending (kcrit), and the
+// body of the member report.
+#include <cstdint>
+
+#include "results/wyniki.h"
+
+namespace qd6::wyniki {
+
+// The buckling results of the member (Drewno.Wyboczenie) from the buckling
+// data of the member (Wymiarowanie.DaneWyboczenia) and the section of bar
+// `pret`.
+void WyboczenieDr(std::int32_t pret);
+
+// kcrit of the relative slenderness in bending.
+double WspolczynnikKcrit(double lambdaRelM);
+
+// The lateral-torsional buckling of the member under design
+// (Drewno.Zwichrzenie); the governing ratio of rectangles and spaced
+// columns, 0 for other shapes (whose ratios stay in Zwichrzenie.Ry, Rz).
+double ZwichrzenieDr();
+
+// Appends the body of the member report to the report list.
+void RaportElementuDr();
+
+}  // namespace qd6::wyniki

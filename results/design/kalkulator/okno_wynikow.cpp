@@ -1,0 +1,281 @@
+#include "results/design/kalkulator/okno_wynikow.h"
+
+#include <algorithm>
+
+#include "common/komunikat.h"
+#include "platform/pomoc.h"
+#include "results/design/kalkulator/rysunek_raportu.h"
+#include "results/design/kalkulator/wspolna_strona.h"
+#include "ui/aplikacja.h"
+#include "ui/bitmap.h"
+#include "ui/clipboard.h"
+
+namespace qd6::zelbet {
+
+namespace {
+constexpr const char* NaglowekOkna = "Wymiarowanie pręta żelbetowego - Wyniki obliczeń";
+}
+
+// --------------------------------------------------------------- TForm8 ---
+
+TForm8::TForm8(TDaneRaportu dane, const TFunkcjeStrakon& f, std::string folder, char separator)
+    : Form("TForm8"), Dane(std::move(dane)), F(f), folder_(std::move(folder)), separator_(separator) {
+  SetBorderStyle(ui::bsSingle);
+  BorderIcons = ui::biSystemMenu | ui::biMinimize;
+  Position = ui::poDesktopCenter;
+  SetColor(KolorTlaOkien());
+  SetClientSize(374, 474);
+  Panel1.SetBounds(0, 0, 374, 474);
+  Panel1.BevelInner = ui::bvLowered;
+  Image1.SetBounds(2, 2, 370, 470);
+  Image1.Transparent = true;
+  Image1.SetPopupMenu(&PopupMenu1);
+  SpeedButton1.SetBounds(342, 3, 23, 22);
+  SpeedButton1.SetCaption("D");
+  SpeedButton1.SetShowHint(true);
+  SpeedButton2.SetBounds(318, 3, 23, 22);
+  SpeedButton2.SetCaption("S");
+  SpeedButton2.SetHint("Zapis wyników do schowka");
+  SpeedButton2.SetShowHint(true);
+  const char* podpowiedz = "Numer zestawu obciążeń dla którego są sprawdzane stany graniczne";
+  Label1.SetBounds(216, 10, 48, 13);
+  Label1.SetHint(podpowiedz);
+  SpinEdit1.SetBounds(266, 3, 41, 22);
+  SpinEdit1.SetHint(podpowiedz);
+  PopupMenu1.Add("Schowek1", "Schowek")->OnClick = [this](ui::Component*) { Schowek1Click(); };
+  PopupMenu1.Add("Drukuj1", "&Drukuj")->OnClick = [this](ui::Component*) { Drukuj1Click(); };
+  PopupMenu1.Add("N1", "-");
+  PopupMenu1.Add("Anuluj1", "&Anuluj");
+  SpeedButton1.OnClick = [this](ui::Component*) { Drukuj1Click(); };
+  SpeedButton2.OnClick = [this](ui::Component*) { Schowek1Click(); };
+  OnActivate = [this](ui::Component*) { FormActivate(); };
+  OnShow = [this](ui::Component*) { FormShow(); };
+  OnClose = [this](ui::Component*, ui::CloseAction& a) {
+    OknoOtwarte = false;
+    a = ui::caHide;  // the results window releases it
+  };
+  // FormCreate.
+  OknoOtwarte = true;
+  Label1.SetCaption("Zestaw nr");
+  SpinEdit1.MinValue = 1;
+  SpinEdit1.MaxValue = 18;
+  SpinEdit1.SetValue(1);
+  SpinEdit1.OnChange = [this](ui::Component*) { FormShow(); };
+}
+
+TForm8::~TForm8() = default;
+
+int TForm8::Zestaw() const { return std::clamp(SpinEdit1.Value(), 1, LiczbaKombinacji); }
+
+void TForm8::FormActivate() {
+  const bool slup = Dane.RodzajPreta == 0;
+  Label1.SetVisible(slup);
+  SpinEdit1.SetVisible(slup);
+}
+
+void TForm8::FormShow() {
+  Panel1.SetCaption("");
+  ui::Canvas& c = Image1.Canvas();
+  c.FillRect(ui::Rect(0, 0, Image1.Width(), Image1.Height()));
+  const int wysokosc = RysujRaportNaEkranie(c, Dane, Zestaw(), separator_, F, Image1.Height());
+  if (wysokosc > Image1.Height()) {
+    // A long report makes the picture, its panel and the window taller.
+    Image1.SetHeight(wysokosc);
+    Image1.Picture().SetSize(Image1.Width(), wysokosc);
+    Panel1.SetHeight(wysokosc + 4);
+    SetClientHeight(wysokosc + 4);
+    ui::Canvas& d = Image1.Canvas();
+    d.FillRect(ui::Rect(0, 0, Image1.Width(), wysokosc));
+    RysujRaportNaEkranie(d, Dane, Zestaw(), separator_, F, wysokosc);
+  }
+  Image1.Invalidate();
+}
+
+void TForm8::Drukuj1Click() {
+  DrukujCwiartke(folder_, [&](ui::Canvas& c, int W, int H, int q) {
+    const TCel cel = TCel::Papier(q, separator_);
+    RysujRaport(c, W, H, cel, Dane, Zestaw(), Caption(), F);
+  });
+}
+
+void TForm8::Schowek1Click() {
+  ui::Bitmap b(800, 300);
+  const TCel cel = TCel::Schowek(separator_);
+  RysujRaport(b.Canvas(), 800, 300, cel, Dane, Zestaw(), Caption(), F);
+  ui::GetClipboard().SetBitmapAndText(b, TekstRaportu(Dane, Zestaw(), Caption(), separator_, F));
+}
+
+// --------------------------------------------------------------- TForm3 ---
+
+TForm3::TForm3(TWynikiKalkulatora wyniki, const TFunkcjeStrakon& f, std::string folder, char separator)
+    : Form("TForm3"), Rysunek(std::move(wyniki), f), F(f), folder_(std::move(folder)), separator_(separator) {
+  SetCaption(NaglowekOkna);
+  SetBorderStyle(ui::bsSingle);
+  Position = ui::poScreenCenter;
+  SetColor(KolorTlaOkien());
+  SetClientSize(900, 640);
+  ToolBar1.SetBounds(0, 0, 900, 30);
+  ToolBar1.ShowCaptions = true;
+  ToolButton1.SetCaption("Drukuj");
+  ToolButton1.SetHint("Wydruk wyników|Wydruk wyników obliczeń zbrojenia pręta na drukarce");
+  ToolButton1.SetShowHint(true);
+  ToolButton1.SetBounds(0, 2, 76, 26);
+  ToolButton3.Style = ui::tbsSeparator;
+  ToolButton3.SetBounds(76, 2, 8, 26);
+  ToolButton4.SetCaption("Schowek");
+  ToolButton4.SetBounds(84, 2, 76, 26);
+  ToolButton7.Style = ui::tbsSeparator;
+  ToolButton7.SetBounds(160, 2, 8, 26);
+  ToolButton2.SetCaption("Pomoc");
+  ToolButton2.SetBounds(168, 2, 76, 26);
+  GroupBox1.SetBounds(260, 0, 300, 32);
+  RadioButton1.SetBounds(8, 10, 130, 17);
+  RadioButton2.SetBounds(150, 10, 140, 17);
+  Panel1.SetBounds(0, 34, 900, 584);
+  Image1.SetBounds(2, 2, 896, 580);
+  Image1.SetHint("Zaznacz przekrój|Dwukrotne kliknięcie wybiera przekrój do sprawdzenia");
+  Image1.SetShowHint(true);
+  StatusBar1.SetBounds(0, 618, 900, 22);
+  StatusBar1.AddPanel("", 10);
+  for (int i = 0; i < 4; ++i) StatusBar1.AddPanel("", 110);
+
+  OnActivate = [this](ui::Component*) { FormActivate(); };
+  // The report windows belong to the results window and close with it.
+  OnClose = [this](ui::Component*, ui::CloseAction&) {
+    for (auto& okno : WybraneOkna)
+      if (okno && okno->Visible()) okno->Close();
+  };
+  ToolButton1.OnClick = [this](ui::Component*) { ToolButton1Click(); };
+  ToolButton4.OnClick = [this](ui::Component*) { ToolButton4Click(); };
+  ToolButton2.OnClick = [this](ui::Component*) { ToolButton2Click(); };
+  // A view changes when the user picks its button.
+  RadioButton1.OnClick = [this](ui::Component*) {
+    if (!aktywacja_) ZmianaWidoku(1);
+  };
+  RadioButton2.OnClick = [this](ui::Component*) {
+    if (!aktywacja_) ZmianaWidoku(2);
+  };
+  Image1.OnMouseMove = [this](ui::Component*, ui::ShiftState, int x, int y) { Image1MouseMove(x, y); };
+  Image1.OnDblClick = [this](ui::Component*) { Image1DblClick(); };
+}
+
+TForm3::~TForm3() = default;
+
+TCel TForm3::Ekran() const {
+  TCel cel;
+  cel.Separator = separator_;
+  return cel;
+}
+
+void TForm3::Rysuj() {
+  ui::Canvas& c = Image1.Canvas();
+  c.FillRect(ui::Rect(1, 1, Image1.Width() - 1, Image1.Height() - 1));
+  Rysunek.RysujWidok(c, Image1.Width(), Image1.Height(), Ekran());
+  Image1.Invalidate();
+}
+
+void TForm3::FormActivate() {
+  const bool belka = Rysunek.W.RodzajPreta == 1;
+  if (Tag() == 0) {
+    SetCaption(NaglowekOkna);
+    Panel1.SetCaption("");
+    SetTag(1);
+    RadioButton1.SetCaption(belka || Rysunek.W.PrzypadekSciskania != 0 ? "Zginanie" : "Zginanie Mz");
+    RadioButton2.SetCaption(belka ? "Skręcanie" : "Zginanie My");
+    RadioButton2.SetVisible(Rysunek.JestDrugiWidok());
+    aktywacja_ = true;
+    RadioButton1.SetChecked(true);
+    aktywacja_ = false;
+    if (!belka) SetCaption(std::string(NaglowekOkna) + " dla momentu Mz");
+  }
+  Image1.SetHint("");
+  // The slots of report windows closed since: their letters are free again.
+  // This runs while the last of them is closing, so they are released later.
+  for (int s = 0; s < 26; ++s)
+    if (WybraneOkna[static_cast<std::size_t>(s)] && !WybraneOkna[static_cast<std::size_t>(s)]->OknoOtwarte) {
+      zamkniete_.push_back(std::move(WybraneOkna[static_cast<std::size_t>(s)]));
+      Rysunek.Zajete[static_cast<std::size_t>(s)] = false;
+    }
+  Rysuj();
+}
+
+void TForm3::ZmianaWidoku(int widok) {
+  Rysunek.UstawWidok(widok);
+  Rysuj();
+  const bool belka = Rysunek.W.RodzajPreta == 1;
+  const char* koniec = belka ? (widok == 1 ? " dla zginania" : " dla skręcania")
+                             : (widok == 1 ? " dla momentu Mz" : " dla momentu My");
+  SetCaption(std::string(NaglowekOkna) + koniec);
+}
+
+void TForm3::ToolButton1Click() {
+  DrukujDwieCwiartki(folder_, [&](ui::Canvas& c, int W, int H, int q) {
+    const TCel cel = TCel::Papier(q, separator_);
+    Rysunek.RysujWidok(c, W, H, cel);
+  });
+}
+
+void TForm3::ToolButton4Click() {
+  ui::Bitmap b(800, 600);
+  const TCel cel = TCel::Schowek(separator_);
+  Rysunek.RysujWidok(b.Canvas(), 800, 600, cel);
+  ui::GetClipboard().SetBitmap(b);
+  Rysuj();
+}
+
+void TForm3::ToolButton2Click() { platform::ShowHelp("Pomoc.hlp"); }
+
+void TForm3::Image1MouseMove(int x, int y) {
+  auto& panele = StatusBar1.Panels;
+  if (!Rysunek.NaElemencie(x, y)) {
+    Image1.SetCursor(ui::crDefault);
+    for (int i = 1; i <= 4; ++i) panele[static_cast<std::size_t>(i)].Text.clear();
+    Image1.SetHint("|Wprowadź kursor na belkę aby zaznaczyć przekrój");
+    return;
+  }
+  Image1.SetCursor(ui::crHandPoint);
+  const double xm = Rysunek.XZPiksela(x);
+  panele[1].Text = "X=" + Stale(xm, 3, separator_) + "m";
+  Rysunek.XWybrane = std::clamp(xm, 0.0, Rysunek.W.KoniecPrzesla[static_cast<std::size_t>(Rysunek.W.LiczbaPrzesel)]);
+  const double xw = Rysunek.XWybrane;
+  const bool skrecanie = Rysunek.W.RodzajPreta == 1 && Rysunek.W.SgnSkrecanie && RadioButton2.Checked();
+  const int dolne = Rysunek.LiczPretyDolneWPunkcie();
+  panele[2].Text = skrecanie ? "" : "Nd=" + std::to_string(dolne) + "szt";
+  Rysunek.XWybrane = xw;
+  const int gorne = Rysunek.LiczPretyGorneWPunkcie();
+  panele[3].Text = (skrecanie ? "N=" : "Ng=") + std::to_string(gorne) + "szt";
+  Rysunek.XWybrane = xw;
+  const double s = Rysunek.RozstawWPunkcie();
+  panele[4].Text = s <= 0.998 ? "Sw=" + Stale(1000 * s, 0, separator_) + "mm" : "Sw=";
+  Rysunek.XWybrane = xw;
+  Image1.SetHint("Zaznacz przekrój|Dwukrotne kliknięcie wybiera przekrój do sprawdzenia");
+}
+
+void TForm3::Image1DblClick() {
+  zamkniete_.clear();
+  if (StatusBar1.Panels[1].Text.empty()) return;
+  int slot = -1;
+  for (int s = 0; s < 26 && slot < 0; ++s)
+    if (!WybraneOkna[static_cast<std::size_t>(s)]) slot = s;
+  const double x = Rysunek.XWybrane;
+  const TDaneRaportu dane = Rysunek.DaneRaportu(x);
+  const double xp = Rysunek.XWybrane;
+  char litera = 0;
+  if (slot >= 0) {
+    litera = static_cast<char>('A' + slot);
+    const std::string l(1, litera);
+    auto okno = std::make_unique<TForm8>(dane, F, folder_, separator_);
+    okno->SpeedButton1.SetHint("Wydruk wyników dla przekroju " + l + "-" + l);
+    okno->SetCaption(l + "-" + l + "    X=" + Stale(xp, 3, separator_) + "m");
+    Rysunek.Zajete[static_cast<std::size_t>(slot)] = true;
+    Rysunek.WybraneX[static_cast<std::size_t>(slot)] = xp;
+    Rysunek.WybraneLitery[static_cast<std::size_t>(slot)] = litera;
+    WybraneOkna[static_cast<std::size_t>(slot)] = std::move(okno);
+  }
+  // The mark on the screen's picture.
+  Rysunek.RysujZnacznik(Image1.Canvas(), Image1.Height(), xp, litera);
+  Image1.Invalidate();
+  if (slot >= 0) WybraneOkna[static_cast<std::size_t>(slot)]->SetVisible(true);
+}
+
+}  // namespace qd6::zelbet

@@ -1,0 +1,162 @@
+#include "results/okno/dialogi_widoku.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/komunikat.h"
+#include "common/komunikat_sufler.h"
+#include "common/liczby.h"
+#include "common/rejestr.h"
+
+namespace qd6::wyniki {
+
+namespace {
+
+// The keys of a number field: Enter completes it and moves to OK.
+void KlawiszLiczby(ui::KeyChar& k, bool calkowite, ui::Label* enter, ui::Button& ok) {
+  if (k == '\r') {
+    k = 0;
+    if (enter) enter->SetVisible(false);
+    ok.SetFocus();
+    return;
+  }
+  FiltrujZnakLiczby(calkowite, false, k);
+  if (enter && k != 0) enter->SetVisible(true);
+}
+
+void Przyciski(ui::Form& f, ui::Button& ok, ui::SpeedButton& anuluj, int y) {
+  ok.SetCaption("OK");
+  ok.SetBounds(f.ClientWidth() - 88, y, 80, 25);
+  anuluj.SetCaption("Anuluj");
+  anuluj.SetBounds(f.ClientWidth() - 176, y, 80, 25);
+  ok.OnClick = [&f](ui::Component*) { f.SetModalResult(ui::mrOk); };
+  anuluj.OnClick = [&f](ui::Component*) { f.SetModalResult(ui::mrAbort); };
+  ok.OnKeyPress = [](ui::Component*, ui::KeyChar& k) {
+    if (Sufler().ButtonZamknijKeyPress) Sufler().ButtonZamknijKeyPress(k);
+  };
+}
+
+bool FokusNaOK() {
+  bool f = false;
+  return CzytajFlageRejestru(std::string(KluczBazowy) + "\\CLOSE", "HotKey", f) && f;
+}
+
+}  // namespace
+
+int PokazWMiejscu(ui::Form& f) {
+  f.SetLeft(Sufler().PolozenieDialogu.X);
+  f.SetTop(Sufler().PolozenieDialogu.Y);
+  const int wynik = f.ShowModal();
+  Sufler().PolozenieDialogu = {f.Left(), f.Top()};
+  return wynik;
+}
+
+TFormObszar::TFormObszar() : Form("TFormObszar") {
+  SetCaption("Obszar roboczy");
+  SetBorderStyle(ui::bsDialog);
+  SetColor(KolorTlaOkien());
+  SetClientSize(260, 100);
+  Label1.SetCaption("Część rysunku zajęta przez model");
+  Label1.SetBounds(8, 8, 240, 13);
+  EditObszar.SetBounds(8, 28, 80, 21);
+  UpDown1.SetBounds(88, 28, 16, 21);
+  UpDown1.Min = -1000;
+  UpDown1.Max = 1000;
+  CheckBoxWszystkie.SetCaption("Dla wszystkich");
+  CheckBoxWszystkie.SetBounds(120, 30, 130, 17);
+  SpeedButtonHelp.SetCaption("?");
+  SpeedButtonHelp.SetBounds(8, 68, 25, 25);
+  Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 68);
+  // Digits, Backspace and Enter; Enter completes "%" and closes with OK.
+  EditObszar.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    if (k == '\r') {
+      k = 0;
+      EditObszar.SetText(EditObszar.Text() + " %");
+      SetModalResult(ui::mrOk);
+      return;
+    }
+    KlawiszLiczby(k, true, nullptr, ButtonOK);
+  };
+  UpDown1.OnClick = [this](ui::Component*, ui::UDBtnType b) {
+    int v = static_cast<int>(TekstNaLiczbe(EditObszar.Text())) + (b == ui::btNext ? 1 : -1);
+    v = std::clamp(v, 50, 95);
+    EditObszar.SetText(std::to_string(v) + "%");
+  };
+  CheckBoxWszystkie.OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
+  SpeedButtonHelp.OnClick = [](ui::Component*) { PokazOpisHasla(2, "Pokaż/Pole robocze"); };
+  ButtonOK.OnKeyPress = [](ui::Component*, ui::KeyChar& k) {
+    if (k == 8)
+      PokazOpisHasla(2, "Pokaż/Pole robocze");
+    else if (Sufler().ButtonZamknijKeyPress)
+      Sufler().ButtonZamknijKeyPress(k);
+  };
+  OnActivate = [this](ui::Component*) {
+    if (Sufler().PokazSuflera) PokazOpisHasla(1, "Pokaż/Pole robocze");
+    if (FokusNaOK())
+      ButtonOK.SetFocus();
+    else
+      EditObszar.SetFocus();
+  };
+}
+
+TFormMnoznik::TFormMnoznik() : Form("TFormMnoznik") {
+  SetCaption("Mnożnik");
+  SetBorderStyle(ui::bsDialog);
+  SetColor(KolorTlaOkien());
+  SetClientSize(220, 90);
+  EditMnoz.SetBounds(8, 12, 100, 21);
+  UpDownMnoz.SetBounds(108, 12, 16, 21);
+  UpDownMnoz.Min = -1000000;
+  UpDownMnoz.Max = 1000000;
+  LabelEnter.SetCaption("Zakończ Enter");
+  LabelEnter.SetBounds(130, 16, 90, 13);
+  LabelEnter.SetVisible(false);
+  Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 56);
+  EditMnoz.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { KlawiszLiczby(k, false, &LabelEnter, ButtonOK); };
+  UpDownMnoz.OnClick = [this](ui::Component*, ui::UDBtnType b) {
+    double v = TekstNaLiczbe(EditMnoz.Text());
+    if (Widoki) {
+      v += b == ui::btNext ? 1 : -1;
+      if (std::fabs(v) < 0.000001) v = 0;
+    } else {
+      v = b == ui::btNext ? v * 10 : v / 10;
+    }
+    EditMnoz.SetText(FormatujWartosc(0, 4, 4, v));
+  };
+  OnActivate = [this](ui::Component*) {
+    if (FokusNaOK())
+      ButtonOK.SetFocus();
+    else
+      EditMnoz.SetFocus();
+  };
+}
+
+TFormSkalaU::TFormSkalaU() : Form("TFormSkalaU") {
+  SetCaption("Skala ugięć");
+  SetBorderStyle(ui::bsDialog);
+  SetColor(KolorTlaOkien());
+  SetClientSize(240, 100);
+  Label1.SetCaption("Krok analizy [m]");
+  Label1.SetBounds(8, 10, 120, 13);
+  EditSkala.SetBounds(130, 6, 100, 21);
+  CheckBoxStala.SetCaption("Stała dla wszystkich");
+  CheckBoxStala.SetBounds(8, 36, 200, 17);
+  Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 66);
+  EditSkala.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { KlawiszLiczby(k, false, nullptr, ButtonOK); };
+}
+
+TFormOdchylka::TFormOdchylka(const std::string& naglowek, const std::string& tekst) : Form("TFormOdchylka") {
+  SetCaption(naglowek);
+  SetBorderStyle(ui::bsDialog);
+  SetColor(KolorTlaOkien());
+  SetClientSize(220, 80);
+  EditOdchylka.SetBounds(8, 12, 100, 21);
+  EditOdchylka.SetText(tekst);
+  LabelEnter.SetCaption("Zakończ Enter");
+  LabelEnter.SetBounds(116, 16, 90, 13);
+  LabelEnter.SetVisible(false);
+  Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 46);
+  EditOdchylka.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { KlawiszLiczby(k, false, &LabelEnter, ButtonOK); };
+}
+
+}  // namespace qd6::wyniki

@@ -1,0 +1,65 @@
+#pragma once
+// The small setting dialogs of the results window's view: the working area
+// ("Obszar roboczy"), the multiplier of shown numbers ("Mnożnik" or
+// "Skala"), the working distance ("Skala ugięć") and the steps of the wheel
+// and of turning (" Rolka", " Obrót XYZ"). Each takes the window colour of
+// the settings, opens at the program's dialog place and keeps its own place
+// there when it closes, and passes the keys of its OK button to the main
+// window's shortcuts.
+#include <string>
+
+#include "ui/formularz.h"
+#include "ui/kontrolki.h"
+
+namespace qd6::wyniki {
+
+class TFormObszar : public ui::Form {
+ public:
+  ui::Label Label1{this, "Label1"};
+  ui::Edit EditObszar{this, "EditObszar"};
+  ui::UpDown UpDown1{this, "UpDown1"};
+  ui::CheckBox CheckBoxWszystkie{this, "CheckBoxWszystkie"};
+  ui::Button ButtonOK{this, "ButtonOK"};
+  ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
+  ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
+  TFormObszar();
+};
+
+class TFormMnoznik : public ui::Form {
+ public:
+  ui::Edit EditMnoz{this, "EditMnoz"};
+  ui::UpDown UpDownMnoz{this, "UpDownMnoz"};
+  ui::Label LabelEnter{this, "LabelEnter"};
+  ui::Button ButtonOK{this, "ButtonOK"};
+  ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
+  // The arrows step by 1 (a view's ordinates) or by a factor of 10.
+  bool Widoki = false;
+  TFormMnoznik();
+};
+
+class TFormSkalaU : public ui::Form {
+ public:
+  ui::Label Label1{this, "Label1"};
+  ui::Edit EditSkala{this, "EditSkala"};
+  ui::CheckBox CheckBoxStala{this, "CheckBoxStala"};
+  ui::Button ButtonOK{this, "ButtonOK"};
+  ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
+  TFormSkalaU();
+};
+
+// A value with its unit: the wheel's zoom step ("x") and the rotation step
+// ("°").
+class TFormOdchylka : public ui::Form {
+ public:
+  ui::Edit EditOdchylka{this, "EditOdchylka"};
+  ui::Label LabelEnter{this, "LabelEnter"};
+  ui::Button ButtonOK{this, "ButtonOK"};
+  ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
+  TFormOdchylka(const std::string& naglowek, const std::string& tekst);
+};
+
+// Shows a dialog modally at the program's dialog place and keeps its place;
+// the result buttons of the window are disabled meanwhile by the caller.
+int PokazWMiejscu(ui::Form& f);
+
+}  // namespace qd6::wyniki

@@ -1,0 +1,159 @@
+// The keyboard of the results window: one key-press handler, on the
+// "Zamknij" button, to which every dialog of the program passes the keys of
+// its OK button; and the Shift key showing the wheel's zoom step.
+#include <cctype>
+
+#include "common/komunikat_sufler.h"
+#include "common/liczby.h"
+#include "common/rejestr.h"
+#include "results/okno/okno_wynikow.h"
+#include "results/rysunki/rysunek.h"
+#include "results/rysunki/wydruk.h"
+#include "results/widok.h"
+
+namespace qd6::wyniki {
+
+namespace {
+
+constexpr ui::KeyChar Ctrl(char litera) { return static_cast<ui::KeyChar>(litera - 'A' + 1); }
+
+}  // namespace
+
+void TFormWyniki::FormKeyDown(ui::Word, ui::ShiftState shift) {
+  if ((shift & (ui::ssShift | ui::ssAlt | ui::ssCtrl | ui::ssLeft | ui::ssRight | ui::ssMiddle)) != ui::ssShift)
+    return;
+  // The stored step, also when the wheel would use its default for 0.
+  StatusBar1.Panels[5].Text = FormatujWartosc(2, 4, 1, Stan().NaglowekZadania.SkokRolki / 100.0);
+}
+
+void TFormWyniki::ButtonZamknijKeyPress(ui::KeyChar& klawisz) {
+  Wyniki& w = Stan();
+  TStanRysunku& r = w.Rysunek;
+  TNaglowekZadania& h = w.NaglowekZadania;
+  const ui::KeyChar k = klawisz < 128 ? static_cast<ui::KeyChar>(std::toupper(static_cast<int>(klawisz))) : klawisz;
+  const bool odczyty = !r.MiejscaOdczytu.empty();
+  const bool osie = w.Warstwa.Reakcje || w.Warstwa.Zbrojenie || w.Warstwa.Rysy;
+  switch (k) {
+    case '+':
+    case '-': {
+      if (odczyty) {
+        r.CzcionkaRysunku = std::clamp(r.CzcionkaRysunku + (k == '+' ? 1 : -1), 1, 14);
+      } else {
+        int& czynnik = osie ? r.WielkoscOsi : r.SkalaSymboli;
+        czynnik = std::max(1, czynnik + (k == '+' ? 1 : -1));
+      }
+      PaintBoxSzkicPaint();
+      break;
+    }
+    case '*':
+    case '/': {
+      const double czynnik = k == '*' ? 2.0 : 0.5;
+      if (w.Warstwa.ModelUgiety) {
+        r.SkalaUgiec *= czynnik;
+        r.SkalaUgiecStala = true;
+        PoliczSkaleRysunku(w);
+        r.SkalaUgiecStala = false;
+        UstawSrodekRysunku(w, r.SzerokoscRysunku / 2, r.WysokoscRysunku / 2, r.SrodekWidokuX, r.SrodekWidokuY);
+      } else {
+        r.SkalaWidokow *= czynnik;
+      }
+      PaintBoxSzkicPaint();
+      break;
+    }
+    case 'B':
+    case Ctrl('B'):
+      PokazBrzegi.Click();
+      break;
+    case 'E':
+      r.MiejscaOdczytu.clear();
+      break;
+    case Ctrl('F'):
+      PrzelaczKropke();
+      break;
+    case 'H':
+      PokazSuflera.Click();
+      break;
+    case Ctrl('I'):  // also Tab
+      ZmienKolorPodkladu();
+      break;
+    case Ctrl('M'):  // also Enter
+      r.PolozeniePlakietek = r.PolozeniePlakietek + 1 > 3 ? 0 : r.PolozeniePlakietek + 1;
+      PaintBoxSzkicPaint();
+      break;
+    case 'O':
+      if (w.Plik("OSP", 1).Istnieje() && h.RzutPlaski == 0)
+        NapisNaRysunku("Pokaż model w rzucie", ui::clPurple, r.WysokoscRysunku / 2);
+      break;
+    case 'P':
+      PokazIkonyPodpor.Click();
+      break;
+    case 'Q':
+      UstawSkokRolki();
+      break;
+    case Ctrl('Q'):
+      h.SkokRolki = h.SkokRolki + 20 > 200 ? 110 : h.SkokRolki + 20;
+      UstawSkokRolki();
+      break;
+    case 'R':
+      DrukujRysunek(w);
+      break;
+    case 'S':
+      PokazSlupy.Click();
+      break;
+    case Ctrl('U'):
+      w.Warstwa.ModelUgiety = !w.Warstwa.ModelUgiety;
+      PaintBoxSzkicPaint();
+      break;
+    case 'W':
+      UpDownNrWarClick(ui::btNext);
+      break;
+    case Ctrl('W'):
+      w.DefiniowanyWariant = w.LiczbaWariantow() + 1;
+      DefiniujWariantDodany();
+      break;
+    case 'X':
+      PowiekszenieJedenDoJeden();
+      break;
+    case Ctrl('X'):
+      PowiekszWSrodku();
+      break;
+    case 'Y':
+      if (w.BiezacyWariant == 0)
+        ZmienRodzajWartosci(CharakterObw.Checked() ? ObliczenObw : CharakterObw);
+      else
+        ZmienRodzajWartosci(ObliczenWar.Checked() ? CharakterWar : ObliczenWar);
+      break;
+    case 'Z':
+      ZoomOknemClick();
+      break;
+    case Ctrl('Z'):
+      ZoomKlikiemClick();
+      break;
+    case 27:
+      ButtonZamknijClick();
+      break;
+    default:
+      break;
+  }
+}
+
+void TFormWyniki::PrzelaczKropke() {
+  Liczby().KropkaDziesietna = !Liczby().KropkaDziesietna;
+  const bool kropka = Liczby().KropkaDziesietna;
+  ZapiszFlageRejestru(std::string(KluczBazowy) + "\\CLOSE", "Kropka", kropka);
+  NapisNaRysunku(kropka ? "  Kropka jako znak dziesiętny   " : " Przecinek jako znak dziesiętny ", ui::clPurple,
+                 Stan().Rysunek.WysokoscRysunku / 2);
+}
+
+void TFormWyniki::ZmienKolorPodkladu() {
+  TNaglowekZadania& h = Stan().NaglowekZadania;
+  const TStanRysunku& r = Stan().Rysunek;
+  auto dalej = [](std::uint8_t& b) { b = b >= 9 ? 3 : b + 1; };
+  if (r.WyborWezla) dalej(h.IkonyWezlow);
+  if (!r.IkonyPretow.empty() || !r.IkonyPlaskich.empty()) dalej(h.IkonyElementow);
+  if (h.TypModelu == 9 && h.RzutPlaski != 0 && h.Bajt411 != 0) dalej(h.IkonyPodpor);
+  if (h.PokazPrzeguby != 0) dalej(h.IkonyPrzegubow);
+  PaintBoxSzkicPaint();
+}
+
+}  // namespace qd6::wyniki

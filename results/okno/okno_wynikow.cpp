@@ -1,0 +1,351 @@
+// The results window's controls: their places, captions and handlers, and
+// the links through which the computing code reaches the window.
+#include "results/okno/okno_wynikow.h"
+
+#include <algorithm>
+
+#include "common/komunikat.h"
+#include "common/komunikat_sufler.h"
+#include "common/panel_widoku.h"
+#include "results/czytanie_zadania.h"
+#include "results/rysunki/rysunek.h"
+#include "results/rysunki/wydruk.h"
+#include "ui/aplikacja.h"
+
+namespace qd6::wyniki {
+
+namespace {
+
+struct Przycisk {
+  ui::SpeedButton* b;
+  const char* napis;
+  const char* podpowiedz;
+};
+
+void Uloz(const std::vector<Przycisk>& przyciski, int x, int& y) {
+  for (const Przycisk& p : przyciski) {
+    p.b->SetBounds(x, y, 84, 21);
+    p.b->SetCaption(p.napis);
+    p.b->SetHint(p.podpowiedz);
+    p.b->GetFont().Color = ui::clBlue;
+    y += 22;
+  }
+}
+
+}  // namespace
+
+TFormWyniki::TFormWyniki(std::vector<std::string> argumenty) : Form("TFormWyniki") {
+  SetCaption("Wyniki");
+  SetClientSize(1000, 700);
+  PanelMenu.SetBounds(0, 0, 100, 680);
+  PanelMenu.BevelOuter = ui::bvNone;
+  int y = 14;
+  GroupBoxMenu.SetBounds(2, 0, 96, 400);
+  Uloz({{&SpeedButtonWariant, "Wariant", "Warianty obciążeń"},
+        {&SpeedButtonObwiednia, "Obwiednia", "Atrybuty, razem czy osobno"},
+        {&SpeedButtonUgiecia, "Ugięcia", "Przemieszczenia,strzałki ugięcia"},
+        {&SpeedButtonSily, "Siły wew.", "Siły wewnętrzne"},
+        {&SpeedButtonMomenty, "Momenty", "Rozkłady momentów płytowych"},
+        {&SpeedButtonTnace, "Siły tnące", "Siły poprzeczne"},
+        {&SpeedButtonNaprezenia, "Naprężenia", "Naprężenia w elementach"},
+        {&SpeedButtonEps, "Odkształcenia", "Odkształcenia"},
+        {&SpeedButtonReakcje, "Reakcje", "Reakcje podpór"},
+        {&SpeedButtonOdpory, "Odpory", "Odpory podłoża"},
+        {&SpeedButtonGrunt, "Grunt", "Naprężenia w gruncie"},
+        {&SpeedButtonWymiar, "Wymiar", "Wymiarowanie"},
+        {&SpeedButtonZelbet, "Żelbet SGN", "Zbrojenie"},
+        {&SpeedButtonRysy, "Rysy", "Rysy"},
+        {&SpeedButtonUg, "Ugięcia SGU", "Ugięcia płyt zarysowanych"},
+        {&SpeedButtonSlup, "Przebicie", "Przebicie"},
+        {&SpeedButtonEuler, "Wyboczenie", "Siły krytyczne i postacie wyboczenia"},
+        {&SpeedButtonPolaczenia, "Połączenia", "Połączenia stalowe"},
+        {&SpeedButtonRozne, "Różne", "Czas obliczeń"},
+        {&SpeedButtonNielin, "Nielin/Iter", "Obliczenia nieliniowe"},
+        {&SpeedButtonKasuj, "Kasuj", "Usunięcie danych wymiarowania"}},
+       4, y);
+  LabelNrWar.SetBounds(4, y + 2, 60, 13);
+  UpDownNrWar.SetBounds(66, y, 24, 20);
+  UpDownNrWar.Orientation = ui::udHorizontal;
+  UpDownNrWar.Min = -1000000;
+  UpDownNrWar.Max = 1000000;
+  GroupBoxMenu.SetHeight(y + 26);
+  int y2 = 14;
+  GroupBoxOFP.SetBounds(2, y + 28, 96, 240);
+  Uloz({{&SpeedButtonMenu, "M", "Pełny zakres menu"},
+        {&SpeedButtonPokaz, "Pokaż", "Sposób pokazywania modelu"},
+        {&SpeedButtonDane, "Dane", "Powrót do modułu DANE"},
+        {&SpeedButtonRys, "[R]ysuj", "Rysunek na drukarce, do pliku lub schowka"},
+        {&SpeedButtonZoom, "Powiększ", "Powiększenie rysunku"},
+        {&SpeedButton1do1, "1:1", "Skala 1:1"},
+        {&SpeedButtonOsie, "Osie", "Kierunek widoku"},
+        {&SpeedButtonFragment, "Fragment", "Fragment modelu"},
+        {&SpeedButtonHelp, "?", "Sufler"},
+        {&SpeedButtonZakoncz, "Zakończ", "Zakończenie wyboru"}},
+       4, y2);
+  UpDownPrz.SetBounds(66, y2, 24, 20);
+  GroupBoxOFP.SetHeight(y2 + 26);
+  SpeedButtonMenu.SetGroupIndex(1);
+  SpeedButtonMenu.SetAllowAllUp(true);
+  SpeedButtonHelp.SetGroupIndex(2);
+  SpeedButtonHelp.SetAllowAllUp(true);
+  SpeedButtonZakoncz.SetVisible(false);
+  PanelXYZ.SetBounds(2, GroupBoxOFP.Top() + GroupBoxOFP.Height() + 4, 96, 100);
+  UlozPanelWidoku({{&SpeedButtonX, &SpeedButtonY, &SpeedButtonZ, &SpeedButtonXY, &SpeedButtonXZ, &SpeedButtonYZ,
+                    &SpeedButtonXX, &SpeedButtonYY, &SpeedButtonZZ},
+                   {&UpDownX, &UpDownY, &UpDownZ}},
+                  3, {[this](bool a, int k) { a ? PionowaClick(k) : RzutClick(k); },
+                      [this](int os) { SpeedButtonOsRolkiClick(os); },
+                      [this](int os, ui::UDBtnType b) { UpDownObrotClick(os, b); }});
+  ButtonZamknij.SetBounds(4, 640, 88, 25);
+  ButtonZamknij.SetCaption("Zamknij");
+  ButtonZamknij.SetHint("Zakończenie przeglądania wyników");
+  PanelWymiar.SetVisible(false);
+
+  PanelSzkic.SetBounds(104, 0, 890, 660);
+  PanelSzkic.BevelOuter = ui::bvNone;
+  PaintBoxSzkic.SetBounds(0, 0, 890, 660);
+  PaintBoxSzkic.SetPopupMenu(&PopupMenuWybor);
+  for (ui::Panel* p : {&PanelLegenda, &PanelWLegenda, &PanelWymLegenda, &PanelKlasy, &PanelSklad, &PanelPrz}) {
+    p->SetBounds(0, 0, 120, 200);
+    p->SetVisible(false);
+  }
+  PaintBoxPrz.SetBounds(0, 0, 120, 200);
+  const std::pair<const char*, int> panele[16] = {
+      {"Dodatkowy: ", 95}, {"Opis:", 185}, {"Mnoż.obc.:", 100}, {"Wylaczony", 70}, {"X/Y", 90}, {"1 : 1", 70},
+      {"Caly", 120},       {"Kąt", 150},   {"Odchyłka", 150},   {"Format", 150},   {"Ikony", 100}, {"(+)", 40},
+      {"(-)", 40},         {"(*)", 40},    {"(/)", 40},         {"", 50}};
+  for (const auto& p : panele) StatusBar1.AddPanel(p.first, p.second);
+  StatusBar1.SetBounds(0, 680, 1000, 20);
+  StatusBar1.SetHint("Skala 1:1");
+  for (ui::MenuItem* m : {&Statyka, &Dynamika}) m->SetRadioItem(true), m->SetGroupIndex(1);
+  for (ui::MenuItem* m : {&RazemObw, &MinObw, &MaxObw}) m->SetRadioItem(true), m->SetGroupIndex(1);
+  for (ui::MenuItem* m : {&CharakterObw, &ObliczenObw}) m->SetRadioItem(true), m->SetGroupIndex(2);
+  for (ui::MenuItem* m : {&AutomatEN, &WyborKombEN, &SumujObw, &WyborObw}) m->SetRadioItem(true), m->SetGroupIndex(3);
+  for (ui::MenuItem* m : {&ObliczenWar, &CharakterWar}) m->SetRadioItem(true), m->SetGroupIndex(2);
+  for (ui::MenuItem* m : {&WgPNB, &WgPNEN}) m->SetRadioItem(true), m->SetGroupIndex(1);
+
+  // ---- handlers ----
+  // The form sees a key before the focused control (the Shift key shows the
+  // wheel step whatever has the focus).
+  KeyPreview = true;
+  PaintBoxSzkic.OnPaint = [this](ui::Component*) { PaintBoxSzkicPaint(); };
+  PaintBoxSzkic.OnMouseDown = [this](ui::Component*, ui::MouseButton b, ui::ShiftState s, int x, int yy) {
+    PaintBoxMouseDown(b, s, x, yy);
+  };
+  PaintBoxSzkic.OnMouseMove = [this](ui::Component*, ui::ShiftState s, int x, int yy) { PaintBoxMouseMove(s, x, yy); };
+  PaintBoxSzkic.OnMouseUp = [this](ui::Component*, ui::MouseButton b, ui::ShiftState s, int x, int yy) {
+    PaintBoxMouseUp(b, s, x, yy);
+  };
+  OnMouseWheel = [this](ui::Component*, ui::ShiftState s, int d, ui::TPoint p, bool& obsluzone) {
+    if (!obsluzone) obsluzone = FormMouseWheel(s, d, p);
+  };
+  OnKeyDown = [this](ui::Component*, ui::Word& k, ui::ShiftState s) { FormKeyDown(k, s); };
+  OnActivate = [this](ui::Component*) { FormActivate(); };
+  OnResize = [this](ui::Component*) { FormResize(); };
+  ButtonZamknij.OnClick = [this](ui::Component*) { ButtonZamknijClick(); };
+  ButtonZamknij.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { ButtonZamknijKeyPress(k); };
+  StatusBar1.OnClick = [this](ui::Component*) { StatusBar1Click(StatusBar1.ScreenToClient(ui::Mouse().CursorPos()).X); };
+
+  SpeedButtonUgiecia.OnClick = [this](ui::Component*) { LabelUgieciaClick(); };
+  SpeedButtonSily.OnClick = [this](ui::Component*) { PokazSilyWewnetrzne(); };
+  SpeedButtonWariant.OnClick = [this](ui::Component*) { PokazMenuWariantu(); };
+  SpeedButtonObwiednia.OnClick = [this](ui::Component*) { PokazMenuObwiedni(); };
+  SpeedButtonRozne.OnClick = [this](ui::Component*) {
+    PunktMenu = Mysz();
+    PopupMenuRozne.Popup(PunktMenu.X, PunktMenu.Y);
+  };
+  SpeedButtonMenu.OnClick = [this](ui::Component*) { UstawZakresMenu(); };
+  SpeedButtonPokaz.OnClick = [this](ui::Component*) {
+    const ui::TPoint p = Mysz();
+    PopupMenuPokaz.Popup(p.X, p.Y);
+  };
+  SpeedButtonDane.OnClick = [this](ui::Component*) { UruchomEdytorModelu(); };
+  SpeedButtonRys.OnClick = [](ui::Component*) { DrukujRysunek(Stan()); };
+  SpeedButtonZoom.OnClick = [this](ui::Component*) { LabelZoomClick(); };
+  SpeedButton1do1.OnClick = [this](ui::Component*) { PowiekszenieJedenDoJeden(); };
+  SpeedButtonOsie.OnClick = [this](ui::Component*) { UstawMenuRzutow(); };
+  SpeedButtonHelp.OnClick = [this](ui::Component*) {
+    PokazSuflera.SetChecked(SpeedButtonHelp.Down());
+    Sufler().PokazSuflera = SpeedButtonHelp.Down();
+  };
+  SpeedButtonZakoncz.OnClick = [this](ui::Component*) {
+    TStanRysunku& r = Stan().Rysunek;
+    r.TrybPowiekszeniaOknem = false;
+    r.WyborWToku = false;
+    r.Metoda = MetodaWyboru::Brak;
+    ciagnieOkno_ = false;
+    r.KomunikatRysunku.clear();
+    UstawDostepPrzyciskow(true);
+    PaintBoxSzkicPaint();
+  };
+  UpDownNrWar.OnClick = [this](ui::Component*, ui::UDBtnType b) { UpDownNrWarClick(b); };
+  PionowaX.OnClick = [this](ui::Component*) { PionowaClick(1); };
+  PionowaY.OnClick = [this](ui::Component*) { PionowaClick(2); };
+  PionowaZ.OnClick = [this](ui::Component*) { PionowaClick(3); };
+  RzutNaXY.OnClick = [this](ui::Component*) { RzutClick(3); };
+  RzutNaXZ.OnClick = [this](ui::Component*) { RzutClick(2); };
+  RzutNaYZ.OnClick = [this](ui::Component*) { RzutClick(1); };
+  WokolX.OnClick = [this](ui::Component*) { WokolClick(1); };
+  WokolY.OnClick = [this](ui::Component*) { WokolClick(2); };
+  WokolZ.OnClick = [this](ui::Component*) { WokolClick(3); };
+  ObrotOsi.SetEnabled(false);  // the rotation dialog is not built yet
+  ZoomOknem.OnClick = [this](ui::Component*) { ZoomOknemClick(); };
+  ZoomKlikiem.OnClick = [this](ui::Component*) { ZoomKlikiemClick(); };
+  Zoom1_1.OnClick = [this](ui::Component*) { PowiekszenieJedenDoJeden(); };
+  PoleRobocze.OnClick = [this](ui::Component*) { UstawPoleRobocze(); };
+  OdlegloscRob.OnClick = [this](ui::Component*) { UstawOdlegloscRobocza(); };
+  SkokRolki.OnClick = [this](ui::Component*) { UstawSkokRolki(); };
+
+  // Display switches: the mark and the state's switch together, then the
+  // picture.
+  TStanRysunku& r = Stan().Rysunek;
+  const std::pair<ui::MenuItem*, bool*> przelaczniki[] = {
+      {&NumeryWezlow, &r.Pokaz.NumeryWezlow},     {&NumeryBelek, &r.Pokaz.NumeryBelek},
+      {&NumeryPlaskich, &r.Pokaz.NumeryPlaskich}, {&IkonyWezlow, &r.Pokaz.IkonyWezlow},
+      {&PokazIkonyPodpor, &r.Pokaz.PokazIkonyPodpor}, {&PokazSlupy, &r.Pokaz.PokazSlupy},
+      {&PokazOpisPodpor, &r.Pokaz.PokazOpisPodpor},   {&PokazBrzegi, &r.Pokaz.PokazBrzegi},
+      {&Gabaryty, &r.Pokaz.Gabaryty},             {&UkladyWezlowe, &r.Pokaz.UkladyWezlowe},
+      {&SiatkaModelu, &r.Pokaz.SiatkaModelu}};
+  for (const auto& [pozycja, przelacznik] : przelaczniki)
+    pozycja->OnClick = [this, pozycja, przelacznik](ui::Component*) {
+      Przelacz(*pozycja, *przelacznik);
+      if (pozycja == &PokazIkonyPodpor) Stan().NaglowekZadania.Bajt411 = PokazIkonyPodpor.Checked();
+      PaintBoxSzkicPaint();
+    };
+  ZarysDruciany.OnClick = [this](ui::Component*) { ZarysDruciany.SetChecked(!ZarysDruciany.Checked()); };
+  PokazSuflera.OnClick = [this](ui::Component*) {
+    PokazSuflera.SetChecked(!PokazSuflera.Checked());
+    Sufler().PokazSuflera = PokazSuflera.Checked();
+    SpeedButtonHelp.SetDown(PokazSuflera.Checked());
+  };
+  PoradyiOpisy.OnClick = [](ui::Component*) { PokazOpisHasla(0, "Wyniki"); };
+  Statyka.OnClick = [this](ui::Component*) {
+    if (Statyka.Checked()) return;
+    Statyka.SetChecked(true);
+    Stan().Menu.Statyka = true;
+    Stan().PrzemieszczeniaPunktow.clear();
+    UstawZakresMenu();
+    OdswiezWariant();
+  };
+  Dynamika.OnClick = [this](ui::Component*) {
+    if (Dynamika.Checked()) return;
+    Dynamika.SetChecked(true);
+    Stan().Menu.Statyka = false;
+    Stan().PrzemieszczeniaPunktow.clear();
+    UstawZakresMenu();
+    OdswiezWariant();
+  };
+  for (ui::MenuItem* m : {&ObliczenWar, &CharakterWar, &CharakterObw, &ObliczenObw, &WgPNB, &WgPNEN})
+    m->OnClick = [this, m](ui::Component*) { ZmienRodzajWartosci(*m); };
+  for (ui::MenuItem* m : {&AutomatEN, &WyborKombEN, &SumujObw, &WyborObw})
+    m->OnClick = [this, m](ui::Component*) { ZmienTrybObwiedni(*m); };
+  for (ui::MenuItem* m : {&RazemObw, &MinObw, &MaxObw})
+    m->OnClick = [this, m](ui::Component*) { ZmienKsztaltObwiedni(*m); };
+  KombinacjeEN.OnClick = [this](ui::Component*) { OtworzKombinacjeEN(); };
+  UsunZestawy.OnClick = [this](ui::Component*) { UsunZestawyAtrybutow(true); };
+  UsunAllDodane.OnClick = [this](ui::Component*) { UsunDodane(true); };
+  UsunAktualWar.OnClick = [this](ui::Component*) { UsunDodane(false); };
+  ListaSkladnikow.OnClick = [](ui::Component*) {};
+  DefinicjaDodanego.OnClick = [](ui::Component*) {};
+  ZestawAtryb.OnClick = [](ui::Component*) {};
+  UsunStareOdc.OnClick = [this](ui::Component*) {
+    ui::KeyChar k = 'E';
+    ButtonZamknijKeyPress(k);
+    PaintBoxSzkicPaint();
+  };
+  PopupMenuWybor.OnPopup = [this](ui::Component*) { UsunStareOdc.SetVisible(!Stan().Rysunek.MiejscaOdczytu.empty()); };
+
+  // The links of the computing code and of the shared dialogs to this window.
+  Wyniki& w = Stan();
+  w.Okno.Przerysuj = [this] { PaintBoxSzkicPaint(); };
+  w.Okno.KolorPowieksz = [this](bool p) {
+    if (SpeedButtonZoom.Caption() != "Koniec") SpeedButtonZoom.GetFont().Color = p ? ui::clPurple : ui::clBlue;
+  };
+  w.Okno.UkryjLegende = [this] { PanelLegenda.SetVisible(false); };
+  w.Okno.UkryjPaneleWyniku = [this] {
+    for (ui::Panel* p : {&PanelLegenda, &PanelWLegenda, &PanelWymLegenda, &PanelKlasy, &PanelSklad})
+      p->SetVisible(false);
+  };
+  w.Okno.DostepPrzyciskow = [this](bool wlacz) { UstawDostepPrzyciskow(wlacz); };
+  w.Okno.ZakonczProgram = [this] {
+    KoniecProgramu = true;
+    ui::App().Terminate();
+  };
+  w.Okno.SzerokoscPaneluPrawego = [this] {
+    if (PanelPrz.Visible()) return PanelPrz.Width();
+    if (PanelSklad.Visible()) return PanelSklad.Width();
+    return 0;
+  };
+  w.Okno.LegendaWidoczna = [this] { return PanelLegenda.Visible(); };
+  w.ZamknijProgram = [this] { ButtonZamknijClick(); };
+  KomunikatyWynikow().ButtonZamknijKeyPress = [this](ui::KeyChar& k) { ButtonZamknijKeyPress(k); };
+  KomunikatyWynikow().ZapiszNaglowekZadania = [] { ZapiszNaglowekZadania(); };
+  Sufler().ButtonZamknijKeyPress = [this](ui::KeyChar& k) { ButtonZamknijKeyPress(k); };
+
+  FormCreate(argumenty);
+}
+
+TFormWyniki::~TFormWyniki() {
+  FormDestroy();
+  Wyniki& w = Stan();
+  w.Okno = OknoWynikow{};
+  w.ZamknijProgram = nullptr;
+  KomunikatyWynikow().ButtonZamknijKeyPress = nullptr;
+  KomunikatyWynikow().ZapiszNaglowekZadania = nullptr;
+  Sufler().ButtonZamknijKeyPress = nullptr;
+}
+
+void TFormWyniki::Przelacz(ui::MenuItem& pozycja, bool& przelacznik) {
+  pozycja.SetChecked(!pozycja.Checked());
+  przelacznik = pozycja.Checked();
+}
+
+ui::TPoint TFormWyniki::Mysz() const { return ui::Mouse().CursorPos(); }
+
+void TFormWyniki::ZapamietajPrzelaczniki() {
+  PrzelacznikiRysunku& p = Stan().Rysunek.Pokaz;
+  p.NumeryWezlow = NumeryWezlow.Checked();
+  p.NumeryBelek = NumeryBelek.Checked();
+  p.NumeryPlaskich = NumeryPlaskich.Checked();
+  p.IkonyWezlow = IkonyWezlow.Checked();
+  p.PokazIkonyPodpor = PokazIkonyPodpor.Checked();
+  p.PokazSlupy = PokazSlupy.Checked();
+  p.PokazOpisPodpor = PokazOpisPodpor.Checked();
+  p.PokazBrzegi = PokazBrzegi.Checked();
+  p.Gabaryty = Gabaryty.Checked();
+  p.UkladyWezlowe = UkladyWezlowe.Checked();
+  p.SiatkaModelu = SiatkaModelu.Checked();
+}
+
+void TFormWyniki::UlozPanele() {
+  // The status bar along the bottom, the button column at the left, the
+  // picture in the rest.
+  const int wysPaska = StatusBar1.Height();
+  StatusBar1.SetBounds(0, ClientHeight() - wysPaska, ClientWidth(), wysPaska);
+  PanelMenu.SetHeight(std::max(1, ClientHeight() - wysPaska));
+  ButtonZamknij.SetTop(std::max(0, PanelMenu.Height() - 32));
+  PanelSzkic.SetBounds(PanelMenu.Width() + 4, 0, std::max(ClientWidth() - PanelMenu.Width() - 10, 0),
+                       std::max(ClientHeight() - wysPaska - 10, 0));
+  PaintBoxSzkic.SetBounds(0, 0, PanelSzkic.Width(), PanelSzkic.Height());
+  const int W = PanelSzkic.Width(), H = PanelSzkic.Height();
+  for (ui::Panel* p : {&PanelLegenda, &PanelWymLegenda, &PanelKlasy}) p->SetTop(std::max(0, H - p->Height()));
+  PanelWLegenda.SetLeft(0);
+  PanelSklad.SetLeft(std::max(0, W - PanelSklad.Width()));
+  PanelPrz.SetLeft(std::max(0, W - PanelPrz.Width()));
+}
+
+void TFormWyniki::PaintBoxSzkicPaint() {
+  Wyniki& w = Stan();
+  TStanRysunku& r = w.Rysunek;
+  RysujWyniki(w, PaintBoxSzkic.Canvas(), r.SzerokoscRysunku, r.WysokoscRysunku);
+  if (r.SprawdzicBelkiPlyty && w.TypModelu() == 9 && w.Plik("BLP", 1).Istnieje()) {
+    r.SprawdzicBelkiPlyty = false;
+    SprawdzOpisBelek();
+  }
+}
+
+void TFormWyniki::NapisNaRysunku(const std::string& tekst, ui::Color kolor, int y) {
+  PokazKomunikatNaRysunku(Stan(), PaintBoxSzkic.Canvas(), Stan().Rysunek.SzerokoscRysunku, y, kolor, tekst);
+}
+
+}  // namespace qd6::wyniki

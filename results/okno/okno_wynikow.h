@@ -1,0 +1,354 @@
+#pragma once
+// The main window of the results program, TFormWyniki: start-up from the
+// command line and the first activation that reads the task and its
+// results, the picture with its view commands (standard views, zoom,
+// panning, the wheel, turning), the result buttons and their state by the
+// model and the files present, the variant and envelope buttons, the keys,
+// the picture output and closing.
+//
+// The window reaches the program's state through Stan(); what it holds of
+// its own are its controls and menus, whose check marks it keeps equal to
+// the switches of the state the painters read. A later layer of results
+// adds its button's handler (the buttons whose layer is not built stay
+// disabled), its popup menu and its painter's case in RysujWarstwe.
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "results/warstwy.h"
+#include "results/wyniki.h"
+#include "ui/formularz.h"
+#include "ui/kontrolki.h"
+#include "ui/menu.h"
+
+namespace qd6::wyniki {
+
+class TFormWyniki : public ui::Form {
+ public:
+  // ---- the button column ----
+  ui::Panel PanelMenu{this, "PanelMenu"};
+  ui::GroupBox GroupBoxMenu{&PanelMenu, "GroupBoxMenu"};
+  ui::SpeedButton SpeedButtonWariant{&GroupBoxMenu, "SpeedButtonWariant"};
+  ui::SpeedButton SpeedButtonObwiednia{&GroupBoxMenu, "SpeedButtonObwiednia"};
+  ui::SpeedButton SpeedButtonUgiecia{&GroupBoxMenu, "SpeedButtonUgiecia"};
+  ui::SpeedButton SpeedButtonSily{&GroupBoxMenu, "SpeedButtonSily"};
+  ui::SpeedButton SpeedButtonMomenty{&GroupBoxMenu, "SpeedButtonMomenty"};
+  ui::SpeedButton SpeedButtonTnace{&GroupBoxMenu, "SpeedButtonTnace"};
+  ui::SpeedButton SpeedButtonNaprezenia{&GroupBoxMenu, "SpeedButtonNaprezenia"};
+  ui::SpeedButton SpeedButtonEps{&GroupBoxMenu, "SpeedButtonEps"};
+  ui::SpeedButton SpeedButtonReakcje{&GroupBoxMenu, "SpeedButtonReakcje"};
+  ui::SpeedButton SpeedButtonOdpory{&GroupBoxMenu, "SpeedButtonOdpory"};
+  ui::SpeedButton SpeedButtonGrunt{&GroupBoxMenu, "SpeedButtonGrunt"};
+  ui::SpeedButton SpeedButtonWymiar{&GroupBoxMenu, "SpeedButtonWymiar"};
+  ui::SpeedButton SpeedButtonZelbet{&GroupBoxMenu, "SpeedButtonZelbet"};
+  ui::SpeedButton SpeedButtonRysy{&GroupBoxMenu, "SpeedButtonRysy"};
+  ui::SpeedButton SpeedButtonUg{&GroupBoxMenu, "SpeedButtonUg"};
+  ui::SpeedButton SpeedButtonSlup{&GroupBoxMenu, "SpeedButtonSlup"};
+  ui::SpeedButton SpeedButtonEuler{&GroupBoxMenu, "SpeedButtonEuler"};
+  ui::SpeedButton SpeedButtonPolaczenia{&GroupBoxMenu, "SpeedButtonPolaczenia"};
+  ui::SpeedButton SpeedButtonRozne{&GroupBoxMenu, "SpeedButtonRozne"};
+  ui::SpeedButton SpeedButtonNielin{&GroupBoxMenu, "SpeedButtonNielin"};
+  ui::SpeedButton SpeedButtonKasuj{&GroupBoxMenu, "SpeedButtonKasuj"};
+  ui::Label LabelNrWar{&GroupBoxMenu, "LabelNrWar"};
+  ui::UpDown UpDownNrWar{&GroupBoxMenu, "UpDownNrWar"};
+  ui::GroupBox GroupBoxOFP{&PanelMenu, "GroupBoxOFP"};
+  ui::SpeedButton SpeedButtonMenu{&GroupBoxOFP, "SpeedButtonMenu"};
+  ui::SpeedButton SpeedButtonPokaz{&GroupBoxOFP, "SpeedButtonPokaz"};
+  ui::SpeedButton SpeedButtonDane{&GroupBoxOFP, "SpeedButtonDane"};
+  ui::SpeedButton SpeedButtonRys{&GroupBoxOFP, "SpeedButtonRys"};
+  ui::SpeedButton SpeedButtonZoom{&GroupBoxOFP, "SpeedButtonZoom"};
+  ui::SpeedButton SpeedButton1do1{&GroupBoxOFP, "SpeedButton1do1"};
+  ui::SpeedButton SpeedButtonOsie{&GroupBoxOFP, "SpeedButtonOsie"};
+  ui::SpeedButton SpeedButtonFragment{&GroupBoxOFP, "SpeedButtonFragment"};
+  ui::UpDown UpDownPrz{&GroupBoxOFP, "UpDownPrz"};
+  ui::SpeedButton SpeedButtonHelp{&GroupBoxOFP, "SpeedButtonHelp"};
+  ui::SpeedButton SpeedButtonZakoncz{&GroupBoxOFP, "SpeedButtonZakoncz"};
+  // The view panel: standard views, the wheel's axis and the rotation arrows.
+  ui::Panel PanelXYZ{&PanelMenu, "PanelXYZ"};
+  ui::SpeedButton SpeedButtonX{&PanelXYZ, "SpeedButtonX"};
+  ui::SpeedButton SpeedButtonY{&PanelXYZ, "SpeedButtonY"};
+  ui::SpeedButton SpeedButtonZ{&PanelXYZ, "SpeedButtonZ"};
+  ui::SpeedButton SpeedButtonXY{&PanelXYZ, "SpeedButtonXY"};
+  ui::SpeedButton SpeedButtonXZ{&PanelXYZ, "SpeedButtonXZ"};
+  ui::SpeedButton SpeedButtonYZ{&PanelXYZ, "SpeedButtonYZ"};
+  ui::SpeedButton SpeedButtonXX{&PanelXYZ, "SpeedButtonXX"};
+  ui::SpeedButton SpeedButtonYY{&PanelXYZ, "SpeedButtonYY"};
+  ui::SpeedButton SpeedButtonZZ{&PanelXYZ, "SpeedButtonZZ"};
+  ui::UpDown UpDownX{&PanelXYZ, "UpDownX"};
+  ui::UpDown UpDownY{&PanelXYZ, "UpDownY"};
+  ui::UpDown UpDownZ{&PanelXYZ, "UpDownZ"};
+  ui::Button ButtonZamknij{&PanelMenu, "ButtonZamknij"};
+
+  // ---- the picture and what lies over it ----
+  ui::Panel PanelSzkic{this, "PanelSzkic"};
+  ui::PaintBox PaintBoxSzkic{&PanelSzkic, "PaintBoxSzkic"};
+  ui::Panel PanelLegenda{&PanelSzkic, "PanelLegenda"};
+  ui::Panel PanelWLegenda{&PanelSzkic, "PanelWLegenda"};
+  ui::Panel PanelWymLegenda{&PanelSzkic, "PanelWymLegenda"};
+  ui::Panel PanelKlasy{&PanelSzkic, "PanelKlasy"};
+  ui::Panel PanelSklad{&PanelSzkic, "PanelSklad"};
+  ui::Panel PanelPrz{&PanelSzkic, "PanelPrz"};
+  ui::PaintBox PaintBoxPrz{&PanelPrz, "PaintBoxPrz"};
+  ui::Panel PanelWymiar{&PanelMenu, "PanelWymiar"};
+  ui::StatusBar StatusBar1{this, "StatusBar1"};
+
+  // ---- menus ----
+  ui::PopupMenu PopupMenuPokaz{this, "PopupMenuPokaz"};
+  ui::MenuItem Statyka{&PopupMenuPokaz, "Statyka", "Statyka"};
+  ui::MenuItem Dynamika{&PopupMenuPokaz, "Dynamika", "Dynamika"};
+  ui::MenuItem NumeryWezlow{&PopupMenuPokaz, "NumeryWezlow", "Węzłów"};
+  ui::MenuItem NumeryBelek{&PopupMenuPokaz, "NumeryBelek", "Prętów"};
+  ui::MenuItem NumeryPlaskich{&PopupMenuPokaz, "NumeryPlaskich", "Powłok"};
+  ui::MenuItem IkonyWezlow{&PopupMenuPokaz, "IkonyWezlow", "Ikony węzłów"};
+  ui::MenuItem PokazIkonyPodpor{&PopupMenuPokaz, "PokazIkonyPodpor", "[P] Ikony podpór"};
+  ui::MenuItem PokazSlupy{&PopupMenuPokaz, "PokazSlupy", "[S] Zarysy słupów"};
+  ui::MenuItem PokazOpisPodpor{&PopupMenuPokaz, "PokazOpisPodpor", "Pokaż opis podpór"};
+  ui::MenuItem PokazBrzegi{&PopupMenuPokaz, "PokazBrzegi", "[B] Brzegi"};
+  ui::MenuItem Gabaryty{&PopupMenuPokaz, "Gabaryty", "Gabaryty"};
+  ui::MenuItem UkladyWezlowe{&PopupMenuPokaz, "UkladyWezlowe", "Układy węzłowe"};
+  ui::MenuItem ZarysDruciany{&PopupMenuPokaz, "ZarysDruciany", "Zarys druciany"};
+  ui::MenuItem PokazSuflera{&PopupMenuPokaz, "PokazSuflera", "[H]Pokazuj suflera"};
+  ui::MenuItem PoradyiOpisy{&PopupMenuPokaz, "PoradyiOpisy", "Porady i opisy"};
+  ui::PopupMenu PopupMenuOsie{this, "PopupMenuOsie"};
+  ui::MenuItem PionowaX{&PopupMenuOsie, "PionowaX", "Pionowa X"};
+  ui::MenuItem PionowaY{&PopupMenuOsie, "PionowaY", "Pionowa Y"};
+  ui::MenuItem PionowaZ{&PopupMenuOsie, "PionowaZ", "Pionowa Z"};
+  ui::MenuItem RzutNaXY{&PopupMenuOsie, "RzutNaXY", "Rzut na XY"};
+  ui::MenuItem RzutNaXZ{&PopupMenuOsie, "RzutNaXZ", "Rzut na XZ"};
+  ui::MenuItem RzutNaYZ{&PopupMenuOsie, "RzutNaYZ", "Rzut na YZ"};
+  ui::MenuItem ObrotOsi{&PopupMenuOsie, "ObrotOsi", "Obrót.."};
+  ui::MenuItem WokolX{&PopupMenuOsie, "WokolX", "Wokół X"};
+  ui::MenuItem WokolY{&PopupMenuOsie, "WokolY", "Wokół Y"};
+  ui::MenuItem WokolZ{&PopupMenuOsie, "WokolZ", "Wokół Z"};
+  ui::PopupMenu PopupMenuZoom{this, "PopupMenuZoom"};
+  ui::MenuItem ZoomOknem{&PopupMenuZoom, "ZoomOknem", "[Z] Oknem"};
+  ui::MenuItem ZoomKlikiem{&PopupMenuZoom, "ZoomKlikiem", "Klikiem"};
+  ui::MenuItem Zoom1_1{&PopupMenuZoom, "Zoom1_1", "1:1"};
+  ui::PopupMenu PopupMenuRozne{this, "PopupMenuRozne"};
+  ui::MenuItem PoleRobocze{&PopupMenuRozne, "PoleRobocze", "Pole robocze"};
+  ui::MenuItem OdlegloscRob{&PopupMenuRozne, "OdlegloscRob", "Krok analizy"};
+  ui::MenuItem SkokRolki{&PopupMenuRozne, "SkokRolki", "[Q] Rolka"};
+  // The deflection menu: the component items and the outline under the layer.
+  ui::PopupMenu PopupMenuUgiecia{this, "PopupMenuUgiecia"};
+  ui::MenuItem XYZUg{&PopupMenuUgiecia, "XYZUg", "XYZ"};
+  ui::MenuItem XYUg{&PopupMenuUgiecia, "XYUg", "XY"};
+  ui::MenuItem YZUg{&PopupMenuUgiecia, "YZUg", "YZ"};
+  ui::MenuItem ZXUg{&PopupMenuUgiecia, "ZXUg", "ZX"};
+  ui::MenuItem XUg{&PopupMenuUgiecia, "XUg", "X"};
+  ui::MenuItem YUg{&PopupMenuUgiecia, "YUg", "Y"};
+  ui::MenuItem ZUg{&PopupMenuUgiecia, "ZUg", "Z"};
+  ui::MenuItem XxUg{&PopupMenuUgiecia, "XxUg", "Xx"};
+  ui::MenuItem YyUg{&PopupMenuUgiecia, "YyUg", "Yy"};
+  ui::MenuItem ZzUg{&PopupMenuUgiecia, "ZzUg", "Zz"};
+  ui::MenuItem WgX{&PopupMenuUgiecia, "WgX", "Wg X"};
+  ui::MenuItem SiatkaModelu{&PopupMenuUgiecia, "SiatkaModelu", "Zarys modelu"};
+  // The bar force menu.
+  ui::PopupMenu PopupMenuSilyWew{this, "PopupMenuSilyWew"};
+  ui::MenuItem LinieSW{&PopupMenuSilyWew, "LinieSW", "Linie wpływu"};
+  ui::MenuItem DrugieSW{&PopupMenuSilyWew, "DrugieSW", "Drugie pręty"};
+  ui::MenuItem UsunZmianyStrony{&PopupMenuSilyWew, "UsunZmianyStrony", "Usuń zmiany"};
+  ui::MenuItem SkladowaSW{&PopupMenuSilyWew, "SkladowaSW", "Składowa"};
+  ui::MenuItem SilaOsiowa{&SkladowaSW, "SilaOsiowa", "N"};
+  ui::MenuItem SilaTnaca{&SkladowaSW, "SilaTnaca", "T"};
+  ui::MenuItem SilaTy{&SkladowaSW, "SilaTy", "Ty"};
+  ui::MenuItem SilaTz{&SkladowaSW, "SilaTz", "Tz"};
+  ui::MenuItem MomSkr{&SkladowaSW, "MomSkr", "Ms"};
+  ui::MenuItem MomZg{&SkladowaSW, "MomZg", "Mg"};
+  ui::MenuItem MomZgy{&SkladowaSW, "MomZgy", "My"};
+  ui::MenuItem MomZgz{&SkladowaSW, "MomZgz", "Mz"};
+  ui::MenuItem WiodacaSW{&PopupMenuSilyWew, "WiodacaSW", "Wiodąca"};
+  ui::MenuItem OsobnoObw{&WiodacaSW, "OsobnoObw", "Osobno"};
+  ui::MenuItem OsiowaObw{&WiodacaSW, "OsiowaObw", "Wg N"};
+  ui::MenuItem TnacaObw{&WiodacaSW, "TnacaObw", "Wg T"};
+  ui::MenuItem TnacaYObw{&WiodacaSW, "TnacaYObw", "Wg Ty"};
+  ui::MenuItem TnacaZObw{&WiodacaSW, "TnacaZObw", "Wg Tz"};
+  ui::MenuItem SkrecaObw{&WiodacaSW, "SkrecaObw", "Wg Ms"};
+  ui::MenuItem ZginaObw{&WiodacaSW, "ZginaObw", "Wg Mg"};
+  ui::MenuItem ZginaYObw{&WiodacaSW, "ZginaYObw", "Wg My"};
+  ui::MenuItem ZginaZObw{&WiodacaSW, "ZginaZObw", "Wg Mz"};
+  ui::MenuItem KolorySW{&PopupMenuSilyWew, "KolorySW", "Rozkład kolorowy"};
+  ui::MenuItem WykresySW{&PopupMenuSilyWew, "WykresySW", "Wykresy rzędnych"};
+  ui::MenuItem StronaSW{&PopupMenuSilyWew, "StronaSW", "Strona rzędnych"};
+  ui::MenuItem SkalaSW{&PopupMenuSilyWew, "SkalaSW", "Skala rzędnych.."};
+  ui::MenuItem UgietySW{&PopupMenuSilyWew, "UgietySW", "Model ugięty"};
+  ui::MenuItem PrzedzialSW{&PopupMenuSilyWew, "PrzedzialSW", "Przedział wart.."};
+  ui::MenuItem OdczytySW{&PopupMenuSilyWew, "OdczytySW", "Odczyt wartości"};
+  ui::MenuItem PokazOdczytySW{&PopupMenuSilyWew, "PokazOdczytySW", "Pokaż odczyty"};
+  ui::MenuItem PelnaListaSW{&PopupMenuSilyWew, "PelnaListaSW", "Pełna lista"};
+  ui::MenuItem NumZmienneSW{&PopupMenuSilyWew, "NumZmienneSW", "War.zmienne"};
+  ui::MenuItem PrzebiegSW{&PopupMenuSilyWew, "PrzebiegSW", "Przebieg"};
+  ui::MenuItem ListaSW{&PopupMenuSilyWew, "ListaSW", "Lista wartości"};
+  ui::MenuItem StaraListaSW{&PopupMenuSilyWew, "StaraListaSW", "Stara lista"};
+  // The variant menu.
+  ui::PopupMenu PopupMenuWariant{this, "PopupMenuWariant"};
+  ui::MenuItem WgPNB{&PopupMenuWariant, "WgPNB", "Wg PN-B"};
+  ui::MenuItem WgPNEN{&PopupMenuWariant, "WgPNEN", "Wg PN-EN"};
+  ui::MenuItem WyborWariantu{&PopupMenuWariant, "WyborWariantu", "Wybór wariantu.."};
+  ui::MenuItem NumerWar{&PopupMenuWariant, "NumerWar", "Numer wariantu.."};
+  ui::MenuItem ObliczenWar{&PopupMenuWariant, "ObliczenWar", "Obliczeniowe"};
+  ui::MenuItem CharakterWar{&PopupMenuWariant, "CharakterWar", "Charakterystyczne"};
+  ui::MenuItem WspDynamiczny{&PopupMenuWariant, "WspDynamiczny", "Wsp.dynamiczny"};
+  ui::MenuItem MnoznikObc{&PopupMenuWariant, "MnoznikObc", "Mnożnik obciążenia.."};
+  ui::MenuItem ListaMnoznikow{&PopupMenuWariant, "ListaMnoznikow", "Lista mnożników"};
+  ui::MenuItem DefinicjaDodanego{&PopupMenuWariant, "DefinicjaDodanego", "Definicja dodanego"};
+  ui::MenuItem ListaSkladnikow{&PopupMenuWariant, "ListaSkladnikow", "Lista składników"};
+  ui::MenuItem UsunAllDodane{&PopupMenuWariant, "UsunAllDodane", "Usuń wszystkie dod."};
+  ui::MenuItem UsunAktualWar{&PopupMenuWariant, "UsunAktualWar", "Usuń aktualny"};
+  // The envelope menu.
+  ui::PopupMenu PopupMenuObwiednia{this, "PopupMenuObwiednia"};
+  ui::MenuItem RazemObw{&PopupMenuObwiednia, "RazemObw", "Pokaż razem"};
+  ui::MenuItem MinObw{&PopupMenuObwiednia, "MinObw", "Tylko minimum"};
+  ui::MenuItem MaxObw{&PopupMenuObwiednia, "MaxObw", "Tylko maximum"};
+  ui::MenuItem CharakterObw{&PopupMenuObwiednia, "CharakterObw", "Charakterystyczne"};
+  ui::MenuItem ObliczenObw{&PopupMenuObwiednia, "ObliczenObw", "Obliczeniowe"};
+  ui::MenuItem WspJednoczesnosci{&PopupMenuObwiednia, "WspJednoczesnosci", "Wsp.jednoczesności"};
+  ui::MenuItem AutomatEN{&PopupMenuObwiednia, "AutomatEN", "Automat wg EN"};
+  ui::MenuItem WyborKombEN{&PopupMenuObwiednia, "WyborKombEN", "Wybór z komb.EN"};
+  ui::MenuItem SumujObw{&PopupMenuObwiednia, "SumujObw", "Sumowanie"};
+  ui::MenuItem WyborObw{&PopupMenuObwiednia, "WyborObw", "Wybór ze stałych"};
+  ui::MenuItem AtrybutyObw{&PopupMenuObwiednia, "AtrybutyObw", "Atrybuty.."};
+  ui::MenuItem ZestawAtryb{&PopupMenuObwiednia, "ZestawAtryb", "Zestaw atrybutów"};
+  ui::MenuItem UsunZestawy{&PopupMenuObwiednia, "UsunZestawy", "Usuń zestawy"};
+  ui::MenuItem KombinacjeEN{&PopupMenuObwiednia, "KombinacjeEN", "Kombinacje wg EN"};
+  ui::MenuItem UsunKombinacje{&PopupMenuObwiednia, "UsunKombinacje", "Usuń kombinacje"};
+  ui::MenuItem ObcNaDol{&PopupMenuObwiednia, "ObcNaDol", "Niższa kondygnacja"};
+  // The picture's popup: the pick methods.
+  ui::PopupMenu PopupMenuWybor{this, "PopupMenuWybor"};
+  ui::MenuItem UsunStareOdc{&PopupMenuWybor, "UsunStareOdc", "[E] Usuń odczyty"};
+  ui::MenuItem OknoWybor{&PopupMenuWybor, "OknoWybor", "Okno"};
+  ui::MenuItem OdcinekWybor{&PopupMenuWybor, "OdcinekWybor", "Odcinek"};
+  ui::MenuItem LukWybor{&PopupMenuWybor, "LukWybor", "Trzy węzły"};
+  ui::MenuItem LamanaWybor{&PopupMenuWybor, "LamanaWybor", "Łamana"};
+  ui::MenuItem WielokatWybor{&PopupMenuWybor, "WielokatWybor", "Wielokąt"};
+  ui::MenuItem PlaszczWybor{&PopupMenuWybor, "PlaszczWybor", "Płaszczyzną"};
+  ui::MenuItem OdchylkaWybor{&PopupMenuWybor, "OdchylkaWybor", "Odchyłka"};
+  ui::MenuItem ZakonczWybor{&PopupMenuWybor, "ZakonczWybor", "Zakończ"};
+
+  // The command line: the task path; an extension is cut, ".PRD" chooses the
+  // mode shapes of a dynamic run, "$$$" the untitled task "Bez_nazwy".
+  explicit TFormWyniki(std::vector<std::string> argumenty);
+  ~TFormWyniki() override;
+
+  // Program-wide values of the window.
+  std::string NazwaZadania;
+  std::string KatalogZadania;
+  std::string KatalogProgramu;
+  std::string KatalogBazyProfili;
+  std::string KluczRodziny = "SOFTWARE\\QD6\\Setup\\BEAM";
+  bool PierwszaAktywacja = true;
+  // The program stops: no task, or a task that cannot be read.
+  bool KoniecProgramu = false;
+  bool NaDole = true;
+  bool FundamentUstawiony = false;
+  ui::TPoint PunktMenu{};  // where the layer menus pop up
+  std::vector<std::uint8_t> StronaRzednychPretow;  // per bar, 1 or -1
+  std::array<std::string, 6> EtykietySkladowych{"X", "Y", "Z", "Xx", "Yy", "Zz"};
+  std::array<ui::Color, 20> SkalaBarw{};
+  bool PytanieMnoznikiZadane = false;
+  std::string NazwaZestawu;
+  std::int32_t LiczbaMaterialow = 0, LiczbaPrzekrojow = 0, LiczbaGrup = 0;
+  std::vector<double> GruboscGrup;
+
+  // ---- start-up and closing ----
+  void FormCreate(const std::vector<std::string>& argumenty);
+  void FormActivate();
+  void ButtonZamknijClick();
+  void FormDestroy();
+  // Hands the task to the model editor or the solver and ends the program.
+  void UruchomEdytorModelu();
+  void UruchomObliczenia();
+
+  // ---- painting and the view ----
+  void PaintBoxSzkicPaint();
+  void FormResize();
+  void PionowaClick(int os);
+  void RzutClick(int kod);
+  void WokolClick(int os);
+  void UpDownObrotClick(int os, ui::UDBtnType przycisk);
+  void SpeedButtonOsRolkiClick(int os);
+  void UstawMenuRzutow();
+  void LabelZoomClick();
+  void ZoomOknemClick();
+  void ZoomKlikiemClick();
+  void PowiekszenieJedenDoJeden();
+  void PowiekszWSrodku();
+  bool FormMouseWheel(ui::ShiftState shift, int delta, ui::TPoint mysz);
+  void PaintBoxMouseDown(ui::MouseButton b, ui::ShiftState s, int x, int y);
+  void PaintBoxMouseMove(ui::ShiftState s, int x, int y);
+  void PaintBoxMouseUp(ui::MouseButton b, ui::ShiftState s, int x, int y);
+  void StatusBar1Click(int x);
+  void UstawPoleRobocze();
+  void UstawOdlegloscRobocza();
+  void UstawSkokRolki();
+  void UstawKrokObrotu();
+  // The multiplier of shown numbers ("Mnożnik", "Skala" for views).
+  void UstawMnoznikSkali(bool widoki);
+
+  // ---- the state of buttons and menus ----
+  void UstawDostepPrzyciskow(bool wlacz);
+  void UstawZakresMenu();
+  void PokazPanelMenu(bool pokaz);
+  void PokazMenuWyboru(bool pokaz);
+  void KolorujPrzyciskiWynikow();
+  // The check marks of the display items into the state the painters read.
+  void ZapamietajPrzelaczniki();
+  // The variant label, its hint and the first status panels.
+  void OpiszWariant();
+
+  // ---- result layers ----
+  void LabelUgieciaClick();
+  void PokazSilyWewnetrzne();
+  void ZamknijWynikiWidoku();
+
+  // ---- variants and envelopes ----
+  void PokazMenuWariantu();
+  void WybierzWariantDodany(ui::MenuItem* pozycja);
+  void PokazSkladowe(ui::MenuItem* pozycja);
+  void DefiniujWariantDodany();
+  void OtworzKombinacjeEN();
+  void UsunDodane(bool wszystkie);
+  void PokazMenuObwiedni();
+  void WybierzZestawAtrybutow(ui::MenuItem* pozycja);
+  bool UsunZestawyAtrybutow(bool pytaj);
+  void UpDownNrWarClick(ui::UDBtnType przycisk);
+  void ZmienRodzajWartosci(ui::MenuItem& pozycja);
+  void ZmienTrybObwiedni(ui::MenuItem& pozycja);
+  void ZmienKsztaltObwiedni(ui::MenuItem& pozycja);
+  // After a change of the variant or its kind: the results again and the
+  // picture.
+  void OdswiezWariant();
+
+  // ---- keys ----
+  void ButtonZamknijKeyPress(ui::KeyChar& klawisz);
+  void FormKeyDown(ui::Word klawisz, ui::ShiftState shift);
+  void PrzelaczKropke();
+  void ZmienKolorPodkladu();
+
+  // The dialogs of the window that are built elsewhere (the added-variant
+  // dialog, the EN combination dialog and the list of a variant's
+  // components); until they are installed their items stay disabled.
+  std::function<int()> PokazOknoWariantuDodanego;
+  std::function<int()> PokazOknoKombinacjiEN;
+  std::function<void()> ListaSkladowychWariantu;
+
+ private:
+  void UlozPanele();
+  void Przelacz(ui::MenuItem& pozycja, bool& przelacznik);
+  void NapisNaRysunku(const std::string& tekst, ui::Color kolor, int y);
+  void UstawKierunek(bool aksonometria, int kod);
+  void ZakonczPowiekszanieKlikiem();
+  void OpiszPowiekszenie();
+  void ZnakiRadiowe();
+  ui::TPoint Mysz() const;
+  // Picks on the picture: the corner of a window zoom and the anchor of a
+  // pan.
+  bool ciagnieOkno_ = false;
+  ui::TPoint poczatekOkna_{};
+  ui::TPoint kotwica_{};
+  bool startWykonany_ = false;  // the start-up ran once (without results)
+  bool zamykanie_ = false;
+  bool ustawieniaZapisane_ = false;
+};
+
+}  // namespace qd6::wyniki

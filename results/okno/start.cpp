@@ -1,0 +1,465 @@
+// The results window's start: its creation from the command line (the task
+// bound and its header read, the window sized and placed, captions and menus
+// by the model type) and its first activation (settings, the task and its
+// results read, the first variant and layer, the warnings a solved task can
+// carry).
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+#include "common/komunikat.h"
+#include "common/komunikat_sufler.h"
+#include "common/liczby.h"
+#include "common/rejestr.h"
+#include "common/rekordy_podpor.h"
+#include "common/zadanie.h"
+#include "platform/pliki.h"
+#include "results/czytanie_zadania.h"
+#include "results/odswiezanie.h"
+#include "results/okno/okno_wynikow.h"
+#include "results/opis_wariantu.h"
+#include "results/rysunki/rysunek.h"
+#include "results/sily_pretow.h"
+#include "results/warianty.h"
+#include "results/widok.h"
+#include "ui/aplikacja.h"
+
+namespace qd6::wyniki {
+
+namespace {
+
+const std::string kClose = std::string(KluczBazowy) + "\\CLOSE";
+const std::string kVuroda = std::string(KluczBazowy) + "\\VURODA";
+const std::string kMain = std::string(KluczBazowy) + "\\MAIN";
+const std::string kScreen = std::string(KluczBazowy) + "\\SCREEN";
+
+bool Flaga(const std::string& klucz, const std::string& nazwa, bool domyslna) {
+  bool f = domyslna;
+  if (!CzytajFlageRejestru(klucz, nazwa, f)) return domyslna;
+  return f;
+}
+
+std::string Tekst(const std::string& klucz, const std::string& nazwa, const std::string& domyslny = "") {
+  std::string t;
+  if (!CzytajTekstRejestru(klucz, nazwa, t) || t.empty()) return domyslny;
+  return t;
+}
+
+int Liczba(const std::string& klucz, const std::string& nazwa, int domyslna) {
+  const std::string t = Tekst(klucz, nazwa);
+  char* koniec = nullptr;
+  const long v = std::strtol(t.c_str(), &koniec, 10);
+  return t.empty() || koniec == t.c_str() ? domyslna : static_cast<int>(v);
+}
+
+// Background colours of the picture and line colours, by index.
+constexpr ui::Color kPaletaTla[8] = {ui::clWhite, ui::clGreen, ui::clOlive, ui::clTeal,
+                                     ui::clGray,  ui::clNavy,  ui::clMaroon, ui::clBlack};
+
+const char* const kModele[10] = {"Model: KRATA PŁASKA", "Model: KRATA 3D",  "Model: BELKA PROSTA",
+                                 "Model: RAMA PŁASKA",  "Model: RUSZT",     "Model: RAMA 3D",
+                                 "Model: Osiowa Symetria", "Model: TARCZA", "Model: PŁYTA",
+                                 "Model: OBIEKT3D"};
+
+// The colour scale of maps and legends: entry i (0..19) of the tables below
+// is colour 20 - i.
+constexpr unsigned char kSkala[20][3] = {
+    {255, 255, 0}, {255, 210, 0}, {255, 169, 0}, {255, 133, 0}, {255, 101, 0}, {255, 60, 0},  {229, 0, 0},
+    {201, 0, 0},   {175, 0, 0},   {136, 0, 0},   {0, 0, 109},   {0, 0, 183},   {0, 0, 225},   {0, 59, 255},
+    {0, 107, 255}, {0, 146, 255}, {0, 177, 255}, {0, 198, 255}, {0, 229, 255}, {150, 255, 255}};
+
+std::int64_t Rekordow(const Wyniki& w, const char* rozszerzenie, std::size_t rozmiar) {
+  return w.Plik(rozszerzenie, rozmiar).LiczbaRekordow();
+}
+
+}  // namespace
+
+void TFormWyniki::FormCreate(const std::vector<std::string>& argumenty) {
+  Wyniki& w = Stan();
+  TStanRysunku& r = w.Rysunek;
+  SetColor(KolorTlaOkien());
+  NaDole = Flaga(kClose, "NaDole", true);
+  // The task and its folder; ".PRD" in the argument chooses the mode shapes.
+  const std::string arg = argumenty.empty() ? std::string(ZadanieBezNazwy) : argumenty[0];
+  RozbierzSciezkeZadania(arg, KatalogZadania, NazwaZadania);
+  std::string plik = arg.substr(arg.find_last_of("/\\") == std::string::npos ? 0 : arg.find_last_of("/\\") + 1);
+  for (char& c : plik) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  const bool dynamika = plik.find(".PRD") != std::string::npos;
+  Dynamika.SetChecked(dynamika);
+  Statyka.SetChecked(!dynamika);
+  w.Menu.Statyka = !dynamika;
+  if (!KatalogZadania.empty()) platform::SetCurrentFolder(KatalogZadania);
+  KatalogZadania = platform::GetCurrentFolder();
+  // The window: the screen's height, the screen's width or half of it.
+  const int sw = ui::Screen().Width(), sh = ui::Screen().Height();
+  int szer = sh > 0 ? sw * Height() / sh : sw;
+  if (NaDole) szer = sw;
+  if (Flaga(kClose, "Double", false)) szer = sw / 2;
+  SetBounds(0, 0, std::max(szer, 640), NaDole ? std::max(sh, 480) : std::max(Height(), 480));
+  ui::App().SetTitle("WYNIKI:" + NazwaZadania);
+  w.Folder = KatalogZadania;
+  w.NazwaZadania = NazwaZadania;
+  // The task must exist; its header must read.
+  if (!w.Plik("OGL", sizeof(TNaglowekZadania)).Istnieje()) {
+    Komunikat("BŁĄD", "Nie ma takiego zadania:", NazwaZadania);
+    KoniecProgramu = true;
+    return;
+  }
+  if (!OtworzZadanie(KatalogZadania, NazwaZadania)) {
+    KoniecProgramu = true;
+    return;
+  }
+  TNaglowekZadania& h = w.NaglowekZadania;
+  if (h.RodzajObliczen > 1) {
+    BajtNaglowka(h, 250) = 1;
+    BajtNaglowka(h, OgTrybObwiedni) = ObwWyborStalych;
+  }
+  if (h.AktualnySchemat == 0) h.AktualnySchemat = 1;
+  if (h.MiejscaDziesietne == 0) h.MiejscaDziesietne = -1;
+  if (h.IkonyPodpor == 0) h.IkonyPodpor = static_cast<std::uint8_t>(std::max(3, Liczba(kClose, "IkonyZ", 0)));
+  r.CzcionkaRysunku = Liczba(kVuroda, "Czcionka", 4);
+  r.CzcionkaOpisu = Liczba(kVuroda, "FontOpis", 4);
+  r.CzcionkaLiczb = Liczba(kVuroda, "Liczba", 4);
+  const int typ = h.TypModelu;
+  const std::string model = typ >= 1 && typ <= 10 ? kModele[typ - 1] : "Model:";
+  SetCaption(model + ";  Zadanie: " + NazwaZadania + ";  Temat: " + h.Temat.Tekst());
+  if (h.LiczbaPodlozySolvera > 0 && !w.Plik("EGR", 16).Istnieje()) h.LiczbaPodlozySolvera = 0;
+  PokazIkonyPodpor.SetChecked(h.Bajt411 != 0);
+  // The deflection components the model has.
+  auto ukryj = [](std::initializer_list<ui::MenuItem*> l) {
+    for (ui::MenuItem* m : l) m->SetVisible(false);
+  };
+  if (typ == 1 || typ == 4) ukryj({&XYZUg, &XYUg, &YZUg, &YUg, &XxUg, &YyUg, &ZzUg});
+  if (typ == 2 || typ == 6) ukryj({&XxUg, &YyUg, &ZzUg});
+  if (typ == 5 || typ == 9) ukryj({&XYZUg, &XYUg, &YZUg, &ZXUg, &XUg, &YUg, &ZzUg});
+  if (typ == 3 || typ == 7 || typ == 8) {
+    ukryj({&XYZUg, &YZUg, &ZXUg, &ZUg, &XxUg, &YyUg, &ZzUg});
+    XYUg.SetVisible(true);
+  }
+  if (typ == 7) {
+    XYUg.SetCaption("RY");
+    XUg.SetCaption("R");
+    WgX.SetCaption("Wg R");
+    SpeedButtonX.SetCaption("R");
+    SpeedButtonXY.SetCaption("RY");
+    SpeedButtonXZ.SetCaption("RZ");
+    PionowaX.SetCaption("Pionowa R");
+    RzutNaXY.SetCaption("Rzut na RY");
+    RzutNaXZ.SetCaption("Rzut na RZ");
+    WokolX.SetCaption("Wokół R");
+    EtykietySkladowych[0] = "R";
+  }
+  KluczRodziny = KluczModulu(typ);
+  if (CzytajTekstRejestru(KluczRodziny, "Top", plik) && !plik.empty()) SetTop(std::atoi(plik.c_str()));
+  if (CzytajTekstRejestru(KluczRodziny, "Left", plik) && !plik.empty()) SetLeft(std::atoi(plik.c_str()));
+  KatalogProgramu = Tekst(KluczRodziny, "Miejsce");
+  // The picture's background from the settings.
+  w.KoloryRysunku[KolorTla] = static_cast<std::uint32_t>(kPaletaTla[0]);
+  const int tlo = Liczba(kScreen, "KolorTla", -1);
+  if (tlo >= 0 && tlo < 8) w.KoloryRysunku[KolorTla] = static_cast<std::uint32_t>(kPaletaTla[tlo]);
+  PanelSzkic.SetColor(static_cast<ui::Color>(w.KoloryRysunku[KolorTla]));
+  r.KierunekRolki = Flaga(kClose, "Mysz", false) ? -1 : 1;
+  SpeedButtonRysy.SetVisible(h.RodzajObliczen != 6 && h.RodzajObliczen != 7);
+  if (h.LiczbaWariantowDodanych == 0 && w.Plik("DOD", 12).Istnieje()) w.Plik("DOD", 12).Usun();
+  StatusBar1.Panels[13].Width = StatusBar1.Panels[14].Width = 40;
+  // Thickness of each group: its first real when positive, else its second.
+  GruboscGrup.clear();
+  if (typ > 7) {
+    struct TGrupaGrubosci {
+      double Grubosc1, Grubosc2;
+      std::uint8_t Reszta[32];
+    };
+    static_assert(sizeof(TGrupaGrubosci) == 48);
+    std::vector<TGrupaGrubosci> gru;
+    if (w.Plik("GRU", sizeof(TGrupaGrubosci)).CzytajWszystkie(gru) == StanPliku::Ok)
+      for (const auto& g : gru) GruboscGrup.push_back(g.Grubosc1 > 0 ? g.Grubosc1 : g.Grubosc2);
+  }
+  SpeedButtonMenu.SetVisible(true);
+  w.Menu.CharakterWar = true;
+  if (typ == 10) SpeedButtonFragment.SetHint("Rzut na plaszczyznę");
+  r.SprawdzicBelkiPlyty = typ == 9;
+  r.LegendaObciazen = true;
+  LiczbaMaterialow = static_cast<std::int32_t>(Rekordow(w, "MAT", sizeof(TMaterial)));
+  LiczbaPrzekrojow = static_cast<std::int32_t>(Rekordow(w, "PRZ", 320));
+  LiczbaGrup = static_cast<std::int32_t>(Rekordow(w, "GRU", 48));
+  PierwszaAktywacja = true;
+}
+
+namespace {
+
+// The materials decide whether the task follows the EN codes: each of the
+// three groups of materials takes the verdict of its last material.
+bool ZadanieEN(const Wyniki& w) {
+  std::vector<TMaterial> mat;
+  if (w.Plik("MAT", sizeof(TMaterial)).CzytajWszystkie(mat) != StanPliku::Ok) return false;
+  int grupa[3] = {-1, -1, -1};
+  for (const TMaterial& m : mat) {
+    const std::string norma = m.Norma.Tekst();
+    const bool en = norma.find("PN-EN") != std::string::npos;
+    if (m.Rodzaj == 1) grupa[0] = en || norma.empty();
+    if (m.Rodzaj == 13) grupa[1] = 0;
+    if (m.Rodzaj == 16) grupa[1] = 1;
+    if (m.Rodzaj == 3) grupa[2] = en;
+  }
+  return grupa[0] == 1 || grupa[1] == 1 || grupa[2] == 1;
+}
+
+void UsunNiepasujace(Wyniki& w, const char* rozszerzenie, std::size_t rozmiar) {
+  PlikZadania p = w.Plik(rozszerzenie, rozmiar);
+  if (p.Istnieje() && p.LiczbaRekordow() != static_cast<std::int64_t>(w.ElementyPretowe.size())) p.Usun();
+}
+
+}  // namespace
+
+void TFormWyniki::FormActivate() {
+  if (!PierwszaAktywacja || zamykanie_ || KoniecProgramu) return;
+  Wyniki& w = Stan();
+  TStanRysunku& r = w.Rysunek;
+  TNaglowekZadania& h = w.NaglowekZadania;
+  // Without its main results the start-up ran once already; it runs again
+  // only when they have come meanwhile, so that a message shown during it
+  // cannot start it again and again.
+  if (startWykonany_ && !w.Plik(w.Menu.Statyka ? "PRS" : "PRD", 48).Istnieje()) return;
+  startWykonany_ = true;
+  PierwszaAktywacja = false;  // held while the start-up runs
+  const int pasek = Flaga(kMain, "Stare", false) ? 0 : Liczba(kMain, "Pasek", 0);
+  if (pasek > 0) SetHeight(Height() - pasek);
+  UlozPanele();
+  r.SzerokoscRysunku = PaintBoxSzkic.Width();
+  r.WysokoscRysunku = PaintBoxSzkic.Height();
+  Sufler().PolozenieDialogu = {PanelSzkic.Width() / 3 + Left(), PanelSzkic.Height() / 3 + Top()};
+  PanelPrz.SetVisible(false);
+  if (h.HipotezaWytezenia == 0) h.HipotezaWytezenia = 6;
+  // Colours of the picture: the family's SCREEN values.
+  w.KoloryRysunku[KolorTla] = static_cast<std::uint32_t>(kPaletaTla[0]);
+  const int tlo = Liczba(KluczRodziny + "\\SCREEN", "KolorTla", -1);
+  if (tlo >= 0 && tlo < 8) w.KoloryRysunku[KolorTla] = static_cast<std::uint32_t>(kPaletaTla[tlo]);
+  PanelSzkic.SetColor(static_cast<ui::Color>(w.KoloryRysunku[KolorTla]));
+  UstawKoloryRysunku(true);
+  r.KolejnoscOsi = h.RzutPlaski == 2 ? std::array<std::uint8_t, 3>{1, 3, 2}
+                   : h.RzutPlaski == 1 ? std::array<std::uint8_t, 3>{2, 3, 1}
+                                       : std::array<std::uint8_t, 3>{1, 2, 3};
+  PokazIkonyPodpor.SetChecked(h.Bajt411 != 0);
+  bool flaga = false;
+  if (CzytajFlageRejestru(KluczRodziny, "Menu", flaga)) SpeedButtonMenu.SetDown(flaga);
+  if (KatalogProgramu.empty()) KatalogProgramu = Tekst(KluczRodziny, "Miejsce");
+  if (KatalogProgramu.empty()) KatalogProgramu = platform::ProgramFolder();
+  KatalogBazyProfili = Tekst(KluczRodziny, "Baza profili", KatalogZadania);
+  if (CzytajFlageRejestru(KluczRodziny, "Sufler", flaga)) PokazSuflera.SetChecked(flaga);
+  Sufler().FolderProgramu = KatalogProgramu;
+  Sufler().PokazSuflera = PokazSuflera.Checked();
+  SpeedButtonHelp.SetDown(PokazSuflera.Checked());
+  if (platform::FileExists(PlikOpisow())) {
+    WypelnijFlagiPorad(PokazSuflera.Checked());
+  } else {
+    PokazSuflera.SetVisible(false);
+    PoradyiOpisy.SetVisible(false);
+  }
+  if (h.StopienWypelnienia == 0) h.StopienWypelnienia = 0.85f;
+  if (h.LiczbaMinimalna == 0) h.LiczbaMinimalna = 1e-6f;
+  r.Pokaz.NumeryWlasne = Flaga(KluczRodziny, "Numeracja", true);
+  // Scales of the deformed model and the working distance.
+  const double skalaR = TekstNaLiczbe(Tekst(std::string(KluczBazowy) + "\\BEAM", "Skala_R", "0"));
+  const float skalaH = SingleNaglowka(h, 452);
+  r.SkalaUgiec = skalaH > 0 ? skalaH : skalaR;
+  if (r.SkalaUgiec == 0) r.SkalaUgiec = 1.0;
+  r.MnoznikLiczb = r.SkalaWidokow = 1.0;
+  const double odl = TekstNaLiczbe(Tekst(std::string(KluczBazowy) + "\\BEAM", "Odl_Robocza", "0"));
+  const float odlH = SingleNaglowka(h, 456);
+  w.OdlegloscRobocza = odlH > 0 ? odlH : odl;
+  if (w.OdlegloscRobocza == 0) w.OdlegloscRobocza = 0.5;
+  r.Drukarka = CzytajUstawieniaDrukarki();
+  r.RozmiarIkonyPodpory = Liczba(kClose, "IkonaPdp", 15);
+  Liczby().KropkaDziesietna = Flaga(kClose, "Kropka", false);
+  Liczby().MiejscaDziesietneRysunku = h.MiejscaDziesietne;
+  Liczby().LiczbaMinimalna = h.LiczbaMinimalna;
+  // The code of the design menu from the materials.
+  w.Menu.UkladOsiEN = ZadanieEN(w);
+  const std::uint8_t kod = BajtNaglowka(h, 250);
+  const bool en = kod == 2 || (kod == 0 && w.Menu.UkladOsiEN);
+  (en ? WgPNEN : WgPNB).SetChecked(true);
+  w.Menu.WgPNEN = en;
+  w.Menu.WgPNB = !en;
+  // Sides of bar diagrams, and the saved ones of .ZKB when they fit.
+  StronaRzednychPretow.assign(std::max(0, h.LiczbaPretowSolvera), 1);
+  PlikZadania zkb = w.Plik("ZKB", 1);
+  if (zkb.Istnieje() && h.LiczbaSchematow > 1) {
+    std::vector<std::uint8_t> strony;
+    if (zkb.CzytajWszystkie(strony) == StanPliku::Ok && strony.size() == StronaRzednychPretow.size())
+      StronaRzednychPretow = strony;
+    else
+      zkb.Usun();
+  }
+  for (int i = 0; i < 20; ++i) {
+    const auto& k = kSkala[19 - i];
+    SkalaBarw[i] = static_cast<ui::Color>(0x02000000u | static_cast<std::uint32_t>(ui::RGB(k[0], k[1], k[2])));
+  }
+  ZarysDruciany.SetChecked(h.TypModelu < 10);
+  Gabaryty.SetChecked(h.BezGabarytow == 0);
+  PokazMenuWyboru(false);
+  PokazPanelMenu(false);
+
+  // The task and its results.
+  r.TrwaCzytanieZPlikow = true;
+  if (!CzytajZadanieIWyniki()) {
+    w.Okno.ZakonczProgram();
+    return;
+  }
+  if (!w.ElementyPlaskie.empty() && h.Odchylka > 0.05f) {
+    // The tolerance check of picks comes with the picking; nothing to do.
+  }
+  if (w.Menu.Statyka) CzytajAtrybutyWariantow();
+  UtworzPunktyPosrednie();
+  if (h.AktualnySchemat > h.LiczbaSchematow) h.AktualnySchemat = 0;
+  w.BiezacyWariant = h.AktualnySchemat > 0 ? h.AktualnySchemat : 1;
+  RazemObw.SetChecked(true);
+  w.Menu.RazemObw = true;
+  w.Menu.MinObw = w.Menu.MaxObw = false;
+  if (h.RodzajObliczen == 2 || h.RodzajObliczen == 3 || h.RodzajObliczen == 5) {
+    WyborObw.SetChecked(true);
+    w.Menu.WyborObw = true;
+    w.Menu.SumujObw = false;
+  }
+  w.Menu.PokazReakcje = true;
+  // The deflection layer on the deformed model, every component shown.
+  WlaczWarstwe(w.Warstwa, WarstwaRysunku::Ugiecia);
+  w.Warstwa.ModelUgiety = true;
+  w.PrzelacznikiPrzemieszczen = {1, 1, 1};
+  SilaOsiowa.SetChecked(true);
+  if (h.TypModelu >= 3 && h.TypModelu <= 5) MomZg.SetChecked(true);
+  if (h.TypModelu == 6 || h.TypModelu == 10) (w.Menu.UkladOsiEN ? MomZgy : MomZgz).SetChecked(true);
+  UsunNiepasujace(w, "DST", 64);
+  UsunNiepasujace(w, "DSE", 83);
+  UsunNiepasujace(w, "DDR", 40);
+  OpiszWariant();
+
+  NapisNaRysunku("Czytanie wyników", Kolor(w, KolorZielony), r.WysokoscRysunku / 2);
+  const bool wyniki = SprawdzPlikiWynikow();
+  r.TrwaCzytanieZPlikow = false;
+  if (!wyniki) {
+    if (w.BrakWynikowGlownych != 0) {
+      // No results of the shown set: the model alone, and the start-up once
+      // more when they come.
+      w.Warstwa.ModelUgiety = false;
+      OdswiezWidok(w);
+      PierwszaAktywacja = true;
+      PaintBoxSzkicPaint();
+    }
+    return;
+  }
+  OdswiezWidok(w);
+  PokazPanelMenu(true);
+  UstawZakresMenu();
+  UstawDostepPrzyciskow(true);
+  KolorujPrzyciskiWynikow();
+  SpeedButtonUgiecia.GetFont().Color = ui::clPurple;
+  SiatkaModelu.SetChecked(true);
+  r.Pokaz.SiatkaModelu = true;
+  (h.TypModelu == 2 || h.TypModelu == 6 || h.TypModelu == 10 ? XYZUg : XYUg).SetChecked(true);
+  ZapamietajPrzelaczniki();
+  PaintBoxSzkicPaint();
+
+  if (LiczbaMaterialow > 0 && (LiczbaPrzekrojow > 0 || LiczbaGrup > 0) && r.SkalaUgiec > 0 &&
+      100 * r.SkalaUgiec < 0.1)
+    Komunikat("UWAGA", "Zbyt duże przemieszczenia");
+  if (h.Solver243 != 0) Komunikat("UWAGA", "Zadanie niestabilne", "Rozwiązanie niepewne");
+  if (h.ModelZmieniony != 0) Komunikat("UWAGA", "Do modelu wprowadzono zmiany", "Wyniki mogą być nieaktualne");
+  if (h.TypModelu <= 6)
+    SpeedButtonNaprezenia.SetHint("Naprężenia w elementach prętowych");
+  else if (h.TypModelu == 9)
+    SpeedButtonNaprezenia.SetHint("Naprężenia w powierzchni płyty");
+  else
+    SpeedButtonNaprezenia.SetHint("Naprężenia w elementach");
+  ButtonZamknij.SetFocus();
+
+  // A plate on subsoil: its description must reach as deep as the results.
+  if (h.TypModelu == 9 && h.RodzajPodloza != 0 && h.LiczbaSchematow >= 1 && h.RodzajObliczen <= 1) {
+    if (h.RodzajPodloza == 1) {
+      double opis = 0, wyniki = 0;
+      std::vector<TPodloze> tgr;
+      if (w.Plik("TGR", sizeof(TPodloze)).CzytajWszystkie(tgr) == StanPliku::Ok)
+        for (const TPodloze& t : tgr) opis = std::max(opis, static_cast<double>(t.Wartosc56));
+      std::vector<TWynikPodloza> swg;
+      if (w.Plik("SWG", sizeof(TWynikPodloza)).CzytajWszystkie(swg) == StanPliku::Ok)
+        for (const TWynikPodloza& g : swg) wyniki = std::max(wyniki, g.Glebokosc);
+      if (!tgr.empty() && !swg.empty() && opis == wyniki)
+        Komunikat("UWAGA", "Opis podłoża jest za płytki", "Wyniki mogą być zaniżone");
+    }
+    if (h.WariantFundamentu != 0) {
+      Komunikat("INFORMACJA", "To jest płyta fundamentowa",
+                "W wariancie nr: " + std::to_string(h.WariantFundamentu) + " będą zerowe momenty");
+    } else if (h.BezPytaniaOFundament == 0) {
+      // The first self-weight case without other loads is the candidate.
+      std::vector<TSchematObciazen> war;
+      w.Plik("WAR", sizeof(TSchematObciazen)).CzytajWszystkie(war);
+      for (std::size_t k = 0; k < war.size(); ++k) {
+        const TSchematObciazen& s = war[k];
+        const auto* b = reinterpret_cast<const std::uint8_t*>(&s);
+        float ciezar;
+        std::memcpy(&ciezar, b + 60, 4);
+        if (ciezar == 0 || b[128] || b[129] || b[131] || b[132] || b[133] || b[135] || b[139]) continue;
+        // The first button, "Nie", answers true.
+        const bool nie = Komunikat("PYTANIE", "Czy jest to płyta fundamentowa?",
+                                   "(Wariant nr: " + std::to_string(k + 1) + " Ciężar własny)", "Nie", "Tak");
+        h.WariantFundamentu = nie ? 0 : static_cast<std::uint8_t>(k + 1);
+        ZapiszNaglowekZadania();
+        FundamentUstawiony = true;
+        break;
+      }
+    }
+  }
+  // A selection of initial cable tensions offers its corrections.
+  if (h.RodzajObliczen == 4 && Komunikat("PYTANIE", "Skorygować naciągi w cięgnach?", "", "Nie", "Tak") == false) {
+    struct TKorekta {
+      std::int32_t Ciegno;
+      std::uint8_t Wypelnienie[4];
+      double Korekta;
+    };
+    static_assert(sizeof(TKorekta) == 16);
+    std::vector<TKorekta> kor;
+    std::vector<TNaciag> mon;
+    if (w.Plik("KOR", sizeof(TKorekta)).CzytajWszystkie(kor) == StanPliku::Ok &&
+        w.Plik("MON", sizeof(TNaciag)).CzytajWszystkie(mon) == StanPliku::Ok) {
+      for (const TKorekta& k : kor)
+        for (TNaciag& n : mon)
+          if (n.Pret == k.Ciegno && n.Sila != 0) n.Wartosc += static_cast<float>(k.Korekta);
+      if (w.Plik("MON", sizeof(TNaciag)).ZapiszWszystkie(mon) == StanPliku::Ok) {
+        h.RodzajObliczen = 0;
+        ZapiszNaglowekZadania();
+      }
+    }
+  }
+  if (FundamentUstawiony) PaintBoxSzkicPaint();
+  if (h.InneBetonyWymiarowania != 0) {
+    std::vector<TMaterial> mat;
+    w.Plik("MAT", sizeof(TMaterial)).CzytajWszystkie(mat);
+    const bool beton = std::any_of(mat.begin(), mat.end(), [](const TMaterial& m) {
+      return m.Rodzaj == 11 || m.Rodzaj == 12 || m.Rodzaj == 13 || m.Rodzaj == 16;
+    });
+    if (!beton) {
+      h.InneBetonyWymiarowania = 0;
+      ZapiszNaglowekZadania();
+    } else {
+      Komunikat("UWAGA", "Do wymiarowania żelbetu użyto betony", "inne niż do statyki");
+    }
+  }
+}
+
+void TFormWyniki::OpiszWariant() {
+  if (!Stan().Menu.Statyka) {
+    LabelNrWar.SetCaption("Postać: " + std::to_string(Stan().BiezacyWariant));
+    return;
+  }
+  const TOpisWariantu o = ZmienWariant();
+  LabelNrWar.SetCaption(o.Etykieta);
+  UpDownNrWar.SetHint(o.Podpowiedz);
+  for (int i = 0; i < 4; ++i) StatusBar1.Panels[i].Text = o.Panele[i];
+  SpeedButtonObwiednia.GetFont().Color = o.Obwiednia ? ui::clPurple : ui::clBlue;
+  const UstawieniaWynikow& m = Stan().Menu;
+  CharakterWar.SetChecked(m.CharakterWar);
+  ObliczenWar.SetChecked(m.ObliczenWar);
+  CharakterObw.SetChecked(m.CharakterObw);
+  ObliczenObw.SetChecked(m.ObliczenObw);
+}
+
+}  // namespace qd6::wyniki

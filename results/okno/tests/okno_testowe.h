@@ -1,0 +1,203 @@
+#pragma once
+// Fixture of the results window's tests: a folder of the test's own, the
+// settings in a file of its own, a fresh program state, the results
+// program's messages caught, program starts recorded, and tasks solved by
+// the real programs of the suite (the editor's calculate command and the
+// solver, run headless from a script), each solved once per process and
+// copied into the test's folder.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "common/komunikat_formy.h"
+#include "common/rejestr.h"
+#include "editor/okno/przyklad/rama_przykladowa.h"
+#include "platform/procesy.h"
+#include "results/dialogi/otoczenie_dialogow.h"
+#include "results/wyniki.h"
+#include "ui/aplikacja.h"
+#include "ui/skrypt.h"
+
+namespace qd6::wyniki::test {
+
+namespace fs = std::filesystem;
+
+struct Wiadomosc {
+  std::string Naglowek, Tekst, Linia2;
+};
+
+// Runs a program of the program folder with the arguments in `folder`,
+// headless, with the script; returns its exit code.
+inline int UruchomProgram(const std::string& program, const std::vector<std::string>& argumenty,
+                          const fs::path& folder, const fs::path& skrypt, const fs::path& rejestr) {
+  std::string polecenie = "cd '" + folder.string() +
+                          "' && env -u QD6_SCRIPT_RUN QD6_UI=headless QT_QPA_PLATFORM=offscreen QD6_SCRIPT='" +
+                          skrypt.string() + "' QD6_SCRIPT_TIMEOUT=60 QD6_REGISTRY='" + rejestr.string() +
+                          "' QD6_RUNTIME_DIR='" + (folder / "run").string() + "' '" +
+                          (fs::path(QD6_BIN_DIR) / program).string() + "'";
+  for (const auto& a : argumenty) polecenie += " '" + a + "'";
+  polecenie += " > '" + (folder / (program + ".log")).string() + "' 2>&1";
+  const int kod = std::system(polecenie.c_str());
+  return WIFEXITED(kod) ? WEXITSTATUS(kod) : -1;
+}
+
+// Solves a task written by `zapisz` into `folder` with the real editor and
+// solver: the editor's "Obliczenia" starts Kalder6, whose run ends by
+// starting the results program of the program folder, here a stand-in that
+// only notes that it was started. True when the results are there.
+inline bool RozwiazZadanie(const fs::path& folder, const std::string& nazwa,
+                           const std::function<bool(const std::string&, const std::string&)>& zapisz) {
+  fs::remove_all(folder);
+  fs::create_directories(folder / "bin");
+  if (!zapisz(folder.string(), nazwa)) return false;
+  fs::create_symlink(fs::path(QD6_BIN_DIR) / "Kalder6", folder / "bin" / "Kalder6");
+  const fs::path znacznik = folder / "Varnel6.start";
+  {
+    std::ofstream s(folder / "bin" / "Varnel6");
+    s << "#!/bin/sh\necho \"$@\" > '" << znacznik.string() << "'\n";
+  }
+  fs::permissions(folder / "bin" / "Varnel6", fs::perms::owner_all);
+  const fs::path rejestr = folder / "registry.ini";
+  {
+    ::setenv("QD6_REGISTRY", rejestr.c_str(), 1);
+    ZapiszTekstRejestru(std::string(KluczBazowy) + "\\BEAM", "Miejsce", (folder / "bin").string());
+  }
+  std::ofstream(folder / "droga.skrypt") << "program Tobrin6\nclick TFormDane.SpeedButtonOblicz\n"
+                                            "program Kalder6\nclick TFormSolver.ButtonLicz\n";
+  if (UruchomProgram("Tobrin6", {(folder / nazwa).string()}, folder, folder / "droga.skrypt", rejestr) != 0)
+    return false;
+  for (int i = 0; i < 1200 && !fs::exists(znacznik); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  return fs::exists(znacznik) && fs::exists(folder / (nazwa + ".PRS"));
+}
+
+class TestOkna : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    folder_ = fs::path(QD6_TEST_WORK_DIR) / "okno_wynikow" / (std::string(info->test_suite_name()) + "_" + info->name());
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    ::setenv("QD6_UI", "headless", 1);
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);  // kept when a run names a real display's
+    ::unsetenv("QD6_SCRIPT");
+    ::setenv("QD6_REGISTRY", (folder_ / "registry.ini").c_str(), 1);
+    ::setenv("QD6_RUNTIME_DIR", (folder_ / "run").c_str(), 1);
+    poprzedni_ = fs::current_path();
+    ui::Script::Reset();
+    ui::App().ResetTerminated();
+    NowyStan();
+    NoweOtoczenieDialogow();
+    ui::App().ModalHandler = [this](ui::Form& f) {
+      auto* m = dynamic_cast<TFormMojBlad*>(&f);
+      if (!m) {
+        if (obslugaOkna) obslugaOkna(f);
+        return;
+      }
+      wiadomosci.push_back({f.Caption(), m->PanelOpis.Caption(), m->DrugaLinia});
+      bool pierwszy = true;
+      if (!odpowiedzi.empty()) {
+        pierwszy = odpowiedzi.front();
+        odpowiedzi.pop_front();
+      }
+      (pierwszy ? m->SpeedButtonOK : m->SpeedButtonNie).Click();
+    };
+    platform::Shell::setHook([this](const platform::ProcessStart& s, std::string&) {
+      starty.push_back(s);
+      return true;
+    });
+  }
+  void TearDown() override {
+    platform::Shell::setHook(nullptr);
+    ui::App().ModalHandler = nullptr;
+    ui::App().ResetTerminated();
+    fs::current_path(poprzedni_);
+  }
+
+  // The solved task `nazwa` in the test's folder: the portal frame of the
+  // example, or a frame of `przesla` bays and `kondygnacje` storeys. Each
+  // frame is solved once for all test processes (under a lock) and again
+  // when the editor or the solver was built after it.
+  void Rozwiazana(const std::string& nazwa = "Rama", int przesla = 0, int kondygnacje = 0) {
+    const std::string klucz = std::to_string(przesla) + "x" + std::to_string(kondygnacje);
+    const fs::path wzor = fs::path(QD6_TEST_WORK_DIR) / "okno_wynikow" / ("wzor_" + klucz);
+    const fs::path gotowe = wzor.string() + ".gotowe";
+    fs::create_directories(wzor.parent_path());
+    const int blokada = ::open((wzor.string() + ".lock").c_str(), O_CREAT | O_RDWR, 0600);
+    ASSERT_GE(blokada, 0);
+    ::flock(blokada, LOCK_EX);
+    bool aktualny = fs::exists(gotowe);
+    for (const char* program : {"Tobrin6", "Kalder6"})
+      aktualny = aktualny && fs::last_write_time(fs::path(QD6_BIN_DIR) / program) < fs::last_write_time(gotowe);
+    bool ok = aktualny;
+    if (!aktualny) {
+      fs::remove(gotowe);
+      ok = RozwiazZadanie(wzor, "Wzor", [&](const std::string& f, const std::string& n) {
+        return przesla == 0 ? edytor::przyklad::ZapiszRamePortalowa(f, n)
+                            : edytor::przyklad::ZapiszRameWielokondygnacyjna(f, n, przesla, kondygnacje);
+      });
+      if (ok) std::ofstream(gotowe) << "ok\n";
+    }
+    ::flock(blokada, LOCK_UN);
+    ::close(blokada);
+    ::setenv("QD6_REGISTRY", (folder_ / "registry.ini").c_str(), 1);
+    ASSERT_TRUE(ok) << "the editor and the solver did not solve the task in " << wzor;
+    for (const auto& e : fs::directory_iterator(wzor)) {
+      const std::string n = e.path().filename().string();
+      if (n.rfind("Wzor.", 0) != 0) continue;
+      fs::copy_file(e.path(), folder_ / (nazwa + n.substr(4)), fs::copy_options::overwrite_existing);
+    }
+  }
+  std::string Sciezka(const std::string& nazwa, const std::string& ext) const {
+    return (folder_ / (nazwa + "." + ext)).string();
+  }
+  bool BylaWiadomosc(const std::string& tekst) const {
+    for (const auto& w : wiadomosci)
+      if (w.Tekst == tekst) return true;
+    return false;
+  }
+  // Every task file's bytes, by name.
+  std::map<std::string, std::string> Pliki(const std::string& nazwa) const {
+    std::map<std::string, std::string> m;
+    for (const auto& e : fs::directory_iterator(folder_)) {
+      const std::string n = e.path().filename().string();
+      if (n.rfind(nazwa + ".", 0) != 0) continue;
+      std::ifstream f(e.path(), std::ios::binary);
+      m[n] = std::string(std::istreambuf_iterator<char>(f), {});
+    }
+    return m;
+  }
+
+  // The names of the files that differ between two snapshots (changed,
+  // added or gone).
+  static std::vector<std::string> Zmienione(const std::map<std::string, std::string>& a,
+                                            const std::map<std::string, std::string>& b) {
+    std::vector<std::string> v;
+    for (const auto& [n, t] : a)
+      if (!b.count(n) || b.at(n) != t) v.push_back(n);
+    for (const auto& [n, t] : b)
+      if (!a.count(n)) v.push_back(n);
+    return v;
+  }
+
+  fs::path folder_, poprzedni_;
+  std::vector<Wiadomosc> wiadomosci;
+  std::deque<bool> odpowiedzi;  // true: the first button
+  std::function<void(ui::Form&)> obslugaOkna;
+  std::vector<platform::ProcessStart> starty;
+};
+
+}  // namespace qd6::wyniki::test

@@ -1,0 +1,433 @@
+// The variant and envelope buttons of the results window: the variant menu
+// with its added variants (define, list components, delete), the envelope
+// menu with its modes and attribute sets, stepping through variants, and
+// the value kinds.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "common/komunikat_sufler.h"
+#include "common/rekordy_modelu.h"
+#include "results/odswiezanie.h"
+#include "results/okno/dialogi_widoku.h"
+#include "results/okno/okno_wynikow.h"
+#include "results/opis_wariantu.h"
+#include "results/warianty.h"
+#include "results/warianty_dodane.h"
+#include "results/widok.h"
+#include "results/zestawy_atrybutow.h"
+
+namespace qd6::wyniki {
+
+namespace {
+
+// The number before the first "." of a menu caption ("&" dropped).
+int NumerZPodpisu(const std::string& podpis) {
+  std::string t;
+  for (char c : podpis)
+    if (c != '&') t += c;
+  return std::atoi(t.substr(0, t.find('.')).c_str());
+}
+
+// The shown results go: the next refresh reads them anew.
+void PorzucWyniki(Wyniki& w) {
+  w.PrzemieszczeniaPunktow.clear();
+  w.SilyKoncowPretow.clear();
+  w.SilyPunktowPosrednich.clear();
+  w.ReakcjeWariantu.clear();
+}
+
+bool MaterialRys(const Wyniki& w) {
+  std::vector<TMaterial> mat;
+  w.Plik("MAT", sizeof(TMaterial)).CzytajWszystkie(mat);
+  return std::any_of(mat.begin(), mat.end(), [](const TMaterial& m) { return m.Rodzaj == 13 || m.Rodzaj == 16; });
+}
+
+}  // namespace
+
+void TFormWyniki::OdswiezWariant() {
+  Wyniki& w = Stan();
+  PorzucWyniki(w);
+  OpiszWariant();
+  SprawdzPlikiWynikow();
+  OdswiezRysunek(w);
+  PaintBoxSzkicPaint();
+}
+
+void TFormWyniki::PokazMenuWariantu() {
+  Wyniki& w = Stan();
+  const TNaglowekZadania& h = w.NaglowekZadania;
+  const int B = w.LiczbaBazowych(), A = w.LiczbaDodanych();
+  const bool M = SpeedButtonMenu.Down();
+  PunktMenu = Mysz();
+  PanelSklad.SetVisible(false);
+  if (Sufler().PokazSuflera) PokazOpisHasla(1, "Wariant");
+  if (A == 0 && w.Plik("DOD", 12).Istnieje()) w.Plik("DOD", 12).Usun();
+  w.BiezacyWariant = w.PoprzedniWariant > 0 ? w.PoprzedniWariant : 1;
+  LabelNrWar.SetVisible(B + A > 1);
+  UpDownNrWar.SetVisible(B + A > 1);
+  OdswiezWariant();
+  const int typ = h.TypModelu;
+  SpeedButtonEps.SetVisible(typ != 7 && typ != 8 && typ != 10);
+  // The code of the design loads.
+  const bool kody = LiczbaMaterialow > 0 && h.RodzajObliczen <= 1 && typ >= 1 && typ <= 10;
+  WgPNB.SetVisible(kody);
+  WgPNEN.SetVisible(kody);
+  if (!kody || !WgPNEN.Visible()) {
+    WgPNB.SetChecked(true);
+  } else if (!WgPNB.Checked() && !WgPNEN.Checked()) {
+    (w.Menu.UkladOsiEN ? WgPNEN : WgPNB).SetChecked(true);
+  }
+  w.Menu.WgPNB = WgPNB.Checked();
+  w.Menu.WgPNEN = WgPNEN.Checked();
+  // The items by the variant shown.
+  const int v = w.BiezacyWariant;
+  const bool dodany = v > B;
+  const std::int32_t kod = v >= 1 && v <= static_cast<int>(w.AtrybutyWariantow.size()) ? w.AtrybutyWariantow[v - 1] : 0;
+  WyborWariantu.SetVisible(B + A > 1);
+  NumerWar.SetVisible(B + A > 1 && h.AktualnySchemat > 0 && M);
+  NumerWar.SetCaption("Numer wariantu (" + std::to_string(h.AktualnySchemat) + ")..");
+  if (dodany) {
+    ObliczenWar.SetVisible(false);
+    CharakterWar.SetVisible(false);
+    CharakterWar.SetChecked(true);
+    w.Menu.CharakterWar = true;
+    w.Menu.ObliczenWar = false;
+  } else {
+    ObliczenWar.SetVisible(true);
+    CharakterWar.SetVisible(true);
+  }
+  const double dyn = v >= 1 && v <= static_cast<int>(w.MnoznikiDynamiczne.size()) ? w.MnoznikiDynamiczne[v - 1] : 1;
+  WspDynamiczny.SetVisible(ObliczenWar.Checked() && std::fabs(dyn - 1) > 0.001);
+  MnoznikObc.SetVisible(h.RodzajObliczen <= 1 && kod != AtrKombinacjaEN);
+  ListaMnoznikow.SetVisible(v > 0);
+  DefinicjaDodanego.SetVisible(h.RodzajObliczen <= 1 && M);
+  ListaSkladnikow.SetVisible(A > 0 && M);
+  UsunAllDodane.SetCaption(A == 1 ? "Usuń dodany" : "Usuń wszystkie dod.");
+  UsunAllDodane.SetVisible(A > 0);
+  UsunAktualWar.SetVisible(dodany && kod != AtrKombinacjaEN && M);
+  if (UsunAllDodane.Visible() && UsunAktualWar.Visible() && A == 1) UsunAllDodane.SetVisible(false);
+  // One item per added variant: define it again, or list its components.
+  DefinicjaDodanego.Clear();
+  ListaSkladnikow.Clear();
+  for (int n = B + 1; n <= B + A; ++n) {
+    const std::string nazwa = n - 1 < static_cast<int>(w.NazwyWariantow.size()) ? w.NazwyWariantow[n - 1] : "";
+    const std::string podpis = std::to_string(n - B) + "." + std::to_string(n) + "." + nazwa;
+    ui::MenuItem* d = DefinicjaDodanego.Add("Definicja" + std::to_string(n), podpis);
+    d->OnClick = [this, d](ui::Component*) { WybierzWariantDodany(d); };
+    d->SetEnabled(static_cast<bool>(PokazOknoWariantuDodanego));
+    ui::MenuItem* s = ListaSkladnikow.Add("Skladniki" + std::to_string(n), podpis);
+    s->OnClick = [this, s](ui::Component*) { PokazSkladowe(s); };
+    s->SetEnabled(static_cast<bool>(ListaSkladowychWariantu));
+  }
+  ui::MenuItem* nowy = DefinicjaDodanego.Add(
+      "DefinicjaNowy", std::to_string(A + 1) + "." + std::to_string(B + A + 1) + ".Nowy");
+  nowy->Default = true;
+  nowy->OnClick = [this, nowy](ui::Component*) { WybierzWariantDodany(nowy); };
+  nowy->SetEnabled(static_cast<bool>(PokazOknoWariantuDodanego));
+  PopupMenuWariant.Popup(PunktMenu.X, PunktMenu.Y);
+}
+
+void TFormWyniki::WybierzWariantDodany(ui::MenuItem* pozycja) {
+  Wyniki& w = Stan();
+  const int B = w.LiczbaBazowych(), A = w.LiczbaDodanych();
+  const int k = NumerZPodpisu(pozycja->Caption());
+  w.DefiniowanyWariant = B + k;
+  const int typ = w.TypModelu();
+  if (k > A && (typ == 8 || typ == 9 || (typ == 10 && !w.ElementyPlaskie.empty())) && MaterialRys(w) &&
+      !Komunikat("PYTANIE", "Wariant do rys definiuj w menu Wymiar", "Kontynuować?", "Tak", "Nie"))
+    return;
+  DefiniujWariantDodany();
+}
+
+void TFormWyniki::PokazSkladowe(ui::MenuItem* pozycja) {
+  Wyniki& w = Stan();
+  if (!ListaSkladowychWariantu) return;
+  const int poprzedni = w.BiezacyWariant;
+  w.BiezacyWariant = w.LiczbaBazowych() + NumerZPodpisu(pozycja->Caption());
+  ListaSkladowychWariantu();
+  w.BiezacyWariant = poprzedni;
+}
+
+void TFormWyniki::DefiniujWariantDodany() {
+  Wyniki& w = Stan();
+  if (!PokazOknoWariantuDodanego) return;  // the dialog is not installed
+  if (w.Plik("WA1", sizeof(TSchematObciazen)).Istnieje()) {
+    if (!Komunikat("PYTANIE", "Zestawy atrybutów i mnożników będą usunięte", "Kontynuować?", "Tak", "Nie")) return;
+    UsunZestawyAtrybutow(false);
+  }
+  UstawDostepPrzyciskow(false);
+  const int wynik = PokazOknoWariantuDodanego();
+  UstawDostepPrzyciskow(true);
+  if (wynik != ui::mrOk) return;
+  OdswiezWariant();
+}
+
+void TFormWyniki::OtworzKombinacjeEN() {
+  Wyniki& w = Stan();
+  std::vector<TSchematObciazen> war;
+  w.Plik("WAR", sizeof(TSchematObciazen)).CzytajWszystkie(war);
+  int zmienne = 0, stale = 0;
+  for (const TSchematObciazen& s : war) {
+    zmienne += s.Atrybut == AtrZmienny || s.Atrybut == AtrWarunkowy;
+    stale += s.Atrybut == AtrStaly;
+  }
+  if (stale == 0) {
+    Komunikat("UWAGA", "Nie ma obciążeń stałych", "", "OK");
+    return;
+  }
+  if (zmienne == 0) {
+    Komunikat("UWAGA", "Nie ma obciążeń zmiennych", "", "OK");
+    return;
+  }
+  if (zmienne >= 13 && Komunikat("UWAGA", "Przy tej liczbie obc.zmiennych", "lepiej włączyć Automat EN", "Tak", "Nie"))
+    return;
+  if (!PokazOknoKombinacjiEN) return;  // the dialog is not installed
+  UstawDostepPrzyciskow(false);
+  const int wynik = PokazOknoKombinacjiEN();
+  UstawDostepPrzyciskow(true);
+  if (wynik != ui::mrOk) return;
+  PorzucWyniki(w);
+  SprawdzPlikiWynikow();
+  OdswiezWidok(w);
+  OpiszWariant();
+  PaintBoxSzkicPaint();
+  if (w.Plik("ZBO", 632).Istnieje()) {
+    BajtNaglowka(w.NaglowekZadania, OgZbrojenieNieaktualne) = 1;
+    ZapiszNaglowekZadania();
+  }
+}
+
+void TFormWyniki::UsunDodane(bool wszystkie) {
+  Wyniki& w = Stan();
+  const int B = w.LiczbaBazowych(), A = w.LiczbaDodanych();
+  std::vector<std::int32_t> lista;
+  if (wszystkie)
+    for (int n = B + 1; n <= B + A; ++n) lista.push_back(n);
+  else if (w.BiezacyWariant > B)
+    lista.push_back(w.BiezacyWariant);
+  if (Sufler().PokazSuflera)
+    PokazOpisHasla(1, static_cast<int>(lista.size()) == A ? "Wariant dodany/Usuń wszystkie" : "Wariant dodany/Usuń aktualny");
+  if (!UsunWariantyDodane(lista, true, false)) return;
+  OdswiezWariant();
+}
+
+// ----------------------------------------------------------- envelopes
+
+void TFormWyniki::ZnakiRadiowe() {
+  const UstawieniaWynikow& m = Stan().Menu;
+  RazemObw.SetChecked(m.RazemObw);
+  MinObw.SetChecked(m.MinObw);
+  MaxObw.SetChecked(m.MaxObw);
+  CharakterObw.SetChecked(m.CharakterObw);
+  ObliczenObw.SetChecked(m.ObliczenObw);
+  AutomatEN.SetChecked(m.AutomatEN);
+  WyborKombEN.SetChecked(m.WyborKombEN);
+  SumujObw.SetChecked(m.SumujObw);
+  WyborObw.SetChecked(m.WyborObw);
+}
+
+void TFormWyniki::PokazMenuObwiedni() {
+  Wyniki& w = Stan();
+  UstawieniaWynikow& m = w.Menu;
+  TNaglowekZadania& h = w.NaglowekZadania;
+  PunktMenu = Mysz();
+  PanelSklad.SetVisible(false);
+  if (Sufler().PokazSuflera) PokazOpisHasla(1, "Obwiednia");
+  const int V = std::min<int>(w.LiczbaWariantow(), static_cast<int>(w.AtrybutyWariantow.size()));
+  auto plus = [&](int i) { return i < static_cast<int>(w.MnoznikiDodatnie.size()) ? w.MnoznikiDodatnie[i] : 1.0; };
+  auto minus = [&](int i) { return i < static_cast<int>(w.MnoznikiUjemne.size()) ? w.MnoznikiUjemne[i] : 1.0; };
+  int P = 0;
+  bool R = false, U = true, zmienne = false;
+  for (int i = 0; i < V; ++i) {
+    const std::int32_t kod = w.AtrybutyWariantow[i];
+    P += kod == 1;
+    if (std::abs(kod) >= 2) zmienne = true;
+    if (std::abs(kod) >= 2 && plus(i) != minus(i)) R = true;
+    if (kod != 0 && (plus(i) != 1.0 || minus(i) != 1.0)) U = false;
+  }
+  // Unequal (+) and (-) multipliers of variable variants: asked once a run.
+  if (R && !PytanieMnoznikiZadane) {
+    PytanieMnoznikiZadane = true;
+    if (Komunikat("PYTANIE", "Różne mnożniki (+) i (-) obc.zmiennych.", "Zmienić na takie same?", "Tak", "Nie")) {
+      std::vector<TSchematObciazen> war;
+      PlikZadania plik = w.Plik("WAR", sizeof(TSchematObciazen));
+      if (plik.CzytajWszystkie(war) == StanPliku::Ok) {
+        for (std::size_t i = 0; i < war.size(); ++i)
+          if (war[i].Atrybut > 1 && war[i].Mnoznik[0] != war[i].Mnoznik[1]) {
+            war[i].Mnoznik[1] = war[i].Mnoznik[0];
+            if (i < w.MnoznikiUjemne.size() && i < w.MnoznikiDodatnie.size()) w.MnoznikiUjemne[i] = w.MnoznikiDodatnie[i];
+          }
+        plik.ZapiszWszystkie(war);
+      }
+    }
+  }
+  w.Warstwa.ModelUgiety = w.Warstwa.Ugiecia;
+  if (w.BiezacyWariant > 0) w.PoprzedniWariant = w.BiezacyWariant;
+  w.BiezacyWariant = 0;
+  if (w.Warstwa.Odksztalcenia) w.Warstwa.NaprezeniaPowierzchni = true;
+  SpeedButtonEps.SetVisible(false);
+  RazemObw.SetVisible(!(w.Warstwa.SilyPretow && KolorySW.Checked()));
+  if (!RazemObw.Visible() && m.RazemObw) m.RazemObw = false, m.MinObw = true;
+  const std::uint8_t rodzaj = h.RodzajObliczen;
+  if (rodzaj > 1 || h.RodzajPodloza == 1) m.WyborObw = true, m.SumujObw = m.AutomatEN = m.WyborKombEN = false;
+  const std::uint8_t tryb = BajtNaglowka(h, OgTrybObwiedni);
+  auto tryby = [&m](bool a, bool k, bool s, bool wy) {
+    m.AutomatEN = a;
+    m.WyborKombEN = k;
+    m.SumujObw = s;
+    m.WyborObw = wy;
+  };
+  const bool aen = w.Plik("AEN", 32).Istnieje(), den = w.Plik("DEN", 1).Istnieje();
+  if (tryb >= 1 && tryb <= 4) {
+    tryby(tryb == 1, tryb == 2, tryb == 3, tryb == 4);
+    if (tryb == 2) w.AtrybutWyboru = AtrKombinacjaEN;
+  } else if (rodzaj <= 1) {
+    const int typ = h.TypModelu;
+    const bool enModel = (typ >= 1 && typ <= 6) || typ == 8 || typ == 9 ||
+                         (typ == 10 && ((!w.ElementyPretowe.empty() && m.UkladOsiEN) || !w.ElementyPlaskie.empty()));
+    if (enModel && (aen || den)) {
+      tryby(aen, !aen, false, false);
+      if (!aen) w.AtrybutWyboru = AtrKombinacjaEN;
+    } else {
+      tryby(false, false, zmienne, !zmienne);
+    }
+  }
+  SumujObw.SetVisible(rodzaj <= 1);
+  WyborObw.SetVisible((SumujObw.Visible() && P > 1) || tryb == 4);
+  CharakterObw.SetVisible(!((U && !m.AutomatEN) || rodzaj > 1));
+  ObliczenObw.SetVisible(CharakterObw.Visible());
+  if ((LiczbaMaterialow == 0 && LiczbaPrzekrojow == 0) || rodzaj > 2) {
+    AutomatEN.SetVisible(false);
+    WyborKombEN.SetVisible(false);
+  } else {
+    WyborKombEN.SetVisible(rodzaj <= 1 && den);
+    AutomatEN.SetVisible(h.TypModelu >= 7 || rodzaj <= 1);
+  }
+  const bool M = SpeedButtonMenu.Down();
+  WspJednoczesnosci.SetVisible(m.SumujObw && rodzaj < 6 && M);
+  WspJednoczesnosci.SetChecked(BajtNaglowka(h, OgFlagaJednoczesnosci) != 0);
+  AtrybutyObw.SetVisible(false);
+  ZestawAtryb.SetVisible(rodzaj <= 1 && w.Plik("WA1", sizeof(TSchematObciazen)).Istnieje() && M);
+  if (ZestawAtryb.Visible()) {
+    ZestawAtryb.Clear();
+    const auto podpisy = PodpisyZestawow();
+    const int biezacy = BajtNaglowka(h, OgZestawAtrybutow);
+    for (std::size_t i = 0; i < podpisy.size(); ++i) {
+      ui::MenuItem* z = ZestawAtryb.Add("Zestaw" + std::to_string(i), podpisy[i]);
+      z->SetRadioItem(true);
+      z->SetGroupIndex(1);
+      z->OnClick = [this, z](ui::Component*) { WybierzZestawAtrybutow(z); };
+      const int n = i == 0 ? 0 : NumerZPodpisu(podpisy[i]);
+      if (n == biezacy) {
+        z->SetChecked(true);
+        if (n > 0) NazwaZestawu = podpisy[i];
+      }
+    }
+  }
+  KombinacjeEN.SetChecked(den);
+  UsunKombinacje.SetVisible(den);
+  OpiszWariant();
+  UsunZestawy.SetVisible(ZestawAtryb.Visible());
+  bool zmienneBazowe = false;
+  for (int i = 0; i < std::min(V, w.LiczbaBazowych()); ++i) zmienneBazowe = zmienneBazowe || std::abs(w.AtrybutyWariantow[i]) >= 2;
+  ObcNaDol.SetVisible(zmienneBazowe && !m.BezStalych);
+  if (m.SumujObw) SprawdzTrybObwiedni();
+  KombinacjeEN.SetVisible(zmienne && AutomatEN.Visible());
+  ZnakiRadiowe();
+  PorzucWyniki(w);
+  SprawdzPlikiWynikow();
+  OdswiezRysunek(w);
+  PaintBoxSzkicPaint();
+  PopupMenuObwiednia.Popup(PunktMenu.X, PunktMenu.Y);
+}
+
+void TFormWyniki::WybierzZestawAtrybutow(ui::MenuItem* pozycja) {
+  Wyniki& w = Stan();
+  std::string podpis;
+  for (char c : pozycja->Caption())
+    if (c != '&') podpis += c;
+  NazwaZestawu = podpis;
+  const int n = podpis == "Bazowy" ? 0 : NumerZPodpisu(podpis);
+  if (!WybierzZestaw(n, WgPNEN.Checked() || AutomatEN.Checked())) return;
+  PorzucWyniki(w);
+  CzytajAtrybutyWariantow();
+  ZapiszNaglowekZadania();
+  if (w.BiezacyWariant == 0) w.BiezacyWariant = w.PoprzedniWariant > 0 ? w.PoprzedniWariant : 1;
+  BajtNaglowka(w.NaglowekZadania, OgZbrojenieNieaktualne) = 1;
+  UzupelnijMnoznikiEN();
+  OdswiezWariant();
+}
+
+bool TFormWyniki::UsunZestawyAtrybutow(bool pytaj) {
+  Wyniki& w = Stan();
+  if (pytaj && !Komunikat("PYTANIE", "Usunąć wszystkie zestawy i przyjąć Bazowy?", "", "Tak", "Nie")) return false;
+  wyniki::UsunZestawy();
+  CzytajAtrybutyWariantow();
+  ZapiszNaglowekZadania();
+  PorzucWyniki(w);
+  UzupelnijMnoznikiEN();
+  return true;
+}
+
+void TFormWyniki::UpDownNrWarClick(ui::UDBtnType przycisk) {
+  Wyniki& w = Stan();
+  UstawieniaWynikow& m = w.Menu;
+  const bool dalej = przycisk == ui::btNext;
+  if (w.BiezacyWariant <= 0) {
+    // The envelope steps through its three shapes.
+    const int k = m.RazemObw ? 0 : m.MinObw ? 1 : 2;
+    const int n = (k + (dalej ? 1 : 2)) % 3;
+    m.RazemObw = n == 0;
+    m.MinObw = n == 1;
+    m.MaxObw = n == 2;
+    ZnakiRadiowe();
+  } else {
+    const int V = w.Menu.Statyka ? w.LiczbaWariantow() : std::max<int>(1, w.NaglowekZadania.LiczbaCzestosci);
+    if (V < 1) return;
+    int v = w.BiezacyWariant + (dalej ? 1 : -1);
+    if (v > V) v = 1;
+    if (v < 1) v = V;
+    w.BiezacyWariant = v;
+  }
+  OdswiezWariant();
+}
+
+void TFormWyniki::ZmienRodzajWartosci(ui::MenuItem& pozycja) {
+  UstawieniaWynikow& m = Stan().Menu;
+  pozycja.SetChecked(true);
+  m.CharakterWar = CharakterWar.Checked();
+  m.ObliczenWar = ObliczenWar.Checked();
+  m.CharakterObw = CharakterObw.Checked();
+  m.ObliczenObw = ObliczenObw.Checked();
+  m.WgPNB = WgPNB.Checked();
+  m.WgPNEN = WgPNEN.Checked();
+  OdswiezWariant();
+}
+
+void TFormWyniki::ZmienTrybObwiedni(ui::MenuItem& pozycja) {
+  Wyniki& w = Stan();
+  pozycja.SetChecked(true);
+  UstawieniaWynikow& m = w.Menu;
+  m.AutomatEN = AutomatEN.Checked();
+  m.WyborKombEN = WyborKombEN.Checked();
+  m.SumujObw = SumujObw.Checked();
+  m.WyborObw = WyborObw.Checked();
+  w.AtrybutWyboru = m.WyborKombEN ? AtrKombinacjaEN : AtrStaly;
+  BajtNaglowka(w.NaglowekZadania, OgTrybObwiedni) =
+      m.AutomatEN ? ObwAutomatEN : m.WyborKombEN ? ObwWyborKombEN : m.SumujObw ? ObwSumowanie : ObwWyborStalych;
+  ZapiszNaglowekZadania();
+  if (m.SumujObw) SprawdzTrybObwiedni();
+  OdswiezWariant();
+}
+
+void TFormWyniki::ZmienKsztaltObwiedni(ui::MenuItem& pozycja) {
+  pozycja.SetChecked(true);
+  UstawieniaWynikow& m = Stan().Menu;
+  m.RazemObw = RazemObw.Checked();
+  m.MinObw = MinObw.Checked();
+  m.MaxObw = MaxObw.Checked();
+  OdswiezWariant();
+}
+
+}  // namespace qd6::wyniki

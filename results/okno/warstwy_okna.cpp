@@ -1,0 +1,142 @@
+// Entering and leaving a result layer from the window: the common protocol
+// of a layer's button (the layer before it closed, the switches reset for a
+// newly entered one, the results read, the button purple, the layer's menu
+// at the mouse), the deflection button and the bar force button.
+#include <algorithm>
+#include <cmath>
+
+#include "common/komunikat_sufler.h"
+#include "results/czytanie_zadania.h"
+#include "results/odswiezanie.h"
+#include "results/okno/okno_wynikow.h"
+#include "results/opis_wariantu.h"
+#include "results/sily_pretow.h"
+#include "results/widok.h"
+
+namespace qd6::wyniki {
+
+void TFormWyniki::ZamknijWynikiWidoku() {
+  Wyniki& w = Stan();
+  wyniki::ZamknijWynikiWidoku(w);
+  const bool wiele = w.Menu.Statyka ? w.LiczbaWariantow() > 1 : true;
+  LabelNrWar.SetVisible(wiele);
+  UpDownNrWar.SetVisible(wiele);
+  PokazBrzegi.SetChecked(false);
+  OpiszWariant();
+}
+
+void TFormWyniki::LabelUgieciaClick() {
+  Wyniki& w = Stan();
+  PunktMenu = Mysz();
+  PanelWymiar.SetVisible(false);
+  if (Sufler().PokazSuflera) PokazOpisHasla(1, "Ugięcia");
+  if (!w.Warstwa.Ugiecia) {
+    ZamknijWynikiWidoku();
+    w.Warstwa.Ugiecia = true;
+    w.Rysunek.LegendaObciazen = true;
+    w.Menu.CharakterWar = w.BiezacyWariant > w.LiczbaBazowych();
+    w.Menu.ObliczenWar = !w.Menu.CharakterWar;
+    w.Warstwa.ModelUgiety = true;
+    w.PrzemieszczeniaPunktow.clear();
+    PrzygotujPokazWynikow();
+    OdswiezWidok(w);
+    PaintBoxSzkicPaint();
+  }
+  KolorujPrzyciskiWynikow();
+  SpeedButtonUgiecia.GetFont().Color = ui::clPurple;
+  SpeedButtonWariant.SetEnabled(true);
+  SpeedButtonObwiednia.SetEnabled(true);
+  OpiszWariant();
+  PopupMenuUgiecia.Popup(PunktMenu.X, PunktMenu.Y);
+}
+
+void TFormWyniki::PokazSilyWewnetrzne() {
+  Wyniki& w = Stan();
+  const TNaglowekZadania& h = w.NaglowekZadania;
+  const int t = h.TypModelu;
+  const bool D = SpeedButtonMenu.Down();
+  PunktMenu = Mysz();
+  if (Sufler().PokazSuflera) PokazOpisHasla(1, "Siły wewnętrzne");
+  const bool W = !w.Warstwa.SilyPretow;
+  w.ReakcjeWariantu.clear();
+  if (W) ZamknijWynikiWidoku();
+  w.Warstwa.SilyPretow = true;
+  if (W) {
+    WykresySW.SetChecked(true);
+    KolorySW.SetChecked(false);
+    PrzygotujPokazWynikow();
+    w.PrzelacznikiPrzemieszczen = {1, 1, 1};
+    if (t == 1 || t == 2) w.SkladowaSilPretow = 1;
+    if (w.SkladowaSilPretow == 0) {
+      // The larger of the two bending moments at the bar starts.
+      double a = 0, b = 0;
+      for (const auto& s : w.SilyKoncowPretow) {
+        a = std::max(a, std::fabs(static_cast<double>(s[4])));
+        b = std::max(b, std::fabs(static_cast<double>(s[5])));
+      }
+      w.SkladowaSilPretow = a >= b ? 5 : 6;
+    }
+    WyznaczMaksimaWynikow();
+  }
+  if (WykresySW.Checked()) w.Warstwa.ModelUgiety = false;
+  if (W) {
+    w.Rysunek.LegendaObciazen = true;
+    PaintBoxSzkicPaint();
+  }
+  KolorujPrzyciskiWynikow();
+  SpeedButtonSily.GetFont().Color = ui::clPurple;
+  if (!D) w.Warstwa.ModelUgiety = false;
+  const bool U = w.Warstwa.ModelUgiety;
+  const std::uint8_t L = BajtNaglowka(h, OgWiodacaSilPretow);
+  const bool E = w.Menu.UkladOsiEN;
+  const bool obwiednia = w.BiezacyWariant <= 0;
+  bool drugie = false;
+  for (const TPret& p : w.ElementyPretowe) drugie = drugie || p.Material2 != 0;
+  bool odczytySil = false;
+  for (const auto& m : w.Rysunek.MiejscaOdczytu) odczytySil = odczytySil || m.Rodzaj == 2;
+  LinieSW.SetVisible(BajtNaglowka(h, OgDynamicznyZawsze) != 0 && D);
+  DrugieSW.SetVisible(drugie);
+  UsunZmianyStrony.SetVisible(w.Plik("ZKB", 1).Istnieje());
+  SkladowaSW.SetVisible(t > 2);
+  WiodacaSW.SetVisible(obwiednia && t > 2);
+  const bool tRama = t >= 3 && t <= 5, tPrzestrzenny = t == 6 || t == 10;
+  SilaOsiowa.SetVisible(t != 5);
+  SilaTnaca.SetVisible(tRama);
+  MomZg.SetVisible(tRama);
+  for (ui::MenuItem* m : {&SilaTy, &SilaTz, &MomZgy, &MomZgz}) m->SetVisible(tPrzestrzenny);
+  MomSkr.SetVisible(t == 5 || tPrzestrzenny);
+  OsobnoObw.SetChecked(L == 0);
+  OsiowaObw.SetVisible(SilaOsiowa.Visible());
+  OsiowaObw.SetChecked(L == 1);
+  TnacaObw.SetVisible(SilaTnaca.Visible());
+  TnacaObw.SetChecked(L == (E ? 3 : 2));
+  TnacaYObw.SetVisible(SilaTy.Visible());
+  TnacaYObw.SetChecked(tPrzestrzenny && L == (E ? 3 : 2));
+  TnacaZObw.SetVisible(SilaTz.Visible());
+  TnacaZObw.SetChecked(tPrzestrzenny && L == (E ? 2 : 3));
+  SkrecaObw.SetVisible(MomSkr.Visible());
+  SkrecaObw.SetChecked(L == 4);
+  ZginaObw.SetVisible(MomZg.Visible());
+  ZginaObw.SetChecked(L == (E ? 5 : 6));
+  ZginaYObw.SetVisible(MomZgy.Visible());
+  ZginaYObw.SetChecked(tPrzestrzenny && L == (E ? 6 : 5));
+  ZginaZObw.SetVisible(MomZgz.Visible());
+  ZginaZObw.SetChecked(tPrzestrzenny && L == (E ? 5 : 6));
+  StronaSW.SetVisible(!KolorySW.Checked() && D);
+  SkalaSW.SetVisible(!KolorySW.Checked() && D);
+  UgietySW.SetVisible(KolorySW.Checked() && D && !obwiednia);
+  UgietySW.SetChecked(U);
+  PrzedzialSW.SetVisible(D);
+  if (w.Rysunek.MiejscaOdczytu.empty()) OdczytySW.SetChecked(false);
+  UsunStareOdc.SetVisible(!U && odczytySil);
+  PokazOdczytySW.SetVisible(!U && odczytySil);
+  PelnaListaSW.SetVisible(!U && t < 3 && w.LiczbaBazowych() > 1 && D);
+  NumZmienneSW.SetVisible(!U && t < 3 && obwiednia && w.Menu.SumujObw && D);
+  PrzebiegSW.SetVisible(((t >= 3 && t <= 6) || t == 10) && D && !U);
+  ListaSW.SetVisible(!U);
+  StaraListaSW.SetVisible(false);
+  OpiszWariant();
+  PopupMenuSilyWew.Popup(PunktMenu.X, PunktMenu.Y);
+}
+
+}  // namespace qd6::wyniki

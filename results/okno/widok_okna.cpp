@@ -1,0 +1,435 @@
+// The view commands of the results window: the standard views and turns,
+// zooming by a window, by clicks and by the wheel, panning with the mouse,
+// the window's size, the status bar's panels and the small view settings.
+#include <algorithm>
+#include <cmath>
+
+#include "common/komunikat_sufler.h"
+#include "common/liczby.h"
+#include "common/rejestr.h"
+#include "results/okno/dialogi_widoku.h"
+#include "results/okno/okno_wynikow.h"
+#include "results/opis_wariantu.h"
+#include "results/rysunki/malarze.h"
+#include "results/rysunki/rysunek.h"
+#include "results/widok.h"
+#include "ui/aplikacja.h"
+
+namespace qd6::wyniki {
+
+namespace {
+
+double KrokObrotu(TNaglowekZadania& h) {
+  if (h.KrokObrotu == 0) h.KrokObrotu = 10;
+  return h.KrokObrotu;
+}
+
+}  // namespace
+
+void TFormWyniki::FormResize() {
+  UlozPanele();
+  Wyniki& w = Stan();
+  TStanRysunku& r = w.Rysunek;
+  // Before the model's points exist, and while the picture has no size,
+  // the view is left as it is.
+  if (r.PunktyRzutu.empty() || PanelSzkic.Width() <= 0 || PanelSzkic.Height() <= 0) return;
+  r.SzerokoscRysunku = PanelSzkic.Width();
+  r.WysokoscRysunku = PanelSzkic.Height();
+  PanelWymiar.SetLeft(PanelMenu.Left() + 1);
+  OdswiezWidok(w);
+  PaintBoxSzkicPaint();
+}
+
+void TFormWyniki::UstawKierunek(bool aksonometria, int kod) {
+  Wyniki& w = Stan();
+  UstawKierunekWidoku(w, aksonometria, kod);
+  OdswiezWidok(w);
+  PaintBoxSzkicPaint();
+}
+
+void TFormWyniki::PionowaClick(int os) {
+  for (ui::SpeedButton* b : {&SpeedButtonXX, &SpeedButtonYY, &SpeedButtonZZ}) {
+    b->SetDown(false);
+    b->GetFont().Color = ui::clBlue;
+  }
+  Stan().Rysunek.OsObrotuRolki = {false, false, false};
+  UstawKierunek(true, os);
+}
+
+void TFormWyniki::RzutClick(int kod) { UstawKierunek(false, kod); }
+
+void TFormWyniki::WokolClick(int os) {
+  ObrocOCwiercKata(Stan(), os);
+  PaintBoxSzkicPaint();
+  PopupMenuOsie.Popup(PunktMenu.X, PunktMenu.Y);
+}
+
+void TFormWyniki::UpDownObrotClick(int os, ui::UDBtnType przycisk) {
+  Wyniki& w = Stan();
+  const double krok = KrokObrotu(w.NaglowekZadania);
+  ObrocWidok(w, os, przycisk == ui::btNext ? krok : -krok);
+  PaintBoxSzkicPaint();
+}
+
+void TFormWyniki::SpeedButtonOsRolkiClick(int os) {
+  ui::SpeedButton* przyciski[3] = {&SpeedButtonXX, &SpeedButtonYY, &SpeedButtonZZ};
+  TStanRysunku& r = Stan().Rysunek;
+  for (int k = 0; k < 3; ++k) {
+    przyciski[k]->GetFont().Color = ui::clBlue;
+    r.OsObrotuRolki[k] = przyciski[k]->Down();
+  }
+  if (przyciski[os - 1]->Down()) przyciski[os - 1]->GetFont().Color = ui::clRed;
+  RysujUkladOsi(Stan(), PaintBoxSzkic.Canvas(), r.SzerokoscRysunku, r.WysokoscRysunku);
+}
+
+void TFormWyniki::UstawMenuRzutow() {
+  const TNaglowekZadania& h = Stan().NaglowekZadania;
+  PunktMenu = Mysz();
+  PanelSklad.SetVisible(false);
+  if (Sufler().PokazSuflera) PokazOpisHasla(1, "Osie");
+  const int typ = h.TypModelu;
+  RzutNaXZ.SetVisible(typ != 3);
+  RzutNaYZ.SetVisible(typ != 3);
+  ObrotOsi.SetVisible(typ != 3);
+  for (ui::MenuItem* m : {&PionowaX, &PionowaY, &PionowaZ, &RzutNaYZ, &RzutNaXZ, &RzutNaXY, &ObrotOsi})
+    m->SetChecked(false);
+  if (h.RzutAksonometryczny >= 1 && h.RzutAksonometryczny <= 3)
+    (h.RzutAksonometryczny == 1 ? PionowaX : h.RzutAksonometryczny == 2 ? PionowaY : PionowaZ).SetChecked(true);
+  if (h.RzutPlaski >= 1 && h.RzutPlaski <= 3)
+    (h.RzutPlaski == 1 ? RzutNaYZ : h.RzutPlaski == 2 ? RzutNaXZ : RzutNaXY).SetChecked(true);
+  ObrotOsi.SetChecked(h.RzutPlaski == 0 && h.RzutAksonometryczny == 0);
+  const bool przestrzenny = typ == 2 || typ == 6 || typ == 10;
+  WokolX.SetVisible(przestrzenny);
+  WokolY.SetVisible(przestrzenny || ((typ == 1 || typ == 3 || typ == 4 || typ == 7 || typ == 8) && PionowaY.Checked()));
+  WokolZ.SetVisible(przestrzenny || ((typ == 5 || typ == 9) && PionowaZ.Checked()));
+  PopupMenuOsie.Popup(PunktMenu.X, PunktMenu.Y);
+}
+
+// ------------------------------------------------------------------ zoom
+
+void TFormWyniki::OpiszPowiekszenie() {
+  const double z = Stan().Rysunek.Powiekszenie;
+  StatusBar1.Panels[5].Text = z == 1 ? "1 : 1" : FormatujWartosc(2, 4, 1, z) + " x";
+}
+
+void TFormWyniki::LabelZoomClick() {
+  if (Sufler().PokazSuflera && SpeedButtonZoom.GetFont().Color == ui::clBlue) PokazOpisHasla(1, "Powiększ");
+  if (Stan().Rysunek.TrybPowiekszeniaKlikiem) {
+    ZakonczPowiekszanieKlikiem();
+    return;
+  }
+  const ui::TPoint p = Mysz();
+  PopupMenuZoom.Popup(p.X, p.Y);
+}
+
+void TFormWyniki::ZoomOknemClick() {
+  TStanRysunku& r = Stan().Rysunek;
+  r.WyborWToku = true;
+  r.Metoda = MetodaWyboru::Okno;
+  OknoWybor.SetChecked(true);
+  r.TrybPowiekszeniaOknem = true;
+  r.KomunikatRysunku = "Powiększanie oknem";
+  UstawDostepPrzyciskow(false);
+  OpisTrybuWyboru(Stan(), PaintBoxSzkic.Canvas(), r.SzerokoscRysunku, r.WysokoscRysunku, r.KomunikatRysunku);
+}
+
+void TFormWyniki::ZoomKlikiemClick() {
+  TStanRysunku& r = Stan().Rysunek;
+  NapisNaRysunku(" Zakończ klikając w Koniec ", ui::clPurple, r.WysokoscRysunku / 2);
+  r.TrybPowiekszeniaKlikiem = true;
+  UstawDostepPrzyciskow(false);
+  r.KomunikatRysunku = "Powiększanie klikiem";
+  OpisTrybuWyboru(Stan(), PaintBoxSzkic.Canvas(), r.SzerokoscRysunku, r.WysokoscRysunku, r.KomunikatRysunku);
+  SpeedButtonZoom.SetEnabled(true);
+  SpeedButtonZoom.SetCaption("Koniec");
+  SpeedButtonZoom.GetFont().Style = ui::fsBold;
+  SpeedButtonZoom.GetFont().Color = ui::clRed;
+  PaintBoxSzkic.SetCursor(ui::crSizeAll);
+  StatusBar1.SetEnabled(false);
+}
+
+void TFormWyniki::ZakonczPowiekszanieKlikiem() {
+  TStanRysunku& r = Stan().Rysunek;
+  r.TrybPowiekszeniaKlikiem = false;
+  if (!r.WyborWToku) UstawDostepPrzyciskow(true);
+  r.KomunikatRysunku.clear();
+  ZoomOknem.SetVisible(true);
+  PaintBoxSzkic.SetCursor(ui::crDefault);
+  SpeedButtonZoom.SetCaption("Powiększ");
+  SpeedButtonZoom.GetFont().Style = ui::fsUnderline;
+  SpeedButtonZoom.GetFont().Color = ui::clBlue;
+  StatusBar1.SetEnabled(true);
+  PaintBoxSzkicPaint();
+}
+
+void TFormWyniki::PowiekszenieJedenDoJeden() {
+  Wyniki& w = Stan();
+  TStanRysunku& r = w.Rysunek;
+  SpeedButtonZakoncz.SetVisible(false);
+  r.TrybPowiekszeniaOknem = false;
+  if (r.Metoda == MetodaWyboru::Okno) r.Metoda = MetodaWyboru::Brak;
+  wyniki::PowiekszenieJedenDoJeden(w);
+  r.KomunikatRysunku.clear();
+  r.TrybPowiekszeniaKlikiem = false;
+  PaintBoxSzkicPaint();
+  SpeedButtonZoom.SetCaption("Powiększ");
+  SpeedButtonZoom.GetFont().Style = ui::fsUnderline;
+  SpeedButtonZoom.GetFont().Color = ui::clBlue;
+  SpeedButtonFragment.SetEnabled(static_cast<bool>(SpeedButtonFragment.OnClick));
+  StatusBar1.Panels[5].Text = "1 : 1";
+  StatusBar1.SetEnabled(true);
+  PaintBoxSzkic.SetCursor(ui::crDefault);
+  ZoomOknem.SetVisible(true);
+}
+
+void TFormWyniki::PowiekszWSrodku() {
+  Wyniki& w = Stan();
+  TStanRysunku& r = w.Rysunek;
+  const double sz = r.SkalaRysunku * r.Powiekszenie;
+  if (sz == 0) return;
+  const int W = r.SzerokoscRysunku, H = r.WysokoscRysunku;
+  const double u = (W / 2 + r.PrzesuniecieX) / sz, v = (r.PrzesuniecieY - H / 2) / sz;
+  r.Powiekszenie *= 2;
+  UstawSrodekRysunku(w, W / 2, H / 2, u, v);
+  OpiszPowiekszenie();
+  PaintBoxSzkicPaint();
+}
+
+bool TFormWyniki::FormMouseWheel(ui::ShiftState shift, int delta, ui::TPoint mysz) {
+  Wyniki& w = Stan();
+  TStanRysunku& r = w.Rysunek;
+  TNaglowekZadania& h = w.NaglowekZadania;
+  const int d = r.KierunekRolki;
+  const int os = SpeedButtonXX.Down() ? 1 : SpeedButtonYY.Down() ? 2 : SpeedButtonZZ.Down() ? 3 : 0;
+  const ui::ShiftState klawisze = shift & (ui::ssShift | ui::ssAlt | ui::ssCtrl);
+  if (os != 0) {
+    const double krok = KrokObrotu(h);
+    ObrocWidok(w, os, d * delta > 0 ? krok : -krok);
+  } else if (klawisze == ui::ssCtrl || klawisze == ui::ssAlt) {
+    // Panning by a tenth of the picture, while the model is still in sight.
+    const bool pionowo = klawisze == ui::ssCtrl;
+    int najmniejszy = 32000, najwiekszy = 0;
+    for (const ui::TPoint& p : r.PunktyEkranu) {
+      najmniejszy = std::min(najmniejszy, pionowo ? p.Y : p.X);
+      najwiekszy = std::max(najwiekszy, pionowo ? p.Y : p.X);
+    }
+    const int rozmiar = pionowo ? r.WysokoscRysunku : r.SzerokoscRysunku;
+    const int p = r.Powiekszenie > 1 ? Zaokraglij(rozmiar * r.Powiekszenie / 10) : rozmiar / 10;
+    if (delta < 0 && najwiekszy > rozmiar / 4) {
+      PrzesunPunktyRysunku(w, pionowo ? 0 : -p, pionowo ? -p : 0);
+      PaintBoxSzkic.SetCursor(ui::crDefault);
+    }
+    if (delta > 0 && najmniejszy < 3 * rozmiar / 4) {
+      PrzesunPunktyRysunku(w, pionowo ? 0 : p, pionowo ? p : 0);
+      PaintBoxSzkic.SetCursor(ui::crDefault);
+    }
+    return true;
+  } else {
+    double q = h.SkokRolki > 0 ? h.SkokRolki / 100.0 : 1.1;
+    if (klawisze == ui::ssShift) q += delta > 0 ? 0.1 : -0.1;
+    q = std::clamp(q, 1.1, 2.0);
+    h.SkokRolki = Zaokraglij(100 * q);
+    // The point under the pointer stays under it.
+    const ui::TPoint p = PaintBoxSzkic.ScreenToClient(mysz);
+    PowiekszWokolPunktu(w, p.X, p.Y, d * delta > 0 ? q : 1 / q);
+    OpiszPowiekszenie();
+    r.Przesuwanie = false;
+  }
+  PaintBoxSzkicPaint();
+  return true;
+}
+
+void TFormWyniki::PaintBoxMouseDown(ui::MouseButton b, ui::ShiftState, int x, int y) {
+  Wyniki& w = Stan();
+  TStanRysunku& r = w.Rysunek;
+  if (r.TrybPowiekszeniaOknem) {
+    if (b == ui::mbLeft) {
+      poczatekOkna_ = {x, y};
+      ciagnieOkno_ = true;
+    }
+    return;
+  }
+  if (r.TrybPowiekszeniaKlikiem) {
+    if (b == ui::mbLeft || b == ui::mbRight) {
+      PowiekszWokolPunktu(w, x, y, b == ui::mbLeft ? 2.0 : 0.5);
+      OpiszPowiekszenie();
+      PaintBoxSzkicPaint();
+    }
+    return;
+  }
+  if (r.WyborWToku || b != ui::mbLeft) return;
+  r.Przesuwanie = true;
+  kotwica_ = {x, y};
+  PaintBoxSzkic.SetCursor(ui::crHandPoint);
+}
+
+void TFormWyniki::PaintBoxMouseMove(ui::ShiftState, int x, int y) {
+  Wyniki& w = Stan();
+  TStanRysunku& r = w.Rysunek;
+  if (r.Przesuwanie && (x != kotwica_.X || y != kotwica_.Y)) {
+    const int dx = x - kotwica_.X, dy = y - kotwica_.Y;
+    kotwica_ = {x, y};
+    PrzesunPunktyRysunku(w, dx, dy);
+  }
+  if (r.TrybPowiekszeniaKlikiem) return;
+  const int rzut = w.NaglowekZadania.RzutPlaski;
+  Punkt3 p{};
+  if (rzut == 0 || !PunktZEkranu(w, x, y, p)) {
+    StatusBar1.Panels[4].Text = "Widok";
+    return;
+  }
+  const int a = rzut == 1 ? 1 : 0, b = rzut == 3 ? 1 : 2;
+  StatusBar1.Panels[4].Text = FormatujLiczbe(3, p[a]) + "/" + FormatujLiczbe(3, p[b]);
+}
+
+void TFormWyniki::PaintBoxMouseUp(ui::MouseButton b, ui::ShiftState, int x, int y) {
+  Wyniki& w = Stan();
+  TStanRysunku& r = w.Rysunek;
+  if (r.TrybPowiekszeniaOknem && ciagnieOkno_ && b == ui::mbLeft) {
+    ciagnieOkno_ = false;
+    const ui::TRect okno{std::min(poczatekOkna_.X, x), std::min(poczatekOkna_.Y, y), std::max(poczatekOkna_.X, x),
+                         std::max(poczatekOkna_.Y, y)};
+    if (ZoomDoOkna(w, okno)) {
+      PaintBoxSzkicPaint();
+      OpiszPowiekszenie();
+    }
+    // The mode ends with or without a zoom.
+    r.TrybPowiekszeniaOknem = false;
+    r.WyborWToku = false;
+    r.Metoda = MetodaWyboru::Brak;
+    OknoWybor.SetChecked(false);
+    r.KomunikatRysunku.clear();
+    UstawDostepPrzyciskow(true);
+    PaintBoxSzkicPaint();
+    return;
+  }
+  if (r.Przesuwanie) {
+    r.Przesuwanie = false;
+    PaintBoxSzkic.SetCursor(ui::crDefault);
+    PaintBoxSzkicPaint();
+  }
+}
+
+// ------------------------------------------------------------ status bar
+
+void TFormWyniki::StatusBar1Click(int x) {
+  int panel = -1, lewa = 0;
+  for (std::size_t i = 0; i < StatusBar1.Panels.size(); ++i) {
+    const int prawa = lewa + StatusBar1.Panels[i].Width;
+    if (x > lewa && x < prawa) panel = static_cast<int>(i);
+    lewa = prawa;
+  }
+  ui::KeyChar klawisz = 0;
+  switch (panel) {
+    case 5:
+      if (Stan().Rysunek.Powiekszenie != 1)
+        PowiekszenieJedenDoJeden();
+      else
+        UstawSkokRolki();
+      break;
+    case 7: UstawKrokObrotu(); break;
+    case 11: klawisz = '+'; break;
+    case 12: klawisz = '-'; break;
+    case 13: klawisz = '*'; break;
+    case 14: klawisz = '/'; break;
+    default: break;
+  }
+  if (klawisz != 0) ButtonZamknijKeyPress(klawisz);
+}
+
+// ------------------------------------------------------- small settings
+
+void TFormWyniki::UstawPoleRobocze() {
+  Wyniki& w = Stan();
+  TStanRysunku& r = w.Rysunek;
+  TNaglowekZadania& h = w.NaglowekZadania;
+  const double f = h.StopienWypelnienia > 0 ? h.StopienWypelnienia : 0.85;
+  const int W = r.SzerokoscRysunku, H = r.WysokoscRysunku;
+  ui::Canvas& c = PaintBoxSzkic.Canvas();
+  c.Pen.Mode = ui::pmCopy;
+  c.Pen.Style = ui::psDot;
+  c.Pen.Color = ui::clSilver;
+  c.Pen.Width = 1;
+  c.Brush.Style = ui::bsClear;
+  c.Rectangle(Zaokraglij((1 - f) * W / 2), Zaokraglij((1 - f) * H / 2), Zaokraglij((1 + f) * W / 2),
+              Zaokraglij((1 + f) * H / 2));
+  UstawDostepPrzyciskow(false);
+  TFormObszar d;
+  d.EditObszar.SetText(FormatujWartosc(2, 4, 1, f * 100) + "%");
+  if (PokazWMiejscu(d) == ui::mrOk) {
+    const double v = TekstNaLiczbe(d.EditObszar.Text());
+    if (v > 30 && v < 96) {
+      h.StopienWypelnienia = static_cast<float>(v / 100);
+      ZapiszNaglowekZadania();
+      PoliczSkaleRysunku(w);
+      UstawSrodekRysunku(w, r.OstatniSrodekPx, r.OstatniSrodekPy, r.OstatniSrodekX, r.OstatniSrodekY);
+    }
+  }
+  UstawDostepPrzyciskow(true);
+  PaintBoxSzkicPaint();
+}
+
+void TFormWyniki::UstawOdlegloscRobocza() {
+  Wyniki& w = Stan();
+  UstawDostepPrzyciskow(false);
+  TFormSkalaU d;
+  d.EditSkala.SetText(FormatujLiczbe(2, w.OdlegloscRobocza));
+  if (PokazWMiejscu(d) == ui::mrOk) {
+    const double v = TekstNaLiczbe(d.EditSkala.Text());
+    if (v > 0) {
+      UstawSingleNaglowka(w.NaglowekZadania, 456, static_cast<float>(v));
+      w.OdlegloscRobocza = v;
+      if (d.CheckBoxStala.Checked())
+        ZapiszTekstRejestru(std::string(KluczBazowy) + "\\BEAM", "Odl_Robocza", FormatujWartosc(2, 4, 2, v));
+      else
+        ZapiszNaglowekZadania();
+    }
+  }
+  UstawDostepPrzyciskow(true);
+}
+
+void TFormWyniki::UstawSkokRolki() {
+  Wyniki& w = Stan();
+  TNaglowekZadania& h = w.NaglowekZadania;
+  const std::int32_t s = h.SkokRolki != 0 ? h.SkokRolki : 110;
+  UstawDostepPrzyciskow(false);
+  TFormOdchylka d(" Rolka", FormatujWartosc(0, 4, 3, s / 100.0) + "x");
+  if (PokazWMiejscu(d) == ui::mrOk) {
+    const double v = TekstNaLiczbe(d.EditOdchylka.Text());
+    if (v > 0) {
+      h.SkokRolki = Zaokraglij(v * 100);
+      ZapiszNaglowekZadania();
+    }
+  }
+  UstawDostepPrzyciskow(true);
+}
+
+void TFormWyniki::UstawKrokObrotu() {
+  Wyniki& w = Stan();
+  TNaglowekZadania& h = w.NaglowekZadania;
+  UstawDostepPrzyciskow(false);
+  TFormOdchylka d(" Obrót XYZ", FormatujWartosc(0, 4, 3, KrokObrotu(h)) + "°");
+  if (PokazWMiejscu(d) == ui::mrOk) {
+    const double v = TekstNaLiczbe(d.EditOdchylka.Text());
+    if (v != 0) {
+      h.KrokObrotu = static_cast<float>(v);
+      ZapiszNaglowekZadania();
+    }
+  }
+  UstawDostepPrzyciskow(true);
+  OpiszWariant();
+}
+
+void TFormWyniki::UstawMnoznikSkali(bool widoki) {
+  TStanRysunku& r = Stan().Rysunek;
+  TFormMnoznik d;
+  d.Widoki = widoki;
+  if (widoki) d.SetCaption("Skala");
+  d.EditMnoz.SetText(FormatujWartosc(0, 4, 4, r.MnoznikLiczb));
+  if (PokazWMiejscu(d) == ui::mrOk) {
+    const double v = TekstNaLiczbe(d.EditMnoz.Text());
+    r.MnoznikLiczb = v == 0 ? 1.0 : v;
+  }
+}
+
+}  // namespace qd6::wyniki

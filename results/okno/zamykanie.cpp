@@ -1,0 +1,87 @@
+// Closing the results window, the settings it keeps, and the hand-offs of
+// the task to the model editor and to the solver, after which the results
+// program ends because the task files are about to change under it.
+#include "common/komunikat_sufler.h"
+#include "common/rejestr.h"
+#include "platform/pliki.h"
+#include "platform/procesy.h"
+#include "results/okno/okno_wynikow.h"
+#include "results/rysunki/rysunek.h"
+#include "ui/aplikacja.h"
+#include "ui/printer.h"
+
+namespace qd6::wyniki {
+
+namespace {
+
+const std::string kClose = std::string(KluczBazowy) + "\\CLOSE";
+
+bool Flaga(const std::string& nazwa) {
+  bool f = false;
+  return CzytajFlageRejestru(kClose, nazwa, f) && f;
+}
+
+// Starts a sibling program of the program folder with the task's name in
+// the task folder; a failed start is said before the results program ends.
+void Uruchom(const std::string& folderProgramu, const char* program, const std::string& zadanie,
+             const std::string& folder) {
+  std::string powod;
+  const std::string sciezka = folderProgramu.empty() ? std::string(program) : folderProgramu + "\\" + program;
+  if (!platform::Shell::execute(sciezka, {zadanie}, folder, &powod))
+    Komunikat("BŁĄD", powod.empty() ? std::string(program) : powod);
+}
+
+}  // namespace
+
+void TFormWyniki::ButtonZamknijClick() {
+  Wyniki& w = Stan();
+  TNaglowekZadania& h = w.NaglowekZadania;
+  TStanRysunku& r = w.Rysunek;
+  // The first button of the question, "Nie", keeps the window.
+  if (Flaga("Zamknij") && Komunikat("PYTANIE", "Zamknąć moduł WYNIKI?", "", "Nie", "Tak")) return;
+  NapisNaRysunku("Zapisywanie zadania", Kolor(w, KolorZielony),
+                 h.RodzajObliczen == 0 && Flaga("Kopia") ? r.WysokoscRysunku / 3 : r.WysokoscRysunku / 2);
+  // An open print job is ended, so that its pages are not lost.
+  if (!r.Strona.BrakWydruku) {
+    ui::GetPrinter().EndDoc();
+    r.Strona.BrakWydruku = true;
+  }
+  if (!w.ElementyPretowe.empty() && h.ModelZmieniony != 0) {
+    Komunikat("UWAGA", "Do modelu wprowadzono zmiany", "Sprawdź dane i przelicz");
+    UruchomEdytorModelu();
+    return;
+  }
+  // The view and the settings of the task stay with it.
+  ZapiszNaglowekZadania();
+  zamykanie_ = true;
+  Close();
+  zamykanie_ = false;
+}
+
+void TFormWyniki::FormDestroy() {
+  if (ustawieniaZapisane_ || NazwaZadania.empty() || KoniecProgramu) return;
+  ustawieniaZapisane_ = true;
+  ZapiszFlageRejestru(KluczRodziny, "Menu", SpeedButtonMenu.Down());
+  ZapiszFlageRejestru(KluczRodziny, "Sufler", PokazSuflera.Checked());
+  ZapiszFlageRejestru(KluczRodziny, "Numeracja", Stan().Rysunek.Pokaz.NumeryWlasne);
+  ZapiszTekstRejestru(KluczRodziny, "Ostatnie", NazwaZadania);
+  ZapiszTekstRejestru(KluczRodziny, "Roboczy", KatalogZadania);
+  ZapiszTekstRejestru(KluczRodziny, "Top", std::to_string(Top()));
+  ZapiszTekstRejestru(KluczRodziny, "Left", std::to_string(Left()));
+}
+
+void TFormWyniki::UruchomEdytorModelu() {
+  Wyniki& w = Stan();
+  if (w.Menu.Statyka) w.NaglowekZadania.AktualnySchemat = w.BiezacyWariant;
+  ZapiszNaglowekZadania();
+  Uruchom(KatalogProgramu, "Tobrin6.exe", NazwaZadania, platform::GetCurrentFolder());
+  ui::App().Terminate();
+}
+
+void TFormWyniki::UruchomObliczenia() {
+  // The header is not written here: the solver writes it.
+  Uruchom(KatalogProgramu, "Kalder6.exe", NazwaZadania, platform::GetCurrentFolder());
+  ui::App().Terminate();
+}
+
+}  // namespace qd6::wyniki

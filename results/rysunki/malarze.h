@@ -1,0 +1,78 @@
+#pragma once
+// The painters of the model and of the marks over the results picture; the
+// main painter (results/rysunki/rysunek.h) calls them in its fixed order.
+#include <string>
+
+#include "results/wyniki.h"
+#include "ui/canvas.h"
+
+namespace qd6::wyniki {
+
+// ---- the model (its bars, plane elements and the marks that belong to it)
+void RysujModel(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
+
+// ---- scene symbols ----
+// An arrow or symbol at (x, y) in the screen direction (dx, dy) (y upwards):
+// `dlugosc` pixels (its sign gives the sense), `groty` arrowheads, a text at
+// its end, the large head, the perpendicular plate circle or moment symbol.
+// x and y become the point where the last head or the text went.
+void RysujStrzalkeOsi(const Wyniki& w, ui::Canvas& c, int& x, int& y, double dlugosc, double dx, double dy, int groty,
+                      const std::string& tekst, bool duzy, bool kolkoPlyty, bool moment);
+// One hollow arrowhead at (x, y); advances `polozenie` by its length.
+void GrotStrzalki(const Wyniki& w, ui::Canvas& c, int x, int y, double& polozenie, double dlugosc, double dx, double dy,
+                  double dlugoscGrotu, double polszerokosc);
+// The global axis triad in the picture's corner.
+void RysujUkladOsi(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
+// Support icons and the outlines of columns and walls under supports.
+void RysujPodpory(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
+// Local systems of the nodes that have one.
+void RysujUkladyWezlowe(Wyniki& w, ui::Canvas& c);
+// Hatched dimension arrowheads pointing at (x, y), opening forwards (+x or
+// +y) when `naprzod`.
+void GrotPoziomy(const Wyniki& w, ui::Canvas& c, int x, int y, bool naprzod);
+void GrotPionowy(const Wyniki& w, ui::Canvas& c, int x, int y, bool naprzod);
+// Overall dimensions of the shown model in a plane view at zoom 1.
+void RysujGabaryty(Wyniki& w, ui::Canvas& c);
+
+// ---- icons, numbers, picked items, the status strip ----
+// The icon square of size s around (x, y).
+ui::TRect KwadratIkony(int x, int y, int s);
+void RysujIkonyWezlow(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
+void RysujZnacznikiPretow(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
+void RysujZnacznikiElementow(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
+// The status strip at the top of the picture; stores the message.
+void OpisTrybuWyboru(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, const std::string& komunikat);
+void RysujNumeryWezlow(Wyniki& w, ui::Canvas& c);
+void RysujNumeryPretow(Wyniki& w, ui::Canvas& c);
+void RysujNumeryElementow(Wyniki& w, ui::Canvas& c);
+void RysujWybraneWezly(Wyniki& w, ui::Canvas& c);
+
+// ---- read-out labels ----
+// The label of a read-out place at `punkt`: the lines of LinieEtykiety in a
+// box `kolor` (on screen; white on paper), kept inside the frame, joined to
+// the point; the box's offset and size go back into the place. `krok`
+// spaces consecutive labels of one place (a step of 0 or below puts the box
+// left of and above its corner). LinieEtykiety is emptied.
+void RysujEtykiete(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, int krok, ui::TPoint punkt,
+                   TMiejsceOdczytu& miejsce, ui::Color kolor);
+// A free label beside the point, to the left and upwards as asked.
+void RysujEtykieteZTlem(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, ui::TPoint punkt, bool wLewo,
+                        bool wGore, ui::Color kolor);
+// Appends a label line (cut to 30 characters).
+void DodajLinieEtykiety(Wyniki& w, const std::string& linia);
+// The screen point of a read-out place at a node, and of one on a bar.
+ui::TPoint PunktMiejscaOdczytu(const Wyniki& w, const TMiejsceOdczytu& miejsce);
+ui::TPoint PunktMiejscaNaElemencie(const Wyniki& w, const TMiejsceOdczytu& miejsce);
+// The yellow square of the first picked node or plane element.
+void RysujZnacznikWezla(Wyniki& w, ui::Canvas& c);
+
+// ---- texts over the picture ----
+// The header texts of the layer and the analysis (step 11 of the painter).
+void RysujNaglowki(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
+// The printed header and footer: variant caption, scale, task, edition
+// line and the picture's caption.
+void RysujStopke(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
+// The caption of the shown variant, mode shape or envelope on paper.
+std::string PodpisWariantu(Wyniki& w);
+
+}  // namespace qd6::wyniki

@@ -1,0 +1,88 @@
+// The model under every result: bars, plane elements (the whole mesh or
+// its free edges) and the marks that belong to the model rather than to a
+// result.
+#include "results/czytanie_zadania.h"
+#include "results/rysunki/malarze.h"
+#include "results/rysunki/rysunek.h"
+#include "results/widok.h"
+#include "results/sily_pretow.h"
+
+namespace qd6::wyniki {
+
+namespace {
+
+ui::TPoint Punkt(const TStanRysunku& r, std::int32_t wezel) {
+  if (wezel < 1 || wezel > static_cast<std::int32_t>(r.PunktyEkranu.size())) return {0, 0};
+  return r.PunktyEkranu[wezel - 1];
+}
+
+bool Widoczny(const Wyniki& w, std::int32_t wezel) {
+  return wezel >= 1 && wezel <= static_cast<std::int32_t>(w.WidoczneWezly.size()) && w.WidoczneWezly[wezel - 1] != 0;
+}
+
+void RysujPrety(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
+  const TStanRysunku& r = w.Rysunek;
+  // Straight beams and shells draw their bars thick.
+  c.Pen.Width = w.TypModelu() == 3 || w.TypModelu() == 10 ? 3 : 1;
+  for (std::int32_t i = 1; i <= static_cast<std::int32_t>(w.ElementyPretowe.size()); ++i) {
+    if (!PretWidoczny(i)) continue;
+    const TPret& p = w.ElementyPretowe[i - 1];
+    const ui::TPoint a = Punkt(r, p.Wezel1), b = Punkt(r, p.Wezel2);
+    if (!OdcinekWRamce(w, szerokosc, wysokosc, a, b)) continue;
+    c.MoveTo(a.X, a.Y);
+    c.LineTo(b.X, b.Y);
+  }
+  c.Pen.Width = 1;
+}
+
+void RysujSiatke(Wyniki& w, ui::Canvas& c) {
+  const TStanRysunku& r = w.Rysunek;
+  for (std::int32_t i = 1; i <= static_cast<std::int32_t>(w.ElementyPlaskie.size()); ++i) {
+    if (!ElementPlaskiWidoczny(i)) continue;
+    if (w.Warstwa.Reakcje)
+      UstawPioro(w, c, 1, Kolor(w, KolorGranatowy), ui::psSolid, 8, Kolor(w, KolorNiebieski), 0, Kolor(w, KolorTla),
+                 ui::bsSolid);
+    const auto& n = w.ElementyPlaskie[i - 1].Wezly;
+    // Corner j joins the next corner, or the first one after the last node.
+    for (int j = 0; j < 5; ++j) {
+      if (n[j] <= 0) continue;
+      const std::int32_t nastepny = (j == 4 || n[j + 1] == 0) ? n[0] : n[j + 1];
+      const ui::TPoint a = Punkt(r, n[j]), b = Punkt(r, nastepny);
+      c.MoveTo(a.X, a.Y);
+      c.LineTo(b.X, b.Y);
+    }
+  }
+}
+
+void RysujKrawedzie(Wyniki& w, ui::Canvas& c) {
+  if (w.KrawedzieSwobodne.empty()) WyznaczKrawedzieBrzegowe(w.TypModelu() == 10);
+  const TStanRysunku& r = w.Rysunek;
+  for (const auto& [a, b] : w.KrawedzieSwobodne) {
+    if (!Widoczny(w, a) || !Widoczny(w, b)) continue;
+    const ui::TPoint pa = Punkt(r, a), pb = Punkt(r, b);
+    c.MoveTo(pa.X, pa.Y);
+    c.LineTo(pb.X, pb.Y);
+  }
+}
+
+}  // namespace
+
+void RysujModel(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
+  TStanRysunku& r = w.Rysunek;
+  // Nothing at all before the view has its screen points.
+  if (r.PunktyEkranu.empty()) return;
+  ui::Color pioro = Kolor(w, KolorGranatowy);
+  if (!r.TrybWykresu && w.Warstwa.Ugiecia && r.Pokaz.SiatkaModelu) pioro = Kolor(w, KolorTurkusowy);
+  UstawPioro(w, c, 1, pioro, ui::psSolid, 8, Kolor(w, KolorNiebieski), 0, Kolor(w, KolorTla), ui::bsSolid);
+  RysujPrety(w, c, szerokosc, wysokosc);
+  if (!r.Pokaz.PokazBrzegi || (w.Warstwa.Ugiecia && !r.TrybWykresu))
+    RysujSiatke(w, c);
+  else
+    RysujKrawedzie(w, c);
+  if (r.Pokaz.IkonyWezlow || r.WyborWezla) RysujIkonyWezlow(w, c, szerokosc, wysokosc);
+  if (!r.IkonyPlaskich.empty()) RysujZnacznikiElementow(w, c, szerokosc, wysokosc);
+  if (r.Cel == CelRysunku::Ekran && !r.KomunikatRysunku.empty())
+    OpisTrybuWyboru(w, c, szerokosc, wysokosc, r.KomunikatRysunku);
+}
+
+}  // namespace qd6::wyniki

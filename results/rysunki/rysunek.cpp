@@ -1,0 +1,192 @@
+#include "results/rysunki/rysunek.h"
+
+#include "common/liczby.h"
+#include "results/rysunki/malarze.h"
+#include "results/widok.h"
+
+namespace qd6::wyniki {
+
+ui::Color Kolor(const Wyniki& w, SlotKoloru k) { return static_cast<ui::Color>(w.KoloryRysunku[k]); }
+
+void UstawPioro(const Wyniki& w, ui::Canvas& c, int szerokosc, ui::Color pioro, ui::PenStyle stylPiora, int rozmiar,
+                ui::Color czcionka, ui::FontStyles stylCzcionki, ui::Color pedzel, ui::BrushStyle stylPedzla) {
+  const TStanRysunku& r = w.Rysunek;
+  c.Pen.Mode = ui::pmCopy;
+  c.Pen.Width = szerokosc;
+  c.Pen.Color = pioro;
+  c.Font.Color = czcionka;
+  c.Font.Size = rozmiar;
+  if (r.Cel != CelRysunku::Ekran) {
+    // PRINTER GrLini and Kolorowa, read when the output began.
+    c.Pen.Width = szerokosc * r.GruboscLiniiWydruku;
+    if (!r.KolorowyWydruk) c.Pen.Color = c.Font.Color = ui::clBlack;
+  }
+  c.Pen.Style = stylPiora;
+  c.Font.Style = stylCzcionki;
+  c.Brush.Color = pedzel;
+  c.Brush.Style = stylPedzla;
+  c.Brush.Bitmap = nullptr;
+}
+
+void UstawCzcionkeWydruku(const Wyniki& w, ui::Canvas& c) {
+  if (w.Rysunek.Cel != CelRysunku::Ekran) c.Font.Size = RozmiarCzcionkiWydruku(w.Rysunek.CzcionkaOpisu);
+}
+
+bool PunktWRamce(const Wyniki& w, int szerokosc, int wysokosc, ui::TPoint p) {
+  const TStanRysunku& r = w.Rysunek;
+  return p.X > r.LewyMargines && p.X < r.LewyMargines + szerokosc && p.Y > r.GornyMargines &&
+         p.Y < r.GornyMargines + wysokosc;
+}
+
+bool OdcinekWRamce(const Wyniki& w, int szerokosc, int wysokosc, ui::TPoint a, ui::TPoint b) {
+  return PunktWRamce(w, szerokosc, wysokosc, a) || PunktWRamce(w, szerokosc, wysokosc, b);
+}
+
+bool PunktyElementuWRamce(const Wyniki& w, int szerokosc, int wysokosc, std::int32_t element,
+                          std::array<ui::TPoint, 5>& punkty, int& ile) {
+  ile = 0;
+  if (element < 1 || element > static_cast<std::int32_t>(w.ElementyPlaskie.size())) return false;
+  const TStanRysunku& r = w.Rysunek;
+  const auto& zrodlo = w.Warstwa.ModelUgiety && !r.PunktyEkranuUgiete.empty() ? r.PunktyEkranuUgiete : r.PunktyEkranu;
+  bool wewnatrz = false;
+  for (std::int32_t n : w.ElementyPlaskie[element - 1].Wezly) {
+    if (n <= 0 || n > static_cast<std::int32_t>(zrodlo.size())) continue;
+    punkty[ile++] = zrodlo[n - 1];
+    wewnatrz = wewnatrz || PunktWRamce(w, szerokosc, wysokosc, zrodlo[n - 1]);
+  }
+  return wewnatrz;
+}
+
+int PrawaKrawedzRysunku(const Wyniki& w, int szerokosc) {
+  const int panel = w.Okno.SzerokoscPaneluPrawego ? w.Okno.SzerokoscPaneluPrawego() : 0;
+  return w.Rysunek.LewyMargines + szerokosc - panel;
+}
+
+void PokazKomunikatNaRysunku(const Wyniki& w, ui::Canvas& c, int szerokosc, int y, ui::Color kolor,
+                             const std::string& tekst) {
+  const ui::Color tlo = Kolor(w, KolorTla);
+  UstawPioro(w, c, 1, tlo, ui::psSolid, 12, kolor, ui::fsBold, tlo, ui::bsSolid);
+  const int sz = c.TextWidth(tekst), h = c.TextHeight("H");
+  const ui::TRect plama{szerokosc / 2 - sz / 2, y - h / 2, szerokosc / 2 + sz / 2, y + h / 2};
+  c.FillRect(plama);
+  c.TextOut(plama.Left, plama.Top, tekst);
+}
+
+namespace {
+
+// The layer to paint: the first of the chain; the reinforcement layer only
+// with the task's RC design data.
+WarstwaRysunku WarstwaDoRysowania(Wyniki& w) {
+  WarstwaRysunku k = PierwszaWarstwa(w.Warstwa, w.Rysunek.TrybWykresu);
+  if (k == WarstwaRysunku::Zbrojenie && !w.Plik("ZBO", 632).Istnieje())
+    k = PierwszaWarstwa(w.Warstwa, w.Rysunek.TrybWykresu, WarstwaRysunku::Zbrojenie);
+  return k;
+}
+
+void RysujZakresWartosci(Wyniki& w, ui::Canvas& c) {
+  TStanRysunku& r = w.Rysunek;
+  if (r.ZakresPokazany[0] < -1e10 || r.ZakresPokazany[1] > 1e10) r.ZakresWlaczony = false;
+  if (!r.ZakresWlaczony) return;
+  const ui::Color n = Kolor(w, KolorNiebieski);
+  UstawPioro(w, c, 1, n, ui::psSolid, 8, n, 0, Kolor(w, KolorTla), ui::bsSolid);
+  UstawCzcionkeWydruku(w, c);
+  std::string t = "Wartości od: " + FormatujWartosc(0, 4, 4, r.ZakresPokazany[1]) +
+                  " do: " + FormatujWartosc(0, 4, 4, r.ZakresPokazany[0]);
+  if (r.ZakresPominiety) t += " (pominięte)";
+  c.TextOut(r.LewyMargines + 3, r.GornyMargines + 3 + 2 * c.TextHeight("1"), t);
+}
+
+// Marks and read-outs over a result (step 7 of the painter's order).
+void RysujZnaczniki(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
+  TStanRysunku& r = w.Rysunek;
+  const bool ikonyPretow = !r.IkonyPretow.empty(), ikonyPlaskich = !r.IkonyPlaskich.empty();
+  if (r.ModelSam && !r.Wektory && r.MiejscaOdczytu.empty() && !ikonyPretow && !ikonyPlaskich) return;
+  if (r.TrybWykresu) RysujZnacznikWezla(w, c);
+  if (ikonyPretow) {
+    if (r.Metoda == MetodaWyboru::Okno || r.Metoda == MetodaWyboru::Wielokat)
+      RysujZnacznikiPretow(w, c, szerokosc, wysokosc);
+    else
+      RysujIkonyWezlow(w, c, szerokosc, wysokosc);
+  } else if (ikonyPlaskich) {
+    RysujZnacznikiElementow(w, c, szerokosc, wysokosc);
+  }
+  if (r.Cel == CelRysunku::Ekran && !r.KomunikatRysunku.empty())
+    OpisTrybuWyboru(w, c, szerokosc, wysokosc, r.KomunikatRysunku);
+}
+
+}  // namespace
+
+void RysujWyniki(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
+  TStanRysunku& r = w.Rysunek;
+  const bool ekran = r.Cel == CelRysunku::Ekran;
+  // The frame: on the screen it clears the picture, on paper it borders it.
+  if (ekran)
+    UstawPioro(w, c, 1, Kolor(w, KolorTla), ui::psSolid, 8, Kolor(w, KolorNiebieski), 0, Kolor(w, KolorTla),
+               ui::bsSolid);
+  else
+    UstawPioro(w, c, 1, Kolor(w, KolorGranatowy), ui::psSolid, 8, Kolor(w, KolorNiebieski), 0, ui::clWhite,
+               ui::bsSolid);
+  c.Rectangle(r.LewyMargines, r.GornyMargines, r.LewyMargines + szerokosc, r.GornyMargines + wysokosc);
+
+  // The model first when nothing else draws it, and alone while the
+  // picture is dragged so that dragging stays fast.
+  if (r.TylkoModel) {
+    RysujModel(w, c, szerokosc, wysokosc);
+  } else {
+    if (r.ModelSam || r.Przesuwanie) RysujModel(w, c, szerokosc, wysokosc);
+    if (r.Przesuwanie) return;
+    RysujWarstwe(w, c, szerokosc, wysokosc, WarstwaDoRysowania(w));
+  }
+
+  // Overlays of the whole window.
+  if (r.Pokaz.NumeryWezlow) RysujNumeryWezlow(w, c);
+  if (r.Pokaz.NumeryBelek) RysujNumeryPretow(w, c);
+  if (r.Pokaz.NumeryPlaskich) RysujNumeryElementow(w, c);
+  if (r.Pokaz.IkonyWezlow || r.WyborWezla) RysujIkonyWezlow(w, c, szerokosc, wysokosc);
+  RysujPodpory(w, c, szerokosc, wysokosc);
+  if (r.Pokaz.UkladyWezlowe) RysujUkladyWezlowe(w, c);
+
+  RysujZnaczniki(w, c, szerokosc, wysokosc);
+  RysujZakresWartosci(w, c);
+  RysujUkladOsi(w, c, szerokosc, wysokosc);
+  if (r.Pokaz.Gabaryty) RysujGabaryty(w, c);
+  if (r.TrwaCzytanieZPlikow)
+    PokazKomunikatNaRysunku(w, c, szerokosc, wysokosc / 2, Kolor(w, KolorZielony), "Czytanie z plików");
+
+  RysujNaglowki(w, c, szerokosc, wysokosc);
+  if (!ekran) RysujStopke(w, c, szerokosc, wysokosc);
+  // A later screen paint never inherits the state of a print.
+  r.Cel = CelRysunku::Ekran;
+}
+
+void RysujWarstwe(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, WarstwaRysunku warstwa) {
+  // Each layer's painter takes its case here. Until a layer has its own
+  // painter, the picture of the layer is the model it belongs to.
+  switch (warstwa) {
+    case WarstwaRysunku::Brak:
+    case WarstwaRysunku::OdksztalceniaGrubosci:
+    case WarstwaRysunku::Ugiecia:
+    case WarstwaRysunku::SilyPretow:
+    case WarstwaRysunku::MomentyPlyt:
+    case WarstwaRysunku::SilyTarczowe:
+    case WarstwaRysunku::SilyPoprzeczne:
+    case WarstwaRysunku::NaprezeniaPowierzchni:
+    case WarstwaRysunku::Odksztalcenia:
+    case WarstwaRysunku::NaprezeniaPretow:
+    case WarstwaRysunku::StalPowlok:
+    case WarstwaRysunku::Reakcje:
+    case WarstwaRysunku::Podloze:
+    case WarstwaRysunku::KlasyStali:
+    case WarstwaRysunku::Drewno:
+    case WarstwaRysunku::Zbrojenie:
+    case WarstwaRysunku::Rysy:
+    case WarstwaRysunku::Sztywnosc:
+    case WarstwaRysunku::ZalozeniaGruntu:
+    case WarstwaRysunku::NaprezeniaGruntu:
+    case WarstwaRysunku::SilyWPasmie:
+      if (!w.Rysunek.ModelSam && !w.Rysunek.TylkoModel) RysujModel(w, c, szerokosc, wysokosc);
+      break;
+  }
+}
+
+}  // namespace qd6::wyniki

@@ -1,0 +1,290 @@
+#include "results/rysunki/wydruk.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "common/komunikat.h"
+#include "common/komunikat_sufler.h"
+#include "common/liczby.h"
+#include "common/okno_strony.h"
+#include "common/rejestr.h"
+#include "results/odswiezanie.h"
+#include "results/rysunki/rysunek.h"
+#include "results/widok.h"
+#include "ui/aplikacja.h"
+#include "ui/bitmap.h"
+#include "ui/clipboard.h"
+#include "ui/pcx.h"
+#include "ui/printer.h"
+
+namespace qd6::wyniki {
+
+namespace {
+
+const std::string kPrinter = std::string(KluczBazowy) + "\\PRINTER";
+
+int LiczbaRejestru(const std::string& nazwa, int domyslna) {
+  std::string t;
+  if (!CzytajTekstRejestru(kPrinter, nazwa, t) || t.empty()) return domyslna;
+  char* koniec = nullptr;
+  const long v = std::strtol(t.c_str(), &koniec, 10);
+  return koniec == t.c_str() ? domyslna : static_cast<int>(v);
+}
+
+// What every output changes of the drawing state, and puts back.
+struct ZapisWidoku {
+  double Skala, Powiekszenie, X, Y;
+  std::int32_t Px, Py;
+  std::uint32_t Tlo;
+  explicit ZapisWidoku(const Wyniki& w)
+      : Skala(w.Rysunek.SkalaRysunku), Powiekszenie(w.Rysunek.Powiekszenie), X(w.Rysunek.OstatniSrodekX),
+        Y(w.Rysunek.OstatniSrodekY), Px(w.Rysunek.OstatniSrodekPx), Py(w.Rysunek.OstatniSrodekPy),
+        Tlo(w.KoloryRysunku[KolorTla]) {}
+  void Przywroc(Wyniki& w) const {
+    TStanRysunku& r = w.Rysunek;
+    r.Cel = CelRysunku::Ekran;
+    w.KoloryRysunku[KolorTla] = Tlo;
+    UstawKoloryRysunku(true);
+    r.GruboscMapy = 3;
+    r.SkalaRysunku = Skala;
+    r.Powiekszenie = Powiekszenie;
+    r.LewyMargines = r.GornyMargines = 0;
+    UstawSrodekRysunku(w, Px, Py, X, Y);
+  }
+};
+
+// White paper and the colour choice of this output; the line width factor.
+void NaPapier(Wyniki& w, bool kolorowo) {
+  TStanRysunku& r = w.Rysunek;
+  w.KoloryRysunku[KolorTla] = static_cast<std::uint32_t>(ui::clWhite);
+  UstawKoloryRysunku(kolorowo);
+  r.KolorowyWydruk = kolorowo;
+  r.GruboscLiniiWydruku = std::max(1, LiczbaRejestru("GrLini", 1));
+}
+
+// The centre pixel moved to the same place of a picture of W x H.
+void SrodekNaObrazie(Wyniki& w, const ZapisWidoku& z, int W, int H) {
+  const TStanRysunku& r = w.Rysunek;
+  const double sw = std::max(1, r.SzerokoscRysunku), sh = std::max(1, r.WysokoscRysunku);
+  UstawSrodekRysunku(w, Zaokraglij(z.Px * W / sw), Zaokraglij(z.Py * H / sh), z.X, z.Y);
+}
+
+bool Flaga(const std::string& nazwa, bool domyslna) {
+  bool f = domyslna;
+  if (!CzytajFlageRejestru(kPrinter, nazwa, f)) return domyslna;
+  return f;
+}
+
+}  // namespace
+
+std::string SciezkaRysunku(const TPodpisRysunku& p) {
+  const std::string nazwa = p.NazwaPliku + (p.FormatPCX ? ".PCX" : ".BMP");
+  if (p.Katalog.empty()) return nazwa;
+  return p.Katalog.back() == '/' ? p.Katalog + nazwa : p.Katalog + "/" + nazwa;
+}
+
+OtoczenieWydruku OtoczenieWydrukuWynikow(Wyniki& w) {
+  TStanRysunku& r = w.Rysunek;
+  OtoczenieWydruku o;
+  o.Podpis = &r.Podpis;
+  o.Strona = &r.Strona;
+  o.Naglowek = &w.NaglowekZadania;
+  o.Drukarka = r.Drukarka;
+  o.CzcionkaOpisow = &r.CzcionkaOpisu;
+  o.CzcionkaOdczytow = &r.CzcionkaRysunku;
+  o.CzcionkaLiczb = &r.CzcionkaLiczb;
+  o.MiejsceDialogu = &Sufler().PolozenieDialogu;
+  o.SzerokoscSzkicu = r.SzerokoscRysunku;
+  o.WysokoscSzkicu = r.WysokoscRysunku;
+  o.LegendaWidoczna = w.Okno.LegendaWidoczna && w.Okno.LegendaWidoczna();
+  o.WykresPasma = w.Warstwa.SilyWPasmie;
+  o.ZakresX = r.ZakresX;
+  o.ZakresY = r.ZakresY;
+  o.ObszarRoboczy = w.NaglowekZadania.StopienWypelnienia > 0 ? w.NaglowekZadania.StopienWypelnienia : 0.85;
+  o.Skala = &r.SkalaWydruku;
+  o.SkalaStrony = &r.SkalaStrony;
+  o.Sufler = [](const std::string& haslo) {
+    if (Sufler().PokazSuflera) PokazOpisHasla(1, haslo);
+  };
+  o.Pomoc = [](const std::string& haslo) { PokazOpisHasla(2, haslo); };
+  o.Skroty = Sufler().ButtonZamknijKeyPress;
+  o.Komunikat = [](const std::string& n, const std::string& t, const std::string& l2, const std::string& p1,
+                   const std::string& p2) { return PokazKomunikat(n, t, l2, p1, p2); };
+  o.ZapiszNaglowek = [] { ZapiszNaglowekZadania(); };
+  o.DrukujObraz = [&w] { DrukujObraz(w); };
+  return o;
+}
+
+void DrukujObraz(Wyniki& w) {
+  TStanRysunku& r = w.Rysunek;
+  const TNaglowekZadania& h = w.NaglowekZadania;
+  const UstawieniaDrukarki& d = r.Drukarka;
+  ui::Printer& drukarka = ui::GetPrinter();
+  const ZapisWidoku zapis(w);
+  // The page: printer pixels per millimetre of paper and the picture's
+  // place. Margins of 0 in the task mean the printer's smallest ones.
+  const bool pionowo = r.Strona.DrukPionowo;
+  const double ppm = static_cast<double>(pionowo ? drukarka.PageHeight() : drukarka.PageWidth()) /
+                     std::max(1, d.PrintSkala);
+  r.PiksceleNaMilimetr = ppm;
+  r.SkalaStrony = ppm;
+  const int gorny = h.PusteLinieNaGorze != 0 ? h.PusteLinieNaGorze : d.Gorny;
+  const int lewy = h.SpacjeZLewej != 0 ? h.SpacjeZLewej : d.Lewy;
+  const int miejsce = std::max(1, r.Strona.RysunkiNaStronie);
+  std::int32_t ox, oy;
+  if (pionowo) {
+    ox = Zaokraglij((gorny - d.Gorny) * ppm);
+    oy = Zaokraglij((lewy - d.Lewy) * ppm);
+  } else {
+    ox = Zaokraglij((lewy - d.Lewy) * ppm);
+    oy = Zaokraglij((gorny + (miejsce - 1) * (h.WysokoscRysunku + 5) - d.Gorny) * ppm);
+  }
+  // The printed scale 1:n at which the extent fits the picture less 10 mm
+  // on each side.
+  const double szerMm = std::max(21, h.SzerokoscRysunku), wysMm = std::max(21, h.WysokoscRysunku);
+  const std::int32_t nx = static_cast<std::int32_t>(std::trunc(r.ZakresX * 1000 / (szerMm - 20))) + 1;
+  const std::int32_t ny = static_cast<std::int32_t>(std::trunc(r.ZakresY * 1000 / (wysMm - 20))) + 1;
+  r.SkalaWydruku = std::max(nx, ny);
+  r.SkalaRysunku = ppm * 1000 / r.SkalaWydruku;
+
+  NaPapier(w, d.Kolorowa);
+  r.GruboscMapy = std::max(1, LiczbaRejestru("GrMapa", 5));
+  r.Cel = CelRysunku::Strona;
+  const bool bezposrednio = Flaga("XP", true);
+  const int W = Zaokraglij(szerMm * ppm), H = Zaokraglij(wysMm * ppm);
+  ui::Canvas& strona = drukarka.Canvas();
+  strona.Font.Name = "Default";
+  if (bezposrednio) {
+    r.LewyMargines = ox;
+    r.GornyMargines = oy;
+    SrodekNaObrazie(w, zapis, W, H);
+    RysujWyniki(w, strona, W, H);
+  } else {
+    ui::Bitmap obraz(std::max(1, W), std::max(1, H));
+    r.LewyMargines = r.GornyMargines = 0;
+    SrodekNaObrazie(w, zapis, W, H);
+    RysujWyniki(w, obraz.Canvas(), W, H);
+    strona.Draw(ox, oy, obraz);
+  }
+  zapis.Przywroc(w);
+  if (w.Okno.Przerysuj) w.Okno.Przerysuj();
+}
+
+bool EksportujRysunek(Wyniki& w) {
+  TStanRysunku& r = w.Rysunek;
+  const TPodpisRysunku& p = r.Podpis;
+  const ZapisWidoku zapis(w);
+  const int W = std::clamp(p.Szerokosc > 0 ? p.Szerokosc : 800, 1, 6000);
+  const int H = std::clamp(p.Wysokosc > 0 ? p.Wysokosc : 600, 1, 4000);
+  ui::Bitmap obraz(W, H);
+  // The model fitted to the picture; an extent without size in both
+  // directions keeps the scale of the screen.
+  const double f = w.NaglowekZadania.StopienWypelnienia > 0 ? w.NaglowekZadania.StopienWypelnienia : 0.85;
+  const double sx = r.ZakresX > 0 ? W * f / r.ZakresX : 1e20, sy = r.ZakresY > 0 ? H * f / r.ZakresY : 1e20;
+  if (std::min(sx, sy) < 1e20) r.SkalaRysunku = std::min(sx, sy);
+  r.SkalaStrony = 5;
+  const bool kolorowo = p.DoSchowka ? p.Kolor : !p.FormatPCX;
+  NaPapier(w, kolorowo);
+  SrodekNaObrazie(w, zapis, W, H);
+  r.Cel = CelRysunku::Eksport;
+  RysujWyniki(w, obraz.Canvas(), W - 1, H);
+  if (p.Lustro) obraz.Image() = obraz.Image().mirrored(false, true);
+  bool zapisany = true;
+  const std::string sciezka = SciezkaRysunku(p);
+  if (p.DoSchowka)
+    ui::GetClipboard().SetBitmap(obraz);
+  else if (p.FormatPCX)
+    zapisany = ui::WritePcx(sciezka, obraz.Canvas(), W, H);
+  else
+    zapisany = obraz.SaveToFile(sciezka);
+  zapis.Przywroc(w);
+  if (!zapisany) Komunikat("BŁĄD", "Nie można zapisać pliku", sciezka);
+  return zapisany;
+}
+
+void DrukujRysunek(Wyniki& w) {
+  TStanRysunku& r = w.Rysunek;
+  TPodpisRysunku& p = r.Podpis;
+  StanStronyRysunkow& s = r.Strona;
+  auto dostep = [&w](bool wlacz) {
+    if (w.Okno.DostepPrzyciskow) w.Okno.DostepPrzyciskow(wlacz);
+  };
+  const bool wybor = r.WyborWToku;
+  const MetodaWyboru metoda = r.Metoda;
+  r.WyborWToku = false;
+  r.Metoda = MetodaWyboru::Brak;
+  if (p.Opis.empty()) p.Opis = w.NaglowekZadania.Temat.Tekst();
+  if (p.Prefiks.empty()) p.Prefiks = "Rys.";
+  OtoczenieWydruku o = OtoczenieWydrukuWynikow(w);
+  if (!p.Seria) {
+    dostep(false);
+    if (Sufler().PokazSuflera) PokazOpisHasla(1, "Rysunki");
+    TFormPodpis f(o);
+    f.SetLeft(Sufler().PolozenieDialogu.X);
+    f.SetTop(Sufler().PolozenieDialogu.Y);
+    if (f.ShowModal() != ui::mrOk) {
+      dostep(true);
+      return;
+    }
+    p.Opis = f.EditOpis.Text();
+    p.Numer = static_cast<std::int32_t>(std::lround(TekstNaLiczbe(f.EditNumer.Text())));
+    p.Prefiks = f.EditPocz.Text();
+    p.ZPrefiksem = f.CheckBoxPocz.Checked();
+    p.ZNumerem = f.CheckBoxNumer.Checked();
+    p.DoPlikuLubSchowka = !f.RadioButtonDruk.Checked();
+    p.FormatPCX = f.RadioButtonPCX.Checked();
+    p.DoSchowka = f.RadioButtonSchowek.Checked();
+    p.Seria = f.CheckBoxSeria.Checked();
+  } else if (p.ZNumerem) {
+    // A series numbers its pictures: the caption's number is replaced.
+    ++p.Numer;
+    std::string reszta = p.Opis;
+    for (int i = 0; i < 2; ++i) {
+      const std::size_t k = reszta.find('.');
+      if (k != std::string::npos) reszta = reszta.substr(k + 1);
+    }
+    if (p.ZPrefiksem) p.Opis = p.Prefiks + std::to_string(p.Numer) + "." + reszta;
+  }
+  o = OtoczenieWydrukuWynikow(w);  // the fonts may have changed
+  ui::Printer& drukarka = ui::GetPrinter();
+  drukarka.Folder = w.Folder;
+  if (p.DoPlikuLubSchowka) {
+    EksportujRysunek(w);
+  } else if (s.PokazStroneRysunkow && !p.Seria &&
+             (s.RysunkiNaStronie == 0 || s.RysunkiNaStronie < s.MiejscaNaStronie - 1)) {
+    TFormDrukuj f(o, drukarka);
+    f.SetLeft(Sufler().PolozenieDialogu.X);
+    f.SetTop(Sufler().PolozenieDialogu.Y);
+    const int wynik = f.ShowModal();
+    Sufler().PolozenieDialogu = {f.Left(), f.Top()};
+    if (wynik != ui::mrOk) {
+      dostep(true);
+      r.WyborWToku = wybor;
+      r.Metoda = metoda;
+      return;
+    }
+  } else {
+    if (s.BrakWydruku) {
+      if (!drukarka.BeginDoc()) {
+        Komunikat("BŁĄD", "Nie można rozpocząć wydruku", drukarka.OutputFileName());
+        dostep(true);
+        return;
+      }
+      s.BrakWydruku = false;
+    }
+    // A page whose places were never set (the set-up dialog never
+    // confirmed) holds one picture, so that the print is not left open.
+    if (s.MiejscaNaStronie <= 0) s.MiejscaNaStronie = 1;
+    ++s.RysunkiNaStronie;
+    DrukujObraz(w);
+    if (s.RysunkiNaStronie >= s.MiejscaNaStronie) ZamknijStrone(o, drukarka);
+  }
+  r.WyborWToku = wybor;
+  r.Metoda = metoda;
+  if (!wybor) dostep(true);
+  ui::Screen().SetCursor(ui::crDefault);
+  if (w.Okno.Przerysuj) w.Okno.Przerysuj();
+}
+
+}  // namespace qd6::wyniki

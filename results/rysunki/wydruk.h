@@ -1,0 +1,32 @@
+#pragma once
+// The results picture off the screen: on a printer page (DrukujObraz), as a
+// BMP or PCX file or on the clipboard (EksportujRysunek), and the drawing
+// command "[R]ysuj" that asks for the caption and the output target and
+// sends the picture there (DrukujRysunek). Each output paints through the
+// main painter with the drawing state set for the target and gives the
+// screen back its view afterwards.
+#include "common/okno_podpisu.h"
+#include "results/wyniki.h"
+
+namespace qd6::wyniki {
+
+// What the shared picture dialogs need of the results program.
+OtoczenieWydruku OtoczenieWydrukuWynikow(Wyniki& w);
+
+// Prints the picture at the current place of the open print job's page.
+void DrukujObraz(Wyniki& w);
+
+// Paints the picture into a bitmap of the caption's size and saves it as a
+// BMP or PCX file, or puts it on the clipboard. False (with a message) when
+// the file cannot be written.
+bool EksportujRysunek(Wyniki& w);
+
+// The drawing command: the caption dialog (unless in series mode), then the
+// page set-up and the printer, or the picture file or the clipboard.
+void DrukujRysunek(Wyniki& w);
+
+// The path of a picture file of the caption record (folder, name, extension
+// by the format).
+std::string SciezkaRysunku(const TPodpisRysunku& p);
+
+}  // namespace qd6::wyniki

@@ -1,0 +1,199 @@
+#pragma once
+// The drawing state of the results picture: where the picture goes (screen,
+// picture file, printer page), the view (scale, zoom, offsets, projected and
+// screen points of every node), the colours, fonts and messages the painters
+// read, the display switches of the main window's menus, and the links from
+// the computing code to the main window. It is a member of the program's one
+// state object (Wyniki::Rysunek); every painter reads it and keeps nothing
+// of its own between paints.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "common/podpis_rysunku.h"
+#include "ui/geometria.h"
+#include "ui/kolory.h"
+
+namespace qd6::wyniki {
+
+// Where a picture goes while the main painter draws it.
+enum class CelRysunku : std::uint8_t {
+  Ekran = 0,    // the main window's paint box
+  Eksport = 1,  // a picture file, the clipboard, a picture printed with a list
+  Strona = 2,   // a printer page at the printer's resolution
+};
+
+// The colour slots of the picture (Wyniki::KoloryRysunku), filled together
+// from the background by UstawKoloryRysunku. The names of both pieces of the
+// design are given: the role a painter uses and the colour it has on white.
+enum SlotKoloru : int {
+  KolorTla = 0,
+  KolorBialy = 1,        // KolorJasny
+  KolorCzarny = 2,       // KolorOpisu: dimension lines, descriptive texts
+  KolorGranatowy = 3,    // KolorModelu: model lines
+  KolorNiebieski = 4,    // KolorTekstu: texts
+  KolorTurkusowy = 5,    // KolorZarysu: faint outline under a result
+  KolorCzerwony = 6,     // KolorWyroznienia: highlights and warnings
+  KolorSrebrny = 7,      // KolorSiatki
+  KolorFuksja = 8,       // KolorLiniiZerowych
+  KolorFioletowy = 9,
+  KolorZielony = 10,
+  KolorSeledynowy = 11,
+};
+
+// A read-out place picked on the picture (in memory, 120 bytes as the
+// read-out commands keep it). The label painters use the kind, the node,
+// the element, the label's offset and size, and the position along a bar.
+#pragma pack(push, 1)
+struct TMiejsceOdczytu {
+  std::int32_t Flagi = 0;           // 0: first byte a flag of the pick
+  std::int32_t Rodzaj = 0;          // 4: 0 node, 1 displacements, 2 bar forces, ... 200 free point
+  std::int32_t Wezel = 0;           // 8: node position (1-based), 0 none
+  std::int32_t Element = 0;         // 12: bar or plane element (1-based), 0 none
+  std::int32_t X = 0, Y = 0;        // 16: screen point of a free place
+  std::int32_t OdsuniecieX = 0;     // 24: label offset from the place's point
+  std::int32_t OdsuniecieY = 0;     // 28
+  std::int32_t SzerokoscEtykiety = 0;  // 32: size of the box drawn last
+  std::int32_t WysokoscEtykiety = 0;   // 36
+  std::int32_t Slowa[2] = {};       // 40
+  double Polozenie = 0;             // 48: fraction along the bar (or an angle)
+  double Dane[8] = {};              // 56: kind-specific
+};
+#pragma pack(pop)
+static_assert(sizeof(TMiejsceOdczytu) == 120);
+
+// The pick method of a running pick, named on the status strip.
+enum class MetodaWyboru : std::uint8_t { Brak, Klikiem, Okno, Odcinek, Lamana, TrzyWezly, Wielokat, Plaszczyzna };
+
+// Check marks of the main window's display items that the painters read.
+// The window keeps each item's mark equal to its switch here.
+struct PrzelacznikiRysunku {
+  bool SiatkaModelu = false;      // "Zarys modelu": the model in the outline colour under deflections
+  bool PokazBrzegi = false;       // "[B] Brzegi": only the free edges of plane elements
+  bool NumeryWezlow = false;      // "Węzłów"
+  bool NumeryBelek = false;       // "Prętów"
+  bool NumeryPlaskich = false;    // "Powłok"
+  bool IkonyWezlow = false;       // "Ikony węzłów"
+  bool PokazIkonyPodpor = false;  // "[P] Ikony podpór"
+  bool PokazSlupy = false;        // "[S] Zarysy słupów"
+  bool PokazOpisPodpor = false;   // "Pokaż opis podpór"
+  bool Gabaryty = false;          // "Gabaryty": overall dimensions
+  bool UkladyWezlowe = false;     // node systems
+  bool ZarysModelu = true;        // "Zarys siatki" of a fragment
+  bool CalyModelFrag = false;     // "[C] Cały model": every point counts for the extent
+  bool PrzegubyPokaz = false;     // hinges shown
+  bool NumeryWlasne = true;       // the task's own numbers, else running numbers
+};
+
+// The links of the computing code to the main window (installed by the
+// window; a test leaves them empty or puts its own there).
+struct OknoWynikow {
+  std::function<void()> Przerysuj;                     // PaintBoxSzkicPaint
+  std::function<void(bool powiekszony)> KolorPowieksz; // SpeedButtonZoom: purple when zoomed
+  std::function<void()> UkryjLegende;                  // PanelLegenda hidden, legend not shown
+  std::function<void()> UkryjPaneleWyniku;             // the five legend panels hidden
+  std::function<void(bool wlacz)> DostepPrzyciskow;    // UstawDostepPrzyciskow
+  std::function<void()> ZakonczProgram;                // ends the program at once
+  // Whether the main window shows a panel at the right of the picture
+  // (PanelPrz or PanelSklad) and how wide it is (PrawaKrawedzRysunku).
+  std::function<int()> SzerokoscPaneluPrawego;
+  // The main window's legend panel is visible (the "Rastry" check of the
+  // caption dialog is offered only then).
+  std::function<bool()> LegendaWidoczna;
+};
+
+struct TStanRysunku {
+  // ---- where the picture goes ----
+  CelRysunku Cel = CelRysunku::Ekran;
+  std::int32_t LewyMargines = 0, GornyMargines = 0;  // the frame's corner on the canvas
+  std::int32_t SzerokoscRysunku = 0, WysokoscRysunku = 0;  // the paint box, pixels
+  double SkalaStrony = 0;       // device pixels per mm of paper (page output); 5 for picture files
+  std::int32_t SkalaWydruku = 0;  // n of the printed scale 1:n
+  double PiksceleNaMilimetr = 0;  // of the last page printed
+  int GruboscMapy = 3;          // pen width of map symbols: 3 on the screen, PRINTER GrMapa on paper
+
+  // ---- the view (scale, zoom and offsets of the transform) ----
+  // A point with projected coordinates (u, v) measured from (MinRzutuX,
+  // MinRzutuY) is drawn at x = round(z·(s·u)) + LewyMargines - PrzesuniecieX,
+  // y = GornyMargines + PrzesuniecieY - round(z·(s·v)); s = SkalaRysunku
+  // (pixels per metre at zoom 1), z = Powiekszenie.
+  double SkalaRysunku = 0;
+  double Powiekszenie = 1;
+  std::int32_t PrzesuniecieX = 0, PrzesuniecieY = 0;
+  double MinRzutuX = 0, MinRzutuY = 0;
+  double ZakresX = 0, ZakresY = 0;
+  double SrodekWidokuX = 0, SrodekWidokuY = 0;  // the middle of the extent, moved by panning
+  double OstatniSrodekX = 0, OstatniSrodekY = 0;  // the arguments of the last UstawSrodekRysunku
+  std::int32_t OstatniSrodekPx = 0, OstatniSrodekPy = 0;
+  std::array<std::uint8_t, 3> KolejnoscOsi{1, 2, 3};
+  double SkalaUgiec = 0;        // model metres of drawing per millimetre of displacement
+  bool SkalaUgiecStala = false; // the user fixed it
+  double DrugieMaksimum = 0;    // the largest vertical displacement of a compared task
+  std::array<double, 3> WektorKorekty{};  // added to every displacement (mm)
+  double MnoznikLiczb = 1;      // multiplier of shown numbers; never 0
+  double SkalaWidokow = 1;      // multiplier of the ordinates of views
+  int KierunekRolki = 1;        // -1 with CLOSE Mysz
+
+  // Projected points (N nodes, then P intermediate bar points), deformed
+  // (twice as many in the envelope: maxima first) and on the screen.
+  std::vector<std::array<double, 2>> PunktyRzutu, PunktyRzutuUgiete;
+  std::vector<ui::TPoint> PunktyEkranu, PunktyEkranuUgiete;
+  std::vector<ui::TPoint> SrodkiPretowEkranu, SrodkiPlaskichEkranu;
+  std::vector<std::array<std::int32_t, 4>> LinieCADEkranu;
+  // The largest shown displacement and where it is (the deflection arrow).
+  double NajwiekszePrzemieszczenie = 0;
+  std::array<double, 2> PunktNajwiekszego{}, PunktNajwiekszegoUgiety{};
+
+  // ---- fonts, messages, modes ----
+  int CzcionkaRysunku = 4;  // read-outs (VURODA Czcionka), index into 4..28 pt
+  int CzcionkaOpisu = 4;    // descriptions and print titles (VURODA FontOpis)
+  int CzcionkaLiczb = 4;    // numbers (VURODA Liczba)
+  std::string KomunikatRysunku;  // the status strip; empty none
+  bool TrwaCzytanieZPlikow = false;  // "Czytanie z plików" while the task is read
+  bool Przesuwanie = false;      // the picture is dragged: only the model is drawn
+  bool TrybPowiekszeniaOknem = false;
+  bool TrybPowiekszeniaKlikiem = false;
+  bool WyborWToku = false;       // a command waits for picks on the picture
+  bool ModelSam = false;         // the model is drawn first (ModelPodWynikami)
+  bool TylkoModel = false;       // the picture is the model alone
+  bool TrybWykresu = false;      // a diagram along a line is shown
+  bool Wektory = false;          // displacement vectors of picked places
+  bool LegendaObciazen = true;   // the load legend after the picture
+  bool SprawdzicBelkiPlyty = false;  // plate beams checked once at the first repaint
+  bool TrybOsiadania = false;    // settlements on layered subsoil: the header is not written
+  // The range of shown values ("Przedział"); no range while the maximum is
+  // below -1e10 or the minimum above 1e10.
+  std::array<double, 2> ZakresPokazany{-1e20, 1e20};
+  bool ZakresWlaczony = false;
+  bool ZakresPominiety = false;
+  std::string DataWydruku;   // a date set in the settings dialog, empty: today
+
+  // Read-outs: the lines of the next label (at most 30 characters each,
+  // emptied by the label painters), the picked places, the pick set and
+  // the per-item icon flags that a pick command sets.
+  std::vector<std::string> LinieEtykiety;
+  std::vector<TMiejsceOdczytu> MiejscaOdczytu;
+  std::vector<std::int32_t> ZbiorWyboru;
+  std::vector<std::uint8_t> IkonyWezlow, IkonyPretow, IkonyPlaskich;
+  MetodaWyboru Metoda = MetodaWyboru::Brak;
+  bool WyborWezla = false;          // a node pick runs
+  std::int32_t ZapamietanyWezel = 0;
+
+  // The caption of the last picture and the page being printed.
+  TPodpisRysunku Podpis;
+  StanStronyRysunkow Strona;
+  bool KolorowyWydruk = false;  // PRINTER Kolorowa (or the clipboard's colour choice) for this output
+  int GruboscLiniiWydruku = 1;  // PRINTER GrLini for this output
+
+  PrzelacznikiRysunku Pokaz;
+  UstawieniaDrukarki Drukarka;
+  int RozmiarIkonyPodpory = 15;  // CLOSE IkonaPdp
+  int SkalaSymboli = 1;          // WielkoscPodpor: multiplies support arrows
+  int WielkoscOsi = 1;           // multiplies local axis symbols
+  int PolozeniePlakietek = 0;    // 0..3
+  std::array<bool, 3> OsObrotuRolki{};  // "XX", "YY", "ZZ" down
+};
+
+}  // namespace qd6::wyniki

@@ -1,0 +1,735 @@
+// The property list window: what each label shows, value overrides, the
+// torsion switch, the half section, the other coordinate system and the text
+// blocks of the printout.
+#include "sections/okno/lista.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "sections/okno/okno_sekvio.h"
+#include "ui/aplikacja.h"
+
+namespace qd6::sekvio {
+
+double CzytajLiczbeEtykiety(const std::string& tekst) {
+  std::string t;
+  for (char c : tekst) {
+    t.push_back(c);
+    if (!((c >= '0' && c <= '9') || c == ',' || c == '-' || c == '.')) break;
+  }
+  const std::size_t p = t.find(',');
+  if (p != std::string::npos) t[p] = '.';
+  while (!t.empty() && (t.back() == ' ' || !((t.back() >= '0' && t.back() <= '9') || t.back() == '.'))) t.pop_back();
+  if (t.empty()) return 0;
+  char* koniec = nullptr;
+  const double v = std::strtod(t.c_str(), &koniec);
+  return koniec == t.c_str() ? 0 : v;
+}
+
+namespace {
+
+std::string W(double x, const char* j) { return FormatujWartoscZJednostka(-1, j, x); }
+std::string W2(double x, const char* j) { return FormatujWartoscZJednostka(2, j, x); }
+
+// The value labels of the three pages: name, caption (Polish axes), caption
+// under the EN flag, and the caption label's own name.
+struct TWiersz {
+  const char* Nazwa;
+  const char* Opis;
+  const char* OpisEN;
+  const char* NazwaOpisu;
+};
+
+const TWiersz kStatyka[] = {
+    {"LabelA", "Pole przekroju A: ", nullptr, "TekstA"},
+    {"LabelAvy", "Pole na ścinanie Ay: ", nullptr, "TekstAvy"},
+    {"LabelAvx", "Pole na ścinanie Az: ", nullptr, "TekstAvx"},
+    {"LabelJt", "Moment na skręcanie Js: ", nullptr, "TekstJt"},
+    {"LabelJy", "Główny centralny moment bezwład. Jy: ", nullptr, "TekstJy"},
+    {"LabelJx", "Główny centralny moment bezwład. Jz: ", nullptr, "TekstJx"},
+    {"LabelWt", "Wskaźnik na skręcanie Ws: ", nullptr, "TekstWt"},
+    {"LabelWy", "Wskaźnik na zginanie Wy: ", nullptr, "TekstWy"},
+    {"LabelWx", "Wskaźnik na zginanie Wz: ", nullptr, "TekstWx"},
+    {"LabelObz", "Obwód zewnętrzny: ", nullptr, "TekstObz"},
+    {"LabelObw", "Obwód wewnętrzny: ", nullptr, "TekstObw"},
+};
+
+const TWiersz kWymiarowanie[] = {
+    {"LabelStA", "Pole A: ", nullptr, "TekstStA"},
+    {"LabelStxS", "xS/pl:", "YS/pl: ", "TekstStxS"},
+    {"LabelStyS", "yS/pl:", "ZS/pl: ", "TekstStyS"},
+    {"LabelStAlfa", "Kąt osi głównych: ", nullptr, "TekstStAlfa"},
+    {"LabelStAvx", "na ścinanie Avx:", "na ścinanie Avy: ", "TekstStAvx"},
+    {"LabelStAvy", "Avy:", "Avz: ", "TekstStAvy"},
+    {"LabelStIvx", "Ivx: ", "Ivy: ", "TekstStIvx"},
+    {"LabelStIvy", "Ivy: ", "Ivz: ", "TekstStIvy"},
+    {"LabelStWcx", "Wskaźnik  Wcx: ", "Wskaźnik Wcy: ", "TekstStWcx"},
+    {"LabelStWcy", "Wcy: ", "Wcz: ", "TekstStWcy"},
+    {"LabelStWtx", "Wskaźnik  Wtx: ", "Wskaźnik Wty: ", "TekstStWtx"},
+    {"LabelStWty", "Wty: ", "Wtz: ", "TekstStWty"},
+    {"LabelStWplx", "Wskaźnik Wplx: ", "Wskaźnik Wply: ", "TekstStWplx"},
+    {"LabelStWply", "Wply: ", "Wplz: ", "TekstStWply"},
+    {"LabelStJx", "Moment Jx: ", "Moment Jy: ", "TekstStJx"},
+    {"LabelStJy", "Jy: ", "Jz: ", "TekstStJy"},
+    {"LabelStix", "Promień ix:", "Promień iy: ", "TekstStix"},
+    {"LabelStiy", "iy: ", "iz: ", "TekstStiy"},
+    {"LabelStxT", "Środek xT: ", "Środek yT: ", "TekstStxT"},
+    {"LabelStyT", "yT: ", "zT: ", "TekstStyT"},
+    {"LabelStw1", "Pole wycinkowe w1: ", nullptr, "TekstStw1"},
+    {"LabelStw2", "Pole wycinkowe w2: ", nullptr, "TekstStw2"},
+    {"LabelStJw", "Moment wycinkowy Jw: ", nullptr, "TekstStJw"},
+};
+
+const TWiersz kGeometria[] = {
+    {"LabelGA", "Pole przekroju A: ", nullptr, "TekstGA"},
+    {"LabelGxS", "XS: ", "YS: ", "TekstGxS"},
+    {"LabelGyS", "YS: ", "ZS: ", "TekstGyS"},
+    {"LabelGAlfa", "Kąt osi głównych: ", nullptr, "TekstGAlfa"},
+    {"LabelGSx", "Moment statyczny SX: ", "Moment statyczny SY: ", "TekstGSx"},
+    {"LabelGSy", "Moment statyczny SY: ", "Moment statyczny SZ: ", "TekstGSy"},
+    {"LabelGJ1", "Moment główny centralny Jx: ", "Moment główny centralny Jy: ", "TekstGJ1"},
+    {"LabelGJ2", "Moment główny centralny Jy: ", "Moment główny centralny Jz: ", "TekstGJ2"},
+    {"LabelGJx", "Moment bezwł.centralny Jx0: ", "Moment bezwł.centralny Jy0: ", "TekstGJx"},
+    {"LabelGJy", "Moment bezwł.centralny Jy0: ", "Moment bezwł.centralny Jz0: ", "TekstGJy"},
+    {"LabelGJxy", "Moment dewiacji centr. Jxy0: ", "Moment dewiacji centr.Jyz0: ", "TekstGJxy"},
+    {"LabelMasa", "Masa: ", nullptr, "TekstMasa"},
+    {"LabelGamma", "Masa właściwa ", nullptr, "TekstGamma"},
+};
+
+}  // namespace
+
+// ------------------------------------------------------------ value dialog --
+
+TFormZmiana::TFormZmiana() : Form("TFormZmiana") {
+  SetBorderStyle(ui::bsDialog);
+  SetClientSize(330, 160);
+  SetColor(KolorOkienSekvio());
+  int y = 12;
+  for (auto* p : {&Label1, &Label2, &Label3}) {
+    p->SetBounds(10, y + 4, 150, 17);
+    y += 30;
+  }
+  y = 12;
+  for (auto* e : {&Edit1, &Edit2, &Edit3}) {
+    e->SetBounds(170, y, 150, 21);
+    y += 30;
+  }
+  Label4.SetBounds(10, 104, 300, 17);
+  Label4.SetCaption("Nazwa musi zawierać słowo Zespolony");
+  Label4.Hide();
+  ButtonOK.SetBounds(150, 126, 80, 27);
+  ButtonOK.SetCaption("OK");
+  ButtonOK.SetModalResult(ui::mrOk);
+  LabelAnuluj.SetBounds(240, 126, 80, 27);
+  LabelAnuluj.SetCaption("Anuluj");
+  LabelAnuluj.SetModalResult(ui::mrAbort);
+  OnActivate = [this](ui::Component*) { FormActivate(); };
+  auto dalej = [this](ui::Edit* nastepny) {
+    return [this, nastepny](ui::Component*, ui::KeyChar& k) {
+      if (k != 13) return;
+      k = 0;
+      if (nastepny && nastepny->Visible())
+        nastepny->SetFocus();
+      else
+        ButtonOK.Click();
+    };
+  };
+  Edit1.OnKeyPress = dalej(&Edit2);
+  Edit2.OnKeyPress = dalej(&Edit3);
+  Edit3.OnKeyPress = dalej(nullptr);
+}
+
+void TFormZmiana::FormActivate() {
+  if (Edit1.Visible())
+    Edit1.SetFocus();
+  else
+    Edit2.SetFocus();
+}
+
+// ---------------------------------------------------------------- the list --
+
+TFormLista::TFormLista(TSekvio& okno) : Form("TFormLista"), okno_(okno) {
+  SetCaption(" ");
+  SetBorderStyle(ui::bsDialog);
+  SetClientSize(820, 460);
+  Uloz();
+  // Creation.
+  SetColor(KolorOkienSekvio());
+  SpeedButtonSchowek.SetEnabled(true);
+  OpisZmieniony = false;
+  LabelInny.SetVisible(!Sekvio().PrzekrojZastepczy);
+  OnActivate = [this](ui::Component*) { FormActivate(); };
+}
+
+TFormLista::~TFormLista() = default;
+
+void TFormLista::DodajEtykiete(ui::WinControl* rodzic, const std::string& nazwa, const std::string& opis, int y,
+                               const std::string& nazwaOpisu) {
+  auto o = std::make_unique<ui::Label>(rodzic, nazwaOpisu.empty() ? "Tekst" + nazwa.substr(5) : nazwaOpisu);
+  o->SetBounds(8, y, 230, 17);
+  o->SetAutoSize(false);
+  o->SetAlignment(ui::taRightJustify);
+  o->SetCaption(opis);
+  auto w = std::make_unique<ui::Label>(rodzic, nazwa);
+  w->SetBounds(242, y, 140, 17);
+  w->SetAutoSize(false);
+  etykiety_.push_back(std::move(o));
+  etykiety_.push_back(std::move(w));
+}
+
+ui::Label& TFormLista::Wartosc(const std::string& nazwa) {
+  for (auto& l : etykiety_)
+    if (l->Name() == nazwa) return *l;
+  throw std::runtime_error("Brak etykiety " + nazwa);
+}
+
+ui::Label& TFormLista::Opis(const std::string& nazwa) { return Wartosc(nazwa); }
+
+void TFormLista::Uloz() {
+  PaintBox1.SetBounds(4, 4, 403, 403);
+  PaintBox1.SetColor(ui::clWhite);
+  EditOpis.SetBounds(4, 412, 200, 21);
+  EditOpis.SetReadOnly(true);
+  PageControlLista.SetBounds(412, 4, 404, 410);
+  TabSheetStatyka.SetCaption("   Statyka   ");
+  TabSheetWymiarowanie.SetCaption("  Wymiarowanie   ");
+  TabSheetGeometria.SetCaption("  Parametry geometryczne ");
+  // Static page: the values in four groups.
+  GroupBoxPola.SetBounds(4, 4, 392, 76);
+  GroupBoxPola.SetCaption("Pola przekroju");
+  GroupBoxMomenty.SetBounds(4, 84, 392, 76);
+  GroupBoxMomenty.SetCaption("Momenty bezwładności");
+  GroupBoxWskaz.SetBounds(4, 164, 392, 76);
+  GroupBoxWskaz.SetCaption("Wskaźniki przekroju");
+  GroupBoxObwody.SetBounds(4, 244, 392, 56);
+  GroupBoxObwody.SetCaption("Obwody");
+  ui::WinControl* grupy[] = {&GroupBoxPola,  &GroupBoxPola,  &GroupBoxPola,  &GroupBoxMomenty,
+                             &GroupBoxMomenty, &GroupBoxMomenty, &GroupBoxWskaz, &GroupBoxWskaz,
+                             &GroupBoxWskaz, &GroupBoxObwody, &GroupBoxObwody};
+  for (std::size_t i = 0; i < std::size(kStatyka); ++i)
+    DodajEtykiete(grupy[i], kStatyka[i].Nazwa, kStatyka[i].Opis, 16 + 18 * static_cast<int>(i % 3),
+                  kStatyka[i].NazwaOpisu);
+  CheckBoxJs.SetBounds(8, 308, 120, 17);
+  CheckBoxJs.SetCaption("Jt wg PN");
+  SpeedButtonPol.SetBounds(140, 306, 90, 22);
+  SpeedButtonPol.SetCaption("Połowa");
+  SpeedButtonPol.SetHint("Dla belki w płaszczyźnie symetrii");
+  // Design page.
+  GroupBoxJw.SetBounds(4, 300, 392, 76);
+  GroupBoxJw.SetCaption("Parametry wycinkowe");
+  int y = 4;
+  for (const auto& w : kWymiarowanie) {
+    const bool wycinkowe = std::string(w.Nazwa) == "LabelStw1" || std::string(w.Nazwa) == "LabelStw2" ||
+                           std::string(w.Nazwa) == "LabelStJw";
+    if (wycinkowe) {
+      DodajEtykiete(&GroupBoxJw, w.Nazwa, w.Opis, 16 + 18 * (std::string(w.Nazwa) == "LabelStw1"   ? 0
+                                                             : std::string(w.Nazwa) == "LabelStw2" ? 1
+                                                                                                   : 2),
+                    w.NazwaOpisu);
+    } else {
+      DodajEtykiete(&TabSheetWymiarowanie, w.Nazwa, w.Opis, y, w.NazwaOpisu);
+      y += 16;
+    }
+  }
+  // Geometric page.
+  y = 4;
+  for (const auto& w : kGeometria) {
+    DodajEtykiete(&TabSheetGeometria, w.Nazwa, w.Opis, y, w.NazwaOpisu);
+    y += 20;
+  }
+  LabelInny.SetBounds(8, y + 10, 250, 17);
+  LabelInny.SetCaption("Inny układ współrzędnych");
+  LabelInny.GetFont().Color = ui::clBlue;
+  LabelInny.GetFont().Style = ui::fsUnderline;
+  // Tools and output.
+  const char* przyciski[] = {"Wymiary", "Moment Jt", "Drukuj", "Do schowka", "Do pliku", "Zamknij"};
+  ui::Button* b[] = {&LabelWymiary, &LabelSkr, &LabelDrukuj, &SpeedButtonSchowek, &LabelZapisz, &ButtonListaZamk};
+  for (int i = 0; i < 6; ++i) {
+    b[i]->SetBounds(212 + 100 * i - (i >= 2 ? 0 : 0), 424, 96, 28);
+    b[i]->SetCaption(przyciski[i]);
+  }
+  LabelWymiary.SetBounds(212, 412, 96, 22);
+  LabelSkr.SetBounds(312, 412, 96, 22);
+  LabelDrukuj.SetBounds(416, 424, 96, 28);
+  SpeedButtonSchowek.SetBounds(516, 424, 96, 28);
+  LabelZapisz.SetBounds(616, 424, 96, 28);
+  ButtonListaZamk.SetBounds(716, 424, 96, 28);
+  LabelWymiary.GetFont().Color = ui::clBlue;
+  LabelSkr.GetFont().Color = ui::clBlue;
+  // Events.
+  ButtonListaZamk.OnClick = [this](ui::Component*) { ButtonListaZamkClick(); };
+  CheckBoxJs.OnClick = [this](ui::Component*) { CheckBoxJsClick(); };
+  SpeedButtonPol.OnClick = [this](ui::Component*) { SpeedButtonPolClick(); };
+  LabelInny.OnClick = [this](ui::Component*) { LabelInnyClick(); };
+  EditOpis.OnClick = [this](ui::Component*) { EditOpisClick(); };
+  PageControlLista.OnChange = [this](ui::Component*) { PageControlListaChange(); };
+  auto klik = [this](ui::Control& c, void (TFormLista::*h)()) { c.OnClick = [this, h](ui::Component*) { (this->*h)(); }; };
+  klik(GroupBoxPola, &TFormLista::GroupBoxPolaClick);
+  klik(GroupBoxMomenty, &TFormLista::MomentyClick);
+  klik(GroupBoxWskaz, &TFormLista::GroupBoxWskazClick);
+  klik(GroupBoxObwody, &TFormLista::GroupBoxObwodyClick);
+  klik(GroupBoxJw, &TFormLista::GroupBoxJwClick);
+  for (const char* n : {"LabelA", "LabelAvx", "LabelAvy"}) klik(Wartosc(n), &TFormLista::GroupBoxPolaClick);
+  for (const char* n : {"LabelJt", "LabelJx", "LabelJy"}) klik(Wartosc(n), &TFormLista::MomentyClick);
+  for (const char* n : {"LabelWt", "LabelWx", "LabelWy"}) klik(Wartosc(n), &TFormLista::GroupBoxWskazClick);
+  for (const char* n : {"LabelObz", "LabelObw"}) klik(Wartosc(n), &TFormLista::GroupBoxObwodyClick);
+  for (const char* n : {"LabelStw1", "LabelStw2", "LabelStJw"}) klik(Wartosc(n), &TFormLista::GroupBoxJwClick);
+  for (const char* n : {"LabelStWcx", "LabelStWtx"}) klik(Wartosc(n), &TFormLista::LabelStWcxClick);
+  for (const char* n : {"LabelStWcy", "LabelStWty"}) klik(Wartosc(n), &TFormLista::LabelStWcyClick);
+  for (const char* n : {"LabelStWplx", "LabelStWply"}) klik(Wartosc(n), &TFormLista::LabelStWplxClick);
+  for (const char* n : {"LabelStJx", "LabelStJy"}) klik(Wartosc(n), &TFormLista::LabelStJxClick);
+  for (const char* n : {"LabelStIvx", "LabelStIvy"}) klik(Wartosc(n), &TFormLista::LabelStIvyClick);
+  PaintBox1.OnPaint = [this](ui::Component*) { PaintBox1Paint(); };
+  PaintBox1.OnMouseDown = [this](ui::Component*, ui::MouseButton b, ui::ShiftState, int x, int y) {
+    PaintBox1MouseDown(b, x, y);
+  };
+  PaintBox1.OnMouseMove = [this](ui::Component*, ui::ShiftState, int x, int y) { PaintBox1MouseMove(x, y); };
+  PaintBox1.OnMouseUp = [this](ui::Component*, ui::MouseButton b, ui::ShiftState, int x, int y) {
+    PaintBox1MouseUp(b, x, y);
+  };
+  LabelWymiary.OnClick = [this](ui::Component*) { LabelWymiaryClick(); };
+  LabelSkr.OnClick = [this](ui::Component*) { LabelSkrClick(); };
+  Poziomy1.OnClick = [this](ui::Component*) { UstalKierunek(1); };
+  Pionowy1.OnClick = [this](ui::Component*) { UstalKierunek(0); };
+  LabelDrukuj.OnClick = [this](ui::Component*) { LabelDrukujClick(); };
+  SpeedButtonSchowek.OnClick = [this](ui::Component*) { SpeedButtonSchowekClick(); };
+  LabelZapisz.OnClick = [this](ui::Component*) { LabelZapiszClick(); };
+}
+
+// -------------------------------------------------------------- activation --
+
+void TFormLista::FormActivate() {
+  auto& st = Sekvio();
+  const Parametry& P = st.ParametryPrzekroju;
+  // 1. Zoom 1 and no pan for the list's own drawing.
+  zapisanaSkala_ = st.SkalaSzkicu;
+  zapisanePowiekszenie_ = st.PowiekszenieSzkicu;
+  zapisanyX_ = st.PrzesuniecieSzkicuX;
+  zapisanyY_ = st.PrzesuniecieSzkicuY;
+  st.PowiekszenieSzkicu = 1.0;
+  st.PrzesuniecieSzkicuX = st.PrzesuniecieSzkicuY = 0;
+  DopasujSzkic(PaintBox1.Width(), PaintBox1.Height(), 0, P.yS, P.xS);
+  UlozLinieWymiarowe();
+  Inny = TInnyUklad{};
+  const double a = P.Alfa, c = std::cos(a), s = std::sin(a);
+  Jx0 = c * c * P.Jx + s * s * P.Jy;
+  Jy0 = s * s * P.Jx + c * c * P.Jy;
+  Jxy0 = s * (P.Jy - P.Jx) * c;
+  // 2.
+  SetCaption(Sklej(" ", qd6::sekvio::Opis(P)));
+  LabelSkr.SetVisible(st.RodzajPrzekroju == 5 || st.RodzajPrzekroju == 6);
+  CheckBoxJs.SetEnabled(!(P.JtPN == 0 || st.RodzajPrzekroju == 7));
+  CheckBoxJs.SetChecked(okno_.Stan.JtWgPN);
+  EditOpis.SetText(qd6::sekvio::Opis(P));
+  // 5. Axis names of the European code.
+  const bool en = okno_.Stan.TrybEN;
+  for (const auto* tab : {&kWymiarowanie}) (void)tab;
+  for (const auto& w : kWymiarowanie)
+    if (w.OpisEN) Opis(w.NazwaOpisu).SetCaption(en ? w.OpisEN : w.Opis);
+  for (const auto& w : kGeometria)
+    if (w.OpisEN) Opis(w.NazwaOpisu).SetCaption(en ? w.OpisEN : w.Opis);
+  PokazWartosci();
+  // 7.
+  if (okno_.Stan.StronaListy == 1 && st.PrzekrojZastepczy) okno_.Stan.StronaListy = 2;
+  PageControlLista.SetActivePageIndex(okno_.Stan.StronaListy);
+}
+
+void TFormLista::PokazStatyke() {
+  const auto& st = Sekvio();
+  const Parametry& P = st.ParametryPrzekroju;
+  const bool pn = CheckBoxJs.Checked();
+  Wartosc("LabelA").SetCaption(W(P.A, " cm^2"));
+  Wartosc("LabelAvx").SetCaption(W(P.Avx, " cm^2"));
+  Wartosc("LabelAvy").SetCaption(W(P.Avy, " cm^2"));
+  Wartosc("LabelJt").SetCaption(pn ? W(P.Jt, " cm^4(PN)") : W(P.JtPN, " cm^4"));
+  Wartosc("LabelWt").SetCaption(pn ? W(P.Wt, " cm^3") : W(P.WtPN, " cm^3"));
+  std::string jx = W(P.Jx, " cm^4"), jy = W(P.Jy, " cm^4");
+  std::string wx = W(std::min(P.Wcx, P.Wtx), " cm^3"), wy = W(std::min(P.Wcy, P.Wty), " cm^3");
+  if (okno_.Stan.TrybEN) {
+    std::swap(jx, jy);
+    std::swap(wx, wy);
+  }
+  Wartosc("LabelJx").SetCaption(jx);
+  Wartosc("LabelJy").SetCaption(jy);
+  Wartosc("LabelWx").SetCaption(wx);
+  Wartosc("LabelWy").SetCaption(wy);
+  Wartosc("LabelObz").SetCaption(W(P.ObwodZewn / 10, " cm"));
+  Wartosc("LabelObw").SetCaption(W(P.ObwodWewn / 10, " cm"));
+  EditOpis.SetText(qd6::sekvio::Opis(P));
+}
+
+void TFormLista::PokazWartosci() {
+  const auto& st = Sekvio();
+  const Parametry& P = st.ParametryPrzekroju;
+  PokazStatyke();
+  // Design page.
+  const double a = P.Alfa, c = std::cos(a), s = std::sin(a);
+  const double xpl = P.xS - (c * P.PrzesuniecieX - s * P.PrzesuniecieY);
+  const double ypl = P.yS - (s * P.PrzesuniecieX + c * P.PrzesuniecieY);
+  Wartosc("LabelStA").SetCaption(W(P.A, " cm^2"));
+  Wartosc("LabelStxS").SetCaption(W2(P.xS / 10, "") + "/" + W2(xpl / 10, " cm"));
+  Wartosc("LabelStyS").SetCaption(W2(P.yS / 10, "") + "/" + W2(ypl / 10, " cm"));
+  Wartosc("LabelStAlfa").SetCaption(W(a * 180 / M_PI, "°"));
+  Wartosc("LabelStAvx").SetCaption(W(P.Avx, " cm^2"));
+  Wartosc("LabelStAvy").SetCaption(W(P.Avy, " cm^2"));
+  Wartosc("LabelStIvx").SetCaption(W(P.Ivx, " cm^4"));
+  Wartosc("LabelStIvy").SetCaption(W(P.Ivy, " cm^4"));
+  for (const auto& [n, v] : {std::pair<const char*, double>{"LabelStWcx", P.Wcx}, {"LabelStWcy", P.Wcy},
+                              {"LabelStWtx", P.Wtx}, {"LabelStWty", P.Wty}, {"LabelStWplx", P.Wplx},
+                              {"LabelStWply", P.Wply}})
+    Wartosc(n).SetCaption(W(v, " cm^3"));
+  Wartosc("LabelStJx").SetCaption(W(P.Jx, " cm^4"));
+  Wartosc("LabelStJy").SetCaption(W(P.Jy, " cm^4"));
+  Wartosc("LabelStix").SetCaption(W(P.A > 0 ? std::sqrt(P.Jx / P.A) : 0, " cm"));
+  Wartosc("LabelStiy").SetCaption(W(P.A > 0 ? std::sqrt(P.Jy / P.A) : 0, " cm"));
+  Wartosc("LabelStxT").SetCaption(W(P.xT / 10, " cm"));
+  Wartosc("LabelStyT").SetCaption(W(P.yT / 10, " cm"));
+  Wartosc("LabelStw1").SetCaption(W(P.w1, " cm^2"));
+  Wartosc("LabelStw2").SetCaption(W(P.w2, " cm^2"));
+  Wartosc("LabelStJw").SetCaption(W(P.Jw, " cm^6"));
+  // Geometric page.
+  Wartosc("LabelGA").SetCaption(W(P.A, " cm^2"));
+  Wartosc("LabelGxS").SetCaption(W(P.xS / 10, " cm"));
+  Wartosc("LabelGyS").SetCaption(W(P.yS / 10, " cm"));
+  Wartosc("LabelGAlfa").SetCaption(W(a * 180 / M_PI, "°"));
+  Wartosc("LabelGSx").SetCaption(W(P.A * P.yS / 10, " cm^3"));
+  Wartosc("LabelGSy").SetCaption(W(P.A * P.xS / 10, " cm^3"));
+  Wartosc("LabelGJ1").SetCaption(W(P.Jx, " cm^4"));
+  Wartosc("LabelGJ2").SetCaption(W(P.Jy, " cm^4"));
+  Wartosc("LabelGJx").SetCaption(W(Jx0, " cm^4"));
+  Wartosc("LabelGJy").SetCaption(W(Jy0, " cm^4"));
+  Wartosc("LabelGJxy").SetCaption(W(Jxy0, " cm^4"));
+  const bool masa = !st.PrzekrojZastepczy;
+  for (const char* n : {"LabelMasa", "TekstMasa", "LabelGamma", "TekstGamma"}) Wartosc(n).SetVisible(masa);
+  Wartosc("LabelMasa").SetCaption(okno_.TekstMasy());
+  Wartosc("LabelGamma").SetCaption(okno_.SpeedButtonMat.Caption());
+}
+
+void TFormLista::ButtonListaZamkClick() {
+  auto& st = Sekvio();
+  std::string o = EditOpis.Text();
+  UstawOpis(st.ParametryPrzekroju, o);
+  Element(0).Parametry.Opis = st.ParametryPrzekroju.Opis;
+  if (OpisZmieniony) st.Okno.NazwaUzytkownika = o;
+  st.SkalaSzkicu = zapisanaSkala_;
+  st.PowiekszenieSzkicu = zapisanePowiekszenie_;
+  st.PrzesuniecieSzkicuX = zapisanyX_;
+  st.PrzesuniecieSzkicuY = zapisanyY_;
+  okno_.Stan.StronaListy = PageControlLista.ActivePageIndex();
+  okno_.Stan.JtWgPN = CheckBoxJs.Checked();
+  SetModalResult(ui::mrOk);
+}
+
+// ---------------------------------------------------------------- switches --
+
+void TFormLista::CheckBoxJsClick() {
+  okno_.Stan.JtWgPN = CheckBoxJs.Checked();
+  PokazStatyke();
+}
+
+void TFormLista::SpeedButtonPolClick() {
+  auto& st = Sekvio();
+  Parametry& P = st.ParametryPrzekroju;
+  double* v[] = {&P.A, &P.Avx, &P.Avy, &P.Jx, &P.Jy, &P.Jt, &P.JtPN};
+  if (SpeedButtonPol.Caption() == "Połowa") {
+    UstawOpis(P, Sklej("1/2", qd6::sekvio::Opis(P)));
+    for (double* x : v) *x /= 2;
+    SpeedButtonPol.SetCaption("Cały");
+    SpeedButtonPol.SetHint("");
+  } else {
+    std::string o = qd6::sekvio::Opis(P);
+    UstawOpis(P, o.size() >= 3 ? o.substr(3) : std::string());
+    for (double* x : v) *x *= 2;
+    SpeedButtonPol.SetCaption("Połowa");
+    SpeedButtonPol.SetHint("Dla belki w płaszczyźnie symetrii");
+  }
+  Element(0).Parametry = P;
+  PokazStatyke();
+}
+
+void TFormLista::PageControlListaChange() {
+  SpeedButtonSchowek.SetEnabled(true);
+  if (Sekvio().PrzekrojZastepczy && PageControlLista.ActivePageIndex() == 1) PageControlLista.SetActivePageIndex(2);
+  okno_.Stan.StronaListy = PageControlLista.ActivePageIndex();
+}
+
+// --------------------------------------------------------------- overrides --
+
+bool TFormLista::Zmien(const std::string& tytul, const std::vector<std::string>& pola,
+                       const std::vector<std::string>& teksty, std::vector<double>& wartosci) {
+  TFormZmiana f;
+  f.SetCaption(tytul);
+  if (!okno_.Stan.PolozenieZmiany) {
+    okno_.Stan.ZmianaX = Left() + 20;
+    okno_.Stan.ZmianaY = Top() + 20;
+  }
+  f.SetBounds(okno_.Stan.ZmianaX, okno_.Stan.ZmianaY, f.Width(), f.Height());
+  ui::Label* l[] = {&f.Label1, &f.Label2, &f.Label3};
+  ui::Edit* e[] = {&f.Edit1, &f.Edit2, &f.Edit3};
+  for (std::size_t i = 0; i < 3; ++i) {
+    const bool jest = i < pola.size() && !pola[i].empty();
+    l[i]->SetVisible(jest);
+    e[i]->SetVisible(jest);
+    if (jest) {
+      l[i]->SetCaption(pola[i]);
+      e[i]->SetText(i < teksty.size() ? teksty[i] : std::string());
+    }
+  }
+  if (f.ShowModal() != ui::mrOk) return false;
+  okno_.Stan.PolozenieZmiany = true;
+  okno_.Stan.ZmianaX = f.Left();
+  okno_.Stan.ZmianaY = f.Top();
+  wartosci.clear();
+  for (auto* x : e) wartosci.push_back(CzytajLiczbeEtykiety(x->Text()));
+  return true;
+}
+
+namespace {
+std::string Tekst(TFormLista& f, const char* n) { return f.Wartosc(n).Caption(); }
+}  // namespace
+
+void TFormLista::GroupBoxPolaClick() {
+  std::vector<double> v;
+  if (!Zmien("Pola przekroju", {"poprzeczne A", "na ścinanie Ay", "na ścinanie Az"},
+             {Tekst(*this, "LabelA"), Tekst(*this, "LabelAvy"), Tekst(*this, "LabelAvx")}, v))
+    return;
+  Parametry& P = Sekvio().ParametryPrzekroju;
+  P.A = v[0];
+  P.Avy = v[1];
+  P.Avx = v[2];
+  Element(0).Parametry = P;
+  PokazWartosci();
+  okno_.PokazWyniki();
+}
+
+void TFormLista::MomentyClick() {
+  std::vector<double> v;
+  if (!Zmien("Momenty bezwładności", {"na skręcanie Jt", "główny Jy", "główny Jz"},
+             {Tekst(*this, "LabelJt"), Tekst(*this, "LabelJy"), Tekst(*this, "LabelJx")}, v))
+    return;
+  Parametry& P = Sekvio().ParametryPrzekroju;
+  P.Jt = v[0];
+  P.Jy = v[1];
+  P.Jx = v[2];
+  Element(0).Parametry = P;
+  PokazWartosci();
+  okno_.PokazWyniki();
+}
+
+void TFormLista::GroupBoxJwClick() {
+  std::vector<double> v;
+  if (!Zmien("Parametry wycinkowe", {"Pole - w1", "Pole - w2", "Moment - Jw"},
+             {Tekst(*this, "LabelStw1"), Tekst(*this, "LabelStw2"), Tekst(*this, "LabelStJw")}, v))
+    return;
+  Parametry& P = Sekvio().ParametryPrzekroju;
+  P.w1 = v[0];
+  P.w2 = v[1];
+  P.Jw = v[2];
+  Element(0).Parametry = P;
+  PokazWartosci();
+}
+
+void TFormLista::GroupBoxWskazClick() {
+  std::vector<double> v;
+  if (!Zmien("Wskaźniki przekroju", {"na skręcanie Wt", "na zginanie Wy", "na zginanie Wz"},
+             {Tekst(*this, "LabelWt"), Tekst(*this, "LabelWy"), Tekst(*this, "LabelWx")}, v))
+    return;
+  Parametry& P = Sekvio().ParametryPrzekroju;
+  P.Wt = v[0];
+  P.Wcy = P.Wty = v[1];
+  P.Wcx = P.Wtx = v[2];
+  Element(0).Parametry = P;
+  PokazWartosci();
+  okno_.PokazWyniki();
+}
+
+void TFormLista::GroupBoxObwodyClick() {
+  std::vector<double> v;
+  const bool jeden = Sekvio().FlagiWynikow[7];
+  if (!Zmien("Obwody", {"Zewnętrzny", jeden ? "" : "Wewnętrzny"}, {Tekst(*this, "LabelObz"), Tekst(*this, "LabelObw")},
+             v))
+    return;
+  Parametry& P = Sekvio().ParametryPrzekroju;
+  P.ObwodZewn = v[0] * 10;
+  if (!jeden) P.ObwodWewn = v[1] * 10;
+  Element(0).Parametry = P;
+  PokazWartosci();
+}
+
+namespace {
+void DwaPola(TFormLista& f, const char* tytul, const char* a, const char* b, const char* la, const char* lb,
+             double& x, double& y) {
+  std::vector<double> v;
+  if (!f.Zmien(tytul, {a, b}, {Tekst(f, la), Tekst(f, lb)}, v)) return;
+  x = v[0];
+  y = v[1];
+  Element(0).Parametry = Sekvio().ParametryPrzekroju;
+  f.PokazWartosci();
+}
+}  // namespace
+
+void TFormLista::LabelStWcxClick() {
+  Parametry& P = Sekvio().ParametryPrzekroju;
+  DwaPola(*this, "Wskaźniki przekroju", "Wcx", "Wtx", "LabelStWcx", "LabelStWtx", P.Wcx, P.Wtx);
+}
+void TFormLista::LabelStWcyClick() {
+  Parametry& P = Sekvio().ParametryPrzekroju;
+  DwaPola(*this, "Wskaźniki przekroju", "Wcy", "Wty", "LabelStWcy", "LabelStWty", P.Wcy, P.Wty);
+}
+void TFormLista::LabelStWplxClick() {
+  Parametry& P = Sekvio().ParametryPrzekroju;
+  DwaPola(*this, "Wskaźniki przekroju", "Wplx", "Wply", "LabelStWplx", "LabelStWply", P.Wplx, P.Wply);
+}
+void TFormLista::LabelStJxClick() {
+  Parametry& P = Sekvio().ParametryPrzekroju;
+  DwaPola(*this, "Momenty bezwładności", "Jx", "Jy", "LabelStJx", "LabelStJy", P.Jx, P.Jy);
+  okno_.PokazWyniki();
+}
+void TFormLista::LabelStIvyClick() {
+  Parametry& P = Sekvio().ParametryPrzekroju;
+  DwaPola(*this, "Momenty bezwładności", "Ivx", "Ivy", "LabelStIvx", "LabelStIvy", P.Ivx, P.Ivy);
+}
+
+void TFormLista::EditOpisClick() {
+  TFormZmiana f;
+  f.SetCaption("Opis przekroju");
+  f.Label1.Hide();
+  f.Edit1.Hide();
+  f.Label3.Hide();
+  f.Edit3.Hide();
+  f.Label2.SetCaption("Opis");
+  f.Edit2.SetText(EditOpis.Text());
+  f.Edit2.SetWidth(250);
+  f.Edit2.SetLeft(70);
+  if (f.ShowModal() != ui::mrOk) return;
+  Parametry& P = Sekvio().ParametryPrzekroju;
+  UstawOpis(P, f.Edit2.Text());
+  Element(0).Parametry.Opis = P.Opis;
+  OpisZmieniony = true;
+  const std::string o = qd6::sekvio::Opis(P);
+  SetCaption(Sklej(" ", o));
+  EditOpis.SetText(o);
+  okno_.LabelNazwa.SetCaption(o);
+}
+
+// -------------------------------------------------------------- other axes --
+
+void TFormLista::LabelInnyClick() {
+  const bool en = okno_.Stan.TrybEN;
+  std::vector<double> v;
+  if (!Zmien("Nowy układ współrzędnych", {en ? "początek Y0" : "początek X0", en ? "początek Z0" : "początek Y0",
+                                          "kąt obrotu"},
+             {FormatujWartoscZJednostka(2, " mm", Inny.X0), FormatujWartoscZJednostka(2, " mm", Inny.Y0),
+              FormatujWartoscZJednostka(1, "°", Inny.Fi)},
+             v))
+    return;
+  Inny.X0 = v[0];
+  Inny.Y0 = v[1];
+  Inny.Fi = v[2];
+  Inny.Pokaz = true;
+  const Parametry& P = Sekvio().ParametryPrzekroju;
+  const double A = P.A, dy = (P.yS - Inny.Y0) / 10, dx = (P.xS - Inny.X0) / 10;
+  const double Ix = Jx0 + A * dy * dy, Iy = Jy0 + A * dx * dx, Ixy = Jxy0 + A * dx * dy;
+  const double f = Inny.Fi * M_PI / 180, c = std::cos(f), s = std::sin(f);
+  const double Ju = c * c * Ix + s * s * Iy - 2 * s * c * Ixy;
+  const double Jv = s * s * Ix + c * c * Iy + 2 * s * c * Ixy;
+  const double Juv = s * c * (Ix - Iy) + (c * c - s * s) * Ixy;
+  Wartosc("LabelGJx").SetCaption(W(Ju, " cm^4"));
+  Wartosc("LabelGJy").SetCaption(W(Jv, " cm^4"));
+  Wartosc("LabelGJxy").SetCaption(W(Juv, " cm^4"));
+  Wartosc("LabelGSx").SetCaption(W((P.yS - Inny.Y0) * A / 10, " cm^3"));
+  Wartosc("LabelGSy").SetCaption(W((P.xS - Inny.X0) * A / 10, " cm^3"));
+  Opis("TekstGJx").SetCaption("Moment bezwładności Jx: ");
+  Opis("TekstGJy").SetCaption("Moment bezwładności Jy: ");
+  Opis("TekstGJxy").SetCaption("Moment dewiacji Jxy: ");
+  for (const char* n : {"TekstGJx", "TekstGJy", "TekstGJxy", "TekstGSx", "TekstGSy"})
+    Opis(n).GetFont().Color = ui::clBlue;
+  PaintBox1.Invalidate();
+}
+
+// ------------------------------------------------------------ text blocks --
+
+std::vector<std::pair<std::string, std::string>> TFormLista::BlokTekstu(bool drukarka) const {
+  auto& self = const_cast<TFormLista&>(*this);
+  const auto& st = Sekvio();
+  const Parametry& P = st.ParametryPrzekroju;
+  std::vector<std::pair<std::string, std::string>> b;
+  auto naglowek = [&b](const std::string& t) { b.push_back({t, ""}); };
+  auto linia = [&b](const std::string& l, const std::string& w) { b.push_back({l, w}); };
+  const bool pn = CheckBoxJs.Checked();
+  switch (PageControlLista.ActivePageIndex()) {
+    case 0:
+      naglowek(st.RodzajPrzekroju == 7 ? "Pola przekroju żebra" : "Pola przekroju");
+      linia("  poprzecz.A: ", W(P.A, " cm^2"));
+      linia("  Ay/Az: ", W(P.Avy, "") + "/" + W(P.Avx, " cm^2"));
+      naglowek("Momenty bezwładności");
+      linia("  skręcanie Js: ", st.FlagiWynikow[1] ? "-" : pn ? W(P.Jt, " cm^4") : W(P.JtPN, " cm^4"));
+      linia("  zginanie Jy: ", W(P.Jy, " cm^4"));
+      linia("  zginanie Jz: ", W(P.Jx, " cm^4"));
+      naglowek("Wskaźniki przekroju");
+      linia("  na skręcanie Ws: ", st.FlagiWynikow[1] ? "-" : pn ? W(P.Wt, " cm^3") : W(P.WtPN, " cm^3"));
+      linia("  na zginanie Wy: ", W(std::min(P.Wcy, P.Wty), " cm^3"));
+      linia("  na zginanie Wz: ", W(std::min(P.Wcx, P.Wtx), " cm^3"));
+      linia("Obw.zewnętrzny: ", W(P.ObwodZewn / 10, " cm"));
+      break;
+    case 1: {
+      const int naStronie = okno_.Stan.Druk.RysunkowNaStronie;
+      naglowek("Pola przekroju");
+      linia("  A/Avx/Avy: ", W(P.A, "") + "/" + W(P.Avx, "") + "/" + W(P.Avy, " cm^2"));
+      naglowek("Momenty bezwładności (ścinanie)");
+      if (P.Ivx > 0 || P.Ivy > 0) linia("  Ivx/Ivy: ", W(P.Ivx, "") + "/" + W(P.Ivy, " cm^4"));
+      naglowek("Wskaźniki przekroju");
+      linia("   Wcx/Wcy: ", W(P.Wcx, "") + "/" + W(P.Wcy, " cm^3"));
+      linia("   Wtx/Wty: ", W(P.Wtx, "") + "/" + W(P.Wty, " cm^3"));
+      linia("  Wplx/Wply: ", W(P.Wplx, "") + "/" + W(P.Wply, " cm^3"));
+      naglowek("Momenty bezwładności");
+      linia("   Jx/Jy: ", W(P.Jx, "") + "/" + W(P.Jy, " cm^4"));
+      naglowek("Środek ciężkości");
+      linia("  xS/yS/al: ", W(P.xS, "") + "/" + W(P.yS, " mm") + "/" + W(P.Alfa * 180 / M_PI, "°"));
+      if ((P.PrzesuniecieX != 0 || P.PrzesuniecieY != 0) && (!drukarka || naStronie < 5)) {
+        const double a = P.Alfa, c = std::cos(a), s = std::sin(a);
+        naglowek("Osie zginania plastycznego");
+        linia("  xpl/ypl: ", W(P.xS - (c * P.PrzesuniecieX - s * P.PrzesuniecieY), "") + "/" +
+                                 W(P.yS - (s * P.PrzesuniecieX + c * P.PrzesuniecieY), " mm"));
+      }
+      if ((!drukarka || naStronie < 4) && (P.xT != 0 || P.yT != 0)) {
+        naglowek("Środek ścinania");
+        linia("  xT/yT: ", W(P.xT, "") + "/" + W(P.yT, " mm"));
+      }
+      naglowek("Promienie bezwładności");
+      linia("  ix/iy: ", W(P.A > 0 ? std::sqrt(P.Jx / P.A) : 0, "") + "/" +
+                             W(P.A > 0 ? std::sqrt(P.Jy / P.A) : 0, " cm"));
+      break;
+    }
+    default:
+      linia("Pole przekroju A: ", W(P.A, " cm^2"));
+      naglowek("Środek ciężkości");
+      linia("  xS/yS/al: ", W(P.xS, "") + "/" + W(P.yS, " mm") + "/" + W(P.Alfa * 180 / M_PI, "°"));
+      naglowek("Momenty statyczne");
+      linia("  Sx/Sy: ", self.Wartosc("LabelGSx").Caption() + "/" + self.Wartosc("LabelGSy").Caption());
+      naglowek("Główne momenty bezwładności");
+      linia("   J1/J2: ", W(P.Jx, "") + "/" + W(P.Jy, " cm^4"));
+      naglowek("Momenty bezwładności");
+      linia("   Jx: ", self.Wartosc("LabelGJx").Caption());
+      linia("   Jy: ", self.Wartosc("LabelGJy").Caption());
+      linia("  Jxy: ", self.Wartosc("LabelGJxy").Caption());
+      linia(" Masa: ", self.Wartosc("LabelMasa").Caption());
+      linia("   ro: ", self.Wartosc("LabelGamma").Caption());
+      break;
+  }
+  // Mechanical connectors of a timber set.
+  if (st.RodzajPrzekroju == 8 && okno_.RadioButtonGwozdzie.Checked() && okno_.RadioButtonGwozdzie.Visible()) {
+    naglowek("Łączniki mechaniczne");
+    const std::string odstep = drukarka ? "      s/d: " : "s/d: ";
+    auto laczniki = [&](const ui::CheckBox& otw, const ui::Edit& s, const ui::Edit& d) {
+      linia(odstep, (otw.Checked() ? "Otwory/" : "") + s.Text() + "/" + d.Text());
+    };
+    laczniki(okno_.CheckBoxOtw1, okno_.EditS1, okno_.EditD1);
+    const int r = okno_.RadioGroupDrewno.ItemIndex();
+    if (r >= 3 && r <= 6) laczniki(okno_.CheckBoxOtw3, okno_.EditS3, okno_.EditD3);
+  }
+  return b;
+}
+
+}  // namespace qd6::sekvio

@@ -1,0 +1,589 @@
+// The drawing half of the property list: painting, the dimension and
+// thin-walled torsion tools, the printed sheet and the clipboard picture;
+// and the thickness, print and timber class dialogs.
+#include <algorithm>
+#include <cmath>
+
+#include "common/komunikat.h"
+#include "sections/okno/lista.h"
+#include "sections/okno/okno_sekvio.h"
+#include "ui/aplikacja.h"
+#include "ui/bitmap.h"
+#include "ui/clipboard.h"
+#include "ui/printer.h"
+
+namespace qd6::sekvio {
+
+// --------------------------------------------------------------- painting --
+
+void TFormLista::RysujNaKanwie(ui::Canvas& c, int szerokosc, int wysokosc, int d, bool papier) {
+  c.Pen.Width = 2;
+  c.Pen.Color = ui::clBlack;
+  RysujPrzekroj(c, d, papier);
+  RysujOsie(c, szerokosc, wysokosc, papier ? 30 : 10, okno_.Stan.TrybEN, d);
+  if (TrybSkrecania) return;
+  RysujZnaczniki(c, 50 * d, okno_.Stan.TrybEN, Inny, d);
+  c.Pen.Color = ui::clBlue;
+  c.Pen.Width = 1;
+  c.Font.Color = ui::clBlue;
+  for (auto& l : Sekvio().LinieWymiarowe) RysujLinieWymiarowa(c, l, szerokosc, wysokosc, d);
+}
+
+void TFormLista::PaintBox1Paint() {
+  ui::Canvas& c = PaintBox1.Canvas();
+  c.Brush.Style = ui::bsSolid;
+  c.Brush.Color = ui::clWhite;
+  c.FillRect(PaintBox1.ClientRect());
+  RysujNaKanwie(c, PaintBox1.Width(), PaintBox1.Height(), 1, false);
+  if (!TrybSkrecania) return;
+  c.Pen.Color = ui::clBlue;
+  c.Pen.Width = 1;
+  if (Lamana.size() >= 2) c.Polyline(Lamana);
+  c.Pen.Color = ui::clRed;
+  c.Pen.Width = 3;
+  for (const auto& p : Lamana) {
+    c.MoveTo(p.X - 5, p.Y - 5);
+    c.LineTo(p.X + 6, p.Y + 6);
+    c.MoveTo(p.X - 5, p.Y + 5);
+    c.LineTo(p.X + 6, p.Y - 6);
+  }
+  if (Sekvio().JestPunktyFigur) return;
+  // The wall thickness of each part beside its first point.
+  c.Pen.Width = 1;
+  c.Pen.Color = ui::clBlack;
+  c.Font.Color = ui::clBlack;
+  int indeks = 1;
+  for (int e : CzesciSzkicu()) {
+    const Rekord& r = Sekvio().CzesciPrzekroju[static_cast<std::size_t>(e)];
+    const double tmax = r.GruboscMaks * 10, tmin = r.GruboscMin * 10;
+    std::vector<std::string> linie;
+    if (tmax > 0 && tmax == tmin)
+      linie = {"g=" + FormatujWartoscZJednostka(-1, "", tmax)};
+    else if (tmax > 0 || tmin > 0)
+      linie = {"t=" + FormatujWartoscZJednostka(-1, "", std::max(tmax, tmin)),
+               "g=" + FormatujWartoscZJednostka(-1, "", std::min(tmax, tmin))};
+    for (double t : {tmax, tmin})
+      if (t > 0 && std::none_of(Grubosci.begin(), Grubosci.end(), [t](double g) { return std::fabs(g - t) < 1e-4; }))
+        Grubosci.push_back(t);
+    if (!linie.empty() && indeks < static_cast<int>(Sekvio().PunktyEkranu.size())) {
+      const auto p = Sekvio().PunktyEkranu[static_cast<std::size_t>(indeks)];
+      int w = 0, h = 0;
+      for (const auto& l : linie) {
+        w = std::max(w, c.TextWidth(l));
+        h += c.TextHeight(l);
+      }
+      const int x = std::clamp(p.X + 10, 0, std::max(0, PaintBox1.Width() - w - 10));
+      const int y = std::clamp(p.Y, 0, std::max(0, PaintBox1.Height() - h - 10));
+      c.Brush.Style = ui::bsClear;
+      c.Rectangle(x, y, x + w + 10, y + h + 10);
+      int yy = y + 5;
+      for (const auto& l : linie) {
+        c.TextOut(x + 5, yy, l);
+        yy += c.TextHeight(l);
+      }
+      c.Brush.Style = ui::bsSolid;
+    }
+    indeks += std::clamp(r.LiczbaPunktow, 0, 37) + std::clamp(r.LiczbaPunktowOtworu, 0, 37);
+  }
+}
+
+// ------------------------------------------------------------ the tools ---
+
+void TFormLista::LabelWymiaryClick() {
+  if (TrybWymiarowania) {
+    TrybWymiarowania = false;
+    LabelWymiary.GetFont().Color = ui::clBlue;
+    PaintBox1.SetCursor(ui::crDefault);
+    return;
+  }
+  TrybSkrecania = false;
+  LabelSkr.GetFont().Color = ui::clBlue;
+  TrybWymiarowania = true;
+  LabelWymiary.GetFont().Color = ui::clPurple;
+  KomunikatSekvio(KomunikatInformacja,
+                  " Nowy wymiar: kliknąć kolejno w dwa punkty, potem ustalić położenie linii wymiarowych.", "", "OK",
+                  "Usuwanie: wybrać oknem odpowiedni wymiar (liczbę).");
+  PaintBox1.SetCursor(ui::crDrag);
+  wybrane_.clear();
+  wybraneMm_.clear();
+  ustawianie_ = false;
+  PaintBox1.Invalidate();
+}
+
+int TFormLista::NajblizszyPunkt(int x, int y, double& mx, double& my) const {
+  const auto& st = Sekvio();
+  long long najlepszy = -1;
+  int wynik = -1;
+  auto sprawdz = [&](int ex, int ey, double px, double py, int indeks) {
+    const long long d = 1LL * (ex - x) * (ex - x) + 1LL * (ey - y) * (ey - y);
+    if (najlepszy < 0 || d < najlepszy) {
+      najlepszy = d;
+      mx = px;
+      my = py;
+      wynik = indeks;
+    }
+  };
+  if (st.JestPunktyFigur) {
+    for (std::size_t i = 0; i < st.PunktyFigur.size(); ++i)
+      sprawdz(st.PunktyFigur[i].EkranX, st.PunktyFigur[i].EkranY, st.PunktyFigur[i].x, st.PunktyFigur[i].y,
+              static_cast<int>(i));
+    return wynik;
+  }
+  int indeks = 1;
+  for (int e : CzesciSzkicu()) {
+    const Rekord& r = st.CzesciPrzekroju[static_cast<std::size_t>(e)];
+    const int n = std::clamp(r.LiczbaPunktow, 0, 37), m = std::clamp(r.LiczbaPunktowOtworu, 0, 37);
+    for (int i = 1; i < n; ++i) {
+      const auto& p = st.PunktyEkranu[static_cast<std::size_t>(indeks + i - 1)];
+      const TPunktP q = PunktZarysu(r, i);
+      sprawdz(p.X, p.Y, q.x, q.y, indeks + i - 1);
+    }
+    indeks += n + m;
+  }
+  return wynik;
+}
+
+void TFormLista::PaintBox1MouseDown(ui::MouseButton b, int x, int y) {
+  if (TrybSkrecania) {
+    if (b == ui::mbLeft) {
+      ui::TPoint p{x, y};
+      if (!Lamana.empty()) {
+        if (std::abs(p.X - Lamana.back().X) < 3) p.X = Lamana.back().X;
+        if (std::abs(p.Y - Lamana.back().Y) < 3) p.Y = Lamana.back().Y;
+      }
+      Lamana.push_back(p);
+    } else if (!Lamana.empty()) {
+      Lamana.push_back(Lamana.front());
+    }
+    if (Lamana.size() >= 2) {
+      TFormListaGr f(Grubosci, WybranaGrubosc);
+      f.ShowModal();
+      GruboscOdcinka.push_back(WybranaGrubosc);
+      const ui::TPoint a = Lamana.front(), z = Lamana.back();
+      if (std::abs(a.X - z.X) <= 2 && std::abs(a.Y - z.Y) <= 2) ZakonczSkrecanie();
+    }
+    PaintBox1.Invalidate();
+    return;
+  }
+  if (!TrybWymiarowania) return;
+  if (ustawianie_) {
+    if (b == ui::mbLeft) PunktWymiaru(x, y);
+    wybrane_.clear();
+    wybraneMm_.clear();
+    ustawianie_ = false;
+    PaintBox1.Invalidate();
+    return;
+  }
+  if (b == ui::mbLeft) {
+    gumka_ = true;
+    poczatekGumki_ = koniecGumki_ = {x, y};
+  }
+}
+
+void TFormLista::PaintBox1MouseMove(int x, int y) {
+  if (!gumka_) return;
+  ui::Canvas& c = PaintBox1.Canvas();
+  c.Pen.Mode = ui::pmNotXor;
+  c.Pen.Color = ui::clBlack;
+  c.Pen.Width = 1;
+  c.Brush.Style = ui::bsClear;
+  c.Rectangle(poczatekGumki_.X, poczatekGumki_.Y, koniecGumki_.X, koniecGumki_.Y);
+  koniecGumki_ = {x, y};
+  c.Rectangle(poczatekGumki_.X, poczatekGumki_.Y, koniecGumki_.X, koniecGumki_.Y);
+  c.Pen.Mode = ui::pmCopy;
+  c.Brush.Style = ui::bsSolid;
+}
+
+void TFormLista::PaintBox1MouseUp(ui::MouseButton b, int x, int y) {
+  if (!TrybWymiarowania || !gumka_ || b != ui::mbLeft) return;
+  gumka_ = false;
+  auto& linie = Sekvio().LinieWymiarowe;
+  const int x1 = std::min(poczatekGumki_.X, x), x2 = std::max(poczatekGumki_.X, x);
+  const int y1 = std::min(poczatekGumki_.Y, y), y2 = std::max(poczatekGumki_.Y, y);
+  if (x2 - x1 > 2 && y2 - y1 > 2) {
+    // A window deletes the lines whose value lies inside it.
+    linie.erase(std::remove_if(linie.begin(), linie.end(),
+                               [&](const TLiniaWymiarowa& l) {
+                                 return l.Ekran[8] > x1 && l.Ekran[8] < x2 && l.Ekran[9] > y1 && l.Ekran[9] < y2;
+                               }),
+                linie.end());
+    PaintBox1.Invalidate();
+    return;
+  }
+  double mx = 0, my = 0;
+  const int i = NajblizszyPunkt(x, y, mx, my);
+  if (i < 0) return;
+  const auto& st = Sekvio();
+  ui::TPoint p{};
+  if (st.JestPunktyFigur)
+    p = {st.PunktyFigur[static_cast<std::size_t>(i)].EkranX, st.PunktyFigur[static_cast<std::size_t>(i)].EkranY};
+  else
+    p = {st.PunktyEkranu[static_cast<std::size_t>(i)].X, st.PunktyEkranu[static_cast<std::size_t>(i)].Y};
+  wybrane_.push_back(p);
+  wybraneMm_.push_back({mx, my});
+  if (wybrane_.size() < 2) return;
+  if (wybrane_[0].X == wybrane_[1].X) {
+    UstalKierunek(0);
+  } else if (wybrane_[0].Y == wybrane_[1].Y) {
+    UstalKierunek(1);
+  } else {
+    const ui::TPoint e = PaintBox1.ClientToScreen({x, y});
+    ui::App().GetBackend().Popup(PopupMenuKierunek, e.X, e.Y);
+  }
+}
+
+void TFormLista::UstalKierunek(int kierunek) {
+  if (wybrane_.size() < 2) return;
+  Kierunek = kierunek;
+  ustawianie_ = true;
+}
+
+void TFormLista::PunktWymiaru(int x, int y) {
+  if (wybrane_.size() < 2 || Kierunek < 0) return;
+  TLiniaWymiarowa l;
+  l.Kierunek = static_cast<std::uint8_t>(Kierunek);
+  const ui::TPoint a = wybrane_[0], b = wybrane_[1];
+  l.Ekran[0] = a.X, l.Ekran[1] = a.Y, l.Ekran[4] = b.X, l.Ekran[5] = b.Y;
+  const auto& st = Sekvio();
+  if (Kierunek == 1) {
+    l.Ekran[2] = a.X, l.Ekran[3] = y, l.Ekran[6] = b.X, l.Ekran[7] = y;
+    l.Wartosc = std::fabs(wybraneMm_[0].x - wybraneMm_[1].x);
+    if (st.RodzajPrzekroju == 3 && st.WyborPrzekroju.Rodzina == 1) l.Wartosc *= 2;
+  } else {
+    l.Ekran[2] = x, l.Ekran[3] = a.Y, l.Ekran[6] = x, l.Ekran[7] = b.Y;
+    l.Wartosc = std::fabs(wybraneMm_[0].y - wybraneMm_[1].y);
+  }
+  l.Ekran[8] = (l.Ekran[2] + l.Ekran[6]) / 2;
+  l.Ekran[9] = (l.Ekran[3] + l.Ekran[7]) / 2;
+  Sekvio().LinieWymiarowe.push_back(l);
+}
+
+void TFormLista::LabelSkrClick() {
+  if (TrybSkrecania) return;  // only while the button is blue
+  TrybWymiarowania = false;
+  LabelWymiary.GetFont().Color = ui::clBlue;
+  TrybSkrecania = true;
+  LabelSkr.GetFont().Color = ui::clPurple;
+  KomunikatSekvio(KomunikatInformacja, " Zaznacz punkty konturu wyznaczonego linią środkową.", "", "OK",
+                  "Wybierz grubość każdego odcinka.");
+  Lamana.clear();
+  GruboscOdcinka.clear();
+  Grubosci.assign(1, 10.0);
+  WybranaGrubosc = 0;
+  PaintBox1.Invalidate();
+}
+
+void TFormLista::ZakonczSkrecanie() {
+  const auto& st = Sekvio();
+  const double s = st.SkalaSzkicu * st.PowiekszenieSzkicu;  // pixels per mm
+  double pole = 0, suma = 0, tmin = 1e30;
+  for (std::size_t i = 0; i + 1 < Lamana.size(); ++i) {
+    const ui::TPoint a = Lamana[i], b = Lamana[i + 1];
+    pole += static_cast<double>(b.X - a.X) * (b.Y + a.Y);
+    const double t = i < GruboscOdcinka.size() ? Grubosci[static_cast<std::size_t>(GruboscOdcinka[i])] : 10.0;
+    suma += std::hypot(b.X - a.X, b.Y - a.Y) / s / t;
+    tmin = std::min(tmin, t);
+  }
+  const double Am = std::fabs(pole) / 2 / (s * s);
+  Parametry& P = Sekvio().ParametryPrzekroju;
+  P.Jt = suma > 0 ? 4 * Am * Am / suma / 10000 : 0;
+  P.Wt = 2 * Am * tmin / 1000;
+  Element(0).Parametry.Jt = P.Jt;
+  Element(0).Parametry.Wt = P.Wt;
+  Wartosc("LabelJt").SetCaption(FormatujWartoscZJednostka(-1, " cm^4", P.Jt));
+  Wartosc("LabelWt").SetCaption(FormatujWartoscZJednostka(-1, " cm^3", P.Wt));
+  Lamana.clear();
+  TrybSkrecania = false;
+  LabelSkr.GetFont().Color = ui::clBlue;
+}
+
+// ------------------------------------------------------------------ output --
+
+bool TFormLista::Arkusz(bool drukarka) {
+  auto& st = Sekvio();
+  TDrukSekvio& d = okno_.Stan.Druk;
+  const Parametry& P = st.ParametryPrzekroju;
+  const double powiekszenie = st.PowiekszenieSzkicu;
+  st.PowiekszenieSzkicu = 1.0;
+  const auto blok = BlokTekstu(drukarka);
+  bool ok = true;
+  if (!drukarka) {
+    // The clipboard picture: drawing at the left, text block at x = 550.
+    ui::Bitmap obraz(800, 380);
+    ui::Canvas& c = obraz.Canvas();
+    c.Brush.Color = ui::clWhite;
+    c.FillRect({0, 0, 800, 380});
+    DopasujSzkic(380, 380, 0, P.yS, P.xS);
+    UlozLinieWymiarowe();
+    RysujNaKanwie(c, 390, 390, 1, false);
+    c.Font.Name = "Arial";
+    c.Font.Size = 10;
+    c.Font.Color = ui::clBlack;
+    c.Brush.Style = ui::bsClear;
+    c.TextOut(10, 4, qd6::sekvio::Opis(P));
+    c.Font.Name = "Times New Roman";
+    c.Font.Size = 9;
+    int y = 20;
+    for (const auto& [l, w] : blok) {
+      c.TextOut(550 - c.TextWidth(l), y, l);
+      c.TextOut(550, y, w);
+      y += 16;
+    }
+    ui::GetClipboard().SetBitmap(obraz);
+    SpeedButtonSchowek.SetEnabled(false);
+  } else {
+    ui::Printer& pr = ui::GetPrinter();
+    if (d.Miejsce == 0 || !pr.Printing()) {
+      pr.Title = "Sekvio";
+      if (!pr.BeginDoc()) {
+        st.PowiekszenieSzkicu = powiekszenie;
+        KomunikatSekvio(KomunikatBlad, "Nie można drukować", "", "OK", pr.OutputFileName());
+        return false;
+      }
+    }
+    const double k = pr.PageWidth() / d.SzerokoscDruku;  // pixels per mm
+    const double boki[] = {120, 88, 65, 51};
+    const double bok = boki[std::clamp(d.RysunkowNaStronie, 2, 5) - 2];
+    const int x0 = static_cast<int>(std::lround((d.MarginesLewy - d.PrzesuniecieX) * k));
+    const int y0 = static_cast<int>(std::lround(
+        (d.MarginesGorny + bok * d.Miejsce - d.PrzesuniecieY + d.Miejsce * (d.RysunkowNaStronie == 2 ? 10 : 5)) * k));
+    const int B = static_cast<int>(std::lround(bok * k));
+    ui::ImageCanvas& c = pr.Canvas();
+    c.Pen.Color = ui::clBlack;
+    c.Pen.Width = 3;
+    c.Brush.Style = ui::bsClear;
+    c.Rectangle(x0, y0, x0 + B, y0 + B);
+    c.Rectangle(x0 + B, y0, static_cast<int>(std::lround((200 - d.MarginesLewy) * k)) + x0, y0 + B);
+    // The drawing in its own box: a bitmap of the box painted and copied.
+    ui::Bitmap rys(B, B);
+    DopasujSzkic(B, B, 0, P.yS, P.xS);
+    UlozLinieWymiarowe();
+    rys.Canvas().Font.Name = "Arial";
+    rys.Canvas().Font.Size = 8;
+    RysujNaKanwie(rys.Canvas(), B, B, 3, true);
+    rys.Canvas().Font.Size = 10;
+    rys.Canvas().Brush.Style = ui::bsClear;
+    rys.Canvas().TextOut(30, 20, qd6::sekvio::Opis(P));
+    c.Draw(x0, y0, rys);
+    c.Font.Name = "Times New Roman";
+    c.Font.Size = 9;
+    c.Font.Color = ui::clBlack;
+    c.Brush.Style = ui::bsClear;
+    const int tab = x0 + (d.RysunkowNaStronie == 2 ? B + static_cast<int>(32 * k)
+                                                   : static_cast<int>(std::lround((120 - d.MarginesLewy) * k)));
+    int y = y0 + static_cast<int>(5 * k);
+    for (const auto& [l, w] : blok) {
+      c.TextOut(tab - c.TextWidth(l), y, l);
+      c.TextOut(tab, y, w);
+      y += static_cast<int>(std::lround(3.9 * k));
+    }
+    ++d.Miejsce;
+    if (d.Miejsce >= d.RysunkowNaStronie || d.NiekompletnaStrona) {
+      ok = pr.EndDoc();
+      d.Miejsce = 0;
+      d.NiekompletnaStrona = false;
+      if (!ok) KomunikatSekvio(KomunikatBlad, "Nie można drukować", "", "OK", pr.OutputFileName());
+    }
+  }
+  st.PowiekszenieSzkicu = powiekszenie;
+  DopasujSzkic(PaintBox1.Width(), PaintBox1.Height(), 0, P.yS, P.xS);
+  UlozLinieWymiarowe();
+  PaintBox1.Invalidate();
+  return ok;
+}
+
+void TFormLista::SpeedButtonSchowekClick() { Arkusz(false); }
+
+void TFormLista::LabelDrukujClick() {
+  TDrukSekvio& d = okno_.Stan.Druk;
+  TFormDruk f(d);
+  f.RadioGroupParametry.SetItemIndex(PageControlLista.ActivePageIndex());
+  if (f.ShowModal() == ui::mrOk) {
+    PageControlLista.SetActivePageIndex(f.RadioGroupParametry.ItemIndex());
+    Arkusz(true);
+  }
+  PaintBox1.Invalidate();
+}
+
+void TFormLista::LabelZapiszClick() {
+  okno_.ZapiszPrzekroj(true);
+  const Parametry& P = Sekvio().ParametryPrzekroju;
+  DopasujSzkic(PaintBox1.Width(), PaintBox1.Height(), 0, P.yS, P.xS);
+  PaintBox1.Invalidate();
+}
+
+// -------------------------------------------------------------- thickness --
+
+TFormListaGr::TFormListaGr(std::vector<double>& grubosci, int& wybrana)
+    : Form("TFormListaGr"), grubosci_(grubosci), wybrana_(wybrana) {
+  SetCaption("Grubości");
+  SetBorderStyle(ui::bsDialog);
+  SetClientSize(200, 120);
+  SetColor(KolorOkienSekvio());
+  Label1.SetBounds(10, 8, 180, 17);
+  Label1.SetCaption("Wybierz grubość");
+  Label2.SetBounds(10, 28, 180, 17);
+  Label2.SetCaption("lub wpisz wartość");
+  ComboBoxGr.SetBounds(10, 50, 120, 21);
+  for (double g : grubosci_) ComboBoxGr.Items().Add(FormatujWartoscZJednostka(1, "", g));
+  ComboBoxGr.SetItemIndex(std::clamp(wybrana_, 0, static_cast<int>(grubosci_.size()) - 1));
+  ButtonOK.SetBounds(60, 84, 80, 27);
+  ButtonOK.SetCaption("OK");
+  ComboBoxGr.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    char c = k < 128 ? static_cast<char>(k) : 'E';
+    if (!FiltrujZnakWymiaru(false, c)) {
+      ui::App().GetBackend().Beep();
+      k = 0;
+    } else if (c == 13) {
+      k = 0;
+      ButtonOK.SetFocus();
+    }
+  };
+  ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+}
+
+void TFormListaGr::ButtonOKClick() {
+  const double t = TekstNaLiczbeObliczen(ComboBoxGr.Text());
+  int i = 0;
+  for (; i < static_cast<int>(grubosci_.size()); ++i)
+    if (std::fabs(grubosci_[static_cast<std::size_t>(i)] - t) < 1e-4) break;
+  if (i == static_cast<int>(grubosci_.size())) grubosci_.push_back(t);
+  wybrana_ = i;
+  SetModalResult(ui::mrOk);
+}
+
+// ------------------------------------------------------------------ print --
+
+TFormDruk::TFormDruk(TDrukSekvio& druk) : Form("TFormDruk"), druk_(druk) {
+  SetCaption("Drukuj");
+  SetBorderStyle(ui::bsDialog);
+  SetClientSize(420, 260);
+  SetColor(KolorOkienSekvio());
+  GroupBoxDrukarka.SetBounds(8, 8, 200, 70);
+  GroupBoxDrukarka.SetCaption(" Drukarka ");
+  CheckBoxDoPliku.SetBounds(10, 20, 150, 17);
+  CheckBoxDoPliku.SetCaption("Zapis do pliku");
+  CheckBoxDoPliku.SetChecked(druk.DoPliku);
+  SpeedButtonKonfig.SetBounds(10, 40, 120, 22);
+  SpeedButtonKonfig.SetCaption("Konfiguracja");
+  GroupBoxMarginesy.SetBounds(8, 86, 200, 80);
+  GroupBoxMarginesy.SetCaption(" Marginesy [mm]");
+  LabelGorny.SetBounds(10, 24, 50, 17);
+  LabelGorny.SetCaption("Górny");
+  EditGorny.SetBounds(70, 20, 60, 21);
+  EditGorny.SetText(std::to_string(druk.MarginesGorny));
+  UpDownGorny.SetBounds(132, 20, 16, 21);
+  LabelLewy.SetBounds(10, 52, 50, 17);
+  LabelLewy.SetCaption("Lewy");
+  EditLewy.SetBounds(70, 48, 60, 21);
+  EditLewy.SetText(std::to_string(druk.MarginesLewy));
+  UpDownLewy.SetBounds(132, 48, 16, 21);
+  LabelLiczba.SetBounds(216, 8, 190, 17);
+  LabelLiczba.SetCaption("Liczba rysunków na");
+  RadioGroupLiczba.SetBounds(216, 26, 90, 100);
+  RadioGroupLiczba.SetCaption(" stronie ");
+  for (const char* s : {"Dwa", "Trzy", "Cztery", "Pięć"}) RadioGroupLiczba.Items().Add(s);
+  RadioGroupLiczba.SetItemIndex(std::clamp(druk.RysunkowNaStronie, 2, 5) - 2);
+  RadioGroupRysunek.SetBounds(312, 26, 100, 130);
+  RadioGroupRysunek.SetCaption(" Rysunek ");
+  RadioGroupLiczbaClick();
+  RadioGroupRysunek.SetItemIndex(std::clamp(druk.Miejsce, 0, RadioGroupRysunek.Items().Count() - 1));
+  RadioGroupParametry.SetBounds(8, 172, 200, 80);
+  RadioGroupParametry.SetCaption(" Parametry ");
+  for (const char* s : {"Statyki", "Wymiarowania", "Geometryczne"}) RadioGroupParametry.Items().Add(s);
+  RadioGroupParametry.SetItemIndex(0);
+  LabelDrStrone.SetBounds(216, 166, 196, 25);
+  LabelDrStrone.SetCaption("Drukuj niekompletną stronę");
+  LabelDrStrone.SetEnabled(druk.Miejsce + 1 < druk.RysunkowNaStronie);
+  LabelAnuluj.SetBounds(216, 224, 90, 27);
+  LabelAnuluj.SetCaption("Anuluj");
+  LabelAnuluj.SetModalResult(ui::mrAbort);
+  ButtonOK.SetBounds(322, 224, 90, 27);
+  ButtonOK.SetCaption("OK");
+  RadioGroupLiczba.OnClick = [this](ui::Component*) {
+    RadioGroupLiczbaClick();
+    RadioGroupRysunek.SetItemIndex(0);
+  };
+  CheckBoxDoPliku.OnClick = [this](ui::Component*) { druk_.DoPliku = CheckBoxDoPliku.Checked(); };
+  SpeedButtonKonfig.OnClick = [this](ui::Component*) {
+    ui::PrintDialog p;
+    p.Execute();
+  };
+  EditGorny.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { KlawiszMarginesu(EditGorny, k, EditLewy); };
+  EditLewy.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { KlawiszMarginesu(EditLewy, k, ButtonOK); };
+  UpDownGorny.OnClick = [this](ui::Component*, ui::UDBtnType b) { Strzalka(EditGorny, b == ui::btNext); };
+  UpDownLewy.OnClick = [this](ui::Component*, ui::UDBtnType b) { Strzalka(EditLewy, b == ui::btNext); };
+  LabelDrStrone.OnClick = [this](ui::Component*) {
+    druk_.NiekompletnaStrona = true;
+    ButtonOKClick();
+  };
+  ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+}
+
+void TFormDruk::RadioGroupLiczbaClick() {
+  const char* nazwy[] = {"Pierwszy", "Drugi", "Trzeci", "Czwarty", "Piąty"};
+  const int n = RadioGroupLiczba.ItemIndex() + 2;
+  RadioGroupRysunek.Items().Clear();
+  for (int i = 0; i < n; ++i) RadioGroupRysunek.Items().Add(nazwy[i]);
+}
+
+std::string TFormDruk::PoprawMargines(const std::string& t) {
+  if (t.empty() || (t.size() == 1 && t < "6")) return "6";
+  return t;
+}
+
+std::string TFormDruk::KrokMarginesu(const std::string& tekst, bool wGore) {
+  std::string t = tekst;
+  if (t.empty()) {
+    t = "6";
+  } else if (t.rfind("0.", 0) == 0 || t.rfind("0,", 0) == 0 || t[0] == '.' || t[0] == ',') {
+    t = "1";
+  } else {
+    const std::size_t p = t.find_first_of(".,");
+    if (p != std::string::npos) t.resize(p);
+    if (!t.empty() && t.back() == ' ') t.pop_back();
+  }
+  const int v = std::atoi(t.c_str()) + (wGore ? 1 : -1);
+  return PoprawMargines(std::to_string(v));
+}
+
+void TFormDruk::KlawiszMarginesu(ui::Edit& e, ui::KeyChar& k, ui::Control& nastepny) {
+  const bool dozwolony = (k >= '0' && k <= '9') || k == ',' || k == '.' || k == 8 || k == 13;
+  if (!dozwolony) {
+    ui::App().GetBackend().Beep();
+    k = 0;
+    return;
+  }
+  if (k != 13) return;
+  k = 0;
+  e.SetText(PoprawMargines(e.Text()));
+  if (nastepny.IsWinControl()) static_cast<ui::WinControl&>(nastepny).SetFocus();
+}
+
+void TFormDruk::Strzalka(ui::Edit& e, bool wGore) { e.SetText(KrokMarginesu(e.Text(), wGore)); }
+
+void TFormDruk::ButtonOKClick() {
+  druk_.DoPliku = CheckBoxDoPliku.Checked();
+  druk_.RysunkowNaStronie = RadioGroupLiczba.ItemIndex() + 2;
+  druk_.Miejsce = std::max(0, RadioGroupRysunek.ItemIndex());
+  const int g = static_cast<int>(std::lround(TekstNaLiczbeObliczen(EditGorny.Text())));
+  const int l = static_cast<int>(std::lround(TekstNaLiczbeObliczen(EditLewy.Text())));
+  if (g != druk_.MarginesGorny) druk_.MarginesGorny = g;
+  if (l != druk_.MarginesLewy) druk_.MarginesLewy = l;
+  SetModalResult(ui::mrOk);
+}
+
+// ------------------------------------------------------------ timber class --
+
+TFormKlasaDr::TFormKlasaDr() : Form("TFormKlasaDr") {
+  SetCaption("Klasa drewna");
+  SetBorderStyle(ui::bsDialog);
+  SetClientSize(180, 300);
+  SetColor(KolorOkienSekvio());
+  ListBoxKlasy.SetBounds(8, 8, 164, 250);
+  ButtonOK.SetBounds(50, 266, 80, 27);
+  ButtonOK.SetCaption("OK");
+  ButtonOK.SetModalResult(ui::mrOk);
+}
+
+}  // namespace qd6::sekvio

@@ -1,0 +1,311 @@
+// The section program's main window and property list, headless: catalogue
+// profiles against their published values, closed forms of plain shapes,
+// overrides, the printout, the clipboard picture, the print and thickness
+// dialogs, and bad input.
+#include <cmath>
+#include <fstream>
+
+#include "common/rekordy_skv.h"
+#include "sections/okno/tests/pomoc_okna.h"
+#include "ui/clipboard.h"
+
+namespace qd6::sekvio::testy {
+namespace {
+
+// Relative difference.
+double Wzgl(double a, double b) { return std::fabs(a - b) / std::fabs(b); }
+
+TEST_F(OknoSekvio, IPE300ShowsItsPublishedValues) {
+  TSekvio o({});
+  Strona(o, 0);
+  Wybierz(o.RadioGroupWalcowane, "Dwuteownik");
+  Wybierz(o.RadioGroupSeria, "IPE");
+  Wybierz(o.ComboBoxRozmiar, " 300");
+  EXPECT_EQ(o.LabelNazwa.Caption(), "IPE300");
+  const auto w = Lista(o, {"LabelA", "LabelJx", "LabelJy", "LabelWx", "TekstJx", "TekstJy"});
+  // EN 10365 tables: A 53.81 cm², Iy 8356 cm⁴, Iz 603.8 cm⁴, Wel,y 557.1 cm³.
+  EXPECT_LT(Wzgl(Liczba(w.at("LabelA")), 53.81), 0.005) << w.at("LabelA");
+  EXPECT_LT(Wzgl(Liczba(w.at("LabelJx")), 8356), 0.005) << w.at("LabelJx");
+  EXPECT_LT(Wzgl(Liczba(w.at("LabelJy")), 603.8), 0.005) << w.at("LabelJy");
+  EXPECT_LT(Wzgl(Liczba(w.at("LabelWx")), 557.1), 0.005) << w.at("LabelWx");
+  // The strong axis is the member's y axis, the weak one z.
+  EXPECT_EQ(w.at("TekstJx"), "Główny centralny moment bezwład. Jz: ");
+  EXPECT_EQ(w.at("TekstJy"), "Główny centralny moment bezwład. Jy: ");
+}
+
+TEST_F(OknoSekvio, EqualAngleShowsMomentsAboutItsLegsAndItsPrincipalAxes) {
+  TSekvio o({});
+  Wybierz(o.RadioGroupWalcowane, "Kątownik Równy");
+  Wybierz(o.ComboBoxRozmiar, " 100");
+  Wybierz(o.ComboBoxGrubosc, " 10");
+  EXPECT_EQ(o.LabelNazwa.Caption(), "L100x10");
+  const auto w = Lista(o, {"LabelGJx", "LabelGJy", "LabelGJxy", "LabelGJ1", "LabelGJ2", "LabelGAlfa", "TekstGJx",
+                           "TekstGJ1", "TekstGJ2"});
+  // EN 10056-1: Iy = Iz = 176.7 cm⁴ about the axes parallel to the legs,
+  // Iu = 280.7 and Iv = 72.65 cm⁴ about the principal axes at 45°.
+  EXPECT_LT(Wzgl(Liczba(w.at("LabelGJx")), 176.7), 0.01) << w.at("LabelGJx");
+  EXPECT_LT(Wzgl(Liczba(w.at("LabelGJy")), 176.7), 0.01) << w.at("LabelGJy");
+  EXPECT_LT(Wzgl(Liczba(w.at("LabelGJ1")), 280.7), 0.01) << w.at("LabelGJ1");
+  EXPECT_LT(Wzgl(Liczba(w.at("LabelGJ2")), 72.65), 0.01) << w.at("LabelGJ2");
+  // The product about the leg axes is (Iu − Iv)/2 in magnitude.
+  EXPECT_LT(Wzgl(std::fabs(Liczba(w.at("LabelGJxy"))), (280.7 - 72.65) / 2), 0.01) << w.at("LabelGJxy");
+  EXPECT_NEAR(std::fabs(Liczba(w.at("LabelGAlfa"))), 45, 0.01) << w.at("LabelGAlfa");
+  EXPECT_EQ(w.at("TekstGJx"), "Moment bezwł.centralny Jx0: ");
+  EXPECT_EQ(w.at("TekstGJ1"), "Moment główny centralny Jx: ");
+  EXPECT_EQ(w.at("TekstGJ2"), "Moment główny centralny Jy: ");
+}
+
+TEST_F(OknoSekvio, AxisNamesOfTheEuropeanCode) {
+  TSekvio o({"Rama.001", "StalEN"});
+  ASSERT_TRUE(o.Stan.TrybEN);
+  EXPECT_EQ(o.PageControl1.ActivePageIndex(), 0);
+  Wybierz(o.RadioGroupSeria, "IPE");
+  Wybierz(o.ComboBoxRozmiar, " 300");
+  const auto w = Lista(o, {"LabelJx", "LabelJy", "TekstGJ1", "TekstStJx"});
+  // Under the EN flag the static rows exchange their texts.
+  EXPECT_LT(Wzgl(Liczba(w.at("LabelJy")), 8356), 0.005) << w.at("LabelJy");
+  EXPECT_LT(Wzgl(Liczba(w.at("LabelJx")), 603.8), 0.005) << w.at("LabelJx");
+  EXPECT_EQ(w.at("TekstGJ1"), "Moment główny centralny Jy: ");
+  EXPECT_EQ(w.at("TekstStJx"), "Moment Jy: ");
+}
+
+// A rectangle of the "Proste" page, H by B in mm.
+void Prostokat(TSekvio& o, const std::string& h, const std::string& b) {
+  Strona(o, 4);
+  Wybierz(o.RadioGroupProste, "Prostokąt");
+  o.EditP[0]->SetText(h);
+  o.EditP[1]->SetText(b);
+}
+
+TEST_F(OknoSekvio, RectanglePlasticModuliAreBhSquaredOverFour) {
+  TSekvio o({});
+  Prostokat(o, "500 mm", "300 mm");
+  EXPECT_EQ(o.LabelNazwa.Caption(), "300x500");
+  const auto w = Lista(o, {"LabelStWplx", "LabelStWply", "LabelStWcx", "LabelGA"});
+  // b·h²/4 = 300·500²/4 mm³ = 18750 cm³; about the other axis 500·300²/4.
+  EXPECT_NEAR(Liczba(w.at("LabelStWplx")), 18750, 0.5) << w.at("LabelStWplx");
+  EXPECT_NEAR(Liczba(w.at("LabelStWply")), 11250, 0.5) << w.at("LabelStWply");
+  EXPECT_NEAR(Liczba(w.at("LabelStWcx")), 12500, 0.5) << w.at("LabelStWcx");  // b·h²/6
+  EXPECT_NEAR(Liczba(w.at("LabelGA")), 1500, 1e-9);
+}
+
+TEST_F(OknoSekvio, OverriddenValuesAndTheHalfSection) {
+  TSekvio o({});
+  Prostokat(o, "500 mm", "300 mm");
+  dzialania_["TFormZmiana"] = [](ui::Form& f) {
+    auto& z = static_cast<TFormZmiana&>(f);
+    if (z.Caption() == "Pola przekroju") z.Edit1.SetText("1600");
+    if (z.Caption() == "Wskaźniki przekroju") z.Edit3.SetText("9000");
+    z.ButtonOK.Click();
+  };
+  std::vector<std::pair<std::string, std::string>> blok;
+  std::string obwodPrzed, obwodPo, pol1, pol2;
+  const auto w = Lista(o, {}, [&](TFormLista& l) {
+    l.Wartosc("LabelA").Click();
+    EXPECT_EQ(l.Wartosc("LabelA").Caption(), "1600 cm^2");
+    EXPECT_EQ(l.Wartosc("LabelGA").Caption(), "1600 cm^2");
+    EXPECT_EQ(o.LabelWF.Caption(), "A = 1600 cm^2");
+    // A new bending modulus sets both moduli of the axis: the label (the
+    // smaller) and the printed block show it.
+    l.Wartosc("LabelWx").Click();
+    EXPECT_EQ(l.Wartosc("LabelWx").Caption(), "9000 cm^3");
+    EXPECT_DOUBLE_EQ(Sekvio().ParametryPrzekroju.Wcx, 9000);
+    EXPECT_DOUBLE_EQ(Sekvio().ParametryPrzekroju.Wtx, 9000);
+    blok = l.BlokTekstu(true);
+    // OK without a change leaves the perimeters.
+    obwodPrzed = l.Wartosc("LabelObz").Caption();
+    l.Wartosc("LabelObz").Click();
+    obwodPo = l.Wartosc("LabelObz").Caption();
+    // "Połowa" twice gives the values and the name back exactly.
+    const Parametry przed = Sekvio().ParametryPrzekroju;
+    l.SpeedButtonPol.Click();
+    pol1 = l.EditOpis.Text();
+    EXPECT_DOUBLE_EQ(Sekvio().ParametryPrzekroju.Jx, przed.Jx / 2);
+    l.SpeedButtonPol.Click();
+    pol2 = l.EditOpis.Text();
+    EXPECT_EQ(Sekvio().ParametryPrzekroju.A, przed.A);
+    EXPECT_EQ(Sekvio().ParametryPrzekroju.Jx, przed.Jx);
+    EXPECT_EQ(Sekvio().ParametryPrzekroju.JtPN, przed.JtPN);
+  });
+  bool wz = false;
+  for (const auto& [l, v] : blok)
+    if (l == "  na zginanie Wz: ") wz = v == "9000 cm^3";
+  EXPECT_TRUE(wz);
+  EXPECT_EQ(obwodPrzed, "160 cm");
+  EXPECT_EQ(obwodPo, obwodPrzed);
+  EXPECT_EQ(pol1, "1/2300x500");
+  EXPECT_EQ(pol2, "300x500");
+}
+
+TEST_F(OknoSekvio, PrintsThePropertySheetToAPdfAndCopiesItsPicture) {
+  TSekvio o({});
+  Prostokat(o, "500 mm", "300 mm");
+  dzialania_["TFormDruk"] = [](ui::Form& f) { static_cast<TFormDruk&>(f).LabelDrStrone.Click(); };
+  bool wylaczony = false;
+  Lista(o, {}, [&](TFormLista& l) {
+    l.LabelDrukuj.Click();
+    l.SpeedButtonSchowek.Click();
+    wylaczony = !l.SpeedButtonSchowek.Enabled();
+    // A page change enables the button again.
+    l.PageControlLista.UserSelectPage(2);
+    EXPECT_TRUE(l.SpeedButtonSchowek.Enabled());
+  });
+  const fs::path pdf = folder_ / "wydruk.pdf";
+  ASSERT_TRUE(fs::exists(pdf));
+  std::ifstream f(pdf, std::ios::binary);
+  std::string poczatek(4, '\0');
+  f.read(poczatek.data(), 4);
+  EXPECT_EQ(poczatek, "%PDF");
+  EXPECT_TRUE(wylaczony);
+  ui::Bitmap obraz;
+  ASSERT_TRUE(ui::GetClipboard().GetBitmap(obraz));
+  EXPECT_EQ(obraz.Width(), 800);
+  EXPECT_EQ(obraz.Height(), 380);
+  // The section in the left box and the text block from x = 550 are drawn.
+  auto ciemne = [&](int x0, int x1) {
+    int n = 0;
+    for (int y = 0; y < 380; ++y)
+      for (int x = x0; x < x1; ++x) n += (obraz.Image().pixel(x, y) & 0xFFFFFF) != 0xFFFFFF;
+    return n;
+  };
+  EXPECT_GT(ciemne(0, 380), 100);
+  EXPECT_GT(ciemne(550, 800), 50);
+}
+
+TEST_F(OknoSekvio, ThinWalledTorsionOfAClosedMidLineContour) {
+  // A 100 x 200 mm rectangle as the only part of a composite section; its
+  // corners are clicked as the mid-line of a closed cell with walls of 10 mm:
+  // Am = 20000 mm², Σ s/t = 60, Jt = 4·Am²/Σ = 2666.7 cm⁴, Wt = 2·Am·t = 400 cm³.
+  TSekvio o({});
+  Prostokat(o, "200 mm", "100 mm");
+  Strona(o, 5);
+  o.ButtonDodajCzesc.Click();
+  ASSERT_EQ(Sekvio().LiczbaCzesci, 1);
+  std::string jt, wt;
+  bool widoczny = false;
+  Lista(o, {}, [&](TFormLista& l) {
+    widoczny = l.LabelSkr.Visible();
+    l.LabelSkr.Click();
+    ASSERT_TRUE(l.TrybSkrecania);
+    // The screen corners of the part (points 1 to 4 of the sketch).
+    std::vector<ui::TPoint> rogi;
+    for (int i = 1; i <= 4; ++i) rogi.push_back({Sekvio().PunktyEkranu[i].X, Sekvio().PunktyEkranu[i].Y});
+    for (const auto& p : rogi) l.PaintBox1.MouseDown(ui::mbLeft, 0, p.X, p.Y);
+    l.PaintBox1.MouseDown(ui::mbRight, 0, rogi[0].X, rogi[0].Y);
+    EXPECT_FALSE(l.TrybSkrecania);
+    jt = l.Wartosc("LabelJt").Caption();
+    wt = l.Wartosc("LabelWt").Caption();
+  });
+  EXPECT_TRUE(widoczny);
+  // Screen points are whole pixels: the corners move by up to half a pixel.
+  EXPECT_LT(Wzgl(Liczba(jt), 4 * 20000.0 * 20000.0 / 60 / 10000), 0.01) << jt;
+  EXPECT_LT(Wzgl(Liczba(wt), 400), 0.01) << wt;
+}
+
+TEST_F(OknoSekvio, PrintDialogMarginsAndDrawingSlots) {
+  TDrukSekvio d;
+  TFormDruk f(d);
+  struct Przypadek {
+    const char* tekst;
+    const char* poEnter;
+  };
+  for (const Przypadek& p : {Przypadek{"3", "6"}, {"12", "12"}, {"", "6"}, {"7", "7"}}) {
+    f.EditGorny.SetText(p.tekst);
+    f.PressKey(&f.EditGorny, ui::VK_RETURN, {}, U'\r');
+    EXPECT_EQ(f.EditGorny.Text(), p.poEnter) << p.tekst;
+  }
+  struct Strzalka {
+    const char* tekst;
+    bool wGore;
+    const char* wynik;
+  };
+  for (const Strzalka& s : {Strzalka{"0,5", true, "6"}, {"12,7", true, "13"}, {"8", false, "7"}, {"6", false, "6"}}) {
+    f.EditLewy.SetText(s.tekst);
+    f.UpDownLewy.UserClick(s.wGore ? ui::btNext : ui::btPrev);
+    EXPECT_EQ(f.EditLewy.Text(), s.wynik) << s.tekst;
+  }
+  f.RadioGroupLiczba.UserSelect(3);  // "Pięć"
+  ASSERT_EQ(f.RadioGroupRysunek.Items().Count(), 5);
+  EXPECT_EQ(f.RadioGroupRysunek.Items()[4], "Piąty");
+}
+
+TEST_F(OknoSekvio, ThicknessDialogTakesAListedValueInsteadOfADuplicate) {
+  std::vector<double> g{10.0, 12.5};
+  int wybrana = 0;
+  {
+    TFormListaGr f(g, wybrana);
+    f.ComboBoxGr.UserSetText("12,50005");
+    f.ButtonOK.Click();
+  }
+  EXPECT_EQ(g.size(), 2u);
+  EXPECT_EQ(wybrana, 1);
+  {
+    TFormListaGr f(g, wybrana);
+    f.ComboBoxGr.UserSetText("8");
+    f.ButtonOK.Click();
+  }
+  ASSERT_EQ(g.size(), 3u);
+  EXPECT_EQ(g[2], 8.0);
+  EXPECT_EQ(wybrana, 2);
+}
+
+TEST_F(OknoSekvio, AProfileMissingFromTheBaseIsReported) {
+  TSekvio o({});
+  Strona(o, 1);
+  Wybierz(o.RadioGroupSpawane, "IPBS");
+  EXPECT_TRUE(Byla("Nie ma opisu takiego przekroju"));
+  EXPECT_EQ(Sekvio().ParametryPrzekroju.A, 0);
+}
+
+TEST_F(OknoSekvio, TypedColdFormedDimensionsThatCrossOrHaveNoWallAreRefused) {
+  TSekvio o({"Rama.001", "Stal"});
+  Strona(o, 2);
+  o.RadioButtonWymiary.Click();
+  Wybierz(o.RadioGroupGiete, "Ceownik (Rm<500MPa) *");
+  // h 100, b 50, t 2: a bend radius of 80 mm is larger than the flats.
+  o.EditG[3]->SetText("80");
+  EXPECT_TRUE(Byla("Zarys przekroju przecina się sam ze sobą"));
+  EXPECT_EQ(Sekvio().ParametryPrzekroju.A, 0);
+  wiadomosci_.clear();
+  o.EditG[3]->SetText("3");
+  EXPECT_TRUE(wiadomosci_.empty());
+  EXPECT_GT(Sekvio().ParametryPrzekroju.A, 0);
+  o.EditG[2]->SetText("0");
+  EXPECT_FALSE(wiadomosci_.empty());
+  EXPECT_EQ(Sekvio().ParametryPrzekroju.A, 0);
+  // "Koniec" with an empty section writes no section file.
+  o.ButtonKoniecClick();
+  EXPECT_FALSE(fs::exists(folder_ / "Rama.001"));
+}
+
+TEST_F(OknoSekvio, ADamagedSectionFileIsReportedAndLeftAsItWas) {
+  const std::string smieci(100, 'x');
+  std::ofstream(folder_ / "Rama.002", std::ios::binary) << smieci;
+  {
+    TSekvio o({"Rama.002", "Beton"});
+    EXPECT_TRUE(Byla("Plik przekroju zniszczony"));
+    EXPECT_EQ(o.PageControl1.ActivePageIndex(), 9);
+    o.Close();
+  }
+  std::ifstream f(folder_ / "Rama.002", std::ios::binary);
+  std::string dane((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(dane, smieci);
+  // Left without "Koniec": the hand-back says "not accepted".
+  bool zaakceptowano = true;
+  ASSERT_EQ(CzytajZwrotSekvio((folder_ / "SKV").string(), zaakceptowano), StanPliku::Ok);
+  EXPECT_FALSE(zaakceptowano);
+}
+
+TEST_F(OknoSekvio, AMissingProfileBaseEndsTheProgram) {
+  platform::SetProgramFolder(folder_.string());
+  EXPECT_EXIT(
+      {
+        TSekvio o({"Rama.003", "Stal"});
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(1), "");
+  EXPECT_FALSE(fs::exists(folder_ / "Rama.003"));
+}
+
+}  // namespace
+}  // namespace qd6::sekvio::testy

@@ -1,0 +1,77 @@
+// Sekvio6 run as a program from an automation script, as the editor starts
+// it: a section drawn by its dimensions and accepted with "Koniec" lands in
+// the section file with the hand-back "accepted", and the editor's reader of
+// section descriptions reads the same properties; left by the close box it
+// writes nothing but the hand-back "not accepted".
+#include <cmath>
+
+#include "common/rekordy_skv.h"
+#include "common/zadanie.h"
+#include "platform/tests/uruchom_program.h"
+#include "sections/okno/tests/pomoc_okna.h"
+#include "editor/edytor.h"
+
+namespace qd6::sekvio::testy {
+namespace {
+
+class ProgramSekvio : public OknoSekvio {
+ protected:
+  qd6::testy::WynikProgramu Uruchom(const std::vector<std::string>& argumenty, const std::string& skrypt) {
+    return qd6::testy::UruchomProgram(std::string(QD6_BIN_DIR) + "/Sekvio6", argumenty, folder_.string(), skrypt);
+  }
+};
+
+TEST_F(ProgramSekvio, AWeldedISectionDrawnByItsDimensionsIsHandedBack) {
+  ASSERT_TRUE(fs::exists(std::string(QD6_BIN_DIR) + "/Vyr6")) << "the hand-back needs the launcher beside it";
+  const auto w = Uruchom({"Rama.001", "Stal"},
+                         "program Sekvio6\n"
+                         "choose TSekvio.PageControl1 Proste\n"
+                         "choose TSekvio.RadioGroupProste Dwuteownik\n"
+                         "set TSekvio.EditH 400\n"
+                         "set TSekvio.EditT 10\n"
+                         "set TSekvio.EditB 200\n"
+                         "set TSekvio.EditG 15\n"
+                         "click TSekvio.ButtonKoniec\n");
+  ASSERT_EQ(w.Kod, 0) << w.Bledy;
+  bool zaakceptowano = false;
+  ASSERT_EQ(CzytajZwrotSekvio((folder_ / "SKV").string(), zaakceptowano), StanPliku::Ok);
+  EXPECT_TRUE(zaakceptowano);
+  ASSERT_TRUE(fs::exists(folder_ / "Rama.001"));
+  // H 400, tw 10, B 200, tf 15 (mm): closed forms in cm.
+  const double H = 400, tw = 10, B = 200, tf = 15, hw = H - 2 * tf;
+  const double A = (2 * B * tf + hw * tw) / 100;
+  const double Jx = (B * H * H * H - (B - tw) * hw * hw * hw) / 12 / 1e4;
+  const double Jy = (2 * tf * B * B * B + hw * tw * tw * tw) / 12 / 1e4;
+  edytor::NowyStanEdytora();
+  edytor::UstawZadanie((folder_ / "Rama").string());
+  edytor::StanEdytora().NumerPrzekroju = 1;
+  TRekordPrzekrojuPlik naglowek{};
+  ASSERT_TRUE(edytor::CzytajOpisPrzekroju(naglowek));
+  EXPECT_NEAR(naglowek.Parametry.A, A, 1e-9);
+  EXPECT_NEAR(naglowek.Parametry.Jx, Jx, 1e-6 * Jx);
+  EXPECT_NEAR(naglowek.Parametry.Jy, Jy, 1e-6 * Jy);
+  EXPECT_EQ(naglowek.KodyRodzaju[0], 4);
+  EXPECT_EQ(naglowek.KodyRodzaju[1], 4);
+  // The outline of the I: twelve corners, symmetric about the centroid.
+  const auto& z = edytor::StanEdytora().ZarysPrzekroju;
+  ASSERT_EQ(z.size(), 12u);
+  double ymax = 0, zmax = 0;
+  for (const auto& p : z) {
+    ymax = std::max(ymax, std::fabs(p.y));
+    zmax = std::max(zmax, std::fabs(p.z));
+  }
+  EXPECT_NEAR(ymax, B / 2, 1e-9);
+  EXPECT_NEAR(zmax, H / 2, 1e-9);
+}
+
+TEST_F(ProgramSekvio, LeftByTheCloseBoxItWritesOnlyTheHandBackNotAccepted) {
+  const auto w = Uruchom({"Rama.002 Drewno"}, "program Sekvio6\nclose TSekvio\n");
+  ASSERT_EQ(w.Kod, 0) << w.Bledy;
+  bool zaakceptowano = true;
+  ASSERT_EQ(CzytajZwrotSekvio((folder_ / "SKV").string(), zaakceptowano), StanPliku::Ok);
+  EXPECT_FALSE(zaakceptowano);
+  EXPECT_FALSE(fs::exists(folder_ / "Rama.002"));
+}
+
+}  // namespace
+}  // namespace qd6::sekvio::testy

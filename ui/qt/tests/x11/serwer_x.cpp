@@ -1,0 +1,311 @@
+#include "ui/qt/tests/x11/serwer_x.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+
+#include "ui/qt/canvas_app.h"
+#include "ui/qt/okna.h"
+#include "ui/skrypt.h"
+
+namespace ui::testy {
+
+namespace fs = std::filesystem;
+using Zegar = std::chrono::steady_clock;
+
+namespace {
+
+// Starts a server process (Xvfb, the window manager) before Qt runs any
+// thread of its own; the child ends with this process. Only `zachowaj`
+// stays open besides the standard streams, which go to /dev/null.
+pid_t StartSerwera(const std::vector<std::string>& argumenty, int zachowaj = -1) {
+  std::vector<char*> argv;
+  for (const auto& a : argumenty) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  const pid_t rodzic = ::getpid();
+  const pid_t pid = ::fork();
+  if (pid != 0) return pid;
+  ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+  if (::getppid() != rodzic) ::_exit(127);
+  const int nic = ::open("/dev/null", O_RDWR);
+  for (int fd = 0; fd < 3; ++fd) ::dup2(nic, fd);
+  for (int fd = 3; fd < 1024; ++fd)
+    if (fd != zachowaj) ::close(fd);
+  ::execvp(argv[0], argv.data());
+  ::_exit(127);
+}
+
+// Starts a short-lived tool from any thread (Qt's threads run by then, so
+// posix_spawn rather than fork); its stdout goes to wyjscie.
+pid_t StartNarzedzia(const std::vector<std::string>& argumenty, int wyjscie) {
+  std::vector<char*> argv;
+  for (const auto& a : argumenty) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t akcje;
+  posix_spawn_file_actions_init(&akcje);
+  posix_spawn_file_actions_addopen(&akcje, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_adddup2(&akcje, wyjscie, 1);
+  posix_spawn_file_actions_addopen(&akcje, 2, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addclosefrom_np(&akcje, 3);
+  pid_t pid = -1;
+  if (::posix_spawnp(&pid, argv[0], &akcje, nullptr, argv.data(), environ) != 0) pid = -1;
+  posix_spawn_file_actions_destroy(&akcje);
+  return pid;
+}
+
+// The waiting for a child, at most limitMs; its exit code, -1 after the
+// limit (the child is killed).
+int Zaczekaj(pid_t pid, int limitMs) {
+  const auto koniec = Zegar::now() + std::chrono::milliseconds(limitMs);
+  for (;;) {
+    int stan = 0;
+    const pid_t r = ::waitpid(pid, &stan, WNOHANG);
+    if (r == pid) return WIFEXITED(stan) ? WEXITSTATUS(stan) : -1;
+    if (r < 0) return -1;
+    if (Zegar::now() >= koniec) {
+      ::kill(pid, SIGKILL);
+      ::waitpid(pid, &stan, 0);
+      return -1;
+    }
+    ::usleep(5000);
+  }
+}
+
+struct Serwer {
+  pid_t xvfb = 0, wm = 0;
+  std::string blad;
+
+  Serwer() {
+    // Xvfb picks a free display and writes its number on the pipe once it
+    // accepts clients.
+    int rura[2];
+    if (::pipe(rura) != 0) {
+      blad = "pipe";
+      return;
+    }
+    xvfb = StartSerwera({"Xvfb", "-displayfd", std::to_string(rura[1]), "-screen", "0", "1280x1024x24",
+                         "-nolisten", "tcp", "-noreset"},
+                        rura[1]);
+    ::close(rura[1]);
+    std::string numer;
+    pollfd p{rura[0], POLLIN, 0};
+    const auto koniec = Zegar::now() + std::chrono::seconds(20);
+    while (Zegar::now() < koniec && numer.find('\n') == std::string::npos) {
+      if (::poll(&p, 1, 100) > 0) {
+        char b[32];
+        const ssize_t n = ::read(rura[0], b, sizeof b);
+        if (n <= 0) break;
+        numer.append(b, static_cast<std::size_t>(n));
+      }
+    }
+    ::close(rura[0]);
+    if (numer.empty() || numer.find('\n') == std::string::npos) {
+      blad = "Xvfb nie wystartował (pakiet xvfb; scripts/build.sh go instaluje)";
+      return;
+    }
+    numer.erase(numer.find('\n'));
+    ::setenv("DISPLAY", (":" + numer).c_str(), 1);
+    ::unsetenv("WAYLAND_DISPLAY");
+
+    // The window manager tells that it is up by running its start command.
+    const fs::path gotowy = fs::temp_directory_path() / ("qd6-wm-" + std::to_string(::getpid()));
+    fs::remove(gotowy);
+    wm = StartSerwera({"openbox", "--sm-disable", "--startup", "touch " + gotowy.string()});
+    const auto koniecWm = Zegar::now() + std::chrono::seconds(20);
+    while (Zegar::now() < koniecWm && !fs::exists(gotowy)) ::usleep(10000);
+    if (!fs::exists(gotowy)) {
+      blad = "openbox nie wystartował (pakiet openbox; scripts/build.sh go instaluje)";
+      return;
+    }
+    fs::remove(gotowy);
+    if (UruchomProgram({"xdotool", "version"}).kod != 0) {
+      blad = "brak xdotool (pakiet xdotool; scripts/build.sh go instaluje)";
+      return;
+    }
+    ::setenv("QT_QPA_PLATFORM", "xcb", 1);
+    ::setenv("QD6_UI", "qt", 1);
+    if (!ui::qt::EnsureWidgetApplication() || QGuiApplication::platformName() != QLatin1String("xcb"))
+      blad = "Qt nie działa na serwerze X (" + QGuiApplication::platformName().toStdString() + ")";
+  }
+  ~Serwer() {
+    for (pid_t p : {wm, xvfb})
+      if (p > 0) {
+        ::kill(p, SIGTERM);
+        Zaczekaj(p, 2000);
+      }
+  }
+};
+
+}  // namespace
+
+const std::string& SerwerX() {
+  static Serwer s;
+  return s.blad;
+}
+
+WynikProgramu UruchomProgram(const std::vector<std::string>& argumenty, int limitMs) {
+  WynikProgramu w;
+  int rura[2];
+  if (::pipe2(rura, O_CLOEXEC) != 0) return w;
+  const pid_t pid = StartNarzedzia(argumenty, rura[1]);
+  ::close(rura[1]);
+  if (pid < 0) {
+    ::close(rura[0]);
+    return w;
+  }
+  // The output is read while the program runs, so a full pipe never stops it.
+  const auto koniec = Zegar::now() + std::chrono::milliseconds(limitMs);
+  pollfd p{rura[0], POLLIN, 0};
+  for (;;) {
+    const int ms = static_cast<int>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(koniec - Zegar::now()).count());
+    if (ms <= 0 || ::poll(&p, 1, ms) <= 0) break;
+    char b[4096];
+    const ssize_t n = ::read(rura[0], b, sizeof b);
+    if (n <= 0) break;
+    w.wyjscie.append(b, static_cast<std::size_t>(n));
+  }
+  ::close(rura[0]);
+  const int reszta = static_cast<int>(
+      std::chrono::duration_cast<std::chrono::milliseconds>(koniec - Zegar::now()).count());
+  w.kod = Zaczekaj(pid, std::max(reszta, 100));
+  return w;
+}
+
+bool Czekaj(const std::function<bool()>& gotowe, int limitMs) {
+  const auto koniec = Zegar::now() + std::chrono::milliseconds(limitMs);
+  while (!gotowe()) {
+    if (Zegar::now() >= koniec) return false;
+    App().ProcessMessages();
+    ::usleep(5000);
+  }
+  return true;
+}
+
+unsigned long OknoX(Form& f) {
+  QWidget* w = ui::qt::WidgetOf(f);
+  return w && w->window()->isVisible() ? static_cast<unsigned long>(w->window()->winId()) : 0;
+}
+
+QImage ZrzutOkna(Form& f) {
+  QWidget* w = ui::qt::WidgetOf(f);
+  if (!w || !QGuiApplication::primaryScreen()) return {};
+  return QGuiApplication::primaryScreen()->grabWindow(w->window()->winId()).toImage();
+}
+
+bool Uzytkownik::Xdotool(std::vector<std::string> argumenty, std::string* wyjscie, int limitMs) {
+  {
+    std::lock_guard<std::mutex> l(m_);
+    if (!bledy_.empty()) return false;
+  }
+  argumenty.insert(argumenty.begin(), "xdotool");
+  const WynikProgramu w = UruchomProgram(argumenty, limitMs);
+  if (wyjscie) *wyjscie = w.wyjscie;
+  if (w.kod == 0) return true;
+  std::ostringstream o;
+  for (const auto& a : argumenty) o << a << ' ';
+  o << "-> " << w.kod << "\n";
+  std::lock_guard<std::mutex> l(m_);
+  bledy_ += o.str();
+  return false;
+}
+
+unsigned long Uzytkownik::Okno(const std::string& tytul, int limitMs) {
+  std::string wyjscie;
+  if (!Xdotool({"search", "--sync", "--onlyvisible", "--name", "^" + tytul + "$"}, &wyjscie, limitMs)) return 0;
+  return std::strtoul(wyjscie.c_str(), nullptr, 10);
+}
+
+bool Uzytkownik::Zamkniete(const std::string& tytul, int limitMs) {
+  const auto koniec = Zegar::now() + std::chrono::milliseconds(limitMs);
+  while (Zegar::now() < koniec) {
+    // search ends with 1 when nothing matches.
+    if (UruchomProgram({"xdotool", "search", "--onlyvisible", "--name", "^" + tytul + "$"}).kod == 1) return true;
+    ::usleep(20000);
+  }
+  std::lock_guard<std::mutex> l(m_);
+  bledy_ += "okno " + tytul + " nie zniknęło\n";
+  return false;
+}
+
+void Uzytkownik::Aktywuj(unsigned long okno) { Xdotool({"windowactivate", "--sync", std::to_string(okno)}); }
+
+void Uzytkownik::Kliknij(unsigned long okno, int x, int y) {
+  Xdotool({"mousemove", "--window", std::to_string(okno), "--sync", std::to_string(x), std::to_string(y), "click",
+           "1"});
+}
+
+void Uzytkownik::Klawisz(const std::string& klawisz) { Xdotool({"key", "--clearmodifiers", klawisz}); }
+
+std::string Uzytkownik::Bledy() const {
+  std::lock_guard<std::mutex> l(m_);
+  return bledy_;
+}
+
+Sesja::Sesja(std::function<void(Uzytkownik&)> dzialania)
+    : watek_([this, d = std::move(dzialania)] {
+        d(u_);
+        gotowa_ = true;
+      }) {}
+
+Sesja::~Sesja() {
+  if (watek_.joinable()) watek_.join();
+}
+
+bool Sesja::Zakoncz(int limitMs) {
+  const bool ok = Czekaj([this] { return gotowa_.load(); }, limitMs);
+  if (ok && watek_.joinable()) watek_.join();
+  return ok;
+}
+
+void TestOkienX11::SetUp() {
+  const std::string& blad = SerwerX();
+  ASSERT_TRUE(blad.empty()) << blad;
+  ::unsetenv("QD6_SCRIPT");
+  Script::Reset();
+  App().SetBackend(ui::qt::MakeQtBackend());
+  ASSERT_STREQ(App().GetBackend().Name(), "qt");
+  straznik_ = std::make_unique<QTimer>();
+  straznik_->setSingleShot(true);
+  straznik_->setInterval(kLimitModalnegoMs);
+  QObject::connect(straznik_.get(), &QTimer::timeout, [] {
+    for (Form* f : App().ModalForms()) {
+      ADD_FAILURE() << "the modal form " << f->ClassName() << " was still open";
+      f->SetModalResult(mrCancel);
+    }
+  });
+  straznik_->start();
+}
+
+void TestOkienX11::TearDown() {
+  straznik_.reset();
+  App().ModalHandler = nullptr;
+  App().SetBackend(MakeHeadlessBackend());
+}
+
+TPoint Srodek(Control& c) {
+  if (QWidget* w = ui::qt::WidgetOf(c)) {
+    const QPoint p = w->mapTo(w->window(), w->rect().center());
+    return {p.x(), p.y()};
+  }
+  int x = c.Left() + c.Width() / 2, y = c.Top() + c.Height() / 2;
+  for (Control* p = c.Parent(); p && p != c.OwnerForm(); p = p->Parent()) x += p->Left(), y += p->Top();
+  return {x, y};
+}
+
+}  // namespace ui::testy

@@ -1,0 +1,121 @@
+#pragma once
+// Real windows for the tests of what only a real window shows (modal
+// dialogs, key routing, the looks of disabled controls, text that must not
+// be cut): a private X server (Xvfb) with a window manager (openbox), and a
+// user who acts on it through xdotool. The user's clicks and keys are real
+// input events made by the X server's test extension: they reach the
+// program's windows exactly as a person's would, through Qt's event loop,
+// never by a call of a handler.
+//
+// A test program links qd6_ui_x11_testy; its tests are registered with
+// qd6_add_gtest(... REAL_WINDOWS), so each runs in its own process with
+// QD6_UI=qt. The first test to start calls SerwerX() (through the fixture
+// TestOkienX11), which starts the server and the window manager, points
+// DISPLAY at them and makes the QApplication; both end with the process.
+//
+// While a program waits in a modal dialog, the test's own thread is inside
+// that dialog's event loop, so the user acts from a thread of its own
+// (Uzytkownik) and the test keeps Qt's event loop turning (Czekaj).
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <QImage>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "ui/aplikacja.h"
+
+namespace ui::testy {
+
+// The X server of the process; starts it on first use. Empty text when it
+// runs, otherwise why not (a tool missing or not starting).
+const std::string& SerwerX();
+
+// Runs a program with its arguments (no shell) and waits for it, at most
+// limitMs; its exit code (-1 when it could not start or was killed at the
+// limit) and what it wrote on stdout.
+struct WynikProgramu {
+  int kod = -1;
+  std::string wyjscie;
+};
+WynikProgramu UruchomProgram(const std::vector<std::string>& argumenty, int limitMs = 10000);
+
+// Turns Qt's event loop until gotowe() holds or limitMs pass; true when it
+// held.
+bool Czekaj(const std::function<bool()>& gotowe, int limitMs = 10000);
+
+// The X window of a shown form (its top-level window), 0 before it is shown.
+unsigned long OknoX(Form& f);
+
+// What the screen shows of a form's window now (the X server's pixels of
+// its client area, menu bar included).
+QImage ZrzutOkna(Form& f);
+
+// The user at the keyboard and the mouse. Each action runs xdotool; a failed
+// action is noted in Bledy() and the ones after it are skipped.
+class Uzytkownik {
+ public:
+  // The visible window whose title is exactly tytul (ASCII), waiting for it
+  // to appear; 0 when it does not within the limit.
+  unsigned long Okno(const std::string& tytul, int limitMs = 10000);
+  // Waits until no visible window has that title.
+  bool Zamkniete(const std::string& tytul, int limitMs = 10000);
+  // Makes the window the active one (the window manager's focus).
+  void Aktywuj(unsigned long okno);
+  // A left click at x, y of the window's client area (a control's
+  // coordinates on its form, as ui::Control::ClientToScreen gives them
+  // relative to the form).
+  void Kliknij(unsigned long okno, int x, int y);
+  // A key as xdotool names it ("Return", "Escape", "ctrl+x").
+  void Klawisz(const std::string& klawisz);
+
+  bool Ok() const { return bledy_.empty(); }
+  std::string Bledy() const;
+
+ private:
+  bool Xdotool(std::vector<std::string> argumenty, std::string* wyjscie = nullptr, int limitMs = 10000);
+  mutable std::mutex m_;
+  std::string bledy_;
+};
+
+// Runs the user's actions on a thread of their own, so the test's thread
+// keeps Qt's event loop turning (also inside modal dialogs). Join() waits,
+// turning the event loop meanwhile.
+class Sesja {
+ public:
+  explicit Sesja(std::function<void(Uzytkownik&)> dzialania);
+  ~Sesja();
+  // True when the actions ended within the limit.
+  bool Zakoncz(int limitMs = 20000);
+  bool Gotowa() const { return gotowa_; }
+  Uzytkownik& U() { return u_; }
+
+ private:
+  Uzytkownik u_;
+  std::atomic<bool> gotowa_{false};
+  std::thread watek_;
+};
+
+// Fixture of the real-window tests: the X server and the Qt backend on it;
+// afterwards the headless backend again. A modal form still open after
+// kLimitModalnegoMs (the user's actions went wrong) fails the test and is
+// closed, so that a broken test ends instead of waiting forever.
+class TestOkienX11 : public ::testing::Test {
+ protected:
+  static constexpr int kLimitModalnegoMs = 45000;
+  void SetUp() override;
+  void TearDown() override;
+
+ private:
+  std::unique_ptr<QTimer> straznik_;
+};
+
+// The middle of a control in the client coordinates of its form.
+TPoint Srodek(Control& c);
+
+}  // namespace ui::testy

@@ -1,0 +1,516 @@
+// The Qt backend: forms shown and hidden, the modal and main loops, the
+// widgets brought up to date with the models after every event, timers,
+// common dialogs, the cursor and pictures of windows.
+#include <QApplication>
+#include <QColorDialog>
+#include <QCursor>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QFontMetrics>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTimer>
+#include <iostream>
+
+#include "ui/dialogi.h"
+#include "ui/qt/canvas_app.h"
+#include "ui/qt/clipboard.h"
+#include "ui/qt/okna.h"
+#include "ui/qt/printer.h"
+#include "ui/qt/zaplecze.h"
+
+namespace ui::qt {
+
+QtBackend* g_be = nullptr;
+
+QtBackend::QtBackend() {
+  g_be = this;
+  filter_ = NowyFiltrZdarzen();
+  pulse_ = new QTimer;
+  pulse_->setInterval(40);
+  QObject::connect(pulse_, &QTimer::timeout, [this] { AfterEvent(); });
+  pulse_->start();
+  InstallSystemClipboard();
+  InstallSystemPrinters();
+  InstallQtPrintDialog();
+  for (Timer* t : AllTimers()) TimerChanged(*t);
+}
+
+QtBackend::~QtBackend() {
+  for (auto& [t, q] : timers_) delete q;
+  for (auto& [f, w] : windows_) {
+    w->form = nullptr;
+    delete w;
+  }
+  delete pulse_;
+  delete filter_;
+  g_be = nullptr;
+}
+
+FormWindow* QtBackend::WindowOf(Form& f, bool make) {
+  auto it = windows_.find(&f);
+  if (it != windows_.end()) return it->second;
+  if (!make) return nullptr;
+  auto* w = new FormWindow(&f);
+  windows_[&f] = w;
+  ctlOf_[w->client] = &f;
+  ctlOf_[w] = &f;
+  w->installEventFilter(filter_);
+  w->client->installEventFilter(filter_);
+  Peer& p = peers_[&f];
+  p.w = w->client;
+  p.container = w->client;
+  return w;
+}
+
+void QtBackend::Place(Form& f, FormWindow& w) {
+  int mh = w.MenuHeight();
+  w.resizing = true;
+  w.resize(f.ClientWidth(), f.ClientHeight() + mh);
+  w.resizing = false;
+  if (w.placed) return;
+  w.placed = true;
+  QRect scr = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry() : QRect(0, 0, 1280, 1024);
+  QRect ref = scr;
+  if (f.Position == poMainFormCenter || f.Position == poOwnerFormCenter) {
+    Form* m = App().MainForm();
+    if (m && m != &f)
+      if (FormWindow* mw = WindowOf(*m, false); mw && mw->isVisible()) ref = mw->frameGeometry();
+  }
+  if (f.Position == poScreenCenter || f.Position == poDesktopCenter || f.Position == poMainFormCenter ||
+      f.Position == poOwnerFormCenter) {
+    int x = ref.x() + (ref.width() - f.Width()) / 2, y = ref.y() + (ref.height() - f.Height()) / 2;
+    f.SetBounds(x, y, f.Width(), f.Height());
+  }
+  w.move(f.Left(), f.Top());
+}
+
+void QtBackend::ShowForm(Form& f) {
+  FormWindow* w = WindowOf(f, true);
+  SyncForm(f);
+  Place(f, *w);
+  w->show();
+  w->raise();
+  w->activateWindow();
+}
+
+void QtBackend::HideForm(Form& f) {
+  if (FormWindow* w = WindowOf(f, false)) {
+    // Hidden first: a window that stops being modal while still shown
+    // stays on Qt's list of modal windows and keeps blocking the others.
+    w->hide();
+    w->setWindowModality(Qt::NonModal);
+  }
+}
+
+void QtBackend::RunModal(Form& f) {
+  FormWindow* w = WindowOf(f, true);
+  w->hide();
+  w->setWindowModality(Qt::ApplicationModal);
+  SyncForm(f);
+  w->show();
+  w->raise();
+  w->activateWindow();
+  if (App().ModalHandler) {
+    // Tests act on the shown window the same way on both backends.
+    ProcessMessages();
+    SafeCall([&] { App().ModalHandler(f); });
+    if (f.GetModalResult() == mrNone) f.CloseByUser();
+    return;
+  }
+  QEventLoop loop;
+  loops_.push_back({&f, &loop});
+  if (f.GetModalResult() == mrNone && !App().Terminated()) loop.exec();
+  loops_.pop_back();
+}
+
+void QtBackend::Run() {
+  if (App().Terminated()) return;
+  QEventLoop loop;
+  mainLoop_ = &loop;
+  loop.exec();
+  mainLoop_ = nullptr;
+}
+
+void QtBackend::ProcessMessages() {
+  QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  Sync();
+}
+
+void QtBackend::AfterEvent() {
+  App().ReleasePending();
+  Sync();
+  if (!loops_.empty()) {
+    auto [f, loop] = loops_.back();
+    if (f->GetModalResult() != mrNone || App().Terminated()) loop->quit();
+  }
+  if (mainLoop_ && App().Terminated()) mainLoop_->quit();
+}
+
+void QtBackend::Sync() {
+  if (syncing_) return;
+  syncing_ = true;
+  if (App().Title() != title_) {
+    title_ = App().Title();
+    QGuiApplication::setApplicationDisplayName(Q(title_));
+  }
+  std::vector<Form*> forms;
+  for (auto& [f, w] : windows_)
+    if (w->isVisible() || f->IsShown()) forms.push_back(f);
+  for (Form* f : forms)
+    if (windows_.count(f)) SyncForm(*f);
+  syncing_ = false;
+}
+
+void QtBackend::SyncForm(Form& f) {
+  bool was = syncing_;
+  syncing_ = true;
+  FormWindow* w = WindowOf(f, true);
+  Peer& p = peers_[&f];
+  if (p.text != f.Caption()) {
+    p.text = f.Caption();
+    w->setWindowTitle(Q(p.text));
+  }
+  if (p.color != f.EffectiveColor()) {
+    p.color = f.EffectiveColor();
+    p.needPaint = true;
+    w->client->update();
+  }
+  SyncMenuBar(f, *w);
+  int mh = w->MenuHeight();
+  if (w->width() != f.ClientWidth() || w->height() != f.ClientHeight() + mh) {
+    w->resizing = true;
+    w->resize(f.ClientWidth(), f.ClientHeight() + mh);
+    w->resizing = false;
+  }
+  if (w->client->geometry() != QRect(0, mh, f.ClientWidth(), f.ClientHeight()))
+    w->client->setGeometry(0, mh, f.ClientWidth(), f.ClientHeight());
+  if (auto* sc = dynamic_cast<SurfaceCanvas*>(f.CanvasIfAny())) {
+    if (sc->Img().width() != std::max(1, f.ClientWidth()) || sc->Img().height() != std::max(1, f.ClientHeight())) {
+      sc->Resize(f.ClientWidth(), f.ClientHeight(), f.EffectiveColor());
+      p.needPaint = true;
+    }
+  }
+  for (Control* c : f.Controls()) SyncControl(*c, w->client);
+  // The focus follows the model.
+  if (WinControl* a = f.ActiveControl(); a && f.Active())
+    if (Peer* ap = PeerOf(a); ap && ap->w && !ap->w->hasFocus() && ap->w->isVisible() && w->isActiveWindow())
+      ap->w->setFocus();
+  syncing_ = was;
+}
+
+void QtBackend::SyncControl(Control& c, QWidget* parent) {
+  Peer& p = peers_[&c];
+  if (!p.w) {
+    p.rodzaj = &RodzajDla(c);
+    p.w = p.rodzaj->Utworz(*this, c, parent);
+    p.container = p.w;
+    ctlOf_[p.w] = &c;
+    p.w->installEventFilter(filter_);
+    for (QObject* ch : p.w->findChildren<QObject*>()) ch->installEventFilter(filter_);
+    p.w->show();
+  }
+  Apply(c, p);
+  if (auto* pc = dynamic_cast<PageControl*>(&c)) {
+    SyncPages(*pc, p);
+  } else if (auto* wc = dynamic_cast<WinControl*>(&c)) {
+    for (Control* ch : wc->Controls()) SyncControl(*ch, p.container);
+  }
+}
+
+// The tabs of a page control follow its pages; each page holds the widgets
+// of its controls.
+void QtBackend::SyncPages(PageControl& pc, Peer& p) {
+  auto* tabs = static_cast<QTabWidget*>(p.w);
+  for (int i = 0; i < pc.PageCount(); ++i) {
+    TabSheet* t = pc.Pages(i);
+    Peer& tp = peers_[t];
+    if (!tp.w) {
+      tp.rodzaj = &RodzajDla(*t);
+      tp.w = tp.rodzaj->Utworz(*this, *t, nullptr);
+      tp.container = tp.w;
+      ctlOf_[tp.w] = t;
+      tp.w->installEventFilter(filter_);
+      tabs->addTab(tp.w, Q(t->Caption()));
+    }
+    const int idx = tabs->indexOf(tp.w);
+    if (tabs->tabText(idx) != Q(t->Caption())) tabs->setTabText(idx, Q(t->Caption()));
+    if (tabs->isTabVisible(idx) != t->TabVisible) tabs->setTabVisible(idx, t->TabVisible);
+    for (Control* ch : t->Controls()) SyncControl(*ch, tp.w);
+  }
+  const int ai = pc.ActivePageIndex();
+  if (ai >= 0 && tabs->currentIndex() != ai) {
+    QSignalBlocker b(tabs);
+    tabs->setCurrentIndex(ai);
+  }
+}
+
+void QtBackend::Watch(QObject* o) { o->installEventFilter(filter_); }
+
+// The properties every control has; then the kind's own (rodzaje.cpp).
+void QtBackend::Apply(Control& c, Peer& p) {
+  QWidget* w = p.w;
+  const QRect geo(c.Left(), c.Top(), c.Width(), c.Height());
+  if (geo != p.geo) {
+    p.geo = geo;
+    w->setGeometry(geo);
+    p.needPaint = true;
+  }
+  const int vis = c.Visible() ? 1 : 0;
+  if (vis != p.vis) {
+    p.vis = vis;
+    w->setVisible(vis);
+  }
+  const int en = c.Enabled() ? 1 : 0;
+  if (en != p.en) {
+    p.en = en;
+    w->setEnabled(en);
+  }
+  ApplyColors(c, p);
+  const std::string hint = c.Hint();
+  if (hint != p.hint) {
+    p.hint = hint;
+    w->setToolTip(Q(hint));
+  }
+  const std::string text = c.Text();
+  const bool textChanged = text != p.text;
+  if (textChanged) p.text = text;
+  p.rodzaj->Zastosuj(*this, c, p, textChanged);
+  const Cursor cur = c.GetCursor();
+  if (cur != crDefault) w->setCursor(CursorOf(cur));
+}
+
+// The font and its colour, and the control's colour.
+void QtBackend::ApplyColors(Control& c, Peer& p) {
+  QWidget* w = p.w;
+  const Font& f = c.EffectiveFont();
+  if (!p.fontSet || !(f == p.font)) {
+    p.font = f;
+    p.fontSet = true;
+    w->setFont(QF(f));
+    // The font's colour is the enabled look; a disabled control writes in
+    // the grey text colour, as the original's controls did.
+    QPalette pal = w->palette();
+    for (QPalette::ColorRole rola : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
+      pal.setColor(QPalette::Active, rola, QC(f.Color));
+      pal.setColor(QPalette::Inactive, rola, QC(f.Color));
+      pal.setColor(QPalette::Disabled, rola, QC(clGrayText));
+    }
+    w->setPalette(pal);
+    w->update();
+  }
+  const Color col = c.EffectiveColor();
+  if (col != p.color) {
+    p.color = col;
+    QPalette pal = w->palette();
+    if (p.rodzaj->KolorPodstawy) {
+      pal.setColor(QPalette::Base, QC(col));
+    } else {
+      pal.setColor(QPalette::Window, QC(col));
+      pal.setColor(QPalette::Button, QC(col));
+    }
+    w->setPalette(pal);
+    if (p.rodzaj->WypelniaTlo) w->setAutoFillBackground(true);
+    p.needPaint = true;
+    w->update();
+  }
+}
+
+void QtBackend::Invalidate(Control& c) {
+  Peer* p = PeerOf(&c);
+  if (!p || !p->w) return;
+  p->needPaint = true;
+  p->w->update();
+}
+
+void QtBackend::FocusChanged(WinControl* c) {
+  if (syncing_ || !c) return;
+  Peer* p = PeerOf(c);
+  if (p && p->w && p->w->isVisible()) p->w->setFocus();
+}
+
+void QtBackend::FormGone(Form& f) {
+  auto it = windows_.find(&f);
+  if (it == windows_.end()) return;
+  FormWindow* w = it->second;
+  windows_.erase(it);
+  ctlOf_.erase(w);
+  ctlOf_.erase(w->client);
+  peers_.erase(&f);
+  w->form = nullptr;
+  w->client->model = nullptr;
+  w->hide();
+  w->deleteLater();
+}
+
+void QtBackend::ControlGone(Control& c) {
+  auto it = peers_.find(&c);
+  if (it == peers_.end()) return;
+  QWidget* w = it->second.w;
+  peers_.erase(it);
+  if (!w) return;
+  ctlOf_.erase(w);
+  if (auto* mw = dynamic_cast<ModelWidget*>(w)) mw->model = nullptr;
+  if (dynamic_cast<Form*>(&c)) return;  // the window goes with FormGone
+  w->hide();
+  w->deleteLater();
+}
+
+void QtBackend::TimerChanged(Timer& t) {
+  QTimer*& q = timers_[&t];
+  if (!q) {
+    q = new QTimer;
+    Timer* tp = &t;
+    QObject::connect(q, &QTimer::timeout, [this, tp] {
+      const auto& all = AllTimers();
+      if (std::find(all.begin(), all.end(), tp) == all.end()) return;
+      tp->Tick();
+      AfterEvent();
+    });
+  }
+  q->setInterval(t.Interval());
+  if (t.Enabled() && t.Interval() > 0)
+    q->start();
+  else
+    q->stop();
+}
+
+void QtBackend::TimerGone(Timer& t) {
+  auto it = timers_.find(&t);
+  if (it == timers_.end()) return;
+  it->second->stop();
+  it->second->deleteLater();
+  timers_.erase(it);
+}
+
+TSize QtBackend::TextExtent(const Font& f, const std::string& text) {
+  QFontMetrics fm(QF(f));
+  return {fm.horizontalAdvance(Q(text)), fm.height()};
+}
+
+std::unique_ptr<Canvas> QtBackend::MakeCanvas(Control& c) {
+  auto sc = std::make_unique<SurfaceCanvas>(c.ClientWidth(), c.ClientHeight(), c.EffectiveColor());
+  Control* cp = &c;
+  sc->OnChange = [this, cp] {
+    // Drawing outside OnPaint shows at once.
+    Peer* p = PeerOf(cp);
+    if (p && p->w && !p->painting) p->w->update();
+  };
+  return sc;
+}
+
+namespace {
+
+QString QtFilter(const OpenDialog& d, QString* selected) {
+  QStringList parts;
+  auto entries = d.FilterEntries();
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    QStringList pats;
+    for (const auto& p : entries[i].Patterns) pats << Q(p);
+    QString s = Q(entries[i].Description) + " (" + pats.join(' ') + ")";
+    parts << s;
+    if (static_cast<int>(i) + 1 == d.FilterIndex && selected) *selected = s;
+  }
+  return parts.join(";;");
+}
+
+}  // namespace
+
+bool QtBackend::ExecuteDialog(CommonDialog& d) {
+  if (App().DialogHandler) {
+    bool ok = false;
+    SafeCall([&] { ok = App().DialogHandler(d); });
+    return ok;
+  }
+  QWidget* parent = nullptr;
+  if (Form* f = App().ActiveForm()) parent = WindowOf(*f, false);
+  bool ok = false;
+  if (auto* od = dynamic_cast<OpenDialog*>(&d)) {
+    QString sel;
+    QString filter = QtFilter(*od, &sel);
+    QString dir = Q(od->InitialDir.empty() ? std::string(".") : od->InitialDir);
+    if (!od->FileName.empty()) dir += "/" + Q(od->FileName);
+    QString r = od->IsSaveDialog() ? QFileDialog::getSaveFileName(parent, Q(od->Title), dir, filter, &sel)
+                                   : QFileDialog::getOpenFileName(parent, Q(od->Title), dir, filter, &sel);
+    if (!r.isEmpty()) {
+      od->Accept(S(r));
+      ok = true;
+    }
+  } else if (auto* cd = dynamic_cast<ColorDialog*>(&d)) {
+    QColor c = QColorDialog::getColor(QC(cd->Color), parent, Q(d.Title));
+    if (c.isValid()) {
+      cd->Color = RGB(c.red(), c.green(), c.blue());
+      ok = true;
+    }
+  } else if (auto* fd = dynamic_cast<FontDialog*>(&d)) {
+    bool accepted = false;
+    QFont q = QFontDialog::getFont(&accepted, QF(fd->Font), parent, Q(d.Title));
+    if (accepted) {
+      fd->Font.Name = S(q.family());
+      fd->Font.Size = q.pointSize() > 0 ? q.pointSize() : fd->Font.Size;
+      fd->Font.Style = (q.bold() ? 1u * fsBold : 0u) | (q.italic() ? 1u * fsItalic : 0u) |
+                       (q.underline() ? 1u * fsUnderline : 0u) | (q.strikeOut() ? 1u * fsStrikeOut : 0u);
+      ok = true;
+    }
+  } else {
+    ok = true;  // printer set-up: the print dialog chooses the printer
+  }
+  AfterEvent();
+  return ok;
+}
+
+void QtBackend::CursorChanged(Cursor c) {
+  if (overrideCursor_) {
+    QApplication::restoreOverrideCursor();
+    overrideCursor_ = false;
+  }
+  if (c != crDefault) {
+    QApplication::setOverrideCursor(QCursor(CursorOf(c)));
+    overrideCursor_ = true;
+  }
+}
+
+QImage QtBackend::Render(Form& f) {
+  FormWindow* w = WindowOf(f, true);
+  SyncForm(f);
+  QCoreApplication::processEvents();
+  return w->grab().toImage();
+}
+
+TPoint QtBackend::CursorPos() {
+  const QPoint p = QCursor::pos();
+  return {p.x(), p.y()};
+}
+
+void QtBackend::SetCursorPos(TPoint p) { QCursor::setPos(p.X, p.Y); }
+
+TSize QtBackend::ScreenSize() {
+  QScreen* s = QGuiApplication::primaryScreen();
+  if (!s) return {1280, 1024};
+  return {s->geometry().width(), s->geometry().height()};
+}
+
+void QtBackend::Beep() { QApplication::beep(); }
+
+std::unique_ptr<Backend> MakeQtBackend() {
+  if (!EnsureWidgetApplication()) {
+    std::cerr << "Okna Qt niedostępne: program działa bez okien\n";
+    return MakeHeadlessBackend();
+  }
+  return std::make_unique<QtBackend>();
+}
+
+QImage RenderForm(Form& f) {
+  if (!g_be) return {};
+  return g_be->Render(f);
+}
+
+QWidget* WidgetOf(Control& c) {
+  if (!g_be) return nullptr;
+  Peer* p = g_be->PeerOf(&c);
+  return p ? p->w : nullptr;
+}
+
+}  // namespace ui::qt

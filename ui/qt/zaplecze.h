@@ -1,0 +1,227 @@
+#pragma once
+// Inside the Qt backend (private to ui/qt/): what its parts share.
+//   zaplecze.cpp  the backend: showing and hiding forms, the modal and main
+//                 loops, bringing widgets up to date with the models, timers,
+//                 common dialogs
+//   widzety.cpp   the widgets of forms and painted controls, and the event
+//                 filter that hands keys, focus, wheel and mouse to the models
+//   rodzaje.cpp   one entry per kind of control: its widget, how the model's
+//                 state reaches it, its picture when the backend draws it
+//   menu.cpp      main menus, popup menus, owner-drawn items
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "ui/aplikacja.h"
+#include "ui/canvas_image.h"
+
+class QEventLoop;
+class QMenu;
+class QMenuBar;
+class QPainter;
+class QTimer;
+
+namespace ui::qt {
+
+QString Q(const std::string& s);
+std::string S(const QString& s);
+QColor QC(Color c);
+// A caption as labels and panels show it: "&" marks the accelerator and
+// "&&" is one ampersand.
+QString Plain(const std::string& s);
+QFont QF(const Font& f);
+Word VkOf(int key);
+ShiftState ShiftOf(Qt::KeyboardModifiers m, Qt::MouseButtons b = Qt::NoButton);
+MouseButton ButtonOf(Qt::MouseButton b);
+Qt::CursorShape CursorOf(Cursor c);
+// A bevel of the given width inside r, raised or lowered.
+void PaintBevel(QPainter& p, QRect r, bool raised, int width);
+
+// The canvas of a PaintBox, Image or form: an image canvas on an image the
+// canvas itself keeps, resized with the control.
+struct ImageHolder {
+  QImage image;
+};
+class SurfaceCanvas : private ImageHolder, public ImageCanvas {
+ public:
+  SurfaceCanvas(int w, int h, Color bg);
+  QImage& Img() { return image; }
+  // Keeps the pixels that stay inside; the new ones take the background.
+  void Resize(int w, int h, Color bg);
+};
+
+class QtBackend;
+struct Peer;
+
+// What the backend does for one kind of control.
+struct RodzajKontrolki {
+  // The widget, with the user's actions on it connected to the model.
+  QWidget* (*Utworz)(QtBackend& be, Control& c, QWidget* parent);
+  // The kind's own state into the widget, after the properties every
+  // control has; tekstZmieniony when Text differs from what was shown.
+  void (*Zastosuj)(QtBackend& be, Control& c, Peer& p, bool tekstZmieniony);
+  // The picture of a control the backend draws itself (null: its colour).
+  void (*Rysuj)(QPainter& p, Control& c, QWidget& w) = nullptr;
+  // A left click released over the control at x, y (null: Click()).
+  void (*Kliknij)(Control& c, int x, int y) = nullptr;
+  // The control's colour fills the widget's base (edits, lists) rather
+  // than its window.
+  bool KolorPodstawy = false;
+  // The widget paints its background with the control's colour.
+  bool WypelniaTlo = false;
+  // A click on it is its own (labels, group boxes): the mouse does not go
+  // on to the control below.
+  bool KlikaSam = false;
+};
+// The entry for the control's kind (the most derived one that fits).
+const RodzajKontrolki& RodzajDla(Control& c);
+
+// The state last given to a widget, so that only changes are applied.
+struct Peer {
+  QWidget* w = nullptr;
+  QWidget* container = nullptr;  // where the children's widgets go
+  const RodzajKontrolki* rodzaj = nullptr;
+  QRect geo;
+  int vis = -1, en = -1;
+  std::string text, hint, sig;
+  Color color = 0x7FFFFFFF;
+  Font font;
+  bool fontSet = false;
+  bool needPaint = true;
+  bool painting = false;
+};
+
+// The widget of controls the backend draws itself: canvases (PaintBox,
+// Image, the form's client area) and the simple painted controls.
+class ModelWidget : public QWidget {
+ public:
+  ModelWidget(Control* c, QWidget* parent);
+  Control* model;
+  bool IsSurface() const;
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
+
+ private:
+  bool pressed_ = false;
+};
+
+// The top-level window of a form: its menu bar and its client area.
+class FormWindow : public QWidget {
+ public:
+  explicit FormWindow(Form* f);
+  Form* form;
+  ModelWidget* client;
+  QMenuBar* menuBar = nullptr;
+  std::string menuSig;
+  bool placed = false;
+  bool resizing = false;
+  int MenuHeight() const;
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+  bool event(QEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+};
+
+// Keys, focus, wheel and mouse of the native widgets, handed to the models.
+QObject* NowyFiltrZdarzen();
+
+class QtBackend : public Backend {
+ public:
+  QtBackend();
+  ~QtBackend() override;
+  const char* Name() const override { return "qt"; }
+  bool Headless() const override { return false; }
+
+  void ShowForm(Form& f) override;
+  void HideForm(Form& f) override;
+  void RunModal(Form& f) override;
+  void Run() override;
+  void ProcessMessages() override;
+  void Sync() override;
+  void Invalidate(Control& c) override;
+  void FocusChanged(WinControl* c) override;
+  void FormGone(Form& f) override;
+  void ControlGone(Control& c) override;
+  void TimerChanged(Timer& t) override;
+  void TimerGone(Timer& t) override;
+  TSize TextExtent(const Font& f, const std::string& text) override;
+  std::unique_ptr<Canvas> MakeCanvas(Control& c) override;
+  bool ExecuteDialog(CommonDialog& d) override;
+  void Popup(PopupMenu& m, int x, int y) override;
+  TPoint CursorPos() override;
+  void SetCursorPos(TPoint p) override;
+  TSize ScreenSize() override;
+  void CursorChanged(Cursor c) override;
+  void Beep() override;
+
+  // Called after every user action handed to the models.
+  void AfterEvent();
+  Control* ModelOf(QObject* o) const {
+    auto it = ctlOf_.find(o);
+    return it == ctlOf_.end() ? nullptr : it->second;
+  }
+  // The model control of a widget or of the nearest widget above it.
+  Control* ModelAbove(QObject* o) const {
+    for (; o; o = o->parent())
+      if (Control* c = ModelOf(o)) return c;
+    return nullptr;
+  }
+  Peer* PeerOf(Control* c) {
+    auto it = peers_.find(c);
+    return it == peers_.end() ? nullptr : &it->second;
+  }
+  bool Alive(Control* c) const { return peers_.count(c) != 0; }
+  // While widgets are brought up to date: their signals are not the user's.
+  bool Syncing() const { return syncing_; }
+  QImage Render(Form& f);
+  void ShowPopupFor(Control& c, QPoint global);
+  // Watches a widget made for a control besides its own (a radio button of
+  // a radio group): its keys and mouse reach the control.
+  void Watch(QObject* o);
+  // A key that a handler replaced is sent to the widget as a new event;
+  // the filter lets it through.
+  bool injecting = false;
+
+ private:
+  FormWindow* WindowOf(Form& f, bool make);
+  void SyncForm(Form& f);
+  void SyncControl(Control& c, QWidget* parent);
+  void SyncPages(PageControl& pc, Peer& p);
+  void Apply(Control& c, Peer& p);
+  void ApplyColors(Control& c, Peer& p);
+  void Place(Form& f, FormWindow& w);
+  // Menus (menu.cpp).
+  void BuildMenu(QMenu* into, MenuItem& item);
+  void AddItem(QMenu* into, MenuItem* m);
+  void SyncMenuBar(Form& f, FormWindow& w);
+
+  std::unordered_map<Control*, Peer> peers_;
+  std::unordered_map<QObject*, Control*> ctlOf_;
+  std::unordered_map<Form*, FormWindow*> windows_;
+  std::unordered_map<Timer*, QTimer*> timers_;
+  std::vector<std::pair<Form*, QEventLoop*>> loops_;
+  QEventLoop* mainLoop_ = nullptr;
+  QTimer* pulse_ = nullptr;
+  QObject* filter_ = nullptr;
+  bool syncing_ = false;
+  bool overrideCursor_ = false;
+  std::string title_;
+};
+
+// The backend while it lives (the widgets reach it through this).
+extern QtBackend* g_be;
+
+}  // namespace ui::qt

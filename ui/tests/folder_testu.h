@@ -1,0 +1,31 @@
+#pragma once
+// The set-up the window tests of the programs share: the headless interface
+// without a script, and a fresh folder of the running test (under the test
+// work folder, in a subfolder of the suite) holding the test's own settings
+// file and runtime folder.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "ui/skrypt.h"
+
+namespace ui::testy {
+
+inline std::filesystem::path FolderTestu(const std::string& podfolder) {
+  ::setenv("QD6_UI", "headless", 1);
+  ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  ::unsetenv("QD6_SCRIPT");
+  ui::Script::Reset();
+  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  const auto folder = std::filesystem::path(QD6_TEST_WORK_DIR) / podfolder /
+                      (std::string(info->test_suite_name()) + "_" + info->name());
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  ::setenv("QD6_REGISTRY", (folder / "registry.ini").c_str(), 1);
+  ::setenv("QD6_RUNTIME_DIR", (folder / "run").c_str(), 1);
+  return folder;
+}
+
+}  // namespace ui::testy
