@@ -2,6 +2,7 @@
 
 #include <cholmod.h>
 #include <dlfcn.h>
+#include <sys/mman.h>
 
 #include <algorithm>
 #include <cfloat>
@@ -149,6 +150,20 @@ long double UdzialPoprawy(const std::vector<long double>& x, const double* d, in
   return najwiekszy;
 }
 
+// The BLAS under the factorisation library maps a work buffer of 128 MB at
+// its first call and, when it cannot have one, retries for ever. Whether
+// the factor, its workspace and that buffer can be mapped now (an address
+// space limit, or strict overcommit): the mapping is tried and given back.
+constexpr double kBuforBlas = 136.0 * (1 << 20);
+bool MoznaZmapowac(double bajty) {
+  if (!(bajty > 0) || bajty > static_cast<double>(SIZE_MAX / 2)) return false;
+  const std::size_t n = static_cast<std::size_t>(bajty);
+  void* p = mmap(nullptr, n, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (p == MAP_FAILED) return false;
+  munmap(p, n);
+  return true;
+}
+
 void Postep(OknoObliczen& okno, EtapObliczen etap, double ulamek) {
   okno.Postep(etap, ulamek);
   okno.PrzetworzKomunikaty();
@@ -190,6 +205,7 @@ bool Rozwiaz(UkladRownan& u, OknoObliczen& okno, std::vector<long double>& x) {
   const double potrzeba = 8.0 * static_cast<double>(F.L->xsize) + 8.0 * static_cast<double>(c->maxrank + 4) * n +
                           40.0 * static_cast<double>(n) * nrhs;
   if (potrzeba > static_cast<double>(UdzialPamieci(u))) return false;
+  if (!MoznaZmapowac(potrzeba + kBuforBlas)) return false;
   if (!cholmod_factorize(&S, F.L, c) || c->status != CHOLMOD_OK || F.L->minor < F.L->n) return false;
   if (!PiwotyWiarygodne(*F.L, A)) return false;
   std::vector<double>().swap(wartosci);

@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -31,7 +32,8 @@ using test::Model;
 // Runs build/bin/Kalder6 headless on task T of the current folder with the
 // script; the sibling programs are stand-ins of the test's own program
 // folder. The exit code (-1 when killed after a minute) and its stderr.
-std::pair<int, std::string> UruchomKalder6(const std::string& skrypt) {
+// `pamiecMB` > 0 limits the program's address space.
+std::pair<int, std::string> UruchomKalder6(const std::string& skrypt, long pamiecMB = 0) {
   const fs::path folder = fs::current_path();
   fs::create_directories(folder / "bin");
   fs::create_directories(folder / "run");
@@ -66,6 +68,10 @@ std::pair<int, std::string> UruchomKalder6(const std::string& skrypt) {
   if (pid == 0) {
     const int fd = open(bledy.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     if (fd >= 0) dup2(fd, 2);
+    if (pamiecMB > 0) {
+      const rlimit r{static_cast<rlim_t>(pamiecMB) << 20, static_cast<rlim_t>(pamiecMB) << 20};
+      setrlimit(RLIMIT_AS, &r);
+    }
     execve(program.c_str(), a.data(), e.data());
     _exit(127);
   }
@@ -285,6 +291,32 @@ TEST(ProgramPlyty, PlytaBezPodporToMacierzOsobliwaNaObuDrogach) {
   }
 }
 
+
+// A plate whose matrix does not fit the memory the program may use (its
+// address space limited to 300 MB; the band of the 130 x 130 plate, 51,483
+// equations a band of 396, takes 51,483 x 398 x 16 B = 328 MB, and the
+// sparse factor with the work buffer of its library does not fit beside
+// the program either). On either path the run stops with the memory
+// message instead of hanging or writing a result, and its work files are
+// gone.
+TEST(ProgramPlyty, MacierzWiekszaNizPamiecNaObuDrogach) {
+  if (!fs::exists(std::string(QD6_BIN_DIR) + "/Kalder6")) GTEST_SKIP() << "no Kalder6";
+  for (const char* droga : {"rzadko", "pasmo"}) {
+    SCOPED_TRACE(droga);
+    test::FolderPlaskich folder;
+    const Plyta p(130, true);
+    setenv("QD6_ROWNANIA", droga, 1);
+    const auto [kod, bledy] = UruchomKalder6(
+        "program Kalder6\nclick TFormSolver.ButtonLicz\nanswer \"Za mało pamięci lub\" OK\n", 300);
+    unsetenv("QD6_ROWNANIA");
+    EXPECT_EQ(kod, 0) << bledy;
+    EXPECT_EQ(PlikiTymczasowe(), std::vector<std::string>{});
+    for (const char* e : {"T.PRS", "T.SWP", "T.SWR", "T.SUM"}) EXPECT_FALSE(fs::exists(e)) << e;
+    TNaglowekZadania h{};
+    CzytajNaglowekZadania(PlikZadania("T.OGL", sizeof h), h);
+    EXPECT_NE(h.StanWynikow, KompletZapisany);
+  }
+}
 
 // The same task run by Kalder6 on the sparse path and on the band path: the
 // result files agree far beyond the digits the results program prints.
