@@ -7,7 +7,10 @@
 //   elements   element stage and load vectors of every case
 //   assembly   the stiffness matrix and right-hand sides
 //   factor     ordering and factorisation (on the band path: elimination)
-//   solve      solution of every case, refinement, "Disp.$$$"
+//   solve      solution of every case from the factor (on the band path:
+//              back substitution and "Disp.$$$")
+//   refine     refinement of the sparse path and "Disp.$$$" (the progress
+//              mark at half the displacement stage ends the solve)
 //   results    displacements, element forces and reactions to the files
 // with wall time, CPU time (user + system) and peak resident memory of the
 // child, and the load average of the machine before each case.
@@ -55,8 +58,13 @@ double Sekundy(Zegar::time_point od, Zegar::time_point do_) { return std::chrono
 class OknoCzasow : public OknoPrzebiegu {
  public:
   std::multimap<EtapObliczen, Zegar::time_point> etapy;
+  Zegar::time_point polowaPrzemieszczen{};
   std::string komunikaty;
   void WlaczEtap(EtapObliczen e, const std::string&) override { etapy.emplace(e, Zegar::now()); }
+  void Postep(EtapObliczen e, double ulamek) override {
+    if (e == EtapObliczen::Przemieszczenia && ulamek == 0.5 && polowaPrzemieszczen == Zegar::time_point{})
+      polowaPrzemieszczen = Zegar::now();
+  }
   bool Komunikat(const std::string& t, const std::string& a, const std::string& b, const std::string&,
                  const std::string&) override {
     komunikaty += t + ": " + a + " " + b + "; ";
@@ -73,7 +81,7 @@ class OknoCzasow : public OknoPrzebiegu {
 struct Pomiar {
   bool ok = false;
   double czas = 0, cpu = 0, pamiec = 0;
-  double elementy = 0, agregacja = 0, rozklad = 0, rozwiazanie = 0, wyniki = 0;
+  double elementy = 0, agregacja = 0, rozklad = 0, rozwiazanie = 0, poprawa = 0, wyniki = 0;
   double ugiecie = 0;
   char uwaga[200] = {};
 };
@@ -104,7 +112,10 @@ Pomiar Przebieg(const std::string& zadanie, int wezelSrodka) {
   w.elementy = Sekundy(t0, tA);
   w.agregacja = Sekundy(tA, tR);
   w.rozklad = Sekundy(tR, tP1);
-  w.rozwiazanie = Sekundy(tP1, tP2);
+  // The band path has no refinement: its whole solution counts as solve.
+  const auto tPol = okno.polowaPrzemieszczen == Zegar::time_point{} ? tP2 : okno.polowaPrzemieszczen;
+  w.rozwiazanie = Sekundy(tP1, tPol);
+  w.poprawa = Sekundy(tPol, tP2);
   w.wyniki = Sekundy(tP2, t1);
   std::snprintf(w.uwaga, sizeof w.uwaga, "%s", okno.komunikaty.c_str());
   if (w.ok && wezelSrodka > 0) {
@@ -132,9 +143,9 @@ struct Przypadek {
 };
 
 void Wypisz(const Przypadek& c, int rownania, double obciazenie, const Pomiar& w) {
-  std::printf("%-10s %8d %-6s %3d %5.1f %s %8.2f %8.2f %7.0f %8.2f %8.2f %8.2f %8.2f %8.2f", c.nazwa.c_str(), rownania,
-              c.droga.c_str(), c.watki, obciazenie, w.ok ? "  " : "!!", w.czas, w.cpu, w.pamiec, w.elementy, w.agregacja,
-              w.rozklad, w.rozwiazanie, w.wyniki);
+  std::printf("%-10s %8d %-6s %3d %5.1f %s %8.2f %8.2f %7.0f %8.2f %8.2f %8.2f %8.2f %8.2f %8.2f", c.nazwa.c_str(),
+              rownania, c.droga.c_str(), c.watki, obciazenie, w.ok ? "  " : "!!", w.czas, w.cpu, w.pamiec, w.elementy,
+              w.agregacja, w.rozklad, w.rozwiazanie, w.poprawa, w.wyniki);
   if (c.N > 0) std::printf(" %9.4f", w.ugiecie * 1000);
   if (w.uwaga[0]) std::printf("  %s", w.uwaga);
   std::printf("\n");
@@ -170,8 +181,9 @@ int main(int argc, char** argv) {
     for (int t : watki) przypadki.push_back({"rama", 0, "rzadko", t});
 
   const fs::path baza = fs::path(QD6_BENCH_WORK_DIR) / "rozwiazanie";
-  std::printf("%-10s %8s %-6s %3s %5s %2s %8s %8s %7s %8s %8s %8s %8s %8s %9s\n", "model", "eq", "path", "thr", "load",
-              "", "wall[s]", "cpu[s]", "peak MB", "elements", "assembly", "factor", "solve", "results", "w mid[mm]");
+  std::printf("%-10s %8s %-6s %3s %5s %2s %8s %8s %7s %8s %8s %8s %8s %8s %8s %9s\n", "model", "eq", "path", "thr",
+              "load", "", "wall[s]", "cpu[s]", "peak MB", "elements", "assembly", "factor", "solve", "refine", "results",
+              "w mid[mm]");
   for (const Przypadek& c : przypadki) {
     const fs::path folder = baza / (c.nazwa + "_" + c.droga + "_" + std::to_string(c.watki));
     fs::remove_all(folder);
