@@ -19,6 +19,7 @@
 
 #include "common/rekordy_obciazen.h"
 #include "common/rekordy_solvera.h"
+#include "plyta_podparta.h"
 #include "solver/agregacja.h"
 #include "solver/czestosci.h"
 #include "solver/plaskie/macierze_plaskie.h"
@@ -77,18 +78,7 @@ int ZapiszZadanie(int N, const std::string& nazwa) {
     }
   std::vector<TDaneSolveraPLS> pls;
   std::vector<TCisnienie> cis;
-  for (int j = 0; j < N; ++j)
-    for (int i = 0; i < N; ++i) {
-      TDaneSolveraPLS e{};
-      e.Element = static_cast<std::int32_t>(pls.size() + 1);
-      const int w = j * (N + 1) + i + 1;
-      e.Dane.Wezly[0] = w, e.Dane.Wezly[1] = w + 1, e.Dane.Wezly[2] = w + N + 2, e.Dane.Wezly[3] = w + N + 1;
-      e.Dane.Material = 1, e.Dane.Grubosc = 1;
-      pls.push_back(e);
-      TCisnienie c{};
-      c.Element = e.Element, c.Schemat = 1, c.Typ = 1;
-      cis.push_back(c);
-    }
+  plyta::ElementyPlyty(N, pls, cis);
   TMaterial m{};
   m.E = 30000, m.Ni = 0.2f, m.CiezarObjetosciowy = 25, m.Rodzaj = 16;
   TGrubosc g{};

@@ -1,7 +1,8 @@
 # Kalder6 against CalculiX (ccx, S4 elements, *STATIC) on the simply
-# supported square plates of 100 x 100 and 200 x 200 elements: both
-# programs run as processes on the same machine in one run, wall time and
-# peak memory of each, their ratios and the centre deflections. ccx is a
+# supported square plates of 100 x 100, 200 x 200 and 400 x 400 elements:
+# both programs run as processes on the same machine in one run, wall time
+# and peak memory of each (Kalder6 also with more threads), their ratios and
+# the centre deflections. ccx is a
 # benchmark-only tool (Debian package calculix-ccx); without it the ccx
 # runs are reported as skipped.
 add_executable(bench_porownanie ${CMAKE_CURRENT_LIST_DIR}/porownanie_plyta.cpp)

@@ -1,8 +1,8 @@
 // Kalder6 against CalculiX on the same simply supported square plates.
 //
-// Each plate is N x N four-node elements (N = 100: 10,000 elements; N = 200:
-// 40,000 elements), 10 m x 10 m, h = 0.25 m, E = 30 GPa, nu = 0.2, under a
-// uniform pressure of 10 kPa downwards: the plate of bench_plaskie.
+// Each plate is N x N four-node elements (N = 100, 200 and 400: 10,000,
+// 40,000 and 160,000 elements), 10 m x 10 m, h = 0.25 m, E = 30 GPa,
+// nu = 0.2, under a uniform pressure of 10 kPa downwards (plyta_podparta.h).
 //
 //  - Kalder6: the derived files of the task are written through the record
 //    layer, the program is started headless with a script that clicks
@@ -16,11 +16,12 @@
 // peaks, their ratios and the centre deflections of both next to the
 // classical plate-theory value 0.00406 q a^4 / D.
 //
-//   bench_porownanie [--watki-ccx=K] [--benchmark_filter=...]
+//   bench_porownanie [--watki-ccx=K] [--watki-kalder=L] [--benchmark_filter=...]
 //
-// K is the number of threads ccx may use (1 by default: Kalder6 runs on one
-// thread). ccx is not part of the suite; install it for the run
-// (Debian package calculix-ccx).
+// K is the number of threads ccx may use (1 by default). Kalder6 runs each
+// plate on one thread and once more on L threads (4 by default; its setting
+// QD6_WATKI); give the run as many cores for that. ccx is not part of the
+// suite; install it for the run (Debian package calculix-ccx).
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -51,20 +52,15 @@
 #include "common/rekordy_podpor.h"
 #include "common/rekordy_solvera.h"
 #include "common/rekordy_wynikow.h"
+#include "plyta_podparta.h"
 
 extern char** environ;
 
 namespace {
 
 using namespace qd6;
+using namespace qd6::plyta;
 namespace fs = std::filesystem;
-
-// The plate.
-constexpr double kBok = 10;         // a [m]
-constexpr double kGrubosc = 0.25;   // h [m]
-constexpr double kE = 3.0e7;        // [kN/m2]
-constexpr double kNi = 0.2;
-constexpr double kObciazenie = 10;  // q [kN/m2], downwards
 
 int watkiCcx = 1;
 
@@ -79,10 +75,8 @@ struct Przebieg {
   int rownania = 0;
   std::string uwaga;
 };
-std::map<int, Przebieg> kalder, ccx;
-
-// Node numbers row by row, 1-based.
-int Wezel(int N, int i, int j) { return j * (N + 1) + i + 1; }
+std::map<int, Przebieg> kalder, kalderWatki, ccx;
+int watkiKalder = 4;
 
 // ---------------------------------------------------------------------------
 // Running a child process.
@@ -172,87 +166,13 @@ std::vector<std::string> Srodowisko(const std::vector<std::string>& pomin, const
 // ---------------------------------------------------------------------------
 // Kalder6.
 
-template <class T>
-bool Zapisz(const fs::path& folder, const std::string& roz, const std::vector<T>& v) {
-  return PlikZadania((folder / ("T." + roz)).string(), sizeof(T)).ZapiszWszystkie(v) == StanPliku::Ok;
-}
-
-// The derived files of task T: every node has equations for w and the two
-// rotations; the edge nodes stand on rigid supports holding w and the
-// rotation about the axis along the edge (x on the edges x = 0 and x = a,
-// y on the others), so that the reactions are written too.
-bool ZapiszZadanie(const fs::path& folder, int N, int& rownania) {
-  const double d = kBok / N;
-  std::vector<TDaneSolveraWES> wes;
-  std::vector<TDaneSolveraNUR> nur;
-  std::vector<TPodpora> pod;
-  int r = 0;
-  for (int j = 0; j <= N; ++j)
-    for (int i = 0; i <= N; ++i) {
-      TDaneSolveraWES w{};
-      w.Wezel = Wezel(N, i, j);
-      w.x = i * d, w.y = j * d;
-      wes.push_back(w);
-      TDaneSolveraNUR n{};
-      for (int c = 2; c < 5; ++c) n.Rownania[c] = ++r;
-      nur.push_back(n);
-      const bool bx = i == 0 || i == N, by = j == 0 || j == N;
-      if (bx || by) {
-        TPodpora p{};
-        p.Wezel = w.Wezel;
-        p.Typ = 1;
-        p.Stopnie[2] = 1;
-        p.Stopnie[3] = bx;
-        p.Stopnie[4] = by;
-        pod.push_back(p);
-      }
-    }
-  std::vector<TDaneSolveraPLS> pls;
-  std::vector<TCisnienie> cis;
-  for (int j = 0; j < N; ++j)
-    for (int i = 0; i < N; ++i) {
-      TDaneSolveraPLS e{};
-      e.Element = static_cast<std::int32_t>(pls.size() + 1);
-      e.Dane.Wezly[0] = Wezel(N, i, j), e.Dane.Wezly[1] = Wezel(N, i + 1, j);
-      e.Dane.Wezly[2] = Wezel(N, i + 1, j + 1), e.Dane.Wezly[3] = Wezel(N, i, j + 1);
-      e.Dane.Material = 1, e.Dane.Grubosc = 1;
-      pls.push_back(e);
-      TCisnienie c{};
-      c.Element = e.Element, c.Schemat = 1, c.Typ = 1;
-      cis.push_back(c);
-    }
-  TMaterial m{};
-  m.E = static_cast<float>(kE / 1000), m.Ni = static_cast<float>(kNi), m.CiezarObjetosciowy = 25, m.Rodzaj = 16;
-  TGrubosc g{};
-  g.h = kGrubosc;
-  TTypPodpory sztywna{};
-  sztywna.Rodzaj = 1;
-  TSchematObciazen schemat{};
-  schemat.Ciagle = 1;
-  TTypObcCiaglego t{};
-  t.Rodzaj = 3;
-  t.P[0] = static_cast<float>(-kObciazenie);
-  TNaglowekZadania h{};
-  h.TypModelu = 9;
-  h.ModelZmieniony = 1;
-  h.LiczbaWezlow = h.LiczbaWezlowSolvera = static_cast<std::int32_t>(wes.size());
-  h.LiczbaPlaskich = h.LiczbaPlaskichSolvera = static_cast<std::int32_t>(pls.size());
-  h.LiczbaPodpor = static_cast<std::int32_t>(pod.size());
-  h.LiczbaSchematow = 1;
-  h.LiczbaRownan = r;
-  rownania = r;
-  return Zapisz(folder, "WES", wes) && Zapisz(folder, "NUR", nur) && Zapisz(folder, "PLS", pls) &&
-         Zapisz(folder, "MAT", std::vector{m}) && Zapisz(folder, "GRU", std::vector{g}) &&
-         Zapisz(folder, "TYP", std::vector{sztywna}) && Zapisz(folder, "POD", pod) &&
-         Zapisz(folder, "WAR", std::vector{schemat}) && Zapisz(folder, "TYC", std::vector{t}) &&
-         Zapisz(folder, "CIS", cis) &&
-         ZapiszNaglowekZadania(PlikZadania((folder / "T.OGL").string(), 528), h) == StanPliku::Ok;
-}
-
+// Arguments: N, and 0 for one thread or 1 for watkiKalder threads.
 void BM_Kalder6(benchmark::State& state) {
   const int N = static_cast<int>(state.range(0));
-  const fs::path folder = fs::path(QD6_BENCH_WORK_DIR) / "porownanie" / ("kalder" + std::to_string(N));
-  Przebieg& p = kalder[N];
+  const int watki = state.range(1) ? watkiKalder : 1;
+  const fs::path folder =
+      fs::path(QD6_BENCH_WORK_DIR) / "porownanie" / ("kalder" + std::to_string(N) + "_" + std::to_string(watki));
+  Przebieg& p = state.range(1) ? kalderWatki[N] : kalder[N];
   fs::remove_all(folder);
   fs::create_directories(folder / "bin");
   fs::create_directories(folder / "run");
@@ -271,10 +191,10 @@ void BM_Kalder6(benchmark::State& state) {
     return;
   }
   const auto env = Srodowisko({"QD6_UI", "QT_QPA_PLATFORM", "QD6_SCRIPT", "QD6_SCRIPT_RUN", "QD6_REGISTRY",
-                               "QD6_RUNTIME_DIR"},
+                               "QD6_RUNTIME_DIR", "QD6_WATKI"},
                               {"QD6_UI=headless", "QT_QPA_PLATFORM=offscreen",
                                "QD6_SCRIPT=" + (folder / "skrypt.txt").string(), "QD6_REGISTRY=" + rejestr,
-                               "QD6_RUNTIME_DIR=" + (folder / "run").string()});
+                               "QD6_RUNTIME_DIR=" + (folder / "run").string(), "QD6_WATKI=" + std::to_string(watki)});
   for (auto _ : state) {
     const Wynik w = Uruchom(folder, "kalder6", {std::string(QD6_BIN_DIR) + "/Kalder6", "T"}, env);
     state.SetIterationTime(w.czas);
@@ -399,8 +319,17 @@ void BM_Ccx(benchmark::State& state) {
   state.counters["pamiec_MB"] = p.pamiec;
 }
 
-BENCHMARK(BM_Kalder6)->Arg(100)->Arg(200)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
-BENCHMARK(BM_Ccx)->Arg(100)->Arg(200)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_Kalder6)
+    ->Args({100, 0})
+    ->Args({200, 0})
+    ->Args({400, 0})
+    ->Args({100, 1})
+    ->Args({200, 1})
+    ->Args({400, 1})
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
+BENCHMARK(BM_Ccx)->Arg(100)->Arg(200)->Arg(400)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 void Tabela() {
   const double D = kE * kGrubosc * kGrubosc * kGrubosc / (12 * (1 - kNi * kNi));
@@ -419,10 +348,13 @@ void Tabela() {
   for (const auto& [N, p] : ccx) siatki[N] = true;
   for (const auto& [N, _] : siatki) {
     const Przebieg k = kalder.count(N) ? kalder[N] : Przebieg{};
+    const Przebieg kw = kalderWatki.count(N) ? kalderWatki[N] : Przebieg{};
     const Przebieg c = ccx.count(N) ? ccx[N] : Przebieg{};
+    const std::string zWatkami = "Kalder6 x" + std::to_string(watkiKalder);
     std::printf("\n%d x %d elements\n%-12s %10s %9s %9s %10s %11s %10s %11s\n", N, N, "", "equations", "wall [s]",
                 "cpu [s]", "peak [MB]", "w mid [mm]", "w/theory", "sum Rz [kN]");
-    for (const auto& [nazwa, q] : {std::pair<const char*, const Przebieg&>{"Kalder6", k}, {"ccx", c}})
+    for (const auto& [nazwa, q] :
+         {std::pair<const char*, const Przebieg&>{"Kalder6", k}, {zWatkami.c_str(), kw}, {"ccx", c}})
       std::printf("%-12s %10s %9s %9s %10s %11s %10s %11s\n", nazwa, Liczba(q.rownania > 0, q.rownania, "%.0f").c_str(),
                   Liczba(q.ok, q.czas, "%.2f").c_str(), Liczba(q.ok, q.cpu, "%.2f").c_str(),
                   Liczba(q.ok, q.pamiec, "%.0f").c_str(), Liczba(q.ok, q.ugiecie * 1000, "%.4f").c_str(),
@@ -431,7 +363,7 @@ void Tabela() {
     std::printf("%-12s %10s %9s %9s %10s %11s\n", "Kalder6/ccx", "", Liczba(oba, k.czas / c.czas, "%.2f").c_str(),
                 Liczba(oba, k.cpu / c.cpu, "%.2f").c_str(), Liczba(oba, k.pamiec / c.pamiec, "%.2f").c_str(),
                 Liczba(oba, k.ugiecie / c.ugiecie, "%.4f").c_str());
-    for (const auto* q : {&k, &c})
+    for (const auto* q : {&k, &kw, &c})
       if (!q->uwaga.empty()) std::printf("  %s\n", q->uwaga.c_str());
   }
   std::printf("\nwall, cpu (user + system) and peak resident set of the whole process (%s)\n",
@@ -445,6 +377,10 @@ int main(int argc, char** argv) {
   for (int i = 0; i < argc; ++i) {
     if (std::strncmp(argv[i], "--watki-ccx=", 12) == 0) {
       watkiCcx = std::max(1, std::atoi(argv[i] + 12));
+      continue;
+    }
+    if (std::strncmp(argv[i], "--watki-kalder=", 15) == 0) {
+      watkiKalder = std::max(1, std::atoi(argv[i] + 15));
       continue;
     }
     reszta.push_back(argv[i]);

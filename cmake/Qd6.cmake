@@ -1,5 +1,6 @@
 # qd6_add_gtest(<name> SOURCES <files...> LIBS <targets...>
-#               [DEPENDS <targets...>] [DEFINITIONS <defs...>] [REAL_WINDOWS])
+#               [DEPENDS <targets...>] [DEFINITIONS <defs...>] [REAL_WINDOWS]
+#               [ALSO_BAND_PATH])
 # One GoogleTest executable, registered with CTest. Every test runs headless,
 # with Qt on its offscreen platform and a private settings store. DEPENDS
 # names what must be built before the tests run (the programs they start).
@@ -8,9 +9,12 @@
 # REAL_WINDOWS tests run the Qt backend on the X11 platform: each test
 # process starts its own X server and window manager (see
 # ui/qt/tests/x11/serwer_x.h) and drives the windows with real input events;
-# they need the Qt backend too. Nothing is made when the tests are not built.
+# they need the Qt backend too. With ALSO_BAND_PATH the tests are registered
+# a second time, named "pasmo.<test>", with the solver's band path forced for
+# every system (QD6_ROWNANIA=pasmo) and a working folder and settings store
+# of their own. Nothing is made when the tests are not built.
 function(qd6_add_gtest name)
-  cmake_parse_arguments(T "REAL_WINDOWS" "" "SOURCES;LIBS;DEPENDS;DEFINITIONS" ${ARGN})
+  cmake_parse_arguments(T "REAL_WINDOWS;ALSO_BAND_PATH" "" "SOURCES;LIBS;DEPENDS;DEFINITIONS" ${ARGN})
   if(NOT QD6_BUILD_TESTS OR (T_REAL_WINDOWS AND NOT QD6_WITH_QT))
     return()
   endif()
@@ -31,21 +35,39 @@ function(qd6_add_gtest name)
     set(okna 0)
   endif()
   target_compile_definitions(${name} PRIVATE QD6_BIN_DIR="${QD6_BIN_DIR}" QD6_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
-                                             QD6_TEST_WORK_DIR="${CMAKE_BINARY_DIR}/test-work" QD6_OKNA_QT=${okna}
-                                             ${T_DEFINITIONS})
+                                             QD6_TEST_WORK_DIR_DOMYSLNY="${CMAKE_BINARY_DIR}/test-work"
+                                             QD6_TEST_WORK_DIR=::qd6::test::KatalogRoboczy\(\)
+                                             QD6_OKNA_QT=${okna} ${T_DEFINITIONS})
+  target_compile_options(${name} PRIVATE -include ${CMAKE_SOURCE_DIR}/cmake/katalog_roboczy.h)
   if(T_DEPENDS)
     add_dependencies(${name} ${T_DEPENDS})
   endif()
-  set(registry "QD6_REGISTRY=${CMAKE_BINARY_DIR}/test-work/${name}-registry.ini")
   if(T_REAL_WINDOWS)
-    set(env "QD6_UI=qt;QT_QPA_PLATFORM=xcb;WAYLAND_DISPLAY=;${registry};QD6_SCRIPT=")
+    set(okno "QD6_UI=qt;QT_QPA_PLATFORM=xcb;WAYLAND_DISPLAY=")
   else()
-    set(env "QD6_UI=headless;QT_QPA_PLATFORM=offscreen;${registry};QD6_SCRIPT=")
+    set(okno "QD6_UI=headless;QT_QPA_PLATFORM=offscreen")
   endif()
+  # The environment of the tests is set by a script of their own after
+  # discovery: the discovered tests' PROPERTIES would keep only the first
+  # variable of a list.
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-    PROPERTIES ENVIRONMENT "${env}")
+    TEST_LIST ${name}_TESTY)
+  set(srodowisko "${okno};QD6_REGISTRY=${CMAKE_BINARY_DIR}/test-work/${name}-registry.ini;QD6_SCRIPT=")
+  set(skrypt "foreach(t IN LISTS ${name}_TESTY)\n  set_tests_properties(\"\${t}\" PROPERTIES ENVIRONMENT \"${srodowisko}\")\nendforeach()\n")
+  if(T_ALSO_BAND_PATH)
+    set(pasmo ${CMAKE_BINARY_DIR}/test-work/pasmo)
+    gtest_discover_tests(${name}
+      DISCOVERY_MODE PRE_TEST
+      TEST_PREFIX "pasmo."
+      WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+      TEST_LIST ${name}_PASMO)
+    set(srodowisko "${okno};QD6_REGISTRY=${pasmo}/${name}-registry.ini;QD6_SCRIPT=;QD6_ROWNANIA=pasmo;QD6_TEST_WORK_DIR=${pasmo}")
+    string(APPEND skrypt "foreach(t IN LISTS ${name}_PASMO)\n  set_tests_properties(\"\${t}\" PROPERTIES ENVIRONMENT \"${srodowisko}\")\nendforeach()\n")
+  endif()
+  file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/${name}_srodowisko.cmake "${skrypt}")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${CMAKE_CURRENT_BINARY_DIR}/${name}_srodowisko.cmake)
 endfunction()
 
 # qd6_add_program(<name> SOURCES <files...> LIBS <targets...>)

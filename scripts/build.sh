@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 # and window manager and act on the windows as a user.
 pkgs=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
       qt6-base-dev libgl-dev fonts-dejavu-core liblapack-dev xvfb xauth openbox xdotool
-      poppler-utils netpbm)
+      poppler-utils netpbm libsuitesparse-dev libmetis-dev libopenblas0-serial liblz4-dev)
 need=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || need+=("$p")

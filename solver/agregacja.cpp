@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <string>
 
@@ -29,12 +30,73 @@ struct Blok {
     if (r < 1 || r > ROWS || c < 1 || c > BAND) return;
     a(r, c) += k;
   }
+  bool PominElement(const ElementyPrzebiegu& e, int licznik, int Q) const;
+  // The n x n matrix of an element, coefficient (r, c) between its
+  // equations r and c.
+  template <class K>
+  void Element(const std::int32_t* rownania, int n, K&& wspolczynnik) {
+    for (int r = 0; r < n; ++r) {
+      const int ri = rownania[r];
+      if (!ZawieraRownanie(ri)) continue;
+      for (int c = 0; c < n; ++c) Dodaj(ri, rownania[c], wspolczynnik(r, c));
+    }
+  }
+  void Przekatna(int e, long double k) {
+    if (ZawieraRownanie(e) && e <= NEQ) Dodaj(e, e, k);
+  }
+  void Obciazenie(int e, int kolumna, long double v) {
+    if (ZawieraRownanie(e) && e <= NEQ) a(e - ROW0, BAND + kolumna) += v;
+  }
 };
 
-bool ZakresSpotykaBlok(const ElementyPrzebiegu& e, int licznik, int Q, int ROWS) {
-  if (licznik < 1 || licznik > static_cast<int>(e.ZakresRownan.size())) return true;
+// The equations that each element joins, for the sparse pattern.
+struct WzorElementow {
+  std::vector<std::int32_t> rownania;
+  std::vector<std::int64_t> poczatki{0};
+  bool PominElement(const ElementyPrzebiegu&, int, int) const { return false; }
+  template <class K>
+  void Element(const std::int32_t* r, int n, K&&) {
+    rownania.insert(rownania.end(), r, r + n);
+    poczatki.push_back(static_cast<std::int64_t>(rownania.size()));
+  }
+  void Przekatna(int, long double) {}
+};
+
+// Adds coefficients to the sparse matrix, with the band's rules: the upper
+// half (j >= i) of each element, in the order of the element's rows and
+// columns, zeros left out.
+struct SumaRzadka {
+  MacierzRzadka& a;
+  std::vector<long double>& prawe;
+  int NEQ, BAND;
+  bool PominElement(const ElementyPrzebiegu&, int, int) const { return false; }
+  void Dodaj(int i, int j, long double k) {
+    if (k == 0 || i <= 0 || j < i || j > NEQ || j - i + 1 > BAND) return;
+    const std::int64_t p = a.Pozycja(j, i);
+    if (p >= 0) a[p] += k;
+  }
+  template <class K>
+  void Element(const std::int32_t* rownania, int n, K&& wspolczynnik) {
+    for (int r = 0; r < n; ++r) {
+      const int ri = rownania[r];
+      if (ri <= 0 || ri > NEQ) continue;
+      for (int c = 0; c < n; ++c) Dodaj(ri, rownania[c], wspolczynnik(r, c));
+    }
+  }
+  void Przekatna(int e, long double k) {
+    if (k != 0 && e >= 1 && e <= NEQ) a.Przekatna(e) += k;
+  }
+  void Obciazenie(int e, int kolumna, long double v) {
+    if (e >= 1 && e <= NEQ) prawe[static_cast<std::size_t>(kolumna - 1) * NEQ + (e - 1)] += v;
+  }
+};
+
+// A bar or plane element is read only for the blocks its equation range
+// meets.
+bool Blok::PominElement(const ElementyPrzebiegu& e, int licznik, int Q) const {
+  if (licznik < 1 || licznik > static_cast<int>(e.ZakresRownan.size())) return false;
   const auto& z = e.ZakresRownan[licznik - 1];
-  return z[0] <= static_cast<std::int64_t>(Q) * ROWS && z[1] >= static_cast<std::int64_t>(Q - 1) * ROWS;
+  return !(z[0] <= static_cast<std::int64_t>(Q) * ROWS && z[1] >= static_cast<std::int64_t>(Q - 1) * ROWS);
 }
 
 void Zakoncz(Solver& s, const char* tytul, const char* tekst, const char* linia2) {
@@ -63,7 +125,194 @@ void SztywnoscPodlozaWezlow(const TElementPodloza& rek, const std::uint8_t flagi
 }
 
 namespace {
+
+// The element records, load records and flags of the pass, opened once for
+// every walk over the elements.
+struct Zrodla {
+  int prety = 0, plaskie = 0;
+  bool dynamika = false, korekty = false, podpory = false, podloze = false;
+  std::vector<std::uint8_t> pominiete;  // elements left out by the last iteration
+  PlikRoboczy korekta, macBel, macPly, macPod, macWin, silWez;
+  std::int64_t rekordyPod = 0;
+  double calosc = 1;  // elements of the progress bar
+};
+
+void OtworzZrodla(Solver& s, Zrodla& z) {
+  TNaglowekZadania& h = s.Naglowek();
+  z.dynamika = h.Dynamika != 0;
+  z.korekty = h.RodzajObliczen == 3 && !z.dynamika;
+  z.prety = std::max(0, h.LiczbaPretowSolvera);
+  z.plaskie = std::max(0, h.LiczbaPlaskichSolvera);
+  z.pominiete.assign(static_cast<std::size_t>(z.prety + z.plaskie), 0);
+  if (z.korekty && z.korekta.Otworz(s.PlikTymczasowy("Korekta.$$$"), tymczasowe::Korekta)) {
+    TKorektaSztywnosci k{};
+    for (int e = 0; e < z.prety + z.plaskie; ++e)
+      if (z.korekta.Czytaj(e, &k)) z.pominiete[e] = k.Flagi[0] == 1;
+  }
+  if (z.prety > 0) z.macBel.Otworz(s.PlikTymczasowy("MacBel.$$$"), tymczasowe::MacBel);
+  if (z.plaskie > 0) z.macPly.Otworz(s.PlikTymczasowy("MacPly.$$$"), tymczasowe::MacPly);
+  z.podpory = static_cast<std::int64_t>(h.Solver324) + h.LiczbaSprezynPodloza + s.LiczbaPTX > 0;
+  if (z.podpory) z.macPod.Otworz(s.PlikTymczasowy("MacPod.$$$"), tymczasowe::MacPod);
+  z.podloze = h.RodzajPodloza >= 1 && h.RodzajPodloza <= 3;
+  if (z.podloze) z.macWin.Otworz(s.PlikTymczasowy("MacWin.$$$"), tymczasowe::MacWin);
+  if (!z.dynamika) z.silWez.Otworz(s.PlikTymczasowy("SilWez.$$$"), tymczasowe::SilWez);
+  z.rekordyPod = z.macPod.Otwarty() ? z.macPod.LiczbaRekordow() : 0;
+  z.calosc = std::max<double>(1.0, static_cast<double>(s.elementy.LiczbaElementowPostepu));
+}
+
+// One walk over the elements of the pass in counter order (bars, plane
+// elements, supports, subsoil elements), handing each element's matrix to
+// the target; block Q of the band plan (1 for the sparse forms). The masses
+// of a dynamics run are gathered in block 1. `postep` moves the progress
+// bar; otherwise only the window's messages are processed.
+template <class Cel>
+void PrzejdzElementy(Solver& s, Zrodla& z, Cel& cel, int Q, bool postep) {
+  TNaglowekZadania& h = s.Naglowek();
+  UkladRownan& u = s.rownania;
+  OknoObliczen& okno = s.Okno();
+  const auto& przypadek = s.schemat;
+  int licznik = 0;
+  auto Postep = [&] {
+    if (postep) okno.Postep(EtapObliczen::Agregacja, licznik / z.calosc);
+    okno.PrzetworzKomunikaty();
+  };
+
+  // Bars.
+  TMacierzPreta bel;
+  for (int i = 1; i <= z.prety; ++i) {
+    ++licznik;
+    if (cel.PominElement(s.elementy, licznik, Q)) continue;
+    if (!z.macBel.Czytaj(i - 1, &bel)) continue;
+    Postep();
+    const int n = std::min<int>(bel.StopnieWezla, 6);
+    if (!StanSchematu::Flaga(przypadek.PretyWylaczone, i) && !z.pominiete[i - 1]) {
+      const long double w = przypadek.WspolczynnikMaterialu(bel.Material);
+      cel.Element(bel.Rownania, 2 * n, [&](int r, int c) { return bel.K[r][c].Wartosc() * w; });
+    }
+    if (z.dynamika && Q == 1) {
+      for (int d = 0; d < 3 && d < n; ++d) {
+        const int e1 = bel.Rownania[d], e2 = bel.Rownania[n + d];
+        if (e1 > 0 && e1 <= u.NEQ) u.masy[e1 - 1] += bel.Masy[d].Wartosc();
+        if (e2 > 0 && e2 <= u.NEQ) u.masy[e2 - 1] += bel.Masy[3 + d].Wartosc();
+      }
+    }
+  }
+
+  // Plane elements.
+  if (z.plaskie > 0) {
+    auto ply = std::make_unique<TMacierzPlaska>();
+    for (int i = 1; i <= z.plaskie; ++i) {
+      ++licznik;
+      if (cel.PominElement(s.elementy, licznik, Q)) continue;
+      if (!z.macPly.Czytaj(i - 1, ply.get())) continue;
+      Postep();
+      const int m = std::min<int>(ply->LiczbaWezlow, 5);
+      if (!StanSchematu::Flaga(przypadek.PlaskieWylaczone, i) && !z.pominiete[z.prety + i - 1]) {
+        const long double w = przypadek.WspolczynnikMaterialu(ply->Material);
+        cel.Element(ply->Rownania, 6 * m, [&](int r, int c) { return ply->K[r][c].Wartosc() * w; });
+      }
+      if (z.dynamika && Q == 1) {
+        for (int k = 0; k < m; ++k)
+          for (int d = 0; d < 3; ++d) {
+            const int e = ply->Rownania[6 * k + d];
+            if (e > 0 && e <= u.NEQ) u.masy[e - 1] += ply->Masy[3 * k + d].Wartosc();
+          }
+      }
+    }
+  }
+
+  // Supports: every record in every block.
+  if (z.podpory) {
+    TElementPodpory pod;
+    TKorektaSztywnosci kor{};
+    for (std::int64_t k = 1; k <= z.rekordyPod; ++k) {
+      ++licznik;
+      if (!z.macPod.Czytaj(k - 1, &pod)) continue;
+      std::uint8_t flagi[6] = {};
+      if (z.korekty && z.korekta.Czytaj(z.prety + z.plaskie + k - 1, &kor)) {
+        std::copy(kor.Flagi, kor.Flagi + 6, flagi);
+        if (s.ZnacznikPrzemieszczen > 0 && h.TypModelu == 8) flagi[0] = flagi[1];
+      }
+      Postep();
+      const int wezel = pod.Wezel;
+      for (int d = 0; d < 6; ++d) {
+        const bool podparty = wezel >= 1 && wezel <= static_cast<int>(przypadek.PodparcieWezla.size()) &&
+                              przypadek.PodparcieWezla[wezel - 1][d] != 0;
+        if (podparty && static_cast<std::int8_t>(flagi[d]) <= 0) cel.Przekatna(pod.Rownania[d], pod.Sprezyny[d].Wartosc());
+      }
+    }
+  }
+
+  // Subsoil elements; in kind 3 their flags follow the support records.
+  if (z.podloze) {
+    TElementPodloza win;
+    TKorektaSztywnosci kor{};
+    std::int64_t nrKorekty = z.prety + z.plaskie + z.rekordyPod;
+    for (int k = 1; k <= h.LiczbaPodlozySolvera; ++k) {
+      ++licznik;
+      if (!z.macWin.Czytaj(k - 1, &win)) continue;
+      std::uint8_t flagi[16] = {};
+      if (z.korekty && s.LicznikIteracji > 0 && z.korekta.Czytaj(nrKorekty, &kor))
+        std::copy(kor.Flagi, kor.Flagi + 16, flagi);
+      ++nrKorekty;
+      Postep();
+      if (StanSchematu::Flaga(przypadek.PodlozeWylaczone, std::abs(static_cast<std::int64_t>(win.Element)))) continue;
+      long double bloki[5][3][3];
+      SztywnoscPodlozaWezlow(win, flagi, bloki);
+      for (int w = 0; w < std::min<int>(win.LiczbaWezlow, 5); ++w)
+        cel.Element(win.Rownania[w], 3, [&](int i, int j) { return bloki[w][i][j]; });
+    }
+  }
+}
+
+// The load records of the pass into the right-hand sides: in analysis kind
+// 0 without layered subsoil each to the column of its load case, otherwise
+// those of the current load case to column 1.
+template <class Cel>
+void DodajObciazenia(Solver& s, Zrodla& z, Cel& cel) {
+  if (!z.silWez.Otwarty()) return;
+  const TNaglowekZadania& h = s.Naglowek();
+  const std::int64_t rekordy = s.elementy.RekordySilWez >= 0
+                                   ? std::min(s.elementy.RekordySilWez, z.silWez.LiczbaRekordow())
+                                   : z.silWez.LiczbaRekordow();
+  const bool wszystkieSchematy = h.RodzajObliczen == 0 && h.RodzajPodloza != 1;
+  TSilaWezlowa sila;
+  for (std::int64_t r = 0; r < rekordy; ++r) {
+    if (!z.silWez.Czytaj(r, &sila)) break;
+    int kolumna;
+    if (wszystkieSchematy) {
+      kolumna = sila.Schemat;
+      if (kolumna < 1 || kolumna > s.rownania.NRHS) continue;
+    } else {
+      if (sila.Schemat != s.BiezacySchemat) continue;
+      kolumna = 1;
+    }
+    for (int d = 0; d < 6; ++d) cel.Obciazenie(sila.Rownania[d], kolumna, sila.Sily[d].Wartosc());
+  }
+}
+
+// The sparse form of the pass: the pattern from one walk, the values from a
+// second walk in the band's order, the loads, and the diagonal of 1e20 where
+// no stiffness arrived. False when the pattern cannot be indexed (the band
+// path then assembles the pass).
+bool AgregujRzadko(Solver& s, Zrodla& z) {
+  UkladRownan& u = s.rownania;
+  {
+    WzorElementow wzor;
+    PrzejdzElementy(s, z, wzor, 1, false);
+    if (!u.rzadka.ZbudujWzor(u.NEQ, wzor.rownania, wzor.poczatki)) return false;
+  }
+  u.prawe.assign(static_cast<std::size_t>(u.NEQ) * u.NRHS, 0.0L);
+  SumaRzadka suma{u.rzadka, u.prawe, u.NEQ, u.BAND};
+  PrzejdzElementy(s, z, suma, 1, true);
+  DodajObciazenia(s, z, suma);
+  for (int e = 1; e <= u.NEQ; ++e)
+    if (u.rzadka.Przekatna(e) == 0) u.rzadka.Przekatna(e) = kPrzekatnaBezSztywnosci;
+  return true;
+}
+
 bool Agreguj(Solver& s);
+
 }  // namespace
 
 bool AgregujMacierzSztywnosci(Solver& s) {
@@ -82,41 +331,68 @@ bool Agreguj(Solver& s) {
   UkladRownan& u = s.rownania;
   OknoObliczen& okno = s.Okno();
   u.NEQ = h.LiczbaRownan;
+  u.rzadka.Zwolnij();
+  std::vector<long double>().swap(u.prawe);
   const bool dynamika = h.Dynamika != 0;
-  const int rodzaj = h.RodzajObliczen;
-  const bool korekty = rodzaj == 3 && !dynamika;
   const int prety = std::max(0, h.LiczbaPretowSolvera);
   const int plaskie = std::max(0, h.LiczbaPlaskichSolvera);
+  u.minimalnaLiczbaBlokow = h.ZerowanyPrzyObliczeniach;
+  u.liczniki = LicznikiElementow{prety, plaskie, h.LiczbaPodpor, 0};
+  {
+    PlikZadania egr(s.Plik("EGR"), 16);
+    u.liczniki.rekordyEGR = egr.LiczbaRekordow();
+  }
 
-  // Block size.
-  if (!PlanujBloki(u, h.ZerowanyPrzyObliczeniach)) {
-    okno.WierszeBloku(u.ROWS);
+  // The sparse path takes a static pass unless the settings ask for the band
+  // or the task asks for a minimum number of blocks (header byte 168).
+  const SciezkaRownan sciezka = u.sciezka == SciezkaRownan::ZUstawien ? SciezkaZUstawien() : u.sciezka;
+  const bool rzadko = sciezka == SciezkaRownan::Rzadka && !dynamika && h.ZerowanyPrzyObliczeniach == 0;
+
+  // Block size (shown also on the sparse path, whose band fallback uses it).
+  const bool planOk = PlanujBloki(u, h.ZerowanyPrzyObliczeniach);
+  okno.WierszeBloku(u.ROWS);
+  if (!planOk && !rzadko) {
     Zakoncz(s, "BŁĄD", "Za mało pamięci lub", "Za duże pasmo");
     return false;
   }
-  okno.WierszeBloku(u.ROWS);
   if (u.NEQ <= 0) return true;
 
-  // Elements left out by the last iteration.
-  std::vector<std::uint8_t> pominiete(static_cast<std::size_t>(prety + plaskie), 0);
-  PlikRoboczy korekta;
-  if (korekty && korekta.Otworz(s.PlikTymczasowy("Korekta.$$$"), tymczasowe::Korekta)) {
-    TKorektaSztywnosci k{};
-    for (int e = 0; e < prety + plaskie; ++e)
-      if (korekta.Czytaj(e, &k)) pominiete[e] = k.Flagi[0] == 1;
-  }
+  Zrodla z;
+  OtworzZrodla(s, z);
 
   if (dynamika && u.NB > 1) {
     Zakoncz(s, "INFORMACJA", "Za duże zadanie dla", "dynamiki");
     return false;
   }
-  LicznikiElementow liczniki{prety, plaskie, h.LiczbaPodpor, 0};
-  {
-    PlikZadania egr(s.Plik("EGR"), 16);
-    liczniki.rekordyEGR = egr.LiczbaRekordow();
+
+  if (rzadko) {
+    // The sparse path writes only the displacements to the temp drive.
+    const std::int64_t potrzeba = 10ll * u.NEQ * u.NRHS + kRozmiarRekorduMacierzy * u.NRHS;
+    if (!SprawdzMiejsceNaDysku(potrzeba, false, u.liczniki, s.DyskTymczasowy, s.SciezkaZadania(), okno)) return false;
+    okno.WlaczEtap(EtapObliczen::Agregacja, "");
+    okno.PrzetworzKomunikaty();
+    bool zrobione = false;
+    try {
+      zrobione = AgregujRzadko(s, z);
+    } catch (const std::bad_alloc&) {
+      zrobione = false;
+    }
+    if (zrobione) {
+      okno.Postep(EtapObliczen::Agregacja, 1.0);
+      okno.PrzetworzKomunikaty();
+      return true;
+    }
+    // The band path assembles the pass after all.
+    u.rzadka.Zwolnij();
+    std::vector<long double>().swap(u.prawe);
+    if (!planOk) {
+      Zakoncz(s, "BŁĄD", "Za mało pamięci lub", "Za duże pasmo");
+      return false;
+    }
   }
+
   const std::int64_t potrzeba = 40ll * u.NEQ * (static_cast<std::int64_t>(u.BAND) + u.NRHS + 1);
-  if (!SprawdzMiejsceNaDysku(potrzeba, false, liczniki, s.DyskTymczasowy, s.SciezkaZadania(), okno)) {
+  if (!SprawdzMiejsceNaDysku(potrzeba, false, u.liczniki, s.DyskTymczasowy, s.SciezkaZadania(), okno)) {
     u.macierz.Zwolnij();
     return false;
   }
@@ -131,19 +407,6 @@ bool Agreguj(Solver& s) {
 
   if (dynamika && static_cast<int>(u.masy.size()) < u.NEQ) u.masy.assign(u.NEQ, 0.0L);
 
-  PlikRoboczy macBel, macPly, macPod, macWin, silWez;
-  if (prety > 0) macBel.Otworz(s.PlikTymczasowy("MacBel.$$$"), tymczasowe::MacBel);
-  if (plaskie > 0) macPly.Otworz(s.PlikTymczasowy("MacPly.$$$"), tymczasowe::MacPly);
-  const bool podpory = static_cast<std::int64_t>(h.Solver324) + h.LiczbaSprezynPodloza + s.LiczbaPTX > 0;
-  if (podpory) macPod.Otworz(s.PlikTymczasowy("MacPod.$$$"), tymczasowe::MacPod);
-  const bool podloze = h.RodzajPodloza >= 1 && h.RodzajPodloza <= 3;
-  if (podloze) macWin.Otworz(s.PlikTymczasowy("MacWin.$$$"), tymczasowe::MacWin);
-  if (!dynamika) silWez.Otworz(s.PlikTymczasowy("SilWez.$$$"), tymczasowe::SilWez);
-  const std::int64_t rekordyPod = macPod.Otwarty() ? macPod.LiczbaRekordow() : 0;
-
-  const double calosc = std::max<double>(1.0, static_cast<double>(s.elementy.LiczbaElementowPostepu));
-  const auto& przypadek = s.schemat;
-
   for (int Q = 1; Q <= u.NB; ++Q) {
     if (u.NB > 1) {
       okno.Postep(EtapObliczen::Agregacja, 0.0);
@@ -153,117 +416,12 @@ bool Agreguj(Solver& s) {
       okno.WlaczEtap(EtapObliczen::Agregacja, "");
     }
     okno.PrzetworzKomunikaty();
-    int licznik = 0;
     if (!u.macierz.Wymiaruj(u.ROWS, u.BAND + u.NRHS)) {
       Zakoncz(s, "BŁĄD", "Za mało pamięci lub", "Za duże pasmo");
       return false;
     }
     Blok blok{u.macierz, (Q - 1) * u.ROWS, u.ROWS, u.BAND, u.NEQ};
-    auto Postep = [&] {
-      okno.Postep(EtapObliczen::Agregacja, licznik / calosc);
-      okno.PrzetworzKomunikaty();
-    };
-
-    // Bars.
-    TMacierzPreta bel;
-    for (int i = 1; i <= prety; ++i) {
-      ++licznik;
-      if (!ZakresSpotykaBlok(s.elementy, licznik, Q, u.ROWS)) continue;
-      if (!macBel.Czytaj(i - 1, &bel)) continue;
-      Postep();
-      const int n = std::min<int>(bel.StopnieWezla, 6);
-      if (!StanSchematu::Flaga(przypadek.PretyWylaczone, i) && !pominiete[i - 1]) {
-        const long double w = przypadek.WspolczynnikMaterialu(bel.Material);
-        for (int r = 0; r < 2 * n; ++r) {
-          const int ri = bel.Rownania[r];
-          if (!blok.ZawieraRownanie(ri)) continue;
-          for (int c = 0; c < 2 * n; ++c) blok.Dodaj(ri, bel.Rownania[c], bel.K[r][c].Wartosc() * w);
-        }
-      }
-      if (dynamika && Q == 1) {
-        for (int d = 0; d < 3 && d < n; ++d) {
-          const int e1 = bel.Rownania[d], e2 = bel.Rownania[n + d];
-          if (e1 > 0 && e1 <= u.NEQ) u.masy[e1 - 1] += bel.Masy[d].Wartosc();
-          if (e2 > 0 && e2 <= u.NEQ) u.masy[e2 - 1] += bel.Masy[3 + d].Wartosc();
-        }
-      }
-    }
-
-    // Plane elements.
-    if (plaskie > 0) {
-      auto ply = std::make_unique<TMacierzPlaska>();
-      for (int i = 1; i <= plaskie; ++i) {
-        ++licznik;
-        if (!ZakresSpotykaBlok(s.elementy, licznik, Q, u.ROWS)) continue;
-        if (!macPly.Czytaj(i - 1, ply.get())) continue;
-        Postep();
-        const int m = std::min<int>(ply->LiczbaWezlow, 5);
-        if (!StanSchematu::Flaga(przypadek.PlaskieWylaczone, i) && !pominiete[prety + i - 1]) {
-          const long double w = przypadek.WspolczynnikMaterialu(ply->Material);
-          for (int r = 0; r < 6 * m; ++r) {
-            const int ri = ply->Rownania[r];
-            if (!blok.ZawieraRownanie(ri)) continue;
-            for (int c = 0; c < 6 * m; ++c) blok.Dodaj(ri, ply->Rownania[c], ply->K[r][c].Wartosc() * w);
-          }
-        }
-        if (dynamika && Q == 1) {
-          for (int k = 0; k < m; ++k)
-            for (int d = 0; d < 3; ++d) {
-              const int e = ply->Rownania[6 * k + d];
-              if (e > 0 && e <= u.NEQ) u.masy[e - 1] += ply->Masy[3 * k + d].Wartosc();
-            }
-        }
-      }
-    }
-
-    // Supports: every record in every block.
-    if (podpory) {
-      TElementPodpory pod;
-      TKorektaSztywnosci kor{};
-      for (std::int64_t k = 1; k <= rekordyPod; ++k) {
-        ++licznik;
-        if (!macPod.Czytaj(k - 1, &pod)) continue;
-        std::uint8_t flagi[6] = {};
-        if (korekty && korekta.Czytaj(prety + plaskie + k - 1, &kor)) {
-          std::copy(kor.Flagi, kor.Flagi + 6, flagi);
-          if (s.ZnacznikPrzemieszczen > 0 && h.TypModelu == 8) flagi[0] = flagi[1];
-        }
-        Postep();
-        const int wezel = pod.Wezel;
-        for (int d = 0; d < 6; ++d) {
-          const bool podparty = wezel >= 1 && wezel <= static_cast<int>(przypadek.PodparcieWezla.size()) &&
-                                przypadek.PodparcieWezla[wezel - 1][d] != 0;
-          const int e = pod.Rownania[d];
-          if (podparty && static_cast<std::int8_t>(flagi[d]) <= 0 && blok.ZawieraRownanie(e) && e <= u.NEQ)
-            blok.Dodaj(e, e, pod.Sprezyny[d].Wartosc());
-        }
-      }
-    }
-
-    // Subsoil elements; in kind 3 their flags follow the support records.
-    if (podloze) {
-      TElementPodloza win;
-      TKorektaSztywnosci kor{};
-      std::int64_t nrKorekty = prety + plaskie + rekordyPod;
-      for (int k = 1; k <= h.LiczbaPodlozySolvera; ++k) {
-        ++licznik;
-        if (!macWin.Czytaj(k - 1, &win)) continue;
-        std::uint8_t flagi[16] = {};
-        if (korekty && s.LicznikIteracji > 0 && korekta.Czytaj(nrKorekty, &kor))
-          std::copy(kor.Flagi, kor.Flagi + 16, flagi);
-        ++nrKorekty;
-        Postep();
-        if (StanSchematu::Flaga(przypadek.PodlozeWylaczone, std::abs(static_cast<std::int64_t>(win.Element)))) continue;
-        long double bloki[5][3][3];
-        SztywnoscPodlozaWezlow(win, flagi, bloki);
-        for (int w = 0; w < std::min<int>(win.LiczbaWezlow, 5); ++w)
-          for (int i = 0; i < 3; ++i) {
-            const int ei = win.Rownania[w][i];
-            if (!blok.ZawieraRownanie(ei)) continue;
-            for (int j = 0; j < 3; ++j) blok.Dodaj(ei, win.Rownania[w][j], bloki[w][i][j]);
-          }
-      }
-    }
+    PrzejdzElementy(s, z, blok, Q, true);
 
     if (dynamika) {
       // Masses of the model: kg, in tonnes here.
@@ -291,27 +449,8 @@ bool Agreguj(Solver& s) {
         if (d != 0) ++u.niezeroweNaPrzekatnej;
         if (u.masy[e - 1] > 0) ++u.dodatnieMasy;
       }
-    } else if (silWez.Otwarty()) {
-      // Loads.
-      const std::int64_t rekordy =
-          s.elementy.RekordySilWez >= 0 ? std::min(s.elementy.RekordySilWez, silWez.LiczbaRekordow()) : silWez.LiczbaRekordow();
-      const bool wszystkieSchematy = rodzaj == 0 && h.RodzajPodloza != 1;
-      TSilaWezlowa sila;
-      for (std::int64_t r = 0; r < rekordy; ++r) {
-        if (!silWez.Czytaj(r, &sila)) break;
-        int kolumna;
-        if (wszystkieSchematy) {
-          kolumna = sila.Schemat;
-          if (kolumna < 1 || kolumna > u.NRHS) continue;
-        } else {
-          if (sila.Schemat != s.BiezacySchemat) continue;
-          kolumna = 1;
-        }
-        for (int d = 0; d < 6; ++d) {
-          const int e = sila.Rownania[d];
-          if (blok.ZawieraRownanie(e) && e <= u.NEQ) u.macierz(e - blok.ROW0, u.BAND + kolumna) += sila.Sily[d].Wartosc();
-        }
-      }
+    } else {
+      DodajObciazenia(s, z, blok);
     }
 
     // A degree of freedom without stiffness.

@@ -1,15 +1,18 @@
 #pragma once
-// Assembly of the global stiffness matrix of a pass in symmetric band form,
-// with its right-hand sides, from the element records of the temp files and
-// the load records of "SilWez.$$$". When the matrix does not fit in the
-// memory budget it is assembled block by block into "A.$$$". In a dynamics
-// run it also gathers the lumped mass diagonal.
+// Assembly of the global stiffness matrix of a pass, with its right-hand
+// sides, from the element records of the temp files and the load records of
+// "SilWez.$$$". A static pass is assembled in sparse form for the sparse
+// path (the same entries, summed in the same order, as the band rows would
+// hold); otherwise, and when the settings ask for it, in symmetric band
+// form, block by block into "A.$$$" when the band does not fit in the memory
+// budget. In a dynamics run it also gathers the lumped mass diagonal.
 #include "solver/solver.h"
 
 namespace qd6::kalder {
 
-// Assembles the matrix of the current pass. True on success (the matrix in
-// memory when NB is 1, else in "A.$$$"). False after a fatal stop: the
+// Assembles the matrix of the current pass. True on success (the sparse
+// matrix in memory on the sparse path; the band matrix in memory when NB is
+// 1, else in "A.$$$"). False after a fatal stop: the
 // message has been shown and the temp files deleted; the run ends.
 bool AgregujMacierzSztywnosci(Solver& s);
 

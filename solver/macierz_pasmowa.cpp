@@ -8,6 +8,27 @@
 
 namespace qd6::kalder {
 
+void* PrzydzielBlok(std::size_t bajty, bool& zmapowany) {
+  zmapowany = false;
+  if (bajty >= (4u << 20)) {
+    void* p = ::mmap(nullptr, bajty, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (p != MAP_FAILED) {
+      ::madvise(p, bajty, MADV_HUGEPAGE);
+      zmapowany = true;
+      return p;
+    }
+  }
+  return std::calloc(std::max<std::size_t>(bajty, 1), 1);
+}
+
+void ZwolnijBlok(void* blok, std::size_t bajty, bool zmapowany) {
+  if (!blok) return;
+  if (zmapowany)
+    ::munmap(blok, bajty);
+  else
+    std::free(blok);
+}
+
 MacierzPasmowa& MacierzPasmowa::operator=(MacierzPasmowa&& m) noexcept {
   if (this != &m) {
     Zwolnij();
@@ -28,18 +49,9 @@ bool MacierzPasmowa::Wymiaruj(int wiersze, int szerokosc) {
     std::memset(static_cast<void*>(dane_), 0, bajty_);
   } else {
     Zwolnij();
-    if (bajty >= (4u << 20)) {
-      void* p = ::mmap(nullptr, bajty, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-      if (p != MAP_FAILED) {
-        ::madvise(p, bajty, MADV_HUGEPAGE);
-        dane_ = static_cast<long double*>(p);
-        zmapowane_ = true;
-      }
-    }
-    if (!dane_ && bajty > 0) {
-      dane_ = static_cast<long double*>(std::calloc(bajty / sizeof(long double), sizeof(long double)));
+    if (bajty > 0) {
+      dane_ = static_cast<long double*>(PrzydzielBlok(bajty, zmapowane_));
       if (!dane_) return false;
-      zmapowane_ = false;
     }
     bajty_ = bajty;
   }
@@ -49,12 +61,7 @@ bool MacierzPasmowa::Wymiaruj(int wiersze, int szerokosc) {
 }
 
 void MacierzPasmowa::Zwolnij() {
-  if (dane_) {
-    if (zmapowane_)
-      ::munmap(dane_, bajty_);
-    else
-      std::free(dane_);
-  }
+  if (dane_) ZwolnijBlok(dane_, bajty_, zmapowane_);
   dane_ = nullptr;
   bajty_ = 0;
   zmapowane_ = false;

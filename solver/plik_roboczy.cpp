@@ -8,8 +8,49 @@
 #include <cstdio>
 
 #include "platform/pliki.h"
+#include "solver/pliki_w_pamieci.h"
 
 namespace qd6::kalder {
+
+bool PlikRoboczy::Utworz(const SciezkaRobocza& s, std::size_t rozmiarRekordu) {
+  if (!s.magazyn) return Utworz(s.sciezka, rozmiarRekordu);
+  const std::string sciezka = platform::ToNativePath(s.sciezka);
+  const std::size_t ukosnik = sciezka.find_last_of('/');
+  const std::string nazwa = ukosnik == std::string::npos ? sciezka : sciezka.substr(ukosnik + 1);
+  std::shared_ptr<PlikWPamieci> p = s.magazyn->Utworz(sciezka, nazwa, rozmiarRekordu);
+  // The file of the name, empty, stays on disk.
+  if (!Utworz(s.sciezka, rozmiarRekordu)) {
+    if (p) p->Usun();
+    return false;
+  }
+  if (!p) return true;
+  ::close(fd_);
+  fd_ = -1;
+  pamiec_ = std::move(p);
+  koniec_ = 0;
+  return true;
+}
+
+bool PlikRoboczy::Otworz(const SciezkaRobocza& s, std::size_t rozmiarRekordu) {
+  if (s.magazyn) {
+    const std::string sciezka = platform::ToNativePath(s.sciezka);
+    if (std::shared_ptr<PlikWPamieci> p = s.magazyn->Otworz(sciezka)) {
+      if (!platform::FileExists(sciezka)) {
+        p->Usun();  // deleted by name: the records went with it
+      } else if (p->RozmiarRekordu() != (rozmiarRekordu ? rozmiarRekordu : 1)) {
+        p->PrzeniesNaDysk();  // read in other units: from the file
+      } else {
+        Zamknij();
+        sciezka_ = sciezka;
+        rozmiar_ = p->RozmiarRekordu();
+        koniec_ = p->LiczbaRekordow();
+        pamiec_ = std::move(p);
+        return true;
+      }
+    }
+  }
+  return Otworz(s.sciezka, rozmiarRekordu);
+}
 
 
 bool PlikRoboczy::Utworz(const std::string& sciezka, std::size_t rozmiarRekordu) {
@@ -41,14 +82,17 @@ bool PlikRoboczy::Otworz(const std::string& sciezka, std::size_t rozmiarRekordu)
 void PlikRoboczy::Zamknij() {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
+  pamiec_.reset();
 }
 
 void PlikRoboczy::ZamknijIUsun() {
+  if (pamiec_) pamiec_->Usun();
   Zamknij();
   if (!sciezka_.empty()) std::remove(sciezka_.c_str());
 }
 
 bool PlikRoboczy::Czytaj(std::int64_t nr, void* bufor, std::size_t ile) const {
+  if (pamiec_) return pamiec_->Czytaj(nr, bufor, ile);
   if (fd_ < 0 || nr < 0) return false;
   auto* p = static_cast<char*>(bufor);
   std::size_t n = ile * rozmiar_;
@@ -65,6 +109,7 @@ bool PlikRoboczy::Czytaj(std::int64_t nr, void* bufor, std::size_t ile) const {
 }
 
 bool PlikRoboczy::Zapisz(std::int64_t nr, const void* bufor, std::size_t ile) const {
+  if (pamiec_) return pamiec_->Zapisz(nr, bufor, ile);
   if (fd_ < 0 || nr < 0) return false;
   const auto* p = static_cast<const char*>(bufor);
   std::size_t n = ile * rozmiar_;
@@ -87,6 +132,7 @@ bool PlikRoboczy::Dopisz(const void* bufor, std::size_t ile) {
 }
 
 std::int64_t PlikRoboczy::LiczbaRekordow() const {
+  if (pamiec_) return pamiec_->LiczbaRekordow();
   if (fd_ < 0) return 0;
   struct stat st {};
   if (::fstat(fd_, &st) != 0) return 0;

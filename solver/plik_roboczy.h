@@ -3,11 +3,25 @@
 // through it (the band matrix rows, the factored rows, the solution values).
 // Task files go through PlikZadania; the work files of the decomposition are
 // read and written many thousand times per pass, so they stay open here.
+// Opened by a path that carries the run's store (Solver::PlikTymczasowy),
+// an element-record file may live in memory instead (pliki_w_pamieci.h).
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace qd6::kalder {
+
+class MagazynPlikow;
+class PlikWPamieci;
+
+// The path of a temp file of the run with the store that may keep the file
+// in memory. Wherever only a path is asked for, it reads as the path.
+struct SciezkaRobocza {
+  std::string sciezka;
+  MagazynPlikow* magazyn = nullptr;
+  operator const std::string&() const { return sciezka; }
+};
 
 class PlikRoboczy {
  public:
@@ -20,7 +34,11 @@ class PlikRoboczy {
   bool Utworz(const std::string& sciezka, std::size_t rozmiarRekordu);
   // Opens an existing file for reading and writing.
   bool Otworz(const std::string& sciezka, std::size_t rozmiarRekordu);
-  bool Otwarty() const { return fd_ >= 0; }
+  // The same for a file of the run: in the store when it keeps files of the
+  // name (the file of the name then stays empty on disk).
+  bool Utworz(const SciezkaRobocza& sciezka, std::size_t rozmiarRekordu);
+  bool Otworz(const SciezkaRobocza& sciezka, std::size_t rozmiarRekordu);
+  bool Otwarty() const { return fd_ >= 0 || pamiec_; }
   void Zamknij();
   // Closes and removes the file.
   void ZamknijIUsun();
@@ -36,6 +54,7 @@ class PlikRoboczy {
 
  private:
   int fd_ = -1;
+  std::shared_ptr<PlikWPamieci> pamiec_;
   std::size_t rozmiar_ = 1;
   std::int64_t koniec_ = 0;  // records up to the end of the file
   std::string sciezka_;

@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "solver/uklad_rownan.h"
+
 namespace qd6::platform {
 class ExclusiveRegistration;
 }
@@ -69,11 +71,6 @@ class BlokadaPrzebiegu {
  private:
   std::unique_ptr<platform::ExclusiveRegistration> zadanie_, folder_;
   bool obca_ = false;
-};
-
-// The need that the assembly adds when the first check fails.
-struct LicznikiElementow {
-  std::int64_t prety = 0, plaskie = 0, podpory = 0, rekordyEGR = 0;
 };
 
 // "Potrzeba: " + the need in MB (or GB above 1024 MB).

@@ -9,8 +9,16 @@
 
 #include "platform/pliki.h"
 #include "solver/pliki_tymczasowe.h"
+#include "solver/rozklad_rzadki.h"
 
 namespace qd6::kalder {
+
+bool ZapiszKolumnePrzemieszczen(PlikRoboczy& disp, const long double* wartosci, std::size_t krok, int NEQ) {
+  const int rekordy = (NEQ + kWartosciWRekordzie - 1) / kWartosciWRekordzie;
+  std::vector<std::uint8_t> bufor(static_cast<std::size_t>(rekordy) * kRozmiarRekorduMacierzy, 0);
+  for (int e = 0; e < NEQ; ++e) std::memcpy(bufor.data() + 10 * static_cast<std::size_t>(e), wartosci + krok * e, 10);
+  return disp.Dopisz(bufor.data(), rekordy);
+}
 
 namespace {
 
@@ -69,16 +77,14 @@ inline void PodstawWiersz(long double* r, int ile, int BAND, int NRHS, std::size
   }
 }
 
-// Writes NEQ values of one right-hand side to "Disp.$$$": a record after
-// every 100th value and after the last one.
-bool ZapiszKolumne(PlikRoboczy& disp, const long double* wartosci, std::size_t krok, int NEQ) {
-  const int rekordy = (NEQ + kWartosciWRekordzie - 1) / kWartosciWRekordzie;
-  std::vector<std::uint8_t> bufor(static_cast<std::size_t>(rekordy) * kRozmiarRekorduMacierzy, 0);
-  for (int e = 0; e < NEQ; ++e) std::memcpy(bufor.data() + 10 * static_cast<std::size_t>(e), wartosci + krok * e, 10);
-  return disp.Dopisz(bufor.data(), rekordy);
+// A zero pivot: below 1e-20, or below kWzglednyPiwot of its equation's
+// diagonal before the elimination.
+bool PiwotZerowy(long double d, long double przekatna) {
+  return std::fabs(d) < kZerowyPiwot || std::fabs(d) < kWzglednyPiwot * std::fabs(przekatna);
 }
 
-// The same from values already in their 10-byte form, `krok` values apart.
+// Writes NEQ values of one right-hand side to "Disp.$$$" from values already
+// in their 10-byte form, `krok` values apart (as ZapiszKolumnePrzemieszczen).
 bool ZapiszKolumneSpakowana(PlikRoboczy& disp, const std::uint8_t* wartosci, std::size_t krok, int NEQ) {
   const int rekordy = (NEQ + kWartosciWRekordzie - 1) / kWartosciWRekordzie;
   std::vector<std::uint8_t> bufor(static_cast<std::size_t>(rekordy) * kRozmiarRekorduMacierzy, 0);
@@ -151,6 +157,8 @@ inline void ZastosujOdcinek(long double* t, const Aktywny* a, int n, int lo, int
 int EliminacjaWPamieci(MacierzPasmowa& m, int NEQ, int BAND, int NRHS, int& kod, OknoObliczen& okno) {
   const std::size_t W = static_cast<std::size_t>(BAND + NRHS);
   std::vector<long double> kopia(kPanel * W);
+  std::vector<long double> przekatna(static_cast<std::size_t>(NEQ));
+  for (int e = 1; e <= NEQ; ++e) przekatna[e - 1] = m.Wiersz(e)[0];
   for (int e0 = 1; e0 <= NEQ; e0 += kPanel) {
     const int bb = std::min(kPanel, NEQ - e0 + 1);
     int ostatni[kPanel];
@@ -160,7 +168,7 @@ int EliminacjaWPamieci(MacierzPasmowa& m, int NEQ, int BAND, int NRHS, int& kod,
       long double* r = m.Wiersz(e);
       const long double d = r[0];
       if (d < 0) kod = -1;
-      if (std::fabs(d) < kZerowyPiwot) return e;
+      if (PiwotZerowy(d, przekatna[e - 1])) return e;
       int ost = std::min(BAND, NEQ - e + 1) - 1;
       while (ost > 0 && r[ost] == 0) --ost;
       ostatni[t] = ost;
@@ -237,7 +245,7 @@ int RozkladWPamieci(UkladRownan& u, const KontekstPlikow& k, OknoObliczen& okno)
   }
   PlikRoboczy disp;
   disp.Utworz(SciezkaTymczasowa(k.dyskTymczasowy, k.sciezkaZadania, "Disp.$$$"), tymczasowe::Disp);
-  for (int q = 0; q < NRHS; ++q) ZapiszKolumne(disp, u.macierz.Wiersz(1) + BAND + q, W, NEQ);
+  for (int q = 0; q < NRHS; ++q) ZapiszKolumnePrzemieszczen(disp, u.macierz.Wiersz(1) + BAND + q, W, NEQ);
   disp.Zamknij();
   u.macierz.Zwolnij();
   return kod;
@@ -261,6 +269,10 @@ int RozkladPozaPamiecia(UkladRownan& u, const KontekstPlikow& k, OknoObliczen& o
   CzytajWierszeMacierzy(plikA, 0, u.macierz.Wiersz(1), ROWS, SZER);
   plikB.Utworz(SciezkaTymczasowa(k.dyskTymczasowy, k.sciezkaZadania, "B.$$$"), kRozmiarRekorduMacierzy);
   int OFF = 0;
+  // The diagonal of each row as "A.$$$" gives it, taken when the row enters
+  // the window (no pivot has reached it yet).
+  std::vector<long double> przekatna(static_cast<std::size_t>(NEQ));
+  for (int r = 1; r <= std::min(ROWS, NEQ); ++r) przekatna[r - 1] = u.macierz.Wiersz(r)[0];
 
   for (int e = 1; e <= NEQ; ++e) {
     okno.NumerRownania(std::to_string(e));
@@ -269,7 +281,7 @@ int RozkladPozaPamiecia(UkladRownan& u, const KontekstPlikow& k, OknoObliczen& o
     long double* wiersz = u.macierz.Wiersz(r);
     const long double d = wiersz[0];
     if (d < 0) kod = -1;
-    if (std::fabs(d) < kZerowyPiwot) return ZerowyPiwot(e, u, k, &plikA, &plikB);
+    if (PiwotZerowy(d, przekatna[e - 1])) return ZerowyPiwot(e, u, k, &plikA, &plikB);
     EliminujWiersz(wiersz, std::min(BAND, NEQ - e + 1), BAND, NRHS, W);
     if (r == SHIFT && NEQ - e >= BAND - 1) {
       // The window moves forward by SHIFT rows.
@@ -278,6 +290,7 @@ int RozkladPozaPamiecia(UkladRownan& u, const KontekstPlikow& k, OknoObliczen& o
         std::memmove(u.macierz.Wiersz(1), u.macierz.Wiersz(SHIFT + 1), sizeof(long double) * W * (BAND - 1));
       const int doWczytania = std::max(0, std::min(ROWS, NEQ - e) - BAND + 1);
       if (doWczytania > 0) CzytajWierszeMacierzy(plikA, e + BAND - 1, u.macierz.Wiersz(BAND), doWczytania, SZER);
+      for (int t = 0; t < doWczytania; ++t) przekatna[e + BAND + t - 1] = u.macierz.Wiersz(BAND + t)[0];
       for (int m = BAND + doWczytania; m <= ROWS; ++m) std::fill_n(u.macierz.Wiersz(m), W, 0.0L);
       OFF += SHIFT;
     }
@@ -351,6 +364,78 @@ int RozkladPozaPamiecia(UkladRownan& u, const KontekstPlikow& k, OknoObliczen& o
   return kod;
 }
 
+// The band rows of a system assembled in sparse form: column j of the
+// sparse lower triangle is band row j, the right-hand sides follow. In
+// memory when the block plan holds every row, else block by block into
+// "A.$$$" as the assembly writes it. False after the memory or disk message
+// (the temp files deleted).
+bool PasmoZRzadkiej(UkladRownan& u, const KontekstPlikow& k, OknoObliczen& okno) {
+  auto BrakPamieci = [&] {
+    okno.Komunikat("BŁĄD", "Za mało pamięci lub", "Za duże pasmo", "OK", "");
+    u.macierz.Zwolnij();
+    u.rzadka.Zwolnij();
+    std::vector<long double>().swap(u.prawe);
+    UsunPlikiTymczasowe(k.dyskTymczasowy, k.sciezkaZadania);
+    return false;
+  };
+  const bool planOk = PlanujBloki(u, u.minimalnaLiczbaBlokow);
+  okno.WierszeBloku(u.ROWS);
+  if (!planOk) return BrakPamieci();
+  const int NEQ = u.NEQ, BAND = u.BAND, NRHS = u.NRHS, SZER = BAND + NRHS;
+  const MacierzRzadka& A = u.rzadka;
+  PlikRoboczy plikA;
+  if (u.NB > 1) {
+    const std::int64_t potrzeba = 40ll * NEQ * (static_cast<std::int64_t>(BAND) + NRHS + 1);
+    if (!SprawdzMiejsceNaDysku(potrzeba, false, u.liczniki, k.dyskTymczasowy, k.sciezkaZadania, okno)) {
+      u.rzadka.Zwolnij();
+      std::vector<long double>().swap(u.prawe);
+      return false;
+    }
+    if (!plikA.Utworz(SciezkaTymczasowa(k.dyskTymczasowy, k.sciezkaZadania, "A.$$$"), kRozmiarRekorduMacierzy)) {
+      okno.Komunikat("BŁĄD", "Za mały dysk", TekstPotrzeby(potrzeba), "OK", "");
+      u.rzadka.Zwolnij();
+      std::vector<long double>().swap(u.prawe);
+      UsunPlikiTymczasowe(k.dyskTymczasowy, k.sciezkaZadania);
+      return false;
+    }
+  }
+  const auto& kol = A.Kolumny();
+  const auto& wie = A.Wiersze();
+  const auto& war = A.Wartosci();
+  for (int Q = 1; Q <= u.NB; ++Q) {
+    if (!u.macierz.Wymiaruj(u.ROWS, SZER)) {
+      plikA.ZamknijIUsun();
+      return BrakPamieci();
+    }
+    const int ROW0 = (Q - 1) * u.ROWS;
+    const int ostatni = std::min(u.ROWS, NEQ - ROW0);
+    for (int r = 1; r <= ostatni; ++r) {
+      const int j = ROW0 + r - 1;  // 0-based column
+      long double* wiersz = u.macierz.Wiersz(r);
+      for (std::int64_t p = kol[j]; p < kol[j + 1]; ++p) {
+        const int c = wie[p] - j + 1;
+        if (c <= BAND) wiersz[c - 1] = war[p];
+      }
+      for (int q = 0; q < NRHS; ++q) wiersz[BAND + q] = u.prawe[static_cast<std::size_t>(q) * NEQ + j];
+    }
+    if (u.NB > 1 && !ZapiszWierszeMacierzy(plikA, u.macierz.Wiersz(1), ostatni, SZER)) {
+      plikA.ZamknijIUsun();
+      okno.Komunikat("BŁĄD", "Za mały dysk",
+                     TekstPotrzeby(40ll * NEQ * (static_cast<std::int64_t>(BAND) + NRHS + 1)), "OK", "");
+      u.macierz.Zwolnij();
+      u.rzadka.Zwolnij();
+      std::vector<long double>().swap(u.prawe);
+      UsunPlikiTymczasowe(k.dyskTymczasowy, k.sciezkaZadania);
+      return false;
+    }
+  }
+  if (u.NB > 1) u.macierz.Zwolnij();
+  plikA.Zamknij();
+  u.rzadka.Zwolnij();
+  std::vector<long double>().swap(u.prawe);
+  return true;
+}
+
 }  // namespace
 
 GrupyKolumn GrupyKolumnWyjscia(int NEQ, int NRHS, std::uint64_t pamiec) {
@@ -367,11 +452,19 @@ GrupyKolumn GrupyKolumnWyjscia(int NEQ, int NRHS, std::uint64_t pamiec) {
 int RozkladMacierzy(UkladRownan& u, const KontekstPlikow& k, OknoObliczen& okno) {
   if (u.NEQ <= 0) return 0;
   try {
+    if (!u.rzadka.Pusta()) {
+      const int kod = RozkladRzadki(u, k, okno);
+      if (kod != kDoPasma) return kod;
+      okno.WlaczEtap(EtapObliczen::Rozklad, "");
+      if (!PasmoZRzadkiej(u, k, okno)) return kBrakPamieci;
+    }
     if (u.NB <= 1 || u.ROWS >= u.NEQ) return RozkladWPamieci(u, k, okno);
     return RozkladPozaPamiecia(u, k, okno);
   } catch (const std::bad_alloc&) {
     okno.Komunikat("BŁĄD", "Za mało pamięci lub", "Za duże pasmo", "OK", "");
     platform::RemoveFile(SciezkaTymczasowa(k.dyskTymczasowy, k.sciezkaZadania, "B.$$$"));
+    u.rzadka.Zwolnij();
+    std::vector<long double>().swap(u.prawe);
     ZerowyPiwot(0, u, k, nullptr, nullptr);
     return kBrakPamieci;
   }

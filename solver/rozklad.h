@@ -11,14 +11,30 @@
 namespace qd6::kalder {
 
 inline constexpr long double kZerowyPiwot = 1e-20L;
+// A pivot below this share of the diagonal its equation had before the
+// elimination is zero too. What is left of a mechanism's diagonal after the
+// elimination is rounding: some 1e-17 of it in extended precision for a
+// free plate or a swaying frame, far above the absolute 1e-20 when the
+// stiffnesses are large; the smallest share in sound models, stiff members
+// next to soft ones included, stays above 1e-9.
+inline constexpr long double kWzglednyPiwot = 1e-12L;
 inline constexpr int kBrakPamieci = -2;
 
 // The result code: 0 solved; n > 0 the pivot of equation n was below 1e-20
-// in magnitude (nothing written to "Disp.$$$", the temp files deleted);
+// in magnitude, or below kWzglednyPiwot of its diagonal (nothing written to
+// "Disp.$$$", the temp files deleted);
 // -1 solved, but some pivot was negative (the system is unstable);
 // kBrakPamieci the window of the out-of-core elimination could not be had
 // (the message has been shown and the temp files deleted; the run ends).
+// A system assembled in sparse form goes the sparse path first
+// (rozklad_rzadki.h); when that hands it over, its band rows are built from
+// the sparse matrix (in memory, or through "A.$$$" when they do not fit) and
+// the band path solves it.
 int RozkladMacierzy(UkladRownan& u, const KontekstPlikow& k, OknoObliczen& okno);
+
+// Writes NEQ values of one right-hand side (value e at wartosci[krok * e]) to
+// "Disp.$$$": a record after every 100th value and after the last one.
+bool ZapiszKolumnePrzemieszczen(PlikRoboczy& disp, const long double* wartosci, std::size_t krok, int NEQ);
 
 // The groups in which the out-of-core solution is written out: the values
 // of W right-hand sides (NEQ each, 10 bytes a value) are gathered at a time,

@@ -18,13 +18,14 @@ Solver& NowyStanSolvera() {
   return *Instancja();
 }
 
-std::string Solver::PlikTymczasowy(const char* nazwa) const {
-  return SciezkaTymczasowa(DyskTymczasowy, SciezkaZadania(), nazwa);
+SciezkaRobocza Solver::PlikTymczasowy(const char* nazwa) const {
+  return SciezkaRobocza{SciezkaTymczasowa(DyskTymczasowy, SciezkaZadania(), nazwa), magazyn.get()};
 }
 
 void Solver::UsunPlikiTymczasowe() const {
   // While another live run holds the lock, the work folder is its own.
   if (Blokada.Obca()) return;
+  magazyn->Wyczysc();
   kalder::UsunPlikiTymczasowe(DyskTymczasowy, SciezkaZadania());
 }
 

@@ -13,6 +13,8 @@
 #include "common/rekordy_podpor.h"
 #include "common/zadanie.h"
 #include "solver/okno_obliczen.h"
+#include "solver/plik_roboczy.h"
+#include "solver/pliki_w_pamieci.h"
 #include "solver/pliki_tymczasowe.h"
 #include "solver/przekroje.h"
 #include "solver/uklad_rownan.h"
@@ -137,9 +139,12 @@ struct Solver {
   // The task path without extension.
   std::string SciezkaZadania() const { return zadanie.PlikWFolderze(zadanie.Nazwa); }
   KontekstPlikow Kontekst() const { return KontekstPlikow{DyskTymczasowy, SciezkaZadania()}; }
-  // A temp file in the work folder of the task's run.
-  std::string PlikTymczasowy(const char* nazwa) const;
+  // A temp file in the work folder of the task's run: its path, and the
+  // store that keeps the element records in memory while they fit.
+  SciezkaRobocza PlikTymczasowy(const char* nazwa) const;
+  // Deletes the run's temp files, those the store keeps included.
   void UsunPlikiTymczasowe() const;
+  std::unique_ptr<MagazynPlikow> magazyn = std::make_unique<MagazynPlikow>();
 };
 
 // The state of this process.

@@ -89,6 +89,15 @@ void TransformujSztywnosc(Extended10* k, int krok, const TransformacjaBlokowa& t
     }
 }
 
+// True when T is the unit matrix exactly: turning by it changes no value
+// (each product is the value times 1 plus terms times 0), so it is skipped.
+bool JestJednostkowa(const Macierz3 T) {
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j)
+      if (T[i][j] != (i == j ? 1.0L : 0.0L)) return false;
+  return true;
+}
+
 // The plane truss and the plane frame lie in the XZ plane: their bars take
 // the default axes of that plane.
 bool ModelWPlaszczyznieXZ(int typModelu) { return typModelu == 1 || typModelu == 4; }
@@ -209,6 +218,7 @@ void TransformujMacierzePreta(const Solver& s, const TDaneSolveraBES& pret, TMac
   long double T1[3][3], T2[3][3];
   KoniecLubR(s, pret.Dane.Wezel1, T1);
   KoniecLubR(s, pret.Dane.Wezel2, T2);
+  if (JestJednostkowa(T1) && JestJednostkowa(T2)) return;
   auto Buduj = [&](int n) {
     TransformacjaBlokowa t(2 * n);
     for (int g = 0; g < n / 3; ++g) {
@@ -232,12 +242,15 @@ void TransformujMacierzeElementuPlaskiego(const Solver& s, const TDaneSolveraPLS
   const int m = std::min<int>(sztywnosc.LiczbaWezlow, 5);
   if (m <= 0) return;
   TransformacjaBlokowa t(6 * m);
+  bool jednostkowa = true;
   for (int k = 0; k < m; ++k) {
     long double T[3][3];
     KoniecLubR(s, element.Dane.Wezly[k], T);
+    jednostkowa = jednostkowa && JestJednostkowa(T);
     t.Dodaj(6 * k, T);
     t.Dodaj(6 * k + 3, T);
   }
+  if (jednostkowa) return;
   TransformujSztywnosc(&sztywnosc.K[0][0], 30, t);
   PomnozPrzezT(&wyniki.S[0][0], 7, 30, t);
 }

@@ -1,13 +1,50 @@
 #include "solver/uklad_rownan.h"
 
+#include "common/rejestr.h"
 #include "platform/pliki.h"
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
+#include <string>
 
 namespace qd6::kalder {
 
+namespace {
+const std::string kKluczUstawien = std::string(KluczBazowy) + "\\CLOSE";
+}  // namespace
+
+SciezkaRownan SciezkaZUstawien() {
+  if (const char* e = std::getenv("QD6_ROWNANIA"); e && *e) {
+    const std::string v = e;
+    if (v == "pasmo") return SciezkaRownan::Pasmowa;
+    if (v == "rzadko") return SciezkaRownan::Rzadka;
+  }
+  bool pasmo = false;
+  if (CzytajFlageRejestru(kKluczUstawien, "Pasmo", pasmo) && pasmo) return SciezkaRownan::Pasmowa;
+  return SciezkaRownan::Rzadka;
+}
+
+int WatkiZUstawien() {
+  auto Liczba = [](const std::string& t) {
+    char* koniec = nullptr;
+    const long n = std::strtol(t.c_str(), &koniec, 10);
+    return koniec && *koniec == 0 && n >= 1 && n <= 1024 ? static_cast<int>(n) : 0;
+  };
+  if (const char* e = std::getenv("QD6_WATKI"); e && *e)
+    if (const int n = Liczba(e)) return n;
+  std::string t;
+  if (CzytajTekstRejestru(kKluczUstawien, "Watki", t))
+    if (const int n = Liczba(t)) return n;
+  return 1;
+}
+
 std::uint64_t DostepnaPamiec(const UkladRownan& u) { return u.pamiec ? u.pamiec : platform::AvailablePhysicalMemory(); }
+
+std::uint64_t UdzialPamieci(const UkladRownan& u) {
+  const std::uint64_t A = DostepnaPamiec(u);
+  return (A / (1ull << 20) < 4000) ? A / 2 : A / 4;
+}
 
 bool PlanujBloki(UkladRownan& u, int minimalnaLiczbaBlokow) {
   if (u.BAND < 1) u.BAND = 1;  // a row holds its diagonal at least
@@ -17,10 +54,7 @@ bool PlanujBloki(UkladRownan& u, int minimalnaLiczbaBlokow) {
     u.NB = 0;
     return true;
   }
-  const std::uint64_t A = DostepnaPamiec(u);
-  // Share of memory for the matrix, then in entries.
-  std::uint64_t udzial = (A / (1ull << 20) < 4000) ? A / 2 : A / 4;
-  std::uint64_t M = udzial / sizeof(long double);
+  std::uint64_t M = UdzialPamieci(u) / sizeof(long double);
   if (M == 0) M = 2147483647ull / 40;
   const std::uint64_t naWiersz = static_cast<std::uint64_t>(u.BAND) + u.NRHS + 1;
   std::int64_t rows = u.NEQ;

@@ -1,14 +1,28 @@
 #pragma once
-// The equations of a pass: sizes, the band matrix held in memory, and the
-// block plan that decides whether the matrix stays in memory or goes
-// through "A.$$$" block by block.
+// The equations of a pass: sizes, the band matrix held in memory, the
+// sparse matrix of the sparse path, and the block plan that decides whether
+// the band matrix stays in memory or goes through "A.$$$" block by block.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "solver/macierz_pasmowa.h"
+#include "solver/macierz_rzadka.h"
 
 namespace qd6::kalder {
+
+// How the equations of a pass are solved. The sparse path (a fill-reducing
+// factorisation in double refined with extended-precision residuals) takes
+// every static system it can hold; the band path (elimination in extended
+// precision, in memory or out of core) takes the rest, every system whose
+// sparse factorisation meets a zero or negative pivot, and every system when
+// the setting asks for it.
+enum class SciezkaRownan { ZUstawien, Rzadka, Pasmowa };
+
+// The counts that the disk-space message adds to its need.
+struct LicznikiElementow {
+  std::int64_t prety = 0, plaskie = 0, podpory = 0, rekordyEGR = 0;
+};
 
 struct UkladRownan {
   int NEQ = 0;    // equation count (header int32 at 336)
@@ -17,6 +31,18 @@ struct UkladRownan {
   int ROWS = 0;   // rows of one block (WierszeBloku)
   int NB = 1;     // number of blocks
   MacierzPasmowa macierz;  // the whole matrix when NB is 1
+
+  // The sparse path: the matrix and the right-hand sides (NEQ values of
+  // right-hand side 1, then of 2, ...). Empty on the band path.
+  SciezkaRownan sciezka = SciezkaRownan::ZUstawien;
+  MacierzRzadka rzadka;
+  std::vector<long double> prawe;
+  // Threads the factorisation may use; 0 takes the setting.
+  int watki = 0;
+  // What the band path needs when it takes over a sparse system: the minimum
+  // number of blocks (header byte 168) and the counts for the disk message.
+  int minimalnaLiczbaBlokow = 0;
+  LicznikiElementow liczniki;
 
   // Dynamics: the lumped mass diagonal and what the frequency run reads back.
   std::vector<long double> masy;
@@ -35,8 +61,19 @@ struct KontekstPlikow {
   std::string sciezkaZadania;
 };
 
+// The path and the thread count the settings ask for: the environment
+// (QD6_ROWNANIA = "pasmo" or "rzadko", QD6_WATKI = a count) before the
+// settings store (key CLOSE: flag "Pasmo", text "Watki"). One thread when
+// nothing says otherwise.
+SciezkaRownan SciezkaZUstawien();
+int WatkiZUstawien();
+
 // Physical memory available to the program, in bytes.
 std::uint64_t DostepnaPamiec(const UkladRownan& u);
+
+// The share of it that one matrix may take: half of the available memory
+// below 4000 MB, a quarter above it.
+std::uint64_t UdzialPamieci(const UkladRownan& u);
 
 // The block plan: ROWS and NB from the memory budget and the minimum number
 // of blocks (header byte 168). The budget is half of the available memory

@@ -178,5 +178,40 @@ TEST_F(Ramy, RusztIRamaPrzestrzennaZeSkrecaniem) {
   }
 }
 
+
+// The two-hinged portal with its beam hinged to both columns (hinge type 1
+// releasing the rotation about Y at both beam ends) is a four-bar linkage:
+// it sways without resistance under the horizontal load. The road must not
+// pass it as solved on either path: the solver reports the singular matrix,
+// writes no result file, removes its temp files and hands the model back to
+// the editor.
+TEST_F(Ramy, PortalZPrzegubamiToMechanizmNaObuDrogach) {
+  for (const char* droga : {"rzadko", "pasmo"}) {
+    SCOPED_TRACE(droga);
+    TearDown();
+    SetUp();
+    const double h = 4, L = 6;
+    this->P().TYG.ZapiszWszystkie(std::vector<TTypPrzegubu>{Przegub(1, 5)});
+    Wlasciwosci(200000, 0.3, 0, 100, 1000, 3000, 3000);
+    Zapisz(4, {{0, 0, 0}, {0, 0, h}, {L, 0, h}, {L, 0, 0}}, {Pret(1, 2), Pret(2, 3, 1, 1), Pret(3, 4)}, {},
+           {Podpora(1, 1, {0, 2}), Podpora(4, 1, {0, 2})});
+    TSchematObciazen s = Schemat();
+    s.SilySkupione = 1;
+    Schematy({s});
+    this->P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(2, {10, 0, 0})});
+    ASSERT_NO_FATAL_FAILURE(Oblicz());
+    setenv("QD6_ROWNANIA", droga, 1);
+    fs::current_path(starty_.at(0).workingFolder);
+    const auto w = kalder::test::UruchomKalder6(
+        starty_[0].arguments,
+        "program Kalder6\nclick TFormSolver.ButtonLicz\nanswer \"Macierz osobliwa, brak rozwiązania\" OK\n");
+    unsetenv("QD6_ROWNANIA");
+    EXPECT_EQ(w.kod, 0) << w.bledy;
+    EXPECT_EQ(PlikiTymczasowe(), std::vector<std::string>{});
+    for (const char* e : {"PRS", "SWB", "SWR", "SUM"}) EXPECT_FALSE(Istnieje(e)) << e;
+    EXPECT_TRUE(Start("Varnel6").empty());
+  }
+}
+
 }  // namespace
 }  // namespace qd6::droga

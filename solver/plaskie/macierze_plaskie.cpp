@@ -22,7 +22,7 @@ namespace {
 constexpr long double kGrawitacja = 9.81L;
 constexpr long double kPi = std::numbers::pi_v<long double>;
 
-bool OtworzLubUtworz(PlikRoboczy& p, const std::string& sciezka, std::size_t rozmiar) {
+bool OtworzLubUtworz(PlikRoboczy& p, const SciezkaRobocza& sciezka, std::size_t rozmiar) {
   return p.Otworz(sciezka, rozmiar) || p.Utworz(sciezka, rozmiar);
 }
 

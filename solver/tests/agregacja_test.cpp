@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "common/rekordy_solvera.h"
 #include "solver/pliki_tymczasowe.h"
 #include "solver/plik_roboczy.h"
@@ -53,6 +55,7 @@ struct Agregacja : ::testing::Test {
     UstawZadanie(s, "T");
     s.okno = &okno;
     s.rownania.pamiec = 1ull << 30;
+    s.rownania.sciezka = SciezkaRownan::Pasmowa;  // these cases read the band rows
   }
 };
 
@@ -274,6 +277,97 @@ TEST_F(Agregacja, PodlozeWOsiachWezla) {
   s.schemat.PodlozeWylaczone = {1};
   ASSERT_TRUE(AgregujMacierzSztywnosci(s));
   EXPECT_EQ(s.rownania.macierz(1, 1), 1e20L);
+}
+
+// The sparse form holds the very entries of the band rows, to the last bit,
+// and the same right-hand sides: a lattice of bars with six equations a node
+// whose random coefficients overlap at every node (so the order of the sums
+// shows in the last bits), one bar switched off and one with a material
+// factor, support springs, a subsoil element turned to node axes, loads of
+// two cases, and an equation that nothing stiffens (1e20 in both forms).
+TEST_F(Agregacja, PostacRzadkaMaWyrazyPasmaCoDoBitu) {
+  std::mt19937 gen(17);
+  std::uniform_real_distribution<double> los(-1.0, 1.0);
+  const int wezly = 30, g = 4, neq = 6 * wezly + 1;
+  std::vector<TMacierzPreta> bel;
+  for (int k = 1; k <= wezly; ++k)
+    for (int l : {k + 1, k + g}) {
+      if (l > wezly) continue;
+      TMacierzPreta r{};
+      for (int i = 0; i < 12; ++i)
+        for (int j = 0; j <= i; ++j) {
+          const long double v = los(gen) * 1e4L / 3.0L;
+          r.K[i][j].Ustaw(v);
+          r.K[j][i].Ustaw(v);
+        }
+      for (int d = 0; d < 6; ++d) r.Rownania[d] = 6 * (k - 1) + d + 1, r.Rownania[6 + d] = 6 * (l - 1) + d + 1;
+      r.Rownania[6 + 4] = 0;  // a released direction
+      r.StopnieWezla = 6;
+      r.Material = static_cast<std::uint8_t>(1 + bel.size() % 2);
+      bel.push_back(r);
+    }
+  std::vector<TElementPodpory> pod(3);
+  for (int k = 0; k < 3; ++k) {
+    pod[k].Wezel = 1 + 7 * k;
+    for (int d = 0; d < 6; ++d) {
+      pod[k].Rownania[d] = 6 * (pod[k].Wezel - 1) + d + 1;
+      pod[k].Sprezyny[d].Ustaw(1e10L / (d + 3));
+    }
+  }
+  TElementPodloza win{};
+  win.LiczbaWezlow = 2;
+  win.Element = 1;
+  for (int w = 0; w < 2; ++w)
+    for (int d = 0; d < 3; ++d) {
+      win.Sprezyny[w][d].Ustaw(300.0L / (d + 1) / 7.0L);
+      win.Rownania[w][d] = 6 * (11 + w) + d + 1;
+      for (int j = 0; j < 3; ++j) win.Transformacje[w][d][j].Ustaw(d == j ? 0.8L : (d + j == 1 ? 0.6L * (d - j) : 0.0L));
+    }
+  std::vector<TSilaWezlowa> sily;
+  for (int k = 0; k < 40; ++k) sily.push_back(Sila(1 + (k * 37) % (neq - 1), los(gen) * 10 / 3.0L, 1 + k % 2));
+  ZapiszTymczasowy(StanSolvera().PlikTymczasowy("MacBel.$$$"), tymczasowe::MacBel, bel);
+  ZapiszTymczasowy(StanSolvera().PlikTymczasowy("MacPod.$$$"), tymczasowe::MacPod, pod);
+  ZapiszTymczasowy(StanSolvera().PlikTymczasowy("MacWin.$$$"), tymczasowe::MacWin, std::vector{win});
+  ZapiszTymczasowy(StanSolvera().PlikTymczasowy("SilWez.$$$"), tymczasowe::SilWez, sily);
+  auto& h = s.Naglowek();
+  h.LiczbaRownan = neq;
+  h.LiczbaPretowSolvera = static_cast<std::int32_t>(bel.size());
+  h.Solver324 = 3;
+  h.RodzajPodloza = 3;
+  h.LiczbaPodlozySolvera = 1;
+  s.rownania.BAND = 6 * g + 6;
+  s.rownania.NRHS = 2;
+  s.schemat.WspolczynnikiMaterialow = {1.0, 1.1};
+  s.schemat.PretyWylaczone.assign(bel.size(), 0);
+  s.schemat.PretyWylaczone[5] = 1;
+  s.schemat.PodparcieWezla.assign(wezly, {1, 1, 1, 1, 1, 1});
+
+  ASSERT_TRUE(AgregujMacierzSztywnosci(s));
+  const UkladRownan& u = s.rownania;
+  const int W = u.BAND + u.NRHS;
+  std::vector<long double> pasmo(u.macierz.Wiersz(1), u.macierz.Wiersz(1) + static_cast<std::size_t>(neq) * W);
+  s.rownania.sciezka = SciezkaRownan::Rzadka;
+  ASSERT_TRUE(AgregujMacierzSztywnosci(s));
+  const MacierzRzadka& a = u.rzadka;
+  ASSERT_EQ(a.Rozmiar(), neq);
+  std::size_t wyrazy = 0;
+  for (int e = 1; e <= neq; ++e)
+    for (int c = 1; c <= u.BAND && e + c - 1 <= neq; ++c) {
+      const long double b = pasmo[static_cast<std::size_t>(e - 1) * W + c - 1];
+      const std::int64_t p = a.Pozycja(e + c - 1, e);
+      if (p < 0) {
+        EXPECT_EQ(b, 0.0L) << e << " " << c;
+        continue;
+      }
+      ++wyrazy;
+      EXPECT_EQ(a.Wartosci()[p], b) << e << " " << c;
+    }
+  EXPECT_EQ(a.Przekatna(neq), 1e20L);
+  EXPECT_GT(wyrazy, static_cast<std::size_t>(neq) * 12);
+  for (int q = 0; q < 2; ++q)
+    for (int e = 1; e <= neq; ++e)
+      EXPECT_EQ(u.prawe[static_cast<std::size_t>(q) * neq + e - 1], pasmo[static_cast<std::size_t>(e - 1) * W + u.BAND + q])
+          << q << " " << e;
 }
 
 TEST(PlanBlokow, MinimalnaLiczbaBlokowIPamiec) {

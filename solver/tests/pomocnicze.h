@@ -91,4 +91,16 @@ inline std::vector<long double> CzytajRozszerzone(const std::string& nazwa) {
   return v;
 }
 
+// The displacements of "Disp.$$$" for n equations and nrhs right-hand
+// sides: [right-hand side][equation].
+inline std::vector<std::vector<long double>> CzytajDisp(int n, int nrhs) {
+  const auto v = CzytajRozszerzone("Disp.$$$");
+  const int naKolumne = ((n + 99) / 100) * 100;
+  EXPECT_EQ(v.size(), static_cast<std::size_t>(naKolumne) * nrhs);
+  std::vector<std::vector<long double>> x(nrhs, std::vector<long double>(n));
+  for (int q = 0; q < nrhs; ++q)
+    for (int e = 0; e < n && static_cast<std::size_t>(q * naKolumne + e) < v.size(); ++e) x[q][e] = v[q * naKolumne + e];
+  return x;
+}
+
 }  // namespace qd6::kalder::test

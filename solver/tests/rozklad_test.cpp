@@ -8,6 +8,7 @@
 namespace qd6::kalder {
 namespace {
 
+using test::CzytajDisp;
 using test::FolderTestu;
 
 // A random symmetric band system: dense copy, band copy, right-hand sides.
@@ -62,16 +63,6 @@ struct UkladTestowy {
     u.NB = (n + rows - 1) / rows;
   }
 };
-
-std::vector<std::vector<long double>> CzytajDisp(int n, int nrhs) {
-  auto v = test::CzytajRozszerzone("Disp.$$$");
-  const int naKolumne = ((n + 99) / 100) * 100;
-  EXPECT_EQ(v.size(), static_cast<std::size_t>(naKolumne) * nrhs);
-  std::vector<std::vector<long double>> x(nrhs, std::vector<long double>(n));
-  for (int q = 0; q < nrhs; ++q)
-    for (int e = 0; e < n && static_cast<std::size_t>(q * naKolumne + e) < v.size(); ++e) x[q][e] = v[q * naKolumne + e];
-  return x;
-}
 
 void PorownajWzglednie(const std::vector<std::vector<long double>>& x, const std::vector<std::vector<long double>>& wzor,
                        long double tol) {
@@ -200,6 +191,52 @@ TEST(RozkladMacierzy, PiwotPonizejProguJestZerowy) {
   u.macierz(2, 1) = 1e-21L;
   u.macierz(3, 1) = 1;
   EXPECT_EQ(RozkladMacierzy(u, {}, OknoDomyslne()), 2);
+}
+
+// Equations 4 and 5 joined by [a a; a a + d] (a = 1e6), the others on their
+// own: the pivot of equation 5 is d. Above 1e-20 but 1e-14 of its diagonal
+// it is the rounding residue of a mechanism, and the system is singular at
+// equation 5, in memory and out of core; at 1e-10 of its diagonal the
+// system is solved: x5 = (b5 - b4) / d, x4 = b4 / a - x5.
+TEST(RozkladMacierzy, PiwotMalyWzgledemPrzekatnejJestZerowy) {
+  const long double a = 1e6L;
+  for (const long double d : {1e-8L, 1e-4L})
+    for (bool pozaPamiecia : {false, true}) {
+      SCOPED_TRACE(std::to_string(static_cast<double>(d)) + (pozaPamiecia ? " out of core" : " in memory"));
+      FolderTestu folder;
+      UkladRownan pelny;
+      pelny.NEQ = 6, pelny.BAND = 2, pelny.NRHS = 1, pelny.ROWS = 6;
+      pelny.macierz.Wymiaruj(6, 3);
+      for (int e = 1; e <= 6; ++e) {
+        pelny.macierz(e, 1) = 1;
+        pelny.macierz(e, 3) = e;  // b_e = e
+      }
+      pelny.macierz(4, 1) = a;
+      pelny.macierz(4, 2) = a;
+      pelny.macierz(5, 1) = a + d;
+      UkladRownan u;
+      if (pozaPamiecia) {
+        PlikRoboczy plikA;
+        ASSERT_TRUE(plikA.Utworz("A.$$$", kRozmiarRekorduMacierzy));
+        ASSERT_TRUE(ZapiszWierszeMacierzy(plikA, pelny.macierz.Wiersz(1), 6, 3));
+        plikA.Zamknij();
+        u.NEQ = 6, u.BAND = 2, u.NRHS = 1, u.ROWS = 3, u.NB = 2;
+      } else {
+        u = std::move(pelny);
+      }
+      const int kod = RozkladMacierzy(u, {}, OknoDomyslne());
+      if (d < 1e-6L) {
+        EXPECT_EQ(kod, 5);
+        EXPECT_FALSE(folder.Istnieje("Disp.$$$"));
+        continue;
+      }
+      ASSERT_EQ(kod, 0);
+      const auto x = CzytajDisp(6, 1);
+      const long double x5 = (5 - 4) / d, x4 = 4 / a - x5;
+      EXPECT_NEAR(static_cast<double>(x[0][4]), static_cast<double>(x5), 1e-8 * static_cast<double>(x5));
+      EXPECT_NEAR(static_cast<double>(x[0][3]), static_cast<double>(x4), 1e-8 * static_cast<double>(x5));
+      EXPECT_EQ(x[0][5], 6.0L);
+    }
 }
 
 // A negative pivot in the middle: the solution is still completed and right,

@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,6 +19,7 @@
 
 #include "common/rejestr.h"
 #include "solver/plaskie/tests/przebieg_plaskich.h"
+#include "solver/tests/zgodnosc_wynikow.h"
 
 extern char** environ;
 
@@ -30,7 +32,8 @@ using test::Model;
 // Runs build/bin/Kalder6 headless on task T of the current folder with the
 // script; the sibling programs are stand-ins of the test's own program
 // folder. The exit code (-1 when killed after a minute) and its stderr.
-std::pair<int, std::string> UruchomKalder6(const std::string& skrypt) {
+// `pamiecMB` > 0 limits the program's address space.
+std::pair<int, std::string> UruchomKalder6(const std::string& skrypt, long pamiecMB = 0) {
   const fs::path folder = fs::current_path();
   fs::create_directories(folder / "bin");
   fs::create_directories(folder / "run");
@@ -65,6 +68,10 @@ std::pair<int, std::string> UruchomKalder6(const std::string& skrypt) {
   if (pid == 0) {
     const int fd = open(bledy.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     if (fd >= 0) dup2(fd, 2);
+    if (pamiecMB > 0) {
+      const rlimit r{static_cast<rlim_t>(pamiecMB) << 20, static_cast<rlim_t>(pamiecMB) << 20};
+      setrlimit(RLIMIT_AS, &r);
+    }
     execve(program.c_str(), a.data(), e.data());
     _exit(127);
   }
@@ -92,60 +99,167 @@ std::vector<T> Czytaj(const std::string& plik) {
   return v;
 }
 
-// A simply supported square plate (N x N elements, a = 6 m, h = 0.2 m,
-// E = 30 GPa, nu = 0.3) under a pressure of 10 kPa downwards. The edge
-// nodes carry equations for w and the rotation about the edge line, held by
-// rigid supports so that the reactions are written: the centre deflection
-// and moment against plate theory (3 %), the reactions against the load.
+// A square plate of N x N elements (a = 6 m, h = 0.2 m, E = 30 GPa,
+// nu = 0.3) under a pressure of 10 kPa downwards; every node has equations
+// for w and the two rotations. With `podparta` the edge nodes stand on rigid
+// supports of w and of the rotation about the edge line, so that the
+// reactions are written.
+struct Plyta {
+  int N;
+  double a = 6, h = 0.2, E = 3e7, nu = 0.3, q = 10;
+  Model m;
+  int W(int i, int j) const { return j * (N + 1) + i + 1; }
+
+  // With `podloze` every element also rests on Winkler subsoil of
+  // 20 MN/m3; with `ciezar` a second load case holds the plate's own weight.
+  Plyta(int n, bool podparta, bool podloze = false, bool ciezar = false) : N(n) {
+    m.typ = 9;
+    m.schematy = ciezar ? 2 : 1;
+    const int mat = m.DodajMaterial(E / 1000, nu, 25);
+    const int gr = test::DodajGrubosc(m, h);
+    const int sztywna = m.DodajTyp(1);
+    for (int j = 0; j <= N; ++j)
+      for (int i = 0; i <= N; ++i) {
+        const int w = m.DodajWezel(a * i / N, a * j / N, 0, {0, 0, 1, 1, 1, 0});
+        const bool bx = i == 0 || i == N, by = j == 0 || j == N;
+        if (podparta && (bx || by)) m.DodajPodpore(w, sztywna, {0, 0, 1, bx, by, 0});
+      }
+    std::vector<TCisnienie> cis;
+    for (int j = 0; j < N; ++j)
+      for (int i = 0; i < N; ++i) {
+        m.plaskie.push_back(test::Element({W(i, j), W(i + 1, j), W(i + 1, j + 1), W(i, j + 1)}, mat, gr));
+        m.plaskie.back().Element = static_cast<std::int32_t>(m.plaskie.size());
+        TCisnienie c{};
+        c.Element = static_cast<std::int32_t>(m.plaskie.size()), c.Schemat = 1, c.Typ = 1;
+        cis.push_back(c);
+      }
+    std::vector<TSchematObciazen> schematy(m.schematy);
+    schematy[0].Ciagle = 1;
+    if (ciezar) schematy[1].Grawitacja[2] = -1;
+    TTypObcCiaglego t{};
+    t.Rodzaj = 3;
+    t.P[0] = static_cast<float>(-q);
+    TNaglowekZadania naglowek{};
+    naglowek.ModelZmieniony = 1;
+    if (podloze) {
+      std::vector<TPodlozeElementu> egr;
+      for (const auto& e : m.plaskie) {
+        TPodlozeElementu g{};
+        g.Element = e.Element;
+        g.Opis = 1;
+        egr.push_back(g);
+      }
+      TPodloze typ{};
+      typ.C = 20;
+      Model::Zapisz("EGR", egr);
+      Model::Zapisz("TGR", std::vector<TPodloze>{typ});
+      naglowek.RodzajPodloza = 3;
+      naglowek.LiczbaPodlozySolvera = static_cast<std::int32_t>(egr.size());
+    }
+    m.ZapiszPliki(naglowek);
+    // The editor's plane elements, by which a message names an element.
+    std::vector<TElementPlaski> ply(m.plaskie.size());
+    for (std::size_t e = 0; e < ply.size(); ++e)
+      for (int k = 0; k < 5; ++k) ply[e].Wezly[k] = m.plaskie[e].Dane.Wezly[k];
+    Model::Zapisz("PLY", ply);
+    Model::Zapisz("WAR", schematy);
+    Model::Zapisz("TYC", std::vector<TTypObcCiaglego>{t});
+    Model::Zapisz("CIS", cis);
+  }
+};
+
+// A shell (model type 10) square of N x N elements, 5 m a side, in a plane
+// tilted 30 degrees about X, clamped along its four edges, under its own
+// weight (h = 0.15 m, E = 30 GPa, nu = 0.2): every node with all six
+// equations, the turn about the normal included.
+struct Powloka {
+  Model m;
+  explicit Powloka(int N) {
+    m.typ = 10;
+    const double a = 5, c = std::cos(M_PI / 6), s = std::sin(M_PI / 6);
+    const int mat = m.DodajMaterial(30000, 0.2, 25);
+    const int gr = test::DodajGrubosc(m, 0.15);
+    const int sztywna = m.DodajTyp(1);
+    auto W = [&](int i, int j) { return j * (N + 1) + i + 1; };
+    for (int j = 0; j <= N; ++j)
+      for (int i = 0; i <= N; ++i) {
+        const int w = m.DodajWezel(a * i / N, a * j / N * c, a * j / N * s, {1, 1, 1, 1, 1, 1});
+        if (i == 0 || j == 0 || i == N || j == N) m.DodajPodpore(w, sztywna, {1, 1, 1, 1, 1, 1});
+      }
+    for (int j = 0; j < N; ++j)
+      for (int i = 0; i < N; ++i) {
+        m.plaskie.push_back(test::Element({W(i, j), W(i + 1, j), W(i + 1, j + 1), W(i, j + 1)}, mat, gr));
+        m.plaskie.back().Element = static_cast<std::int32_t>(m.plaskie.size());
+      }
+    TSchematObciazen schemat{};
+    schemat.Grawitacja[2] = -1;
+    TNaglowekZadania naglowek{};
+    naglowek.ModelZmieniony = 1;
+    m.ZapiszPliki(naglowek);
+    Model::Zapisz("WAR", std::vector<TSchematObciazen>{schemat});
+  }
+};
+
+// A wall column (model type 8) 1 m wide, 4 m high and 0.25 m thick, fixed
+// at its foot, under its own weight and a horizontal force at its top in a
+// second load case.
+struct SlupTarczowy {
+  Model m;
+  SlupTarczowy() {
+    m.typ = 8;
+    m.schematy = 2;
+    const int nx = 3, ny = 10;
+    for (int j = 0; j <= ny; ++j)
+      for (int i = 0; i <= nx; ++i) m.DodajWezel(i * 1.0 / nx, j * 4.0 / ny, 0, {j > 0, j > 0, 0, 0, 0, 0});
+    const int mat = m.DodajMaterial(30000, 0.2, 24);
+    const int gr = test::DodajGrubosc(m, 0.25);
+    auto W = [&](int i, int j) { return j * (nx + 1) + i + 1; };
+    for (int j = 0; j < ny; ++j)
+      for (int i = 0; i < nx; ++i) {
+        m.plaskie.push_back(test::Element({W(i, j), W(i + 1, j), W(i + 1, j + 1), W(i, j + 1)}, mat, gr));
+        m.plaskie.back().Element = static_cast<std::int32_t>(m.plaskie.size());
+      }
+    std::vector<TSchematObciazen> schematy(2);
+    schematy[0].Grawitacja[1] = -1;
+    schematy[1].SilySkupione = 1;
+    TNaglowekZadania naglowek{};
+    naglowek.ModelZmieniony = 1;
+    m.ZapiszPliki(naglowek);
+    Model::Zapisz("WAR", schematy);
+    TSilaSkupiona f{};
+    f.Wezel = W(nx, ny);
+    f.Schemat = 2;
+    f.P[0] = 15;
+    Model::Zapisz("SKU", std::vector<TSilaSkupiona>{f});
+  }
+};
+
+std::vector<std::string> PlikiTymczasowe() {
+  std::vector<std::string> v;
+  for (const auto& p : fs::directory_iterator(fs::current_path()))
+    if (p.path().extension() == ".$$$") v.push_back(p.path().filename().string());
+  return v;
+}
+
+// The simply supported plate: the centre deflection and moment against
+// plate theory (3 %), the reactions against the load.
 TEST(ProgramPlyty, PlytaSwobodniePodpartaPodCisnieniem) {
   if (!fs::exists(std::string(QD6_BIN_DIR) + "/Kalder6")) GTEST_SKIP() << "no Kalder6";
   test::FolderPlaskich folder;
-  Model m;
-  m.typ = 9;
-  const int N = 12;
-  const double a = 6, h = 0.2, E = 3e7, nu = 0.3, q = 10;
-  const int mat = m.DodajMaterial(E / 1000, nu);
-  const int gr = test::DodajGrubosc(m, h);
-  const int sztywna = m.DodajTyp(1);
-  auto W = [&](int i, int j) { return j * (N + 1) + i + 1; };
-  for (int j = 0; j <= N; ++j)
-    for (int i = 0; i <= N; ++i) {
-      const int w = m.DodajWezel(a * i / N, a * j / N, 0, {0, 0, 1, 1, 1, 0});
-      const bool bx = i == 0 || i == N, by = j == 0 || j == N;
-      if (bx || by) m.DodajPodpore(w, sztywna, {0, 0, 1, bx, by, 0});
-    }
-  std::vector<TCisnienie> cis;
-  for (int j = 0; j < N; ++j)
-    for (int i = 0; i < N; ++i) {
-      m.plaskie.push_back(test::Element({W(i, j), W(i + 1, j), W(i + 1, j + 1), W(i, j + 1)}, mat, gr));
-      m.plaskie.back().Element = static_cast<std::int32_t>(m.plaskie.size());
-      TCisnienie c{};
-      c.Element = static_cast<std::int32_t>(m.plaskie.size()), c.Schemat = 1, c.Typ = 1;
-      cis.push_back(c);
-    }
-  TSchematObciazen schemat{};
-  schemat.Ciagle = 1;
-  TTypObcCiaglego t{};
-  t.Rodzaj = 3;
-  t.P[0] = static_cast<float>(-q);
-  TNaglowekZadania naglowek{};
-  naglowek.ModelZmieniony = 1;
-  m.ZapiszPliki(naglowek);
-  Model::Zapisz("WAR", std::vector<TSchematObciazen>{schemat});
-  Model::Zapisz("TYC", std::vector<TTypObcCiaglego>{t});
-  Model::Zapisz("CIS", cis);
+  const Plyta p(12, true);
+  const int N = p.N;
+  const double a = p.a, h = p.h, E = p.E, nu = p.nu, q = p.q;
   const auto [kod, bledy] = UruchomKalder6("program Kalder6\nclick TFormSolver.ButtonLicz\n");
   ASSERT_EQ(kod, 0) << bledy;
-  for (const auto& p : fs::directory_iterator(fs::current_path()))
-    EXPECT_NE(p.path().extension(), ".$$$") << p.path();
+  EXPECT_EQ(PlikiTymczasowe(), std::vector<std::string>{});
   const auto prs = Czytaj<TWynikSchematu>("T.PRS");
   const auto swp = Czytaj<TWynikPlaskiego>("T.SWP");
   const auto swr = Czytaj<TWynikReakcji>("T.SWR");
-  ASSERT_EQ(prs.size(), m.wezly.size());
-  ASSERT_EQ(swp.size(), m.plaskie.size());
+  ASSERT_EQ(prs.size(), p.m.wezly.size());
+  ASSERT_EQ(swp.size(), p.m.plaskie.size());
   const double D = E * h * h * h / (12 * (1 - nu * nu));
   const double wT = -0.00406235 * q * a * a * a * a / D, mT = 0.0478864 * q * a * a;
-  EXPECT_NEAR(prs[W(N / 2, N / 2) - 1].Przemieszczenia[2], wT, 0.03 * std::fabs(wT));
+  EXPECT_NEAR(prs[p.W(N / 2, N / 2) - 1].Przemieszczenia[2], wT, 0.03 * std::fabs(wT));
   double mx = 0;
   for (int j : {N / 2 - 1, N / 2})
     for (int i : {N / 2 - 1, N / 2}) mx += swp[j * N + i].Momenty[0] / 4;
@@ -153,6 +267,97 @@ TEST(ProgramPlyty, PlytaSwobodniePodpartaPodCisnieniem) {
   double Rz = 0;
   for (const auto& r : swr) Rz += r.Reakcje[2];
   EXPECT_NEAR(Rz, q * a * a, 1e-6 * q * a * a);
+}
+
+// A plate without supports is a mechanism (rigid translation w and two
+// rigid rotations). Whatever the rounding leaves of the last pivots, the run
+// must not pass it as solved, on either path: the singular-matrix message
+// names the last node (whose equations come last) and an element on it, no
+// result file is written and the temp files are gone.
+TEST(ProgramPlyty, PlytaBezPodporToMacierzOsobliwaNaObuDrogach) {
+  if (!fs::exists(std::string(QD6_BIN_DIR) + "/Kalder6")) GTEST_SKIP() << "no Kalder6";
+  for (const char* droga : {"rzadko", "pasmo"}) {
+    SCOPED_TRACE(droga);
+    test::FolderPlaskich folder;
+    const Plyta p(8, false);
+    setenv("QD6_ROWNANIA", droga, 1);
+    const std::string ostatni = std::to_string(p.m.wezly.size()) + "/" + std::to_string(p.m.plaskie.size());
+    const auto [kod, bledy] = UruchomKalder6(
+        "program Kalder6\nclick TFormSolver.ButtonLicz\nanswer \"(wezeł/element: " + ostatni + ")\" OK\n");
+    unsetenv("QD6_ROWNANIA");
+    EXPECT_EQ(kod, 0) << bledy;
+    for (const char* e : {"T.PRS", "T.SWP", "T.SWR", "T.SUM"}) EXPECT_FALSE(fs::exists(e)) << e;
+    EXPECT_EQ(PlikiTymczasowe(), std::vector<std::string>{});
+  }
+}
+
+
+// A plate whose matrix does not fit the memory the program may use (its
+// address space limited to 300 MB; the band of the 130 x 130 plate, 51,483
+// equations a band of 396, takes 51,483 x 398 x 16 B = 328 MB, and the
+// sparse factor with the work buffer of its library does not fit beside
+// the program either). On either path the run stops with the memory
+// message instead of hanging or writing a result, and its work files are
+// gone.
+TEST(ProgramPlyty, MacierzWiekszaNizPamiecNaObuDrogach) {
+  if (!fs::exists(std::string(QD6_BIN_DIR) + "/Kalder6")) GTEST_SKIP() << "no Kalder6";
+  for (const char* droga : {"rzadko", "pasmo"}) {
+    SCOPED_TRACE(droga);
+    test::FolderPlaskich folder;
+    const Plyta p(130, true);
+    setenv("QD6_ROWNANIA", droga, 1);
+    const auto [kod, bledy] = UruchomKalder6(
+        "program Kalder6\nclick TFormSolver.ButtonLicz\nanswer \"Za mało pamięci lub\" OK\n", 300);
+    unsetenv("QD6_ROWNANIA");
+    EXPECT_EQ(kod, 0) << bledy;
+    EXPECT_EQ(PlikiTymczasowe(), std::vector<std::string>{});
+    for (const char* e : {"T.PRS", "T.SWP", "T.SWR", "T.SUM"}) EXPECT_FALSE(fs::exists(e)) << e;
+    TNaglowekZadania h{};
+    CzytajNaglowekZadania(PlikZadania("T.OGL", sizeof h), h);
+    EXPECT_NE(h.StanWynikow, KompletZapisany);
+  }
+}
+
+// The same task run by Kalder6 on the sparse path and on the band path: the
+// result files agree far beyond the digits the results program prints.
+void PorownajDrogi() {
+  const char* drogi[2] = {"rzadko", "pasmo"};
+  fs::path foldery[2];
+  for (int k = 0; k < 2; ++k) {
+    setenv("QD6_ROWNANIA", drogi[k], 1);
+    const auto [kod, bledy] = UruchomKalder6("program Kalder6\nclick TFormSolver.ButtonLicz\n");
+    unsetenv("QD6_ROWNANIA");
+    ASSERT_EQ(kod, 0) << bledy;
+    EXPECT_EQ(PlikiTymczasowe(), std::vector<std::string>{});
+    foldery[k] = fs::current_path() / drogi[k];
+    test::PrzeniesWyniki("T", foldery[k]);
+    ASSERT_TRUE(fs::exists(foldery[k] / "T.PRS")) << bledy;
+  }
+  const double roznica = test::PorownajWyniki(foldery[0], foldery[1], "T");
+  char tekst[32];
+  std::snprintf(tekst, sizeof tekst, "%.3g", roznica);
+  ::testing::Test::RecordProperty("najwieksza_roznica", tekst);
+}
+
+TEST(ZgodnoscDrog, PlytaNaPodlozuZCiezaremWlasnym) {
+  if (!fs::exists(std::string(QD6_BIN_DIR) + "/Kalder6")) GTEST_SKIP() << "no Kalder6";
+  test::FolderPlaskich folder;
+  const Plyta p(12, true, true, true);
+  PorownajDrogi();
+}
+
+TEST(ZgodnoscDrog, PowlokaNachylona) {
+  if (!fs::exists(std::string(QD6_BIN_DIR) + "/Kalder6")) GTEST_SKIP() << "no Kalder6";
+  test::FolderPlaskich folder;
+  const Powloka p(8);
+  PorownajDrogi();
+}
+
+TEST(ZgodnoscDrog, SlupTarczowyDwaSchematy) {
+  if (!fs::exists(std::string(QD6_BIN_DIR) + "/Kalder6")) GTEST_SKIP() << "no Kalder6";
+  test::FolderPlaskich folder;
+  const SlupTarczowy p;
+  PorownajDrogi();
 }
 
 }  // namespace

@@ -1,0 +1,95 @@
+#include "solver/macierz_rzadka.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace qd6::kalder {
+
+bool MacierzRzadka::ZbudujWzor(int neq, const std::vector<std::int32_t>& rownania,
+                               const std::vector<std::int64_t>& poczatki) {
+  Zwolnij();
+  if (neq <= 0 || poczatki.empty()) return neq <= 0;
+  const std::int64_t grupy = static_cast<std::int64_t>(poczatki.size()) - 1;
+  if (grupy >= INT_MAX) return false;
+  auto Wazne = [neq](std::int32_t e) { return e >= 1 && e <= neq; };
+
+  // The lists that hold each equation.
+  std::vector<std::int64_t> odGrup(static_cast<std::size_t>(neq) + 1, 0);
+  for (std::int64_t g = 0; g < grupy; ++g)
+    for (std::int64_t k = poczatki[g]; k < poczatki[g + 1]; ++k)
+      if (Wazne(rownania[k])) ++odGrup[rownania[k]];
+  for (int e = 1; e <= neq; ++e) odGrup[e] += odGrup[e - 1];
+  std::vector<std::int32_t> grupyRownan(static_cast<std::size_t>(odGrup[neq]));
+  {
+    std::vector<std::int64_t> wolne(odGrup.begin(), odGrup.end() - 1);
+    for (std::int64_t g = 0; g < grupy; ++g)
+      for (std::int64_t k = poczatki[g]; k < poczatki[g + 1]; ++k)
+        if (Wazne(rownania[k])) grupyRownan[wolne[rownania[k] - 1]++] = static_cast<std::int32_t>(g);
+  }
+
+  // Column j: its diagonal, then every later equation of its lists, once.
+  kolumny_.assign(static_cast<std::size_t>(neq) + 1, 0);
+  std::vector<std::int32_t> znacznik(static_cast<std::size_t>(neq), -1);
+  wiersze_.reserve(static_cast<std::size_t>(odGrup[neq]) * 4 + neq);
+  for (int j = 0; j < neq; ++j) {
+    kolumny_[j] = static_cast<std::int64_t>(wiersze_.size());
+    wiersze_.push_back(j);
+    znacznik[j] = j;
+    for (std::int64_t k = odGrup[j]; k < odGrup[j + 1]; ++k) {
+      const std::int32_t g = grupyRownan[k];
+      for (std::int64_t m = poczatki[g]; m < poczatki[g + 1]; ++m) {
+        const std::int32_t e = rownania[m];
+        if (!Wazne(e) || e - 1 <= j || znacznik[e - 1] == j) continue;
+        znacznik[e - 1] = j;
+        wiersze_.push_back(e - 1);
+      }
+    }
+    std::sort(wiersze_.begin() + kolumny_[j] + 1, wiersze_.end());
+  }
+  kolumny_[neq] = static_cast<std::int64_t>(wiersze_.size());
+  // The factorisation indexes columns with int.
+  if (kolumny_[neq] >= INT_MAX) {
+    Zwolnij();
+    return false;
+  }
+  wiersze_.shrink_to_fit();
+  wartosci_.assign(wiersze_.size(), 0.0L);
+  n_ = neq;
+  return true;
+}
+
+void MacierzRzadka::Zwolnij() {
+  n_ = 0;
+  std::vector<std::int64_t>().swap(kolumny_);
+  std::vector<std::int32_t>().swap(wiersze_);
+  std::vector<long double>().swap(wartosci_);
+}
+
+std::int64_t MacierzRzadka::Pozycja(int i, int j) const {
+  if (j < 1 || i < j || i > n_) return -1;
+  const auto od = wiersze_.begin() + kolumny_[j - 1], do_ = wiersze_.begin() + kolumny_[j];
+  const auto p = std::lower_bound(od, do_, i - 1);
+  return p != do_ && *p == i - 1 ? static_cast<std::int64_t>(p - wiersze_.begin()) : -1;
+}
+
+void MacierzRzadka::DodajIloczyn(const long double* x, long double* y) const {
+  for (int j = 0; j < n_; ++j) {
+    const std::int64_t od = kolumny_[j], do_ = kolumny_[j + 1];
+    const long double xj = x[j];
+    long double yj = y[j] + wartosci_[od] * xj;
+    for (std::int64_t k = od + 1; k < do_; ++k) {
+      const std::int32_t i = wiersze_[k];
+      const long double a = wartosci_[k];
+      y[i] += a * xj;
+      yj += a * x[i];
+    }
+    y[j] = yj;
+  }
+}
+
+std::uint64_t MacierzRzadka::Bajty() const {
+  return kolumny_.capacity() * sizeof(std::int64_t) + wiersze_.capacity() * sizeof(std::int32_t) +
+         wartosci_.capacity() * sizeof(long double);
+}
+
+}  // namespace qd6::kalder

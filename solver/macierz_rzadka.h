@@ -1,0 +1,59 @@
+#pragma once
+// The stiffness matrix of a pass in sparse form: the lower triangle of the
+// symmetric matrix by columns (compressed column storage), with the same
+// extended-precision entries that the band rows would hold. Column j holds
+// its diagonal first, then the rows below it in increasing order; entry
+// (i, j) with i >= j is the band's coefficient of equation j with equation i,
+// so one column of this form is one band row.
+//
+// The pattern comes first, from the equations that the elements join: every
+// equation has its diagonal, and every two equations of one element (or one
+// node of a subsoil element) are joined. The values are then summed element
+// by element in the order the band assembly sums them, so each entry equals
+// the band's entry to the last bit.
+#include <cstdint>
+#include <vector>
+
+namespace qd6::kalder {
+
+class MacierzRzadka {
+ public:
+  // Equation lists of the elements, one list after another; `poczatki` has
+  // one more entry than there are lists. Equations outside 1..neq are left
+  // out. False when the pattern would not fit the index range of the
+  // factorisation (the band path then takes the system).
+  bool ZbudujWzor(int neq, const std::vector<std::int32_t>& rownania, const std::vector<std::int64_t>& poczatki);
+  void Zwolnij();
+  bool Pusta() const { return n_ == 0; }
+
+  int Rozmiar() const { return n_; }
+  std::int64_t Niezerowe() const { return static_cast<std::int64_t>(wiersze_.size()); }
+
+  // The entry of equations i >= j (1-based) in the value array, -1 when the
+  // pattern does not hold it.
+  std::int64_t Pozycja(int i, int j) const;
+  // The diagonal of equation e (1-based).
+  long double& Przekatna(int e) { return wartosci_[static_cast<std::size_t>(kolumny_[e - 1])]; }
+  long double Przekatna(int e) const { return wartosci_[static_cast<std::size_t>(kolumny_[e - 1])]; }
+  long double& operator[](std::int64_t p) { return wartosci_[static_cast<std::size_t>(p)]; }
+
+  // Column j (0-based): entries kolumny()[j] .. kolumny()[j + 1] - 1; rows
+  // 0-based.
+  const std::vector<std::int64_t>& Kolumny() const { return kolumny_; }
+  const std::vector<std::int32_t>& Wiersze() const { return wiersze_; }
+  const std::vector<long double>& Wartosci() const { return wartosci_; }
+
+  // y := y + A x over the whole symmetric matrix, in extended precision.
+  void DodajIloczyn(const long double* x, long double* y) const;
+
+  // Bytes held.
+  std::uint64_t Bajty() const;
+
+ private:
+  int n_ = 0;
+  std::vector<std::int64_t> kolumny_;
+  std::vector<std::int32_t> wiersze_;
+  std::vector<long double> wartosci_;
+};
+
+}  // namespace qd6::kalder

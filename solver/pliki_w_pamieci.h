@@ -1,0 +1,101 @@
+#pragma once
+// The element records of a run kept in memory instead of temp files while
+// they fit: the stiffness, result and load records of bars and plane
+// elements ("MacBel.$$$", "MacBSW.$$$", "MacPly.$$$", "MacPSW.$$$",
+// "MacPls.$$$", "MacPSE.$$$"), written once by the element stage and read by
+// the assembly, the loads and the results of every pass. Each record is kept
+// compressed (most of its matrices are zeros), and the file of the name
+// stays on disk empty, so that the run's files look as they always did: a
+// run in progress shows them, and deleting them by name deletes the records.
+// A file whose records would take the store past its budget goes to disk
+// whole and stays there for the rest of the run.
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace qd6::kalder {
+
+class MagazynPlikow;
+class PlikRoboczy;
+
+// One temp file held in memory (or, once it outgrew the store, on disk).
+class PlikWPamieci {
+ public:
+  PlikWPamieci(std::string sciezka, std::size_t rozmiarRekordu, MagazynPlikow& magazyn);
+  ~PlikWPamieci();
+  PlikWPamieci(const PlikWPamieci&) = delete;
+  PlikWPamieci& operator=(const PlikWPamieci&) = delete;
+
+  std::size_t RozmiarRekordu() const { return rozmiar_; }
+  const std::string& Sciezka() const { return sciezka_; }
+  bool NaDysku() const { return dysk_ != nullptr; }
+
+  // `ile` records from record nr; false past the end.
+  bool Czytaj(std::int64_t nr, void* bufor, std::size_t ile) const;
+  // `ile` records from record nr (at most the record count: records are
+  // replaced or appended).
+  bool Zapisz(std::int64_t nr, const void* bufor, std::size_t ile);
+  std::int64_t LiczbaRekordow() const;
+  // Writes every record to the file of the name and goes on there.
+  bool PrzeniesNaDysk();
+  // The records dropped (the file deleted).
+  void Usun();
+
+ private:
+  friend class MagazynPlikow;
+  std::string sciezka_;
+  std::size_t rozmiar_;
+  MagazynPlikow* magazyn_;
+  std::uint64_t Zajete() const;
+  struct Blok {
+    char* dane = nullptr;
+    bool zmapowany = false;
+  };
+  std::vector<Blok> bloki_;                         // compressed records, one after another
+  std::size_t wolne_ = 0;                           // room left in the last block
+  std::vector<std::uint64_t> poczatki_;             // per record: where it starts in the blocks
+  std::vector<std::uint32_t> dlugosci_;             // per record: compressed length
+  std::vector<char> robocze_;                       // room for one compressed record
+  std::unique_ptr<PlikRoboczy> dysk_;
+};
+
+// The store of a run (one per solver state).
+class MagazynPlikow {
+ public:
+  MagazynPlikow() = default;
+  ~MagazynPlikow();
+  MagazynPlikow(const MagazynPlikow&) = delete;
+  MagazynPlikow& operator=(const MagazynPlikow&) = delete;
+
+  // From now on the element records are kept in memory, up to `limit`
+  // bytes of compressed records; everything kept before is dropped.
+  void Wlacz(std::uint64_t limit);
+  // Drops everything and keeps nothing more (the run's temp files deleted).
+  void Wyczysc();
+  bool Wlaczony() const { return limit_ > 0; }
+  std::uint64_t Zajete() const { return zajete_; }
+
+  // The file of `sciezka` (a temp file named `nazwa`) created anew in
+  // memory, or the one kept under that path; nullptr when the store does
+  // not keep files of that name or holds none under the path.
+  std::shared_ptr<PlikWPamieci> Utworz(const std::string& sciezka, const std::string& nazwa, std::size_t rozmiar);
+  std::shared_ptr<PlikWPamieci> Otworz(const std::string& sciezka);
+
+  // Whether files of this name are kept in memory.
+  static bool Przechowywany(const std::string& nazwa);
+
+ private:
+  friend class PlikWPamieci;
+  void Odlacz(const PlikWPamieci& plik);
+  std::map<std::string, std::shared_ptr<PlikWPamieci>> pliki_;
+  std::uint64_t limit_ = 0, zajete_ = 0;
+};
+
+// The share of the available memory that the element records may take in
+// the store: an eighth, at most 1 GB.
+std::uint64_t LimitRekordowWPamieci(std::uint64_t dostepnaPamiec);
+
+}  // namespace qd6::kalder

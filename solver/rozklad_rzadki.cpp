@@ -1,0 +1,293 @@
+#include "solver/rozklad_rzadki.h"
+
+#include <cholmod.h>
+#include <dlfcn.h>
+#include <sys/mman.h>
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "solver/pliki_tymczasowe.h"
+#include "solver/rozklad.h"
+
+namespace qd6::kalder {
+
+namespace {
+
+// The factorisation library takes its memory through these: its large
+// blocks (the factor above all) are mapped with huge pages like the band
+// matrix. A header before each block keeps its size and kind.
+constexpr std::size_t kNaglowekBloku = 64;
+struct NaglowekBloku {
+  std::size_t bajty;
+  bool zmapowany;
+};
+NaglowekBloku* Naglowek(void* blok) { return reinterpret_cast<NaglowekBloku*>(static_cast<char*>(blok) - kNaglowekBloku); }
+void* Przydziel(std::size_t bajty) {
+  bool zmapowany = false;
+  void* p = PrzydzielBlok(bajty + kNaglowekBloku, zmapowany);
+  if (!p) return nullptr;
+  *static_cast<NaglowekBloku*>(p) = NaglowekBloku{bajty + kNaglowekBloku, zmapowany};
+  return static_cast<char*>(p) + kNaglowekBloku;
+}
+void Zwolnij(void* blok) {
+  if (!blok) return;
+  const NaglowekBloku n = *Naglowek(blok);
+  ZwolnijBlok(Naglowek(blok), n.bajty, n.zmapowany);
+}
+void* PrzydzielZera(std::size_t ile, std::size_t rozmiar) {
+  if (rozmiar && ile > SIZE_MAX / rozmiar) return nullptr;
+  return Przydziel(ile * rozmiar);  // PrzydzielBlok fills with zeros
+}
+void* Zmien(void* blok, std::size_t bajty) {
+  if (!blok) return Przydziel(bajty);
+  void* nowy = Przydziel(bajty);
+  if (!nowy) return nullptr;
+  std::memcpy(nowy, blok, std::min(bajty, Naglowek(blok)->bajty - kNaglowekBloku));
+  Zwolnij(blok);
+  return nowy;
+}
+
+// One session of the factorisation library, closed on every way out.
+struct Biblioteka {
+  cholmod_common c;
+  Biblioteka() {
+    SuiteSparse_config.malloc_func = Przydziel;
+    SuiteSparse_config.calloc_func = PrzydzielZera;
+    SuiteSparse_config.realloc_func = Zmien;
+    SuiteSparse_config.free_func = Zwolnij;
+    cholmod_start(&c);
+    c.print = 0;  // failures are ours to report
+    c.error_handler = nullptr;
+    // Supernodal LL': a zero or negative pivot stops the factorisation, and
+    // the band path takes the system.
+    c.supernodal = CHOLMOD_SUPERNODAL;
+    c.final_ll = 1;
+    c.quick_return_if_not_posdef = 1;
+    // nmethods = 0: minimum degree first; nested dissection is tried too
+    // when the minimum-degree ordering leaves much fill (large systems), and
+    // the ordering with the smaller factor is kept.
+    c.nmethods = 0;
+  }
+  ~Biblioteka() { cholmod_finish(&c); }
+  Biblioteka(const Biblioteka&) = delete;
+  Biblioteka& operator=(const Biblioteka&) = delete;
+};
+
+struct Czynnik {
+  cholmod_factor* L = nullptr;
+  cholmod_common* c;
+  explicit Czynnik(cholmod_common* c_) : c(c_) {}
+  ~Czynnik() {
+    if (L) cholmod_free_factor(&L, c);
+  }
+};
+
+struct Gesta {
+  cholmod_dense* d = nullptr;
+  cholmod_common* c;
+  explicit Gesta(cholmod_common* c_, cholmod_dense* d_ = nullptr) : d(d_), c(c_) {}
+  ~Gesta() {
+    if (d) cholmod_free_dense(&d, c);
+  }
+  double* x() const { return static_cast<double*>(d->x); }
+};
+
+// Every pivot of the factor (the squared diagonal of the supernodal L)
+// against the diagonal of its equation before elimination.
+bool PiwotyWiarygodne(const cholmod_factor& L, const MacierzRzadka& A) {
+  if (!L.is_super || !L.is_ll) return false;
+  const int* super = static_cast<const int*>(L.super);
+  const int* pi = static_cast<const int*>(L.pi);
+  const int* px = static_cast<const int*>(L.px);
+  const int* perm = static_cast<const int*>(L.Perm);
+  const double* x = static_cast<const double*>(L.x);
+  for (std::size_t s = 0; s < L.nsuper; ++s) {
+    const int k1 = super[s], k2 = super[s + 1];
+    const int wiersze = pi[s + 1] - pi[s];
+    for (int j = k1; j < k2; ++j) {
+      const double l = x[px[s] + static_cast<std::int64_t>(j - k1) * wiersze + (j - k1)];
+      const long double a = A.Przekatna((perm ? perm[j] : j) + 1);
+      if (!(l > 0) || !(static_cast<long double>(l) * l >= kWzglednyPiwotRzadki * std::fabs(a))) return false;
+    }
+  }
+  return true;
+}
+
+// r := b - A x for every right-hand side, in extended precision.
+void Residuum(const MacierzRzadka& A, const std::vector<long double>& b, const std::vector<long double>& x,
+              std::vector<long double>& r, int n, int nrhs) {
+  std::fill(r.begin(), r.end(), 0.0L);
+  for (int q = 0; q < nrhs; ++q) {
+    const std::size_t o = static_cast<std::size_t>(q) * n;
+    A.DodajIloczyn(x.data() + o, r.data() + o);
+    for (int e = 0; e < n; ++e) r[o + e] = b[o + e] - r[o + e];
+  }
+}
+
+// The largest share of its solution that a correction changed, over the
+// right-hand sides (a right-hand side solved to zero counts by its
+// correction alone).
+long double UdzialPoprawy(const std::vector<long double>& x, const double* d, int n, int nrhs) {
+  long double najwiekszy = 0;
+  for (int q = 0; q < nrhs; ++q) {
+    const std::size_t o = static_cast<std::size_t>(q) * n;
+    long double nx = 0, nd = 0;
+    for (int e = 0; e < n; ++e) {
+      nx = std::max(nx, std::fabs(x[o + e]));
+      nd = std::max<long double>(nd, std::fabs(d[o + e]));
+    }
+    if (nd == 0) continue;
+    najwiekszy = std::max(najwiekszy, nx > 0 ? nd / nx : nd);
+  }
+  return najwiekszy;
+}
+
+// The BLAS under the factorisation library maps a work buffer of 128 MB at
+// its first call and, when it cannot have one, retries for ever. Whether
+// the factor, its workspace and that buffer can be mapped now (an address
+// space limit, or strict overcommit): the mapping is tried and given back.
+constexpr double kBuforBlas = 136.0 * (1 << 20);
+bool MoznaZmapowac(double bajty) {
+  if (!(bajty > 0) || bajty > static_cast<double>(SIZE_MAX / 2)) return false;
+  const std::size_t n = static_cast<std::size_t>(bajty);
+  void* p = mmap(nullptr, n, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (p == MAP_FAILED) return false;
+  munmap(p, n);
+  return true;
+}
+
+void Postep(OknoObliczen& okno, EtapObliczen etap, double ulamek) {
+  okno.Postep(etap, ulamek);
+  okno.PrzetworzKomunikaty();
+}
+
+// Everything from the ordering to the refined solution in `x`. False hands
+// the system to the band path.
+bool Rozwiaz(UkladRownan& u, OknoObliczen& okno, std::vector<long double>& x) {
+  const int n = u.NEQ, nrhs = u.NRHS;
+  const MacierzRzadka& A = u.rzadka;
+  if (A.Rozmiar() != n || u.prawe.size() != static_cast<std::size_t>(n) * nrhs) return false;
+  UstawWatkiBibliotek(u.watki > 0 ? u.watki : WatkiZUstawien());
+  Biblioteka bib;
+  cholmod_common* c = &bib.c;
+
+  // The lower triangle in double, sharing the row indices.
+  std::vector<int> kolumny(A.Kolumny().begin(), A.Kolumny().end());
+  std::vector<double> wartosci(A.Wartosci().begin(), A.Wartosci().end());
+  static_assert(sizeof(int) == sizeof(std::int32_t));
+  cholmod_sparse S{};
+  S.nrow = S.ncol = static_cast<std::size_t>(n);
+  S.nzmax = wartosci.size();
+  S.p = kolumny.data();
+  S.i = const_cast<std::int32_t*>(A.Wiersze().data());
+  S.x = wartosci.data();
+  S.stype = -1;
+  S.itype = CHOLMOD_INT;
+  S.xtype = CHOLMOD_REAL;
+  S.dtype = CHOLMOD_DOUBLE;
+  S.sorted = 1;
+  S.packed = 1;
+
+  Czynnik F(c);
+  F.L = cholmod_analyze(&S, c);
+  if (!F.L || c->status < CHOLMOD_OK) return false;
+  Postep(okno, EtapObliczen::Rozklad, 0.1);
+  // The factor, the right-hand sides, solutions and corrections must fit the
+  // memory share of a matrix, or the band path takes the system.
+  const double potrzeba = 8.0 * static_cast<double>(F.L->xsize) + 8.0 * static_cast<double>(c->maxrank + 4) * n +
+                          40.0 * static_cast<double>(n) * nrhs;
+  if (potrzeba > static_cast<double>(UdzialPamieci(u))) return false;
+  if (!MoznaZmapowac(potrzeba + kBuforBlas)) return false;
+  if (!cholmod_factorize(&S, F.L, c) || c->status != CHOLMOD_OK || F.L->minor < F.L->n) return false;
+  if (!PiwotyWiarygodne(*F.L, A)) return false;
+  std::vector<double>().swap(wartosci);
+  std::vector<int>().swap(kolumny);
+  Postep(okno, EtapObliczen::Rozklad, 1.0);
+
+  // Every right-hand side from the one factorisation.
+  okno.WlaczEtap(EtapObliczen::Przemieszczenia, "");
+  okno.NumerRownania("");
+  const std::size_t wszystkie = static_cast<std::size_t>(n) * nrhs;
+  Gesta B(c, cholmod_allocate_dense(n, nrhs, n, CHOLMOD_REAL, c));
+  if (!B.d) return false;
+  for (std::size_t k = 0; k < wszystkie; ++k) B.x()[k] = static_cast<double>(u.prawe[k]);
+  {
+    Gesta X(c, cholmod_solve(CHOLMOD_A, F.L, B.d, c));
+    if (!X.d) return false;
+    x.assign(X.x(), X.x() + wszystkie);
+  }
+  Postep(okno, EtapObliczen::Przemieszczenia, 0.5);
+
+  // Refinement: the residual in extended precision, the correction from the
+  // factor, added in extended precision. It ends when the correction is
+  // below what extended precision resolves, when it stops shrinking, or
+  // after a fixed number of steps.
+  std::vector<long double> r(wszystkie);
+  long double poprzedni = HUGE_VALL, udzial = HUGE_VALL;
+  for (int krok = 1; krok <= kKrokiPoprawy; ++krok) {
+    Residuum(A, u.prawe, x, r, n, nrhs);
+    for (std::size_t k = 0; k < wszystkie; ++k) B.x()[k] = static_cast<double>(r[k]);
+    Gesta D(c, cholmod_solve(CHOLMOD_A, F.L, B.d, c));
+    if (!D.d) return false;
+    for (std::size_t k = 0; k < wszystkie; ++k) x[k] += D.x()[k];
+    udzial = UdzialPoprawy(x, D.x(), n, nrhs);
+    if (!std::isfinite(static_cast<double>(udzial))) return false;
+    if (udzial <= LDBL_EPSILON) break;
+    if (krok > 1 && udzial > poprzedni / 2) break;
+    poprzedni = udzial;
+  }
+  return udzial <= kPoprawaDopuszczalna;
+}
+
+}  // namespace
+
+void UstawWatkiBibliotek(int watki) {
+  const int n = std::max(1, watki);
+  // The OpenMP runtime has read its environment when it was loaded, and the
+  // factorisation asks some parallel regions for a fixed number of threads;
+  // with no active nesting level allowed every such region runs on the
+  // calling thread alone.
+  if (auto f = reinterpret_cast<void (*)(int)>(dlsym(RTLD_DEFAULT, "omp_set_num_threads"))) f(n);
+  if (auto f = reinterpret_cast<void (*)(int)>(dlsym(RTLD_DEFAULT, "omp_set_max_active_levels"))) f(n > 1 ? 1 : 0);
+  if (auto f = reinterpret_cast<void (*)(int)>(dlsym(RTLD_DEFAULT, "openblas_set_num_threads"))) f(n);
+  if (auto f = reinterpret_cast<void (*)(std::int64_t)>(dlsym(RTLD_DEFAULT, "bli_thread_set_num_threads"))) f(n);
+}
+
+void UstawSrodowiskoWatkow(int watki) {
+  const std::string n = std::to_string(std::max(1, watki));
+  for (const char* zmienna : {"OMP_THREAD_LIMIT", "OMP_NUM_THREADS", "OPENBLAS_NUM_THREADS"})
+    setenv(zmienna, n.c_str(), 1);
+  UstawWatkiBibliotek(watki);
+}
+
+int RozkladRzadki(UkladRownan& u, const KontekstPlikow& k, OknoObliczen& okno) {
+  okno.WlaczEtap(EtapObliczen::Rozklad, "");
+  okno.PrzetworzKomunikaty();
+  std::vector<long double> x;
+  bool ok = false;
+  try {
+    ok = Rozwiaz(u, okno, x);
+  } catch (const std::bad_alloc&) {
+    ok = false;  // the band path plans its blocks by the memory left
+  }
+  if (!ok) return kDoPasma;
+  u.rzadka.Zwolnij();
+  std::vector<long double>().swap(u.prawe);
+  PlikRoboczy disp;
+  disp.Utworz(SciezkaTymczasowa(k.dyskTymczasowy, k.sciezkaZadania, "Disp.$$$"), tymczasowe::Disp);
+  for (int q = 0; q < u.NRHS; ++q)
+    ZapiszKolumnePrzemieszczen(disp, x.data() + static_cast<std::size_t>(q) * u.NEQ, 1, u.NEQ);
+  disp.Zamknij();
+  Postep(okno, EtapObliczen::Przemieszczenia, 1.0);
+  return 0;
+}
+
+}  // namespace qd6::kalder

@@ -1,0 +1,49 @@
+#pragma once
+// Decomposition and solution on the sparse path: the matrix assembled in
+// sparse form is ordered to reduce fill (minimum degree, or nested
+// dissection for large systems, whichever the symbolic analysis finds
+// cheaper), factored by a supernodal Cholesky in double, every right-hand
+// side is solved from the one factorisation, and the solutions are refined
+// with residuals computed in extended precision until the correction is
+// below what extended precision resolves. The displacements go to
+// "Disp.$$$" exactly as the band path writes them.
+//
+// Anything the sparse factorisation cannot settle on its own -- a zero or
+// negative pivot, a pivot small against the diagonal it came from, a
+// factorisation or refinement that fails, a factor that would not fit the
+// memory budget -- hands the system to the band path, which then reports
+// singular or unstable systems with their equation as it always has.
+#include <climits>
+
+#include "solver/okno_obliczen.h"
+#include "solver/uklad_rownan.h"
+
+namespace qd6::kalder {
+
+// The result code that hands the system to the band path (the sparse
+// matrix is kept for it).
+inline constexpr int kDoPasma = INT_MIN;
+
+// A pivot of the double factorisation below this share of the diagonal it
+// came from is too small to trust: the band path takes the system.
+inline constexpr double kWzglednyPiwotRzadki = 1e-10;
+// The refinement stops after this many steps.
+inline constexpr int kKrokiPoprawy = 10;
+// A solution whose last correction stays above this share of it goes to the
+// band path.
+inline constexpr long double kPoprawaDopuszczalna = 1e-10L;
+
+// Solves the sparse system of `u` (u.rzadka, u.prawe, u.NRHS): 0 solved and
+// "Disp.$$$" written, the sparse matrix freed; kDoPasma the band path must
+// take it.
+int RozkladRzadki(UkladRownan& u, const KontekstPlikow& k, OknoObliczen& okno);
+
+// Threads of the libraries of the sparse path: the OpenMP runtime (also the
+// parallel regions that ask for a fixed number of threads) and BLAS.
+void UstawWatkiBibliotek(int watki);
+// The same as environment variables (OMP_THREAD_LIMIT, OMP_NUM_THREADS,
+// OPENBLAS_NUM_THREADS), for runtimes that read them when they start. Called
+// once at the start of the program, before any other thread exists.
+void UstawSrodowiskoWatkow(int watki);
+
+}  // namespace qd6::kalder

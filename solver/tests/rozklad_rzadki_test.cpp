@@ -1,0 +1,279 @@
+// The sparse path: its assembly holds the band's entries to the last bit,
+// its solution agrees with an independent dense solve and with the band
+// path, and whatever it cannot settle -- a negative or vanishing pivot, a
+// factor that does not fit the memory -- the band path settles as it always
+// has. The libraries run on one thread unless the setting allows more.
+#include "solver/rozklad_rzadki.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <random>
+#include <string>
+
+#include "common/rejestr.h"
+#include "solver/agregacja.h"
+#include "solver/pliki_tymczasowe.h"
+#include "solver/plik_roboczy.h"
+#include "solver/rekordy_robocze.h"
+#include "solver/rozklad.h"
+#include "solver/tests/pomocnicze.h"
+
+namespace qd6::kalder {
+namespace {
+
+using test::CzytajDisp;
+using test::FolderTestu;
+
+// A symmetric system in dense form with its right-hand sides: entries with
+// |i - j| < pasmo, some of them zero as in real models, the diagonal
+// dominant (positive definite) unless told otherwise.
+struct Uklad {
+  int n, nrhs;
+  std::vector<std::vector<long double>> K, b;
+  Uklad(int n_, int pasmo, int nrhs_, unsigned ziarno) : n(n_), nrhs(nrhs_), K(n_, std::vector<long double>(n_)), b(nrhs_, std::vector<long double>(n_)) {
+    std::mt19937 gen(ziarno);
+    std::uniform_real_distribution<double> los(-1.0, 1.0);
+    for (int i = 0; i < n; ++i)
+      for (int j = i + 1; j < std::min(n, i + pasmo); ++j)
+        if ((i + 2 * j) % 3 != 0) K[i][j] = K[j][i] = los(gen) * 1000;
+    for (int i = 0; i < n; ++i) {
+      long double s = 0;
+      for (int j = 0; j < n; ++j)
+        if (j != i) s += std::fabs(K[i][j]);
+      K[i][i] = s + 100 + 50 * std::fabs(los(gen));
+    }
+    for (int q = 0; q < nrhs; ++q)
+      for (int i = 0; i < n; ++i) b[q][i] = (i % 7 == 2) ? 0 : los(gen) * 10;
+  }
+  int Pasmo() const {
+    int p = 1;
+    for (int i = 0; i < n; ++i)
+      for (int j = i; j < n; ++j)
+        if (K[i][j] != 0) p = std::max(p, j - i + 1);
+    return p;
+  }
+  // The sparse form, every pair of non-zero entries a list of its own.
+  void DoRzadkiej(UkladRownan& u) const {
+    u.NEQ = n, u.NRHS = nrhs, u.BAND = Pasmo();
+    std::vector<std::int32_t> rownania;
+    std::vector<std::int64_t> poczatki{0};
+    for (int i = 0; i < n; ++i)
+      for (int j = i + 1; j < n; ++j)
+        if (K[i][j] != 0) {
+          rownania.insert(rownania.end(), {i + 1, j + 1});
+          poczatki.push_back(static_cast<std::int64_t>(rownania.size()));
+        }
+    ASSERT_TRUE(u.rzadka.ZbudujWzor(n, rownania, poczatki));
+    for (int j = 0; j < n; ++j)
+      for (int i = j; i < n; ++i)
+        if (K[i][j] != 0) u.rzadka[u.rzadka.Pozycja(i + 1, j + 1)] = K[i][j];
+    u.prawe.assign(static_cast<std::size_t>(n) * nrhs, 0.0L);
+    for (int q = 0; q < nrhs; ++q)
+      for (int i = 0; i < n; ++i) u.prawe[static_cast<std::size_t>(q) * n + i] = b[q][i];
+  }
+  void DoPasma(UkladRownan& u) const {
+    u.NEQ = n, u.NRHS = nrhs, u.BAND = Pasmo(), u.ROWS = n, u.NB = 1;
+    u.macierz.Wymiaruj(n, u.BAND + nrhs);
+    for (int i = 0; i < n; ++i) {
+      for (int c = 0; c < u.BAND && i + c < n; ++c) u.macierz(i + 1, c + 1) = K[i][i + c];
+      for (int q = 0; q < nrhs; ++q) u.macierz(i + 1, u.BAND + q + 1) = b[q][i];
+    }
+  }
+};
+
+// The largest difference of two solutions, as a share of the largest value
+// of each right-hand side.
+long double Roznica(const std::vector<std::vector<long double>>& x, const std::vector<std::vector<long double>>& y) {
+  long double r = 0;
+  for (std::size_t q = 0; q < y.size(); ++q) {
+    long double norma = 0, d = 0;
+    for (std::size_t e = 0; e < y[q].size(); ++e) {
+      norma = std::max(norma, std::fabs(y[q][e]));
+      d = std::max(d, std::fabs(x[q][e] - y[q][e]));
+    }
+    r = std::max(r, norma > 0 ? d / norma : d);
+  }
+  return r;
+}
+
+struct PrzypadekRzadki {
+  const char* nazwa;
+  int n, pasmo, nrhs;
+};
+
+class RozkladRzadkiUklady : public ::testing::TestWithParam<PrzypadekRzadki> {};
+
+// Solved from one factorisation and refined: as close to the dense solve
+// as extended precision resolves, and within 1e-15 of the band path's own
+// solution of the same system.
+TEST_P(RozkladRzadkiUklady, ZgodnyZRozwiazaniemGestymIPasmem) {
+  FolderTestu folder;
+  const auto p = GetParam();
+  const Uklad t(p.n, p.pasmo, p.nrhs, 77u + p.n);
+  const auto wzor = test::RozwiazGesto(t.K, t.b);
+  UkladRownan rzadko;
+  t.DoRzadkiej(rzadko);
+  ASSERT_EQ(RozkladMacierzy(rzadko, {}, OknoDomyslne()), 0);
+  EXPECT_TRUE(rzadko.rzadka.Pusta());
+  EXPECT_EQ(rzadko.ROWS, 0);  // the band path, which plans its rows, had no part in it
+  const auto x = CzytajDisp(p.n, p.nrhs);
+  EXPECT_LT(Roznica(x, wzor), 1e-16L);
+  UkladRownan pasmo;
+  t.DoPasma(pasmo);
+  ASSERT_EQ(RozkladMacierzy(pasmo, {}, OknoDomyslne()), 0);
+  EXPECT_LT(Roznica(x, CzytajDisp(p.n, p.nrhs)), 1e-15L);
+}
+
+INSTANTIATE_TEST_SUITE_P(Uklady, RozkladRzadkiUklady,
+                         ::testing::Values(PrzypadekRzadki{"jedno_rownanie", 1, 1, 2},
+                                           PrzypadekRzadki{"przekatna", 40, 1, 1},
+                                           PrzypadekRzadki{"waskie_pasmo", 150, 4, 3},
+                                           PrzypadekRzadki{"szerokie_pasmo", 400, 60, 2}),
+                         [](const ::testing::TestParamInfo<PrzypadekRzadki>& i) { return std::string(i.param.nazwa); });
+
+// A negative pivot: the sparse factorisation hands the system to the band
+// path, which completes the solution and marks it unstable; the solution is
+// the band path's own to the last bit.
+TEST(RozkladRzadki, UjemnyPiwotRozwiazujeDrogaPasmowa) {
+  FolderTestu folder;
+  Uklad t(60, 5, 2, 5);
+  for (int j = 0; j < 60; ++j)
+    if (j != 30) t.K[30][j] = t.K[j][30] = 0;
+  t.K[30][30] = -7;
+  UkladRownan pasmo;
+  t.DoPasma(pasmo);
+  ASSERT_EQ(RozkladMacierzy(pasmo, {}, OknoDomyslne()), -1);
+  const auto wzor = CzytajDisp(60, 2);
+  EXPECT_EQ(wzor[0][30], t.b[0][30] / -7.0L);
+  UkladRownan rzadko;
+  t.DoRzadkiej(rzadko);
+  ASSERT_EQ(RozkladMacierzy(rzadko, {}, OknoDomyslne()), -1);
+  EXPECT_EQ(CzytajDisp(60, 2), wzor);
+}
+
+// A mechanism (a spring between equations 8 and 9 and nothing else holding
+// them): the band path names equation 9, deletes the temp files and writes
+// no displacements, whichever path met the system first.
+TEST(RozkladRzadki, MechanizmPodajeRownanieDrogiPasmowej) {
+  for (bool rzadko : {true, false}) {
+    SCOPED_TRACE(rzadko ? "sparse" : "band");
+    FolderTestu folder;
+    std::ofstream("MacBel.$$$") << "x";
+    Uklad t(20, 3, 1, 9);
+    for (int i = 0; i < 20; ++i)
+      for (int j : {7, 8})
+        if (i != j) t.K[i][j] = t.K[j][i] = 0;
+    t.K[7][7] = t.K[8][8] = 500;
+    t.K[7][8] = t.K[8][7] = -500;
+    UkladRownan u;
+    if (rzadko)
+      t.DoRzadkiej(u);
+    else
+      t.DoPasma(u);
+    EXPECT_EQ(RozkladMacierzy(u, {}, OknoDomyslne()), 9);
+    EXPECT_FALSE(folder.Istnieje("Disp.$$$"));
+    EXPECT_FALSE(folder.Istnieje("MacBel.$$$"));
+  }
+}
+
+// A factor that does not fit the memory share goes to the band path, whose
+// rows then go through "A.$$$" block by block: the solution is the one of
+// the band path in memory, and the work files are gone. With still less
+// memory not even the band fits: the memory message, the temp files
+// deleted, nothing written.
+TEST(RozkladRzadki, BrakPamieciNaCzynnikPrzechodziNaPasmoPozaPamiecia) {
+  FolderTestu folder;
+  const Uklad t(300, 8, 2, 21);
+  UkladRownan wPamieci;
+  t.DoPasma(wPamieci);
+  ASSERT_EQ(RozkladMacierzy(wPamieci, {}, OknoDomyslne()), 0);
+  const auto wzor = CzytajDisp(300, 2);
+
+  UkladRownan u;
+  t.DoRzadkiej(u);
+  // 2 x 16 KB: a quarter of it in extended entries holds about 100 rows of
+  // the band, far less than the factor needs.
+  u.pamiec = 32 * 1024;
+  test::OknoZapisujace okno;
+  ASSERT_EQ(RozkladMacierzy(u, {}, okno), 0);
+  EXPECT_GT(u.NB, 1);
+  EXPECT_EQ(CzytajDisp(300, 2), wzor);
+  for (const char* n : {"A.$$$", "B.$$$", "D.$$$"}) EXPECT_FALSE(folder.Istnieje(n)) << n;
+  EXPECT_TRUE(okno.komunikaty.empty());
+
+  std::ofstream("MacBel.$$$") << "x";
+  std::filesystem::remove("Disp.$$$");
+  UkladRownan malo;
+  t.DoRzadkiej(malo);
+  malo.pamiec = 200;
+  ASSERT_EQ(RozkladMacierzy(malo, {}, okno), kBrakPamieci);
+  ASSERT_EQ(okno.komunikaty.size(), 1u);
+  EXPECT_EQ(okno.komunikaty[0].tekst, "Za mało pamięci lub");
+  EXPECT_EQ(okno.komunikaty[0].linia2, "Za duże pasmo");
+  for (const char* n : {"MacBel.$$$", "Disp.$$$", "A.$$$"}) EXPECT_FALSE(folder.Istnieje(n)) << n;
+}
+
+int WatkiProcesu() {
+  std::ifstream f("/proc/self/status");
+  for (std::string l; std::getline(f, l);)
+    if (l.rfind("Threads:", 0) == 0) return std::stoi(l.substr(8));
+  return -1;
+}
+
+// One thread by default: the factorisation asks some parallel regions for a
+// fixed number of threads, and none of them may start. Allowed more, the
+// same solve does start threads (so the count can see them).
+TEST(RozkladRzadki, JedenWatekDomyslnie) {
+  FolderTestu folder;
+  const Uklad t(600, 30, 1, 3);
+  const int przed = WatkiProcesu();
+  UkladRownan u;
+  t.DoRzadkiej(u);
+  u.watki = 1;
+  ASSERT_EQ(RozkladMacierzy(u, {}, OknoDomyslne()), 0);
+  ASSERT_EQ(u.ROWS, 0);  // solved on the sparse path
+  EXPECT_EQ(WatkiProcesu(), przed);
+  UkladRownan wiecej;
+  t.DoRzadkiej(wiecej);
+  wiecej.watki = 4;
+  ASSERT_EQ(RozkladMacierzy(wiecej, {}, OknoDomyslne()), 0);
+  EXPECT_GT(WatkiProcesu(), przed);
+  UstawWatkiBibliotek(1);
+}
+
+// The path and the thread count: the environment before the settings store
+// (key CLOSE, flag "Pasmo" and text "Watki"), the sparse path and one
+// thread when neither says anything usable.
+TEST(UstawieniaRownan, SrodowiskoPrzedRejestrem) {
+  FolderTestu folder;
+  const std::string klucz = std::string(KluczBazowy) + "\\CLOSE";
+  const char* poprzedniaDroga = std::getenv("QD6_ROWNANIA");
+  const std::string zapamietana = poprzedniaDroga ? poprzedniaDroga : "";
+  const std::string rejestr = (folder.Sciezka() / "rejestr.ini").string();
+  const char* poprzedniRejestr = std::getenv("QD6_REGISTRY");
+  const std::string zapamietanyRejestr = poprzedniRejestr ? poprzedniRejestr : "";
+  setenv("QD6_REGISTRY", rejestr.c_str(), 1);
+  unsetenv("QD6_ROWNANIA");
+  unsetenv("QD6_WATKI");
+  EXPECT_EQ(SciezkaZUstawien(), SciezkaRownan::Rzadka);
+  EXPECT_EQ(WatkiZUstawien(), 1);
+  ASSERT_TRUE(ZapiszFlageRejestru(klucz, "Pasmo", true));
+  ASSERT_TRUE(ZapiszTekstRejestru(klucz, "Watki", "3"));
+  EXPECT_EQ(SciezkaZUstawien(), SciezkaRownan::Pasmowa);
+  EXPECT_EQ(WatkiZUstawien(), 3);
+  setenv("QD6_ROWNANIA", "rzadko", 1);
+  setenv("QD6_WATKI", "2", 1);
+  EXPECT_EQ(SciezkaZUstawien(), SciezkaRownan::Rzadka);
+  EXPECT_EQ(WatkiZUstawien(), 2);
+  setenv("QD6_WATKI", "dwa", 1);
+  ASSERT_TRUE(ZapiszTekstRejestru(klucz, "Watki", "0"));
+  EXPECT_EQ(WatkiZUstawien(), 1);
+  unsetenv("QD6_WATKI");
+  if (poprzedniaDroga) setenv("QD6_ROWNANIA", zapamietana.c_str(), 1);
+  else unsetenv("QD6_ROWNANIA");
+  if (poprzedniRejestr) setenv("QD6_REGISTRY", zapamietanyRejestr.c_str(), 1);
+}
+
+}  // namespace
+}  // namespace qd6::kalder
