@@ -517,7 +517,11 @@ void TFormDane::FormActivate() {
   r.IkonaPdp = Calkowita(kClose, "IkonaPdp", 15);
   KropkaDziesietna = CzytajKropkeDziesietna();
   Liczby().KropkaDziesietna = KropkaDziesietna;
-  // 16. An empty model waits for its new-model start.
+  // 16. An empty model: the new-model start of its family; a family whose
+  // start is not available waits with the empty sketch.
+  if (h.LiczbaPretow <= 0 && h.LiczbaPlaskich <= 0 && !h.ZarysowanaPlyta && NowyModel()) {
+    if (PrzerwanyStart) return;
+  }
   if (h.LiczbaPretow <= 0 && h.LiczbaPlaskich <= 0) {
     h.LiczbaWezlow = 0;
     RysunekGotowy = true;

@@ -142,6 +142,9 @@ class TFormDane : public ui::Form {
   void FormDestroy();
   void ZakonczDane();
   void FormResize();
+  // The new-model start of the task's family on an empty model; false when
+  // the family has no start here.
+  bool NowyModel();
 
   // State of the window.
   void PokazPasekStanu();

@@ -1,0 +1,294 @@
+// A new straight-beam task started in the real Tobrin6: the start dialog
+// "Belka prosta" driven by a script, the model it writes read back through
+// the record layer; the beam then given a material, a section and a load
+// and calculated through the editor's calculate command and the real Kalder6.
+#include <fstream>
+#include <iterator>
+
+#include "common/rejestr.h"
+#include "editor/okno/tests/okno_testowe.h"
+#include "platform/tests/uruchom_program.h"
+#include "solver/droga/wyniki.h"
+
+namespace qd6::edytor::test {
+namespace {
+
+class NowyModel : public TestOkna {
+ protected:
+  void SetUp() override {
+    TestOkna::SetUp();
+    // The calculate command starts a stand-in solver from the family's
+    // program folder; the test runs the real one itself.
+    fs::create_directories(folder_ / "bin");
+    for (const char* program : {"Kalder6", "Varnel6"}) {
+      std::ofstream(folder_ / "bin" / program) << "#!/bin/sh\nexit 0\n";
+      fs::permissions(folder_ / "bin" / program, fs::perms::owner_all);
+    }
+    ASSERT_TRUE(ZapiszTekstRejestru(std::string(KluczBazowy) + "\\BEAM", "Miejsce", (folder_ / "bin").string()));
+  }
+  // An empty task of the model type, as a new task is created: the general
+  // record alone.
+  void NoweZadanie(int typ) {
+    TNaglowekZadania h{};
+    h.TypModelu = static_cast<std::uint8_t>(typ);
+    ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+  }
+  int Uruchom(const std::string& program, const std::string& skrypt) {
+    wynik_ = testy::UruchomProgram(std::string(QD6_BIN_DIR) + "/" + program, {"Test"}, folder_.string(),
+                                   "program " + program + "\n" + skrypt);
+    return wynik_.Kod;
+  }
+  TNaglowekZadania Naglowek() {
+    TNaglowekZadania h{};
+    EXPECT_EQ(CzytajNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+    return h;
+  }
+  template <class T>
+  std::vector<T> Rekordy(const PlikZadania& p) {
+    std::vector<T> v;
+    if (p.Istnieje()) {
+      EXPECT_EQ(p.CzytajWszystkie(v), StanPliku::Ok);
+    }
+    return v;
+  }
+  std::vector<std::uint8_t> Bajty(const std::string& ext) {
+    std::ifstream f(Plik(ext), std::ios::binary);
+    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(f), {});
+  }
+  testy::WynikProgramu wynik_;
+};
+
+struct PodporaOczekiwana {
+  int wezel, typ;
+  std::array<int, 6> stopnie;  // ux uy uz rx ry rz
+};
+
+// The schemes from the dialog's own defaults: every one divides 10 m into
+// ten bars of 1 m (nodes 1..11 at x = 0..10). The supports, their types and
+// the hinge follow the scheme's drawing: B2's roller sits at the end of a,
+// 7 m (node 8); B3's supports at the ends of a and b, 3 m and 7 m (nodes 4
+// and 8); W2's hinge at the end of a (bar 7, node 8).
+struct Schemat {
+  const char* przycisk;
+  const char* tytul;
+  std::vector<std::string> typy;
+  std::vector<PodporaOczekiwana> podpory;
+  int pretZPrzegubem;  // 0 none
+};
+
+TEST_F(NowyModel, EachSchemeBuildsItsNodesBarsSupportsAndHinge) {
+  const std::array<int, 6> Y{0, 1, 0, 0, 0, 0}, XY{1, 1, 0, 0, 0, 0}, XYZz{1, 1, 0, 0, 0, 1};
+  const Schemat schematy[] = {
+      {"SpeedButtonB1", "Belka prosta L = 10 m", {"Sztywna Y", "Sztywna X/Y"}, {{1, 2, XY}, {11, 1, Y}}, 0},
+      {"SpeedButtonB2", "Belka z wysięgnikiem L/a = 10 m/7 m", {"Sztywna Y", "Sztywna X/Y"},
+       {{1, 2, XY}, {8, 1, Y}}, 0},
+      {"SpeedButtonB3", "Belka z wysięgnikami L/a/c = 10 m/3 m/3 m", {"Sztywna Y", "Sztywna X/Y"},
+       {{4, 2, XY}, {8, 1, Y}}, 0},
+      {"SpeedButtonW2", "Wspornik z przegubem L/a = 10 m/7 m", {"Sztywna Y", "Sztywna X/Y/Xx"},
+       {{1, 2, XYZz}, {11, 1, Y}}, 7},
+      {"SpeedButtonW3", "Wspornik z przegubem i wysięgiem L/a/c = 10 m/3 m/3 m", {"Sztywna Y", "Sztywna X/Y/Xx"},
+       {{1, 2, XYZz}, {8, 1, Y}}, 3},
+      {"SpeedButtonW4", "Belka obustronnie utwierdzona L = 10 m", {"Sztywna X/Y/Xx"},
+       {{1, 1, XYZz}, {11, 1, XYZz}}, 0},
+      {"SpeedButtonD", "Belka prosta L = 10 m", {}, {}, 0},
+  };
+  for (const Schemat& s : schematy) {
+    SCOPED_TRACE(s.przycisk);
+    for (const char* r : {"OGL", "WEZ", "BEL", "TYP", "POD", "TYG"}) fs::remove(Plik(r));
+    NoweZadanie(3);
+    ASSERT_EQ(Uruchom("Tobrin6", std::string("click TFormStartBelki.") + s.przycisk +
+                                     "\nclick TFormStartBelki.ButtonOK\n"),
+              0)
+        << wynik_.Bledy;
+    const TNaglowekZadania h = Naglowek();
+    EXPECT_EQ(h.Temat.Tekst(), s.tytul);
+    EXPECT_EQ(h.LiczbaWezlow, 11);
+    EXPECT_EQ(h.LiczbaPretow, 10);
+    EXPECT_EQ(h.LiczbaPodpor, static_cast<std::int32_t>(s.podpory.size()));
+    const auto wezly = Rekordy<TWezel>(E().Pliki().WEZ);
+    ASSERT_EQ(wezly.size(), 11u);
+    for (int i = 0; i < 11; ++i) {
+      EXPECT_NEAR(wezly[i].x, i, 1e-12) << "node " << i + 1;
+      EXPECT_EQ(wezly[i].y, 0);
+      EXPECT_EQ(wezly[i].z, 0);
+    }
+    const auto prety = Rekordy<TPret>(E().Pliki().BEL);
+    ASSERT_EQ(prety.size(), 10u);
+    for (int i = 0; i < 10; ++i) {
+      EXPECT_EQ(prety[i].Wezel1, i + 1);
+      EXPECT_EQ(prety[i].Wezel2, i + 2);
+      EXPECT_EQ(prety[i].KodOsi, 2);
+      EXPECT_EQ(prety[i].Koniec1, 0);
+      EXPECT_EQ(prety[i].Koniec2, i + 1 == s.pretZPrzegubem ? 1 : 0) << "bar " << i + 1;
+    }
+    const auto typy = Rekordy<TTypPodpory>(E().Pliki().TYP);
+    ASSERT_EQ(typy.size(), s.typy.size());
+    for (std::size_t i = 0; i < typy.size(); ++i) {
+      EXPECT_EQ(typy[i].Nazwa.Tekst(), s.typy[i]);
+      EXPECT_EQ(typy[i].Rodzaj, 1);
+    }
+    const auto podpory = Rekordy<TPodpora>(E().Pliki().POD);
+    ASSERT_EQ(podpory.size(), s.podpory.size());
+    for (std::size_t i = 0; i < podpory.size(); ++i) {
+      EXPECT_EQ(podpory[i].Wezel, s.podpory[i].wezel);
+      EXPECT_EQ(podpory[i].Typ, s.podpory[i].typ);
+      for (int c = 0; c < 6; ++c) {
+        EXPECT_EQ(podpory[i].Stopnie[c], s.podpory[i].stopnie[c]) << "support " << i + 1 << " dof " << c;
+        // The type holds the same directions.
+        const TTypPodpory& t = typy.at(podpory[i].Typ - 1);
+        EXPECT_EQ(t.Stopnie[c], s.podpory[i].stopnie[c]);
+        EXPECT_EQ(t.Sztywnosci[c], s.podpory[i].stopnie[c] ? 1e10f : 0.0f);
+      }
+    }
+    const auto przeguby = Rekordy<TTypPrzegubu>(E().Pliki().TYG);
+    if (s.pretZPrzegubem == 0) {
+      EXPECT_TRUE(przeguby.empty());
+    } else {
+      ASSERT_EQ(przeguby.size(), 1u);
+      EXPECT_EQ(przeguby[0].Rodzaj, 1);
+      for (int c = 0; c < 6; ++c) EXPECT_EQ(przeguby[0].Zwolnione[c], c == 5 ? 1 : 0);
+    }
+  }
+}
+
+// The length fields keep L equal to the sum of the segments: Enter in L
+// takes L up to the segments or gives the rest to the last segment; the
+// arrows never take L below the segments nor a segment or a division below
+// 1; a scheme button resets the fields. Cancelling writes nothing and ends
+// the editor.
+TEST_F(NowyModel, LengthFieldsFollowTheSegmentsAndCancelWritesNothing) {
+  NoweZadanie(3);
+  const auto ogl = Bajty("OGL");
+  const std::string d = "TFormStartBelki.";
+  const std::string skrypt =
+      "click " + d + "SpeedButtonB4\n" +
+      "expect " + d + "EditA 5 m\n" + "expect " + d + "EditB 5 m\n" +
+      // 6 m is less than 5 + 5: L becomes 10 m.
+      "set " + d + "EditL 6 m\nkey " + d + "EditL Enter\nexpect " + d + "EditL 10 m\n" +
+      // 12 m: b takes the rest, 7 m.
+      "set " + d + "EditL 12 m\nkey " + d + "EditL Enter\nexpect " + d + "EditB 7 m\n" +
+      // Down on L at L = a + b leaves it; up adds 1 m to L and b.
+      "click " + d + "UpDownL down\nexpect " + d + "EditL 12 m\n" +
+      "click " + d + "UpDownL up\nexpect " + d + "EditL 13 m\nexpect " + d + "EditB 8 m\n" +
+      // Enter in a segment: L is the sum.
+      "set " + d + "EditA 2 m\nkey " + d + "EditA Enter\nexpect " + d + "EditL 10 m\n" +
+      // A segment of 1 m and a division of 1 do not step lower.
+      "set " + d + "EditA 1 m\nclick " + d + "UpDownA down\nexpect " + d + "EditA 1 m\n" +
+      "set " + d + "EditPa 1\nclick " + d + "UpDownPa down\nexpect " + d + "EditPa 1\n" +
+      // Enter on a division of "0" shows 1.
+      "set " + d + "EditPb 0\nkey " + d + "EditPb Enter\nexpect " + d + "EditPb 1\n" +
+      // Another scheme: its own defaults, the third segment shown.
+      "click " + d + "SpeedButtonB5\nexpect " + d + "EditL 10 m\nexpect " + d + "EditA 3 m\n" +
+      "expect " + d + "EditB 4 m\nexpect " + d + "EditC 3 m\nexpect " + d + "EditPc 3\n" +
+      "click " + d + "SpeedButtonAnuluj\n";
+  EXPECT_EQ(Uruchom("Tobrin6", skrypt), 0) << wynik_.Bledy;
+  EXPECT_FALSE(Istnieje("WEZ"));
+  EXPECT_FALSE(Istnieje("BEL"));
+  EXPECT_FALSE(Istnieje("POD"));
+  EXPECT_EQ(Bajty("OGL"), ogl);
+}
+
+// A division of 0 or of no whole number, a length of zero or below and
+// segments longer than the beam are refused with a message; the dialog
+// stays open and nothing is written.
+TEST_F(NowyModel, WrongNumbersAreRefusedAndTheTaskStaysUnchanged) {
+  NoweZadanie(3);
+  const auto ogl = Bajty("OGL");
+  const std::string d = "TFormStartBelki.";
+  const std::string skrypt = "set " + d + "EditPa 0\nclick " + d + "ButtonOK\n" +
+                             "answer \"Błędny podział odcinka: 0\" OK\n" +
+                             "set " + d + "EditPa 2,5\nclick " + d + "ButtonOK\n" +
+                             "answer \"Błędny podział odcinka: 2,5\" OK\n" +
+                             "set " + d + "EditPa 10\nset " + d + "EditL 0 m\nclick " + d + "ButtonOK\n" +
+                             "answer \"Błędna długość\" OK\n" +
+                             "set " + d + "EditL -4 m\nclick " + d + "ButtonOK\n" +
+                             "answer \"Błędna długość\" OK\n" +
+                             "click " + d + "SpeedButtonB5\nset " + d + "EditL 6 m\nclick " + d + "ButtonOK\n" +
+                             "answer \"Suma odcinków większa od długości belki\" OK\n" +
+                             "click " + d + "SpeedButtonAnuluj\n";
+  EXPECT_EQ(Uruchom("Tobrin6", skrypt), 0) << wynik_.Bledy;
+  EXPECT_FALSE(Istnieje("WEZ"));
+  EXPECT_FALSE(Istnieje("BEL"));
+  EXPECT_EQ(Bajty("OGL"), ogl);
+}
+
+// A three-span continuous beam of equal spans l = 4 m started from the
+// dialog, each span in four bars, loaded by q = 10 kN/m downwards and
+// calculated. The closed form of three equal spans: support moments
+// -q l^2/10 = -16 kNm over the inner supports, reactions 0.4 q l = 16 kN at
+// the ends and 1.1 q l = 44 kN inside; in the first span at x = 2 m the
+// moment is 16·2 - 10·2²/2 = 12 kNm, at the middle of the second span
+// -16 + q l²/8 = 4 kNm.
+TEST_F(NowyModel, ThreeSpanBeamFromTheDialogCalculatesToTheClosedForm) {
+  ASSERT_TRUE(fs::exists(std::string(QD6_BIN_DIR) + "/Kalder6"));
+  NoweZadanie(3);
+  const std::string d = "TFormStartBelki.";
+  ASSERT_EQ(Uruchom("Tobrin6", "click " + d + "SpeedButtonB5\n" + "set " + d + "EditA 4 m\n" + "set " + d +
+                                   "EditB 4 m\n" + "set " + d + "EditC 4 m\n" + "key " + d + "EditC Enter\n" +
+                                   "expect " + d + "EditL 12 m\n" + "set " + d + "EditPa 4\n" + "set " + d +
+                                   "EditPb 4\n" + "set " + d + "EditPc 4\n" + "click " + d + "ButtonOK\n"),
+            0)
+      << wynik_.Bledy;
+  TNaglowekZadania h = Naglowek();
+  ASSERT_EQ(h.LiczbaWezlow, 13);
+  ASSERT_EQ(h.LiczbaPretow, 12);
+  const auto podpory = Rekordy<TPodpora>(E().Pliki().POD);
+  ASSERT_EQ(podpory.size(), 4u);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(podpory[i].Wezel, 1 + 4 * i);
+
+  // The material, the section and the load, as the property and load
+  // commands leave them: E = 200000 MPa, A = 100 cm2, J = 3000 cm4.
+  PlikiZadania& p = E().Pliki();
+  TMaterial m{};
+  m.Rodzaj = 4;
+  m.E = 200000;
+  m.Ni = 0.3f;
+  TPrzekroj s{};
+  s.A = 100, s.Jx = 1000, s.Jy = 3000, s.Jz = 3000;
+  ASSERT_EQ(p.MAT.ZapiszWszystkie(std::vector<TMaterial>{m}), StanPliku::Ok);
+  ASSERT_EQ(p.PRZ.ZapiszWszystkie(std::vector<TPrzekroj>{s}), StanPliku::Ok);
+  auto prety = Rekordy<TPret>(p.BEL);
+  for (TPret& b : prety) b.Material = b.Przekroj = 1;
+  ASSERT_EQ(p.BEL.ZapiszWszystkie(prety), StanPliku::Ok);
+  TSchematObciazen w{};
+  w.LinioweNaPretach = 1;
+  w.Atrybut = Staly;
+  ASSERT_EQ(p.WAR.ZapiszWszystkie(std::vector<TSchematObciazen>{w}), StanPliku::Ok);
+  TTypLinii t{};
+  t.Rodzaj = 1;
+  t.PoczatekSily[1] = t.KoniecSily[1] = -10;
+  ASSERT_EQ(p.TYL.ZapiszWszystkie(std::vector<TTypLinii>{t}), StanPliku::Ok);
+  std::vector<TObcLiniowe> lib;
+  for (int b = 1; b <= 12; ++b) {
+    TObcLiniowe l{};
+    l.Element = b;
+    l.Schemat = 1;
+    l.Typ = 1;
+    l.Pozycja2 = 1;
+    lib.push_back(l);
+  }
+  ASSERT_EQ(p.LIB.ZapiszWszystkie(lib), StanPliku::Ok);
+  h.LiczbaSchematow = 1;
+  h.AktualnySchemat = 1;
+  ASSERT_EQ(qd6::ZapiszNaglowekZadania(p.OGL, h), StanPliku::Ok);
+
+  ASSERT_EQ(Uruchom("Tobrin6", "click TFormDane.SpeedButtonOblicz\nanswer \"Nie ma obciążenia ciężarem własnym\" OK\n"),
+            0)
+      << wynik_.Bledy;
+  ASSERT_EQ(Uruchom("Kalder6", "click TFormSolver.ButtonLicz\n"), 0) << wynik_.Bledy;
+  const droga::Wyniki r(folder_, 1);
+  using droga::Blisko;
+  EXPECT_TRUE(Blisko(r.Pret(4).SilyKoniec[5], -16, 1e-5));
+  EXPECT_TRUE(Blisko(r.Pret(5).SilyPoczatek[5], 16, 1e-5));
+  EXPECT_TRUE(Blisko(r.Pret(8).SilyKoniec[5], -16, 1e-5));
+  EXPECT_TRUE(Blisko(r.Pret(2).SilyKoniec[5], 12, 1e-5));
+  EXPECT_TRUE(Blisko(r.Pret(6).SilyKoniec[5], 4, 1e-5));
+  EXPECT_TRUE(Blisko(r.R(1, 1), 16, 1e-5));
+  EXPECT_TRUE(Blisko(r.R(5, 1), 44, 1e-5));
+  EXPECT_TRUE(Blisko(r.R(9, 1), 44, 1e-5));
+  EXPECT_TRUE(Blisko(r.R(13, 1), 16, 1e-5));
+  r.Rownowaga(1, {0, -120, 0}, 1e-4);
+}
+
+}  // namespace
+}  // namespace qd6::edytor::test
