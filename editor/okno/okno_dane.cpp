@@ -519,7 +519,9 @@ void TFormDane::FormActivate() {
   Liczby().KropkaDziesietna = KropkaDziesietna;
   // 16. An empty model: the new-model start of its family; a family whose
   // start is not available waits with the empty sketch.
-  if (h.LiczbaPretow <= 0 && h.LiczbaPlaskich <= 0 && !h.ZarysowanaPlyta && NowyModel()) {
+  if (h.LiczbaPretow <= 0 && h.LiczbaPlaskich <= 0 && !h.ZarysowanaPlyta && !StartWykonany) {
+    StartWykonany = true;
+    NowyModel();
     if (PrzerwanyStart) return;
   }
   if (h.LiczbaPretow <= 0 && h.LiczbaPlaskich <= 0) {

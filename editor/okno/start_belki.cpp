@@ -432,8 +432,8 @@ namespace qd6::edytor {
 
 bool TFormDane::NowyModel() {
   const int typ = StanEdytora().TypModelu();
-  const bool rama = typ == 1 || typ == 2 || typ == 4 || typ == 5 || typ == 6;
-  if (rama || typ == 8 || typ == 9 || typ == 10) return false;
+  if (typ == 1 || typ == 2 || typ == 4 || typ == 5 || typ == 6) return NowyModelRamy();
+  if (typ == 8 || typ == 9 || typ == 10) return false;
   Druciany.SetChecked(true);
   UtworzBelkeZSzablonu(*this);
   return true;
