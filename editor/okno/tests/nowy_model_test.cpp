@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "common/rejestr.h"
+#include "platform/kodowanie.h"
 #include "editor/okno/tests/okno_testowe.h"
 #include "platform/tests/uruchom_program.h"
 #include "solver/droga/wyniki.h"
@@ -288,6 +289,204 @@ TEST_F(NowyModel, ThreeSpanBeamFromTheDialogCalculatesToTheClosedForm) {
   EXPECT_TRUE(Blisko(r.R(9, 1), 44, 1e-5));
   EXPECT_TRUE(Blisko(r.R(13, 1), 16, 1e-5));
   r.Rownowaga(1, {0, -120, 0}, 1e-4);
+}
+
+// A two-bay, two-storey plane frame in the XZ plane: column lines at x =
+// 0, 6 and 12 m, levels z = 0, 3.5 and 7 m. Node (i, k) of line i and level
+// k is number 3i + k + 1; the columns come first, then the beams.
+struct RamaZPlikow {
+  static std::string Wezly() {
+    std::string t = "Rama dwuprzęsłowa\n";
+    for (int i = 0; i < 3; ++i)
+      for (int k = 0; k < 3; ++k)
+        t += std::to_string(3 * i + k + 1) + " " + std::to_string(6 * i) + " 0 " + (k == 0 ? "0" : k == 1 ? "3,5" : "7") + "\n";
+    return t;
+  }
+  static std::string Prety() {
+    std::string t = "Pręty\n";
+    int nr = 0;
+    for (int i = 0; i < 3; ++i)
+      for (int k = 1; k < 3; ++k)
+        t += std::to_string(++nr) + " " + std::to_string(3 * i + k) + " " + std::to_string(3 * i + k + 1) + " 0 0 1 1\n";
+    for (int i = 1; i < 3; ++i)
+      for (int k = 1; k < 3; ++k)
+        t += std::to_string(++nr) + " " + std::to_string(3 * (i - 1) + k + 1) + " " + std::to_string(3 * i + k + 1) + " 0 0 1 1\n";
+    return t;
+  }
+};
+
+class NowaRama : public NowyModel {
+ protected:
+  std::string Zapisz(const std::string& nazwa, const std::string& tresc) {
+    const std::string p = (folder_ / nazwa).string();
+    std::ofstream(p, std::ios::binary) << platform::Utf8NaCp1250(tresc);
+    return p;
+  }
+  // The start dialog's "Czytaj z plików", the node file asked for at once,
+  // then the bar file.
+  std::string Skrypt(const std::string& wezly, const std::string& prety) {
+    return "click TFormStartRamy.SpeedButtonPliki\n"
+           "answer \"Zawsze kończ pracę przyciskiem Zamknij\" OK\n"
+           "file TFormZtxt.OpenDialog " + wezly + "\n"
+           "click TFormZtxt.SpeedButtonBelki\n"
+           "file TFormZtxt.OpenDialog " + prety + "\n"
+           "click TFormZtxt.ButtonOK\n";
+  }
+};
+
+TEST_F(NowaRama, FrameReadFromTextFilesCalculatesInEquilibrium) {
+  ASSERT_TRUE(fs::exists(std::string(QD6_BIN_DIR) + "/Kalder6"));
+  NoweZadanie(4);
+  const std::string wezly = Zapisz("wezly.txt", RamaZPlikow::Wezly()), prety = Zapisz("prety.txt", RamaZPlikow::Prety());
+  ASSERT_EQ(Uruchom("Tobrin6", Skrypt(wezly, prety) + "answer \"Zawsze kończ pracę przyciskiem Zamknij\" OK\n"), 0)
+      << wynik_.Bledy;
+  TNaglowekZadania h = Naglowek();
+  ASSERT_EQ(h.LiczbaWezlow, 9);
+  ASSERT_EQ(h.LiczbaPretow, 10);
+  const auto w = Rekordy<TWezel>(E().Pliki().WEZ);
+  ASSERT_EQ(w.size(), 9u);
+  EXPECT_DOUBLE_EQ(w[4].x, 6);  // node 5: line 1, level 1
+  EXPECT_DOUBLE_EQ(w[4].z, 3.5);
+  auto b = Rekordy<TPret>(E().Pliki().BEL);
+  ASSERT_EQ(b.size(), 10u);
+  // Bars without an axis code: vertical ones +X, the others +Z.
+  EXPECT_EQ(b[0].Wezel1, 1);
+  EXPECT_EQ(b[0].Wezel2, 2);
+  EXPECT_EQ(b[0].KodOsi, 1);
+  EXPECT_EQ(b[6].Wezel1, 2);
+  EXPECT_EQ(b[6].Wezel2, 5);
+  EXPECT_EQ(b[6].KodOsi, 3);
+  // The section the file names is a placeholder until it is described.
+  const auto s0 = Rekordy<TPrzekroj>(E().Pliki().PRZ);
+  ASSERT_EQ(s0.size(), 1u);
+  EXPECT_EQ(s0[0].Nazwa.Tekst(), "Nr: 1");
+
+  // Material, section, fixed feet and the load as the property, support and
+  // load commands leave them: q = 10 kN/m down on the four beams, H = 20 kN
+  // along +X at the top left node 3.
+  PlikiZadania& p = E().Pliki();
+  TMaterial m{};
+  m.Rodzaj = 4;
+  m.E = 30000;
+  m.Ni = 0.2f;
+  TPrzekroj s{};
+  s.Nazwa.Ustaw("30x40");
+  s.A = 1200, s.Jx = 100000, s.Jy = 160000, s.Jz = 90000;
+  ASSERT_EQ(p.MAT.ZapiszWszystkie(std::vector<TMaterial>{m}), StanPliku::Ok);
+  ASSERT_EQ(p.PRZ.ZapiszWszystkie(std::vector<TPrzekroj>{s}), StanPliku::Ok);
+  TTypPodpory t{};
+  t.Rodzaj = 1;
+  for (int c : {0, 2, 4}) t.Stopnie[c] = 1, t.Sztywnosci[c] = 1e10f;
+  ASSERT_EQ(p.TYP.ZapiszWszystkie(std::vector<TTypPodpory>{t}), StanPliku::Ok);
+  std::vector<TPodpora> stopy;
+  for (int n : {1, 4, 7}) {
+    TPodpora q{};
+    q.Wezel = n;
+    q.Typ = 1;
+    q.Stopnie[0] = q.Stopnie[2] = q.Stopnie[4] = 1;
+    stopy.push_back(q);
+  }
+  ASSERT_EQ(p.POD.ZapiszWszystkie(stopy), StanPliku::Ok);
+  TSchematObciazen war{};
+  war.LinioweNaPretach = 1;
+  war.SilySkupione = 1;
+  war.Atrybut = Staly;
+  ASSERT_EQ(p.WAR.ZapiszWszystkie(std::vector<TSchematObciazen>{war}), StanPliku::Ok);
+  TTypLinii tl{};
+  tl.Rodzaj = 1;
+  tl.PoczatekSily[2] = tl.KoniecSily[2] = -10;
+  ASSERT_EQ(p.TYL.ZapiszWszystkie(std::vector<TTypLinii>{tl}), StanPliku::Ok);
+  std::vector<TObcLiniowe> lib;
+  for (int pret = 7; pret <= 10; ++pret) {
+    TObcLiniowe l{};
+    l.Element = pret;
+    l.Schemat = 1;
+    l.Typ = 1;
+    l.Pozycja2 = 1;
+    lib.push_back(l);
+  }
+  ASSERT_EQ(p.LIB.ZapiszWszystkie(lib), StanPliku::Ok);
+  TSilaSkupiona sila{};
+  sila.Wezel = 3;
+  sila.Schemat = 1;
+  sila.P[0] = 20;
+  ASSERT_EQ(p.SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{sila}), StanPliku::Ok);
+  h.LiczbaPodpor = 3;
+  h.LiczbaSchematow = 1;
+  h.AktualnySchemat = 1;
+  ASSERT_EQ(qd6::ZapiszNaglowekZadania(p.OGL, h), StanPliku::Ok);
+
+  ASSERT_EQ(Uruchom("Tobrin6", "click TFormDane.SpeedButtonOblicz\nanswer \"Nie ma obciążenia ciężarem własnym\" OK\n"),
+            0)
+      << wynik_.Bledy;
+  ASSERT_EQ(Uruchom("Kalder6", "click TFormSolver.ButtonLicz\n"), 0) << wynik_.Bledy;
+  const droga::Wyniki r(folder_, 1);
+  // Forces: 4 x 6 m x 10 kN/m = 240 kN down, 20 kN along X.
+  r.Rownowaga(1, {20, 0, -240}, 1e-4);
+  // Moments about the origin, about +Y (z·Fx - x·Fz): the beam loads act at
+  // x = 3 and 9 m on two levels, 2·(3 + 9)·60 = 1440 kNm; H at z = 7 m,
+  // 140 kNm; the feet add -x·Rz and their fixing moments.
+  double suma = 2 * (3 + 9) * 60.0 + 7 * 20.0;
+  for (int n : {1, 4, 7}) suma += -(n - 1) / 3 * 6.0 * r.R(n, 2) + r.R(n, 4);
+  EXPECT_NEAR(suma, 0, 1e-3);
+  // The frame is symmetric under the vertical load and H adds no vertical
+  // force in total, yet it shifts the column loads: the outer columns carry
+  // different forces while their sum with the middle one is 240 kN.
+  EXPECT_GT(std::fabs(r.R(1, 2) - r.R(7, 2)), 1.0);
+}
+
+// Damaged text files: a bar naming a node the node file lacks, and a line
+// with a column that is no number. Each gets its message, nothing is
+// created, and leaving the dialog ends the editor with no model written.
+TEST_F(NowaRama, DamagedTextFilesCreateNothing) {
+  NoweZadanie(4);
+  const std::string wezly = Zapisz("wezly.txt", RamaZPlikow::Wezly());
+  const std::string brakWezla = Zapisz("brak.txt", "Pręty\n1 1 2 0 0 1 1\n2 2 12 0 0 1 1\n");
+  const std::string zlaLinia = Zapisz("zla.txt", "Pręty\n1 1 2 0 0 1 1\n2 2 3 0 0 x 1\n");
+  const std::string skrypt = Skrypt(wezly, brakWezla) + "answer \"Za mało węzłów\" OK\n" +
+                             "click TFormZtxt.SpeedButtonBelki\nfile TFormZtxt.OpenDialog " + zlaLinia + "\n" +
+                             "answer \"Błąd w linii 3, kolumna 6: \\\"x\\\"\" OK\n" +
+                             "click TFormZtxt.SpeedButtonAnuluj\n";
+  // The dialog stayed open after each message; cancelling leaves the model
+  // empty.
+  EXPECT_EQ(Uruchom("Tobrin6", skrypt), 0) << wynik_.Bledy;
+  for (const char* r : {"WEZ", "BEL", "PRZ", "POD"}) EXPECT_FALSE(Istnieje(r)) << r;
+  const TNaglowekZadania h = Naglowek();
+  EXPECT_EQ(h.LiczbaWezlow, 0);
+  EXPECT_EQ(h.LiczbaPretow, 0);
+}
+
+// The work area and the snap grid of a new plane frame: an area of 0
+// becomes 10 m, the grid ticked takes a tenth of the area (12 m x 8 m gives
+// 1,2 m and 0,8 m), a spacing stepped below 0,001 m returns to a tenth. OK
+// keeps the spacings in the task and the grid choice in the settings, and
+// the editor waits for the first bar with no model written. A space frame
+// opens on the XZ plane; cancelling it ends the editor.
+TEST_F(NowaRama, WorkAreaAndGridOfANewFrame) {
+  NoweZadanie(4);
+  const std::string d = "TFormStartRamy.";
+  const std::string skrypt = "set " + d + "EditX 0\nkey " + d + "EditX Enter\nexpect " + d + "EditX 10 m\n" +
+                             "set " + d + "EditX 12 m\nset " + d + "EditY 8 m\nset " + d + "CheckBoxSiatka 1\n" +
+                             "expect " + d + "EditdX 1,2 m\nexpect " + d + "EditdY 0,8 m\n" +
+                             "set " + d + "EditdX 0,1 m\nclick " + d + "UpDowndX down\nexpect " + d + "EditdX 1,2 m\n" +
+                             "click " + d + "ButtonOK\nanswer \"Zawsze kończ pracę przyciskiem Zamknij\" OK\n";
+  ASSERT_EQ(Uruchom("Tobrin6", skrypt), 0) << wynik_.Bledy;
+  const TNaglowekZadania h = Naglowek();
+  EXPECT_FLOAT_EQ(h.OczkoX, 1.2f);
+  EXPECT_FLOAT_EQ(h.OczkoY, 0.8f);
+  EXPECT_EQ(h.RzutPlaski, 2);  // a plane frame is drawn in XZ
+  EXPECT_EQ(h.LiczbaWezlow, 0);
+  EXPECT_FALSE(Istnieje("WEZ"));
+  bool siatka = false;
+  EXPECT_TRUE(CzytajFlageRejestru(std::string(KluczBazowy) + "\\BEAM", "Siatka", siatka));
+  EXPECT_TRUE(siatka);
+
+  for (const char* r : {"OGL"}) fs::remove(Plik(r));
+  NoweZadanie(6);
+  ASSERT_EQ(Uruchom("Tobrin6", "expect " + d + "RadioButtonXZ 1\nclick " + d + "SpeedButtonAnuluj\n"), 0)
+      << wynik_.Bledy;
+  EXPECT_FALSE(Istnieje("WEZ"));
+  EXPECT_EQ(Naglowek().LiczbaWezlow, 0);
 }
 
 }  // namespace
