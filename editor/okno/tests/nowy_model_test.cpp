@@ -56,6 +56,52 @@ class NowyModel : public TestOkna {
     std::ifstream f(Plik(ext), std::ios::binary);
     return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(f), {});
   }
+  // What the property and load commands leave for a model of one material
+  // and one section on every bar: one permanent load case of a uniform load
+  // q (kN/m, global axes) on the bars listed, with the counts in the general
+  // record. `sily` adds the point forces of the case.
+  void WlasciwosciIObciazenie(const TMaterial& m, const TPrzekroj& s, std::array<float, 3> q,
+                              const std::vector<int>& obciazone, const std::vector<TSilaSkupiona>& sily = {}) {
+    PlikiZadania& p = E().Pliki();
+    ASSERT_EQ(p.MAT.ZapiszWszystkie(std::vector<TMaterial>{m}), StanPliku::Ok);
+    ASSERT_EQ(p.PRZ.ZapiszWszystkie(std::vector<TPrzekroj>{s}), StanPliku::Ok);
+    auto prety = Rekordy<TPret>(p.BEL);
+    for (TPret& b : prety) b.Material = b.Przekroj = 1;
+    ASSERT_EQ(p.BEL.ZapiszWszystkie(prety), StanPliku::Ok);
+    TSchematObciazen w{};
+    w.LinioweNaPretach = 1;
+    w.SilySkupione = sily.empty() ? 0 : 1;
+    w.Atrybut = Staly;
+    ASSERT_EQ(p.WAR.ZapiszWszystkie(std::vector<TSchematObciazen>{w}), StanPliku::Ok);
+    TTypLinii t{};
+    t.Rodzaj = 1;
+    for (int c = 0; c < 3; ++c) t.PoczatekSily[c] = t.KoniecSily[c] = q[c];
+    ASSERT_EQ(p.TYL.ZapiszWszystkie(std::vector<TTypLinii>{t}), StanPliku::Ok);
+    std::vector<TObcLiniowe> lib;
+    for (int b : obciazone) {
+      TObcLiniowe l{};
+      l.Element = b;
+      l.Schemat = 1;
+      l.Typ = 1;
+      l.Pozycja2 = 1;
+      lib.push_back(l);
+    }
+    ASSERT_EQ(p.LIB.ZapiszWszystkie(lib), StanPliku::Ok);
+    if (!sily.empty()) ASSERT_EQ(p.SKU.ZapiszWszystkie(sily), StanPliku::Ok);
+    TNaglowekZadania h = Naglowek();
+    h.LiczbaSchematow = 1;
+    h.AktualnySchemat = 1;
+    h.LiczbaPodpor = static_cast<std::int32_t>(p.POD.LiczbaRekordow());
+    ASSERT_EQ(qd6::ZapiszNaglowekZadania(p.OGL, h), StanPliku::Ok);
+  }
+  // "Obliczenia" in the editor, then the solver as the editor starts it.
+  void Oblicz() {
+    ASSERT_EQ(Uruchom("Tobrin6", "click TFormDane.SpeedButtonOblicz\n"
+                                 "answer \"Nie ma obciążenia ciężarem własnym\" OK\n"),
+              0)
+        << wynik_.Bledy;
+    ASSERT_EQ(Uruchom("Kalder6", "click TFormSolver.ButtonLicz\n"), 0) << wynik_.Bledy;
+  }
   testy::WynikProgramu wynik_;
 };
 
@@ -230,53 +276,22 @@ TEST_F(NowyModel, ThreeSpanBeamFromTheDialogCalculatesToTheClosedForm) {
                                    "EditPb 4\n" + "set " + d + "EditPc 4\n" + "click " + d + "ButtonOK\n"),
             0)
       << wynik_.Bledy;
-  TNaglowekZadania h = Naglowek();
+  const TNaglowekZadania h = Naglowek();
   ASSERT_EQ(h.LiczbaWezlow, 13);
   ASSERT_EQ(h.LiczbaPretow, 12);
   const auto podpory = Rekordy<TPodpora>(E().Pliki().POD);
   ASSERT_EQ(podpory.size(), 4u);
   for (int i = 0; i < 4; ++i) EXPECT_EQ(podpory[i].Wezel, 1 + 4 * i);
 
-  // The material, the section and the load, as the property and load
-  // commands leave them: E = 200000 MPa, A = 100 cm2, J = 3000 cm4.
-  PlikiZadania& p = E().Pliki();
+  // E = 200000 MPa, A = 100 cm2, J = 3000 cm4; q = 10 kN/m along -Y.
   TMaterial m{};
   m.Rodzaj = 4;
   m.E = 200000;
   m.Ni = 0.3f;
   TPrzekroj s{};
   s.A = 100, s.Jx = 1000, s.Jy = 3000, s.Jz = 3000;
-  ASSERT_EQ(p.MAT.ZapiszWszystkie(std::vector<TMaterial>{m}), StanPliku::Ok);
-  ASSERT_EQ(p.PRZ.ZapiszWszystkie(std::vector<TPrzekroj>{s}), StanPliku::Ok);
-  auto prety = Rekordy<TPret>(p.BEL);
-  for (TPret& b : prety) b.Material = b.Przekroj = 1;
-  ASSERT_EQ(p.BEL.ZapiszWszystkie(prety), StanPliku::Ok);
-  TSchematObciazen w{};
-  w.LinioweNaPretach = 1;
-  w.Atrybut = Staly;
-  ASSERT_EQ(p.WAR.ZapiszWszystkie(std::vector<TSchematObciazen>{w}), StanPliku::Ok);
-  TTypLinii t{};
-  t.Rodzaj = 1;
-  t.PoczatekSily[1] = t.KoniecSily[1] = -10;
-  ASSERT_EQ(p.TYL.ZapiszWszystkie(std::vector<TTypLinii>{t}), StanPliku::Ok);
-  std::vector<TObcLiniowe> lib;
-  for (int b = 1; b <= 12; ++b) {
-    TObcLiniowe l{};
-    l.Element = b;
-    l.Schemat = 1;
-    l.Typ = 1;
-    l.Pozycja2 = 1;
-    lib.push_back(l);
-  }
-  ASSERT_EQ(p.LIB.ZapiszWszystkie(lib), StanPliku::Ok);
-  h.LiczbaSchematow = 1;
-  h.AktualnySchemat = 1;
-  ASSERT_EQ(qd6::ZapiszNaglowekZadania(p.OGL, h), StanPliku::Ok);
-
-  ASSERT_EQ(Uruchom("Tobrin6", "click TFormDane.SpeedButtonOblicz\nanswer \"Nie ma obciążenia ciężarem własnym\" OK\n"),
-            0)
-      << wynik_.Bledy;
-  ASSERT_EQ(Uruchom("Kalder6", "click TFormSolver.ButtonLicz\n"), 0) << wynik_.Bledy;
+  ASSERT_NO_FATAL_FAILURE(WlasciwosciIObciazenie(m, s, {0, -10, 0}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+  ASSERT_NO_FATAL_FAILURE(Oblicz());
   const droga::Wyniki r(folder_, 1);
   using droga::Blisko;
   EXPECT_TRUE(Blisko(r.Pret(4).SilyKoniec[5], -16, 1e-5));
@@ -340,7 +355,7 @@ TEST_F(NowaRama, FrameReadFromTextFilesCalculatesInEquilibrium) {
   const std::string wezly = Zapisz("wezly.txt", RamaZPlikow::Wezly()), prety = Zapisz("prety.txt", RamaZPlikow::Prety());
   ASSERT_EQ(Uruchom("Tobrin6", Skrypt(wezly, prety) + "answer \"Zawsze kończ pracę przyciskiem Zamknij\" OK\n"), 0)
       << wynik_.Bledy;
-  TNaglowekZadania h = Naglowek();
+  const TNaglowekZadania h = Naglowek();
   ASSERT_EQ(h.LiczbaWezlow, 9);
   ASSERT_EQ(h.LiczbaPretow, 10);
   const auto w = Rekordy<TWezel>(E().Pliki().WEZ);
@@ -361,19 +376,9 @@ TEST_F(NowaRama, FrameReadFromTextFilesCalculatesInEquilibrium) {
   ASSERT_EQ(s0.size(), 1u);
   EXPECT_EQ(s0[0].Nazwa.Tekst(), "Nr: 1");
 
-  // Material, section, fixed feet and the load as the property, support and
-  // load commands leave them: q = 10 kN/m down on the four beams, H = 20 kN
-  // along +X at the top left node 3.
+  // Fixed feet, a concrete section, q = 10 kN/m down on the four beams and
+  // H = 20 kN along +X at the top left node 3.
   PlikiZadania& p = E().Pliki();
-  TMaterial m{};
-  m.Rodzaj = 4;
-  m.E = 30000;
-  m.Ni = 0.2f;
-  TPrzekroj s{};
-  s.Nazwa.Ustaw("30x40");
-  s.A = 1200, s.Jx = 100000, s.Jy = 160000, s.Jz = 90000;
-  ASSERT_EQ(p.MAT.ZapiszWszystkie(std::vector<TMaterial>{m}), StanPliku::Ok);
-  ASSERT_EQ(p.PRZ.ZapiszWszystkie(std::vector<TPrzekroj>{s}), StanPliku::Ok);
   TTypPodpory t{};
   t.Rodzaj = 1;
   for (int c : {0, 2, 4}) t.Stopnie[c] = 1, t.Sztywnosci[c] = 1e10f;
@@ -387,39 +392,19 @@ TEST_F(NowaRama, FrameReadFromTextFilesCalculatesInEquilibrium) {
     stopy.push_back(q);
   }
   ASSERT_EQ(p.POD.ZapiszWszystkie(stopy), StanPliku::Ok);
-  TSchematObciazen war{};
-  war.LinioweNaPretach = 1;
-  war.SilySkupione = 1;
-  war.Atrybut = Staly;
-  ASSERT_EQ(p.WAR.ZapiszWszystkie(std::vector<TSchematObciazen>{war}), StanPliku::Ok);
-  TTypLinii tl{};
-  tl.Rodzaj = 1;
-  tl.PoczatekSily[2] = tl.KoniecSily[2] = -10;
-  ASSERT_EQ(p.TYL.ZapiszWszystkie(std::vector<TTypLinii>{tl}), StanPliku::Ok);
-  std::vector<TObcLiniowe> lib;
-  for (int pret = 7; pret <= 10; ++pret) {
-    TObcLiniowe l{};
-    l.Element = pret;
-    l.Schemat = 1;
-    l.Typ = 1;
-    l.Pozycja2 = 1;
-    lib.push_back(l);
-  }
-  ASSERT_EQ(p.LIB.ZapiszWszystkie(lib), StanPliku::Ok);
+  TMaterial m{};
+  m.Rodzaj = 4;
+  m.E = 30000;
+  m.Ni = 0.2f;
+  TPrzekroj s{};
+  s.Nazwa.Ustaw("30x40");
+  s.A = 1200, s.Jx = 100000, s.Jy = 160000, s.Jz = 90000;
   TSilaSkupiona sila{};
   sila.Wezel = 3;
   sila.Schemat = 1;
   sila.P[0] = 20;
-  ASSERT_EQ(p.SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{sila}), StanPliku::Ok);
-  h.LiczbaPodpor = 3;
-  h.LiczbaSchematow = 1;
-  h.AktualnySchemat = 1;
-  ASSERT_EQ(qd6::ZapiszNaglowekZadania(p.OGL, h), StanPliku::Ok);
-
-  ASSERT_EQ(Uruchom("Tobrin6", "click TFormDane.SpeedButtonOblicz\nanswer \"Nie ma obciążenia ciężarem własnym\" OK\n"),
-            0)
-      << wynik_.Bledy;
-  ASSERT_EQ(Uruchom("Kalder6", "click TFormSolver.ButtonLicz\n"), 0) << wynik_.Bledy;
+  ASSERT_NO_FATAL_FAILURE(WlasciwosciIObciazenie(m, s, {0, 0, -10}, {7, 8, 9, 10}, {sila}));
+  ASSERT_NO_FATAL_FAILURE(Oblicz());
   const droga::Wyniki r(folder_, 1);
   // Forces: 4 x 6 m x 10 kN/m = 240 kN down, 20 kN along X.
   r.Rownowaga(1, {20, 0, -240}, 1e-4);
