@@ -17,6 +17,7 @@
 #include "editor/komunikaty.h"
 #include "editor/model.h"
 #include "editor/obliczenia/obliczenia.h"
+#include "editor/okno/opcje_obliczen.h"
 #include "editor/okno/szkic.h"
 #include "editor/okno/ustawienia.h"
 #include "editor/okno/widok.h"
@@ -259,6 +260,7 @@ TFormDane::TFormDane(std::vector<std::string> argumenty) : Form("TFormDane") {
   o.ObrazZadania = [] { RysujObrazZadania(true); };
   o.WylaczPrzyciskOblicz = [this] { SpeedButtonOblicz.SetEnabled(false); };
   o.PelneOpcje = [this] { return SpeedButtonMenu.Down(); };
+  o.DialogOpcji = [this](OpcjeObliczen& x) { return DialogOpcjiObliczen(*this, x); };
   o.TylkoBelki = [this] { return TylkoBelki.Checked(); };
   o.Klepsydra = [](bool t) { ui::Screen().SetCursor(t ? ui::crHourGlass : ui::crDefault); };
   KomunikatyEdytora().TylkoBelkiClick = [this] { TylkoBelkiClick(); };

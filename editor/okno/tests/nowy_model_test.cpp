@@ -69,14 +69,14 @@ class NowyModel : public TestOkna {
     for (TPret& b : prety) b.Material = b.Przekroj = 1;
     ASSERT_EQ(p.BEL.ZapiszWszystkie(prety), StanPliku::Ok);
     TSchematObciazen w{};
-    w.LinioweNaPretach = 1;
+    w.LinioweNaPretach = obciazone.empty() ? 0 : 1;
     w.SilySkupione = sily.empty() ? 0 : 1;
     w.Atrybut = Staly;
     ASSERT_EQ(p.WAR.ZapiszWszystkie(std::vector<TSchematObciazen>{w}), StanPliku::Ok);
     TTypLinii t{};
     t.Rodzaj = 1;
     for (int c = 0; c < 3; ++c) t.PoczatekSily[c] = t.KoniecSily[c] = q[c];
-    ASSERT_EQ(p.TYL.ZapiszWszystkie(std::vector<TTypLinii>{t}), StanPliku::Ok);
+    if (!obciazone.empty()) ASSERT_EQ(p.TYL.ZapiszWszystkie(std::vector<TTypLinii>{t}), StanPliku::Ok);
     std::vector<TObcLiniowe> lib;
     for (int b : obciazone) {
       TObcLiniowe l{};
@@ -86,7 +86,7 @@ class NowyModel : public TestOkna {
       l.Pozycja2 = 1;
       lib.push_back(l);
     }
-    ASSERT_EQ(p.LIB.ZapiszWszystkie(lib), StanPliku::Ok);
+    if (!lib.empty()) ASSERT_EQ(p.LIB.ZapiszWszystkie(lib), StanPliku::Ok);
     if (!sily.empty()) ASSERT_EQ(p.SKU.ZapiszWszystkie(sily), StanPliku::Ok);
     TNaglowekZadania h = Naglowek();
     h.LiczbaSchematow = 1;
@@ -94,10 +94,11 @@ class NowyModel : public TestOkna {
     h.LiczbaPodpor = static_cast<std::int32_t>(p.POD.LiczbaRekordow());
     ASSERT_EQ(qd6::ZapiszNaglowekZadania(p.OGL, h), StanPliku::Ok);
   }
-  // "Obliczenia" in the editor, then the solver as the editor starts it.
-  void Oblicz() {
-    ASSERT_EQ(Uruchom("Tobrin6", "click TFormDane.SpeedButtonOblicz\n"
-                                 "answer \"Nie ma obciążenia ciężarem własnym\" OK\n"),
+  // "Obliczenia" in the editor (`przed`: what the user does before it,
+  // `opcje`: after it), then the solver as the editor starts it.
+  void Oblicz(const std::string& przed = "", const std::string& opcje = "") {
+    ASSERT_EQ(Uruchom("Tobrin6", przed + "click TFormDane.SpeedButtonOblicz\n"
+                                 "answer \"Nie ma obciążenia ciężarem własnym\" OK\n" + opcje),
               0)
         << wynik_.Bledy;
     ASSERT_EQ(Uruchom("Kalder6", "click TFormSolver.ButtonLicz\n"), 0) << wynik_.Bledy;
@@ -472,6 +473,67 @@ TEST_F(NowaRama, WorkAreaAndGridOfANewFrame) {
       << wynik_.Bledy;
   EXPECT_FALSE(Istnieje("WEZ"));
   EXPECT_EQ(Naglowek().LiczbaWezlow, 0);
+}
+
+// The full option range ("M") opens "Obliczenia" from the calculate
+// command. A cantilever of L = 4 m along X (eight bars from the start
+// dialog), EI = 6000 kNm2, under a tip force P = 300 kN along its axis and
+// H = 10 kN across it. "Teoria II-go rzędu": the dialog refuses one
+// iteration, the header takes the kind and its iteration data at their
+// offsets, and the solver is handed that kind (this build of the solver
+// names it and computes nothing). "Statyka liniowa" then: kind 0 and the
+// first-order tip deflection HL³/3EI = 0.035556 m.
+TEST_F(NowyModel, AnalysisChosenInTheOptionsDialogReachesTheSolver) {
+  ASSERT_TRUE(fs::exists(std::string(QD6_BIN_DIR) + "/Kalder6"));
+  NoweZadanie(3);
+  const std::string d = "TFormStartBelki.";
+  ASSERT_EQ(Uruchom("Tobrin6", "click " + d + "SpeedButtonW1\nset " + d + "EditL 4 m\nset " + d + "EditPa 8\nclick " +
+                                   d + "ButtonOK\n"),
+            0)
+      << wynik_.Bledy;
+  TMaterial m{};
+  m.Rodzaj = 4;
+  m.E = 200000;
+  m.Ni = 0.3f;
+  TPrzekroj s{};
+  s.A = 100, s.Jx = 1000, s.Jy = 3000, s.Jz = 3000;
+  const double L = 4, EI = 6000, P = 300, H = 10;
+  TSilaSkupiona sila{};
+  sila.Wezel = 9;
+  sila.Schemat = 1;
+  sila.P[0] = -static_cast<float>(P);
+  sila.P[1] = -static_cast<float>(H);
+  ASSERT_NO_FATAL_FAILURE(WlasciwosciIObciazenie(m, s, {}, {}, {sila}));
+  const std::string o = "TFormOblicz.";
+  const std::string oblicz = "click TFormDane.SpeedButtonOblicz\nanswer \"Nie ma obciążenia ciężarem własnym\" OK\n";
+  ASSERT_EQ(Uruchom("Tobrin6", "click TFormDane.SpeedButtonMenu\n" + oblicz + "expect " + o + "RadioButtonLin 1\n" +
+                                   "click " + o + "RadioButtonIIrzad\nexpect " + o + "EditLIter 5\nexpect " + o +
+                                   "EditDIter 2%\nset " + o + "EditLIter 1\nclick " + o + "ButtonOK\n" +
+                                   "answer \"Liczba iteracji nie może być\" OK\nexpect " + o + "EditLIter 5\n" +
+                                   "set " + o + "EditLIter 7\nset " + o + "EditDIter 1%\nclick " + o + "ButtonOK\n"),
+            0)
+      << wynik_.Bledy;
+  TNaglowekZadania h = Naglowek();
+  EXPECT_EQ(h.RodzajObliczen, 2);
+  EXPECT_EQ(h.LiczbaIteracji, 7);
+  EXPECT_FLOAT_EQ(h.DokladnoscIteracji, 1.0f);
+  EXPECT_EQ(h.Dynamika, 0);
+  EXPECT_EQ(Uruchom("Kalder6", "click TFormSolver.ButtonLicz\n"
+                               "answer \"Rozwiązanie wg teorii II-go rzędu\" OK\n"),
+            0)
+      << wynik_.Bledy;
+  EXPECT_FALSE(Istnieje("PRS"));
+
+  // The option range stays full at the next start.
+  ASSERT_EQ(Uruchom("Tobrin6", "expect TFormDane.SpeedButtonMenu 1\n" + oblicz + "click " + o +
+                                   "RadioButtonLin\nclick " + o + "ButtonOK\n"),
+            0)
+      << wynik_.Bledy;
+  h = Naglowek();
+  EXPECT_EQ(h.RodzajObliczen, 0);
+  ASSERT_EQ(Uruchom("Kalder6", "click TFormSolver.ButtonLicz\n"), 0) << wynik_.Bledy;
+  const droga::Wyniki r(folder_, 1);
+  EXPECT_TRUE(droga::Blisko(r.U(9, 1), -H * L * L * L / (3 * EI), 1e-5));
 }
 
 }  // namespace
