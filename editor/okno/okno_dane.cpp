@@ -21,6 +21,7 @@
 #include "editor/okno/szkic.h"
 #include "editor/okno/ustawienia.h"
 #include "editor/okno/widok.h"
+#include "editor/okno/wydruk_szkicu.h"
 #include "editor/okno/zamykanie.h"
 #include "platform/okna.h"
 #include "platform/pliki.h"
@@ -210,6 +211,7 @@ TFormDane::TFormDane(std::vector<std::string> argumenty) : Form("TFormDane") {
   TylkoBelki.OnClick = [this](ui::Component*) { TylkoBelkiClick(); };
   TylkoPlyty.OnClick = [this](ui::Component*) { TylkoPlytyClick(); };
   ZapiszSzkic.OnClick = [this](ui::Component*) { ZapiszSzkicClick(); };
+  SpeedButtonRys.OnClick = [this](ui::Component*) { DrukujSzkic(*this); };
   Oprogramie.OnClick = [this](ui::Component*) { OprogramieClick(); };
   Zoom1_1.OnClick = [this](ui::Component*) { PrzywrocPelnyWidok(); };
   ZoomOknem.OnClick = [this](ui::Component*) { RozpocznijPowiekszanieOknem(); };

@@ -536,5 +536,95 @@ TEST_F(NowyModel, AnalysisChosenInTheOptionsDialogReachesTheSolver) {
   EXPECT_TRUE(droga::Blisko(r.U(9, 1), -H * L * L * L / (3 * EI), 1e-5));
 }
 
+// The longest unbroken run of dark pixels along a row of a binary PPM (P6)
+// picture, as netpbm or poppler converted it, leaving out the runs that reach
+// the leftmost or the rightmost dark column (the frame of the picture); 0
+// when it cannot be read.
+int NajdluzszaLiniaPozioma(const fs::path& ppm, int& szerokosc, int& wysokosc) {
+  std::ifstream f(ppm, std::ios::binary);
+  std::string magia;
+  int maks = 0;
+  f >> magia >> szerokosc >> wysokosc >> maks;
+  f.get();
+  if (magia != "P6" || szerokosc <= 0 || wysokosc <= 0 || maks != 255) return 0;
+  std::vector<unsigned char> p(static_cast<std::size_t>(szerokosc) * wysokosc * 3);
+  f.read(reinterpret_cast<char*>(p.data()), static_cast<std::streamsize>(p.size()));
+  auto ciemny = [&](int x, int y) {
+    const unsigned char* q = &p[(static_cast<std::size_t>(y) * szerokosc + x) * 3];
+    return std::min({q[0], q[1], q[2]}) < 200;
+  };
+  int lewy = szerokosc, prawy = -1;
+  for (int y = 0; y < wysokosc; ++y)
+    for (int x = 0; x < szerokosc; ++x)
+      if (ciemny(x, y)) lewy = std::min(lewy, x), prawy = std::max(prawy, x);
+  int najdluzsza = 0;
+  for (int y = 0; y < wysokosc; ++y)
+    for (int x = 0; x < szerokosc;) {
+      if (!ciemny(x, y)) {
+        ++x;
+        continue;
+      }
+      int k = x;
+      while (k < szerokosc && ciemny(k, y)) ++k;
+      if (x > lewy + 3 && k - 1 < prawy - 3) najdluzsza = std::max(najdluzsza, k - x);
+      x = k;
+    }
+  return najdluzsza;
+}
+
+bool Program(const char* nazwa) {
+  return std::system((std::string("command -v ") + nazwa + " > /dev/null 2>&1").c_str()) == 0;
+}
+
+// "[R]ysuj" on a new simple beam of 10 m: the sketch saved as BMP and as PCX
+// and printed to a PDF page, each read back by an outside program. The
+// pictures are 800 x 600 (the caption dialog's default) with the beam
+// fitted to 0.85 of the width less one pixel, 799·0.85/10 = 67.9 px/m: a
+// line of 679 px.
+TEST_F(NowyModel, SketchSavedAsBmpAndPcxAndPrintedToPdf) {
+  if (!Program("bmptoppm") || !Program("pcxtoppm") || !Program("pdftotext"))
+    GTEST_SKIP() << "netpbm or poppler-utils is not installed: the pictures cannot be read back";
+  NoweZadanie(3);
+  std::string rys;
+  for (const char* format : {"BMP", "PCX"})
+    rys += std::string("click TFormDane.SpeedButtonRys\nclick TFormPodpis.RadioButtonPlik\nclick TFormPodpis.RadioButton") +
+           format + "\nset TFormPodpis.EditPlik Szkic\nclick TFormPodpis.ButtonOk\n";
+  rys += "click TFormDane.SpeedButtonRys\nclick TFormPodpis.RadioButtonDruk\nclick TFormPodpis.ButtonOk\n"
+         "click TFormDrukuj.SpeedButtonDrukuj\n";
+  // This printer prints the whole width of the A4 sheet: 210 mm.
+  ASSERT_TRUE(ZapiszTekstRejestru(std::string(KluczBazowy) + "\\PRINTER", "PrintSkala", "210"));
+  // "P" hides the support icons, so that the beam's line stands alone.
+  ASSERT_EQ(Uruchom("Tobrin6", "click TFormStartBelki.ButtonOK\nkey TFormDane.ButtonZamknij P\n" + rys), 0)
+      << wynik_.Bledy;
+  const double dlugosc = 799 * 0.85 / 10 * 10;
+  for (const char* format : {"BMP", "PCX"}) {
+    SCOPED_TRACE(format);
+    const fs::path obraz = folder_ / (std::string("Szkic.") + format), ppm = folder_ / "szkic.ppm";
+    ASSERT_TRUE(fs::exists(obraz));
+    const std::string czytnik = std::string(format) == "BMP" ? "bmptoppm" : "pcxtoppm";
+    ASSERT_EQ(std::system((czytnik + " '" + obraz.string() + "' > '" + ppm.string() + "' 2>/dev/null").c_str()), 0);
+    int w = 0, h = 0;
+    EXPECT_NEAR(NajdluzszaLiniaPozioma(ppm, w, h), dlugosc, 3);
+    EXPECT_EQ(w, 800);
+    EXPECT_EQ(h, 600);
+  }
+  // The page at 300 dpi: the picture of the width w (mm) the page set-up
+  // left in the task at the scale 1:N, N = trunc(10000 / (w - 20)) + 1 (a
+  // 10 mm border each side; the beam has no height), so the beam is
+  // 10000 / N mm long.
+  const fs::path pdf = folder_ / "wydruk.pdf";
+  ASSERT_TRUE(fs::exists(pdf));
+  ASSERT_EQ(std::system(("pdftoppm -r 300 -singlefile '" + pdf.string() + "' '" + (folder_ / "strona").string() + "'")
+                            .c_str()),
+            0);
+  const TNaglowekZadania h = Naglowek();
+  ASSERT_GT(h.SzerokoscRysunku, 20);
+  const int N = static_cast<int>(10000.0 / (h.SzerokoscRysunku - 20)) + 1;
+  const double mm = 300 / 25.4;
+  int w = 0, wys = 0;
+  EXPECT_NEAR(NajdluzszaLiniaPozioma(folder_ / "strona.ppm", w, wys), 10000.0 / N * mm, 0.02 * 10000.0 / N * mm);
+  EXPECT_NEAR(w, 210 * mm, 2);
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test
