@@ -2,11 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 #include "common/komunikat.h"
 #include "common/okno_strony.h"
-#include "common/rejestr.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
 #include "editor/okno/okno_dane.h"
@@ -21,16 +19,6 @@
 namespace qd6::edytor {
 
 namespace {
-
-const std::string kPrinter = std::string(KluczBazowy) + "\\PRINTER";
-
-int LiczbaRejestru(const std::string& nazwa, int domyslna) {
-  std::string t;
-  if (!CzytajTekstRejestru(kPrinter, nazwa, t) || t.empty()) return domyslna;
-  char* koniec = nullptr;
-  const long v = std::strtol(t.c_str(), &koniec, 10);
-  return koniec == t.c_str() ? domyslna : static_cast<int>(v);
-}
 
 // What a picture changes of the view and the painter, and puts back.
 struct ZapisWidoku {
@@ -177,11 +165,9 @@ void DrukujSzkicNaDrukarce(TFormDane& okno) {
   const int Wp = Zaokraglij(szerMm * k), Hp = Zaokraglij(wysMm * k);
   ui::Canvas& strona = drukarka.Canvas();
   strona.Font.Name = "Default";
-  bool bezposrednio = true;
-  CzytajFlageRejestru(kPrinter, "XP", bezposrednio);
   const double grubosc = r.GruboscLiniiWydruku;
-  r.GruboscLiniiWydruku = std::max(1, LiczbaRejestru("GrLini", 1));
-  if (bezposrednio) {
+  r.GruboscLiniiWydruku = std::max(1, d.GrLini);
+  if (d.XP) {
     r.PoczatekRamkiX = w.PoczatekX = ox;
     r.PoczatekRamkiY = w.PoczatekY = oy;
     zapis.NaObrazie(Wp, Hp);
