@@ -81,6 +81,75 @@ void ZamknijStrone(OtoczenieWydruku& o, ui::Printer& drukarka) {
   s.RysunkiNaStronie = 0;
 }
 
+bool PodpisRysunkuPrzedWydrukiem(OtoczenieWydruku& o, const std::string& temat) {
+  TPodpisRysunku& p = *o.Podpis;
+  if (p.Opis.empty()) p.Opis = temat;
+  if (p.Prefiks.empty()) p.Prefiks = "Rys.";
+  if (!p.Seria) {
+    if (o.Sufler) o.Sufler("Rysunki");
+    TFormPodpis f(o);
+    if (o.MiejsceDialogu) {
+      f.SetLeft(o.MiejsceDialogu->X);
+      f.SetTop(o.MiejsceDialogu->Y);
+    }
+    if (f.ShowModal() != ui::mrOk) return false;
+    p.Opis = f.EditOpis.Text();
+    p.Numer = static_cast<std::int32_t>(std::lround(LiczbaPola(f.EditNumer.Text())));
+    p.Prefiks = f.EditPocz.Text();
+    p.ZPrefiksem = f.CheckBoxPocz.Checked();
+    p.ZNumerem = f.CheckBoxNumer.Checked();
+    p.DoPlikuLubSchowka = !f.RadioButtonDruk.Checked();
+    p.FormatPCX = f.RadioButtonPCX.Checked();
+    p.DoSchowka = f.RadioButtonSchowek.Checked();
+    p.Seria = f.CheckBoxSeria.Checked();
+  } else if (p.ZNumerem) {
+    // A series numbers its pictures: the caption's number is replaced.
+    ++p.Numer;
+    std::string reszta = p.Opis;
+    for (int i = 0; i < 2; ++i) {
+      const std::size_t k = reszta.find('.');
+      if (k != std::string::npos) reszta = reszta.substr(k + 1);
+    }
+    if (p.ZPrefiksem) p.Opis = p.Prefiks + std::to_string(p.Numer) + "." + reszta;
+  }
+  return true;
+}
+
+bool DrukujRysunekNaStronie(OtoczenieWydruku& o, ui::Printer& drukarka) {
+  StanStronyRysunkow& s = *o.Strona;
+  if (s.PokazStroneRysunkow && !o.Podpis->Seria &&
+      (s.RysunkiNaStronie == 0 || s.RysunkiNaStronie < s.MiejscaNaStronie - 1)) {
+    TFormDrukuj f(o, drukarka);
+    if (o.MiejsceDialogu) {
+      f.SetLeft(o.MiejsceDialogu->X);
+      f.SetTop(o.MiejsceDialogu->Y);
+    }
+    const int wynik = f.ShowModal();
+    if (o.MiejsceDialogu) *o.MiejsceDialogu = {f.Left(), f.Top()};
+    return wynik == ui::mrOk;
+  }
+  if (s.BrakWydruku) {
+    if (!drukarka.BeginDoc()) {
+      if (o.Komunikat) o.Komunikat(KomunikatBlad, "Nie można rozpocząć wydruku", drukarka.OutputFileName(), "OK", "");
+      return false;
+    }
+    s.BrakWydruku = false;
+  }
+  // A page whose places were never set (the set-up dialog never
+  // confirmed) holds one picture, so that the print is not left open.
+  if (s.MiejscaNaStronie <= 0) s.MiejscaNaStronie = 1;
+  ++s.RysunkiNaStronie;
+  if (o.DrukujObraz) o.DrukujObraz();
+  if (s.RysunkiNaStronie >= s.MiejscaNaStronie) ZamknijStrone(o, drukarka);
+  return true;
+}
+
+std::string SciezkaRysunku(const TPodpisRysunku& p) {
+  const std::string nazwa = p.NazwaPliku + (p.FormatPCX ? ".PCX" : ".BMP");
+  if (p.Katalog.empty()) return nazwa;
+  return p.Katalog.back() == '/' ? p.Katalog + nazwa : p.Katalog + "/" + nazwa;
+}
+
 // ------------------------------------------------------------ TFormDrukuj
 
 TFormDrukuj::TFormDrukuj(OtoczenieWydruku& o, ui::Printer& drukarka)

@@ -37,6 +37,20 @@ bool DrukujNaStronie(OtoczenieWydruku& o, ui::Printer& drukarka, int polozenie, 
 // Ends the page: a new page of the same job with HP4L, else the job ends.
 void ZamknijStrone(OtoczenieWydruku& o, ui::Printer& drukarka);
 
+// The steps of the drawing command "[R]ysuj" that both programs take.
+// The caption: "Rys." and `temat` where the record has none, then the
+// caption dialog at the dialog place, unless a series runs, when a numbered
+// series takes its next number. False when the dialog is not confirmed.
+bool PodpisRysunkuPrzedWydrukiem(OtoczenieWydruku& o, const std::string& temat);
+// The printer: the page set-up dialog while a picture of the page is still
+// to be placed (false when it is not confirmed), else the picture printed
+// at once into the job, begun when none is open (false, with a message,
+// when it cannot begin), and the page ended when it is full.
+bool DrukujRysunekNaStronie(OtoczenieWydruku& o, ui::Printer& drukarka);
+// The path of the picture file of the caption record (folder, name and the
+// extension of its format).
+std::string SciezkaRysunku(const TPodpisRysunku& p);
+
 class TFormDrukuj : public ui::Form {
  public:
   ui::GroupBox GroupBoxFormat{this, "GroupBoxFormat"};

@@ -29,6 +29,9 @@ UstawieniaDrukarki CzytajUstawieniaDrukarki() {
   u.Wysokosc = liczba("Wysokosc", 297);
   u.PrintSkala = liczba("PrintSkala", 197);
   if (u.PrintSkala <= 0) u.PrintSkala = 197;
+  u.GrLini = liczba("GrLini", 1);
+  f = true;
+  u.XP = !CzytajFlageRejestru(kPrinter, "XP", f) || f;
   return u;
 }
 

@@ -50,6 +50,8 @@ struct UstawieniaDrukarki {
   int Lewy = 7, Prawy = 7, Gorny = 7, Dolny = 7;  // smallest margins, mm
   int Szerokosc = 210, Wysokosc = 297;            // page, mm
   int PrintSkala = 197;   // printable width of the page, mm
+  int GrLini = 1;         // line width factor of pictures and prints
+  bool XP = true;         // prints are painted straight onto the page
 };
 // Reads them from SOFTWARE\QD6\Setup\PRINTER.
 UstawieniaDrukarki CzytajUstawieniaDrukarki();

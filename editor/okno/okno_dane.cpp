@@ -17,9 +17,11 @@
 #include "editor/komunikaty.h"
 #include "editor/model.h"
 #include "editor/obliczenia/obliczenia.h"
+#include "editor/okno/opcje_obliczen.h"
 #include "editor/okno/szkic.h"
 #include "editor/okno/ustawienia.h"
 #include "editor/okno/widok.h"
+#include "editor/okno/wydruk_szkicu.h"
 #include "editor/okno/zamykanie.h"
 #include "platform/okna.h"
 #include "platform/pliki.h"
@@ -209,6 +211,7 @@ TFormDane::TFormDane(std::vector<std::string> argumenty) : Form("TFormDane") {
   TylkoBelki.OnClick = [this](ui::Component*) { TylkoBelkiClick(); };
   TylkoPlyty.OnClick = [this](ui::Component*) { TylkoPlytyClick(); };
   ZapiszSzkic.OnClick = [this](ui::Component*) { ZapiszSzkicClick(); };
+  SpeedButtonRys.OnClick = [this](ui::Component*) { DrukujSzkic(*this); };
   Oprogramie.OnClick = [this](ui::Component*) { OprogramieClick(); };
   Zoom1_1.OnClick = [this](ui::Component*) { PrzywrocPelnyWidok(); };
   ZoomOknem.OnClick = [this](ui::Component*) { RozpocznijPowiekszanieOknem(); };
@@ -259,6 +262,7 @@ TFormDane::TFormDane(std::vector<std::string> argumenty) : Form("TFormDane") {
   o.ObrazZadania = [] { RysujObrazZadania(true); };
   o.WylaczPrzyciskOblicz = [this] { SpeedButtonOblicz.SetEnabled(false); };
   o.PelneOpcje = [this] { return SpeedButtonMenu.Down(); };
+  o.DialogOpcji = [this](OpcjeObliczen& x) { return DialogOpcjiObliczen(*this, x); };
   o.TylkoBelki = [this] { return TylkoBelki.Checked(); };
   o.Klepsydra = [](bool t) { ui::Screen().SetCursor(t ? ui::crHourGlass : ui::crDefault); };
   KomunikatyEdytora().TylkoBelkiClick = [this] { TylkoBelkiClick(); };
@@ -517,7 +521,13 @@ void TFormDane::FormActivate() {
   r.IkonaPdp = Calkowita(kClose, "IkonaPdp", 15);
   KropkaDziesietna = CzytajKropkeDziesietna();
   Liczby().KropkaDziesietna = KropkaDziesietna;
-  // 16. An empty model waits for its new-model start.
+  // 16. An empty model: the new-model start of its family; a family whose
+  // start is not available waits with the empty sketch.
+  if (h.LiczbaPretow <= 0 && h.LiczbaPlaskich <= 0 && !h.ZarysowanaPlyta && !StartWykonany) {
+    StartWykonany = true;
+    NowyModel();
+    if (PrzerwanyStart) return;
+  }
   if (h.LiczbaPretow <= 0 && h.LiczbaPlaskich <= 0) {
     h.LiczbaWezlow = 0;
     RysunekGotowy = true;

@@ -142,6 +142,12 @@ class TFormDane : public ui::Form {
   void FormDestroy();
   void ZakonczDane();
   void FormResize();
+  // The new-model start of the task's family on an empty model (once per
+  // run); false when the family has no start here. The frame start is true
+  // when it left bars in the model.
+  bool NowyModel();
+  bool NowyModelRamy();
+  bool StartWykonany = false;
 
   // State of the window.
   void PokazPasekStanu();

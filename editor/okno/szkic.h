@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/podpis_rysunku.h"
 #include "ui/canvas.h"
 #include "ui/kontrolki.h"
 
@@ -71,6 +72,11 @@ struct StanRysunku {
   bool KrawedziePrzeciecia = true;  // "Pokaż krawędzie przecięcia"
   // The screen refreshes the status bar after drawing.
   std::function<void()> PokazPasekStanu;
+  // Picture output of the run: the caption and target of the last picture,
+  // the page being printed, the printer settings and its pixels per mm.
+  TPodpisRysunku Podpis;
+  StanStronyRysunkow Strona;
+  double SkalaStrony = 0;
 };
 
 StanRysunku& Rysunek();

@@ -78,12 +78,6 @@ bool Flaga(const std::string& nazwa, bool domyslna) {
 
 }  // namespace
 
-std::string SciezkaRysunku(const TPodpisRysunku& p) {
-  const std::string nazwa = p.NazwaPliku + (p.FormatPCX ? ".PCX" : ".BMP");
-  if (p.Katalog.empty()) return nazwa;
-  return p.Katalog.back() == '/' ? p.Katalog + nazwa : p.Katalog + "/" + nazwa;
-}
-
 OtoczenieWydruku OtoczenieWydrukuWynikow(Wyniki& w) {
   TStanRysunku& r = w.Rysunek;
   OtoczenieWydruku o;
@@ -206,7 +200,6 @@ bool EksportujRysunek(Wyniki& w) {
 void DrukujRysunek(Wyniki& w) {
   TStanRysunku& r = w.Rysunek;
   TPodpisRysunku& p = r.Podpis;
-  StanStronyRysunkow& s = r.Strona;
   auto dostep = [&w](bool wlacz) {
     if (w.Okno.DostepPrzyciskow) w.Okno.DostepPrzyciskow(wlacz);
   };
@@ -214,71 +207,22 @@ void DrukujRysunek(Wyniki& w) {
   const MetodaWyboru metoda = r.Metoda;
   r.WyborWToku = false;
   r.Metoda = MetodaWyboru::Brak;
-  if (p.Opis.empty()) p.Opis = w.NaglowekZadania.Temat.Tekst();
-  if (p.Prefiks.empty()) p.Prefiks = "Rys.";
   OtoczenieWydruku o = OtoczenieWydrukuWynikow(w);
-  if (!p.Seria) {
-    dostep(false);
-    if (Sufler().PokazSuflera) PokazOpisHasla(1, "Rysunki");
-    TFormPodpis f(o);
-    f.SetLeft(Sufler().PolozenieDialogu.X);
-    f.SetTop(Sufler().PolozenieDialogu.Y);
-    if (f.ShowModal() != ui::mrOk) {
-      dostep(true);
-      return;
-    }
-    p.Opis = f.EditOpis.Text();
-    p.Numer = static_cast<std::int32_t>(std::lround(TekstNaLiczbe(f.EditNumer.Text())));
-    p.Prefiks = f.EditPocz.Text();
-    p.ZPrefiksem = f.CheckBoxPocz.Checked();
-    p.ZNumerem = f.CheckBoxNumer.Checked();
-    p.DoPlikuLubSchowka = !f.RadioButtonDruk.Checked();
-    p.FormatPCX = f.RadioButtonPCX.Checked();
-    p.DoSchowka = f.RadioButtonSchowek.Checked();
-    p.Seria = f.CheckBoxSeria.Checked();
-  } else if (p.ZNumerem) {
-    // A series numbers its pictures: the caption's number is replaced.
-    ++p.Numer;
-    std::string reszta = p.Opis;
-    for (int i = 0; i < 2; ++i) {
-      const std::size_t k = reszta.find('.');
-      if (k != std::string::npos) reszta = reszta.substr(k + 1);
-    }
-    if (p.ZPrefiksem) p.Opis = p.Prefiks + std::to_string(p.Numer) + "." + reszta;
+  if (!p.Seria) dostep(false);
+  if (!PodpisRysunkuPrzedWydrukiem(o, w.NaglowekZadania.Temat.Tekst())) {
+    dostep(true);
+    return;
   }
   o = OtoczenieWydrukuWynikow(w);  // the fonts may have changed
   ui::Printer& drukarka = ui::GetPrinter();
   drukarka.Folder = w.Folder;
   if (p.DoPlikuLubSchowka) {
     EksportujRysunek(w);
-  } else if (s.PokazStroneRysunkow && !p.Seria &&
-             (s.RysunkiNaStronie == 0 || s.RysunkiNaStronie < s.MiejscaNaStronie - 1)) {
-    TFormDrukuj f(o, drukarka);
-    f.SetLeft(Sufler().PolozenieDialogu.X);
-    f.SetTop(Sufler().PolozenieDialogu.Y);
-    const int wynik = f.ShowModal();
-    Sufler().PolozenieDialogu = {f.Left(), f.Top()};
-    if (wynik != ui::mrOk) {
-      dostep(true);
-      r.WyborWToku = wybor;
-      r.Metoda = metoda;
-      return;
-    }
-  } else {
-    if (s.BrakWydruku) {
-      if (!drukarka.BeginDoc()) {
-        Komunikat("BŁĄD", "Nie można rozpocząć wydruku", drukarka.OutputFileName());
-        dostep(true);
-        return;
-      }
-      s.BrakWydruku = false;
-    }
-    // A page whose places were never set (the set-up dialog never
-    // confirmed) holds one picture, so that the print is not left open.
-    if (s.MiejscaNaStronie <= 0) s.MiejscaNaStronie = 1;
-    ++s.RysunkiNaStronie;
-    DrukujObraz(w);
-    if (s.RysunkiNaStronie >= s.MiejscaNaStronie) ZamknijStrone(o, drukarka);
+  } else if (!DrukujRysunekNaStronie(o, drukarka)) {
+    dostep(true);
+    r.WyborWToku = wybor;
+    r.Metoda = metoda;
+    return;
   }
   r.WyborWToku = wybor;
   r.Metoda = metoda;

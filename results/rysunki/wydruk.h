@@ -25,8 +25,4 @@ bool EksportujRysunek(Wyniki& w);
 // page set-up and the printer, or the picture file or the clipboard.
 void DrukujRysunek(Wyniki& w);
 
-// The path of a picture file of the caption record (folder, name, extension
-// by the format).
-std::string SciezkaRysunku(const TPodpisRysunku& p);
-
 }  // namespace qd6::wyniki

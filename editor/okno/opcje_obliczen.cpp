@@ -1,0 +1,320 @@
+#include "editor/okno/opcje_obliczen.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/komunikat.h"
+#include "common/liczby.h"
+#include "editor/edytor.h"
+#include "editor/komunikaty.h"
+#include "editor/okno/okno_dane.h"
+#include "platform/pliki.h"
+
+namespace qd6::edytor {
+
+namespace {
+
+bool Istnieje(const char* rozszerzenie) { return platform::FileExists(StanEdytora().zadanie.Sciezka(rozszerzenie)); }
+
+template <class T>
+std::vector<T> Rekordy(const PlikZadania& p) {
+  std::vector<T> v;
+  if (p.Istnieje() && p.CzytajWszystkie(v) != StanPliku::Ok) v.clear();
+  return v;
+}
+
+bool PlikiZmiennosci() {
+  for (const char* r : {"ZMP", "ZMG", "ZMB", "ZME", "ZMM"})
+    if (Istnieje(r)) return true;
+  return false;
+}
+
+// A whole number of the text, 0 when it holds none.
+int Calkowita(const std::string& t) { return static_cast<int>(std::lround(TekstNaLiczbe(t))); }
+
+std::string Procent(double v, int miejsca) {
+  return FormatujLiczbe(miejsca, v) + "%";
+}
+
+}  // namespace
+
+TFormOblicz::TFormOblicz() : Form("TFormOblicz") {
+  SetCaption("Obliczenia");
+  SetBorderStyle(ui::bsDialog);
+  SetClientSize(440, 290);
+  struct Opcja {
+    ui::RadioButton* r;
+    const char* t;
+  };
+  const Opcja opcje[] = {{&RadioButtonLin, "Statyka liniowa"},          {&RadioButtonNielin, "Statyka nieliniowa"},
+                         {&RadioButtonIIrzad, "Teoria II-go rzędu"},      {&RadioButtonNaciagi, "Naciągi w cięgnach"},
+                         {&RadioButtonPlast, "Odkształcenia plastyczne"}, {&RadioButtonDyn, "Częstości drgań własnych"}};
+  for (int i = 0; i < 6; ++i) {
+    opcje[i].r->SetBounds(8, 8 + 24 * i, 200, 20);
+    opcje[i].r->SetCaption(opcje[i].t);
+  }
+  RadioButtonLin.SetChecked(true);
+  RadioButtonNaciagi.SetVisible(false);
+  RadioButtonPlast.SetVisible(false);
+  LabelLCzes.SetBounds(216, 132, 110, 16);
+  LabelLCzes.SetCaption("Liczba częstości");
+  EditLCzes.SetBounds(330, 130, 50, 21);
+  EditLCzes.SetText("1");
+  CheckBoxPodp.SetBounds(216, 156, 200, 20);
+  CheckBoxPodp.SetCaption("Podatność podpór");
+  LabelKorekta1.SetBounds(216, 180, 140, 16);
+  LabelKorekta1.SetCaption("Masa własna będzie ");
+  LabelKorekta2.SetBounds(356, 180, 80, 16);
+  LabelKorekta2.SetCaption("skorygowana");
+  for (ui::Control* c : {static_cast<ui::Control*>(&LabelLCzes), static_cast<ui::Control*>(&EditLCzes),
+                         static_cast<ui::Control*>(&CheckBoxPodp), static_cast<ui::Control*>(&LabelKorekta1),
+                         static_cast<ui::Control*>(&LabelKorekta2), static_cast<ui::Control*>(&GroupBoxIteracje)})
+    c->SetVisible(false);
+  GroupBoxIteracje.SetBounds(216, 8, 216, 80);
+  GroupBoxIteracje.SetCaption(" Iteracje ");
+  LabelLIter.SetBounds(8, 22, 150, 16);
+  LabelLIter.SetCaption("Maksymalna liczba iteracji");
+  EditLIter.SetBounds(160, 20, 48, 21);
+  EditLIter.SetText("10");
+  LabelDIter.SetBounds(8, 50, 150, 16);
+  LabelDIter.SetCaption("Dokładność rozwiązania");
+  EditDIter.SetBounds(160, 48, 48, 21);
+  EditDIter.SetText("1%");
+  GroupBoxOpty.SetBounds(8, 160, 200, 60);
+  GroupBoxOpty.SetCaption(" Optymalizacja ");
+  LabelPrzed.SetBounds(8, 18, 180, 16);
+  LabelOpty.SetBounds(8, 38, 180, 16);
+  CheckBoxZmienny.SetBounds(8, 226, 200, 20);
+  CheckBoxZmienny.SetCaption("Zmienna struktura");
+  CheckBoxZmienny.SetVisible(false);
+  CheckBoxImper.SetBounds(216, 204, 200, 20);
+  CheckBoxImper.SetCaption("Dodaj imperfekcje");
+  LabelEnter.SetBounds(216, 230, 200, 16);
+  LabelEnter.SetCaption("Zakończ klawiszem Enter");
+  LabelEnter.SetVisible(false);
+  SpeedButtonAnuluj.SetBounds(260, 258, 80, 25);
+  SpeedButtonAnuluj.SetCaption("Anuluj");
+  SpeedButtonAnuluj.SetHint("Zamykanie okna bez dalszych działań");
+  ButtonOK.SetBounds(350, 258, 80, 25);
+  ButtonOK.SetCaption("Licz");
+  ButtonOK.SetHint("Wywołanie modułu rozwiązania");
+  ButtonOK.SetDefault(true);
+
+  RadioButtonLin.OnClick = [this](ui::Component*) { LinClick(); };
+  for (ui::RadioButton* r : {&RadioButtonNielin, &RadioButtonIIrzad, &RadioButtonPlast})
+    r->OnClick = [this](ui::Component*) { IteracyjneClick(); };
+  RadioButtonNaciagi.OnClick = [this](ui::Component*) {
+    for (ui::Control* c : {static_cast<ui::Control*>(&LabelLCzes), static_cast<ui::Control*>(&EditLCzes),
+                           static_cast<ui::Control*>(&CheckBoxPodp)})
+      c->SetVisible(false);
+    const TNaglowekZadania& h = StanEdytora().Naglowek();
+    GroupBoxIteracje.SetVisible(true);
+    EditLIter.SetText(h.LiczbaIteracji > 0 ? std::to_string(h.LiczbaIteracji) : "5");
+    EditDIter.SetText(h.DokladnoscIteracji > 0 ? Procent(h.DokladnoscIteracji, -1) : "2%");
+  };
+  RadioButtonDyn.OnClick = [this](ui::Component*) { DynClick(); };
+  auto calkowite = [this](ui::Component*, ui::KeyChar& k) {
+    if (k == '\r') {
+      k = 0;
+      ButtonOK.SetFocus();
+      return;
+    }
+    LabelEnter.SetVisible(true);
+    FiltrujZnakLiczby(true, false, k);
+  };
+  EditLCzes.OnKeyPress = calkowite;
+  EditLIter.OnKeyPress = calkowite;
+  EditDIter.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    if (k == '\r') {
+      k = 0;
+      EditDIter.SetText(FormatujLiczbe(-1, TekstNaLiczbe(EditDIter.Text())) + " %");
+      ButtonOK.SetFocus();
+      return;
+    }
+    LabelEnter.SetVisible(true);
+    FiltrujZnakLiczby(false, false, k);
+  };
+  ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+  OnActivate = [this](ui::Component*) { FormActivate(); };
+  SetColor(KolorTlaOkien());
+}
+
+void TFormOblicz::FormActivate() {
+  if (aktywowany_) return;
+  aktywowany_ = true;
+  Edytor& e = StanEdytora();
+  const TNaglowekZadania& h = e.Naglowek();
+  PlikiZadania& p = e.Pliki();
+  const int typ = h.TypModelu;
+  const bool schematy = h.LiczbaSchematow > 0;
+  const bool materialy = p.MAT.Istnieje() && p.MAT.LiczbaRekordow() > 0;
+  const bool przekroje = (p.PRZ.Istnieje() && p.PRZ.LiczbaRekordow() > 0) || (p.GRU.Istnieje() && p.GRU.LiczbaRekordow() > 0);
+  const bool warstwowe = h.RodzajPodloza == 1;
+  // 2.
+  if (h.RodzajObliczen == 7) {
+    CheckBoxZmienny.SetEnabled(false);
+    LinClick();
+  }
+  // 3.
+  RadioButtonLin.SetEnabled(schematy);
+  // 4. Non-linear features of the model.
+  bool ciegna = false;
+  for (const TPret& b : e.ElementyPretowe) ciegna = ciegna || b.RodzajPreta == 2 || b.RodzajPreta == 3;
+  bool nieliniowe = ciegna || Istnieje("NPD");
+  for (const TElementPlaski& el : e.ElementyPlaskie) nieliniowe = nieliniowe || el.Znacznik % 100 != 0;
+  for (const TTypPodpory& t : Rekordy<TTypPodpory>(p.TYP)) nieliniowe = nieliniowe || t.Rodzaj == 7;
+  for (const TTypPrzegubu& t : Rekordy<TTypPrzegubu>(p.TYG))
+    for (float n : t.Nosnosci) nieliniowe = nieliniowe || n > 0;
+  for (const TPodloze& t : Rekordy<TPodloze>(p.TGR))
+    nieliniowe = nieliniowe || t.Jednostronne || t.Ograniczone || t.Wartosc80 > 0;
+  // 5. Cable tensions: one case of pretension alone.
+  const auto war = Rekordy<TSchematObciazen>(p.WAR);
+  if (ciegna && h.LiczbaSchematow == 1 && war.size() == 1) {
+    const TSchematObciazen& w = war[0];
+    bool tylkoNaciagi = w.Naciagi != 0;
+    const auto* b = reinterpret_cast<const std::uint8_t*>(&w);
+    for (int o = 52; o < 72; ++o) tylkoNaciagi = tylkoNaciagi && b[o] == 0;
+    for (int o = 128; o <= 139; ++o) tylkoNaciagi = tylkoNaciagi && (o == 138 || b[o] == 0);
+    tylkoNaciagi = tylkoNaciagi && b[210] == 0;
+    RadioButtonNaciagi.SetVisible(tylkoNaciagi);
+  }
+  // 6.
+  RadioButtonNielin.SetEnabled(nieliniowe && schematy && materialy && (przekroje || typ == 7));
+  // 7.
+  RadioButtonIIrzad.SetVisible(((typ >= 1 && typ <= 6) && schematy && materialy && przekroje) ||
+                               (typ == 10 && schematy));
+  // 8.
+  const bool plast = typ == 8 || (typ == 10 && h.LiczbaPlaskich > 0);
+  RadioButtonPlast.SetEnabled(plast);
+  if (plast)
+    for (const TMaterial& m : Rekordy<TMaterial>(p.MAT))
+      if ((m.Rodzaj == 1 || m.Rodzaj == 4) && m.TrzeciaWartosc > 0) RadioButtonPlast.SetVisible(true);
+  // 9.
+  RadioButtonDyn.SetEnabled(!warstwowe && materialy && przekroje);
+  if (!schematy) RadioButtonDyn.SetChecked(true);
+  RadioButtonDyn.SetVisible(h.RodzajObliczen != 7);
+  // 10, 11.
+  CheckBoxImper.SetVisible(Istnieje("IMP"));
+  if (h.LiczbaCzestosci != 0) EditLCzes.SetText(std::to_string(h.LiczbaCzestosci));
+  // 12.
+  if (h.RodzajObliczen == 2 || h.RodzajObliczen == 3 || warstwowe) {
+    (h.RodzajObliczen == 2 ? RadioButtonIIrzad : RadioButtonNielin).SetChecked(true);
+    IteracyjneClick();
+  }
+  // 14.
+  if (PlikiZmiennosci()) {
+    CheckBoxZmienny.SetVisible(true);
+    CheckBoxZmienny.SetChecked(true);
+  }
+  ButtonOK.SetFocus();
+}
+
+void TFormOblicz::LinClick() {
+  if (StanEdytora().Naglowek().RodzajPodloza != 1) {
+    LabelLCzes.SetVisible(false);
+    EditLCzes.SetVisible(false);
+    GroupBoxIteracje.SetVisible(false);
+  }
+  CheckBoxPodp.SetVisible(false);
+  if (PlikiZmiennosci()) {
+    CheckBoxZmienny.SetEnabled(true);
+    CheckBoxZmienny.SetChecked(true);
+  }
+  LabelKorekta1.SetVisible(false);
+  LabelKorekta2.SetVisible(false);
+}
+
+void TFormOblicz::IteracyjneClick() {
+  Edytor& e = StanEdytora();
+  TNaglowekZadania& h = e.Naglowek();
+  PlikiZadania& p = e.Pliki();
+  // 1.
+  if (RadioButtonPlast.Checked() && h.LiczbaSchematow > 1) {
+    KomunikatEdytora(KomunikatUwaga, "Musi być tylko jeden schemat obciążeń", "");
+    SetModalResult(ui::mrAbort);
+    return;
+  }
+  // 2, 3. The added variants of the results program go.
+  if (h.LiczbaWariantowDodanych > 0) {
+    if (!KomunikatEdytora(KomunikatPytanie, "Dodatkowe warianty będą usunięte", "Kontynuować?", "Tak", "Nie")) {
+      RadioButtonLin.SetChecked(true);
+      return;
+    }
+  }
+  h.LiczbaWariantowDodanych = 0;
+  for (const char* r : {"DOD", "DEN"}) platform::RemoveFile(e.zadanie.Sciezka(r));
+  // 4. Multipliers 1 and permanent cases.
+  auto war = Rekordy<TSchematObciazen>(p.WAR);
+  if (!war.empty()) {
+    for (TSchematObciazen& w : war) {
+      w.Mnoznik[0] = w.Mnoznik[1] = w.Mnoznik[2] = 1.0f;
+      if (h.RodzajPodloza != 1) w.Atrybut = 1;
+    }
+    p.WAR.ZapiszWszystkie(war);
+  }
+  // 5.
+  LabelLCzes.SetVisible(false);
+  EditLCzes.SetVisible(false);
+  CheckBoxPodp.SetVisible(false);
+  GroupBoxIteracje.SetVisible(true);
+  EditLIter.SetText(h.LiczbaIteracji > 0 ? std::to_string(h.LiczbaIteracji) : "5");
+  EditDIter.SetText(h.DokladnoscIteracji > 0 ? Procent(h.DokladnoscIteracji, -1) : "2%");
+  LabelKorekta1.SetVisible(false);
+  LabelKorekta2.SetVisible(false);
+}
+
+void TFormOblicz::DynClick() {
+  Edytor& e = StanEdytora();
+  const TNaglowekZadania& h = e.Naglowek();
+  for (ui::Control* c : {static_cast<ui::Control*>(&LabelLCzes), static_cast<ui::Control*>(&EditLCzes),
+                         static_cast<ui::Control*>(&CheckBoxPodp), static_cast<ui::Control*>(&GroupBoxIteracje)})
+    c->SetVisible(true);
+  const bool zapisane = h.RodzajObliczen == 10;
+  EditLIter.SetText(zapisane ? std::to_string(h.IteracjeCzestosci) : "16");
+  EditDIter.SetText(zapisane ? FormatujLiczbe(4, h.DokladnoscCzestosci) : "0,01%");
+  // The self-weight masses stay only while they match the elements.
+  if (Istnieje("MAW")) {
+    const std::int64_t n = platform::FileSize(e.zadanie.Sciezka("MAW")) / 8;
+    if (n != static_cast<std::int64_t>(h.LiczbaPretowSolvera) + h.LiczbaPlaskich)
+      platform::RemoveFile(e.zadanie.Sciezka("MAW"));
+  }
+  LabelKorekta1.SetVisible(Istnieje("MAW"));
+  LabelKorekta2.SetVisible(Istnieje("MAW"));
+}
+
+void TFormOblicz::ButtonOKClick() {
+  if (GroupBoxIteracje.Visible() && Calkowita(EditLIter.Text()) < 2) {
+    KomunikatEdytora(KomunikatUwaga, "Liczba iteracji nie może być", "mniejsza od 2");
+    EditLIter.SetText("5");
+    EditLIter.SetFocus();
+    return;
+  }
+  SetModalResult(ui::mrOk);
+}
+
+bool DialogOpcjiObliczen(TFormDane& okno, OpcjeObliczen& o) {
+  TFormOblicz d;
+  d.LabelPrzed.SetCaption("Pasmo przed : " + std::to_string(o.PasmoPrzed));
+  d.LabelOpty.SetCaption("minimalne : " + std::to_string(o.PasmoMinimalne));
+  if (d.ShowModal() != ui::mrOk) {
+    okno.KoniecTrybuEdycji(true, true);
+    return false;
+  }
+  o.Dynamika = d.RadioButtonDyn.Checked();
+  o.LiczbaCzestosci = Calkowita(d.EditLCzes.Text());
+  o.LiczbaIteracji = Calkowita(d.EditLIter.Text());
+  o.Dokladnosc = d.EditDIter.Text();
+  o.PodatnoscPodpor = d.CheckBoxPodp.Checked();
+  o.Rodzaj = d.RadioButtonIIrzad.Checked()    ? 2
+             : d.RadioButtonNielin.Checked()  ? 3
+             : d.RadioButtonNaciagi.Checked() ? 4
+             : d.RadioButtonPlast.Checked()   ? 8
+                                              : 0;
+  o.ZmiennaStruktura = d.CheckBoxZmienny.Checked();
+  o.Imperfekcje = d.CheckBoxImper.Checked();
+  o.ImperfekcjeWidoczne = d.CheckBoxImper.Visible();
+  return true;
+}
+
+}  // namespace qd6::edytor

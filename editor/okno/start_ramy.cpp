@@ -1,0 +1,261 @@
+#include "editor/okno/start_ramy.h"
+
+#include <cmath>
+
+#include "common/komunikat.h"
+#include "common/liczby.h"
+#include "common/rejestr.h"
+#include "editor/edytor.h"
+#include "editor/komunikaty.h"
+#include "editor/okno/okno_dane.h"
+#include "editor/okno/szkic.h"
+#include "editor/okno/widok.h"
+#include "editor/okno/z_tekstu.h"
+
+namespace qd6::edytor {
+
+namespace {
+
+const char* kKluczBelki = "SOFTWARE\\QD6\\Setup\\BEAM";
+
+std::string Metry(const std::string& liczba) { return liczba + " m"; }
+
+std::string JednoMiejsce(double v) { return Metry(FormatujLiczbe(1, v)); }
+
+}  // namespace
+
+TFormStartRamy::TFormStartRamy(bool siatka) : Form("TFormStartRamy") {
+  SetCaption("Obszar początkowy");
+  SetBorderStyle(ui::bsDialog);
+  SetClientSize(420, 230);
+  GroupBoxObszar.SetBounds(8, 8, 200, 110);
+  GroupBoxObszar.SetCaption(" Obszar ");
+  struct Wiersz {
+    ui::Label* l;
+    const char* t;
+    ui::Edit* e;
+    ui::UpDown* u;
+    const char* w;
+  };
+  const Wiersz obszar[] = {{&LabelX, "Wymiar X", &EditX, &UpDownX, "10 m"},
+                           {&LabelY, "Wymiar Y", &EditY, &UpDownY, "10 m"},
+                           {&LabelZ, "Wsp. Z", &EditZ, &UpDownZ, "0 m"}};
+  for (int i = 0; i < 3; ++i) {
+    obszar[i].l->SetBounds(8, 20 + 30 * i, 70, 16);
+    obszar[i].l->SetCaption(obszar[i].t);
+    obszar[i].e->SetBounds(80, 18 + 30 * i, 90, 21);
+    obszar[i].e->SetText(obszar[i].w);
+    obszar[i].u->SetBounds(172, 18 + 30 * i, 16, 21);
+    obszar[i].u->Min = -1000000;
+    obszar[i].u->Max = 1000000;
+  }
+  CheckBoxSiatka.SetBounds(8, 124, 150, 20);
+  CheckBoxSiatka.SetCaption("Siatka punktów");
+  const Wiersz oczka[] = {{&LabeldX, "Oczko X", &EditdX, &UpDowndX, "1 m"},
+                          {&LabeldY, "Oczko Y", &EditdY, &UpDowndY, "1 m"}};
+  for (int i = 0; i < 2; ++i) {
+    oczka[i].l->SetBounds(16, 150 + 28 * i, 70, 16);
+    oczka[i].l->SetCaption(oczka[i].t);
+    oczka[i].e->SetBounds(88, 148 + 28 * i, 80, 21);
+    oczka[i].e->SetText(oczka[i].w);
+    oczka[i].u->SetBounds(170, 148 + 28 * i, 16, 21);
+    oczka[i].u->Min = -1000000;
+    oczka[i].u->Max = 1000000;
+  }
+  GroupBoxPole.SetBounds(216, 8, 90, 110);
+  GroupBoxPole.SetCaption(" Pole ");
+  RadioButtonXY.SetBounds(10, 20, 60, 20);
+  RadioButtonXY.SetCaption("XY");
+  RadioButtonXZ.SetBounds(10, 48, 60, 20);
+  RadioButtonXZ.SetCaption("XZ");
+  RadioButtonYZ.SetBounds(10, 76, 60, 20);
+  RadioButtonYZ.SetCaption("YZ");
+  SpeedButtonPliki.SetBounds(314, 12, 100, 25);
+  SpeedButtonPliki.SetCaption("Czytaj z plików");
+  SpeedButtonPliki.SetHint("Czytanie opisu modelu z plików dyskowych");
+  CheckBoxNotka.SetBounds(216, 124, 190, 20);
+  CheckBoxNotka.SetCaption("Utwórz od razu Notkę");
+  LabelEnter.SetBounds(216, 150, 190, 16);
+  LabelEnter.SetCaption("Zakończ klawiszem Enter");
+  LabelEnter.SetVisible(false);
+  SpeedButtonAnuluj.SetBounds(250, 198, 80, 25);
+  SpeedButtonAnuluj.SetCaption("Anuluj");
+  SpeedButtonAnuluj.SetHint("Zamykanie okna bez dalszych działań");
+  ButtonOK.SetBounds(334, 198, 80, 25);
+  ButtonOK.SetCaption("OK");
+  ButtonOK.SetHint("Rozpoczęcie zadawania modelu");
+  CheckBoxSiatka.SetChecked(siatka);
+
+  EditX.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { KlawiszObszaru(EditX, k); };
+  EditY.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { KlawiszObszaru(EditY, k); };
+  EditZ.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    LabelEnter.SetVisible(true);
+    if (k == '\r') {
+      k = 0;
+      EditZ.SetText(Metry(FormatujWartosc(0, 4, 2, TekstNaLiczbe(EditZ.Text()))));
+      LabelEnter.SetVisible(false);
+      ButtonOK.SetFocus();
+      return;
+    }
+    FiltrujZnakLiczby(false, true, k);
+  };
+  EditdX.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { KlawiszOczka(EditdX, EditX, k); };
+  EditdY.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { KlawiszOczka(EditdY, EditY, k); };
+  UpDownX.OnClick = [this](ui::Component*, ui::UDBtnType b) { StrzalkaObszaru(EditX, b, false); };
+  UpDownY.OnClick = [this](ui::Component*, ui::UDBtnType b) { StrzalkaObszaru(EditY, b, false); };
+  UpDownZ.OnClick = [this](ui::Component*, ui::UDBtnType b) { StrzalkaObszaru(EditZ, b, true); };
+  UpDowndX.OnClick = [this](ui::Component*, ui::UDBtnType b) { StrzalkaOczka(EditdX, EditX, b); };
+  UpDowndY.OnClick = [this](ui::Component*, ui::UDBtnType b) { StrzalkaOczka(EditdY, EditY, b); };
+  CheckBoxSiatka.OnClick = [this](ui::Component*) {
+    if (CheckBoxSiatka.Checked()) UstawOczka();
+    PokazOczka();
+  };
+  RadioButtonXY.OnClick = [this](ui::Component*) { Plaszczyzna(3); };
+  RadioButtonXZ.OnClick = [this](ui::Component*) { Plaszczyzna(2); };
+  RadioButtonYZ.OnClick = [this](ui::Component*) { Plaszczyzna(1); };
+  SpeedButtonPliki.OnClick = [this](ui::Component*) {
+    ZPlikow = true;
+    SetModalResult(ui::mrOk);
+  };
+  ButtonOK.OnClick = [this](ui::Component*) {
+    ZapiszTekstRejestru(kKluczBelki, "Notka", CheckBoxNotka.Checked() ? "1" : "0");
+    SetModalResult(ui::mrOk);
+  };
+  SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+  OnActivate = [this](ui::Component*) { FormActivate(); };
+  SetColor(KolorTlaOkien());
+}
+
+void TFormStartRamy::FormActivate() {
+  std::string notka;
+  CzytajTekstRejestru(kKluczBelki, "Notka", notka);
+  CheckBoxNotka.SetChecked(notka == "1");
+  const TNaglowekZadania& h = StanEdytora().Naglowek();
+  const int typ = h.TypModelu;
+  // Plane families: no choice of plane, no level.
+  if (typ == 1 || typ == 4 || typ == 5) {
+    GroupBoxPole.SetVisible(false);
+    for (ui::Control* c : {static_cast<ui::Control*>(&LabelZ), static_cast<ui::Control*>(&EditZ),
+                           static_cast<ui::Control*>(&UpDownZ)})
+      c->SetEnabled(false);
+  }
+  PokazOczka();
+  const int rzut = h.RzutPlaski;
+  ui::RadioButton& r = rzut == 1 ? RadioButtonYZ : rzut == 2 ? RadioButtonXZ : RadioButtonXY;
+  r.SetChecked(true);
+}
+
+void TFormStartRamy::PokazOczka() {
+  const bool w = CheckBoxSiatka.Checked();
+  for (ui::Control* c : {static_cast<ui::Control*>(&LabeldX), static_cast<ui::Control*>(&LabeldY),
+                         static_cast<ui::Control*>(&EditdX), static_cast<ui::Control*>(&EditdY),
+                         static_cast<ui::Control*>(&UpDowndX), static_cast<ui::Control*>(&UpDowndY)})
+    c->SetEnabled(w);
+}
+
+void TFormStartRamy::UstawOczka() {
+  EditdX.SetText(JednoMiejsce(TekstNaLiczbe(EditX.Text()) / 10));
+  EditdY.SetText(JednoMiejsce(TekstNaLiczbe(EditY.Text()) / 10));
+}
+
+void TFormStartRamy::Plaszczyzna(int kod) {
+  static const char* etykiety[4][5] = {{},
+                                      {"Wymiar Y", "Wymiar Z", "Wsp. X", "Oczko Y", "Oczko Z"},
+                                      {"Wymiar X", "Wymiar Z", "Wsp. Y", "Oczko X", "Oczko Z"},
+                                      {"Wymiar X", "Wymiar Y", "Wsp. Z", "Oczko X", "Oczko Y"}};
+  ui::Label* l[5] = {&LabelX, &LabelY, &LabelZ, &LabeldX, &LabeldY};
+  for (int i = 0; i < 5; ++i) l[i]->SetCaption(etykiety[kod][i]);
+  UstawKierunekWidoku(false, kod);
+}
+
+void TFormStartRamy::KlawiszObszaru(ui::Edit& pole, ui::KeyChar& k) {
+  LabelEnter.SetVisible(true);
+  if (k == '\r') {
+    k = 0;
+    const double v = TekstNaLiczbe(pole.Text());
+    pole.SetText(Metry(v == 0 ? "10" : FormatujWartosc(0, 4, 2, v)));
+    LabelEnter.SetVisible(false);
+    ButtonOK.SetFocus();
+    return;
+  }
+  FiltrujZnakLiczby(false, false, k);
+}
+
+void TFormStartRamy::KlawiszOczka(ui::Edit& pole, const ui::Edit& obszar, ui::KeyChar& k) {
+  LabelEnter.SetVisible(true);
+  if (k == '\r') {
+    k = 0;
+    const double v = TekstNaLiczbe(pole.Text());
+    pole.SetText(v == 0 ? JednoMiejsce(TekstNaLiczbe(obszar.Text()) / 10) : Metry(FormatujWartosc(0, 4, 2, v)));
+    LabelEnter.SetVisible(false);
+    ButtonOK.SetFocus();
+    return;
+  }
+  FiltrujZnakLiczby(false, false, k);
+}
+
+void TFormStartRamy::StrzalkaObszaru(ui::Edit& pole, ui::UDBtnType b, bool zeZnakiem) {
+  double v = TekstNaLiczbe(pole.Text()) + (b == ui::btNext ? 1 : -1);
+  const double zero = Liczby().LiczbaMinimalna;
+  if (zeZnakiem ? std::fabs(v) < zero : v < zero) v = 0;
+  pole.SetText(Metry(FormatujWartosc(0, 4, 2, v)));
+}
+
+void TFormStartRamy::StrzalkaOczka(ui::Edit& pole, const ui::Edit& obszar, ui::UDBtnType b) {
+  double v = TekstNaLiczbe(pole.Text()) + (b == ui::btNext ? 0.1 : -0.1);
+  if (v < 0.001) v = TekstNaLiczbe(obszar.Text()) / 10;
+  pole.SetText(JednoMiejsce(v));
+}
+
+// ------------------------------------------------------------- the command
+
+bool TFormDane::NowyModelRamy() {
+  Edytor& e = StanEdytora();
+  TNaglowekZadania& h = e.Naglowek();
+  const int typ = h.TypModelu;
+  // 1.
+  Druciany.SetChecked(true);
+  UstawKierunekWidoku(false, typ == 1 || typ == 4 || typ == 6 ? 2 : 3);
+  if (h.DlugoscMinimalna == 0) h.DlugoscMinimalna = 0.1f;
+  ZapiszJako.SetVisible(false);
+  bool siatka = false;
+  CzytajFlageRejestru(kKluczBelki, "Siatka", siatka);
+  // 2.
+  PanelMenu.SetVisible(false);
+  TFormStartRamy d(siatka);
+  const int wynik = d.ShowModal();
+  PanelMenu.SetVisible(true);
+  if (wynik != ui::mrOk) {
+    PrzerwanyStart = true;
+    KoniecTrybuEdycji(false, false);
+    return false;
+  }
+  PrzerwanyStart = false;
+  h.OczkoX = static_cast<float>(TekstNaLiczbe(d.EditdX.Text()));
+  h.OczkoY = static_cast<float>(TekstNaLiczbe(d.EditdY.Text()));
+  ZapiszFlageRejestru(kKluczBelki, "Siatka", d.CheckBoxSiatka.Checked());
+  ZapiszNaglowekZadania();
+  // 3.
+  KomunikatEdytora(KomunikatInformacja, "Zawsze kończ pracę przyciskiem Zamknij", "");
+  // 4. The model from text files.
+  if (d.ZPlikow) {
+    CzytajModelZTekstu(*this);
+    if (e.LiczbaWezlow() > 0) {
+      if (typ == 2 || typ == 6) UstawKierunekWidoku(true, 3);
+      OdswiezSzkic();
+      PokazPrzyciskiGlowne(true);
+      KoniecTrybuEdycji(true, true);
+      Przerysuj();
+      KomunikatEdytora(KomunikatInformacja, "Zawsze kończ pracę przyciskiem Zamknij", "");
+    }
+    return e.LiczbaPretow() > 0;
+  }
+  // 5. The first bar is drawn on the sketch.
+  TrybWyboru = true;
+  TekstPolecenia = "Wybierz węzeł początkowy";
+  Przerysuj();
+  NapisNaSzkicu("Kliknij w dowolnym miejscu", Rysunek().KolorFioletowy, PaintBoxSzkic.Height() / 2);
+  return false;
+}
+
+}  // namespace qd6::edytor

@@ -1,0 +1,57 @@
+#pragma once
+// The start of a bar-model task (trusses, frames, grillages): the dialog
+// "Obszar początkowy" with the work area, the working plane, the snap grid,
+// and the start from text files.
+#include "ui/formularz.h"
+#include "ui/kontrolki.h"
+#include "ui/pojemniki.h"
+
+namespace qd6::edytor {
+
+class TFormStartRamy : public ui::Form {
+ public:
+  ui::GroupBox GroupBoxObszar{this, "GroupBoxObszar"};
+  ui::Label LabelX{&GroupBoxObszar, "LabelX"};
+  ui::Label LabelY{&GroupBoxObszar, "LabelY"};
+  ui::Label LabelZ{&GroupBoxObszar, "LabelZ"};
+  ui::Edit EditX{&GroupBoxObszar, "EditX"};
+  ui::Edit EditY{&GroupBoxObszar, "EditY"};
+  ui::Edit EditZ{&GroupBoxObszar, "EditZ"};
+  ui::UpDown UpDownX{&GroupBoxObszar, "UpDownX"};
+  ui::UpDown UpDownY{&GroupBoxObszar, "UpDownY"};
+  ui::UpDown UpDownZ{&GroupBoxObszar, "UpDownZ"};
+  ui::CheckBox CheckBoxSiatka{this, "CheckBoxSiatka"};
+  ui::Label LabeldX{this, "LabeldX"};
+  ui::Label LabeldY{this, "LabeldY"};
+  ui::Edit EditdX{this, "EditdX"};
+  ui::Edit EditdY{this, "EditdY"};
+  ui::UpDown UpDowndX{this, "UpDowndX"};
+  ui::UpDown UpDowndY{this, "UpDowndY"};
+  ui::GroupBox GroupBoxPole{this, "GroupBoxPole"};
+  ui::RadioButton RadioButtonXY{&GroupBoxPole, "RadioButtonXY"};
+  ui::RadioButton RadioButtonXZ{&GroupBoxPole, "RadioButtonXZ"};
+  ui::RadioButton RadioButtonYZ{&GroupBoxPole, "RadioButtonYZ"};
+  ui::SpeedButton SpeedButtonPliki{this, "SpeedButtonPliki"};
+  ui::CheckBox CheckBoxNotka{this, "CheckBoxNotka"};
+  ui::Label LabelEnter{this, "LabelEnter"};
+  ui::Button ButtonOK{this, "ButtonOK"};
+  ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
+
+  // siatka: the editor's snap-grid flag, which presets "Siatka punktów".
+  explicit TFormStartRamy(bool siatka);
+
+  // "Czytaj z plików" closed the dialog.
+  bool ZPlikow = false;
+
+ private:
+  void FormActivate();
+  void Plaszczyzna(int kod);
+  void KlawiszObszaru(ui::Edit& pole, ui::KeyChar& k);
+  void KlawiszOczka(ui::Edit& pole, const ui::Edit& obszar, ui::KeyChar& k);
+  void StrzalkaObszaru(ui::Edit& pole, ui::UDBtnType b, bool zeZnakiem);
+  void StrzalkaOczka(ui::Edit& pole, const ui::Edit& obszar, ui::UDBtnType b);
+  void UstawOczka();
+  void PokazOczka();
+};
+
+}  // namespace qd6::edytor

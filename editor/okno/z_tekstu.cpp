@@ -1,0 +1,382 @@
+#include "editor/okno/z_tekstu.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/komunikat.h"
+#include "common/liczby.h"
+#include "editor/edytor.h"
+#include "editor/geometria.h"
+#include "editor/komunikaty.h"
+#include "editor/model.h"
+#include "editor/plaskie.h"
+#include "editor/okno/okno_dane.h"
+#include "platform/pliki.h"
+
+namespace qd6::edytor {
+
+namespace {
+
+std::string DoPrawej(const std::string& t, std::size_t szerokosc) {
+  // Width in characters: UTF-8 continuation bytes take no place.
+  std::size_t znaki = 0;
+  for (unsigned char c : t) znaki += (c & 0xC0) != 0x80;
+  return znaki >= szerokosc ? t : std::string(szerokosc - znaki, ' ') + t;
+}
+
+std::string NazwaPliku(const std::string& sciezka) {
+  const auto k = sciezka.find_last_of('/');
+  return k == std::string::npos ? sciezka : sciezka.substr(k + 1);
+}
+
+std::string FolderPliku(const std::string& sciezka) {
+  const auto k = sciezka.find_last_of('/');
+  return k == std::string::npos ? std::string() : sciezka.substr(0, k);
+}
+
+void PokazBlad(const std::string& sciezka, const BladTekstu& blad) {
+  KomunikatEdytora(KomunikatBlad, "Błędny plik " + NazwaPliku(sciezka), blad.Opis());
+}
+
+}  // namespace
+
+TFormZtxt::TFormZtxt(TFormDane& okno) : Form("TFormZtxt"), okno_(okno) {
+  SetCaption("Czytanie modelu z plików tekstowych");
+  SetBorderStyle(ui::bsDialog);
+  SetClientSize(560, 400);
+  SpeedButtonWezly.SetBounds(8, 8, 80, 25);
+  SpeedButtonWezly.SetCaption("Węzły");
+  LabelWezly.SetBounds(96, 12, 150, 16);
+  SpeedButtonBelki.SetBounds(8, 38, 80, 25);
+  SpeedButtonBelki.SetCaption("Pręty");
+  LabelBelki.SetBounds(96, 42, 150, 16);
+  SpeedButtonPlaskie.SetBounds(8, 38, 80, 25);
+  SpeedButtonPlaskie.SetCaption("Płaskie");
+  LabelPlaskie.SetBounds(96, 42, 150, 16);
+  CheckBoxPrz.SetBounds(260, 10, 180, 20);
+  CheckBoxPrz.SetCaption("Wykorzystaj istniejące");
+  LabelPrz.SetBounds(278, 30, 100, 16);
+  LabelPrz.SetCaption("przekroje");
+  ListBoxWezly.SetBounds(8, 70, 270, 290);
+  ListBoxPrety.SetBounds(282, 70, 270, 290);
+  ListBoxPlaskie.SetBounds(282, 70, 270, 290);
+  ButtonOK.SetBounds(470, 368, 80, 25);
+  ButtonOK.SetCaption("OK");
+  ButtonOK.SetHint("Utworzenie modelu");
+  SpeedButtonAnuluj.SetBounds(384, 368, 80, 25);
+  SpeedButtonAnuluj.SetCaption("Anuluj");
+  SpeedButtonHelp.SetBounds(354, 368, 25, 25);
+  SpeedButtonHelp.SetCaption("?");
+  OpenDialog.Filter = "Pliki tekstowe|*.TXT";
+  OpenDialog.DefaultExt = "*.txt";
+  for (ui::Control* c : {static_cast<ui::Control*>(&LabelBelki), static_cast<ui::Control*>(&LabelPlaskie),
+                         static_cast<ui::Control*>(&SpeedButtonBelki), static_cast<ui::Control*>(&SpeedButtonPlaskie)})
+    c->SetVisible(false);
+  SpeedButtonWezly.OnClick = [this](ui::Component*) { WezlyClick(); };
+  SpeedButtonBelki.OnClick = [this](ui::Component*) { BelkiClick(); };
+  SpeedButtonPlaskie.OnClick = [this](ui::Component*) { PlaskieClick(); };
+  ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  SpeedButtonAnuluj.OnClick = [this](ui::Component*) { AnulujClick(); };
+  OnActivate = [this](ui::Component*) { FormActivate(); };
+  SetColor(KolorTlaOkien());
+}
+
+void TFormZtxt::FormActivate() {
+  if (aktywowany_) return;
+  aktywowany_ = true;
+  folder_ = platform::GetCurrentFolder();
+  const int typ = StanEdytora().TypModelu();
+  const bool pretowy = typ < 7 || (typ == 10 && okno_.TylkoBelki.Checked());
+  if (pretowy) {
+    ListBoxPlaskie.SetVisible(false);
+  } else {
+    CheckBoxPrz.SetCaption("Elementy pięciowęzłowe");
+    CheckBoxPrz.SetChecked(true);
+    LabelPrz.SetVisible(false);
+    ListBoxPrety.SetVisible(false);
+  }
+  WezlyClick();
+}
+
+bool TFormZtxt::Wybierz(const char* tytul) {
+  OpenDialog.Title = tytul;
+  if (OpenDialog.InitialDir.empty()) OpenDialog.InitialDir = platform::GetCurrentFolder();
+  if (!OpenDialog.Execute()) return false;
+  OpenDialog.InitialDir = FolderPliku(OpenDialog.FileName);
+  return true;
+}
+
+void TFormZtxt::WezlyClick() {
+  if (!Wybierz("Pliki ze współrzędnymi węzłów")) return;
+  const int typ = StanEdytora().TypModelu();
+  const std::string plik = OpenDialog.FileName;
+  BladTekstu blad;
+  saWezly_ = false;
+  ListBoxWezly.Items().Clear();
+  for (ui::Control* c : {static_cast<ui::Control*>(&SpeedButtonBelki), static_cast<ui::Control*>(&SpeedButtonPlaskie),
+                         static_cast<ui::Control*>(&LabelWezly)})
+    c->SetVisible(false);
+  if (!CzytajWezlyZTekstu(plik, typ >= 7 && typ <= 9, wezly_, blad)) {
+    wezly_ = {};
+    PokazBlad(plik, blad);
+    return;
+  }
+  // The list as read.
+  ListBoxWezly.Items().Add(wezly_.Tytul);
+  const std::size_t n = wezly_.Wezly.size();
+  const std::size_t szer = n <= 98 ? 3 : n <= 998 ? 4 : n <= 9998 ? 5 : 6;
+  auto wiersz = [&](std::size_t i, double x, double y, double z) {
+    ListBoxWezly.Items().Add(DoPrawej(std::to_string(i), szer) + DoPrawej(FormatujWartosc(0, 4, 2, x), 10) +
+                             DoPrawej(FormatujWartosc(0, 4, 2, y), 10) + DoPrawej(FormatujWartosc(0, 4, 2, z), 10));
+  };
+  for (std::size_t i = 0; i < n; ++i) wiersz(i + 1, wezly_.Wezly[i].x, wezly_.Wezly[i].y, wezly_.Wezly[i].z);
+  for (std::size_t i = 0; i < wezly_.Punkty.size(); ++i)
+    wiersz(i + 1, wezly_.Punkty[i].x, wezly_.Punkty[i].y, wezly_.Punkty[i].z);
+  // Models in one plane.
+  auto wPlaszczyznie = [&](double TWezel::*os) {
+    for (const TWezel& w : wezly_.Wezly)
+      if (std::fabs(w.*os - wezly_.Wezly[0].*os) > 0.001) return false;
+    return true;
+  };
+  if (n > 0 && (typ == 1 || typ == 4) && !wPlaszczyznie(&TWezel::y)) {
+    KomunikatEdytora(KomunikatBlad, "Węzły muszą być w płaszczyźnie XZ", "");
+    return;
+  }
+  if (n > 0 && (typ == 5 || typ == 7 || typ == 9) && !wPlaszczyznie(&TWezel::z)) {
+    KomunikatEdytora(KomunikatBlad, "Węzły muszą być w płaszczyźnie XY", "");
+    return;
+  }
+  saWezly_ = n > 0;
+  LabelWezly.SetCaption("Węzłów: " + std::to_string(n) +
+                        (wezly_.Punkty.empty() ? std::string() : "/" + std::to_string(wezly_.Punkty.size())));
+  LabelWezly.SetVisible(true);
+  const bool pretowy = typ < 7 || (typ == 10 && okno_.TylkoBelki.Checked());
+  SpeedButtonBelki.SetVisible(pretowy);
+  SpeedButtonPlaskie.SetVisible(!pretowy);
+  if (!pretowy) SpeedButtonPlaskie.SetCaption(typ == 7 ? "Elementy" : typ == 8 ? "Tarcze" : typ == 9 ? "Płyty" : "Powłoki");
+}
+
+void TFormZtxt::BelkiClick() {
+  Edytor& e = StanEdytora();
+  const bool saPrzekroje = e.Pliki().PRZ.Istnieje() && e.Pliki().PRZ.LiczbaRekordow() > 0;
+  CheckBoxPrz.SetVisible(saPrzekroje);
+  LabelPrz.SetVisible(saPrzekroje);
+  if (!Wybierz("Pliki z opisem prętów")) return;
+  const std::string plik = OpenDialog.FileName;
+  BladTekstu blad;
+  ListBoxPrety.Items().Clear();
+  LabelBelki.SetVisible(false);
+  if (!CzytajPretyZTekstu(plik, prety_, blad)) {
+    prety_ = {};
+    PokazBlad(plik, blad);
+    return;
+  }
+  ListBoxPrety.Items().Add(prety_.Tytul);
+  for (std::size_t i = 0; i < prety_.Prety.size(); ++i) {
+    const TPret& p = prety_.Prety[i];
+    std::string w = DoPrawej(std::to_string(i + 1), 5);
+    for (int v : {p.Wezel1, p.Wezel2, p.WektorKIE, static_cast<int>(p.KodOsi), static_cast<int>(p.Material),
+                  static_cast<int>(p.Przekroj)})
+      w += DoPrawej(std::to_string(v), 7);
+    ListBoxPrety.Items().Add(w);
+  }
+  LabelBelki.SetCaption("Prętów: " + std::to_string(prety_.Prety.size()));
+  LabelBelki.SetVisible(true);
+}
+
+void TFormZtxt::PlaskieClick() {
+  if (!Wybierz("Pliki z opisem elementów płaskich")) return;
+  const std::string plik = OpenDialog.FileName;
+  BladTekstu blad;
+  ListBoxPlaskie.Items().Clear();
+  LabelPlaskie.SetVisible(false);
+  if (!CzytajPlaskieZTekstu(plik, CheckBoxPrz.Checked(), plaskie_, blad)) {
+    plaskie_ = {};
+    PokazBlad(plik, blad);
+    return;
+  }
+  ListBoxPlaskie.Items().Add(plaskie_.Tytul);
+  for (std::size_t i = 0; i < plaskie_.Elementy.size(); ++i) {
+    const TElementPlaski& p = plaskie_.Elementy[i];
+    std::string w = DoPrawej(std::to_string(i + 1), 5);
+    for (int k = 0; k < 5; ++k) w += DoPrawej(std::to_string(p.Wezly[k]), 7);
+    w += DoPrawej(FormatujWartosc(0, 4, 3, plaskie_.Grubosci[p.Grubosc - 1]), 7);
+    ListBoxPlaskie.Items().Add(w);
+  }
+  LabelPlaskie.SetCaption("Płaskich: " + std::to_string(plaskie_.Elementy.size()));
+  LabelPlaskie.SetVisible(true);
+}
+
+void TFormZtxt::ButtonOKClick() {
+  if (!saWezly_) {
+    KomunikatEdytora(KomunikatUwaga, "Brak węzłów", "Wczytaj plik węzłów");
+    return;
+  }
+  // 1. Every node and reference point the elements name must be read.
+  std::int32_t najwyzszy = 0, najnizszy = 1, punkt = 0;
+  for (const TPret& p : prety_.Prety) {
+    najwyzszy = std::max({najwyzszy, p.Wezel1, p.Wezel2});
+    najnizszy = std::min({najnizszy, p.Wezel1, p.Wezel2});
+    punkt = std::max(punkt, p.WektorKIE);
+    najnizszy = std::min(najnizszy, p.WektorKIE + 1);
+  }
+  for (const TElementPlaski& p : plaskie_.Elementy)
+    for (int k = 0; k < 5; ++k) {
+      najwyzszy = std::max(najwyzszy, p.Wezly[k]);
+      if (k < 3) najnizszy = std::min(najnizszy, p.Wezly[k]);
+      else najnizszy = std::min(najnizszy, p.Wezly[k] + 1);
+    }
+  const auto wczytane = static_cast<std::int32_t>(wezly_.Wezly.size());
+  if (najnizszy < 1) {
+    KomunikatEdytora(KomunikatUwaga, "Błędny numer węzła", "Numery węzłów zaczynają się od 1");
+    return;
+  }
+  if (najwyzszy > wczytane) {
+    KomunikatEdytora(KomunikatUwaga, "Za mało węzłów", "Potrzeba: " + std::to_string(najwyzszy));
+    return;
+  }
+  if (punkt > static_cast<std::int32_t>(wezly_.Punkty.size())) {
+    KomunikatEdytora(KomunikatUwaga, "Za mało punktów odniesienia", "Potrzeba: " + std::to_string(punkt));
+    return;
+  }
+  for (const TPret& p : prety_.Prety)
+    if (p.Wezel1 == p.Wezel2) {
+      KomunikatEdytora(KomunikatUwaga, "Pręt o jednakowych węzłach", "Węzeł: " + std::to_string(p.Wezel1));
+      return;
+    }
+  if (najwyzszy < wczytane)
+    KomunikatEdytora(KomunikatInformacja, "Za dużo węzłów w stosunku", "do opisu elementów");
+  // 2.
+  platform::SetCurrentFolder(folder_);
+  Dolacz();
+  SetModalResult(ui::mrOk);
+}
+
+void TFormZtxt::Dolacz() {
+  Edytor& e = StanEdytora();
+  TNaglowekZadania& h = e.Naglowek();
+  const int typ = h.TypModelu;
+  // 3, 4. Nodes and reference points after the existing ones.
+  const std::int32_t wezlyPrzed = std::max(h.LiczbaWezlow, 0);
+  e.WspolrzedneWezlow.resize(wezlyPrzed);
+  e.WspolrzedneWezlow.insert(e.WspolrzedneWezlow.end(), wezly_.Wezly.begin(), wezly_.Wezly.end());
+  h.LiczbaWezlow = static_cast<std::int32_t>(e.WspolrzedneWezlow.size());
+  const auto punktyPrzed = static_cast<std::int32_t>(e.WektoryKIE.size());
+  e.WektoryKIE.insert(e.WektoryKIE.end(), wezly_.Punkty.begin(), wezly_.Punkty.end());
+  // 5. Bars.
+  if (!prety_.Prety.empty()) {
+    const std::int32_t przekrojePrzed =
+        e.Pliki().PRZ.Istnieje() ? static_cast<std::int32_t>(e.Pliki().PRZ.LiczbaRekordow()) : 0;
+    std::int32_t przekroje = przekrojePrzed;
+    e.ElementyPretowe.resize(std::max(h.LiczbaPretow, 0));
+    for (TPret p : prety_.Prety) {
+      p.Wezel1 += wezlyPrzed;
+      p.Wezel2 += wezlyPrzed;
+      if (p.WektorKIE > 0) p.WektorKIE += punktyPrzed;
+      if (p.Przekroj > 0 && !CheckBoxPrz.Checked())
+        p.Przekroj = static_cast<std::uint8_t>(std::min(p.Przekroj + przekrojePrzed, 255));
+      przekroje = std::max<std::int32_t>(przekroje, p.Przekroj);
+      if (typ > 2 && p.WektorKIE == 0 && p.KodOsi == 0) {
+        const TWezel& a = e.WspolrzedneWezlow[p.Wezel1 - 1];
+        const TWezel& b = e.WspolrzedneWezlow[p.Wezel2 - 1];
+        p.KodOsi = std::fabs(a.x - b.x) < 0.01 && std::fabs(a.y - b.y) < 0.01 ? 1 : 3;
+      }
+      e.ElementyPretowe.push_back(p);
+    }
+    h.LiczbaPretow = static_cast<std::int32_t>(e.ElementyPretowe.size());
+    e.LiczbaPrzekrojow = przekroje;
+    e.WidocznePrety.assign(e.ElementyPretowe.size(), 1);
+    for (std::int32_t k = przekrojePrzed + 1; k <= przekroje; ++k) {
+      TPrzekroj s{};
+      s.Nazwa.Ustaw("Nr: " + std::to_string(k));
+      s.A = s.Jx = s.Jy = s.Jz = k;
+      e.Pliki().PRZ.Dopisz(s);
+    }
+    ZapiszPrety();
+  }
+  // 6, 7. Plane elements and their thickness groups.
+  if (!plaskie_.Elementy.empty()) {
+    const std::int32_t grubosciPrzed =
+        e.Pliki().GRU.Istnieje() ? static_cast<std::int32_t>(e.Pliki().GRU.LiczbaRekordow()) : 0;
+    e.ElementyPlaskie.resize(std::max(h.LiczbaPlaskich, 0));
+    int nieobrocone = 0;
+    double dx = h.OczkoX, dy = h.OczkoY;
+    for (TElementPlaski p : plaskie_.Elementy) {
+      for (std::int32_t& w : p.Wezly)
+        if (w > 0) w += wezlyPrzed;
+      if (p.Wezly[4] > 0) {
+        // The fifth node onto the side from the fourth to the first.
+        auto punkt = [&](int k) {
+          const TWezel& w = e.WspolrzedneWezlow[p.Wezly[k] - 1];
+          return TPunkt3{w.x, w.y, w.z};
+        };
+        int obroty = 0;
+        while (obroty < 5 && std::fabs(KatMiedzyOdcinkami(punkt(4), punkt(0), punkt(3)) - M_PI) > 1) {
+          const std::int32_t pierwszy = p.Wezly[0];
+          for (int k = 0; k < 4; ++k) p.Wezly[k] = p.Wezly[k + 1];
+          p.Wezly[4] = pierwszy;
+          ++obroty;
+        }
+        if (obroty == 5) ++nieobrocone;
+      }
+      p.Grubosc = static_cast<std::uint8_t>(std::min(p.Grubosc + grubosciPrzed, 255));
+      bool zdegenerowany = false;
+      if (typ < 10 && GeometriaElementuPlaskiego(p.Wezly, zdegenerowany) < 0) {
+        const int n = p.Wezly[4] > 0 ? 5 : p.Wezly[3] > 0 ? 4 : 3;
+        std::reverse(p.Wezly, p.Wezly + n);
+      }
+      if (typ == 9) {
+        double x0 = 1e300, x1 = -1e300, y0 = 1e300, y1 = -1e300;
+        for (std::int32_t w : p.Wezly)
+          if (w > 0) {
+            const TWezel& q = e.WspolrzedneWezlow[w - 1];
+            x0 = std::min(x0, q.x), x1 = std::max(x1, q.x), y0 = std::min(y0, q.y), y1 = std::max(y1, q.y);
+          }
+        dx = std::max(dx, x1 - x0), dy = std::max(dy, y1 - y0);
+      }
+      e.ElementyPlaskie.push_back(p);
+    }
+    h.OczkoX = static_cast<float>(dx);
+    h.OczkoY = static_cast<float>(dy);
+    if (nieobrocone > 0) KomunikatEdytora(KomunikatUwaga, "Zamknij zadanie", "i otwórz na nowo");
+    h.LiczbaPlaskich = static_cast<std::int32_t>(e.ElementyPlaskie.size());
+    e.WidocznePlaskie.assign(e.ElementyPlaskie.size(), 1);
+    for (double g : plaskie_.Grubosci) {
+      TGrubosc t{};
+      t.h = g;
+      e.Pliki().GRU.Dopisz(t);
+    }
+    e.LiczbaGrubosci = grubosciPrzed + static_cast<std::int32_t>(plaskie_.Grubosci.size());
+    ZapiszPlaskie();
+  }
+  // 8.
+  UstawFlagiWezlow();
+  e.WidoczneWezly.assign(e.WspolrzedneWezlow.size() + 1, 1);
+  h.ModelZmieniony = 1;
+  ZapiszWezly();
+  ZapiszNaglowekZadania();
+  wezly_ = {};
+  prety_ = {};
+  plaskie_ = {};
+}
+
+void TFormZtxt::AnulujClick() {
+  platform::SetCurrentFolder(folder_);
+  okno_.PrzerwanyStart = StanEdytora().LiczbaWezlow() <= 0;
+  SetModalResult(ui::mrAbort);
+}
+
+bool CzytajModelZTekstu(TFormDane& okno) {
+  okno.KoniecTrybuEdycji(false, false);
+  bool utworzony = false;
+  {
+    TFormZtxt d(okno);
+    d.SetBounds(okno.PozycjaOkna.X, okno.PozycjaOkna.Y, d.Width(), d.Height());
+    utworzony = d.ShowModal() == ui::mrOk;
+    okno.PozycjaOkna = {d.Left(), d.Top()};
+  }
+  okno.KoniecTrybuEdycji(true, true);
+  return utworzony;
+}
+
+}  // namespace qd6::edytor

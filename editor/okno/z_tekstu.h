@@ -1,0 +1,62 @@
+#pragma once
+// The dialog "Czytanie modelu z plików tekstowych": nodes, bars and plane
+// elements read from text files, shown as read, checked against each other
+// and appended to the model, whose files are then written.
+#include <string>
+
+#include "editor/tekst_modelu.h"
+#include "ui/dialogi.h"
+#include "ui/formularz.h"
+#include "ui/kontrolki.h"
+#include "ui/listy.h"
+
+namespace qd6::edytor {
+
+class TFormDane;
+
+class TFormZtxt : public ui::Form {
+ public:
+  ui::SpeedButton SpeedButtonWezly{this, "SpeedButtonWezly"};
+  ui::Label LabelWezly{this, "LabelWezly"};
+  ui::SpeedButton SpeedButtonBelki{this, "SpeedButtonBelki"};
+  ui::Label LabelBelki{this, "LabelBelki"};
+  ui::SpeedButton SpeedButtonPlaskie{this, "SpeedButtonPlaskie"};
+  ui::Label LabelPlaskie{this, "LabelPlaskie"};
+  ui::CheckBox CheckBoxPrz{this, "CheckBoxPrz"};
+  ui::Label LabelPrz{this, "LabelPrz"};
+  ui::ListBox ListBoxWezly{this, "ListBoxWezly"};
+  ui::ListBox ListBoxPrety{this, "ListBoxPrety"};
+  ui::ListBox ListBoxPlaskie{this, "ListBoxPlaskie"};
+  ui::Button ButtonOK{this, "ButtonOK"};
+  ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
+  ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
+  ui::OpenDialog OpenDialog{this, "OpenDialog"};
+
+  // okno: the main window whose cancel flag an abandoned start sets.
+  explicit TFormZtxt(TFormDane& okno);
+
+ private:
+  void FormActivate();
+  void WezlyClick();
+  void BelkiClick();
+  void PlaskieClick();
+  void ButtonOKClick();
+  void AnulujClick();
+  bool Wybierz(const char* tytul);
+  void Dolacz();
+
+  TFormDane& okno_;
+  bool aktywowany_ = false;
+  std::string folder_;
+  WezlyZTekstu wezly_;
+  PretyZTekstu prety_;
+  PlaskieZTekstu plaskie_;
+  bool saWezly_ = false;
+};
+
+// Ends the edit mode, shows the dialog modally at the dialogs' point and
+// ends the edit mode again with drawing allowed. True when the model was
+// created.
+bool CzytajModelZTekstu(TFormDane& okno);
+
+}  // namespace qd6::edytor
