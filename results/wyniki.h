@@ -20,6 +20,7 @@
 #include "results/design/drewno_stan.h"
 #include "results/design/wymiarowanie_stan.h"
 #include "results/stan_rysunku.h"
+#include "results/stan_warstw_pretow.h"
 
 namespace qd6::wyniki {
 
@@ -222,6 +223,7 @@ struct Wyniki {
 
   // ---- the results picture and the main window ----
   TStanRysunku Rysunek;
+  TStanWarstwPretow WarstwyPretow;
   OknoWynikow Okno;
 
   // Counts of the task header, read where they are needed.
