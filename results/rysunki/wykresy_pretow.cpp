@@ -71,7 +71,7 @@ void RysujWykresyPretow(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
     const std::size_t punkty = pierwszyPunkt;
     pierwszyPunkt += std::max(0, m);
     const std::int32_t pret = static_cast<std::int32_t>(i + 1);
-    if (!PretWidoczny(pret) || !s.PretyPokazane[i]) continue;
+    if (!PretWidoczny(pret) || (i < s.PretyPokazane.size() && !s.PretyPokazane[i])) continue;
     const TPret& p = w.ElementyPretowe[i];
     const ui::TPoint A = punktWezla(p.Wezel1), B = punktWezla(p.Wezel2);
     const double dx = B.X - A.X, dy = B.Y - A.Y;
@@ -117,7 +117,7 @@ void RysujWykresyPretow(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
                                                                   : static_cast<std::int32_t>(W);
   for (std::size_t i = 0; i < W && static_cast<std::int32_t>(i) < wlasne; ++i) {
     const std::int32_t pret = static_cast<std::int32_t>(i + 1);
-    if (!PretWidoczny(pret) || !s.PretyPokazane[i]) continue;
+    if (!PretWidoczny(pret) || (i < s.PretyPokazane.size() && !s.PretyPokazane[i])) continue;
     const TPret& p = w.ElementyPretowe[i];
     auto oferuj = [&](std::size_t od) {
       NotujEkstrema(e, pret, punktWezla(p.Wezel2), s.WartosciPretow[od + 2 * i + 1]);
