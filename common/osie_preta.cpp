@@ -14,4 +14,11 @@ bool KierunekOdniesieniaPreta(int kod, double x1, double x2, std::array<double, 
   return true;
 }
 
+
+OsieBezOdniesienia OsieDomyslneModelu(int typModelu) {
+  if (typModelu == 3) return OsieBezOdniesienia::Globalne;
+  if (typModelu == 1 || typModelu == 4) return OsieBezOdniesienia::PlaszczyznaXZ;
+  return OsieBezOdniesienia::KodDomyslny;
+}
+
 }  // namespace qd6

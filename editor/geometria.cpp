@@ -122,6 +122,15 @@ bool OsieLokalnePreta(const TPret& pret, TMacierz3& osie) {
     if (pret.WektorKIE > static_cast<std::int32_t>(e.WektoryKIE.size())) return false;
     const TWektorOdniesienia& w = e.WektoryKIE[pret.WektorKIE - 1];
     r = {w.x, w.y, w.z};
+  } else if (pret.KodOsi == 0 && OsieDomyslneModelu(e.Naglowek().TypModelu) != OsieBezOdniesienia::KodDomyslny) {
+    // A bar of a beam or a plane model without a code: the axes the solver
+    // gives it, in which its results come back.
+    const double d[3] = {p2.x - p1.x, p2.y - p1.y, p2.z - p1.z};
+    double R[3][3];
+    if (!OsieDomyslnePreta(e.Naglowek().TypModelu, d, R)) return false;
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j) osie[j][i] = R[i][j];
+    return true;
   } else {
     // One metre from the first node along the code's direction; a code
     // above 6 leaves R on the node, and the axes cannot be formed.

@@ -148,21 +148,22 @@ bool WspolrzedneLokalnePreta(std::int32_t pret, std::array<double, 9>& R) {
     return n >= 1 && n <= static_cast<std::int32_t>(w.WspolrzedneWezlow.size()) ? w.WspolrzedneWezlow[n - 1]
                                                                                  : Punkt3{0, 0, 0};
   };
-  Punkt3 P1 = pol(p.Wezel1), P2 = pol(p.Wezel2), P3 = P1;
-  if (p.WektorKIE >= 1 && p.WektorKIE <= static_cast<std::int32_t>(w.WektoryOdniesienia.size())) {
+  const Punkt3 P1 = pol(p.Wezel1), P2 = pol(p.Wezel2);
+  double d[3], r[3] = {0, 0, 0};
+  for (int k = 0; k < 3; ++k) d[k] = P2[k] - P1[k];
+  // The end forces in .SWB stand in the axes the solver gave the bar.
+  const bool punkt = p.WektorKIE >= 1 && p.WektorKIE <= static_cast<std::int32_t>(w.WektoryOdniesienia.size());
+  if (punkt) {
     const TWektorOdniesienia& k = w.WektoryOdniesienia[p.WektorKIE - 1];
+    Punkt3 P3;
     std::memcpy(P3.data(), &k, sizeof(double) * 3);
-  } else {
-    std::array<double, 3> k;
-    KierunekOdniesieniaPreta(p.KodOsi <= 6 ? p.KodOsi : 0, P1[0], P2[0], k);
-    for (int i = 0; i < 3; ++i) P3[i] += k[i];
+    for (int i = 0; i < 3; ++i) r[i] = P3[i] - P1[i];
   }
-  double e1[3], b[3];
-  for (int k = 0; k < 3; ++k) {
-    e1[k] = P2[k] - P1[k];
-    b[k] = P3[k] - P1[k];
-  }
-  return OsieUkladu(e1, b, R);
+  double M[3][3];
+  if (!OsiePretaWModelu(w.TypModelu(), d, p.KodOsi, punkt ? r : nullptr, M)) return false;
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) R[3 * i + j] = M[i][j];
+  return true;
 }
 
 std::array<double, 3> PrzemieszczenieNaPrecie(std::int32_t pret, const Przemieszczenia6& u1,

@@ -24,6 +24,7 @@
 #include "results/design/wymiarowanie_stan.h"
 #include "results/stan_rysunku.h"
 #include "results/design/zelbet_plyt_stan.h"
+#include "results/stan_warstw_pretow.h"
 
 namespace qd6::wyniki {
 
@@ -244,6 +245,7 @@ struct Wyniki {
 
   // ---- the results picture and the main window ----
   TStanRysunku Rysunek;
+  TStanWarstwPretow WarstwyPretow;
   OknoWynikow Okno;
 
   // Counts of the task header, read where they are needed.

@@ -98,10 +98,6 @@ bool JestJednostkowa(const Macierz3 T) {
   return true;
 }
 
-// The plane truss and the plane frame lie in the XZ plane: their bars take
-// the default axes of that plane.
-bool ModelWPlaszczyznieXZ(int typModelu) { return typModelu == 1 || typModelu == 4; }
-
 void KoniecLubR(const Solver& s, int wezel, Macierz3 T) {
   if (s.wezly.UkladWezla.empty()) {
     for (int i = 0; i < 3; ++i)
@@ -115,40 +111,9 @@ void KoniecLubR(const Solver& s, int wezel, Macierz3 T) {
 
 bool MacierzTransformacjiPreta(bool Domyslny, Macierz3 R, long double Dx, long double Dy, long double Dz,
                                long double Vx, long double Vy, long double Vz, int typModelu) {
-  const long double L = std::sqrt(Dx * Dx + Dy * Dy + Dz * Dz);
-  if (L == 0) return false;
-  if (Domyslny) {
-    if (typModelu == 3) {
-      Jednostkowa(R);
-    } else if (ModelWPlaszczyznieXZ(typModelu)) {
-      const long double M[3][3] = {{Dx / L, 0, Dz / L}, {-Dz / L, 0, Dx / L}, {0, -1, 0}};
-      for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j) R[i][j] = M[i][j];
-    } else {
-      // A bar of a spatial model may run along any direction: the axes
-      // the editor gives a bar without a code. Only a bar shorter than 1 cm
-      // along X is parallel to its +X and takes +Z.
-      std::array<double, 3> r;
-      KierunekOdniesieniaPreta(0, 0.0, static_cast<double>(Dx), r);
-      if (!MacierzTransformacjiPreta(false, R, Dx, Dy, Dz, r[0], r[1], r[2], typModelu))
-        MacierzTransformacjiPreta(false, R, Dx, Dy, Dz, r[2], 0, r[0], typModelu);
-    }
-    return true;
-  }
-  R[0][0] = Dx / L;
-  R[0][1] = Dy / L;
-  R[0][2] = Dz / L;
-  const long double zx = Dy * Vz - Dz * Vy, zy = Dz * Vx - Dx * Vz, zz = Dx * Vy - Dy * Vx;
-  const long double lz = std::sqrt(zx * zx + zy * zy + zz * zz);
-  if (lz == 0) return false;
-  R[2][0] = zx / lz;
-  R[2][1] = zy / lz;
-  R[2][2] = zz / lz;
-  // y' = z' x x'
-  R[1][0] = R[2][1] * R[0][2] - R[2][2] * R[0][1];
-  R[1][1] = R[2][2] * R[0][0] - R[2][0] * R[0][2];
-  R[1][2] = R[2][0] * R[0][1] - R[2][1] * R[0][0];
-  return true;
+  const long double d[3] = {Dx, Dy, Dz}, r[3] = {Vx, Vy, Vz};
+  if (Domyslny) return OsieDomyslnePreta(typModelu, d, R);
+  return OsieZKierunku(d, r, R);
 }
 
 void TransformacjaKoncaElementu(const Solver& s, int wezel, Macierz3 T) {

@@ -72,6 +72,30 @@ TEST_F(Geometria, LocalAxesOfBars) {
   EXPECT_TRUE(E().PretyBezUkladu);
 }
 
+TEST_F(Geometria, BarsOfAPlaneFrameWithoutACodeTakeThePlanesAxesAsInTheSolver) {
+  // Rows worked by hand: x' = (dx, 0, dz)/L, y' = (-dz, 0, dx)/L, z' = -Y;
+  // the editor's matrix holds the axes as columns.
+  Wezly({{0, 0, 0}, {0, 0, 3}, {-6, 0, 3}});
+  E().Naglowek().TypModelu = 4;
+  TPret p{};
+  p.Wezel1 = 1;
+  p.Wezel2 = 2;  // a column drawn upwards: y' = -X
+  TMacierz3 o{};
+  ASSERT_TRUE(OsieLokalnePreta(p, o));
+  EXPECT_NEAR(o[2][0], 1, 1e-12);
+  EXPECT_NEAR(o[0][1], -1, 1e-12);
+  EXPECT_NEAR(o[1][2], -1, 1e-12);
+  p.Wezel1 = 2;
+  p.Wezel2 = 3;  // a beam drawn leftwards: y' = -Z
+  ASSERT_TRUE(OsieLokalnePreta(p, o));
+  EXPECT_NEAR(o[0][0], -1, 1e-12);
+  EXPECT_NEAR(o[2][1], -1, 1e-12);
+  EXPECT_NEAR(o[1][2], -1, 1e-12);
+  p.KodOsi = 3;  // with its code +Z the beam keeps y' up
+  ASSERT_TRUE(OsieLokalnePreta(p, o));
+  EXPECT_NEAR(o[2][1], 1, 1e-12);
+}
+
 TEST_F(Geometria, ConcreteModulus) {
   E().Beton = {true, 1};
   EXPECT_EQ(ModulSprezystosciBetonu(1), 27084.0);  // 11026 · 20^0.3 = 27084.88, cut

@@ -57,6 +57,13 @@ std::vector<std::int32_t> NumeryModelu(const std::vector<std::int32_t>& indeksy,
 
 }  // namespace
 
+std::int32_t NumerWlasny(const Wyniki& w, const std::vector<std::int32_t>& indeksy, std::int32_t pozycja) {
+  if (!w.Rysunek.Pokaz.NumeryWlasne) return pozycja;
+  for (std::size_t m = 1; m < indeksy.size(); ++m)
+    if (indeksy[m] == pozycja) return static_cast<std::int32_t>(m);
+  return pozycja;
+}
+
 ui::TRect KwadratIkony(int x, int y, int s) {
   const int h = s < 2 ? 1 : s / 2;
   const int c = std::max(1, s / 2 + s % 2);

@@ -35,6 +35,10 @@ void GrotPionowy(const Wyniki& w, ui::Canvas& c, int x, int y, bool naprzod);
 void RysujGabaryty(Wyniki& w, ui::Canvas& c);
 
 // ---- icons, numbers, picked items, the status strip ----
+// The task's own number of a node, bar or element at store position
+// `pozycja` (through its index table), or the position itself when the
+// running numbers are shown.
+std::int32_t NumerWlasny(const Wyniki& w, const std::vector<std::int32_t>& indeksy, std::int32_t pozycja);
 // The icon square of size s around (x, y).
 ui::TRect KwadratIkony(int x, int y, int s);
 void RysujIkonyWezlow(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);

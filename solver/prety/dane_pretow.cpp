@@ -123,22 +123,14 @@ bool OsiePreta(const Solver& s, const TDaneSolveraBES& pret, Macierz3 R, bool* b
   const int typ = s.Naglowek().TypModelu;
   if (std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]) <= 0) return false;
   long double r[3] = {0, 0, 0};
-  bool jest = false;
-  const int kod = pret.Dane.KodOsi;
-  std::array<double, 3> k;
-  if (kod >= 1 && kod <= 6 && KierunekOdniesieniaPreta(kod, 0, 0, k)) {
-    for (int c = 0; c < 3; ++c) r[c] = k[c];
-    jest = true;
-  } else if (pret.Dane.WektorKIE > 0 &&
-             pret.Dane.WektorKIE <= static_cast<std::int32_t>(s.wezly.WektoryKIE.size())) {
+  const bool punkt = pret.Dane.WektorKIE > 0 &&
+                     pret.Dane.WektorKIE <= static_cast<std::int32_t>(s.wezly.WektoryKIE.size());
+  if (punkt) {
     const auto& p = s.wezly.WektoryKIE[pret.Dane.WektorKIE - 1];
     const auto& x1 = s.wezly.Wspolrzedne[pret.Dane.Wezel1 - 1];
     for (int k = 0; k < 3; ++k) r[k] = static_cast<long double>(p[k]) - x1[k];
-    jest = true;
   }
-  if (jest && MacierzTransformacjiPreta(false, R, d[0], d[1], d[2], r[0], r[1], r[2], typ)) return true;
-  if (jest && bezUkladu) *bezUkladu = true;
-  return MacierzTransformacjiPreta(true, R, d[0], d[1], d[2], 0, 0, 0, typ);
+  return OsiePretaWModelu(typ, d, pret.Dane.KodOsi, punkt ? r : nullptr, R, bezUkladu);
 }
 
 void Obroc(const Macierz3 R, const long double x[3], long double y[3]) {
