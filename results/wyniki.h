@@ -19,6 +19,7 @@
 #include "common/rekordy_wynikow.h"
 #include "results/design/drewno_stan.h"
 #include "results/design/wymiarowanie_stan.h"
+#include "results/stan_plaskich.h"
 #include "results/stan_rysunku.h"
 
 namespace qd6::wyniki {
@@ -219,6 +220,9 @@ struct Wyniki {
 
   // ---- the drawing colour table: background, then slots 1..11 ----
   std::array<std::uint32_t, 12> KoloryRysunku{};
+
+  // ---- results of plane elements and the subgrade, their maps and legends ----
+  TStanPlaskich Plaskie;
 
   // ---- the results picture and the main window ----
   TStanRysunku Rysunek;
