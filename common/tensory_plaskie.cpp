@@ -104,4 +104,12 @@ long double NaprezenieZastepczeObliczen(int Hipoteza, double Sx, double Sy, doub
   }
 }
 
+void WartosciGlowneTensora(double a, double b, double tau, double& s1, double& s2, double& kat) {
+  const double m = (a + b) / 2;
+  const double r = std::sqrt((a - b) * (a - b) + 4 * tau * tau) / 2;
+  s1 = m + r;
+  s2 = m - r;
+  kat = static_cast<double>(KatWektora(a - b, 2 * tau) / 2);
+}
+
 }  // namespace qd6

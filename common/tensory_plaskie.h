@@ -28,4 +28,8 @@ void MomentyWymiarowe(int Wykladnik, double& Xd, double Kat, double My, double M
 // The equivalent stress by hypothesis 1..8 (0 for any other); K = 0 is 1.
 long double NaprezenieZastepczeObliczen(int Hipoteza, double Sx, double Sy, double Sz, double Txy, double Nu, double K);
 
+// Principal values s1 >= s2 of the plane tensor [[a, tau], [tau, b]] and the
+// direction of s1 from the first axis, kat = 1/2 KatWektora(a - b, 2 tau).
+void WartosciGlowneTensora(double a, double b, double tau, double& s1, double& s2, double& kat);
+
 }  // namespace qd6

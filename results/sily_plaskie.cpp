@@ -75,14 +75,68 @@ bool ZeroweMomenty(const Wyniki& w, int v, int e) {
   return e >= 1 && e <= static_cast<int>(dno.size()) && dno[e - 1] != 0;
 }
 
-bool RekordPlaskiego(const Wyniki& w, int v, int e, TWynikPlaskiego& r) {
-  r = TWynikPlaskiego{};
-  const int E = LiczbaPlaskich(w);
-  if (v < 1 || e < 1 || e > E) return false;
-  if (w.Plik("SWP", kRekord).Czytaj(static_cast<std::int64_t>(v - 1) * E + (e - 1), r) != StanPliku::Ok) {
-    r = TWynikPlaskiego{};
+namespace {
+
+// Reads into the cache the slice of elements from e on, in every variant.
+bool CzytajPlaster(Wyniki& w, std::int32_t e) {
+  TPamiecSilPlaskich& p = w.SilyPlaskie;
+  p.Pierwszy = 0;
+  const std::int32_t E = LiczbaPlaskich(w), V = w.LiczbaWariantow();
+  if (e < 1 || e > E || V < 1) return false;
+  if (!w.Plik("SWP", kRekord).Istnieje()) {
+    const std::string nazwa = w.NazwaZadania + ".SWP";
+    if (std::find(w.ZgloszonePliki.begin(), w.ZgloszonePliki.end(), nazwa) == w.ZgloszonePliki.end()) {
+      w.ZgloszonePliki.push_back(nazwa);
+      Komunikat("BŁĄD", "Brak pliku: " + nazwa);
+    }
     return false;
   }
+  if (!SprawdzPlikWynikow("SWP", kRekord, E, V)) return false;
+  // Some 25 MB of records at most: large enough to read each variant's part
+  // in one piece, small enough to stay in memory beside a large task.
+  const std::int32_t porcja = std::clamp<std::int32_t>(262144 / V, 64, 4096);
+  const std::int32_t ile = std::min(porcja, E - e + 1);
+  p.Rekordy.resize(static_cast<std::size_t>(ile) * V);
+  const PlikZadania plik = w.Plik("SWP", kRekord);
+  for (std::int32_t v = 1; v <= V; ++v)
+    if (plik.CzytajZakres(static_cast<std::int64_t>(v - 1) * E + (e - 1), ile,
+                          p.Rekordy.data() + static_cast<std::size_t>(v - 1) * ile) != StanPliku::Ok) {
+      p.Rekordy.clear();
+      return false;
+    }
+  p.Pierwszy = e;
+  p.Liczba = ile;
+  p.Warianty = V;
+  p.Elementy = E;
+  return true;
+}
+
+// The cache holds element e of every variant of the task as it stands.
+bool WPamieci(const Wyniki& w, std::int32_t e) {
+  const TPamiecSilPlaskich& p = w.SilyPlaskie;
+  return p.Pierwszy != 0 && p.Warianty == w.LiczbaWariantow() && p.Elementy == LiczbaPlaskich(w) &&
+         e >= p.Pierwszy && e < p.Pierwszy + p.Liczba;
+}
+
+}  // namespace
+
+bool CzytajWynikPlaskiego(std::int32_t v, std::int32_t e, TWynikPlaskiego& r) {
+  Wyniki& w = Stan();
+  if (v < 1 || v > w.LiczbaWariantow()) return false;
+  if (!WPamieci(w, e) && !CzytajPlaster(w, e)) return false;
+  const TPamiecSilPlaskich& p = w.SilyPlaskie;
+  r = p.Rekordy[static_cast<std::size_t>(v - 1) * p.Liczba + (e - p.Pierwszy)];
+  return true;
+}
+
+void ZapomnijWynikiPlaskie() { Stan().SilyPlaskie = TPamiecSilPlaskich{}; }
+
+bool RekordPlaskiego(Wyniki& w, int v, int e, TWynikPlaskiego& r) {
+  r = TWynikPlaskiego{};
+  if (v < 1 || v > w.LiczbaWariantow() || e < 1 || e > LiczbaPlaskich(w)) return false;
+  if (!WPamieci(w, e) && !CzytajPlaster(w, e)) return false;
+  const TPamiecSilPlaskich& p = w.SilyPlaskie;
+  r = p.Rekordy[static_cast<std::size_t>(v - 1) * p.Liczba + (e - p.Pierwszy)];
   if (ZeroweMomenty(w, v, e)) r = TWynikPlaskiego{};
   return true;
 }
@@ -109,31 +163,27 @@ std::vector<TWynikPlaskiego> RekordyZadaniaPochodnego(const Wyniki& w) {
   return r;
 }
 
-bool DlaKazdegoElementu(const Wyniki& w, const std::function<void(int, const RekordyWariantow&)>& f) {
+bool DlaKazdegoElementu(Wyniki& w, const std::function<void(int, const RekordyWariantow&)>& f) {
   const int E = LiczbaPlaskich(w), V = std::max(0, w.LiczbaWariantow());
   if (E == 0 || V == 0) return true;
-  if (!SprawdzPlikWynikow("SWP", kRekord, E, V)) return false;
-  const PlikZadania swp = w.Plik("SWP", kRekord);
-  // A slice holds about 2.5e5 records of all variants together: large
-  // enough to read each variant's part in one piece, small enough to stay in
-  // the cache of a repaint.
-  const int porcja = std::clamp(262144 / V, 64, E);
-  std::vector<TWynikPlaskiego> bufor(static_cast<std::size_t>(V) * porcja);
-  for (int e0 = 0; e0 < E; e0 += porcja) {
-    const int ile = std::min(porcja, E - e0);
-    for (int v = 1; v <= V; ++v) {
-      TWynikPlaskiego* cel = bufor.data() + static_cast<std::size_t>(v - 1) * ile;
-      if (swp.CzytajZakres(static_cast<std::int64_t>(v - 1) * E + e0, ile, cel) != StanPliku::Ok) return false;
+  for (int e0 = 1; e0 <= E;) {
+    if ((!WPamieci(w, e0) || w.SilyPlaskie.Pierwszy != e0) && !CzytajPlaster(w, e0)) return false;
+    // A copy of the slice with the zero-moment rule applied: the cache keeps
+    // the records as the file holds them, and f may read through the cache.
+    const TPamiecSilPlaskich& p = w.SilyPlaskie;
+    const int ile = p.Liczba;
+    std::vector<TWynikPlaskiego> plaster = p.Rekordy;
+    for (int v = 1; v <= V; ++v)
       for (int i = 0; i < ile; ++i)
-        if (ZeroweMomenty(w, v, e0 + i + 1)) cel[i] = TWynikPlaskiego{};
-    }
+        if (ZeroweMomenty(w, v, e0 + i)) plaster[static_cast<std::size_t>(v - 1) * ile + i] = {};
     RekordyWariantow r;
-    r.Bufor = bufor.data();
+    r.Bufor = plaster.data();
     r.Ile = ile;
     for (int i = 0; i < ile; ++i) {
       r.Element = i;
-      f(e0 + i + 1, r);
+      f(e0 + i, r);
     }
+    e0 += ile;
   }
   return true;
 }
@@ -165,14 +215,6 @@ double WartoscObliczeniowa(const Wyniki& w, int v, double x, bool stale10) {
   if (w.Menu.WgPNEN) return x * MnoznikObliczeniowy(w, v, stale10);
   const double d = w.Menu.WspDynamiczny ? Z(w.MnoznikiDynamiczne, v, 1.0) : 1.0;
   return x * d * MnoznikPNB(w, v, x);
-}
-
-void NaprezeniaGlowne(double& pierwsza, double& druga, double& kat, double tau, double b, double a) {
-  const double m = (a + b) / 2;
-  const double r = std::sqrt((a - b) * (a - b) + 4 * tau * tau) / 2;
-  pierwsza = m + r;
-  druga = m - r;
-  kat = static_cast<double>(KatWektora(2 * tau, a - b) / 2);
 }
 
 double PoleTrojkata(const Punkt3& p0, const Punkt3& p1, const Punkt3& p2) {

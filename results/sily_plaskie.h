@@ -45,9 +45,21 @@ void CzytajElementyDna(Wyniki& w);
 // (1-based) is a bottom element: its record reads as zeros.
 bool ZeroweMomenty(const Wyniki& w, int v, int e);
 
-// The record of element e (1-based) in variant v (1-based), with the
-// zero-moment rule; false when the file does not hold it.
-bool RekordPlaskiego(const Wyniki& w, int v, int e, TWynikPlaskiego& r);
+// The raw record of variant v and plane element e (both 1-based), from the
+// slice cache Wyniki::SilyPlaskie: a miss reads the slice of elements from
+// e on in every variant (one read per variant), since the design and the
+// envelopes ask for one element in every variant before they go on to the
+// next element. False when .SWP cannot give it: a missing file says "Brak
+// pliku: " and the file name once per reading, a damaged or short one
+// "Zadanie zniszczone".
+bool CzytajWynikPlaskiego(std::int32_t v, std::int32_t e, TWynikPlaskiego& r);
+// Forgets the records read (the results changed).
+void ZapomnijWynikiPlaskie();
+
+// The record of element e (1-based) in variant v (1-based), read as
+// CzytajWynikPlaskiego does, with the zero-moment rule; false (a zero
+// record) when the file does not hold it.
+bool RekordPlaskiego(Wyniki& w, int v, int e, TWynikPlaskiego& r);
 // Every element's record of variant v (the zero-moment rule applied);
 // false, with "Zadanie zniszczone" once, when the file is short or damaged.
 bool BlokPlaskich(const Wyniki& w, int v, std::vector<TWynikPlaskiego>& blok);
@@ -57,15 +69,15 @@ std::vector<TWynikPlaskiego> RekordyZadaniaPochodnego(const Wyniki& w);
 
 // Calls f(e, r) for every element e (1-based), r(v) being its record of
 // variant v (1-based, base variants then added ones, the zero-moment rule
-// applied). The records are read in slices of elements, every variant's
-// part of a slice in one piece. False (nothing called for the rest) when
+// applied). The records come slice by slice through the cache of
+// CzytajWynikPlaskiego. False (nothing called for the rest) when
 // .SWP does not hold every variant.
 struct RekordyWariantow {
   const TWynikPlaskiego* Bufor = nullptr;
   int Ile = 0, Element = 0;
   const TWynikPlaskiego& operator()(int v) const { return Bufor[static_cast<std::size_t>(v - 1) * Ile + Element]; }
 };
-bool DlaKazdegoElementu(const Wyniki& w, const std::function<void(int, const RekordyWariantow&)>& f);
+bool DlaKazdegoElementu(Wyniki& w, const std::function<void(int, const RekordyWariantow&)>& f);
 
 // The layer share of a double element (two plate layers solved as one):
 // D2/(D1 + D2) with `drugie`, else D1/(D1 + D2); an ordinary element has
@@ -83,10 +95,6 @@ double MnoznikObliczeniowy(const Wyniki& w, int v, bool stale10);
 // The PN-B factor of variant v for a value x: (+) for x > 0, else (−).
 double MnoznikPNB(const Wyniki& w, int v, double x);
 
-// Principal values of the plane tensor [[a, τ], [τ, b]]: the larger
-// `pierwsza`, the smaller `druga`, and `kat` (radians) the direction of the
-// larger from the x axis, ½ KatWektora(2τ, a − b).
-void NaprezeniaGlowne(double& pierwsza, double& druga, double& kat, double tau, double b, double a);
 // Signed area of a triangle in the x-y plane, positive counter-clockwise.
 double PoleTrojkata(const Punkt3& p0, const Punkt3& p1, const Punkt3& p2);
 // The mean widths of an element across its centre lines from its node

@@ -13,9 +13,23 @@
 #include <string>
 #include <vector>
 
+#include "common/rekordy_wynikow.h"
 #include "ui/kolory.h"
 
 namespace qd6::wyniki {
+
+// The slice of .SWP records in memory, the one cache of plane-element
+// results that the layers and the design of plates read through: elements
+// Pierwszy .. Pierwszy + Liczba - 1 (0: none) of a task with Elementy plane
+// elements in every one of Warianty variants, variant v's at (v - 1) *
+// Liczba.
+struct TPamiecSilPlaskich {
+  std::int32_t Pierwszy = 0;
+  std::int32_t Liczba = 0;
+  std::int32_t Warianty = 0;
+  std::int32_t Elementy = 0;
+  std::vector<TWynikPlaskiego> Rekordy;
+};
 
 // The presentation of a surface layer: the radio items "Główne", "Mapy",
 // "Izolinie", "Widoki", "Wykresy", "Przebiegi", "Liczby" of its menu.

@@ -102,7 +102,7 @@ bool PoliczMomentyElementow(Wyniki& w) {
       const std::array<double, 3> m = TrojkaMomentow(w, r);
       auto& f = R[e - 1];
       for (int i = 0; i < 3; ++i) f[i] = WartoscObliczeniowa(w, v, m[i] * udzial);
-      NaprezeniaGlowne(f[4], f[5], f[6], f[2], f[1], f[0]);
+      WartosciGlowneTensora(f[0], f[1], f[2], f[4], f[5], f[6]);
       if (!p.Menu.WektorMom) f[6] += kPi / 2;
     }
     return true;
@@ -128,7 +128,7 @@ bool PoliczMomentyElementow(Wyniki& w) {
     const Wektor8& z = w.Menu.MinObw ? mn : mx;
     auto& f = R[e - 1];
     for (int i = 0; i < 3; ++i) f[i] = z[i];
-    if (L != 0) NaprezeniaGlowne(f[4], f[5], f[6], f[2], f[1], f[0]);
+    if (L != 0) WartosciGlowneTensora(f[0], f[1], f[2], f[4], f[5], f[6]);
   });
   if (!ok) R.clear();
   return ok;
@@ -227,7 +227,7 @@ bool PoliczOdksztalceniaElementow(Wyniki& w) {
     // it reads the smaller in magnitude of the two in-plane ones.
     if ((typ == 8 && w.ElementyPlaskie[e - 1].Znacznik == 0) || typ == 10)
       f[2] = std::fabs(f[0]) < std::fabs(f[1]) ? f[0] : f[1];
-    NaprezeniaGlowne(f[4], f[5], f[6], f[3], f[1], f[0]);
+    WartosciGlowneTensora(f[0], f[1], f[3], f[4], f[5], f[6]);
   }
   return true;
 }
@@ -406,7 +406,7 @@ bool WczytajNaprezeniaPowierzchni(Wyniki& w) {
       for (double& x : s) x = WartoscObliczeniowa(w, v, x);
       auto& f = R[e - 1];
       for (int k = 0; k < 4; ++k) f[k] = s[k];
-      NaprezeniaGlowne(f[4], f[5], f[6], f[3], f[1], f[0]);
+      WartosciGlowneTensora(f[0], f[1], f[3], f[4], f[5], f[6]);
     }
     return true;
   }
@@ -432,7 +432,7 @@ bool WczytajNaprezeniaPowierzchni(Wyniki& w) {
     const Wektor8& z = w.Menu.MinObw ? mn : mx;
     auto& f = R[e - 1];
     for (int i = 0; i < 4; ++i) f[i] = z[i];
-    if (L != 0) NaprezeniaGlowne(f[4], f[5], f[6], f[3], f[1], f[0]);
+    if (L != 0) WartosciGlowneTensora(f[0], f[1], f[3], f[4], f[5], f[6]);
   });
   if (!ok) R.clear();
   return ok;
@@ -506,7 +506,7 @@ void NaprezeniaPlaskieWPunkcie(Wyniki& w, int e, bool bezTransformacji, double k
     wynik[8] = static_cast<double>(NaprezenieZastepczeObliczen(hipoteza, c[0], c[1], c[2], c[3], nu, K));
   }
   for (int i = 0; i < 4; ++i) wynik[i] = c[i];
-  NaprezeniaGlowne(wynik[4], wynik[5], wynik[6], c[3], c[1], c[0]);
+  WartosciGlowneTensora(c[0], c[1], c[3], wynik[4], wynik[5], wynik[6]);
   wynik[7] = std::fabs(wynik[4] - wynik[5]) / 2;
 }
 

@@ -339,6 +339,14 @@ void SprawdzIUruchomSolver() {
       return;
     }
   }
+  // From here on the derived solver files are rewritten: the general record
+  // marks them unfinished until the last of them is written, so a solver
+  // started on a set that a crash cut short refuses it.
+  h.StanDanychSolvera = KompletWToku;
+  if (!ZapiszNaglowekZadania()) {
+    KomunikatEdytora("BŁĄD", "Błąd zapisu pliku", std::filesystem::path(pl.OGL.Nazwa()).filename().string(), "OK");
+    return;
+  }
   // 17. Hinges and contacts.
   bool stop = false;
   PodzielPretyZPrzegubami(stop);
@@ -428,6 +436,12 @@ void SprawdzIUruchomSolver() {
   bool ok = false;
   ZapiszDaneDlaSolvera(ok);
   if (!ok || !s.ZaznaczoneWezly.empty()) {
+    WczytajPonownie();
+    return;
+  }
+  h.StanDanychSolvera = KompletZapisany;
+  if (!ZapiszNaglowekZadania()) {
+    KomunikatEdytora("BŁĄD", "Błąd zapisu pliku", std::filesystem::path(pl.OGL.Nazwa()).filename().string(), "OK");
     WczytajPonownie();
     return;
   }

@@ -19,12 +19,13 @@ extern char** environ;
 namespace qd6::testy {
 
 struct WynikProgramu {
-  int Kod = -1;        // exit code; -1 when it had to be killed
+  int Kod = -1;        // exit code; -1 when it had to be killed, -2 when a signal ended it
   std::string Bledy;   // what it wrote on stderr
 };
 
 inline WynikProgramu UruchomProgram(const std::string& program, const std::vector<std::string>& argumenty,
-                                    const std::string& folder, const std::string& skrypt) {
+                                    const std::string& folder, const std::string& skrypt,
+                                    const std::vector<std::string>& dodatkoweEnv = {}) {
   const std::string plikSkryptu = folder + "/skrypt.txt";
   std::ofstream(plikSkryptu) << skrypt;
   std::vector<std::string> env;
@@ -38,6 +39,7 @@ inline WynikProgramu UruchomProgram(const std::string& program, const std::vecto
   env.push_back("QT_QPA_PLATFORM=offscreen");
   env.push_back("QD6_SCRIPT=" + plikSkryptu);
   env.push_back("QD6_SCRIPT_TIMEOUT=30");
+  env.insert(env.end(), dodatkoweEnv.begin(), dodatkoweEnv.end());
   std::vector<std::string> argv{program};
   argv.insert(argv.end(), argumenty.begin(), argumenty.end());
   std::vector<char*> a, e;
@@ -60,7 +62,7 @@ inline WynikProgramu UruchomProgram(const std::string& program, const std::vecto
   for (int i = 0; i < 1200 && !koniec; ++i) {
     if (waitpid(pid, &stan, WNOHANG) == pid) {
       koniec = true;
-      w.Kod = WIFEXITED(stan) ? WEXITSTATUS(stan) : -1;
+      w.Kod = WIFEXITED(stan) ? WEXITSTATUS(stan) : -2;
     } else {
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
