@@ -18,10 +18,10 @@
 #include "common/rekordy_modelu.h"
 #include "common/rekordy_obciazen.h"
 #include "common/rekordy_wynikow.h"
-#include "results/sily_plaskie.h"
 #include "results/design/drewno_stan.h"
 #include "results/design/stal_stan.h"
 #include "results/design/wymiarowanie_stan.h"
+#include "results/stan_plaskich.h"
 #include "results/stan_rysunku.h"
 #include "results/design/zelbet_plyt_stan.h"
 #include "results/stan_warstw_pretow.h"
@@ -204,7 +204,7 @@ struct Wyniki {
   std::vector<std::array<float, 12>> SilyKoncowPretow;       // bars, twice for the envelope
   std::vector<std::array<float, 10>> SilyPunktowPosrednich;  // P, twice for the envelope
   std::vector<TReakcjaWariantu> ReakcjeWariantu;
-  TPamiecSilPlaskich SilyPlaskie;             // .SWP records of a slice of plane elements
+  TPamiecSilPlaskich SilyPlaskie;             // .SWP records of a slice of plane elements, all variants
   // The points that fix the X axis of the other coordinate system of
   // surface results (five reals each: x, y, z in the last three).
   std::vector<std::array<double, 5>> PunktyInnegoUkladu;
@@ -242,6 +242,9 @@ struct Wyniki {
 
   // ---- the drawing colour table: background, then slots 1..11 ----
   std::array<std::uint32_t, 12> KoloryRysunku{};
+
+  // ---- results of plane elements and the subgrade, their maps and legends ----
+  TStanPlaskich Plaskie;
 
   // ---- the results picture and the main window ----
   TStanRysunku Rysunek;

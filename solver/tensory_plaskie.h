@@ -1,10 +1,8 @@
 #pragma once
-// Routines on plane vectors and tensors shared by the solver's stages.
+// The vector angle of the solver's stages: the one routine of
+// common/tensory_plaskie.h, which the results program calls as well.
+#include "common/tensory_plaskie.h"
 
 namespace qd6::kalder {
-
-// The angle of the vector (X, Y) in radians, in (-pi/2, 3pi/2]; 0 for the
-// zero vector.
-long double KatWektora(long double X, long double Y);
-
+using qd6::KatWektora;
 }  // namespace qd6::kalder

@@ -14,6 +14,7 @@
 #include "results/design/zelbet_plyt_tablice.h"
 #include "results/design/zelbet_plyt_wspolne.h"
 #include "results/design/zelbet_plyt_zestawy.h"
+#include "results/sily_plaskie.h"
 #include "results/wyniki.h"
 
 namespace qd6::wyniki {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/tensory_plaskie.h"
 #include "results/design/zelbet_plyt_rysy.h"
 #include "results/design/zelbet_plyt_tablice.h"
 #include "results/design/zelbet_plyt_zestawy.h"
@@ -13,25 +14,7 @@
 namespace qd6::wyniki {
 
 void NaprezeniaGlowne(double p, double q, double t, double& s1, double& s2, double& theta) {
-  const double r = std::sqrt((p - q) * (p - q) + 4 * t * t) / 2;
-  s1 = (p + q) / 2 + r;
-  s2 = (p + q) / 2 - r;
-  const double x = p - q, y = 2 * t;
-  double fi = 0;
-  if (x == 0 && y == 0)
-    fi = 0;
-  else if (x == 0)
-    fi = y > 0 ? M_PI / 2 : -M_PI / 2;
-  else if (y == 0)
-    fi = x > 0 ? 0 : M_PI;
-  else {
-    const double u = std::atan(std::fabs(y / x));
-    if (x > 0)
-      fi = y > 0 ? u : -u;
-    else
-      fi = y > 0 ? M_PI - u : M_PI + u;
-  }
-  theta = fi / 2;
+  WartosciGlowneTensora(p, q, t, s1, s2, theta);
 }
 
 MomentyWarstw MomentyWKierunkachZbrojenia(double Mxy, double Mx, double My, double alfa, bool zmodyfikowana,

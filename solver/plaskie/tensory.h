@@ -1,27 +1,13 @@
 #pragma once
-// Plane moment and stress tensors: principal values, the split of principal
-// moments into two reinforcement directions and two faces, design moments
-// of orthogonal reinforcement at an angle (Wood and Armer, with an optional
-// weight on the twisting moment), and the equivalent stress by eight
-// strength hypotheses. The vector angle is KatWektora of
-// solver/tensory_plaskie.h. Angles in radians.
+// The plane tensor routines of the plate stages (principal values, the
+// split into reinforcement directions, Wood-Armer design moments, the
+// equivalent stress): those of common/tensory_plaskie.h, which the results
+// program calls as well.
+#include "common/tensory_plaskie.h"
+
 namespace qd6::kalder {
-
-// Principal values S1 >= S2 and the angle Kat = 1/2 KatWektora(Sy - Sx,
-// -2 Txy).
-void NaprezeniaGlowneElementu(double& S1, double& S2, double Sy, double Sx, double Txy, double& Kat);
-
-// The principal moments P, Q at Kat from the first reinforcement direction
-// split into the bottom (Xd, Yd, positive) and top (Xg, Yg, negative)
-// moments of the two directions.
-void TransformujDoKierunku(double& Xd, double& Yd, double P, double Q, double Kat, double& Xg, double& Yg);
-
-// Wood-Armer design moments of reinforcement whose first direction lies at
-// Kat from the element's x axis; Wykladnik > 0 weighs the twisting moment.
-void MomentyWymiarowe(int Wykladnik, double& Xd, double Kat, double My, double Mx, double Mxy, double& Yd,
-                      double& Xg, double& Yg);
-
-// The equivalent stress by hypothesis 1..8 (0 for any other); K = 0 is 1.
-long double NaprezenieZastepczeObliczen(int Hipoteza, double Sx, double Sy, double Sz, double Txy, double Nu, double K);
-
+using qd6::MomentyWymiarowe;
+using qd6::NaprezeniaGlowneElementu;
+using qd6::NaprezenieZastepczeObliczen;
+using qd6::TransformujDoKierunku;
 }  // namespace qd6::kalder

@@ -1,15 +1,22 @@
-#include "solver/plaskie/tensory.h"
+#include "common/tensory_plaskie.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-#include "solver/tensory_plaskie.h"
-
-namespace qd6::kalder {
+namespace qd6 {
 
 namespace {
 constexpr double kPi = std::numbers::pi;
+}
+
+long double KatWektora(long double X, long double Y) {
+  const long double pi = std::numbers::pi_v<long double>;
+  if (X == 0) return Y == 0 ? 0.0L : (Y > 0 ? pi / 2 : -pi / 2);
+  if (Y == 0) return X > 0 ? 0.0L : pi;
+  const long double t = std::atan(std::fabs(Y / X));
+  if (X > 0) return Y > 0 ? t : -t;
+  return Y > 0 ? pi - t : pi + t;
 }
 
 void NaprezeniaGlowneElementu(double& S1, double& S2, double Sy, double Sx, double Txy, double& Kat) {
@@ -97,4 +104,12 @@ long double NaprezenieZastepczeObliczen(int Hipoteza, double Sx, double Sy, doub
   }
 }
 
-}  // namespace qd6::kalder
+void WartosciGlowneTensora(double a, double b, double tau, double& s1, double& s2, double& kat) {
+  const double m = (a + b) / 2;
+  const double r = std::sqrt((a - b) * (a - b) + 4 * tau * tau) / 2;
+  s1 = m + r;
+  s2 = m - r;
+  kat = static_cast<double>(KatWektora(a - b, 2 * tau) / 2);
+}
+
+}  // namespace qd6

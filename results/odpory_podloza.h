@@ -1,0 +1,32 @@
+#pragma once
+// Subgrade results: the mean pressure under one plane element resting on an
+// elastic foundation (with the running sums of the subgrade forces and
+// their moments), and the subgrade layer of the shown variant or the
+// envelope: the pressures under plane elements, or at the two ends of the
+// supported edges of walls, axisymmetric solids and shells worked as walls,
+// with the resultant of the plane elements' subgrade forces.
+//
+// The subgrade result file .SWG holds one TWynikPodloza per .EGR record and
+// variant; its forces are the subgrade's forces on the nodes, positive in
+// compression.
+#include <array>
+#include <cstdint>
+
+#include "results/wyniki.h"
+
+namespace qd6::wyniki {
+
+// The mean pressure [kPa] under the plane element of subgrade record r
+// (1-based) for the shown variant (A; B zero) or the envelope (A the
+// maxima, B the minima). With `sumuj` the element's nodal forces are added
+// to SumaOdporow (and in a variant to MomentOdporow). Returns the element's
+// position (1-based), 0 when the record carries no plane-element result.
+std::int32_t OdporyGruntuWariantu(Wyniki& w, bool sumuj, std::int32_t r, std::array<double, 3>& B,
+                                  std::array<double, 3>& A);
+
+// Fills OdporyPlaskich or OdporyKrawedzi for the model and clears the other
+// arrays and the sums; the plane elements' resultant point goes to
+// WypadkowaOdporow. False when .SWG cannot serve it (its message given).
+bool OdporyPodlozaWarstwy(Wyniki& w);
+
+}  // namespace qd6::wyniki

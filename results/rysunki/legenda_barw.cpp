@@ -1,0 +1,97 @@
+// The colour legend of a map: its labels (the class limits, the largest
+// value at the top), its boxes in the class colours, on the screen the
+// window's legend panel and on paper a box written into the picture.
+#include <algorithm>
+#include <cmath>
+
+#include "common/liczby.h"
+#include "results/rysunki/powierzchnie.h"
+#include "results/rysunki/powierzchnie_pomocnicze.h"
+#include "results/rysunki/rysunek.h"
+
+namespace qd6::wyniki {
+
+namespace {
+
+int Zaokraglij(double x) { return static_cast<int>(std::nearbyint(x)); }
+
+void RysujLegendeBarwNaWydruku(Wyniki& w, ui::Canvas& c, bool naGranicach, const std::array<std::string, 21>& etykiety,
+                               int wysokosc) {
+  const TStanPlaskich& p = w.Plaskie;
+  const TStanRysunku& r = w.Rysunek;
+  const ui::Color g = Kolor(w, KolorGranatowy);
+  UstawPioro(w, c, 1, g, ui::psSolid, 8, g, 0, Kolor(w, KolorTla), ui::bsSolid);
+  if (r.Cel != CelRysunku::Ekran) c.Font.Size = RozmiarCzcionkiWydruku(r.CzcionkaLiczb);
+  const int N = static_cast<int>(p.GraniceKlas.size());
+  const int H = c.TextHeight("1");
+  const double G = r.SkalaStrony > 0 ? r.SkalaStrony : 5;
+  const int L = r.LewyMargines, T = r.GornyMargines;
+  int najszersza = 0;
+  for (int k = 1; k <= N - 1 && k <= 21; ++k) najszersza = std::max(najszersza, c.TextWidth(etykiety[k - 1]));
+  const int Y = wysokosc + T - H * N - Zaokraglij(2.5 * H) - 4;
+  const int szer = std::max(najszersza + Zaokraglij(4.3 * G), c.TextWidth(p.JednostkaMapy + "  "));
+  c.Rectangle(L, Y, L + szer, Y + H * N + 4);
+  c.TextOut(L + Zaokraglij(G), Y + Zaokraglij(H / 10.0), p.JednostkaMapy);
+  for (int k = 1; k <= N - 1 && k <= 21; ++k)
+    c.TextOut(L + Zaokraglij(4 * G), naGranicach ? Y + H * k : Y + H * k + H / 4, etykiety[k - 1]);
+  const int pola = naGranicach ? N - 2 : N - 1;
+  const int od = naGranicach ? H / 2 : H / 5;
+  for (int k = 1; k <= pola; ++k) {
+    const bool odwrotnie = naGranicach && N <= 12;
+    const int i = odwrotnie ? 11 - k : k;
+    const ui::Color kolor = i >= 1 && i < static_cast<int>(p.KoloryKlas.size()) ? p.KoloryKlas[i] : ui::clWhite;
+    c.Brush.Color = kolor;
+    c.Brush.Style = ui::bsSolid;
+    c.Rectangle(L + Zaokraglij(0.5 * G), Y + od + H * k, L + Zaokraglij(3.5 * G), Y + od + H * (k + 1));
+  }
+  c.Brush.Color = Kolor(w, KolorTla);
+}
+
+}  // namespace
+
+void UstawLegendeBarw(Wyniki& w, ui::Canvas& c, bool naGranicach, int wysokosc, double najwieksza, double najmniejsza) {
+  TStanPlaskich& p = w.Plaskie;
+  const TWarstwaWynikow& t = w.Warstwa;
+  const int N = static_cast<int>(p.GraniceKlas.size());
+  if (N < 2) return;
+  if (!w.Menu.Statyka) p.JednostkaMapy.clear();
+  // Ascending labels for the depth and the equivalent coefficient of the
+  // subgrade and the soil assumptions; descending (the largest at the top)
+  // for every other map.
+  const bool rosnaco = (t.Podloze && (p.Menu.GlebokoscCalki || p.Menu.Ekwiwalentne)) || t.ZalozeniaGruntu;
+  const int miejsca = t.StalPowlok ? 2 : MiejscaDziesietne(w);
+  std::array<std::string, 21> etykiety;
+  for (int k = 1; k <= N - 1 && k <= 21; ++k)
+    etykiety[k - 1] = FormatujLiczbe(miejsca, p.GraniceKlas[rosnaco ? k : N - k]);
+  if (t.MomentyPlyt || t.SilyTarczowe || t.SilyPoprzeczne || t.NaprezeniaPowierzchni) {
+    etykiety[0] = FormatujLiczbe(MiejscaDziesietne(w), najwieksza);
+    if (N - 1 <= 21) etykiety[N - 2] = FormatujLiczbe(MiejscaDziesietne(w), najmniejsza);
+  }
+  if (w.Rysunek.Cel != CelRysunku::Ekran) {
+    RysujLegendeBarwNaWydruku(w, c, naGranicach, etykiety, wysokosc);
+    return;
+  }
+  TLegendaBarw l;
+  if (t.StalPowlok) {
+    naGranicach = false;
+    p.JednostkaMapy.clear();
+  }
+  l.Jednostka = p.JednostkaMapy;
+  l.LiczbaEtykiet = std::min(N - 1, 21);
+  l.Etykiety = etykiety;
+  if (naGranicach && N <= 12) {
+    l.LiczbaPol = 10;
+    for (int k = 1; k <= 10; ++k) l.KoloryPol[k - 1] = 11 - k < static_cast<int>(p.KoloryKlas.size()) ? p.KoloryKlas[11 - k] : 0;
+    l.Przesuniecie = 4;
+  } else {
+    l.LiczbaPol = std::min(N - 1, 20);
+    for (int k = 1; k <= 20; ++k) l.KoloryPol[k - 1] = p.KoloryMapy[k];
+    l.Przesuniecie = -2;
+  }
+  l.GoraPierwszej = t.StalPowlok || naGranicach ? 30 : 38;
+  l.CzerwoneEtykiety = t.Zbrojenie && naGranicach;
+  p.Legenda = l;
+  if (p.Okno.PokazLegendeBarw) p.Okno.PokazLegendeBarw(l);
+}
+
+}  // namespace qd6::wyniki

@@ -1,0 +1,77 @@
+#pragma once
+// The painters of surface results (plate moments, membrane and transverse
+// forces, stresses, strains of plane elements, and the subgrade under
+// them): the layer dispatchers, which call the one presentation checked in
+// the layer's menu; the presentations themselves (principal values and
+// directions, colour map, isolines, ordinate view, numbers, the map of one
+// value per element); the layer titles; the colour legend and the isoline
+// legend of printed pictures; the subgrade layer and its read-outs.
+//
+// The presentations draw what the layer prepared in Wyniki::Plaskie
+// (WartosciMapy, WartosciElementowMapy, ElementyNaMapie, JednostkaMapy,
+// LegendaMapy) and leave the class limits, class colours and extremes
+// there for the legend panels and read-outs.
+#include <string>
+
+#include "results/wyniki.h"
+#include "ui/canvas.h"
+
+namespace qd6::wyniki {
+
+// ---- the layers ----
+void RysujMomentyPlyt(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
+void RysujSilyTarczowe(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
+void RysujSilyPoprzeczne(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
+void RysujNaprezeniaPowierzchni(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
+void RysujOdksztalcenia(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
+// The subgrade layer: pressures under plane elements as a map, isolines, a
+// view or numbers with the mean pressure and the resultant, or along bars
+// and edges on subgrade as ordinates.
+void RysujWarstweOdporu(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
+
+// ---- the presentations ----
+void RysujWartosciGlowne(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
+void RysujMapeBarwna(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
+void RysujWarstwice(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
+// Node values as ordinates standing up from the mesh; `znak` turns them
+// (−1 for plate moments).
+void RysujWidokRzednych(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, int znak);
+void RysujLiczbyWartosci(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
+// One value per element, each element coloured whole by its class.
+void RysujMapeElementow(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
+
+// The point where the value reaches `poziom` on the segment P-Q (P itself
+// when the two values are equal), both coordinates rounded.
+ui::TPoint PunktIzolinii(ui::TPoint P, ui::TPoint Q, double poziom, double wartoscQ, double wartoscP);
+// The levels of isolines between the extremes: the scale F (a power of ten
+// that brings the extremes to at least 10), the step H and the top level of
+// the scaled values; `liczba` levels top − k·H. 0 levels: none fit.
+struct PoziomyIzolinii {
+  double F = 1, H = 1, Gora = 0;
+  int Liczba = 0;
+};
+PoziomyIzolinii WyznaczPoziomy(double najwieksza, double najmniejsza);
+
+// ---- titles ----
+void RysujTytulMomentow(Wyniki& w, ui::Canvas& c);
+void RysujTytulSilTarczowych(Wyniki& w, ui::Canvas& c);
+void RysujTytulSilPoprzecznych(Wyniki& w, ui::Canvas& c);
+void RysujTytulNaprezen(Wyniki& w, ui::Canvas& c);
+void RysujTytulOdksztalcen(Wyniki& w, ui::Canvas& c);
+void RysujKrotkiTytulOdksztalcen(Wyniki& w, ui::Canvas& c);
+// The title of the surface layer shown (the map painters' step).
+void RysujTytulWarstwy(Wyniki& w, ui::Canvas& c);
+
+// ---- legends ----
+// Lays out the colour legend of the map just drawn: on paper it is drawn
+// into the picture, on the screen the window's panel shows it.
+// `naGranicach`: the labels name the limits between the boxes.
+void UstawLegendeBarw(Wyniki& w, ui::Canvas& c, bool naGranicach, int wysokosc, double najwieksza, double najmniejsza);
+// The isoline legend written into a printed picture.
+void RysujLegendeNaRysunku(Wyniki& w, ui::Canvas& c, int wysokosc);
+
+// The message of a picture with nothing to show: bold, 10 points, in the
+// highlight colour, centred, 10 pixels above the middle.
+void NapisNaSrodku(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, const std::string& tekst);
+
+}  // namespace qd6::wyniki

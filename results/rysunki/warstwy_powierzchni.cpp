@@ -1,0 +1,348 @@
+// The surface layers of the results picture: each layer's dispatcher calls
+// the one presentation checked in its menu; the principal values and
+// directions; the titles every presentation writes at the frame's corner.
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "common/liczby.h"
+#include "results/rysunki/malarze.h"
+#include "results/rysunki/powierzchnie.h"
+#include "results/rysunki/powierzchnie_pomocnicze.h"
+#include "results/rysunki/rysunek.h"
+#include "results/sily_plaskie.h"
+
+namespace qd6::wyniki {
+
+namespace {
+
+void Prezentuj(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, Prezentacja pr, int znakWidoku) {
+  switch (pr) {
+    case Prezentacja::Glowne: RysujWartosciGlowne(w, c, szerokosc, wysokosc); break;
+    case Prezentacja::Mapy: RysujMapeBarwna(w, c, szerokosc, wysokosc); break;
+    case Prezentacja::Izolinie: RysujWarstwice(w, c, szerokosc, wysokosc); break;
+    case Prezentacja::Widoki: RysujWidokRzednych(w, c, szerokosc, wysokosc, znakWidoku); break;
+    case Prezentacja::Liczby: RysujLiczbyWartosci(w, c, szerokosc, wysokosc); break;
+    default: break;
+  }
+}
+
+int Zaokraglij(double x) { return static_cast<int>(std::nearbyint(x)); }
+
+// The texts at the frame's corner: line n (from 1) one text height of "1"
+// below the previous.
+void Linia(Wyniki& w, ui::Canvas& c, int n, const std::string& tekst) {
+  const TStanRysunku& r = w.Rysunek;
+  c.TextOut(r.LewyMargines + 3, r.GornyMargines + 3 + (n - 1) * c.TextHeight("1"), tekst);
+}
+
+// A note in bold and a colour of its own, the font restored after it.
+void Uwaga(Wyniki& w, ui::Canvas& c, int n, const std::string& tekst, ui::Color kolor) {
+  const ui::Font f = c.Font;
+  c.Font.Style = ui::fsBold;
+  c.Font.Color = kolor;
+  Linia(w, c, n, tekst);
+  c.Font = f;
+}
+
+std::string NotaMnoznika(const Wyniki& w, bool liczby) {
+  const double m = w.Rysunek.MnoznikLiczb;
+  if (!liczby || m == 1) return "";
+  return " (*" + FormatujWartosc(0, 4, 4, m) + ")";
+}
+
+bool Powloka(const Wyniki& w) { return w.TypModelu() == 10; }
+
+std::string Strona(const Wyniki& w) {
+  switch (w.Plaskie.Menu.Strona) {
+    case StronaPowloki::Plus: return "Na żółtej stronie (+)";
+    case StronaPowloki::Minus: return "Na zielonej stronie (-)";
+    default: return "Dla stanu tarczowego";
+  }
+}
+
+const char* const kBezUkladu = "Bez wspólnego układu współrzędnych";
+
+}  // namespace
+
+void RysujMomentyPlyt(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
+  Prezentuj(w, c, szerokosc, wysokosc, w.Plaskie.Menu.Momenty, -1);
+}
+void RysujSilyTarczowe(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
+  Prezentuj(w, c, szerokosc, wysokosc, w.Plaskie.Menu.Tarczowe, 1);
+}
+void RysujSilyPoprzeczne(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
+  Prezentacja pr = w.Plaskie.Menu.Poprzeczne;
+  if (pr == Prezentacja::Glowne) pr = Prezentacja::Brak;
+  Prezentuj(w, c, szerokosc, wysokosc, pr, 1);
+}
+void RysujNaprezeniaPowierzchni(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
+  Prezentuj(w, c, szerokosc, wysokosc, w.Plaskie.Menu.Naprezenia, 1);
+}
+void RysujOdksztalcenia(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
+  Prezentuj(w, c, szerokosc, wysokosc, w.Plaskie.Menu.Odksztalcenia, 1);
+}
+
+void RysujTytulWarstwy(Wyniki& w, ui::Canvas& c) {
+  const TWarstwaWynikow& t = w.Warstwa;
+  if (t.MomentyPlyt) RysujTytulMomentow(w, c);
+  else if (t.SilyTarczowe) RysujTytulSilTarczowych(w, c);
+  else if (t.SilyPoprzeczne) RysujTytulSilPoprzecznych(w, c);
+  else if (t.NaprezeniaPowierzchni) RysujTytulNaprezen(w, c);
+  else if (t.Odksztalcenia) RysujTytulOdksztalcen(w, c);
+  else if (t.Podloze) Linia(w, c, 1, "Odpory podłoża [" + w.Plaskie.JednostkaMapy + "]");
+}
+
+void RysujTytulMomentow(Wyniki& w, ui::Canvas& c) {
+  const MenuPowierzchni& m = w.Plaskie.Menu;
+  int k = m.SkladowaMomentu;
+  if (w.BiezacyWariant <= 0 && k > 3) k -= 3;
+  static const char* const nazwy[6] = {"mX", "mY", "mS", "", "m1", "m2"};
+  std::string nazwa = k >= 1 && k <= 6 ? nazwy[k - 1] : "";
+  if (Powloka(w) && k == 1) nazwa = "mx`";
+  if (Powloka(w) && k == 2) nazwa = "my`";
+  Linia(w, c, 1, "Momenty " + nazwa + NotaMnoznika(w, m.Momenty == Prezentacja::Liczby) + " [kNm/m]");
+  if (Powloka(w) && w.Plaskie.WspolnyUklad.empty() && k < 4) Uwaga(w, c, 2, kBezUkladu, ui::clRed);
+  if (m.WektorMom) {
+    const ui::Font f = c.Font;
+    c.Font.Style = ui::fsBold;
+    c.Font.Color = Kolor(w, KolorCzerwony);
+    const int x = PrawaKrawedzRysunku(w, w.Rysunek.SzerokoscRysunku) - 3 - c.TextWidth("WEKTORY");
+    c.TextOut(x, w.Rysunek.GornyMargines + 3, "WEKTORY");
+    c.Font = f;
+  }
+  if (!w.Plaskie.ZadaniePochodne.empty()) Uwaga(w, c, 2, "Dodano momenty od skurczu", Kolor(w, KolorCzerwony));
+}
+
+void RysujTytulSilTarczowych(Wyniki& w, ui::Canvas& c) {
+  const MenuPowierzchni& m = w.Plaskie.Menu;
+  const int k = m.SkladowaTarczowa;
+  const std::string nazwa = k == 1 ? "nx`" : k == 2 ? "ny`" : k == 4 ? "nx`y`" : k == 5 ? "n1" : k == 6 ? "n2" : "";
+  Linia(w, c, 1, "Siły tarczowe " + nazwa + NotaMnoznika(w, m.Tarczowe == Prezentacja::Liczby) + " [kN/m]");
+  if (Powloka(w) && w.Plaskie.WspolnyUklad.empty() && k < 4) Uwaga(w, c, 2, kBezUkladu, ui::clRed);
+}
+
+void RysujTytulSilPoprzecznych(Wyniki& w, ui::Canvas& c) {
+  const TStanPlaskich& p = w.Plaskie;
+  const MenuPowierzchni& m = p.Menu;
+  std::string t;
+  if (m.SkladowaPoprzeczna == 3)
+    t = "Naprężenia ścinające w poprzek grubości ";
+  else if (Powloka(w))
+    t = std::string("Siły poprzeczne ") + (m.SkladowaPoprzeczna == 1 ? "qx`" : "qy`");
+  else
+    t = std::string("Siły poprzeczne ") + (m.SkladowaPoprzeczna == 1 ? "qX" : "qY");
+  Linia(w, c, 1, t + NotaMnoznika(w, m.Poprzeczne == Prezentacja::Liczby) + " [" + p.JednostkaMapy + "]");
+  if (Powloka(w) && p.WspolnyUklad.empty()) Uwaga(w, c, 2, kBezUkladu, Kolor(w, KolorCzerwony));
+  if (!p.ZadaniePochodne.empty()) Uwaga(w, c, 2, "Dodano siły poprzeczne od skurczu", Kolor(w, KolorCzerwony));
+}
+
+void RysujTytulNaprezen(Wyniki& w, ui::Canvas& c) {
+  const TStanPlaskich& p = w.Plaskie;
+  const MenuPowierzchni& m = p.Menu;
+  const int k = m.SkladowaNaprezen;
+  static const char* const nazwy[10] = {"sigma X", "sigma Y",   "sigma Z",   "tau XY",     "sigma 1",
+                                        "sigma 2", "tau Max",   "sigma Red", "tau Gruntu", "Poślizg"};
+  static const char* const osiowe[8] = {"sigmaR", "sigmaY", "sigmaO", "tauRY", "sigma1", "sigma2", "tauMax", "sigmaRed"};
+  std::string nazwa = k >= 1 && k <= 10 ? nazwy[k - 1] : "";
+  if (w.TypModelu() == 7 && k >= 1 && k <= 8) nazwa = osiowe[k - 1];
+  if (Powloka(w) && (k == 1 || k == 2 || k == 4)) nazwa = k == 1 ? "sx`" : k == 2 ? "sy`" : "tau x`y`";
+  std::string t = "Naprężenia " + nazwa + NotaMnoznika(w, m.Naprezenia == Prezentacja::Liczby) + " [MPa]";
+  if (k == 10) t = "Poślizg";
+  if (k == 8) {
+    static const char* const hipotezy[8] = {"de St.Venant", "Coulomb",  "Mohr",      "Tresci",
+                                            "Beltrami",     "Huber-von Mises-Hencky", "Burzyński", "Bałandin"};
+    int h = w.NaglowekZadania.HipotezaWytezenia;
+    if (h < 1 || h > 8) h = 6;
+    t += "  (" + std::string(hipotezy[h - 1]) + ")";
+  }
+  Linia(w, c, 1, t);
+  if (w.TypModelu() == 9) Linia(w, c, 2, m.GoraPlyty ? "Na górze płyty" : "Na dole płyty");
+  if (Powloka(w)) Linia(w, c, 2, Strona(w));
+  if (Powloka(w) && p.WspolnyUklad.empty() && k >= 1 && k <= 4) Uwaga(w, c, 3, kBezUkladu, ui::clRed);
+  if (!p.ZadaniePochodne.empty()) Uwaga(w, c, 3, "Dodano naprężenia od skurczu", Kolor(w, KolorCzerwony));
+}
+
+namespace {
+
+std::string NazwaOdksztalcenia(const Wyniki& w) {
+  const int k = w.Plaskie.Menu.SkladowaOdksztalcen;
+  static const char* const nazwy[6] = {"epsilon X", "epsilon Y", "epsilon Z", "gamma XY", "epsilon 1", "epsilon 2"};
+  if (Powloka(w) && w.Plaskie.WspolnyUklad.empty() && (k == 1 || k == 2 || k == 4))
+    return k == 1 ? "epsilon x`" : k == 2 ? "epsilon y`" : "gamma x`y`";
+  return k >= 1 && k <= 6 ? nazwy[k - 1] : "";
+}
+
+}  // namespace
+
+void RysujTytulOdksztalcen(Wyniki& w, ui::Canvas& c) {
+  const MenuPowierzchni& m = w.Plaskie.Menu;
+  Linia(w, c, 1,
+        "Odkształcenia " + NazwaOdksztalcenia(w) + NotaMnoznika(w, m.Odksztalcenia == Prezentacja::Liczby) + "[%]");
+  if (Powloka(w)) Linia(w, c, 2, Strona(w));
+  if (Powloka(w) && w.Plaskie.WspolnyUklad.empty() && m.SkladowaOdksztalcen <= 4)
+    Uwaga(w, c, 3, kBezUkladu, ui::clRed);
+}
+
+void RysujKrotkiTytulOdksztalcen(Wyniki& w, ui::Canvas& c) {
+  const MenuPowierzchni& m = w.Plaskie.Menu;
+  Linia(w, c, 1,
+        "Odkształcenia " + NazwaOdksztalcenia(w) + NotaMnoznika(w, m.Odksztalcenia == Prezentacja::Liczby) + "[%]");
+}
+
+void RysujWartosciGlowne(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
+  TStanPlaskich& p = w.Plaskie;
+  const TStanRysunku& r = w.Rysunek;
+  const MenuPowierzchni& m = p.Menu;
+  const TWarstwaWynikow& t = w.Warstwa;
+  ZapewnijFlagiMapy(w);
+  double L0 = 20;
+  if (r.Cel == CelRysunku::Strona) L0 = Zaokraglij(r.SkalaStrony * 25.4 / 96 * 40 / 15);
+  if (p.Okno.UkryjLegendeWartosci) p.Okno.UkryjLegendeWartosci();
+  UstawPioro(w, c, 1, Kolor(w, KolorGranatowy), ui::psSolid, 8, Kolor(w, KolorNiebieski), 0, Kolor(w, KolorTla),
+             ui::bsSolid);
+  if (r.Pokaz.PokazBrzegi) RysujKrawedzieSwobodne(w, c, t.ModelUgiety);
+
+  // The component: the first or the second principal value, both, or the
+  // largest shear of the stresses.
+  const bool odksztalcenia = t.Odksztalcenia;
+  int idx = 5;
+  bool oba = false, scinanie = false, stala = false;
+  if (t.MomentyPlyt) {
+    idx = m.SkladowaMomentu == 6 ? 6 : 5;
+    oba = m.RazemM1M2;
+    stala = m.StalaDlM;
+  } else if (t.SilyTarczowe) {
+    idx = m.SkladowaTarczowa == 6 ? 6 : 5;
+    oba = m.RazemN1N2;
+    stala = m.StalaDlT;
+  } else if (t.NaprezeniaPowierzchni) {
+    idx = m.SkladowaNaprezen == 6 ? 6 : 5;
+    oba = m.RazemS1S2 && (m.SkladowaNaprezen == 5 || m.SkladowaNaprezen == 6);
+    scinanie = m.SkladowaNaprezen == 7;
+    stala = m.StalaDlS;
+  } else if (odksztalcenia) {
+    idx = m.SkladowaOdksztalcen == 6 ? 6 : 5;
+    stala = m.StalaDlE;
+  } else {
+    return;
+  }
+  if (oba) idx = 5;
+  if (scinanie) oba = false;
+  const int E = static_cast<int>(w.ElementyPlaskie.size());
+  auto pole = [&](int e, int i) -> double {
+    if (odksztalcenia)
+      return e <= static_cast<int>(p.OdksztalceniaElementow.size()) ? p.OdksztalceniaElementow[e - 1][i - 1] : 0;
+    return e <= static_cast<int>(p.WynikiElementowPlaskich.size()) ? p.WynikiElementowPlaskich[e - 1][i - 1] : 0;
+  };
+  double M = 0;
+  for (int e = 1; e <= E; ++e) {
+    if (!ElementNaMapie(w, e)) continue;
+    M = std::max(M, scinanie ? std::fabs(pole(e, 5) - pole(e, 6)) / 2 : std::fabs(pole(e, idx)));
+    if (oba) M = std::max(M, std::fabs(pole(e, 6)));
+  }
+  if (M < w.ProgZera()) {
+    NapisNaSrodku(w, c, szerokosc, wysokosc, " Wartości zerowe ");
+    return;
+  }
+  const double dodatek = w.TypModelu() == 9 && !m.WektorMom ? 90 : 0;
+  const double* V = w.NaglowekZadania.MacierzWidoku;
+  double najwieksza = -1e20, najmniejsza = 1e20;
+  ui::TPoint miejsceMaks{}, miejsceMin{};
+  const auto& P = PunktyMapy(w, t.ModelUgiety);
+  // The screen direction of the element's axis at `stopnie` degrees.
+  auto kierunek = [&](int e, double stopnie, double& dx, double& dy) {
+    const double a = stopnie * std::numbers::pi / 180, ca = std::cos(a), sa = std::sin(a);
+    double g[3] = {ca, sa, 0};
+    std::array<double, 9> R;
+    if (Powloka(w) && WezlyWPlaszczyznieCiecia(w, e, R))
+      for (int k = 0; k < 3; ++k) g[k] = ca * R[k] + sa * R[3 + k];
+    dx = V[0] * g[0] + V[1] * g[1] + V[2] * g[2];
+    dy = V[3] * g[0] + V[4] * g[1] + V[5] * g[2];
+  };
+  auto kreska = [&](ui::TPoint s, double dx, double dy, double v, bool czerwona) {
+    c.Pen.Color = czerwona ? Kolor(w, KolorCzerwony) : Kolor(w, KolorNiebieski);
+    c.Pen.Width = 1;
+    if (std::fabs(dx) <= 1e-6 && std::fabs(dy) <= 1e-6) {
+      c.MoveTo(s.X - 3, s.Y);
+      c.LineTo(s.X + 4, s.Y);
+      c.MoveTo(s.X, s.Y - 3);
+      c.LineTo(s.X, s.Y + 4);
+      return;
+    }
+    const double L = stala ? L0 : Zaokraglij(std::fabs(v) * L0 / M);
+    const int ex = Zaokraglij(L * dx), ey = Zaokraglij(-L * dy);
+    c.MoveTo(s.X - ex, s.Y - ey);
+    c.LineTo(s.X + ex, s.Y + ey);
+  };
+  for (int e = 1; e <= E; ++e) {
+    if (!ElementNaMapie(w, e)) continue;
+    const double alfa = pole(e, 7) * 180 / std::numbers::pi;
+    double stopnie = alfa + dodatek;
+    if (idx == 6 && !oba) stopnie = alfa + 90 + dodatek;
+    if (scinanie) stopnie = alfa + 45;
+    double dx, dy;
+    kierunek(e, stopnie, dx, dy);
+    ui::TPoint s{};
+    if (t.ModelUgiety && !r.PunktyEkranuUgiete.empty()) {
+      std::array<std::int32_t, 5> n{};
+      const int k = WezlyElementu(w, e, n);
+      for (int i = 0; i < k; ++i) s.X += PunktWezlaMapy(P, n[i]).X, s.Y += PunktWezlaMapy(P, n[i]).Y;
+      if (k > 0) s = {s.X / k, s.Y / k};
+    } else if (e <= static_cast<int>(r.SrodkiPlaskichEkranu.size())) {
+      s = r.SrodkiPlaskichEkranu[e - 1];
+    }
+    const double v = scinanie ? std::fabs(pole(e, 5) - pole(e, 6)) / 2 : pole(e, idx);
+    if (v > najwieksza) najwieksza = v, miejsceMaks = s;
+    if (v < najmniejsza) najmniejsza = v, miejsceMin = s;
+    kreska(s, dx, dy, v, v >= 0 || scinanie);
+    if (oba || scinanie) {
+      const double v2 = scinanie ? v : pole(e, 6);
+      if (oba) {
+        if (v2 > najwieksza) najwieksza = v2, miejsceMaks = s;
+        if (v2 < najmniejsza) najmniejsza = v2, miejsceMin = s;
+      }
+      double dx2, dy2;
+      kierunek(e, stopnie + 90, dx2, dy2);
+      kreska(s, dx2, dy2, v2, v2 >= 0 || scinanie);
+    }
+  }
+  // The title.
+  const ui::Color mk = Kolor(w, KolorGranatowy);
+  UstawPioro(w, c, 1, mk, ui::psSolid, 8, mk, 0, Kolor(w, KolorTla), ui::bsClear);
+  UstawCzcionkeWydruku(w, c);
+  const std::string pierwsza = idx == 6 ? "2" : "1";
+  if (t.MomentyPlyt) {
+    Linia(w, c, 1, "Momenty główne m" + pierwsza + (oba ? " i m2" : "") + " [kNm/m]");
+    if (m.WektorMom) {
+      const ui::Font f = c.Font;
+      c.Font.Style = ui::fsBold;
+      c.Font.Color = Kolor(w, KolorCzerwony);
+      c.TextOut(PrawaKrawedzRysunku(w, szerokosc) - 3 - c.TextWidth("WEKTORY"), r.GornyMargines + 3, "WEKTORY");
+      c.Font = f;
+    }
+  } else if (t.SilyTarczowe) {
+    Linia(w, c, 1, "Siły tarczowe główne n" + pierwsza + (oba ? " i n2" : "") + " [kN/m]");
+  } else if (t.NaprezeniaPowierzchni) {
+    const bool osiowe = w.TypModelu() == 7;
+    std::string s = scinanie ? std::string("Naprężenia ") + (osiowe ? "tauMax" : "tau Max")
+                             : "Naprężenia główne sigma " + pierwsza;
+    if (oba) s += osiowe ? " i sigma2" : " i sigma 2";
+    Linia(w, c, 1, s + " [MPa]");
+    if (w.TypModelu() == 9) Linia(w, c, 2, m.GoraPlyty ? "Na górze płyty" : "Na dole płyty");
+    if (Powloka(w)) Linia(w, c, 2, Strona(w));
+  } else {
+    Linia(w, c, 1, "Odkształcenia główne epsilon " + pierwsza + "[%]");
+  }
+  if (m.MiejscaMaxPok && miejsceMaks.X > 0 && miejsceMaks.Y > 0) {
+    const int pol = r.PolozeniePlakietek;
+    DodajLinieEtykiety(w, FormatujWartosc(0, 4, 4, najwieksza));
+    RysujEtykieteZTlem(w, c, szerokosc, wysokosc, miejsceMaks, pol & 1, pol & 2, ui::clAqua);
+    if (najwieksza - najmniejsza > 0.001 && miejsceMin.X > 0 && miejsceMin.Y > 0) {
+      DodajLinieEtykiety(w, FormatujWartosc(0, 4, 4, najmniejsza));
+      RysujEtykieteZTlem(w, c, szerokosc, wysokosc, miejsceMin, !(pol & 1), !(pol & 2), ui::clAqua);
+    }
+  }
+}
+
+}  // namespace qd6::wyniki

@@ -1,0 +1,196 @@
+// Plate results through the whole road: a simply supported square plate
+// under a uniform load written through the editor's store, solved by the
+// real Kalder6 through the editor's calculate path, opened by the results
+// program and shown as the moment layer. The layer's moments at the centre
+// and the twisting moment at a corner against Navier's series, the principal
+// moments against the closed form of the plane tensor, and the .SWP cache
+// that the layers and the plate design share.
+#include <cmath>
+#include <numbers>
+
+#include "common/komunikat_formy.h"
+#include "results/czytanie_zadania.h"
+#include "results/sily_plaskie.h"
+#include "results/warstwy_plaskie.h"
+#include "results/wyniki.h"
+#include "solver/droga/droga.h"
+#include "ui/aplikacja.h"
+
+namespace qd6::droga {
+namespace {
+
+constexpr int kN = 12;            // elements a side, 0.5 m each
+constexpr double kA = 6.0;        // m
+constexpr double kH = 0.2;        // m
+constexpr double kGamma = 50;     // kN/m³: q = γ h = 10 kN/m²
+constexpr double kNi = 0.2;
+constexpr double kQ = kGamma * kH;
+const double kPi = std::numbers::pi;
+
+// Navier's series of a simply supported square plate a x a under a uniform
+// load q (sums over odd m, n, coefficient 16 q a²/π⁴):
+//   Mx  = Σ (m² + ν n²) / (m n (m² + n²)²) sin(mπx/a) sin(nπy/a)
+//   My  = Σ (n² + ν m²) / (m n (m² + n²)²) sin(mπx/a) sin(nπy/a)
+//   Mxy = −(1 − ν) Σ 1 / (m² + n²)² cos(mπx/a) cos(nπy/a)
+struct MomentyNaviera {
+  double Mx = 0, My = 0, Mxy = 0;
+};
+MomentyNaviera Navier(double x, double y) {
+  MomentyNaviera r;
+  for (int m = 1; m < 400; m += 2)
+    for (int n = 1; n < 400; n += 2) {
+      const double k = std::pow(m * m + n * n, 2.0);
+      const double s = std::sin(m * kPi * x / kA) * std::sin(n * kPi * y / kA) / (m * n * k);
+      r.Mx += (m * m + kNi * n * n) * s;
+      r.My += (n * n + kNi * m * m) * s;
+      r.Mxy -= (1 - kNi) * std::cos(m * kPi * x / kA) * std::cos(n * kPi * y / kA) / k;
+    }
+  const double c = 16 * kQ * kA * kA / std::pow(kPi, 4);
+  r.Mx *= c, r.My *= c, r.Mxy *= c;
+  return r;
+}
+
+class PlytaWWynikach : public TestDrogi {
+ protected:
+  void Plyta() {
+    TMaterial m{};
+    m.Nazwa.Ustaw("Beton B25");
+    m.Rodzaj = 13;
+    m.Klasa = 3;
+    m.E = 30000;
+    m.Ni = static_cast<float>(kNi);
+    m.CiezarObjetosciowy = static_cast<float>(kGamma);
+    P().MAT.ZapiszWszystkie(std::vector<TMaterial>{m});
+    TGrubosc g{};
+    g.h = kH;
+    P().GRU.ZapiszWszystkie(std::vector<TGrubosc>{g});
+    TTypPodpory t{};
+    t.Rodzaj = 1;
+    P().TYP.ZapiszWszystkie(std::vector<TTypPodpory>{t});
+    std::vector<TWezel> wezly;
+    for (int j = 0; j <= kN; ++j)
+      for (int i = 0; i <= kN; ++i) wezly.push_back({i * kA / kN, j * kA / kN, 0});
+    auto W = [](int i, int j) { return j * (kN + 1) + i + 1; };
+    std::vector<TElementPlaski> el;
+    for (int j = 0; j < kN; ++j)
+      for (int i = 0; i < kN; ++i) el.push_back(Plaski(W(i, j), W(i + 1, j), W(i + 1, j + 1), W(i, j + 1)));
+    std::vector<TPodpora> podpory;
+    for (int j = 0; j <= kN; ++j)
+      for (int i = 0; i <= kN; ++i)
+        if (i == 0 || j == 0 || i == kN || j == kN) podpory.push_back(Podpora(W(i, j), 1, {2}));
+    Zapisz(9, wezly, {}, el, podpory);
+    TSchematObciazen s = Schemat();
+    s.Nazwa.Ustaw("Ciężar własny");
+    s.Grawitacja[2] = -1;
+    s.Mnoznik[0] = s.Mnoznik[1] = s.Mnoznik[2] = 1;
+    Schematy({s});
+  }
+  // The element whose centroid is nearest (x, y).
+  static int ElementW(const wyniki::Wyniki& w, double x, double y) {
+    int c = 0;
+    double najblizej = 1e9;
+    for (std::size_t e = 0; e < w.SrodkiPlaskich.size(); ++e) {
+      const double r = std::hypot(w.SrodkiPlaskich[e][0] - x, w.SrodkiPlaskich[e][1] - y);
+      if (r < najblizej) najblizej = r, c = static_cast<int>(e) + 1;
+    }
+    return c;
+  }
+};
+
+TEST_F(PlytaWWynikach, WarstwaMomentowWedlugNaviera) {
+  ASSERT_NO_FATAL_FAILURE(Plyta());
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  using namespace wyniki;
+  NowyStan();
+  ASSERT_TRUE(OtworzZadanie(folder_.string(), "Test"));
+  ASSERT_TRUE(CzytajZadanieIWyniki());
+  wyniki::Wyniki& w = Stan();
+  ASSERT_EQ(w.ElementyPlaskie.size(), static_cast<std::size_t>(kN * kN));
+  w.BiezacyWariant = 1;
+  w.Warstwa.MomentyPlyt = true;
+  w.Plaskie.Menu.Momenty = Prezentacja::Mapy;
+  ASSERT_TRUE(OdswiezWarstwePlaska(w));
+  const auto& R = w.Plaskie.WynikiElementowPlaskich;
+  ASSERT_EQ(R.size(), static_cast<std::size_t>(kN * kN));
+
+  // The 12 x 12 mesh of four-node elements: 3 % at the centre (the
+  // element centroid at 2.75, 2.75), 6 % for the twisting moment of the
+  // corner element (centroid 0.25, 0.25), where the field changes fastest.
+  const int c = ElementW(w, 2.75, 2.75);
+  const MomentyNaviera n = Navier(2.75, 2.75);  // Mx = My ≈ 0.0429 q a² = 15.4 kNm/m
+  EXPECT_NEAR(R[c - 1][0], n.Mx, 0.03 * n.Mx) << "mX at the centre";
+  EXPECT_NEAR(R[c - 1][1], n.My, 0.03 * n.My) << "mY at the centre";
+  EXPECT_NEAR(R[c - 1][2], 0, 0.03 * n.Mx) << "twisting moment near the centre";
+  for (auto [x, y] : {std::pair{0.25, 0.25}, {5.75, 0.25}, {0.25, 5.75}, {5.75, 5.75}}) {
+    const int k = ElementW(w, x, y);
+    const MomentyNaviera r = Navier(x, y);
+    EXPECT_NEAR(std::fabs(R[k - 1][2]), std::fabs(r.Mxy), 0.06 * std::fabs(r.Mxy)) << x << ", " << y;
+    // Opposite corners twist alike, neighbouring corners the other way.
+    EXPECT_EQ(std::signbit(R[k - 1][2]) == std::signbit(R[ElementW(w, 0.25, 0.25) - 1][2]),
+              std::signbit(r.Mxy) == std::signbit(Navier(0.25, 0.25).Mxy))
+        << x << ", " << y;
+  }
+
+  // Principal moments of an element off the axes of symmetry against the
+  // closed form of the plane tensor: m1,2 = (mx + my)/2 ± √(((mx − my)/2)² + mxy²)
+  // and the direction of m1 turning the tensor to diagonal.
+  const auto& f = R[ElementW(w, 1.25, 4.25) - 1];
+  const double sr = (f[0] + f[1]) / 2, pr = std::hypot((f[0] - f[1]) / 2, f[2]);
+  EXPECT_NEAR(f[4], sr + pr, 1e-9 * (1 + pr));
+  EXPECT_NEAR(f[5], sr - pr, 1e-9 * (1 + pr));
+  ASSERT_GT(std::fabs(f[2]), 0.1);
+  for (const double kat : {f[6], f[6] + kPi / 2}) {
+    // One of the two directions the layer may report (the layer turns the
+    // angle by a right angle for the moment vector) carries m1 with no
+    // twisting moment.
+    const double c2 = std::cos(2 * kat), s2 = std::sin(2 * kat);
+    const double mn = sr + (f[0] - f[1]) / 2 * c2 + f[2] * s2;
+    const double mt = -(f[0] - f[1]) / 2 * s2 + f[2] * c2;
+    if (std::fabs(mn - f[4]) < 1e-6 * (1 + pr)) {
+      EXPECT_NEAR(mt, 0, 1e-6 * (1 + pr));
+      return;
+    }
+  }
+  ADD_FAILURE() << "no principal direction carries m1 = " << f[4];
+}
+
+// The layer and the plate design read .SWP through one cache: a record read
+// for the design equals the layer's moment, and a damaged file gives the
+// message and no numbers.
+TEST_F(PlytaWWynikach, JednaPamiecSWPIUszkodzonyPlik) {
+  ASSERT_NO_FATAL_FAILURE(Plyta());
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  using namespace wyniki;
+  NowyStan();
+  std::vector<std::string> komunikaty;
+  ::ui::App().ModalHandler = [&komunikaty](::ui::Form& f) {
+    if (auto* m = dynamic_cast<TFormMojBlad*>(&f)) {
+      komunikaty.push_back(m->PanelOpis.Caption());
+      m->SpeedButtonOK.Click();
+    }
+  };
+  ASSERT_TRUE(OtworzZadanie(folder_.string(), "Test"));
+  ASSERT_TRUE(CzytajZadanieIWyniki());
+  wyniki::Wyniki& w = Stan();
+  w.BiezacyWariant = 1;
+  w.Warstwa.MomentyPlyt = true;
+  ASSERT_TRUE(OdswiezWarstwePlaska(w));
+  const int c = ElementW(w, 2.75, 2.75);
+  TWynikPlaskiego r{};
+  ASSERT_TRUE(CzytajWynikPlaskiego(1, c, r));
+  EXPECT_EQ(r.Momenty[0], w.Plaskie.WynikiElementowPlaskich[c - 1][0]);
+  EXPECT_GT(w.SilyPlaskie.Liczba, 0);
+
+  // .SWP one record short: the layer refuses it with a message.
+  const auto swp = folder_ / "Test.SWP";
+  fs::resize_file(swp, fs::file_size(swp) - sizeof(TWynikPlaskiego));
+  ZapomnijWynikiPlaskie();
+  EXPECT_FALSE(OdswiezWarstwePlaska(w));
+  EXPECT_TRUE(w.Plaskie.WynikiElementowPlaskich.empty());
+  EXPECT_FALSE(CzytajWynikPlaskiego(1, c, r));
+  EXPECT_FALSE(komunikaty.empty());
+  ::ui::App().ModalHandler = nullptr;
+}
+
+}  // namespace
+}  // namespace qd6::droga
