@@ -73,7 +73,7 @@ void WartosciWarstwy(Wyniki& w, int k, bool widoczne) {
   }
 }
 
-void Prezentacja(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, bool kolory) {
+void RysujPrezentacjePretow(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, bool kolory) {
   if (kolory) {
     RysujMapePretow(w, c, szerokosc, wysokosc);
   } else {
@@ -178,7 +178,7 @@ void RysujWarstweSilPretow(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc
   const int k = w.SkladowaSilPretow;
   s.JednostkaLegendy = k >= 4 ? "kNm" : "kN";
   WartosciWarstwy(w, k, true);
-  Prezentacja(w, c, szerokosc, wysokosc, s.Pokaz.KolorySW);
+  RysujPrezentacjePretow(w, c, szerokosc, wysokosc, s.Pokaz.KolorySW);
   RysujLegendeWynikowPretow(w, c);
 }
 
@@ -187,7 +187,7 @@ void RysujWarstweNaprezenPretow(Wyniki& w, ui::Canvas& c, int szerokosc, int wys
   TStanWarstwPretow& s = w.WarstwyPretow;
   s.JednostkaLegendy = "MPa";
   WartosciWarstwy(w, w.SkladowaNaprezenPretow, false);
-  Prezentacja(w, c, szerokosc, wysokosc, s.Pokaz.KolorySB);
+  RysujPrezentacjePretow(w, c, szerokosc, wysokosc, s.Pokaz.KolorySB);
 }
 
 void RysujLegendeWynikowPretow(Wyniki& w, ui::Canvas& c) {
