@@ -69,7 +69,6 @@ TEST_F(Nosnosci, IPE300S235) {
 //   20/139.30 + 200/1264.5 = 0.3017.
 TEST_F(Nosnosci, WytezenieMiejscaNiM) {
   Przekroj(IPE300(), true, 1);
-  TStanStali& s = Stan().Stal;
   ASSERT_TRUE(NosnosciPrzekroju(Stan(), true));
   Stan().Wymiarowanie.SilyElementu.Max = TZestawSil{0, 300, 0, 50, 0, 60, 0};
   EXPECT_NEAR(PoliczWytezeniePrzekroju(Stan()), 0.667978, 1e-5);

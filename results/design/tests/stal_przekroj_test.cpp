@@ -33,9 +33,10 @@ class Przekroj : public DrogaStali {
   void Sekvio(const Profil& profil, bool akceptuj) {
     platform::Shell::setHook([this, profil, akceptuj](const platform::ProcessStart& s, std::string&) {
       sekvio_.push_back(s);
-      if (akceptuj)
+      if (akceptuj) {
         EXPECT_EQ(PlikZadania(s.arguments.at(0), sizeof(TRekordPrzekrojuPlik)).ZapiszWszystkie(RekordyProfilu(profil)),
                   StanPliku::Ok);
+      }
       EXPECT_EQ(ZapiszZwrotSekvio((folder_ / NazwaPlikuSKV).string(), akceptuj), StanPliku::Ok);
       return true;
     });
