@@ -22,6 +22,13 @@ std::uint8_t TypModeluZeSlowa(const std::string& slowo) {
   return 0;
 }
 
+std::int64_t NajwiekszyNumer(std::int32_t liczbaModelu, std::int32_t liczbaDodanych, std::int64_t rekordyModelu,
+                             std::int64_t liczbaSolvera) {
+  const std::int64_t n = std::max<std::int64_t>(liczbaSolvera, 0);
+  const std::int64_t model = std::clamp<std::int64_t>(liczbaModelu, 0, rekordyModelu >= 0 ? rekordyModelu : n);
+  return model + std::clamp<std::int64_t>(liczbaDodanych, 0, n);
+}
+
 double DlugoscMinimalnaZadania(const TNaglowekZadania& naglowek) {
   double d = naglowek.DlugoscMinimalna;
   if (d == 0) d = naglowek.TypModelu <= 6 ? 0.1 : 0.01;

@@ -146,7 +146,9 @@ struct TNaglowekZadania {
   std::uint8_t BezNaglowkaListy;        // 422
   std::uint8_t BezNowejStrony;          // 423
   std::uint8_t ModelZmieniony;          // 424
-  std::uint8_t Wypelnienie425[3];       // 425
+  std::uint8_t StanWynikow;              // 425: the result set (StanKompletu)
+  std::uint8_t StanDanychSolvera;       // 426: the editor's derived solver files (StanKompletu)
+  std::uint8_t Wypelnienie427;          // 427
   float OczkoX;                         // 428: mesh spacing, m
   float OczkoY;                         // 432
   float Odchylka;                       // 436
@@ -285,6 +287,8 @@ QD6_POLE(TNaglowekZadania, Pionowo, 421);
 QD6_POLE(TNaglowekZadania, BezNaglowkaListy, 422);
 QD6_POLE(TNaglowekZadania, BezNowejStrony, 423);
 QD6_POLE(TNaglowekZadania, ModelZmieniony, 424);
+QD6_POLE(TNaglowekZadania, StanWynikow, 425);
+QD6_POLE(TNaglowekZadania, StanDanychSolvera, 426);
 QD6_POLE(TNaglowekZadania, OczkoX, 428);
 QD6_POLE(TNaglowekZadania, OczkoY, 432);
 QD6_POLE(TNaglowekZadania, Odchylka, 436);
@@ -302,6 +306,23 @@ QD6_POLE(TNaglowekZadania, KatKrawedzi, 508);
 QD6_POLE(TNaglowekZadania, PoleXCAD, 512);
 QD6_POLE(TNaglowekZadania, PoleYCAD, 516);
 QD6_POLE(TNaglowekZadania, GlebokoscPlaszczyzny, 520);
+
+// Whether a set of files written together is whole: the result set of the
+// solver (StanWynikow) and the derived solver files of the editor
+// (StanDanychSolvera). The writer marks the set WToku in the general record
+// before its first file and Zapisany with the record written after its last
+// one, so a set cut off by a crash or a kill stays marked WToku. A task
+// written before the mark existed holds 0 there (the byte was padding) and
+// is taken as before.
+enum StanKompletu : std::uint8_t {
+  KompletBezZnacznika = 0,
+  KompletWToku = 1,
+  KompletZapisany = 2,
+};
+
+// False for a set whose writing began and did not end (any mark but the two
+// of a whole set).
+inline bool KompletCaly(std::uint8_t stan) { return stan == KompletBezZnacznika || stan == KompletZapisany; }
 
 // Model types.
 enum TypModeluZadania : std::uint8_t {
@@ -321,6 +342,19 @@ std::uint8_t TypModeluZeSlowa(const std::string& slowo);
 // it is 0 the default of the model family, 0.1 for bar models (types 1 to 6)
 // and 0.01 for plane-element models; never below the selection tolerance.
 double DlugoscMinimalnaZadania(const TNaglowekZadania& naglowek);
+
+// The largest number a solver node (bar, plane element) can carry: the
+// model's count of the header, held to the records of the model's file
+// (.WEZ, .BEL, .PLY; to the solver's count when the file is missing, -1),
+// and the count added at calculation start, each added one being one of
+// the solver's. Arrays indexed by these numbers are sized by it, never by
+// the header's counts alone.
+std::int64_t NajwiekszyNumer(std::int32_t liczbaModelu, std::int32_t liczbaDodanych, std::int64_t rekordyModelu,
+                             std::int64_t liczbaSolvera);
+inline std::int64_t NajwiekszyNumerWezla(const TNaglowekZadania& h, std::int64_t wezlySolvera,
+                                         std::int64_t rekordyWEZ) {
+  return NajwiekszyNumer(h.LiczbaWezlow, h.LiczbaWezlowDodanych, rekordyWEZ, wezlySolvera);
+}
 
 // Writes the record to its file (rewritten whole). A view matrix holding an
 // element other than -1, 0 and 1 first clears RzutPlaski: the view is no

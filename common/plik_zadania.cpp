@@ -126,6 +126,7 @@ StanPliku PlikZadania::ZapiszRekordSurowy(std::int64_t nr, const void* bufor) co
   if (fd < 0) return StanPliku::BladZapisu;
   bool ok = PiszWszystko(fd, bufor, rozmiar_, static_cast<off_t>(nr * static_cast<std::int64_t>(rozmiar_)));
   ok = (::close(fd) == 0) && ok;
+  if (ok) platform::FileWritten();
   return ok ? StanPliku::Ok : StanPliku::BladZapisu;
 }
 
@@ -138,6 +139,7 @@ StanPliku PlikZadania::DopiszSurowe(const void* bufor, std::size_t liczbaRekordo
   bool ok = PiszWszystko(fd, bufor, liczbaRekordow * rozmiar_,
                          static_cast<off_t>(n * static_cast<std::int64_t>(rozmiar_)));
   ok = (::close(fd) == 0) && ok;
+  if (ok) platform::FileWritten();
   return ok ? StanPliku::Ok : StanPliku::BladZapisu;
 }
 

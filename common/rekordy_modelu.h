@@ -92,6 +92,10 @@ struct TUkladWezla {
 using TUkladPomocniczy = TUkladWezla;
 
 // .MAT: a material (180 bytes).
+// Material kind (TMaterial::Rodzaj) of timber, whose record keeps the shear
+// modulus G in MPa at offset 132 where other materials keep Poisson's ratio.
+constexpr std::uint8_t MaterialDrewniany = 3;
+
 struct TMaterial {
   ShortString<80> Nazwa;             // 0
   ShortString<40> Norma;             // 81
@@ -407,16 +411,39 @@ struct TWspolczynnik {
   std::int32_t Wartosc;
 };
 
-// .ZBT, .ZBP: reinforcement of a wall or plate element (104 bytes); .ZB3 of a
-// shell element (128 bytes). Record i - 1 belongs to plane element i; byte 0
-// is the design data set (record of .ZBO), the rest the results program's.
+// .ZBP (plates), .ZBT (walls), .ZBK (copy of .ZBP for accidental loads):
+// the reinforcement of one plane element (104 bytes); record i - 1 belongs
+// to plane element i. Layers 1 bottom X, 2 bottom Y, 3 top X, 4 top Y of a
+// plate; a wall uses Pola[0..1] for its areas X and Y, Pola[2] as the
+// concrete mark (-1 strut overloaded), Pola[3] as the element thickness (m)
+// and Zadane[0..1] as its crack-driven areas. Areas mm²/m, diameters and
+// covers mm, moments kNm/m.
 struct TZbrojeniePlyty {
-  std::uint8_t Zestaw;
-  std::uint8_t Dane[103];
+  std::uint8_t Miejsce;              // 0: design place (record of .ZBO), 0 none
+  std::uint8_t Nieuzywane1[7];       // 1
+  double Momenty[4];                 // 8: design moments of the layers
+  float Pola[4];                     // 40: required areas, -1 overloaded
+  float Srednice[4];                 // 56
+  float Otuliny[4];                  // 72
+  float Zadane[4];                   // 88: provided or crack-driven areas
 };
+
+// .ZB3: the reinforcement of one shell element (128 bytes).
 struct TZbrojeniePowloki {
-  std::uint8_t Zestaw;
-  std::uint8_t Dane[127];
+  std::uint8_t Miejsce;              // 0
+  std::uint8_t Nieuzywane1[3];       // 1
+  float Srednice[4];                 // 4
+  float Otuliny[4];                  // 20
+  std::uint8_t Nieuzywane36[4];      // 36
+  double Momenty[4];                 // 40
+  float Pola[4];                     // 72: bending areas, -1 overloaded
+  float Rysy[4];                     // 88: crack-driven bending areas
+  float PoleTarczyX;                 // 104: membrane area X, -1 overloaded
+  float PoleTarczyY;                 // 108
+  float ZnacznikBetonu;              // 112: -1 strut overloaded
+  float Grubosc;                     // 116: m
+  float RysaTarczyX;                 // 120
+  float RysaTarczyY;                 // 124
 };
 
 #pragma pack(pop)
@@ -434,6 +461,22 @@ QD6_POLE(TSilaZTekstu, x, 8);
 QD6_POLE(TSilaZTekstu, a, 24);
 QD6_ROZMIAR(TWspolczynnik, 4);
 QD6_ROZMIAR(TZbrojeniePlyty, 104);
+QD6_POLE(TZbrojeniePlyty, Momenty, 8);
+QD6_POLE(TZbrojeniePlyty, Pola, 40);
+QD6_POLE(TZbrojeniePlyty, Srednice, 56);
+QD6_POLE(TZbrojeniePlyty, Otuliny, 72);
+QD6_POLE(TZbrojeniePlyty, Zadane, 88);
 QD6_ROZMIAR(TZbrojeniePowloki, 128);
+QD6_POLE(TZbrojeniePowloki, Srednice, 4);
+QD6_POLE(TZbrojeniePowloki, Otuliny, 20);
+QD6_POLE(TZbrojeniePowloki, Momenty, 40);
+QD6_POLE(TZbrojeniePowloki, Pola, 72);
+QD6_POLE(TZbrojeniePowloki, Rysy, 88);
+QD6_POLE(TZbrojeniePowloki, PoleTarczyX, 104);
+QD6_POLE(TZbrojeniePowloki, PoleTarczyY, 108);
+QD6_POLE(TZbrojeniePowloki, ZnacznikBetonu, 112);
+QD6_POLE(TZbrojeniePowloki, Grubosc, 116);
+QD6_POLE(TZbrojeniePowloki, RysaTarczyX, 120);
+QD6_POLE(TZbrojeniePowloki, RysaTarczyY, 124);
 
 }  // namespace qd6

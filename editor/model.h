@@ -2,19 +2,23 @@
 // The editor's model store: the writers of the geometry files, the model
 // reader and the thickness-group services.
 #include <cstdint>
+#include <string>
 
 #include "editor/edytor.h"
 
 namespace qd6::edytor {
 
+// The model writers below return the path of the first file they could not
+// write, empty when every file was written (the old contents of a file that
+// failed are kept).
 // .KIE and .KIZ (when their lists exist) and the first LiczbaWezlow nodes.
-void ZapiszWezly();
+std::string ZapiszWezly();
 // Compacts the reference vectors to those bars use, renumbers the bars and
 // writes .BEL. Callers write the vectors afterwards with ZapiszWezly.
-void ZapiszPrety();
+std::string ZapiszPrety();
 // Checks and repairs the plane elements and writes .PLY; reports what it
 // repaired.
-void ZapiszPlaskie();
+std::string ZapiszPlaskie();
 // Rewrites .POD from PodporyWezlow (supports at node 0 or below dropped),
 // erases it when no support is at a node of the model, reads it back.
 void PrzepiszPodpory();

@@ -7,6 +7,7 @@
 #include "editor/cofanie.h"
 #include "editor/komunikaty.h"
 #include "editor/model.h"
+#include "platform/pliki.h"
 
 namespace qd6::edytor {
 
@@ -16,6 +17,29 @@ double Wspolrzedna(double c) {
   // Noise and damaged values (also NaN and infinities) read as 0.
   double a = std::fabs(c);
   return (a >= 1e-10 && a <= 1e10) ? c : 0.0;
+}
+
+// A coordinate that only damage gives: not a number, infinite or beyond
+// 1e10 m (noise below 1e-10 is not damage).
+bool WspolrzednaUszkodzona(double c) { return !std::isfinite(c) || std::fabs(c) > 1e10; }
+
+// The reading repaired a file of the model (its records are dropped or
+// changed in memory, and the next write of the file makes that permanent):
+// its original is kept beside it as "<file>.BAK" before anything rewrites
+// it, the user is told which file it was, and the model counts as changed.
+void PoprawionyPlik(Edytor& e, const PlikZadania& plik) {
+  e.PoprawionyPrzyCzytaniu = true;
+  e.Naglowek().ModelZmieniony = 1;
+  const std::string kopia = plik.Nazwa() + ".BAK";
+  const auto nazwa = [](const std::string& sciezka) {
+    const auto k = sciezka.find_last_of('/');
+    return k == std::string::npos ? sciezka : sciezka.substr(k + 1);
+  };
+  if (platform::CopyFile(plik.Nazwa(), kopia, false))
+    KomunikatEdytora("UWAGA", "Poprawiono przy czytaniu plik " + nazwa(plik.Nazwa()),
+                     "Oryginał zachowano jako " + nazwa(kopia), "OK");
+  else
+    KomunikatEdytora("UWAGA", "Poprawiono przy czytaniu plik " + nazwa(plik.Nazwa()), "", "OK");
 }
 
 bool WZakresie(std::int64_t n, std::int64_t od, std::int64_t doN) { return n >= od && n <= doN; }
@@ -95,6 +119,10 @@ bool CzytajModel() {
   StanPliku sw = pl.WEZ.CzytajWszystkie(wezly);
   if (sw == StanPliku::Brak || sw == StanPliku::BladOdczytu) return false;
   if (sw == StanPliku::Zniszczony) wezly.push_back(TWezel{0, 0, 0});  // the part record reads as the origin
+  bool wezlyPoprawione = sw == StanPliku::Zniszczony;
+  for (const TWezel& w : wezly)
+    wezlyPoprawione = wezlyPoprawione || WspolrzednaUszkodzona(w.x) || WspolrzednaUszkodzona(w.y) ||
+                      WspolrzednaUszkodzona(w.z);
   e.PromienMinimalny = 1e10;
   for (TWezel& w : wezly) {
     w.x = Wspolrzedna(w.x);
@@ -109,6 +137,7 @@ bool CzytajModel() {
     h.ModelZmieniony = 1;
     e.Przerysuj = true;
   }
+  if (wezlyPoprawione) PoprawionyPlik(e, pl.WEZ);
   h.LiczbaWezlow = liczbaWezlow;
   const std::int32_t lw = liczbaWezlow;
   e.LiczbaUsunietychPretow = 0;
@@ -137,12 +166,16 @@ bool CzytajModel() {
   e.PretyBezUkladu = false;
   if (pl.BEL.Istnieje()) {
     std::vector<TPret> prety;
-    CzytajRekordy(pl.BEL, prety);
+    bool poprawiony = !CzytajRekordy(pl.BEL, prety);
     for (const TPret& p : prety) {
-      if (p.Wezel1 == 0 || !WZakresie(std::llabs(p.Wezel1), 1, lw) || !WZakresie(p.Wezel2, 1, lw)) continue;
+      if (p.Wezel1 == 0 || !WZakresie(std::llabs(p.Wezel1), 1, lw) || !WZakresie(p.Wezel2, 1, lw)) {
+        poprawiony = true;
+        continue;
+      }
       e.ElementyPretowe.push_back(p);
       if (p.WektorKIE > 0 && e.WektoryKIE.empty()) e.PretyBezUkladu = true;
     }
+    if (poprawiony) PoprawionyPlik(e, pl.BEL);
     e.Przerysuj = true;
   }
   h.LiczbaPretow = static_cast<std::int32_t>(e.ElementyPretowe.size());
@@ -157,6 +190,7 @@ bool CzytajModel() {
 
   // 7-8. Plane elements.
   const std::int32_t starePlaskie = h.LiczbaPlaskich;
+  bool plaskieOdrzucone = false;
   e.ElementyPlaskie.clear();
   if (h.LiczbaPlaskich > 0) {
     if (!pl.PLY.Istnieje()) {
@@ -164,13 +198,18 @@ bool CzytajModel() {
     } else {
       std::vector<TElementPlaski> el;
       bool zdrowy = CzytajRekordy(pl.PLY, el);
+      bool odrzucone = false;
       for (const TElementPlaski& p : el) {
-        if (p.Wezly[0] == 0 || std::llabs(p.Wezly[0]) > lw) continue;
-        if (!WZakresie(p.Wezly[1], 1, lw) || !WZakresie(p.Wezly[2], 1, lw)) continue;
-        if (!WZakresie(p.Wezly[3], 0, lw) || !WZakresie(p.Wezly[4], 0, lw)) continue;
+        const bool dobry = p.Wezly[0] != 0 && std::llabs(p.Wezly[0]) <= lw && WZakresie(p.Wezly[1], 1, lw) &&
+                           WZakresie(p.Wezly[2], 1, lw) && WZakresie(p.Wezly[3], 0, lw) && WZakresie(p.Wezly[4], 0, lw);
+        if (!dobry) {
+          odrzucone = true;
+          continue;
+        }
         e.ElementyPlaskie.push_back(p);
         e.LiczbaGrup = std::max<std::int32_t>(e.LiczbaGrup, p.Grupa);
       }
+      plaskieOdrzucone = zdrowy && odrzucone;
       if (!zdrowy) {
         KomunikatEdytora("BŁĄD", "Błędy w opisie el.płaskich", "", "OK");
         h.LiczbaPlaskich = static_cast<std::int32_t>(e.ElementyPlaskie.size());
@@ -192,6 +231,7 @@ bool CzytajModel() {
     h.ModelZmieniony = 1;
     e.Przerysuj = true;
   }
+  if (plaskieOdrzucone) PoprawionyPlik(e, pl.PLY);
   h.LiczbaPlaskich = plaskich;
 
   // 9. Five-node elements in the expected order.
@@ -299,10 +339,10 @@ bool CzytajModel() {
   // 15. Supports: one per node of the model.
   if (pl.POD.Istnieje()) {
     std::vector<TPodpora> pod;
-    CzytajRekordy(pl.POD, pod);
+    // A part record at the end is a support lost as well.
+    bool usunieto = !CzytajRekordy(pl.POD, pod);
     e.PodporyWezlow.clear();
     std::vector<std::uint8_t> zajety(std::max(lw, 0) + 1, 0);
-    bool usunieto = false;
     for (const TPodpora& p : pod) {
       if (p.Wezel < 1 || p.Wezel > lw || zajety[p.Wezel]) {
         usunieto = true;
@@ -315,6 +355,7 @@ bool CzytajModel() {
     if (usunieto) {
       h.ModelZmieniony = 1;
       KomunikatEdytora("UWAGA", "Zmieniono liczbę podpór", "", "OK");
+      PoprawionyPlik(e, pl.POD);
       e.Przerysuj = true;
     }
   }

@@ -41,25 +41,31 @@ void UpakujWektory(std::vector<TWektorOdniesienia>& wektory, std::vector<TPret>&
   wektory = std::move(nowe);
 }
 
+// The path of the file when its rewrite failed, else empty.
+std::string Bledny(const PlikZadania& plik, StanPliku stan) { return stan == StanPliku::Ok ? std::string() : plik.Nazwa(); }
+
 }  // namespace
 
-void ZapiszWezly() {
+std::string ZapiszWezly() {
   Edytor& e = StanEdytora();
-  if (!e.WektoryKIE.empty()) e.Pliki().KIE.ZapiszWszystkie(e.WektoryKIE);
-  if (!e.WektoryKIZ.empty()) e.Pliki().KIZ.ZapiszWszystkie(e.WektoryKIZ);
+  const PlikiZadania& pl = e.Pliki();
+  if (!e.WektoryKIE.empty())
+    if (auto b = Bledny(pl.KIE, pl.KIE.ZapiszWszystkie(e.WektoryKIE)); !b.empty()) return b;
+  if (!e.WektoryKIZ.empty())
+    if (auto b = Bledny(pl.KIZ, pl.KIZ.ZapiszWszystkie(e.WektoryKIZ)); !b.empty()) return b;
   std::size_t n = std::min<std::size_t>(std::max(e.LiczbaWezlow(), 0), e.WspolrzedneWezlow.size());
-  e.Pliki().WEZ.ZapiszWszystkie(std::span<const TWezel>(e.WspolrzedneWezlow.data(), n));
+  return Bledny(pl.WEZ, pl.WEZ.ZapiszWszystkie(std::span<const TWezel>(e.WspolrzedneWezlow.data(), n)));
 }
 
-void ZapiszPrety() {
+std::string ZapiszPrety() {
   Edytor& e = StanEdytora();
   UpakujWektory(e.WektoryKIE, e.ElementyPretowe, &TPret::WektorKIE);
   UpakujWektory(e.WektoryKIZ, e.ElementyPretowe, &TPret::WektorKIZ);
   std::size_t n = std::min<std::size_t>(std::max(e.LiczbaPretow(), 0), e.ElementyPretowe.size());
-  e.Pliki().BEL.ZapiszWszystkie(std::span<const TPret>(e.ElementyPretowe.data(), n));
+  return Bledny(e.Pliki().BEL, e.Pliki().BEL.ZapiszWszystkie(std::span<const TPret>(e.ElementyPretowe.data(), n)));
 }
 
-void ZapiszPlaskie() {
+std::string ZapiszPlaskie() {
   Edytor& e = StanEdytora();
   TNaglowekZadania& h = e.Naglowek();
   bool topologia = false, material = false, grubosc = false;
@@ -112,10 +118,11 @@ void ZapiszPlaskie() {
       }
     }
   }
-  e.Pliki().PLY.ZapiszWszystkie(std::span<const TElementPlaski>(e.ElementyPlaskie.data(), n));
+  const StanPliku zapis = e.Pliki().PLY.ZapiszWszystkie(std::span<const TElementPlaski>(e.ElementyPlaskie.data(), n));
   if (topologia) KomunikatEdytora("BŁĄD", "Błędy w elementach", "Sprawdź opis topologiczny", "OK");
   if (material) KomunikatEdytora("BŁĄD", "Błędy w opisie materiału", "Sprawdź elementy płaskie", "OK");
   if (grubosc) KomunikatEdytora("BŁĄD", "Błędy w opisie grubości", "", "OK");
+  return Bledny(e.Pliki().PLY, zapis);
 }
 
 void PrzepiszPodpory() {

@@ -57,8 +57,9 @@ bool CzytajOpisPrzekroju(TRekordPrzekrojuPlik& naglowek) {
   for (std::size_t r = 1; r < rekordy.size(); ++r) {
     const TRekordPrzekrojuPlik& kr = rekordy[r];
     ++k;
-    // Counts from the file are bounded by the 37 slots of the record.
-    int zewn = std::clamp(kr.LiczbaPunktow - pomin, 0, 37);
+    // Counts from the file are bounded by the 37 slots of the record (the
+    // count less the skipped point taken in 64 bits: INT_MIN - 1 overflows).
+    const int zewn = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{kr.LiczbaPunktow} - pomin, 0, 37));
     for (int i = 0; i < zewn; ++i) dopisz(kr.Zarys[i], wlasneNumery ? kr.NumerKonturu() : k, 1);
     if (kr.LiczbaPunktowOtworu > 0) {
       ++k;

@@ -95,6 +95,52 @@ WindowRegistration::~WindowRegistration() {
   ::close(fd_);
 }
 
+ExclusiveRegistration::ExclusiveRegistration(const std::string& className) {
+  std::string folded;
+  if (!FoldClassName(className, folded)) return;
+  std::string folder = RuntimeFolder();
+  if (folder.empty()) return;
+  const std::string path = folder + "/" + folded + ".lock";
+  int busy = 0;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) return;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+      const int err = errno;
+      ::close(fd);
+      if (err != EWOULDBLOCK) return;
+      // A live holder, or a search probing a stale file for an instant:
+      // only a lock that stays is taken for a holder.
+      if (++busy >= 5) {
+        elsewhere_ = true;
+        return;
+      }
+      ::usleep(20000);
+      continue;
+    }
+    // Between opening and locking, the file may have been removed (its
+    // holder ended, or a search took it for stale): a lock on a file that
+    // no longer has the name guards nothing, so the claim starts again.
+    struct stat held {}, named {};
+    if (::fstat(fd, &held) == 0 && ::stat(path.c_str(), &named) == 0 && held.st_ino == named.st_ino &&
+        held.st_dev == named.st_dev) {
+      std::string pid = std::to_string(::getpid()) + "\n";
+      (void)!::ftruncate(fd, 0);
+      (void)!::pwrite(fd, pid.data(), pid.size(), 0);
+      fd_ = fd;
+      path_ = path;
+      return;
+    }
+    ::close(fd);
+  }
+}
+
+ExclusiveRegistration::~ExclusiveRegistration() {
+  if (fd_ < 0) return;
+  ::unlink(path_.c_str());  // before the lock goes, so no claim takes a file about to vanish
+  ::close(fd_);
+}
+
 bool RegisterWindowClass(const std::string& className) {
   std::string folded;
   if (!FoldClassName(className, folded)) return false;

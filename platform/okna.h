@@ -32,6 +32,28 @@ class WindowRegistration {
   std::string path_;
 };
 
+// An exclusive registration: at most one live process holds a class at a
+// time. Its file "<class>.lock" lies beside the window registrations, held
+// under an exclusive lock for as long as the object lives, so FindWindow
+// finds the class while it is held. A holder that dies leaves the file
+// unlocked; the next claim takes it over (or a search removes it as stale).
+class ExclusiveRegistration {
+ public:
+  explicit ExclusiveRegistration(const std::string& className);
+  ~ExclusiveRegistration();
+  ExclusiveRegistration(const ExclusiveRegistration&) = delete;
+  ExclusiveRegistration& operator=(const ExclusiveRegistration&) = delete;
+  bool Held() const { return fd_ >= 0; }
+  // The claim failed because a live process holds the class (not for want
+  // of a runtime folder or a valid name).
+  bool HeldElsewhere() const { return elsewhere_; }
+
+ private:
+  int fd_ = -1;
+  bool elsewhere_ = false;
+  std::string path_;
+};
+
 // Keeps a registration of the class until UnregisterWindowClass or the end of
 // the program. A second registration of the same class adds nothing.
 bool RegisterWindowClass(const std::string& className);

@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <csignal>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -56,10 +58,27 @@ mode_t CurrentUmask() {
   return 022;
 }
 
+// Flushes a folder's entries (a new name, a rename) to the disk.
+bool SyncFolder(const std::string& folder) {
+  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  bool ok = ::fsync(fd) == 0;
+  ::close(fd);
+  return ok;
+}
+
+std::string FolderOf(const std::string& path) {
+  auto slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? std::string("/") : path.substr(0, slash);
+}
+
 // Fills a temporary file beside the target and renames it over the target
 // when `fill` succeeded; otherwise the temporary file goes and the target
 // stays as it was. The temporary name is unique, so two writers of one file
-// never share it.
+// never share it. The new contents and the temporary name reach the disk
+// before the rename and the rename itself after it, so a power cut at any
+// moment leaves the old file or the new one, never an empty or partial one.
 template <class F>
 bool WriteThroughTemporary(const std::string& target, F&& fill) {
   std::string tmp = target + ".~XXXXXX";
@@ -73,10 +92,20 @@ bool WriteThroughTemporary(const std::string& target, F&& fill) {
   mode_t mode = ::stat(target.c_str(), &st) == 0 ? (st.st_mode & 07777) : (0666 & ~CurrentUmask());
   ::fchmod(fd, mode);
   bool ok = fill(fd);
+  ok = ok && ::fsync(fd) == 0;
   ok = (::close(fd) == 0) && ok;
+  const std::string folder = FolderOf(target);
+  if (ok) ok = SyncFolder(folder);
   if (ok) ok = ::rename(tmpName.c_str(), target.c_str()) == 0;
-  if (!ok) ::unlink(tmpName.c_str());
-  return ok;
+  if (!ok) {
+    ::unlink(tmpName.c_str());
+    return false;
+  }
+  // The rename has happened; a failure to flush it is the disk's to report
+  // at the next write, the file itself is whole either way.
+  SyncFolder(folder);
+  FileWritten();
+  return true;
 }
 
 char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -321,6 +350,19 @@ bool WriteFileAtomically(const std::string& path, const std::function<bool(std::
     ok = (std::fclose(f) == 0) && ok;
     return ok;
   });
+}
+
+void FileWritten() {
+  // Read once: the count belongs to the whole run of the program.
+  static const long stopAfter = [] {
+    const char* v = std::getenv("QD6_STOP_AFTER_FILE");
+    if (!v || !*v) return 0L;
+    char* end = nullptr;
+    long n = std::strtol(v, &end, 10);
+    return (end && *end == '\0' && n > 0) ? n : 0L;
+  }();
+  static std::atomic<long> written{0};
+  if (stopAfter > 0 && ++written >= stopAfter) ::kill(::getpid(), SIGKILL);
 }
 
 FileLock::FileLock(const std::string& lockPath, Mode mode) {

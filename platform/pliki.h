@@ -76,6 +76,13 @@ bool WriteFileAtomically(const std::string& path, std::string_view content);
 // the target is replaced only when the writer returns true.
 bool WriteFileAtomically(const std::string& path, const std::function<bool(std::FILE*)>& writer);
 
+// Called after every complete write of a file (a whole file renamed into
+// place, records written in place and the file closed). A test hook: when the
+// environment variable QD6_STOP_AFTER_FILE holds a number n > 0, the program
+// kills itself (SIGKILL) right after its n-th complete write, as a crash or a
+// kill at that moment would stop it; otherwise it does nothing.
+void FileWritten();
+
 // An advisory lock (flock) on a lock file, held while the object lives. The
 // lock file is created when missing and is not removed.
 class FileLock {

@@ -10,6 +10,18 @@ namespace {
 
 constexpr double Pi = std::numbers::pi;
 constexpr double Es = 2.0e8;  // kPa
+// More bars than any section holds; callers already take above 300 as a
+// failed arrangement. Keeps the count an int32 and the layout loops short.
+constexpr double kNajwiecejPretow = 1.0e6;
+
+// The clamp of the formulas: above hi gives hi, then below 0 gives 0, in
+// this order, as the formulas state it (defined for any hi, also a negative
+// one, unlike the standard clamp).
+double Obetnij(double x, double hi) {
+  if (x > hi) x = hi;
+  if (x < 0.0) x = 0.0;
+  return x;
+}
 
 // Round to the nearest integer, a half to the even neighbour.
 double Zaokraglij(double v) { return std::nearbyint(v); }
@@ -34,6 +46,15 @@ STRAKON_API void RozmiescPrety(double bw, double bf, double hf, double fi, doubl
                                std::int32_t* n, std::int32_t* r1, std::int32_t* r2, std::int32_t* r3, double* y) {
   double yy = 0.0;
   const double iloraz = As / (Pi * fi * fi / 4.0);
+  // Out of the formula's domain (a count that is not a number, or beyond
+  // any bar layout either way): the failed arrangement, y = -1 and no bars,
+  // whatever Multi says.
+  if (!std::isfinite(iloraz) || !(std::fabs(iloraz) <= kNajwiecejPretow)) {
+    *n = 0;
+    *r1 = *r2 = *r3 = 0;
+    *y = -1.0;
+    return;
+  }
   double nn = Zaokraglij(iloraz);
   if (nn < iloraz) nn += 1.0;
   const std::int32_t liczba = static_cast<std::int32_t>(nn);
@@ -122,12 +143,12 @@ STRAKON_API double XeffPrzySciskaniu(double b, double h, double a1, double /*a2*
                                      double ksiLim, double fyd, double fcd, double alfa, double N) {
   const double d = h - a1;
   double x = (N - fyd * A2 + fyd * A1) / (alfa * fcd * b);
-  x = std::clamp(x, 0.0, h);
+  x = Obetnij(x, h);
   if (x / d > ksiLim) {
     // the stress of the tension bars falls linearly from fyd at ksiLim
     x = d * (fyd * A1 * (ksiLim + 1.0) + (fyd * A2 - N) * (ksiLim - 1.0)) /
         (2.0 * fyd * A1 - (ksiLim - 1.0) * alfa * fcd * b * d);
-    x = std::clamp(x, 0.0, h);
+    x = Obetnij(x, h);
   }
   return x;
 }

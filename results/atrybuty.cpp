@@ -117,19 +117,39 @@ bool ZapiszTabeleWykluczen(const std::array<std::vector<std::int32_t>, 10>& kolu
   return true;
 }
 
-void ZapiszListeZaleznosci(TSchematObciazen& rekord, const std::vector<std::int32_t>& lista) {
-  if (lista.empty()) return;
-  // The stored list holds 50 characters: it keeps the whole numbers that fit,
-  // never a number cut short (112 cut to 11 would name another variant).
-  std::string t;
-  for (std::size_t i = 0; i < lista.size(); ++i) {
-    std::string liczba = std::to_string(std::abs(lista[i]));
-    if (t.size() + (i > 0 ? 1 : 0) + liczba.size() > 50) break;
-    if (i > 0) t.push_back(',');
-    t.append(liczba);
+bool ZapiszListeZaleznosci(TSchematObciazen& rekord, const std::vector<std::int32_t>& lista) {
+  if (lista.empty()) return true;
+  // Runs of three or more consecutive numbers go as ranges ("5-9"), which
+  // the list's reading expands again.
+  std::vector<std::string> wpisy;
+  for (std::size_t i = 0; i < lista.size();) {
+    std::size_t j = i;
+    while (j + 1 < lista.size() && std::abs(lista[j + 1]) == std::abs(lista[j]) + 1) ++j;
+    if (j >= i + 2) {
+      wpisy.push_back(std::to_string(std::abs(lista[i])) + "-" + std::to_string(std::abs(lista[j])));
+      i = j + 1;
+    } else {
+      wpisy.push_back(std::to_string(std::abs(lista[i])));
+      ++i;
+    }
+  }
+  // The stored list holds 50 characters: it keeps the whole entries that
+  // fit, never a number cut short (112 cut to 11 would name another
+  // variant), and says what it leaves out.
+  std::string t, pominiete;
+  for (const std::string& wpis : wpisy) {
+    if (pominiete.empty() && t.size() + (t.empty() ? 0 : 1) + wpis.size() <= 50) {
+      if (!t.empty()) t.push_back(',');
+      t.append(wpis);
+    } else {
+      pominiete += (pominiete.empty() ? "" : ",") + wpis;
+    }
   }
   rekord.Zalezny.Ustaw(t);
   rekord.Sejsmiczny = lista[0] < 0 ? 1 : 0;  // byte 208: omitted when present
+  if (pominiete.empty()) return true;
+  Komunikat("UWAGA", "Lista wariantów dłuższa niż 50 znaków", "Pominięto: " + pominiete);
+  return false;
 }
 
 std::string OpisListyZaleznosci(const std::vector<std::int32_t>& lista) {

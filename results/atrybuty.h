@@ -19,9 +19,10 @@ namespace qd6::wyniki {
 bool ZapiszTabeleWykluczen(const std::array<std::vector<std::int32_t>, 10>& kolumny);
 
 // The dependency list in its stored form: the absolute numbers joined by
-// "," (at most 50 characters) and the omit byte (1 when the first entry is
-// negative).
-void ZapiszListeZaleznosci(TSchematObciazen& rekord, const std::vector<std::int32_t>& lista);
+// "," with runs of three or more as ranges "a-b" (at most 50 characters)
+// and the omit byte (1 when the first entry is negative). What does not fit
+// is left out with a message; false then.
+bool ZapiszListeZaleznosci(TSchematObciazen& rekord, const std::vector<std::int32_t>& lista);
 // "Dodaj gdy: " or "Nie dodaj gdy: " followed by the numbers.
 std::string OpisListyZaleznosci(const std::vector<std::int32_t>& lista);
 

@@ -66,21 +66,37 @@ bool CzytajZadanieIWyniki() {
   w.SaDrugiePrety = w.SaDrugiePlaskie = false;
   w.ZgloszonePliki.clear();
   const std::int32_t N = h.LiczbaWezlowSolvera;
-  if (N == 0) {
+  // Not computed: no solver nodes, or a result set (or the derived files it
+  // was computed from) whose writing began and did not end.
+  if (N == 0 || !KompletCaly(h.StanWynikow) || !KompletCaly(h.StanDanychSolvera)) {
     Komunikat("UWAGA", "Powtórz obliczenia");
     return false;
   }
   if (N < 0 || h.LiczbaPretowSolvera < 0 || h.LiczbaPlaskichSolvera < 0 || h.LiczbaSchematow < 0 ||
       h.LiczbaWariantowDodanych < 0)
     return Zniszczone("OGL");
+  // The counts of load cases and added variants size the variant arrays and
+  // the result blocks: each has its record in .WAR, so neither can exceed
+  // the records of that file.
+  {
+    const std::int64_t war = w.Plik("WAR", sizeof(TSchematObciazen)).LiczbaRekordow();
+    if (h.LiczbaSchematow > war || h.LiczbaWariantowDodanych > war) return Zniszczone("WAR");
+  }
   if (WynikiStarszeNizModel()) return false;
 
   // Nodes.
   std::vector<TDaneSolveraWES> wes;
   if (!CzytajRekordy("WES", N, wes)) return Zniszczone("WES");
-  const std::int32_t mapa = std::max(0, h.LiczbaWezlow) + std::max(0, h.LiczbaWezlowDodanych);
+  // The node map reaches the largest model number the solver nodes carry,
+  // within the model's nodes: a damaged count or number must not size an
+  // array, and a number beyond them has no solver node either way.
+  PlikZadania wez = w.Plik("WEZ", sizeof(TWezel));
+  const std::int64_t mapa = NajwiekszyNumerWezla(h, N, wez.Istnieje() ? wez.LiczbaRekordow() : -1);
+  std::int32_t najwiekszy = N;
+  for (std::int32_t i = 0; i < N; ++i)
+    if (wes[i].Wezel <= mapa) najwiekszy = std::max(najwiekszy, wes[i].Wezel);
   w.WspolrzedneWezlow.assign(N, Punkt3{});
-  w.IndeksyWezlow.assign(static_cast<std::size_t>(std::max(mapa, N)) + 1, 0);
+  w.IndeksyWezlow.assign(static_cast<std::size_t>(najwiekszy) + 1, 0);
   std::vector<std::int32_t> drugie(N, 0);
   for (std::int32_t i = 0; i < N; ++i) {
     w.WspolrzedneWezlow[i] = {wes[i].x, wes[i].y, wes[i].z};
@@ -134,9 +150,14 @@ bool CzytajZadanieIWyniki() {
   if (Bp > 0) {
     std::vector<TDaneSolveraBES> bes;
     if (!CzytajRekordy("BES", Bp, bes)) return Zniszczone("BES");
-    w.IndeksyPretow.assign(static_cast<std::size_t>(std::max(0, h.LiczbaPretow)) +
-                               std::max(0, h.LiczbaPretowDodanych) + 1,
-                           0);
+    // Sized by the bar numbers the records carry (see the node map).
+    PlikZadania bel = w.Plik("BEL", sizeof(TPret));
+    const std::int64_t numery =
+        NajwiekszyNumer(h.LiczbaPretow, h.LiczbaPretowDodanych, bel.Istnieje() ? bel.LiczbaRekordow() : -1, Bp);
+    std::int32_t najwiekszyPret = 0;
+    for (std::int32_t i = 0; i < Bp; ++i)
+      if (bes[i].Pret <= numery) najwiekszyPret = std::max(najwiekszyPret, bes[i].Pret);
+    w.IndeksyPretow.assign(static_cast<std::size_t>(najwiekszyPret) + 1, 0);
     for (std::int32_t i = 0; i < Bp; ++i) {
       TPret p = bes[i].Dane;
       // A node beyond the solver's nodes would be read outside the arrays.
@@ -163,7 +184,13 @@ bool CzytajZadanieIWyniki() {
     }
     std::vector<TDaneSolveraPLS> pls;
     if (!CzytajRekordy("PLS", E, pls)) return Zniszczone("PLS");
-    w.IndeksyPlaskich.assign(static_cast<std::size_t>(std::max(E, h.LiczbaPlaskich)) + 1, 0);
+    PlikZadania ply = w.Plik("PLY", sizeof(TElementPlaski));
+    const std::int64_t numery = std::max<std::int64_t>(
+        E, NajwiekszyNumer(h.LiczbaPlaskich, 0, ply.Istnieje() ? ply.LiczbaRekordow() : -1, E));
+    std::int32_t najwiekszyPlaski = E;
+    for (std::int32_t i = 0; i < E; ++i)
+      if (pls[i].Element <= numery) najwiekszyPlaski = std::max(najwiekszyPlaski, pls[i].Element);
+    w.IndeksyPlaskich.assign(static_cast<std::size_t>(najwiekszyPlaski) + 1, 0);
     bool belki = false, przeliczyc = false;
     for (std::int32_t i = 0; i < E; ++i) {
       TElementPlaski e = pls[i].Dane;
@@ -344,6 +371,10 @@ bool ElementPlaskiWidoczny(std::int32_t i) {
     if (n == 0) continue;
     if (n < 1 || n > static_cast<std::int32_t>(w.WidoczneWezly.size()) || w.WidoczneWezly[n - 1] == 0) return false;
   }
+  // The subgrade layer shows only the elements that pass the range filter,
+  // unless "GlebokoscCalki" is ticked.
+  if (w.Warstwa.Podloze && !w.Menu.GlebokoscCalki && !w.FiltrZakresuPlaskich.empty())
+    return i <= static_cast<std::int32_t>(w.FiltrZakresuPlaskich.size()) && w.FiltrZakresuPlaskich[i - 1] != 0;
   return true;
 }
 

@@ -155,12 +155,23 @@ bool ZmienKombinacje(std::int32_t D, const std::string& opis, std::vector<TKombi
 bool UsunKombinacje(const std::set<std::int32_t>& S) {
   Wyniki& w = Stan();
   const int B = std::max(0, w.LiczbaBazowych());
+  // The saved sets and every file naming a variant follow the deletion.
+  UsunZapisaneZestawyAtrybutow();
+  for (auto v = S.rbegin(); v != S.rend(); ++v)
+    if (*v > B) UsunWariantZPlikow(*v);
   PlikZadania war = w.Plik("WAR", sizeof(TSchematObciazen));
   std::vector<TSchematObciazen> rek, zostaja;
   war.CzytajWszystkie(rek);
   for (std::size_t i = 0; i < rek.size(); ++i)
     if (!S.count(static_cast<std::int32_t>(i + 1))) zostaja.push_back(rek[i]);
   war.ZapiszWszystkie(zostaja);
+  PlikZadania aen = w.Plik("AEN", sizeof(TWspolczynnikiEN));
+  std::vector<TWspolczynnikiEN> en, enZostaja;
+  if (aen.Istnieje() && aen.CzytajWszystkie(en) == StanPliku::Ok) {
+    for (std::size_t i = 0; i < en.size(); ++i)
+      if (!S.count(static_cast<std::int32_t>(i + 1))) enZostaja.push_back(en[i]);
+    aen.ZapiszWszystkie(enZostaja);
+  }
   w.NaglowekZadania.LiczbaWariantowDodanych = std::max<std::int32_t>(0, static_cast<std::int32_t>(zostaja.size()) - B);
   w.Menu.SumujObw = true;
   w.Menu.AutomatEN = w.Menu.WyborKombEN = w.Menu.WyborObw = false;

@@ -5,22 +5,24 @@
 #include <cmath>
 #include <cstring>
 #include <numeric>
-#include <span>
+
+#include "results/obwiednia_wybor.h"
 
 namespace qd6::wyniki {
 
 namespace {
 
-using ListaWariantow = std::vector<Warianty8>;
+using obwiednia::Pamiec;
+using obwiednia::Struktura;
 
-// Byte-wise equality of two arrays of plain values (a changed sign of zero
-// or a NaN counts as a change, so the copy below always mirrors the store).
+// Byte-wise equality of a span and a stored copy (a changed sign of zero or
+// a NaN counts as a change, so the copy always mirrors the data).
 template <class T>
-bool Rowne(const std::vector<T>& a, const std::vector<T>& b) {
+bool Rowne(std::span<const T> a, const std::vector<T>& b) {
   return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
 }
 
-bool Rowne(const std::vector<TZaleznoscWariantu>& a, const std::vector<TZaleznoscWariantu>& b) {
+bool Rowne(std::span<const TZaleznoscWariantu> a, const std::vector<TZaleznoscWariantu>& b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i)
     if (a[i].Wariant != b[i].Wariant || a[i].Liczba != b[i].Liczba || a[i].Nieobecnosc != b[i].Nieobecnosc ||
@@ -29,16 +31,15 @@ bool Rowne(const std::vector<TZaleznoscWariantu>& a, const std::vector<TZaleznos
   return true;
 }
 
-// The variant data that the engine reads, in plain arrays indexed by the
-// variant number (entry 0 unused; entries beyond a short store array take
-// the defaults), with what follows from it alone: the factors of the sums,
-// the permanent and the variable variants in ascending order, the state of
-// the automatic EN mode and whether exclusion groups overlap. An envelope
-// asks the engine place by place with the same store, so the copy is kept
-// between calls and rebuilt only when the store differs from it.
+// The variant data in plain arrays indexed by the variant number (entry 0
+// unused; entries beyond a short array take the defaults), with what follows
+// from it alone: the factors of the sums, the permanent variants, the state
+// of the automatic EN mode and the structure of the admissible combinations.
+// An envelope asks the engine place by place with the same data, so the copy
+// is kept between calls and rebuilt only when the data differ from it.
 struct Magazyn {
   int V = -1;
-  // The store as copied.
+  // The data as copied.
   std::vector<std::int32_t> zAtrybuty;
   std::vector<double> zDyn, zPlus, zMinus;
   std::vector<TWspolczynnikiEN> zEN;
@@ -48,40 +49,45 @@ struct Magazyn {
 
   std::vector<std::int32_t> kod;
   std::vector<double> dyn, plus, minus, gG, ksi, gQ, psi;
-  std::vector<std::uint8_t> znacznik, scianki;
-  std::vector<double> gA, gB;   // permanent factor of 6.10a and 6.10b: |γG|·d and |γG|·d·ξ, 1.0 for code 10
-  std::vector<double> fA;       // variable factor of 6.10a: d·γQ·ψ0, d·γQ with walls
-  std::vector<double> dg, dgp;  // d·γQ and d·γQ·ψ0
-  std::vector<int> stale;       // code 1 or 10
-  std::vector<int> zmienne;     // |code| = 2
-  std::vector<int> niepusteGrupy;
-  int stanEN = 0;               // 2 leading actions marked, 1 variable actions, 0 none
-  bool nakladanie = false;      // a variant belongs to two groups
-  bool grupyProste = true;      // no overlap and no member 0: groups never meet in a result set
+  std::vector<std::uint8_t> znacznik;
+  bool saZnaczniki = false;           // some variant has a mark
+  bool saScianki = false;             // some variant has the walls flag
+  std::vector<double> gA, gB;         // permanent factor of 6.10a and 6.10b: |γG|·d and |γG|·d·ξ, 1.0 for code 10
+  std::vector<double> fA;             // variable factor of 6.10a: d·γQ·ψ0, d·γQ with walls
+  std::vector<double> dg, dgp;        // d·γQ and d·γQ·ψ0
+  std::vector<double> dPlus, dMinus;  // d·(+) and d·(-)
+  std::vector<int> stale;             // code 1 or 10
+  int stanEN = 0;                     // 2 leading actions marked, 1 variable actions, 0 none
+  Struktura S;
 
-  bool Aktualny(const Wyniki& w, int liczba) const {
-    return V == liczba && Rowne(w.AtrybutyWariantow, zAtrybuty) && Rowne(w.MnoznikiDynamiczne, zDyn) &&
-           Rowne(w.MnoznikiDodatnie, zPlus) && Rowne(w.MnoznikiUjemne, zMinus) && Rowne(w.MnoznikiWariantowEN, zEN) &&
-           Rowne(w.ZnacznikiWariantow, zZnaczniki) && Rowne(w.SciankiWariantow, zScianki) &&
-           [&] {
-             for (int g = 0; g < 10; ++g)
-               if (!Rowne(w.GrupyWykluczen[g], grupy[g])) return false;
-             return true;
-           }() &&
-           Rowne(w.ZaleznosciWariantow, zalezne);
+  bool Aktualny(const DaneObwiedni& d, int liczba) const {
+    if (V != liczba || !Rowne(d.Atrybuty, zAtrybuty) || !Rowne(d.MnoznikiDynamiczne, zDyn) ||
+        !Rowne(d.MnoznikiDodatnie, zPlus) || !Rowne(d.MnoznikiUjemne, zMinus) || !Rowne(d.MnoznikiEN, zEN) ||
+        !Rowne(d.Znaczniki, zZnaczniki) || !Rowne(d.Scianki, zScianki) || !Rowne(d.Zaleznosci, zalezne))
+      return false;
+    for (std::size_t g = 0; g < 10; ++g) {
+      std::span<const std::int32_t> a;
+      if (g < d.GrupyWykluczen.size()) a = d.GrupyWykluczen[g];
+      if (!Rowne(a, grupy[g])) return false;
+    }
+    return true;
   }
 
-  void Zbuduj(const Wyniki& w, int liczba) {
+  void Zbuduj(const DaneObwiedni& d, int liczba) {
     V = liczba;
-    zAtrybuty = w.AtrybutyWariantow;
-    zDyn = w.MnoznikiDynamiczne;
-    zPlus = w.MnoznikiDodatnie;
-    zMinus = w.MnoznikiUjemne;
-    zEN = w.MnoznikiWariantowEN;
-    zZnaczniki = w.ZnacznikiWariantow;
-    zScianki = w.SciankiWariantow;
-    grupy = w.GrupyWykluczen;
-    zalezne = w.ZaleznosciWariantow;
+    zAtrybuty.assign(d.Atrybuty.begin(), d.Atrybuty.end());
+    zDyn.assign(d.MnoznikiDynamiczne.begin(), d.MnoznikiDynamiczne.end());
+    zPlus.assign(d.MnoznikiDodatnie.begin(), d.MnoznikiDodatnie.end());
+    zMinus.assign(d.MnoznikiUjemne.begin(), d.MnoznikiUjemne.end());
+    zEN.assign(d.MnoznikiEN.begin(), d.MnoznikiEN.end());
+    zZnaczniki.assign(d.Znaczniki.begin(), d.Znaczniki.end());
+    zScianki.assign(d.Scianki.begin(), d.Scianki.end());
+    for (std::size_t g = 0; g < 10; ++g)
+      if (g < d.GrupyWykluczen.size())
+        grupy[g] = d.GrupyWykluczen[g];
+      else
+        grupy[g].clear();
+    zalezne.assign(d.Zaleznosci.begin(), d.Zaleznosci.end());
 
     const std::size_t V1 = static_cast<std::size_t>(V) + 1;
     auto z = [&](const std::vector<double>& t, std::vector<double>& cel) {
@@ -105,17 +111,26 @@ struct Magazyn {
       psi[i + 1] = e.Psi0;
     }
     znacznik.assign(V1, 0);
-    for (int i = 0; i < V && i < static_cast<int>(zZnaczniki.size()); ++i) znacznik[i + 1] = zZnaczniki[i];
-    scianki.assign(V1, 0);
-    for (int i = 0; i < V && i < static_cast<int>(zScianki.size()); ++i) scianki[i + 1] = zScianki[i];
+    saZnaczniki = false;
+    for (int i = 0; i < V && i < static_cast<int>(zZnaczniki.size()); ++i) {
+      znacznik[i + 1] = zZnaczniki[i];
+      saZnaczniki = saZnaczniki || zZnaczniki[i] != 0;
+    }
+    std::vector<std::uint8_t> scianki(V1, 0);
+    saScianki = false;
+    for (int i = 0; i < V && i < static_cast<int>(zScianki.size()); ++i) {
+      scianki[i + 1] = zScianki[i];
+      saScianki = saScianki || zScianki[i] != 0;
+    }
 
     gA.assign(V1, 1.0);
     gB.assign(V1, 1.0);
     fA.assign(V1, 0.0);
     dg.assign(V1, 0.0);
     dgp.assign(V1, 0.0);
+    dPlus.assign(V1, 0.0);
+    dMinus.assign(V1, 0.0);
     stale.clear();
-    zmienne.clear();
     stanEN = 0;
     for (int v = 1; v <= V; ++v) {
       // The products keep the order of the formulas, so that every sum is
@@ -127,28 +142,15 @@ struct Magazyn {
       fA[v] = dyn[v] * gQ[v] * (scianki[v] ? 1.0 : psi[v]);
       dg[v] = dyn[v] * gQ[v];
       dgp[v] = dyn[v] * gQ[v] * psi[v];
+      dPlus[v] = dyn[v] * plus[v];
+      dMinus[v] = dyn[v] * minus[v];
       if (KodStaly(kod[v])) stale.push_back(v);
-      if (std::abs(kod[v]) == 2) zmienne.push_back(v);
       if (kod[v] == -2 || kod[v] == -3) stanEN = 2;
     }
     if (stanEN == 0)
       for (int v = 1; v <= V; ++v)
         if (kod[v] == 2 || kod[v] == 3 || kod[v] == 4) stanEN = 1;
-
-    niepusteGrupy.clear();
-    nakladanie = false;
-    bool zero = false;
-    std::vector<char> raz(V1, 0);
-    for (int g = 1; g <= 10; ++g) {
-      if (!grupy[g - 1].empty()) niepusteGrupy.push_back(g);
-      for (std::int32_t v : grupy[g - 1]) {
-        if (v == 0) zero = true;
-        if (v < 1 || v > V) continue;
-        if (raz[v]) nakladanie = true;
-        raz[v] = 1;
-      }
-    }
-    grupyProste = !nakladanie && !zero;
+    S.Zbuduj(zAtrybuty, grupy, zalezne, V);
   }
 };
 
@@ -157,108 +159,21 @@ Magazyn& MagazynWatku() {
   return m;
 }
 
-// A working list of variant records of one extreme. Every record names one
-// variant in one entry c, so the list is kept compact: the (entry, variant)
-// pairs in order, the entries of each component in order, and a presence
-// table of the variants named (by absolute value), so that presence tests do
-// not scan the list. The buffers only grow; a call writes each candidate
-// into them and advances past it only when it counts, which keeps the hot
-// loops free of unpredictable branches.
-struct Lista {
-  struct Para {
-    std::int32_t x;
-    std::int32_t c;
-  };
-  std::vector<Para> kolejne;
-  std::size_t liczba = 0;
-  std::vector<std::int32_t> wpisy;  // component c at c * pojemnosc
-  std::array<std::size_t, 8> ile{};
-  std::size_t pojemnosc = 0;
-  std::vector<std::uint8_t> jest;  // component c, variant v at c * V1 + v
-  std::size_t V1 = 1;
-
-  // An empty list for V variants with at most `naSkladowa` records per component.
-  void Zacznij(int V, std::size_t naSkladowa) {
-    V1 = static_cast<std::size_t>(V) + 1;
-    pojemnosc = naSkladowa + 1;
-    if (kolejne.size() < 8 * pojemnosc) kolejne.resize(8 * pojemnosc);
-    if (wpisy.size() < 8 * pojemnosc) wpisy.resize(8 * pojemnosc);
-    jest.assign(8 * V1, 0);
-    liczba = 0;
-    ile.fill(0);
-  }
-  // A record with entry c = x (1 <= |x| <= V).
-  void Dodaj(int c, std::int32_t x) {
-    kolejne[liczba++] = {x, c};
-    wpisy[c * pojemnosc + ile[c]++] = x;
-    jest[c * V1 + static_cast<std::size_t>(std::abs(x))] = 1;
-  }
-  // Appends the records of one component in a loop: the counters stay in
-  // registers, and each candidate is written and kept only when it counts.
-  // The order of the records across components is kept only when asked for
-  // (the summation hands it on; the automatic EN mode needs the entries of
-  // each component alone).
-  template <bool Porzadek>
-  class Dopisywanie {
-   public:
-    Dopisywanie(Lista& l, int c)
-        : l_(l), c_(c), kolejne_(l.kolejne.data()), liczba_(l.liczba), wpisy_(l.wpisy.data() + c * l.pojemnosc),
-          ile_(l.ile[c]), jest_(l.jest.data() + c * l.V1) {}
-    ~Dopisywanie() {
-      l_.liczba = liczba_;
-      l_.ile[c_] = ile_;
-    }
-    // A record with entry c = x, kept when `bierze`; v = |x|.
-    void operator()(std::int32_t x, std::int32_t v, bool bierze) {
-      if constexpr (Porzadek) kolejne_[liczba_] = {x, c_};
-      liczba_ += bierze;
-      wpisy_[ile_] = x;
-      ile_ += bierze;
-      jest_[v] |= static_cast<std::uint8_t>(bierze);
-    }
-
-   private:
-    Lista& l_;
-    int c_;
-    Para* kolejne_;
-    std::size_t liczba_;
-    std::int32_t* wpisy_;
-    std::size_t ile_;
-    std::uint8_t* jest_;
-  };
-  bool Jest(int c, std::int32_t v) const {
-    return v > 0 && static_cast<std::size_t>(v) < V1 && jest[c * V1 + v] != 0;
-  }
-  bool empty() const { return liczba == 0; }
-  std::size_t size() const { return liczba; }
-  const std::int32_t* Wpisy(int c) const { return wpisy.data() + c * pojemnosc; }
-  // The records in full, in order.
-  void Rekordy(ListaWariantow& r) const {
-    r.assign(liczba, Warianty8{});
-    for (std::size_t i = 0; i < liczba; ++i) r[i][kolejne[i].c] = kolejne[i].x;
-  }
-};
-
-// x when `bierze`, else +0 (which changes no sum): a select by bit mask, so
-// that the hot loops do not branch on the sign of every value.
-inline double Gdy(bool bierze, double x) {
-  return std::bit_cast<double>(std::bit_cast<std::uint64_t>(x) & (std::uint64_t{0} - static_cast<std::uint64_t>(bierze)));
-}
-
-// A value record of summation with L = 0: entry c holds x, the others 0.
-struct Wklad {
-  double x;
-  int c;
-};
-
 // Scratch storage kept by the thread between calls, so that a call
-// allocates nothing once it has grown.
+// allocates next to nothing once it has grown.
 struct Robocze {
-  Lista lMax, lMin, lMax2, lMin2;
-  std::vector<Wklad> wkMax, wkMin;  // grown only, counted apart
-  std::vector<Wektor8> pelneMax, pelneMin;
-  std::vector<Wektor8> gMax, gMin;
-  std::vector<int> kand, dodatkowe;  // grown only; the candidates are a span of kand
+  Pamiec pamiec;
+  std::vector<double> y, y0, y1;
+  std::vector<std::uint8_t> wybrane;
+  // The base entries of the result lists in the order of counting, and per
+  // extreme and component the dependent variants taken.
+  std::array<std::vector<std::pair<int, std::int32_t>>, 2> bazowe;
+  std::array<std::array<std::vector<std::uint8_t>, 8>, 2> zalezne;
+  // Automatic EN mode: the members of the combination of 6.10b, and the
+  // entries of the governing equation's list per extreme and component.
+  std::vector<std::uint8_t> wybraneB;
+  std::array<std::array<std::vector<std::int32_t>, 8>, 2> listaA;
+  std::vector<std::int32_t> czlonkowie;
   std::vector<std::size_t> kolejnosc;
 };
 
@@ -269,34 +184,25 @@ Robocze& RoboczeWatku() {
 
 // The data of one call.
 struct Dane {
-  Wyniki& w;
+  const UstawieniaObwiedni& u;
   const Magazyn& M;
-  int V = 0;      // variants taking part: records of WartosciWariantow
-  int n = 0;      // components
-  int L = 0;      // leading component, 1-based, 0 none
-  double eps = 0; // threshold of a contribution
-  bool en = false;
-  bool obliczeniowe = false;  // design values of variable contributions
-  bool stalychObliczeniowe = false;  // design values of permanent sums and choice
+  Robocze& R;
+  int V = 0;       // variants taking part: records of the values
+  int n = 0;       // components
+  int L = 0;       // leading component, 1-based, 0 none
+  double eps = 0;  // threshold of a contribution
   std::array<bool, 8> niezerowa{};
   int skladowe[8] = {};  // the components the steps run over: every non-zero one, or L alone
   int liczbaSkladowych = 0;
   const Wektor8* wartosci = nullptr;
 
-  Robocze& R;
-
-  Dane(Wyniki& s, const Magazyn& m) : w(s), M(m), R(RoboczeWatku()) {}
+  Dane(const UstawieniaObwiedni& ust, const Magazyn& m) : u(ust), M(m), R(RoboczeWatku()) {}
 
   double W(int v, int c) const { return wartosci[v - 1][c]; }
   std::int32_t Kod(int v) const { return M.kod[v]; }
   double d(int v) const { return M.dyn[v]; }
   double Plus(int v) const { return M.plus[v]; }
   double Minus(int v) const { return M.minus[v]; }
-  double GammaG(int v) const { return M.gG[v]; }
-  double Ksi(int v) const { return M.ksi[v]; }
-  double GammaQ(int v) const { return M.gQ[v]; }
-  double Psi0(int v) const { return M.psi[v]; }
-  std::uint8_t Znacznik(int v) const { return M.znacznik[v]; }
   const int* begin() const { return skladowe; }
   const int* end() const { return skladowe + liczbaSkladowych; }
   void UstalSkladowe() {
@@ -308,278 +214,99 @@ struct Dane {
     for (int c = 0; c < n; ++c)
       if (niezerowa[c]) skladowe[liczbaSkladowych++] = c;
   }
+  void Przygotuj() {
+    const std::size_t V1 = static_cast<std::size_t>(V) + 1;
+    for (auto* t : {&R.y, &R.y0, &R.y1})
+      if (t->size() < V1) t->resize(V1);
+    if (R.wybrane.size() < V1) R.wybrane.resize(V1);
+    if (R.wybraneB.size() < V1) R.wybraneB.resize(V1);
+    if (R.czlonkowie.size() < V1) R.czlonkowie.resize(V1);
+  }
 };
 
-const Magazyn& Przygotuj(Wyniki& w, int V) {
-  Magazyn& m = MagazynWatku();
-  if (!m.Aktualny(w, V)) m.Zbuduj(w, V);
-  return m;
+// x when positive, else +0: a select by bit mask, so that the loops over
+// variants of either sign at random do not branch on every value.
+inline double Dodatnia(double x) {
+  return std::bit_cast<double>(std::bit_cast<std::uint64_t>(x) &
+                               (std::uint64_t{0} - static_cast<std::uint64_t>(x > 0)));
 }
 
-bool WLiscie(const ListaWariantow& lista, int c, std::int32_t v) {
-  for (const Warianty8& r : lista)
-    if (r[c] == v) return true;
-  return false;
-}
-
-// Every variant with |code| = 2 and every variant that is entry c of a
-// record of the list, in ascending order.
-std::span<const int> Kandydaci(const Dane& D, const ListaWariantow& lista, int c) {
-  Robocze& R = D.R;
-  R.dodatkowe.clear();
-  for (const Warianty8& r : lista)
-    if (r[c] >= 1 && r[c] <= D.V) R.dodatkowe.push_back(r[c]);
-  if (R.dodatkowe.empty()) return D.M.zmienne;
-  std::sort(R.dodatkowe.begin(), R.dodatkowe.end());
-  R.dodatkowe.erase(std::unique(R.dodatkowe.begin(), R.dodatkowe.end()), R.dodatkowe.end());
-  const std::size_t najwiecej = D.M.zmienne.size() + R.dodatkowe.size();
-  if (R.kand.size() < najwiecej) R.kand.resize(najwiecej);
-  int* koniec = std::set_union(D.M.zmienne.begin(), D.M.zmienne.end(), R.dodatkowe.begin(), R.dodatkowe.end(),
-                               R.kand.data());
-  return {R.kand.data(), static_cast<std::size_t>(koniec - R.kand.data())};
-}
-
-SkrajneGrupy Skrajne(const Dane& D, int grupa, int c) {
-  SkrajneGrupy s;
-  for (std::int32_t v : D.M.grupy[grupa - 1]) {
-    if (v < 1 || v > D.V) continue;
-    double f = 1.0;
-    if (D.en)
-      f = D.GammaQ(v) * D.Psi0(v);
-    else if (D.obliczeniowe)
-      f = D.Plus(v);
-    double x = f * D.W(v, c);
-    if (x > s.Maks) {
-      s.Maks = x;
-      s.WariantMaks = v;
-    }
-    if (x < s.Min) {
-      s.Min = x;
-      s.WariantMin = v;
-    }
-  }
-  return s;
-}
-
-// One group into both result sets, with its group values when groups
-// overlap (only then are they read).
-void DodajZGrupy(const Dane& D, int grupa, ListaWariantow& wMax, std::vector<Wektor8>& gMax, ListaWariantow& wMin,
-                 std::vector<Wektor8>& gMin) {
-  const auto& czlonkowie = D.M.grupy[grupa - 1];
-  for (int c : D) {
-    SkrajneGrupy s = Skrajne(D, grupa, c);
-    // Groups that share no member never find one of theirs already taken.
-    auto juz = [&](const ListaWariantow& l) {
-      if (D.M.grupyProste) return false;
-      for (std::int32_t m : czlonkowie)
-        if (WLiscie(l, c, m)) return true;
-      return false;
-    };
-    if (s.WariantMaks != 0 && s.Maks > 0 && !juz(wMax)) {
-      Warianty8 r{};
-      r[c] = s.WariantMaks;
-      wMax.push_back(r);
-      if (D.M.nakladanie) {
-        Wektor8 g{};
-        g[c] = s.Maks;
-        gMax.push_back(g);
-      }
-    }
-    if (s.WariantMin != 0 && s.Min < 0 && !juz(wMin)) {
-      Warianty8 r{};
-      r[c] = s.WariantMin;
-      wMin.push_back(r);
-      if (D.M.nakladanie) {
-        Wektor8 g{};
-        g[c] = s.Min;
-        gMin.push_back(g);
-      }
-    }
-  }
-}
-
-// Overlapping groups: of the members of one group chosen through several
-// groups, only the one with the best group value stays.
-void RozstrzygnijGrupe(const Dane& D, int grupa, int c, bool maks, const ListaWariantow& kopia,
-                       const std::vector<Wektor8>& wartosci, ListaWariantow& zbior) {
-  struct Zebrany {
-    std::int32_t v;
-    double wartosc;
-  };
-  std::vector<Zebrany> zebrane;
-  for (std::int32_t m : D.M.grupy[grupa - 1])
-    for (std::size_t r = 0; r < kopia.size(); ++r)
-      if (kopia[r][c] == m) zebrane.push_back({m, r < wartosci.size() ? wartosci[r][c] : 0.0});
-  if (zebrane.size() < 2) return;
-  std::size_t best = 0;
-  for (std::size_t i = 1; i < zebrane.size(); ++i)
-    if (maks ? zebrane[i].wartosc > zebrane[best].wartosc : zebrane[i].wartosc < zebrane[best].wartosc) best = i;
-  for (std::size_t i = 0; i < zebrane.size(); ++i) {
-    if (i == best || zebrane[i].v == zebrane[best].v) continue;
-    for (Warianty8& r : zbior)
-      if (r[c] == zebrane[i].v) r[c] = 0;
-  }
-}
-
-void RozstrzygnijGrupy(const Dane& D, ListaWariantow& wMax, const std::vector<Wektor8>& gMax, ListaWariantow& wMin,
-                       const std::vector<Wektor8>& gMin) {
-  // Without a variant in two groups every group brings at most one member
-  // per component, and there is nothing to resolve.
-  if (!D.M.nakladanie) return;
-  for (int e = 0; e < 2; ++e) {
-    ListaWariantow& zbior = e == 0 ? wMax : wMin;
-    const std::vector<Wektor8>& wart = e == 0 ? gMax : gMin;
-    const ListaWariantow kopia = zbior;
-    for (int c : D)
-      for (int g : D.M.niepusteGrupy) RozstrzygnijGrupe(D, g, c, e == 0, kopia, wart, zbior);
-  }
-}
-
-// Both result sets filled from the exclusion groups.
-void Grupy(const Dane& D) {
-  Wyniki& w = D.w;
-  Robocze& R = D.R;
-  R.gMax.clear();
-  R.gMin.clear();
-  for (int g : D.M.niepusteGrupy) DodajZGrupy(D, g, w.WariantyMaksimum, R.gMax, w.WariantyMinimum, R.gMin);
-  RozstrzygnijGrupy(D, w.WariantyMaksimum, R.gMax, w.WariantyMinimum, R.gMin);
-}
-
-// Whether a dependent variant can contribute to component c of an extreme
-// at all (a variant of the task with a value of the extreme's sign): the
-// cheap part of the test of DodajZalezny, checked before the call.
-inline bool MozeDojsc(const Dane& D, const TZaleznoscWariantu& a, int c, bool maks) {
-  const int t = a.Wariant;
-  if (t < 1 || t > D.V) return false;
-  const double w = D.W(t, c);
-  return maks ? w > D.eps : w < -D.eps;
-}
-
-// One dependent variant against a working list; returns the contribution
-// (0 when it adds nothing) and its factor.
-double DodajZalezny(const Dane& D, const TZaleznoscWariantu& a, int c, bool maks, Lista& lista, double& f) {
-  f = 0;
-  int t = a.Wariant;
-  if (t < 1 || t > D.V) return 0;
-  // The sign test first: it is cheaper than the presence test and either
-  // failing means the same.
-  double w = D.W(t, c);
-  if (maks ? !(w > D.eps) : !(w < -D.eps)) return 0;
-  bool obecny = false;
-  for (int i = 0; i < a.Liczba && i < 50; ++i)
-    if (lista.Jest(c, a.Numery[i])) {
-      obecny = true;
-      break;
-    }
-  bool bierze = (a.Nieobecnosc == 0 && obecny) || (a.Nieobecnosc == 1 && !obecny);
-  if (!bierze) return 0;
-  f = D.d(t);
-  if (D.en)
-    f *= D.GammaQ(t) * D.Psi0(t);
-  else if (D.obliczeniowe)
-    f *= maks ? D.Plus(t) : D.Minus(t);
-  lista.Dodaj(c, t);
-  return f * w;
-}
-
-// The simultaneity coefficients 1.0, 0.9, 0.8 and 0.7 by falling magnitude.
-double WspolczynnikMiejsca(std::size_t i) { return i == 0 ? 1.0 : i == 1 ? 0.9 : i == 2 ? 0.8 : 0.7; }
-
-// Whole records ranked by the magnitude of component c.
-void WspolczynnikiJednoczesnosci(std::vector<Wektor8>& lista, int c) {
-  auto& kolejnosc = RoboczeWatku().kolejnosc;
-  kolejnosc.resize(lista.size());
-  std::iota(kolejnosc.begin(), kolejnosc.end(), 0);
-  std::stable_sort(kolejnosc.begin(), kolejnosc.end(),
-                   [&](std::size_t a, std::size_t b) { return std::fabs(lista[a][c]) > std::fabs(lista[b][c]); });
-  for (std::size_t i = 0; i < kolejnosc.size(); ++i)
-    for (double& x : lista[kolejnosc[i]]) x *= WspolczynnikMiejsca(i);
-}
-
-// Entry c of the records of component c, ranked by magnitude. The records
-// of the other components hold 0 at c and would rank last, where their
-// coefficient changes nothing, so they are left out of the ranking.
-void WspolczynnikiJednoczesnosci(Wklad* lista, std::size_t ile, int c) {
-  auto& kolejnosc = RoboczeWatku().kolejnosc;
-  kolejnosc.clear();
-  for (std::size_t i = 0; i < ile; ++i)
-    if (lista[i].c == c) kolejnosc.push_back(i);
-  std::stable_sort(kolejnosc.begin(), kolejnosc.end(),
-                   [&](std::size_t a, std::size_t b) { return std::fabs(lista[a].x) > std::fabs(lista[b].x); });
-  for (std::size_t i = 0; i < kolejnosc.size(); ++i) lista[kolejnosc[i]].x *= WspolczynnikMiejsca(i);
-}
-
-// The leading action of 6.10b chosen among the candidates; `suma` is the
-// sum of d·γQ·ψ0·W over all of them, in their order.
-void WybierzWiodacy(const Dane& D, std::span<const int> kand, int c, bool maks, double suma, int& wiodacy,
-                    std::uint8_t& znacznik) {
-  wiodacy = 0;
-  znacznik = 0;
-  double naj = maks ? -1e20 : 1e20;
-  const double* dg = D.M.dg.data();
-  const double* dgp = D.M.dgp.data();
-  for (int i : kand) {
-    double s = dg[i] * D.W(i, c) + suma - dgp[i] * D.W(i, c);
-    if (maks ? s > naj : s < naj) {
-      naj = s;
-      wiodacy = i;
-    }
-  }
-  if (wiodacy > 0) znacznik = D.Znacznik(wiodacy);
-}
-
-void TrybWyboru(Dane& D, Wektor8& maks, Wektor8& min) {
-  Wyniki& w = D.w;
-  w.WariantyMaksimum.assign(1, Warianty8{});
-  w.WariantyMinimum.assign(1, Warianty8{});
+void TrybWyboru(Dane& D, WynikObwiedni& wy) {
+  Wektor8& maks = wy.Maksimum;
+  Wektor8& min = wy.Minimum;
+  wy.WariantyMaksimum.assign(1, Warianty8{});
+  wy.WariantyMinimum.assign(1, Warianty8{});
   for (int c = 0; c < D.n; ++c) {
     maks[c] = -1e20;
     min[c] = 1e20;
   }
+  const bool obl = D.u.StaleObliczeniowe;
   for (int v = 1; v <= D.V; ++v) {
-    if (D.Kod(v) != w.AtrybutWyboru) continue;
+    if (D.Kod(v) != D.u.AtrybutWyboru) continue;
     if (D.L == 0) {
       for (int c = 0; c < D.n; ++c) {
         double x = D.d(v) * D.W(v, c);
-        if (D.stalychObliczeniowe) x *= D.W(v, c) > 0 ? D.Plus(v) : D.Minus(v);
+        if (obl) x *= D.W(v, c) > 0 ? D.Plus(v) : D.Minus(v);
         if (x > maks[c]) {
           maks[c] = x;
-          w.WariantyMaksimum[0][c] = v;
+          wy.WariantyMaksimum[0][c] = v;
         }
         if (x < min[c]) {
           min[c] = x;
-          w.WariantyMinimum[0][c] = v;
+          wy.WariantyMinimum[0][c] = v;
         }
       }
     } else {
       int l = D.L - 1;
       double f = D.d(v);
-      if (D.stalychObliczeniowe) f *= D.W(v, l) < 0 ? D.Minus(v) : D.Plus(v);
+      if (obl) f *= D.W(v, l) < 0 ? D.Minus(v) : D.Plus(v);
       if (f * D.W(v, l) > maks[l]) {
-        w.WariantyMaksimum[0][l] = v;
+        wy.WariantyMaksimum[0][l] = v;
         for (int c = 0; c < D.n; ++c) maks[c] = f * D.W(v, c);
       }
       if (f * D.W(v, l) < min[l]) {
-        w.WariantyMinimum[0][l] = v;
+        wy.WariantyMinimum[0][l] = v;
         for (int c = 0; c < D.n; ++c) min[c] = f * D.W(v, c);
       }
     }
   }
 }
 
-void Sumowanie(Dane& D, Wektor8& maks, Wektor8& min) {
-  Wyniki& w = D.w;
+// The result lists of summation: the variable contributions of each
+// component in ascending order, then the dependent variants record by
+// record.
+void ListySumowania(const Dane& D, WynikObwiedni& wy) {
+  const Struktura& S = D.M.S;
+  for (int e = 0; e < 2; ++e) {
+    std::vector<Warianty8>& zbior = e == 0 ? wy.WariantyMaksimum : wy.WariantyMinimum;
+    zbior.clear();
+    for (const auto& [c, v] : D.R.bazowe[e]) {
+      Warianty8& r = zbior.emplace_back();
+      r[c] = v;
+    }
+    for (std::size_t j = 0; j < S.zalezne.size(); ++j)
+      for (int c : D)
+        if (D.R.zalezne[e][c][j]) {
+          Warianty8& r = zbior.emplace_back();
+          r[c] = S.zalezne[j];
+        }
+  }
+}
+
+void Sumowanie(Dane& D, WynikObwiedni& wy) {
   Robocze& R = D.R;
+  const Struktura& S = D.M.S;
+  const bool obl = D.u.Obliczeniowe, wsp = D.u.WspJednoczesnosci, pelne = D.L > 0;
   Wektor8 Sp{}, Sm{};
   for (int v : D.M.stale) {
     double fp = D.d(v), fm = D.d(v);
-    if (D.stalychObliczeniowe) {
+    if (D.u.StaleObliczeniowe) {
       fp *= D.Plus(v);
       fm *= D.Minus(v);
     }
     for (int c = 0; c < D.n; ++c) {
       if (!D.niezerowa[c]) continue;
-      if (w.Warstwa.SilyPretow && c == 0) {
+      if (D.u.SilyPretow && c == 0) {
         Sp[c] += fm * D.W(v, c);
         Sm[c] += fp * D.W(v, c);
       } else {
@@ -589,116 +316,233 @@ void Sumowanie(Dane& D, Wektor8& maks, Wektor8& min) {
     }
   }
 
-  Grupy(D);
-
-  // Value records: with L = 0 entry c alone (the others are 0), with L > 0
-  // whole records.
-  const bool pelne = D.L > 0;
-  const std::size_t naSkladowa = static_cast<std::size_t>(D.V) + D.M.zalezne.size();
-  std::vector<Wklad>& wkMax = R.wkMax;
-  std::vector<Wklad>& wkMin = R.wkMin;
-  std::vector<Wektor8>& peMax = R.pelneMax;
-  std::vector<Wektor8>& peMin = R.pelneMin;
-  peMax.clear();
-  peMin.clear();
-  if (wkMax.size() < 8 * (naSkladowa + 1)) wkMax.resize(8 * (naSkladowa + 1));
-  if (wkMin.size() < 8 * (naSkladowa + 1)) wkMin.resize(8 * (naSkladowa + 1));
-  std::size_t ileMax = 0, ileMin = 0;
-  Lista& warMax = R.lMax;
-  Lista& warMin = R.lMin;
-  warMax.Zacznij(D.V, naSkladowa);
-  warMin.Zacznij(D.V, naSkladowa);
-  auto pelny = [&](std::vector<Wektor8>& l, double f, int v) {
-    Wektor8& r = l.emplace_back();
-    for (int k = 0; k < D.n; ++k) r[k] = f * D.W(v, k);
-  };
-  const bool obl = D.obliczeniowe;
+  Wektor8 wMax{}, wMin{};
+  std::vector<double>& y = R.y;
+  std::vector<double>& x = R.y0;  // the signed contributions
+  for (int e = 0; e < 2; ++e) {
+    R.bazowe[e].clear();
+    for (int c : D) R.zalezne[e][c].assign(S.zalezne.size(), 0);
+  }
   for (int c : D) {
-    Lista::Dopisywanie<true> dMax(warMax, c), dMin(warMin, c);
-    for (int v : Kandydaci(D, w.WariantyMaksimum, c)) {
-      const double f = D.d(v) * (obl ? D.Plus(v) : 1.0);
-      const double x = f * D.W(v, c);
-      const bool bierze = x > D.eps;
-      if (pelne) {
-        if (bierze) pelny(peMax, f, v);
-      } else {
-        wkMax[ileMax] = {x, c};
-        ileMax += bierze;
-      }
-      dMax(v, v, bierze);
-    }
-    for (int v : Kandydaci(D, w.WariantyMinimum, c)) {
-      const double f = D.d(v) * (obl ? D.Minus(v) : 1.0);
-      const double x = f * D.W(v, c);
-      const bool bierze = x < -D.eps;
-      if (pelne) {
-        if (bierze) pelny(peMin, f, v);
-      } else {
-        wkMin[ileMin] = {x, c};
-        ileMin += bierze;
-      }
-      dMin(v, v, bierze);
-    }
-  }
-
-  for (const TZaleznoscWariantu& a : D.M.zalezne) {
     for (int e = 0; e < 2; ++e) {
-      Lista& lista = e == 0 ? warMax : warMin;
-      if (lista.empty()) continue;
-      for (int c : D) {
-        if (!MozeDojsc(D, a, c, e == 0)) continue;
-        double f = 0;
-        std::size_t przed = lista.size();
-        double x = DodajZalezny(D, a, c, e == 0, lista, f);
-        if (lista.size() == przed) continue;
-        if (pelne)
-          pelny(e == 0 ? peMax : peMin, f, a.Wariant);
-        else if (e == 0)
-          wkMax[ileMax++] = {x, c};
-        else
-          wkMin[ileMin++] = {x, c};
+      const bool mx = e == 0;
+      const double s = mx ? 1.0 : -1.0;
+      const double* f = (obl ? (mx ? D.M.dPlus : D.M.dMinus) : D.M.dyn).data();
+      const double eps = D.eps;
+      for (std::int32_t v : S.bazowe) {
+        const double xv = f[v] * D.W(v, c);
+        x[v] = std::fabs(xv) > eps ? xv : 0.0;
+        y[v] = s * x[v];
+      }
+      // A dependent variant counts when its own value passes the threshold.
+      for (std::int32_t t : S.zalezne) {
+        const double w = D.W(t, c);
+        x[t] = std::fabs(w) > eps ? f[t] * w : 0.0;
+        y[t] = s * x[t];
+      }
+      std::uint8_t* wyb = R.wybrane.data();
+      const double naj = obwiednia::NajlepszyZbior(S, y.data(), wyb, wsp, R.pamiec);
+
+      // The combination's members in the order of counting.
+      std::int32_t* cz = R.czlonkowie.data();
+      std::size_t m = 0;
+      for (std::int32_t v : S.bazowe) {
+        cz[m] = v;
+        m += wyb[v];
+      }
+      for (std::size_t i = 0; i < m; ++i) R.bazowe[e].push_back({c, cz[i]});
+      for (std::size_t j = 0; j < S.zalezne.size(); ++j) {
+        const std::int32_t t = S.zalezne[j];
+        R.zalezne[e][c][j] = wyb[t];
+        cz[m] = t;
+        m += wyb[t];
+      }
+      Wektor8& suma = mx ? wMax : wMin;
+      if (!pelne && !wsp) {
+        suma[c] += s * naj;
+        continue;
+      }
+      // The coefficients by falling magnitude of the leading contribution;
+      // of equal magnitudes the one towards the extreme first, equal values
+      // in the order of counting.
+      R.kolejnosc.resize(m);
+      std::iota(R.kolejnosc.begin(), R.kolejnosc.end(), 0);
+      if (wsp)
+        std::stable_sort(R.kolejnosc.begin(), R.kolejnosc.end(), [&](std::size_t a, std::size_t b) {
+          return obwiednia::PrzedWeWspolczynnikach(y[cz[a]], y[cz[b]]);
+        });
+      for (std::size_t i = 0; i < m; ++i) {
+        const int v = cz[R.kolejnosc[i]];
+        const double k = wsp ? obwiednia::WspolczynnikMiejsca(i) : 1.0;
+        if (!pelne) {
+          suma[c] += k * x[v];
+        } else {
+          for (int j = 0; j < D.n; ++j) suma[j] += k * (j == c ? x[v] : f[v] * D.W(v, j));
+        }
       }
     }
   }
-
-  if (w.Menu.WspJednoczesnosci) {
-    if (pelne) {
-      WspolczynnikiJednoczesnosci(peMax, D.L - 1);
-      WspolczynnikiJednoczesnosci(peMin, D.L - 1);
-    } else {
-      for (int c = 0; c < D.n; ++c) {
-        WspolczynnikiJednoczesnosci(wkMax.data(), ileMax, c);
-        WspolczynnikiJednoczesnosci(wkMin.data(), ileMin, c);
-      }
-    }
-  }
-
-  warMax.Rekordy(w.WariantyMaksimum);
-  warMin.Rekordy(w.WariantyMinimum);
+  ListySumowania(D, wy);
   for (int c = 0; c < D.n; ++c) {
-    maks[c] = D.niezerowa[c] ? Sp[c] : 0;
-    min[c] = D.niezerowa[c] ? Sm[c] : 0;
-  }
-  // Each component summed in the order of its records; the entries of the
-  // other components' records are 0 and change no sum.
-  if (pelne) {
-    for (int c = 0; c < D.n; ++c) {
-      if (!D.niezerowa[c]) continue;
-      for (const Wektor8& r : peMax) maks[c] += r[c];
-      for (const Wektor8& r : peMin) min[c] += r[c];
-    }
-  } else {
-    for (std::size_t i = 0; i < ileMax; ++i)
-      if (D.niezerowa[wkMax[i].c]) maks[wkMax[i].c] += wkMax[i].x;
-    for (std::size_t i = 0; i < ileMin; ++i)
-      if (D.niezerowa[wkMin[i].c]) min[wkMin[i].c] += wkMin[i].x;
+    wy.Maksimum[c] = D.niezerowa[c] ? Sp[c] + wMax[c] : 0;
+    wy.Minimum[c] = D.niezerowa[c] ? Sm[c] + wMin[c] : 0;
   }
 }
 
-void AutomatEN(Dane& D, Wektor8& maks, Wektor8& min) {
-  Wyniki& w = D.w;
+// The best variable part of equations 6.10a and 6.10b for one component and
+// one extreme; the members of each equation's combination stay marked in
+// R.wybrane (6.10a) and R.wybraneB (6.10b), with the leading variant of
+// 6.10b.
+void WariantyEN(Dane& D, int c, bool mx, double& Pa, double& Pb, std::int32_t& wiodacy) {
+  Robocze& R = D.R;
+  const Magazyn& M = D.M;
+  const Struktura& S = M.S;
+  const double s = mx ? 1.0 : -1.0;
+  std::vector<double>&ya = R.y, &y0 = R.y0, &y1 = R.y1;
+  const double eps = D.eps;
+  const bool scianki = M.saScianki || M.stanEN != 1;
+  const bool zZnacznikami = M.saZnaczniki && M.stanEN == 1;
+  // The free variables straight from the values (into the arrays only
+  // where another step reads them), the others into the arrays.
+  obwiednia::WolneEN wolne;
+  if (M.stanEN == 1 && !zZnacznikami) {
+    // Sums in locals: the flag stores could otherwise alias them.
+    std::uint8_t* wA = R.wybrane.data();
+    std::uint8_t* wB = R.wybraneB.data();
+    const double *dgp = M.dgp.data(), *dg = M.dg.data(), *fA = M.fA.data();
+    double zn = 0, sa = 0, sb = 0;
+    std::int32_t n = 0;
+    for (std::int32_t v : S.wolne) {
+      const double w = D.W(v, c);
+      const double sw = std::fabs(w) > eps ? s * w : 0.0;
+      const double x0 = Dodatnia(dgp[v] * sw);
+      wB[v] = x0 > 0;
+      sb += x0;
+      const double z = Dodatnia(dg[v] * sw) - x0;
+      if (z > zn) {
+        zn = z;
+        n = v;
+      }
+      if (scianki) {
+        const double xa = fA[v] * sw;
+        wA[v] = xa > 0;
+        sa += Dodatnia(xa);
+      }
+    }
+    wolne = {sa, sb, zn, n};
+  }
+  for (std::int32_t v : (M.stanEN == 1 && !zZnacznikami) ? S.niewolneBazowe : S.bazowe) {
+    const double w = D.W(v, c);
+    const double sw = std::fabs(w) > eps ? s * w : 0.0;
+    if (scianki) ya[v] = M.fA[v] * sw;
+    y0[v] = M.dgp[v] * sw;
+    y1[v] = M.dg[v] * sw;
+  }
+  // A dependent variant accompanies with psi0 in both equations.
+  for (std::int32_t t : S.zalezne) {
+    const double w = D.W(t, c);
+    ya[t] = y0[t] = y1[t] = std::fabs(w) > eps ? s * M.dgp[t] * w : 0.0;
+  }
+  wiodacy = 0;
+  if (M.stanEN == 1) {
+    // Without the walls flag 6.10a weighs as 6.10b without a leading action.
+    if (zZnacznikami) {
+      // With marks the free variables go through the arrays like the rest.
+      std::uint8_t* wA = R.wybrane.data();
+      std::uint8_t* wB = R.wybraneB.data();
+      double zn = 0, sa = 0, sb = 0;
+      std::int32_t n = 0;
+      for (std::int32_t v : S.wolne) {
+        wB[v] = y0[v] > 0;
+        sb += Dodatnia(y0[v]);
+        const double z = Dodatnia(y1[v]) - Dodatnia(y0[v]);
+        if (z > zn && M.znacznik[v] == 0) {
+          zn = z;
+          n = v;
+        }
+        if (scianki) {
+          wA[v] = ya[v] > 0;
+          sa += Dodatnia(ya[v]);
+        }
+      }
+      wolne = {sa, sb, zn, n};
+    }
+    obwiednia::NajlepszeEN(S, scianki ? ya.data() : nullptr, y0.data(), y1.data(),
+                           zZnacznikami ? M.znacznik.data() : nullptr, wolne, R.wybrane.data(), R.wybraneB.data(), Pa,
+                           Pb, wiodacy, R.pamiec);
+    Pa *= s;
+    Pb *= s;
+  } else {
+    Pa = s * obwiednia::NajlepszyZbior(S, ya.data(), R.wybrane.data(), false, R.pamiec);
+    // The leading actions marked by the user take gamma Q.
+    for (std::int32_t v : S.bazowe)
+      if (D.Kod(v) < 0) y0[v] = y1[v];
+    Pb = s * obwiednia::NajlepszyZbior(S, y0.data(), R.wybraneB.data(), false, R.pamiec);
+  }
+}
+
+// The entries of the governing equation's list for one component: every
+// member of its combination, the leading ones of 6.10b negated.
+void ListaEN(const Dane& D, bool a, std::int32_t wiodacy, std::vector<std::int32_t>& l) {
+  const Magazyn& M = D.M;
+  const Struktura& S = M.S;
+  const std::uint8_t* wyb = (a ? D.R.wybrane : D.R.wybraneB).data();
+  const std::uint8_t k = wiodacy > 0 ? M.znacznik[wiodacy] : 0;
+  l.resize(S.bazowe.size() + S.zalezne.size());
+  std::size_t m = 0;
+  if (a || (M.stanEN == 1 && k == 0)) {
+    // At most the one leading variant is negated.
+    for (std::int32_t v : S.bazowe) {
+      l[m] = v;
+      m += wyb[v];
+    }
+    if (!a && wiodacy > 0)
+      for (std::size_t i = 0; i < m; ++i)
+        if (l[i] == wiodacy) l[i] = -wiodacy;
+  } else {
+    for (std::int32_t v : S.bazowe) {
+      const bool wiodace = M.stanEN == 1 ? (v == wiodacy || M.znacznik[v] == k) : D.Kod(v) < 0;
+      l[m] = wiodace ? -v : v;
+      m += wyb[v];
+    }
+  }
+  for (std::int32_t t : S.zalezne) {
+    l[m] = t;
+    m += wyb[t];
+  }
+  l.resize(m);
+}
+
+// The governing sum of an extreme: 6.10a with gamma G, 6.10a with 1.0,
+// 6.10b with xi gamma G, 6.10b with 1.0 tried in this order, a later one
+// replacing only a strictly better one; `a` tells 6.10a, `jeden` the
+// permanent factor 1.0.
+double Rzadzaca(double Asup, double Ainf, double Bsup, double Binf, bool mx, bool& a, bool& jeden) {
+  double naj = mx ? -1e10 : 1e10;
+  a = true;
+  jeden = false;
+  const double proby[4] = {Asup, Ainf, Bsup, Binf};
+  for (int i = 0; i < 4; ++i) {
+    if (mx ? proby[i] > naj : proby[i] < naj) {
+      naj = proby[i];
+      a = i < 2;
+      jeden = i == 1 || i == 3;
+    }
+  }
+  return naj;
+}
+
+bool RzadziA(double Asup, double Ainf, double Bsup, double Binf, bool mx) {
+  bool a = true, jeden = false;
+  Rzadzaca(Asup, Ainf, Bsup, Binf, mx, a, jeden);
+  return a;
+}
+
+void AutomatEN(Dane& D, WynikObwiedni& wy) {
   const Magazyn& M = D.M;
   Robocze& R = D.R;
+  Wektor8& maks = wy.Maksimum;
+  Wektor8& min = wy.Minimum;
   maks.fill(0);
   min.fill(0);
   // Sums of one extreme: 6.10a with gamma G, 6.10a with 1.0, 6.10b with
@@ -717,96 +561,31 @@ void AutomatEN(Dane& D, Wektor8& maks, Wektor8& min) {
     }
   }
   sMin = sMax;
+  for (int e = 0; e < 2; ++e)
+    for (int c = 0; c < 8; ++c) R.listaA[e][c].clear();
 
-  const int stan = M.stanEN;
-  Grupy(D);
-
-  Lista& aMax = R.lMax;
-  Lista& aMin = R.lMin;
-  Lista& bMax = R.lMax2;
-  Lista& bMin = R.lMin2;
-  const std::size_t naSkladowa = static_cast<std::size_t>(D.V) + M.zalezne.size();
-  aMax.Zacznij(D.V, naSkladowa);
-  aMin.Zacznij(D.V, naSkladowa);
-  bMax.Zacznij(D.V, naSkladowa);
-  bMin.Zacznij(D.V, naSkladowa);
-  const double* fA = M.fA.data();
-  const double* dg = M.dg.data();
-  const double* dgp = M.dgp.data();
-  // Equation 6.10a, then 6.10b, for each component and extreme over the
-  // same candidates; each list still receives its records component by
-  // component, as when the equations run one after the other.
-  if (stan != 0) {
+  // The four sums of each component and extreme, and the governing
+  // equation's list (the equation is settled as in the comparison below).
+  if (M.stanEN != 0) {
     for (int c : D) {
       for (int e = 0; e < 2; ++e) {
-        bool mx = e == 0;
+        const bool mx = e == 0;
         Sumy& s = mx ? sMax : sMin;
-        const std::span<const int> kand = Kandydaci(D, mx ? w.WariantyMaksimum : w.WariantyMinimum, c);
-        // A contribution that does not count adds +0, which changes no sum:
-        // the running sum starts at +0 and so never becomes -0. Alongside,
-        // the sum of every candidate with psi0 that the choice of the
-        // leading action of 6.10b starts from.
-        double P = 0, suma = 0;
-        {
-          Lista::Dopisywanie<false> dopisz(mx ? aMax : aMin, c);
-          for (int v : kand) {
-            const double x = D.W(v, c);
-            const bool bierze = mx ? x > D.eps : x < -D.eps;
-            P += Gdy(bierze, fA[v] * x);
-            suma += dgp[v] * x;
-            dopisz(v, v, bierze);
-          }
-        }
-        s.Asup[c] += P;
-        s.Ainf[c] += P;
-
-        int wiodacy = 0;
-        std::uint8_t k = 0;
-        if (stan == 1) {
-          WybierzWiodacy(D, kand, c, mx, suma, wiodacy, k);
-          if (wiodacy <= 0) continue;
-        }
-        P = 0;
-        Lista::Dopisywanie<false> dopisz(mx ? bMax : bMin, c);
-        for (int v : kand) {
-          const double x = D.W(v, c);
-          const bool bierze = mx ? x > D.eps : x < -D.eps;
-          const bool prowadzi = stan == 1 ? (v == wiodacy || (k > 0 && D.Znacznik(v) == k)) : D.Kod(v) < 0;
-          P += Gdy(bierze, (prowadzi ? dg[v] : dgp[v]) * x);
-          dopisz(prowadzi ? -v : v, v, bierze);
-        }
-        s.Bsup[c] += P;
-        s.Binf[c] += P;
-      }
-    }
-  }
-
-  for (const TZaleznoscWariantu& a : M.zalezne) {
-    for (int i = 0; i < 4; ++i) {
-      bool mx = i < 2;
-      bool wzorA = i % 2 == 0;
-      Lista& lista = mx ? (wzorA ? aMax : bMax) : (wzorA ? aMin : bMin);
-      if (lista.empty()) continue;
-      Sumy& s = mx ? sMax : sMin;
-      for (int c : D) {
-        // A dependent variant that cannot come adds 0, which changes no sum.
-        if (!MozeDojsc(D, a, c, mx)) continue;
-        double f = 0;
-        double x = DodajZalezny(D, a, c, mx, lista, f);
-        if (wzorA) {
-          s.Asup[c] += x;
-          s.Ainf[c] += x;
-        } else {
-          s.Bsup[c] += x;
-          s.Binf[c] += x;
-        }
+        double Pa = 0, Pb = 0;
+        std::int32_t wiodacy = 0;
+        WariantyEN(D, c, mx, Pa, Pb, wiodacy);
+        s.Asup[c] += Pa;
+        s.Ainf[c] += Pa;
+        s.Bsup[c] += Pb;
+        s.Binf[c] += Pb;
+        ListaEN(D, RzadziA(s.Asup[c], s.Ainf[c], s.Bsup[c], s.Binf[c], mx), wiodacy, R.listaA[e][c]);
       }
     }
   }
 
   // The governing combination of each extreme: B + A records, every
   // permanent variant named in every component (L alone when L > 0).
-  auto przebuduj = [&](ListaWariantow& zbior) {
+  auto przebuduj = [&](std::vector<Warianty8>& zbior) {
     zbior.assign(D.V, Warianty8{});
     for (int v : M.stale) {
       if (D.L > 0)
@@ -815,8 +594,8 @@ void AutomatEN(Dane& D, Wektor8& maks, Wektor8& min) {
         for (int c = 0; c < D.n; ++c) zbior[v - 1][c] = v;
     }
   };
-  przebuduj(w.WariantyMaksimum);
-  przebuduj(w.WariantyMinimum);
+  przebuduj(wy.WariantyMaksimum);
+  przebuduj(wy.WariantyMinimum);
 
   const int odK = D.L > 0 ? D.L - 1 : 0;
   const int doK = D.L > 0 ? D.L : D.n;
@@ -824,27 +603,16 @@ void AutomatEN(Dane& D, Wektor8& maks, Wektor8& min) {
     bool mx = e == 0;
     Sumy& s = mx ? sMax : sMin;
     Wektor8& wynik = mx ? maks : min;
-    ListaWariantow& zbior = mx ? w.WariantyMaksimum : w.WariantyMinimum;
-    auto& wzor = mx ? w.WzorMaksimum : w.WzorMinimum;
+    std::vector<Warianty8>& zbior = mx ? wy.WariantyMaksimum : wy.WariantyMinimum;
+    auto& wzor = mx ? wy.WzorMaksimum : wy.WzorMinimum;
     for (int c = odK; c < doK; ++c) {
-      double naj = mx ? -1e10 : 1e10;
       bool a = true, jeden = false;
-      const double proby[4] = {s.Asup[c], s.Ainf[c], s.Bsup[c], s.Binf[c]};
-      for (int i = 0; i < 4; ++i) {
-        if (mx ? proby[i] > naj : proby[i] < naj) {
-          naj = proby[i];
-          a = i < 2;
-          jeden = i == 1 || i == 3;
-        }
-      }
-      wynik[c] = naj;
+      wynik[c] = Rzadzaca(s.Asup[c], s.Ainf[c], s.Bsup[c], s.Binf[c], mx, a, jeden);
       // Entry c is still set only in the permanent variants' records.
       if (jeden)
         for (int v : M.stale) zbior[v - 1][c] = -zbior[v - 1][c];
       wzor[c] = a ? 1 : 0;
-      const Lista& rzadzaca = a ? (mx ? aMax : aMin) : (mx ? bMax : bMin);
-      const std::int32_t* wpisy = rzadzaca.Wpisy(c);
-      for (std::size_t i = 0; i < rzadzaca.ile[c]; ++i) zbior[std::abs(wpisy[i]) - 1][c] = wpisy[i];
+      for (std::int32_t x : R.listaA[e][c]) zbior[std::abs(x) - 1][c] = x;
     }
     if (D.L > 0) {
       int l = D.L - 1;
@@ -860,9 +628,9 @@ void AutomatEN(Dane& D, Wektor8& maks, Wektor8& min) {
           if (k == AtrStaly1)
             f = 1.0;
           else if (k == AtrStaly)
-            f = x < 0 ? 1.0 : (a ? D.GammaG(v) : D.GammaG(v) * D.Ksi(v));
+            f = x < 0 ? 1.0 : (a ? M.gG[v] : M.gG[v] * M.ksi[v]);
           else
-            f = (x < 0 && !a) ? D.GammaQ(v) : D.GammaQ(v) * D.Psi0(v);
+            f = (x < 0 && !a) ? M.gQ[v] : M.gQ[v] * M.psi[v];
           suma += f * D.d(v) * D.W(v, j);
         }
         wynik[j] = suma;
@@ -871,37 +639,59 @@ void AutomatEN(Dane& D, Wektor8& maks, Wektor8& min) {
   }
 }
 
+const Magazyn& Przygotuj(const DaneObwiedni& d, int V) {
+  Magazyn& m = MagazynWatku();
+  if (!m.Aktualny(d, V)) m.Zbuduj(d, V);
+  return m;
+}
+
 int LiczbaWariantowObwiedni(const Wyniki& w) {
   return static_cast<int>(std::min<std::size_t>(w.WartosciWariantow.size(), std::max(0, w.LiczbaWariantow())));
 }
 
 }  // namespace
 
-SkrajneGrupy SkrajneWGrupie(int grupa, int c) {
-  Wyniki& w = Stan();
-  const int V = LiczbaWariantowObwiedni(w);
-  Dane D(w, Przygotuj(w, V));
-  D.V = V;
-  D.wartosci = w.WartosciWariantow.data();
-  D.en = w.Menu.AutomatEN;
-  D.obliczeniowe = w.Menu.ObliczenObw;
-  if (grupa < 1 || grupa > 10 || c < 0 || c > 7) return {};
-  return Skrajne(D, grupa, c);
+DaneObwiedni DaneObwiedniWynikow(const Wyniki& w) {
+  DaneObwiedni d;
+  d.Atrybuty = w.AtrybutyWariantow;
+  d.MnoznikiDodatnie = w.MnoznikiDodatnie;
+  d.MnoznikiUjemne = w.MnoznikiUjemne;
+  d.MnoznikiDynamiczne = w.MnoznikiDynamiczne;
+  d.MnoznikiEN = w.MnoznikiWariantowEN;
+  d.Znaczniki = w.ZnacznikiWariantow;
+  d.Scianki = w.SciankiWariantow;
+  d.GrupyWykluczen = w.GrupyWykluczen;
+  d.Zaleznosci = w.ZaleznosciWariantow;
+  return d;
 }
 
-void PoliczObwiednie(int n, int L, Wektor8& maksimum, Wektor8& minimum) {
-  Wyniki& w = Stan();
-  const int V = LiczbaWariantowObwiedni(w);
-  Dane D(w, Przygotuj(w, V));
+UstawieniaObwiedni UstawieniaObwiedniWynikow(const Wyniki& w) {
+  UstawieniaObwiedni u;
+  const UstawieniaWynikow& m = w.Menu;
+  u.Tryb = m.AutomatEN  ? ObwAutomatEN
+           : m.SumujObw ? ObwSumowanie
+                        : (w.AtrybutWyboru == AtrKombinacjaEN ? ObwWyborKombEN : ObwWyborStalych);
+  u.AtrybutWyboru = w.AtrybutWyboru;
+  u.Obliczeniowe = m.ObliczenObw;
+  u.StaleObliczeniowe = !m.CharakterObw;
+  u.WspJednoczesnosci = m.WspJednoczesnosci;
+  u.SilyPretow = w.Warstwa.SilyPretow;
+  u.Ugiecia = w.Warstwa.Ugiecia;
+  u.ProgZera = w.ProgZera();
+  return u;
+}
+
+void PoliczObwiednie(const DaneObwiedni& dane, const UstawieniaObwiedni& ustawienia, std::span<const Wektor8> wartosci,
+                     int n, int L, WynikObwiedni& wynik) {
+  const int V = static_cast<int>(wartosci.size());
+  Dane D(ustawienia, Przygotuj(dane, V));
   D.V = V;
   D.n = std::clamp(n, 1, 8);
   D.L = (L >= 1 && L <= D.n) ? L : 0;
-  D.wartosci = w.WartosciWariantow.data();
-  D.eps = static_cast<float>(w.ProgZera());
-  D.en = w.Menu.AutomatEN;
-  D.obliczeniowe = w.Menu.ObliczenObw;
-  D.stalychObliczeniowe = !w.Menu.CharakterObw;
-  const double eps0 = w.Warstwa.Ugiecia ? 0.0 : w.ProgZera();
+  D.wartosci = wartosci.data();
+  D.eps = static_cast<float>(ustawienia.ProgZera);
+  D.Przygotuj();
+  const double eps0 = ustawienia.Ugiecia ? 0.0 : ustawienia.ProgZera;
   for (int c = 0; c < D.n; ++c)
     for (int v = 1; v <= D.V; ++v)
       if (std::fabs(D.W(v, c)) > eps0) {
@@ -909,14 +699,71 @@ void PoliczObwiednie(int n, int L, Wektor8& maksimum, Wektor8& minimum) {
         break;
       }
   D.UstalSkladowe();
-  w.WariantyMaksimum.clear();
-  w.WariantyMinimum.clear();
-  if (w.Menu.AutomatEN)
-    AutomatEN(D, maksimum, minimum);
-  else if (w.Menu.SumujObw)
-    Sumowanie(D, maksimum, minimum);
+  wynik.WariantyMaksimum.clear();
+  wynik.WariantyMinimum.clear();
+  if (ustawienia.Tryb == ObwAutomatEN)
+    AutomatEN(D, wynik);
+  else if (ustawienia.Tryb == ObwSumowanie)
+    Sumowanie(D, wynik);
   else
-    TrybWyboru(D, maksimum, minimum);
+    TrybWyboru(D, wynik);
+}
+
+void PoliczObwiednie(int n, int L, Wektor8& maksimum, Wektor8& minimum) {
+  Wyniki& w = Stan();
+  const int V = LiczbaWariantowObwiedni(w);
+  // The state's lists and marks move through the call, keeping their
+  // storage and, where a mode does not write them, their contents.
+  WynikObwiedni wynik;
+  wynik.Maksimum = maksimum;
+  wynik.Minimum = minimum;
+  wynik.WariantyMaksimum.swap(w.WariantyMaksimum);
+  wynik.WariantyMinimum.swap(w.WariantyMinimum);
+  wynik.WzorMaksimum = w.WzorMaksimum;
+  wynik.WzorMinimum = w.WzorMinimum;
+  PoliczObwiednie(DaneObwiedniWynikow(w), UstawieniaObwiedniWynikow(w),
+                  std::span<const Wektor8>(w.WartosciWariantow.data(), static_cast<std::size_t>(V)), n, L, wynik);
+  w.WariantyMaksimum.swap(wynik.WariantyMaksimum);
+  w.WariantyMinimum.swap(wynik.WariantyMinimum);
+  w.WzorMaksimum = wynik.WzorMaksimum;
+  w.WzorMinimum = wynik.WzorMinimum;
+  maksimum = wynik.Maksimum;
+  minimum = wynik.Minimum;
+}
+
+SkrajneGrupy SkrajneWGrupie(const DaneObwiedni& dane, const UstawieniaObwiedni& ustawienia,
+                            std::span<const Wektor8> wartosci, int grupa, int c) {
+  SkrajneGrupy s;
+  if (grupa < 1 || grupa > 10 || c < 0 || c > 7 || static_cast<std::size_t>(grupa) > dane.GrupyWykluczen.size())
+    return s;
+  const int V = static_cast<int>(wartosci.size());
+  const Magazyn& M = Przygotuj(dane, V);
+  for (std::int32_t v : dane.GrupyWykluczen[grupa - 1]) {
+    if (v < 1 || v > V) continue;
+    double f = 1.0;
+    if (ustawienia.Tryb == ObwAutomatEN)
+      f = M.gQ[v] * M.psi[v];
+    else if (ustawienia.Obliczeniowe)
+      f = M.plus[v];
+    const double x = f * wartosci[v - 1][c];
+    if (x > s.Maks) {
+      s.Maks = x;
+      s.WariantMaks = v;
+    }
+    if (x < s.Min) {
+      s.Min = x;
+      s.WariantMin = v;
+    }
+  }
+  return s;
+}
+
+SkrajneGrupy SkrajneWGrupie(int grupa, int c) {
+  const Wyniki& w = Stan();
+  return SkrajneWGrupie(
+      DaneObwiedniWynikow(w), UstawieniaObwiedniWynikow(w),
+      std::span<const Wektor8>(w.WartosciWariantow.data(), static_cast<std::size_t>(LiczbaWariantowObwiedni(w))), grupa,
+      c);
 }
 
 }  // namespace qd6::wyniki

@@ -115,7 +115,10 @@ bool SprawdzPlikiWynikow() {
       w.RysujSamModel = true;
       return false;
     }
-    if (w.Menu.Statyka) PrzemieszczeniaWezlow();
+    if (w.Menu.Statyka)
+      PrzemieszczeniaWezlow();
+    else
+      PrzemieszczeniaPostaciDrgan();
   }
   if (w.Warstwa.SilyPretow) {
     if (!w.Plik("SWB", sizeof(TWynikPreta)).Istnieje()) {

@@ -107,12 +107,21 @@ TOpisWariantu ZmienWariant() {
   const std::uint8_t rodzaj = w.NaglowekZadania.RodzajObliczen;
   int n = w.BiezacyWariant;
 
-  // The value-kind items.
+  // The value-kind items. A variant offers design values only under the
+  // linear statics and when it has a multiplier other than 1.0 or EN
+  // factors; otherwise the items are hidden and its values characteristic.
   const bool mnozniki = !w.MnoznikiDodatnie.empty() || !w.MnoznikiWariantowEN.empty();
   if (n < 1 || !mnozniki) {
     if (!m.CharakterObw && !m.ObliczenObw) (w.Warstwa.Ugiecia ? m.CharakterObw : m.ObliczenObw) = true;
-  } else if (!m.CharakterWar && !m.ObliczenWar) {
-    (w.Warstwa.Ugiecia ? m.CharakterWar : m.ObliczenWar) = true;
+  } else {
+    o.WartosciWariantuWidoczne = rodzaj <= 1 && (Z(w.MnoznikiDodatnie, n, 1.0) != 1.0 ||
+                                                 Z(w.MnoznikiUjemne, n, 1.0) != 1.0 || !w.MnoznikiWariantowEN.empty());
+    if (!o.WartosciWariantuWidoczne) {
+      m.CharakterWar = true;
+      m.ObliczenWar = false;
+    } else if (!m.CharakterWar && !m.ObliczenWar) {
+      (w.Warstwa.Ugiecia ? m.CharakterWar : m.ObliczenWar) = true;
+    }
   }
 
   if (n < 1) {
@@ -148,7 +157,8 @@ TOpisWariantu ZmienWariant() {
   if (dodany) o.Etykieta += "/" + std::to_string(n - B);
   o.Panele[0] = dodany ? " Dodany: " + std::to_string(n) + "/" + std::to_string(n - B)
                        : " Bazowy: " + std::to_string(n);
-  o.Panele[1] = " " + (n - 1 < static_cast<int>(w.NazwyWariantow.size()) ? w.NazwyWariantow[n - 1] : std::string());
+  o.Panele[1] = " ";
+  if (n - 1 < static_cast<int>(w.NazwyWariantow.size())) o.Panele[1] += w.NazwyWariantow[n - 1];
   const std::int32_t kod = n - 1 < static_cast<int>(w.AtrybutyWariantow.size()) ? w.AtrybutyWariantow[n - 1] : 0;
   std::string p2;
   if (m.CharakterWar) {

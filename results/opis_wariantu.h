@@ -16,6 +16,9 @@ struct TOpisWariantu {
   std::string Podpowiedz;          // hint of UpDownNrWar
   std::array<std::string, 4> Panele;
   bool Obwiednia = false;          // the "Obwiednia" button is the purple one
+  // The variant menu shows "Charakterystyczne" and "Obliczeniowe" (a shown
+  // variant that can have design values).
+  bool WartosciWariantuWidoczne = false;
 };
 
 // The static-results description of the shown variant or envelope; also

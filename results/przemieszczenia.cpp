@@ -103,11 +103,19 @@ std::array<double, 3> WPunkcie(const KonceBelki& k, const double* u1, const doub
   return r;
 }
 
-// The direction matrix of the support at node position i: turned about Z
-// by the .POD angle; the identity for a node without a support.
+// The direction matrix of node position i: the node's own system (of .KIW,
+// else of .KIG) as the solver takes it, else its support turned about Z by
+// the .POD angle; the identity for a node without either.
 std::array<double, 9> MacierzPodpory(std::int32_t i) {
   const Wyniki& w = Stan();
   std::array<double, 9> R{1, 0, 0, 0, 1, 0, 0, 0, 1};
+  for (const TUkladWezla& u : w.UkladyWezlow) {
+    if (u.Wezel < 1 || u.Wezel >= static_cast<std::int32_t>(w.IndeksyWezlow.size())) continue;
+    if (w.IndeksyWezlow[u.Wezel] != i) continue;
+    if (UkladLokalnyPodpory(u, R)) return R;
+    R = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    break;
+  }
   std::vector<TPodpora> pod;
   w.Plik("POD", sizeof(TPodpora)).CzytajWszystkie(pod);
   for (const TPodpora& p : pod) {
@@ -348,6 +356,42 @@ bool PrzemieszczeniaWezlow() {
   if (w.Menu.ObliczenWar)
     for (auto& r : w.PrzemieszczeniaPunktow)
       for (float& c : r) c = static_cast<float>(Obliczeniowa(v, c));
+  return true;
+}
+
+bool PrzemieszczeniaPostaciDrgan() {
+  Wyniki& w = Stan();
+  w.PrzemieszczeniaPunktow.clear();
+  w.NajwiekszeSkladowePrzemieszczen = {0, 0, 0};
+  const std::int32_t N = w.LiczbaWezlow();
+  const std::int32_t P = w.LiczbaPunktowPosrednich;
+  if (N <= 0) return false;
+  if (w.NaglowekZadania.LiczbaCzestosci < w.BiezacyWariant || w.BiezacyWariant < 1) w.BiezacyWariant = 1;
+  const int m = w.BiezacyWariant;
+  if (!SprawdzPlikWynikow("PRD", sizeof(TWynikSchematu), N, m)) return false;
+  std::vector<TWynikSchematu> rek(static_cast<std::size_t>(N));
+  if (w.Plik("PRD", sizeof(TWynikSchematu)).CzytajZakres(static_cast<std::int64_t>(m - 1) * N, N, rek.data()) !=
+      StanPliku::Ok)
+    return false;
+  const std::size_t NP = static_cast<std::size_t>(N) + std::max(0, P);
+  w.PrzemieszczeniaPunktow.assign(NP, {});
+  for (std::int32_t i = 0; i < N; ++i)
+    for (int k = 0; k < 3; ++k) w.PrzemieszczeniaPunktow[i][k] = static_cast<float>(rek[i].Przemieszczenia[k]);
+  std::size_t punkt = N;
+  for (std::size_t b = 0; b < w.ElementyPretowe.size(); ++b) {
+    const std::int32_t k = b < w.PunktyPosrednie.size() ? w.PunktyPosrednie[b] : 0;
+    if (k <= 0) continue;
+    const TPret& p = w.ElementyPretowe[b];
+    const bool dobry = p.Wezel1 >= 1 && p.Wezel2 >= 1 && p.Wezel1 <= N && p.Wezel2 <= N;
+    const KonceBelki kb = dobry ? Belka(static_cast<std::int32_t>(b + 1)) : KonceBelki{};
+    const bool lina = p.RodzajPreta == 2 || p.RodzajPreta == 3;
+    for (std::int32_t j = 1; j <= k && punkt < NP; ++j, ++punkt) {
+      if (!dobry) continue;
+      auto u = WPunkcie(kb, rek[p.Wezel1 - 1].Przemieszczenia, rek[p.Wezel2 - 1].Przemieszczenia,
+                        static_cast<double>(j) / (k + 1), lina);
+      for (int c = 0; c < 3; ++c) w.PrzemieszczeniaPunktow[punkt][c] = static_cast<float>(u[c]);
+    }
+  }
   return true;
 }
 

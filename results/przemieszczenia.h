@@ -26,4 +26,12 @@ bool PrzemieszczeniePunktuPreta(std::int32_t pret, double x, std::array<double, 
 // Builds PrzemieszczeniaPunktow for the shown variant or the envelope.
 bool PrzemieszczeniaWezlow();
 
+// The natural mode BiezacyWariant (mode 1 when no such mode was computed,
+// BiezacyWariant then set to 1) from .PRD into PrzemieszczeniaPunktow, as
+// read: the translations of the N nodes, then those of the intermediate
+// points of the bars interpolated from the bar ends (linearly for trusses
+// and cables, whose end rotations are not used). False when .PRD cannot be
+// read.
+bool PrzemieszczeniaPostaciDrgan();
+
 }  // namespace qd6::wyniki

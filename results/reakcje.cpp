@@ -57,6 +57,25 @@ bool SlupPodPlyta(const TPodpora& p) {
   return (t == 8 || t == 9 || t == 10) && p.Scienna != 0;
 }
 
+// The .POD record of the support at a model node (nullptr when none): a
+// reaction record names its support by its node, never by its position,
+// since the solver writes no record for a support outside the run.
+const TPodpora* PodporaWezla(const std::vector<TPodpora>& pod, std::int32_t wezel) {
+  for (const TPodpora& p : pod)
+    if (p.Wezel == wezel) return &p;
+  return nullptr;
+}
+
+// The column or wall weight that stands on a support (before the factor):
+// per unit length times the half distances to the neighbours for a column
+// or wall under a plate, the type's weight for a column support.
+double CiezarNaPodporze(const TPodpora& p, const std::vector<TTypPodpory>& typy, bool kazdyTyp) {
+  double ciezar = CiezarTypu(p.Typ);
+  if (SlupPodPlyta(p)) return ciezar * PolowyOdleglosci(p);
+  if (kazdyTyp) return ciezar;
+  return p.Typ >= 1 && p.Typ <= typy.size() && typy[p.Typ - 1].Rodzaj == 3 ? ciezar : 0.0;
+}
+
 // The record of block x (0-based) that belongs to the same support as
 // record r of the first block: found by its node number, so that a block
 // listing the supports in another order still pairs them rightly. A block
@@ -100,6 +119,13 @@ bool ReakcjePodporWariantu() {
     PlikZadania(w.ZadanieDodane + ".SWR", sizeof(TWynikReakcji)).CzytajWszystkie(dodane);
     if (static_cast<std::int32_t>(dodane.size()) > w.LiczbaReakcji()) dodane.resize(std::max(0, w.LiczbaReakcji()));
   }
+  // The added task's reaction at the same node.
+  auto dodana = [&](std::int32_t r, std::int32_t wezel) -> const TWynikReakcji* {
+    if (r < static_cast<std::int32_t>(dodane.size()) && dodane[r].Wezel == wezel) return &dodane[r];
+    for (const TWynikReakcji& d : dodane)
+      if (d.Wezel == wezel) return &d;
+    return nullptr;
+  };
 
   std::vector<TPodpora> pod;
   w.Plik("POD", sizeof(TPodpora)).CzytajWszystkie(pod);
@@ -121,10 +147,11 @@ bool ReakcjePodporWariantu() {
       c.Wezel = z.Wezel;
       std::memcpy(&c.Pole4, &z.KatPodpory, 4);
       c.Slup = slup(z.Wezel);
+      const TWynikReakcji* d = dodana(r, z.Wezel);
       for (int k = 0; k < 6; ++k) {
         c.Kierunki[k] = z.Stan[k];
         c.Skladowe[k] = z.Reakcje[k];
-        if (r < static_cast<std::int32_t>(dodane.size())) c.Skladowe[k] += dodane[r].Reakcje[k];
+        if (d) c.Skladowe[k] += d->Reakcje[k];
         if (w.Menu.ObliczenWar) c.Skladowe[k] *= Czynnik(v, c.Skladowe[k], !w.Menu.WgPNEN);
         if (std::fabs(c.Skladowe[k]) < prog) c.Skladowe[k] = 0;
       }
@@ -159,18 +186,14 @@ bool ReakcjePodporWariantu() {
   if (w.Menu.CiezarSlupow) {
     float fn = SingleNaglowka(w.NaglowekZadania, OgMnoznikCiezaruSlupow);
     double f = fn > 0 ? fn : 1.0;
-    for (std::size_t p = 0; p < pod.size() && p < static_cast<std::size_t>(R); ++p) {
-      double ciezar = CiezarTypu(pod[p].Typ);
-      double dodatek = 0;
-      if (SlupPodPlyta(pod[p])) {
-        dodatek = f * ciezar * PolowyOdleglosci(pod[p]);
-      } else {
-        std::vector<TTypPodpory> typy;
-        w.Plik("TYP", sizeof(TTypPodpory)).CzytajWszystkie(typy);
-        if (pod[p].Typ >= 1 && pod[p].Typ <= typy.size() && typy[pod[p].Typ - 1].Rodzaj == 3) dodatek = f * ciezar;
-      }
-      w.ReakcjeWariantu[p].Skladowe[2] += dodatek;
-      if (v < 1) w.ReakcjeWariantu[R + p].Skladowe[2] += dodatek;
+    std::vector<TTypPodpory> typy;
+    w.Plik("TYP", sizeof(TTypPodpory)).CzytajWszystkie(typy);
+    for (std::int32_t r = 0; r < R; ++r) {
+      const TPodpora* p = PodporaWezla(pod, w.ReakcjeWariantu[r].Wezel);
+      if (!p) continue;
+      const double dodatek = f * CiezarNaPodporze(*p, typy, false);
+      w.ReakcjeWariantu[r].Skladowe[2] += dodatek;
+      if (v < 1) w.ReakcjeWariantu[R + r].Skladowe[2] += dodatek;
     }
   }
   return true;
@@ -229,13 +252,18 @@ bool ReakcjaPodporyObwiednia(bool obliczeniowe, bool lokalnie, std::array<double
     obroc(B);
   }
   if (w.Menu.CiezarSlupow) {
-    TPodpora p;
-    if (w.Plik("POD", sizeof(TPodpora)).Czytaj(rekord - 1, p) == StanPliku::Ok) {
+    // The support of the record's node (the record names it; its position
+    // in .SWR need not be that of .POD).
+    TWynikReakcji z;
+    std::vector<TPodpora> pod;
+    w.Plik("POD", sizeof(TPodpora)).CzytajWszystkie(pod);
+    const TPodpora* p = nullptr;
+    if (swr.Czytaj(rekord - 1, z) == StanPliku::Ok) p = PodporaWezla(pod, z.Wezel);
+    if (p) {
       bool projekt = v >= 1 ? w.Menu.ObliczenWar : w.Menu.ObliczenObw;
       float fn = SingleNaglowka(w.NaglowekZadania, OgMnoznikCiezaruSlupow);
       double f = projekt && fn > 0 ? fn : 1.0;
-      double ciezar = CiezarTypu(p.Typ);
-      if (SlupPodPlyta(p)) ciezar *= PolowyOdleglosci(p);
+      const double ciezar = CiezarNaPodporze(*p, {}, true);
       A[2] += f * ciezar;
       if (v < 1) B[2] += f * ciezar;
       w.CiezarSlupaDodany = ciezar;

@@ -1,6 +1,7 @@
 #pragma once
 // Records of the combination files of the results program: the components
 // of added variants (.DOD) and of EN combinations (.DEN).
+#include <cstddef>
 #include <cstdint>
 
 #include "common/rekord.h"
@@ -30,7 +31,30 @@ struct TKombinacjaEN {
   double WspolczynnikRedukcyjny;    // 64: xi, psi0 or 1.0
 };
 
+// The design and crack files of plane elements that belong to one variant:
+// what the deletion of added variants reads of them, the variant the record
+// was computed for (0 = the envelope). The RC design data of a zone (.ZBO,
+// 632 bytes) hold it in byte 61; the crack data of walls (.RYT, 840 bytes
+// under the EN code, else 24), plates (.RYP, 840) and shells (.RYS 840,
+// .RY3 864) in an int32 at 0.
+struct TZbrojenieObszaruWariantu {
+  std::uint8_t Przed[61];           // 0
+  std::uint8_t Wariant;             // 61
+  std::uint8_t Po[570];             // 62
+};
+template <std::size_t N>
+struct TRysyWariantu {
+  std::int32_t Wariant;             // 0
+  std::uint8_t Po[N - 4];           // 4
+};
+
 #pragma pack(pop)
+
+QD6_ROZMIAR(TZbrojenieObszaruWariantu, 632);
+QD6_POLE(TZbrojenieObszaruWariantu, Wariant, 61);
+QD6_ROZMIAR(TRysyWariantu<24>, 24);
+QD6_ROZMIAR(TRysyWariantu<840>, 840);
+QD6_ROZMIAR(TRysyWariantu<864>, 864);
 
 QD6_ROZMIAR(TWariantDodany, 12);
 QD6_POLE(TWariantDodany, Wariant, 0);

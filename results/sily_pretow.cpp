@@ -80,6 +80,8 @@ Sily6 Sztywnosci(const Materialy& m, int material, int przekroj) {
     return Sily6{};
   const TMaterial& a = m.mat[material - 1];
   const TPrzekroj& p = m.prz[przekroj - 1];
+  // Timber keeps its shear modulus itself where other materials keep nu.
+  if (a.Rodzaj == MaterialDrewniany) return SztywnosciPrzekrojuG(a.E, a.Ni, p.A, p.Ay, p.Az, p.Jx, p.Jy, p.Jz);
   return SztywnosciPrzekroju(a.E, a.Ni, p.A, p.Ay, p.Az, p.Jx, p.Jy, p.Jz);
 }
 
@@ -218,9 +220,12 @@ void CzytajSilyPreta(const TWynikPreta& r, Obciazenia12& q, Sily6& p, Sily6& k) 
   for (int i = 1; i <= 4; ++i) k[i] = -k[i];
 }
 
-Sily6 SztywnosciPrzekroju(double E, double ni, double A, double A1, double A2, double J, double I1, double I2) {
-  double G = E / ((1 + ni) * 2);
+Sily6 SztywnosciPrzekrojuG(double E, double G, double A, double A1, double A2, double J, double I1, double I2) {
   return {E * A, G * A1, G * A2, G * J, E * I1, E * I2};
+}
+
+Sily6 SztywnosciPrzekroju(double E, double ni, double A, double A1, double A2, double J, double I1, double I2) {
+  return SztywnosciPrzekrojuG(E, E / ((1 + ni) * 2), A, A1, A2, J, I1, I2);
 }
 
 bool OsieUkladu(const double os[3], const double b[3], std::array<double, 9>& R) {

@@ -33,6 +33,8 @@ void CzytajSilyPreta(const TWynikPreta& rekord, Obciazenia12& obciazenia, Sily6&
 
 // The six stiffnesses of a bar section (E A, G A1, G A2, G J, E I1, E I2).
 Sily6 SztywnosciPrzekroju(double E, double ni, double A, double A1, double A2, double J, double I1, double I2);
+// The same with the shear modulus given (timber keeps it in its record).
+Sily6 SztywnosciPrzekrojuG(double E, double G, double A, double A1, double A2, double J, double I1, double I2);
 
 // The unit axes of a frame, rows of R: e1 along `os`, n normal to the plane
 // of `os` and `b`, e2 = n x e1; false (R untouched) when `os` has no length

@@ -242,6 +242,7 @@ void UzupelnijMnoznikiEN() {
   if (w.BiezacyWariant != 0) {
     w.PoprzedniWariant = w.BiezacyWariant;
     w.BiezacyWariant = 0;
+    w.WektorKorekty = {0, 0, 0};
     if (w.TypModelu() == 1 || w.TypModelu() == 2) {
       BajtNaglowka(w.NaglowekZadania, OgWiodacaSilPretow) = 1;
       BajtNaglowka(w.NaglowekZadania, OgWiodacaNaprezenPretow) = 1;

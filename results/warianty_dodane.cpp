@@ -13,7 +13,7 @@ namespace {
 // Sums block t of one result file from the base blocks and writes the whole
 // file anew (through a temporary file). `sumuj` adds factor times a base
 // record into the sum; `poczatek` prepares the sum from the first record
-// of the object.
+// of the object; it is also told the base variant and the object (0-based).
 template <class T, class Sumuj, class Poczatek>
 bool SumujPlik(const char* rozszerzenie, std::int64_t N, std::int32_t t, const std::vector<double>& c,
                Sumuj sumuj, Poczatek poczatek) {
@@ -28,7 +28,7 @@ bool SumujPlik(const char* rozszerzenie, std::int64_t N, std::int32_t t, const s
   std::vector<T> suma(N);
   for (std::int64_t i = 0; i < N; ++i) poczatek(suma[i], rek[i]);
   for (std::int64_t b = 1; b <= B; ++b)
-    for (std::int64_t i = 0; i < N; ++i) sumuj(suma[i], rek[(b - 1) * N + i], c[b - 1], b);
+    for (std::int64_t i = 0; i < N; ++i) sumuj(suma[i], rek[(b - 1) * N + i], c[b - 1], b, i);
   const std::int64_t od = static_cast<std::int64_t>(t - 1) * N;
   if (static_cast<std::int64_t>(rek.size()) < od + N) rek.resize(od + N, T{});
   std::copy(suma.begin(), suma.end(), rek.begin() + od);
@@ -59,14 +59,15 @@ bool PoliczWariantyDodane() {
   bool ok = true;
 
   ok &= SumujPlik<TWynikSchematu>(
-      "PRS", w.LiczbaWezlow(), t, c, [](TWynikSchematu& s, const TWynikSchematu& r, double f, std::int64_t) {
+      "PRS", w.LiczbaWezlow(), t, c,
+      [](TWynikSchematu& s, const TWynikSchematu& r, double f, std::int64_t, std::int64_t) {
         for (int k = 0; k < 6; ++k) s.Przemieszczenia[k] += f * r.Przemieszczenia[k];
       },
       [](TWynikSchematu& s, const TWynikSchematu&) { s = TWynikSchematu{}; });
 
   // The span loads and the end forces are summed; only bytes 0..15 stay 0.
   ok &= SumujPlik<TWynikPreta>(
-      "SWB", w.LiczbaPretow(), t, c, [](TWynikPreta& s, const TWynikPreta& r, double f, std::int64_t) {
+      "SWB", w.LiczbaPretow(), t, c, [](TWynikPreta& s, const TWynikPreta& r, double f, std::int64_t, std::int64_t) {
         for (int k = 0; k < 12; ++k) s.ObciazeniaPrzesla[k] += f * r.ObciazeniaPrzesla[k];
         for (int k = 0; k < 6; ++k) {
           s.SilyPoczatek[k] += f * r.SilyPoczatek[k];
@@ -75,8 +76,21 @@ bool PoliczWariantyDodane() {
       },
       [](TWynikPreta& s, const TWynikPreta&) { s = TWynikPreta{}; });
 
+  // The bottom-load variant ("(F)") acts on the bottom elements (.DNO,
+  // positions of plane elements) with factor 0: its results there are not
+  // the element's own.
+  const std::int64_t wariantDna = BajtNaglowka(w.NaglowekZadania, OgWariantDna);
+  std::vector<std::uint8_t> dno(static_cast<std::size_t>(std::max(0, w.LiczbaPlaskich())), 0);
+  if (wariantDna > 0) {
+    std::vector<std::int32_t> elementy;
+    w.Plik("DNO", sizeof(std::int32_t)).CzytajWszystkie(elementy);
+    for (std::int32_t e : elementy)
+      if (e >= 1 && e <= static_cast<std::int32_t>(dno.size())) dno[e - 1] = 1;
+  }
   ok &= SumujPlik<TWynikPlaskiego>(
-      "SWP", w.LiczbaPlaskich(), t, c, [](TWynikPlaskiego& s, const TWynikPlaskiego& r, double f, std::int64_t) {
+      "SWP", w.LiczbaPlaskich(), t, c,
+      [&](TWynikPlaskiego& s, const TWynikPlaskiego& r, double f, std::int64_t b, std::int64_t i) {
+        if (b == wariantDna && dno[i]) return;
         for (int k = 0; k < 4; ++k) s.Naprezenia[k] += f * r.Naprezenia[k];
         for (int k = 0; k < 3; ++k) s.Momenty[k] += f * r.Momenty[k];
         for (int k = 0; k < 5; ++k) s.SilyPoprzeczne[k] += f * r.SilyPoprzeczne[k];
@@ -91,7 +105,7 @@ bool PoliczWariantyDodane() {
     const std::int64_t B64 = B;
     ok &= SumujPlik<TWynikReakcji>(
         "SWR", R, t, c,
-        [B64](TWynikReakcji& s, const TWynikReakcji& r, double f, std::int64_t b) {
+        [B64](TWynikReakcji& s, const TWynikReakcji& r, double f, std::int64_t b, std::int64_t) {
           for (int k = 0; k < 6; ++k) s.Reakcje[k] += f * r.Reakcje[k];
           if (b == B64) {
             s.Wezel = r.Wezel;
@@ -106,7 +120,7 @@ bool PoliczWariantyDodane() {
   // Subsoil: the first base variant's record whole, its forces scaled.
   ok &= SumujPlik<TWynikPodloza>(
       "SWG", w.NaglowekZadania.LiczbaPodlozySolvera, t, c,
-      [](TWynikPodloza& s, const TWynikPodloza& r, double f, std::int64_t b) {
+      [](TWynikPodloza& s, const TWynikPodloza& r, double f, std::int64_t b, std::int64_t) {
         for (int k = 0; k < 15; ++k)
           s.Sily[k] = b == 1 ? static_cast<float>(f * r.Sily[k]) : static_cast<float>(s.Sily[k] + f * r.Sily[k]);
       },
@@ -138,6 +152,90 @@ void ObetnijPlikiWynikow() {
   Obetnij<TWynikPodloza>("SWG", w.NaglowekZadania.LiczbaPodlozySolvera, V);
 }
 
+namespace {
+
+// A file rewritten whole, or erased when nothing is left of it.
+template <class T>
+void ZapiszLubUsun(const PlikZadania& p, const std::vector<T>& r) {
+  if (r.empty())
+    p.Usun();
+  else
+    p.ZapiszWszystkie(r);
+}
+
+// The design or crack file of one variant: erased when it was computed for
+// variant v, renumbered when for a later added variant (which moves down).
+template <class T>
+void WariantPlikuPoUsunieciu(const char* rozszerzenie, std::int32_t v) {
+  PlikZadania plik = Stan().Plik(rozszerzenie, sizeof(T));
+  std::vector<T> rek;
+  if (!plik.Istnieje() || plik.CzytajWszystkie(rek) != StanPliku::Ok || rek.empty()) return;
+  if (static_cast<std::int32_t>(rek[0].Wariant) == v) {
+    plik.Usun();
+    return;
+  }
+  bool zmiana = false;
+  for (T& r : rek)
+    if (static_cast<std::int32_t>(r.Wariant) > v) {
+      r.Wariant = static_cast<decltype(r.Wariant)>(r.Wariant - 1);
+      zmiana = true;
+    }
+  if (zmiana) plik.ZapiszWszystkie(rek);
+}
+
+}  // namespace
+
+void UsunZapisaneZestawyAtrybutow() {
+  Wyniki& w = Stan();
+  if (!w.Plik("WA1", sizeof(TSchematObciazen)).Istnieje()) return;
+  for (int n = 1; n <= 5; ++n) {
+    w.Plik("WA" + std::to_string(n), sizeof(TSchematObciazen)).Usun();
+    w.Plik("AE" + std::to_string(n), sizeof(TWspolczynnikiEN)).Usun();
+  }
+  PlikZadania wa0 = w.Plik("WA0", sizeof(TSchematObciazen));
+  std::vector<TSchematObciazen> zestaw;
+  if (wa0.CzytajWszystkie(zestaw) == StanPliku::Ok && zestaw.size() > 1) {
+    const std::size_t V = static_cast<std::size_t>(std::max(0, w.LiczbaWariantow()));
+    std::vector<TSchematObciazen> war(zestaw.begin() + 1, zestaw.begin() + 1 + std::min(V, zestaw.size() - 1));
+    w.Plik("WAR", sizeof(TSchematObciazen)).ZapiszWszystkie(war);
+  }
+  wa0.Usun();
+  BajtNaglowka(w.NaglowekZadania, OgZestawAtrybutow) = 0;
+}
+
+void UsunWariantZPlikow(std::int32_t v) {
+  Wyniki& w = Stan();
+  // The base set kept beside the saved ones: its header, then one record
+  // per variant; the EN factors of the base set, one record per variant.
+  PlikZadania wa0 = w.Plik("WA0", sizeof(TSchematObciazen));
+  std::vector<TSchematObciazen> zestaw;
+  if (wa0.Istnieje() && wa0.CzytajWszystkie(zestaw) == StanPliku::Ok && static_cast<std::int32_t>(zestaw.size()) > v) {
+    zestaw.erase(zestaw.begin() + v);
+    wa0.ZapiszWszystkie(zestaw);
+  }
+  PlikZadania ae0 = w.Plik("AE0", sizeof(TWspolczynnikiEN));
+  std::vector<TWspolczynnikiEN> e;
+  if (ae0.Istnieje() && ae0.CzytajWszystkie(e) == StanPliku::Ok && static_cast<std::int32_t>(e.size()) >= v) {
+    e.erase(e.begin() + (v - 1));
+    ZapiszLubUsun(ae0, e);
+  }
+  WariantPlikuPoUsunieciu<TZbrojenieObszaruWariantu>("ZBO", v);
+  switch (w.TypModelu()) {
+    case 8:
+      if (w.NaglowekZadania.KodBetonu != 0)
+        WariantPlikuPoUsunieciu<TRysyWariantu<840>>("RYT", v);
+      else
+        WariantPlikuPoUsunieciu<TRysyWariantu<24>>("RYT", v);
+      break;
+    case 9: WariantPlikuPoUsunieciu<TRysyWariantu<840>>("RYP", v); break;
+    case 10:
+      WariantPlikuPoUsunieciu<TRysyWariantu<840>>("RYS", v);
+      WariantPlikuPoUsunieciu<TRysyWariantu<864>>("RY3", v);
+      break;
+    default: break;
+  }
+}
+
 bool UsunWariantyDodane(const std::vector<std::int32_t>& doUsuniecia, bool pytaj, bool wariantyRys) {
   Wyniki& w = Stan();
   const int B = std::max(0, w.LiczbaBazowych());
@@ -164,12 +262,30 @@ bool UsunWariantyDodane(const std::vector<std::int32_t>& doUsuniecia, bool pytaj
         break;
       default: break;
     }
+    // Design data computed for an added variant go with it.
+    PlikZadania zbo = w.Plik("ZBO", sizeof(TZbrojenieObszaruWariantu));
+    TZbrojenieObszaruWariantu z{};
+    if (zbo.Istnieje() && zbo.Czytaj(0, z) == StanPliku::Ok && z.Wariant > B) zbo.Usun();
     w.NaglowekZadania.LiczbaWariantowDodanych = 0;
     std::vector<TSchematObciazen> rek;
     war.CzytajWszystkie(rek);
     if (static_cast<int>(rek.size()) > B) {
       rek.resize(B);
       war.ZapiszWszystkie(rek);
+    }
+    UsunZapisaneZestawyAtrybutow();
+    // A base set kept without saved sets keeps the base variants only.
+    PlikZadania wa0 = w.Plik("WA0", sizeof(TSchematObciazen));
+    std::vector<TSchematObciazen> zestaw;
+    if (wa0.Istnieje() && wa0.CzytajWszystkie(zestaw) == StanPliku::Ok && static_cast<int>(zestaw.size()) > B + 1) {
+      zestaw.resize(B + 1);
+      wa0.ZapiszWszystkie(zestaw);
+    }
+    PlikZadania ae0 = w.Plik("AE0", sizeof(TWspolczynnikiEN));
+    std::vector<TWspolczynnikiEN> e0;
+    if (ae0.Istnieje() && ae0.CzytajWszystkie(e0) == StanPliku::Ok && static_cast<int>(e0.size()) > B) {
+      e0.resize(B);
+      ae0.ZapiszWszystkie(e0);
     }
     dod.Usun();
     den.Usun();
@@ -183,11 +299,13 @@ bool UsunWariantyDodane(const std::vector<std::int32_t>& doUsuniecia, bool pytaj
     }
   } else {
     if (!Komunikat("PYTANIE", pytanie, "", "Tak", "Nie")) return false;
+    UsunZapisaneZestawyAtrybutow();
     std::vector<std::int32_t> lista = doUsuniecia;
     std::sort(lista.rbegin(), lista.rend());
     for (std::int32_t v : lista) {
       if (v <= B || v > B + w.LiczbaDodanych()) continue;
       w.BiezacyWariant = v;
+      UsunWariantZPlikow(v);
       std::vector<TSchematObciazen> rek;
       war.CzytajWszystkie(rek);
       if (v - 1 < static_cast<int>(rek.size())) {

@@ -23,6 +23,19 @@ bool PoliczWariantyDodane();
 // no block of a deleted variant stays behind the last one.
 void ObetnijPlikiWynikow();
 
+// Deletes the saved attribute sets (.WA1 to .WA5, .AE1 to .AE5) and puts
+// the base set kept in .WA0 back into .WAR; nothing when .WA1 is missing.
+// The sets hold a record of every variant, so they go whenever added
+// variants are deleted.
+void UsunZapisaneZestawyAtrybutow();
+
+// The files that name variant by number after added variant v is deleted:
+// the base set files (.WA0 after its header, .AE0) lose v's record; the RC
+// design data (.ZBO) and the crack data of the model type (.RYT, .RYP,
+// .RYS, .RY3) computed for v are erased, those computed for a later added
+// variant follow its new number.
+void UsunWariantZPlikow(std::int32_t v);
+
 // Deletes the added variants of WariantyDoUsuniecia (all of them when the
 // list holds every added variant), after the question when `pytaj` is set.
 // False when the user declined.

@@ -17,9 +17,11 @@
 #include "common/rekordy_modelu.h"
 #include "common/rekordy_obciazen.h"
 #include "common/rekordy_wynikow.h"
+#include "results/sily_plaskie.h"
 #include "results/design/drewno_stan.h"
 #include "results/design/wymiarowanie_stan.h"
 #include "results/stan_rysunku.h"
+#include "results/design/zelbet_plyt_stan.h"
 
 namespace qd6::wyniki {
 
@@ -82,6 +84,7 @@ struct UstawieniaWynikow {
   bool CiezarSlupow = false;     // "+Ciężar słupów i ścian"
   bool PokazReakcje = true;      // "Reakcje": forces, else moments
   bool UkladOsiEN = false;       // the task's materials follow the EN code
+  bool GlebokoscCalki = false;   // subgrade layer: the range filter does not hide plane elements
 };
 
 // The one active result layer of the results window: at most one result
@@ -144,6 +147,10 @@ struct Wyniki {
   std::vector<std::uint8_t> WidoczneWezly, WezlyFragmentu;
   std::vector<std::uint8_t> WidocznePrety, PretyFragmentu;
   std::vector<std::uint8_t> WidocznePlaskie, PlaskieFragmentu;
+  // The value-range filter of the read-outs: the plane elements whose
+  // values pass it (empty: no filter); applied while the subgrade layer is
+  // shown.
+  std::vector<std::uint8_t> FiltrZakresuPlaskich;
   std::vector<std::array<std::uint8_t, 6>> KierunkiPodparcia;
   std::array<std::uint8_t, 6> PodparteKierunki{};
   std::array<std::uint8_t, 6> SkladoweReakcji{};
@@ -194,6 +201,10 @@ struct Wyniki {
   std::vector<std::array<float, 12>> SilyKoncowPretow;       // bars, twice for the envelope
   std::vector<std::array<float, 10>> SilyPunktowPosrednich;  // P, twice for the envelope
   std::vector<TReakcjaWariantu> ReakcjeWariantu;
+  TPamiecSilPlaskich SilyPlaskie;             // .SWP records of a slice of plane elements
+  // The points that fix the X axis of the other coordinate system of
+  // surface results (five reals each: x, y, z in the last three).
+  std::vector<std::array<double, 5>> PunktyInnegoUkladu;
   std::vector<double> CiezarySlupow;           // per support type (1-based type at index t - 1)
   double MnoznikObciazeniaMiejsca = 0;
   double CiezarSlupaDodany = 0;
@@ -208,6 +219,10 @@ struct Wyniki {
   std::array<std::uint8_t, 3> PrzelacznikiPrzemieszczen{1, 1, 1};
   std::uint8_t SkladowaSilPretow = 0;
   std::uint8_t SkladowaNaprezenPretow = 0;
+  // The correction vector that the deflection picture adds to every
+  // displacement shown (X, Y, Z as typed in "Wektor korekty"); back to zero
+  // whenever the envelope is switched on.
+  std::array<double, 3> WektorKorekty{};
   double NajwiekszaSkladowaPrzemieszczen = 0;
   std::array<double, 3> NajwiekszeSkladowePrzemieszczen{};
   double MaksimumWyniku = -1e20, MinimumWyniku = 1e20;
@@ -216,6 +231,8 @@ struct Wyniki {
   // ---- member design: what steel and timber share, and the timber design ----
   TStanWymiarowania Wymiarowanie;
   TStanDrewna Drewno;
+  // ---- the reinforced-concrete design of plates, walls and shells ----
+  TStanZelbetuPlyt ZelbetPlyt;
 
   // ---- the drawing colour table: background, then slots 1..11 ----
   std::array<std::uint32_t, 12> KoloryRysunku{};

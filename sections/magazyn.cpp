@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "sections/sekvio.h"
+#include "sections/zarysy_walcowane.h"
 
 namespace qd6::sekvio {
 
@@ -244,6 +245,19 @@ bool SzukajOsiPlastycznej(std::vector<TWielokatRoboczy>& w, int os, double& d) {
   }
   return N < 1000;
 }
+// The plastic moduli about both axes of polygons already turned into the
+// principal axes: each axis is shifted until it halves the area.
+void WskaznikiPlastyczne(std::vector<TWielokatRoboczy>& w, Parametry& P) {
+  double d = 0;
+  if (SzukajOsiPlastycznej(w, 1, d)) {
+    P.Wply = (MomentStrony(w, 1, true) + MomentStrony(w, 1, false)) / 6000;
+    P.PrzesuniecieX = d;
+  }
+  if (SzukajOsiPlastycznej(w, 2, d)) {
+    P.Wplx = (MomentStrony(w, 2, true) + MomentStrony(w, 2, false)) / 6000;
+    P.PrzesuniecieY = d;
+  }
+}
 }  // namespace
 
 void WskaznikiPrzekroju(std::int32_t pierwszy, std::int32_t ostatni, Parametry& P) {
@@ -297,15 +311,22 @@ void WskaznikiPrzekroju(std::int32_t pierwszy, std::int32_t ostatni, Parametry& 
   P.Wcy = P.Jy / (std::fabs(xmax) / 10);
   P.Wty = P.Jy / (std::fabs(xmin) / 10);
   if (figury) return;
-  double d = 0;
-  if (SzukajOsiPlastycznej(w, 1, d)) {
-    P.Wply = (MomentStrony(w, 1, true) + MomentStrony(w, 1, false)) / 6000;
-    P.PrzesuniecieX = d;
+  WskaznikiPlastyczne(w, P);
+}
+
+void WskaznikiPlastyczneWielokatow(const std::vector<std::vector<TPunktP>>& wielokaty, Parametry& P) {
+  double ca = std::cos(P.Alfa), sa = std::sin(P.Alfa);
+  std::vector<TWielokatRoboczy> w;
+  for (const auto& p : wielokaty) {
+    if (p.size() < 3) continue;
+    TWielokatRoboczy wk;
+    wk.otwor = CalkiWielokata(p).A < 0;
+    for (const TPunktP& q : p)
+      wk.p.push_back({(q.x - P.xS) * ca + (q.y - P.yS) * sa, -(q.x - P.xS) * sa + (q.y - P.yS) * ca});
+    wk.p.push_back(wk.p.front());
+    w.push_back(std::move(wk));
   }
-  if (SzukajOsiPlastycznej(w, 2, d)) {
-    P.Wplx = (MomentStrony(w, 2, true) + MomentStrony(w, 2, false)) / 6000;
-    P.PrzesuniecieY = d;
-  }
+  if (!w.empty()) WskaznikiPlastyczne(w, P);
 }
 
 void CharakterystykiZlozone(bool zamianaOsi, Parametry& P) {

@@ -5,6 +5,7 @@
 
 #include "sections/sekvio.h"
 #include "sections/wspolne.h"
+#include "sections/zarysy_walcowane.h"
 
 namespace qd6::sekvio {
 
@@ -14,6 +15,15 @@ namespace {
 // The web-to-flange junction term of the refined torsion constant, cm⁴.
 double Wezel(double D, double tw, double tf, double r, double k1, double k2) {
   return std::pow(D, 4) * (tw / tf) * (k1 * r / tf + k2) / 10000;
+}
+
+// The plastic moduli of a rolled profile of the base from its true outline,
+// its radii as arcs: the stored outline replaces each radius by two chords,
+// which add material at the roots and raise Wpl by up to 2 %.
+void PlastyczneZLukami(Parametry& P, const char* ksztalt, const std::vector<double>& wymiary, double nachylenie = 0) {
+  std::vector<std::vector<TPunktP>> w;
+  std::string blad;
+  if (ZarysWalcowany(ksztalt, wymiary, nachylenie, w, blad)) WskaznikiPlastyczneWielokatow(w, P);
 }
 
 // The outline of a doubly symmetric I from the k points (X, Y) of one
@@ -79,6 +89,7 @@ void ZarysDwuteownikaNormalnego(TWyborPrzekroju w, Parametry& P, double& bOut) {
                  y0 + tf + s + 0.293 * r, y0 + tf + s + r, 0};
   ZarysDwuteownika(e0, X, Y, 8, y0, tf);
   WskaznikiPrzekroju(0, 0, P);
+  if (rodzina == "2TPN") PlastyczneZLukami(P, "dwuteownik_pochylony", {h, b, tw, tf, r, r1}, 14);
   ZakonczKatalog(P, tf, tw);
   UstawLinie({{0, 1, 0, 15, 0, 15, h}, {1, 1, 0, 30, 0, 15, b}, {0, 30, 0, 27, 26, -15, tf}, {1, 7, 0, 24, 0, -20, tw}});
 }
@@ -121,7 +132,10 @@ void ZarysDwuteownikaRownoleglego(TWyborPrzekroju w, Parametry& P, double& bOut)
   std::string rodzina = RodzinaRownoleglego(w), nazwa = NazwaRownoleglego(w);
   if (!Szukaj(rodzina, nazwa, P)) return;
   UstawOpis(P, rodzina + nazwa);
-  if (w.Rodzaj == 1 && w.Rodzina == 5) ProfilAzurowy(st.OstatniProfil, w, P);
+  if (w.Rodzaj == 1 && w.Rodzina == 5) {
+    ProfilAzurowy(st.OstatniProfil, w, P);
+    P.Jw = 0;  // the base's value is the solid profile's; the castellated height enters below
+  }
   double h = Wym(0), b = Wym(1), tw = Wym(2), tf = Wym(3), r = Wym(4);
   double D = SrednicaWpisanaDwuteownika(st.OstatniProfil);
   P.Avx = 2 * b * tf / 100;
@@ -144,6 +158,7 @@ void ZarysDwuteownikaRownoleglego(TWyborPrzekroju w, Parametry& P, double& bOut)
   double Y[6] = {y0, y0 + tf, y0 + tf, y0 + tf + 0.293 * r, y0 + tf + r, 0};
   ZarysDwuteownika(e0, X, Y, 6, y0, tf);
   WskaznikiPrzekroju(0, 0, P);
+  PlastyczneZLukami(P, "dwuteownik", {h, b, tw, tf, r});
   ZakonczKatalog(P, tf, tw);
   UstawLinie({{0, 1, 0, 11, 0, 15, h}, {1, 1, 0, 22, 0, 15, b}, {0, 22, 0, 21, 0, -15, tf}, {1, 5, 0, 18, 0, -20, tw}});
 }
@@ -338,7 +353,11 @@ void ZarysCeownikaNormalnego(TWyborPrzekroju w, Parametry& P, double& bOut) {
   double Y[8] = {y0, y0, y0 + tf - s - r1, y0 + tf - s - 0.293 * r1, y0 + tf - s, y0 + tf + s, y0 + tf + s + 0.293 * r,
                  y0 + tf + s + r};
   ZarysCeownika(e0, X, Y, 8, b / 2, y0 + tf / 2);
-  if (st.RodzajPrzekroju == 0) WskaznikiPrzekroju(0, 0, P);
+  if (st.RodzajPrzekroju == 0) {
+    WskaznikiPrzekroju(0, 0, P);
+    // The Polish channels' inner flange faces slope by 8 %, above 300 mm by 5 %.
+    if (rodzina == "CPN") PlastyczneZLukami(P, "ceownik_pochylony", {h, b, tw, tf, r, r1, h > 300 ? 5.0 : 8.0});
+  }
   ZakonczKatalog(P, tf, tw);
   TekstyCeownika(tw, b, h, tf);
   UstawLinie({{0, 2, 0, 15, 0, 30, h}, {1, 1, 0, 2, 0, 15, b}, {0, 2, 0, 5, 6, 15, tf}, {1, 8, 0, 1, 0, -20, tw}});
@@ -403,7 +422,13 @@ bool KatownikWalcowany(const TWyborPrzekroju& w, Parametry& P, bool nierowny) {
   P.WtPN = P.JtPN / (tw / 10);
   P.xT = P.yT = tw / 2;
   st.FlagiWynikow[7] = true;
-  if (st.RodzajPrzekroju == 0) WskaznikiPrzekroju(0, 0, P);
+  if (st.RodzajPrzekroju == 0) {
+    WskaznikiPrzekroju(0, 0, P);
+    if (nierowny)
+      PlastyczneZLukami(P, "katownik_nierowny", {h, b, tw, r, r1});
+    else
+      PlastyczneZLukami(P, "katownik", {b, tw, r, r1});
+  }
   ZakonczKatalog(P, tw, tw);
   return true;
 }
@@ -451,7 +476,11 @@ void ZarysTeownikaWalcowanego(TWyborPrzekroju w, Parametry& P) {
   OdbijPunkty(e0, 10, 18, 19, Odbicie::OsY);
   UstawZarys(e0, 19, 0, tf / 2);
   e0.LiczbaPunktow = 19;
-  if (st.RodzajPrzekroju == 0) WskaznikiPrzekroju(0, 0, P);
+  if (st.RodzajPrzekroju == 0) {
+    WskaznikiPrzekroju(0, 0, P);
+    // The rolled tees' flange and stem faces taper by 2 %.
+    if (w.Rodzina == 4) PlastyczneZLukami(P, "teownik", {h, b, tw, r, r1, r2}, 2);
+  }
   st.FlagiWynikow[7] = true;
   ZakonczKatalog(P, tf, tw);
   UstawLinie({{0, 18, 0, 10, 0, -15, h}, {1, 1, 0, 18, 0, 15, b}, {0, 1, 0, 4, 5, 15, tf}, {1, 7, 8, 12, 11, 0, tw}});

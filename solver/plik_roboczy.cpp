@@ -17,6 +17,12 @@ bool PlikRoboczy::Utworz(const std::string& sciezka, std::size_t rozmiarRekordu)
   sciezka_ = platform::ToNativePath(sciezka);
   rozmiar_ = rozmiarRekordu ? rozmiarRekordu : 1;
   fd_ = ::open(sciezka_.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd_ < 0 && errno == ENOENT) {
+    // The first file of a run makes the run's work folder.
+    const auto k = sciezka_.rfind('/');
+    if (k != std::string::npos && k > 0 && platform::ForceFolders(sciezka_.substr(0, k)))
+      fd_ = ::open(sciezka_.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  }
   koniec_ = 0;
   return fd_ >= 0;
 }

@@ -1,10 +1,53 @@
 #include "solver/pliki_tymczasowe.h"
 
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/okna.h"
 #include "platform/pliki.h"
 #include "solver/okno_obliczen.h"
 
 namespace qd6::kalder {
 
+namespace {
+
+const char* const kNazwyTymczasowe[] = {"A.$$$",      "Apo.$$$",    "Disp.$$$",   "MacBel.$$$", "MacBSW.$$$",
+                                        "MacPly.$$$", "MacPSW.$$$", "MacPls.$$$", "MacPSE.$$$", "MacPod.$$$",
+                                        "MacWin.$$$", "SilWez.$$$", "SilWe0.$$$", "Sis.$$$",    "Przem0.$$$",
+                                        "Hmax.$$$",   "Korekta.$$$"};
+
+// The task name: the path after its last separator.
+std::string NazwaZadania(const std::string& sciezkaZadania) {
+  const auto k = sciezkaZadania.find_last_of("\\/:");
+  return k == std::string::npos ? sciezkaZadania : sciezkaZadania.substr(k + 1);
+}
+
+// The path as one absolute, normalised text (links resolved where the
+// folders exist), so that two spellings of one place give one lock.
+std::string Kanoniczna(const std::string& sciezka) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  fs::path p = fs::absolute(platform::ToNativePath(sciezka), ec);
+  if (ec) return sciezka;
+  fs::path c = fs::weakly_canonical(p, ec);
+  return ec ? p.lexically_normal().string() : c.string();
+}
+
+// A registration name for a path: the program's name and a 64-bit FNV-1a
+// hash of the path in hexadecimal (registration names are identifiers).
+std::string NazwaBlokady(const char* rodzaj, const std::string& sciezka) {
+  std::uint64_t h = 1469598103934665603ull;
+  for (unsigned char c : sciezka) {
+    h ^= c;
+    h *= 1099511628211ull;
+  }
+  char hex[17];
+  std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(h));
+  return std::string("Kalder6_") + rodzaj + "_" + hex;
+}
+
+}  // namespace
 
 std::string FolderTymczasowy(int dyskTymczasowy) {
   if (dyskTymczasowy >= 1 && dyskTymczasowy <= 26) {
@@ -14,25 +57,66 @@ std::string FolderTymczasowy(int dyskTymczasowy) {
   return {};
 }
 
-std::string SciezkaTymczasowa(int dyskTymczasowy, std::string_view nazwa) {
-  return platform::ToNativePath(FolderTymczasowy(dyskTymczasowy) + std::string(nazwa));
+std::string FolderRoboczy(int dyskTymczasowy, const std::string& sciezkaZadania) {
+  const std::string nazwa = NazwaZadania(sciezkaZadania);
+  if (nazwa.empty()) return FolderTymczasowy(dyskTymczasowy);
+  return FolderTymczasowy(dyskTymczasowy) + nazwa + ".$$$\\";
+}
+
+std::string SciezkaTymczasowa(int dyskTymczasowy, const std::string& sciezkaZadania, std::string_view nazwa) {
+  return platform::ToNativePath(FolderRoboczy(dyskTymczasowy, sciezkaZadania) + std::string(nazwa));
 }
 
 void UsunPlikiTymczasowe(int dyskTymczasowy, const std::string& sciezkaZadania) {
-  static const char* const kNazwy[] = {"A.$$$",      "Apo.$$$",    "Disp.$$$",   "MacBel.$$$", "MacBSW.$$$",
-                                       "MacPly.$$$", "MacPSW.$$$", "MacPls.$$$", "MacPSE.$$$", "MacPod.$$$",
-                                       "MacWin.$$$", "SilWez.$$$", "SilWe0.$$$", "Sis.$$$",    "Przem0.$$$",
-                                       "Hmax.$$$",   "Korekta.$$$"};
-  for (const char* n : kNazwy) {
-    std::string s = SciezkaTymczasowa(dyskTymczasowy, n);
+  for (const char* n : kNazwyTymczasowe) {
+    std::string s = SciezkaTymczasowa(dyskTymczasowy, sciezkaZadania, n);
     if (platform::FileExists(s)) platform::RemoveFile(s);
   }
+  if (!NazwaZadania(sciezkaZadania).empty())
+    platform::RemoveFolder(FolderRoboczy(dyskTymczasowy, sciezkaZadania));  // only when emptied
   if (!sciezkaZadania.empty()) {
     for (const char* roz : {".TEB", ".TEP"}) {
       std::string s = platform::ToNativePath(sciezkaZadania + roz);
       if (platform::FileExists(s)) platform::RemoveFile(s);
     }
   }
+}
+
+void UsunPozostalosciPrzebiegu(int dyskTymczasowy, const std::string& sciezkaZadania) {
+  if (NazwaZadania(sciezkaZadania).empty()) return;
+  const std::string folder = platform::ToNativePath(FolderRoboczy(dyskTymczasowy, sciezkaZadania));
+  std::error_code ec;
+  // A link in its place is removed as a link; nothing outside is touched.
+  std::filesystem::remove_all(folder, ec);
+}
+
+BlokadaPrzebiegu::BlokadaPrzebiegu() = default;
+BlokadaPrzebiegu::~BlokadaPrzebiegu() = default;
+
+bool BlokadaPrzebiegu::Zajeta() const { return zadanie_ && zadanie_->Held() && folder_ && folder_->Held(); }
+
+bool BlokadaPrzebiegu::Zajmij(int dyskTymczasowy, const std::string& sciezkaZadania) {
+  if (Zajeta()) return true;
+  Zwolnij();
+  zadanie_ = std::make_unique<platform::ExclusiveRegistration>(NazwaBlokady("Z", Kanoniczna(sciezkaZadania)));
+  if (zadanie_->Held()) {
+    const std::string folder = platform::ToNativePath(FolderRoboczy(dyskTymczasowy, sciezkaZadania));
+    folder_ = std::make_unique<platform::ExclusiveRegistration>(NazwaBlokady("F", Kanoniczna(folder)));
+  }
+  obca_ = (zadanie_ && zadanie_->HeldElsewhere()) || (folder_ && folder_->HeldElsewhere());
+  if (Zajeta()) return true;
+  const bool obca = obca_;
+  Zwolnij();
+  obca_ = obca;
+  // Without a runtime folder no lock can be had: the run goes on unguarded
+  // rather than not at all.
+  return !obca;
+}
+
+void BlokadaPrzebiegu::Zwolnij() {
+  folder_.reset();
+  zadanie_.reset();
+  obca_ = false;
 }
 
 std::string TekstPotrzeby(std::int64_t potrzeba) {

@@ -110,11 +110,20 @@ bool CzytajPrzekrojZPliku(Solver& s, int numer) {
       }
       break;
   }
-  o.n = std::clamp<std::int32_t>(r1->LiczbaPunktow - 1, 0, 36);
+  // The count less its closing point, in 64 bits (the smallest count less
+  // one would overflow an int).
+  o.n = static_cast<std::int32_t>(std::clamp<std::int64_t>(std::int64_t{r1->LiczbaPunktow} - 1, 0, 36));
   o.m = std::clamp<std::int32_t>(r1->LiczbaPunktowOtworu, 0, 36);
   for (int k = 0; k < o.n; ++k) o.zarys[k] = {r1->Zarys[k].x, r1->Zarys[k].y};
   for (int k = 0; k < o.m; ++k) o.otwor[k] = {r1->Otwor[k].x, r1->Otwor[k].y};
-  return true;
+  // A dimension or a point that is not a finite number is a damaged file,
+  // read as one that cannot be read.
+  bool skonczone = true;
+  for (double v : {o.D, o.H, o.t, o.b1, o.b2, o.tf1, o.tf2, o.c1, o.c2}) skonczone = skonczone && std::isfinite(v);
+  for (int k = 0; k < o.n; ++k) skonczone = skonczone && std::isfinite(o.zarys[k].x) && std::isfinite(o.zarys[k].y);
+  for (int k = 0; k < o.m; ++k) skonczone = skonczone && std::isfinite(o.otwor[k].x) && std::isfinite(o.otwor[k].y);
+  if (!skonczone) o = OpisPrzekrojuObliczen{};
+  return skonczone;
 }
 
 bool PrzekrojZmiennyWPunkcie(const Solver& s, int w1, int w2, int odniesienie, double zbieznosc,

@@ -95,7 +95,7 @@ void Postep(OknoObliczen& okno, EtapObliczen etap, double ulamek) {
 int ZerowyPiwot(int e, UkladRownan& u, const KontekstPlikow& k, PlikRoboczy* a, PlikRoboczy* b) {
   if (a) a->ZamknijIUsun();
   if (b) b->ZamknijIUsun();
-  platform::RemoveFile(SciezkaTymczasowa(k.dyskTymczasowy, "D.$$$"));
+  platform::RemoveFile(SciezkaTymczasowa(k.dyskTymczasowy, k.sciezkaZadania, "D.$$$"));
   u.macierz.Zwolnij();
   UsunPlikiTymczasowe(k.dyskTymczasowy, k.sciezkaZadania);
   return e;
@@ -236,7 +236,7 @@ int RozkladWPamieci(UkladRownan& u, const KontekstPlikow& k, OknoObliczen& okno)
     PodstawWiersz(u.macierz.Wiersz(e), std::min(BAND, NEQ - e + 1), BAND, NRHS, W);
   }
   PlikRoboczy disp;
-  disp.Utworz(SciezkaTymczasowa(k.dyskTymczasowy, "Disp.$$$"), tymczasowe::Disp);
+  disp.Utworz(SciezkaTymczasowa(k.dyskTymczasowy, k.sciezkaZadania, "Disp.$$$"), tymczasowe::Disp);
   for (int q = 0; q < NRHS; ++q) ZapiszKolumne(disp, u.macierz.Wiersz(1) + BAND + q, W, NEQ);
   disp.Zamknij();
   u.macierz.Zwolnij();
@@ -252,14 +252,14 @@ int RozkladPozaPamiecia(UkladRownan& u, const KontekstPlikow& k, OknoObliczen& o
   okno.WlaczEtap(EtapObliczen::Rozklad, "");
 
   PlikRoboczy plikA, plikB, plikD;
-  plikA.Otworz(SciezkaTymczasowa(k.dyskTymczasowy, "A.$$$"), kRozmiarRekorduMacierzy);
+  plikA.Otworz(SciezkaTymczasowa(k.dyskTymczasowy, k.sciezkaZadania, "A.$$$"), kRozmiarRekorduMacierzy);
   if (!u.macierz.Wymiaruj(ROWS, SZER)) {
     okno.Komunikat("BŁĄD", "Za mało pamięci lub", "Za duże pasmo", "OK", "");
     ZerowyPiwot(0, u, k, &plikA, nullptr);
     return kBrakPamieci;
   }
   CzytajWierszeMacierzy(plikA, 0, u.macierz.Wiersz(1), ROWS, SZER);
-  plikB.Utworz(SciezkaTymczasowa(k.dyskTymczasowy, "B.$$$"), kRozmiarRekorduMacierzy);
+  plikB.Utworz(SciezkaTymczasowa(k.dyskTymczasowy, k.sciezkaZadania, "B.$$$"), kRozmiarRekorduMacierzy);
   int OFF = 0;
 
   for (int e = 1; e <= NEQ; ++e) {
@@ -285,7 +285,7 @@ int RozkladPozaPamiecia(UkladRownan& u, const KontekstPlikow& k, OknoObliczen& o
 
   okno.WlaczEtap(EtapObliczen::Przemieszczenia, "");
   okno.NumerRownania("");
-  plikD.Utworz(SciezkaTymczasowa(k.dyskTymczasowy, "D.$$$"), tymczasowe::D);
+  plikD.Utworz(SciezkaTymczasowa(k.dyskTymczasowy, k.sciezkaZadania, "D.$$$"), tymczasowe::D);
   std::vector<long double> doD;
   auto ZapiszDoD = [&](int odWiersza, int doWiersza) {  // rows descending, right-hand sides ascending
     doD.clear();
@@ -324,7 +324,7 @@ int RozkladPozaPamiecia(UkladRownan& u, const KontekstPlikow& k, OknoObliczen& o
   const GrupyKolumn grupy = GrupyKolumnWyjscia(NEQ, NRHS, DostepnaPamiec(u));
   const int Wk = grupy.W, G = grupy.G;
   PlikRoboczy disp;
-  disp.Utworz(SciezkaTymczasowa(k.dyskTymczasowy, "Disp.$$$"), tymczasowe::Disp);
+  disp.Utworz(SciezkaTymczasowa(k.dyskTymczasowy, k.sciezkaZadania, "Disp.$$$"), tymczasowe::Disp);
   std::vector<std::uint8_t> praca(static_cast<std::size_t>(NEQ) * Wk * 10);
   const std::int64_t wszystkie = static_cast<std::int64_t>(NEQ) * NRHS;
   const std::int64_t porcja = 65536;
@@ -371,7 +371,7 @@ int RozkladMacierzy(UkladRownan& u, const KontekstPlikow& k, OknoObliczen& okno)
     return RozkladPozaPamiecia(u, k, okno);
   } catch (const std::bad_alloc&) {
     okno.Komunikat("BŁĄD", "Za mało pamięci lub", "Za duże pasmo", "OK", "");
-    platform::RemoveFile(SciezkaTymczasowa(k.dyskTymczasowy, "B.$$$"));
+    platform::RemoveFile(SciezkaTymczasowa(k.dyskTymczasowy, k.sciezkaZadania, "B.$$$"));
     ZerowyPiwot(0, u, k, nullptr, nullptr);
     return kBrakPamieci;
   }

@@ -18,9 +18,15 @@ Solver& NowyStanSolvera() {
   return *Instancja();
 }
 
-std::string Solver::PlikTymczasowy(const char* nazwa) const { return SciezkaTymczasowa(DyskTymczasowy, nazwa); }
+std::string Solver::PlikTymczasowy(const char* nazwa) const {
+  return SciezkaTymczasowa(DyskTymczasowy, SciezkaZadania(), nazwa);
+}
 
-void Solver::UsunPlikiTymczasowe() const { kalder::UsunPlikiTymczasowe(DyskTymczasowy, SciezkaZadania()); }
+void Solver::UsunPlikiTymczasowe() const {
+  // While another live run holds the lock, the work folder is its own.
+  if (Blokada.Obca()) return;
+  kalder::UsunPlikiTymczasowe(DyskTymczasowy, SciezkaZadania());
+}
 
 void UstawZadanie(Solver& s, const std::string& sciezka) {
   std::string folder, nazwa;

@@ -13,6 +13,7 @@
 #include "common/rekordy_podpor.h"
 #include "common/zadanie.h"
 #include "solver/okno_obliczen.h"
+#include "solver/pliki_tymczasowe.h"
 #include "solver/przekroje.h"
 #include "solver/uklad_rownan.h"
 
@@ -121,6 +122,11 @@ struct Solver {
                : std::array<double, 2>{0, 0};
   }
 
+  // The run lock of the task and its work folder, claimed at the start of
+  // the program. While another live run holds it, UsunPlikiTymczasowe
+  // leaves that run's work files alone.
+  BlokadaPrzebiegu Blokada;
+
   OknoObliczen* okno = nullptr;
   OknoObliczen& Okno() const { return okno ? *okno : OknoDomyslne(); }
 
@@ -131,6 +137,7 @@ struct Solver {
   // The task path without extension.
   std::string SciezkaZadania() const { return zadanie.PlikWFolderze(zadanie.Nazwa); }
   KontekstPlikow Kontekst() const { return KontekstPlikow{DyskTymczasowy, SciezkaZadania()}; }
+  // A temp file in the work folder of the task's run.
   std::string PlikTymczasowy(const char* nazwa) const;
   void UsunPlikiTymczasowe() const;
 };

@@ -39,9 +39,10 @@ void ZadanieZniszczone(const Solver& s, const char* rozszerzenie) {
 bool PrzygotujTabliceWezlow(Solver& s) {
   const TNaglowekZadania& h = s.Naglowek();
   TabliceWezlow& t = s.wezly;
-  const std::int64_t numery = std::max<std::int64_t>(0, static_cast<std::int64_t>(h.LiczbaWezlow) + h.LiczbaWezlowDodanych);
   const int n = std::max(0, h.LiczbaWezlowSolvera);
-  t.IndeksWezla.assign(static_cast<std::size_t>(numery) + 1, 0);
+  const PlikZadania wez(s.Plik("WEZ"), sizeof(TWezel));
+  const std::int64_t numery = NajwiekszyNumerWezla(h, n, wez.Istnieje() ? wez.LiczbaRekordow() : -1);
+  t.IndeksWezla.clear();
   t.Wspolrzedne.assign(n, {0, 0, 0});
   t.Rownania.assign(n, {0, 0, 0, 0, 0, 0});
   t.UkladWezla.clear();
@@ -57,9 +58,17 @@ bool PrzygotujTabliceWezlow(Solver& s) {
     ZadanieZniszczone(s, "WES");
     return false;
   }
+  // The map reaches the largest node number the solver nodes carry, within
+  // the model's nodes: its size comes from the records of .WES and .WEZ,
+  // not from the header's counts (a number beyond them has no solver node
+  // either way).
+  std::int64_t najwiekszy = 0;
+  for (int i = 0; i < n; ++i)
+    if (wes[i].Wezel <= numery) najwiekszy = std::max<std::int64_t>(najwiekszy, wes[i].Wezel);
+  t.IndeksWezla.assign(static_cast<std::size_t>(najwiekszy) + 1, 0);
   for (int i = 1; i <= n; ++i) {
     const auto& r = wes[i - 1];
-    if (r.Wezel >= 1 && r.Wezel <= numery) t.IndeksWezla[r.Wezel] = i;
+    if (r.Wezel >= 1 && r.Wezel <= najwiekszy) t.IndeksWezla[r.Wezel] = i;
     t.Wspolrzedne[i - 1] = {r.x, r.y, r.z};
   }
 

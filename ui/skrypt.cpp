@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -262,7 +263,14 @@ void Script::Consume(const ScriptLine& line) {
   st.Append(std::to_string(line.number) + "\n");
 }
 
+namespace {
+Script::FailHook g_failHook = nullptr;
+}  // namespace
+
+void Script::SetFailHook(FailHook hook) { g_failHook = hook; }
+
 void Script::Fail(const std::string& where, const std::string& why) {
+  if (g_failHook) g_failHook(where, why);
   std::fflush(stdout);
   std::cerr << "QD6_SCRIPT " << where << ": " << why << std::endl;
   std::fflush(stderr);
@@ -325,11 +333,25 @@ bool IsNumber(const std::string& s) {
   return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+// A whole number of a script line: digits, a minus sign before them where
+// `negative` allows it, within the range of int. Anything else is an error
+// of the line, reported as every other one.
+int IntArg(const ScriptLine& l, const std::string& v, const char* what, bool negative = false) {
+  int n = 0;
+  const char* b = v.data();
+  const char* e = v.data() + v.size();
+  const bool sign = negative && !v.empty() && v[0] == '-';
+  const auto [p, ec] = std::from_chars(b, e, n);
+  if (v.empty() || ec != std::errc() || p != e || (v[0] == '-' && !sign) || (sign && v.size() == 1))
+    Fail(l, std::string(what) + ": \"" + v + "\" nie jest liczbą całkowitą w zakresie");
+  return n;
+}
+
 int ItemOf(const ScriptLine& l, const Strings& items, const std::string& v) {
   int i = items.IndexOf(v);
   if (i >= 0) return i;
   if (IsNumber(v)) {
-    i = std::stoi(v);
+    i = IntArg(l, v, "pozycja");
     if (i < items.Count()) return i;
   }
   Fail(l, "nie ma pozycji \"" + v + "\"");
@@ -409,7 +431,7 @@ void Answer(const ScriptLine& l, Form* modal) {
       return;
     }
   if (IsNumber(b)) {
-    std::size_t i = static_cast<std::size_t>(std::stoi(b));
+    std::size_t i = static_cast<std::size_t>(IntArg(l, b, "przycisk"));
     if (i >= 1 && i <= d.Buttons.size()) {
       d.Buttons[i - 1]->Click();
       return;
@@ -428,7 +450,7 @@ void ExecuteScriptLine(const ScriptLine& l, Form* modal) {
   }
   if (cmd == "print") Fail(l, "żadne okno drukowania nie jest otwarte");
   if (cmd == "wait") {
-    int ms = l.args.empty() || !IsNumber(l.args[0]) ? 0 : std::stoi(l.args[0]);
+    int ms = l.args.empty() || !IsNumber(l.args[0]) ? 0 : IntArg(l, l.args[0], "czas");
     auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
     do {
       App().ProcessMessages();
@@ -488,12 +510,11 @@ void ExecuteScriptLine(const ScriptLine& l, Form* modal) {
     } else if (auto* tb = dynamic_cast<ToolButton*>(&ctl)) {
       if (tb->Down() != Truthy(l, v)) tb->Click();
     } else if (auto* ud = dynamic_cast<UpDown*>(&ctl)) {
-      if (!IsNumber(v) && !(v.size() > 1 && v[0] == '-' && IsNumber(v.substr(1)))) Fail(l, "liczba całkowita");
-      ud->SetPosition(std::stoi(v));
+      ud->SetPosition(IntArg(l, v, "pozycja", true));
     } else if (auto* sc = dynamic_cast<ScrollBar*>(&ctl)) {
-      sc->UserScroll(std::stoi(v));
+      sc->UserScroll(IntArg(l, v, "pozycja", true));
     } else if (auto* tr = dynamic_cast<TrackBar*>(&ctl)) {
-      tr->SetPosition(std::stoi(v));
+      tr->SetPosition(IntArg(l, v, "pozycja", true));
     } else if (auto* e = dynamic_cast<Edit*>(&ctl)) {
       if (e->ReadOnly()) Fail(l, "pole " + e->Name() + " jest tylko do odczytu");
       e->SetText(v);
@@ -508,19 +529,19 @@ void ExecuteScriptLine(const ScriptLine& l, Form* modal) {
     if (auto* p = dynamic_cast<PageControl*>(&ctl)) {
       for (int i = 0; i < p->PageCount(); ++i)
         if (p->Pages(i)->Caption() == v) return p->UserSelectPage(i);
-      if (IsNumber(v) && std::stoi(v) < p->PageCount()) return p->UserSelectPage(std::stoi(v));
+      if (IsNumber(v) && IntArg(l, v, "zakładka") < p->PageCount()) return p->UserSelectPage(IntArg(l, v, "zakładka"));
       Fail(l, "nie ma zakładki \"" + v + "\"");
     }
     if (auto* tv = dynamic_cast<TreeView*>(&ctl)) {
       for (int i = 0; i < tv->Items.Count(); ++i)
         if (tv->Items.Item(i)->Text == v) return tv->UserSelect(tv->Items.Item(i));
-      if (IsNumber(v) && tv->Items.Item(std::stoi(v))) return tv->UserSelect(tv->Items.Item(std::stoi(v)));
+      if (IsNumber(v) && tv->Items.Item(IntArg(l, v, "węzeł"))) return tv->UserSelect(tv->Items.Item(IntArg(l, v, "węzeł")));
       Fail(l, "nie ma węzła \"" + v + "\"");
     }
     if (auto* h = dynamic_cast<HeaderControl*>(&ctl)) {
       for (std::size_t i = 0; i < h->Sections.size(); ++i)
         if (h->Sections[i].Text == v) return h->UserClickSection(static_cast<int>(i));
-      if (IsNumber(v)) return h->UserClickSection(std::stoi(v));
+      if (IsNumber(v)) return h->UserClickSection(IntArg(l, v, "sekcja"));
       Fail(l, "nie ma sekcji \"" + v + "\"");
     }
     if (auto* ic = dynamic_cast<ItemsControl*>(&ctl)) {
@@ -564,7 +585,7 @@ void ExecuteScriptLine(const ScriptLine& l, Form* modal) {
     std::string what = cmd == "popup" ? "click" : (l.args.size() > a ? Lower(l.args[a++]) : "");
     if (l.args.size() < a + 2 || !IsNumber(l.args[a]) || !IsNumber(l.args[a + 1]))
       Fail(l, "wymagane: kontrolka, czynność, X, Y");
-    int x = std::stoi(l.args[a]), y = std::stoi(l.args[a + 1]);
+    int x = IntArg(l, l.args[a], "X"), y = IntArg(l, l.args[a + 1], "Y");
     MouseButton b = cmd == "popup" ? mbRight : mbLeft;
     ShiftState s = 0;
     for (std::size_t i = a + 2; i < l.args.size(); ++i) {
@@ -608,8 +629,9 @@ void ExecuteScriptLine(const ScriptLine& l, Form* modal) {
   }
   if (cmd == "wheel") {
     if (l.args.size() < 2) Fail(l, "brak obrotu kółka");
-    int delta = std::stoi(l.args[1]);
-    int x = l.args.size() > 3 ? std::stoi(l.args[2]) : 0, y = l.args.size() > 3 ? std::stoi(l.args[3]) : 0;
+    int delta = IntArg(l, l.args[1], "obrót kółka", true);
+    int x = l.args.size() > 3 ? IntArg(l, l.args[2], "X", true) : 0;
+    int y = l.args.size() > 3 ? IntArg(l, l.args[3], "Y", true) : 0;
     auto* w = dynamic_cast<WinControl*>(c);
     if (w && w != t.form) t.form->SetActiveControl(w);
     t.form->MouseWheel(0, delta, c == t.form ? TPoint{x, y} : dynamic_cast<Control*>(c)->ClientToScreen({x, y}));

@@ -53,6 +53,11 @@ class Script {
   // Reports a failed line or an unanswered dialog on stderr and ends the
   // program with exit code 3.
   [[noreturn]] static void Fail(const std::string& where, const std::string& why);
+  // For the fuzz targets, which run many scripts in one process: what Fail
+  // does instead of ending the program. The hook must not return (it
+  // throws); null restores the end with code 3.
+  using FailHook = void (*)(const std::string& where, const std::string& why);
+  static void SetFailHook(FailHook hook);
 
  private:
   Turn Find(const std::string& program, ScriptLine& line, bool consume);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 
 #include "common/rekordy_obciazen.h"
 #include "common/zadanie_pliki.h"
@@ -41,6 +42,17 @@ struct Srednie {
   }
 };
 
+// The load cases 1..N that records of an old file name, in ascending
+// order: the conversion walks them, not every number up to the header's
+// count (a damaged count must not cost time or memory).
+template <class T>
+std::set<std::int32_t> ObecneSchematy(const std::vector<T>& rekordy, std::int32_t N) {
+  std::set<std::int32_t> obecne;
+  for (const auto& r : rekordy)
+    if (r.Schemat >= 1 && r.Schemat <= N) obecne.insert(r.Schemat);
+  return obecne;
+}
+
 }  // namespace
 
 void PrzeliczTermike() {
@@ -69,7 +81,7 @@ void PrzeliczTermike() {
     std::vector<TTemperaturaStara> tew;
     CzytajRekordy(pl.TEW, tew);
     std::vector<TTemperatura> tem;
-    for (std::int32_t k = 1; k <= N; ++k)
+    for (std::int32_t k : ObecneSchematy(tew, N))
       for (const auto& r : tew)
         if (r.Schemat == k) tem.push_back(TTemperatura{r.Wezel, k, r.T, r.T});
     pl.TEM.ZapiszWszystkie(tem);
@@ -85,11 +97,8 @@ void PrzeliczTermike() {
   if (pl.TEB.Istnieje()) {
     std::vector<TTemperatura> teb;
     CzytajRekordy(pl.TEB, teb);
-    std::vector<std::uint8_t> obecny(N + 1, 0);
-    for (const auto& r : teb)
-      if (r.Schemat >= 1 && r.Schemat <= N) obecny[r.Schemat] = 1;
-    for (std::int32_t k = 1; k <= N; ++k) {
-      if (!obecny[k]) continue;
+    const std::set<std::int32_t> obecne = ObecneSchematy(teb, N);
+    for (std::int32_t k : obecne) {
       Srednie s(nW);
       for (const auto& r : teb) {
         if (r.Schemat != k || r.Wezel < 1 || r.Wezel > static_cast<std::int32_t>(e.ElementyPretowe.size())) continue;
@@ -113,8 +122,8 @@ void PrzeliczTermike() {
     }
     pl.TEB.Usun();
     if (pl.TEM.Istnieje()) {
-      for (std::int32_t k = 1; k <= N && k <= static_cast<std::int32_t>(war.size()); ++k)
-        if (obecny[k]) {
+      for (std::int32_t k : obecne)
+        if (k <= static_cast<std::int32_t>(war.size())) {
           war[k - 1].TemperaturyPretow = 0;
           war[k - 1].Temperatury = 1;
         }
@@ -131,11 +140,8 @@ void PrzeliczTermike() {
     };
     std::vector<TTemperatura> tep;
     CzytajRekordy(pl.TEP, tep);
-    std::vector<std::uint8_t> obecny(N + 1, 0);
-    for (const auto& r : tep)
-      if (r.Schemat >= 1 && r.Schemat <= N) obecny[r.Schemat] = 1;
-    for (std::int32_t k = 1; k <= N; ++k) {
-      if (!obecny[k]) continue;
+    const std::set<std::int32_t> obecne = ObecneSchematy(tep, N);
+    for (std::int32_t k : obecne) {
       Srednie s(nW);
       for (const auto& r : tep) {
         if (r.Schemat != k || r.Wezel < 1 || r.Wezel > static_cast<std::int32_t>(e.ElementyPlaskie.size())) continue;
@@ -172,8 +178,8 @@ void PrzeliczTermike() {
     }
     pl.TEP.Usun();
     if (pl.TEM.Istnieje()) {
-      for (std::int32_t k = 1; k <= N && k <= static_cast<std::int32_t>(war.size()); ++k)
-        if (obecny[k]) {
+      for (std::int32_t k : obecne)
+        if (k <= static_cast<std::int32_t>(war.size())) {
           war[k - 1].TemperaturyPlyt = 0;
           war[k - 1].Temperatury = 1;
         }
@@ -228,10 +234,13 @@ void NaprawElementyPieciowezlowe(bool raport) {
   if (!bledne.empty()) {
     BledneElementy() = bledne;
     if (StanObliczen().Okno.ListaBlednychElementow) StanObliczen().Okno.ListaBlednychElementow();
+    StanEdytora().PoprawionyPrzyCzytaniu = true;
   }
   if (h.ModelZmieniony) ZapiszNaglowekZadania();
-  if (BledneElementy().empty() && naprawione > 0 && raport)
+  if (BledneElementy().empty() && naprawione > 0 && raport) {
     KomunikatEdytora("INFORMACJA", "Poprawiono " + std::to_string(naprawione) + " elementów", "pięciowęzłowych", "OK");
+    StanEdytora().PoprawionyPrzyCzytaniu = true;
+  }
 }
 
 }  // namespace qd6::edytor

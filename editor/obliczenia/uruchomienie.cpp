@@ -320,9 +320,17 @@ void SprawdzIUruchomSolver() {
       PrzypiszPlikiZadania(e.zadanie);
     }
     Klepsydra(true);
-    if (!e.ElementyPretowe.empty()) ZapiszPrety();
-    if (!e.ElementyPlaskie.empty()) ZapiszPlaskie();
-    ZapiszWezly();
+    // A model that did not reach its files is not calculated: the solver
+    // would work on the files as they were before.
+    std::string blad;
+    if (!e.ElementyPretowe.empty()) blad = ZapiszPrety();
+    if (blad.empty() && !e.ElementyPlaskie.empty()) blad = ZapiszPlaskie();
+    if (blad.empty()) blad = ZapiszWezly();
+    if (!blad.empty()) {
+      Klepsydra(false);
+      KomunikatEdytora("BŁĄD", "Błąd zapisu pliku", std::filesystem::path(blad).filename().string(), "OK");
+      return;
+    }
     UsunAutozapis();
     UsunKrokiCofania();
     if (s.Okno.ObrazZadania) s.Okno.ObrazZadania();
@@ -338,6 +346,14 @@ void SprawdzIUruchomSolver() {
       KomunikatEdytora("BŁĄD", "Zadanie zniszczone", std::filesystem::path(f->Nazwa()).filename().string(), "OK");
       return;
     }
+  }
+  // From here on the derived solver files are rewritten: the general record
+  // marks them unfinished until the last of them is written, so a solver
+  // started on a set that a crash cut short refuses it.
+  h.StanDanychSolvera = KompletWToku;
+  if (!ZapiszNaglowekZadania()) {
+    KomunikatEdytora("BŁĄD", "Błąd zapisu pliku", std::filesystem::path(pl.OGL.Nazwa()).filename().string(), "OK");
+    return;
   }
   // 17. Hinges and contacts.
   bool stop = false;
@@ -428,6 +444,12 @@ void SprawdzIUruchomSolver() {
   bool ok = false;
   ZapiszDaneDlaSolvera(ok);
   if (!ok || !s.ZaznaczoneWezly.empty()) {
+    WczytajPonownie();
+    return;
+  }
+  h.StanDanychSolvera = KompletZapisany;
+  if (!ZapiszNaglowekZadania()) {
+    KomunikatEdytora("BŁĄD", "Błąd zapisu pliku", std::filesystem::path(pl.OGL.Nazwa()).filename().string(), "OK");
     WczytajPonownie();
     return;
   }

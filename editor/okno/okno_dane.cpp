@@ -413,7 +413,14 @@ void TFormDane::FormCreate(const std::vector<std::string>& argumenty) {
 }
 
 void TFormDane::FormActivate() {
-  if (!PierwszaAktywacja || KoniecProgramu) return;
+  // A message shown by the activation activates the window again when it
+  // closes: the activation then under way is not started a second time.
+  if (!PierwszaAktywacja || KoniecProgramu || AktywacjaTrwa) return;
+  AktywacjaTrwa = true;
+  struct KoniecAktywacji {
+    bool& trwa;
+    ~KoniecAktywacji() { trwa = false; }
+  } koniecAktywacji{AktywacjaTrwa};
   Edytor& e = StanEdytora();
   TNaglowekZadania& h = e.Naglowek();
   StanRysunku& r = Rysunek();
@@ -450,7 +457,10 @@ void TFormDane::FormActivate() {
   r.KolorTla = kKoloryTla[std::clamp(Calkowita(KluczRodziny + "\\SCREEN", "KolorTla", 0), 0, 7)];
   UstawKoloryRysunku(true);
   bool czytany = true;
-  if (platform::FileExists(FolderZadania + "/AutoPack.OGL")) {
+  // The model is read once; an activation that runs again (an empty task
+  // waiting for its new-model start) keeps what was read.
+  if (!ModelPrzeczytany && platform::FileExists(FolderZadania + "/AutoPack.OGL")) {
+    ModelPrzeczytany = true;
     KoniecTrybuEdycji(false, false);
     if (KomunikatEdytora(KomunikatPytanie, "Odzyskać poprzedni model?", "", "Tak", "Nie")) {
       OdzyskajAutozapis();
@@ -460,7 +470,8 @@ void TFormDane::FormActivate() {
     }
     RysunekGotowy = true;
     if (czytany) UsunAutozapis();
-  } else if (h.LiczbaWezlow > 0) {
+  } else if (!ModelPrzeczytany && h.LiczbaWezlow > 0) {
+    ModelPrzeczytany = true;
     r.CzytanieModelu = true;
     czytany = CzytajModel();
     if (czytany && h.LiczbaPlaskich > 0 && h.Odchylka > 0.05f) SprawdzOdchylkeWyboru();

@@ -114,6 +114,8 @@ class TFormDane : public ui::Form {
   std::array<std::string, 6> OsieModelu{"X", "Y", "Z", "Xx", "Yy", "Zz"};
   std::array<std::int32_t, 4> LicznikiStartowe{};
   bool PierwszaAktywacja = true;
+  bool AktywacjaTrwa = false;     // the first activation is under way (a message of it is open)
+  bool ModelPrzeczytany = false;  // the activation has read (or restored) the model
   bool RysunekGotowy = false;
   bool PrzerwanyStart = false;
   bool ZapiszIOtworz = false;

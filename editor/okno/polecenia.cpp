@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <filesystem>
 
 #include "common/komunikat.h"
 #include "common/liczby.h"
@@ -448,10 +449,13 @@ void TFormDane::ButtonZamknijClick() {
   if (!platform::FileExists(e.zadanie.Sciezka("BMP"))) RysujObrazZadania(true);
   // 8. Model files still only in memory.
   if (h.LiczbaWezlow > 0 && h.ModelZmieniony) {
-    if (h.LiczbaPretow > 0) ZapiszPrety();
-    if (h.LiczbaPlaskich > 0) ZapiszPlaskie();
+    std::string blad;
+    if (h.LiczbaPretow > 0) blad = ZapiszPrety();
+    if (h.LiczbaPlaskich > 0 && blad.empty()) blad = ZapiszPlaskie();
     if (h.LiczbaPodpor > 0) PrzepiszPodpory();
-    ZapiszWezly();
+    if (blad.empty()) blad = ZapiszWezly();
+    if (!blad.empty())
+      KomunikatEdytora("BŁĄD", "Błąd zapisu pliku", std::filesystem::path(blad).filename().string(), "OK");
     ZapiszNaglowekZadania();
     if (e.zadanie.Nazwa.find(NazwaBezNazwy) != std::string::npos) ZapiszJakoClick();
   }

@@ -235,6 +235,8 @@ TEST_F(Model, FullModelRoundTripThroughStoreAndReader) {
   EXPECT_EQ(aen[1].Psi0, 0.7);
 }
 
+// A file the reading repairs is named to the user, and its damaged original
+// is kept beside it before anything can rewrite it; the other files stay.
 TEST_F(Model, DamagedTasksAreRepairedOrReportedWithoutTouchingFiles) {
   ZbudujPelnyModel();
   struct Przypadek {
@@ -242,6 +244,7 @@ TEST_F(Model, DamagedTasksAreRepairedOrReportedWithoutTouchingFiles) {
     void (*psuj)(PlikiZadania&);
     const char* komunikat;  // expected first line, "" for none
     std::int32_t prety, plaskie, podpory;
+    const char* poprawiony;  // the repaired file, "" for none
   };
   const Przypadek przypadki[] = {
       {"bar naming a node beyond the count",
@@ -249,30 +252,30 @@ TEST_F(Model, DamagedTasksAreRepairedOrReportedWithoutTouchingFiles) {
          TPret p = Pret(2, 99);
          pl.BEL.Zapisz(0, p);
        },
-       "", 2, 2, 2},
+       "Poprawiono przy czytaniu plik Test.BEL", 2, 2, 2, "Test.BEL"},
       {"truncated .BEL",
        [](PlikiZadania& pl) { std::filesystem::resize_file(pl.BEL.Nazwa(), 40 * 2 + 17); },
-       "", 2, 2, 2},
+       "Poprawiono przy czytaniu plik Test.BEL", 2, 2, 2, "Test.BEL"},
       {"support on a missing node",
        [](PlikiZadania& pl) {
          TPodpora p{};
          p.Wezel = 77;
          pl.POD.Dopisz(p);
        },
-       "Zmieniono liczbę podpór", 3, 2, 2},
+       "Zmieniono liczbę podpór", 3, 2, 2, "Test.POD"},
       {"two supports at one node",
        [](PlikiZadania& pl) {
          TPodpora p{};
          p.Wezel = 4;
          pl.POD.Dopisz(p);
        },
-       "Zmieniono liczbę podpór", 3, 2, 2},
+       "Zmieniono liczbę podpór", 3, 2, 2, "Test.POD"},
       {"element naming node 0 in its third slot",
        [](PlikiZadania& pl) {
          TElementPlaski el = Element(1, 2, 0);
          pl.PLY.Zapisz(1, el);
        },
-       "Zmieniono liczbę elementów powłokowych", 3, 1, 2},
+       "Zmieniono liczbę elementów powłokowych", 3, 1, 2, "Test.PLY"},
   };
   const auto czyste = Migawka();
   for (const Przypadek& p : przypadki) {
@@ -297,8 +300,22 @@ TEST_F(Model, DamagedTasksAreRepairedOrReportedWithoutTouchingFiles) {
     } else {
       EXPECT_TRUE(komunikaty_.empty());
     }
-    // The reader writes only the general record and its undo step.
-    EXPECT_EQ(Rozne(przed, Migawka(), {"Test.OGL"}), std::vector<std::string>{});
+    const auto po = Migawka();
+    std::vector<std::string> nowe;
+    if (*p.poprawiony) {
+      const std::string kopia = std::string(p.poprawiony) + ".BAK";
+      ASSERT_FALSE(komunikaty_.empty());
+      EXPECT_EQ(komunikaty_.back().Linia1, std::string("Poprawiono przy czytaniu plik ") + p.poprawiony);
+      EXPECT_EQ(komunikaty_.back().Linia2, "Oryginał zachowano jako " + kopia);
+      EXPECT_TRUE(E().PoprawionyPrzyCzytaniu);
+      // The copy is the damaged file as it was read.
+      ASSERT_TRUE(po.count(kopia));
+      EXPECT_EQ(po.at(kopia), przed.at(p.poprawiony));
+      nowe.push_back(kopia);
+    }
+    // The reader writes only the general record, its undo step and the copy.
+    EXPECT_EQ(Rozne(przed, po, {"Test.OGL"}), nowe);
+    for (const auto& n : nowe) std::filesystem::remove(folder_ / n);
   }
 }
 

@@ -108,6 +108,19 @@ TEST_F(OpisPrzekroju, CountsBeyondTheRecordAreBounded) {
   EXPECT_EQ(E().ZarysPrzekroju.size(), 37u + 37u);
 }
 
+// The smallest count of a damaged file reads no outer point: the count
+// less the skipped closing point must not wrap round to the largest.
+TEST_F(OpisPrzekroju, SmallestCountReadsNoPoint) {
+  E().NumerPrzekroju = 3;
+  TRekordPrzekrojuPlik k = Prostokat(true, 0);
+  k.LiczbaPunktow = std::numeric_limits<std::int32_t>::min();
+  k.LiczbaPunktowOtworu = 0;
+  ZapiszOpis(4, 0, 0.0, {k});
+  TRekordPrzekrojuPlik n{};
+  ASSERT_TRUE(CzytajOpisPrzekroju(n));
+  EXPECT_TRUE(E().ZarysPrzekroju.empty());
+}
+
 TEST_F(OpisPrzekroju, DamagedGeneralRecordIsReported) {
   {
     std::ofstream f(Plik("OGL"), std::ios::binary);

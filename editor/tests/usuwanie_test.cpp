@@ -230,7 +230,7 @@ TEST_F(Usuwanie, ReinforcementAndAnsweringNo) {
   ZapiszWezly();
   ZapiszPlaskie();
   std::vector<TZbrojeniePlyty> zbp(10);
-  for (int i = 0; i < 10; ++i) zbp[i].Zestaw = static_cast<std::uint8_t>(i + 1);
+  for (int i = 0; i < 10; ++i) zbp[i].Miejsce = static_cast<std::uint8_t>(i + 1);
   e.Pliki().ZBP.ZapiszWszystkie(zbp);
   ZapiszNaglowekZadania();
   ASSERT_TRUE(CzytajModel());
@@ -250,7 +250,7 @@ TEST_F(Usuwanie, ReinforcementAndAnsweringNo) {
   EXPECT_EQ(e.LiczbaPlaskich(), 8);
   CzytajRekordy(e.Pliki().ZBP, zbp);
   std::vector<int> zestawy;
-  for (const auto& z : zbp) zestawy.push_back(z.Zestaw);
+  for (const auto& z : zbp) zestawy.push_back(z.Miejsce);
   EXPECT_EQ(zestawy, (std::vector<int>{1, 2, 3, 5, 6, 8, 9, 10}));
   // Nodes of the deleted elements that no other element uses are gone:
   // elements 4 and 7 share their side nodes with their neighbours.

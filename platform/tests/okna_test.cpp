@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 #include "platform/pliki.h"
 
@@ -34,16 +35,22 @@ class WindowsTest : public ::testing::Test {
     return n;
   }
 
-  // A child that registers the class, reports through the pipe and waits to
-  // be killed.
-  pid_t StartHolder(const char* className) {
+  // A child that registers the class (exclusively when asked), reports
+  // through the pipe and waits to be killed.
+  pid_t StartHolder(const char* className, bool exclusive = false) {
     int p[2];
     EXPECT_EQ(::pipe(p), 0);
     pid_t pid = ::fork();
     if (pid == 0) {
       ::close(p[0]);
-      WindowRegistration reg(className);
-      char ok = reg.Registered() ? '1' : '0';
+      char ok = '0';
+      if (exclusive) {
+        static ExclusiveRegistration reg(className);
+        ok = reg.Held() ? '1' : '0';
+      } else {
+        static WindowRegistration reg(className);
+        ok = reg.Registered() ? '1' : '0';
+      }
       (void)!::write(p[1], &ok, 1);
       for (;;) ::pause();
     }
@@ -98,6 +105,62 @@ TEST_F(WindowsTest, OwnRegistrationsAndTheirEnd) {
   EXPECT_TRUE(FindWindow("TFormDane"));
   UnregisterWindowClass("TFormDane");
   EXPECT_FALSE(FindWindow("TFormDane"));
+}
+
+// At most one live holder: a second claim fails while the first lives (in
+// another process or in this one), succeeds once it has ended, and takes
+// over the lock of a holder that was killed.
+TEST_F(WindowsTest, ExclusiveRegistrationHasOneLiveHolder) {
+  pid_t holder = StartHolder("Kalder6_Z_1", true);
+  {
+    ExclusiveRegistration second("Kalder6_Z_1");
+    EXPECT_FALSE(second.Held());
+    EXPECT_TRUE(second.HeldElsewhere());
+    EXPECT_TRUE(FindWindow("Kalder6_Z_1"));
+    ExclusiveRegistration other("Kalder6_Z_2");  // another name is free
+    EXPECT_TRUE(other.Held());
+  }
+  Kill(holder);  // its lock file stays, unlocked
+  EXPECT_FALSE(FindWindow("Kalder6_Z_1"));
+  {
+    ExclusiveRegistration first("Kalder6_Z_1");
+    ASSERT_TRUE(first.Held());
+    ExclusiveRegistration again("Kalder6_Z_1");
+    EXPECT_FALSE(again.Held());
+    EXPECT_TRUE(again.HeldElsewhere());
+  }
+  ExclusiveRegistration after("Kalder6_Z_1");
+  EXPECT_TRUE(after.Held());
+}
+
+// Many processes claiming one name at once: exactly one holds it.
+TEST_F(WindowsTest, ExclusiveRegistrationRaceHasOneWinner) {
+  constexpr int kProcesses = 8;
+  int p[2];
+  ASSERT_EQ(::pipe(p), 0);
+  std::vector<pid_t> pids;
+  for (int i = 0; i < kProcesses; ++i) {
+    pid_t pid = ::fork();
+    if (pid == 0) {
+      ::close(p[0]);
+      ExclusiveRegistration reg("Kalder6_Wyscig");
+      char ok = reg.Held() ? '1' : '0';
+      (void)!::write(p[1], &ok, 1);
+      ::sleep(1);  // hold while the others try
+      ::_exit(0);
+    }
+    pids.push_back(pid);
+  }
+  ::close(p[1]);
+  int held = 0;
+  for (int i = 0; i < kProcesses; ++i) {
+    char ok = 0;
+    ASSERT_EQ(::read(p[0], &ok, 1), 1);
+    held += ok == '1';
+  }
+  ::close(p[0]);
+  for (pid_t pid : pids) ::waitpid(pid, nullptr, 0);
+  EXPECT_EQ(held, 1);
 }
 
 TEST_F(WindowsTest, ClassNamesThatAreNoIdentifiersAreRefused) {

@@ -24,7 +24,7 @@ extern char** environ;
 namespace qd6::testy {
 
 struct WynikProgramu {
-  int Kod = -1;        // exit code; -1 when it had to be killed
+  int Kod = -1;        // exit code; -1 when it had to be killed, -2 when a signal ended it
   std::string Bledy;   // what it wrote on stderr
   // The script's lines for the started program that it did not use, one a
   // line with its number ("7: answer ..."); empty when every one was used. A
@@ -79,7 +79,8 @@ inline std::string NiewykonaneLinie(const std::string& plikSkryptu, std::string 
 }
 
 inline WynikProgramu UruchomProgram(const std::string& program, const std::vector<std::string>& argumenty,
-                                    const std::string& folder, const std::string& skrypt) {
+                                    const std::string& folder, const std::string& skrypt,
+                                    const std::vector<std::string>& dodatkoweEnv = {}, int uzytkownik = -1) {
   const std::string plikSkryptu = folder + "/skrypt.txt";
   std::ofstream(plikSkryptu) << skrypt;
   std::remove((plikSkryptu + ".pos").c_str());  // no progress of an earlier run counts
@@ -94,6 +95,7 @@ inline WynikProgramu UruchomProgram(const std::string& program, const std::vecto
   env.push_back("QT_QPA_PLATFORM=offscreen");
   env.push_back("QD6_SCRIPT=" + plikSkryptu);
   env.push_back("QD6_SCRIPT_TIMEOUT=30");
+  env.insert(env.end(), dodatkoweEnv.begin(), dodatkoweEnv.end());
   std::vector<std::string> argv{program};
   argv.insert(argv.end(), argumenty.begin(), argumenty.end());
   std::vector<char*> a, e;
@@ -107,6 +109,10 @@ inline WynikProgramu UruchomProgram(const std::string& program, const std::vecto
     if (chdir(folder.c_str()) != 0) _exit(126);
     const int fd = open(bledy.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     if (fd >= 0) dup2(fd, 2);
+    // Run as another user (`uzytkownik` >= 0): what a folder's permissions
+    // forbid is then forbidden to the program even when the tests run as root.
+    if (uzytkownik >= 0 && (setgid(static_cast<gid_t>(uzytkownik)) != 0 || setuid(static_cast<uid_t>(uzytkownik)) != 0))
+      _exit(125);
     execve(program.c_str(), a.data(), e.data());
     _exit(127);
   }
@@ -116,7 +122,7 @@ inline WynikProgramu UruchomProgram(const std::string& program, const std::vecto
   for (int i = 0; i < 1200 && !koniec; ++i) {
     if (waitpid(pid, &stan, WNOHANG) == pid) {
       koniec = true;
-      w.Kod = WIFEXITED(stan) ? WEXITSTATUS(stan) : -1;
+      w.Kod = WIFEXITED(stan) ? WEXITSTATUS(stan) : -2;
     } else {
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }

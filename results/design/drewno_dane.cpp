@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "common/liczby.h"
+#include "common/plik_tekstowy.h"
 #include "common/rekordy_modelu.h"
 #include "common/rekordy_przekroju.h"
 #include "common/zadanie.h"
@@ -55,18 +56,6 @@ const GrupaNazw& Grupa(bool klejone, bool en) {
 std::string Poczatek40(std::string_view nazwa) { return std::string(nazwa.substr(0, std::min<std::size_t>(40, nazwa.size()))); }
 
 const char* const kLiniaRownosci = "========================================";
-
-// A text file of the task in code page 1250, lines ended by CR LF, written
-// whole through a temporary file.
-bool ZapiszTekst(const std::string& sciezka, const std::vector<std::string>& linie) {
-  return ZapiszAtomowo(sciezka, [&](std::FILE* f) {
-    for (const std::string& l : linie) {
-      std::string cp = platform::Utf8NaCp1250(l) + "\r\n";
-      if (std::fwrite(cp.data(), 1, cp.size(), f) != cp.size()) return false;
-    }
-    return true;
-  });
-}
 
 bool ZawieraTekst(const std::string& tekst, const char* szukany) { return tekst.find(szukany) != std::string::npos; }
 
@@ -236,17 +225,7 @@ double PropozycjaKmod(const std::vector<TSchematObciazen>& rekordy) {
   return TablicaKmod(KlasaUzytkowania(), std::min(najdluzsza, 4));
 }
 
-bool CzytajWDR(std::vector<std::string>& linie) {
-  linie.clear();
-  std::ifstream f(Stan().Sciezka("WDR"), std::ios::binary);
-  if (!f) return false;
-  std::string l;
-  while (std::getline(f, l)) {
-    if (!l.empty() && l.back() == '\r') l.pop_back();
-    linie.push_back(platform::Cp1250NaUtf8(l));
-  }
-  return true;
-}
+bool CzytajWDR(std::vector<std::string>& linie) { return CzytajPlikTekstowy(Stan().Sciezka("WDR"), linie); }
 
 int LiczbaAnalizWDR(const std::vector<std::string>& linie, bool& uszkodzony) {
   uszkodzony = false;
@@ -299,7 +278,7 @@ bool ZapiszAnalizeWDR(const std::vector<std::string>& nowe) {
   if (!CzytajWDR(linie) || linie.empty()) linie.assign(1, kLiniaRownosci);
   linie.insert(linie.end(), nowe.begin(), nowe.end());
   linie.push_back(kLiniaRownosci);
-  return ZapiszTekst(Stan().Sciezka("WDR"), linie);
+  return ZapiszPlikTekstowy(Stan().Sciezka("WDR"), linie);
 }
 
 bool KlasyTrwaniaZRekordow(const std::vector<TSchematObciazen>& rekordy) {

@@ -23,17 +23,26 @@
 
 namespace qd6::wyniki {
 
-bool KlawiszPolaLiczby(ui::KeyChar& klawisz, ui::Label& enter) {
+bool KlawiszPolaLiczby(ui::KeyChar& klawisz, ui::Label& enter, bool ujemne) {
   if (klawisz == '\r') {
     enter.SetVisible(false);
     klawisz = 0;
     return true;
   }
   char c = static_cast<char>(klawisz);
-  FiltrujZnakLiczby(false, false, c);
+  FiltrujZnakLiczby(false, ujemne, c);
   klawisz = static_cast<unsigned char>(c);
   enter.SetVisible(true);
   return false;
+}
+
+void WyroznijWybor(ui::RadioButton& wybrany, ui::RadioButton& drugi) {
+  wybrany.GetFont().Size = 10;
+  wybrany.GetFont().Style = ui::fsBold;
+  wybrany.GetFont().Color = ui::clRed;
+  drugi.GetFont().Size = 8;
+  drugi.GetFont().Style = 0;
+  drugi.GetFont().Color = ui::clBlack;
 }
 
 namespace {

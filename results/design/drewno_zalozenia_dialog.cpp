@@ -44,15 +44,6 @@ bool ZapiszRekordyWariantow() {
   return w.Plik("WAR", sizeof(TSchematObciazen)).ZapiszWszystkie(w.Drewno.RekordyWariantow) == StanPliku::Ok;
 }
 
-void Wyroznij(ui::RadioButton& wybrany, ui::RadioButton& drugi) {
-  wybrany.GetFont().Size = 10;
-  wybrany.GetFont().Style = ui::fsBold;
-  wybrany.GetFont().Color = ui::clRed;
-  drugi.GetFont().Size = 8;
-  drugi.GetFont().Style = 0;
-  drugi.GetFont().Color = ui::clBlack;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -314,14 +305,14 @@ void TFormStaleDr::PokazWyborSGN(bool obwiednia) {
 void TFormStaleDr::RadioButtonObwClick() {
   Wyniki& w = Stan();
   if (RadioButtonObw.Checked()) {
-    Wyroznij(RadioButtonObw, RadioButtonWar);
+    WyroznijWybor(RadioButtonObw, RadioButtonWar);
     PokazWyborSGN(true);
     SpeedButtonLista.SetVisible(true);
     SpeedButtonLista.SetHint("Lista wariantów");
     ComboBoxObw.SetItemIndex(std::max(0, BajtN(OgObwiedniaDrewna) - 3));
     return;
   }
-  Wyroznij(RadioButtonWar, RadioButtonObw);
+  WyroznijWybor(RadioButtonWar, RadioButtonObw);
   PokazWyborSGN(false);
   ComboBoxWar.SetItemIndex(std::max(0, WariantDrewnaNaglowka(w.NaglowekZadania) - 1));
   ComboBoxWarChange();

@@ -46,7 +46,9 @@ TSkrecanieSekcji Skrecanie(const TPrzekrojZelbetowy& p, const TBetonKalkulatora&
   const double bw = p.Bw, h = p.H;
   TSkrecanieSekcji w{};
   w.t = std::max({bw * h / (2.0 * (bw + h)), 2.0 * p.Cd, 2.0 * p.Cg});
-  w.Ak = (bw - w.t / 2.0) * (h - w.t / 2.0);
+  // The thin-walled section carries the torsion over the area inside the
+  // centre line of its wall: each side less a whole wall thickness.
+  w.Ak = (bw - w.t) * (h - w.t);
   w.u = 2.0 * (bw + h);
   const double nu = 0.6 * (1.0 - b.Fck / 1000.0 / 250.0);
   w.TRd1 = 2.0 * nu * b.Fcd * w.t * w.Ak * cot / (1.0 + cot * cot);

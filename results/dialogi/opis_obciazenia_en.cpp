@@ -302,7 +302,6 @@ void TFormOpisObcEN::ZapiszAtrybutWariantuEN() {
   e.Scianki = CheckBoxScianki.Checked();
   e.ScianyWidoczne = CheckBoxScianki.Visible();
   UzupelnijGrupy(e, ComboBoxGrupa);
-  w.ListaZaleznosci = ListaMieszczacaSie(w.ListaZaleznosci);
   ::qd6::wyniki::ZapiszAtrybutWariantuEN(e);
 }
 

@@ -83,18 +83,6 @@ std::vector<std::int32_t> ZapisanaListaZaleznosci(const TSchematObciazen& r) {
   return l;
 }
 
-std::vector<std::int32_t> ListaMieszczacaSie(const std::vector<std::int32_t>& lista) {
-  std::vector<std::int32_t> wynik;
-  std::size_t dlugosc = 0;
-  for (std::int32_t v : lista) {
-    std::size_t d = std::to_string(std::abs(v)).size() + (wynik.empty() ? 0 : 1);
-    if (dlugosc + d > 50) break;
-    dlugosc += d;
-    wynik.push_back(v);
-  }
-  return wynik;
-}
-
 std::string TekstJedynki() { return Liczby().KropkaDziesietna ? "1.0" : "1,0"; }
 
 std::string TekstMnoznika(const std::string& sformatowany) {
@@ -143,6 +131,6 @@ int LiczbaZaznaczonych(const ui::CheckListBox& l) {
   return m;
 }
 
-void FiltrujKlawiszMnoznika(ui::KeyChar& k) { FiltrujZnakLiczby(false, false, k); }
+void FiltrujKlawiszMnoznika(ui::KeyChar& k, bool ujemne) { FiltrujZnakLiczby(false, ujemne, k); }
 
 }  // namespace qd6::wyniki

@@ -61,9 +61,6 @@ int NajwyzszaGrupa();
 std::string OpisGrupWariantu(const TSchematObciazen& r);
 // The stored dependency list of a record, signed by its omit byte.
 std::vector<std::int32_t> ZapisanaListaZaleznosci(const TSchematObciazen& r);
-// The longest beginning of the list whose stored text ("3,7,12") fits the
-// 50 characters of the record, so that no number is stored cut.
-std::vector<std::int32_t> ListaMieszczacaSie(const std::vector<std::int32_t>& lista);
 
 // A value of a multiplier field: "1,0" (or "1.0") for a text "1".
 std::string TekstMnoznika(const std::string& sformatowany);
@@ -81,7 +78,8 @@ std::vector<char> StanZaznaczen(const ui::CheckListBox& l);
 void ZaznaczZakres(ui::CheckListBox& l, int klikniety);
 int LiczbaZaznaczonych(const ui::CheckListBox& l);
 
-// The key filter of the multiplier fields (no minus sign).
-void FiltrujKlawiszMnoznika(ui::KeyChar& k);
+// The key filter of the real number fields: the multipliers (no minus
+// sign) and, with `ujemne`, signed values.
+void FiltrujKlawiszMnoznika(ui::KeyChar& k, bool ujemne = false);
 
 }  // namespace qd6::wyniki

@@ -198,6 +198,27 @@ TEST_F(Atrybuty, OpisWariantuIObwiedni) {
   EXPECT_EQ(ZmienWariant().Panele[0], "Obwiednia wg RY");
 }
 
+// Design values of a variant are offered only under the linear statics
+// (analysis kinds 0 and 1, which also read the EN factors): in a
+// second-order task the variant menu's value items are hidden and the
+// characteristic values are shown, even when design values were chosen.
+TEST_F(Atrybuty, WartosciObliczenioweTylkoWStatyceLiniowej) {
+  Warianty({Schemat("G", 1, 1.1f, 0.9f), Schemat("Q", 2)});
+  Stan().BiezacyWariant = 2;
+  Stan().Menu.CharakterWar = false;
+  Stan().Menu.ObliczenWar = true;
+  TOpisWariantu o = ZmienWariant();
+  EXPECT_TRUE(o.WartosciWariantuWidoczne);  // the EN factors are there
+  EXPECT_TRUE(Stan().Menu.ObliczenWar);
+  Stan().NaglowekZadania.RodzajObliczen = 2;
+  Warianty({Schemat("G", 1, 1.1f, 0.9f), Schemat("Q", 2)});
+  Stan().BiezacyWariant = 1;
+  o = ZmienWariant();
+  EXPECT_FALSE(o.WartosciWariantuWidoczne);
+  EXPECT_TRUE(Stan().Menu.CharakterWar);
+  EXPECT_FALSE(Stan().Menu.ObliczenWar);
+}
+
 TEST_F(Atrybuty, TablicaKolorowRysunku) {
   using namespace ui;
   struct P {

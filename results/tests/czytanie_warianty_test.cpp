@@ -1,6 +1,9 @@
 // Reading of the task and of the variant store, damaged and mismatched
 // files, added variants and the EN combination store.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "platform/pliki.h"
 #include "results/czytanie_zadania.h"
@@ -76,6 +79,92 @@ TEST_F(Czytanie, MniejRekordowNizWNaglowkuToZniszczoneZadanie) {
   }
 }
 
+// A result set whose writing began and did not end, or one computed from
+// derived files whose writing did not end, reads as not computed; a set
+// marked whole, and one written before the mark existed, read as before.
+TEST_F(Czytanie, NiedokonczonyKompletToNieobliczoneZadanie) {
+  struct P {
+    const char* opis;
+    std::uint8_t wyniki, dane;
+    bool czyta;
+  };
+  for (P p : {P{"bez znacznikow", 0, 0, true}, P{"oba zapisane", 2, 2, true}, P{"wyniki w toku", 1, 2, false},
+              P{"dane solvera w toku", 2, 1, false}, P{"nieznany znacznik", 7, 0, false}}) {
+    SCOPED_TRACE(p.opis);
+    Zadanie(1);
+    Stan().NaglowekZadania.StanWynikow = p.wyniki;
+    Stan().NaglowekZadania.StanDanychSolvera = p.dane;
+    ZapiszNaglowek();
+    wiadomosci.clear();
+    EXPECT_EQ(Otworz(), p.czyta);
+    if (!p.czyta) {
+      ASSERT_EQ(wiadomosci.size(), 1u);
+      EXPECT_EQ(wiadomosci[0].naglowek, "UWAGA");
+      EXPECT_EQ(wiadomosci[0].tekst, "Powtórz obliczenia");
+    } else {
+      EXPECT_TRUE(wiadomosci.empty());
+    }
+  }
+}
+
+// Counts of the general record that size arrays are held against the files
+// of their records: a count beyond them is a damaged task, and a count that
+// names no record sizes nothing. Read in a child process limited to 1 GiB,
+// so that a count allocating gigabytes ends it.
+TEST_F(Czytanie, LiczbyNaglowkaNieRozmiaruja) {
+  struct P {
+    const char* opis;
+    void (*psuj)(TNaglowekZadania&);
+    bool czyta;
+    const char* plik;  // of the message when not read
+    bool wezelDaleko = false;  // the second solver node carries a number near the largest
+  };
+  const P przypadki[] = {
+      {"wezly modelu", [](TNaglowekZadania& h) { h.LiczbaWezlow = 2147483647; }, true, ""},
+      {"wezly modelu i numer wezla", [](TNaglowekZadania& h) { h.LiczbaWezlow = 2147483647; }, true, "", true},
+      {"wezly dodane", [](TNaglowekZadania& h) { h.LiczbaWezlowDodanych = 2147483647; }, true, ""},
+      {"prety modelu", [](TNaglowekZadania& h) { h.LiczbaPretow = 2147483647; }, true, ""},
+      {"plaskie modelu", [](TNaglowekZadania& h) { h.LiczbaPlaskich = 2147483647; }, true, ""},
+      {"schematy", [](TNaglowekZadania& h) { h.LiczbaSchematow = 2147483647; }, false, "T.WAR"},
+      {"warianty dodane", [](TNaglowekZadania& h) { h.LiczbaWariantowDodanych = 100000000; }, false, "T.WAR"},
+  };
+  for (const P& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    Zadanie(1);
+    p.psuj(Stan().NaglowekZadania);
+    ZapiszNaglowek();
+    if (p.wezelDaleko) {
+      auto wes = Czytaj<TDaneSolveraWES>("WES");
+      wes[1].Wezel = 2147483640;
+      Zapisz("WES", wes);
+    }
+    wiadomosci.clear();
+    int rura[2];
+    ASSERT_EQ(::pipe(rura), 0);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      ::close(rura[0]);
+      rlimit r{1ul << 30, 1ul << 30};
+      ::setrlimit(RLIMIT_AS, &r);
+      const bool czyta = Otworz();
+      std::string wynik = std::string(czyta ? "1" : "0") + (wiadomosci.empty() ? "" : wiadomosci[0].linia2);
+      (void)!::write(rura[1], wynik.data(), wynik.size());
+      ::_exit(0);
+    }
+    ::close(rura[1]);
+    std::string wynik;
+    char b[256];
+    for (ssize_t n; (n = ::read(rura[0], b, sizeof b)) > 0;) wynik.append(b, static_cast<std::size_t>(n));
+    ::close(rura[0]);
+    int stan = 0;
+    ::waitpid(pid, &stan, 0);
+    ASSERT_TRUE(WIFEXITED(stan) && WEXITSTATUS(stan) == 0) << "the reader did not end normally";
+    ASSERT_FALSE(wynik.empty());
+    EXPECT_EQ(wynik[0] == '1', p.czyta);
+    EXPECT_EQ(wynik.substr(1), p.plik);
+  }
+}
+
 TEST_F(Czytanie, WynikiStarszeNizModel) {
   Zadanie(1);
   ASSERT_TRUE(platform::SetFileDate(Sciezka("PRS"), 1000000));
@@ -115,6 +204,91 @@ TEST_F(Czytanie, WariantDodanySumujeWariantyBazowe) {
   EXPECT_NEAR(swb[2].ObciazeniaPrzesla[8], a * 9 + b * 18, 1e-9);  // distributed moments too
   EXPECT_NEAR(swb[2].SilyKoniec[5], a * 15 + b * 25, 1e-9);
   EXPECT_EQ(Czytaj<TNaglowekZadania>("OGL")[0].Solver359, 1);
+}
+
+// A plate of two elements, element 2 a bottom element (.DNO); variant 1
+// is the bottom-load variant ("(F)"). Added variant 3 = variant 1 +
+// variant 2: on the bottom element variant 1 acts with factor 0.
+TEST_F(Czytanie, WariantDnaBezUdzialuNaElementachDna) {
+  TNaglowekZadania& h = Stan().NaglowekZadania;
+  h.TypModelu = 9;
+  h.LiczbaSchematow = 2;
+  h.LiczbaWariantowDodanych = 1;
+  h.LiczbaPlaskichSolvera = 2;
+  BajtNaglowka(h, OgWariantDna) = 1;
+  TWynikPlaskiego g{}, q{};
+  g.Momenty[0] = 10;
+  g.SilyPoprzeczne[0] = 4;
+  q.Momenty[0] = 1;
+  q.SilyPoprzeczne[0] = 0.5;
+  Zapisz("SWP", std::vector<TWynikPlaskiego>{g, g, q, q});
+  Zapisz("DNO", std::vector<std::int32_t>{2});
+  Zapisz("DOD", std::vector<TWariantDodany>{{3, 1, 1.0f}, {3, 2, 1.0f}});
+  Stan().DefiniowanyWariant = 3;
+  ASSERT_TRUE(PoliczWariantyDodane());
+  auto swp = Czytaj<TWynikPlaskiego>("SWP");
+  ASSERT_EQ(swp.size(), 6u);
+  EXPECT_DOUBLE_EQ(swp[4].Momenty[0], 11);         // element 1: 10 + 1
+  EXPECT_DOUBLE_EQ(swp[4].SilyPoprzeczne[0], 4.5);
+  EXPECT_DOUBLE_EQ(swp[5].Momenty[0], 1);          // element 2: variant 2 alone
+  EXPECT_DOUBLE_EQ(swp[5].SilyPoprzeczne[0], 0.5);
+}
+
+// Added variants 3, 4 and 5 over two base variants, with saved attribute
+// sets, reinforcement designed for variant 5 and the crack data of a plate
+// computed for it. Deleting variant 4 deletes the saved sets (the base set
+// comes back into .WAR) and moves what belonged to variant 5 to its new
+// number 4; deleting that variant then erases them.
+TEST_F(Czytanie, UsuniecieWariantuDodanegoPorzadkujeZestawyIDaneZbrojenia) {
+  Zadanie(2);
+  Stan().NaglowekZadania.TypModelu = 9;
+  Stan().NaglowekZadania.LiczbaWariantowDodanych = 3;
+  ZapiszNaglowek();
+  Zapisz("DOD", std::vector<TWariantDodany>{{3, 1, 1.0f}, {4, 2, 1.0f}, {5, 1, 2.0f}});
+  std::vector<TSchematObciazen> war{Schemat("S1", 1), Schemat("S2", 1), Schemat("D3", 2), Schemat("D4", 2),
+                                    Schemat("D5", 2)};
+  Zapisz("WAR", war);
+  std::vector<TSchematObciazen> zestaw0{Schemat("Bazowy", 0)}, zestaw1{Schemat("Zestaw 1", 0)};
+  for (const auto& r : war) {
+    zestaw0.push_back(r);
+    zestaw1.push_back(Schemat(r.Nazwa.Tekst(), 0));  // all excluded in the saved set
+  }
+  Zapisz("WA0", zestaw0);
+  Zapisz("WA1", zestaw1);
+  Zapisz("AE1", std::vector<TWspolczynnikiEN>(5, TWspolczynnikiEN{1.35, 0.85, 1.5, 0.7}));
+  std::vector<TWspolczynnikiEN> ae0(5, TWspolczynnikiEN{1.35, 0.85, 1.5, 0.7});
+  ae0[4].Psi0 = 0.5;  // variant 5
+  Zapisz("AE0", ae0);
+  TZbrojenieObszaruWariantu zbo{};
+  zbo.Wariant = 5;
+  Zapisz("ZBO", std::vector<TZbrojenieObszaruWariantu>{zbo, zbo});
+  TRysyWariantu<840> ryp{};
+  ryp.Wariant = 5;
+  Zapisz("RYP", std::vector<TRysyWariantu<840>>{ryp});
+  ASSERT_TRUE(Otworz());
+  BajtNaglowka(Stan().NaglowekZadania, OgZestawAtrybutow) = 1;
+
+  ASSERT_TRUE(UsunWariantyDodane({4}, true, false));
+  for (const char* e : {"WA0", "WA1", "AE1"}) EXPECT_FALSE(platform::FileExists(Sciezka(e))) << e;
+  EXPECT_EQ(BajtNaglowka(Stan().NaglowekZadania, OgZestawAtrybutow), 0);
+  auto w = Czytaj<TSchematObciazen>("WAR");
+  ASSERT_EQ(w.size(), 4u);
+  EXPECT_EQ(w[2].Nazwa.Tekst(), "D3");
+  EXPECT_EQ(w[3].Nazwa.Tekst(), "D5");
+  EXPECT_EQ(w[3].Atrybut, 2);  // the base set's attribute, not the saved set's
+  auto a0 = Czytaj<TWspolczynnikiEN>("AE0");
+  ASSERT_EQ(a0.size(), 4u);
+  EXPECT_EQ(a0[3].Psi0, 0.5);
+  auto z = Czytaj<TZbrojenieObszaruWariantu>("ZBO");
+  ASSERT_EQ(z.size(), 2u);
+  EXPECT_EQ(z[0].Wariant, 4);
+  EXPECT_EQ(z[1].Wariant, 4);
+  EXPECT_EQ(Czytaj<TRysyWariantu<840>>("RYP")[0].Wariant, 4);
+
+  ASSERT_TRUE(UsunWariantyDodane({4}, true, false));
+  EXPECT_FALSE(platform::FileExists(Sciezka("ZBO")));
+  EXPECT_FALSE(platform::FileExists(Sciezka("RYP")));
+  EXPECT_EQ(Czytaj<TWspolczynnikiEN>("AE0").size(), 3u);
 }
 
 TEST_F(Czytanie, SprawdzeniaPlikowIDrobneCzytniki) {
@@ -289,7 +463,7 @@ TEST_F(Czytanie, NazwaKombinacjiGrupowejNieDluzszaNiz40) {
   for (P p : {P{36, " (4)"}, P{37, " (4"}, P{38, " ("}}) {
     NowyStan();
     Stan().Folder = folder_.string();
-    Stan().NazwaZadania = "T";
+    Stan().NazwaZadania = std::string(1, 'T');  // not a literal: GCC 12 warns falsely on one
     std::filesystem::remove(Sciezka("DEN"));
     std::filesystem::remove(Sciezka("DOD"));
     Stan().NaglowekZadania.LiczbaSchematow = 4;

@@ -141,10 +141,69 @@ TEST_F(Obwiednia, SumowanieGrupyWykluczenINakladajaceSieGrupy) {
   PoliczObwiednie(1, 0, mx, mn);
   EXPECT_DOUBLE_EQ(mx[0], 8);
   EXPECT_EQ(Nazwane(Stan().WariantyMaksimum, 0), (std::set<std::int32_t>{4}));
+  // Groups {3, 4} and {3, 6}: 4 and 6 share no group, so together they are
+  // admissible and give 8 + 2; 3 would exclude both.
   Grupa(2, {3, 6});
   PoliczObwiednie(1, 0, mx, mn);
-  EXPECT_DOUBLE_EQ(mx[0], 8);
-  EXPECT_EQ(Nazwane(Stan().WariantyMaksimum, 0), (std::set<std::int32_t>{4}));
+  EXPECT_DOUBLE_EQ(mx[0], 10);
+  EXPECT_EQ(Nazwane(Stan().WariantyMaksimum, 0), (std::set<std::int32_t>{4, 6}));
+}
+
+// A dependent variant taken only without variant 2: leaving out the small
+// variable variant 2 lets the dependent one in (10 + 10, not 10 + 0.1).
+TEST_F(Obwiednia, ZaleznyBezWariantuWypieraMalyZmienny) {
+  Ustaw({{1, {10}}, {2, {0.1}}, {4, {10}}});
+  Tryb(ObwSumowanie, false);
+  Zalezny(3, {2}, 1);
+  PoliczObwiednie(1, 0, mx, mn);
+  EXPECT_DOUBLE_EQ(mx[0], 20);
+  EXPECT_EQ(Nazwane(Stan().WariantyMaksimum, 0), (std::set<std::int32_t>{3}));
+}
+
+// A dependent variant taken only with variant 2: variant 2 lowers the
+// maximum by 0.5 but brings the dependent one's 10 (10 - 0.5 + 10).
+TEST_F(Obwiednia, ZaleznyZWariantemWciagaUjemnyZmienny) {
+  Ustaw({{1, {10}}, {2, {-0.5}}, {4, {10}}});
+  Tryb(ObwSumowanie, false);
+  Zalezny(3, {2}, 0);
+  PoliczObwiednie(1, 0, mx, mn);
+  EXPECT_DOUBLE_EQ(mx[0], 19.5);
+  EXPECT_EQ(Nazwane(Stan().WariantyMaksimum, 0), (std::set<std::int32_t>{2, 3}));
+  EXPECT_DOUBLE_EQ(mn[0], 9.5);  // the minimum takes variant 2 alone
+}
+
+// The engine works from its arguments alone: neither the state's variant
+// store nor its menus enter, and the state's result lists stay as they are.
+TEST_F(Obwiednia, SilnikBierzeDaneIUstawieniaZArgumentow) {
+  Ustaw({{1, {99}}});  // a store that must not be read
+  Tryb(ObwWyborStalych);
+  const std::vector<std::int32_t> kody{1, 2, 3, 3};
+  const std::vector<double> plus{1.1, 1.5, 1.2, 1.2}, minus{0.9, 1.5, 1.2, 1.2}, dyn(4, 1.0);
+  std::array<std::vector<std::int32_t>, 10> grupy;
+  grupy[0] = {3, 4};
+  DaneObwiedni d;
+  d.Atrybuty = kody;
+  d.MnoznikiDodatnie = plus;
+  d.MnoznikiUjemne = minus;
+  d.MnoznikiDynamiczne = dyn;
+  d.GrupyWykluczen = grupy;
+  UstawieniaObwiedni u;
+  u.Tryb = ObwSumowanie;
+  u.Obliczeniowe = true;
+  u.StaleObliczeniowe = true;
+  const std::vector<Wektor8> W{{10}, {4}, {3}, {5}};
+  WynikObwiedni wy;
+  PoliczObwiednie(d, u, W, 1, 0, wy);
+  EXPECT_NEAR(wy.Maksimum[0], 11 + 6 + 6, 1e-12);  // 1.1·10 + 1.5·4 + 1.2·5
+  EXPECT_NEAR(wy.Minimum[0], 9, 1e-12);            // 0.9·10 alone
+  ASSERT_EQ(wy.WariantyMaksimum.size(), 2u);
+  EXPECT_EQ(wy.WariantyMaksimum[0][0], 2);
+  EXPECT_EQ(wy.WariantyMaksimum[1][0], 4);
+  EXPECT_TRUE(Stan().WariantyMaksimum.empty());
+  // The settings decide the value kind: characteristic values.
+  u.Obliczeniowe = u.StaleObliczeniowe = false;
+  PoliczObwiednie(d, u, W, 1, 0, wy);
+  EXPECT_NEAR(wy.Maksimum[0], 10 + 4 + 5, 1e-12);
 }
 
 TEST_F(Obwiednia, ZaleznyLiczySieGdyWariantZListyDziala) {

@@ -9,6 +9,7 @@
 #include "results/odswiezanie.h"
 #include "results/przemieszczenia.h"
 #include "results/reakcje.h"
+#include "results/sily_pretow.h"
 #include "results/warianty.h"
 #include "zadanie_testowe.h"
 
@@ -107,6 +108,38 @@ TEST_F(Podpory, ObwiedniaLaczyRekordyPoNumerzeWezla) {
   EXPECT_DOUBLE_EQ(Stan().ReakcjeWariantu[3].Skladowe[1], 15);
 }
 
+// Three column supports at nodes 1, 2 and 3 with weights 10, 20 and 30 kN;
+// the solver wrote no reaction for the support at node 2 (outside its run),
+// so the reaction records are those of nodes 1 and 3. Each weight goes to
+// the reaction of its own node.
+TEST_F(Podpory, CiezarSlupaDoReakcjiTegoSamegoWezla) {
+  std::vector<TPodpora> pod(3);
+  std::vector<TTypPodpory> typy(3);
+  for (int i = 0; i < 3; ++i) {
+    pod[i].Wezel = i + 1;
+    pod[i].Typ = static_cast<std::uint8_t>(i + 1);
+    for (auto& s : pod[i].Stopnie) s = 1;
+    typy[i].Rodzaj = 3;  // a column
+  }
+  Zapisz("POD", pod);
+  Zapisz("TYP", typy);
+  Stan().CiezarySlupow = {10, 20, 30};
+  Stan().Menu.CiezarSlupow = true;
+  Stan().Menu.CharakterWar = true;
+  Stan().BiezacyWariant = 1;
+  ASSERT_TRUE(ReakcjePodporWariantu());
+  ASSERT_EQ(Stan().ReakcjeWariantu.size(), 2u);
+  EXPECT_EQ(Stan().ReakcjeWariantu[1].Wezel, 3);
+  EXPECT_DOUBLE_EQ(Stan().ReakcjeWariantu[0].Skladowe[2], 0 + 10);
+  EXPECT_DOUBLE_EQ(Stan().ReakcjeWariantu[1].Skladowe[2], 0 + 30);
+  // The single read-out of the second record adds the weight at node 3.
+  std::array<double, 6> A{}, B{};
+  std::array<std::array<double, 3>, 3> osie{};
+  ASSERT_TRUE(ReakcjaPodporyObwiednia(false, false, A, B, 2, osie));
+  EXPECT_DOUBLE_EQ(A[2], 30);
+  EXPECT_DOUBLE_EQ(Stan().CiezarSlupaDodany, 30);
+}
+
 TEST_F(Podpory, PrzemieszczeniaWariantuRownajaSiePRS) {
   Stan().BiezacyWariant = 1;
   Stan().Menu.CharakterWar = true;
@@ -136,6 +169,74 @@ TEST_F(Podpory, PrzemieszczeniaWOsiachPodpory) {
   EXPECT_NEAR(A[1], -0.001, 1e-12);
   ASSERT_TRUE(PrzemieszczenieWezlaWariantu(false, 3, A, B));
   EXPECT_NEAR(A[0], 0.001, 1e-12);
+}
+
+// Node 2 has no support but its own system (.KIW) turned by 90 degrees
+// about Z, node 3 an auxiliary system (.KIG) turned about X: read in local
+// axes, the displacements come in those systems, as the solver applies
+// them. Variant 1: node 2 moves (2, -4, 0) mm, node 3 (0, 0, 0).
+TEST_F(Podpory, PrzemieszczeniaWUkladachWezlow) {
+  TUkladWezla kiw{};
+  kiw.Wezel = 2;
+  kiw.Rodzaj = 3;
+  kiw.KatZ = 90.0f;
+  Zapisz("KIW", std::vector<TUkladWezla>{kiw});
+  TUkladWezla kig{};
+  kig.Wezel = 3;
+  kig.Rodzaj = 3;
+  kig.KatX = 90.0f;
+  Zapisz("KIG", std::vector<TUkladWezla>{kig});
+  Stan().NaglowekZadania.LiczbaUkladowKIG = 1;
+  ZapiszNaglowek();
+  ASSERT_TRUE(CzytajZadanieIWyniki());
+  Stan().BiezacyWariant = 1;
+  Stan().Menu.CharakterWar = true;
+  Przemieszczenia6 A{}, B{};
+  ASSERT_TRUE(PrzemieszczenieWezlaWariantu(true, 2, A, B));
+  // x' = global Y, y' = -global X: ux' = -4 mm, uy' = -2 mm.
+  EXPECT_NEAR(A[0], -0.004, 1e-12);
+  EXPECT_NEAR(A[1], -0.002, 1e-12);
+  // The node's own system is taken before its support's angle.
+  Stan().BiezacyWariant = 2;
+  ASSERT_TRUE(PrzemieszczenieWezlaWariantu(true, 3, A, B));
+  // About X by 90: y' = global Z, z' = -global Y; the support's turn about
+  // Z (90 degrees) would give ux' = 0.
+  EXPECT_NEAR(A[0], 0.001, 1e-12);
+  EXPECT_NEAR(A[2], 0.0, 1e-12);
+}
+
+// A dynamics task: two natural modes of the three nodes in .PRD. With
+// "Dynamika" the refresh loads the shown mode as read (the nodes' three
+// translations); a mode above those computed shows mode 1. The truss bars'
+// intermediate points lie on the line between their ends.
+TEST_F(Podpory, PostacDrganZPlikuPRD) {
+  Stan().NaglowekZadania.TypModelu = 1;
+  Stan().NaglowekZadania.LiczbaCzestosci = 2;
+  std::vector<TWynikSchematu> prd(6, TWynikSchematu{});
+  prd[1] = {{0.5, 1.0, 0, 0.3, 0, 0}};   // mode 1, node 2
+  prd[4] = {{0, -0.8, 0, 0, 0, 0}};      // mode 2, node 2
+  prd[5] = {{0.4, 0, 0, 0, 0, 0}};       // mode 2, node 3
+  Zapisz("PRD", prd);
+  Stan().OdlegloscRobocza = 2.5;  // 4 m bars: one point at mid-length
+  UtworzPunktyPosrednie();
+  ASSERT_EQ(Stan().LiczbaPunktowPosrednich, 2);
+  Stan().Menu.Statyka = false;
+  Stan().BiezacyWariant = 2;
+  Stan().PrzemieszczeniaPunktow.clear();
+  ASSERT_TRUE(SprawdzPlikiWynikow());
+  const auto& u = Stan().PrzemieszczeniaPunktow;
+  ASSERT_EQ(u.size(), 5u);
+  EXPECT_FLOAT_EQ(u[1][1], -0.8f);
+  EXPECT_FLOAT_EQ(u[2][0], 0.4f);
+  EXPECT_FLOAT_EQ(u[3][1], -0.4f);  // bar 1-2 at mid-length
+  EXPECT_FLOAT_EQ(u[4][0], 0.2f);   // bar 2-3
+  EXPECT_FLOAT_EQ(u[4][1], -0.4f);
+  Stan().BiezacyWariant = 3;  // not computed
+  Stan().PrzemieszczeniaPunktow.clear();
+  ASSERT_TRUE(SprawdzPlikiWynikow());
+  EXPECT_EQ(Stan().BiezacyWariant, 1);
+  EXPECT_FLOAT_EQ(Stan().PrzemieszczeniaPunktow[1][0], 0.5f);
+  EXPECT_FLOAT_EQ(Stan().PrzemieszczeniaPunktow[1][1], 1.0f);
 }
 
 TEST_F(Podpory, ObwiedniaPrzemieszczenWezla) {

@@ -120,6 +120,61 @@ TEST_F(SilyPretow, SilaSkupionaDajeSkokSilyTnacej) {
   EXPECT_DOUBLE_EQ(prawy[5], 30);
 }
 
+// A timber beam reinforced by a steel member (a bar with a second member):
+// the timber record keeps its shear modulus G = 690 MPa where steel keeps
+// nu = 0.3 (G = 210000/2.6 = 80769.2 MPa). The shares of the timber member,
+// S1/(S1 + S2) with S = E A, G Ay, G Az, G J, E Iy, E Iz:
+//   N  11000·200 / (11000·200 + 210000·20)           = 0.343750
+//   Ty 690·200 / (690·200 + 80769.23·10)             = 0.145925
+//   Ms 690·1000 / (690·1000 + 80769.23·1)            = 0.895209
+//   Mz 11000·166.7 / (11000·166.7 + 210000·40)       = 0.179182
+// (Read as nu, 690 would give the timber G = 7.96 MPa and a shear share of
+// 0.0020.)
+TEST_F(SilyPretow, UdzialyBelkiDrewnianejZeStalowymDrugimPretem) {
+  Stan().NaglowekZadania.TypModelu = 6;
+  Stan().NaglowekZadania.LiczbaSchematow = 1;
+  Wezly({{0, 0, 0}, {4, 0, 0}});
+  Prety({{1, 2}});
+  std::vector<TDaneSolveraBES> bes = Czytaj<TDaneSolveraBES>("BES");
+  bes[0].Dane.Material = 1;
+  bes[0].Dane.Przekroj = 1;
+  bes[0].Dane.Material2 = 2;
+  bes[0].Dane.Przekroj2 = 2;
+  Zapisz("BES", bes);
+  TMaterial drewno{}, stal{};
+  drewno.Rodzaj = MaterialDrewniany;
+  drewno.E = 11000;
+  drewno.Ni = 690;
+  stal.E = 210000;
+  stal.Ni = 0.3f;
+  Zapisz("MAT", std::vector<TMaterial>{drewno, stal});
+  TPrzekroj p1{}, p2{};
+  p1.A = 200, p1.Ay = 200, p1.Az = 200, p1.Jx = 1000, p1.Jy = 666.7, p1.Jz = 166.7;
+  p2.A = 20, p2.Ay = 10, p2.Az = 10, p2.Jx = 1, p2.Jy = 400, p2.Jz = 40;
+  Zapisz("PRZ", std::vector<TPrzekroj>{p1, p2});
+  TWynikPreta r{};
+  r.SilyPoczatek[0] = -100;  // N = 100 at the start
+  r.SilyPoczatek[1] = 10;    // Ty
+  r.SilyPoczatek[3] = 5;     // Ms
+  r.SilyPoczatek[5] = -8;    // Mz = 8
+  Zapisz("SWB", std::vector<TWynikPreta>{r});
+  Zapisz("WAR", std::vector<TSchematObciazen>{Schemat("G", 1)});
+  ZapiszNaglowek();
+  ASSERT_TRUE(CzytajZadanieIWyniki());
+  CzytajAtrybutyWariantow();
+  Stan().BiezacyWariant = 1;
+  Sily6 A{}, B{};
+  ASSERT_TRUE(SilyPretaWariantu(1, true, A, B));
+  EXPECT_NEAR(A[0], 100 * 0.343750, 1e-4);
+  EXPECT_NEAR(A[1], 10 * 0.145925, 1e-4);
+  EXPECT_NEAR(A[3], 5 * 0.895209, 1e-4);
+  EXPECT_NEAR(A[5], 8 * 0.179182, 1e-4);
+  // The steel member takes the rest.
+  Stan().Menu.DrugiePrety = true;
+  ASSERT_TRUE(SilyPretaWariantu(1, true, A, B));
+  EXPECT_NEAR(A[1], 10 * (1 - 0.145925), 1e-4);
+}
+
 // G gives 45 kNm and Q 30 kNm at mid-span (q = 10 and q = 20/3 kN/m).
 class DwaWarianty : public SilyPretow {
  protected:
@@ -307,7 +362,8 @@ TEST_F(SilyPretow, UszkodzonyPlikWynikowPretowZglaszaBlad) {
 namespace qd6::wyniki::testy {
 namespace {
 
-TEST_F(SilyPretow, KrawedzieSwobodneDwochTrojkatow) {
+// A plate of two triangles over the unit square, 1-2-3 and 1-3-4, shown.
+Wyniki& DwaTrojkaty() {
   NowyStan();
   Wyniki& w = Stan();
   w.NaglowekZadania.TypModelu = 9;
@@ -319,12 +375,38 @@ TEST_F(SilyPretow, KrawedzieSwobodneDwochTrojkatow) {
   b.Wezly[0] = 1, b.Wezly[1] = 3, b.Wezly[2] = 4;
   w.ElementyPlaskie = {a, b};
   w.WidocznePlaskie.assign(2, 1);
+  return w;
+}
+
+TEST_F(SilyPretow, KrawedzieSwobodneDwochTrojkatow) {
+  Wyniki& w = DwaTrojkaty();
   WyznaczKrawedzieBrzegowe(false);
   using K = std::array<std::int32_t, 2>;
   EXPECT_EQ(w.KrawedzieSwobodne, (std::vector<K>{{1, 2}, {1, 4}, {2, 3}, {3, 4}}));
   w.FragmentZelbetowy = true;
   WyznaczKrawedzieBrzegowe(false);
   EXPECT_EQ(w.KrawedzieSwobodne.size(), 8u);  // each free edge from both ends
+}
+
+// The subgrade layer shows only the plane elements that pass the value
+// range filter: with element 2 filtered out the free edges are those of
+// element 1 alone; with "GlebokoscCalki" ticked, or another layer shown,
+// the filter hides nothing.
+TEST_F(SilyPretow, FiltrZakresuUkrywaElementyWarstwyPodloza) {
+  Wyniki& w = DwaTrojkaty();
+  w.FiltrZakresuPlaskich = {1, 0};
+  using K = std::array<std::int32_t, 2>;
+  const std::vector<K> oba{{1, 2}, {1, 4}, {2, 3}, {3, 4}};
+  WyznaczKrawedzieBrzegowe(false);
+  EXPECT_EQ(w.KrawedzieSwobodne, oba);
+  w.Warstwa.Podloze = true;
+  WyznaczKrawedzieBrzegowe(false);
+  EXPECT_EQ(w.KrawedzieSwobodne, (std::vector<K>{{1, 2}, {1, 3}, {2, 3}}));
+  EXPECT_TRUE(ElementPlaskiWidoczny(1));
+  EXPECT_FALSE(ElementPlaskiWidoczny(2));
+  w.Menu.GlebokoscCalki = true;
+  WyznaczKrawedzieBrzegowe(false);
+  EXPECT_EQ(w.KrawedzieSwobodne, oba);
 }
 
 TEST_F(SilyPretow, NaprezeniaPrzekrojuIObrot) {

@@ -62,16 +62,10 @@ class ZadanieTestowe : public ::testing::Test {
     ui::Script::Reset();
     NowyStan();
     Stan().Folder = folder_.string();
-    Stan().NazwaZadania = "T";
-    ui::App().ModalHandler = [this](ui::Form& f) {
-      auto* m = dynamic_cast<wyniki::TFormMojBlad*>(&f);
-      if (!m) return;
-      wiadomosci.push_back({f.Caption(), m->PanelOpis.Caption(), m->DrugaLinia});
-      if (odpowiedzTak)
-        m->SpeedButtonOK.Click();
-      else
-        m->SpeedButtonNie.Click();
-    };
+    Stan().NazwaZadania = std::string(1, 'T');  // not a literal: GCC 12 warns falsely on one
+    // Messages are recorded and answered; any other modal form is noted
+    // and handed to the action a test registered for its class.
+    ui::App().ModalHandler = [this](ui::Form& f) { ObsluzOkno(f, wiadomosci, odpowiedzTak, pokazane, akcje); };
   }
   void TearDown() override { ui::App().ModalHandler = nullptr; }
 
@@ -128,6 +122,8 @@ class ZadanieTestowe : public ::testing::Test {
   std::filesystem::path folder_;
   std::vector<Wiadomosc> wiadomosci;
   bool odpowiedzTak = true;
+  std::vector<std::string> pokazane;
+  std::map<std::string, std::function<void(ui::Form&)>> akcje;
 };
 
 }  // namespace qd6::wyniki::testy

@@ -122,17 +122,15 @@ TEST_F(Baza, Ipe200ZDyspozytora) {
   EXPECT_NEAR(P.Avx, 2 * 100 * 8.5 / 100, 1e-4);
   EXPECT_NEAR(P.Avy, 200 * 5.6 / 100, 1e-4);
   EXPECT_NEAR(P.Ivx, std::pow(200 - 17.0, 3) * 5.6 / 120000, 1e-3);
-  // No base torsion: the thin-wall formula, written back into the last profile.
-  double Jt = (2 * 100 * std::pow(8.5, 3) + (200 - 17) * std::pow(5.6, 3)) / 30000;
-  EXPECT_NEAR(P.Jt, Jt, 1e-4);
-  EXPECT_NEAR(Sekvio().OstatniProfil.Jt, Jt, 1e-4);
-  EXPECT_NEAR(P.Wt, Jt / 0.85, 1e-4);
+  // The base's torsion constant, with the root fillets: the catalogue's
+  // 6.98 cm⁴, not the 5.15 of thin rectangles; Wt = Jt / tf.
+  EXPECT_NEAR(P.Jt, 6.98, 0.07);
+  EXPECT_NEAR(P.Wt, Sekvio().OstatniProfil.Jt / 0.85, 1e-4);
   // Elastic moduli from the outline: Wx = Jx / (h/2).
   EXPECT_NEAR(P.Wcx, P.Jx / 10, 1e-6);
-  // Plastic modulus of IPE 200 is published as 221 cm³; the 45° chords of the
-  // fillets add about 0.08·r² per fillet, which keeps it within 2 %.
-  EXPECT_NEAR(P.Wplx, 221, 4.4);
-  EXPECT_GT(P.Wplx, 221);
+  // Plastic modulus of the true outline (the fillets as arcs): the
+  // catalogue's 220.6 cm³ within 0.5 %.
+  EXPECT_NEAR(P.Wplx, 220.6, 1.1);
   EXPECT_EQ(Element(0).LiczbaPunktow, 23);
   EXPECT_EQ(Sekvio().LinieWymiarowe.size(), 4u);
   EXPECT_TRUE(Sekvio().FlagiWynikow[7]);
@@ -223,7 +221,7 @@ TEST_F(Baza, KazdyRozmiarBazyBudujeSie) {
     const char* kod;
     int rodzaj, rodzina, wariant;
     bool grubosc;  // the name is size "x" thickness from two lists
-  } rodziny[] = {{"IPE", 0, 0, 1, false}, {"HEA", 0, 0, 3, false}, {"HEB", 0, 0, 4, false},
+  } rodziny[] = {{"IPE", 0, 0, 1, false}, {"HEAA", 0, 0, 2, false}, {"HEA", 0, 0, 3, false}, {"HEB", 0, 0, 4, false},
                  {"HEM", 0, 0, 5, false}, {"2TPN", 0, 0, 0, false}, {"CPN", 0, 1, 0, false},
                  {"KWR", 0, 2, 0, true},  {"KWN", 0, 3, 0, true},  {"TW", 0, 4, 0, false},
                  {"RKg", 2, 0, 11, true}, {"RPg", 2, 0, 12, true}};

@@ -64,11 +64,19 @@ bool PretyPrzebiegu::Czytaj(const Solver& s) {
   const int n = std::max(0, s.Naglowek().LiczbaPretowSolvera);
   if (static_cast<int>(bes.size()) < n) return false;
   bes.resize(static_cast<std::size_t>(n));
+  // The map grows to the largest bar number met, within the model's bars:
+  // a damaged number must not size it, and a number beyond them names no
+  // bar of the model either way.
+  const TNaglowekZadania& h = s.Naglowek();
+  const PlikZadania bel(s.Plik("BEL"), sizeof(TPret));
+  const std::int64_t numery =
+      NajwiekszyNumer(h.LiczbaPretow, h.LiczbaPretowDodanych, bel.Istnieje() ? bel.LiczbaRekordow() : -1, n);
   std::int32_t najwiekszy = 0;
-  for (const auto& b : bes) najwiekszy = std::max(najwiekszy, b.Pret);
+  for (const auto& b : bes)
+    if (b.Pret <= numery) najwiekszy = std::max(najwiekszy, b.Pret);
   indeksy.assign(static_cast<std::size_t>(najwiekszy) + 1, 0);
   for (int i = 0; i < n; ++i)
-    if (bes[i].Pret >= 1 && indeksy[bes[i].Pret] == 0) indeksy[bes[i].Pret] = i + 1;
+    if (bes[i].Pret >= 1 && bes[i].Pret <= najwiekszy && indeksy[bes[i].Pret] == 0) indeksy[bes[i].Pret] = i + 1;
   return true;
 }
 

@@ -162,16 +162,6 @@ void TFormSolver::FormCreate() {
   s.okno = this;
   SetColor(KolorTlaOkien());
 
-  // Another run in this folder leaves its element files behind.
-  if (platform::FileExists("MacBel.$$$") || platform::FileExists("MacPly.$$$")) {
-    if (Komunikat(KomunikatPytanie, "Czy trwają już inne obliczenia?", "Folder: " + platform::GetCurrentFolder(),
-                  "Tak", "Nie")) {
-      zakonczony_ = true;
-      ui::App().Terminate();
-      return;
-    }
-  }
-
   // Temp files on the root of a drive named "A:" .. "Z:" exactly.
   s.DyskTymczasowy = 0;
   std::string dysk;
@@ -181,6 +171,18 @@ void TFormSolver::FormCreate() {
         s.DyskTymczasowy = d;
         break;
       }
+
+  // Another run: the run lock of the task, held by a live solver. Without
+  // it, the work files left in the task's work folder are those of a run
+  // that died, and they go.
+  if (!argumenty_.empty() && !argumenty_[0].empty()) {
+    UstawZadanie(s, argumenty_[0]);
+    if (!ZajmijBlokade()) {
+      zakonczony_ = true;
+      ui::App().Terminate();
+      return;
+    }
+  }
 
   LabelNumer.SetCaption("");
 
@@ -291,8 +293,30 @@ void TFormSolver::FormActivate() {
   s.LiczbaGRU = Licz("GRU", 48);
 }
 
+bool TFormSolver::ZajmijBlokade() {
+  Solver& s = StanSolvera();
+  if (s.Blokada.Zajeta()) return true;
+  if (s.Blokada.Zajmij(s.DyskTymczasowy, s.SciezkaZadania())) {
+    if (s.Blokada.Zajeta()) UsunPozostalosciPrzebiegu(s.DyskTymczasowy, s.SciezkaZadania());
+    return true;
+  }
+  // A live run holds it: "Tak" ends this program; "Nie" goes on without
+  // the lock, and nothing of the other run's is touched.
+  return !Komunikat(KomunikatPytanie, "Czy trwają już inne obliczenia?", "Folder: " + platform::GetCurrentFolder(),
+                    "Tak", "Nie");
+}
+
 void TFormSolver::ButtonLiczClick() {
   Solver& s = StanSolvera();
+  // A run needs the lock: while the other run holds it, "Licz" asks again
+  // and computes nothing.
+  if (!s.Blokada.Zajeta()) {
+    if (!ZajmijBlokade()) {
+      Zakoncz();
+      return;
+    }
+    if (s.Blokada.Obca()) return;
+  }
   liczy_ = true;
   const ZakonczeniePrzebiegu z = WykonajPrzebieg(s, przebieg_, *this);
   liczy_ = false;
@@ -476,6 +500,7 @@ int UruchomKalder6(int argc, char** argv) {
     }
     app.SetMainForm(nullptr);
   }
+  StanSolvera().Blokada.Zwolnij();
   platform::UnregisterWindowClass("TFormSolver");
   return kod;
 }

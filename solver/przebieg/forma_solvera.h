@@ -124,6 +124,9 @@ class TFormSolver : public ui::Form, public OknoPrzebiegu {
   void KoniecObliczen() override;
 
  private:
+  // Claims the run lock; when a live run holds it, asks "Czy trwają już
+  // inne obliczenia?". False when the answer ends the program.
+  bool ZajmijBlokade();
   ui::Panel& PanelEtapu(EtapObliczen etap);
   ui::Label& LabelEtapu(EtapObliczen etap);
   void Zakoncz();

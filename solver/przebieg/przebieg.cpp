@@ -6,6 +6,9 @@
 #include <cmath>
 #include <cstring>
 #include <ctime>
+#include <new>
+
+#include <sys/stat.h>
 
 #include "common/naglowek_zadania.h"
 #include "common/plik_zadania.h"
@@ -38,11 +41,11 @@ std::vector<T> Rekordy(const Solver& s, const char* rozszerzenie) {
 
 bool Iteracyjny(int rodzaj) { return rodzaj == 2 || rodzaj == 3 || rodzaj == 4 || rodzaj == 5 || rodzaj == 8; }
 
-// A fatal stop of the run: the temp files go, and so do result files this
-// run had begun to rewrite.
+// A fatal stop of the run: the temp files go, and so do the result files
+// this run had begun to rewrite; the set stays marked unfinished.
 ZakonczeniePrzebiegu Przerwij(Solver& s, StanPrzebiegu& p) {
   s.UsunPlikiTymczasowe();
-  if (p.WynikiRozpoczete) UsunWynikiZadania(s);
+  if (p.WynikiRozpoczete) UsunWynikiPrzebiegu(s, p);
   return ZakonczeniePrzebiegu::Zamknij;
 }
 
@@ -148,14 +151,18 @@ void UstawWspolczynniki(const TNaglowekZadania& h, ObciazeniaSchematu& o, const 
                         std::size_t& kursorDef, bool jestDef, int c) {
   const int przypadki = std::max(0, h.LiczbaSchematow);
   const bool jedenNaSchemat = (h.RodzajObliczen == 0 || h.RodzajObliczen == 1) && h.OdczytPodloza == 0;
-  const int rozmiar = jedenNaSchemat ? przypadki : std::max(0, h.LiczbaSchematowPrzyObliczeniach);
+  // Only the entries of the task's load cases are ever read: the basic-case
+  // count of the header sizes nothing beyond them.
+  const int rozmiar = jedenNaSchemat ? przypadki : std::clamp(h.LiczbaSchematowPrzyObliczeniach, 0, przypadki);
   o.Wspolczynniki.assign(static_cast<std::size_t>(rozmiar), 0.0);
   if (jestDef) {
     // The next row of .DEF: as many values as the basic cases; the entries
-    // beyond the table are read past, never written.
-    const int wiersz = std::max(0, h.LiczbaSchematowPrzyObliczeniach);
-    for (int k = 0; k < wiersz; ++k, ++kursorDef)
-      if (k < rozmiar && kursorDef < def.size()) o.Wspolczynniki[k] = def[kursorDef];
+    // beyond the table are read past, never written, and a row that runs
+    // past the end of the file reads nothing more.
+    const std::size_t wiersz = static_cast<std::size_t>(std::max(0, h.LiczbaSchematowPrzyObliczeniach));
+    for (std::size_t k = 0; k < wiersz && kursorDef + k < def.size(); ++k)
+      if (k < static_cast<std::size_t>(rozmiar)) o.Wspolczynniki[k] = def[kursorDef + k];
+    kursorDef = std::min(def.size(), kursorDef + wiersz);
   } else if (c >= 1 && c <= rozmiar) {
     o.Wspolczynniki[c - 1] = 1.0;
   }
@@ -279,6 +286,12 @@ std::string BrakujaceObliczenia(Solver& s, const EtapyPrzebiegu& e) {
 
 bool SprawdzPlikiZadania(Solver& s) {
   const TNaglowekZadania& h = s.Naglowek();
+  // The editor's writing of the derived files began and did not end: they
+  // are a mix of two models.
+  if (!KompletCaly(h.StanDanychSolvera)) {
+    s.Okno().Komunikat("BŁĄD", "Zadanie zniszczone", "Powtórz obliczenia", "OK", "");
+    return false;
+  }
   if (h.LiczbaWezlowSolvera <= 0) return Zniszczone(s, "WES");
   if (!SprawdzLiczbe(s, "WES", sizeof(TDaneSolveraWES), h.LiczbaWezlowSolvera)) return false;
   if (!SprawdzLiczbe(s, "NUR", sizeof(TDaneSolveraNUR), h.LiczbaWezlowSolvera)) return false;
@@ -288,6 +301,20 @@ bool SprawdzPlikiZadania(Solver& s) {
     if (h.LiczbaSchematow <= 0) return Zniszczone(s, "WAR");
     if (!SprawdzLiczbe(s, "WAR", sizeof(TSchematObciazen), h.LiczbaSchematow)) return false;
   }
+  // Every other count that sizes an array or a result file, against the
+  // file that holds its records, before anything is allocated: model and
+  // added node numbers (added nodes are solver nodes), supports, subsoil
+  // elements and equations (at most six a node).
+  if (h.LiczbaWezlow < 0 || h.LiczbaWezlowDodanych < 0 || h.LiczbaWezlowDodanych > h.LiczbaWezlowSolvera ||
+      h.LiczbaPretow < 0 || h.LiczbaPlaskich < 0)
+    return Zniszczone(s, "OGL");
+  if (h.LiczbaPodpor < 0) return Zniszczone(s, "OGL");
+  if (!SprawdzLiczbe(s, "POD", sizeof(TPodpora), h.LiczbaPodpor)) return false;
+  // With .EGR the run counts its records itself; without it there is no
+  // subsoil element to count.
+  if (h.LiczbaPodlozySolvera < 0 || (h.LiczbaPodlozySolvera > 0 && !Istnieje(s, "EGR"))) return Zniszczone(s, "EGR");
+  if (static_cast<std::int64_t>(h.LiczbaRownan) > 6ll * h.LiczbaWezlowSolvera) return Zniszczone(s, "NUR");
+  if (!SprawdzLiczbyDanych(s)) return false;
   // Equation numbers within the header's count.
   auto nur = Rekordy<TDaneSolveraNUR>(s, "NUR");
   for (int i = 0; i < h.LiczbaWezlowSolvera; ++i)
@@ -316,10 +343,38 @@ bool SprawdzPlikiZadania(Solver& s) {
   return true;
 }
 
-void UsunWynikiZadania(const Solver& s) {
-  for (const char* r : {"PRS", "SWB", "SWP", "SWR", "SWG", "SWZ", "SUM", "EPS", "ASK"}) {
+namespace {
+
+const char* const kPlikiWynikow[] = {"PRS", "SWB", "SWP", "SWR", "SWG", "SWZ", "SUM", "EPS", "ASK", "KOR"};
+
+// What identifies one state of a file: a rewrite through a temporary file
+// gives a new inode, a write in place a new modification time or size.
+StanPlikuWynikow OpisPliku(const std::string& nazwa) {
+  StanPlikuWynikow o;
+  struct stat st {};
+  if (::stat(platform::ToNativePath(nazwa).c_str(), &st) != 0) return o;
+  o.istnieje = true;
+  o.inode = static_cast<std::uint64_t>(st.st_ino);
+  o.rozmiar = static_cast<std::int64_t>(st.st_size);
+  o.czas = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+  return o;
+}
+
+}  // namespace
+
+void ZapamietajWynikiZadania(const Solver& s, StanPrzebiegu& p) {
+  p.WynikiPrzedPrzebiegiem.clear();
+  for (const char* r : kPlikiWynikow) p.WynikiPrzedPrzebiegiem.push_back(OpisPliku(s.Plik(r)));
+}
+
+void UsunWynikiPrzebiegu(const Solver& s, const StanPrzebiegu& p) {
+  std::size_t i = 0;
+  for (const char* r : kPlikiWynikow) {
     const std::string f = s.Plik(r);
-    if (platform::FileExists(f)) platform::RemoveFile(f);
+    const StanPlikuWynikow teraz = OpisPliku(f);
+    const bool zapisany = i >= p.WynikiPrzedPrzebiegiem.size() || !(teraz == p.WynikiPrzedPrzebiegiem[i]);
+    if (teraz.istnieje && zapisany) platform::RemoveFile(f);
+    ++i;
   }
 }
 
@@ -372,14 +427,9 @@ bool MacierzeElementow(Solver& s, OknoPrzebiegu& okno, const EtapyPrzebiegu& e) 
   return true;
 }
 
-ZakonczeniePrzebiegu WykonajPrzebieg(Solver& s, StanPrzebiegu& p, OknoPrzebiegu& okno, const EtapyPrzebiegu& e) {
-  OknoObliczen* poprzednie = s.okno;
-  s.okno = &okno;
-  struct Przywroc {
-    Solver& s;
-    OknoObliczen* o;
-    ~Przywroc() { s.okno = o; }
-  } przywroc{s, poprzednie};
+namespace {
+
+ZakonczeniePrzebiegu Przebieg(Solver& s, StanPrzebiegu& p, OknoPrzebiegu& okno, const EtapyPrzebiegu& e) {
   TNaglowekZadania& h = s.Naglowek();
 
   // What this build can compute, and whether the derived files fit the
@@ -426,6 +476,14 @@ ZakonczeniePrzebiegu WykonajPrzebieg(Solver& s, StanPrzebiegu& p, OknoPrzebiegu&
   if (nieliniowa && !silWe0.Utworz(s.PlikTymczasowy("SilWe0.$$$"), tymczasowe::SilWe0)) return Przerwij(s, p);
   ObciazeniaSchematu o;
   o.LiczbaSilWezlowych = 0;
+  // The result set is marked unfinished before its first file changes, and
+  // whole only by the general record written after its last one.
+  ZapamietajWynikiZadania(s, p);
+  h.StanWynikow = KompletWToku;
+  if (ZapiszNaglowekZadania(s.zadanie.Pliki.OGL, h) != StanPliku::Ok) {
+    okno.Komunikat("BŁĄD", "Błąd zapisu pliku", NazwaPliku(s, "OGL"), "OK", "");
+    return Przerwij(s, p);
+  }
   p.WynikiRozpoczete = true;
   if (!e.PrzygotujPodpory(s)) return Przerwij(s, p);
   std::vector<double> def;
@@ -499,7 +557,7 @@ ZakonczeniePrzebiegu WykonajPrzebieg(Solver& s, StanPrzebiegu& p, OknoPrzebiegu&
     if (kod > 0) {
       ZglosMacierzOsobliwa(s, kod);
       s.UsunPlikiTymczasowe();
-      UsunWynikiZadania(s);
+      UsunWynikiPrzebiegu(s, p);
       return ZakonczeniePrzebiegu::Dane;
     }
     okno.WlaczEtap(EtapObliczen::Przemieszczenia, "");
@@ -515,7 +573,9 @@ ZakonczeniePrzebiegu WykonajPrzebieg(Solver& s, StanPrzebiegu& p, OknoPrzebiegu&
   h.ModelZmieniony = 0;
   p.Koniec = Teraz();
   h.Solver220 = static_cast<std::int32_t>(std::lround((p.Koniec - p.Start) * 86400.0));
+  h.StanWynikow = KompletZapisany;
   if (ZapiszNaglowekZadania(s.zadanie.Pliki.OGL, h) != StanPliku::Ok) {
+    h.StanWynikow = KompletWToku;
     okno.Komunikat("BŁĄD", "Błąd zapisu pliku", NazwaPliku(s, "OGL"), "OK", "");
     return Przerwij(s, p);
   }
@@ -532,6 +592,27 @@ ZakonczeniePrzebiegu WykonajPrzebieg(Solver& s, StanPrzebiegu& p, OknoPrzebiegu&
   s.UsunPlikiTymczasowe();
   okno.KoniecObliczen();
   return ZakonczeniePrzebiegu::Gotowe;
+}
+
+}  // namespace
+
+ZakonczeniePrzebiegu WykonajPrzebieg(Solver& s, StanPrzebiegu& p, OknoPrzebiegu& okno, const EtapyPrzebiegu& e) {
+  OknoObliczen* poprzednie = s.okno;
+  s.okno = &okno;
+  struct Przywroc {
+    Solver& s;
+    OknoObliczen* o;
+    ~Przywroc() { s.okno = o; }
+  } przywroc{s, poprzednie};
+  p.WynikiRozpoczete = false;
+  try {
+    return Przebieg(s, p, okno, e);
+  } catch (const std::bad_alloc&) {
+    // Memory ran out somewhere in the run: the same end as any fatal stop.
+    s.rownania.macierz.Zwolnij();
+    okno.Komunikat("BŁĄD", "Za mało pamięci", "", "OK", "");
+    return Przerwij(s, p);
+  }
 }
 
 }  // namespace qd6::kalder

@@ -44,6 +44,16 @@ enum class ZakonczeniePrzebiegu {
   Niedostepne,  // the task needs a computation this build lacks: nothing was done
 };
 
+// One result file as found: whether it exists, and what tells one
+// version of it from another.
+struct StanPlikuWynikow {
+  bool istnieje = false;
+  std::uint64_t inode = 0;
+  std::int64_t rozmiar = 0;
+  std::int64_t czas = 0;  // modification time, ns
+  bool operator==(const StanPlikuWynikow&) const = default;
+};
+
 // The run state that the window and the run share (beyond Solver).
 struct StanPrzebiegu {
   // Date-times in days (TDateTime: days since 1899-12-30, local time).
@@ -72,6 +82,8 @@ struct StanPrzebiegu {
   int OstatniKod = 0;
   // Result files of this run have been started (blank blocks written).
   bool WynikiRozpoczete = false;
+  // The result files as they were before the run began to write them.
+  std::vector<StanPlikuWynikow> WynikiPrzedPrzebiegiem;
 };
 
 // The current local date-time as days since 1899-12-30.
@@ -92,6 +104,10 @@ std::string BrakujaceObliczenia(Solver& s, const EtapyPrzebiegu& etapy);
 // naming the file and gives false.
 bool SprawdzPlikiZadania(Solver& s);
 
+// Every real of the model files the run reads is a finite number;
+// otherwise shows "Zadanie zniszczone" naming the file and gives false.
+bool SprawdzLiczbyDanych(Solver& s);
+
 // The run. Every message goes through the window; the window acts on the
 // result afterwards.
 ZakonczeniePrzebiegu WykonajPrzebieg(Solver& s, StanPrzebiegu& p, OknoPrzebiegu& okno,
@@ -100,8 +116,12 @@ ZakonczeniePrzebiegu WykonajPrzebieg(Solver& s, StanPrzebiegu& p, OknoPrzebiegu&
 // The element stage: every element record of the pass anew.
 bool MacierzeElementow(Solver& s, OknoPrzebiegu& okno, const EtapyPrzebiegu& etapy);
 
-// Removes the result files of the task (used when a run stops after it
-// began rewriting them, so that no partial set looks complete).
-void UsunWynikiZadania(const Solver& s);
+// Notes the task's result files before the run begins to write them.
+void ZapamietajWynikiZadania(const Solver& s, StanPrzebiegu& p);
+// Removes the result files that this run wrote (created or changed since
+// ZapamietajWynikiZadania), when it stops before the set is whole; a file
+// the run did not touch stays. The general record keeps the set marked
+// unfinished either way.
+void UsunWynikiPrzebiegu(const Solver& s, const StanPrzebiegu& p);
 
 }  // namespace qd6::kalder

@@ -15,7 +15,7 @@ namespace {
 using test::FolderTestu;
 
 template <class T>
-void ZapiszTymczasowy(const char* nazwa, std::size_t rozmiar, const std::vector<T>& rekordy) {
+void ZapiszTymczasowy(const std::string& nazwa, std::size_t rozmiar, const std::vector<T>& rekordy) {
   PlikRoboczy p;
   ASSERT_TRUE(p.Utworz(nazwa, rozmiar));
   if (!rekordy.empty()) {
@@ -65,7 +65,7 @@ TEST_F(Agregacja, SkladaSprezynyPodporyIObciazeniaZaDwaSchematy) {
   h.Solver324 = 1;
   s.rownania.BAND = 2;
   s.rownania.NRHS = 2;
-  ZapiszTymczasowy("MacBel.$$$", tymczasowe::MacBel,
+  ZapiszTymczasowy(StanSolvera().PlikTymczasowy("MacBel.$$$"), tymczasowe::MacBel,
                    std::vector{Sprezyna(1, 2, 100), Sprezyna(2, 3, 200, 2), Sprezyna(3, 4, 7)});
   s.schemat.WspolczynnikiMaterialow = {1.0, 1.5};
   s.schemat.PretyWylaczone = {0, 0, 1};  // the third spring is off in this case
@@ -79,8 +79,8 @@ TEST_F(Agregacja, SkladaSprezynyPodporyIObciazeniaZaDwaSchematy) {
   TElementPodpory zero{};  // a flagged direction with a zero spring adds nothing
   zero.Wezel = 2;
   zero.Rownania[0] = 3;
-  ZapiszTymczasowy("MacPod.$$$", tymczasowe::MacPod, std::vector{pod, zero});
-  ZapiszTymczasowy("SilWez.$$$", tymczasowe::SilWez, std::vector{Sila(3, 10, 1), Sila(2, 5, 2), Sila(2, 1, 2)});
+  ZapiszTymczasowy(StanSolvera().PlikTymczasowy("MacPod.$$$"), tymczasowe::MacPod, std::vector{pod, zero});
+  ZapiszTymczasowy(StanSolvera().PlikTymczasowy("SilWez.$$$"), tymczasowe::SilWez, std::vector{Sila(3, 10, 1), Sila(2, 5, 2), Sila(2, 1, 2)});
 
   ASSERT_TRUE(AgregujMacierzSztywnosci(s));
   const auto& a = s.rownania.macierz;
@@ -106,8 +106,8 @@ TEST_F(Agregacja, RodzajInnyNizZeroBierzeTylkoBiezacySchemat) {
   s.BiezacySchemat = 2;
   s.rownania.BAND = 2;
   s.rownania.NRHS = 1;
-  ZapiszTymczasowy("MacBel.$$$", tymczasowe::MacBel, std::vector{Sprezyna(1, 2, 50)});
-  ZapiszTymczasowy("SilWez.$$$", tymczasowe::SilWez, std::vector{Sila(1, 3, 1), Sila(2, 4, 2)});
+  ZapiszTymczasowy(StanSolvera().PlikTymczasowy("MacBel.$$$"), tymczasowe::MacBel, std::vector{Sprezyna(1, 2, 50)});
+  ZapiszTymczasowy(StanSolvera().PlikTymczasowy("SilWez.$$$"), tymczasowe::SilWez, std::vector{Sila(1, 3, 1), Sila(2, 4, 2)});
   ASSERT_TRUE(AgregujMacierzSztywnosci(s));
   EXPECT_EQ(s.rownania.macierz(1, 3), 0.0L);
   EXPECT_EQ(s.rownania.macierz(2, 3), 4.0L);
@@ -176,12 +176,12 @@ std::vector<long double> RozwiazKrate(Solver& s, const Krata& k, int nrhs, int m
   s.rownania.BAND = k.band;
   s.rownania.NRHS = nrhs;
   s.elementy.ZakresRownan = k.zakresy;
-  ZapiszTymczasowy("MacBel.$$$", tymczasowe::MacBel, k.prety);
-  ZapiszTymczasowy("SilWez.$$$", tymczasowe::SilWez, k.sily);
+  ZapiszTymczasowy(StanSolvera().PlikTymczasowy("MacBel.$$$"), tymczasowe::MacBel, k.prety);
+  ZapiszTymczasowy(StanSolvera().PlikTymczasowy("SilWez.$$$"), tymczasowe::SilWez, k.sily);
   EXPECT_TRUE(AgregujMacierzSztywnosci(s));
   bloki = s.rownania.NB;
   EXPECT_EQ(RozkladMacierzy(s.rownania, s.Kontekst(), s.Okno()), 0);
-  return test::CzytajRozszerzone("Disp.$$$");
+  return test::CzytajRozszerzone(StanSolvera().PlikTymczasowy("Disp.$$$"));
 }
 
 // Assembled in one block and in several blocks through "A.$$$", the system
@@ -196,7 +196,7 @@ TEST_F(Agregacja, WJednymBlokuIWieluBlokachToSamoRozwiazanie) {
   const auto x2 = RozwiazKrate(s, k, nrhs, 5, bloki2);
   EXPECT_GE(bloki2, 5);
   EXPECT_LE(s.rownania.ROWS, k.neq / 5);
-  EXPECT_FALSE(folder.Istnieje("A.$$$"));
+  EXPECT_FALSE(folder.Istnieje(StanSolvera().PlikTymczasowy("A.$$$")));
   ASSERT_EQ(x1.size(), x2.size());
   for (std::size_t i = 0; i < x1.size(); ++i) ASSERT_EQ(x1[i], x2[i]) << i;
 
@@ -218,20 +218,20 @@ TEST_F(Agregacja, RodzajTrzeciKorektaPomijaPretyISprezyny) {
   h.RodzajObliczen = 3;
   h.Solver324 = 1;
   s.rownania.BAND = 2;
-  ZapiszTymczasowy("MacBel.$$$", tymczasowe::MacBel, std::vector{Sprezyna(1, 2, 100), Sprezyna(2, 3, 10)});
+  ZapiszTymczasowy(StanSolvera().PlikTymczasowy("MacBel.$$$"), tymczasowe::MacBel, std::vector{Sprezyna(1, 2, 100), Sprezyna(2, 3, 10)});
   TElementPodpory pod{};
   pod.Wezel = 1;
   for (int d = 0; d < 3; ++d) {
     pod.Rownania[d] = d + 1;
     pod.Sprezyny[d].Ustaw(1000 * (d + 1));
   }
-  ZapiszTymczasowy("MacPod.$$$", tymczasowe::MacPod, std::vector{pod});
+  ZapiszTymczasowy(StanSolvera().PlikTymczasowy("MacPod.$$$"), tymczasowe::MacPod, std::vector{pod});
   s.schemat.PodparcieWezla = {{1, 1, 1, 0, 0, 0}};
   std::vector<TKorektaSztywnosci> korekta(3, TKorektaSztywnosci{});
   korekta[0].Flagi[0] = 1;    // bar 1 out
   korekta[2].Flagi[0] = 255;  // support direction 1: active with a force
   korekta[2].Flagi[1] = 2;    // direction 2: replaced by friction
-  ZapiszTymczasowy("Korekta.$$$", tymczasowe::Korekta, korekta);
+  ZapiszTymczasowy(StanSolvera().PlikTymczasowy("Korekta.$$$"), tymczasowe::Korekta, korekta);
   ASSERT_TRUE(AgregujMacierzSztywnosci(s));
   const auto& a = s.rownania.macierz;
   EXPECT_EQ(a(1, 1), 1000.0L);
@@ -258,7 +258,7 @@ TEST_F(Agregacja, PodlozeWOsiachWezla) {
     w.Rownania[0][d] = d + 1;
     for (int j = 0; j < 3; ++j) w.Transformacje[0][d][j].Ustaw(T[d][j]);
   }
-  ZapiszTymczasowy("MacWin.$$$", tymczasowe::MacWin, std::vector{w});
+  ZapiszTymczasowy(StanSolvera().PlikTymczasowy("MacWin.$$$"), tymczasowe::MacWin, std::vector{w});
   ASSERT_TRUE(AgregujMacierzSztywnosci(s));
   EXPECT_EQ(s.rownania.macierz(1, 1), 200.0L);
   EXPECT_EQ(s.rownania.macierz(2, 1), 100.0L);
@@ -309,12 +309,13 @@ TEST_F(Agregacja, ZaSzerokiePasmoKonczyZKomunikatemIUsuwaPlikiTymczasowe) {
   s.rownania.BAND = 31;
   s.rownania.NRHS = 1;
   s.rownania.pamiec = 2 * 16 * 33 * 30;
-  std::ofstream("MacBel.$$$") << "x";
+  std::filesystem::create_directories("T.$$$");
+  std::ofstream(StanSolvera().PlikTymczasowy("MacBel.$$$")) << "x";
   EXPECT_FALSE(AgregujMacierzSztywnosci(s));
   ASSERT_EQ(okno.komunikaty.size(), 1u);
   EXPECT_EQ(okno.komunikaty[0].tekst, "Za mało pamięci lub");
   EXPECT_EQ(okno.komunikaty[0].linia2, "Za duże pasmo");
-  EXPECT_FALSE(folder.Istnieje("MacBel.$$$"));
+  EXPECT_FALSE(folder.Istnieje(StanSolvera().PlikTymczasowy("MacBel.$$$")));
 }
 
 TEST_F(Agregacja, DynamikaWWieluBlokachKonczyZKomunikatem) {
@@ -347,7 +348,7 @@ TEST_F(Agregacja, DynamikaZbieraMasyRowniezWylaczonychPretow) {
     r.Masy[d].Ustaw(0.5);
     r.Masy[3 + d].Ustaw(0.25);
   }
-  ZapiszTymczasowy("MacBel.$$$", tymczasowe::MacBel, std::vector{r});
+  ZapiszTymczasowy(StanSolvera().PlikTymczasowy("MacBel.$$$"), tymczasowe::MacBel, std::vector{r});
   s.schemat.PretyWylaczone = {1};
   s.wezly.IndeksWezla = {0, 1, 2};
   s.wezly.Rownania = {{1, 2, 3, 0, 0, 0}, {4, 5, 6, 0, 0, 0}};

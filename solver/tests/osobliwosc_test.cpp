@@ -57,7 +57,7 @@ TEST(Mechanizm, ZerowyPiwotWskazujeWezelWKomunikacie) {
   }
   {
     PlikRoboczy p;
-    ASSERT_TRUE(p.Utworz("MacBel.$$$", tymczasowe::MacBel));
+    ASSERT_TRUE(p.Utworz(StanSolvera().PlikTymczasowy("MacBel.$$$"), tymczasowe::MacBel));
     ASSERT_TRUE(p.Dopisz(bel.data(), 2));
   }
   s.rownania.BAND = 2;
@@ -67,7 +67,7 @@ TEST(Mechanizm, ZerowyPiwotWskazujeWezelWKomunikacie) {
   ASSERT_TRUE(AgregujMacierzSztywnosci(s));
   const int kod = RozkladMacierzy(s.rownania, s.Kontekst(), s.Okno());
   ASSERT_EQ(kod, 3);  // pivots 100, 100, 0
-  EXPECT_FALSE(folder.Istnieje("MacBel.$$$"));
+  EXPECT_FALSE(folder.Istnieje(StanSolvera().PlikTymczasowy("MacBel.$$$")));
   ZglosMacierzOsobliwa(s, kod);
   ASSERT_EQ(okno.komunikaty.size(), 1u);
   EXPECT_EQ(okno.komunikaty[0].tytul, "BŁĄD");

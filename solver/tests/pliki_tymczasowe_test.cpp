@@ -11,24 +11,41 @@ TEST(PlikiTymczasowe, FolderZNumeruDysku) {
   EXPECT_EQ(FolderTymczasowy(0), "");
   EXPECT_EQ(FolderTymczasowy(4), "D:\\");
   EXPECT_EQ(FolderTymczasowy(27), "");
-  EXPECT_EQ(SciezkaTymczasowa(0, "Disp.$$$"), "Disp.$$$");
+  // Each task's run has a work folder of its own in the temp folder; the
+  // files keep their names.
+  EXPECT_EQ(SciezkaTymczasowa(0, "", "Disp.$$$"), "Disp.$$$");
+  EXPECT_EQ(SciezkaTymczasowa(0, "Z", "Disp.$$$"), "Z.$$$/Disp.$$$");
+  EXPECT_EQ(SciezkaTymczasowa(0, "/dane/zad/Z", "Disp.$$$"), "Z.$$$/Disp.$$$");
+  EXPECT_EQ(SciezkaTymczasowa(4, "C:\\zad\\Rama", "MacBel.$$$"), "D:/Rama.$$$/MacBel.$$$");
 }
 
-// Every temp file of the run goes, with the task's temperature inputs; the
-// decomposition's own "B.$$$" and "D.$$$" and the task's other files stay.
+// Every temp file of the run goes, with its emptied work folder and the
+// task's temperature inputs; the decomposition's own "B.$$$" and "D.$$$",
+// the task's other files and another task's work folder stay.
 TEST(PlikiTymczasowe, UsuwaPlikiPrzebieguITemperatury) {
   test::FolderTestu folder;
   const std::vector<std::string> usuwane = {"A.$$$",      "Apo.$$$",    "Disp.$$$",   "MacBel.$$$", "MacBSW.$$$",
                                             "MacPly.$$$", "MacPSW.$$$", "MacPls.$$$", "MacPSE.$$$", "MacPod.$$$",
                                             "MacWin.$$$", "SilWez.$$$", "SilWe0.$$$", "Sis.$$$",    "Przem0.$$$",
-                                            "Hmax.$$$",   "Korekta.$$$", "Z.TEB",     "Z.TEP"};
-  const std::vector<std::string> zostaja = {"B.$$$", "D.$$$", "Z.OGL", "Z.TEM"};
-  for (const auto& n : usuwane) std::ofstream(n) << "x";
-  for (const auto& n : zostaja) std::ofstream(n) << "x";
+                                            "Hmax.$$$",   "Korekta.$$$"};
+  std::filesystem::create_directories("Z.$$$");
+  std::filesystem::create_directories("Y.$$$");
+  for (const auto& n : usuwane) std::ofstream("Z.$$$/" + n) << "x";
+  for (const char* n : {"Z.TEB", "Z.TEP", "Z.OGL", "Z.TEM", "Y.$$$/MacBel.$$$"}) std::ofstream(n) << "x";
   UsunPlikiTymczasowe(0, "Z");
-  for (const auto& n : usuwane) EXPECT_FALSE(folder.Istnieje(n)) << n;
-  for (const auto& n : zostaja) EXPECT_TRUE(folder.Istnieje(n)) << n;
+  EXPECT_FALSE(folder.Istnieje("Z.$$$"));
+  EXPECT_FALSE(folder.Istnieje("Z.TEB"));
+  EXPECT_FALSE(folder.Istnieje("Z.TEP"));
+  for (const char* n : {"Z.OGL", "Z.TEM", "Y.$$$/MacBel.$$$"}) EXPECT_TRUE(folder.Istnieje(n)) << n;
   UsunPlikiTymczasowe(0, "Z");  // nothing left to delete: no failure
+
+  // The decomposition's files keep the folder.
+  std::filesystem::create_directories("Z.$$$");
+  for (const char* n : {"Z.$$$/B.$$$", "Z.$$$/D.$$$", "Z.$$$/Disp.$$$"}) std::ofstream(n) << "x";
+  UsunPlikiTymczasowe(0, "Z");
+  EXPECT_FALSE(folder.Istnieje("Z.$$$/Disp.$$$"));
+  EXPECT_TRUE(folder.Istnieje("Z.$$$/B.$$$"));
+  EXPECT_TRUE(folder.Istnieje("Z.$$$/D.$$$"));
 }
 
 TEST(PlikiTymczasowe, TekstPotrzebyWMBiGB) {
@@ -40,16 +57,17 @@ TEST(PlikiTymczasowe, TekstPotrzebyWMBiGB) {
 TEST(PlikiTymczasowe, ZaMalyDyskPokazujePotrzebeIUsuwaPliki) {
   test::FolderTestu folder;
   test::OknoZapisujace okno;
-  std::ofstream("MacBel.$$$") << "x";
+  std::filesystem::create_directories("Z.$$$");
+  std::ofstream("Z.$$$/MacBel.$$$") << "x";
   LicznikiElementow l{1000, 100, 10, 5};
   EXPECT_TRUE(SprawdzMiejsceNaDysku(100, false, l, 0, "Z", okno, 100));
-  EXPECT_TRUE(folder.Istnieje("MacBel.$$$"));
+  EXPECT_TRUE(folder.Istnieje("Z.$$$/MacBel.$$$"));
   // The assembly adds the element work files to its need.
   EXPECT_FALSE(SprawdzMiejsceNaDysku(300ll << 20, false, l, 0, "Z", okno, 0));
   ASSERT_EQ(okno.komunikaty.size(), 1u);
   EXPECT_EQ(okno.komunikaty[0].tekst, "Za mały dysk");
   EXPECT_EQ(okno.komunikaty[0].linia2, TekstPotrzeby((300ll << 20) + 3032 * 1000 + 4744 * 100 + 144 * 10 + 5));
-  EXPECT_FALSE(folder.Istnieje("MacBel.$$$"));
+  EXPECT_FALSE(folder.Istnieje("Z.$$$/MacBel.$$$"));
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ TEST(CzytajTabliceBlokami, DwiesciePiecdziesiatRownanToTrzyRekordy) {
   std::vector<long double> v(300);
   for (int i = 0; i < 300; ++i) v[i] = i < 250 ? i + 0.5L : -1.0L;
   PlikRoboczy p;
-  ASSERT_TRUE(p.Utworz("Disp.$$$", 1000));
+  ASSERT_TRUE(p.Utworz(StanSolvera().PlikTymczasowy("Disp.$$$"), 1000));
   std::vector<std::uint8_t> b(3000);
   SpakujRozszerzone(v.data(), b.data(), 300);
   ASSERT_TRUE(p.Dopisz(b.data(), 3));

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include <numbers>
 
 #include "common/rekordy_przekroju.h"
@@ -69,6 +72,26 @@ TEST_F(Przekroje, ProstokatStalyIZbiezny) {
   EXPECT_NEAR(p.A, 0.2 * 0.41, 1e-15);
   EXPECT_NEAR(p.Ih, 0.2 * 0.41 * 0.41 * 0.41 / 12, 1e-15);
   EXPECT_NEAR(p.Iv, 0.41 * 0.008 / 12, 1e-15);
+}
+
+// Counts and points of a damaged file: the smallest count reads no point
+// (the count less its closing point must not wrap round to the largest),
+// and a point that is not a finite number makes the file unreadable.
+TEST_F(Przekroje, UszkodzonaLiczbaPunktowIPunkty) {
+  Zapisz(8, 0, 0, {"400", "200"}, {{-100, -200}, {100, -200}, {100, 200}, {-100, 200}});
+  const std::string nazwa = NazwaPlikuNumerowana("BELKA", 8);
+  PlikZadania plik(nazwa, sizeof(TRekordPrzekrojuPlik));
+  TRekordPrzekrojuPlik r{};
+  ASSERT_EQ(plik.Czytaj(1, r), StanPliku::Ok);
+  r.LiczbaPunktow = std::numeric_limits<std::int32_t>::min();
+  ASSERT_EQ(plik.Zapisz(1, r), StanPliku::Ok);
+  ASSERT_TRUE(CzytajPrzekrojZPliku(s, 8));
+  EXPECT_EQ(s.opisPrzekroju.n, 0);
+
+  r.LiczbaPunktow = 5;
+  r.Zarys[2].y = std::nan("");
+  ASSERT_EQ(plik.Zapisz(1, r), StanPliku::Ok);
+  EXPECT_FALSE(CzytajPrzekrojZPliku(s, 8));
 }
 
 TEST_F(Przekroje, KoloIRuraRosnaSrednica) {

@@ -253,7 +253,7 @@ TEST_F(ModelRamy, KorektaZeSzczelinamiPodporNieliniowych) {
   ASSERT_TRUE(PrzygotujTabliceWezlow(s));
   UstawStanSchematu(s);
   PlikRoboczy k;
-  ASSERT_TRUE(k.Otworz("Korekta.$$$", 136));
+  ASSERT_TRUE(k.Otworz(StanSolvera().PlikTymczasowy("Korekta.$$$"), 136));
   ASSERT_EQ(k.LiczbaRekordow(), 4);
   TKorektaSztywnosci r{};
   ASSERT_TRUE(k.Czytaj(3, &r));  // bars 2 + support position 2

@@ -1,6 +1,11 @@
 // Conversions of older tasks, the axis-swap completion, the plate-beam check
 // and the moving-force test.
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cmath>
+#include <limits>
 
 #include "editor/obliczenia/tests/model_testowy.h"
 
@@ -45,6 +50,39 @@ TEST_F(Konwersje, BarTemperaturesBecomeNodalOnes) {
   EXPECT_EQ(war[0].Temperatury, 1);
   EXPECT_TRUE(BylKomunikat("Po konwersji termiki"));
   EXPECT_EQ(H().ModelZmieniony, 1);
+}
+
+// A load-case count of the general record far beyond .WAR: the conversion
+// walks the cases that the old files name and gives what the true count
+// gives, without memory or time for every number up to the count. Run in a
+// child process limited to 1 GiB.
+TEST_F(Konwersje, DamagedCaseCountCostsNothing) {
+  Belka();
+  H().LiczbaSchematow = std::numeric_limits<std::int32_t>::max();
+  P().TEB.ZapiszWszystkie(std::vector<TTemperatura>{{1, 1, 10, 0}, {2, 1, 20, 0}});
+  P().TEW.ZapiszWszystkie(std::vector<TTemperaturaStara>{{3, 1, 5}});
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    rlimit r{1ul << 30, 1ul << 30};
+    ::setrlimit(RLIMIT_AS, &r);
+    PrzeliczTermike();
+    ::_exit(0);
+  }
+  int stan = 0;
+  ::waitpid(pid, &stan, 0);
+  ASSERT_TRUE(WIFEXITED(stan) && WEXITSTATUS(stan) == 0) << "the conversion did not end normally";
+  // .TEW gives node 3 its 5, then .TEB appends the bar values 10, 15, 20.
+  const auto tem = Czytaj<TTemperatura>(P().TEM);
+  ASSERT_EQ(tem.size(), 4u);
+  EXPECT_EQ(tem[0].Wezel, 3);
+  EXPECT_FLOAT_EQ(tem[0].TPlus, 5);
+  const float v[3] = {10, 15, 20};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(tem[i + 1].Wezel, i + 1);
+    EXPECT_EQ(tem[i + 1].Schemat, 1);
+    EXPECT_FLOAT_EQ(tem[i + 1].TPlus, v[i]);
+  }
+  EXPECT_EQ(Czytaj<TSchematObciazen>(P().WAR)[0].Temperatury, 1);
 }
 
 TEST_F(Konwersje, EqualBarTemperaturesNeedNoRecalculation) {

@@ -2,6 +2,14 @@
 // clicks "Obliczenia": the editor checks the model, writes the derived solver
 // files, starts Kalder6 and ends; with Kalder6 built, the script's solver
 // section runs the calculation and the result files appear.
+#include <chrono>
+#include <iterator>
+#include <map>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "common/rejestr.h"
 #include "editor/okno/tests/okno_testowe.h"
 #include "platform/tests/uruchom_program.h"
 
@@ -10,10 +18,14 @@ namespace {
 
 class Droga : public TestOkna {
  protected:
-  // Runs build/bin/Tobrin6 with the script in the test folder; the exit code,
-  // or -1 when it had to be killed after a minute.
-  int Uruchom(const std::vector<std::string>& argumenty, const std::string& skrypt) {
-    wynik_ = testy::UruchomProgram(std::string(QD6_BIN_DIR) + "/Tobrin6", argumenty, folder_.string(), skrypt);
+  // Runs build/bin/Tobrin6 (or another program of the folder) with the
+  // script in the test folder and the further environment `env`; the exit
+  // code, -1 when it had to be killed after a minute, -2 when a signal
+  // ended it.
+  int Uruchom(const std::vector<std::string>& argumenty, const std::string& skrypt,
+              const std::string& nazwaProgramu = "Tobrin6", const std::vector<std::string>& dodatkoweEnv = {}) {
+    wynik_ = testy::UruchomProgram(std::string(QD6_BIN_DIR) + "/" + nazwaProgramu, argumenty, folder_.string(), skrypt,
+                                   dodatkoweEnv);
     return wynik_.Kod;
   }
   std::string Bledy() const { return wynik_.Bledy; }
@@ -37,6 +49,170 @@ TEST_F(Droga, CalculateFromAScriptHandsTheFrameToTheSolver) {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   EXPECT_TRUE(Istnieje("PRS"));
   EXPECT_TRUE(Istnieje("SWB"));
+}
+
+std::vector<std::uint8_t> Bajty(const fs::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(f), {});
+}
+
+// A node file cut short: the reading repairs it, says so once (closing the
+// message activates the window again, and that activation does not read the
+// model a second time), and the damaged original stays beside it.
+TEST_F(Droga, DamagedNodeFileWarnsOnceAndKeepsTheOriginal) {
+  ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
+  {
+    std::ofstream f(Plik("WEZ"), std::ios::app | std::ios::binary);
+    f << "0123456789";  // a part record after the four nodes
+  }
+  const auto uszkodzony = Bajty(Plik("WEZ"));
+  EXPECT_EQ(Uruchom({(folder_ / "Test").string()}, "program Tobrin6\n"
+                                                   "answer \"Zmieniono liczbę węzłów\" OK\n"
+                                                   "answer \"Poprawiono przy czytaniu plik Test.WEZ\" OK\n"),
+            0)
+      << Bledy();
+  EXPECT_EQ(Bajty(Plik("WEZ.BAK")), uszkodzony);
+  EXPECT_EQ(Bajty(Plik("WEZ")), uszkodzony);  // reading alone rewrites nothing
+}
+
+// The calculate command killed after each of its file writes in turn, over
+// the derived files of an earlier model: the solver started afterwards
+// either refuses the task as damaged, or computes what it computes before
+// the command (the earlier derived files with the edited model files), or
+// the new model whole; never the derived files of the two models mixed.
+TEST_F(Droga, KilledCalculationNeverHandsTheSolverAMixedSet) {
+  ASSERT_TRUE(fs::exists(std::string(QD6_BIN_DIR) + "/Kalder6"));
+  // Stand-ins for the programs the editor and the solver start.
+  fs::create_directories(folder_ / "bin");
+  for (const char* program : {"Kalder6", "Varnel6"}) {
+    std::ofstream(folder_ / "bin" / program) << "#!/bin/sh\nexit 0\n";
+    fs::permissions(folder_ / "bin" / program, fs::perms::owner_all);
+  }
+  ASSERT_TRUE(ZapiszTekstRejestru(std::string(KluczBazowy) + "\\BEAM", "Miejsce", (folder_ / "bin").string()));
+  const std::string oblicz = "program Tobrin6\nclick TFormDane.SpeedButtonOblicz\n";
+  const std::string licz = "program Kalder6\nclick TFormSolver.ButtonLicz\n";
+  // The edited model: node 2 higher (it reaches the solver through .WES)
+  // and the beam of a second, stiffer section (through .BES).
+  auto Zmien = [](const fs::path& folder) {
+    Zadanie z;
+    PrzypiszPlikiZadania(z, folder.string(), "Test");
+    TWezel w{};
+    ASSERT_EQ(z.Pliki.WEZ.Czytaj(1, w), StanPliku::Ok);
+    w.z = 3.5;
+    ASSERT_EQ(z.Pliki.WEZ.Zapisz(1, w), StanPliku::Ok);
+    TPrzekroj p{};
+    ASSERT_EQ(z.Pliki.PRZ.Czytaj(0, p), StanPliku::Ok);
+    p.A *= 2, p.Jx *= 2, p.Jy *= 2, p.Jz *= 2;
+    ASSERT_EQ(z.Pliki.PRZ.Dopisz(p), StanPliku::Ok);
+    TPret b{};
+    ASSERT_EQ(z.Pliki.BEL.Czytaj(1, b), StanPliku::Ok);
+    b.Przekroj = 2;
+    ASSERT_EQ(z.Pliki.BEL.Zapisz(1, b), StanPliku::Ok);
+  };
+  using Zbior = std::map<std::string, std::vector<std::uint8_t>>;
+  auto Wyniki = [](const fs::path& folder) {
+    Zbior z;
+    for (const char* r : {"PRS", "SWB", "SWR"}) z[r] = Bajty(folder / (std::string("Test.") + r));
+    return z;
+  };
+  // Every file of the task but its picture, as bytes.
+  auto PlikiZadania = [](const fs::path& folder) {
+    Zbior z;
+    for (const auto& e : fs::directory_iterator(folder)) {
+      const std::string n = e.path().filename().string();
+      if (n.rfind("Test.", 0) == 0 && n != "Test.BMP") z[n] = Bajty(e.path());
+    }
+    return z;
+  };
+  // The derived files of the first model; the results before the command
+  // (those derived files, the model edited) and of the edited model whole.
+  const fs::path pochodne = folder_ / "pochodne", przed = folder_ / "przed", nowy = folder_ / "nowy";
+  fs::create_directories(pochodne);
+  ASSERT_TRUE(przyklad::ZapiszRamePortalowa(pochodne.string(), "Test"));
+  ASSERT_EQ(Uruchom({(pochodne / "Test").string()}, oblicz), 0) << Bledy();
+  fs::copy(pochodne, przed, fs::copy_options::recursive);
+  Zmien(przed);
+  fs::create_directories(nowy);
+  ASSERT_TRUE(przyklad::ZapiszRamePortalowa(nowy.string(), "Test"));
+  Zmien(nowy);
+  ASSERT_EQ(Uruchom({(nowy / "Test").string()}, oblicz), 0) << Bledy();
+  Zbior wyniki[2];
+  for (int i = 0; i < 2; ++i) {
+    const fs::path& f = i == 0 ? przed : nowy;
+    ASSERT_EQ(Uruchom({(f / "Test").string()}, licz, "Kalder6"), 0) << Bledy();
+    wyniki[i] = Wyniki(f);
+    ASSERT_FALSE(wyniki[i]["PRS"].empty());
+  }
+  ASSERT_NE(wyniki[0], wyniki[1]);
+  const Zbior przedPoleceniem = PlikiZadania(przed);
+
+  bool calyPrzebieg = false;
+  for (int n = 1; n <= 200 && !calyPrzebieg; ++n) {
+    SCOPED_TRACE("po zapisie " + std::to_string(n));
+    const fs::path f = folder_ / ("n" + std::to_string(n));
+    fs::copy(pochodne, f, fs::copy_options::recursive);
+    Zmien(f);
+    const int kod = Uruchom({(f / "Test").string()}, oblicz, "Tobrin6", {"QD6_STOP_AFTER_FILE=" + std::to_string(n)});
+    calyPrzebieg = kod != -2;
+    if (calyPrzebieg) ASSERT_EQ(kod, 0) << Bledy();
+    // Killed before it changed a byte of the task: the solver would read
+    // what it reads before the command (computed above).
+    if (!calyPrzebieg && PlikiZadania(f) == przedPoleceniem) {
+      fs::remove_all(f);
+      continue;
+    }
+    const int solver = Uruchom({(f / "Test").string()}, licz, "Kalder6");
+    if (solver != 0) {
+      EXPECT_NE(Bledy().find("Zadanie zniszczone"), std::string::npos) << Bledy();
+      EXPECT_FALSE(calyPrzebieg) << "the whole calculation left a task the solver refuses";
+    } else {
+      const Zbior w = Wyniki(f);
+      EXPECT_TRUE(w == wyniki[0] || w == wyniki[1]) << "the solver computed a mix of two models";
+      if (calyPrzebieg) EXPECT_TRUE(w == wyniki[1]);
+    }
+    fs::remove_all(f);
+  }
+  EXPECT_TRUE(calyPrzebieg) << "the calculation never got to its end";
+}
+
+// A task folder the user may read but not write: "Obliczenia" cannot save
+// the model, says so, and starts no solver on the files of the model as it
+// was before; the task's files stay as they were.
+TEST_F(Droga, FailedModelSaveStartsNoSolver) {
+  const fs::path zadanie = folder_ / "zadanie";
+  fs::create_directories(zadanie);
+  ASSERT_TRUE(przyklad::ZapiszRamePortalowa(zadanie.string(), "Test"));
+  // A stand-in solver that leaves a mark when it is started.
+  const fs::path znak = folder_ / "solver_uruchomiony";
+  fs::create_directories(folder_ / "bin");
+  std::ofstream(folder_ / "bin" / "Kalder6") << "#!/bin/sh\ntouch '" << znak.string() << "'\nexit 0\n";
+  ASSERT_TRUE(ZapiszTekstRejestru(std::string(KluczBazowy) + "\\BEAM", "Miejsce", (folder_ / "bin").string()));
+  // Run as root, the program works as an ordinary user, for whom the folder
+  // of the task is read-only; the test's own folder stays writable.
+  const bool root = ::geteuid() == 0;
+  const auto wszyscy = fs::perms::owner_all | fs::perms::group_all | fs::perms::others_all;
+  fs::permissions(folder_ / "bin" / "Kalder6", wszyscy);
+  for (const auto& e : fs::recursive_directory_iterator(folder_))
+    if (e.path().parent_path() != zadanie) fs::permissions(e.path(), wszyscy, fs::perm_options::add);
+  fs::permissions(folder_, wszyscy, fs::perm_options::add);
+  std::map<std::string, std::vector<std::uint8_t>> przed;
+  for (const auto& e : fs::directory_iterator(zadanie)) przed[e.path().filename().string()] = Bajty(e.path());
+  const auto tylkoOdczyt = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                           fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec;
+  fs::permissions(zadanie, tylkoOdczyt);
+  wynik_ = testy::UruchomProgram(std::string(QD6_BIN_DIR) + "/Tobrin6", {(zadanie / "Test").string()},
+                                 folder_.string(),
+                                 "program Tobrin6\nclick TFormDane.SpeedButtonOblicz\n"
+                                 // the message names the model's first file
+                                 "answer \"Test.BEL\" OK\n",
+                                 {}, root ? 65534 : -1);
+  fs::permissions(zadanie, wszyscy);
+  EXPECT_EQ(wynik_.Kod, 0) << Bledy();
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_FALSE(fs::exists(znak));
+  std::map<std::string, std::vector<std::uint8_t>> po;
+  for (const auto& e : fs::directory_iterator(zadanie)) po[e.path().filename().string()] = Bajty(e.path());
+  EXPECT_EQ(po, przed);
 }
 
 TEST_F(Droga, MissingTaskEndsTheProgramWithItsMessage) {

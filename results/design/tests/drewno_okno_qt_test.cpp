@@ -1,13 +1,10 @@
 // The member dialog in real widgets on Qt's offscreen platform: the sketch
 // of the section drawn where its scale puts it, and a length typed with
 // real key events into the lateral-torsional buckling field.
-#include <QApplication>
-#include <QCoreApplication>
 #include <QImage>
-#include <QKeyEvent>
-#include <QWidget>
 
 #include "drewno_zadanie.h"
+#include "results/tests/zadanie_qt.h"
 #include "results/design/drewno_dialogi.h"
 #include "results/design/drewno_element.h"
 #include "results/design/drewno_tryb.h"
@@ -17,32 +14,7 @@
 namespace qd6::wyniki::testy {
 namespace {
 
-class OknoDrewnaQt : public ZadanieDrewna {
- protected:
-  void SetUp() override {
-    ZadanieDrewna::SetUp();
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    ui::qt::EnsureWidgetApplication();
-    ui::App().SetBackend(ui::qt::MakeQtBackend());
-  }
-  void TearDown() override {
-    ui::App().SetBackend(ui::MakeHeadlessBackend());
-    ZadanieDrewna::TearDown();
-  }
-  static void Wpisz(QWidget* w, const QString& tekst) {
-    for (QChar ch : tekst) {
-      const int key = ch.isLetterOrNumber() ? ch.toUpper().unicode() : 0;
-      QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, QString(ch));
-      QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, QString(ch));
-      QCoreApplication::sendEvent(w, &down);
-      QCoreApplication::sendEvent(w, &up);
-    }
-    QKeyEvent down(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString("\r"));
-    QKeyEvent up(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QString("\r"));
-    QCoreApplication::sendEvent(w, &down);
-    QCoreApplication::sendEvent(w, &up);
-  }
-};
+using OknoDrewnaQt = ZadanieQt<ZadanieDrewna>;
 
 TEST_F(OknoDrewnaQt, SzkicPrzekrojuIDlugoscZwichrzeniaZKlawiatury) {
   if (std::string(ui::App().GetBackend().Name()) != "qt") GTEST_SKIP() << "no Qt windows in this process";

@@ -33,7 +33,6 @@ class ZadanieDrewna : public ZadanieTestowe {
  protected:
   void SetUp() override {
     ZadanieTestowe::SetUp();
-    ui::App().ModalHandler = [this](ui::Form& f) { ObsluzOkno(f, wiadomosci, odpowiedzTak, pokazane, akcje); };
     Stan().NaglowekZadania.LiczbaMinimalna = 1e-6f;
   }
 
@@ -262,9 +261,6 @@ class ZadanieDrewna : public ZadanieTestowe {
     Stan().Menu.ObliczenObw = true;
     Stan().Menu.CharakterObw = false;
   }
-
-  std::map<std::string, std::function<void(ui::Form&)>> akcje;
-  std::vector<std::string> pokazane;
 };
 
 }  // namespace qd6::wyniki::testy

@@ -178,15 +178,15 @@ TEST(Obliczenia, TorsionViewOfThePoints) {
   k.PrzygotujPrzesla();
   k.Oblicz();
   ASSERT_TRUE(k.WynikiDostepne) << k.StatusTekst;
-  // TSd = 10 kNm, no shear. Ak = 0.253125·0.453125 = 0.114697, TRd1 = 78.94 kNm;
-  // TRd2(s) = 2·Ak·190000·5.0265e-5/s = 2.19082/s >= 10 first at s = 0.219 (1 mm steps from 1.0);
-  // Asl = 10.00374·1.6/(2·Ak·350000) = 1.99357e-4 = 0.99 bars of φ16 -> 1 bar a face;
-  // Asw/s = 2·5.0265e-5/0.219 = 4.5904e-4.
+  // TSd = 10 kNm, no shear. Ak = (0.3 - 0.09375)·(0.5 - 0.09375) = 0.083789, TRd1 = 57.67 kNm;
+  // TRd2(s) = 2·Ak·190000·5.0265e-5/s = 1.60044/s >= 10 first at s = 0.160 (1 mm steps from 1.0);
+  // Asl = 10.00278·1.6/(2·Ak·350000) = 2.7287e-4 = 1.36 bars of φ16 -> 1 bar a face;
+  // Asw/s = 2·5.0265e-5/0.160 = 6.2832e-4.
   const TWynikPunktu& t = k.PunktySkrecania[1][12];
   EXPECT_EQ(t.LiczbaDolnych, 1);
   EXPECT_EQ(t.LiczbaGornych, 1);
-  EXPECT_NEAR(t.RozstawStrzemion, 0.219, 1e-9);
-  EXPECT_NEAR(t.GestoscStrzemion, 4.5904e-4, 1e-8);
+  EXPECT_NEAR(t.RozstawStrzemion, 0.160, 1e-9);
+  EXPECT_NEAR(t.GestoscStrzemion, 6.2832e-4, 1e-8);
   EXPECT_EQ(t.LiczbaDolnychZeZginania, 0);
   EXPECT_EQ(t.LiczbaDolnychZeSkrecania, 1);
   // The bending view keeps the bending bars.

@@ -225,9 +225,14 @@ TEST_F(Sprawdzenia, TorsionZeroAndTooLarge) {
   EXPECT_EQ(s.s, 1.0);
   EXPECT_EQ(s.nd, 0);
   EXPECT_FALSE(k->StatusCzerwony);
-  // t = max(0.15/1.6, 0.06) = 0.09375, Ak = (0.3 - 0.046875)·(0.5 - 0.046875) = 0.114697,
-  // TRd1 = 2·0.552·13300·0.09375·0.114697·0.5 = 78.94 kNm < 100.
-  f.MsMaxObl = 100;
+  // t = max(0.15/1.6, 0.06) = 0.09375; the area inside the wall's centre
+  // line Ak = (0.3 - 0.09375)·(0.5 - 0.09375) = 0.083789;
+  // TRd1 = 2·0.552·13300·0.09375·0.083789·0.5 = 57.67 kNm < 60 (the area
+  // to the inner face less half the wall, 0.114697, would carry 78.94).
+  const wzory::TSkrecanieSekcji sk = wzory::Skrecanie(d.P, d.B, 1.0);
+  EXPECT_NEAR(sk.Ak, 0.0837890625, 1e-12);
+  EXPECT_NEAR(sk.TRd1, 57.670, 0.001);
+  f.MsMaxObl = 60;
   TSkrecanie s2(*k);
   s2.Inicjuj(d.P, d.B, d.S, d.Sw, f, 3, 3, 33, 45);
   s2.Wykonaj();

@@ -18,7 +18,8 @@ TEST(SprawdzenieRaportu, TorsionVariantMarksNoTorsionAndCountsWithTheLargerDiame
   EXPECT_EQ(s0.s, -1.0);  // the calculator's check would set 1.0
   EXPECT_EQ(s0.nd, 0);
 
-  // Ak = 0.253125·0.453125 = 0.114697; TRd2 = 2·Ak·190000·5.0265e-5·1/0.1 = 21.9082 kNm;
+  // Ak = (0.3 - 0.09375)·(0.5 - 0.09375) = 0.083789; TRd2 = 2·Ak·190000·5.0265e-5·1/0.1 = 16.0044 kNm;
+  // TRd1 = 2·0.552·13300·0.09375·Ak·0.5 = 57.6699 kNm;
   // Asl = TRd2·1.6/(2·Ak·350000) = 4.3659e-4 m²: 1.39 bars of φ20 -> 1 (2.17 of φ16 would give 2).
   f.MsMaxObl = 10;
   TPrzekrojZelbetowy p = d.P;
@@ -26,8 +27,8 @@ TEST(SprawdzenieRaportu, TorsionVariantMarksNoTorsionAndCountsWithTheLargerDiame
   sprawdzenie::TSkrecanie s(test::Biblioteka());
   s.Inicjuj(p, d.B, d.S, d.Sw, f, 3, 3, 0, 45, 0.1);
   s.Wykonaj();
-  EXPECT_NEAR(s.TRd2, 21.908191, 1e-5);
-  EXPECT_NEAR(s.TRd1, 78.943260, 1e-5);
+  EXPECT_NEAR(s.TRd2, 16.004451, 1e-5);
+  EXPECT_NEAR(s.TRd1, 57.669917, 1e-5);
   EXPECT_EQ(s.nd, 1);
   EXPECT_EQ(s.ng, 1);
 }

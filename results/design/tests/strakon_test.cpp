@@ -100,6 +100,29 @@ TEST_F(StrakonTest, RozmiescPretyLaysOutLayers) {
   }
 }
 
+// Input outside the formulas' domain gets the documented failure value: a
+// bar count that is not a number or beyond any layout is the failed
+// arrangement (no bars, y = -1, with Multi or without), and the depth of
+// the compression zone is clamped as the formula states, also for a
+// negative height (above h gives h, then below 0 gives 0).
+TEST_F(StrakonTest, OutOfDomainInputGivesTheFailureValue) {
+  for (bool multi : {true, false})
+    for (double As : {1e300, std::nan(""), HUGE_VAL, 1.0}) {
+      const double fi = As == 1.0 ? 0.0 : 0.02;  // a zero diameter: an infinite count
+      SCOPED_TRACE(testing::Message() << "As=" << As << " fi=" << fi << " multi=" << multi);
+      std::int32_t n = -5, r1 = -5, r2 = -5, r3 = -5;
+      double y = 0;
+      f.RozmiescPrety(0.3, 0.3, 0.0, fi, 0.03, As, multi, &n, &r1, &r2, &r3, &y);
+      EXPECT_EQ(n, 0);
+      EXPECT_EQ(r1, 0);
+      EXPECT_EQ(r2, 0);
+      EXPECT_EQ(r3, 0);
+      EXPECT_EQ(y, -1.0);
+    }
+  const double A = Pole(3, 0.02);
+  EXPECT_EQ(f.XeffPrzySciskaniu(0.3, -0.5, 0.05, 0.05, A, A, 0.5333, 350000, 13300, 1.0, 500), 0.0);
+}
+
 TEST_F(StrakonTest, MomentBezwladnosciIUncrackedSection) {
   double y = 0, I = 0;
   // Plain rectangle 0.30 x 0.50: y = 0.25, I = 0.3·0.5³/12 = 0.003125.

@@ -282,8 +282,9 @@ TEST_F(OpisPNB, AnulujNicNieZapisuje_KombinacjeENInformuja) {
 }
 
 TEST_F(OpisPNB, DlugaListaZaleznosciNieTniePrzezLiczbe) {
-  // Sixteen three-digit variants do not fit the 50 characters: the stored
-  // list ends with a whole number.
+  // Sixteen three-digit variants in a row would not fit the 50 characters
+  // one by one: the stored list names them as one range, and all sixteen
+  // read back.
   std::vector<TSchematObciazen> war(130, Schemat("Q", 2));
   war.push_back(Schemat("D", 2));
   Warianty(war);
@@ -298,11 +299,11 @@ TEST_F(OpisPNB, DlugaListaZaleznosciNieTniePrzezLiczbe) {
     d.ButtonOK.Click();
   });
   const std::string zapis = Czytaj<TSchematObciazen>("WAR")[130].Zalezny.Tekst();
-  EXPECT_EQ(zapis, "101,102,103,104,105,106,107,108,109,110,111,112");
+  EXPECT_EQ(zapis, "101-116");
   CzytajPonownie();
   ASSERT_EQ(Stan().ZaleznosciWariantow.size(), 1u);
-  EXPECT_EQ(Stan().ZaleznosciWariantow[0].Liczba, 12);
-  EXPECT_EQ(Stan().ZaleznosciWariantow[0].Numery[11], 112);
+  EXPECT_EQ(Stan().ZaleznosciWariantow[0].Liczba, 16);
+  EXPECT_EQ(Stan().ZaleznosciWariantow[0].Numery[15], 116);
 }
 
 }  // namespace

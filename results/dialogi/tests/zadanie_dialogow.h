@@ -47,7 +47,7 @@ class ZadanieDialogow : public ::testing::Test {
     NoweOtoczenieDialogow();
     Sufler().PokazSuflera = false;
     Stan().Folder = folder_.string();
-    Stan().NazwaZadania = "T";
+    Stan().NazwaZadania = std::string(1, 'T');  // not a literal: GCC 12 warns falsely on one
     Stan().NaglowekZadania.LiczbaMinimalna = 1e-6f;
     ui::App().ModalHandler = [this](ui::Form& f) {
       if (auto* m = dynamic_cast<wyniki::TFormMojBlad*>(&f)) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <numbers>
 
 #include "solver/pliki_tymczasowe.h"
@@ -232,7 +233,9 @@ TEST(PlytaZarysowana, KorektaDzieliSztywnosc) {
   const auto przed = RekordyPlyty(m, rodzaj5, 0);
   std::vector<TKorektaSztywnosci> korekta(2, TKorektaSztywnosci{});
   for (auto& k : korekta) k.Sily[0] = 2, k.Sily[1] = 2, k.Sily[2] = 0.3;
-  ASSERT_EQ(PlikZadania("Korekta.$$$", sizeof(TKorektaSztywnosci)).ZapiszWszystkie(korekta), StanPliku::Ok);
+  std::filesystem::create_directories("T.$$$");
+  ASSERT_EQ(PlikZadania(StanSolvera().PlikTymczasowy("Korekta.$$$"), sizeof(TKorektaSztywnosci)).ZapiszWszystkie(korekta),
+            StanPliku::Ok);
   const auto po = RekordyPlyty(m, rodzaj5, 1);
   ASSERT_EQ(przed.size(), 2u);
   ASSERT_EQ(po.size(), 2u);

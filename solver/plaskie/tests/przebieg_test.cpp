@@ -79,7 +79,7 @@ TEST(PrzebiegPlyty, CisnienieNaPlycieSwobodniePodpartej) {
   EXPECT_NEAR(mx, mT, 0.03 * mT);
   ASSERT_EQ(w.sumy.size(), 1u);
   EXPECT_NEAR(w.sumy[0][2], -q * a * a, 1e-4 * q * a * a);
-  EXPECT_FALSE(folder.Istnieje("MacPly.$$$"));
+  EXPECT_FALSE(folder.Istnieje(StanSolvera().PlikTymczasowy("MacPly.$$$")));
 }
 
 // The same plate with every other element numbered clockwise and its
@@ -230,7 +230,7 @@ TEST(PrzebiegPlyty, ZleDaneZatrzymujaZKomunikatem) {
     EXPECT_FALSE(test::UruchomPlaskie(m, w, {}, okno)) << p.nazwa;
     ASSERT_FALSE(okno.komunikaty.empty()) << p.nazwa;
     EXPECT_EQ(okno.komunikaty[0], p.komunikat) << p.nazwa;
-    EXPECT_FALSE(folder.Istnieje("MacPly.$$$")) << p.nazwa;
+    EXPECT_FALSE(folder.Istnieje(StanSolvera().PlikTymczasowy("MacPly.$$$"))) << p.nazwa;
     EXPECT_FALSE(folder.Istnieje("T.PRS")) << p.nazwa;
   }
 }

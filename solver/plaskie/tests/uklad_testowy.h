@@ -78,7 +78,7 @@ class UkladTestowy {
     KontekstPlikow k;
     if (RozkladMacierzy(u, k, OknoDomyslne()) > 0) return false;
     PlikRoboczy disp;
-    if (!disp.Otworz("Disp.$$$", 1000)) return false;
+    if (!disp.Otworz(StanSolvera().PlikTymczasowy("Disp.$$$"), 1000)) return false;
     std::vector<long double> x(neq);
     if (!CzytajTabliceBlokami(disp, x.data(), neq)) return false;
     for (std::size_t g = 0; g < rownanie_.size(); ++g) u_[g] = rownanie_[g] > 0 ? x[rownanie_[g] - 1] : znane_[g];

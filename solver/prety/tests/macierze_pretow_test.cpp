@@ -78,8 +78,8 @@ struct Rekord : ::testing::Test {
     ASSERT_TRUE(PrzygotujTabliceWezlow(s));
     ASSERT_TRUE(MacierzePretow(s));
     PlikRoboczy a, b;
-    ASSERT_TRUE(a.Otworz("MacBel.$$$", tymczasowe::MacBel));
-    ASSERT_TRUE(b.Otworz("MacBSW.$$$", tymczasowe::MacBSW));
+    ASSERT_TRUE(a.Otworz(StanSolvera().PlikTymczasowy("MacBel.$$$"), tymczasowe::MacBel));
+    ASSERT_TRUE(b.Otworz(StanSolvera().PlikTymczasowy("MacBSW.$$$"), tymczasowe::MacBSW));
     ASSERT_EQ(a.LiczbaRekordow(), 1);
     ASSERT_TRUE(a.Czytaj(0, &bel));
     ASSERT_TRUE(b.Czytaj(0, &bsw));
@@ -263,14 +263,14 @@ TEST_F(Rekord, SztywnoscGeometryczna) {
     k.Sily[0] = p.N;
     {
       PlikRoboczy kor;
-      ASSERT_TRUE(kor.Utworz("Korekta.$$$", tymczasowe::Korekta));
+      ASSERT_TRUE(kor.Utworz(StanSolvera().PlikTymczasowy("Korekta.$$$"), tymczasowe::Korekta));
       ASSERT_TRUE(kor.Dopisz(&k));
     }
     ASSERT_TRUE(PrzygotujTabliceWezlow(s));
     ASSERT_TRUE(MacierzePretow(s));
     PlikRoboczy a, b;
-    ASSERT_TRUE(a.Otworz("MacBel.$$$", tymczasowe::MacBel));
-    ASSERT_TRUE(b.Otworz("MacBSW.$$$", tymczasowe::MacBSW));
+    ASSERT_TRUE(a.Otworz(StanSolvera().PlikTymczasowy("MacBel.$$$"), tymczasowe::MacBel));
+    ASSERT_TRUE(b.Otworz(StanSolvera().PlikTymczasowy("MacBSW.$$$"), tymczasowe::MacBSW));
     ASSERT_TRUE(a.Czytaj(0, &bel));
     ASSERT_TRUE(b.Czytaj(0, &bsw));
     if (p.typ == 2) {
@@ -307,7 +307,7 @@ TEST_F(Rekord, PrzekrojZmiennyBezPlikuOpisu) {
   ASSERT_EQ(okno.komunikaty.size(), 1u);
   EXPECT_EQ(okno.komunikaty[0], "UWAGA: Belki bez przekroju zmiennego");
   PlikRoboczy p;
-  ASSERT_TRUE(p.Otworz("MacBel.$$$", tymczasowe::MacBel));
+  ASSERT_TRUE(p.Otworz(StanSolvera().PlikTymczasowy("MacBel.$$$"), tymczasowe::MacBel));
   ASSERT_TRUE(p.Czytaj(0, &bel));
   EXPECT_NEAR(K(1, 1), 12 * EIz / 8, 1e-6);
 }
@@ -364,8 +364,8 @@ TEST(ZleDanePretow, PretZerowejDlugosciIBrakujacyMaterial) {
     EXPECT_FALSE(MacierzePretow(s));
     ASSERT_EQ(okno.komunikaty.size(), 1u);
     EXPECT_EQ(okno.komunikaty[0], p.komunikat);
-    EXPECT_FALSE(folder.Istnieje("MacBel.$$$"));
-    EXPECT_FALSE(folder.Istnieje("MacBSW.$$$"));
+    EXPECT_FALSE(folder.Istnieje(StanSolvera().PlikTymczasowy("MacBel.$$$")));
+    EXPECT_FALSE(folder.Istnieje(StanSolvera().PlikTymczasowy("MacBSW.$$$")));
     EXPECT_TRUE(folder.Istnieje("T.BES"));
   }
 }

@@ -269,7 +269,7 @@ TEST_F(Belka, PlikSilWezlowychWOsiachWezla) {
   o.Wezly[1][0] = 5;  // global X at the turned node
   o.Wezly[1][5] = 1;  // a moment about Z
   PlikRoboczy plik;
-  ASSERT_TRUE(plik.Utworz("SilWez.$$$", tymczasowe::SilWez));
+  ASSERT_TRUE(plik.Utworz(StanSolvera().PlikTymczasowy("SilWez.$$$"), tymczasowe::SilWez));
   ASSERT_TRUE(ZapiszSilyWezlow(s, o, 3, plik));
   ASSERT_EQ(plik.LiczbaRekordow(), 1);
   EXPECT_EQ(o.LiczbaSilWezlowych, 1);

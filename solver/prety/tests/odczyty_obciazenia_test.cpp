@@ -114,7 +114,7 @@ TEST(OdczytPodpor, PodporaLiniowa61JakRodzaj6) {
     ZliczPodpory(s);
     ASSERT_TRUE(MacierzePodpor(s));
     PlikRoboczy plik;
-    ASSERT_TRUE(plik.Otworz("MacPod.$$$", tymczasowe::MacPod));
+    ASSERT_TRUE(plik.Otworz(StanSolvera().PlikTymczasowy("MacPod.$$$"), tymczasowe::MacPod));
     ASSERT_EQ(plik.LiczbaRekordow(), 1);
     TElementPodpory r{};
     ASSERT_TRUE(plik.Czytaj(0, &r, 1));

@@ -38,7 +38,7 @@ struct ElementPlaski : OdczytWynikow {
     rekord[3812] = 1;
     {
       PlikRoboczy p;
-      EXPECT_TRUE(p.Utworz("MacPSW.$$$", tymczasowe::MacPSW));
+      EXPECT_TRUE(p.Utworz(StanSolvera().PlikTymczasowy("MacPSW.$$$"), tymczasowe::MacPSW));
       EXPECT_TRUE(p.Dopisz(rekord.data()));
     }
     s.Naglowek().TypModelu = static_cast<std::uint8_t>(typ);

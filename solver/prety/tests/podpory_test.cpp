@@ -36,7 +36,7 @@ struct Podpory : ::testing::Test {
     ZliczPodpory(s);
     EXPECT_TRUE(MacierzePodpor(s));
     PlikRoboczy p;
-    EXPECT_TRUE(p.Otworz("MacPod.$$$", tymczasowe::MacPod));
+    EXPECT_TRUE(p.Otworz(StanSolvera().PlikTymczasowy("MacPod.$$$"), tymczasowe::MacPod));
     rekordy.resize(static_cast<std::size_t>(p.LiczbaRekordow()));
     if (!rekordy.empty()) {
       EXPECT_TRUE(p.Czytaj(0, rekordy.data(), rekordy.size()));

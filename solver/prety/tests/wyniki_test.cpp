@@ -40,7 +40,7 @@ struct Plaski : Wynik {
     rekord[3813] = usrednienie;
     {
       PlikRoboczy p;
-      EXPECT_TRUE(p.Utworz("MacPSW.$$$", tymczasowe::MacPSW));
+      EXPECT_TRUE(p.Utworz(StanSolvera().PlikTymczasowy("MacPSW.$$$"), tymczasowe::MacPSW));
       EXPECT_TRUE(p.Dopisz(rekord.data()));
     }
     s.Naglowek().TypModelu = static_cast<std::uint8_t>(typ);

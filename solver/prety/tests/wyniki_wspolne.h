@@ -31,7 +31,7 @@ struct StanWynikow : ::testing::Test {
                                 kRozmiarRekorduMacierzy);
     SpakujRozszerzone(u.data(), b.data(), u.size());
     PlikRoboczy d;
-    ASSERT_TRUE(d.Utworz("Disp.$$$", tymczasowe::Disp));
+    ASSERT_TRUE(d.Utworz(StanSolvera().PlikTymczasowy("Disp.$$$"), tymczasowe::Disp));
     ASSERT_TRUE(d.Dopisz(b.data(), b.size() / kRozmiarRekorduMacierzy));
   }
   // Runs the result stage of load case 1 in a model of type `typ` whose one
@@ -42,7 +42,7 @@ struct StanWynikow : ::testing::Test {
     swg.clear();
     {
       PlikRoboczy w;
-      ASSERT_TRUE(w.Utworz("MacWin.$$$", tymczasowe::MacWin));
+      ASSERT_TRUE(w.Utworz(StanSolvera().PlikTymczasowy("MacWin.$$$"), tymczasowe::MacWin));
       ASSERT_TRUE(w.Dopisz(rekord.data()));
     }
     s.Naglowek().TypModelu = static_cast<std::uint8_t>(typ);

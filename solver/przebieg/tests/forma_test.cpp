@@ -2,6 +2,9 @@
 // it shows of the task, the settings it reads, and its small handlers.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "common/komunikat_formy.h"
 #include "solver/przebieg/forma_solvera.h"
 #include "solver/przebieg/tests/pomocnicze.h"
@@ -122,11 +125,15 @@ TEST_F(Forma, PolozenieOknaIKolorTla) {
   EXPECT_EQ(f.Left(), ui::Screen().Width() / 4 - f.Width() / 2);
 }
 
-// Another run's element files in the folder: "Tak" ends the program before
-// its message loop.
-TEST_F(Forma, InneObliczeniaWFolderze) {
+// Another live run of the task holds the run lock: the question, and "Tak"
+// ends the program before its message loop; the other run's work files are
+// left alone.
+TEST_F(Forma, InneObliczeniaTegoZadania) {
   m.ZapiszPliki();
-  { std::ofstream("MacPly.$$$") << "x"; }
+  BlokadaPrzebiegu inna;
+  ASSERT_TRUE(inna.Zajmij(0, "T"));
+  std::filesystem::create_directories("T.$$$");
+  { std::ofstream("T.$$$/MacPly.$$$") << "x"; }
   std::vector<std::string> pytania;
   ui::App().ModalHandler = [&](ui::Form& okno) {
     auto* k = dynamic_cast<solver::TFormMojBlad*>(&okno);
@@ -134,11 +141,33 @@ TEST_F(Forma, InneObliczeniaWFolderze) {
     pytania.push_back(k->Caption() + ": " + k->PanelOpis.Caption());
     k->ButtonOK.Click();
   };
-  TFormSolver f({"T"});
-  EXPECT_TRUE(f.ZakonczonyPrzyStarcie());
+  {
+    TFormSolver f({"T"});
+    EXPECT_TRUE(f.ZakonczonyPrzyStarcie());
+  }
   ASSERT_EQ(pytania.size(), 1u);
   EXPECT_EQ(pytania[0], "PYTANIE: Czy trwają już inne obliczenia?");
+  EXPECT_TRUE(folder.Istnieje("T.$$$/MacPly.$$$"));
   ui::App().ResetTerminated();
+}
+
+// Work files without a live owner were left by a run that died: they go at
+// start-up, without a question. Another task's run in the folder is not
+// another run of this one.
+TEST_F(Forma, PozostalosciZmarlegoPrzebieguBezPytania) {
+  m.ZapiszPliki();
+  BlokadaPrzebiegu innegoZadania;
+  ASSERT_TRUE(innegoZadania.Zajmij(0, "U"));
+  std::filesystem::create_directories("T.$$$");
+  std::filesystem::create_directories("U.$$$");
+  for (const char* n : {"T.$$$/MacBel.$$$", "T.$$$/Disp.$$$", "U.$$$/MacBel.$$$"}) std::ofstream(n) << "x";
+  int pytania = 0;
+  ui::App().ModalHandler = [&](ui::Form&) { ++pytania; };
+  TFormSolver f({"T"});
+  EXPECT_FALSE(f.ZakonczonyPrzyStarcie());
+  EXPECT_EQ(pytania, 0);
+  EXPECT_FALSE(folder.Istnieje("T.$$$"));
+  EXPECT_TRUE(folder.Istnieje("U.$$$/MacBel.$$$"));
 }
 
 TEST_F(Forma, LiniaPostepuIEscape) {

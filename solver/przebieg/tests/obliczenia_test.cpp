@@ -201,7 +201,8 @@ TEST_F(Obliczenia, BelkaBezUkladuPokazanaWOknieListy) {
 // A beam on two rollers slides along its axis: the elimination meets an
 // exactly zero pivot at the axial equation of the last node (3), the
 // singular system is reported with that node, the editor is started on the
-// task, and a stale result of an earlier run does not survive.
+// task, the files the run began go, and a stale result of an earlier run
+// stays, with the set marked unfinished so that it reads as not computed.
 TEST_F(Obliczenia, MechanizmKonczySieKomunikatemIDanymi) {
   const int a = m.DodajWezel(0, 0, 0, {1, 1, 0, 0, 0, 1});
   const int b = m.DodajWezel(3, 0, 0, {1, 1, 0, 0, 0, 1});
@@ -223,7 +224,9 @@ TEST_F(Obliczenia, MechanizmKonczySieKomunikatemIDanymi) {
   EXPECT_EQ(folder.Start("Tobrin6")[0], "T");
   EXPECT_FALSE(folder.Istnieje("Varnel6.start"));
   EXPECT_TRUE(folder.PlikiTymczasowe().empty());
-  for (const char* r : {"T.PRS", "T.SWB", "T.SWR", "T.SUM"}) EXPECT_FALSE(folder.Istnieje(r)) << r;
+  for (const char* r : {"T.SWB", "T.SWR", "T.SUM"}) EXPECT_FALSE(folder.Istnieje(r)) << r;
+  EXPECT_EQ(test::Czytaj<TWynikSchematu>("T.PRS").size(), 3u);
+  EXPECT_EQ(test::CzytajNaglowek("T.OGL").StanWynikow, KompletWToku);
 }
 
 // Two equal truss bars side by side pull node B along X; case 2 switches

@@ -18,6 +18,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -29,6 +30,7 @@
 #include "common/rekordy_podpor.h"
 #include "common/rekordy_solvera.h"
 #include "common/rekordy_wynikow.h"
+#include "solver/pliki_tymczasowe.h"
 
 extern char** environ;
 
@@ -98,18 +100,43 @@ class FolderTestu {
   std::string rejestr_;
 };
 
+// The run lock of a task held by this test process, as a live run of
+// another solver would hold it, in the runtime folder StartKalder6 gives
+// the program.
+class InnyZywyPrzebieg {
+ public:
+  explicit InnyZywyPrzebieg(const std::string& sciezkaZadania) {
+    fs::create_directories(fs::current_path() / "run");
+    setenv("QD6_RUNTIME_DIR", (fs::current_path() / "run").c_str(), 1);
+    blokada_.Zajmij(0, sciezkaZadania);
+  }
+  ~InnyZywyPrzebieg() {
+    blokada_.Zwolnij();
+    unsetenv("QD6_RUNTIME_DIR");
+  }
+  bool Zajety() const { return blokada_.Zajeta(); }
+
+ private:
+  BlokadaPrzebiegu blokada_;
+};
+
 struct WynikProgramu {
   int kod = -1;        // exit code; -1 when killed by the timeout
   std::string bledy;   // what it wrote on stderr
+  long maksRssKB = 0;  // its largest resident size
 };
 
 // Starts build/bin/Kalder6 in the current folder with the backend `ui`,
 // the script (lines joined; none when empty), the test's settings store and
-// runtime folder; its stderr goes to "stderr.txt". Returns its process id.
+// runtime folder and the further environment `env`; its stderr goes to
+// "stderr<przyrostek>.txt" (the script to "skrypt<przyrostek>.txt", so that
+// programs run side by side keep theirs apart). Returns its process id.
+// `pamiecMB` > 0 limits the program's address space.
 inline pid_t StartKalder6(const std::vector<std::string>& argumenty, const std::string& skrypt,
-                          const std::string& ui = "headless") {
+                          const std::string& ui = "headless", const std::string& przyrostek = "",
+                          const std::vector<std::string>& dodatkoweEnv = {}, long pamiecMB = 0) {
   const fs::path folder = fs::current_path();
-  const std::string plikSkryptu = (folder / "skrypt.txt").string();
+  const std::string plikSkryptu = (folder / ("skrypt" + przyrostek + ".txt")).string();
   {
     std::ofstream f(plikSkryptu);
     f << skrypt;
@@ -129,10 +156,11 @@ inline pid_t StartKalder6(const std::vector<std::string>& argumenty, const std::
   env.push_back("QD6_SCRIPT_TIMEOUT=20");
   env.push_back("QD6_REGISTRY=" + (folder / "rejestr.ini").string());
   env.push_back("QD6_RUNTIME_DIR=" + (folder / "run").string());
+  env.insert(env.end(), dodatkoweEnv.begin(), dodatkoweEnv.end());
   const std::string program = std::string(QD6_BIN_DIR) + "/Kalder6";
   std::vector<std::string> argv{program};
   argv.insert(argv.end(), argumenty.begin(), argumenty.end());
-  const std::string plikBledow = (folder / "stderr.txt").string();
+  const std::string plikBledow = (folder / ("stderr" + przyrostek + ".txt")).string();
 
   std::vector<char*> a, e;
   for (auto& s : argv) a.push_back(s.data());
@@ -143,6 +171,10 @@ inline pid_t StartKalder6(const std::vector<std::string>& argumenty, const std::
   if (pid == 0) {
     const int fd = open(plikBledow.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     if (fd >= 0) dup2(fd, 2);
+    if (pamiecMB > 0) {
+      const rlimit r{static_cast<rlim_t>(pamiecMB) << 20, static_cast<rlim_t>(pamiecMB) << 20};
+      setrlimit(RLIMIT_AS, &r);
+    }
     execve(program.c_str(), a.data(), e.data());
     _exit(127);
   }
@@ -156,18 +188,20 @@ inline std::string CzytajTekst(const fs::path& plik) {
   return ss.str();
 }
 
-// Runs Kalder6 headless to its end (killed after a minute).
-inline WynikProgramu UruchomKalder6(const std::vector<std::string>& argumenty, const std::string& skrypt) {
-  const pid_t pid = StartKalder6(argumenty, skrypt);
+// Waits for a program started by StartKalder6 (killed after a minute).
+// `zabity` tells whether it died by a signal.
+inline WynikProgramu CzekajNaKalder6(pid_t pid, const std::string& przyrostek = "", bool* zabity = nullptr) {
   WynikProgramu w;
   int stan = 0;
   bool skonczyl = false;
-  for (int i = 0; i < 1200 && !skonczyl; ++i) {
-    if (waitpid(pid, &stan, WNOHANG) == pid) {
+  for (int i = 0; i < 3000 && !skonczyl; ++i) {
+    rusage zuzycie{};
+    if (wait4(pid, &stan, WNOHANG, &zuzycie) == pid) {
       skonczyl = true;
+      w.maksRssKB = zuzycie.ru_maxrss;
       break;
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
   if (!skonczyl) {
     kill(pid, SIGKILL);
@@ -175,8 +209,14 @@ inline WynikProgramu UruchomKalder6(const std::vector<std::string>& argumenty, c
   } else if (WIFEXITED(stan)) {
     w.kod = WEXITSTATUS(stan);
   }
-  w.bledy = CzytajTekst(fs::current_path() / "stderr.txt");
+  if (zabity) *zabity = skonczyl && WIFSIGNALED(stan);
+  w.bledy = CzytajTekst(fs::current_path() / ("stderr" + przyrostek + ".txt"));
   return w;
+}
+
+// Runs Kalder6 headless to its end (killed after a minute).
+inline WynikProgramu UruchomKalder6(const std::vector<std::string>& argumenty, const std::string& skrypt) {
+  return CzekajNaKalder6(StartKalder6(argumenty, skrypt));
 }
 
 // A bar model with its derived solver files, written through the record

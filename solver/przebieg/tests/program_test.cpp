@@ -59,27 +59,52 @@ TEST(Program, BezNazwyZadaniaLiczJestUkryte) {
   EXPECT_NE(w.bledy.find("ButtonLicz"), std::string::npos) << w.bledy;
 }
 
-TEST(Program, InneObliczeniaWFolderzeTakKonczyProgram) {
+// Another live run of the task holds the run lock: "Tak" ends the program
+// and the other run's work files are not touched.
+TEST(Program, InnyPrzebiegTegoZadaniaTakKonczyProgram) {
   FolderTestu folder;
   Belka().ZapiszPliki();
-  { std::ofstream("MacBel.$$$") << "x"; }
+  test::InnyZywyPrzebieg inny("T");
+  ASSERT_TRUE(inny.Zajety());
+  fs::create_directories("T.$$$");
+  { std::ofstream("T.$$$/MacBel.$$$") << "x"; }
   const test::WynikProgramu w =
       UruchomKalder6({"T"}, "program Kalder6\nanswer \"Czy trwają już inne obliczenia?\" Tak\n");
   EXPECT_EQ(w.kod, 0) << w.bledy;
-  // The other run's files are not touched.
-  EXPECT_TRUE(folder.Istnieje("MacBel.$$$"));
+  EXPECT_TRUE(folder.Istnieje("T.$$$/MacBel.$$$"));
   EXPECT_FALSE(folder.Istnieje("Varnel6.start"));
   EXPECT_FALSE(folder.Istnieje("Tobrin6.start"));
 }
 
-TEST(Program, InneObliczeniaNieIKoniecUsuwaPlikiTymczasowe) {
+// "Nie" goes on, but the run needs the lock: "Licz" asks again while the
+// other run lives and computes nothing, and "Koniec" leaves the other run's
+// work files and temperature inputs alone.
+TEST(Program, InnyPrzebiegNieNieLiczyINieUsuwaCudzychPlikow) {
   FolderTestu folder;
   Belka().ZapiszPliki();
-  { std::ofstream("MacPly.$$$") << "x"; }
-  { std::ofstream("SilWez.$$$") << "x"; }
-  { std::ofstream("T.TEB") << "x"; }
+  test::InnyZywyPrzebieg inny("T");
+  ASSERT_TRUE(inny.Zajety());
+  fs::create_directories("T.$$$");
+  for (const char* n : {"T.$$$/MacPly.$$$", "T.$$$/SilWez.$$$", "T.TEB"}) std::ofstream(n) << "x";
   const test::WynikProgramu w = UruchomKalder6({"T"}, "program Kalder6\n"
                                                       "answer \"Czy trwają już inne obliczenia?\" Nie\n"
+                                                      "click TFormSolver.ButtonLicz\n"
+                                                      "answer \"Czy trwają już inne obliczenia?\" Nie\n"
+                                                      "click TFormSolver.SpeedButtonKoniec\n"
+                                                      "answer \"Przerwać obliczenia?\" Tak\n");
+  EXPECT_EQ(w.kod, 0) << w.bledy;
+  for (const char* n : {"T.$$$/MacPly.$$$", "T.$$$/SilWez.$$$", "T.TEB"}) EXPECT_TRUE(folder.Istnieje(n)) << n;
+  for (const char* r : {"T.PRS", "T.SWB", "T.SWR", "T.SUM"}) EXPECT_FALSE(folder.Istnieje(r)) << r;
+}
+
+// Work files whose run died (no live holder of the lock): no question, and
+// they go with the temperature inputs when the program ends.
+TEST(Program, PozostalosciZmarlegoPrzebieguBezPytania) {
+  FolderTestu folder;
+  Belka().ZapiszPliki();
+  fs::create_directories("T.$$$");
+  for (const char* n : {"T.$$$/MacPly.$$$", "T.$$$/SilWez.$$$", "T.TEB"}) std::ofstream(n) << "x";
+  const test::WynikProgramu w = UruchomKalder6({"T"}, "program Kalder6\n"
                                                       "click TFormSolver.SpeedButtonKoniec\n"
                                                       "answer \"Przerwać obliczenia?\" Tak\n");
   EXPECT_EQ(w.kod, 0) << w.bledy;
@@ -90,7 +115,8 @@ TEST(Program, InneObliczeniaNieIKoniecUsuwaPlikiTymczasowe) {
 TEST(Program, DaneUsuwaPlikiTymczasoweIUruchamiaEdytor) {
   FolderTestu folder;
   Belka().ZapiszPliki();
-  { std::ofstream("Sis.$$$") << "x"; }
+  fs::create_directories("T.$$$");
+  { std::ofstream("T.$$$/Sis.$$$") << "x"; }
   { std::ofstream("T.TEP") << "x"; }
   const test::WynikProgramu w = UruchomKalder6({"T"}, "program Kalder6\nclick TFormSolver.SpeedButtonDane\n");
   EXPECT_EQ(w.kod, 0) << w.bledy;

@@ -1,0 +1,167 @@
+// Walls and shells: the membrane design rule of both codes against hand
+// values, the area of a bar direction, a wall run and a shell run that
+// designs bending and membrane reinforcement together.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "results/design/zelbet_plyt_obliczenia.h"
+#include "zelbet_plyt_zadanie.h"
+
+namespace qd6::wyniki::testy {
+namespace {
+
+struct PrzypadekTarczy {
+  const char* nazwa;
+  bool en;
+  double a, b, c;
+  double Fx, Fy, Fc;
+};
+
+class RegulaTarczy : public ::testing::TestWithParam<PrzypadekTarczy> {};
+
+// ν fcd = 0.6 (1 - 20/250) · 13.333 = 7.36 MPa (B25).
+TEST_P(RegulaTarczy, SilyWPretachIBetonie) {
+  const PrzypadekTarczy& p = GetParam();
+  const double ni = 0.6 * (1 - 20.0 / 250), fcd = 20 / 1.5;
+  const TSilyTarczy f = p.en ? SilyZbrojeniaTarczyEN(p.a, p.b, p.c, ni, fcd) : SilyZbrojeniaTarczyPNB(p.a, p.b, p.c, ni, fcd);
+  EXPECT_NEAR(f.Fx, p.Fx, 1e-9);
+  EXPECT_NEAR(f.Fy, p.Fy, 1e-9);
+  EXPECT_NEAR(f.Fc, p.Fc, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Przypadki, RegulaTarczy,
+    ::testing::Values(
+        // Both directions in tension: Fx = a + |c|, Fy = b + |c|, Fc = 2|c|.
+        PrzypadekTarczy{"PNBRozciaganie", false, 2, 1, 0.5, 2.5, 1.5, 1.0},
+        PrzypadekTarczy{"PNBRowneNaprezenia", false, 1, 1, 0.5, 1.5, 1.5, 1.0},
+        // a < -|c|: Fx = 0, Fy = b + c²/|a| = 1 + 1/3, Fc = |a| (1 + (c/a)²) = 10/3.
+        PrzypadekTarczy{"PNBSciskanieX", false, -3, 1, 1, 0, 4.0 / 3, 10.0 / 3},
+        PrzypadekTarczy{"PNBCzysteScinanie", false, 0, 0, 2, 2, 2, 4},
+        // Fc = 16 > ν fcd at θ = π/4: the strut is crushed.
+        PrzypadekTarczy{"PNBZgniecenieKrzyzulca", false, 0, 0, 8, 8, 8, -1},
+        PrzypadekTarczy{"PNBDwukierunkoweSciskanie", false, -2, -3, 1, 0, 0, 0},
+        // a·b = c² exactly: PN-B still spreads the shear, PN-EN does not.
+        PrzypadekTarczy{"PNBGranicaSciskania", false, -1, -1, 1, 0, 0, 2},
+        PrzypadekTarczy{"ENGranicaSciskania", true, -1, -1, 1, 0, 0, 0},
+        // Compression beyond fcd in X marks the X bars.
+        PrzypadekTarczy{"PNBSciskaniePonadFcd", false, -15, 1, 0, -1, 1, 15},
+        PrzypadekTarczy{"ENCzysteScinanie", true, 0, 0, 2, 2, 2, 4},
+        // |c|/|a| = 0.5/14 ≤ 0.3: a uniaxial strut t = 14 (1 + (0.5/14)²) = 14.018 > 0.85 fcd,
+        // and θ folded into [-π/4, π/4] is -0.1225: code -1 (the X bars).
+        PrzypadekTarczy{"ENKrzyzulecJednoosiowy", true, -13, 1, 0.5, 0, 1 + 0.25 / 13, -1}),
+    [](const auto& i) { return std::string(i.param.nazwa); });
+
+class TarczaZelbetowa : public ZadanieZelbetowe {};
+
+TEST_F(TarczaZelbetowa, PoleKierunkuMinimumProgBetonuIRozstaw) {
+  Punkt(8, 0.2, Sily{});
+  TZbrojenieObszaru& z = Stan().ZelbetPlyt.AktualneDaneZelb;
+  z = ZestawB25(1);
+  TZbrojeniePlyty R{};
+  R.Srednice[0] = 10;
+  // A = 2.5 · 0.2 / 420 · 10⁶ = 1190.48; 0.1 MPa gives 47.6 < 0.2 % of the
+  // section: 400.
+  EXPECT_NEAR(PoleZbrojeniaTarczy(1, R, 0, 0, 0, 0, 0.2, 2.5), 1190.48, 0.01);
+  EXPECT_NEAR(PoleZbrojeniaTarczy(1, R, 0, 0, 0, 0, 0.2, 0.1), 400, 1e-9);
+  // Below the plain-concrete threshold (0.1 % = 200) the wall needs none.
+  EXPECT_EQ(PoleZbrojeniaTarczy(1, R, 0, 0, 0.001, 0, 0.2, 0.1), 0);
+  // EN: 10 mm bars at most 150 mm apart need at least π · 10² · 1000 / (4 · 150) = 523.6.
+  Stan().NaglowekZadania.KodBetonu = 1;
+  EXPECT_NEAR(PoleZbrojeniaTarczy(1, R, 150, 0, 0, 0, 0.2, 0.1), 523.599, 0.001);
+}
+
+TEST_F(TarczaZelbetowa, ZbrojenieTarczyDoPlikuZBT) {
+  // σx = 2, σy = 1, τ = 0.5 MPa: As X = 2.5 · 0.2/420 · 10⁶ = 1190.48,
+  // As Y = 1.5 · 0.2/420 · 10⁶ = 714.29.
+  Sily s;
+  s.sx = 2000;
+  s.sy = 1000;
+  s.txy = 500;
+  Punkt(8, 0.2, s);
+  Zestawy({ZestawB25(1)});
+  ZbrojTarcze();
+  const auto r = Czytaj<TZbrojeniePlyty>("ZBT");
+  ASSERT_EQ(r.size(), 1u);
+  EXPECT_EQ(r[0].Miejsce, 1);
+  EXPECT_NEAR(r[0].Pola[0], 1190.48, 0.01);
+  EXPECT_NEAR(r[0].Pola[1], 714.29, 0.01);
+  EXPECT_EQ(r[0].Pola[2], 0);
+  EXPECT_FLOAT_EQ(r[0].Pola[3], 0.2f);
+  EXPECT_TRUE(wiadomosci.empty());
+}
+
+TEST_F(TarczaZelbetowa, MinimumWymuszeniaTarczy) {
+  // Restraint in X (internal, h = 0.2: k = 0.8), 12 mm bars at 0.3 mm:
+  // σs = 280 MPa; As = 0.8 · 2.2 · 0.2/280 · 10⁶ = 1257.1 above the 400 of
+  // the load.
+  Sily s;
+  s.sx = 100;
+  Punkt(8, 0.2, s);
+  TZbrojenieObszaru z = ZestawB25(1);
+  z.Wymuszenie = 1;
+  z.WymuszenieZewnetrzne = 0;
+  z.RysaGora = 1;
+  z.FctEff = 2.2f;
+  Zestawy({z});
+  ZbrojTarcze();
+  const auto r = Czytaj<TZbrojeniePlyty>("ZBT");
+  EXPECT_NEAR(r[0].Pola[0], 0.8 * 2.2f * 0.2 / 280 * 1e6, 0.01);
+  EXPECT_EQ(r[0].Pola[1], 0);
+}
+
+TEST_F(TarczaZelbetowa, PrzeciazonyKrzyzulecZgloszony) {
+  Sily s;
+  s.txy = 8000;
+  Punkt(8, 0.2, s);
+  Zestawy({ZestawB25(1)});
+  ZbrojTarcze();
+  EXPECT_EQ(Czytaj<TZbrojeniePlyty>("ZBT")[0].Pola[2], -1);
+  EXPECT_TRUE(Bylo("Strefy przeciążone"));
+}
+
+TEST_F(TarczaZelbetowa, PowlokaZginanieITarczaRazem) {
+  // One shell element: Mx = 30 gives the bending bottom X layer 440.76
+  // (as the plate), the membrane stresses the areas of the wall above.
+  Sily s;
+  s.mx = 30;
+  s.sx = 2000;
+  s.sy = 1000;
+  s.txy = 500;
+  Punkt(10, 0.2, s);
+  Zestawy({ZestawB25(1)});
+  ZbrojPowloke();
+  const auto r = Czytaj<TZbrojeniePowloki>("ZB3");
+  ASSERT_EQ(r.size(), 1u);
+  EXPECT_EQ(r[0].Miejsce, 1);
+  EXPECT_NEAR(r[0].Pola[0], 440.76, 0.01);
+  EXPECT_EQ(r[0].Pola[1], 0);
+  EXPECT_NEAR(r[0].PoleTarczyX, 1190.48, 0.01);
+  EXPECT_NEAR(r[0].PoleTarczyY, 714.29, 0.01);
+  EXPECT_FLOAT_EQ(r[0].Grubosc, 0.2f);
+  // The drawn state is the bending one.
+  const auto& s0 = Stan().ZelbetPlyt;
+  EXPECT_TRUE(s0.Menu.StanPlytowy);
+  EXPECT_NEAR(s0.ZbrojenieWPunktach[0].Pola[0], 440.76, 0.01);
+  EXPECT_TRUE(s0.WarstwaNiezbedna[0]);
+}
+
+TEST_F(TarczaZelbetowa, PowlokaTylkoTarczowa) {
+  Sily s;
+  s.sx = 2000;
+  s.sy = 1000;
+  s.txy = 500;
+  Punkt(10, 0.2, s);
+  Zestawy({ZestawB25(1)});
+  ZbrojPowloke();
+  const auto& st = Stan().ZelbetPlyt;
+  EXPECT_TRUE(st.Menu.StanTarczowy);
+  EXPECT_FALSE(st.Menu.StanPlytowy);
+  EXPECT_NEAR(st.ZbrojenieWPunktach[0].Pola[0], 1190.48, 0.01);
+  EXPECT_NEAR(st.ZbrojenieWPunktach[0].Pola[1], 714.29, 0.01);
+  EXPECT_FLOAT_EQ(st.ZbrojenieWPunktach[0].Pola[3], 0.2f);
+}
+
+}  // namespace
+}  // namespace qd6::wyniki::testy

@@ -1,0 +1,242 @@
+#include "results/design/zelbet_plyt_dialogi_wspolne.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+
+#include "common/rekordy_obciazen.h"
+#include "results/design/drewno_dialogi_wspolne.h"
+#include "results/design/wymiarowanie_wspolne.h"
+#include "results/design/zelbet_plyt_zestawy.h"
+#include "results/wyniki.h"
+
+namespace qd6::wyniki {
+
+std::string Mm(double v) { return G4(v) + " mm"; }
+std::string Mpa(double v) { return G4(v) + " MPa"; }
+
+void WypelnijListeWariantow(ui::ComboBox& lista, const std::string& separator) {
+  const Wyniki& w = Stan();
+  std::vector<TSchematObciazen> war;
+  w.Plik("WAR", sizeof(TSchematObciazen)).CzytajWszystkie(war);
+  lista.Items().Clear();
+  const std::int32_t B = w.LiczbaBazowych(), V = w.LiczbaWariantow();
+  for (std::int32_t v = 1; v <= V; ++v) {
+    const std::string nazwa = v <= static_cast<std::int32_t>(war.size()) ? war[v - 1].Nazwa.Tekst() : "";
+    std::string t = std::to_string(v);
+    if (v > B) t += "/" + std::to_string(v - B);
+    lista.Items().Add(t + separator + nazwa);
+  }
+}
+
+int LiczbaWariantowStalych() {
+  int n = 0;
+  for (std::int32_t a : Stan().AtrybutyWariantow) n += (a == 1 || a == 10) ? 1 : 0;
+  return n;
+}
+
+bool SaWariantyZmienne() {
+  for (std::int32_t a : Stan().AtrybutyWariantow)
+    if (std::abs(a) >= 2 && std::abs(a) <= 4) return true;
+  return false;
+}
+
+bool SaMnoznikiObciazenia() {
+  const Wyniki& w = Stan();
+  for (std::size_t i = 0; i < w.AtrybutyWariantow.size(); ++i) {
+    const int a = std::abs(w.AtrybutyWariantow[i]);
+    if (a < 1 || a > 4) continue;
+    const double p = i < w.MnoznikiDodatnie.size() ? w.MnoznikiDodatnie[i] : 1.0;
+    const double m = i < w.MnoznikiUjemne.size() ? w.MnoznikiUjemne[i] : 1.0;
+    if (p != 1 || m != 1) return true;
+  }
+  return false;
+}
+
+void OstrzezenieObwiedni(int indeks) {
+  if (indeks == 0 && !SaWariantyZmienne()) Komunikat("UWAGA", "Nie ma obciążeń zmiennych");
+  const int stale = LiczbaWariantowStalych();
+  if (indeks == 1 && stale < 2) Komunikat("UWAGA", "Za mało obciążeń stałych", "(" + std::to_string(stale) + ")");
+}
+
+void ZapiszObwiednieZestawu(int indeks) {
+  UstawieniaWynikow& m = Stan().Menu;
+  m.AutomatEN = m.WyborKombEN = m.SumujObw = m.WyborObw = false;
+  if (indeks == 0) {
+    if (!SaMnoznikiObciazenia()) Komunikat("UWAGA", "Nie ma mnożników obciążenia");
+    if (!SaWariantyZmienne()) Komunikat("UWAGA", "Nie ma obciążeń zmiennych");
+    m.SumujObw = true;
+  } else {
+    if (LiczbaWariantowStalych() < 2) Komunikat("UWAGA", "Za mało obciążeń stałych");
+    m.WyborObw = true;
+  }
+  m.ObliczenObw = true;
+}
+
+bool IstniejePlikPreferencji(const std::string& nazwa) {
+  std::error_code e;
+  return std::filesystem::exists(SciezkaPreferencji(nazwa), e);
+}
+
+bool ZapiszPlikPreferencji(const std::string& nazwa, const std::vector<std::string>& linie) {
+  if (IstniejePlikPreferencji(nazwa) && !Komunikat("PYTANIE", "Opis preferencji już jest", "Zmienić?", "Tak", "Nie"))
+    return false;
+  return ZapiszPreferencje(nazwa, linie);
+}
+
+bool UsunPlikPreferencji(const std::string& nazwa) {
+  if (!Komunikat("PYTANIE", "Usunąć plik preferencji wymiarowania?", "", "Tak", "Nie")) return false;
+  std::error_code e;
+  std::filesystem::remove(SciezkaPreferencji(nazwa), e);
+  return true;
+}
+
+void PrzygotujPrzyciskiPreferencji(ui::SpeedButton& zapisz, ui::SpeedButton& usun, ui::SpeedButton& pomoc, int y) {
+  zapisz.SetCaption("Zapisz");
+  zapisz.SetHint("Zapisz plik preferencji wymiarowania");
+  zapisz.SetBounds(8, y, 60, 25);
+  usun.SetCaption("Usuń");
+  usun.SetHint("Usuń plik preferencji wymiarowania");
+  usun.SetBounds(72, y, 60, 25);
+  pomoc.SetCaption("?");
+  pomoc.SetBounds(136, y, 25, 25);
+}
+
+void UlozGrupeObciazen(ui::GroupBox& grupa, const KontrolkiObciazen& k, int x) {
+  grupa.SetCaption(" Dla obciążeń z ");
+  grupa.SetBounds(x, 0, 260, 76);
+  k.Obw.SetCaption("Obwiedni");
+  k.Obw.SetBounds(8, 16, 80, 17);
+  k.War.SetCaption("Wariantu");
+  k.War.SetBounds(8, 44, 80, 17);
+  k.ListaObw.Style = ui::csDropDownList;
+  k.ListaObw.Items().Add("Przez sumowanie");
+  k.ListaObw.Items().Add("Wybór ze stałych");
+  k.ListaObw.SetBounds(92, 14, 130, 21);
+  k.ListaWar.Style = ui::csDropDownList;
+  k.ListaWar.SetBounds(92, 42, 130, 21);
+  k.ListaWar.SetVisible(false);
+  k.Lista.SetCaption("Lista");
+  k.Lista.SetBounds(226, 14, 30, 21);
+}
+
+void UlozGrupeSytuacji(ui::GroupBox& grupa, ui::RadioButton& trwala, ui::RadioButton& wyjatkowa, ui::SpeedButton& opis,
+                       int x, int y) {
+  grupa.SetCaption(" Sytuacja ");
+  grupa.SetBounds(x, y, 260, 46);
+  trwala.SetCaption("Trwała i przejściowa");
+  trwala.SetBounds(8, 18, 130, 17);
+  wyjatkowa.SetCaption("Wyjątkowa");
+  wyjatkowa.SetBounds(140, 18, 80, 17);
+  opis.SetCaption("Opis");
+  opis.SetBounds(224, 16, 30, 21);
+}
+
+void UlozRodzajWymuszenia(ui::RadioButton& zew, ui::RadioButton& wew) {
+  zew.SetCaption("Zewnętrzne");
+  zew.SetHint("np.osiadanie podpór");
+  zew.SetBounds(8, 14, 90, 17);
+  wew.SetCaption("Wewnętrzne");
+  wew.SetHint("np.skurcz, temperatura");
+  wew.SetBounds(8, 34, 90, 17);
+}
+
+void UstawPodstaweObciazen(const KontrolkiObciazen& k) {
+  const Wyniki& w = Stan();
+  const TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  TZbrojenieObszaru& z = Stan().ZelbetPlyt.AktualneDaneZelb;
+  const bool zestawy = PlikZestawow().Istnieje();
+  if (zestawy) {
+    (z.Wariant != 0 ? k.War : k.Obw).SetChecked(true);
+  } else if (w.LiczbaBazowych() == 1) {
+    z.Wariant = 1;
+    k.War.SetChecked(true);
+    k.Obw.SetVisible(false);
+  } else {
+    k.Obw.SetChecked(true);
+  }
+  const std::int64_t liczba = LiczbaZestawow();
+  if (liczba > 1 || (liczba == 1 && s.NrMiejsca > 1)) {
+    if (z.Wariant != 0) {
+      k.Obw.SetVisible(false);
+      k.ListaWar.SetEnabled(false);
+    } else {
+      k.War.SetVisible(false);
+      k.ListaObw.SetEnabled(false);
+    }
+  }
+}
+
+void PokazTylkoPodstaweZestawu(const KontrolkiObciazen& k) {
+  const TZbrojenieObszaru& z = Stan().ZelbetPlyt.AktualneDaneZelb;
+  k.Obw.SetVisible(z.Wariant == 0);
+  k.War.SetVisible(z.Wariant != 0);
+  (z.Wariant == 0 ? k.Obw : k.War).SetChecked(true);
+  k.Lista.SetVisible(false);
+  k.ListaWar.SetVisible(z.Wariant != 0);
+  if (z.Wariant != 0) k.ListaWar.SetItemIndex(z.Wariant - 1);
+}
+
+void PodstawaObciazenKlik(const KontrolkiObciazen& k) {
+  const TZbrojenieObszaru& z = Stan().ZelbetPlyt.AktualneDaneZelb;
+  if (k.Obw.Checked()) {
+    WyroznijWybor(k.Obw, k.War);
+    k.Lista.SetVisible(true);
+    k.Lista.SetEnabled(true);
+    k.Lista.SetHint("Lista wariantów");
+    k.ListaObw.SetVisible(true);
+    k.ListaWar.SetVisible(false);
+    k.ListaObw.SetItemIndex(std::max(0, z.RodzajObwiedni - 3));
+    return;
+  }
+  WyroznijWybor(k.War, k.Obw);
+  k.ListaObw.SetVisible(false);
+  k.ListaWar.SetVisible(true);
+  k.ListaWar.SetItemIndex(std::max(0, z.Wariant - 1));
+  k.Lista.SetVisible(k.ListaWar.ItemIndex() + 1 > Stan().LiczbaBazowych());
+  k.Lista.SetHint("Lista składników dodatkowego wariantu");
+}
+
+void ListaPodstawyObciazen(const KontrolkiObciazen& k) {
+  const TOknoZelbetu& o = Stan().ZelbetPlyt.Okno;
+  if (k.Obw.Checked()) {
+    if (o.ListaAtrybutowPNB) o.ListaAtrybutowPNB();
+    return;
+  }
+  Stan().BiezacyWariant = k.ListaWar.ItemIndex() + 1;
+  if (o.ListaSkladowychWariantu) o.ListaSkladowychWariantu(Stan().BiezacyWariant);
+}
+
+void ZapiszPodstaweObciazen(const KontrolkiObciazen& k) {
+  TZbrojenieObszaru& z = Stan().ZelbetPlyt.AktualneDaneZelb;
+  if (k.Obw.Checked()) {
+    z.Wariant = 0;
+    z.RodzajObwiedni = static_cast<std::uint8_t>(std::max(0, k.ListaObw.ItemIndex()) + 3);
+    ZapiszObwiednieZestawu(k.ListaObw.ItemIndex());
+  } else {
+    z.Wariant = static_cast<std::uint8_t>(k.ListaWar.ItemIndex() + 1);
+  }
+}
+
+bool PotwierdzNoweObliczenie() {
+  Wyniki& w = Stan();
+  if (!PlikZestawow().Istnieje() || LiczbaZestawow() < w.ZelbetPlyt.NrMiejsca) return true;
+  if (!Komunikat("PYTANIE", "Obliczyć na nowo zbrojenie?", "", "Tak", "Nie")) return false;
+  if (w.Plik("WZB", 16).Istnieje()) {
+    w.Plik("WZB", 16).Usun();
+    w.WlasnaLegendaZbrojenia.clear();
+  }
+  return true;
+}
+
+void ZaznaczObwiedniePoZestawie() {
+  UstawieniaWynikow& m = Stan().Menu;
+  const std::uint8_t r = Stan().ZelbetPlyt.AktualneDaneZelb.RodzajObwiedni;
+  m.AutomatEN = r == 1;
+  m.WyborKombEN = r == 2;
+  m.SumujObw = r == 3;
+  m.WyborObw = r == 4;
+  m.RazemObw = m.ObliczenObw = true;
+}
+
+}  // namespace qd6::wyniki

@@ -1,0 +1,76 @@
+#pragma once
+// What the PN-B data dialogs of plates and walls share: numbers with their
+// units, the variant list of the load basis, the checks of the envelope
+// kinds, and the preference file buttons.
+#include <string>
+#include <vector>
+
+#include "ui/kontrolki.h"
+
+namespace qd6::wyniki {
+
+std::string Mm(double v);
+std::string Mpa(double v);
+
+// The variant list: each load case "i" + separator + name, each added
+// variant "n/m" + separator + name (n its number, m = n less the load cases).
+void WypelnijListeWariantow(ui::ComboBox& lista, const std::string& separator);
+
+// The load cases by attribute: permanent (codes 1 and 10) and variable
+// (2, 3, 4 of either sign); whether a variant of code 1..4 has a factor
+// other than 1.
+int LiczbaWariantowStalych();
+bool SaWariantyZmienne();
+bool SaMnoznikiObciazenia();
+
+// The warnings of an envelope kind when it is chosen (0 "Przez sumowanie",
+// 1 "Wybór ze stałych"), with the count in brackets for the latter.
+void OstrzezenieObwiedni(int indeks);
+// The warnings of an envelope kind when the set is stored; the envelope
+// items of the results window follow the kind.
+void ZapiszObwiednieZestawu(int indeks);
+
+// "Zapisz" of a preference file: a question when it exists; true when it
+// was written.
+bool ZapiszPlikPreferencji(const std::string& nazwa, const std::vector<std::string>& linie);
+// "Usuń": true when the file was deleted.
+bool UsunPlikPreferencji(const std::string& nazwa);
+bool IstniejePlikPreferencji(const std::string& nazwa);
+// Captions, hints and places of "Zapisz", "Usuń" and "?" in a row at `y`.
+void PrzygotujPrzyciskiPreferencji(ui::SpeedButton& zapisz, ui::SpeedButton& usun, ui::SpeedButton& pomoc, int y);
+
+// The load-basis group " Dla obciążeń z " of a data dialog.
+struct KontrolkiObciazen {
+  ui::RadioButton& Obw;   // "Obwiedni"
+  ui::RadioButton& War;   // "Wariantu"
+  ui::ComboBox& ListaObw;
+  ui::ComboBox& ListaWar;
+  ui::SpeedButton& Lista;
+};
+// The captions, items and places of the group's controls (the group at x, 0).
+void UlozGrupeObciazen(ui::GroupBox& grupa, const KontrolkiObciazen& k, int x);
+// " Sytuacja ": "Trwała i przejściowa", "Wyjątkowa" and "Opis".
+void UlozGrupeSytuacji(ui::GroupBox& grupa, ui::RadioButton& trwala, ui::RadioButton& wyjatkowa, ui::SpeedButton& opis,
+                       int x, int y);
+// The restraint pair "Zewnętrzne" / "Wewnętrzne" with their hints.
+void UlozRodzajWymuszenia(ui::RadioButton& zew, ui::RadioButton& wew);
+// At activation: the basis of the stored set, or for a task without sets
+// the variant when there is one load case, else the envelope; a basis fixed
+// once the task has another place.
+void UstawPodstaweObciazen(const KontrolkiObciazen& k);
+// Read-only, or a place other than the first: only the set's basis shows.
+void PokazTylkoPodstaweZestawu(const KontrolkiObciazen& k);
+// The click of either radio button.
+void PodstawaObciazenKlik(const KontrolkiObciazen& k);
+// "Lista": the attributes of the envelope or the parts of an added variant.
+void ListaPodstawyObciazen(const KontrolkiObciazen& k);
+// Stores the basis into the set (the envelope checks of the store).
+void ZapiszPodstaweObciazen(const KontrolkiObciazen& k);
+
+// OK of a place that has a set already: "Obliczyć na nowo zbrojenie?"; the
+// own reinforcement map goes. False when the answer was "Nie".
+bool PotwierdzNoweObliczenie();
+// "Oblicz": the envelope items of the set's kind and "Pokaż razem",
+// "Obliczeniowe" ticked in the results window.
+void ZaznaczObwiedniePoZestawie();
+}  // namespace qd6::wyniki

@@ -1,0 +1,584 @@
+// The reinforcement list and steel take-off, with the data headers of the
+// listed sets.
+#include "results/design/zelbet_plyt_lista.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "common/komunikat_sufler.h"
+#include "common/liczby.h"
+#include "common/plik_tekstowy.h"
+#include "common/rekordy_obciazen.h"
+#include "results/design/wymiarowanie_wspolne.h"
+#include "results/design/zelbet_plyt_obliczenia.h"
+#include "results/design/zelbet_plyt_tablice.h"
+#include "results/design/zelbet_plyt_zestawy.h"
+#include "results/wyniki.h"
+
+namespace qd6::wyniki {
+
+namespace {
+
+// The report-label translator: the label itself in Polish; with the list's
+// translation on and another description language, the line of the
+// language file that stands where the label stands in OPISY.POL.
+std::string OpisMaterialu(const std::string& etykieta, const std::string& przyrostek = "") {
+  Wyniki& w = Stan();
+  TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  std::string tekst = etykieta, ogon;
+  if (tekst.find('(') != std::string::npos && tekst.find("Beton") == std::string::npos) {
+    const std::size_t p = tekst.find('(');
+    const std::size_t od = p > 0 ? p - 1 : 0;
+    ogon = tekst.substr(od);
+    tekst = tekst.substr(0, od);
+  }
+  const std::int32_t jezyk = w.NaglowekZadania.JezykOpisow;
+  if (!s.TlumaczOpisy || jezyk < 1 || jezyk > 3) return tekst + ogon + przyrostek;
+  const std::string folder = Sufler().FolderProgramu.empty() ? "" : Sufler().FolderProgramu + "/";
+  std::vector<std::string> pol, obcy;
+  CzytajPlikTekstowy(folder + "OPISY.POL", pol);
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < pol.size(); ++i)
+    if (pol[i] == tekst) {
+      n = i + 1;
+      break;
+    }
+  if (n == 0) {
+    s.BrakujaceOpisy.push_back(tekst.substr(0, 80));
+    return tekst + ogon + przyrostek;
+  }
+  static const char* const pliki[3] = {"OPISY.ANG", "OPISY.NIE", "OPISY.INN"};
+  CzytajPlikTekstowy(folder + pliki[jezyk - 1], obcy);
+  const std::string t = n <= obcy.size() ? obcy[n - 1] : "Brak opisu";
+  return t + ogon + przyrostek;
+}
+std::string L(const std::string& etykieta) { return OpisMaterialu(etykieta); }
+
+std::string Dopelnij40(std::string t) {
+  std::size_t n = DlugoscZnakow(t);
+  while (n < 40) t += ' ', ++n;
+  return t;
+}
+std::string Prawo(const std::string& t, std::size_t szer) {
+  const std::size_t n = DlugoscZnakow(t);
+  return n >= szer ? t : std::string(szer - n, ' ') + t;
+}
+std::string G2(double x) { return FormatujWartosc(0, 2, 2, x); }
+std::string Int(long long n) { return std::to_string(n); }
+const std::string kKreski(70, '-');
+const std::string kRowne(70, '=');
+
+const char* const kEkspozycja[11] = {"X0", "XC1", "XC2", "XC3", "XC4", "XD1", "XD2", "XD3", "XS1", "XS2", "XS3"};
+std::string Ekspozycja(int k) { return k >= 0 && k <= 10 ? kEkspozycja[k] : ""; }
+
+std::string NazwaWariantu(std::int32_t v) {
+  std::vector<TSchematObciazen> war;
+  Stan().Plik("WAR", sizeof(TSchematObciazen)).CzytajWszystkie(war);
+  return v >= 1 && v <= static_cast<std::int32_t>(war.size()) ? war[v - 1].Nazwa.Tekst() : "";
+}
+
+// The state of one list: sums of the set in hand, totals, diameter lists.
+struct Lista {
+  std::array<double, 4> Req{}, Prov{}, Add{}, Need{};
+  double Atot = 0, V = 0, Areq = 0, Aprov = 0, Areinf = 0;
+  std::array<double, 4> Suma{};          // walls and plates: Req, Prov, Add, Need
+  std::array<double, 4> SumaZginanie{};  // shells, bending state
+  std::array<double, 4> SumaTarcza{};    // shells, membrane state
+  std::vector<std::pair<double, double>> Srednice2, Srednice4;
+  std::string Kier1, Kier2;
+  TZbrojenieObszaru R{};
+  bool en = false;
+
+  void Zeruj() { Req = Prov = Add = Need = {}; }
+  void Dodaj(std::array<double, 4>& cel, int warstwy) const {
+    for (int j = 0; j < warstwy; ++j) {
+      cel[0] += Req[j];
+      cel[1] += Prov[j];
+      cel[2] += Add[j];
+      cel[3] += Need[j];
+    }
+  }
+};
+
+void SumujStalPunktu(Lista& l, const TZbrojeniePlyty& r, int warstwy, double A) {
+  const TZbrojenieObszaru& m = Stan().ZelbetPlyt.AktualneDaneZelb;
+  const double c = m.CiezarStaliInnej > 0 ? m.CiezarStaliInnej / 10000 : 0.00785;
+  bool req = false, prov = false;
+  auto& lista = warstwy == 2 ? l.Srednice2 : l.Srednice4;
+  for (int j = 0; j < warstwy; ++j) {
+    const double q = r.Pola[j], rr = r.Zadane[j], d = r.Srednice[j];
+    if (q > 0) l.Req[j] += A * q * c, req = true;
+    if (rr > 0) l.Prov[j] += A * rr * c, prov = true;
+    if (q > 0 && rr > 0) l.Add[j] += A * (rr - q) * c;
+    if (rr > 0)
+      l.Need[j] += A * rr * c;
+    else if (q > 0)
+      l.Need[j] += A * q * c;
+    if (q > 0 || rr > 0) {
+      auto it = std::find_if(lista.begin(), lista.end(), [&](const auto& p) { return p.first == d; });
+      if (it == lista.end()) {
+        lista.push_back({d, 0.0});
+        it = lista.end() - 1;
+      }
+      it->second += A * (rr > 0 ? rr : q) * c;
+    }
+  }
+  if (req) l.Areq += A;
+  if (prov) l.Aprov += A;
+  if (req || prov) l.Areinf += A;
+}
+
+bool RozneSrednice(int j) {
+  const TStanZelbetuPlyt& s = Stan().ZelbetPlyt;
+  for (const TZbrojeniePlyty& r : s.ZbrojenieWPunktach)
+    if (r.Srednice[j] > 0 && r.Srednice[j] != s.AktualneDaneZelb.Srednica[j]) return true;
+  return false;
+}
+
+std::string GatunekStali(const Lista& l, int j) {
+  const int st = l.R.Stal[j];
+  if (l.en) return st >= 1 && st <= 11 ? GatunkiStaliEN[st - 1] : "";
+  return KlasaGatunkuPNB(st) + (st >= 1 && st <= kLiczbaGatunkowPNB ? GatunkiStaliPNB[st - 1].Nazwa : "");
+}
+
+// The line of a block with its overload or no-reinforcement mark.
+std::string ZnakWarstwy(const Lista& l, int j) {
+  const TStanZelbetuPlyt& s = Stan().ZelbetPlyt;
+  if (s.WarstwaPrzeciazona[j]) return "         " + L("STREFY PRZECIĄŻONE");
+  if (l.Req[j] == 0 && l.Prov[j] == 0) return "         " + L("Nie ma zbrojenia");
+  return "";
+}
+
+void ListaStaliTarczy(const Lista& l) {
+  for (int i = 0; i < 2; ++i) {
+    DodajWierszListy(" " + kKreski);
+    DodajWierszListy(" " + L("Zbrojenie dla kierunku") + " " + (i == 0 ? l.Kier1 : l.Kier2) + ZnakWarstwy(l, i));
+    if (!(l.Req[i] > 0 || l.Prov[i] > 0)) continue;
+    const std::string gat = l.en ? " " + L("Gatunek stali") + ": " + GatunekStali(l, i)
+                                 : " " + L("Klasa/Gatunek stali") + ": " + GatunekStali(l, i);
+    DodajWierszListy(Dopelnij40(gat) + L("Napr.obliczeniowe") + " fyd: " + F(0, l.R.Fyd[i]) + " MPa");
+    const std::string fi = RozneSrednice(i) ? " " + L("Różne średnice wkładek")
+                                            : " " + L("Średnica wkładki") + ": " + G4(l.R.Srednica[i]) + " mm";
+    DodajWierszListy(Dopelnij40(fi) + L("Masa stali"));
+    const std::string ot = l.en ? "  " : " " + L("Wielkość otuliny cmin") + ": " + G4(l.R.Otulina[i]) + " mm";
+    DodajWierszListy(Dopelnij40(ot) + L("niezbędnej") + ": " + F(0, l.Req[i]) + "kg/");
+    const std::string p40(40, ' ');
+    if (l.Prov[i] > 0) DodajWierszListy(p40 + L("Zbr.zadane") + ": " + F(0, l.Prov[i]) + "kg");
+    if (l.Add[i] > 0) DodajWierszListy(p40 + L("Zbr.dodane") + ": " + F(0, l.Add[i]) + "kg");
+    if (l.Need[i] > 0) DodajWierszListy(p40 + L("Zbr.potrzebne") + ": " + F(0, l.Need[i]) + "kg");
+  }
+  DodajWierszListy(" " + kRowne);
+}
+
+void ListaStaliPlyty(const Lista& l, bool powloka) {
+  TStanZelbetuPlyt& s = Stan().ZelbetPlyt;
+  s.TlumaczOpisy = true;
+  for (int j = 0; j < 4; ++j) {
+    const std::string strona =
+        powloka ? (j < 2 ? "na STRONIE(-)" : "na STRONIE(+)") : (j < 2 ? "DOLNE" : "GÓRNE");
+    const std::string nazwa = j % 2 == 0 ? l.Kier1 : l.Kier2;
+    DodajWierszListy(" " + kKreski);
+    DodajWierszListy(" " + L("Zbrojenie") + " " + L(strona) + " " + L("dla kierunku") + " " + nazwa + ZnakWarstwy(l, j));
+    if (!(l.Req[j] > 0 || l.Prov[j] > 0)) continue;
+    DodajWierszListy(Dopelnij40(" " + L("Klasa/Gatunek stali") + ": " + GatunekStali(l, j)) + L("Napr.obliczeniowe") +
+                     " fyd: " + F(0, l.R.Fyd[j]) + " MPa");
+    const std::string fi = RozneSrednice(j) ? " " + L("Różne średnice wkładek")
+                                            : " " + L("Średnica wkładki") + ": " + G4(l.R.Srednica[j]) + " mm";
+    DodajWierszListy(Dopelnij40(fi) + L("Masa stali"));
+    DodajWierszListy(Dopelnij40(" " + L("Wielkość otuliny") + ": " + G4(l.R.Otulina[j]) + " mm") + L("Niezbędnej") +
+                     ": " + F(0, l.Req[j]) + "kg");
+    const std::string p40(40, ' ');
+    if (l.Prov[j] > 0) DodajWierszListy(p40 + L("dodane") + ": " + F(0, l.Add[j]) + "kg");
+    if (std::fabs(l.Need[j] - l.Req[j]) > 0.01) DodajWierszListy(p40 + L("Zbrojenie zadane") + ": " + F(0, l.Need[j]) + "kg");
+  }
+  DodajWierszListy(" " + kRowne);
+  s.TlumaczOpisy = false;
+}
+
+void Zestawienie(const Lista& l, bool czteryWarstwy) {
+  const auto& lista = czteryWarstwy ? l.Srednice4 : l.Srednice2;
+  if (lista.empty()) return;
+  DodajWierszListy(" ");
+  DodajWierszListy(" " + L("Zestawienie stali") + ":  fi[mm]" + std::string(10, ' ') + L("masa") + "[kg]");
+  std::vector<std::pair<double, double>> posortowane = lista;
+  std::stable_sort(posortowane.begin(), posortowane.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& [d, masa] : posortowane) {
+    if (!czteryWarstwy) {
+      DodajWierszListy(Prawo(G4(d), 23) + Prawo(F(0, masa), 18));
+      continue;
+    }
+    const std::string e = EtykietaSrednicy(l.en, NumerSrednicyPreta(l.en, d));
+    const std::size_t p = e.find('/');
+    if (p == std::string::npos) {
+      DodajWierszListy(Prawo(e, 23) + Prawo(F(0, masa), 18));
+    } else {
+      DodajWierszListy(Prawo(e.substr(0, p), 23) + Prawo(F(0, masa / 2), 18));
+      DodajWierszListy(Prawo(e.substr(p + 1), 23) + Prawo(F(0, masa / 2), 18));
+    }
+  }
+}
+
+// The concrete class line of a header, then its second column.
+std::string LiniaBetonu(const TZbrojenieObszaru& R, bool plyta) {
+  const bool en = Stan().ZelbetPlyt.MaterialBetonEN;
+  const std::string g = " " + L("Gatunek betonu") + "      : ";
+  if (en) return R.Beton < 15 ? g + "C" + EtykietaKlasyBetonu(true, R.Beton) : g + "Inny(" + G4(R.WytrzKlasy) + " MPa)";
+  if (R.Beton < 10) return g + "B" + EtykietaKlasyBetonu(false, R.Beton);
+  return g + "Inny(" + G4(plyta ? R.WytrzKlasy : R.Fcd) + " MPa)";
+}
+
+void LiniaAlfa(const TZbrojenieObszaru& R) {
+  TZbrojenieObszaru& M = Stan().ZelbetPlyt.AktualneDaneZelb;
+  if (M.AlfaCC == 0) M.AlfaCC = 1;
+  if (M.AlfaCT == 0) M.AlfaCT = 1;
+  DodajWierszListy(std::string(40, ' ') + "Alfa cc/ct: " + F(2, R.AlfaCC) + "/" + F(2, R.AlfaCT));
+}
+
+std::string Sytuacja(const TZbrojenieObszaru& R) {
+  return " " + L("Sytuacja") + ": " +
+         L(R.Sytuacja == 1 ? "Trwała i przejściowa" : (R.Sytuacja == 0 ? "Wyjątkowa" : "Pożarowa"));
+}
+
+void NaglowekZbrojeniaTarczy(const TZbrojenieObszaru& R, const std::string& d1, const std::string& d2) {
+  const TZbrojenieObszaru& M = Stan().ZelbetPlyt.AktualneDaneZelb;
+  const bool en = NormaENZelbetu();
+  DodajWierszListy(R.Ekspert ? Dopelnij40(R.Opis.Tekst()) + L("EKSPERTYZA") : R.Opis.Tekst());
+  if (R.Wariant > 0) {
+    DodajWierszListy(" " + L("Wariant") + ": " + Int(R.Wariant) + " (" + NazwaWariantu(R.Wariant) + ")");
+  } else if (R.RodzajObwiedni >= 1 && R.RodzajObwiedni <= 4) {
+    static const char* const k[4] = {"automat EN", "kombinacje EN", "przez sumowanie", "wybór ze stałych"};
+    DodajWierszListy(" " + L("Obwiednia") + ": " + L(k[R.RodzajObwiedni - 1]));
+  }
+  DodajWierszListy(Sytuacja(R));
+  if (R.Wymuszenie) {
+    DodajWierszListy(Dopelnij40(" " + L("Wymuszenie") + ": " + L(R.WymuszenieZewnetrzne ? "Zewnętrzne" : "Wewnętrzne")) +
+                     L("Rozwartość rysy") + (M.RysaGraniczna == 0 ? " : 0,3 mm" : " : 0,2 mm"));
+    DodajWierszListy(" " + L("Śred.wytrzym.betonu na rozciąganie w chwili zarysowania") + ": " + G4(M.FctEff) + " MPa");
+  }
+  DodajWierszListy(" " + L("Klasa ekspozycji") + ": " + Ekspozycja(en ? R.EkspozycjaTarczy : R.KlasaEkspozycji));
+  if (en) {
+    DodajWierszListy(Dopelnij40(" " + L("Otulenie minimalne") + " Cmin: " + FormatujLiczbe(0, R.OtulinaMin[0]) + " mm") +
+                     L("Otulenie nominalne") + " Cnom: " + FormatujLiczbe(0, R.OtulinaMin[1]) + " mm");
+    DodajWierszListy(" ");
+  }
+  LiniaAlfa(R);
+  DodajWierszListy(Dopelnij40(LiniaBetonu(R, false)) + L("Wytrzymałość") + " fcd: " + F(2, R.Fcd) + " MPa");
+  if (R.Wymuszenie) {
+    static const char* const k[4] = {"kwarcytowe", "bazaltowe", "wapienne", "piaskowcowe"};
+    const std::string kr = R.RodzajKruszywa <= 3 ? L(k[R.RodzajKruszywa]) : "";
+    DodajWierszListy(Dopelnij40(" " + L("Kruszywo") + " " + kr) + L("Wytrzymałość") + " fct,eff:  " + F(2, R.FctEff) + " MPa");
+  }
+  DodajWierszListy(Dopelnij40(" " + L("Wsp.sprężystości") + " Ecm: " + F(0, R.Ecm) + " MPa") + L("Liczba Poisson`a") +
+                   ": " + F(2, R.Poisson));
+  DodajWierszListy(" ");
+  DodajWierszListy(Dopelnij40(" " + L("Minimalne zbrojenie dla") + " " + d1 + ": " + G4(R.MinProcX) + "%") +
+                   L("Minimalne zbrojenie dla") + " " + d2 + ": " + G4(R.MinProcY) + "%");
+  if (M.MinProcBetX > 0 || M.MinProcBetY > 0) {
+    DodajWierszListy(" " + L("Przyjęto warunek dla tarczy betonowej"));
+    DodajWierszListy(Dopelnij40(" " + L("Minimalne zbrojenie dla") + " X: " + G2(R.MinProcBetX) + "%") +
+                     L("Minimalne zbrojenie dla") + " Y: " + G2(R.MinProcBetY) + "%");
+  }
+  DodajWierszListy(" ");
+  if (en && R.RysaGora > 0) DodajWierszListy(" " + L("Dozbrojono do rozwarcia rysy") + ": " + G2(R.RysaGora / 10.0) + " mm");
+}
+
+void NaglowekZbrojeniaPlyty(const TZbrojenieObszaru& R, const std::string&, const std::string&) {
+  Wyniki& w = Stan();
+  TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  const TZbrojenieObszaru& M = s.AktualneDaneZelb;
+  const bool en = NormaENZelbetu();
+  DodajWierszListy(R.Ekspert ? Dopelnij40(R.Opis.Tekst()) + L("EKSPERTYZA") : R.Opis.Tekst());
+  if (R.Wariant > 0) {
+    const double mn = R.Wariant <= static_cast<int>(w.MnoznikiDodatnie.size()) ? w.MnoznikiDodatnie[R.Wariant - 1] : 1.0;
+    DodajWierszListy(" " + L("Wariant") + ": " + Int(R.Wariant) + " (" + NazwaWariantu(R.Wariant) + ")" +
+                     std::string(10, ' ') + L("Mnożnik obciążenia") + ": " + G4(mn));
+  } else if (R.RodzajObwiedni >= 1 && R.RodzajObwiedni <= 4) {
+    static const char* const k[4] = {"Automat wg EN", "kombinacje EN", "przez sumowanie", "wybór ze stałych"};
+    DodajWierszListy(" " + L("Obwiednia") + ": " + L(k[R.RodzajObwiedni - 1]));
+  }
+  DodajWierszListy(Sytuacja(R));
+  if (R.Wymuszenie) {
+    DodajWierszListy(Dopelnij40(" " + L("Wymuszenie") + ": " + L(R.WymuszenieZewnetrzne ? "Zewnętrzne" : "Wewnętrzne")) +
+                     L("Rozwartość rysy") + (M.RysaGraniczna == 0 ? "  : 0,3 mm" : "  : 0,2 mm"));
+    if (M.RysaGora > 0 && M.RysaDol > 0)
+      DodajWierszListy(" " + L("Dla dołu i góry płyty"));
+    else if (M.RysaGora > 0)
+      DodajWierszListy(" " + L("Dla góry płyty"));
+    else
+      DodajWierszListy(" " + L("Dla dołu płyty"));
+    DodajWierszListy(" " + L("Śred.wytrzym. betonu na rozciąganie w chwili zarysowania") + ": " + G4(M.FctEff) + " MPa");
+  }
+  if (en) {
+    auto strona = [&](const char* tytul, int ekspozycja, int gam, int st, int add) {
+      DodajWierszListy(L(tytul));
+      DodajWierszListy(" " + L("Klasa ekspozycji") + ": " + Ekspozycja(ekspozycja));
+      if (gam > 0) DodajWierszListy(" " + L("Dodatek dla bezpieczeństwa") + ": " + Int(gam) + " mm");
+      if (st > 0) DodajWierszListy(" " + L("Dodatek na ochronę stali") + ": " + Int(st) + " mm");
+      if (add > 0) DodajWierszListy(" " + L("Dodatek na ochronę betonu") + ": " + Int(add) + " mm");
+    };
+    strona("Na górze płyty", R.EkspozycjaGora, R.DeltaCGamGora, R.DeltaCStGora, R.DeltaCAddGora);
+    if (R.NierownaPowierzchnia) DodajWierszListy(" " + L("Dodatek na nierówną powierzchnię"));
+    if (R.Scieranie > 0)
+      DodajWierszListy(" " + L("Dodatek na ścieranie dla") + ": " +
+                       (R.Scieranie == 1 ? "XM1 (5 mm)" : (R.Scieranie == 2 ? "XM2 (10 mm)" : "XM3 (15 mm)")));
+    strona("Na dole płyty", R.EkspozycjaDol, R.DeltaCGamDol, R.DeltaCStDol, R.DeltaCAddDol);
+    if (R.NaPrefabrykacie) DodajWierszListy(" " + L("Zbrojenie leży na prefabrykacie"));
+    if (R.KontrolaJakosci) DodajWierszListy(" " + L("Specjalna kontrola jakości betonu"));
+    if (R.Okres100Lat) DodajWierszListy(" " + L("Projektowanie na okres 100 lat"));
+    if (R.KorektaOdchylek > 0) DodajWierszListy(" " + L("Korekta odchyłek") + ": " + Int(M.KorektaOdchylek) + " mm");
+  } else {
+    DodajWierszListy(Dopelnij40(" " + L("Klasa ekspozycji") + ": " + Ekspozycja(R.KlasaEkspozycji)) +
+                     L("Odchyłka otulenia") + ": " + G4(R.DeltaC) + " mm");
+  }
+  if (R.Pozar > 0 && R.Pozar <= 6) {
+    static const int minuty[6] = {30, 60, 90, 120, 180, 240};
+    DodajWierszListy(" " + L("Uwzględniono odporność pożarową") + ": " + Int(minuty[R.Pozar - 1]) + " " + L("minut"));
+  }
+  const std::string obiekt = R.Obiekt == 0 ? L("Strop") + " " : (R.Obiekt == 1 ? L("Fundament") : L("Strop") + " " + L("jednostronny"));
+  DodajWierszListy(Dopelnij40(" " + L("Konstrukcja") + ": " + L(R.Konstrukcja == 0 ? "Monolityczna" : "Prefabrykowana")) +
+                   L("Obiekt") + ": " + obiekt);
+  {
+    static const char* const k[4] = {"kwarcytowe", "bazaltowe", "wapienne", "piaskowcowe"};
+    std::string kr = " " + L("Kruszywo") + ": ";
+    if (R.RodzajKruszywa >= 1 && R.RodzajKruszywa <= 4) kr += L(k[R.RodzajKruszywa - 1]) + " / ";
+    if (R.Kruszywo <= 4) kr += KruszywoPNB[R.Kruszywo];
+    if (R.Obiekt == 1) kr = Dopelnij40(kr) + L("Posadowienie") + ": " + L(R.Podloze == 0 ? "Gruntowe" : "Betonowe");
+    DodajWierszListy(kr);
+  }
+  LiniaAlfa(R);
+  DodajWierszListy(Dopelnij40(LiniaBetonu(R, true)) + L("Wytrzymałość") +
+                   (en ? "   fck : " + F(2, R.Fck) : "   fcd  : " + F(2, R.Fcd)) + " MPa");
+  DodajWierszListy(Dopelnij40(" " + L("Wsp.sprężystości") + " Ecm: " + F(0, R.Ecm) + " MPa") + L("Wytrzymałość") +
+                   (en ? "   fcd : " + F(2, R.Fcd) : "   fcd* : " + F(2, R.FcdG)) + " MPa");
+  DodajWierszListy(Dopelnij40(" " + L("Liczba Poisson`a") + "    : " + G4(R.Poisson)) + L("Wytrzymałość") +
+                   (en ? "   fctm:  " + F(2, R.Fctm) : "   fctd :  " + F(2, R.Fctd)) + " MPa");
+  DodajWierszListy(Dopelnij40(en ? "" : L(" Odchyłka otulenia") + " dc: " + G4(R.DeltaC) + " mm") + L("Wytrzymałość") +
+                   (en ? "   fctk:  " + F(2, 0.7 * R.Fctm) : "   fctd*:  " + F(2, R.FctdG)) + " MPa");
+  if (en) {
+    if (R.SkurczX || R.SkurczY) DodajWierszListy(" ");
+    if (R.SkurczX) DodajWierszListy(" Wpływ naprężeń od skurczu i/lub temperatury dla kierunku X");
+    if (R.SkurczY) DodajWierszListy(" Wpływ naprężeń od skurczu i/lub temperatury dla kierunku Y");
+    DodajWierszListy(" " + L("Wariant obciążeń grawitacyjnych") + ": " + Int(R.SchematGrawitacyjny));
+  }
+  if (R.Wymuszenie) DodajWierszListy(std::string(40, ' ') + L("Wytrzymałość") + " fct,eff:  " + F(2, R.FctEff) + " MPa");
+  DodajWierszListy(" ");
+  if (R.MetodaMomentow == 0) {
+    DodajWierszListy(" " + L("Metoda standardowa"));
+    DodajWierszListy("   " + L("Moment skręcający uwzględniono wektorowo"));
+  } else if (R.MetodaMomentow == 1) {
+    DodajWierszListy(" Metoda sandwiczowa");
+    DodajWierszListy("   " + L("Moment skręcający uwzględniono") + " wg ENV-1992-1-1:1991");
+  } else {
+    DodajWierszListy("   " + L("Moment skręcający uwzględniono") + " wg ENV-1992-1-1:1991 mod z wykładnikiem: " +
+                     Int(M.Wykladnik));
+  }
+  DodajWierszListy(" ");
+  DodajWierszListy(" " + L("Grubość") + "   " + L("Moment graniczny"));
+  if (s.GrubosciElementow.empty()) PrzebudujGrubosciElementow();
+  bool pierwsza = true;
+  for (const auto& g : s.GrubosciElementow) {
+    const double h = g[0];
+    const double m = en ? h * h * M.Fctd * 1000 / 6 : h * h * 1.3 * M.FctdG * 1000 / 6;
+    std::string t = " " + G4(h) + " m     " + G4(m) + " kNm/m";
+    if (pierwsza && h > 0) t += " (" + G4(6 * m / (h * h) / 1000) + " MPa)";
+    pierwsza = false;
+    DodajWierszListy(t);
+  }
+  DodajWierszListy(" ");
+  if (M.BezMinimum == 0) {
+    DodajWierszListy(" " + L("Przy liczeniu zbrojenia minimalnego uwzględniono"));
+    DodajWierszListy(std::string(24, ' ') + L("nośność przekroju betonowego"));
+    DodajWierszListy(" ");
+  }
+  s.TlumaczOpisy = false;
+}
+
+// The plan area of every element: signed in the plan for walls and plates,
+// in the element's own plane for shells.
+std::vector<double> PolaElementow() {
+  const Wyniki& w = Stan();
+  std::vector<double> pola(w.ElementyPlaskie.size(), 0.0);
+  auto wezel = [&](std::int32_t n) {
+    return n >= 1 && n <= static_cast<std::int32_t>(w.WspolrzedneWezlow.size()) ? w.WspolrzedneWezlow[n - 1] : Punkt3{};
+  };
+  for (std::size_t e = 0; e < w.ElementyPlaskie.size(); ++e) {
+    std::vector<Punkt3> p;
+    for (std::int32_t n : w.ElementyPlaskie[e].Wezly)
+      if (n > 0) p.push_back(wezel(n));
+    if (p.size() < 3) continue;
+    if (w.TypModelu() == 10) {
+      double c[3] = {0, 0, 0};
+      for (std::size_t k = 1; k + 1 < p.size(); ++k) {
+        const double a[3] = {p[k][0] - p[0][0], p[k][1] - p[0][1], p[k][2] - p[0][2]};
+        const double b[3] = {p[k + 1][0] - p[0][0], p[k + 1][1] - p[0][1], p[k + 1][2] - p[0][2]};
+        c[0] += a[1] * b[2] - a[2] * b[1];
+        c[1] += a[2] * b[0] - a[0] * b[2];
+        c[2] += a[0] * b[1] - a[1] * b[0];
+      }
+      pola[e] = std::sqrt(c[0] * c[0] + c[1] * c[1] + c[2] * c[2]) / 2;
+      continue;
+    }
+    auto T = [](const Punkt3& a, const Punkt3& b, const Punkt3& c) {
+      const float x21 = static_cast<float>(b[0] - a[0]), y31 = static_cast<float>(c[1] - a[1]);
+      const float y21 = static_cast<float>(b[1] - a[1]), x31 = static_cast<float>(c[0] - a[0]);
+      return (static_cast<double>(x21) * y31 - static_cast<double>(y21) * x31) / 2;
+    };
+    double A = T(p[0], p[1], p[2]);
+    if (p.size() >= 4) A += T(p[0], p[2], p[3]);
+    if (p.size() >= 5) A += T(p[0], p[3], p[4]);
+    pola[e] = A;
+  }
+  return pola;
+}
+
+}  // namespace
+
+void ListaZbrojenia(std::uint8_t miejsce) {
+  Wyniki& w = Stan();
+  TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  if (Sufler().PokazSuflera) PokazOpisHasla(1, "Żelbet/Lista");
+  s.TrybListyZelbetu = true;
+  w.Wymiarowanie.BuforListy.clear();
+  Lista l;
+  l.en = NormaENZelbetu();
+
+  // 2. Thicknesses of the groups.
+  std::vector<TGrubosc> gru;
+  w.Plik("GRU", sizeof(TGrubosc)).CzytajWszystkie(gru);
+  auto grubosc = [&](std::uint8_t g) {
+    if (g < 1 || g > gru.size()) return 0.0;
+    return gru[g - 1].h > 0 ? gru[g - 1].h : gru[g - 1].C;
+  };
+  // 3, 4. Element areas, the listed area and the concrete.
+  const std::vector<double> pola = PolaElementow();
+  for (std::size_t e = 0; e < pola.size(); ++e) {
+    const std::uint8_t p = e < s.ZbrojenieWPunktach.size() ? s.ZbrojenieWPunktach[e].Miejsce : 0;
+    if (miejsce != 0 && p != miejsce) continue;
+    l.Atot += pola[e];
+    l.V += pola[e] * grubosc(w.ElementyPlaskie[e].Grubosc);
+  }
+
+  const std::vector<TZbrojenieObszaru> zestawy = CzytajZestawy();
+  const std::size_t od = miejsce == 0 ? 1 : miejsce, doo = miejsce == 0 ? zestawy.size() : miejsce;
+  const std::uint8_t typ = w.TypModelu();
+  auto czytaj104 = [&](const char* ext) {
+    std::vector<TZbrojeniePlyty> r;
+    w.Plik(ext, sizeof(TZbrojeniePlyty)).CzytajWszystkie(r);
+    return r;
+  };
+  if (typ == 8) {
+    if (l.en) {
+      DodajWierszListy(" " + L("Zbrojenie tarczy obliczono") + " wg: PN-EN 1992-1-1:2008");
+    } else {
+      DodajWierszListy(" " + L("Zbrojenie tarczy obliczono") + " wg: EuroCode 2-02");
+      DodajWierszListy(" " + L("Dane materiałowe") + "    wg: PN-B-03264:2002");
+    }
+    const std::vector<TZbrojeniePlyty> zbt = czytaj104("ZBT");
+    for (std::size_t k = od; k <= doo && k <= zestawy.size(); ++k) {
+      l.R = zestawy[k - 1];
+      l.Kier1 = "X", l.Kier2 = "Y";
+      NaglowekZbrojeniaTarczy(l.R, l.Kier1, l.Kier2);
+      l.Zeruj();
+      for (std::size_t e = 0; e < zbt.size() && e < pola.size(); ++e)
+        if (zbt[e].Miejsce == k) SumujStalPunktu(l, zbt[e], 2, pola[e]);
+      ListaStaliTarczy(l);
+      l.Dodaj(l.Suma, 2);
+    }
+  } else if (typ == 9) {
+    s.BrakujaceOpisy.clear();
+    s.TlumaczOpisy = true;
+    DodajWierszListy(" " + L("Zbrojenie obliczono wg") +
+                     (l.en ? ": PN-EN 1992-1-1:2008" : ": PN-B-03264:2002 (algorytm: 6.3)"));
+    const std::vector<TZbrojeniePlyty> zbp = czytaj104("ZBP");
+    for (std::size_t k = od; k <= doo && k <= zestawy.size(); ++k) {
+      l.R = zestawy[k - 1];
+      l.Kier1 = l.R.Biegunowe == 0 ? "X" : "R";
+      l.Kier2 = l.R.Biegunowe == 0 ? "Y" : "O";
+      NaglowekZbrojeniaPlyty(l.R, l.Kier1, l.Kier2);
+      l.Zeruj();
+      for (std::size_t e = 0; e < zbp.size() && e < pola.size(); ++e)
+        if (zbp[e].Miejsce == k) SumujStalPunktu(l, zbp[e], 4, pola[e]);
+      ListaStaliPlyty(l, false);
+      l.Dodaj(l.Suma, 4);
+    }
+  } else if (typ == 10) {
+    std::vector<TZbrojeniePowloki> zb3;
+    w.Plik("ZB3", sizeof(TZbrojeniePowloki)).CzytajWszystkie(zb3);
+    for (std::size_t k = od; k <= doo && k <= zestawy.size(); ++k) {
+      l.R = zestawy[k - 1];
+      static const char* const k1[4] = {"X", "R", "O", "O"};
+      static const char* const k2[4] = {"Y", "O", "Z", "T"};
+      const int b = l.R.Biegunowe <= 3 ? l.R.Biegunowe : 0;
+      l.Kier1 = k1[b], l.Kier2 = k2[b];
+      DodajWierszListy(" " + L("Zbrojenie na zginanie obliczono") +
+                       (l.en ? " wg: PN-EN 1992-1-1:2008" : " wg: PN-B-03264:2002 (algorytm: 6.3)"));
+      NaglowekZbrojeniaPlyty(l.R, l.Kier1, l.Kier2);
+      l.Zeruj();
+      for (std::size_t e = 0; e < zb3.size() && e < pola.size(); ++e)
+        if (zb3[e].Miejsce == k) SumujStalPunktu(l, RekordStanuPowloki(zb3[e], true), 4, pola[e]);
+      ListaStaliPlyty(l, true);
+      l.Dodaj(l.SumaZginanie, 4);
+      if (l.en) {
+        DodajWierszListy(" " + L("Zbrojenie tarczowe obliczono") + " wg: PN-EN 1992-1-1:2008");
+      } else {
+        DodajWierszListy(" " + L("Zbrojenie tarczowe obliczono") + " wg: EuroCode 2-02");
+        DodajWierszListy(" " + L("Dane materiałowe") + "    wg: PN-B-03264:2002");
+      }
+      NaglowekZbrojeniaTarczy(l.R, l.Kier1, l.Kier2);
+      l.Zeruj();
+      for (std::size_t e = 0; e < zb3.size() && e < pola.size(); ++e)
+        if (zb3[e].Miejsce == k) SumujStalPunktu(l, RekordStanuPowloki(zb3[e], false), 2, pola[e]);
+      ListaStaliTarczy(l);
+      l.Dodaj(l.SumaTarcza, 2);
+    }
+  }
+
+  // 9. The areas and the concrete.
+  if (typ == 9) s.TlumaczOpisy = true;
+  auto procent = [&](double a) { return l.Atot > 0 ? F(0, 100 * a / l.Atot) : std::string("0"); };
+  DodajWierszListy(" " + L("Całkowite pole powierzchni") + ": " + F(1, l.Atot) + " m2");
+  DodajWierszListy(" " + L("Pole zazbrojone") + ": " + F(1, l.Areinf) + " m2 (" + procent(l.Areinf) + "%)");
+  DodajWierszListy(" " + L("Pole zbrojenia niezbędnego") + ": " + F(1, l.Areq) + " m2 (" + procent(l.Areq) + "%)");
+  if (l.Aprov > 0)
+    DodajWierszListy(" " + L("Pole zbrojenia zadanego") + "   : " + F(1, l.Aprov) + " m2 (" + procent(l.Aprov) + "%)");
+  DodajWierszListy(" ");
+  DodajWierszListy(" " + L("Beton (Objętość/Masa)") + ": " + F(2, l.V) + " m3 / " + F(1, 2.5 * l.V) + " t");
+  auto masy = [&](const std::array<double, 4>& t) {
+    return F(0, t[0]) + "kg/" + F(0, t[1]) + "kg/" + F(0, t[2]) + "kg    " + L("Niezbędne/Zadane/Dodane");
+  };
+  if (typ == 10) {
+    DodajWierszListy(" " + L("Stan zgięciowy - masa stali") + " : " + masy(l.SumaZginanie));
+    DodajWierszListy(" " + L("Masa potrzebnej stali") + " : " + F(0, l.SumaZginanie[3]) + "kg");
+    Zestawienie(l, true);
+    DodajWierszListy(" " + L("Stan tarczowy  - masa stali") + " : " + masy(l.SumaTarcza));
+    DodajWierszListy(" " + L("Masa potrzebnej stali") + " : " + F(0, l.SumaTarcza[3]) + "kg");
+    DodajWierszListy(" ");
+    const double razem = l.SumaZginanie[3] + l.SumaTarcza[3];
+    if (razem > 0 && l.V > 0) DodajWierszListy(" " + L("Masa stali w m^3 betonu") + " : " + F(0, razem / l.V) + " kg/m^3");
+    Zestawienie(l, false);
+  } else {
+    DodajWierszListy(" " + L("Masa stali") + " : " + masy(l.Suma));
+    DodajWierszListy(" " + L("Masa potrzebnej stali") + " : " + F(0, l.Suma[3]) + "kg");
+    if (l.Suma[3] > 0 && l.V > 0) DodajWierszListy(" " + L("Masa stali w m^3 betonu") + " : " + F(0, l.Suma[3] / l.V) + " kg/m^3");
+    Zestawienie(l, typ != 8);
+  }
+  DodajWierszListy(" " + L("UWAGA - podane masy stali nie obejmują zakotwień prętów"));
+  DodajWierszListy(" " + kRowne);
+  s.TlumaczOpisy = false;
+  if (s.Okno.Odswiez) s.Okno.Odswiez();
+  if (s.Okno.PokazZestawienie) s.Okno.PokazZestawienie();
+  if (!s.BrakujaceOpisy.empty()) {
+    if (Komunikat("PYTANIE", "Liczba brakujących opisów: " + Int(static_cast<long long>(s.BrakujaceOpisy.size())),
+                  "Pokazać listę?", "Tak", "Nie")) {
+      w.Wymiarowanie.BuforListy.clear();
+      for (const std::string& t : s.BrakujaceOpisy) DodajWierszListy(" " + t);
+      if (s.Okno.PokazZestawienie) s.Okno.PokazZestawienie();
+    }
+    s.BrakujaceOpisy.clear();
+  }
+}
+
+}  // namespace qd6::wyniki

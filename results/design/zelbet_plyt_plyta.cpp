@@ -1,0 +1,344 @@
+// The plate run: every shown element of the design places of a plate
+// designed for its four layers and written to .ZBP.
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "common/liczby.h"
+#include "common/rekordy_obciazen.h"
+#include "results/czytanie_zadania.h"
+#include "results/design/zelbet_plyt_obliczenia.h"
+#include "results/design/zelbet_plyt_punkt.h"
+#include "results/design/zelbet_plyt_rysy.h"
+#include "results/design/zelbet_plyt_tablice.h"
+#include "results/design/zelbet_plyt_wspolne.h"
+#include "results/design/zelbet_plyt_zestawy.h"
+#include "results/wyniki.h"
+
+namespace qd6::wyniki {
+
+void PrzebudujGrubosciElementow(bool sredniaRekordu) {
+  Wyniki& w = Stan();
+  TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  std::vector<TGrubosc> gru;
+  w.Plik("GRU", sizeof(TGrubosc)).CzytajWszystkie(gru);
+  s.GrubosciElementow.resize(gru.size(), std::array<double, 6>{});
+  for (std::size_t g = 0; g < gru.size(); ++g) {
+    auto& e = s.GrubosciElementow[g];
+    if (gru[g].h > 0) {
+      e[0] = e[1] = gru[g].h;
+    } else {
+      // A variable thickness: the value of direction X, then of Y.
+      e[0] = gru[g].Y;
+      e[1] = gru[g].T;
+    }
+  }
+  const std::int32_t M = static_cast<std::int32_t>(w.Plik("MAT", sizeof(TMaterial)).LiczbaRekordow());
+  const std::int32_t G = static_cast<std::int32_t>(gru.size());
+  s.LiczbaMaterialowHistorii = M;
+  s.LiczbaGrubosciHistorii = G;
+  s.DaneHistoriiObciazen.assign(static_cast<std::size_t>(std::max(0, M * G)), std::array<double, 5>{});
+  for (std::int32_t m = 0; m < M; ++m)
+    for (std::int32_t g = 0; g < G; ++g)
+      s.DaneHistoriiObciazen[static_cast<std::size_t>(m * G + g)][0] =
+          sredniaRekordu ? (gru[g].h + gru[g].T) / 2 : (s.GrubosciElementow[g][0] + s.GrubosciElementow[g][1]) / 2;
+}
+
+double GruboscZmiennaElementu(std::int32_t j) {
+  const Wyniki& w = Stan();
+  const TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  if (j < 1 || j > static_cast<std::int32_t>(w.ElementyPlaskie.size())) return 0;
+  const TElementPlaski& e = w.ElementyPlaskie[j - 1];
+  const double bf = e.SzerokoscPolki, bw = e.SzerokoscBelki;
+  if (bf == 0 || bf == bw) return 0;
+  auto grubosc = [&](const TElementPlaski& x) {
+    return x.Grubosc >= 1 && x.Grubosc <= s.GrubosciElementow.size() ? s.GrubosciElementow[x.Grubosc - 1][0] : 0.0;
+  };
+  const double l = grubosc(e);
+  // The thinnest element that shares an edge with this one.
+  std::vector<std::int32_t> wezly;
+  for (std::int32_t n : e.Wezly)
+    if (n > 0) wezly.push_back(n);
+  double g = 1e10;
+  for (std::size_t i = 0; i < w.ElementyPlaskie.size(); ++i) {
+    if (static_cast<std::int32_t>(i + 1) == j) continue;
+    int wspolne = 0;
+    for (std::int32_t n : w.ElementyPlaskie[i].Wezly)
+      if (n > 0 && std::find(wezly.begin(), wezly.end(), n) != wezly.end()) ++wspolne;
+    if (wspolne >= 2) g = std::min(g, grubosc(w.ElementyPlaskie[i]));
+  }
+  if (g == 1e10) g = l;
+  const double h = g * bf / 100, m = (l - g) * bw / 100;
+  if (h + m == 0) return 0;
+  double e0 = (h * (l - g / 2) + (l - g) * m / 2) / (h + m) - l / 2;
+  if (e.ZlicowanaDolem) e0 = -e0;
+  return e0;
+}
+
+TWpisGrubosci WpisGrubosciElementu(std::int32_t j) {
+  const Wyniki& w = Stan();
+  const TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  TWpisGrubosci G{};
+  if (j < 1 || j > static_cast<std::int32_t>(w.ElementyPlaskie.size())) return G;
+  const TElementPlaski& e = w.ElementyPlaskie[j - 1];
+  if (e.Grubosc >= 1 && e.Grubosc <= s.GrubosciElementow.size()) G = s.GrubosciElementow[e.Grubosc - 1];
+  if (e.SzerokoscPolki != 0 && e.SzerokoscBelki != 0) {
+    G[2] = G[3] = GruboscZmiennaElementu(j);
+    G[4] = G[5] = 0;
+  }
+  return G;
+}
+
+namespace {
+
+// The bending stresses of the permanent gravity case at the faces.
+void NaprezeniaGrawitacyjne(std::int32_t wariant) {
+  Wyniki& w = Stan();
+  TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  const double u = -s.AktualneDaneZelb.KatZbrojenia * M_PI / 180;
+  for (std::int32_t j = 1; j <= w.LiczbaPlaskich(); ++j) {
+    TWynikPlaskiego r{};
+    if (!CzytajWynikPlaskiego(wariant, j, r)) return;
+    double Mx = r.Momenty[0], My = r.Momenty[1], Mxy = r.Momenty[2];
+    ObrocMomenty(u, Mx, My, Mxy);
+    const TWpisGrubosci G = WpisGrubosciElementu(j);
+    const double hX = G[0], hY = G[1];
+    s.GrawitacyjneNaprezenia[j - 1][0] = hX > 0 ? -6 * Mx / (hX * hX * 1000) : 0;
+    s.GrawitacyjneNaprezenia[j - 1][1] = hY > 0 ? -6 * My / (hY * hY * 1000) : 0;
+  }
+}
+
+// Strengths of a set that lacks them, by the code of the task.
+void UzupelnijWytrzymalosci(TZbrojenieObszaru& z) {
+  const TStanZelbetuPlyt& s = Stan().ZelbetPlyt;
+  if (NormaENZelbetu())
+    WytrzymalosciEN(z, TekstNaLiczbe(EtykietaKlasyBetonu(true, z.Beton)));
+  else
+    WytrzymalosciPNB(z, z.Beton >= 1 && z.Beton < KlasaInnegoBetonu(s.MaterialBetonEN) ? TekstNaLiczbe(EtykietaKlasyBetonu(false, z.Beton)) : z.WytrzKlasy,
+                     z.Beton >= KlasaInnegoBetonu(s.MaterialBetonEN), s.ModulBetonuMaterialu);
+}
+
+}  // namespace
+
+void ZbrojPlyte() {
+  Wyniki& w = Stan();
+  TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  TZbrojenieObszaru& z = s.AktualneDaneZelb;
+  const bool en = NormaENZelbetu();
+  const std::int32_t E = w.LiczbaPlaskich();
+  const bool wyjatkowe = w.NaglowekZadania.RodzajObliczen == 7;
+  ZapomnijWynikiPlaskie();
+
+  // 1. Thicknesses and the load-history table.
+  PrzebudujGrubosciElementow();
+  // 2. Limits of the compression zone.
+  for (int k = 0; k < 4; ++k) s.GraniceXi[k] = KsiGraniczne(en, z.Stal[k]);
+
+  // 3. The element records: from .ZBK (accidental loads) or .ZBP.
+  const bool nowe = s.ZbrojenieWPunktach.empty();
+  auto wypelnijNowe = [&]() {
+    s.ZbrojenieWPunktach.assign(static_cast<std::size_t>(E), TZbrojeniePlyty{});
+    const std::string ext = wyjatkowe && w.Plik("ZBK", 104).Istnieje() ? "ZBK" : "ZBP";
+    std::vector<TZbrojeniePlyty> r;
+    w.Plik(ext, sizeof(TZbrojeniePlyty)).CzytajWszystkie(r);
+    std::copy_n(r.begin(), std::min(r.size(), s.ZbrojenieWPunktach.size()), s.ZbrojenieWPunktach.begin());
+  };
+  auto miejscePierwsze = [&]() {
+    for (std::int32_t j = 1; j <= E; ++j) {
+      TZbrojeniePlyty& r = s.ZbrojenieWPunktach[j - 1];
+      if (!ElementPlaskiWidoczny(j) || r.Miejsce != 0) continue;
+      r.Miejsce = 1;
+      UstawPretyZestawu(r, z, 4);
+    }
+  };
+  if (nowe) {
+    wypelnijNowe();
+    miejscePierwsze();
+  }
+  s.ZbrojenieWPunktach.resize(static_cast<std::size_t>(E));
+
+  // 4. Shown elements without a place.
+  int zMiejscem = 0;
+  for (std::int32_t j = 1; j <= E; ++j)
+    if (ElementPlaskiWidoczny(j) && s.ZbrojenieWPunktach[j - 1].Miejsce != 0) ++zMiejscem;
+  if (PrzeliczZbrojenie() && zMiejscem > 0)
+    for (std::int32_t j = 1; j <= E; ++j)
+      if (s.ZbrojenieWPunktach[j - 1].Miejsce == 0 && j <= static_cast<std::int32_t>(w.WidocznePlaskie.size()))
+        w.WidocznePlaskie[j - 1] = 0;
+  if (zMiejscem == 0)
+    for (std::int32_t j = 1; j <= E; ++j)
+      if (ElementPlaskiWidoczny(j)) s.ZbrojenieWPunktach[j - 1].Miejsce = static_cast<std::uint8_t>(std::max(1, s.NrMiejsca));
+
+  // 5. An empty set file goes; Fcm and Ecm of the history table.
+  const bool saZestawy = PlikZestawow().Istnieje();
+  if (saZestawy && LiczbaZestawow() == 0) {
+    PlikZestawow().Usun();
+    miejscePierwsze();
+  } else if (saZestawy) {
+    std::vector<std::uint8_t> miejsca;
+    for (const TZbrojeniePlyty& r : s.ZbrojenieWPunktach) miejsca.push_back(r.Miejsce);
+    WypelnijBetonyHistorii(miejsca);
+  }
+
+  // 6. The load history of crack-driven design.
+  if (w.Plik("RYP", sizeof(TRysaPlyty)).Istnieje()) {
+    CzytajRysyMiejsca("RYP", 1);
+    const std::int32_t G = s.LiczbaGrubosciHistorii, m = s.MaterialBiezacy;
+    for (std::int32_t g = 1; g <= G && m >= 1 && m <= s.LiczbaMaterialowHistorii; ++g)
+      if (s.DaneHistoriiObciazen[static_cast<std::size_t>((m - 1) * G + (g - 1))][2] > 0 && !HistoriaObciazenRysy(m, g)) {
+        w.Plik("RYP", sizeof(TRysaPlyty)).Usun();
+        return;
+      }
+  }
+
+  // 7, 8. In-plane and gravity stresses.
+  s.NaprezeniaWOsiPlyty.assign(static_cast<std::size_t>(E), {0, 0});
+  s.GrawitacyjneNaprezenia.assign(static_cast<std::size_t>(E), {0, 0, 0});
+  bool sip = false;
+  if (en && w.Plik("SIP", sizeof(TNaprezeniaPlyty)).Istnieje() && (z.SkurczX || z.SkurczY || z.RysaGora || z.RysaDol)) {
+    CzytajNaprezeniaWOsi();
+    sip = true;
+  }
+  if (!en && z.RysaGora) {
+    std::vector<TSchematObciazen> war;
+    w.Plik("WAR", sizeof(TSchematObciazen)).CzytajWszystkie(war);
+    std::int32_t grawitacja = 0;
+    for (std::size_t i = 0; i < war.size() && i < static_cast<std::size_t>(w.LiczbaWariantow()); ++i)
+      if (war[i].Grawitacja[2] != 0) {
+        grawitacja = static_cast<std::int32_t>(i + 1);
+        break;
+      }
+    if (grawitacja == 0)
+      Komunikat("UWAGA", "Brak obciążeń ciężarem własnym");
+    else
+      NaprezeniaGrawitacyjne(grawitacja);
+  } else if (en && sip && z.SchematGrawitacyjny != 0 && z.SchematGrawitacyjny != w.NaglowekZadania.WariantFundamentu) {
+    NaprezeniaGrawitacyjne(z.SchematGrawitacyjny);
+  }
+
+  // 9, 10. The sets get their strengths and, when a layer has none, the
+  // default steel.
+  bool przyjetoStal = false;
+  if (saZestawy && LiczbaZestawow() > 0) {
+    std::vector<TZbrojenieObszaru> zestawy = CzytajZestawy();
+    for (std::size_t i = 0; i < zestawy.size(); ++i) {
+      TZbrojenieObszaru& r = zestawy[i];
+      if (r.Ecm != 0) continue;
+      if (r.Beton == 0 && i > 0) r.Beton = zestawy[i - 1].Beton;
+      UzupelnijWytrzymalosci(r);
+    }
+    if (zestawy[0].Ecm == 0) {
+      Komunikat("UWAGA", "Usuń zupełnie zbrojenie", "i zadaj na nowo");
+      return;
+    }
+    PlikZestawow().ZapiszWszystkie(zestawy);
+    z = zestawy[static_cast<std::size_t>(std::clamp<std::int32_t>(s.NrMiejsca, 1, static_cast<std::int32_t>(zestawy.size())) - 1)];
+    if (std::find(z.Stal, z.Stal + 4, 0) != z.Stal + 4) {
+      for (int k = 0; k < 4; ++k) {
+        z.Stal[k] = en ? 9 : 18;
+        z.NazwaStali[k].Ustaw("500");
+        z.Fyd[k] = en ? 435 : 420;
+      }
+      ZapiszZestaw(std::max(1, s.NrMiejsca), z);
+      przyjetoStal = true;
+    }
+    for (int k = 0; k < 4; ++k) s.GraniceXi[k] = KsiGraniczne(en, z.Stal[k]);
+    // 11. The envelope items as the set asks.
+    UstawObwiedniePoZestawie(z, true);
+  }
+
+  // 12. Overload marks and crack maxima.
+  s.ElementyBledne.clear();
+  std::array<bool, 4> przeciazenie{};
+  s.MaksRysaDol = s.MaksRysaGora = 0;
+  int warstwa = -1;
+  if (s.TrybUsuwaniaZadanego) warstwa = s.Menu.PlytaDX ? 0 : s.Menu.PlytaDY ? 1 : s.Menu.PlytaGX ? 2 : 3;
+
+  // 13. The elements.
+  bool bladSrednicy = false;
+  std::int32_t przeczytane = 0;
+  TZbrojeniePlyty R{};
+  for (std::int32_t j = 1; j <= E; ++j) {
+    if (!ElementPlaskiWidoczny(j)) continue;
+    TZbrojeniePlyty& zap = s.ZbrojenieWPunktach[j - 1];
+    std::int32_t miejsce = 0;
+    if (PrzeliczZbrojenie() && !s.BiezaceMiejsca.empty()) {
+      R = TZbrojeniePlyty{};
+      miejsce = wyjatkowe ? zap.Miejsce : s.BiezaceMiejsca.front();
+      if (miejsce != przeczytane && CzytajZestaw(miejsce, z)) przeczytane = miejsce;
+      if (s.ZachowajDanePunktow)
+        for (int k = 0; k < 4; ++k) R.Srednice[k] = zap.Srednice[k], R.Otuliny[k] = zap.Otuliny[k];
+      else
+        UstawPretyZestawu(R, z, 4);
+      if (z.FctdG == 0) UzupelnijWytrzymalosci(z);
+      if ((z.RysaGora || z.RysaDol) && !w.Plik("RYP", sizeof(TRysaPlyty)).Istnieje()) z.RysaGora = z.RysaDol = 0;
+    } else {
+      miejsce = !s.BiezaceMiejsca.empty() ? s.BiezaceMiejsca.front() : (zap.Miejsce != 0 ? zap.Miejsce : 1);
+      if (miejsce != przeczytane && CzytajZestaw(miejsce, z)) przeczytane = miejsce;
+      if (warstwa >= 0) {
+        R.Srednice[warstwa] = static_cast<float>(z.Srednica[warstwa]);
+        R.Otuliny[warstwa] = static_cast<float>(z.Otulina[warstwa]);
+      } else {
+        UstawPretyZestawu(R, z, 4);
+      }
+    }
+    R.Miejsce = static_cast<std::uint8_t>(miejsce);
+    if (warstwa < 0)
+      for (int k = 0; k < 4; ++k) {
+        R.Zadane[k] = s.ZachowajDanePunktow ? zap.Zadane[k] : 0;
+        if (s.ZachowajDanePunktow && zap.Zadane[k] > 0) R.Srednice[k] = zap.Srednice[k], R.Otuliny[k] = zap.Otuliny[k];
+      }
+    const auto& ss = s.NaprezeniaWOsiPlyty[j - 1];
+    const auto& sg = s.GrawitacyjneNaprezenia[j - 1];
+    const KodBleduPunktu blad = ZbrojPunkt(j, WpisGrubosciElementu(j), ss[0], ss[1], sg[0], sg[1], R);
+    // Without the element's results nothing is designed or written.
+    if (blad == PunktBrakWynikow) return;
+    if (blad == PunktZlaSrednica) bladSrednicy = true;
+    for (int k = 0; k < 4; ++k)
+      if (R.Pola[k] < 0) przeciazenie[k] = true;
+    zap.Miejsce = R.Miejsce;
+    if (warstwa >= 0) {
+      zap.Pola[warstwa] = R.Pola[warstwa];
+      continue;
+    }
+    for (int k = 0; k < 4; ++k) {
+      zap.Momenty[k] = R.Momenty[k];
+      zap.Pola[k] = R.Pola[k];
+      zap.Zadane[k] = R.Zadane[k];
+      if (zap.Zadane[k] == 0 || !s.ZachowajDanePunktow) zap.Srednice[k] = R.Srednice[k], zap.Otuliny[k] = R.Otuliny[k];
+    }
+  }
+
+  // 14. Places no element uses any more leave the set file.
+  if (!wyjatkowe) UsunNieuzywaneMiejsca();
+  // 15. Bars where no reinforcement is needed.
+  {
+    std::vector<std::uint8_t> miejsca;
+    for (const TZbrojeniePlyty& r : s.ZbrojenieWPunktach) miejsca.push_back(r.Miejsce);
+    DodajWkladkiMiejsc(miejsca, [&](std::size_t i) { return s.ZbrojenieWPunktach[i].Pola; });
+  }
+  // 16. The results.
+  w.Plik("ZBP", sizeof(TZbrojeniePlyty)).ZapiszWszystkie(s.ZbrojenieWPunktach);
+  UstawPrzeliczZbrojenie(false);
+  ZapiszNaglowekZadania();
+
+  // 17. Messages.
+  if (!s.ElementyBledne.empty()) Komunikat("BŁĄD", "Za mała grubość", "lub za duża otulina");
+  if (bladSrednicy) Komunikat("BŁĄD", "Niewłaściwa średnica wkładki");
+  if (przeciazenie[0] || przeciazenie[1] || przeciazenie[2] || przeciazenie[3]) {
+    static const char* const nazwy[4] = {"dX", "dY", "gX", "gY"};
+    std::string warstwy;
+    for (int k = 0; k < 4; ++k)
+      if (przeciazenie[k]) warstwy += (warstwy.empty() ? "" : "/") + std::string(nazwy[k]);
+    Komunikat("UWAGA", "Strefy przeciążone", warstwy);
+    s.Menu.DodajOpisStref = true;
+  }
+  if (s.GranicaDozbrojeniaDol > 0 && s.MaksRysaDol > s.GranicaDozbrojeniaDol)
+    Komunikat("UWAGA", "Nie dało się dozbroić dołem ", "do rozwarcia: " + FormatujLiczbe(1, s.GranicaDozbrojeniaDol) + "mm");
+  if (s.GranicaDozbrojeniaGora > 0 && s.MaksRysaGora > s.GranicaDozbrojeniaGora)
+    Komunikat("UWAGA", "Nie dało się dozbroić górą", "do rozwarcia: " + FormatujLiczbe(1, s.GranicaDozbrojeniaGora) + "mm");
+  if (przyjetoStal) Komunikat("INFORMACJA", "Została przyjęta stal zbrojenia", "Sprawdź założenia");
+}
+
+}  // namespace qd6::wyniki

@@ -1,0 +1,390 @@
+#include "results/design/zelbet_plyt_polecenie.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "results/czytanie_zadania.h"
+#include "results/design/zelbet_plyt_dialogi.h"
+#include "results/design/zelbet_plyt_obliczenia.h"
+#include "results/design/zelbet_plyt_rysy.h"
+#include "results/design/zelbet_plyt_zestawy.h"
+#include "results/opis_wariantu.h"
+#include "results/wyniki.h"
+#include "ui/formularz.h"
+
+namespace qd6::wyniki {
+
+namespace {
+
+void DostepPrzyciskow(bool b) {
+  const TOknoZelbetu& o = Stan().ZelbetPlyt.Okno;
+  if (o.UstawDostepPrzyciskow) o.UstawDostepPrzyciskow(b);
+}
+void Odswiez() {
+  const TOknoZelbetu& o = Stan().ZelbetPlyt.Okno;
+  if (o.Odswiez) o.Odswiez();
+}
+void PrzyciskPrzebicia() {
+  const TOknoZelbetu& o = Stan().ZelbetPlyt.Okno;
+  if (o.PokazPrzyciskPrzebicia) o.PokazPrzyciskPrzebicia();
+}
+
+// The element records of a wall or plate from their result file; the
+// elements of the current place are the ones shown.
+bool CzytajWynikiElementow(const char* ext) {
+  Wyniki& w = Stan();
+  TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  PlikZadania plik = w.Plik(ext, sizeof(TZbrojeniePlyty));
+  if (!plik.Istnieje()) return false;
+  std::vector<TZbrojeniePlyty> r;
+  plik.CzytajWszystkie(r);
+  const std::size_t E = s.ZbrojenieWPunktach.size();
+  std::copy_n(r.begin(), std::min(r.size(), E), s.ZbrojenieWPunktach.begin());
+  for (std::size_t i = 0; i < E && i < w.WidocznePlaskie.size(); ++i)
+    w.WidocznePlaskie[i] = s.ZbrojenieWPunktach[i].Miejsce == s.NrMiejsca ? 1 : 0;
+  return true;
+}
+
+// Whether the ticked state of a shell, or the records of .ZB3, hold
+// bending reinforcement.
+bool StanZgieciowyPowloki(const std::vector<TZbrojeniePowloki>& zb3) {
+  const TMenuZelbetu& m = Stan().ZelbetPlyt.Menu;
+  if (m.StanPlytowy) return true;
+  if (m.StanTarczowy) return false;
+  for (const TZbrojeniePowloki& r : zb3)
+    for (int k = 0; k < 4; ++k)
+      if (r.Pola[k] > 0 || r.Rysy[k] > 0) return true;
+  return false;
+}
+
+// What a data dialog asked for when it closed with OK: a pick in the
+// drawing, or nothing (then the place is designed).
+bool ZadanieWyboruPoDialogu() {
+  TStanZelbetuPlyt& s = Stan().ZelbetPlyt;
+  if (s.ZadaniaWyboru == ZwBrak) return false;
+  if (s.Okno.RozpocznijWybor) s.Okno.RozpocznijWybor(s.ZadaniaWyboru);
+  return true;
+}
+
+// A data dialog of another subsystem that is not there yet.
+int DialogZewnetrzny(const std::function<int()>& dialog) {
+  if (dialog) return dialog();
+  Komunikat("INFORMACJA", "W opracowaniu");
+  return ui::mrAbort;
+}
+
+}  // namespace
+
+void WymiarujZelbet() {
+  Wyniki& w = Stan();
+  TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  TMenuZelbetu& m = s.Menu;
+  const std::uint8_t typ = w.TypModelu();
+  if (typ < 8 || typ > 10) return;
+  const std::int32_t E = w.LiczbaPlaskich();
+  // 1.
+  w.Menu.MaxObw = w.Menu.MinObw = false;
+  // 2. The set file; a task without one gets its first set from the data
+  // dialog of its kind.
+  if (!NaprawPlikZestawow()) {
+    w.NaglowekZadania.KodBetonu = s.RodzajMaterialu == 16 ? 1 : 0;
+    ZapiszNaglowekZadania();
+    CzytajOstatnieDaneZelb();
+    s.NrMiejsca = 1;
+    s.BiezaceMiejsca = {1};
+    if (typ == 8) DaneZbrojeniaTarczy();
+    if (typ == 9) DaneZbrojeniaPlyty();
+    if (typ == 10 && s.Okno.PokazMenuPowloki) s.Okno.PokazMenuPowloki();
+    return;
+  }
+  ZapiszNaglowekZadania();
+  // 3.
+  CzytajZestaw(std::max(1, s.NrMiejsca), s.AktualneDaneZelb);
+  m.UkladyDlaPlyt = m.UkladyPlaskich = s.AktualneDaneZelb.PokazUklady != 0;
+  s.DaneHistoriiObciazen.clear();
+  const bool pierwsze = !s.TrybZelbetu;
+  s.TrybZelbetu = true;
+  s.FragmentWybrany = false;
+  // 4, 5.
+  if (s.BiezaceMiejsca.empty()) {
+    s.BiezaceMiejsca = {1};
+    s.NrMiejsca = 1;
+  }
+  s.ZbrojenieWPunktach.resize(static_cast<std::size_t>(std::max(0, E)));
+  // 6. The results of the model kind, read or computed; results out of
+  // date are computed again.
+  if (pierwsze) {
+    if (typ == 8) {
+      const bool sa = w.Plik("ZBT", sizeof(TZbrojeniePlyty)).LiczbaRekordow() == E && CzytajWynikiElementow("ZBT");
+      if (!sa || PrzeliczZbrojenie()) ZbrojTarcze();
+    } else if (typ == 9) {
+      const bool sa = CzytajWynikiElementow("ZBP");
+      if (sa && std::any_of(s.ZbrojenieWPunktach.begin(), s.ZbrojenieWPunktach.end(),
+                            [](const TZbrojeniePlyty& r) { return r.Miejsce == 0; }))
+        Komunikat("UWAGA", "Są miejsca bez zbrojenia");
+      if (!sa || PrzeliczZbrojenie()) ZbrojPlyte();
+    } else {
+      if (KodNormyZelbetu() == 2) return;
+      std::vector<TZbrojeniePowloki> zb3;
+      if (w.Plik("ZB3", sizeof(TZbrojeniePowloki)).CzytajWszystkie(zb3) == StanPliku::Ok) {
+        const bool zginanie = StanZgieciowyPowloki(zb3);
+        if (!m.StanPlytowy && !m.StanTarczowy) {
+          m.StanPlytowy = zginanie;
+          m.StanTarczowy = !zginanie;
+        }
+        for (std::size_t i = 0; i < zb3.size() && i < s.ZbrojenieWPunktach.size(); ++i)
+          s.ZbrojenieWPunktach[i] = RekordStanuPowloki(zb3[i], zginanie);
+        for (std::size_t i = 0; i < s.ZbrojenieWPunktach.size() && i < w.WidocznePlaskie.size(); ++i)
+          w.WidocznePlaskie[i] = std::count(s.BiezaceMiejsca.begin(), s.BiezaceMiejsca.end(),
+                                            s.ZbrojenieWPunktach[i].Miejsce) > 0;
+      }
+    }
+  }
+  // 7. The layer flags.
+  if (pierwsze && !m.ScinanieZelb && !m.MomentyZelb) UstawFlagiWarstwZbrojenia();
+  // 9. The places.
+  const std::int64_t zestawy = LiczbaZestawow();
+  if (zestawy < 2) s.BiezaceMiejsca = {1};
+  m.StrefaDanychWidoczna = zestawy > 1;
+  // 10. One place shown: its set and its load basis.
+  if (s.BiezaceMiejsca.size() == 1) {
+    std::int32_t n = s.BiezaceMiejsca.front();
+    if (n > zestawy) n = 1;
+    CzytajZestaw(n, s.AktualneDaneZelb);
+    s.NrMiejsca = n;
+    const std::int32_t v = s.AktualneDaneZelb.Wariant;
+    w.BiezacyWariant = w.NaglowekZadania.RodzajObliczen == 5 ? 1 : v;
+    if (v > w.LiczbaBazowych()) w.Menu.CharakterWar = true, w.Menu.ObliczenWar = false;
+    else if (v > 0) w.Menu.ObliczenWar = true, w.Menu.CharakterWar = false;
+    else w.Menu.ObliczenObw = true;
+  }
+  // 12, 13.
+  if (pierwsze && (typ == 10 || zestawy > 1)) ZaznaczElementyMiejsc();
+  ZmienWariant();
+  // 16.
+  if (pierwsze) {
+    m.ZadaneZbr = s.WarstwaZadana[0];
+    m.NiezbedneZbr = !s.WarstwaZadana[0];
+  }
+  Odswiez();
+  if (s.Okno.PokazMenuZelbetu) s.Okno.PokazMenuZelbetu();
+}
+
+bool DaneZbrojeniaPlyty() {
+  Wyniki& w = Stan();
+  TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  const std::uint8_t rodzaj = w.NaglowekZadania.RodzajObliczen;
+  if (rodzaj == 5) s.TylkoPodglad = true;
+  if (s.MaterialBiezacy == 0) return false;
+  DostepPrzyciskow(false);
+  s.TrybZelbetu = true;
+  int wynik = ui::mrAbort;
+  if (NormaENZelbetu()) {
+    wynik = DialogZewnetrzny(s.Okno.DialogDanychPlytyEN);
+    if (wynik == ui::mrOk && (s.AktualneDaneZelb.RysaGora || s.AktualneDaneZelb.RysaDol)) PrzygotujHistorieRys();
+  } else {
+    wynik = PokazDaneZelbPlyty();
+  }
+  ZmienWariant();
+  if (wynik != ui::mrOk) {
+    DostepPrzyciskow(true);
+    return false;
+  }
+  if (ZadanieWyboruPoDialogu()) return true;
+  if (rodzaj < 5 || (rodzaj == 5 && s.AktualneDaneZelb.Ekspert) || rodzaj == 7) {
+    s.DefiniowanieMiejsca = false;
+    s.FragmentWybrany = false;
+    ZmienWariant();
+    ZbrojPlyte();
+    UstawFlagiWarstwZbrojenia();
+    Odswiez();
+    PrzyciskPrzebicia();
+    s.Menu.SpeedButtonUgWidoczny = true;
+  }
+  DostepPrzyciskow(true);
+  return true;
+}
+
+bool DaneZbrojeniaTarczy() {
+  Wyniki& w = Stan();
+  TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  if (s.MaterialBiezacy == 0) return true;
+  DostepPrzyciskow(false);
+  const int wynik = NormaENZelbetu() ? DialogZewnetrzny(s.Okno.DialogDanychTarczyEN) : PokazDaneZelbTarczy();
+  ZmienWariant();
+  if (wynik == ui::mrOk && !ZadanieWyboruPoDialogu()) {
+    s.DefiniowanieMiejsca = false;
+    s.TrybZelbetu = true;
+    s.FragmentWybrany = false;
+    w.Menu.RazemObw = w.Menu.ObliczenObw = w.Menu.ObliczenWar = true;
+    ZmienWariant();
+    ZbrojTarcze();
+    UstawFlagiWarstwZbrojenia();
+    Odswiez();
+    if (s.WarstwaNiezbedna[0] || s.WarstwaNiezbedna[1])
+      PrzyciskPrzebicia();
+    else
+      Komunikat("INFORMACJA", "Nie ma zbrojenia tarczy");
+    s.Menu.SpeedButtonUgWidoczny = false;
+  }
+  DostepPrzyciskow(true);
+  return wynik == ui::mrOk;
+}
+
+bool DaneZbrojeniaPowloki() {
+  Wyniki& w = Stan();
+  TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  s.TrybZelbetu = true;
+  const int wynik = DialogZewnetrzny(s.Okno.DialogDanychPowloki);
+  ZmienWariant();
+  if (wynik != ui::mrOk) {
+    DostepPrzyciskow(true);
+    return false;
+  }
+  if (!ZadanieWyboruPoDialogu()) {
+    s.FragmentWybrany = false;
+    w.Menu.RazemObw = w.Menu.ObliczenObw = w.Menu.ObliczenWar = true;
+    s.Menu.IkonyWezlow = false;
+    ZmienWariant();
+    ZbrojPowloke();
+    UstawFlagiWarstwZbrojenia();
+    PrzyciskPrzebicia();
+    Odswiez();
+    DostepPrzyciskow(true);
+  }
+  return true;
+}
+
+void NoweMiejsceZbrojenia() {
+  Wyniki& w = Stan();
+  TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  const std::uint8_t typ = w.TypModelu();
+  if (typ == 10) {
+    if (s.Okno.RozpocznijWybor) s.Okno.RozpocznijWybor(ZwMiejsce);
+    return;
+  }
+  CzytajOstatnieDaneZelb();
+  s.NrMiejsca = static_cast<std::int32_t>(LiczbaZestawow()) + 1;
+  s.BiezaceMiejsca = {s.NrMiejsca};
+  if (typ == 8) {
+    DaneZbrojeniaTarczy();
+    return;
+  }
+  DaneZbrojeniaPlyty();
+  // The beam strip that the new place forms.
+  s.NumerBelki = 0;
+  std::uint8_t belka = 0, szerokosc = 0, grubosc = 0;
+  for (std::size_t i = 0; i < s.ZbrojenieWPunktach.size() && i < w.ElementyPlaskie.size(); ++i) {
+    if (s.ZbrojenieWPunktach[i].Miejsce != s.NrMiejsca) continue;
+    const TElementPlaski& e = w.ElementyPlaskie[i];
+    if (belka == 0) {
+      if (e.BelkaWPlycie != 0 && e.SzerokoscBelki != 0) {
+        belka = e.BelkaWPlycie, szerokosc = e.SzerokoscBelki, grubosc = e.Grubosc;
+        s.NumerBelki = belka;
+        s.SzerokoscBelki = szerokosc;
+      }
+    } else if (e.BelkaWPlycie != belka && e.SzerokoscBelki != szerokosc) {
+      s.NumerBelki = s.SzerokoscBelki = 0;
+      break;
+    }
+  }
+  if (s.SzerokoscBelki > 0 && grubosc >= 1) {
+    std::vector<TGrubosc> gru;
+    w.Plik("GRU", sizeof(TGrubosc)).CzytajWszystkie(gru);
+    if (grubosc <= gru.size()) s.WysokoscBelki = static_cast<std::int32_t>(std::lround(gru[grubosc - 1].h * 100));
+  }
+}
+
+void ZmienWariantZbrojenia(std::int32_t wariant) {
+  Wyniki& w = Stan();
+  TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  std::vector<TZbrojenieObszaru> zestawy = CzytajZestawy();
+  for (TZbrojenieObszaru& z : zestawy) z.Wariant = static_cast<std::uint8_t>(wariant);
+  PlikZestawow().ZapiszWszystkie(zestawy);
+  s.AktualneDaneZelb.Wariant = static_cast<std::uint8_t>(wariant);
+  s.ZbrojenieWPunktach.clear();
+  UstawPrzeliczZbrojenie(true);
+  s.ZachowajDanePunktow = true;
+  ZbrojPlyte();
+  Odswiez();
+}
+
+void ZaznaczElementyMiejsc() {
+  Wyniki& w = Stan();
+  TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  if (s.FragmentWybrany) {
+    std::fill(w.WidocznePlaskie.begin(), w.WidocznePlaskie.end(), 1);
+    return;
+  }
+  // The nodes of the selected elements are the visible ones.
+  std::fill(w.WidoczneWezly.begin(), w.WidoczneWezly.end(), 0);
+  for (std::size_t i = 0; i < w.ElementyPlaskie.size() && i < w.WidocznePlaskie.size(); ++i) {
+    if (!w.WidocznePlaskie[i]) continue;
+    for (std::int32_t n : w.ElementyPlaskie[i].Wezly)
+      if (n >= 1 && n <= static_cast<std::int32_t>(w.WidoczneWezly.size())) w.WidoczneWezly[n - 1] = 1;
+  }
+  // The axes of a shell place are the common system of the shell results.
+  const TZbrojenieObszaru& z = s.AktualneDaneZelb;
+  if (w.TypModelu() != 10 || s.NrMiejsca <= 0) return;
+  double M[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+  if (z.WezelOsiA > 0 && z.WezelOsiB > 0 && z.WezelOsiC > 0) {
+    OsieZbrojeniaPowloki(0);
+    const auto& P = s.PunktyOsiPowloki;
+    double e1[3] = {P[1].x - P[0].x, P[1].y - P[0].y, P[1].z - P[0].z};
+    const double c[3] = {P[2].x - P[0].x, P[2].y - P[0].y, P[2].z - P[0].z};
+    const double l1 = std::sqrt(e1[0] * e1[0] + e1[1] * e1[1] + e1[2] * e1[2]);
+    double e3[3] = {e1[1] * c[2] - e1[2] * c[1], e1[2] * c[0] - e1[0] * c[2], e1[0] * c[1] - e1[1] * c[0]};
+    const double l3 = std::sqrt(e3[0] * e3[0] + e3[1] * e3[1] + e3[2] * e3[2]);
+    if (l1 > 1e-20 && l3 > 1e-20) {
+      for (int k = 0; k < 3; ++k) e1[k] /= l1, e3[k] /= l3;
+      const double e2[3] = {e3[1] * e1[2] - e3[2] * e1[1], e3[2] * e1[0] - e3[0] * e1[2], e3[0] * e1[1] - e3[1] * e1[0]};
+      for (int r = 0; r < 3; ++r) M[3 * r] = e1[r], M[3 * r + 1] = e2[r], M[3 * r + 2] = e3[r];
+    }
+  }
+  std::copy(M, M + 9, w.NaglowekZadania.MacierzWidoku);
+}
+
+void PrzygotujHistorieRys() {
+  Wyniki& w = Stan();
+  TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  const bool powloka = w.TypModelu() == 10;
+  if (powloka)
+    CzytajRysyMiejsca("RYS", s.BiezaceMiejsca.empty() ? 1 : s.BiezaceMiejsca.front());
+  else
+    CzytajRysyMiejsca("RYP", 1);
+  PrzebudujGrubosciElementow();
+  const std::int32_t G = s.LiczbaGrubosciHistorii, m = s.MaterialBiezacy;
+  if (m < 1 || m > s.LiczbaMaterialowHistorii) return;
+  auto wpis = [&](std::int32_t g) -> std::array<double, 5>& {
+    return s.DaneHistoriiObciazen[static_cast<std::size_t>((m - 1) * G + (g - 1))];
+  };
+  const TZbrojenieObszaru biezacy = s.AktualneDaneZelb;
+  for (std::int32_t g = 1; g <= G; ++g) {
+    if (s.ZbrojenieWPunktach.empty()) {
+      wpis(g)[1] = biezacy.Fcm, wpis(g)[2] = biezacy.Ecm;
+      continue;
+    }
+    for (std::size_t i = 0; i < s.ZbrojenieWPunktach.size() && i < w.ElementyPlaskie.size(); ++i) {
+      const TElementPlaski& e = w.ElementyPlaskie[i];
+      TZbrojenieObszaru z{};
+      if (e.Material == m && e.Grubosc == g && s.ZbrojenieWPunktach[i].Miejsce != 0 &&
+          CzytajZestaw(s.ZbrojenieWPunktach[i].Miejsce, z)) {
+        wpis(g)[1] = z.Fcm, wpis(g)[2] = z.Ecm;
+        break;
+      }
+    }
+  }
+  // Thicknesses without a set take the concrete of the weakest one.
+  double najmniejszy = 0, ecm = 0;
+  for (std::int32_t g = 1; g <= G; ++g) {
+    const double f = wpis(g)[1];
+    if (f > 0 && f < 1e10 && (najmniejszy == 0 || f < najmniejszy)) najmniejszy = f, ecm = wpis(g)[2];
+  }
+  for (std::int32_t g = 1; g <= G; ++g)
+    if (wpis(g)[1] == 0) wpis(g)[1] = najmniejszy, wpis(g)[2] = ecm;
+  s.AktualneDaneZelb = biezacy;
+  for (std::int32_t g = 1; g <= G; ++g) HistoriaObciazenRysy(m, g);
+}
+
+}  // namespace qd6::wyniki

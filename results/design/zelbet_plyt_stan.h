@@ -1,0 +1,177 @@
+#pragma once
+// The state of the reinforced-concrete design of plates, walls and shells in
+// the results program: the design set of the current place, the places
+// shown, the element results, the working tables of a design run, the crack
+// data, the check marks of the RC menus that the design reads and sets, and
+// the links to the results window. It is a member group of the results
+// program's state (`Wyniki::ZelbetPlyt`).
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "results/design/zelbet_plyt_rekordy.h"
+
+namespace qd6::wyniki {
+
+// The check marks of the RC popup and its neighbours that the design reads
+// or sets; the results window shows them as its menu items.
+struct TMenuZelbetu {
+  bool StanPlytowy = false;      // "Stan zgięciowy"
+  bool StanTarczowy = false;     // "Stan tarczowy"
+  bool PlytaDX = false, PlytaDY = false, PlytaGX = false, PlytaGY = false;
+  bool TarczaX = false, TarczaY = false, StrefyXY = false;
+  bool ZadaneZbr = false;        // "Pokaż założone"
+  bool NiezbedneZbr = false;     // "Pokaż niezbędne"
+  bool DodajOpisStref = false;   // "Dodaj opis stref"
+  bool MarkeryZelb = false;      // "Markery"
+  bool ScinanieZelb = false;     // "Ścinanie"
+  bool MomentyZelb = false;
+  bool PolaZbrojenia = false, LiczbyWkladek = false, RozstawWkladek = false, ProcentZbr = false;
+  bool BezKratki = false;        // "Bez kratki"
+  bool Kreskowanie = false;      // "Zbrojenie zadane"
+  bool PelnaLegenda = false;     // "Pełna legenda"
+  std::uint8_t JakPokazac = 0;   // 1 maps .. 5 numbers on maps, 0 none ticked
+  bool UkladyDlaPlyt = false, UkladyPlaskich = false;
+  bool IkonyWezlow = false;
+  bool MenuWcisniete = false;    // the menu button "SpeedButtonMenu" is down
+  bool SpeedButtonUgWidoczny = false;
+  bool StrefaDanychWidoczna = false;
+};
+
+// What the design asks of the results window; each link may be empty (a
+// test, or a window that does not have the part yet).
+struct TOknoZelbetu {
+  std::function<void()> Odswiez;                       // PaintBoxSzkicPaint
+  std::function<void(bool)> UstawDostepPrzyciskow;
+  std::function<void()> PokazZestawienie;              // the list window over BuforListy
+  std::function<void()> ListaAtrybutowPNB;
+  std::function<void(std::int32_t)> ListaSkladowychWariantu;
+  // The fire dialog of a place: shown over the fire-resistance class of the
+  // place's data, its modal result (1 OK). Without it the class stays 0.
+  std::function<int(std::uint8_t& klasa)> DialogPPoz;
+  // The data dialogs of the EN code (plates, walls, shells) and the PN-B
+  // shell dialog: their modal result (1 OK). Without them the command
+  // says the dialog is not ready.
+  std::function<int()> DialogDanychPlytyEN, DialogDanychTarczyEN, DialogDanychPowloki;
+  // The RC popup at the stored place, and the region popup of shells.
+  std::function<void()> PokazMenuZelbetu, PokazMenuPowloki;
+  // A pick in the drawing asked by a data dialog (ZadaniaWyboru).
+  std::function<void(std::uint8_t zadanie)> RozpocznijWybor;
+  std::function<void()> PokazPrzyciskPrzebicia;
+};
+
+// The pick requests that a data dialog leaves for the results window.
+enum ZadanieWyboru : std::uint8_t {
+  ZwBrak = 0,
+  ZwSrodekLuku = 1,
+  ZwMiejsce = 2,
+  ZwStrefyNaprezen = 4,
+};
+
+// The read-out options of the reinforcement read-out dialog.
+struct TOpcjeOdczytuZbrojenia {
+  std::array<std::uint8_t, 4> Warstwa{};
+  std::uint8_t Wielkosc = 0;      // 1 moments .. 5 percentage, 6 shear
+  std::uint8_t Zalozenia = 0;
+  std::uint8_t PokazSrednice = 0, PokazOtulenia = 0, PokazStal = 0, PokazFyd = 0;
+  std::uint8_t Srednia = 0;
+};
+
+// The data of the shear check.
+struct TDaneScinania {
+  double Fcd = 0, Fck = 0, Ni = 0;
+  bool DlaX = false, DlaY = false;  // bars carried to the support (>= 50 % of the span)
+};
+
+// A point that fixes the axes of shell reinforcement.
+struct TPunktOsi {
+  double x = 0, y = 0, z = 0;
+  std::int32_t Wezel = 0;
+};
+
+struct TStanZelbetuPlyt {
+  // ---- the design places ----
+  TZbrojenieObszaru AktualneDaneZelb{};
+  std::int32_t NrMiejsca = 0;                 // the current place, 0 none
+  std::vector<std::int32_t> BiezaceMiejsca;   // the places shown
+  // The elements of the places shown are the shown plane elements of the
+  // results window (Wyniki::WidocznePlaskie, read by ElementPlaskiWidoczny).
+  bool DefiniowanieMiejsca = false;
+  bool FragmentWybrany = false;
+  std::uint8_t ZadaniaWyboru = ZwBrak;
+  std::int32_t NumerBelki = 0, SzerokoscBelki = 0, WysokoscBelki = 0;
+
+  // ---- the material of the designed elements ----
+  std::uint8_t MaterialBiezacy = 0;           // 1-based .MAT record
+  std::uint8_t RodzajMaterialu = 0;           // 13 PN-B concrete, 16 EN concrete, else 0
+  std::uint8_t KlasaBetonuMaterialu = 0;
+  double ModulBetonuMaterialu = 0;
+  bool MaterialBetonEN = false;
+
+  // ---- the element results ----
+  std::vector<TZbrojeniePlyty> ZbrojenieWPunktach;
+  bool ZachowajDanePunktow = false;
+  bool TrybUsuwaniaZadanego = false;
+  std::vector<std::int32_t> ElementyBledne;
+  std::vector<std::uint8_t> ElementyDoWymiarowania;  // shells
+  std::vector<std::int32_t> ElementyMarkerow;
+  // Elements of a foundation slab whose self-weight variant (header byte
+  // 171) gives them no moments; empty: every element of a plate task.
+  std::vector<std::uint8_t> ElementyDnaFundamentu;
+  // Layer flags: some element has required, provided, overloaded reinforcement.
+  std::array<bool, 4> WarstwaNiezbedna{}, WarstwaZadana{}, WarstwaPrzeciazona{};
+  bool JestZbrojeniePlytowe = false, JestZbrojenieTarczowe = false, BrakZbrojenia = false;
+  bool TrybZelbetu = false;
+  bool TylkoPodglad = false;
+
+  // ---- the working tables of a design run ----
+  // Per thickness group: hX, hY, then e, e, 0, 0 or the ribbed tX, bX, tY, bY.
+  std::vector<std::array<double, 6>> GrubosciElementow;
+  // [material][thickness group] (1-based both, stored at (m - 1) * G + g - 1):
+  // mean thickness, fcm, Ecm, effective modular ratio, creep coefficient.
+  std::int32_t LiczbaMaterialowHistorii = 0, LiczbaGrubosciHistorii = 0;
+  std::vector<std::array<double, 5>> DaneHistoriiObciazen;
+  std::array<double, 4> GraniceXi{};
+  std::vector<std::array<double, 2>> NaprezeniaWOsiPlyty;     // σsX, σsY per element
+  std::vector<std::array<double, 3>> GrawitacyjneNaprezenia;  // σgX, σgY (σgXY) per element
+  std::int32_t KodWyboruObwiedni = 1;
+  bool FlagaLimitu4 = false;
+  std::array<TPunktOsi, 3> PunktyOsiPowloki{};
+
+  // ---- cracks ----
+  TRysaPlyty RysaPlyty{};
+  TRysaTarczy RysaTarczy{};
+  std::vector<std::int32_t> WariantyDoRys;
+  double GranicaDozbrojeniaDol = -1, GranicaDozbrojeniaGora = -1, GranicaDozbrojeniaTarczy = -1;
+  double MaksRysaDol = 0, MaksRysaGora = 0;
+  double MinMomentRysujacyDol = 1e20, MinMomentRysujacyGora = 1e20;
+  double MaksNaprezenieRysujace = 0;
+  bool ZbrojenieDodaneRysy = false;
+  double ModulSprezystosciStali = 200000;
+
+  // ---- shear ----
+  TDaneScinania DaneScinania;
+  std::vector<std::array<double, 6>> SilyPoprzeczneElementow;
+
+  // ---- read-outs and lists ----
+  TOpcjeOdczytuZbrojenia OpcjeOdczytuZbrojenia;
+  bool TrybListyZelbetu = false;
+  bool TlumaczOpisy = false;
+  std::vector<std::string> BrakujaceOpisy;
+
+  // ---- what the data dialogs keep between showings ----
+  std::array<double, 4> OtulinaNominalna{};
+  std::array<std::string, 21> KolumnaFyk, KolumnaFyd;  // working strength columns of the steel table
+  std::array<double, 2> OtulinaTarczy{};
+  bool PoliczonoWOknie = false;
+  bool JednaGrubosc = true;
+  std::vector<std::int32_t> ElementyWyroznione;
+  std::string NazwaFragmentu;   // the group or region last chosen for the shown fragment
+
+  TMenuZelbetu Menu;
+  TOknoZelbetu Okno;
+};
+
+}  // namespace qd6::wyniki

@@ -1,0 +1,103 @@
+#pragma once
+// The fixed tables of the reinforced-concrete design of plates, walls and
+// shells and the material properties derived from them: the PN-B steel
+// grades with their strengths and bar sizes, the concrete class lists of
+// both codes, aggregates and exposure classes, the concrete strengths of a
+// class (PN-B-03264:2002 and EN 1992-1-1 table 3.1), the limit ratio of the
+// compression zone, the steel stress limits of crack control and the
+// equivalent bar diameters.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "results/design/zelbet_plyt_rekordy.h"
+
+namespace qd6::wyniki {
+
+// One row of the PN-B steel grade table; `PierwszaSrednica` and
+// `LiczbaSrednic` give the run of the bar table offered for the grade.
+struct TGatunekStaliPNB {
+  const char* Nazwa;
+  const char* Klasa;
+  const char* Fyk;   // MPa
+  const char* Fyd;   // MPa
+  int PierwszaSrednica;
+  int LiczbaSrednic;
+};
+inline constexpr int kLiczbaGatunkowPNB = 21;
+extern const std::array<TGatunekStaliPNB, kLiczbaGatunkowPNB> GatunkiStaliPNB;
+// The 14 bar diameters of the PN-B tables: "3", "5,5", "6" .. "40".
+extern const std::array<const char*, 14> SrednicePretowPNB;
+// The bar diameters offered for grade row `wiersz` (1-based): of the plate
+// dialog, or of the wall dialog (which never offers 40 mm).
+std::vector<std::string> SredniceGatunku(int wiersz, bool tarcza);
+// The default item of a grade's diameter list (0-based): the first for
+// "Drut", the third for rows 2 to 5, else the second.
+int DomyslnaSrednica(int wiersz);
+// The EN steel grade names of the reinforcement list (1-based, 11 rows).
+extern const std::array<const char*, 11> GatunkiStaliEN;
+// The class prefix of a PN-B grade in the list ("A-0/" .. "-/").
+std::string KlasaGatunkuPNB(int wiersz);
+
+// The concrete classes of the list in use: "C12/15" .. "C90/105" then
+// "Inny" for an EN material, "B15" .. "B60" then "Inny" otherwise.
+std::vector<std::string> KlasyBetonu(bool en);
+// The bare class labels of the lists ("12/15" .., "15" ..), 1-based, "" beyond.
+std::string EtykietaKlasyBetonu(bool en, int beton);
+// The item of "Inny" in the list (15 EN, 10 PN-B).
+inline int KlasaInnegoBetonu(bool en) { return en ? 15 : 10; }
+// The class strength number of a listed class name: the number after "B"
+// (two characters), else all the digits after "/"; 0 for "Inny".
+double WytrzymaloscKlasy(const std::string& klasa);
+
+extern const std::array<const char*, 5> KruszywoPNB;        // "4 mm" .. "63 mm"
+extern const std::array<const char*, 4> RodzajeKruszywaPNB;  // "Kwarcytowe" ..
+extern const std::array<double, 4> WspolczynnikKruszywaPNB;  // 1.0, 0.9, 0.7, 1.2
+
+// The exposure classes: name, hint, durability cover and the class item
+// above which the cover is 5 mm less (0: never).
+struct TKlasaEkspozycji {
+  const char* Nazwa;
+  const char* Opis;
+  double CminDur;
+  int BetonPonad;
+};
+extern const std::array<TKlasaEkspozycji, 11> KlasyEkspozycji;
+
+// The concrete strengths of a set from the class strength number n
+// (PN-B-03264:2002): fck = 0.8 n, fcm, fctm, fcd, fctd, fcd*, fctd*, Ecm;
+// n = 0 changes nothing. For the item "Inny" (`inny`) Ecm is the modulus of
+// the element material.
+void WytrzymalosciPNB(TZbrojenieObszaru& z, double n, bool inny, double modulMaterialu);
+// The same from fck by EN 1992-1-1 table 3.1 (γc 1.4 with the Polish annex,
+// 1.5 without, 1.2 accidental; plain concrete with 0.8 of both factors).
+void WytrzymalosciEN(TZbrojenieObszaru& z, double fck);
+
+// ξlim of a layer from its steel row, by code.
+double KsiGraniczne(bool en, int stal);
+
+// The steel stress limit of crack control (MPa), not above fyk: PN-B by the
+// allowable width code (1 = 0.2 mm, else 0.3 mm) and the diameter; EN by the
+// width code in tenths of a millimetre and the diameter rounded.
+double NaprezenieGraniczneStaliPNB(int rysaGraniczna, double fi, double fyk);
+double NaprezenieGraniczneStaliEN(int rysaGraniczna, double fi, double fyk);
+
+// fyk of a steel name text; in the EN design a text beginning with "A"
+// stands for 1000 + 10 times the number after the letter.
+double FykStali(const std::string& nazwa, bool zLitera);
+
+// The bar table of the code: the 1-based index of the first equivalent
+// diameter within 0.1 mm of d (0 none), its label ("12", "10/12") and the
+// nominal bar of an equivalent diameter (the larger bar of a pair; 6 when
+// none is found).
+int NumerSrednicyPreta(bool en, double d);
+std::string EtykietaSrednicy(bool en, int numer);
+double SrednicaZastepcza(bool en, double d);
+// The bars of diameter d (mm) needed for the area A (mm²/m).
+int LiczbaPretowZPola(double d, double A);
+
+// k and kc of EN 1992-1-1 7.3.2 for a stress σ (tension negative) and h (m).
+void WspolczynnikiKKc(double sigma, double h, double fctEff, double& k, double& kc);
+
+}  // namespace qd6::wyniki

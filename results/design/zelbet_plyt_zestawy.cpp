@@ -1,0 +1,174 @@
+#include "results/design/zelbet_plyt_zestawy.h"
+
+#include <filesystem>
+
+#include "common/liczby.h"
+#include "common/plik_tekstowy.h"
+
+namespace qd6::wyniki {
+
+std::uint8_t KodNormyZelbetu() { return Stan().NaglowekZadania.KodBetonu; }
+
+PlikZadania PlikZestawow() { return Stan().Plik("ZBO", sizeof(TZbrojenieObszaru)); }
+
+std::int64_t LiczbaZestawow() { return PlikZestawow().LiczbaRekordow(); }
+
+bool CzytajZestaw(std::int32_t n, TZbrojenieObszaru& z) {
+  if (n < 1) return false;
+  TZbrojenieObszaru r{};
+  if (PlikZestawow().Czytaj(n - 1, r) != StanPliku::Ok) return false;
+  z = r;
+  return true;
+}
+
+std::vector<TZbrojenieObszaru> CzytajZestawy() {
+  std::vector<TZbrojenieObszaru> r;
+  PlikZestawow().CzytajWszystkie(r);
+  return r;
+}
+
+bool ZapiszZestaw(std::int32_t n, const TZbrojenieObszaru& z) {
+  if (n < 1) return false;
+  return PlikZestawow().Zapisz(n - 1, z) == StanPliku::Ok;
+}
+
+bool CzytajMaterial(std::int32_t m, TMaterial& mat) {
+  if (m < 1) return false;
+  TMaterial r{};
+  if (Stan().Plik("MAT", sizeof(TMaterial)).Czytaj(m - 1, r) != StanPliku::Ok) return false;
+  mat = r;
+  return true;
+}
+
+void UstawMaterialZelbetu(std::uint8_t m) {
+  TStanZelbetuPlyt& z = Stan().ZelbetPlyt;
+  z.MaterialBiezacy = m;
+  TMaterial mat{};
+  if (!CzytajMaterial(m, mat)) mat = TMaterial{};
+  z.RodzajMaterialu = (mat.Rodzaj == 13 || mat.Rodzaj == 16) ? mat.Rodzaj : 0;
+  z.KlasaBetonuMaterialu = mat.Klasa;
+  z.ModulBetonuMaterialu = mat.E;
+  z.MaterialBetonEN = mat.Rodzaj == 16;
+}
+
+void CzytajOstatnieDaneZelb() {
+  Wyniki& w = Stan();
+  TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  TZbrojenieObszaru& z = s.AktualneDaneZelb;
+  z = TZbrojenieObszaru{};
+  const std::int64_t n = LiczbaZestawow();
+  if (n > 0) {
+    CzytajZestaw(static_cast<std::int32_t>(n), z);
+  } else {
+    z.KlasaEkspozycji = 3;
+    const std::uint8_t stal = NormaENZelbetu() ? 9 : 18;
+    for (auto& st : z.Stal) st = stal;
+    z.Poisson = 0.2;
+    z.Sytuacja = 1;
+    z.WymuszenieZewnetrzne = 1;
+    if (w.TypModelu() == 9 && w.NaglowekZadania.RodzajPlyty == 2) z.Konstrukcja = 1;
+  }
+  // The material record is trusted as the design dispatch set it.
+  TMaterial mat{};
+  CzytajMaterial(s.MaterialBiezacy, mat);
+  z.Beton = mat.Klasa;
+}
+
+namespace {
+
+// The lines of a preference file, read one value at a time.
+class CzytnikPreferencji {
+ public:
+  explicit CzytnikPreferencji(std::vector<std::string> linie) : linie_(std::move(linie)) {}
+  bool Koniec() const { return i_ >= linie_.size(); }
+  std::string Tekst() { return Koniec() ? std::string() : linie_[i_++]; }
+  double Liczba() { return TekstNaLiczbe(Tekst()); }
+  std::uint8_t Bajt() { return static_cast<std::uint8_t>(static_cast<int>(Liczba())); }
+
+ private:
+  std::vector<std::string> linie_;
+  std::size_t i_ = 0;
+};
+
+}  // namespace
+
+void CzytajPreferencjeZelb(const std::string& sciezka) {
+  Wyniki& w = Stan();
+  TZbrojenieObszaru& z = w.ZelbetPlyt.AktualneDaneZelb;
+  std::vector<std::string> linie;
+  if (!CzytajPlikTekstowy(sciezka, linie)) return;
+  CzytnikPreferencji p(std::move(linie));
+  const std::uint8_t typ = w.TypModelu();
+  const bool tarcza = typ == 8, plyta = typ == 9, powloka = typ == 10;
+  const int k = tarcza ? 2 : 4;
+  for (int i = 0; i < k && !p.Koniec(); ++i) z.Stal[i] = p.Bajt();
+  for (int i = 0; i < k && !p.Koniec(); ++i) z.Srednica[i] = p.Liczba();
+  if (NormaENZelbetu()) {
+    if (plyta || powloka) {
+      if (!p.Koniec()) z.EkspozycjaGora = p.Bajt();
+      if (!p.Koniec()) z.EkspozycjaDol = p.Bajt();
+    }
+    if ((tarcza || powloka) && !p.Koniec()) z.EkspozycjaTarczy = p.Bajt();
+  } else if (!p.Koniec()) {
+    z.KlasaEkspozycji = p.Bajt();
+  }
+  // A field that a short file does not reach keeps its value.
+  auto liczba = [&](double& x) {
+    if (!p.Koniec()) x = p.Liczba();
+  };
+  if (tarcza && !p.Koniec()) {
+    double acc = z.AlfaCC, act = z.AlfaCT;
+    liczba(acc);
+    liczba(act);
+    z.AlfaCC = static_cast<float>(acc);
+    z.AlfaCT = static_cast<float>(act);
+    for (double* x : {&z.MinProcX, &z.MinProcY, &z.MinPoleX, &z.MinPoleY, &z.MinRozstawX, &z.MinRozstawY}) liczba(*x);
+  }
+  if (!p.Koniec())
+    for (double& o : z.Otulina) liczba(o);
+  if (!p.Koniec()) {
+    z.Kruszywo = p.Bajt();
+    if (!p.Koniec()) z.RodzajKruszywa = p.Bajt();
+  }
+  if (NormaENZelbetu() && !p.Koniec())
+    for (double& o : z.OtulinaMin) liczba(o);
+}
+
+std::string SciezkaPreferencji(const std::string& nazwa) {
+  const std::string& f = Stan().Folder;
+  if (f.empty()) return nazwa;
+  return (std::filesystem::path(f) / nazwa).string();
+}
+
+bool ZapiszPreferencje(const std::string& nazwa, const std::vector<std::string>& linie) {
+  return ZapiszPlikTekstowy(SciezkaPreferencji(nazwa), linie);
+}
+
+bool NaprawPlikZestawow() {
+  PlikZadania plik = PlikZestawow();
+  if (!plik.Istnieje()) return false;
+  std::vector<TZbrojenieObszaru> r;
+  plik.CzytajWszystkie(r);
+  if (r.empty()) {
+    // An empty set file is as good as none.
+    plik.Usun();
+    return false;
+  }
+  bool zmiana = false;
+  for (TZbrojenieObszaru& z : r)
+    if (z.Wariant == 0 && z.RodzajObwiedni == 0) {
+      z.RodzajObwiedni = NormaENZelbetu() ? 1 : 3;
+      if (NormaENZelbetu()) UstawPrzeliczZbrojenie(true);
+      zmiana = true;
+    }
+  if (zmiana) plik.ZapiszWszystkie(r);
+  return true;
+}
+
+std::string OpisZestawu(const std::string& opis, std::int32_t miejsce) {
+  if (opis.empty() || opis.find("Dane: ") != std::string::npos) return "Dane: " + std::to_string(miejsce);
+  // The record holds 60 code-page characters; ShortString cuts the rest.
+  return opis;
+}
+
+}  // namespace qd6::wyniki

@@ -1,0 +1,76 @@
+#include "results/dialogi/odchylka.h"
+
+#include <algorithm>
+
+#include "common/komunikat.h"
+#include "common/liczby.h"
+#include "results/wyniki.h"
+
+namespace qd6::wyniki {
+
+TFormOdchylka::TFormOdchylka() : Form("TFormOdchylka") {
+  SetCaption("Odchyłka od linii i łuku");
+  SetBorderStyle(ui::bsDialog);
+  SetColor(KolorTlaOkien());
+  SetClientSize(200, 90);
+  LabelOdchylka.SetCaption("Wartość");
+  LabelOdchylka.SetBounds(8, 8, 100, 13);
+  EditOdchylka.SetBounds(8, 26, 100, 21);
+  UpDownOdchylka.SetBounds(108, 26, 15, 21);
+  LabelEnter.SetCaption("Zakończ klawiszem Enter");
+  LabelEnter.SetBounds(8, 50, 150, 13);
+  LabelEnter.GetFont().Color = ui::clRed;
+  LabelEnter.SetVisible(false);
+  ButtonOK.SetCaption("OK");
+  ButtonOK.SetBounds(130, 24, 60, 25);
+  SpeedButtonAnuluj.SetCaption("Anuluj");
+  SpeedButtonAnuluj.SetBounds(130, 56, 60, 25);
+  ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+  UpDownOdchylka.OnClick = [this](ui::Component*, ui::UDBtnType b) { UpDownOdchylkaClick(b == ui::btNext); };
+  EditOdchylka.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { EditOdchylkaKeyPress(k); };
+}
+
+std::string TFormOdchylka::Jednostka() const {
+  if (Rodzaj == 5 || Rodzaj == 6 || Rodzaj == 8) return " MPa";
+  const std::string t = EditOdchylka.Text();
+  const std::size_t p = t.find(' ');
+  return p == std::string::npos ? "" : t.substr(p);
+}
+
+double TFormOdchylka::Wartosc() const {
+  double v = TekstNaLiczbe(EditOdchylka.Text());
+  if (Rodzaj == 5) v = std::max(v, 100.0);
+  if (Rodzaj == 6) v = std::max(v, 10.0);
+  return v;
+}
+
+void TFormOdchylka::Pokaz(double v) { EditOdchylka.SetText(FormatujWartosc(0, 4, 4, v) + Jednostka()); }
+
+void TFormOdchylka::EditOdchylkaKeyPress(ui::KeyChar& k) {
+  if (k == '\r') {
+    LabelEnter.SetVisible(false);
+    k = 0;
+    Pokaz(Wartosc());
+    ButtonOK.SetFocus();
+    return;
+  }
+  char c = static_cast<char>(k);
+  FiltrujZnakLiczby(false, Rodzaj == 8, c);
+  k = static_cast<unsigned char>(c);
+  LabelEnter.SetVisible(true);
+}
+
+void TFormOdchylka::UpDownOdchylkaClick(bool wGore) {
+  LabelEnter.SetVisible(false);
+  const double krok = Rodzaj == 5 ? 10 : 1;
+  Pokaz(std::max(Rodzaj == 5 ? 100.0 : (Rodzaj == 6 ? 10.0 : -1e30), TekstNaLiczbe(EditOdchylka.Text()) + (wGore ? krok : -krok)));
+  ButtonOK.SetFocus();
+}
+
+void TFormOdchylka::ButtonOKClick() {
+  Pokaz(Wartosc());
+  SetModalResult(ui::mrOk);
+}
+
+}  // namespace qd6::wyniki

@@ -1,0 +1,35 @@
+#pragma once
+// "Odchyłka od linii i łuku": the results program's one-value dialog. The
+// caller sets the value kind, the caption and the field's text before
+// showing it modally and reads the field after OK.
+#include "ui/formularz.h"
+#include "ui/kontrolki.h"
+
+namespace qd6::wyniki {
+
+class TFormOdchylka : public ui::Form {
+ public:
+  ui::Label LabelOdchylka{this, "LabelOdchylka"};
+  ui::Edit EditOdchylka{this, "EditOdchylka"};
+  ui::UpDown UpDownOdchylka{this, "UpDownOdchylka"};
+  ui::Label LabelEnter{this, "LabelEnter"};
+  ui::Button ButtonOK{this, "ButtonOK"};
+  ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
+
+  // The value kind: 5 a strength in MPa not below 100 (arrows by 10), 6 a
+  // strength in MPa not below 10 (arrows by 1), 8 a stress that may be
+  // negative (arrows by 1); any other kind keeps the field's own unit.
+  int Rodzaj = 0;
+
+  TFormOdchylka();
+  void ButtonOKClick();
+  void UpDownOdchylkaClick(bool wGore);
+  void EditOdchylkaKeyPress(ui::KeyChar& k);
+
+ private:
+  std::string Jednostka() const;
+  double Wartosc() const;
+  void Pokaz(double v);
+};
+
+}  // namespace qd6::wyniki

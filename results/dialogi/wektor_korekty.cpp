@@ -1,0 +1,102 @@
+#include "results/dialogi/wektor_korekty.h"
+
+#include "common/komunikat_sufler.h"
+#include "common/liczby.h"
+#include "results/dialogi/atrybut_wariantu.h"
+#include "results/dialogi/otoczenie_dialogow.h"
+#include "results/wyniki.h"
+
+namespace qd6::wyniki {
+
+TFormDodajW::TFormDodajW() : Form("TFormDodajW") {
+  SetCaption("Wektor korekty");
+  SetBorderStyle(ui::bsDialog);
+  SetClientSize(236, 128);
+  ui::Label* etykiety[3] = {&LabelX, &LabelY, &LabelZ};
+  ui::Edit* pola[3] = {&EditX, &EditY, &EditZ};
+  const char* opisy[3] = {"oś X", "Oś Y", "Oś Z"};
+  for (int i = 0; i < 3; ++i) {
+    etykiety[i]->SetCaption(opisy[i]);
+    etykiety[i]->SetBounds(8, 12 + 26 * i, 40, 13);
+    pola[i]->SetBounds(52, 8 + 26 * i, 96, 21);
+    ui::Edit* pole = pola[i];
+    pole->OnKeyPress = [this, pole](ui::Component*, ui::KeyChar& k) { EditXKeyPress(*pole, k); };
+  }
+  LabelEnter.SetCaption("Zakończ klawiszem Enter");
+  LabelEnter.SetBounds(8, 88, 140, 13);
+  LabelEnter.SetVisible(false);
+  SpeedButton.SetCaption("Z");
+  SpeedButton.SetHint("Zerowanie");
+  SpeedButton.SetBounds(160, 8, 25, 25);
+  SpeedButtonHelp.SetCaption("?");
+  SpeedButtonHelp.SetBounds(196, 8, 25, 25);
+  SpeedButtonAnuluj.SetCaption("Anuluj");
+  SpeedButtonAnuluj.SetBounds(160, 40, 61, 25);
+  ButtonOK.SetCaption("OK");
+  ButtonOK.SetBounds(160, 72, 61, 25);
+  // The components the model type has: no X for grillages, walls of
+  // revolution and plates, no Y for grillages and plates, Z only in space
+  // models, grillages and plates.
+  const std::uint8_t t = Stan().TypModelu();
+  const bool x = !(t == 5 || t == 7 || t == 9), y = !(t == 5 || t == 9);
+  const bool z = t == 2 || t == 5 || t == 6 || t == 9 || t == 10;
+  EditX.SetVisible(x);
+  LabelX.SetVisible(x);
+  EditY.SetVisible(y);
+  LabelY.SetVisible(y);
+  EditZ.SetVisible(z);
+  LabelZ.SetVisible(z);
+  PrzygotujDialog(*this);
+  OnActivate = [this](ui::Component*) { FormActivate(); };
+  SpeedButton.OnClick = [this](ui::Component*) { SpeedButtonClick(); };
+  SpeedButtonHelp.OnClick = [](ui::Component*) { PokazOpisHasla(2, "Ugięcia/Dodaj wektor"); };
+  SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+  ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  ButtonOK.OnKeyPress = [](ui::Component*, ui::KeyChar& k) { KlawiszPrzyciskuOK(k, "Ugięcia/Dodaj wektor"); };
+}
+
+void TFormDodajW::FormActivate() {
+  PokazOpisHasla(1, "Ugięcia/Dodaj wektor");
+  const std::uint8_t t = Stan().TypModelu();
+  if (t == 2 || t == 6) {
+    EditX.SetEnabled(true);
+    LabelX.SetEnabled(true);
+  }
+  const auto& k = Stan().WektorKorekty;
+  ui::Edit* pola[3] = {&EditX, &EditY, &EditZ};
+  for (int i = 0; i < 3; ++i) pola[i]->SetText(FormatujWartosc(0, 4, 2, k[i]) + " mm");
+  ButtonOK.SetFocus();
+}
+
+void TFormDodajW::EditXKeyPress(ui::Edit& pole, ui::KeyChar& klawisz) {
+  if (klawisz == '\r') {
+    LabelEnter.SetVisible(false);
+    pole.SetText(pole.Text() + " m");
+    ButtonOK.SetFocus();
+    klawisz = 0;
+    return;
+  }
+  FiltrujKlawiszMnoznika(klawisz, true);  // a signed real
+  LabelEnter.SetVisible(true);
+}
+
+void TFormDodajW::SpeedButtonClick() {
+  for (ui::Edit* pole : {&EditX, &EditY, &EditZ}) pole->SetText("0 mm");
+  ButtonOK.SetFocus();
+}
+
+void TFormDodajW::ButtonOKClick() {
+  // The numbers as typed; the unit texts are not read.
+  auto& k = Stan().WektorKorekty;
+  k = {TekstNaLiczbe(EditX.Text()), TekstNaLiczbe(EditY.Text()), TekstNaLiczbe(EditZ.Text())};
+  SetModalResult(ui::mrOk);
+}
+
+bool PokazWektorKorekty() {
+  TFormDodajW d;
+  const int wynik = d.ShowModal();
+  MiejsceDialogow() = {d.Left(), d.Top()};
+  return wynik == ui::mrOk;
+}
+
+}  // namespace qd6::wyniki
