@@ -138,7 +138,9 @@ inline WynikProgramu UruchomProgram(const std::string& program, const std::vecto
   w.Niewykonane = NiewykonaneLinie(plikSkryptu, program);
   // A line left over is a dialog that never came or a click that never
   // happened: the run did not go the way the test wrote it.
-  if (!w.Niewykonane.empty()) ADD_FAILURE() << program << ": linie skryptu niewykonane:\n" << w.Niewykonane;
+  // A program killed on purpose (a signal, -2) or by the time limit (-1)
+  // never had the chance to use them.
+  if (w.Kod >= 0 && !w.Niewykonane.empty()) ADD_FAILURE() << program << ": linie skryptu niewykonane:\n" << w.Niewykonane;
   return w;
 }
 
