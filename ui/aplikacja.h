@@ -58,6 +58,10 @@ class Backend {
   virtual TPoint CursorPos() = 0;
   virtual void SetCursorPos(TPoint) {}
   virtual TSize ScreenSize() = 0;
+  // Where the control's client area begins on the screen, as its window
+  // really lies (frame and caption included); false while the backend has
+  // no window for it, and the models' own layout is taken.
+  virtual bool ClientOrigin(const Control&, TPoint&) { return false; }
   virtual void CursorChanged(Cursor) {}
   virtual void Beep() {}
 };

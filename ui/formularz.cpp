@@ -257,7 +257,7 @@ bool Form::KeyDown(WinControl* c, Word& key, ShiftState s) {
   if (key == 0) return false;
   if (key == VK_RETURN && !target->WantsReturn() && Enter(c)) return false;
   if (key == VK_ESCAPE && Escape()) return false;
-  if (key == VK_TAB && !(s & ssCtrl)) {
+  if (key == VK_TAB && !(s & ssCtrl) && !target->WantsTab()) {
     SelectNext(!(s & ssShift));
     return false;
   }

@@ -125,6 +125,8 @@ void Control::SetBounds(int left, int top, int width, int height) {
 }
 
 TPoint Control::ClientToScreen(TPoint p) const {
+  TPoint o;
+  if (App().GetBackend().ClientOrigin(*this, o)) return {p.X + o.X, p.Y + o.Y};
   const Control* c = this;
   while (c) {
     p.X += c->left_;

@@ -315,6 +315,9 @@ class WinControl : public Control {
   // Whether Enter stays in the control instead of clicking the default
   // button (a memo or a button with WantReturns).
   virtual bool WantsReturn() const { return false; }
+  // Whether Tab stays in the control instead of moving the focus (a button
+  // with WantTabs).
+  virtual bool WantsTab() const { return false; }
 
  protected:
   WinControl(WinControl* parent, std::string name);

@@ -34,6 +34,11 @@ class Button : public WinControl {
   // normal work).
   bool WantReturns = false;
   bool WantsReturn() const override { return WantReturns; }
+  // Tab on the focused button reaches its OnKeyPress as the character '\t'
+  // (Ctrl+I) instead of moving the focus: the same key handler gives Tab a
+  // meaning of its own.
+  bool WantTabs = false;
+  bool WantsTab() const override { return WantTabs; }
 
  private:
   bool default_ = false;

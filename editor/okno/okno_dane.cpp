@@ -159,6 +159,8 @@ TFormDane::TFormDane(std::vector<std::string> argumenty) : Form("TFormDane") {
   // Enter belongs to the key table (the load labels' position), not to a
   // click of the focused "Zamknij".
   ButtonZamknij.WantReturns = true;
+  // Tab (Ctrl+I) steps the icon sizes; it does not move the focus away.
+  ButtonZamknij.WantTabs = true;
   OnKeyDown = [this](ui::Component*, ui::Word&, ui::ShiftState s) {
     if (s == ui::ssShift) {
       WcisnietyShift = true;

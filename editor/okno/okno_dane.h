@@ -184,6 +184,10 @@ class TFormDane : public ui::Form {
   void PokazBrzegiClick();
   void ButtonZamknijClick();
   void ButtonZamknijKeyPress(ui::KeyChar& klawisz);
+  // Tab (Ctrl+I): every icon kind being shown grows by one size, from 8
+  // back to 3 (node icons, element icons while elements are picked, the
+  // support icons of a plate in a plane projection, hinge icons).
+  void ZmienWielkoscIkon();
   bool FormMouseWheel(ui::ShiftState shift, int delta, ui::TPoint mysz);
   void UpDownClick(int os, ui::UDBtnType przycisk);
   // A click on the status bar at x (its client coordinates).

@@ -543,6 +543,9 @@ void TFormDane::ButtonZamknijKeyPress(ui::KeyChar& klawisz) {
       NapisNaSzkicu(KropkaDziesietna ? "  Kropka jako znak dziesiętny   " : " Przecinek jako znak dziesiętny ",
                     Rysunek().KolorFioletowy, PaintBoxSzkic.Height() / 2);
       break;
+    case 9:  // Tab (Ctrl+I)
+      ZmienWielkoscIkon();
+      break;
     case 13:  // Enter
       PolozenieOpisowObciazen = PolozenieOpisowObciazen >= 3 ? 0 : PolozenieOpisowObciazen + 1;
       break;
@@ -584,6 +587,15 @@ void TFormDane::ButtonZamknijKeyPress(ui::KeyChar& klawisz) {
       break;
   }
   if (rysuj) Przerysuj();
+}
+
+void TFormDane::ZmienWielkoscIkon() {
+  TNaglowekZadania& h = StanEdytora().Naglowek();
+  const auto krok = [](std::uint8_t& rozmiar) { rozmiar = rozmiar >= 3 && rozmiar < 8 ? rozmiar + 1 : 3; };
+  if (PokazWezly.Checked()) krok(h.IkonyWezlow);
+  if (TrybWyboru) krok(h.IkonyElementow);
+  if (h.TypModelu == 9 && h.RzutPlaski != 0 && h.Bajt411 != 0) krok(h.IkonyPodpor);
+  if (h.PokazPrzeguby != 0) krok(h.IkonyPrzegubow);
 }
 
 bool TFormDane::FormMouseWheel(ui::ShiftState shift, int delta, ui::TPoint mysz) {

@@ -473,9 +473,10 @@ void RysujIkonyWezlowSiatki(ui::Canvas& c, int szerokosc, int wysokosc) {
   int rozmiar = 3;
   if (e.TypModelu() != 3) {
     if (e.Naglowek().IkonyWezlow == 0) {
+      // The size of the settings, 4 without one.
       std::string t;
-      if (CzytajTekstRejestru("SOFTWARE\\QD6\\Setup\\CLOSE", "IkonyW", t))
-        e.Naglowek().IkonyWezlow = static_cast<std::uint8_t>(t.empty() ? 4 : std::clamp(std::atoi(t.c_str()), 0, 255));
+      const bool jest = CzytajTekstRejestru("SOFTWARE\\QD6\\Setup\\CLOSE", "IkonyW", t) && !t.empty();
+      e.Naglowek().IkonyWezlow = static_cast<std::uint8_t>(jest ? std::clamp(std::atoi(t.c_str()), 0, 255) : 4);
     }
     rozmiar = e.Naglowek().IkonyWezlow;
   }

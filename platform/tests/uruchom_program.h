@@ -7,7 +7,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
+#include <cctype>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -21,13 +26,64 @@ namespace qd6::testy {
 struct WynikProgramu {
   int Kod = -1;        // exit code; -1 when it had to be killed, -2 when a signal ended it
   std::string Bledy;   // what it wrote on stderr
+  // The script's lines for the started program that it did not use, one a
+  // line with its number ("7: answer ..."); empty when every one was used. A
+  // program that ends by itself leaves its later lines undone without an
+  // error, so the run fails the test when any is left.
+  std::string Niewykonane;
 };
+
+// The command lines of the script at `plikSkryptu` that its run's progress
+// file (the script's name + ".pos": "run <id>" and the numbers of the lines
+// done) does not list as done. Blank lines, comments and "program" lines are
+// no commands. With `program` given (a name or a path) only the lines for
+// that program count: those before any "program" line and those of its own
+// sections; the programs it starts may still be working on theirs.
+inline std::string NiewykonaneLinie(const std::string& plikSkryptu, std::string program = "") {
+  const auto klucz = [](std::string n) {
+    n.erase(0, n.find_first_not_of(" \t\r"));
+    n.erase(n.find_last_not_of(" \t\r") + 1);
+    if (const auto u = n.find_last_of('/'); u != std::string::npos) n.erase(0, u + 1);
+    for (char& c : n) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (n.size() > 4 && n.compare(n.size() - 4, 4, ".exe") == 0) n.resize(n.size() - 4);
+    return n;
+  };
+  if (!program.empty()) program = klucz(program);
+  std::vector<int> zrobione;
+  {
+    std::ifstream pos(plikSkryptu + ".pos");
+    std::string slowo;
+    while (pos >> slowo) {
+      if (slowo == "run") {
+        pos >> slowo;
+        continue;
+      }
+      zrobione.push_back(std::atoi(slowo.c_str()));
+    }
+  }
+  std::ifstream skrypt(plikSkryptu);
+  std::string linia, wynik, sekcja;
+  for (int numer = 1; std::getline(skrypt, linia); ++numer) {
+    const auto poczatek = linia.find_first_not_of(" \t\r");
+    if (poczatek == std::string::npos || linia[poczatek] == '#') continue;
+    if (linia.compare(poczatek, 8, "program ") == 0) {
+      sekcja = klucz(linia.substr(poczatek + 8));
+      continue;
+    }
+    if (!program.empty() && !sekcja.empty() && sekcja != program) continue;
+    bool jest = false;
+    for (int z : zrobione) jest = jest || z == numer;
+    if (!jest) wynik += std::to_string(numer) + ": " + linia.substr(poczatek) + "\n";
+  }
+  return wynik;
+}
 
 inline WynikProgramu UruchomProgram(const std::string& program, const std::vector<std::string>& argumenty,
                                     const std::string& folder, const std::string& skrypt,
                                     const std::vector<std::string>& dodatkoweEnv = {}, int uzytkownik = -1) {
   const std::string plikSkryptu = folder + "/skrypt.txt";
   std::ofstream(plikSkryptu) << skrypt;
+  std::remove((plikSkryptu + ".pos").c_str());  // no progress of an earlier run counts
   std::vector<std::string> env;
   for (char** e = environ; *e; ++e) {
     std::string v = *e;
@@ -79,6 +135,12 @@ inline WynikProgramu UruchomProgram(const std::string& program, const std::vecto
   std::stringstream s;
   s << f.rdbuf();
   w.Bledy = s.str();
+  w.Niewykonane = NiewykonaneLinie(plikSkryptu, program);
+  // A line left over is a dialog that never came or a click that never
+  // happened: the run did not go the way the test wrote it.
+  // A program killed on purpose (a signal, -2) or by the time limit (-1)
+  // never had the chance to use them.
+  if (w.Kod >= 0 && !w.Niewykonane.empty()) ADD_FAILURE() << program << ": linie skryptu niewykonane:\n" << w.Niewykonane;
   return w;
 }
 

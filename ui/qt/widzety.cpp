@@ -294,6 +294,24 @@ void FormWindow::resizeEvent(QResizeEvent* e) {
 
 namespace {
 
+// The character a key press makes, as the models know it: what the key
+// writes, Enter, Backspace and Esc; with Ctrl (without Alt) a letter is its
+// control character, Ctrl+A 1 … Ctrl+Z 26, whatever the platform puts in the
+// event's text; Tab is the character 9 only for a control that takes it.
+// 0: no character.
+KeyChar ZnakKlawisza(const QKeyEvent* ke, bool tabulator) {
+  const Qt::KeyboardModifiers m = ke->modifiers();
+  const int key = ke->key();
+  if ((m & Qt::ControlModifier) && !(m & Qt::AltModifier) && key >= Qt::Key_A && key <= Qt::Key_Z)
+    return static_cast<KeyChar>(key - Qt::Key_A + 1);
+  if (key == Qt::Key_Tab && !(m & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier)))
+    return tabulator ? 9 : 0;
+  const std::u32string text = ke->text().toStdU32String();
+  if (text.size() != 1) return 0;
+  const KeyChar c = text[0];
+  return c >= 32 || c == U'\r' || c == 8 || c == 27 ? c : 0;
+}
+
 class EventFilter : public QObject {
  public:
   bool eventFilter(QObject* o, QEvent* e) override {
@@ -357,11 +375,11 @@ class EventFilter : public QObject {
       g_be->AfterEvent();
       return true;
     }
-    std::u32string text = ke->text().toStdU32String();
-    if (text.size() == 1 && (text[0] >= 32 || text[0] == U'\r' || text[0] == 8 || text[0] == 27)) {
-      KeyChar ch = text[0];
+    const KeyChar ch = ZnakKlawisza(ke, w ? w->WantsTab() : false);
+    if (ch != 0) {
       KeyChar r = f->KeyPress(w, ch);
-      if (r == 0) {
+      // A Tab that the control takes must not move the focus afterwards.
+      if (r == 0 || ch == 9) {
         g_be->AfterEvent();
         return true;
       }

@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QTimer>
+#include <QWindow>
 #include <iostream>
 
 #include "ui/dialogi.h"
@@ -91,6 +92,17 @@ void QtBackend::ShowForm(Form& f) {
   FormWindow* w = WindowOf(f, true);
   SyncForm(f);
   Place(f, *w);
+  // A window opened while a modal form waits (a report window of a modal
+  // results window) belongs to that form: as its transient child it takes
+  // input, where application-wide modality would block it.
+  const auto& modalne = App().ModalForms();
+  if (!modalne.empty() && modalne.back() != &f)
+    if (FormWindow* wlasciciel = WindowOf(*modalne.back(), false); wlasciciel && wlasciciel->isVisible()) {
+      w->winId();
+      wlasciciel->winId();
+      if (w->windowHandle() && wlasciciel->windowHandle())
+        w->windowHandle()->setTransientParent(wlasciciel->windowHandle());
+    }
   w->show();
   w->raise();
   w->activateWindow();
@@ -490,6 +502,17 @@ TSize QtBackend::ScreenSize() {
   QScreen* s = QGuiApplication::primaryScreen();
   if (!s) return {1280, 1024};
   return {s->geometry().width(), s->geometry().height()};
+}
+
+bool QtBackend::ClientOrigin(const Control& c, TPoint& o) {
+  // The widget's own place on the screen: the frame and caption that the
+  // window manager gives (or does not give) the window are counted as they
+  // are, not as the models guess them.
+  Peer* p = PeerOf(const_cast<Control*>(&c));
+  if (!p || !p->w || !p->w->window()->isVisible()) return false;
+  const QPoint g = p->w->mapToGlobal(QPoint(0, 0));
+  o = {g.x(), g.y()};
+  return true;
 }
 
 void QtBackend::Beep() { QApplication::beep(); }

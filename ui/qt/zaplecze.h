@@ -164,6 +164,7 @@ class QtBackend : public Backend {
   TPoint CursorPos() override;
   void SetCursorPos(TPoint p) override;
   TSize ScreenSize() override;
+  bool ClientOrigin(const Control& c, TPoint& o) override;
   void CursorChanged(Cursor c) override;
   void Beep() override;
 

@@ -27,6 +27,7 @@
 #include "editor/okno/przyklad/rama_przykladowa.h"
 #include "platform/procesy.h"
 #include "results/dialogi/otoczenie_dialogow.h"
+#include "platform/tests/uruchom_program.h"
 #include "results/wyniki.h"
 #include "ui/aplikacja.h"
 #include "ui/skrypt.h"
@@ -50,7 +51,10 @@ inline int UruchomProgram(const std::string& program, const std::vector<std::str
                           (fs::path(QD6_BIN_DIR) / program).string() + "'";
   for (const auto& a : argumenty) polecenie += " '" + a + "'";
   polecenie += " > '" + (folder / (program + ".log")).string() + "' 2>&1";
+  fs::remove(skrypt.string() + ".pos");  // no progress of an earlier run counts
   const int kod = std::system(polecenie.c_str());
+  const std::string niewykonane = qd6::testy::NiewykonaneLinie(skrypt.string(), program);
+  if (!niewykonane.empty()) ADD_FAILURE() << program << ": linie skryptu niewykonane:\n" << niewykonane;
   return WIFEXITED(kod) ? WEXITSTATUS(kod) : -1;
 }
 
@@ -81,6 +85,9 @@ inline bool RozwiazZadanie(const fs::path& folder, const std::string& nazwa,
     return false;
   for (int i = 0; i < 1200 && !fs::exists(znacznik); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  // The solver's click too: it computed because the user asked it to.
+  const std::string niewykonane = qd6::testy::NiewykonaneLinie((folder / "droga.skrypt").string());
+  if (!niewykonane.empty()) ADD_FAILURE() << "linie skryptu niewykonane:\n" << niewykonane;
   return fs::exists(znacznik) && fs::exists(folder / (nazwa + ".PRS"));
 }
 

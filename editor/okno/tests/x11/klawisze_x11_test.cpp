@@ -2,7 +2,11 @@
 // by the user's real keys: Enter goes to the key table (the position of the
 // load labels steps 1, 2, 3, 0) and never closes the editor through the
 // focused "Zamknij".
+#include <array>
+
+#include "editor/edytor.h"
 #include "editor/okno/okno_dane.h"
+#include "editor/okno/widok.h"
 #include "editor/okno/tests/okno_testowe.h"
 #include "ui/qt/okna.h"
 #include "ui/qt/tests/x11/serwer_x.h"
@@ -48,6 +52,80 @@ TEST_F(OknoX11, EnterPrzesuwaOpisyObciazenIZostawiaEdytorOtwarty) {
     EXPECT_TRUE(f.IsShown()) << "Enter closed the editor";
     EXPECT_FALSE(BylKomunikat("Zamknąć moduł DANE?"));
   }
+  f.SetVisible(false);
+}
+
+// Keys with Ctrl and Tab reach the key table in the real window: Ctrl+X
+// doubles the zoom, Ctrl+Q adds 20 to the wheel step (110 after 200), Tab
+// steps the shown node icons 4, 5, 6, 7, 8, 3 and leaves the focus on
+// "Zamknij".
+TEST_F(OknoX11, CtrlZLiteraITabDochodzaDoTablicyKlawiszy) {
+  ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
+  TFormDane f({(folder_ / "Test").string()});
+  f.SetVisible(true);
+  ASSERT_TRUE(Czekaj([&] { return OknoX(f) != 0; }));
+  const unsigned long okno = OknoX(f);
+  auto klawisz = [&](const std::string& k) {
+    Sesja s([&](Uzytkownik& u) {
+      u.Aktywuj(okno);
+      u.Klawisz(k);
+    });
+    ASSERT_TRUE(s.Zakoncz());
+    ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
+  };
+  const double z0 = Widok().Powiekszenie;
+  klawisz("ctrl+x");
+  EXPECT_TRUE(Czekaj([&] { return Widok().Powiekszenie == 2 * z0; }, 5000)) << Widok().Powiekszenie;
+  TNaglowekZadania& h = StanEdytora().Naglowek();
+  h.SkokRolki = 150;
+  for (int oczekiwany : {170, 190, 110}) {
+    klawisz("ctrl+q");
+    EXPECT_TRUE(Czekaj([&] { return h.SkokRolki == oczekiwany; }, 5000)) << h.SkokRolki;
+  }
+  // "Pokaż węzły" ticked from its menu item: the node icons are drawn at
+  // their default size 4.
+  f.PokazWezly.Click();
+  ASSERT_TRUE(Czekaj([&] { return h.IkonyWezlow == 4; }, 5000)) << int(h.IkonyWezlow);
+  for (int oczekiwany : {5, 6, 7, 8, 3}) {
+    klawisz("Tab");
+    EXPECT_TRUE(Czekaj([&] { return h.IkonyWezlow == oczekiwany; }, 5000)) << int(h.IkonyWezlow);
+  }
+  EXPECT_EQ(f.ActiveControl(), &f.ButtonZamknij) << "Tab moved the focus";
+  f.SetVisible(false);
+}
+
+// The wheel zooms about the mouse: the model point under the mouse before
+// the notch is under it after (one pixel of rounding), in the real window
+// with its frame and caption; the zoom grows by the wheel factor 1.1.
+TEST_F(OknoX11, RolkaPowiekszaWokolPunktuPodMysza) {
+  ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
+  TFormDane f({(folder_ / "Test").string()});
+  f.SetVisible(true);
+  ASSERT_TRUE(Czekaj([&] { return OknoX(f) != 0; }));
+  StanEdytora().Naglowek().SkokRolki = 110;
+  const unsigned long okno = OknoX(f);
+  const ui::TPoint cel{f.PaintBoxSzkic.Width() / 3, f.PaintBoxSzkic.Height() / 4};
+  const ui::TPoint wOknie = WOknie(f.PaintBoxSzkic, cel);
+  const auto punktModelu = [&] {
+    const StanWidoku& w = Widok();
+    const double sz = w.SkalaRysunku * w.Powiekszenie;
+    return std::array<double, 2>{(w.PrzesuniecieX + cel.X) / sz, (w.PrzesuniecieY - cel.Y) / sz};
+  };
+  const double z0 = Widok().Powiekszenie;
+  ASSERT_GT(Widok().SkalaRysunku, 0);
+  const auto przed = punktModelu();
+  Sesja s([&](Uzytkownik& u) {
+    u.Aktywuj(okno);
+    u.Kolko(okno, wOknie.X, wOknie.Y, 1);
+  });
+  ASSERT_TRUE(s.Zakoncz());
+  ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
+  ASSERT_TRUE(Czekaj([&] { return Widok().Powiekszenie != z0; }, 5000));
+  EXPECT_NEAR(Widok().Powiekszenie, z0 * 1.1, 1e-9);
+  const auto po = punktModelu();
+  const double piksel = 1 / (Widok().SkalaRysunku * Widok().Powiekszenie);
+  EXPECT_NEAR(po[0], przed[0], 1.5 * piksel);
+  EXPECT_NEAR(po[1], przed[1], 1.5 * piksel);
   f.SetVisible(false);
 }
 

@@ -8,6 +8,9 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 #include "ui/qt/tests/x11/serwer_x.h"
 
@@ -122,6 +125,158 @@ TEST_F(OknaX11, EnterNaPrzyciskuZObslugaKlawiszy) {
     f.Hide();
     ASSERT_TRUE(Czekaj([&] { return OknoX(f) == 0; }));
   }
+}
+
+// Ctrl with a letter reaches the key handler as that letter's control
+// character (Ctrl+A 1 … Ctrl+Z 26), as the keyboard tables of the editor and
+// the results window expect; Tab reaches a button that takes it as the
+// character 9 (Ctrl+I) and leaves the focus where it is, while on another
+// button it moves the focus and the handler sees nothing.
+TEST_F(OknaX11, KlawiszeZCtrlITabDochodzaDoObslugi) {
+  struct Przypadek {
+    bool wantTabs;
+    std::vector<std::string> klawisze;
+    const char* log;
+    bool fokusZostaje;
+  };
+  const Przypadek przypadki[] = {
+      {false, {"ctrl+x", "ctrl+u", "ctrl+q", "ctrl+i", "ctrl+z"}, "znak24;znak21;znak17;znak9;znak26;", true},
+      {true, {"Tab", "Tab"}, "znak9;znak9;", true},
+      {false, {"Tab"}, "", false},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.log);
+    TFormKlawisze f;
+    f.ButtonZamknij.WantTabs = p.wantTabs;
+    f.Show();
+    f.ButtonZamknij.SetFocus();
+    ASSERT_TRUE(Czekaj([&] { return OknoX(f) != 0; }));
+    Sesja s([&](Uzytkownik& u) {
+      u.Aktywuj(u.Okno("Klawisze"));
+      for (const auto& k : p.klawisze) u.Klawisz(k);
+    });
+    ASSERT_TRUE(s.Zakoncz());
+    ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
+    if (p.fokusZostaje)
+      EXPECT_TRUE(Czekaj([&] { return f.log == p.log; }, 5000)) << f.log;
+    else
+      EXPECT_TRUE(Czekaj([&] { return f.ActiveControl() == &f.ButtonInny; }, 5000));
+    Czekaj([] { return false; }, 200);  // nothing more arrives
+    EXPECT_EQ(f.log, p.log);
+    EXPECT_EQ(f.ActiveControl() == &f.ButtonZamknij, p.fokusZostaje);
+    f.Hide();
+    ASSERT_TRUE(Czekaj([&] { return OknoX(f) == 0; }));
+  }
+}
+
+class TFormRolka : public Form {
+ public:
+  PaintBox PaintBox1{this, "PaintBox1"};
+  std::vector<TPoint> punkty;
+  explicit TFormRolka(BorderStyle ramka) : Form("TFormRolka") {
+    SetCaption("Rolka");
+    SetBorderStyle(ramka);
+    SetBounds(140, 120, 420, 300);
+    PaintBox1.SetBounds(37, 23, 300, 200);
+    // The wheel gives the mouse in screen coordinates, as the original did;
+    // the handler turns it into the sketch's own.
+    OnMouseWheel = [this](Component*, ShiftState, int, TPoint mysz, bool& obsluzone) {
+      punkty.push_back(PaintBox1.ScreenToClient(mysz));
+      obsluzone = true;
+    };
+  }
+};
+
+// The wheel's mouse point, turned into a control's coordinates, is the
+// point of the control under the mouse, in a framed window and in one
+// without a frame: the window's real place decides, not a guessed frame.
+TEST_F(OknaX11, PunktRolkiToPunktPodMysza) {
+  for (BorderStyle ramka : {bsSizeable, bsNone}) {
+    SCOPED_TRACE(static_cast<int>(ramka));
+    TFormRolka f(ramka);
+    f.Show();
+    ASSERT_TRUE(Czekaj([&] { return OknoX(f) != 0; }));
+    const TPoint cel{120, 75};
+    const TPoint wOknie = WOknie(f.PaintBox1, cel);
+    const unsigned long okno = OknoX(f);
+    Sesja s([&](Uzytkownik& u) {
+      u.Aktywuj(okno);
+      u.Kolko(okno, wOknie.X, wOknie.Y, 1);
+    });
+    ASSERT_TRUE(s.Zakoncz());
+    ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
+    ASSERT_TRUE(Czekaj([&] { return !f.punkty.empty(); }, 5000));
+    EXPECT_EQ(f.punkty.front(), cel);
+    f.Hide();
+    ASSERT_TRUE(Czekaj([&] { return OknoX(f) == 0; }));
+  }
+}
+
+class TFormRaport : public Form {
+ public:
+  Button ButtonDrukuj{this, "ButtonDrukuj"};
+  std::atomic<int> drukowania{0};
+  TFormRaport() : Form("TFormRaport") {
+    SetCaption("Raport");
+    SetBounds(500, 420, 260, 140);
+    ButtonDrukuj.SetBounds(60, 40, 120, 30);
+    ButtonDrukuj.SetCaption("Drukuj");
+    ButtonDrukuj.OnClick = [this](Component*) { ++drukowania; };
+  }
+};
+
+class TFormModalny : public Form {
+ public:
+  Button ButtonRaport{this, "ButtonRaport"};
+  Button ButtonOK{this, "ButtonOK"};
+  TFormModalny() : Form("TFormModalny") {
+    SetBorderStyle(bsDialog);
+    SetCaption("Wyniki");
+    SetBounds(120, 120, 300, 180);
+    ButtonRaport.SetBounds(20, 20, 120, 30);
+    ButtonRaport.SetCaption("Raport");
+    ButtonOK.SetBounds(160, 20, 100, 30);
+    ButtonOK.SetCaption("OK");
+    ButtonOK.SetModalResult(mrOk);
+  }
+};
+
+// A window opened from a modal window takes the user's clicks while the
+// modal window still waits: it belongs to it (a report window of a modal
+// results window). The modal window's "OK" notes how many prints the
+// report window took before it.
+TEST_F(OknaX11, OknoOtwarteZOknaModalnegoPrzyjmujeKlikniecia) {
+  TFormRaport raport;
+  TFormModalny d;
+  int drukowaniaPrzedOK = -1;
+  d.ButtonRaport.OnClick = [&](Component*) { raport.Show(); };
+  d.ButtonOK.OnClick = [&](Component*) { drukowaniaPrzedOK = raport.drukowania; };
+  TFormGlowna f;
+  f.ButtonOtworz.OnClick = [&](Component*) { f.wynikDialogu = d.ShowModal(); };
+  f.Show();
+  ASSERT_TRUE(Czekaj([&] { return OknoX(f) != 0; }));
+  const TPoint otworz = Srodek(f.ButtonOtworz);
+  const TPoint pokaz{20 + 60, 20 + 15}, ok{160 + 50, 20 + 15}, drukuj{60 + 60, 40 + 15};
+  Sesja s([&](Uzytkownik& u) {
+    const unsigned long glowne = u.Okno("Glowna");
+    u.Aktywuj(glowne);
+    u.Kliknij(glowne, otworz.X, otworz.Y);
+    const unsigned long wyniki = u.Okno("Wyniki");
+    u.Aktywuj(wyniki);
+    u.Kliknij(wyniki, pokaz.X, pokaz.Y);
+    const unsigned long okno = u.Okno("Raport");
+    u.Aktywuj(okno);
+    u.Kliknij(okno, drukuj.X, drukuj.Y);
+    for (int i = 0; i < 50 && raport.drukowania == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    u.Aktywuj(wyniki);
+    u.Kliknij(wyniki, ok.X, ok.Y);
+  });
+  ASSERT_TRUE(s.Zakoncz());
+  ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
+  EXPECT_EQ(f.wynikDialogu, mrOk);
+  EXPECT_EQ(drukowaniaPrzedOK, 1) << "the report window is blocked";
+  raport.Hide();
+  f.Hide();
 }
 
 class TFormWyglad : public Form {

@@ -245,9 +245,26 @@ bool Uzytkownik::Zamkniete(const std::string& tytul, int limitMs) {
 
 void Uzytkownik::Aktywuj(unsigned long okno) { Xdotool({"windowactivate", "--sync", std::to_string(okno)}); }
 
-void Uzytkownik::Kliknij(unsigned long okno, int x, int y) {
+void Uzytkownik::Kliknij(unsigned long okno, int x, int y, int przycisk) {
   Xdotool({"mousemove", "--window", std::to_string(okno), "--sync", std::to_string(x), std::to_string(y), "click",
-           "1"});
+           std::to_string(przycisk)});
+}
+
+void Uzytkownik::Przesun(unsigned long okno, int x, int y) {
+  Xdotool({"mousemove", "--window", std::to_string(okno), "--sync", std::to_string(x), std::to_string(y)});
+}
+
+void Uzytkownik::Kolko(unsigned long okno, int x, int y, int zabki) {
+  Przesun(okno, x, y);
+  for (int i = 0; i < std::abs(zabki); ++i) Xdotool({"click", zabki > 0 ? "4" : "5"});
+}
+
+void Uzytkownik::Przeciagnij(unsigned long okno, int x1, int y1, int x2, int y2) {
+  Przesun(okno, x1, y1);
+  Xdotool({"mousedown", "1"});
+  // A few steps on the way, as a hand moves.
+  for (int i = 1; i <= 4; ++i) Przesun(okno, x1 + (x2 - x1) * i / 4, y1 + (y2 - y1) * i / 4);
+  Xdotool({"mouseup", "1"});
 }
 
 void Uzytkownik::Klawisz(const std::string& klawisz) { Xdotool({"key", "--clearmodifiers", klawisz}); }
@@ -306,6 +323,15 @@ TPoint Srodek(Control& c) {
   int x = c.Left() + c.Width() / 2, y = c.Top() + c.Height() / 2;
   for (Control* p = c.Parent(); p && p != c.OwnerForm(); p = p->Parent()) x += p->Left(), y += p->Top();
   return {x, y};
+}
+
+TPoint WOknie(Control& c, TPoint p) {
+  if (QWidget* w = ui::qt::WidgetOf(c)) {
+    const QPoint q = w->mapTo(w->window(), QPoint(p.X, p.Y));
+    return {q.x(), q.y()};
+  }
+  const TPoint s = Srodek(c);
+  return {s.X - c.Width() / 2 + p.X, s.Y - c.Height() / 2 + p.Y};
 }
 
 }  // namespace ui::testy

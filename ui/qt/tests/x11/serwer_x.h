@@ -70,7 +70,15 @@ class Uzytkownik {
   // A left click at x, y of the window's client area (a control's
   // coordinates on its form, as ui::Control::ClientToScreen gives them
   // relative to the form).
-  void Kliknij(unsigned long okno, int x, int y);
+  void Kliknij(unsigned long okno, int x, int y, int przycisk = 1);
+  // The mouse moved to x, y of the window's client area.
+  void Przesun(unsigned long okno, int x, int y);
+  // The wheel turned at x, y: zabki notches, away from the user (up) when
+  // positive.
+  void Kolko(unsigned long okno, int x, int y, int zabki);
+  // The left button pressed at x1, y1, the mouse dragged to x2, y2 and the
+  // button released there.
+  void Przeciagnij(unsigned long okno, int x1, int y1, int x2, int y2);
   // A key as xdotool names it ("Return", "Escape", "ctrl+x").
   void Klawisz(const std::string& klawisz);
 
@@ -117,5 +125,7 @@ class TestOkienX11 : public ::testing::Test {
 
 // The middle of a control in the client coordinates of its form.
 TPoint Srodek(Control& c);
+// A point of a control's client area in the client coordinates of its form.
+TPoint WOknie(Control& c, TPoint p);
 
 }  // namespace ui::testy
