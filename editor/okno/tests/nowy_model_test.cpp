@@ -2,6 +2,7 @@
 // "Belka prosta" driven by a script, the model it writes read back through
 // the record layer; the beam then given a material, a section and a load
 // and calculated through the editor's calculate command and the real Kalder6.
+#include <cmath>
 #include <fstream>
 #include <iterator>
 
@@ -480,9 +481,9 @@ TEST_F(NowaRama, WorkAreaAndGridOfANewFrame) {
 // dialog), EI = 6000 kNm2, under a tip force P = 300 kN along its axis and
 // H = 10 kN across it. "Teoria II-go rzędu": the dialog refuses one
 // iteration, the header takes the kind and its iteration data at their
-// offsets, and the solver is handed that kind (this build of the solver
-// names it and computes nothing). "Statyka liniowa" then: kind 0 and the
-// first-order tip deflection HL³/3EI = 0.035556 m.
+// offsets, and the solver computes that kind: the second-order tip
+// deflection. "Statyka liniowa" then: kind 0 and the first-order tip
+// deflection HL³/3EI = 0.035556 m.
 TEST_F(NowyModel, AnalysisChosenInTheOptionsDialogReachesTheSolver) {
   ASSERT_TRUE(fs::exists(std::string(QD6_BIN_DIR) + "/Kalder6"));
   NoweZadanie(3);
@@ -518,11 +519,14 @@ TEST_F(NowyModel, AnalysisChosenInTheOptionsDialogReachesTheSolver) {
   EXPECT_EQ(h.LiczbaIteracji, 7);
   EXPECT_FLOAT_EQ(h.DokladnoscIteracji, 1.0f);
   EXPECT_EQ(h.Dynamika, 0);
-  EXPECT_EQ(Uruchom("Kalder6", "click TFormSolver.ButtonLicz\n"
-                               "answer \"Rozwiązanie wg teorii II-go rzędu\" OK\n"),
-            0)
-      << wynik_.Bledy;
-  EXPECT_FALSE(Istnieje("PRS"));
+  ASSERT_EQ(Uruchom("Kalder6", "click TFormSolver.ButtonLicz\n"), 0) << wynik_.Bledy;
+  {
+    // The second-order tip deflection of the cantilever: H(tan kL − kL)/(Pk),
+    // k = √(P/EI); P is about a third of the critical load π²EI/4L².
+    const double k = std::sqrt(P / EI);
+    const droga::Wyniki r2(folder_, 1);
+    EXPECT_TRUE(droga::Blisko(r2.U(9, 1), -H * (std::tan(k * L) - k * L) / (P * k), 1e-2)) << r2.U(9, 1);
+  }
 
   // The option range stays full at the next start.
   ASSERT_EQ(Uruchom("Tobrin6", "expect TFormDane.SpeedButtonMenu 1\n" + oblicz + "click " + o +
