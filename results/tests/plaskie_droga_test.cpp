@@ -13,78 +13,16 @@
 #include "results/sily_plaskie.h"
 #include "results/warstwy_plaskie.h"
 #include "results/wyniki.h"
-#include "solver/droga/droga.h"
+#include "results/tests/plyta_navier.h"
 #include "ui/aplikacja.h"
 
 namespace qd6::droga {
 namespace {
 
-constexpr int kN = 12;            // elements a side, 0.5 m each
-constexpr double kA = 6.0;        // m
-constexpr double kH = 0.2;        // m
-constexpr double kGamma = 50;     // kN/m³: q = γ h = 10 kN/m²
-constexpr double kNi = 0.2;
-constexpr double kQ = kGamma * kH;
 const double kPi = std::numbers::pi;
 
-// Navier's series of a simply supported square plate a x a under a uniform
-// load q (sums over odd m, n, coefficient 16 q a²/π⁴):
-//   Mx  = Σ (m² + ν n²) / (m n (m² + n²)²) sin(mπx/a) sin(nπy/a)
-//   My  = Σ (n² + ν m²) / (m n (m² + n²)²) sin(mπx/a) sin(nπy/a)
-//   Mxy = −(1 − ν) Σ 1 / (m² + n²)² cos(mπx/a) cos(nπy/a)
-struct MomentyNaviera {
-  double Mx = 0, My = 0, Mxy = 0;
-};
-MomentyNaviera Navier(double x, double y) {
-  MomentyNaviera r;
-  for (int m = 1; m < 400; m += 2)
-    for (int n = 1; n < 400; n += 2) {
-      const double k = std::pow(m * m + n * n, 2.0);
-      const double s = std::sin(m * kPi * x / kA) * std::sin(n * kPi * y / kA) / (m * n * k);
-      r.Mx += (m * m + kNi * n * n) * s;
-      r.My += (n * n + kNi * m * m) * s;
-      r.Mxy -= (1 - kNi) * std::cos(m * kPi * x / kA) * std::cos(n * kPi * y / kA) / k;
-    }
-  const double c = 16 * kQ * kA * kA / std::pow(kPi, 4);
-  r.Mx *= c, r.My *= c, r.Mxy *= c;
-  return r;
-}
-
-class PlytaWWynikach : public TestDrogi {
+class PlytaWWynikach : public TestPlytyNaviera {
  protected:
-  void Plyta() {
-    TMaterial m{};
-    m.Nazwa.Ustaw("Beton B25");
-    m.Rodzaj = 13;
-    m.Klasa = 3;
-    m.E = 30000;
-    m.Ni = static_cast<float>(kNi);
-    m.CiezarObjetosciowy = static_cast<float>(kGamma);
-    P().MAT.ZapiszWszystkie(std::vector<TMaterial>{m});
-    TGrubosc g{};
-    g.h = kH;
-    P().GRU.ZapiszWszystkie(std::vector<TGrubosc>{g});
-    TTypPodpory t{};
-    t.Rodzaj = 1;
-    P().TYP.ZapiszWszystkie(std::vector<TTypPodpory>{t});
-    std::vector<TWezel> wezly;
-    for (int j = 0; j <= kN; ++j)
-      for (int i = 0; i <= kN; ++i) wezly.push_back({i * kA / kN, j * kA / kN, 0});
-    auto W = [](int i, int j) { return j * (kN + 1) + i + 1; };
-    std::vector<TElementPlaski> el;
-    for (int j = 0; j < kN; ++j)
-      for (int i = 0; i < kN; ++i) el.push_back(Plaski(W(i, j), W(i + 1, j), W(i + 1, j + 1), W(i, j + 1)));
-    std::vector<TPodpora> podpory;
-    for (int j = 0; j <= kN; ++j)
-      for (int i = 0; i <= kN; ++i)
-        if (i == 0 || j == 0 || i == kN || j == kN) podpory.push_back(Podpora(W(i, j), 1, {2}));
-    Zapisz(9, wezly, {}, el, podpory);
-    TSchematObciazen s = Schemat();
-    s.Nazwa.Ustaw("Ciężar własny");
-    s.Grawitacja[2] = -1;
-    s.Mnoznik[0] = s.Mnoznik[1] = s.Mnoznik[2] = 1;
-    Schematy({s});
-  }
   // The element whose centroid is nearest (x, y).
   static int ElementW(const wyniki::Wyniki& w, double x, double y) {
     int c = 0;

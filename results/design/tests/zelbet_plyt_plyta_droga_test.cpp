@@ -15,66 +15,13 @@
 #include "results/design/zelbet_plyt_zestawy.h"
 #include "results/warianty.h"
 #include "results/wyniki.h"
-#include "solver/droga/droga.h"
+#include "results/tests/plyta_navier.h"
 #include "ui/aplikacja.h"
 
 namespace qd6::droga {
 namespace {
 
-constexpr int kN = 12;            // elements a side
-constexpr double kA = 6.0;        // m
-constexpr double kH = 0.2;        // m
-constexpr double kGamma = 50;     // kN/m³: q = γ h = 10 kN/m²
-constexpr double kNi = 0.2;
-
-// Navier's series of a simply supported square plate a x a under a uniform
-// load q: Mx(x, y) = 16 q a²/π⁴ Σ (m² + ν n²)/(m n (m² + n²)²) sin(mπx/a) sin(nπy/a)
-// over odd m, n.
-double MomentNaviera(double q, double x, double y) {
-  double s = 0;
-  for (int m = 1; m < 400; m += 2)
-    for (int n = 1; n < 400; n += 2)
-      s += (m * m + kNi * n * n) / (m * n * std::pow(m * m + n * n, 2.0)) * std::sin(m * M_PI * x / kA) *
-           std::sin(n * M_PI * y / kA);
-  return 16 * q * kA * kA / std::pow(M_PI, 4) * s;
-}
-
-class PlytaZelbetowaDroga : public TestDrogi {
- protected:
-  void Plyta() {
-    TMaterial m{};
-    m.Nazwa.Ustaw("Beton B25");
-    m.Rodzaj = 13;  // concrete to PN-B-03264:2002
-    m.Klasa = 3;    // B25
-    m.E = 30000;
-    m.Ni = static_cast<float>(kNi);
-    m.CiezarObjetosciowy = static_cast<float>(kGamma);
-    P().MAT.ZapiszWszystkie(std::vector<TMaterial>{m});
-    TGrubosc g{};
-    g.h = kH;
-    P().GRU.ZapiszWszystkie(std::vector<TGrubosc>{g});
-    TTypPodpory t{};
-    t.Rodzaj = 1;
-    P().TYP.ZapiszWszystkie(std::vector<TTypPodpory>{t});
-    std::vector<TWezel> wezly;
-    for (int j = 0; j <= kN; ++j)
-      for (int i = 0; i <= kN; ++i) wezly.push_back({i * kA / kN, j * kA / kN, 0});
-    auto W = [](int i, int j) { return j * (kN + 1) + i + 1; };
-    std::vector<TElementPlaski> el;
-    for (int j = 0; j < kN; ++j)
-      for (int i = 0; i < kN; ++i) el.push_back(Plaski(W(i, j), W(i + 1, j), W(i + 1, j + 1), W(i, j + 1)));
-    std::vector<TPodpora> podpory;
-    for (int j = 0; j <= kN; ++j)
-      for (int i = 0; i <= kN; ++i)
-        if (i == 0 || j == 0 || i == kN || j == kN) podpory.push_back(Podpora(W(i, j), 1, {2}));
-    Zapisz(9, wezly, {}, el, podpory);
-    TSchematObciazen s = Schemat();
-    s.Nazwa.Ustaw("Ciężar własny");
-    s.Grawitacja[2] = -1;
-    s.Mnoznik[0] = s.Mnoznik[1] = s.Mnoznik[2] = 1;
-    Schematy({s});
-  }
-};
+class PlytaZelbetowaDroga : public TestPlytyNaviera {};
 
 TEST_F(PlytaZelbetowaDroga, ZbrojenieSrodkaIZestawienieStali) {
   ASSERT_NO_FATAL_FAILURE(Plyta());
@@ -121,8 +68,7 @@ TEST_F(PlytaZelbetowaDroga, ZbrojenieSrodkaIZestawienieStali) {
     const double r = std::hypot(w.SrodkiPlaskich[e][0] - 3.0, w.SrodkiPlaskich[e][1] - 3.0);
     if (r < najblizej) najblizej = r, c = e;
   }
-  const double q = kGamma * kH;
-  const double Mx = MomentNaviera(q, 2.75, 2.75);  // 0.0429 q a² = 15.4 kNm/m
+  const double Mx = Navier(2.75, 2.75).Mx;  // 0.0429 q a² = 15.4 kNm/m
   const double d = kH - 0.029, fcd = 20 / 1.5;
   const double mi = Mx / (d * d * fcd * 1000), xi = 1 - std::sqrt(1 - 2 * mi);
   const double A = Mx * 1000 / (d * 420 * (1 - xi / 2));

@@ -1,0 +1,82 @@
+#pragma once
+// The simply supported square plate of the results program's road tests: a
+// 6 m x 6 m plate of 12 x 12 four-node elements, 0.2 m thick, loaded by its
+// own weight of 10 kN/m² (γ = 50 kN/m³), written through the editor's store;
+// and Navier's series of its moments.
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "solver/droga/droga.h"
+
+namespace qd6::droga {
+
+constexpr int kN = 12;         // elements a side, 0.5 m each
+constexpr double kA = 6.0;     // m
+constexpr double kH = 0.2;     // m
+constexpr double kGamma = 50;  // kN/m³: q = γ h = 10 kN/m²
+constexpr double kNi = 0.2;
+constexpr double kQ = kGamma * kH;
+
+// Navier's series of a simply supported square plate a x a under a uniform
+// load q (sums over odd m, n, coefficient 16 q a²/π⁴):
+//   Mx  = Σ (m² + ν n²) / (m n (m² + n²)²) sin(mπx/a) sin(nπy/a)
+//   My  = Σ (n² + ν m²) / (m n (m² + n²)²) sin(mπx/a) sin(nπy/a)
+//   Mxy = −(1 − ν) Σ 1 / (m² + n²)² cos(mπx/a) cos(nπy/a)
+struct MomentyNaviera {
+  double Mx = 0, My = 0, Mxy = 0;
+};
+inline MomentyNaviera Navier(double x, double y) {
+  constexpr double pi = std::numbers::pi;
+  MomentyNaviera r;
+  for (int m = 1; m < 400; m += 2)
+    for (int n = 1; n < 400; n += 2) {
+      const double k = std::pow(m * m + n * n, 2.0);
+      const double s = std::sin(m * pi * x / kA) * std::sin(n * pi * y / kA) / (m * n * k);
+      r.Mx += (m * m + kNi * n * n) * s;
+      r.My += (n * n + kNi * m * m) * s;
+      r.Mxy -= (1 - kNi) * std::cos(m * pi * x / kA) * std::cos(n * pi * y / kA) / k;
+    }
+  const double c = 16 * kQ * kA * kA / std::pow(pi, 4);
+  r.Mx *= c, r.My *= c, r.Mxy *= c;
+  return r;
+}
+
+class TestPlytyNaviera : public TestDrogi {
+ protected:
+  void Plyta() {
+    TMaterial m{};
+    m.Nazwa.Ustaw("Beton B25");
+    m.Rodzaj = 13;  // concrete to PN-B-03264:2002
+    m.Klasa = 3;    // B25
+    m.E = 30000;
+    m.Ni = static_cast<float>(kNi);
+    m.CiezarObjetosciowy = static_cast<float>(kGamma);
+    P().MAT.ZapiszWszystkie(std::vector<TMaterial>{m});
+    TGrubosc g{};
+    g.h = kH;
+    P().GRU.ZapiszWszystkie(std::vector<TGrubosc>{g});
+    TTypPodpory t{};
+    t.Rodzaj = 1;
+    P().TYP.ZapiszWszystkie(std::vector<TTypPodpory>{t});
+    std::vector<TWezel> wezly;
+    for (int j = 0; j <= kN; ++j)
+      for (int i = 0; i <= kN; ++i) wezly.push_back({i * kA / kN, j * kA / kN, 0});
+    auto W = [](int i, int j) { return j * (kN + 1) + i + 1; };
+    std::vector<TElementPlaski> el;
+    for (int j = 0; j < kN; ++j)
+      for (int i = 0; i < kN; ++i) el.push_back(Plaski(W(i, j), W(i + 1, j), W(i + 1, j + 1), W(i, j + 1)));
+    std::vector<TPodpora> podpory;
+    for (int j = 0; j <= kN; ++j)
+      for (int i = 0; i <= kN; ++i)
+        if (i == 0 || j == 0 || i == kN || j == kN) podpory.push_back(Podpora(W(i, j), 1, {2}));
+    Zapisz(9, wezly, {}, el, podpory);
+    TSchematObciazen s = Schemat();
+    s.Nazwa.Ustaw("Ciężar własny");
+    s.Grawitacja[2] = -1;
+    s.Mnoznik[0] = s.Mnoznik[1] = s.Mnoznik[2] = 1;
+    Schematy({s});
+  }
+};
+
+}  // namespace qd6::droga
