@@ -14,12 +14,13 @@ double Z(const std::vector<double>& t, int v, double dom) {
   return v >= 1 && v <= static_cast<int>(t.size()) ? t[v - 1] : dom;
 }
 
-// The design factor of a variant's reaction component R (the dynamic
-// factor included).
-double Czynnik(int v, double R, bool pnb) {
+// The design factor of variant v, the dynamic factor included. By PN-B one factor for all reactions of
+// the variant, whatever their signs, so that they balance its factored
+// loads; the (-) factor belongs to the envelope.
+double Czynnik(int v, bool pnb) {
   const Wyniki& w = Stan();
   double d = w.Menu.WspDynamiczny ? Z(w.MnoznikiDynamiczne, v, 1.0) : 1.0;
-  if (pnb) return d * (R > 0 ? Z(w.MnoznikiDodatnie, v, 1.0) : Z(w.MnoznikiUjemne, v, 1.0));
+  if (pnb) return d * Z(w.MnoznikiDodatnie, v, 1.0);
   std::int32_t kod = v >= 1 && v <= static_cast<int>(w.AtrybutyWariantow.size()) ? w.AtrybutyWariantow[v - 1] : 0;
   TWspolczynnikiEN e{1.35, 0.85, 1.5, 0.7};
   if (v >= 1 && v <= static_cast<int>(w.MnoznikiWariantowEN.size())) e = w.MnoznikiWariantowEN[v - 1];
@@ -152,7 +153,7 @@ bool ReakcjePodporWariantu() {
         c.Kierunki[k] = z.Stan[k];
         c.Skladowe[k] = z.Reakcje[k];
         if (d) c.Skladowe[k] += d->Reakcje[k];
-        if (w.Menu.ObliczenWar) c.Skladowe[k] *= Czynnik(v, c.Skladowe[k], !w.Menu.WgPNEN);
+        if (w.Menu.ObliczenWar) c.Skladowe[k] *= Czynnik(v, !w.Menu.WgPNEN);
         if (std::fabs(c.Skladowe[k]) < prog) c.Skladowe[k] = 0;
       }
     }
@@ -221,7 +222,7 @@ bool ReakcjaPodporyObwiednia(bool obliczeniowe, bool lokalnie, std::array<double
       else if (w.MnoznikObciazeniaMiejsca != 0)
         A[k] = (w.Menu.WspDynamiczny ? Z(w.MnoznikiDynamiczne, v, 1.0) : 1.0) * Rk * w.MnoznikObciazeniaMiejsca;
       else
-        A[k] = Czynnik(v, Rk, w.Menu.WgPNB) * Rk;
+        A[k] = Czynnik(v, w.Menu.WgPNB) * Rk;
     }
   } else {
     const double prog = w.ProgZera();

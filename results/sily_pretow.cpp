@@ -32,7 +32,7 @@ struct Czynniki {
   bool modulGammaG = false;
 };
 
-double Mnoznik(const Czynniki& cz, int v, double F, double d) {
+double Mnoznik(const Czynniki& cz, int v, double d) {
   const Wyniki& w = Stan();
   auto z = [&](const std::vector<double>& t, double dom) {
     return v >= 1 && v <= static_cast<int>(t.size()) ? t[v - 1] : dom;
@@ -41,7 +41,10 @@ double Mnoznik(const Czynniki& cz, int v, double F, double d) {
     case Regula::Charakterystyczne:
       return 1.0;
     case Regula::PNB:
-      return d * (F > 0 ? z(w.MnoznikiDodatnie, 1.0) : z(w.MnoznikiUjemne, 1.0));
+      // One factor for every value of the variant, whatever its sign: the
+      // forces of a bar stay in equilibrium with its factored load. The
+      // (-) factor belongs to the envelope, where a variant relieves.
+      return d * z(w.MnoznikiDodatnie, 1.0);
     case Regula::PNEN: {
       std::int32_t kod = v >= 1 && v <= static_cast<int>(w.AtrybutyWariantow.size()) ? w.AtrybutyWariantow[v - 1] : 0;
       TWspolczynnikiEN e{1.35, 0.85, 1.5, 0.7};
@@ -358,7 +361,7 @@ bool SilyWewnetrznePretow() {
       Sily6 pocz, kon;
       CzytajSilyPreta(rek[b], q, pocz, kon);
       auto wartosc = [&](double F, int k) {
-        return cz.regula == Regula::Charakterystyczne ? F * s[k] : Mnoznik(cz, v, F, d) * F * s[k];
+        return cz.regula == Regula::Charakterystyczne ? F * s[k] : Mnoznik(cz, v, d) * F * s[k];
       };
       std::int32_t m = punkty(b);
       if (m > 0) {
@@ -458,7 +461,7 @@ bool SilyPretaWariantu(std::int32_t pret, bool naPoczatku, Sily6& A, Sily6& B) {
     cz.stale10 = false;
     if (w.Menu.ObliczenWar) cz.regula = w.Menu.WgPNEN ? Regula::PNEN : Regula::PNB;
     const double d = Dynamiczny(v);
-    for (int i = 0; i < n; ++i) A[i] = Mnoznik(cz, v, F[i], d) * F[i] * s[i];
+    for (int i = 0; i < n; ++i) A[i] = Mnoznik(cz, v, d) * F[i] * s[i];
     return true;
   }
   const int V = std::max(0, w.LiczbaWariantow());
@@ -507,7 +510,7 @@ bool SilyPretaWzdluz(std::int32_t pret, double x, Sily6& A, Sily6& B) {
     cz.modulGammaG = true;
     if (w.Menu.ObliczenWar) cz.regula = w.Menu.WgPNEN ? Regula::PNEN : Regula::PNB;
     const double d = Dynamiczny(v);
-    for (int i = 0; i < 6; ++i) A[i] = Mnoznik(cz, v, F[i], d) * F[i] * s[i];
+    for (int i = 0; i < 6; ++i) A[i] = Mnoznik(cz, v, d) * F[i] * s[i];
     return true;
   }
   const int V = std::max(0, w.LiczbaWariantow());

@@ -56,8 +56,7 @@ double Charakterystyczna(const Wyniki& w, int v, double x) {
     if (v <= static_cast<int>(w.MnoznikiWariantowEN.size())) e = w.MnoznikiWariantowEN[v - 1];
     f = std::abs(kod) == AtrStaly ? std::fabs(e.GammaStale) : e.GammaZmienne;
   } else {
-    const auto& t = x > 0 ? w.MnoznikiDodatnie : w.MnoznikiUjemne;
-    if (v <= static_cast<int>(t.size())) f = t[v - 1];
+    if (v <= static_cast<int>(w.MnoznikiDodatnie.size())) f = w.MnoznikiDodatnie[v - 1];
   }
   return f != 0 ? x / f : x;
 }

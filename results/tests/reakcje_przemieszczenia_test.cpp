@@ -69,12 +69,13 @@ TEST_F(Podpory, ReakcjeWariantuRownajaSieRekordom) {
   EXPECT_EQ(Stan().ReakcjeWariantu[0].Wezel, 1);
   EXPECT_EQ(Stan().ReakcjeWariantu[0].Skladowe, (std::array<double, 6>{-2, 10, 0, 0, 0, 1}));
   EXPECT_EQ(Stan().ReakcjeWariantu[1].Skladowe, (std::array<double, 6>{2, -5, 0, 0, 0, 0}));
-  // Design values by the sign of each component under PN-B.
+  // Design values under PN-B: the variant's (+) factor 1.1 for every
+  // component, negative ones too, so that the reactions stay in balance.
   Stan().Menu.ObliczenWar = true;
   Stan().BiezacyWariant = 1;
   ASSERT_TRUE(ReakcjePodporWariantu());
   EXPECT_NEAR(Stan().ReakcjeWariantu[0].Skladowe[1], 22, 1e-5);
-  EXPECT_NEAR(Stan().ReakcjeWariantu[1].Skladowe[0], -0.9, 1e-6);
+  EXPECT_NEAR(Stan().ReakcjeWariantu[1].Skladowe[0], -1.1, 1e-6);
 }
 
 TEST_F(Podpory, ObwiedniaReakcjiSumowanieCharakterystyczne) {
