@@ -299,6 +299,7 @@ class TFormWyniki : public ui::Form {
   // ---- result layers ----
   void LabelUgieciaClick();
   void PokazSilyWewnetrzne();
+  void LabelReakcjeClick();
   void ZamknijWynikiWidoku();
 
   // ---- variants and envelopes ----

@@ -50,6 +50,27 @@ void TFormWyniki::LabelUgieciaClick() {
   PopupMenuUgiecia.Popup(PunktMenu.X, PunktMenu.Y);
 }
 
+// The reaction layer: the support reactions of the shown variant or the
+// envelope as arrows with their sums in the title.
+void TFormWyniki::LabelReakcjeClick() {
+  Wyniki& w = Stan();
+  PunktMenu = Mysz();
+  if (Sufler().PokazSuflera) PokazOpisHasla(1, "Reakcje podpór");
+  const bool W = !w.Warstwa.Reakcje;
+  if (W) {
+    ZamknijWynikiWidoku();
+    w.Warstwa.Reakcje = true;
+    w.Menu.PokazReakcje = true;
+    w.Warstwa.ModelUgiety = false;
+    PrzygotujPokazWynikow();
+    WyznaczMaksimaWynikow();
+    PaintBoxSzkicPaint();
+  }
+  KolorujPrzyciskiWynikow();
+  SpeedButtonReakcje.GetFont().Color = ui::clPurple;
+  OpiszWariant();
+}
+
 void TFormWyniki::PokazSilyWewnetrzne() {
   Wyniki& w = Stan();
   const TNaglowekZadania& h = w.NaglowekZadania;

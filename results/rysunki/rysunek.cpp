@@ -2,6 +2,7 @@
 
 #include "common/liczby.h"
 #include "results/rysunki/malarze.h"
+#include "results/rysunki/warstwy_pretow.h"
 #include "results/widok.h"
 
 namespace qd6::wyniki {
@@ -163,10 +164,17 @@ void RysujWarstwe(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, Warstwa
   // Each layer's painter takes its case here. Until a layer has its own
   // painter, the picture of the layer is the model it belongs to.
   switch (warstwa) {
+    case WarstwaRysunku::SilyPretow:
+      if (!w.Rysunek.ModelSam) RysujWarstweSilPretow(w, c, szerokosc, wysokosc);
+      break;
+    case WarstwaRysunku::Reakcje:
+      if (w.Rysunek.ModelSam) break;
+      RysujReakcje(w, c, szerokosc, wysokosc);
+      RysujLegendeWynikowPretow(w, c);
+      break;
     case WarstwaRysunku::Brak:
     case WarstwaRysunku::OdksztalceniaGrubosci:
     case WarstwaRysunku::Ugiecia:
-    case WarstwaRysunku::SilyPretow:
     case WarstwaRysunku::MomentyPlyt:
     case WarstwaRysunku::SilyTarczowe:
     case WarstwaRysunku::SilyPoprzeczne:
@@ -174,7 +182,6 @@ void RysujWarstwe(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, Warstwa
     case WarstwaRysunku::Odksztalcenia:
     case WarstwaRysunku::NaprezeniaPretow:
     case WarstwaRysunku::StalPowlok:
-    case WarstwaRysunku::Reakcje:
     case WarstwaRysunku::Podloze:
     case WarstwaRysunku::KlasyStali:
     case WarstwaRysunku::Drewno:
