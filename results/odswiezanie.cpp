@@ -127,6 +127,13 @@ bool SprawdzPlikiWynikow() {
     }
     SilyWewnetrznePretow();
   }
+  if (w.Warstwa.NaprezeniaPretow) {
+    if (!w.Plik("SWB", sizeof(TWynikPreta)).Istnieje()) {
+      BrakPliku("SWB");
+      return false;
+    }
+    SprawdzPretyWzdluz();
+  }
   if (w.Warstwa.Reakcje) {
     if (!w.Plik("SWR", sizeof(TWynikReakcji)).Istnieje())
       BrakPliku("SWR");

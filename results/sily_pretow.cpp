@@ -686,3 +686,258 @@ void WyznaczKrawedzieBrzegowe(bool zalamania) {
 }
 
 }  // namespace qd6::wyniki
+
+namespace qd6::wyniki {
+
+namespace {
+
+// The section of the shown member of a bar prepared for its stresses: the
+// record turned by the bar's rotation code and its stress points (weight 1)
+// in PunktyNaprezen. False when the member has no section.
+bool PrzekrojDoNaprezen(Materialy& m, const TPret& p, TPrzekroj& t) {
+  Wyniki& w = Stan();
+  const int n = w.Menu.DrugiePrety ? p.Przekroj2 : p.Przekroj;
+  w.PunktyNaprezen.clear();
+  if (n == 0) return false;
+  m.Wczytaj();
+  if (n > static_cast<int>(m.prz.size())) return false;
+  const TPrzekroj& z = m.prz[n - 1];
+  for (int i = 0; i < std::clamp(z.LiczbaPunktow, 0, 8); ++i)
+    w.PunktyNaprezen.push_back({z.Punkty[i][0], z.Punkty[i][1], 1.0});
+  ObrocPrzekrojPreta(z, static_cast<std::uint8_t>(p.ObrotPrzekroju & 3), t);
+  return true;
+}
+
+// The five stress values of a place (greatest and least normal stress, the
+// shears from Ty and Tz, the torsion stress) into slots od .. od + 4.
+template <std::size_t K>
+bool NaprezeniaDoSlotow(const Sily6& F, const TPrzekroj& t, std::array<float, K>& r, std::size_t od, bool dalsze) {
+  std::array<double, 8> punkty{};
+  std::array<double, 3> d{};
+  double mx = 0, mn = 0;
+  std::int32_t c = 0;
+  if (!NaprezeniaWPrzekroju(F, t, punkty, d, mx, mn, c)) return false;
+  r[od] = static_cast<float>(mx);
+  r[od + 1] = static_cast<float>(mn);
+  if (dalsze)
+    for (int k = 0; k < 3; ++k) r[od + 2 + k] = static_cast<float>(d[k]);
+  return true;
+}
+
+// Appends the variants that make the extremes of one envelope place (the
+// engine's lists at 1-based components kmax and kmin) to the contributor
+// lists the steel and timber design read.
+void ZapiszSkladnikiObwiedni(int kmax, int kmin, std::int32_t miejsce) {
+  Wyniki& w = Stan();
+  TStanWarstwPretow& s = w.WarstwyPretow;
+  auto dopisz = [&](const std::vector<Warianty8>& lista, int k, std::uint8_t maks) {
+    if (k < 1 || k > 8) return;
+    for (const Warianty8& r : lista) {
+      const std::int32_t v = r[k - 1];
+      if (!s.SkladnikiEN) {
+        if (v > 0) s.SkladnikiObwiedni.push_back({miejsce, v, maks});
+        continue;
+      }
+      if (v == 0) continue;
+      const std::int32_t a = std::abs(v);
+      const std::int32_t kod = a <= static_cast<std::int32_t>(w.AtrybutyWariantow.size()) ? w.AtrybutyWariantow[a - 1] : 0;
+      const bool staly = kod == AtrStaly || kod == AtrStaly1;
+      const auto& wzor = maks ? w.WzorMaksimum : w.WzorMinimum;
+      s.SkladnikiObwiedniEN.push_back({miejsce, a, maks, static_cast<std::uint8_t>(v < 0 && staly),
+                                       wzor[k - 1], static_cast<std::uint8_t>(v < 0 && !staly)});
+    }
+  };
+  dopisz(w.WariantyMaksimum, kmax, 1);
+  dopisz(w.WariantyMinimum, kmin, 0);
+}
+
+// The envelope of the stresses of one place over every variant, the
+// variant's forces given by sily(v) (already times the shares): the
+// greatest normal stress over the points into r[od] of the maxima, the
+// least into r[od] of the minima, the three further values into od + 2 ..
+// od + 4 of both; the contributors recorded for `miejsce`.
+template <class Sily, std::size_t K>
+void ObwiedniaNaprezen(std::size_t V, const Sily& sily, const TPrzekroj& t, std::array<float, K>& maks,
+                       std::array<float, K>& min, std::size_t od, std::int32_t miejsce, bool dalsze) {
+  Wyniki& w = Stan();
+  std::vector<std::array<double, 3>> d(V);
+  std::int32_t c = 1;
+  w.WartosciWariantow.assign(V, Wektor8{});
+  for (std::size_t v = 0; v < V; ++v) {
+    std::array<double, 8> punkty{};
+    double mx = 0, mn = 0;
+    if (!NaprezeniaWPrzekroju(sily(v), t, punkty, d[v], mx, mn, c)) return;
+    for (int k = 0; k < 8; ++k) w.WartosciWariantow[v][k] = punkty[k];
+  }
+  c = std::clamp(c, 1, 8);
+  Wektor8 Mx{}, Mn{};
+  PoliczObwiednie(c, 0, Mx, Mn);
+  double najw = -1e20, najm = 1e20;
+  int kmax = 1, kmin = 1;
+  bool niezerowe = false;
+  for (int k = 0; k < c; ++k) {
+    if (Mx[k] > najw) najw = Mx[k], kmax = k + 1;
+    if (Mn[k] < najm) najm = Mn[k], kmin = k + 1;
+    niezerowe = niezerowe || std::fabs(Mx[k]) > 1e-6 || std::fabs(Mn[k]) > 1e-6;
+  }
+  maks[od] = static_cast<float>(najw);
+  min[od] = static_cast<float>(najm);
+  if (niezerowe) ZapiszSkladnikiObwiedni(kmax, kmin, miejsce);
+  if (!dalsze) return;
+  for (std::size_t v = 0; v < V; ++v) {
+    w.WartosciWariantow[v] = Wektor8{};
+    for (int k = 0; k < 3; ++k) w.WartosciWariantow[v][k] = d[v][k];
+  }
+  PoliczObwiednie(3, 0, Mx, Mn);
+  for (int k = 0; k < 3; ++k) {
+    maks[od + 2 + k] = static_cast<float>(Mx[k]);
+    min[od + 2 + k] = static_cast<float>(Mn[k]);
+  }
+  if (!niezerowe) ZapiszSkladnikiObwiedni(Mx[0] > Mx[1] ? 1 : 2, Mn[0] > Mn[1] ? 1 : 2, miejsce);
+}
+
+}  // namespace
+
+bool SprawdzPretyWzdluz() {
+  Wyniki& w = Stan();
+  TStanWarstwPretow& s = w.WarstwyPretow;
+  w.SilyKoncowPretow.clear();
+  w.SilyPunktowPosrednich.clear();
+  const std::int32_t bars = static_cast<std::int32_t>(w.ElementyPretowe.size());
+  s.NaprezeniaPoliczone.assign(bars, 0);
+  if (bars == 0) return true;
+  if (w.LiczbaPretow() != bars) {
+    Komunikat("BŁĄD", "Zadanie zniszczone", w.NazwaZadania + ".SWB");
+    return false;
+  }
+  const std::int32_t P = std::max(0, w.LiczbaPunktowPosrednich);
+  auto punkty = [&](std::int32_t b) {
+    return b < static_cast<std::int32_t>(w.PunktyPosrednie.size()) ? w.PunktyPosrednie[b] : 0;
+  };
+  const std::uint8_t typ = w.TypModelu();
+  const bool krata = typ == 1 || typ == 2;
+  Materialy mat;
+  const int v = w.BiezacyWariant;
+
+  if (v >= 1) {
+    std::vector<TWynikPreta> rek;
+    if (!CzytajBlokSWB(v, rek)) return false;
+    w.SilyKoncowPretow.assign(bars, {});
+    if (P > 0) w.SilyPunktowPosrednich.assign(P, {});
+    const bool bazowy = v <= w.LiczbaBazowych();
+    // Inner points: PN-EN takes gammaG by magnitude for attribute 1 only and
+    // no dynamic factor; the ends take the dynamic factor in PN-EN and count
+    // attribute 10 as permanent too.
+    Czynniki wewn, konce;
+    if (bazowy && w.Menu.ObliczenWar) {
+      wewn.regula = konce.regula = w.Menu.WgPNEN ? Regula::PNEN : Regula::PNB;
+      wewn.stale10 = false;
+      wewn.modulGammaG = konce.modulGammaG = true;
+    }
+    const double d = konce.regula == Regula::PNEN ? Dynamiczny(v) : 1.0;
+    std::int32_t punkt = 0;
+    for (std::int32_t b = 0; b < bars; ++b) {
+      const std::int32_t m = punkty(b);
+      TPrzekroj t{};
+      if (!PrzekrojDoNaprezen(mat, w.ElementyPretowe[b], t)) {
+        punkt += m;
+        continue;
+      }
+      // An added variant shows its forces as read, without the share.
+      Sily6 u;
+      if (bazowy)
+        u = Udzialy(mat, w.ElementyPretowe[b]);
+      else
+        u.fill(1.0);
+      Obciazenia12 q;
+      Sily6 pocz, kon;
+      CzytajSilyPreta(rek[static_cast<std::size_t>(b)], q, pocz, kon);
+      auto obliczeniowe = [&](const Sily6& F, const Czynniki& cz, double dyn) {
+        Sily6 r{};
+        for (int k = 0; k < 6; ++k) r[k] = Mnoznik(cz, v, F[k], dyn) * F[k] * u[k];
+        return r;
+      };
+      if (m > 0) {
+        const double L = DlugoscPreta(b + 1), h = L / (m + 1);
+        for (std::int32_t j = 1; j <= m && punkt < P; ++j, ++punkt)
+          NaprezeniaDoSlotow(obliczeniowe(SilyWPunkciePreta(pocz, q, j * h, L), wewn, 1.0), t,
+                             w.SilyPunktowPosrednich[punkt], 0, true);
+      }
+      auto& r = w.SilyKoncowPretow[b];
+      if (NaprezeniaDoSlotow(obliczeniowe(pocz, konce, d), t, r, 0, !krata)) s.NaprezeniaPoliczone[b] = 1;
+      if (krata) {
+        r[6] = r[0];
+        r[7] = r[1];
+      } else {
+        NaprezeniaDoSlotow(obliczeniowe(kon, konce, d), t, r, 6, true);
+      }
+    }
+    w.PunktyNaprezen.clear();
+    return true;
+  }
+
+  // The envelope over every base and added variant.
+  const int V = std::max(0, w.LiczbaWariantow());
+  if (!SprawdzPlikWynikow("SWB", sizeof(TWynikPreta), w.LiczbaPretow(), V)) return false;
+  s.SkladnikiObwiedni.clear();
+  s.SkladnikiObwiedniEN.clear();
+  w.SilyKoncowPretow.assign(2 * static_cast<std::size_t>(bars), {});
+  if (P > 0) w.SilyPunktowPosrednich.assign(2 * static_cast<std::size_t>(P), {});
+  std::vector<std::vector<TWynikPreta>> bloki(static_cast<std::size_t>(V));
+  for (int x = 1; x <= V; ++x)
+    if (!CzytajBlokSWB(x, bloki[static_cast<std::size_t>(x - 1)])) {
+      w.SilyKoncowPretow.clear();
+      w.SilyPunktowPosrednich.clear();
+      return false;
+    }
+  std::vector<Sily6> pocz(V), kon(V);
+  std::vector<Obciazenia12> q(V);
+  std::int32_t punkt = 0;
+  for (std::int32_t b = 0; b < bars; ++b) {
+    const std::int32_t m = punkty(b);
+    TPrzekroj t{};
+    if (!PrzekrojDoNaprezen(mat, w.ElementyPretowe[b], t)) {
+      punkt += m;
+      continue;
+    }
+    const Sily6 u = Udzialy(mat, w.ElementyPretowe[b]);
+    for (int x = 0; x < V; ++x)
+      CzytajSilyPreta(bloki[static_cast<std::size_t>(x)][static_cast<std::size_t>(b)], q[x], pocz[x], kon[x]);
+    auto udzial = [&](Sily6 f) {
+      for (int k = 0; k < 6; ++k) f[k] *= u[k];
+      return f;
+    };
+    auto& mx = w.SilyKoncowPretow[b];
+    auto& mn = w.SilyKoncowPretow[bars + b];
+    ObwiedniaNaprezen(static_cast<std::size_t>(V), [&](std::size_t x) { return udzial(kon[x]); }, t, mx, mn, 6,
+                      2 * b + 1, !krata);
+    if (m > 0) {
+      const double L = DlugoscPreta(b + 1), h = L / (m + 1);
+      for (std::int32_t j = 1; j <= m && punkt < P; ++j, ++punkt)
+        ObwiedniaNaprezen(
+            static_cast<std::size_t>(V), [&](std::size_t x) { return udzial(SilyWPunkciePreta(pocz[x], q[x], j * h, L)); },
+            t, w.SilyPunktowPosrednich[punkt], w.SilyPunktowPosrednich[P + punkt], 0, 2 * bars + punkt, true);
+    }
+    // A truss takes N of its start only.
+    ObwiedniaNaprezen(
+        static_cast<std::size_t>(V), [&](std::size_t x) { return krata ? udzial(Sily6{pocz[x][0]}) : udzial(pocz[x]); },
+        t, mx, mn, 0, 2 * b, !krata);
+  }
+  // Each half carries both extremes.
+  for (std::int32_t b = 0; b < bars; ++b) {
+    auto& a = w.SilyKoncowPretow[b];
+    auto& z = w.SilyKoncowPretow[bars + b];
+    a[1] = z[0], z[1] = a[0];
+    a[7] = z[6], z[7] = a[6];
+  }
+  for (std::int32_t p = 0; p < P; ++p) {
+    auto& a = w.SilyPunktowPosrednich[p];
+    auto& z = w.SilyPunktowPosrednich[P + p];
+    a[1] = z[0], z[1] = a[0];
+  }
+  w.WartosciWariantow.clear();
+  w.PunktyNaprezen.clear();
+  return true;
+}
+
+}  // namespace qd6::wyniki

@@ -55,6 +55,16 @@ bool WektoryRozne(const std::array<std::uint8_t, 6>& maska, const Sily6& a, cons
 // the envelope. False, with a message, when .SWB cannot serve them.
 bool SilyWewnetrznePretow();
 
+// Fills the same arrays with the stresses of every bar's shown member for
+// the shown variant or the envelope: per place the greatest and the least
+// normal stress over the section's stress points, the shears from Ty and Tz
+// and the torsion stress (slots 0..4 at the start and the inner points, 6..10
+// at the end); for the envelope the maxima, then the minima, each carrying
+// the other's normal stress in slot 1 (7), and the variants that make them
+// in WarstwyPretow.SkladnikiObwiedni(EN). A bar whose member has no section
+// keeps zeros. False, with a message, when .SWB cannot serve them.
+bool SprawdzPretyWzdluz();
+
 // The forces at the start (or end) of one bar (1-based): for a variant A
 // holds them and B is zero; for the envelope A the maxima, B the minima.
 bool SilyPretaWariantu(std::int32_t pret, bool naPoczatku, Sily6& A, Sily6& B);

@@ -149,6 +149,7 @@ TFormWyniki::TFormWyniki(std::vector<std::string> argumenty) : Form("TFormWyniki
   SpeedButtonUgiecia.OnClick = [this](ui::Component*) { LabelUgieciaClick(); };
   SpeedButtonSily.OnClick = [this](ui::Component*) { PokazSilyWewnetrzne(); };
   SpeedButtonReakcje.OnClick = [this](ui::Component*) { LabelReakcjeClick(); };
+  PodlaczMenuPretow();
   SpeedButtonWariant.OnClick = [this](ui::Component*) { PokazMenuWariantu(); };
   SpeedButtonObwiednia.OnClick = [this](ui::Component*) { PokazMenuObwiedni(); };
   SpeedButtonRozne.OnClick = [this](ui::Component*) {

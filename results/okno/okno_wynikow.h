@@ -180,6 +180,20 @@ class TFormWyniki : public ui::Form {
   ui::MenuItem PrzebiegSW{&PopupMenuSilyWew, "PrzebiegSW", "Przebieg"};
   ui::MenuItem ListaSW{&PopupMenuSilyWew, "ListaSW", "Lista wartości"};
   ui::MenuItem StaraListaSW{&PopupMenuSilyWew, "StaraListaSW", "Stara lista"};
+  // The bar stress menu.
+  ui::PopupMenu PopupMenuSigmaB{this, "PopupMenuSigmaB"};
+  ui::MenuItem SkladowaSB{&PopupMenuSigmaB, "SkladowaSB", "Składowa"};
+  ui::MenuItem NormalneBp{&SkladowaSB, "NormalneBp", "Normalne (+)"};
+  ui::MenuItem NormalneBm{&SkladowaSB, "NormalneBm", "Normalne (-)"};
+  ui::MenuItem TnaceB{&SkladowaSB, "TnaceB", "Tnące"};
+  ui::MenuItem TnaceBy{&SkladowaSB, "TnaceBy", "Tnące y`"};
+  ui::MenuItem TnaceBz{&SkladowaSB, "TnaceBz", "Tnące z`"};
+  ui::MenuItem SkrecanieB{&SkladowaSB, "SkrecanieB", "Od skręcania"};
+  ui::MenuItem KolorySB{&PopupMenuSigmaB, "KolorySB", "Rozkład kolorowy"};
+  ui::MenuItem WykresySB{&PopupMenuSigmaB, "WykresySB", "Wykresy rzędnych"};
+  ui::MenuItem UgietySB{&PopupMenuSigmaB, "UgietySB", "Model ugięty"};
+  // The deformed model of the deflection menu.
+  ui::MenuItem WidokUgiec{&PopupMenuUgiecia, "WidokUgiec", "Widok"};
   // The variant menu.
   ui::PopupMenu PopupMenuWariant{this, "PopupMenuWariant"};
   ui::MenuItem WgPNB{&PopupMenuWariant, "WgPNB", "Wg PN-B"};
@@ -301,6 +315,16 @@ class TFormWyniki : public ui::Form {
   void PokazSilyWewnetrzne();
   void LabelReakcjeClick();
   void ZamknijWynikiWidoku();
+  // The component, presentation and deformed-model items of the bar force,
+  // bar stress and deflection menus, and the bar stress button.
+  void PodlaczMenuPretow();
+  void LabelNaprezeniaClick();
+  void WybierzSkladowaSil(ui::MenuItem& pozycja, int skladowa);
+  void WybierzSkladowaNaprezen(ui::MenuItem& pozycja, int skladowa);
+  void KoloryPretowClick(bool naprezenia);
+  void UgietyPretowClick(bool naprezenia);
+  void WidokUgiecClick();
+  void SkladoweUgiecClick(ui::MenuItem& pozycja);
 
   // ---- variants and envelopes ----
   void PokazMenuWariantu();

@@ -167,6 +167,15 @@ void RysujWarstwe(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, Warstwa
     case WarstwaRysunku::SilyPretow:
       if (!w.Rysunek.ModelSam) RysujWarstweSilPretow(w, c, szerokosc, wysokosc);
       break;
+    case WarstwaRysunku::Ugiecia:
+      RysujUgiecia(w, c, szerokosc, wysokosc);
+      OpisWidokuUgiec(w, c);
+      break;
+    case WarstwaRysunku::NaprezeniaPretow:
+      if (w.Rysunek.ModelSam) break;
+      RysujWarstweNaprezenPretow(w, c, szerokosc, wysokosc);
+      RysujLegendeWynikowPretow(w, c);
+      break;
     case WarstwaRysunku::Reakcje:
       if (w.Rysunek.ModelSam) break;
       RysujReakcje(w, c, szerokosc, wysokosc);
@@ -174,13 +183,11 @@ void RysujWarstwe(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, Warstwa
       break;
     case WarstwaRysunku::Brak:
     case WarstwaRysunku::OdksztalceniaGrubosci:
-    case WarstwaRysunku::Ugiecia:
     case WarstwaRysunku::MomentyPlyt:
     case WarstwaRysunku::SilyTarczowe:
     case WarstwaRysunku::SilyPoprzeczne:
     case WarstwaRysunku::NaprezeniaPowierzchni:
     case WarstwaRysunku::Odksztalcenia:
-    case WarstwaRysunku::NaprezeniaPretow:
     case WarstwaRysunku::StalPowlok:
     case WarstwaRysunku::Podloze:
     case WarstwaRysunku::KlasyStali:

@@ -81,6 +81,7 @@ TEST_F(WarstwyPretow, MomentDiagramOfThePortalFrameStandsOnTheTensionSideAtTheHa
   RozwiazanaZJednymMnoznikiem();
   auto f = Otworz();
   f->PressKey(&f->ButtonZamknij, 'U', ui::ssCtrl, 21);  // the undeformed model
+  Rysunek(*f).Clear();  // only what the force layer draws is read back
   f->SpeedButtonSily.Click();
   Wyniki& w = Stan();
   ASSERT_TRUE(w.Warstwa.SilyPretow);

@@ -1,0 +1,183 @@
+// The items of the bar force, bar stress and deflection menus: the shown
+// component, ordinates or colour bands, the deformed model under a bar
+// layer, the deformed view and its displacement components; and the bar
+// stress button, which enters the bar stress layer.
+#include <algorithm>
+
+#include "common/komunikat_sufler.h"
+#include "results/odswiezanie.h"
+#include "results/okno/okno_wynikow.h"
+#include "results/widok.h"
+
+namespace qd6::wyniki {
+
+namespace {
+
+// Checks one item of a radio group of a submenu and clears the others.
+void ZaznaczJeden(ui::MenuItem& pozycja, std::initializer_list<ui::MenuItem*> grupa) {
+  for (ui::MenuItem* m : grupa) m->SetChecked(m == &pozycja);
+}
+
+}  // namespace
+
+void TFormWyniki::PodlaczMenuPretow() {
+  SpeedButtonNaprezenia.OnClick = [this](ui::Component*) { LabelNaprezeniaClick(); };
+  // Bar forces: Ty, Tz, My and Mz exchange their numbers in a task of EN axes.
+  const std::pair<ui::MenuItem*, std::function<int()>> sily[] = {
+      {&SilaOsiowa, [] { return 1; }},
+      {&SilaTnaca, [] { return 2; }},
+      {&SilaTy, [] { return Stan().Menu.UkladOsiEN ? 3 : 2; }},
+      {&SilaTz, [] { return Stan().Menu.UkladOsiEN ? 2 : 3; }},
+      {&MomSkr, [] { return 4; }},
+      {&MomZg, [] { return 6; }},
+      {&MomZgy, [] { return Stan().Menu.UkladOsiEN ? 6 : 5; }},
+      {&MomZgz, [] { return Stan().Menu.UkladOsiEN ? 5 : 6; }}};
+  for (const auto& [pozycja, skladowa] : sily)
+    pozycja->OnClick = [this, pozycja, skladowa](ui::Component*) { WybierzSkladowaSil(*pozycja, skladowa()); };
+  const std::pair<ui::MenuItem*, int> naprezenia[] = {{&NormalneBp, 1}, {&NormalneBm, 2}, {&TnaceB, 3},
+                                                      {&TnaceBy, 3},    {&TnaceBz, 4},    {&SkrecanieB, 5}};
+  for (const auto& [pozycja, skladowa] : naprezenia)
+    pozycja->OnClick = [this, pozycja, skladowa](ui::Component*) { WybierzSkladowaNaprezen(*pozycja, skladowa); };
+  KolorySW.OnClick = WykresySW.OnClick = [this](ui::Component*) { KoloryPretowClick(false); };
+  KolorySB.OnClick = WykresySB.OnClick = [this](ui::Component*) { KoloryPretowClick(true); };
+  UgietySW.OnClick = [this](ui::Component*) { UgietyPretowClick(false); };
+  UgietySB.OnClick = [this](ui::Component*) { UgietyPretowClick(true); };
+  WidokUgiec.OnClick = [this](ui::Component*) { WidokUgiecClick(); };
+  for (ui::MenuItem* m : {&XYZUg, &XYUg, &YZUg, &ZXUg, &XUg, &YUg, &ZUg})
+    m->OnClick = [this, m](ui::Component*) { SkladoweUgiecClick(*m); };
+}
+
+// The bar stress layer: the stresses of every bar's section along the bars
+// of the shown variant or the envelope; its menu at the mouse.
+void TFormWyniki::LabelNaprezeniaClick() {
+  Wyniki& w = Stan();
+  const int t = w.TypModelu();
+  PunktMenu = Mysz();
+  // Plane elements have their own stress layer.
+  if (t < 1 || t > 6) return;
+  if (Sufler().PokazSuflera) PokazOpisHasla(1, "Naprężenia");
+  const bool W = !w.Warstwa.NaprezeniaPretow;
+  if (W) {
+    ZamknijWynikiWidoku();
+    w.Warstwa.NaprezeniaPretow = true;
+    w.Warstwa.ModelUgiety = false;
+    ZaznaczJeden(NormalneBp, {&NormalneBp, &NormalneBm, &TnaceB, &TnaceBy, &TnaceBz, &SkrecanieB});
+    w.SkladowaNaprezenPretow = 1;
+    KolorySB.SetChecked(w.WarstwyPretow.Pokaz.KolorySB);
+    WykresySB.SetChecked(!w.WarstwyPretow.Pokaz.KolorySB);
+    PrzygotujPokazWynikow();
+    WyznaczMaksimaWynikow();
+    w.Rysunek.LegendaObciazen = true;
+    PaintBoxSzkicPaint();
+  }
+  KolorujPrzyciskiWynikow();
+  SpeedButtonNaprezenia.GetFont().Color = ui::clPurple;
+  const bool D = SpeedButtonMenu.Down();
+  const bool przestrzenny = t == 6;
+  const bool krata = t == 1 || t == 2;
+  // Trusses have normal stresses only; plane frames one shear, space frames two.
+  for (ui::MenuItem* m : {&NormalneBm, &TnaceB, &TnaceBy, &TnaceBz, &SkrecanieB}) m->SetVisible(!krata);
+  TnaceB.SetVisible(!krata && !przestrzenny);
+  TnaceBy.SetVisible(przestrzenny);
+  TnaceBz.SetVisible(przestrzenny);
+  SkrecanieB.SetVisible(t == 5 || przestrzenny);
+  UgietySB.SetVisible(KolorySB.Checked() && D && w.BiezacyWariant > 0);
+  UgietySB.SetChecked(w.Warstwa.ModelUgiety);
+  OpiszWariant();
+  PopupMenuSigmaB.Popup(PunktMenu.X, PunktMenu.Y);
+}
+
+void TFormWyniki::WybierzSkladowaSil(ui::MenuItem& pozycja, int skladowa) {
+  Wyniki& w = Stan();
+  if (Sufler().PokazSuflera) PokazOpisHasla(1, "Siły wewnętrzne/Składowa");
+  ZaznaczJeden(pozycja, {&SilaOsiowa, &SilaTnaca, &SilaTy, &SilaTz, &MomSkr, &MomZg, &MomZgy, &MomZgz});
+  w.SkladowaSilPretow = static_cast<std::uint8_t>(skladowa);
+  WyznaczMaksimaWynikow();
+  PaintBoxSzkicPaint();
+}
+
+void TFormWyniki::WybierzSkladowaNaprezen(ui::MenuItem& pozycja, int skladowa) {
+  Wyniki& w = Stan();
+  if (Sufler().PokazSuflera) PokazOpisHasla(1, skladowa <= 2 ? "Naprężenia/Normalne" : "Naprężenia/Tnące");
+  ZaznaczJeden(pozycja, {&NormalneBp, &NormalneBm, &TnaceB, &TnaceBy, &TnaceBz, &SkrecanieB});
+  w.SkladowaNaprezenPretow = static_cast<std::uint8_t>(skladowa);
+  WyznaczMaksimaWynikow();
+  PaintBoxSzkicPaint();
+}
+
+// Colour bands or ordinates: exactly one of the pair is checked. Colour
+// bands show one extreme of the envelope only.
+void TFormWyniki::KoloryPretowClick(bool naprezenia) {
+  Wyniki& w = Stan();
+  TStanRysunku& r = w.Rysunek;
+  ui::MenuItem& kolory = naprezenia ? KolorySB : KolorySW;
+  ui::MenuItem& wykresy = naprezenia ? WykresySB : WykresySW;
+  if (Sufler().PokazSuflera)
+    PokazOpisHasla(1, naprezenia ? "Naprężenia/Rozkład kolorów" : "Siły wewnętrzne/Rozkład kolorów");
+  kolory.SetChecked(!kolory.Checked());
+  wykresy.SetChecked(!kolory.Checked());
+  (naprezenia ? w.WarstwyPretow.Pokaz.KolorySB : w.WarstwyPretow.Pokaz.KolorySW) = kolory.Checked();
+  if (!kolory.Checked() && w.Warstwa.ModelUgiety) {
+    w.Warstwa.ModelUgiety = false;
+    OdswiezWidok(w);
+  }
+  RazemObw.SetVisible(true);
+  if (kolory.Checked() && w.BiezacyWariant <= 0 && w.Menu.RazemObw) {
+    w.Menu.RazemObw = false;
+    w.Menu.MaxObw = true;
+    RazemObw.SetChecked(false);
+    MaxObw.SetChecked(true);
+    RazemObw.SetVisible(false);
+  }
+  OdswiezWariant();
+  r.ZakresPokazany = {w.MaksimumWyniku, w.MinimumWyniku};
+  PaintBoxSzkicPaint();
+}
+
+// The deformed model under the bar force or stress layer.
+void TFormWyniki::UgietyPretowClick(bool naprezenia) {
+  Wyniki& w = Stan();
+  if (Sufler().PokazSuflera && !naprezenia) PokazOpisHasla(1, "Siły wewnętrzne/Model ugięty");
+  w.Warstwa.ModelUgiety = !w.Warstwa.ModelUgiety;
+  (naprezenia ? UgietySB : UgietySW).SetChecked(w.Warstwa.ModelUgiety);
+  OdswiezWariant();
+  OdswiezWidok(w);
+  PaintBoxSzkicPaint();
+}
+
+// The deformed view of the deflection layer; rotations cannot be drawn as a
+// shape, so a rotation component gives way to the translations.
+void TFormWyniki::WidokUgiecClick() {
+  Wyniki& w = Stan();
+  if (Sufler().PokazSuflera) PokazOpisHasla(1, "Ugięcia/Widok modelu");
+  ZamknijWynikiWidoku();
+  w.Warstwa.Ugiecia = true;
+  WidokUgiec.SetChecked(true);
+  TStanWarstwPretow& s = w.WarstwyPretow;
+  s.Pokaz.WidokUgiec = true;
+  s.Pokaz.MapaUgiec = s.Pokaz.WarstwiceUgiec = false;
+  if (XxUg.Checked() || YyUg.Checked() || ZzUg.Checked()) SkladoweUgiecClick(w.TypModelu() == 9 ? ZUg : XYZUg);
+  w.Warstwa.ModelUgiety = true;
+  w.PrzemieszczeniaPunktow.clear();
+  SprawdzPlikiWynikow();
+  OdswiezWidok(w);
+  PaintBoxSzkicPaint();
+}
+
+// A displacement component of the deformed view: the switches of X, Y and
+// Z follow the letters of the item's name, the scale fits them anew.
+void TFormWyniki::SkladoweUgiecClick(ui::MenuItem& pozycja) {
+  Wyniki& w = Stan();
+  ZaznaczJeden(pozycja, {&XYZUg, &XYUg, &YZUg, &ZXUg, &XUg, &YUg, &ZUg, &XxUg, &YyUg, &ZzUg});
+  const std::string n = pozycja.Name();
+  const std::string litery = n.substr(0, n.size() - 2);  // "XYZUg" -> "XYZ"
+  for (int k = 0; k < 3; ++k)
+    w.PrzelacznikiPrzemieszczen[k] = litery.find("XYZ"[k]) != std::string::npos ? 1 : 0;
+  if (!w.Warstwa.Ugiecia) return;
+  w.PrzemieszczeniaPunktow.clear();
+  SprawdzPlikiWynikow();
+  OdswiezWidok(w);
+  PaintBoxSzkicPaint();
+}
+
+}  // namespace qd6::wyniki

@@ -1,0 +1,231 @@
+// The deformed view and the bar stress layer of the results window on
+// small frames solved by the real editor and solver, with a square 30x30 cm
+// section of concrete (E = 30 GPa, 25 kN/m3): A = 900 cm2,
+// I = 30^4/12 = 67500 cm4 about both axes, W = I/15 cm = 4500 cm3, and its
+// four corners as stress points. The self-weight is q = 25 · 0.09 =
+// 2.25 kN/m and EI = 3e7 kPa · 6.75e-4 m4 = 20250 kNm2; the load case keeps
+// one PN-B factor 1.1 for both signs, so the design values are 1.1 times
+// the characteristic ones.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/plik_zadania.h"
+#include "common/rekordy_obciazen.h"
+#include "results/okno/okno_wynikow.h"
+#include "results/okno/tests/okno_testowe.h"
+#include "results/rysunki/rysunek.h"
+#include "ui/canvas_recording.h"
+
+namespace qd6::wyniki::test {
+namespace {
+
+constexpr double q = 2.25;          // kN/m
+constexpr double EI = 20250;        // kNm2
+constexpr double A = 900, W = 4500;  // cm2, cm3
+
+class UgieciaNaprezenia : public TestOkna {
+ protected:
+  // Solves the plane frame of the nodes and bars with the square section;
+  // `podpory` gives the held ux, uz, ry of each supported node.
+  void Rozwiaz(const std::string& nazwa, const std::vector<TWezel>& wezly, const std::vector<std::pair<int, int>>& prety,
+               const std::vector<std::pair<int, std::array<int, 3>>>& podpory) {
+    const bool ok = RozwiazZadanie(folder_, nazwa, [&](const std::string& f, const std::string& n) {
+      std::vector<int> wezlyPodpor;
+      for (const auto& [w, s] : podpory) wezlyPodpor.push_back(w);
+      if (!edytor::przyklad::ZapiszRamePlaska(f, n, wezly, prety, wezlyPodpor)) return false;
+      const std::string baza = (std::filesystem::path(f) / n).string();
+      std::vector<TPodpora> pod;
+      PlikZadania plikPod(baza + ".POD", sizeof(TPodpora));
+      if (plikPod.CzytajWszystkie(pod) != StanPliku::Ok) return false;
+      for (std::size_t i = 0; i < pod.size(); ++i) {
+        const auto& s = podpory[i].second;
+        pod[i].Stopnie[0] = static_cast<std::uint8_t>(s[0]);
+        pod[i].Stopnie[2] = static_cast<std::uint8_t>(s[1]);
+        pod[i].Stopnie[4] = static_cast<std::uint8_t>(s[2]);
+      }
+      TPrzekroj p{};
+      p.Nazwa.Ustaw("30x30");
+      p.A = A;
+      p.Jx = 114000;
+      p.Jy = p.Jz = 67500;
+      p.LiczbaPunktow = 4;
+      const double rogi[4][2] = {{150, 150}, {150, -150}, {-150, -150}, {-150, 150}};  // mm
+      for (int i = 0; i < 4; ++i) p.Punkty[i][0] = rogi[i][0], p.Punkty[i][1] = rogi[i][1];
+      std::vector<TSchematObciazen> war;
+      PlikZadania plikWar(baza + ".WAR", sizeof(TSchematObciazen));
+      if (plikWar.CzytajWszystkie(war) != StanPliku::Ok) return false;
+      for (auto& s : war) s.Mnoznik[0] = s.Mnoznik[1] = 1.1f;
+      return plikPod.ZapiszWszystkie(pod) == StanPliku::Ok && plikWar.ZapiszWszystkie(war) == StanPliku::Ok &&
+             PlikZadania(baza + ".PRZ", sizeof(TPrzekroj)).ZapiszWszystkie(std::vector<TPrzekroj>{p}) ==
+                 StanPliku::Ok;
+    });
+    ASSERT_TRUE(ok) << "the editor and the solver did not solve " << nazwa;
+    ::setenv("QD6_REGISTRY", (folder_ / "registry.ini").c_str(), 1);
+  }
+  std::unique_ptr<TFormWyniki> Otworz(const std::string& nazwa) {
+    auto f = std::make_unique<TFormWyniki>(std::vector<std::string>{(folder_ / nazwa).string()});
+    f->SetVisible(true);
+    return f;
+  }
+  static ui::RecordingCanvas& Rysunek(TFormWyniki& f) {
+    return dynamic_cast<ui::RecordingCanvas&>(f.PaintBoxSzkic.Canvas());
+  }
+  // The numbers of the drawn texts that end with `jednostka`.
+  static std::vector<double> Liczby(const ui::RecordingCanvas& c, const std::string& jednostka) {
+    std::vector<double> v;
+    for (std::string t : c.Texts()) {
+      if (t.size() <= jednostka.size() || t.compare(t.size() - jednostka.size(), jednostka.size(), jednostka) != 0)
+        continue;
+      std::replace(t.begin(), t.end(), ',', '.');
+      double x = 0;
+      if (std::sscanf(t.c_str(), "%lf", &x) == 1) v.push_back(x);
+    }
+    return v;
+  }
+  // Whether a line of colour `kolor` is drawn with an end within a pixel of p.
+  static bool LiniaPrzez(const ui::RecordingCanvas& c, ui::Color kolor, ui::TPoint p) {
+    for (const ui::DrawOp* op : c.OfKind(ui::DrawKind::LineTo)) {
+      if (op->Pen.Color != kolor) continue;
+      for (const ui::TPoint& e : op->Points)
+        if (std::abs(e.X - p.X) <= 1 && std::abs(e.Y - p.Y) <= 1) return true;
+    }
+    return false;
+  }
+};
+
+// Two beams of the self-weight, each deflection the largest of its task and
+// labelled in millimetres; the variant shows design values, 1.1 times:
+//   simply supported, 6 m in two bars (1-2-3), midspan node 2:
+//     5qL^4/384EI = 5 · 2.25 · 6^4 / (384 · 20250) m = 1.875 mm, 2.0625 mm;
+//   cantilever of 3 m (1-2), tip node 2:
+//     qL^4/8EI = 2.25 · 3^4 / (8 · 20250) m = 1.125 mm, 1.2375 mm.
+// The deformed bars are drawn through node + scale · displacement; the
+// supports stay where they are.
+TEST_F(UgieciaNaprezenia, DeformedViewDrawsMidspanAndTipAtTheirClosedFormDeflections) {
+  struct Przypadek {
+    const char* nazwa;
+    std::vector<TWezel> wezly;
+    std::vector<std::pair<int, int>> prety;
+    std::vector<std::pair<int, std::array<int, 3>>> podpory;
+    int wezel;
+    double ugiecie;
+  };
+  const Przypadek przypadki[] = {
+      {"Belka", {{0, 0, 0}, {3, 0, 0}, {6, 0, 0}}, {{1, 2}, {2, 3}}, {{1, {1, 1, 0}}, {3, {0, 1, 0}}}, 2, 1.1 * 1.875},
+      {"Wspornik", {{0, 0, 0}, {3, 0, 0}}, {{1, 2}}, {{1, {1, 1, 1}}}, 2, 1.1 * 1.125}};
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    wiadomosci.clear();
+    fs::current_path(poprzedni_);  // the folder is made anew for each task
+    NowyStan();
+    Rozwiaz(p.nazwa, p.wezly, p.prety, p.podpory);
+    auto f = Otworz(p.nazwa);
+    Wyniki& w = Stan();
+    ASSERT_TRUE(wiadomosci.empty()) << wiadomosci[0].Tekst;
+    ui::RecordingCanvas& c = Rysunek(*f);
+    c.Clear();
+    f->SpeedButtonUgiecia.Click();
+    f->WidokUgiec.Click();
+    ASSERT_TRUE(w.Warstwa.Ugiecia);
+    ASSERT_TRUE(w.Warstwa.ModelUgiety);
+    EXPECT_TRUE(f->WidokUgiec.Checked());
+    EXPECT_EQ(f->SpeedButtonUgiecia.GetFont().Color, ui::clPurple);
+
+    const auto mm = Liczby(c, "mm");
+    ASSERT_EQ(mm.size(), 1u) << c.Listing();
+    EXPECT_NEAR(mm[0], p.ugiecie, 0.01);
+
+    // Drawn pixels per millimetre of displacement.
+    const TStanRysunku& r = w.Rysunek;
+    const double px = r.SkalaUgiec * r.SkalaRysunku * r.Powiekszenie;
+    ASSERT_GT(px * p.ugiecie, 10) << "the deflection must show";
+    const ui::Color granat = static_cast<ui::Color>(w.KoloryRysunku[KolorGranatowy]);
+    const ui::TPoint n = r.PunktyEkranu[p.wezel - 1];
+    const ui::TPoint oczekiwany{n.X, n.Y + static_cast<int>(std::lround(p.ugiecie * px))};
+    EXPECT_TRUE(LiniaPrzez(c, granat, oczekiwany)) << c.Listing();
+    EXPECT_NEAR(r.PunktyEkranuUgiete[p.wezel - 1].Y - n.Y, p.ugiecie * px, 1);
+    EXPECT_EQ(r.PunktyEkranuUgiete[p.wezel - 1].X, n.X);
+    for (const auto& [podparty, s] : p.podpory)
+      EXPECT_EQ(r.PunktyEkranuUgiete[podparty - 1], r.PunktyEkranu[podparty - 1]) << podparty;
+  }
+}
+
+// The deflection menu's components: X alone of a beam bent in Z leaves it
+// straight; Z brings the deflection back. One item of the group is checked.
+TEST_F(UgieciaNaprezenia, DeflectionComponentItemsSwitchTheDrawnComponents) {
+  Rozwiaz("Belka", {{0, 0, 0}, {3, 0, 0}, {6, 0, 0}}, {{1, 2}, {2, 3}}, {{1, {1, 1, 0}}, {3, {0, 1, 0}}});
+  auto f = Otworz("Belka");
+  Wyniki& w = Stan();
+  f->SpeedButtonUgiecia.Click();
+  f->WidokUgiec.Click();
+  const TStanRysunku& r = w.Rysunek;
+  ASSERT_GT(r.PunktyEkranuUgiete[1].Y, r.PunktyEkranu[1].Y + 10);
+  f->XUg.Click();
+  EXPECT_TRUE(f->XUg.Checked());
+  EXPECT_FALSE(f->ZUg.Checked());
+  EXPECT_FALSE(f->ZXUg.Checked());
+  EXPECT_NEAR(r.PunktyEkranuUgiete[1].Y, r.PunktyEkranu[1].Y, 1);
+  f->ZUg.Click();
+  EXPECT_TRUE(f->ZUg.Checked());
+  EXPECT_FALSE(f->XUg.Checked());
+  EXPECT_GT(r.PunktyEkranuUgiete[1].Y, r.PunktyEkranu[1].Y + 10);
+}
+
+// The portal frame of the suite (6 m span, 3 m high, fixed feet) with the
+// square section. Slope-deflection by hand (no sway, axial strains
+// neglected): corner moment 2.4 q, foot moment 1.2 q, each foot carries
+// half of 12 m of weight, 6 q, the columns' shear (2.4 q + 1.2 q)/3 m =
+// 1.2 q compresses the beam. Design stresses of the corners at
+// sigma = 1.1 (N/A ± M/W):
+//   foot of a column:  N = -6 q, M = 1.2 q:  +0.495 and -0.825 MPa
+//   beam at a corner:  N = -1.2 q, M = 2.4 q: +1.287 and -1.353 MPa
+//   column at a corner: N = -3 q, M = 2.4 q: +1.2375 and -1.4025 MPa
+TEST_F(UgieciaNaprezenia, StressLayerOfThePortalFrameGivesNOverAPlusMinusMOverW) {
+  Rozwiaz("Rama", {{0, 0, 0}, {0, 0, 3}, {6, 0, 3}, {6, 0, 0}}, {{1, 2}, {2, 3}, {3, 4}},
+          {{1, {1, 1, 1}}, {4, {1, 1, 1}}});
+  auto f = Otworz("Rama");
+  Wyniki& w = Stan();
+  if (!f->SpeedButtonMenu.Down()) f->SpeedButtonMenu.Click();
+  ASSERT_TRUE(f->SpeedButtonNaprezenia.Visible());
+  ASSERT_TRUE(f->SpeedButtonNaprezenia.Enabled());
+  ui::RecordingCanvas& c = Rysunek(*f);
+  c.Clear();
+  f->SpeedButtonNaprezenia.Click();
+  ASSERT_TRUE(w.Warstwa.NaprezeniaPretow);
+  EXPECT_FALSE(w.Warstwa.Ugiecia);
+  EXPECT_TRUE(wiadomosci.empty()) << wiadomosci[0].Tekst;
+  EXPECT_EQ(f->SpeedButtonNaprezenia.GetFont().Color, ui::clPurple);
+  EXPECT_TRUE(f->NormalneBp.Checked());
+  ASSERT_NE(c.FindText("Naprężenia s+[MPa]"), nullptr) << c.Listing();
+
+  auto wzgl = [](double a, double b) { return std::fabs(a - b) / std::fabs(b); };
+  // The foot of the left column, the start of bar 1.
+  ASSERT_EQ(w.SilyKoncowPretow.size(), 3u);
+  EXPECT_LT(wzgl(w.SilyKoncowPretow[0][0], 0.495), 0.04) << w.SilyKoncowPretow[0][0];
+  EXPECT_LT(wzgl(w.SilyKoncowPretow[0][1], -0.825), 0.04) << w.SilyKoncowPretow[0][1];
+
+  // The labels of the extremes: the greatest of the plus side is the beam
+  // at a corner; the least of the minus side the column at a corner.
+  auto mpa = Liczby(c, "MPa");
+  ASSERT_FALSE(mpa.empty()) << c.Listing();
+  const double najw = *std::max_element(mpa.begin(), mpa.end());
+  EXPECT_LT(wzgl(najw, 1.287), 0.04) << c.Listing();
+
+  c.Clear();
+  f->NormalneBm.Click();
+  EXPECT_TRUE(f->NormalneBm.Checked());
+  EXPECT_FALSE(f->NormalneBp.Checked());
+  ASSERT_NE(c.FindText("Naprężenia s-[MPa]"), nullptr) << c.Listing();
+  mpa = Liczby(c, "MPa");
+  ASSERT_FALSE(mpa.empty()) << c.Listing();
+  const double najm = *std::min_element(mpa.begin(), mpa.end());
+  EXPECT_LT(wzgl(najm, -1.4025), 0.04) << c.Listing();
+}
+
+}  // namespace
+}  // namespace qd6::wyniki::test
