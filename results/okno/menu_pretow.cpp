@@ -45,6 +45,15 @@ void TFormWyniki::PodlaczMenuPretow() {
   WidokUgiec.OnClick = [this](ui::Component*) { WidokUgiecClick(); };
   for (ui::MenuItem* m : {&XYZUg, &XYUg, &YZUg, &ZXUg, &XUg, &YUg, &ZUg})
     m->OnClick = [this, m](ui::Component*) { SkladoweUgiecClick(*m); };
+  // The local axes of the bars over the picture.
+  UkladyBelek.OnClick = [this](ui::Component*) {
+    Przelacz(UkladyBelek, Stan().WarstwyPretow.Pokaz.UkladyBelek);
+    PaintBoxSzkicPaint();
+  };
+  TylkoZBelek.OnClick = [this](ui::Component*) {
+    Przelacz(TylkoZBelek, Stan().WarstwyPretow.Pokaz.TylkoZBelek);
+    PaintBoxSzkicPaint();
+  };
 }
 
 // The bar stress layer: the stresses of every bar's section along the bars

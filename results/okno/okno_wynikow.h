@@ -108,6 +108,8 @@ class TFormWyniki : public ui::Form {
   ui::MenuItem Gabaryty{&PopupMenuPokaz, "Gabaryty", "Gabaryty"};
   ui::MenuItem UkladyWezlowe{&PopupMenuPokaz, "UkladyWezlowe", "Układy węzłowe"};
   ui::MenuItem ZarysDruciany{&PopupMenuPokaz, "ZarysDruciany", "Zarys druciany"};
+  ui::MenuItem UkladyBelek{&PopupMenuPokaz, "UkladyBelek", "[V] Układy wsp.prętów"};
+  ui::MenuItem TylkoZBelek{&PopupMenuPokaz, "TylkoZBelek", "Tylko osie y`z` prętów"};
   ui::MenuItem PokazSuflera{&PopupMenuPokaz, "PokazSuflera", "[H]Pokazuj suflera"};
   ui::MenuItem PoradyiOpisy{&PopupMenuPokaz, "PoradyiOpisy", "Porady i opisy"};
   ui::PopupMenu PopupMenuOsie{this, "PopupMenuOsie"};

@@ -145,6 +145,7 @@ void RysujWyniki(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   if (r.Pokaz.NumeryPlaskich) RysujNumeryElementow(w, c);
   if (r.Pokaz.IkonyWezlow || r.WyborWezla) RysujIkonyWezlow(w, c, szerokosc, wysokosc);
   RysujPodpory(w, c, szerokosc, wysokosc);
+  if (w.WarstwyPretow.Pokaz.UkladyBelek) RysujUkladyPretow(w, c);
   if (r.Pokaz.UkladyWezlowe) RysujUkladyWezlowe(w, c);
 
   RysujZnaczniki(w, c, szerokosc, wysokosc);

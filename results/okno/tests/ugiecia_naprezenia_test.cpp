@@ -33,7 +33,7 @@ class UgieciaNaprezenia : public TestOkna {
   // Solves the plane frame of the nodes and bars with the square section;
   // `podpory` gives the held ux, uz, ry of each supported node.
   void Rozwiaz(const std::string& nazwa, const std::vector<TWezel>& wezly, const std::vector<std::pair<int, int>>& prety,
-               const std::vector<std::pair<int, std::array<int, 3>>>& podpory) {
+               const std::vector<std::pair<int, std::array<int, 3>>>& podpory, bool uniesienie = false) {
     const bool ok = RozwiazZadanie(folder_, nazwa, [&](const std::string& f, const std::string& n) {
       std::vector<int> wezlyPodpor;
       for (const auto& [w, s] : podpory) wezlyPodpor.push_back(w);
@@ -60,6 +60,20 @@ class UgieciaNaprezenia : public TestOkna {
       PlikZadania plikWar(baza + ".WAR", sizeof(TSchematObciazen));
       if (plikWar.CzytajWszystkie(war) != StanPliku::Ok) return false;
       for (auto& s : war) s.Mnoznik[0] = s.Mnoznik[1] = 1.1f;
+      if (uniesienie) {
+        // A variable case of the same weight acting upwards, factor 1.5.
+        TSchematObciazen u = war[0];
+        u.Nazwa.Ustaw("Uniesienie");
+        u.Grawitacja[2] = 1;
+        u.Atrybut = AtrZmienny;
+        u.Mnoznik[0] = u.Mnoznik[1] = 1.5f;
+        war.push_back(u);
+        PlikZadania ogl(baza + ".OGL", sizeof(TNaglowekZadania));
+        TNaglowekZadania h{};
+        if (CzytajNaglowekZadania(ogl, h) != StanPliku::Ok) return false;
+        h.LiczbaSchematow = 2;
+        if (ZapiszNaglowekZadania(ogl, h) != StanPliku::Ok) return false;
+      }
       return plikPod.ZapiszWszystkie(pod) == StanPliku::Ok && plikWar.ZapiszWszystkie(war) == StanPliku::Ok &&
              PlikZadania(baza + ".PRZ", sizeof(TPrzekroj)).ZapiszWszystkie(std::vector<TPrzekroj>{p}) ==
                  StanPliku::Ok;
@@ -225,6 +239,106 @@ TEST_F(UgieciaNaprezenia, StressLayerOfThePortalFrameGivesNOverAPlusMinusMOverW)
   ASSERT_FALSE(mpa.empty()) << c.Listing();
   const double najm = *std::min_element(mpa.begin(), mpa.end());
   EXPECT_LT(wzgl(najm, -1.4025), 0.04) << c.Listing();
+}
+
+// The envelope of a simply supported beam of 6 m (two bars) under its
+// permanent self-weight G and a variable uplift Q of the same weight. The
+// envelope sums to EN 1990 (STR): the permanent case times 1.35 where it
+// makes the extreme worse and 1.00 where it relieves it, the variable one
+// times 1.5 where it makes the extreme worse and not at all elsewhere. Midspan moment of the weight
+// qL^2/8 = 10.125 kNm:
+//   max M = 1.35 · 10.125 = 13.669 kNm (G alone),
+//   min M = (1.00 - 1.5) · 10.125 = -5.0625 kNm (with the uplift).
+// Fibre stresses of G there: ±M/W = ±2.25 MPa (bottom +, top -):
+//   bottom: max 1.35 · 2.25 = 3.0375, min (1.00 - 1.5) · 2.25 = -1.125;
+//   top:    max (-1.00 + 1.5) · 2.25 = 1.125, min -1.35 · 2.25 = -3.0375;
+// the layer shows the greatest maximum, 3.0375 MPa, and the least
+// minimum, -3.0375 MPa.
+TEST_F(UgieciaNaprezenia, EnvelopeOfTwoVariantsShowsMaximaAndMinimaByHand) {
+  Rozwiaz("Obwiednia", {{0, 0, 0}, {3, 0, 0}, {6, 0, 0}}, {{1, 2}, {2, 3}}, {{1, {1, 1, 0}}, {3, {0, 1, 0}}}, true);
+  auto f = Otworz("Obwiednia");
+  Wyniki& w = Stan();
+  ASSERT_TRUE(wiadomosci.empty()) << wiadomosci[0].Tekst;
+  ASSERT_EQ(w.LiczbaWariantow(), 2);
+  if (!f->SpeedButtonMenu.Down()) f->SpeedButtonMenu.Click();
+  f->SpeedButtonObwiednia.Click();
+  ASSERT_EQ(w.BiezacyWariant, 0);
+  ui::RecordingCanvas& c = Rysunek(*f);
+  c.Clear();
+  f->SpeedButtonSily.Click();
+  f->MomZg.Click();
+  ASSERT_TRUE(w.Warstwa.SilyPretow);
+  EXPECT_TRUE(w.Menu.RazemObw);
+  // The maxima and minima at the midspan node, the end of bar 1.
+  ASSERT_EQ(w.SilyKoncowPretow.size(), 4u);
+  EXPECT_NEAR(w.SilyKoncowPretow[0][11], 13.669, 0.02);
+  EXPECT_NEAR(w.SilyKoncowPretow[2][11], -5.0625, 0.02);
+  // Both are drawn and labelled.
+  auto kNm = Liczby(c, "kNm");
+  ASSERT_GE(kNm.size(), 2u) << c.Listing();
+  EXPECT_NEAR(*std::max_element(kNm.begin(), kNm.end()), 13.67, 0.02) << c.Listing();
+  EXPECT_NEAR(*std::min_element(kNm.begin(), kNm.end()), -5.06, 0.02) << c.Listing();
+
+  c.Clear();
+  f->SpeedButtonNaprezenia.Click();
+  ASSERT_TRUE(w.Warstwa.NaprezeniaPretow);
+  EXPECT_NEAR(w.SilyKoncowPretow[0][6], 3.0375, 0.005);
+  EXPECT_NEAR(w.SilyKoncowPretow[2][6], -3.0375, 0.005);
+  // The variants that make them: the weight alone for both.
+  bool maks = false, min = false;
+  for (const TSkladnikMiejsca& s : w.WarstwyPretow.SkladnikiObwiedni) {
+    if (s.Miejsce != 1) continue;
+    EXPECT_EQ(s.Wariant, 1);
+    (s.Maks ? maks : min) = true;
+  }
+  EXPECT_TRUE(maks && min);
+  const auto mpa = Liczby(c, "MPa");
+  ASSERT_GE(mpa.size(), 2u) << c.Listing();
+  EXPECT_NEAR(*std::max_element(mpa.begin(), mpa.end()), 3.04, 0.01) << c.Listing();
+  EXPECT_NEAR(*std::min_element(mpa.begin(), mpa.end()), -3.04, 0.01) << c.Listing();
+}
+
+// "[V] Układy wsp.prętów" draws the local axes of every bar at its middle:
+// x` along the bar from its first node (the left column 1-2 upwards, the
+// beam 2-3 to the right), 20 pixels long; the axis seen end-on of a plane
+// frame gets a cross and no letter. "Tylko osie y`z` prętów" leaves x` out.
+TEST_F(UgieciaNaprezenia, LocalAxesOfBarsFollowTheirItems) {
+  Rozwiaz("Osie", {{0, 0, 0}, {0, 0, 3}, {6, 0, 3}, {6, 0, 0}}, {{1, 2}, {2, 3}, {3, 4}},
+          {{1, {1, 1, 1}}, {4, {1, 1, 1}}});
+  auto f = Otworz("Osie");
+  Wyniki& w = Stan();
+  ui::RecordingCanvas& c = Rysunek(*f);
+  auto ile = [&](const std::string& t) {
+    int n = 0;
+    for (const std::string& x : c.Texts()) n += x == t;
+    return n;
+  };
+  const std::string x = "x`";
+  ASSERT_EQ(ile(x), 0);
+  c.Clear();
+  f->UkladyBelek.Click();
+  EXPECT_TRUE(f->UkladyBelek.Checked());
+  EXPECT_EQ(ile(x), 3) << c.Listing();
+  EXPECT_EQ(ile("y`") + ile("z`"), 3) << c.Listing();
+  const auto& S = w.Rysunek.SrodkiPretowEkranu;
+  const ui::Color n = static_cast<ui::Color>(w.KoloryRysunku[KolorNiebieski]);
+  auto os = [&](ui::TPoint a, ui::TPoint b) {
+    for (const ui::DrawOp* op : c.OfKind(ui::DrawKind::LineTo))
+      if (op->Pen.Color == n && op->Points[0] == a && op->Points[1] == b) return true;
+    return false;
+  };
+  EXPECT_TRUE(os(S[0], {S[0].X, S[0].Y - 20})) << c.Listing();
+  EXPECT_TRUE(os(S[1], {S[1].X + 20, S[1].Y})) << c.Listing();
+  EXPECT_TRUE(os(S[2], {S[2].X, S[2].Y + 20})) << c.Listing();
+
+  c.Clear();
+  f->TylkoZBelek.Click();
+  EXPECT_EQ(ile(x), 0) << c.Listing();
+  EXPECT_EQ(ile("y`") + ile("z`"), 3) << c.Listing();
+  c.Clear();
+  f->UkladyBelek.Click();
+  EXPECT_FALSE(f->UkladyBelek.Checked());
+  EXPECT_EQ(ile("y`") + ile("z`"), 0) << c.Listing();
 }
 
 }  // namespace
