@@ -45,6 +45,29 @@ void TFormWyniki::PodlaczMenuPretow() {
   WidokUgiec.OnClick = [this](ui::Component*) { WidokUgiecClick(); };
   for (ui::MenuItem* m : {&XYZUg, &XYUg, &YZUg, &ZXUg, &XUg, &YUg, &ZUg})
     m->OnClick = [this, m](ui::Component*) { SkladoweUgiecClick(*m); };
+  PokazReakcje.OnClick = [this](ui::Component*) { PokazReakcjeClick(true); };
+  PokazUtwierdz.OnClick = [this](ui::Component*) { PokazReakcjeClick(false); };
+  const std::pair<ui::MenuItem*, int> reakcje[] = {{&RazemRea, -1}, {&ReaX, 0}, {&ReaY, 1}, {&ReaZ, 2},
+                                                   {&MuX, 3},       {&MuY, 4},  {&MuZ, 5}};
+  for (const auto& [pozycja, skladowa] : reakcje)
+    pozycja->OnClick = [this, pozycja, skladowa](ui::Component*) { SkladowaReakcjiClick(*pozycja, skladowa); };
+  LiczbyRea.OnClick = [this](ui::Component*) {
+    if (Sufler().PokazSuflera) PokazOpisHasla(1, "Reakcje/Wartości liczbowe");
+    Przelacz(LiczbyRea, Stan().WarstwyPretow.Pokaz.LiczbyRea);
+    PaintBoxSzkicPaint();
+  };
+  JednostkoweRea.OnClick = [this](ui::Component*) {
+    Przelacz(JednostkoweRea, Stan().WarstwyPretow.Pokaz.JednostkoweRea);
+    PaintBoxSzkicPaint();
+  };
+  UgietyRea.OnClick = [this](ui::Component*) {
+    Wyniki& w = Stan();
+    if (Sufler().PokazSuflera) PokazOpisHasla(1, "Reakcje/Model ugięty");
+    Przelacz(UgietyRea, w.Warstwa.ModelUgiety);
+    OdswiezWariant();
+    OdswiezWidok(w);
+    PaintBoxSzkicPaint();
+  };
   // The local axes of the bars over the picture.
   UkladyBelek.OnClick = [this](ui::Component*) {
     Przelacz(UkladyBelek, Stan().WarstwyPretow.Pokaz.UkladyBelek);
@@ -186,6 +209,68 @@ void TFormWyniki::SkladoweUgiecClick(ui::MenuItem& pozycja) {
   w.PrzemieszczeniaPunktow.clear();
   SprawdzPlikiWynikow();
   OdswiezWidok(w);
+  PaintBoxSzkicPaint();
+}
+
+// The reaction menu at the mouse: the component items of the components the
+// supports hold, of forces or of fixing moments as shown.
+void TFormWyniki::PokazMenuReakcji() {
+  const Wyniki& w = Stan();
+  const bool sily = w.Menu.PokazReakcje;
+  PokazReakcje.SetChecked(sily);
+  PokazUtwierdz.SetChecked(!sily);
+  ui::MenuItem* pozycje[6] = {&ReaX, &ReaY, &ReaZ, &MuX, &MuY, &MuZ};
+  bool razem = true;
+  for (int k = 0; k < 6; ++k) {
+    const bool sil = k < 3;
+    pozycje[k]->SetVisible(sil == sily && w.PodparteKierunki[k] != 0);
+    razem = razem && (sil != sily || w.SkladoweReakcji[k] == w.PodparteKierunki[k]);
+  }
+  RazemRea.SetChecked(razem);
+  for (int k = 0; k < 6; ++k) pozycje[k]->SetChecked(!razem && w.SkladoweReakcji[k] != 0);
+  UgietyRea.SetChecked(w.Warstwa.ModelUgiety);
+  LiczbyRea.SetChecked(w.WarstwyPretow.Pokaz.LiczbyRea);
+  JednostkoweRea.SetChecked(w.WarstwyPretow.Pokaz.JednostkoweRea);
+  PopupMenuReakcje.Popup(PunktMenu.X, PunktMenu.Y);
+}
+
+// Reactions (forces) or fixing moments: the layer anew with every component
+// the supports hold.
+void TFormWyniki::PokazReakcjeClick(bool sily) {
+  Wyniki& w = Stan();
+  if (Sufler().PokazSuflera) PokazOpisHasla(1, sily ? "Reakcje/Reakcje" : "Reakcje/Momenty utwierdzenia");
+  ZamknijWynikiWidoku();
+  w.Warstwa.Reakcje = true;
+  w.Warstwa.ModelUgiety = false;
+  w.Menu.PokazReakcje = sily;
+  PokazReakcje.SetChecked(sily);
+  PokazUtwierdz.SetChecked(!sily);
+  ui::MenuItem* pozycje[6] = {&ReaX, &ReaY, &ReaZ, &MuX, &MuY, &MuZ};
+  for (int k = 0; k < 6; ++k) {
+    const bool sil = k < 3;
+    if (sil == sily) w.SkladoweReakcji[k] = w.PodparteKierunki[k];
+    pozycje[k]->SetVisible(sil == sily && w.PodparteKierunki[k] != 0);
+    pozycje[k]->SetChecked(false);
+  }
+  RazemRea.SetChecked(true);
+  PrzygotujPokazWynikow();
+  WyznaczMaksimaWynikow();
+  PaintBoxSzkicPaint();
+}
+
+// One component of the shown kind (0..5), or all the supports hold (-1).
+void TFormWyniki::SkladowaReakcjiClick(ui::MenuItem& pozycja, int skladowa) {
+  Wyniki& w = Stan();
+  if (Sufler().PokazSuflera) PokazOpisHasla(1, skladowa < 0 ? "Reakcje/Razem" : "Reakcje/Składowa");
+  ZaznaczJeden(pozycja, {&RazemRea, &ReaX, &ReaY, &ReaZ, &MuX, &MuY, &MuZ});
+  const int od = w.Menu.PokazReakcje ? 0 : 3;
+  for (int k = 0; k < 6; ++k) w.SkladoweReakcji[k] = 0;
+  if (skladowa < 0) {
+    for (int k = od; k < od + 3; ++k) w.SkladoweReakcji[k] = w.PodparteKierunki[k];
+  } else {
+    w.SkladoweReakcji[skladowa] = 1;
+  }
+  WyznaczMaksimaWynikow();
   PaintBoxSzkicPaint();
 }
 

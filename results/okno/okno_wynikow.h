@@ -194,6 +194,21 @@ class TFormWyniki : public ui::Form {
   ui::MenuItem KolorySB{&PopupMenuSigmaB, "KolorySB", "Rozkład kolorowy"};
   ui::MenuItem WykresySB{&PopupMenuSigmaB, "WykresySB", "Wykresy rzędnych"};
   ui::MenuItem UgietySB{&PopupMenuSigmaB, "UgietySB", "Model ugięty"};
+  // The reaction menu.
+  ui::PopupMenu PopupMenuReakcje{this, "PopupMenuReakcje"};
+  ui::MenuItem PokazReakcje{&PopupMenuReakcje, "PokazReakcje", "Reakcje"};
+  ui::MenuItem PokazUtwierdz{&PopupMenuReakcje, "PokazUtwierdz", "Momenty utwierdzenia"};
+  ui::MenuItem SkladowaReakcji{&PopupMenuReakcje, "SkladowaReakcji", "Składowa"};
+  ui::MenuItem RazemRea{&SkladowaReakcji, "RazemRea", "Razem"};
+  ui::MenuItem ReaX{&SkladowaReakcji, "ReaX", "RX"};
+  ui::MenuItem ReaY{&SkladowaReakcji, "ReaY", "RY"};
+  ui::MenuItem ReaZ{&SkladowaReakcji, "ReaZ", "RZ"};
+  ui::MenuItem MuX{&SkladowaReakcji, "MuX", "MX"};
+  ui::MenuItem MuY{&SkladowaReakcji, "MuY", "MY"};
+  ui::MenuItem MuZ{&SkladowaReakcji, "MuZ", "MZ"};
+  ui::MenuItem LiczbyRea{&PopupMenuReakcje, "LiczbyRea", "Liczby"};
+  ui::MenuItem UgietyRea{&PopupMenuReakcje, "UgietyRea", "Model ugięty"};
+  ui::MenuItem JednostkoweRea{&PopupMenuReakcje, "JednostkoweRea", "Jednostkowe"};
   // The deformed model of the deflection menu.
   ui::MenuItem WidokUgiec{&PopupMenuUgiecia, "WidokUgiec", "Widok"};
   // The variant menu.
@@ -327,6 +342,11 @@ class TFormWyniki : public ui::Form {
   void UgietyPretowClick(bool naprezenia);
   void WidokUgiecClick();
   void SkladoweUgiecClick(ui::MenuItem& pozycja);
+  // The reaction menu: forces or fixing moments, all components or one,
+  // the values beside the supports, the deformed model.
+  void PokazMenuReakcji();
+  void PokazReakcjeClick(bool sily);
+  void SkladowaReakcjiClick(ui::MenuItem& pozycja, int skladowa);
 
   // ---- variants and envelopes ----
   void PokazMenuWariantu();

@@ -69,6 +69,7 @@ void TFormWyniki::LabelReakcjeClick() {
   KolorujPrzyciskiWynikow();
   SpeedButtonReakcje.GetFont().Color = ui::clPurple;
   OpiszWariant();
+  PokazMenuReakcji();
 }
 
 void TFormWyniki::PokazSilyWewnetrzne() {

@@ -341,5 +341,66 @@ TEST_F(UgieciaNaprezenia, LocalAxesOfBarsFollowTheirItems) {
   EXPECT_EQ(ile("y`") + ile("z`"), 0) << c.Listing();
 }
 
+// The reaction menu on the portal frame with the square section: its feet
+// hold ux, uz and ry, so RX and RZ are offered, RY is not and refuses a
+// click. Each foot carries half of 12 m of weight, 6 q = 13.5 kN, times 1.1
+// = 14.85 kN; the fixing moments are the foot moments 1.2 q = 2.7 kNm,
+// times 1.1 = 2.97 kNm, of opposite senses at the two feet (slope-
+// deflection, axial strains neglected).
+TEST_F(UgieciaNaprezenia, ReactionMenuChoosesComponentsAndFixingMoments) {
+  Rozwiaz("Reakcje", {{0, 0, 0}, {0, 0, 3}, {6, 0, 3}, {6, 0, 0}}, {{1, 2}, {2, 3}, {3, 4}},
+          {{1, {1, 1, 1}}, {4, {1, 1, 1}}});
+  auto f = Otworz("Reakcje");
+  Wyniki& w = Stan();
+  ui::RecordingCanvas& c = Rysunek(*f);
+  f->SpeedButtonReakcje.Click();
+  ASSERT_TRUE(w.Warstwa.Reakcje);
+  EXPECT_TRUE(f->PokazReakcje.Checked());
+  EXPECT_TRUE(f->RazemRea.Checked());
+  EXPECT_TRUE(f->ReaX.Visible());
+  EXPECT_FALSE(f->ReaY.Visible());
+  EXPECT_TRUE(f->ReaZ.Visible());
+  EXPECT_FALSE(f->MuY.Visible());
+
+  // A component the supports do not hold is refused: nothing changes.
+  const auto przed = w.SkladoweReakcji;
+  f->ReaY.Click();
+  EXPECT_EQ(w.SkladoweReakcji, przed);
+  EXPECT_TRUE(f->RazemRea.Checked());
+
+  c.Clear();
+  f->ReaZ.Click();
+  EXPECT_TRUE(f->ReaZ.Checked());
+  EXPECT_FALSE(f->RazemRea.Checked());
+  ASSERT_NE(c.FindText("Reakcje: Z"), nullptr) << c.Listing();
+  auto kN = Liczby(c, "kN");
+  ASSERT_FALSE(kN.empty()) << c.Listing();
+  EXPECT_NEAR(*std::max_element(kN.begin(), kN.end()), 14.85, 0.15) << c.Listing();
+
+  c.Clear();
+  f->LiczbyRea.Click();
+  EXPECT_TRUE(f->LiczbyRea.Checked());
+  int wartosci = 0;
+  for (std::string t : c.Texts()) {
+    std::replace(t.begin(), t.end(), ',', '.');
+    double x = 0;
+    char reszta = 0;
+    if (std::sscanf(t.c_str(), "%lf%c", &x, &reszta) == 1 && std::fabs(x - 14.85) < 0.15) ++wartosci;
+  }
+  EXPECT_EQ(wartosci, 2) << c.Listing();
+
+  c.Clear();
+  f->PokazUtwierdz.Click();
+  EXPECT_TRUE(f->PokazUtwierdz.Checked());
+  EXPECT_FALSE(f->PokazReakcje.Checked());
+  EXPECT_TRUE(f->MuY.Visible());
+  EXPECT_FALSE(f->ReaX.Visible());
+  ASSERT_NE(c.FindText("Momenty utwierdzenia: Y"), nullptr) << c.Listing();
+  const auto kNm = Liczby(c, "kNm");
+  ASSERT_EQ(kNm.size(), 2u) << c.Listing();
+  EXPECT_NEAR(std::max(kNm[0], kNm[1]), 2.97, 0.1) << c.Listing();
+  EXPECT_NEAR(std::min(kNm[0], kNm[1]), -2.97, 0.1) << c.Listing();
+}
+
 }  // namespace
 }  // namespace qd6::wyniki::test
