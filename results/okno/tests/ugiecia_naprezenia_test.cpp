@@ -296,6 +296,40 @@ TEST_F(UgieciaNaprezenia, EnvelopeOfTwoVariantsShowsMaximaAndMinimaByHand) {
   ASSERT_GE(mpa.size(), 2u) << c.Listing();
   EXPECT_NEAR(*std::max_element(mpa.begin(), mpa.end()), 3.04, 0.01) << c.Listing();
   EXPECT_NEAR(*std::min_element(mpa.begin(), mpa.end()), -3.04, 0.01) << c.Listing();
+
+  // Colour bands show one extreme of the envelope: "Pokaż razem" gives way
+  // to "Tylko maximum" and comes back with the ordinates.
+  f->KolorySB.Click();
+  EXPECT_TRUE(f->KolorySB.Checked());
+  EXPECT_FALSE(f->WykresySB.Checked());
+  EXPECT_FALSE(f->RazemObw.Visible());
+  EXPECT_TRUE(w.Menu.MaxObw);
+  EXPECT_FALSE(w.Menu.RazemObw);
+  f->WykresySB.Click();
+  EXPECT_FALSE(f->KolorySB.Checked());
+  EXPECT_TRUE(f->WykresySB.Checked());
+  EXPECT_TRUE(f->RazemObw.Visible());
+}
+
+// A bar result file shorter than the task's bars and variants need: the
+// stress layer names the damaged file, draws no stresses and changes no
+// file of the task.
+TEST_F(UgieciaNaprezenia, StressLayerOfATruncatedBarResultFileSaysSoAndChangesNothing) {
+  Rozwiaz("Uszkodzone", {{0, 0, 0}, {0, 0, 3}, {6, 0, 3}, {6, 0, 0}}, {{1, 2}, {2, 3}, {3, 4}},
+          {{1, {1, 1, 1}}, {4, {1, 1, 1}}});
+  const fs::path swb = Sciezka("Uszkodzone", "SWB");
+  const auto data = fs::last_write_time(swb);
+  fs::resize_file(swb, fs::file_size(swb) / 2);
+  fs::last_write_time(swb, data);
+  auto f = Otworz("Uszkodzone");
+  Wyniki& w = Stan();
+  if (!f->SpeedButtonMenu.Down()) f->SpeedButtonMenu.Click();
+  const auto przed = Pliki("Uszkodzone");
+  f->SpeedButtonNaprezenia.Click();
+  EXPECT_TRUE(BylaWiadomosc("Zadanie zniszczone"));
+  EXPECT_TRUE(w.SilyKoncowPretow.empty());
+  f->PaintBoxSzkicPaint();
+  EXPECT_TRUE(Zmienione(przed, Pliki("Uszkodzone")).empty());
 }
 
 // "[V] Układy wsp.prętów" draws the local axes of every bar at its middle:
