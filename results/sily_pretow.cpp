@@ -150,6 +150,28 @@ void ObwiedniaMiejsca(const std::vector<Sily6>& sily, int c, const Sily6& s, Sil
   ObwiedniaMiejsca(sily.size(), [&](std::size_t v) { return sily[v]; }, c, s, maks, min);
 }
 
+// The bar records of every variant for a slice of bars at a time: of each
+// variant's block the records of the slice are read in one piece into a
+// buffer that every slice reuses (variant x's bar b0 + i at x · ile + i),
+// so the file is read once and never held whole.
+struct PorcjeSWB {
+  static constexpr std::int32_t Porcja = 512;
+  int V;
+  std::int32_t bars, porcja;
+  PlikZadania swb;
+  std::vector<TWynikPreta> bufor;
+  PorcjeSWB(int v, std::int32_t b)
+      : V(v), bars(b), porcja(std::min(Porcja, b)), swb(Stan().Plik("SWB", sizeof(TWynikPreta))),
+        bufor(static_cast<std::size_t>(v) * static_cast<std::size_t>(porcja)) {}
+  bool Czytaj(std::int32_t b0, std::int32_t ile) {
+    for (int x = 0; x < V; ++x)
+      if (swb.CzytajZakres(static_cast<std::int64_t>(x) * bars + b0, ile,
+                           bufor.data() + static_cast<std::size_t>(x) * ile) != StanPliku::Ok)
+        return false;
+    return true;
+  }
+};
+
 }  // namespace
 
 void UtworzPunktyPosrednie() {
@@ -377,32 +399,24 @@ bool SilyWewnetrznePretow() {
     return true;
   }
 
-  // The envelope over every base and added variant. The bars go in slices:
-  // of each variant's block the records of the slice's bars are read in one
-  // piece straight into a buffer that every slice reuses, so the file is
-  // read once and never held whole.
+  // The envelope over every base and added variant, the bars in slices.
   const int V = std::max(0, w.LiczbaWariantow());
   if (!SprawdzPlikWynikow("SWB", sizeof(TWynikPreta), w.LiczbaPretow(), V)) return false;
-  const PlikZadania swb = w.Plik("SWB", sizeof(TWynikPreta));
-  constexpr std::int32_t Porcja = 512;
-  const std::int32_t porcja = std::min(Porcja, bars);
-  std::vector<TWynikPreta> bufor(static_cast<std::size_t>(V) * static_cast<std::size_t>(porcja));
+  PorcjeSWB porcje(V, bars);
   w.SilyKoncowPretow.assign(2 * static_cast<std::size_t>(bars), {});
   if (P > 0) w.SilyPunktowPosrednich.assign(2 * static_cast<std::size_t>(P), {});
   std::vector<Sily6> pocz(V), kon(V);
   std::vector<Obciazenia12> q(V);
   std::int32_t punkt = 0;
-  for (std::int32_t b0 = 0; b0 < bars; b0 += porcja) {
-    const std::int32_t ile = std::min(porcja, bars - b0);
-    for (int x = 0; x < V; ++x) {
-      if (swb.CzytajZakres(static_cast<std::int64_t>(x) * bars + b0, ile,
-                           bufor.data() + static_cast<std::size_t>(x) * ile) != StanPliku::Ok) {
-        w.SilyKoncowPretow.clear();
-        w.SilyPunktowPosrednich.clear();
-        w.WartosciWariantow.clear();
-        return false;
-      }
+  for (std::int32_t b0 = 0; b0 < bars; b0 += porcje.porcja) {
+    const std::int32_t ile = std::min(porcje.porcja, bars - b0);
+    if (!porcje.Czytaj(b0, ile)) {
+      w.SilyKoncowPretow.clear();
+      w.SilyPunktowPosrednich.clear();
+      w.WartosciWariantow.clear();
+      return false;
     }
+    const std::vector<TWynikPreta>& bufor = porcje.bufor;
     for (std::int32_t i = 0; i < ile; ++i) {
       const std::int32_t b = b0 + i;
       Sily6 s = Udzialy(mat, w.ElementyPretowe[b]);
@@ -883,17 +897,18 @@ bool SprawdzPretyWzdluz() {
   s.SkladnikiObwiedniEN.clear();
   w.SilyKoncowPretow.assign(2 * static_cast<std::size_t>(bars), {});
   if (P > 0) w.SilyPunktowPosrednich.assign(2 * static_cast<std::size_t>(P), {});
-  std::vector<std::vector<TWynikPreta>> bloki(static_cast<std::size_t>(V));
-  for (int x = 1; x <= V; ++x)
-    if (!CzytajBlokSWB(x, bloki[static_cast<std::size_t>(x - 1)])) {
-      w.SilyKoncowPretow.clear();
-      w.SilyPunktowPosrednich.clear();
-      return false;
-    }
+  PorcjeSWB porcje(V, bars);
   std::vector<Sily6> pocz(V), kon(V);
   std::vector<Obciazenia12> q(V);
   std::int32_t punkt = 0;
   for (std::int32_t b = 0; b < bars; ++b) {
+    const std::int32_t i = b % porcje.porcja, ile = std::min(porcje.porcja, bars - (b - i));
+    if (i == 0 && !porcje.Czytaj(b, ile)) {
+      w.SilyKoncowPretow.clear();
+      w.SilyPunktowPosrednich.clear();
+      w.WartosciWariantow.clear();
+      return false;
+    }
     const std::int32_t m = punkty(b);
     TPrzekroj t{};
     if (!PrzekrojDoNaprezen(mat, w.ElementyPretowe[b], t)) {
@@ -902,7 +917,7 @@ bool SprawdzPretyWzdluz() {
     }
     const Sily6 u = Udzialy(mat, w.ElementyPretowe[b]);
     for (int x = 0; x < V; ++x)
-      CzytajSilyPreta(bloki[static_cast<std::size_t>(x)][static_cast<std::size_t>(b)], q[x], pocz[x], kon[x]);
+      CzytajSilyPreta(porcje.bufor[static_cast<std::size_t>(x) * ile + i], q[x], pocz[x], kon[x]);
     auto udzial = [&](Sily6 f) {
       for (int k = 0; k < 6; ++k) f[k] *= u[k];
       return f;

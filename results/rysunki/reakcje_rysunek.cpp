@@ -166,7 +166,7 @@ void RysujReakcje(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   int k = 0;
   for (int j = 0; j < 3; ++j) k += w.SkladoweReakcji[(sily ? 0 : 3) + j] != 0;
   if (s.Pokaz.MiejscaMaxPok && (!s.Pokaz.RazemRea || k == 1) && e.Najwieksza > -1e20) {
-    s.JednostkaLegendy = sily ? "kN" : "kNm";
+    s.JednostkaLegendy = JednostkaReakcji(w);
     OpiszEkstremum(w, c, szerokosc, wysokosc, e.PunktNajwiekszej, e.Najwieksza, false, false);
     if (e.Najwieksza - e.Najmniejsza > 0.01)
       OpiszEkstremum(w, c, szerokosc, wysokosc, e.PunktNajmniejszej, e.Najmniejsza, true, false);

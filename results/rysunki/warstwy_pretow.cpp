@@ -149,7 +149,7 @@ std::vector<std::string> TytulReakcji(Wyniki& w, ui::Canvas& c) {
     if (w.BiezacyWariant <= 0 && w.Menu.RazemObw) suma += "/" + FormatujLiczbe(m, s.SumyReakcji[6 + o + k]);
     if (w.BiezacyWariant <= 0 && w.Menu.MinObw) suma += FormatujLiczbe(m, s.SumyReakcji[6 + o + k]);
   }
-  suma += sily ? "kN" : "kNm";
+  suma += JednostkaReakcji(w);
   // The balance of a variant's reactions against its loads (.SUM).
   std::array<float, 6> obc{};
   if (!w.Plik("EGR", 1).Istnieje() && sily && CalyModel(w) && w.BiezacyWariant > 0 &&
@@ -172,6 +172,10 @@ std::vector<std::string> TytulReakcji(Wyniki& w, ui::Canvas& c) {
 }
 
 }  // namespace
+
+std::string JednostkaReakcji(const Wyniki& w) {
+  return std::string(w.Menu.PokazReakcje ? "kN" : "kNm") + (w.WarstwyPretow.Pokaz.JednostkoweRea ? "/m" : "");
+}
 
 void RysujWarstweSilPretow(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   TStanWarstwPretow& s = w.WarstwyPretow;

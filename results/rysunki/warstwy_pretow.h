@@ -64,6 +64,9 @@ void RysujWarstweStali(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
 void RysujWarstweDrewna(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
 
 // ---- reactions and deflections ----
+// The unit of the shown reactions: "kN" for forces, "kNm" for fixing
+// moments, with "/m" when they are given per unit length ("Jednostkowe").
+std::string JednostkaReakcji(const Wyniki& w);
 void RysujReakcje(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
 void RysujUgiecia(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
 void RysujWidokPowierzchni(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);

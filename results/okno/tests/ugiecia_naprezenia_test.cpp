@@ -434,6 +434,16 @@ TEST_F(UgieciaNaprezenia, ReactionMenuChoosesComponentsAndFixingMoments) {
   ASSERT_EQ(kNm.size(), 2u) << c.Listing();
   EXPECT_NEAR(std::max(kNm[0], kNm[1]), 2.97, 0.1) << c.Listing();
   EXPECT_NEAR(std::min(kNm[0], kNm[1]), -2.97, 0.1) << c.Listing();
+
+  // Per unit length the unit of the fixing moments is kNm/m.
+  c.Clear();
+  f->JednostkoweRea.Click();
+  EXPECT_TRUE(f->JednostkoweRea.Checked());
+  bool suma = false;
+  for (const std::string& t : c.Texts())
+    suma = suma || (t.rfind("Suma", 0) == 0 && t.size() > 5 && t.compare(t.size() - 5, 5, "kNm/m") == 0);
+  EXPECT_TRUE(suma) << c.Listing();
+  EXPECT_EQ(Liczby(c, "kNm/m").size(), 2u) << c.Listing();
 }
 
 }  // namespace
