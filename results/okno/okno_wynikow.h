@@ -143,6 +143,10 @@ class TFormWyniki : public ui::Form {
   ui::MenuItem ZzUg{&PopupMenuUgiecia, "ZzUg", "Zz"};
   ui::MenuItem WgX{&PopupMenuUgiecia, "WgX", "Wg X"};
   ui::MenuItem SiatkaModelu{&PopupMenuUgiecia, "SiatkaModelu", "Zarys modelu"};
+  ui::MenuItem ListaUg{&PopupMenuUgiecia, "ListaUg", "Lista wartości"};
+  // The reaction menu (results/okno/listy_okna.cpp).
+  ui::PopupMenu PopupMenuReakcje{this, "PopupMenuReakcje"};
+  ui::MenuItem ListaReakcji{&PopupMenuReakcje, "ListaReakcji", "Lista reakcji"};
   // The bar force menu.
   ui::PopupMenu PopupMenuSilyWew{this, "PopupMenuSilyWew"};
   ui::MenuItem LinieSW{&PopupMenuSilyWew, "LinieSW", "Linie wpływu"};
@@ -277,6 +281,12 @@ class TFormWyniki : public ui::Form {
   void PaintBoxMouseDown(ui::MouseButton b, ui::ShiftState s, int x, int y);
   void PaintBoxMouseMove(ui::ShiftState s, int x, int y);
   void PaintBoxMouseUp(ui::MouseButton b, ui::ShiftState s, int x, int y);
+  // ---- lists of picked places (results/okno/listy_okna.cpp) ----
+  void InstalujListy();
+  void RozpocznijListe(RodzajListy rodzaj);
+  // The mouse while places are picked for a list; true when it took the
+  // event.
+  bool MyszListy(bool wDol, ui::MouseButton b, int x, int y);
   void StatusBar1Click(int x);
   void UstawPoleRobocze();
   void UstawOdlegloscRobocza();

@@ -69,6 +69,7 @@ void TFormWyniki::LabelReakcjeClick() {
   KolorujPrzyciskiWynikow();
   SpeedButtonReakcje.GetFont().Color = ui::clPurple;
   OpiszWariant();
+  PopupMenuReakcje.Popup(PunktMenu.X, PunktMenu.Y);
 }
 
 void TFormWyniki::PokazSilyWewnetrzne() {
