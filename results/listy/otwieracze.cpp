@@ -94,12 +94,14 @@ bool DaneListySilPretow(Wyniki& w, const TProfilListy& p, const std::vector<std:
   d = {};
   d.DwieListy = w.BiezacyWariant == 0 && w.Menu.RazemObw;
   const int t = w.TypModelu();
+  // The places along each bar: both ends (a distance from the node when
+  // the profile gives one), the intermediate points at the spacing or the
+  // middle; a truss bar has one force, listed at its middle.
+  std::vector<std::int32_t> wybrane;
+  std::vector<std::vector<double>> miejsca;
   for (std::int32_t pret : prety) {
     const double L = DlugoscPreta(pret);
     if (L <= 0) continue;
-    // The places along the bar: both ends (a distance from the node when
-    // the profile gives one), the intermediate points at the spacing or
-    // the middle; a truss bar has one force, listed at its middle.
     std::vector<double> x;
     if (t == 1 || t == 2) {
       x = {L / 2};
@@ -117,13 +119,28 @@ bool DaneListySilPretow(Wyniki& w, const TProfilListy& p, const std::vector<std:
       x.push_back(L - a);
     }
     for (double xi : x) {
-      Sily6 A{}, B{};
-      if (!SilyPretaWzdluz(pret, xi / L, A, B)) return false;
       d.Numery.push_back(pret);
       d.Odleglosci.push_back(xi);
-      d.Wartosci.push_back(Wiersz(TylkoMinimum(w) ? B : A));
-      d.WartosciMin.push_back(Wiersz(B));
     }
+    for (double& xi : x) xi /= L;
+    wybrane.push_back(pret);
+    miejsca.push_back(std::move(x));
+  }
+  std::vector<Sily6> A, B;
+  if (w.BiezacyWariant == 0) {
+    if (!SilyPretowWzdluzObwiedni(wybrane, miejsca, A, B)) return false;
+  } else {
+    for (std::size_t i = 0; i < wybrane.size(); ++i)
+      for (double xi : miejsca[i]) {
+        Sily6 a{}, b{};
+        if (!SilyPretaWzdluz(wybrane[i], xi, a, b)) return false;
+        A.push_back(a);
+        B.push_back(b);
+      }
+  }
+  for (std::size_t r = 0; r < A.size(); ++r) {
+    d.Wartosci.push_back(Wiersz(TylkoMinimum(w) ? B[r] : A[r]));
+    d.WartosciMin.push_back(Wiersz(B[r]));
   }
   return true;
 }

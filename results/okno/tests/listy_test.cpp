@@ -228,6 +228,74 @@ TEST_F(Listy, BarForceListOfTheBeamPickedByAClickHoldsCornerAndMidspanValues) {
   EXPECT_EQ(otwarteListy, 1);
 }
 
+// The envelope shown with both halves: the maximum lines with their sums,
+// then "  Minimum", the headings again and the minimum lines with theirs.
+// The frame's materials follow the EN code, so the envelope is the
+// automatic EN one: the one permanent case enters with gamma_G,sup = 1.35
+// and gamma_G,inf = 1.0 (EN 1990, table A1.2(B)); the feet carry 24.3 and
+// 18 kN, together 48.6 and 36 kN.
+TEST_F(Listy, EnvelopeReactionListHoldsTheMaximumAndTheMinimumHalf) {
+  auto f = Otworz();
+  f->SpeedButtonReakcje.Click();
+  f->SpeedButtonObwiednia.Click();
+  ASSERT_EQ(Stan().BiezacyWariant, 0);
+  ASSERT_TRUE(Stan().Menu.RazemObw);
+  f->ListaReakcji.Click();
+  ZapisujListe("obwiednia");
+  WybierzWszystko(*f);
+  ASSERT_EQ(otwarteListy, 1);
+  const ListaZPliku l = Czytaj("obwiednia.TXT");
+  EXPECT_EQ(l.podpis, "Lista reakcji (MAX/MIN) (obl.); obwiednia automat EN (obliczeniowe)");
+  // Two feet, dashes, sums; "Minimum", headings; two feet, dashes, sums.
+  ASSERT_EQ(l.wiersze.size(), 10u);
+  EXPECT_EQ(l.wiersze[4], std::vector<std::string>{"Minimum"});
+  EXPECT_EQ(l.wiersze[5], l.naglowki);
+  auto kN = [](const std::string& s) { return Liczba(s.substr(0, s.size() - 2)); };
+  for (int i : {0, 1}) {
+    EXPECT_NEAR(Liczba(l.wiersze[i][2]), 24.3, 0.01);
+    EXPECT_NEAR(Liczba(l.wiersze[6 + i][2]), 18.0, 0.01);
+    EXPECT_EQ(l.wiersze[6 + i][0], l.wiersze[i][0]);
+  }
+  EXPECT_EQ(l.wiersze[3][0], "Sumy");
+  EXPECT_NEAR(kN(l.wiersze[3][2]), 48.6, 0.01);
+  EXPECT_EQ(l.wiersze[9][0], "Sumy");
+  EXPECT_NEAR(kN(l.wiersze[9][2]), 36.0, 0.01);
+}
+
+// The envelope of the beam's forces (read for a run of bars at once): the
+// permanent case with 1.35 on the unfavourable side and 1.0 on the other,
+// so that every moment of the list appears once as the characteristic
+// value and once 1.35 times larger.
+TEST_F(Listy, EnvelopeBarForceListHoldsBothFactorsOfThePermanentCase) {
+  auto f = Otworz();
+  f->SpeedButtonSily.Click();
+  f->SpeedButtonObwiednia.Click();
+  f->SpeedButtonMenu.Click();
+  obslugaOkna = [&](ui::Form& form) {
+    if (auto* p = dynamic_cast<TFormProfil*>(&form)) {
+      p->CheckBoxS.SetChecked(true);
+      p->ButtonOK.Click();
+    }
+  };
+  f->ListaSW.Click();
+  ZapisujListe("sily_obw");
+  const ui::TPoint s = Stan().Rysunek.SrodkiPretowEkranu[1];
+  Kliknij(*f, s);
+  ASSERT_EQ(otwarteListy, 1);
+  const ListaZPliku l = Czytaj("sily_obw.TXT");
+  EXPECT_EQ(l.naglowki, (std::vector<std::string>{"Nr", "N[kN]", "T[kN]", "Mg[kNm]"}));
+  ASSERT_EQ(l.wiersze.size(), 8u);
+  EXPECT_EQ(l.wiersze[3], std::vector<std::string>{"Minimum"});
+  const double M[3] = {7.2, 6.3, 7.2};
+  for (int i = 0; i < 3; ++i) {
+    double a = std::fabs(Liczba(l.wiersze[i][3])), b = std::fabs(Liczba(l.wiersze[5 + i][3]));
+    if (a > b) std::swap(a, b);
+    EXPECT_NEAR(a, M[i], 0.08) << i;  // the hand values neglect axial strains
+    EXPECT_NEAR(b, 1.35 * M[i], 0.11) << i;
+    EXPECT_NEAR(b, 1.35 * a, 0.002) << i;
+  }
+}
+
 // The profiles decide the columns of the lists.
 TEST_F(Listy, ProfilesChooseTheColumns) {
   struct Przypadek {
