@@ -25,7 +25,7 @@ struct TProfilListy {
 };
 
 // The lists of picked places a list command can start.
-enum class RodzajListy : std::uint8_t { Brak, Przemieszczenia, SilyPretow, Reakcje };
+enum class RodzajListy : std::uint8_t { Brak, Przemieszczenia, SilyPretow, Reakcje, Momenty };
 
 struct TStanList {
   TProfilListy ProfilUgiec, ProfilSil, ProfilReakcji;

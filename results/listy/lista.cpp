@@ -130,6 +130,9 @@ TProfilListy KierunkiWynikow(const Wyniki& w, RodzajListy rodzaj) {
       for (int k = 0; k < 6; ++k) p.Skladowe[k] = w.PodparteKierunki[k] != 0;
       p.Pole10 = true;  // the sums
       break;
+    case RodzajListy::Momenty:
+      p.Skladowe.fill(true);
+      break;
     case RodzajListy::Brak:
       break;
   }
@@ -354,6 +357,36 @@ void BudujListeReakcji(const Wyniki& w, const TDaneListy& d, const TProfilListy&
   };
   sumy(l.Max, obwiednia && w.Menu.MinObw ? 1 : 0);
   if (dwie) sumy(l.Min, 1);
+}
+
+// ---------------------------------------------------------------- plate moments
+
+void BudujListeMomentow(const Wyniki& w, const TDaneListy& d, const TProfilListy& p, TLista& l) {
+  l.Rodzaj = RodzajListy::Momenty;
+  l.Tytul = "Lista momentów [kNm/m]" + PrzyrostekTytulu(w, false, false);
+  const bool powloka = w.TypModelu() == 10;
+  static const char* const nazwy[6] = {" mX", " mY", " mS", " m1", " m2", " al[°]"};
+  l.Naglowki.fill("");
+  l.Naglowki[0] = "Nr";
+  int k = 1;
+  const bool odleglosc = p.Pole13 != 0 && !d.Odleglosci.empty();
+  if (odleglosc) l.Naglowki[k++] = " L[m]";
+  for (int c = 0; c < 6; ++c)
+    if (p.Skladowe[c]) l.Naglowki[k++] = powloka && c < 2 ? (c == 0 ? " mx`" : " my`") : nazwy[c];
+  auto linia = [&](std::size_t r, const Wiersz11& v) {
+    Komorki c{" " + std::to_string(w.Listy.NumeracjaWlasna ? d.Numery[r] : static_cast<std::int32_t>(r + 1))};
+    if (odleglosc) c.push_back(Liczba(w, r < d.Odleglosci.size() ? d.Odleglosci[r] : 0));
+    for (int s = 0; s < 6; ++s)
+      if (p.Skladowe[s]) c.push_back(Liczba(w, s == 5 ? v[s] * 180 / std::numbers::pi : v[s]));
+    return c;
+  };
+  std::vector<Komorki> max, min;
+  for (std::size_t r = 0; r < d.Numery.size() && r < d.Wartosci.size(); ++r) {
+    max.push_back(linia(r, d.Wartosci[r]));
+    if (d.DwieListy && r < d.WartosciMin.size()) min.push_back(linia(r, d.WartosciMin[r]));
+  }
+  Uloz(l, k, max, min);
+  l.DwieListy = d.DwieListy;
 }
 
 }  // namespace qd6::wyniki

@@ -52,5 +52,8 @@ TProfilListy KierunkiWynikow(const Wyniki& w, RodzajListy rodzaj);
 void BudujListePrzemieszczen(const Wyniki& w, const TDaneListy& d, const TProfilListy& p, TLista& l);
 void BudujListeSilPretow(const Wyniki& w, const TDaneListy& d, const TProfilListy& p, TLista& l);
 void BudujListeReakcji(const Wyniki& w, const TDaneListy& d, const TProfilListy& p, TLista& l);
+// Plate moments at picked plane elements: rows mX, mY, mS, m1, m2 (kNm/m)
+// and the angle of m1 (radians, listed in degrees).
+void BudujListeMomentow(const Wyniki& w, const TDaneListy& d, const TProfilListy& p, TLista& l);
 
 }  // namespace qd6::wyniki

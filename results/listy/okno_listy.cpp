@@ -48,7 +48,7 @@ TFormListy::TFormListy(Wyniki& w, std::function<void(TLista&)> buduj)
   SpeedButtonZapisz.SetBounds(4, 60, 88, 24);
   SpeedButtonZapisz.OnClick = [this](ui::Component*) { ZapiszListeDoPliku(); };
   SpeedButtonSchowek.SetCaption("Schowek");
-  SpeedButtonSchowek.SetHint("Zapisanie listy do schowka");
+  SpeedButtonSchowek.SetHint("Zaisanie listy do schowka");
   SpeedButtonSchowek.SetBounds(4, 88, 88, 24);
   SpeedButtonSchowek.OnClick = [this](ui::Component*) { SpeedButtonSchowekClick(); };
   CheckBoxNumery.SetCaption("Numer");

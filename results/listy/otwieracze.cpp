@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "common/rejestr.h"
+#include "results/wyniki.h"
 #include "results/czytanie_zadania.h"
 #include "results/listy/okno_listy.h"
 #include "results/przemieszczenia.h"
@@ -20,14 +21,28 @@ int TolerancjaKlikniecia() {
   return v > 0 && v < 256 ? v : 3;
 }
 
-std::vector<std::int32_t> WyborOknem(const Wyniki& w, const ui::TRect& okno, bool prety) {
+RodzajWyboru WyborListy(RodzajListy rodzaj) {
+  if (rodzaj == RodzajListy::SilyPretow) return RodzajWyboru::Prety;
+  if (rodzaj == RodzajListy::Momenty) return RodzajWyboru::Plaskie;
+  return RodzajWyboru::Wezly;
+}
+
+std::vector<std::int32_t> WyborOknem(const Wyniki& w, const ui::TRect& okno, RodzajWyboru rodzaj) {
   const int sx = okno.Left == okno.Right ? TolerancjaKlikniecia() : 0;
   const int sy = okno.Top == okno.Bottom ? TolerancjaKlikniecia() : 0;
   auto wOknie = [&](ui::TPoint p) {
     return okno.Left - sx < p.X && p.X < okno.Right + sx && okno.Top - sy < p.Y && p.Y < okno.Bottom + sy;
   };
   std::vector<std::int32_t> v;
-  if (prety) {
+  if (rodzaj == RodzajWyboru::Plaskie) {
+    const auto& s = w.Rysunek.SrodkiPlaskichEkranu;
+    for (std::size_t i = 0; i < s.size() && i < w.ElementyPlaskie.size(); ++i) {
+      const bool widoczny = i >= w.WidocznePlaskie.size() || w.WidocznePlaskie[i] != 0;
+      if (widoczny && wOknie(s[i])) v.push_back(static_cast<std::int32_t>(i + 1));
+    }
+    return v;
+  }
+  if (rodzaj == RodzajWyboru::Prety) {
     const auto& s = w.Rysunek.SrodkiPretowEkranu;
     for (std::size_t i = 0; i < s.size() && i < w.ElementyPretowe.size(); ++i)
       if (PretWidoczny(static_cast<std::int32_t>(i + 1)) && wOknie(s[i])) v.push_back(static_cast<std::int32_t>(i + 1));
@@ -43,11 +58,12 @@ std::vector<std::int32_t> WyborOknem(const Wyniki& w, const ui::TRect& okno, boo
 }
 
 TProfilListy ProfilListy(const Wyniki& w, RodzajListy rodzaj, bool zProfilu) {
-  if (!zProfilu) return KierunkiWynikow(w, rodzaj);
+  if (!zProfilu || rodzaj == RodzajListy::Momenty) return KierunkiWynikow(w, rodzaj);
   switch (rodzaj) {
     case RodzajListy::Przemieszczenia: return w.Listy.ProfilUgiec;
     case RodzajListy::SilyPretow: return w.Listy.ProfilSil;
     case RodzajListy::Reakcje: return w.Listy.ProfilReakcji;
+    case RodzajListy::Momenty:
     case RodzajListy::Brak: break;
   }
   return {};
@@ -162,8 +178,21 @@ bool DaneListyReakcji(Wyniki& w, const TProfilListy& p, const std::vector<std::i
         break;
       }
     if (rekord == 0) continue;  // a node without a support has no reaction
+    // In node systems the reaction turns into the node's own axes; a node
+    // without one keeps the global axes.
+    std::array<std::array<double, 3>, 3> uklad = osie;
+    if (p.Pole11)
+      for (const TUkladWezla& u : w.UkladyWezlow) {
+        std::array<double, 9> R;
+        if (u.Wezel < 1 || u.Wezel >= static_cast<std::int32_t>(w.IndeksyWezlow.size()) ||
+            w.IndeksyWezlow[u.Wezel] != wezel || !UkladLokalnyPodpory(u, R))
+          continue;
+        for (int i = 0; i < 3; ++i)
+          for (int j = 0; j < 3; ++j) uklad[i][j] = R[i * 3 + j];
+        break;
+      }
     std::array<double, 6> A{}, B{};
-    if (!ReakcjaPodporyObwiednia(obliczeniowe, false, A, B, rekord, osie)) return false;
+    if (!ReakcjaPodporyObwiednia(obliczeniowe, p.Pole11, A, B, rekord, uklad)) return false;
     if (poprzedni) s += Odstep(w, poprzedni, wezel);
     poprzedni = wezel;
     const std::array<double, 6>& M = TylkoMinimum(w) ? B : A;
@@ -176,7 +205,22 @@ bool DaneListyReakcji(Wyniki& w, const TProfilListy& p, const std::vector<std::i
       d.Sumy[6 + k] += B[k];
     }
   }
-  (void)p;
+  return true;
+}
+
+bool DaneListyMomentow(Wyniki& w, const std::vector<std::int32_t>& elementy, TDaneListy& d) {
+  d = {};
+  const auto& R = w.Plaskie.WynikiElementowPlaskich;
+  if (!w.Warstwa.MomentyPlyt || R.empty()) {
+    Komunikat("UWAGA", "Brak wyników", "Pokaż momenty płyty");
+    return false;
+  }
+  for (std::int32_t e : elementy) {
+    if (e < 1 || e > static_cast<std::int32_t>(R.size())) continue;
+    const auto& m = R[e - 1];
+    d.Numery.push_back(e);
+    d.Wartosci.push_back(Wiersz11{m[0], m[1], m[2], m[4], m[5], m[6]});
+  }
   return true;
 }
 
@@ -189,6 +233,7 @@ void PokazListe(Wyniki& w, RodzajListy rodzaj, bool zProfilu, const std::vector<
     case RodzajListy::Przemieszczenia: ok = DaneListyPrzemieszczen(w, p, wybor, d); break;
     case RodzajListy::SilyPretow: ok = DaneListySilPretow(w, p, wybor, d); break;
     case RodzajListy::Reakcje: ok = DaneListyReakcji(w, p, wybor, d); break;
+    case RodzajListy::Momenty: ok = DaneListyMomentow(w, wybor, d); break;
     case RodzajListy::Brak: break;
   }
   if (!ok) return;
@@ -201,6 +246,7 @@ void PokazListe(Wyniki& w, RodzajListy rodzaj, bool zProfilu, const std::vector<
         BudujListeSilPretow(w, d, p, l);
         break;
       case RodzajListy::Reakcje: BudujListeReakcji(w, d, p, l); break;
+      case RodzajListy::Momenty: BudujListeMomentow(w, d, p, l); break;
       case RodzajListy::Brak: break;
     }
   });

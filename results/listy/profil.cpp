@@ -125,7 +125,8 @@ void TFormProfil::FormActivate() {
     if (!statyka) widoczne[3] = widoczne[4] = widoczne[5] = false;
     CheckBoxLokalne.SetCaption("W układzie globalnym");
     CheckBoxLokalne.SetVisible(!w_.UkladyWezlow.empty());
-    CheckBoxLokalne.SetChecked(Profil.Pole11);
+    // Ticked, the nodes' own systems give way to the global one.
+    CheckBoxLokalne.SetChecked(!Profil.Pole11);
     LabelW.SetCaption("węzłowe");
     EditW.SetVisible(false);
   }
@@ -161,7 +162,7 @@ void TFormProfil::ButtonOkClick() {
   p.Rozstaw = TekstNaLiczbe(EditP.Text());
   p.Pole9 = CheckBoxP.Visible() && CheckBoxP.Checked();
   p.Pole10 = CheckBoxS.Visible() && CheckBoxS.Checked();
-  p.Pole11 = CheckBoxLokalne.Visible() && CheckBoxLokalne.Checked();
+  p.Pole11 = CheckBoxLokalne.Visible() && !CheckBoxLokalne.Checked();
   p.OdlegloscOdWezla = TekstNaLiczbe(EditW.Text());
   p.Pole13 = CheckBoxOdc.Checked() ? 2 : 0;
   (rodzaj_ == RodzajListy::SilyPretow ? w_.Listy.ProfilSil : w_.Listy.ProfilUgiec) = p;
@@ -206,7 +207,7 @@ TFormProfilRea::TFormProfilRea(Wyniki& w) : Form("TFormProfilRea"), w_(w) {
     y += 19;
   }
   SpeedButtonAnuluj.SetCaption("Anuluj");
-  SpeedButtonAnuluj.SetHint("Zamykanie okna i przerwanie działań");
+  SpeedButtonAnuluj.SetHint("Zamykanie okna i przerwanei działań");
   SpeedButtonAnuluj.SetBounds(190, 170, 60, 25);
   ButtonOK.SetCaption("OK");
   ButtonOK.SetHint("Zamykanie okna i wybór miejsc");

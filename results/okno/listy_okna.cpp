@@ -30,7 +30,7 @@ void TFormWyniki::RozpocznijListe(RodzajListy rodzaj) {
   TStanRysunku& r = w.Rysunek;
   const bool profil = SpeedButtonMenu.Down();
   PanelSklad.SetVisible(false);
-  if (profil) {
+  if (profil && rodzaj != RodzajListy::Momenty) {
     const bool ok = rodzaj == RodzajListy::Reakcje ? PokazProfilReakcji(w) : PokazProfilListy(w, rodzaj);
     if (!ok) return;
   }
@@ -41,6 +41,7 @@ void TFormWyniki::RozpocznijListe(RodzajListy rodzaj) {
   OknoWybor.SetChecked(true);
   r.KomunikatRysunku = rodzaj == RodzajListy::Przemieszczenia ? "Lista przemieszczeń - wybierz węzły"
                        : rodzaj == RodzajListy::SilyPretow   ? "Lista sił wewnętrznych - wybierz pręty"
+                       : rodzaj == RodzajListy::Momenty      ? "Lista momentów - wybierz miejsce"
                                                              : "Lista reakcji - wybierz węzły";
   UstawDostepPrzyciskow(false);
   PaintBoxSzkicPaint();
@@ -63,7 +64,7 @@ bool TFormWyniki::MyszListy(bool wDol, ui::MouseButton b, int x, int y) {
   const auto& p = l.ProstokatWyboru;
   const RodzajListy rodzaj = l.TrwaLista;
   const std::vector<std::int32_t> wybor =
-      WyborOknem(w, ui::TRect{p[0], p[1], p[2], p[3]}, rodzaj == RodzajListy::SilyPretow);
+      WyborOknem(w, ui::TRect{p[0], p[1], p[2], p[3]}, WyborListy(rodzaj));
   // A window that finds nothing keeps the earlier selection and lists
   // nothing.
   if (wybor.empty()) return true;
