@@ -534,6 +534,59 @@ bool SilyPretaWzdluz(std::int32_t pret, double x, Sily6& A, Sily6& B) {
   return true;
 }
 
+bool SilyPretowWzdluzObwiedni(const std::vector<std::int32_t>& prety, const std::vector<std::vector<double>>& x,
+                              std::vector<Sily6>& A, std::vector<Sily6>& B) {
+  Wyniki& w = Stan();
+  A.clear();
+  B.clear();
+  const int V = std::max(0, w.LiczbaWariantow());
+  const std::int32_t N = w.LiczbaPretow();
+  if (!SprawdzPlikWynikow("SWB", sizeof(TWynikPreta), N, V)) return false;
+  PlikZadania swb = w.Plik("SWB", sizeof(TWynikPreta));
+  Materialy mat;
+  std::vector<TWynikPreta> bufor;
+  std::vector<Sily6> wszystkie(static_cast<std::size_t>(V));
+  constexpr std::size_t Porcja = 512;
+  for (std::size_t p0 = 0; p0 < prety.size();) {
+    // A run of picked bars whose records lie close together in each block;
+    // a scattered pick reads bar by bar.
+    std::size_t p1 = std::min(prety.size(), p0 + Porcja);
+    std::int32_t od = prety[p0], doo = prety[p0];
+    for (std::size_t i = p0; i < p1; ++i) od = std::min(od, prety[i]), doo = std::max(doo, prety[i]);
+    if (static_cast<std::size_t>(doo - od) >= 4 * Porcja) {
+      p1 = p0 + 1;
+      od = doo = prety[p0];
+    }
+    if (od < 1 || doo > N || doo > static_cast<std::int32_t>(w.ElementyPretowe.size())) return false;
+    const std::size_t ile = static_cast<std::size_t>(doo - od + 1);
+    bufor.resize(ile * static_cast<std::size_t>(V));
+    for (int v = 0; v < V; ++v)
+      if (swb.CzytajZakres(static_cast<std::int64_t>(v) * N + (od - 1), static_cast<std::int64_t>(ile),
+                           bufor.data() + static_cast<std::size_t>(v) * ile) != StanPliku::Ok)
+        return false;
+    for (std::size_t i = p0; i < p1; ++i) {
+      const std::int32_t pret = prety[i];
+      const Sily6 s = Udzialy(mat, w.ElementyPretowe[pret - 1]);
+      const double L = DlugoscPreta(pret);
+      for (double xi : i < x.size() ? x[i] : std::vector<double>{}) {
+        for (int v = 0; v < V; ++v) {
+          Obciazenia12 q;
+          Sily6 p, k;
+          CzytajSilyPreta(bufor[static_cast<std::size_t>(v) * ile + (pret - od)], q, p, k);
+          wszystkie[v] = SilyWPunkciePreta(p, q, xi * L, L);
+        }
+        Sily6 a{}, b{};
+        ObwiedniaMiejsca(wszystkie, 6, s, a, b);
+        A.push_back(a);
+        B.push_back(b);
+      }
+    }
+    p0 = p1;
+  }
+  w.WartosciWariantow.clear();
+  return true;
+}
+
 }  // namespace qd6::wyniki
 
 namespace qd6::wyniki {

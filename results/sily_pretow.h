@@ -5,6 +5,7 @@
 // of the envelope at the ends and intermediate points of every bar.
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "common/rekordy_modelu.h"
 #include "common/rekordy_wynikow.h"
@@ -71,6 +72,14 @@ bool SilyPretaWariantu(std::int32_t pret, bool naPoczatku, Sily6& A, Sily6& B);
 
 // The same at the relative place x (0..1) along the bar, all six forces.
 bool SilyPretaWzdluz(std::int32_t pret, double x, Sily6& A, Sily6& B);
+
+// The envelope of the forces at several relative places (0..1) of each of
+// several bars: for bar prety[k] the places x[k], their maxima in A and
+// minima in B, place after place. The records of a run of bars are read
+// from each variant's block at once, so that long lists read .SWB in a
+// few large pieces. False, with a message, when .SWB cannot serve them.
+bool SilyPretowWzdluzObwiedni(const std::vector<std::int32_t>& prety, const std::vector<std::vector<double>>& x,
+                              std::vector<Sily6>& A, std::vector<Sily6>& B);
 
 // Stresses of a bar section at its stress points (MPa from kN, kNm, cm2,
 // cm4): eight point stresses, the shear from Ty, from Tz and the torsion

@@ -21,6 +21,7 @@
 #include "results/design/drewno_stan.h"
 #include "results/design/stal_stan.h"
 #include "results/design/wymiarowanie_stan.h"
+#include "results/stan_list.h"
 #include "results/stan_plaskich.h"
 #include "results/stan_rysunku.h"
 #include "results/design/zelbet_plyt_stan.h"
@@ -249,6 +250,8 @@ struct Wyniki {
   // ---- the results picture and the main window ----
   TStanRysunku Rysunek;
   TStanWarstwPretow WarstwyPretow;
+  // ---- lists of picked places and the line printer ----
+  TStanList Listy;
   OknoWynikow Okno;
 
   // Counts of the task header, read where they are needed.

@@ -145,6 +145,7 @@ class TFormWyniki : public ui::Form {
   ui::MenuItem ZzUg{&PopupMenuUgiecia, "ZzUg", "Zz"};
   ui::MenuItem WgX{&PopupMenuUgiecia, "WgX", "Wg X"};
   ui::MenuItem SiatkaModelu{&PopupMenuUgiecia, "SiatkaModelu", "Zarys modelu"};
+  ui::MenuItem ListaUg{&PopupMenuUgiecia, "ListaUg", "Lista wartości"};
   // The bar force menu.
   ui::PopupMenu PopupMenuSilyWew{this, "PopupMenuSilyWew"};
   ui::MenuItem LinieSW{&PopupMenuSilyWew, "LinieSW", "Linie wpływu"};
@@ -209,6 +210,7 @@ class TFormWyniki : public ui::Form {
   ui::MenuItem LiczbyRea{&PopupMenuReakcje, "LiczbyRea", "Liczby"};
   ui::MenuItem UgietyRea{&PopupMenuReakcje, "UgietyRea", "Model ugięty"};
   ui::MenuItem JednostkoweRea{&PopupMenuReakcje, "JednostkoweRea", "Jednostkowe"};
+  ui::MenuItem ListaReakcji{&PopupMenuReakcje, "ListaReakcji", "Lista reakcji"};
   // The deformed model of the deflection menu.
   ui::MenuItem WidokUgiec{&PopupMenuUgiecia, "WidokUgiec", "Widok"};
   // The variant menu.
@@ -308,6 +310,12 @@ class TFormWyniki : public ui::Form {
   void PaintBoxMouseDown(ui::MouseButton b, ui::ShiftState s, int x, int y);
   void PaintBoxMouseMove(ui::ShiftState s, int x, int y);
   void PaintBoxMouseUp(ui::MouseButton b, ui::ShiftState s, int x, int y);
+  // ---- lists of picked places (results/okno/listy_okna.cpp) ----
+  void InstalujListy();
+  void RozpocznijListe(RodzajListy rodzaj);
+  // The mouse while places are picked for a list; true when it took the
+  // event.
+  bool MyszListy(bool wDol, ui::MouseButton b, int x, int y);
   void StatusBar1Click(int x);
   void UstawPoleRobocze();
   void UstawOdlegloscRobocza();

@@ -242,6 +242,7 @@ bool TFormWyniki::FormMouseWheel(ui::ShiftState shift, int delta, ui::TPoint mys
 void TFormWyniki::PaintBoxMouseDown(ui::MouseButton b, ui::ShiftState, int x, int y) {
   Wyniki& w = Stan();
   TStanRysunku& r = w.Rysunek;
+  if (MyszListy(true, b, x, y)) return;
   if (r.TrybPowiekszeniaOknem) {
     if (b == ui::mbLeft) {
       poczatekOkna_ = {x, y};
@@ -285,6 +286,7 @@ void TFormWyniki::PaintBoxMouseMove(ui::ShiftState, int x, int y) {
 void TFormWyniki::PaintBoxMouseUp(ui::MouseButton b, ui::ShiftState, int x, int y) {
   Wyniki& w = Stan();
   TStanRysunku& r = w.Rysunek;
+  if (MyszListy(false, b, x, y)) return;
   if (r.TrybPowiekszeniaOknem && ciagnieOkno_ && b == ui::mbLeft) {
     ciagnieOkno_ = false;
     const ui::TRect okno{std::min(poczatekOkna_.X, x), std::min(poczatekOkna_.Y, y), std::max(poczatekOkna_.X, x),

@@ -46,6 +46,7 @@ void TFormWyniki::ButtonZamknijClick() {
     ui::GetPrinter().EndDoc();
     r.Strona.BrakWydruku = true;
   }
+  if (ui::GetPrinter().Printing() && !w.Listy.NowyDokumentDruku) ui::GetPrinter().EndDoc();
   if (!w.ElementyPretowe.empty() && h.ModelZmieniony != 0) {
     Komunikat("UWAGA", "Do modelu wprowadzono zmiany", "Sprawdź dane i przelicz");
     UruchomEdytorModelu();

@@ -1,0 +1,392 @@
+// The builders of the picked-place lists: displacements, bar forces and
+// reactions with their sums. Each first measures every cell (built exactly
+// as it will be written, with one leading blank), widens the columns to
+// their headings and then writes the padded lines.
+#include "results/listy/lista.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "common/bufor_listy.h"
+#include "common/liczby.h"
+
+namespace qd6::wyniki {
+namespace {
+
+// The cells of one line, column by column.
+using Komorki = std::vector<std::string>;
+
+// Pixel metrics of the list window's columns: the fixed-pitch list font
+// and the smaller header font, whose heading plus 12 pixels the blanks of
+// a column must cover.
+constexpr int ZnakListy = 8;
+constexpr int ZnakNaglowka = 6;
+
+// Lays the list out: the widths over every cell, each column widened to
+// its heading, and the padded lines into the boxes.
+void Uloz(TLista& l, int kolumny, const std::vector<Komorki>& max, const std::vector<Komorki>& min) {
+  l.LiczbaKolumn = kolumny;
+  l.Szerokosci.fill(0);
+  for (const auto* linie : {&max, &min})
+    for (const Komorki& k : *linie)
+      for (std::size_t c = 0; c < k.size() && c < 12; ++c)
+        l.Szerokosci[c] = std::max<int>(l.Szerokosci[c], static_cast<int>(LiczbaZnakow(k[c])));
+  for (int c = 0; c < kolumny; ++c)
+    while (l.Szerokosci[c] * ZnakListy < static_cast<int>(LiczbaZnakow(l.Naglowki[c])) * ZnakNaglowka + 12)
+      ++l.Szerokosci[c];
+  auto pisz = [&](const Komorki& k) {
+    std::string s;
+    for (std::size_t c = 0; c < k.size(); ++c) {
+      const int braki = (c < 12 ? l.Szerokosci[c] : 0) - static_cast<int>(LiczbaZnakow(k[c]));
+      s += std::string(std::max(0, braki), ' ') + k[c];
+    }
+    return s;
+  };
+  l.Max.clear();
+  l.Min.clear();
+  for (const Komorki& k : max) l.Max.push_back(pisz(k));
+  for (const Komorki& k : min) l.Min.push_back(pisz(k));
+}
+
+std::string Liczba(const Wyniki& w, double x) {
+  return " " + FormatujLiczbe(w.NaglowekZadania.MiejscaListy, x);
+}
+
+// The model's own number of the item at solver position n: the number m
+// whose entry of the numbering table holds n.
+std::int32_t NumerModelu(const std::vector<std::int32_t>& indeksy, std::int32_t n) {
+  for (std::size_t m = 1; m < indeksy.size(); ++m)
+    if (indeksy[m] == n) return static_cast<std::int32_t>(m);
+  return n;
+}
+
+// The node number cells: blank below 1; own number, or the count of the
+// numbered lines up to this one.
+std::vector<std::string> NumeryWezlow(const Wyniki& w, const std::vector<std::int32_t>& numery) {
+  std::vector<std::string> v;
+  int kolejny = 0;
+  for (std::int32_t n : numery) {
+    if (n < 1) {
+      v.push_back("");
+      continue;
+    }
+    ++kolejny;
+    v.push_back(std::to_string(w.Listy.NumeracjaWlasna ? NumerModelu(w.IndeksyWezlow, n) : kolejny));
+  }
+  return v;
+}
+
+// The letter before a node with its own coordinate system: "w" in node
+// systems, "g" in the global one; "" for other nodes.
+std::string LiteraUkladu(const Wyniki& w, std::int32_t wezel, bool lokalnie, const char* w_, const char* g_) {
+  if (wezel < 1) return "";
+  const std::int32_t m = NumerModelu(w.IndeksyWezlow, wezel);
+  for (const TUkladWezla& u : w.UkladyWezlow)
+    if (u.Wezel == m) return lokalnie ? w_ : g_;
+  return "";
+}
+
+}  // namespace
+
+std::string PrzyrostekTytulu(const Wyniki& w, bool wielkie, bool dodany) {
+  const UstawieniaWynikow& m = w.Menu;
+  std::string s;
+  if (w.BiezacyWariant == 0) {
+    if (m.RazemObw) s += wielkie ? " (MAX/MIN)" : " (Max/Min)";
+    else if (m.MinObw) s += wielkie ? " (MIN)" : " (Min)";
+    else if (m.MaxObw) s += wielkie ? " (MAX)" : " (Max)";
+    return s + (m.CharakterObw ? " (char.)" : " (obl.)");
+  }
+  if (dodany && w.BiezacyWariant > w.LiczbaBazowych()) return s + " (def.)";
+  if (m.CharakterWar) return s + " (char.)";
+  return s + (m.WspDynamiczny ? " (obl.*dyn.)" : " (obl.)");
+}
+
+TProfilListy KierunkiWynikow(const Wyniki& w, RodzajListy rodzaj) {
+  TProfilListy p;
+  auto ustaw = [&p](std::initializer_list<int> k) {
+    for (int i : k) p.Skladowe[i - 1] = true;
+  };
+  const int t = w.TypModelu();
+  switch (rodzaj) {
+    case RodzajListy::Przemieszczenia:
+      // A plane frame lies in XZ: its node moves along X and Z and turns
+      // about Y; a beam lies along X and bends in XY.
+      if (t == 1 || t == 7 || t == 8) ustaw({1, 2});
+      else if (t == 2) ustaw({1, 2, 3});
+      else if (t == 3) ustaw({1, 2, 6});
+      else if (t == 4) ustaw({1, 3, 5});
+      else if (t == 5 || t == 9) ustaw({3, 4, 5});
+      else if (t == 6) ustaw({1, 2, 3, 4, 5, 6});
+      break;
+    case RodzajListy::SilyPretow:
+      if (t == 1 || t == 2) ustaw({1});
+      else if (t == 3 || t == 4) ustaw({1, 2, 6});
+      else if (t == 5) ustaw({3, 4, 5});
+      else if (t == 6) ustaw({1, 2, 3, 4, 5, 6});
+      break;
+    case RodzajListy::Reakcje:
+      for (int k = 0; k < 6; ++k) p.Skladowe[k] = w.PodparteKierunki[k] != 0;
+      p.Pole10 = true;  // the sums
+      break;
+    case RodzajListy::Momenty:
+      p.Skladowe.fill(true);
+      break;
+    case RodzajListy::Brak:
+      break;
+  }
+  return p;
+}
+
+// ---------------------------------------------------------------- displacements
+
+void BudujListePrzemieszczen(const Wyniki& w, const TDaneListy& d, const TProfilListy& p, TLista& l) {
+  const bool statyka = w.Menu.Statyka;
+  l.Rodzaj = RodzajListy::Przemieszczenia;
+  l.Tytul = statyka ? "Lista przemieszczeń" : "Lista wartości";
+  if (w.BiezacyWariant == 0 || statyka) l.Tytul += PrzyrostekTytulu(w, false, false);
+  if (!statyka) {
+    // Without static results the caption carries the envelope's half only.
+    const auto nawias = l.Tytul.rfind(" (");
+    if (w.BiezacyWariant != 0 || nawias == std::string::npos) l.Tytul = "Lista wartości";
+    else l.Tytul.erase(nawias);
+  }
+  l.Naglowki.fill("");
+  l.Naglowki[0] = "Nr";
+  const std::string jednostka = statyka ? "mm" : "";
+  const double skala = statyka ? 1000.0 : 1.0;
+  static const char* const nazwy[6] = {"X", "Y", "Z", "Xx", "Yy", "Zz"};
+  int k = 1;
+  const bool odleglosc = p.Pole13 != 0 && !d.Odleglosci.empty();
+  if (odleglosc) l.Naglowki[k++] = " L[m]";
+  for (int c = 0; c < 6; ++c) {
+    if (!p.Skladowe[c]) continue;
+    const std::string nazwa = c == 0 && w.TypModelu() == 7 ? "R" : nazwy[c];
+    l.Naglowki[k++] = " " + nazwa + (c < 3 ? "[" + jednostka + "]" : "[°]");
+  }
+  const std::vector<std::string> numery = NumeryWezlow(w, d.Numery);
+  auto linia = [&](std::size_t r, const Wiersz11& v) {
+    Komorki c;
+    c.push_back(" " + LiteraUkladu(w, d.Numery[r], p.Pole11, "w", "g") + numery[r]);
+    if (odleglosc) c.push_back(Liczba(w, r < d.Odleglosci.size() ? d.Odleglosci[r] : 0));
+    for (int s = 0; s < 6; ++s) {
+      if (!p.Skladowe[s]) continue;
+      if (s >= 3 && d.Numery[r] < 0) c.push_back(" -");
+      else c.push_back(Liczba(w, s < 3 ? v[s] * skala : v[s] * 180 / std::numbers::pi));
+    }
+    return c;
+  };
+  std::vector<Komorki> max, min;
+  for (std::size_t r = 0; r < d.Numery.size() && r < d.Wartosci.size(); ++r) {
+    max.push_back(linia(r, d.Wartosci[r]));
+    if (d.DwieListy && r < d.WartosciMin.size()) min.push_back(linia(r, d.WartosciMin[r]));
+  }
+  Uloz(l, k, max, min);
+  l.DwieListy = d.DwieListy;
+}
+
+// ---------------------------------------------------------------- bar forces
+
+void BudujListeSilPretow(const Wyniki& w, const TDaneListy& d, const TProfilListy& p, TLista& l) {
+  l.Rodzaj = RodzajListy::SilyPretow;
+  const int t = w.TypModelu();
+  const bool przestrzenny = t == 6 || t == 10;
+  const bool en = w.Menu.UkladOsiEN;
+  // The shown set, and the stored component under each of its columns.
+  std::vector<int> zbior;
+  if (p.Pole12) {
+    if (t == 3 || t == 4) zbior = {1, 2, 6};
+    else if (t == 5) zbior = {3, 4, 5};
+    else if (przestrzenny) zbior = {1, 2, 3, 4, 5, 6};
+  } else {
+    for (int c = 1; c <= 6; ++c)
+      if (p.Skladowe[c - 1]) zbior.push_back(c);
+  }
+  static const int porzadekEN[7] = {0, 1, 3, 2, 4, 6, 5};
+  auto skladowa = [&](int c) { return en ? porzadekEN[c] : c; };
+  l.Naglowki.fill("");
+  l.Naglowki[0] = "Nr";
+  int k = 1;
+  const bool kratownica = t == 1 || t == 2;
+  const bool odleglosc = p.Pole13 != 0 && (kratownica || !d.Odleglosci.empty());
+  if (odleglosc) l.Naglowki[k++] = " L[m]";
+  if (kratownica) {
+    zbior = {1};
+    l.Naglowki[k++] = " N[kN]";
+  } else {
+    if (p.Pole12) l.Naglowki[k++] = " Wg";
+    for (int c : zbior) {
+      static const char* const przestrzenne[7] = {"", "N[kN]", " Ty`[kN]", " Tz`[kN]", " Ms[kNm]", " My`[kNm]",
+                                                  " Mz`[kNm]"};
+      static const char* const plaskie[7] = {"", "N[kN]", " T[kN]", " T[kN]", " Ms[kNm]", " Mg[kNm]", " Mg[kNm]"};
+      l.Naglowki[k++] = (przestrzenny ? przestrzenne : plaskie)[c];
+    }
+  }
+  // Number cells: own numbers through the bar numbering table, or one
+  // consecutive number shared by the places of one bar.
+  std::vector<std::string> numery;
+  int kolejny = 0;
+  for (std::size_t r = 0; r < d.Numery.size(); ++r) {
+    const std::int32_t n = d.Numery[r];
+    if (n < 1) {
+      numery.push_back("");
+      continue;
+    }
+    if (kratownica) {
+      numery.push_back(std::to_string(w.Listy.NumeracjaWlasna ? NumerModelu(w.IndeksyPretow, n)
+                                                             : static_cast<std::int32_t>(r + 1)));
+      continue;
+    }
+    // Places picked by a window, or taken at the node itself: each numbered
+    // line counts; otherwise the places of one bar share their number.
+    const bool okno = d.WyborOknem || p.OdlegloscOdWezla == -1;
+    if (okno) {
+      ++kolejny;
+      numery.push_back(std::to_string(w.Listy.NumeracjaWlasna ? n : kolejny));
+      continue;
+    }
+    if (w.Listy.NumeracjaWlasna) {
+      numery.push_back(std::to_string(NumerModelu(w.IndeksyPretow, n)));
+      continue;
+    }
+    if (r == 0) kolejny = 1;
+    else if (n != d.Numery[r - 1]) ++kolejny;
+    numery.push_back(std::to_string(std::max(1, kolejny)));
+  }
+  auto odl = [&](const std::vector<double>& v, std::size_t r) {
+    const double x = r < v.size() ? v[r] : 0;
+    return x < 0 ? std::string(" -") : Liczba(w, x);
+  };
+  auto linia = [&](std::size_t r, const Wiersz11& v, bool minimum) {
+    Komorki c{" " + numery[r]};
+    if (odleglosc) c.push_back(odl(minimum && !d.Odleglosci2.empty() ? d.Odleglosci2 : d.Odleglosci, r));
+    if (p.Pole12 && !zbior.empty()) {
+      static const char* const przestrzenne[7] = {"", "N", "Ty", "Tz", "Ms", "My", "Mz"};
+      static const char* const plaskie[7] = {"", "N", "T", "T", "Ms", "Mg", "Mg"};
+      c.push_back(std::string(" ") + (przestrzenny ? przestrzenne : plaskie)[zbior[r % zbior.size()]]);
+    }
+    for (int s : zbior) c.push_back(Liczba(w, v[skladowa(s) - 1]));
+    return c;
+  };
+  std::vector<Komorki> max, min;
+  for (std::size_t r = 0; r < d.Numery.size() && r < d.Wartosci.size(); ++r) {
+    max.push_back(linia(r, d.Wartosci[r], false));
+    if (d.DwieListy && r < d.WartosciMin.size()) min.push_back(linia(r, d.WartosciMin[r], true));
+  }
+  Uloz(l, k, max, min);
+  // The " Wg" column is two characters wide.
+  l.DwieListy = d.DwieListy;
+}
+
+// ---------------------------------------------------------------- reactions
+
+void BudujListeReakcji(const Wyniki& w, const TDaneListy& d, const TProfilListy& p, TLista& l) {
+  l.Rodzaj = RodzajListy::Reakcje;
+  l.Tytul = "Lista reakcji" + PrzyrostekTytulu(w, true, true);
+  const bool obwiednia = w.BiezacyWariant == 0;
+  const bool dwie = obwiednia && w.Menu.RazemObw;
+  const bool lokalnie = p.Pole11;
+  l.Naglowki.fill("");
+  l.Naglowki[0] = "Nr";
+  int k = 1;
+  const bool odleglosc = p.Pole13 != 0;
+  if (odleglosc) l.Naglowki[k++] = " L[m]";
+  static const char* const globalne[6] = {"X", "Y", "Z", "Xx", "Yy", "Zz"};
+  static const char* const wezlowe[6] = {"x`", "y`", "z`", "x`x`", "y`y`", "z`z`"};
+  for (int c = 0; c < 6; ++c) {
+    if (!p.Skladowe[c]) continue;
+    std::string nazwa = lokalnie ? wezlowe[c] : globalne[c];
+    if (c == 2 && w.TypModelu() == 9) nazwa = "Z";
+    const std::string jednostka = p.Pole9 ? (c < 3 ? "[kN/m]" : "[kNm/m]") : (c < 3 ? "[kN]" : "[kNm]");
+    l.Naglowki[k++] = " " + nazwa + jednostka;
+  }
+  const std::int32_t liczbaWezlow = w.LiczbaWezlow();
+  auto numer = [&](std::size_t r) {
+    const std::int32_t n = d.Numery[r];
+    std::string s = LiteraUkladu(w, n, lokalnie, "w ", "g ");
+    if (!w.Listy.NumeracjaWlasna) return s + std::to_string(r + 1);
+    std::int32_t m = n;
+    for (std::int32_t i = 1; i < static_cast<std::int32_t>(w.IndeksyWezlow.size()) && i <= liczbaWezlow; ++i)
+      if (w.IndeksyWezlow[i] == n) m = i;
+    return s + std::to_string(m);
+  };
+  auto kierunki = [&](std::int32_t wezel) {
+    for (const TReakcjaWariantu& r : w.ReakcjeWariantu)
+      if (r.Wezel == wezel) return r.Kierunki;
+    return std::array<std::uint8_t, 6>{1, 1, 1, 1, 1, 1};
+  };
+  auto linia = [&](std::size_t r, const Wiersz11& v) {
+    Komorki c{" " + numer(r)};
+    if (odleglosc) c.push_back(Liczba(w, r < d.Odleglosci.size() ? d.Odleglosci[r] : 0));
+    const auto kier = kierunki(d.Numery[r]);
+    for (int s = 0; s < 6; ++s) {
+      if (!p.Skladowe[s]) continue;
+      c.push_back(lokalnie && !kier[s] ? std::string(" -") : Liczba(w, v[s]));
+    }
+    return c;
+  };
+  std::vector<Komorki> max, min;
+  for (std::size_t r = 0; r < d.Numery.size() && r < d.Wartosci.size(); ++r) {
+    max.push_back(linia(r, d.Wartosci[r]));
+    if (dwie && r < d.WartosciMin.size()) min.push_back(linia(r, d.WartosciMin[r]));
+  }
+  Uloz(l, k, max, min);
+  l.DwieListy = dwie;
+  if (!p.Pole10) return;
+  // The sums: a line of dashes as long as the longest line, the sums with
+  // their units behind the numbers, for line supports once more per metre
+  // of the support line (the distance of the last listed node).
+  auto sumy = [&](std::vector<std::string>& linie, int polowa) {
+    std::size_t dlugosc = 0;
+    for (const std::string& s : linie) dlugosc = std::max(dlugosc, LiczbaZnakow(s));
+    std::vector<std::string> dopisz{std::string(dlugosc, '-')};
+    auto wiersz = [&](double dzielnik, const char* sila, const char* moment) {
+      std::string s = Dopelnij(" Sumy", l.Szerokosci[0]);
+      if (odleglosc) s += std::string(l.Szerokosci[1], ' ');
+      for (int c = 0; c < 6; ++c)
+        if (p.Skladowe[c])
+          s += " " + FormatujLiczbe(w.NaglowekZadania.MiejscaListy, d.Sumy[polowa * 6 + c] / dzielnik) +
+               (c < 3 ? sila : moment);
+      return s;
+    };
+    dopisz.push_back(wiersz(1, "kN", "kNm"));
+    if (p.Pole9 && !d.Odleglosci.empty() && d.Odleglosci.back() > 0)
+      dopisz.push_back(wiersz(d.Odleglosci.back(), "kN/m", "kNm/m"));
+    linie.insert(linie.end(), dopisz.begin(), dopisz.end());
+  };
+  sumy(l.Max, obwiednia && w.Menu.MinObw ? 1 : 0);
+  if (dwie) sumy(l.Min, 1);
+}
+
+// ---------------------------------------------------------------- plate moments
+
+void BudujListeMomentow(const Wyniki& w, const TDaneListy& d, const TProfilListy& p, TLista& l) {
+  l.Rodzaj = RodzajListy::Momenty;
+  l.Tytul = "Lista momentów [kNm/m]" + PrzyrostekTytulu(w, false, false);
+  const bool powloka = w.TypModelu() == 10;
+  static const char* const nazwy[6] = {" mX", " mY", " mS", " m1", " m2", " al[°]"};
+  l.Naglowki.fill("");
+  l.Naglowki[0] = "Nr";
+  int k = 1;
+  const bool odleglosc = p.Pole13 != 0 && !d.Odleglosci.empty();
+  if (odleglosc) l.Naglowki[k++] = " L[m]";
+  for (int c = 0; c < 6; ++c)
+    if (p.Skladowe[c]) l.Naglowki[k++] = powloka && c < 2 ? (c == 0 ? " mx`" : " my`") : nazwy[c];
+  auto linia = [&](std::size_t r, const Wiersz11& v) {
+    Komorki c{" " + std::to_string(w.Listy.NumeracjaWlasna ? d.Numery[r] : static_cast<std::int32_t>(r + 1))};
+    if (odleglosc) c.push_back(Liczba(w, r < d.Odleglosci.size() ? d.Odleglosci[r] : 0));
+    for (int s = 0; s < 6; ++s)
+      if (p.Skladowe[s]) c.push_back(Liczba(w, s == 5 ? v[s] * 180 / std::numbers::pi : v[s]));
+    return c;
+  };
+  std::vector<Komorki> max, min;
+  for (std::size_t r = 0; r < d.Numery.size() && r < d.Wartosci.size(); ++r) {
+    max.push_back(linia(r, d.Wartosci[r]));
+    if (d.DwieListy && r < d.WartosciMin.size()) min.push_back(linia(r, d.WartosciMin[r]));
+  }
+  Uloz(l, k, max, min);
+  l.DwieListy = d.DwieListy;
+}
+
+}  // namespace qd6::wyniki

@@ -1,0 +1,178 @@
+// The list window: building on activation, the columns and the window's
+// size, printing, saving to a text file and copying to the clipboard.
+#include "results/listy/okno_listy.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "common/bufor_listy.h"
+#include "common/komunikat.h"
+#include "common/komunikat_sufler.h"
+#include "common/liczby.h"
+#include "platform/pliki.h"
+#include "results/listy/wyjscie.h"
+#include "ui/clipboard.h"
+#include "ui/printer.h"
+
+namespace qd6::wyniki {
+
+TFormListy::TFormListy(Wyniki& w, std::function<void(TLista&)> buduj)
+    : Form("TFormListy"), w_(w), buduj_(std::move(buduj)) {
+  SetCaption("FormListy");
+  SetBorderStyle(ui::bsDialog);
+  SetColor(KolorTlaOkien());
+  SetClientSize(520, 300);
+  HeaderControlLista.SetBounds(4, 4, 400, 17);
+  HeaderControlLista.GetFont().Size = 8;
+  ListBoxMax.SetBounds(4, 22, 400, 240);
+  ListBoxMax.SetHint("Użyj dwukliku");
+  ListBoxMin.SetBounds(4, 266, 400, 240);
+  ListBoxMin.SetVisible(false);
+  for (ui::ListBox* b : {&ListBoxMax, &ListBoxMin}) {
+    b->GetFont().Name = "Courier New";
+    b->GetFont().Size = 10;
+  }
+  Bevel1.SetBounds(408, 4, 2, 252);
+  Panel1.SetBounds(416, 4, 96, 252);
+  SpeedButtonHelp.SetCaption("?");
+  SpeedButtonHelp.SetHint("Porada");
+  SpeedButtonHelp.SetBounds(4, 4, 24, 22);
+  SpeedButtonHelp.OnClick = [](ui::Component*) { PokazOpisHasla(2, "Lista"); };
+  LabelNr.SetBounds(32, 8, 60, 13);
+  SpeedButtonDruk.SetCaption("Drukuj");
+  SpeedButtonDruk.SetHint("Drukowanie listy");
+  SpeedButtonDruk.SetBounds(4, 32, 88, 24);
+  SpeedButtonDruk.OnClick = [this](ui::Component*) { DrukujListeClick(); };
+  SpeedButtonZapisz.SetCaption("Zapisz");
+  SpeedButtonZapisz.SetHint("Zapisanie listy do pliku dyskowego");
+  SpeedButtonZapisz.SetBounds(4, 60, 88, 24);
+  SpeedButtonZapisz.OnClick = [this](ui::Component*) { ZapiszListeDoPliku(); };
+  SpeedButtonSchowek.SetCaption("Schowek");
+  SpeedButtonSchowek.SetHint("Zaisanie listy do schowka");
+  SpeedButtonSchowek.SetBounds(4, 88, 88, 24);
+  SpeedButtonSchowek.OnClick = [this](ui::Component*) { SpeedButtonSchowekClick(); };
+  CheckBoxNumery.SetCaption("Numer");
+  CheckBoxNumery.SetHint("Numeracja własna lub kolejna");
+  CheckBoxNumery.SetBounds(4, 120, 88, 17);
+  ButtonOK.SetCaption("OK");
+  ButtonOK.SetHint("Zamykanie okna");
+  ButtonOK.SetBounds(4, 220, 88, 25);
+  ButtonOK.OnClick = [this](ui::Component*) {
+    w_.Listy.OknoListyOtwarte = false;
+    Liczby().StalyFormat = false;
+    SetModalResult(ui::mrOk);
+  };
+  SaveDialog.Filter = "*.TXT|*.TXT";
+  OnActivate = [this](ui::Component*) { FormActivate(); };
+  // While a list window exists every number of a column keeps its decimals.
+  w_.Listy.OknoListyOtwarte = true;
+  Liczby().StalyFormat = true;
+}
+
+TFormListy::~TFormListy() {
+  w_.Listy.OknoListyOtwarte = false;
+  Liczby().StalyFormat = false;
+}
+
+void TFormListy::FormActivate() {
+  if (aktywowane_) return;
+  aktywowane_ = true;
+  if (Sufler().PokazSuflera) {
+    if (Lista.Rodzaj == RodzajListy::Przemieszczenia) PokazOpisHasla(1, "Ugięcia/Lista");
+  }
+  CheckBoxNumery.SetChecked(w_.Listy.NumeracjaWlasna);
+  CheckBoxNumery.OnClick = [this](ui::Component*) { CheckBoxNumeryClick(); };
+  BudujListe();
+  ButtonOK.SetFocus();
+}
+
+void TFormListy::BudujListe() {
+  Lista.Max.clear();
+  Lista.Min.clear();
+  Lista.Naglowki.fill("");
+  Lista.Naglowki[0] = "Nr";
+  if (buduj_) buduj_(Lista);
+  SetCaption(Lista.Tytul);
+  ListBoxMax.Items().Clear();
+  ListBoxMin.Items().Clear();
+  for (const std::string& s : Lista.Max) ListBoxMax.Items().Add(s);
+  for (const std::string& s : Lista.Min) ListBoxMin.Items().Add(s);
+  UstawKolumny();
+}
+
+void TFormListy::UstawKolumny() {
+  // The list font's character: 9 pixels wide, 16 high.
+  constexpr int znak = 9, wysokoscLinii = 16;
+  HeaderControlLista.Sections.clear();
+  int szerokosc = 0;
+  for (int k = 0; k < Lista.LiczbaKolumn && k < 12; ++k) {
+    const int s = znak * (Lista.Szerokosci[k] + (k == 0 ? 1 : 0));
+    ui::HeaderSection& h = HeaderControlLista.AddSection(Lista.Naglowki[k], s);
+    h.Alignment = ui::taCenter;
+    szerokosc += s;
+  }
+  HeaderControlLista.UpdateLefts();
+  const int tytul = static_cast<int>(LiczbaZnakow(Lista.Tytul)) * znak;
+  if (tytul / 2 + 10 > szerokosc) szerokosc = tytul / 2 + 10;
+  szerokosc += 25;
+  const int linie = static_cast<int>(Lista.Max.size());
+  int H = w_.Rysunek.WysokoscRysunku > 0 ? w_.Rysunek.WysokoscRysunku : 600;
+  if (Lista.DwieListy) H /= 2;
+  int wysokosc = ListBoxMax.Height();
+  if (linie > 10) wysokosc = std::max(100, std::min(linie * wysokoscLinii + 10, H - 100));
+  ListBoxMax.SetBounds(4, 22, szerokosc, wysokosc);
+  HeaderControlLista.SetWidth(szerokosc);
+  ListBoxMin.SetBounds(4, 22 + wysokosc + 4, szerokosc, wysokosc);
+  ListBoxMin.SetVisible(Lista.DwieListy);
+  const int wys = Lista.DwieListy ? 2 * wysokosc + 20 : wysokosc + 12;
+  Bevel1.SetBounds(4 + szerokosc + 4, 4, 2, wys);
+  Panel1.SetBounds(Bevel1.Left() + 12, 4, 96, std::max(wys, 250));
+  ButtonOK.SetTop(Panel1.Height() - ButtonOK.Height() - 1);
+  SetClientSize(Panel1.Left() + Panel1.Width() + 12, std::max(wys, 250) + 30);
+}
+
+void TFormListy::CheckBoxNumeryClick() {
+  w_.Listy.NumeracjaWlasna = CheckBoxNumery.Checked();
+  if (w_.Okno.Przerysuj) w_.Okno.Przerysuj();
+  BudujListe();
+}
+
+void TFormListy::DrukujListeClick() {
+  ui::Printer& p = ui::GetPrinter();
+  if (!p.Printing()) {
+    p.Title = Lista.Tytul;
+    ui::PrintDialog dialog;
+    if (!dialog.Execute()) return;
+  }
+  if (!DrukujListe(w_, Lista) && !p.Printing())
+    Komunikat("BŁĄD", "Nie można rozpocząć wydruku", p.OutputFileName());
+}
+
+void TFormListy::ZapiszListeDoPliku() {
+  const std::filesystem::path folder = std::filesystem::current_path();
+  w_.Listy.TrybWyjscia = 1;
+  SaveDialog.InitialDir = folder.string();
+  SaveDialog.FileName.clear();
+  const bool wybrany = SaveDialog.Execute();
+  std::string sciezka = SaveDialog.FileName;
+  std::error_code e;
+  std::filesystem::current_path(folder, e);
+  if (wybrany) {
+    // The name typed without the extension gets ".TXT".
+    std::string koniec = sciezka.size() >= 4 ? sciezka.substr(sciezka.size() - 4) : "";
+    std::transform(koniec.begin(), koniec.end(), koniec.begin(), [](unsigned char c) { return std::toupper(c); });
+    if (koniec != ".TXT") sciezka += ".TXT";
+    const bool pisz = !platform::FileExists(sciezka) || !PokazKomunikat("PYTANIE", "Plik istnieje", "Zmienić go?", "Nie", "Tak");
+    if (pisz && !wyniki::ZapiszListeDoPliku(w_, Lista, sciezka)) Komunikat("BŁĄD", "Nie można zapisać pliku", sciezka);
+  }
+  w_.Listy.TrybWyjscia = 0;
+}
+
+void TFormListy::SpeedButtonSchowekClick() {
+  w_.Listy.TrybWyjscia = 1;
+  ui::GetClipboard().SetAsText(TekstSchowka(Lista));
+  SpeedButtonSchowek.SetEnabled(false);
+  w_.Listy.TrybWyjscia = 0;
+}
+
+}  // namespace qd6::wyniki

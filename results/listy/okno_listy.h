@@ -1,0 +1,124 @@
+#pragma once
+// The list window TFormListy, the one modal window in which the results
+// program shows a tabular list: a main box (and a minimum box for the
+// envelope shown with both halves), a header of column headings and the
+// buttons that print, save and copy the list. The opener hands it the
+// builder of its list; the window builds on activation and again when the
+// numbering changes. And the list profile dialogs of the picked-place
+// lists: TFormProfil (displacements and bar forces) and TFormProfilRea
+// (reactions).
+#include <functional>
+
+#include "results/listy/lista.h"
+#include "ui/dialogi.h"
+#include "ui/formularz.h"
+#include "ui/kontrolki.h"
+
+namespace qd6::wyniki {
+
+class TFormListy : public ui::Form {
+ public:
+  ui::HeaderControl HeaderControlLista{this, "HeaderControlLista"};
+  ui::ListBox ListBoxMax{this, "ListBoxMax"};
+  ui::ListBox ListBoxMin{this, "ListBoxMin"};
+  ui::Bevel Bevel1{this, "Bevel1"};
+  ui::Panel Panel1{this, "Panel1"};
+  ui::SpeedButton SpeedButtonHelp{&Panel1, "SpeedButtonHelp"};
+  ui::Label LabelNr{&Panel1, "LabelNr"};
+  ui::SpeedButton SpeedButtonDruk{&Panel1, "SpeedButtonDruk"};
+  ui::SpeedButton SpeedButtonZapisz{&Panel1, "SpeedButtonZapisz"};
+  ui::SpeedButton SpeedButtonSchowek{&Panel1, "SpeedButtonSchowek"};
+  ui::CheckBox CheckBoxNumery{&Panel1, "CheckBoxNumery"};
+  ui::Button ButtonOK{&Panel1, "ButtonOK"};
+  ui::SaveDialog SaveDialog{this, "SaveDialog"};
+
+  // `buduj` writes the list from what the opener computed.
+  TFormListy(Wyniki& w, std::function<void(TLista&)> buduj);
+  ~TFormListy() override;
+
+  TLista Lista;
+
+  void FormActivate();
+  void BudujListe();
+  void UstawKolumny();
+  void DrukujListeClick();
+  void ZapiszListeDoPliku();
+  void SpeedButtonSchowekClick();
+  void CheckBoxNumeryClick();
+
+ private:
+  Wyniki& w_;
+  std::function<void(TLista&)> buduj_;
+  bool aktywowane_ = false;
+};
+
+// The profile of the displacement or bar-force list; true after OK with
+// the record stored.
+bool PokazProfilListy(Wyniki& w, RodzajListy rodzaj);
+
+class TFormProfil : public ui::Form {
+ public:
+  ui::GroupBox GroupBox1{this, "GroupBox1"};
+  ui::Label LabelW{&GroupBox1, "LabelW"};
+  ui::Edit EditW{&GroupBox1, "EditW"};
+  ui::CheckBox CheckBoxP{&GroupBox1, "CheckBoxP"};
+  ui::Edit EditP{&GroupBox1, "EditP"};
+  ui::UpDown UpDownP{&GroupBox1, "UpDownP"};
+  ui::CheckBox CheckBoxS{&GroupBox1, "CheckBoxS"};
+  ui::CheckBox CheckBoxLokalne{&GroupBox1, "CheckBoxLokalne"};
+  ui::CheckBox CheckBoxOdc{&GroupBox1, "CheckBoxOdc"};
+  ui::GroupBox GroupBox3{this, "GroupBox3"};
+  ui::SpeedButton SpeedButtonZero{&GroupBox3, "SpeedButtonZero"};
+  ui::CheckBox CheckBoxX{&GroupBox3, "CheckBoxX"};
+  ui::CheckBox CheckBoxY{&GroupBox3, "CheckBoxY"};
+  ui::CheckBox CheckBoxZ{&GroupBox3, "CheckBoxZ"};
+  ui::CheckBox CheckBoxXx{&GroupBox3, "CheckBoxXx"};
+  ui::CheckBox CheckBoxYy{&GroupBox3, "CheckBoxYy"};
+  ui::CheckBox CheckBoxZz{&GroupBox3, "CheckBoxZz"};
+  ui::Panel Panel1{this, "Panel1"};
+  ui::SpeedButton SpeedButtonAnuluj{&Panel1, "SpeedButtonAnuluj"};
+  ui::Button ButtonOK{&Panel1, "ButtonOK"};
+
+  TFormProfil(Wyniki& w, RodzajListy rodzaj);
+  void FormActivate();
+  void ButtonOkClick();
+  TProfilListy Profil;
+
+ private:
+  ui::CheckBox* Pole(int pole);  // the box of component field 1..6
+  Wyniki& w_;
+  RodzajListy rodzaj_;
+};
+
+// The profile of the reaction list; true after OK.
+bool PokazProfilReakcji(Wyniki& w);
+
+class TFormProfilRea : public ui::Form {
+ public:
+  ui::GroupBox GroupBox1{this, "GroupBox1"};
+  ui::RadioButton RadioButtonGlob{&GroupBox1, "RadioButtonGlob"};
+  ui::RadioButton RadioButtonWez{&GroupBox1, "RadioButtonWez"};
+  ui::CheckBox CheckBoxOdl{this, "CheckBoxOdl"};
+  ui::CheckBox CheckBoxSred{this, "CheckBoxSred"};
+  ui::CheckBox CheckBoxSumy{this, "CheckBoxSumy"};
+  ui::GroupBox GroupBox2{this, "GroupBox2"};
+  ui::SpeedButton SpeedButtonZmien{&GroupBox2, "SpeedButtonZmien"};
+  ui::CheckBox CheckBoxX{&GroupBox2, "CheckBoxX"};
+  ui::CheckBox CheckBoxY{&GroupBox2, "CheckBoxY"};
+  ui::CheckBox CheckBoxZ{&GroupBox2, "CheckBoxZ"};
+  ui::CheckBox CheckBoxXx{&GroupBox2, "CheckBoxXx"};
+  ui::CheckBox CheckBoxYy{&GroupBox2, "CheckBoxYy"};
+  ui::CheckBox CheckBoxZz{&GroupBox2, "CheckBoxZz"};
+  ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
+  ui::Button ButtonOK{this, "ButtonOK"};
+
+  explicit TFormProfilRea(Wyniki& w);
+  void FormActivate();
+  void ButtonOKClick();
+
+ private:
+  std::array<ui::CheckBox*, 6> Pola();
+  Wyniki& w_;
+};
+
+}  // namespace qd6::wyniki

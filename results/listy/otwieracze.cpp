@@ -1,0 +1,256 @@
+// The window pick of the picked-place lists and their openers.
+#include "results/listy/otwieracze.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "common/rejestr.h"
+#include "results/wyniki.h"
+#include "results/czytanie_zadania.h"
+#include "results/listy/okno_listy.h"
+#include "results/przemieszczenia.h"
+#include "results/reakcje.h"
+#include "results/sily_pretow.h"
+
+namespace qd6::wyniki {
+
+int TolerancjaKlikniecia() {
+  std::string t;
+  if (!CzytajTekstRejestru(std::string(KluczBazowy) + "\\CLOSE", "Klick", t) || t.empty()) return 3;
+  const int v = std::atoi(t.c_str());
+  return v > 0 && v < 256 ? v : 3;
+}
+
+RodzajWyboru WyborListy(RodzajListy rodzaj) {
+  if (rodzaj == RodzajListy::SilyPretow) return RodzajWyboru::Prety;
+  if (rodzaj == RodzajListy::Momenty) return RodzajWyboru::Plaskie;
+  return RodzajWyboru::Wezly;
+}
+
+std::vector<std::int32_t> WyborOknem(const Wyniki& w, const ui::TRect& okno, RodzajWyboru rodzaj) {
+  const int sx = okno.Left == okno.Right ? TolerancjaKlikniecia() : 0;
+  const int sy = okno.Top == okno.Bottom ? TolerancjaKlikniecia() : 0;
+  auto wOknie = [&](ui::TPoint p) {
+    return okno.Left - sx < p.X && p.X < okno.Right + sx && okno.Top - sy < p.Y && p.Y < okno.Bottom + sy;
+  };
+  std::vector<std::int32_t> v;
+  if (rodzaj == RodzajWyboru::Plaskie) {
+    const auto& s = w.Rysunek.SrodkiPlaskichEkranu;
+    for (std::size_t i = 0; i < s.size() && i < w.ElementyPlaskie.size(); ++i) {
+      const bool widoczny = i >= w.WidocznePlaskie.size() || w.WidocznePlaskie[i] != 0;
+      if (widoczny && wOknie(s[i])) v.push_back(static_cast<std::int32_t>(i + 1));
+    }
+    return v;
+  }
+  if (rodzaj == RodzajWyboru::Prety) {
+    const auto& s = w.Rysunek.SrodkiPretowEkranu;
+    for (std::size_t i = 0; i < s.size() && i < w.ElementyPretowe.size(); ++i)
+      if (PretWidoczny(static_cast<std::int32_t>(i + 1)) && wOknie(s[i])) v.push_back(static_cast<std::int32_t>(i + 1));
+    return v;
+  }
+  const auto& p = w.Rysunek.PunktyEkranu;
+  const std::size_t n = std::min<std::size_t>(p.size(), std::max(0, w.LiczbaWezlow()));
+  for (std::size_t i = 0; i < n; ++i) {
+    const bool widoczny = i >= w.WidoczneWezly.size() || w.WidoczneWezly[i] != 0;
+    if (widoczny && wOknie(p[i])) v.push_back(static_cast<std::int32_t>(i + 1));
+  }
+  return v;
+}
+
+TProfilListy ProfilListy(const Wyniki& w, RodzajListy rodzaj, bool zProfilu) {
+  if (!zProfilu || rodzaj == RodzajListy::Momenty) return KierunkiWynikow(w, rodzaj);
+  switch (rodzaj) {
+    case RodzajListy::Przemieszczenia: return w.Listy.ProfilUgiec;
+    case RodzajListy::SilyPretow: return w.Listy.ProfilSil;
+    case RodzajListy::Reakcje: return w.Listy.ProfilReakcji;
+    case RodzajListy::Momenty:
+    case RodzajListy::Brak: break;
+  }
+  return {};
+}
+
+namespace {
+
+// Which half of the envelope the main box shows: the minima with "Tylko
+// minimum" alone.
+bool TylkoMinimum(const Wyniki& w) { return w.BiezacyWariant == 0 && w.Menu.MinObw && !w.Menu.RazemObw; }
+
+template <class T>
+Wiersz11 Wiersz(const T& a) {
+  Wiersz11 r{};
+  for (std::size_t k = 0; k < a.size() && k < r.size(); ++k) r[k] = a[k];
+  return r;
+}
+
+double Odstep(const Wyniki& w, std::int32_t a, std::int32_t b) {
+  const Punkt3 &p = w.WspolrzedneWezlow[a - 1], &q = w.WspolrzedneWezlow[b - 1];
+  return std::hypot(p[0] - q[0], p[1] - q[1], p[2] - q[2]);
+}
+
+}  // namespace
+
+bool DaneListyPrzemieszczen(Wyniki& w, const TProfilListy& p, const std::vector<std::int32_t>& wezly, TDaneListy& d) {
+  d = {};
+  d.DwieListy = w.BiezacyWariant == 0 && w.Menu.RazemObw;
+  double s = 0;
+  for (std::size_t i = 0; i < wezly.size(); ++i) {
+    Przemieszczenia6 A{}, B{};
+    if (!PrzemieszczenieWezlaWariantu(p.Pole11, wezly[i], A, B)) return false;
+    if (i > 0) s += Odstep(w, wezly[i - 1], wezly[i]);
+    d.Numery.push_back(wezly[i]);
+    d.Odleglosci.push_back(s);
+    d.Wartosci.push_back(Wiersz(TylkoMinimum(w) ? B : A));
+    d.WartosciMin.push_back(Wiersz(B));
+  }
+  if (p.Pole13 == 0) d.Odleglosci.clear();
+  return true;
+}
+
+bool DaneListySilPretow(Wyniki& w, const TProfilListy& p, const std::vector<std::int32_t>& prety, TDaneListy& d) {
+  d = {};
+  d.DwieListy = w.BiezacyWariant == 0 && w.Menu.RazemObw;
+  const int t = w.TypModelu();
+  // The places along each bar: both ends (a distance from the node when
+  // the profile gives one), the intermediate points at the spacing or the
+  // middle; a truss bar has one force, listed at its middle.
+  std::vector<std::int32_t> wybrane;
+  std::vector<std::vector<double>> miejsca;
+  for (std::int32_t pret : prety) {
+    const double L = DlugoscPreta(pret);
+    if (L <= 0) continue;
+    std::vector<double> x;
+    if (t == 1 || t == 2) {
+      x = {L / 2};
+    } else {
+      const double a = std::clamp(p.OdlegloscOdWezla > 0 ? p.OdlegloscOdWezla : 0.0, 0.0, L / 2);
+      x.push_back(a);
+      if (p.Pole9) {
+        const double krok = p.Rozstaw > 0 ? p.Rozstaw : (w.OdlegloscRobocza > 0 ? w.OdlegloscRobocza : L);
+        const int n = std::max(1, static_cast<int>(std::ceil(L / krok - 1e-9)));
+        for (int k = 1; k < n; ++k)
+          if (L * k / n > a + 1e-9 && L * k / n < L - a - 1e-9) x.push_back(L * k / n);
+      } else if (p.Pole10) {
+        x.push_back(L / 2);
+      }
+      x.push_back(L - a);
+    }
+    for (double xi : x) {
+      d.Numery.push_back(pret);
+      d.Odleglosci.push_back(xi);
+    }
+    for (double& xi : x) xi /= L;
+    wybrane.push_back(pret);
+    miejsca.push_back(std::move(x));
+  }
+  std::vector<Sily6> A, B;
+  if (w.BiezacyWariant == 0) {
+    if (!SilyPretowWzdluzObwiedni(wybrane, miejsca, A, B)) return false;
+  } else {
+    for (std::size_t i = 0; i < wybrane.size(); ++i)
+      for (double xi : miejsca[i]) {
+        Sily6 a{}, b{};
+        if (!SilyPretaWzdluz(wybrane[i], xi, a, b)) return false;
+        A.push_back(a);
+        B.push_back(b);
+      }
+  }
+  for (std::size_t r = 0; r < A.size(); ++r) {
+    d.Wartosci.push_back(Wiersz(TylkoMinimum(w) ? B[r] : A[r]));
+    d.WartosciMin.push_back(Wiersz(B[r]));
+  }
+  return true;
+}
+
+bool DaneListyReakcji(Wyniki& w, const TProfilListy& p, const std::vector<std::int32_t>& wezly, TDaneListy& d) {
+  d = {};
+  if (!ReakcjePodporWariantu()) return false;
+  const std::int32_t R = RekordowReakcjiNaWariant(276);
+  const bool obwiednia = w.BiezacyWariant == 0;
+  const bool obliczeniowe = obwiednia ? !w.Menu.CharakterObw : !w.Menu.CharakterWar;
+  const std::array<std::array<double, 3>, 3> osie{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
+  double s = 0;
+  std::int32_t poprzedni = 0;
+  for (std::int32_t wezel : wezly) {
+    std::int32_t rekord = 0;
+    for (std::int32_t r = 1; r <= R && r <= static_cast<std::int32_t>(w.ReakcjeWariantu.size()); ++r)
+      if (w.ReakcjeWariantu[r - 1].Wezel == wezel) {
+        rekord = r;
+        break;
+      }
+    if (rekord == 0) continue;  // a node without a support has no reaction
+    // In node systems the reaction turns into the node's own axes; a node
+    // without one keeps the global axes.
+    std::array<std::array<double, 3>, 3> uklad = osie;
+    if (p.Pole11)
+      for (const TUkladWezla& u : w.UkladyWezlow) {
+        std::array<double, 9> R;
+        if (u.Wezel < 1 || u.Wezel >= static_cast<std::int32_t>(w.IndeksyWezlow.size()) ||
+            w.IndeksyWezlow[u.Wezel] != wezel || !UkladLokalnyPodpory(u, R))
+          continue;
+        for (int i = 0; i < 3; ++i)
+          for (int j = 0; j < 3; ++j) uklad[i][j] = R[i * 3 + j];
+        break;
+      }
+    std::array<double, 6> A{}, B{};
+    if (!ReakcjaPodporyObwiednia(obliczeniowe, p.Pole11, A, B, rekord, uklad)) return false;
+    if (poprzedni) s += Odstep(w, poprzedni, wezel);
+    poprzedni = wezel;
+    const std::array<double, 6>& M = TylkoMinimum(w) ? B : A;
+    d.Numery.push_back(wezel);
+    d.Odleglosci.push_back(s);
+    d.Wartosci.push_back(Wiersz(M));
+    d.WartosciMin.push_back(Wiersz(B));
+    for (int k = 0; k < 6; ++k) {
+      d.Sumy[k] += M[k];
+      d.Sumy[6 + k] += B[k];
+    }
+  }
+  return true;
+}
+
+bool DaneListyMomentow(Wyniki& w, const std::vector<std::int32_t>& elementy, TDaneListy& d) {
+  d = {};
+  const auto& R = w.Plaskie.WynikiElementowPlaskich;
+  if (!w.Warstwa.MomentyPlyt || R.empty()) {
+    Komunikat("UWAGA", "Brak wyników", "Pokaż momenty płyty");
+    return false;
+  }
+  for (std::int32_t e : elementy) {
+    if (e < 1 || e > static_cast<std::int32_t>(R.size())) continue;
+    const auto& m = R[e - 1];
+    d.Numery.push_back(e);
+    d.Wartosci.push_back(Wiersz11{m[0], m[1], m[2], m[4], m[5], m[6]});
+  }
+  return true;
+}
+
+void PokazListe(Wyniki& w, RodzajListy rodzaj, bool zProfilu, const std::vector<std::int32_t>& wybor, bool oknem) {
+  if (wybor.empty()) return;
+  const TProfilListy p = ProfilListy(w, rodzaj, zProfilu);
+  TDaneListy d;
+  bool ok = false;
+  switch (rodzaj) {
+    case RodzajListy::Przemieszczenia: ok = DaneListyPrzemieszczen(w, p, wybor, d); break;
+    case RodzajListy::SilyPretow: ok = DaneListySilPretow(w, p, wybor, d); break;
+    case RodzajListy::Reakcje: ok = DaneListyReakcji(w, p, wybor, d); break;
+    case RodzajListy::Momenty: ok = DaneListyMomentow(w, wybor, d); break;
+    case RodzajListy::Brak: break;
+  }
+  if (!ok) return;
+  d.WyborOknem = oknem;
+  TFormListy f(w, [&w, &d, &p, rodzaj](TLista& l) {
+    switch (rodzaj) {
+      case RodzajListy::Przemieszczenia: BudujListePrzemieszczen(w, d, p, l); break;
+      case RodzajListy::SilyPretow:
+        l.Tytul = "Lista sił wewnętrznych" + PrzyrostekTytulu(w, false, false);
+        BudujListeSilPretow(w, d, p, l);
+        break;
+      case RodzajListy::Reakcje: BudujListeReakcji(w, d, p, l); break;
+      case RodzajListy::Momenty: BudujListeMomentow(w, d, p, l); break;
+      case RodzajListy::Brak: break;
+    }
+  });
+  f.ShowModal();
+}
+
+}  // namespace qd6::wyniki

@@ -1,0 +1,47 @@
+#pragma once
+// The picked-place lists from the pick to the window: the window pick of
+// nodes and bars on the drawing, and the openers that compute the values
+// at the picked places, lay them out through their builders and show the
+// list window.
+#include <cstdint>
+#include <vector>
+
+#include "results/listy/lista.h"
+#include "ui/geometria.h"
+
+namespace qd6::wyniki {
+
+// The pick slack of a click in pixels: "Klick" of the CLOSE settings, 3
+// when missing.
+int TolerancjaKlikniecia();
+
+// What a window pick collects.
+enum class RodzajWyboru { Wezly, Prety, Plaskie };
+// The window pick: the visible nodes (or bars by their middle, or plane
+// elements by their centre) whose last drawn screen point lies strictly
+// inside the rectangle; a side of zero length is widened by the click
+// slack. A rectangle dragged up or to the left finds nothing. Ascending
+// numbers (1-based positions).
+std::vector<std::int32_t> WyborOknem(const Wyniki& w, const ui::TRect& okno, RodzajWyboru rodzaj);
+// What the list of a kind picks.
+RodzajWyboru WyborListy(RodzajListy rodzaj);
+
+// The values of the list at the picked places; false (with the message)
+// when the results cannot be read.
+bool DaneListyPrzemieszczen(Wyniki& w, const TProfilListy& p, const std::vector<std::int32_t>& wezly, TDaneListy& d);
+bool DaneListySilPretow(Wyniki& w, const TProfilListy& p, const std::vector<std::int32_t>& prety, TDaneListy& d);
+bool DaneListyReakcji(Wyniki& w, const TProfilListy& p, const std::vector<std::int32_t>& wezly, TDaneListy& d);
+// Plate moments of the picked plane elements from the shown moment layer;
+// false with "Brak wyników" when the layer holds none.
+bool DaneListyMomentow(Wyniki& w, const std::vector<std::int32_t>& elementy, TDaneListy& d);
+
+// The profile a list takes: the kind's stored profile when the main
+// window's "M" is down, else the default of the model type.
+TProfilListy ProfilListy(const Wyniki& w, RodzajListy rodzaj, bool zProfilu);
+
+// Computes the list at the picked places and shows the list window. A
+// pick that found nothing shows nothing.
+void PokazListe(Wyniki& w, RodzajListy rodzaj, bool zProfilu, const std::vector<std::int32_t>& wybor,
+                bool oknem);
+
+}  // namespace qd6::wyniki

@@ -1,0 +1,263 @@
+// The list profile dialogs: which components a list of picked places
+// carries and where along the bars its values are taken (TFormProfil), and
+// the profile of the reaction list (TFormProfilRea).
+#include <algorithm>
+
+#include "common/komunikat.h"
+#include "common/komunikat_sufler.h"
+#include "common/liczby.h"
+#include "results/listy/okno_listy.h"
+
+namespace qd6::wyniki {
+
+// ---------------------------------------------------------------- TFormProfil
+
+TFormProfil::TFormProfil(Wyniki& w, RodzajListy rodzaj) : Form("TFormProfil"), w_(w), rodzaj_(rodzaj) {
+  SetBorderStyle(ui::bsDialog);
+  SetColor(KolorTlaOkien());
+  SetClientSize(360, 220);
+  GroupBox1.SetCaption(" Wartości ");
+  GroupBox1.SetBounds(4, 4, 170, 170);
+  LabelW.SetCaption("węzłowe");
+  LabelW.SetBounds(8, 18, 80, 13);
+  EditW.SetText("0 m");
+  EditW.SetHint("Odległość od węzła");
+  EditW.SetBounds(90, 16, 70, 21);
+  CheckBoxP.SetCaption("pośrednie co");
+  CheckBoxP.SetBounds(8, 44, 100, 17);
+  EditP.SetHint("Odległość miedzy kolejnymi miejscami");
+  EditP.SetBounds(90, 64, 56, 21);
+  UpDownP.SetBounds(146, 64, 15, 21);
+  CheckBoxS.SetCaption("w środku pręta");
+  CheckBoxS.SetBounds(8, 90, 150, 17);
+  CheckBoxLokalne.SetCaption("W układach węzłowych");
+  CheckBoxLokalne.SetBounds(8, 112, 150, 17);
+  CheckBoxLokalne.SetVisible(false);
+  CheckBoxOdc.SetCaption("Odległość");
+  CheckBoxOdc.SetBounds(8, 134, 150, 17);
+  GroupBox3.SetCaption(" Składowe ");
+  GroupBox3.SetBounds(180, 4, 100, 170);
+  SpeedButtonZero.SetCaption("Z");
+  SpeedButtonZero.SetHint("Zmiana ustaleń");
+  SpeedButtonZero.SetBounds(70, 12, 22, 20);
+  int y = 36;
+  for (ui::CheckBox* b : {&CheckBoxX, &CheckBoxY, &CheckBoxZ, &CheckBoxXx, &CheckBoxYy, &CheckBoxZz}) {
+    b->SetBounds(8, y, 88, 17);
+    y += 20;
+  }
+  for (ui::CheckBox* b : {&CheckBoxX, &CheckBoxY, &CheckBoxZ}) b->SetChecked(true);
+  Panel1.SetBounds(286, 4, 70, 170);
+  SpeedButtonAnuluj.SetCaption("Anuluj");
+  SpeedButtonAnuluj.SetHint("Zamykanie okna bez dalszych działań");
+  SpeedButtonAnuluj.SetBounds(4, 100, 62, 25);
+  ButtonOK.SetCaption("OK");
+  ButtonOK.SetHint("Zamykanie okna i wybór miejsca");
+  ButtonOK.SetBounds(4, 140, 62, 25);
+  SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+  ButtonOK.OnClick = [this](ui::Component*) { ButtonOkClick(); };
+  SpeedButtonZero.OnClick = [this](ui::Component*) {
+    for (ui::CheckBox* b : {&CheckBoxX, &CheckBoxY, &CheckBoxZ, &CheckBoxXx, &CheckBoxYy, &CheckBoxZz})
+      if (b->Visible()) b->SetChecked(!b->Checked());
+  };
+  CheckBoxP.OnClick = [this](ui::Component*) {
+    EditP.SetVisible(CheckBoxP.Checked());
+    UpDownP.SetVisible(CheckBoxP.Checked());
+    if (CheckBoxP.Checked() && CheckBoxS.Checked()) CheckBoxS.SetChecked(false);
+  };
+  CheckBoxS.OnClick = [this](ui::Component*) {
+    if (CheckBoxS.Checked() && CheckBoxP.Checked()) CheckBoxP.SetChecked(false);
+  };
+  UpDownP.OnClick = [this](ui::Component*, ui::UDBtnType b) {
+    const double x = TekstNaLiczbe(EditP.Text());
+    EditP.SetText(FormatujWartosc(0, 4, 2, b == ui::btNext ? 2 * x : x / 2) + " m");
+  };
+  OnActivate = [this](ui::Component*) { FormActivate(); };
+}
+
+// The box of component field `pole` through the mapping of the kind (EN
+// names swap the y and z boxes of bar forces).
+ui::CheckBox* TFormProfil::Pole(int pole) {
+  std::array<ui::CheckBox*, 6> b{&CheckBoxX, &CheckBoxY, &CheckBoxZ, &CheckBoxXx, &CheckBoxYy, &CheckBoxZz};
+  if (rodzaj_ == RodzajListy::SilyPretow && w_.Menu.UkladOsiEN) b = {&CheckBoxX, &CheckBoxZ, &CheckBoxY,
+                                                                      &CheckBoxXx, &CheckBoxZz, &CheckBoxYy};
+  return b[pole - 1];
+}
+
+void TFormProfil::FormActivate() {
+  const int t = w_.TypModelu();
+  const bool sily = rodzaj_ == RodzajListy::SilyPretow;
+  Profil = sily ? w_.Listy.ProfilSil : w_.Listy.ProfilUgiec;
+  if (Sufler().PokazSuflera) PokazOpisHasla(1, sily ? "Siły wewnętrzne/Lista/Profil" : "Ugięcia/Lista/Profil");
+  if (sily && std::none_of(Profil.Skladowe.begin(), Profil.Skladowe.end(), [](bool b) { return b; }))
+    Profil.Skladowe.fill(true);
+  if (std::any_of(Profil.Skladowe.begin(), Profil.Skladowe.end(), [](bool b) { return b; }))
+    for (int k = 1; k <= 6; ++k) Pole(k)->SetChecked(Profil.Skladowe[k - 1]);
+  std::array<bool, 6> widoczne{true, true, true, true, true, true};
+  if (sily) {
+    SetCaption("Lista sił wewnętrznych");
+    const bool przestrzenny = t == 6 || t == 10;
+    CheckBoxX.SetCaption("Siła N");
+    CheckBoxY.SetCaption(przestrzenny ? "Siła Ty`" : "Siła T");
+    CheckBoxZ.SetCaption(przestrzenny ? "Siła Tz`" : "Siła T");
+    CheckBoxXx.SetCaption("Moment Ms");
+    CheckBoxYy.SetCaption(przestrzenny ? "Moment My`" : "Moment Mg");
+    CheckBoxZz.SetCaption(przestrzenny ? "Moment Mz`" : "Moment Mg");
+    if (t == 1 || t == 2) widoczne = {true, false, false, false, false, false};
+    else if (t == 3 || t == 4) widoczne = {true, true, false, false, false, true};
+    else if (t == 5) widoczne = {false, false, true, true, true, false};
+    LabelW.SetCaption(Profil.OdlegloscOdWezla > w_.NaglowekZadania.LiczbaMinimalna ? "przywęzłowe" : "węzłowe");
+    if (Profil.OdlegloscOdWezla >= 0) EditW.SetText(FormatujWartosc(0, 4, 2, Profil.OdlegloscOdWezla) + "m");
+  } else {
+    const bool statyka = w_.Menu.Statyka;
+    SetCaption(statyka ? "Lista przemieszczeń" : "Lista wartości");
+    CheckBoxX.SetCaption(statyka ? (t == 7 ? "Ugięcia R" : "Ugięcia X") : "kier.X");
+    CheckBoxY.SetCaption(statyka ? "Ugięcia Y" : "kier.Y");
+    CheckBoxZ.SetCaption(statyka ? "Ugięcia Z" : "kier.Z");
+    CheckBoxXx.SetCaption("Kąty Xx");
+    CheckBoxYy.SetCaption("Kąty Yy");
+    CheckBoxZz.SetCaption("Kąty Zz");
+    if (t == 1) widoczne = {true, false, true, false, false, false};
+    else if (t == 2) widoczne = {true, true, true, false, false, false};
+    else if (t == 3) widoczne = {true, true, false, false, false, true};
+    else if (t == 4) widoczne = {true, false, true, false, true, false};
+    else if (t == 5 || t == 9) widoczne = {false, false, true, true, true, false};
+    else if (t == 7 || t == 8) widoczne = {true, true, false, false, false, false};
+    if (!statyka) widoczne[3] = widoczne[4] = widoczne[5] = false;
+    CheckBoxLokalne.SetCaption("W układzie globalnym");
+    CheckBoxLokalne.SetVisible(!w_.UkladyWezlow.empty());
+    // Ticked, the nodes' own systems give way to the global one.
+    CheckBoxLokalne.SetChecked(!Profil.Pole11);
+    LabelW.SetCaption("węzłowe");
+    EditW.SetVisible(false);
+  }
+  std::array<ui::CheckBox*, 6> boksy{&CheckBoxX, &CheckBoxY, &CheckBoxZ, &CheckBoxXx, &CheckBoxYy, &CheckBoxZz};
+  for (int k = 0; k < 6; ++k) boksy[k]->SetVisible(widoczne[k]);
+  const bool posrednie = sily ? t > 2 : (t >= 3 && t <= 6) || (t == 10 && !w_.ElementyPretowe.empty());
+  CheckBoxP.SetVisible(posrednie);
+  CheckBoxS.SetVisible(posrednie);
+  if (sily && t <= 2) {
+    GroupBox1.SetEnabled(false);
+    CheckBoxS.SetChecked(true);
+    LabelW.SetVisible(false);
+    EditW.SetVisible(false);
+  }
+  CheckBoxP.SetChecked(Profil.Pole9);
+  EditP.SetVisible(CheckBoxP.Checked());
+  UpDownP.SetVisible(CheckBoxP.Checked());
+  if (t > 2) CheckBoxS.SetChecked(Profil.Pole10);
+  CheckBoxOdc.SetChecked(Profil.Pole13 == 2);
+  const double rozstaw = sily && Profil.Rozstaw > 0 ? Profil.Rozstaw : w_.OdlegloscRobocza;
+  EditP.SetText(FormatujWartosc(0, 4, 4, rozstaw) + " m");
+  ButtonOK.SetFocus();
+}
+
+void TFormProfil::ButtonOkClick() {
+  std::array<ui::CheckBox*, 6> boksy{&CheckBoxX, &CheckBoxY, &CheckBoxZ, &CheckBoxXx, &CheckBoxYy, &CheckBoxZz};
+  if (std::none_of(boksy.begin(), boksy.end(), [](ui::CheckBox* b) { return b->Checked(); })) {
+    PokazKomunikat("UWAGA", "Wybierz składowe", "", "OK", "");
+    return;
+  }
+  TProfilListy p;
+  for (int k = 1; k <= 6; ++k) p.Skladowe[k - 1] = Pole(k)->Visible() && Pole(k)->Checked();
+  p.Rozstaw = TekstNaLiczbe(EditP.Text());
+  p.Pole9 = CheckBoxP.Visible() && CheckBoxP.Checked();
+  p.Pole10 = CheckBoxS.Visible() && CheckBoxS.Checked();
+  p.Pole11 = CheckBoxLokalne.Visible() && !CheckBoxLokalne.Checked();
+  p.OdlegloscOdWezla = TekstNaLiczbe(EditW.Text());
+  p.Pole13 = CheckBoxOdc.Checked() ? 2 : 0;
+  (rodzaj_ == RodzajListy::SilyPretow ? w_.Listy.ProfilSil : w_.Listy.ProfilUgiec) = p;
+  Profil = p;
+  SetModalResult(ui::mrOk);
+}
+
+bool PokazProfilListy(Wyniki& w, RodzajListy rodzaj) {
+  TFormProfil f(w, rodzaj);
+  return f.ShowModal() == ui::mrOk;
+}
+
+// ---------------------------------------------------------------- TFormProfilRea
+
+TFormProfilRea::TFormProfilRea(Wyniki& w) : Form("TFormProfilRea"), w_(w) {
+  SetCaption("Lista reakcji");
+  SetBorderStyle(ui::bsDialog);
+  SetColor(KolorTlaOkien());
+  SetClientSize(330, 220);
+  GroupBox1.SetBounds(4, 4, 180, 50);
+  RadioButtonGlob.SetCaption("W układzie globalnym");
+  RadioButtonGlob.SetBounds(8, 8, 170, 17);
+  RadioButtonWez.SetCaption("W układach węzłowych");
+  RadioButtonWez.SetBounds(8, 28, 170, 17);
+  CheckBoxOdl.SetCaption("Odleg.między węzłami");
+  CheckBoxOdl.SetBounds(8, 60, 170, 17);
+  CheckBoxSred.SetCaption("Uśrednione [*/m]");
+  CheckBoxSred.SetBounds(8, 80, 170, 17);
+  CheckBoxSumy.SetCaption("Sumy składowych");
+  CheckBoxSumy.SetBounds(8, 100, 170, 17);
+  GroupBox2.SetCaption(" Składowe ");
+  GroupBox2.SetBounds(190, 4, 130, 150);
+  SpeedButtonZmien.SetCaption("Z");
+  SpeedButtonZmien.SetHint("Zmiana ustaleń");
+  SpeedButtonZmien.SetBounds(100, 10, 22, 20);
+  const char* napisy[6] = {"Reakcja X", "Reakcja Y", "Reakcja Z", "Mom.Utw.X", "Mom.Utw.Y", "mom.Utw.Z"};
+  int y = 32, k = 0;
+  for (ui::CheckBox* b : Pola()) {
+    b->SetCaption(napisy[k++]);
+    b->SetBounds(8, y, 110, 17);
+    b->SetVisible(false);
+    y += 19;
+  }
+  SpeedButtonAnuluj.SetCaption("Anuluj");
+  SpeedButtonAnuluj.SetHint("Zamykanie okna i przerwanei działań");
+  SpeedButtonAnuluj.SetBounds(190, 170, 60, 25);
+  ButtonOK.SetCaption("OK");
+  ButtonOK.SetHint("Zamykanie okna i wybór miejsc");
+  ButtonOK.SetBounds(260, 170, 60, 25);
+  SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+  ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  SpeedButtonZmien.OnClick = [this](ui::Component*) {
+    for (ui::CheckBox* b : Pola())
+      if (b->Visible()) b->SetChecked(!b->Checked());
+  };
+  OnActivate = [this](ui::Component*) { FormActivate(); };
+}
+
+std::array<ui::CheckBox*, 6> TFormProfilRea::Pola() {
+  return {&CheckBoxX, &CheckBoxY, &CheckBoxZ, &CheckBoxXx, &CheckBoxYy, &CheckBoxZz};
+}
+
+void TFormProfilRea::FormActivate() {
+  const TProfilListy& p = w_.Listy.ProfilReakcji;
+  if (Sufler().PokazSuflera) PokazOpisHasla(1, "Reakcje/Profil listy");
+  (p.Pole11 ? RadioButtonWez : RadioButtonGlob).SetChecked(true);
+  GroupBox1.SetVisible(!w_.UkladyWezlow.empty());
+  CheckBoxOdl.SetChecked(p.Pole13 > 0);
+  CheckBoxSred.SetChecked(p.Pole9);
+  CheckBoxSumy.SetChecked(p.Pole10);
+  // The boxes of the restrained directions; ticked as the main window
+  // shows the reactions (forces or fixing moments).
+  const auto pola = Pola();
+  for (int k = 0; k < 6; ++k) {
+    pola[k]->SetVisible(w_.PodparteKierunki[k] != 0);
+    const bool pokazana = w_.SkladoweReakcji[k] != 0 && (k < 3) == w_.Menu.PokazReakcje;
+    if (pokazana && pola[k]->Visible()) pola[k]->SetChecked(true);
+  }
+  ButtonOK.SetFocus();
+}
+
+void TFormProfilRea::ButtonOKClick() {
+  TProfilListy& p = w_.Listy.ProfilReakcji;
+  p.Pole11 = GroupBox1.Visible() && RadioButtonWez.Checked();
+  p.Pole9 = CheckBoxSred.Checked();
+  p.Pole10 = CheckBoxSumy.Checked();
+  p.Pole13 = CheckBoxOdl.Checked() ? 2 : 0;
+  const auto pola = Pola();
+  for (int k = 0; k < 6; ++k) p.Skladowe[k] = pola[k]->Visible() && pola[k]->Checked();
+  SetModalResult(ui::mrOk);
+}
+
+bool PokazProfilReakcji(Wyniki& w) {
+  TFormProfilRea f(w);
+  return f.ShowModal() == ui::mrOk;
+}
+
+}  // namespace qd6::wyniki

@@ -1,0 +1,239 @@
+// Saving, copying and printing a list, and the line printer.
+#include "results/listy/wyjscie.h"
+
+#include <algorithm>
+#include <cmath>
+#include <ctime>
+#include <sstream>
+
+#include "common/bufor_listy.h"
+#include "common/plik_tekstowy.h"
+
+namespace qd6::wyniki {
+namespace {
+
+std::string Wariant(const Wyniki& w, bool zNazwa) {
+  const std::int32_t v = w.BiezacyWariant;
+  const UstawieniaWynikow& m = w.Menu;
+  if (v >= 1) {
+    std::string s = "; wariant: " + std::to_string(v) + " (";
+    if (zNazwa && v <= static_cast<std::int32_t>(w.NazwyWariantow.size()) && !w.NazwyWariantow[v - 1].empty())
+      s += w.NazwyWariantow[v - 1] + "-";
+    return s + (m.CharakterWar ? "charakterystyczne)" : "obliczeniowe)");
+  }
+  std::string s = "; obwiednia ";
+  if (m.SumujObw) s += "przez sumowanie";
+  else if (m.WyborKombEN) s += "kombinacje EN";
+  else if (m.AutomatEN) s += "automat EN";
+  else s += "wybór ze stałych";
+  return s + ((m.SumujObw || m.WyborObw) && m.CharakterObw ? " (charakterystyczne)" : " (obliczeniowe)");
+}
+
+std::string Dwucyfrowo(int x) { return (x < 10 ? "0" : "") + std::to_string(x); }
+
+}  // namespace
+
+std::string LiniaModulu(const Wyniki& w) {
+  const int t = w.TypModelu();
+  const char* modul = t <= 6 ? "Varnel6 Pręty" : t == 7 ? "Varnel6 Osiowa symetria" : t == 8 ? "Varnel6 Tarcze"
+                      : t == 9 ? "Varnel6 Płyty" : "Varnel6 Obiekty 3D";
+  return std::string(modul) + "  wersja 6.24";
+}
+
+std::string NaglowekListy(const Wyniki& w) {
+  static const char* const typy[11] = {"Kratownica płaska", "Kratownica 3D", "Belka", "Rama płaska", "Ruszt",
+                                       "Rama 3D", "Osiowa Symetria", "Tarcza", "Płyta", "Obiekt3D", ""};
+  const std::time_t teraz = std::time(nullptr);
+  std::tm t{};
+  localtime_r(&teraz, &t);
+  const int typ = w.TypModelu();
+  return "Data: " + Dwucyfrowo(t.tm_mday) + "." + Dwucyfrowo(t.tm_mon + 1) + "." + std::to_string(t.tm_year + 1900) +
+         "; Czas: " + Dwucyfrowo(t.tm_hour) + ":" + Dwucyfrowo(t.tm_min) + ":" + Dwucyfrowo(t.tm_sec) +
+         "; Zadanie: " + w.NazwaZadania + "; Typ: " + (typ >= 1 && typ <= 11 ? typy[typ - 1] : "");
+}
+
+std::string LiniaNaglowkowPliku(const TLista& l) {
+  std::string s;
+  for (int k = 0; k < 10; ++k)
+    if (!l.Naglowki[k].empty()) s += Dopelnij("", l.Szerokosci[k] - LiczbaZnakow(l.Naglowki[k])) + l.Naglowki[k];
+  return s;
+}
+
+std::string LiniaNaglowkowDruku(const TLista& l, bool ciag) {
+  std::string s;
+  for (int k = 0; k < 10; ++k) {
+    std::string n = l.Naglowki[k];
+    if (n.empty()) continue;
+    if (n == " Atrybut") {
+      s += " Atrybut";
+      continue;
+    }
+    n = Dopelnij("", l.Szerokosci[k] - LiczbaZnakow(n)) + n;
+    if (k == 0 && ciag) n.erase(0, 1);
+    s += n;
+  }
+  return s;
+}
+
+std::string PodpisPliku(const Wyniki& w, const TLista& l) { return l.Tytul + Wariant(w, false); }
+std::string PodpisDruku(const Wyniki& w, const TLista& l) { return l.Tytul + Wariant(w, true); }
+
+std::vector<std::string> LinieZapisu(const Wyniki& w, const TLista& l) {
+  std::vector<std::string> v{LiniaModulu(w), std::string(70, '-'), NaglowekListy(w), std::string(70, '-'),
+                             "Opis: " + w.NaglowekZadania.Temat.Tekst(), PodpisPliku(w, l),
+                             LiniaNaglowkowPliku(l)};
+  v.insert(v.end(), l.Max.begin(), l.Max.end());
+  if (l.DwieListy) {
+    v.push_back("  Minimum");
+    v.push_back(LiniaNaglowkowPliku(l));
+    v.insert(v.end(), l.Min.begin(), l.Min.end());
+  }
+  return v;
+}
+
+bool ZapiszListeDoPliku(const Wyniki& w, const TLista& l, const std::string& sciezka) {
+  return ZapiszPlikTekstowy(sciezka, LinieZapisu(w, l));
+}
+
+std::string TekstSchowka(const TLista& l) {
+  std::string s = l.Tytul + "\r\n";
+  std::string naglowki;
+  for (int k = 0; k < l.LiczbaKolumn; ++k) naglowki += (k ? "\t" : "") + l.Naglowki[k];
+  auto linie = [&](const std::vector<std::string>& v) {
+    for (const std::string& x : v) {
+      std::istringstream in(x);
+      std::string slowo, linia;
+      while (in >> slowo) linia += (linia.empty() ? "" : "\t") + slowo;
+      s += linia + "\r\n";
+    }
+  };
+  s += naglowki + "\r\n";
+  linie(l.Max);
+  if (l.DwieListy) {
+    s += "Minimum\r\n" + naglowki + "\r\n";
+    linie(l.Min);
+  }
+  return s;
+}
+
+// ---------------------------------------------------------------- the line printer
+
+int DrukarkaLinii::Zaokr(double x) const { return static_cast<int>(std::lround(x)); }
+
+bool DrukarkaLinii::NaglowekStrony(bool ciag, const TLista* l) {
+  TStanList& s = w_.Listy;
+  if (l) lista_ = l;
+  if (s.NowyDokumentDruku) {
+    p_.SetOrientation(ui::poPortrait);
+    if (!p_.BeginDoc()) return false;
+    s.PikseleNaMm = static_cast<double>(p_.PageWidth()) / std::max(1, w_.Rysunek.Drukarka.PrintSkala);
+    s.NowyDokumentDruku = false;
+    s.StronaZakonczona = false;
+  } else if (s.StronaZakonczona) {
+    if (!p_.NewPage()) return false;
+    s.StronaZakonczona = false;
+  }
+  p_.Canvas().Brush.Style = ui::bsClear;
+  if (!Linia(LiniaModulu(w_), "Times New Roman", true)) return false;
+  if (!Linia(std::string(140, '-'), "Times New Roman")) return false;
+  if ((ciag || s.OknoListyOtwarte) && lista_) return Linia(LiniaNaglowkowDruku(*lista_, true), "Courier New", true);
+  return true;
+}
+
+bool DrukarkaLinii::Linia(const std::string& tekst, const std::string& kroj, bool gruby) {
+  TStanList& s = w_.Listy;
+  const TNaglowekZadania& h = w_.NaglowekZadania;
+  const UstawieniaDrukarki& d = w_.Rysunek.Drukarka;
+  if (!p_.Printing()) return false;
+  const double k = s.PikseleNaMm;
+  // Margins of 0 in the task mean the printer's smallest ones.
+  const int L = h.SpacjeZLewej ? h.SpacjeZLewej : d.Lewy, T = h.PusteLinieNaGorze ? h.PusteLinieNaGorze : d.Gorny;
+  ui::Canvas& c = p_.Canvas();
+  c.Font.Name = kroj;
+  c.Font.Size = 10;
+  c.Font.Style = gruby ? ui::fsBold : 0;
+  c.Font.Color = ui::clBlack;
+  if (!tekst.empty()) c.TextOut(Zaokr((L - d.Lewy) * k), Zaokr((T - d.Gorny + 4.0 * s.LiczbaLiniiWBuforze) * k), tekst);
+  ++s.LiczbaLiniiWBuforze;
+  const int N = h.LiniiNaStronie > 0 ? h.LiniiNaStronie : 66;
+  if (h.PierwszaStrona >= 0 && s.LiczbaLiniiWBuforze == N - 1) {
+    StopkaStrony();
+    return NaglowekStrony(true, nullptr);
+  }
+  if (s.LiczbaLiniiWBuforze >= N) {
+    s.LiczbaLiniiWBuforze = 0;
+    KoniecStrony();
+    return NaglowekStrony(true, nullptr);
+  }
+  return true;
+}
+
+void DrukarkaLinii::StopkaStrony() {
+  TStanList& s = w_.Listy;
+  TNaglowekZadania& h = w_.NaglowekZadania;
+  const UstawieniaDrukarki& d = w_.Rysunek.Drukarka;
+  const double k = s.PikseleNaMm;
+  const int L = h.SpacjeZLewej ? h.SpacjeZLewej : d.Lewy;
+  ui::Canvas& c = p_.Canvas();
+  c.Font.Name = "Times New Roman";
+  c.Font.Size = 10;
+  c.Font.Style = 0;
+  const int szerokosc = Zaokr((180.0 - L) * p_.PageWidth() / std::max(1, d.PrintSkala));
+  std::string kreski = "-";
+  while (c.TextWidth(kreski) < szerokosc && kreski.size() < 1000) kreski += "-";
+  const std::string tekst = kreski + " " + std::to_string(h.PierwszaStrona);
+  c.TextOut(Zaokr((L - d.Lewy) * k), p_.PageHeight() - Zaokr(d.Dolny * k) - c.TextHeight(tekst), tekst);
+  ++h.PierwszaStrona;
+  KoniecStrony();
+  s.LiczbaLiniiWBuforze = 0;
+}
+
+void DrukarkaLinii::KoniecStrony() {
+  if (!p_.Printing()) return;
+  // With HP4L the job goes on: the next line begins the next page.
+  if (w_.Rysunek.Drukarka.HP4L) {
+    w_.Listy.StronaZakonczona = true;
+    return;
+  }
+  p_.EndDoc();
+  w_.Listy.NowyDokumentDruku = true;
+}
+
+bool DrukujListe(Wyniki& w, const TLista& l) {
+  TStanList& s = w.Listy;
+  TNaglowekZadania& h = w.NaglowekZadania;
+  ui::Printer& p = ui::GetPrinter();
+  DrukarkaLinii d(w, p);
+  s.TrybWyjscia = 1;
+  bool ok = true;
+  const bool dopisywanie = h.BezNowejStrony != 0;
+  if (!dopisywanie || s.LiczbaLiniiWBuforze == 0 || !p.Printing()) {
+    s.LiczbaLiniiWBuforze = 0;
+    ok = d.NaglowekStrony(false, &l);
+    if (ok && !h.BezNaglowkaListy) ok = d.Linia(NaglowekListy(w), "Times New Roman") && d.Linia(std::string(140, '-'), "Times New Roman");
+    const std::string opis = s.OpisWydruku.empty() ? h.Temat.Tekst() : s.OpisWydruku;
+    if (ok) ok = d.Linia("Opis: " + opis, "Times New Roman");
+  } else {
+    d.UstawListe(&l);
+  }
+  if (ok) ok = d.Linia("", "Times New Roman") && d.Linia(PodpisDruku(w, l), "Times New Roman") &&
+               d.Linia("", "Times New Roman") && d.Linia(LiniaNaglowkowDruku(l, false), "Courier New", true);
+  for (std::size_t i = 0; ok && i < l.Max.size(); ++i) ok = d.Linia(l.Max[i]);
+  if (ok && l.DwieListy) {
+    ok = d.Linia("", "Times New Roman") && d.Linia("  Minimum", "Times New Roman") && d.Linia("", "Times New Roman") &&
+         d.Linia(LiniaNaglowkowDruku(l, true), "Courier New", true);
+    for (std::size_t i = 0; ok && i < l.Min.size(); ++i) ok = d.Linia(l.Min[i]);
+  }
+  // The page ends (unless prints continue on it) and the header is written
+  // back also when the lines failed half way.
+  if (!dopisywanie && p.Printing()) {
+    if (h.PierwszaStrona >= 0) d.StopkaStrony();
+    else if (s.LiczbaLiniiWBuforze > 0) d.KoniecStrony();
+    s.LiczbaLiniiWBuforze = 0;
+  }
+  ZapiszNaglowekZadania();
+  s.TrybWyjscia = 0;
+  return ok;
+}
+
+}  // namespace qd6::wyniki

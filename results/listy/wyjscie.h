@@ -1,0 +1,78 @@
+#pragma once
+// The output of a list: the text file ("Zapisz"), the clipboard text
+// ("Schowek") and the printed pages ("Drukuj") through the line printer,
+// which lays lines 4 mm apart on portrait pages, heads each page with the
+// module line and ends numbered pages with a footer. The print state and
+// the page settings outlive each print: the first in the program's state,
+// the second in the task header, written back after every list print.
+#include <string>
+#include <vector>
+
+#include "results/listy/lista.h"
+#include "ui/printer.h"
+
+namespace qd6::wyniki {
+
+// The first line of printed pages and saved lists: the module name of the
+// model family, "  wersja 6.24".
+std::string LiniaModulu(const Wyniki& w);
+
+// "Data: …; Czas: …; Zadanie: …; Typ: …".
+std::string NaglowekListy(const Wyniki& w);
+
+// The heading line of a file: the first ten headings that are not empty,
+// each padded on the left to its column width.
+std::string LiniaNaglowkowPliku(const TLista& l);
+// The heading line of a print: " Atrybut" with exactly one blank in front,
+// the others padded; in the continuation form heading 0 loses its first
+// character.
+std::string LiniaNaglowkowDruku(const TLista& l, bool ciag);
+
+// The caption line of a saved list and of a printed one (which names the
+// variant too).
+std::string PodpisPliku(const Wyniki& w, const TLista& l);
+std::string PodpisDruku(const Wyniki& w, const TLista& l);
+
+// The lines of the saved list.
+std::vector<std::string> LinieZapisu(const Wyniki& w, const TLista& l);
+// Writes them in code page 1250 through a temporary file; false when the
+// file cannot be written (nothing left under the name).
+bool ZapiszListeDoPliku(const Wyniki& w, const TLista& l, const std::string& sciezka);
+
+// The clipboard text: the caption, the headings joined by TAB, each line's
+// words joined by TAB, CR LF after each.
+std::string TekstSchowka(const TLista& l);
+
+// ---- the line printer ----
+class DrukarkaLinii {
+ public:
+  DrukarkaLinii(Wyniki& w, ui::Printer& p) : w_(w), p_(p) {}
+  // Begins the job when a new one is due and prints the page header; with
+  // `ciag` (a page break inside a list) the heading line follows it.
+  bool NaglowekStrony(bool ciag, const TLista* l);
+  // The list whose headings continuation pages repeat.
+  void UstawListe(const TLista* l) { lista_ = l; }
+  // Prints a line (empty: a blank line) at the next line place in the
+  // given font; a full page ends with its footer (numbered pages) and
+  // the next one begins with its header.
+  bool Linia(const std::string& tekst, const std::string& kroj = "Courier New", bool gruby = false);
+  // The footer: dashes to the right margin and the page number; the page
+  // number goes up and the page ends.
+  void StopkaStrony();
+  // Ends the page: a new page of the job with HP4L, else the job ends.
+  void KoniecStrony();
+
+ private:
+  int Zaokr(double x) const;
+  Wyniki& w_;
+  ui::Printer& p_;
+  const TLista* lista_ = nullptr;
+};
+
+// Prints the list: page header, list header and "Opis" unless the page
+// continues, the caption, the headings and the lines (and the minimum
+// box); the page ends unless prints continue on it. The task header is
+// written back in any case. False when the job could not begin.
+bool DrukujListe(Wyniki& w, const TLista& l);
+
+}  // namespace qd6::wyniki

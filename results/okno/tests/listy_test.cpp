@@ -1,0 +1,483 @@
+// The lists of picked places on the portal frame of the suite (6 m span,
+// 3 m high, both feet fixed, one 30x40 concrete section, self-weight only)
+// solved by the real editor and solver, opened through the results
+// window's menus, picked with the mouse on the picture, saved as text and
+// read back. Characteristic values, q = 25 kN/m3 · 0.12 m2 = 3 kN/m on every
+// bar, EA = 3.6e6 kN. By hand
+// (slope-deflection, no sway, the same EI everywhere):
+//   beam corner moment 2.4 q = 7.2 kNm, midspan 2.1 q = 6.3 kNm of the
+//   other sign, end shear qL/2 = 9 kN, thrust (beam axial force)
+//   (M_A + M_B)/h = 1.2 q = 3.6 kN;
+//   feet: vertical 18 kN each (half of 36 kN), horizontal 3.6 kN,
+//   fixing moment 1.2 q = 3.6 kNm;
+//   corner node: the column's shortening ∫N dz / EA = 40.5 / 3.6e6 m =
+//   0.01125 mm down, rotation 1.8 q / EI.
+// A plane frame bends about the section's z axis, Iz = 40·30³/12 = 90,000 cm4:
+// EI = 3e7 kN/m2 · 9e-4 m4 = 27,000 kNm2, the rotation 2.0e-4 rad = 0.011459°.
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/naglowek_zadania.h"
+#include "common/plik_tekstowy.h"
+#include "common/rejestr.h"
+#include "results/listy/okno_listy.h"
+#include "results/okno/okno_wynikow.h"
+#include "results/okno/tests/okno_testowe.h"
+#include "ui/clipboard.h"
+#include "ui/printer.h"
+
+namespace qd6::wyniki::test {
+namespace {
+
+std::vector<std::string> Slowa(const std::string& s) {
+  std::istringstream in(s);
+  std::vector<std::string> v;
+  std::string x;
+  while (in >> x) v.push_back(x);
+  return v;
+}
+
+double Liczba(std::string s) {
+  std::replace(s.begin(), s.end(), ',', '.');
+  return std::stod(s);
+}
+
+// A list read back from its text file: the fixed lines above it, the
+// caption, the headings and the rows of words.
+struct ListaZPliku {
+  std::vector<std::string> linie;
+  std::string podpis;
+  std::vector<std::string> naglowki;
+  std::vector<std::vector<std::string>> wiersze;
+};
+
+class Listy : public TestOkna {
+ protected:
+  void TearDown() override {
+    ui::App().DialogHandler = nullptr;
+    TestOkna::TearDown();
+  }
+  std::unique_ptr<TFormWyniki> Otworz() {
+    Rozwiazana();
+    auto f = std::make_unique<TFormWyniki>(std::vector<std::string>{(folder_ / "Rama").string()});
+    f->SetVisible(true);
+    return f;
+  }
+  // Entering a result layer sets the variant's kind of values; the lists
+  // below take the characteristic ones.
+  static void Warstwa(TFormWyniki& f, ui::SpeedButton& przycisk) {
+    przycisk.Click();
+    f.CharakterWar.Click();
+  }
+  // The list window, when it opens, saves its list under `nazwa` and
+  // closes; the lines on its screen are kept.
+  void ZapisujListe(const std::string& nazwa) {
+    obslugaOkna = [this, nazwa](ui::Form& form) {
+      auto* l = dynamic_cast<TFormListy*>(&form);
+      if (!l) return;
+      ++otwarteListy;
+      for (int i = 0; i < l->ListBoxMax.Items().Count(); ++i) naEkranie.push_back(l->ListBoxMax.Items()[i]);
+      ui::App().DialogHandler = [this, nazwa](ui::CommonDialog& d) {
+        static_cast<ui::OpenDialog&>(d).Accept((folder_ / nazwa).string());
+        return true;
+      };
+      l->SpeedButtonZapisz.Click();
+      l->ButtonOK.Click();
+    };
+  }
+  ListaZPliku Czytaj(const std::string& nazwa) {
+    ListaZPliku l;
+    EXPECT_TRUE(CzytajPlikTekstowy((folder_ / nazwa).string(), l.linie)) << nazwa;
+    if (l.linie.size() < 7) {
+      ADD_FAILURE() << "za krótki plik " << nazwa;
+      return l;
+    }
+    l.podpis = l.linie[5];
+    l.naglowki = Slowa(l.linie[6]);
+    for (std::size_t i = 7; i < l.linie.size(); ++i) l.wiersze.push_back(Slowa(l.linie[i]));
+    return l;
+  }
+  // A window dragged over the whole picture.
+  static void WybierzWszystko(TFormWyniki& f) {
+    f.PaintBoxSzkic.MouseDown(ui::mbLeft, {}, 1, 1);
+    f.PaintBoxSzkic.MouseUp(ui::mbLeft, {}, f.PaintBoxSzkic.Width() - 1, f.PaintBoxSzkic.Height() - 1);
+  }
+  static void Kliknij(TFormWyniki& f, ui::TPoint p) {
+    f.PaintBoxSzkic.MouseDown(ui::mbLeft, {}, p.X, p.Y);
+    f.PaintBoxSzkic.MouseUp(ui::mbLeft, {}, p.X, p.Y);
+  }
+  int otwarteListy = 0;
+  std::vector<std::string> naEkranie;
+};
+
+TEST_F(Listy, DisplacementListOfTheFrameSavedAsTextHoldsTheHandWorkedCornerValues) {
+  auto f = Otworz();
+  Warstwa(*f, f->SpeedButtonUgiecia);
+  f->ListaUg.Click();
+  ZapisujListe("ugiecia");
+  WybierzWszystko(*f);
+  ASSERT_EQ(otwarteListy, 1);
+  const ListaZPliku l = Czytaj("ugiecia.TXT");
+  ASSERT_GE(l.linie.size(), 11u);
+  EXPECT_EQ(l.linie[0], "Varnel6 Pręty  wersja 6.24");
+  EXPECT_EQ(l.linie[1], std::string(70, '-'));
+  EXPECT_EQ(l.linie[2].rfind("Data: ", 0), 0u) << l.linie[2];
+  EXPECT_NE(l.linie[2].find("; Zadanie: Rama; Typ: Rama płaska"), std::string::npos) << l.linie[2];
+  EXPECT_EQ(l.linie[4], "Opis: Rama portalowa");
+  EXPECT_EQ(l.podpis, "Lista przemieszczeń (char.); wariant: 1 (charakterystyczne)");
+  // A plane frame in XZ: X, Z and the turn about Y.
+  EXPECT_EQ(l.naglowki, (std::vector<std::string>{"Nr", "X[mm]", "Z[mm]", "Yy[°]"}));
+  ASSERT_EQ(l.wiersze.size(), 4u);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(l.wiersze[i][0], std::to_string(i + 1));
+  // The feet are fixed; the corners sink by the columns' shortening and
+  // turn the opposite ways.
+  for (int k = 1; k <= 3; ++k) {
+    EXPECT_EQ(Liczba(l.wiersze[0][k]), 0.0);
+    EXPECT_EQ(Liczba(l.wiersze[3][k]), 0.0);
+  }
+  for (int n : {1, 2}) {
+    EXPECT_LT(std::fabs(Liczba(l.wiersze[n][1])), 0.01);
+    EXPECT_NEAR(Liczba(l.wiersze[n][2]), -0.01125, 0.0002);
+    EXPECT_NEAR(std::fabs(Liczba(l.wiersze[n][3])), 0.011459, 0.00015);
+  }
+  EXPECT_LT(Liczba(l.wiersze[1][3]) * Liczba(l.wiersze[2][3]), 0);
+  // The screen shows the same lines as the file.
+  EXPECT_EQ(naEkranie, std::vector<std::string>(l.linie.begin() + 7, l.linie.end()));
+  EXPECT_TRUE(wiadomosci.empty()) << wiadomosci[0].Tekst;
+}
+
+TEST_F(Listy, ReactionListSumsEqualTheSelfWeight) {
+  auto f = Otworz();
+  Warstwa(*f, f->SpeedButtonReakcje);
+  f->ListaReakcji.Click();
+  ZapisujListe("reakcje");
+  WybierzWszystko(*f);
+  ASSERT_EQ(otwarteListy, 1);
+  const ListaZPliku l = Czytaj("reakcje.TXT");
+  EXPECT_EQ(l.podpis, "Lista reakcji (char.); wariant: 1 (charakterystyczne)");
+  EXPECT_EQ(l.naglowki, (std::vector<std::string>{"Nr", "X[kN]", "Z[kN]", "Yy[kNm]"}));
+  // Two supports, a line of dashes, the sums.
+  ASSERT_EQ(l.wiersze.size(), 4u);
+  EXPECT_EQ(l.wiersze[0][0], "1");
+  EXPECT_EQ(l.wiersze[1][0], "4");
+  for (int i : {0, 1}) {
+    EXPECT_NEAR(std::fabs(Liczba(l.wiersze[i][1])), 3.6, 0.05);
+    EXPECT_NEAR(Liczba(l.wiersze[i][2]), 18.0, 0.01);
+    EXPECT_NEAR(std::fabs(Liczba(l.wiersze[i][3])), 3.6, 0.05);
+  }
+  EXPECT_LT(Liczba(l.wiersze[0][1]) * Liczba(l.wiersze[1][1]), 0);
+  EXPECT_EQ(l.wiersze[2][0].find_first_not_of('-'), std::string::npos);
+  ASSERT_EQ(l.wiersze[3].size(), 4u);
+  EXPECT_EQ(l.wiersze[3][0], "Sumy");
+  ASSERT_EQ(l.wiersze[3][2].substr(l.wiersze[3][2].size() - 2), "kN");
+  EXPECT_NEAR(Liczba(l.wiersze[3][1].substr(0, l.wiersze[3][1].size() - 2)), 0.0, 0.01);
+  EXPECT_NEAR(Liczba(l.wiersze[3][2].substr(0, l.wiersze[3][2].size() - 2)), 36.0, 0.01);
+  EXPECT_EQ(l.wiersze[3][3].substr(l.wiersze[3][3].size() - 3), "kNm");
+}
+
+TEST_F(Listy, BarForceListOfTheBeamPickedByAClickHoldsCornerAndMidspanValues) {
+  auto f = Otworz();
+  Warstwa(*f, f->SpeedButtonSily);
+  // "M" down: the profile asks for the middle of each bar too.
+  f->SpeedButtonMenu.Click();
+  ASSERT_TRUE(f->SpeedButtonMenu.Down());
+  bool profil = false;
+  obslugaOkna = [&](ui::Form& form) {
+    auto* p = dynamic_cast<TFormProfil*>(&form);
+    if (!p) return;
+    profil = true;
+    EXPECT_EQ(p->Caption(), "Lista sił wewnętrznych");
+    // The first list comes with every shown component ticked.
+    EXPECT_TRUE(p->CheckBoxX.Checked() && p->CheckBoxY.Checked() && p->CheckBoxZz.Checked());
+    EXPECT_FALSE(p->CheckBoxXx.Visible());
+    p->CheckBoxS.Click();
+    p->CheckBoxOdc.Click();
+    p->ButtonOK.Click();
+  };
+  f->ListaSW.Click();
+  ASSERT_TRUE(profil);
+  ZapisujListe("sily");
+  // A click 2 pixels beside the beam's middle picks the beam alone.
+  ui::TPoint s = Stan().Rysunek.SrodkiPretowEkranu[1];
+  Kliknij(*f, {s.X + 2, s.Y - 2});
+  ASSERT_EQ(otwarteListy, 1);
+  const ListaZPliku l = Czytaj("sily.TXT");
+  EXPECT_EQ(l.podpis, "Lista sił wewnętrznych (char.); wariant: 1 (charakterystyczne)");
+  EXPECT_EQ(l.naglowki, (std::vector<std::string>{"Nr", "L[m]", "N[kN]", "T[kN]", "Mg[kNm]"}));
+  ASSERT_EQ(l.wiersze.size(), 3u);
+  const double x[3] = {0, 3, 6};
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_EQ(l.wiersze[i].size(), 5u);
+    EXPECT_NEAR(Liczba(l.wiersze[i][1]), x[i], 1e-9);
+    EXPECT_NEAR(std::fabs(Liczba(l.wiersze[i][2])), 3.6, 0.05);
+  }
+  EXPECT_NEAR(std::fabs(Liczba(l.wiersze[0][3])), 9.0, 0.01);
+  EXPECT_NEAR(Liczba(l.wiersze[1][3]), 0.0, 0.01);
+  EXPECT_NEAR(Liczba(l.wiersze[0][3]), -Liczba(l.wiersze[2][3]), 0.01);
+  EXPECT_NEAR(std::fabs(Liczba(l.wiersze[0][4])), 7.2, 0.08);
+  EXPECT_NEAR(std::fabs(Liczba(l.wiersze[1][4])), 6.3, 0.08);
+  EXPECT_LT(Liczba(l.wiersze[0][4]) * Liczba(l.wiersze[1][4]), 0);
+  // A click on empty space picks nothing and opens no list.
+  Kliknij(*f, {3, 3});
+  EXPECT_EQ(otwarteListy, 1);
+}
+
+// The envelope shown with both halves: the maximum lines with their sums,
+// then "  Minimum", the headings again and the minimum lines with theirs.
+// The frame's materials follow the EN code, so the envelope is the
+// automatic EN one: the one permanent case enters with gamma_G,sup = 1.35
+// and gamma_G,inf = 1.0 (EN 1990, table A1.2(B)); the feet carry 24.3 and
+// 18 kN, together 48.6 and 36 kN.
+TEST_F(Listy, EnvelopeReactionListHoldsTheMaximumAndTheMinimumHalf) {
+  auto f = Otworz();
+  f->SpeedButtonReakcje.Click();
+  f->SpeedButtonObwiednia.Click();
+  ASSERT_EQ(Stan().BiezacyWariant, 0);
+  ASSERT_TRUE(Stan().Menu.RazemObw);
+  f->ListaReakcji.Click();
+  ZapisujListe("obwiednia");
+  WybierzWszystko(*f);
+  ASSERT_EQ(otwarteListy, 1);
+  const ListaZPliku l = Czytaj("obwiednia.TXT");
+  EXPECT_EQ(l.podpis, "Lista reakcji (MAX/MIN) (obl.); obwiednia automat EN (obliczeniowe)");
+  // Two feet, dashes, sums; "Minimum", headings; two feet, dashes, sums.
+  ASSERT_EQ(l.wiersze.size(), 10u);
+  EXPECT_EQ(l.wiersze[4], std::vector<std::string>{"Minimum"});
+  EXPECT_EQ(l.wiersze[5], l.naglowki);
+  auto kN = [](const std::string& s) { return Liczba(s.substr(0, s.size() - 2)); };
+  for (int i : {0, 1}) {
+    EXPECT_NEAR(Liczba(l.wiersze[i][2]), 24.3, 0.01);
+    EXPECT_NEAR(Liczba(l.wiersze[6 + i][2]), 18.0, 0.01);
+    EXPECT_EQ(l.wiersze[6 + i][0], l.wiersze[i][0]);
+  }
+  EXPECT_EQ(l.wiersze[3][0], "Sumy");
+  EXPECT_NEAR(kN(l.wiersze[3][2]), 48.6, 0.01);
+  EXPECT_EQ(l.wiersze[9][0], "Sumy");
+  EXPECT_NEAR(kN(l.wiersze[9][2]), 36.0, 0.01);
+}
+
+// The envelope of the beam's forces (read for a run of bars at once): the
+// permanent case with 1.35 on the unfavourable side and 1.0 on the other,
+// so that every moment of the list appears once as the characteristic
+// value and once 1.35 times larger.
+TEST_F(Listy, EnvelopeBarForceListHoldsBothFactorsOfThePermanentCase) {
+  auto f = Otworz();
+  f->SpeedButtonSily.Click();
+  f->SpeedButtonObwiednia.Click();
+  f->SpeedButtonMenu.Click();
+  obslugaOkna = [&](ui::Form& form) {
+    if (auto* p = dynamic_cast<TFormProfil*>(&form)) {
+      p->CheckBoxS.SetChecked(true);
+      p->ButtonOK.Click();
+    }
+  };
+  f->ListaSW.Click();
+  ZapisujListe("sily_obw");
+  const ui::TPoint s = Stan().Rysunek.SrodkiPretowEkranu[1];
+  Kliknij(*f, s);
+  ASSERT_EQ(otwarteListy, 1);
+  const ListaZPliku l = Czytaj("sily_obw.TXT");
+  EXPECT_EQ(l.naglowki, (std::vector<std::string>{"Nr", "N[kN]", "T[kN]", "Mg[kNm]"}));
+  ASSERT_EQ(l.wiersze.size(), 8u);
+  EXPECT_EQ(l.wiersze[3], std::vector<std::string>{"Minimum"});
+  const double M[3] = {7.2, 6.3, 7.2};
+  for (int i = 0; i < 3; ++i) {
+    double a = std::fabs(Liczba(l.wiersze[i][3])), b = std::fabs(Liczba(l.wiersze[5 + i][3]));
+    if (a > b) std::swap(a, b);
+    EXPECT_NEAR(a, M[i], 0.08) << i;  // the hand values neglect axial strains
+    EXPECT_NEAR(b, 1.35 * M[i], 0.11) << i;
+    EXPECT_NEAR(b, 1.35 * a, 0.002) << i;
+  }
+}
+
+// The profiles decide the columns of the lists.
+TEST_F(Listy, ProfilesChooseTheColumns) {
+  struct Przypadek {
+    const char* nazwa;
+    bool reakcje;
+    std::function<void(ui::Form&)> ustaw;
+    std::vector<std::string> naglowki;
+    bool sumy;
+  };
+  auto ugiecia = [](std::vector<int> odznacz, bool odleglosc) {
+    return [odznacz, odleglosc](ui::Form& form) {
+      auto* p = dynamic_cast<TFormProfil*>(&form);
+      ASSERT_NE(p, nullptr);
+      ui::CheckBox* b[6] = {&p->CheckBoxX, &p->CheckBoxY, &p->CheckBoxZ, &p->CheckBoxXx, &p->CheckBoxYy, &p->CheckBoxZz};
+      for (int k = 0; k < 6; ++k) b[k]->SetChecked(false);
+      for (int k : {0, 2, 4}) b[k]->SetChecked(true);
+      for (int k : odznacz) b[k]->SetChecked(false);
+      p->CheckBoxOdc.SetChecked(odleglosc);
+      p->ButtonOK.Click();
+    };
+  };
+  auto reakcje = [](bool x, bool sumy) {
+    return [x, sumy](ui::Form& form) {
+      auto* p = dynamic_cast<TFormProfilRea*>(&form);
+      ASSERT_NE(p, nullptr);
+      EXPECT_TRUE(p->CheckBoxX.Visible() && p->CheckBoxZ.Visible() && p->CheckBoxYy.Visible());
+      EXPECT_FALSE(p->CheckBoxY.Visible());
+      p->CheckBoxX.SetChecked(x);
+      p->CheckBoxZ.SetChecked(true);
+      p->CheckBoxYy.SetChecked(false);
+      p->CheckBoxSumy.SetChecked(sumy);
+      p->ButtonOK.Click();
+    };
+  };
+  const std::vector<Przypadek> przypadki = {
+      {"X only", false, ugiecia({2, 4}, false), {"Nr", "X[mm]"}, false},
+      {"Z and Yy", false, ugiecia({0}, false), {"Nr", "Z[mm]", "Yy[°]"}, false},
+      {"all with distances", false, ugiecia({}, true), {"Nr", "L[m]", "X[mm]", "Z[mm]", "Yy[°]"}, false},
+      {"reaction Z without sums", true, reakcje(false, false), {"Nr", "Z[kN]"}, false},
+      {"reactions X, Z with sums", true, reakcje(true, true), {"Nr", "X[kN]", "Z[kN]"}, true},
+  };
+  auto f = Otworz();
+  f->SpeedButtonMenu.Click();
+  int i = 0;
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    const std::string plik = "profil" + std::to_string(i++);
+    Warstwa(*f, p.reakcje ? f->SpeedButtonReakcje : f->SpeedButtonUgiecia);
+    obslugaOkna = p.ustaw;
+    (p.reakcje ? f->ListaReakcji : f->ListaUg).Click();
+    ZapisujListe(plik);
+    WybierzWszystko(*f);
+    f->SpeedButtonZakoncz.Click();
+    const ListaZPliku l = Czytaj(plik + ".TXT");
+    EXPECT_EQ(l.naglowki, p.naglowki);
+    const bool sumy = !l.wiersze.empty() && !l.wiersze.back().empty() && l.wiersze.back()[0] == "Sumy";
+    EXPECT_EQ(sumy, p.sumy);
+    for (const auto& w : l.wiersze)
+      if (!w.empty() && w[0] != "Sumy" && w[0].find_first_not_of('-') != std::string::npos)
+        EXPECT_EQ(w.size(), p.naglowki.size());
+  }
+}
+
+TEST_F(Listy, CopyGivesTheSameListSeparatedByTabs) {
+  auto f = Otworz();
+  Warstwa(*f, f->SpeedButtonReakcje);
+  f->ListaReakcji.Click();
+  std::string schowek;
+  std::vector<std::string> linie;
+  obslugaOkna = [&](ui::Form& form) {
+    auto* l = dynamic_cast<TFormListy*>(&form);
+    if (!l) return;
+    l->SpeedButtonSchowek.Click();
+    EXPECT_FALSE(l->SpeedButtonSchowek.Enabled());
+    schowek = ui::GetClipboard().AsText();
+    for (int i = 0; i < l->ListBoxMax.Items().Count(); ++i) linie.push_back(l->ListBoxMax.Items()[i]);
+    l->ButtonOK.Click();
+  };
+  WybierzWszystko(*f);
+  ASSERT_FALSE(linie.empty());
+  std::string oczekiwany = "Lista reakcji (char.)\r\nNr\t X[kN]\t Z[kN]\t Yy[kNm]\r\n";
+  for (const std::string& s : linie) {
+    const auto w = Slowa(s);
+    std::string t;
+    for (const auto& x : w) t += (t.empty() ? "" : "\t") + x;
+    oczekiwany += t + "\r\n";
+  }
+  EXPECT_EQ(schowek, oczekiwany);
+  EXPECT_NE(schowek.find("1\t"), std::string::npos);
+}
+
+TEST_F(Listy, SavingAsksBeforeReplacingAndReportsAFolderThatCannotBeWritten) {
+  auto f = Otworz();
+  Warstwa(*f, f->SpeedButtonReakcje);
+  f->ListaReakcji.Click();
+  std::ofstream(folder_ / "stary.TXT") << "stary\r\n";
+  std::string cel = "stary";  // typed without the extension
+  obslugaOkna = [&](ui::Form& form) {
+    auto* l = dynamic_cast<TFormListy*>(&form);
+    if (!l) return;
+    ui::App().DialogHandler = [&](ui::CommonDialog& d) {
+      static_cast<ui::OpenDialog&>(d).Accept((folder_ / cel).string());
+      return true;
+    };
+    l->SpeedButtonZapisz.Click();
+    l->ButtonOK.Click();
+  };
+  odpowiedzi = {true};  // "Nie"
+  WybierzWszystko(*f);
+  ASSERT_TRUE(BylaWiadomosc("Plik istnieje"));
+  std::vector<std::string> t;
+  ASSERT_TRUE(CzytajPlikTekstowy((folder_ / "stary.TXT").string(), t));
+  EXPECT_EQ(t, std::vector<std::string>{"stary"});
+  // "Tak" replaces it.
+  wiadomosci.clear();
+  odpowiedzi = {false};
+  WybierzWszystko(*f);
+  ASSERT_TRUE(BylaWiadomosc("Plik istnieje"));
+  ASSERT_TRUE(CzytajPlikTekstowy((folder_ / "stary.TXT").string(), t));
+  EXPECT_EQ(t.size(), 11u);
+  // A folder that cannot be written: the message, no file.
+  fs::create_directories(folder_ / "zamkniety");
+  fs::permissions(folder_ / "zamkniety", fs::perms::owner_read | fs::perms::owner_exec);
+  cel = "zamkniety/lista";
+  wiadomosci.clear();
+  WybierzWszystko(*f);
+  fs::permissions(folder_ / "zamkniety", fs::perms::owner_all);
+  if (::geteuid() != 0) {
+    EXPECT_TRUE(BylaWiadomosc("Nie można zapisać pliku"));
+    EXPECT_TRUE(fs::is_empty(folder_ / "zamkniety"));
+  }
+}
+
+TEST_F(Listy, PrintingALongListNumbersItsPagesWithFooters) {
+  ZapiszFlageRejestru(std::string(KluczBazowy) + "\\PRINTER", "HP4L", true);
+  auto f = Otworz();
+  // Numbered pages of 20 lines from page 1.
+  Wyniki& w = Stan();
+  w.NaglowekZadania.PierwszaStrona = 1;
+  w.NaglowekZadania.LiniiNaStronie = 20;
+  ui::Printer& p = ui::GetPrinter();
+  p.FileName = (folder_ / "lista.pdf").string();
+  p.SetResolution(100);
+  Warstwa(*f, f->SpeedButtonSily);
+  f->SpeedButtonMenu.Click();
+  obslugaOkna = [&](ui::Form& form) {
+    if (auto* pr = dynamic_cast<TFormProfil*>(&form)) {
+      pr->CheckBoxP.Click();
+      pr->EditP.SetText("0,5 m");
+      pr->ButtonOK.Click();
+      return;
+    }
+    auto* l = dynamic_cast<TFormListy*>(&form);
+    if (!l) return;
+    // Three bars at every half metre, ends included: 7 + 13 + 7 places.
+    EXPECT_GT(l->ListBoxMax.Items().Count(), 20);
+    l->SpeedButtonDruk.Click();
+    l->ButtonOK.Click();
+  };
+  f->ListaSW.Click();
+  WybierzWszystko(*f);
+  // The job goes on from page to page; closing the window ends it.
+  EXPECT_TRUE(p.Printing());
+  odpowiedzi = {false, false, false};
+  f->ButtonZamknij.Click();
+  EXPECT_FALSE(p.Printing());
+  ASSERT_TRUE(fs::exists(folder_ / "lista.pdf"));
+  std::ifstream in(folder_ / "lista.pdf", std::ios::binary);
+  const std::string pdf((std::istreambuf_iterator<char>(in)), {});
+  int strony = 0;
+  for (std::size_t i = pdf.find("/Type /Page"); i != std::string::npos; i = pdf.find("/Type /Page", i + 1))
+    if (pdf.compare(i, 12, "/Type /Pages") != 0) ++strony;
+  // 10 lines above the list and its 27 lines; a numbered page holds 19
+  // before its footer, a continuation page begins with 3 header lines:
+  // 19, then 3 + 16, then 3 + 2.
+  EXPECT_EQ(strony, 3);
+  // Each finished page raised the page number, written back to the task.
+  TNaglowekZadania h{};
+  ASSERT_EQ(qd6::CzytajNaglowekZadania(PlikZadania(Sciezka("Rama", "OGL"), sizeof(TNaglowekZadania)), h),
+            StanPliku::Ok);
+  EXPECT_EQ(h.PierwszaStrona, 4);
+}
+
+}  // namespace
+}  // namespace qd6::wyniki::test
