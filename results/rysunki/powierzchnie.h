@@ -13,12 +13,15 @@
 // there for the legend panels and read-outs.
 #include <string>
 
+#include "results/warstwy.h"
 #include "results/wyniki.h"
 #include "ui/canvas.h"
 
 namespace qd6::wyniki {
 
 // ---- the layers ----
+// The surface layer `warstwa` by the presentation checked in its menu.
+void RysujWarstwePowierzchni(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, WarstwaRysunku warstwa);
 void RysujMomentyPlyt(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
 void RysujSilyTarczowe(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
 void RysujSilyPoprzeczne(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);

@@ -2,6 +2,7 @@
 
 #include "common/liczby.h"
 #include "results/rysunki/malarze.h"
+#include "results/rysunki/powierzchnie.h"
 #include "results/rysunki/warstwy_pretow.h"
 #include "results/widok.h"
 
@@ -172,13 +173,15 @@ void RysujWarstwe(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, Warstwa
       RysujReakcje(w, c, szerokosc, wysokosc);
       RysujLegendeWynikowPretow(w, c);
       break;
-    case WarstwaRysunku::Brak:
-    case WarstwaRysunku::OdksztalceniaGrubosci:
-    case WarstwaRysunku::Ugiecia:
     case WarstwaRysunku::MomentyPlyt:
     case WarstwaRysunku::SilyTarczowe:
     case WarstwaRysunku::SilyPoprzeczne:
     case WarstwaRysunku::NaprezeniaPowierzchni:
+      if (!w.Rysunek.ModelSam) RysujWarstwePowierzchni(w, c, szerokosc, wysokosc, warstwa);
+      break;
+    case WarstwaRysunku::Brak:
+    case WarstwaRysunku::OdksztalceniaGrubosci:
+    case WarstwaRysunku::Ugiecia:
     case WarstwaRysunku::Odksztalcenia:
     case WarstwaRysunku::NaprezeniaPretow:
     case WarstwaRysunku::StalPowlok:
