@@ -89,6 +89,7 @@ class PlytaWOknie : public TestPlytyNaviera {
     okno->RzutNaXY.Click();
     return *okno;
   }
+  decltype(auto) P_() { return TestPlytyNaviera::P(); }
   ui::RecordingCanvas& Rysunek() { return dynamic_cast<ui::RecordingCanvas&>(okno->PaintBoxSzkic.Canvas()); }
   wyniki::PowierzchnieOkna& P() { return *okno->Powierzchnie; }
   // The screen point of the plate point (x, y): bilinear between the screen
@@ -239,6 +240,67 @@ TEST_F(PlytaWOknie, IzolinieIQxWedlugNaviera) {
   P().PrzyciskiSkladowych[0]->Click();
   EXPECT_TRUE(P().Tnace.Pozycja("qXT")->Checked());
   EXPECT_EQ(w.Plaskie.Menu.SkladowaPoprzeczna, 1);
+}
+
+// A wall (model type 8, in XY) 1 m wide, 4 m high, 0.25 m thick, of 2 x 4
+// elements, its foot held along X and Y, under its own weight (γ = 24
+// kN/m³, ν = 0): a column in uniaxial compression, σy = −γ (H − y). The
+// membrane-force layer entered through "Siły tarczowe" with "ny" chosen:
+// the node values of the top and the foot are those of the top and bottom
+// element rows, ny = σy t = −24 · 0.5 · 0.25 = −3 kN/m and
+// −24 · 3.5 · 0.25 = −21 kN/m; the stress layer's "Sigma Y" the same
+// divided by the thickness, −0.012 and −0.084 MPa.
+TEST_F(PlytaWOknie, TarczaPodCiezaremWlasnym) {
+  const double B = 1, H = 4, t = 0.25, gamma = 24;
+  const int nx = 2, ny = 4;
+  Wlasciwosci(30000, 0, gamma, 100, 1000, 1000, 1000);
+  TGrubosc gr{};
+  gr.h = t;
+  P_().GRU.ZapiszWszystkie(std::vector<TGrubosc>{gr});
+  std::vector<TWezel> wezly;
+  for (int j = 0; j <= ny; ++j)
+    for (int i = 0; i <= nx; ++i) wezly.push_back({i * B / nx, j * H / ny, 0});
+  std::vector<TElementPlaski> el;
+  for (int j = 0; j < ny; ++j)
+    for (int i = 0; i < nx; ++i) {
+      const int a = j * (nx + 1) + i + 1;
+      el.push_back(Plaski(a, a + 1, a + nx + 2, a + nx + 1));
+    }
+  std::vector<TPodpora> podpory;
+  for (int i = 0; i <= nx; ++i) podpory.push_back(Podpora(i + 1, 1, {0, 1}));
+  Zapisz(8, wezly, {}, el, podpory);
+  TSchematObciazen s = Schemat();
+  s.Grawitacja[1] = -1;
+  s.Mnoznik[0] = s.Mnoznik[1] = s.Mnoznik[2] = 1;
+  Schematy({s});
+  ASSERT_NO_FATAL_FAILURE(Licz());
+
+  TFormWyniki& f = Otworz(false);
+  if (!f.SpeedButtonMenu.Down()) f.SpeedButtonMenu.Click();  // the full menu
+  ASSERT_EQ(f.SpeedButtonTnace.Caption(), "Siły tarczowe");
+  f.SpeedButtonTnace.Click();
+  wyniki::Wyniki& w = wyniki::Stan();
+  ASSERT_TRUE(w.Warstwa.SilyTarczowe);
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+  EXPECT_TRUE(P().Tar.Pozycja("nxTar")->Checked());
+  P().Tar.Pozycja("nyTar")->Click();
+  EXPECT_EQ(w.Plaskie.Menu.SkladowaTarczowa, 2);
+  ASSERT_TRUE(f.PanelLegenda.Visible());
+  EXPECT_EQ(P().LabelJedn->Caption(), "kN/m");
+  std::vector<double> g = Granice();
+  ASSERT_EQ(g.size(), 11u);
+  EXPECT_NEAR(g.front(), -gamma * 0.5 * t, 0.01);
+  EXPECT_NEAR(g.back(), -gamma * 3.5 * t, 0.01);
+
+  f.SpeedButtonNaprezenia.Click();
+  ASSERT_TRUE(w.Warstwa.NaprezeniaPowierzchni);
+  EXPECT_FALSE(w.Warstwa.SilyTarczowe);
+  P().Sig.Pozycja("sigmaY")->Click();
+  EXPECT_EQ(P().LabelJedn->Caption(), "MPa");
+  g = Granice();
+  ASSERT_EQ(g.size(), 11u);
+  EXPECT_NEAR(g.front(), -gamma * 0.5 / 1000, 0.0005);
+  EXPECT_NEAR(g.back(), -gamma * 3.5 / 1000, 0.0005);
 }
 
 // A result file one record short: the layer gives the program's message
