@@ -6,6 +6,8 @@
 //     read from .SWP, node values, the first map painted).
 //   BM_MapaMomentow: one repaint of the colour map of mX with its legend.
 //   BM_Izolinie: one repaint of the isolines of mX with their legend.
+//   BM_MapaZbrojenia: one repaint of the reinforcement layer (the required
+//     bottom X steel of every element as an element map, 19 classes).
 // Painted on Qt's offscreen platform into the picture's image. Target:
 // under 0.5 s a map repaint of 40,000 elements.
 #include <benchmark/benchmark.h>
@@ -25,6 +27,7 @@
 #include "common/rekordy_wynikow.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/plaskie_okna.h"
+#include "results/warstwy.h"
 #include "results/wyniki.h"
 #include "ui/aplikacja.h"
 #include "ui/qt/canvas_app.h"
@@ -164,6 +167,32 @@ void BM_Izolinie(benchmark::State& state) {
   Licz(state);
 }
 BENCHMARK(BM_Izolinie)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
+
+void BM_MapaZbrojenia(benchmark::State& state) {
+  Otoczenie();
+  const int n = static_cast<int>(state.range(0));
+  auto f = Otworz(n);
+  Wyniki& w = Stan();
+  // One design set and a required area growing towards the middle.
+  Zapisz(Plyta(n), "ZBO", std::vector<TZbrojenieObszaru>(1));
+  auto& z = w.ZelbetPlyt.ZbrojenieWPunktach;
+  z.assign(w.ElementyPlaskie.size(), TZbrojeniePlyty{});
+  const double c = n / 2.0;
+  for (std::size_t e = 0; e < z.size(); ++e) {
+    const double i = static_cast<double>(e % n), j = static_cast<double>(e / n);
+    z[e].Miejsce = 1;
+    z[e].Pola[0] = static_cast<float>(200 + 500 * i * (n - i) * j * (n - j) / (c * c * c * c));
+  }
+  w.ZelbetPlyt.BiezaceMiejsca = {1};
+  w.ZelbetPlyt.Menu.PlytaDX = w.ZelbetPlyt.Menu.PolaZbrojenia = w.ZelbetPlyt.Menu.NiezbedneZbr = true;
+  w.ZelbetPlyt.Menu.JakPokazac = 1;
+  f->ZamknijWynikiWidoku();
+  WlaczWarstwe(w.Warstwa, WarstwaRysunku::Zbrojenie);
+  for (auto _ : state) f->PaintBoxSzkicPaint();
+  state.counters["plaskie"] = static_cast<double>(w.ElementyPlaskie.size());
+  if (w.Plaskie.GraniceKlas.size() < 3) state.SkipWithError("no reinforcement map");
+}
+BENCHMARK(BM_MapaZbrojenia)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "results/czytanie_zadania.h"
 #include "results/odswiezanie.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/zelbet_okna.h"
 #include "results/warstwy_plaskie.h"
 #include "ui/aplikacja.h"
 
@@ -80,6 +81,7 @@ PowierzchnieOkna::PowierzchnieOkna(TFormWyniki& okno)
 }
 
 PowierzchnieOkna::~PowierzchnieOkna() {
+  Zelbet.reset();
   OknoPowierzchni& o = Stan().Plaskie.Okno;
   o = OknoPowierzchni{};
 }
@@ -228,6 +230,7 @@ void PowierzchnieOkna::Zbuduj() {
   o.UkryjLegendeWartosci = [this] { Okno.PanelWLegenda.SetVisible(false); };
   o.UkryjLegendeBarw = [this] { Okno.PanelLegenda.SetVisible(false); };
 
+  Zelbet = std::make_unique<ZelbetOkna>(Okno);
   Okno.SpeedButtonMomenty.OnClick = [this](ui::Component*) { SpeedButtonMomentyClick(); };
   Okno.SpeedButtonTnace.OnClick = [this](ui::Component*) { SpeedButtonTnaceClick(); };
   Okno.SpeedButtonNaprezenia.OnClick = [this](ui::Component*) { LabelNaprezeniaClick(); };
@@ -496,16 +499,20 @@ void PowierzchnieOkna::PrzyciskSkladowejClick(int n) {
 void PowierzchnieOkna::PokazLegendeBarw(const TLegendaBarw& l) {
   ui::Panel& L = Okno.PanelLegenda;
   LabelJedn->SetCaption(l.Jednostka);
-  // The boxes stand between the labels: 20 boxes a label apart, or 10 on
-  // the class limits two labels apart.
-  const int krok = l.LiczbaPol > 10 ? 394 / 20 : 394 / 10;
+  // On the class limits (ten boxes between eleven labels) the boxes come
+  // top down, the highest class first; otherwise each box stands beside its
+  // label and the boxes come bottom up, the lowest class first, so that the
+  // largest value's label at the top has its class's colour beside it.
+  const bool naGranicach = l.Przesuniecie > 0;
+  const int krok = 394 / 20;
   for (int k = 0; k < 20; ++k) {
     ui::Panel& p = *Pola[static_cast<std::size_t>(k)];
     const bool jest = k < l.LiczbaPol;
     p.SetVisible(jest);
     if (!jest) continue;
     p.SetColor(l.KoloryPol[static_cast<std::size_t>(k)]);
-    p.SetBounds(5, l.GoraPierwszej + k * krok + l.Przesuniecie + 6, 21, krok);
+    const int wiersz = naGranicach ? k : l.LiczbaPol - 1 - k;
+    p.SetBounds(5, l.GoraPierwszej + wiersz * krok + (naGranicach ? krok / 2 : l.Przesuniecie), 21, krok);
   }
   for (int k = 0; k < 21; ++k) {
     ui::Label& e = *EtykietyM[static_cast<std::size_t>(k)];

@@ -22,6 +22,7 @@
 namespace qd6::wyniki {
 
 class TFormWyniki;
+struct ZelbetOkna;
 
 // The popup menu of one surface layer, its items made from a table so that
 // each keeps its own name for scripts.
@@ -67,6 +68,9 @@ struct PowierzchnieOkna {
   // The component buttons SpeedButtonSk1..10.
   std::vector<std::unique_ptr<ui::SpeedButton>> PrzyciskiSkladowych;
   std::unique_ptr<ui::SpeedButton> SpeedButtonSkladZamknij;
+
+  // The RC design button and the reinforcement menu.
+  std::unique_ptr<ZelbetOkna> Zelbet;
 
   std::array<int, 2> MiejsceLegendy{0, 1};  // left, top of PanelLegenda
   int WybranyKolor = 0;                     // the swatch last clicked

@@ -187,8 +187,10 @@ void RysujWarstwe(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, Warstwa
     case WarstwaRysunku::StalPowlok:
     case WarstwaRysunku::Podloze:
     case WarstwaRysunku::KlasyStali:
-    case WarstwaRysunku::Drewno:
     case WarstwaRysunku::Zbrojenie:
+      if (!w.Rysunek.ModelSam) RysujZbrojenie(w, c, szerokosc, wysokosc);
+      break;
+    case WarstwaRysunku::Drewno:
     case WarstwaRysunku::Rysy:
     case WarstwaRysunku::Sztywnosc:
     case WarstwaRysunku::ZalozeniaGruntu:

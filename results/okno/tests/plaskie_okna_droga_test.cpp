@@ -13,9 +13,12 @@
 
 #include "common/komunikat_formy.h"
 #include "common/plik_zadania.h"
+#include "results/design/zelbet_plyt_dialogi.h"
+#include "results/design/zelbet_plyt_zestawy.h"
 #include "results/dialogi/otoczenie_dialogow.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/plaskie_okna.h"
+#include "results/okno/zelbet_okna.h"
 #include "results/tests/plyta_navier.h"
 #include "results/wyniki.h"
 #include "ui/aplikacja.h"
@@ -67,6 +70,8 @@ class PlytaWOknie : public TestPlytyNaviera {
         komunikaty.push_back(m->PanelOpis.Caption());
         m->SpeedButtonOK.Click();
       }
+      // The plate's RC data with the dialog's defaults.
+      if (auto* d = dynamic_cast<wyniki::TFormDaneZelb*>(&f)) d->ButtonOK.Click();
     };
   }
   void TearDown() override {
@@ -301,6 +306,74 @@ TEST_F(PlytaWOknie, TarczaPodCiezaremWlasnym) {
   ASSERT_EQ(g.size(), 11u);
   EXPECT_NEAR(g.front(), -gamma * 0.5 / 1000, 0.0005);
   EXPECT_NEAR(g.back(), -gamma * 3.5 / 1000, 0.0005);
+}
+
+// The reinforcement layer of the plate designed through "Żelbet SGN": the
+// map of the required bottom X steel ("Dolne X", "Pola wkładek", "Pokaż
+// niezbędne") has its largest value at the centre, where the PN-B design of
+// the plate-theory moment gives it (B25 / B500SP, 8 mm bars under a 25 mm
+// cover: d = 0.171 m, the rectangular stress block: μ = M / (b d² fcd),
+// ξ = 1 − √(1 − 2μ), A = M / (fyd d (1 − ξ/2)), about 680 mm²/m), and the
+// centre is filled in the top class's colour; "Dolne Y" shows the same by
+// symmetry.
+TEST_F(PlytaWOknie, ZbrojenieDolneWedlugRecznegoObliczenia) {
+  // Three times the weight (q = 30 kN/m²), so that the bending steel of the
+  // middle exceeds the minimum of 0.13 % b d = 222 mm²/m.
+  Plyta();
+  std::vector<TMaterial> mat;
+  ASSERT_EQ(P_().MAT.CzytajWszystkie(mat), StanPliku::Ok);
+  mat[0].CiezarObjetosciowy = static_cast<float>(3 * kGamma);
+  P_().MAT.ZapiszWszystkie(mat);
+  Licz();
+  TFormWyniki& f = Otworz(false);
+  wyniki::Wyniki& w = wyniki::Stan();
+  // The design entry of the results window names the concrete of the
+  // designed elements before the RC command runs.
+  wyniki::UstawMaterialZelbetu(1);
+  // The first press opens the data dialog, whose OK designs the plate; the
+  // second shows the reinforcement and its menu.
+  f.SpeedButtonZelbet.Click();
+  ASSERT_FALSE(w.ZelbetPlyt.ZbrojenieWPunktach.empty()) << (komunikaty.empty() ? "" : komunikaty.front());
+  f.SpeedButtonZelbet.Click();
+  ASSERT_TRUE(w.Warstwa.Zbrojenie);
+  wyniki::ZelbetOkna& Z = *P().Zelbet;
+  EXPECT_TRUE(Z.Pozycja("PlytaDX")->Checked());
+  EXPECT_TRUE(Z.Pozycja("PolaZbrojenia")->Checked());
+  EXPECT_TRUE(Z.Pozycja("NiezbedneZbr")->Checked());
+  EXPECT_FALSE(Z.Pozycja("TarczaX")->Visible());
+
+  const double Mx = 3 * Navier(2.75, 2.75).Mx;  // 46 kNm/m
+  const double d = kH - 0.029, fcd = 20 / 1.5;
+  const double mi = Mx / (d * d * fcd * 1000), xi = 1 - std::sqrt(1 - 2 * mi);
+  const double A = Mx * 1000 / (d * 420 * (1 - xi / 2));  // mm²/m
+  for (const char* warstwa : {"PlytaDX", "PlytaDY"}) {
+    SCOPED_TRACE(warstwa);
+    Z.Pozycja(warstwa)->Click();
+    ASSERT_TRUE(f.PanelLegenda.Visible());
+    EXPECT_EQ(P().LabelJedn->Caption(), "mm^2/m");
+    const std::vector<double> g = Granice();
+    ASSERT_GE(g.size(), 10u);
+    EXPECT_NEAR(g.front(), A, 0.03 * A);
+    const bool y = std::string(warstwa) == "PlytaDY";
+    EXPECT_NE(Rysunek().FindText(std::string("Pola wkładek [mm^2/m] na dole płyty - kierunek ") + (y ? "Y" : "X")),
+              nullptr)
+        << Rysunek().Listing().substr(0, 2000);
+    EXPECT_NE(Rysunek().FindText("PN-B-03264:2002"), nullptr);
+    // The centre element carries the largest area: the top class.
+    const std::size_t klasy = w.Plaskie.KoloryKlas.size() - 1;
+    EXPECT_EQ(KolorW(Ekran(2.75, 2.75)), static_cast<long long>(w.Plaskie.KoloryMapy[klasy]));
+  }
+  // Top steel only where the corners twist upwards (|mx| + |mxy| of the
+  // corner element), none in the middle: the corner in the top class, the
+  // middle left unfilled.
+  Z.Pozycja("PlytaGX")->Click();
+  EXPECT_NE(Rysunek().FindText("Pola wkładek [mm^2/m] na górze płyty - kierunek X"), nullptr);
+  ASSERT_TRUE(f.PanelLegenda.Visible());
+  const std::size_t klasy = w.Plaskie.KoloryKlas.size() - 1;
+  for (auto [x, y] : {std::pair{0.25, 0.25}, {5.75, 0.25}, {0.25, 5.75}, {5.75, 5.75}})
+    EXPECT_EQ(KolorW(Ekran(x, y)), static_cast<long long>(w.Plaskie.KoloryMapy[klasy])) << x << ", " << y;
+  const long long srodek = KolorW(Ekran(2.75, 2.75));
+  for (std::size_t k = 1; k <= klasy; ++k) EXPECT_NE(srodek, static_cast<long long>(w.Plaskie.KoloryKlas[k]));
 }
 
 // A result file one record short: the layer gives the program's message
