@@ -8,6 +8,7 @@
 #include "common/komunikat_sufler.h"
 #include "common/panel_widoku.h"
 #include "results/czytanie_zadania.h"
+#include "results/okno/plaskie_okna.h"
 #include "results/rysunki/rysunek.h"
 #include "results/rysunki/wydruk.h"
 #include "ui/aplikacja.h"
@@ -284,6 +285,7 @@ TFormWyniki::TFormWyniki(std::vector<std::string> argumenty) : Form("TFormWyniki
   KomunikatyWynikow().ZapiszNaglowekZadania = [] { ZapiszNaglowekZadania(); };
   Sufler().ButtonZamknijKeyPress = [this](ui::KeyChar& k) { ButtonZamknijKeyPress(k); };
   InstalujListy();
+  Powierzchnie = std::make_unique<PowierzchnieOkna>(*this);
 
   FormCreate(argumenty);
 }

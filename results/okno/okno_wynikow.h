@@ -13,6 +13,7 @@
 // disabled), its popup menu and its painter's case in RysujWarstwe.
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@
 #include "ui/menu.h"
 
 namespace qd6::wyniki {
+
+struct PowierzchnieOkna;
 
 class TFormWyniki : public ui::Form {
  public:
@@ -386,6 +389,9 @@ class TFormWyniki : public ui::Form {
   std::function<int()> PokazOknoWariantuDodanego;
   std::function<int()> PokazOknoKombinacjiEN;
   std::function<void()> ListaSkladowychWariantu;
+
+  // The surface result layers: their buttons, menus and legend panels.
+  std::unique_ptr<PowierzchnieOkna> Powierzchnie;
 
  private:
   void UlozPanele();

@@ -13,17 +13,29 @@
 // there for the legend panels and read-outs.
 #include <string>
 
+#include "results/warstwy.h"
 #include "results/wyniki.h"
 #include "ui/canvas.h"
 
 namespace qd6::wyniki {
 
 // ---- the layers ----
+// The surface layer `warstwa` by the presentation checked in its menu.
+void RysujWarstwePowierzchni(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, WarstwaRysunku warstwa);
 void RysujMomentyPlyt(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
 void RysujSilyTarczowe(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
 void RysujSilyPoprzeczne(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
 void RysujNaprezeniaPowierzchni(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
 void RysujOdksztalcenia(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
+// The reinforcement layer of the RC design of plates and walls: the layer
+// chosen in its menu as an element map of steel areas or a map of the
+// design moments, with its heading.
+void RysujZbrojenie(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
+// The number shown for one element and layer (1..4): its design moment
+// with "Momenty", else the required area ("Pokaż niezbędne") or the
+// provided one, the required where none is provided ("Pokaż założone");
+// 0: nothing shown.
+double WartoscZbrojeniaElementu(const Wyniki& w, const TZbrojeniePlyty& z, int warstwa);
 // The subgrade layer: pressures under plane elements as a map, isolines, a
 // view or numbers with the mean pressure and the resultant, or along bars
 // and edges on subgrade as ordinates.

@@ -2,6 +2,7 @@
 
 #include "common/liczby.h"
 #include "results/rysunki/malarze.h"
+#include "results/rysunki/powierzchnie.h"
 #include "results/rysunki/warstwy_pretow.h"
 #include "results/widok.h"
 
@@ -182,18 +183,22 @@ void RysujWarstwe(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, Warstwa
       RysujReakcje(w, c, szerokosc, wysokosc);
       RysujLegendeWynikowPretow(w, c);
       break;
-    case WarstwaRysunku::Brak:
-    case WarstwaRysunku::OdksztalceniaGrubosci:
     case WarstwaRysunku::MomentyPlyt:
     case WarstwaRysunku::SilyTarczowe:
     case WarstwaRysunku::SilyPoprzeczne:
     case WarstwaRysunku::NaprezeniaPowierzchni:
+      if (!w.Rysunek.ModelSam) RysujWarstwePowierzchni(w, c, szerokosc, wysokosc, warstwa);
+      break;
+    case WarstwaRysunku::Zbrojenie:
+      if (!w.Rysunek.ModelSam) RysujZbrojenie(w, c, szerokosc, wysokosc);
+      break;
+    case WarstwaRysunku::Brak:
+    case WarstwaRysunku::OdksztalceniaGrubosci:
     case WarstwaRysunku::Odksztalcenia:
     case WarstwaRysunku::StalPowlok:
     case WarstwaRysunku::Podloze:
     case WarstwaRysunku::KlasyStali:
     case WarstwaRysunku::Drewno:
-    case WarstwaRysunku::Zbrojenie:
     case WarstwaRysunku::Rysy:
     case WarstwaRysunku::Sztywnosc:
     case WarstwaRysunku::ZalozeniaGruntu:

@@ -21,9 +21,8 @@ void Prezentuj(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, Prezentacj
     case Prezentacja::Glowne: RysujWartosciGlowne(w, c, szerokosc, wysokosc); break;
     case Prezentacja::Mapy: RysujMapeBarwna(w, c, szerokosc, wysokosc); break;
     case Prezentacja::Izolinie: RysujWarstwice(w, c, szerokosc, wysokosc); break;
-    case Prezentacja::Widoki: RysujWidokRzednych(w, c, szerokosc, wysokosc, znakWidoku); break;
-    case Prezentacja::Liczby: RysujLiczbyWartosci(w, c, szerokosc, wysokosc); break;
-    default: break;
+    // The ordinate views and the numbers are not offered by the menus.
+    default: (void)znakWidoku; break;
   }
 }
 
@@ -64,6 +63,16 @@ std::string Strona(const Wyniki& w) {
 const char* const kBezUkladu = "Bez wspólnego układu współrzędnych";
 
 }  // namespace
+
+void RysujWarstwePowierzchni(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, WarstwaRysunku warstwa) {
+  switch (warstwa) {
+    case WarstwaRysunku::MomentyPlyt: RysujMomentyPlyt(w, c, szerokosc, wysokosc); break;
+    case WarstwaRysunku::SilyTarczowe: RysujSilyTarczowe(w, c, szerokosc, wysokosc); break;
+    case WarstwaRysunku::SilyPoprzeczne: RysujSilyPoprzeczne(w, c, szerokosc, wysokosc); break;
+    case WarstwaRysunku::NaprezeniaPowierzchni: RysujNaprezeniaPowierzchni(w, c, szerokosc, wysokosc); break;
+    default: break;
+  }
+}
 
 void RysujMomentyPlyt(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   Prezentuj(w, c, szerokosc, wysokosc, w.Plaskie.Menu.Momenty, -1);

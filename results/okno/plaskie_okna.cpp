@@ -1,0 +1,560 @@
+// The surface result layers in the results window: the layer buttons of
+// plane-element models, their popup menus, the colour and isoline legend
+// panels the map painters fill and the component buttons of PanelSklad.
+#include "results/okno/plaskie_okna.h"
+
+#include <algorithm>
+
+#include "common/komunikat_sufler.h"
+#include "common/rejestr.h"
+#include "results/czytanie_zadania.h"
+#include "results/odswiezanie.h"
+#include "results/okno/okno_wynikow.h"
+#include "results/okno/zelbet_okna.h"
+#include "results/warstwy_plaskie.h"
+#include "ui/aplikacja.h"
+
+namespace qd6::wyniki {
+
+namespace {
+
+struct Opis {
+  const char* nazwa;
+  const char* napis;
+  int kod;
+};
+
+// The items of the isoline-label submenu of every surface menu and their
+// label spacing.
+constexpr int kOdstepy[4] = {0, 50, 20, 5};
+constexpr const char* kNapisyOpisow[4] = {"Bez opisu", "Rzadko", "Normalnie", "Gęsto"};
+
+// The layer's keyword of the prompter and the button that enters it.
+const char* HasloWarstwy(WarstwaRysunku k) {
+  switch (k) {
+    case WarstwaRysunku::MomentyPlyt: return "Momenty";
+    case WarstwaRysunku::SilyTarczowe: return "Siły tarczowe";
+    case WarstwaRysunku::SilyPoprzeczne: return "Siły poprzeczne";
+    default: return "Naprężenia";
+  }
+}
+
+}  // namespace
+
+// ---- one layer's menu ----
+
+MenuWarstwyPlaskiej::MenuWarstwyPlaskiej(ui::Form& forma, const std::string& nazwa) : Menu(&forma, nazwa) {}
+
+MenuWarstwyPlaskiej::~MenuWarstwyPlaskiej() {
+  // Submenu items before the items they hang from.
+  while (!Pozycje.empty()) Pozycje.pop_back();
+}
+
+ui::MenuItem* MenuWarstwyPlaskiej::Dodaj(ui::MenuItem* rodzic, const std::string& nazwa, const std::string& napis,
+                                         int grupa) {
+  auto p = rodzic ? std::make_unique<ui::MenuItem>(rodzic, nazwa, napis)
+                  : std::make_unique<ui::MenuItem>(&Menu, nazwa, napis);
+  if (grupa > 0) {
+    p->SetRadioItem(true);
+    p->SetGroupIndex(grupa);
+  }
+  Pozycje.push_back(std::move(p));
+  return Pozycje.back().get();
+}
+
+ui::MenuItem* MenuWarstwyPlaskiej::Pozycja(const std::string& nazwa) const {
+  for (const auto& p : Pozycje)
+    if (p->Name() == nazwa) return p.get();
+  return nullptr;
+}
+
+// ---- building the menus and panels ----
+
+PowierzchnieOkna::PowierzchnieOkna(TFormWyniki& okno)
+    : Okno(okno),
+      Mom(okno, "PopupMenuMom"),
+      Tar(okno, "PopupMenuTar"),
+      Tnace(okno, "PopupMenuTnace"),
+      Sig(okno, "PopupMenuSigmaP"),
+      PopupMenuTT(&okno, "PopupMenuTT") {
+  Zbuduj();
+}
+
+PowierzchnieOkna::~PowierzchnieOkna() {
+  Zelbet.reset();
+  OknoPowierzchni& o = Stan().Plaskie.Okno;
+  o = OknoPowierzchni{};
+}
+
+void PowierzchnieOkna::Zbuduj() {
+  // The presentation items, the component submenu, the isoline labels and
+  // the deformed model of one menu.
+  auto menu = [this](MenuWarstwyPlaskiej& m, std::initializer_list<Opis> prezentacje, const char* skladowa,
+                     const char* napisSkladowej, std::initializer_list<Opis> skladowe, const char* opis,
+                     const char* napisOpisu, const char* przyrostek, const char* ugiety) {
+    for (const Opis& o : prezentacje) {
+      ui::MenuItem* p = m.Dodaj(nullptr, o.nazwa, o.napis, 1);
+      const Prezentacja pr = static_cast<Prezentacja>(o.kod);
+      m.Prezentacje.push_back({p, pr});
+      p->OnClick = [this, &m, p, pr](ui::Component*) { PrezentacjaClick(m, p, pr); };
+    }
+    ui::MenuItem* s = m.Dodaj(nullptr, skladowa, napisSkladowej);
+    for (const Opis& o : skladowe) {
+      ui::MenuItem* p = m.Dodaj(s, o.nazwa, o.napis, 2);
+      const int kod = o.kod;
+      m.Skladowe.push_back({p, kod});
+      p->OnClick = [this, &m, p, kod](ui::Component*) { SkladowaClick(m, p, kod); };
+    }
+    ui::MenuItem* iz = m.Dodaj(nullptr, opis, napisOpisu);
+    const char* nazwy[4] = {"BezOpisu", "Rzadko", "Normalnie", "Gesto"};
+    for (int i = 0; i < 4; ++i) {
+      ui::MenuItem* p = m.Dodaj(iz, std::string(nazwy[i]) + przyrostek, kNapisyOpisow[i], 3);
+      m.OpisyIzolinii.push_back({p, kOdstepy[i]});
+      const std::string napis = kNapisyOpisow[i];
+      const int odstep = kOdstepy[i];
+      p->OnClick = [this, napis, odstep](ui::Component*) { OpisIzoliniiClick(napis, odstep); };
+    }
+    m.Ugiety = m.Dodaj(nullptr, ugiety, "Model ugięty");
+    m.Ugiety->OnClick = [this, &m](ui::Component*) { UgietyClick(m); };
+  };
+  using P = Prezentacja;
+  const int G = static_cast<int>(P::Glowne), M = static_cast<int>(P::Mapy), I = static_cast<int>(P::Izolinie);
+  menu(Mom, {{"GlowneMom", "Główne", G}, {"MapyMom", "Mapy", M}, {"WarstwiceMom", "Izolinie", I}}, "SkladowaMom",
+       "Składowa", {{"momX", "mX", 1}, {"momY", "mY", 2}, {"momS", "mS", 3}, {"mom1", "m1", 5}, {"mom2", "m2", 6}},
+       "OpisWarstwicMom", "Opis izolinii", "Mom", "UgietyMom");
+  menu(Tar, {{"GlowneTar", "Główne", G}, {"MapyTar", "Mapy", M}, {"IzolinieTar", "Izolinie", I}}, "SkladowaTar",
+       "Składowa", {{"nxTar", "nx", 1}, {"nyTar", "ny", 2}, {"nxyTar", "nxy", 4}, {"n1Tar", "n1", 5}, {"n2Tar", "n2", 6}},
+       "OpisIzolinitar", "Opis izolini", "Tar", "UgietyTar");
+  menu(Tnace, {{"MapyT", "Mapy", M}, {"IzolinieT", "Izolinie", I}}, "SkladoweT", "Składowe",
+       {{"qXT", "qX", 1}, {"qYT", "qY", 2}, {"TauT", "tau", 3}}, "OpisIzoliniiT", "Opis izolinii", "T", "UgietyT");
+  menu(Sig, {{"GlowneSig", "Główne", G}, {"MapySig", "Mapy", M}, {"WarstwiceSig", "Izolinie", I}}, "SkladowaSig",
+       "Składowa",
+       {{"sigmaX", "Sigma X", 1}, {"sigmaY", "Sigma Y", 2}, {"sigmaZ", "Sigma Z", 3}, {"tauXY", "Tau XY", 4},
+        {"sigma1", "Sigma 1", 5}, {"sigma2", "Sigma 2", 6}, {"tauMax", "Tau Max", 7}},
+       "OpisWarstwicSig", "Opis izolinii", "Sig", "UgietySig");
+  // The faces of the stresses: a plate's top or bottom, a shell's side.
+  Wyniki& w = Stan();
+  auto strona = [this, &w](const char* nazwa, const char* napis, int grupa, auto ustaw) {
+    ui::MenuItem* p = Sig.Dodaj(nullptr, nazwa, napis, grupa);
+    p->OnClick = [this, p, &w, ustaw](ui::Component*) {
+      p->SetChecked(true);
+      ustaw(w.Plaskie.Menu);
+      Przelicz(true);
+    };
+  };
+  strona("GoraPlyty", "Góra płyty", 4, [](MenuPowierzchni& m) { m.GoraPlyty = true; });
+  strona("DolPlyty", "Dół płyty", 4, [](MenuPowierzchni& m) { m.GoraPlyty = false; });
+  strona("Plus", "Strona plus", 5, [](MenuPowierzchni& m) { m.Strona = StronaPowloki::Plus; });
+  strona("Zero", "Środek", 5, [](MenuPowierzchni& m) { m.Strona = StronaPowloki::Srodek; });
+  strona("Minus", "Strona minus", 5, [](MenuPowierzchni& m) { m.Strona = StronaPowloki::Minus; });
+  PoprzeczneTT.OnClick = [this](ui::Component*) { WlaczWarstwe(WarstwaRysunku::SilyPoprzeczne); };
+  TarczoweTT.OnClick = [this](ui::Component*) { WlaczWarstwe(WarstwaRysunku::SilyTarczowe); };
+
+  // The colour legend panel.
+  ui::Panel& L = Okno.PanelLegenda;
+  L.SetBounds(0, 0, 96, 474);
+  LabelJedn = std::make_unique<ui::Label>(&L, "LabelJedn");
+  LabelJedn->SetBounds(30, 22, 60, 13);
+  LabelJedn->SetCaption("MPa");
+  LabelJedn->GetFont().Style = ui::fsBold;
+  for (int k = 1; k <= 20; ++k) {
+    auto p = std::make_unique<ui::Panel>(&L, "Panel" + std::to_string(k));
+    p->SetBounds(5, 44 + (k - 1) * 394 / 20, 21, 21);
+    p->BevelOuter = ui::bvNone;
+    p->OnClick = [this, k](ui::Component*) { WybranyKolor = k; };
+    Pola.push_back(std::move(p));
+  }
+  for (int k = 1; k <= 21; ++k) {
+    auto l = std::make_unique<ui::Label>(&L, "LabelM" + std::to_string(k));
+    l->SetBounds(30, 38 + (k - 1) * 394 / 20, 64, 13);
+    EtykietyM.push_back(std::move(l));
+  }
+  auto przycisk = [](ui::Panel& panel, const char* nazwa, const char* napis, int x, int y) {
+    auto b = std::make_unique<ui::SpeedButton>(&panel, nazwa);
+    b->SetBounds(x, y, 15, 15);
+    b->SetCaption(napis);
+    return b;
+  };
+  SpeedButtonZamknij = przycisk(L, "SpeedButtonZamknij", "x", 78, 2);
+  SpeedButtonZamknij->SetHint("Zamknij");
+  SpeedButtonZamknij->OnClick = [this](ui::Component*) {
+    Okno.PanelLegenda.SetVisible(false);
+    Stan().Plaskie.LegendaMapy = false;
+  };
+  SpeedButtonLG = przycisk(L, "SpeedButtonLG", "", 0, 0);
+  SpeedButtonPG = przycisk(L, "SpeedButtonPG", "", 60, 0);
+  SpeedButtonLD = przycisk(L, "SpeedButtonLD", "", 0, 459);
+  SpeedButtonPD = przycisk(L, "SpeedButtonPD", "", 81, 459);
+  SpeedButtonLD->SetVisible(false);
+  int rog = 0;
+  for (ui::SpeedButton* b : {SpeedButtonLG.get(), SpeedButtonPG.get(), SpeedButtonLD.get(), SpeedButtonPD.get()}) {
+    const int r = rog++;
+    b->OnClick = [this, r](ui::Component*) { UstawRogLegendy(r); };
+  }
+
+  // The isoline legend panel.
+  ui::Panel& W = Okno.PanelWLegenda;
+  W.SetBounds(0, 0, 100, 267);
+  LabelWjedn = std::make_unique<ui::Label>(&W, "LabelWjedn");
+  LabelWjedn->SetBounds(8, 4, 80, 13);
+  LabelWjedn->SetCaption("kNm/m");
+  for (int k = 0; k < 10; ++k) {
+    auto l = std::make_unique<ui::Label>(&W, "LabelW" + std::to_string(k));
+    l->SetBounds(8, 22 + k * 20, 90, 13);
+    EtykietyW.push_back(std::move(l));
+  }
+  SpeedButtonWZamknij = przycisk(W, "SpeedButtonWZamknij", "x", 82, 2);
+  SpeedButtonWZamknij->OnClick = [this](ui::Component*) {
+    Okno.PanelWLegenda.SetVisible(false);
+    Stan().Plaskie.LegendaMapy = false;
+  };
+
+  // The component panel: ten buttons, one down at a time.
+  ui::Panel& S = Okno.PanelSklad;
+  S.SetBounds(S.Left(), 0, 65, 266);
+  for (int k = 1; k <= 10; ++k) {
+    auto b = std::make_unique<ui::SpeedButton>(&S, "SpeedButtonSk" + std::to_string(k));
+    b->SetBounds(4, 20 + (k - 1) * 24, 57, 22);
+    b->SetCaption(std::to_string(k));
+    b->SetGroupIndex(1);
+    b->OnClick = [this, k](ui::Component*) { PrzyciskSkladowejClick(k); };
+    PrzyciskiSkladowych.push_back(std::move(b));
+  }
+  SpeedButtonSkladZamknij = przycisk(S, "SpeedButtonSkladZamknij", "x", 48, 2);
+  SpeedButtonSkladZamknij->OnClick = [this](ui::Component*) { Okno.PanelSklad.SetVisible(false); };
+
+  // The links of the painters to these panels.
+  OknoPowierzchni& o = w.Plaskie.Okno;
+  o.PokazLegendeBarw = [this](const TLegendaBarw& l) { PokazLegendeBarw(l); };
+  o.UlozLegendeWynikow = [this](int sz, int wys) { UlozLegendeWynikow(sz, wys); };
+  o.UkryjLegendeWartosci = [this] { Okno.PanelWLegenda.SetVisible(false); };
+  o.UkryjLegendeBarw = [this] { Okno.PanelLegenda.SetVisible(false); };
+
+  Zelbet = std::make_unique<ZelbetOkna>(Okno);
+  Okno.SpeedButtonMomenty.OnClick = [this](ui::Component*) { SpeedButtonMomentyClick(); };
+  Okno.SpeedButtonTnace.OnClick = [this](ui::Component*) { SpeedButtonTnaceClick(); };
+  Okno.SpeedButtonNaprezenia.OnClick = [this](ui::Component*) { LabelNaprezeniaClick(); };
+}
+
+// ---- which menu, presentation and component belong to a layer ----
+
+MenuWarstwyPlaskiej& PowierzchnieOkna::MenuWarstwy(WarstwaRysunku k) {
+  switch (k) {
+    case WarstwaRysunku::MomentyPlyt: return Mom;
+    case WarstwaRysunku::SilyTarczowe: return Tar;
+    case WarstwaRysunku::SilyPoprzeczne: return Tnace;
+    default: return Sig;
+  }
+}
+
+WarstwaRysunku PowierzchnieOkna::WarstwaMenu(const MenuWarstwyPlaskiej& m) const {
+  if (&m == &Mom) return WarstwaRysunku::MomentyPlyt;
+  if (&m == &Tar) return WarstwaRysunku::SilyTarczowe;
+  if (&m == &Tnace) return WarstwaRysunku::SilyPoprzeczne;
+  return WarstwaRysunku::NaprezeniaPowierzchni;
+}
+
+Prezentacja& PowierzchnieOkna::PrezentacjaWarstwy(WarstwaRysunku k) {
+  MenuPowierzchni& m = Stan().Plaskie.Menu;
+  switch (k) {
+    case WarstwaRysunku::MomentyPlyt: return m.Momenty;
+    case WarstwaRysunku::SilyTarczowe: return m.Tarczowe;
+    case WarstwaRysunku::SilyPoprzeczne: return m.Poprzeczne;
+    default: return m.Naprezenia;
+  }
+}
+
+std::uint8_t* PowierzchnieOkna::SkladowaWarstwy(WarstwaRysunku k) {
+  MenuPowierzchni& m = Stan().Plaskie.Menu;
+  switch (k) {
+    case WarstwaRysunku::MomentyPlyt: return &m.SkladowaMomentu;
+    case WarstwaRysunku::SilyTarczowe: return &m.SkladowaTarczowa;
+    case WarstwaRysunku::SilyPoprzeczne: return &m.SkladowaPoprzeczna;
+    case WarstwaRysunku::NaprezeniaPowierzchni: return &m.SkladowaNaprezen;
+    default: return nullptr;
+  }
+}
+
+void PowierzchnieOkna::ZaznaczMenu(MenuWarstwyPlaskiej& m) {
+  Wyniki& w = Stan();
+  const WarstwaRysunku k = WarstwaMenu(m);
+  const Prezentacja pr = PrezentacjaWarstwy(k);
+  for (auto& [p, rodzaj] : m.Prezentacje) p->SetChecked(rodzaj == pr);
+  if (const std::uint8_t* s = SkladowaWarstwy(k))
+    for (auto& [p, kod] : m.Skladowe) p->SetChecked(kod == *s);
+  for (auto& [p, odstep] : m.OpisyIzolinii) p->SetChecked(odstep == w.Plaskie.Menu.OdstepOpisowIzolinii);
+  if (m.Ugiety) m.Ugiety->SetChecked(w.Warstwa.ModelUgiety);
+  if (&m == &Sig) {
+    const bool powloka = w.TypModelu() == 10 || w.TypModelu() == 11;
+    for (const char* n : {"GoraPlyty", "DolPlyty"}) m.Pozycja(n)->SetVisible(w.TypModelu() == 9);
+    for (const char* n : {"Plus", "Zero", "Minus"}) m.Pozycja(n)->SetVisible(powloka);
+    m.Pozycja(w.Plaskie.Menu.GoraPlyty ? "GoraPlyty" : "DolPlyty")->SetChecked(true);
+    const StronaPowloki s = w.Plaskie.Menu.Strona;
+    m.Pozycja(s == StronaPowloki::Plus ? "Plus" : s == StronaPowloki::Srodek ? "Zero" : "Minus")->SetChecked(true);
+    // Sigma Z and the principal items of a plate's faces.
+    m.Pozycja("sigmaZ")->SetVisible(w.TypModelu() == 7);
+  }
+  // Principal values of one variant, or of the envelope with a leading
+  // component, in the full menu.
+  if (ui::MenuItem* g = m.Prezentacje.empty() ? nullptr : m.Prezentacje.front().first;
+      g && m.Prezentacje.front().second == Prezentacja::Glowne) {
+    const int og = k == WarstwaRysunku::MomentyPlyt ? OgWiodacaMomentow
+                   : k == WarstwaRysunku::SilyTarczowe ? OgWiodacaSilTarczowych
+                                                       : -1;
+    const bool wiodaca = og >= 0 && BajtNaglowka(w.NaglowekZadania, og) != 0;
+    g->SetVisible((w.BiezacyWariant > 0 || wiodaca) && Okno.SpeedButtonMenu.Down());
+  }
+  // The component buttons name the components of the layer.
+  for (std::size_t i = 0; i < PrzyciskiSkladowych.size(); ++i) {
+    ui::SpeedButton& b = *PrzyciskiSkladowych[i];
+    const bool jest = i < m.Skladowe.size();
+    b.SetVisible(jest);
+    if (jest) {
+      b.SetCaption(m.Skladowe[i].first->Caption());
+      b.SetDown(m.Skladowe[i].first->Checked());
+    }
+  }
+}
+
+// ---- the layer buttons ----
+
+void PowierzchnieOkna::WlaczWarstwe(WarstwaRysunku k) {
+  Wyniki& w = Stan();
+  TFormWyniki& F = Okno;
+  F.PanelWymiar.SetVisible(false);
+  if (Sufler().PokazSuflera) PokazOpisHasla(1, HasloWarstwy(k));
+  bool* przelacznik = Przelacznik(w.Warstwa, k);
+  const bool swieza = !*przelacznik;
+  MenuWarstwyPlaskiej& m = MenuWarstwy(k);
+  if (swieza) {
+    const bool ugiety = w.Warstwa.ModelUgiety;
+    F.ZamknijWynikiWidoku();
+    // The envelope shown together becomes its maxima.
+    if (w.BiezacyWariant <= 0 && w.Menu.RazemObw) {
+      w.Menu.RazemObw = false;
+      w.Menu.MaxObw = true;
+      F.MaxObw.SetChecked(true);
+    }
+    wyniki::WlaczWarstwe(w.Warstwa, k);
+    if (k == WarstwaRysunku::MomentyPlyt) {
+      bool wektor = false;
+      w.Plaskie.Menu.WektorMom = CzytajFlageRejestru(F.KluczRodziny + "\\RESULTS", "Moment", wektor) && wektor;
+    }
+    w.Rysunek.LegendaObciazen = true;
+    if (w.BiezacyWariant > 0) {
+      w.Menu.CharakterWar = w.BiezacyWariant > w.LiczbaBazowych();
+      w.Menu.ObliczenWar = !w.Menu.CharakterWar;
+    } else {
+      w.Menu.ObliczenObw = true;
+      w.Menu.CharakterObw = false;
+    }
+    w.Warstwa.ModelUgiety = ugiety && F.SpeedButtonMenu.Down() && w.NaglowekZadania.RzutPlaski == 0 &&
+                            w.BiezacyWariant > 0;
+    PrezentacjaWarstwy(k) = Prezentacja::Mapy;
+    if (std::uint8_t* s = SkladowaWarstwy(k)) *s = 1;
+    if (k == WarstwaRysunku::SilyPoprzeczne) w.Plaskie.NumerSkladowej = 2;
+    w.Plaskie.PrzedzialAktywny = false;
+    PrzygotujPokazWynikow();
+    OdswiezWarstwePlaska(w);
+    F.PaintBoxSzkicPaint();
+  }
+  F.KolorujPrzyciskiWynikow();
+  (k == WarstwaRysunku::SilyPoprzeczne || k == WarstwaRysunku::SilyTarczowe ? F.SpeedButtonTnace
+   : k == WarstwaRysunku::MomentyPlyt                                      ? F.SpeedButtonMomenty
+                                                                           : F.SpeedButtonNaprezenia)
+      .GetFont()
+      .Color = ui::clPurple;
+  F.SpeedButtonWariant.SetEnabled(true);
+  F.SpeedButtonObwiednia.SetEnabled(true);
+  // The envelope without a leading component has no principal values.
+  if (k == WarstwaRysunku::MomentyPlyt || k == WarstwaRysunku::SilyTarczowe) {
+    const int og = k == WarstwaRysunku::MomentyPlyt ? OgWiodacaMomentow : OgWiodacaSilTarczowych;
+    Prezentacja& pr = PrezentacjaWarstwy(k);
+    if (w.BiezacyWariant <= 0 && BajtNaglowka(w.NaglowekZadania, og) == 0 && pr == Prezentacja::Glowne) {
+      pr = Prezentacja::Mapy;
+      Przelicz(false);
+    }
+  }
+  ZaznaczMenu(m);
+  F.PanelSklad.SetVisible(true);
+  F.OpiszWariant();
+  m.Menu.Popup(F.PunktMenu.X, F.PunktMenu.Y);
+}
+
+void PowierzchnieOkna::SpeedButtonMomentyClick() {
+  Okno.PunktMenu = ui::Mouse().CursorPos();
+  WlaczWarstwe(WarstwaRysunku::MomentyPlyt);
+}
+
+void PowierzchnieOkna::SpeedButtonTnaceClick() {
+  Wyniki& w = Stan();
+  Okno.PunktMenu = ui::Mouse().CursorPos();
+  const int t = w.TypModelu();
+  if (t == 8 || w.NaglowekZadania.TylkoTarcza != 0)
+    WlaczWarstwe(WarstwaRysunku::SilyTarczowe);
+  else if (t == 9)
+    WlaczWarstwe(WarstwaRysunku::SilyPoprzeczne);
+  else
+    PopupMenuTT.Popup(Okno.PunktMenu.X, Okno.PunktMenu.Y);
+}
+
+void PowierzchnieOkna::LabelNaprezeniaClick() {
+  Wyniki& w = Stan();
+  Okno.PunktMenu = ui::Mouse().CursorPos();
+  const int t = w.TypModelu();
+  // The stresses of bars are their own layer; here the faces of plane
+  // elements.
+  if (t < 7 || w.ElementyPlaskie.empty()) return;
+  WlaczWarstwe(WarstwaRysunku::NaprezeniaPowierzchni);
+}
+
+// ---- the menu items ----
+
+void PowierzchnieOkna::Przelicz(bool odczyt) {
+  Wyniki& w = Stan();
+  if (odczyt)
+    OdswiezWarstwePlaska(w);
+  else
+    PrzygotujWartosciMapy(w);
+  Okno.PaintBoxSzkicPaint();
+  Okno.OpiszWariant();
+}
+
+void PowierzchnieOkna::PrezentacjaClick(MenuWarstwyPlaskiej& m, ui::MenuItem* pozycja, Prezentacja pr) {
+  Wyniki& w = Stan();
+  const WarstwaRysunku k = WarstwaMenu(m);
+  if (pr != Prezentacja::Glowne && Sufler().PokazSuflera)
+    PokazOpisHasla(1, std::string(HasloWarstwy(k)) + "/" + pozycja->Caption());
+  // The layer is left and entered again with the new presentation; the
+  // principal values start from the first principal component with the
+  // edges shown, the others keep the deformed model.
+  const bool ugiety = w.Warstwa.ModelUgiety;
+  Okno.ZamknijWynikiWidoku();
+  wyniki::WlaczWarstwe(w.Warstwa, k);
+  if (pr == Prezentacja::Glowne) {
+    if (std::uint8_t* s = SkladowaWarstwy(k)) *s = 5;
+    w.Rysunek.Pokaz.PokazBrzegi = true;
+    Okno.PokazBrzegi.SetChecked(true);
+  } else {
+    w.Warstwa.ModelUgiety = ugiety;
+  }
+  PrezentacjaWarstwy(k) = pr;
+  ZaznaczMenu(m);
+  Przelicz(true);
+}
+
+void PowierzchnieOkna::SkladowaClick(MenuWarstwyPlaskiej& m, ui::MenuItem* pozycja, int kod) {
+  Wyniki& w = Stan();
+  const WarstwaRysunku k = WarstwaMenu(m);
+  pozycja->SetChecked(true);
+  if (std::uint8_t* s = SkladowaWarstwy(k)) *s = static_cast<std::uint8_t>(kod);
+  // The read-outs keep the transverse component as 2 for qX, 1 for qY.
+  if (k == WarstwaRysunku::SilyPoprzeczne) w.Plaskie.NumerSkladowej = kod == 1 ? 2 : kod == 2 ? 1 : 3;
+  // A principal component drawn as a map leaves the principal view.
+  if (PrezentacjaWarstwy(k) == Prezentacja::Glowne && kod != 5 && kod != 6) PrezentacjaWarstwy(k) = Prezentacja::Mapy;
+  w.Plaskie.PrzedzialWartosci[0] = -1e20;
+  if (*Przelacznik(w.Warstwa, k)) {
+    PrzygotujWartosciMapy(w);
+    Okno.PaintBoxSzkicPaint();
+  }
+  ZaznaczMenu(m);
+  Okno.OpiszWariant();
+}
+
+void PowierzchnieOkna::OpisIzoliniiClick(const std::string& napis, int odstep) {
+  Wyniki& w = Stan();
+  // The mark moves in the menu of the layer that is on; the spacing holds
+  // for every surface layer.
+  for (MenuWarstwyPlaskiej* m : {&Mom, &Tar, &Tnace, &Sig}) {
+    if (!*Przelacznik(w.Warstwa, WarstwaMenu(*m))) continue;
+    for (auto& [p, o] : m->OpisyIzolinii)
+      if (p->Caption() == napis) p->SetChecked(true);
+  }
+  w.Plaskie.Menu.OdstepOpisowIzolinii = odstep;
+  Okno.PaintBoxSzkicPaint();
+}
+
+void PowierzchnieOkna::UgietyClick(MenuWarstwyPlaskiej& m) {
+  Wyniki& w = Stan();
+  if (Sufler().PokazSuflera) PokazOpisHasla(1, std::string(HasloWarstwy(WarstwaMenu(m))) + "/Model ugięty");
+  m.Ugiety->SetChecked(!m.Ugiety->Checked());
+  w.Warstwa.ModelUgiety = m.Ugiety->Checked();
+  Okno.OdswiezWariant();
+}
+
+// ---- the component buttons ----
+
+void PowierzchnieOkna::PrzyciskSkladowejClick(int n) {
+  Wyniki& w = Stan();
+  w.Plaskie.PrzedzialWartosci[0] = -1e20;
+  for (MenuWarstwyPlaskiej* m : {&Mom, &Tar, &Tnace, &Sig}) {
+    if (!*Przelacznik(w.Warstwa, WarstwaMenu(*m))) continue;
+    if (n >= 1 && n <= static_cast<int>(m->Skladowe.size())) m->Skladowe[static_cast<std::size_t>(n - 1)].first->Click();
+  }
+  if (n <= 8 || w.Warstwa.Ugiecia) PrzyciskiSkladowych[static_cast<std::size_t>(n - 1)]->SetDown(true);
+}
+
+// ---- the legend panels ----
+
+void PowierzchnieOkna::PokazLegendeBarw(const TLegendaBarw& l) {
+  ui::Panel& L = Okno.PanelLegenda;
+  LabelJedn->SetCaption(l.Jednostka);
+  // On the class limits (ten boxes between eleven labels) the boxes come
+  // top down, the highest class first; otherwise each box stands beside its
+  // label and the boxes come bottom up, the lowest class first, so that the
+  // largest value's label at the top has its class's colour beside it.
+  const bool naGranicach = l.Przesuniecie > 0;
+  const int krok = 394 / 20;
+  for (int k = 0; k < 20; ++k) {
+    ui::Panel& p = *Pola[static_cast<std::size_t>(k)];
+    const bool jest = k < l.LiczbaPol;
+    p.SetVisible(jest);
+    if (!jest) continue;
+    p.SetColor(l.KoloryPol[static_cast<std::size_t>(k)]);
+    const int wiersz = naGranicach ? k : l.LiczbaPol - 1 - k;
+    p.SetBounds(5, l.GoraPierwszej + wiersz * krok + (naGranicach ? krok / 2 : l.Przesuniecie), 21, krok);
+  }
+  for (int k = 0; k < 21; ++k) {
+    ui::Label& e = *EtykietyM[static_cast<std::size_t>(k)];
+    const bool jest = k < l.LiczbaEtykiet;
+    e.SetVisible(jest);
+    if (!jest) continue;
+    e.SetCaption(l.Etykiety[static_cast<std::size_t>(k)]);
+    e.SetTop(l.GoraPierwszej + k * krok);
+    e.GetFont().Color = l.CzerwoneEtykiety ? ui::clRed : ui::clBlack;
+  }
+  if (MiejsceLegendy[1] < 0 || MiejsceLegendy[1] + L.Height() > Okno.PaintBoxSzkic.Height())
+    MiejsceLegendy[1] = std::max(1, Okno.PaintBoxSzkic.Height() - L.Height());
+  L.SetLeft(MiejsceLegendy[0]);
+  L.SetTop(MiejsceLegendy[1]);
+  L.SetVisible(true);
+}
+
+void PowierzchnieOkna::UlozLegendeWynikow(int szerokosc, int wysokosc) {
+  const TStanPlaskich& p = Stan().Plaskie;
+  ui::Panel& W = Okno.PanelWLegenda;
+  LabelWjedn->SetCaption(p.JednostkaIzolinii);
+  for (int k = 0; k < 10; ++k) {
+    ui::Label& e = *EtykietyW[static_cast<std::size_t>(k)];
+    e.SetCaption(p.EtykietyIzolinii[static_cast<std::size_t>(k)]);
+    e.SetVisible(k < p.LiczbaIzolinii);
+  }
+  W.SetWidth(std::max(szerokosc, 60));
+  W.SetHeight(std::max(wysokosc, 40));
+  SpeedButtonWZamknij->SetLeft(W.Width() - 17);
+  W.SetVisible(true);
+}
+
+void PowierzchnieOkna::UstawRogLegendy(int rog) {
+  ui::Panel& L = Okno.PanelLegenda;
+  const int W = Stan().Rysunek.SzerokoscRysunku, Hp = Okno.PaintBoxSzkic.Height();
+  const bool prawy = rog == 1 || rog == 3, dolny = rog >= 2;
+  MiejsceLegendy = {prawy ? W - L.Width() : 0, dolny ? Hp - L.Height() : 1};
+  L.SetLeft(MiejsceLegendy[0]);
+  L.SetTop(MiejsceLegendy[1]);
+  int i = 0;
+  for (ui::SpeedButton* b : {SpeedButtonLG.get(), SpeedButtonPG.get(), SpeedButtonLD.get(), SpeedButtonPD.get()})
+    b->SetVisible(i++ != rog);
+}
+
+}  // namespace qd6::wyniki

@@ -1,0 +1,108 @@
+#pragma once
+// The surface results of the results window: the buttons "Momenty",
+// "Siły tnące" and "Naprężenia" of plane-element models, the
+// popup menus of plate moments, membrane forces, transverse forces,
+// and surface stresses (presentation, component,
+// isoline labels, the deformed model), the colour legend panel and the
+// isoline legend panel that the map painters fill, and the component
+// buttons of PanelSklad.
+//
+// The menus' check marks are kept equal to Wyniki::Plaskie.Menu, which the
+// surface services and painters read.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "results/stan_plaskich.h"
+#include "results/warstwy.h"
+#include "ui/formularz.h"
+#include "ui/kontrolki.h"
+#include "ui/menu.h"
+
+namespace qd6::wyniki {
+
+class TFormWyniki;
+struct ZelbetOkna;
+
+// The popup menu of one surface layer, its items made from a table so that
+// each keeps its own name for scripts.
+struct MenuWarstwyPlaskiej {
+  MenuWarstwyPlaskiej(ui::Form& forma, const std::string& nazwa);
+  ~MenuWarstwyPlaskiej();
+  ui::PopupMenu Menu;
+  std::vector<std::unique_ptr<ui::MenuItem>> Pozycje;
+  // The radio items of the presentation and their kinds.
+  std::vector<std::pair<ui::MenuItem*, Prezentacja>> Prezentacje;
+  // The component items with their codes (the code stored in the layer's
+  // component switch).
+  std::vector<std::pair<ui::MenuItem*, int>> Skladowe;
+  // "Bez opisu", "Rzadko", "Normalnie", "Gęsto" and their label spacing.
+  std::vector<std::pair<ui::MenuItem*, int>> OpisyIzolinii;
+  ui::MenuItem* Ugiety = nullptr;  // "Model ugięty"
+
+  ui::MenuItem* Dodaj(ui::MenuItem* rodzic, const std::string& nazwa, const std::string& napis, int grupa = 0);
+  ui::MenuItem* Pozycja(const std::string& nazwa) const;
+};
+
+struct PowierzchnieOkna {
+  explicit PowierzchnieOkna(TFormWyniki& okno);
+  ~PowierzchnieOkna();
+  TFormWyniki& Okno;
+
+  MenuWarstwyPlaskiej Mom, Tar, Tnace, Sig;
+  // A shell's choice between transverse and membrane forces.
+  ui::PopupMenu PopupMenuTT;
+  ui::MenuItem PoprzeczneTT{&PopupMenuTT, "PoprzeczneTT", "Poprzeczne"};
+  ui::MenuItem TarczoweTT{&PopupMenuTT, "TarczoweTT", "Tarczowe"};
+
+  // The colour legend: the unit, 20 swatches and 21 value labels; the
+  // corner and close buttons.
+  std::unique_ptr<ui::Label> LabelJedn;
+  std::vector<std::unique_ptr<ui::Panel>> Pola;
+  std::vector<std::unique_ptr<ui::Label>> EtykietyM;
+  std::unique_ptr<ui::SpeedButton> SpeedButtonZamknij, SpeedButtonLG, SpeedButtonPG, SpeedButtonLD, SpeedButtonPD;
+  // The isoline legend: the unit and ten labels.
+  std::unique_ptr<ui::Label> LabelWjedn;
+  std::vector<std::unique_ptr<ui::Label>> EtykietyW;
+  std::unique_ptr<ui::SpeedButton> SpeedButtonWZamknij;
+  // The component buttons SpeedButtonSk1..10.
+  std::vector<std::unique_ptr<ui::SpeedButton>> PrzyciskiSkladowych;
+  std::unique_ptr<ui::SpeedButton> SpeedButtonSkladZamknij;
+
+  // The RC design button and the reinforcement menu.
+  std::unique_ptr<ZelbetOkna> Zelbet;
+
+  std::array<int, 2> MiejsceLegendy{0, 1};  // left, top of PanelLegenda
+  int WybranyKolor = 0;                     // the swatch last clicked
+
+  // Enters a surface layer from its button: the layer before it closed on
+  // a fresh entry, "Mapy" and the first component checked, the results
+  // read, the picture painted, the button purple, the menu at the mouse.
+  void WlaczWarstwe(WarstwaRysunku warstwa);
+  // The handlers of the layer buttons.
+  void SpeedButtonMomentyClick();
+  void SpeedButtonTnaceClick();
+  void LabelNaprezeniaClick();
+  // A component button of PanelSklad (1..10).
+  void PrzyciskSkladowejClick(int n);
+
+ private:
+  MenuWarstwyPlaskiej& MenuWarstwy(WarstwaRysunku warstwa);
+  WarstwaRysunku WarstwaMenu(const MenuWarstwyPlaskiej& m) const;
+  Prezentacja& PrezentacjaWarstwy(WarstwaRysunku warstwa);
+  std::uint8_t* SkladowaWarstwy(WarstwaRysunku warstwa);
+  // The check marks of a layer's menu from the state.
+  void ZaznaczMenu(MenuWarstwyPlaskiej& m);
+  void PrezentacjaClick(MenuWarstwyPlaskiej& m, ui::MenuItem* pozycja, Prezentacja pr);
+  void SkladowaClick(MenuWarstwyPlaskiej& m, ui::MenuItem* pozycja, int kod);
+  void OpisIzoliniiClick(const std::string& napis, int odstep);
+  void UgietyClick(MenuWarstwyPlaskiej& m);
+  // The values of the shown layer again from its results, then the picture.
+  void Przelicz(bool odczyt);
+  void PokazLegendeBarw(const TLegendaBarw& l);
+  void UlozLegendeWynikow(int szerokosc, int wysokosc);
+  void UstawRogLegendy(int rog);
+  void Zbuduj();
+};
+
+}  // namespace qd6::wyniki

@@ -1,0 +1,396 @@
+// Plate results in the results window as a user meets them: the simply
+// supported square plate of the road tests, written through the editor's
+// store and solved by the real Kalder6, opened by the results window; the
+// layer entered by its button, the presentation and the component chosen
+// in its menu, and what the picture and the legend panels show read back
+// against Navier's series.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <numbers>
+#include <string>
+
+#include "common/komunikat_formy.h"
+#include "common/plik_zadania.h"
+#include "results/design/zelbet_plyt_dialogi.h"
+#include "results/design/zelbet_plyt_zestawy.h"
+#include "results/dialogi/otoczenie_dialogow.h"
+#include "results/okno/okno_wynikow.h"
+#include "results/okno/plaskie_okna.h"
+#include "results/okno/zelbet_okna.h"
+#include "results/tests/plyta_navier.h"
+#include "results/wyniki.h"
+#include "ui/aplikacja.h"
+#include "ui/canvas_recording.h"
+#include "ui/skrypt.h"
+
+namespace qd6::droga {
+namespace {
+
+using wyniki::TFormWyniki;
+
+// Transverse force qx of the same plate (Navier's series):
+//   Qx = 16 q a / π³ Σ 1 / (n (m² + n²)) cos(mπx/a) sin(nπy/a), m, n odd.
+double QxNaviera(double x, double y) {
+  constexpr double pi = std::numbers::pi;
+  double s = 0;
+  for (int m = 1; m < 2000; m += 2)
+    for (int n = 1; n < 2000; n += 2)
+      s += std::cos(m * pi * x / kA) * std::sin(n * pi * y / kA) / (n * double(m * m + n * n));
+  return 16 * kQ * kA / std::pow(pi, 3) * s;
+}
+
+// A number as the legend writes it (decimal comma).
+double Liczba(std::string s) {
+  std::replace(s.begin(), s.end(), ',', '.');
+  return std::strtod(s.c_str(), nullptr);
+}
+
+bool WWielokacie(const std::vector<ui::TPoint>& w, double x, double y) {
+  bool wewnatrz = false;
+  for (std::size_t i = 0, j = w.size() - 1; i < w.size(); j = i++) {
+    const double xi = w[i].X, yi = w[i].Y, xj = w[j].X, yj = w[j].Y;
+    if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi) wewnatrz = !wewnatrz;
+  }
+  return wewnatrz;
+}
+
+class PlytaWOknie : public TestPlytyNaviera {
+ protected:
+  void SetUp() override {
+    TestPlytyNaviera::SetUp();
+    ::setenv("QD6_UI", "headless", 1);
+    ::unsetenv("QD6_SCRIPT");
+    ::setenv("QD6_RUNTIME_DIR", (folder_ / "run").c_str(), 1);
+    ui::Script::Reset();
+    ui::App().ResetTerminated();
+    ui::App().ModalHandler = [this](ui::Form& f) {
+      if (auto* m = dynamic_cast<wyniki::TFormMojBlad*>(&f)) {
+        komunikaty.push_back(m->PanelOpis.Caption());
+        m->SpeedButtonOK.Click();
+      }
+      // The plate's RC data with the dialog's defaults.
+      if (auto* d = dynamic_cast<wyniki::TFormDaneZelb*>(&f)) d->ButtonOK.Click();
+    };
+  }
+  void TearDown() override {
+    okno.reset();
+    ui::App().ModalHandler = nullptr;
+    ui::App().ResetTerminated();
+    TestPlytyNaviera::TearDown();
+  }
+  // The solved plate opened in the results window.
+  TFormWyniki& Otworz(bool rozwiaz = true) {
+    if (rozwiaz) {
+      Plyta();
+      Licz();
+    }
+    wyniki::NowyStan();
+    wyniki::NoweOtoczenieDialogow();
+    okno = std::make_unique<TFormWyniki>(std::vector<std::string>{(folder_ / "Test").string()});
+    okno->SetVisible(true);
+    // The plate seen from above, as a user turns the view ("Rzut na XY").
+    okno->RzutNaXY.Click();
+    return *okno;
+  }
+  decltype(auto) P_() { return TestPlytyNaviera::P(); }
+  ui::RecordingCanvas& Rysunek() { return dynamic_cast<ui::RecordingCanvas&>(okno->PaintBoxSzkic.Canvas()); }
+  wyniki::PowierzchnieOkna& P() { return *okno->Powierzchnie; }
+  // The screen point of the plate point (x, y): bilinear between the screen
+  // points of the nodes of its element, on the deflected model when the
+  // layer is drawn over it.
+  ui::TPoint Ekran(double x, double y) {
+    const wyniki::Wyniki& w = wyniki::Stan();
+    const auto& E = w.Warstwa.ModelUgiety && !w.Rysunek.PunktyEkranuUgiete.empty() ? w.Rysunek.PunktyEkranuUgiete
+                                                                                  : w.Rysunek.PunktyEkranu;
+    const double h = kA / kN;
+    const int i = std::min(kN - 1, static_cast<int>(x / h)), j = std::min(kN - 1, static_cast<int>(y / h));
+    const double s = x / h - i, t = y / h - j;
+    auto W = [&](int a, int b) { return E[static_cast<std::size_t>(b * (kN + 1) + a)]; };
+    const double X = (1 - s) * (1 - t) * W(i, j).X + s * (1 - t) * W(i + 1, j).X + s * t * W(i + 1, j + 1).X +
+                     (1 - s) * t * W(i, j + 1).X;
+    const double Y = (1 - s) * (1 - t) * W(i, j).Y + s * (1 - t) * W(i + 1, j).Y + s * t * W(i + 1, j + 1).Y +
+                     (1 - s) * t * W(i, j + 1).Y;
+    return {static_cast<int>(std::lround(X)), static_cast<int>(std::lround(Y))};
+  }
+  // The fill colour last painted over a screen point, or -1.
+  long long KolorW(ui::TPoint p) {
+    long long k = -1;
+    for (const ui::DrawOp* op : Rysunek().OfKind(ui::DrawKind::Polygon))
+      if (WWielokacie(op->Points, p.X + 0.5, p.Y + 0.5)) k = static_cast<long long>(op->Brush.Color);
+    return k;
+  }
+  // The legend's labels top down and its swatches' colours.
+  std::vector<double> Granice() {
+    std::vector<double> g;
+    for (const auto& l : P().EtykietyM)
+      if (l->Visible()) g.push_back(Liczba(l->Caption()));
+    return g;
+  }
+
+  std::unique_ptr<TFormWyniki> okno;
+  std::vector<std::string> komunikaty;
+};
+
+// The moment map of the plate: the button enters the layer with "Mapy" and
+// "mX" checked; the legend's top label is the largest node moment, at the
+// centre, which Navier's series gives; every element away from a class
+// limit is filled with the swatch of the class its Navier moment falls in;
+// "mY" chosen in the menu gives the same map turned by a right angle.
+TEST_F(PlytaWOknie, MapaMomentowZLegendaWedlugNaviera) {
+  TFormWyniki& f = Otworz();
+  ASSERT_TRUE(f.SpeedButtonMomenty.Visible());
+  ASSERT_TRUE(f.SpeedButtonMomenty.Enabled());
+  f.SpeedButtonMomenty.Click();
+  wyniki::Wyniki& w = wyniki::Stan();
+  ASSERT_TRUE(w.Warstwa.MomentyPlyt);
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+  EXPECT_TRUE(P().Mom.Pozycja("MapyMom")->Checked());
+  EXPECT_TRUE(P().Mom.Pozycja("momX")->Checked());
+  ASSERT_TRUE(f.PanelLegenda.Visible());
+  EXPECT_EQ(P().LabelJedn->Caption(), "kNm/m");
+  ASSERT_NE(Rysunek().FindText("Momenty mX [kNm/m]"), nullptr) << Rysunek().Listing().substr(0, 3000);
+
+  for (const char* skladowa : {"momX", "momY"}) {
+    SCOPED_TRACE(skladowa);
+    if (std::string(skladowa) == "momY") P().Mom.Pozycja("momY")->Click();
+    const bool y = std::string(skladowa) == "momY";
+    const std::vector<double> g = Granice();
+    ASSERT_EQ(g.size(), 11u) << "ten classes between eleven limits";
+    // The centre node averages four elements whose centroids lie 0.25 m
+    // off both axes: 3 % of the series at the middle.
+    const double srodek = Navier(3, 3).Mx;
+    EXPECT_NEAR(g.front(), srodek, 0.03 * srodek);
+    // A simply supported plate sags everywhere: mX and mY keep one sign,
+    // so the ten classes take the positive half of the scale, its lowest
+    // label the small moment of the corner node (0.25 m from both edges in
+    // the element it averages).
+    EXPECT_GT(g.back(), 0);
+    EXPECT_LT(g.back(), 0.1 * srodek);
+    for (std::size_t k = 1; k < g.size(); ++k) EXPECT_LT(g[k], g[k - 1]);
+    for (std::size_t k = 0; k < 10; ++k)
+      EXPECT_EQ(P().Pola[k]->GetColor(), w.Plaskie.KoloryMapy[20 - k]) << "swatch " << k + 1;
+
+    int sprawdzone = 0;
+    // The elements along the edges are left out: their outer nodes average
+    // one side only.
+    for (double x = 0.75; x < kA - 0.5; x += 0.5)
+      for (double yy = 0.75; yy < kA - 0.5; yy += 0.5) {
+        const MomentyNaviera n = Navier(x, yy);
+        const double v = y ? n.My : n.Mx;
+        // The class of the Navier moment; a point within 4 % of the range of
+        // a limit is left out (the mesh's own error and the straight
+        // interpolation over the triangles of the curved field).
+        const double zakres = g.front() - g.back();
+        std::size_t k = 0;
+        bool blisko = false;
+        for (std::size_t i = 0; i < g.size(); ++i) blisko = blisko || std::fabs(v - g[i]) < 0.04 * zakres;
+        while (k + 1 < g.size() && v < g[k + 1]) ++k;
+        if (blisko || v > g.front() || v < g.back()) continue;
+        // Swatch 1 (top) is the class between labels 1 and 2.
+        EXPECT_EQ(KolorW(Ekran(x, yy)), static_cast<long long>(P().Pola[k]->GetColor()))
+            << "at " << x << ", " << yy << ": " << v << " kNm/m in class " << k + 1;
+        ++sprawdzone;
+      }
+    EXPECT_GT(sprawdzone, 15);
+  }
+}
+
+// Isolines with their legend panel, the label spacing shared by the surface
+// layers, and the transverse forces entered through the button "Siły tnące"
+// with their components in the menu and on the component buttons.
+TEST_F(PlytaWOknie, IzolinieIQxWedlugNaviera) {
+  TFormWyniki& f = Otworz();
+  f.SpeedButtonMomenty.Click();
+  P().Mom.Pozycja("WarstwiceMom")->Click();
+  wyniki::Wyniki& w = wyniki::Stan();
+  ASSERT_TRUE(w.Warstwa.MomentyPlyt);
+  EXPECT_TRUE(P().Mom.Pozycja("WarstwiceMom")->Checked());
+  EXPECT_FALSE(f.PanelLegenda.Visible());
+  ASSERT_TRUE(f.PanelWLegenda.Visible());
+  ASSERT_GT(w.Plaskie.LiczbaIzolinii, 2);
+  for (int k = 0; k < w.Plaskie.LiczbaIzolinii; ++k)
+    EXPECT_TRUE(P().EtykietyW[static_cast<std::size_t>(k)]->Visible());
+  EXPECT_EQ(P().EtykietyW[0]->Caption(), w.Plaskie.EtykietyIzolinii[0]);
+
+  // "Rzadko" sets the label spacing of every surface layer.
+  P().Mom.Pozycja("RzadkoMom")->Click();
+  EXPECT_EQ(w.Plaskie.Menu.OdstepOpisowIzolinii, 50);
+  EXPECT_TRUE(P().Mom.Pozycja("RzadkoMom")->Checked());
+  EXPECT_FALSE(P().Mom.Pozycja("NormalnieMom")->Checked());
+
+  // The transverse forces: a plate's button enters them at once, "qX"
+  // first (the read-outs keep it as component 2).
+  f.SpeedButtonTnace.Click();
+  ASSERT_TRUE(w.Warstwa.SilyPoprzeczne);
+  EXPECT_FALSE(w.Warstwa.MomentyPlyt);
+  EXPECT_TRUE(P().Tnace.Pozycja("qXT")->Checked());
+  EXPECT_EQ(w.Plaskie.NumerSkladowej, 2);
+  ASSERT_TRUE(f.PanelLegenda.Visible());
+  EXPECT_EQ(P().LabelJedn->Caption(), "kN/m");
+  const std::vector<double> g = Granice();
+  ASSERT_EQ(g.size(), 11u);
+  // qx is odd about the middle line x = 3: the map's extremes are equal and
+  // opposite, positive (the shear towards the support) at the edge x = 0
+  // as Navier's series has it.
+  EXPECT_NEAR(g.front(), -g.back(), 0.02 * g.front());
+  EXPECT_GT(QxNaviera(0.25, 3), 0);
+  EXPECT_EQ(KolorW(Ekran(0.1, 3.0)), static_cast<long long>(P().Pola[0]->GetColor()));
+  EXPECT_EQ(KolorW(Ekran(5.9, 3.0)), static_cast<long long>(P().Pola[9]->GetColor()));
+  P().Tnace.Pozycja("qYT")->Click();
+  EXPECT_EQ(w.Plaskie.NumerSkladowej, 1);
+  // The component buttons follow the menu's components.
+  EXPECT_EQ(P().PrzyciskiSkladowych[0]->Caption(), "qX");
+  P().PrzyciskiSkladowych[0]->Click();
+  EXPECT_TRUE(P().Tnace.Pozycja("qXT")->Checked());
+  EXPECT_EQ(w.Plaskie.Menu.SkladowaPoprzeczna, 1);
+}
+
+// A wall (model type 8, in XY) 1 m wide, 4 m high, 0.25 m thick, of 2 x 4
+// elements, its foot held along X and Y, under its own weight (γ = 24
+// kN/m³, ν = 0): a column in uniaxial compression, σy = −γ (H − y). The
+// membrane-force layer entered through "Siły tarczowe" with "ny" chosen:
+// the node values of the top and the foot are those of the top and bottom
+// element rows, ny = σy t = −24 · 0.5 · 0.25 = −3 kN/m and
+// −24 · 3.5 · 0.25 = −21 kN/m; the stress layer's "Sigma Y" the same
+// divided by the thickness, −0.012 and −0.084 MPa.
+TEST_F(PlytaWOknie, TarczaPodCiezaremWlasnym) {
+  const double B = 1, H = 4, t = 0.25, gamma = 24;
+  const int nx = 2, ny = 4;
+  Wlasciwosci(30000, 0, gamma, 100, 1000, 1000, 1000);
+  TGrubosc gr{};
+  gr.h = t;
+  P_().GRU.ZapiszWszystkie(std::vector<TGrubosc>{gr});
+  std::vector<TWezel> wezly;
+  for (int j = 0; j <= ny; ++j)
+    for (int i = 0; i <= nx; ++i) wezly.push_back({i * B / nx, j * H / ny, 0});
+  std::vector<TElementPlaski> el;
+  for (int j = 0; j < ny; ++j)
+    for (int i = 0; i < nx; ++i) {
+      const int a = j * (nx + 1) + i + 1;
+      el.push_back(Plaski(a, a + 1, a + nx + 2, a + nx + 1));
+    }
+  std::vector<TPodpora> podpory;
+  for (int i = 0; i <= nx; ++i) podpory.push_back(Podpora(i + 1, 1, {0, 1}));
+  Zapisz(8, wezly, {}, el, podpory);
+  TSchematObciazen s = Schemat();
+  s.Grawitacja[1] = -1;
+  s.Mnoznik[0] = s.Mnoznik[1] = s.Mnoznik[2] = 1;
+  Schematy({s});
+  ASSERT_NO_FATAL_FAILURE(Licz());
+
+  TFormWyniki& f = Otworz(false);
+  if (!f.SpeedButtonMenu.Down()) f.SpeedButtonMenu.Click();  // the full menu
+  ASSERT_EQ(f.SpeedButtonTnace.Caption(), "Siły tarczowe");
+  f.SpeedButtonTnace.Click();
+  wyniki::Wyniki& w = wyniki::Stan();
+  ASSERT_TRUE(w.Warstwa.SilyTarczowe);
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+  EXPECT_TRUE(P().Tar.Pozycja("nxTar")->Checked());
+  P().Tar.Pozycja("nyTar")->Click();
+  EXPECT_EQ(w.Plaskie.Menu.SkladowaTarczowa, 2);
+  ASSERT_TRUE(f.PanelLegenda.Visible());
+  EXPECT_EQ(P().LabelJedn->Caption(), "kN/m");
+  std::vector<double> g = Granice();
+  ASSERT_EQ(g.size(), 11u);
+  EXPECT_NEAR(g.front(), -gamma * 0.5 * t, 0.01);
+  EXPECT_NEAR(g.back(), -gamma * 3.5 * t, 0.01);
+
+  f.SpeedButtonNaprezenia.Click();
+  ASSERT_TRUE(w.Warstwa.NaprezeniaPowierzchni);
+  EXPECT_FALSE(w.Warstwa.SilyTarczowe);
+  P().Sig.Pozycja("sigmaY")->Click();
+  EXPECT_EQ(P().LabelJedn->Caption(), "MPa");
+  g = Granice();
+  ASSERT_EQ(g.size(), 11u);
+  EXPECT_NEAR(g.front(), -gamma * 0.5 / 1000, 0.0005);
+  EXPECT_NEAR(g.back(), -gamma * 3.5 / 1000, 0.0005);
+}
+
+// The reinforcement layer of the plate designed through "Żelbet SGN": the
+// map of the required bottom X steel ("Dolne X", "Pola wkładek", "Pokaż
+// niezbędne") has its largest value at the centre, where the PN-B design of
+// the plate-theory moment gives it (B25 / B500SP, 8 mm bars under a 25 mm
+// cover: d = 0.171 m, the rectangular stress block: μ = M / (b d² fcd),
+// ξ = 1 − √(1 − 2μ), A = M / (fyd d (1 − ξ/2)), about 680 mm²/m), and the
+// centre is filled in the top class's colour; "Dolne Y" shows the same by
+// symmetry.
+TEST_F(PlytaWOknie, ZbrojenieDolneWedlugRecznegoObliczenia) {
+  // Three times the weight (q = 30 kN/m²), so that the bending steel of the
+  // middle exceeds the minimum of 0.13 % b d = 222 mm²/m.
+  Plyta();
+  std::vector<TMaterial> mat;
+  ASSERT_EQ(P_().MAT.CzytajWszystkie(mat), StanPliku::Ok);
+  mat[0].CiezarObjetosciowy = static_cast<float>(3 * kGamma);
+  P_().MAT.ZapiszWszystkie(mat);
+  Licz();
+  TFormWyniki& f = Otworz(false);
+  wyniki::Wyniki& w = wyniki::Stan();
+  // The design entry of the results window names the concrete of the
+  // designed elements before the RC command runs.
+  wyniki::UstawMaterialZelbetu(1);
+  // The first press opens the data dialog, whose OK designs the plate; the
+  // second shows the reinforcement and its menu.
+  f.SpeedButtonZelbet.Click();
+  ASSERT_FALSE(w.ZelbetPlyt.ZbrojenieWPunktach.empty()) << (komunikaty.empty() ? "" : komunikaty.front());
+  f.SpeedButtonZelbet.Click();
+  ASSERT_TRUE(w.Warstwa.Zbrojenie);
+  wyniki::ZelbetOkna& Z = *P().Zelbet;
+  EXPECT_TRUE(Z.Pozycja("PlytaDX")->Checked());
+  EXPECT_TRUE(Z.Pozycja("PolaZbrojenia")->Checked());
+  EXPECT_TRUE(Z.Pozycja("NiezbedneZbr")->Checked());
+  EXPECT_FALSE(Z.Pozycja("TarczaX")->Visible());
+
+  const double Mx = 3 * Navier(2.75, 2.75).Mx;  // 46 kNm/m
+  const double d = kH - 0.029, fcd = 20 / 1.5;
+  const double mi = Mx / (d * d * fcd * 1000), xi = 1 - std::sqrt(1 - 2 * mi);
+  const double A = Mx * 1000 / (d * 420 * (1 - xi / 2));  // mm²/m
+  for (const char* warstwa : {"PlytaDX", "PlytaDY"}) {
+    SCOPED_TRACE(warstwa);
+    Z.Pozycja(warstwa)->Click();
+    ASSERT_TRUE(f.PanelLegenda.Visible());
+    EXPECT_EQ(P().LabelJedn->Caption(), "mm^2/m");
+    const std::vector<double> g = Granice();
+    ASSERT_GE(g.size(), 10u);
+    EXPECT_NEAR(g.front(), A, 0.03 * A);
+    const bool y = std::string(warstwa) == "PlytaDY";
+    EXPECT_NE(Rysunek().FindText(std::string("Pola wkładek [mm^2/m] na dole płyty - kierunek ") + (y ? "Y" : "X")),
+              nullptr)
+        << Rysunek().Listing().substr(0, 2000);
+    EXPECT_NE(Rysunek().FindText("PN-B-03264:2002"), nullptr);
+    // The centre element carries the largest area: the top class.
+    const std::size_t klasy = w.Plaskie.KoloryKlas.size() - 1;
+    EXPECT_EQ(KolorW(Ekran(2.75, 2.75)), static_cast<long long>(w.Plaskie.KoloryMapy[klasy]));
+  }
+  // Top steel only where the corners twist upwards (|mx| + |mxy| of the
+  // corner element), none in the middle: the corner in the top class, the
+  // middle left unfilled.
+  Z.Pozycja("PlytaGX")->Click();
+  EXPECT_NE(Rysunek().FindText("Pola wkładek [mm^2/m] na górze płyty - kierunek X"), nullptr);
+  ASSERT_TRUE(f.PanelLegenda.Visible());
+  const std::size_t klasy = w.Plaskie.KoloryKlas.size() - 1;
+  for (auto [x, y] : {std::pair{0.25, 0.25}, {5.75, 0.25}, {0.25, 5.75}, {5.75, 5.75}})
+    EXPECT_EQ(KolorW(Ekran(x, y)), static_cast<long long>(w.Plaskie.KoloryMapy[klasy])) << x << ", " << y;
+  const long long srodek = KolorW(Ekran(2.75, 2.75));
+  for (std::size_t k = 1; k <= klasy; ++k) EXPECT_NE(srodek, static_cast<long long>(w.Plaskie.KoloryKlas[k]));
+}
+
+// A result file one record short: the layer gives the program's message
+// and paints no map; nothing crashes and the task's files stay.
+TEST_F(PlytaWOknie, UszkodzonyPlikWynikowPlyt) {
+  Plyta();
+  Licz();
+  const fs::path swp = folder_ / "Test.SWP";
+  fs::resize_file(swp, fs::file_size(swp) - sizeof(TWynikPlaskiego));
+  const auto rozmiar = fs::file_size(swp);
+  TFormWyniki& f = Otworz(false);
+  f.SpeedButtonMomenty.Click();
+  EXPECT_FALSE(komunikaty.empty());
+  EXPECT_TRUE(Rysunek().OfKind(ui::DrawKind::Polygon).empty());
+  EXPECT_FALSE(f.PanelLegenda.Visible());
+  EXPECT_EQ(fs::file_size(swp), rozmiar);
+}
+
+}  // namespace
+}  // namespace qd6::droga

@@ -1,0 +1,41 @@
+#pragma once
+// The reinforced-concrete design of plates and walls in the results
+// window: the button "Żelbet SGN" runs the design command, which ends by
+// showing the reinforcement layer and its popup menu (the layer drawn,
+// what is shown and how); the menu's check marks are kept equal to the
+// design's menu state (Wyniki::ZelbetPlyt.Menu), which the painter reads.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "results/okno/plaskie_okna.h"
+#include "ui/menu.h"
+
+namespace qd6::wyniki {
+
+class TFormWyniki;
+
+struct ZelbetOkna {
+  explicit ZelbetOkna(TFormWyniki& okno);
+  ~ZelbetOkna();
+  TFormWyniki& Okno;
+
+  // PopupMenuZelbet and its items.
+  MenuWarstwyPlaskiej Menu;
+  ui::MenuItem* Pozycja(const std::string& nazwa) const { return Menu.Pozycja(nazwa); }
+
+  // The reinforcement layer entered (or kept) after the design command,
+  // its menu at the mouse.
+  void PokazMenuZelbetu();
+  // A layer item: plates 1 "Dolne X", 2 "Dolne Y", 3 "Górne X", 4 "Górne Y";
+  // walls 5 "Kierunek X", 6 "Kierunek Y", 7 "Strefy XY".
+  void WarstwaClick(int kod);
+
+ private:
+  ui::MenuItem* Dodaj(ui::MenuItem* rodzic, const std::string& nazwa, const std::string& napis, int grupa) {
+    return Menu.Dodaj(rodzic, nazwa, napis, grupa);
+  }
+  void ZaznaczMenu();
+};
+
+}  // namespace qd6::wyniki

@@ -1,0 +1,82 @@
+// The map of one value per plane element: each element filled whole in
+// the class of its value; at most 20 distinct values are each a class of
+// their own, more fall into 19 ranges between the smallest and the largest.
+#include <algorithm>
+#include <cmath>
+
+#include "common/liczby.h"
+#include "results/czytanie_zadania.h"
+#include "results/paleta_map.h"
+#include "results/rysunki/malarze.h"
+#include "results/rysunki/powierzchnie.h"
+#include "results/rysunki/powierzchnie_pomocnicze.h"
+#include "results/rysunki/rysunek.h"
+
+namespace qd6::wyniki {
+
+void RysujMapeElementow(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
+  TStanPlaskich& p = w.Plaskie;
+  const auto& V = p.WartosciMapy;
+  if (V.empty()) return;
+  const int E = static_cast<int>(w.ElementyPlaskie.size());
+  ZapewnijFlagiMapy(w);
+  // Values within t of each other are one class: 1 mm²/m for reinforcement
+  // areas, 0.01 for its other numbers, 0.001 elsewhere.
+  double t = 0.001;
+  if (w.Warstwa.Zbrojenie) t = w.ZelbetPlyt.Menu.PolaZbrojenia ? 1.0 : 0.01;
+  auto wartosc = [&](int e) { return e < static_cast<int>(V.size()) ? V[e] : 0.0; };
+  auto pokazany = [&](int e) { return ElementPlaskiWidoczny(e) && ElementNaMapie(w, e) && wartosc(e) != 0; };
+
+  std::vector<double> rozne;
+  double maks = -1e20, min = 1e20;
+  for (int e = 1; e <= E; ++e) {
+    if (!pokazany(e)) continue;
+    const double v = wartosc(e);
+    maks = std::max(maks, v);
+    min = std::min(min, v);
+    if (std::none_of(rozne.begin(), rozne.end(), [&](double x) { return std::fabs(x - v) <= t; }))
+      rozne.push_back(v);
+  }
+  RysujModel(w, c, szerokosc, wysokosc);
+  if (rozne.empty()) return;
+  const bool przedzialy = rozne.size() > 20;
+  p.GraniceKlas.assign(1, 0);
+  if (przedzialy) {
+    for (int i = 1; i <= 20; ++i) p.GraniceKlas.push_back(min + (maks - min) * (i - 1) / 19);
+  } else {
+    std::sort(rozne.begin(), rozne.end());
+    p.GraniceKlas.insert(p.GraniceKlas.end(), rozne.begin(), rozne.end());
+  }
+  const int L = static_cast<int>(p.GraniceKlas.size()) - 1;
+  const int klasy = przedzialy ? L - 1 : L;
+  CzytajPaleteKolorow(w, przedzialy);
+  p.KoloryKlas.assign(static_cast<std::size_t>(klasy) + 1, 0);
+  for (int k = 1; k <= klasy; ++k) p.KoloryKlas[k] = p.KoloryMapy[static_cast<std::size_t>(k)];
+  auto wKlasie = [&](double v, int k) {
+    if (przedzialy) return p.GraniceKlas[k] <= v && v <= p.GraniceKlas[k + 1];
+    return std::fabs(v - p.GraniceKlas[k]) <= t;
+  };
+
+  const auto& P = PunktyMapy(w, w.Warstwa.ModelUgiety && !w.Warstwa.Ugiecia);
+  auto wielokat = [&](int e) {
+    std::array<std::int32_t, 5> n{};
+    const int k = WezlyElementu(w, e, n);
+    std::vector<ui::TPoint> q;
+    for (int i = 0; i < k; ++i) q.push_back(PunktWezlaMapy(P, n[i]));
+    return q;
+  };
+  const ui::Color model = Kolor(w, KolorGranatowy);
+  UstawPioro(w, c, 1, model, ui::psSolid, 8, model, 0, ui::clSilver, ui::bsSolid);
+  for (int e = 1; e <= E; ++e)
+    if (pokazany(e) && wartosc(e) < 0) c.Polygon(wielokat(e));
+  for (int k = 1; k <= klasy; ++k) {
+    const ui::Color kolor = p.KoloryKlas[static_cast<std::size_t>(k)];
+    UstawPioro(w, c, 1, Kolor(w, KolorSrebrny), ui::psSolid, 8, ui::clBlack, 0, kolor, ui::bsSolid);
+    for (int e = 1; e <= E; ++e)
+      if (pokazany(e) && wKlasie(wartosc(e), k)) c.Polygon(wielokat(e));
+  }
+  RysujPodpory(w, c, szerokosc, wysokosc);
+  if (p.LegendaMapy) UstawLegendeBarw(w, c, przedzialy, wysokosc, maks, min);
+}
+
+}  // namespace qd6::wyniki
