@@ -8,7 +8,10 @@
 // published section values.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
+
+#include "results/design/drewno_dialogi.h"
 
 #include "results/design/tests/stal_zadanie.h"
 #include "results/okno/tests/wymiarowanie_testowe.h"
@@ -118,6 +121,105 @@ TEST_F(WymiarowanieStali, UsuniecieDanychWymiarowania) {
   EXPECT_FALSE(fs::exists(Plik("DSE")));
   EXPECT_FALSE(Stan().Stal.TrybStali);
   EXPECT_EQ(f->SpeedButtonWymiar.GetFont().Color, ui::clBlue);
+}
+
+// ---- timber ----
+
+class WymiarowanieDrewna : public DrogaStali {
+ protected:
+  // Solid timber C24 of PN-EN 338 and one rectangular section b x h (cm),
+  // with its description on the timber page of the section program.
+  void Drewno(double b, double h) {
+    TMaterial m{};
+    m.Nazwa.Ustaw("Drewno C24");
+    m.Norma.Ustaw("PN-EN 338");
+    m.Rodzaj = 3;
+    m.E = 11000;
+    m.Ni = 0.3f;
+    P().MAT.ZapiszWszystkie(std::vector<TMaterial>{m});
+    TPrzekroj s{};
+    s.Nazwa.Ustaw("10x20");
+    s.A = b * h;
+    s.Ay = s.Az = 0.9 * b * h;
+    s.Jx = 0.229 * h * b * b * b;
+    s.Jy = h * b * b * b / 12;
+    s.Jz = b * h * h * h / 12;
+    P().PRZ.ZapiszWszystkie(std::vector<TPrzekroj>{s});
+    auto r = std::make_unique<TRekordPrzekrojuPlik>();
+    std::memset(static_cast<void*>(r.get()), 0, sizeof *r);
+    r->KodyRodzaju[0] = 8;  // the timber page, a solid rectangle
+    r->TekstyWymiarow[2].Ustaw(std::to_string(static_cast<int>(b)) + " cm");
+    r->TekstyWymiarow[3].Ustaw(std::to_string(static_cast<int>(h)) + " cm");
+    TParametryPrzekroju& p = r->Parametry;
+    p.Opis.Ustaw("10x20");
+    p.A = b * h;
+    p.Avx = p.Avy = 0.9 * b * h;
+    p.Jx = b * h * h * h / 12;
+    p.Jy = h * b * b * b / 12;
+    p.Wcx = b * h * h / 6;
+    p.Wcy = h * b * b / 6;
+    ASSERT_EQ(PlikZadania(Plik("001"), sizeof(TRekordPrzekrojuPlik)).ZapiszWszystkieSurowe(r.get(), 1), StanPliku::Ok);
+    std::vector<TTypPodpory> typy(1);
+    typy[0].Rodzaj = 1;
+    P().TYP.ZapiszWszystkie(typy);
+  }
+  // Types the text into the field and ends it with Enter.
+  static void WpiszEnter(ui::Edit& e, const std::string& t) {
+    ui::Form& f = *e.OwnerForm();
+    e.SetText("");
+    f.SetActiveControl(&e);
+    for (char c : t) f.PressKey(&e, 0, 0, static_cast<unsigned char>(c));
+    f.PressKey(&e, ui::VK_RETURN, 0, '\r');
+  }
+};
+
+// A pinned post of C24, 10 x 20 cm, 3 m, under 20 kN, designed with
+// kmod = 0.8 and the load factor 1.0 (γM = 1.3 of solid timber):
+//   fc,0,d = 0.8 · 21 / 1.3 = 12.92 MPa, σc = 20 kN / 200 cm² = 1.0 MPa:
+//   the section 1.0 / 12.92 = 0.077 → "0,08".
+//   Buckling about the weak axis: λ = 300 · √12 / 10 = 103.9,
+//   λrel = 103.9/π · √(21/7400) = 1.762, k = 0.5 (1 + 0.2 (1.762 − 0.3)
+//   + 1.762²) = 2.199, kc = 1/(k + √(k² − λrel²)) = 0.285:
+//   the member 0.077/0.285 = 0.27; the slenderness 104.
+TEST_F(WymiarowanieDrewna, SlupWybranyNaRysunku) {
+  ASSERT_NO_FATAL_FAILURE(Drewno(10, 20));
+  Zapisz(4, {{0, 0, 0}, {0, 0, 3}}, {Pret(1, 2)}, {}, {Podpora(1, 1, {0, 2}), Podpora(2, 1, {0})});
+  TSchematObciazen s = Schemat();
+  s.SilySkupione = 1;
+  s.Atrybut = Staly;
+  Schematy({s});
+  P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(2, {0, 0, -20})});
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  akcje["TFormListaKlas"] = [](ui::Form& f) { static_cast<TFormListaKlas&>(f).ButtonOK.Click(); };
+  Akcja<TFormStaleDr>("TFormStaleDr", [](TFormStaleDr& d) {
+    WpiszEnter(d.EditKmod, "0,8");
+    WpiszEnter(d.EditMn, "1");
+    d.ButtonOK.Click();
+  });
+  Akcja<TFormWymiarDr>("TFormWymiarDr", [](TFormWymiarDr& d) { d.ButtonOK.Click(); });
+  std::string naglowek, smuklosc;
+  Akcja<TFormWynikSt>("TFormWynikSt", [&](TFormWynikSt& r) {
+    naglowek = r.Caption();
+    przekroj = r.LabelPrz.Caption();
+    element = r.LabelEle.Caption();
+    smuklosc = r.LabelWS.Visible() ? r.LabelWS.Caption() : "";
+    EXPECT_FALSE(r.GroupBoxZmiana.Visible());
+    r.ButtonOK.Click();
+  });
+  auto f = OtworzOkno(folder_);
+  wiadomosci.clear();
+  f->SpeedButtonWymiar.Click();
+  ASSERT_TRUE(Stan().Drewno.TrybDrewna) << (wiadomosci.empty() ? "" : wiadomosci.back().tekst);
+  EXPECT_EQ(f->SpeedButtonWymiar.GetFont().Color, ui::clPurple);
+  f->MenuWym.WymiarElemDr.Click();
+  KliknijPret(*f, 1);
+  f->SpeedButtonZakoncz.Click();
+  for (const auto& w : wiadomosci) ADD_FAILURE() << w.naglowek << ": " << w.tekst << " " << w.linia2;
+  EXPECT_EQ(naglowek.rfind("Nośność elementu drewnianego", 0), 0u) << naglowek;
+  EXPECT_EQ(przekroj, "0,08");
+  EXPECT_EQ(element, "0,27");
+  EXPECT_EQ(smuklosc, "104");
+  EXPECT_NEAR(Stan().Drewno.Element.Rs, 1.0 / (0.8 * 21 / 1.3), 1e-3);
 }
 
 // ---- what the dispatch refuses ----
