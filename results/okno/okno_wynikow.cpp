@@ -172,6 +172,7 @@ TFormWyniki::TFormWyniki(std::vector<std::string> argumenty) : Form("TFormWyniki
     Sufler().PokazSuflera = SpeedButtonHelp.Down();
   };
   SpeedButtonZakoncz.OnClick = [this](ui::Component*) {
+    if (ZakonczWyborWymiarowania()) return;
     TStanRysunku& r = Stan().Rysunek;
     r.TrybPowiekszeniaOknem = false;
     r.WyborWToku = false;
@@ -287,11 +288,13 @@ TFormWyniki::TFormWyniki(std::vector<std::string> argumenty) : Form("TFormWyniki
   InstalujListy();
   Powierzchnie = std::make_unique<PowierzchnieOkna>(*this);
 
+  PolaczWymiarowanie();
   FormCreate(argumenty);
 }
 
 TFormWyniki::~TFormWyniki() {
   FormDestroy();
+  RozlaczWymiarowanie();
   Wyniki& w = Stan();
   w.Okno = OknoWynikow{};
   w.ZamknijProgram = nullptr;
@@ -343,6 +346,7 @@ void TFormWyniki::PaintBoxSzkicPaint() {
   Wyniki& w = Stan();
   TStanRysunku& r = w.Rysunek;
   RysujWyniki(w, PaintBoxSzkic.Canvas(), r.SzerokoscRysunku, r.WysokoscRysunku);
+  RysujWymiarowanie();
   if (r.SprawdzicBelkiPlyty && w.TypModelu() == 9 && w.Plik("BLP", 1).Istnieje()) {
     r.SprawdzicBelkiPlyty = false;
     SprawdzOpisBelek();

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "results/okno/dialogi_belek.h"
+#include "results/okno/wymiarowanie_okna.h"
 #include "results/warstwy.h"
 #include "results/wyniki.h"
 #include "ui/formularz.h"
@@ -392,6 +394,25 @@ class TFormWyniki : public ui::Form {
 
   // The surface result layers: their buttons, menus and legend panels.
   std::unique_ptr<PowierzchnieOkna> Powierzchnie;
+  // ---- member design (wymiarowanie_okna.cpp, zelbet_belek_okna.cpp) ----
+  MenuWymiarowania MenuWym{this};
+  TZestawWymiarowaniaBelki ZestawBelki{};  // the load set of the RC beam design
+  std::array<double, 9> ZapamietanyWidok{};
+  void PolaczWymiarowanie();
+  void RozlaczWymiarowanie();
+  void WymiarujWybrane();
+  void WejdzWTrybStali();
+  void WejdzWTrybDrewna();
+  void UsunDaneStali();
+  void PokazWymiarowanieBelek();
+  void PrzekazBelke();
+  void ZacznijWyborWymiarowania(WyborWymiarowania rodzaj, const std::string& opis);
+  // A click on the picture or "Zakończ" while a design pick runs; false
+  // when none runs.
+  bool WskazaniePretaWymiarowania(ui::MouseButton b, int x, int y);
+  bool ZakonczWyborWymiarowania();
+  // The picked bars and the design labels over the picture.
+  void RysujWymiarowanie();
 
  private:
   void UlozPanele();
@@ -411,5 +432,9 @@ class TFormWyniki : public ui::Form {
   bool zamykanie_ = false;
   bool ustawieniaZapisane_ = false;
 };
+
+// The result window of a timber member, filled from its check; its modal
+// result.
+int PokazWynikElementuDrewna();
 
 }  // namespace qd6::wyniki

@@ -258,6 +258,7 @@ void TFormWyniki::PaintBoxMouseDown(ui::MouseButton b, ui::ShiftState, int x, in
     }
     return;
   }
+  if (WskazaniePretaWymiarowania(b, x, y)) return;
   if (r.WyborWToku || b != ui::mbLeft) return;
   r.Przesuwanie = true;
   kotwica_ = {x, y};

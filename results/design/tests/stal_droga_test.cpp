@@ -58,17 +58,7 @@ TEST_F(Droga, SlupPrzegubowyHEB200) {
 //   Deflection 5qL⁴/384EI = 5 · 20 · 6⁴/(384 · 210e6 · 8356e-8) = 19.23 mm:
 //   over L/350 = 17.14 mm, within L/250 = 24 mm.
 TEST_F(Droga, BelkaIPE300ZwichrzenieIUgiecie) {
-  Stal({IPE300()});
-  std::vector<TWezel> wezly;
-  std::vector<TPret> prety;
-  for (int i = 0; i <= 6; ++i) wezly.push_back({static_cast<double>(i), 0, 0});
-  for (int i = 1; i <= 6; ++i) prety.push_back(Pret(i, i + 1));
-  Zapisz(4, wezly, prety, {}, {Podpora(1, 1, {0, 2}), Podpora(7, 1, {2})});
-  TSchematObciazen s = Schemat();
-  s.LinioweNaPretach = 1;
-  Schematy({s});
-  ObciazenieLiniowe({0, 0, -20}, {1, 2, 3, 4, 5, 6});
-  ASSERT_NO_FATAL_FAILURE(Licz());
+  ASSERT_NO_FATAL_FAILURE(BelkaIPE300());
   ASSERT_NO_FATAL_FAILURE(OtworzWyniki());
   ASSERT_NO_FATAL_FAILURE(WejdzWTrybStali());
   ASSERT_NO_FATAL_FAILURE(Wymiaruj({1, 2, 3, 4, 5, 6}));

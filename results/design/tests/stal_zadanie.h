@@ -315,6 +315,21 @@ class DrogaStali : public droga::TestDrogi, public Dialogi {
     ASSERT_NO_FATAL_FAILURE(Licz());
     ASSERT_NO_FATAL_FAILURE(OtworzWyniki());
   }
+  // A simply supported IPE 300 of 6 m in six bars of 1 m along X (the
+  // frame's XZ plane) under 20 kN/m downward, calculated.
+  void BelkaIPE300() {
+    Stal({IPE300()});
+    std::vector<TWezel> wezly;
+    std::vector<TPret> prety;
+    for (int i = 0; i <= 6; ++i) wezly.push_back({static_cast<double>(i), 0, 0});
+    for (int i = 1; i <= 6; ++i) prety.push_back(Pret(i, i + 1));
+    Zapisz(4, wezly, prety, {}, {Podpora(1, 1, {0, 2}), Podpora(7, 1, {2})});
+    TSchematObciazen s = Schemat();
+    s.LinioweNaPretach = 1;
+    Schematy({s});
+    ObciazenieLiniowe({0, 0, -20}, {1, 2, 3, 4, 5, 6});
+    ASSERT_NO_FATAL_FAILURE(Licz());
+  }
   // A two-hinged portal frame (columns HEB 200, 4 m; beam IPE 300, 6 m)
   // under 200 kN on each corner and 10 kN sideways, calculated, opened and
   // in steel design.

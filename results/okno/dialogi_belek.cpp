@@ -1,0 +1,313 @@
+// The load sets of the RC beam design and the support widths of a picked
+// beam: the two dialogs shown before a beam goes to the member calculator.
+#include "results/okno/dialogi_belek.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/komunikat.h"
+#include "common/komunikat_sufler.h"
+#include "common/liczby.h"
+#include "common/plik_zadania.h"
+#include "results/dialogi/otoczenie_dialogow.h"
+#include "results/sily_pretow.h"
+#include "results/wyniki.h"
+
+namespace qd6::wyniki {
+
+namespace {
+
+PlikZadania PlikZestawow() { return Stan().Plik("ZBR", sizeof(TZestawWymiarowaniaBelki)); }
+
+std::string OpisZestawu(const TZestawWymiarowaniaBelki& z) {
+  const std::string t = z.Opis.Tekst();
+  return t.empty() ? "Bez opisu" : t;
+}
+
+// The lines of the variant lists: the number, "." and the name.
+std::vector<std::string> PozycjeWariantow(const Wyniki& w) {
+  std::vector<std::string> v;
+  for (std::int32_t i = 1; i <= w.LiczbaWariantow(); ++i) {
+    const std::size_t k = static_cast<std::size_t>(i - 1);
+    v.push_back(std::to_string(i) + "." + (k < w.NazwyWariantow.size() ? w.NazwyWariantow[k] : std::string()));
+  }
+  return v;
+}
+
+}  // namespace
+
+// ---- "Wymiarowanie belek żelbetowych" ----
+
+TFormZelbBelek::TFormZelbBelek() : Form("TFormZelbBelek") {
+  SetCaption("Wymiarowanie belek żelbetowych");
+  SetColor(KolorTlaOkien());
+  SetClientSize(430, 330);
+  GroupBoxNos.SetBounds(8, 8, 414, 76);
+  GroupBoxNos.SetCaption(" Nośność ");
+  RadioButtonObw.SetBounds(10, 20, 100, 17);
+  RadioButtonObw.SetCaption("Obwiednia");
+  RadioButtonWar.SetBounds(10, 44, 80, 17);
+  RadioButtonWar.SetCaption("Wariant");
+  ComboBoxNos.SetBounds(100, 42, 300, 21);
+  ComboBoxNos.Style = ui::csDropDownList;
+  CheckBoxUgiecia.SetBounds(8, 92, 150, 17);
+  CheckBoxUgiecia.SetCaption("Warunek ugięć");
+  LabelDlug.SetBounds(8, 118, 120, 13);
+  LabelDlug.SetCaption("Obciążenia długotrwałe");
+  ComboBoxDlug.SetBounds(140, 114, 282, 21);
+  ComboBoxDlug.Style = ui::csDropDownList;
+  LabelCal.SetBounds(8, 144, 120, 13);
+  LabelCal.SetCaption("Obciążenia całkowite");
+  ComboBoxCal.SetBounds(140, 140, 282, 21);
+  ComboBoxCal.Style = ui::csDropDownList;
+  LabelOpis.SetBounds(8, 172, 60, 13);
+  LabelOpis.SetCaption("Opis:");
+  EditOpis.SetBounds(70, 168, 200, 21);
+  EditOpis.SetMaxLength(20);
+  ListBoxZestawy.SetBounds(8, 196, 414, 90);
+  LabelKrok.SetBounds(8, 300, 200, 13);
+  ButtonOK.SetBounds(260, 296, 75, 25);
+  ButtonOK.SetCaption("OK");
+  ButtonAnuluj.SetBounds(346, 296, 75, 25);
+  ButtonAnuluj.SetCaption("Anuluj");
+
+  OnActivate = [this](ui::Component*) { FormActivate(); };
+  RadioButtonObw.OnClick = [this](ui::Component*) { RadioButtonNosClick(); };
+  RadioButtonWar.OnClick = [this](ui::Component*) { RadioButtonNosClick(); };
+  ComboBoxNos.OnChange = [this](ui::Component*) { Biezacy.WariantNosnosci = ComboBoxNos.ItemIndex() + 1; };
+  ComboBoxDlug.OnChange = [this](ui::Component*) { Biezacy.WariantDlugotrwaly = std::max(ComboBoxDlug.ItemIndex(), 0); };
+  ComboBoxCal.OnChange = [this](ui::Component*) { Biezacy.WariantCalkowity = std::max(ComboBoxCal.ItemIndex(), 0); };
+  CheckBoxUgiecia.OnClick = [this](ui::Component*) { CheckBoxUgieciaClick(); };
+  ListBoxZestawy.OnClick = [this](ui::Component*) { ListBoxZestawyClick(); };
+  ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  ButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+}
+
+std::string TFormZelbBelek::Linia(std::size_t nr, const TZestawWymiarowaniaBelki& z) {
+  auto wariant = [](std::int32_t v, const char* brak) { return v == 0 ? std::string(brak) : std::to_string(v); };
+  return std::to_string(nr) + "." + OpisZestawu(z) + "  " + wariant(z.WariantNosnosci, "Obw") + " " +
+         wariant(z.WariantDlugotrwaly, "-") + " " + wariant(z.WariantCalkowity, "-");
+}
+
+void TFormZelbBelek::FormActivate() {
+  if (aktywowany_) return;
+  aktywowany_ = true;
+  Wyniki& w = Stan();
+  if (Sufler().PokazSuflera) PokazOpisHasla(1, "Wymiarowanie belek żelbetowych");
+  // The places of the beam follow the result points at 0.5 m.
+  if (w.OdlegloscRobocza != 0.5) {
+    Komunikat("INFORMACJA", "Przyjęto krok analizy 0,5m");
+    w.OdlegloscRobocza = 0.5;
+    UtworzPunktyPosrednie();
+  }
+  const std::vector<std::string> warianty = PozycjeWariantow(w);
+  const std::int32_t V = static_cast<std::int32_t>(warianty.size());
+  for (const std::string& t : warianty) ComboBoxNos.Items().Add(t);
+  for (ui::ComboBox* c : {&ComboBoxDlug, &ComboBoxCal}) {
+    c->Items().Add("Bez wyboru");
+    for (const std::string& t : warianty) c->Items().Add(t);
+  }
+  // The stored sets; a set naming a deflection variant the task no longer
+  // has is not listed.
+  Biezacy = TZestawWymiarowaniaBelki{};
+  std::vector<TZestawWymiarowaniaBelki> zapisane;
+  PlikZestawow().CzytajWszystkie(zapisane);
+  for (TZestawWymiarowaniaBelki z : zapisane) {
+    Biezacy = z;
+    if (z.WariantDlugotrwaly > V || z.WariantCalkowity > V || z.WariantNosnosci > V) {
+      Biezacy.WariantDlugotrwaly = Biezacy.WariantCalkowity = 0;
+      continue;
+    }
+    zestawy_.push_back(z);
+    ListBoxZestawy.Items().Add(Linia(zestawy_.size(), z));
+  }
+  if (V <= 1) {
+    RadioButtonObw.SetEnabled(false);
+    RadioButtonWar.SetChecked(true);
+    Biezacy.WariantNosnosci = 1;
+  } else {
+    (Biezacy.WariantNosnosci == 0 ? RadioButtonObw : RadioButtonWar).SetChecked(true);
+  }
+  RadioButtonNosClick();
+  CheckBoxUgiecia.SetChecked(Biezacy.WariantDlugotrwaly > 0 || Biezacy.WariantCalkowity > 0);
+  CheckBoxUgieciaClick();
+  if (!zestawy_.empty()) ListBoxZestawy.SetItemIndex(static_cast<int>(zestawy_.size()) - 1);
+  LabelKrok.SetCaption("Krok analizy (" + FormatujWartosc(0, 4, 2, w.OdlegloscRobocza) + "m)");
+  EditOpis.SetFocus();
+}
+
+void TFormZelbBelek::RadioButtonNosClick() {
+  const bool wariant = RadioButtonWar.Checked();
+  if (!wariant)
+    Biezacy.WariantNosnosci = 0;
+  else if (Biezacy.WariantNosnosci == 0)
+    Biezacy.WariantNosnosci = 1;
+  ComboBoxNos.SetEnabled(wariant);
+  ComboBoxNos.SetItemIndex(wariant ? Biezacy.WariantNosnosci - 1 : -1);
+}
+
+void TFormZelbBelek::CheckBoxUgieciaClick() {
+  const bool ug = CheckBoxUgiecia.Checked();
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelDlug, &ComboBoxDlug, &LabelCal, &ComboBoxCal})
+    c->SetEnabled(ug);
+  if (!ug) Biezacy.WariantDlugotrwaly = Biezacy.WariantCalkowity = 0;
+  ComboBoxDlug.SetItemIndex(Biezacy.WariantDlugotrwaly);
+  ComboBoxCal.SetItemIndex(Biezacy.WariantCalkowity);
+}
+
+void TFormZelbBelek::ListBoxZestawyClick() {
+  const int i = ListBoxZestawy.ItemIndex();
+  if (i < 0 || i >= static_cast<int>(zestawy_.size())) return;
+  Biezacy = zestawy_[static_cast<std::size_t>(i)];
+  (Biezacy.WariantNosnosci == 0 ? RadioButtonObw : RadioButtonWar).SetChecked(true);
+  RadioButtonNosClick();
+  CheckBoxUgiecia.SetChecked(Biezacy.WariantDlugotrwaly > 0 || Biezacy.WariantCalkowity > 0);
+  CheckBoxUgieciaClick();
+}
+
+void TFormZelbBelek::ButtonOKClick() {
+  std::vector<TZestawWymiarowaniaBelki> zapis = zestawy_;
+  const std::string opis = EditOpis.Text().substr(0, 20);
+  if (!opis.empty()) Biezacy.Opis.Ustaw(opis);
+  if (Biezacy.Opis.Tekst().empty()) Biezacy.Opis.Ustaw("Bez opisu");
+  auto rowny = [this](const TZestawWymiarowaniaBelki& z) {
+    return z.WariantNosnosci == Biezacy.WariantNosnosci && z.WariantDlugotrwaly == Biezacy.WariantDlugotrwaly &&
+           z.WariantCalkowity == Biezacy.WariantCalkowity;
+  };
+  if (zapis.empty())
+    zapis.push_back(Biezacy);
+  else if (std::none_of(zapis.begin(), zapis.end(), rowny) &&
+           !Komunikat("PYTANIE", "Zapisać ostatni zestaw?", "", "Nie", "Tak"))
+    zapis.push_back(Biezacy);
+  if (PlikZestawow().ZapiszWszystkie(zapis) != StanPliku::Ok) {
+    Komunikat("BŁĄD", "Błąd zapisu pliku", Stan().NazwaZadania + ".ZBR");
+    return;
+  }
+  SetModalResult(ui::mrOk);
+}
+
+// ---- "Szerokości podpór" ----
+
+TFormSzerPod::TFormSzerPod() : Form("TFormSzerPod") {
+  SetCaption("Szerokości podpór");
+  SetColor(KolorTlaOkien());
+  SetClientSize(360, 300);
+  CheckListBox.SetBounds(8, 8, 170, 200);
+  GroupBoxDane.SetBounds(186, 8, 166, 120);
+  GroupBoxDane.SetCaption(" Dane dla wybranej podpory ");
+  LabelL.SetBounds(8, 22, 70, 13);
+  LabelL.SetCaption("Przed osią");
+  EditL.SetBounds(80, 18, 76, 21);
+  LabelP.SetBounds(8, 50, 70, 13);
+  LabelP.SetCaption("Za osią");
+  EditP.SetBounds(80, 46, 76, 21);
+  ButtonZadaj.SetBounds(80, 80, 76, 25);
+  ButtonZadaj.SetCaption("Zadaj");
+  ButtonZerowanie.SetBounds(186, 140, 90, 25);
+  ButtonZerowanie.SetCaption("Zerowanie");
+  LabelOpis.SetBounds(8, 220, 40, 13);
+  LabelOpis.SetCaption("Opis:");
+  EditOpis.SetBounds(50, 216, 300, 21);
+  EditOpis.SetMaxLength(80);
+  ButtonOK.SetBounds(190, 264, 75, 25);
+  ButtonOK.SetCaption("OK");
+  ButtonAnuluj.SetBounds(276, 264, 75, 25);
+  ButtonAnuluj.SetCaption("Anuluj");
+
+  CheckListBox.OnClick = [this](ui::Component*) { CheckListBoxClick(); };
+  CheckListBox.OnClickCheck = [this](ui::Component*) { CheckListBoxClick(); };
+  ButtonZadaj.OnClick = [this](ui::Component*) { ButtonZadajClick(); };
+  ButtonZerowanie.OnClick = [this](ui::Component*) { ButtonZerowanieClick(); };
+  ButtonOK.OnClick = [this](ui::Component*) { SetModalResult(ui::mrOk); };
+  ButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+}
+
+std::string TFormSzerPod::Linia(std::size_t nr, double przed, double za) {
+  return std::to_string(nr) + "." + FormatujWartosc(2, 4, 2, przed) + "/" + FormatujWartosc(2, 4, 2, za) + " m";
+}
+
+void TFormSzerPod::UstawPodpory(const std::vector<TSzerokoscPodpory>& podpory) {
+  CheckListBox.Items().Clear();
+  for (std::size_t i = 0; i < podpory.size(); ++i) {
+    CheckListBox.Items().Add(Linia(i + 1, podpory[i].Przed, podpory[i].Za));
+    CheckListBox.SetChecked(static_cast<int>(i), podpory[i].Uwzglednij);
+  }
+  CheckListBoxClick();
+}
+
+std::vector<TSzerokoscPodpory> TFormSzerPod::Podpory() const {
+  std::vector<TSzerokoscPodpory> v;
+  for (int i = 0; i < CheckListBox.Items().Count(); ++i) {
+    // The running number ends at the first "."; the distances follow,
+    // parted by "/" (a decimal point of the numbers is not taken for it).
+    const std::string t = CheckListBox.Items()[i];
+    const std::size_t kropka = t.find('.'), ukosnik = t.find('/');
+    TSzerokoscPodpory p;
+    p.Uwzglednij = CheckListBox.Checked(i);
+    if (kropka != std::string::npos && ukosnik != std::string::npos && ukosnik > kropka) {
+      p.Przed = TekstNaLiczbe(t.substr(kropka + 1, ukosnik - kropka - 1));
+      p.Za = TekstNaLiczbe(t.substr(ukosnik + 1));
+    }
+    v.push_back(p);
+  }
+  return v;
+}
+
+int TFormSzerPod::JedynyZaznaczony() const {
+  int jedyny = -1, ile = 0;
+  for (int i = 0; i < CheckListBox.Items().Count(); ++i)
+    if (CheckListBox.Checked(i)) {
+      jedyny = i;
+      ++ile;
+    }
+  return ile == 1 ? jedyny : -1;
+}
+
+void TFormSzerPod::CheckListBoxClick() {
+  // The distances of one support are given only while it is the one ticked.
+  const int i = JedynyZaznaczony();
+  const bool jeden = i >= 0;
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&GroupBoxDane, &LabelL, &EditL, &LabelP, &EditP, &ButtonZadaj})
+    c->SetEnabled(jeden);
+  if (!jeden) {
+    EditL.SetText("0 m");
+    EditP.SetText("0 m");
+    return;
+  }
+  const TSzerokoscPodpory p = Podpory()[static_cast<std::size_t>(i)];
+  EditL.SetText(FormatujWartosc(2, 4, 2, p.Przed) + " m");
+  EditP.SetText(FormatujWartosc(2, 4, 2, p.Za) + " m");
+}
+
+void TFormSzerPod::ButtonZadajClick() {
+  int pierwszy = -1;
+  for (int i = 0; i < CheckListBox.Items().Count() && pierwszy < 0; ++i)
+    if (CheckListBox.Checked(i)) pierwszy = i;
+  if (pierwszy < 0) return;
+  const double przed = TekstNaLiczbe(EditL.Text()), za = TekstNaLiczbe(EditP.Text());
+  EditL.SetText(FormatujWartosc(2, 4, 2, przed) + " m");
+  EditP.SetText(FormatujWartosc(2, 4, 2, za) + " m");
+  CheckListBox.Items()[pierwszy] = Linia(static_cast<std::size_t>(pierwszy + 1), przed, za);
+}
+
+void TFormSzerPod::ButtonZerowanieClick() {
+  for (int i = 0; i < CheckListBox.Items().Count(); ++i)
+    if (CheckListBox.Checked(i))
+      CheckListBox.Items()[i] =
+          std::to_string(i + 1) + "." + FormatujWartosc(2, 4, 1, 0) + "/" + FormatujWartosc(2, 4, 1, 0) + " m";
+  CheckListBoxClick();
+}
+
+std::string TFormSzerPod::NazwaElementu(const double a[3], const double b[3], std::uint8_t typModelu) {
+  auto rowne = [](double u, double v) { return std::fabs(u - v) < 0.01; };
+  if (typModelu > 5) {
+    if (rowne(a[2], b[2])) return "Belka";
+    if (rowne(a[0], b[0]) && rowne(a[1], b[1])) return "Słup";
+    return "Zastrzał";
+  }
+  if (rowne(a[1], b[1])) return "Belka";
+  if (rowne(a[0], b[0])) return "Słup";
+  return "Zastrzał";
+}
+
+}  // namespace qd6::wyniki

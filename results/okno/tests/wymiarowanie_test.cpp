@@ -1,0 +1,283 @@
+// Member design started from the results window as a user starts it: the
+// model written and solved by the editor's calculate path and the real
+// Kalder6, the results window opened on it, "Wymiar" clicked, the design
+// menu's command chosen, the bars picked by clicks on the picture and the
+// pick ended with "Zakończ"; the design result read from the dialogs the
+// window shows, the labels from the drawn picture and the hand-off records
+// from the task folder. Expected numbers are hand calculations with
+// published section values.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <memory>
+
+#include "results/design/drewno_dialogi.h"
+
+#include "results/design/tests/stal_zadanie.h"
+#include "results/okno/tests/wymiarowanie_testowe.h"
+
+namespace qd6::wyniki::testy {
+namespace {
+
+class WymiarowanieStali : public DrogaStali {
+ protected:
+  // The steel assumptions confirmed with the multiplier 1.0 of the design
+  // variant; the member dialog confirmed; the result dialog's labels kept.
+  void Dialogi() {
+    Akcja<TFormStaleSt>("TFormStaleSt", [](TFormStaleSt& d) {
+      Wpisz(d.EditMn, "1\r");
+      d.ButtonOK.Click();
+    });
+    Akcja<TFormWymiarSt>("TFormWymiarSt", [](TFormWymiarSt& d) { d.ButtonOK.Click(); });
+    Akcja<TFormWynikSt>("TFormWynikSt", [this](TFormWynikSt& r) {
+      przekroj = r.LabelPrz.Caption();
+      element = r.LabelEle.Caption();
+      zwichrzenie = r.LabelZwich.Caption();
+      r.ButtonOK.Click();
+    });
+  }
+};
+
+// A simply supported IPE 300 in S235, 6 m in six bars, under 20 kN/m:
+//   M = qL²/8 = 20·36/8 = 90 kNm at mid-span.
+//   Plastic resistance of the class 1 section: MR = αp·W·fd
+//   = 1.0640 · 557.1 cm³ · 23.5 kN/cm² = 139.30 kNm; the section 90/139.30
+//   = 0.646 → "0,65".
+//   Lateral-torsional buckling over the 6 m span: λL = 0.045·√(300·6000/
+//   (150·10.7)) = 1.507, φL = (1 + 1.507⁵)^(-0.4) = 0.4195 taken as 0.42;
+//   the member 90/(0.42 · 139.30) = 1.54.
+TEST_F(WymiarowanieStali, BelkaWybranaNaRysunkuIJejOpisy) {
+  ASSERT_NO_FATAL_FAILURE(BelkaIPE300());
+  Dialogi();
+  auto f = OtworzOkno(folder_);
+  wiadomosci.clear();
+
+  f->SpeedButtonWymiar.Click();
+  ASSERT_TRUE(Stan().Stal.TrybStali) << (wiadomosci.empty() ? "" : wiadomosci.back().tekst);
+  EXPECT_EQ(f->SpeedButtonWymiar.GetFont().Color, ui::clPurple);
+  ASSERT_EQ(std::count(pokazane.begin(), pokazane.end(), "TFormStaleSt"), 1);
+
+  // "Wymiarowanie elem.", the six bars clicked, "Zakończ".
+  f->MenuWym.WymiarSt.Click();
+  EXPECT_TRUE(f->SpeedButtonZakoncz.Visible());
+  for (std::int32_t n = 1; n <= 5; ++n) KliknijPret(*f, n);
+  Rysunek(*f).Clear();
+  KliknijPret(*f, 6);
+  EXPECT_EQ(f->MenuWym.Prety, (std::vector<std::int32_t>{1, 2, 3, 4, 5, 6}));
+  // The picked bars are drawn red and thick.
+  std::size_t czerwone = 0;
+  for (const ui::DrawOp* op : Rysunek(*f).OfKind(ui::DrawKind::LineTo))
+    if (op->Pen.Color == ui::clRed && op->Pen.Width == 3) ++czerwone;
+  EXPECT_EQ(czerwone, 6u);
+  f->SpeedButtonZakoncz.Click();
+  EXPECT_EQ(przekroj, "0,65");
+  EXPECT_EQ(element, "1,54");
+  EXPECT_EQ(zwichrzenie, "Ze zwichrzeniem");
+  EXPECT_NEAR(Stan().Stal.WytezenieElementu, 90 / (0.42 * 1.0640 * 557.1 * 0.235), 1e-4);
+  EXPECT_FALSE(f->SpeedButtonZakoncz.Visible());
+  EXPECT_TRUE(f->MenuWym.Prety.empty());
+
+  // The design labels of the middle bar: the larger of the classes in
+  // compression and in bending of an IPE 300 in S235 (flange c/t =
+  // 56.45/10.7 = 5.3 ≤ 9ε; web c/t = 248.6/7.1 = 35.0: class 1 in bending
+  // (≤ 72ε), class 2 in compression (33ε < 35.0 ≤ 38ε)), the grade, the
+  // lateral-torsional buckling length of the span and the default
+  // deflection limit L/350.
+  f->MenuWym.OdczytKlasySt.Click();
+  KliknijPret(*f, 3);
+  f->SpeedButtonZakoncz.Click();
+  EXPECT_TRUE(Narysowano(*f, "Klasa 2"));
+  EXPECT_TRUE(Narysowano(*f, "S235"));
+  EXPECT_TRUE(Narysowano(*f, "Dł.zwich.6 m"));
+  EXPECT_TRUE(Narysowano(*f, "L/350"));
+  // "Pokaż odczyty" takes them off the picture.
+  Rysunek(*f).Clear();
+  f->MenuWym.PokazOdczytKlasy.Click();
+  EXPECT_FALSE(Narysowano(*f, "Klasa 2"));
+}
+
+// Deleting the steel design data asks first; "Tak" removes the design files
+// and leaves steel design.
+TEST_F(WymiarowanieStali, UsuniecieDanychWymiarowania) {
+  ASSERT_NO_FATAL_FAILURE(Slup({Staly}, 500));
+  Dialogi();
+  auto f = OtworzOkno(folder_);
+  f->SpeedButtonWymiar.Click();
+  ASSERT_TRUE(Stan().Stal.TrybStali);
+  f->MenuWym.WymiarSt.Click();
+  KliknijPret(*f, 1);
+  f->SpeedButtonZakoncz.Click();
+  // HEB 200 column, 500 kN: the section 500/(78.08·23.5) = 0.27.
+  EXPECT_EQ(przekroj, "0,27");
+  ASSERT_TRUE(fs::exists(Plik("DSE")));
+  odpowiedzi = {false};  // "Nie"
+  f->MenuWym.UsunDaneWymSt.Click();
+  EXPECT_TRUE(fs::exists(Plik("DSE")));
+  odpowiedzi = {true};
+  wiadomosci.clear();
+  f->MenuWym.UsunDaneWymSt.Click();
+  ASSERT_FALSE(wiadomosci.empty());
+  EXPECT_EQ(wiadomosci[0].tekst, "Usunąć wszystkie dane");
+  EXPECT_FALSE(fs::exists(Plik("DSE")));
+  EXPECT_FALSE(Stan().Stal.TrybStali);
+  EXPECT_EQ(f->SpeedButtonWymiar.GetFont().Color, ui::clBlue);
+}
+
+// ---- timber ----
+
+class WymiarowanieDrewna : public DrogaStali {
+ protected:
+  // Solid timber C24 of PN-EN 338 and one rectangular section b x h (cm),
+  // with its description on the timber page of the section program.
+  void Drewno(double b, double h) {
+    TMaterial m{};
+    m.Nazwa.Ustaw("Drewno C24");
+    m.Norma.Ustaw("PN-EN 338");
+    m.Rodzaj = 3;
+    m.E = 11000;
+    m.Ni = 0.3f;
+    P().MAT.ZapiszWszystkie(std::vector<TMaterial>{m});
+    TPrzekroj s{};
+    s.Nazwa.Ustaw("10x20");
+    s.A = b * h;
+    s.Ay = s.Az = 0.9 * b * h;
+    s.Jx = 0.229 * h * b * b * b;
+    s.Jy = h * b * b * b / 12;
+    s.Jz = b * h * h * h / 12;
+    P().PRZ.ZapiszWszystkie(std::vector<TPrzekroj>{s});
+    auto r = std::make_unique<TRekordPrzekrojuPlik>();
+    std::memset(static_cast<void*>(r.get()), 0, sizeof *r);
+    r->KodyRodzaju[0] = 8;  // the timber page, a solid rectangle
+    r->TekstyWymiarow[2].Ustaw(std::to_string(static_cast<int>(b)) + " cm");
+    r->TekstyWymiarow[3].Ustaw(std::to_string(static_cast<int>(h)) + " cm");
+    TParametryPrzekroju& p = r->Parametry;
+    p.Opis.Ustaw("10x20");
+    p.A = b * h;
+    p.Avx = p.Avy = 0.9 * b * h;
+    p.Jx = b * h * h * h / 12;
+    p.Jy = h * b * b * b / 12;
+    p.Wcx = b * h * h / 6;
+    p.Wcy = h * b * b / 6;
+    ASSERT_EQ(PlikZadania(Plik("001"), sizeof(TRekordPrzekrojuPlik)).ZapiszWszystkieSurowe(r.get(), 1), StanPliku::Ok);
+    std::vector<TTypPodpory> typy(1);
+    typy[0].Rodzaj = 1;
+    P().TYP.ZapiszWszystkie(typy);
+  }
+  // Types the text into the field and ends it with Enter.
+  static void WpiszEnter(ui::Edit& e, const std::string& t) {
+    ui::Form& f = *e.OwnerForm();
+    e.SetText("");
+    f.SetActiveControl(&e);
+    for (char c : t) f.PressKey(&e, 0, 0, static_cast<unsigned char>(c));
+    f.PressKey(&e, ui::VK_RETURN, 0, '\r');
+  }
+};
+
+// A pinned post of C24, 10 x 20 cm, 3 m, under 20 kN, designed with
+// kmod = 0.8 and the load factor 1.0 (γM = 1.3 of solid timber):
+//   fc,0,d = 0.8 · 21 / 1.3 = 12.92 MPa, σc = 20 kN / 200 cm² = 1.0 MPa:
+//   the section 1.0 / 12.92 = 0.077 → "0,08".
+//   Buckling about the weak axis: λ = 300 · √12 / 10 = 103.9,
+//   λrel = 103.9/π · √(21/7400) = 1.762, k = 0.5 (1 + 0.2 (1.762 − 0.3)
+//   + 1.762²) = 2.199, kc = 1/(k + √(k² − λrel²)) = 0.285:
+//   the member 0.077/0.285 = 0.27; the slenderness 104.
+TEST_F(WymiarowanieDrewna, SlupWybranyNaRysunku) {
+  ASSERT_NO_FATAL_FAILURE(Drewno(10, 20));
+  Zapisz(4, {{0, 0, 0}, {0, 0, 3}}, {Pret(1, 2)}, {}, {Podpora(1, 1, {0, 2}), Podpora(2, 1, {0})});
+  TSchematObciazen s = Schemat();
+  s.SilySkupione = 1;
+  s.Atrybut = Staly;
+  Schematy({s});
+  P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(2, {0, 0, -20})});
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  akcje["TFormListaKlas"] = [](ui::Form& f) { static_cast<TFormListaKlas&>(f).ButtonOK.Click(); };
+  Akcja<TFormStaleDr>("TFormStaleDr", [](TFormStaleDr& d) {
+    WpiszEnter(d.EditKmod, "0,8");
+    WpiszEnter(d.EditMn, "1");
+    d.ButtonOK.Click();
+  });
+  Akcja<TFormWymiarDr>("TFormWymiarDr", [](TFormWymiarDr& d) { d.ButtonOK.Click(); });
+  std::string naglowek, smuklosc;
+  Akcja<TFormWynikSt>("TFormWynikSt", [&](TFormWynikSt& r) {
+    naglowek = r.Caption();
+    przekroj = r.LabelPrz.Caption();
+    element = r.LabelEle.Caption();
+    smuklosc = r.LabelWS.Visible() ? r.LabelWS.Caption() : "";
+    EXPECT_FALSE(r.GroupBoxZmiana.Visible());
+    r.ButtonOK.Click();
+  });
+  auto f = OtworzOkno(folder_);
+  wiadomosci.clear();
+  f->SpeedButtonWymiar.Click();
+  ASSERT_TRUE(Stan().Drewno.TrybDrewna) << (wiadomosci.empty() ? "" : wiadomosci.back().tekst);
+  EXPECT_EQ(f->SpeedButtonWymiar.GetFont().Color, ui::clPurple);
+  f->MenuWym.WymiarElemDr.Click();
+  KliknijPret(*f, 1);
+  f->SpeedButtonZakoncz.Click();
+  for (const auto& w : wiadomosci) ADD_FAILURE() << w.naglowek << ": " << w.tekst << " " << w.linia2;
+  EXPECT_EQ(naglowek.rfind("Nośność elementu drewnianego", 0), 0u) << naglowek;
+  EXPECT_EQ(przekroj, "0,08");
+  EXPECT_EQ(element, "0,27");
+  EXPECT_EQ(smuklosc, "104");
+  EXPECT_NEAR(Stan().Drewno.Element.Rs, 1.0 / (0.8 * 21 / 1.3), 1e-3);
+}
+
+// ---- what the dispatch refuses ----
+
+// The material of the solved steel column changed in .MAT before the
+// window opens: each kind the design does not take is refused with its
+// message, and no task file changes.
+struct Odmowa {
+  const char* nazwa;
+  std::uint8_t rodzaj;
+  const char* norma;
+  const char* tekst;
+  const char* linia2;
+};
+
+class DyspozycjaWymiarowania : public DrogaStali, public ::testing::WithParamInterface<Odmowa> {};
+
+TEST_P(DyspozycjaWymiarowania, OdmowaZKomunikatem) {
+  const Odmowa& o = GetParam();
+  ASSERT_NO_FATAL_FAILURE(Slup({Staly}, 500));
+  std::vector<TMaterial> m;
+  PlikZadania mat(Plik("MAT"), sizeof(TMaterial));
+  ASSERT_EQ(mat.CzytajWszystkie(m), StanPliku::Ok);
+  m[0].Rodzaj = o.rodzaj;
+  m[0].Norma.Ustaw(o.norma);
+  m[0].Nazwa.Ustaw("Materiał");
+  ASSERT_EQ(mat.ZapiszWszystkie(m), StanPliku::Ok);
+  auto f = OtworzOkno(folder_);
+  wiadomosci.clear();
+  const auto przed = [&] {
+    std::map<std::string, std::string> p;
+    for (const auto& e : fs::directory_iterator(folder_))
+      if (e.is_regular_file() && e.path().filename().string().rfind("Test.", 0) == 0) {
+        std::ifstream s(e.path(), std::ios::binary);
+        p[e.path().filename().string()] = std::string(std::istreambuf_iterator<char>(s), {});
+      }
+    return p;
+  };
+  const auto pliki = przed();
+  f->SpeedButtonWymiar.Click();
+  ASSERT_EQ(wiadomosci.size(), 1u);
+  EXPECT_EQ(wiadomosci[0].naglowek, "UWAGA");
+  EXPECT_EQ(wiadomosci[0].tekst, o.tekst);
+  EXPECT_EQ(wiadomosci[0].linia2, o.linia2);
+  EXPECT_TRUE(pokazane.empty()) << pokazane[0];
+  EXPECT_FALSE(Stan().Stal.TrybStali);
+  EXPECT_FALSE(Stan().Drewno.TrybDrewna);
+  EXPECT_TRUE(przed() == pliki);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Materialy, DyspozycjaWymiarowania,
+    ::testing::Values(Odmowa{"ZwyklyMaterial", 4, "", "Tego materiału nie wymiaruje", ""},
+                      Odmowa{"BetonNiezbrojony", 11, "", "Nie wymiaruje takiego betonu", "Zmień materiał"},
+                      Odmowa{"BetonKomorkowy", 15, "", "Nie wymiaruje takiego betonu", "Zmień materiał"},
+                      Odmowa{"DrewnoStarejNormy", 3, "PN-81/B-03150", "Nie wymiaruje dla tej normy",
+                             "Zmień drewno na PN-EN"}),
+    [](const ::testing::TestParamInfo<Odmowa>& i) { return std::string(i.param.nazwa); });
+
+}  // namespace
+}  // namespace qd6::wyniki::testy

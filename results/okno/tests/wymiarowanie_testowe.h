@@ -1,0 +1,41 @@
+#pragma once
+// What the window tests of member design share: the results window opened
+// on a solved task and the clicks on its picture.
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/pliki.h"
+#include "results/okno/okno_wynikow.h"
+#include "ui/canvas_recording.h"
+
+namespace qd6::wyniki::testy {
+
+// The results window on the solved task "Test" of the fixture's folder.
+inline std::unique_ptr<TFormWyniki> OtworzOkno(const std::filesystem::path& folder) {
+  auto f = std::make_unique<TFormWyniki>(std::vector<std::string>{(folder / "Test").string()});
+  f->SetVisible(true);
+  // The frames lie in the XZ plane: the view on it.
+  f->SpeedButtonXZ.Click();
+  // The steel profile base and the calculator library lie in the built
+  // program folder.
+  platform::SetProgramFolder(QD6_BIN_DIR);
+  return f;
+}
+
+inline ui::RecordingCanvas& Rysunek(TFormWyniki& f) { return dynamic_cast<ui::RecordingCanvas&>(f.PaintBoxSzkic.Canvas()); }
+
+// A left click at the middle of bar n on the picture.
+inline void KliknijPret(TFormWyniki& f, std::int32_t n) {
+  const Wyniki& w = Stan();
+  const TPret& p = w.ElementyPretowe[static_cast<std::size_t>(n - 1)];
+  const ui::TPoint a = w.Rysunek.PunktyEkranu[static_cast<std::size_t>(p.Wezel1 - 1)];
+  const ui::TPoint b = w.Rysunek.PunktyEkranu[static_cast<std::size_t>(p.Wezel2 - 1)];
+  const int x = (a.X + b.X) / 2, y = (a.Y + b.Y) / 2;
+  f.PaintBoxSzkic.MouseDown(ui::mbLeft, 0, x, y);
+  f.PaintBoxSzkic.MouseUp(ui::mbLeft, 0, x, y);
+}
+
+inline bool Narysowano(TFormWyniki& f, const std::string& tekst) { return Rysunek(f).FindText(tekst) != nullptr; }
+
+}  // namespace qd6::wyniki::testy

@@ -1,0 +1,138 @@
+// RC bars designed from the results window: the solved two-span beam of
+// the calculator's tests opened in the window, "Wymiar" with its concrete
+// material, the load set, the beam's bars clicked on the picture, the
+// support widths, and the hand-off records read back from the task folder.
+#include <algorithm>
+#include <cmath>
+
+#include "common/liczby.h"
+#include "results/design/kalkulator/okno_danych.h"
+#include "results/design/kalkulator/przekazanie.h"
+#include "results/design/kalkulator/tests/zadanie_kalkulatora.h"
+#include "results/okno/tests/wymiarowanie_testowe.h"
+
+namespace qd6::wyniki::testy {
+namespace {
+
+// ---- reinforced-concrete bars ----
+
+class WymiarowanieZelbetu : public zelbet::test::ZadanieKalkulatora {};
+
+// The two-span beam (spans of 6 m, q = 35 kN/m, pinned at both ends and the
+// middle): over the middle support M = -qL²/8 = -157.5 kNm, at x = 3 m
+// M = 78.75·3 - 17.5·9 = 78.75 kNm. The beam's two bars picked in the
+// window go to the calculator with their section and these forces.
+TEST_F(WymiarowanieZelbetu, BelkaWybranaIPrzekazanaDoKalkulatora) {
+  ASSERT_NO_FATAL_FAILURE(BelkaDwuprzeslowa());
+  std::vector<std::string> podpory;
+  std::string opis;
+  akcje["TFormZelbBelek"] = [](ui::Form& f) {
+    auto& d = static_cast<TFormZelbBelek&>(f);
+    // One load case: no envelope, the case itself.
+    EXPECT_FALSE(d.RadioButtonObw.Enabled());
+    EXPECT_TRUE(d.RadioButtonWar.Checked());
+    EXPECT_EQ(d.ComboBoxNos.ItemIndex(), 0);
+    d.EditOpis.SetText("B1");
+    d.ButtonOK.Click();
+  };
+  akcje["TFormSzerPod"] = [&](ui::Form& f) {
+    auto& d = static_cast<TFormSzerPod&>(f);
+    for (int i = 0; i < d.CheckListBox.Items().Count(); ++i) podpory.push_back(d.CheckListBox.Items()[i]);
+    opis = d.EditOpis.Text();
+    // Three supports ticked: the distances cannot be given one by one.
+    EXPECT_FALSE(d.EditL.Enabled());
+    // The middle support 0.15 m to each side of its axis.
+    d.CheckListBox.UserToggle(0);
+    d.CheckListBox.UserToggle(2);
+    d.CheckListBox.UserSelect(1);
+    EXPECT_TRUE(d.EditL.Enabled());
+    d.EditL.SetText("0,15");
+    d.EditP.SetText("0,15");
+    d.ButtonZadaj.Click();
+    d.CheckListBox.UserToggle(0);
+    d.CheckListBox.UserToggle(2);
+    d.EditOpis.SetText("Belka B1");
+    d.ButtonOK.Click();
+  };
+  std::string tytul, przekroj;
+  akcje["TForm6"] = [&](ui::Form& f) {
+    auto& d = static_cast<zelbet::TForm6&>(f);
+    tytul = d.Edit2.Text();
+    przekroj = d.Edit7.Text() + " x " + d.Edit4.Text();
+  };
+  auto f = OtworzOkno(folder_);
+  wiadomosci.clear();
+  f->SpeedButtonWymiar.Click();
+  ASSERT_TRUE(f->SpeedButtonZakoncz.Visible()) << (wiadomosci.empty() ? "" : wiadomosci.back().tekst);
+  KliknijPret(*f, 1);
+  KliknijPret(*f, 2);
+  f->SpeedButtonZakoncz.Click();
+  for (const auto& w : wiadomosci) ADD_FAILURE() << w.naglowek << ": " << w.tekst << " " << w.linia2;
+
+  // The three supports of the chain, in its order, with no width of their
+  // own: "n.<before>/<after> m".
+  ASSERT_EQ(podpory.size(), 3u);
+  for (std::size_t i = 0; i < podpory.size(); ++i) {
+    const std::string& t = podpory[i];
+    EXPECT_EQ(t.substr(0, 2), std::to_string(i + 1) + ".");
+    EXPECT_EQ(t.substr(t.size() - 2), " m");
+    EXPECT_EQ(wyniki::TekstNaLiczbe(t.substr(2, t.find('/') - 2)), 0.0) << t;
+    EXPECT_EQ(wyniki::TekstNaLiczbe(t.substr(t.find('/') + 1)), 0.0) << t;
+  }
+  EXPECT_EQ(opis, "Belka");
+  EXPECT_EQ(tytul, "Belka B1");
+  EXPECT_EQ(przekroj, "0,50 x 0,30");
+  // The load set is kept in the task.
+  std::vector<TZestawWymiarowaniaBelki> zestawy;
+  ASSERT_EQ(PlikZadania((folder_ / "Test.ZBR").string(), sizeof(TZestawWymiarowaniaBelki)).CzytajWszystkie(zestawy),
+            StanPliku::Ok);
+  ASSERT_EQ(zestawy.size(), 1u);
+  EXPECT_EQ(zestawy[0].Opis.Tekst(), "B1");
+  EXPECT_EQ(zestawy[0].WariantNosnosci, 1);
+
+  // The hand-off records: the middle support with its widths, the moments
+  // of hand statics at mid-span and over the support.
+  std::vector<zelbet::TDaneMiejsca> miejsca;
+  ASSERT_EQ(PlikZadania(zelbet::SciezkaPrzekazania(folder_.string(), zelbet::PlikDanychMiejsc),
+                        sizeof(zelbet::TDaneMiejsca))
+                .CzytajWszystkie(miejsca),
+            StanPliku::Ok);
+  auto moment = [](const zelbet::TDaneMiejsca& m) {
+    return std::fabs(m.SilyMax[4]) > std::fabs(m.SilyMax[5]) ? m.SilyMax[4] : m.SilyMax[5];
+  };
+  bool srodek = false, podpora = false;
+  for (const auto& m : miejsca) {
+    if (std::fabs(m.Polozenie - 3) < 1e-9) {
+      srodek = true;
+      EXPECT_NEAR(std::fabs(moment(m)), 78.75, 1e-3);
+    }
+    if (std::fabs(m.Polozenie - 6) < 1e-9 && m.OdlegloscPrzed >= 0) {
+      podpora = true;
+      EXPECT_NEAR(std::fabs(moment(m)), 157.5, 1e-3);
+      EXPECT_EQ(m.UwzglednijSzerokosc, 1);
+      EXPECT_NEAR(m.OdlegloscPrzed, 0.15, 1e-12);
+      EXPECT_NEAR(m.OdlegloscZa, 0.15, 1e-12);
+    }
+  }
+  EXPECT_TRUE(srodek);
+  EXPECT_TRUE(podpora);
+  // The pick is over; the buttons are back.
+  EXPECT_FALSE(f->SpeedButtonZakoncz.Visible());
+  EXPECT_TRUE(f->SpeedButtonWymiar.Enabled());
+}
+
+// Cancelling the support widths hands nothing over.
+TEST_F(WymiarowanieZelbetu, AnulowaneSzerokosciPodporNicNiePrzekazuja) {
+  ASSERT_NO_FATAL_FAILURE(BelkaDwuprzeslowa());
+  akcje["TFormZelbBelek"] = [](ui::Form& f) { static_cast<TFormZelbBelek&>(f).ButtonOK.Click(); };
+  akcje["TFormSzerPod"] = [](ui::Form& f) { static_cast<TFormSzerPod&>(f).ButtonAnuluj.Click(); };
+  auto f = OtworzOkno(folder_);
+  f->SpeedButtonWymiar.Click();
+  KliknijPret(*f, 1);
+  f->SpeedButtonZakoncz.Click();
+  EXPECT_FALSE(std::filesystem::exists(zelbet::SciezkaPrzekazania(folder_.string(), zelbet::PlikDanychMiejsc)));
+  EXPECT_EQ(std::count(pokazane.begin(), pokazane.end(), "TForm6"), 0);
+}
+
+}  // namespace
+}  // namespace qd6::wyniki::testy

@@ -1,0 +1,647 @@
+// Member design from the results window: the "Wymiar" button's dispatch to
+// steel, timber or RC design by the material of the shown fragment, the
+// steel and timber design menus, the pick of a member on the picture and
+// the design run on the picked bars, the member result window of timber,
+// the deletion of the design data, and the design labels on the bars.
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "common/komunikat_sufler.h"
+#include "common/liczby.h"
+#include "results/czytanie_zadania.h"
+#include "results/design/drewno_dane.h"
+#include "results/design/drewno_dialogi.h"
+#include "results/design/drewno_element.h"
+#include "results/design/drewno_rekordy.h"
+#include "results/design/drewno_tryb.h"
+#include "results/design/stal_element.h"
+#include "results/design/stal_forma_wynik.h"
+#include "results/design/stal_wytrzymalosci.h"
+#include "results/design/zelbet_plyt_polecenie.h"
+#include "results/odswiezanie.h"
+#include "results/okno/okno_wynikow.h"
+#include "results/rysunki/malarze.h"
+#include "results/warstwy.h"
+
+namespace qd6::wyniki {
+
+namespace {
+
+// Kinds of material of .MAT byte 123 that member design tells apart.
+constexpr std::uint8_t RodzajStal = 1, RodzajDrewno = 3;
+bool BetonZbrojony(std::uint8_t k) { return k == 13 || k == 16; }
+bool BetonNiewymiarowany(std::uint8_t k) { return k == 11 || k == 12 || k == 14 || k == 15; }
+
+// Read-out kinds of the design labels.
+constexpr std::int32_t OdczytKlasStali = 15, OdczytDrewna = 17;
+
+// The material of bar or plane element record r: its second one while the
+// second bars are shown.
+template <class R>
+std::uint8_t MaterialElementu(const Wyniki& w, const R& r, bool drugie) {
+  return drugie && r.Material2 > 0 ? r.Material2 : r.Material;
+}
+
+// Distance of point p from the segment a-b, in pixels.
+double OdlegloscOdOdcinka(ui::TPoint p, ui::TPoint a, ui::TPoint b) {
+  const double dx = b.X - a.X, dy = b.Y - a.Y, l2 = dx * dx + dy * dy;
+  double t = l2 > 0 ? ((p.X - a.X) * dx + (p.Y - a.Y) * dy) / l2 : 0;
+  t = std::clamp(t, 0.0, 1.0);
+  return std::hypot(p.X - (a.X + t * dx), p.Y - (a.Y + t * dy));
+}
+
+// The shown bar nearest to the screen point, within a few pixels; 0 none.
+std::int32_t PretPrzyPunkcie(const Wyniki& w, int x, int y) {
+  const auto& P = w.Rysunek.PunktyEkranu;
+  std::int32_t najblizszy = 0;
+  double najmniejsza = 6;
+  for (std::size_t i = 0; i < w.ElementyPretowe.size(); ++i) {
+    const TPret& p = w.ElementyPretowe[i];
+    const std::int32_t n = static_cast<std::int32_t>(i + 1);
+    if (p.Wezel1 <= 0 || p.Wezel2 <= 0 || p.Wezel1 > static_cast<std::int32_t>(P.size()) ||
+        p.Wezel2 > static_cast<std::int32_t>(P.size()) || !PretWidoczny(n))
+      continue;
+    const double d = OdlegloscOdOdcinka({x, y}, P[p.Wezel1 - 1], P[p.Wezel2 - 1]);
+    if (d <= najmniejsza) {
+      najmniejsza = d;
+      najblizszy = n;
+    }
+  }
+  return najblizszy;
+}
+
+// The node where the chain of picked bars starts: the first bar's node that
+// the second bar does not share (the first bar's first node for one bar).
+std::int32_t PoczatekLancucha(const Wyniki& w, const std::vector<std::int32_t>& prety) {
+  if (prety.empty()) return 0;
+  const TPret& a = w.ElementyPretowe[prety[0] - 1];
+  if (prety.size() == 1) return a.Wezel1;
+  const TPret& b = w.ElementyPretowe[prety[1] - 1];
+  return (a.Wezel1 == b.Wezel1 || a.Wezel1 == b.Wezel2) ? a.Wezel2 : a.Wezel1;
+}
+
+std::string Ogolny(double v) { return FormatujWartosc(0, 4, 2, v); }
+std::string Staly0(double v) { return FormatujWartosc(2, 2, 0, v); }
+
+// The lines of the steel design label of bar n (record of the code in force).
+void LinieOpisuStali(Wyniki& w, std::int32_t n, const std::array<bool, 8>& o) {
+  const TStanStali& s = w.Stal;
+  const std::size_t i = static_cast<std::size_t>(n - 1);
+  auto linia = [&](const std::string& t) { DodajLinieEtykiety(w, t); };
+  if (s.NormaStaliEN) {
+    if (i >= s.DaneStaliEN.size()) return;
+    const TDaneStaliEN& r = s.DaneStaliEN[i];
+    if (o[0]) linia(r.Klasa != 0 ? "Klasa " + std::to_string(std::max(r.KlasaN, r.Klasa)) : "Bez klasy");
+    if (o[1] && (r.KlasaN == 4 || r.Klasa == 4)) {
+      const std::string z = r.RozstawZeber.Tekst();
+      linia(z == "0" ? "Bez żeber" : "Żebra co:" + z + " m");
+    }
+    if (o[2]) {
+      if (r.Gatunek == 8) {
+        linia(r.Opis.Tekst());
+        linia("f=" + r.Fy.Tekst() + "/" + r.Fu.Tekst() + " MPa");
+      } else {
+        linia(r.Gatunek >= 1 && r.Gatunek <= 7 ? NazwaGatunkuStaliEN(s, r.Gatunek, n) : "");
+      }
+      linia(r.RezerwaPlastyczna ? "Rezerwa pl." : "Bez rezerwy pl.");
+    }
+    if (o[4]) {
+      if (r.ZimnoGiety) linia("Zimnowalcowany");
+      if (r.Spawanie) linia("Spawany");
+    }
+    if (o[5]) {
+      const std::string t = r.Oslabienie.Tekst();
+      linia(t.empty() ? "Bez osłabienia" : "Osłabienie " + t + "%");
+    }
+    if (o[6]) {
+      const std::string t = r.DlugoscZwichrzenia.Tekst();
+      if (t == "-1")
+        linia("Bez zwich.");
+      else if (!t.empty())
+        linia("Dł.zwich." + t + " m");
+    }
+    if (o[7]) linia("L/" + r.Ugiecie.Tekst());
+    return;
+  }
+  if (i >= s.DaneStaliPN.size()) return;
+  const TDaneStaliPN& r = s.DaneStaliPN[i];
+  if (o[0]) linia(r.Klasa != 0 ? "Klasa " + std::to_string(std::max(r.KlasaN, r.Klasa)) : "Bez klasy");
+  if (o[1] && (r.KlasaN == 4 || r.Klasa == 4)) linia("Żebra co:" + FormatujWartosc(0, 4, 2, std::fabs(r.RozstawZeber)) + "m");
+  if (o[2]) {
+    linia(r.Gatunek >= 1 && r.Gatunek <= 28 ? NazwaGatunkuStali(s, r.Gatunek, n) : "");
+    linia(r.RezerwaPlastyczna ? "Rezerwa pl." : "Bez rezerwy pl.");
+  }
+  if (o[4]) {
+    if (r.ZimnoGiety) linia("Zimnowalcowany");
+    if (r.Spawanie) linia("Spawany");
+  }
+  if (o[5]) linia(r.Oslabienie != 0 ? "Osłabienie " + Staly0(r.Oslabienie) + "%" : "Bez osłabienia");
+  if (o[6]) {
+    if (r.DlugoscZwichrzenia >= 0)
+      linia("Dł.zwich." + Staly0(r.DlugoscZwichrzenia) + "m");
+    else if (r.DlugoscZwichrzenia == -1)
+      linia("Bez zwich.");
+  }
+  if (o[7]) linia("L/" + std::to_string(r.Ugiecie));
+}
+
+// The lines of the timber design label of bar n.
+void LinieOpisuDrewna(Wyniki& w, std::int32_t n, const std::array<bool, 6>& o) {
+  const auto& dane = w.Drewno.DaneDrewna;
+  const std::size_t i = static_cast<std::size_t>(n - 1);
+  if (i >= dane.size()) return;
+  const TDaneDrewna& d = dane[i];
+  auto nazwa = [](int k) {
+    const TKlasaDrewna* kl = KlasaDrewna(k);
+    return std::string(kl ? kl->Nazwa : "");
+  };
+  auto linia = [&](const std::string& t) { DodajLinieEtykiety(w, t); };
+  if (o[1]) {
+    std::string t = nazwa(d.KlasaCzesci1);
+    if (d.KlasaCzesci2 > 0) t += "/" + nazwa(d.KlasaCzesci2);
+    if (d.KlasaCzesci3 > 0) t += "/" + nazwa(d.KlasaCzesci3);
+    linia(t.substr(0, 30));
+  }
+  if (o[2]) linia(d.Oslabienie != 0 ? "Osłabienie:" + Ogolny(d.Oslabienie) + "%" : "Bez osłabienia");
+  if (o[0] && d.DlugoscKonstrukcyjna > 0) linia("Dł.konstr.=" + Ogolny(d.DlugoscKonstrukcyjna) + "m");
+  if (o[3] && d.DlugoscZwichrzenia >= 0)
+    linia(d.DlugoscZwichrzenia != 0 ? "Dł.zwich." + Staly0(d.DlugoscZwichrzenia) + "m" : "Bez zwich.");
+  if (o[4]) linia("L/" + std::to_string(d.UgiecieGraniczne));
+  if (o[5] && d.ObiektStary) linia("Stary obiekt");
+}
+
+}  // namespace
+
+// ---- the links and the menus ----
+
+void TFormWyniki::PolaczWymiarowanie() {
+  MenuWymiarowania& m = MenuWym;
+  SpeedButtonWymiar.OnClick = [this](ui::Component*) {
+    PunktMenu = Mysz();
+    WymiarujWybrane();
+  };
+  for (ui::MenuItem* p : {&m.TylkoScisSt, &m.TylkoRozSt, &m.AllPretySt, &m.TylkoScisDr, &m.TylkoRozDr, &m.AllPretyDr})
+    p->SetRadioItem(true), p->SetGroupIndex(4);
+
+  // Steel.
+  m.Zaoenia1.OnClick = [this](ui::Component*) {
+    bool anulowano = false;
+    ZalozeniaStali(Stan(), anulowano);
+    if (!anulowano) PaintBoxSzkicPaint();
+  };
+  m.WymiarSt.OnClick = [this](ui::Component*) {
+    WymiarujElementStalowy(Stan());
+    ZacznijWyborWymiarowania(WyborWymiarowania::ElementStali, Stan().Stal.StatusWyboru);
+  };
+  auto filtrStali = [this](ui::MenuItem& p, bool TMenuStali::*pole) {
+    p.OnClick = [this, &p, pole](ui::Component*) {
+      TMenuStali& s = Stan().Stal.Menu;
+      s.TylkoScisSt = s.TylkoRozSt = s.AllPretySt = false;
+      s.*pole = true;
+      p.SetChecked(true);
+      PaintBoxSzkicPaint();
+      MenuWym.PopupMenuStal.Popup(PunktMenu.X, PunktMenu.Y);
+    };
+  };
+  filtrStali(m.TylkoScisSt, &TMenuStali::TylkoScisSt);
+  filtrStali(m.TylkoRozSt, &TMenuStali::TylkoRozSt);
+  filtrStali(m.AllPretySt, &TMenuStali::AllPretySt);
+  m.OdczytKlasySt.OnClick = [this](ui::Component*) {
+    ZacznijWyborWymiarowania(WyborWymiarowania::KlasyStali, "Odczyt klasy przekroju - wybierz pręty");
+  };
+  m.PokazOdczytKlasy.OnClick = [this](ui::Component*) {
+    MenuWym.PokazOdczytKlasy.SetChecked(!MenuWym.PokazOdczytKlasy.Checked());
+    PaintBoxSzkicPaint();
+  };
+  m.UsunDaneWymSt.OnClick = [this](ui::Component*) { UsunDaneStali(); };
+  m.UsunSTX.OnClick = [](ui::Component*) {
+    Wyniki& w = Stan();
+    const std::string plik = w.NazwaZadania + ".STX";
+    if (Komunikat("PYTANIE", "Usunąć plik z przekrojami do zmiany?", plik, "Tak", "Nie")) w.Plik("STX", 1).Usun();
+  };
+
+  // Timber.
+  m.ZalozeniaDr.OnClick = [this](ui::Component*) {
+    if (!ZalozeniaDrewnaDialog()) return;
+    OdswiezWariant();
+    (void)PrzygotujPokazWynikow();
+    PaintBoxSzkicPaint();
+  };
+  m.WymiarElemDr.OnClick = [this](ui::Component*) {
+    if (Sufler().PokazSuflera) PokazOpisHasla(1, "Drewno/Wybór miejsca");
+    ZacznijWyborWymiarowania(WyborWymiarowania::ElementDrewna, "Wymiarowanie elementu - wybierz miejsca");
+  };
+  m.DrugieDr.OnClick = [this](ui::Component*) {
+    const bool drugie = !DrugieSW.Checked();
+    DrugieSW.SetChecked(drugie);
+    MenuWym.DrugieDr.SetChecked(drugie);
+    Stan().Menu.DrugiePrety = drugie;
+    MenuWym.ZalozeniaDr.Click();
+  };
+  auto filtrDrewna = [this](ui::MenuItem& p) {
+    p.OnClick = [this, &p](ui::Component*) {
+      p.SetChecked(true);
+      PaintBoxSzkicPaint();
+      MenuWym.PopupMenuDrewno.Popup(PunktMenu.X, PunktMenu.Y);
+    };
+  };
+  for (ui::MenuItem* p : {&m.TylkoScisDr, &m.TylkoRozDr, &m.AllPretyDr}) filtrDrewna(*p);
+  m.OdczytDanychDr.OnClick = [this](ui::Component*) {
+    Wyniki& w = Stan();
+    const bool sa = std::any_of(w.Rysunek.MiejscaOdczytu.begin(), w.Rysunek.MiejscaOdczytu.end(),
+                                [](const TMiejsceOdczytu& o) { return o.Rodzaj == OdczytDrewna; });
+    auto usun = [&w] {
+      auto& o = w.Rysunek.MiejscaOdczytu;
+      o.erase(std::remove_if(o.begin(), o.end(), [](const TMiejsceOdczytu& m) { return m.Rodzaj == OdczytDrewna; }),
+              o.end());
+    };
+    if (wyniki::OdczytDanychDrewna(sa, usun)) ZacznijWyborWymiarowania(WyborWymiarowania::DaneDrewna, "Odczyt danych - wybierz pręty");
+  };
+  m.PokazOdczytyDr.OnClick = [this](ui::Component*) {
+    MenuWym.PokazOdczytyDr.SetChecked(!MenuWym.PokazOdczytyDr.Checked());
+    PaintBoxSzkicPaint();
+  };
+  m.UsunDaneDrewna.OnClick = [this](ui::Component*) {
+    if (!wyniki::UsunDaneDrewna(true)) return;
+    SpeedButtonWymiar.GetFont().Color = ui::clBlue;
+    PanelWymLegenda.SetVisible(false);
+    PaintBoxSzkicPaint();
+  };
+
+  // RC bars.
+  m.NoweMiejsceZbrB.OnClick = [this](ui::Component*) { PokazWymiarowanieBelek(); };
+  m.OstatnieMiejsce.OnClick = [this](ui::Component*) {
+    if (MenuWym.OstatniaBelka.empty()) return;
+    MenuWym.Prety = MenuWym.OstatniaBelka;
+    PrzekazBelke();
+  };
+
+  // What the design subsystems ask of this window.
+  Wyniki& w = Stan();
+  TOknoStali& os = w.Stal.Okno;
+  os.Odswiez = [this] { PaintBoxSzkicPaint(); };
+  os.UstawDostepPrzyciskow = [this](bool wlacz) { UstawDostepPrzyciskow(wlacz); };
+  os.PokazMenuStali = [this](int x, int y) { MenuWym.PopupMenuStal.Popup(x, y); };
+  os.ZmienWariant = [this] { OdswiezWariant(); };
+  os.PrzygotujPokazWynikow = [] { (void)PrzygotujPokazWynikow(); };
+  os.RysujWybranePrety = [this] { PaintBoxSzkicPaint(); };
+  os.ZakonczWybor = [this] {
+    MenuWym.Prety.clear();
+    Stan().Stal.ZbiorWyboru.clear();
+  };
+  TOknoDrewna& od = w.Drewno.Okno;
+  od.UstawDostepPrzyciskow = [this](bool wlacz) { UstawDostepPrzyciskow(wlacz); };
+  od.UkryjPanelSklad = [this] { PanelSklad.SetVisible(false); };
+  od.Odrysuj = [this] { PaintBoxSzkicPaint(); };
+  od.PokazWynikElementu = [] { return PokazWynikElementuDrewna(); };
+}
+
+void TFormWyniki::RozlaczWymiarowanie() {
+  Wyniki& w = Stan();
+  w.Stal.Okno = TOknoStali{};
+  w.Drewno.Okno = TOknoDrewna{};
+}
+
+// ---- the design dispatch ----
+
+void TFormWyniki::WymiarujWybrane() {
+  Wyniki& w = Stan();
+  // The design works on the undeformed model and its own layers.
+  w.Warstwa.Ugiecia = false;
+  if (w.SiatkaGruntu) (void)CzytajModelPonownie(w);
+  for (ui::SpeedButton* b : {&SpeedButtonUgiecia, &SpeedButtonSily, &SpeedButtonMomenty, &SpeedButtonTnace,
+                             &SpeedButtonNaprezenia, &SpeedButtonEps, &SpeedButtonReakcje, &SpeedButtonOdpory})
+    b->GetFont().Color = ui::clBlue;
+  PanelLegenda.SetVisible(false);
+  PanelSklad.SetVisible(false);
+
+  // The materials of the shown bars and plane elements.
+  const bool drugie = w.Menu.DrugiePrety;
+  std::set<std::uint8_t> wWidoku;
+  bool saPrety = false, saPlaskie = false;
+  for (std::size_t i = 0; i < w.ElementyPretowe.size(); ++i) {
+    if (!PretWidoczny(static_cast<std::int32_t>(i + 1))) continue;
+    const std::uint8_t m = MaterialElementu(w, w.ElementyPretowe[i], drugie && w.SaDrugiePrety);
+    if (m == 0) continue;
+    wWidoku.insert(m);
+    saPrety = true;
+  }
+  for (std::size_t i = 0; i < w.ElementyPlaskie.size(); ++i) {
+    if (!ElementPlaskiWidoczny(static_cast<std::int32_t>(i + 1))) continue;
+    const std::uint8_t m = MaterialElementu(w, w.ElementyPlaskie[i], drugie && w.SaDrugiePlaskie);
+    if (m == 0) continue;
+    wWidoku.insert(m);
+    saPlaskie = true;
+  }
+  std::vector<TMaterial> materialy;
+  w.Plik("MAT", sizeof(TMaterial)).CzytajWszystkie(materialy);
+  std::uint8_t wybrany = wWidoku.empty() ? 0 : *wWidoku.begin();
+  if (wWidoku.size() > 1) {
+    // Several materials are accepted only when all of them are the
+    // concretes of the task and its RC design data exist.
+    const auto betony = std::count_if(materialy.begin(), materialy.end(),
+                                      [](const TMaterial& m) { return BetonZbrojony(m.Rodzaj); });
+    if (static_cast<std::size_t>(betony) != wWidoku.size() || !w.Plik("ZBO", 1).Istnieje()) {
+      Komunikat("UWAGA", "Wybierz fragment z jednym materiałem");
+      return;
+    }
+  }
+  const std::uint8_t typ = w.TypModelu();
+  if (typ == 10 && saPrety && saPlaskie) {
+    const bool pretyWybrane = Komunikat("UWAGA", "Wybierz powłoki lub pręty", "", "Pręty", "Powłoki");
+    saPrety = pretyWybrane;
+    saPlaskie = !pretyWybrane;
+    w.Plaskie.Menu.TylkoBelki = saPrety;
+    w.Plaskie.Menu.TylkoPlaskie = saPlaskie;
+  } else if (typ == 10) {
+    w.Plaskie.Menu.TylkoBelki = saPrety;
+    w.Plaskie.Menu.TylkoPlaskie = saPlaskie;
+  }
+  if (!saPrety && !saPlaskie) {
+    Komunikat("UWAGA", "Brak miejsc do wymiarowania");
+    return;
+  }
+  if (!w.Stal.TrybStali && !w.Drewno.TrybDrewna) ZamknijWynikiWidoku();
+  if (Sufler().PokazSuflera) PokazOpisHasla(1, "Wymiarowanie");
+  w.Warstwa.ModelUgiety = false;
+  w.PrzemieszczeniaPunktow.clear();
+
+  if (wybrany == 0) wybrany = 1;
+  if (wybrany > materialy.size()) {
+    Komunikat("BŁĄD", "Brak opisu materiału");
+    return;
+  }
+  const TMaterial& mat = materialy[wybrany - 1];
+  const std::uint8_t rodzaj = mat.Rodzaj;
+  if (BetonNiewymiarowany(rodzaj)) {
+    Komunikat("UWAGA", "Nie wymiaruje takiego betonu", "Zmień materiał");
+    return;
+  }
+  if (rodzaj != RodzajStal && rodzaj != RodzajDrewno && !BetonZbrojony(rodzaj)) {
+    Komunikat("UWAGA", "Tego materiału nie wymiaruje");
+    return;
+  }
+  if ((typ == 8 || typ == 9) && !BetonZbrojony(rodzaj)) {
+    Komunikat("UWAGA", "Wymiaruje tylko beton");
+    return;
+  }
+  if (typ == 10 && saPlaskie && !saPrety && rodzaj != RodzajStal && !BetonZbrojony(rodzaj)) {
+    Komunikat("UWAGA", "W powłokach", "wymiaruje tylko stal lub beton");
+    return;
+  }
+  ZapamietanyWidok = {};
+  std::copy(std::begin(w.NaglowekZadania.MacierzWidoku), std::end(w.NaglowekZadania.MacierzWidoku),
+            ZapamietanyWidok.begin());
+
+  if (rodzaj == RodzajStal) {
+    if (saPlaskie) {
+      // The steel-shell design has no place in this program.
+      Komunikat("UWAGA", "Tego materiału nie wymiaruje", "w powłokach");
+      return;
+    }
+    if (!WybierzMaterialStali(w, wybrany)) return;
+    WejdzWTrybStali();
+    return;
+  }
+  if (rodzaj == RodzajDrewno) {
+    if (!UstawMaterialDrewna(wybrany)) return;
+    WejdzWTrybDrewna();
+    return;
+  }
+  // Reinforced concrete.
+  if (saPrety) {
+    PokazWymiarowanieBelek();
+    return;
+  }
+  WymiarujZelbet();
+}
+
+void TFormWyniki::WejdzWTrybStali() {
+  Wyniki& w = Stan();
+  if (!WymiarujStal(w)) {
+    if (!w.Stal.PrzyciskWymiarDostepny) SpeedButtonWymiar.SetEnabled(false);
+    return;
+  }
+  w.Warstwa.KlasyStali = true;
+  KolorujPrzyciskiWynikow();
+  MenuWymiarowania& m = MenuWym;
+  const TMenuStali& s = w.Stal.Menu;
+  // The filters by the sign of the forces only for a fragment of one section.
+  for (int i = 0; i < 3; ++i) (i == 0 ? m.TylkoScisSt : i == 1 ? m.TylkoRozSt : m.AllPretySt).SetVisible(s.Widoczne[i]);
+  m.TylkoScisSt.SetChecked(s.TylkoScisSt);
+  m.TylkoRozSt.SetChecked(s.TylkoRozSt);
+  m.AllPretySt.SetChecked(s.AllPretySt);
+  const bool saOdczyty = std::any_of(w.Rysunek.MiejscaOdczytu.begin(), w.Rysunek.MiejscaOdczytu.end(),
+                                     [](const TMiejsceOdczytu& o) { return o.Rodzaj == OdczytKlasStali; });
+  m.PokazOdczytKlasy.SetVisible(saOdczyty);
+  UsunStareOdc.SetVisible(saOdczyty);
+  m.UsunSTX.SetVisible(w.Plik("STX", 1).Istnieje());
+  SpeedButtonWymiar.GetFont().Color = ui::clPurple;
+  PaintBoxSzkicPaint();
+  m.PopupMenuStal.Popup(PunktMenu.X, PunktMenu.Y);
+}
+
+void TFormWyniki::WejdzWTrybDrewna() {
+  Wyniki& w = Stan();
+  if (!wyniki::WejdzWTrybDrewna([] { return ZalozeniaDrewnaDialog(); })) return;
+  w.Stal.TrybStali = false;
+  w.Warstwa.Drewno = true;
+  OdswiezWariant();
+  SpeedButtonWariant.SetEnabled(false);
+  SpeedButtonObwiednia.SetEnabled(false);
+  KolorujPrzyciskiWynikow();
+  MenuWymiarowania& m = MenuWym;
+  TWarunkiMenuDrewna warunki;
+  warunki.PelneMenu = SpeedButtonMenu.Down();
+  warunki.OdczytyDanych = std::any_of(w.Rysunek.MiejscaOdczytu.begin(), w.Rysunek.MiejscaOdczytu.end(),
+                                      [](const TMiejsceOdczytu& o) { return o.Rodzaj == OdczytDrewna; });
+  warunki.TylkoScisZaznaczone = m.TylkoScisDr.Checked();
+  warunki.TylkoRozZaznaczone = m.TylkoRozDr.Checked();
+  const TMenuDrewna menu = MenuDrewna(warunki);
+  m.TylkoScisDr.SetVisible(menu.TylkoScis);
+  m.TylkoRozDr.SetVisible(menu.TylkoRoz);
+  m.AllPretyDr.SetVisible(menu.AllPrety);
+  if (menu.AllPretyZaznacz) m.AllPretyDr.SetChecked(true);
+  m.OdczytDanychDr.SetVisible(true);
+  m.PokazOdczytyDr.SetVisible(menu.PokazOdczytyDr || warunki.OdczytyDanych);
+  m.DrugieDr.SetVisible(menu.DrugieDr);
+  m.DrugieDr.SetChecked(DrugieSW.Checked());
+  SpeedButtonWymiar.GetFont().Color = ui::clPurple;
+  PaintBoxSzkicPaint();
+  m.PopupMenuDrewno.Popup(PunktMenu.X, PunktMenu.Y);
+}
+
+// ---- the pick of bars for a design ----
+
+void TFormWyniki::ZacznijWyborWymiarowania(WyborWymiarowania rodzaj, const std::string& opis) {
+  Wyniki& w = Stan();
+  MenuWym.Wybor = rodzaj;
+  MenuWym.Prety.clear();
+  UstawDostepPrzyciskow(false);
+  w.Rysunek.WyborWToku = true;
+  w.Rysunek.Metoda = MetodaWyboru::Klikiem;
+  w.Rysunek.KomunikatRysunku = opis;
+  PaintBoxSzkicPaint();
+}
+
+bool TFormWyniki::WskazaniePretaWymiarowania(ui::MouseButton b, int x, int y) {
+  if (MenuWym.Wybor == WyborWymiarowania::Brak) return false;
+  if (b != ui::mbLeft) return true;
+  const std::int32_t n = PretPrzyPunkcie(Stan(), x, y);
+  if (n == 0) return true;
+  auto& P = MenuWym.Prety;
+  const auto jest = std::find(P.begin(), P.end(), n);
+  // A second click on a picked bar takes it back.
+  if (jest != P.end())
+    P.erase(jest);
+  else
+    P.push_back(n);
+  PaintBoxSzkicPaint();
+  return true;
+}
+
+bool TFormWyniki::ZakonczWyborWymiarowania() {
+  const WyborWymiarowania rodzaj = MenuWym.Wybor;
+  if (rodzaj == WyborWymiarowania::Brak) return false;
+  Wyniki& w = Stan();
+  MenuWym.Wybor = WyborWymiarowania::Brak;
+  w.Rysunek.WyborWToku = false;
+  w.Rysunek.Metoda = MetodaWyboru::Brak;
+  w.Rysunek.KomunikatRysunku.clear();
+  const std::vector<std::int32_t> prety = MenuWym.Prety;
+  switch (rodzaj) {
+    case WyborWymiarowania::ElementStali:
+      w.Stal.ZbiorWyboru = prety;
+      if (!prety.empty()) WymiarujWybranyElement(w);
+      w.Stal.TrybWymiarowaniaElementu = false;
+      break;
+    case WyborWymiarowania::ElementDrewna:
+      if (!prety.empty()) WymiarujWybranyElementDr(prety, PoczatekLancucha(w, prety), {});
+      break;
+    case WyborWymiarowania::KlasyStali:
+    case WyborWymiarowania::DaneDrewna: {
+      const std::int32_t kod = rodzaj == WyborWymiarowania::KlasyStali ? OdczytKlasStali : OdczytDrewna;
+      for (std::int32_t n : prety) {
+        TMiejsceOdczytu o{};
+        o.Rodzaj = kod;
+        o.Element = n;
+        o.Polozenie = 0.5;
+        w.Rysunek.MiejscaOdczytu.push_back(o);
+      }
+      (kod == OdczytKlasStali ? MenuWym.PokazOdczytKlasy : MenuWym.PokazOdczytyDr).SetChecked(true);
+      break;
+    }
+    case WyborWymiarowania::BelkaZelbetowa:
+      if (!prety.empty()) PrzekazBelke();
+      break;
+    case WyborWymiarowania::Brak:
+      break;
+  }
+  MenuWym.Prety.clear();
+  UstawDostepPrzyciskow(true);
+  PaintBoxSzkicPaint();
+  return true;
+}
+
+// ---- the timber member's result window ----
+
+int PokazWynikElementuDrewna() {
+  const TOpisWynikuDrewna& o = Stan().Drewno.Element.Wynik;
+  TFormWynikSt r;
+  r.Drewno = true;
+  r.SetCaption(o.Naglowek);
+  r.Panel1.SetColor(ui::clYellow);
+  auto czerwony = [](ui::Label& l, bool c) { l.GetFont().Color = c ? ui::clRed : ui::clWindowText; };
+  r.LabelPrz.SetCaption(FormatujWartosc(2, 4, 2, o.Przekroju));
+  czerwony(r.LabelPrz, o.Przekroju > 1);
+  r.LabelEle.SetCaption(FormatujWartosc(2, 4, 2, o.Elementu));
+  czerwony(r.LabelEle, o.Elementu > 1);
+  r.LabelUg.SetVisible(o.UgiecieWidoczne);
+  r.LabelUg.SetCaption(o.Ugiecie);
+  czerwony(r.LabelUg, o.UgiecieZaDuze);
+  r.LabelWS.SetVisible(o.SmuklosciWidoczna);
+  r.LabelWS.SetCaption(o.Smuklosc);
+  czerwony(r.LabelWS, o.SmuklosciZaDuza);
+  if (!o.SmuklosciWidoczna) {
+    r.LabelSmuk.SetVisible(!o.EtykietaSmuklosci.empty());
+    r.LabelSmuk.SetCaption(o.EtykietaSmuklosci);
+  }
+  r.LabelZwich.SetVisible(!o.Zwichrzenie.empty());
+  r.LabelZwich.SetCaption(o.Zwichrzenie);
+  // The section change and the section file belong to steel design.
+  r.GroupBoxZmiana.SetVisible(false);
+  r.SpeedButtonZapis.SetVisible(false);
+  return r.ShowModal();
+}
+
+// ---- deleting the steel design data ----
+
+void TFormWyniki::UsunDaneStali() {
+  Wyniki& w = Stan();
+  if (!Komunikat("PYTANIE", "Usunąć wszystkie dane", "z wymiarowania stali", "Tak", "Nie")) return;
+  TNaglowekZadania& h = w.NaglowekZadania;
+  BajtNaglowka(h, OgGatunekStali) = 0;
+  UstawPoleNaglowka<std::int32_t>(h, OgWariantWymiarowania, 0);
+  BajtNaglowka(h, OgTrybObwiedniStali) = 0;
+  BajtNaglowka(h, OgMnoznikWariantuStali) = 0;
+  ZapiszNaglowekZadania();
+  for (const char* ext : {"DST", "DSE", "WST", "STX"}) w.Plik(ext, 1).Usun();
+  TStanStali& s = w.Stal;
+  s.DaneStaliPN.clear();
+  s.DaneStaliEN.clear();
+  s.WartosciWyswietlane.clear();
+  s.PretWymiarowany.clear();
+  s.TrybStali = false;
+  w.Warstwa.KlasyStali = false;
+  auto& o = w.Rysunek.MiejscaOdczytu;
+  o.erase(std::remove_if(o.begin(), o.end(), [](const TMiejsceOdczytu& m) { return m.Rodzaj == OdczytKlasStali; }),
+          o.end());
+  SpeedButtonWymiar.GetFont().Color = ui::clBlue;
+  PanelWymLegenda.SetVisible(false);
+  w.Rysunek.TylkoModel = true;
+  PaintBoxSzkicPaint();
+}
+
+// ---- the drawing of the design marks ----
+
+void TFormWyniki::RysujWymiarowanie() {
+  Wyniki& w = Stan();
+  ui::Canvas& c = PaintBoxSzkic.Canvas();
+  const TStanRysunku& r = w.Rysunek;
+  const auto& P = r.PunktyEkranu;
+  // The picked bars in red, over the model.
+  c.Pen.Mode = ui::pmCopy;
+  c.Pen.Color = ui::clRed;
+  c.Pen.Width = 3;
+  for (std::int32_t n : MenuWym.Prety) {
+    const TPret& p = w.ElementyPretowe[n - 1];
+    if (p.Wezel1 <= 0 || p.Wezel2 <= 0 || p.Wezel1 > static_cast<std::int32_t>(P.size()) ||
+        p.Wezel2 > static_cast<std::int32_t>(P.size()))
+      continue;
+    c.MoveTo(P[p.Wezel1 - 1].X, P[p.Wezel1 - 1].Y);
+    c.LineTo(P[p.Wezel2 - 1].X, P[p.Wezel2 - 1].Y);
+  }
+  c.Pen.Width = 1;
+  // The labels of the design data at the middle of the picked bars.
+  const bool stal = MenuWym.PokazOdczytKlasy.Checked(), drewno = MenuWym.PokazOdczytyDr.Checked();
+  if (!stal && !drewno) return;
+  const int W = r.SzerokoscRysunku, H = r.WysokoscRysunku;
+  std::array<bool, 6> opcjeDrewna = w.Drewno.OpcjeOdczytuDanych;
+  if (std::none_of(opcjeDrewna.begin(), opcjeDrewna.end(), [](bool b) { return b; })) opcjeDrewna.fill(true);
+  for (TMiejsceOdczytu& o : w.Rysunek.MiejscaOdczytu) {
+    const bool klasy = o.Rodzaj == OdczytKlasStali && stal, dane = o.Rodzaj == OdczytDrewna && drewno;
+    if ((!klasy && !dane) || o.Element <= 0 || !PretWidoczny(o.Element) ||
+        o.Element > static_cast<std::int32_t>(r.SrodkiPretowEkranu.size()))
+      continue;
+    w.Rysunek.LinieEtykiety.clear();
+    if (klasy)
+      LinieOpisuStali(w, o.Element, MenuWym.OpcjeOpisowStali);
+    else
+      LinieOpisuDrewna(w, o.Element, opcjeDrewna);
+    if (!w.Rysunek.LinieEtykiety.empty())
+      RysujEtykiete(w, c, W, H, 1, w.Rysunek.SrodkiPretowEkranu[o.Element - 1], o, ui::clYellow);
+  }
+}
+
+}  // namespace qd6::wyniki

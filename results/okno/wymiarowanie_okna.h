@@ -1,0 +1,69 @@
+#pragma once
+// Member design from the results window: the popup menus of steel and
+// timber design and of RC bar design, and what the window keeps of a
+// design pick (which design waits for the picked bars, the bars picked, the
+// options of the design labels). The handlers are TFormWyniki's, in
+// wymiarowanie_okna.cpp; the RC beam hand-off is in zelbet_belek_okna.cpp.
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "ui/formularz.h"
+#include "ui/menu.h"
+
+namespace qd6::wyniki {
+
+// The design that waits for the bars picked on the picture.
+enum class WyborWymiarowania : std::uint8_t {
+  Brak,
+  ElementStali,    // "Wymiarowanie elem." of steel design
+  KlasyStali,      // "Odczyt klasy przekroju": steel design labels of bars
+  ElementDrewna,   // "Wymiarowanie pręta" of timber design
+  DaneDrewna,      // "Odczyt danych": timber design labels of bars
+  BelkaZelbetowa,  // the beam handed to the RC member calculator
+};
+
+// The design menus of the results window. The form is set first so that
+// the popups below can be owned by it.
+struct MenuWymiarowania {
+  explicit MenuWymiarowania(ui::Form* f) : forma(f) {}
+  ui::Form* forma;
+
+  ui::PopupMenu PopupMenuStal{forma, "PopupMenuStal"};
+  ui::MenuItem Zaoenia1{&PopupMenuStal, "Zaoenia1", "Założenia.."};
+  ui::MenuItem WymiarSt{&PopupMenuStal, "WymiarSt", "Wymiarowanie elem."};
+  ui::MenuItem TylkoScisSt{&PopupMenuStal, "TylkoScisSt", "Tylko ściskane"};
+  ui::MenuItem TylkoRozSt{&PopupMenuStal, "TylkoRozSt", "Tylko rozciągane"};
+  ui::MenuItem AllPretySt{&PopupMenuStal, "AllPretySt", "Wszystkie pręty"};
+  ui::MenuItem OdczytKlasySt{&PopupMenuStal, "OdczytKlasySt", "Odczyt klasy przekroju"};
+  ui::MenuItem PokazOdczytKlasy{&PopupMenuStal, "PokazOdczytKlasy", "Pokaż odczyty"};
+  ui::MenuItem UsunDaneWymSt{&PopupMenuStal, "UsunDaneWymSt", "Usuń dane wymiarowania"};
+  ui::MenuItem UsunSTX{&PopupMenuStal, "UsunSTX", "Usuń plik z przekrojami .STX"};
+
+  ui::PopupMenu PopupMenuDrewno{forma, "PopupMenuDrewno"};
+  ui::MenuItem ZalozeniaDr{&PopupMenuDrewno, "ZalozeniaDr", "Założenia.."};
+  ui::MenuItem WymiarElemDr{&PopupMenuDrewno, "WymiarElemDr", "Wymiarowanie pręta"};
+  ui::MenuItem DrugieDr{&PopupMenuDrewno, "DrugieDr", "Drugie pręty"};
+  ui::MenuItem TylkoScisDr{&PopupMenuDrewno, "TylkoScisDr", "Tylko ściskane"};
+  ui::MenuItem TylkoRozDr{&PopupMenuDrewno, "TylkoRozDr", "Tylko rozciągane"};
+  ui::MenuItem AllPretyDr{&PopupMenuDrewno, "AllPretyDr", "Wszystkie pręty"};
+  ui::MenuItem OdczytDanychDr{&PopupMenuDrewno, "OdczytDanychDr", "Odczyt danych"};
+  ui::MenuItem PokazOdczytyDr{&PopupMenuDrewno, "PokazOdczytyDr", "Pokaż odczyty"};
+  ui::MenuItem UsunDaneDrewna{&PopupMenuDrewno, "UsunDaneDrewna", "Usuń dane wymiarowania"};
+
+  ui::PopupMenu PopupMenuZelbPretow{forma, "PopupMenuZelbPretow"};
+  ui::MenuItem NoweMiejsceZbrB{&PopupMenuZelbPretow, "NoweMiejsceZbrB", "Nowe miejsce"};
+  ui::MenuItem OstatnieMiejsce{&PopupMenuZelbPretow, "OstatnieMiejsce", "Ostatnio wybrane"};
+
+  // The pick in hand and its bars (1-based, in pick order).
+  WyborWymiarowania Wybor = WyborWymiarowania::Brak;
+  std::vector<std::int32_t> Prety;
+  // The last picked bars of the RC hand-off ("Ostatnio wybrane").
+  std::vector<std::int32_t> OstatniaBelka;
+  // Which lines the steel design labels carry: class, stiffener spacing,
+  // grade and plastic reserve, (unused), cold-formed and welded,
+  // weakening, lateral-torsional buckling length, deflection limit.
+  std::array<bool, 8> OpcjeOpisowStali{true, true, true, false, true, true, true, true};
+};
+
+}  // namespace qd6::wyniki

@@ -1,0 +1,85 @@
+// The RC bar design of the results window: the load sets of the beam
+// design, the pick of the beam's bars, the support widths, and the hand-off
+// of the picked chain to the RC member calculator.
+#include "common/komunikat_sufler.h"
+#include "results/design/kalkulator/belka_z_wynikow.h"
+#include "results/dialogi/otoczenie_dialogow.h"
+#include "results/okno/dialogi_belek.h"
+#include "results/okno/okno_wynikow.h"
+
+namespace qd6::wyniki {
+
+void TFormWyniki::PokazWymiarowanieBelek() {
+  UstawDostepPrzyciskow(false);
+  int wynik = ui::mrCancel;
+  {
+    TFormZelbBelek f;
+    f.SetLeft(MiejsceDialogow().X);
+    f.SetTop(MiejsceDialogow().Y);
+    wynik = f.ShowModal();
+    MiejsceDialogow() = ui::TPoint{f.Left(), f.Top()};
+    if (wynik == ui::mrOk) ZestawBelki = f.Biezacy;
+  }
+  if (wynik != ui::mrOk) {
+    UstawDostepPrzyciskow(true);
+    return;
+  }
+  // The pick of the beam's bars ends in PrzekazBelke.
+  ZacznijWyborWymiarowania(WyborWymiarowania::BelkaZelbetowa, "Wybierz miejsce");
+}
+
+void TFormWyniki::PrzekazBelke() {
+  Wyniki& w = Stan();
+  const std::vector<std::int32_t> prety = MenuWym.Prety;
+  if (prety.empty()) return;
+  zelbet::TBelkaDoKalkulatora b;
+  b.Prety = prety;
+  b.WariantNosnosci = ZestawBelki.WariantNosnosci;
+  b.WariantDlugotrwaly = ZestawBelki.WariantDlugotrwaly;
+  b.WariantCalkowity = ZestawBelki.WariantCalkowity;
+  b.PotwierdzPodpory = [&w](std::vector<zelbet::TPodporaBelki>& podpory, std::string& opis) {
+    TFormSzerPod f;
+    f.SetLeft(MiejsceDialogow().X);
+    f.SetTop(MiejsceDialogow().Y);
+    std::vector<TSzerokoscPodpory> lista;
+    for (const zelbet::TPodporaBelki& p : podpory)
+      if (p.Podpora) lista.push_back({true, p.OdlegloscPrzed, p.OdlegloscZa});
+    f.UstawPodpory(lista);
+    // The member is named by the ends of its chain.
+    const std::int32_t a = podpory.front().Wezel, k = podpory.back().Wezel;
+    if (a >= 1 && k >= 1 && a <= static_cast<std::int32_t>(w.WspolrzedneWezlow.size()) &&
+        k <= static_cast<std::int32_t>(w.WspolrzedneWezlow.size())) {
+      const Punkt3& pa = w.WspolrzedneWezlow[a - 1];
+      const Punkt3& pk = w.WspolrzedneWezlow[k - 1];
+      const double A[3] = {pa[0], pa[1], pa[2]}, K[3] = {pk[0], pk[1], pk[2]};
+      f.EditOpis.SetText(opis.empty() ? TFormSzerPod::NazwaElementu(A, K, w.TypModelu()) : opis);
+    }
+    if (Sufler().PokazSuflera) PokazOpisHasla(1, "Szerokości podpór");
+    const int wynik = f.ShowModal();
+    MiejsceDialogow() = ui::TPoint{f.Left(), f.Top()};
+    if (wynik != ui::mrOk) return false;
+    const std::vector<TSzerokoscPodpory> nowe = f.Podpory();
+    std::size_t j = 0;
+    for (zelbet::TPodporaBelki& p : podpory) {
+      if (!p.Podpora || j >= nowe.size()) continue;
+      p.UwzglednijSzerokosc = nowe[j].Uwzglednij;
+      p.OdlegloscPrzed = nowe[j].Przed;
+      p.OdlegloscZa = nowe[j].Za;
+      ++j;
+    }
+    opis = f.EditOpis.Text().substr(0, 80);
+    return true;
+  };
+  MenuWym.OstatniaBelka = prety;
+  zelbet::PrzekazBelkeDoKalkulatora(w, b);
+  // After the calculator: the pick forgotten, the support icons and the
+  // hinges off, picking bars again.
+  MenuWym.Prety.clear();
+  w.Stal.ZbiorWyboru.clear();
+  PokazIkonyPodpor.SetChecked(false);
+  w.Rysunek.Pokaz.PokazIkonyPodpor = false;
+  w.Rysunek.Pokaz.PrzegubyPokaz = false;
+  PaintBoxSzkicPaint();
+}
+
+}  // namespace qd6::wyniki
