@@ -31,7 +31,8 @@ struct TZbrojenieObszaru {
   double Poisson;                    // 72
   double EsStaliInnej;               // 80: MPa, 0 none
   double CiezarStaliInnej;           // 88: kN/m³
-  std::uint8_t Zarezerwowane96[16];  // 96
+  std::uint8_t Zarezerwowane96[8];   // 96
+  double FctZadana;                  // 104: MPa, 0 the class value (Fctm)
   double Kt;                         // 112
   double FcmT;                       // 120
   double FckT;                       // 128
@@ -188,6 +189,7 @@ QD6_POLE(TZbrojenieObszaru, OdchylkaCdevT, 64);
 QD6_POLE(TZbrojenieObszaru, Poisson, 72);
 QD6_POLE(TZbrojenieObszaru, EsStaliInnej, 80);
 QD6_POLE(TZbrojenieObszaru, CiezarStaliInnej, 88);
+QD6_POLE(TZbrojenieObszaru, FctZadana, 104);
 QD6_POLE(TZbrojenieObszaru, Kt, 112);
 QD6_POLE(TZbrojenieObszaru, FcmT, 120);
 QD6_POLE(TZbrojenieObszaru, FckT, 128);
