@@ -326,14 +326,19 @@ bool AgregujMacierzSztywnosci(Solver& s) {
 
 namespace {
 
-bool Agreguj(Solver& s) {
+// The counts, the block plan and the path of the pass; false (with the
+// message shown) when the band does not fit.
+struct PlanAgregacji {
+  bool dynamika = false, rzadko = false, planOk = false;
+};
+
+bool PlanujAgregacje(Solver& s, PlanAgregacji& p) {
   TNaglowekZadania& h = s.Naglowek();
   UkladRownan& u = s.rownania;
-  OknoObliczen& okno = s.Okno();
   u.NEQ = h.LiczbaRownan;
   u.rzadka.Zwolnij();
   std::vector<long double>().swap(u.prawe);
-  const bool dynamika = h.Dynamika != 0;
+  p.dynamika = h.Dynamika != 0;
   const int prety = std::max(0, h.LiczbaPretowSolvera);
   const int plaskie = std::max(0, h.LiczbaPlaskichSolvera);
   u.minimalnaLiczbaBlokow = h.ZerowanyPrzyObliczeniach;
@@ -342,69 +347,113 @@ bool Agreguj(Solver& s) {
     PlikZadania egr(s.Plik("EGR"), 16);
     u.liczniki.rekordyEGR = egr.LiczbaRekordow();
   }
-
   // The sparse path takes a static pass unless the settings ask for the band
   // or the task asks for a minimum number of blocks (header byte 168).
   const SciezkaRownan sciezka = u.sciezka == SciezkaRownan::ZUstawien ? SciezkaZUstawien() : u.sciezka;
-  const bool rzadko = sciezka == SciezkaRownan::Rzadka && !dynamika && h.ZerowanyPrzyObliczeniach == 0;
-
+  p.rzadko = sciezka == SciezkaRownan::Rzadka && !p.dynamika && h.ZerowanyPrzyObliczeniach == 0;
   // Block size (shown also on the sparse path, whose band fallback uses it).
-  const bool planOk = PlanujBloki(u, h.ZerowanyPrzyObliczeniach);
-  okno.WierszeBloku(u.ROWS);
-  if (!planOk && !rzadko) {
+  p.planOk = PlanujBloki(u, h.ZerowanyPrzyObliczeniach);
+  s.Okno().WierszeBloku(u.ROWS);
+  if (!p.planOk && !p.rzadko) {
     Zakoncz(s, "BŁĄD", "Za mało pamięci lub", "Za duże pasmo");
     return false;
   }
-  if (u.NEQ <= 0) return true;
+  return true;
+}
 
-  Zrodla z;
-  OtworzZrodla(s, z);
+enum class WynikRzadki { Zrobione, Pasmem, Przerwane };
 
-  if (dynamika && u.NB > 1) {
-    Zakoncz(s, "INFORMACJA", "Za duże zadanie dla", "dynamiki");
-    return false;
+// The sparse path: only the displacements go to the temp drive. When the
+// pattern cannot be built the band path assembles the pass after all.
+WynikRzadki AgregujSciezkaRzadka(Solver& s, Zrodla& z, const PlanAgregacji& p) {
+  UkladRownan& u = s.rownania;
+  OknoObliczen& okno = s.Okno();
+  const std::int64_t potrzeba = 10ll * u.NEQ * u.NRHS + kRozmiarRekorduMacierzy * u.NRHS;
+  if (!SprawdzMiejsceNaDysku(potrzeba, false, u.liczniki, s.DyskTymczasowy, s.SciezkaZadania(), okno))
+    return WynikRzadki::Przerwane;
+  okno.WlaczEtap(EtapObliczen::Agregacja, "");
+  okno.PrzetworzKomunikaty();
+  bool zrobione = false;
+  try {
+    zrobione = AgregujRzadko(s, z);
+  } catch (const std::bad_alloc&) {
+    zrobione = false;
   }
-
-  if (rzadko) {
-    // The sparse path writes only the displacements to the temp drive.
-    const std::int64_t potrzeba = 10ll * u.NEQ * u.NRHS + kRozmiarRekorduMacierzy * u.NRHS;
-    if (!SprawdzMiejsceNaDysku(potrzeba, false, u.liczniki, s.DyskTymczasowy, s.SciezkaZadania(), okno)) return false;
-    okno.WlaczEtap(EtapObliczen::Agregacja, "");
+  if (zrobione) {
+    okno.Postep(EtapObliczen::Agregacja, 1.0);
     okno.PrzetworzKomunikaty();
-    bool zrobione = false;
-    try {
-      zrobione = AgregujRzadko(s, z);
-    } catch (const std::bad_alloc&) {
-      zrobione = false;
-    }
-    if (zrobione) {
-      okno.Postep(EtapObliczen::Agregacja, 1.0);
-      okno.PrzetworzKomunikaty();
-      return true;
-    }
-    // The band path assembles the pass after all.
-    u.rzadka.Zwolnij();
-    std::vector<long double>().swap(u.prawe);
-    if (!planOk) {
-      Zakoncz(s, "BŁĄD", "Za mało pamięci lub", "Za duże pasmo");
-      return false;
+    return WynikRzadki::Zrobione;
+  }
+  u.rzadka.Zwolnij();
+  std::vector<long double>().swap(u.prawe);
+  if (!p.planOk) {
+    Zakoncz(s, "BŁĄD", "Za mało pamięci lub", "Za duże pasmo");
+    return WynikRzadki::Przerwane;
+  }
+  return WynikRzadki::Pasmem;
+}
+
+// The node masses of the model (.MAS, kg) added in tonnes to the three
+// translations of each node.
+void DodajMasyWezlow(Solver& s) {
+  UkladRownan& u = s.rownania;
+  PlikZadania mas(s.Plik("MAS"), 8);
+  std::vector<std::uint8_t> b;
+  mas.CzytajSurowe(b);
+  for (std::size_t o = 0; o + 8 <= b.size(); o += 8) {
+    std::int32_t numer;
+    float masa;
+    std::memcpy(&numer, b.data() + o, 4);
+    std::memcpy(&masa, b.data() + o + 4, 4);
+    const std::int32_t j = s.wezly.WezelSolvera(numer);
+    if (j < 1 || j > static_cast<std::int32_t>(s.wezly.Rownania.size())) continue;
+    for (int d = 0; d < 3; ++d) {
+      const int e = s.wezly.Rownania[j - 1][d];
+      if (e > 0 && e <= u.NEQ) u.masy[e - 1] += static_cast<long double>(masa) / 1000.0L;
     }
   }
+}
 
+// The diagonal sum and the counts of non-zero diagonal terms and positive
+// masses, which the frequency run checks before it starts.
+void PoliczPrzekatnaIMasy(UkladRownan& u) {
+  u.sumaPrzekatnej = 0;
+  u.niezeroweNaPrzekatnej = 0;
+  u.dodatnieMasy = 0;
+  for (int e = 1; e <= u.NEQ; ++e) {
+    const long double d = u.macierz(e, 1);
+    u.sumaPrzekatnej += d;
+    if (d != 0) ++u.niezeroweNaPrzekatnej;
+    if (u.masy[e - 1] > 0) ++u.dodatnieMasy;
+  }
+}
+
+// A degree of freedom of the block without stiffness gets the large
+// diagonal term; the count of the block's rows.
+int UzupelnijPrzekatna(UkladRownan& u, const Blok& blok) {
+  const int ostatni = std::min(u.ROWS, u.NEQ - blok.ROW0);
+  for (int r = 1; r <= ostatni; ++r)
+    if (u.macierz(r, 1) == 0) u.macierz(r, 1) = kPrzekatnaBezSztywnosci;
+  return ostatni;
+}
+
+// The band path: block by block, each written to "A.$$$" when there are
+// several; a file that cannot be written is a full disk.
+bool AgregujPasmem(Solver& s, Zrodla& z, bool dynamika) {
+  UkladRownan& u = s.rownania;
+  OknoObliczen& okno = s.Okno();
   const std::int64_t potrzeba = 40ll * u.NEQ * (static_cast<std::int64_t>(u.BAND) + u.NRHS + 1);
   if (!SprawdzMiejsceNaDysku(potrzeba, false, u.liczniki, s.DyskTymczasowy, s.SciezkaZadania(), okno)) {
     u.macierz.Zwolnij();
     return false;
   }
   PlikRoboczy plikA;
-  // The blocks go to "A.$$$"; a file that cannot be written is a full disk.
   auto DyskPelny = [&] {
     plikA.ZamknijIUsun();
     Zakoncz(s, "BŁĄD", "Za mały dysk", TekstPotrzeby(potrzeba).c_str());
     return false;
   };
   if (u.NB > 1 && !plikA.Utworz(s.PlikTymczasowy("A.$$$"), kRozmiarRekorduMacierzy)) return DyskPelny();
-
   if (dynamika && static_cast<int>(u.masy.size()) < u.NEQ) u.masy.assign(u.NEQ, 0.0L);
 
   for (int Q = 1; Q <= u.NB; ++Q) {
@@ -422,42 +471,13 @@ bool Agreguj(Solver& s) {
     }
     Blok blok{u.macierz, (Q - 1) * u.ROWS, u.ROWS, u.BAND, u.NEQ};
     PrzejdzElementy(s, z, blok, Q, true);
-
     if (dynamika) {
-      // Masses of the model: kg, in tonnes here.
-      PlikZadania mas(s.Plik("MAS"), 8);
-      std::vector<std::uint8_t> b;
-      mas.CzytajSurowe(b);
-      for (std::size_t o = 0; o + 8 <= b.size(); o += 8) {
-        std::int32_t numer;
-        float masa;
-        std::memcpy(&numer, b.data() + o, 4);
-        std::memcpy(&masa, b.data() + o + 4, 4);
-        const std::int32_t j = s.wezly.WezelSolvera(numer);
-        if (j < 1 || j > static_cast<std::int32_t>(s.wezly.Rownania.size())) continue;
-        for (int d = 0; d < 3; ++d) {
-          const int e = s.wezly.Rownania[j - 1][d];
-          if (e > 0 && e <= u.NEQ) u.masy[e - 1] += static_cast<long double>(masa) / 1000.0L;
-        }
-      }
-      u.sumaPrzekatnej = 0;
-      u.niezeroweNaPrzekatnej = 0;
-      u.dodatnieMasy = 0;
-      for (int e = 1; e <= u.NEQ; ++e) {
-        const long double d = u.macierz(e, 1);
-        u.sumaPrzekatnej += d;
-        if (d != 0) ++u.niezeroweNaPrzekatnej;
-        if (u.masy[e - 1] > 0) ++u.dodatnieMasy;
-      }
+      DodajMasyWezlow(s);
+      PoliczPrzekatnaIMasy(u);
     } else {
       DodajObciazenia(s, z, blok);
     }
-
-    // A degree of freedom without stiffness.
-    const int ostatni = std::min(u.ROWS, u.NEQ - blok.ROW0);
-    for (int r = 1; r <= ostatni; ++r)
-      if (u.macierz(r, 1) == 0) u.macierz(r, 1) = kPrzekatnaBezSztywnosci;
-
+    const int ostatni = UzupelnijPrzekatna(u, blok);
     if (u.NB > 1) {
       if (!ZapiszWierszeMacierzy(plikA, u.macierz.Wiersz(1), ostatni, u.BAND + u.NRHS)) return DyskPelny();
       if (Q < u.NB) u.macierz.Zwolnij();
@@ -467,6 +487,23 @@ bool Agreguj(Solver& s) {
   okno.Postep(EtapObliczen::Agregacja, 1.0);
   okno.PrzetworzKomunikaty();
   return true;
+}
+
+bool Agreguj(Solver& s) {
+  PlanAgregacji plan;
+  if (!PlanujAgregacje(s, plan)) return false;
+  if (s.rownania.NEQ <= 0) return true;
+  Zrodla z;
+  OtworzZrodla(s, z);
+  if (plan.dynamika && s.rownania.NB > 1) {
+    Zakoncz(s, "INFORMACJA", "Za duże zadanie dla", "dynamiki");
+    return false;
+  }
+  if (plan.rzadko) {
+    const WynikRzadki w = AgregujSciezkaRzadka(s, z, plan);
+    if (w != WynikRzadki::Pasmem) return w == WynikRzadki::Zrobione;
+  }
+  return AgregujPasmem(s, z, plan.dynamika);
 }
 
 }  // namespace

@@ -95,6 +95,12 @@ struct TKorektaSztywnosci {
   double Sily[15];             // 16
 };
 
+// "Sis.$$$": the bending moments of a plate element from the last
+// iteration of a cracked-plate run.
+struct TMomentyIteracji {
+  Extended10 M[3];             // 0: mx, my, mxy (kNm/m)
+};
+
 #pragma pack(pop)
 
 QD6_ROZMIAR(TMacierzPreta, 1552);
@@ -135,5 +141,6 @@ QD6_POLE(TSilaWezlowa, Schemat, 84);
 QD6_POLE(TSilaWezlowa, Wezel, 88);
 QD6_ROZMIAR(TKorektaSztywnosci, 136);
 QD6_POLE(TKorektaSztywnosci, Sily, 16);
+QD6_ROZMIAR(TMomentyIteracji, 30);
 
 }  // namespace qd6::kalder

@@ -228,15 +228,15 @@ bool MacierzeTarczy(Solver& s) {
     std::copy(rown, rown + 30, pse->Rownania);
     ply->LiczbaWezlow = psw->LiczbaWezlow = pls->LiczbaWezlow = pse->LiczbaWezlow = static_cast<std::uint8_t>(n);
     ply->Material = static_cast<std::uint8_t>(m);
-    ZarejestrujElement(s, rown, 6 * n);
     ZapiszObrot(psw->Obrot, s.MacierzElementu);
     ZapiszObrot(pls->Obrot, s.MacierzElementu);
     ZapiszObrot(pse->Obrot, s.MacierzElementu);
     for (int k = 0; k < 5; ++k) pls->Wezly[k] = e.Dane.Wezly[k];
     TurnToNodes(s, e, *ply, *psw);
-    if (!pliki.ply.Dopisz(ply.get()) || !pliki.psw.Dopisz(psw.get()) || !pliki.pls.Dopisz(pls.get()) ||
-        !pliki.pse.Dopisz(pse.get()))
-      return PrzerwijObliczenia(s, "BŁĄD", "Błąd zapisu pliku", "MacPly.$$$");
+    if (!ZapiszElement(s, rown, 6 * n,
+                       {{pliki.ply, ply.get()}, {pliki.psw, psw.get()}, {pliki.pls, pls.get()}, {pliki.pse, pse.get()}},
+                       "MacPly.$$$"))
+      return false;
   }
   return true;
 }
@@ -434,7 +434,6 @@ bool MacierzePlyty(Solver& s) {
     std::copy(rown, rown + 30, pse->Rownania);
     ply->LiczbaWezlow = psw->LiczbaWezlow = pse->LiczbaWezlow = static_cast<std::uint8_t>(n);
     ply->Material = static_cast<std::uint8_t>(m);
-    ZarejestrujElement(s, rown, 6 * n);
     ZapiszObrot(psw->Obrot, s.MacierzElementu);
     ZapiszObrot(pse->Obrot, s.MacierzElementu);
     TurnToNodes(s, e, *ply, *psw);
@@ -442,8 +441,9 @@ bool MacierzePlyty(Solver& s) {
     for (int k = 0; k < n; ++k)
       for (int l = 0; l < n; ++l)
         for (int c = 2; c < 5; ++c) psw->S[7 + k][6 * l + c] = ply->K[6 * k + 2][6 * l + c];
-    if (!pliki.ply.Dopisz(ply.get()) || !pliki.psw.Dopisz(psw.get()) || !pliki.pse.Dopisz(pse.get()))
-      return PrzerwijObliczenia(s, "BŁĄD", "Błąd zapisu pliku", "MacPly.$$$");
+    if (!ZapiszElement(s, rown, 6 * n, {{pliki.ply, ply.get()}, {pliki.psw, psw.get()}, {pliki.pse, pse.get()}},
+                       "MacPly.$$$"))
+      return false;
   }
   Jednostkowa(s.MacierzElementu);
   return true;
@@ -569,15 +569,15 @@ bool MacierzePowloki(Solver& s) {
     ply->LiczbaWezlow = psw->LiczbaWezlow = pls->LiczbaWezlow = pse->LiczbaWezlow = static_cast<std::uint8_t>(n);
     psw->ZnacznikOsi = pse->ZnacznikOsi = e.Dane.OpcjaOsi;
     ply->Material = e.Dane.Material;
-    ZarejestrujElement(s, rown, 6 * n);
     ZapiszObrot(psw->Obrot, s.MacierzElementu);
     ZapiszObrot(pls->Obrot, s.MacierzElementu);
     ZapiszObrot(pse->Obrot, s.MacierzElementu);
     for (int k = 0; k < 5; ++k) pls->Wezly[k] = e.Dane.Wezly[k];
     TurnToNodes(s, e, *ply, *psw);
-    if (!pliki.ply.Dopisz(ply.get()) || !pliki.psw.Dopisz(psw.get()) || !pliki.pls.Dopisz(pls.get()) ||
-        !pliki.pse.Dopisz(pse.get()))
-      return PrzerwijObliczenia(s, "BŁĄD", "Błąd zapisu pliku", "MacPly.$$$");
+    if (!ZapiszElement(s, rown, 6 * n,
+                       {{pliki.ply, ply.get()}, {pliki.psw, psw.get()}, {pliki.pls, pls.get()}, {pliki.pse, pse.get()}},
+                       "MacPly.$$$"))
+      return false;
   }
   Jednostkowa(s.MacierzElementu);
   return true;

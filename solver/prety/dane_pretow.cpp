@@ -100,6 +100,14 @@ void ZarejestrujElement(Solver& s, const std::int32_t* rownania, int n) {
   }
 }
 
+bool ZapiszElement(Solver& s, const std::int32_t* rownania, int n, std::initializer_list<RekordElementu> rekordy,
+                   const char* plikBledu) {
+  ZarejestrujElement(s, rownania, n);
+  for (const RekordElementu& r : rekordy)
+    if (!r.plik.Dopisz(r.rekord)) return PrzerwijObliczenia(s, "BŁĄD", "Błąd zapisu pliku", plikBledu);
+  return true;
+}
+
 bool WektorPreta(const Solver& s, const TDaneSolveraBES& pret, long double d[3]) {
   const auto& w = s.wezly.Wspolrzedne;
   const std::int32_t a = pret.Dane.Wezel1, b = pret.Dane.Wezel2;

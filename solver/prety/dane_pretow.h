@@ -6,12 +6,14 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "common/rekordy_modelu.h"
 #include "common/rekordy_solvera.h"
 #include "common/rekordy_wynikow.h"
+#include "solver/plik_roboczy.h"
 #include "solver/procedury_numeryczne.h"
 #include "solver/solver.h"
 
@@ -85,6 +87,19 @@ struct PretyPrzebiegu {
 // highest positive equation number of `rownania`), the band width and the
 // progress bar.
 void ZarejestrujElement(Solver& s, const std::int32_t* rownania, int n);
+
+// One record of an element for one temp file of the element stage.
+struct RekordElementu {
+  PlikRoboczy& plik;
+  const void* rekord;
+};
+
+// Writes one element of an element stage: counts it (ZarejestrujElement
+// with its `n` equation numbers), then appends each of its records to its
+// file. A failed write stops the run with "Błąd zapisu pliku" and the name
+// `plikBledu`; false then.
+bool ZapiszElement(Solver& s, const std::int32_t* rownania, int n, std::initializer_list<RekordElementu> rekordy,
+                   const char* plikBledu);
 
 // The end-point difference of a bar of the run; false when a node lies
 // outside the node table.

@@ -43,10 +43,7 @@ bool MacierzePodpor(Solver& s) {
   std::vector<TPodpora> pod;
   PlikZadania(s.Plik("POD"), sizeof(TPodpora)).CzytajWszystkie(pod);
   const std::size_t ilePod = std::min<std::size_t>(pod.size(), static_cast<std::size_t>(std::max(0, h.LiczbaPodpor)));
-  auto Zapisz = [&](TElementPodpory& r) {
-    ZarejestrujElement(s, r.Rownania, 6);
-    return plik.Dopisz(&r);
-  };
+  auto Zapisz = [&](TElementPodpory& r) { return ZapiszElement(s, r.Rownania, 6, {{plik, &r}}, "MacPod.$$$"); };
   for (std::size_t k = 0; k < ilePod; ++k) {
     const TPodpora& p = pod[k];
     const std::int32_t n = s.wezly.WezelSolvera(p.Wezel);
@@ -105,7 +102,7 @@ bool MacierzePodpor(Solver& s) {
     for (int c = 0; c < 6; ++c)
       if (p.Stopnie[c]) r.Rownania[c] = s.wezly.Rownania[n - 1][c];
     r.Wezel = n;
-    if (!Zapisz(r)) return PrzerwijObliczenia(s, "BŁĄD", "Błąd zapisu pliku", "MacPod.$$$");
+    if (!Zapisz(r)) return false;
   }
 
   std::vector<TOpisPodpory> ptx;
@@ -124,7 +121,7 @@ bool MacierzePodpor(Solver& s) {
       if (w != 0) r.Rownania[c] = s.wezly.Rownania[n - 1][c];
     }
     r.Wezel = n;
-    if (!Zapisz(r)) return PrzerwijObliczenia(s, "BŁĄD", "Błąd zapisu pliku", "MacPod.$$$");
+    if (!Zapisz(r)) return false;
     ++s.LiczbaPTX;
   }
   if (s.ZleSciany) {
@@ -149,8 +146,7 @@ bool MacierzPodloza(Solver& s) {
     r.Sprezyny[2].Ustaw(static_cast<long double>(w.Sztywnosc));
     r.Rownania[2] = s.wezly.Rownania[n - 1][2];
     r.Wezel = n;
-    ZarejestrujElement(s, r.Rownania, 6);
-    if (!plik.Dopisz(&r)) return PrzerwijObliczenia(s, "BŁĄD", "Błąd zapisu pliku", "MacPod.$$$");
+    if (!ZapiszElement(s, r.Rownania, 6, {{plik, &r}}, "MacPod.$$$")) return false;
     ++zapisane;
   }
   s.Naglowek().LiczbaSprezynPodloza = zapisane;

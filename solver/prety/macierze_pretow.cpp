@@ -76,15 +76,14 @@ void MnoznikiZMS(const DaneEtapu& d, const TDaneSolveraBES& b, long double& fy, 
   if (z.WspolczynnikIz != 0) fz = z.WspolczynnikIz;
 }
 
-// Equation numbers of the element and its band entry.
-void RownaniaIPasmo(Solver& s, const TDaneSolveraBES& b, int n, std::int32_t rownania[12]) {
+// Equation numbers of the element, n per node.
+void RownaniaPreta(const Solver& s, const TDaneSolveraBES& b, int n, std::int32_t rownania[12]) {
   std::fill(rownania, rownania + 12, 0);
   const auto& r = s.wezly.Rownania;
   for (int k = 0; k < n; ++k) {
     rownania[k] = r[b.Dane.Wezel1 - 1][k];
     rownania[n + k] = r[b.Dane.Wezel2 - 1][k];
   }
-  ZarejestrujElement(s, rownania, 2 * n);
 }
 
 // The axial force of bar i (1-based) from the last iteration.
@@ -193,7 +192,7 @@ bool MacierzeKratownicy(Solver& s) {
     }
     *bel = TMacierzPreta{};
     *bsw = TWynikowaPreta{};
-    RownaniaIPasmo(s, b, 3, bel->Rownania);
+    RownaniaPreta(s, b, 3, bel->Rownania);
     std::copy(bel->Rownania, bel->Rownania + 12, bsw->Rownania);
 
     long double r[3];
@@ -231,8 +230,8 @@ bool MacierzeKratownicy(Solver& s) {
     bsw->StopnieWezla = 3;
     bsw->UzyteB = k2 > 0 ? 1 : 0;
     TransformujMacierzePreta(s, b, *bel, *bsw);
-    if (!pliki.bel.Dopisz(bel.get()) || !pliki.bsw.Dopisz(bsw.get()))
-      return PrzerwijObliczenia(s, "BŁĄD", "Błąd zapisu pliku", "MacBel.$$$");
+    if (!ZapiszElement(s, bel->Rownania, 6, {{pliki.bel, bel.get()}, {pliki.bsw, bsw.get()}}, "MacBel.$$$"))
+      return false;
   }
   Jednostkowa(s.MacierzElementu);
   return KomunikatyPoPretach(s, true, zerowe, {}, false);
@@ -308,7 +307,7 @@ bool MacierzeRamy(Solver& s) {
     }
     *bel = TMacierzPreta{};
     *bsw = TWynikowaPreta{};
-    RownaniaIPasmo(s, b, 6, bel->Rownania);
+    RownaniaPreta(s, b, 6, bel->Rownania);
     std::copy(bel->Rownania, bel->Rownania + 12, bsw->Rownania);
 
     bool bez = false;
@@ -406,8 +405,8 @@ bool MacierzeRamy(Solver& s) {
     bsw->StopnieWezla = 6;
     bsw->UzyteB = drugi ? 1 : 0;
     TransformujMacierzePreta(s, b, *bel, *bsw);
-    if (!pliki.bel.Dopisz(bel.get()) || !pliki.bsw.Dopisz(bsw.get()))
-      return PrzerwijObliczenia(s, "BŁĄD", "Błąd zapisu pliku", "MacBel.$$$");
+    if (!ZapiszElement(s, bel->Rownania, 12, {{pliki.bel, bel.get()}, {pliki.bsw, bsw.get()}}, "MacBel.$$$"))
+      return false;
   }
   Jednostkowa(s.MacierzElementu);
   return KomunikatyPoPretach(s, false, zerowe, bezUkladu, bezZmiennego);

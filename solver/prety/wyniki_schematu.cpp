@@ -217,337 +217,407 @@ bool ZapiszPostacieDrgan(Solver& s, const std::vector<std::vector<long double>>&
   return PlikZadania(s.Plik("PRD"), sizeof(TWynikSchematu)).ZapiszWszystkie(wszystkie) == StanPliku::Ok;
 }
 
+namespace {
+
+// What the stages of the case results share: the run's counts, the
+// displacements of the cases, the iteration states, the progress count,
+// the material factors, the support records and the bar results, which the
+// subsoil of bars adds to.
+struct WynikiPrzebiegu {
+  Solver& s;
+  const TNaglowekZadania& h;
+  int status, liczba, w0, prety, plaskie, npod, podpory, podloza, rodzaj;
+  Przemieszczenia u;
+  StanyIteracji stany;
+  std::int64_t licznik = 0, calosc = 0;
+  std::vector<double> mnozniki;
+  PlikWynikow<TWynikPreta> swb;
+  std::vector<TElementPodpory> pod;
+
+  WynikiPrzebiegu(Solver& s_, int status_, int liczba_)
+      : s(s_),
+        h(s_.Naglowek()),
+        status(status_),
+        liczba(liczba_),
+        w0(s_.BiezacySchemat),
+        prety(std::max(0, h.LiczbaPretowSolvera)),
+        plaskie(std::max(0, h.LiczbaPlaskichSolvera)),
+        npod(std::max(0, h.Solver324)),
+        podpory(npod + s_.LiczbaPTX),
+        podloza(std::max(0, h.LiczbaPodlozySolvera)),
+        rodzaj(h.RodzajObliczen),
+        swb(s_.Plik("SWB"), prety) {}
+  void Postep() { kalder::Postep(s, licznik, calosc); }
+  // The iteration state of element record nr; a zero record outside the
+  // non-linear run.
+  void Stan(std::int64_t nr, TKorektaSztywnosci& k) const {
+    if (rodzaj == 3) stany.Czytaj(nr, k);
+  }
+};
+
+// The end forces of the bars, case by case: the stiffness rows times the
+// displacements, added to the fixed-end forces already in the block.
+bool SilyPretow(WynikiPrzebiegu& w) {
+  Solver& s = w.s;
+  const TNaglowekZadania& h = w.h;
+  const int status = w.status, liczba = w.liczba, w0 = w.w0, prety = w.prety, rodzaj = w.rodzaj;
+  const Przemieszczenia& u = w.u;
+  TKorektaSztywnosci k{};
+  if (prety <= 0) return true;
+  std::vector<TWynikowaPreta> bsw;
+  PlikRoboczy plik;
+  bsw.resize(static_cast<std::size_t>(prety));
+  if (!plik.Otworz(s.PlikTymczasowy("MacBSW.$$$"), tymczasowe::MacBSW) || !plik.Czytaj(0, bsw.data(), prety))
+    return false;
+  const bool kratownica = h.TypModelu == 1 || h.TypModelu == 2;
+  for (int i = 0; i < liczba; ++i) {
+    TWynikPreta* blok = w.swb.Blok(w0 + i);
+    if (!blok) return false;
+    for (int b = 0; b < prety; ++b) {
+      w.Postep();
+      w.Stan(b, k);
+      if (StanSchematu::Flaga(s.schemat.PretyWylaczone, b + 1)) continue;
+      TWynikPreta& r = blok[b];
+      const TWynikowaPreta& m = bsw[b];
+      if (rodzaj == 3 && k.Flagi[0] == 1) {
+        r.SilyPoczatek[0] = k.Sily[0];
+        r.SilyKoniec[0] = -r.SilyPoczatek[0];
+        continue;
+      }
+      const long double mnoznik = w.mnozniki[b];
+      if (kratownica) {
+        long double suma = 0;
+        for (int c = 0; c < 6; ++c) suma += m.A[0][c].Wartosc() * u.U(i, m.Rownania[c]);
+        r.SilyPoczatek[0] -= static_cast<double>(mnoznik * suma);
+        r.SilyKoniec[0] = -r.SilyPoczatek[0];
+        continue;
+      }
+      if (rodzaj >= 2 && status == -1) {
+        std::fill(std::begin(r.ObciazeniaPrzesla), std::end(r.ObciazeniaPrzesla), 0.0);
+        std::fill(std::begin(r.SilyPoczatek), std::end(r.SilyPoczatek), 0.0);
+        std::fill(std::begin(r.SilyKoniec), std::end(r.SilyKoniec), 0.0);
+        continue;
+      }
+      long double uu[12];
+      for (int c = 0; c < 12; ++c) uu[c] = u.U(i, m.Rownania[c]);
+      for (int j = 0; j < 12; ++j) {
+        long double suma = 0;
+        for (int c = 0; c < 12; ++c) suma += m.A[j][c].Wartosc() * uu[c];
+        double& d = j < 6 ? r.SilyPoczatek[j] : r.SilyKoniec[j - 6];
+        d += static_cast<double>(mnoznik * suma);
+      }
+    }
+  }
+  return true;
+}
+
+// Plane elements: stresses, moments and shear forces from the rows of 30
+// values of the stress records.
+bool WynikiPlaskich(WynikiPrzebiegu& w) {
+  Solver& s = w.s;
+  const TNaglowekZadania& h = w.h;
+  const int liczba = w.liczba, w0 = w.w0, prety = w.prety, plaskie = w.plaskie, rodzaj = w.rodzaj;
+  const Przemieszczenia& u = w.u;
+  TKorektaSztywnosci k{};
+  if (plaskie <= 0) return true;
+  PlikRoboczy plik;
+  if (!plik.Otworz(s.PlikTymczasowy("MacPSW.$$$"), tymczasowe::MacPSW)) return false;
+  PlikWynikow<TWynikPlaskiego> swp(s.Plik("SWP"), plaskie);
+  std::vector<std::uint8_t> bufor(tymczasowe::MacPSW);
+  for (int i = 0; i < liczba; ++i) {
+    TWynikPlaskiego* blok = swp.Blok(w0 + i);
+    if (!blok) return false;
+    for (int e = 0; e < plaskie; ++e) {
+      w.Postep();
+      w.Stan(prety + e, k);
+      if (!plik.Czytaj(e, bufor.data())) return false;
+      if (StanSchematu::Flaga(s.schemat.PlaskieWylaczone, e + 1)) continue;
+      TWynikPlaskiego& r = blok[e];
+      if (rodzaj == 3 && k.Flagi[0] == 1) {
+        std::fill(std::begin(r.Naprezenia), std::end(r.Naprezenia), 0.0);
+        continue;
+      }
+      auto Wiersz = [&](int w, int c) {  // row w (1-based), column c (0-based)
+        Extended10 x;
+        std::memcpy(x.bajty, bufor.data() + 300 * (w - 1) + 10 * c, 10);
+        return x.Wartosc();
+      };
+      Macierz3 B;
+      for (int a = 0; a < 3; ++a)
+        for (int c = 0; c < 3; ++c) {
+          Extended10 x;
+          std::memcpy(x.bajty, bufor.data() + 3600 + 10 * (3 * a + c), 10);
+          B[a][c] = x.Wartosc();
+        }
+      std::int32_t rown[30];
+      std::memcpy(rown, bufor.data() + 3692, sizeof(rown));
+      const int nn = std::min<int>(bufor[3812], 5);
+      const bool usrednienie = bufor[3813] != 0;
+      long double uu[30] = {};
+      for (int c = 0; c < 6 * nn; ++c) uu[c] = u.U(i, rown[c]);
+      const long double mnoznik = w.mnozniki[static_cast<std::size_t>(prety) + e];
+      auto Iloczyn = [&](int w, const long double* x) {
+        long double suma = 0;
+        for (int c = 0; c < 6 * nn; ++c) suma += Wiersz(w, c) * x[c];
+        return mnoznik * suma;
+      };
+      auto D = [&](int j) -> double& { return j < 4 ? r.Naprezenia[j] : j < 7 ? r.Momenty[j - 4] : r.SilyPoprzeczne[j - 7]; };
+      if (h.TypModelu == 7 || h.TypModelu == 8) {
+        for (int w = 1; w <= 4; ++w) D(w - 1) += static_cast<double>(Iloczyn(w, uu));
+      } else if (h.TypModelu == 9 || h.TypModelu == 10) {
+        if (h.TypModelu == 10)
+          for (int w = 1; w <= 4; ++w) D(w - 1) += static_cast<double>(Iloczyn(w, uu));
+        const int od = h.TypModelu == 9 ? 4 : 5;
+        long double mm[3];
+        // Initial moments (temperature, imposed curvature) stand in d4..d6 for
+        // plates and shells alike; the kernel's moment rows start at od.
+        for (int w = od; w < od + 3; ++w) mm[w - od] = static_cast<double>(D(4 + w - od)) - Iloczyn(w, uu);
+        if (h.TypModelu == 9) {
+          // mx, my, mxy in element axes turned to the result axes.
+          const long double T[2][2] = {{mm[0], mm[2]}, {mm[2], mm[1]}};
+          long double Tp[2][2];
+          for (int a = 0; a < 2; ++a)
+            for (int c = 0; c < 2; ++c) {
+              long double suma = 0;
+              for (int p = 0; p < 2; ++p)
+                for (int q = 0; q < 2; ++q) suma += B[p][a] * T[p][q] * B[q][c];
+              Tp[a][c] = suma;
+            }
+          D(4) = static_cast<double>(Tp[0][0]);
+          D(5) = static_cast<double>(Tp[1][1]);
+          D(6) = static_cast<double>(-Tp[0][1]);
+          for (int kk = 1; kk <= nn; ++kk) D(6 + kk) += static_cast<double>(Iloczyn(7 + kk, uu));
+        } else {
+          // Shells keep the twisting moment with the sign plates use.
+          D(4) = static_cast<double>(mm[0]);
+          D(5) = static_cast<double>(mm[1]);
+          D(6) = static_cast<double>(-mm[2]);
+          long double vv[30] = {};
+          for (int n = 0; n < nn; ++n)
+            for (int g = 0; g < 2; ++g) {
+              long double x[3] = {uu[6 * n + 3 * g], uu[6 * n + 3 * g + 1], uu[6 * n + 3 * g + 2]};
+              Obroc(B, x, x);
+              std::copy(x, x + 3, vv + 6 * n + 3 * g);
+            }
+          for (int n = 0; n < nn; ++n) vv[6 * n] = vv[6 * n + 1] = vv[6 * n + 5] = 0;
+          for (int kk = 1; kk <= nn; ++kk) D(6 + kk) += static_cast<double>(Iloczyn(7 + kk, vv));
+        }
+        if (usrednienie) {
+          const double a = (D(4) + D(5)) / 2;
+          D(4) = 1.1 * a;
+          D(5) = a;
+        }
+      }
+    }
+  }
+  if (!swp.Zapisz()) return false;
+  return true;
+}
+
+// The reactions of the supports; in the non-linear run a support the
+// iteration freed or held keeps the iteration's force and state.
+bool ReakcjePodpor(WynikiPrzebiegu& w) {
+  Solver& s = w.s;
+  const TNaglowekZadania& h = w.h;
+  const int liczba = w.liczba, w0 = w.w0, prety = w.prety, plaskie = w.plaskie, npod = w.npod, podpory = w.podpory, rodzaj = w.rodzaj;
+  const Przemieszczenia& u = w.u;
+  TKorektaSztywnosci k{};
+  if (!(podpory > 0 && static_cast<int>(w.pod.size()) >= podpory)) return true;
+  PlikWynikow<TWynikReakcji> swr(s.Plik("SWR"), podpory);
+  const auto& aktywne = s.schemat.PodparcieWezla;
+  for (int i = 0; i < liczba; ++i) {
+    TWynikReakcji* blok = swr.Blok(w0 + i);
+    if (!blok) return false;
+    for (int p = 0; p < podpory; ++p) {
+      if (p < npod) w.Postep();
+      w.Stan(prety + plaskie + p, k);
+      if (rodzaj == 3 && h.TypModelu == 8 && s.ZnacznikPrzemieszczen > 0) k.Flagi[0] = k.Flagi[1];
+      const TElementPodpory& e = w.pod[p];
+      TWynikReakcji& r = blok[p];
+      for (int c = 0; c < 6; ++c) {
+        const bool trzyma = e.Wezel >= 1 && e.Wezel <= static_cast<int>(aktywne.size()) && aktywne[e.Wezel - 1][c] != 0;
+        if (!trzyma || e.Rownania[c] <= 0) {
+          r.Reakcje[c] = 0;
+          continue;
+        }
+        const long double uc = u.U(i, e.Rownania[c]);
+        if (rodzaj == 3 && k.Flagi[c] > 0 && k.Flagi[c] != 255) {
+          r.Reakcje[c] = k.Sily[c];
+          r.Stan[c] = k.Sily[c] == 0 ? 1 : (k.Flagi[c] == 1 ? 2 : 3);
+        } else {
+          r.Reakcje[c] -= static_cast<double>(e.Sprezyny[c].Wartosc() * uc);
+          r.Stan[c] = rodzaj == 3 && k.Flagi[c] == 255 ? 2 : 1;
+        }
+      }
+    }
+  }
+  if (!swr.Zapisz()) return false;
+  return true;
+}
+
+// The node springs of the layered subsoil, one block per case.
+bool ReakcjeSprezynPodloza(WynikiPrzebiegu& w) {
+  Solver& s = w.s;
+  const TNaglowekZadania& h = w.h;
+  const int liczba = w.liczba, w0 = w.w0, podpory = w.podpory;
+  const Przemieszczenia& u = w.u;
+  if (!(h.LiczbaSprezynPodloza > 0 && static_cast<int>(w.pod.size()) >= podpory + h.LiczbaSprezynPodloza)) return true;
+  std::vector<TWarstwaPodloza> wgr;
+  PlikZadania(s.Plik("WGR"), sizeof(TWarstwaPodloza)).CzytajWszystkie(wgr);
+  std::vector<const TWarstwaPodloza*> wRun;
+  for (const auto& warstwa : wgr)
+    if (s.wezly.WezelSolvera(warstwa.Wezel) > 0) wRun.push_back(&warstwa);
+  if (w0 == 1) PlikZadania(s.Plik("SWZ"), sizeof(TWynikDodatkowy)).Usun();
+  PlikWynikow<TWynikDodatkowy> swz(s.Plik("SWZ"), h.LiczbaSprezynPodloza);
+  for (int i = 0; i < liczba; ++i) {
+    TWynikDodatkowy* blok = swz.Blok(w0 + i, true);
+    if (!blok) return false;
+    std::fill(blok, blok + h.LiczbaSprezynPodloza, TWynikDodatkowy{});
+    for (int j = 0; j < h.LiczbaSprezynPodloza && j < static_cast<int>(wRun.size()); ++j) {
+      const TElementPodpory& e = w.pod[podpory + j];
+      blok[j].Wezel = wRun[j]->Wezel;
+      blok[j].Reakcja = static_cast<double>(-e.Sprezyny[2].Wartosc() * u.U(i, e.Rownania[2]));
+      blok[j].Pole = wRun[j]->Pole;
+    }
+  }
+  if (!swz.Zapisz()) return false;
+  return true;
+}
+
+// The forces of the subsoil elements; under a bar they also go into the
+// bar's end forces and span loads.
+bool SilyPodloza(WynikiPrzebiegu& w) {
+  Solver& s = w.s;
+  const TNaglowekZadania& h = w.h;
+  const int liczba = w.liczba, w0 = w.w0, prety = w.prety, plaskie = w.plaskie, podloza = w.podloza, rodzaj = w.rodzaj;
+  const Przemieszczenia& u = w.u;
+  TKorektaSztywnosci k{};
+  if (podloza <= 0) return true;
+  PlikRoboczy plik;
+  if (!plik.Otworz(s.PlikTymczasowy("MacWin.$$$"), tymczasowe::MacWin)) return true;
+  std::vector<double> glebokosci;
+  if (h.RodzajPodloza == 1) {
+    std::vector<std::uint8_t> b;
+    PlikZadania(s.PlikTymczasowy("Hmax.$$$"), 8).CzytajSurowe(b);
+    glebokosci.resize(b.size() / 8);
+    if (!glebokosci.empty()) std::memcpy(glebokosci.data(), b.data(), glebokosci.size() * 8);
+    PlikZadania(s.PlikTymczasowy("Hmax.$$$"), 8).Usun();
+  }
+  std::vector<TPodlozeElementu> egr;
+  PlikZadania(s.Plik("EGR"), sizeof(TPodlozeElementu)).CzytajWszystkie(egr);
+  PlikWynikow<TWynikPodloza> swg(s.Plik("SWG"), podloza);
+  std::vector<std::uint8_t> bufor(tymczasowe::MacWin);
+  for (int i = 0; i < liczba; ++i) {
+    TWynikPreta* blokB = prety > 0 ? w.swb.Blok(w0 + i) : nullptr;
+    TWynikPodloza* blok = swg.Blok(w0 + i, true);
+    if (!blok) return false;
+    std::fill(blok, blok + podloza, TWynikPodloza{});
+    for (int e = 0; e < podloza; ++e) {
+      w.Postep();
+      w.Stan(prety + plaskie + static_cast<std::int64_t>(w.pod.size()) + e, k);
+      if (!plik.Czytaj(e, bufor.data())) break;
+      TElementPodloza el{};
+      std::memcpy(&el, bufor.data(), sizeof(el));
+      std::int32_t pola[3];
+      std::memcpy(pola, bufor.data() + 288, sizeof(pola));
+      double dlugosc;
+      std::memcpy(&dlugosc, bufor.data() + 304, 8);
+      const int nn = std::min<int>(el.LiczbaWezlow, 5);
+      long double sp[5][3];
+      for (int n = 0; n < 5; ++n)
+        for (int c = 0; c < 3; ++c) sp[n][c] = el.Sprezyny[n][c].Wartosc();
+      if (h.TylkoTarcza)
+        for (int n = 0; n < 2; ++n) sp[n][0] /= 2, sp[n][1] /= 2;
+      TWynikPodloza& r = blok[e];
+      const bool wylaczone = StanSchematu::Flaga(s.schemat.PodlozeWylaczone, std::abs(static_cast<std::int64_t>(pola[0])));
+      // Two-node records are bars on subsoil in bar models and shell
+      // ribs, sides of elements in walls, axisymmetric solids and shells
+      // worked as walls.
+      const bool pretowy = nn == 2 && (h.TypModelu <= 6 || (h.TypModelu == 10 && h.TylkoTarcza == 0));
+      r.Rodzaj = pretowy ? PodlozePreta : (nn == 2 ? PodlozeKrawedzi : PodlozeElementu);
+      for (int n = 0; n < nn; ++n) {
+        Macierz3 M;
+        for (int a = 0; a < 3; ++a)
+          for (int c = 0; c < 3; ++c) M[a][c] = el.Transformacje[n][a][c].Wartosc();
+        if (!wylaczone) {
+          long double x[3] = {u.U(i, el.Rownania[n][0]), u.U(i, el.Rownania[n][1]), u.U(i, el.Rownania[n][2])};
+          Obroc(M, x, x);
+          for (int c = 0; c < 3; ++c) r.Sily[3 * n + c] = static_cast<float>(-sp[n][c] * x[c]);
+          // Positive is compression on either side of a shell.
+          if (bufor[300] == 255)
+            for (int c = 0; c < 3; ++c) r.Sily[3 * n + c] = -r.Sily[3 * n + c];
+          if (rodzaj == 3) {
+            // The normal component: 2 of a two-node record, 3 of a
+            // plane-element record.
+            const int normalna = nn == 2 ? 1 : 2;
+            for (int c = 0; c < 3; ++c) {
+              const int j = 3 * n + c;
+              if (k.Flagi[j] != 1) continue;
+              r.Sily[j] = static_cast<float>(-k.Sily[j]);
+              if (!egr.empty()) r.Stany[j] = c == normalna ? (r.Sily[j] == 0 ? 1 : 2) : (r.Sily[j] != 0 ? 3 : 0);
+            }
+          }
+        }
+        r.Pola[n] = static_cast<double>(el.Pola[n].Wartosc());
+        for (int a = 0; a < 3; ++a)
+          for (int c = 0; c < 3; ++c) r.Obroty[n][3 * a + c] = static_cast<double>(M[a][c]);
+      }
+      // The .EGR model number, positive.
+      r.Element = std::abs(pola[0]);
+      r.Pole4 = pola[1];
+      r.Pole8 = pola[2];
+      if (h.TylkoTarcza) r.Sily[1] = -r.Sily[1], r.Sily[4] = -r.Sily[4];
+      if (h.RodzajPodloza == 1 && e < static_cast<int>(glebokosci.size())) r.Glebokosc = glebokosci[e];
+      if (pretowy && blokB && h.RodzajPodloza > 2 && dlugosc > 0) {
+        const std::int32_t b = std::abs(pola[0]);
+        if (b >= 1 && b <= prety) {
+          TWynikPreta& p = blokB[b - 1];
+          const double f1[3] = {r.Sily[0], r.Sily[1], r.Sily[2]}, f2[3] = {r.Sily[3], r.Sily[4], r.Sily[5]};
+          const double L = dlugosc;
+          p.SilyPoczatek[0] += f1[0], p.SilyPoczatek[1] -= f1[1], p.SilyPoczatek[2] -= f1[2];
+          p.SilyKoniec[0] += f2[0], p.SilyKoniec[1] -= f2[1], p.SilyKoniec[2] -= f2[2];
+          p.ObciazeniaPrzesla[0] -= (4 * f1[0] - 2 * f2[0]) / L;
+          p.ObciazeniaPrzesla[1] += (7 * f1[1] - 3 * f2[1]) / (2 * L);
+          p.ObciazeniaPrzesla[2] += (7 * f1[2] - 3 * f2[2]) / (2 * L);
+          p.ObciazeniaPrzesla[3] -= (4 * f2[0] - 2 * f1[0]) / L;
+          p.ObciazeniaPrzesla[4] += (7 * f2[1] - 3 * f1[1]) / (2 * L);
+          p.ObciazeniaPrzesla[5] += (7 * f2[2] - 3 * f1[2]) / (2 * L);
+        }
+      }
+    }
+  }
+  if (!swg.Zapisz()) return false;
+  return true;
+}
+
+// The support records of the run, in .SWR order, then the node springs of
+// the layered subsoil.
+std::vector<TElementPodpory> CzytajPodpory(const Solver& s) {
+  std::vector<TElementPodpory> pod;
+  PlikRoboczy plik;
+  if (plik.Otworz(s.PlikTymczasowy("MacPod.$$$"), tymczasowe::MacPod)) {
+    pod.resize(static_cast<std::size_t>(plik.LiczbaRekordow()));
+    if (!pod.empty() && !plik.Czytaj(0, pod.data(), pod.size())) pod.clear();
+  }
+  return pod;
+}
+
+}  // namespace
+
 bool WynikiSchematu(Solver& s, int status, int liczba) {
-  const TNaglowekZadania& h = s.Naglowek();
   s.Okno().WlaczEtap(EtapObliczen::SilyWewnetrzne, "Siły wewnętrzne");
   Jednostkowa(s.MacierzElementu);
-  const int w0 = s.BiezacySchemat;
-  const int prety = std::max(0, h.LiczbaPretowSolvera);
-  const int plaskie = std::max(0, h.LiczbaPlaskichSolvera);
-  const int npod = std::max(0, h.Solver324);
-  const int podpory = npod + s.LiczbaPTX;
-  const int podloza = std::max(0, h.LiczbaPodlozySolvera);
-  const int rodzaj = h.RodzajObliczen;
-  Przemieszczenia u;
-  if (!u.Czytaj(s, liczba)) return false;
-  StanyIteracji stany;
-  if (rodzaj == 3) stany.plik.Otworz(s.PlikTymczasowy("Korekta.$$$"), tymczasowe::Korekta);
-  std::int64_t licznik = 0;
-  const std::int64_t calosc = static_cast<std::int64_t>(prety + plaskie + npod + podloza) * liczba;
-  TKorektaSztywnosci k{};
-
+  WynikiPrzebiegu w(s, status, liczba);
+  if (!w.u.Czytaj(s, liczba)) return false;
+  if (w.rodzaj == 3) w.stany.plik.Otworz(s.PlikTymczasowy("Korekta.$$$"), tymczasowe::Korekta);
+  w.calosc = static_cast<std::int64_t>(w.prety + w.plaskie + w.npod + w.podloza) * liczba;
   // The element forces follow from the stiffness the case was solved with:
   // the assembly scales an element's matrix by the case's factor of its
   // material (.ZMM), so the force matrices are scaled alike.
-  const std::vector<double> mnozniki = MnoznikiMaterialowElementow(s, prety, plaskie);
-
-  // Bars.
-  PlikWynikow<TWynikPreta> swb(s.Plik("SWB"), prety);
-  std::vector<TWynikowaPreta> bsw;
-  if (prety > 0) {
-    PlikRoboczy plik;
-    bsw.resize(static_cast<std::size_t>(prety));
-    if (!plik.Otworz(s.PlikTymczasowy("MacBSW.$$$"), tymczasowe::MacBSW) || !plik.Czytaj(0, bsw.data(), prety))
-      return false;
-    const bool kratownica = h.TypModelu == 1 || h.TypModelu == 2;
-    for (int i = 0; i < liczba; ++i) {
-      TWynikPreta* blok = swb.Blok(w0 + i);
-      if (!blok) return false;
-      for (int b = 0; b < prety; ++b) {
-        Postep(s, licznik, calosc);
-        if (rodzaj == 3) stany.Czytaj(b, k);
-        if (StanSchematu::Flaga(s.schemat.PretyWylaczone, b + 1)) continue;
-        TWynikPreta& r = blok[b];
-        const TWynikowaPreta& m = bsw[b];
-        if (rodzaj == 3 && k.Flagi[0] == 1) {
-          r.SilyPoczatek[0] = k.Sily[0];
-          r.SilyKoniec[0] = -r.SilyPoczatek[0];
-          continue;
-        }
-        const long double w = mnozniki[b];
-        if (kratownica) {
-          long double suma = 0;
-          for (int c = 0; c < 6; ++c) suma += m.A[0][c].Wartosc() * u.U(i, m.Rownania[c]);
-          r.SilyPoczatek[0] -= static_cast<double>(w * suma);
-          r.SilyKoniec[0] = -r.SilyPoczatek[0];
-          continue;
-        }
-        if (rodzaj >= 2 && status == -1) {
-          std::fill(std::begin(r.ObciazeniaPrzesla), std::end(r.ObciazeniaPrzesla), 0.0);
-          std::fill(std::begin(r.SilyPoczatek), std::end(r.SilyPoczatek), 0.0);
-          std::fill(std::begin(r.SilyKoniec), std::end(r.SilyKoniec), 0.0);
-          continue;
-        }
-        long double uu[12];
-        for (int c = 0; c < 12; ++c) uu[c] = u.U(i, m.Rownania[c]);
-        for (int j = 0; j < 12; ++j) {
-          long double suma = 0;
-          for (int c = 0; c < 12; ++c) suma += m.A[j][c].Wartosc() * uu[c];
-          double& d = j < 6 ? r.SilyPoczatek[j] : r.SilyKoniec[j - 6];
-          d += static_cast<double>(w * suma);
-        }
-      }
-    }
-  }
-
-  // Plane elements: rows of 30 values from the stress records.
-  if (plaskie > 0) {
-    PlikRoboczy plik;
-    if (!plik.Otworz(s.PlikTymczasowy("MacPSW.$$$"), tymczasowe::MacPSW)) return false;
-    PlikWynikow<TWynikPlaskiego> swp(s.Plik("SWP"), plaskie);
-    std::vector<std::uint8_t> bufor(tymczasowe::MacPSW);
-    for (int i = 0; i < liczba; ++i) {
-      TWynikPlaskiego* blok = swp.Blok(w0 + i);
-      if (!blok) return false;
-      for (int e = 0; e < plaskie; ++e) {
-        Postep(s, licznik, calosc);
-        if (rodzaj == 3) stany.Czytaj(prety + e, k);
-        if (!plik.Czytaj(e, bufor.data())) return false;
-        if (StanSchematu::Flaga(s.schemat.PlaskieWylaczone, e + 1)) continue;
-        TWynikPlaskiego& r = blok[e];
-        if (rodzaj == 3 && k.Flagi[0] == 1) {
-          std::fill(std::begin(r.Naprezenia), std::end(r.Naprezenia), 0.0);
-          continue;
-        }
-        auto Wiersz = [&](int w, int c) {  // row w (1-based), column c (0-based)
-          Extended10 x;
-          std::memcpy(x.bajty, bufor.data() + 300 * (w - 1) + 10 * c, 10);
-          return x.Wartosc();
-        };
-        Macierz3 B;
-        for (int a = 0; a < 3; ++a)
-          for (int c = 0; c < 3; ++c) {
-            Extended10 x;
-            std::memcpy(x.bajty, bufor.data() + 3600 + 10 * (3 * a + c), 10);
-            B[a][c] = x.Wartosc();
-          }
-        std::int32_t rown[30];
-        std::memcpy(rown, bufor.data() + 3692, sizeof(rown));
-        const int nn = std::min<int>(bufor[3812], 5);
-        const bool usrednienie = bufor[3813] != 0;
-        long double uu[30] = {};
-        for (int c = 0; c < 6 * nn; ++c) uu[c] = u.U(i, rown[c]);
-        const long double mnoznik = mnozniki[static_cast<std::size_t>(prety) + e];
-        auto Iloczyn = [&](int w, const long double* x) {
-          long double suma = 0;
-          for (int c = 0; c < 6 * nn; ++c) suma += Wiersz(w, c) * x[c];
-          return mnoznik * suma;
-        };
-        auto D = [&](int j) -> double& { return j < 4 ? r.Naprezenia[j] : j < 7 ? r.Momenty[j - 4] : r.SilyPoprzeczne[j - 7]; };
-        if (h.TypModelu == 7 || h.TypModelu == 8) {
-          for (int w = 1; w <= 4; ++w) D(w - 1) += static_cast<double>(Iloczyn(w, uu));
-        } else if (h.TypModelu == 9 || h.TypModelu == 10) {
-          if (h.TypModelu == 10)
-            for (int w = 1; w <= 4; ++w) D(w - 1) += static_cast<double>(Iloczyn(w, uu));
-          const int od = h.TypModelu == 9 ? 4 : 5;
-          long double mm[3];
-          // Initial moments (temperature, imposed curvature) stand in d4..d6 for
-          // plates and shells alike; the kernel's moment rows start at od.
-          for (int w = od; w < od + 3; ++w) mm[w - od] = static_cast<double>(D(4 + w - od)) - Iloczyn(w, uu);
-          if (h.TypModelu == 9) {
-            // mx, my, mxy in element axes turned to the result axes.
-            const long double T[2][2] = {{mm[0], mm[2]}, {mm[2], mm[1]}};
-            long double Tp[2][2];
-            for (int a = 0; a < 2; ++a)
-              for (int c = 0; c < 2; ++c) {
-                long double suma = 0;
-                for (int p = 0; p < 2; ++p)
-                  for (int q = 0; q < 2; ++q) suma += B[p][a] * T[p][q] * B[q][c];
-                Tp[a][c] = suma;
-              }
-            D(4) = static_cast<double>(Tp[0][0]);
-            D(5) = static_cast<double>(Tp[1][1]);
-            D(6) = static_cast<double>(-Tp[0][1]);
-            for (int kk = 1; kk <= nn; ++kk) D(6 + kk) += static_cast<double>(Iloczyn(7 + kk, uu));
-          } else {
-            // Shells keep the twisting moment with the sign plates use.
-            D(4) = static_cast<double>(mm[0]);
-            D(5) = static_cast<double>(mm[1]);
-            D(6) = static_cast<double>(-mm[2]);
-            long double vv[30] = {};
-            for (int n = 0; n < nn; ++n)
-              for (int g = 0; g < 2; ++g) {
-                long double x[3] = {uu[6 * n + 3 * g], uu[6 * n + 3 * g + 1], uu[6 * n + 3 * g + 2]};
-                Obroc(B, x, x);
-                std::copy(x, x + 3, vv + 6 * n + 3 * g);
-              }
-            for (int n = 0; n < nn; ++n) vv[6 * n] = vv[6 * n + 1] = vv[6 * n + 5] = 0;
-            for (int kk = 1; kk <= nn; ++kk) D(6 + kk) += static_cast<double>(Iloczyn(7 + kk, vv));
-          }
-          if (usrednienie) {
-            const double a = (D(4) + D(5)) / 2;
-            D(4) = 1.1 * a;
-            D(5) = a;
-          }
-        }
-      }
-    }
-    if (!swp.Zapisz()) return false;
-  }
-
-  // Supports.
-  std::vector<TElementPodpory> pod;
-  {
-    PlikRoboczy plik;
-    if (plik.Otworz(s.PlikTymczasowy("MacPod.$$$"), tymczasowe::MacPod)) {
-      pod.resize(static_cast<std::size_t>(plik.LiczbaRekordow()));
-      if (!pod.empty() && !plik.Czytaj(0, pod.data(), pod.size())) pod.clear();
-    }
-  }
-  if (podpory > 0 && static_cast<int>(pod.size()) >= podpory) {
-    PlikWynikow<TWynikReakcji> swr(s.Plik("SWR"), podpory);
-    const auto& aktywne = s.schemat.PodparcieWezla;
-    for (int i = 0; i < liczba; ++i) {
-      TWynikReakcji* blok = swr.Blok(w0 + i);
-      if (!blok) return false;
-      for (int p = 0; p < podpory; ++p) {
-        if (p < npod) Postep(s, licznik, calosc);
-        if (rodzaj == 3) stany.Czytaj(prety + plaskie + p, k);
-        if (rodzaj == 3 && h.TypModelu == 8 && s.ZnacznikPrzemieszczen > 0) k.Flagi[0] = k.Flagi[1];
-        const TElementPodpory& e = pod[p];
-        TWynikReakcji& r = blok[p];
-        for (int c = 0; c < 6; ++c) {
-          const bool trzyma = e.Wezel >= 1 && e.Wezel <= static_cast<int>(aktywne.size()) && aktywne[e.Wezel - 1][c] != 0;
-          if (!trzyma || e.Rownania[c] <= 0) {
-            r.Reakcje[c] = 0;
-            continue;
-          }
-          const long double uc = u.U(i, e.Rownania[c]);
-          if (rodzaj == 3 && k.Flagi[c] > 0 && k.Flagi[c] != 255) {
-            r.Reakcje[c] = k.Sily[c];
-            r.Stan[c] = k.Sily[c] == 0 ? 1 : (k.Flagi[c] == 1 ? 2 : 3);
-          } else {
-            r.Reakcje[c] -= static_cast<double>(e.Sprezyny[c].Wartosc() * uc);
-            r.Stan[c] = rodzaj == 3 && k.Flagi[c] == 255 ? 2 : 1;
-          }
-        }
-      }
-    }
-    if (!swr.Zapisz()) return false;
-  }
-
-  // Node springs of the layered subsoil, one block per case.
-  if (h.LiczbaSprezynPodloza > 0 && static_cast<int>(pod.size()) >= podpory + h.LiczbaSprezynPodloza) {
-    std::vector<TWarstwaPodloza> wgr;
-    PlikZadania(s.Plik("WGR"), sizeof(TWarstwaPodloza)).CzytajWszystkie(wgr);
-    std::vector<const TWarstwaPodloza*> wRun;
-    for (const auto& w : wgr)
-      if (s.wezly.WezelSolvera(w.Wezel) > 0) wRun.push_back(&w);
-    if (w0 == 1) PlikZadania(s.Plik("SWZ"), sizeof(TWynikDodatkowy)).Usun();
-    PlikWynikow<TWynikDodatkowy> swz(s.Plik("SWZ"), h.LiczbaSprezynPodloza);
-    for (int i = 0; i < liczba; ++i) {
-      TWynikDodatkowy* blok = swz.Blok(w0 + i, true);
-      if (!blok) return false;
-      std::fill(blok, blok + h.LiczbaSprezynPodloza, TWynikDodatkowy{});
-      for (int j = 0; j < h.LiczbaSprezynPodloza && j < static_cast<int>(wRun.size()); ++j) {
-        const TElementPodpory& e = pod[podpory + j];
-        blok[j].Wezel = wRun[j]->Wezel;
-        blok[j].Reakcja = static_cast<double>(-e.Sprezyny[2].Wartosc() * u.U(i, e.Rownania[2]));
-        blok[j].Pole = wRun[j]->Pole;
-      }
-    }
-    if (!swz.Zapisz()) return false;
-  }
-
-  // Subsoil elements.
-  if (podloza > 0) {
-    PlikRoboczy plik;
-    if (plik.Otworz(s.PlikTymczasowy("MacWin.$$$"), tymczasowe::MacWin)) {
-      std::vector<double> glebokosci;
-      if (h.RodzajPodloza == 1) {
-        std::vector<std::uint8_t> b;
-        PlikZadania(s.PlikTymczasowy("Hmax.$$$"), 8).CzytajSurowe(b);
-        glebokosci.resize(b.size() / 8);
-        if (!glebokosci.empty()) std::memcpy(glebokosci.data(), b.data(), glebokosci.size() * 8);
-        PlikZadania(s.PlikTymczasowy("Hmax.$$$"), 8).Usun();
-      }
-      std::vector<TPodlozeElementu> egr;
-      PlikZadania(s.Plik("EGR"), sizeof(TPodlozeElementu)).CzytajWszystkie(egr);
-      PlikWynikow<TWynikPodloza> swg(s.Plik("SWG"), podloza);
-      std::vector<std::uint8_t> bufor(tymczasowe::MacWin);
-      for (int i = 0; i < liczba; ++i) {
-        TWynikPreta* blokB = prety > 0 ? swb.Blok(w0 + i) : nullptr;
-        TWynikPodloza* blok = swg.Blok(w0 + i, true);
-        if (!blok) return false;
-        std::fill(blok, blok + podloza, TWynikPodloza{});
-        for (int e = 0; e < podloza; ++e) {
-          Postep(s, licznik, calosc);
-          if (rodzaj == 3) stany.Czytaj(prety + plaskie + static_cast<std::int64_t>(pod.size()) + e, k);
-          if (!plik.Czytaj(e, bufor.data())) break;
-          TElementPodloza w{};
-          std::memcpy(&w, bufor.data(), sizeof(w));
-          std::int32_t pola[3];
-          std::memcpy(pola, bufor.data() + 288, sizeof(pola));
-          double dlugosc;
-          std::memcpy(&dlugosc, bufor.data() + 304, 8);
-          const int nn = std::min<int>(w.LiczbaWezlow, 5);
-          long double sp[5][3];
-          for (int n = 0; n < 5; ++n)
-            for (int c = 0; c < 3; ++c) sp[n][c] = w.Sprezyny[n][c].Wartosc();
-          if (h.TylkoTarcza)
-            for (int n = 0; n < 2; ++n) sp[n][0] /= 2, sp[n][1] /= 2;
-          TWynikPodloza& r = blok[e];
-          const bool wylaczone = StanSchematu::Flaga(s.schemat.PodlozeWylaczone, std::abs(static_cast<std::int64_t>(pola[0])));
-          // Two-node records are bars on subsoil in bar models and shell
-          // ribs, sides of elements in walls, axisymmetric solids and shells
-          // worked as walls.
-          const bool pretowy = nn == 2 && (h.TypModelu <= 6 || (h.TypModelu == 10 && h.TylkoTarcza == 0));
-          r.Rodzaj = pretowy ? PodlozePreta : (nn == 2 ? PodlozeKrawedzi : PodlozeElementu);
-          for (int n = 0; n < nn; ++n) {
-            Macierz3 M;
-            for (int a = 0; a < 3; ++a)
-              for (int c = 0; c < 3; ++c) M[a][c] = w.Transformacje[n][a][c].Wartosc();
-            if (!wylaczone) {
-              long double x[3] = {u.U(i, w.Rownania[n][0]), u.U(i, w.Rownania[n][1]), u.U(i, w.Rownania[n][2])};
-              Obroc(M, x, x);
-              for (int c = 0; c < 3; ++c) r.Sily[3 * n + c] = static_cast<float>(-sp[n][c] * x[c]);
-              // Positive is compression on either side of a shell.
-              if (bufor[300] == 255)
-                for (int c = 0; c < 3; ++c) r.Sily[3 * n + c] = -r.Sily[3 * n + c];
-              if (rodzaj == 3) {
-                // The normal component: 2 of a two-node record, 3 of a
-                // plane-element record.
-                const int normalna = nn == 2 ? 1 : 2;
-                for (int c = 0; c < 3; ++c) {
-                  const int j = 3 * n + c;
-                  if (k.Flagi[j] != 1) continue;
-                  r.Sily[j] = static_cast<float>(-k.Sily[j]);
-                  if (!egr.empty()) r.Stany[j] = c == normalna ? (r.Sily[j] == 0 ? 1 : 2) : (r.Sily[j] != 0 ? 3 : 0);
-                }
-              }
-            }
-            r.Pola[n] = static_cast<double>(w.Pola[n].Wartosc());
-            for (int a = 0; a < 3; ++a)
-              for (int c = 0; c < 3; ++c) r.Obroty[n][3 * a + c] = static_cast<double>(M[a][c]);
-          }
-          // The .EGR model number, positive.
-          r.Element = std::abs(pola[0]);
-          r.Pole4 = pola[1];
-          r.Pole8 = pola[2];
-          if (h.TylkoTarcza) r.Sily[1] = -r.Sily[1], r.Sily[4] = -r.Sily[4];
-          if (h.RodzajPodloza == 1 && e < static_cast<int>(glebokosci.size())) r.Glebokosc = glebokosci[e];
-          if (pretowy && blokB && h.RodzajPodloza > 2 && dlugosc > 0) {
-            const std::int32_t b = std::abs(pola[0]);
-            if (b >= 1 && b <= prety) {
-              TWynikPreta& p = blokB[b - 1];
-              const double f1[3] = {r.Sily[0], r.Sily[1], r.Sily[2]}, f2[3] = {r.Sily[3], r.Sily[4], r.Sily[5]};
-              const double L = dlugosc;
-              p.SilyPoczatek[0] += f1[0], p.SilyPoczatek[1] -= f1[1], p.SilyPoczatek[2] -= f1[2];
-              p.SilyKoniec[0] += f2[0], p.SilyKoniec[1] -= f2[1], p.SilyKoniec[2] -= f2[2];
-              p.ObciazeniaPrzesla[0] -= (4 * f1[0] - 2 * f2[0]) / L;
-              p.ObciazeniaPrzesla[1] += (7 * f1[1] - 3 * f2[1]) / (2 * L);
-              p.ObciazeniaPrzesla[2] += (7 * f1[2] - 3 * f2[2]) / (2 * L);
-              p.ObciazeniaPrzesla[3] -= (4 * f2[0] - 2 * f1[0]) / L;
-              p.ObciazeniaPrzesla[4] += (7 * f2[1] - 3 * f1[1]) / (2 * L);
-              p.ObciazeniaPrzesla[5] += (7 * f2[2] - 3 * f1[2]) / (2 * L);
-            }
-          }
-        }
-      }
-      if (!swg.Zapisz()) return false;
-    }
-  }
-  return swb.Zapisz();
+  w.mnozniki = MnoznikiMaterialowElementow(s, w.prety, w.plaskie);
+  w.pod = CzytajPodpory(s);
+  return SilyPretow(w) && WynikiPlaskich(w) && ReakcjePodpor(w) && ReakcjeSprezynPodloza(w) && SilyPodloza(w) &&
+         w.swb.Zapisz();
 }
 
 }  // namespace qd6::kalder

@@ -21,6 +21,7 @@
 #include "solver/agregacja.h"
 #include "solver/przebieg/dynamika.h"
 #include "solver/przebieg/zbieznosc.h"
+#include "solver/plaskie/plyta_zarysowana.h"
 #include "solver/prety/iteracja_pretow.h"
 #include "common/liczby.h"
 #include "solver/pliki_tymczasowe.h"
@@ -235,9 +236,19 @@ std::string BrakujaceObliczenia(Solver& s, const EtapyPrzebiegu& e) {
   const bool dynamika = h.Dynamika != 0;
   if (dynamika && h.RodzajPodloza == 1) return "Podłoże uwarstwione";
   if (dynamika && !e.ZapiszPostacieDrgan) return NaglowekOkna(h);
-  if (!dynamika && ((Iteracyjny(h.RodzajObliczen) && h.RodzajObliczen != 2 && h.RodzajObliczen != 3) ||
+  if (!dynamika && ((Iteracyjny(h.RodzajObliczen) && h.RodzajObliczen != 2 && h.RodzajObliczen != 3 &&
+                     h.RodzajObliczen != 5) ||
                     h.RodzajObliczen == 6))
     return NaglowekOkna(h);
+  if (!dynamika && h.RodzajObliczen == 5) {
+    // The cracked plate: plate models of plane elements only, whose
+    // supports and subsoil are linear (the reinforcement of shells is not
+    // read by the step).
+    StanPrzebiegu cechy;
+    CechyNieliniowe(s, cechy);
+    if (h.TypModelu != 9 || h.LiczbaPretowSolvera > 0 || cechy.PodporyNieliniowe != 0 || cechy.PodlozeNieliniowe)
+      return NaglowekOkna(h);
+  }
   if (!dynamika && h.RodzajObliczen == 3) {
     // The non-linear statics of bar models: supports and subsoil without
     // friction or spring curves, no cables, no forced displacements or
@@ -600,7 +611,10 @@ ZakonczeniePrzebiegu Przebieg(Solver& s, StanPrzebiegu& p, OknoPrzebiegu& okno, 
   p.NiestabilnePrzebiegi.clear();
   int kod = 0;
   const bool drugiRzad = h.RodzajObliczen == 2;
-  const bool iteruje = drugiRzad || h.RodzajObliczen == 3;
+  const bool zarysowana = h.RodzajObliczen == 5;
+  // The kinds whose iteration changes the element matrices.
+  const bool noweMacierze = drugiRzad || zarysowana;
+  const bool iteruje = noweMacierze || h.RodzajObliczen == 3;
   for (int nr = 1; nr <= p.LiczbaPrzebiegow; ++nr) {
     okno.ZerujPostep(nr > 1);
     p.NumerIteracji = 0;
@@ -609,8 +623,9 @@ ZakonczeniePrzebiegu Przebieg(Solver& s, StanPrzebiegu& p, OknoPrzebiegu& okno, 
     p.PoprzednieMaksimum = 0;
     okno.UkryjIteracje();
     okno.PrzetworzKomunikaty();
-    // Each case of a second-order run starts from the linear stiffness.
-    if (nr > 1 && drugiRzad && !MacierzeElementow(s, okno, e)) return Przerwij(s, p);
+    // Each case of a second-order or cracked-plate run starts from the
+    // elastic stiffness.
+    if (nr > 1 && noweMacierze && !MacierzeElementow(s, okno, e)) return Przerwij(s, p);
     s.BiezacySchemat = nr;
     UstawStanSchematu(s);
     for (;;) {
@@ -641,12 +656,14 @@ ZakonczeniePrzebiegu Przebieg(Solver& s, StanPrzebiegu& p, OknoPrzebiegu& okno, 
       s.LicznikIteracji = p.NumerIteracji;
       if (drugiRzad) {
         if (!SilyOsioweIteracji(s, nr)) return Przerwij(s, p);
+      } else if (zarysowana) {
+        if (!IteracjaPlytyZarysowanej(s, nr)) return Przerwij(s, p);
       } else if (!KorektyNieliniowe(s, nr, p.PodporyNieliniowe, p.PodlozeNieliniowe, p.RekordyObciazen)) {
         return Przerwij(s, p);
       }
       okno.PrzetworzKomunikaty();
       okno.ZerujPostep(false);
-      if (drugiRzad && !MacierzeElementow(s, okno, e)) return Przerwij(s, p);
+      if (noweMacierze && !MacierzeElementow(s, okno, e)) return Przerwij(s, p);
     }
     if (iteruje) {
       // An iteration that ended above the required accuracy, or that never

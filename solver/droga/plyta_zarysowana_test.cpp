@@ -1,0 +1,170 @@
+// The cracked reinforced-concrete plate along the whole road: the plate
+// written through the editor's store and calculated, then, as the results
+// program's derived analysis leaves the task, the reinforcement of its
+// elements (.ZBO, .ZBP), the long-term data (.RYP) and analysis kind 5 in
+// the general record; the real Kalder6 iterating the cracked stiffness, the
+// displacements and ".ITE" read back.
+#include "common/naglowek_zadania.h"
+#include "common/rekordy_zbrojenia_plyt.h"
+#include "solver/droga/droga.h"
+
+namespace qd6::droga {
+namespace {
+
+class PlytaZarysowana : public TestDrogi {
+ protected:
+  static constexpr int N = 6;       // elements along a side
+  static constexpr double a = 6;    // side (m)
+  static constexpr double q = 15;   // load (kPa), lumped at the inner nodes
+  static int Wezel(int i, int j) { return j * (N + 1) + i + 1; }
+
+  // A square plate (model type 9) 6 m x 6 m, 0.2 m thick, of concrete
+  // (Ecm = 30000 MPa, nu = 0.2, a material of the European-code kind), held
+  // along w on all edges, under q x 1 m2 at each inner node.
+  void Plyta() {
+    Wlasciwosci(30000, 0.2, 0, 100, 1000, 1000, 1000);
+    std::vector<TMaterial> mat;
+    ASSERT_EQ(P().MAT.CzytajWszystkie(mat), StanPliku::Ok);
+    mat.at(0).Rodzaj = 16;
+    P().MAT.ZapiszWszystkie(mat);
+    TGrubosc g{};
+    g.h = 0.2;
+    P().GRU.ZapiszWszystkie(std::vector<TGrubosc>{g});
+    std::vector<TWezel> wezly;
+    std::vector<TElementPlaski> el;
+    const double d = a / N;
+    for (int j = 0; j <= N; ++j)
+      for (int i = 0; i <= N; ++i) wezly.push_back(TWezel{i * d, j * d, 0});
+    for (int j = 0; j < N; ++j)
+      for (int i = 0; i < N; ++i) el.push_back(Plaski(Wezel(i, j), Wezel(i + 1, j), Wezel(i + 1, j + 1), Wezel(i, j + 1)));
+    std::vector<TPodpora> pod;
+    std::vector<TSilaSkupiona> sily;
+    for (int j = 0; j <= N; ++j)
+      for (int i = 0; i <= N; ++i) {
+        if (i == 0 || j == 0 || i == N || j == N)
+          pod.push_back(Podpora(Wezel(i, j), 1, {2}));
+        else
+          sily.push_back(Sila(Wezel(i, j), {0, 0, static_cast<float>(-q * d * d)}));
+      }
+    Zapisz(9, wezly, {}, el, pod);
+    TSchematObciazen s = Schemat();
+    s.SilySkupione = 1;
+    Schematy({s});
+    P().SKU.ZapiszWszystkie(sily);
+  }
+
+  // What the derived analysis leaves: one design place of C25/30-like
+  // concrete (fctm 2.0 MPa, fcm 28, Ecm 30000), every element in it with
+  // 1000 mm2/m of 10 mm bars at 25 mm cover in all four layers; creep data t0 = 28, t = 18250 days, RH 80 %, one
+  // interval at 20 degrees, cement class N, modular ratio with creep (mode
+  // 3); kind 5 over the task's load cases with `iteracje` and accuracy 1 %.
+  void DaneZarysowania(int iteracje, float otulina = 25) {
+    TZbrojenieObszaru z{};
+    z.Poisson = 0.2;
+    z.Fctm = 2.0;
+    z.Fcm = 28;
+    z.Ecm = 30000;
+    PlikZadania(Plik("ZBO"), sizeof(z)).ZapiszWszystkie(std::vector<TZbrojenieObszaru>{z});
+    TZbrojeniePlyty p{};
+    p.Miejsce = 1;
+    for (int l = 0; l < 4; ++l) {
+      p.Zadane[l] = 1000;
+      p.Srednice[l] = 10;
+      p.Otuliny[l] = otulina;
+    }
+    PlikZadania(Plik("ZBP"), sizeof(p)).ZapiszWszystkie(std::vector<TZbrojeniePlyty>(N * N, p));
+    TRysaPlyty r{};
+    r.Trwanie = 3;
+    r.Cement = 1;
+    r.T0 = 28;
+    r.T = 18250;
+    r.Wilgotnosc = 80;
+    r.Okresy[0] = 18250;
+    r.Temperatury[0] = 20;
+    PlikZadania(Plik("RYP"), sizeof(r)).ZapiszWszystkie(std::vector<TRysaPlyty>{r});
+    TNaglowekZadania h = NaglowekZPliku();
+    h.RodzajObliczen = 5;
+    h.LiczbaSchematowPrzyObliczeniach = h.LiczbaSchematow;
+    h.LiczbaIteracji = static_cast<std::uint8_t>(iteracje);
+    h.DokladnoscIteracji = 1;
+    ASSERT_EQ(ZapiszNaglowekZadania(P().OGL, h), StanPliku::Ok);
+  }
+  std::vector<std::string> ITE() const {
+    std::ifstream f(folder_ / "Test.ITE");
+    std::vector<std::string> v;
+    for (std::string l; std::getline(f, l);) v.push_back(l);
+    return v;
+  }
+};
+
+// Past cracking the plate deflects more than elastically, within bounds
+// worked by hand. The mid-span moment, about 0.048 q a^2 = 26 kNm/m, is
+// above the cracking moment W fct = 0.00732 x 2.0 x 1000 = 14.6 kNm/m
+// (uncracked section, 1000 mm2/m each face, bars at 6.67). With creep fi =
+// 2.059 (t0 = 28, t = 18250, RH = 80, h0 = 200 mm) the long-term modular
+// ratio is 6.667 x 3.059 = 20.39; D = 20.83 MNm. Every element is at least
+// as soft as uncracked long-term, D alfa / (200000 IIt) = 2.452, and no
+// softer than cracked without tension stiffening, D alfa / (200000 IIIt) =
+// 6.307; so the centre deflection lies within those multiples of the
+// elastic one, and the cracked middle makes it clearly more than 2.452.
+// The run stops at its limit of 10 iterations, says that the accuracy of
+// 1 % was not reached, and writes its ".ITE" line: pass 1, the 10
+// iterations, the last accuracy above 1 %.
+TEST_F(PlytaZarysowana, ZarysowanaUginaSieBardziejNizSprezysta) {
+  ASSERT_NO_FATAL_FAILURE(Plyta());
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  const int srodek = Wezel(N / 2, N / 2);
+  const double sprezyste = -Wczytaj(1).U(srodek, 2);
+  ASSERT_GT(sprezyste, 0);
+
+  ASSERT_NO_FATAL_FAILURE(DaneZarysowania(10));
+  const auto k = Kalder6("answer \"Dokładność rozwiązania\" OK\n");
+  ASSERT_EQ(k.kod, 0) << k.bledy;
+  EXPECT_EQ(PlikiTymczasowe(), std::vector<std::string>{});
+  const double zarysowane = -Wczytaj(1).U(srodek, 2);
+  EXPECT_GT(zarysowane, 1.2 * 2.452 * sprezyste);
+  EXPECT_LT(zarysowane, 6.307 * sprezyste);
+
+  const auto ite = ITE();
+  ASSERT_EQ(ite.size(), 1u);
+  std::istringstream l(ite[0]);
+  int przebieg = 0, iteracje = 0;
+  double dokladnosc = -1;
+  l >> przebieg >> iteracje >> dokladnosc;
+  EXPECT_EQ(przebieg, 1);
+  EXPECT_EQ(iteracje, 10);
+  EXPECT_GT(dokladnosc, 1.0);
+}
+
+// Reinforcement data that cannot be used stop the run with the message and
+// leave no results: no element reinforcement at all, and bars whose cover
+// puts them outside the 0.2 m plate (element 1 named).
+TEST_F(PlytaZarysowana, ZleDaneZbrojenia) {
+  struct Przypadek {
+    const char* nazwa;
+    bool bezZbp;
+    float otulina;
+    const char* komunikat;
+  } przypadki[] = {
+      {"brak .ZBP", true, 25, "Brak danych o zbrojeniu"},
+      {"otulina poza plyta", false, 250, "Złe dane o zbrojeniu (1)"},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    TearDown();
+    SetUp();
+    ASSERT_NO_FATAL_FAILURE(Plyta());
+    ASSERT_NO_FATAL_FAILURE(Licz());
+    ASSERT_NO_FATAL_FAILURE(DaneZarysowania(10, p.otulina));
+    if (p.bezZbp) fs::remove(folder_ / "Test.ZBP");
+    fs::remove(folder_ / "Test.PRS");
+    const auto k = Kalder6(std::string("answer \"") + p.komunikat + "\" OK\n");
+    ASSERT_EQ(k.kod, 0) << k.bledy;
+    EXPECT_FALSE(fs::exists(folder_ / "Test.PRS"));
+    EXPECT_FALSE(fs::exists(folder_ / "Test.ITE"));
+    EXPECT_EQ(PlikiTymczasowe(), std::vector<std::string>{});
+  }
+}
+
+}  // namespace
+}  // namespace qd6::droga
