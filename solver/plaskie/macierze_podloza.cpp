@@ -5,6 +5,7 @@
 #include <cstring>
 #include <numbers>
 
+#include "common/typ_modelu.h"
 #include "common/rekordy_podpor.h"
 #include "solver/pliki_tymczasowe.h"
 #include "solver/plaskie/macierze_plaskie.h"
@@ -99,9 +100,10 @@ bool MacierzeElementowPodloza(Solver& s) {
   std::vector<TGrubosc> gru;
   PlikZadania(s.Plik("GRU"), sizeof(TGrubosc)).CzytajWszystkie(gru);
 
-  const int typ = h.TypModelu;
+  const TypModeluZadania typ = TypModelu(h);
   const int model = h.RodzajPodloza == 1 || h.RodzajPodloza == 2 ? h.RodzajPodloza : 3;
-  const bool krawedzie = typ == 7 || typ == 8 || h.TylkoTarcza != 0;
+  const bool krawedzie =
+      typ == TypModeluZadania::OsiowaSymetria || typ == TypModeluZadania::Tarcza || h.TylkoTarcza != 0;
   const long double fp = h.TylkoTarcza != 0 ? 2.0L : 1.0L;
   std::vector<std::uint8_t> zrobionePlaskie(pls.size() + 1, 0), zrobionePrety(prety.bes.size() + 1, 0);
 
@@ -150,7 +152,8 @@ bool MacierzeElementowPodloza(Solver& s) {
     // A shell worked as a wall names a side of an element in every record
     // (its second field is the side's first node); in other shell models a
     // second field above 0 marks a rib bar.
-    const bool pret = typ <= 6 || (typ == 10 && !krawedzie && g.Wezel1 > 0);
+    const bool pret =
+        typ <= TypModeluZadania::Rama3D || (typ == TypModeluZadania::Powloka && !krawedzie && g.Wezel1 > 0);
     // The layered subsoil and the half-space are built under plane elements
     // in plan only; bars and element sides rest on Winkler springs.
     if ((pret || krawedzie) && model != 3)
@@ -181,7 +184,7 @@ bool MacierzeElementowPodloza(Solver& s) {
             if (n > 0) wy = (zmax - zmin) / 1000, wz = (ymax - ymin) / 1000;
           }
           if (b.Dane.ObrotPrzekroju == 1 || b.Dane.ObrotPrzekroju == 3) std::swap(wy, wz);
-          const long double wx = (typ == 10 && t->Wartosc64 > 0) ? 2 * (wy + wz) : wy;
+          const long double wx = (typ == TypModeluZadania::Powloka && t->Wartosc64 > 0) ? 2 * (wy + wz) : wy;
           const long double k = t->C, kt = t->Wartosc52;
           const long double kz = t->Wartosc56 > 0 ? t->Wartosc56 : k;
           rek.Pola[0].Ustaw(wx * L / 2);
@@ -211,7 +214,7 @@ bool MacierzeElementowPodloza(Solver& s) {
         const long double dx = Pb[0] - Pa[0], dy = xz ? Pb[2] - Pa[2] : Pb[1] - Pa[1];
         const long double l = std::hypot(dx, dy);
         long double aa, ab;
-        if (typ == 7) {
+        if (typ == TypModeluZadania::OsiowaSymetria) {
           aa = kPi * l * (3 * Pa[0] + Pb[0]) / 4;
           ab = kPi * l * (3 * Pb[0] + Pa[0]) / 4;
         } else {
@@ -254,7 +257,7 @@ bool MacierzeElementowPodloza(Solver& s) {
         const int n = LiczbaWezlowElementu(el);
         long double X[5], Y[5], psi = 0;
         bool osie = n >= 3;
-        if (osie && typ == 10) {
+        if (osie && typ == TypModeluZadania::Powloka) {
           osie = UkladLokalnyElementuPlaskiego(s, el, X, Y, psi, s.MacierzElementu);
         } else if (osie) {
           for (int k = 0; k < n; ++k) {
@@ -274,7 +277,7 @@ bool MacierzeElementowPodloza(Solver& s) {
               kxy = t->Styczne ? udz * A * t->Wartosc52 * 1000 : 0;
             } else if (model == 1) {
               kz = udz * A * 1000;
-              kxy = typ == 10 ? kz : 0;
+              kxy = typ == TypModeluZadania::Powloka ? kz : 0;
             } else {
               kz = udz * kPolprzestrzeni[r];
               kxy = kz * (tgr.empty() ? 0 : tgr[0].Wartosc68);
@@ -288,11 +291,11 @@ bool MacierzeElementowPodloza(Solver& s) {
           rek.LiczbaWezlow = static_cast<std::uint8_t>(n);
           if (model == 1) {
             for (int k = 0; k < 5; ++k) Wpisz(rek, 264 + 4 * k, el.Dane.Wezly[k]);
-            if (typ == 10 && t) Wpisz(rek, 304, static_cast<double>(t->Wartosc68));
+            if (typ == TypModeluZadania::Powloka && t) Wpisz(rek, 304, static_cast<double>(t->Wartosc68));
           }
           if (model == 2) rek.TypPodloza = 1;
           if (model == 3) {
-            const std::uint8_t strona = typ == 10 && t && t->Wartosc64 != 0 ? 255 : 1;
+            const std::uint8_t strona = typ == TypModeluZadania::Powloka && t && t->Wartosc64 != 0 ? 255 : 1;
             Wpisz(rek, 300, strona);
           }
           zapisz = true;
