@@ -21,7 +21,6 @@ constexpr int Bok = Pol + 1;
 
 void ZbudujPlyte() {
   Edytor& e = NowyStanEdytora();
-  NowyStanObliczen();
   fs::path dir = fs::path(QD6_BENCH_WORK_DIR) / "obliczenia";
   fs::create_directories(dir);
   UstawZadanie((dir / "Plyta").string());

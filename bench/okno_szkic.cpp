@@ -19,8 +19,6 @@ using namespace qd6::edytor;
 void Siatka(int n) {
   setenv("QD6_UI", "headless", 1);
   NowyStanEdytora();
-  NowyWidok();
-  NowyRysunek();
   Edytor& e = StanEdytora();
   TNaglowekZadania& h = e.Naglowek();
   h.TypModelu = 4;

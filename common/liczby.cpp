@@ -174,23 +174,16 @@ bool CzytajKropkeDziesietna() {
 
 namespace edytor {
 
-UstawieniaLiczb& Liczby() {
-  static UstawieniaLiczb u;
-  return u;
-}
-
 double TekstNaLiczbe(const UstawieniaLiczb& u, std::string_view tekst) {
   double v = WartoscZebranej(ZbierzLiczbe(BezWiodacychBlankow(tekst)));
   return PonizejProgu(v, u.LiczbaMinimalna) ? 0.0 : v;
 }
-double TekstNaLiczbe(std::string_view tekst) { return TekstNaLiczbe(Liczby(), tekst); }
 
 std::string FormatujLiczbe(const UstawieniaLiczb& u, int miejsca, double wartosc) {
   if (PonizejProgu(wartosc, u.LiczbaMinimalna)) return TekstZera(u.KropkaDziesietna);
   std::string s = UstawSeparatorDziesietny(TekstLiczby(miejsca, wartosc, 4), u.KropkaDziesietna);
   return u.TrybListy ? s : UsunZeraKoncowe(s);
 }
-std::string FormatujLiczbe(int miejsca, double wartosc) { return FormatujLiczbe(Liczby(), miejsca, wartosc); }
 
 namespace {
 
@@ -229,9 +222,6 @@ std::string FormatujWartosc(const UstawieniaLiczb& u, int format, int precyzja, 
   s = RozpiszWykladnik(s);
   s = UstawSeparatorDziesietny(s, u.KropkaDziesietna);
   return UsunZeraKoncowe(s);
-}
-std::string FormatujWartosc(int format, int precyzja, int cyfry, double wartosc) {
-  return FormatujWartosc(Liczby(), format, precyzja, cyfry, wartosc);
 }
 
 }  // namespace edytor

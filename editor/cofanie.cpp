@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 
+#include "common/typ_modelu.h"
 #include "common/rejestr.h"
 #include "common/rekordy_obciazen.h"
 #include "common/zadanie_pliki.h"
@@ -225,7 +226,7 @@ void CofnijKrok() {
         // A node at 4 marks a rib bar of a shell, but a side of a plane
         // element in a shell worked as a wall.
         const bool pret =
-            (h.TypModelu >= 1 && h.TypModelu <= 6) || (h.TypModelu == 10 && !h.TylkoTarcza && g.Wezel1 > 0);
+            ModelPretowy(TypModelu(h)) || (TypModelu(h) == TypModeluZadania::Powloka && !h.TylkoTarcza && g.Wezel1 > 0);
         zostaje = g.Element <= (pret ? h.LiczbaPretow : h.LiczbaPlaskich);
       } else if (g.Element == 0) {
         zostaje = g.Wezel1 <= lw && g.Wezel2 <= lw;

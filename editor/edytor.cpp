@@ -1,5 +1,7 @@
 #include "editor/edytor.h"
 
+#include "common/komunikat.h"
+
 namespace qd6::edytor {
 
 namespace {
@@ -13,7 +15,16 @@ Edytor& StanEdytora() { return *Wskaznik(); }
 
 Edytor& NowyStanEdytora() {
   Wskaznik() = std::make_unique<Edytor>();
+  // The editor's part of the shared message dialog starts afresh with it.
+  KomunikatyEdytora() = StanKomunikatowEdytora{};
   return *Wskaznik();
+}
+
+UstawieniaLiczb& Liczby() { return StanEdytora().Liczby; }
+double TekstNaLiczbe(std::string_view tekst) { return TekstNaLiczbe(Liczby(), tekst); }
+std::string FormatujLiczbe(int miejsca, double wartosc) { return FormatujLiczbe(Liczby(), miejsca, wartosc); }
+std::string FormatujWartosc(int format, int precyzja, int cyfry, double wartosc) {
+  return FormatujWartosc(Liczby(), format, precyzja, cyfry, wartosc);
 }
 
 void UstawZadanie(const std::string& argument) {

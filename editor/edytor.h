@@ -1,7 +1,10 @@
 #pragma once
-// The state of the model editor: the task with its bound files and general
-// record, the model store and the undo counters. Every unit reaches it through
-// StanEdytora(); tests start each case with NowyStanEdytora().
+// The state of the model editor, the one object of the program: the task with
+// its bound files and general record, the model store, the undo counters, the
+// calculate hand-off, the sketch's view, drawing state and read-outs, the
+// number settings and the route of the messages. Every unit reaches it through
+// StanEdytora(); NowyStanEdytora() is the one reset (tests start each case
+// with it, and a new start of the program on a task is one).
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -10,10 +13,15 @@
 #include "common/naglowek_zadania.h"
 #include "common/rekordy_modelu.h"
 #include "common/rekordy_podpor.h"
+#include "common/liczby.h"
 #include "common/rekordy_przekroju.h"
+#include "common/typ_modelu.h"
 #include "common/zadanie.h"
 #include "editor/geometria.h"
+#include "editor/komunikaty.h"
 #include "editor/schematy.h"
+#include "editor/stan_obliczen.h"
+#include "editor/stan_szkicu.h"
 
 namespace qd6::edytor {
 
@@ -23,6 +31,15 @@ struct TPunktZarysu {
   double z = 0;
   std::int32_t Kontur = 0;
   std::uint8_t Zewnetrzny = 0;  // 1 outer contour, 0 inner
+};
+
+// The conversions of older tasks that the model reader runs: the temperature
+// loads of older file forms and the order of five-node elements. They belong
+// to the calculate hand-off's units; the program binds them at its start
+// (nothing runs while they are unbound).
+struct NaprawyPrzyCzytaniu {
+  void (*PrzeliczTermike)() = nullptr;
+  void (*NaprawElementyPieciowezlowe)(bool raport) = nullptr;
 };
 
 struct Edytor {
@@ -101,14 +118,35 @@ struct Edytor {
   bool RatujDostepne = false;  // the button "Odzyskaj"
   bool PanelObcWidoczny = false;
 
+  // The calculate hand-off: options, the main window's services and the
+  // derived lists of one calculation.
+  StanObliczenEdytora Obliczenia;
+  // The sketch: view, drawing state, number labels and read-outs.
+  StanWidoku Widok;
+  StanRysunku Rysunek;
+  ListyOpisow Opisy;
+  // Beam and flange widths offered by the settings lists.
+  std::vector<std::int32_t> SzerokosciBelek;
+  std::vector<std::int32_t> SzerokosciPolek;
+  // Number input and display of the editor.
+  UstawieniaLiczb Liczby;
+  // The model reader's repairs, and the route of the messages (empty: the
+  // editor's message dialog; tests bind a recorder).
+  NaprawyPrzyCzytaniu Naprawy;
+  ObslugaKomunikatow Komunikaty;
+
   std::int32_t LiczbaWezlow() const { return zadanie.Naglowek.LiczbaWezlow; }
   std::int32_t LiczbaPretow() const { return zadanie.Naglowek.LiczbaPretow; }
   std::int32_t LiczbaPlaskich() const { return zadanie.Naglowek.LiczbaPlaskich; }
-  int TypModelu() const { return zadanie.Naglowek.TypModelu; }
+  TypModeluZadania TypModelu() const { return qd6::TypModelu(zadanie.Naglowek); }
   PlikiZadania& Pliki() { return zadanie.Pliki; }
 };
 
 Edytor& StanEdytora();
+
+// The short forms of common/liczby.h (Liczby(), TekstNaLiczbe(tekst),
+// FormatujLiczbe(miejsca, wartosc), FormatujWartosc(...) without settings)
+// read the number settings of this state; edytor.cpp defines them.
 // Replaces the state with a fresh one (zero general record, nothing bound).
 Edytor& NowyStanEdytora();
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "common/typ_modelu.h"
 #include "common/liczby_delphi.h"
 #include "common/osie_preta.h"
 #include "editor/edytor.h"
@@ -57,7 +58,7 @@ bool NormalnaTrojkata(const TPunkt3& a, const TPunkt3& b, const TPunkt3& c, TMac
 double GeometriaElementuPlaskiego(const std::int32_t wezly[5], bool& zdegenerowany) {
   zdegenerowany = false;
   TPunkt3 v[5];
-  if (StanEdytora().TypModelu() == 10) {
+  if (StanEdytora().TypModelu() == TypModeluZadania::Powloka) {
     TPunkt3 a, b, c;
     if (wezly[3] == 0) {
       a = Wezel(wezly[0]);

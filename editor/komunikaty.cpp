@@ -1,14 +1,12 @@
 #include "editor/komunikaty.h"
 
 #include "common/komunikat.h"
+#include "editor/edytor.h"
 
 namespace qd6::edytor {
 
 namespace {
-ObslugaKomunikatow& Obsluga() {
-  static ObslugaKomunikatow obsluga;
-  return obsluga;
-}
+ObslugaKomunikatow& Obsluga() { return StanEdytora().Komunikaty; }
 }  // namespace
 
 void UstawObslugeKomunikatow(ObslugaKomunikatow obsluga) { Obsluga() = std::move(obsluga); }

@@ -21,8 +21,9 @@ using ObslugaKomunikatow = std::function<bool(const Komunikat&)>;
 bool KomunikatEdytora(const std::string& naglowek, const std::string& linia1, const std::string& linia2,
                       const std::string& przycisk1 = "OK", const std::string& przycisk2 = "");
 
-// Binds another route (tests record the messages); an empty function restores
-// the editor's message dialog.
+// Binds another route in the editor's state (tests record the messages); an
+// empty function restores the editor's message dialog. NowyStanEdytora()
+// unbinds it.
 void UstawObslugeKomunikatow(ObslugaKomunikatow obsluga);
 
 }  // namespace qd6::edytor

@@ -33,14 +33,8 @@ std::int32_t ZnajdzLubDodajGruboscZebrowana(double t);
 // Kept for the thickness commands; it has no effect.
 void UsunZbedneBelki();
 
-// The conversions of older tasks that the model reader runs: the temperature
-// loads of older file forms and the order of five-node elements. They belong
-// to the calculate hand-off's units; the program binds them at its start
-// (nothing runs while they are unbound).
-struct NaprawyPrzyCzytaniu {
-  void (*PrzeliczTermike)() = nullptr;
-  void (*NaprawElementyPieciowezlowe)(bool raport) = nullptr;
-};
+// The conversions of older tasks that the model reader runs (bound in the
+// editor's state, see NaprawyPrzyCzytaniu).
 NaprawyPrzyCzytaniu& Naprawy();
 
 // Fills the model store from the task files with the checks and repairs of

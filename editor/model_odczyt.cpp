@@ -4,6 +4,7 @@
 
 #include "common/zadanie_pliki.h"
 #include "common/rekordy_obciazen.h"
+#include "common/typ_modelu.h"
 #include "editor/cofanie.h"
 #include "editor/komunikaty.h"
 #include "editor/model.h"
@@ -82,10 +83,7 @@ void OdzyskajPlaskie(Edytor& e) {
 
 }  // namespace
 
-NaprawyPrzyCzytaniu& Naprawy() {
-  static NaprawyPrzyCzytaniu naprawy;
-  return naprawy;
-}
+NaprawyPrzyCzytaniu& Naprawy() { return StanEdytora().Naprawy; }
 
 void UstawFlagiWezlow() {
   Edytor& e = StanEdytora();
@@ -109,12 +107,13 @@ void UstawFlagiWezlow() {
   e.UzyteWezly = e.WidoczneWezly;
 }
 
-bool CzytajModel() {
-  Edytor& e = StanEdytora();
+namespace {
+
+// The nodes: damaged coordinates read as 0 and the file counts as repaired;
+// a changed count is reported. False when .WEZ is missing or unreadable.
+bool CzytajWezly(Edytor& e) {
   TNaglowekZadania& h = e.Naglowek();
   PlikiZadania& pl = e.Pliki();
-
-  // 1-2. Nodes.
   std::vector<TWezel> wezly;
   StanPliku sw = pl.WEZ.CzytajWszystkie(wezly);
   if (sw == StanPliku::Brak || sw == StanPliku::BladOdczytu) return false;
@@ -128,7 +127,7 @@ bool CzytajModel() {
     w.x = Wspolrzedna(w.x);
     w.y = Wspolrzedna(w.y);
     w.z = Wspolrzedna(w.z);
-    if (h.TypModelu == 7) e.PromienMinimalny = std::min(e.PromienMinimalny, w.x);
+    if (TypModelu(h) == TypModeluZadania::OsiowaSymetria) e.PromienMinimalny = std::min(e.PromienMinimalny, w.x);
   }
   e.WspolrzedneWezlow = std::move(wezly);
   const auto liczbaWezlow = static_cast<std::int32_t>(e.WspolrzedneWezlow.size());
@@ -139,11 +138,14 @@ bool CzytajModel() {
   }
   if (wezlyPoprawione) PoprawionyPlik(e, pl.WEZ);
   h.LiczbaWezlow = liczbaWezlow;
-  const std::int32_t lw = liczbaWezlow;
   e.LiczbaUsunietychPretow = 0;
   e.LiczbaUsunietychPlaskich = 0;
+  return true;
+}
 
-  // 3-4. Reference vectors and groups.
+// Reference vectors and the names of element groups.
+void CzytajWektoryIGrupy(Edytor& e) {
+  PlikiZadania& pl = e.Pliki();
   if (pl.KIE.Istnieje()) CzytajRekordy(pl.KIE, e.WektoryKIE);
   if (pl.KIZ.Istnieje()) CzytajRekordy(pl.KIZ, e.WektoryKIZ);
   if (pl.GRP.Istnieje()) {
@@ -159,9 +161,14 @@ bool CzytajModel() {
     }
   }
   e.LiczbaGrup = static_cast<std::int32_t>(e.GrupyElementow.size());
+}
 
-  // 5. Bars. A removed bar keeps its record; its node number must still be a
-  // node of the model, since restoring it uses that number.
+// Bars. A removed bar keeps its record; its node number must still be a node
+// of the model, since restoring it uses that number.
+void CzytajPrety(Edytor& e) {
+  TNaglowekZadania& h = e.Naglowek();
+  PlikiZadania& pl = e.Pliki();
+  const std::int32_t lw = h.LiczbaWezlow;
   e.ElementyPretowe.clear();
   e.PretyBezUkladu = false;
   if (pl.BEL.Istnieje()) {
@@ -181,14 +188,24 @@ bool CzytajModel() {
   h.LiczbaPretow = static_cast<std::int32_t>(e.ElementyPretowe.size());
   e.WidocznePrety.assign(e.ElementyPretowe.size(), 0);
   for (std::size_t b = 0; b < e.ElementyPretowe.size(); ++b) e.WidocznePrety[b] = e.ElementyPretowe[b].Wezel1 > 0;
+}
 
-  // 6. Recovery of plane elements from the solver input.
+// Plane elements lost from .PLY can be recovered from the solver input.
+void ProponujOdzyskaniePlaskich(Edytor& e) {
+  TNaglowekZadania& h = e.Naglowek();
+  PlikiZadania& pl = e.Pliki();
   if (h.LiczbaPlaskichSolvera > 0 && pl.PLS.Istnieje() && (h.LiczbaPlaskich == 0 || !pl.PLY.Istnieje())) {
     if (KomunikatEdytora("PYTANIE", "Nie ma pliku z opisem płaskich", "Odzyskać model?", "Tak", "Nie"))
       OdzyskajPlaskie(e);
   }
+}
 
-  // 7-8. Plane elements.
+// Plane elements whose nodes are not the model's are dropped; a damaged file
+// stops the reading (false).
+bool CzytajPlaskie(Edytor& e) {
+  TNaglowekZadania& h = e.Naglowek();
+  PlikiZadania& pl = e.Pliki();
+  const std::int32_t lw = h.LiczbaWezlow;
   const std::int32_t starePlaskie = h.LiczbaPlaskich;
   bool plaskieOdrzucone = false;
   e.ElementyPlaskie.clear();
@@ -223,120 +240,95 @@ bool CzytajModel() {
     e.WidocznePlaskie[i] = e.ElementyPlaskie[i].Wezly[0] > 0;
   const auto plaskich = static_cast<std::int32_t>(e.ElementyPlaskie.size());
   if (plaskich != starePlaskie) {
-    const char* tekst = h.TypModelu == 10  ? "Zmieniono liczbę elementów powłokowych"
-                        : h.TypModelu == 9 ? "Zmieniono liczbę elementów płytowych"
-                        : h.TypModelu == 8 ? "Zmieniono liczbę elementów tarczowych"
-                                           : "Zmieniono liczbę elementów";
+    const TypModeluZadania typ = TypModelu(h);
+    const char* tekst = typ == TypModeluZadania::Powloka  ? "Zmieniono liczbę elementów powłokowych"
+                        : typ == TypModeluZadania::Plyta  ? "Zmieniono liczbę elementów płytowych"
+                        : typ == TypModeluZadania::Tarcza ? "Zmieniono liczbę elementów tarczowych"
+                                                          : "Zmieniono liczbę elementów";
     KomunikatEdytora("UWAGA", tekst, "", "OK");
     h.ModelZmieniony = 1;
     e.Przerysuj = true;
   }
   if (plaskieOdrzucone) PoprawionyPlik(e, pl.PLY);
   h.LiczbaPlaskich = plaskich;
+  return true;
+}
 
-  // 9. Five-node elements in the expected order.
-  if (!e.ElementyPlaskie.empty() && Naprawy().NaprawElementyPieciowezlowe) Naprawy().NaprawElementyPieciowezlowe(true);
+// The texts of one kind of description that elements name by number.
+struct OpisOdwolan {
+  const char* Pierwsze;     // references of the first elements clamped
+  const char* Drugie;       // references of the second elements clamped
+  const char* Oba;          // both clamped
+  const char* Lokalizacja;  // second line, before the count
+  const char* BrakPliku;    // the file is missing
+  const char* BrakPliku2;
+};
 
-  // 10-11. Node flags and node systems.
-  UstawFlagiWezlow();
-  if (pl.KIW.Istnieje()) CzytajRekordy(pl.KIW, e.UkladyWezlowZadania);
-
-  // 12-14. Materials, sections and thicknesses. The count of each kind is the
-  // record count of its file; references beyond it are clamped.
-  {
-    std::int32_t najwyzszy = 0;
-    for (const TPret& p : e.ElementyPretowe) najwyzszy = std::max<std::int32_t>({najwyzszy, p.Material, p.Material2});
-    for (const TElementPlaski& p : e.ElementyPlaskie)
-      najwyzszy = std::max<std::int32_t>({najwyzszy, p.Material, p.Material2});
-    if (pl.MAT.Istnieje()) {
-      const auto r = static_cast<std::int32_t>(pl.MAT.LiczbaRekordow());
-      e.LiczbaMaterialow = r;
-      if (r < najwyzszy) {
-        Zakresy z;
-        auto obetnij = [&](std::uint8_t& m, std::int32_t& licznik) {
-          if (m > r) {
-            m = static_cast<std::uint8_t>(r);
-            ++licznik;
-          }
-        };
-        for (TPret& p : e.ElementyPretowe) {
-          obetnij(p.Material, z.f);
-          obetnij(p.Material2, z.s);
-        }
-        for (TElementPlaski& p : e.ElementyPlaskie) {
-          obetnij(p.Material, z.f);
-          obetnij(p.Material2, z.s);
-        }
-        Zglos(z, r, "Zmieniono materiał", "Zmieniono materiał w drugich elementach", "Zmieniono materiał",
-              "Sprawdź lokalizację mat: ");
-        h.ModelZmieniony = 1;
+// References of elements to one kind of description (material, section,
+// thickness), each element's first and second. The count of the kind is the
+// record count of its file; references beyond it are clamped and reported;
+// without the file they are cleared.
+void SprawdzOdwolania(Edytor& e, const PlikZadania& plik, std::int32_t& liczba,
+                      const std::vector<std::pair<std::uint8_t*, std::uint8_t*>>& odwolania, const OpisOdwolan& o) {
+  std::int32_t najwyzszy = 0;
+  for (const auto& [a, b] : odwolania) najwyzszy = std::max<std::int32_t>({najwyzszy, *a, *b});
+  if (plik.Istnieje()) {
+    const auto r = static_cast<std::int32_t>(plik.LiczbaRekordow());
+    liczba = r;
+    if (r >= najwyzszy) return;
+    Zakresy z;
+    for (const auto& [a, b] : odwolania) {
+      if (*a > r) {
+        *a = static_cast<std::uint8_t>(r);
+        ++z.f;
       }
-    } else {
-      e.LiczbaMaterialow = 0;
-      if (najwyzszy > 0) {
-        KomunikatEdytora("BŁĄD", "Nie ma pliku z opisem materiału", "Zadaj na nowo materiał", "OK");
-        for (TPret& p : e.ElementyPretowe) p.Material = p.Material2 = 0;
-        for (TElementPlaski& p : e.ElementyPlaskie) p.Material = p.Material2 = 0;
-        e.Przerysuj = true;
-        h.ModelZmieniony = 1;
+      if (*b > r) {
+        *b = static_cast<std::uint8_t>(r);
+        ++z.s;
       }
     }
+    Zglos(z, r, o.Pierwsze, o.Drugie, o.Oba, o.Lokalizacja);
+    e.Naglowek().ModelZmieniony = 1;
+    return;
   }
-  {
-    std::int32_t najwyzszy = 0;
-    for (const TPret& p : e.ElementyPretowe) najwyzszy = std::max<std::int32_t>({najwyzszy, p.Przekroj, p.Przekroj2});
-    if (pl.PRZ.Istnieje()) {
-      const auto r = static_cast<std::int32_t>(pl.PRZ.LiczbaRekordow());
-      e.LiczbaPrzekrojow = r;
-      if (r < najwyzszy) {
-        Zakresy z;
-        for (TPret& p : e.ElementyPretowe) {
-          if (p.Przekroj > r) { p.Przekroj = static_cast<std::uint8_t>(r); ++z.f; }
-          if (p.Przekroj2 > r) { p.Przekroj2 = static_cast<std::uint8_t>(r); ++z.s; }
-        }
-        Zglos(z, r, "Zmieniono przekrój", "Zmieniono przekroj w drugich elementach", "Zmieniono przekrój",
-              "Sprawdź lokalizację przekroju: ");
-        h.ModelZmieniony = 1;
-      }
-    } else {
-      e.LiczbaPrzekrojow = 0;
-      if (najwyzszy > 0) {
-        KomunikatEdytora("BŁĄD", "Nie ma pliku z opisem przekrojów", "Zadaj na nowo przekroje", "OK");
-        for (TPret& p : e.ElementyPretowe) p.Przekroj = p.Przekroj2 = 0;
-        e.Przerysuj = true;
-        h.ModelZmieniony = 1;
-      }
-    }
-  }
-  {
-    std::int32_t najwyzszy = 0;
-    for (const TElementPlaski& p : e.ElementyPlaskie)
-      najwyzszy = std::max<std::int32_t>({najwyzszy, p.Grubosc, p.Grubosc2});
-    if (pl.GRU.Istnieje()) {
-      const auto r = static_cast<std::int32_t>(pl.GRU.LiczbaRekordow());
-      e.LiczbaGrubosci = r;
-      if (r < najwyzszy) {
-        Zakresy z;
-        for (TElementPlaski& p : e.ElementyPlaskie) {
-          if (p.Grubosc > r) { p.Grubosc = static_cast<std::uint8_t>(r); ++z.f; }
-          if (p.Grubosc2 > r) { p.Grubosc2 = static_cast<std::uint8_t>(r); ++z.s; }
-        }
-        Zglos(z, r, "Zmieniono grubości", "Zmieniono grubości w drugich elementach", "Zmieniono gtrubości",
-              "Sprawdź lokalizację grubości: ");
-        h.ModelZmieniony = 1;
-      }
-    } else {
-      e.LiczbaGrubosci = 0;
-      if (najwyzszy > 0) {
-        KomunikatEdytora("BŁĄD", "Nie ma pliku z opisem grubości", "Zadaj na nowo", "OK");
-        for (TElementPlaski& p : e.ElementyPlaskie) p.Grubosc = p.Grubosc2 = 0;
-        e.Przerysuj = true;
-        h.ModelZmieniony = 1;
-      }
-    }
-  }
+  liczba = 0;
+  if (najwyzszy == 0) return;
+  KomunikatEdytora("BŁĄD", o.BrakPliku, o.BrakPliku2, "OK");
+  for (const auto& [a, b] : odwolania) *a = *b = 0;
+  e.Przerysuj = true;
+  e.Naglowek().ModelZmieniony = 1;
+}
 
-  // 15. Supports: one per node of the model.
+void SprawdzMaterialy(Edytor& e) {
+  std::vector<std::pair<std::uint8_t*, std::uint8_t*>> odw;
+  for (TPret& p : e.ElementyPretowe) odw.push_back({&p.Material, &p.Material2});
+  for (TElementPlaski& p : e.ElementyPlaskie) odw.push_back({&p.Material, &p.Material2});
+  SprawdzOdwolania(e, e.Pliki().MAT, e.LiczbaMaterialow, odw,
+                   {"Zmieniono materiał", "Zmieniono materiał w drugich elementach", "Zmieniono materiał",
+                    "Sprawdź lokalizację mat: ", "Nie ma pliku z opisem materiału", "Zadaj na nowo materiał"});
+}
+
+void SprawdzPrzekroje(Edytor& e) {
+  std::vector<std::pair<std::uint8_t*, std::uint8_t*>> odw;
+  for (TPret& p : e.ElementyPretowe) odw.push_back({&p.Przekroj, &p.Przekroj2});
+  SprawdzOdwolania(e, e.Pliki().PRZ, e.LiczbaPrzekrojow, odw,
+                   {"Zmieniono przekrój", "Zmieniono przekroj w drugich elementach", "Zmieniono przekrój",
+                    "Sprawdź lokalizację przekroju: ", "Nie ma pliku z opisem przekrojów", "Zadaj na nowo przekroje"});
+}
+
+void SprawdzGrubosci(Edytor& e) {
+  std::vector<std::pair<std::uint8_t*, std::uint8_t*>> odw;
+  for (TElementPlaski& p : e.ElementyPlaskie) odw.push_back({&p.Grubosc, &p.Grubosc2});
+  SprawdzOdwolania(e, e.Pliki().GRU, e.LiczbaGrubosci, odw,
+                   {"Zmieniono grubości", "Zmieniono grubości w drugich elementach", "Zmieniono gtrubości",
+                    "Sprawdź lokalizację grubości: ", "Nie ma pliku z opisem grubości", "Zadaj na nowo"});
+}
+
+// Supports: one per node of the model.
+void CzytajPodpory(Edytor& e) {
+  TNaglowekZadania& h = e.Naglowek();
+  PlikiZadania& pl = e.Pliki();
+  const std::int32_t lw = h.LiczbaWezlow;
   if (pl.POD.Istnieje()) {
     std::vector<TPodpora> pod;
     // A part record at the end is a support lost as well.
@@ -359,18 +351,21 @@ bool CzytajModel() {
       e.Przerysuj = true;
     }
   }
+}
 
-  // 16. Temperature loads of older tasks.
-  if ((pl.TEW.Istnieje() || pl.TEO.Istnieje() || pl.TEP.Istnieje() || pl.TEB.Istnieje()) && Naprawy().PrzeliczTermike)
-    Naprawy().PrzeliczTermike();
-
-  // 18. Continuous-load types of plates and shells.
-  if ((h.TypModelu == 9 || h.TypModelu == 10) && pl.TYC.Istnieje()) {
+// Continuous-load types of plates and shells in the present form: equal
+// values are one value, a second value has its default position.
+void PoprawTypyObciazenCiaglych(Edytor& e) {
+  TNaglowekZadania& h = e.Naglowek();
+  PlikiZadania& pl = e.Pliki();
+  const TypModeluZadania typ = TypModelu(h);
+  if ((typ == TypModeluZadania::Plyta || typ == TypModeluZadania::Powloka) && pl.TYC.Istnieje()) {
     std::vector<TTypObcCiaglego> typy;
     if (CzytajRekordy(pl.TYC, typy)) {
       bool zmiana = false;
       for (TTypObcCiaglego& t : typy) {
-        if (!((h.TypModelu == 9 && t.Rodzaj == 1) || (h.TypModelu == 10 && t.Rodzaj == 3))) continue;
+        if (!((typ == TypModeluZadania::Plyta && t.Rodzaj == 1) || (typ == TypModeluZadania::Powloka && t.Rodzaj == 3)))
+          continue;
         TTypObcCiaglego przed = t;
         if (t.P[0] == t.P[1]) {
           t.P[1] = 0;
@@ -382,8 +377,33 @@ bool CzytajModel() {
       if (zmiana) pl.TYC.ZapiszWszystkie(typy);
     }
   }
+}
 
-  // 19. The record, the first undo step and no autosave until the next step.
+}  // namespace
+
+bool CzytajModel() {
+  Edytor& e = StanEdytora();
+  TNaglowekZadania& h = e.Naglowek();
+  PlikiZadania& pl = e.Pliki();
+  if (!CzytajWezly(e)) return false;
+  CzytajWektoryIGrupy(e);
+  CzytajPrety(e);
+  ProponujOdzyskaniePlaskich(e);
+  if (!CzytajPlaskie(e)) return false;
+  // Five-node elements in the expected order.
+  if (!e.ElementyPlaskie.empty() && Naprawy().NaprawElementyPieciowezlowe) Naprawy().NaprawElementyPieciowezlowe(true);
+  UstawFlagiWezlow();
+  if (pl.KIW.Istnieje()) CzytajRekordy(pl.KIW, e.UkladyWezlowZadania);
+  SprawdzMaterialy(e);
+  SprawdzPrzekroje(e);
+  SprawdzGrubosci(e);
+  CzytajPodpory(e);
+  // Temperature loads of older tasks.
+  if ((pl.TEW.Istnieje() || pl.TEO.Istnieje() || pl.TEP.Istnieje() || pl.TEB.Istnieje()) && Naprawy().PrzeliczTermike)
+    Naprawy().PrzeliczTermike();
+  PoprawTypyObciazenCiaglych(e);
+
+  // The record, the first undo step and no autosave until the next step.
   const std::uint8_t zmieniony = h.ModelZmieniony;
   ZapiszNaglowekZadania();
   ZapamietajKrok();

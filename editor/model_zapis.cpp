@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "common/typ_modelu.h"
 #include "common/zadanie_pliki.h"
 #include "editor/komunikaty.h"
 #include "editor/model.h"
@@ -107,7 +108,7 @@ std::string ZapiszPlaskie() {
       el.Material2 = 0;
       material = true;
     }
-    if (h.TypModelu > 7) {
+    if (TypModelu(h) > TypModeluZadania::OsiowaSymetria) {
       if (el.Grubosc > e.LiczbaGrubosci) {
         el.Grubosc = static_cast<std::uint8_t>(std::clamp(e.LiczbaGrubosci, 0, 255));
         grubosc = true;

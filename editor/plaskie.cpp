@@ -1,4 +1,5 @@
 #include "editor/plaskie.h"
+#include "common/typ_modelu.h"
 
 #include <algorithm>
 #include <cmath>
@@ -133,7 +134,7 @@ void WstawElementPlaski(std::int32_t numer, const TElementPlaski& element) {
     if (n >= 1 && n <= static_cast<std::int32_t>(e.WidoczneWezly.size())) e.WidoczneWezly[n - 1] = 1;
   // 6. Orientation.
   std::int32_t o[5] = {0, 0, 0, 0, 0};
-  if (e.TypModelu() == 10) {
+  if (e.TypModelu() == TypModeluZadania::Powloka) {
     if (e.PowielanieLustrzane) {
       if (w[4] != 0) {
         const std::int32_t t[5] = {w[3], w[2], w[1], w[0], w[4]};

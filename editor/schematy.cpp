@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 
+#include "common/typ_modelu.h"
 #include "common/liczby.h"
 #include "common/zadanie_pliki.h"
 #include "editor/edytor.h"
@@ -174,7 +175,7 @@ void CzytajObciazenia(Edytor& e) {
   o.CiagleOsiowe.clear();
   o.Cisnienia.clear();
   if (s.Ciagle) {
-    if (h.TypModelu == 7) {
+    if (TypModelu(h) == TypModeluZadania::OsiowaSymetria) {
       if (pl.LIC.Istnieje())
         for (const TObcLiniowe& r : RekordySchematu<TObcLiniowe>(pl.LIC, n, [](const TObcLiniowe& r) { return r.Schemat; }))
           if (r.Element >= 1 && r.Element <= lpl && r.Wezel1 <= lw && r.Wezel2 <= lw) o.CiagleOsiowe.push_back(r);
@@ -202,13 +203,14 @@ void CzytajObciazenia(Edytor& e) {
           pl.TYC.Usun();
           pl.CIS.Usun();
           KomunikatEdytora("BŁĄD", "Błędy w opisie obc.ciągłych", "Zadaj je na nowo", "OK");
-        } else if (h.TypModelu == 9 || h.TypModelu == 10) {
+        } else if (TypModelu(h) == TypModeluZadania::Plyta || TypModelu(h) == TypModeluZadania::Powloka) {
           std::set<std::int32_t> doPoprawy;
           for (const TCisnienie& c : o.Cisnienia) {
             if (c.Typ < 1) continue;
             const TTypObcCiaglego& t = typy[c.Typ - 1];
-            if (((h.TypModelu == 9 && t.Rodzaj == 1) || (h.TypModelu == 10 && t.Rodzaj == 3)) && t.P[1] != 0 &&
-                t.P[3] == 0)
+            if (((TypModelu(h) == TypModeluZadania::Plyta && t.Rodzaj == 1) ||
+                 (TypModelu(h) == TypModeluZadania::Powloka && t.Rodzaj == 3)) &&
+                t.P[1] != 0 && t.P[3] == 0)
               doPoprawy.insert(c.Typ);
           }
           if (!doPoprawy.empty()) {

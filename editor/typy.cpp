@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "common/typ_modelu.h"
 #include "common/liczby.h"
 #include "common/zadanie_pliki.h"
 #include "editor/edytor.h"
@@ -58,7 +59,8 @@ std::string NazwaTypuPodpory(const TTypPodpory& typ) {
     case 1: case 2: case 6: case 7: {
       std::string s;
       for (int k = 0; k < 6; ++k)
-        if (typ.Stopnie[k]) s += std::string(k == 0 && e.TypModelu() == 7 ? "R" : skladowe[k]) + "/";
+        if (typ.Stopnie[k])
+          s += std::string(k == 0 && e.TypModelu() == TypModeluZadania::OsiowaSymetria ? "R" : skladowe[k]) + "/";
       if (!s.empty()) s.pop_back();
       t += s;
       if (typ.Rodzaj == 2) {

@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 
+#include "common/typ_modelu.h"
 #include "common/rekordy_obciazen.h"
 #include "common/zadanie_pliki.h"
 #include "editor/cofanie.h"
@@ -25,6 +26,7 @@ struct Mapa {
   std::int32_t stara = 0;
   std::int32_t liczba = 0;
 
+  Mapa() = default;
   explicit Mapa(const std::vector<std::uint8_t>& zostaje) : nowy(zostaje.size() + 1, 0) {
     stara = static_cast<std::int32_t>(zostaje.size());
     for (std::size_t i = 0; i < zostaje.size(); ++i)
@@ -136,10 +138,11 @@ void UsunElementyWybrane() {
   if (pl.EGR.Istnieje()) {
     std::vector<TPodlozeElementu> egr;
     CzytajRekordy(pl.EGR, egr);
-    const int typ = e.TypModelu();
+    const TypModeluZadania typ = e.TypModelu();
     // A shell worked as a wall names sides of its plane elements in every
     // record (a node at 4 above 0 too), like a wall.
-    const bool prety3D = typ == 10 && !e.Naglowek().TylkoTarcza && e.LiczbaPretow() > 0 && e.LiczbaPlaskich() > 0;
+    const bool prety3D =
+        typ == TypModeluZadania::Powloka && !e.Naglowek().TylkoTarcza && e.LiczbaPretow() > 0 && e.LiczbaPlaskich() > 0;
     bool zmiana = false;
     for (TPodlozeElementu& g : egr) {
       bool trafiony = false;
@@ -147,8 +150,8 @@ void UsunElementyWybrane() {
         if (prety) trafiony = g.Wezel1 > 0 && wybrane.count(g.Element);
         else trafiony = g.Wezel1 == 0 && g.Element > 0 && wybrane.count(g.Element);
       } else {
-        const bool naPretach = (typ >= 1 && typ <= 6) ||
-                               (typ == 10 && !e.Naglowek().TylkoTarcza && e.LiczbaPretow() > 0 && e.LiczbaPlaskich() == 0);
+        const bool naPretach = ModelPretowy(typ) || (typ == TypModeluZadania::Powloka && !e.Naglowek().TylkoTarcza &&
+                                                     e.LiczbaPretow() > 0 && e.LiczbaPlaskich() == 0);
         trafiony = naPretach == prety && wybrane.count(std::abs(g.Element));
       }
       if (trafiony) {
@@ -237,12 +240,94 @@ void PrzywrocElementyWybrane() {
   e.Naglowek().ModelZmieniony = 1;
 }
 
-bool SkasujElementy(bool pytaj) {
-  Edytor& e = StanEdytora();
-  TNaglowekZadania& h = e.Naglowek();
-  PlikiZadania& pl = e.Pliki();
+namespace {
 
-  // 1. Plane elements without a third node or without area are removed.
+// The work shared by the steps of one delete: the counts before it, the
+// renumbering maps of nodes, bars and plane elements, the load cases and the
+// point forces checked before anything changed, and the visibility of what
+// stays.
+struct Kasowanie {
+  Edytor& e;
+  TNaglowekZadania& h;
+  PlikiZadania& pl;
+  bool pytaj = false;
+  std::int32_t staraLiczbaWezlow = 0;
+  std::int32_t staraLiczbaPretow = 0;
+  std::int32_t staraLiczbaPlaskich = 0;
+  std::vector<std::uint8_t> pretZostaje, plaskiZostaje;
+  Mapa W, B, P;
+  std::vector<TSchematObciazen> war;
+  std::int32_t nSchematow = 0;
+  bool obciazenia = false;
+  std::vector<TSilaSkupiona> sku;
+  bool robSku = false;
+  std::vector<std::uint8_t> widocznePrety, widocznePlaskie;
+
+  bool JakisSchemat(std::uint8_t TSchematObciazen::*flaga) const {
+    for (std::int32_t s = 0; s < nSchematow; ++s)
+      if (war[s].*flaga) return true;
+    return false;
+  }
+  bool SchematOk(std::int32_t s) const { return s >= 1 && s <= nSchematow; }
+
+  // The steps, in the order the driver calls them.
+  void OznaczZdegenerowanePlaskie();
+  void MapyKasowania();
+  void CzytajSchematyKasowania();
+  bool PrzeniesSilySkupione();
+  void PrzepiszWezly();
+  void PrzepiszPrety();
+  void PrzepiszPlaskie();
+  void PrzenumerujPrzeguby();
+  void PrzenumerujPodpory();
+  void PrzenumerujPodloze();
+  void PrzenumerujUkladyIZmiany();
+  void PrzeniesObciazenia();
+  void PrzepiszZbrojenie();
+  void ZapiszLiczbyIWidocznosc();
+};
+
+// A record naming one node stays when the node stays, renumbered.
+bool PrzezWezel(const Mapa& W, std::int32_t& w) {
+  if (!W.Zostaje(w)) return false;
+  w = W(w);
+  return true;
+}
+
+// Sets each case's flag of one load kind by whether the case kept a record.
+void UstawFlagiSchematow(Kasowanie& k, std::uint8_t TSchematObciazen::*flaga, const std::set<std::int32_t>& ma) {
+  for (std::int32_t s = 0; s < k.nSchematow; ++s) k.war[s].*flaga = ma.count(s + 1) ? 1 : 0;
+}
+
+// Carries one load kind over when some case holds it: `przenies` keeps (true)
+// and renumbers a record; the case's flag then tells whether it kept one.
+template <class T, class F>
+void PrzeniesObciazenie(Kasowanie& k, const PlikZadania& plik, std::uint8_t TSchematObciazen::*flaga, F przenies) {
+  if (!k.JakisSchemat(flaga)) return;
+  std::set<std::int32_t> ma;
+  Przenies<T>(plik, [&](T& r) {
+    if (!przenies(r)) return false;
+    ma.insert(r.Schemat);
+    return true;
+  });
+  UstawFlagiSchematow(k, flaga, ma);
+}
+
+// A load on a bar stays with its bar, renumbered.
+template <class T>
+void PrzeniesObciazeniePretow(Kasowanie& k, const PlikZadania& plik, std::uint8_t TSchematObciazen::*flaga,
+                              std::int32_t T::*pret) {
+  PrzeniesObciazenie<T>(k, plik, flaga, [&](T& r) {
+    std::int32_t& b = r.*pret;
+    if (!k.SchematOk(r.Schemat) || b < 1 || b > k.staraLiczbaPretow || !k.B.Zostaje(b)) return false;
+    b = k.B(b);
+    return true;
+  });
+}
+
+// Plane elements without a third node or without area are marked for removal
+// (a negative first node).
+void Kasowanie::OznaczZdegenerowanePlaskie() {
   const double prog = static_cast<double>(h.LiczbaMinimalna) * h.LiczbaMinimalna;
   for (TElementPlaski& el : e.ElementyPlaskie) {
     if (el.Wezly[0] <= 0) continue;
@@ -250,17 +335,17 @@ bool SkasujElementy(bool pytaj) {
     if (el.Wezly[2] == 0 || std::fabs(GeometriaElementuPlaskiego(el.Wezly, zdegenerowany)) < prog || zdegenerowany)
       el.Wezly[0] = -el.Wezly[0];
   }
-  // 2. The question.
-  if (pytaj && !KomunikatEdytora("PYTANIE", "Ta opcja usuwa elementy bezpowrotnie", "Usunąć elementy?", "Tak", "Nie"))
-    return true;
+}
 
-  // Maps of the delete.
-  const std::int32_t staraLiczbaWezlow = h.LiczbaWezlow;
+// The renumbering maps: the elements that stay (a positive first node) and
+// the nodes they use.
+void Kasowanie::MapyKasowania() {
   std::vector<std::uint8_t> wezelZostaje(std::max(staraLiczbaWezlow, 0), 0);
   auto uzyj = [&](std::int32_t w) {
     if (w >= 1 && w <= staraLiczbaWezlow) wezelZostaje[w - 1] = 1;
   };
-  std::vector<std::uint8_t> pretZostaje(e.ElementyPretowe.size()), plaskiZostaje(e.ElementyPlaskie.size());
+  pretZostaje.assign(e.ElementyPretowe.size(), 0);
+  plaskiZostaje.assign(e.ElementyPlaskie.size(), 0);
   for (std::size_t b = 0; b < e.ElementyPretowe.size(); ++b) {
     const TPret& p = e.ElementyPretowe[b];
     pretZostaje[b] = p.Wezel1 > 0;
@@ -275,25 +360,25 @@ bool SkasujElementy(bool pytaj) {
     if (plaskiZostaje[i])
       for (std::int32_t w : p.Wezly) uzyj(w);
   }
-  const Mapa W(wezelZostaje), B(pretZostaje), P(plaskiZostaje);
+  W = Mapa(wezelZostaje);
+  B = Mapa(pretZostaje);
+  P = Mapa(plaskiZostaje);
+}
 
-  // Load cases, read once; their flags change in memory only.
-  std::vector<TSchematObciazen> war;
+// Load cases, read once; their flags change in memory only. A cracked plate
+// on a subgrade keeps its loads as they are.
+void Kasowanie::CzytajSchematyKasowania() {
   CzytajRekordy(pl.WAR, war);
-  const std::int32_t nSchematow = std::min<std::int32_t>(h.LiczbaSchematow, static_cast<std::int32_t>(war.size()));
-  const bool obciazenia = nSchematow > 0 && !(h.ZarysowanaPlyta && h.RodzajPodloza > 0);
-  auto jakisSchemat = [&](std::uint8_t TSchematObciazen::*flaga) {
-    for (std::int32_t s = 0; s < nSchematow; ++s)
-      if (war[s].*flaga) return true;
-    return false;
-  };
-  auto schematOk = [&](std::int32_t s) { return s >= 1 && s <= nSchematow; };
+  nSchematow = std::min<std::int32_t>(h.LiczbaSchematow, static_cast<std::int32_t>(war.size()));
+  obciazenia = nSchematow > 0 && !(h.ZarysowanaPlyta && h.RodzajPodloza > 0);
+}
 
-  // Point forces are checked before anything is changed: two kept forces of
-  // one case on one node stop the delete.
-  std::vector<TSilaSkupiona> sku;
-  const bool robSku = obciazenia && (jakisSchemat(&TSchematObciazen::SilySkupione) ||
-                                     jakisSchemat(&TSchematObciazen::SilyJednostkowe)) && pl.SKU.Istnieje();
+// Point forces are checked before anything is changed: two kept forces of one
+// case on one node stop the delete (false).
+bool Kasowanie::PrzeniesSilySkupione() {
+  robSku = obciazenia &&
+           (JakisSchemat(&TSchematObciazen::SilySkupione) || JakisSchemat(&TSchematObciazen::SilyJednostkowe)) &&
+           pl.SKU.Istnieje();
   if (robSku) {
     std::vector<TSilaSkupiona> wszystkie;
     CzytajRekordy(pl.SKU, wszystkie);
@@ -308,8 +393,11 @@ bool SkasujElementy(bool pytaj) {
       sku.push_back(f);
     }
   }
+  return true;
+}
 
-  // 3-4. Nodes.
+// The nodes that stay, written to .WEZ and read back.
+void Kasowanie::PrzepiszWezly() {
   h.ModelZmieniony = 1;
   {
     std::vector<TWezel> wezly;
@@ -319,10 +407,11 @@ bool SkasujElementy(bool pytaj) {
     e.WspolrzedneWezlow.clear();
     CzytajRekordy(pl.WEZ, e.WspolrzedneWezlow);
   }
+}
 
-  // 5. Bars and the reference vectors they use.
-  std::vector<std::uint8_t> widocznePrety, widocznePlaskie;
-  const std::int32_t staraLiczbaPretow = static_cast<std::int32_t>(e.ElementyPretowe.size());
+// The bars that stay and the reference vectors they use; a shell model left
+// without bars loses its sections.
+void Kasowanie::PrzepiszPrety() {
   if (h.LiczbaPretow > 0) {
     std::vector<TPret> prety;
     for (std::size_t b = 0; b < e.ElementyPretowe.size(); ++b) {
@@ -349,7 +438,7 @@ bool SkasujElementy(bool pytaj) {
     pl.BEL.ZapiszWszystkie(prety);
     e.ElementyPretowe.clear();
     CzytajRekordy(pl.BEL, e.ElementyPretowe);
-    if (h.TypModelu == 10) {
+    if (TypModelu(h) == TypModeluZadania::Powloka) {
       h.PretyIPowloki = B.liczba > 0 && P.liczba > 0;
       if (B.liczba == 0) {
         pl.PRZ.Usun();
@@ -357,8 +446,10 @@ bool SkasujElementy(bool pytaj) {
       }
     }
   }
-  // 6. Plane elements.
-  const std::int32_t staraLiczbaPlaskich = static_cast<std::int32_t>(e.ElementyPlaskie.size());
+}
+
+// The plane elements that stay.
+void Kasowanie::PrzepiszPlaskie() {
   if (h.LiczbaPlaskich > 0) {
     std::vector<TElementPlaski> el;
     for (std::size_t i = 0; i < e.ElementyPlaskie.size(); ++i) {
@@ -372,10 +463,13 @@ bool SkasujElementy(bool pytaj) {
     pl.PLY.ZapiszWszystkie(el);
     e.ElementyPlaskie.clear();
     CzytajRekordy(pl.PLY, e.ElementyPlaskie);
-    if (h.TypModelu == 10) h.PretyIPowloki = B.liczba > 0 && P.liczba > 0;
+    if (TypModelu(h) == TypModeluZadania::Powloka) h.PretyIPowloki = B.liczba > 0 && P.liczba > 0;
   }
+}
 
-  // 7. Files that refer to nodes, bars and plane elements.
+// Line and object hinges follow the nodes (and an object hinge its plane
+// element); hinge types go when nothing uses them.
+void Kasowanie::PrzenumerujPrzeguby() {
   Przenies<TPrzegubLiniowy>(pl.PGP, [&](TPrzegubLiniowy& r) {
     if (!W.Zostaje(r.Wezel)) return false;
     r.Wezel = W(r.Wezel);
@@ -395,6 +489,11 @@ bool SkasujElementy(bool pytaj) {
       if ((p.Koniec1 >= 1 && p.Koniec1 <= 99) || (p.Koniec2 >= 1 && p.Koniec2 <= 99)) przeguby = true;
     if (!przeguby && !pl.PGP.Istnieje() && !pl.PGO.Istnieje()) pl.TYG.Usun();
   }
+}
+
+// Supports and the files that name a support node: descriptions, per-case
+// changes, nonlinear supports, released degrees of freedom, node dependencies.
+void Kasowanie::PrzenumerujPodpory() {
   {
     std::vector<TPodpora> podpory;
     for (TPodpora p : e.PodporyWezlow) {
@@ -412,18 +511,12 @@ bool SkasujElementy(bool pytaj) {
     }
     h.LiczbaPodpor = static_cast<std::int32_t>(e.PodporyWezlow.size());
   }
-  auto przezWezel = [&](auto& r, std::int32_t& w) {
-    (void)r;
-    if (!W.Zostaje(w)) return false;
-    w = W(w);
-    return true;
-  };
-  Przenies<TOpisPodpory>(pl.PTX, [&](TOpisPodpory& r) { return przezWezel(r, r.Wezel); });
+  Przenies<TOpisPodpory>(pl.PTX, [&](TOpisPodpory& r) { return PrzezWezel(W, r.Wezel); });
   // The general record counts the support descriptions that are left.
   h.LiczbaOpisowPodpor = static_cast<std::int32_t>(pl.PTX.LiczbaRekordow());
-  Przenies<TZmianaPodporWSchemacie>(pl.ZMP, [&](TZmianaPodporWSchemacie& r) { return przezWezel(r, r.Wezel); });
-  Przenies<TPodporaNieliniowa>(pl.NPD, [&](TPodporaNieliniowa& r) { return przezWezel(r, r.Wezel); });
-  Przenies<TZmianaPodporyNieliniowej>(pl.ZPD, [&](TZmianaPodporyNieliniowej& r) { return przezWezel(r, r.Wezel); });
+  Przenies<TZmianaPodporWSchemacie>(pl.ZMP, [&](TZmianaPodporWSchemacie& r) { return PrzezWezel(W, r.Wezel); });
+  Przenies<TPodporaNieliniowa>(pl.NPD, [&](TPodporaNieliniowa& r) { return PrzezWezel(W, r.Wezel); });
+  Przenies<TZmianaPodporyNieliniowej>(pl.ZPD, [&](TZmianaPodporyNieliniowej& r) { return PrzezWezel(W, r.Wezel); });
   Przenies<TZwolnienieStopni>(pl.WIE, [&](TZwolnienieStopni& r) {
     if (!W.Zostaje(r.Wezel)) return false;
     r.Wezel = W(r.Wezel);
@@ -436,11 +529,16 @@ bool SkasujElementy(bool pytaj) {
     r.WezelB = W(r.WezelB);
     return true;
   });
+}
+
+// The subgrade of elements and its per-case changes follow bars or plane
+// elements, as the model type lays the subgrade.
+void Kasowanie::PrzenumerujPodloze() {
   const bool byloEGR = pl.EGR.Istnieje();
   {
-    const int typ = h.TypModelu;
+    const TypModeluZadania typ = TypModelu(h);
     Przenies<TPodlozeElementu>(pl.EGR, [&](TPodlozeElementu& r) {
-      if (typ >= 1 && typ <= 6) {
+      if (ModelPretowy(typ)) {
         // Bar models: the subgrade lies under bars.
         if (!B.Zostaje(std::abs(r.Element))) return false;
         r.Element = B(std::abs(r.Element));
@@ -450,8 +548,9 @@ bool SkasujElementy(bool pytaj) {
       }
       // In a shell model a node at 4 marks a rib bar, except in a shell
       // worked as a wall, whose records are sides of plane elements.
-      const bool scianowy = typ == 7 || typ == 8 || (typ == 10 && h.TylkoTarcza);
-      if (h.RodzajPodloza == 3 && typ == 10 && !scianowy && r.Wezel1 > 0) {
+      const bool scianowy = typ == TypModeluZadania::OsiowaSymetria || typ == TypModeluZadania::Tarcza ||
+                            (typ == TypModeluZadania::Powloka && h.TylkoTarcza);
+      if (h.RodzajPodloza == 3 && typ == TypModeluZadania::Powloka && !scianowy && r.Wezel1 > 0) {
         if (!B.Zostaje(r.Element)) return false;
         r.Element = B(r.Element);
         r.Wezel1 = W(r.Wezel1);
@@ -468,7 +567,7 @@ bool SkasujElementy(bool pytaj) {
     });
   }
   if (byloEGR && pl.EGR.Istnieje()) {
-    const bool naPretach = h.TypModelu >= 1 && h.TypModelu <= 6;
+    const bool naPretach = ModelPretowy(TypModelu(h));
     Przenies<TZmianaWSchemacie>(pl.ZMG, [&](TZmianaWSchemacie& r) {
       const Mapa& M = naPretach ? B : P;
       if (!M.Zostaje(r.Element)) return false;
@@ -476,6 +575,10 @@ bool SkasujElementy(bool pytaj) {
       return true;
     });
   }
+}
+
+// Node systems, per-case bar and plane-element changes and masses.
+void Kasowanie::PrzenumerujUkladyIZmiany() {
   {
     std::vector<TUkladWezla> uklady;
     for (TUkladWezla u : e.UkladyWezlowZadania)
@@ -496,113 +599,76 @@ bool SkasujElementy(bool pytaj) {
     r.Element = P(r.Element);
     return true;
   });
-  Przenies<TMasa>(pl.MAS, [&](TMasa& r) { return przezWezel(r, r.Wezel); });
+  Przenies<TMasa>(pl.MAS, [&](TMasa& r) { return PrzezWezel(W, r.Wezel); });
+}
 
-  if (obciazenia) {
-    // Each load kind is carried over when some case holds it; the case's
-    // flag tells whether it kept a record.
-    auto ustawFlagi = [&](std::uint8_t TSchematObciazen::*flaga, const std::set<std::int32_t>& ma) {
-      for (std::int32_t s = 0; s < nSchematow; ++s) war[s].*flaga = ma.count(s + 1) ? 1 : 0;
-    };
-    if (robSku) {
-      ZapiszLubUsun(pl.SKU, sku);
-      std::set<std::int32_t> ma;
-      for (const auto& f : sku) ma.insert(f.Schemat);
-      ustawFlagi(&TSchematObciazen::SilySkupione, ma);
-    }
-    if (jakisSchemat(&TSchematObciazen::SilyPolowe)) {
-      std::set<std::int32_t> ma;
-      Przenies<TSilaPola>(pl.SPR, [&](TSilaPola& r) {
-        if (r.Schemat > nSchematow) return false;
-        ma.insert(r.Schemat);
-        return true;
-      });
-      ustawFlagi(&TSchematObciazen::SilyPolowe, ma);
-    }
-    if (jakisSchemat(&TSchematObciazen::LinioweNaKrawedziach)) {
-      std::set<std::int32_t> ma;
-      Przenies<TObcLiniowe>(pl.LIP, [&](TObcLiniowe& r) {
-        if (!schematOk(r.Schemat) || !W.Zostaje(r.Wezel1) || !W.Zostaje(r.Wezel2)) return false;
+// Loads: each kind is carried over when some case holds it, and the case's
+// flag tells whether it kept a record.
+void Kasowanie::PrzeniesObciazenia() {
+  if (!obciazenia) return;
+  if (robSku) {
+    ZapiszLubUsun(pl.SKU, sku);
+    std::set<std::int32_t> ma;
+    for (const auto& f : sku) ma.insert(f.Schemat);
+    UstawFlagiSchematow(*this, &TSchematObciazen::SilySkupione, ma);
+  }
+  PrzeniesObciazenie<TSilaPola>(*this, pl.SPR, &TSchematObciazen::SilyPolowe,
+                                [&](TSilaPola& r) { return r.Schemat <= nSchematow; });
+  PrzeniesObciazenie<TObcLiniowe>(*this, pl.LIP, &TSchematObciazen::LinioweNaKrawedziach, [&](TObcLiniowe& r) {
+    if (!SchematOk(r.Schemat) || !W.Zostaje(r.Wezel1) || !W.Zostaje(r.Wezel2)) return false;
+    r.Wezel1 = W(r.Wezel1);
+    r.Wezel2 = W(r.Wezel2);
+    return true;
+  });
+  // A negative node keeps its sign: it marks a difference across y′.
+  PrzeniesObciazenie<TTemperatura>(*this, pl.TEM, &TSchematObciazen::Temperatury, [&](TTemperatura& r) {
+    const std::int32_t w = std::abs(r.Wezel);
+    if (!SchematOk(r.Schemat) || !W.Zostaje(w)) return false;
+    r.Wezel = r.Wezel < 0 ? -W(w) : W(w);
+    return true;
+  });
+  // Forced displacements: the flag goes only when the whole file went.
+  if (JakisSchemat(&TSchematObciazen::Przemieszczenia) && pl.PRW.Istnieje()) {
+    Przenies<TPrzemieszczenieWymuszone>(pl.PRW, [&](TPrzemieszczenieWymuszone& r) {
+      if (!SchematOk(r.Schemat) || !W.Zostaje(r.Wezel)) return false;
+      r.Wezel = W(r.Wezel);
+      return true;
+    });
+    if (!pl.PRW.Istnieje())
+      for (std::int32_t s = 0; s < nSchematow; ++s) war[s].Przemieszczenia = 0;
+  }
+  PrzeniesObciazeniePretow<TObcLiniowe>(*this, pl.LIB, &TSchematObciazen::LinioweNaPretach, &TObcLiniowe::Element);
+  PrzeniesObciazeniePretow<TSkurcz>(*this, pl.SKB, &TSchematObciazen::SkurczPretow, &TSkurcz::Element);
+  PrzeniesObciazeniePretow<TNaciag>(*this, pl.MON, &TSchematObciazen::Naciagi, &TNaciag::Pret);
+  // Continuous loads: on the edges of an axisymmetric model, else pressures
+  // on plane elements.
+  if (P.liczba > 0) {
+    if (TypModelu(h) == TypModeluZadania::OsiowaSymetria && pl.LIC.Istnieje()) {
+      PrzeniesObciazenie<TObcLiniowe>(*this, pl.LIC, &TSchematObciazen::Ciagle, [&](TObcLiniowe& r) {
+        if (!SchematOk(r.Schemat) || !P.Zostaje(r.Element)) return false;
+        r.Element = P(r.Element);
         r.Wezel1 = W(r.Wezel1);
         r.Wezel2 = W(r.Wezel2);
-        ma.insert(r.Schemat);
         return true;
       });
-      ustawFlagi(&TSchematObciazen::LinioweNaKrawedziach, ma);
-    }
-    if (jakisSchemat(&TSchematObciazen::Temperatury)) {
-      std::set<std::int32_t> ma;
-      // A negative node keeps its sign: it marks a difference across y′.
-      Przenies<TTemperatura>(pl.TEM, [&](TTemperatura& r) {
-        const std::int32_t w = std::abs(r.Wezel);
-        if (!schematOk(r.Schemat) || !W.Zostaje(w)) return false;
-        r.Wezel = r.Wezel < 0 ? -W(w) : W(w);
-        ma.insert(r.Schemat);
-        return true;
-      });
-      ustawFlagi(&TSchematObciazen::Temperatury, ma);
-    }
-    if (jakisSchemat(&TSchematObciazen::Przemieszczenia) && pl.PRW.Istnieje()) {
-      Przenies<TPrzemieszczenieWymuszone>(pl.PRW, [&](TPrzemieszczenieWymuszone& r) {
-        if (!schematOk(r.Schemat) || !W.Zostaje(r.Wezel)) return false;
-        r.Wezel = W(r.Wezel);
-        return true;
-      });
-      if (!pl.PRW.Istnieje())
-        for (std::int32_t s = 0; s < nSchematow; ++s) war[s].Przemieszczenia = 0;
-    }
-    auto przezPret = [&](const PlikZadania& plik, std::uint8_t TSchematObciazen::*flaga, auto pustyRekord,
-                         auto element) {
-      using T = decltype(pustyRekord);
-      if (!jakisSchemat(flaga)) return;
-      std::set<std::int32_t> ma;
-      Przenies<T>(plik, [&](T& r) {
-        std::int32_t& b = element(r);
-        if (!schematOk(r.Schemat) || b < 1 || b > staraLiczbaPretow || !B.Zostaje(b)) return false;
-        b = B(b);
-        ma.insert(r.Schemat);
-        return true;
-      });
-      ustawFlagi(flaga, ma);
-    };
-    przezPret(pl.LIB, &TSchematObciazen::LinioweNaPretach, TObcLiniowe{},
-              [](TObcLiniowe& r) -> std::int32_t& { return r.Element; });
-    przezPret(pl.SKB, &TSchematObciazen::SkurczPretow, TSkurcz{}, [](TSkurcz& r) -> std::int32_t& { return r.Element; });
-    przezPret(pl.MON, &TSchematObciazen::Naciagi, TNaciag{}, [](TNaciag& r) -> std::int32_t& { return r.Pret; });
-    if (jakisSchemat(&TSchematObciazen::Ciagle) && P.liczba > 0) {
-      std::set<std::int32_t> ma;
-      if (h.TypModelu == 7 && pl.LIC.Istnieje()) {
-        Przenies<TObcLiniowe>(pl.LIC, [&](TObcLiniowe& r) {
-          if (!schematOk(r.Schemat) || !P.Zostaje(r.Element)) return false;
-          r.Element = P(r.Element);
-          r.Wezel1 = W(r.Wezel1);
-          r.Wezel2 = W(r.Wezel2);
-          ma.insert(r.Schemat);
-          return true;
-        });
-      } else {
-        Przenies<TCisnienie>(pl.CIS, [&](TCisnienie& r) {
-          if (r.Element < 1 || r.Element > staraLiczbaPlaskich || !P.Zostaje(r.Element)) return false;
-          if (r.Schemat <= 0 || r.Typ <= 0) return false;
-          r.Element = P(r.Element);
-          ma.insert(r.Schemat);
-          return true;
-        });
-      }
-      ustawFlagi(&TSchematObciazen::Ciagle, ma);
-    }
-    if (jakisSchemat(&TSchematObciazen::SkurczPlaskich)) {
-      std::set<std::int32_t> ma;
-      Przenies<TSkurcz>(pl.SKP, [&](TSkurcz& r) {
-        if (!schematOk(r.Schemat) || !P.Zostaje(r.Element)) return false;
+    } else {
+      PrzeniesObciazenie<TCisnienie>(*this, pl.CIS, &TSchematObciazen::Ciagle, [&](TCisnienie& r) {
+        if (r.Element < 1 || r.Element > staraLiczbaPlaskich || !P.Zostaje(r.Element)) return false;
+        if (r.Schemat <= 0 || r.Typ <= 0) return false;
         r.Element = P(r.Element);
-        ma.insert(r.Schemat);
         return true;
       });
-      ustawFlagi(&TSchematObciazen::SkurczPlaskich, ma);
     }
   }
-  // Reinforcement of plane elements: record i belongs to element i.
+  PrzeniesObciazenie<TSkurcz>(*this, pl.SKP, &TSchematObciazen::SkurczPlaskich, [&](TSkurcz& r) {
+    if (!SchematOk(r.Schemat) || !P.Zostaje(r.Element)) return false;
+    r.Element = P(r.Element);
+    return true;
+  });
+}
+
+// Reinforcement of plane elements: record i belongs to element i.
+void Kasowanie::PrzepiszZbrojenie() {
   if (P.liczba != staraLiczbaPlaskich) {
     auto zbrojenie = [&](const PlikZadania& plik, auto pusty) {
       using T = decltype(pusty);
@@ -613,12 +679,15 @@ bool SkasujElementy(bool pytaj) {
         if (P.Zostaje(static_cast<std::int64_t>(i) + 1)) zapis.push_back(rek[i]);
       ZapiszLubUsun(plik, zapis);
     };
-    if (h.TypModelu == 8) zbrojenie(pl.ZBT, TZbrojeniePlyty{});
-    if (h.TypModelu == 9) zbrojenie(pl.ZBP, TZbrojeniePlyty{});
-    if (h.TypModelu == 10) zbrojenie(pl.ZB3, TZbrojeniePowloki{});
+    if (TypModelu(h) == TypModeluZadania::Tarcza) zbrojenie(pl.ZBT, TZbrojeniePlyty{});
+    if (TypModelu(h) == TypModeluZadania::Plyta) zbrojenie(pl.ZBP, TZbrojeniePlyty{});
+    if (TypModelu(h) == TypModeluZadania::Powloka) zbrojenie(pl.ZB3, TZbrojeniePowloki{});
   }
+}
 
-  // 8-9. Counts, flags, the undo history.
+// Counts in the general record, the undo history, and the visibility and
+// selection flags of what stayed.
+void Kasowanie::ZapiszLiczbyIWidocznosc() {
   h.LiczbaWezlow = static_cast<std::int32_t>(e.WspolrzedneWezlow.size());
   h.LiczbaPretow = static_cast<std::int32_t>(e.ElementyPretowe.size());
   h.LiczbaPlaskich = static_cast<std::int32_t>(e.ElementyPlaskie.size());
@@ -644,6 +713,33 @@ bool SkasujElementy(bool pytaj) {
   e.DoWyboruPlaskie.assign(e.ElementyPlaskie.size(), 1);
   PoliczUsuniete(e);
   ZapamietajKrok();
+}
+
+}  // namespace
+
+bool SkasujElementy(bool pytaj) {
+  Edytor& e = StanEdytora();
+  Kasowanie k{e, e.Naglowek(), e.Pliki()};
+  k.pytaj = pytaj;
+  k.OznaczZdegenerowanePlaskie();
+  if (pytaj && !KomunikatEdytora("PYTANIE", "Ta opcja usuwa elementy bezpowrotnie", "Usunąć elementy?", "Tak", "Nie"))
+    return true;
+  k.staraLiczbaWezlow = k.h.LiczbaWezlow;
+  k.staraLiczbaPretow = static_cast<std::int32_t>(e.ElementyPretowe.size());
+  k.staraLiczbaPlaskich = static_cast<std::int32_t>(e.ElementyPlaskie.size());
+  k.MapyKasowania();
+  k.CzytajSchematyKasowania();
+  if (!k.PrzeniesSilySkupione()) return false;
+  k.PrzepiszWezly();
+  k.PrzepiszPrety();
+  k.PrzepiszPlaskie();
+  k.PrzenumerujPrzeguby();
+  k.PrzenumerujPodpory();
+  k.PrzenumerujPodloze();
+  k.PrzenumerujUkladyIZmiany();
+  k.PrzeniesObciazenia();
+  k.PrzepiszZbrojenie();
+  k.ZapiszLiczbyIWidocznosc();
   return true;
 }
 

@@ -17,7 +17,6 @@ const char* const kRozszerzenia[] = {"OGL", "WEZ", "BEL", "PLY", "KIE", "KIZ", "
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   qd6::fuzz::ZapiszZiarnoIZakoncz(kRozszerzenia);
   qd6::fuzz::Folder();
-  qd6::edytor::UstawObslugeKomunikatow([](const qd6::edytor::Komunikat& k) { return k.Przycisk2.empty(); });
   return 0;
 }
 
@@ -26,8 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
   const auto folder = qd6::fuzz::PustyFolderZadania();
   qd6::fuzz::RozpakujZadanie(dane, rozmiar, folder, "T", kRozszerzenia);
   NowyStanEdytora();
-  NowyStanObliczen();
   Naprawy() = {&PrzeliczTermike, &NaprawElementyPieciowezlowe};
+  UstawObslugeKomunikatow([](const Komunikat& k) { return k.Przycisk2.empty(); });
   UstawZadanie((folder / "T").string());
   if (!CzytajNaglowekZadania()) return 0;
   CzytajModel();

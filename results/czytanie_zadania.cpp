@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/typ_modelu.h"
 #include "common/rekordy_podpor.h"
 #include "common/rekordy_solvera.h"
 #include "platform/pliki.h"
@@ -109,7 +110,7 @@ bool CzytajZadanieIWyniki() {
     if (drugie[i] != 0 && p > 0) w.WspolrzedneWezlow[i] = w.WspolrzedneWezlow[p - 1];
   }
   w.NajmniejszyPromien = 0;
-  if (h.TypModelu == 7) {
+  if (TypModelu(h) == TypModeluZadania::OsiowaSymetria) {
     w.NajmniejszyPromien = 1e10;
     for (const Punkt3& p : w.WspolrzedneWezlow) w.NajmniejszyPromien = std::min(w.NajmniejszyPromien, p[0]);
   }

@@ -7,6 +7,7 @@
 #include <new>
 #include <string>
 
+#include "common/typ_modelu.h"
 #include "common/rekordy_modelu.h"
 #include "solver/pliki_tymczasowe.h"
 #include "solver/plik_roboczy.h"
@@ -231,7 +232,7 @@ void PrzejdzElementy(Solver& s, Zrodla& z, Cel& cel, int Q, bool postep) {
       std::uint8_t flagi[6] = {};
       if (z.korekty && z.korekta.Czytaj(z.prety + z.plaskie + k - 1, &kor)) {
         std::copy(kor.Flagi, kor.Flagi + 6, flagi);
-        if (s.ZnacznikPrzemieszczen > 0 && h.TypModelu == 8) flagi[0] = flagi[1];
+        if (s.ZnacznikPrzemieszczen > 0 && TypModelu(h) == TypModeluZadania::Tarcza) flagi[0] = flagi[1];
       }
       Postep();
       const int wezel = pod.Wezel;

@@ -1,4 +1,5 @@
 #include "solver/sprezyny_podpor.h"
+#include "common/typ_modelu.h"
 
 #include <algorithm>
 #include <cmath>
@@ -168,14 +169,14 @@ SprezynyPodpory SztywnoscSciany(Solver& s, const TPodpora& p, const TTypPodpory&
       kx = (Przegub(*t2) ? 3 : 12) * c2.E * I2 / (c2.h * c2.h * c2.h);
     }
   };
-  const int typModelu = h0.TypModelu;
-  if (typModelu == 8) {
+  const TypModeluZadania typModelu = TypModelu(h0);
+  if (typModelu == TypModeluZadania::Tarcza) {
     k.kx = kxWlasne;
     if (h > 0) k.ky = (Przegub(t) ? 3 : 12) * c.E * I / (h * h * h);
     KxDrugiego(k.kx);
     return k;
   }
-  if (typModelu == 9) {
+  if (typModelu == TypModeluZadania::Plyta) {
     const long double C = t.ModulC, B = t.FundamentX, L = t.FundamentY;
     if (t.DolnyPodatnyZ != 0 && h > 0) {
       const long double k2 = W * c.E * tw / h;

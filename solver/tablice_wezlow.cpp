@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "common/typ_modelu.h"
 #include "common/rekordy_podpor.h"
 #include "common/rekordy_solvera.h"
 #include "solver/pliki_tymczasowe.h"
@@ -91,7 +92,7 @@ bool PrzygotujTabliceWezlow(Solver& s) {
     for (std::size_t k = 0; k < ile; ++k)
       if (std::int32_t j = t.WezelSolvera(kig[k].Wezel)) t.UkladWezla[j - 1] = t.LiczbaKIW + static_cast<std::int32_t>(k + 1);
   }
-  if (h.TypModelu >= 8 && h.TypModelu <= 10 && Istnieje(s, "POD")) {
+  if (TypModelu(h) >= TypModeluZadania::Tarcza && TypModelu(h) <= TypModeluZadania::Powloka && Istnieje(s, "POD")) {
     auto pod = CzytajRekordy<TPodpora>(s, "POD");
     t.UkladWezla.resize(n, 0);
     t.RekordyPOD = pod;
@@ -162,7 +163,7 @@ void UstawStanSchematu(Solver& s) {
   st.WspolczynnikiMaterialow.assign(static_cast<std::size_t>(std::max<std::int64_t>(1, materialy)), 1.0);
   st.PretyWylaczone.assign(prety, 0);
   st.PlaskieWylaczone.assign(plaskie, 0);
-  st.PodlozeWylaczone.assign(h.TypModelu <= 6 ? prety : prety + plaskie, 0);
+  st.PodlozeWylaczone.assign(TypModelu(h) <= TypModeluZadania::Rama3D ? prety : prety + plaskie, 0);
   st.PodparcieWezla.assign(n, {0, 0, 0, 0, 0, 0});
 
   auto pod = CzytajRekordy<TPodpora>(s, "POD");

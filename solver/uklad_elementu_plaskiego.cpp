@@ -1,4 +1,5 @@
 #include "solver/uklad_elementu_plaskiego.h"
+#include "common/typ_modelu.h"
 
 #include <cmath>
 
@@ -41,11 +42,11 @@ bool UkladLokalnyElementuPlaskiego(const Solver& s, const TDaneSolveraPLS& e, lo
   long double T[3][3];
   for (int a = 0; a < 3; ++a)
     for (int c = 0; c < 3; ++c) T[a][c] = a == c ? 1 : 0;
-  const int typ = s.Naglowek().TypModelu;
+  const TypModeluZadania typ = TypModelu(s.Naglowek());
   if (!MacierzTransformacjiPreta(false, T, B[0] - A[0], B[1] - A[1], B[2] - A[2], C[0] - A[0], C[1] - A[1],
                                  C[2] - A[2], typ))
     return false;
-  psi = typ == 9 ? std::atan2(A[1] - B[1], A[0] - B[0]) : 0.0L;
+  psi = typ == TypModeluZadania::Plyta ? std::atan2(A[1] - B[1], A[0] - B[0]) : 0.0L;
   for (int a = 0; a < 3; ++a)
     for (int c = 0; c < 3; ++c) R[a][c] = T[a][c];
   for (int k = 0; k < 5; ++k) X[k] = Y[k] = 0;

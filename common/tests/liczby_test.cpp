@@ -202,16 +202,6 @@ TEST(EdytorFormatujWartosc, ListaBezObcinaniaIRozpisywania) {
   EXPECT_EQ(edytor::FormatujWartosc(u, ffFixed, 4, 2, 4.0), "4,00");
 }
 
-TEST(EdytorLiczby, KrotkaPostacCzytaUstawieniaProcesu) {
-  auto& u = edytor::Liczby();
-  const auto zapamietane = u;
-  u = Edytor(1e-3f, true);
-  EXPECT_EQ(edytor::FormatujLiczbe(-1, 0.0005), "0.0");
-  EXPECT_EQ(edytor::FormatujWartosc(ffGeneral, 4, 2, 1.25), "1.25");
-  EXPECT_EQ(edytor::TekstNaLiczbe("0,0005"), 0.0);
-  u = zapamietane;
-}
-
 // ------------------------------------------------------------ results program
 
 wyniki::UstawieniaLiczb Wyniki(float prog = 1e-6f, bool kropka = false) {

@@ -3,6 +3,7 @@
 // the one-bar model and the bar coordinate systems).
 #include <algorithm>
 
+#include "common/typ_modelu.h"
 #include "common/zadanie_pliki.h"
 #include "editor/edytor.h"
 #include "editor/geometria.h"
@@ -12,12 +13,12 @@
 
 namespace qd6::edytor {
 
-std::uint8_t SprawdzDaneElementow() {
+KodKontroli SprawdzDaneElementow() {
   Edytor& e = StanEdytora();
   StanObliczenEdytora& s = StanObliczen();
   PlikiZadania& pl = e.Pliki();
-  const int typ = e.TypModelu();
-  std::uint8_t kod = 0;
+  const TypModeluZadania typ = e.TypModelu();
+  KodKontroli kod = KodKontroli::Poprawny;
 
   // 1. Missing materials.
   const std::int32_t mat = NajwiekszyMaterial();
@@ -33,7 +34,7 @@ std::uint8_t SprawdzDaneElementow() {
         p.Material = 1;
         brak = true;
       }
-    if (brak && mat > 1) return 8;
+    if (brak && mat > 1) return KodKontroli::BledyMaterialow;
   }
   // 2. Missing sections.
   const std::int32_t prz = NajwiekszyPrzekroj();
@@ -44,7 +45,7 @@ std::uint8_t SprawdzDaneElementow() {
         p.Przekroj = 1;
         brak = true;
       }
-    if (brak && prz > 1) return 9;
+    if (brak && prz > 1) return KodKontroli::BledyPrzekrojow;
   }
   // 3. Timber construction lengths (a warning).
   if (pl.MAT.Istnieje()) {
@@ -76,11 +77,12 @@ std::uint8_t SprawdzDaneElementow() {
     for (std::size_t i = 0; i < przekroje.size(); ++i) {
       if (!uzyty[i + 1]) continue;
       const TPrzekroj& r = przekroje[i];
-      const double js = (typ == 3 || typ == 4) && r.Jx == 0 ? 1.0 : r.Jx;
-      if (typ == 1 || typ == 2) {
-        if (r.A == 0) return 4;
+      const double js =
+          (typ == TypModeluZadania::BelkaProsta || typ == TypModeluZadania::RamaPlaska) && r.Jx == 0 ? 1.0 : r.Jx;
+      if (typ == TypModeluZadania::KrataPlaska || typ == TypModeluZadania::Krata3D) {
+        if (r.A == 0) return KodKontroli::ZeroweParametryPrzekrojow;
       } else if (r.A == 0 || js == 0 || r.Jy == 0 || r.Jz == 0) {
-        return 4;
+        return KodKontroli::ZeroweParametryPrzekrojow;
       }
     }
   }
@@ -92,7 +94,7 @@ std::uint8_t SprawdzDaneElementow() {
       if (gru[g].h != 0.0 || gru[g].T != 0.0 || gru[g].Y != 0.0) continue;
       const bool uzyta = std::any_of(e.ElementyPlaskie.begin(), e.ElementyPlaskie.end(),
                                      [&](const TElementPlaski& el) { return el.Grubosc == g + 1; });
-      if (uzyta) return 6;
+      if (uzyta) return KodKontroli::ZeroweGrubosci;
       if (s.Okno.UsunZbedneGrubosci) s.Okno.UsunZbedneGrubosci();
       break;
     }
@@ -102,7 +104,7 @@ std::uint8_t SprawdzDaneElementow() {
         el.Grubosc = 1;
         brak = true;
       }
-    if (brak) return 10;
+    if (brak) return KodKontroli::BledyGrubosci;
   }
   // 6. A one-bar model is calculated as two bars.
   if (!e.ElementyPretowe.empty()) {
@@ -114,13 +116,13 @@ std::uint8_t SprawdzDaneElementow() {
     }
   }
   // 7. Bar coordinate systems.
-  const bool przestrzenny = typ == 6 || typ == 10;
+  const bool przestrzenny = typ == TypModeluZadania::Rama3D || typ == TypModeluZadania::Powloka;
   TMacierz3 osie{};
   for (const TPret& p : e.ElementyPretowe) {
     if (p.Wezel1 <= 0) continue;
-    if (p.WektorKIE < 0 || (przestrzenny && !OsieLokalnePreta(p, osie))) kod = 5;
+    if (p.WektorKIE < 0 || (przestrzenny && !OsieLokalnePreta(p, osie))) kod = KodKontroli::PretyBezUkladu;
   }
-  if (kod == 5 && NajwiekszyPrzekroj() > 0) return 5;
+  if (kod == KodKontroli::PretyBezUkladu && NajwiekszyPrzekroj() > 0) return KodKontroli::PretyBezUkladu;
   for (TPret& p : e.ElementyPretowe) {
     if (p.Wezel1 <= 0) continue;
     if (p.WektorKIE < 0) p.WektorKIE = 0;
@@ -130,16 +132,16 @@ std::uint8_t SprawdzDaneElementow() {
     for (int proba = 0; proba < 6 && !OsieLokalnePreta(p, osie); ++proba)
       p.KodOsi = static_cast<std::uint8_t>(p.KodOsi >= 6 ? 1 : p.KodOsi + 1);
   }
-  return 0;
+  return KodKontroli::Poprawny;
 }
 
-void SprawdzModelPrzedObliczeniem(std::uint8_t& kod, double& najkrotszy) {
+void SprawdzModelPrzedObliczeniem(KodKontroli& kod, double& najkrotszy) {
   kod = SprawdzDaneElementow();
-  if (kod != 0) return;
+  if (kod != KodKontroli::Poprawny) return;
   double nk = 0;
   kod = SprawdzPrzegubyIPodpory(nk);
-  if (kod != 0 && kod != 7) return;
-  if (kod == 7) najkrotszy = nk;
+  if (kod != KodKontroli::Poprawny && kod != KodKontroli::KrotkiePrety) return;
+  if (kod == KodKontroli::KrotkiePrety) najkrotszy = nk;
   const TNaglowekZadania& h = StanEdytora().Naglowek();
   if (h.LiczbaSchematow > 0 && !(h.ZarysowanaPlyta && h.RodzajPodloza > 0)) {
     if (!SprawdzObciazenia()) return;

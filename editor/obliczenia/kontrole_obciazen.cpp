@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "common/typ_modelu.h"
 #include "common/komunikat.h"
 #include "common/rekordy_obciazen.h"
 #include "common/zadanie_pliki.h"
@@ -120,11 +121,11 @@ bool SprawdzObciazenia() {
       pl.LIP, war, N, &TSchematObciazen::LinioweNaKrawedziach, "Zmieniono układ sił liniowych",
       [&](const TObcLiniowe& r) { return r.Wezel1 >= 1 && r.Wezel1 <= nW && r.Wezel2 <= nW && r.Typ <= tyl; },
       &TObcLiniowe::Schemat, true);
-  if (h.TypModelu != 7) {
-    if ((h.TypModelu == 9 || h.TypModelu == 10) && pl.TYC.Istnieje()) {
+  if (TypModelu(h) != TypModeluZadania::OsiowaSymetria) {
+    if ((TypModelu(h) == TypModeluZadania::Plyta || TypModelu(h) == TypModeluZadania::Powloka) && pl.TYC.Istnieje()) {
       std::vector<TTypObcCiaglego> tyc;
       CzytajRekordy(pl.TYC, tyc);
-      const int wazny = h.TypModelu == 9 ? 1 : 3;
+      const int wazny = TypModelu(h) == TypModeluZadania::Plyta ? 1 : 3;
       for (auto& t : tyc) {
         if (t.Rodzaj == wazny && t.P[3] == 0) {
           t.P[1] = 0;
@@ -211,12 +212,12 @@ bool SprawdzObciazenia() {
   return true;
 }
 
-std::uint8_t SprawdzSamotnePrety(std::uint8_t kod) {
+KodKontroli SprawdzSamotnePrety(KodKontroli kod) {
   Edytor& e = StanEdytora();
   StanObliczenEdytora& s = StanObliczen();
-  const int typ = e.TypModelu();
+  const TypModeluZadania typ = e.TypModelu();
   const bool tylkoBelki = s.Okno.TylkoBelki && s.Okno.TylkoBelki();
-  if (!((typ >= 1 && typ <= 6) || (typ == 10 && tylkoBelki))) return kod;
+  if (!(ModelPretowy(typ) || (typ == TypModeluZadania::Powloka && tylkoBelki))) return kod;
   const std::int32_t nW = static_cast<std::int32_t>(e.WspolrzedneWezlow.size());
   std::vector<std::int32_t> polaczenia(nW + 1, 0);
   auto dodaj = [&](std::int32_t w) {
@@ -251,9 +252,9 @@ std::uint8_t SprawdzSamotnePrety(std::uint8_t kod) {
   Wyroznij(Wyroznienie::KierunkiPrzekrojow);
   if (KomunikatEdytora("BŁĄD", "Samotne elementy", "Usunąć?", "Tak", "Nie")) {
     for (std::int32_t b : e.ZbiorWyboru) e.ElementyPretowe[b - 1].Wezel1 = -std::abs(e.ElementyPretowe[b - 1].Wezel1);
-    kod = 1;
+    kod = KodKontroli::SamotnePretyUsuniete;
   } else {
-    kod = 2;
+    kod = KodKontroli::SamotnePretyZostaja;
   }
   e.ZbiorWyboru.clear();
   return kod;

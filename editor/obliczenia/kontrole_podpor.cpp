@@ -4,6 +4,7 @@
 #include <cmath>
 #include <set>
 
+#include "common/typ_modelu.h"
 #include "common/rekordy_podpor.h"
 #include "common/zadanie_pliki.h"
 #include "editor/edytor.h"
@@ -58,14 +59,14 @@ void ZaznaczWezlyHinge(const std::vector<std::int32_t>& wezlyPrzegubow) {
 
 }  // namespace
 
-std::uint8_t SprawdzPrzegubyIPodpory(double& najkrotszy) {
+KodKontroli SprawdzPrzegubyIPodpory(double& najkrotszy) {
   Edytor& e = StanEdytora();
   StanObliczenEdytora& s = StanObliczen();
   TNaglowekZadania& h = e.Naglowek();
   PlikiZadania& pl = e.Pliki();
   const std::int32_t nW = e.LiczbaWezlow();
   auto wNodze = [&](std::int32_t w) { return w >= 1 && w <= nW; };
-  std::uint8_t kod = 0;
+  KodKontroli kod = KodKontroli::Poprawny;
   najkrotszy = 1e20;
 
   if (!e.ElementyPretowe.empty() && pl.TYG.Istnieje()) {
@@ -88,11 +89,11 @@ std::uint8_t SprawdzPrzegubyIPodpory(double& najkrotszy) {
         const std::uint8_t c = k == 0 ? p.Koniec1 : p.Koniec2;
         const std::int32_t w = k == 0 ? std::abs(p.Wezel1) : p.Wezel2;
         if (c < 1 || c > 99 || !wNodze(w)) continue;
-        if (konce[w] == 1 && naPlaskim[w] && h.TypModelu == 10 && rodzaj(c) != 8) zle = true;
+        if (konce[w] == 1 && naPlaskim[w] && TypModelu(h) == TypModeluZadania::Powloka && rodzaj(c) != 8) zle = true;
       }
     if (zle) {
       KomunikatEdytora("UWAGA", "Przeguby belkowe są na styku z powłoką", "Zamień je na przeguby obiektowe", "OK");
-      return 15;
+      return KodKontroli::PrzegubyBelkoweNaPowloce;
     }
     // 2. Hinge types no longer needed.
     const bool kody = std::any_of(e.ElementyPretowe.begin(), e.ElementyPretowe.end(),
@@ -101,8 +102,8 @@ std::uint8_t SprawdzPrzegubyIPodpory(double& najkrotszy) {
     // 3. Minimum length and nodes where every bar is hinged.
     if (pl.TYG.Istnieje()) {
       if (h.DlugoscMinimalna == 0) {
-        const bool plaskie = (h.TypModelu >= 7 && h.TypModelu <= 9) ||
-                             (h.TypModelu >= 10 && !e.ElementyPlaskie.empty());
+        const bool plaskie =
+            ModelPlaski(TypModelu(h)) || (TypModelu(h) >= TypModeluZadania::Powloka && !e.ElementyPlaskie.empty());
         h.DlugoscMinimalna = plaskie ? 0.01f : 0.1f;
       }
       std::vector<std::int32_t> pretow(nW + 1, 0), przegubowych(nW + 1, 0);
@@ -110,7 +111,7 @@ std::uint8_t SprawdzPrzegubyIPodpory(double& najkrotszy) {
         if (p.Wezel1 <= 0) continue;
         const double L = Odleglosc(WezelModelu(p.Wezel1), WezelModelu(p.Wezel2));
         if (L < h.DlugoscMinimalna) {
-          kod = 7;
+          kod = KodKontroli::KrotkiePrety;
           najkrotszy = std::min(najkrotszy, L);
         }
         for (int k = 0; k < 2; ++k) {
@@ -146,7 +147,7 @@ std::uint8_t SprawdzPrzegubyIPodpory(double& najkrotszy) {
     std::vector<std::int32_t> w;
     for (const auto& r : pgp) w.push_back(r.Wezel);
     ZaznaczWezlyHinge(w);
-    if (!s.ZaznaczoneWezly.empty()) return 11;
+    if (!s.ZaznaczoneWezly.empty()) return KodKontroli::ZlePrzeguby;
   }
   // 5. Object hinges.
   if (pl.PGO.Istnieje()) {
@@ -161,9 +162,9 @@ std::uint8_t SprawdzPrzegubyIPodpory(double& najkrotszy) {
       w.push_back(r.Wezel);
       if (r.Typ > typow) brakTypu = true;
     }
-    if (brakTypu) return 111;
+    if (brakTypu) return KodKontroli::BrakTypowPrzegubowObiektowych;
     ZaznaczWezlyHinge(w);
-    if (!s.ZaznaczoneWezly.empty()) return 11;
+    if (!s.ZaznaczoneWezly.empty()) return KodKontroli::ZlePrzeguby;
   }
   // 6. Write-back of the subsoil of the elements.
   const bool podlozeZ = !s.PodlozeElementow.empty();
@@ -174,7 +175,7 @@ std::uint8_t SprawdzPrzegubyIPodpory(double& najkrotszy) {
     CzytajRekordy(pl.TYP, typy);
     bool sztywne[3] = {false, false, false}, podatne[3] = {false, false, podlozeZ};
     bool usun = false;
-    std::uint8_t kodPodpor = 0;
+    bool zlaSciana = false;
     for (TPodpora& p : e.PodporyWezlow) {
       if (p.Wezel > nW) {
         p.Wezel = 0;  // PrzepiszPodpory drops it
@@ -195,7 +196,7 @@ std::uint8_t SprawdzPrzegubyIPodpory(double& najkrotszy) {
           return std::hypot(q.x - w.x, q.y - w.y);
         };
         if (plan(p.Wezly[0]) + plan(p.Wezly[1]) == 0) {
-          kodPodpor = 12;
+          zlaSciana = true;
           s.ZleScianyPodpor.push_back(p.Wezel);
         }
       }
@@ -208,7 +209,7 @@ std::uint8_t SprawdzPrzegubyIPodpory(double& najkrotszy) {
     for (int i = 0; i < 3; ++i) oba = oba || (sztywne[i] && podatne[i]);
     if (oba && !pl.ZMP.Istnieje() && !pl.ZMG.Istnieje())
       KomunikatEdytora("UWAGA", "Układ podporowy sztywny i podatny", "Wyniki mogą być niepoprawne", "OK");
-    if (kodPodpor == 12) return 12;
+    if (zlaSciana) return KodKontroli::ZlePodparcieNaScianie;
   }
   // 8. Support texts.
   if (pl.PTX.Istnieje()) {
@@ -224,18 +225,19 @@ std::uint8_t SprawdzPrzegubyIPodpory(double& najkrotszy) {
   }
   // 9. Subsoil layers: depths grow within one description.
   if (pl.EGR.Istnieje()) {
-    if (!pl.TGR.Istnieje()) return 14;
+    if (!pl.TGR.Istnieje()) return KodKontroli::BrakOpisuPodloza;
     std::vector<TPodloze> tgr;
     CzytajRekordy(pl.TGR, tgr);
     s.BiezacePodloze = TPodloze{};
     s.BiezacePodloze.Numer = 1;
     for (const TPodloze& t : tgr) {
-      if (t.Numer == s.BiezacePodloze.Numer && t.Wartosc56 < s.BiezacePodloze.Wartosc56) return 13;
+      if (t.Numer == s.BiezacePodloze.Numer && t.Wartosc56 < s.BiezacePodloze.Wartosc56)
+        return KodKontroli::WarstwyPodlozaNieNarastaja;
       s.BiezacePodloze = t;
     }
   }
   // 10. The largest plane-element sizes of a plate.
-  if (h.TypModelu == 9)
+  if (TypModelu(h) == TypModeluZadania::Plyta)
     for (const TElementPlaski& el : e.ElementyPlaskie) {
       if (el.Wezly[0] <= 0) continue;
       double x0 = 1e20, x1 = -1e20, y0 = 1e20, y1 = -1e20;

@@ -6,6 +6,7 @@
 
 #include "common/rekordy_obciazen.h"
 #include "common/rekordy_solvera.h"
+#include "common/typ_modelu.h"
 #include "common/zadanie_pliki.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
@@ -14,100 +15,122 @@
 
 namespace qd6::edytor {
 
-void ZapiszDaneDlaSolvera(bool& ok) {
-  Edytor& e = StanEdytora();
-  StanObliczenEdytora& s = StanObliczen();
-  TNaglowekZadania& h = e.Naglowek();
-  PlikiZadania& pl = e.Pliki();
+namespace {
 
-  // 1. Faulty hinges found by the checks.
-  if (!s.ZaznaczoneWezly.empty()) {
-    Wyroznij(Wyroznienie::ZaznaczoneWezly);
-    KomunikatEdytora("BŁĄD", "Źle zadane przeguby", "Usuń wyróżnione na czerwono", "OK");
-    return;
-  }
-  // 2.
-  ok = true;
-  const auto nM = static_cast<std::int32_t>(e.WspolrzedneWezlow.size());
-  const std::int32_t nU = std::clamp(h.LiczbaWezlow, 0, nM);
-  std::vector<std::int32_t> numer(nM + 1, 0);
-  h.LiczbaPlaskichSolvera = 0;
-  std::size_t r = 0;
-  auto wiersz = [&]() -> TWierszWezlow {
-    if (r < s.WezlyElementow.size()) return s.WezlyElementow[r++];
-    ++r;
+// The work shared by the steps: the model's node count with the added nodes
+// (nM) and without them (nU), the solver number of each model node, the
+// cursor in the element rows of the numbering, the solver's node count n, the
+// constraint code of every solver degree of freedom (0 free, -1 removed, a
+// node number: tied to that node), and whether the model is held horizontally.
+struct DaneSolvera : KrokObliczen {
+  std::int32_t nM = 0;
+  std::int32_t nU = 0;
+  std::vector<std::int32_t> numer;
+  std::size_t wiersz = 0;
+  std::int32_t n = 0;
+  std::vector<std::array<std::int32_t, 6>> kody;
+  bool poziome = false;
+
+  // The solver nodes of the next element, in the order the numbering made
+  // the rows (plane elements first, then bars).
+  TWierszWezlow NastepnyWiersz() {
+    if (wiersz < s.WezlyElementow.size()) return s.WezlyElementow[wiersz++];
+    ++wiersz;
     return TWierszWezlow{};
-  };
-  auto przypisz = [&](std::int32_t wezel, std::int32_t v) {
+  }
+  void Przypisz(std::int32_t wezel, std::int32_t v) {
     if (wezel >= 1 && wezel <= nM) numer[wezel] = v;
-  };
-
-  // 3. Plane elements. The count is that of the records written, so that
-  // the solver's positions agree with the file.
-  if (!e.ElementyPlaskie.empty()) {
-    std::vector<TDaneSolveraPLS> pls;
-    for (std::size_t j = 0; j < e.ElementyPlaskie.size(); ++j) {
-      const TElementPlaski& el = e.ElementyPlaskie[j];
-      if (el.Wezly[0] <= 0) continue;
-      const TWierszWezlow w = wiersz();
-      TDaneSolveraPLS rek{};
-      rek.Element = static_cast<std::int32_t>(j + 1);
-      rek.Dane = el;
-      for (int k = 0; k < 5; ++k)
-        if (el.Wezly[k] > 0) {
-          rek.Dane.Wezly[k] = w[k];
-          przypisz(el.Wezly[k], w[k]);
-        }
-      pls.push_back(rek);
-    }
-    pl.PLS.ZapiszWszystkie(pls);
-    h.LiczbaPlaskichSolvera = static_cast<std::int32_t>(pls.size());
-    if (pl.PGO.Istnieje()) {
-      // Undo the corner changes of the object hinges.
-      std::vector<TElementPlaski> ply;
-      CzytajRekordy(pl.PLY, ply);
-      if (static_cast<std::int32_t>(ply.size()) > std::max(h.LiczbaPlaskich, 0)) ply.resize(h.LiczbaPlaskich);
-      e.ElementyPlaskie = std::move(ply);
-    }
+  }
+  // The solver number of a model node, 0 for one the solver does not have.
+  std::int32_t Sv(std::int32_t wezel) const {
+    return (wezel >= 1 && wezel <= nM && numer[wezel] <= n) ? numer[wezel] : 0;
+  }
+  bool PodparcieX() const {
+    for (const TPodpora& p : e.PodporyWezlow)
+      if (p.Stopnie[0]) return true;
+    return false;
   }
 
-  // 4. Bars, stubs included.
+  // The steps, in the order the driver calls them.
+  void ZapiszPlaskieSolvera();
+  void ZapiszPretySolvera();
+  void ZapiszWezlySolvera();
+  bool SprawdzPodparciePoziome();
+  void UstawKodyStopni();
+  void ZapiszNumeryRownan();
+  void UsunStareTemperatury();
+};
+
+// .PLS: the plane elements in solver numbering. The count is that of the
+// records written, so that the solver's positions agree with the file. The
+// corners that object hinges moved to added nodes are read back as the user
+// gave them.
+void DaneSolvera::ZapiszPlaskieSolvera() {
+  h.LiczbaPlaskichSolvera = 0;
+  if (e.ElementyPlaskie.empty()) return;
+  std::vector<TDaneSolveraPLS> pls;
+  for (std::size_t j = 0; j < e.ElementyPlaskie.size(); ++j) {
+    const TElementPlaski& el = e.ElementyPlaskie[j];
+    if (el.Wezly[0] <= 0) continue;
+    const TWierszWezlow w = NastepnyWiersz();
+    TDaneSolveraPLS rek{};
+    rek.Element = static_cast<std::int32_t>(j + 1);
+    rek.Dane = el;
+    for (int k = 0; k < 5; ++k)
+      if (el.Wezly[k] > 0) {
+        rek.Dane.Wezly[k] = w[k];
+        Przypisz(el.Wezly[k], w[k]);
+      }
+    pls.push_back(rek);
+  }
+  pl.PLS.ZapiszWszystkie(pls);
+  h.LiczbaPlaskichSolvera = static_cast<std::int32_t>(pls.size());
+  if (pl.PGO.Istnieje()) {
+    std::vector<TElementPlaski> ply;
+    CzytajRekordy(pl.PLY, ply);
+    if (static_cast<std::int32_t>(ply.size()) > std::max(h.LiczbaPlaskich, 0)) ply.resize(h.LiczbaPlaskich);
+    e.ElementyPlaskie = std::move(ply);
+  }
+}
+
+// .BES: the bars, stubs included, in solver numbering.
+void DaneSolvera::ZapiszPretySolvera() {
   h.LiczbaPretowSolvera = 0;
-  if (!e.ElementyPretowe.empty()) {
-    std::vector<TDaneSolveraBES> bes;
-    for (std::size_t j = 0; j < e.ElementyPretowe.size(); ++j) {
-      const TPret& p = e.ElementyPretowe[j];
-      if (p.Wezel1 <= 0) continue;
-      const TWierszWezlow w = wiersz();
-      TDaneSolveraBES rek{};
-      rek.Pret = static_cast<std::int32_t>(j + 1);
-      rek.Mnoznik = 1.0f;
-      rek.Dane = p;
-      rek.Dane.Wezel1 = w[0];
-      rek.Dane.Wezel2 = w[1];
-      przypisz(p.Wezel1, w[0]);
-      przypisz(p.Wezel2, w[1]);
-      bes.push_back(rek);
-    }
-    pl.BES.ZapiszWszystkie(bes);
-    h.LiczbaPretowSolvera = static_cast<std::int32_t>(bes.size());
+  if (e.ElementyPretowe.empty()) return;
+  std::vector<TDaneSolveraBES> bes;
+  for (std::size_t j = 0; j < e.ElementyPretowe.size(); ++j) {
+    const TPret& p = e.ElementyPretowe[j];
+    if (p.Wezel1 <= 0) continue;
+    const TWierszWezlow w = NastepnyWiersz();
+    TDaneSolveraBES rek{};
+    rek.Pret = static_cast<std::int32_t>(j + 1);
+    rek.Mnoznik = 1.0f;
+    rek.Dane = p;
+    rek.Dane.Wezel1 = w[0];
+    rek.Dane.Wezel2 = w[1];
+    Przypisz(p.Wezel1, w[0]);
+    Przypisz(p.Wezel2, w[1]);
+    bes.push_back(rek);
   }
+  pl.BES.ZapiszWszystkie(bes);
+  h.LiczbaPretowSolvera = static_cast<std::int32_t>(bes.size());
+}
 
-  // 5. The inverse numbering.
-  const std::int32_t n = std::max(h.LiczbaWezlowSolvera, 0);
+// .WES: the solver's nodes through the inverse numbering, the user's nodes
+// moved by their imperfections.
+void DaneSolvera::ZapiszWezlySolvera() {
   std::vector<std::int32_t> model(n + 1, 0);
   for (std::int32_t j = 1; j <= nM; ++j)
     if (numer[j] >= 1 && numer[j] <= n) model[numer[j]] = j;
-
-  // 6, 7. Nodes, moved by the imperfections of the user's nodes.
   std::vector<TImperfekcjaWezla> imp;
   if (h.Imperfekcje) CzytajRekordy(pl.IMP, imp);
   std::vector<TDaneSolveraWES> wes(n);
+  const std::vector<std::int32_t>& pierwotny = s.WezelPierwotny;
   for (std::int32_t sv = 1; sv <= n; ++sv) {
     const std::int32_t j = model[sv];
     TDaneSolveraWES& w = wes[sv - 1];
     w.Wezel = j;
-    w.WezelPierwotny = (j >= 1 && j <= static_cast<std::int32_t>(s.WezelPierwotny.size())) ? s.WezelPierwotny[j - 1] : 0;
+    w.WezelPierwotny = (j >= 1 && j <= static_cast<std::int32_t>(pierwotny.size())) ? pierwotny[j - 1] : 0;
     const TWezel c = WezelModelu(j);
     w.x = c.x;
     w.y = c.y;
@@ -123,40 +146,39 @@ void ZapiszDaneDlaSolvera(bool& ok) {
   }
   pl.WES.ZapiszWszystkie(wes);
   s.WezelPierwotny.clear();
+}
 
-  // 8, 9. Horizontal support.
-  auto podparcieX = [&]() {
-    for (const TPodpora& p : e.PodporyWezlow)
-      if (p.Stopnie[0]) return true;
+// A model that nothing holds horizontally asks whether to go on (false: the
+// user stopped). A grillage and a plate need no horizontal support; a beam
+// and an axisymmetric model are held otherwise.
+bool DaneSolvera::SprawdzPodparciePoziome() {
+  const TypModeluZadania typ = TypModelu(h);
+  if (typ == TypModeluZadania::Tarcza && !e.PodporyWezlow.empty() && !PodparcieX() &&
+      !KomunikatEdytora("PYTANIE", "Brak podparcia poziomego", "Kontynuować?", "Tak", "Nie"))
     return false;
-  };
-  if (h.TypModelu == 8 && !e.PodporyWezlow.empty() && !podparcieX()) {
-    if (!KomunikatEdytora("PYTANIE", "Brak podparcia poziomego", "Kontynuować?", "Tak", "Nie")) {
-      ok = false;
-      return;
-    }
-  }
-  bool poziome = false;
-  if (h.TypModelu == 5 || h.TypModelu == 9) {
+  if (typ == TypModeluZadania::Ruszt || typ == TypModeluZadania::Plyta) {
     poziome = true;
-  } else if (!pl.WIE.Istnieje() && !pl.ZAL.Istnieje() && !pl.KIW.Istnieje()) {
-    poziome = podparcieX();
-    if (!poziome && pl.TGR.Istnieje()) {
-      std::vector<TPodloze> tgr;
-      CzytajRekordy(pl.TGR, tgr);
-      for (const TPodloze& t : tgr)
-        if (t.Styczne) poziome = true;
-    }
-    if (h.TypModelu != 3 && h.TypModelu != 7 && !poziome) {
-      if (!KomunikatEdytora("PYTANIE", "Brak podparcia poziomego", "Kontynuować?", "Tak", "Nie")) {
-        ok = false;
-        return;
-      }
-    }
+    return true;
   }
+  if (pl.WIE.Istnieje() || pl.ZAL.Istnieje() || pl.KIW.Istnieje()) return true;
+  poziome = PodparcieX();
+  if (!poziome && pl.TGR.Istnieje()) {
+    std::vector<TPodloze> tgr;
+    CzytajRekordy(pl.TGR, tgr);
+    for (const TPodloze& t : tgr)
+      if (t.Styczne) poziome = true;
+  }
+  if (typ != TypModeluZadania::BelkaProsta && typ != TypModeluZadania::OsiowaSymetria && !poziome)
+    return KomunikatEdytora("PYTANIE", "Brak podparcia poziomego", "Kontynuować?", "Tak", "Nie");
+  return true;
+}
 
-  // 10. Codes of .ROW.
-  std::vector<std::array<std::int32_t, 6>> kody(n + 1, std::array<std::int32_t, 6>{});
+// The constraint codes: those of .ROW, then the dependency pairs, the axis of
+// an axisymmetric model, the released degrees of freedom, a beam's axial
+// support and the rigid supports of a frequency analysis.
+void DaneSolvera::UstawKodyStopni() {
+  const TypModeluZadania typ = TypModelu(h);
+  kody.assign(n + 1, std::array<std::int32_t, 6>{});
   {
     std::vector<TDaneSolveraROW> row;
     CzytajRekordy(pl.ROW, row);
@@ -166,10 +188,9 @@ void ZapiszDaneDlaSolvera(bool& ok) {
       for (int k = 0; k < 6; ++k) kody[sv][k] = row[j].Kody[k];
     }
   }
-  auto sv = [&](std::int32_t wezel) { return (wezel >= 1 && wezel <= nM && numer[wezel] <= n) ? numer[wezel] : 0; };
-  // 11. Dependency pairs.
+  // A dependency pair ties the degrees of freedom it lists and frees the rest.
   for (const TZaleznoscWezlow& z : s.ZaleznosciWezlow) {
-    const std::int32_t A = sv(z.WezelA), B = sv(z.WezelB);
+    const std::int32_t A = Sv(z.WezelA), B = Sv(z.WezelB);
     if (A == 0 || B == 0) continue;
     for (int k = 0; k < 6; ++k) {
       if (z.Stopnie[k]) {
@@ -181,40 +202,43 @@ void ZapiszDaneDlaSolvera(bool& ok) {
       }
     }
   }
-  // 12. Nodes on the axis of an axisymmetric model have no radial motion.
-  if (h.TypModelu == 7)
+  // Nodes on the axis of an axisymmetric model have no radial motion.
+  if (typ == TypModeluZadania::OsiowaSymetria)
     for (std::int32_t j = 1; j <= nM; ++j)
-      if (sv(j) > 0 && std::fabs(WezelModelu(j).x) < 0.000001) kody[sv(j)][0] = -1;
-  // 13. Released degrees of freedom.
+      if (Sv(j) > 0 && std::fabs(WezelModelu(j).x) < 0.000001) kody[Sv(j)][0] = -1;
   if (pl.WIE.Istnieje()) {
     std::vector<TZwolnienieStopni> wie;
     CzytajRekordy(pl.WIE, wie);
     for (const TZwolnienieStopni& w : wie) {
-      const std::int32_t v = sv(w.Wezel);
+      const std::int32_t v = Sv(w.Wezel);
       if (v > 0)
         for (int k = 0; k < 6; ++k)
           if (w.Stopnie[k]) kody[v][k] = -1;
       if (w.Stopnie[0]) poziome = true;
     }
   }
-  // 14. A straight beam whose supports hold ux keeps its axial equations even
+  // A straight beam whose supports hold ux keeps its axial equations even
   // when node systems exist: removing ux at the first node would drop the
   // horizontal reaction the support gives.
-  if (h.TypModelu == 3 && !poziome) poziome = podparcieX();
-  if (h.TypModelu == 3 && !poziome && n >= 1) kody[1][0] = -1;
-  // 15. Natural frequencies on rigid supports.
+  if (typ == TypModeluZadania::BelkaProsta && !poziome) poziome = PodparcieX();
+  if (typ == TypModeluZadania::BelkaProsta && !poziome && n >= 1) kody[1][0] = -1;
+  // Natural frequencies on rigid supports.
   if (h.Dynamika && !e.PodporyWezlow.empty() && !s.PodatnoscPodpor)
     for (const TPodpora& p : e.PodporyWezlow) {
-      const std::int32_t v = sv(p.Wezel);
+      const std::int32_t v = Sv(p.Wezel);
       if (v > 0)
         for (int k = 0; k < 6; ++k)
           if (p.Stopnie[k]) kody[v][k] = -1;
     }
-  // 16. Equation numbers.
+}
+
+// .NUR: equation numbers in node order; a tied degree of freedom shares the
+// number of its partner.
+void DaneSolvera::ZapiszNumeryRownan() {
   std::int32_t liczba = 0;
   std::vector<TDaneSolveraNUR> nur(n);
-  for (auto& r2 : nur)
-    for (auto& v : r2.Rownania) v = 0;
+  for (auto& r : nur)
+    for (auto& v : r.Rownania) v = 0;
   for (std::int32_t i = 1; i <= n; ++i)
     for (int k = 0; k < 6; ++k) {
       const std::int32_t c = kody[i][k];
@@ -228,27 +252,58 @@ void ZapiszDaneDlaSolvera(bool& ok) {
       }
     }
   h.LiczbaRownan = liczba;
-  // 17.
   pl.NUR.ZapiszWszystkie(nur);
   s.WezlyElementow.clear();
   s.ZaleznosciWezlow.clear();
-  // 18.
-  h.LiczbaWezlowDodanych = nM - nU;
-  h.LiczbaPretowDodanych = static_cast<std::int32_t>(e.ElementyPretowe.size()) - std::max(h.LiczbaPretow, 0);
-  ZapiszNaglowekZadania();
-  // 19. Old-form temperatures.
+}
+
+// Old-form temperatures: their files go and no load case names them.
+void DaneSolvera::UsunStareTemperatury() {
   pl.TEB.Usun();
   pl.TEP.Usun();
-  if (h.LiczbaSchematow > 0) {
-    std::vector<TSchematObciazen> war;
-    CzytajRekordy(pl.WAR, war);
-    const std::size_t m = std::min<std::size_t>(war.size(), h.LiczbaSchematow);
-    for (std::size_t i = 0; i < m; ++i) {
-      war[i].TemperaturyPretow = 0;
-      war[i].TemperaturyPlyt = 0;
-      pl.WAR.Zapisz(static_cast<std::int64_t>(i), war[i]);
-    }
+  if (h.LiczbaSchematow <= 0) return;
+  std::vector<TSchematObciazen> war;
+  CzytajRekordy(pl.WAR, war);
+  const std::size_t m = std::min<std::size_t>(war.size(), h.LiczbaSchematow);
+  for (std::size_t i = 0; i < m; ++i) {
+    war[i].TemperaturyPretow = 0;
+    war[i].TemperaturyPlyt = 0;
+    pl.WAR.Zapisz(static_cast<std::int64_t>(i), war[i]);
   }
+}
+
+}  // namespace
+
+void ZapiszDaneDlaSolvera(bool& ok) {
+  Edytor& e = StanEdytora();
+  StanObliczenEdytora& s = StanObliczen();
+  TNaglowekZadania& h = e.Naglowek();
+
+  // Faulty hinges found by the checks stop the command.
+  if (!s.ZaznaczoneWezly.empty()) {
+    Wyroznij(Wyroznienie::ZaznaczoneWezly);
+    KomunikatEdytora("BŁĄD", "Źle zadane przeguby", "Usuń wyróżnione na czerwono", "OK");
+    return;
+  }
+  ok = true;
+  DaneSolvera d{{e, s, h, e.Pliki()}};
+  d.nM = static_cast<std::int32_t>(e.WspolrzedneWezlow.size());
+  d.nU = std::clamp(h.LiczbaWezlow, 0, d.nM);
+  d.numer.assign(d.nM + 1, 0);
+  d.ZapiszPlaskieSolvera();
+  d.ZapiszPretySolvera();
+  d.n = std::max(h.LiczbaWezlowSolvera, 0);
+  d.ZapiszWezlySolvera();
+  if (!d.SprawdzPodparciePoziome()) {
+    ok = false;
+    return;
+  }
+  d.UstawKodyStopni();
+  d.ZapiszNumeryRownan();
+  h.LiczbaWezlowDodanych = d.nM - d.nU;
+  h.LiczbaPretowDodanych = static_cast<std::int32_t>(e.ElementyPretowe.size()) - std::max(h.LiczbaPretow, 0);
+  ZapiszNaglowekZadania();
+  d.UsunStareTemperatury();
 }
 
 }  // namespace qd6::edytor

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 
+#include "common/typ_modelu.h"
 #include "common/osie_preta.h"
 #include "common/rekordy_obciazen.h"
 #include "common/rekordy_solvera.h"
@@ -16,18 +17,7 @@
 
 namespace qd6::edytor {
 
-namespace {
-std::unique_ptr<StanObliczenEdytora>& WskaznikObliczen() {
-  static std::unique_ptr<StanObliczenEdytora> s = std::make_unique<StanObliczenEdytora>();
-  return s;
-}
-}  // namespace
-
-StanObliczenEdytora& StanObliczen() { return *WskaznikObliczen(); }
-StanObliczenEdytora& NowyStanObliczen() {
-  WskaznikObliczen() = std::make_unique<StanObliczenEdytora>();
-  return *WskaznikObliczen();
-}
+StanObliczenEdytora& StanObliczen() { return StanEdytora().Obliczenia; }
 
 namespace {
 
@@ -77,13 +67,15 @@ void DodajUkladPomocniczy(std::int32_t wezel, std::int32_t wezelDalszy, std::uin
     return;
   }
   int kod = kodOsi;
-  if (kod >= 1 && kod <= 6 && e.TypModelu() == 4) kod = 2;
+  if (kod >= 1 && kod <= 6 && e.TypModelu() == TypModeluZadania::RamaPlaska) kod = 2;
   if (kod < 1 || kod > 6) {
     // Only the direction towards P1 is known: the second point follows the
     // bar's own reference rule, so the axes never depend on the origin.
     const TWezel p0 = WezelModelu(wezel);
-    if (e.TypModelu() == 4) kod = 2;
-    else if (e.TypModelu() == 3) kod = std::fabs(p0.x - p1.x) < 0.01 ? 1 : 2;  // keep z' along Z, out of the beam's XY plane
+    if (e.TypModelu() == TypModeluZadania::RamaPlaska)
+      kod = 2;
+    else if (e.TypModelu() == TypModeluZadania::BelkaProsta)
+      kod = std::fabs(p0.x - p1.x) < 0.01 ? 1 : 2;  // keep z' along Z, out of the beam's XY plane
     else kod = KodDomyslnyOsi(p0.x, p1.x);
   }
   for (int i = 0; i < 3; ++i) u.Punkt2[i] = u.Punkt1[i];
@@ -99,20 +91,59 @@ void DodajUkladPomocniczy(std::int32_t wezel, std::int32_t wezelDalszy, std::uin
   StanObliczen().UkladyPomocnicze.push_back(u);
 }
 
-void PodzielPretyZPrzegubami(bool& stop) {
-  Edytor& e = StanEdytora();
-  StanObliczenEdytora& s = StanObliczen();
-  TNaglowekZadania& h = e.Naglowek();
-  PlikiZadania& pl = e.Pliki();
-  const std::int32_t nU = std::max(h.LiczbaWezlow, 0);
-  const std::int32_t bU = std::max(h.LiczbaPretow, 0);
-  e.WspolrzedneWezlow.resize(nU);
-  e.ElementyPretowe.resize(bU);
-  if (static_cast<std::int32_t>(e.ElementyPlaskie.size()) > std::max(h.LiczbaPlaskich, 0))
-    e.ElementyPlaskie.resize(std::max(h.LiczbaPlaskich, 0));
-  auto wNodze = [&](std::int32_t w) { return w >= 1 && w <= nU; };
+namespace {
 
-  // Step 1: single bars hinged at both ends under transverse load.
+// The work shared by the steps of one split: the model's counts before the
+// split (added nodes and stubs come after them), the nodes in use, the pairs
+// (user-side node, added node) along which later steps carry data over, and
+// the stiffness factors of .ZMS.
+struct PodzialPretow : KrokObliczen {
+  std::int32_t nU = 0;
+  std::int32_t bU = 0;
+  std::vector<std::uint8_t> uzyty;
+  std::vector<std::pair<std::int32_t, std::int32_t>> pary;
+  std::vector<TDaneSolveraZMS> wspolczynniki;
+  bool saWspolczynniki = false;
+
+  bool WNodze(std::int32_t w) const { return w >= 1 && w <= nU; }
+
+  // The steps, in the order the driver calls them.
+  bool PytajOPretachPrzegubowych();
+  void UzyteWezlyIZaleznosci();
+  void RozdzielPrzegubyPretow();
+  void RozdzielKontakty();
+  void ZapiszWspolczynnikiZMS();
+  void RozdzielPrzegubyLiniowe();
+  void RozdzielPrzegubyObiektowe();
+  void PrzeniesTemperatury();
+  void ZapiszUkladyKIG();
+  void PrzeniesZmianyPretow();
+  void NumerujWezlySolvera();
+  void ZapiszKodyStopniSwobody();
+  void PrzeniesObciazeniaLiniowe();
+};
+
+double DlugoscPreta(const TPret& p) {
+  const TWezel a = WezelModelu(p.Wezel1), b = WezelModelu(p.Wezel2);
+  return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) + (a.z - b.z) * (a.z - b.z));
+}
+
+// The point at distance d from end k on the bar's axis: M + t (Pk - M), with d
+// held to a quarter of the length.
+TWezel PunktOdKonca(const TPret& p, int k, double d) {
+  const double L = DlugoscPreta(p);
+  if (L / 4 < d) d = L / 4;
+  const double t = L > 0 ? (L / 2 - d) / (L / 2) : 0.0;
+  const TWezel a = WezelModelu(p.Wezel1), b = WezelModelu(p.Wezel2);
+  const TWezel m{(a.x + b.x) / 2, (a.y + b.y) / 2, (a.z + b.z) / 2};
+  const TWezel pe = k == 0 ? a : b;
+  return TWezel{m.x + t * (pe.x - m.x), m.y + t * (pe.y - m.y), m.z + t * (pe.z - m.z)};
+}
+
+// Single bars hinged at both ends are a mechanism under a transverse load
+// (gravity or a line load on bars): the user may split them or turn them into
+// cables first. True when the user chose to do that (the command stops).
+bool PodzialPretow::PytajOPretachPrzegubowych() {
   bool mechanizm = false;
   if (h.LiczbaSchematow > 0) {
     std::vector<TSchematObciazen> war;
@@ -129,36 +160,38 @@ void PodzielPretyZPrzegubami(bool& stop) {
     if (p.Koniec1 >= 1 && p.Koniec1 <= 99 && p.Koniec2 >= 1 && p.Koniec2 <= 99)
       s.PojedynczePretyPrzegubowe.push_back(i + 1);
   }
-  stop = false;
   if (mechanizm && !s.PojedynczePretyPrzegubowe.empty()) {
     if (KomunikatEdytora("PYTANIE", "Są pojedyncze pręty z przegubami", "Podzielić na pół lub zamienić na cięgna?",
                          "Tak", "Nie")) {
       const bool fragment = s.Okno.FragmentPokazany && s.Okno.FragmentPokazany();
       if (s.Okno.MenuZamiany) s.Okno.MenuZamiany(fragment);
-      stop = true;
-      return;
+      return true;
     }
     s.PojedynczePretyPrzegubowe.clear();
   }
+  return false;
+}
 
-  // Step 2: used nodes and the stored dependency pairs.
-  std::vector<std::uint8_t> uzyty(nU + 1, 0);
+// The nodes used by elements, and the stored dependency pairs between used
+// nodes; the derived files of an earlier calculation go.
+void PodzialPretow::UzyteWezlyIZaleznosci() {
+  uzyty.assign(nU + 1, 0);
   for (const TPret& p : e.ElementyPretowe) {
     if (p.Wezel1 <= 0) continue;
-    if (wNodze(p.Wezel1)) uzyty[p.Wezel1] = 1;
-    if (wNodze(p.Wezel2)) uzyty[p.Wezel2] = 1;
+    if (WNodze(p.Wezel1)) uzyty[p.Wezel1] = 1;
+    if (WNodze(p.Wezel2)) uzyty[p.Wezel2] = 1;
   }
   for (const TElementPlaski& el : e.ElementyPlaskie) {
     if (el.Wezly[0] <= 0) continue;
     for (std::int32_t w : el.Wezly)
-      if (wNodze(w)) uzyty[w] = 1;
+      if (WNodze(w)) uzyty[w] = 1;
   }
   s.ZaleznosciWezlow.clear();
   if (pl.ZAL.Istnieje()) {
     std::vector<TZaleznoscWezlow> zal;
     CzytajRekordy(pl.ZAL, zal);
     for (const TZaleznoscWezlow& z : zal)
-      if (wNodze(z.WezelA) && wNodze(z.WezelB) && uzyty[z.WezelA] && uzyty[z.WezelB]) s.ZaleznosciWezlow.push_back(z);
+      if (WNodze(z.WezelA) && WNodze(z.WezelB) && uzyty[z.WezelA] && uzyty[z.WezelB]) s.ZaleznosciWezlow.push_back(z);
   }
   h.LiczbaWezlowDodanych = 0;
   h.LiczbaUkladowKIG = 0;
@@ -167,27 +200,12 @@ void PodzielPretyZPrzegubami(bool& stop) {
   s.UkladyPomocnicze.clear();
   s.PodzialyPretow.clear();
   s.WezelPierwotny.assign(nU, 0);
-  std::vector<std::pair<std::int32_t, std::int32_t>> pary;  // (user-side node, added node)
-  std::vector<TDaneSolveraZMS> wspolczynniki;
-  bool saWspolczynniki = false;
+}
 
-  auto punkt = [&](std::int32_t w) { return WezelModelu(w); };
-  auto dlugosc = [&](const TPret& p) {
-    const TWezel a = punkt(p.Wezel1), b = punkt(p.Wezel2);
-    return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) + (a.z - b.z) * (a.z - b.z));
-  };
-  // The point at distance d from end e on the axis: M + t (Pe - M).
-  auto punktOdKonca = [&](const TPret& p, int k, double d) {
-    const double L = dlugosc(p);
-    if (L / 4 < d) d = L / 4;
-    const double t = L > 0 ? (L / 2 - d) / (L / 2) : 0.0;
-    const TWezel a = punkt(p.Wezel1), b = punkt(p.Wezel2);
-    const TWezel m{(a.x + b.x) / 2, (a.y + b.y) / 2, (a.z + b.z) / 2};
-    const TWezel pe = k == 0 ? a : b;
-    return TWezel{m.x + t * (pe.x - m.x), m.y + t * (pe.y - m.y), m.z + t * (pe.z - m.z)};
-  };
-
-  // Step 3: hinged bar ends.
+// Hinged bar ends: an added node at the end (moved along the bar when the
+// hinge has a length or the node is shared), a stub bar for a moved one, and
+// the dependency pair that releases the hinge's degrees of freedom.
+void PodzialPretow::RozdzielPrzegubyPretow() {
   if (pl.TYG.Istnieje()) {
     std::vector<TTypPrzegubu> typy;
     CzytajRekordy(pl.TYG, typy);
@@ -198,11 +216,11 @@ void PodzielPretyZPrzegubami(bool& stop) {
       for (int k = 0; k < 2; ++k) {
         const std::int32_t w = k == 0 ? p.Wezel1 : p.Wezel2;
         const std::uint8_t kod = KodKonca(p, k);
-        if (kod >= 1 && kod <= 99 && wNodze(w)) ++licznik[w];
+        if (kod >= 1 && kod <= 99 && WNodze(w)) ++licznik[w];
       }
     }
     for (const TPodpora& pd : e.PodporyWezlow)
-      if (wNodze(pd.Wezel)) ++licznik[pd.Wezel];
+      if (WNodze(pd.Wezel)) ++licznik[pd.Wezel];
     wspolczynniki.assign(bU, TDaneSolveraZMS{0, 0});
     saWspolczynniki = true;
 
@@ -216,21 +234,20 @@ void PodzielPretyZPrzegubami(bool& stop) {
         const TTypPrzegubu& typ = typy[kod - 1];
         std::uint8_t zw[6];
         for (int j = 0; j < 6; ++j) zw[j] = typ.Zwolnione[j];
-        if (h.TypModelu == 4) {
+        if (TypModelu(h) == TypModeluZadania::RamaPlaska) {
           std::swap(zw[1], zw[2]);
           std::swap(zw[4], zw[5]);
         }
         const std::int32_t wezelKonca = KoniecPreta(e.ElementyPretowe[i], k);
         TZaleznoscWezlow zal{};
-        const std::int32_t n1 = DopiszWezelModelu(punkt(wezelKonca), 0);
-        const bool odsuniety =
-            typ.Odleglosc > 0 || (typ.Rodzaj < 8 && wNodze(wezelKonca) && licznik[wezelKonca] > 1);
+        const std::int32_t n1 = DopiszWezelModelu(WezelModelu(wezelKonca), 0);
+        const bool odsuniety = typ.Odleglosc > 0 || (typ.Rodzaj < 8 && WNodze(wezelKonca) && licznik[wezelKonca] > 1);
         if (odsuniety) {
           double d = typ.Odleglosc > 0 ? typ.Odleglosc : h.DlugoscPrzegubu;
           if (d == 0) d = 0.01;
           TPret stub = e.ElementyPretowe[i];
           stub.PretMacierzysty = static_cast<std::uint16_t>(i + 1);
-          const TWezel pn = punktOdKonca(e.ElementyPretowe[i], k, d);
+          const TWezel pn = PunktOdKonca(e.ElementyPretowe[i], k, d);
           e.WspolrzedneWezlow[n1 - 1] = pn;
           if (typ.Odleglosc == 0) s.WezelPierwotny[n1 - 1] = wezelKonca;
           const std::int32_t n2 = DopiszWezelModelu(pn, typ.Odleglosc == 0 ? wezelKonca : 0);
@@ -268,8 +285,11 @@ void PodzielPretyZPrzegubami(bool& stop) {
       }
     }
   }
+}
 
-  // Step 4: contacts; the stub bar itself is the contact.
+// Contacts: a stub bar of the contact's length at the bar end; the stub itself
+// is the contact and carries its stiffness factors.
+void PodzialPretow::RozdzielKontakty() {
   if (pl.KON.Istnieje()) {
     std::vector<TKoniecPreta> kontakty;
     CzytajRekordy(pl.KON, kontakty);
@@ -284,7 +304,7 @@ void PodzielPretyZPrzegubami(bool& stop) {
         const TKoniecPreta& kon = kontakty[c - 101];
         const std::int32_t wezelKonca = KoniecPreta(e.ElementyPretowe[i], k);
         double d = kon.Dlugosc != 0 ? kon.Dlugosc : 0.1;
-        const TWezel pn = punktOdKonca(e.ElementyPretowe[i], k, d);
+        const TWezel pn = PunktOdKonca(e.ElementyPretowe[i], k, d);
         const std::int32_t n = DopiszWezelModelu(pn, wezelKonca);
         TPret stub = e.ElementyPretowe[i];
         stub.PretMacierzysty = static_cast<std::uint16_t>(i + 1);
@@ -298,23 +318,28 @@ void PodzielPretyZPrzegubami(bool& stop) {
       }
     }
   }
+}
 
-  // Step 5: .ZMS, one record per model bar.
+// .ZMS: the stiffness factors, one record per model bar.
+void PodzialPretow::ZapiszWspolczynnikiZMS() {
   if (saWspolczynniki) {
     wspolczynniki.resize(e.ElementyPretowe.size(), TDaneSolveraZMS{0, 0});
     pl.ZMS.ZapiszWszystkie(wspolczynniki);
   }
+}
 
-  // Step 6: line hinges of plates and walls.
+// Line hinges of plates and walls: the elements on one side of the line get a
+// copy of the node, coupled in the translations across it.
+void PodzialPretow::RozdzielPrzegubyLiniowe() {
   if (pl.PGP.Istnieje()) {
     std::vector<TPrzegubLiniowy> pgp;
     CzytajRekordy(pl.PGP, pgp);
     std::vector<std::uint8_t> przetworzony(nU + 1, 0);
     for (const TPrzegubLiniowy& r : pgp) {
       const std::int32_t P = r.Wezel;
-      if (!wNodze(P) || !uzyty[P] || przetworzony[P]) continue;
+      if (!WNodze(P) || !uzyty[P] || przetworzony[P]) continue;
       const double c = std::cos(r.Kierunek), sn = std::sin(r.Kierunek);
-      const TWezel pp = punkt(P);
+      const TWezel pp = WezelModelu(P);
       std::int32_t ostatni = 0;
       auto para = [&](std::int32_t n, int stopien) {
         TZaleznoscWezlow z{};
@@ -326,7 +351,7 @@ void PodzielPretyZPrzegubami(bool& stop) {
       };
       if (r.Skrzyzowanie == 0) {
         const std::int32_t n = DopiszWezelModelu(pp, P);
-        para(n, h.TypModelu == 9 ? 2 : 1);
+        para(n, TypModelu(h) == TypModeluZadania::Plyta ? 2 : 1);
         for (std::size_t j = 0; j < e.ElementyPlaskie.size(); ++j) {
           TElementPlaski& el = e.ElementyPlaskie[j];
           const TWezel sr = SrodekPlaskiego(j);
@@ -354,7 +379,7 @@ void PodzielPretyZPrzegubami(bool& stop) {
           }
         ostatni = nowe[2];
       }
-      if (h.TypModelu < 9) {
+      if (TypModelu(h) < TypModeluZadania::Plyta) {
         for (std::int32_t w : {P, ostatni}) {
           if (MaUklad(w)) continue;
           TUkladWezla u{};
@@ -367,8 +392,11 @@ void PodzielPretyZPrzegubami(bool& stop) {
       przetworzony[P] = 1;
     }
   }
+}
 
-  // Step 7: object hinges of shells.
+// Object hinges of shells: the listed elements get a copy of the node coupled
+// as the hinge type says; the node's own system goes with it.
+void PodzialPretow::RozdzielPrzegubyObiektowe() {
   if (pl.PGO.Istnieje() && pl.TYG.Istnieje()) {
     e.UkladyWezlowZadania.clear();
     if (pl.KIW.Istnieje()) CzytajRekordy(pl.KIW, e.UkladyWezlowZadania);
@@ -378,10 +406,10 @@ void PodzielPretyZPrzegubami(bool& stop) {
     CzytajRekordy(pl.TYG, typy);
     for (std::size_t idx = 0; idx < pgo.size(); ++idx) {
       const std::int32_t P = pgo[idx].Wezel;
-      if (!wNodze(P) || !uzyty[P]) continue;
+      if (!WNodze(P) || !uzyty[P]) continue;
       if (pgo[idx].Typ < 1 || pgo[idx].Typ > typy.size()) continue;
       const TTypPrzegubu& typ = typy[pgo[idx].Typ - 1];
-      const std::int32_t n = DopiszWezelModelu(punkt(P), P);
+      const std::int32_t n = DopiszWezelModelu(WezelModelu(P), P);
       TZaleznoscWezlow z{};
       z.WezelA = P;
       z.WezelB = n;
@@ -410,15 +438,17 @@ void PodzielPretyZPrzegubami(bool& stop) {
         }
     }
   }
+}
 
-  // Step 8: .TEN, temperatures carried over to the added nodes. The sign of
-  // a node number (a difference across y′) stays on the copies.
+// .TEN: temperatures carried over to the added nodes. The sign of a node
+// number (a difference across y′) stays on the copies.
+void PodzialPretow::PrzeniesTemperatury() {
   if (pl.TEM.Istnieje()) {
     std::vector<TTemperatura> tem, ten;
     CzytajRekordy(pl.TEM, tem);
     for (const TTemperatura& t : tem) {
       const std::int32_t w = std::abs(t.Wezel);
-      if (!wNodze(w) || !uzyty[w]) continue;
+      if (!WNodze(w) || !uzyty[w]) continue;
       ten.push_back(t);
       for (const auto& [u, dod] : pary)
         if (u == w) {
@@ -431,15 +461,19 @@ void PodzielPretyZPrzegubami(bool& stop) {
   } else {
     pl.TEN.Usun();
   }
+}
 
-  // Step 9: .KIG.
+// .KIG: the auxiliary node systems made by the steps above.
+void PodzialPretow::ZapiszUkladyKIG() {
   if (!s.UkladyPomocnicze.empty()) {
     pl.KIG.ZapiszWszystkie(s.UkladyPomocnicze);
     h.LiczbaUkladowKIG = static_cast<std::int32_t>(s.UkladyPomocnicze.size());
     s.UkladyPomocnicze.clear();
   }
+}
 
-  // Step 10: .ZMC, per-case bar changes carried over to the stubs.
+// .ZMC: per-case bar changes carried over to the stubs.
+void PodzialPretow::PrzeniesZmianyPretow() {
   if (pl.ZMB.Istnieje()) {
     std::vector<TZmianaWSchemacie> zmb, zmc;
     CzytajRekordy(pl.ZMB, zmb);
@@ -455,8 +489,10 @@ void PodzielPretyZPrzegubami(bool& stop) {
   } else {
     pl.ZMC.Usun();
   }
+}
 
-  // Step 11: solver node numbers.
+// Solver node numbers: the nodes used by elements, in model order.
+void PodzialPretow::NumerujWezlySolvera() {
   const auto nM = static_cast<std::int32_t>(e.WspolrzedneWezlow.size());
   s.NumeracjaWezlow.assign(nM, 0);
   for (const TElementPlaski& el : e.ElementyPlaskie) {
@@ -472,10 +508,14 @@ void PodzielPretyZPrzegubami(bool& stop) {
   h.LiczbaWezlowSolvera = 0;
   for (std::int32_t& n : s.NumeracjaWezlow)
     if (n) n = ++h.LiczbaWezlowSolvera;
+}
 
-  // Step 12: degree-of-freedom codes, .ROW.
+// .ROW: the degrees of freedom each node lacks in the model type (a grillage
+// node coupled by a hinge keeps all of them).
+void PodzialPretow::ZapiszKodyStopniSwobody() {
+  const auto nM = static_cast<std::int32_t>(e.WspolrzedneWezlow.size());
   std::vector<std::uint8_t> ruszt(nM + 1, 0);
-  if (h.TypModelu == 5)
+  if (TypModelu(h) == TypModeluZadania::Ruszt)
     for (const TZaleznoscWezlow& z : s.ZaleznosciWezlow) {
       if (z.WezelA >= 1 && z.WezelA <= nM) ruszt[z.WezelA] = 1;
       if (z.WezelB >= 1 && z.WezelB <= nM) ruszt[z.WezelB] = 1;
@@ -503,8 +543,10 @@ void PodzielPretyZPrzegubami(bool& stop) {
     if (h.TylkoTarcza) usun({1, 3, 4, 5});
   }
   pl.ROW.ZapiszWszystkie(row);
+}
 
-  // Step 13: .LIS, bar line loads carried over to the first stub.
+// .LIS: bar line loads carried over to the first stub of their bar.
+void PodzialPretow::PrzeniesObciazeniaLiniowe() {
   if (pl.LIB.Istnieje()) {
     std::vector<TObcLiniowe> lib, lis;
     CzytajRekordy(pl.LIB, lib);
@@ -522,7 +564,36 @@ void PodzielPretyZPrzegubami(bool& stop) {
   } else {
     pl.LIS.Usun();
   }
-  s.PodzialyPretow.clear();
+}
+
+}  // namespace
+
+void PodzielPretyZPrzegubami(bool& stop) {
+  Edytor& e = StanEdytora();
+  TNaglowekZadania& h = e.Naglowek();
+  PodzialPretow d{{e, StanObliczen(), h, e.Pliki()}};
+  d.nU = std::max(h.LiczbaWezlow, 0);
+  d.bU = std::max(h.LiczbaPretow, 0);
+  e.WspolrzedneWezlow.resize(d.nU);
+  e.ElementyPretowe.resize(d.bU);
+  if (static_cast<std::int32_t>(e.ElementyPlaskie.size()) > std::max(h.LiczbaPlaskich, 0))
+    e.ElementyPlaskie.resize(std::max(h.LiczbaPlaskich, 0));
+
+  stop = d.PytajOPretachPrzegubowych();
+  if (stop) return;
+  d.UzyteWezlyIZaleznosci();
+  d.RozdzielPrzegubyPretow();
+  d.RozdzielKontakty();
+  d.ZapiszWspolczynnikiZMS();
+  d.RozdzielPrzegubyLiniowe();
+  d.RozdzielPrzegubyObiektowe();
+  d.PrzeniesTemperatury();
+  d.ZapiszUkladyKIG();
+  d.PrzeniesZmianyPretow();
+  d.NumerujWezlySolvera();
+  d.ZapiszKodyStopniSwobody();
+  d.PrzeniesObciazeniaLiniowe();
+  d.s.PodzialyPretow.clear();
 }
 
 }  // namespace qd6::edytor

@@ -9,6 +9,7 @@
 #include "common/liczby.h"
 #include "common/rejestr.h"
 #include "common/rekordy_obciazen.h"
+#include "common/typ_modelu.h"
 #include "common/zadanie_pliki.h"
 #include "editor/cofanie.h"
 #include "editor/edytor.h"
@@ -123,324 +124,428 @@ void UruchomProgramWynikow(const std::string& rozszerzenie) {
   platform::Shell::execute(Program("Varnel6.exe"), arg, e.zadanie.Folder);
 }
 
-void SprawdzIUruchomSolver() {
-  Edytor& e = StanEdytora();
-  StanObliczenEdytora& s = StanObliczen();
-  TNaglowekZadania& h = e.Naglowek();
+namespace {
+
+// A bar model needs its material and section files: without both the user may
+// go on (a solution without deflections); with one missing the command stops.
+bool SaMaterialyIPrzekroje(Edytor& e) {
+  const TypModeluZadania typ = TypModelu(e.Naglowek());
   PlikiZadania& pl = e.Pliki();
-  const int typ = h.TypModelu;
-  struct KoniecKlepsydry {
-    ~KoniecKlepsydry() { Klepsydra(false); }
-  } koniec;
+  const bool pretowy = ModelPretowy(typ) ||
+                       (typ == TypModeluZadania::Powloka && !e.ElementyPretowe.empty() && e.ElementyPlaskie.empty());
+  if (!pretowy) return true;
+  if (!pl.MAT.Istnieje() && !pl.PRZ.Istnieje())
+    return KomunikatEdytora("PYTANIE", "Nie ma danych o materiale i przekrojach",
+                            "Rozwiązanie będzie bez ugięć. Kontynuować?", "Tak", "Nie");
+  if (!pl.MAT.Istnieje()) {
+    KomunikatEdytora("UWAGA", "Nie ma danych o materiale", "", "OK");
+    return false;
+  }
+  if (!pl.PRZ.Istnieje()) {
+    KomunikatEdytora("UWAGA", "Nie ma danych o przekrojach", "", "OK");
+    return false;
+  }
+  return true;
+}
 
-  // 1. Layered subsoil of the elements.
-  if (h.RodzajPodloza == 1 && pl.EGR.Istnieje()) CzytajRekordy(pl.EGR, s.PodlozeElementow);
-  // 2.
-  KomunikatyEdytora().PokazujInformacje = false;
-  // 3. Material and section files of bar models.
-  const bool pretowy = (typ >= 1 && typ <= 6) ||
-                       (typ == 10 && !e.ElementyPretowe.empty() && e.ElementyPlaskie.empty());
-  if (pretowy) {
-    if (!pl.MAT.Istnieje() && !pl.PRZ.Istnieje()) {
-      if (!KomunikatEdytora("PYTANIE", "Nie ma danych o materiale i przekrojach",
-                            "Rozwiązanie będzie bez ugięć. Kontynuować?", "Tak", "Nie"))
-        return;
-    } else if (!pl.MAT.Istnieje()) {
-      KomunikatEdytora("UWAGA", "Nie ma danych o materiale", "", "OK");
-      return;
-    } else if (!pl.PRZ.Istnieje()) {
-      KomunikatEdytora("UWAGA", "Nie ma danych o przekrojach", "", "OK");
-      return;
+// Per-case support changes skip the checks and the saving; removed elements
+// are still compacted so that element numbers of the per-case files agree with
+// the solver's positions.
+bool PrzygotujZmianyPodpor(Edytor& e) {
+  if (!e.Pliki().ZMP.Istnieje() &&
+      !KomunikatEdytora("PYTANIE", "Nie ma opisu zmian podpór", "Kontynuowa?", "Tak", "Nie"))
+    return false;
+  return SkasujElementy(false);
+}
+
+// A foundation plate needs a plate model and an elastic subgrade; without the
+// subgrade the user may drop the condition.
+bool SprawdzPlyteFundamentowa(Edytor& e) {
+  TNaglowekZadania& h = e.Naglowek();
+  if (TypModelu(h) != TypModeluZadania::Plyta && h.RodzajPlyty == 3) h.RodzajPlyty = 0;
+  if (h.RodzajPlyty != 3 || e.Pliki().EGR.Istnieje()) return true;
+  if (!KomunikatEdytora("PYTANIE", "Nie ma podłoża sprężystego", "Usunąć warunek płyty fundamentowej?", "Tak", "Nie"))
+    return false;
+  h.RodzajPlyty = 0;
+  h.RedukcjaSztywnosci = 0;
+  ZapiszNaglowekZadania();
+  return true;
+}
+
+// The support descriptions counted for the run, the iteration file of an
+// earlier run gone, and the checks a command asked the user to confirm.
+bool PotwierdzSprawdzenia(Edytor& e, const StanObliczenEdytora& s) {
+  TNaglowekZadania& h = e.Naglowek();
+  h.LiczbaOpisowPodporPrzyObliczeniach = h.LiczbaOpisowPodpor;
+  UsunPliki({"ITE"});
+  const std::uint8_t z = s.ZnacznikDoSprawdzenia;
+  if (z == 2 && !KomunikatEdytora("PYTANIE", "Czy sprawdzono podłoże?", "", "Tak", "Nie")) return false;
+  if (z == 3 && !KomunikatEdytora("PYTANIE", "Czy sprawdzono obciążenia?", "", "Tak", "Nie")) return false;
+  if (z == 4 && !KomunikatEdytora("PYTANIE", "Czy sprawdzono podłoże", "i obciążenia?", "Tak", "Nie")) return false;
+  return true;
+}
+
+// A shell of zero thickness carries no weight: its material should have none.
+// The user is asked once.
+bool SprawdzPowlokiBezCiezaru(Edytor& e) {
+  PlikiZadania& pl = e.Pliki();
+  if (TypModelu(e.Naglowek()) != TypModeluZadania::Powloka || e.ElementyPlaskie.empty() || !pl.GRU.Istnieje())
+    return true;
+  std::vector<TGrubosc> gru;
+  std::vector<TMaterial> mat;
+  CzytajRekordy(pl.GRU, gru);
+  CzytajRekordy(pl.MAT, mat);
+  for (const TElementPlaski& el : e.ElementyPlaskie) {
+    if (el.Grubosc < 1 || el.Grubosc > gru.size() || gru[el.Grubosc - 1].h != 0.0) continue;
+    if (el.Material >= 1 && el.Material <= mat.size() && mat[el.Material - 1].CiezarObjetosciowy > 0)
+      return KomunikatEdytora("PYTANIE", "Materiał powinien być bez ciężaru", "Obliczać?", "Tak", "Nie");
+  }
+  return true;
+}
+
+// Faulty elements are shown and stop the command.
+bool BezZlychElementow(const StanObliczenEdytora& s) {
+  Klepsydra(true);
+  const bool zle = s.Okno.ZleElementy ? s.Okno.ZleElementy() : ZleElementyWbudowane();
+  if (!zle) return true;
+  Wyroznij(Wyroznienie::ZleElementy);
+  KomunikatEdytora("UWAGA", "Popraw błędne elementy", "", "OK");
+  return false;
+}
+
+// Plane elements without a material get the first; a shell model's bar
+// without one stops the command. Unused materials go when the window can
+// delete them.
+bool OznaczUzyteMaterialy(Edytor& e, const StanObliczenEdytora& s) {
+  PlikiZadania& pl = e.Pliki();
+  if (!pl.MAT.Istnieje()) return true;
+  const std::int64_t nMat = pl.MAT.LiczbaRekordow();
+  std::vector<std::uint8_t> uzyty(nMat + 1, 0);
+  auto oznacz = [&](std::uint8_t m) {
+    if (m >= 1 && m <= nMat) uzyty[m] = 1;
+  };
+  for (TElementPlaski& el : e.ElementyPlaskie) {
+    if (el.Material == 0) el.Material = 1;
+    oznacz(el.Material);
+    oznacz(el.Material2);
+  }
+  for (const TPret& p : e.ElementyPretowe) {
+    if (p.Material == 0 && TypModelu(e.Naglowek()) == TypModeluZadania::Powloka) {
+      KomunikatEdytora("UWAGA", "W prętach nie ma opisu materiału", "Zadaj materiał", "OK");
+      return false;
+    }
+    oznacz(p.Material);
+    oznacz(p.Material2);
+  }
+  if (std::find(uzyty.begin() + 1, uzyty.end(), 0) != uzyty.end() && s.Okno.UsunZbedneMaterialy)
+    s.Okno.UsunZbedneMaterialy();
+  return true;
+}
+
+// A plate's elements are turned counter-clockwise and its beams checked
+// against the plate; a bar model with sections but no material asks for one
+// (the command then stops).
+bool PoprawPlytyLubZadajMaterial(Edytor& e, const StanObliczenEdytora& s) {
+  const TypModeluZadania typ = TypModelu(e.Naglowek());
+  PlikiZadania& pl = e.Pliki();
+  if (typ == TypModeluZadania::Plyta) {
+    if (pl.BLP.Istnieje() && pl.GRU.Istnieje()) SprawdzSzerokoscBelek();
+    for (TElementPlaski& el : e.ElementyPlaskie) {
+      if (el.Wezly[0] <= 0) continue;
+      bool zdeg = false;
+      if (GeometriaElementuPlaskiego(el.Wezly, zdeg) >= 0) continue;
+      std::int32_t* w = el.Wezly;
+      if (w[3] == 0)
+        std::swap(w[1], w[2]);
+      else if (w[4] == 0)
+        std::swap(w[1], w[3]);
+      else {
+        std::swap(w[1], w[4]);
+        std::swap(w[2], w[3]);
+      }
+    }
+    NaprawElementyPieciowezlowe(false);
+    ZapiszPlaskie();
+  } else if (ModelPretowy(typ) && NajwiekszyPrzekroj() > 0 && NajwiekszyMaterial() == 0) {
+    if (KomunikatEdytora("PYTANIE", "Nie ma opisu materiału", "Zadać materiał?", "Tak", "Nie")) {
+      if (s.Okno.DaneMaterialu) s.Okno.DaneMaterialu();
+      return false;
     }
   }
-  // 4. Per-case support changes skip the checks and the saving; removed
-  // elements are still compacted so that element numbers of the per-case
-  // files agree with the solver's positions.
-  const bool zmianyPodpor = h.RodzajObliczen == 7;
-  if (zmianyPodpor) {
-    if (!pl.ZMP.Istnieje() &&
-        !KomunikatEdytora("PYTANIE", "Nie ma opisu zmian podpór", "Kontynuowa?", "Tak", "Nie"))
-      return;
-    if (!SkasujElementy(false)) return;
-  } else {
-    // 5. Foundation plate.
-    if (typ != 9 && h.RodzajPlyty == 3) h.RodzajPlyty = 0;
-    if (h.RodzajPlyty == 3 && !pl.EGR.Istnieje()) {
-      if (!KomunikatEdytora("PYTANIE", "Nie ma podłoża sprężystego", "Usunąć warunek płyty fundamentowej?", "Tak",
-                            "Nie"))
-        return;
-      h.RodzajPlyty = 0;
-      h.RedukcjaSztywnosci = 0;
-      ZapiszNaglowekZadania();
-    }
-    // 6.
-    h.LiczbaOpisowPodporPrzyObliczeniach = h.LiczbaOpisowPodpor;
-    // 7.
-    UsunPliki({"ITE"});
-    const std::uint8_t z = s.ZnacznikDoSprawdzenia;
-    if (z == 2 && !KomunikatEdytora("PYTANIE", "Czy sprawdzono podłoże?", "", "Tak", "Nie")) return;
-    if (z == 3 && !KomunikatEdytora("PYTANIE", "Czy sprawdzono obciążenia?", "", "Tak", "Nie")) return;
-    if (z == 4 && !KomunikatEdytora("PYTANIE", "Czy sprawdzono podłoże", "i obciążenia?", "Tak", "Nie")) return;
-    // 8. Weightless shells.
-    if (typ == 10 && !e.ElementyPlaskie.empty() && pl.GRU.Istnieje()) {
-      std::vector<TGrubosc> gru;
-      std::vector<TMaterial> mat;
-      CzytajRekordy(pl.GRU, gru);
-      CzytajRekordy(pl.MAT, mat);
-      bool zapytano = false;
-      for (const TElementPlaski& el : e.ElementyPlaskie) {
-        if (zapytano) break;
-        if (el.Grubosc < 1 || el.Grubosc > gru.size() || gru[el.Grubosc - 1].h != 0.0) continue;
-        if (el.Material >= 1 && el.Material <= mat.size() && mat[el.Material - 1].CiezarObjetosciowy > 0) {
-          zapytano = true;
-          if (!KomunikatEdytora("PYTANIE", "Materiał powinien być bez ciężaru", "Obliczać?", "Tak", "Nie")) return;
-        }
-      }
-    }
-    // 9. Faulty elements.
-    Klepsydra(true);
-    const bool zle = s.Okno.ZleElementy ? s.Okno.ZleElementy() : ZleElementyWbudowane();
-    if (zle) {
-      Wyroznij(Wyroznienie::ZleElementy);
-      KomunikatEdytora("UWAGA", "Popraw błędne elementy", "", "OK");
-      return;
-    }
-    // 10.
-    h.PokazPrzeguby = 0;
-    // 11-16.
-    while (true) {
-      Klepsydra(true);
-      bool zdublowane = false;
-      if (!UsunDuplikaty(zdublowane)) return;
-      // 13. Materials in use.
-      if (pl.MAT.Istnieje()) {
-        const std::int64_t nMat = pl.MAT.LiczbaRekordow();
-        std::vector<std::uint8_t> uzyty(nMat + 1, 0);
-        auto oznacz = [&](std::uint8_t m) {
-          if (m >= 1 && m <= nMat) uzyty[m] = 1;
-        };
-        for (TElementPlaski& el : e.ElementyPlaskie) {
-          if (el.Material == 0) el.Material = 1;
-          oznacz(el.Material);
-          oznacz(el.Material2);
-        }
-        for (const TPret& p : e.ElementyPretowe) {
-          if (p.Material == 0 && typ == 10) {
-            KomunikatEdytora("UWAGA", "W prętach nie ma opisu materiału", "Zadaj materiał", "OK");
-            return;
-          }
-          oznacz(p.Material);
-          oznacz(p.Material2);
-        }
-        if (std::find(uzyty.begin() + 1, uzyty.end(), 0) != uzyty.end() && s.Okno.UsunZbedneMaterialy)
-          s.Okno.UsunZbedneMaterialy();
-      }
-      // 14.
-      if (zdublowane) {
-        KomunikatEdytora("UWAGA", "Usunięto zdublowane elementy płaskie", "Sprawdź obciążenia", "OK");
-        return;
-      }
-      // 15.
-      if (typ == 9) {
-        if (pl.BLP.Istnieje() && pl.GRU.Istnieje()) SprawdzSzerokoscBelek();
-        for (TElementPlaski& el : e.ElementyPlaskie) {
-          if (el.Wezly[0] <= 0) continue;
-          bool zdeg = false;
-          if (GeometriaElementuPlaskiego(el.Wezly, zdeg) >= 0) continue;
-          std::int32_t* w = el.Wezly;
-          if (w[3] == 0) std::swap(w[1], w[2]);
-          else if (w[4] == 0) std::swap(w[1], w[3]);
-          else {
-            std::swap(w[1], w[4]);
-            std::swap(w[2], w[3]);
-          }
-        }
-        NaprawElementyPieciowezlowe(false);
-        ZapiszPlaskie();
-      } else if (typ >= 1 && typ <= 6 && NajwiekszyPrzekroj() > 0 && NajwiekszyMaterial() == 0) {
-        if (KomunikatEdytora("PYTANIE", "Nie ma opisu materiału", "Zadać materiał?", "Tak", "Nie")) {
-          if (s.Okno.DaneMaterialu) s.Okno.DaneMaterialu();
-          return;
-        }
-      }
-      // 16.
-      std::uint8_t kod = 0;
-      double najkrotszy = 0;
-      SprawdzModelPrzedObliczeniem(kod, najkrotszy);
-      if (kod == 1) continue;
-      bool dalej = false;
-      switch (kod) {
-        case 2:
-        case 15: break;
-        case 4: KomunikatEdytora("UWAGA", "Zerowe parametry przekrojów", "Zadaj je na nowo", "OK"); break;
-        case 5:
-          KomunikatEdytora("BŁĄD", "Pręty są bez układu wsp.", "Zadaj na nowo przekroje", "OK");
-          Wyroznij(Wyroznienie::PretyBezUkladu);
-          break;
-        case 6:
-          KomunikatEdytora("BŁĄD", "Zerowe grubości", "Zadaj na nowo grubości", "OK");
-          Wyroznij(Wyroznienie::ZeroweGrubosci);
-          break;
-        case 7:
-          if (KomunikatEdytora("PYTANIE", "Minimalna długość pręta: " + FormatujLiczbe(4, najkrotszy) + "m",
-                               "Kontynuować?", "Tak", "Nie"))
-            dalej = true;
-          else
-            Wyroznij(Wyroznienie::KrotkiePrety);
-          break;
-        case 8: KomunikatEdytora("BŁĄD", "Błędy w opisie materiałów", "Sprawdź lokalizację", "OK"); break;
-        case 9: KomunikatEdytora("BŁĄD", "Błędy w opisie przekrojów", "Sprawdź lokalizację", "OK"); break;
-        case 10: KomunikatEdytora("BŁĄD", "Błędy w opisie grubości", "Sprawdź lokalizację", "OK"); break;
-        case 11:
-          if (typ == 9 || typ == 10) Wyroznij(Wyroznienie::ZaznaczoneWezly);
-          KomunikatEdytora("BŁĄD", "Żle zadane przeguby", "Usuń wyróżnione na czerwono", "OK");
-          break;
-        case 111: KomunikatEdytora("BŁĄD", "Braki w opisie typów przegubów obiektowych", "Popraw", "OK"); break;
-        case 12:
-          KomunikatEdytora("BŁĄD", "Błędy podparcia na ścianie", "Popraw", "OK");
-          Wyroznij(Wyroznienie::IkonyPodpor);
-          break;
-        case 13: KomunikatEdytora("BŁĄD", "Głębokości warstw muszą narastać", "Usuń podłoże i zadaj na nowo", "OK"); break;
-        case 14:
-          h.RodzajPodloza = 0;
-          pl.EGR.Usun();
-          KomunikatEdytora("BŁĄD", "Brak opisu podłoża", "Zadaj na nowo", "OK");
-          break;
-        case 16:
-          KomunikatEdytora("UWAGA", "Sprawdź wartości obc.ciągłych", "i wybierz: Jak liczyć zmienne-menu Ciągłe", "OK");
-          break;
-        default: dalej = true; break;
-      }
-      if (!dalej) return;
-      break;
-    }
-    // Saving the model.
-    if (e.zadanie.Nazwa.find(NazwaBezNazwy) != std::string::npos) {
-      if (s.Okno.ZapiszJako) s.Okno.ZapiszJako();
-      PrzypiszPlikiZadania(e.zadanie);
-    }
-    Klepsydra(true);
-    // A model that did not reach its files is not calculated: the solver
-    // would work on the files as they were before.
-    std::string blad;
-    if (!e.ElementyPretowe.empty()) blad = ZapiszPrety();
-    if (blad.empty() && !e.ElementyPlaskie.empty()) blad = ZapiszPlaskie();
-    if (blad.empty()) blad = ZapiszWezly();
-    if (!blad.empty()) {
-      Klepsydra(false);
-      KomunikatEdytora("BŁĄD", "Błąd zapisu pliku", std::filesystem::path(blad).filename().string(), "OK");
-      return;
-    }
-    UsunAutozapis();
-    UsunKrokiCofania();
-    if (s.Okno.ObrazZadania) s.Okno.ObrazZadania();
-  }
+  return true;
+}
 
-  // The files the derived records are made from must be whole: a damaged
-  // one stops the command before any derived file is written.
+// The message of one check result; true when the calculation goes on.
+bool OdpowiedzNaKontrole(Edytor& e, KodKontroli kod, double najkrotszy) {
+  TNaglowekZadania& h = e.Naglowek();
+  switch (kod) {
+    case KodKontroli::Poprawny:
+      return true;
+    case KodKontroli::SamotnePretyUsuniete:  // the caller checks again
+    case KodKontroli::SamotnePretyZostaja:
+    case KodKontroli::PrzegubyBelkoweNaPowloce:
+      return false;  // the check showed its message
+    case KodKontroli::ZeroweParametryPrzekrojow:
+      KomunikatEdytora("UWAGA", "Zerowe parametry przekrojów", "Zadaj je na nowo", "OK");
+      return false;
+    case KodKontroli::PretyBezUkladu:
+      KomunikatEdytora("BŁĄD", "Pręty są bez układu wsp.", "Zadaj na nowo przekroje", "OK");
+      Wyroznij(Wyroznienie::PretyBezUkladu);
+      return false;
+    case KodKontroli::ZeroweGrubosci:
+      KomunikatEdytora("BŁĄD", "Zerowe grubości", "Zadaj na nowo grubości", "OK");
+      Wyroznij(Wyroznienie::ZeroweGrubosci);
+      return false;
+    case KodKontroli::KrotkiePrety:
+      if (KomunikatEdytora("PYTANIE", "Minimalna długość pręta: " + FormatujLiczbe(4, najkrotszy) + "m", "Kontynuować?",
+                           "Tak", "Nie"))
+        return true;
+      Wyroznij(Wyroznienie::KrotkiePrety);
+      return false;
+    case KodKontroli::BledyMaterialow:
+      KomunikatEdytora("BŁĄD", "Błędy w opisie materiałów", "Sprawdź lokalizację", "OK");
+      return false;
+    case KodKontroli::BledyPrzekrojow:
+      KomunikatEdytora("BŁĄD", "Błędy w opisie przekrojów", "Sprawdź lokalizację", "OK");
+      return false;
+    case KodKontroli::BledyGrubosci:
+      KomunikatEdytora("BŁĄD", "Błędy w opisie grubości", "Sprawdź lokalizację", "OK");
+      return false;
+    case KodKontroli::ZlePrzeguby: {
+      const TypModeluZadania typ = TypModelu(h);
+      if (typ == TypModeluZadania::Plyta || typ == TypModeluZadania::Powloka) Wyroznij(Wyroznienie::ZaznaczoneWezly);
+      KomunikatEdytora("BŁĄD", "Żle zadane przeguby", "Usuń wyróżnione na czerwono", "OK");
+      return false;
+    }
+    case KodKontroli::BrakTypowPrzegubowObiektowych:
+      KomunikatEdytora("BŁĄD", "Braki w opisie typów przegubów obiektowych", "Popraw", "OK");
+      return false;
+    case KodKontroli::ZlePodparcieNaScianie:
+      KomunikatEdytora("BŁĄD", "Błędy podparcia na ścianie", "Popraw", "OK");
+      Wyroznij(Wyroznienie::IkonyPodpor);
+      return false;
+    case KodKontroli::WarstwyPodlozaNieNarastaja:
+      KomunikatEdytora("BŁĄD", "Głębokości warstw muszą narastać", "Usuń podłoże i zadaj na nowo", "OK");
+      return false;
+    case KodKontroli::BrakOpisuPodloza:
+      h.RodzajPodloza = 0;
+      e.Pliki().EGR.Usun();
+      KomunikatEdytora("BŁĄD", "Brak opisu podłoża", "Zadaj na nowo", "OK");
+      return false;
+    case KodKontroli::ObciazeniaCiagle:
+      KomunikatEdytora("UWAGA", "Sprawdź wartości obc.ciągłych", "i wybierz: Jak liczyć zmienne-menu Ciągłe", "OK");
+      return false;
+  }
+  return true;
+}
+
+// Duplicates go, materials are marked, plates are turned, then the model is
+// checked; removing lonely bars runs the round again. True when the model may
+// be calculated.
+bool PoprawISprawdzModel(Edytor& e, const StanObliczenEdytora& s) {
+  while (true) {
+    Klepsydra(true);
+    bool zdublowane = false;
+    if (!UsunDuplikaty(zdublowane)) return false;
+    if (!OznaczUzyteMaterialy(e, s)) return false;
+    if (zdublowane) {
+      KomunikatEdytora("UWAGA", "Usunięto zdublowane elementy płaskie", "Sprawdź obciążenia", "OK");
+      return false;
+    }
+    if (!PoprawPlytyLubZadajMaterial(e, s)) return false;
+    KodKontroli kod = KodKontroli::Poprawny;
+    double najkrotszy = 0;
+    SprawdzModelPrzedObliczeniem(kod, najkrotszy);
+    if (kod == KodKontroli::SamotnePretyUsuniete) continue;
+    return OdpowiedzNaKontrole(e, kod, najkrotszy);
+  }
+}
+
+// The untitled task is named first; then the model goes to its files. A model
+// that did not reach its files is not calculated: the solver would work on the
+// files as they were before.
+bool ZapiszModelDoObliczen(Edytor& e, const StanObliczenEdytora& s) {
+  if (e.zadanie.Nazwa.find(NazwaBezNazwy) != std::string::npos) {
+    if (s.Okno.ZapiszJako) s.Okno.ZapiszJako();
+    PrzypiszPlikiZadania(e.zadanie);
+  }
+  Klepsydra(true);
+  std::string blad;
+  if (!e.ElementyPretowe.empty()) blad = ZapiszPrety();
+  if (blad.empty() && !e.ElementyPlaskie.empty()) blad = ZapiszPlaskie();
+  if (blad.empty()) blad = ZapiszWezly();
+  if (!blad.empty()) {
+    Klepsydra(false);
+    KomunikatEdytora("BŁĄD", "Błąd zapisu pliku", std::filesystem::path(blad).filename().string(), "OK");
+    return false;
+  }
+  UsunAutozapis();
+  UsunKrokiCofania();
+  if (s.Okno.ObrazZadania) s.Okno.ObrazZadania();
+  return true;
+}
+
+// The files the derived records are made from must be whole: a damaged one
+// stops the command before any derived file is written.
+bool PlikiZrodloweCale(const PlikiZadania& pl) {
   for (const PlikZadania* f : {&pl.ZAL, &pl.TYG, &pl.KON, &pl.PGP, &pl.PGO, &pl.KIW, &pl.TEM, &pl.ZMB, &pl.LIB,
                                &pl.WAR, &pl.WIE, &pl.TGR, &pl.IMP, &pl.POD}) {
     std::int64_t n = 0;
     const StanPliku st = f->LiczbaRekordow(n);
     if (st != StanPliku::Ok && st != StanPliku::Brak) {
       KomunikatEdytora("BŁĄD", "Zadanie zniszczone", std::filesystem::path(f->Nazwa()).filename().string(), "OK");
-      return;
+      return false;
     }
   }
-  // From here on the derived solver files are rewritten: the general record
-  // marks them unfinished until the last of them is written, so a solver
-  // started on a set that a crash cut short refuses it.
-  h.StanDanychSolvera = KompletWToku;
-  if (!ZapiszNaglowekZadania()) {
-    KomunikatEdytora("BŁĄD", "Błąd zapisu pliku", std::filesystem::path(pl.OGL.Nazwa()).filename().string(), "OK");
-    return;
-  }
-  // 17. Hinges and contacts.
-  bool stop = false;
-  PodzielPretyZPrzegubami(stop);
-  if (stop) return;
-  // 18. Supports.
-  if (h.LiczbaPodpor == 0 && !pl.PTX.Istnieje() && !pl.EGR.Istnieje() && !pl.WIE.Istnieje()) {
-    if (s.Okno.WylaczPrzyciskOblicz) s.Okno.WylaczPrzyciskOblicz();
-    KomunikatEdytora("BŁĄD", "Brak podparcia", "", "OK");
-    WczytajPonownie();
-    return;
-  }
-  // 19. Node numbering.
+  return true;
+}
+
+// Writes the general record; a failed write shows its message.
+bool ZapiszNaglowekLubPokazBlad(const PlikiZadania& pl) {
+  if (ZapiszNaglowekZadania()) return true;
+  KomunikatEdytora("BŁĄD", "Błąd zapisu pliku", std::filesystem::path(pl.OGL.Nazwa()).filename().string(), "OK");
+  return false;
+}
+
+// A model without supports of any kind cannot be calculated.
+bool SaPodpory(Edytor& e, const StanObliczenEdytora& s) {
+  const TNaglowekZadania& h = e.Naglowek();
+  PlikiZadania& pl = e.Pliki();
+  if (h.LiczbaPodpor != 0 || pl.PTX.Istnieje() || pl.EGR.Istnieje() || pl.WIE.Istnieje()) return true;
+  if (s.Okno.WylaczPrzyciskOblicz) s.Okno.WylaczPrzyciskOblicz();
+  KomunikatEdytora("BŁĄD", "Brak podparcia", "", "OK");
+  return false;
+}
+
+// Node numbers for a narrow band: levels from the best starting node; an
+// element not tied to the rest stops the command unless the model has several
+// parts, which are then numbered along the longest axis. przed is the band of
+// the model's own numbering, pasmo the band reached.
+bool NumerujWezlyDoObliczen(Edytor& e, StanObliczenEdytora& s, std::int32_t& przed, std::int32_t& pasmo) {
   UtworzTabliceWezlowElementow();
-  const std::int32_t przed = PasmoTablicy();
-  std::int32_t pasmo = przed, luzny = 0;
+  przed = PasmoTablicy();
+  pasmo = przed;
+  std::int32_t luzny = 0;
   NumeracjaOdWezlaPoczatkowego(pasmo, luzny);
-  if (luzny > 0) {
-    if (!KomunikatEdytora("PYTANIE", "Czy model jest wieloobszarowy?", "", "Tak", "Nie")) {
-      const std::int32_t nP = h.LiczbaPlaskich;
-      const bool pret = e.ElementyPlaskie.empty() || (!e.ElementyPretowe.empty() && luzny > nP);
-      const std::int32_t nr = e.ElementyPlaskie.empty() ? luzny : (pret ? luzny - nP : luzny);
-      Wyroznij(pret ? Wyroznienie::WskazanyPret : Wyroznienie::WskazanyPlaski, nr);
-      KomunikatEdytora("UWAGA", "Element nie związany z resztą", "Spróbuj Węzły - Razem automat", "OK");
-      WczytajPonownie();
-      return;
-    }
-    s.OsNajwiekszegoWymiaru = OsNajwiekszegoZakresu();
-    pasmo = przed;
-    PrzenumerujWgOsi(pasmo);
-    ZawezPasmo(pasmo);
+  if (luzny <= 0) return true;
+  if (!KomunikatEdytora("PYTANIE", "Czy model jest wieloobszarowy?", "", "Tak", "Nie")) {
+    const std::int32_t nP = e.Naglowek().LiczbaPlaskich;
+    const bool pret = e.ElementyPlaskie.empty() || (!e.ElementyPretowe.empty() && luzny > nP);
+    const std::int32_t nr = e.ElementyPlaskie.empty() ? luzny : (pret ? luzny - nP : luzny);
+    Wyroznij(pret ? Wyroznienie::WskazanyPret : Wyroznienie::WskazanyPlaski, nr);
+    KomunikatEdytora("UWAGA", "Element nie związany z resztą", "Spróbuj Węzły - Razem automat", "OK");
+    return false;
   }
-  // 20. Analysis kind.
+  s.OsNajwiekszegoWymiaru = OsNajwiekszegoZakresu();
+  pasmo = przed;
+  PrzenumerujWgOsi(pasmo);
+  ZawezPasmo(pasmo);
+  return true;
+}
+
+// The analysis kind: from the dialog "Obliczenia" with the full options, else
+// linear statics of the load cases. False when the dialog was cancelled or
+// there is nothing to calculate.
+bool WybierzRodzajObliczen(Edytor& e, StanObliczenEdytora& s, std::int32_t przed, std::int32_t pasmo) {
+  TNaglowekZadania& h = e.Naglowek();
   if (h.RodzajObliczen != 7) h.RodzajObliczen = 0;
-  if (s.Okno.PelneOpcje && s.Okno.PelneOpcje()) {
-    OpcjeObliczen o;
-    o.PasmoPrzed = przed;
-    o.PasmoMinimalne = pasmo + 1;
-    const bool licz = s.Okno.DialogOpcji ? s.Okno.DialogOpcji(o) : true;
-    if (!licz) {
-      WczytajPonownie();
-      return;
-    }
-    h.AktualnySchemat = 0;
-    h.Dynamika = o.Dynamika ? 1 : 0;
-    if (o.Dynamika) {
-      h.LiczbaCzestosci = static_cast<std::uint8_t>(std::clamp(o.LiczbaCzestosci, 0, 255));
-      h.IteracjeCzestosci = static_cast<std::uint8_t>(std::clamp(o.LiczbaIteracji, 0, 255));
-      h.DokladnoscCzestosci = static_cast<float>(TekstNaLiczbe(o.Dokladnosc));
-      s.PodatnoscPodpor = o.PodatnoscPodpor;
-    } else if (h.RodzajObliczen != 7) {
-      int k = 0;
-      if (o.Rodzaj == 0 && o.ZmiennaStruktura && h.LiczbaSchematow > 1) k = 1;
-      else if (o.Rodzaj == 2 || o.Rodzaj == 3 || o.Rodzaj == 4 || o.Rodzaj == 8) k = o.Rodzaj;
-      h.RodzajObliczen = static_cast<std::uint8_t>(k);
-      if (k == 2 || k == 3 || k == 4 || k == 8 || h.RodzajPodloza == 1) {
-        h.LiczbaIteracji = static_cast<std::uint8_t>(std::clamp(o.LiczbaIteracji, 0, 255));
-        h.DokladnoscIteracji = static_cast<float>(TekstNaLiczbe(o.Dokladnosc));
-        if (!(h.ZarysowanaPlyta && h.RodzajPodloza > 0)) h.LiczbaSchematowPrzyObliczeniach = h.LiczbaSchematow;
-      } else {
-        UsunPliki({"DEF"});
-      }
-    }
-    if (!o.Dynamika) h.ZmiennaStruktura = o.ZmiennaStruktura ? 1 : 0;
-    h.Imperfekcje = (o.Imperfekcje && o.ImperfekcjeWidoczne) ? 1 : 0;
-    h.ZerowanyPrzyObliczeniach = 0;
-  } else {
+  if (!(s.Okno.PelneOpcje && s.Okno.PelneOpcje())) {
     if (h.LiczbaSchematow == 0) {
       KomunikatEdytora("UWAGA", "Brak obciążeń", "", "OK");
-      WczytajPonownie();
-      return;
+      return false;
     }
     // Per-case support changes (kind 7) are kept as read, like every kind
     // the editor never sets itself.
     if (h.RodzajObliczen != 7) h.RodzajObliczen = 0;
     h.Dynamika = 0;
-    ZapiszFlageRejestru(KluczModulu(typ), "SolBegin", true);
-    ZapiszFlageRejestru(KluczModulu(typ), "SolEnd", false);
+    ZapiszFlageRejestru(KluczModulu(h.TypModelu), "SolBegin", true);
+    ZapiszFlageRejestru(KluczModulu(h.TypModelu), "SolEnd", false);
+    return true;
   }
-  // 21. Load-case multipliers of the iterative analyses.
-  if (h.RodzajObliczen > 1 && pl.WAR.Istnieje()) {
-    std::vector<TSchematObciazen> war;
-    CzytajRekordy(pl.WAR, war);
-    for (auto& w : war) w.Mnoznik[0] = w.Mnoznik[1] = w.Mnoznik[2] = 1.0f;
-    pl.WAR.ZapiszWszystkie(war);
+  OpcjeObliczen o;
+  o.PasmoPrzed = przed;
+  o.PasmoMinimalne = pasmo + 1;
+  const bool licz = s.Okno.DialogOpcji ? s.Okno.DialogOpcji(o) : true;
+  if (!licz) return false;
+  h.AktualnySchemat = 0;
+  h.Dynamika = o.Dynamika ? 1 : 0;
+  if (o.Dynamika) {
+    h.LiczbaCzestosci = static_cast<std::uint8_t>(std::clamp(o.LiczbaCzestosci, 0, 255));
+    h.IteracjeCzestosci = static_cast<std::uint8_t>(std::clamp(o.LiczbaIteracji, 0, 255));
+    h.DokladnoscCzestosci = static_cast<float>(TekstNaLiczbe(o.Dokladnosc));
+    s.PodatnoscPodpor = o.PodatnoscPodpor;
+  } else if (h.RodzajObliczen != 7) {
+    int k = 0;
+    if (o.Rodzaj == 0 && o.ZmiennaStruktura && h.LiczbaSchematow > 1)
+      k = 1;
+    else if (o.Rodzaj == 2 || o.Rodzaj == 3 || o.Rodzaj == 4 || o.Rodzaj == 8)
+      k = o.Rodzaj;
+    h.RodzajObliczen = static_cast<std::uint8_t>(k);
+    if (k == 2 || k == 3 || k == 4 || k == 8 || h.RodzajPodloza == 1) {
+      h.LiczbaIteracji = static_cast<std::uint8_t>(std::clamp(o.LiczbaIteracji, 0, 255));
+      h.DokladnoscIteracji = static_cast<float>(TekstNaLiczbe(o.Dokladnosc));
+      if (!(h.ZarysowanaPlyta && h.RodzajPodloza > 0)) h.LiczbaSchematowPrzyObliczeniach = h.LiczbaSchematow;
+    } else {
+      UsunPliki({"DEF"});
+    }
   }
-  // 22. Solver input records.
+  if (!o.Dynamika) h.ZmiennaStruktura = o.ZmiennaStruktura ? 1 : 0;
+  h.Imperfekcje = (o.Imperfekcje && o.ImperfekcjeWidoczne) ? 1 : 0;
+  h.ZerowanyPrzyObliczeniach = 0;
+  return true;
+}
+
+// The iterative analyses start every load case from its unit multipliers.
+void ZerujMnoznikiSchematow(Edytor& e) {
+  PlikiZadania& pl = e.Pliki();
+  if (e.Naglowek().RodzajObliczen <= 1 || !pl.WAR.Istnieje()) return;
+  std::vector<TSchematObciazen> war;
+  CzytajRekordy(pl.WAR, war);
+  for (auto& w : war) w.Mnoznik[0] = w.Mnoznik[1] = w.Mnoznik[2] = 1.0f;
+  pl.WAR.ZapiszWszystkie(war);
+}
+
+}  // namespace
+
+void SprawdzIUruchomSolver() {
+  Edytor& e = StanEdytora();
+  StanObliczenEdytora& s = StanObliczen();
+  TNaglowekZadania& h = e.Naglowek();
+  PlikiZadania& pl = e.Pliki();
+  struct KoniecKlepsydry {
+    ~KoniecKlepsydry() { Klepsydra(false); }
+  } koniec;
+
+  // The layered subsoil of the elements is kept for the subgrade checks.
+  if (h.RodzajPodloza == 1 && pl.EGR.Istnieje()) CzytajRekordy(pl.EGR, s.PodlozeElementow);
+  KomunikatyEdytora().PokazujInformacje = false;
+  if (!SaMaterialyIPrzekroje(e)) return;
+  if (h.RodzajObliczen == 7) {
+    if (!PrzygotujZmianyPodpor(e)) return;
+  } else {
+    if (!SprawdzPlyteFundamentowa(e) || !PotwierdzSprawdzenia(e, s) || !SprawdzPowlokiBezCiezaru(e) ||
+        !BezZlychElementow(s))
+      return;
+    h.PokazPrzeguby = 0;
+    if (!PoprawISprawdzModel(e, s) || !ZapiszModelDoObliczen(e, s)) return;
+  }
+  if (!PlikiZrodloweCale(pl)) return;
+  // From here on the derived solver files are rewritten: the general record
+  // marks them unfinished until the last of them is written, so a solver
+  // started on a set that a crash cut short refuses it.
+  h.StanDanychSolvera = KompletWToku;
+  if (!ZapiszNaglowekLubPokazBlad(pl)) return;
+  bool stop = false;
+  PodzielPretyZPrzegubami(stop);
+  if (stop) return;
+  // After the split the model in memory holds added nodes and stub bars: a
+  // stop reads the user's model again.
+  std::int32_t przed = 0, pasmo = 0;
+  if (!SaPodpory(e, s) || !NumerujWezlyDoObliczen(e, s, przed, pasmo) || !WybierzRodzajObliczen(e, s, przed, pasmo)) {
+    WczytajPonownie();
+    return;
+  }
+  ZerujMnoznikiSchematow(e);
   bool ok = false;
   ZapiszDaneDlaSolvera(ok);
   if (!ok || !s.ZaznaczoneWezly.empty()) {
@@ -448,12 +553,11 @@ void SprawdzIUruchomSolver() {
     return;
   }
   h.StanDanychSolvera = KompletZapisany;
-  if (!ZapiszNaglowekZadania()) {
-    KomunikatEdytora("BŁĄD", "Błąd zapisu pliku", std::filesystem::path(pl.OGL.Nazwa()).filename().string(), "OK");
+  if (!ZapiszNaglowekLubPokazBlad(pl)) {
     WczytajPonownie();
     return;
   }
-  // 23. Stale design results go; the solver starts and the editor ends.
+  // Stale design results go; the solver starts and the editor ends.
   ZapiszObrazZadania();
   UsunPliki({"DST", "DDR", "OBW"});
   Start();

@@ -4,9 +4,19 @@
 #include <cstdint>
 
 #include "common/rekordy_modelu.h"
+#include "editor/edytor.h"
 #include "editor/obliczenia/obliczenia.h"
 
 namespace qd6::edytor {
+
+// What the steps of a long hand-off procedure work on: the editor's state,
+// the hand-off's part of it, the general record and the task files.
+struct KrokObliczen {
+  Edytor& e;
+  StanObliczenEdytora& s;
+  TNaglowekZadania& h;
+  PlikiZadania& pl;
+};
 
 // Coordinates of model node w (1-based, the extended array); zeros for a
 // number outside the array.

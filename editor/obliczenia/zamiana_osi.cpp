@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/typ_modelu.h"
 #include "common/komunikat.h"
 #include "common/rekordy_obciazen.h"
 #include "common/zadanie_pliki.h"
@@ -72,7 +73,7 @@ void DokonczZamianeOsi() {
       if (f.M[0] != 0 || f.M[1] != 0 || f.M[2] != 0) momenty = true;
   }
   // 7. Field forces of a plate.
-  if (h.TypModelu == 9 && pl.SPR.Istnieje()) {
+  if (TypModelu(h) == TypModeluZadania::Plyta && pl.SPR.Istnieje()) {
     std::vector<TSilaPola> spr;
     CzytajRekordy(pl.SPR, spr);
     for (auto& f : spr) std::swap(f.Punkt[0], f.Punkt[1]);
@@ -84,10 +85,11 @@ void DokonczZamianeOsi() {
   ZapiszNaglowekZadania();
   // 9. Reminders.
   KomunikatyEdytora().PokazujInformacje = false;
-  const int t = h.TypModelu;
-  if (!e.ElementyPretowe.empty() && (t == 4 || t == 5 || t == 6 || t == 10))
+  const TypModeluZadania t = TypModelu(h);
+  if (!e.ElementyPretowe.empty() && (t == TypModeluZadania::RamaPlaska || t == TypModeluZadania::Ruszt ||
+                                     t == TypModeluZadania::Rama3D || t == TypModeluZadania::Powloka))
     KomunikatEdytora("INFORMACJA", "Sprawdź ustawienie przekrojow", "", "OK");
-  if (h.LiczbaSchematow > 0 && t != 9)
+  if (h.LiczbaSchematow > 0 && t != TypModeluZadania::Plyta)
     KomunikatEdytora("INFORMACJA", "Sprawdź obciążenia związane z grawitacją", "", "OK");
   if (h.LiczbaSchematow > 0 && momenty) KomunikatEdytora("INFORMACJA", "Sprawdź obciążenia momentami", "", "OK");
 }

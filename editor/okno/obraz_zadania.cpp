@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "editor/edytor.h"
+#include "common/typ_modelu.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/szkic.h"
 #include "editor/okno/widok.h"
@@ -61,7 +62,7 @@ void RysujObrazZadania(bool standardowy) {
   if (e.WspolrzedneWezlow.empty()) return;
   const std::int32_t lw = std::min<std::int32_t>(h.LiczbaWezlow, static_cast<std::int32_t>(e.WspolrzedneWezlow.size()));
   // Plane models show every node and element; the edges are taken anew.
-  if (h.TypModelu > 6) {
+  if (TypModelu(h) > TypModeluZadania::Rama3D) {
     std::fill(e.WidoczneWezly.begin(), e.WidoczneWezly.end(), 1);
     e.WidocznePlaskie.assign(e.ElementyPlaskie.size(), 1);
     const bool tylkoBelki = s.TylkoBelki;
@@ -73,10 +74,11 @@ void RysujObrazZadania(bool standardowy) {
   double p[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
   if (!standardowy) {
     std::copy(h.MacierzWidoku, h.MacierzWidoku + 9, p);
-  } else if (h.TypModelu == 1 || h.TypModelu == 4) {
+  } else if (TypModelu(h) == TypModeluZadania::KrataPlaska || TypModelu(h) == TypModeluZadania::RamaPlaska) {
     const double t[9] = {1, 0, 0, 0, 0, 1, 0, -1, 0};
     std::copy(t, t + 9, p);
-  } else if (h.TypModelu == 2 || h.TypModelu == 6 || h.TypModelu == 10) {
+  } else if (TypModelu(h) == TypModeluZadania::Krata3D || TypModelu(h) == TypModeluZadania::Rama3D ||
+             TypModelu(h) == TypModeluZadania::Powloka) {
     MacierzObrotu(1, p, -60);
     MacierzObrotu(3, p, -40);
   }
@@ -115,7 +117,10 @@ void RysujObrazZadania(bool standardowy) {
   for (const auto& [a, b] : s.BrzegiPlaskich) linia(a, b);
   for (const auto& [a, b] : s.NarozaPlaskich) linia(a, b);
   // Supports as small red squares.
-  const int hk = (h.TypModelu < 7 || (h.TypModelu == 10 && s.TylkoBelki)) ? 2 : 1;
+  const int hk =
+      (TypModelu(h) < TypModeluZadania::OsiowaSymetria || (TypModelu(h) == TypModeluZadania::Powloka && s.TylkoBelki))
+          ? 2
+          : 1;
   c.Pen.Color = ui::clRed;
   c.Brush.Color = ui::clRed;
   c.Brush.Style = ui::bsSolid;

@@ -8,10 +8,7 @@
 
 namespace qd6::edytor {
 
-ListyOpisow& Opisy() {
-  static ListyOpisow l;
-  return l;
-}
+ListyOpisow& Opisy() { return StanEdytora().Opisy; }
 
 void DodajEtykieteLiczby(const std::string& przedrostek, const std::string& przyrostek, double wartosc) {
   std::string t = przedrostek + FormatujLiczbe(StanEdytora().Naglowek().MiejscaSzkicu, wartosc) + przyrostek;

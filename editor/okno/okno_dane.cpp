@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "common/typ_modelu.h"
 #include "common/komunikat.h"
 #include "common/liczby.h"
 #include "common/liczby_naglowek.h"
@@ -63,6 +64,9 @@ bool Istnieje(const char* rozszerzenie) { return platform::FileExists(StanEdytor
 constexpr ui::Color kKoloryTla[8] = {ui::clWhite, ui::clGreen, ui::clOlive, ui::clTeal,
                                      ui::clGray,  ui::clNavy,  ui::clMaroon, ui::clBlack};
 
+// Height of the status bar at the foot of the window.
+constexpr int wysPaska = 20;
+
 bool JestZywyElement() {
   const Edytor& e = StanEdytora();
   for (const TPret& p : e.ElementyPretowe)
@@ -78,7 +82,6 @@ TFormDane::TFormDane(std::vector<std::string> argumenty) : Form("TFormDane") {
   SetCaption("Model");
   SetClientSize(1000, 700);
   KeyPreview = true;
-  const int wysPaska = 20;
   PanelMenu.SetBounds(0, 0, 96, 700 - wysPaska);
   PanelSzkic.SetBounds(100, 0, 890, 700 - wysPaska - 10);
   PanelSzkic.BevelOuter = ui::bvNone;
@@ -87,7 +90,17 @@ TFormDane::TFormDane(std::vector<std::string> argumenty) : Form("TFormDane") {
   StatusBar1.SetHint("Skala 1 : 1 / Cały");
   for (int i = 0; i < 14; ++i) StatusBar1.AddPanel("", 50);
 
-  // The button column, one button a row.
+  UlozPrzyciski();
+  PodlaczPrzyciskiIKlawisze();
+  PodlaczMenu();
+  PodlaczMyszSzkicu();
+  PodlaczUslugiEdytora();
+  FormCreate(argumenty);
+}
+
+// The button column, one button a row, the view panel below it and the
+// button "Zamknij" at the foot.
+void TFormDane::UlozPrzyciski() {
   struct Przycisk {
     ui::SpeedButton* b;
     const char* napis;
@@ -140,8 +153,11 @@ TFormDane::TFormDane(std::vector<std::string> argumenty) : Form("TFormDane") {
                       [this](int os, ui::UDBtnType b) { UpDownClick(os, b); }});
   ButtonZamknij.SetBounds(4, 676 - wysPaska - 30, 88, 25);
   ButtonZamknij.SetCaption("Zamknij");
+}
 
-  // Handlers.
+// The buttons of the column, the keys of the window, the mouse wheel and the
+// status bar.
+void TFormDane::PodlaczPrzyciskiIKlawisze() {
   PaintBoxSzkic.OnPaint = [this](ui::Component*) { PaintBoxSzkicPaint(); };
   SpeedButtonOblicz.OnClick = [this](ui::Component*) { LabelObliczClick(); };
   SpeedButtonWyniki.OnClick = [this](ui::Component*) { LabelWynikiClick(); };
@@ -177,6 +193,11 @@ TFormDane::TFormDane(std::vector<std::string> argumenty) : Form("TFormDane") {
   };
   OnActivate = [this](ui::Component*) { FormActivate(); };
   OnResize = [this](ui::Component*) { FormResize(); };
+}
+
+// The commands of the menus: analysis kind, saving, numbers and marks shown,
+// drawing, zoom, and the view directions.
+void TFormDane::PodlaczMenu() {
   Statyka.OnClick = [this](ui::Component*) { StatykaClick(); };
   Dynamika.OnClick = [this](ui::Component*) { DynamikaClick(); };
   ZapiszJako.OnClick = [this](ui::Component*) { ZapiszJakoClick(); };
@@ -223,7 +244,20 @@ TFormDane::TFormDane(std::vector<std::string> argumenty) : Form("TFormDane") {
     TekstPolecenia.clear();
     KoniecTrybuEdycji(true, true);
   };
-  // The window of a zoom: pressed at one corner, released at the other.
+  PionowaX.OnClick = [this](ui::Component*) { PionowaClick(1); };
+  PionowaY.OnClick = [this](ui::Component*) { PionowaClick(2); };
+  PionowaZ.OnClick = [this](ui::Component*) { PionowaClick(3); };
+  RzutnaXY.OnClick = [this](ui::Component*) { RzutClick(3); };
+  RzutnaXZ.OnClick = [this](ui::Component*) { RzutClick(2); };
+  RzutnaYZ.OnClick = [this](ui::Component*) { RzutClick(1); };
+  WokolX.OnClick = [this](ui::Component*) { WokolClick(1); };
+  WokolY.OnClick = [this](ui::Component*) { WokolClick(2); };
+  WokolZ.OnClick = [this](ui::Component*) { WokolClick(3); };
+}
+
+// The window of a zoom on the sketch: pressed at one corner, released at the
+// other.
+void TFormDane::PodlaczMyszSzkicu() {
   PaintBoxSzkic.OnMouseDown = [this](ui::Component*, ui::MouseButton b, ui::ShiftState, int x, int y) {
     if (!TrybPowiekszaniaOknem || b != ui::mbLeft) return;
     poczatekOkna_ = {x, y};
@@ -245,18 +279,11 @@ TFormDane::TFormDane(std::vector<std::string> argumenty) : Form("TFormDane") {
     SpeedButtonZakoncz.SetVisible(false);
     KoniecTrybuEdycji(true, true);
   };
-  PionowaX.OnClick = [this](ui::Component*) { PionowaClick(1); };
-  PionowaY.OnClick = [this](ui::Component*) { PionowaClick(2); };
-  PionowaZ.OnClick = [this](ui::Component*) { PionowaClick(3); };
-  RzutnaXY.OnClick = [this](ui::Component*) { RzutClick(3); };
-  RzutnaXZ.OnClick = [this](ui::Component*) { RzutClick(2); };
-  RzutnaYZ.OnClick = [this](ui::Component*) { RzutClick(1); };
-  WokolX.OnClick = [this](ui::Component*) { WokolClick(1); };
-  WokolY.OnClick = [this](ui::Component*) { WokolClick(2); };
-  WokolZ.OnClick = [this](ui::Component*) { WokolClick(3); };
+}
 
-  // The shared services that the calculate hand-off and the message dialog
-  // reach through.
+// The shared services that the calculate hand-off, the message dialog, the
+// view and the painter reach the window through.
+void TFormDane::PodlaczUslugiEdytora() {
   OknoObliczen& o = StanObliczen().Okno;
   o.ZakonczDane = [this] { ZakonczDane(); };
   o.MenuWynikow = [this] { PopupMenuWyniki.Popup(Left() + SpeedButtonWyniki.Left(), Top() + SpeedButtonWyniki.Top()); };
@@ -272,8 +299,6 @@ TFormDane::TFormDane(std::vector<std::string> argumenty) : Form("TFormDane") {
   KomunikatyEdytora().ButtonZamknijKeyPress = [this](ui::KeyChar& k) { ButtonZamknijKeyPress(k); };
   Widok().KolorPrzyciskuPowieksz = [this](bool p) { UstawKoloryPrzyciskuPowieksz(p); };
   Rysunek().PokazPasekStanu = [this] { PokazPasekStanu(); };
-
-  FormCreate(argumenty);
 }
 
 TFormDane::~TFormDane() {
@@ -289,11 +314,10 @@ TFormDane::~TFormDane() {
 
 void TFormDane::FormCreate(const std::vector<std::string>& argumenty) {
   Edytor& e = StanEdytora();
-  // 1. Colour of the window.
+  // Colour of the window.
   SetColor(KolorTlaOkien());
-  // 2.
   NaDole = Flaga(kClose, "NaDole", true);
-  // 3. The task and its folder.
+  // The task and its folder.
   const std::string arg = argumenty.empty() ? std::string(ZadanieBezNazwy) : argumenty[0];
   std::string folder, nazwa;
   RozbierzSciezkeZadania(arg, folder, nazwa);
@@ -304,16 +328,15 @@ void TFormDane::FormCreate(const std::vector<std::string>& argumenty) {
     return;
   }
   FolderZadania = platform::GetCurrentFolder();
-  // 4.
   ui::App().SetTitle("DANE:" + NazwaZadania);
-  // 5. Size of the window.
+  // Size of the window.
   if (NaDole) {
     const int w = Flaga(kClose, "Double", false) ? ui::Screen().Width() / 2 : ui::Screen().Width();
     SetBounds(0, 0, std::max(w, 640), std::max(ui::Screen().Height(), 480));
   }
-  // 6. Binding.
+  // Binding.
   PrzypiszPlikiZadania(e.zadanie, FolderZadania, NazwaZadania);
-  // 7. The general record: from the keyword of a new task or from .OGL.
+  // The general record: from the keyword of a new task or from .OGL.
   e.zadanie.Naglowek = TNaglowekZadania{};
   std::string slowo = argumenty.size() > 1 ? argumenty[1] : std::string();
   const bool jest = Istnieje("OGL");
@@ -331,35 +354,34 @@ void TFormDane::FormCreate(const std::vector<std::string>& argumenty) {
     KomunikatEdytora(KomunikatBlad, "Nie ma takiego zadania", NazwaZadania, "OK", "");
     KoniecProgramu = true;
     return;
-  } else if (!CzytajNaglowekZadania() || h.TypModelu < 1 || h.TypModelu > 11) {
+  } else if (!CzytajNaglowekZadania() || TypModelu(h) < TypModeluZadania::KrataPlaska ||
+             TypModelu(h) > TypModeluZadania::PowlokaZebra) {
     // A damaged record ends the program without touching the task.
-    if (h.TypModelu < 1 || h.TypModelu > 11)
+    if (TypModelu(h) < TypModeluZadania::KrataPlaska || TypModelu(h) > TypModeluZadania::PowlokaZebra)
       KomunikatEdytora(KomunikatBlad, "Zadanie zniszczone", "Trzeba go usunąć", "OK", "");
     KoniecProgramu = true;
     return;
   }
-  // 8. Defaults of the record.
+  // Defaults of the record.
   if (h.AktualnySchemat == 0) h.AktualnySchemat = 1;
   if (h.IkonyPodpor == 0) h.IkonyPodpor = 4;
   const std::string ikony = Tekst(kClose, "IkonyZ");
   if (!ikony.empty()) h.IkonyPodpor = static_cast<std::uint8_t>(std::clamp(std::atoi(ikony.c_str()), 0, 255));
-  // 9. Font sizes.
+  // Font sizes.
   CzcionkaOdczytow = std::clamp(Calkowita(kVuroda, "Czcionka", 4), 1, 14);
   Rysunek().IndeksCzcionkiOpisow = std::clamp(Calkowita(kVuroda, "FontOpis", 4), 1, 14);
   Rysunek().IndeksCzcionkiLiczb = Tekst(kVuroda, "Liczba").empty() ? 0 : std::clamp(Calkowita(kVuroda, "Liczba", 4), 1, 14);
-  // 10.
-  if (h.TypModelu == 10 && h.RodzajPlyty == 2) h.RodzajPlyty = 0;
-  // 11. The family key and the window place.
+  if (TypModelu(h) == TypModeluZadania::Powloka && h.RodzajPlyty == 2) h.RodzajPlyty = 0;
+  // The family key and the window place.
   KluczRodziny = KluczModulu(h.TypModelu);
   FolderProgramu = Tekst(KluczRodziny, "Miejsce", platform::ProgramFolder());
   StanObliczen().FolderProgramu = FolderProgramu;
   if (!Tekst(KluczRodziny, "Top").empty()) SetTop(Calkowita(KluczRodziny, "Top", 0));
   if (!Tekst(KluczRodziny, "Left").empty()) SetLeft(Calkowita(KluczRodziny, "Left", 0));
-  // 12.
   h.PokazBrzegi = 1;
   PokazBrzegi.SetChecked(true);
-  // 13. Axis names.
-  if (h.TypModelu == 7) {
+  // Axis names.
+  if (TypModelu(h) == TypModeluZadania::OsiowaSymetria) {
     OsieModelu[0] = "R";
     SpeedButtonX.SetCaption("R");
     SpeedButtonXY.SetCaption("RY");
@@ -369,38 +391,41 @@ void TFormDane::FormCreate(const std::vector<std::string>& argumenty) {
     RzutnaXZ.SetCaption("Rzut na RZ");
     WokolX.SetCaption("Wokół R");
   }
-  // 14. The elements button.
+  // The elements button.
   if (!Flaga(kMain, "Stare", false)) {
-    if (h.TypModelu < 7) SpeedButtonElem.SetCaption("Pręty");
-    else if (h.TypModelu == 8) SpeedButtonElem.SetCaption("Tarcze");
-    else if (h.TypModelu == 9) SpeedButtonElem.SetCaption("Płyty");
+    if (TypModelu(h) < TypModeluZadania::OsiowaSymetria)
+      SpeedButtonElem.SetCaption("Pręty");
+    else if (TypModelu(h) == TypModeluZadania::Tarcza)
+      SpeedButtonElem.SetCaption("Tarcze");
+    else if (TypModelu(h) == TypModeluZadania::Plyta)
+      SpeedButtonElem.SetCaption("Płyty");
   }
-  if (h.TypModelu == 10) {
+  if (TypModelu(h) == TypModeluZadania::Powloka) {
     if (h.LiczbaPlaskich == 0) SpeedButtonElem.SetCaption("Pręty");
     else if (h.LiczbaPretow == 0) SpeedButtonElem.SetCaption("Powłoki");
   }
-  // 15. Counts at start.
+  // Counts at start.
   LicznikiStartowe = {h.LiczbaWezlow, h.LiczbaPretow, h.LiczbaPlaskich, h.LiczbaPodpor + h.LiczbaOpisowPodpor};
-  // 16. Reset.
+  // Reset.
   e.AktualnySchemat = 0;
   Widok().Powiekszenie = 1;
-  // 17. The code of the materials: EN unless the first material says else.
+  // The code of the materials: EN unless the first material says else.
   Beton().BetonWgEN = true;
   {
     TMaterial m{};
     if (e.zadanie.Pliki.MAT.Istnieje() && e.zadanie.Pliki.MAT.Czytaj(0, m) == StanPliku::Ok)
       Beton().BetonWgEN = m.Rodzaj == 4 || m.Norma.Tekst().find("PN-EN") != std::string::npos;
   }
-  // 18. Stale undo steps.
+  // Stale undo steps.
   if (platform::FileExists(FolderZadania + "/$W$.000")) UsunKrokiCofania();
-  // 19. Sketch background.
+  // Sketch background.
   const int tlo = std::clamp(Calkowita(KluczRodziny + "\\SCREEN", "KolorTla", 0), 0, 7);
   Rysunek().KolorTla = kKoloryTla[tlo];
   PanelSzkic.SetColor(Rysunek().KolorTla);
   PaintBoxSzkic.SetColor(Rysunek().KolorTla);
-  // 20. Undo depth.
+  // Undo depth.
   CzytajUstawieniaCofania();
-  // 21. Hints of a read-only task.
+  // Hints of a read-only task.
   if (h.ZarysowanaPlyta) {
     SpeedButtonPrzek.SetHint("Informacje o przekrojach");
     SpeedButtonGrub.SetHint("Informacje o grubościach");
@@ -408,9 +433,7 @@ void TFormDane::FormCreate(const std::vector<std::string>& argumenty) {
     SpeedButtonPodloze.SetHint("Informacje o podłożu");
     SpeedButtonSchemat.SetHint("Lista obciążeń");
   }
-  // 22.
   KierunekRolki = Flaga(kClose, "Mysz", false) ? -1 : 1;
-  // 23.
   PierwszaAktywacja = true;
   Liczby().KropkaDziesietna = CzytajKropkeDziesietna();
   UstawZNaglowka(Liczby(), h);
@@ -429,35 +452,35 @@ void TFormDane::FormActivate() {
   TNaglowekZadania& h = e.Naglowek();
   StanRysunku& r = Rysunek();
   StanWidoku& w = Widok();
-  // 1. Layout.
+  // Layout.
   const int pasek = Calkowita(kMain, "Pasek", 0);
   if (pasek > 0) SetHeight(Height() - pasek);
   UlozPanele();
   w.SzerokoscSzkicu = PaintBoxSzkic.Width();
   w.WysokoscSzkicu = PaintBoxSzkic.Height();
   PozycjaOkna = {Left() + PanelSzkic.Width() / 3, Top() + PanelSzkic.Height() / 3};
-  // 2.
   r.CelRysunku = 0;
   if (h.SpacjeZLewej == 0) h.SpacjeZLewej = 25;
   if (h.PusteLinieNaGorze == 0) h.PusteLinieNaGorze = 15;
-  // 3. Fragment filters.
-  const bool belkowy = h.TypModelu < 7;
-  TylkoBelki.SetChecked(belkowy || (h.TypModelu == 10 && h.LiczbaPretow > 0 && h.LiczbaPlaskich == 0));
-  TylkoPlyty.SetChecked((h.TypModelu >= 7 && h.TypModelu <= 9) ||
-                        (h.TypModelu == 10 && h.LiczbaPlaskich > 0 && h.LiczbaPretow == 0));
-  r.TylkoBelki = TylkoBelki.Checked() && h.TypModelu == 10;
-  r.TylkoPlyty = TylkoPlyty.Checked() && h.TypModelu == 10;
+  // Fragment filters.
+  const bool belkowy = TypModelu(h) < TypModeluZadania::OsiowaSymetria;
+  TylkoBelki.SetChecked(belkowy ||
+                        (TypModelu(h) == TypModeluZadania::Powloka && h.LiczbaPretow > 0 && h.LiczbaPlaskich == 0));
+  TylkoPlyty.SetChecked(ModelPlaski(TypModelu(h)) ||
+                        (TypModelu(h) == TypModeluZadania::Powloka && h.LiczbaPlaskich > 0 && h.LiczbaPretow == 0));
+  r.TylkoBelki = TylkoBelki.Checked() && TypModelu(h) == TypModeluZadania::Powloka;
+  r.TylkoPlyty = TylkoPlyty.Checked() && TypModelu(h) == TypModeluZadania::Powloka;
   if (h.RodzajObliczen == 5) h.ZarysowanaPlyta = 1;
-  // 4. Caption.
+  // Caption.
   static const char* modele[] = {"",          "KRATA PŁASKA", "KRATA 3D",        "BELKA PROSTA", "RAMA PŁASKA", "RUSZT",
                                  "RAMA 3D", "Osiowa Symetria", "TARCZA", "PŁYTA", "OBIEKT3D"};
   std::string tytul = std::string("Model: ") + modele[std::min<int>(h.TypModelu, 10)];
   if (h.TylkoTarcza) tytul += "/Tarcza";
-  if (h.TypModelu == 10 && h.LiczbaPlaskich == 0) tytul += "/Rama3D";
+  if (TypModelu(h) == TypModeluZadania::Powloka && h.LiczbaPlaskich == 0) tytul += "/Rama3D";
   tytul += ";  Zadanie: " + NazwaZadania + ";  Temat: " + h.Temat.Tekst();
   SetCaption(tytul);
-  Druciany.SetChecked(h.TypModelu < 10);
-  // 5, 6. Recovery from the autosave or reading the model.
+  Druciany.SetChecked(TypModelu(h) < TypModeluZadania::Powloka);
+  // Recovery from the autosave or reading the model.
   r.KolorTla = kKoloryTla[std::clamp(Calkowita(KluczRodziny + "\\SCREEN", "KolorTla", 0), 0, 7)];
   UstawKoloryRysunku(true);
   bool czytany = true;
@@ -489,10 +512,10 @@ void TFormDane::FormActivate() {
     return;
   }
   UstawZNaglowka(Liczby(), h);
-  // 7. The family key again, from the (possibly restored) type.
+  // The family key again, from the (possibly restored) type.
   KluczRodziny = KluczModulu(h.TypModelu);
   SpeedButtonMenu.SetDown(Flaga(KluczRodziny, "Menu", SpeedButtonMenu.Down()));
-  // 12. Tolerances and thresholds.
+  // Tolerances and thresholds.
   if (h.Odchylka == 0) {
     const std::string t = Tekst(KluczRodziny + "\\DATE", "Od_Linii");
     h.Odchylka = static_cast<float>(t.empty() ? 0.01 : TekstNaLiczbe(t));
@@ -518,12 +541,12 @@ void TFormDane::FormActivate() {
       }
     }
   }
-  // 13. Printer and icon settings, the decimal point.
+  // Printer and icon settings, the decimal point.
   r.Kolorowa = Flaga(kPrinter, "Kolorowa", false);
   r.IkonaPdp = Calkowita(kClose, "IkonaPdp", 15);
   KropkaDziesietna = CzytajKropkeDziesietna();
   Liczby().KropkaDziesietna = KropkaDziesietna;
-  // 16. An empty model: the new-model start of its family; a family whose
+  // An empty model: the new-model start of its family; a family whose
   // start is not available waits with the empty sketch.
   if (h.LiczbaPretow <= 0 && h.LiczbaPlaskich <= 0 && !h.ZarysowanaPlyta && !StartWykonany) {
     StartWykonany = true;
@@ -539,18 +562,21 @@ void TFormDane::FormActivate() {
     Przerysuj();
     return;
   }
-  // 17. Axis order of an orthographic view.
+  // Axis order of an orthographic view.
   if (h.RzutPlaski == 3) w.OsieWidoku = {1, 2, 3};
   else if (h.RzutPlaski == 2) w.OsieWidoku = {1, 3, 2};
   else if (h.RzutPlaski == 1) w.OsieWidoku = {2, 3, 1};
   // A record without a view matrix (never shown yet) takes the standard view
   // of its model type, as its task picture does.
   if (std::all_of(h.MacierzWidoku, h.MacierzWidoku + 9, [](double v) { return v == 0; })) {
-    if (h.TypModelu == 1 || h.TypModelu == 4) UstawKierunekWidoku(false, 2);
-    else if (h.TypModelu == 2 || h.TypModelu == 6 || h.TypModelu == 10) UstawKierunekWidoku(true, 3);
+    if (TypModelu(h) == TypModeluZadania::KrataPlaska || TypModelu(h) == TypModeluZadania::RamaPlaska)
+      UstawKierunekWidoku(false, 2);
+    else if (TypModelu(h) == TypModeluZadania::Krata3D || TypModelu(h) == TypModeluZadania::Rama3D ||
+             TypModelu(h) == TypModeluZadania::Powloka)
+      UstawKierunekWidoku(true, 3);
     else UstawKierunekWidoku(false, 3);
   }
-  // 18. Extents, visibility, midpoints; buttons and status bar.
+  // Extents, visibility, midpoints; buttons and status bar.
   if (h.LiczbaWezlow > 0) {
     e.WidocznePrety.assign(e.ElementyPretowe.size(), 1);
     e.WidocznePlaskie.assign(e.ElementyPlaskie.size(), 1);
@@ -558,7 +584,7 @@ void TFormDane::FormActivate() {
     PokazPrzyciskiGlowne(true);
     PokazPasekStanu();
   }
-  // 19. Number format, edit mode, supports shown.
+  // Number format, edit mode, supports shown.
   if (h.MiejscaSzkicu == 0) {
     if (KomunikatEdytora(KomunikatPytanie, "Liczby będą pokazywane bez części dziesiętnych", "Zmienić?",
                               "Tak", "Nie"))
@@ -567,7 +593,7 @@ void TFormDane::FormActivate() {
   RysunekGotowy = true;
   KoniecTrybuEdycji(h.LiczbaWezlow > 0, h.LiczbaWezlow > 0);
   PokazIkonyPodpor.SetChecked(true);
-  // 20. Plane elements: the boundary edges; read-only tasks.
+  // Plane elements: the boundary edges; read-only tasks.
   if (h.LiczbaPlaskich > 0) ObliczRzutModelu();
   if (h.ZarysowanaPlyta) {
     if (h.RodzajPodloza == 1 && h.OdczytPodloza == 1) {
@@ -589,7 +615,7 @@ void TFormDane::FormActivate() {
       KomunikatEdytora(KomunikatUwaga, "Zadanie tylko do odczytu", "", "OK", "");
     }
   }
-  // 23. Concretes of the RC design other than those of the statics.
+  // Concretes of the RC design other than those of the statics.
   if (h.InneBetonyWymiarowania) {
     std::vector<TMaterial> m;
     bool beton = false;
@@ -603,12 +629,12 @@ void TFormDane::FormActivate() {
       h.InneBetonyWymiarowania = 0;
     }
   }
-  // 24. Subgrade without supports: the full option range.
+  // Subgrade without supports: the full option range.
   if (!Istnieje("POD") && Istnieje("EGR")) {
     SpeedButtonMenu.SetDown(true);
     SpeedButtonMenuClick();
   }
-  // 22. Done.
+  // Done.
   PierwszaAktywacja = false;
   ZapamietanyTytul = Caption();
   r.Autozapis = true;
@@ -746,7 +772,7 @@ void TFormDane::PokazPrzyciskiGlowne(bool pokaz) {
     b->SetVisible(pokaz);
   const bool zarysowana = h.ZarysowanaPlyta != 0;
   SpeedButtonWezly.SetVisible(pokaz && !zarysowana);
-  SpeedButtonElem.SetVisible(pokaz && h.TypModelu != 3 && !zarysowana);
+  SpeedButtonElem.SetVisible(pokaz && TypModelu(h) != TypModeluZadania::BelkaProsta && !zarysowana);
   SpeedButtonSchemat.SetVisible(pokaz && h.RodzajObliczen != 6);
   SpeedButtonOblicz.SetVisible(
       !StanEdytora().PanelObcWidoczny &&
@@ -759,7 +785,7 @@ void TFormDane::UstawZakresOpcji() {
   const Edytor& e = StanEdytora();
   const TNaglowekZadania& h = e.zadanie.Naglowek;
   const bool M = SpeedButtonMenu.Down();
-  const int typ = h.TypModelu;
+  const TypModeluZadania typ = TypModelu(h);
   const bool zarysowana = h.ZarysowanaPlyta != 0;
   std::int32_t pokazanePrety = 0, przegubowe = 0, pokazanePlaskie = 0, oznaczone = 0;
   for (std::int32_t n = 1; n <= static_cast<std::int32_t>(e.ElementyPretowe.size()); ++n) {
@@ -776,9 +802,10 @@ void TFormDane::UstawZakresOpcji() {
     const std::int64_t s = platform::FileSize(e.zadanie.Sciezka(r));
     return s > 0 ? s / rozmiar : 0;
   };
-  if (typ >= 7 && typ <= 9) przegubowe += static_cast<std::int32_t>(rekordy("PGP", 24));
+  if (ModelPlaski(typ))
+    przegubowe += static_cast<std::int32_t>(rekordy("PGP", 24));
   else if (h.TylkoTarcza) przegubowe += static_cast<std::int32_t>(rekordy("PGP", 24));
-  if (typ == 10) przegubowe += static_cast<std::int32_t>(rekordy("PGO", 12));
+  if (typ == TypModeluZadania::Powloka) przegubowe += static_cast<std::int32_t>(rekordy("PGO", 12));
   const std::int32_t materialy = std::max<std::int32_t>(e.LiczbaMaterialow, static_cast<std::int32_t>(rekordy("MAT", 180)));
   const std::int32_t przekroje = std::max<std::int32_t>(e.LiczbaPrzekrojow, static_cast<std::int32_t>(rekordy("PRZ", 320)));
   const std::int32_t grubosci = std::max<std::int32_t>(e.LiczbaGrubosci, static_cast<std::int32_t>(rekordy("GRU", 48)));
@@ -800,14 +827,18 @@ void TFormDane::UstawZakresOpcji() {
   fiolet(SpeedButtonMasy, Istnieje("MAS") || Istnieje("MAW"));
 
   // 1 to 6.
-  SpeedButtonStan.SetVisible(zarysowana ? oznaczone > 0 : (typ == 9 && h.RodzajPlyty == 2 && M));
+  SpeedButtonStan.SetVisible(zarysowana ? oznaczone > 0 : (typ == TypModeluZadania::Plyta && h.RodzajPlyty == 2 && M));
   SpeedButtonWezly.SetVisible(!zarysowana);
   if (zarysowana && h.LiczbaPodpor + h.LiczbaOpisowPodpor == 0) SpeedButtonPodp.SetVisible(false);
   bool podloze = false;
-  if (typ >= 3 && typ <= 6) podloze = przekroje > 0 && materialy > 0 && M;
-  else if (typ == 7) podloze = materialy > 0 && M;
-  else if (typ == 8 || typ == 9) podloze = grubosci > 0 && materialy > 0 && M;
-  else if (typ == 10) podloze = (grubosci > 0 || przekroje > 0) && materialy > 0 && M;
+  if (typ >= TypModeluZadania::BelkaProsta && typ <= TypModeluZadania::Rama3D)
+    podloze = przekroje > 0 && materialy > 0 && M;
+  else if (typ == TypModeluZadania::OsiowaSymetria)
+    podloze = materialy > 0 && M;
+  else if (typ == TypModeluZadania::Tarcza || typ == TypModeluZadania::Plyta)
+    podloze = grubosci > 0 && materialy > 0 && M;
+  else if (typ == TypModeluZadania::Powloka)
+    podloze = (grubosci > 0 || przekroje > 0) && materialy > 0 && M;
   if (zarysowana && SpeedButtonPodloze.GetFont().Color == ui::clBlue && h.OdczytPodloza == 0) podloze = false;
   SpeedButtonPodloze.SetVisible(podloze);
   SpeedButtonWiezy.SetVisible(M && h.RodzajPodloza != 1 && h.RodzajPodloza != 2 &&
@@ -870,8 +901,8 @@ void TFormDane::UstawZakresOpcji() {
     SpeedButtonWiezy.SetVisible(r != 2 && r != 3 && r != 5 && r != 6);
   }
   SpeedButtonWyniki.SetVisible(Istnieje("PRS") || Istnieje("PRD"));
-  if (typ == 8) SpeedButtonStan.SetHint("Lokalizacja Płaskiego Stanu Odkształcenia");
-  if (typ == 9) SpeedButtonStan.SetHint("Miejsca o ograniczonym przenoszeniu ms");
+  if (typ == TypModeluZadania::Tarcza) SpeedButtonStan.SetHint("Lokalizacja Płaskiego Stanu Odkształcenia");
+  if (typ == TypModeluZadania::Plyta) SpeedButtonStan.SetHint("Miejsca o ograniczonym przenoszeniu ms");
 }
 
 void TFormDane::UstawKoloryPrzyciskuPowieksz(bool powiekszony) {

@@ -201,6 +201,12 @@ class TFormDane : public ui::Form {
   void TylkoPlytyClick();
 
  private:
+  // The steps of the constructor.
+  void UlozPrzyciski();
+  void PodlaczPrzyciskiIKlawisze();
+  void PodlaczMenu();
+  void PodlaczMyszSzkicu();
+  void PodlaczUslugiEdytora();
   void UstawDostep(ui::SpeedButton& b, bool wartosc);
   void UlozPanele();
   ui::TPoint poczatekOkna_{};

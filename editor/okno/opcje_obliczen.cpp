@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/typ_modelu.h"
 #include "common/komunikat.h"
 #include "common/liczby.h"
 #include "editor/edytor.h"
@@ -146,7 +147,7 @@ void TFormOblicz::FormActivate() {
   Edytor& e = StanEdytora();
   const TNaglowekZadania& h = e.Naglowek();
   PlikiZadania& p = e.Pliki();
-  const int typ = h.TypModelu;
+  const TypModeluZadania typ = TypModelu(h);
   const bool schematy = h.LiczbaSchematow > 0;
   const bool materialy = p.MAT.Istnieje() && p.MAT.LiczbaRekordow() > 0;
   const bool przekroje = (p.PRZ.Istnieje() && p.PRZ.LiczbaRekordow() > 0) || (p.GRU.Istnieje() && p.GRU.LiczbaRekordow() > 0);
@@ -180,12 +181,13 @@ void TFormOblicz::FormActivate() {
     RadioButtonNaciagi.SetVisible(tylkoNaciagi);
   }
   // 6.
-  RadioButtonNielin.SetEnabled(nieliniowe && schematy && materialy && (przekroje || typ == 7));
+  RadioButtonNielin.SetEnabled(nieliniowe && schematy && materialy &&
+                               (przekroje || typ == TypModeluZadania::OsiowaSymetria));
   // 7.
-  RadioButtonIIrzad.SetVisible(((typ >= 1 && typ <= 6) && schematy && materialy && przekroje) ||
-                               (typ == 10 && schematy));
+  RadioButtonIIrzad.SetVisible((ModelPretowy(typ) && schematy && materialy && przekroje) ||
+                               (typ == TypModeluZadania::Powloka && schematy));
   // 8.
-  const bool plast = typ == 8 || (typ == 10 && h.LiczbaPlaskich > 0);
+  const bool plast = typ == TypModeluZadania::Tarcza || (typ == TypModeluZadania::Powloka && h.LiczbaPlaskich > 0);
   RadioButtonPlast.SetEnabled(plast);
   if (plast)
     for (const TMaterial& m : Rekordy<TMaterial>(p.MAT))

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "common/typ_modelu.h"
 #include "common/komunikat.h"
 #include "common/liczby.h"
 #include "common/rejestr.h"
@@ -194,10 +195,13 @@ void TFormDane::ZapiszJakoClick() {
 // --------------------------------------------------------- buttons, menus
 
 void TFormDane::SpeedButtonMenuClick() {
-  const int typ = StanEdytora().TypModelu();
-  if (typ <= 6) KluczRodziny = "SOFTWARE\\QD6\\Setup\\BEAM";
-  else if (typ == 9) KluczRodziny = "SOFTWARE\\QD6\\Setup\\PLATE";
-  else if (typ <= 8) KluczRodziny = "SOFTWARE\\QD6\\Setup\\PLANE";
+  const TypModeluZadania typ = StanEdytora().TypModelu();
+  if (typ <= TypModeluZadania::Rama3D)
+    KluczRodziny = "SOFTWARE\\QD6\\Setup\\BEAM";
+  else if (typ == TypModeluZadania::Plyta)
+    KluczRodziny = "SOFTWARE\\QD6\\Setup\\PLATE";
+  else if (typ <= TypModeluZadania::Tarcza)
+    KluczRodziny = "SOFTWARE\\QD6\\Setup\\PLANE";
   ZapiszFlageRejestru(KluczRodziny, "Menu", SpeedButtonMenu.Down());
   UstawZakresOpcji();
 }
@@ -218,19 +222,23 @@ void TFormDane::LabelPokazClick() {
 
 void TFormDane::LabelOsieClick() {
   const TNaglowekZadania& h = StanEdytora().Naglowek();
-  const int typ = h.TypModelu;
-  RzutnaXZ.SetVisible(typ != 3);
-  RzutnaYZ.SetVisible(typ != 3);
+  const TypModeluZadania typ = TypModelu(h);
+  RzutnaXZ.SetVisible(typ != TypModeluZadania::BelkaProsta);
+  RzutnaYZ.SetVisible(typ != TypModeluZadania::BelkaProsta);
   for (ui::MenuItem* m : {&PionowaX, &PionowaY, &PionowaZ, &RzutnaXY, &RzutnaXZ, &RzutnaYZ}) m->SetChecked(false);
   if (h.RzutAksonometryczny >= 1 && h.RzutAksonometryczny <= 3)
     (h.RzutAksonometryczny == 1 ? PionowaX : h.RzutAksonometryczny == 2 ? PionowaY : PionowaZ).SetChecked(true);
   if (h.RzutPlaski >= 1 && h.RzutPlaski <= 3)
     (h.RzutPlaski == 1 ? RzutnaYZ : h.RzutPlaski == 2 ? RzutnaXZ : RzutnaXY).SetChecked(true);
-  const bool przestrzenny = typ == 2 || typ == 6 || typ == 10;
+  const bool przestrzenny =
+      typ == TypModeluZadania::Krata3D || typ == TypModeluZadania::Rama3D || typ == TypModeluZadania::Powloka;
   WokolX.SetVisible(przestrzenny);
-  WokolY.SetVisible(przestrzenny ||
-                    (PionowaY.Checked() && (typ == 1 || typ == 3 || typ == 4 || typ == 7 || typ == 8)));
-  WokolZ.SetVisible(przestrzenny || (PionowaZ.Checked() && (typ == 5 || typ == 9)));
+  WokolY.SetVisible(przestrzenny || (PionowaY.Checked() &&
+                                     (typ == TypModeluZadania::KrataPlaska || typ == TypModeluZadania::BelkaProsta ||
+                                      typ == TypModeluZadania::RamaPlaska || typ == TypModeluZadania::OsiowaSymetria ||
+                                      typ == TypModeluZadania::Tarcza)));
+  WokolZ.SetVisible(przestrzenny ||
+                    (PionowaZ.Checked() && (typ == TypModeluZadania::Ruszt || typ == TypModeluZadania::Plyta)));
   const ui::TPoint p = ui::Mouse().CursorPos();
   PopupMenuOsie.Popup(p.X, p.Y);
 }
@@ -397,7 +405,7 @@ bool TFormDane::PokazUkryjElementy(bool prety) {
 void TFormDane::TylkoBelkiClick() {
   TylkoBelki.SetChecked(true);
   TylkoPlyty.SetChecked(false);
-  Rysunek().TylkoBelki = StanEdytora().TypModelu() == 10;
+  Rysunek().TylkoBelki = StanEdytora().TypModelu() == TypModeluZadania::Powloka;
   Rysunek().TylkoPlyty = false;
   UstawZakresOpcji();
   Przerysuj();
@@ -406,7 +414,7 @@ void TFormDane::TylkoBelkiClick() {
 void TFormDane::TylkoPlytyClick() {
   TylkoPlyty.SetChecked(true);
   TylkoBelki.SetChecked(false);
-  Rysunek().TylkoPlyty = StanEdytora().TypModelu() == 10;
+  Rysunek().TylkoPlyty = StanEdytora().TypModelu() == TypModeluZadania::Powloka;
   Rysunek().TylkoBelki = false;
   UstawZakresOpcji();
   Przerysuj();
@@ -594,7 +602,7 @@ void TFormDane::ZmienWielkoscIkon() {
   const auto krok = [](std::uint8_t& rozmiar) { rozmiar = rozmiar >= 3 && rozmiar < 8 ? rozmiar + 1 : 3; };
   if (PokazWezly.Checked()) krok(h.IkonyWezlow);
   if (TrybWyboru) krok(h.IkonyElementow);
-  if (h.TypModelu == 9 && h.RzutPlaski != 0 && h.Bajt411 != 0) krok(h.IkonyPodpor);
+  if (TypModelu(h) == TypModeluZadania::Plyta && h.RzutPlaski != 0 && h.Bajt411 != 0) krok(h.IkonyPodpor);
   if (h.PokazPrzeguby != 0) krok(h.IkonyPrzegubow);
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "common/typ_modelu.h"
 #include "common/komunikat.h"
 #include "common/liczby.h"
 #include "common/rejestr.h"
@@ -431,9 +432,12 @@ void UtworzBelkeZSzablonu(TFormDane& okno) {
 namespace qd6::edytor {
 
 bool TFormDane::NowyModel() {
-  const int typ = StanEdytora().TypModelu();
-  if (typ == 1 || typ == 2 || typ == 4 || typ == 5 || typ == 6) return NowyModelRamy();
-  if (typ == 8 || typ == 9 || typ == 10) return false;
+  const TypModeluZadania typ = StanEdytora().TypModelu();
+  if (typ == TypModeluZadania::KrataPlaska || typ == TypModeluZadania::Krata3D || typ == TypModeluZadania::RamaPlaska ||
+      typ == TypModeluZadania::Ruszt || typ == TypModeluZadania::Rama3D)
+    return NowyModelRamy();
+  if (typ == TypModeluZadania::Tarcza || typ == TypModeluZadania::Plyta || typ == TypModeluZadania::Powloka)
+    return false;
   Druciany.SetChecked(true);
   UtworzBelkeZSzablonu(*this);
   return true;

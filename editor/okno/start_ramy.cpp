@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/typ_modelu.h"
 #include "common/komunikat.h"
 #include "common/liczby.h"
 #include "common/rejestr.h"
@@ -131,9 +132,9 @@ void TFormStartRamy::FormActivate() {
   CzytajTekstRejestru(kKluczBelki, "Notka", notka);
   CheckBoxNotka.SetChecked(notka == "1");
   const TNaglowekZadania& h = StanEdytora().Naglowek();
-  const int typ = h.TypModelu;
+  const TypModeluZadania typ = TypModelu(h);
   // Plane families: no choice of plane, no level.
-  if (typ == 1 || typ == 4 || typ == 5) {
+  if (typ == TypModeluZadania::KrataPlaska || typ == TypModeluZadania::RamaPlaska || typ == TypModeluZadania::Ruszt) {
     GroupBoxPole.SetVisible(false);
     for (ui::Control* c : {static_cast<ui::Control*>(&LabelZ), static_cast<ui::Control*>(&EditZ),
                            static_cast<ui::Control*>(&UpDownZ)})
@@ -212,10 +213,13 @@ void TFormStartRamy::StrzalkaOczka(ui::Edit& pole, const ui::Edit& obszar, ui::U
 bool TFormDane::NowyModelRamy() {
   Edytor& e = StanEdytora();
   TNaglowekZadania& h = e.Naglowek();
-  const int typ = h.TypModelu;
+  const TypModeluZadania typ = TypModelu(h);
   // 1.
   Druciany.SetChecked(true);
-  UstawKierunekWidoku(false, typ == 1 || typ == 4 || typ == 6 ? 2 : 3);
+  UstawKierunekWidoku(false, typ == TypModeluZadania::KrataPlaska || typ == TypModeluZadania::RamaPlaska ||
+                                     typ == TypModeluZadania::Rama3D
+                                 ? 2
+                                 : 3);
   if (h.DlugoscMinimalna == 0) h.DlugoscMinimalna = 0.1f;
   ZapiszJako.SetVisible(false);
   bool siatka = false;
@@ -241,7 +245,7 @@ bool TFormDane::NowyModelRamy() {
   if (d.ZPlikow) {
     CzytajModelZTekstu(*this);
     if (e.LiczbaWezlow() > 0) {
-      if (typ == 2 || typ == 6) UstawKierunekWidoku(true, 3);
+      if (typ == TypModeluZadania::Krata3D || typ == TypModeluZadania::Rama3D) UstawKierunekWidoku(true, 3);
       OdswiezSzkic();
       PokazPrzyciskiGlowne(true);
       KoniecTrybuEdycji(true, true);

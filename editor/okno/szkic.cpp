@@ -7,6 +7,7 @@
 #include <ctime>
 #include <fstream>
 
+#include "common/typ_modelu.h"
 #include "common/liczby.h"
 #include "common/mapy_kolorow.h"
 #include "common/podpis_rysunku.h"
@@ -22,11 +23,7 @@ namespace qd6::edytor {
 
 namespace {
 
-StanRysunku& Stan() {
-  static StanRysunku s;
-  return s;
-}
-
+StanRysunku& Stan() { return StanEdytora().Rysunek; }
 
 // The default value scale, entries 1..20 as red, green, blue.
 ui::Color KolorRGB(unsigned r, unsigned g, unsigned b) { return r + g * 256 + b * 65536 + 0x02000000u; }
@@ -60,10 +57,6 @@ void CzytajMapeProgramu(const std::string& sciezka) {
 }  // namespace
 
 StanRysunku& Rysunek() { return Stan(); }
-StanRysunku& NowyRysunek() {
-  Stan() = StanRysunku{};
-  return Stan();
-}
 
 int RozmiarCzcionki(int indeks) { return RozmiarCzcionkiWydruku(indeks); }
 
@@ -237,7 +230,7 @@ void RysujSymbolSily(ui::Canvas& c, int x, int y, double dlugosc, double dx, dou
   int l = Zaokraglij(dlugosc);
   if (l == 0) l = dlugosc < 0 ? -1 : 1;
   if (std::fabs(dx) <= 1e-6 && std::fabs(dy) <= 1e-6) {
-    if (kropkaWPlycie && StanEdytora().TypModelu() == 9) {
+    if (kropkaWPlycie && StanEdytora().TypModelu() == TypModeluZadania::Plyta) {
       c.Pen.Width = 2;
       if (drukarka) {
         const int h = Zaokraglij(S / 2);
@@ -291,14 +284,14 @@ void RysujSymbolOsi(ui::Canvas& c, int szerokosc, int wysokosc) {
   const int przesun = (!drukarka && s.CelRysunku == 0 && Widok().Powiekszenie != 1) ? 17 : 0;
   const int x0 = s.PoczatekRamkiX + szerokosc - e - przesun, y0 = s.PoczatekRamkiY + wysokosc - e - 5;
   const double* m = StanEdytora().Naglowek().MacierzWidoku;
-  const char* nazwy[3] = {StanEdytora().TypModelu() == 7 ? "R" : "X", "Y", "Z"};
+  const char* nazwy[3] = {StanEdytora().TypModelu() == TypModeluZadania::OsiowaSymetria ? "R" : "X", "Y", "Z"};
   for (int k = 0; k < 3; ++k) {
     const bool wcisniety = s.OsObrotuRolka[k];
     UstawPioroSzkicu(c, wcisniety ? 3 : 1, wcisniety ? s.KolorCzerwony : s.KolorNiebieski, ui::psSolid, 8,
                      wcisniety ? s.KolorCzerwony : s.KolorNiebieski, 0, s.KolorTla, ui::bsClear);
     RysujSymbolSily(c, x0, y0, f, m[k], m[3 + k], 0, nazwy[k], true, false, false);
   }
-  if (StanEdytora().TypModelu() == 7) {
+  if (StanEdytora().TypModelu() == TypModeluZadania::OsiowaSymetria) {
     UstawPioroSzkicu(c, 1, s.KolorCzerwony, ui::psSolid, 8, s.KolorCzerwony, ui::fsBold, s.KolorTla, ui::bsClear);
     const std::string t = "Osiowa Symetria (Rmin= " + FormatujLiczbe(4, StanEdytora().PromienMinimalny) + " m)";
     const int h = c.TextHeight(t);
@@ -471,7 +464,7 @@ void RysujIkonyWezlowSiatki(ui::Canvas& c, int szerokosc, int wysokosc) {
   StanRysunku& s = Stan();
   Edytor& e = StanEdytora();
   int rozmiar = 3;
-  if (e.TypModelu() != 3) {
+  if (e.TypModelu() != TypModeluZadania::BelkaProsta) {
     if (e.Naglowek().IkonyWezlow == 0) {
       // The size of the settings, 4 without one.
       std::string t;
@@ -536,7 +529,8 @@ void RysujSzkicModelu(ui::Component*, ui::Canvas& c, int szerokosc, int wysokosc
   RysujSymbolOsi(c, szerokosc, wysokosc);
   // 6. State labels at the bottom right.
   std::string etykieta;
-  if (h.TypModelu == 8 && h.TarczaPSO) etykieta = "Płaski Stan Odkształcenia";
+  if (TypModelu(h) == TypModeluZadania::Tarcza && h.TarczaPSO)
+    etykieta = "Płaski Stan Odkształcenia";
   else if (s.CelRysunku == 0 && h.RodzajPlyty == 1) etykieta = "Płyta ortotropowa";
   if (!etykieta.empty()) {
     UstawPioroSzkicu(c, 1, s.KolorCzerwony, ui::psSolid, 8, s.KolorCzerwony, ui::fsBold, s.KolorTla, ui::bsClear);

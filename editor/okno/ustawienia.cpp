@@ -51,14 +51,8 @@ bool SprawdzOdchylkeWyboru() {
   return true;
 }
 
-std::vector<std::int32_t>& SzerokosciBelek() {
-  static std::vector<std::int32_t> l;
-  return l;
-}
-std::vector<std::int32_t>& SzerokosciPolek() {
-  static std::vector<std::int32_t> l;
-  return l;
-}
+std::vector<std::int32_t>& SzerokosciBelek() { return StanEdytora().SzerokosciBelek; }
+std::vector<std::int32_t>& SzerokosciPolek() { return StanEdytora().SzerokosciPolek; }
 std::int32_t PozycjaNaLiscieA(std::int32_t wartosc) { return Pozycja(SzerokosciBelek(), wartosc); }
 std::int32_t PozycjaNaLiscieB(std::int32_t wartosc) { return Pozycja(SzerokosciPolek(), wartosc); }
 

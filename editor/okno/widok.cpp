@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "common/typ_modelu.h"
 #include "common/liczby.h"
 #include "common/obroty.h"
 #include "common/rejestr.h"
@@ -15,10 +16,7 @@ namespace qd6::edytor {
 
 namespace {
 
-StanWidoku& Stan() {
-  static StanWidoku s;
-  return s;
-}
+StanWidoku& Stan() { return StanEdytora().Widok; }
 
 double* Macierz() { return StanEdytora().Naglowek().MacierzWidoku; }
 
@@ -40,10 +38,6 @@ ui::TPoint PunktEkranu(double u, double v) {
 }  // namespace
 
 StanWidoku& Widok() { return Stan(); }
-StanWidoku& NowyWidok() {
-  Stan() = StanWidoku{};
-  return Stan();
-}
 
 void ObliczRzutyWezlow(const std::vector<std::int32_t>& wezly) {
   Edytor& e = StanEdytora();
@@ -85,8 +79,8 @@ void ObliczZakresWezlow() {
       if (z[2 * k] == 1e20) z[2 * k] = 0;
   }
   // Axisymmetric models keep the nodes at the smallest radius of the model.
-  if (e.TypModelu() == 7 && w.ZakresWezlow[0] != e.PromienMinimalny && !w.GenerowanieObszaru &&
-      e.PromienMinimalny < 1e10) {
+  if (e.TypModelu() == TypModeluZadania::OsiowaSymetria && w.ZakresWezlow[0] != e.PromienMinimalny &&
+      !w.GenerowanieObszaru && e.PromienMinimalny < 1e10) {
     const double d = e.PromienMinimalny - w.ZakresWezlow[0];
     for (std::size_t i = 0; i < n; ++i) e.WspolrzedneWezlow[i].x += d;
     w.ZakresWezlow[1] += d;

@@ -16,42 +16,11 @@
 #include "common/obroty.h"
 #include "editor/geometria.h"
 #include "ui/geometria.h"
+#include "editor/stan_szkicu.h"
 
 namespace qd6::edytor {
 
-struct StanWidoku {
-  // xmin, xmax, ymin, ymax, zmin, zmax of the visible nodes, and a spare copy.
-  std::array<double, 6> ZakresWezlow{};
-  std::array<double, 6> ZakresWezlowZapas{};
-  // umin, umax, vmin, vmax of the visible nodes' view coordinates.
-  std::array<double, 4> ZakresRzutu{};
-  // du, dv: the shown centre measured from (umin, vmin), metres.
-  std::array<double, 2> SrodekRzutu{};
-  double SkalaRysunku = 0;   // S, pixels per metre at zoom 1
-  double Powiekszenie = 1;   // Z
-  std::int32_t PrzesuniecieX = 0;
-  std::int32_t PrzesuniecieY = 0;
-  // The arguments of the last fit.
-  double SrodekDu = 0, SrodekDv = 0;
-  std::int32_t SrodekXc = 0, SrodekYc = 0;
-  std::int32_t SzerokoscSzkicu = 0;
-  std::int32_t WysokoscSzkicu = 0;
-  std::int32_t PoczatekX = 0;  // origin of the sketch on the canvas
-  std::int32_t PoczatekY = 0;
-  std::array<std::uint8_t, 3> OsieWidoku{1, 2, 3};
-  std::vector<std::array<double, 2>> RzutyWezlow;  // (u, v) per node
-  std::vector<ui::TPoint> PunktyWezlow;
-  std::vector<ui::TPoint> PunktySrodkowPretow;
-  std::vector<ui::TPoint> PunktySrodkowPlaskich;
-  bool PokazWszystkieWezly = false;
-  bool GenerowanieObszaru = false;
-  // The zoom button's lettering colour follows the zoom (set by the window).
-  std::function<void(bool powiekszony)> KolorPrzyciskuPowieksz;
-};
-
 StanWidoku& Widok();
-StanWidoku& NowyWidok();
-
 
 // Extents of the visible nodes, then the view coordinates of all nodes.
 void ObliczZakresWezlow();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/typ_modelu.h"
 #include "common/komunikat.h"
 #include "common/liczby.h"
 #include "editor/edytor.h"
@@ -85,8 +86,9 @@ void TFormZtxt::FormActivate() {
   if (aktywowany_) return;
   aktywowany_ = true;
   folder_ = platform::GetCurrentFolder();
-  const int typ = StanEdytora().TypModelu();
-  const bool pretowy = typ < 7 || (typ == 10 && okno_.TylkoBelki.Checked());
+  const TypModeluZadania typ = StanEdytora().TypModelu();
+  const bool pretowy =
+      typ < TypModeluZadania::OsiowaSymetria || (typ == TypModeluZadania::Powloka && okno_.TylkoBelki.Checked());
   if (pretowy) {
     ListBoxPlaskie.SetVisible(false);
   } else {
@@ -108,7 +110,7 @@ bool TFormZtxt::Wybierz(const char* tytul) {
 
 void TFormZtxt::WezlyClick() {
   if (!Wybierz("Pliki ze współrzędnymi węzłów")) return;
-  const int typ = StanEdytora().TypModelu();
+  const TypModeluZadania typ = StanEdytora().TypModelu();
   const std::string plik = OpenDialog.FileName;
   BladTekstu blad;
   saWezly_ = false;
@@ -116,7 +118,7 @@ void TFormZtxt::WezlyClick() {
   for (ui::Control* c : {static_cast<ui::Control*>(&SpeedButtonBelki), static_cast<ui::Control*>(&SpeedButtonPlaskie),
                          static_cast<ui::Control*>(&LabelWezly)})
     c->SetVisible(false);
-  if (!CzytajWezlyZTekstu(plik, typ >= 7 && typ <= 9, wezly_, blad)) {
+  if (!CzytajWezlyZTekstu(plik, ModelPlaski(typ), wezly_, blad)) {
     wezly_ = {};
     PokazBlad(plik, blad);
     return;
@@ -138,11 +140,14 @@ void TFormZtxt::WezlyClick() {
       if (std::fabs(w.*os - wezly_.Wezly[0].*os) > 0.001) return false;
     return true;
   };
-  if (n > 0 && (typ == 1 || typ == 4) && !wPlaszczyznie(&TWezel::y)) {
+  if (n > 0 && (typ == TypModeluZadania::KrataPlaska || typ == TypModeluZadania::RamaPlaska) &&
+      !wPlaszczyznie(&TWezel::y)) {
     KomunikatEdytora(KomunikatBlad, "Węzły muszą być w płaszczyźnie XZ", "");
     return;
   }
-  if (n > 0 && (typ == 5 || typ == 7 || typ == 9) && !wPlaszczyznie(&TWezel::z)) {
+  if (n > 0 &&
+      (typ == TypModeluZadania::Ruszt || typ == TypModeluZadania::OsiowaSymetria || typ == TypModeluZadania::Plyta) &&
+      !wPlaszczyznie(&TWezel::z)) {
     KomunikatEdytora(KomunikatBlad, "Węzły muszą być w płaszczyźnie XY", "");
     return;
   }
@@ -150,10 +155,15 @@ void TFormZtxt::WezlyClick() {
   LabelWezly.SetCaption("Węzłów: " + std::to_string(n) +
                         (wezly_.Punkty.empty() ? std::string() : "/" + std::to_string(wezly_.Punkty.size())));
   LabelWezly.SetVisible(true);
-  const bool pretowy = typ < 7 || (typ == 10 && okno_.TylkoBelki.Checked());
+  const bool pretowy =
+      typ < TypModeluZadania::OsiowaSymetria || (typ == TypModeluZadania::Powloka && okno_.TylkoBelki.Checked());
   SpeedButtonBelki.SetVisible(pretowy);
   SpeedButtonPlaskie.SetVisible(!pretowy);
-  if (!pretowy) SpeedButtonPlaskie.SetCaption(typ == 7 ? "Elementy" : typ == 8 ? "Tarcze" : typ == 9 ? "Płyty" : "Powłoki");
+  if (!pretowy)
+    SpeedButtonPlaskie.SetCaption(typ == TypModeluZadania::OsiowaSymetria ? "Elementy"
+                                  : typ == TypModeluZadania::Tarcza       ? "Tarcze"
+                                  : typ == TypModeluZadania::Plyta        ? "Płyty"
+                                                                          : "Powłoki");
 }
 
 void TFormZtxt::BelkiClick() {
@@ -255,7 +265,7 @@ void TFormZtxt::ButtonOKClick() {
 void TFormZtxt::Dolacz() {
   Edytor& e = StanEdytora();
   TNaglowekZadania& h = e.Naglowek();
-  const int typ = h.TypModelu;
+  const TypModeluZadania typ = TypModelu(h);
   // 3, 4. Nodes and reference points after the existing ones.
   const std::int32_t wezlyPrzed = std::max(h.LiczbaWezlow, 0);
   e.WspolrzedneWezlow.resize(wezlyPrzed);
@@ -276,7 +286,7 @@ void TFormZtxt::Dolacz() {
       if (p.Przekroj > 0 && !CheckBoxPrz.Checked())
         p.Przekroj = static_cast<std::uint8_t>(std::min(p.Przekroj + przekrojePrzed, 255));
       przekroje = std::max<std::int32_t>(przekroje, p.Przekroj);
-      if (typ > 2 && p.WektorKIE == 0 && p.KodOsi == 0) {
+      if (typ > TypModeluZadania::Krata3D && p.WektorKIE == 0 && p.KodOsi == 0) {
         const TWezel& a = e.WspolrzedneWezlow[p.Wezel1 - 1];
         const TWezel& b = e.WspolrzedneWezlow[p.Wezel2 - 1];
         p.KodOsi = std::fabs(a.x - b.x) < 0.01 && std::fabs(a.y - b.y) < 0.01 ? 1 : 3;
@@ -321,11 +331,11 @@ void TFormZtxt::Dolacz() {
       }
       p.Grubosc = static_cast<std::uint8_t>(std::min(p.Grubosc + grubosciPrzed, 255));
       bool zdegenerowany = false;
-      if (typ < 10 && GeometriaElementuPlaskiego(p.Wezly, zdegenerowany) < 0) {
+      if (typ < TypModeluZadania::Powloka && GeometriaElementuPlaskiego(p.Wezly, zdegenerowany) < 0) {
         const int n = p.Wezly[4] > 0 ? 5 : p.Wezly[3] > 0 ? 4 : 3;
         std::reverse(p.Wezly, p.Wezly + n);
       }
-      if (typ == 9) {
+      if (typ == TypModeluZadania::Plyta) {
         double x0 = 1e300, x1 = -1e300, y0 = 1e300, y1 = -1e300;
         for (std::int32_t w : p.Wezly)
           if (w > 0) {

@@ -73,8 +73,7 @@ TEST_F(Cofanie, EachUndoRestoresTheFilesOfItsStep) {
   EXPECT_FALSE(CofnijDostepne());
   // The general record follows the files: a new start reads the same model
   // without a message.
-  NowyStanEdytora();
-  UstawZadanie((folder_ / "Test").string());
+  NowyStart();
   ASSERT_TRUE(CzytajNaglowekZadania());
   komunikaty_.clear();
   ASSERT_TRUE(CzytajModel());
@@ -177,8 +176,7 @@ TEST_F(Cofanie, AutosaveIsTakenAndRecoveredExactly) {
   DodajPret(9);
   e.Pliki().BEL.Usun();
   odpowiedzi_ = {true};
-  NowyStanEdytora();
-  UstawZadanie((folder_ / "Test").string());
+  NowyStart();
   ASSERT_TRUE(CzytajNaglowekZadania());
   EXPECT_TRUE(OdzyskajLubCzytajPrzyStarcie());
   EXPECT_TRUE(BylKomunikat("Odzyskać poprzedni model?"));

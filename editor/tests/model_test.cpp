@@ -174,8 +174,7 @@ class Model : public TestEdytora {
 
   // Starts the editor again on the same task.
   void NowyEdytor() {
-    NowyStanEdytora();
-    UstawZadanie((folder_ / "Test").string());
+    NowyStart();
     ASSERT_TRUE(CzytajNaglowekZadania());
   }
 };

@@ -24,8 +24,7 @@ TEST_F(Odpornosc, DamagedFilesNeverCrashTheStore) {
   for (std::uint32_t ziarno = 1; ziarno <= 25; ++ziarno) {
     SCOPED_TRACE(ziarno);
     std::mt19937 los(ziarno);
-    NowyStanEdytora();
-    UstawZadanie((folder_ / "Test").string());
+    NowyStart();
     for (const auto& w : fs::directory_iterator(folder_)) fs::remove(w.path());
     const auto& tabela = PlikiZadania::Tabela();
     for (const char* ext : pliki) {
@@ -83,8 +82,7 @@ TEST_F(Odpornosc, DamagedFilesNeverCrashTheStore) {
     ZapiszNaglowekZadania();
     const std::int32_t wezly = E().LiczbaWezlow(), prety = E().LiczbaPretow();
     // What the store wrote reads back as it stands.
-    NowyStanEdytora();
-    UstawZadanie((folder_ / "Test").string());
+    NowyStart();
     ASSERT_TRUE(CzytajNaglowekZadania());
     komunikaty_.clear();
     ASSERT_TRUE(CzytajModel());

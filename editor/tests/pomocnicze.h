@@ -24,6 +24,11 @@ class TestEdytora : public ::testing::Test {
     folder_ = fs::path(QD6_TEST_WORK_DIR) / "edytor" / (std::string(info->test_suite_name()) + "_" + info->name());
     fs::remove_all(folder_);
     fs::create_directories(folder_);
+    NowyStart();
+  }
+  // A fresh editor state on the task "Test" of the folder, its messages going
+  // to the recorder: the start of each case, and a new start of the editor.
+  void NowyStart() {
     NowyStanEdytora();
     UstawZadanie((folder_ / "Test").string());
     UstawObslugeKomunikatow([this](const Komunikat& k) {

@@ -149,8 +149,7 @@ TEST_F(Usuwanie, DeleteRenumbersEveryDependentFile) {
   CofnijKrok();
   EXPECT_EQ(Rozne(przed, Migawka()), std::vector<std::string>{});
   // A new start reads the same model without a message.
-  NowyStanEdytora();
-  UstawZadanie((folder_ / "Test").string());
+  NowyStart();
   ASSERT_TRUE(CzytajNaglowekZadania());
   komunikaty_.clear();
   ASSERT_TRUE(CzytajModel());

@@ -260,8 +260,7 @@ TEST_F(Launcher, ColourFilesAreReadByTheColourScale) {
   const std::string domyslne = Plik(bin / "Kolory.map");
   EXPECT_EQ(domyslne.substr(0, 3), std::string("\xFF\xFF\x00", 3));
   EXPECT_EQ(domyslne.substr(57, 3), std::string("\x96\xFF\xFF", 3));
-  edytor::NowyStanObliczen().FolderProgramu = bin.string();
-  edytor::NowyRysunek();
+  edytor::NowyStanEdytora().Obliczenia.FolderProgramu = bin.string();
   edytor::CzytajMapyKolorow(false);
   const auto& s = edytor::Rysunek().SkalaKolorow;
   EXPECT_EQ(s[20], 0x02000000u | ui::RGB(1, 2, 3));

@@ -3,6 +3,7 @@
 // its OK button; and the Shift key showing the wheel's zoom step.
 #include <cctype>
 
+#include "common/typ_modelu.h"
 #include "common/komunikat_sufler.h"
 #include "common/liczby.h"
 #include "common/rejestr.h"
@@ -151,7 +152,7 @@ void TFormWyniki::ZmienKolorPodkladu() {
   auto dalej = [](std::uint8_t& b) { b = b >= 9 ? 3 : b + 1; };
   if (r.WyborWezla) dalej(h.IkonyWezlow);
   if (!r.IkonyPretow.empty() || !r.IkonyPlaskich.empty()) dalej(h.IkonyElementow);
-  if (h.TypModelu == 9 && h.RzutPlaski != 0 && h.Bajt411 != 0) dalej(h.IkonyPodpor);
+  if (TypModelu(h) == TypModeluZadania::Plyta && h.RzutPlaski != 0 && h.Bajt411 != 0) dalej(h.IkonyPodpor);
   if (h.PokazPrzeguby != 0) dalej(h.IkonyPrzegubow);
   PaintBoxSzkicPaint();
 }

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "common/typ_modelu.h"
 #include "common/komunikat.h"
 #include "common/komunikat_sufler.h"
 #include "common/liczby.h"
@@ -294,7 +295,7 @@ void TFormWyniki::FormActivate() {
     const auto& k = kSkala[19 - i];
     SkalaBarw[i] = static_cast<ui::Color>(0x02000000u | static_cast<std::uint32_t>(ui::RGB(k[0], k[1], k[2])));
   }
-  ZarysDruciany.SetChecked(h.TypModelu < 10);
+  ZarysDruciany.SetChecked(TypModelu(h) < TypModeluZadania::Powloka);
   Gabaryty.SetChecked(h.BezGabarytow == 0);
   PokazMenuWyboru(false);
   PokazPanelMenu(false);
@@ -326,8 +327,9 @@ void TFormWyniki::FormActivate() {
   w.Warstwa.ModelUgiety = true;
   w.PrzelacznikiPrzemieszczen = {1, 1, 1};
   SilaOsiowa.SetChecked(true);
-  if (h.TypModelu >= 3 && h.TypModelu <= 5) MomZg.SetChecked(true);
-  if (h.TypModelu == 6 || h.TypModelu == 10) (w.Menu.UkladOsiEN ? MomZgy : MomZgz).SetChecked(true);
+  if (TypModelu(h) >= TypModeluZadania::BelkaProsta && TypModelu(h) <= TypModeluZadania::Ruszt) MomZg.SetChecked(true);
+  if (TypModelu(h) == TypModeluZadania::Rama3D || TypModelu(h) == TypModeluZadania::Powloka)
+    (w.Menu.UkladOsiEN ? MomZgy : MomZgz).SetChecked(true);
   UsunNiepasujace(w, "DST", 64);
   UsunNiepasujace(w, "DSE", 83);
   UsunNiepasujace(w, "DDR", 40);
@@ -355,7 +357,11 @@ void TFormWyniki::FormActivate() {
   SpeedButtonUgiecia.GetFont().Color = ui::clPurple;
   SiatkaModelu.SetChecked(true);
   r.Pokaz.SiatkaModelu = true;
-  (h.TypModelu == 2 || h.TypModelu == 6 || h.TypModelu == 10 ? XYZUg : XYUg).SetChecked(true);
+  (TypModelu(h) == TypModeluZadania::Krata3D || TypModelu(h) == TypModeluZadania::Rama3D ||
+           TypModelu(h) == TypModeluZadania::Powloka
+       ? XYZUg
+       : XYUg)
+      .SetChecked(true);
   ZapamietajPrzelaczniki();
   PaintBoxSzkicPaint();
 
@@ -364,16 +370,17 @@ void TFormWyniki::FormActivate() {
     Komunikat("UWAGA", "Zbyt duże przemieszczenia");
   if (h.Solver243 != 0) Komunikat("UWAGA", "Zadanie niestabilne", "Rozwiązanie niepewne");
   if (h.ModelZmieniony != 0) Komunikat("UWAGA", "Do modelu wprowadzono zmiany", "Wyniki mogą być nieaktualne");
-  if (h.TypModelu <= 6)
+  if (TypModelu(h) <= TypModeluZadania::Rama3D)
     SpeedButtonNaprezenia.SetHint("Naprężenia w elementach prętowych");
-  else if (h.TypModelu == 9)
+  else if (TypModelu(h) == TypModeluZadania::Plyta)
     SpeedButtonNaprezenia.SetHint("Naprężenia w powierzchni płyty");
   else
     SpeedButtonNaprezenia.SetHint("Naprężenia w elementach");
   ButtonZamknij.SetFocus();
 
   // A plate on subsoil: its description must reach as deep as the results.
-  if (h.TypModelu == 9 && h.RodzajPodloza != 0 && h.LiczbaSchematow >= 1 && h.RodzajObliczen <= 1) {
+  if (TypModelu(h) == TypModeluZadania::Plyta && h.RodzajPodloza != 0 && h.LiczbaSchematow >= 1 &&
+      h.RodzajObliczen <= 1) {
     if (h.RodzajPodloza == 1) {
       double opis = 0, wyniki = 0;
       std::vector<TPodloze> tgr;

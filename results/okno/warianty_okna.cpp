@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "common/typ_modelu.h"
 #include "common/komunikat_sufler.h"
 #include "common/rekordy_modelu.h"
 #include "results/odswiezanie.h"
@@ -302,7 +303,7 @@ void TFormWyniki::PokazMenuObwiedni() {
     WyborKombEN.SetVisible(false);
   } else {
     WyborKombEN.SetVisible(rodzaj <= 1 && den);
-    AutomatEN.SetVisible(h.TypModelu >= 7 || rodzaj <= 1);
+    AutomatEN.SetVisible(TypModelu(h) >= TypModeluZadania::OsiowaSymetria || rodzaj <= 1);
   }
   const bool M = SpeedButtonMenu.Down();
   WspJednoczesnosci.SetVisible(m.SumujObw && rodzaj < 6 && M);

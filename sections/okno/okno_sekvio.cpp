@@ -22,7 +22,6 @@
 namespace qd6::sekvio {
 
 namespace {
-TSekvio* g_okno = nullptr;
 
 // Context words of the calling programs and the page each one opens.
 struct TSlowo {
@@ -37,8 +36,6 @@ int Liczba(const std::string& klucz, const char* nazwa, int domyslna) {
   return static_cast<int>(std::lround(TekstNaLiczbeObliczen(t)));
 }
 }  // namespace
-
-TSekvio* OknoSekvio() { return g_okno; }
 
 ui::Color KolorOkienSekvio() { return KolorTlaOkien(KluczSekv); }
 
@@ -99,7 +96,6 @@ bool TSekvio::Komunikat(const std::string& naglowek, const std::string& linia1, 
 // ------------------------------------------------------------------ layout --
 
 TSekvio::TSekvio(std::vector<std::string> argumenty) : Form("TSekvio") {
-  g_okno = this;
   SetCaption("Sekvio - charakterystyki przekrojów");
   SetClientSize(1000, 620);
   Uloz();
@@ -108,7 +104,6 @@ TSekvio::TSekvio(std::vector<std::string> argumenty) : Form("TSekvio") {
 }
 
 TSekvio::~TSekvio() {
-  if (g_okno == this) g_okno = nullptr;
   Sekvio().ObslugaKomunikatu = nullptr;
 }
 

@@ -282,10 +282,6 @@ class TSekvio : public ui::Form {
 // launcher lies beside the program.
 void ZapiszZwrotWFolderze(bool zaakceptowano);
 
-// The main window of the running program (null before it exists); the
-// generators' message handler and the list window reach it through it.
-TSekvio* OknoSekvio();
-
 // Whether a closed polygon crosses itself: two edges that are not neighbours
 // cross in their interiors (edges that touch or overlap do not count: that
 // is how built-up and rounded outlines meet themselves).

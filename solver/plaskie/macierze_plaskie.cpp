@@ -8,6 +8,7 @@
 #include <numbers>
 #include <string>
 
+#include "common/typ_modelu.h"
 #include "common/rekordy_obciazen.h"
 #include "solver/pliki_tymczasowe.h"
 #include "solver/plaskie/elementy_plaskie.h"
@@ -148,7 +149,7 @@ long double WykladnikSkretuBelki(int wb, long double x) {
 
 bool MacierzeTarczy(Solver& s) {
   DaneElementow d;
-  const int typ = s.Naglowek().TypModelu;
+  const TypModeluZadania typ = TypModelu(s.Naglowek());
   if (!CzytajDane(s, d, typ == kModelTarcza)) return false;
   PlikiPlaskie pliki;
   if (!pliki.Otworz(s)) return PrzerwijObliczenia(s, "BŁĄD", "Błąd zapisu pliku", "MacPly.$$$");

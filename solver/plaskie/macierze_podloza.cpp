@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "common/rekordy_podpor.h"
+#include "common/typ_modelu.h"
 #include "solver/pliki_tymczasowe.h"
 #include "solver/plaskie/macierze_plaskie.h"
 #include "solver/plaskie/podloze_plaskie.h"
@@ -88,7 +89,7 @@ struct DanePodloza {
   std::vector<TPrzekroj> prz;
   std::vector<TGrubosc> gru;
   int liczba = 0;       // records of the run
-  int typ = 0;          // model type
+  TypModeluZadania typ{};  // model type
   int model = 3;        // 1 layered, 2 half-space, 3 Winkler
   bool krawedzie = false;  // the records name sides of elements
   long double fp = 1;   // a shell worked as a wall carries both faces
@@ -110,9 +111,9 @@ bool CzytajDanePodloza(Solver& s, DanePodloza& d) {
   if (h.LiczbaPretowSolvera > 0) d.prety.Czytaj(s);
   PlikZadania(s.Plik("PRZ"), sizeof(TPrzekroj)).CzytajWszystkie(d.prz);
   PlikZadania(s.Plik("GRU"), sizeof(TGrubosc)).CzytajWszystkie(d.gru);
-  d.typ = h.TypModelu;
+  d.typ = TypModelu(h);
   d.model = h.RodzajPodloza == 1 || h.RodzajPodloza == 2 ? h.RodzajPodloza : 3;
-  d.krawedzie = d.typ == 7 || d.typ == 8 || h.TylkoTarcza != 0;
+  d.krawedzie = d.typ == TypModeluZadania::OsiowaSymetria || d.typ == TypModeluZadania::Tarcza || h.TylkoTarcza != 0;
   d.fp = h.TylkoTarcza != 0 ? 2.0L : 1.0L;
   d.zrobionePlaskie.assign(d.pls.size() + 1, 0);
   d.zrobionePrety.assign(d.prety.bes.size() + 1, 0);
@@ -182,7 +183,7 @@ bool PodlozePreta(Solver& s, DanePodloza& d, const TPodlozeElementu& g, const TP
         if (n > 0) wy = (zmax - zmin) / 1000, wz = (ymax - ymin) / 1000;
       }
       if (b.Dane.ObrotPrzekroju == 1 || b.Dane.ObrotPrzekroju == 3) std::swap(wy, wz);
-      const long double wx = (d.typ == 10 && t->Wartosc64 > 0) ? 2 * (wy + wz) : wy;
+      const long double wx = (d.typ == TypModeluZadania::Powloka && t->Wartosc64 > 0) ? 2 * (wy + wz) : wy;
       const long double k = t->C, kt = t->Wartosc52;
       const long double kz = t->Wartosc56 > 0 ? t->Wartosc56 : k;
       rek.Pola[0].Ustaw(wx * L / 2);
@@ -217,7 +218,7 @@ bool PodlozeKrawedzi(Solver& s, const DanePodloza& d, const TPodlozeElementu& g,
     const long double dx = Pb[0] - Pa[0], dy = xz ? Pb[2] - Pa[2] : Pb[1] - Pa[1];
     const long double l = std::hypot(dx, dy);
     long double aa, ab;
-    if (d.typ == 7) {
+    if (d.typ == TypModeluZadania::OsiowaSymetria) {
       aa = kPi * l * (3 * Pa[0] + Pb[0]) / 4;
       ab = kPi * l * (3 * Pb[0] + Pa[0]) / 4;
     } else {
@@ -267,7 +268,7 @@ bool PodlozeElementuPlaskiego(Solver& s, DanePodloza& d, int r, const TPodloze* 
     const int n = LiczbaWezlowElementu(el);
     long double X[5], Y[5], psi = 0;
     bool osie = n >= 3;
-    if (osie && d.typ == 10) {
+    if (osie && d.typ == TypModeluZadania::Powloka) {
       osie = UkladLokalnyElementuPlaskiego(s, el, X, Y, psi, s.MacierzElementu);
     } else if (osie) {
       for (int k = 0; k < n; ++k) {
@@ -287,7 +288,7 @@ bool PodlozeElementuPlaskiego(Solver& s, DanePodloza& d, int r, const TPodloze* 
           kxy = t->Styczne ? udz * A * t->Wartosc52 * 1000 : 0;
         } else if (d.model == 1) {
           kz = udz * A * 1000;
-          kxy = d.typ == 10 ? kz : 0;
+          kxy = d.typ == TypModeluZadania::Powloka ? kz : 0;
         } else {
           kz = udz * d.kPolprzestrzeni[r];
           kxy = kz * (d.tgr.empty() ? 0 : d.tgr[0].Wartosc68);
@@ -301,11 +302,11 @@ bool PodlozeElementuPlaskiego(Solver& s, DanePodloza& d, int r, const TPodloze* 
       rek.LiczbaWezlow = static_cast<std::uint8_t>(n);
       if (d.model == 1) {
         for (int k = 0; k < 5; ++k) Wpisz(rek, 264 + 4 * k, el.Dane.Wezly[k]);
-        if (d.typ == 10 && t) Wpisz(rek, 304, static_cast<double>(t->Wartosc68));
+        if (d.typ == TypModeluZadania::Powloka && t) Wpisz(rek, 304, static_cast<double>(t->Wartosc68));
       }
       if (d.model == 2) rek.TypPodloza = 1;
       if (d.model == 3) {
-        const std::uint8_t strona = d.typ == 10 && t && t->Wartosc64 != 0 ? 255 : 1;
+        const std::uint8_t strona = d.typ == TypModeluZadania::Powloka && t && t->Wartosc64 != 0 ? 255 : 1;
         Wpisz(rek, 300, strona);
       }
       return true;
@@ -333,7 +334,7 @@ bool MacierzeElementowPodloza(Solver& s) {
     // A shell worked as a wall names a side of an element in every record
     // (its second field is the side's first node); in other shell models a
     // second field above 0 marks a rib bar.
-    const bool pret = d.typ <= 6 || (d.typ == 10 && !d.krawedzie && g.Wezel1 > 0);
+    const bool pret = d.typ <= TypModeluZadania::Rama3D || (d.typ == TypModeluZadania::Powloka && !d.krawedzie && g.Wezel1 > 0);
     // The layered subsoil and the half-space are built under plane elements
     // in plan only; bars and element sides rest on Winkler springs.
     if ((pret || d.krawedzie) && d.model != 3)

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <numbers>
 
+#include "common/typ_modelu.h"
 #include "common/liczby_tekstu.h"
 #include "solver/pliki_tymczasowe.h"
 #include "solver/plaskie/macierze_plaskie.h"
@@ -95,16 +96,19 @@ bool WektorCiezaruWlasnegoPlaskich(Solver& s, ObciazeniaSchematu& o, bool jednos
   std::vector<TGrubosc> gru;
   PlikZadania(s.Plik("MAT"), sizeof(TMaterial)).CzytajWszystkie(mat);
   PlikZadania(s.Plik("GRU"), sizeof(TGrubosc)).CzytajWszystkie(gru);
-  const int typ = s.Naglowek().TypModelu;
+  const TypModeluZadania typ = TypModelu(s.Naglowek());
   const long double c = jednostkiMas ? 1.0L / 9.81L : 1.0L;
   BlokSWP swp;
-  if (typ == 9 || typ == 10) swp.Czytaj(s, v, N);
+  if (typ == TypModeluZadania::Plyta || typ == TypModeluZadania::Powloka) swp.Czytaj(s, v, N);
   UdzialyElementow udzialy(s);
   TUdzialyWezlowPlaskiego rek;
   for (int e = 1; e <= N; ++e) {
     const auto& d = pls[e - 1].Dane;
-    long double w = typ == 7 ? c * Ciezar(mat, d.Material) : c * Ciezar(mat, d.Material) * GruboscCiezaru(gru, d.Grubosc);
-    if (typ != 7 && d.Material2 != 0 && d.Grubosc2 != 0) w += c * Ciezar(mat, d.Material2) * GruboscCiezaru(gru, d.Grubosc2);
+    long double w = typ == TypModeluZadania::OsiowaSymetria
+                        ? c * Ciezar(mat, d.Material)
+                        : c * Ciezar(mat, d.Material) * GruboscCiezaru(gru, d.Grubosc);
+    if (typ != TypModeluZadania::OsiowaSymetria && d.Material2 != 0 && d.Grubosc2 != 0)
+      w += c * Ciezar(mat, d.Material2) * GruboscCiezaru(gru, d.Grubosc2);
     if (StanSchematu::Flaga(s.schemat.PlaskieWylaczone, e)) continue;
     if (!udzialy.Czytaj(e, rek)) continue;
     const Udzialy u = Rozpakuj(rek);
@@ -119,8 +123,8 @@ bool WektorCiezaruWlasnegoPlaskich(Solver& s, ObciazeniaSchematu& o, bool jednos
       DoGlobalnych(u.R, M, Mg);
       // The transverse forces of plates are along global Z, those of
       // shells along the element's normal.
-      if (typ == 9) swp.OdejmijPoprzeczna(e, k, Fg[2]);
-      if (typ == 10) swp.OdejmijPoprzeczna(e, k, F[2]);
+      if (typ == TypModeluZadania::Plyta) swp.OdejmijPoprzeczna(e, k, Fg[2]);
+      if (typ == TypModeluZadania::Powloka) swp.OdejmijPoprzeczna(e, k, F[2]);
       o.DodajSile(d.Wezly[k], Fg);
       o.DodajMoment(d.Wezly[k], Mg);
       o.DodajDoSum(v, 0, Fg);
@@ -196,7 +200,7 @@ struct KontekstHydro {
   Solver& s;
   ObciazeniaSchematu& o;
   int v;
-  int typ;
+  TypModeluZadania typ;
   const std::vector<TDaneSolveraPLS>& pls;
   BlokSWP& swp;
 };
@@ -232,9 +236,9 @@ void CisnienieNaElemencie(KontekstHydro& k, int e, const TTypObcCiaglego& t, lon
   const int m = u.n;
   const long double q0 = t.P[0], p48 = t.P[1], p56 = t.P[3];
   long double p = 0, d0 = 0;
-  if (k.typ == 9) {
+  if (k.typ == TypModeluZadania::Plyta) {
     p = tp == 0 ? q0 : p56 == 2 ? q0 + tp * p48 : q0 + (p48 - q0) * tp;
-  } else if (k.typ == 10) {
+  } else if (k.typ == TypModeluZadania::Powloka) {
     switch (t.Rodzaj) {
       case 3:
         p = (p48 == 0 && p56 == 0) || tp == 0 ? q0 : p56 == 2 ? q0 + tp * p48 : q0 + (p48 - q0) * tp;
@@ -306,7 +310,7 @@ void CisnienieNaElemencie(KontekstHydro& k, int e, const TTypObcCiaglego& t, lon
       k.swp.OdejmijPoprzeczna(e, i, f * E[i][0]);
     }
   }
-  if (k.typ == 9) {
+  if (k.typ == TypModeluZadania::Plyta) {
     // A plate's pressure acts along global Z. The shares are in the
     // element's axes: its x axis follows its reference line and its normal
     // is -Z when its nodes run clockwise, so the moments are turned back
@@ -322,7 +326,7 @@ void CisnienieNaElemencie(KontekstHydro& k, int e, const TTypObcCiaglego& t, lon
       k.o.DodajMoment(d.Wezly[i], M);
       k.o.DodajDoSum(k.v, 0, F);
     }
-  } else if (k.typ == 10) {
+  } else if (k.typ == TypModeluZadania::Powloka) {
     if (t.Rodzaj == 3 && u.ZnacznikOsi != 0 && m >= 4) {
       for (int i : {0, 1, 3}) E[i][0] += E[2][0] / 3;
       for (int c = 0; c < 3; ++c) E[2][c] = 0;
@@ -344,7 +348,7 @@ void CisnienieNaElemencie(KontekstHydro& k, int e, const TTypObcCiaglego& t, lon
       k.o.DodajDoSum(k.v, 0, F);
     }
   }
-  if (t.Rodzaj == 5 && (k.typ == 9 || k.typ == 10)) {
+  if (t.Rodzaj == 5 && (k.typ == TypModeluZadania::Plyta || k.typ == TypModeluZadania::Powloka)) {
     for (int i = 0; i < m; ++i) {
       long double F[3];
       for (int c = 0; c < 3; ++c) F[c] = f * pt * u.s[i][0] * S[1][c];
@@ -413,14 +417,15 @@ void ObciazenieCiagleOsiowe(KontekstHydro& k, const TObcLiniowe& r, const TTypOb
 
 bool WektorObciazenHydro(Solver& s, ObciazeniaSchematu& o, int v) {
   const TNaglowekZadania& h = s.Naglowek();
-  const int typ = h.TypModelu, N = std::max(0, h.LiczbaPlaskichSolvera);
+  const TypModeluZadania typ = TypModelu(h);
+  const int N = std::max(0, h.LiczbaPlaskichSolvera);
   BlokSWP swp;
-  if (typ != 7) swp.Czytaj(s, v, N);
+  if (typ != TypModeluZadania::OsiowaSymetria) swp.Czytaj(s, v, N);
   std::vector<TTypObcCiaglego> typy;
   PlikZadania(s.Plik("TYC"), sizeof(TTypObcCiaglego)).CzytajWszystkie(typy);
   std::vector<TCisnienie> cis;
-  if (typ != 7) PlikZadania(s.Plik("CIS"), sizeof(TCisnienie)).CzytajWszystkie(cis);
-  if (typ == 9 || typ == 10) {
+  if (typ != TypModeluZadania::OsiowaSymetria) PlikZadania(s.Plik("CIS"), sizeof(TCisnienie)).CzytajWszystkie(cis);
+  if (typ == TypModeluZadania::Plyta || typ == TypModeluZadania::Powloka) {
     std::vector<std::uint8_t> oznaczone(typy.size() + 1, 0);
     for (const auto& c : cis)
       if (c.Typ >= 1 && c.Typ <= static_cast<int>(typy.size())) oznaczone[c.Typ] = 1;
@@ -437,7 +442,7 @@ bool WektorObciazenHydro(Solver& s, ObciazeniaSchematu& o, int v) {
   if (!CzytajElementyPlaskie(s, pls)) return false;
   KontekstHydro k{s, o, v, typ, pls, swp};
   const int schematy = std::max(0, h.LiczbaSchematow);
-  if (typ == 7) {
+  if (typ == TypModeluZadania::OsiowaSymetria) {
     std::vector<TObcLiniowe> lic;
     PlikZadania(s.Plik("LIC"), sizeof(TObcLiniowe)).CzytajWszystkie(lic);
     for (const auto& r : lic) {
@@ -469,7 +474,7 @@ bool WektorObciazenHydro(Solver& s, ObciazeniaSchematu& o, int v) {
     }
     if (!dobre) continue;
     const TTypObcCiaglego& t = typy[c.Typ - 1];
-    if (typ == 8 || (typ == 10 && (t.Rodzaj == 1 || t.Rodzaj == 2)))
+    if (typ == TypModeluZadania::Tarcza || (typ == TypModeluZadania::Powloka && (t.Rodzaj == 1 || t.Rodzaj == 2)))
       ObciazenieCiagleTarczy(k, c.Element, t, f, u, P);
     else
       CisnienieNaElemencie(k, c.Element, t, c.Polozenie, f, u, P);

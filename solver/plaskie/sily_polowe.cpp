@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/typ_modelu.h"
 #include "common/rekordy_obciazen.h"
 
 namespace qd6::kalder {
@@ -97,7 +98,7 @@ bool NaPrecie(const Solver& s, ObciazeniaSchematu& o, const Siatka& g, const dou
 
 void WektorSilPolowych(Solver& s, ObciazeniaSchematu& o, int v) {
   const TNaglowekZadania& h = s.Naglowek();
-  const int typ = h.TypModelu;
+  const TypModeluZadania typ = TypModelu(h);
   const double tol = h.Odchylka, zero = h.LiczbaMinimalna;
   Siatka g;
   g.Czytaj(s, h.LiczbaPretow > 0, h.LiczbaPlaskich > 0);
@@ -123,7 +124,7 @@ void WektorSilPolowych(Solver& s, ObciazeniaSchematu& o, int v) {
         o.DodajDoSum(v, 0, F);
       }
     }
-    if (!jest && typ == 9) {
+    if (!jest && typ == TypModeluZadania::Plyta) {
       for (const auto& w : g.elementy) {
         const int m = Rogi(w);
         for (int k = 1; k + 1 < m && !jest; ++k) {
@@ -140,9 +141,10 @@ void WektorSilPolowych(Solver& s, ObciazeniaSchematu& o, int v) {
         }
         if (jest) break;
       }
-    } else if (!jest && (typ == 8 || typ == 10) && h.ElementyObcRuchomych == 1) {
+    } else if (!jest && (typ == TypModeluZadania::Tarcza || typ == TypModeluZadania::Powloka) &&
+               h.ElementyObcRuchomych == 1) {
       jest = NaPrecie(s, o, g, Pk, Q, f, 0.01);
-    } else if (!jest && (typ == 8 || typ == 10)) {
+    } else if (!jest && (typ == TypModeluZadania::Tarcza || typ == TypModeluZadania::Powloka)) {
       for (const auto& w : g.elementy) {
         const int m = Rogi(w);
         bool poziom = true;
@@ -180,10 +182,11 @@ void WektorObciazenRuchomych(Solver& s, ObciazeniaSchematu& o, int v) {
   if (PlikZadania(s.Plik("SRU"), sizeof(TSilaRuchoma)).CzytajWszystkie(sru) != StanPliku::Ok) return;
   if (PlikZadania(s.Plik("DRU"), sizeof(TObcDrogowe)).CzytajWszystkie(dru) != StanPliku::Ok || dru.empty()) return;
   const TNaglowekZadania& h = s.Naglowek();
-  const int typ = h.TypModelu;
+  const TypModeluZadania typ = TypModelu(h);
   const double t = dru[0].Odchylka, a = dru[0].BokPola;
   const int n = a == 0 ? 0 : dru[0].ModelSil;
-  const bool naPretach = typ <= 6 || (typ == 10 && h.ElementyObcRuchomych == 1);
+  const bool naPretach =
+      typ <= TypModeluZadania::Rama3D || (typ == TypModeluZadania::Powloka && h.ElementyObcRuchomych == 1);
   Siatka g;
   g.Czytaj(s, naPretach, !naPretach);
   for (const auto& r : sru) {
@@ -191,9 +194,10 @@ void WektorObciazenRuchomych(Solver& s, ObciazeniaSchematu& o, int v) {
     if (f == 0) continue;
     const double* Pk = r.P;
     const double* Q = r.Punkt;
-    if (typ == 1 || typ == 3 || typ == 4) {
+    if (typ == TypModeluZadania::KrataPlaska || typ == TypModeluZadania::BelkaProsta ||
+        typ == TypModeluZadania::RamaPlaska) {
       // Plane models along X: the vertical is Z, in the straight beam Y.
-      const int pion = typ == 3 ? 1 : 2;
+      const int pion = typ == TypModeluZadania::BelkaProsta ? 1 : 2;
       for (const auto& [pa, pb] : g.prety) {
         if (!Dobry(s, pa) || !Dobry(s, pb)) continue;
         const auto& A = P(s, pa);
@@ -211,7 +215,7 @@ void WektorObciazenRuchomych(Solver& s, ObciazeniaSchematu& o, int v) {
       }
     } else if (naPretach) {
       NaPrecie(s, o, g, Pk, Q, f, t);
-    } else if (typ == 8) {
+    } else if (typ == TypModeluZadania::Tarcza) {
       bool jest = false;
       for (const auto& w : g.elementy) {
         const int m = Rogi(w);
@@ -233,7 +237,7 @@ void WektorObciazenRuchomych(Solver& s, ObciazeniaSchematu& o, int v) {
         }
         if (jest) break;
       }
-    } else if (typ == 9 || typ == 10) {
+    } else if (typ == TypModeluZadania::Plyta || typ == TypModeluZadania::Powloka) {
       const int E = n + 1;
       const double krok = n > 0 ? a / n : 0;
       const double Pp[3] = {Pk[0] / (E * E), Pk[1] / (E * E), Pk[2] / (E * E)};
@@ -249,7 +253,7 @@ void WektorObciazenRuchomych(Solver& s, ObciazeniaSchematu& o, int v) {
               dobre = dobre && Dobry(s, w[k]);
               if (dobre && std::fabs(P(s, w[k])[2] - Q[2]) > t) poziom = false;
             }
-            if (!dobre || (typ == 10 && !poziom)) continue;
+            if (!dobre || (typ == TypModeluZadania::Powloka && !poziom)) continue;
             double udzial[5] = {0, 0, 0, 0, 0};
             if (m == 3) {
               double l[3];
@@ -274,7 +278,7 @@ void WektorObciazenRuchomych(Solver& s, ObciazeniaSchematu& o, int v) {
               if (!trafiony) continue;
             }
             for (int k = 0; k < m; ++k) {
-              if (typ == 9) {
+              if (typ == TypModeluZadania::Plyta) {
                 Dodaj(o, w[k], 2, f * udzial[k] * Pp[2]);
                 const long double S[3] = {0, 0, f * udzial[k] * Pp[2]};
                 o.DodajDoSum(v, 0, S);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "common/typ_modelu.h"
 #include "common/rekordy_obciazen.h"
 #include "solver/plaskie/jadra_plaskie.h"
 #include "solver/plaskie/macierze_plaskie.h"
@@ -19,7 +20,7 @@ bool SkurczElementuPlaskiego(Solver& s, ObciazeniaSchematu& o, const TDaneSolver
                              const std::vector<TMaterial>& materialy, const std::vector<TGrubosc>& grubosci,
                              double f, TWynikPlaskiego& wynik) {
   const TNaglowekZadania& h = s.Naglowek();
-  const int typ = h.TypModelu;
+  const TypModeluZadania typ = TypModelu(h);
   const auto& w = element.Dane.Wezly;
   int wezly[5];
   int n = 0;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "common/typ_modelu.h"
 #include "common/rekordy_obciazen.h"
 #include "solver/pliki_tymczasowe.h"
 #include "solver/plaskie/elementy_plaskie.h"
@@ -112,7 +113,7 @@ struct BlokWynikow {
 
 bool WektorObciazenTEN(Solver& s, ObciazeniaSchematu& o, int v) {
   const TNaglowekZadania& h = s.Naglowek();
-  const int typ = h.TypModelu;
+  const TypModeluZadania typ = TypModelu(h);
   const int wezly = static_cast<int>(s.wezly.Wspolrzedne.size());
   std::vector<TTemperatura> ten;
   PlikZadania(s.Plik("TEN"), sizeof(TTemperatura)).CzytajWszystkie(ten);
@@ -213,7 +214,8 @@ bool WektorObciazenTEN(Solver& s, ObciazeniaSchematu& o, int v) {
         blonowe = blonowe || Tsr[k] != 0;
         zginane = zginane || Tr[k] != 0;
       }
-      if (blonowe && (typ == 7 || typ == 8 || typ == 10)) {
+      if (blonowe && (typ == TypModeluZadania::OsiowaSymetria || typ == TypModeluZadania::Tarcza ||
+                      typ == TypModeluZadania::Powloka)) {
         const TMaterial* mat = t.Material(el.Dane.Material);
         if (!mat) return PrzerwijObliczenia(s, "BŁĄD", "Nie ma danych materiałowych");
         TMacierzSprezystosci D = {};
@@ -221,11 +223,13 @@ bool WektorObciazenTEN(Solver& s, ObciazeniaSchematu& o, int v) {
         long double alfa[3];
         double nu = 0, E = 0;
         StaleMaterialuElementu(kModelTarcza, *mat, D, orto, alfa, nu, E);
-        if (!orto) MacierzSprezystosci(typ != 7 && el.Dane.Znacznik / 100 != 1, D, E, nu);
+        if (!orto)
+          MacierzSprezystosci(typ != TypModeluZadania::OsiowaSymetria && el.Dane.Znacznik / 100 != 1, D, E, nu);
         const long double eps0[4] = {alfa[0], alfa[1], alfa[0], 0};
-        const double grubosc = typ == 7 ? 1.0 : static_cast<double>(t.Grubosc(el.Dane.Grubosc, false));
+        const double grubosc =
+            typ == TypModeluZadania::OsiowaSymetria ? 1.0 : static_cast<double>(t.Grubosc(el.Dane.Grubosc, false));
         long double X[5], Y[5], psi = 0;
-        if (typ == 10) {
+        if (typ == TypModeluZadania::Powloka) {
           if (!UkladLokalnyElementuPlaskiego(s, el, X, Y, psi, s.MacierzElementu))
             return PrzerwijObliczenia(s, "BŁĄD", "Brak transformacji w el: " + std::to_string(e));
         } else {
@@ -235,14 +239,15 @@ bool WektorObciazenTEN(Solver& s, ObciazeniaSchematu& o, int v) {
           }
         }
         ElementTarczy m;
-        const BladElementu b = ZbudujElementTarczy(typ == 7 ? kModelOsiowy : kModelTarcza, n, X, Y, D, grubosc, m, Tsr, eps0);
+        const BladElementu b = ZbudujElementTarczy(
+            typ == TypModeluZadania::OsiowaSymetria ? kModelOsiowy : kModelTarcza, n, X, Y, D, grubosc, m, Tsr, eps0);
         if (b == BladElementu::ZerowyWyznacznik)
           return PrzerwijObliczenia(s, "BŁĄD", "Zerowy wyznacznik w", "elemencie nr: " + std::to_string(e));
         if (b == BladElementu::ZerowePole)
           return PrzerwijObliczenia(s, "UWAGA", "Zerowe pole w elemencie: " + std::to_string(e));
         for (int k = 0; k < n; ++k) {
           long double F[3] = {m.F2[2 * k], m.F2[2 * k + 1], 0};
-          if (typ == 10) {
+          if (typ == TypModeluZadania::Powloka) {
             long double G[3];
             for (int c = 0; c < 3; ++c) G[c] = F[0] * s.MacierzElementu[0][c] + F[1] * s.MacierzElementu[1][c];
             o.DodajSile(el.Dane.Wezly[k], G);
@@ -253,7 +258,8 @@ bool WektorObciazenTEN(Solver& s, ObciazeniaSchematu& o, int v) {
         if (TWynikPlaskiego* w = blok.Element(e))
           for (int c = 0; c < 4; ++c) w->Naprezenia[c] += static_cast<double>(m.S0[c]);
       }
-      if (zginane && (typ == 9 || typ == 10) && zUdzialami && pse.Czytaj(e - 1, &rek)) {
+      if (zginane && (typ == TypModeluZadania::Plyta || typ == TypModeluZadania::Powloka) && zUdzialami &&
+          pse.Czytaj(e - 1, &rek)) {
         long double sp = 0, sm = 0;
         for (int k = 0; k < n; ++k) {
           const int w = el.Dane.Wezly[k];

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/typ_modelu.h"
 #include "common/osie_preta.h"
 #include "solver/przekroje.h"
 #include "solver/transformacje.h"
@@ -128,7 +129,7 @@ bool OsiePreta(const Solver& s, const TDaneSolveraBES& pret, Macierz3 R, bool* b
   if (bezUkladu) *bezUkladu = false;
   long double d[3];
   WektorPreta(s, pret, d);
-  const int typ = s.Naglowek().TypModelu;
+  const TypModeluZadania typ = TypModelu(s.Naglowek());
   if (std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]) <= 0) return false;
   long double r[3] = {0, 0, 0};
   const bool punkt = pret.Dane.WektorKIE > 0 &&

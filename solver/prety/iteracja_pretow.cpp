@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "common/typ_modelu.h"
 #include "common/plik_zadania.h"
 #include "common/rekordy_podpor.h"
 #include "common/rekordy_wynikow.h"
@@ -48,7 +49,7 @@ bool SilyOsioweIteracji(Solver& s, int przebieg) {
     std::vector<TWynikPreta> blok(static_cast<std::size_t>(prety), TWynikPreta{});
     if (swb.CzytajZakres(static_cast<std::int64_t>(przebieg - 1) * prety, prety, blok.data()) != StanPliku::Ok)
       std::fill(blok.begin(), blok.end(), TWynikPreta{});
-    const bool kratownica = h.TypModelu == 1 || h.TypModelu == 2;
+    const bool kratownica = TypModelu(h) == TypModeluZadania::KrataPlaska || TypModelu(h) == TypModeluZadania::Krata3D;
     for (int b = 0; b < prety; ++b) {
       const TWynikowaPreta& m = bsw[b];
       long double A = blok[b].SilyPoczatek[0];
@@ -251,9 +252,11 @@ bool KorektyNieliniowe(Solver& s, int przebieg, int podporyNieliniowe, bool podl
   if (podlozeNieliniowe && !win.empty()) {
     std::vector<TPodloze> tgr;
     PlikZadania(s.Plik("TGR"), sizeof(TPodloze)).CzytajWszystkie(tgr);
-    const int typ = h.TypModelu;
-    const long double znak = typ >= 7 ? 1.0L : -1.0L;
-    const long double f = (typ == 10 && h.RodzajPodloza == 3 && !tgr.empty() && tgr[0].Wartosc64 == 0) ? 1.0L : -1.0L;
+    const TypModeluZadania typ = TypModelu(h);
+    const long double znak = typ >= TypModeluZadania::OsiowaSymetria ? 1.0L : -1.0L;
+    const long double f =
+        (typ == TypModeluZadania::Powloka && h.RodzajPodloza == 3 && !tgr.empty() && tgr[0].Wartosc64 == 0) ? 1.0L
+                                                                                                            : -1.0L;
     const std::size_t pierwszy = pierwszaPodpora + pod.size();
     for (std::size_t e = 0; e < win.size() && pierwszy + e < kor.size(); ++e) {
       const TElementPodloza& w = win[e];

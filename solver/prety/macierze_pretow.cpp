@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/typ_modelu.h"
 #include "common/rekordy_obciazen.h"
 #include "solver/pliki_tymczasowe.h"
 #include "solver/plik_roboczy.h"
@@ -414,9 +415,10 @@ bool MacierzeRamy(Solver& s) {
 
 bool MacierzePretow(Solver& s) {
   if (s.Naglowek().LiczbaPretowSolvera <= 0) return true;
-  const int typ = s.Naglowek().TypModelu;
-  if (typ == 1 || typ == 2) return MacierzeKratownicy(s);
-  if ((typ >= 3 && typ <= 6) || typ == 10) return MacierzeRamy(s);
+  const TypModeluZadania typ = TypModelu(s.Naglowek());
+  if (typ == TypModeluZadania::KrataPlaska || typ == TypModeluZadania::Krata3D) return MacierzeKratownicy(s);
+  if ((typ >= TypModeluZadania::BelkaProsta && typ <= TypModeluZadania::Rama3D) || typ == TypModeluZadania::Powloka)
+    return MacierzeRamy(s);
   return true;
 }
 

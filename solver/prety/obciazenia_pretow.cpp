@@ -4,6 +4,7 @@
 #include <numbers>
 #include <vector>
 
+#include "common/typ_modelu.h"
 #include "common/rekordy_obciazen.h"
 #include "solver/przekroje.h"
 #include "solver/transformacje.h"
@@ -53,7 +54,7 @@ bool WektorCiezaruWlasnego(Solver& s, ObciazeniaSchematu& o, bool dodajMasy, boo
   t.CzytajMaterialy(s);
   t.CzytajPrzekroje(s);
   const int n = static_cast<int>(prety.bes.size());
-  const bool wyniki = h.TypModelu > 2 && n > 0;
+  const bool wyniki = TypModelu(h) > TypModeluZadania::Krata3D && n > 0;
   std::vector<TWynikPreta> blok;
   const PlikZadania swb(s.Plik("SWB"), sizeof(TWynikPreta));
   if (wyniki) CzytajBlok(swb, v, n, blok);
@@ -302,7 +303,7 @@ void ObciazenieLinioweNaPrecie(const Solver& s, ObciazeniaSchematu& o, const TOb
 
 void ObciazenieLinioweNaKrawedzi(const Solver& s, ObciazeniaSchematu& o, const TObcLiniowe& r, int v, double f,
                                  const DaneLinii& dane, int A, int B) {
-  const int typModelu = s.Naglowek().TypModelu;
+  const TypModeluZadania typModelu = TypModelu(s.Naglowek());
   const TTypLinii& typ = dane.typy[r.Typ - 1];
   const int rodzaj = typ.Rodzaj;
   const auto& XA = s.wezly.Wspolrzedne[A - 1];
@@ -318,7 +319,8 @@ void ObciazenieLinioweNaKrawedzi(const Solver& s, ObciazeniaSchematu& o, const T
     M1[k] = Wartosc(typ.PoczatekMomentu[k], typ.KoniecMomentu[k], r.Pozycja1);
     M2[k] = Wartosc(typ.PoczatekMomentu[k], typ.KoniecMomentu[k], r.Pozycja2);
   }
-  if (typModelu == 7 || typModelu == 8 || typModelu == 10) {
+  if (typModelu == TypModeluZadania::OsiowaSymetria || typModelu == TypModeluZadania::Tarcza ||
+      typModelu == TypModeluZadania::Powloka) {
     if (rodzaj == 1 || rodzaj == 5 || rodzaj == 2) {
       const long double Lk[3] = {std::sqrt(d[1] * d[1] + d[2] * d[2]), std::sqrt(d[0] * d[0] + d[2] * d[2]),
                                  std::sqrt(d[0] * d[0] + d[1] * d[1])};
@@ -355,7 +357,7 @@ void ObciazenieLinioweNaKrawedzi(const Solver& s, ObciazeniaSchematu& o, const T
     }
     return;
   }
-  if (typModelu == 9) {
+  if (typModelu == TypModeluZadania::Plyta) {
     const long double a[3] = {0, 0, f * L / 8 * (3 * F1[2] + F2[2])};
     const long double b[3] = {0, 0, f * L / 8 * (F1[2] + 3 * F2[2])};
     const long double ma[3] = {f / 8 * ((3 * M1[0] + M2[0]) * d[0] - (3 * M1[1] + M2[1]) * d[1]),
@@ -397,7 +399,7 @@ void WektorObciazenLiniowych(Solver& s, ObciazeniaSchematu& o, int v) {
     PretyPrzebiegu prety;
     prety.Czytaj(s);
     const int n = static_cast<int>(prety.bes.size());
-    const bool wyniki = h.TypModelu > 2 && n > 0;
+    const bool wyniki = TypModelu(h) > TypModeluZadania::Krata3D && n > 0;
     const PlikZadania swb(s.Plik("SWB"), sizeof(TWynikPreta));
     std::vector<TWynikPreta> blok;
     if (wyniki) CzytajBlok(swb, v, n, blok);

@@ -1,4 +1,5 @@
 #include "solver/prety/sily_wezlow.h"
+#include "common/typ_modelu.h"
 
 #include <cmath>
 #include <numbers>
@@ -67,7 +68,7 @@ void WektorObciazenMasami(Solver& s, ObciazeniaSchematu& o, int v, const TSchema
     if (w.size() < 3) continue;
     auto X = [&](std::size_t k) { return s.wezly.Wspolrzedne[w[k] - 1]; };
     long double S = 0;
-    if (h.TypModelu == 10) {
+    if (TypModelu(h) == TypModeluZadania::Powloka) {
       // The signed fan in the element's own axes, the coordinates the shell
       // element itself is built in; an element without axes has no area.
       long double x[5], y[5], psi = 0;
@@ -80,7 +81,7 @@ void WektorObciazenMasami(Solver& s, ObciazeniaSchematu& o, int v, const TSchema
         S += PoleTrojkataElementu(X(0)[0], X(0)[1], X(k)[0], X(k)[1], X(k + 1)[0], X(k + 1)[1]);
     }
     const long double nn = static_cast<long double>(w.size());
-    if (h.TypModelu == 7) {
+    if (TypModelu(h) == TypModeluZadania::OsiowaSymetria) {
       for (std::size_t k = 0; k < w.size(); ++k)
         Dodaj(w[k], S * Ro(e.Dane.Material) / nn * 2 * std::numbers::pi_v<long double> * X(k)[0]);
     } else {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/rekordy_podpor.h"
+#include "common/typ_modelu.h"
 #include "common/rekordy_solvera.h"
 #include "common/rekordy_wynikow.h"
 #include "solver/macierz_pasmowa.h"
@@ -91,7 +92,7 @@ std::vector<std::pair<std::int32_t, float>> ListaPodpor(const Solver& s) {
   const std::size_t ile = std::min<std::size_t>(pod.size(), static_cast<std::size_t>(std::max(0, s.Naglowek().LiczbaPodpor)));
   // The turn about Z is written only where it turned the support's axes
   // (a node system of its own, models 8 to 10).
-  const bool obrot = s.Naglowek().TypModelu >= 8 && s.Naglowek().TypModelu <= 10;
+  const bool obrot = TypModelu(s.Naglowek()) >= TypModeluZadania::Tarcza && TypModelu(s.Naglowek()) <= TypModeluZadania::Powloka;
   for (std::size_t k = 0; k < ile; ++k)
     if (s.wezly.WezelSolvera(pod[k].Wezel) > 0)
       lista.emplace_back(pod[k].Wezel, obrot && pod[k].Scienna != 0 ? pod[k].Kat : 0.0f);
@@ -269,7 +270,7 @@ bool SilyPretow(WynikiPrzebiegu& w) {
   bsw.resize(static_cast<std::size_t>(prety));
   if (!plik.Otworz(s.PlikTymczasowy("MacBSW.$$$"), tymczasowe::MacBSW) || !plik.Czytaj(0, bsw.data(), prety))
     return false;
-  const bool kratownica = h.TypModelu == 1 || h.TypModelu == 2;
+  const bool kratownica = TypModelu(h) == TypModeluZadania::KrataPlaska || TypModelu(h) == TypModeluZadania::Krata3D;
   for (int i = 0; i < liczba; ++i) {
     TWynikPreta* blok = w.swb.Blok(w0 + i);
     if (!blok) return false;
@@ -362,17 +363,17 @@ bool WynikiPlaskich(WynikiPrzebiegu& w) {
         return mnoznik * suma;
       };
       auto D = [&](int j) -> double& { return j < 4 ? r.Naprezenia[j] : j < 7 ? r.Momenty[j - 4] : r.SilyPoprzeczne[j - 7]; };
-      if (h.TypModelu == 7 || h.TypModelu == 8) {
+      if (TypModelu(h) == TypModeluZadania::OsiowaSymetria || TypModelu(h) == TypModeluZadania::Tarcza) {
         for (int w = 1; w <= 4; ++w) D(w - 1) += static_cast<double>(Iloczyn(w, uu));
-      } else if (h.TypModelu == 9 || h.TypModelu == 10) {
-        if (h.TypModelu == 10)
+      } else if (TypModelu(h) == TypModeluZadania::Plyta || TypModelu(h) == TypModeluZadania::Powloka) {
+        if (TypModelu(h) == TypModeluZadania::Powloka)
           for (int w = 1; w <= 4; ++w) D(w - 1) += static_cast<double>(Iloczyn(w, uu));
-        const int od = h.TypModelu == 9 ? 4 : 5;
+        const int od = TypModelu(h) == TypModeluZadania::Plyta ? 4 : 5;
         long double mm[3];
         // Initial moments (temperature, imposed curvature) stand in d4..d6 for
         // plates and shells alike; the kernel's moment rows start at od.
         for (int w = od; w < od + 3; ++w) mm[w - od] = static_cast<double>(D(4 + w - od)) - Iloczyn(w, uu);
-        if (h.TypModelu == 9) {
+        if (TypModelu(h) == TypModeluZadania::Plyta) {
           // mx, my, mxy in element axes turned to the result axes.
           const long double T[2][2] = {{mm[0], mm[2]}, {mm[2], mm[1]}};
           long double Tp[2][2];
@@ -431,7 +432,7 @@ bool ReakcjePodpor(WynikiPrzebiegu& w) {
     for (int p = 0; p < podpory; ++p) {
       if (p < npod) w.Postep();
       w.Stan(prety + plaskie + p, k);
-      if (rodzaj == 3 && h.TypModelu == 8 && s.ZnacznikPrzemieszczen > 0) k.Flagi[0] = k.Flagi[1];
+      if (rodzaj == 3 && TypModelu(h) == TypModeluZadania::Tarcza && s.ZnacznikPrzemieszczen > 0) k.Flagi[0] = k.Flagi[1];
       const TElementPodpory& e = w.pod[p];
       TWynikReakcji& r = blok[p];
       for (int c = 0; c < 6; ++c) {
@@ -533,7 +534,7 @@ bool SilyPodloza(WynikiPrzebiegu& w) {
       // Two-node records are bars on subsoil in bar models and shell
       // ribs, sides of elements in walls, axisymmetric solids and shells
       // worked as walls.
-      const bool pretowy = nn == 2 && (h.TypModelu <= 6 || (h.TypModelu == 10 && h.TylkoTarcza == 0));
+      const bool pretowy = nn == 2 && (TypModelu(h) <= TypModeluZadania::Rama3D || (TypModelu(h) == TypModeluZadania::Powloka && h.TylkoTarcza == 0));
       r.Rodzaj = pretowy ? PodlozePreta : (nn == 2 ? PodlozeKrawedzi : PodlozeElementu);
       for (int n = 0; n < nn; ++n) {
         Macierz3 M;

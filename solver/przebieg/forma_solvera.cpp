@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/typ_modelu.h"
 #include "common/komunikat.h"
 #include "common/komunikat_formy.h"
 #include "common/liczby.h"
@@ -258,7 +259,7 @@ void TFormSolver::FormActivate() {
   LabelWezlow.SetCaption(std::to_string(h.LiczbaWezlowSolvera));
   LabelPretow.SetCaption(std::to_string(h.LiczbaPretowSolvera));
   LabelPlyt.SetCaption(std::to_string(h.LiczbaPlaskichSolvera));
-  if (h.TypModelu == 10) {
+  if (TypModelu(h) == TypModeluZadania::Powloka) {
     Label3.SetCaption("Powłok : ");
     Label3.SetLeft(LabelPlyt.Left() - Label3.Width());
   }

@@ -10,6 +10,7 @@
 
 #include <sys/stat.h>
 
+#include "common/typ_modelu.h"
 #include "common/naglowek_zadania.h"
 #include "common/plik_zadania.h"
 #include "common/rejestr.h"
@@ -272,15 +273,21 @@ std::string BrakujaceObliczenia(Solver& s, const EtapyPrzebiegu& e) {
   }
   if (h.RodzajObliczen > 8) return "Rodzaj obliczeń " + std::to_string(h.RodzajObliczen);
   if (h.RodzajPodloza == 1) return "Podłoże uwarstwione";
-  const int typ = h.TypModelu;
+  const TypModeluZadania typ = TypModelu(h);
   if (h.LiczbaPretowSolvera > 0) {
-    if ((typ == 1 || typ == 2) && !e.MacierzeKratownicy) return "Elementy prętowe";
-    if (((typ >= 3 && typ <= 6) || typ == 10) && !e.MacierzeRamy) return "Elementy prętowe";
-    if (typ < 1 || (typ > 6 && typ != 10)) return "Elementy prętowe";
+    if ((typ == TypModeluZadania::KrataPlaska || typ == TypModeluZadania::Krata3D) && !e.MacierzeKratownicy)
+      return "Elementy prętowe";
+    if (((typ >= TypModeluZadania::BelkaProsta && typ <= TypModeluZadania::Rama3D) ||
+         typ == TypModeluZadania::Powloka) &&
+        !e.MacierzeRamy)
+      return "Elementy prętowe";
+    if (typ < TypModeluZadania::KrataPlaska || (typ > TypModeluZadania::Rama3D && typ != TypModeluZadania::Powloka))
+      return "Elementy prętowe";
   }
   if (h.LiczbaPlaskichSolvera > 0) {
-    const bool jest = ((typ == 7 || typ == 8) && e.MacierzeTarczy) || (typ == 9 && e.MacierzePlyty) ||
-                      (typ == 10 && e.MacierzePowloki);
+    const bool jest =
+        ((typ == TypModeluZadania::OsiowaSymetria || typ == TypModeluZadania::Tarcza) && e.MacierzeTarczy) ||
+        (typ == TypModeluZadania::Plyta && e.MacierzePlyty) || (typ == TypModeluZadania::Powloka && e.MacierzePowloki);
     if (!jest) return "Elementy płaskie";
   }
   if (Istnieje(s, "EGR") && PlikZadania(s.Plik("EGR"), 16).LiczbaRekordow() > 0 && !e.MacierzeElementowPodloza)
@@ -435,10 +442,12 @@ bool MacierzeElementow(Solver& s, OknoPrzebiegu& okno, const EtapyPrzebiegu& e) 
   s.rownania.BAND = 0;
   s.elementy.ZakresRownan.assign(static_cast<std::size_t>(std::max<std::int64_t>(0, s.elementy.LiczbaElementowPostepu)),
                                  {0, 0});
-  const int typ = h.TypModelu;
+  const TypModeluZadania typ = TypModelu(h);
   if (prety > 0) {
-    const EtapyPrzebiegu::Etap& etap = (typ == 1 || typ == 2) ? e.MacierzeKratownicy : e.MacierzeRamy;
-    if ((typ >= 1 && typ <= 6) || typ == 10) {
+    const EtapyPrzebiegu::Etap& etap = (typ == TypModeluZadania::KrataPlaska || typ == TypModeluZadania::Krata3D)
+                                           ? e.MacierzeKratownicy
+                                           : e.MacierzeRamy;
+    if (ModelPretowy(typ) || typ == TypModeluZadania::Powloka) {
       if (!etap || !etap(s)) return false;
     }
   }
@@ -454,9 +463,9 @@ bool MacierzeElementow(Solver& s, OknoPrzebiegu& okno, const EtapyPrzebiegu& e) 
     pls.Zamknij();
     pse.Zamknij();
     const EtapyPrzebiegu::Etap* etap = nullptr;
-    if (typ == 7 || typ == 8) etap = &e.MacierzeTarczy;
-    if (typ == 9) etap = &e.MacierzePlyty;
-    if (typ == 10) etap = &e.MacierzePowloki;
+    if (typ == TypModeluZadania::OsiowaSymetria || typ == TypModeluZadania::Tarcza) etap = &e.MacierzeTarczy;
+    if (typ == TypModeluZadania::Plyta) etap = &e.MacierzePlyty;
+    if (typ == TypModeluZadania::Powloka) etap = &e.MacierzePowloki;
     if (!etap || !*etap || !(*etap)(s)) return false;
   }
   if ((h.Solver324 > 0 || Istnieje(s, "PTX")) && (!e.MacierzePodpor || !e.MacierzePodpor(s))) return false;

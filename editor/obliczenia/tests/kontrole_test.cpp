@@ -24,8 +24,8 @@ class Kontrole : public TestObliczen {
            {Plaski(1, 2, 5, 4), Plaski(2, 3, 6, 5)}, {Podpora(1, 1, {2}), Podpora(3, 1, {2})});
     SchematCiezaru();
   }
-  std::uint8_t Kod() {
-    std::uint8_t kod = 255;
+  KodKontroli Kod() {
+    auto kod = static_cast<KodKontroli>(255);
     double najkrotszy = -1;
     SprawdzModelPrzedObliczeniem(kod, najkrotszy);
     najkrotszy_ = najkrotszy;
@@ -36,7 +36,7 @@ class Kontrole : public TestObliczen {
 
 TEST_F(Kontrole, BaseModelPasses) {
   Rama();
-  EXPECT_EQ(Kod(), 0);
+  EXPECT_EQ(Kod(), KodKontroli::Poprawny);
   EXPECT_TRUE(komunikaty_.empty()) << komunikaty_[0].Linia1;
 }
 
@@ -44,18 +44,18 @@ TEST_F(Kontrole, MissingMaterialAndSection) {
   // One material: the bar without one gets material 1 silently.
   Rama({Pret(1, 2), Pret(2, 3)});
   E().ElementyPretowe[1].Material = 0;
-  EXPECT_EQ(Kod(), 0);
+  EXPECT_EQ(Kod(), KodKontroli::Poprawny);
   EXPECT_EQ(E().ElementyPretowe[1].Material, 1);
   // Two materials in use: the same bar ends the checks with code 8.
   E().ElementyPretowe[0].Material = 2;
   E().ElementyPretowe[1].Material = 0;
-  EXPECT_EQ(Kod(), 8);
+  EXPECT_EQ(Kod(), KodKontroli::BledyMaterialow);
   EXPECT_EQ(E().ElementyPretowe[1].Material, 1);
   E().ElementyPretowe[0].Material = 1;
   // Sections likewise: code 9 with two sections in use.
   E().ElementyPretowe[0].Przekroj = 2;
   E().ElementyPretowe[1].Przekroj = 0;
-  EXPECT_EQ(Kod(), 9);
+  EXPECT_EQ(Kod(), KodKontroli::BledyPrzekrojow);
 }
 
 TEST_F(Kontrole, SectionConstants) {
@@ -66,17 +66,17 @@ TEST_F(Kontrole, SectionConstants) {
   s[0].Jy = 1;
   s[0].Jz = 1;
   P().PRZ.ZapiszWszystkie(s);
-  EXPECT_EQ(Kod(), 0);
+  EXPECT_EQ(Kod(), KodKontroli::Poprawny);
   H().TypModelu = 5;
-  EXPECT_EQ(Kod(), 4);
+  EXPECT_EQ(Kod(), KodKontroli::ZeroweParametryPrzekrojow);
   // A truss needs only the area.
   H().TypModelu = 1;
   s[0].Jy = s[0].Jz = 0;
   P().PRZ.ZapiszWszystkie(s);
-  EXPECT_EQ(Kod(), 0);
+  EXPECT_EQ(Kod(), KodKontroli::Poprawny);
   s[0].A = 0;
   P().PRZ.ZapiszWszystkie(s);
-  EXPECT_EQ(Kod(), 4);
+  EXPECT_EQ(Kod(), KodKontroli::ZeroweParametryPrzekrojow);
 }
 
 TEST_F(Kontrole, TimberWithoutConstructionLengthWarns) {
@@ -88,21 +88,21 @@ TEST_F(Kontrole, TimberWithoutConstructionLengthWarns) {
   s[0].A = s[0].Jx = s[0].Jy = s[0].Jz = 1;
   s[0].Drewniany = 1;
   P().PRZ.ZapiszWszystkie(s);
-  EXPECT_EQ(Kod(), 0);
+  EXPECT_EQ(Kod(), KodKontroli::Poprawny);
   ASSERT_EQ(komunikaty_.size(), 1u);
   EXPECT_EQ(komunikaty_[0].Linia1, "W elementach drewnianych");
   komunikaty_.clear();
   for (TPret& p : E().ElementyPretowe) p.DlugoscKonstrukcyjna = 3;
-  EXPECT_EQ(Kod(), 0);
+  EXPECT_EQ(Kod(), KodKontroli::Poprawny);
   EXPECT_TRUE(komunikaty_.empty());
 }
 
 TEST_F(Kontrole, ThicknessGroups) {
   Plyta();
-  EXPECT_EQ(Kod(), 0);
+  EXPECT_EQ(Kod(), KodKontroli::Poprawny);
   // An element without a group gets group 1 and code 10.
   E().ElementyPlaskie[1].Grubosc = 0;
-  EXPECT_EQ(Kod(), 10);
+  EXPECT_EQ(Kod(), KodKontroli::BledyGrubosci);
   EXPECT_EQ(E().ElementyPlaskie[1].Grubosc, 1);
   // A group of zero thickness in use: code 6; unused: deleted by the
   // main window's command and the checks go on.
@@ -111,19 +111,19 @@ TEST_F(Kontrole, ThicknessGroups) {
   P().GRU.ZapiszWszystkie(g);
   int usuniete = 0;
   StanObliczen().Okno.UsunZbedneGrubosci = [&] { ++usuniete; };
-  EXPECT_EQ(Kod(), 0);
+  EXPECT_EQ(Kod(), KodKontroli::Poprawny);
   EXPECT_EQ(usuniete, 1);
   E().ElementyPlaskie[1].Grubosc = 2;
-  EXPECT_EQ(Kod(), 6);
+  EXPECT_EQ(Kod(), KodKontroli::ZeroweGrubosci);
 }
 
 TEST_F(Kontrole, BarCoordinateSystems) {
   Rama();
   E().ElementyPretowe[0].WektorKIE = -1;
-  EXPECT_EQ(Kod(), 5);
+  EXPECT_EQ(Kod(), KodKontroli::PretyBezUkladu);
   // Without sections in use the vector number is repaired.
   for (TPret& p : E().ElementyPretowe) p.Przekroj = 0;
-  EXPECT_EQ(Kod(), 0);
+  EXPECT_EQ(Kod(), KodKontroli::Poprawny);
   EXPECT_EQ(E().ElementyPretowe[0].WektorKIE, 0);
   // A space-frame column whose axis code is parallel to it (+Z) steps on to
   // the next code that gives axes (-X, code 4).
@@ -131,7 +131,7 @@ TEST_F(Kontrole, BarCoordinateSystems) {
   E().ElementyPretowe[0].KodOsi = 3;
   E().ElementyPretowe[0].WektorKIE = 0;
   E().ElementyPretowe[0].Przekroj = 0;
-  EXPECT_EQ(Kod(), 0);
+  EXPECT_EQ(Kod(), KodKontroli::Poprawny);
   EXPECT_EQ(E().ElementyPretowe[0].KodOsi, 4);
 }
 
@@ -151,24 +151,24 @@ TEST_F(Kontrole, HingesAndMinimumLength) {
   // its hinge there.
   P().TYG.ZapiszWszystkie(std::vector<TTypPrzegubu>{Przegub(1, 5)});
   Rama({Pret(1, 2, 0, 1), Pret(2, 3, 1, 0)});
-  EXPECT_EQ(Kod(), 0);
+  EXPECT_EQ(Kod(), KodKontroli::Poprawny);
   EXPECT_EQ(E().ElementyPretowe[0].Koniec2, 0);
   EXPECT_EQ(E().ElementyPretowe[1].Koniec1, 1);
   // An object-hinge type (kind 8) does not count as hinged.
   P().TYG.ZapiszWszystkie(std::vector<TTypPrzegubu>{Przegub(8, 5)});
   E().ElementyPretowe[0].Koniec2 = 1;
-  EXPECT_EQ(Kod(), 0);
+  EXPECT_EQ(Kod(), KodKontroli::Poprawny);
   EXPECT_EQ(E().ElementyPretowe[0].Koniec2, 1);
   // A bar shorter than the minimum length (0 reads as 0.1 m in bar models).
   E().WspolrzedneWezlow[2] = {0.05, 0, 3};
-  EXPECT_EQ(Kod(), 7);
+  EXPECT_EQ(Kod(), KodKontroli::KrotkiePrety);
   EXPECT_DOUBLE_EQ(najkrotszy_, 0.05);
   EXPECT_FLOAT_EQ(H().DlugoscMinimalna, 0.1f);
   // With no hinge code left the hinge types are deleted and the length is
   // not looked at.
   E().ElementyPretowe[0].Koniec2 = 0;
   E().ElementyPretowe[1].Koniec1 = 0;
-  EXPECT_EQ(Kod(), 0);
+  EXPECT_EQ(Kod(), KodKontroli::Poprawny);
   EXPECT_FALSE(Istnieje("TYG"));
 }
 
@@ -179,11 +179,11 @@ TEST_F(Kontrole, BarHingeAtShell) {
   Zapisz(10, {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {0, 1, 0}, {1, 1, 0}, {2, 1, 0}, {1, 1, 3}}, {p},
          {Plaski(1, 2, 5, 4), Plaski(2, 3, 6, 5)}, {Podpora(1, 1, {0, 1, 2}), Podpora(3, 1, {0, 1, 2})});
   SchematCiezaru();
-  EXPECT_EQ(Kod(), 15);
+  EXPECT_EQ(Kod(), KodKontroli::PrzegubyBelkoweNaPowloce);
   EXPECT_TRUE(BylKomunikat("Przeguby belkowe są na styku z powłoką"));
   komunikaty_.clear();
   E().ElementyPretowe[0].Koniec1 = 2;  // an object hinge there is right
-  EXPECT_NE(Kod(), 15);
+  EXPECT_NE(Kod(), KodKontroli::PrzegubyBelkoweNaPowloce);
   EXPECT_FALSE(BylKomunikat("Przeguby belkowe są na styku z powłoką"));
 }
 
@@ -195,9 +195,9 @@ TEST_F(Kontrole, LineAndObjectHinges) {
   a.Wezel = 2;
   b.Wezel = 5;
   P().PGP.ZapiszWszystkie(std::vector<TPrzegubLiniowy>{a});
-  EXPECT_EQ(Kod(), 0);
+  EXPECT_EQ(Kod(), KodKontroli::Poprawny);
   P().PGP.ZapiszWszystkie(std::vector<TPrzegubLiniowy>{a, b});
-  EXPECT_EQ(Kod(), 11);
+  EXPECT_EQ(Kod(), KodKontroli::ZlePrzeguby);
   EXPECT_EQ(StanObliczen().ZaznaczoneWezly, (std::vector<std::int32_t>{2, 5}));
   P().PGP.Usun();
   // An object hinge whose type is one beyond the types: code 111.
@@ -207,10 +207,10 @@ TEST_F(Kontrole, LineAndObjectHinges) {
   o.Element = 1;
   o.Typ = 1;
   P().PGO.ZapiszWszystkie(std::vector<TPrzegubObiektowy>{o});
-  EXPECT_EQ(Kod(), 0);
+  EXPECT_EQ(Kod(), KodKontroli::Poprawny);
   o.Typ = 2;
   P().PGO.ZapiszWszystkie(std::vector<TPrzegubObiektowy>{o});
-  EXPECT_EQ(Kod(), 111);
+  EXPECT_EQ(Kod(), KodKontroli::BrakTypowPrzegubowObiektowych);
 }
 
 TEST_F(Kontrole, SupportsAndSubsoil) {
@@ -218,7 +218,7 @@ TEST_F(Kontrole, SupportsAndSubsoil) {
   // A support at a node beyond the model is removed with a message.
   E().PodporyWezlow.push_back(Podpora(9, 1, {2}));
   H().LiczbaPodpor = 3;
-  EXPECT_EQ(Kod(), 0);
+  EXPECT_EQ(Kod(), KodKontroli::Poprawny);
   EXPECT_TRUE(BylKomunikat("Zmieniono układ podporowy"));
   EXPECT_EQ(P().POD.LiczbaRekordow(), 2);
   // A wall support whose reference nodes lie straight above it: code 12.
@@ -228,13 +228,13 @@ TEST_F(Kontrole, SupportsAndSubsoil) {
   s.Wezly[0] = 1;
   E().PodporyWezlow.push_back(s);
   H().LiczbaPodpor = 3;
-  EXPECT_EQ(Kod(), 12);
+  EXPECT_EQ(Kod(), KodKontroli::ZlePodparcieNaScianie);
   E().PodporyWezlow.back().Wezly[0] = 3;  // 4 m away in plan
-  EXPECT_EQ(Kod(), 0);
+  EXPECT_EQ(Kod(), KodKontroli::Poprawny);
   // Subsoil layers: equal depths pass, a smaller depth in one description
   // fails, a new description may start anywhere; no types at all: 14.
   P().EGR.ZapiszWszystkie(std::vector<TPodlozeElementu>{TPodlozeElementu{}});
-  EXPECT_EQ(Kod(), 14);
+  EXPECT_EQ(Kod(), KodKontroli::BrakOpisuPodloza);
   std::vector<TPodloze> t(3);
   t[0].Numer = 1;
   t[0].Wartosc56 = 2;
@@ -243,10 +243,10 @@ TEST_F(Kontrole, SupportsAndSubsoil) {
   t[2].Numer = 2;
   t[2].Wartosc56 = 1;
   P().TGR.ZapiszWszystkie(t);
-  EXPECT_EQ(Kod(), 0);
+  EXPECT_EQ(Kod(), KodKontroli::Poprawny);
   t[1].Wartosc56 = 1.5;
   P().TGR.ZapiszWszystkie(t);
-  EXPECT_EQ(Kod(), 13);
+  EXPECT_EQ(Kod(), KodKontroli::WarstwyPodlozaNieNarastaja);
 }
 
 TEST_F(Kontrole, LoadCasesAndLoadFiles) {
@@ -255,7 +255,7 @@ TEST_F(Kontrole, LoadCasesAndLoadFiles) {
   std::vector<TSchematObciazen> war(1);
   war[0].Grawitacja[2] = -1;
   P().WAR.ZapiszWszystkie(war);
-  EXPECT_EQ(Kod(), 0);
+  EXPECT_EQ(Kod(), KodKontroli::Poprawny);
   EXPECT_TRUE(BylKomunikat("Wszystkim schematom zadano atrybut Stałe"));
   war = Czytaj<TSchematObciazen>(P().WAR);
   EXPECT_EQ(war[0].Atrybut, 1);
@@ -265,20 +265,20 @@ TEST_F(Kontrole, LoadCasesAndLoadFiles) {
   war[0].Naciagi = 1;
   P().WAR.ZapiszWszystkie(war);
   P().MON.ZapiszWszystkie(std::vector<TNaciag>{TNaciag{1, 1, 1, {}, 10}});
-  EXPECT_EQ(Kod(), 0);
+  EXPECT_EQ(Kod(), KodKontroli::Poprawny);
   EXPECT_FALSE(BylKomunikat("Nie ma obciążenia ciężarem własnym"));
   war = Czytaj<TSchematObciazen>(P().WAR);
   war[0].Naciagi = 0;
   P().WAR.ZapiszWszystkie(war);
   P().MON.Usun();
   P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{TSilaSkupiona{2, 1, {0, 0, -5}, {}}});
-  EXPECT_EQ(Kod(), 0);
+  EXPECT_EQ(Kod(), KodKontroli::Poprawny);
   EXPECT_TRUE(BylKomunikat("Nie ma obciążenia ciężarem własnym"));
   // A point force at a node that no longer exists is removed; the file
   // left empty is erased.
   komunikaty_.clear();
   P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{TSilaSkupiona{7, 1, {0, 0, -5}, {}}});
-  EXPECT_EQ(Kod(), 0);
+  EXPECT_EQ(Kod(), KodKontroli::Poprawny);
   EXPECT_TRUE(BylKomunikat("Zmieniono układ sił skupionych"));
   EXPECT_FALSE(Istnieje("SKU"));
   // A line load whose type is beyond .TYL is removed.
@@ -288,14 +288,14 @@ TEST_F(Kontrole, LoadCasesAndLoadFiles) {
   l.Schemat = 1;
   l.Typ = 1;
   P().LIB.ZapiszWszystkie(std::vector<TObcLiniowe>{l});
-  EXPECT_EQ(Kod(), 0);
+  EXPECT_EQ(Kod(), KodKontroli::Poprawny);
   EXPECT_TRUE(BylKomunikat("Zmieniono układ sił liniowych"));
   EXPECT_FALSE(Istnieje("LIB"));
   // Deleting the last temperature clears the case's temperature flag.
   war = Czytaj<TSchematObciazen>(P().WAR);
   war[0].Temperatury = 1;
   P().WAR.ZapiszWszystkie(war);
-  EXPECT_EQ(Kod(), 0);
+  EXPECT_EQ(Kod(), KodKontroli::Poprawny);
   EXPECT_EQ(Czytaj<TSchematObciazen>(P().WAR)[0].Temperatury, 0);
   // A forced displacement at a node without support is removed.
   komunikaty_.clear();
@@ -306,7 +306,7 @@ TEST_F(Kontrole, LoadCasesAndLoadFiles) {
   TPrzemieszczenieWymuszone pw1 = pw;
   pw1.Wezel = 1;
   P().PRW.ZapiszWszystkie(std::vector<TPrzemieszczenieWymuszone>{pw, pw1});
-  EXPECT_EQ(Kod(), 0);
+  EXPECT_EQ(Kod(), KodKontroli::Poprawny);
   EXPECT_TRUE(BylKomunikat("Zmieniono układ przemieszczeń wstępnych"));
   EXPECT_EQ(P().PRW.LiczbaRekordow(), 1);
   EXPECT_EQ(Czytaj<TSchematObciazen>(P().WAR)[0].Przemieszczenia, 1);
@@ -323,7 +323,7 @@ TEST_F(Kontrole, SelfWeightCasesMayBecomeConditional) {
   P().WAR.ZapiszWszystkie(war);
   H().LiczbaSchematow = 3;
   odpowiedzi_ = {true};
-  EXPECT_EQ(Kod(), 0);
+  EXPECT_EQ(Kod(), KodKontroli::Poprawny);
   ASSERT_TRUE(BylKomunikat("Liczba schematów z ciężarem własnym: 3"));
   for (const auto& k : komunikaty_) {
     if (k.Linia1 == "Liczba schematów z ciężarem własnym: 3") {
@@ -345,7 +345,7 @@ TEST_F(Kontrole, MiningDamageCaseStaysOutOfTheSelfWeightGroup) {
   P().WAR.ZapiszWszystkie(war);
   H().LiczbaSchematow = 3;
   odpowiedzi_ = {true};
-  EXPECT_EQ(Kod(), 0);
+  EXPECT_EQ(Kod(), KodKontroli::Poprawny);
   ASSERT_TRUE(BylKomunikat("Liczba schematów z ciężarem własnym: 2"));
   const auto po = Czytaj<TSchematObciazen>(P().WAR);
   EXPECT_EQ(po[0].Atrybut, 3);
@@ -361,12 +361,12 @@ TEST_F(Kontrole, EmptyCasesFoundOnlyWithMovingLoads) {
   war[0].Atrybut = war[1].Atrybut = 1;
   P().WAR.ZapiszWszystkie(war);
   H().LiczbaSchematow = 2;
-  EXPECT_EQ(Kod(), 0);
+  EXPECT_EQ(Kod(), KodKontroli::Poprawny);
   EXPECT_FALSE(BylKomunikat("Liczba schematów bez obciążeń (1)"));
   TSilaRuchoma r{};
   r.Schemat = 1;
   P().SRU.ZapiszWszystkie(std::vector<TSilaRuchoma>{r});
-  EXPECT_EQ(Kod(), 0);
+  EXPECT_EQ(Kod(), KodKontroli::Poprawny);
   EXPECT_TRUE(BylKomunikat("Liczba schematów bez obciążeń (1)"));
 }
 
@@ -378,10 +378,10 @@ TEST_F(Kontrole, LoneBars) {
          {Pret(1, 2), Pret(2, 3), Pret(4, 5), Pret(6, 7)}, {}, {Podpora(1, 1, {0, 2, 4}), Podpora(3, 1, {0, 2})});
   SchematCiezaru();
   odpowiedzi_ = {false};
-  EXPECT_EQ(Kod(), 2);
+  EXPECT_EQ(Kod(), KodKontroli::SamotnePretyZostaja);
   EXPECT_TRUE(BylKomunikat("Samotne elementy"));
   odpowiedzi_ = {true};
-  EXPECT_EQ(Kod(), 1);
+  EXPECT_EQ(Kod(), KodKontroli::SamotnePretyUsuniete);
   EXPECT_LT(E().ElementyPretowe[2].Wezel1, 0);
   EXPECT_LT(E().ElementyPretowe[3].Wezel1, 0);
   EXPECT_GT(E().ElementyPretowe[1].Wezel1, 0);
@@ -444,7 +444,7 @@ TEST_F(Kontrole, LoadRecordsPointingPastTheModel) {
       P().TYL.ZapiszWszystkie(std::vector<TTypLinii>(1));
       P().TYC.ZapiszWszystkie(std::vector<TTypObcCiaglego>(1));
       p.zapisz(zly);
-      EXPECT_EQ(Kod(), 0);
+      EXPECT_EQ(Kod(), KodKontroli::Poprawny);
       EXPECT_EQ(BylKomunikat(p.komunikat), zly);
       EXPECT_EQ(Istnieje(p.rozszerzenie), !zly);
     }
@@ -461,7 +461,7 @@ TEST_F(Kontrole, ContinuousLoadTypesOfAPlate) {
   t[1].Rodzaj = 2;
   t[1].P[1] = 5;
   P().TYC.ZapiszWszystkie(t);
-  EXPECT_EQ(Kod(), 0);
+  EXPECT_EQ(Kod(), KodKontroli::Poprawny);
   t = Czytaj<TTypObcCiaglego>(P().TYC);
   EXPECT_EQ(t[0].P[1], 0);
   EXPECT_EQ(t[0].P[3], 2.0f);
@@ -475,16 +475,16 @@ TEST_F(Kontrole, RigidAndFlexibleSupportWarns) {
   typy[1].Rodzaj = 1;
   P().TYP.ZapiszWszystkie(typy);
   E().PodporyWezlow[1].Typ = 2;
-  EXPECT_EQ(Kod(), 0);
+  EXPECT_EQ(Kod(), KodKontroli::Poprawny);
   EXPECT_FALSE(BylKomunikat("Układ podporowy sztywny i podatny"));
   typy[1].Rodzaj = 2;  // flexible in X and Z beside rigid ones
   P().TYP.ZapiszWszystkie(typy);
-  EXPECT_EQ(Kod(), 0);
+  EXPECT_EQ(Kod(), KodKontroli::Poprawny);
   EXPECT_TRUE(BylKomunikat("Układ podporowy sztywny i podatny"));
   // Per-case support changes make it expected.
   komunikaty_.clear();
   P().ZMP.ZapiszWszystkie(std::vector<TZmianaPodporWSchemacie>(1));
-  EXPECT_EQ(Kod(), 0);
+  EXPECT_EQ(Kod(), KodKontroli::Poprawny);
   EXPECT_FALSE(BylKomunikat("Układ podporowy sztywny i podatny"));
 }
 
@@ -494,10 +494,10 @@ TEST_F(Kontrole, SupportTextsBeyondTheModel) {
   a.Wezel = 3;
   b.Wezel = 4;
   P().PTX.ZapiszWszystkie(std::vector<TOpisPodpory>{a});
-  EXPECT_EQ(Kod(), 0);
+  EXPECT_EQ(Kod(), KodKontroli::Poprawny);
   EXPECT_FALSE(BylKomunikat("Zmieniono układ podporowy"));
   P().PTX.ZapiszWszystkie(std::vector<TOpisPodpory>{a, b});
-  EXPECT_EQ(Kod(), 0);
+  EXPECT_EQ(Kod(), KodKontroli::Poprawny);
   EXPECT_TRUE(BylKomunikat("Zmieniono układ podporowy"));
   EXPECT_EQ(P().PTX.LiczbaRekordow(), 1);
 }
@@ -507,7 +507,7 @@ TEST_F(Kontrole, PlateElementSizes) {
   Plyta();
   H().OczkoX = 0.5f;
   H().OczkoY = 3.0f;
-  EXPECT_EQ(Kod(), 0);
+  EXPECT_EQ(Kod(), KodKontroli::Poprawny);
   EXPECT_FLOAT_EQ(H().OczkoX, 1.0f);
   EXPECT_FLOAT_EQ(H().OczkoY, 3.0f);
 }
@@ -520,7 +520,7 @@ TEST_F(Kontrole, MinimumLengthOfPlaneElementModels) {
   Zapisz(10, {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {0, 1, 0}, {1, 1, 0}, {2, 1, 0}, {1, 1, 0.05}}, {Pret(5, 7, 1, 0)},
          {Plaski(1, 2, 5, 4), Plaski(2, 3, 6, 5)}, {Podpora(1, 1, {0, 1, 2}), Podpora(3, 1, {0, 1, 2})});
   SchematCiezaru();
-  EXPECT_EQ(Kod(), 0);
+  EXPECT_EQ(Kod(), KodKontroli::Poprawny);
   EXPECT_FLOAT_EQ(H().DlugoscMinimalna, 0.01f);
 }
 

@@ -28,10 +28,8 @@ class TestObliczen : public TestEdytora {
     folder_ = fs::path(QD6_TEST_WORK_DIR) / "obliczenia" / (std::string(info->test_suite_name()) + "_" + info->name());
     fs::remove_all(folder_);
     fs::create_directories(folder_);
-    NowyStanEdytora();
-    UstawZadanie((folder_ / "Test").string());
+    NowyStart();
     ::setenv("QD6_REGISTRY", (folder_ / "registry.ini").c_str(), 1);
-    NowyStanObliczen();
     starty_.clear();
     zamkniecia_ = 0;
     StanObliczen().FolderProgramu = "/opt/qd6";

@@ -64,7 +64,7 @@ inline bool ZapiszRamePlaska(const std::string& folder, const std::string& nazwa
   w.Mnoznik[2] = 1.0f;
 
   TNaglowekZadania h{};
-  h.TypModelu = 4;
+  h.TypModelu = TypModeluZadania::RamaPlaska;
   h.RzutPlaski = 2;  // the XZ plane: x to the right, z upward
   const double xz[9] = {1, 0, 0, 0, 0, 1, 0, -1, 0};
   for (int i = 0; i < 9; ++i) h.MacierzWidoku[i] = xz[i];

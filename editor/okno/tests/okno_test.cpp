@@ -52,7 +52,7 @@ TEST_F(Okno, CommandLineNamesTheTaskAndItsModelType) {
       {"Nowe", "Plyta", 9, "Nowe", "PLATE"},
   };
   for (const auto& p : przypadki) {
-    NowyStanEdytora();
+    NowyStart();
     TFormDane f({(folder_ / p.zadanie).string(), p.slowo});
     EXPECT_FALSE(f.KoniecProgramu) << p.slowo;
     EXPECT_EQ(f.NazwaZadania, p.nazwa);

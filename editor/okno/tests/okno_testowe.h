@@ -38,13 +38,18 @@ class TestOkna : public ::testing::Test {
     ::setenv("QD6_REGISTRY", (folder_ / "registry.ini").c_str(), 1);
     ::setenv("QD6_RUNTIME_DIR", (folder_ / "run").c_str(), 1);
     biezacy_ = platform::GetCurrentFolder();
-    NowyStanEdytora();
-    NowyStanObliczen();
-    NowyWidok();
-    NowyRysunek();
-    Opisy() = ListyOpisow{};
-    Naprawy() = {&PrzeliczTermike, &NaprawElementyPieciowezlowe};
+    NowyStart();
     UstawZadanie((folder_ / "Test").string());
+    platform::Shell::setHook([this](const platform::ProcessStart& s, std::string&) {
+      starty_.push_back(s);
+      return true;
+    });
+  }
+  // A fresh editor state as the program starts it (the reader's repairs
+  // bound), its messages going to the recorder.
+  void NowyStart() {
+    NowyStanEdytora();
+    Naprawy() = {&PrzeliczTermike, &NaprawElementyPieciowezlowe};
     UstawObslugeKomunikatow([this](const Komunikat& k) {
       komunikaty_.push_back(k);
       if (!odpowiedzi_.empty()) {
@@ -53,10 +58,6 @@ class TestOkna : public ::testing::Test {
         return o;
       }
       return k.Przycisk2.empty();
-    });
-    platform::Shell::setHook([this](const platform::ProcessStart& s, std::string&) {
-      starty_.push_back(s);
-      return true;
     });
   }
   void TearDown() override {

@@ -1,0 +1,147 @@
+#pragma once
+// The sketch's state, kept in the editor's state object: the view (projection,
+// fit, zoom and the screen points of the model), the drawing state every
+// layer reads, and the number labels and read-outs placed on the sketch.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/podpis_rysunku.h"
+#include "common/rekord.h"
+#include "ui/canvas.h"
+#include "ui/geometria.h"
+
+namespace qd6::edytor {
+
+struct StanWidoku {
+  // xmin, xmax, ymin, ymax, zmin, zmax of the visible nodes, and a spare copy.
+  std::array<double, 6> ZakresWezlow{};
+  std::array<double, 6> ZakresWezlowZapas{};
+  // umin, umax, vmin, vmax of the visible nodes' view coordinates.
+  std::array<double, 4> ZakresRzutu{};
+  // du, dv: the shown centre measured from (umin, vmin), metres.
+  std::array<double, 2> SrodekRzutu{};
+  double SkalaRysunku = 0;  // S, pixels per metre at zoom 1
+  double Powiekszenie = 1;  // Z
+  std::int32_t PrzesuniecieX = 0;
+  std::int32_t PrzesuniecieY = 0;
+  // The arguments of the last fit.
+  double SrodekDu = 0, SrodekDv = 0;
+  std::int32_t SrodekXc = 0, SrodekYc = 0;
+  std::int32_t SzerokoscSzkicu = 0;
+  std::int32_t WysokoscSzkicu = 0;
+  std::int32_t PoczatekX = 0;  // origin of the sketch on the canvas
+  std::int32_t PoczatekY = 0;
+  std::array<std::uint8_t, 3> OsieWidoku{1, 2, 3};
+  std::vector<std::array<double, 2>> RzutyWezlow;  // (u, v) per node
+  std::vector<ui::TPoint> PunktyWezlow;
+  std::vector<ui::TPoint> PunktySrodkowPretow;
+  std::vector<ui::TPoint> PunktySrodkowPlaskich;
+  bool PokazWszystkieWezly = false;
+  bool GenerowanieObszaru = false;
+  // The zoom button's lettering colour follows the zoom (set by the window).
+  std::function<void(bool powiekszony)> KolorPrzyciskuPowieksz;
+};
+
+struct StanRysunku {
+  int CelRysunku = 0;             // 0 screen, 1 picture, 2 printer
+  double PunktyNaMilimetr = 4.0;  // printer dots per millimetre (4 for pictures)
+  std::int32_t PoczatekRamkiX = 0;
+  std::int32_t PoczatekRamkiY = 0;
+
+  // The drawing palette (UstawKoloryRysunku) and the background of the sketch.
+  ui::Color KolorTla = ui::clWhite;
+  ui::Color KolorGranatowy = ui::clNavy;
+  ui::Color KolorNiebieski = ui::clBlue;
+  ui::Color KolorCzerwony = ui::clRed;
+  ui::Color KolorSrebrny = ui::clSilver;
+  ui::Color KolorRozowy = ui::clFuchsia;
+  ui::Color KolorFioletowy = ui::clPurple;
+  ui::Color KolorZielony = ui::clGreen;
+  ui::Color KolorJasnozielony = ui::clLime;
+  // The 20-colour value scale, entries 1..20 (entry 0 unused).
+  std::array<ui::Color, 21> SkalaKolorow{};
+
+  // Menu checks and command states the layers read.
+  bool CzytanieModelu = false;
+  bool Skurczone = false;         // "[S] Skurczone"
+  bool PokazBrzegi = false;       // "[B] Pokaż brzegi"
+  bool PokazIkonyPodpor = false;  // "[P] Podpory"
+  bool NumeryWezlow = false;      // "Numeracja"
+  bool NumeryPretow = false;      // "Numery prętów"
+  bool NumeryPlaskich = false;    // "Numery płaskich"
+  bool IkonyWezlow = false;       // "Pokaż węzły" / "Węzły siatki"
+  bool TylkoBelki = false;        // "tylko Pręty"
+  bool TylkoPlyty = false;        // "tylko Powłoki"
+  bool SiatkaWybor = false;       // "Siatka"
+  bool KursorReki = false;        // the view is being dragged
+  bool Kolorowa = false;          // PRINTER Kolorowa: colour on pictures and prints
+  bool PokazMat = false, MapaMat = false, PokazGrubosci = false, KoloryG = false, PokazPrz = false;
+  bool SaCisnienia = false, SaTemperatury = false;
+  std::array<bool, 3> OsObrotuRolka{};        // "XX", "YY", "ZZ" down
+  std::vector<std::uint8_t> ZnacznikiWezlow;  // per node: the mesh-node icon is drawn
+
+  std::int32_t IkonaPdp = 15;  // CLOSE IkonaPdp
+  std::int32_t PowiekszenieSymboli = 1;
+  std::int32_t IndeksCzcionkiOpisow = 4;  // VURODA FontOpis
+  std::int32_t IndeksCzcionkiLiczb = 0;   // VURODA Liczba; 0 when the value is absent
+  double GruboscLiniiWydruku = 1;         // PRINTER GrLini
+  std::int32_t SkalaWydruku = 0;
+  std::string PodpisRysunku;
+  std::string TekstDatyWydruku;
+  std::string NapisJednorazowy;  // written once at the middle, then cleared
+  bool Autozapis = false;        // the painter runs the periodic autosave
+  // Edges of the plane-element mesh to draw as the model's boundary, and the
+  // folded edges (ObliczRzutModelu).
+  std::vector<std::pair<std::int32_t, std::int32_t>> BrzegiPlaskich;
+  std::vector<std::pair<std::int32_t, std::int32_t>> NarozaPlaskich;
+  bool KrawedziePrzeciecia = true;  // "Pokaż krawędzie przecięcia"
+  // The screen refreshes the status bar after drawing.
+  std::function<void()> PokazPasekStanu;
+  // Picture output of the run: the caption and target of the last picture,
+  // the page being printed, the printer settings and its pixels per mm.
+  TPodpisRysunku Podpis;
+  StanStronyRysunkow Strona;
+  double SkalaStrony = 0;
+};
+
+#pragma pack(push, 1)
+// One read-out placed on the sketch (104 bytes in memory).
+struct TOdczytRysunku {
+  std::uint8_t Zarezerwowany0;     // 0
+  std::uint8_t PunktAlternatywny;  // 1
+  std::uint8_t PiszNumer;          // 2
+  std::uint8_t Rodzaj;             // 3
+  std::int32_t Numer;              // 4: node or element
+  std::int32_t Klucz;              // 8: load case of load read-outs, else 0
+  std::uint8_t Wypelnienie12[8];   // 12
+  std::int32_t Znacznik;           // 20
+  std::int32_t PrzesuniecieX;      // 24: label offset
+  std::int32_t PrzesuniecieY;      // 28
+  std::int32_t SzerokoscRamki;     // 32
+  std::int32_t WysokoscRamki;      // 36
+  double Wartosc1;                 // 40
+  double Wartosc2;                 // 48
+  std::uint8_t Wypelnienie56[48];  // 56
+};
+#pragma pack(pop)
+QD6_ROZMIAR(TOdczytRysunku, 104);
+QD6_POLE(TOdczytRysunku, Rodzaj, 3);
+QD6_POLE(TOdczytRysunku, Numer, 4);
+QD6_POLE(TOdczytRysunku, Klucz, 8);
+QD6_POLE(TOdczytRysunku, Znacznik, 20);
+QD6_POLE(TOdczytRysunku, PrzesuniecieX, 24);
+QD6_POLE(TOdczytRysunku, SzerokoscRamki, 32);
+QD6_POLE(TOdczytRysunku, Wartosc1, 40);
+QD6_POLE(TOdczytRysunku, Wartosc2, 48);
+
+struct ListyOpisow {
+  std::vector<std::string> EtykietyLiczb;
+  std::vector<TOdczytRysunku> OdczytyRysunku;
+  std::int32_t BiezacyOdczyt = -1;  // index of the read-out last pointed at
+};
+
+}  // namespace qd6::edytor

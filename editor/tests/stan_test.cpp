@@ -1,0 +1,68 @@
+// The editor's one state object: the short number forms read its settings,
+// and one reset leaves nothing of the previous case behind.
+#include <gtest/gtest.h>
+
+#include "common/komunikat.h"
+#include "editor/edytor.h"
+#include "editor/komunikaty.h"
+#include "editor/model.h"
+
+namespace qd6::edytor::test {
+namespace {
+
+TEST(StanEdytora, KrotkaPostacLiczbCzytaUstawieniaEdytora) {
+  NowyStanEdytora();
+  UstawieniaLiczb& u = StanEdytora().Liczby;
+  u.LiczbaMinimalna = 1e-3f;
+  u.KropkaDziesietna = true;
+  // Below the zero threshold of 0.001: zero with the chosen decimal point.
+  EXPECT_EQ(FormatujLiczbe(-1, 0.0005), "0.0");
+  EXPECT_EQ(FormatujWartosc(ffGeneral, 4, 2, 1.25), "1.25");
+  EXPECT_EQ(TekstNaLiczbe("0,0005"), 0.0);
+  EXPECT_EQ(TekstNaLiczbe("2,5"), 2.5);
+  // A fresh state reads with a comma and no threshold.
+  NowyStanEdytora();
+  EXPECT_EQ(FormatujWartosc(ffGeneral, 4, 2, 1.25), "1,25");
+  EXPECT_EQ(TekstNaLiczbe("0,0005"), 0.0005);
+}
+
+void PrzeliczTermikeTestowo() {}
+
+TEST(StanEdytora, JedenResetCzysciWszystkieCzesci) {
+  Edytor& e = NowyStanEdytora();
+  int wyslane = 0;
+  UstawObslugeKomunikatow([&](const Komunikat&) {
+    ++wyslane;
+    return true;
+  });
+  e.Obliczenia.WezelPierwotny = {1, 2};
+  e.Obliczenia.FolderProgramu = "/opt";
+  e.Widok.Powiekszenie = 4;
+  e.Rysunek.NumeryWezlow = true;
+  e.Opisy.EtykietyLiczb = {"1,5"};
+  e.SzerokosciBelek = {30};
+  e.Liczby.MiejscaSzkicu = 2;
+  e.Naprawy.PrzeliczTermike = &PrzeliczTermikeTestowo;
+  KomunikatyEdytora().PokazujInformacje = false;
+  ASSERT_TRUE(KomunikatEdytora("UWAGA", "a", "b"));
+  ASSERT_EQ(wyslane, 1);
+
+  Edytor& f = NowyStanEdytora();
+  EXPECT_TRUE(f.Obliczenia.WezelPierwotny.empty());
+  EXPECT_TRUE(f.Obliczenia.FolderProgramu.empty());
+  EXPECT_EQ(f.Widok.Powiekszenie, 1);
+  EXPECT_FALSE(f.Rysunek.NumeryWezlow);
+  EXPECT_TRUE(f.Opisy.EtykietyLiczb.empty());
+  EXPECT_TRUE(f.SzerokosciBelek.empty());
+  EXPECT_EQ(f.Liczby.MiejscaSzkicu, -1);
+  EXPECT_EQ(f.Naprawy.PrzeliczTermike, nullptr);
+  EXPECT_FALSE(static_cast<bool>(f.Komunikaty));
+  EXPECT_TRUE(KomunikatyEdytora().PokazujInformacje);
+  // The accessors of the units reach the same object.
+  EXPECT_EQ(&Liczby(), &f.Liczby);
+  EXPECT_EQ(&Naprawy(), &f.Naprawy);
+  EXPECT_EQ(wyslane, 1);
+}
+
+}  // namespace
+}  // namespace qd6::edytor::test
