@@ -355,7 +355,9 @@ void TFormWyniki::FormActivate() {
   SpeedButtonUgiecia.GetFont().Color = ui::clPurple;
   SiatkaModelu.SetChecked(true);
   r.Pokaz.SiatkaModelu = true;
-  (h.TypModelu == 2 || h.TypModelu == 6 || h.TypModelu == 10 ? XYZUg : XYUg).SetChecked(true);
+  // Every component of the model shown: the item of all that it offers.
+  const int t = h.TypModelu;
+  (t == 2 || t == 6 || t == 10 ? XYZUg : t == 1 || t == 4 ? ZXUg : t == 5 || t == 9 ? ZUg : XYUg).SetChecked(true);
   ZapamietajPrzelaczniki();
   PaintBoxSzkicPaint();
 
