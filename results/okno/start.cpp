@@ -357,10 +357,12 @@ void TFormWyniki::FormActivate() {
   SpeedButtonUgiecia.GetFont().Color = ui::clPurple;
   SiatkaModelu.SetChecked(true);
   r.Pokaz.SiatkaModelu = true;
-  (TypModelu(h) == TypModeluZadania::Krata3D || TypModelu(h) == TypModeluZadania::Rama3D ||
-           TypModelu(h) == TypModeluZadania::Powloka
-       ? XYZUg
-       : XYUg)
+  // Every component of the model shown: the item of all that it offers.
+  const TypModeluZadania t = TypModelu(h);
+  (t == TypModeluZadania::Krata3D || t == TypModeluZadania::Rama3D || t == TypModeluZadania::Powloka ? XYZUg
+   : t == TypModeluZadania::KrataPlaska || t == TypModeluZadania::RamaPlaska                      ? ZXUg
+   : t == TypModeluZadania::Ruszt || t == TypModeluZadania::Plyta                                 ? ZUg
+                                                                                                    : XYUg)
       .SetChecked(true);
   ZapamietajPrzelaczniki();
   PaintBoxSzkicPaint();

@@ -175,6 +175,9 @@ TEST_F(UgieciaNaprezenia, DeflectionComponentItemsSwitchTheDrawnComponents) {
   Rozwiaz("Belka", {{0, 0, 0}, {3, 0, 0}, {6, 0, 0}}, {{1, 2}, {2, 3}}, {{1, {1, 1, 0}}, {3, {0, 1, 0}}});
   auto f = Otworz("Belka");
   Wyniki& w = Stan();
+  // A plane frame in XZ offers X, Z and both; both are shown at the start.
+  EXPECT_TRUE(f->ZXUg.Checked());
+  EXPECT_TRUE(f->ZXUg.Visible());
   f->SpeedButtonUgiecia.Click();
   f->WidokUgiec.Click();
   const TStanRysunku& r = w.Rysunek;
