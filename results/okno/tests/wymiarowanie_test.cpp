@@ -163,14 +163,6 @@ class WymiarowanieDrewna : public DrogaStali {
     typy[0].Rodzaj = 1;
     P().TYP.ZapiszWszystkie(typy);
   }
-  // Types the text into the field and ends it with Enter.
-  static void WpiszEnter(ui::Edit& e, const std::string& t) {
-    ui::Form& f = *e.OwnerForm();
-    e.SetText("");
-    f.SetActiveControl(&e);
-    for (char c : t) f.PressKey(&e, 0, 0, static_cast<unsigned char>(c));
-    f.PressKey(&e, ui::VK_RETURN, 0, '\r');
-  }
 };
 
 // A pinned post of C24, 10 x 20 cm, 3 m, under 20 kN, designed with
@@ -192,8 +184,8 @@ TEST_F(WymiarowanieDrewna, SlupWybranyNaRysunku) {
   ASSERT_NO_FATAL_FAILURE(Licz());
   akcje["TFormListaKlas"] = [](ui::Form& f) { static_cast<TFormListaKlas&>(f).ButtonOK.Click(); };
   Akcja<TFormStaleDr>("TFormStaleDr", [](TFormStaleDr& d) {
-    WpiszEnter(d.EditKmod, "0,8");
-    WpiszEnter(d.EditMn, "1");
+    Wpisz(d.EditKmod, "0,8\r");
+    Wpisz(d.EditMn, "1\r");
     d.ButtonOK.Click();
   });
   Akcja<TFormWymiarDr>("TFormWymiarDr", [](TFormWymiarDr& d) { d.ButtonOK.Click(); });
