@@ -242,6 +242,91 @@ void PokazPrzedzialNosnosci() {
   if (s.Okno.UstawDostepPrzyciskow) s.Okno.UstawDostepPrzyciskow(true);
 }
 
+// ---- "Odczyt": the lines of the steel design labels ----
+
+TFormOdczytSt::TFormOdczytSt(std::array<bool, 8>& opcje) : Form("TFormOdczytSt"), opcje_(opcje) {
+  SetCaption("Odczyt");
+  SetBorderStyle(ui::bsDialog);
+  SetColor(KolorTlaOkien());
+  SetClientSize(270, 222);
+  const char* const podpisy[8] = {"Klasa",          "Rozstaw żeber",         "Gatunek st./rezerwa pl.", nullptr,
+                                  "Nie walcowane",  "Osłab.przy rozciąganiu", "Długość zwichrzenia",     "Strzałka ugięcia"};
+  int y = 8;
+  for (int i = 0; i < 8; ++i) {
+    if (Pole(i) == nullptr) continue;
+    Pole(i)->SetCaption(podpisy[i]);
+    Pole(i)->SetBounds(8, y, 170, 17);
+    Pole(i)->OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
+    y += 22;
+  }
+  CheckBoxKlasa.SetChecked(true);
+  SpeedButtonZmiana.SetCaption("Z");
+  SpeedButtonZmiana.SetHint("Zmiana ustaleń");
+  SpeedButtonZmiana.SetBounds(190, 8, 25, 25);
+  SpeedButtonUsun.SetCaption("Usuń");
+  SpeedButtonUsun.SetHint("Kasowanie wcześniejszych odczytów");
+  SpeedButtonUsun.SetBounds(190, 40, 70, 25);
+  SpeedButtonAnuluj.SetCaption("Anuluj");
+  SpeedButtonAnuluj.SetBounds(100, 190, 75, 25);
+  SpeedButtonHelp.SetCaption("?");
+  SpeedButtonHelp.SetHint("Porada");
+  SpeedButtonHelp.SetBounds(8, 190, 25, 25);
+  ButtonOK.SetCaption("OK");
+  ButtonOK.SetBounds(185, 190, 75, 25);
+  OnShow = [this](ui::Component*) { FormActivate(); };
+  ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  ButtonOK.OnKeyPress = [](ui::Component*, ui::KeyChar& k) { KlawiszPrzyciskuOK(k, [] { PokazOpisHasla(2, "Stal/Odczyt danych"); }); };
+  SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+  SpeedButtonZmiana.OnClick = [this](ui::Component*) { SpeedButtonZmianaClick(); };
+  SpeedButtonUsun.OnClick = [this](ui::Component*) { LabelUsunClick(); };
+  SpeedButtonHelp.OnClick = [](ui::Component*) { PokazOpisHasla(2, "Stal/Odczyt danych"); };
+}
+
+ui::CheckBox* TFormOdczytSt::Pole(int i) {
+  ui::CheckBox* p[8] = {&CheckBoxKlasa,   &CheckBoxZebra, &CheckBoxStal,  nullptr,
+                        &CheckBoxSpawane, &CheckBoxOslab, &CheckBoxZwich, &CheckBoxStrzalka};
+  return p[i];
+}
+
+void TFormOdczytSt::FormActivate() {
+  if (Sufler().PokazSuflera) PokazOpisHasla(1, "Stal/Odczyt danych");
+  for (int i = 0; i < 8; ++i)
+    if (Pole(i)) Pole(i)->SetChecked(opcje_[static_cast<std::size_t>(i)]);
+  SpeedButtonUsun.SetVisible(SaOdczytyNosnosci);
+  ButtonOK.SetFocus();
+}
+
+void TFormOdczytSt::SpeedButtonZmianaClick() {
+  for (int i = 0; i < 8; ++i)
+    if (Pole(i)) Pole(i)->SetChecked(!Pole(i)->Checked());
+}
+
+void TFormOdczytSt::LabelUsunClick() {
+  if (UsunOdczytyNosnosci) UsunOdczytyNosnosci();
+  SpeedButtonUsun.SetVisible(false);
+  if (Stan().Stal.Okno.Odswiez) Stan().Stal.Okno.Odswiez();
+}
+
+void TFormOdczytSt::ButtonOKClick() {
+  for (int i = 0; i < 8; ++i)
+    if (Pole(i)) opcje_[static_cast<std::size_t>(i)] = Pole(i)->Checked();
+  SetModalResult(ui::mrOk);
+}
+
+bool OdczytDanychStali(std::array<bool, 8>& opcje, bool saOdczytyNosnosci, const std::function<void()>& usunOdczyty) {
+  TFormOdczytSt f(opcje);
+  PrzygotujDialog(f);
+  f.SaOdczytyNosnosci = saOdczytyNosnosci;
+  f.UsunOdczytyNosnosci = usunOdczyty;
+  const int wynik = f.ShowModal();
+  MiejsceDialogow() = ui::TPoint{f.Left(), f.Top()};
+  // Option 3 is not the dialog's: it does not count as a chosen line.
+  bool jest = false;
+  for (int i = 0; i < 8; ++i)
+    if (i != 3 && opcje[static_cast<std::size_t>(i)]) jest = true;
+  return wynik == ui::mrOk && jest;
+}
+
 // ---- "Klasa 4": the reduction factors ψ ----
 
 TFormPsi::TFormPsi() : Form("TFormPsi") {

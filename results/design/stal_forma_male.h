@@ -4,7 +4,9 @@
 // shown ("Przedział nośności"), the reduction factors ψ of a class-4
 // section ("Klasa 4") and the moment coefficients β with the correction
 // terms Δ ("Współczynniki ß").
+#include <array>
 #include <cstdint>
+#include <functional>
 
 #include "results/design/stal_statecznosc.h"
 #include "ui/formularz.h"
@@ -74,6 +76,44 @@ class TFormPrzedNos : public ui::Form {
 // The results window's command of the capacity interval: the dialog at the
 // stored place; OK repaints.
 void PokazPrzedzialNosnosci();
+
+// "Odczyt": which steel design data the labels on the bars carry. The boxes
+// follow the label options in their order, the unused option 3 left out.
+class TFormOdczytSt : public ui::Form {
+ public:
+  ui::CheckBox CheckBoxKlasa{this, "CheckBoxKlasa"};
+  ui::CheckBox CheckBoxZebra{this, "CheckBoxZebra"};
+  ui::CheckBox CheckBoxStal{this, "CheckBoxStal"};
+  ui::CheckBox CheckBoxSpawane{this, "CheckBoxSpawane"};
+  ui::CheckBox CheckBoxOslab{this, "CheckBoxOslab"};
+  ui::CheckBox CheckBoxZwich{this, "CheckBoxZwich"};
+  ui::CheckBox CheckBoxStrzalka{this, "CheckBoxStrzalka"};
+  ui::SpeedButton SpeedButtonZmiana{this, "SpeedButtonZmiana"};
+  ui::SpeedButton SpeedButtonUsun{this, "SpeedButtonUsun"};
+  ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
+  ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
+  ui::Button ButtonOK{this, "ButtonOK"};
+
+  explicit TFormOdczytSt(std::array<bool, 8>& opcje);
+  void FormActivate();
+  void SpeedButtonZmianaClick();
+  void LabelUsunClick();
+  void ButtonOKClick();
+
+  // Whether capacity read-outs exist, and how to remove them (set by the
+  // opener).
+  bool SaOdczytyNosnosci = false;
+  std::function<void()> UsunOdczytyNosnosci;
+
+ private:
+  std::array<bool, 8>& opcje_;
+  // The box of each option; none for the unused option 3.
+  ui::CheckBox* Pole(int i);
+};
+
+// The steel data read-out choices written into `opcje`; true when the
+// read-out goes on to picking (OK with at least one line chosen).
+bool OdczytDanychStali(std::array<bool, 8>& opcje, bool saOdczytyNosnosci, const std::function<void()>& usunOdczyty);
 
 class TFormPsi : public ui::Form {
  public:

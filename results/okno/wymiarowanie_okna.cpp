@@ -16,6 +16,7 @@
 #include "results/design/drewno_rekordy.h"
 #include "results/design/drewno_tryb.h"
 #include "results/design/stal_element.h"
+#include "results/design/stal_forma_male.h"
 #include "results/design/stal_forma_wynik.h"
 #include "results/design/stal_wytrzymalosci.h"
 #include "results/design/zelbet_plyt_polecenie.h"
@@ -34,7 +35,7 @@ bool BetonZbrojony(std::uint8_t k) { return k == 13 || k == 16; }
 bool BetonNiewymiarowany(std::uint8_t k) { return k == 11 || k == 12 || k == 14 || k == 15; }
 
 // Read-out kinds of the design labels.
-constexpr std::int32_t OdczytKlasStali = 15, OdczytDrewna = 17;
+constexpr std::int32_t OdczytNosnosci = 14, OdczytKlasStali = 15, OdczytDrewna = 17;
 
 // The material of bar or plane element record r: its second one while the
 // second bars are shown.
@@ -208,6 +209,16 @@ void TFormWyniki::PolaczWymiarowanie() {
   filtrStali(m.TylkoRozSt, &TMenuStali::TylkoRozSt);
   filtrStali(m.AllPretySt, &TMenuStali::AllPretySt);
   m.OdczytKlasySt.OnClick = [this](ui::Component*) {
+    Wyniki& w = Stan();
+    auto& miejsca = w.Rysunek.MiejscaOdczytu;
+    const bool sa = std::any_of(miejsca.begin(), miejsca.end(),
+                                [](const TMiejsceOdczytu& o) { return o.Rodzaj == OdczytNosnosci; });
+    auto usun = [&miejsca] {
+      miejsca.erase(std::remove_if(miejsca.begin(), miejsca.end(),
+                                   [](const TMiejsceOdczytu& o) { return o.Rodzaj == OdczytNosnosci; }),
+                    miejsca.end());
+    };
+    if (!OdczytDanychStali(MenuWym.OpcjeOpisowStali, sa, usun)) return;
     ZacznijWyborWymiarowania(WyborWymiarowania::KlasyStali, "Odczyt klasy przekroju - wybierz pręty");
   };
   m.PokazOdczytKlasy.OnClick = [this](ui::Component*) {

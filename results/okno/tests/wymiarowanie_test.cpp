@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "results/design/drewno_dialogi.h"
+#include "results/design/stal_forma_male.h"
 
 #include "results/design/tests/stal_zadanie.h"
 #include "results/okno/tests/wymiarowanie_testowe.h"
@@ -83,6 +84,11 @@ TEST_F(WymiarowanieStali, BelkaWybranaNaRysunkuIJejOpisy) {
   // (≤ 72ε), class 2 in compression (33ε < 35.0 ≤ 38ε)), the grade, the
   // lateral-torsional buckling length of the span and the default
   // deflection limit L/350.
+  Akcja<TFormOdczytSt>("TFormOdczytSt", [](TFormOdczytSt& d) {
+    EXPECT_TRUE(d.CheckBoxKlasa.Checked());
+    EXPECT_FALSE(d.SpeedButtonUsun.Visible());
+    d.ButtonOK.Click();
+  });
   f->MenuWym.OdczytKlasySt.Click();
   KliknijPret(*f, 3);
   f->SpeedButtonZakoncz.Click();
@@ -90,10 +96,41 @@ TEST_F(WymiarowanieStali, BelkaWybranaNaRysunkuIJejOpisy) {
   EXPECT_TRUE(Narysowano(*f, "S235"));
   EXPECT_TRUE(Narysowano(*f, "Dł.zwich.6 m"));
   EXPECT_TRUE(Narysowano(*f, "L/350"));
-  // "Pokaż odczyty" takes them off the picture.
+
+  // The class and the deflection unticked in the read-out dialog: the
+  // labels lose those lines and keep the others.
+  Akcja<TFormOdczytSt>("TFormOdczytSt", [](TFormOdczytSt& d) {
+    d.CheckBoxKlasa.Click();
+    d.CheckBoxStrzalka.Click();
+    d.ButtonOK.Click();
+  });
+  f->MenuWym.OdczytKlasySt.Click();
+  KliknijPret(*f, 4);
+  Rysunek(*f).Clear();
+  f->SpeedButtonZakoncz.Click();
+  EXPECT_FALSE(Narysowano(*f, "Klasa 2"));
+  EXPECT_FALSE(Narysowano(*f, "L/350"));
+  EXPECT_TRUE(Narysowano(*f, "S235"));
+  EXPECT_TRUE(Narysowano(*f, "Dł.zwich.6 m"));
+
+  // Every box unticked ("Z" inverts the rest): the read-out is cancelled,
+  // no pick starts.
+  Akcja<TFormOdczytSt>("TFormOdczytSt", [](TFormOdczytSt& d) {
+    EXPECT_FALSE(d.CheckBoxKlasa.Checked());
+    d.CheckBoxKlasa.Click();
+    d.CheckBoxStrzalka.Click();
+    d.SpeedButtonZmiana.Click();
+    EXPECT_FALSE(d.CheckBoxStal.Checked());
+    d.ButtonOK.Click();
+  });
+  f->MenuWym.OdczytKlasySt.Click();
+  EXPECT_FALSE(f->SpeedButtonZakoncz.Visible());
+  EXPECT_EQ(f->MenuWym.Wybor, WyborWymiarowania::Brak);
+
+  // "Pokaż odczyty" takes the labels off the picture.
   Rysunek(*f).Clear();
   f->MenuWym.PokazOdczytKlasy.Click();
-  EXPECT_FALSE(Narysowano(*f, "Klasa 2"));
+  EXPECT_FALSE(Narysowano(*f, "S235"));
 }
 
 // Deleting the steel design data asks first; "Tak" removes the design files
@@ -163,14 +200,6 @@ class WymiarowanieDrewna : public DrogaStali {
     typy[0].Rodzaj = 1;
     P().TYP.ZapiszWszystkie(typy);
   }
-  // Types the text into the field and ends it with Enter.
-  static void WpiszEnter(ui::Edit& e, const std::string& t) {
-    ui::Form& f = *e.OwnerForm();
-    e.SetText("");
-    f.SetActiveControl(&e);
-    for (char c : t) f.PressKey(&e, 0, 0, static_cast<unsigned char>(c));
-    f.PressKey(&e, ui::VK_RETURN, 0, '\r');
-  }
 };
 
 // A pinned post of C24, 10 x 20 cm, 3 m, under 20 kN, designed with
@@ -192,8 +221,8 @@ TEST_F(WymiarowanieDrewna, SlupWybranyNaRysunku) {
   ASSERT_NO_FATAL_FAILURE(Licz());
   akcje["TFormListaKlas"] = [](ui::Form& f) { static_cast<TFormListaKlas&>(f).ButtonOK.Click(); };
   Akcja<TFormStaleDr>("TFormStaleDr", [](TFormStaleDr& d) {
-    WpiszEnter(d.EditKmod, "0,8");
-    WpiszEnter(d.EditMn, "1");
+    Wpisz(d.EditKmod, "0,8\r");
+    Wpisz(d.EditMn, "1\r");
     d.ButtonOK.Click();
   });
   Akcja<TFormWymiarDr>("TFormWymiarDr", [](TFormWymiarDr& d) { d.ButtonOK.Click(); });
