@@ -138,32 +138,37 @@ class PlytaZarysowanaDroga : public PlytaZarysowana {
 };
 
 // Under 40 kPa (mid-span moment about 0.048 q a^2 = 69 kNm/m, far past
-// cracking) the run converges to 1 % within its limit of 5 iterations and
-// writes its ".ITE" line.
-TEST_F(PlytaZarysowanaDroga, ZarysowanaUginaSieBardziejNizSprezysta) {
-  double sprezyste = 0, zarysowane = 0;
-  ASSERT_NO_FATAL_FAILURE(Ugiecia(40, 5, "", sprezyste, zarysowane));
-  int iteracje = 0;
-  double dokladnosc = -1;
-  ASSERT_NO_FATAL_FAILURE(LiniaIteracji(iteracje, dokladnosc));
-  EXPECT_GE(iteracje, 2);
-  EXPECT_LE(iteracje, 5);
-  EXPECT_GE(dokladnosc, 0);
-  EXPECT_LE(dokladnosc, 1.0);
-}
-
+// cracking) the run converges to 1 % within its limit of 5 iterations.
 // Under 15 kPa (mid-span about 26 kNm/m) the elements about the cracking
 // moment keep switching between the two stiffnesses: the run stops at its
-// limit of 10 iterations, says that the accuracy of 1 % was not reached,
-// and its ".ITE" line holds the 10 iterations and the last accuracy.
-TEST_F(PlytaZarysowanaDroga, NiezbieznaKonczySieNaLimicie) {
-  double sprezyste = 0, zarysowane = 0;
-  ASSERT_NO_FATAL_FAILURE(Ugiecia(15, 10, "answer \"Dokładność rozwiązania\" OK\n", sprezyste, zarysowane));
-  int iteracje = 0;
-  double dokladnosc = -1;
-  ASSERT_NO_FATAL_FAILURE(LiniaIteracji(iteracje, dokladnosc));
-  EXPECT_EQ(iteracje, 10);
-  EXPECT_GT(dokladnosc, 1.0);
+// limit of 10 iterations and says that the accuracy was not reached. Either
+// way the ".ITE" line holds pass 1, the iterations and the last accuracy.
+TEST_F(PlytaZarysowanaDroga, ZarysowanaUginaSieBardziejNizSprezysta) {
+  struct Przypadek {
+    double q;
+    int limit;
+    bool zbiezna;
+  } przypadki[] = {{40, 5, true}, {15, 10, false}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.q);
+    TearDown();
+    SetUp();
+    double sprezyste = 0, zarysowane = 0;
+    ASSERT_NO_FATAL_FAILURE(Ugiecia(p.q, p.limit, p.zbiezna ? "" : "answer \"Dokładność rozwiązania\" OK\n",
+                                    sprezyste, zarysowane));
+    int iteracje = 0;
+    double dokladnosc = -1;
+    ASSERT_NO_FATAL_FAILURE(LiniaIteracji(iteracje, dokladnosc));
+    if (p.zbiezna) {
+      EXPECT_GE(iteracje, 2);
+      EXPECT_LE(iteracje, p.limit);
+      EXPECT_GE(dokladnosc, 0);
+      EXPECT_LE(dokladnosc, 1.0);
+    } else {
+      EXPECT_EQ(iteracje, p.limit);
+      EXPECT_GT(dokladnosc, 1.0);
+    }
+  }
 }
 
 // Reinforcement data that cannot be used stop the run with the message and
