@@ -15,13 +15,12 @@ class PlytaZarysowana : public TestDrogi {
  protected:
   static constexpr int N = 6;       // elements along a side
   static constexpr double a = 6;    // side (m)
-  static constexpr double q = 15;   // load (kPa), lumped at the inner nodes
   static int Wezel(int i, int j) { return j * (N + 1) + i + 1; }
 
   // A square plate (model type 9) 6 m x 6 m, 0.2 m thick, of concrete
   // (Ecm = 30000 MPa, nu = 0.2, a material of the European-code kind), held
-  // along w on all edges, under q x 1 m2 at each inner node.
-  void Plyta() {
+  // along w on all edges, under q (kPa) x 1 m2 at each inner node.
+  void Plyta(double q) {
     Wlasciwosci(30000, 0.2, 0, 100, 1000, 1000, 1000);
     std::vector<TMaterial> mat;
     ASSERT_EQ(P().MAT.CzytajWszystkie(mat), StanPliku::Ok);
@@ -97,43 +96,79 @@ class PlytaZarysowana : public TestDrogi {
   }
 };
 
-// Past cracking the plate deflects more than elastically, within bounds
-// worked by hand. The mid-span moment, about 0.048 q a^2 = 26 kNm/m, is
-// above the cracking moment W fct = 0.00732 x 2.0 x 1000 = 14.6 kNm/m
-// (uncracked section, 1000 mm2/m each face, bars at 6.67). With creep fi =
-// 2.059 (t0 = 28, t = 18250, RH = 80, h0 = 200 mm) the long-term modular
-// ratio is 6.667 x 3.059 = 20.39; D = 20.83 MNm. Every element is at least
-// as soft as uncracked long-term, D alfa / (200000 IIt) = 2.452, and no
-// softer than cracked without tension stiffening, D alfa / (200000 IIIt) =
-// 6.307; so the centre deflection lies within those multiples of the
-// elastic one, and the cracked middle makes it clearly more than 2.452.
-// The run stops at its limit of 10 iterations, says that the accuracy of
-// 1 % was not reached, and writes its ".ITE" line: pass 1, the 10
-// iterations, the last accuracy above 1 %.
-TEST_F(PlytaZarysowana, ZarysowanaUginaSieBardziejNizSprezysta) {
-  ASSERT_NO_FATAL_FAILURE(Plyta());
-  ASSERT_NO_FATAL_FAILURE(Licz());
-  const int srodek = Wezel(N / 2, N / 2);
-  const double sprezyste = -Wczytaj(1).U(srodek, 2);
-  ASSERT_GT(sprezyste, 0);
+// The plate's sections, worked by hand: uncracked (1000 mm2/m each face,
+// bars at 6.67) W = 0.00732 m3/m, so the cracking moment W fct = 14.6
+// kNm/m. With creep fi = 2.059 (t0 = 28, t = 18250, RH = 80, h0 = 200 mm)
+// the long-term modular ratio is 6.667 x 3.059 = 20.39; D = 20.83 MNm.
+// Every element is at least as soft as uncracked long-term, D alfa /
+// (200000 IIt) = 2.452 (IIt = 8.67e-4 m4), and no softer than cracked
+// without tension stiffening, D alfa / (200000 IIIt) = 6.307 (IIIt =
+// 3.37e-4 m4); so the centre deflection of the cracked run lies within
+// those multiples of the elastic one, and cracking makes it clearly more
+// than 2.452 of it.
+constexpr double kNieZarysowana = 2.452, kZarysowana = 6.307;
 
-  ASSERT_NO_FATAL_FAILURE(DaneZarysowania(10));
-  const auto k = Kalder6("answer \"Dokładność rozwiązania\" OK\n");
-  ASSERT_EQ(k.kod, 0) << k.bledy;
-  EXPECT_EQ(PlikiTymczasowe(), std::vector<std::string>{});
-  const double zarysowane = -Wczytaj(1).U(srodek, 2);
-  EXPECT_GT(zarysowane, 1.2 * 2.452 * sprezyste);
-  EXPECT_LT(zarysowane, 6.307 * sprezyste);
+class PlytaZarysowanaDroga : public PlytaZarysowana {
+ protected:
+  // The elastic run of the plate under q, then the cracked run with
+  // `iteracje` (answering `odpowiedzi`): the centre deflections of both.
+  void Ugiecia(double q, int iteracje, const std::string& odpowiedzi, double& sprezyste, double& zarysowane) {
+    ASSERT_NO_FATAL_FAILURE(Plyta(q));
+    ASSERT_NO_FATAL_FAILURE(Licz());
+    const int srodek = Wezel(N / 2, N / 2);
+    sprezyste = -Wczytaj(1).U(srodek, 2);
+    ASSERT_GT(sprezyste, 0);
+    ASSERT_NO_FATAL_FAILURE(DaneZarysowania(iteracje));
+    const auto k = Kalder6(odpowiedzi);
+    ASSERT_EQ(k.kod, 0) << k.bledy;
+    EXPECT_EQ(PlikiTymczasowe(), std::vector<std::string>{});
+    zarysowane = -Wczytaj(1).U(srodek, 2);
+    EXPECT_GT(zarysowane, 1.2 * kNieZarysowana * sprezyste);
+    EXPECT_LT(zarysowane, kZarysowana * sprezyste);
+  }
+  // The ".ITE" line: pass, iterations, last accuracy.
+  void LiniaIteracji(int& iteracje, double& dokladnosc) {
+    const auto ite = ITE();
+    ASSERT_EQ(ite.size(), 1u);
+    std::istringstream l(ite[0]);
+    int przebieg = 0;
+    l >> przebieg >> iteracje >> dokladnosc;
+    EXPECT_EQ(przebieg, 1);
+  }
+};
 
-  const auto ite = ITE();
-  ASSERT_EQ(ite.size(), 1u);
-  std::istringstream l(ite[0]);
-  int przebieg = 0, iteracje = 0;
-  double dokladnosc = -1;
-  l >> przebieg >> iteracje >> dokladnosc;
-  EXPECT_EQ(przebieg, 1);
-  EXPECT_EQ(iteracje, 10);
-  EXPECT_GT(dokladnosc, 1.0);
+// Under 40 kPa (mid-span moment about 0.048 q a^2 = 69 kNm/m, far past
+// cracking) the run converges to 1 % within its limit of 5 iterations.
+// Under 15 kPa (mid-span about 26 kNm/m) the elements about the cracking
+// moment keep switching between the two stiffnesses: the run stops at its
+// limit of 10 iterations and says that the accuracy was not reached. Either
+// way the ".ITE" line holds pass 1, the iterations and the last accuracy.
+TEST_F(PlytaZarysowanaDroga, ZarysowanaUginaSieBardziejNizSprezysta) {
+  struct Przypadek {
+    double q;
+    int limit;
+    bool zbiezna;
+  } przypadki[] = {{40, 5, true}, {15, 10, false}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.q);
+    TearDown();
+    SetUp();
+    double sprezyste = 0, zarysowane = 0;
+    ASSERT_NO_FATAL_FAILURE(Ugiecia(p.q, p.limit, p.zbiezna ? "" : "answer \"Dokładność rozwiązania\" OK\n",
+                                    sprezyste, zarysowane));
+    int iteracje = 0;
+    double dokladnosc = -1;
+    ASSERT_NO_FATAL_FAILURE(LiniaIteracji(iteracje, dokladnosc));
+    if (p.zbiezna) {
+      EXPECT_GE(iteracje, 2);
+      EXPECT_LE(iteracje, p.limit);
+      EXPECT_GE(dokladnosc, 0);
+      EXPECT_LE(dokladnosc, 1.0);
+    } else {
+      EXPECT_EQ(iteracje, p.limit);
+      EXPECT_GT(dokladnosc, 1.0);
+    }
+  }
 }
 
 // Reinforcement data that cannot be used stop the run with the message and
@@ -153,7 +188,7 @@ TEST_F(PlytaZarysowana, ZleDaneZbrojenia) {
     SCOPED_TRACE(p.nazwa);
     TearDown();
     SetUp();
-    ASSERT_NO_FATAL_FAILURE(Plyta());
+    ASSERT_NO_FATAL_FAILURE(Plyta(40));
     ASSERT_NO_FATAL_FAILURE(Licz());
     ASSERT_NO_FATAL_FAILURE(DaneZarysowania(10, p.otulina));
     if (p.bezZbp) fs::remove(folder_ / "Test.ZBP");
