@@ -23,9 +23,9 @@
 #include "common/rekordy_wynikow.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/wyniki.h"
+#include "okno_offscreen.h"
+#include "zadanie_wynikow.h"
 #include "ui/aplikacja.h"
-#include "ui/qt/canvas_app.h"
-#include "ui/qt/okna.h"
 
 namespace {
 
@@ -33,31 +33,8 @@ namespace fs = std::filesystem;
 using namespace qd6;
 using namespace qd6::wyniki;
 
-template <class T>
-void Zapisz(const fs::path& folder, const std::string& ext, const std::vector<T>& v) {
-  PlikZadania((folder / ("R." + ext)).string(), sizeof(T)).ZapiszWszystkie(v);
-}
-
-// The header, the load case and the displacements shared by both tasks;
-// u(x, y, z) gives a node's six displacements.
-template <class U>
-void ZapiszWspolne(const fs::path& folder, TNaglowekZadania h, const std::vector<TDaneSolveraWES>& wes, U u) {
-  h.LiczbaWezlow = h.LiczbaWezlowSolvera = static_cast<std::int32_t>(wes.size());
-  h.LiczbaSchematow = 1;
-  h.AktualnySchemat = 1;
-  h.StopienWypelnienia = 0.85f;
-  h.LiczbaMinimalna = 1e-6f;
-  TSchematObciazen s{};
-  s.Nazwa.Ustaw("Ciężar własny");
-  s.Atrybut = 1;
-  s.Mnoznik[0] = s.Mnoznik[1] = s.Mnoznik[2] = 1.0f;
-  std::vector<TWynikSchematu> prs(wes.size());
-  for (std::size_t i = 0; i < wes.size(); ++i) u(wes[i], prs[i].Przemieszczenia);
-  Zapisz(folder, "WES", wes);
-  Zapisz(folder, "WAR", std::vector<TSchematObciazen>{s});
-  Zapisz(folder, "PRS", prs);
-  qd6::ZapiszNaglowekZadania(PlikZadania((folder / "R.OGL").string(), sizeof(TNaglowekZadania)), h);
-}
+using bench::Zapisz;
+using bench::ZapiszWspolne;
 
 // 100 bays of 6 m by 100 storeys of 3.5 m in the XZ plane: 20,100 bars.
 fs::path Rama() {
@@ -103,52 +80,15 @@ fs::path Plyta() {
   const fs::path folder = fs::path(QD6_BENCH_WORK_DIR) / "okno_wynikow" / "plyta";
   if (fs::exists(folder / "R.PRS")) return folder;
   fs::create_directories(folder);
-  const int n = 200, bok = n + 1;
   std::vector<TDaneSolveraWES> wes;
-  for (int j = 0; j < bok; ++j)
-    for (int i = 0; i < bok; ++i) wes.push_back({j * bok + i + 1, 0, 0.5 * i, 0.5 * j, 0});
-  std::vector<TDaneSolveraPLS> pls;
-  for (int j = 0; j < n; ++j)
-    for (int i = 0; i < n; ++i) {
-      TDaneSolveraPLS e{};
-      const std::int32_t a = j * bok + i + 1;
-      e.Element = static_cast<std::int32_t>(pls.size()) + 1;
-      e.Dane.Wezly[0] = a;
-      e.Dane.Wezly[1] = a + 1;
-      e.Dane.Wezly[2] = a + bok + 1;
-      e.Dane.Wezly[3] = a + bok;
-      e.Dane.Material = 1;
-      e.Dane.Grubosc = 1;
-      pls.push_back(e);
-    }
-  TNaglowekZadania h{};
-  h.TypModelu = 9;
-  h.RzutPlaski = 3;
-  const double xy[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
-  std::copy(xy, xy + 9, h.MacierzWidoku);
-  h.LiczbaPlaskich = h.LiczbaPlaskichSolvera = static_cast<std::int32_t>(pls.size());
-  Zapisz(folder, "PLS", pls);
+  const TNaglowekZadania h = bench::ZapiszPlyte(folder, 200, wes);
   ZapiszWspolne(folder, h, wes, [](const TDaneSolveraWES& p, double* u) {
     u[2] = -1e-3 * std::sin(p.x / 100 * M_PI) * std::sin(p.y / 100 * M_PI);  // a simply supported plate's bowl
   });
   return folder;
 }
 
-void Otoczenie() {
-  static bool gotowe = false;
-  if (gotowe) return;
-  gotowe = true;
-  ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  ::setenv("QD6_UI", "qt", 1);
-  ::unsetenv("QD6_SCRIPT");
-  const fs::path rejestr = fs::path(QD6_BENCH_WORK_DIR) / "okno_wynikow" / "registry.ini";
-  fs::create_directories(rejestr.parent_path());
-  ::setenv("QD6_REGISTRY", rejestr.c_str(), 1);
-  ui::qt::EnsureWidgetApplication();
-  ui::App().SetBackend(ui::qt::MakeQtBackend());
-  // A message would wait for an answer: it is closed at once.
-  ui::App().ModalHandler = [](ui::Form&) {};
-}
+void Otoczenie() { OtoczenieOffscreen(fs::path(QD6_BENCH_WORK_DIR) / "okno_wynikow" / "registry.ini"); }
 
 std::unique_ptr<TFormWyniki> Otworz(const fs::path& folder) {
   NowyStan();

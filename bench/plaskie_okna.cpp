@@ -2,8 +2,8 @@
 // N x N four-node elements (N = 100: 10,000 elements; N = 200: 40,000)
 // with the moments of its bowl in .SWP, opened in the window seen from
 // above; the moment layer entered through its button.
-//   BM_WejscieMomentow: the button "Momenty" pressed (the layer's results
-//     read from .SWP, node values, the first map painted).
+//   BM_WejscieMomentow: the moment layer entered (the layer's results read
+//     from .SWP, node values, the first map painted).
 //   BM_MapaMomentow: one repaint of the colour map of mX with its legend.
 //   BM_Izolinie: one repaint of the isolines of mX with their legend.
 //   BM_MapaZbrojenia: one repaint of the reinforcement layer (the required
@@ -27,11 +27,13 @@
 #include "common/rekordy_wynikow.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/plaskie_okna.h"
+#include "results/sily_plaskie.h"
+#include "results/warstwy_plaskie.h"
 #include "results/warstwy.h"
 #include "results/wyniki.h"
+#include "okno_offscreen.h"
+#include "zadanie_wynikow.h"
 #include "ui/aplikacja.h"
-#include "ui/qt/canvas_app.h"
-#include "ui/qt/okna.h"
 
 namespace {
 
@@ -39,36 +41,20 @@ namespace fs = std::filesystem;
 using namespace qd6;
 using namespace qd6::wyniki;
 
-template <class T>
-void Zapisz(const fs::path& folder, const std::string& ext, const std::vector<T>& v) {
-  PlikZadania((folder / ("P." + ext)).string(), sizeof(T)).ZapiszWszystkie(v);
-}
+using bench::Zapisz;
 
 // The plate of n x n elements of 0.5 m in the XY plane, its one load case,
 // the displacements of a sine bowl and the element moments of that bowl.
 fs::path Plyta(int n) {
   const fs::path folder = fs::path(QD6_BENCH_WORK_DIR) / "plaskie_okna" / std::to_string(n);
-  if (fs::exists(folder / "P.SWP")) return folder;
+  if (fs::exists(folder / "R.SWP")) return folder;
   fs::create_directories(folder);
-  const int bok = n + 1;
   const double a = 0.5 * n, pi = std::acos(-1.0);
   std::vector<TDaneSolveraWES> wes;
-  for (int j = 0; j < bok; ++j)
-    for (int i = 0; i < bok; ++i) wes.push_back({j * bok + i + 1, 0, 0.5 * i, 0.5 * j, 0});
-  std::vector<TDaneSolveraPLS> pls;
+  const TNaglowekZadania h = bench::ZapiszPlyte(folder, n, wes);
   std::vector<TWynikPlaskiego> swp;
   for (int j = 0; j < n; ++j)
     for (int i = 0; i < n; ++i) {
-      TDaneSolveraPLS e{};
-      const std::int32_t p = j * bok + i + 1;
-      e.Element = static_cast<std::int32_t>(pls.size()) + 1;
-      e.Dane.Wezly[0] = p;
-      e.Dane.Wezly[1] = p + 1;
-      e.Dane.Wezly[2] = p + bok + 1;
-      e.Dane.Wezly[3] = p + bok;
-      e.Dane.Material = 1;
-      e.Dane.Grubosc = 1;
-      pls.push_back(e);
       const double x = 0.5 * i + 0.25, y = 0.5 * j + 0.25;
       TWynikPlaskiego r{};
       r.Momenty[0] = 100 * std::sin(pi * x / a) * std::sin(pi * y / a);
@@ -76,55 +62,21 @@ fs::path Plyta(int n) {
       r.Momenty[2] = 30 * std::cos(pi * x / a) * std::cos(pi * y / a);
       swp.push_back(r);
     }
-  TNaglowekZadania h{};
-  h.TypModelu = 9;
-  h.RzutPlaski = 3;
-  const double xy[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
-  std::copy(xy, xy + 9, h.MacierzWidoku);
-  h.LiczbaPlaskich = h.LiczbaPlaskichSolvera = static_cast<std::int32_t>(pls.size());
-  h.LiczbaWezlow = h.LiczbaWezlowSolvera = static_cast<std::int32_t>(wes.size());
-  h.LiczbaSchematow = 1;
-  h.AktualnySchemat = 1;
-  h.StopienWypelnienia = 0.85f;
-  h.LiczbaMinimalna = 1e-6f;
-  TSchematObciazen s{};
-  s.Nazwa.Ustaw("Ciężar własny");
-  s.Atrybut = 1;
-  s.Mnoznik[0] = s.Mnoznik[1] = s.Mnoznik[2] = 1.0f;
-  std::vector<TWynikSchematu> prs(wes.size());
-  for (std::size_t k = 0; k < wes.size(); ++k)
-    prs[k].Przemieszczenia[2] = -1e-3 * std::sin(pi * wes[k].x / a) * std::sin(pi * wes[k].y / a);
   TGrubosc g{};
   g.h = 0.2;
   Zapisz(folder, "GRU", std::vector<TGrubosc>{g});
-  Zapisz(folder, "PLS", pls);
-  Zapisz(folder, "WES", wes);
-  Zapisz(folder, "WAR", std::vector<TSchematObciazen>{s});
-  Zapisz(folder, "PRS", prs);
   Zapisz(folder, "SWP", swp);
-  qd6::ZapiszNaglowekZadania(PlikZadania((folder / "P.OGL").string(), sizeof(TNaglowekZadania)), h);
+  bench::ZapiszWspolne(folder, h, wes, [&](const TDaneSolveraWES& p, double* u) {
+    u[2] = -1e-3 * std::sin(pi * p.x / a) * std::sin(pi * p.y / a);
+  });
   return folder;
 }
 
-void Otoczenie() {
-  static bool gotowe = false;
-  if (gotowe) return;
-  gotowe = true;
-  ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  ::setenv("QD6_UI", "qt", 1);
-  ::unsetenv("QD6_SCRIPT");
-  const fs::path rejestr = fs::path(QD6_BENCH_WORK_DIR) / "plaskie_okna" / "registry.ini";
-  fs::create_directories(rejestr.parent_path());
-  ::setenv("QD6_REGISTRY", rejestr.c_str(), 1);
-  ui::qt::EnsureWidgetApplication();
-  ui::App().SetBackend(ui::qt::MakeQtBackend());
-  // A message would wait for an answer: it is closed at once.
-  ui::App().ModalHandler = [](ui::Form&) {};
-}
+void Otoczenie() { OtoczenieOffscreen(fs::path(QD6_BENCH_WORK_DIR) / "plaskie_okna" / "registry.ini"); }
 
 std::unique_ptr<TFormWyniki> Otworz(int n) {
   NowyStan();
-  auto f = std::make_unique<TFormWyniki>(std::vector<std::string>{(Plyta(n) / "P").string()});
+  auto f = std::make_unique<TFormWyniki>(std::vector<std::string>{(Plyta(n) / "R").string()});
   f->SetVisible(true);
   ui::App().ProcessMessages();
   return f;
@@ -136,14 +88,27 @@ void Licz(benchmark::State& state) {
   if (!w.Warstwa.MomentyPlyt || w.Plaskie.WartosciMapy.empty()) state.SkipWithError("no moment layer");
 }
 
+// The moment layer as its button enters it (the button itself pops its
+// menu up, which waits for a choice on Qt): the layer switched on with the
+// presentation, its results read and its values prepared, then painted.
+void WlaczMomenty(TFormWyniki& f, Prezentacja pr) {
+  Wyniki& w = Stan();
+  f.ZamknijWynikiWidoku();
+  WlaczWarstwe(w.Warstwa, WarstwaRysunku::MomentyPlyt);
+  w.Plaskie.Menu.Momenty = pr;
+  w.Plaskie.Menu.SkladowaMomentu = 1;
+  OdswiezWarstwePlaska(w);
+  f.PaintBoxSzkicPaint();
+}
+
 void BM_WejscieMomentow(benchmark::State& state) {
   Otoczenie();
   auto f = Otworz(static_cast<int>(state.range(0)));
   for (auto _ : state) {
+    WlaczMomenty(*f, Prezentacja::Mapy);
     state.PauseTiming();
-    f->ZamknijWynikiWidoku();
+    ZapomnijWynikiPlaskie();
     state.ResumeTiming();
-    f->SpeedButtonMomenty.Click();
   }
   Licz(state);
 }
@@ -152,7 +117,7 @@ BENCHMARK(BM_WejscieMomentow)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond)
 void BM_MapaMomentow(benchmark::State& state) {
   Otoczenie();
   auto f = Otworz(static_cast<int>(state.range(0)));
-  f->SpeedButtonMomenty.Click();
+  WlaczMomenty(*f, Prezentacja::Mapy);
   for (auto _ : state) f->PaintBoxSzkicPaint();
   Licz(state);
 }
@@ -161,8 +126,7 @@ BENCHMARK(BM_MapaMomentow)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
 void BM_Izolinie(benchmark::State& state) {
   Otoczenie();
   auto f = Otworz(static_cast<int>(state.range(0)));
-  f->SpeedButtonMomenty.Click();
-  f->Powierzchnie->Mom.Pozycja("WarstwiceMom")->Click();
+  WlaczMomenty(*f, Prezentacja::Izolinie);
   for (auto _ : state) f->PaintBoxSzkicPaint();
   Licz(state);
 }

@@ -1,0 +1,78 @@
+#pragma once
+// Solved tasks written for the benchmarks of the results window as the
+// solver leaves them, through the record layer: the files of task "R" in a
+// folder, the header with its one load case and the node displacements,
+// and a plate of n x n four-node elements of 0.5 m in the XY plane seen
+// from above.
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/naglowek_zadania.h"
+#include "common/plik_zadania.h"
+#include "common/rekordy_obciazen.h"
+#include "common/rekordy_solvera.h"
+#include "common/rekordy_wynikow.h"
+
+namespace qd6::bench {
+
+template <class T>
+void Zapisz(const std::filesystem::path& folder, const std::string& ext, const std::vector<T>& v) {
+  PlikZadania((folder / ("R." + ext)).string(), sizeof(T)).ZapiszWszystkie(v);
+}
+
+// The header, the load case and the displacements; u(node, six reals)
+// gives a node's displacements.
+template <class U>
+void ZapiszWspolne(const std::filesystem::path& folder, TNaglowekZadania h, const std::vector<TDaneSolveraWES>& wes,
+                   U u) {
+  h.LiczbaWezlow = h.LiczbaWezlowSolvera = static_cast<std::int32_t>(wes.size());
+  h.LiczbaSchematow = 1;
+  h.AktualnySchemat = 1;
+  h.StopienWypelnienia = 0.85f;
+  h.LiczbaMinimalna = 1e-6f;
+  TSchematObciazen s{};
+  s.Nazwa.Ustaw("Ciężar własny");
+  s.Atrybut = 1;
+  s.Mnoznik[0] = s.Mnoznik[1] = s.Mnoznik[2] = 1.0f;
+  std::vector<TWynikSchematu> prs(wes.size());
+  for (std::size_t i = 0; i < wes.size(); ++i) u(wes[i], prs[i].Przemieszczenia);
+  Zapisz(folder, "WES", wes);
+  Zapisz(folder, "WAR", std::vector<TSchematObciazen>{s});
+  Zapisz(folder, "PRS", prs);
+  qd6::ZapiszNaglowekZadania(PlikZadania((folder / "R.OGL").string(), sizeof(TNaglowekZadania)), h);
+}
+
+// The plate of n x n elements: its nodes and elements written, the header
+// of a plate seen from above returned for ZapiszWspolne.
+inline TNaglowekZadania ZapiszPlyte(const std::filesystem::path& folder, int n, std::vector<TDaneSolveraWES>& wes) {
+  const int bok = n + 1;
+  wes.clear();
+  for (int j = 0; j < bok; ++j)
+    for (int i = 0; i < bok; ++i) wes.push_back({j * bok + i + 1, 0, 0.5 * i, 0.5 * j, 0});
+  std::vector<TDaneSolveraPLS> pls;
+  for (int j = 0; j < n; ++j)
+    for (int i = 0; i < n; ++i) {
+      TDaneSolveraPLS e{};
+      const std::int32_t a = j * bok + i + 1;
+      e.Element = static_cast<std::int32_t>(pls.size()) + 1;
+      e.Dane.Wezly[0] = a;
+      e.Dane.Wezly[1] = a + 1;
+      e.Dane.Wezly[2] = a + bok + 1;
+      e.Dane.Wezly[3] = a + bok;
+      e.Dane.Material = 1;
+      e.Dane.Grubosc = 1;
+      pls.push_back(e);
+    }
+  TNaglowekZadania h{};
+  h.TypModelu = 9;
+  h.RzutPlaski = 3;
+  const double xy[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+  std::copy(xy, xy + 9, h.MacierzWidoku);
+  h.LiczbaPlaskich = h.LiczbaPlaskichSolvera = static_cast<std::int32_t>(pls.size());
+  Zapisz(folder, "PLS", pls);
+  return h;
+}
+
+}  // namespace qd6::bench
