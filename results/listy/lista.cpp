@@ -49,6 +49,16 @@ void Uloz(TLista& l, int kolumny, const std::vector<Komorki>& max, const std::ve
   for (const Komorki& k : min) l.Min.push_back(pisz(k));
 }
 
+// The cells of every line: the main box from the values (for the envelope
+// its maximum), the minimum box from the minima when `dwie`.
+template <class Linia>
+void Wiersze(const TDaneListy& d, bool dwie, Linia linia, std::vector<Komorki>& max, std::vector<Komorki>& min) {
+  for (std::size_t r = 0; r < d.Numery.size() && r < d.Wartosci.size(); ++r) {
+    max.push_back(linia(r, d.Wartosci[r], false));
+    if (dwie && r < d.WartosciMin.size()) min.push_back(linia(r, d.WartosciMin[r], true));
+  }
+}
+
 std::string Liczba(const Wyniki& w, double x) {
   return " " + FormatujLiczbe(w.NaglowekZadania.MiejscaListy, x);
 }
@@ -166,7 +176,7 @@ void BudujListePrzemieszczen(const Wyniki& w, const TDaneListy& d, const TProfil
     l.Naglowki[k++] = " " + nazwa + (c < 3 ? "[" + jednostka + "]" : "[°]");
   }
   const std::vector<std::string> numery = NumeryWezlow(w, d.Numery);
-  auto linia = [&](std::size_t r, const Wiersz11& v) {
+  auto linia = [&](std::size_t r, const Wiersz11& v, bool) {
     Komorki c;
     c.push_back(" " + LiteraUkladu(w, d.Numery[r], p.Pole11, "w", "g") + numery[r]);
     if (odleglosc) c.push_back(Liczba(w, r < d.Odleglosci.size() ? d.Odleglosci[r] : 0));
@@ -178,10 +188,7 @@ void BudujListePrzemieszczen(const Wyniki& w, const TDaneListy& d, const TProfil
     return c;
   };
   std::vector<Komorki> max, min;
-  for (std::size_t r = 0; r < d.Numery.size() && r < d.Wartosci.size(); ++r) {
-    max.push_back(linia(r, d.Wartosci[r]));
-    if (d.DwieListy && r < d.WartosciMin.size()) min.push_back(linia(r, d.WartosciMin[r]));
-  }
+  Wiersze(d, d.DwieListy, linia, max, min);
   Uloz(l, k, max, min);
   l.DwieListy = d.DwieListy;
 }
@@ -270,10 +277,7 @@ void BudujListeSilPretow(const Wyniki& w, const TDaneListy& d, const TProfilList
     return c;
   };
   std::vector<Komorki> max, min;
-  for (std::size_t r = 0; r < d.Numery.size() && r < d.Wartosci.size(); ++r) {
-    max.push_back(linia(r, d.Wartosci[r], false));
-    if (d.DwieListy && r < d.WartosciMin.size()) min.push_back(linia(r, d.WartosciMin[r], true));
-  }
+  Wiersze(d, d.DwieListy, linia, max, min);
   Uloz(l, k, max, min);
   // The " Wg" column is two characters wide.
   l.DwieListy = d.DwieListy;
@@ -316,7 +320,7 @@ void BudujListeReakcji(const Wyniki& w, const TDaneListy& d, const TProfilListy&
       if (r.Wezel == wezel) return r.Kierunki;
     return std::array<std::uint8_t, 6>{1, 1, 1, 1, 1, 1};
   };
-  auto linia = [&](std::size_t r, const Wiersz11& v) {
+  auto linia = [&](std::size_t r, const Wiersz11& v, bool) {
     Komorki c{" " + numer(r)};
     if (odleglosc) c.push_back(Liczba(w, r < d.Odleglosci.size() ? d.Odleglosci[r] : 0));
     const auto kier = kierunki(d.Numery[r]);
@@ -327,10 +331,7 @@ void BudujListeReakcji(const Wyniki& w, const TDaneListy& d, const TProfilListy&
     return c;
   };
   std::vector<Komorki> max, min;
-  for (std::size_t r = 0; r < d.Numery.size() && r < d.Wartosci.size(); ++r) {
-    max.push_back(linia(r, d.Wartosci[r]));
-    if (dwie && r < d.WartosciMin.size()) min.push_back(linia(r, d.WartosciMin[r]));
-  }
+  Wiersze(d, dwie, linia, max, min);
   Uloz(l, k, max, min);
   l.DwieListy = dwie;
   if (!p.Pole10) return;
@@ -373,7 +374,7 @@ void BudujListeMomentow(const Wyniki& w, const TDaneListy& d, const TProfilListy
   if (odleglosc) l.Naglowki[k++] = " L[m]";
   for (int c = 0; c < 6; ++c)
     if (p.Skladowe[c]) l.Naglowki[k++] = powloka && c < 2 ? (c == 0 ? " mx`" : " my`") : nazwy[c];
-  auto linia = [&](std::size_t r, const Wiersz11& v) {
+  auto linia = [&](std::size_t r, const Wiersz11& v, bool) {
     Komorki c{" " + std::to_string(w.Listy.NumeracjaWlasna ? d.Numery[r] : static_cast<std::int32_t>(r + 1))};
     if (odleglosc) c.push_back(Liczba(w, r < d.Odleglosci.size() ? d.Odleglosci[r] : 0));
     for (int s = 0; s < 6; ++s)
@@ -381,10 +382,7 @@ void BudujListeMomentow(const Wyniki& w, const TDaneListy& d, const TProfilListy
     return c;
   };
   std::vector<Komorki> max, min;
-  for (std::size_t r = 0; r < d.Numery.size() && r < d.Wartosci.size(); ++r) {
-    max.push_back(linia(r, d.Wartosci[r]));
-    if (d.DwieListy && r < d.WartosciMin.size()) min.push_back(linia(r, d.WartosciMin[r]));
-  }
+  Wiersze(d, d.DwieListy, linia, max, min);
   Uloz(l, k, max, min);
   l.DwieListy = d.DwieListy;
 }

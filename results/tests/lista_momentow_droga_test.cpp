@@ -20,15 +20,6 @@ namespace {
 
 class ListaMomentow : public TestPlytyNaviera {
  protected:
-  static int ElementW(const wyniki::Wyniki& w, double x, double y) {
-    int c = 0;
-    double najblizej = 1e9;
-    for (std::size_t e = 0; e < w.SrodkiPlaskich.size(); ++e) {
-      const double r = std::hypot(w.SrodkiPlaskich[e][0] - x, w.SrodkiPlaskich[e][1] - y);
-      if (r < najblizej) najblizej = r, c = static_cast<int>(e) + 1;
-    }
-    return c;
-  }
   static double Liczba(std::string s) {
     std::replace(s.begin(), s.end(), ',', '.');
     return std::stod(s);

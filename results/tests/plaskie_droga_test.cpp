@@ -21,19 +21,7 @@ namespace {
 
 const double kPi = std::numbers::pi;
 
-class PlytaWWynikach : public TestPlytyNaviera {
- protected:
-  // The element whose centroid is nearest (x, y).
-  static int ElementW(const wyniki::Wyniki& w, double x, double y) {
-    int c = 0;
-    double najblizej = 1e9;
-    for (std::size_t e = 0; e < w.SrodkiPlaskich.size(); ++e) {
-      const double r = std::hypot(w.SrodkiPlaskich[e][0] - x, w.SrodkiPlaskich[e][1] - y);
-      if (r < najblizej) najblizej = r, c = static_cast<int>(e) + 1;
-    }
-    return c;
-  }
-};
+class PlytaWWynikach : public TestPlytyNaviera {};
 
 TEST_F(PlytaWWynikach, WarstwaMomentowWedlugNaviera) {
   ASSERT_NO_FATAL_FAILURE(Plyta());

@@ -44,6 +44,18 @@ inline MomentyNaviera Navier(double x, double y) {
 
 class TestPlytyNaviera : public TestDrogi {
  protected:
+  // The plane element whose centroid is nearest (x, y) in the results
+  // program's state.
+  template <class W>
+  static int ElementW(const W& w, double x, double y) {
+    int c = 0;
+    double najblizej = 1e9;
+    for (std::size_t e = 0; e < w.SrodkiPlaskich.size(); ++e) {
+      const double r = std::hypot(w.SrodkiPlaskich[e][0] - x, w.SrodkiPlaskich[e][1] - y);
+      if (r < najblizej) najblizej = r, c = static_cast<int>(e) + 1;
+    }
+    return c;
+  }
   void Plyta() {
     TMaterial m{};
     m.Nazwa.Ustaw("Beton B25");

@@ -387,6 +387,28 @@ TEST_F(Listy, CopyGivesTheSameListSeparatedByTabs) {
   EXPECT_NE(schowek.find("1\t"), std::string::npos);
 }
 
+// "Numer" unticked numbers the listed supports 1, 2 in list order instead
+// of their own numbers 1 and 4, and the drawing follows the same mode.
+TEST_F(Listy, UntickingNumberRenumbersTheLinesInListOrder) {
+  auto f = Otworz();
+  Warstwa(*f, f->SpeedButtonReakcje);
+  f->ListaReakcji.Click();
+  std::vector<std::string> przed, po;
+  obslugaOkna = [&](ui::Form& form) {
+    auto* l = dynamic_cast<TFormListy*>(&form);
+    if (!l) return;
+    EXPECT_TRUE(l->CheckBoxNumery.Checked());
+    for (int i = 0; i < 2; ++i) przed.push_back(Slowa(l->ListBoxMax.Items()[i])[0]);
+    l->CheckBoxNumery.Click();
+    for (int i = 0; i < 2; ++i) po.push_back(Slowa(l->ListBoxMax.Items()[i])[0]);
+    l->ButtonOK.Click();
+  };
+  WybierzWszystko(*f);
+  EXPECT_EQ(przed, (std::vector<std::string>{"1", "4"}));
+  EXPECT_EQ(po, (std::vector<std::string>{"1", "2"}));
+  EXPECT_FALSE(Stan().Listy.NumeracjaWlasna);
+}
+
 TEST_F(Listy, SavingAsksBeforeReplacingAndReportsAFolderThatCannotBeWritten) {
   auto f = Otworz();
   Warstwa(*f, f->SpeedButtonReakcje);
