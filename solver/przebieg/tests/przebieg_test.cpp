@@ -241,6 +241,19 @@ TEST_F(Przebieg, WspolczynnikiSchematowZPlikuDEF) {
   EXPECT_EQ(wspolczynniki[2], (std::vector<double>{3.0, 0.75}));
 }
 
+// A derived task whose header names no basic case to combine would run
+// every case with no load: it is refused as damaged and writes nothing.
+TEST_F(Przebieg, PochodneBezLiczbySchematowPodstawowychToZniszczoneZadanie) {
+  for (int c = 0; c < 2; ++c) m.DodajSchemat().SilySkupione = 1;
+  m.rodzajObliczen = 2;
+  TNaglowekZadania h = m.Naglowek();
+  h.LiczbaSchematowPrzyObliczeniach = 0;
+  EXPECT_NE(Licz(h), ZakonczeniePrzebiegu::Gotowe);
+  EXPECT_EQ(okno.komunikaty, (std::vector<std::string>{"BŁĄD: Zadanie zniszczone / Plik: T.OGL"}));
+  EXPECT_TRUE(wspolczynniki.empty());
+  EXPECT_FALSE(folder.Istnieje("T.PRS"));
+}
+
 // Linear statics of a task that is no derived one (byte 170 clear): a .DEF
 // beside it, with rows of any length, is not read; each case takes its own
 // loads.
