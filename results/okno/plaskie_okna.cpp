@@ -404,7 +404,10 @@ void PowierzchnieOkna::LabelNaprezeniaClick() {
   const int t = w.TypModelu();
   // The stresses of bars are their own layer; here the faces of plane
   // elements.
-  if (t < 7 || w.ElementyPlaskie.empty()) return;
+  if (t < 7 || w.ElementyPlaskie.empty()) {
+    Okno.LabelNaprezeniaClick();
+    return;
+  }
   WlaczWarstwe(WarstwaRysunku::NaprezeniaPowierzchni);
 }
 

@@ -380,11 +380,6 @@ bool SprawdzPlikiZadania(Solver& s) {
   for (int i = 0; i < h.LiczbaPlaskichSolvera; ++i)
     for (std::int32_t w : pls[i].Dane.Wezly)
       if (w > h.LiczbaWezlowSolvera) return Zniszczone(s, "PLS");
-  // A derived task's load cases take their factors from the basic-case
-  // count of the header; without it every factor is 0 and the run would
-  // write results of no load that look complete.
-  if (DefStosowany(h) && h.Dynamika == 0 && h.LiczbaSchematow > 0 && h.LiczbaSchematowPrzyObliczeniach < 1)
-    return Zniszczone(s, "OGL");
   // A .DEF in use holds a row of factors of the basic cases for every load
   // case; a shorter one would leave the loads of the cases past its end at 0.
   if (DefStosowany(h) && Istnieje(s, "DEF")) {
@@ -496,6 +491,14 @@ ZakonczeniePrzebiegu Przebieg(Solver& s, StanPrzebiegu& p, OknoPrzebiegu& okno, 
   if (!brak.empty()) {
     okno.Komunikat("INFORMACJA", "Te obliczenia nie są dostępne", brak, "OK", "");
     return ZakonczeniePrzebiegu::Niedostepne;
+  }
+  // The load cases of an iterative run take their factors from the
+  // basic-case count of the header; without it every factor is 0 and the run
+  // would write results of no load that look complete.
+  if (h.RodzajObliczen >= 2 && h.RodzajObliczen != 7 && h.Dynamika == 0 && h.LiczbaSchematow > 0 &&
+      h.LiczbaSchematowPrzyObliczeniach < 1) {
+    Zniszczone(s, "OGL");
+    return Przerwij(s, p);
   }
   if (h.LiczbaRownan <= 0) {
     okno.Komunikat("BŁĄD", "Brak stopni swobody", "", "OK", "");
