@@ -65,6 +65,8 @@ bool CzytajZadanieIWyniki() {
   Wyniki& w = Stan();
   TNaglowekZadania& h = w.NaglowekZadania;
   w.SaDrugiePrety = w.SaDrugiePlaskie = false;
+  w.Rysunek.WezlyPrzegubow.clear();
+  w.Rysunek.WezlyPrzegubowCzytane = false;
   w.ZgloszonePliki.clear();
   const std::int32_t N = h.LiczbaWezlowSolvera;
   // Not computed: no solver nodes, or a result set (or the derived files it

@@ -176,6 +176,9 @@ struct TStanRysunku {
   std::vector<std::string> LinieEtykiety;
   std::vector<TMiejsceOdczytu> MiejscaOdczytu;
   std::vector<std::int32_t> ZbiorWyboru;
+  // Nodes of the object hinges (.PGP, then .PGO), read once per task.
+  std::vector<std::int32_t> WezlyPrzegubow;
+  bool WezlyPrzegubowCzytane = false;
   std::vector<std::uint8_t> IkonyWezlow, IkonyPretow, IkonyPlaskich;
   MetodaWyboru Metoda = MetodaWyboru::Brak;
   bool WyborWezla = false;          // a node pick runs

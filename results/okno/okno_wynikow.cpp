@@ -209,11 +209,16 @@ TFormWyniki::TFormWyniki(std::vector<std::string> argumenty) : Form("TFormWyniki
       {&PokazIkonyPodpor, &r.Pokaz.PokazIkonyPodpor}, {&PokazSlupy, &r.Pokaz.PokazSlupy},
       {&PokazOpisPodpor, &r.Pokaz.PokazOpisPodpor},   {&PokazBrzegi, &r.Pokaz.PokazBrzegi},
       {&Gabaryty, &r.Pokaz.Gabaryty},             {&UkladyWezlowe, &r.Pokaz.UkladyWezlowe},
-      {&SiatkaModelu, &r.Pokaz.SiatkaModelu}};
+      {&SiatkaModelu, &r.Pokaz.SiatkaModelu},     {&PrzegubyPokaz, &r.Pokaz.PrzegubyPokaz}};
   for (const auto& [pozycja, przelacznik] : przelaczniki)
     pozycja->OnClick = [this, pozycja, przelacznik](ui::Component*) {
       Przelacz(*pozycja, *przelacznik);
       if (pozycja == &PokazIkonyPodpor) Stan().NaglowekZadania.Bajt411 = PokazIkonyPodpor.Checked();
+      // The hinge mark is kept in the task header at once.
+      if (pozycja == &PrzegubyPokaz) {
+        Stan().NaglowekZadania.PokazPrzeguby = PrzegubyPokaz.Checked();
+        ZapiszNaglowekZadania();
+      }
       PaintBoxSzkicPaint();
     };
   ZarysDruciany.OnClick = [this](ui::Component*) { ZarysDruciany.SetChecked(!ZarysDruciany.Checked()); };

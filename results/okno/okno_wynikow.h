@@ -107,6 +107,7 @@ class TFormWyniki : public ui::Form {
   ui::MenuItem NumeryPlaskich{&PopupMenuPokaz, "NumeryPlaskich", "Powłok"};
   ui::MenuItem IkonyWezlow{&PopupMenuPokaz, "IkonyWezlow", "Ikony węzłów"};
   ui::MenuItem PokazIkonyPodpor{&PopupMenuPokaz, "PokazIkonyPodpor", "[P] Ikony podpór"};
+  ui::MenuItem PrzegubyPokaz{&PopupMenuPokaz, "PrzegubyPokaz", "Przeguby"};
   ui::MenuItem PokazSlupy{&PopupMenuPokaz, "PokazSlupy", "[S] Zarysy słupów"};
   ui::MenuItem PokazOpisPodpor{&PopupMenuPokaz, "PokazOpisPodpor", "Pokaż opis podpór"};
   ui::MenuItem PokazBrzegi{&PopupMenuPokaz, "PokazBrzegi", "[B] Brzegi"};

@@ -126,6 +126,8 @@ void TFormWyniki::FormCreate(const std::vector<std::string>& argumenty) {
   SetCaption(model + ";  Zadanie: " + NazwaZadania + ";  Temat: " + h.Temat.Tekst());
   if (h.LiczbaPodlozySolvera > 0 && !w.Plik("EGR", 16).Istnieje()) h.LiczbaPodlozySolvera = 0;
   PokazIkonyPodpor.SetChecked(h.Bajt411 != 0);
+  PrzegubyPokaz.SetChecked(h.PokazPrzeguby != 0);
+  Stan().Rysunek.Pokaz.PrzegubyPokaz = h.PokazPrzeguby != 0;
   // The deflection components the model has.
   auto ukryj = [](std::initializer_list<ui::MenuItem*> l) {
     for (ui::MenuItem* m : l) m->SetVisible(false);
@@ -241,6 +243,8 @@ void TFormWyniki::FormActivate() {
                    : h.RzutPlaski == 1 ? std::array<std::uint8_t, 3>{2, 3, 1}
                                        : std::array<std::uint8_t, 3>{1, 2, 3};
   PokazIkonyPodpor.SetChecked(h.Bajt411 != 0);
+  PrzegubyPokaz.SetChecked(h.PokazPrzeguby != 0);
+  Stan().Rysunek.Pokaz.PrzegubyPokaz = h.PokazPrzeguby != 0;
   bool flaga = false;
   if (CzytajFlageRejestru(KluczRodziny, "Menu", flaga)) SpeedButtonMenu.SetDown(flaga);
   if (KatalogProgramu.empty()) KatalogProgramu = Tekst(KluczRodziny, "Miejsce");

@@ -148,6 +148,7 @@ void RysujWyniki(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   RysujPodpory(w, c, szerokosc, wysokosc);
   if (w.WarstwyPretow.Pokaz.UkladyBelek) RysujUkladyPretow(w, c);
   if (r.Pokaz.UkladyWezlowe) RysujUkladyWezlowe(w, c);
+  RysujPrzeguby(w, c, szerokosc, wysokosc);
 
   RysujZnaczniki(w, c, szerokosc, wysokosc);
   RysujZakresWartosci(w, c);

@@ -68,7 +68,12 @@ TEST_F(Czytanie, MniejRekordowNizWNaglowkuToZniszczoneZadanie) {
   for (P p : {P{"WES", 32}, P{"BES", 47}, P{"OGL", 100}}) {
     SCOPED_TRACE(p.plik);
     Zadanie(1);
+    // Truncating gives the file a new time; kept as it was, the results
+    // (.PRS) do not read as older than the model and the damage is what
+    // the reading meets, whatever second the truncation falls in.
+    const auto czas = std::filesystem::last_write_time(Sciezka(p.plik));
     std::filesystem::resize_file(Sciezka(p.plik), p.obciecie);
+    std::filesystem::last_write_time(Sciezka(p.plik), czas);
     wiadomosci.clear();
     EXPECT_FALSE(Otworz());
     ASSERT_EQ(wiadomosci.size(), 1u);

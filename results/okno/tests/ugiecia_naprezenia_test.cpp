@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,7 +34,8 @@ class UgieciaNaprezenia : public TestOkna {
   // Solves the plane frame of the nodes and bars with the square section;
   // `podpory` gives the held ux, uz, ry of each supported node.
   void Rozwiaz(const std::string& nazwa, const std::vector<TWezel>& wezly, const std::vector<std::pair<int, int>>& prety,
-               const std::vector<std::pair<int, std::array<int, 3>>>& podpory, bool uniesienie = false) {
+               const std::vector<std::pair<int, std::array<int, 3>>>& podpory, bool uniesienie = false,
+               const std::function<bool(const std::string& baza)>& dopisz = nullptr) {
     const bool ok = RozwiazZadanie(folder_, nazwa, [&](const std::string& f, const std::string& n) {
       std::vector<int> wezlyPodpor;
       for (const auto& [w, s] : podpory) wezlyPodpor.push_back(w);
@@ -76,7 +78,8 @@ class UgieciaNaprezenia : public TestOkna {
       }
       return plikPod.ZapiszWszystkie(pod) == StanPliku::Ok && plikWar.ZapiszWszystkie(war) == StanPliku::Ok &&
              PlikZadania(baza + ".PRZ", sizeof(TPrzekroj)).ZapiszWszystkie(std::vector<TPrzekroj>{p}) ==
-                 StanPliku::Ok;
+                 StanPliku::Ok &&
+             (!dopisz || dopisz(baza));
     });
     ASSERT_TRUE(ok) << "the editor and the solver did not solve " << nazwa;
     ::setenv("QD6_REGISTRY", (folder_ / "registry.ini").c_str(), 1);
@@ -447,6 +450,86 @@ TEST_F(UgieciaNaprezenia, ReactionMenuChoosesComponentsAndFixingMoments) {
     suma = suma || (t.rfind("Suma", 0) == 0 && t.size() > 5 && t.compare(t.size() - 5, 5, "kNm/m") == 0);
   EXPECT_TRUE(suma) << c.Listing();
   EXPECT_EQ(Liczby(c, "kNm/m").size(), 2u) << c.Listing();
+}
+
+// Hinges of a two-span beam 1-2-3 (pinned at 1, rollers at 2 and 3) whose
+// first bar is hinged at node 2, icon size 6 pixels. A hinge type with a
+// zero real is drawn inside the bar: its centre 6 pixels from node 2
+// towards node 1; a non-zero real (0.5 m from the end) puts it on the
+// bar's end node, the hinge node 0.5 m before node 2; an end code of 100 is
+// a plain end. "Przeguby" switches them and is kept in the header.
+TEST_F(UgieciaNaprezenia, HingesAreDrawnInsideTheBarOrAtTheNodeByTheirType) {
+  struct Przypadek {
+    const char* nazwa;
+    std::uint8_t koniec;
+    double odleglosc;
+    int przesuniecie;  // pixels from node 2 towards node 1; -1 no circle
+  };
+  const Przypadek przypadki[] = {{"Wewnatrz", 1, 0, 6}, {"WWezle", 1, 0.5, 0}, {"Zwykly", 100, 0, -1}};
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    wiadomosci.clear();
+    fs::current_path(poprzedni_);
+    NowyStan();
+    Rozwiaz(p.nazwa, {{0, 0, 0}, {3, 0, 0}, {6, 0, 0}}, {{1, 2}, {2, 3}},
+            {{1, {1, 1, 0}}, {2, {0, 1, 0}}, {3, {0, 1, 0}}}, false, [&](const std::string& baza) {
+              std::vector<TPret> bel;
+              PlikZadania plikBel(baza + ".BEL", sizeof(TPret));
+              if (plikBel.CzytajWszystkie(bel) != StanPliku::Ok || bel.size() != 2) return false;
+              bel[0].Koniec2 = p.koniec;
+              TTypPrzegubu t{};
+              t.Odleglosc = p.odleglosc;
+              PlikZadania ogl(baza + ".OGL", sizeof(TNaglowekZadania));
+              TNaglowekZadania h{};
+              if (CzytajNaglowekZadania(ogl, h) != StanPliku::Ok) return false;
+              h.IkonyPrzegubow = 6;
+              h.PokazPrzeguby = 0;
+              return plikBel.ZapiszWszystkie(bel) == StanPliku::Ok &&
+                     PlikZadania(baza + ".TYG", sizeof(TTypPrzegubu))
+                             .ZapiszWszystkie(std::vector<TTypPrzegubu>{t}) == StanPliku::Ok &&
+                     ZapiszNaglowekZadania(ogl, h) == StanPliku::Ok;
+            });
+    auto f = Otworz(p.nazwa);
+    ASSERT_TRUE(wiadomosci.empty()) << wiadomosci[0].Tekst;
+    ui::RecordingCanvas& c = Rysunek(*f);
+    EXPECT_FALSE(f->PrzegubyPokaz.Checked());
+    c.Clear();
+    f->PrzegubyPokaz.Click();
+    EXPECT_TRUE(f->PrzegubyPokaz.Checked());
+    // Model nodes 1 and 2 by their numbers: the hinge adds solver nodes.
+    const Wyniki& w = Stan();
+    const ui::TPoint n1 = w.Rysunek.PunktyEkranu[w.IndeksyWezlow[1] - 1];
+    const ui::TPoint n2 = w.Rysunek.PunktyEkranu[w.IndeksyWezlow[2] - 1];
+    ASSERT_EQ(n1.Y, n2.Y);
+    ASSERT_LT(n1.X, n2.X);
+    const auto kola = c.OfKind(ui::DrawKind::Ellipse);
+    if (p.przesuniecie < 0) {
+      EXPECT_TRUE(kola.empty()) << c.Listing();
+    } else {
+      ASSERT_EQ(kola.size(), 1u) << c.Listing();
+      const ui::TRect& o = kola[0]->Rect;
+      EXPECT_EQ(o.Right - o.Left, 12);
+      EXPECT_EQ(o.Bottom - o.Top, 12);
+      const double sx = (o.Left + o.Right) / 2.0, sy = (o.Top + o.Bottom) / 2.0;
+      if (p.odleglosc == 0) {
+        EXPECT_EQ(sx, n2.X - p.przesuniecie);
+        EXPECT_EQ(sy, n2.Y);  // node 2 is held vertically
+      } else {
+        // The hinge node 0.5 m before node 2, on the deformed beam: the
+        // hinged span sags there.
+        EXPECT_NEAR(sx, n1.X + (n2.X - n1.X) * 2.5 / 3, 1);
+        EXPECT_GT(sy, n2.Y);
+      }
+    }
+    // The mark is in the task header on disk; switched off, no circle.
+    TNaglowekZadania h{};
+    ASSERT_EQ(CzytajNaglowekZadania(PlikZadania((folder_ / p.nazwa).string() + ".OGL", sizeof(TNaglowekZadania)), h),
+              StanPliku::Ok);
+    EXPECT_EQ(h.PokazPrzeguby, 1);
+    c.Clear();
+    f->PrzegubyPokaz.Click();
+    EXPECT_TRUE(c.OfKind(ui::DrawKind::Ellipse).empty()) << c.Listing();
+  }
 }
 
 }  // namespace
