@@ -43,7 +43,7 @@ void Przenies(const PlikZadania& plik, F przenies) {
   CzytajRekordy(plik, rek);
   for (T r : rek)
     if (przenies(r)) zapis.push_back(r);
-  ZapiszLubUsun(plik, zapis);
+  ZapisUdany(plik, ZapiszLubUsun(plik, zapis));
 }
 
 TPunkt3 Punkt(const Edytor& e, std::int64_t n) {
@@ -131,7 +131,7 @@ void UsunElementyWybrane() {
         r.Element = -r.Element;
         zmiana = true;
       }
-    if (zmiana) pl.LIB.ZapiszWszystkie(lib);
+    if (zmiana) ZapisUdany(pl.LIB, pl.LIB.ZapiszWszystkie(lib));
   }
   if (pl.EGR.Istnieje()) {
     std::vector<TPodlozeElementu> egr;
@@ -160,7 +160,7 @@ void UsunElementyWybrane() {
       std::vector<TPodlozeElementu> zostaja;
       for (const auto& g : egr)
         if (g.Element != 0) zostaja.push_back(g);
-      ZapiszLubUsun(pl.EGR, zostaja);
+      ZapisUdany(pl.EGR, ZapiszLubUsun(pl.EGR, zostaja));
     }
   }
 }
@@ -315,7 +315,7 @@ bool SkasujElementy(bool pytaj) {
     std::vector<TWezel> wezly;
     for (std::int32_t w = 1; w <= staraLiczbaWezlow && w <= static_cast<std::int32_t>(e.WspolrzedneWezlow.size()); ++w)
       if (W.Zostaje(w)) wezly.push_back(e.WspolrzedneWezlow[w - 1]);
-    pl.WEZ.ZapiszWszystkie(wezly);
+    ZapisUdany(pl.WEZ, pl.WEZ.ZapiszWszystkie(wezly));
     e.WspolrzedneWezlow.clear();
     CzytajRekordy(pl.WEZ, e.WspolrzedneWezlow);
   }
@@ -344,15 +344,15 @@ bool SkasujElementy(bool pytaj) {
       for (TPret& p : prety)
         if (p.WektorKIE > 0 && K.Zostaje(p.WektorKIE)) p.WektorKIE = K(p.WektorKIE);
       e.WektoryKIE = wektory;
-      ZapiszLubUsun(pl.KIE, wektory);
+      ZapisUdany(pl.KIE, ZapiszLubUsun(pl.KIE, wektory));
     }
-    pl.BEL.ZapiszWszystkie(prety);
+    ZapisUdany(pl.BEL, pl.BEL.ZapiszWszystkie(prety));
     e.ElementyPretowe.clear();
     CzytajRekordy(pl.BEL, e.ElementyPretowe);
     if (h.TypModelu == 10) {
       h.PretyIPowloki = B.liczba > 0 && P.liczba > 0;
       if (B.liczba == 0) {
-        pl.PRZ.Usun();
+        ZapisUdany(pl.PRZ, pl.PRZ.Usun());
         e.LiczbaPrzekrojow = 0;
       }
     }
@@ -369,7 +369,7 @@ bool SkasujElementy(bool pytaj) {
       el.push_back(p);
       widocznePlaskie.push_back(i < e.WidocznePlaskie.size() ? e.WidocznePlaskie[i] : 1);
     }
-    pl.PLY.ZapiszWszystkie(el);
+    ZapisUdany(pl.PLY, pl.PLY.ZapiszWszystkie(el));
     e.ElementyPlaskie.clear();
     CzytajRekordy(pl.PLY, e.ElementyPlaskie);
     if (h.TypModelu == 10) h.PretyIPowloki = B.liczba > 0 && P.liczba > 0;
@@ -393,7 +393,7 @@ bool SkasujElementy(bool pytaj) {
     bool przeguby = false;
     for (const TPret& p : e.ElementyPretowe)
       if ((p.Koniec1 >= 1 && p.Koniec1 <= 99) || (p.Koniec2 >= 1 && p.Koniec2 <= 99)) przeguby = true;
-    if (!przeguby && !pl.PGP.Istnieje() && !pl.PGO.Istnieje()) pl.TYG.Usun();
+    if (!przeguby && !pl.PGP.Istnieje() && !pl.PGO.Istnieje()) ZapisUdany(pl.TYG, pl.TYG.Usun());
   }
   {
     std::vector<TPodpora> podpory;
@@ -408,7 +408,7 @@ bool SkasujElementy(bool pytaj) {
       PrzepiszPodpory();
     } else {
       e.PodporyWezlow.clear();
-      pl.POD.Usun();
+      ZapisUdany(pl.POD, pl.POD.Usun());
     }
     h.LiczbaPodpor = static_cast<std::int32_t>(e.PodporyWezlow.size());
   }
@@ -484,7 +484,7 @@ bool SkasujElementy(bool pytaj) {
         uklady.push_back(u);
       }
     e.UkladyWezlowZadania = uklady;
-    if (pl.KIW.Istnieje()) ZapiszLubUsun(pl.KIW, uklady);
+    if (pl.KIW.Istnieje()) ZapisUdany(pl.KIW, ZapiszLubUsun(pl.KIW, uklady));
   }
   Przenies<TZmianaWSchemacie>(pl.ZMB, [&](TZmianaWSchemacie& r) {
     if (r.Element <= 0 || r.Element > staraLiczbaPretow || !B.Zostaje(r.Element)) return false;
@@ -505,7 +505,7 @@ bool SkasujElementy(bool pytaj) {
       for (std::int32_t s = 0; s < nSchematow; ++s) war[s].*flaga = ma.count(s + 1) ? 1 : 0;
     };
     if (robSku) {
-      ZapiszLubUsun(pl.SKU, sku);
+      ZapisUdany(pl.SKU, ZapiszLubUsun(pl.SKU, sku));
       std::set<std::int32_t> ma;
       for (const auto& f : sku) ma.insert(f.Schemat);
       ustawFlagi(&TSchematObciazen::SilySkupione, ma);
@@ -611,7 +611,7 @@ bool SkasujElementy(bool pytaj) {
       CzytajRekordy(plik, rek);
       for (std::size_t i = 0; i < rek.size(); ++i)
         if (P.Zostaje(static_cast<std::int64_t>(i) + 1)) zapis.push_back(rek[i]);
-      ZapiszLubUsun(plik, zapis);
+      ZapisUdany(plik, ZapiszLubUsun(plik, zapis));
     };
     if (h.TypModelu == 8) zbrojenie(pl.ZBT, TZbrojeniePlyty{});
     if (h.TypModelu == 9) zbrojenie(pl.ZBP, TZbrojeniePlyty{});

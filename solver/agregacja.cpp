@@ -137,7 +137,9 @@ struct Zrodla {
   double calosc = 1;  // elements of the progress bar
 };
 
-void OtworzZrodla(Solver& s, Zrodla& z) {
+// Opens the element stages' files; on a file that will not open, the run
+// stops with the message (its elements would be left out of the stiffness).
+bool OtworzZrodla(Solver& s, Zrodla& z) {
   TNaglowekZadania& h = s.Naglowek();
   z.dynamika = h.Dynamika != 0;
   z.korekty = h.RodzajObliczen == 3 && !z.dynamika;
@@ -149,15 +151,24 @@ void OtworzZrodla(Solver& s, Zrodla& z) {
     for (int e = 0; e < z.prety + z.plaskie; ++e)
       if (z.korekta.Czytaj(e, &k)) z.pominiete[e] = k.Flagi[0] == 1;
   }
-  if (z.prety > 0) z.macBel.Otworz(s.PlikTymczasowy("MacBel.$$$"), tymczasowe::MacBel);
-  if (z.plaskie > 0) z.macPly.Otworz(s.PlikTymczasowy("MacPly.$$$"), tymczasowe::MacPly);
+  auto otworz = [&](bool potrzebny, PlikRoboczy& plik, const char* nazwa, std::size_t rozmiar) {
+    if (!potrzebny || plik.Otworz(s.PlikTymczasowy(nazwa), rozmiar)) return true;
+    Zakoncz(s, "BŁĄD", "Błąd odczytu pliku", nazwa);
+    return false;
+  };
   z.podpory = static_cast<std::int64_t>(h.Solver324) + h.LiczbaSprezynPodloza + s.LiczbaPTX > 0;
-  if (z.podpory) z.macPod.Otworz(s.PlikTymczasowy("MacPod.$$$"), tymczasowe::MacPod);
   z.podloze = h.RodzajPodloza >= 1 && h.RodzajPodloza <= 3;
-  if (z.podloze) z.macWin.Otworz(s.PlikTymczasowy("MacWin.$$$"), tymczasowe::MacWin);
-  if (!z.dynamika) z.silWez.Otworz(s.PlikTymczasowy("SilWez.$$$"), tymczasowe::SilWez);
+  if (!otworz(z.prety > 0, z.macBel, "MacBel.$$$", tymczasowe::MacBel) ||
+      !otworz(z.plaskie > 0, z.macPly, "MacPly.$$$", tymczasowe::MacPly))
+    return false;
+  // The support, subsoil and node-force files exist only when their stages
+  // had records to write: a file that is not there adds nothing.
+  static_cast<void>(z.podpory && z.macPod.Otworz(s.PlikTymczasowy("MacPod.$$$"), tymczasowe::MacPod));
+  static_cast<void>(z.podloze && z.macWin.Otworz(s.PlikTymczasowy("MacWin.$$$"), tymczasowe::MacWin));
+  static_cast<void>(!z.dynamika && z.silWez.Otworz(s.PlikTymczasowy("SilWez.$$$"), tymczasowe::SilWez));
   z.rekordyPod = z.macPod.Otwarty() ? z.macPod.LiczbaRekordow() : 0;
   z.calosc = std::max<double>(1.0, static_cast<double>(s.elementy.LiczbaElementowPostepu));
+  return true;
 }
 
 // One walk over the elements of the pass in counter order (bars, plane
@@ -358,7 +369,7 @@ bool Agreguj(Solver& s) {
   if (u.NEQ <= 0) return true;
 
   Zrodla z;
-  OtworzZrodla(s, z);
+  if (!OtworzZrodla(s, z)) return false;
 
   if (dynamika && u.NB > 1) {
     Zakoncz(s, "INFORMACJA", "Za duże zadanie dla", "dynamiki");
@@ -427,7 +438,8 @@ bool Agreguj(Solver& s) {
       // Masses of the model: kg, in tonnes here.
       PlikZadania mas(s.Plik("MAS"), 8);
       std::vector<std::uint8_t> b;
-      mas.CzytajSurowe(b);
+      // The model's masses were checked whole at the start of the run.
+      static_cast<void>(mas.CzytajSurowe(b));
       for (std::size_t o = 0; o + 8 <= b.size(); o += 8) {
         std::int32_t numer;
         float masa;

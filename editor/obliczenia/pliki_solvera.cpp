@@ -60,7 +60,10 @@ void ZapiszDaneDlaSolvera(bool& ok) {
         }
       pls.push_back(rek);
     }
-    pl.PLS.ZapiszWszystkie(pls);
+    if (!ZapisUdany(pl.PLS, pl.PLS.ZapiszWszystkie(pls))) {
+      ok = false;  // the solver must not run on stale derived files
+      return;
+    }
     h.LiczbaPlaskichSolvera = static_cast<std::int32_t>(pls.size());
     if (pl.PGO.Istnieje()) {
       // Undo the corner changes of the object hinges.
@@ -89,7 +92,10 @@ void ZapiszDaneDlaSolvera(bool& ok) {
       przypisz(p.Wezel2, w[1]);
       bes.push_back(rek);
     }
-    pl.BES.ZapiszWszystkie(bes);
+    if (!ZapisUdany(pl.BES, pl.BES.ZapiszWszystkie(bes))) {
+      ok = false;
+      return;
+    }
     h.LiczbaPretowSolvera = static_cast<std::int32_t>(bes.size());
   }
 
@@ -121,7 +127,10 @@ void ZapiszDaneDlaSolvera(bool& ok) {
           break;
         }
   }
-  pl.WES.ZapiszWszystkie(wes);
+  if (!ZapisUdany(pl.WES, pl.WES.ZapiszWszystkie(wes))) {
+    ok = false;
+    return;
+  }
   s.WezelPierwotny.clear();
 
   // 8, 9. Horizontal support.
@@ -229,7 +238,10 @@ void ZapiszDaneDlaSolvera(bool& ok) {
     }
   h.LiczbaRownan = liczba;
   // 17.
-  pl.NUR.ZapiszWszystkie(nur);
+  if (!ZapisUdany(pl.NUR, pl.NUR.ZapiszWszystkie(nur))) {
+    ok = false;
+    return;
+  }
   s.WezlyElementow.clear();
   s.ZaleznosciWezlow.clear();
   // 18.
@@ -237,8 +249,14 @@ void ZapiszDaneDlaSolvera(bool& ok) {
   h.LiczbaPretowDodanych = static_cast<std::int32_t>(e.ElementyPretowe.size()) - std::max(h.LiczbaPretow, 0);
   ZapiszNaglowekZadania();
   // 19. Old-form temperatures.
-  pl.TEB.Usun();
-  pl.TEP.Usun();
+  if (!ZapisUdany(pl.TEB, pl.TEB.Usun())) {
+    ok = false;
+    return;
+  }
+  if (!ZapisUdany(pl.TEP, pl.TEP.Usun())) {
+    ok = false;
+    return;
+  }
   if (h.LiczbaSchematow > 0) {
     std::vector<TSchematObciazen> war;
     CzytajRekordy(pl.WAR, war);
@@ -246,7 +264,10 @@ void ZapiszDaneDlaSolvera(bool& ok) {
     for (std::size_t i = 0; i < m; ++i) {
       war[i].TemperaturyPretow = 0;
       war[i].TemperaturyPlyt = 0;
-      pl.WAR.Zapisz(static_cast<std::int64_t>(i), war[i]);
+      if (!ZapisUdany(pl.WAR, pl.WAR.Zapisz(static_cast<std::int64_t>(i), war[i]))) {
+        ok = false;
+        return;
+      }
     }
   }
 }

@@ -162,8 +162,8 @@ void PodzielPretyZPrzegubami(bool& stop) {
   }
   h.LiczbaWezlowDodanych = 0;
   h.LiczbaUkladowKIG = 0;
-  pl.KIG.Usun();
-  pl.ZMS.Usun();
+  ZapisUdany(pl.KIG, pl.KIG.Usun());
+  ZapisUdany(pl.ZMS, pl.ZMS.Usun());
   s.UkladyPomocnicze.clear();
   s.PodzialyPretow.clear();
   s.WezelPierwotny.assign(nU, 0);
@@ -302,7 +302,7 @@ void PodzielPretyZPrzegubami(bool& stop) {
   // Step 5: .ZMS, one record per model bar.
   if (saWspolczynniki) {
     wspolczynniki.resize(e.ElementyPretowe.size(), TDaneSolveraZMS{0, 0});
-    pl.ZMS.ZapiszWszystkie(wspolczynniki);
+    ZapisUdany(pl.ZMS, pl.ZMS.ZapiszWszystkie(wspolczynniki));
   }
 
   // Step 6: line hinges of plates and walls.
@@ -427,14 +427,14 @@ void PodzielPretyZPrzegubami(bool& stop) {
           ten.push_back(kopia);
         }
     }
-    ZapiszLubUsun(pl.TEN, ten);
+    ZapisUdany(pl.TEN, ZapiszLubUsun(pl.TEN, ten));
   } else {
-    pl.TEN.Usun();
+    ZapisUdany(pl.TEN, pl.TEN.Usun());
   }
 
   // Step 9: .KIG.
   if (!s.UkladyPomocnicze.empty()) {
-    pl.KIG.ZapiszWszystkie(s.UkladyPomocnicze);
+    ZapisUdany(pl.KIG, pl.KIG.ZapiszWszystkie(s.UkladyPomocnicze));
     h.LiczbaUkladowKIG = static_cast<std::int32_t>(s.UkladyPomocnicze.size());
     s.UkladyPomocnicze.clear();
   }
@@ -451,9 +451,9 @@ void PodzielPretyZPrzegubami(bool& stop) {
       for (const auto& [rodzic, stub] : s.PodzialyPretow)
         if (rodzic == z.Element) dodaj(TZmianaWSchemacie{stub, z.Schemat});
     }
-    ZapiszLubUsun(pl.ZMC, zmc);
+    ZapisUdany(pl.ZMC, ZapiszLubUsun(pl.ZMC, zmc));
   } else {
-    pl.ZMC.Usun();
+    ZapisUdany(pl.ZMC, pl.ZMC.Usun());
   }
 
   // Step 11: solver node numbers.
@@ -502,7 +502,7 @@ void PodzielPretyZPrzegubami(bool& stop) {
     }
     if (h.TylkoTarcza) usun({1, 3, 4, 5});
   }
-  pl.ROW.ZapiszWszystkie(row);
+  ZapisUdany(pl.ROW, pl.ROW.ZapiszWszystkie(row));
 
   // Step 13: .LIS, bar line loads carried over to the first stub.
   if (pl.LIB.Istnieje()) {
@@ -518,9 +518,9 @@ void PodzielPretyZPrzegubami(bool& stop) {
           break;
         }
     }
-    ZapiszLubUsun(pl.LIS, lis);
+    ZapisUdany(pl.LIS, ZapiszLubUsun(pl.LIS, lis));
   } else {
-    pl.LIS.Usun();
+    ZapisUdany(pl.LIS, pl.LIS.Usun());
   }
   s.PodzialyPretow.clear();
 }

@@ -303,7 +303,7 @@ void SprawdzIUruchomSolver() {
         case 13: KomunikatEdytora("BŁĄD", "Głębokości warstw muszą narastać", "Usuń podłoże i zadaj na nowo", "OK"); break;
         case 14:
           h.RodzajPodloza = 0;
-          pl.EGR.Usun();
+          ZapisUdany(pl.EGR, pl.EGR.Usun());
           KomunikatEdytora("BŁĄD", "Brak opisu podłoża", "Zadaj na nowo", "OK");
           break;
         case 16:
@@ -438,7 +438,7 @@ void SprawdzIUruchomSolver() {
     std::vector<TSchematObciazen> war;
     CzytajRekordy(pl.WAR, war);
     for (auto& w : war) w.Mnoznik[0] = w.Mnoznik[1] = w.Mnoznik[2] = 1.0f;
-    pl.WAR.ZapiszWszystkie(war);
+    ZapisUdany(pl.WAR, pl.WAR.ZapiszWszystkie(war));
   }
   // 22. Solver input records.
   bool ok = false;

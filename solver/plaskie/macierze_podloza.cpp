@@ -77,16 +77,30 @@ bool PoleIUdzialy(const Solver& s, const TDaneSolveraPLS& e, long double& A, lon
   return true;
 }
 
+// The subsoil records and their types, checked as the plane elements are:
+// a file with a part record or fewer records than the general record
+// counts is damaged, and a subsoil left out would give results that look
+// sound and are not.
+bool CzytajPodloza(const Solver& s, std::vector<TPodlozeElementu>& egr, std::vector<TPodloze>& tgr) {
+  const StanPliku se = PlikZadania(s.Plik("EGR"), sizeof(TPodlozeElementu)).CzytajWszystkie(egr);
+  const int n = std::max(0, s.Naglowek().LiczbaPodlozySolvera);
+  if ((se != StanPliku::Ok && !(se == StanPliku::Brak && n == 0)) || static_cast<int>(egr.size()) < n)
+    return PrzerwijObliczenia(s, "BŁĄD", "Zadanie zniszczone", "EGR");
+  egr.resize(static_cast<std::size_t>(n));
+  const StanPliku st = PlikZadania(s.Plik("TGR"), sizeof(TPodloze)).CzytajWszystkie(tgr);
+  if (st != StanPliku::Ok && !(st == StanPliku::Brak && n == 0))
+    return PrzerwijObliczenia(s, "BŁĄD", "Zadanie zniszczone", "TGR");
+  return true;
+}
+
 }  // namespace
 
 bool MacierzeElementowPodloza(Solver& s) {
   const TNaglowekZadania& h = s.Naglowek();
   std::vector<TPodlozeElementu> egr;
   std::vector<TPodloze> tgr;
-  const StanPliku se = PlikZadania(s.Plik("EGR"), sizeof(TPodlozeElementu)).CzytajWszystkie(egr);
-  if (se != StanPliku::Ok && se != StanPliku::Brak) return PrzerwijObliczenia(s, "BŁĄD", "Zadanie zniszczone", "EGR");
-  PlikZadania(s.Plik("TGR"), sizeof(TPodloze)).CzytajWszystkie(tgr);
-  const int liczba = std::min<int>(static_cast<int>(egr.size()), std::max(0, h.LiczbaPodlozySolvera));
+  if (!CzytajPodloza(s, egr, tgr)) return false;
+  const int liczba = static_cast<int>(egr.size());
   PlikRoboczy win;
   if (!win.Utworz(s.PlikTymczasowy("MacWin.$$$"), tymczasowe::MacWin))
     return PrzerwijObliczenia(s, "BŁĄD", "Błąd zapisu pliku", "MacWin.$$$");
@@ -95,9 +109,9 @@ bool MacierzeElementowPodloza(Solver& s) {
   PretyPrzebiegu prety;
   if (h.LiczbaPretowSolvera > 0) prety.Czytaj(s);
   std::vector<TPrzekroj> prz;
-  PlikZadania(s.Plik("PRZ"), sizeof(TPrzekroj)).CzytajWszystkie(prz);
+  CzytajWejscie(s, "PRZ", prz);
   std::vector<TGrubosc> gru;
-  PlikZadania(s.Plik("GRU"), sizeof(TGrubosc)).CzytajWszystkie(gru);
+  CzytajWejscie(s, "GRU", gru);
 
   const int typ = h.TypModelu;
   const int model = h.RodzajPodloza == 1 || h.RodzajPodloza == 2 ? h.RodzajPodloza : 3;

@@ -93,8 +93,8 @@ bool WektorCiezaruWlasnegoPlaskich(Solver& s, ObciazeniaSchematu& o, bool jednos
   if (!CzytajElementyPlaskie(s, pls)) return false;
   std::vector<TMaterial> mat;
   std::vector<TGrubosc> gru;
-  PlikZadania(s.Plik("MAT"), sizeof(TMaterial)).CzytajWszystkie(mat);
-  PlikZadania(s.Plik("GRU"), sizeof(TGrubosc)).CzytajWszystkie(gru);
+  CzytajWejscie(s, "MAT", mat);
+  CzytajWejscie(s, "GRU", gru);
   const int typ = s.Naglowek().TypModelu;
   const long double c = jednostkiMas ? 1.0L / 9.81L : 1.0L;
   BlokSWP swp;
@@ -417,9 +417,9 @@ bool WektorObciazenHydro(Solver& s, ObciazeniaSchematu& o, int v) {
   BlokSWP swp;
   if (typ != 7) swp.Czytaj(s, v, N);
   std::vector<TTypObcCiaglego> typy;
-  PlikZadania(s.Plik("TYC"), sizeof(TTypObcCiaglego)).CzytajWszystkie(typy);
+  CzytajWejscie(s, "TYC", typy);
   std::vector<TCisnienie> cis;
-  if (typ != 7) PlikZadania(s.Plik("CIS"), sizeof(TCisnienie)).CzytajWszystkie(cis);
+  if (typ != 7) CzytajWejscie(s, "CIS", cis);
   if (typ == 9 || typ == 10) {
     std::vector<std::uint8_t> oznaczone(typy.size() + 1, 0);
     for (const auto& c : cis)
@@ -439,7 +439,7 @@ bool WektorObciazenHydro(Solver& s, ObciazeniaSchematu& o, int v) {
   const int schematy = std::max(0, h.LiczbaSchematow);
   if (typ == 7) {
     std::vector<TObcLiniowe> lic;
-    PlikZadania(s.Plik("LIC"), sizeof(TObcLiniowe)).CzytajWszystkie(lic);
+    CzytajWejscie(s, "LIC", lic);
     for (const auto& r : lic) {
       const double f = o.Wspolczynnik(r.Schemat);
       if (f == 0 || r.Typ < 1 || r.Typ > static_cast<int>(typy.size())) continue;

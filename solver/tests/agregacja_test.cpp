@@ -183,7 +183,7 @@ std::vector<long double> RozwiazKrate(Solver& s, const Krata& k, int nrhs, int m
   ZapiszTymczasowy(StanSolvera().PlikTymczasowy("SilWez.$$$"), tymczasowe::SilWez, k.sily);
   EXPECT_TRUE(AgregujMacierzSztywnosci(s));
   bloki = s.rownania.NB;
-  EXPECT_EQ(RozkladMacierzy(s.rownania, s.Kontekst(), s.Okno()), 0);
+  EXPECT_EQ(RozkladMacierzy(s.rownania, s.Kontekst(), s.Okno()), WynikRozkladu{});
   return test::CzytajRozszerzone(StanSolvera().PlikTymczasowy("Disp.$$$"));
 }
 
