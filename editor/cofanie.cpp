@@ -55,7 +55,11 @@ bool KopiujPlik(const fs::path& z, const fs::path& do_) {
 template <class T>
 void ZapiszKrok(const std::string& nazwa, const T* dane, std::size_t n) {
   const PlikZadania plik(nazwa, sizeof(T));
-  ZapisUdany(plik, plik.ZapiszWszystkie(std::span<const T>(dane, n)));
+  // An undo snapshot that cannot be written (a task folder the user may
+  // only read) is no fault of the model and gets no message: the step is
+  // left out, and an older file of its number goes, so that undo never
+  // restores it. The model's own save reports its failure.
+  if (plik.ZapiszWszystkie(std::span<const T>(dane, n)) != StanPliku::Ok) static_cast<void>(plik.Usun());
 }
 
 }  // namespace

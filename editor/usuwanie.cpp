@@ -315,7 +315,9 @@ bool SkasujElementy(bool pytaj) {
     std::vector<TWezel> wezly;
     for (std::int32_t w = 1; w <= staraLiczbaWezlow && w <= static_cast<std::int32_t>(e.WspolrzedneWezlow.size()); ++w)
       if (W.Zostaje(w)) wezly.push_back(e.WspolrzedneWezlow[w - 1]);
-    ZapisUdany(pl.WEZ, pl.WEZ.ZapiszWszystkie(wezly));
+    // Nodes that did not reach their file stop the command before the
+    // numbers of the bars and loads change over to them.
+    if (!ZapisUdany(pl.WEZ, pl.WEZ.ZapiszWszystkie(wezly))) return false;
     e.WspolrzedneWezlow.clear();
     CzytajRekordy(pl.WEZ, e.WspolrzedneWezlow);
   }

@@ -46,7 +46,7 @@ bool CzekajNaZwrot(const std::string& skv, bool& zaakceptowano) {
   }
   const auto pelny = Zegar::now() + std::chrono::milliseconds(2592);
   while (platform::FileSize(skv) <= 0 && Zegar::now() < pelny) std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  OdczytUdany(skv, CzytajZwrotSekvio(skv, zaakceptowano));
+  OdczytUdany(PlikZadania(skv, 1), CzytajZwrotSekvio(skv, zaakceptowano));
   platform::RemoveFile(skv);
   return true;
 }

@@ -419,7 +419,7 @@ TEST_F(Kontrole, LoadRecordsPointingPastTheModel) {
        },
        "CIS", "Zmieniono układ obciążeń ciągłych"},
       {"plate shrinkage", true,
-       [this](bool zly) { P().SKP.ZapiszWszystkie(std::vector<TSkurcz>{{zly ? 3 : 1, 1, 0.1f}}); }, "SKP",
+       [this](bool zly) { EXPECT_EQ(P().SKP.ZapiszWszystkie(std::vector<TSkurcz>{{zly ? 3 : 1, 1, 0.1f}}), StanPliku::Ok); }, "SKP",
        "Zmieniono układ skurczów"},
       {"bar shrinkage", false,
        [this](bool zly) { EXPECT_EQ(P().SKB.ZapiszWszystkie(std::vector<TSkurcz>{{zly ? 3 : 2, 1, 0.1f}}), StanPliku::Ok); }, "SKB",

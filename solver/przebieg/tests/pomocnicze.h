@@ -376,7 +376,7 @@ inline TSilaSkupiona Sila(int wezel, std::array<float, 3> P, std::array<float, 3
 template <class T>
 std::vector<T> Czytaj(const std::string& plik) {
   std::vector<T> v;
-  PlikZadania(plik, sizeof(T)).CzytajWszystkie(v);
+  EXPECT_NE(PlikZadania(plik, sizeof(T)).CzytajWszystkie(v), StanPliku::Zniszczony) << plik;
   return v;
 }
 
