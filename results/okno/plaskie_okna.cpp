@@ -233,7 +233,15 @@ void PowierzchnieOkna::Zbuduj() {
   Zelbet = std::make_unique<ZelbetOkna>(Okno);
   Okno.SpeedButtonMomenty.OnClick = [this](ui::Component*) { SpeedButtonMomentyClick(); };
   Okno.SpeedButtonTnace.OnClick = [this](ui::Component*) { SpeedButtonTnaceClick(); };
-  Okno.SpeedButtonNaprezenia.OnClick = [this](ui::Component*) { LabelNaprezeniaClick(); };
+  // One stress button: the bars of models 1 to 6 have the window's own
+  // layer, plane elements this one.
+  Okno.SpeedButtonNaprezenia.OnClick = [this](ui::Component*) {
+    const int t = Stan().TypModelu();
+    if (t >= 1 && t <= 6)
+      Okno.LabelNaprezeniaClick();
+    else
+      LabelNaprezeniaClick();
+  };
 }
 
 // ---- which menu, presentation and component belong to a layer ----
