@@ -164,7 +164,7 @@ void BM_PlytaSwobodniePodparta(benchmark::State& state) {
     ok = ok && Etap(p, "agregacja", [&] { return AgregujMacierzSztywnosci(s); });
     int status = 0;
     ok = ok && Etap(p, "rozklad", [&] {
-      status = RozkladMacierzy(s.rownania, s.Kontekst(), s.Okno());
+      status = RozkladMacierzy(s.rownania, s.Kontekst(), s.Okno()).Kod();
       return status <= 0;
     });
     ok = ok && Etap(p, "wyniki", [&] { return ZapiszPrzemieszczenia(s, 1) && WynikiSchematu(s, status, 1); });

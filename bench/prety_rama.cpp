@@ -86,7 +86,7 @@ void BM_RamaPrzestrzenna(benchmark::State& state) {
     ok = ok && Etap("agregacja", [&] { return AgregujMacierzSztywnosci(s); });
     int status = 0;
     ok = ok && Etap("rozklad", [&] {
-      status = RozkladMacierzy(s.rownania, s.Kontekst(), s.Okno());
+      status = RozkladMacierzy(s.rownania, s.Kontekst(), s.Okno()).Kod();
       return status <= 0;
     });
     ok = ok && Etap("wyniki", [&] { return ZapiszPrzemieszczenia(s, 2) && WynikiSchematu(s, status, 2); });

@@ -141,7 +141,7 @@ void BM_PasmoRozwiazania(benchmark::State& state) {
     state.ResumeTiming();
 
     t0 = std::chrono::steady_clock::now();
-    const int kod = RozkladMacierzy(s.rownania, s.Kontekst(), s.Okno());
+    const int kod = RozkladMacierzy(s.rownania, s.Kontekst(), s.Okno()).Kod();
     const double tRoz = Sekundy(t0);
     if (kod > 0) state.SkipWithError("singular");
 

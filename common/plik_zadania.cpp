@@ -120,7 +120,8 @@ StanPliku PlikZadania::CzytajRekordySurowe(std::int64_t nr, std::int64_t ile, vo
 
 StanPliku PlikZadania::ZapiszRekordSurowy(std::int64_t nr, const void* bufor) const {
   std::int64_t n = 0;
-  LiczbaRekordow(n);
+  // Only the whole records count: a part record is written over.
+  static_cast<void>(LiczbaRekordow(n));
   if (nr < 0 || nr > n) return StanPliku::ZlyIndeks;
   int fd = ::open(nazwa_.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
   if (fd < 0) return StanPliku::BladZapisu;
@@ -132,7 +133,8 @@ StanPliku PlikZadania::ZapiszRekordSurowy(std::int64_t nr, const void* bufor) co
 
 StanPliku PlikZadania::DopiszSurowe(const void* bufor, std::size_t liczbaRekordow) const {
   std::int64_t n = 0;
-  LiczbaRekordow(n);
+  // Only the whole records count: a part record is written over.
+  static_cast<void>(LiczbaRekordow(n));
   int fd = ::open(nazwa_.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
   if (fd < 0) return StanPliku::BladZapisu;
   // A trailing part record is overwritten, so the appended records stay aligned.

@@ -19,7 +19,9 @@
 
 namespace qd6 {
 
-enum class StanPliku {
+// Every operation that can fail returns a state; dropping it is a compile
+// warning, so each caller handles the failure or says why it cannot happen.
+enum class [[nodiscard]] StanPliku {
   Ok,
   Brak,              // the file does not exist
   Zniszczony,        // its size is not a multiple of the record size
@@ -49,7 +51,8 @@ class PlikZadania {
   StanPliku LiczbaRekordow(std::int64_t& n) const;
   std::int64_t LiczbaRekordow() const {
     std::int64_t n = 0;
-    LiczbaRekordow(n);
+    // n holds the whole records in every state: 0 for a missing file.
+    static_cast<void>(LiczbaRekordow(n));
     return n;
   }
 
@@ -131,6 +134,6 @@ class PlikZadania {
 // which replaces the target only when `pisz` returns true and every byte
 // reached the disk. On failure the temporary file is removed and the old file
 // stays as it was. Used for record files and text files alike.
-bool ZapiszAtomowo(const std::string& sciezka, const std::function<bool(std::FILE*)>& pisz);
+[[nodiscard]] bool ZapiszAtomowo(const std::string& sciezka, const std::function<bool(std::FILE*)>& pisz);
 
 }  // namespace qd6

@@ -55,7 +55,12 @@ bool KopiujPlik(const fs::path& z, const fs::path& do_) {
 
 template <class T>
 void ZapiszKrok(const std::string& nazwa, const T* dane, std::size_t n) {
-  PlikZadania(nazwa, sizeof(T)).ZapiszWszystkie(std::span<const T>(dane, n));
+  const PlikZadania plik(nazwa, sizeof(T));
+  // An undo snapshot that cannot be written (a task folder the user may
+  // only read) is no fault of the model and gets no message: the step is
+  // left out, and an older file of its number goes, so that undo never
+  // restores it. The model's own save reports its failure.
+  if (plik.ZapiszWszystkie(std::span<const T>(dane, n)) != StanPliku::Ok) static_cast<void>(plik.Usun());
 }
 
 }  // namespace
@@ -174,10 +179,10 @@ void CofnijKrok() {
   // The task files follow the step at once, so that the files, the general
   // record and the model on the screen agree even when the editor is closed
   // right after the undo.
-  pl.WEZ.ZapiszWszystkie(e.WspolrzedneWezlow);
-  if (!e.WektoryKIE.empty()) pl.KIE.ZapiszWszystkie(e.WektoryKIE);
-  if (h.LiczbaPretow > 0 || pl.BEL.Istnieje()) pl.BEL.ZapiszWszystkie(e.ElementyPretowe);
-  if (h.LiczbaPlaskich > 0 || pl.PLY.Istnieje()) pl.PLY.ZapiszWszystkie(e.ElementyPlaskie);
+  ZapisUdany(pl.WEZ, pl.WEZ.ZapiszWszystkie(e.WspolrzedneWezlow));
+  if (!e.WektoryKIE.empty()) ZapisUdany(pl.KIE, pl.KIE.ZapiszWszystkie(e.WektoryKIE));
+  if (h.LiczbaPretow > 0 || pl.BEL.Istnieje()) ZapisUdany(pl.BEL, pl.BEL.ZapiszWszystkie(e.ElementyPretowe));
+  if (h.LiczbaPlaskich > 0 || pl.PLY.Istnieje()) ZapisUdany(pl.PLY, pl.PLY.ZapiszWszystkie(e.ElementyPlaskie));
 
   // Edge loads: two loads that met at a node the step removes become one.
   if (pl.LIP.Istnieje()) {
@@ -206,7 +211,7 @@ void CofnijKrok() {
     std::vector<TObcLiniowe> zapis;
     for (std::size_t i = 0; i < lip.size(); ++i)
       if (zostaje[i] && lip[i].Typ > 0) zapis.push_back(lip[i]);
-    ZapiszLubUsun(pl.LIP, zapis);
+    ZapisUdany(pl.LIP, ZapiszLubUsun(pl.LIP, zapis));
   }
   // Pressures on elements the step does not have.
   if (pl.CIS.Istnieje()) {
@@ -214,7 +219,7 @@ void CofnijKrok() {
     CzytajRekordy(pl.CIS, cis);
     for (const TCisnienie& c : cis)
       if (c.Element <= h.LiczbaPlaskich && c.Typ > 0) zapis.push_back(c);
-    ZapiszLubUsun(pl.CIS, zapis);
+    ZapisUdany(pl.CIS, ZapiszLubUsun(pl.CIS, zapis));
   }
   // Subgrade of elements.
   if (pl.EGR.Istnieje()) {
@@ -233,7 +238,7 @@ void CofnijKrok() {
       }
       if (zostaje) zapis.push_back(g);
     }
-    ZapiszLubUsun(pl.EGR, zapis);
+    ZapisUdany(pl.EGR, ZapiszLubUsun(pl.EGR, zapis));
   }
   ZapiszNaglowekZadania();
 }

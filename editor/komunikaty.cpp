@@ -1,5 +1,7 @@
 #include "editor/komunikaty.h"
 
+#include <filesystem>
+
 #include "common/komunikat.h"
 #include "editor/edytor.h"
 
@@ -16,6 +18,18 @@ bool KomunikatEdytora(const std::string& naglowek, const std::string& linia1, co
   Komunikat k{naglowek, linia1, linia2, przycisk1, przycisk2};
   if (Obsluga()) return Obsluga()(k);
   return PokazKomunikatEdytora(nullptr, naglowek, linia1, linia2, przycisk1, przycisk2);
+}
+
+bool ZapisUdany(const PlikZadania& plik, StanPliku stan) {
+  if (stan == StanPliku::Ok) return true;
+  KomunikatEdytora("BŁĄD", "Błąd zapisu pliku", std::filesystem::path(plik.Nazwa()).filename().string(), "OK");
+  return false;
+}
+
+bool OdczytUdany(const PlikZadania& plik, StanPliku stan) {
+  if (stan == StanPliku::Ok || stan == StanPliku::Brak) return true;
+  KomunikatEdytora("BŁĄD", "Zadanie zniszczone", std::filesystem::path(plik.Nazwa()).filename().string(), "OK");
+  return false;
 }
 
 }  // namespace qd6::edytor

@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "common/plik_zadania.h"
+
 namespace qd6::edytor {
 
 struct Komunikat {
@@ -20,6 +22,14 @@ using ObslugaKomunikatow = std::function<bool(const Komunikat&)>;
 
 bool KomunikatEdytora(const std::string& naglowek, const std::string& linia1, const std::string& linia2,
                       const std::string& przycisk1 = "OK", const std::string& przycisk2 = "");
+
+// The state of a write to a task file: on failure "Błąd zapisu pliku" with
+// the file's name; true when the write went through.
+bool ZapisUdany(const PlikZadania& plik, StanPliku stan);
+// The state of a read of a task file: "Zadanie zniszczone" with the file's
+// name when the file is damaged or unreadable; true otherwise (a missing
+// file reads as no records).
+bool OdczytUdany(const PlikZadania& plik, StanPliku stan);
 
 // Binds another route in the editor's state (tests record the messages); an
 // empty function restores the editor's message dialog. NowyStanEdytora()

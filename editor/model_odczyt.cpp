@@ -77,7 +77,7 @@ void OdzyskajPlaskie(Edytor& e) {
       w = static_cast<std::size_t>(w) <= nWes ? mapa[w - 1] : std::numeric_limits<std::int32_t>::max();
     }
   }
-  e.Pliki().PLY.ZapiszWszystkie(el);
+  ZapisUdany(e.Pliki().PLY, e.Pliki().PLY.ZapiszWszystkie(el));
   e.Naglowek().LiczbaPlaskich = static_cast<std::int32_t>(el.size());
 }
 
@@ -374,7 +374,7 @@ void PoprawTypyObciazenCiaglych(Edytor& e) {
         if (t.P[1] != 0 && t.P[3] == 0) t.P[3] = 2.0f;
         if (std::memcmp(&przed, &t, sizeof t) != 0) zmiana = true;
       }
-      if (zmiana) pl.TYC.ZapiszWszystkie(typy);
+      if (zmiana) ZapisUdany(pl.TYC, pl.TYC.ZapiszWszystkie(typy));
     }
   }
 }

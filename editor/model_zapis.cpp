@@ -134,13 +134,13 @@ void PrzepiszPodpory() {
     if (p.Wezel >= 1 && p.Wezel <= e.LiczbaWezlow()) ++k;
   if (k == 0) {
     // Nothing supports a node of the model: no file is left behind.
-    pod.Usun();
+    ZapisUdany(pod, pod.Usun());
     e.PodporyWezlow.clear();
   } else {
     std::vector<TPodpora> zapis;
     for (const TPodpora& p : e.PodporyWezlow)
       if (p.Wezel > 0) zapis.push_back(p);
-    pod.ZapiszWszystkie(zapis);
+    ZapisUdany(pod, pod.ZapiszWszystkie(zapis));
     e.PodporyWezlow.clear();
     CzytajRekordy(pod, e.PodporyWezlow);
   }
@@ -152,7 +152,7 @@ void ZapiszGrupy() {
   if (e.GrupyElementow.empty()) return;
   std::vector<TNazwaGrupy> nazwy(e.GrupyElementow.size());
   for (std::size_t i = 0; i < nazwy.size(); ++i) nazwy[i].Nazwa = e.GrupyElementow[i].Nazwa;
-  e.Pliki().GRP.ZapiszWszystkie(nazwy);
+  ZapisUdany(e.Pliki().GRP, e.Pliki().GRP.ZapiszWszystkie(nazwy));
 }
 
 void UsunOznaczoneGrupy() {
@@ -187,13 +187,13 @@ std::int32_t ZnajdzLubDodajGrubosc(double t) {
       if (std::fabs(rek[i].h - t) < 0.001) return static_cast<std::int32_t>(i + 1);
     TGrubosc g{};
     g.h = t;
-    gru.Dopisz(g);
+    ZapisUdany(gru, gru.Dopisz(g));
     e.LiczbaGrubosci = static_cast<std::int32_t>(gru.LiczbaRekordow());
     return e.LiczbaGrubosci;
   }
   TGrubosc g{};
   g.h = t;
-  gru.ZapiszWszystkie(std::vector<TGrubosc>{g});
+  if (!ZapisUdany(gru, gru.ZapiszWszystkie(std::vector<TGrubosc>{g}))) return 0;
   e.LiczbaGrubosci = 1;
   return 1;
 }
@@ -225,17 +225,14 @@ std::int32_t ZnajdzLubDodajGruboscZebrowana(double t) {
     z.Grupa = numer;
     z.WloknaX[0] = z.WloknaX[1] = t / 2;
     z.WloknaY[0] = z.WloknaY[1] = t / 2;
-    e.Pliki().GRW.Dopisz(z);
+    ZapisUdany(e.Pliki().GRW, e.Pliki().GRW.Dopisz(z));
   } else {
     // Plate-and-membrane records: bending, membrane and weight thickness.
     g.h = t;
     g.T = t;
     g.C = t;
   }
-  if (istnieje)
-    gru.Dopisz(g);
-  else
-    gru.ZapiszWszystkie(std::vector<TGrubosc>{g});
+  if (!ZapisUdany(gru, istnieje ? gru.Dopisz(g) : gru.ZapiszWszystkie(std::vector<TGrubosc>{g}))) return 0;
   e.LiczbaGrubosci = numer;
   return numer;
 }

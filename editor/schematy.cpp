@@ -50,7 +50,7 @@ void ZapiszRodzaj(const PlikZadania& plik, std::vector<T>& pamiec, std::int32_t 
   if (flaga) *flaga = jest ? 1 : 0;
   pamiec.clear();
   pamiec.shrink_to_fit();
-  ZapiszLubUsun(plik, zapis);
+  ZapisUdany(plik, ZapiszLubUsun(plik, zapis));
 }
 
 bool CosWSchemacie(const TSchematObciazen& s) {
@@ -200,8 +200,8 @@ void CzytajObciazenia(Edytor& e) {
           o.Cisnienia.clear();
         } else if (static_cast<std::int32_t>(typy.size()) < najwyzszyTyp) {
           o.Cisnienia.clear();
-          pl.TYC.Usun();
-          pl.CIS.Usun();
+          ZapisUdany(pl.TYC, pl.TYC.Usun());
+          ZapisUdany(pl.CIS, pl.CIS.Usun());
           KomunikatEdytora("BŁĄD", "Błędy w opisie obc.ciągłych", "Zadaj je na nowo", "OK");
         } else if (TypModelu(h) == TypModeluZadania::Plyta || TypModelu(h) == TypModeluZadania::Powloka) {
           std::set<std::int32_t> doPoprawy;
@@ -221,7 +221,7 @@ void CzytajObciazenia(Edytor& e) {
                 typy[t - 1].P[1] = 0;
                 typy[t - 1].P[3] = 2.0f;
               }
-              pl.TYC.ZapiszWszystkie(typy);
+              ZapisUdany(pl.TYC, pl.TYC.ZapiszWszystkie(typy));
             } else {
               KomunikatEdytora("UWAGA", "Sprawdź wartości obc.ciągłych", "i wybierz: Jak liczyć zmienne-menu Ciągłe",
                                "OK");
@@ -309,7 +309,7 @@ void CzytajZmianySchematu(Edytor& e) {
       if (r.Element < 1 || r.Element > rozmiar) {
         KomunikatEdytora("UWAGA", "Błędy w opisie zmiennego podłoża", "Opis zmienności zostanie usunięty", "OK");
         o.ZmienionePodloze.clear();
-        pl.ZMG.Usun();
+        ZapisUdany(pl.ZMG, pl.ZMG.Usun());
         break;
       }
       o.ZmienionePodloze[r.Element - 1] = 1;
@@ -339,7 +339,7 @@ bool OtworzSchematObciazen(bool nowy) {
     CzytajRekordy(pl.LIP, lip);
     for (const TObcLiniowe& r : lip)
       if (r.Wezel1 > 0 && r.Wezel1 <= h.LiczbaWezlow && r.Wezel2 <= h.LiczbaWezlow) zostaja.push_back(r);
-    if (zostaja.size() != lip.size()) pl.LIP.ZapiszWszystkie(zostaja);
+    if (zostaja.size() != lip.size()) ZapisUdany(pl.LIP, pl.LIP.ZapiszWszystkie(zostaja));
   }
 
   e.Obciazenia.Wyczysc();
@@ -350,9 +350,12 @@ bool OtworzSchematObciazen(bool nowy) {
         KomunikatEdytora("PYTANIE", "Dodatkowe warianty zostaną usunięte", "Kontynuować?", "Nie", "Tak"))
       return false;
     h.LiczbaWariantowDodanych = 0;
-    pl.DOD.Usun();
-    pl.DEN.Usun();
-    for (int k = 0; k <= 5; ++k) PlikZadania(e.zadanie.Sciezka("WA" + std::to_string(k)), 1).Usun();
+    ZapisUdany(pl.DOD, pl.DOD.Usun());
+    ZapisUdany(pl.DEN, pl.DEN.Usun());
+    for (int k = 0; k <= 5; ++k) {
+      const PlikZadania wa(e.zadanie.Sciezka("WA" + std::to_string(k)), 1);
+      ZapisUdany(wa, wa.Usun());
+    }
     h.Bajt388 = 0;
     e.BiezacySchemat = NowyRekordSchematu();
     if (!e.SchematBezObciazen) e.AktualnySchemat = h.LiczbaSchematow + 1;
@@ -378,7 +381,7 @@ bool OtworzSchematObciazen(bool nowy) {
       TSchematObciazen zapamietany = e.BiezacySchemat;
       ZapiszSchematObciazen();
       e.BiezacySchemat = zapamietany;
-      pl.WAR.Czytaj(e.AktualnySchemat - 1, e.BiezacySchemat);
+      if (!OdczytUdany(pl.WAR, pl.WAR.Czytaj(e.AktualnySchemat - 1, e.BiezacySchemat))) return false;
       CzytajObciazenia(e);
     }
   }
@@ -430,15 +433,20 @@ void ZapiszSchematObciazen() {
 
   if (CosWSchemacie(s) || n <= h.LiczbaSchematow) {
     if (n > h.LiczbaSchematow && s.Sejsmiczny) s.Atrybut = Zmienny;
-    std::int64_t rekordow = 0;
-    pl.WAR.LiczbaRekordow(rekordow);
+    // The whole records count: a part record left by a broken write is
+    // overwritten by the next whole one.
+    const std::int64_t rekordow = pl.WAR.LiczbaRekordow();
+    StanPliku zapis;
     if (h.LiczbaSchematow == 0) {
-      pl.WAR.ZapiszWszystkie(std::vector<TSchematObciazen>{s});
+      zapis = pl.WAR.ZapiszWszystkie(std::vector<TSchematObciazen>{s});
     } else if (rekordow >= n) {
-      pl.WAR.Zapisz(n - 1, s);
+      zapis = pl.WAR.Zapisz(n - 1, s);
     } else {
-      pl.WAR.Dopisz(s);
+      zapis = pl.WAR.Dopisz(s);
     }
+    // A case that did not reach its file is not counted in the general
+    // record, which would otherwise name a record that is not there.
+    if (!ZapisUdany(pl.WAR, zapis)) return;
     if (n > h.LiczbaSchematow) {
       std::vector<TWspolczynnikiEN> aen;
       CzytajRekordy(pl.AEN, aen);
@@ -449,7 +457,7 @@ void ZapiszSchematObciazen() {
         if (w.GammaZmienne == 0) w.GammaZmienne = 1.5;
         if (w.Psi0 == 0) w.Psi0 = 0.7;
       }
-      pl.AEN.ZapiszWszystkie(aen);
+      ZapisUdany(pl.AEN, pl.AEN.ZapiszWszystkie(aen));
       h.LiczbaSchematow = n;
     }
     ZapiszNaglowekZadania();

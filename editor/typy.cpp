@@ -99,9 +99,9 @@ std::string DodajTypPodpory(const TTypPodpory& typ) {
     if (TypyPodporRowne(typy[i], nowy)) numer = static_cast<std::int32_t>(i + 1);
   if (numer == 0) {
     if (typy.empty())
-      e.Pliki().TYP.ZapiszWszystkie(std::vector<TTypPodpory>{nowy});
+      ZapisUdany(e.Pliki().TYP, e.Pliki().TYP.ZapiszWszystkie(std::vector<TTypPodpory>{nowy}));
     else
-      e.Pliki().TYP.Dopisz(nowy);
+      ZapisUdany(e.Pliki().TYP, e.Pliki().TYP.Dopisz(nowy));
     numer = static_cast<std::int32_t>(typy.size() + 1);
     e.Naglowek().ModelZmieniony = 1;
   }
@@ -127,7 +127,7 @@ void UsunNieuzywaneTypy() {
     else ++usuniete;
   }
   for (std::size_t t = typy.size() + 1; t < 256; ++t) przesuniecie[t] = usuniete;
-  ZapiszLubUsun(e.Pliki().TYP, zostaja);
+  ZapisUdany(e.Pliki().TYP, ZapiszLubUsun(e.Pliki().TYP, zostaja));
   for (TPodpora& p : e.PodporyWezlow) {
     if (p.Wezel <= 0) continue;
     if (p.Typ) p.Typ = static_cast<std::uint8_t>(p.Typ - przesuniecie[p.Typ]);
@@ -159,8 +159,8 @@ void DopiszTypPrzegubu() {
     e.NumerTypu = 0;
     return;
   }
-  if (typy.empty()) e.Pliki().TYG.ZapiszWszystkie(std::vector<TTypPrzegubu>{e.OpisPrzegubu});
-  else e.Pliki().TYG.Dopisz(e.OpisPrzegubu);
+  if (typy.empty()) ZapisUdany(e.Pliki().TYG, e.Pliki().TYG.ZapiszWszystkie(std::vector<TTypPrzegubu>{e.OpisPrzegubu}));
+  else ZapisUdany(e.Pliki().TYG, e.Pliki().TYG.Dopisz(e.OpisPrzegubu));
   e.NumerTypu = static_cast<std::int32_t>(typy.size() + 1);
 }
 
@@ -179,8 +179,8 @@ void DopiszKoniecPreta() {
     e.NumerTypu = 0;
     return;
   }
-  if (konce.empty()) e.Pliki().KON.ZapiszWszystkie(std::vector<TKoniecPreta>{e.OpisKonca});
-  else e.Pliki().KON.Dopisz(e.OpisKonca);
+  if (konce.empty()) ZapisUdany(e.Pliki().KON, e.Pliki().KON.ZapiszWszystkie(std::vector<TKoniecPreta>{e.OpisKonca}));
+  else ZapisUdany(e.Pliki().KON, e.Pliki().KON.Dopisz(e.OpisKonca));
   e.NumerTypu = 100 + static_cast<std::int32_t>(konce.size() + 1);
 }
 
@@ -204,16 +204,16 @@ void UsunZbedneTypyPrzegubow() {
       nowy[t] = static_cast<std::uint8_t>(zostaja.size());
     }
   if (zostaja.empty()) {
-    e.Pliki().TYG.Usun();
+    ZapisUdany(e.Pliki().TYG, e.Pliki().TYG.Usun());
     return;
   }
-  e.Pliki().TYG.ZapiszWszystkie(zostaja);
+  ZapisUdany(e.Pliki().TYG, e.Pliki().TYG.ZapiszWszystkie(zostaja));
   for (TPret& p : e.ElementyPretowe)
     for (std::uint8_t* k : {&p.Koniec1, &p.Koniec2})
       if (*k >= 1 && *k <= 99 && nowy[*k]) *k = nowy[*k];
   for (TPrzegubObiektowy& o : e.PrzegubyObiektowe)
     if (o.Typ >= 1 && o.Typ <= 99 && nowy[o.Typ]) o.Typ = nowy[o.Typ];
-  if (!e.PrzegubyObiektowe.empty()) e.Pliki().PGO.ZapiszWszystkie(e.PrzegubyObiektowe);
+  if (!e.PrzegubyObiektowe.empty()) ZapisUdany(e.Pliki().PGO, e.Pliki().PGO.ZapiszWszystkie(e.PrzegubyObiektowe));
 }
 
 void CzytajPrzegubyWezlowe(bool obiektowe) {
@@ -241,14 +241,14 @@ void ZapiszPrzegubyWezlowe() {
     std::vector<TPrzegubLiniowy> z;
     for (const auto& p : e.PrzegubyLiniowe)
       if (p.Wezel >= 1 && p.Wezel <= lw) z.push_back(p);
-    ZapiszLubUsun(e.Pliki().PGP, z);
+    ZapisUdany(e.Pliki().PGP, ZapiszLubUsun(e.Pliki().PGP, z));
     e.PrzegubyLiniowe.clear();
   }
   if (!e.PrzegubyObiektowe.empty()) {
     std::vector<TPrzegubObiektowy> z;
     for (const auto& o : e.PrzegubyObiektowe)
       if (o.Wezel >= 1 && o.Wezel <= lw && o.Element >= 1 && o.Element <= lpl) z.push_back(o);
-    ZapiszLubUsun(e.Pliki().PGO, z);
+    ZapisUdany(e.Pliki().PGO, ZapiszLubUsun(e.Pliki().PGO, z));
     e.PrzegubyObiektowe.clear();
   }
 }

@@ -45,7 +45,7 @@ void Przenies(const PlikZadania& plik, F przenies) {
   CzytajRekordy(plik, rek);
   for (T r : rek)
     if (przenies(r)) zapis.push_back(r);
-  ZapiszLubUsun(plik, zapis);
+  ZapisUdany(plik, ZapiszLubUsun(plik, zapis));
 }
 
 TPunkt3 Punkt(const Edytor& e, std::int64_t n) {
@@ -133,7 +133,7 @@ void UsunElementyWybrane() {
         r.Element = -r.Element;
         zmiana = true;
       }
-    if (zmiana) pl.LIB.ZapiszWszystkie(lib);
+    if (zmiana) ZapisUdany(pl.LIB, pl.LIB.ZapiszWszystkie(lib));
   }
   if (pl.EGR.Istnieje()) {
     std::vector<TPodlozeElementu> egr;
@@ -163,7 +163,7 @@ void UsunElementyWybrane() {
       std::vector<TPodlozeElementu> zostaja;
       for (const auto& g : egr)
         if (g.Element != 0) zostaja.push_back(g);
-      ZapiszLubUsun(pl.EGR, zostaja);
+      ZapisUdany(pl.EGR, ZapiszLubUsun(pl.EGR, zostaja));
     }
   }
 }
@@ -275,7 +275,7 @@ struct Kasowanie {
   void MapyKasowania();
   void CzytajSchematyKasowania();
   bool PrzeniesSilySkupione();
-  void PrzepiszWezly();
+  bool PrzepiszWezly();
   void PrzepiszPrety();
   void PrzepiszPlaskie();
   void PrzenumerujPrzeguby();
@@ -397,16 +397,19 @@ bool Kasowanie::PrzeniesSilySkupione() {
 }
 
 // The nodes that stay, written to .WEZ and read back.
-void Kasowanie::PrzepiszWezly() {
+bool Kasowanie::PrzepiszWezly() {
   h.ModelZmieniony = 1;
   {
     std::vector<TWezel> wezly;
     for (std::int32_t w = 1; w <= staraLiczbaWezlow && w <= static_cast<std::int32_t>(e.WspolrzedneWezlow.size()); ++w)
       if (W.Zostaje(w)) wezly.push_back(e.WspolrzedneWezlow[w - 1]);
-    pl.WEZ.ZapiszWszystkie(wezly);
+    // Nodes that did not reach their file stop the command before the
+    // numbers of the bars and loads change over to them.
+    if (!ZapisUdany(pl.WEZ, pl.WEZ.ZapiszWszystkie(wezly))) return false;
     e.WspolrzedneWezlow.clear();
     CzytajRekordy(pl.WEZ, e.WspolrzedneWezlow);
   }
+  return true;
 }
 
 // The bars that stay and the reference vectors they use; a shell model left
@@ -433,15 +436,15 @@ void Kasowanie::PrzepiszPrety() {
       for (TPret& p : prety)
         if (p.WektorKIE > 0 && K.Zostaje(p.WektorKIE)) p.WektorKIE = K(p.WektorKIE);
       e.WektoryKIE = wektory;
-      ZapiszLubUsun(pl.KIE, wektory);
+      ZapisUdany(pl.KIE, ZapiszLubUsun(pl.KIE, wektory));
     }
-    pl.BEL.ZapiszWszystkie(prety);
+    ZapisUdany(pl.BEL, pl.BEL.ZapiszWszystkie(prety));
     e.ElementyPretowe.clear();
     CzytajRekordy(pl.BEL, e.ElementyPretowe);
     if (TypModelu(h) == TypModeluZadania::Powloka) {
       h.PretyIPowloki = B.liczba > 0 && P.liczba > 0;
       if (B.liczba == 0) {
-        pl.PRZ.Usun();
+        ZapisUdany(pl.PRZ, pl.PRZ.Usun());
         e.LiczbaPrzekrojow = 0;
       }
     }
@@ -460,7 +463,7 @@ void Kasowanie::PrzepiszPlaskie() {
       el.push_back(p);
       widocznePlaskie.push_back(i < e.WidocznePlaskie.size() ? e.WidocznePlaskie[i] : 1);
     }
-    pl.PLY.ZapiszWszystkie(el);
+    ZapisUdany(pl.PLY, pl.PLY.ZapiszWszystkie(el));
     e.ElementyPlaskie.clear();
     CzytajRekordy(pl.PLY, e.ElementyPlaskie);
     if (TypModelu(h) == TypModeluZadania::Powloka) h.PretyIPowloki = B.liczba > 0 && P.liczba > 0;
@@ -487,7 +490,7 @@ void Kasowanie::PrzenumerujPrzeguby() {
     bool przeguby = false;
     for (const TPret& p : e.ElementyPretowe)
       if ((p.Koniec1 >= 1 && p.Koniec1 <= 99) || (p.Koniec2 >= 1 && p.Koniec2 <= 99)) przeguby = true;
-    if (!przeguby && !pl.PGP.Istnieje() && !pl.PGO.Istnieje()) pl.TYG.Usun();
+    if (!przeguby && !pl.PGP.Istnieje() && !pl.PGO.Istnieje()) ZapisUdany(pl.TYG, pl.TYG.Usun());
   }
 }
 
@@ -507,7 +510,7 @@ void Kasowanie::PrzenumerujPodpory() {
       PrzepiszPodpory();
     } else {
       e.PodporyWezlow.clear();
-      pl.POD.Usun();
+      ZapisUdany(pl.POD, pl.POD.Usun());
     }
     h.LiczbaPodpor = static_cast<std::int32_t>(e.PodporyWezlow.size());
   }
@@ -587,7 +590,7 @@ void Kasowanie::PrzenumerujUkladyIZmiany() {
         uklady.push_back(u);
       }
     e.UkladyWezlowZadania = uklady;
-    if (pl.KIW.Istnieje()) ZapiszLubUsun(pl.KIW, uklady);
+    if (pl.KIW.Istnieje()) ZapisUdany(pl.KIW, ZapiszLubUsun(pl.KIW, uklady));
   }
   Przenies<TZmianaWSchemacie>(pl.ZMB, [&](TZmianaWSchemacie& r) {
     if (r.Element <= 0 || r.Element > staraLiczbaPretow || !B.Zostaje(r.Element)) return false;
@@ -607,7 +610,7 @@ void Kasowanie::PrzenumerujUkladyIZmiany() {
 void Kasowanie::PrzeniesObciazenia() {
   if (!obciazenia) return;
   if (robSku) {
-    ZapiszLubUsun(pl.SKU, sku);
+    ZapisUdany(pl.SKU, ZapiszLubUsun(pl.SKU, sku));
     std::set<std::int32_t> ma;
     for (const auto& f : sku) ma.insert(f.Schemat);
     UstawFlagiSchematow(*this, &TSchematObciazen::SilySkupione, ma);
@@ -677,7 +680,7 @@ void Kasowanie::PrzepiszZbrojenie() {
       CzytajRekordy(plik, rek);
       for (std::size_t i = 0; i < rek.size(); ++i)
         if (P.Zostaje(static_cast<std::int64_t>(i) + 1)) zapis.push_back(rek[i]);
-      ZapiszLubUsun(plik, zapis);
+      ZapisUdany(plik, ZapiszLubUsun(plik, zapis));
     };
     if (TypModelu(h) == TypModeluZadania::Tarcza) zbrojenie(pl.ZBT, TZbrojeniePlyty{});
     if (TypModelu(h) == TypModeluZadania::Plyta) zbrojenie(pl.ZBP, TZbrojeniePlyty{});
@@ -730,7 +733,7 @@ bool SkasujElementy(bool pytaj) {
   k.MapyKasowania();
   k.CzytajSchematyKasowania();
   if (!k.PrzeniesSilySkupione()) return false;
-  k.PrzepiszWezly();
+  if (!k.PrzepiszWezly()) return false;
   k.PrzepiszPrety();
   k.PrzepiszPlaskie();
   k.PrzenumerujPrzeguby();

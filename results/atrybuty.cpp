@@ -15,7 +15,7 @@ bool Schematy() {
   Wyniki& w = Stan();
   if (!w.SchematyWariantow.empty()) return true;
   std::vector<TSchematObciazen> r;
-  w.Plik("WAR", sizeof(TSchematObciazen)).CzytajWszystkie(r);
+  CzytajPlik(w.Plik("WAR", sizeof(TSchematObciazen)), r);
   const std::size_t V = static_cast<std::size_t>(std::max(0, w.LiczbaWariantow()));
   if (r.size() > V) r.resize(V);
   w.SchematyWariantow = r;

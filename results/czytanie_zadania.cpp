@@ -61,13 +61,12 @@ bool OtworzZadanie(const std::string& folder, const std::string& nazwa) {
   return true;
 }
 
-bool CzytajZadanieIWyniki() {
-  Wyniki& w = Stan();
-  TNaglowekZadania& h = w.NaglowekZadania;
-  w.SaDrugiePrety = w.SaDrugiePlaskie = false;
-  w.Rysunek.WezlyPrzegubow.clear();
-  w.Rysunek.WezlyPrzegubowCzytane = false;
-  w.ZgloszonePliki.clear();
+namespace {
+
+// The results are there and whole: computed, their writing finished, the
+// counts of the general record within their files and the results not
+// older than the model.
+bool WynikiKompletne(Wyniki& w, TNaglowekZadania& h) {
   const std::int32_t N = h.LiczbaWezlowSolvera;
   // Not computed: no solver nodes, or a result set (or the derived files it
   // was computed from) whose writing began and did not end.
@@ -86,8 +85,13 @@ bool CzytajZadanieIWyniki() {
     if (h.LiczbaSchematow > war || h.LiczbaWariantowDodanych > war) return Zniszczone("WAR");
   }
   if (WynikiStarszeNizModel()) return false;
+  return true;
+}
 
-  // Nodes.
+// The solver's nodes with their model numbers, the reference vectors and
+// the node systems.
+bool CzytajWezly(Wyniki& w, TNaglowekZadania& h) {
+  const std::int32_t N = h.LiczbaWezlowSolvera;
   std::vector<TDaneSolveraWES> wes;
   if (!CzytajRekordy("WES", N, wes)) return Zniszczone("WES");
   // The node map reaches the largest model number the solver nodes carry,
@@ -121,9 +125,9 @@ bool CzytajZadanieIWyniki() {
   w.WezlyFragmentu.assign(N, 1);
 
   if (w.Plik("KIE", sizeof(TWektorOdniesienia)).Istnieje())
-    w.Plik("KIE", sizeof(TWektorOdniesienia)).CzytajWszystkie(w.WektoryOdniesienia);
+    CzytajPlik(w.Plik("KIE", sizeof(TWektorOdniesienia)), w.WektoryOdniesienia);
   if (w.Plik("KIZ", sizeof(TWektorOdniesienia)).Istnieje())
-    w.Plik("KIZ", sizeof(TWektorOdniesienia)).CzytajWszystkie(w.WektoryOdniesieniaDrugie);
+    CzytajPlik(w.Plik("KIZ", sizeof(TWektorOdniesienia)), w.WektoryOdniesieniaDrugie);
 
   w.LiczbaUkladowWezlow = 0;
   w.UkladyWezlow.clear();
@@ -131,20 +135,24 @@ bool CzytajZadanieIWyniki() {
     std::vector<TUkladWezla> u;
     PlikZadania kiw = w.Plik("KIW", sizeof(TUkladWezla));
     if (kiw.Istnieje()) {
-      kiw.CzytajWszystkie(u);
+      CzytajPlik(kiw, u);
       w.LiczbaUkladowWezlow = static_cast<std::int32_t>(u.size());
       for (const auto& r : u)
         if (Pozycja(r.Wezel) > 0) w.UkladyWezlow.push_back(r);
     }
     if (h.LiczbaUkladowKIG > 0) {
       u.clear();
-      w.Plik("KIG", sizeof(TUkladWezla)).CzytajWszystkie(u);
+      CzytajPlik(w.Plik("KIG", sizeof(TUkladWezla)), u);
       for (std::size_t i = 0; i < u.size() && i < static_cast<std::size_t>(h.LiczbaUkladowKIG); ++i)
         if (Pozycja(u[i].Wezel) > 0) w.UkladyWezlow.push_back(u[i]);
     }
   }
+  return true;
+}
 
-  // Bars.
+// The solver's bars with their model numbers.
+bool CzytajPrety(Wyniki& w, TNaglowekZadania& h) {
+  const std::int32_t N = h.LiczbaWezlowSolvera;
   w.ElementyPretowe.clear();
   w.IndeksyPretow.clear();
   w.WidocznePrety.clear();
@@ -173,8 +181,13 @@ bool CzytajZadanieIWyniki() {
     w.WidocznePrety.assign(Bp, 1);
     w.PretyFragmentu.assign(Bp, 0);
   }
+  return true;
+}
 
-  // Plane elements.
+// The solver's plane elements with their model numbers; a model whose
+// five-node elements changed shape asks for a new calculation.
+bool CzytajPlaskie(Wyniki& w, TNaglowekZadania& h) {
+  const std::int32_t N = h.LiczbaWezlowSolvera;
   w.ElementyPlaskie.clear();
   w.IndeksyPlaskich.clear();
   w.WidocznePlaskie.clear();
@@ -228,19 +241,23 @@ bool CzytajZadanieIWyniki() {
     }
     if (!belki && w.Plik("BLP", 100).Istnieje()) {
       std::vector<TElementPlaski> ply;
-      w.Plik("PLY", sizeof(TElementPlaski)).CzytajWszystkie(ply);
+      CzytajPlik(w.Plik("PLY", sizeof(TElementPlaski)), ply);
       for (std::size_t i = 0; i < ply.size() && i < w.ElementyPlaskie.size(); ++i)
         w.ElementyPlaskie[i].BelkaWPlycie = ply[i].BelkaWPlycie;
     }
   }
+  return true;
+}
 
-  // Supports.
+// The supported directions of every node, for the reaction read-outs.
+void CzytajPodpory(Wyniki& w, const TNaglowekZadania& h) {
+  const std::int32_t N = h.LiczbaWezlowSolvera;
   PlikZadania pod = w.Plik("POD", sizeof(TPodpora)), ptx = w.Plik("PTX", sizeof(TOpisPodpory));
   if (h.LiczbaPodpor > 0 || ptx.Istnieje()) {
     w.KierunkiPodparcia.assign(N, {});
     std::array<std::uint8_t, 6> flagi{};
     std::vector<TPodpora> p;
-    pod.CzytajWszystkie(p);
+    CzytajPlik(pod, p);
     for (const TPodpora& r : p) {
       std::int32_t i = Pozycja(r.Wezel);
       if (i < 1) continue;
@@ -250,7 +267,7 @@ bool CzytajZadanieIWyniki() {
       }
     }
     std::vector<TOpisPodpory> t;
-    ptx.CzytajWszystkie(t);
+    CzytajPlik(ptx, t);
     for (const TOpisPodpory& r : t) {
       std::int32_t i = Pozycja(r.Wezel);
       if (i < 1) continue;
@@ -262,12 +279,11 @@ bool CzytajZadanieIWyniki() {
     w.PodparteKierunki = flagi;
     w.SkladoweReakcji = flagi;
   }
+}
 
-  SrodkiElementow();
-  ZakresWezlow();
-  w.ZakresModeluPelny = w.ZakresModelu;
-
-  // Added variants against the present results.
+// The added variants computed against the present results, once per
+// result set.
+void PoliczWariantyDodaneWynikow(Wyniki& w, TNaglowekZadania& h) {
   if (h.RodzajObliczen == 5 || h.RodzajObliczen == 6) {
     BajtNaglowka(h, OgZbrojenieNieaktualne) = 0;
   } else if (BajtNaglowka(h, OgWariantyDodanePoliczone) == 0) {
@@ -280,20 +296,40 @@ bool CzytajZadanieIWyniki() {
     BajtNaglowka(h, OgZbrojenieNieaktualne) = 1;
     ZapiszNaglowekZadania();
   }
+}
 
-  // Variant records beyond the variants are dropped from .WAR.
+// Variant records beyond the variants are dropped from .WAR.
+void ObetnijSchematyWariantow(Wyniki& w) {
   w.SchematyWariantow.clear();
   PlikZadania war = w.Plik("WAR", sizeof(TSchematObciazen));
   if (war.Istnieje()) {
     std::vector<TSchematObciazen> rek;
-    war.CzytajWszystkie(rek);
+    CzytajPlik(war, rek);
     const std::size_t V = static_cast<std::size_t>(std::max(0, w.LiczbaWariantow()));
     if (rek.size() > V) {
       rek.resize(V);
       w.SchematyWariantow = rek;
-      war.ZapiszWszystkie(rek);
+      ZapisUdany(war, war.ZapiszWszystkie(rek));
     }
   }
+}
+
+}  // namespace
+
+bool CzytajZadanieIWyniki() {
+  Wyniki& w = Stan();
+  TNaglowekZadania& h = w.NaglowekZadania;
+  w.SaDrugiePrety = w.SaDrugiePlaskie = false;
+  w.Rysunek.WezlyPrzegubow.clear();
+  w.Rysunek.WezlyPrzegubowCzytane = false;
+  w.ZgloszonePliki.clear();
+  if (!WynikiKompletne(w, h) || !CzytajWezly(w, h) || !CzytajPrety(w, h) || !CzytajPlaskie(w, h)) return false;
+  CzytajPodpory(w, h);
+  SrodkiElementow();
+  ZakresWezlow();
+  w.ZakresModeluPelny = w.ZakresModelu;
+  PoliczWariantyDodaneWynikow(w, h);
+  ObetnijSchematyWariantow(w);
   return true;
 }
 
@@ -400,7 +436,7 @@ void CzytajLegendeWlasna(std::uint8_t k) {
   };
   static_assert(sizeof(TLegenda) == 16);
   std::vector<TLegenda> r;
-  w.Plik("WZB", sizeof(TLegenda)).CzytajWszystkie(r);
+  CzytajPlik(w.Plik("WZB", sizeof(TLegenda)), r);
   for (const TLegenda& x : r)
     if (x.Warstwa == k) w.WlasnaLegendaZbrojenia.push_back(x.Wartosc);
 }
@@ -409,7 +445,7 @@ void SprawdzOpisBelek() {
   Wyniki& w = Stan();
   const std::int64_t g = w.Plik("GRU", 48).LiczbaRekordow();
   std::vector<TBelkaWPlycie> blp;
-  w.Plik("BLP", sizeof(TBelkaWPlycie)).CzytajWszystkie(blp);
+  CzytajPlik(w.Plik("BLP", sizeof(TBelkaWPlycie)), blp);
   bool pierwszy = false, drugi = false;
   for (const TBelkaWPlycie& b : blp) {
     if (b.Szerokosc == 0) pierwszy = true;
@@ -425,7 +461,7 @@ void ZapiszTemperaturyElementow(const std::string& nazwa, std::int32_t a) {
   const std::int32_t N = w.LiczbaWezlow();
   std::vector<double> wartosci(static_cast<std::size_t>(std::max(0, N)) + 1, 0.0);
   std::vector<TTemperatura> tem;
-  w.Plik("TEM", sizeof(TTemperatura)).CzytajWszystkie(tem);
+  CzytajPlik(w.Plik("TEM", sizeof(TTemperatura)), tem);
   for (const TTemperatura& t : tem)
     if (t.Schemat == a && t.Wezel >= 1 && t.Wezel <= N) wartosci[t.Wezel] = t.TPlus - t.TMinus;
   std::vector<TTemperatura> wynik;
@@ -442,7 +478,7 @@ void ZapiszTemperaturyElementow(const std::string& nazwa, std::int32_t a) {
   }
   if (wynik.empty()) return;
   PlikZadania tep(nazwa + ".TEP", sizeof(TTemperatura));
-  tep.DopiszSurowe(wynik.data(), wynik.size());
+  ZapisUdany(tep, tep.DopiszSurowe(wynik.data(), wynik.size()));
 }
 
 }  // namespace qd6::wyniki

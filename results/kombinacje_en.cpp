@@ -41,22 +41,22 @@ bool ZapiszSkladniki(bool nowa, std::vector<TKombinacjaEN>& skladniki) {
   if (nowa) {
     std::vector<TKombinacjaEN> d;
     std::vector<TWariantDodany> o;
-    den.CzytajWszystkie(d);
-    dod.CzytajWszystkie(o);
+    CzytajPlik(den, d);
+    CzytajPlik(dod, o);
     d.insert(d.end(), skladniki.begin(), skladniki.end());
     o.insert(o.end(), noweDod.begin(), noweDod.end());
     bool ok = d.empty() || den.ZapiszWszystkie(d) == StanPliku::Ok;
     return (o.empty() || dod.ZapiszWszystkie(o) == StanPliku::Ok) && ok;
   }
   std::vector<TKombinacjaEN> d, dn;
-  den.CzytajWszystkie(d);
+  CzytajPlik(den, d);
   for (const auto& r : d)
     if (r.NumerKombinacji < D) dn.push_back(r);
   dn.insert(dn.end(), skladniki.begin(), skladniki.end());
   for (const auto& r : d)
     if (r.NumerKombinacji > D) dn.push_back(r);
   std::vector<TWariantDodany> o, on;
-  dod.CzytajWszystkie(o);
+  CzytajPlik(dod, o);
   for (const auto& r : o)
     if (r.Wariant < D) on.push_back(r);
   on.insert(on.end(), noweDod.begin(), noweDod.end());
@@ -75,13 +75,13 @@ std::int32_t ZapiszNowaKombinacje(const std::string& opis, std::vector<TKombinac
   for (auto& k : skladniki) k.NumerKombinacji = v;
   PlikZadania war = w.Plik("WAR", sizeof(TSchematObciazen));
   std::vector<TSchematObciazen> rek;
-  war.CzytajWszystkie(rek);
+  CzytajPlik(war, rek);
   // The new record must become record v: a short file is padded with blank
   // records so that no later variant takes another's place.
   if (static_cast<std::int32_t>(rek.size()) > v - 1) rek.resize(v - 1);
   while (static_cast<std::int32_t>(rek.size()) < v - 1) rek.push_back(TSchematObciazen{});
   rek.push_back(RekordKombinacji(opis));
-  war.ZapiszWszystkie(rek);
+  ZapisUdany(war, war.ZapiszWszystkie(rek));
   ZapiszSkladniki(true, skladniki);
   PoliczWariantyDodane();
   CzytajAtrybutyWariantow();
@@ -91,7 +91,7 @@ std::int32_t ZapiszNowaKombinacje(const std::string& opis, std::vector<TKombinac
 int ZapiszKombinacjeGrupy(const std::string& opis, const std::vector<TKombinacjaEN>& skladniki) {
   Wyniki& w = Stan();
   std::vector<TSchematObciazen> rek;
-  w.Plik("WAR", sizeof(TSchematObciazen)).CzytajWszystkie(rek);
+  CzytajPlik(w.Plik("WAR", sizeof(TSchematObciazen)), rek);
   auto grupa = [&](std::int32_t v) -> int {
     if (v < 1 || v > static_cast<std::int32_t>(rek.size())) return 0;
     const TSchematObciazen& r = rek[v - 1];
@@ -145,7 +145,7 @@ bool ZmienKombinacje(std::int32_t D, const std::string& opis, std::vector<TKombi
   TSchematObciazen s;
   if (war.Czytaj(D - 1, s) != StanPliku::Ok) return false;
   s.Nazwa.Ustaw(opis);
-  war.Zapisz(D - 1, s);
+  ZapisUdany(war, war.Zapisz(D - 1, s));
   for (auto& k : skladniki) k.NumerKombinacji = D;
   w.DefiniowanyWariant = D;
   bool ok = ZapiszSkladniki(false, skladniki);
@@ -161,16 +161,16 @@ bool UsunKombinacje(const std::set<std::int32_t>& S) {
     if (*v > B) UsunWariantZPlikow(*v);
   PlikZadania war = w.Plik("WAR", sizeof(TSchematObciazen));
   std::vector<TSchematObciazen> rek, zostaja;
-  war.CzytajWszystkie(rek);
+  CzytajPlik(war, rek);
   for (std::size_t i = 0; i < rek.size(); ++i)
     if (!S.count(static_cast<std::int32_t>(i + 1))) zostaja.push_back(rek[i]);
-  war.ZapiszWszystkie(zostaja);
+  ZapisUdany(war, war.ZapiszWszystkie(zostaja));
   PlikZadania aen = w.Plik("AEN", sizeof(TWspolczynnikiEN));
   std::vector<TWspolczynnikiEN> en, enZostaja;
   if (aen.Istnieje() && aen.CzytajWszystkie(en) == StanPliku::Ok) {
     for (std::size_t i = 0; i < en.size(); ++i)
       if (!S.count(static_cast<std::int32_t>(i + 1))) enZostaja.push_back(en[i]);
-    aen.ZapiszWszystkie(enZostaja);
+    ZapisUdany(aen, aen.ZapiszWszystkie(enZostaja));
   }
   w.NaglowekZadania.LiczbaWariantowDodanych = std::max<std::int32_t>(0, static_cast<std::int32_t>(zostaja.size()) - B);
   w.Menu.SumujObw = true;
@@ -193,14 +193,14 @@ bool UsunKombinacje(const std::set<std::int32_t>& S) {
   };
   PlikZadania den = w.Plik("DEN", sizeof(TKombinacjaEN));
   std::vector<TKombinacjaEN> d;
-  den.CzytajWszystkie(d);
+  CzytajPlik(den, d);
   przenumeruj(d, [](TKombinacjaEN& r) -> std::int32_t& { return r.NumerKombinacji; });
-  ZapiszLubUsunPlik(den, d);
+  ZapisUdany(den, ZapiszLubUsunPlik(den, d));
   PlikZadania dod = w.Plik("DOD", sizeof(TWariantDodany));
   std::vector<TWariantDodany> o;
-  dod.CzytajWszystkie(o);
+  CzytajPlik(dod, o);
   przenumeruj(o, [](TWariantDodany& r) -> std::int32_t& { return r.Wariant; });
-  ZapiszLubUsunPlik(dod, o);
+  ZapisUdany(dod, ZapiszLubUsunPlik(dod, o));
 
   ObetnijPlikiWynikow();
   bool ok = true;

@@ -43,21 +43,21 @@ void ZmianyStrukturyWariantu() {
   if (zmp.Istnieje()) {
     w.KierunkiPodparcia.assign(std::max(0, N), {});
     std::vector<TPodpora> pod;
-    w.Plik("POD", sizeof(TPodpora)).CzytajWszystkie(pod);
+    CzytajPlik(w.Plik("POD", sizeof(TPodpora)), pod);
     for (const TPodpora& p : pod) {
       std::int32_t i = Pozycja(p.Wezel);
       if (i >= 1 && i <= N)
         for (int d = 0; d < 6; ++d) w.KierunkiPodparcia[i - 1][d] = p.Stopnie[d];
     }
     std::vector<TOpisPodpory> ptx;
-    w.Plik("PTX", sizeof(TOpisPodpory)).CzytajWszystkie(ptx);
+    CzytajPlik(w.Plik("PTX", sizeof(TOpisPodpory)), ptx);
     for (const TOpisPodpory& p : ptx) {
       std::int32_t i = Pozycja(p.Wezel);
       if (i >= 1 && i <= N)
         for (int d = 0; d < 6; ++d) w.KierunkiPodparcia[i - 1][d] = p.Sztywnosci[d] != 0.0 ? 1 : 0;
     }
     std::vector<TZmianaPodporyWariantu> z;
-    zmp.CzytajWszystkie(z);
+    CzytajPlik(zmp, z);
     for (const auto& r : z) {
       if (r.Wariant != v) continue;
       std::int32_t i = Pozycja(r.Wezel);
@@ -72,19 +72,19 @@ void ZmianyStrukturyWariantu() {
     w.PretyWylaczone.assign(w.ElementyPretowe.size(), 0);
     w.PlaskieWylaczone.assign(w.ElementyPlaskie.size(), 0);
     std::vector<TWylaczenieWWariancie> z;
-    zmc.CzytajWszystkie(z);
+    CzytajPlik(zmc, z);
     for (const auto& r : z)
       if (r.Wariant == v && r.Element >= 1 && r.Element <= static_cast<std::int32_t>(w.PretyWylaczone.size()))
         w.PretyWylaczone[r.Element - 1] = 1;
     z.clear();
-    zme.CzytajWszystkie(z);
+    CzytajPlik(zme, z);
     for (const auto& r : z)
       if (r.Wariant == v && r.Element >= 1 && r.Element <= static_cast<std::int32_t>(w.PlaskieWylaczone.size()))
         w.PlaskieWylaczone[r.Element - 1] = 1;
   }
   if ((w.TypModelu() == 7 || w.TypModelu() == 8) && v >= 1) {
     std::vector<TWynikPlaskiego> swp;
-    w.Plik("SWP", sizeof(TWynikPlaskiego)).CzytajWszystkie(swp);
+    CzytajPlik(w.Plik("SWP", sizeof(TWynikPlaskiego)), swp);
     const std::size_t E = w.ElementyPlaskie.size();
     for (std::size_t i = 0; i < E && i < w.WidocznePlaskie.size(); ++i) {
       std::size_t nr = static_cast<std::size_t>(v - 1) * E + i;

@@ -49,7 +49,7 @@ std::vector<std::pair<std::int32_t, std::int32_t>> PretyWylaczoneWWariantach() {
     std::int32_t pret, wariant;
   };
   std::vector<Z8> z;
-  Stan().Plik("ZMC", sizeof(Z8)).CzytajWszystkie(z);
+  CzytajPlik(Stan().Plik("ZMC", sizeof(Z8)), z);
   std::vector<std::pair<std::int32_t, std::int32_t>> r;
   for (const Z8& x : z) r.push_back({x.pret, x.wariant});
   return r;
@@ -117,7 +117,7 @@ std::array<double, 9> MacierzPodpory(std::int32_t i) {
     break;
   }
   std::vector<TPodpora> pod;
-  w.Plik("POD", sizeof(TPodpora)).CzytajWszystkie(pod);
+  CzytajPlik(w.Plik("POD", sizeof(TPodpora)), pod);
   for (const TPodpora& p : pod) {
     if (p.Wezel < 1 || p.Wezel >= static_cast<std::int32_t>(w.IndeksyWezlow.size())) continue;
     if (w.IndeksyWezlow[p.Wezel] != i) continue;
@@ -278,7 +278,7 @@ bool PrzemieszczeniaWezlow() {
         TSchematObciazen s;
         if (war.Czytaj(x - 1, s) == StanPliku::Ok) {
           s.Atrybut = 0;
-          war.Zapisz(x - 1, s);
+          ZapisUdany(war, war.Zapisz(x - 1, s));
         }
         if (x - 1 < static_cast<int>(w.AtrybutyWariantow.size())) w.AtrybutyWariantow[x - 1] = 0;
       }

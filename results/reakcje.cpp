@@ -116,7 +116,7 @@ bool ReakcjePodporWariantu() {
 
   std::vector<TWynikReakcji> dodane;
   if (!w.ZadanieDodane.empty()) {
-    PlikZadania(w.ZadanieDodane + ".SWR", sizeof(TWynikReakcji)).CzytajWszystkie(dodane);
+    CzytajPlik(PlikZadania(w.ZadanieDodane + ".SWR", sizeof(TWynikReakcji)), dodane);
     if (static_cast<std::int32_t>(dodane.size()) > w.LiczbaReakcji()) dodane.resize(std::max(0, w.LiczbaReakcji()));
   }
   // The added task's reaction at the same node.
@@ -128,7 +128,7 @@ bool ReakcjePodporWariantu() {
   };
 
   std::vector<TPodpora> pod;
-  w.Plik("POD", sizeof(TPodpora)).CzytajWszystkie(pod);
+  CzytajPlik(w.Plik("POD", sizeof(TPodpora)), pod);
   std::vector<std::int32_t> slupy;  // model nodes of columns and walls under plates
   for (const TPodpora& p : pod)
     if (SlupPodPlyta(p)) slupy.push_back(p.Wezel);
@@ -187,7 +187,7 @@ bool ReakcjePodporWariantu() {
     float fn = SingleNaglowka(w.NaglowekZadania, OgMnoznikCiezaruSlupow);
     double f = fn > 0 ? fn : 1.0;
     std::vector<TTypPodpory> typy;
-    w.Plik("TYP", sizeof(TTypPodpory)).CzytajWszystkie(typy);
+    CzytajPlik(w.Plik("TYP", sizeof(TTypPodpory)), typy);
     for (std::int32_t r = 0; r < R; ++r) {
       const TPodpora* p = PodporaWezla(pod, w.ReakcjeWariantu[r].Wezel);
       if (!p) continue;
@@ -256,7 +256,7 @@ bool ReakcjaPodporyObwiednia(bool obliczeniowe, bool lokalnie, std::array<double
     // in .SWR need not be that of .POD).
     TWynikReakcji z;
     std::vector<TPodpora> pod;
-    w.Plik("POD", sizeof(TPodpora)).CzytajWszystkie(pod);
+    CzytajPlik(w.Plik("POD", sizeof(TPodpora)), pod);
     const TPodpora* p = nullptr;
     if (swr.Czytaj(rekord - 1, z) == StanPliku::Ok) p = PodporaWezla(pod, z.Wezel);
     if (p) {

@@ -51,8 +51,8 @@ double DaneGrubosci::SztywnoscZginania(int g, int m) const {
 
 DaneGrubosci CzytajDaneGrubosci(const Wyniki& w) {
   DaneGrubosci d;
-  w.Plik("GRU", sizeof(TGrubosc)).CzytajWszystkie(d.Grupy);
-  w.Plik("MAT", sizeof(TMaterial)).CzytajWszystkie(d.Materialy);
+  CzytajPlik(w.Plik("GRU", sizeof(TGrubosc)), d.Grupy);
+  CzytajPlik(w.Plik("MAT", sizeof(TMaterial)), d.Materialy);
   return d;
 }
 

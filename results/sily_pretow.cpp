@@ -68,8 +68,8 @@ struct Materialy {
   void Wczytaj() {
     if (wczytane) return;
     const Wyniki& w = Stan();
-    w.Plik("MAT", sizeof(TMaterial)).CzytajWszystkie(mat);
-    w.Plik("PRZ", sizeof(TPrzekroj)).CzytajWszystkie(prz);
+    CzytajPlik(w.Plik("MAT", sizeof(TMaterial)), mat);
+    CzytajPlik(w.Plik("PRZ", sizeof(TPrzekroj)), prz);
     wczytane = true;
   }
 };

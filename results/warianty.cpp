@@ -159,13 +159,13 @@ void CzytajAtrybutyWariantow() {
   bool doZapisu = false;
   if (aen.Istnieje()) {
     std::vector<TWspolczynnikiEN> e;
-    aen.CzytajWszystkie(e);
+    CzytajPlik(aen, e);
     for (int i = 0; i < V && i < static_cast<int>(e.size()); ++i) {
       w.MnoznikiWariantowEN[i] = e[i];
       w.MnoznikiWariantowEN[i].GammaStale = std::fabs(e[i].GammaStale);
     }
     std::vector<TSchematObciazen> rek;
-    war.CzytajWszystkie(rek);
+    CzytajPlik(war, rek);
     for (int i = 0; i < V && i < static_cast<int>(rek.size()); ++i) {
       if (rek[i].Atrybut != 0 && WszystkieJeden(w.MnoznikiWariantowEN[i])) {
         w.MnoznikiWariantowEN[i] = DomyslneEN;
@@ -176,7 +176,7 @@ void CzytajAtrybutyWariantow() {
     for (auto& e : w.MnoznikiWariantowEN) e = DomyslneEN;
     doZapisu = true;
   }
-  if (doZapisu && V > 0) aen.ZapiszWszystkie(w.MnoznikiWariantowEN);
+  if (doZapisu && V > 0) ZapisUdany(aen, aen.ZapiszWszystkie(w.MnoznikiWariantowEN));
 
   if (w.Menu.WgPNEN) {
     for (int i = 1; i <= V; ++i) {
@@ -202,7 +202,7 @@ void CzytajAtrybutyWariantow() {
       zmienione = true;
     }
   }
-  if (zmienione) aen.ZapiszWszystkie(w.MnoznikiWariantowEN);
+  if (zmienione) ZapisUdany(aen, aen.ZapiszWszystkie(w.MnoznikiWariantowEN));
 }
 
 void UzupelnijMnoznikiEN() {
@@ -211,10 +211,10 @@ void UzupelnijMnoznikiEN() {
   if (w.MnoznikiWariantowEN.size() < static_cast<std::size_t>(V)) w.MnoznikiWariantowEN.resize(V, TWspolczynnikiEN{});
   PlikZadania aen = w.Plik("AEN", sizeof(TWspolczynnikiEN));
   std::int64_t wPliku = 0;
-  aen.LiczbaRekordow(wPliku);
+  OdczytUdany(aen, aen.LiczbaRekordow(wPliku));
   if (wPliku < V) {
     std::vector<TWspolczynnikiEN> e;
-    aen.CzytajWszystkie(e);
+    CzytajPlik(aen, e);
     for (int i = 0; i < static_cast<int>(wPliku) && i < V; ++i) w.MnoznikiWariantowEN[i] = e[i];
     for (int i = static_cast<int>(wPliku) + 1; i <= V; ++i) {
       std::int32_t kod = i - 1 < static_cast<int>(w.AtrybutyWariantow.size()) ? w.AtrybutyWariantow[i - 1] : 0;
@@ -227,10 +227,10 @@ void UzupelnijMnoznikiEN() {
         r.Psi0 = 0.7;
       }
     }
-    if (V > 0) aen.ZapiszWszystkie(std::span<const TWspolczynnikiEN>(w.MnoznikiWariantowEN.data(), V));
+    if (V > 0) ZapisUdany(aen, aen.ZapiszWszystkie(std::span<const TWspolczynnikiEN>(w.MnoznikiWariantowEN.data(), V)));
   } else {
     std::vector<TWspolczynnikiEN> e;
-    aen.CzytajWszystkie(e);
+    CzytajPlik(aen, e);
     for (int i = 0; i < V && i < static_cast<int>(e.size()); ++i) {
       w.MnoznikiWariantowEN[i] = e[i];
       w.MnoznikiWariantowEN[i].GammaStale = std::fabs(e[i].GammaStale);
@@ -269,7 +269,7 @@ void CzytajMnoznikiEN() {
   std::vector<TWspolczynnikiEN> e;
   StanPliku s = aen.CzytajWszystkie(e);
   if (s != StanPliku::Ok || static_cast<int>(e.size()) != V) {
-    aen.Usun();
+    UsunPlik(aen);
     return;
   }
   for (int i = 0; i < V; ++i) {
@@ -281,7 +281,7 @@ void CzytajMnoznikiEN() {
 void OdtworzAtrybutyWariantow() {
   Wyniki& w = Stan();
   std::vector<TSchematObciazen> rek;
-  w.Plik("WAR", sizeof(TSchematObciazen)).CzytajWszystkie(rek);
+  CzytajPlik(w.Plik("WAR", sizeof(TSchematObciazen)), rek);
   if (w.AtrybutyWariantow.size() < rek.size()) w.AtrybutyWariantow.resize(rek.size(), 0);
   for (std::size_t i = 0; i < rek.size(); ++i) {
     std::int32_t kod = rek[i].Atrybut;
@@ -317,7 +317,7 @@ void SprawdzTrybObwiedni() {
   }
   if (w.Menu.SumujObw) {
     std::vector<TSchematObciazen> rek;
-    w.Plik("WAR", sizeof(TSchematObciazen)).CzytajWszystkie(rek);
+    CzytajPlik(w.Plik("WAR", sizeof(TSchematObciazen)), rek);
     const int B = std::min<int>(std::max(0, w.LiczbaBazowych()), static_cast<int>(rek.size()));
     if (B > 0) {
       float suma[3] = {rek[0].Grawitacja[0], rek[0].Grawitacja[1], rek[0].Grawitacja[2]};

@@ -42,7 +42,7 @@ std::vector<double> SkladnikiWariantuDodanego(std::int32_t t) {
   const int B = std::max(0, w.LiczbaBazowych());
   std::vector<double> c(B, 0.0);
   std::vector<TWariantDodany> dod;
-  w.Plik("DOD", sizeof(TWariantDodany)).CzytajWszystkie(dod);
+  CzytajPlik(w.Plik("DOD", sizeof(TWariantDodany)), dod);
   for (const TWariantDodany& r : dod) {
     if (r.Wariant > t) break;
     if (r.Wariant == t && r.Skladnik >= 1 && r.Skladnik <= B) c[r.Skladnik - 1] = r.Mnoznik;
@@ -83,7 +83,7 @@ bool PoliczWariantyDodane() {
   std::vector<std::uint8_t> dno(static_cast<std::size_t>(std::max(0, w.LiczbaPlaskich())), 0);
   if (wariantDna > 0) {
     std::vector<std::int32_t> elementy;
-    w.Plik("DNO", sizeof(std::int32_t)).CzytajWszystkie(elementy);
+    CzytajPlik(w.Plik("DNO", sizeof(std::int32_t)), elementy);
     for (std::int32_t e : elementy)
       if (e >= 1 && e <= static_cast<std::int32_t>(dno.size())) dno[e - 1] = 1;
   }
@@ -137,7 +137,7 @@ void Obetnij(const char* rozszerzenie, std::int64_t naWariant, std::int64_t V) {
   if (plik.CzytajWszystkie(rek) != StanPliku::Ok) return;
   if (static_cast<std::int64_t>(rek.size()) <= naWariant * V) return;
   rek.resize(naWariant * V);
-  plik.ZapiszWszystkie(rek);
+  ZapisUdany(plik, plik.ZapiszWszystkie(rek));
 }
 }  // namespace
 
@@ -158,9 +158,9 @@ namespace {
 template <class T>
 void ZapiszLubUsun(const PlikZadania& p, const std::vector<T>& r) {
   if (r.empty())
-    p.Usun();
+    UsunPlik(p);
   else
-    p.ZapiszWszystkie(r);
+    ZapisUdany(p, p.ZapiszWszystkie(r));
 }
 
 // The design or crack file of one variant: erased when it was computed for
@@ -171,7 +171,7 @@ void WariantPlikuPoUsunieciu(const char* rozszerzenie, std::int32_t v) {
   std::vector<T> rek;
   if (!plik.Istnieje() || plik.CzytajWszystkie(rek) != StanPliku::Ok || rek.empty()) return;
   if (static_cast<std::int32_t>(rek[0].Wariant) == v) {
-    plik.Usun();
+    UsunPlik(plik);
     return;
   }
   bool zmiana = false;
@@ -180,7 +180,7 @@ void WariantPlikuPoUsunieciu(const char* rozszerzenie, std::int32_t v) {
       r.Wariant = static_cast<decltype(r.Wariant)>(r.Wariant - 1);
       zmiana = true;
     }
-  if (zmiana) plik.ZapiszWszystkie(rek);
+  if (zmiana) ZapisUdany(plik, plik.ZapiszWszystkie(rek));
 }
 
 }  // namespace
@@ -189,17 +189,17 @@ void UsunZapisaneZestawyAtrybutow() {
   Wyniki& w = Stan();
   if (!w.Plik("WA1", sizeof(TSchematObciazen)).Istnieje()) return;
   for (int n = 1; n <= 5; ++n) {
-    w.Plik("WA" + std::to_string(n), sizeof(TSchematObciazen)).Usun();
-    w.Plik("AE" + std::to_string(n), sizeof(TWspolczynnikiEN)).Usun();
+    UsunPlik(w.Plik("WA" + std::to_string(n), sizeof(TSchematObciazen)));
+    UsunPlik(w.Plik("AE" + std::to_string(n), sizeof(TWspolczynnikiEN)));
   }
   PlikZadania wa0 = w.Plik("WA0", sizeof(TSchematObciazen));
   std::vector<TSchematObciazen> zestaw;
   if (wa0.CzytajWszystkie(zestaw) == StanPliku::Ok && zestaw.size() > 1) {
     const std::size_t V = static_cast<std::size_t>(std::max(0, w.LiczbaWariantow()));
     std::vector<TSchematObciazen> war(zestaw.begin() + 1, zestaw.begin() + 1 + std::min(V, zestaw.size() - 1));
-    w.Plik("WAR", sizeof(TSchematObciazen)).ZapiszWszystkie(war);
+    ZapisUdany(w.Plik("WAR", sizeof(TSchematObciazen)), w.Plik("WAR", sizeof(TSchematObciazen)).ZapiszWszystkie(war));
   }
-  wa0.Usun();
+  UsunPlik(wa0);
   BajtNaglowka(w.NaglowekZadania, OgZestawAtrybutow) = 0;
 }
 
@@ -211,7 +211,7 @@ void UsunWariantZPlikow(std::int32_t v) {
   std::vector<TSchematObciazen> zestaw;
   if (wa0.Istnieje() && wa0.CzytajWszystkie(zestaw) == StanPliku::Ok && static_cast<std::int32_t>(zestaw.size()) > v) {
     zestaw.erase(zestaw.begin() + v);
-    wa0.ZapiszWszystkie(zestaw);
+    ZapisUdany(wa0, wa0.ZapiszWszystkie(zestaw));
   }
   PlikZadania ae0 = w.Plik("AE0", sizeof(TWspolczynnikiEN));
   std::vector<TWspolczynnikiEN> e;
@@ -265,13 +265,13 @@ bool UsunWariantyDodane(const std::vector<std::int32_t>& doUsuniecia, bool pytaj
     // Design data computed for an added variant go with it.
     PlikZadania zbo = w.Plik("ZBO", sizeof(TZbrojenieObszaruWariantu));
     TZbrojenieObszaruWariantu z{};
-    if (zbo.Istnieje() && zbo.Czytaj(0, z) == StanPliku::Ok && z.Wariant > B) zbo.Usun();
+    if (zbo.Istnieje() && zbo.Czytaj(0, z) == StanPliku::Ok && z.Wariant > B) UsunPlik(zbo);
     w.NaglowekZadania.LiczbaWariantowDodanych = 0;
     std::vector<TSchematObciazen> rek;
-    war.CzytajWszystkie(rek);
+    CzytajPlik(war, rek);
     if (static_cast<int>(rek.size()) > B) {
       rek.resize(B);
-      war.ZapiszWszystkie(rek);
+      ZapisUdany(war, war.ZapiszWszystkie(rek));
     }
     UsunZapisaneZestawyAtrybutow();
     // A base set kept without saved sets keeps the base variants only.
@@ -279,23 +279,23 @@ bool UsunWariantyDodane(const std::vector<std::int32_t>& doUsuniecia, bool pytaj
     std::vector<TSchematObciazen> zestaw;
     if (wa0.Istnieje() && wa0.CzytajWszystkie(zestaw) == StanPliku::Ok && static_cast<int>(zestaw.size()) > B + 1) {
       zestaw.resize(B + 1);
-      wa0.ZapiszWszystkie(zestaw);
+      ZapisUdany(wa0, wa0.ZapiszWszystkie(zestaw));
     }
     PlikZadania ae0 = w.Plik("AE0", sizeof(TWspolczynnikiEN));
     std::vector<TWspolczynnikiEN> e0;
     if (ae0.Istnieje() && ae0.CzytajWszystkie(e0) == StanPliku::Ok && static_cast<int>(e0.size()) > B) {
       e0.resize(B);
-      ae0.ZapiszWszystkie(e0);
+      ZapisUdany(ae0, ae0.ZapiszWszystkie(e0));
     }
-    dod.Usun();
-    den.Usun();
+    UsunPlik(dod);
+    UsunPlik(den);
     if (w.BiezacyWariant > B) w.BiezacyWariant = 1;
     if (aen.Istnieje()) {
       std::vector<TWspolczynnikiEN> e;
-      aen.CzytajWszystkie(e);
+      CzytajPlik(aen, e);
       if (static_cast<int>(e.size()) > B) e.resize(B);
       for (auto& x : e) x.GammaStale = std::fabs(x.GammaStale);
-      aen.ZapiszWszystkie(e);
+      ZapisUdany(aen, aen.ZapiszWszystkie(e));
     }
   } else {
     if (!Komunikat("PYTANIE", pytanie, "", "Tak", "Nie")) return false;
@@ -307,21 +307,21 @@ bool UsunWariantyDodane(const std::vector<std::int32_t>& doUsuniecia, bool pytaj
       w.BiezacyWariant = v;
       UsunWariantZPlikow(v);
       std::vector<TSchematObciazen> rek;
-      war.CzytajWszystkie(rek);
+      CzytajPlik(war, rek);
       if (v - 1 < static_cast<int>(rek.size())) {
         rek.erase(rek.begin() + (v - 1));
-        war.ZapiszWszystkie(rek);
+        ZapisUdany(war, war.ZapiszWszystkie(rek));
       }
       if (aen.Istnieje()) {
         std::vector<TWspolczynnikiEN> e;
-        aen.CzytajWszystkie(e);
+        CzytajPlik(aen, e);
         if (v - 1 < static_cast<int>(e.size())) {
           e.erase(e.begin() + (v - 1));
-          aen.ZapiszWszystkie(e);
+          ZapisUdany(aen, aen.ZapiszWszystkie(e));
         }
       }
       std::vector<TWariantDodany> d, nowe;
-      dod.CzytajWszystkie(d);
+      CzytajPlik(dod, d);
       for (TWariantDodany r : d) {
         if (r.Wariant == v) continue;
         if (r.Wariant > v) --r.Wariant;
@@ -329,9 +329,9 @@ bool UsunWariantyDodane(const std::vector<std::int32_t>& doUsuniecia, bool pytaj
       }
       --w.NaglowekZadania.LiczbaWariantowDodanych;
       if (w.NaglowekZadania.LiczbaWariantowDodanych == 0 || nowe.empty())
-        dod.Usun();
+        UsunPlik(dod);
       else
-        dod.ZapiszWszystkie(nowe);
+        ZapisUdany(dod, dod.ZapiszWszystkie(nowe));
       for (int k = B + 1; k <= B + w.LiczbaDodanych(); ++k) {
         w.DefiniowanyWariant = k;
         PoliczWariantyDodane();

@@ -97,7 +97,7 @@ void ZamknijWynikiWidoku(Wyniki& w) {
       for (auto& x : e) x.GammaStale = std::fabs(x.GammaStale);
       w.MnoznikiWariantowEN = e;
     } else {
-      if (aen.Istnieje()) aen.Usun();
+      if (aen.Istnieje()) UsunPlik(aen);
       w.MnoznikiWariantowEN.assign(V, kDomyslneEN);
     }
   }

@@ -259,7 +259,7 @@ DanePowierzchni PrzygotujPowierzchnie(const Wyniki& w) {
   DanePowierzchni p;
   const int typ = w.TypModelu();
   const MenuPowierzchni& m = w.Plaskie.Menu;
-  w.Plik("MNG", sizeof(TMnoznikGrubosci)).CzytajWszystkie(p.mnozniki);
+  CzytajPlik(w.Plik("MNG", sizeof(TMnoznikGrubosci)), p.mnozniki);
   p.dane = CzytajDaneGrubosci(w);
   if (typ == 9) p.s = m.GoraPlyty ? -1 : 1;
   if (typ == 10) p.s = static_cast<int>(m.Strona);

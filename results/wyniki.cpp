@@ -1,5 +1,6 @@
 #include "results/wyniki.h"
 
+#include <filesystem>
 #include <memory>
 
 #include "common/komunikat.h"
@@ -36,6 +37,18 @@ double Wyniki::ProgZera() const {
 bool Komunikat(const std::string& naglowek, const std::string& tekst, const std::string& linia2,
                const std::string& przycisk1, const std::string& przycisk2) {
   return PokazKomunikat(naglowek, tekst, linia2, przycisk1, przycisk2);
+}
+
+bool ZapisUdany(const PlikZadania& plik, StanPliku stan) {
+  if (stan == StanPliku::Ok) return true;
+  Komunikat("BŁĄD", "Błąd zapisu pliku", std::filesystem::path(plik.Nazwa()).filename().string());
+  return false;
+}
+
+bool OdczytUdany(const PlikZadania& plik, StanPliku stan) {
+  if (stan == StanPliku::Ok || stan == StanPliku::Brak) return true;
+  Komunikat("BŁĄD", "Zadanie zniszczone", std::filesystem::path(plik.Nazwa()).filename().string());
+  return false;
 }
 
 bool ZapiszNaglowekZadania() {

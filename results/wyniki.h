@@ -277,6 +277,23 @@ void NowyStan();
 bool Komunikat(const std::string& naglowek, const std::string& tekst, const std::string& linia2 = "",
                const std::string& przycisk1 = "OK", const std::string& przycisk2 = "");
 
+// The state of a write to a task file: on failure "Błąd zapisu pliku" with
+// the file's name; true when the write went through.
+bool ZapisUdany(const PlikZadania& plik, StanPliku stan);
+// The state of a read of a task file: "Zadanie zniszczone" with the file's
+// name when the file is damaged or unreadable; true otherwise (a missing
+// file reads as no records).
+bool OdczytUdany(const PlikZadania& plik, StanPliku stan);
+
+// Every record of a task file into `rekordy` (its whole records when it is
+// damaged, after the message); false on a damaged or unreadable file.
+template <class T>
+bool CzytajPlik(const PlikZadania& plik, std::vector<T>& rekordy) {
+  return OdczytUdany(plik, plik.CzytajWszystkie(rekordy));
+}
+// Deletes a task file (a missing one is no error); false after the message.
+inline bool UsunPlik(const PlikZadania& plik) { return ZapisUdany(plik, plik.Usun()); }
+
 // Writes the in-memory task header to the task's .OGL file.
 bool ZapiszNaglowekZadania();
 

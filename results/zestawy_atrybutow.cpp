@@ -58,15 +58,15 @@ bool WybierzZestaw(int n, bool en) {
 void UsunZestawy() {
   Wyniki& w = Stan();
   for (int n = 1; n <= 5; ++n) {
-    w.Plik(Nazwa("WA", n), sizeof(TSchematObciazen)).Usun();
-    w.Plik(Nazwa("AE", n), sizeof(TWspolczynnikiEN)).Usun();
+    UsunPlik(w.Plik(Nazwa("WA", n), sizeof(TSchematObciazen)));
+    UsunPlik(w.Plik(Nazwa("AE", n), sizeof(TWspolczynnikiEN)));
   }
   std::vector<TSchematObciazen> rek;
   if (CzytajZestaw(w, 0, rek)) {
     w.SchematyWariantow = rek;
     // The base set goes back into .WAR before its own file goes.
     if (w.Plik("WAR", sizeof(TSchematObciazen)).ZapiszWszystkie(rek) == StanPliku::Ok)
-      w.Plik("WA0", sizeof(TSchematObciazen)).Usun();
+      UsunPlik(w.Plik("WA0", sizeof(TSchematObciazen)));
   }
   BajtNaglowka(w.NaglowekZadania, OgZestawAtrybutow) = 0;
 }

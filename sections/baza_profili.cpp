@@ -52,7 +52,9 @@ std::vector<std::string> NazwyProfili(const std::string& rodzina) {
   std::vector<std::string> nazwy;
   std::vector<TProfilBazy> rekordy;
   if (Sekvio().PlikBazy.empty()) return nazwy;
-  PlikZadania(Sekvio().PlikBazy, sizeof(TProfilBazy)).CzytajWszystkie(rekordy);
+  // The list offers what the base holds: a damaged base lists its whole
+  // records, and the profile chosen is read again when it is taken.
+  static_cast<void>(PlikZadania(Sekvio().PlikBazy, sizeof(TProfilBazy)).CzytajWszystkie(rekordy));
   for (const auto& r : rekordy)
     if (r.Rodzina.Tekst() == rodzina) nazwy.push_back(r.Nazwa.Tekst());
   return nazwy;

@@ -138,7 +138,9 @@ struct Zrodla {
   double calosc = 1;  // elements of the progress bar
 };
 
-void OtworzZrodla(Solver& s, Zrodla& z) {
+// Opens the element stages' files; on a file that will not open, the run
+// stops with the message (its elements would be left out of the stiffness).
+bool OtworzZrodla(Solver& s, Zrodla& z) {
   TNaglowekZadania& h = s.Naglowek();
   z.dynamika = h.Dynamika != 0;
   z.korekty = h.RodzajObliczen == 3 && !z.dynamika;
@@ -150,24 +152,35 @@ void OtworzZrodla(Solver& s, Zrodla& z) {
     for (int e = 0; e < z.prety + z.plaskie; ++e)
       if (z.korekta.Czytaj(e, &k)) z.pominiete[e] = k.Flagi[0] == 1;
   }
-  if (z.prety > 0) z.macBel.Otworz(s.PlikTymczasowy("MacBel.$$$"), tymczasowe::MacBel);
-  if (z.plaskie > 0) z.macPly.Otworz(s.PlikTymczasowy("MacPly.$$$"), tymczasowe::MacPly);
+  auto otworz = [&](bool potrzebny, PlikRoboczy& plik, const char* nazwa, std::size_t rozmiar) {
+    if (!potrzebny || plik.Otworz(s.PlikTymczasowy(nazwa), rozmiar)) return true;
+    Zakoncz(s, "BŁĄD", "Błąd odczytu pliku", nazwa);
+    return false;
+  };
   z.podpory = static_cast<std::int64_t>(h.Solver324) + h.LiczbaSprezynPodloza + s.LiczbaPTX > 0;
-  if (z.podpory) z.macPod.Otworz(s.PlikTymczasowy("MacPod.$$$"), tymczasowe::MacPod);
   z.podloze = h.RodzajPodloza >= 1 && h.RodzajPodloza <= 3;
-  if (z.podloze) z.macWin.Otworz(s.PlikTymczasowy("MacWin.$$$"), tymczasowe::MacWin);
-  if (!z.dynamika) z.silWez.Otworz(s.PlikTymczasowy("SilWez.$$$"), tymczasowe::SilWez);
+  if (!otworz(z.prety > 0, z.macBel, "MacBel.$$$", tymczasowe::MacBel) ||
+      !otworz(z.plaskie > 0, z.macPly, "MacPly.$$$", tymczasowe::MacPly))
+    return false;
+  // The support, subsoil and node-force files exist only when their stages
+  // had records to write: a file that is not there adds nothing.
+  static_cast<void>(z.podpory && z.macPod.Otworz(s.PlikTymczasowy("MacPod.$$$"), tymczasowe::MacPod));
+  static_cast<void>(z.podloze && z.macWin.Otworz(s.PlikTymczasowy("MacWin.$$$"), tymczasowe::MacWin));
+  static_cast<void>(!z.dynamika && z.silWez.Otworz(s.PlikTymczasowy("SilWez.$$$"), tymczasowe::SilWez));
   z.rekordyPod = z.macPod.Otwarty() ? z.macPod.LiczbaRekordow() : 0;
   z.calosc = std::max<double>(1.0, static_cast<double>(s.elementy.LiczbaElementowPostepu));
+  return true;
 }
 
 // One walk over the elements of the pass in counter order (bars, plane
 // elements, supports, subsoil elements), handing each element's matrix to
 // the target; block Q of the band plan (1 for the sparse forms). The masses
 // of a dynamics run are gathered in block 1. `postep` moves the progress
-// bar; otherwise only the window's messages are processed.
+// bar; otherwise only the window's messages are processed. An element
+// matrix that cannot be read stops the run with the message (false): the
+// stiffness without it would look sound and be wrong.
 template <class Cel>
-void PrzejdzElementy(Solver& s, Zrodla& z, Cel& cel, int Q, bool postep) {
+bool PrzejdzElementy(Solver& s, Zrodla& z, Cel& cel, int Q, bool postep) {
   TNaglowekZadania& h = s.Naglowek();
   UkladRownan& u = s.rownania;
   OknoObliczen& okno = s.Okno();
@@ -177,13 +190,17 @@ void PrzejdzElementy(Solver& s, Zrodla& z, Cel& cel, int Q, bool postep) {
     if (postep) okno.Postep(EtapObliczen::Agregacja, licznik / z.calosc);
     okno.PrzetworzKomunikaty();
   };
+  auto BladOdczytu = [&](const char* nazwa) {
+    Zakoncz(s, "BŁĄD", "Błąd odczytu pliku", nazwa);
+    return false;
+  };
 
   // Bars.
   TMacierzPreta bel;
   for (int i = 1; i <= z.prety; ++i) {
     ++licznik;
     if (cel.PominElement(s.elementy, licznik, Q)) continue;
-    if (!z.macBel.Czytaj(i - 1, &bel)) continue;
+    if (!z.macBel.Czytaj(i - 1, &bel)) return BladOdczytu("MacBel.$$$");
     Postep();
     const int n = std::min<int>(bel.StopnieWezla, 6);
     if (!StanSchematu::Flaga(przypadek.PretyWylaczone, i) && !z.pominiete[i - 1]) {
@@ -205,7 +222,7 @@ void PrzejdzElementy(Solver& s, Zrodla& z, Cel& cel, int Q, bool postep) {
     for (int i = 1; i <= z.plaskie; ++i) {
       ++licznik;
       if (cel.PominElement(s.elementy, licznik, Q)) continue;
-      if (!z.macPly.Czytaj(i - 1, ply.get())) continue;
+      if (!z.macPly.Czytaj(i - 1, ply.get())) return BladOdczytu("MacPly.$$$");
       Postep();
       const int m = std::min<int>(ply->LiczbaWezlow, 5);
       if (!StanSchematu::Flaga(przypadek.PlaskieWylaczone, i) && !z.pominiete[z.prety + i - 1]) {
@@ -228,7 +245,7 @@ void PrzejdzElementy(Solver& s, Zrodla& z, Cel& cel, int Q, bool postep) {
     TKorektaSztywnosci kor{};
     for (std::int64_t k = 1; k <= z.rekordyPod; ++k) {
       ++licznik;
-      if (!z.macPod.Czytaj(k - 1, &pod)) continue;
+      if (!z.macPod.Czytaj(k - 1, &pod)) return BladOdczytu("MacPod.$$$");
       std::uint8_t flagi[6] = {};
       if (z.korekty && z.korekta.Czytaj(z.prety + z.plaskie + k - 1, &kor)) {
         std::copy(kor.Flagi, kor.Flagi + 6, flagi);
@@ -251,7 +268,7 @@ void PrzejdzElementy(Solver& s, Zrodla& z, Cel& cel, int Q, bool postep) {
     std::int64_t nrKorekty = z.prety + z.plaskie + z.rekordyPod;
     for (int k = 1; k <= h.LiczbaPodlozySolvera; ++k) {
       ++licznik;
-      if (!z.macWin.Czytaj(k - 1, &win)) continue;
+      if (!z.macWin.Czytaj(k - 1, &win)) return BladOdczytu("MacWin.$$$");
       std::uint8_t flagi[16] = {};
       if (z.korekty && s.LicznikIteracji > 0 && z.korekta.Czytaj(nrKorekty, &kor))
         std::copy(kor.Flagi, kor.Flagi + 16, flagi);
@@ -264,6 +281,7 @@ void PrzejdzElementy(Solver& s, Zrodla& z, Cel& cel, int Q, bool postep) {
         cel.Element(win.Rownania[w], 3, [&](int i, int j) { return bloki[w][i][j]; });
     }
   }
+  return true;
 }
 
 // The load records of the pass into the right-hand sides: in analysis kind
@@ -292,24 +310,26 @@ void DodajObciazenia(Solver& s, Zrodla& z, Cel& cel) {
   }
 }
 
+enum class WynikRzadki { Zrobione, Pasmem, Przerwane };
+
 // The sparse form of the pass: the pattern from one walk, the values from a
 // second walk in the band's order, the loads, and the diagonal of 1e20 where
-// no stiffness arrived. False when the pattern cannot be indexed (the band
-// path then assembles the pass).
-bool AgregujRzadko(Solver& s, Zrodla& z) {
+// no stiffness arrived. Pasmem when the pattern cannot be indexed (the band
+// path then assembles the pass); Przerwane when a walk stopped the run.
+WynikRzadki AgregujRzadko(Solver& s, Zrodla& z) {
   UkladRownan& u = s.rownania;
   {
     WzorElementow wzor;
-    PrzejdzElementy(s, z, wzor, 1, false);
-    if (!u.rzadka.ZbudujWzor(u.NEQ, wzor.rownania, wzor.poczatki)) return false;
+    if (!PrzejdzElementy(s, z, wzor, 1, false)) return WynikRzadki::Przerwane;
+    if (!u.rzadka.ZbudujWzor(u.NEQ, wzor.rownania, wzor.poczatki)) return WynikRzadki::Pasmem;
   }
   u.prawe.assign(static_cast<std::size_t>(u.NEQ) * u.NRHS, 0.0L);
   SumaRzadka suma{u.rzadka, u.prawe, u.NEQ, u.BAND};
-  PrzejdzElementy(s, z, suma, 1, true);
+  if (!PrzejdzElementy(s, z, suma, 1, true)) return WynikRzadki::Przerwane;
   DodajObciazenia(s, z, suma);
   for (int e = 1; e <= u.NEQ; ++e)
     if (u.rzadka.Przekatna(e) == 0) u.rzadka.Przekatna(e) = kPrzekatnaBezSztywnosci;
-  return true;
+  return WynikRzadki::Zrobione;
 }
 
 bool Agreguj(Solver& s);
@@ -362,8 +382,6 @@ bool PlanujAgregacje(Solver& s, PlanAgregacji& p) {
   return true;
 }
 
-enum class WynikRzadki { Zrobione, Pasmem, Przerwane };
-
 // The sparse path: only the displacements go to the temp drive. When the
 // pattern cannot be built the band path assembles the pass after all.
 WynikRzadki AgregujSciezkaRzadka(Solver& s, Zrodla& z, const PlanAgregacji& p) {
@@ -374,19 +392,20 @@ WynikRzadki AgregujSciezkaRzadka(Solver& s, Zrodla& z, const PlanAgregacji& p) {
     return WynikRzadki::Przerwane;
   okno.WlaczEtap(EtapObliczen::Agregacja, "");
   okno.PrzetworzKomunikaty();
-  bool zrobione = false;
+  WynikRzadki wynik = WynikRzadki::Pasmem;
   try {
-    zrobione = AgregujRzadko(s, z);
+    wynik = AgregujRzadko(s, z);
   } catch (const std::bad_alloc&) {
-    zrobione = false;
+    wynik = WynikRzadki::Pasmem;
   }
-  if (zrobione) {
+  if (wynik == WynikRzadki::Zrobione) {
     okno.Postep(EtapObliczen::Agregacja, 1.0);
     okno.PrzetworzKomunikaty();
     return WynikRzadki::Zrobione;
   }
   u.rzadka.Zwolnij();
   std::vector<long double>().swap(u.prawe);
+  if (wynik == WynikRzadki::Przerwane) return wynik;
   if (!p.planOk) {
     Zakoncz(s, "BŁĄD", "Za mało pamięci lub", "Za duże pasmo");
     return WynikRzadki::Przerwane;
@@ -400,7 +419,8 @@ void DodajMasyWezlow(Solver& s) {
   UkladRownan& u = s.rownania;
   PlikZadania mas(s.Plik("MAS"), 8);
   std::vector<std::uint8_t> b;
-  mas.CzytajSurowe(b);
+  // The model's masses were checked whole at the start of the run.
+  static_cast<void>(mas.CzytajSurowe(b));
   for (std::size_t o = 0; o + 8 <= b.size(); o += 8) {
     std::int32_t numer;
     float masa;
@@ -471,7 +491,10 @@ bool AgregujPasmem(Solver& s, Zrodla& z, bool dynamika) {
       return false;
     }
     Blok blok{u.macierz, (Q - 1) * u.ROWS, u.ROWS, u.BAND, u.NEQ};
-    PrzejdzElementy(s, z, blok, Q, true);
+    if (!PrzejdzElementy(s, z, blok, Q, true)) {
+      plikA.ZamknijIUsun();
+      return false;
+    }
     if (dynamika) {
       DodajMasyWezlow(s);
       PoliczPrzekatnaIMasy(u);
@@ -495,7 +518,7 @@ bool Agreguj(Solver& s) {
   if (!PlanujAgregacje(s, plan)) return false;
   if (s.rownania.NEQ <= 0) return true;
   Zrodla z;
-  OtworzZrodla(s, z);
+  if (!OtworzZrodla(s, z)) return false;
   if (plan.dynamika && s.rownania.NB > 1) {
     Zakoncz(s, "INFORMACJA", "Za duże zadanie dla", "dynamiki");
     return false;

@@ -62,12 +62,12 @@ void RozpakujRozszerzone(const std::uint8_t* z, long double* do_, std::size_t il
 
 // Appends one row as RekordowNaWiersz(szerokosc) records (the last one
 // zero-filled past the row's end).
-bool ZapiszWierszMacierzy(PlikRoboczy& plik, const long double* wiersz, int szerokosc);
+[[nodiscard]] bool ZapiszWierszMacierzy(PlikRoboczy& plik, const long double* wiersz, int szerokosc);
 // Appends `ile` consecutive rows of the given stride in one write.
-bool ZapiszWierszeMacierzy(PlikRoboczy& plik, const long double* wiersze, int ile, int szerokosc);
+[[nodiscard]] bool ZapiszWierszeMacierzy(PlikRoboczy& plik, const long double* wiersze, int ile, int szerokosc);
 // Reads row nr (0-based, counted in rows of the file).
-bool CzytajWierszMacierzy(const PlikRoboczy& plik, std::int64_t nr, long double* wiersz, int szerokosc);
+[[nodiscard]] bool CzytajWierszMacierzy(const PlikRoboczy& plik, std::int64_t nr, long double* wiersz, int szerokosc);
 // Reads `ile` consecutive rows from row nr.
-bool CzytajWierszeMacierzy(const PlikRoboczy& plik, std::int64_t nr, long double* wiersze, int ile, int szerokosc);
+[[nodiscard]] bool CzytajWierszeMacierzy(const PlikRoboczy& plik, std::int64_t nr, long double* wiersze, int ile, int szerokosc);
 
 }  // namespace qd6::kalder

@@ -38,7 +38,7 @@ bool PlikRoboczy::Otworz(const SciezkaRobocza& s, std::size_t rozmiarRekordu) {
       if (!platform::FileExists(sciezka)) {
         p->Usun();  // deleted by name: the records went with it
       } else if (p->RozmiarRekordu() != (rozmiarRekordu ? rozmiarRekordu : 1)) {
-        p->PrzeniesNaDysk();  // read in other units: from the file
+        if (!p->PrzeniesNaDysk()) return false;  // read in other units: from the file
       } else {
         Zamknij();
         sciezka_ = sciezka;

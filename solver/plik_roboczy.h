@@ -31,23 +31,23 @@ class PlikRoboczy {
   PlikRoboczy& operator=(const PlikRoboczy&) = delete;
 
   // Creates the file anew (an old one is truncated).
-  bool Utworz(const std::string& sciezka, std::size_t rozmiarRekordu);
+  [[nodiscard]] bool Utworz(const std::string& sciezka, std::size_t rozmiarRekordu);
   // Opens an existing file for reading and writing.
-  bool Otworz(const std::string& sciezka, std::size_t rozmiarRekordu);
+  [[nodiscard]] bool Otworz(const std::string& sciezka, std::size_t rozmiarRekordu);
   // The same for a file of the run: in the store when it keeps files of the
   // name (the file of the name then stays empty on disk).
-  bool Utworz(const SciezkaRobocza& sciezka, std::size_t rozmiarRekordu);
-  bool Otworz(const SciezkaRobocza& sciezka, std::size_t rozmiarRekordu);
+  [[nodiscard]] bool Utworz(const SciezkaRobocza& sciezka, std::size_t rozmiarRekordu);
+  [[nodiscard]] bool Otworz(const SciezkaRobocza& sciezka, std::size_t rozmiarRekordu);
   bool Otwarty() const { return fd_ >= 0 || pamiec_; }
   void Zamknij();
   // Closes and removes the file.
   void ZamknijIUsun();
 
   // `ile` consecutive records from record nr (0-based).
-  bool Czytaj(std::int64_t nr, void* bufor, std::size_t ile = 1) const;
-  bool Zapisz(std::int64_t nr, const void* bufor, std::size_t ile = 1) const;
+  [[nodiscard]] bool Czytaj(std::int64_t nr, void* bufor, std::size_t ile = 1) const;
+  [[nodiscard]] bool Zapisz(std::int64_t nr, const void* bufor, std::size_t ile = 1) const;
   // Appends at the end of what this object wrote or found.
-  bool Dopisz(const void* bufor, std::size_t ile = 1);
+  [[nodiscard]] bool Dopisz(const void* bufor, std::size_t ile = 1);
   std::int64_t LiczbaRekordow() const;
   const std::string& Sciezka() const { return sciezka_; }
   std::size_t RozmiarRekordu() const { return rozmiar_; }

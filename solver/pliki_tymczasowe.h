@@ -61,7 +61,7 @@ class BlokadaPrzebiegu {
 
   // Claims the lock; true when this process holds it (also when it held it
   // already). False when a live run holds it; then Obca() is true.
-  bool Zajmij(int dyskTymczasowy, const std::string& sciezkaZadania);
+  [[nodiscard]] bool Zajmij(int dyskTymczasowy, const std::string& sciezkaZadania);
   bool Zajeta() const;
   // Another live run held the lock at the last claim: its work files are
   // not this program's to delete.
@@ -79,7 +79,7 @@ std::string TekstPotrzeby(std::int64_t potrzeba);
 // True when the temp drive has room for `potrzeba` bytes. Otherwise shows
 // "Za mały dysk" with the need, deletes the temp files and gives false: the
 // caller ends the run. `wolne` < 0 asks the file system.
-bool SprawdzMiejsceNaDysku(std::int64_t potrzeba, bool etapElementow, const LicznikiElementow& liczniki,
+[[nodiscard]] bool SprawdzMiejsceNaDysku(std::int64_t potrzeba, bool etapElementow, const LicznikiElementow& liczniki,
                            int dyskTymczasowy, const std::string& sciezkaZadania, OknoObliczen& okno,
                            std::int64_t wolne = -1);
 

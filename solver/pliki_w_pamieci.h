@@ -34,13 +34,13 @@ class PlikWPamieci {
   bool NaDysku() const { return dysk_ != nullptr; }
 
   // `ile` records from record nr; false past the end.
-  bool Czytaj(std::int64_t nr, void* bufor, std::size_t ile) const;
+  [[nodiscard]] bool Czytaj(std::int64_t nr, void* bufor, std::size_t ile) const;
   // `ile` records from record nr (at most the record count: records are
   // replaced or appended).
-  bool Zapisz(std::int64_t nr, const void* bufor, std::size_t ile);
+  [[nodiscard]] bool Zapisz(std::int64_t nr, const void* bufor, std::size_t ile);
   std::int64_t LiczbaRekordow() const;
   // Writes every record to the file of the name and goes on there.
-  bool PrzeniesNaDysk();
+  [[nodiscard]] bool PrzeniesNaDysk();
   // The records dropped (the file deleted).
   void Usun();
 

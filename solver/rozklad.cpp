@@ -1,5 +1,7 @@
 #include "solver/rozklad.h"
 
+#include <ostream>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -106,6 +108,18 @@ int ZerowyPiwot(int e, UkladRownan& u, const KontekstPlikow& k, PlikRoboczy* a, 
   UsunPlikiTymczasowe(k.dyskTymczasowy, k.sciezkaZadania);
   return e;
 }
+
+// A work file of the decomposition could not be written (the disk is full)
+// or read back: the results would be made of what was never written, so the
+// run stops with the message and everything of it goes.
+int BladPliku(const char* tekst, const char* plik, UkladRownan& u, const KontekstPlikow& k, OknoObliczen& okno,
+              PlikRoboczy* a = nullptr, PlikRoboczy* b = nullptr) {
+  okno.Komunikat("BŁĄD", tekst, plik, "OK", "");
+  ZerowyPiwot(0, u, k, a, b);
+  return kBladPliku;
+}
+constexpr const char* kZapis = "Błąd zapisu pliku";
+constexpr const char* kOdczyt = "Błąd odczytu pliku";
 
 // Pivot rows are taken in panels of kPanel rows. Inside a panel every row is
 // eliminated into the later rows of the panel at once; its updates of the
@@ -244,9 +258,11 @@ int RozkladWPamieci(UkladRownan& u, const KontekstPlikow& k, OknoObliczen& okno)
     PodstawWiersz(u.macierz.Wiersz(e), std::min(BAND, NEQ - e + 1), BAND, NRHS, W);
   }
   PlikRoboczy disp;
-  disp.Utworz(SciezkaTymczasowa(k.dyskTymczasowy, k.sciezkaZadania, "Disp.$$$"), tymczasowe::Disp);
-  for (int q = 0; q < NRHS; ++q) ZapiszKolumnePrzemieszczen(disp, u.macierz.Wiersz(1) + BAND + q, W, NEQ);
+  bool zapisany = disp.Utworz(SciezkaTymczasowa(k.dyskTymczasowy, k.sciezkaZadania, "Disp.$$$"), tymczasowe::Disp);
+  for (int q = 0; q < NRHS && zapisany; ++q)
+    zapisany = ZapiszKolumnePrzemieszczen(disp, u.macierz.Wiersz(1) + BAND + q, W, NEQ);
   disp.Zamknij();
+  if (!zapisany) return BladPliku(kZapis, "Disp.$$$", u, k, okno);
   u.macierz.Zwolnij();
   return kod;
 }
@@ -260,14 +276,17 @@ int RozkladPozaPamiecia(UkladRownan& u, const KontekstPlikow& k, OknoObliczen& o
   okno.WlaczEtap(EtapObliczen::Rozklad, "");
 
   PlikRoboczy plikA, plikB, plikD;
-  plikA.Otworz(SciezkaTymczasowa(k.dyskTymczasowy, k.sciezkaZadania, "A.$$$"), kRozmiarRekorduMacierzy);
+  if (!plikA.Otworz(SciezkaTymczasowa(k.dyskTymczasowy, k.sciezkaZadania, "A.$$$"), kRozmiarRekorduMacierzy))
+    return BladPliku(kOdczyt, "A.$$$", u, k, okno);
   if (!u.macierz.Wymiaruj(ROWS, SZER)) {
     okno.Komunikat("BŁĄD", "Za mało pamięci lub", "Za duże pasmo", "OK", "");
     ZerowyPiwot(0, u, k, &plikA, nullptr);
     return kBrakPamieci;
   }
-  CzytajWierszeMacierzy(plikA, 0, u.macierz.Wiersz(1), ROWS, SZER);
-  plikB.Utworz(SciezkaTymczasowa(k.dyskTymczasowy, k.sciezkaZadania, "B.$$$"), kRozmiarRekorduMacierzy);
+  if (!CzytajWierszeMacierzy(plikA, 0, u.macierz.Wiersz(1), ROWS, SZER))
+    return BladPliku(kOdczyt, "A.$$$", u, k, okno, &plikA);
+  if (!plikB.Utworz(SciezkaTymczasowa(k.dyskTymczasowy, k.sciezkaZadania, "B.$$$"), kRozmiarRekorduMacierzy))
+    return BladPliku(kZapis, "B.$$$", u, k, okno, &plikA);
   int OFF = 0;
   // The diagonal of each row as "A.$$$" gives it, taken when the row enters
   // the window (no pivot has reached it yet).
@@ -285,11 +304,13 @@ int RozkladPozaPamiecia(UkladRownan& u, const KontekstPlikow& k, OknoObliczen& o
     EliminujWiersz(wiersz, std::min(BAND, NEQ - e + 1), BAND, NRHS, W);
     if (r == SHIFT && NEQ - e >= BAND - 1) {
       // The window moves forward by SHIFT rows.
-      ZapiszWierszeMacierzy(plikB, u.macierz.Wiersz(1), SHIFT, SZER);
+      if (!ZapiszWierszeMacierzy(plikB, u.macierz.Wiersz(1), SHIFT, SZER))
+        return BladPliku(kZapis, "B.$$$", u, k, okno, &plikA, &plikB);
       if (BAND > 1)
         std::memmove(u.macierz.Wiersz(1), u.macierz.Wiersz(SHIFT + 1), sizeof(long double) * W * (BAND - 1));
       const int doWczytania = std::max(0, std::min(ROWS, NEQ - e) - BAND + 1);
-      if (doWczytania > 0) CzytajWierszeMacierzy(plikA, e + BAND - 1, u.macierz.Wiersz(BAND), doWczytania, SZER);
+      if (doWczytania > 0 && !CzytajWierszeMacierzy(plikA, e + BAND - 1, u.macierz.Wiersz(BAND), doWczytania, SZER))
+        return BladPliku(kOdczyt, "A.$$$", u, k, okno, &plikA, &plikB);
       for (int t = 0; t < doWczytania; ++t) przekatna[e + BAND + t - 1] = u.macierz.Wiersz(BAND + t)[0];
       for (int m = BAND + doWczytania; m <= ROWS; ++m) std::fill_n(u.macierz.Wiersz(m), W, 0.0L);
       OFF += SHIFT;
@@ -298,8 +319,10 @@ int RozkladPozaPamiecia(UkladRownan& u, const KontekstPlikow& k, OknoObliczen& o
 
   okno.WlaczEtap(EtapObliczen::Przemieszczenia, "");
   okno.NumerRownania("");
-  plikD.Utworz(SciezkaTymczasowa(k.dyskTymczasowy, k.sciezkaZadania, "D.$$$"), tymczasowe::D);
+  if (!plikD.Utworz(SciezkaTymczasowa(k.dyskTymczasowy, k.sciezkaZadania, "D.$$$"), tymczasowe::D))
+    return BladPliku(kZapis, "D.$$$", u, k, okno, &plikA, &plikB);
   std::vector<long double> doD;
+  // False when the rows did not reach the file.
   auto ZapiszDoD = [&](int odWiersza, int doWiersza) {  // rows descending, right-hand sides ascending
     doD.clear();
     for (int m = odWiersza; m >= doWiersza; --m) {
@@ -309,7 +332,7 @@ int RozkladPozaPamiecia(UkladRownan& u, const KontekstPlikow& k, OknoObliczen& o
     }
     std::vector<std::uint8_t> b(doD.size() * 10);
     SpakujRozszerzone(doD.data(), b.data(), doD.size());
-    if (!doD.empty()) plikD.Dopisz(b.data(), doD.size());
+    return doD.empty() || plikD.Dopisz(b.data(), doD.size());
   };
 
   for (int e = NEQ - 1; e >= 1; --e) {
@@ -318,16 +341,17 @@ int RozkladPozaPamiecia(UkladRownan& u, const KontekstPlikow& k, OknoObliczen& o
     PodstawWiersz(u.macierz.Wiersz(r), std::min(BAND, NEQ - e + 1), BAND, NRHS, W);
     if (r == 1 && e > 1) {
       // The window moves back by SHIFT rows; the rows leaving it are final.
-      ZapiszDoD(ROWS, BAND);
+      if (!ZapiszDoD(ROWS, BAND)) return BladPliku(kZapis, "D.$$$", u, k, okno, &plikA, &plikB);
       if (BAND > 1)
         std::memmove(u.macierz.Wiersz(SHIFT + 1), u.macierz.Wiersz(1), sizeof(long double) * W * (BAND - 1));
-      CzytajWierszeMacierzy(plikB, e - SHIFT - 1, u.macierz.Wiersz(1), SHIFT, SZER);
+      if (!CzytajWierszeMacierzy(plikB, e - SHIFT - 1, u.macierz.Wiersz(1), SHIFT, SZER))
+        return BladPliku(kOdczyt, "B.$$$", u, k, okno, &plikA, &plikB);
       OFF -= SHIFT;
     }
   }
 
   plikA.ZamknijIUsun();
-  ZapiszDoD(ROWS, 1);
+  if (!ZapiszDoD(ROWS, 1)) return BladPliku(kZapis, "D.$$$", u, k, okno, nullptr, &plikB);
   u.macierz.Zwolnij();
 
   // "D.$$$" holds the values from equation NEQ down to 1; "Disp.$$$" takes
@@ -337,7 +361,8 @@ int RozkladPozaPamiecia(UkladRownan& u, const KontekstPlikow& k, OknoObliczen& o
   const GrupyKolumn grupy = GrupyKolumnWyjscia(NEQ, NRHS, DostepnaPamiec(u));
   const int Wk = grupy.W, G = grupy.G;
   PlikRoboczy disp;
-  disp.Utworz(SciezkaTymczasowa(k.dyskTymczasowy, k.sciezkaZadania, "Disp.$$$"), tymczasowe::Disp);
+  if (!disp.Utworz(SciezkaTymczasowa(k.dyskTymczasowy, k.sciezkaZadania, "Disp.$$$"), tymczasowe::Disp))
+    return BladPliku(kZapis, "Disp.$$$", u, k, okno, nullptr, &plikB);
   std::vector<std::uint8_t> praca(static_cast<std::size_t>(NEQ) * Wk * 10);
   const std::int64_t wszystkie = static_cast<std::int64_t>(NEQ) * NRHS;
   const std::int64_t porcja = 65536;
@@ -346,7 +371,8 @@ int RozkladPozaPamiecia(UkladRownan& u, const KontekstPlikow& k, OknoObliczen& o
     const int kolumny = (g == G - 1) ? NRHS - (G - 1) * Wk : Wk;
     for (std::int64_t od = 0; od < wszystkie; od += porcja) {
       const std::int64_t n = std::min(porcja, wszystkie - od);
-      plikD.Czytaj(od, b.data(), static_cast<std::size_t>(n));
+      if (!plikD.Czytaj(od, b.data(), static_cast<std::size_t>(n)))
+        return BladPliku(kOdczyt, "D.$$$", u, k, okno, nullptr, &plikB);
       for (std::int64_t t = 0; t < n; ++t) {
         const std::int64_t idx = od + t;
         const int rr = static_cast<int>(idx / NRHS);  // 0-based count of equations read
@@ -356,7 +382,9 @@ int RozkladPozaPamiecia(UkladRownan& u, const KontekstPlikow& k, OknoObliczen& o
                       b.data() + 10 * t, 10);
       }
     }
-    for (int c = 0; c < kolumny; ++c) ZapiszKolumneSpakowana(disp, praca.data() + 10 * c, static_cast<std::size_t>(Wk), NEQ);
+    for (int c = 0; c < kolumny; ++c)
+      if (!ZapiszKolumneSpakowana(disp, praca.data() + 10 * c, static_cast<std::size_t>(Wk), NEQ))
+        return BladPliku(kZapis, "Disp.$$$", u, k, okno, nullptr, &plikB);
   }
   disp.Zamknij();
   plikB.ZamknijIUsun();
@@ -449,7 +477,9 @@ GrupyKolumn GrupyKolumnWyjscia(int NEQ, int NRHS, std::uint64_t pamiec) {
   return g;
 }
 
-int RozkladMacierzy(UkladRownan& u, const KontekstPlikow& k, OknoObliczen& okno) {
+namespace {
+
+int KodRozkladu(UkladRownan& u, const KontekstPlikow& k, OknoObliczen& okno) {
   if (u.NEQ <= 0) return 0;
   try {
     if (!u.rzadka.Pusta()) {
@@ -468,6 +498,37 @@ int RozkladMacierzy(UkladRownan& u, const KontekstPlikow& k, OknoObliczen& okno)
     ZerowyPiwot(0, u, k, nullptr, nullptr);
     return kBrakPamieci;
   }
+}
+
+}  // namespace
+
+WynikRozkladu RozkladMacierzy(UkladRownan& u, const KontekstPlikow& k, OknoObliczen& okno) {
+  const int kod = KodRozkladu(u, k, okno);
+  if (kod > 0) return {StanRozkladu::ZerowyPiwot, kod};
+  switch (kod) {
+    case 0: return {};
+    case -1: return {StanRozkladu::UjemnyPiwot};
+    case kBrakPamieci: return {StanRozkladu::BrakPamieci};
+    default: return {StanRozkladu::BladPliku};
+  }
+}
+
+int WynikRozkladu::Kod() const {
+  switch (stan) {
+    case StanRozkladu::Rozwiazany: return 0;
+    case StanRozkladu::UjemnyPiwot: return -1;
+    case StanRozkladu::ZerowyPiwot: return rownanie;
+    case StanRozkladu::BrakPamieci: return kBrakPamieci;
+    case StanRozkladu::BladPliku: break;
+  }
+  return kBladPliku;
+}
+
+std::ostream& operator<<(std::ostream& o, const WynikRozkladu& w) {
+  static const char* const kNazwy[] = {"Rozwiazany", "UjemnyPiwot", "ZerowyPiwot", "BrakPamieci", "BladPliku"};
+  o << kNazwy[static_cast<int>(w.stan)];
+  if (w.stan == StanRozkladu::ZerowyPiwot) o << "(" << w.rownanie << ")";
+  return o;
 }
 
 }  // namespace qd6::kalder

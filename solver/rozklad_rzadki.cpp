@@ -282,10 +282,16 @@ int RozkladRzadki(UkladRownan& u, const KontekstPlikow& k, OknoObliczen& okno) {
   u.rzadka.Zwolnij();
   std::vector<long double>().swap(u.prawe);
   PlikRoboczy disp;
-  disp.Utworz(SciezkaTymczasowa(k.dyskTymczasowy, k.sciezkaZadania, "Disp.$$$"), tymczasowe::Disp);
-  for (int q = 0; q < u.NRHS; ++q)
-    ZapiszKolumnePrzemieszczen(disp, x.data() + static_cast<std::size_t>(q) * u.NEQ, 1, u.NEQ);
+  bool zapisany = disp.Utworz(SciezkaTymczasowa(k.dyskTymczasowy, k.sciezkaZadania, "Disp.$$$"), tymczasowe::Disp);
+  for (int q = 0; q < u.NRHS && zapisany; ++q)
+    zapisany = ZapiszKolumnePrzemieszczen(disp, x.data() + static_cast<std::size_t>(q) * u.NEQ, 1, u.NEQ);
   disp.Zamknij();
+  if (!zapisany) {
+    // Displacements that did not reach the file must not be taken for results.
+    okno.Komunikat("BŁĄD", "Błąd zapisu pliku", "Disp.$$$", "OK", "");
+    UsunPlikiTymczasowe(k.dyskTymczasowy, k.sciezkaZadania);
+    return kBladPliku;
+  }
   Postep(okno, EtapObliczen::Przemieszczenia, 1.0);
   return 0;
 }

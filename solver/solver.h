@@ -147,6 +147,22 @@ struct Solver {
   std::unique_ptr<MagazynPlikow> magazyn = std::make_unique<MagazynPlikow>();
 };
 
+// The records of a model input file of the run into `rekordy`. Every such
+// file was checked whole and finite before the run computed anything
+// (SprawdzLiczbyDanych stops the run with "Zadanie zniszczone" on a damaged
+// one) and no other program writes it while the run holds its lock, so the
+// read cannot fail here; a missing file reads as no records.
+template <class T>
+void CzytajWejscie(const Solver& s, const char* rozszerzenie, std::vector<T>& rekordy) {
+  static_cast<void>(PlikZadania(s.Plik(rozszerzenie), sizeof(T)).CzytajWszystkie(rekordy));
+}
+template <class T>
+std::vector<T> RekordyWejscia(const Solver& s, const char* rozszerzenie) {
+  std::vector<T> v;
+  CzytajWejscie(s, rozszerzenie, v);
+  return v;
+}
+
 // The state of this process.
 Solver& StanSolvera();
 // Replaces it by a fresh one and returns it.

@@ -18,7 +18,9 @@ namespace {
 template <class T>
 std::vector<T> CzytajRekordy(const Solver& s, const char* rozszerzenie) {
   std::vector<T> v;
-  PlikZadania(s.Plik(rozszerzenie), sizeof(T)).CzytajWszystkie(v);
+  // The whole records: the callers check their counts against the general
+  // record and stop the run with "Zadanie zniszczone" when they fall short.
+  static_cast<void>(PlikZadania(s.Plik(rozszerzenie), sizeof(T)).CzytajWszystkie(v));
   return v;
 }
 
@@ -148,7 +150,9 @@ void ZliczPodpory(Solver& s) {
   }
   if (h.LiczbaPodlozySolvera == 0 && h.RodzajPodloza < 4 && h.RodzajPodloza != 0) {
     h.RodzajPodloza = 0;
-    ZapiszNaglowekZadania(s.zadanie.Pliki.OGL, h);
+    // The run keeps the header in memory; the file's copy only tells the
+    // other programs there is no subsoil, and the run rewrites it at its end.
+    static_cast<void>(ZapiszNaglowekZadania(s.zadanie.Pliki.OGL, h));
   }
   s.elementy.LiczbaElementowPostepu = razem;
   s.elementy.KrokPostepu = razem <= 1000 ? 1 : static_cast<int>(razem / 100);
@@ -236,8 +240,9 @@ void UstawStanSchematu(Solver& s) {
       }
     }
     PlikRoboczy plik;
-    if (plik.Utworz(s.PlikTymczasowy("Korekta.$$$"), tymczasowe::Korekta) && !korekta.empty())
-      plik.Dopisz(korekta.data(), korekta.size());
+    if (!plik.Utworz(s.PlikTymczasowy("Korekta.$$$"), tymczasowe::Korekta) ||
+        (!korekta.empty() && !plik.Dopisz(korekta.data(), korekta.size())))
+      s.Okno().Komunikat("BŁĄD", "Błąd zapisu pliku", "Korekta.$$$", "OK", "");
   }
 }
 
@@ -300,7 +305,8 @@ void WezelRownania(Solver& s, int rownanie, std::int32_t& wezel, std::int32_t& e
     }
   } else {
     std::vector<TElementPlaski> ply;
-    PlikZadania(s.Plik("PLY"), sizeof(TElementPlaski)).CzytajWszystkie(ply);
+    // Only names an element in the message: a damaged file names none.
+    static_cast<void>(PlikZadania(s.Plik("PLY"), sizeof(TElementPlaski)).CzytajWszystkie(ply));
     const int ile = std::min<int>(std::max(0, h.LiczbaPlaskich), static_cast<int>(ply.size()));
     for (int i = 1; i <= ile && !element; ++i)
       for (std::int32_t w : ply[i - 1].Wezly)

@@ -440,217 +440,250 @@ void Answer(const ScriptLine& l, Form* modal) {
   Fail(l, "komunikat nie ma przycisku \"" + b + "\"");
 }
 
-}  // namespace
 
-void ExecuteScriptLine(const ScriptLine& l, Form* modal) {
+// "wait [ms]": the program goes on handling its events for that long.
+void WaitLine(const ScriptLine& l) {
+  int ms = l.args.empty() || !IsNumber(l.args[0]) ? 0 : IntArg(l, l.args[0], "czas");
+  auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+  do {
+    App().ProcessMessages();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  } while (std::chrono::steady_clock::now() < end);
+}
+
+// "close": the form closes as when the user closes it; while a modal form
+// waits, only that one.
+void CloseLine(const ScriptLine& l, Form* modal) {
+  Target t = Resolve(l, 0, false);
+  if (modal && t.form != modal) Fail(l, "czeka okno " + std::string(modal->ClassName()));
+  t.form->CloseByUser();
+}
+
+// The form and component a line acts on; while a modal form waits, only it.
+Target TargetOf(const ScriptLine& l, Form* modal) {
   const std::string& cmd = l.command;
-  if (cmd == "answer") {
-    Answer(l, modal);
-    return;
-  }
-  if (cmd == "print") Fail(l, "żadne okno drukowania nie jest otwarte");
-  if (cmd == "wait") {
-    int ms = l.args.empty() || !IsNumber(l.args[0]) ? 0 : IntArg(l, l.args[0], "czas");
-    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    do {
-      App().ProcessMessages();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    } while (std::chrono::steady_clock::now() < end);
-    return;
-  }
-  if (cmd == "close") {
-    Target t = Resolve(l, 0, false);
-    if (modal && t.form != modal) Fail(l, "czeka okno " + std::string(modal->ClassName()));
-    t.form->CloseByUser();
-    return;
-  }
   Target t = Resolve(l, 0, cmd != "key" && cmd != "mouse" && cmd != "type" && cmd != "wheel");
   if (modal && t.form != modal)
     Fail(l, "okno " + std::string(modal->ClassName()) + " czeka na odpowiedź, a skrypt działa na " +
                 t.form->ClassName());
-  Component* c = t.comp;
+  return t;
+}
 
-  if (cmd == "click" || cmd == "dblclick") {
-    if (auto* m = dynamic_cast<MenuItem*>(c)) {
-      if (!m->Enabled() || !m->Visible()) Fail(l, "pozycja menu " + m->Name() + " jest niedostępna");
-      ClickMenuItem(*m);
+// "click" and "dblclick": a menu item, an up-down arrow or any usable control.
+void ClickLine(const ScriptLine& l, Component* c) {
+  if (auto* m = dynamic_cast<MenuItem*>(c)) {
+    if (!m->Enabled() || !m->Visible()) Fail(l, "pozycja menu " + m->Name() + " jest niedostępna");
+    ClickMenuItem(*m);
+    return;
+  }
+  Control& ctl = Usable(l, c);
+  if (l.command == "click") {
+    if (auto* p = dynamic_cast<PageControl*>(&ctl); p) Fail(l, "dla zakładek służy \"choose\"");
+    if (auto* ud = dynamic_cast<UpDown*>(&ctl); ud && l.args.size() > 1) {
+      std::string kierunek = Lower(l.args[1]);
+      if (kierunek != "up" && kierunek != "down") Fail(l, "strzałka \"up\" lub \"down\"");
+      ud->UserClick(kierunek == "up" ? btNext : btPrev);
       return;
     }
-    Control& ctl = Usable(l, c);
-    if (cmd == "click") {
-      if (auto* p = dynamic_cast<PageControl*>(&ctl); p) Fail(l, "dla zakładek służy \"choose\"");
-      if (auto* ud = dynamic_cast<UpDown*>(&ctl); ud && l.args.size() > 1) {
-        std::string kierunek = Lower(l.args[1]);
-        if (kierunek != "up" && kierunek != "down") Fail(l, "strzałka \"up\" lub \"down\"");
-        ud->UserClick(kierunek == "up" ? btNext : btPrev);
-        return;
-      }
-      ctl.Click();
-    } else {
-      ctl.Click();
+    ctl.Click();
+  } else {
+    ctl.Click();
+    ctl.DblClick();
+  }
+}
+
+// "set": the value a user gives a control of its kind.
+void SetLine(const ScriptLine& l, Component* c) {
+  Control& ctl = Usable(l, c);
+  const std::string& v = l.rest;
+  if (auto* cb = dynamic_cast<ComboBox*>(&ctl)) {
+    if (cb->Style == csDropDownList)
+      cb->UserSelect(ItemOf(l, cb->Items(), v));
+    else
+      cb->UserSetText(v);
+  } else if (auto* ch = dynamic_cast<CheckBox*>(&ctl)) {
+    if (ch->Checked() != Truthy(l, v)) ch->Click();
+  } else if (auto* r = dynamic_cast<RadioButton*>(&ctl)) {
+    if (!Truthy(l, v)) Fail(l, "przycisku opcji nie można odznaczyć");
+    r->Click();
+  } else if (auto* sb = dynamic_cast<SpeedButton*>(&ctl)) {
+    if (sb->Down() != Truthy(l, v)) sb->Click();
+  } else if (auto* tb = dynamic_cast<ToolButton*>(&ctl)) {
+    if (tb->Down() != Truthy(l, v)) tb->Click();
+  } else if (auto* ud = dynamic_cast<UpDown*>(&ctl)) {
+    ud->SetPosition(IntArg(l, v, "pozycja", true));
+  } else if (auto* sc = dynamic_cast<ScrollBar*>(&ctl)) {
+    sc->UserScroll(IntArg(l, v, "pozycja", true));
+  } else if (auto* tr = dynamic_cast<TrackBar*>(&ctl)) {
+    tr->SetPosition(IntArg(l, v, "pozycja", true));
+  } else if (auto* e = dynamic_cast<Edit*>(&ctl)) {
+    if (e->ReadOnly()) Fail(l, "pole " + e->Name() + " jest tylko do odczytu");
+    e->SetText(v);
+  } else {
+    Fail(l, std::string("nie można ustawić kontrolki ") + ctl.ClassName());
+  }
+}
+
+// "choose": a page, a tree node, a header section or a list item.
+void ChooseLine(const ScriptLine& l, Component* c) {
+  Control& ctl = Usable(l, c);
+  const std::string& v = l.rest;
+  if (auto* p = dynamic_cast<PageControl*>(&ctl)) {
+    for (int i = 0; i < p->PageCount(); ++i)
+      if (p->Pages(i)->Caption() == v) return p->UserSelectPage(i);
+    if (IsNumber(v) && IntArg(l, v, "zakładka") < p->PageCount()) return p->UserSelectPage(IntArg(l, v, "zakładka"));
+    Fail(l, "nie ma zakładki \"" + v + "\"");
+  }
+  if (auto* tv = dynamic_cast<TreeView*>(&ctl)) {
+    for (int i = 0; i < tv->Items.Count(); ++i)
+      if (tv->Items.Item(i)->Text == v) return tv->UserSelect(tv->Items.Item(i));
+    if (IsNumber(v) && tv->Items.Item(IntArg(l, v, "węzeł"))) return tv->UserSelect(tv->Items.Item(IntArg(l, v, "węzeł")));
+    Fail(l, "nie ma węzła \"" + v + "\"");
+  }
+  if (auto* h = dynamic_cast<HeaderControl*>(&ctl)) {
+    for (std::size_t i = 0; i < h->Sections.size(); ++i)
+      if (h->Sections[i].Text == v) return h->UserClickSection(static_cast<int>(i));
+    if (IsNumber(v)) return h->UserClickSection(IntArg(l, v, "sekcja"));
+    Fail(l, "nie ma sekcji \"" + v + "\"");
+  }
+  if (auto* ic = dynamic_cast<ItemsControl*>(&ctl)) {
+    if (auto* cb = dynamic_cast<ComboBox*>(ic)) cb->DropDown();
+    ic->UserSelect(ItemOf(l, ic->Items(), v));
+    return;
+  }
+  Fail(l, std::string("nie można wybierać w kontrolce ") + ctl.ClassName());
+}
+
+// "tick": toggles an item of a check list.
+void TickLine(const ScriptLine& l, Component* c) {
+  auto* cl = dynamic_cast<CheckListBox*>(&Usable(l, c));
+  if (!cl) Fail(l, "\"tick\" dotyczy listy z polami wyboru");
+  cl->UserToggle(ItemOf(l, cl->Items(), l.rest));
+}
+
+// "key": one key with its shift state, to the control or the form.
+void KeyLine(const ScriptLine& l, const Target& t) {
+  if (t.comp != t.form) Usable(l, t.comp);
+  if (l.args.size() < 2) Fail(l, "brak klawisza");
+  ShiftState s = 0;
+  KeyChar ch = 0;
+  Word k = KeyWithShift(l, l.args[1], s, ch);
+  if (t.comp != t.form && !dynamic_cast<WinControl*>(t.comp)) Fail(l, t.comp->Name() + " nie przyjmuje klawiszy");
+  PressOn(*t.form, t.comp, k, s, ch);
+}
+
+// "type": the text as key presses, one character after another.
+void TypeLine(const ScriptLine& l, const Target& t) {
+  if (t.comp != t.form) Usable(l, t.comp);
+  if (t.comp != t.form && !dynamic_cast<WinControl*>(t.comp)) Fail(l, t.comp->Name() + " nie przyjmuje klawiszy");
+  for (KeyChar ch : DecodeUtf8(l.rest)) {
+    Word k = 0;
+    if (ch >= U'a' && ch <= U'z') k = static_cast<Word>(ch - U'a' + 'A');
+    else if ((ch >= U'A' && ch <= U'Z') || (ch >= U'0' && ch <= U'9')) k = static_cast<Word>(ch);
+    else if (ch == U' ') k = VK_SPACE;
+    PressOn(*t.form, t.comp, k, 0, ch);
+  }
+}
+
+// "mouse" and "popup": a button pressed, released, moved or clicked at a
+// point of the control, with the popup menu a right click opens.
+void MouseLine(const ScriptLine& l, const Target& t) {
+Component* c = t.comp;
+const std::string& cmd = l.command;
+  Control& ctl = c == t.form ? *t.form : Usable(l, c);
+  std::size_t a = 1;
+  std::string what = cmd == "popup" ? "click" : (l.args.size() > a ? Lower(l.args[a++]) : "");
+  if (l.args.size() < a + 2 || !IsNumber(l.args[a]) || !IsNumber(l.args[a + 1]))
+    Fail(l, "wymagane: kontrolka, czynność, X, Y");
+  int x = IntArg(l, l.args[a], "X"), y = IntArg(l, l.args[a + 1], "Y");
+  MouseButton b = cmd == "popup" ? mbRight : mbLeft;
+  ShiftState s = 0;
+  for (std::size_t i = a + 2; i < l.args.size(); ++i) {
+    std::string m = Lower(l.args[i]);
+    if (m == "left") b = mbLeft;
+    else if (m == "right") b = mbRight;
+    else if (m == "middle") b = mbMiddle;
+    else if (m == "shift") s |= ssShift;
+    else if (m == "ctrl") s |= ssCtrl;
+    else if (m == "alt") s |= ssAlt;
+    else Fail(l, "nieznane \"" + l.args[i] + "\"");
+  }
+  ShiftState bs = s | (b == mbLeft ? ssLeft : b == mbRight ? ssRight : ssMiddle);
+  Mouse().SetCursorPos(ctl.ClientToScreen({x, y}));
+  if (what == "down") ctl.MouseDown(b, bs, x, y);
+  else if (what == "up") ctl.MouseUp(b, s, x, y);
+  else if (what == "move") ctl.MouseMove(s, x, y);
+  else if (what == "click" || what == "dblclick") {
+    ctl.MouseDown(b, bs, x, y);
+    if (b == mbLeft) ctl.Click();
+    ctl.MouseUp(b, s, x, y);
+    if (what == "dblclick") {
+      ctl.MouseDown(b, bs | ssDouble, x, y);
       ctl.DblClick();
-    }
-    return;
-  }
-  if (cmd == "set") {
-    Control& ctl = Usable(l, c);
-    const std::string& v = l.rest;
-    if (auto* cb = dynamic_cast<ComboBox*>(&ctl)) {
-      if (cb->Style == csDropDownList)
-        cb->UserSelect(ItemOf(l, cb->Items(), v));
-      else
-        cb->UserSetText(v);
-    } else if (auto* ch = dynamic_cast<CheckBox*>(&ctl)) {
-      if (ch->Checked() != Truthy(l, v)) ch->Click();
-    } else if (auto* r = dynamic_cast<RadioButton*>(&ctl)) {
-      if (!Truthy(l, v)) Fail(l, "przycisku opcji nie można odznaczyć");
-      r->Click();
-    } else if (auto* sb = dynamic_cast<SpeedButton*>(&ctl)) {
-      if (sb->Down() != Truthy(l, v)) sb->Click();
-    } else if (auto* tb = dynamic_cast<ToolButton*>(&ctl)) {
-      if (tb->Down() != Truthy(l, v)) tb->Click();
-    } else if (auto* ud = dynamic_cast<UpDown*>(&ctl)) {
-      ud->SetPosition(IntArg(l, v, "pozycja", true));
-    } else if (auto* sc = dynamic_cast<ScrollBar*>(&ctl)) {
-      sc->UserScroll(IntArg(l, v, "pozycja", true));
-    } else if (auto* tr = dynamic_cast<TrackBar*>(&ctl)) {
-      tr->SetPosition(IntArg(l, v, "pozycja", true));
-    } else if (auto* e = dynamic_cast<Edit*>(&ctl)) {
-      if (e->ReadOnly()) Fail(l, "pole " + e->Name() + " jest tylko do odczytu");
-      e->SetText(v);
-    } else {
-      Fail(l, std::string("nie można ustawić kontrolki ") + ctl.ClassName());
-    }
-    return;
-  }
-  if (cmd == "choose") {
-    Control& ctl = Usable(l, c);
-    const std::string& v = l.rest;
-    if (auto* p = dynamic_cast<PageControl*>(&ctl)) {
-      for (int i = 0; i < p->PageCount(); ++i)
-        if (p->Pages(i)->Caption() == v) return p->UserSelectPage(i);
-      if (IsNumber(v) && IntArg(l, v, "zakładka") < p->PageCount()) return p->UserSelectPage(IntArg(l, v, "zakładka"));
-      Fail(l, "nie ma zakładki \"" + v + "\"");
-    }
-    if (auto* tv = dynamic_cast<TreeView*>(&ctl)) {
-      for (int i = 0; i < tv->Items.Count(); ++i)
-        if (tv->Items.Item(i)->Text == v) return tv->UserSelect(tv->Items.Item(i));
-      if (IsNumber(v) && tv->Items.Item(IntArg(l, v, "węzeł"))) return tv->UserSelect(tv->Items.Item(IntArg(l, v, "węzeł")));
-      Fail(l, "nie ma węzła \"" + v + "\"");
-    }
-    if (auto* h = dynamic_cast<HeaderControl*>(&ctl)) {
-      for (std::size_t i = 0; i < h->Sections.size(); ++i)
-        if (h->Sections[i].Text == v) return h->UserClickSection(static_cast<int>(i));
-      if (IsNumber(v)) return h->UserClickSection(IntArg(l, v, "sekcja"));
-      Fail(l, "nie ma sekcji \"" + v + "\"");
-    }
-    if (auto* ic = dynamic_cast<ItemsControl*>(&ctl)) {
-      if (auto* cb = dynamic_cast<ComboBox*>(ic)) cb->DropDown();
-      ic->UserSelect(ItemOf(l, ic->Items(), v));
-      return;
-    }
-    Fail(l, std::string("nie można wybierać w kontrolce ") + ctl.ClassName());
-  }
-  if (cmd == "tick") {
-    auto* cl = dynamic_cast<CheckListBox*>(&Usable(l, c));
-    if (!cl) Fail(l, "\"tick\" dotyczy listy z polami wyboru");
-    cl->UserToggle(ItemOf(l, cl->Items(), l.rest));
-    return;
-  }
-  if (cmd == "key") {
-    if (c != t.form) Usable(l, c);
-    if (l.args.size() < 2) Fail(l, "brak klawisza");
-    ShiftState s = 0;
-    KeyChar ch = 0;
-    Word k = KeyWithShift(l, l.args[1], s, ch);
-    if (c != t.form && !dynamic_cast<WinControl*>(c)) Fail(l, c->Name() + " nie przyjmuje klawiszy");
-    PressOn(*t.form, c, k, s, ch);
-    return;
-  }
-  if (cmd == "type") {
-    if (c != t.form) Usable(l, c);
-    if (c != t.form && !dynamic_cast<WinControl*>(c)) Fail(l, c->Name() + " nie przyjmuje klawiszy");
-    for (KeyChar ch : DecodeUtf8(l.rest)) {
-      Word k = 0;
-      if (ch >= U'a' && ch <= U'z') k = static_cast<Word>(ch - U'a' + 'A');
-      else if ((ch >= U'A' && ch <= U'Z') || (ch >= U'0' && ch <= U'9')) k = static_cast<Word>(ch);
-      else if (ch == U' ') k = VK_SPACE;
-      PressOn(*t.form, c, k, 0, ch);
-    }
-    return;
-  }
-  if (cmd == "mouse" || cmd == "popup") {
-    Control& ctl = c == t.form ? *t.form : Usable(l, c);
-    std::size_t a = 1;
-    std::string what = cmd == "popup" ? "click" : (l.args.size() > a ? Lower(l.args[a++]) : "");
-    if (l.args.size() < a + 2 || !IsNumber(l.args[a]) || !IsNumber(l.args[a + 1]))
-      Fail(l, "wymagane: kontrolka, czynność, X, Y");
-    int x = IntArg(l, l.args[a], "X"), y = IntArg(l, l.args[a + 1], "Y");
-    MouseButton b = cmd == "popup" ? mbRight : mbLeft;
-    ShiftState s = 0;
-    for (std::size_t i = a + 2; i < l.args.size(); ++i) {
-      std::string m = Lower(l.args[i]);
-      if (m == "left") b = mbLeft;
-      else if (m == "right") b = mbRight;
-      else if (m == "middle") b = mbMiddle;
-      else if (m == "shift") s |= ssShift;
-      else if (m == "ctrl") s |= ssCtrl;
-      else if (m == "alt") s |= ssAlt;
-      else Fail(l, "nieznane \"" + l.args[i] + "\"");
-    }
-    ShiftState bs = s | (b == mbLeft ? ssLeft : b == mbRight ? ssRight : ssMiddle);
-    Mouse().SetCursorPos(ctl.ClientToScreen({x, y}));
-    if (what == "down") ctl.MouseDown(b, bs, x, y);
-    else if (what == "up") ctl.MouseUp(b, s, x, y);
-    else if (what == "move") ctl.MouseMove(s, x, y);
-    else if (what == "click" || what == "dblclick") {
-      ctl.MouseDown(b, bs, x, y);
-      if (b == mbLeft) ctl.Click();
       ctl.MouseUp(b, s, x, y);
-      if (what == "dblclick") {
-        ctl.MouseDown(b, bs | ssDouble, x, y);
-        ctl.DblClick();
-        ctl.MouseUp(b, s, x, y);
-      }
-      if (b == mbRight) {
-        // The control's popup menu (or its parents') opens at the mouse.
-        for (Control* p = &ctl; p; p = p->Parent())
-          if (PopupMenu* pm = p->GetPopupMenu(); pm && pm->AutoPopup) {
-            pm->PopupComponent = &ctl;
-            TPoint sp = ctl.ClientToScreen({x, y});
-            pm->Popup(sp.X, sp.Y);
-            break;
-          }
-      }
-    } else {
-      Fail(l, "nieznana czynność myszy \"" + what + "\" (down, up, move, click, dblclick)");
     }
-    return;
+    if (b == mbRight) {
+      // The control's popup menu (or its parents') opens at the mouse.
+      for (Control* p = &ctl; p; p = p->Parent())
+        if (PopupMenu* pm = p->GetPopupMenu(); pm && pm->AutoPopup) {
+          pm->PopupComponent = &ctl;
+          TPoint sp = ctl.ClientToScreen({x, y});
+          pm->Popup(sp.X, sp.Y);
+          break;
+        }
+    }
+  } else {
+    Fail(l, "nieznana czynność myszy \"" + what + "\" (down, up, move, click, dblclick)");
   }
-  if (cmd == "wheel") {
-    if (l.args.size() < 2) Fail(l, "brak obrotu kółka");
-    int delta = IntArg(l, l.args[1], "obrót kółka", true);
-    int x = l.args.size() > 3 ? IntArg(l, l.args[2], "X", true) : 0;
-    int y = l.args.size() > 3 ? IntArg(l, l.args[3], "Y", true) : 0;
-    auto* w = dynamic_cast<WinControl*>(c);
-    if (w && w != t.form) t.form->SetActiveControl(w);
-    t.form->MouseWheel(0, delta, c == t.form ? TPoint{x, y} : dynamic_cast<Control*>(c)->ClientToScreen({x, y}));
-    return;
-  }
-  if (cmd == "expect") {
-    auto* ctl = dynamic_cast<Control*>(c);
-    std::string have;
-    if (auto* m = dynamic_cast<MenuItem*>(c)) have = m->Checked() ? "1" : "0";
-    else if (auto* ch = dynamic_cast<CheckBox*>(c)) have = ch->Checked() ? "1" : "0";
-    else if (auto* r = dynamic_cast<RadioButton*>(c)) have = r->Checked() ? "1" : "0";
-    else if (auto* sb = dynamic_cast<SpeedButton*>(c)) have = sb->Down() ? "1" : "0";
-    else if (auto* ud = dynamic_cast<UpDown*>(c)) have = std::to_string(ud->Position());
-    else if (auto* lb = dynamic_cast<ListBox*>(c)) have = lb->ItemIndex() >= 0 ? lb->Items()[lb->ItemIndex()] : "";
-    else if (ctl) have = ctl->Text();
-    if (have != l.rest) Fail(l, "oczekiwano \"" + l.rest + "\", jest \"" + have + "\"");
-    return;
-  }
-  if (cmd == "file" || cmd == "dialog") Fail(l, "żadne okno dialogowe " + c->Name() + " nie jest otwarte");
+}
+
+// "wheel": the mouse wheel turned over the control.
+void WheelLine(const ScriptLine& l, const Target& t) {
+Component* c = t.comp;
+  if (l.args.size() < 2) Fail(l, "brak obrotu kółka");
+  int delta = IntArg(l, l.args[1], "obrót kółka", true);
+  int x = l.args.size() > 3 ? IntArg(l, l.args[2], "X", true) : 0;
+  int y = l.args.size() > 3 ? IntArg(l, l.args[3], "Y", true) : 0;
+  auto* w = dynamic_cast<WinControl*>(c);
+  if (w && w != t.form) t.form->SetActiveControl(w);
+  t.form->MouseWheel(0, delta, c == t.form ? TPoint{x, y} : dynamic_cast<Control*>(c)->ClientToScreen({x, y}));
+}
+
+// "expect": the control shows the given state or text, or the script fails.
+void ExpectLine(const ScriptLine& l, Component* c) {
+  auto* ctl = dynamic_cast<Control*>(c);
+  std::string have;
+  if (auto* m = dynamic_cast<MenuItem*>(c)) have = m->Checked() ? "1" : "0";
+  else if (auto* ch = dynamic_cast<CheckBox*>(c)) have = ch->Checked() ? "1" : "0";
+  else if (auto* r = dynamic_cast<RadioButton*>(c)) have = r->Checked() ? "1" : "0";
+  else if (auto* sb = dynamic_cast<SpeedButton*>(c)) have = sb->Down() ? "1" : "0";
+  else if (auto* ud = dynamic_cast<UpDown*>(c)) have = std::to_string(ud->Position());
+  else if (auto* lb = dynamic_cast<ListBox*>(c)) have = lb->ItemIndex() >= 0 ? lb->Items()[lb->ItemIndex()] : "";
+  else if (ctl) have = ctl->Text();
+  if (have != l.rest) Fail(l, "oczekiwano \"" + l.rest + "\", jest \"" + have + "\"");
+}
+
+}  // namespace
+
+// One script line: the commands that need no control first, then the
+// target and the command that acts on it.
+void ExecuteScriptLine(const ScriptLine& l, Form* modal) {
+  const std::string& cmd = l.command;
+  if (cmd == "answer") return Answer(l, modal);
+  if (cmd == "print") Fail(l, "żadne okno drukowania nie jest otwarte");
+  if (cmd == "wait") return WaitLine(l);
+  if (cmd == "close") return CloseLine(l, modal);
+  const Target t = TargetOf(l, modal);
+  if (cmd == "click" || cmd == "dblclick") return ClickLine(l, t.comp);
+  if (cmd == "set") return SetLine(l, t.comp);
+  if (cmd == "choose") return ChooseLine(l, t.comp);
+  if (cmd == "tick") return TickLine(l, t.comp);
+  if (cmd == "key") return KeyLine(l, t);
+  if (cmd == "type") return TypeLine(l, t);
+  if (cmd == "mouse" || cmd == "popup") return MouseLine(l, t);
+  if (cmd == "wheel") return WheelLine(l, t);
+  if (cmd == "expect") return ExpectLine(l, t.comp);
+  if (cmd == "file" || cmd == "dialog") Fail(l, "żadne okno dialogowe " + t.comp->Name() + " nie jest otwarte");
   Fail(l, "nieznane polecenie");
 }
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -32,6 +33,25 @@ void PrintTo(const PrzypadekF& p, std::ostream* os) {
 
 class FloatToStrFTest : public ::testing::TestWithParam<PrzypadekF> {};
 
+// A case reads as its expected text with the precision and digits, the
+// characters a test name cannot hold spelled out ("m" minus, "p" point,
+// "c" comma, "e" plus) and its index, which keeps texts met twice apart:
+// the second general case, 1E-5 with precision 15 and digits 0, is
+// "n1Em5_P15_C0_1".
+std::string NazwaPrzypadku(const ::testing::TestParamInfo<PrzypadekF>& i) {
+  std::string n = "n";
+  for (const char* c = i.param.oczekiwany; *c; ++c) {
+    if (std::isalnum(static_cast<unsigned char>(*c))) n += *c;
+    else if (*c == '-') n += 'm';
+    else if (*c == '.') n += 'p';
+    else if (*c == ',') n += 'c';
+    else if (*c == '+') n += 'e';
+    else n += '_';
+  }
+  return n + "_P" + std::to_string(i.param.precyzja) + "_C" + std::to_string(i.param.cyfry) + "_" +
+         std::to_string(i.index);
+}
+
 TEST_P(FloatToStrFTest, DajeTekstDelphi) {
   const PrzypadekF& p = GetParam();
   EXPECT_EQ(FloatToStrF(p.wartosc, p.format, p.precyzja, p.cyfry), p.oczekiwany)
@@ -54,14 +74,16 @@ INSTANTIATE_TEST_SUITE_P(
         PrzypadekF{100, ffGeneral, 15, 0, "100"}, PrzypadekF{0, ffGeneral, 15, 0, "0"},
         PrzypadekF{-0.0, ffGeneral, 15, 0, "0"},
         // 18 digits show the binary value of 0.1
-        PrzypadekF{0.1, ffGeneral, 18, 0, "0.100000000000000006"}));
+        PrzypadekF{0.1, ffGeneral, 18, 0, "0.100000000000000006"}),
+                         NazwaPrzypadku);
 
 INSTANTIATE_TEST_SUITE_P(Wykladniczy, FloatToStrFTest,
                          ::testing::Values(PrzypadekF{1234.5, ffExponent, 15, 3, "1.23450000000000E+003"},
                                            PrzypadekF{0, ffExponent, 4, 2, "0.000E+00"},
                                            PrzypadekF{-0.000123, ffExponent, 3, 0, "-1.23E-4"},
                                            PrzypadekF{1e-300, ffExponent, 2, 4, "1.0E-0300"},
-                                           PrzypadekF{99.96, ffExponent, 3, 1, "1.00E+2"}));
+                                           PrzypadekF{99.96, ffExponent, 3, 1, "1.00E+2"}),
+                         NazwaPrzypadku);
 
 INSTANTIATE_TEST_SUITE_P(
     Staly, FloatToStrFTest,
@@ -77,13 +99,15 @@ INSTANTIATE_TEST_SUITE_P(
         PrzypadekF{-0.001, ffFixed, 15, 2, "0.00"}, PrzypadekF{0.004, ffFixed, 15, 2, "0.00"},
         // precision limits the significant digits; beyond it the general format
         PrzypadekF{1234.5678, ffFixed, 4, 2, "1235.00"}, PrzypadekF{12345.6, ffFixed, 4, 2, "1.235E4"},
-        PrzypadekF{1e20, ffFixed, 15, 2, "1E20"}, PrzypadekF{-12.5, ffFixed, 15, 3, "-12.500"}));
+        PrzypadekF{1e20, ffFixed, 15, 2, "1E20"}, PrzypadekF{-12.5, ffFixed, 15, 3, "-12.500"}),
+                         NazwaPrzypadku);
 
 INSTANTIATE_TEST_SUITE_P(Liczbowy, FloatToStrFTest,
                          ::testing::Values(PrzypadekF{-1234567.891, ffNumber, 15, 2, "-1,234,567.89"},
                                            PrzypadekF{999, ffNumber, 15, 0, "999"},
                                            PrzypadekF{1000, ffNumber, 15, 1, "1,000.0"},
-                                           PrzypadekF{123456, ffNumber, 15, 0, "123,456"}));
+                                           PrzypadekF{123456, ffNumber, 15, 0, "123,456"}),
+                         NazwaPrzypadku);
 
 TEST(FloatToStrF, SeparatoryZParametrow) {
   EXPECT_EQ(FloatToStrF(-1234567.891, ffNumber, 15, 2, ',', ' '), "-1 234 567,89");

@@ -39,7 +39,7 @@ void SprawdzPlikObciazen(const PlikZadania& plik, std::vector<TSchematObciazen>&
     if (zle) {
       for (std::int32_t i = 0; i < N; ++i) war[i].*flaga = 0;
       for (const T& r : dobre) war[r.*schemat - 1].*flaga = wartoscFlagi ? wartoscFlagi(r) : 1;
-      ZapiszLubUsun(plik, dobre);
+      ZapisUdany(plik, ZapiszLubUsun(plik, dobre));
       KomunikatEdytora("UWAGA", komunikat, "", "OK");
     }
   }
@@ -83,7 +83,7 @@ bool SprawdzObciazenia() {
     for (std::int32_t i = 0; i < N; ++i) war[i].Atrybut = 1;
     KomunikatyEdytora().PokazujInformacje = false;
     KomunikatEdytora("INFORMACJA", "Wszystkim schematom zadano atrybut Stałe", "", "OK");
-    for (std::size_t i = 0; i < war.size(); ++i) pl.WAR.Zapisz(static_cast<std::int64_t>(i), war[i]);
+    for (std::size_t i = 0; i < war.size(); ++i) ZapisUdany(pl.WAR, pl.WAR.Zapisz(static_cast<std::int64_t>(i), war[i]));
   }
   // 4. Self-weight.
   std::int32_t S = 0, C = 0;
@@ -105,7 +105,7 @@ bool SprawdzObciazenia() {
           w.Atrybut = 3;
           w.GrupyWykluczen[0] = static_cast<std::uint8_t>(G + 1);
         }
-      pl.WAR.ZapiszWszystkie(war);
+      ZapisUdany(pl.WAR, pl.WAR.ZapiszWszystkie(war));
     }
   }
   // 5. Files of loads.
@@ -134,7 +134,7 @@ bool SprawdzObciazenia() {
           t.P[1] = 0;
         }
       }
-      pl.TYC.ZapiszWszystkie(tyc);
+      ZapisUdany(pl.TYC, pl.TYC.ZapiszWszystkie(tyc));
     }
     const std::int64_t tyc = pl.TYC.Istnieje() ? pl.TYC.LiczbaRekordow() : 0;
     SprawdzPlikObciazen<TCisnienie>(
@@ -157,7 +157,7 @@ bool SprawdzObciazenia() {
     std::vector<TOpisPodpory> ptx;
     if (pl.PTX.Istnieje()) CzytajRekordy(pl.PTX, ptx);
     if (e.PodporyWezlow.empty() && !pl.PTX.Istnieje()) {
-      pl.PRW.Usun();
+      ZapisUdany(pl.PRW, pl.PRW.Usun());
       for (auto& w : war) w.Przemieszczenia = 0;
     } else {
       std::vector<std::uint8_t> podparty(std::max(nW, 0) + 1, 0);
@@ -203,9 +203,9 @@ bool SprawdzObciazenia() {
         s.Okno.UsunObciazenia)
       s.Okno.UsunObciazenia();
   } else if (std::filesystem::exists(e.zadanie.Sciezka("ZES"))) {
-    for (std::size_t i = 0; i < war.size(); ++i) pl.WAR.Zapisz(static_cast<std::int64_t>(i), war[i]);
+    for (std::size_t i = 0; i < war.size(); ++i) ZapisUdany(pl.WAR, pl.WAR.Zapisz(static_cast<std::int64_t>(i), war[i]));
   } else {
-    pl.WAR.ZapiszWszystkie(war);
+    ZapisUdany(pl.WAR, pl.WAR.ZapiszWszystkie(war));
   }
   s.PrzypadkiBezObciazen.clear();
   e.Obciazenia.Wyczysc();

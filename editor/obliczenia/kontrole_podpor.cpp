@@ -98,7 +98,7 @@ KodKontroli SprawdzPrzegubyIPodpory(double& najkrotszy) {
     // 2. Hinge types no longer needed.
     const bool kody = std::any_of(e.ElementyPretowe.begin(), e.ElementyPretowe.end(),
                                   [](const TPret& p) { return p.Koniec1 != 0 || p.Koniec2 != 0; });
-    if (!kody && !pl.PGO.Istnieje()) pl.TYG.Usun();
+    if (!kody && !pl.PGO.Istnieje()) ZapisUdany(pl.TYG, pl.TYG.Usun());
     // 3. Minimum length and nodes where every bar is hinged.
     if (pl.TYG.Istnieje()) {
       if (h.DlugoscMinimalna == 0) {
@@ -168,7 +168,7 @@ KodKontroli SprawdzPrzegubyIPodpory(double& najkrotszy) {
   }
   // 6. Write-back of the subsoil of the elements.
   const bool podlozeZ = !s.PodlozeElementow.empty();
-  if (podlozeZ) pl.EGR.ZapiszWszystkie(s.PodlozeElementow);
+  if (podlozeZ) ZapisUdany(pl.EGR, pl.EGR.ZapiszWszystkie(s.PodlozeElementow));
   // 7. Supports.
   if (h.LiczbaPodpor > 0) {
     std::vector<TTypPodpory> typy;
@@ -219,7 +219,7 @@ KodKontroli SprawdzPrzegubyIPodpory(double& najkrotszy) {
     for (const auto& r : ptx)
       if (r.Wezel <= nW) dobre.push_back(r);
     if (dobre.size() != ptx.size()) {
-      ZapiszLubUsun(pl.PTX, dobre);
+      ZapisUdany(pl.PTX, ZapiszLubUsun(pl.PTX, dobre));
       KomunikatEdytora("UWAGA", "Zmieniono układ podporowy", "", "OK");
     }
   }

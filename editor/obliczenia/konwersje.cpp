@@ -22,7 +22,7 @@ namespace {
 
 void ZapiszSchematy(std::vector<TSchematObciazen>& war) {
   const PlikZadania& p = StanEdytora().Pliki().WAR;
-  for (std::size_t i = 0; i < war.size(); ++i) p.Zapisz(static_cast<std::int64_t>(i), war[i]);
+  for (std::size_t i = 0; i < war.size(); ++i) ZapisUdany(p, p.Zapisz(static_cast<std::int64_t>(i), war[i]));
 }
 
 // Node values of one case: the sum of the element values at each node
@@ -70,8 +70,8 @@ void PrzeliczTermike() {
   if (pl.TEO.Istnieje()) {
     std::vector<TTemperatura> teo;
     CzytajRekordy(pl.TEO, teo);
-    pl.TEO.Usun();
-    pl.TEM.ZapiszWszystkie(teo);
+    ZapisUdany(pl.TEO, pl.TEO.Usun());
+    ZapisUdany(pl.TEM, pl.TEM.ZapiszWszystkie(teo));
     for (auto& w : war)
       if (w.TemperaturyStare) w.Temperatury = 1;
     ZapiszSchematy(war);
@@ -84,8 +84,8 @@ void PrzeliczTermike() {
     for (std::int32_t k : ObecneSchematy(tew, N))
       for (const auto& r : tew)
         if (r.Schemat == k) tem.push_back(TTemperatura{r.Wezel, k, r.T, r.T});
-    pl.TEM.ZapiszWszystkie(tem);
-    pl.TEW.Usun();
+    ZapisUdany(pl.TEM, pl.TEM.ZapiszWszystkie(tem));
+    ZapisUdany(pl.TEW, pl.TEW.Usun());
     for (auto& w : war)
       if (w.TemperaturyStare) {
         w.TemperaturyStare = 0;
@@ -111,7 +111,7 @@ void PrzeliczTermike() {
         const double v = s.Wartosc(static_cast<std::int32_t>(j));
         if (v != 0) nowe.push_back(TTemperatura{static_cast<std::int32_t>(j), k, static_cast<float>(v), static_cast<float>(-v)});
       }
-      if (!nowe.empty()) pl.TEM.DopiszSurowe(nowe.data(), nowe.size());
+      if (!nowe.empty()) ZapisUdany(pl.TEM, pl.TEM.DopiszSurowe(nowe.data(), nowe.size()));
       double poprz = 0;
       for (std::size_t i = 0; i < e.ElementyPretowe.size(); ++i) {
         const TPret& p = e.ElementyPretowe[i];
@@ -120,7 +120,7 @@ void PrzeliczTermike() {
         poprz = m;
       }
     }
-    pl.TEB.Usun();
+    ZapisUdany(pl.TEB, pl.TEB.Usun());
     if (pl.TEM.Istnieje()) {
       for (std::int32_t k : obecne)
         if (k <= static_cast<std::int32_t>(war.size())) {
@@ -158,7 +158,7 @@ void PrzeliczTermike() {
         if (v != 0)
           nowe.push_back(TTemperatura{static_cast<std::int32_t>(j), k, static_cast<float>(v / 2), static_cast<float>(-v / 2)});
       }
-      if (!nowe.empty()) pl.TEM.DopiszSurowe(nowe.data(), nowe.size());
+      if (!nowe.empty()) ZapisUdany(pl.TEM, pl.TEM.DopiszSurowe(nowe.data(), nowe.size()));
       double poprz = 0;
       for (std::size_t i = 0; i < e.ElementyPlaskie.size(); ++i) {
         const TElementPlaski& el = e.ElementyPlaskie[i];
@@ -176,7 +176,7 @@ void PrzeliczTermike() {
         poprz = m;
       }
     }
-    pl.TEP.Usun();
+    ZapisUdany(pl.TEP, pl.TEP.Usun());
     if (pl.TEM.Istnieje()) {
       for (std::int32_t k : obecne)
         if (k <= static_cast<std::int32_t>(war.size())) {

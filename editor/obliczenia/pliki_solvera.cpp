@@ -51,23 +51,25 @@ struct DaneSolvera : KrokObliczen {
     return false;
   }
 
-  // The steps, in the order the driver calls them.
-  void ZapiszPlaskieSolvera();
-  void ZapiszPretySolvera();
-  void ZapiszWezlySolvera();
+  // The steps, in the order the driver calls them. A step that writes a
+  // file returns false when the write failed (the message was shown): the
+  // solver must not run on stale derived files.
+  bool ZapiszPlaskieSolvera();
+  bool ZapiszPretySolvera();
+  bool ZapiszWezlySolvera();
   bool SprawdzPodparciePoziome();
   void UstawKodyStopni();
-  void ZapiszNumeryRownan();
-  void UsunStareTemperatury();
+  bool ZapiszNumeryRownan();
+  bool UsunStareTemperatury();
 };
 
 // .PLS: the plane elements in solver numbering. The count is that of the
 // records written, so that the solver's positions agree with the file. The
 // corners that object hinges moved to added nodes are read back as the user
 // gave them.
-void DaneSolvera::ZapiszPlaskieSolvera() {
+bool DaneSolvera::ZapiszPlaskieSolvera() {
   h.LiczbaPlaskichSolvera = 0;
-  if (e.ElementyPlaskie.empty()) return;
+  if (e.ElementyPlaskie.empty()) return true;
   std::vector<TDaneSolveraPLS> pls;
   for (std::size_t j = 0; j < e.ElementyPlaskie.size(); ++j) {
     const TElementPlaski& el = e.ElementyPlaskie[j];
@@ -83,7 +85,7 @@ void DaneSolvera::ZapiszPlaskieSolvera() {
       }
     pls.push_back(rek);
   }
-  pl.PLS.ZapiszWszystkie(pls);
+  if (!ZapisUdany(pl.PLS, pl.PLS.ZapiszWszystkie(pls))) return false;
   h.LiczbaPlaskichSolvera = static_cast<std::int32_t>(pls.size());
   if (pl.PGO.Istnieje()) {
     std::vector<TElementPlaski> ply;
@@ -91,12 +93,13 @@ void DaneSolvera::ZapiszPlaskieSolvera() {
     if (static_cast<std::int32_t>(ply.size()) > std::max(h.LiczbaPlaskich, 0)) ply.resize(h.LiczbaPlaskich);
     e.ElementyPlaskie = std::move(ply);
   }
+  return true;
 }
 
 // .BES: the bars, stubs included, in solver numbering.
-void DaneSolvera::ZapiszPretySolvera() {
+bool DaneSolvera::ZapiszPretySolvera() {
   h.LiczbaPretowSolvera = 0;
-  if (e.ElementyPretowe.empty()) return;
+  if (e.ElementyPretowe.empty()) return true;
   std::vector<TDaneSolveraBES> bes;
   for (std::size_t j = 0; j < e.ElementyPretowe.size(); ++j) {
     const TPret& p = e.ElementyPretowe[j];
@@ -112,13 +115,14 @@ void DaneSolvera::ZapiszPretySolvera() {
     Przypisz(p.Wezel2, w[1]);
     bes.push_back(rek);
   }
-  pl.BES.ZapiszWszystkie(bes);
+  if (!ZapisUdany(pl.BES, pl.BES.ZapiszWszystkie(bes))) return false;
   h.LiczbaPretowSolvera = static_cast<std::int32_t>(bes.size());
+  return true;
 }
 
 // .WES: the solver's nodes through the inverse numbering, the user's nodes
 // moved by their imperfections.
-void DaneSolvera::ZapiszWezlySolvera() {
+bool DaneSolvera::ZapiszWezlySolvera() {
   std::vector<std::int32_t> model(n + 1, 0);
   for (std::int32_t j = 1; j <= nM; ++j)
     if (numer[j] >= 1 && numer[j] <= n) model[numer[j]] = j;
@@ -144,8 +148,9 @@ void DaneSolvera::ZapiszWezlySolvera() {
           break;
         }
   }
-  pl.WES.ZapiszWszystkie(wes);
+  if (!ZapisUdany(pl.WES, pl.WES.ZapiszWszystkie(wes))) return false;
   s.WezelPierwotny.clear();
+  return true;
 }
 
 // A model that nothing holds horizontally asks whether to go on (false: the
@@ -234,7 +239,7 @@ void DaneSolvera::UstawKodyStopni() {
 
 // .NUR: equation numbers in node order; a tied degree of freedom shares the
 // number of its partner.
-void DaneSolvera::ZapiszNumeryRownan() {
+bool DaneSolvera::ZapiszNumeryRownan() {
   std::int32_t liczba = 0;
   std::vector<TDaneSolveraNUR> nur(n);
   for (auto& r : nur)
@@ -252,24 +257,25 @@ void DaneSolvera::ZapiszNumeryRownan() {
       }
     }
   h.LiczbaRownan = liczba;
-  pl.NUR.ZapiszWszystkie(nur);
+  if (!ZapisUdany(pl.NUR, pl.NUR.ZapiszWszystkie(nur))) return false;
   s.WezlyElementow.clear();
   s.ZaleznosciWezlow.clear();
+  return true;
 }
 
 // Old-form temperatures: their files go and no load case names them.
-void DaneSolvera::UsunStareTemperatury() {
-  pl.TEB.Usun();
-  pl.TEP.Usun();
-  if (h.LiczbaSchematow <= 0) return;
+bool DaneSolvera::UsunStareTemperatury() {
+  if (!ZapisUdany(pl.TEB, pl.TEB.Usun()) || !ZapisUdany(pl.TEP, pl.TEP.Usun())) return false;
+  if (h.LiczbaSchematow <= 0) return true;
   std::vector<TSchematObciazen> war;
   CzytajRekordy(pl.WAR, war);
   const std::size_t m = std::min<std::size_t>(war.size(), h.LiczbaSchematow);
   for (std::size_t i = 0; i < m; ++i) {
     war[i].TemperaturyPretow = 0;
     war[i].TemperaturyPlyt = 0;
-    pl.WAR.Zapisz(static_cast<std::int64_t>(i), war[i]);
+    if (!ZapisUdany(pl.WAR, pl.WAR.Zapisz(static_cast<std::int64_t>(i), war[i]))) return false;
   }
+  return true;
 }
 
 }  // namespace
@@ -285,25 +291,20 @@ void ZapiszDaneDlaSolvera(bool& ok) {
     KomunikatEdytora("BŁĄD", "Źle zadane przeguby", "Usuń wyróżnione na czerwono", "OK");
     return;
   }
-  ok = true;
   DaneSolvera d{{e, s, h, e.Pliki()}};
   d.nM = static_cast<std::int32_t>(e.WspolrzedneWezlow.size());
   d.nU = std::clamp(h.LiczbaWezlow, 0, d.nM);
   d.numer.assign(d.nM + 1, 0);
-  d.ZapiszPlaskieSolvera();
-  d.ZapiszPretySolvera();
+  ok = false;
+  if (!d.ZapiszPlaskieSolvera() || !d.ZapiszPretySolvera()) return;
   d.n = std::max(h.LiczbaWezlowSolvera, 0);
-  d.ZapiszWezlySolvera();
-  if (!d.SprawdzPodparciePoziome()) {
-    ok = false;
-    return;
-  }
+  if (!d.ZapiszWezlySolvera() || !d.SprawdzPodparciePoziome()) return;
   d.UstawKodyStopni();
-  d.ZapiszNumeryRownan();
+  if (!d.ZapiszNumeryRownan()) return;
   h.LiczbaWezlowDodanych = d.nM - d.nU;
   h.LiczbaPretowDodanych = static_cast<std::int32_t>(e.ElementyPretowe.size()) - std::max(h.LiczbaPretow, 0);
   ZapiszNaglowekZadania();
-  d.UsunStareTemperatury();
+  ok = d.UsunStareTemperatury();
 }
 
 }  // namespace qd6::edytor

@@ -107,20 +107,22 @@ struct PodzialPretow : KrokObliczen {
 
   bool WNodze(std::int32_t w) const { return w >= 1 && w <= nU; }
 
-  // The steps, in the order the driver calls them.
+  // The steps, in the order the driver calls them. A step that writes a
+  // solver file returns false when the write failed (the message was
+  // shown): the solver must not run on stale derived files.
   bool PytajOPretachPrzegubowych();
-  void UzyteWezlyIZaleznosci();
+  bool UzyteWezlyIZaleznosci();
   void RozdzielPrzegubyPretow();
   void RozdzielKontakty();
-  void ZapiszWspolczynnikiZMS();
+  bool ZapiszWspolczynnikiZMS();
   void RozdzielPrzegubyLiniowe();
   void RozdzielPrzegubyObiektowe();
-  void PrzeniesTemperatury();
-  void ZapiszUkladyKIG();
-  void PrzeniesZmianyPretow();
+  bool PrzeniesTemperatury();
+  bool ZapiszUkladyKIG();
+  bool PrzeniesZmianyPretow();
   void NumerujWezlySolvera();
-  void ZapiszKodyStopniSwobody();
-  void PrzeniesObciazeniaLiniowe();
+  bool ZapiszKodyStopniSwobody();
+  bool PrzeniesObciazeniaLiniowe();
 };
 
 double DlugoscPreta(const TPret& p) {
@@ -174,7 +176,7 @@ bool PodzialPretow::PytajOPretachPrzegubowych() {
 
 // The nodes used by elements, and the stored dependency pairs between used
 // nodes; the derived files of an earlier calculation go.
-void PodzialPretow::UzyteWezlyIZaleznosci() {
+bool PodzialPretow::UzyteWezlyIZaleznosci() {
   uzyty.assign(nU + 1, 0);
   for (const TPret& p : e.ElementyPretowe) {
     if (p.Wezel1 <= 0) continue;
@@ -195,11 +197,10 @@ void PodzialPretow::UzyteWezlyIZaleznosci() {
   }
   h.LiczbaWezlowDodanych = 0;
   h.LiczbaUkladowKIG = 0;
-  pl.KIG.Usun();
-  pl.ZMS.Usun();
   s.UkladyPomocnicze.clear();
   s.PodzialyPretow.clear();
   s.WezelPierwotny.assign(nU, 0);
+  return ZapisUdany(pl.KIG, pl.KIG.Usun()) && ZapisUdany(pl.ZMS, pl.ZMS.Usun());
 }
 
 // Hinged bar ends: an added node at the end (moved along the bar when the
@@ -321,11 +322,10 @@ void PodzialPretow::RozdzielKontakty() {
 }
 
 // .ZMS: the stiffness factors, one record per model bar.
-void PodzialPretow::ZapiszWspolczynnikiZMS() {
-  if (saWspolczynniki) {
-    wspolczynniki.resize(e.ElementyPretowe.size(), TDaneSolveraZMS{0, 0});
-    pl.ZMS.ZapiszWszystkie(wspolczynniki);
-  }
+bool PodzialPretow::ZapiszWspolczynnikiZMS() {
+  if (!saWspolczynniki) return true;
+  wspolczynniki.resize(e.ElementyPretowe.size(), TDaneSolveraZMS{0, 0});
+  return ZapisUdany(pl.ZMS, pl.ZMS.ZapiszWszystkie(wspolczynniki));
 }
 
 // Line hinges of plates and walls: the elements on one side of the line get a
@@ -442,7 +442,7 @@ void PodzialPretow::RozdzielPrzegubyObiektowe() {
 
 // .TEN: temperatures carried over to the added nodes. The sign of a node
 // number (a difference across y′) stays on the copies.
-void PodzialPretow::PrzeniesTemperatury() {
+bool PodzialPretow::PrzeniesTemperatury() {
   if (pl.TEM.Istnieje()) {
     std::vector<TTemperatura> tem, ten;
     CzytajRekordy(pl.TEM, tem);
@@ -457,23 +457,22 @@ void PodzialPretow::PrzeniesTemperatury() {
           ten.push_back(kopia);
         }
     }
-    ZapiszLubUsun(pl.TEN, ten);
-  } else {
-    pl.TEN.Usun();
+    return ZapisUdany(pl.TEN, ZapiszLubUsun(pl.TEN, ten));
   }
+  return ZapisUdany(pl.TEN, pl.TEN.Usun());
 }
 
 // .KIG: the auxiliary node systems made by the steps above.
-void PodzialPretow::ZapiszUkladyKIG() {
-  if (!s.UkladyPomocnicze.empty()) {
-    pl.KIG.ZapiszWszystkie(s.UkladyPomocnicze);
-    h.LiczbaUkladowKIG = static_cast<std::int32_t>(s.UkladyPomocnicze.size());
-    s.UkladyPomocnicze.clear();
-  }
+bool PodzialPretow::ZapiszUkladyKIG() {
+  if (s.UkladyPomocnicze.empty()) return true;
+  if (!ZapisUdany(pl.KIG, pl.KIG.ZapiszWszystkie(s.UkladyPomocnicze))) return false;
+  h.LiczbaUkladowKIG = static_cast<std::int32_t>(s.UkladyPomocnicze.size());
+  s.UkladyPomocnicze.clear();
+  return true;
 }
 
 // .ZMC: per-case bar changes carried over to the stubs.
-void PodzialPretow::PrzeniesZmianyPretow() {
+bool PodzialPretow::PrzeniesZmianyPretow() {
   if (pl.ZMB.Istnieje()) {
     std::vector<TZmianaWSchemacie> zmb, zmc;
     CzytajRekordy(pl.ZMB, zmb);
@@ -485,10 +484,9 @@ void PodzialPretow::PrzeniesZmianyPretow() {
       for (const auto& [rodzic, stub] : s.PodzialyPretow)
         if (rodzic == z.Element) dodaj(TZmianaWSchemacie{stub, z.Schemat});
     }
-    ZapiszLubUsun(pl.ZMC, zmc);
-  } else {
-    pl.ZMC.Usun();
+    return ZapisUdany(pl.ZMC, ZapiszLubUsun(pl.ZMC, zmc));
   }
+  return ZapisUdany(pl.ZMC, pl.ZMC.Usun());
 }
 
 // Solver node numbers: the nodes used by elements, in model order.
@@ -512,7 +510,7 @@ void PodzialPretow::NumerujWezlySolvera() {
 
 // .ROW: the degrees of freedom each node lacks in the model type (a grillage
 // node coupled by a hinge keeps all of them).
-void PodzialPretow::ZapiszKodyStopniSwobody() {
+bool PodzialPretow::ZapiszKodyStopniSwobody() {
   const auto nM = static_cast<std::int32_t>(e.WspolrzedneWezlow.size());
   std::vector<std::uint8_t> ruszt(nM + 1, 0);
   if (TypModelu(h) == TypModeluZadania::Ruszt)
@@ -542,11 +540,11 @@ void PodzialPretow::ZapiszKodyStopniSwobody() {
     }
     if (h.TylkoTarcza) usun({1, 3, 4, 5});
   }
-  pl.ROW.ZapiszWszystkie(row);
+  return ZapisUdany(pl.ROW, pl.ROW.ZapiszWszystkie(row));
 }
 
 // .LIS: bar line loads carried over to the first stub of their bar.
-void PodzialPretow::PrzeniesObciazeniaLiniowe() {
+bool PodzialPretow::PrzeniesObciazeniaLiniowe() {
   if (pl.LIB.Istnieje()) {
     std::vector<TObcLiniowe> lib, lis;
     CzytajRekordy(pl.LIB, lib);
@@ -560,10 +558,9 @@ void PodzialPretow::PrzeniesObciazeniaLiniowe() {
           break;
         }
     }
-    ZapiszLubUsun(pl.LIS, lis);
-  } else {
-    pl.LIS.Usun();
+    return ZapisUdany(pl.LIS, ZapiszLubUsun(pl.LIS, lis));
   }
+  return ZapisUdany(pl.LIS, pl.LIS.Usun());
 }
 
 }  // namespace
@@ -581,19 +578,19 @@ void PodzielPretyZPrzegubami(bool& stop) {
 
   stop = d.PytajOPretachPrzegubowych();
   if (stop) return;
-  d.UzyteWezlyIZaleznosci();
+  // A derived file that was not written stops the command.
+  stop = true;
+  if (!d.UzyteWezlyIZaleznosci()) return;
   d.RozdzielPrzegubyPretow();
   d.RozdzielKontakty();
-  d.ZapiszWspolczynnikiZMS();
+  if (!d.ZapiszWspolczynnikiZMS()) return;
   d.RozdzielPrzegubyLiniowe();
   d.RozdzielPrzegubyObiektowe();
-  d.PrzeniesTemperatury();
-  d.ZapiszUkladyKIG();
-  d.PrzeniesZmianyPretow();
+  if (!d.PrzeniesTemperatury() || !d.ZapiszUkladyKIG() || !d.PrzeniesZmianyPretow()) return;
   d.NumerujWezlySolvera();
-  d.ZapiszKodyStopniSwobody();
-  d.PrzeniesObciazeniaLiniowe();
+  if (!d.ZapiszKodyStopniSwobody() || !d.PrzeniesObciazeniaLiniowe()) return;
   d.s.PodzialyPretow.clear();
+  stop = false;
 }
 
 }  // namespace qd6::edytor

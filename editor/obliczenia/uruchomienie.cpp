@@ -329,7 +329,7 @@ bool OdpowiedzNaKontrole(Edytor& e, KodKontroli kod, double najkrotszy) {
       return false;
     case KodKontroli::BrakOpisuPodloza:
       h.RodzajPodloza = 0;
-      e.Pliki().EGR.Usun();
+      ZapisUdany(e.Pliki().EGR, e.Pliki().EGR.Usun());
       KomunikatEdytora("BŁĄD", "Brak opisu podłoża", "Zadaj na nowo", "OK");
       return false;
     case KodKontroli::ObciazeniaCiagle:
@@ -495,14 +495,15 @@ bool WybierzRodzajObliczen(Edytor& e, StanObliczenEdytora& s, std::int32_t przed
   return true;
 }
 
-// The iterative analyses start every load case from its unit multipliers.
-void ZerujMnoznikiSchematow(Edytor& e) {
+// The iterative analyses start every load case from its unit multipliers;
+// false when the cases were not written (the message was shown).
+bool ZerujMnoznikiSchematow(Edytor& e) {
   PlikiZadania& pl = e.Pliki();
-  if (e.Naglowek().RodzajObliczen <= 1 || !pl.WAR.Istnieje()) return;
+  if (e.Naglowek().RodzajObliczen <= 1 || !pl.WAR.Istnieje()) return true;
   std::vector<TSchematObciazen> war;
   CzytajRekordy(pl.WAR, war);
   for (auto& w : war) w.Mnoznik[0] = w.Mnoznik[1] = w.Mnoznik[2] = 1.0f;
-  pl.WAR.ZapiszWszystkie(war);
+  return ZapisUdany(pl.WAR, pl.WAR.ZapiszWszystkie(war));
 }
 
 }  // namespace
@@ -535,19 +536,21 @@ void SprawdzIUruchomSolver() {
   // started on a set that a crash cut short refuses it.
   h.StanDanychSolvera = KompletWToku;
   if (!ZapiszNaglowekLubPokazBlad(pl)) return;
+  // After the split the model in memory holds added nodes and stub bars: a
+  // stop (a derived file not written, too) reads the user's model again.
   bool stop = false;
   PodzielPretyZPrzegubami(stop);
-  if (stop) return;
-  // After the split the model in memory holds added nodes and stub bars: a
-  // stop reads the user's model again.
+  if (stop) {
+    WczytajPonownie();
+    return;
+  }
   std::int32_t przed = 0, pasmo = 0;
   if (!SaPodpory(e, s) || !NumerujWezlyDoObliczen(e, s, przed, pasmo) || !WybierzRodzajObliczen(e, s, przed, pasmo)) {
     WczytajPonownie();
     return;
   }
-  ZerujMnoznikiSchematow(e);
   bool ok = false;
-  ZapiszDaneDlaSolvera(ok);
+  if (ZerujMnoznikiSchematow(e)) ZapiszDaneDlaSolvera(ok);
   if (!ok || !s.ZaznaczoneWezly.empty()) {
     WczytajPonownie();
     return;

@@ -28,7 +28,7 @@ void DokonczZamianeOsi() {
       std::swap(l.x1, l.y1);
       std::swap(l.x2, l.y2);
     }
-    for (std::size_t i = 0; i < cad.size(); ++i) pl.CAD.Zapisz(static_cast<std::int64_t>(i), cad[i]);
+    for (std::size_t i = 0; i < cad.size(); ++i) ZapisUdany(pl.CAD, pl.CAD.Zapisz(static_cast<std::int64_t>(i), cad[i]));
   }
   // 4. Mirrored nodes reverse the orientation of the plane elements.
   if (!e.ElementyPlaskie.empty()) {
@@ -77,7 +77,7 @@ void DokonczZamianeOsi() {
     std::vector<TSilaPola> spr;
     CzytajRekordy(pl.SPR, spr);
     for (auto& f : spr) std::swap(f.Punkt[0], f.Punkt[1]);
-    for (std::size_t i = 0; i < spr.size(); ++i) pl.SPR.Zapisz(static_cast<std::int64_t>(i), spr[i]);
+    for (std::size_t i = 0; i < spr.size(); ++i) ZapisUdany(pl.SPR, pl.SPR.Zapisz(static_cast<std::int64_t>(i), spr[i]));
   }
   // 8.
   if (StanObliczen().Okno.DopasujSzkic) StanObliczen().Okno.DopasujSzkic();

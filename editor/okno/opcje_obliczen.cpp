@@ -253,7 +253,7 @@ void TFormOblicz::IteracyjneClick() {
       w.Mnoznik[0] = w.Mnoznik[1] = w.Mnoznik[2] = 1.0f;
       if (h.RodzajPodloza != 1) w.Atrybut = 1;
     }
-    p.WAR.ZapiszWszystkie(war);
+    ZapisUdany(p.WAR, p.WAR.ZapiszWszystkie(war));
   }
   // 5.
   LabelLCzes.SetVisible(false);

@@ -163,7 +163,7 @@ void TFormDane::ZapiszJakoClick() {
       if (CzytajNaglowekZadania(kopia.Pliki.OGL, hk) == StanPliku::Ok) {
         hk.ZarysowanaPlyta = 1;
         hk.RodzajObliczen = 8;
-        qd6::ZapiszNaglowekZadania(kopia.Pliki.OGL, hk);
+        ZapisUdany(kopia.Pliki.OGL, qd6::ZapiszNaglowekZadania(kopia.Pliki.OGL, hk));
       }
     } else if (h.ZarysowanaPlyta) {
       if (CzytajNaglowekZadania(kopia.Pliki.OGL, hk) == StanPliku::Ok) {
@@ -171,7 +171,7 @@ void TFormDane::ZapiszJakoClick() {
         hk.RodzajObliczen = 0;
         hk.LiczbaSchematow = 0;
         hk.LiczbaWariantowDodanych = 0;
-        qd6::ZapiszNaglowekZadania(kopia.Pliki.OGL, hk);
+        ZapisUdany(kopia.Pliki.OGL, qd6::ZapiszNaglowekZadania(kopia.Pliki.OGL, hk));
       }
       for (const char* r : {"WAR", "ATR", "ZES", "DOD", "DRU", "SRU", "SKU", "LIB", "LIP", "CIS", "LIC",
                             "TEW", "TEM", "TEB", "TEP", "SKB", "SKP", "MON", "PRW", "TYW", "PRS"})

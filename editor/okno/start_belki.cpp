@@ -399,8 +399,8 @@ void UtworzBelkeZSzablonu(TFormDane& okno) {
         podpory = {Podpora(1, 2, {UX, UY}), Podpora(na + 1, 1, {UY}), Podpora(na + nb + 1, 1, {UY}),
                    Podpora(n, 1, {UY})};
     }
-    e.Pliki().TYP.ZapiszWszystkie(typy);
-    e.Pliki().POD.ZapiszWszystkie(podpory);
+    ZapisUdany(e.Pliki().TYP, e.Pliki().TYP.ZapiszWszystkie(typy));
+    ZapisUdany(e.Pliki().POD, e.Pliki().POD.ZapiszWszystkie(podpory));
     e.PodporyWezlow = podpory;
     h.LiczbaPodpor = static_cast<std::int32_t>(podpory.size());
     okno.PokazIkonyPodpor.SetChecked(true);
@@ -408,7 +408,7 @@ void UtworzBelkeZSzablonu(TFormDane& okno) {
       TTypPrzegubu t{};
       t.Rodzaj = 1;
       t.Zwolnione[5] = 1;
-      e.Pliki().TYG.ZapiszWszystkie(std::vector<TTypPrzegubu>{t});
+      ZapisUdany(e.Pliki().TYG, e.Pliki().TYG.ZapiszWszystkie(std::vector<TTypPrzegubu>{t}));
       e.ElementyPretowe[na - 1].Koniec2 = 1;
       h.PokazPrzeguby = 1;
     }

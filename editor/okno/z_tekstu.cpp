@@ -300,7 +300,7 @@ void TFormZtxt::Dolacz() {
       TPrzekroj s{};
       s.Nazwa.Ustaw("Nr: " + std::to_string(k));
       s.A = s.Jx = s.Jy = s.Jz = k;
-      e.Pliki().PRZ.Dopisz(s);
+      ZapisUdany(e.Pliki().PRZ, e.Pliki().PRZ.Dopisz(s));
     }
     ZapiszPrety();
   }
@@ -354,7 +354,7 @@ void TFormZtxt::Dolacz() {
     for (double g : plaskie_.Grubosci) {
       TGrubosc t{};
       t.h = g;
-      e.Pliki().GRU.Dopisz(t);
+      ZapisUdany(e.Pliki().GRU, e.Pliki().GRU.Dopisz(t));
     }
     e.LiczbaGrubosci = grubosciPrzed + static_cast<std::int32_t>(plaskie_.Grubosci.size());
     ZapiszPlaskie();

@@ -134,11 +134,11 @@ TEST_F(Cofanie, UndoJoinsEdgeLoadsAndDropsLoadsOfMissingElements) {
   c.Wezel2 = 3;
   c.Schemat = 1;
   c.Typ = 0;  // no type: dropped when the file is rewritten
-  E().Pliki().LIP.ZapiszWszystkie(std::vector<TObcLiniowe>{a, b, c});
+  EXPECT_EQ(E().Pliki().LIP.ZapiszWszystkie(std::vector<TObcLiniowe>{a, b, c}), StanPliku::Ok);
   TCisnienie p{};
   p.Element = 3;
   p.Typ = 1;
-  E().Pliki().CIS.ZapiszWszystkie(std::vector<TCisnienie>{p});
+  EXPECT_EQ(E().Pliki().CIS.ZapiszWszystkie(std::vector<TCisnienie>{p}), StanPliku::Ok);
   CofnijKrok();
   std::vector<TObcLiniowe> lip;
   CzytajRekordy(E().Pliki().LIP, lip);
@@ -174,7 +174,7 @@ TEST_F(Cofanie, AutosaveIsTakenAndRecoveredExactly) {
 
   // Later changes are lost by the recovery: the task is as it was saved.
   DodajPret(9);
-  e.Pliki().BEL.Usun();
+  EXPECT_EQ(e.Pliki().BEL.Usun(), StanPliku::Ok);
   odpowiedzi_ = {true};
   NowyStart();
   ASSERT_TRUE(CzytajNaglowekZadania());

@@ -87,45 +87,45 @@ class Model : public TestEdytora {
     TMaterial beton{};
     beton.Nazwa.Ustaw("Beton C20/25");
     beton.Rodzaj = 16;
-    pl.MAT.ZapiszWszystkie(std::vector<TMaterial>{m, beton});
+    EXPECT_EQ(pl.MAT.ZapiszWszystkie(std::vector<TMaterial>{m, beton}), StanPliku::Ok);
     TPrzekroj prz{};
     prz.Nazwa.Ustaw("IPE 200");
     prz.A = 28.5;
-    pl.PRZ.ZapiszWszystkie(std::vector<TPrzekroj>{prz});
+    EXPECT_EQ(pl.PRZ.ZapiszWszystkie(std::vector<TPrzekroj>{prz}), StanPliku::Ok);
     TGrubosc g1{}, g2{};
     g1.h = 0.2;
     g2.h = 0.3;
-    pl.GRU.ZapiszWszystkie(std::vector<TGrubosc>{g1, g2});
+    EXPECT_EQ(pl.GRU.ZapiszWszystkie(std::vector<TGrubosc>{g1, g2}), StanPliku::Ok);
     TTypPodpory typ{};
     UstawStopnieSwobody(typ, 10);
     typ.Rodzaj = 1;
     typ.Nazwa.Ustaw("Sztywna X/Y/Z");
-    pl.TYP.ZapiszWszystkie(std::vector<TTypPodpory>{typ});
+    EXPECT_EQ(pl.TYP.ZapiszWszystkie(std::vector<TTypPodpory>{typ}), StanPliku::Ok);
     TTypPrzegubu tyg{};
     tyg.Rodzaj = 1;
     tyg.Zwolnione[4] = tyg.Zwolnione[5] = 1;
-    pl.TYG.ZapiszWszystkie(std::vector<TTypPrzegubu>{tyg});
+    EXPECT_EQ(pl.TYG.ZapiszWszystkie(std::vector<TTypPrzegubu>{tyg}), StanPliku::Ok);
     TKoniecPreta kon{0.5, 0.001, 1};
-    pl.KON.ZapiszWszystkie(std::vector<TKoniecPreta>{kon});
+    EXPECT_EQ(pl.KON.ZapiszWszystkie(std::vector<TKoniecPreta>{kon}), StanPliku::Ok);
     TPrzegubLiniowy pgp{};
     pgp.Wezel = 5;
-    pl.PGP.ZapiszWszystkie(std::vector<TPrzegubLiniowy>{pgp});
+    EXPECT_EQ(pl.PGP.ZapiszWszystkie(std::vector<TPrzegubLiniowy>{pgp}), StanPliku::Ok);
     TPrzegubObiektowy pgo{};
     pgo.Wezel = 2;
     pgo.Element = 2;
     pgo.Typ = 1;
-    pl.PGO.ZapiszWszystkie(std::vector<TPrzegubObiektowy>{pgo});
-    pl.KIW.ZapiszWszystkie(e.UkladyWezlowZadania);
+    EXPECT_EQ(pl.PGO.ZapiszWszystkie(std::vector<TPrzegubObiektowy>{pgo}), StanPliku::Ok);
+    EXPECT_EQ(pl.KIW.ZapiszWszystkie(e.UkladyWezlowZadania), StanPliku::Ok);
     TTypLinii tyl{};
     tyl.Rodzaj = 1;
     tyl.PoczatekSily[2] = -5;
     tyl.KoniecSily[2] = -5;
-    pl.TYL.ZapiszWszystkie(std::vector<TTypLinii>{tyl});
+    EXPECT_EQ(pl.TYL.ZapiszWszystkie(std::vector<TTypLinii>{tyl}), StanPliku::Ok);
     TTypObcCiaglego tyc{};
     tyc.Rodzaj = 3;
     tyc.P[0] = 2.5f;
     tyc.P[1] = 0;
-    pl.TYC.ZapiszWszystkie(std::vector<TTypObcCiaglego>{tyc});
+    EXPECT_EQ(pl.TYC.ZapiszWszystkie(std::vector<TTypObcCiaglego>{tyc}), StanPliku::Ok);
     e.LiczbaMaterialow = 2;
     e.LiczbaPrzekrojow = 1;
     e.LiczbaGrubosci = 2;
@@ -249,7 +249,7 @@ TEST_F(Model, DamagedTasksAreRepairedOrReportedWithoutTouchingFiles) {
       {"bar naming a node beyond the count",
        [](PlikiZadania& pl) {
          TPret p = Pret(2, 99);
-         pl.BEL.Zapisz(0, p);
+         EXPECT_EQ(pl.BEL.Zapisz(0, p), StanPliku::Ok);
        },
        "Poprawiono przy czytaniu plik Test.BEL", 2, 2, 2, "Test.BEL"},
       {"truncated .BEL",
@@ -259,20 +259,20 @@ TEST_F(Model, DamagedTasksAreRepairedOrReportedWithoutTouchingFiles) {
        [](PlikiZadania& pl) {
          TPodpora p{};
          p.Wezel = 77;
-         pl.POD.Dopisz(p);
+         EXPECT_EQ(pl.POD.Dopisz(p), StanPliku::Ok);
        },
        "Zmieniono liczbę podpór", 3, 2, 2, "Test.POD"},
       {"two supports at one node",
        [](PlikiZadania& pl) {
          TPodpora p{};
          p.Wezel = 4;
-         pl.POD.Dopisz(p);
+         EXPECT_EQ(pl.POD.Dopisz(p), StanPliku::Ok);
        },
        "Zmieniono liczbę podpór", 3, 2, 2, "Test.POD"},
       {"element naming node 0 in its third slot",
        [](PlikiZadania& pl) {
          TElementPlaski el = Element(1, 2, 0);
-         pl.PLY.Zapisz(1, el);
+         EXPECT_EQ(pl.PLY.Zapisz(1, el), StanPliku::Ok);
        },
        "Zmieniono liczbę elementów powłokowych", 3, 1, 2, "Test.PLY"},
   };
@@ -327,9 +327,9 @@ TEST_F(Model, LoadOnARemovedBarIsNotRead) {
   E().ElementyPretowe[1].Wezel1 = -E().ElementyPretowe[1].Wezel1;
   ZapiszPrety();
   TObcLiniowe lib{};
-  E().Pliki().LIB.Czytaj(0, lib);
+  EXPECT_NE(E().Pliki().LIB.Czytaj(0, lib), StanPliku::Zniszczony);
   lib.Element = -2;  // removal disables the bar's line loads
-  E().Pliki().LIB.Zapisz(0, lib);
+  EXPECT_EQ(E().Pliki().LIB.Zapisz(0, lib), StanPliku::Ok);
   const auto przed = Migawka();
   E().AktualnySchemat = 1;
   ASSERT_TRUE(OtworzSchematObciazen(false));
@@ -358,7 +358,7 @@ TEST_F(Model, MissingNodeFileOrUnreadablePlaneElementsFail) {
 
 TEST_F(Model, NodeCoordinatesAndCountsAreCleaned) {
   E().Naglowek().LiczbaWezlow = 5;
-  E().Pliki().WEZ.ZapiszWszystkie(std::vector<TWezel>{{1e-12, 2e10, 3}, {1, 2, 3}});
+  EXPECT_EQ(E().Pliki().WEZ.ZapiszWszystkie(std::vector<TWezel>{{1e-12, 2e10, 3}, {1, 2, 3}}), StanPliku::Ok);
   std::filesystem::resize_file(Plik("WEZ"), 24 * 2 + 8);  // a part record reads as the origin
   ASSERT_TRUE(CzytajModel());
   ASSERT_EQ(E().LiczbaWezlow(), 3);
@@ -376,12 +376,12 @@ TEST_F(Model, ReferencesBeyondPropertyFilesAreClamped) {
   // .MAT with one record while bars use 1 and elements 2 (first set) and a
   // second-set 2 on one bar.
   TMaterial m{};
-  E().Pliki().MAT.ZapiszWszystkie(std::vector<TMaterial>{m});
+  EXPECT_EQ(E().Pliki().MAT.ZapiszWszystkie(std::vector<TMaterial>{m}), StanPliku::Ok);
   TPret b{};
-  E().Pliki().BEL.Czytaj(0, b);
+  EXPECT_NE(E().Pliki().BEL.Czytaj(0, b), StanPliku::Zniszczony);
   b.Material2 = 2;
-  E().Pliki().BEL.Zapisz(0, b);
-  E().Pliki().PRZ.Usun();
+  EXPECT_EQ(E().Pliki().BEL.Zapisz(0, b), StanPliku::Ok);
+  EXPECT_EQ(E().Pliki().PRZ.Usun(), StanPliku::Ok);
   ASSERT_TRUE(CzytajModel());
   EXPECT_EQ(E().LiczbaMaterialow, 1);
   EXPECT_EQ(E().ElementyPlaskie[0].Material, 1);
@@ -397,15 +397,15 @@ TEST_F(Model, PlaneElementsRecoveredFromSolverInput) {
   E().Naglowek().TypModelu = 9;
   E().Naglowek().LiczbaWezlow = 4;
   E().Naglowek().LiczbaPlaskichSolvera = 1;
-  E().Pliki().WEZ.ZapiszWszystkie(std::vector<TWezel>{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}});
+  EXPECT_EQ(E().Pliki().WEZ.ZapiszWszystkie(std::vector<TWezel>{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}), StanPliku::Ok);
   // Solver nodes 1..3 are model nodes 4, 2, 3.
   std::vector<std::uint8_t> wes(3 * 32, 0), pls(48, 0);
   const std::int32_t mapa[3] = {4, 2, 3};
   for (int i = 0; i < 3; ++i) std::memcpy(&wes[i * 32], &mapa[i], 4);
   const std::int32_t wezly[3] = {1, 2, 3};
   std::memcpy(&pls[4], wezly, 12);
-  E().Pliki().WES.ZapiszWszystkieSurowe(wes.data(), 3);
-  E().Pliki().PLS.ZapiszWszystkieSurowe(pls.data(), 1);
+  EXPECT_EQ(E().Pliki().WES.ZapiszWszystkieSurowe(wes.data(), 3), StanPliku::Ok);
+  EXPECT_EQ(E().Pliki().PLS.ZapiszWszystkieSurowe(pls.data(), 1), StanPliku::Ok);
   odpowiedzi_ = {true};
   ASSERT_TRUE(CzytajModel());
   EXPECT_EQ(komunikaty_[0].Linia2, "Odzyskać model?");
@@ -491,7 +491,7 @@ TEST_F(Model, GroupsSupportsAndThicknessGroups) {
   TPodpora p{};
   p.Wezel = 5;
   e.PodporyWezlow = {p};
-  e.Pliki().POD.ZapiszWszystkie(e.PodporyWezlow);
+  EXPECT_EQ(e.Pliki().POD.ZapiszWszystkie(e.PodporyWezlow), StanPliku::Ok);
   PrzepiszPodpory();
   EXPECT_FALSE(Istnieje("POD"));
   EXPECT_EQ(e.Naglowek().LiczbaPodpor, 0);

@@ -48,17 +48,17 @@ TEST_F(Schematy, FirstCaseCreatesCaseAndFactorFiles) {
   EXPECT_EQ(aen[0].GammaZmienne, 1.5);
   EXPECT_EQ(aen[0].Psi0, 0.7);
   TSchematObciazen s{};
-  E().Pliki().WAR.Czytaj(0, s);
+  EXPECT_NE(E().Pliki().WAR.Czytaj(0, s), StanPliku::Zniszczony);
   EXPECT_EQ(s.Mnoznik[0], 1.0f);
   EXPECT_EQ(s.Atrybut, 1);
 }
 
 TEST_F(Schematy, AppendingCaseFiveFillsTheFactorsOfTheMissingCases) {
   std::vector<TSchematObciazen> war(4, NowyRekordSchematu());
-  E().Pliki().WAR.ZapiszWszystkie(war);
+  EXPECT_EQ(E().Pliki().WAR.ZapiszWszystkie(war), StanPliku::Ok);
   E().Naglowek().LiczbaSchematow = 4;
   TWspolczynnikiEN w{1.2, 0, 1.4, 0};
-  E().Pliki().AEN.ZapiszWszystkie(std::vector<TWspolczynnikiEN>{w, w});
+  EXPECT_EQ(E().Pliki().AEN.ZapiszWszystkie(std::vector<TWspolczynnikiEN>{w, w}), StanPliku::Ok);
   ASSERT_TRUE(OtworzSchematObciazen(true));
   EXPECT_EQ(E().AktualnySchemat, 5);
   E().BiezacySchemat.Sejsmiczny = 1;
@@ -71,7 +71,7 @@ TEST_F(Schematy, AppendingCaseFiveFillsTheFactorsOfTheMissingCases) {
   EXPECT_EQ(aen[1].Ksi, 0.85);        // 0 defaulted
   EXPECT_EQ(aen[4].GammaZmienne, 1.5);
   TSchematObciazen s{};
-  E().Pliki().WAR.Czytaj(4, s);
+  EXPECT_NE(E().Pliki().WAR.Czytaj(4, s), StanPliku::Zniszczony);
   EXPECT_EQ(s.Atrybut, 2);  // a new seismic case is variable
   EXPECT_EQ(s.SilySkupione, 1);
   EXPECT_EQ(E().Naglowek().LiczbaSchematow, 5);
@@ -80,9 +80,9 @@ TEST_F(Schematy, AppendingCaseFiveFillsTheFactorsOfTheMissingCases) {
 TEST_F(Schematy, WritersKeepTheFileGroupedByCase) {
   std::vector<TSchematObciazen> war(3, NowyRekordSchematu());
   for (auto& s : war) s.SilySkupione = 1;
-  E().Pliki().WAR.ZapiszWszystkie(war);
+  EXPECT_EQ(E().Pliki().WAR.ZapiszWszystkie(war), StanPliku::Ok);
   E().Naglowek().LiczbaSchematow = 3;
-  E().Pliki().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(1, 1, 1), Sila(2, 2, 2), Sila(3, 3, 3)});
+  EXPECT_EQ(E().Pliki().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(1, 1, 1), Sila(2, 2, 2), Sila(3, 3, 3)}), StanPliku::Ok);
   E().AktualnySchemat = 2;
   ASSERT_TRUE(OtworzSchematObciazen(false));
   ASSERT_EQ(E().Obciazenia.SilySkupione.size(), 1u);
@@ -103,10 +103,10 @@ TEST_F(Schematy, WritersKeepTheFileGroupedByCase) {
 TEST_F(Schematy, RepeatedAndZeroPointForcesAreRepaired) {
   TSchematObciazen s = NowyRekordSchematu();
   s.SilySkupione = 1;
-  E().Pliki().WAR.ZapiszWszystkie(std::vector<TSchematObciazen>{s});
+  EXPECT_EQ(E().Pliki().WAR.ZapiszWszystkie(std::vector<TSchematObciazen>{s}), StanPliku::Ok);
   E().Naglowek().LiczbaSchematow = 1;
-  E().Pliki().SKU.ZapiszWszystkie(
-      std::vector<TSilaSkupiona>{Sila(7, 1, 1), Sila(2, 1, 0), Sila(7, 1, 9), Sila(20, 1, 1)});
+  EXPECT_EQ(E().Pliki().SKU.ZapiszWszystkie(
+      std::vector<TSilaSkupiona>{Sila(7, 1, 1), Sila(2, 1, 0), Sila(7, 1, 9), Sila(20, 1, 1)}), StanPliku::Ok);
   E().AktualnySchemat = 1;
   ASSERT_TRUE(OtworzSchematObciazen(false));
   EXPECT_TRUE(BylKomunikat("Są wielokrotne siły węzłowe"));
@@ -125,11 +125,11 @@ TEST_F(Schematy, PressureTypesMissingFromTheirFile) {
   E().ElementyPlaskie.resize(2);
   TSchematObciazen s = NowyRekordSchematu();
   s.Ciagle = 1;
-  E().Pliki().WAR.ZapiszWszystkie(std::vector<TSchematObciazen>{s});
+  EXPECT_EQ(E().Pliki().WAR.ZapiszWszystkie(std::vector<TSchematObciazen>{s}), StanPliku::Ok);
   E().Naglowek().LiczbaSchematow = 1;
   TCisnienie c{1, 1, 3, {}, 0};
-  E().Pliki().CIS.ZapiszWszystkie(std::vector<TCisnienie>{c});
-  E().Pliki().TYC.ZapiszWszystkie(std::vector<TTypObcCiaglego>(2));
+  EXPECT_EQ(E().Pliki().CIS.ZapiszWszystkie(std::vector<TCisnienie>{c}), StanPliku::Ok);
+  EXPECT_EQ(E().Pliki().TYC.ZapiszWszystkie(std::vector<TTypObcCiaglego>(2)), StanPliku::Ok);
   E().AktualnySchemat = 1;
   ASSERT_TRUE(OtworzSchematObciazen(false));
   EXPECT_TRUE(BylKomunikat("Błędy w opisie obc.ciągłych"));

@@ -44,7 +44,7 @@ TEST_F(Typy, EqualSupportTypesAreStoredOnce) {
 TEST_F(Typy, UnusedSupportTypesAreRemovedAndSupportsRenumbered) {
   std::vector<TTypPodpory> typy(4);
   for (int i = 0; i < 4; ++i) typy[i].Rodzaj = static_cast<std::uint8_t>(i + 1);
-  E().Pliki().TYP.ZapiszWszystkie(typy);
+  EXPECT_EQ(E().Pliki().TYP.ZapiszWszystkie(typy), StanPliku::Ok);
   TPodpora a{}, b{};
   a.Wezel = 1;
   a.Typ = 2;
@@ -86,7 +86,7 @@ TEST_F(Typy, HingeTypesAndEndZones) {
 TEST_F(Typy, UnusedHingeTypesAreRemoved) {
   std::vector<TTypPrzegubu> typy(3);
   for (int i = 0; i < 3; ++i) typy[i].Odleglosc = static_cast<float>(i);
-  E().Pliki().TYG.ZapiszWszystkie(typy);
+  EXPECT_EQ(E().Pliki().TYG.ZapiszWszystkie(typy), StanPliku::Ok);
   TPret a{}, b{};
   a.Koniec1 = 1;
   b.Koniec2 = 3;
@@ -105,7 +105,7 @@ TEST_F(Typy, LineHingesOutsideTheModelDisappearAtTheNextWrite) {
   TPrzegubLiniowy p{}, q{};
   p.Wezel = 120;
   q.Wezel = 7;
-  E().Pliki().PGP.ZapiszWszystkie(std::vector<TPrzegubLiniowy>{p, q});
+  EXPECT_EQ(E().Pliki().PGP.ZapiszWszystkie(std::vector<TPrzegubLiniowy>{p, q}), StanPliku::Ok);
   CzytajPrzegubyWezlowe(false);
   ASSERT_EQ(E().PrzegubyLiniowe.size(), 1u);
   E().PrzegubyLiniowe[0].Wezel = 0;  // deleted in memory

@@ -252,9 +252,9 @@ bool UsunDaneDrewna(bool zapytaj) {
       r.KlasaTrwania = 0;
       r.Psi.Ustaw("");
     }
-    plikWar.ZapiszWszystkie(war);
+    ZapisUdany(plikWar, plikWar.ZapiszWszystkie(war));
   }
-  for (const char* ext : {"DDR", "DIN", "WDR"}) w.Plik(ext, 1).Usun();
+  for (const char* ext : {"DDR", "DIN", "WDR"}) UsunPlik(w.Plik(ext, 1));
   w.Drewno.DaneDrewna.clear();
   w.Drewno.TrybDrewna = false;
   if (w.Drewno.Okno.Odrysuj) w.Drewno.Okno.Odrysuj();

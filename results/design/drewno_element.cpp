@@ -291,7 +291,7 @@ void NaglowekRaportuDr(const std::string& opis) {
   }
   DodajWierszListy(w.BuforListy, "  Przekrój nr: " + std::to_string(d.NumerPrzekroju) + " (" + d.Przekroj.Nazwa + ")   ");
   TMaterial mat{};
-  w.Plik("MAT", sizeof(TMaterial)).Czytaj(d.MaterialProjektowy - 1, mat);
+  OdczytUdany(w.Plik("MAT", sizeof(TMaterial)), w.Plik("MAT", sizeof(TMaterial)).Czytaj(d.MaterialProjektowy - 1, mat));
   const std::string nazwa = mat.Nazwa.Tekst();
   DodajWierszListy(w.BuforListy, "  " + nazwa + " (" + mat.Norma.Tekst() + ")");
   if (nazwa.find("GL") != std::string::npos && dane.KlasaCzesci2 != 0) {

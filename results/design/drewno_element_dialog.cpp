@@ -498,7 +498,7 @@ void TFormWymiarDr::SpeedButtonListaClick() {
   Wyniki& w = Stan();
   const TElementDrewniany& e = w.Drewno.Element;
   std::vector<TSchematObciazen> war;
-  w.Plik("WAR", sizeof(TSchematObciazen)).CzytajWszystkie(war);
+  CzytajPlik(w.Plik("WAR", sizeof(TSchematObciazen)), war);
   auto wiersze = [&](const std::vector<TSkladnikObwiedni>& lista, std::vector<std::string>& out) {
     for (const TSkladnikObwiedni& s : lista)
       out.push_back(std::to_string(s.Wariant) + ". " +

@@ -33,7 +33,7 @@ std::string OpisWariantu(std::int32_t v, const TSchematObciazen& r) {
 void CzytajRekordyWariantow() {
   Wyniki& w = Stan();
   auto& r = w.Drewno.RekordyWariantow;
-  w.Plik("WAR", sizeof(TSchematObciazen)).CzytajWszystkie(r);
+  CzytajPlik(w.Plik("WAR", sizeof(TSchematObciazen)), r);
   const std::size_t n = static_cast<std::size_t>(std::max(0, w.LiczbaWariantow()));
   if (r.size() > n) r.resize(n);
 }
@@ -477,7 +477,7 @@ void TFormStaleDr::LabelKrokClick() {
 
 void TFormStaleDr::RadioButtonOdNowaClick() {
   if (Komunikat("PYTANIE", "Usunąć plik z dokumentacją", "", "Tak", "Nie")) {
-    Stan().Plik("WDR", 1).Usun();
+    UsunPlik(Stan().Plik("WDR", 1));
     LabelLiczba.SetVisible(false);
     RadioButtonOdNowa.SetEnabled(false);
     RadioButtonDopisac.SetEnabled(false);

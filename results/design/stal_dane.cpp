@@ -96,13 +96,13 @@ void CzytajDaneStali(Wyniki& w) {
   const PlikZadania dse = w.Plik("DSE", sizeof(TDaneStaliEN));
   if (dst.Istnieje()) {
     std::vector<TDaneStaliPN> r;
-    dst.CzytajWszystkie(r);
+    CzytajPlik(dst, r);
     bool zniszczony = false;
     for (const TDaneStaliPN& d : r)
       if (d.Gatunek > GatunekInnyPN) zniszczony = true;
     if (zniszczony) {
-      dst.Usun();
-      dse.Usun();
+      UsunPlik(dst);
+      UsunPlik(dse);
       s.DaneStaliPN.clear();
       s.DaneStaliEN.clear();
     } else if (s.DaneStaliPN.empty()) {
@@ -111,12 +111,12 @@ void CzytajDaneStali(Wyniki& w) {
   }
   if (s.NormaStaliEN && s.DaneStaliEN.empty() && dse.Istnieje()) {
     std::vector<TDaneStaliEN> r;
-    dse.CzytajWszystkie(r);
+    CzytajPlik(dse, r);
     bool zniszczony = false;
     for (const TDaneStaliEN& d : r)
       if (d.Gatunek > GatunekInnyEN) zniszczony = true;
     if (zniszczony)
-      dse.Usun();
+      UsunPlik(dse);
     else
       s.DaneStaliEN = r;
   }
@@ -170,7 +170,7 @@ void UsunNiezgodneDaneStali(Wyniki& w) {
     const PlikZadania p = w.Plik(ext, rozmiar);
     std::int64_t k = 0;
     const StanPliku st = p.LiczbaRekordow(k);
-    if (st != StanPliku::Brak && (st != StanPliku::Ok || k != n)) p.Usun();
+    if (st != StanPliku::Brak && (st != StanPliku::Ok || k != n)) UsunPlik(p);
   }
 }
 
@@ -198,7 +198,7 @@ bool CzytajMiejsceStalPow(const Wyniki& w, std::int32_t miejsce, TDaneStaliPowlo
 bool ZapiszMiejsceStalPow(const Wyniki& w, std::int32_t miejsce, const TDaneStaliPowloki& r) {
   const PlikZadania stp = w.Plik("STP", sizeof(TDaneStaliPowloki));
   std::int64_t n = 0;
-  stp.LiczbaRekordow(n);
+  OdczytUdany(stp, stp.LiczbaRekordow(n));
   std::int64_t nr = miejsce <= 0 ? 0 : miejsce - 1;
   if (nr > n) nr = n;
   return stp.ZapiszRekordSurowy(nr, &r) == StanPliku::Ok;

@@ -46,7 +46,7 @@ bool CzekajNaZwrot(const std::string& skv, bool& zaakceptowano) {
   }
   const auto pelny = Zegar::now() + std::chrono::milliseconds(2592);
   while (platform::FileSize(skv) <= 0 && Zegar::now() < pelny) std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  CzytajZwrotSekvio(skv, zaakceptowano);
+  OdczytUdany(PlikZadania(skv, 1), CzytajZwrotSekvio(skv, zaakceptowano));
   platform::RemoveFile(skv);
   return true;
 }
@@ -210,7 +210,7 @@ void TFormWynikSt::FormActivate() {
   if (Sufler().PokazSuflera) PokazOpisHasla(1, Drewno ? "Drewno/Nośność elementu" : "Stal/Nośność elementu");
   SpeedButtonZapis.SetHint(Drewno ? "Zapis przekroju do pliku .DTX" : "Zapis przekroju do pliku .STX");
   std::vector<TPrzekroj> prz;
-  w.Plik("PRZ", sizeof(TPrzekroj)).CzytajWszystkie(prz);
+  CzytajPlik(w.Plik("PRZ", sizeof(TPrzekroj)), prz);
   ComboBoxPrz.Items().Clear();
   for (std::size_t i = 0; i < prz.size(); ++i) ComboBoxPrz.Items().Add(std::to_string(i + 1) + "." + prz[i].Nazwa.Tekst());
   ComboBoxPrz.SetItemIndex(prz.empty() ? -1 : 0);
@@ -256,7 +256,7 @@ void TFormWynikSt::ZmienPrzekrojeBarow(std::int32_t poprzedni, bool zBelkami) {
     const std::int32_t k = NumerPretaModelu(w, p);
     if (k >= 1 && k <= static_cast<std::int32_t>(rek.size())) rek[k - 1].Przekroj = nowy;
   }
-  bel.ZapiszWszystkie(rek);
+  ZapisUdany(bel, bel.ZapiszWszystkie(rek));
 }
 
 bool TFormWynikSt::WczytajPrzekrojZPliku(const std::string& plik) {

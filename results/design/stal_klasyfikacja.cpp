@@ -229,7 +229,7 @@ void KlasyfikujPrzekroje(Wyniki& w) {
   if (!s.PrzekrojeKlasy3.empty() && s.PokazKlase3) {
     std::sort(s.PrzekrojeKlasy3.begin(), s.PrzekrojeKlasy3.end());
     std::vector<TPrzekroj> prz;
-    w.Plik("PRZ", sizeof(TPrzekroj)).CzytajWszystkie(prz);
+    CzytajPlik(w.Plik("PRZ", sizeof(TPrzekroj)), prz);
     std::vector<std::string> linie;
     for (std::int32_t n : s.PrzekrojeKlasy3)
       linie.push_back(std::to_string(n) + ". " +

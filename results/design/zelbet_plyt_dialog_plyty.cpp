@@ -605,7 +605,7 @@ void TFormDaneZelb::FormActivate() {
   if (Sufler().PokazSuflera) PokazOpisHasla(1, "Żelbet/Wymiarowanie płyt");
   if (w.NaglowekZadania.RodzajPlyty == 2) {
     std::vector<TGrubosc> gru;
-    w.Plik("GRU", sizeof(TGrubosc)).CzytajWszystkie(gru);
+    CzytajPlik(w.Plik("GRU", sizeof(TGrubosc)), gru);
     for (const TGrubosc& g : gru)
       if (g.Wartosc32 > 0) {
         Komunikat("UWAGA", "Grubość prefabrykatu (" + G4(g.Wartosc32 * 1000) + "mm)");

@@ -18,7 +18,7 @@ std::string Mpa(double v) { return G4(v) + " MPa"; }
 void WypelnijListeWariantow(ui::ComboBox& lista, const std::string& separator) {
   const Wyniki& w = Stan();
   std::vector<TSchematObciazen> war;
-  w.Plik("WAR", sizeof(TSchematObciazen)).CzytajWszystkie(war);
+  CzytajPlik(w.Plik("WAR", sizeof(TSchematObciazen)), war);
   lista.Items().Clear();
   const std::int32_t B = w.LiczbaBazowych(), V = w.LiczbaWariantow();
   for (std::int32_t v = 1; v <= V; ++v) {
@@ -223,7 +223,7 @@ bool PotwierdzNoweObliczenie() {
   if (!PlikZestawow().Istnieje() || LiczbaZestawow() < w.ZelbetPlyt.NrMiejsca) return true;
   if (!Komunikat("PYTANIE", "Obliczyć na nowo zbrojenie?", "", "Tak", "Nie")) return false;
   if (w.Plik("WZB", 16).Istnieje()) {
-    w.Plik("WZB", 16).Usun();
+    UsunPlik(w.Plik("WZB", 16));
     w.WlasnaLegendaZbrojenia.clear();
   }
   return true;

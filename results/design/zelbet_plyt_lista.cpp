@@ -76,7 +76,7 @@ std::string Ekspozycja(int k) { return k >= 0 && k <= 10 ? kEkspozycja[k] : ""; 
 
 std::string NazwaWariantu(std::int32_t v) {
   std::vector<TSchematObciazen> war;
-  Stan().Plik("WAR", sizeof(TSchematObciazen)).CzytajWszystkie(war);
+  CzytajPlik(Stan().Plik("WAR", sizeof(TSchematObciazen)), war);
   return v >= 1 && v <= static_cast<std::int32_t>(war.size()) ? war[v - 1].Nazwa.Tekst() : "";
 }
 
@@ -447,7 +447,7 @@ void ListaZbrojenia(std::uint8_t miejsce) {
 
   // 2. Thicknesses of the groups.
   std::vector<TGrubosc> gru;
-  w.Plik("GRU", sizeof(TGrubosc)).CzytajWszystkie(gru);
+  CzytajPlik(w.Plik("GRU", sizeof(TGrubosc)), gru);
   auto grubosc = [&](std::uint8_t g) {
     if (g < 1 || g > gru.size()) return 0.0;
     return gru[g - 1].h > 0 ? gru[g - 1].h : gru[g - 1].C;
@@ -466,7 +466,7 @@ void ListaZbrojenia(std::uint8_t miejsce) {
   const std::uint8_t typ = w.TypModelu();
   auto czytaj104 = [&](const char* ext) {
     std::vector<TZbrojeniePlyty> r;
-    w.Plik(ext, sizeof(TZbrojeniePlyty)).CzytajWszystkie(r);
+    CzytajPlik(w.Plik(ext, sizeof(TZbrojeniePlyty)), r);
     return r;
   };
   if (typ == 8) {
@@ -506,7 +506,7 @@ void ListaZbrojenia(std::uint8_t miejsce) {
     }
   } else if (typ == 10) {
     std::vector<TZbrojeniePowloki> zb3;
-    w.Plik("ZB3", sizeof(TZbrojeniePowloki)).CzytajWszystkie(zb3);
+    CzytajPlik(w.Plik("ZB3", sizeof(TZbrojeniePowloki)), zb3);
     for (std::size_t k = od; k <= doo && k <= zestawy.size(); ++k) {
       l.R = zestawy[k - 1];
       static const char* const k1[4] = {"X", "R", "O", "O"};

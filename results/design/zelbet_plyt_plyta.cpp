@@ -23,7 +23,7 @@ void PrzebudujGrubosciElementow(bool sredniaRekordu) {
   Wyniki& w = Stan();
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
   std::vector<TGrubosc> gru;
-  w.Plik("GRU", sizeof(TGrubosc)).CzytajWszystkie(gru);
+  CzytajPlik(w.Plik("GRU", sizeof(TGrubosc)), gru);
   s.GrubosciElementow.resize(gru.size(), std::array<double, 6>{});
   for (std::size_t g = 0; g < gru.size(); ++g) {
     auto& e = s.GrubosciElementow[g];
@@ -142,7 +142,7 @@ void ZbrojPlyte() {
     s.ZbrojenieWPunktach.assign(static_cast<std::size_t>(E), TZbrojeniePlyty{});
     const std::string ext = wyjatkowe && w.Plik("ZBK", 104).Istnieje() ? "ZBK" : "ZBP";
     std::vector<TZbrojeniePlyty> r;
-    w.Plik(ext, sizeof(TZbrojeniePlyty)).CzytajWszystkie(r);
+    CzytajPlik(w.Plik(ext, sizeof(TZbrojeniePlyty)), r);
     std::copy_n(r.begin(), std::min(r.size(), s.ZbrojenieWPunktach.size()), s.ZbrojenieWPunktach.begin());
   };
   auto miejscePierwsze = [&]() {
@@ -174,7 +174,7 @@ void ZbrojPlyte() {
   // 5. An empty set file goes; Fcm and Ecm of the history table.
   const bool saZestawy = PlikZestawow().Istnieje();
   if (saZestawy && LiczbaZestawow() == 0) {
-    PlikZestawow().Usun();
+    UsunPlik(PlikZestawow());
     miejscePierwsze();
   } else if (saZestawy) {
     std::vector<std::uint8_t> miejsca;
@@ -188,7 +188,7 @@ void ZbrojPlyte() {
     const std::int32_t G = s.LiczbaGrubosciHistorii, m = s.MaterialBiezacy;
     for (std::int32_t g = 1; g <= G && m >= 1 && m <= s.LiczbaMaterialowHistorii; ++g)
       if (s.DaneHistoriiObciazen[static_cast<std::size_t>((m - 1) * G + (g - 1))][2] > 0 && !HistoriaObciazenRysy(m, g)) {
-        w.Plik("RYP", sizeof(TRysaPlyty)).Usun();
+        UsunPlik(w.Plik("RYP", sizeof(TRysaPlyty)));
         return;
       }
   }
@@ -203,7 +203,7 @@ void ZbrojPlyte() {
   }
   if (!en && z.RysaGora) {
     std::vector<TSchematObciazen> war;
-    w.Plik("WAR", sizeof(TSchematObciazen)).CzytajWszystkie(war);
+    CzytajPlik(w.Plik("WAR", sizeof(TSchematObciazen)), war);
     std::int32_t grawitacja = 0;
     for (std::size_t i = 0; i < war.size() && i < static_cast<std::size_t>(w.LiczbaWariantow()); ++i)
       if (war[i].Grawitacja[2] != 0) {
@@ -233,7 +233,7 @@ void ZbrojPlyte() {
       Komunikat("UWAGA", "Usuń zupełnie zbrojenie", "i zadaj na nowo");
       return;
     }
-    PlikZestawow().ZapiszWszystkie(zestawy);
+    ZapisUdany(PlikZestawow(), PlikZestawow().ZapiszWszystkie(zestawy));
     z = zestawy[static_cast<std::size_t>(std::clamp<std::int32_t>(s.NrMiejsca, 1, static_cast<std::int32_t>(zestawy.size())) - 1)];
     if (std::find(z.Stal, z.Stal + 4, 0) != z.Stal + 4) {
       for (int k = 0; k < 4; ++k) {
@@ -320,7 +320,7 @@ void ZbrojPlyte() {
     DodajWkladkiMiejsc(miejsca, [&](std::size_t i) { return s.ZbrojenieWPunktach[i].Pola; });
   }
   // 16. The results.
-  w.Plik("ZBP", sizeof(TZbrojeniePlyty)).ZapiszWszystkie(s.ZbrojenieWPunktach);
+  ZapisUdany(w.Plik("ZBP", sizeof(TZbrojeniePlyty)), w.Plik("ZBP", sizeof(TZbrojeniePlyty)).ZapiszWszystkie(s.ZbrojenieWPunktach));
   UstawPrzeliczZbrojenie(false);
   ZapiszNaglowekZadania();
 

@@ -38,7 +38,7 @@ bool CzytajWynikiElementow(const char* ext) {
   PlikZadania plik = w.Plik(ext, sizeof(TZbrojeniePlyty));
   if (!plik.Istnieje()) return false;
   std::vector<TZbrojeniePlyty> r;
-  plik.CzytajWszystkie(r);
+  CzytajPlik(plik, r);
   const std::size_t E = s.ZbrojenieWPunktach.size();
   std::copy_n(r.begin(), std::min(r.size(), E), s.ZbrojenieWPunktach.begin());
   for (std::size_t i = 0; i < E && i < w.WidocznePlaskie.size(); ++i)
@@ -291,7 +291,7 @@ void NoweMiejsceZbrojenia() {
   }
   if (s.SzerokoscBelki > 0 && grubosc >= 1) {
     std::vector<TGrubosc> gru;
-    w.Plik("GRU", sizeof(TGrubosc)).CzytajWszystkie(gru);
+    CzytajPlik(w.Plik("GRU", sizeof(TGrubosc)), gru);
     if (grubosc <= gru.size()) s.WysokoscBelki = static_cast<std::int32_t>(std::lround(gru[grubosc - 1].h * 100));
   }
 }
@@ -301,7 +301,7 @@ void ZmienWariantZbrojenia(std::int32_t wariant) {
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
   std::vector<TZbrojenieObszaru> zestawy = CzytajZestawy();
   for (TZbrojenieObszaru& z : zestawy) z.Wariant = static_cast<std::uint8_t>(wariant);
-  PlikZestawow().ZapiszWszystkie(zestawy);
+  ZapisUdany(PlikZestawow(), PlikZestawow().ZapiszWszystkie(zestawy));
   s.AktualneDaneZelb.Wariant = static_cast<std::uint8_t>(wariant);
   s.ZbrojenieWPunktach.clear();
   UstawPrzeliczZbrojenie(true);

@@ -76,7 +76,7 @@ void ZbrojPowloke() {
   std::vector<TZbrojeniePowloki> rek(static_cast<std::size_t>(E), TZbrojeniePowloki{});
   {
     std::vector<TZbrojeniePowloki> r;
-    w.Plik("ZB3", sizeof(TZbrojeniePowloki)).CzytajWszystkie(r);
+    CzytajPlik(w.Plik("ZB3", sizeof(TZbrojeniePowloki)), r);
     std::copy_n(r.begin(), std::min(r.size(), rek.size()), rek.begin());
   }
   // 5. The set and the load basis.
@@ -194,8 +194,8 @@ void ZbrojPowloke() {
   // 9. An axis node that no longer exists voids the shell's design.
   if (bladOsi) {
     Komunikat("UWAGA", "Zadaj na nowo zbrojenie");
-    PlikZestawow().Usun();
-    w.Plik("ZB3", sizeof(TZbrojeniePowloki)).Usun();
+    UsunPlik(PlikZestawow());
+    UsunPlik(w.Plik("ZB3", sizeof(TZbrojeniePowloki)));
     s.ZbrojenieWPunktach.clear();
     return;
   }
@@ -207,7 +207,7 @@ void ZbrojPowloke() {
     DodajWkladkiMiejsc(miejsca, [&](std::size_t i) { return rek[i].Pola; });
   }
   // 11. The results.
-  w.Plik("ZB3", sizeof(TZbrojeniePowloki)).ZapiszWszystkie(rek);
+  ZapisUdany(w.Plik("ZB3", sizeof(TZbrojeniePowloki)), w.Plik("ZB3", sizeof(TZbrojeniePowloki)).ZapiszWszystkie(rek));
   bool zginanie = false;
   for (const TZbrojeniePowloki& r : rek)
     for (int k = 0; k < 4; ++k)

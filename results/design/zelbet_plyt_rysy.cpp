@@ -29,11 +29,11 @@ void UporzadkujCzasyRysy(TRysaPlyty& r, const std::string& e, std::int32_t nr) {
     TRysaPowloki p{};
     if (plik.Czytaj(nr - 1, p) != StanPliku::Ok) return;
     p.Plyta = r;
-    plik.Zapisz(nr - 1, p);
+    ZapisUdany(plik, plik.Zapisz(nr - 1, p));
     return;
   }
   if (RozmiarRekorduRys(e) != sizeof(TRysaPlyty)) return;
-  w.Plik(e, sizeof(TRysaPlyty)).Zapisz(nr - 1, r);
+  ZapisUdany(w.Plik(e, sizeof(TRysaPlyty)), w.Plik(e, sizeof(TRysaPlyty)).Zapisz(nr - 1, r));
 }
 
 bool CzytajRysyMiejsca(const std::string& e, std::int32_t nr) {
@@ -70,7 +70,7 @@ void UstalWariantyDoRys(std::int32_t v) {
     return;
   }
   std::vector<TSchematObciazen> war;
-  w.Plik("WAR", sizeof(TSchematObciazen)).CzytajWszystkie(war);
+  CzytajPlik(w.Plik("WAR", sizeof(TSchematObciazen)), war);
   const std::size_t n = std::min<std::size_t>(war.size(), std::max(0, w.LiczbaWariantow()));
   for (std::size_t i = 0; i < n; ++i)
     if (war[i].Rysy == 1) lista.push_back(static_cast<std::int32_t>(i + 1));
@@ -88,7 +88,7 @@ bool SprawdzPlikRys(const std::string& e) {
   // A file of the other code's layout (840 against 24 bytes) is not read.
   const bool zlyUklad = stan != StanPliku::Ok || n < 1 || (rozmiar == sizeof(TRysaTarczy) && n != 1);
   if (zlyUklad) {
-    plik.Usun();
+    UsunPlik(plik);
     return false;
   }
   std::int32_t wariant = 0;
@@ -98,18 +98,18 @@ bool SprawdzPlikRys(const std::string& e) {
   } else {
     // Padded with copies of the last record up to the number of places.
     const std::int64_t miejsca = LiczbaZestawow();
-    for (; n < miejsca; ++n) plik.DopiszSurowe(bajty.data() + (bajty.size() - rozmiar), 1);
+    for (; n < miejsca; ++n) ZapisUdany(plik, plik.DopiszSurowe(bajty.data() + (bajty.size() - rozmiar), 1));
     if (!CzytajRysyMiejsca(e, std::max(1, s.NrMiejsca))) return false;
     if (e == "RYP" && w.NaglowekZadania.RodzajObliczen == 5) s.RysaPlyty.Wariant = 1;
     wariant = s.RysaPlyty.Wariant;
     if (e == "RYP" && w.Plik("WAR", sizeof(TSchematObciazen)).LiczbaRekordow() < wariant) {
-      plik.Usun();
+      UsunPlik(plik);
       return false;
     }
   }
   UstalWariantyDoRys(wariant);
   const bool dobry = (wariant >= 1 && wariant <= w.LiczbaWariantow()) || (wariant == 0 && !s.WariantyDoRys.empty());
-  if (!dobry) plik.Usun();
+  if (!dobry) UsunPlik(plik);
   return dobry;
 }
 

@@ -334,7 +334,7 @@ void ZbrojTarcze() {
   PlikZadania zbt = w.Plik("ZBT", sizeof(TZbrojeniePlyty));
   if (zbt.Istnieje() && zbt.LiczbaRekordow() == static_cast<std::int64_t>(s.ZbrojenieWPunktach.size()) &&
       !s.ZbrojenieWPunktach.empty())
-    zbt.CzytajWszystkie(s.ZbrojenieWPunktach);
+    CzytajPlik(zbt, s.ZbrojenieWPunktach);
   // 3. The set of the place and the load basis it asks for.
   if (PlikZestawow().Istnieje()) {
     CzytajZestaw(std::max(1, s.NrMiejsca), z);
@@ -346,7 +346,7 @@ void ZbrojTarcze() {
   if (s.ZbrojenieWPunktach.empty()) {
     s.ZbrojenieWPunktach.assign(static_cast<std::size_t>(E), TZbrojeniePlyty{});
     std::vector<TZbrojeniePlyty> r;
-    zbt.CzytajWszystkie(r);
+    CzytajPlik(zbt, r);
     std::copy_n(r.begin(), std::min(r.size(), s.ZbrojenieWPunktach.size()), s.ZbrojenieWPunktach.begin());
     for (std::int32_t j = 1; j <= E; ++j) {
       TZbrojeniePlyty& e = s.ZbrojenieWPunktach[j - 1];
@@ -425,7 +425,7 @@ void ZbrojTarcze() {
   if (bezNaprezenia) Komunikat("BŁĄD", "Niewłaściwa średnica wkładki");
   // 9, 10. Unused places go; the results are written.
   UsunNieuzywaneMiejsca();
-  zbt.ZapiszWszystkie(s.ZbrojenieWPunktach);
+  ZapisUdany(zbt, zbt.ZapiszWszystkie(s.ZbrojenieWPunktach));
   UstawPrzeliczZbrojenie(false);
   ZapiszNaglowekZadania();
   // 11. Overloads.

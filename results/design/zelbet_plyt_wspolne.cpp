@@ -85,7 +85,7 @@ void UsunNieuzywaneMiejsca() {
   for (std::int32_t n : s.BiezaceMiejsca)
     if (n >= 1 && n <= static_cast<std::int32_t>(zestawy.size()) && uzyte[n]) biezace.push_back(nowy[n]);
   s.BiezaceMiejsca = biezace;
-  PlikZestawow().ZapiszWszystkie(zostaja);
+  ZapisUdany(PlikZestawow(), PlikZestawow().ZapiszWszystkie(zostaja));
 }
 
 void DodajWkladkiMiejsc(const std::vector<std::uint8_t>& miejsca, const std::function<float*(std::size_t)>& pola) {
@@ -142,12 +142,12 @@ void CzytajNaprezeniaWOsi() {
   const std::int32_t E = w.LiczbaPlaskich();
   PlikZadania sip = w.Plik("SIP", sizeof(TNaprezeniaPlyty));
   std::vector<TNaprezeniaPlyty> r;
-  sip.CzytajWszystkie(r);
+  CzytajPlik(sip, r);
   if (static_cast<std::int32_t>(r.size()) != E) {
     const double f = s.AktualneDaneZelb.Fctm;
     r.assign(static_cast<std::size_t>(E), TNaprezeniaPlyty{});
     for (std::int32_t k = 0; k < E; ++k) r[k] = {k + 1, {}, -f, -f};
-    sip.ZapiszWszystkie(r);
+    ZapisUdany(sip, sip.ZapiszWszystkie(r));
     Komunikat("UWAGA", "Zły plik z naprężeniami w osi płyty",
               "Przyjęto domyślnie sx=sy= " + FormatujWartosc(0, 4, 4, -f) + "MPa");
   }

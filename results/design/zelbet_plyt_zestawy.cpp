@@ -23,7 +23,7 @@ bool CzytajZestaw(std::int32_t n, TZbrojenieObszaru& z) {
 
 std::vector<TZbrojenieObszaru> CzytajZestawy() {
   std::vector<TZbrojenieObszaru> r;
-  PlikZestawow().CzytajWszystkie(r);
+  CzytajPlik(PlikZestawow(), r);
   return r;
 }
 
@@ -148,10 +148,10 @@ bool NaprawPlikZestawow() {
   PlikZadania plik = PlikZestawow();
   if (!plik.Istnieje()) return false;
   std::vector<TZbrojenieObszaru> r;
-  plik.CzytajWszystkie(r);
+  CzytajPlik(plik, r);
   if (r.empty()) {
     // An empty set file is as good as none.
-    plik.Usun();
+    UsunPlik(plik);
     return false;
   }
   bool zmiana = false;
@@ -161,7 +161,7 @@ bool NaprawPlikZestawow() {
       if (NormaENZelbetu()) UstawPrzeliczZbrojenie(true);
       zmiana = true;
     }
-  if (zmiana) plik.ZapiszWszystkie(r);
+  if (zmiana) ZapisUdany(plik, plik.ZapiszWszystkie(r));
   return true;
 }
 

@@ -39,7 +39,7 @@ void PrzygotujDialog(ui::Form& f, int dx, int dy) {
 void CzytajSchematyWariantow() {
   Wyniki& w = Stan();
   std::vector<TSchematObciazen> r;
-  w.Plik("WAR", sizeof(TSchematObciazen)).CzytajWszystkie(r);
+  CzytajPlik(w.Plik("WAR", sizeof(TSchematObciazen)), r);
   const std::size_t n = static_cast<std::size_t>(std::max(0, w.LiczbaWariantow()));
   if (r.size() > n) r.resize(n);
   w.SchematyWariantow = std::move(r);

@@ -45,7 +45,7 @@ TFormWarunkowy::TFormWarunkowy() : Form("TFormWarunkowy") {
 void TFormWarunkowy::FormShow() {
   Wyniki& w = Stan();
   std::vector<TSchematObciazen> rek;
-  w.Plik("WAR", sizeof(TSchematObciazen)).CzytajWszystkie(rek);
+  CzytajPlik(w.Plik("WAR", sizeof(TSchematObciazen)), rek);
   const std::size_t n = std::min<std::size_t>(rek.size(), static_cast<std::size_t>(std::max(0, w.LiczbaWariantow())));
   // The omit byte of the variant being edited decides the mode shown.
   std::int32_t edytowany = w.WariantyEdytowane.size() == 1 ? w.WariantyEdytowane[0] : w.BiezacyWariant;

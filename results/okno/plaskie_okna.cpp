@@ -402,8 +402,8 @@ void PowierzchnieOkna::LabelNaprezeniaClick() {
   Wyniki& w = Stan();
   Okno.PunktMenu = ui::Mouse().CursorPos();
   const int t = w.TypModelu();
-  // The stresses of bars are their own layer; here the faces of plane
-  // elements.
+  // One stress button: the bars of models 1 to 6 (and a model without plane
+  // elements) have the window's own layer, plane elements this one.
   if (t < 7 || w.ElementyPlaskie.empty()) {
     Okno.LabelNaprezeniaClick();
     return;

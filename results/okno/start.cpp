@@ -163,7 +163,7 @@ void TFormWyniki::FormCreate(const std::vector<std::string>& argumenty) {
   PanelSzkic.SetColor(static_cast<ui::Color>(w.KoloryRysunku[KolorTla]));
   r.KierunekRolki = Flaga(kClose, "Mysz", false) ? -1 : 1;
   SpeedButtonRysy.SetVisible(h.RodzajObliczen != 6 && h.RodzajObliczen != 7);
-  if (h.LiczbaWariantowDodanych == 0 && w.Plik("DOD", 12).Istnieje()) w.Plik("DOD", 12).Usun();
+  if (h.LiczbaWariantowDodanych == 0 && w.Plik("DOD", 12).Istnieje()) UsunPlik(w.Plik("DOD", 12));
   StatusBar1.Panels[13].Width = StatusBar1.Panels[14].Width = 40;
   // Thickness of each group: its first real when positive, else its second.
   GruboscGrup.clear();
@@ -209,7 +209,7 @@ bool ZadanieEN(const Wyniki& w) {
 
 void UsunNiepasujace(Wyniki& w, const char* rozszerzenie, std::size_t rozmiar) {
   PlikZadania p = w.Plik(rozszerzenie, rozmiar);
-  if (p.Istnieje() && p.LiczbaRekordow() != static_cast<std::int64_t>(w.ElementyPretowe.size())) p.Usun();
+  if (p.Istnieje() && p.LiczbaRekordow() != static_cast<std::int64_t>(w.ElementyPretowe.size())) UsunPlik(p);
 }
 
 }  // namespace
@@ -293,7 +293,7 @@ void TFormWyniki::FormActivate() {
     if (zkb.CzytajWszystkie(strony) == StanPliku::Ok && strony.size() == StronaRzednychPretow.size())
       StronaRzednychPretow = strony;
     else
-      zkb.Usun();
+      UsunPlik(zkb);
   }
   for (int i = 0; i < 20; ++i) {
     const auto& k = kSkala[19 - i];
@@ -404,7 +404,7 @@ void TFormWyniki::FormActivate() {
     } else if (h.BezPytaniaOFundament == 0) {
       // The first self-weight case without other loads is the candidate.
       std::vector<TSchematObciazen> war;
-      w.Plik("WAR", sizeof(TSchematObciazen)).CzytajWszystkie(war);
+      CzytajPlik(w.Plik("WAR", sizeof(TSchematObciazen)), war);
       for (std::size_t k = 0; k < war.size(); ++k) {
         const TSchematObciazen& s = war[k];
         const auto* b = reinterpret_cast<const std::uint8_t*>(&s);
@@ -445,7 +445,7 @@ void TFormWyniki::FormActivate() {
   if (FundamentUstawiony) PaintBoxSzkicPaint();
   if (h.InneBetonyWymiarowania != 0) {
     std::vector<TMaterial> mat;
-    w.Plik("MAT", sizeof(TMaterial)).CzytajWszystkie(mat);
+    CzytajPlik(w.Plik("MAT", sizeof(TMaterial)), mat);
     const bool beton = std::any_of(mat.begin(), mat.end(), [](const TMaterial& m) {
       return m.Rodzaj == 11 || m.Rodzaj == 12 || m.Rodzaj == 13 || m.Rodzaj == 16;
     });

@@ -40,7 +40,7 @@ void PorzucWyniki(Wyniki& w) {
 
 bool MaterialRys(const Wyniki& w) {
   std::vector<TMaterial> mat;
-  w.Plik("MAT", sizeof(TMaterial)).CzytajWszystkie(mat);
+  CzytajPlik(w.Plik("MAT", sizeof(TMaterial)), mat);
   return std::any_of(mat.begin(), mat.end(), [](const TMaterial& m) { return m.Rodzaj == 13 || m.Rodzaj == 16; });
 }
 
@@ -63,7 +63,7 @@ void TFormWyniki::PokazMenuWariantu() {
   PunktMenu = Mysz();
   PanelSklad.SetVisible(false);
   if (Sufler().PokazSuflera) PokazOpisHasla(1, "Wariant");
-  if (A == 0 && w.Plik("DOD", 12).Istnieje()) w.Plik("DOD", 12).Usun();
+  if (A == 0 && w.Plik("DOD", 12).Istnieje()) UsunPlik(w.Plik("DOD", 12));
   w.BiezacyWariant = w.PoprzedniWariant > 0 ? w.PoprzedniWariant : 1;
   LabelNrWar.SetVisible(B + A > 1);
   UpDownNrWar.SetVisible(B + A > 1);
@@ -167,7 +167,7 @@ void TFormWyniki::DefiniujWariantDodany() {
 void TFormWyniki::OtworzKombinacjeEN() {
   Wyniki& w = Stan();
   std::vector<TSchematObciazen> war;
-  w.Plik("WAR", sizeof(TSchematObciazen)).CzytajWszystkie(war);
+  CzytajPlik(w.Plik("WAR", sizeof(TSchematObciazen)), war);
   int zmienne = 0, stale = 0;
   for (const TSchematObciazen& s : war) {
     zmienne += s.Atrybut == AtrZmienny || s.Atrybut == AtrWarunkowy;
@@ -259,7 +259,7 @@ void TFormWyniki::PokazMenuObwiedni() {
             war[i].Mnoznik[1] = war[i].Mnoznik[0];
             if (i < w.MnoznikiUjemne.size() && i < w.MnoznikiDodatnie.size()) w.MnoznikiUjemne[i] = w.MnoznikiDodatnie[i];
           }
-        plik.ZapiszWszystkie(war);
+        ZapisUdany(plik, plik.ZapiszWszystkie(war));
       }
     }
   }

@@ -66,8 +66,8 @@ TEST_F(Belki, WspornikSilaIMomentNaKoncu) {
   TSchematObciazen s = Schemat();
   s.SilySkupione = 1;
   Schematy({s, s});
-  this->P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(2, {0, 0, -static_cast<float>(P)}),
-                                                     Sila(2, {}, {0, static_cast<float>(M), 0}, 2)});
+  EXPECT_EQ(this->P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(2, {0, 0, -static_cast<float>(P)}),
+                                                     Sila(2, {}, {0, static_cast<float>(M), 0}, 2)}), StanPliku::Ok);
   ASSERT_NO_FATAL_FAILURE(Licz());
   const Wyniki w = Wczytaj(2);
 
@@ -109,7 +109,7 @@ TEST_F(Belki, UtwierdzonaSilaPozaSrodkiem) {
   TSchematObciazen s = Schemat();
   s.SilySkupione = 1;
   Schematy({s});
-  this->P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(2, {0, -static_cast<float>(P), 0})});
+  EXPECT_EQ(this->P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(2, {0, -static_cast<float>(P), 0})}), StanPliku::Ok);
   ASSERT_NO_FATAL_FAILURE(Licz());
   const Wyniki w = Wczytaj(1);
   const double tol = 2e-6;

@@ -21,12 +21,12 @@ class BledneDane : public TestDrogi {
       Zapisz(3, {{0, 0, 0}, {3, 0, 0}, {6, 0, 0}}, {Pret(1, 2), Pret(2, 3)}, {},
              {Podpora(1, 1, {0, 1}), Podpora(3, 1, {1})});
       Schematy({s});
-      this->P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(2, {0, -10, 0})});
+      EXPECT_EQ(this->P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(2, {0, -10, 0})}), StanPliku::Ok);
     } else {
       Zapisz(1, {{0, 0, 0}, {4, 0, 0}, {2, 0, 3}}, {Pret(1, 2), Pret(2, 3), Pret(3, 1)}, {},
              {Podpora(1, 1, {0, 2}), Podpora(2, 1, {2})});
       Schematy({s});
-      this->P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(3, {0, 0, -10})});
+      EXPECT_EQ(this->P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(3, {0, 0, -10})}), StanPliku::Ok);
     }
   }
   kalder::test::WynikProgramu Kalder6(const std::string& odpowiedz) {

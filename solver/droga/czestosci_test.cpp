@@ -156,7 +156,7 @@ TEST_F(Czestosci, PlytaKwadratowaSwobodniePodparta) {
   Wlasciwosci(30000, 0, gamma, 100, 1000, 1000, 1000);
   TGrubosc g{};
   g.h = t;
-  this->P().GRU.ZapiszWszystkie(std::vector<TGrubosc>{g});
+  EXPECT_EQ(this->P().GRU.ZapiszWszystkie(std::vector<TGrubosc>{g}), StanPliku::Ok);
   std::vector<TWezel> wezly;
   std::vector<TElementPlaski> el;
   for (int j = 0; j <= nx; ++j)

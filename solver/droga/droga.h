@@ -60,10 +60,10 @@ class TestDrogi : public edytor::test::TestObliczen {
     m.E = static_cast<float>(E);
     m.Ni = static_cast<float>(ni);
     m.CiezarObjetosciowy = static_cast<float>(gamma);
-    P().MAT.ZapiszWszystkie(std::vector<TMaterial>{m});
+    EXPECT_EQ(P().MAT.ZapiszWszystkie(std::vector<TMaterial>{m}), StanPliku::Ok);
     TPrzekroj s{};
     s.A = A, s.Jx = Jx, s.Jy = Jy, s.Jz = Jz;
-    P().PRZ.ZapiszWszystkie(std::vector<TPrzekroj>{s});
+    EXPECT_EQ(P().PRZ.ZapiszWszystkie(std::vector<TPrzekroj>{s}), StanPliku::Ok);
     std::vector<TTypPodpory> typy(1);
     typy[0].Rodzaj = 1;
     for (const auto& k : sprezyste) {
@@ -72,13 +72,13 @@ class TestDrogi : public edytor::test::TestObliczen {
       for (int c = 0; c < 6; ++c) t.Sztywnosci[c] = k[c];
       typy.push_back(t);
     }
-    P().TYP.ZapiszWszystkie(typy);
+    EXPECT_EQ(P().TYP.ZapiszWszystkie(typy), StanPliku::Ok);
   }
   // Load cases with their flags set by the caller.
   void Schematy(std::vector<TSchematObciazen> w) {
     for (auto& s : w)
       if (s.Atrybut == 0) s.Atrybut = Staly;
-    P().WAR.ZapiszWszystkie(w);
+    EXPECT_EQ(P().WAR.ZapiszWszystkie(w), StanPliku::Ok);
     H().LiczbaSchematow = static_cast<std::int32_t>(w.size());
     edytor::ZapiszNaglowekZadania();
   }
@@ -95,7 +95,7 @@ class TestDrogi : public edytor::test::TestObliczen {
     TTypLinii t{};
     t.Rodzaj = 1;
     for (int c = 0; c < 3; ++c) t.PoczatekSily[c] = t.KoniecSily[c] = q[c];
-    P().TYL.ZapiszWszystkie(std::vector<TTypLinii>{t});
+    EXPECT_EQ(P().TYL.ZapiszWszystkie(std::vector<TTypLinii>{t}), StanPliku::Ok);
     std::vector<TObcLiniowe> lib;
     for (int b : prety) {
       TObcLiniowe l{};
@@ -106,7 +106,7 @@ class TestDrogi : public edytor::test::TestObliczen {
       l.Pozycja2 = 1;
       lib.push_back(l);
     }
-    P().LIB.ZapiszWszystkie(lib);
+    EXPECT_EQ(P().LIB.ZapiszWszystkie(lib), StanPliku::Ok);
   }
 
   // The options dialog of the calculate command: analysis kind `rodzaj`
@@ -131,7 +131,7 @@ class TestDrogi : public edytor::test::TestObliczen {
     std::vector<TTypPodpory> typy;
     ASSERT_EQ(P().TYP.CzytajWszystkie(typy), StanPliku::Ok);
     typy.at(1).Rodzaj = 7;
-    P().TYP.ZapiszWszystkie(typy);
+    EXPECT_EQ(P().TYP.ZapiszWszystkie(typy), StanPliku::Ok);
     std::vector<TPret> prety{Pret(1, 2), Pret(2, 3), Pret(3, 1)};
     if (ciegno) prety[1].RodzajPreta = 2;
     Zapisz(1, {{0, 0, 0}, {4, 0, 0}, {2, 0, 3}}, prety, {},

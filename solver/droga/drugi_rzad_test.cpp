@@ -29,7 +29,7 @@ class DrugiRzad : public TestDrogi {
     std::vector<TSilaSkupiona> sily;
     for (std::size_t c = 0; c < P.size(); ++c)
       sily.push_back(Sila(n + 1, {static_cast<float>(H), 0, -static_cast<float>(P[c])}, {}, static_cast<int>(c + 1)));
-    this->P().SKU.ZapiszWszystkie(sily);
+    EXPECT_EQ(this->P().SKU.ZapiszWszystkie(sily), StanPliku::Ok);
   }
   std::vector<std::string> ITE() const {
     std::ifstream f(folder_ / "Test.ITE");
@@ -140,7 +140,7 @@ TEST_F(DrugiRzad, NieobslugiwaneElementyNiedostepne) {
     TSchematObciazen s = Schemat();
     s.SilySkupione = 1;
     Schematy({s});
-    this->P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(3, {0, 0, -10})});
+    EXPECT_EQ(this->P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(3, {0, 0, -10})}), StanPliku::Ok);
     OpcjeObliczen(p.rodzaj, 10, "0,01");
     ASSERT_NO_FATAL_FAILURE(Oblicz());
     const auto k = Kalder6("answer \"Te obliczenia nie są dostępne\" OK\n");

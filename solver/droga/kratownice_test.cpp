@@ -43,8 +43,8 @@ TEST_F(Kratownice, PlaskaMetodaWezlow) {
   TSchematObciazen s = Schemat();
   s.SilySkupione = 1;
   Schematy({s, s});
-  this->P().SKU.ZapiszWszystkie(
-      std::vector<TSilaSkupiona>{Sila(2, {0, 0, -static_cast<float>(P)}), Sila(4, {static_cast<float>(H), 0, 0}, {}, 2)});
+  EXPECT_EQ(this->P().SKU.ZapiszWszystkie(
+      std::vector<TSilaSkupiona>{Sila(2, {0, 0, -static_cast<float>(P)}), Sila(4, {static_cast<float>(H), 0, 0}, {}, 2)}), StanPliku::Ok);
   ASSERT_NO_FATAL_FAILURE(Licz());
   const Wyniki w = Wczytaj(2);
 
@@ -80,8 +80,8 @@ TEST_F(Kratownice, PrzestrzennyTrojnog) {
   TSchematObciazen s = Schemat();
   s.SilySkupione = 1;
   Schematy({s, s});
-  this->P().SKU.ZapiszWszystkie(
-      std::vector<TSilaSkupiona>{Sila(4, {0, 0, -static_cast<float>(P)}), Sila(4, {static_cast<float>(H), 0, 0}, {}, 2)});
+  EXPECT_EQ(this->P().SKU.ZapiszWszystkie(
+      std::vector<TSilaSkupiona>{Sila(4, {0, 0, -static_cast<float>(P)}), Sila(4, {static_cast<float>(H), 0, 0}, {}, 2)}), StanPliku::Ok);
   ASSERT_NO_FATAL_FAILURE(Licz());
   const Wyniki w = Wczytaj(2);
 

@@ -52,17 +52,17 @@ TEST_F(Nieliniowe, StatykaLiniowaOstrzegaRazIPolicza) {
       t.Numer = 1;
       t.C = 10;
       t.Jednostronne = 1;
-      this->P().TGR.ZapiszWszystkie(std::vector<TPodloze>{t});
+      EXPECT_EQ(this->P().TGR.ZapiszWszystkie(std::vector<TPodloze>{t}), StanPliku::Ok);
       TPodlozeElementu g{};
       g.Element = 1;
       g.Opis = 1;
-      this->P().EGR.ZapiszWszystkie(std::vector<TPodlozeElementu>{g});
+      EXPECT_EQ(this->P().EGR.ZapiszWszystkie(std::vector<TPodlozeElementu>{g}), StanPliku::Ok);
       H().RodzajPodloza = 3;
     }
     TSchematObciazen s = Schemat();
     s.SilySkupione = 1;
     Schematy({s});
-    this->P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(3, {0, 0, -static_cast<float>(P)})});
+    EXPECT_EQ(this->P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(3, {0, 0, -static_cast<float>(P)})}), StanPliku::Ok);
 
     ASSERT_NO_FATAL_FAILURE(Oblicz());
     fs::current_path(starty_.at(0).workingFolder);

@@ -40,7 +40,7 @@ TEST_F(OsiePretow, RusztZDwochRurBezKoduOsi) {
   s.SilySkupione = 1;
   c.Grawitacja[2] = -1;
   Schematy({s, c});
-  this->P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(2, {0, 0, -static_cast<float>(P)})});
+  EXPECT_EQ(this->P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(2, {0, 0, -static_cast<float>(P)})}), StanPliku::Ok);
   ASSERT_NO_FATAL_FAILURE(Licz());
   const Wyniki w = Wczytaj(2);
 
@@ -81,8 +81,8 @@ TEST_F(OsiePretow, WspornikWzdluzYBezKoduOsi) {
     s.SilySkupione = 1;
     Schematy({s, s, s});
     const float f = static_cast<float>(F), m = static_cast<float>(M);
-    this->P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{
-        Sila(3, {0, 0, -f}), Sila(3, {f, 0, 0}, {}, 2), Sila(3, {0, 0, 0}, {0, m, 0}, 3)});
+    EXPECT_EQ(this->P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{
+        Sila(3, {0, 0, -f}), Sila(3, {f, 0, 0}, {}, 2), Sila(3, {0, 0, 0}, {0, m, 0}, 3)}), StanPliku::Ok);
     ASSERT_NO_FATAL_FAILURE(Licz());
     const Wyniki w = Wczytaj(3);
 

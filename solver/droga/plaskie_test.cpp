@@ -2,6 +2,9 @@
 // plates, shells and shells worked as walls) against closed forms: each
 // model written through the editor's store, the calculate command, the
 // real Kalder6, the result files read back.
+#include <fstream>
+#include <map>
+
 #include "solver/droga/droga.h"
 #include "solver/plaskie/tests/pierscien.h"
 
@@ -15,7 +18,7 @@ class Plaskie : public TestDrogi {
   void Grubosc(double t) {
     TGrubosc g{};
     g.h = t;
-    this->P().GRU.ZapiszWszystkie(std::vector<TGrubosc>{g});
+    EXPECT_EQ(this->P().GRU.ZapiszWszystkie(std::vector<TGrubosc>{g}), StanPliku::Ok);
   }
   // A grid of nx x ny four-node elements over the points punkt(i, j),
   // i = 0..nx, j = 0..ny; node (i, j) is number j (nx + 1) + i + 1.
@@ -43,8 +46,29 @@ class Plaskie : public TestDrogi {
     s.SilySkupione = 1;
     Schematy({s});
     for (float& m : os) m *= 5;
-    this->P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(5, {0, 0, 0}, os), Sila(10, {0, 0, 0}, os)});
+    EXPECT_EQ(this->P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(5, {0, 0, 0}, os), Sila(10, {0, 0, 0}, os)}), StanPliku::Ok);
     ASSERT_NO_FATAL_FAILURE(Licz());
+  }
+  // A shell model worked as a wall (model type 10, in the XZ plane) 2 m
+  // long, 1 m high, 0.2 m thick, of two elements resting with their lower
+  // sides on Winkler springs of k MPa/m, held along X at node 1.
+  void TarczaNaPodlozu(double k, double t) {
+    Wlasciwosci(30000, 0.2, 0, 100, 1000, 1000, 1000);
+    Grubosc(t);
+    std::vector<TWezel> wezly;
+    std::vector<TElementPlaski> el;
+    Siatka(2, 1, [&](int i, int j) { return TWezel{1.0 * i, 0, 1.0 * j}; }, wezly, el);
+    H().TylkoTarcza = 1;
+    H().RodzajPodloza = 3;
+    Zapisz(10, wezly, {}, el, {Podpora(1, 1, {0})});
+    TPodloze typ{};
+    typ.Numer = 1;
+    typ.C = static_cast<float>(k);
+    ASSERT_EQ(this->P().TGR.ZapiszWszystkie(std::vector<TPodloze>{typ}), StanPliku::Ok);
+    std::vector<TPodlozeElementu> egr(2);
+    egr[0].Element = 1, egr[0].Wezel1 = 1, egr[0].Wezel2 = 2, egr[0].Opis = 1;
+    egr[1].Element = 2, egr[1].Wezel1 = 2, egr[1].Wezel2 = 3, egr[1].Opis = 1;
+    ASSERT_EQ(this->P().EGR.ZapiszWszystkie(egr), StanPliku::Ok);
   }
   // The plane-element results of case 1 by model element number.
   std::vector<TWynikPlaskiego> WynikiPlaskie(std::vector<TDaneSolveraPLS>& pls) {
@@ -112,8 +136,8 @@ TEST_F(Plaskie, OsiowaSymetriaRuraPodCisnieniem) {
   TSchematObciazen s = Schemat();
   s.Ciagle = 1;
   Schematy({s});
-  this->P().TYC.ZapiszWszystkie(std::vector<TTypObcCiaglego>{kalder::test::TypCisnieniaPierscienia(p)});
-  this->P().LIC.ZapiszWszystkie(std::vector<TObcLiniowe>{kalder::test::CisnienieWewnatrzPierscienia(nr)});
+  EXPECT_EQ(this->P().TYC.ZapiszWszystkie(std::vector<TTypObcCiaglego>{kalder::test::TypCisnieniaPierscienia(p)}), StanPliku::Ok);
+  EXPECT_EQ(this->P().LIC.ZapiszWszystkie(std::vector<TObcLiniowe>{kalder::test::CisnienieWewnatrzPierscienia(nr)}), StanPliku::Ok);
   ASSERT_NO_FATAL_FAILURE(Licz());
   const Wyniki w = Wczytaj(1);
   const double A = p * a * a / (b * b - a * a);
@@ -182,27 +206,12 @@ TEST_F(Plaskie, PowlokaPionowaZginanaMomentem) {
 // their forces (halved for such a shell) over their areas give q again.
 TEST_F(Plaskie, PowlokaJakTarczaNaPodlozuWinklera) {
   const double k = 10, t = 0.2, q = 4.0 / (2 * t);
-  Wlasciwosci(30000, 0.2, 0, 100, 1000, 1000, 1000);
-  Grubosc(t);
-  std::vector<TWezel> wezly;
-  std::vector<TElementPlaski> el;
-  Siatka(2, 1, [&](int i, int j) { return TWezel{1.0 * i, 0, 1.0 * j}; }, wezly, el);
-  H().TylkoTarcza = 1;
-  H().RodzajPodloza = 3;
-  Zapisz(10, wezly, {}, el, {Podpora(1, 1, {0})});
-  TPodloze typ{};
-  typ.Numer = 1;
-  typ.C = static_cast<float>(k);
-  this->P().TGR.ZapiszWszystkie(std::vector<TPodloze>{typ});
-  std::vector<TPodlozeElementu> egr(2);
-  egr[0].Element = 1, egr[0].Wezel1 = 1, egr[0].Wezel2 = 2, egr[0].Opis = 1;
-  egr[1].Element = 2, egr[1].Wezel1 = 2, egr[1].Wezel2 = 3, egr[1].Opis = 1;
-  this->P().EGR.ZapiszWszystkie(egr);
+  ASSERT_NO_FATAL_FAILURE(TarczaNaPodlozu(k, t));
   TSchematObciazen s = Schemat();
   s.SilySkupione = 1;
   Schematy({s});
-  this->P().SKU.ZapiszWszystkie(
-      std::vector<TSilaSkupiona>{Sila(1, {0, 0, -1}), Sila(2, {0, 0, -2}), Sila(3, {0, 0, -1})});
+  EXPECT_EQ(this->P().SKU.ZapiszWszystkie(
+      std::vector<TSilaSkupiona>{Sila(1, {0, 0, -1}), Sila(2, {0, 0, -2}), Sila(3, {0, 0, -1})}), StanPliku::Ok);
   ASSERT_NO_FATAL_FAILURE(Licz());
   const Wyniki w = Wczytaj(1);
   for (int n : {1, 2, 3, 4, 5, 6}) EXPECT_TRUE(Blisko(w.U(n, 2), -q / (1000 * k))) << n;
@@ -217,6 +226,39 @@ TEST_F(Plaskie, PowlokaJakTarczaNaPodlozuWinklera) {
       EXPECT_TRUE(Blisko(swg[e].Pola[n], 1 * t / 4));
       EXPECT_TRUE(Blisko(std::fabs(swg[e].Sily[3 * n + 1]) / swg[e].Pola[n], q, 1e-5));
     }
+  }
+}
+
+// The same wall with its subsoil records (.EGR) or subsoil types (.TGR)
+// damaged after the calculate command wrote them: a part record trails the
+// whole ones. The solver stops with its message instead of leaving the wall
+// without its springs, starts no results program, deletes its temp files
+// and leaves the task's files as they were.
+TEST_F(Plaskie, ZniszczonePodlozeZatrzymujeObliczenia) {
+  for (const char* plik : {"EGR", "TGR"}) {
+    SCOPED_TRACE(plik);
+    TearDown();
+    SetUp();
+    ASSERT_NO_FATAL_FAILURE(TarczaNaPodlozu(10, 0.2));
+    TSchematObciazen s = Schemat();
+    s.SilySkupione = 1;
+    Schematy({s});
+    ASSERT_EQ(this->P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(2, {0, 0, -2})}), StanPliku::Ok);
+    ASSERT_NO_FATAL_FAILURE(Oblicz());
+    {
+      std::ofstream f(Plik(plik), std::ios::binary | std::ios::app);
+      f.write("\1\2\3", 3);
+    }
+    const std::vector<const char*> wejscie{"WEZ", "PLA", "MAT", "GRU", "POD", "SKU", "WAR", "EGR", "TGR", "OGL"};
+    std::map<std::string, std::vector<std::uint8_t>> przed;
+    for (const char* e : wejscie)
+      if (Istnieje(e)) przed[e] = Bajty(Plik(e));
+    // The answer line fails the run unless the message shows that text.
+    const auto w = Kalder6("answer \"Zadanie zniszczone\" OK\n");
+    EXPECT_EQ(w.kod, 0) << w.bledy;
+    EXPECT_EQ(PlikiTymczasowe(), std::vector<std::string>{});
+    EXPECT_TRUE(Start("Varnel6").empty());
+    for (const auto& [e, bajty] : przed) EXPECT_EQ(Bajty(Plik(e)), bajty) << e;
   }
 }
 

@@ -25,10 +25,10 @@ class PlytaZarysowana : public TestDrogi {
     std::vector<TMaterial> mat;
     ASSERT_EQ(P().MAT.CzytajWszystkie(mat), StanPliku::Ok);
     mat.at(0).Rodzaj = 16;
-    P().MAT.ZapiszWszystkie(mat);
+    EXPECT_EQ(P().MAT.ZapiszWszystkie(mat), StanPliku::Ok);
     TGrubosc g{};
     g.h = 0.2;
-    P().GRU.ZapiszWszystkie(std::vector<TGrubosc>{g});
+    EXPECT_EQ(P().GRU.ZapiszWszystkie(std::vector<TGrubosc>{g}), StanPliku::Ok);
     std::vector<TWezel> wezly;
     std::vector<TElementPlaski> el;
     const double d = a / N;
@@ -49,7 +49,7 @@ class PlytaZarysowana : public TestDrogi {
     TSchematObciazen s = Schemat();
     s.SilySkupione = 1;
     Schematy({s});
-    P().SKU.ZapiszWszystkie(sily);
+    EXPECT_EQ(P().SKU.ZapiszWszystkie(sily), StanPliku::Ok);
   }
 
   // What the derived analysis leaves: one design place of C25/30-like
@@ -63,7 +63,7 @@ class PlytaZarysowana : public TestDrogi {
     z.Fctm = 2.0;
     z.Fcm = 28;
     z.Ecm = 30000;
-    PlikZadania(Plik("ZBO"), sizeof(z)).ZapiszWszystkie(std::vector<TZbrojenieObszaru>{z});
+    EXPECT_EQ(PlikZadania(Plik("ZBO"), sizeof(z)).ZapiszWszystkie(std::vector<TZbrojenieObszaru>{z}), StanPliku::Ok);
     TZbrojeniePlyty p{};
     p.Miejsce = 1;
     for (int l = 0; l < 4; ++l) {
@@ -71,7 +71,7 @@ class PlytaZarysowana : public TestDrogi {
       p.Srednice[l] = 10;
       p.Otuliny[l] = otulina;
     }
-    PlikZadania(Plik("ZBP"), sizeof(p)).ZapiszWszystkie(std::vector<TZbrojeniePlyty>(N * N, p));
+    EXPECT_EQ(PlikZadania(Plik("ZBP"), sizeof(p)).ZapiszWszystkie(std::vector<TZbrojeniePlyty>(N * N, p)), StanPliku::Ok);
     TRysaPlyty r{};
     r.Trwanie = 3;
     r.Cement = 1;
@@ -80,7 +80,7 @@ class PlytaZarysowana : public TestDrogi {
     r.Wilgotnosc = 80;
     r.Okresy[0] = 18250;
     r.Temperatury[0] = 20;
-    PlikZadania(Plik("RYP"), sizeof(r)).ZapiszWszystkie(std::vector<TRysaPlyty>{r});
+    EXPECT_EQ(PlikZadania(Plik("RYP"), sizeof(r)).ZapiszWszystkie(std::vector<TRysaPlyty>{r}), StanPliku::Ok);
     TNaglowekZadania h = NaglowekZPliku();
     h.RodzajObliczen = 5;
     h.LiczbaSchematowPrzyObliczeniach = h.LiczbaSchematow;

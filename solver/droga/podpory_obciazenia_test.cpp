@@ -22,7 +22,7 @@ class PodporyIObciazenia : public TestDrogi {
     u.Wezel = 3;
     u.Rodzaj = 3;
     (belka ? u.KatZ : u.KatY) = 30;
-    this->P().KIW.ZapiszWszystkie(std::vector<TUkladWezla>{u});
+    EXPECT_EQ(this->P().KIW.ZapiszWszystkie(std::vector<TUkladWezla>{u}), StanPliku::Ok);
     Wlasciwosci(200000, 0.3, 0, 100, 1000, 3000, 3000);
     Zapisz(typ, {{0, 0, 0}, {L / 2, 0, 0}, {L, 0, 0}}, {Pret(1, 2), Pret(2, 3)}, {},
            {Podpora(1, 1, {0, belka ? 1 : 2}), Podpora(3, 1, {belka ? 1 : 2})});
@@ -31,14 +31,14 @@ class PodporyIObciazenia : public TestDrogi {
     Schematy({s});
     std::array<float, 3> F{0, 0, 0};
     F[belka ? 1 : 2] = -static_cast<float>(Fp);
-    this->P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(2, F)});
+    EXPECT_EQ(this->P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(2, F)}), StanPliku::Ok);
     // With a node system the editor asks about a horizontal support.
     odpowiedzi_ = {true, true, true};
     ASSERT_NO_FATAL_FAILURE(Licz());
   }
   void UtworzPrzegub(int typ, double L, double Fp) {
     const bool belka = typ == 3;
-    this->P().TYG.ZapiszWszystkie(std::vector<TTypPrzegubu>{Przegub(1, 5)});
+    EXPECT_EQ(this->P().TYG.ZapiszWszystkie(std::vector<TTypPrzegubu>{Przegub(1, 5)}), StanPliku::Ok);
     Wlasciwosci(200000, 0.3, 0, 100, 1000, 3000, 3000);
     const std::vector<int> stopnie = belka ? std::vector<int>{0, 1, 5} : std::vector<int>{0, 2, 4};
     Zapisz(typ, {{0, 0, 0}, {L, 0, 0}, {2 * L, 0, 0}}, {Pret(1, 2, 0, 1), Pret(2, 3)}, {},
@@ -48,7 +48,7 @@ class PodporyIObciazenia : public TestDrogi {
     Schematy({s});
     std::array<float, 3> F{0, 0, 0};
     F[belka ? 1 : 2] = -static_cast<float>(Fp);
-    this->P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(2, F)});
+    EXPECT_EQ(this->P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(2, F)}), StanPliku::Ok);
     ASSERT_NO_FATAL_FAILURE(Licz());
   }
 };
@@ -67,7 +67,7 @@ TEST_F(PodporyIObciazenia, PodporaSprezysta) {
   TSchematObciazen s = Schemat();
   s.SilySkupione = 1;
   Schematy({s});
-  this->P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(2, {0, -static_cast<float>(Fp), 0})});
+  EXPECT_EQ(this->P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(2, {0, -static_cast<float>(Fp), 0})}), StanPliku::Ok);
   ASSERT_NO_FATAL_FAILURE(Licz());
   const Wyniki w = Wczytaj(1);
   EXPECT_TRUE(Blisko(w.U(3, 1), -Fp / 2 / k));
@@ -89,7 +89,7 @@ TEST_F(PodporyIObciazenia, PodporaSprezystaObrotowa) {
   TSchematObciazen s = Schemat();
   s.SilySkupione = 1;
   Schematy({s});
-  this->P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(2, {0, -static_cast<float>(Fp), 0})});
+  EXPECT_EQ(this->P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(2, {0, -static_cast<float>(Fp), 0})}), StanPliku::Ok);
   ASSERT_NO_FATAL_FAILURE(Licz());
   const Wyniki w = Wczytaj(1);
   EXPECT_TRUE(Blisko(w.U(1, 5), -Fp * L / kr));
@@ -172,7 +172,7 @@ TEST_F(PodporyIObciazenia, WymuszonePrzemieszczeniePodpory) {
   p.Schemat = 1;
   p.Rodzaj = 1;
   p.U[1] = -10;
-  this->P().PRW.ZapiszWszystkie(std::vector<TPrzemieszczenieWymuszone>{p});
+  EXPECT_EQ(this->P().PRW.ZapiszWszystkie(std::vector<TPrzemieszczenieWymuszone>{p}), StanPliku::Ok);
   ASSERT_NO_FATAL_FAILURE(Licz());
   const Wyniki w = Wczytaj(1);
   const double K = 3 * EI / (L * L * L), F = K * d;
@@ -245,7 +245,7 @@ TEST_F(PodporyIObciazenia, NaciagPreta) {
   n2.Schemat = 2;
   n2.Sila = 0;
   n2.Wartosc = 1;
-  this->P().MON.ZapiszWszystkie(std::vector<TNaciag>{n1, n2});
+  EXPECT_EQ(this->P().MON.ZapiszWszystkie(std::vector<TNaciag>{n1, n2}), StanPliku::Ok);
   ASSERT_NO_FATAL_FAILURE(Licz());
   const Wyniki w = Wczytaj(2);
   for (int v = 1; v <= 2; ++v) {
@@ -277,7 +277,7 @@ TEST_F(PodporyIObciazenia, SkurczPretaUtwierdzonego) {
   sk.Element = 1;
   sk.Schemat = 1;
   sk.Skurcz = 0.05f;
-  this->P().SKB.ZapiszWszystkie(std::vector<TSkurcz>{sk});
+  EXPECT_EQ(this->P().SKB.ZapiszWszystkie(std::vector<TSkurcz>{sk}), StanPliku::Ok);
   ASSERT_NO_FATAL_FAILURE(Licz());
   const Wyniki w = Wczytaj(1);
   // 0.05f is not 0.05 exactly: the strain the solver sees.

@@ -35,7 +35,7 @@ TEST_F(Ramy, PortalDwuprzegubowySilaPozioma) {
   s.SilySkupione = 1;
   Schematy({s});
   const float Hp = static_cast<float>(H / 2);
-  this->P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(2, {Hp, 0, 0}), Sila(3, {Hp, 0, 0})});
+  EXPECT_EQ(this->P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(2, {Hp, 0, 0}), Sila(3, {Hp, 0, 0})}), StanPliku::Ok);
   ASSERT_NO_FATAL_FAILURE(Licz());
   const Wyniki w = Wczytaj(1);
 
@@ -81,13 +81,13 @@ TEST_F(Ramy, ObciazenieWOsiachPretaNaPreciePochylym) {
   TTypLinii t{};
   t.Rodzaj = 5;
   t.PoczatekSily[1] = t.KoniecSily[1] = -static_cast<float>(q);
-  this->P().TYL.ZapiszWszystkie(std::vector<TTypLinii>{t});
+  EXPECT_EQ(this->P().TYL.ZapiszWszystkie(std::vector<TTypLinii>{t}), StanPliku::Ok);
   TObcLiniowe l{};
   l.Element = 1;
   l.Schemat = 1;
   l.Typ = 1;
   l.Pozycja2 = 1;
-  this->P().LIB.ZapiszWszystkie(std::vector<TObcLiniowe>{l});
+  EXPECT_EQ(this->P().LIB.ZapiszWszystkie(std::vector<TObcLiniowe>{l}), StanPliku::Ok);
   ASSERT_NO_FATAL_FAILURE(Licz());
   const Wyniki w = Wczytaj(2);
   const double R2 = 25 * q * L / 10 / 3;
@@ -140,7 +140,7 @@ TEST_F(Ramy, RusztIRamaPrzestrzennaZeSkrecaniem) {
     } else {
       Schematy({s});
     }
-    this->P().SKU.ZapiszWszystkie(sily);
+    EXPECT_EQ(this->P().SKU.ZapiszWszystkie(sily), StanPliku::Ok);
     ASSERT_NO_FATAL_FAILURE(Licz());
     const Wyniki w = Wczytaj(r.poziomo ? 2 : 1);
 
@@ -191,14 +191,14 @@ TEST_F(Ramy, PortalZPrzegubamiToMechanizmNaObuDrogach) {
     TearDown();
     SetUp();
     const double h = 4, L = 6;
-    this->P().TYG.ZapiszWszystkie(std::vector<TTypPrzegubu>{Przegub(1, 5)});
+    EXPECT_EQ(this->P().TYG.ZapiszWszystkie(std::vector<TTypPrzegubu>{Przegub(1, 5)}), StanPliku::Ok);
     Wlasciwosci(200000, 0.3, 0, 100, 1000, 3000, 3000);
     Zapisz(4, {{0, 0, 0}, {0, 0, h}, {L, 0, h}, {L, 0, 0}}, {Pret(1, 2), Pret(2, 3, 1, 1), Pret(3, 4)}, {},
            {Podpora(1, 1, {0, 2}), Podpora(4, 1, {0, 2})});
     TSchematObciazen s = Schemat();
     s.SilySkupione = 1;
     Schematy({s});
-    this->P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(2, {10, 0, 0})});
+    EXPECT_EQ(this->P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(2, {10, 0, 0})}), StanPliku::Ok);
     ASSERT_NO_FATAL_FAILURE(Oblicz());
     setenv("QD6_ROWNANIA", droga, 1);
     fs::current_path(starty_.at(0).workingFolder);

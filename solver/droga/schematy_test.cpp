@@ -28,7 +28,7 @@ class SchematyObciazen : public TestDrogi {
     z.Schemat = schemat;
     z.Material = material;
     z.Mnoznik = mnoznik;
-    this->P().ZMM.ZapiszWszystkie(std::vector<TZmianaMaterialuWSchemacie>{z});
+    EXPECT_EQ(this->P().ZMM.ZapiszWszystkie(std::vector<TZmianaMaterialuWSchemacie>{z}), StanPliku::Ok);
   }
   // A simple beam (model type 3) of 6 m in two bars, on supports at its
   // ends, the point forces given at its middle node 2.
@@ -39,7 +39,7 @@ class SchematyObciazen : public TestDrogi {
     TSchematObciazen s = Schemat();
     s.SilySkupione = 1;
     Schematy(std::vector<TSchematObciazen>(static_cast<std::size_t>(schematy), s));
-    this->P().SKU.ZapiszWszystkie(sily);
+    EXPECT_EQ(this->P().SKU.ZapiszWszystkie(sily), StanPliku::Ok);
   }
   void ZapiszDef(int podstawowe, const std::vector<double>& def) {
     H().LiczbaSchematowPrzyObliczeniach = podstawowe;
@@ -74,7 +74,7 @@ TEST_F(SchematyObciazen, MnoznikMaterialuKratownicaStatycznieWyznaczalna) {
   s.SilySkupione = 1;
   Schematy({s, s});
   const float p = static_cast<float>(P);
-  this->P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(3, {0, 0, -p}), Sila(3, {0, 0, -p}, {}, 2)});
+  EXPECT_EQ(this->P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(3, {0, 0, -p}), Sila(3, {0, 0, -p}, {}, 2)}), StanPliku::Ok);
   ZmianaMaterialu(2, 1, 0.5);
   ASSERT_NO_FATAL_FAILURE(Licz());
   ASSERT_EQ(NaglowekZPliku().RodzajObliczen, 1);
@@ -110,7 +110,7 @@ TEST_F(SchematyObciazen, MnoznikMaterialuBelkaCiaglaPrzesuwaMomenty) {
   std::vector<TMaterial> mat;
   ASSERT_EQ(this->P().MAT.CzytajWszystkie(mat), StanPliku::Ok);
   mat.push_back(mat.at(0));
-  this->P().MAT.ZapiszWszystkie(mat);
+  EXPECT_EQ(this->P().MAT.ZapiszWszystkie(mat), StanPliku::Ok);
   TPret b3 = Pret(3, 4), b4 = Pret(4, 5);
   b3.Material = b4.Material = 2;
   Zapisz(3, {{0, 0, 0}, {L / 2, 0, 0}, {L, 0, 0}, {1.5 * L, 0, 0}, {2 * L, 0, 0}}, {Pret(1, 2), Pret(2, 3), b3, b4},
@@ -121,7 +121,7 @@ TEST_F(SchematyObciazen, MnoznikMaterialuBelkaCiaglaPrzesuwaMomenty) {
   TTypLinii t{};
   t.Rodzaj = 1;
   t.PoczatekSily[1] = t.KoniecSily[1] = -static_cast<float>(q);
-  this->P().TYL.ZapiszWszystkie(std::vector<TTypLinii>{t});
+  EXPECT_EQ(this->P().TYL.ZapiszWszystkie(std::vector<TTypLinii>{t}), StanPliku::Ok);
   std::vector<TObcLiniowe> lib;
   for (int v : {1, 2})
     for (int b : {1, 2}) {
@@ -132,7 +132,7 @@ TEST_F(SchematyObciazen, MnoznikMaterialuBelkaCiaglaPrzesuwaMomenty) {
       l.Pozycja2 = 1;
       lib.push_back(l);
     }
-  this->P().LIB.ZapiszWszystkie(lib);
+  EXPECT_EQ(this->P().LIB.ZapiszWszystkie(lib), StanPliku::Ok);
   ZmianaMaterialu(2, 2, 0.5);
   ASSERT_NO_FATAL_FAILURE(Licz());
   const Wyniki w = Wczytaj(2);

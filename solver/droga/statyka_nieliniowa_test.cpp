@@ -51,14 +51,14 @@ TEST_F(StatykaNieliniowa, PodporaSrodkowaOdrywaSie) {
   std::vector<TTypPodpory> typy;
   ASSERT_EQ(this->P().TYP.CzytajWszystkie(typy), StanPliku::Ok);
   typy.at(1).Rodzaj = 7;
-  this->P().TYP.ZapiszWszystkie(typy);
+  EXPECT_EQ(this->P().TYP.ZapiszWszystkie(typy), StanPliku::Ok);
   Belka(2, 2 * L, {Podpora(1, 1, {0, 1}), Podpora(2, 2, {1}), Podpora(3, 1, {1})});
   TSchematObciazen s = Schemat();
   s.LinioweNaPretach = 1;
   s.SilySkupione = 1;
   Schematy({s});
   ObciazenieLiniowe({0, -static_cast<float>(q), 0}, {1, 2});
-  this->P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(2, {0, static_cast<float>(F), 0})});
+  EXPECT_EQ(this->P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(2, {0, static_cast<float>(F), 0})}), StanPliku::Ok);
   Opcje(20, "0,01");
   ASSERT_NO_FATAL_FAILURE(LiczIteracyjnie(0.01));
   const Wyniki w = Wczytaj(1);
@@ -87,7 +87,7 @@ TEST_F(StatykaNieliniowa, PodporaZeSzczelinaZamykaSie) {
   n.Skladowe[1].Szczelina = 1;
   n.Skladowe[1].SzczelinaDolna = -5;
   n.Skladowe[1].SzczelinaGorna = 5;
-  this->P().NPD.ZapiszWszystkie(std::vector<TPodporaNieliniowa>{n});
+  EXPECT_EQ(this->P().NPD.ZapiszWszystkie(std::vector<TPodporaNieliniowa>{n}), StanPliku::Ok);
   TSchematObciazen s = Schemat();
   s.LinioweNaPretach = 1;
   Schematy({s});
@@ -117,14 +117,14 @@ TEST_F(StatykaNieliniowa, FundamentNaPodlozuBezRozciagania) {
   const double punkty[4][2] = {{-500, -500}, {500, -500}, {500, 500}, {-500, 500}};
   prz.at(0).LiczbaPunktow = 4;
   for (int p = 0; p < 4; ++p) prz[0].Punkty[p][0] = punkty[p][0], prz[0].Punkty[p][1] = punkty[p][1];
-  this->P().PRZ.ZapiszWszystkie(prz);
+  EXPECT_EQ(this->P().PRZ.ZapiszWszystkie(prz), StanPliku::Ok);
   H().RodzajPodloza = 3;
   Belka(n, L, {Podpora(1, 1, {0})});
   TPodloze t{};
   t.Numer = 1;
   t.C = static_cast<float>(k);
   t.Jednostronne = 1;
-  this->P().TGR.ZapiszWszystkie(std::vector<TPodloze>{t});
+  EXPECT_EQ(this->P().TGR.ZapiszWszystkie(std::vector<TPodloze>{t}), StanPliku::Ok);
   std::vector<TPodlozeElementu> egr;
   for (int i = 1; i <= n; ++i) {
     TPodlozeElementu g{};
@@ -132,12 +132,12 @@ TEST_F(StatykaNieliniowa, FundamentNaPodlozuBezRozciagania) {
     g.Opis = 1;
     egr.push_back(g);
   }
-  this->P().EGR.ZapiszWszystkie(egr);
+  EXPECT_EQ(this->P().EGR.ZapiszWszystkie(egr), StanPliku::Ok);
   TSchematObciazen s = Schemat();
   s.SilySkupione = 1;
   Schematy({s});
   const int obciazony = static_cast<int>(std::lround((L / 2 + e) / L * n)) + 1;
-  this->P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(obciazony, {0, -static_cast<float>(N), 0})});
+  EXPECT_EQ(this->P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(obciazony, {0, -static_cast<float>(N), 0})}), StanPliku::Ok);
   Opcje(50, "0,001");
   ASSERT_NO_FATAL_FAILURE(LiczIteracyjnie(0.001));
   const Wyniki w = Wczytaj(1);

@@ -38,7 +38,7 @@ class ZgodnoscDrog : public TestDrogi {
 // beams, horizontal forces and a moment at the top).
 TEST_F(ZgodnoscDrog, RamaPrzestrzennaTrzySchematy) {
   Wlasciwosci(30000, 0.2, 25, 900, 60000, 67500, 67500, {{50, 50, 80, 20, 20, 20}});
-  this->P().TYG.ZapiszWszystkie(std::vector<TTypPrzegubu>{Przegub(1, 5)});
+  EXPECT_EQ(this->P().TYG.ZapiszWszystkie(std::vector<TTypPrzegubu>{Przegub(1, 5)}), StanPliku::Ok);
   std::vector<TWezel> wezly;
   auto N = [](int i, int j, int k) { return k * 6 + j * 3 + i + 1; };
   for (int k = 0; k <= 2; ++k)
@@ -73,8 +73,8 @@ TEST_F(ZgodnoscDrog, RamaPrzestrzennaTrzySchematy) {
   sily.SilySkupione = 1;
   Schematy({ciezar, liniowe, sily});
   ObciazenieLiniowe({0, 0, -12}, gorne, 2);
-  this->P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(N(0, 0, 2), {20, 5, 0}, {}, 3),
-                                                          Sila(N(2, 1, 2), {15, -8, 0}, {0, 0, 4}, 3)});
+  EXPECT_EQ(this->P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(N(0, 0, 2), {20, 5, 0}, {}, 3),
+                                                                    Sila(N(2, 1, 2), {15, -8, 0}, {0, 0, 4}, 3)}), StanPliku::Ok);
   ASSERT_NO_FATAL_FAILURE(Oblicz());
   Porownaj();
 }
@@ -99,8 +99,8 @@ TEST_F(ZgodnoscDrog, KratownicaPrzestrzennaDwaSchematy) {
   TSchematObciazen s = Schemat();
   s.SilySkupione = 1;
   Schematy({s, s});
-  this->P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(9, {0, 0, -40}), Sila(6, {10, 3, -5}, {}, 2),
-                                                          Sila(8, {-4, 6, 0}, {}, 2)});
+  EXPECT_EQ(this->P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(9, {0, 0, -40}), Sila(6, {10, 3, -5}, {}, 2),
+                                                                    Sila(8, {-4, 6, 0}, {}, 2)}), StanPliku::Ok);
   ASSERT_NO_FATAL_FAILURE(Oblicz());
   Porownaj();
 }

@@ -101,16 +101,30 @@ struct DanePodloza {
   }
 };
 
+// The subsoil records and their types, checked as the plane elements are:
+// a file with a part record or fewer records than the general record
+// counts is damaged, and a subsoil left out would give results that look
+// sound and are not.
+bool CzytajPodloza(const Solver& s, std::vector<TPodlozeElementu>& egr, std::vector<TPodloze>& tgr) {
+  const StanPliku se = PlikZadania(s.Plik("EGR"), sizeof(TPodlozeElementu)).CzytajWszystkie(egr);
+  const int n = std::max(0, s.Naglowek().LiczbaPodlozySolvera);
+  if ((se != StanPliku::Ok && !(se == StanPliku::Brak && n == 0)) || static_cast<int>(egr.size()) < n)
+    return PrzerwijObliczenia(s, "BŁĄD", "Zadanie zniszczone", "EGR");
+  egr.resize(static_cast<std::size_t>(n));
+  const StanPliku st = PlikZadania(s.Plik("TGR"), sizeof(TPodloze)).CzytajWszystkie(tgr);
+  if (st != StanPliku::Ok && !(st == StanPliku::Brak && n == 0))
+    return PrzerwijObliczenia(s, "BŁĄD", "Zadanie zniszczone", "TGR");
+  return true;
+}
+
 bool CzytajDanePodloza(Solver& s, DanePodloza& d) {
   const TNaglowekZadania& h = s.Naglowek();
-  const StanPliku se = PlikZadania(s.Plik("EGR"), sizeof(TPodlozeElementu)).CzytajWszystkie(d.egr);
-  if (se != StanPliku::Ok && se != StanPliku::Brak) return PrzerwijObliczenia(s, "BŁĄD", "Zadanie zniszczone", "EGR");
-  PlikZadania(s.Plik("TGR"), sizeof(TPodloze)).CzytajWszystkie(d.tgr);
-  d.liczba = std::min<int>(static_cast<int>(d.egr.size()), std::max(0, h.LiczbaPodlozySolvera));
+  if (!CzytajPodloza(s, d.egr, d.tgr)) return false;
+  d.liczba = static_cast<int>(d.egr.size());
   if (h.LiczbaPlaskichSolvera > 0 && !CzytajElementyPlaskie(s, d.pls)) return false;
   if (h.LiczbaPretowSolvera > 0) d.prety.Czytaj(s);
-  PlikZadania(s.Plik("PRZ"), sizeof(TPrzekroj)).CzytajWszystkie(d.prz);
-  PlikZadania(s.Plik("GRU"), sizeof(TGrubosc)).CzytajWszystkie(d.gru);
+  CzytajWejscie(s, "PRZ", d.prz);
+  CzytajWejscie(s, "GRU", d.gru);
   d.typ = TypModelu(h);
   d.model = h.RodzajPodloza == 1 || h.RodzajPodloza == 2 ? h.RodzajPodloza : 3;
   d.krawedzie = d.typ == TypModeluZadania::OsiowaSymetria || d.typ == TypModeluZadania::Tarcza || h.TylkoTarcza != 0;

@@ -94,8 +94,8 @@ bool WektorCiezaruWlasnegoPlaskich(Solver& s, ObciazeniaSchematu& o, bool jednos
   if (!CzytajElementyPlaskie(s, pls)) return false;
   std::vector<TMaterial> mat;
   std::vector<TGrubosc> gru;
-  PlikZadania(s.Plik("MAT"), sizeof(TMaterial)).CzytajWszystkie(mat);
-  PlikZadania(s.Plik("GRU"), sizeof(TGrubosc)).CzytajWszystkie(gru);
+  CzytajWejscie(s, "MAT", mat);
+  CzytajWejscie(s, "GRU", gru);
   const TypModeluZadania typ = TypModelu(s.Naglowek());
   const long double c = jednostkiMas ? 1.0L / 9.81L : 1.0L;
   BlokSWP swp;
@@ -422,9 +422,9 @@ bool WektorObciazenHydro(Solver& s, ObciazeniaSchematu& o, int v) {
   BlokSWP swp;
   if (typ != TypModeluZadania::OsiowaSymetria) swp.Czytaj(s, v, N);
   std::vector<TTypObcCiaglego> typy;
-  PlikZadania(s.Plik("TYC"), sizeof(TTypObcCiaglego)).CzytajWszystkie(typy);
+  CzytajWejscie(s, "TYC", typy);
   std::vector<TCisnienie> cis;
-  if (typ != TypModeluZadania::OsiowaSymetria) PlikZadania(s.Plik("CIS"), sizeof(TCisnienie)).CzytajWszystkie(cis);
+  if (typ != TypModeluZadania::OsiowaSymetria) CzytajWejscie(s, "CIS", cis);
   if (typ == TypModeluZadania::Plyta || typ == TypModeluZadania::Powloka) {
     std::vector<std::uint8_t> oznaczone(typy.size() + 1, 0);
     for (const auto& c : cis)
@@ -444,7 +444,7 @@ bool WektorObciazenHydro(Solver& s, ObciazeniaSchematu& o, int v) {
   const int schematy = std::max(0, h.LiczbaSchematow);
   if (typ == TypModeluZadania::OsiowaSymetria) {
     std::vector<TObcLiniowe> lic;
-    PlikZadania(s.Plik("LIC"), sizeof(TObcLiniowe)).CzytajWszystkie(lic);
+    CzytajWejscie(s, "LIC", lic);
     for (const auto& r : lic) {
       const double f = o.Wspolczynnik(r.Schemat);
       if (f == 0 || r.Typ < 1 || r.Typ > static_cast<int>(typy.size())) continue;

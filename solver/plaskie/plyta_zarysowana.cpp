@@ -158,7 +158,7 @@ bool Istnieje(const Solver& s, const char* rozszerzenie) { return PlikZadania(s.
 // its four fibre distances (.GRW), or the mean of its two thicknesses.
 std::vector<double> GrubosciBetonu(const Solver& s) {
   std::vector<TGrubosc> gru;
-  PlikZadania(s.Plik("GRU"), sizeof(TGrubosc)).CzytajWszystkie(gru);
+  CzytajWejscie(s, "GRU", gru);
   std::vector<TGruboscZebrowana> grw;
   const bool zebrowa = s.Naglowek().RodzajPlyty == 1;
   const bool jestGrw =
@@ -275,7 +275,7 @@ bool IteracjaPlytyZarysowanej(Solver& s, int schemat) {
   std::vector<TDaneSolveraPLS> pls;
   if (!CzytajElementyPlaskie(s, pls)) return false;
   std::vector<TMaterial> mat;
-  PlikZadania(s.Plik("MAT"), sizeof(TMaterial)).CzytajWszystkie(mat);
+  CzytajWejscie(s, "MAT", mat);
   auto Betonowy = [&](int m) {
     return m >= 1 && m <= static_cast<int>(mat.size()) && (mat[m - 1].Rodzaj == 13 || mat[m - 1].Rodzaj == 16);
   };
@@ -309,11 +309,16 @@ bool IteracjaPlytyZarysowanej(Solver& s, int schemat) {
   TRysaPlyty ryp{};
   if (PlikZadania(s.Plik("RYP"), sizeof(TRysaPlyty)).Czytaj(0, ryp) != StanPliku::Ok)
     return PrzerwijObliczenia(s, "BŁĄD", "Brak danych o zbrojeniu");
+  // A damaged zone or reinforcement file stops the run: elements left
+  // without their zone would be worked with the wrong reinforcement.
+  auto Uszkodzony = [](StanPliku st) { return st != StanPliku::Ok && st != StanPliku::Brak; };
   std::vector<TZbrojenieObszaru> zbo;
-  PlikZadania(s.Plik("ZBO"), sizeof(TZbrojenieObszaru)).CzytajWszystkie(zbo);
+  if (Uszkodzony(PlikZadania(s.Plik("ZBO"), sizeof(TZbrojenieObszaru)).CzytajWszystkie(zbo)))
+    return PrzerwijObliczenia(s, "BŁĄD", "Zadanie zniszczone", "ZBO");
   const std::vector<Strefa> strefy = CzytajStrefy(zbo, ryp, eurokod);
   std::vector<TZbrojeniePlyty> zbp;
-  PlikZadania(s.Plik("ZBP"), sizeof(TZbrojeniePlyty)).CzytajWszystkie(zbp);
+  if (Uszkodzony(PlikZadania(s.Plik("ZBP"), sizeof(TZbrojeniePlyty)).CzytajWszystkie(zbp)))
+    return PrzerwijObliczenia(s, "BŁĄD", "Zadanie zniszczone", "ZBP");
   auto StrefaElementu = [&](int k) {
     const int z = k < static_cast<int>(zbp.size()) ? zbp[k].Miejsce : 0;
     return z >= 1 && z <= static_cast<int>(strefy.size()) ? z : 0;

@@ -32,12 +32,12 @@ struct Siatka {
   void Czytaj(const Solver& s, bool zPretami, bool zElementami) {
     if (zPretami) {
       std::vector<TDaneSolveraBES> bes;
-      PlikZadania(s.Plik("BES"), sizeof(TDaneSolveraBES)).CzytajWszystkie(bes);
+      CzytajWejscie(s, "BES", bes);
       for (const auto& b : bes) prety.push_back({b.Dane.Wezel1, b.Dane.Wezel2});
     }
     if (zElementami) {
       std::vector<TDaneSolveraPLS> pls;
-      PlikZadania(s.Plik("PLS"), sizeof(TDaneSolveraPLS)).CzytajWszystkie(pls);
+      CzytajWejscie(s, "PLS", pls);
       const std::size_t n = static_cast<std::size_t>(std::max(0, s.Naglowek().LiczbaPlaskichSolvera));
       if (pls.size() > n) pls.resize(n);
       for (const auto& e : pls) {
@@ -103,7 +103,7 @@ void WektorSilPolowych(Solver& s, ObciazeniaSchematu& o, int v) {
   Siatka g;
   g.Czytaj(s, h.LiczbaPretow > 0, h.LiczbaPlaskich > 0);
   std::vector<TSilaPola> spr;
-  PlikZadania(s.Plik("SPR"), sizeof(TSilaPola)).CzytajWszystkie(spr);
+  CzytajWejscie(s, "SPR", spr);
   int wszystkie = 0, umieszczone = 0;
   const int wezly = std::min<int>(static_cast<int>(s.wezly.Wspolrzedne.size()), std::max(0, h.LiczbaWezlowSolvera));
   for (const auto& r : spr) {

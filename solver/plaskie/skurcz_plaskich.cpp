@@ -131,16 +131,16 @@ bool WektorObciazenSkurczu(Solver& s, ObciazeniaSchematu& o, int v) {
   const int plaskie = std::max(0, s.Naglowek().LiczbaPlaskichSolvera);
   if (!skp.Istnieje() || plaskie == 0) return true;
   std::vector<TDaneSolveraPLS> pls;
-  PlikZadania(s.Plik("PLS"), sizeof(TDaneSolveraPLS)).CzytajWszystkie(pls);
+  CzytajWejscie(s, "PLS", pls);
   std::vector<TMaterial> materialy;
-  PlikZadania(s.Plik("MAT"), sizeof(TMaterial)).CzytajWszystkie(materialy);
+  CzytajWejscie(s, "MAT", materialy);
   std::vector<TGrubosc> grubosci;
-  PlikZadania(s.Plik("GRU"), sizeof(TGrubosc)).CzytajWszystkie(grubosci);
+  CzytajWejscie(s, "GRU", grubosci);
   const PlikZadania swp(s.Plik("SWP"), sizeof(TWynikPlaskiego));
   std::vector<TWynikPlaskiego> blok;
   const bool wyniki = CzytajBlok(swp, v, plaskie, blok);
   std::vector<TSkurcz> rekordy;
-  skp.CzytajWszystkie(rekordy);
+  static_cast<void>(skp.CzytajWszystkie(rekordy));  // checked whole at the start of the run
   for (const auto& r : rekordy) {
     const double f = o.Wspolczynnik(r.Schemat);
     if (f == 0) continue;

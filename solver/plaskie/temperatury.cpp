@@ -41,9 +41,9 @@ struct Tablice {
   std::vector<TPrzekroj> prz;
   std::vector<TGrubosc> gru;
   void Czytaj(const Solver& s) {
-    PlikZadania(s.Plik("MAT"), sizeof(TMaterial)).CzytajWszystkie(mat);
-    PlikZadania(s.Plik("PRZ"), sizeof(TPrzekroj)).CzytajWszystkie(prz);
-    PlikZadania(s.Plik("GRU"), sizeof(TGrubosc)).CzytajWszystkie(gru);
+    CzytajWejscie(s, "MAT", mat);
+    CzytajWejscie(s, "PRZ", prz);
+    CzytajWejscie(s, "GRU", gru);
   }
   const TMaterial* Material(int m) const { return m >= 1 && m <= static_cast<int>(mat.size()) ? &mat[m - 1] : nullptr; }
   const TPrzekroj* Przekroj(int n) const { return n >= 1 && n <= static_cast<int>(prz.size()) ? &prz[n - 1] : nullptr; }
@@ -116,7 +116,7 @@ bool WektorObciazenTEN(Solver& s, ObciazeniaSchematu& o, int v) {
   const TypModeluZadania typ = TypModelu(h);
   const int wezly = static_cast<int>(s.wezly.Wspolrzedne.size());
   std::vector<TTemperatura> ten;
-  PlikZadania(s.Plik("TEN"), sizeof(TTemperatura)).CzytajWszystkie(ten);
+  CzytajWejscie(s, "TEN", ten);
   // Per solver node: T+ and T- of the records, those with a negative node
   // number (a difference across y') apart.
   std::vector<long double> Tp(wezly + 1, 0), Tm(wezly + 1, 0), Tp2(wezly + 1, 0), Tm2(wezly + 1, 0);

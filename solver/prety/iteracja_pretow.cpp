@@ -153,7 +153,7 @@ bool KorektyNieliniowe(Solver& s, int przebieg, int podporyNieliniowe, bool podl
     }
   } else if (podporyNieliniowe == 1) {
     std::vector<TPodporaNieliniowa> npd;
-    PlikZadania(s.Plik("NPD"), sizeof(TPodporaNieliniowa)).CzytajWszystkie(npd);
+    CzytajWejscie(s, "NPD", npd);
     std::vector<const TPodporaNieliniowa*> wgWezla(s.wezly.Wspolrzedne.size() + 1, nullptr);
     for (const auto& n : npd) {
       const std::int32_t w = s.wezly.WezelSolvera(n.Wezel);
@@ -164,7 +164,8 @@ bool KorektyNieliniowe(Solver& s, int przebieg, int podporyNieliniowe, bool podl
     std::vector<TWynikReakcji> swr(pod.size(), TWynikReakcji{});
     PlikZadania plikSwr(s.Plik("SWR"), sizeof(TWynikReakcji));
     std::int64_t naSchemat = 0;
-    plikSwr.LiczbaRekordow(naSchemat);
+    // The run wrote the file; the read below checks the records it takes.
+    static_cast<void>(plikSwr.LiczbaRekordow(naSchemat));
     naSchemat = h.LiczbaSchematow > 0 ? naSchemat / h.LiczbaSchematow : 0;
     const std::int64_t ileSwr = std::min(N, naSchemat);
     if (ileSwr > 0 &&
@@ -251,7 +252,7 @@ bool KorektyNieliniowe(Solver& s, int przebieg, int podporyNieliniowe, bool podl
   // Subsoil contact.
   if (podlozeNieliniowe && !win.empty()) {
     std::vector<TPodloze> tgr;
-    PlikZadania(s.Plik("TGR"), sizeof(TPodloze)).CzytajWszystkie(tgr);
+    CzytajWejscie(s, "TGR", tgr);
     const TypModeluZadania typ = TypModelu(h);
     const long double znak = typ >= TypModeluZadania::OsiowaSymetria ? 1.0L : -1.0L;
     const long double f =

@@ -31,7 +31,7 @@ bool MacierzePodpor(Solver& s) {
   std::map<std::int32_t, TZmianaPodporyNieliniowej> zmiany;  // node -> its last record
   if (h.RodzajObliczen == 3) {
     std::vector<TZmianaPodporyNieliniowej> zpd;
-    PlikZadania(s.Plik("ZPD"), sizeof(TZmianaPodporyNieliniowej)).CzytajWszystkie(zpd);
+    CzytajWejscie(s, "ZPD", zpd);
     for (const auto& z : zpd) zmiany[z.Wezel] = z;
   }
   PlikRoboczy plik;
@@ -39,9 +39,9 @@ bool MacierzePodpor(Solver& s) {
     return PrzerwijObliczenia(s, "BŁĄD", "Błąd zapisu pliku", "MacPod.$$$");
 
   std::vector<TTypPodpory> typy;
-  PlikZadania(s.Plik("TYP"), sizeof(TTypPodpory)).CzytajWszystkie(typy);
+  CzytajWejscie(s, "TYP", typy);
   std::vector<TPodpora> pod;
-  PlikZadania(s.Plik("POD"), sizeof(TPodpora)).CzytajWszystkie(pod);
+  CzytajWejscie(s, "POD", pod);
   const std::size_t ilePod = std::min<std::size_t>(pod.size(), static_cast<std::size_t>(std::max(0, h.LiczbaPodpor)));
   auto Zapisz = [&](TElementPodpory& r) { return ZapiszElement(s, r.Rownania, 6, {{plik, &r}}, "MacPod.$$$"); };
   for (std::size_t k = 0; k < ilePod; ++k) {
@@ -106,7 +106,7 @@ bool MacierzePodpor(Solver& s) {
   }
 
   std::vector<TOpisPodpory> ptx;
-  PlikZadania(s.Plik("PTX"), sizeof(TOpisPodpory)).CzytajWszystkie(ptx);
+  CzytajWejscie(s, "PTX", ptx);
   s.LiczbaPTX = 0;
   for (const auto& t : ptx) {
     const std::int32_t n = s.wezly.WezelSolvera(t.Wezel);
@@ -137,7 +137,7 @@ bool MacierzPodloza(Solver& s) {
   if (!plik.Otworz(nazwa, tymczasowe::MacPod) && !plik.Utworz(nazwa, tymczasowe::MacPod))
     return PrzerwijObliczenia(s, "BŁĄD", "Błąd zapisu pliku", "MacPod.$$$");
   std::vector<TWarstwaPodloza> wgr;
-  PlikZadania(s.Plik("WGR"), sizeof(TWarstwaPodloza)).CzytajWszystkie(wgr);
+  CzytajWejscie(s, "WGR", wgr);
   std::int32_t zapisane = 0;
   for (const auto& w : wgr) {
     const std::int32_t n = s.wezly.WezelSolvera(w.Wezel);

@@ -38,8 +38,8 @@ bool CzytajDane(Solver& s, DaneEtapu& d) {
     return PrzerwijObliczenia(s, "BŁĄD", "Zadanie zniszczone", "Plik: " + s.zadanie.Nazwa + ".MAT");
   if (!d.tablice.CzytajPrzekroje(s))
     return PrzerwijObliczenia(s, "BŁĄD", "Zadanie zniszczone", "Plik: " + s.zadanie.Nazwa + ".PRZ");
-  PlikZadania(s.Plik("MAW"), sizeof(TMnoznikMasy)).CzytajWszystkie(d.maw);
-  PlikZadania(s.Plik("ZMS"), sizeof(TDaneSolveraZMS)).CzytajWszystkie(d.zms);
+  CzytajWejscie(s, "MAW", d.maw);
+  CzytajWejscie(s, "ZMS", d.zms);
   d.zbieznoscWylaczona.assign(d.tablice.przekroje.size() + 1, 0);
   const int wezly = static_cast<int>(s.wezly.Wspolrzedne.size());
   const bool bezMaterialow = d.tablice.materialy.empty(), bezPrzekrojow = d.tablice.przekroje.empty();
@@ -172,7 +172,8 @@ bool MacierzeKratownicy(Solver& s) {
   const TNaglowekZadania& h = s.Naglowek();
   PlikRoboczy korekta;
   const bool geometryczna = h.RodzajObliczen == 2 && s.LicznikIteracji > 0;
-  if (geometryczna) korekta.Otworz(s.PlikTymczasowy("Korekta.$$$"), tymczasowe::Korekta);
+  if (geometryczna && !korekta.Otworz(s.PlikTymczasowy("Korekta.$$$"), tymczasowe::Korekta))
+    return PrzerwijObliczenia(s, "BŁĄD", "Błąd odczytu pliku", "Korekta.$$$");
 
   auto E = [&](int m) { return bezMaterialow ? 1.0L : d.tablice.E(m); };
   auto A = [&](int n) { return bezPrzekrojow ? 1.0L : d.tablice.A(n); };
@@ -247,7 +248,8 @@ bool MacierzeRamy(Solver& s) {
   const TNaglowekZadania& h = s.Naglowek();
   PlikRoboczy korekta;
   const bool geometryczna = h.RodzajObliczen == 2 && s.LicznikIteracji > 0;
-  if (geometryczna) korekta.Otworz(s.PlikTymczasowy("Korekta.$$$"), tymczasowe::Korekta);
+  if (geometryczna && !korekta.Otworz(s.PlikTymczasowy("Korekta.$$$"), tymczasowe::Korekta))
+    return PrzerwijObliczenia(s, "BŁĄD", "Błąd odczytu pliku", "Korekta.$$$");
   const bool saDrewniane = std::any_of(d.tablice.materialy.begin(), d.tablice.materialy.end(),
                                        [](const TMaterial& m) { return m.Rodzaj == kDrewno; });
 

@@ -113,7 +113,7 @@ bool WektorCiezaruWlasnego(Solver& s, ObciazeniaSchematu& o, bool dodajMasy, boo
 
   if (dodajMasy) {
     std::vector<TMasa> masy;
-    PlikZadania(s.Plik("MAS"), sizeof(TMasa)).CzytajWszystkie(masy);
+    CzytajWejscie(s, "MAS", masy);
     for (const auto& m : masy) {
       const std::int32_t w = s.wezly.WezelSolvera(m.Wezel);
       if (w < 1) continue;
@@ -129,7 +129,7 @@ bool WektorCiezaruWlasnego(Solver& s, ObciazeniaSchematu& o, bool dodajMasy, boo
 void WektorSilSkupionych(Solver& s, ObciazeniaSchematu& o, int v) {
   Jednostkowa(s.MacierzElementu);
   std::vector<TSilaSkupiona> sily;
-  PlikZadania(s.Plik("SKU"), sizeof(TSilaSkupiona)).CzytajWszystkie(sily);
+  CzytajWejscie(s, "SKU", sily);
   const auto& uzyte = s.schemat.WezelUzyty;
   for (const auto& r : sily) {
     const double f = o.Wspolczynnik(r.Schemat);
@@ -381,13 +381,13 @@ void ObciazenieLinioweNaKrawedzi(const Solver& s, ObciazeniaSchematu& o, const T
 void WektorObciazenLiniowych(Solver& s, ObciazeniaSchematu& o, int v) {
   const TNaglowekZadania& h = s.Naglowek();
   DaneLinii dane;
-  PlikZadania(s.Plik("TYL"), sizeof(TTypLinii)).CzytajWszystkie(dane.typy);
+  CzytajWejscie(s, "TYL", dane.typy);
   const int nT = static_cast<int>(dane.typy.size());
   const bool lod = std::any_of(dane.typy.begin(), dane.typy.end(), [](const TTypLinii& t) { return t.Rodzaj == 3; });
   dane.obwody.assign(1, 0.0);
   if (lod) {
     std::vector<TPrzekroj> prz;
-    PlikZadania(s.Plik("PRZ"), sizeof(TPrzekroj)).CzytajWszystkie(prz);
+    CzytajWejscie(s, "PRZ", prz);
     // The sections of the run (LiczbaPRZ when the run has counted them).
     const std::size_t ile = s.LiczbaPRZ > 0 ? std::min<std::size_t>(prz.size(), static_cast<std::size_t>(s.LiczbaPRZ))
                                             : prz.size();
@@ -405,7 +405,8 @@ void WektorObciazenLiniowych(Solver& s, ObciazeniaSchematu& o, int v) {
     if (wyniki) CzytajBlok(swb, v, n, blok);
     const PlikZadania lis(s.Plik("LIS"), sizeof(TObcLiniowe));
     std::vector<TObcLiniowe> rekordy;
-    (lis.Istnieje() ? lis : lib).CzytajWszystkie(rekordy);
+    // Both were checked whole at the start of the run (SprawdzLiczbyDanych).
+    static_cast<void>((lis.Istnieje() ? lis : lib).CzytajWszystkie(rekordy));
     std::vector<std::uint8_t> zrobione(prety.indeksy.size() + 1, 0);
     // A later record of a bar is dropped only where the editor replaces
     // loads rather than adding them (byte 258 clear).
@@ -427,7 +428,7 @@ void WektorObciazenLiniowych(Solver& s, ObciazeniaSchematu& o, int v) {
   }
 
   std::vector<TObcLiniowe> krawedzie;
-  PlikZadania(s.Plik("LIP"), sizeof(TObcLiniowe)).CzytajWszystkie(krawedzie);
+  CzytajWejscie(s, "LIP", krawedzie);
   const auto& uzyte = s.schemat.WezelUzyty;
   auto Aktywny = [&](std::int32_t n) { return n >= 1 && n <= static_cast<std::int32_t>(uzyte.size()) && uzyte[n - 1]; };
   for (const auto& r : krawedzie) {

@@ -53,10 +53,10 @@ void WektorObciazenMasami(Solver& s, ObciazeniaSchematu& o, int v, const TSchema
 
   // Plane elements.
   std::vector<TDaneSolveraPLS> pls;
-  PlikZadania(s.Plik("PLS"), sizeof(TDaneSolveraPLS)).CzytajWszystkie(pls);
+  CzytajWejscie(s, "PLS", pls);
   pls.resize(std::min<std::size_t>(pls.size(), static_cast<std::size_t>(std::max(0, h.LiczbaPlaskichSolvera))));
   std::vector<TGrubosc> gru;
-  PlikZadania(s.Plik("GRU"), sizeof(TGrubosc)).CzytajWszystkie(gru);
+  CzytajWejscie(s, "GRU", gru);
   auto Grubosc = [&](int g) -> long double {
     if (g < 1 || g > static_cast<int>(gru.size())) return 0.0L;
     return h.RodzajPlyty == 1 ? gru[g - 1].C : gru[g - 1].h;
@@ -93,7 +93,7 @@ void WektorObciazenMasami(Solver& s, ObciazeniaSchematu& o, int v, const TSchema
 
   // Point masses in kg, in tonnes like the element masses.
   std::vector<TMasa> mas;
-  PlikZadania(s.Plik("MAS"), sizeof(TMasa)).CzytajWszystkie(mas);
+  CzytajWejscie(s, "MAS", mas);
   for (const auto& m : mas) Dodaj(s.wezly.WezelSolvera(m.Wezel), static_cast<long double>(m.Masa) / 1000.0L);
 
   const long double obroty = schemat.Obroty > 0 ? schemat.Obroty : 0.0f;

@@ -66,7 +66,7 @@ void WektorObciazenSkurczuPretow(Solver& s, ObciazeniaSchematu& o, int v) {
   const TabliceMaterialow& t = d.t;
   const PretyPrzebiegu& prety = d.prety;
   std::vector<TSkurcz> rekordy;
-  skb.CzytajWszystkie(rekordy);
+  static_cast<void>(skb.CzytajWszystkie(rekordy));  // checked whole at the start of the run
   for (const auto& r : rekordy) {
     const double f = o.Wspolczynnik(r.Schemat);
     if (f == 0) continue;
@@ -90,7 +90,7 @@ void WektorObciazenMON(Solver& s, ObciazeniaSchematu& o, int v, const OpcjeNacia
   const TabliceMaterialow& t = dane.t;
   const PretyPrzebiegu& prety = dane.prety;
   std::vector<TNaciag> rekordy;
-  mon.CzytajWszystkie(rekordy);
+  static_cast<void>(mon.CzytajWszystkie(rekordy));  // checked whole at the start of the run
   for (const auto& r : rekordy) {
     long double w = r.Wartosc;
     if (rodzaj == 4 && r.Sila != 0 && opcje.korekty)
@@ -131,7 +131,7 @@ void WektorObciazenMON(Solver& s, ObciazeniaSchematu& o, int v, const OpcjeNacia
 
 void WektorPrzemieszczenWymuszonych(Solver& s, ObciazeniaSchematu& o, int v) {
   std::vector<TPrzemieszczenieWymuszone> prw;
-  PlikZadania(s.Plik("PRW"), sizeof(TPrzemieszczenieWymuszone)).CzytajWszystkie(prw);
+  CzytajWejscie(s, "PRW", prw);
   if (prw.empty()) return;
   const int npod = std::max(0, s.Naglowek().Solver324);
   const int podpory = npod + s.LiczbaPTX;

@@ -88,7 +88,7 @@ void Postep(Solver& s, std::int64_t& licznik, std::int64_t calosc) {
 std::vector<std::pair<std::int32_t, float>> ListaPodpor(const Solver& s) {
   std::vector<std::pair<std::int32_t, float>> lista;
   std::vector<TPodpora> pod;
-  PlikZadania(s.Plik("POD"), sizeof(TPodpora)).CzytajWszystkie(pod);
+  CzytajWejscie(s, "POD", pod);
   const std::size_t ile = std::min<std::size_t>(pod.size(), static_cast<std::size_t>(std::max(0, s.Naglowek().LiczbaPodpor)));
   // The turn about Z is written only where it turned the support's axes
   // (a node system of its own, models 8 to 10).
@@ -97,7 +97,7 @@ std::vector<std::pair<std::int32_t, float>> ListaPodpor(const Solver& s) {
     if (s.wezly.WezelSolvera(pod[k].Wezel) > 0)
       lista.emplace_back(pod[k].Wezel, obrot && pod[k].Scienna != 0 ? pod[k].Kat : 0.0f);
   std::vector<TOpisPodpory> ptx;
-  PlikZadania(s.Plik("PTX"), sizeof(TOpisPodpory)).CzytajWszystkie(ptx);
+  CzytajWejscie(s, "PTX", ptx);
   for (const auto& t : ptx)
     if (s.wezly.WezelSolvera(t.Wezel) > 0) lista.emplace_back(t.Wezel, 0.0f);
   return lista;
@@ -112,12 +112,12 @@ std::vector<double> MnoznikiMaterialowElementow(const Solver& s, int prety, int 
   auto Mnoznik = [&](int material) { return s.schemat.WspolczynnikMaterialu(bezMaterialow ? 1 : material); };
   if (prety > 0) {
     std::vector<TDaneSolveraBES> bes;
-    PlikZadania(s.Plik("BES"), sizeof(TDaneSolveraBES)).CzytajWszystkie(bes);
+    CzytajWejscie(s, "BES", bes);
     for (int b = 0; b < prety && b < static_cast<int>(bes.size()); ++b) w[b] = Mnoznik(bes[b].Dane.Material);
   }
   if (plaskie > 0) {
     std::vector<TDaneSolveraPLS> pls;
-    PlikZadania(s.Plik("PLS"), sizeof(TDaneSolveraPLS)).CzytajWszystkie(pls);
+    CzytajWejscie(s, "PLS", pls);
     for (int e = 0; e < plaskie && e < static_cast<int>(pls.size()); ++e)
       w[static_cast<std::size_t>(prety) + e] = Mnoznik(pls[e].Dane.Material);
   }
@@ -142,7 +142,7 @@ bool PrzygotujPodpory(Solver& s) {
   // The count of each kind: the .POD supports first, the .PTX ones after.
   {
     std::vector<TPodpora> pod;
-    PlikZadania(s.Plik("POD"), sizeof(TPodpora)).CzytajWszystkie(pod);
+    CzytajWejscie(s, "POD", pod);
     const std::size_t ile = std::min<std::size_t>(pod.size(), static_cast<std::size_t>(std::max(0, h.LiczbaPodpor)));
     std::int32_t npod = 0;
     for (std::size_t k = 0; k < ile; ++k)
@@ -195,7 +195,8 @@ bool ZapiszPrzemieszczenia(Solver& s, int liczba) {
   Przemieszczenia u;
   if (!u.Czytaj(s, liczba)) return false;
   Jednostkowa(s.MacierzElementu);
-  if (s.BiezacySchemat == 1) PlikZadania(s.Plik("PRS"), sizeof(TWynikSchematu)).Usun();
+  if (s.BiezacySchemat == 1 && PlikZadania(s.Plik("PRS"), sizeof(TWynikSchematu)).Usun() != StanPliku::Ok)
+    return PrzerwijObliczenia(s, "BŁĄD", "Błąd zapisu pliku", "PRS");
   PlikWynikow<TWynikSchematu> prs(s.Plik("PRS"), static_cast<int>(s.wezly.Wspolrzedne.size()));
   for (int i = 0; i < liczba; ++i) {
     const auto blok = BlokWezlow(s, [&](std::int32_t e) { return u.U(i, e); });
@@ -464,11 +465,12 @@ bool ReakcjeSprezynPodloza(WynikiPrzebiegu& w) {
   const Przemieszczenia& u = w.u;
   if (!(h.LiczbaSprezynPodloza > 0 && static_cast<int>(w.pod.size()) >= podpory + h.LiczbaSprezynPodloza)) return true;
   std::vector<TWarstwaPodloza> wgr;
-  PlikZadania(s.Plik("WGR"), sizeof(TWarstwaPodloza)).CzytajWszystkie(wgr);
+  CzytajWejscie(s, "WGR", wgr);
   std::vector<const TWarstwaPodloza*> wRun;
   for (const auto& warstwa : wgr)
     if (s.wezly.WezelSolvera(warstwa.Wezel) > 0) wRun.push_back(&warstwa);
-  if (w0 == 1) PlikZadania(s.Plik("SWZ"), sizeof(TWynikDodatkowy)).Usun();
+  if (w0 == 1 && PlikZadania(s.Plik("SWZ"), sizeof(TWynikDodatkowy)).Usun() != StanPliku::Ok)
+    return PrzerwijObliczenia(s, "BŁĄD", "Błąd zapisu pliku", "SWZ");
   PlikWynikow<TWynikDodatkowy> swz(s.Plik("SWZ"), h.LiczbaSprezynPodloza);
   for (int i = 0; i < liczba; ++i) {
     TWynikDodatkowy* blok = swz.Blok(w0 + i, true);
@@ -499,13 +501,16 @@ bool SilyPodloza(WynikiPrzebiegu& w) {
   std::vector<double> glebokosci;
   if (h.RodzajPodloza == 1) {
     std::vector<std::uint8_t> b;
-    PlikZadania(s.PlikTymczasowy("Hmax.$$$"), 8).CzytajSurowe(b);
+    if (PlikZadania(s.PlikTymczasowy("Hmax.$$$"), 8).CzytajSurowe(b) != StanPliku::Ok)
+      return PrzerwijObliczenia(s, "BŁĄD", "Błąd odczytu pliku", "Hmax.$$$");
     glebokosci.resize(b.size() / 8);
     if (!glebokosci.empty()) std::memcpy(glebokosci.data(), b.data(), glebokosci.size() * 8);
-    PlikZadania(s.PlikTymczasowy("Hmax.$$$"), 8).Usun();
+    // A temp file left behind goes with the run's other temp files.
+    static_cast<void>(PlikZadania(s.PlikTymczasowy("Hmax.$$$"), 8).Usun());
   }
   std::vector<TPodlozeElementu> egr;
-  PlikZadania(s.Plik("EGR"), sizeof(TPodlozeElementu)).CzytajWszystkie(egr);
+  // The subsoil stage of this run read the file whole or stopped the run.
+  static_cast<void>(PlikZadania(s.Plik("EGR"), sizeof(TPodlozeElementu)).CzytajWszystkie(egr));
   PlikWynikow<TWynikPodloza> swg(s.Plik("SWG"), podloza);
   std::vector<std::uint8_t> bufor(tymczasowe::MacWin);
   for (int i = 0; i < liczba; ++i) {
@@ -610,7 +615,8 @@ bool WynikiSchematu(Solver& s, int status, int liczba) {
   Jednostkowa(s.MacierzElementu);
   WynikiPrzebiegu w(s, status, liczba);
   if (!w.u.Czytaj(s, liczba)) return false;
-  if (w.rodzaj == 3) w.stany.plik.Otworz(s.PlikTymczasowy("Korekta.$$$"), tymczasowe::Korekta);
+  if (w.rodzaj == 3 && !w.stany.plik.Otworz(s.PlikTymczasowy("Korekta.$$$"), tymczasowe::Korekta))
+    return PrzerwijObliczenia(s, "BŁĄD", "Błąd odczytu pliku", "Korekta.$$$");
   w.calosc = static_cast<std::int64_t>(w.prety + w.plaskie + w.npod + w.podloza) * liczba;
   // The element forces follow from the stiffness the case was solved with:
   // the assembly scales an element's matrix by the case's factor of its

@@ -1,5 +1,5 @@
-// The reals of the model files a run reads, checked finite before the run
-// computes anything: a NaN or an infinity in a model file would give results
+// The model files a run reads, checked whole and their reals finite before
+// the run computes anything: a NaN or an infinity in a model file would give results
 // that look computed and are not numbers.
 #include <cmath>
 #include <cstring>
@@ -12,13 +12,14 @@ namespace qd6::kalder {
 
 namespace {
 
+// A missing file holds nothing to check; a damaged or unreadable one fails,
+// so that every later reader of the run's input reads a whole file.
+bool Caly(StanPliku stan) { return stan == StanPliku::Ok || stan == StanPliku::Brak; }
+
 template <class T>
 bool PlikSkonczony(const Solver& s, const char* rozszerzenie) {
   std::vector<T> rekordy;
-  // A missing or damaged file is not this check's to report: the whole
-  // records read are checked, the rest is left to the readers.
-  PlikZadania(s.Plik(rozszerzenie), sizeof(T)).CzytajWszystkie(rekordy);
-  return RekordySkonczone(rekordy);
+  return Caly(PlikZadania(s.Plik(rozszerzenie), sizeof(T)).CzytajWszystkie(rekordy)) && RekordySkonczone(rekordy);
 }
 
 using Sprawdzenie = bool (*)(const Solver&, const char*);
@@ -56,7 +57,7 @@ const PlikLiczb kPliki[] = {
 // .DEF: bare doubles.
 bool DefSkonczony(const Solver& s) {
   std::vector<std::uint8_t> b;
-  PlikZadania(s.Plik("DEF"), 8).CzytajSurowe(b);
+  if (!Caly(PlikZadania(s.Plik("DEF"), 8).CzytajSurowe(b))) return false;
   for (std::size_t i = 0; i + 8 <= b.size(); i += 8) {
     double v;
     std::memcpy(&v, b.data() + i, 8);

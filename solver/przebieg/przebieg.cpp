@@ -41,7 +41,9 @@ bool Istnieje(const Solver& s, const char* rozszerzenie) { return PlikZadania(s.
 template <class T>
 std::vector<T> Rekordy(const Solver& s, const char* rozszerzenie) {
   std::vector<T> v;
-  PlikZadania(s.Plik(rozszerzenie), sizeof(T)).CzytajWszystkie(v);
+  // The whole records: the checks that read them bound what they take by
+  // the counts of the general record, and a short file fails those.
+  static_cast<void>(PlikZadania(s.Plik(rozszerzenie), sizeof(T)).CzytajWszystkie(v));
   return v;
 }
 
@@ -195,7 +197,8 @@ void ZapiszBledy(const Solver& s, const std::vector<int>& przebiegi) {
   std::string tekst;
   for (int nr : przebiegi) tekst += "Niestabilny schemat: " + std::to_string(nr) + "\r\n";
   const std::string cp = platform::Utf8NaCp1250(tekst);
-  ZapiszAtomowo(s.Plik("ERR"), [&](std::FILE* f) { return std::fwrite(cp.data(), 1, cp.size(), f) == cp.size(); });
+  if (!ZapiszAtomowo(s.Plik("ERR"), [&](std::FILE* f) { return std::fwrite(cp.data(), 1, cp.size(), f) == cp.size(); }))
+    s.Okno().Komunikat("BŁĄD", "Błąd zapisu pliku", "Plik: " + NazwaPliku(s, "ERR"), "OK", "");
 }
 
 }  // namespace
@@ -649,10 +652,11 @@ ZakonczeniePrzebiegu Przebieg(Solver& s, StanPrzebiegu& p, OknoPrzebiegu& okno, 
       if (h.RodzajObliczen > 0) okno.LiniaPostepu(nr, p.NumerIteracji);
       if (!AgregujMacierzSztywnosci(s)) return Przerwij(s, p);
       okno.WlaczEtap(EtapObliczen::Rozklad, "");
-      kod = RozkladMacierzy(s.rownania, s.Kontekst(), okno);
+      const WynikRozkladu rozklad = RozkladMacierzy(s.rownania, s.Kontekst(), okno);
+      if (rozklad.stan == StanRozkladu::BrakPamieci || rozklad.stan == StanRozkladu::BladPliku) return Przerwij(s, p);
+      kod = rozklad.Kod();
       p.OstatniKod = kod;
-      if (kod == kBrakPamieci) return Przerwij(s, p);
-      if (kod != 0 && drugiRzad) {
+      if (rozklad.stan != StanRozkladu::Rozwiazany && drugiRzad) {
         // The axial forces have made the stiffness singular or indefinite:
         // the load is beyond the critical one, and no result of the run
         // stays.
@@ -662,8 +666,8 @@ ZakonczeniePrzebiegu Przebieg(Solver& s, StanPrzebiegu& p, OknoPrzebiegu& okno, 
         platform::RemoveFile(s.Plik("PRS"));
         return ZakonczeniePrzebiegu::Dane;
       }
-      if (kod > 0) {
-        ZglosMacierzOsobliwa(s, kod);
+      if (rozklad.stan == StanRozkladu::ZerowyPiwot) {
+        ZglosMacierzOsobliwa(s, rozklad.rownanie);
         s.UsunPlikiTymczasowe();
         UsunWynikiPrzebiegu(s, p);
         return ZakonczeniePrzebiegu::Dane;

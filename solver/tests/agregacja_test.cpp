@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 
 #include "common/rekordy_solvera.h"
@@ -183,7 +184,7 @@ std::vector<long double> RozwiazKrate(Solver& s, const Krata& k, int nrhs, int m
   ZapiszTymczasowy(StanSolvera().PlikTymczasowy("SilWez.$$$"), tymczasowe::SilWez, k.sily);
   EXPECT_TRUE(AgregujMacierzSztywnosci(s));
   bloki = s.rownania.NB;
-  EXPECT_EQ(RozkladMacierzy(s.rownania, s.Kontekst(), s.Okno()), 0);
+  EXPECT_EQ(RozkladMacierzy(s.rownania, s.Kontekst(), s.Okno()), WynikRozkladu{});
   return test::CzytajRozszerzone(StanSolvera().PlikTymczasowy("Disp.$$$"));
 }
 
@@ -410,6 +411,60 @@ TEST_F(Agregacja, ZaSzerokiePasmoKonczyZKomunikatemIUsuwaPlikiTymczasowe) {
   EXPECT_EQ(okno.komunikaty[0].tekst, "Za mało pamięci lub");
   EXPECT_EQ(okno.komunikaty[0].linia2, "Za duże pasmo");
   EXPECT_FALSE(folder.Istnieje(StanSolvera().PlikTymczasowy("MacBel.$$$")));
+}
+
+// An element matrix file shorter than the counts of the general record
+// stops the run with the read-error message on both paths: a stiffness
+// without the missing element would look sound and be wrong.
+TEST_F(Agregacja, BrakujacaMacierzElementuKonczyObliczenia) {
+  struct Przypadek {
+    const char* plik;
+    std::function<void(TNaglowekZadania&)> przygotuj;
+  };
+  const std::vector<Przypadek> przypadki = {
+      {"MacBel.$$$",
+       [](TNaglowekZadania& h) {
+         h.LiczbaPretowSolvera = 2;  // only the first bar was written
+         ZapiszTymczasowy(StanSolvera().PlikTymczasowy("MacBel.$$$"), tymczasowe::MacBel,
+                          std::vector{Sprezyna(1, 2, 100)});
+       }},
+      {"MacPly.$$$",
+       [](TNaglowekZadania& h) {
+         h.LiczbaPlaskichSolvera = 1;
+         ZapiszTymczasowy(StanSolvera().PlikTymczasowy("MacPly.$$$"), tymczasowe::MacPly,
+                          std::vector<TMacierzPlaska>{});
+       }},
+      {"MacWin.$$$",
+       [](TNaglowekZadania& h) {
+         h.RodzajPodloza = 3;
+         h.LiczbaPodlozySolvera = 2;
+         TElementPodloza win{};
+         win.LiczbaWezlow = 1;
+         win.Rownania[0][0] = 1;
+         win.Sprezyny[0][0].Ustaw(10);
+         ZapiszTymczasowy(StanSolvera().PlikTymczasowy("MacWin.$$$"), tymczasowe::MacWin, std::vector{win});
+       }},
+  };
+  for (const SciezkaRownan sciezka : {SciezkaRownan::Pasmowa, SciezkaRownan::Rzadka})
+    for (const auto& p : przypadki) {
+      SCOPED_TRACE(std::string(p.plik) + (sciezka == SciezkaRownan::Rzadka ? " rzadka" : " pasmowa"));
+      Solver& s = NowyStanSolvera();
+      okno.komunikaty.clear();
+      UstawZadanie(s, "T");
+      s.okno = &okno;
+      s.rownania.pamiec = 1ull << 30;
+      s.rownania.sciezka = sciezka;
+      s.Naglowek().LiczbaRownan = 2;
+      s.rownania.BAND = 2;
+      s.rownania.NRHS = 1;
+      p.przygotuj(s.Naglowek());
+      EXPECT_FALSE(AgregujMacierzSztywnosci(s));
+      ASSERT_EQ(okno.komunikaty.size(), 1u);
+      EXPECT_EQ(okno.komunikaty[0].tytul, "BŁĄD");
+      EXPECT_EQ(okno.komunikaty[0].tekst, "Błąd odczytu pliku");
+      EXPECT_EQ(okno.komunikaty[0].linia2, p.plik);
+      EXPECT_FALSE(folder.Istnieje(StanSolvera().PlikTymczasowy(p.plik)));
+    }
 }
 
 TEST_F(Agregacja, DynamikaWWieluBlokachKonczyZKomunikatem) {

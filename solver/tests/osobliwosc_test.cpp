@@ -65,7 +65,7 @@ TEST(Mechanizm, ZerowyPiwotWskazujeWezelWKomunikacie) {
   ASSERT_TRUE(PrzygotujTabliceWezlow(s));
   UstawStanSchematu(s);
   ASSERT_TRUE(AgregujMacierzSztywnosci(s));
-  const int kod = RozkladMacierzy(s.rownania, s.Kontekst(), s.Okno());
+  const int kod = RozkladMacierzy(s.rownania, s.Kontekst(), s.Okno()).Kod();
   ASSERT_EQ(kod, 3);  // pivots 100, 100, 0
   EXPECT_FALSE(folder.Istnieje(StanSolvera().PlikTymczasowy("MacBel.$$$")));
   ZglosMacierzOsobliwa(s, kod);

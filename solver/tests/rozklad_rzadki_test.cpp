@@ -114,14 +114,14 @@ TEST_P(RozkladRzadkiUklady, ZgodnyZRozwiazaniemGestymIPasmem) {
   const auto wzor = test::RozwiazGesto(t.K, t.b);
   UkladRownan rzadko;
   t.DoRzadkiej(rzadko);
-  ASSERT_EQ(RozkladMacierzy(rzadko, {}, OknoDomyslne()), 0);
+  ASSERT_EQ(RozkladMacierzy(rzadko, {}, OknoDomyslne()), WynikRozkladu{});
   EXPECT_TRUE(rzadko.rzadka.Pusta());
   EXPECT_EQ(rzadko.ROWS, 0);  // the band path, which plans its rows, had no part in it
   const auto x = CzytajDisp(p.n, p.nrhs);
   EXPECT_LT(Roznica(x, wzor), 1e-16L);
   UkladRownan pasmo;
   t.DoPasma(pasmo);
-  ASSERT_EQ(RozkladMacierzy(pasmo, {}, OknoDomyslne()), 0);
+  ASSERT_EQ(RozkladMacierzy(pasmo, {}, OknoDomyslne()), WynikRozkladu{});
   EXPECT_LT(Roznica(x, CzytajDisp(p.n, p.nrhs)), 1e-15L);
 }
 
@@ -143,12 +143,12 @@ TEST(RozkladRzadki, UjemnyPiwotRozwiazujeDrogaPasmowa) {
   t.K[30][30] = -7;
   UkladRownan pasmo;
   t.DoPasma(pasmo);
-  ASSERT_EQ(RozkladMacierzy(pasmo, {}, OknoDomyslne()), -1);
+  ASSERT_EQ(RozkladMacierzy(pasmo, {}, OknoDomyslne()), WynikRozkladu{StanRozkladu::UjemnyPiwot});
   const auto wzor = CzytajDisp(60, 2);
   EXPECT_EQ(wzor[0][30], t.b[0][30] / -7.0L);
   UkladRownan rzadko;
   t.DoRzadkiej(rzadko);
-  ASSERT_EQ(RozkladMacierzy(rzadko, {}, OknoDomyslne()), -1);
+  ASSERT_EQ(RozkladMacierzy(rzadko, {}, OknoDomyslne()), WynikRozkladu{StanRozkladu::UjemnyPiwot});
   EXPECT_EQ(CzytajDisp(60, 2), wzor);
 }
 
@@ -171,7 +171,7 @@ TEST(RozkladRzadki, MechanizmPodajeRownanieDrogiPasmowej) {
       t.DoRzadkiej(u);
     else
       t.DoPasma(u);
-    EXPECT_EQ(RozkladMacierzy(u, {}, OknoDomyslne()), 9);
+    EXPECT_EQ(RozkladMacierzy(u, {}, OknoDomyslne()), (WynikRozkladu{StanRozkladu::ZerowyPiwot, 9}));
     EXPECT_FALSE(folder.Istnieje("Disp.$$$"));
     EXPECT_FALSE(folder.Istnieje("MacBel.$$$"));
   }
@@ -187,7 +187,7 @@ TEST(RozkladRzadki, BrakPamieciNaCzynnikPrzechodziNaPasmoPozaPamiecia) {
   const Uklad t(300, 8, 2, 21);
   UkladRownan wPamieci;
   t.DoPasma(wPamieci);
-  ASSERT_EQ(RozkladMacierzy(wPamieci, {}, OknoDomyslne()), 0);
+  ASSERT_EQ(RozkladMacierzy(wPamieci, {}, OknoDomyslne()), WynikRozkladu{});
   const auto wzor = CzytajDisp(300, 2);
 
   UkladRownan u;
@@ -196,7 +196,7 @@ TEST(RozkladRzadki, BrakPamieciNaCzynnikPrzechodziNaPasmoPozaPamiecia) {
   // the band, far less than the factor needs.
   u.pamiec = 32 * 1024;
   test::OknoZapisujace okno;
-  ASSERT_EQ(RozkladMacierzy(u, {}, okno), 0);
+  ASSERT_EQ(RozkladMacierzy(u, {}, okno), WynikRozkladu{});
   EXPECT_GT(u.NB, 1);
   EXPECT_EQ(CzytajDisp(300, 2), wzor);
   for (const char* n : {"A.$$$", "B.$$$", "D.$$$"}) EXPECT_FALSE(folder.Istnieje(n)) << n;
@@ -207,7 +207,7 @@ TEST(RozkladRzadki, BrakPamieciNaCzynnikPrzechodziNaPasmoPozaPamiecia) {
   UkladRownan malo;
   t.DoRzadkiej(malo);
   malo.pamiec = 200;
-  ASSERT_EQ(RozkladMacierzy(malo, {}, okno), kBrakPamieci);
+  ASSERT_EQ(RozkladMacierzy(malo, {}, okno), WynikRozkladu{StanRozkladu::BrakPamieci});
   ASSERT_EQ(okno.komunikaty.size(), 1u);
   EXPECT_EQ(okno.komunikaty[0].tekst, "Za mało pamięci lub");
   EXPECT_EQ(okno.komunikaty[0].linia2, "Za duże pasmo");
@@ -231,13 +231,13 @@ TEST(RozkladRzadki, JedenWatekDomyslnie) {
   UkladRownan u;
   t.DoRzadkiej(u);
   u.watki = 1;
-  ASSERT_EQ(RozkladMacierzy(u, {}, OknoDomyslne()), 0);
+  ASSERT_EQ(RozkladMacierzy(u, {}, OknoDomyslne()), WynikRozkladu{});
   ASSERT_EQ(u.ROWS, 0);  // solved on the sparse path
   EXPECT_EQ(WatkiProcesu(), przed);
   UkladRownan wiecej;
   t.DoRzadkiej(wiecej);
   wiecej.watki = 4;
-  ASSERT_EQ(RozkladMacierzy(wiecej, {}, OknoDomyslne()), 0);
+  ASSERT_EQ(RozkladMacierzy(wiecej, {}, OknoDomyslne()), WynikRozkladu{});
   EXPECT_GT(WatkiProcesu(), przed);
   UstawWatkiBibliotek(1);
 }

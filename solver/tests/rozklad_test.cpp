@@ -95,7 +95,7 @@ TEST_P(RozkladPasma, WPamieciIPozaPamieciaZgodneZRozwiazaniemGestym) {
   t.DoPasma(wPamieci);
   wPamieci.ROWS = p.n;
   wPamieci.NB = 1;
-  ASSERT_EQ(RozkladMacierzy(wPamieci, k, OknoDomyslne()), 0);
+  ASSERT_EQ(RozkladMacierzy(wPamieci, k, OknoDomyslne()), WynikRozkladu{});
   EXPECT_FALSE(folder.Istnieje("A.$$$"));
   const auto x1 = CzytajDisp(p.n, p.nrhs);
   PorownajWzglednie(x1, wzor, 1e-12L);
@@ -104,7 +104,7 @@ TEST_P(RozkladPasma, WPamieciIPozaPamieciaZgodneZRozwiazaniemGestym) {
   t.DoPlikuA(pozaPamiecia, p.rows);
   pozaPamiecia.pamiec = p.pamiec;
   ASSERT_GT(pozaPamiecia.NB, 1);
-  ASSERT_EQ(RozkladMacierzy(pozaPamiecia, k, OknoDomyslne()), 0);
+  ASSERT_EQ(RozkladMacierzy(pozaPamiecia, k, OknoDomyslne()), WynikRozkladu{});
   const auto x2 = CzytajDisp(p.n, p.nrhs);
   for (int q = 0; q < p.nrhs; ++q)
     for (int e = 0; e < p.n; ++e) ASSERT_EQ(x2[q][e], x1[q][e]) << "rhs " << q << " eq " << e + 1;
@@ -145,7 +145,7 @@ TEST(RozkladMacierzy, UkladJednegoRownaniaDzieliPrzezPrzekatna) {
   u.macierz(1, 1) = 4;
   u.macierz(1, 2) = 10;
   u.macierz(1, 3) = -2;
-  ASSERT_EQ(RozkladMacierzy(u, {}, OknoDomyslne()), 0);
+  ASSERT_EQ(RozkladMacierzy(u, {}, OknoDomyslne()), WynikRozkladu{});
   auto x = CzytajDisp(1, 2);
   EXPECT_EQ(x[0][0], 2.5L);
   EXPECT_EQ(x[1][0], -0.5L);
@@ -173,7 +173,7 @@ TEST(RozkladMacierzy, ZerowyPiwotPodajeNumerRownaniaIUsuwaPlikiTymczasowe) {
       t.DoPasma(u);
       u.ROWS = 12;
     }
-    EXPECT_EQ(RozkladMacierzy(u, {}, OknoDomyslne()), 5);
+    EXPECT_EQ(RozkladMacierzy(u, {}, OknoDomyslne()), (WynikRozkladu{StanRozkladu::ZerowyPiwot, 5}));
     EXPECT_FALSE(folder.Istnieje("Disp.$$$"));
     for (const char* n : {"MacBel.$$$", "SilWez.$$$", "A.$$$", "B.$$$", "D.$$$"}) EXPECT_FALSE(folder.Istnieje(n)) << n;
   }
@@ -190,7 +190,7 @@ TEST(RozkladMacierzy, PiwotPonizejProguJestZerowy) {
   u.macierz(1, 1) = 1;
   u.macierz(2, 1) = 1e-21L;
   u.macierz(3, 1) = 1;
-  EXPECT_EQ(RozkladMacierzy(u, {}, OknoDomyslne()), 2);
+  EXPECT_EQ(RozkladMacierzy(u, {}, OknoDomyslne()), (WynikRozkladu{StanRozkladu::ZerowyPiwot, 2}));
 }
 
 // Equations 4 and 5 joined by [a a; a a + d] (a = 1e6), the others on their
@@ -224,7 +224,7 @@ TEST(RozkladMacierzy, PiwotMalyWzgledemPrzekatnejJestZerowy) {
       } else {
         u = std::move(pelny);
       }
-      const int kod = RozkladMacierzy(u, {}, OknoDomyslne());
+      const int kod = RozkladMacierzy(u, {}, OknoDomyslne()).Kod();
       if (d < 1e-6L) {
         EXPECT_EQ(kod, 5);
         EXPECT_FALSE(folder.Istnieje("Disp.$$$"));
@@ -251,7 +251,7 @@ TEST(RozkladMacierzy, UjemnyPiwotKonczyRozwiazanieIZwracaMinusJeden) {
   UkladRownan u;
   t.DoPasma(u);
   u.ROWS = 40;
-  EXPECT_EQ(RozkladMacierzy(u, {}, OknoDomyslne()), -1);
+  EXPECT_EQ(RozkladMacierzy(u, {}, OknoDomyslne()), WynikRozkladu{StanRozkladu::UjemnyPiwot});
   PorownajWzglednie(CzytajDisp(40, 2), wzor, 1e-12L);
 }
 
@@ -267,7 +267,7 @@ TEST(RozkladMacierzy, PrzekatnaBezSztywnosciDajePrzemieszczenieRownePrawejStroni
   u.macierz(1, 3) = 5;
   u.macierz(2, 1) = 2;
   u.macierz(2, 3) = 8;
-  ASSERT_EQ(RozkladMacierzy(u, {}, OknoDomyslne()), 0);
+  ASSERT_EQ(RozkladMacierzy(u, {}, OknoDomyslne()), WynikRozkladu{});
   auto x = CzytajDisp(2, 1);
   EXPECT_EQ(x[0][0], 5e-20L);
   EXPECT_EQ(x[0][1], 4.0L);

@@ -65,17 +65,17 @@ TEST_F(Kontrole, SectionConstants) {
   s[0].A = 10;
   s[0].Jy = 1;
   s[0].Jz = 1;
-  P().PRZ.ZapiszWszystkie(s);
+  EXPECT_EQ(P().PRZ.ZapiszWszystkie(s), StanPliku::Ok);
   EXPECT_EQ(Kod(), KodKontroli::Poprawny);
   H().TypModelu = 5;
   EXPECT_EQ(Kod(), KodKontroli::ZeroweParametryPrzekrojow);
   // A truss needs only the area.
   H().TypModelu = 1;
   s[0].Jy = s[0].Jz = 0;
-  P().PRZ.ZapiszWszystkie(s);
+  EXPECT_EQ(P().PRZ.ZapiszWszystkie(s), StanPliku::Ok);
   EXPECT_EQ(Kod(), KodKontroli::Poprawny);
   s[0].A = 0;
-  P().PRZ.ZapiszWszystkie(s);
+  EXPECT_EQ(P().PRZ.ZapiszWszystkie(s), StanPliku::Ok);
   EXPECT_EQ(Kod(), KodKontroli::ZeroweParametryPrzekrojow);
 }
 
@@ -83,11 +83,11 @@ TEST_F(Kontrole, TimberWithoutConstructionLengthWarns) {
   Rama();
   std::vector<TMaterial> m(1);
   m[0].Rodzaj = 3;
-  P().MAT.ZapiszWszystkie(m);
+  EXPECT_EQ(P().MAT.ZapiszWszystkie(m), StanPliku::Ok);
   std::vector<TPrzekroj> s(1);
   s[0].A = s[0].Jx = s[0].Jy = s[0].Jz = 1;
   s[0].Drewniany = 1;
-  P().PRZ.ZapiszWszystkie(s);
+  EXPECT_EQ(P().PRZ.ZapiszWszystkie(s), StanPliku::Ok);
   EXPECT_EQ(Kod(), KodKontroli::Poprawny);
   ASSERT_EQ(komunikaty_.size(), 1u);
   EXPECT_EQ(komunikaty_[0].Linia1, "W elementach drewnianych");
@@ -108,7 +108,7 @@ TEST_F(Kontrole, ThicknessGroups) {
   // main window's command and the checks go on.
   std::vector<TGrubosc> g(2);
   g[0].h = 0.2;
-  P().GRU.ZapiszWszystkie(g);
+  EXPECT_EQ(P().GRU.ZapiszWszystkie(g), StanPliku::Ok);
   int usuniete = 0;
   StanObliczen().Okno.UsunZbedneGrubosci = [&] { ++usuniete; };
   EXPECT_EQ(Kod(), KodKontroli::Poprawny);
@@ -149,13 +149,13 @@ TEST_F(Kontrole, OneBarModelIsDivided) {
 TEST_F(Kontrole, HingesAndMinimumLength) {
   // Two hinged bars meeting at node 2 and nothing else: the lower bar loses
   // its hinge there.
-  P().TYG.ZapiszWszystkie(std::vector<TTypPrzegubu>{Przegub(1, 5)});
+  EXPECT_EQ(P().TYG.ZapiszWszystkie(std::vector<TTypPrzegubu>{Przegub(1, 5)}), StanPliku::Ok);
   Rama({Pret(1, 2, 0, 1), Pret(2, 3, 1, 0)});
   EXPECT_EQ(Kod(), KodKontroli::Poprawny);
   EXPECT_EQ(E().ElementyPretowe[0].Koniec2, 0);
   EXPECT_EQ(E().ElementyPretowe[1].Koniec1, 1);
   // An object-hinge type (kind 8) does not count as hinged.
-  P().TYG.ZapiszWszystkie(std::vector<TTypPrzegubu>{Przegub(8, 5)});
+  EXPECT_EQ(P().TYG.ZapiszWszystkie(std::vector<TTypPrzegubu>{Przegub(8, 5)}), StanPliku::Ok);
   E().ElementyPretowe[0].Koniec2 = 1;
   EXPECT_EQ(Kod(), KodKontroli::Poprawny);
   EXPECT_EQ(E().ElementyPretowe[0].Koniec2, 1);
@@ -173,7 +173,7 @@ TEST_F(Kontrole, HingesAndMinimumLength) {
 }
 
 TEST_F(Kontrole, BarHingeAtShell) {
-  P().TYG.ZapiszWszystkie(std::vector<TTypPrzegubu>{Przegub(1, 5), Przegub(8, 5)});
+  EXPECT_EQ(P().TYG.ZapiszWszystkie(std::vector<TTypPrzegubu>{Przegub(1, 5), Przegub(8, 5)}), StanPliku::Ok);
   Wlasciwosci();
   TPret p = Pret(5, 7, 1, 0);
   Zapisz(10, {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {0, 1, 0}, {1, 1, 0}, {2, 1, 0}, {1, 1, 3}}, {p},
@@ -194,22 +194,22 @@ TEST_F(Kontrole, LineAndObjectHinges) {
   TPrzegubLiniowy a{}, b{};
   a.Wezel = 2;
   b.Wezel = 5;
-  P().PGP.ZapiszWszystkie(std::vector<TPrzegubLiniowy>{a});
+  EXPECT_EQ(P().PGP.ZapiszWszystkie(std::vector<TPrzegubLiniowy>{a}), StanPliku::Ok);
   EXPECT_EQ(Kod(), KodKontroli::Poprawny);
-  P().PGP.ZapiszWszystkie(std::vector<TPrzegubLiniowy>{a, b});
+  EXPECT_EQ(P().PGP.ZapiszWszystkie(std::vector<TPrzegubLiniowy>{a, b}), StanPliku::Ok);
   EXPECT_EQ(Kod(), KodKontroli::ZlePrzeguby);
   EXPECT_EQ(StanObliczen().ZaznaczoneWezly, (std::vector<std::int32_t>{2, 5}));
-  P().PGP.Usun();
+  EXPECT_EQ(P().PGP.Usun(), StanPliku::Ok);
   // An object hinge whose type is one beyond the types: code 111.
-  P().TYG.ZapiszWszystkie(std::vector<TTypPrzegubu>{Przegub(8, 5)});
+  EXPECT_EQ(P().TYG.ZapiszWszystkie(std::vector<TTypPrzegubu>{Przegub(8, 5)}), StanPliku::Ok);
   TPrzegubObiektowy o{};
   o.Wezel = 2;
   o.Element = 1;
   o.Typ = 1;
-  P().PGO.ZapiszWszystkie(std::vector<TPrzegubObiektowy>{o});
+  EXPECT_EQ(P().PGO.ZapiszWszystkie(std::vector<TPrzegubObiektowy>{o}), StanPliku::Ok);
   EXPECT_EQ(Kod(), KodKontroli::Poprawny);
   o.Typ = 2;
-  P().PGO.ZapiszWszystkie(std::vector<TPrzegubObiektowy>{o});
+  EXPECT_EQ(P().PGO.ZapiszWszystkie(std::vector<TPrzegubObiektowy>{o}), StanPliku::Ok);
   EXPECT_EQ(Kod(), KodKontroli::BrakTypowPrzegubowObiektowych);
 }
 
@@ -233,7 +233,7 @@ TEST_F(Kontrole, SupportsAndSubsoil) {
   EXPECT_EQ(Kod(), KodKontroli::Poprawny);
   // Subsoil layers: equal depths pass, a smaller depth in one description
   // fails, a new description may start anywhere; no types at all: 14.
-  P().EGR.ZapiszWszystkie(std::vector<TPodlozeElementu>{TPodlozeElementu{}});
+  EXPECT_EQ(P().EGR.ZapiszWszystkie(std::vector<TPodlozeElementu>{TPodlozeElementu{}}), StanPliku::Ok);
   EXPECT_EQ(Kod(), KodKontroli::BrakOpisuPodloza);
   std::vector<TPodloze> t(3);
   t[0].Numer = 1;
@@ -242,10 +242,10 @@ TEST_F(Kontrole, SupportsAndSubsoil) {
   t[1].Wartosc56 = 2;
   t[2].Numer = 2;
   t[2].Wartosc56 = 1;
-  P().TGR.ZapiszWszystkie(t);
+  EXPECT_EQ(P().TGR.ZapiszWszystkie(t), StanPliku::Ok);
   EXPECT_EQ(Kod(), KodKontroli::Poprawny);
   t[1].Wartosc56 = 1.5;
-  P().TGR.ZapiszWszystkie(t);
+  EXPECT_EQ(P().TGR.ZapiszWszystkie(t), StanPliku::Ok);
   EXPECT_EQ(Kod(), KodKontroli::WarstwyPodlozaNieNarastaja);
 }
 
@@ -254,7 +254,7 @@ TEST_F(Kontrole, LoadCasesAndLoadFiles) {
   // All cases Wyłączony: they become Stały.
   std::vector<TSchematObciazen> war(1);
   war[0].Grawitacja[2] = -1;
-  P().WAR.ZapiszWszystkie(war);
+  EXPECT_EQ(P().WAR.ZapiszWszystkie(war), StanPliku::Ok);
   EXPECT_EQ(Kod(), KodKontroli::Poprawny);
   EXPECT_TRUE(BylKomunikat("Wszystkim schematom zadano atrybut Stałe"));
   war = Czytaj<TSchematObciazen>(P().WAR);
@@ -263,21 +263,21 @@ TEST_F(Kontrole, LoadCasesAndLoadFiles) {
   komunikaty_.clear();
   war[0].Grawitacja[2] = 0;
   war[0].Naciagi = 1;
-  P().WAR.ZapiszWszystkie(war);
-  P().MON.ZapiszWszystkie(std::vector<TNaciag>{TNaciag{1, 1, 1, {}, 10}});
+  EXPECT_EQ(P().WAR.ZapiszWszystkie(war), StanPliku::Ok);
+  EXPECT_EQ(P().MON.ZapiszWszystkie(std::vector<TNaciag>{TNaciag{1, 1, 1, {}, 10}}), StanPliku::Ok);
   EXPECT_EQ(Kod(), KodKontroli::Poprawny);
   EXPECT_FALSE(BylKomunikat("Nie ma obciążenia ciężarem własnym"));
   war = Czytaj<TSchematObciazen>(P().WAR);
   war[0].Naciagi = 0;
-  P().WAR.ZapiszWszystkie(war);
-  P().MON.Usun();
-  P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{TSilaSkupiona{2, 1, {0, 0, -5}, {}}});
+  EXPECT_EQ(P().WAR.ZapiszWszystkie(war), StanPliku::Ok);
+  EXPECT_EQ(P().MON.Usun(), StanPliku::Ok);
+  EXPECT_EQ(P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{TSilaSkupiona{2, 1, {0, 0, -5}, {}}}), StanPliku::Ok);
   EXPECT_EQ(Kod(), KodKontroli::Poprawny);
   EXPECT_TRUE(BylKomunikat("Nie ma obciążenia ciężarem własnym"));
   // A point force at a node that no longer exists is removed; the file
   // left empty is erased.
   komunikaty_.clear();
-  P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{TSilaSkupiona{7, 1, {0, 0, -5}, {}}});
+  EXPECT_EQ(P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{TSilaSkupiona{7, 1, {0, 0, -5}, {}}}), StanPliku::Ok);
   EXPECT_EQ(Kod(), KodKontroli::Poprawny);
   EXPECT_TRUE(BylKomunikat("Zmieniono układ sił skupionych"));
   EXPECT_FALSE(Istnieje("SKU"));
@@ -287,14 +287,14 @@ TEST_F(Kontrole, LoadCasesAndLoadFiles) {
   l.Element = 1;
   l.Schemat = 1;
   l.Typ = 1;
-  P().LIB.ZapiszWszystkie(std::vector<TObcLiniowe>{l});
+  EXPECT_EQ(P().LIB.ZapiszWszystkie(std::vector<TObcLiniowe>{l}), StanPliku::Ok);
   EXPECT_EQ(Kod(), KodKontroli::Poprawny);
   EXPECT_TRUE(BylKomunikat("Zmieniono układ sił liniowych"));
   EXPECT_FALSE(Istnieje("LIB"));
   // Deleting the last temperature clears the case's temperature flag.
   war = Czytaj<TSchematObciazen>(P().WAR);
   war[0].Temperatury = 1;
-  P().WAR.ZapiszWszystkie(war);
+  EXPECT_EQ(P().WAR.ZapiszWszystkie(war), StanPliku::Ok);
   EXPECT_EQ(Kod(), KodKontroli::Poprawny);
   EXPECT_EQ(Czytaj<TSchematObciazen>(P().WAR)[0].Temperatury, 0);
   // A forced displacement at a node without support is removed.
@@ -305,7 +305,7 @@ TEST_F(Kontrole, LoadCasesAndLoadFiles) {
   pw.Rodzaj = 1;
   TPrzemieszczenieWymuszone pw1 = pw;
   pw1.Wezel = 1;
-  P().PRW.ZapiszWszystkie(std::vector<TPrzemieszczenieWymuszone>{pw, pw1});
+  EXPECT_EQ(P().PRW.ZapiszWszystkie(std::vector<TPrzemieszczenieWymuszone>{pw, pw1}), StanPliku::Ok);
   EXPECT_EQ(Kod(), KodKontroli::Poprawny);
   EXPECT_TRUE(BylKomunikat("Zmieniono układ przemieszczeń wstępnych"));
   EXPECT_EQ(P().PRW.LiczbaRekordow(), 1);
@@ -320,7 +320,7 @@ TEST_F(Kontrole, SelfWeightCasesMayBecomeConditional) {
     w.Atrybut = 1;
   }
   war[0].GrupyWykluczen[0] = 2;
-  P().WAR.ZapiszWszystkie(war);
+  EXPECT_EQ(P().WAR.ZapiszWszystkie(war), StanPliku::Ok);
   H().LiczbaSchematow = 3;
   odpowiedzi_ = {true};
   EXPECT_EQ(Kod(), KodKontroli::Poprawny);
@@ -342,7 +342,7 @@ TEST_F(Kontrole, MiningDamageCaseStaysOutOfTheSelfWeightGroup) {
   war[0].Grawitacja[2] = war[1].Grawitacja[2] = -1;
   for (auto& w : war) w.Atrybut = 1;
   war[2].Przemieszczenia = 4;  // inclination from mining damage, no gravity factors
-  P().WAR.ZapiszWszystkie(war);
+  EXPECT_EQ(P().WAR.ZapiszWszystkie(war), StanPliku::Ok);
   H().LiczbaSchematow = 3;
   odpowiedzi_ = {true};
   EXPECT_EQ(Kod(), KodKontroli::Poprawny);
@@ -359,13 +359,13 @@ TEST_F(Kontrole, EmptyCasesFoundOnlyWithMovingLoads) {
   std::vector<TSchematObciazen> war(2);
   war[0].Grawitacja[2] = -1;
   war[0].Atrybut = war[1].Atrybut = 1;
-  P().WAR.ZapiszWszystkie(war);
+  EXPECT_EQ(P().WAR.ZapiszWszystkie(war), StanPliku::Ok);
   H().LiczbaSchematow = 2;
   EXPECT_EQ(Kod(), KodKontroli::Poprawny);
   EXPECT_FALSE(BylKomunikat("Liczba schematów bez obciążeń (1)"));
   TSilaRuchoma r{};
   r.Schemat = 1;
-  P().SRU.ZapiszWszystkie(std::vector<TSilaRuchoma>{r});
+  EXPECT_EQ(P().SRU.ZapiszWszystkie(std::vector<TSilaRuchoma>{r}), StanPliku::Ok);
   EXPECT_EQ(Kod(), KodKontroli::Poprawny);
   EXPECT_TRUE(BylKomunikat("Liczba schematów bez obciążeń (1)"));
 }
@@ -406,7 +406,7 @@ TEST_F(Kontrole, LoadRecordsPointingPastTheModel) {
          l.Wezel2 = zly ? 7 : 2;
          l.Schemat = 1;
          l.Typ = 1;
-         P().LIP.ZapiszWszystkie(std::vector<TObcLiniowe>{l});
+         EXPECT_EQ(P().LIP.ZapiszWszystkie(std::vector<TObcLiniowe>{l}), StanPliku::Ok);
        },
        "LIP", "Zmieniono układ sił liniowych"},
       {"pressure", true,
@@ -415,23 +415,23 @@ TEST_F(Kontrole, LoadRecordsPointingPastTheModel) {
          c.Element = zly ? 3 : 2;
          c.Schemat = 1;
          c.Typ = 1;
-         P().CIS.ZapiszWszystkie(std::vector<TCisnienie>{c});
+         EXPECT_EQ(P().CIS.ZapiszWszystkie(std::vector<TCisnienie>{c}), StanPliku::Ok);
        },
        "CIS", "Zmieniono układ obciążeń ciągłych"},
       {"plate shrinkage", true,
-       [this](bool zly) { P().SKP.ZapiszWszystkie(std::vector<TSkurcz>{{zly ? 3 : 1, 1, 0.1f}}); }, "SKP",
+       [this](bool zly) { EXPECT_EQ(P().SKP.ZapiszWszystkie(std::vector<TSkurcz>{{zly ? 3 : 1, 1, 0.1f}}), StanPliku::Ok); }, "SKP",
        "Zmieniono układ skurczów"},
       {"bar shrinkage", false,
-       [this](bool zly) { P().SKB.ZapiszWszystkie(std::vector<TSkurcz>{{zly ? 3 : 2, 1, 0.1f}}); }, "SKB",
+       [this](bool zly) { EXPECT_EQ(P().SKB.ZapiszWszystkie(std::vector<TSkurcz>{{zly ? 3 : 2, 1, 0.1f}}), StanPliku::Ok); }, "SKB",
        "Zmieniono układ skurczów"},
       {"pretension", false,
-       [this](bool zly) { P().MON.ZapiszWszystkie(std::vector<TNaciag>{TNaciag{zly ? 3 : 2, 1, 1, {}, 10}}); },
+       [this](bool zly) { EXPECT_EQ(P().MON.ZapiszWszystkie(std::vector<TNaciag>{TNaciag{zly ? 3 : 2, 1, 1, {}, 10}}), StanPliku::Ok); },
        "MON", "Zmieniono układ naciągów"},
       {"temperature", false,
-       [this](bool zly) { P().TEM.ZapiszWszystkie(std::vector<TTemperatura>{{zly ? -4 : -3, 1, 5, -5}}); }, "TEM",
+       [this](bool zly) { EXPECT_EQ(P().TEM.ZapiszWszystkie(std::vector<TTemperatura>{{zly ? -4 : -3, 1, 5, -5}}), StanPliku::Ok); }, "TEM",
        "Zmieniono układ temperatur"},
       {"point force of a case that does not exist", false,
-       [this](bool zly) { P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{TSilaSkupiona{2, zly ? 2 : 1, {}, {}}}); },
+       [this](bool zly) { EXPECT_EQ(P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{TSilaSkupiona{2, zly ? 2 : 1, {}, {}}}), StanPliku::Ok); },
        "SKU", "Zmieniono układ sił skupionych"},
   };
   for (const auto& p : przypadki) {
@@ -441,8 +441,8 @@ TEST_F(Kontrole, LoadRecordsPointingPastTheModel) {
       SetUp();
       if (p.plyta) Plyta();
       else Rama();
-      P().TYL.ZapiszWszystkie(std::vector<TTypLinii>(1));
-      P().TYC.ZapiszWszystkie(std::vector<TTypObcCiaglego>(1));
+      EXPECT_EQ(P().TYL.ZapiszWszystkie(std::vector<TTypLinii>(1)), StanPliku::Ok);
+      EXPECT_EQ(P().TYC.ZapiszWszystkie(std::vector<TTypObcCiaglego>(1)), StanPliku::Ok);
       p.zapisz(zly);
       EXPECT_EQ(Kod(), KodKontroli::Poprawny);
       EXPECT_EQ(BylKomunikat(p.komunikat), zly);
@@ -460,7 +460,7 @@ TEST_F(Kontrole, ContinuousLoadTypesOfAPlate) {
   t[0].P[1] = 5;
   t[1].Rodzaj = 2;
   t[1].P[1] = 5;
-  P().TYC.ZapiszWszystkie(t);
+  EXPECT_EQ(P().TYC.ZapiszWszystkie(t), StanPliku::Ok);
   EXPECT_EQ(Kod(), KodKontroli::Poprawny);
   t = Czytaj<TTypObcCiaglego>(P().TYC);
   EXPECT_EQ(t[0].P[1], 0);
@@ -473,17 +473,17 @@ TEST_F(Kontrole, RigidAndFlexibleSupportWarns) {
   std::vector<TTypPodpory> typy(2);
   typy[0].Rodzaj = 1;
   typy[1].Rodzaj = 1;
-  P().TYP.ZapiszWszystkie(typy);
+  EXPECT_EQ(P().TYP.ZapiszWszystkie(typy), StanPliku::Ok);
   E().PodporyWezlow[1].Typ = 2;
   EXPECT_EQ(Kod(), KodKontroli::Poprawny);
   EXPECT_FALSE(BylKomunikat("Układ podporowy sztywny i podatny"));
   typy[1].Rodzaj = 2;  // flexible in X and Z beside rigid ones
-  P().TYP.ZapiszWszystkie(typy);
+  EXPECT_EQ(P().TYP.ZapiszWszystkie(typy), StanPliku::Ok);
   EXPECT_EQ(Kod(), KodKontroli::Poprawny);
   EXPECT_TRUE(BylKomunikat("Układ podporowy sztywny i podatny"));
   // Per-case support changes make it expected.
   komunikaty_.clear();
-  P().ZMP.ZapiszWszystkie(std::vector<TZmianaPodporWSchemacie>(1));
+  EXPECT_EQ(P().ZMP.ZapiszWszystkie(std::vector<TZmianaPodporWSchemacie>(1)), StanPliku::Ok);
   EXPECT_EQ(Kod(), KodKontroli::Poprawny);
   EXPECT_FALSE(BylKomunikat("Układ podporowy sztywny i podatny"));
 }
@@ -493,10 +493,10 @@ TEST_F(Kontrole, SupportTextsBeyondTheModel) {
   TOpisPodpory a{}, b{};
   a.Wezel = 3;
   b.Wezel = 4;
-  P().PTX.ZapiszWszystkie(std::vector<TOpisPodpory>{a});
+  EXPECT_EQ(P().PTX.ZapiszWszystkie(std::vector<TOpisPodpory>{a}), StanPliku::Ok);
   EXPECT_EQ(Kod(), KodKontroli::Poprawny);
   EXPECT_FALSE(BylKomunikat("Zmieniono układ podporowy"));
-  P().PTX.ZapiszWszystkie(std::vector<TOpisPodpory>{a, b});
+  EXPECT_EQ(P().PTX.ZapiszWszystkie(std::vector<TOpisPodpory>{a, b}), StanPliku::Ok);
   EXPECT_EQ(Kod(), KodKontroli::Poprawny);
   EXPECT_TRUE(BylKomunikat("Zmieniono układ podporowy"));
   EXPECT_EQ(P().PTX.LiczbaRekordow(), 1);
@@ -515,7 +515,7 @@ TEST_F(Kontrole, PlateElementSizes) {
 // A minimum length of 0 reads as 0.01 m in models of plane elements, so a
 // 5 cm bar there passes; in a bar model the same bar is too short.
 TEST_F(Kontrole, MinimumLengthOfPlaneElementModels) {
-  P().TYG.ZapiszWszystkie(std::vector<TTypPrzegubu>{Przegub(8, 5)});
+  EXPECT_EQ(P().TYG.ZapiszWszystkie(std::vector<TTypPrzegubu>{Przegub(8, 5)}), StanPliku::Ok);
   Wlasciwosci();
   Zapisz(10, {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {0, 1, 0}, {1, 1, 0}, {2, 1, 0}, {1, 1, 0.05}}, {Pret(5, 7, 1, 0)},
          {Plaski(1, 2, 5, 4), Plaski(2, 3, 6, 5)}, {Podpora(1, 1, {0, 1, 2}), Podpora(3, 1, {0, 1, 2})});

@@ -23,7 +23,7 @@ class Konwersje : public TestObliczen {
     war[0].Atrybut = 1;
     war[0].TemperaturyPretow = 1;
     war[0].TemperaturyStare = 1;
-    P().WAR.ZapiszWszystkie(war);
+    EXPECT_EQ(P().WAR.ZapiszWszystkie(war), StanPliku::Ok);
     H().LiczbaSchematow = 1;
     H().ModelZmieniony = 0;
   }
@@ -33,7 +33,7 @@ class Konwersje : public TestObliczen {
 // bars then differ and the task must be calculated again.
 TEST_F(Konwersje, BarTemperaturesBecomeNodalOnes) {
   Belka();
-  P().TEB.ZapiszWszystkie(std::vector<TTemperatura>{{1, 1, 10, 0}, {2, 1, 20, 0}});
+  EXPECT_EQ(P().TEB.ZapiszWszystkie(std::vector<TTemperatura>{{1, 1, 10, 0}, {2, 1, 20, 0}}), StanPliku::Ok);
   PrzeliczTermike();
   const auto tem = Czytaj<TTemperatura>(P().TEM);
   ASSERT_EQ(tem.size(), 3u);
@@ -59,8 +59,8 @@ TEST_F(Konwersje, BarTemperaturesBecomeNodalOnes) {
 TEST_F(Konwersje, DamagedCaseCountCostsNothing) {
   Belka();
   H().LiczbaSchematow = std::numeric_limits<std::int32_t>::max();
-  P().TEB.ZapiszWszystkie(std::vector<TTemperatura>{{1, 1, 10, 0}, {2, 1, 20, 0}});
-  P().TEW.ZapiszWszystkie(std::vector<TTemperaturaStara>{{3, 1, 5}});
+  EXPECT_EQ(P().TEB.ZapiszWszystkie(std::vector<TTemperatura>{{1, 1, 10, 0}, {2, 1, 20, 0}}), StanPliku::Ok);
+  EXPECT_EQ(P().TEW.ZapiszWszystkie(std::vector<TTemperaturaStara>{{3, 1, 5}}), StanPliku::Ok);
   const pid_t pid = ::fork();
   if (pid == 0) {
     rlimit r{1ul << 30, 1ul << 30};
@@ -87,7 +87,7 @@ TEST_F(Konwersje, DamagedCaseCountCostsNothing) {
 
 TEST_F(Konwersje, EqualBarTemperaturesNeedNoRecalculation) {
   Belka();
-  P().TEB.ZapiszWszystkie(std::vector<TTemperatura>{{1, 1, 10, 0}, {2, 1, 10, 0}});
+  EXPECT_EQ(P().TEB.ZapiszWszystkie(std::vector<TTemperatura>{{1, 1, 10, 0}, {2, 1, 10, 0}}), StanPliku::Ok);
   PrzeliczTermike();
   EXPECT_EQ(Czytaj<TTemperatura>(P().TEM).size(), 3u);
   EXPECT_FALSE(BylKomunikat("Po konwersji termiki"));
@@ -97,8 +97,8 @@ TEST_F(Konwersje, EqualBarTemperaturesNeedNoRecalculation) {
 // .TEW replaces what .TEO gave: one value becomes both values of .TEM.
 TEST_F(Konwersje, NodeTemperaturesOfTheOlderForms) {
   Belka();
-  P().TEO.ZapiszWszystkie(std::vector<TTemperatura>{{1, 1, 3, 4}});
-  P().TEW.ZapiszWszystkie(std::vector<TTemperaturaStara>{{2, 1, 7}});
+  EXPECT_EQ(P().TEO.ZapiszWszystkie(std::vector<TTemperatura>{{1, 1, 3, 4}}), StanPliku::Ok);
+  EXPECT_EQ(P().TEW.ZapiszWszystkie(std::vector<TTemperaturaStara>{{2, 1, 7}}), StanPliku::Ok);
   PrzeliczTermike();
   const auto tem = Czytaj<TTemperatura>(P().TEM);
   ASSERT_EQ(tem.size(), 1u);
@@ -117,14 +117,14 @@ TEST_F(Konwersje, NodeTemperaturesOfTheOlderForms) {
 TEST_F(Konwersje, PlateTemperaturesWeightedByThickness) {
   TGrubosc g{};
   g.h = 0.2;
-  P().GRU.ZapiszWszystkie(std::vector<TGrubosc>{g});
+  EXPECT_EQ(P().GRU.ZapiszWszystkie(std::vector<TGrubosc>{g}), StanPliku::Ok);
   Zapisz(9, {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}}, {}, {Plaski(1, 2, 3, 0)});
   H().FlagaGrubosci = 1;
   std::vector<TSchematObciazen> war(1);
   war[0].TemperaturyPlyt = 1;
-  P().WAR.ZapiszWszystkie(war);
+  EXPECT_EQ(P().WAR.ZapiszWszystkie(war), StanPliku::Ok);
   H().LiczbaSchematow = 1;
-  P().TEP.ZapiszWszystkie(std::vector<TTemperatura>{{1, 1, 0, 10}});
+  EXPECT_EQ(P().TEP.ZapiszWszystkie(std::vector<TTemperatura>{{1, 1, 0, 10}}), StanPliku::Ok);
   PrzeliczTermike();
   const auto tem = Czytaj<TTemperatura>(P().TEM);
   ASSERT_EQ(tem.size(), 3u);
@@ -178,12 +178,12 @@ TEST_F(Konwersje, AxisSwapCompletion) {
     e.PodporyWezlow.push_back(p);
   }
   TLiniaCAD l{1, 2, 3, 4};
-  P().CAD.ZapiszWszystkie(std::vector<TLiniaCAD>{l});
+  EXPECT_EQ(P().CAD.ZapiszWszystkie(std::vector<TLiniaCAD>{l}), StanPliku::Ok);
   TSilaPola f{};
   f.Punkt[0] = 1;
   f.Punkt[1] = 2;
-  P().SPR.ZapiszWszystkie(std::vector<TSilaPola>{f});
-  P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{TSilaSkupiona{1, 1, {0, 0, 1}, {}}});
+  EXPECT_EQ(P().SPR.ZapiszWszystkie(std::vector<TSilaPola>{f}), StanPliku::Ok);
+  EXPECT_EQ(P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{TSilaSkupiona{1, 1, {0, 0, 1}, {}}}), StanPliku::Ok);
   H().LiczbaSchematow = 1;
   DokonczZamianeOsi();
   EXPECT_EQ(V(e.ElementyPlaskie[0].Wezly, e.ElementyPlaskie[0].Wezly + 5), V({1, 3, 2, 0, 0}));
@@ -206,7 +206,7 @@ TEST_F(Konwersje, AxisSwapCompletion) {
 TEST_F(Konwersje, AxisSwapRemindersOfAFrame) {
   Zapisz(4, {{0, 0, 0}, {0, 0, 3}}, {Pret(1, 2)});
   H().LiczbaSchematow = 1;
-  P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{TSilaSkupiona{1, 1, {}, {0, 2, 0}}});
+  EXPECT_EQ(P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{TSilaSkupiona{1, 1, {}, {0, 2, 0}}}), StanPliku::Ok);
   DokonczZamianeOsi();
   ASSERT_EQ(komunikaty_.size(), 3u);
   EXPECT_EQ(komunikaty_[0].Linia1, "Sprawdź ustawienie przekrojow");
@@ -219,7 +219,7 @@ TEST_F(Konwersje, PlateBeams) {
   el[0].BelkaWPlycie = 3;
   el[1].BelkaWPlycie = 1;
   el[2].BelkaWPlycie = 2;
-  P().GRU.ZapiszWszystkie(std::vector<TGrubosc>(2));
+  EXPECT_EQ(P().GRU.ZapiszWszystkie(std::vector<TGrubosc>(2)), StanPliku::Ok);
   Zapisz(9, {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}, {}, el);
   std::vector<TBelkaWPlycie> b(4);
   for (auto& x : b) {
@@ -228,7 +228,7 @@ TEST_F(Konwersje, PlateBeams) {
   }
   b[0].Szerokosc = 0;
   b[3].Grubosc = 9;  // beyond .GRU and used by no element: not reported
-  P().BLP.ZapiszWszystkie(b);
+  EXPECT_EQ(P().BLP.ZapiszWszystkie(b), StanPliku::Ok);
   SprawdzSzerokoscBelek();
   ASSERT_EQ(komunikaty_.size(), 2u);
   EXPECT_EQ(komunikaty_[0].Linia1, "Przyjęto szerokość belki: 0,2 m");
@@ -242,7 +242,7 @@ TEST_F(Konwersje, PlateBeams) {
   for (auto& x : b) x.Grubosc = 1;
   b[0].Szerokosc = 30;
   b[1].Grubosc = 2;
-  P().BLP.ZapiszWszystkie(b);
+  EXPECT_EQ(P().BLP.ZapiszWszystkie(b), StanPliku::Ok);
   SprawdzSzerokoscBelek();
   ASSERT_EQ(komunikaty_.size(), 1u);
   EXPECT_EQ(komunikaty_[0].Linia1, "Błędne grubości w opisie belki: 2");
@@ -254,7 +254,7 @@ TEST_F(Konwersje, MovingForcesInArea) {
   r.Schemat = 2;
   r.Punkt[0] = 1;
   r.Punkt[1] = 3;
-  P().SRU.ZapiszWszystkie(std::vector<TSilaRuchoma>{r});
+  EXPECT_EQ(P().SRU.ZapiszWszystkie(std::vector<TSilaRuchoma>{r}), StanPliku::Ok);
   EXPECT_FALSE(SaSilyRuchomeWObszarze(2, 1e20, -1e20, 1e20, -1e20));
   EXPECT_TRUE(SaSilyRuchomeWObszarze(2, 1, 2, 0, 3));  // bounds included
   EXPECT_FALSE(SaSilyRuchomeWObszarze(1, 1, 2, 0, 3));

@@ -59,10 +59,16 @@ class TestObliczen : public TestEdytora {
     H().LiczbaPretow = static_cast<std::int32_t>(e.ElementyPretowe.size());
     e.ElementyPlaskie = std::move(plaskie);
     H().LiczbaPlaskich = static_cast<std::int32_t>(e.ElementyPlaskie.size());
-    if (!e.ElementyPretowe.empty()) P().BEL.ZapiszWszystkie(e.ElementyPretowe);
-    if (!e.ElementyPlaskie.empty()) P().PLY.ZapiszWszystkie(e.ElementyPlaskie);
-    P().WEZ.ZapiszWszystkie(e.WspolrzedneWezlow);
-    if (!podpory.empty()) P().POD.ZapiszWszystkie(podpory);
+    if (!e.ElementyPretowe.empty()) {
+      EXPECT_EQ(P().BEL.ZapiszWszystkie(e.ElementyPretowe), StanPliku::Ok);
+    }
+    if (!e.ElementyPlaskie.empty()) {
+      EXPECT_EQ(P().PLY.ZapiszWszystkie(e.ElementyPlaskie), StanPliku::Ok);
+    }
+    EXPECT_EQ(P().WEZ.ZapiszWszystkie(e.WspolrzedneWezlow), StanPliku::Ok);
+    if (!podpory.empty()) {
+      EXPECT_EQ(P().POD.ZapiszWszystkie(podpory), StanPliku::Ok);
+    }
     H().LiczbaPodpor = static_cast<std::int32_t>(podpory.size());
     ZapiszNaglowekZadania();
     komunikaty_.clear();
@@ -103,19 +109,19 @@ class TestObliczen : public TestEdytora {
     TMaterial m{};
     m.E = 30000;
     m.CiezarObjetosciowy = 25;
-    P().MAT.ZapiszWszystkie(std::vector<TMaterial>{m});
+    EXPECT_EQ(P().MAT.ZapiszWszystkie(std::vector<TMaterial>{m}), StanPliku::Ok);
     TPrzekroj s{};
     s.A = 100;
     s.Jx = 1000;
     s.Jy = 2000;
     s.Jz = 3000;
-    P().PRZ.ZapiszWszystkie(std::vector<TPrzekroj>{s});
+    EXPECT_EQ(P().PRZ.ZapiszWszystkie(std::vector<TPrzekroj>{s}), StanPliku::Ok);
     TTypPodpory t{};
     t.Rodzaj = rodzajPodpory;
-    P().TYP.ZapiszWszystkie(std::vector<TTypPodpory>{t});
+    EXPECT_EQ(P().TYP.ZapiszWszystkie(std::vector<TTypPodpory>{t}), StanPliku::Ok);
     TGrubosc g{};
     g.h = 0.2;
-    P().GRU.ZapiszWszystkie(std::vector<TGrubosc>{g});
+    EXPECT_EQ(P().GRU.ZapiszWszystkie(std::vector<TGrubosc>{g}), StanPliku::Ok);
   }
   // One load case of self-weight along -Z (Stały).
   void SchematCiezaru(std::uint8_t liniowe = 0, std::uint8_t temperatury = 0) {
@@ -124,7 +130,7 @@ class TestObliczen : public TestEdytora {
     w.Atrybut = 1;
     w.LinioweNaPretach = liniowe;
     w.Temperatury = temperatury;
-    P().WAR.ZapiszWszystkie(std::vector<TSchematObciazen>{w});
+    EXPECT_EQ(P().WAR.ZapiszWszystkie(std::vector<TSchematObciazen>{w}), StanPliku::Ok);
     H().LiczbaSchematow = 1;
     ZapiszNaglowekZadania();
   }
@@ -145,7 +151,7 @@ class TestObliczen : public TestEdytora {
   }
   TNaglowekZadania NaglowekZPliku() {
     TNaglowekZadania h{};
-    P().OGL.Czytaj(0, h);
+    EXPECT_EQ(P().OGL.Czytaj(0, h), StanPliku::Ok);
     return h;
   }
   static std::vector<std::int32_t> Wektor(const std::int32_t (&t)[6]) { return {t, t + 6}; }

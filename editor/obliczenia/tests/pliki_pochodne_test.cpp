@@ -25,18 +25,18 @@ class PlikiPochodne : public TestObliczen {
 // One hinged end and no support at node 2: a coincident node pair (2, 4).
 TEST_F(PlikiPochodne, TwoBarFrameWithHinge) {
   Wlasciwosci();
-  P().TYG.ZapiszWszystkie(std::vector<TTypPrzegubu>{Przegub(1, 5)});
+  EXPECT_EQ(P().TYG.ZapiszWszystkie(std::vector<TTypPrzegubu>{Przegub(1, 5)}), StanPliku::Ok);
   Zapisz(4, {{0, 0, 0}, {0, 0, 3}, {4, 0, 3}}, {Pret(1, 2), Pret(2, 3, 1, 0)}, {},
          {Podpora(1, 1, {0, 2, 4}), Podpora(3, 1, {0, 2})});
   SchematCiezaru(1, 1);
-  P().TYL.ZapiszWszystkie(std::vector<TTypLinii>{TTypLinii{}});
+  EXPECT_EQ(P().TYL.ZapiszWszystkie(std::vector<TTypLinii>{TTypLinii{}}), StanPliku::Ok);
   TObcLiniowe lib{};
   lib.Element = 2;
   lib.Schemat = 1;
   lib.Typ = 1;
-  P().LIB.ZapiszWszystkie(std::vector<TObcLiniowe>{lib});
-  P().TEM.ZapiszWszystkie(std::vector<TTemperatura>{{2, 1, 10, -10}, {-2, 1, 5, -5}});
-  P().ZMB.ZapiszWszystkie(std::vector<TZmianaWSchemacie>{{2, 1}, {1, 5}});
+  EXPECT_EQ(P().LIB.ZapiszWszystkie(std::vector<TObcLiniowe>{lib}), StanPliku::Ok);
+  EXPECT_EQ(P().TEM.ZapiszWszystkie(std::vector<TTemperatura>{{2, 1, 10, -10}, {-2, 1, 5, -5}}), StanPliku::Ok);
+  EXPECT_EQ(P().ZMB.ZapiszWszystkie(std::vector<TZmianaWSchemacie>{{2, 1}, {1, 5}}), StanPliku::Ok);
 
   SprawdzIUruchomSolver();
   ExpectStartSolvera();
@@ -128,7 +128,7 @@ TEST_F(PlikiPochodne, PlaneTrussWithContact) {
   TKoniecPreta kon{};
   kon.MnoznikY = 0.5;
   kon.MnoznikZ = 0.25;
-  P().KON.ZapiszWszystkie(std::vector<TKoniecPreta>{kon});
+  EXPECT_EQ(P().KON.ZapiszWszystkie(std::vector<TKoniecPreta>{kon}), StanPliku::Ok);
   Zapisz(1, {{0, 0, 0}, {4, 0, 0}, {2, 0, 2}}, {Pret(1, 2), Pret(2, 3), Pret(1, 3, 0, 101)}, {},
          {Podpora(1, 1, {0, 2}), Podpora(2, 1, {2})});
   SchematCiezaru();
@@ -179,11 +179,11 @@ TEST_F(PlikiPochodne, PlaneTrussWithContact) {
 // length given anywhere), stub 3 from node 4 to node 2, bar 1 to node 5.
 TEST_F(PlikiPochodne, GrillageWithOffsetHinge) {
   Wlasciwosci();
-  P().TYG.ZapiszWszystkie(std::vector<TTypPrzegubu>{Przegub(1, 4, 0, 0.5f)});
+  EXPECT_EQ(P().TYG.ZapiszWszystkie(std::vector<TTypPrzegubu>{Przegub(1, 4, 0, 0.5f)}), StanPliku::Ok);
   Zapisz(5, {{0, 0, 0}, {4, 0, 0}, {4, 4, 0}}, {Pret(1, 2, 0, 1), Pret(2, 3)}, {},
          {Podpora(1, 1, {2}), Podpora(2, 1, {2}), Podpora(3, 1, {2})});
   SchematCiezaru();
-  P().ZMB.ZapiszWszystkie(std::vector<TZmianaWSchemacie>{{1, 1}});
+  EXPECT_EQ(P().ZMB.ZapiszWszystkie(std::vector<TZmianaWSchemacie>{{1, 1}}), StanPliku::Ok);
 
   SprawdzIUruchomSolver();
   ExpectStartSolvera();
@@ -310,7 +310,7 @@ TEST_F(Plyta, RemovedElementIsCompactedFirst) {
 TEST_F(Plyta, SupportChangeRunCompactsToo) {
   Zbuduj(true);
   H().RodzajObliczen = 7;
-  P().ZMP.ZapiszWszystkie(std::vector<TZmianaPodporWSchemacie>{TZmianaPodporWSchemacie{}});
+  EXPECT_EQ(P().ZMP.ZapiszWszystkie(std::vector<TZmianaPodporWSchemacie>{TZmianaPodporWSchemacie{}}), StanPliku::Ok);
   SprawdzIUruchomSolver();
   ExpectStartSolvera();
   const auto pls = Czytaj<TDaneSolveraPLS>(P().PLS);
@@ -327,10 +327,10 @@ TEST_F(PlikiPochodne, StaleDerivedFilesAreErased) {
   Zapisz(4, {{0, 0, 0}, {0, 0, 3}, {4, 0, 3}}, {Pret(1, 2), Pret(2, 3)}, {},
          {Podpora(1, 1, {0, 2, 4}), Podpora(3, 1, {0, 2})});
   SchematCiezaru();
-  P().ZMC.ZapiszWszystkie(std::vector<TZmianaWSchemacie>{{1, 1}});
-  P().TEN.ZapiszWszystkie(std::vector<TTemperatura>{{1, 1, 5, 5}});
-  P().LIS.ZapiszWszystkie(std::vector<TObcLiniowe>{TObcLiniowe{}});
-  P().KIG.ZapiszWszystkie(std::vector<TUkladWezla>{TUkladWezla{}});
+  EXPECT_EQ(P().ZMC.ZapiszWszystkie(std::vector<TZmianaWSchemacie>{{1, 1}}), StanPliku::Ok);
+  EXPECT_EQ(P().TEN.ZapiszWszystkie(std::vector<TTemperatura>{{1, 1, 5, 5}}), StanPliku::Ok);
+  EXPECT_EQ(P().LIS.ZapiszWszystkie(std::vector<TObcLiniowe>{TObcLiniowe{}}), StanPliku::Ok);
+  EXPECT_EQ(P().KIG.ZapiszWszystkie(std::vector<TUkladWezla>{TUkladWezla{}}), StanPliku::Ok);
   SprawdzIUruchomSolver();
   ExpectStartSolvera();
   for (const char* ext : {"ZMC", "TEN", "LIS", "KIG", "ZMS"}) EXPECT_FALSE(Istnieje(ext)) << ext;

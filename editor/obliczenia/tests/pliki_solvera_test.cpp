@@ -38,7 +38,7 @@ TEST_F(PlikiSolvera, LineHingeOfAPlate) {
   a.Kierunek = M_PI / 2;
   b = a;
   b.Wezel = 5;
-  P().PGP.ZapiszWszystkie(std::vector<TPrzegubLiniowy>{a, b});
+  EXPECT_EQ(P().PGP.ZapiszWszystkie(std::vector<TPrzegubLiniowy>{a, b}), StanPliku::Ok);
   ASSERT_TRUE(Licz());
   const auto pls = Czytaj<TDaneSolveraPLS>(P().PLS);
   ASSERT_EQ(pls.size(), 2u);
@@ -70,13 +70,13 @@ TEST_F(PlikiSolvera, ObjectHingeOfAShell) {
   u.Wezel = 2;
   u.Rodzaj = 3;
   u.KatZ = 30;
-  P().KIW.ZapiszWszystkie(std::vector<TUkladWezla>{u});
-  P().TYG.ZapiszWszystkie(std::vector<TTypPrzegubu>{Przegub(8, 3)});
+  EXPECT_EQ(P().KIW.ZapiszWszystkie(std::vector<TUkladWezla>{u}), StanPliku::Ok);
+  EXPECT_EQ(P().TYG.ZapiszWszystkie(std::vector<TTypPrzegubu>{Przegub(8, 3)}), StanPliku::Ok);
   TPrzegubObiektowy o{};
   o.Wezel = 2;
   o.Element = 2;
   o.Typ = 1;
-  P().PGO.ZapiszWszystkie(std::vector<TPrzegubObiektowy>{o});
+  EXPECT_EQ(P().PGO.ZapiszWszystkie(std::vector<TPrzegubObiektowy>{o}), StanPliku::Ok);
   Zapisz(10, {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}}, {}, {Plaski(1, 2, 3, 0), Plaski(2, 4, 3, 0)},
          {Podpora(1, 1, {0, 1, 2, 3, 4, 5})});
   ASSERT_TRUE(Licz());
@@ -106,7 +106,7 @@ TEST_F(PlikiSolvera, BeamWithoutHorizontalRestraint) {
   TZwolnienieStopni w{};
   w.Wezel = 2;
   w.Stopnie[0] = 1;
-  P().WIE.ZapiszWszystkie(std::vector<TZwolnienieStopni>{w});
+  EXPECT_EQ(P().WIE.ZapiszWszystkie(std::vector<TZwolnienieStopni>{w}), StanPliku::Ok);
   ASSERT_TRUE(Licz());
   EXPECT_EQ(Rownania(), (std::vector<V>{{1, 2, 0, 0, 0, 3}, {0, 4, 0, 0, 0, 5}}));
 }
@@ -132,7 +132,7 @@ TEST_F(PlikiSolvera, ImperfectionsMoveOnlySolverNodes) {
   TImperfekcjaWezla im{};
   im.Wezel = 2;
   im.Przesuniecie[0] = 0.01;
-  P().IMP.ZapiszWszystkie(std::vector<TImperfekcjaWezla>{im});
+  EXPECT_EQ(P().IMP.ZapiszWszystkie(std::vector<TImperfekcjaWezla>{im}), StanPliku::Ok);
   H().Imperfekcje = 1;
   ASSERT_TRUE(Licz());
   const auto wes = Czytaj<TDaneSolveraWES>(P().WES);
@@ -149,12 +149,38 @@ TEST_F(PlikiSolvera, WallWithoutHorizontalSupport) {
   ASSERT_TRUE(Licz());
   EXPECT_EQ(komunikaty_.size(), 2u);
   EXPECT_TRUE(BylKomunikat("Brak podparcia poziomego"));
-  P().NUR.Usun();
+  EXPECT_EQ(P().NUR.Usun(), StanPliku::Ok);
   komunikaty_.clear();
   EXPECT_FALSE(Licz());
   EXPECT_EQ(komunikaty_.size(), 1u);
   EXPECT_FALSE(Istnieje("NUR"));
   EXPECT_TRUE(Istnieje("WES"));
+}
+
+// A derived file that cannot be written (a folder stands in its place)
+// stops the records with "Błąd zapisu pliku" and its name: the solver must
+// not run on what an earlier calculation left. .ROW is written by the split,
+// .BES by the solver records, .NUR is the last of them.
+TEST_F(PlikiSolvera, UnwritableDerivedFileStops) {
+  for (const std::string ext : {"ROW", "BES", "NUR"}) {
+    SCOPED_TRACE(ext);
+    TearDown();
+    SetUp();
+    Zapisz(4, {{0, 0, 0}, {0, 0, 3}}, {Pret(1, 2)}, {}, {Podpora(1, 1, {0, 2, 4})});
+    fs::create_directories(Plik(ext));
+    bool stop = false, ok = false;
+    PodzielPretyZPrzegubami(stop);
+    EXPECT_EQ(stop, ext == "ROW");
+    if (!stop) {
+      UtworzTabliceWezlowElementow();
+      ZapiszDaneDlaSolvera(ok);
+    }
+    EXPECT_FALSE(ok);
+    ASSERT_EQ(komunikaty_.size(), 1u);
+    EXPECT_EQ(komunikaty_[0].Naglowek, "BŁĄD");
+    EXPECT_EQ(komunikaty_[0].Linia1, "Błąd zapisu pliku");
+    EXPECT_EQ(komunikaty_[0].Linia2, "Test." + ext);
+  }
 }
 
 // Faulty hinges flagged by the checks: nothing is written.
@@ -183,7 +209,7 @@ TEST_F(PlikiSolvera, LineHingeOfAWallAndNodeSystems) {
   TPrzegubLiniowy a{};
   a.Wezel = 2;
   a.Kierunek = M_PI / 2;
-  P().PGP.ZapiszWszystkie(std::vector<TPrzegubLiniowy>{a});
+  EXPECT_EQ(P().PGP.ZapiszWszystkie(std::vector<TPrzegubLiniowy>{a}), StanPliku::Ok);
   ASSERT_TRUE(Licz());
   auto kig = Czytaj<TUkladWezla>(P().KIG);
   ASSERT_EQ(kig.size(), 1u);
@@ -192,7 +218,7 @@ TEST_F(PlikiSolvera, LineHingeOfAWallAndNodeSystems) {
   EXPECT_FLOAT_EQ(kig[0].KatZ, 90);
   // Without the wall support both nodes get one; the pair shares uy only.
   sciana.Scienna = 0;
-  P().POD.ZapiszWszystkie(std::vector<TPodpora>{Podpora(1, 1, {0, 1}), sciana});
+  EXPECT_EQ(P().POD.ZapiszWszystkie(std::vector<TPodpora>{Podpora(1, 1, {0, 1}), sciana}), StanPliku::Ok);
   ASSERT_TRUE(CzytajModel());
   ASSERT_TRUE(Licz());
   kig = Czytaj<TUkladWezla>(P().KIG);

@@ -29,7 +29,7 @@ TEST_F(Uruchomienie, FailingCheckNeverReachesTheSolverAndLeavesFiles) {
   ZapiszNaglowekZadania();
   std::vector<TPrzekroj> s(1);
   s[0].A = 10;  // no moments of inertia: code 4 in a space frame
-  P().PRZ.ZapiszWszystkie(s);
+  EXPECT_EQ(P().PRZ.ZapiszWszystkie(s), StanPliku::Ok);
   const auto przed = Migawka();
   SprawdzIUruchomSolver();
   EXPECT_TRUE(BylKomunikat("Zerowe parametry przekrojów"));
@@ -55,13 +55,13 @@ TEST_F(Uruchomienie, StopsBeforeTheSolver) {
       {"material missing",
        [this] {
          Rama();
-         P().MAT.Usun();
+         EXPECT_EQ(P().MAT.Usun(), StanPliku::Ok);
        },
        "Nie ma danych o materiale"},
       {"section missing",
        [this] {
          Rama();
-         P().PRZ.Usun();
+         EXPECT_EQ(P().PRZ.Usun(), StanPliku::Ok);
        },
        "Nie ma danych o przekrojach"},
       {"no support",
@@ -69,13 +69,13 @@ TEST_F(Uruchomienie, StopsBeforeTheSolver) {
          Rama();
          E().PodporyWezlow.clear();
          H().LiczbaPodpor = 0;
-         P().POD.Usun();
+         EXPECT_EQ(P().POD.Usun(), StanPliku::Ok);
        },
        "Brak podparcia"},
       {"no load case",
        [this] {
          Rama();
-         P().WAR.Usun();
+         EXPECT_EQ(P().WAR.Usun(), StanPliku::Ok);
          H().LiczbaSchematow = 0;
        },
        "Brak obciążeń"},
@@ -101,7 +101,7 @@ TEST_F(Uruchomienie, StopsBeforeTheSolver) {
       {"shell of a weightless group with a heavy material",
        [this] {
          Wlasciwosci();
-         P().GRU.ZapiszWszystkie(std::vector<TGrubosc>(1));
+         EXPECT_EQ(P().GRU.ZapiszWszystkie(std::vector<TGrubosc>(1)), StanPliku::Ok);
          Plyta(10);
        },
        "Materiał powinien być bez ciężaru"},
@@ -233,7 +233,7 @@ TEST_F(Uruchomienie, DuplicatePlaneElementsStop) {
 // A single bar hinged at both ends under self-weight: the question, and on
 // "Tak" the popup menu of the main window and no file written.
 TEST_F(Uruchomienie, SingleHingedBarQuestion) {
-  P().TYG.ZapiszWszystkie(std::vector<TTypPrzegubu>{Przegub(1, 5)});
+  EXPECT_EQ(P().TYG.ZapiszWszystkie(std::vector<TTypPrzegubu>{Przegub(1, 5)}), StanPliku::Ok);
   Wlasciwosci();
   Zapisz(4, {{0, 0, 0}, {0, 0, 3}, {4, 0, 3}, {4, 0, 0}}, {Pret(1, 2), Pret(2, 3, 1, 1), Pret(3, 4)}, {},
          {Podpora(1, 1, {0, 2, 4}), Podpora(4, 1, {0, 2, 4})});
@@ -257,9 +257,9 @@ TEST_F(Uruchomienie, SingleHingedBarQuestion) {
 // A stop after the hinges were turned into added nodes reads the model
 // again, so that a later save cannot write the extended model.
 TEST_F(Uruchomienie, StopAfterHingeSplitRestoresTheUsersModel) {
-  P().TYG.ZapiszWszystkie(std::vector<TTypPrzegubu>{Przegub(1, 5)});
+  EXPECT_EQ(P().TYG.ZapiszWszystkie(std::vector<TTypPrzegubu>{Przegub(1, 5)}), StanPliku::Ok);
   Rama({Pret(1, 2), Pret(2, 3, 1, 0)});
-  P().WAR.Usun();
+  EXPECT_EQ(P().WAR.Usun(), StanPliku::Ok);
   H().LiczbaSchematow = 0;
   SprawdzIUruchomSolver();
   EXPECT_TRUE(BylKomunikat("Brak obciążeń"));
@@ -274,8 +274,8 @@ TEST_F(Uruchomienie, NodeWithSystemKeepsIt) {
   TUkladWezla u{};
   u.Wezel = 2;
   u.Rodzaj = 3;
-  P().KIW.ZapiszWszystkie(std::vector<TUkladWezla>{u});
-  P().TYG.ZapiszWszystkie(std::vector<TTypPrzegubu>{Przegub(1, 5)});
+  EXPECT_EQ(P().KIW.ZapiszWszystkie(std::vector<TUkladWezla>{u}), StanPliku::Ok);
+  EXPECT_EQ(P().TYG.ZapiszWszystkie(std::vector<TTypPrzegubu>{Przegub(1, 5)}), StanPliku::Ok);
   Rama({Pret(1, 2), Pret(2, 3, 1, 0)});
   SprawdzIUruchomSolver();
   ASSERT_TRUE(Wystartowal());
@@ -288,7 +288,7 @@ TEST_F(Uruchomienie, NodeWithSystemKeepsIt) {
 // them is written.
 TEST_F(Uruchomienie, DamagedSourceFileStops) {
   Rama();
-  P().KON.ZapiszWszystkie(std::vector<TKoniecPreta>(1));
+  EXPECT_EQ(P().KON.ZapiszWszystkie(std::vector<TKoniecPreta>(1)), StanPliku::Ok);
   { std::ofstream(Plik("KON"), std::ios::app) << "xyz"; }
   SprawdzIUruchomSolver();
   EXPECT_TRUE(BylKomunikat("Zadanie zniszczone"));

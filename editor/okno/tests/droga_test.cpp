@@ -203,8 +203,8 @@ TEST_F(Droga, FailedModelSaveStartsNoSolver) {
   wynik_ = testy::UruchomProgram(std::string(QD6_BIN_DIR) + "/Tobrin6", {(zadanie / "Test").string()},
                                  folder_.string(),
                                  "program Tobrin6\nclick TFormDane.SpeedButtonOblicz\n"
-                                 // the message names the model's first file
-                                 "answer \"Test.BEL\" OK\n",
+                                 // the message of the first model file that could not be written
+                                 "answer \"Błąd zapisu pliku\" OK\n",
                                  {}, root ? 65534 : -1);
   fs::permissions(zadanie, wszyscy);
   EXPECT_EQ(wynik_.Kod, 0) << Bledy();

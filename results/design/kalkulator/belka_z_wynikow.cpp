@@ -208,10 +208,10 @@ bool TBudowa::Podpory() {
       if (i > 0 && p.Wezel == i) p.Podpora = true;
   };
   std::vector<TPodpora> pod;
-  w.Plik("POD", sizeof(TPodpora)).CzytajWszystkie(pod);
+  wyniki::CzytajPlik(w.Plik("POD", sizeof(TPodpora)), pod);
   for (const TPodpora& r : pod) Ustaw(r.Wezel);
   std::vector<TOpisPodpory> ptx;
-  w.Plik("PTX", sizeof(TOpisPodpory)).CzytajWszystkie(ptx);
+  wyniki::CzytajPlik(w.Plik("PTX", sizeof(TOpisPodpory)), ptx);
   for (const TOpisPodpory& r : ptx) Ustaw(r.Wezel);
 
   // Bars that cross the chain: a support as wide as their section.

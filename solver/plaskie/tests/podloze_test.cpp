@@ -36,7 +36,7 @@ std::vector<TElementPodloza> RekordyPodloza(Model& m, const std::vector<TPodloze
   EXPECT_TRUE(win.Otworz(s.PlikTymczasowy("MacWin.$$$"), tymczasowe::MacWin));
   for (std::int64_t i = 0; i < win.LiczbaRekordow(); ++i) {
     TElementPodloza e;
-    win.Czytaj(i, &e);
+    EXPECT_TRUE(win.Czytaj(i, &e));
     r.push_back(e);
   }
   win.Zamknij();
@@ -214,7 +214,7 @@ std::vector<TMacierzPlaska> RekordyPlyty(test::Model& m, const std::function<voi
   EXPECT_TRUE(ply.Otworz(s.PlikTymczasowy("MacPly.$$$"), tymczasowe::MacPly));
   for (std::int64_t i = 0; i < ply.LiczbaRekordow(); ++i) {
     auto e = std::make_unique<TMacierzPlaska>();
-    ply.Czytaj(i, e.get());
+    EXPECT_TRUE(ply.Czytaj(i, e.get()));
     r.push_back(*e);
   }
   ply.Zamknij();

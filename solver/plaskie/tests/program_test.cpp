@@ -95,7 +95,7 @@ std::pair<int, std::string> UruchomKalder6(const std::string& skrypt, long pamie
 template <class T>
 std::vector<T> Czytaj(const std::string& plik) {
   std::vector<T> v;
-  PlikZadania(plik, sizeof(T)).CzytajWszystkie(v);
+  EXPECT_NE(PlikZadania(plik, sizeof(T)).CzytajWszystkie(v), StanPliku::Zniszczony);
   return v;
 }
 
@@ -313,7 +313,7 @@ TEST(ProgramPlyty, MacierzWiekszaNizPamiecNaObuDrogach) {
     EXPECT_EQ(PlikiTymczasowe(), std::vector<std::string>{});
     for (const char* e : {"T.PRS", "T.SWP", "T.SWR", "T.SUM"}) EXPECT_FALSE(fs::exists(e)) << e;
     TNaglowekZadania h{};
-    CzytajNaglowekZadania(PlikZadania("T.OGL", sizeof h), h);
+    EXPECT_NE(CzytajNaglowekZadania(PlikZadania("T.OGL", sizeof h), h), StanPliku::Zniszczony);
     EXPECT_NE(h.StanWynikow, KompletZapisany);
   }
 }

@@ -49,9 +49,9 @@ inline bool UruchomPlaskie(Model& m, WynikiPlaskie& w, const Obciazenia& obc, Ok
   if (!ObciazeniaIRozwiazanie(s, m, obc)) return false;
   w.wezly = static_cast<int>(m.wezly.size());
   w.plaskie = static_cast<int>(m.plaskie.size());
-  PlikZadania("T.PRS", sizeof(TWynikSchematu)).CzytajWszystkie(w.prs);
-  PlikZadania("T.SWP", sizeof(TWynikPlaskiego)).CzytajWszystkie(w.swp);
-  PlikZadania("T.SWG", sizeof(TWynikPodloza)).CzytajWszystkie(w.swg);
+  EXPECT_NE(PlikZadania("T.PRS", sizeof(TWynikSchematu)).CzytajWszystkie(w.prs), StanPliku::Zniszczony);
+  EXPECT_NE(PlikZadania("T.SWP", sizeof(TWynikPlaskiego)).CzytajWszystkie(w.swp), StanPliku::Zniszczony);
+  EXPECT_NE(PlikZadania("T.SWG", sizeof(TWynikPodloza)).CzytajWszystkie(w.swg), StanPliku::Zniszczony);
   CzytajSumy(w.sumy);
   s.UsunPlikiTymczasowe();
   return true;

@@ -59,7 +59,7 @@ TEST_F(SkurczTarczy, NaprezeniaPoczatkoweINaciskWezlow) {
   ASSERT_TRUE(WektorObciazenSkurczu(sv, o, 1));
   const double sigma = -E * eps / (1 - nu);
   std::vector<TWynikPlaskiego> swp;
-  PlikZadania("T.SWP", sizeof(TWynikPlaskiego)).CzytajWszystkie(swp);
+  EXPECT_NE(PlikZadania("T.SWP", sizeof(TWynikPlaskiego)).CzytajWszystkie(swp), StanPliku::Zniszczony);
   ASSERT_EQ(swp.size(), 1u);
   EXPECT_NEAR(swp[0].Naprezenia[0], sigma, 1e-7 * sigma);
   EXPECT_NEAR(swp[0].Naprezenia[1], sigma, 1e-7 * sigma);
@@ -88,7 +88,7 @@ TEST_F(SkurczTarczy, SwobodnySkurcz) {
   EXPECT_NEAR(w.U(4, 1), eps, 1e-9);
   EXPECT_NEAR(w.U(4, 0), 0.0, 1e-9);
   std::vector<TWynikPlaskiego> swp;
-  PlikZadania("T.SWP", sizeof(TWynikPlaskiego)).CzytajWszystkie(swp);
+  EXPECT_NE(PlikZadania("T.SWP", sizeof(TWynikPlaskiego)).CzytajWszystkie(swp), StanPliku::Zniszczony);
   ASSERT_EQ(swp.size(), 1u);
   for (int q = 0; q < 4; ++q) EXPECT_NEAR(swp[0].Naprezenia[q], 0.0, 1e-3) << q;
   EXPECT_NEAR(w.SumaReakcji(0), 0.0, 1e-6);

@@ -83,7 +83,7 @@ void PlytaUtwierdzona(const char* plik, bool wynikiKoncowe) {
   std::vector<TWynikPlaskiego> poObciazeniach;
   ASSERT_TRUE(test::UruchomPlaskie(m, w, [&](Solver& s, ObciazeniaSchematu& o, int v) {
     ASSERT_TRUE(std::string(plik) == "TEN" ? WektorObciazenTEN(s, o, v) : WektorObciazenTEB(s, o, v));
-    PlikZadania("T.SWP", sizeof(TWynikPlaskiego)).CzytajWszystkie(poObciazeniach);
+    EXPECT_NE(PlikZadania("T.SWP", sizeof(TWynikPlaskiego)).CzytajWszystkie(poObciazeniach), StanPliku::Zniszczony);
   }, okno)) << plik;
   for (std::size_t n = 1; n <= m.wezly.size(); ++n)
     for (int c : {2, 3, 4}) EXPECT_NEAR(w.U(static_cast<int>(n), c), 0.0, 1e-12) << plik << " " << n << " " << c;

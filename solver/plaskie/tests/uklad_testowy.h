@@ -76,7 +76,7 @@ class UkladTestowy {
         }
       }
     KontekstPlikow k;
-    if (RozkladMacierzy(u, k, OknoDomyslne()) > 0) return false;
+    if (RozkladMacierzy(u, k, OknoDomyslne()).stan == StanRozkladu::ZerowyPiwot) return false;
     PlikRoboczy disp;
     if (!disp.Otworz(StanSolvera().PlikTymczasowy("Disp.$$$"), 1000)) return false;
     std::vector<long double> x(neq);

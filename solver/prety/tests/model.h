@@ -222,7 +222,7 @@ inline bool PoczatekPrzebiegu(Solver& s, Model& m, OknoObliczen& okno,
   m.ZapiszPliki(s.Naglowek());
   if (naglowek) {
     naglowek(s.Naglowek());
-    ZapiszNaglowekZadania(PlikZadania("T.OGL", 528), s.Naglowek());
+    EXPECT_EQ(ZapiszNaglowekZadania(PlikZadania("T.OGL", 528), s.Naglowek()), StanPliku::Ok);
   }
   if (!PrzygotujTabliceWezlow(s)) return false;
   ZliczPodpory(s);
@@ -252,7 +252,7 @@ inline bool ObciazeniaIRozwiazanie(Solver& s, const Model& m, const Obciazenia& 
   s.rownania.NRHS = m.schematy;
   s.BiezacySchemat = 1;
   if (!AgregujMacierzSztywnosci(s)) return false;
-  const int status = RozkladMacierzy(s.rownania, s.Kontekst(), s.Okno());
+  const int status = RozkladMacierzy(s.rownania, s.Kontekst(), s.Okno()).Kod();
   if (status > 0) return false;
   if (!ZapiszPrzemieszczenia(s, m.schematy)) return false;
   if (!WynikiSchematu(s, status, m.schematy)) return false;
@@ -262,7 +262,7 @@ inline bool ObciazeniaIRozwiazanie(Solver& s, const Model& m, const Obciazenia& 
 // The load sums of every case from T.SUM (six singles a case).
 inline void CzytajSumy(std::vector<std::array<float, 6>>& sumy) {
   std::vector<std::uint8_t> b;
-  PlikZadania("T.SUM", 24).CzytajSurowe(b);
+  EXPECT_NE(PlikZadania("T.SUM", 24).CzytajSurowe(b), StanPliku::Zniszczony);
   sumy.resize(b.size() / 24);
   if (!sumy.empty()) std::memcpy(sumy.data(), b.data(), b.size());
 }
@@ -288,10 +288,10 @@ inline bool Uruchom(Model& m, Wyniki& w, const Obciazenia& obc, OknoTestu* okno 
   w.wezly = static_cast<int>(m.wezly.size());
   w.prety = static_cast<int>(m.prety.size());
   w.podpory = s.Naglowek().Solver324 + s.LiczbaPTX;
-  PlikZadania("T.PRS", sizeof(TWynikSchematu)).CzytajWszystkie(w.prs);
-  PlikZadania("T.SWB", sizeof(TWynikPreta)).CzytajWszystkie(w.swb);
-  PlikZadania("T.SWR", sizeof(TWynikReakcji)).CzytajWszystkie(w.swr);
-  PlikZadania("T.SWZ", sizeof(TWynikDodatkowy)).CzytajWszystkie(w.swz);
+  EXPECT_NE(PlikZadania("T.PRS", sizeof(TWynikSchematu)).CzytajWszystkie(w.prs), StanPliku::Zniszczony);
+  EXPECT_NE(PlikZadania("T.SWB", sizeof(TWynikPreta)).CzytajWszystkie(w.swb), StanPliku::Zniszczony);
+  EXPECT_NE(PlikZadania("T.SWR", sizeof(TWynikReakcji)).CzytajWszystkie(w.swr), StanPliku::Zniszczony);
+  EXPECT_NE(PlikZadania("T.SWZ", sizeof(TWynikDodatkowy)).CzytajWszystkie(w.swz), StanPliku::Zniszczony);
   CzytajSumy(w.sumy);
   s.UsunPlikiTymczasowe();
   return true;

@@ -37,7 +37,7 @@ struct Obciazenie : ::testing::Test {
     m.ZapiszPliki(s.Naglowek());
     if (naglowek) {
       naglowek(s.Naglowek());
-      ZapiszNaglowekZadania(PlikZadania("T.OGL", 528), s.Naglowek());
+      EXPECT_EQ(ZapiszNaglowekZadania(PlikZadania("T.OGL", 528), s.Naglowek()), StanPliku::Ok);
     }
     EXPECT_TRUE(PrzygotujTabliceWezlow(s));
     ZliczPodpory(s);
@@ -51,7 +51,7 @@ struct Obciazenie : ::testing::Test {
   double F(int n, int c) const { return static_cast<double>(o.Wezly[n - 1][c]); }
   TWynikPreta Swb(int b, int v = 1) const {
     std::vector<TWynikPreta> w;
-    PlikZadania("T.SWB", sizeof(TWynikPreta)).CzytajWszystkie(w);
+    EXPECT_NE(PlikZadania("T.SWB", sizeof(TWynikPreta)).CzytajWszystkie(w), StanPliku::Zniszczony);
     return w.at(static_cast<std::size_t>(v - 1) * m.prety.size() + b - 1);
   }
 };
@@ -112,7 +112,7 @@ TEST_F(Belka, UkladRekorduSWB) {
   Solver& s = Przygotuj();
   WektorObciazenLiniowych(s, o, 1);
   std::vector<std::uint8_t> b;
-  PlikZadania("T.SWB", 1).CzytajSurowe(b);
+  EXPECT_NE(PlikZadania("T.SWB", 1).CzytajSurowe(b), StanPliku::Zniszczony);
   ASSERT_EQ(b.size(), 208u);
   double d[26];
   std::memcpy(d, b.data(), sizeof(d));
@@ -352,7 +352,7 @@ TEST_F(Obciazenie, PlikSumSchematow) {
   o.Sumy[1] = {1, 2, 3, 4, 5, 6};
   ASSERT_TRUE(ZapiszSumySchematow(s, o, 2));
   std::vector<std::uint8_t> b;
-  PlikZadania("T.SUM", 1).CzytajSurowe(b);
+  EXPECT_NE(PlikZadania("T.SUM", 1).CzytajSurowe(b), StanPliku::Zniszczony);
   ASSERT_EQ(b.size(), 48u);
   float f[12];
   std::memcpy(f, b.data(), sizeof(f));

@@ -48,7 +48,7 @@ struct ElementPlaski : OdczytWynikow {
               StanPliku::Ok);
     EXPECT_TRUE(WynikiSchematu(s, 0, 1));
     std::vector<TWynikPlaskiego> w;
-    PlikZadania("T.SWP", sizeof(TWynikPlaskiego)).CzytajWszystkie(w);
+    EXPECT_NE(PlikZadania("T.SWP", sizeof(TWynikPlaskiego)).CzytajWszystkie(w), StanPliku::Zniszczony);
     return w.at(0);
   }
 };

@@ -147,7 +147,7 @@ TEST_F(Podpory, ListaPodporWPlikuReakcji) {
     EXPECT_EQ(swr[2 * v + 1].Wezel, 1);
   }
   std::vector<TWynikPreta> swb;
-  PlikZadania("T.SWB", sizeof(TWynikPreta)).CzytajWszystkie(swb);
+  EXPECT_NE(PlikZadania("T.SWB", sizeof(TWynikPreta)).CzytajWszystkie(swb), StanPliku::Zniszczony);
   EXPECT_EQ(swb.size(), 4u);
 }
 
@@ -173,7 +173,7 @@ TEST_F(Podpory, WymuszonyObrotNaSprezynie) {
   EXPECT_EQ(o.Wezly[2][1], 0.0L);
   EXPECT_EQ(s.ZnacznikPrzemieszczen, 2);  // the first record's first component
   std::vector<TWynikReakcji> swr;
-  PlikZadania("T.SWR", sizeof(TWynikReakcji)).CzytajWszystkie(swr);
+  EXPECT_NE(PlikZadania("T.SWR", sizeof(TWynikReakcji)).CzytajWszystkie(swr), StanPliku::Zniszczony);
   ASSERT_EQ(swr.size(), 1u);
   EXPECT_NEAR(swr[0].Reakcje[5], k * std::numbers::pi, 1e-9);
 }
@@ -197,7 +197,7 @@ TEST_F(Podpory, PostacieDrganWOsiachGlobalnych) {
   postac[8] = 0.5L;   // node 2 (and 3), uz
   ASSERT_TRUE(ZapiszPostacieDrgan(s, {postac, std::vector<long double>(18, 0.0L)}));
   std::vector<TWynikSchematu> prd;
-  PlikZadania("T.PRD", sizeof(TWynikSchematu)).CzytajWszystkie(prd);
+  EXPECT_NE(PlikZadania("T.PRD", sizeof(TWynikSchematu)).CzytajWszystkie(prd), StanPliku::Zniszczony);
   ASSERT_EQ(prd.size(), 6u);
   EXPECT_NEAR(prd[1].Przemieszczenia[0], 0.0, 1e-15);
   EXPECT_NEAR(prd[1].Przemieszczenia[1], 1.0, 1e-15);

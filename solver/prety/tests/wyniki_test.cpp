@@ -49,7 +49,7 @@ struct Plaski : Wynik {
     EXPECT_EQ(PlikZadania("T.SWP", sizeof(TWynikPlaskiego)).ZapiszWszystkie(std::vector{poczatek}), StanPliku::Ok);
     EXPECT_TRUE(WynikiSchematu(s, 0, 1));
     std::vector<TWynikPlaskiego> w;
-    PlikZadania("T.SWP", sizeof(TWynikPlaskiego)).CzytajWszystkie(w);
+    EXPECT_NE(PlikZadania("T.SWP", sizeof(TWynikPlaskiego)).CzytajWszystkie(w), StanPliku::Zniszczony);
     return w.at(0);
   }
 };

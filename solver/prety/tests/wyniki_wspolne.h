@@ -50,7 +50,7 @@ struct StanWynikow : ::testing::Test {
     s.Naglowek().RodzajPodloza = 3;
     Przemieszczenia(u);
     ASSERT_TRUE(WynikiSchematu(s, 0, 1));
-    PlikZadania("T.SWG", sizeof(TWynikPodloza)).CzytajWszystkie(swg);
+    EXPECT_NE(PlikZadania("T.SWG", sizeof(TWynikPodloza)).CzytajWszystkie(swg), StanPliku::Zniszczony);
   }
 };
 

@@ -45,7 +45,7 @@ using Bajty = std::map<std::string, std::vector<std::uint8_t>>;
 // The result files of a task as bytes.
 Bajty Wyniki(const std::string& nazwa) {
   Bajty b;
-  for (const char* r : {"PRS", "SWB", "SWR", "SUM"}) PlikZadania(nazwa + "." + r, 1).CzytajSurowe(b[r]);
+  for (const char* r : {"PRS", "SWB", "SWR", "SUM"}) EXPECT_NE(PlikZadania(nazwa + "." + r, 1).CzytajSurowe(b[r]), StanPliku::Zniszczony);
   return b;
 }
 
@@ -165,7 +165,7 @@ TEST(Przerwanie, KazdyPunktZapisu) {
     TNaglowekZadania h = test::CzytajNaglowek("T.OGL");
     h.StanWynikow = KompletZapisany;
     ASSERT_EQ(ZapiszNaglowekZadania(PlikZadania("T.OGL", 528), h), StanPliku::Ok);
-    for (const auto& [r, b] : stare) PlikZadania("T." + r, 1).ZapiszWszystkieSurowe(b.data(), b.size());
+    for (const auto& [r, b] : stare) EXPECT_EQ(PlikZadania("T." + r, 1).ZapiszWszystkieSurowe(b.data(), b.size()), StanPliku::Ok);
 
     bool zabity = false;
     const pid_t pid = test::StartKalder6({"T"}, "program Kalder6\nclick TFormSolver.ButtonLicz\n", "headless", "",

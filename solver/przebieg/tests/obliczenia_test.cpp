@@ -32,7 +32,7 @@ struct Wyniki {
     swb = test::Czytaj<TWynikPreta>("T.SWB");
     swr = test::Czytaj<TWynikReakcji>("T.SWR");
     std::vector<std::uint8_t> b;
-    PlikZadania("T.SUM", 24).CzytajSurowe(b);
+    EXPECT_NE(PlikZadania("T.SUM", 24).CzytajSurowe(b), StanPliku::Zniszczony);
     sumy.resize(b.size() / 24);
     if (!sumy.empty()) std::memcpy(sumy.data(), b.data(), sumy.size() * 24);
   }

@@ -108,7 +108,7 @@ class InnyZywyPrzebieg {
   explicit InnyZywyPrzebieg(const std::string& sciezkaZadania) {
     fs::create_directories(fs::current_path() / "run");
     setenv("QD6_RUNTIME_DIR", (fs::current_path() / "run").c_str(), 1);
-    blokada_.Zajmij(0, sciezkaZadania);
+    EXPECT_TRUE(blokada_.Zajmij(0, sciezkaZadania));
   }
   ~InnyZywyPrzebieg() {
     blokada_.Zwolnij();
@@ -376,13 +376,13 @@ inline TSilaSkupiona Sila(int wezel, std::array<float, 3> P, std::array<float, 3
 template <class T>
 std::vector<T> Czytaj(const std::string& plik) {
   std::vector<T> v;
-  PlikZadania(plik, sizeof(T)).CzytajWszystkie(v);
+  EXPECT_NE(PlikZadania(plik, sizeof(T)).CzytajWszystkie(v), StanPliku::Zniszczony) << plik;
   return v;
 }
 
 inline TNaglowekZadania CzytajNaglowek(const std::string& plik) {
   TNaglowekZadania h{};
-  CzytajNaglowekZadania(PlikZadania(plik, 528), h);
+  EXPECT_NE(CzytajNaglowekZadania(PlikZadania(plik, 528), h), StanPliku::Zniszczony);
   return h;
 }
 
