@@ -406,7 +406,81 @@ Podzial PodzielSily(const TWynikPlaskiego& r, int n, const double x[5], const do
   return p;
 }
 
+
+// The elements sharing a node with each element, kept in the state.
+const std::vector<std::vector<int>>& Sasiedzi(Wyniki& w) {
+  auto& S = w.Plaskie.SasiedziPlaskich;
+  const int E = LiczbaPlaskich(w);
+  if (static_cast<int>(S.size()) == E) return S;
+  S.assign(static_cast<std::size_t>(E), {});
+  std::vector<std::vector<int>> wezla(w.WspolrzedneWezlow.size());
+  for (int e = 0; e < E; ++e)
+    for (const std::int32_t n : w.ElementyPlaskie[e].Wezly)
+      if (n >= 1 && n <= static_cast<std::int32_t>(wezla.size())) wezla[n - 1].push_back(e);
+  for (int e = 0; e < E; ++e) {
+    for (const std::int32_t n : w.ElementyPlaskie[e].Wezly)
+      if (n >= 1 && n <= static_cast<std::int32_t>(wezla.size()))
+        for (const int s : wezla[n - 1])
+          if (s != e) S[e].push_back(s);
+    std::sort(S[e].begin(), S[e].end());
+    S[e].erase(std::unique(S[e].begin(), S[e].end()), S[e].end());
+  }
+  return S;
+}
+
 }  // namespace
+
+std::array<double, 2> GradientSkretu(Wyniki& w, int e, const std::function<double(int)>& mxy) {
+  if (w.TypModelu() != 9 || e < 1 || e > static_cast<int>(w.SrodkiPlaskich.size())) return {0, 0};
+  const auto& S = Sasiedzi(w);
+  const double x0 = w.SrodkiPlaskich[e - 1][0], y0 = w.SrodkiPlaskich[e - 1][1];
+  double A[3][3]{}, b[3]{};
+  auto dodaj = [&](int k) {
+    const double p[3] = {1, w.SrodkiPlaskich[k - 1][0] - x0, w.SrodkiPlaskich[k - 1][1] - y0};
+    const double m = mxy(k);
+    for (int i = 0; i < 3; ++i) {
+      b[i] += p[i] * m;
+      for (int j = 0; j < 3; ++j) A[i][j] += p[i] * p[j];
+    }
+  };
+  dodaj(e);
+  for (const int s : S[e - 1])
+    if (s < static_cast<int>(w.SrodkiPlaskich.size())) dodaj(s + 1);
+  // Cramer's rule on the 3 × 3 normal equations.
+  auto det = [](const double M[3][3]) {
+    return M[0][0] * (M[1][1] * M[2][2] - M[1][2] * M[2][1]) - M[0][1] * (M[1][0] * M[2][2] - M[1][2] * M[2][0]) +
+           M[0][2] * (M[1][0] * M[2][1] - M[1][1] * M[2][0]);
+  };
+  const double D = det(A);
+  const double skala = A[1][1] * A[2][2];
+  if (!(std::fabs(D) > 1e-9 * std::max(skala, 1e-30))) return {0, 0};
+  std::array<double, 2> g{};
+  for (int c = 1; c <= 2; ++c) {
+    double M[3][3];
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j) M[i][j] = j == c ? b[i] : A[i][j];
+    g[c - 1] = det(M) / D;
+  }
+  return g;
+}
+
+
+std::array<double, 2> GradientSkretu(Wyniki& w, int e, const std::vector<TWynikPlaskiego>& blok) {
+  return GradientSkretu(w, e, [&blok](int k) { return -blok[k - 1].Momenty[2]; });
+}
+
+bool GradientySkretuWariantow(Wyniki& w, std::vector<std::array<double, 2>>& g) {
+  g.clear();
+  if (w.TypModelu() != 9) return true;
+  const int E = LiczbaPlaskich(w), V = std::max(0, w.LiczbaWariantow());
+  g.resize(static_cast<std::size_t>(E) * V);
+  std::vector<TWynikPlaskiego> blok;
+  for (int x = 1; x <= V; ++x) {
+    if (!BlokPlaskich(w, x, blok)) return false;
+    for (int e = 1; e <= E; ++e) g[static_cast<std::size_t>(x - 1) * E + (e - 1)] = GradientSkretu(w, e, blok);
+  }
+  return true;
+}
 
 void SilyObliczenioweElementu(Wyniki& w, int e, double grubosc, std::array<double, 8>& A, std::array<double, 8>& B) {
   A.fill(0);
@@ -427,8 +501,13 @@ void SilyObliczenioweElementu(Wyniki& w, int e, double grubosc, std::array<doubl
     SrednieSzerokosciElementu(n, y, wx, wy, xc, yc, x);
     const Podzial p = PodzielSily(r, n, x, y, xc, yc);
     const double g = Z(w.MnoznikiDodatnie, v, 1.0);
-    if (wx > 0) A[6] = (p.Dol - p.Gora) / wx * g / 2;
-    if (wy > 0) A[7] = (p.Lewo - p.Prawo) / wy * g / 2;
+    const std::array<double, 2> d = GradientSkretu(w, e, [&w, v](int k) {
+      TWynikPlaskiego s;
+      RekordPlaskiego(w, v, k, s);
+      return -s.Momenty[2];
+    });
+    if (wx > 0) A[6] = ((p.Dol - p.Gora) / wx / 2 + d[0]) * g;
+    if (wy > 0) A[7] = ((p.Lewo - p.Prawo) / wy / 2 + d[1]) * g;
     return;
   }
   // The envelope of the layer shown (moments, unless membrane forces).
@@ -481,9 +560,10 @@ bool PoliczSilyPlaskieWariantu(Wyniki& w) {
     for (int e = 1; e <= E; ++e) {
       const Geometria& q = g[e - 1];
       const Podzial p = PodzielSily(blok[e - 1], q.n, q.x, q.y, q.xc, q.yc);
+      const std::array<double, 2> d = GradientSkretu(w, e, blok);
       double qy = 0, qx = 0;
-      if (q.wx > 0) qy = (p.Dol - p.Gora) / (2 * q.wx);
-      if (q.wy > 0) qx = (p.Lewo - p.Prawo) / (2 * q.wy);
+      if (q.wx > 0) qy = (p.Dol - p.Gora) / (2 * q.wx) + d[0];
+      if (q.wy > 0) qx = (p.Lewo - p.Prawo) / (2 * q.wy) + d[1];
       if (!w.Menu.CharakterWar) {
         qy *= MnoznikPNB(w, v, qy);
         qx *= MnoznikPNB(w, v, qx);
@@ -494,16 +574,21 @@ bool PoliczSilyPlaskieWariantu(Wyniki& w) {
     return true;
   }
   // The envelope: the four partial values are enveloped apart and their
-  // halves added afterwards.
+  // halves added afterwards; each carries the twisting-moment part of its
+  // variant, found first for every variant from its whole block.
+  const int V = std::max(0, w.LiczbaWariantow());
+  std::vector<std::array<double, 2>> skret;
+  if (!GradientySkretuWariantow(w, skret)) return false;
   return DlaKazdegoElementu(w, [&](int e, const RekordyWariantow& r) {
     const Geometria& q = g[e - 1];
-    const int V = std::max(0, w.LiczbaWariantow());
     w.WartosciWariantow.assign(static_cast<std::size_t>(V), Wektor8{});
     for (int x = 1; x <= V; ++x) {
       const Podzial p = PodzielSily(r(x), q.n, q.x, q.y, q.xc, q.yc);
+      const std::array<double, 2> d =
+          skret.empty() ? std::array<double, 2>{0, 0} : skret[static_cast<std::size_t>(x - 1) * E + (e - 1)];
       Wektor8& row = w.WartosciWariantow[x - 1];
-      if (q.wx > 0) row[0] = p.Dol / q.wx, row[1] = -p.Gora / q.wx;
-      if (q.wy > 0) row[2] = p.Lewo / q.wy, row[3] = -p.Prawo / q.wy;
+      if (q.wx > 0) row[0] = p.Dol / q.wx + d[0], row[1] = -p.Gora / q.wx + d[0];
+      if (q.wy > 0) row[2] = p.Lewo / q.wy + d[1], row[3] = -p.Prawo / q.wy + d[1];
     }
     Wektor8 mx{}, mn{};
     PoliczObwiednie(4, 0, mx, mn);

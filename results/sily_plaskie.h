@@ -120,10 +120,28 @@ void SilyPlaskieWPunkcie(Wyniki& w, int e, bool bezTransformacji, double kat, do
                          std::array<double, 3>& A, std::array<double, 3>& B);
 
 // The design forces of one element: mx, my, −mxy, nx, ny, nxy, qy, qx (the
-// transverse forces for a variant only); for the envelope the maxima in A
+// transverse forces for a variant only, with the twisting part of
+// GradientSkretu); for the envelope the maxima in A
 // and the minima in B of the first three (six for a shell whose moment
 // envelope is led by a membrane component).
 void SilyObliczenioweElementu(Wyniki& w, int e, double grubosc, std::array<double, 8>& A, std::array<double, 8>& B);
+
+// The gradient (∂/∂x, ∂/∂y) of the twisting moment mS at the centre of
+// plate element e (1-based): the plane a + b·x + c·y fitted by least squares
+// to mS at the element's centre and at the centres of the elements sharing
+// a node with it (mxy(k) gives element k's mS, k 1-based; the record form
+// takes mS = −d6 of blok). The transverse nodal forces of an element give
+// only the part ∂mx/∂x of qx (∂my/∂y of qy): the twisting moment reaches
+// the nodes as couples of corner forces that cancel in the left-right
+// split, so its part ∂mS/∂y (∂mS/∂x) needs its change from one element to
+// the next. Zero for shells, whose moments stay in each element's own
+// axes, and where the centres do not span the plane.
+std::array<double, 2> GradientSkretu(Wyniki& w, int e, const std::function<double(int)>& mxy);
+std::array<double, 2> GradientSkretu(Wyniki& w, int e, const std::vector<TWynikPlaskiego>& blok);
+// The gradients of every element in every variant, variant by variant
+// (index (v − 1)·E + (e − 1)); empty but for plates. False when .SWP cannot
+// give a variant's block.
+bool GradientySkretuWariantow(Wyniki& w, std::vector<std::array<double, 2>>& g);
 
 // SilyPoprzeczneElementow for every element: qy, qx (the maxima), their
 // minima in the envelope, and the mean x- and y-widths. False when the

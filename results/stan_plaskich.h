@@ -158,6 +158,9 @@ struct TStanPlaskich {
   std::vector<std::array<double, 7>> OdksztalceniaElementow;
   // qy, qx (maxima), qy, qx (minima), mean x-width, mean y-width.
   std::vector<std::array<double, 6>> SilyPoprzeczneElementow;
+  // The plane elements sharing a node with each element (0-based), built
+  // once for the gradient of the twisting moment.
+  std::vector<std::vector<int>> SasiedziPlaskich;
   // A derived task (path without extension) whose first variant is laid
   // over the moments and transverse forces; empty none.
   std::string ZadaniePochodne;

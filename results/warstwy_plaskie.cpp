@@ -151,8 +151,9 @@ bool PoliczSilyTnaceElementow(Wyniki& w) {
     SrednieSzerokosciElementu(q.n, q.y, q.wx, q.wy, q.xc, q.yc, q.x);
     q.h = d.Grubosc(w.ElementyPlaskie[e - 1].Grubosc);
   }
-  // qx, qy and tau of one record; a thickness of 0 leaves tau at 0.
-  auto tnace = [&](const Geometria& q, const TWynikPlaskiego& r, double m) {
+  // qx, qy and tau of one record, d the gradient of its twisting moment; a
+  // thickness of 0 leaves tau at 0.
+  auto tnace = [&](const Geometria& q, const TWynikPlaskiego& r, const std::array<double, 2>& d, double m) {
     double B = 0, T = 0, L = 0, P = 0;
     for (int k = 0; k < q.n; ++k) {
       const double F = r.SilyPoprzeczne[k];
@@ -160,8 +161,8 @@ bool PoliczSilyTnaceElementow(Wyniki& w) {
       (q.x[k] - q.xc >= 0 ? P : L) += F;
     }
     std::array<double, 3> t{0, 0, 0};
-    if (q.wy > 0) t[0] = (L - P) * m / 2 / q.wy;
-    if (q.wx > 0) t[1] = (B - T) * m / 2 / q.wx;
+    if (q.wy > 0) t[0] = ((L - P) / 2 / q.wy + d[1]) * m;
+    if (q.wx > 0) t[1] = ((B - T) / 2 / q.wx + d[0]) * m;
     if (q.h > 0) t[2] = std::max(std::fabs(t[0]) / q.h, std::fabs(t[1]) / q.h) / 1000;
     return t;
   };
@@ -173,20 +174,25 @@ bool PoliczSilyTnaceElementow(Wyniki& w) {
     if (!BlokPlaskich(w, v, blok)) return false;
     S.assign(static_cast<std::size_t>(E), {});
     const double m = MnoznikTnacych(w, v);
-    for (int e = 1; e <= E; ++e) {
-      TWynikPlaskiego r = blok[e - 1];
-      if (!pochodne.empty()) Dodaj(r, pochodne[e - 1]);
-      S[e - 1] = tnace(g[e - 1], r, m);
-    }
+    if (!pochodne.empty())
+      for (int e = 1; e <= E; ++e) Dodaj(blok[e - 1], pochodne[e - 1]);
+    for (int e = 1; e <= E; ++e) S[e - 1] = tnace(g[e - 1], blok[e - 1], GradientSkretu(w, e, blok), m);
     return true;
   }
   const bool razem = w.Menu.RazemObw;
   S.assign(static_cast<std::size_t>(razem ? 2 * E : E), {});
   const int V = std::max(0, w.LiczbaWariantow());
+  std::vector<std::array<double, 2>> skret;
+  if (!GradientySkretuWariantow(w, skret)) {
+    S.clear();
+    return false;
+  }
   const bool ok = DlaKazdegoElementu(w, [&](int e, const RekordyWariantow& rek) {
     w.WartosciWariantow.assign(static_cast<std::size_t>(V), Wektor8{});
     for (int x = 1; x <= V; ++x) {
-      const std::array<double, 3> t = tnace(g[e - 1], rek(x), 1.0);
+      const std::array<double, 2> d =
+          skret.empty() ? std::array<double, 2>{0, 0} : skret[static_cast<std::size_t>(x - 1) * E + (e - 1)];
+      const std::array<double, 3> t = tnace(g[e - 1], rek(x), d, 1.0);
       for (int i = 0; i < 3; ++i) w.WartosciWariantow[x - 1][i] = t[i];
     }
     Wektor8 mx{}, mn{};

@@ -10,6 +10,7 @@
 
 #include "common/komunikat_formy.h"
 #include "results/czytanie_zadania.h"
+#include "results/reakcje.h"
 #include "results/sily_plaskie.h"
 #include "results/warstwy_plaskie.h"
 #include "results/wyniki.h"
@@ -21,18 +22,25 @@ namespace {
 
 const double kPi = std::numbers::pi;
 
-class PlytaWWynikach : public TestPlytyNaviera {};
+class PlytaWWynikach : public TestPlytyNaviera {
+ protected:
+  // The plate solved by the real programs and opened by the results
+  // program with its only variant shown.
+  void Otworz() {
+    ASSERT_NO_FATAL_FAILURE(Plyta());
+    ASSERT_NO_FATAL_FAILURE(Licz());
+    wyniki::NowyStan();
+    ASSERT_TRUE(wyniki::OtworzZadanie(folder_.string(), "Test"));
+    ASSERT_TRUE(wyniki::CzytajZadanieIWyniki());
+    wyniki::Stan().BiezacyWariant = 1;
+  }
+};
 
 TEST_F(PlytaWWynikach, WarstwaMomentowWedlugNaviera) {
-  ASSERT_NO_FATAL_FAILURE(Plyta());
-  ASSERT_NO_FATAL_FAILURE(Licz());
+  ASSERT_NO_FATAL_FAILURE(Otworz());
   using namespace wyniki;
-  NowyStan();
-  ASSERT_TRUE(OtworzZadanie(folder_.string(), "Test"));
-  ASSERT_TRUE(CzytajZadanieIWyniki());
   wyniki::Wyniki& w = Stan();
   ASSERT_EQ(w.ElementyPlaskie.size(), static_cast<std::size_t>(kN * kN));
-  w.BiezacyWariant = 1;
   w.Warstwa.MomentyPlyt = true;
   w.Plaskie.Menu.Momenty = Prezentacja::Mapy;
   ASSERT_TRUE(OdswiezWarstwePlaska(w));
@@ -116,6 +124,79 @@ TEST_F(PlytaWWynikach, JednaPamiecSWPIUszkodzonyPlik) {
   EXPECT_FALSE(CzytajWynikPlaskiego(1, c, r));
   EXPECT_FALSE(komunikaty.empty());
   ::ui::App().ModalHandler = nullptr;
+}
+
+
+// Navier's transverse force of the plate, from the deflection series
+// w = Σ 16 q a⁴ / (π⁶ D m n (m² + n²)²) sin(mπx/a) sin(nπy/a) (odd m, n):
+// Qx = −D ∂(∇²w)/∂x = (16 q a / π³) Σ cos(mπx/a) sin(nπy/a) / (n (m² + n²)),
+// and Qy(x, y) = Qx(y, x). The part ∂mx/∂x alone has (m² + ν n²)/(m² + n²)
+// in each term: some 0.45 to 0.7 of Qx across the plate.
+double QxNaviera(double x, double y) {
+  double s = 0;
+  for (int m = 1; m < 1000; m += 2)
+    for (int n = 1; n < 1000; n += 2)
+      s += std::cos(m * kPi * x / kA) * std::sin(n * kPi * y / kA) / (n * double(m * m + n * n));
+  return 16 * kQ * kA / std::pow(kPi, 3) * s;
+}
+
+// The transverse forces of the plate (the table the plate design and its
+// shear checks read) against Navier's Qx and Qy, and the equilibrium of the
+// square through the element centres next to the edges. The element values
+// take the twisting part ∂mS/∂y from the moments of neighbouring elements (a
+// difference over two elements): its error for the series' leading term is
+// about (πh/a)²/6 ≈ 1.2 % at h = a/12, hence 3 %; the part the nodal forces
+// give alone would be 30 to 55 % short.
+TEST_F(PlytaWWynikach, SilyPoprzeczneWedlugNaviera) {
+  ASSERT_NO_FATAL_FAILURE(Otworz());
+  using namespace wyniki;
+  wyniki::Wyniki& w = Stan();
+  w.Menu.CharakterWar = true;
+  ASSERT_TRUE(PoliczSilyPlaskieWariantu(w));
+  const auto& T = w.Plaskie.SilyPoprzeczneElementow;
+  ASSERT_EQ(T.size(), static_cast<std::size_t>(kN * kN));
+
+  // Next to the middle of an edge, at the quarter region and off the axes.
+  for (auto [x, y] : {std::pair{0.25, 2.75}, {0.25, 3.25}, {1.25, 1.25}, {1.75, 2.75}, {0.75, 4.75}, {4.75, 1.75}}) {
+    const auto& t = T[ElementW(w, x, y) - 1];
+    const double qx = QxNaviera(x, y), qy = QxNaviera(y, x);
+    // 3 %, with a floor of 0.5 % of the largest value (next to the middle
+    // of an edge) where a component nearly vanishes.
+    const double dopuszczalne = 0.005 * QxNaviera(0.25, 2.75);
+    EXPECT_NEAR(t[1], qx, 0.03 * std::fabs(qx) + dopuszczalne) << "qx at " << x << ", " << y;
+    EXPECT_NEAR(t[0], qy, 0.03 * std::fabs(qy) + dopuszczalne) << "qy at " << x << ", " << y;
+  }
+
+  // The flux of (qx, qy) out of the square through the centres of the edge
+  // elements (h/2 inside the supports) carries the load inside it,
+  // q (a − h)² = 302.5 kN: the trapezoidal rule along each side (Navier's
+  // own Qx gives 300.2 kN by this rule, 0.8 % short), within 4 %: the rule's
+  // 0.8 % and the 3 % of the element values; the nodal-force part alone
+  // would carry some 60 %.
+  const double h = kA / kN;
+  double strumien = 0;
+  for (int j = 0; j < kN; ++j) {
+    const double waga = (j == 0 || j == kN - 1 ? 0.5 : 1.0) * h;
+    const double s = (j + 0.5) * h;
+    strumien += waga * (T[ElementW(w, h / 2, s) - 1][1] - T[ElementW(w, kA - h / 2, s) - 1][1] +
+                        T[ElementW(w, s, h / 2) - 1][0] - T[ElementW(w, s, kA - h / 2) - 1][0]);
+  }
+  EXPECT_NEAR(strumien, kQ * (kA - h) * (kA - h), 0.04 * kQ * (kA - h) * (kA - h));
+
+  // The supports carry the whole load, q a² = 360 kN.
+  std::vector<std::string> komunikaty;
+  ::ui::App().ModalHandler = [&komunikaty](::ui::Form& f) {
+    if (auto* m = dynamic_cast<TFormMojBlad*>(&f)) {
+      komunikaty.push_back(m->PanelOpis.Caption());
+      m->SpeedButtonOK.Click();
+    }
+  };
+  const bool reakcje = ReakcjePodporWariantu();
+  ::ui::App().ModalHandler = nullptr;
+  ASSERT_TRUE(reakcje) << (komunikaty.empty() ? "" : komunikaty.front());
+  double Rz = 0;
+  for (const TReakcjaWariantu& r : w.ReakcjeWariantu) Rz += r.Skladowe[2];
+  EXPECT_NEAR(std::fabs(Rz), kQ * kA * kA, 1e-3 * kQ * kA * kA);
 }
 
 }  // namespace

@@ -56,7 +56,8 @@ class TestPlytyNaviera : public TestDrogi {
     }
     return c;
   }
-  void Plyta() {
+  // n elements a side (kN unless a finer or coarser mesh is asked for).
+  void Plyta(int n = kN) {
     TMaterial m{};
     m.Nazwa.Ustaw("Beton B25");
     m.Rodzaj = 13;  // concrete to PN-B-03264:2002
@@ -72,16 +73,16 @@ class TestPlytyNaviera : public TestDrogi {
     t.Rodzaj = 1;
     P().TYP.ZapiszWszystkie(std::vector<TTypPodpory>{t});
     std::vector<TWezel> wezly;
-    for (int j = 0; j <= kN; ++j)
-      for (int i = 0; i <= kN; ++i) wezly.push_back({i * kA / kN, j * kA / kN, 0});
-    auto W = [](int i, int j) { return j * (kN + 1) + i + 1; };
+    for (int j = 0; j <= n; ++j)
+      for (int i = 0; i <= n; ++i) wezly.push_back({i * kA / n, j * kA / n, 0});
+    auto W = [n](int i, int j) { return j * (n + 1) + i + 1; };
     std::vector<TElementPlaski> el;
-    for (int j = 0; j < kN; ++j)
-      for (int i = 0; i < kN; ++i) el.push_back(Plaski(W(i, j), W(i + 1, j), W(i + 1, j + 1), W(i, j + 1)));
+    for (int j = 0; j < n; ++j)
+      for (int i = 0; i < n; ++i) el.push_back(Plaski(W(i, j), W(i + 1, j), W(i + 1, j + 1), W(i, j + 1)));
     std::vector<TPodpora> podpory;
-    for (int j = 0; j <= kN; ++j)
-      for (int i = 0; i <= kN; ++i)
-        if (i == 0 || j == 0 || i == kN || j == kN) podpory.push_back(Podpora(W(i, j), 1, {2}));
+    for (int j = 0; j <= n; ++j)
+      for (int i = 0; i <= n; ++i)
+        if (i == 0 || j == 0 || i == n || j == n) podpory.push_back(Podpora(W(i, j), 1, {2}));
     Zapisz(9, wezly, {}, el, podpory);
     TSchematObciazen s = Schemat();
     s.Nazwa.Ustaw("Ciężar własny");

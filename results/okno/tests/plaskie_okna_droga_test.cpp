@@ -236,6 +236,18 @@ TEST_F(PlytaWOknie, IzolinieIQxWedlugNaviera) {
   // as Navier's series has it.
   EXPECT_NEAR(g.front(), -g.back(), 0.02 * g.front());
   EXPECT_GT(QxNaviera(0.25, 3), 0);
+  // The layer's qx beside the middle of the edge and in the quarter region
+  // against Navier's Qx, the twisting part included (3 %, the difference
+  // over two elements of the twisting moment at h = a/12); the extremes of
+  // the map are those of the edge elements next to the middle.
+  const auto& S = w.Plaskie.SilyTnaceElementow;
+  ASSERT_EQ(S.size(), static_cast<std::size_t>(kN * kN));
+  const double h = kA / kN;
+  for (auto [x, y] : {std::pair{0.25, 2.75}, {1.25, 1.25}, {1.75, 4.25}}) {
+    const int e = static_cast<int>(y / h) * kN + static_cast<int>(x / h);
+    EXPECT_NEAR(S[static_cast<std::size_t>(e)][0], QxNaviera(x, y), 0.03 * QxNaviera(x, y)) << x << ", " << y;
+  }
+  EXPECT_NEAR(std::max(std::fabs(g.front()), std::fabs(g.back())), QxNaviera(0.25, 2.75), 0.03 * QxNaviera(0.25, 2.75));
   EXPECT_EQ(KolorW(Ekran(0.1, 3.0)), static_cast<long long>(P().Pola[0]->GetColor()));
   EXPECT_EQ(KolorW(Ekran(5.9, 3.0)), static_cast<long long>(P().Pola[9]->GetColor()));
   P().Tnace.Pozycja("qYT")->Click();
