@@ -286,18 +286,28 @@ bool PrzejdzElementy(Solver& s, Zrodla& z, Cel& cel, int Q, bool postep) {
 
 // The load records of the pass into the right-hand sides: in analysis kind
 // 0 without layered subsoil each to the column of its load case, otherwise
-// those of the current load case to column 1.
+// those of the current load case to column 1. A record that cannot be read
+// stops the run with the message (false): the pass without its loads would
+// look sound and be wrong.
 template <class Cel>
-void DodajObciazenia(Solver& s, Zrodla& z, Cel& cel) {
-  if (!z.silWez.Otwarty()) return;
+bool DodajObciazenia(Solver& s, Zrodla& z, Cel& cel) {
+  if (!z.silWez.Otwarty()) return true;
   const TNaglowekZadania& h = s.Naglowek();
   const std::int64_t rekordy = s.elementy.RekordySilWez >= 0
                                    ? std::min(s.elementy.RekordySilWez, z.silWez.LiczbaRekordow())
                                    : z.silWez.LiczbaRekordow();
+  // The file holds at least the records the load stage wrote in this run.
+  if (s.elementy.RekordySilWez > z.silWez.LiczbaRekordow()) {
+    Zakoncz(s, "BŁĄD", "Błąd odczytu pliku", "SilWez.$$$");
+    return false;
+  }
   const bool wszystkieSchematy = h.RodzajObliczen == 0 && h.RodzajPodloza != 1;
   TSilaWezlowa sila;
   for (std::int64_t r = 0; r < rekordy; ++r) {
-    if (!z.silWez.Czytaj(r, &sila)) break;
+    if (!z.silWez.Czytaj(r, &sila)) {
+      Zakoncz(s, "BŁĄD", "Błąd odczytu pliku", "SilWez.$$$");
+      return false;
+    }
     int kolumna;
     if (wszystkieSchematy) {
       kolumna = sila.Schemat;
@@ -308,6 +318,7 @@ void DodajObciazenia(Solver& s, Zrodla& z, Cel& cel) {
     }
     for (int d = 0; d < 6; ++d) cel.Obciazenie(sila.Rownania[d], kolumna, sila.Sily[d].Wartosc());
   }
+  return true;
 }
 
 enum class WynikRzadki { Zrobione, Pasmem, Przerwane };
@@ -326,7 +337,7 @@ WynikRzadki AgregujRzadko(Solver& s, Zrodla& z) {
   u.prawe.assign(static_cast<std::size_t>(u.NEQ) * u.NRHS, 0.0L);
   SumaRzadka suma{u.rzadka, u.prawe, u.NEQ, u.BAND};
   if (!PrzejdzElementy(s, z, suma, 1, true)) return WynikRzadki::Przerwane;
-  DodajObciazenia(s, z, suma);
+  if (!DodajObciazenia(s, z, suma)) return WynikRzadki::Przerwane;
   for (int e = 1; e <= u.NEQ; ++e)
     if (u.rzadka.Przekatna(e) == 0) u.rzadka.Przekatna(e) = kPrzekatnaBezSztywnosci;
   return WynikRzadki::Zrobione;
@@ -498,8 +509,9 @@ bool AgregujPasmem(Solver& s, Zrodla& z, bool dynamika) {
     if (dynamika) {
       DodajMasyWezlow(s);
       PoliczPrzekatnaIMasy(u);
-    } else {
-      DodajObciazenia(s, z, blok);
+    } else if (!DodajObciazenia(s, z, blok)) {
+      plikA.ZamknijIUsun();
+      return false;
     }
     const int ostatni = UzupelnijPrzekatna(u, blok);
     if (u.NB > 1) {

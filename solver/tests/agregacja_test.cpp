@@ -413,15 +413,16 @@ TEST_F(Agregacja, ZaSzerokiePasmoKonczyZKomunikatemIUsuwaPlikiTymczasowe) {
   EXPECT_FALSE(folder.Istnieje(StanSolvera().PlikTymczasowy("MacBel.$$$")));
 }
 
-// An element matrix file shorter than the counts of the general record
-// stops the run with the read-error message on both paths: a stiffness
-// without the missing element would look sound and be wrong.
+// An element matrix file shorter than the counts of the general record, or
+// a load file shorter than the load stage wrote, stops the run with the
+// read-error message on both paths: a stiffness without the missing element
+// or a pass without its loads would look sound and be wrong.
 TEST_F(Agregacja, BrakujacaMacierzElementuKonczyObliczenia) {
   struct Przypadek {
     const char* plik;
     std::function<void(TNaglowekZadania&)> przygotuj;
   };
-  const std::vector<Przypadek> przypadki = {
+  std::vector<Przypadek> przypadki = {
       {"MacBel.$$$",
        [](TNaglowekZadania& h) {
          h.LiczbaPretowSolvera = 2;  // only the first bar was written
@@ -445,6 +446,12 @@ TEST_F(Agregacja, BrakujacaMacierzElementuKonczyObliczenia) {
          ZapiszTymczasowy(StanSolvera().PlikTymczasowy("MacWin.$$$"), tymczasowe::MacWin, std::vector{win});
        }},
   };
+  // The loads: the load stage wrote three records, the file holds one.
+  przypadki.push_back({"SilWez.$$$", [](TNaglowekZadania&) {
+                         ZapiszTymczasowy(StanSolvera().PlikTymczasowy("SilWez.$$$"), tymczasowe::SilWez,
+                                          std::vector{Sila(1, 3, 1)});
+                         StanSolvera().elementy.RekordySilWez = 3;
+                       }});
   for (const SciezkaRownan sciezka : {SciezkaRownan::Pasmowa, SciezkaRownan::Rzadka})
     for (const auto& p : przypadki) {
       SCOPED_TRACE(std::string(p.plik) + (sciezka == SciezkaRownan::Rzadka ? " rzadka" : " pasmowa"));
