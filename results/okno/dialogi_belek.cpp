@@ -111,7 +111,8 @@ void TFormZelbBelek::FormActivate() {
   // has is not listed.
   Biezacy = TZestawWymiarowaniaBelki{};
   std::vector<TZestawWymiarowaniaBelki> zapisane;
-  PlikZestawow().CzytajWszystkie(zapisane);
+  // A damaged set file is reported and its whole sets offered.
+  static_cast<void>(CzytajPlik(PlikZestawow(), zapisane));
   for (TZestawWymiarowaniaBelki z : zapisane) {
     Biezacy = z;
     if (z.WariantDlugotrwaly > V || z.WariantCalkowity > V || z.WariantNosnosci > V) {

@@ -229,7 +229,7 @@ void TFormWyniki::PolaczWymiarowanie() {
   m.UsunSTX.OnClick = [](ui::Component*) {
     Wyniki& w = Stan();
     const std::string plik = w.NazwaZadania + ".STX";
-    if (Komunikat("PYTANIE", "Usunąć plik z przekrojami do zmiany?", plik, "Tak", "Nie")) w.Plik("STX", 1).Usun();
+    if (Komunikat("PYTANIE", "Usunąć plik z przekrojami do zmiany?", plik, "Tak", "Nie")) UsunPlik(w.Plik("STX", 1));
   };
 
   // Timber.
@@ -345,8 +345,9 @@ void TFormWyniki::WymiarujWybrane() {
     wWidoku.insert(m);
     saPlaskie = true;
   }
+  // The design starts only on the task's whole material file.
   std::vector<TMaterial> materialy;
-  w.Plik("MAT", sizeof(TMaterial)).CzytajWszystkie(materialy);
+  if (!CzytajPlik(w.Plik("MAT", sizeof(TMaterial)), materialy)) return;
   std::uint8_t wybrany = wWidoku.empty() ? 0 : *wWidoku.begin();
   if (wWidoku.size() > 1) {
     // Several materials are accepted only when all of them are the
@@ -597,7 +598,8 @@ void TFormWyniki::UsunDaneStali() {
   BajtNaglowka(h, OgTrybObwiedniStali) = 0;
   BajtNaglowka(h, OgMnoznikWariantuStali) = 0;
   ZapiszNaglowekZadania();
-  for (const char* ext : {"DST", "DSE", "WST", "STX"}) w.Plik(ext, 1).Usun();
+  for (const char* ext : {"DST", "DSE", "WST", "STX"})
+    if (!UsunPlik(w.Plik(ext, 1))) break;
   TStanStali& s = w.Stal;
   s.DaneStaliPN.clear();
   s.DaneStaliEN.clear();

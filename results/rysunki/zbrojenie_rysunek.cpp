@@ -98,7 +98,9 @@ void RysujZbrojenie(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   const int warstwa = WarstwaZbrojenia(w);
   p.NumerSkladowej = static_cast<std::uint8_t>(warstwa);
   std::vector<TZbrojenieObszaru> zestawy;
-  w.Plik("ZBO", sizeof(TZbrojenieObszaru)).CzytajWszystkie(zestawy);
+  // The painter runs on every repaint and shows no message: a damaged .ZBO
+  // only leaves the heading without the zone's bar diameter and cover.
+  static_cast<void>(w.Plik("ZBO", sizeof(TZbrojenieObszaru)).CzytajWszystkie(zestawy));
   p.JednostkaMapy = m.MomentyZelb ? "kNm/m" : "mm^2/m";
   if (p.Okno.UkryjLegendeBarw) p.Okno.UkryjLegendeBarw();
   if (p.Okno.UkryjLegendeWartosci) p.Okno.UkryjLegendeWartosci();
