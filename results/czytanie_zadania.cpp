@@ -341,7 +341,7 @@ Punkt3 SrodekPlaskiego(std::int32_t element) {
   for (std::int32_t n : e.Wezly)
     if (n != 0) p.push_back(Wezel(n));
   if (p.empty()) return {0, 0, 0};
-  if (w.TypModelu() == 10) {
+  if (w.TypModelu() == TypModeluZadania::Powloka) {
     Punkt3 s{0, 0, 0};
     for (const Punkt3& q : p)
       for (int k = 0; k < 3; ++k) s[k] += q[k];

@@ -32,7 +32,7 @@ std::int32_t PozycjaElementu(const Wyniki& w, const TWynikPodloza& rek) {
 }
 
 double CzynnikOrientacji(const Wyniki& w, const TWynikPodloza& rek) {
-  if (w.TypModelu() != 10) return 1.0;
+  if (w.TypModelu() != TypModeluZadania::Powloka) return 1.0;
   return rek.Pole4 == 0 ? 1.0 : -static_cast<double>(rek.Pole4);
 }
 

@@ -82,7 +82,7 @@ void ZmianyStrukturyWariantu() {
       if (r.Wariant == v && r.Element >= 1 && r.Element <= static_cast<std::int32_t>(w.PlaskieWylaczone.size()))
         w.PlaskieWylaczone[r.Element - 1] = 1;
   }
-  if ((w.TypModelu() == 7 || w.TypModelu() == 8) && v >= 1) {
+  if ((w.TypModelu() == TypModeluZadania::OsiowaSymetria || w.TypModelu() == TypModeluZadania::Tarcza) && v >= 1) {
     std::vector<TWynikPlaskiego> swp;
     CzytajPlik(w.Plik("SWP", sizeof(TWynikPlaskiego)), swp);
     const std::size_t E = w.ElementyPlaskie.size();
@@ -206,7 +206,7 @@ void WyznaczMaksimaWynikow() {
     w.MaksimumWyniku = std::max(w.MaksimumWyniku, x);
     w.MinimumWyniku = std::min(w.MinimumWyniku, x);
   };
-  const bool krata = w.TypModelu() == 1 || w.TypModelu() == 2;
+  const bool krata = w.TypModelu() == TypModeluZadania::KrataPlaska || w.TypModelu() == TypModeluZadania::Krata3D;
   if ((w.Warstwa.SilyPretow && w.SkladowaSilPretow > 0) || w.Warstwa.NaprezeniaPretow) {
     const int c = (w.Warstwa.SilyPretow ? w.SkladowaSilPretow : w.SkladowaNaprezenPretow) - 1;
     auto polowa = [&](std::size_t odPreta, std::size_t odPunktu) {

@@ -285,7 +285,7 @@ int SrodekElementu(const Wyniki& w, int e, double& xc, double& yc, double x[5], 
   xc = yc = 0;
   if (e < 1 || e > LiczbaPlaskich(w)) return 0;
   const TElementPlaski& el = w.ElementyPlaskie[e - 1];
-  const bool powloka = w.TypModelu() >= 10;
+  const bool powloka = w.TypModelu() >= TypModeluZadania::Powloka;
   std::array<double, 9> R{1, 0, 0, 0, 1, 0, 0, 0, 1};
   if (powloka && !WezlyWPlaszczyznieCiecia(w, e, R)) R = {1, 0, 0, 0, 1, 0, 0, 0, 1};
   int n = 0;
@@ -320,7 +320,7 @@ void SilyPlaskieWPunkcie(Wyniki& w, int e, bool bezTransformacji, double kat, do
   DaneGrubosci d;
   if (el.Material2 != 0) d = CzytajDaneGrubosci(w);
   const double udzial = UdzialWarstwy(d, el, drugie);
-  const bool powloka = w.TypModelu() == 10;
+  const bool powloka = w.TypModelu() == TypModeluZadania::Powloka;
   // The components of one record in the layer's order.
   auto skladowe = [&](TWynikPlaskiego r, bool doPrzekroju) {
     Skaluj(r, udzial);
@@ -431,7 +431,7 @@ const std::vector<std::vector<int>>& Sasiedzi(Wyniki& w) {
 }  // namespace
 
 std::array<double, 2> GradientSkretu(Wyniki& w, int e, const std::function<double(int)>& mxy) {
-  if (w.TypModelu() != 9 || e < 1 || e > static_cast<int>(w.SrodkiPlaskich.size())) return {0, 0};
+  if (w.TypModelu() != TypModeluZadania::Plyta || e < 1 || e > static_cast<int>(w.SrodkiPlaskich.size())) return {0, 0};
   const auto& S = Sasiedzi(w);
   const double x0 = w.SrodkiPlaskich[e - 1][0], y0 = w.SrodkiPlaskich[e - 1][1];
   double A[3][3]{}, b[3]{};
@@ -471,7 +471,7 @@ std::array<double, 2> GradientSkretu(Wyniki& w, int e, const std::vector<TWynikP
 
 bool GradientySkretuWariantow(Wyniki& w, std::vector<std::array<double, 2>>& g) {
   g.clear();
-  if (w.TypModelu() != 9) return true;
+  if (w.TypModelu() != TypModeluZadania::Plyta) return true;
   const int E = LiczbaPlaskich(w), V = std::max(0, w.LiczbaWariantow());
   g.resize(static_cast<std::size_t>(E) * V);
   std::vector<TWynikPlaskiego> blok;

@@ -243,7 +243,7 @@ void UzupelnijMnoznikiEN() {
     w.PoprzedniWariant = w.BiezacyWariant;
     w.BiezacyWariant = 0;
     w.WektorKorekty = {0, 0, 0};
-    if (w.TypModelu() == 1 || w.TypModelu() == 2) {
+    if (w.TypModelu() == TypModeluZadania::KrataPlaska || w.TypModelu() == TypModeluZadania::Krata3D) {
       BajtNaglowka(w.NaglowekZadania, OgWiodacaSilPretow) = 1;
       BajtNaglowka(w.NaglowekZadania, OgWiodacaNaprezenPretow) = 1;
     }

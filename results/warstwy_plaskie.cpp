@@ -34,7 +34,7 @@ std::array<double, 3> TrojkaMomentow(const Wyniki& w, const TWynikPlaskiego& r) 
 // The moments and membrane stresses of a shell turned into the section
 // plane when one is active.
 void DoPlaszczyznyPrzekroju(const Wyniki& w, int e, TWynikPlaskiego& r) {
-  if (w.TypModelu() != 10 || w.Plaskie.PlaszczyznaPrzekroju.empty()) return;
+  if (w.TypModelu() != TypModeluZadania::Powloka || w.Plaskie.PlaszczyznaPrzekroju.empty()) return;
   double x, y, s;
   RzutujSilyNaPrzekroj(e, x, 0, r.Naprezenia[0], r.Naprezenia[1], r.Naprezenia[3], y, s);
   r.Naprezenia[0] = x, r.Naprezenia[1] = y, r.Naprezenia[3] = s;
@@ -43,7 +43,7 @@ void DoPlaszczyznyPrzekroju(const Wyniki& w, int e, TWynikPlaskiego& r) {
 }
 
 bool WymagaGrubosci(const Wyniki& w) {
-  if (w.TypModelu() == 10 && BajtNaglowka(w.NaglowekZadania, OgWiodacaMomentow) > 3) return true;
+  if (w.TypModelu() == TypModeluZadania::Powloka && BajtNaglowka(w.NaglowekZadania, OgWiodacaMomentow) > 3) return true;
   for (const TElementPlaski& e : w.ElementyPlaskie)
     if (e.Material2 != 0) return true;
   return false;
@@ -108,7 +108,7 @@ bool PoliczMomentyElementow(Wyniki& w) {
     return true;
   }
   const int L = KodWiodacej(w, OgWiodacaMomentow);
-  const int k = w.TypModelu() == 10 && L > 3 ? 6 : 3;
+  const int k = w.TypModelu() == TypModeluZadania::Powloka && L > 3 ? 6 : 3;
   const int V = std::max(0, w.LiczbaWariantow());
   const bool ok = DlaKazdegoElementu(w, [&](int e, const RekordyWariantow& rek) {
     const TElementPlaski& el = w.ElementyPlaskie[e - 1];

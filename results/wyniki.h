@@ -263,7 +263,7 @@ struct Wyniki {
   std::int32_t LiczbaWariantow() const { return LiczbaBazowych() + LiczbaDodanych(); }
   // Supported solver nodes: the support reaction records per variant.
   std::int32_t LiczbaReakcji() const { return NaglowekZadania.Solver324; }
-  std::uint8_t TypModelu() const { return NaglowekZadania.TypModelu; }
+  TypModeluZadania TypModelu() const { return static_cast<TypModeluZadania>(NaglowekZadania.TypModelu); }
   // The zero threshold of the header (1e-6 when the header holds 0).
   double ProgZera() const;
 };

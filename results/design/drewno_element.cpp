@@ -264,7 +264,7 @@ WynikElementu WymiarujWybranyElementDr(const std::vector<std::int32_t>& wybrane,
       TWyboczenieDrewna& W = w.Drewno.Wyboczenie;
       W.Kc = W.KcY = W.KcZ = 1;
       for (std::int32_t n : w.Drewno.Element.Prety) {
-        const bool prawdziwa = !w.PunktyPosrednie.empty() || w.TypModelu() <= 2;
+        const bool prawdziwa = !w.PunktyPosrednie.empty() || w.TypModelu() <= TypModeluZadania::Krata3D;
         NosnoscPretaDrewnianego(n, prawdziwa ? DlugoscPreta(n) : 0);
       }
     }
@@ -303,7 +303,7 @@ void NaglowekRaportuDr(const std::string& opis) {
   if (d.DrewnoEN) DodajWierszListy(w.BuforListy, "  gamma_K: " + FormatujWartosc(0, 4, 4, d.GammaMDrewna));
   DodajWierszListy(w.BuforListy, "  Klasa użytkowania konstrukcji: " + std::to_string(KlasaUzytkowania() + 1));
   DodajWierszListy(w.BuforListy, "  Odległość między przekrojami< " + G4(w.OdlegloscRobocza) + " m");
-  if (w.TypModelu() >= 3) RaportUgieciaDr();
+  if (w.TypModelu() >= TypModeluZadania::BelkaProsta) RaportUgieciaDr();
 }
 
 void RaportWymiarowaniaDr(const std::string& opis, double& Rs, double& Re) {

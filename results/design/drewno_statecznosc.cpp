@@ -395,7 +395,7 @@ void RaportElementuDr() {
   // The member utilisation.
   DodajWierszListy(Stan().BuforListy, "STOPIEŃ WYKORZYSTANIA NOŚNOŚCI ELEMENTU");
   if (std::fabs(e.Rs - e.Re) < 0.0001) {
-    if (w.TypModelu() >= 3) DodajWierszListy(Stan().BuforListy, "  Nośność elementu taka sama jak nośność przekroju");
+    if (w.TypModelu() >= TypModeluZadania::BelkaProsta) DodajWierszListy(Stan().BuforListy, "  Nośność elementu taka sama jak nośność przekroju");
   } else {
     if (sciskany) RaportPrzekrojuDr(true, pret, 2);
     if (m.RozneZestawy && (mn.Nc > 0 || mn.M1 != 0 || mn.M2 != 0)) RaportPrzekrojuDr(false, pret, 2);

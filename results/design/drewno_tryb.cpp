@@ -61,7 +61,7 @@ bool Nosnosc(std::int32_t pret, double L, std::int32_t posrednie, double& nt, do
   m.SilyElementu.Max.KlasyTrwania.fill(10);
   m.SilyElementu.Min.KlasyTrwania.fill(10);
   const std::int32_t b = KluczPoczatku(pret);
-  if (w.TypModelu() == 1 || w.TypModelu() == 2) {
+  if (w.TypModelu() == TypModeluZadania::KrataPlaska || w.TypModelu() == TypModeluZadania::Krata3D) {
     Miejsce(p, pret, 0, 0, -1, nt, nc);
     m.DaneWyboczenia = TDaneWyboczenia{L, 1.0, L, 1.0};
     WyboczenieDr(pret);
@@ -128,7 +128,7 @@ bool SprawdzPrzekrojDrewniany() {
   d.KlasyTrwaniaPreta.assign(N, brak);
   ZapomnijSilyPreta();
   const double prog = w.ProgZera();
-  const bool kratownica = w.TypModelu() == 1 || w.TypModelu() == 2;
+  const bool kratownica = w.TypModelu() == TypModeluZadania::KrataPlaska || w.TypModelu() == TypModeluZadania::Krata3D;
   bool blad = false, czytany = false;
   std::int32_t posrednie = 2 * static_cast<std::int32_t>(N);
   for (std::size_t i = 0; i < N; ++i) {

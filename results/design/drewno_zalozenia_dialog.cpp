@@ -218,7 +218,7 @@ void TFormStaleDr::FormActivate() {
   d.ListaSprawdzonychPretow.clear();
   SpeedButtonUsun.SetEnabled(w.Plik("DDR", 1).Istnieje());
   SpeedButtonKrok.SetCaption("Krok: " + F(2, w.OdlegloscRobocza) + " m");
-  SpeedButtonKrok.SetVisible(w.TypModelu() >= 3);
+  SpeedButtonKrok.SetVisible(w.TypModelu() >= TypModeluZadania::BelkaProsta);
   if (Sufler().PokazSuflera) PokazOpisHasla(1, "Drewno/Założenia");
 
   CzytajRekordyWariantow();

@@ -111,7 +111,7 @@ bool WymiarujStal(Wyniki& w) {
   if (nowy && s.Okno.PrzygotujPokazWynikow) s.Okno.PrzygotujPokazWynikow();
   KlasyfikujPrzekroje(w);
   // The menu of the mode.
-  s.Menu.NosnosciElementowe = w.TypModelu() <= 2;
+  s.Menu.NosnosciElementowe = w.TypModelu() <= TypModeluZadania::Krata3D;
   bool rozna = false;
   if (!s.DaneStaliPN.empty() && s.DaneStaliPN[0].RezerwaPlastyczna)
     for (const TDaneStaliPN& d : s.DaneStaliPN)

@@ -961,7 +961,7 @@ void TFormWymiarSt::ButtonOKClick() {
   // Cantilever, φL, and the deflection limit and span that cannot be 0.
   w.Wymiarowanie.Wspornik = CheckBoxWspornik.Checked();
   s.WspolczynnikZwichrzenia = CheckBoxZwich.Checked() ? Wartosc(EditFiL) : 1.0;
-  if (w.TypModelu() > 2 && TekstNaLiczbe(ComboBoxUg.Text()) == 0) {
+  if (w.TypModelu() > TypModeluZadania::Krata3D && TekstNaLiczbe(ComboBoxUg.Text()) == 0) {
     Komunikat("UWAGA", "Przyjęto strzałkę ugięcia = L/350");
     ComboBoxUg.SetText("350");
   }

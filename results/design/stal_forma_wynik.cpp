@@ -404,7 +404,7 @@ void WypelnijWynikStali(Wyniki& w, TFormWynikSt& r) {
   s.WytezenieElementu = std::max(s.WytezenieElementu, s.WytezeniePrzekroju);
   r.LabelEle.SetCaption(F(2, s.WytezenieElementu));
   czerwony(r.LabelEle, s.WytezenieElementu > 1);
-  if (w.TypModelu() > 2) {
+  if (w.TypModelu() > TypModeluZadania::Krata3D) {
     RekordStali rek = Rekord(s, s.ZbiorWyboru.empty() ? 1 : s.ZbiorWyboru[0]);
     const double n = rek ? rek.Ugiecie() : 350;
     const TStanWymiarowania& m = w.Wymiarowanie;

@@ -406,7 +406,7 @@ void TFormStaleSt::FormActivate() {
     CheckBoxPlast.SetChecked(false);
   }
   // Trusses have no step between sections.
-  SpeedButtonKrok.SetVisible(w.TypModelu() > 2);
+  SpeedButtonKrok.SetVisible(w.TypModelu() > TypModeluZadania::Krata3D);
   wypelnianie_ = false;
   ButtonOK.SetFocus();
 }

@@ -104,7 +104,7 @@ bool WartosciPreta(Wyniki& w, std::int32_t pret, std::int32_t& j, double L) {
     return true;
   }
   const TPret& p = w.ElementyPretowe[pret - 1];
-  if (w.TypModelu() >= 3) {
+  if (w.TypModelu() >= TypModeluZadania::BelkaProsta) {
     const bool zbiezny = Zbiezny(w, pret);
     const bool plast = r && r.Rezerwa() != 0;
     const double ds = zbiezny ? OdlegloscOdOdniesienia(w, pret, p.Wezel1) : 0;
@@ -215,7 +215,7 @@ void KlasyfikujPrzekroje(Wyniki& w) {
     ZerujEkstremaSil(w);
     if (s.PretWymiarowany[i - 1] && r.Klasa() != 0) {
       double L = 0;
-      if (punkty > 0 || w.TypModelu() < 3) L = DlugoscPreta(i);
+      if (punkty > 0 || w.TypModelu() < TypModeluZadania::BelkaProsta) L = DlugoscPreta(i);
       WartosciPreta(w, i, j, L);
     } else {
       j += punkty;

@@ -184,7 +184,7 @@ void NaglowekRaportu(Wyniki& w, const std::string& opis) {
     Linia(w, "  Wytrzymałość obliczeniowa fd = " + N0(fd) + " MPa");
   }
   Linia(w, "  Odległość między przekrojami< " + G4(w.OdlegloscRobocza) + " m");
-  if (w.TypModelu() >= 3 && !s.JestCiegno) {
+  if (w.TypModelu() >= TypModeluZadania::BelkaProsta && !s.JestCiegno) {
     const double f = PoliczUgiecieElementu(w);
     std::string zrodlo;
     if (s.WariantySGU.empty()) {

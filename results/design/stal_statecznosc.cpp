@@ -159,7 +159,7 @@ void PoliczZwichrzenie(Wyniki& w, double dlugoscElementu) {
   s.DlugoscZwichrzenia = Lo;
   const bool rodzaj3 = pierwszy >= 1 && pierwszy <= static_cast<std::int32_t>(w.ElementyPretowe.size()) &&
                        w.ElementyPretowe[pierwszy - 1].RodzajPreta == 3;
-  if (w.TypModelu() <= 2 || rodzaj3 || Lo == 0) {
+  if (w.TypModelu() <= TypModeluZadania::Krata3D || rodzaj3 || Lo == 0) {
     s.WspolczynnikZwichrzenia = st.FiL;
     return;
   }

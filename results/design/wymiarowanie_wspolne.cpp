@@ -182,7 +182,7 @@ void ZbierzWariantyPreta(std::int32_t wariant, std::int32_t pret, int miejsce, d
   // the leading component chosen for it (none: each component by itself).
   const std::int32_t V = w.LiczbaWariantow();
   if (V < 1) return;
-  const int n = (w.TypModelu() == 1 || w.TypModelu() == 2) ? 1 : 6;
+  const int n = (w.TypModelu() == TypModeluZadania::KrataPlaska || w.TypModelu() == TypModeluZadania::Krata3D) ? 1 : 6;
   w.WartosciWariantow.assign(static_cast<std::size_t>(V), Wektor8{});
   for (std::int32_t v = 1; v <= V; ++v) {
     Sily6 s{};

@@ -740,7 +740,7 @@ void TFormDaneZelb::FormActivate() {
                                                            &GroupBoxDx, &GroupBoxDy, &GroupBoxGx, &GroupBoxGy,
                                                            &GroupBoxKlasa, &GroupBoxUklad, &GroupBoxKonst, &GroupBoxObiekt})
     g->SetEnabled(!ro);
-  GroupBoxUklad.SetVisible(w.TypModelu() == 9);
+  GroupBoxUklad.SetVisible(w.TypModelu() == TypModeluZadania::Plyta);
   SpeedButtonAnuluj.SetVisible(!ro && !PrzeliczZbrojenie());
   // 23.
   CheckBoxDodaj.SetChecked(z.DodajWkladki != 0);

@@ -426,7 +426,7 @@ void TFormDaneZelbT::FormActivate() {
   }
   // 4 .. 7.
   s.PoliczonoWOknie = false;
-  const bool tarcza = w.TypModelu() == 8;
+  const bool tarcza = w.TypModelu() == TypModeluZadania::Tarcza;
   LabelKat.SetVisible(tarcza);
   EditKat.SetVisible(tarcza);
   UpDownKat.SetVisible(tarcza);

@@ -409,7 +409,7 @@ std::vector<double> PolaElementow() {
     for (std::int32_t n : w.ElementyPlaskie[e].Wezly)
       if (n > 0) p.push_back(wezel(n));
     if (p.size() < 3) continue;
-    if (w.TypModelu() == 10) {
+    if (w.TypModelu() == TypModeluZadania::Powloka) {
       double c[3] = {0, 0, 0};
       for (std::size_t k = 1; k + 1 < p.size(); ++k) {
         const double a[3] = {p[k][0] - p[0][0], p[k][1] - p[0][1], p[k][2] - p[0][2]};

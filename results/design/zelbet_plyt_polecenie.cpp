@@ -326,7 +326,7 @@ void ZaznaczElementyMiejsc() {
   }
   // The axes of a shell place are the common system of the shell results.
   const TZbrojenieObszaru& z = s.AktualneDaneZelb;
-  if (w.TypModelu() != 10 || s.NrMiejsca <= 0) return;
+  if (w.TypModelu() != TypModeluZadania::Powloka || s.NrMiejsca <= 0) return;
   double M[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
   if (z.WezelOsiA > 0 && z.WezelOsiB > 0 && z.WezelOsiC > 0) {
     OsieZbrojeniaPowloki(0);
@@ -348,7 +348,7 @@ void ZaznaczElementyMiejsc() {
 void PrzygotujHistorieRys() {
   Wyniki& w = Stan();
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
-  const bool powloka = w.TypModelu() == 10;
+  const bool powloka = w.TypModelu() == TypModeluZadania::Powloka;
   if (powloka)
     CzytajRysyMiejsca("RYS", s.BiezaceMiejsca.empty() ? 1 : s.BiezaceMiejsca.front());
   else

@@ -115,7 +115,7 @@ bool MomentyElementu(std::int32_t v, std::int32_t j, double& Mx, double& My, dou
   const std::int32_t dno = w.NaglowekZadania.WariantFundamentu;
   if (dno != 0 && v == dno) {
     const auto& f = w.ZelbetPlyt.ElementyDnaFundamentu;
-    const bool flaga = f.empty() ? w.TypModelu() == 9
+    const bool flaga = f.empty() ? w.TypModelu() == TypModeluZadania::Plyta
                                  : (j >= 1 && j <= static_cast<std::int32_t>(f.size()) && f[j - 1] != 0);
     if (flaga) Mx = My = Mxy = 0;
   }
@@ -140,7 +140,7 @@ namespace {
 double KatPretow(std::int32_t j, double znak) {
   const Wyniki& w = Stan();
   const TZbrojenieObszaru& z = w.ZelbetPlyt.AktualneDaneZelb;
-  if (w.TypModelu() != 9) return 0;
+  if (w.TypModelu() != TypModeluZadania::Plyta) return 0;
   if (z.Biegunowe == 0) return znak * z.KatZbrojenia * M_PI / 180;
   Punkt3 c{0, 0, 0};
   if (j >= 1 && j <= static_cast<std::int32_t>(w.SrodkiPlaskich.size())) c = w.SrodkiPlaskich[j - 1];
@@ -156,7 +156,7 @@ void DozbrojDoRys(std::int32_t j, TZbrojeniePlyty& R) {
   const bool gora = z.RysaGora != 0 && (R.Pola[2] > 0 || R.Pola[3] > 0);
   const bool dol = z.RysaDol != 0 && (R.Pola[0] > 0 || R.Pola[1] > 0);
   if (!gora && !dol) return;
-  const bool powloka = w.TypModelu() == 10;
+  const bool powloka = w.TypModelu() == TypModeluZadania::Powloka;
   if (powloka) {
     const std::int32_t miejsce = s.BiezaceMiejsca.empty() ? 1 : s.BiezaceMiejsca.front();
     if (!CzytajRysyMiejsca("RYS", miejsce)) return;

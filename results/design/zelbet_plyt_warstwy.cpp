@@ -42,7 +42,7 @@ void UstawFlagiWarstwZbrojenia() {
 int WybranaWarstwaZbrojenia() {
   const Wyniki& w = Stan();
   const TMenuZelbetu& m = w.ZelbetPlyt.Menu;
-  const bool tarczowy = w.TypModelu() == 8 || (w.TypModelu() == 10 && m.StanTarczowy);
+  const bool tarczowy = w.TypModelu() == TypModeluZadania::Tarcza || (w.TypModelu() == TypModeluZadania::Powloka && m.StanTarczowy);
   if (tarczowy) return m.TarczaX ? 5 : (m.TarczaY ? 6 : 1);
   if (m.PlytaDX) return 1;
   if (m.PlytaDY) return 2;

@@ -66,7 +66,7 @@ void CzytajOstatnieDaneZelb() {
     z.Poisson = 0.2;
     z.Sytuacja = 1;
     z.WymuszenieZewnetrzne = 1;
-    if (w.TypModelu() == 9 && w.NaglowekZadania.RodzajPlyty == 2) z.Konstrukcja = 1;
+    if (w.TypModelu() == TypModeluZadania::Plyta && w.NaglowekZadania.RodzajPlyty == 2) z.Konstrukcja = 1;
   }
   // The material record is trusted as the design dispatch set it.
   TMaterial mat{};

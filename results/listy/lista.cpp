@@ -172,7 +172,7 @@ void BudujListePrzemieszczen(const Wyniki& w, const TDaneListy& d, const TProfil
   if (odleglosc) l.Naglowki[k++] = " L[m]";
   for (int c = 0; c < 6; ++c) {
     if (!p.Skladowe[c]) continue;
-    const std::string nazwa = c == 0 && w.TypModelu() == 7 ? "R" : nazwy[c];
+    const std::string nazwa = c == 0 && w.TypModelu() == TypModeluZadania::OsiowaSymetria ? "R" : nazwy[c];
     l.Naglowki[k++] = " " + nazwa + (c < 3 ? "[" + jednostka + "]" : "[°]");
   }
   const std::vector<std::string> numery = NumeryWezlow(w, d.Numery);
@@ -301,7 +301,7 @@ void BudujListeReakcji(const Wyniki& w, const TDaneListy& d, const TProfilListy&
   for (int c = 0; c < 6; ++c) {
     if (!p.Skladowe[c]) continue;
     std::string nazwa = lokalnie ? wezlowe[c] : globalne[c];
-    if (c == 2 && w.TypModelu() == 9) nazwa = "Z";
+    if (c == 2 && w.TypModelu() == TypModeluZadania::Plyta) nazwa = "Z";
     const std::string jednostka = p.Pole9 ? (c < 3 ? "[kN/m]" : "[kNm/m]") : (c < 3 ? "[kN]" : "[kNm]");
     l.Naglowki[k++] = " " + nazwa + jednostka;
   }
@@ -365,7 +365,7 @@ void BudujListeReakcji(const Wyniki& w, const TDaneListy& d, const TProfilListy&
 void BudujListeMomentow(const Wyniki& w, const TDaneListy& d, const TProfilListy& p, TLista& l) {
   l.Rodzaj = RodzajListy::Momenty;
   l.Tytul = "Lista momentów [kNm/m]" + PrzyrostekTytulu(w, false, false);
-  const bool powloka = w.TypModelu() == 10;
+  const bool powloka = w.TypModelu() == TypModeluZadania::Powloka;
   static const char* const nazwy[6] = {" mX", " mY", " mS", " m1", " m2", " al[°]"};
   l.Naglowki.fill("");
   l.Naglowki[0] = "Nr";

@@ -188,7 +188,7 @@ void TFormWyniki::WidokUgiecClick() {
   TStanWarstwPretow& s = w.WarstwyPretow;
   s.Pokaz.WidokUgiec = true;
   s.Pokaz.MapaUgiec = s.Pokaz.WarstwiceUgiec = false;
-  if (XxUg.Checked() || YyUg.Checked() || ZzUg.Checked()) SkladoweUgiecClick(w.TypModelu() == 9 ? ZUg : XYZUg);
+  if (XxUg.Checked() || YyUg.Checked() || ZzUg.Checked()) SkladoweUgiecClick(w.TypModelu() == TypModeluZadania::Plyta ? ZUg : XYZUg);
   w.Warstwa.ModelUgiety = true;
   w.PrzemieszczeniaPunktow.clear();
   SprawdzPlikiWynikow();

@@ -352,7 +352,7 @@ void TFormWyniki::PaintBoxSzkicPaint() {
   TStanRysunku& r = w.Rysunek;
   RysujWyniki(w, PaintBoxSzkic.Canvas(), r.SzerokoscRysunku, r.WysokoscRysunku);
   RysujWymiarowanie();
-  if (r.SprawdzicBelkiPlyty && w.TypModelu() == 9 && w.Plik("BLP", 1).Istnieje()) {
+  if (r.SprawdzicBelkiPlyty && w.TypModelu() == TypModeluZadania::Plyta && w.Plik("BLP", 1).Istnieje()) {
     r.SprawdzicBelkiPlyty = false;
     SprawdzOpisBelek();
   }

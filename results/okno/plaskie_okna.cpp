@@ -285,14 +285,14 @@ void PowierzchnieOkna::ZaznaczMenu(MenuWarstwyPlaskiej& m) {
   for (auto& [p, odstep] : m.OpisyIzolinii) p->SetChecked(odstep == w.Plaskie.Menu.OdstepOpisowIzolinii);
   if (m.Ugiety) m.Ugiety->SetChecked(w.Warstwa.ModelUgiety);
   if (&m == &Sig) {
-    const bool powloka = w.TypModelu() == 10 || w.TypModelu() == 11;
-    for (const char* n : {"GoraPlyty", "DolPlyty"}) m.Pozycja(n)->SetVisible(w.TypModelu() == 9);
+    const bool powloka = w.TypModelu() == TypModeluZadania::Powloka || w.TypModelu() == TypModeluZadania::PowlokaZebra;
+    for (const char* n : {"GoraPlyty", "DolPlyty"}) m.Pozycja(n)->SetVisible(w.TypModelu() == TypModeluZadania::Plyta);
     for (const char* n : {"Plus", "Zero", "Minus"}) m.Pozycja(n)->SetVisible(powloka);
     m.Pozycja(w.Plaskie.Menu.GoraPlyty ? "GoraPlyty" : "DolPlyty")->SetChecked(true);
     const StronaPowloki s = w.Plaskie.Menu.Strona;
     m.Pozycja(s == StronaPowloki::Plus ? "Plus" : s == StronaPowloki::Srodek ? "Zero" : "Minus")->SetChecked(true);
     // Sigma Z and the principal items of a plate's faces.
-    m.Pozycja("sigmaZ")->SetVisible(w.TypModelu() == 7);
+    m.Pozycja("sigmaZ")->SetVisible(w.TypModelu() == TypModeluZadania::OsiowaSymetria);
   }
   // Principal values of one variant, or of the envelope with a leading
   // component, in the full menu.

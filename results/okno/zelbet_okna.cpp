@@ -108,7 +108,7 @@ ZelbetOkna::~ZelbetOkna() {
 void ZelbetOkna::ZaznaczMenu() {
   Wyniki& w = Stan();
   TMenuZelbetu& m = w.ZelbetPlyt.Menu;
-  const bool tarcza = w.TypModelu() == 8;
+  const bool tarcza = w.TypModelu() == TypModeluZadania::Tarcza;
   for (int k = 1; k <= 7; ++k) {
     ui::MenuItem* p = Pozycja(kWarstwy[k - 1][0]);
     p->SetVisible(tarcza == (k >= 5));
@@ -137,7 +137,7 @@ void ZelbetOkna::PokazMenuZelbetu() {
   // areas as a map.
   bool warstwa = false;
   for (int k = 1; k <= 7; ++k) warstwa = warstwa || *PrzelacznikWarstwy(m, k);
-  if (!warstwa) *PrzelacznikWarstwy(m, w.TypModelu() == 8 ? 5 : 1) = true;
+  if (!warstwa) *PrzelacznikWarstwy(m, w.TypModelu() == TypModeluZadania::Tarcza ? 5 : 1) = true;
   if (!m.MomentyZelb && !m.PolaZbrojenia) m.PolaZbrojenia = true;
   if (!m.NiezbedneZbr && !m.ZadaneZbr) m.NiezbedneZbr = true;
   if (m.JakPokazac != 2) m.JakPokazac = 1;

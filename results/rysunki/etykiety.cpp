@@ -138,7 +138,7 @@ ui::TPoint PunktMiejscaOdczytu(const Wyniki& w, const TMiejsceOdczytu& m) {
   auto z = [](const std::vector<ui::TPoint>& v, std::int64_t i) -> ui::TPoint {
     return i >= 1 && i <= static_cast<std::int64_t>(v.size()) ? v[i - 1] : ui::TPoint{};
   };
-  const bool krata = w.TypModelu() == 1 || w.TypModelu() == 2;
+  const bool krata = w.TypModelu() == TypModeluZadania::KrataPlaska || w.TypModelu() == TypModeluZadania::Krata3D;
   if ((m.Rodzaj == 2 || m.Rodzaj == 6) && krata) return z(r.SrodkiPretowEkranu, m.Element);
   if (!w.Warstwa.ModelUgiety || r.PunktyEkranuUgiete.empty()) return z(r.PunktyEkranu, m.Wezel);
   if (w.BiezacyWariant == 0 && w.Menu.RazemObw) return z(r.PunktyEkranu, m.Wezel);
@@ -188,7 +188,7 @@ ui::TPoint PunktMiejscaNaElemencie(const Wyniki& w, const TMiejsceOdczytu& m) {
         konce[6 * koniec + 3 * g + i] =
             R[3 * i] * u[3 * g] + R[3 * i + 1] * u[3 * g + 1] + R[3 * i + 2] * u[3 * g + 2];
   }
-  const bool liniowo = w.TypModelu() == 1 || w.TypModelu() == 2 || pret.RodzajPreta == 2 || pret.RodzajPreta == 3;
+  const bool liniowo = w.TypModelu() == TypModeluZadania::KrataPlaska || w.TypModelu() == TypModeluZadania::Krata3D || pret.RodzajPreta == 2 || pret.RodzajPreta == 3;
   const auto lok = PrzemieszczenieWPunkciePreta(liniowo, konce, t * L, L);
   Punkt3 p{};
   for (int j = 0; j < 3; ++j) {

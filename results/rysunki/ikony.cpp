@@ -73,7 +73,7 @@ ui::TRect KwadratIkony(int x, int y, int s) {
 void RysujIkonyWezlow(Wyniki& w, ui::Canvas& c, int, int) {
   const int s = RozmiarIkony(w.NaglowekZadania.IkonyWezlow, "IkonyW");
   // Plates and shells print no node icons.
-  if (w.Rysunek.Cel != CelRysunku::Ekran && w.TypModelu() > 8) return;
+  if (w.Rysunek.Cel != CelRysunku::Ekran && w.TypModelu() > TypModeluZadania::Tarcza) return;
   UstawPioro(w, c, 1, Kolor(w, KolorCzarny), ui::psSolid, 8, Kolor(w, KolorNiebieski), 0, Kolor(w, KolorTla),
              ui::bsSolid);
   const auto& punkty = PunktyWezlow(w);

@@ -117,7 +117,7 @@ void RysujMapePretow(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   UstawPioro(w, c, GruboscMapy(w), Kolor(w, KolorGranatowy), ui::psSolid, 8, Kolor(w, KolorNiebieski), 0,
              Kolor(w, KolorTla), ui::bsSolid);
   const int gruby = c.Pen.Width;
-  const bool krata = w.TypModelu() == 1 || w.TypModelu() == 2;
+  const bool krata = w.TypModelu() == TypModeluZadania::KrataPlaska || w.TypModelu() == TypModeluZadania::Krata3D;
   const std::int32_t N = w.LiczbaWezlow();
   const std::int32_t wlasne = w.NaglowekZadania.LiczbaPretow > 0 ? w.NaglowekZadania.LiczbaPretow
                                                                   : static_cast<std::int32_t>(W);

@@ -23,7 +23,7 @@ bool Widoczny(const Wyniki& w, std::int32_t wezel) {
 void RysujPrety(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   const TStanRysunku& r = w.Rysunek;
   // Straight beams and shells draw their bars thick.
-  c.Pen.Width = w.TypModelu() == 3 || w.TypModelu() == 10 ? 3 : 1;
+  c.Pen.Width = w.TypModelu() == TypModeluZadania::BelkaProsta || w.TypModelu() == TypModeluZadania::Powloka ? 3 : 1;
   for (std::int32_t i = 1; i <= static_cast<std::int32_t>(w.ElementyPretowe.size()); ++i) {
     if (!PretWidoczny(i)) continue;
     const TPret& p = w.ElementyPretowe[i - 1];
@@ -55,7 +55,7 @@ void RysujSiatke(Wyniki& w, ui::Canvas& c) {
 }
 
 void RysujKrawedzie(Wyniki& w, ui::Canvas& c) {
-  if (w.KrawedzieSwobodne.empty()) WyznaczKrawedzieBrzegowe(w.TypModelu() == 10);
+  if (w.KrawedzieSwobodne.empty()) WyznaczKrawedzieBrzegowe(w.TypModelu() == TypModeluZadania::Powloka);
   const TStanRysunku& r = w.Rysunek;
   for (const auto& [a, b] : w.KrawedzieSwobodne) {
     if (!Widoczny(w, a) || !Widoczny(w, b)) continue;

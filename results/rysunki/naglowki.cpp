@@ -190,7 +190,7 @@ void RysujNaglowki(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
       c.TextOut(prawa / 2 - c.TextWidth(t) / 2 - 6, T + 3, t);
     }
   }
-  if (w.TypModelu() == 8 && h.TarczaPSO) {
+  if (w.TypModelu() == TypModeluZadania::Tarcza && h.TarczaPSO) {
     CzerwonyPogrubiony(w, c);
     const std::string t = "Płaski Stan Odkształcenia";
     c.TextOut(prawa - c.TextWidth(t + "   "), T + wysokosc - 2 * c.TextHeight(t), t);

@@ -19,7 +19,7 @@ namespace {
 
 const std::string kAkcent(1, '`');
 
-bool Krata(const Wyniki& w) { return w.TypModelu() == 1 || w.TypModelu() == 2; }
+bool Krata(const Wyniki& w) { return w.TypModelu() == TypModeluZadania::KrataPlaska || w.TypModelu() == TypModeluZadania::Krata3D; }
 
 ui::TPoint SrodekPreta(const Wyniki& w, std::int32_t pret) {
   const auto& s = w.Rysunek.SrodkiPretowEkranu;
@@ -62,7 +62,7 @@ std::string Liczba(double v) { return FormatujLiczbe(Liczby().MiejscaDziesietneR
 
 // The prefix of force component k in labels.
 std::string PrzedrostekSily(const Wyniki& w, int k) {
-  const bool przestrzenny = w.TypModelu() == 6 || w.TypModelu() == 10;
+  const bool przestrzenny = w.TypModelu() == TypModeluZadania::Rama3D || w.TypModelu() == TypModeluZadania::Powloka;
   const std::string y = (w.Menu.UkladOsiEN ? "z" : "y") + kAkcent, z = (w.Menu.UkladOsiEN ? "y" : "z") + kAkcent;
   switch (k) {
     case 1: return "N=";

@@ -75,7 +75,7 @@ std::vector<std::array<int, 3>> TrojkatyElementu(const Wyniki& w, int e, const s
   // element): the fan starts one node on.
   Punkt3 q[3];
   std::array<double, 9> R{1, 0, 0, 0, 1, 0, 0, 0, 1};
-  const bool lokalne = w.TypModelu() > 9 && WezlyWPlaszczyznieCiecia(w, e, R);
+  const bool lokalne = w.TypModelu() > TypModeluZadania::Plyta && WezlyWPlaszczyznieCiecia(w, e, R);
   for (int i = 0; i < 3; ++i) {
     const std::int32_t n = wezly[i];
     const Punkt3 p = n <= static_cast<std::int32_t>(w.WspolrzedneWezlow.size()) ? w.WspolrzedneWezlow[n - 1] : Punkt3{};
@@ -108,7 +108,7 @@ EkstremaWartosci WyznaczEkstrema(const Wyniki& w) {
 }
 
 void RysujKrawedzieSwobodne(Wyniki& w, ui::Canvas& c, bool ugiete) {
-  if (w.KrawedzieSwobodne.empty()) WyznaczKrawedzieBrzegowe(w.TypModelu() == 10);
+  if (w.KrawedzieSwobodne.empty()) WyznaczKrawedzieBrzegowe(w.TypModelu() == TypModeluZadania::Powloka);
   const auto& P = PunktyMapy(w, ugiete);
   for (const auto& [a, b] : w.KrawedzieSwobodne) {
     const bool widoczne = a >= 1 && b >= 1 && a <= static_cast<std::int32_t>(w.WidoczneWezly.size()) &&

@@ -19,7 +19,7 @@ namespace {
 
 bool NaStronie(const Wyniki& w) { return w.Rysunek.Cel == CelRysunku::Strona; }
 
-bool Krata(const Wyniki& w) { return w.TypModelu() == 1 || w.TypModelu() == 2; }
+bool Krata(const Wyniki& w) { return w.TypModelu() == TypModeluZadania::KrataPlaska || w.TypModelu() == TypModeluZadania::Krata3D; }
 
 ui::TPoint SrodekPreta(const Wyniki& w, std::int32_t pret) {
   const auto& s = w.Rysunek.SrodkiPretowEkranu;

@@ -178,7 +178,7 @@ void RysujStrzalkeOsi(const Wyniki& w, ui::Canvas& c, int& x, int& y, double dlu
   const int szer = c.Pen.Width;
   if (std::fabs(dx) <= 1e-6 && std::fabs(dy) <= 1e-6) {
     // The direction is perpendicular to the screen.
-    if (kolkoPlyty && w.TypModelu() == 9) {
+    if (kolkoPlyty && w.TypModelu() == TypModeluZadania::Plyta) {
       c.Pen.Width = 2;
       const int r = strona ? Zaokraglij(S / 2) : w.NaglowekZadania.IkonyPodpor;
       if (strona)
@@ -236,7 +236,7 @@ void RysujUkladOsi(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   const int e = strona ? Zaokraglij(r.SkalaStrony * 6.5) : Zaokraglij(szerokosc * 0.02);
   const int f = r.Cel == CelRysunku::Ekran && r.Powiekszenie != 1 ? 17 : 0;
   const double* m = w.NaglowekZadania.MacierzWidoku;
-  const char* litery[3] = {w.TypModelu() == 7 ? "R" : "X", "Y", "Z"};
+  const char* litery[3] = {w.TypModelu() == TypModeluZadania::OsiowaSymetria ? "R" : "X", "Y", "Z"};
   for (int k = 0; k < 3; ++k) {
     if (r.OsObrotuRolki[k])
       UstawPioro(w, c, 3, Kolor(w, KolorCzerwony), ui::psSolid, 8, Kolor(w, KolorCzerwony), 0, Kolor(w, KolorTla),
@@ -247,7 +247,7 @@ void RysujUkladOsi(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
     int x = r.LewyMargines + szerokosc - d - f, y = r.GornyMargines + wysokosc - d - 5;
     RysujStrzalkeOsi(w, c, x, y, e, m[k], m[3 + k], 0, litery[k], true, false, false);
   }
-  if (w.TypModelu() == 7) {
+  if (w.TypModelu() == TypModeluZadania::OsiowaSymetria) {
     UstawPioro(w, c, 1, Kolor(w, KolorNiebieski), ui::psSolid, 8, Kolor(w, KolorCzerwony), ui::fsBold,
                Kolor(w, KolorTla), ui::bsSolid);
     const std::string t = "Osiowa Symetria (Rmin= " + FormatujWartosc(0, 4, 4, w.NajmniejszyPromien) + " m)";

@@ -154,7 +154,7 @@ void RysujWidokPowierzchni(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc
   const std::size_t NP = static_cast<std::size_t>(std::max(0, w.LiczbaWezlow())) +
                          static_cast<std::size_t>(std::max(0, w.LiczbaPunktowPosrednich));
   if (r.Pokaz.PokazBrzegi) {
-    if (w.KrawedzieSwobodne.empty()) WyznaczKrawedzieBrzegowe(w.TypModelu() == 10);
+    if (w.KrawedzieSwobodne.empty()) WyznaczKrawedzieBrzegowe(w.TypModelu() == TypModeluZadania::Powloka);
     for (const auto& [a, b] : w.KrawedzieSwobodne) {
       if (a < 1 || b < 1 || a > static_cast<std::int32_t>(w.WidoczneWezly.size()) ||
           b > static_cast<std::int32_t>(w.WidoczneWezly.size()) || !w.WidoczneWezly[a - 1] || !w.WidoczneWezly[b - 1] ||
@@ -172,7 +172,7 @@ void RysujWidokPowierzchni(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc
       RysujKsztalt(w, c, szerokosc, wysokosc, NP, false, kolejnosc);
     }
   }
-  if (w.TypModelu() == 9 && s.Pokaz.LiniaZerowa && s.Pokaz.PelneMenu && (!obwiednia || !w.Menu.RazemObw))
+  if (w.TypModelu() == TypModeluZadania::Plyta && s.Pokaz.LiniaZerowa && s.Pokaz.PelneMenu && (!obwiednia || !w.Menu.RazemObw))
     RysujLinieZerowa(w, c, obwiednia && w.Menu.MinObw ? NP : 0);
   if (w.Warstwa.Ugiecia && s.Pokaz.MiejscaMaxPok && r.NajwiekszePrzemieszczenie > 0 && MaMaterialyIPrzekroje(w)) {
     const double sz = r.SkalaRysunku * r.Powiekszenie;

@@ -50,7 +50,7 @@ std::string NotaMnoznika(const Wyniki& w, bool liczby) {
   return " (*" + FormatujWartosc(0, 4, 4, m) + ")";
 }
 
-bool Powloka(const Wyniki& w) { return w.TypModelu() == 10; }
+bool Powloka(const Wyniki& w) { return w.TypModelu() == TypModeluZadania::Powloka; }
 
 std::string Strona(const Wyniki& w) {
   switch (w.Plaskie.Menu.Strona) {
@@ -154,7 +154,7 @@ void RysujTytulNaprezen(Wyniki& w, ui::Canvas& c) {
                                         "sigma 2", "tau Max",   "sigma Red", "tau Gruntu", "Poślizg"};
   static const char* const osiowe[8] = {"sigmaR", "sigmaY", "sigmaO", "tauRY", "sigma1", "sigma2", "tauMax", "sigmaRed"};
   std::string nazwa = k >= 1 && k <= 10 ? nazwy[k - 1] : "";
-  if (w.TypModelu() == 7 && k >= 1 && k <= 8) nazwa = osiowe[k - 1];
+  if (w.TypModelu() == TypModeluZadania::OsiowaSymetria && k >= 1 && k <= 8) nazwa = osiowe[k - 1];
   if (Powloka(w) && (k == 1 || k == 2 || k == 4)) nazwa = k == 1 ? "sx`" : k == 2 ? "sy`" : "tau x`y`";
   std::string t = "Naprężenia " + nazwa + NotaMnoznika(w, m.Naprezenia == Prezentacja::Liczby) + " [MPa]";
   if (k == 10) t = "Poślizg";
@@ -166,7 +166,7 @@ void RysujTytulNaprezen(Wyniki& w, ui::Canvas& c) {
     t += "  (" + std::string(hipotezy[h - 1]) + ")";
   }
   Linia(w, c, 1, t);
-  if (w.TypModelu() == 9) Linia(w, c, 2, m.GoraPlyty ? "Na górze płyty" : "Na dole płyty");
+  if (w.TypModelu() == TypModeluZadania::Plyta) Linia(w, c, 2, m.GoraPlyty ? "Na górze płyty" : "Na dole płyty");
   if (Powloka(w)) Linia(w, c, 2, Strona(w));
   if (Powloka(w) && p.WspolnyUklad.empty() && k >= 1 && k <= 4) Uwaga(w, c, 3, kBezUkladu, ui::clRed);
   if (!p.ZadaniePochodne.empty()) Uwaga(w, c, 3, "Dodano naprężenia od skurczu", Kolor(w, KolorCzerwony));
@@ -254,7 +254,7 @@ void RysujWartosciGlowne(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) 
     NapisNaSrodku(w, c, szerokosc, wysokosc, " Wartości zerowe ");
     return;
   }
-  const double dodatek = w.TypModelu() == 9 && !m.WektorMom ? 90 : 0;
+  const double dodatek = w.TypModelu() == TypModeluZadania::Plyta && !m.WektorMom ? 90 : 0;
   const double* V = w.NaglowekZadania.MacierzWidoku;
   double najwieksza = -1e20, najmniejsza = 1e20;
   ui::TPoint miejsceMaks{}, miejsceMin{};
@@ -333,12 +333,12 @@ void RysujWartosciGlowne(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) 
   } else if (t.SilyTarczowe) {
     Linia(w, c, 1, "Siły tarczowe główne n" + pierwsza + (oba ? " i n2" : "") + " [kN/m]");
   } else if (t.NaprezeniaPowierzchni) {
-    const bool osiowe = w.TypModelu() == 7;
+    const bool osiowe = w.TypModelu() == TypModeluZadania::OsiowaSymetria;
     std::string s = scinanie ? std::string("Naprężenia ") + (osiowe ? "tauMax" : "tau Max")
                              : "Naprężenia główne sigma " + pierwsza;
     if (oba) s += osiowe ? " i sigma2" : " i sigma 2";
     Linia(w, c, 1, s + " [MPa]");
-    if (w.TypModelu() == 9) Linia(w, c, 2, m.GoraPlyty ? "Na górze płyty" : "Na dole płyty");
+    if (w.TypModelu() == TypModeluZadania::Plyta) Linia(w, c, 2, m.GoraPlyty ? "Na górze płyty" : "Na dole płyty");
     if (Powloka(w)) Linia(w, c, 2, Strona(w));
   } else {
     Linia(w, c, 1, "Odkształcenia główne epsilon " + pierwsza + "[%]");

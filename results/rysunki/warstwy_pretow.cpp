@@ -21,7 +21,7 @@ const std::string kAkcent(1, '`');
 std::string PierwszaOs(const Wyniki& w) { return (w.Menu.UkladOsiEN ? "z" : "y") + kAkcent; }
 std::string DrugaOs(const Wyniki& w) { return (w.Menu.UkladOsiEN ? "y" : "z") + kAkcent; }
 
-bool Przestrzenny(const Wyniki& w) { return w.TypModelu() == 6 || w.TypModelu() == 10; }
+bool Przestrzenny(const Wyniki& w) { return w.TypModelu() == TypModeluZadania::Rama3D || w.TypModelu() == TypModeluZadania::Powloka; }
 
 std::int32_t PunktyPreta(const Wyniki& w, std::size_t b) {
   return b < w.PunktyPosrednie.size() ? w.PunktyPosrednie[b] : 0;
@@ -97,7 +97,7 @@ std::string TytulSil(const Wyniki& w) {
 
 std::string TytulNaprezen(const Wyniki& w) {
   switch (w.SkladowaNaprezenPretow) {
-    case 1: return w.BiezacyWariant > 0 && w.TypModelu() > 2 ? "Naprężenia s+[MPa]" : "Naprężenia [MPa]";
+    case 1: return w.BiezacyWariant > 0 && w.TypModelu() > TypModeluZadania::Krata3D ? "Naprężenia s+[MPa]" : "Naprężenia [MPa]";
     case 2: return "Naprężenia s-[MPa]";
     case 3:
       return Przestrzenny(w) ? "Naprężenia tnące od sił T" + PierwszaOs(w) + " [MPa]" : "Naprężenia tnące od sił T[MPa]";
@@ -131,7 +131,7 @@ std::vector<std::string> TytulReakcji(Wyniki& w, ui::Canvas& c) {
   TStanWarstwPretow& s = w.WarstwyPretow;
   const bool sily = w.Menu.PokazReakcje;
   const int o = sily ? 0 : 3;
-  const char* nazwy[3] = {w.TypModelu() == 7 ? "R" : "X", "Y", "Z"};
+  const char* nazwy[3] = {w.TypModelu() == TypModeluZadania::OsiowaSymetria ? "R" : "X", "Y", "Z"};
   std::string t = sily ? "Reakcje: " : "Momenty utwierdzenia: ";
   bool pierwsza = true;
   for (int k = 0; k < 3; ++k)
@@ -204,7 +204,7 @@ void RysujLegendeWynikowPretow(Wyniki& w, ui::Canvas& c) {
   } else if (w.Warstwa.NaprezeniaPretow) {
     linie.push_back(TytulNaprezen(w));
   } else if (w.Warstwa.KlasyStali || w.Warstwa.Drewno) {
-    linie.push_back(w.TypModelu() > 2 ? "Stopień wyczerpania nośności przekroju"
+    linie.push_back(w.TypModelu() > TypModeluZadania::Krata3D ? "Stopień wyczerpania nośności przekroju"
                                       : "Stopień wyczerpania nośności elementu");
     czerwonaDruga = w.Warstwa.KlasyStali;
   } else if (w.Warstwa.Reakcje) {

@@ -18,7 +18,7 @@ namespace qd6::wyniki {
 
 namespace {
 
-bool Tarcza(const Wyniki& w) { return w.TypModelu() == 8 || (w.TypModelu() == 10 && w.ZelbetPlyt.Menu.StanTarczowy); }
+bool Tarcza(const Wyniki& w) { return w.TypModelu() == TypModeluZadania::Tarcza || (w.TypModelu() == TypModeluZadania::Powloka && w.ZelbetPlyt.Menu.StanTarczowy); }
 
 // The shown layer: plates 1 "Dolne X", 2 "Dolne Y", 3 "Górne X", 4 "Górne Y";
 // walls 1 X, 2 Y, 3 the XY zones.
