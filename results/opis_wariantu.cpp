@@ -26,8 +26,8 @@ const std::string G = "`";
 std::string TekstWiodacej() {
   Wyniki& w = Stan();
   const TWarstwaWynikow& l = w.Warstwa;
-  const std::uint8_t t = w.TypModelu();
-  const bool powloka = t == 10, plaski = t >= 3 && t <= 5, en = w.Menu.UkladOsiEN;
+  const TypModeluZadania t = w.TypModelu();
+  const bool powloka = t == TypModeluZadania::Powloka, plaski = t >= TypModeluZadania::BelkaProsta && t <= TypModeluZadania::Ruszt, en = w.Menu.UkladOsiEN;
   auto bajt = [&](int off) { return BajtNaglowka(w.NaglowekZadania, off); };
   if (l.Ugiecia) {
     switch (bajt(OgWiodacaPrzemieszczen)) {

@@ -73,8 +73,8 @@ KonceBelki Belka(std::int32_t pret) {
   const Wyniki& w = Stan();
   KonceBelki k;
   k.L = DlugoscPreta(pret);
-  std::uint8_t t = w.TypModelu();
-  k.krata = t == 1 || t == 2;
+  TypModeluZadania t = w.TypModelu();
+  k.krata = t == TypModeluZadania::KrataPlaska || t == TypModeluZadania::Krata3D;
   const TPret& p = w.ElementyPretowe[pret - 1];
   k.liniowo = k.krata || p.RodzajPreta == 2 || p.RodzajPreta == 3;
   if (!k.krata) WspolrzedneLokalnePreta(pret, k.R);

@@ -53,8 +53,8 @@ double CiezarTypu(int typ) {
 }
 
 bool SlupPodPlyta(const TPodpora& p) {
-  std::uint8_t t = Stan().TypModelu();
-  return (t == 8 || t == 9 || t == 10) && p.Scienna != 0;
+  TypModeluZadania t = Stan().TypModelu();
+  return (t == TypModeluZadania::Tarcza || t == TypModeluZadania::Plyta || t == TypModeluZadania::Powloka) && p.Scienna != 0;
 }
 
 // The .POD record of the support at a model node (nullptr when none): a

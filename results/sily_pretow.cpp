@@ -19,8 +19,8 @@ Punkt3 Polozenie(std::int32_t wezel) {
 }
 
 int LiczbaSkladowych() {
-  std::uint8_t t = Stan().TypModelu();
-  return (t == 1 || t == 2) ? 1 : 6;
+  TypModeluZadania t = Stan().TypModelu();
+  return (t == TypModeluZadania::KrataPlaska || t == TypModeluZadania::Krata3D) ? 1 : 6;
 }
 
 // How a routine turns a variant's forces into the shown values.
@@ -597,8 +597,8 @@ bool NaprezeniaWPrzekroju(const Sily6& F, const TPrzekroj& p, std::array<double,
   const Wyniki& w = Stan();
   punkty.fill(0);
   liczba = 1;
-  const std::uint8_t t = w.TypModelu();
-  if (t == 1 || t == 2) {
+  const TypModeluZadania t = w.TypModelu();
+  if (t == TypModeluZadania::KrataPlaska || t == TypModeluZadania::Krata3D) {
     if (p.A == 0) return false;
     punkty[0] = najwieksze = najmniejsze = 10 * F[0] / p.A;
     return true;
@@ -881,8 +881,8 @@ bool SprawdzPretyWzdluz() {
   auto punkty = [&](std::int32_t b) {
     return b < static_cast<std::int32_t>(w.PunktyPosrednie.size()) ? w.PunktyPosrednie[b] : 0;
   };
-  const std::uint8_t typ = w.TypModelu();
-  const bool krata = typ == 1 || typ == 2;
+  const TypModeluZadania typ = w.TypModelu();
+  const bool krata = typ == TypModeluZadania::KrataPlaska || typ == TypModeluZadania::Krata3D;
   Materialy mat;
   const int v = w.BiezacyWariant;
 

@@ -218,11 +218,11 @@ bool PoliczOdksztalceniaElementow(Wyniki& w) {
     return false;
   auto& O = w.Plaskie.OdksztalceniaElementow;
   O.assign(static_cast<std::size_t>(E), {});
-  const int typ = w.TypModelu();
+  const TypModeluZadania typ = w.TypModelu();
   for (int e = 1; e <= E; ++e) {
     double eps[4];
     for (int k = 0; k < 4; ++k) eps[k] = blok[e - 1].Odksztalcenia[k];
-    if (typ == 10 && !w.Plaskie.PlaszczyznaPrzekroju.empty()) {
+    if (typ == TypModeluZadania::Powloka && !w.Plaskie.PlaszczyznaPrzekroju.empty()) {
       double x, y, s;
       RzutujSilyNaPrzekroj(e, x, 0, eps[0], eps[1], eps[3], y, s);
       eps[0] = x, eps[1] = y, eps[3] = s;
@@ -231,7 +231,7 @@ bool PoliczOdksztalceniaElementow(Wyniki& w) {
     for (int k = 0; k < 4; ++k) f[k] = eps[k];
     // A wall in plane stress and a shell carry no third strain of their own:
     // it reads the smaller in magnitude of the two in-plane ones.
-    if ((typ == 8 && w.ElementyPlaskie[e - 1].Znacznik == 0) || typ == 10)
+    if ((typ == TypModeluZadania::Tarcza && w.ElementyPlaskie[e - 1].Znacznik == 0) || typ == TypModeluZadania::Powloka)
       f[2] = std::fabs(f[0]) < std::fabs(f[1]) ? f[0] : f[1];
     WartosciGlowneTensora(f[0], f[1], f[3], f[4], f[5], f[6]);
   }
@@ -263,13 +263,13 @@ struct DanePowierzchni {
 
 DanePowierzchni PrzygotujPowierzchnie(const Wyniki& w) {
   DanePowierzchni p;
-  const int typ = w.TypModelu();
+  const TypModeluZadania typ = w.TypModelu();
   const MenuPowierzchni& m = w.Plaskie.Menu;
   CzytajPlik(w.Plik("MNG", sizeof(TMnoznikGrubosci)), p.mnozniki);
   p.dane = CzytajDaneGrubosci(w);
-  if (typ == 9) p.s = m.GoraPlyty ? -1 : 1;
-  if (typ == 10) p.s = static_cast<int>(m.Strona);
-  p.zebrowana = typ == 9 && w.NaglowekZadania.RodzajPlyty == 1;
+  if (typ == TypModeluZadania::Plyta) p.s = m.GoraPlyty ? -1 : 1;
+  if (typ == TypModeluZadania::Powloka) p.s = static_cast<int>(m.Strona);
+  p.zebrowana = typ == TypModeluZadania::Plyta && w.NaglowekZadania.RodzajPlyty == 1;
   const auto& gru = p.dane.Grupy;
   p.pary.assign(gru.size() + 1, {0, 0});
   if (p.zebrowana) {
@@ -296,7 +296,7 @@ DanePowierzchni PrzygotujPowierzchnie(const Wyniki& w) {
   } else {
     for (std::size_t k = 0; k < gru.size(); ++k) {
       const double h1 = gru[k].h;
-      const double h2 = typ == 10 && gru[k].T != 0 ? gru[k].T : h1;
+      const double h2 = typ == TypModeluZadania::Powloka && gru[k].T != 0 ? gru[k].T : h1;
       p.pary[k + 1] = {h1, h2};
     }
   }
@@ -313,7 +313,7 @@ struct CzynnikiElementu {
 };
 
 bool Czynniki(const Wyniki& w, const DanePowierzchni& p, const TElementPlaski& el, CzynnikiElementu& c) {
-  const int typ = w.TypModelu();
+  const TypModeluZadania typ = w.TypModelu();
   double mG = 1, mD = 1, mS = 1;
   for (const TMnoznikGrubosci& r : p.mnozniki)
     if (r.Material == el.Material && r.Grupa == el.Grubosc) mG = r.Gorny, mD = r.Dolny, mS = r.Tarczowy;
@@ -359,18 +359,18 @@ bool Czynniki(const Wyniki& w, const DanePowierzchni& p, const TElementPlaski& e
 // The four stress (or membrane force) components of one record.
 std::array<double, 4> Skladowe(const Wyniki& w, const DanePowierzchni& p, const CzynnikiElementu& c,
                                const TWynikPlaskiego& r, double h2) {
-  const int typ = w.TypModelu();
+  const TypModeluZadania typ = w.TypModelu();
   const double mx = r.Momenty[0], my = r.Momenty[1], mxy = r.Momenty[2];
   const double* s = r.Naprezenia;
   if (w.Warstwa.SilyTarczowe) return {c.mS * s[0] * h2, c.mS * s[1] * h2, 0, c.mS * s[3] * h2};
-  if (typ == 7 || typ == 8) return {c.mS * s[0] / 1000, c.mS * s[1] / 1000, c.mS * s[2] / 1000, c.mS * s[3] / 1000};
-  if (typ == 9 && p.zebrowana) {
+  if (typ == TypModeluZadania::OsiowaSymetria || typ == TypModeluZadania::Tarcza) return {c.mS * s[0] / 1000, c.mS * s[1] / 1000, c.mS * s[2] / 1000, c.mS * s[3] / 1000};
+  if (typ == TypModeluZadania::Plyta && p.zebrowana) {
     const auto& l = *c.lica;
     if (p.s <= 0)
       return {-mx * l[1] / c.Ix / 1000, -my * l[3] / c.Iy / 1000, 0, mxy * l[5] / c.Ixy / 1000};
     return {mx * l[2] / c.Ix / 1000, my * l[4] / c.Iy / 1000, 0, -mxy * l[6] / c.Ixy / 1000};
   }
-  if (typ == 9) return {p.s * mx * c.w, p.s * my * c.w, 0, -p.s * mxy * c.w};
+  if (typ == TypModeluZadania::Plyta) return {p.s * mx * c.w, p.s * my * c.w, 0, -p.s * mxy * c.w};
   // Shells: the membrane part and the bending part of the face; the
   // twisting term takes +s here (−s in plates), as the design has it.
   return {c.mS * s[0] / 1000 + p.s * mx * c.w, c.mS * s[1] / 1000 + p.s * my * c.w, 0,
@@ -450,25 +450,25 @@ void NaprezeniaPlaskieWPunkcie(Wyniki& w, int e, bool bezTransformacji, double k
   if (e < 1 || e > LiczbaPlaskich(w)) return;
   CzytajElementyDna(w);
   const TElementPlaski& el = w.ElementyPlaskie[e - 1];
-  const int typ = w.TypModelu();
+  const TypModeluZadania typ = w.TypModelu();
   const MenuPowierzchni& m = w.Plaskie.Menu;
   int s = 1;
-  if (typ == 9) s = m.GoraPlyty ? -1 : 1;
-  if (typ == 10) s = static_cast<int>(m.Strona);
+  if (typ == TypModeluZadania::Plyta) s = m.GoraPlyty ? -1 : 1;
+  if (typ == TypModeluZadania::Powloka) s = static_cast<int>(m.Strona);
   const DaneGrubosci d = CzytajDaneGrubosci(w);
   const double udzial = UdzialWarstwy(d, el, m.DrugieElementy);
-  const bool zebrowana = typ == 9 && w.NaglowekZadania.RodzajPlyty == 1;
+  const bool zebrowana = typ == TypModeluZadania::Plyta && w.NaglowekZadania.RodzajPlyty == 1;
   auto skladowe = [&](TWynikPlaskiego r) {
     for (int j = 0; j < 4; ++j) r.Naprezenia[j] *= udzial;
     for (int j = 0; j < 3; ++j) r.Momenty[j] *= udzial;
     const double mx = r.Momenty[0], my = r.Momenty[1], mxy = r.Momenty[2];
     const double* n = r.Naprezenia;
-    if (typ == 7 || typ == 8) return std::array<double, 4>{n[0] / 1000, n[1] / 1000, n[2] / 1000, n[3] / 1000};
+    if (typ == TypModeluZadania::OsiowaSymetria || typ == TypModeluZadania::Tarcza) return std::array<double, 4>{n[0] / 1000, n[1] / 1000, n[2] / 1000, n[3] / 1000};
     if (zebrowana) {
       if (s > 0) return std::array<double, 4>{mx * fx / 1000, my * fy / 1000, 0, -mxy * fxy / 1000};
       return std::array<double, 4>{-mx * fx / 1000, -my * fy / 1000, 0, mxy * fxy / 1000};
     }
-    if (typ == 9) return std::array<double, 4>{wsp * s * mx / 1000, wsp * s * my / 1000, 0, -wsp * s * mxy / 1000};
+    if (typ == TypModeluZadania::Plyta) return std::array<double, 4>{wsp * s * mx / 1000, wsp * s * my / 1000, 0, -wsp * s * mxy / 1000};
     return std::array<double, 4>{wsp * s * mx / 1000 + n[0] / 1000, wsp * s * my / 1000 + n[1] / 1000, 0,
                                  wsp * s * mxy / 1000 + n[3] / 1000};
   };

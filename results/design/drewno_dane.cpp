@@ -102,8 +102,8 @@ void UstawKmodNaglowka(double kmod) {
 
 bool UstawMaterialDrewna(std::int32_t numer) {
   Wyniki& w = Stan();
-  const std::uint8_t typ = w.TypModelu();
-  if (typ == 8 || typ == 9) {
+  const TypModeluZadania typ = w.TypModelu();
+  if (typ == TypModeluZadania::Tarcza || typ == TypModeluZadania::Plyta) {
     Komunikat("UWAGA", "Wymiaruje tylko beton");
     return false;
   }

@@ -125,10 +125,10 @@ WynikElementu PrzygotujElementDr(const std::vector<std::int32_t>& wybrane, std::
       Komunikat("UWAGA", "Wybrane miejsce musi mieć", "ten sam przekrój");
       return WynikElementu::Brak;
     }
-  const std::uint8_t typ = w.TypModelu();
+  const TypModeluZadania typ = w.TypModelu();
   const TPret& p0 = *Pret(prety[0]);
   TElementDrewniany& e = d.Element;
-  const bool kratownica = typ == 1 || typ == 2;
+  const bool kratownica = typ == TypModeluZadania::KrataPlaska || typ == TypModeluZadania::Krata3D;
   std::int32_t start = wezelPoczatkowy > 0 && MaWezel(p0, wezelPoczatkowy) ? wezelPoczatkowy : p0.Wezel1;
   if (kratownica) {
     prety.resize(1);
@@ -248,7 +248,7 @@ WynikElementu PrzygotujElementDr(const std::vector<std::int32_t>& wybrane, std::
 
   // The buckling data: the whole member in both planes.
   m.DaneWyboczenia = TDaneWyboczenia{e.Dlugosc, 1.0, e.Dlugosc, 1.0};
-  if (typ >= 3 && m.SilyElementu.JestSciskanie() && !e.Ciegno && d.Okno.WyznaczWyboczenie &&
+  if (typ >= TypModeluZadania::BelkaProsta && m.SilyElementu.JestSciskanie() && !e.Ciegno && d.Okno.WyznaczWyboczenie &&
       !d.Okno.WyznaczWyboczenie(m.DaneWyboczenia))
     return WynikElementu::BladWyboczenia;
   return WynikElementu::Gotowy;

@@ -339,11 +339,11 @@ void TFormWymiarDr::FormActivate() {
   TStanDrewna& d = w.Drewno;
   TElementDrewniany& e = d.Element;
   const TPrzekrojDrewna& p = d.Przekroj;
-  const std::uint8_t typ = w.TypModelu();
+  const TypModeluZadania typ = w.TypModelu();
   const std::int32_t pierwszy = e.Prety.empty() ? 0 : e.Prety[0];
   const TDaneDrewna& dane = DanePreta(pierwszy);
   if (Sufler().PokazSuflera) PokazOpisHasla(1, "Drewno/Wymiarowanie elementu");
-  const bool przestrzenny = typ >= 3;
+  const bool przestrzenny = typ >= TypModeluZadania::BelkaProsta;
   for (ui::Control* c : std::initializer_list<ui::Control*>{&CheckBoxPrz, &ComboBoxSkala, &LabelSkala, &GroupBoxUg,
                                                            &GroupBoxZw})
     c->SetVisible(przestrzenny);
@@ -358,10 +358,10 @@ void TFormWymiarDr::FormActivate() {
     const auto& W = w.WspolrzedneWezlow;
     if (b.Wezel1 >= 1 && b.Wezel2 >= 1 && static_cast<std::size_t>(std::max(b.Wezel1, b.Wezel2)) <= W.size()) {
       const Punkt3 &a = W[b.Wezel1 - 1], &c = W[b.Wezel2 - 1];
-      const bool przestrz = typ == 6 || typ == 10;
+      const bool przestrz = typ == TypModeluZadania::Rama3D || typ == TypModeluZadania::Powloka;
       const bool pionowy = przestrz ? (Rowne(a[0], c[0]) && Rowne(a[1], c[1])) : Rowne(a[0], c[0]);
       const bool poziomy = przestrz ? Rowne(a[2], c[2]) : Rowne(a[1], c[1]);
-      if (typ < 7 || typ > 9) {
+      if (typ < TypModeluZadania::OsiowaSymetria || typ > TypModeluZadania::Plyta) {
         if (pionowy)
           opis = "Słup (";
         else if (poziomy)
@@ -528,9 +528,9 @@ void TFormWymiarDr::ButtonOKClick() {
   TStanDrewna& d = w.Drewno;
   TStanWymiarowania& m = w.Wymiarowanie;
   TElementDrewniany& e = d.Element;
-  const std::uint8_t typ = w.TypModelu();
+  const TypModeluZadania typ = w.TypModelu();
   double granica = TekstNaLiczbe(ComboBoxUg.Text());
-  if (typ >= 3 && std::lround(granica) == 0) {
+  if (typ >= TypModeluZadania::BelkaProsta && std::lround(granica) == 0) {
     Komunikat("UWAGA", "Przyjęto strzałkę ugięcia = L/350");
     ComboBoxUg.UserSetText("350");
     granica = 350;
@@ -577,7 +577,7 @@ void TFormWymiarDr::ButtonOKClick() {
   o.Naglowek = "Nośność elementu drewnianego (" + d.Przekroj.Nazwa + ")";
   o.Przekroju = Rs;
   o.Elementu = Re;
-  o.UgiecieWidoczne = typ >= 3;
+  o.UgiecieWidoczne = typ >= TypModeluZadania::BelkaProsta;
   if (o.UgiecieWidoczne) {
     const TDaneDrewna& dane = DanePreta(e.Prety.empty() ? 0 : e.Prety[0]);
     o.Ugiecie = (m.Wspornik ? "Ugięcie: " : "Strzałka: ") + F(2, m.UgiecieElementu * 1000) + "mm";

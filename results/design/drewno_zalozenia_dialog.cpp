@@ -228,9 +228,9 @@ void TFormStaleDr::FormActivate() {
   else
     RadioButtonObwU.SetChecked(true);
 
-  const std::uint8_t typ = w.TypModelu();
+  const TypModeluZadania typ = w.TypModelu();
   ComboBoxObw.Items().Clear();
-  if (d.DrewnoEN && ((typ >= 1 && typ <= 6) || typ == 10)) {
+  if (d.DrewnoEN && ((typ >= TypModeluZadania::KrataPlaska && typ <= TypModeluZadania::Rama3D) || typ == TypModeluZadania::Powloka)) {
     ComboBoxObw.Items().Add("Automat wg EN");
     if (w.Plik("DEN", 1).Istnieje()) ComboBoxObw.Items().Add("Wybór z kombinacji EN");
     BajtN(OgObwiedniaDrewna) = 1;

@@ -34,8 +34,8 @@ bool WspolnyWezel(const TPret& a, const TPret& b) {
 }  // namespace
 
 bool WybierzMaterialStali(Wyniki& w, std::uint8_t material) {
-  const std::uint8_t t = w.TypModelu();
-  if (t == 8 || t == 9) {
+  const TypModeluZadania t = w.TypModelu();
+  if (t == TypModeluZadania::Tarcza || t == TypModeluZadania::Plyta) {
     Komunikat("UWAGA", "Wymiaruje tylko beton");
     return false;
   }
@@ -162,8 +162,8 @@ bool PrzygotujElement(Wyniki& w) {
     }
   w.Wymiarowanie.DaneWyboczenia.Zalozony1 = w.Wymiarowanie.DaneWyboczenia.Zalozony2 = false;
   // The member's shape.
-  const std::uint8_t typ = w.TypModelu();
-  if (typ <= 2 || (Z.size() == 1 && w.ElementyPretowe[Z[0] - 1].RodzajPreta == 3)) {
+  const TypModeluZadania typ = w.TypModelu();
+  if (typ <= TypModeluZadania::Krata3D || (Z.size() == 1 && w.ElementyPretowe[Z[0] - 1].RodzajPreta == 3)) {
     Z.resize(1);
   } else if (Z.size() >= 2) {
     bool przeguby = false;
@@ -275,7 +275,7 @@ bool PrzygotujElement(Wyniki& w) {
   RekordStali r = Rekord(s, pierwszy);
   // Buckling lengths: the member's length unless the end conditions give others.
   m.DaneWyboczenia = TDaneWyboczenia{s.DlugoscElementu, 1, s.DlugoscElementu, 1, false, false};
-  if (typ >= 3 && m.SilyElementu.JestSciskanie() && bp.WektorKIZ <= 0 && !s.JestCiegno) {
+  if (typ >= TypModeluZadania::BelkaProsta && m.SilyElementu.JestSciskanie() && bp.WektorKIZ <= 0 && !s.JestCiegno) {
     s.StopaPodatna = r && r.Stopa() != 0;
     if (s.Okno.WyznaczWyboczeniePreta && !s.Okno.WyznaczWyboczeniePreta(m.DaneWyboczenia, s.StopaPodatna))
       return false;
@@ -300,7 +300,7 @@ bool PrzygotujElement(Wyniki& w) {
     s.WspolczynnikWyboczeniowy = {1, 1, 1};
   } else {
     KlasyRaportu(w, false);
-    if (typ >= 3) PoliczZwichrzenie(w, s.DlugoscElementu);
+    if (typ >= TypModeluZadania::BelkaProsta) PoliczZwichrzenie(w, s.DlugoscElementu);
     PoliczWyboczenie(w, bp.ObrotPrzekroju == 1 || bp.ObrotPrzekroju == 3);
   }
   return true;

@@ -55,8 +55,8 @@ bool OpiszElementStalowy(const Wyniki& w, std::string& opis) {
     const Punkt3& A = w.WspolrzedneWezlow[p.Wezel1 - 1];
     const Punkt3& B = w.WspolrzedneWezlow[p.Wezel2 - 1];
     auto rowne = [](double a, double b) { return std::fabs(a - b) < 1e-6; };
-    const std::uint8_t t = w.TypModelu();
-    const bool przestrzenny = t == 6 || t == 10;
+    const TypModeluZadania t = w.TypModelu();
+    const bool przestrzenny = t == TypModeluZadania::Rama3D || t == TypModeluZadania::Powloka;
     slup = przestrzenny ? rowne(A[0], B[0]) && rowne(A[1], B[1]) : rowne(A[0], B[0]);
     if (slup)
       opis = "Słup (" + nazwa + ")";
@@ -584,15 +584,15 @@ void TFormWymiarSt::FormActivate() {
   Wyniki& w = Stan();
   TStanStali& s = w.Stal;
   wypelnianie_ = true;
-  const std::uint8_t typ = w.TypModelu();
+  const TypModeluZadania typ = w.TypModelu();
   const TSilyElementu& f = w.Wymiarowanie.SilyElementu;
   const std::int32_t pierwszy = s.ZbiorWyboru.empty() ? 1 : s.ZbiorWyboru[0];
   RekordStali r = Rekord(s, pierwszy);
   const bool en = s.NormaStaliEN;
   // The prompter, the outline options and the list of designed bars.
   if (Sufler().PokazSuflera) PokazOpisHasla(1, "Stal/Wymiarowanie elementu");
-  CheckBoxPrz.SetVisible(typ > 2);
-  ComboBoxSkala.SetVisible(typ > 2 && s.ZarysPrzekroju);
+  CheckBoxPrz.SetVisible(typ > TypModeluZadania::Krata3D);
+  ComboBoxSkala.SetVisible(typ > TypModeluZadania::Krata3D && s.ZarysPrzekroju);
   SpeedButtonUsun.SetVisible(!s.PretyZwymiarowane.empty());
   bool rozne = false;
   for (std::int32_t p : s.ZbiorWyboru) {
@@ -619,8 +619,8 @@ void TFormWymiarSt::FormActivate() {
   }
   // Stiffeners, the groups a truss does not have, and the class shown.
   BezZeber = r ? r.BezZeber() : true;
-  GroupBox2.SetVisible(typ > 2);
-  GroupBox3.SetVisible(typ > 2);
+  GroupBox2.SetVisible(typ > TypModeluZadania::Krata3D);
+  GroupBox3.SetVisible(typ > TypModeluZadania::Krata3D);
   const std::uint8_t klasaRekordu = r ? r.Klasa() : s.Klasy.KlasaZginania;
   CheckBoxRezerwa.SetEnabled(klasaRekordu < 3);
   CheckBoxRezerwa.SetChecked(r && r.Rezerwa() != 0 && klasaRekordu < 3);

@@ -53,8 +53,8 @@ void UstawMenuObwiedni(Wyniki& w) {
 
 std::vector<std::string> PozycjeObwiedniStali(Wyniki& w, std::uint8_t& tryb) {
   std::vector<std::string> p;
-  const std::uint8_t t = w.TypModelu();
-  if (w.Stal.NormaStaliEN && w.NaglowekZadania.RodzajObliczen < 2 && (t < 7 || t == 10)) {
+  const TypModeluZadania t = w.TypModelu();
+  if (w.Stal.NormaStaliEN && w.NaglowekZadania.RodzajObliczen < 2 && (t < TypModeluZadania::OsiowaSymetria || t == TypModeluZadania::Powloka)) {
     p.push_back("Automat wg EN");
     if (w.Plik("DEN", 1).Istnieje()) p.push_back("Wybór z kombinacji EN");
     tryb = StalObwAutomatEN;

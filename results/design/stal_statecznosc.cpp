@@ -231,7 +231,7 @@ bool WykresyMomentow(Wyniki& w, TWykresyMomentow& wykresy) {
   TStanStali& s = w.Stal;
   wykresy = TWykresyMomentow{};
   const std::int32_t N = static_cast<std::int32_t>(w.ElementyPretowe.size());
-  const std::uint8_t typ = w.TypModelu();
+  const TypModeluZadania typ = w.TypModelu();
   // The stations: every bar's start, inner points and end in chain order.
   std::int32_t wezel = s.WezelPoczatkowy;
   double odcieta = 0;
@@ -255,7 +255,7 @@ bool WykresyMomentow(Wyniki& w, TWykresyMomentow& wykresy) {
   }
   // The sign of a member of a plane model that runs leftwards.
   double znak = 1;
-  if (typ < 5 && s.WezelKoncowy >= 1 && s.WezelPoczatkowy >= 1 &&
+  if (typ < TypModeluZadania::Ruszt && s.WezelKoncowy >= 1 && s.WezelPoczatkowy >= 1 &&
       w.WspolrzedneWezlow[s.WezelKoncowy - 1][0] < w.WspolrzedneWezlow[s.WezelPoczatkowy - 1][0])
     znak = -1;
   const int V = std::max(0, w.LiczbaWariantow());
@@ -276,8 +276,8 @@ bool WykresyMomentow(Wyniki& w, TWykresyMomentow& wykresy) {
         auto dodaj = [&](const Sily6& f) {
           double a = f[4] * znak, b = f[5] * znak;
           if (!o.zgodny) {
-            if (typ < 5) b = -b;
-            if (typ == 6 || typ == 10) a = -a;
+            if (typ < TypModeluZadania::Ruszt) b = -b;
+            if (typ == TypModeluZadania::Rama3D || typ == TypModeluZadania::Powloka) a = -a;
           }
           for (double* v : {&a, &b}) {
             const double m = *v >= 0 ? (e.Wariant - 1 < static_cast<int>(w.MnoznikiDodatnie.size())

@@ -365,8 +365,8 @@ void TFormOdczytZelb::FormActivate() {
   TOpcjeOdczytuZbrojenia& o = s.OpcjeOdczytuZbrojenia;
   if (Sufler().PokazSuflera) PokazOpisHasla(1, "Żelbet/Odczyt zbrojenia");
   if (!NormaENZelbetu()) SetColor(ui::clBtnFace);
-  const std::uint8_t typ = w.TypModelu();
-  if (typ == 8 || (typ == 10 && s.Menu.StanTarczowy)) {
+  const TypModeluZadania typ = w.TypModelu();
+  if (typ == TypModeluZadania::Tarcza || (typ == TypModeluZadania::Powloka && s.Menu.StanTarczowy)) {
     CheckBoxGx.SetCaption("Kier.X");
     CheckBoxGy.SetCaption("Kier.Y");
     CheckBoxDx.SetVisible(false);
@@ -375,7 +375,7 @@ void TFormOdczytZelb::FormActivate() {
     CheckBoxGx.SetChecked(o.Warstwa[0]);
     CheckBoxGy.SetChecked(o.Warstwa[1]);
   } else {
-    if (typ == 10) {
+    if (typ == TypModeluZadania::Powloka) {
       CheckBoxGx.SetCaption("Str.(+) X");
       CheckBoxGy.SetCaption("Str.(+) Y");
       CheckBoxDx.SetCaption("Str.(-) X");
@@ -415,8 +415,8 @@ void TFormOdczytZelb::ButtonOKClick() {
   TOpcjeOdczytuZbrojenia& o = s.OpcjeOdczytuZbrojenia;
   o = TOpcjeOdczytuZbrojenia{};
   o.Zalozenia = CheckBoxPelnaLista.Checked();
-  const std::uint8_t typ = w.TypModelu();
-  if (typ == 9 || (typ == 10 && s.Menu.StanPlytowy)) {
+  const TypModeluZadania typ = w.TypModelu();
+  if (typ == TypModeluZadania::Plyta || (typ == TypModeluZadania::Powloka && s.Menu.StanPlytowy)) {
     o.Warstwa = {CheckBoxDx.Checked(), CheckBoxDy.Checked(), CheckBoxGx.Checked(), CheckBoxGy.Checked()};
   } else {
     o.Warstwa[0] = CheckBoxGx.Checked();

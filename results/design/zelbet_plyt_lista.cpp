@@ -463,13 +463,13 @@ void ListaZbrojenia(std::uint8_t miejsce) {
 
   const std::vector<TZbrojenieObszaru> zestawy = CzytajZestawy();
   const std::size_t od = miejsce == 0 ? 1 : miejsce, doo = miejsce == 0 ? zestawy.size() : miejsce;
-  const std::uint8_t typ = w.TypModelu();
+  const TypModeluZadania typ = w.TypModelu();
   auto czytaj104 = [&](const char* ext) {
     std::vector<TZbrojeniePlyty> r;
     CzytajPlik(w.Plik(ext, sizeof(TZbrojeniePlyty)), r);
     return r;
   };
-  if (typ == 8) {
+  if (typ == TypModeluZadania::Tarcza) {
     if (l.en) {
       DodajWierszListy(Stan().BuforListy, " " + L("Zbrojenie tarczy obliczono") + " wg: PN-EN 1992-1-1:2008");
     } else {
@@ -487,7 +487,7 @@ void ListaZbrojenia(std::uint8_t miejsce) {
       ListaStaliTarczy(l);
       l.Dodaj(l.Suma, 2);
     }
-  } else if (typ == 9) {
+  } else if (typ == TypModeluZadania::Plyta) {
     s.BrakujaceOpisy.clear();
     s.TlumaczOpisy = true;
     DodajWierszListy(Stan().BuforListy, " " + L("Zbrojenie obliczono wg") +
@@ -504,7 +504,7 @@ void ListaZbrojenia(std::uint8_t miejsce) {
       ListaStaliPlyty(l, false);
       l.Dodaj(l.Suma, 4);
     }
-  } else if (typ == 10) {
+  } else if (typ == TypModeluZadania::Powloka) {
     std::vector<TZbrojeniePowloki> zb3;
     CzytajPlik(w.Plik("ZB3", sizeof(TZbrojeniePowloki)), zb3);
     for (std::size_t k = od; k <= doo && k <= zestawy.size(); ++k) {
@@ -537,7 +537,7 @@ void ListaZbrojenia(std::uint8_t miejsce) {
   }
 
   // 9. The areas and the concrete.
-  if (typ == 9) s.TlumaczOpisy = true;
+  if (typ == TypModeluZadania::Plyta) s.TlumaczOpisy = true;
   auto procent = [&](double a) { return l.Atot > 0 ? F(0, 100 * a / l.Atot) : std::string("0"); };
   DodajWierszListy(Stan().BuforListy, " " + L("Całkowite pole powierzchni") + ": " + F(1, l.Atot) + " m2");
   DodajWierszListy(Stan().BuforListy, " " + L("Pole zazbrojone") + ": " + F(1, l.Areinf) + " m2 (" + procent(l.Areinf) + "%)");
@@ -549,7 +549,7 @@ void ListaZbrojenia(std::uint8_t miejsce) {
   auto masy = [&](const std::array<double, 4>& t) {
     return F(0, t[0]) + "kg/" + F(0, t[1]) + "kg/" + F(0, t[2]) + "kg    " + L("Niezbędne/Zadane/Dodane");
   };
-  if (typ == 10) {
+  if (typ == TypModeluZadania::Powloka) {
     DodajWierszListy(Stan().BuforListy, " " + L("Stan zgięciowy - masa stali") + " : " + masy(l.SumaZginanie));
     DodajWierszListy(Stan().BuforListy, " " + L("Masa potrzebnej stali") + " : " + F(0, l.SumaZginanie[3]) + "kg");
     Zestawienie(l, true);
@@ -563,7 +563,7 @@ void ListaZbrojenia(std::uint8_t miejsce) {
     DodajWierszListy(Stan().BuforListy, " " + L("Masa stali") + " : " + masy(l.Suma));
     DodajWierszListy(Stan().BuforListy, " " + L("Masa potrzebnej stali") + " : " + F(0, l.Suma[3]) + "kg");
     if (l.Suma[3] > 0 && l.V > 0) DodajWierszListy(Stan().BuforListy, " " + L("Masa stali w m^3 betonu") + " : " + F(0, l.Suma[3] / l.V) + " kg/m^3");
-    Zestawienie(l, typ != 8);
+    Zestawienie(l, typ != TypModeluZadania::Tarcza);
   }
   DodajWierszListy(Stan().BuforListy, " " + L("UWAGA - podane masy stali nie obejmują zakotwień prętów"));
   DodajWierszListy(Stan().BuforListy, " " + kRowne);

@@ -80,8 +80,8 @@ void WymiarujZelbet() {
   Wyniki& w = Stan();
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
   TMenuZelbetu& m = s.Menu;
-  const std::uint8_t typ = w.TypModelu();
-  if (typ < 8 || typ > 10) return;
+  const TypModeluZadania typ = w.TypModelu();
+  if (typ < TypModeluZadania::Tarcza || typ > TypModeluZadania::Powloka) return;
   const std::int32_t E = w.LiczbaPlaskich();
   // 1.
   w.Menu.MaxObw = w.Menu.MinObw = false;
@@ -93,9 +93,9 @@ void WymiarujZelbet() {
     CzytajOstatnieDaneZelb();
     s.NrMiejsca = 1;
     s.BiezaceMiejsca = {1};
-    if (typ == 8) DaneZbrojeniaTarczy();
-    if (typ == 9) DaneZbrojeniaPlyty();
-    if (typ == 10 && s.Okno.PokazMenuPowloki) s.Okno.PokazMenuPowloki();
+    if (typ == TypModeluZadania::Tarcza) DaneZbrojeniaTarczy();
+    if (typ == TypModeluZadania::Plyta) DaneZbrojeniaPlyty();
+    if (typ == TypModeluZadania::Powloka && s.Okno.PokazMenuPowloki) s.Okno.PokazMenuPowloki();
     return;
   }
   ZapiszNaglowekZadania();
@@ -115,10 +115,10 @@ void WymiarujZelbet() {
   // 6. The results of the model kind, read or computed; results out of
   // date are computed again.
   if (pierwsze) {
-    if (typ == 8) {
+    if (typ == TypModeluZadania::Tarcza) {
       const bool sa = w.Plik("ZBT", sizeof(TZbrojeniePlyty)).LiczbaRekordow() == E && CzytajWynikiElementow("ZBT");
       if (!sa || PrzeliczZbrojenie()) ZbrojTarcze();
-    } else if (typ == 9) {
+    } else if (typ == TypModeluZadania::Plyta) {
       const bool sa = CzytajWynikiElementow("ZBP");
       if (sa && std::any_of(s.ZbrojenieWPunktach.begin(), s.ZbrojenieWPunktach.end(),
                             [](const TZbrojeniePlyty& r) { return r.Miejsce == 0; }))
@@ -160,7 +160,7 @@ void WymiarujZelbet() {
     else w.Menu.ObliczenObw = true;
   }
   // 12, 13.
-  if (pierwsze && (typ == 10 || zestawy > 1)) ZaznaczElementyMiejsc();
+  if (pierwsze && (typ == TypModeluZadania::Powloka || zestawy > 1)) ZaznaczElementyMiejsc();
   ZmienWariant();
   // 16.
   if (pierwsze) {
@@ -259,15 +259,15 @@ bool DaneZbrojeniaPowloki() {
 void NoweMiejsceZbrojenia() {
   Wyniki& w = Stan();
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
-  const std::uint8_t typ = w.TypModelu();
-  if (typ == 10) {
+  const TypModeluZadania typ = w.TypModelu();
+  if (typ == TypModeluZadania::Powloka) {
     if (s.Okno.RozpocznijWybor) s.Okno.RozpocznijWybor(ZwMiejsce);
     return;
   }
   CzytajOstatnieDaneZelb();
   s.NrMiejsca = static_cast<std::int32_t>(LiczbaZestawow()) + 1;
   s.BiezaceMiejsca = {s.NrMiejsca};
-  if (typ == 8) {
+  if (typ == TypModeluZadania::Tarcza) {
     DaneZbrojeniaTarczy();
     return;
   }

@@ -13,8 +13,8 @@ void UstawFlagiWarstwZbrojenia() {
   Wyniki& w = Stan();
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
   if (s.ZbrojenieWPunktach.empty()) return;
-  const std::uint8_t typ = w.TypModelu();
-  const bool tarczowy = typ == 8 || (typ == 10 && s.Menu.StanTarczowy);
+  const TypModeluZadania typ = w.TypModelu();
+  const bool tarczowy = typ == TypModeluZadania::Tarcza || (typ == TypModeluZadania::Powloka && s.Menu.StanTarczowy);
   const int warstwy = tarczowy ? 2 : 4;
   s.WarstwaNiezbedna = {};
   s.WarstwaZadana = {};

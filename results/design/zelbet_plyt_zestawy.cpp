@@ -98,8 +98,8 @@ void CzytajPreferencjeZelb(const std::string& sciezka) {
   std::vector<std::string> linie;
   if (!CzytajPlikTekstowy(sciezka, linie)) return;
   CzytnikPreferencji p(std::move(linie));
-  const std::uint8_t typ = w.TypModelu();
-  const bool tarcza = typ == 8, plyta = typ == 9, powloka = typ == 10;
+  const TypModeluZadania typ = w.TypModelu();
+  const bool tarcza = typ == TypModeluZadania::Tarcza, plyta = typ == TypModeluZadania::Plyta, powloka = typ == TypModeluZadania::Powloka;
   const int k = tarcza ? 2 : 4;
   for (int i = 0; i < k && !p.Koniec(); ++i) z.Stal[i] = p.Bajt();
   for (int i = 0; i < k && !p.Koniec(); ++i) z.Srednica[i] = p.Liczba();

@@ -37,9 +37,9 @@ TFormDodajW::TFormDodajW() : Form("TFormDodajW") {
   // The components the model type has: no X for grillages, walls of
   // revolution and plates, no Y for grillages and plates, Z only in space
   // models, grillages and plates.
-  const std::uint8_t t = Stan().TypModelu();
-  const bool x = !(t == 5 || t == 7 || t == 9), y = !(t == 5 || t == 9);
-  const bool z = t == 2 || t == 5 || t == 6 || t == 9 || t == 10;
+  const TypModeluZadania t = Stan().TypModelu();
+  const bool x = !(t == TypModeluZadania::Ruszt || t == TypModeluZadania::OsiowaSymetria || t == TypModeluZadania::Plyta), y = !(t == TypModeluZadania::Ruszt || t == TypModeluZadania::Plyta);
+  const bool z = t == TypModeluZadania::Krata3D || t == TypModeluZadania::Ruszt || t == TypModeluZadania::Rama3D || t == TypModeluZadania::Plyta || t == TypModeluZadania::Powloka;
   EditX.SetVisible(x);
   LabelX.SetVisible(x);
   EditY.SetVisible(y);
@@ -57,8 +57,8 @@ TFormDodajW::TFormDodajW() : Form("TFormDodajW") {
 
 void TFormDodajW::FormActivate() {
   PokazOpisHasla(1, "Ugięcia/Dodaj wektor");
-  const std::uint8_t t = Stan().TypModelu();
-  if (t == 2 || t == 6) {
+  const TypModeluZadania t = Stan().TypModelu();
+  if (t == TypModeluZadania::Krata3D || t == TypModeluZadania::Rama3D) {
     EditX.SetEnabled(true);
     LabelX.SetEnabled(true);
   }

@@ -118,23 +118,23 @@ TProfilListy KierunkiWynikow(const Wyniki& w, RodzajListy rodzaj) {
   auto ustaw = [&p](std::initializer_list<int> k) {
     for (int i : k) p.Skladowe[i - 1] = true;
   };
-  const int t = w.TypModelu();
+  const TypModeluZadania t = w.TypModelu();
   switch (rodzaj) {
     case RodzajListy::Przemieszczenia:
       // A plane frame lies in XZ: its node moves along X and Z and turns
       // about Y; a beam lies along X and bends in XY.
-      if (t == 1 || t == 7 || t == 8) ustaw({1, 2});
-      else if (t == 2) ustaw({1, 2, 3});
-      else if (t == 3) ustaw({1, 2, 6});
-      else if (t == 4) ustaw({1, 3, 5});
-      else if (t == 5 || t == 9) ustaw({3, 4, 5});
-      else if (t == 6) ustaw({1, 2, 3, 4, 5, 6});
+      if (t == TypModeluZadania::KrataPlaska || t == TypModeluZadania::OsiowaSymetria || t == TypModeluZadania::Tarcza) ustaw({1, 2});
+      else if (t == TypModeluZadania::Krata3D) ustaw({1, 2, 3});
+      else if (t == TypModeluZadania::BelkaProsta) ustaw({1, 2, 6});
+      else if (t == TypModeluZadania::RamaPlaska) ustaw({1, 3, 5});
+      else if (t == TypModeluZadania::Ruszt || t == TypModeluZadania::Plyta) ustaw({3, 4, 5});
+      else if (t == TypModeluZadania::Rama3D) ustaw({1, 2, 3, 4, 5, 6});
       break;
     case RodzajListy::SilyPretow:
-      if (t == 1 || t == 2) ustaw({1});
-      else if (t == 3 || t == 4) ustaw({1, 2, 6});
-      else if (t == 5) ustaw({3, 4, 5});
-      else if (t == 6) ustaw({1, 2, 3, 4, 5, 6});
+      if (t == TypModeluZadania::KrataPlaska || t == TypModeluZadania::Krata3D) ustaw({1});
+      else if (t == TypModeluZadania::BelkaProsta || t == TypModeluZadania::RamaPlaska) ustaw({1, 2, 6});
+      else if (t == TypModeluZadania::Ruszt) ustaw({3, 4, 5});
+      else if (t == TypModeluZadania::Rama3D) ustaw({1, 2, 3, 4, 5, 6});
       break;
     case RodzajListy::Reakcje:
       for (int k = 0; k < 6; ++k) p.Skladowe[k] = w.PodparteKierunki[k] != 0;
@@ -197,14 +197,14 @@ void BudujListePrzemieszczen(const Wyniki& w, const TDaneListy& d, const TProfil
 
 void BudujListeSilPretow(const Wyniki& w, const TDaneListy& d, const TProfilListy& p, TLista& l) {
   l.Rodzaj = RodzajListy::SilyPretow;
-  const int t = w.TypModelu();
-  const bool przestrzenny = t == 6 || t == 10;
+  const TypModeluZadania t = w.TypModelu();
+  const bool przestrzenny = t == TypModeluZadania::Rama3D || t == TypModeluZadania::Powloka;
   const bool en = w.Menu.UkladOsiEN;
   // The shown set, and the stored component under each of its columns.
   std::vector<int> zbior;
   if (p.Pole12) {
-    if (t == 3 || t == 4) zbior = {1, 2, 6};
-    else if (t == 5) zbior = {3, 4, 5};
+    if (t == TypModeluZadania::BelkaProsta || t == TypModeluZadania::RamaPlaska) zbior = {1, 2, 6};
+    else if (t == TypModeluZadania::Ruszt) zbior = {3, 4, 5};
     else if (przestrzenny) zbior = {1, 2, 3, 4, 5, 6};
   } else {
     for (int c = 1; c <= 6; ++c)
@@ -215,7 +215,7 @@ void BudujListeSilPretow(const Wyniki& w, const TDaneListy& d, const TProfilList
   l.Naglowki.fill("");
   l.Naglowki[0] = "Nr";
   int k = 1;
-  const bool kratownica = t == 1 || t == 2;
+  const bool kratownica = t == TypModeluZadania::KrataPlaska || t == TypModeluZadania::Krata3D;
   const bool odleglosc = p.Pole13 != 0 && (kratownica || !d.Odleglosci.empty());
   if (odleglosc) l.Naglowki[k++] = " L[m]";
   if (kratownica) {

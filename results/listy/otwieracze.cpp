@@ -109,7 +109,7 @@ bool DaneListyPrzemieszczen(Wyniki& w, const TProfilListy& p, const std::vector<
 bool DaneListySilPretow(Wyniki& w, const TProfilListy& p, const std::vector<std::int32_t>& prety, TDaneListy& d) {
   d = {};
   d.DwieListy = w.BiezacyWariant == 0 && w.Menu.RazemObw;
-  const int t = w.TypModelu();
+  const TypModeluZadania t = w.TypModelu();
   // The places along each bar: both ends (a distance from the node when
   // the profile gives one), the intermediate points at the spacing or the
   // middle; a truss bar has one force, listed at its middle.
@@ -119,7 +119,7 @@ bool DaneListySilPretow(Wyniki& w, const TProfilListy& p, const std::vector<std:
     const double L = DlugoscPreta(pret);
     if (L <= 0) continue;
     std::vector<double> x;
-    if (t == 1 || t == 2) {
+    if (t == TypModeluZadania::KrataPlaska || t == TypModeluZadania::Krata3D) {
       x = {L / 2};
     } else {
       const double a = std::clamp(p.OdlegloscOdWezla > 0 ? p.OdlegloscOdWezla : 0.0, 0.0, L / 2);

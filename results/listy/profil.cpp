@@ -84,7 +84,7 @@ ui::CheckBox* TFormProfil::Pole(int pole) {
 }
 
 void TFormProfil::FormActivate() {
-  const int t = w_.TypModelu();
+  const TypModeluZadania t = w_.TypModelu();
   const bool sily = rodzaj_ == RodzajListy::SilyPretow;
   Profil = sily ? w_.Listy.ProfilSil : w_.Listy.ProfilUgiec;
   if (Sufler().PokazSuflera) PokazOpisHasla(1, sily ? "Siły wewnętrzne/Lista/Profil" : "Ugięcia/Lista/Profil");
@@ -95,33 +95,33 @@ void TFormProfil::FormActivate() {
   std::array<bool, 6> widoczne{true, true, true, true, true, true};
   if (sily) {
     SetCaption("Lista sił wewnętrznych");
-    const bool przestrzenny = t == 6 || t == 10;
+    const bool przestrzenny = t == TypModeluZadania::Rama3D || t == TypModeluZadania::Powloka;
     CheckBoxX.SetCaption("Siła N");
     CheckBoxY.SetCaption(przestrzenny ? "Siła Ty`" : "Siła T");
     CheckBoxZ.SetCaption(przestrzenny ? "Siła Tz`" : "Siła T");
     CheckBoxXx.SetCaption("Moment Ms");
     CheckBoxYy.SetCaption(przestrzenny ? "Moment My`" : "Moment Mg");
     CheckBoxZz.SetCaption(przestrzenny ? "Moment Mz`" : "Moment Mg");
-    if (t == 1 || t == 2) widoczne = {true, false, false, false, false, false};
-    else if (t == 3 || t == 4) widoczne = {true, true, false, false, false, true};
-    else if (t == 5) widoczne = {false, false, true, true, true, false};
+    if (t == TypModeluZadania::KrataPlaska || t == TypModeluZadania::Krata3D) widoczne = {true, false, false, false, false, false};
+    else if (t == TypModeluZadania::BelkaProsta || t == TypModeluZadania::RamaPlaska) widoczne = {true, true, false, false, false, true};
+    else if (t == TypModeluZadania::Ruszt) widoczne = {false, false, true, true, true, false};
     LabelW.SetCaption(Profil.OdlegloscOdWezla > w_.NaglowekZadania.LiczbaMinimalna ? "przywęzłowe" : "węzłowe");
     if (Profil.OdlegloscOdWezla >= 0) EditW.SetText(FormatujWartosc(0, 4, 2, Profil.OdlegloscOdWezla) + "m");
   } else {
     const bool statyka = w_.Menu.Statyka;
     SetCaption(statyka ? "Lista przemieszczeń" : "Lista wartości");
-    CheckBoxX.SetCaption(statyka ? (t == 7 ? "Ugięcia R" : "Ugięcia X") : "kier.X");
+    CheckBoxX.SetCaption(statyka ? (t == TypModeluZadania::OsiowaSymetria ? "Ugięcia R" : "Ugięcia X") : "kier.X");
     CheckBoxY.SetCaption(statyka ? "Ugięcia Y" : "kier.Y");
     CheckBoxZ.SetCaption(statyka ? "Ugięcia Z" : "kier.Z");
     CheckBoxXx.SetCaption("Kąty Xx");
     CheckBoxYy.SetCaption("Kąty Yy");
     CheckBoxZz.SetCaption("Kąty Zz");
-    if (t == 1) widoczne = {true, false, true, false, false, false};
-    else if (t == 2) widoczne = {true, true, true, false, false, false};
-    else if (t == 3) widoczne = {true, true, false, false, false, true};
-    else if (t == 4) widoczne = {true, false, true, false, true, false};
-    else if (t == 5 || t == 9) widoczne = {false, false, true, true, true, false};
-    else if (t == 7 || t == 8) widoczne = {true, true, false, false, false, false};
+    if (t == TypModeluZadania::KrataPlaska) widoczne = {true, false, true, false, false, false};
+    else if (t == TypModeluZadania::Krata3D) widoczne = {true, true, true, false, false, false};
+    else if (t == TypModeluZadania::BelkaProsta) widoczne = {true, true, false, false, false, true};
+    else if (t == TypModeluZadania::RamaPlaska) widoczne = {true, false, true, false, true, false};
+    else if (t == TypModeluZadania::Ruszt || t == TypModeluZadania::Plyta) widoczne = {false, false, true, true, true, false};
+    else if (t == TypModeluZadania::OsiowaSymetria || t == TypModeluZadania::Tarcza) widoczne = {true, true, false, false, false, false};
     if (!statyka) widoczne[3] = widoczne[4] = widoczne[5] = false;
     CheckBoxLokalne.SetCaption("W układzie globalnym");
     CheckBoxLokalne.SetVisible(!w_.UkladyWezlow.empty());
@@ -132,10 +132,10 @@ void TFormProfil::FormActivate() {
   }
   std::array<ui::CheckBox*, 6> boksy{&CheckBoxX, &CheckBoxY, &CheckBoxZ, &CheckBoxXx, &CheckBoxYy, &CheckBoxZz};
   for (int k = 0; k < 6; ++k) boksy[k]->SetVisible(widoczne[k]);
-  const bool posrednie = sily ? t > 2 : (t >= 3 && t <= 6) || (t == 10 && !w_.ElementyPretowe.empty());
+  const bool posrednie = sily ? t > TypModeluZadania::Krata3D : (t >= TypModeluZadania::BelkaProsta && t <= TypModeluZadania::Rama3D) || (t == TypModeluZadania::Powloka && !w_.ElementyPretowe.empty());
   CheckBoxP.SetVisible(posrednie);
   CheckBoxS.SetVisible(posrednie);
-  if (sily && t <= 2) {
+  if (sily && t <= TypModeluZadania::Krata3D) {
     GroupBox1.SetEnabled(false);
     CheckBoxS.SetChecked(true);
     LabelW.SetVisible(false);
@@ -144,7 +144,7 @@ void TFormProfil::FormActivate() {
   CheckBoxP.SetChecked(Profil.Pole9);
   EditP.SetVisible(CheckBoxP.Checked());
   UpDownP.SetVisible(CheckBoxP.Checked());
-  if (t > 2) CheckBoxS.SetChecked(Profil.Pole10);
+  if (t > TypModeluZadania::Krata3D) CheckBoxS.SetChecked(Profil.Pole10);
   CheckBoxOdc.SetChecked(Profil.Pole13 == 2);
   const double rozstaw = sily && Profil.Rozstaw > 0 ? Profil.Rozstaw : w_.OdlegloscRobocza;
   EditP.SetText(FormatujWartosc(0, 4, 4, rozstaw) + " m");

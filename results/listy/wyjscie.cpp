@@ -34,9 +34,9 @@ std::string Dwucyfrowo(int x) { return (x < 10 ? "0" : "") + std::to_string(x); 
 }  // namespace
 
 std::string LiniaModulu(const Wyniki& w) {
-  const int t = w.TypModelu();
-  const char* modul = t <= 6 ? "Varnel6 Pręty" : t == 7 ? "Varnel6 Osiowa symetria" : t == 8 ? "Varnel6 Tarcze"
-                      : t == 9 ? "Varnel6 Płyty" : "Varnel6 Obiekty 3D";
+  const TypModeluZadania t = w.TypModelu();
+  const char* modul = t <= TypModeluZadania::Rama3D ? "Varnel6 Pręty" : t == TypModeluZadania::OsiowaSymetria ? "Varnel6 Osiowa symetria" : t == TypModeluZadania::Tarcza ? "Varnel6 Tarcze"
+                      : t == TypModeluZadania::Plyta ? "Varnel6 Płyty" : "Varnel6 Obiekty 3D";
   return std::string(modul) + "  wersja 6.24";
 }
 

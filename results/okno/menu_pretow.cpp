@@ -83,10 +83,10 @@ void TFormWyniki::PodlaczMenuPretow() {
 // of the shown variant or the envelope; its menu at the mouse.
 void TFormWyniki::LabelNaprezeniaClick() {
   Wyniki& w = Stan();
-  const int t = w.TypModelu();
+  const TypModeluZadania t = w.TypModelu();
   PunktMenu = Mysz();
   // Plane elements have their own stress layer.
-  if (t < 1 || t > 6) return;
+  if (t < TypModeluZadania::KrataPlaska || t > TypModeluZadania::Rama3D) return;
   if (Sufler().PokazSuflera) PokazOpisHasla(1, "Naprężenia");
   const bool W = !w.Warstwa.NaprezeniaPretow;
   if (W) {
@@ -105,14 +105,14 @@ void TFormWyniki::LabelNaprezeniaClick() {
   KolorujPrzyciskiWynikow();
   SpeedButtonNaprezenia.GetFont().Color = ui::clPurple;
   const bool D = SpeedButtonMenu.Down();
-  const bool przestrzenny = t == 6;
-  const bool krata = t == 1 || t == 2;
+  const bool przestrzenny = t == TypModeluZadania::Rama3D;
+  const bool krata = t == TypModeluZadania::KrataPlaska || t == TypModeluZadania::Krata3D;
   // Trusses have normal stresses only; plane frames one shear, space frames two.
   for (ui::MenuItem* m : {&NormalneBm, &TnaceB, &TnaceBy, &TnaceBz, &SkrecanieB}) m->SetVisible(!krata);
   TnaceB.SetVisible(!krata && !przestrzenny);
   TnaceBy.SetVisible(przestrzenny);
   TnaceBz.SetVisible(przestrzenny);
-  SkrecanieB.SetVisible(t == 5 || przestrzenny);
+  SkrecanieB.SetVisible(t == TypModeluZadania::Ruszt || przestrzenny);
   UgietySB.SetVisible(KolorySB.Checked() && D && w.BiezacyWariant > 0);
   UgietySB.SetChecked(w.Warstwa.ModelUgiety);
   OpiszWariant();

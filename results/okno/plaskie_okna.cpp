@@ -389,10 +389,10 @@ void PowierzchnieOkna::SpeedButtonMomentyClick() {
 void PowierzchnieOkna::SpeedButtonTnaceClick() {
   Wyniki& w = Stan();
   Okno.PunktMenu = ui::Mouse().CursorPos();
-  const int t = w.TypModelu();
-  if (t == 8 || w.NaglowekZadania.TylkoTarcza != 0)
+  const TypModeluZadania t = w.TypModelu();
+  if (t == TypModeluZadania::Tarcza || w.NaglowekZadania.TylkoTarcza != 0)
     WlaczWarstwe(WarstwaRysunku::SilyTarczowe);
-  else if (t == 9)
+  else if (t == TypModeluZadania::Plyta)
     WlaczWarstwe(WarstwaRysunku::SilyPoprzeczne);
   else
     PopupMenuTT.Popup(Okno.PunktMenu.X, Okno.PunktMenu.Y);
@@ -401,10 +401,10 @@ void PowierzchnieOkna::SpeedButtonTnaceClick() {
 void PowierzchnieOkna::LabelNaprezeniaClick() {
   Wyniki& w = Stan();
   Okno.PunktMenu = ui::Mouse().CursorPos();
-  const int t = w.TypModelu();
+  const TypModeluZadania t = w.TypModelu();
   // One stress button: the bars of models 1 to 6 (and a model without plane
   // elements) have the window's own layer, plane elements this one.
-  if (t < 7 || w.ElementyPlaskie.empty()) {
+  if (t < TypModeluZadania::OsiowaSymetria || w.ElementyPlaskie.empty()) {
     Okno.LabelNaprezeniaClick();
     return;
   }

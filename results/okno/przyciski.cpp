@@ -36,13 +36,13 @@ void TFormWyniki::UstawDostepPrzyciskow(bool wlacz) {
 
 void TFormWyniki::PokazMenuWyboru(bool pokaz) {
   const bool pelny = SpeedButtonMenu.Down();
-  const int typ = Stan().TypModelu();
+  const TypModeluZadania typ = Stan().TypModelu();
   for (ui::MenuItem* m : {&UsunStareOdc, &OknoWybor, &OdcinekWybor, &OdchylkaWybor, &ZakonczWybor})
     m->SetVisible(pokaz);
-  LukWybor.SetVisible(pokaz && typ != 3);
-  LamanaWybor.SetVisible(pokaz && pelny && typ != 3);
-  WielokatWybor.SetVisible(pokaz && pelny && typ != 3 && Stan().NaglowekZadania.RzutPlaski != 0);
-  PlaszczWybor.SetVisible(pokaz && pelny && (typ == 2 || typ == 6 || typ == 10));
+  LukWybor.SetVisible(pokaz && typ != TypModeluZadania::BelkaProsta);
+  LamanaWybor.SetVisible(pokaz && pelny && typ != TypModeluZadania::BelkaProsta);
+  WielokatWybor.SetVisible(pokaz && pelny && typ != TypModeluZadania::BelkaProsta && Stan().NaglowekZadania.RzutPlaski != 0);
+  PlaszczWybor.SetVisible(pokaz && pelny && (typ == TypModeluZadania::Krata3D || typ == TypModeluZadania::Rama3D || typ == TypModeluZadania::Powloka));
 }
 
 void TFormWyniki::PokazPanelMenu(bool pokaz) {

@@ -134,8 +134,8 @@ void TFormWyniki::WybierzWariantDodany(ui::MenuItem* pozycja) {
   const int B = w.LiczbaBazowych(), A = w.LiczbaDodanych();
   const int k = NumerZPodpisu(pozycja->Caption());
   w.DefiniowanyWariant = B + k;
-  const int typ = w.TypModelu();
-  if (k > A && (typ == 8 || typ == 9 || (typ == 10 && !w.ElementyPlaskie.empty())) && MaterialRys(w) &&
+  const TypModeluZadania typ = w.TypModelu();
+  if (k > A && (typ == TypModeluZadania::Tarcza || typ == TypModeluZadania::Plyta || (typ == TypModeluZadania::Powloka && !w.ElementyPlaskie.empty())) && MaterialRys(w) &&
       !Komunikat("PYTANIE", "Wariant do rys definiuj w menu Wymiar", "Kontynuować?", "Tak", "Nie"))
     return;
   DefiniujWariantDodany();

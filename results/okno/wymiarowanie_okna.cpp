@@ -359,14 +359,14 @@ void TFormWyniki::WymiarujWybrane() {
       return;
     }
   }
-  const std::uint8_t typ = w.TypModelu();
-  if (typ == 10 && saPrety && saPlaskie) {
+  const TypModeluZadania typ = w.TypModelu();
+  if (typ == TypModeluZadania::Powloka && saPrety && saPlaskie) {
     const bool pretyWybrane = Komunikat("UWAGA", "Wybierz powłoki lub pręty", "", "Pręty", "Powłoki");
     saPrety = pretyWybrane;
     saPlaskie = !pretyWybrane;
     w.Plaskie.Menu.TylkoBelki = saPrety;
     w.Plaskie.Menu.TylkoPlaskie = saPlaskie;
-  } else if (typ == 10) {
+  } else if (typ == TypModeluZadania::Powloka) {
     w.Plaskie.Menu.TylkoBelki = saPrety;
     w.Plaskie.Menu.TylkoPlaskie = saPlaskie;
   }
@@ -394,11 +394,11 @@ void TFormWyniki::WymiarujWybrane() {
     Komunikat("UWAGA", "Tego materiału nie wymiaruje");
     return;
   }
-  if ((typ == 8 || typ == 9) && !BetonZbrojony(rodzaj)) {
+  if ((typ == TypModeluZadania::Tarcza || typ == TypModeluZadania::Plyta) && !BetonZbrojony(rodzaj)) {
     Komunikat("UWAGA", "Wymiaruje tylko beton");
     return;
   }
-  if (typ == 10 && saPlaskie && !saPrety && rodzaj != RodzajStal && !BetonZbrojony(rodzaj)) {
+  if (typ == TypModeluZadania::Powloka && saPlaskie && !saPrety && rodzaj != RodzajStal && !BetonZbrojony(rodzaj)) {
     Komunikat("UWAGA", "W powłokach", "wymiaruje tylko stal lub beton");
     return;
   }

@@ -92,9 +92,9 @@ ZelbetOkna::ZelbetOkna(TFormWyniki& okno) : Okno(okno), Menu(okno, "PopupMenuZel
   o.PokazMenuZelbetu = [this] { PokazMenuZelbetu(); };
   Okno.SpeedButtonZelbet.OnClick = [this](ui::Component*) {
     Okno.PunktMenu = ui::Mouse().CursorPos();
-    const int t = Stan().TypModelu();
+    const TypModeluZadania t = Stan().TypModelu();
     // The RC design of plane elements: plates and walls.
-    if (t == 8 || t == 9) WymiarujZelbet();
+    if (t == TypModeluZadania::Tarcza || t == TypModeluZadania::Plyta) WymiarujZelbet();
   };
 }
 

@@ -39,8 +39,8 @@ std::string LiniaPliku(const Wyniki& w, const char* rozszerzenie, int n) {
 // The component the envelope of the shown layer follows.
 std::string WiodacaObwiedni(const Wyniki& w) {
   const TNaglowekZadania& h = w.NaglowekZadania;
-  const int typ = w.TypModelu();
-  const bool przestrzenny = typ == 6 || typ == 10;
+  const TypModeluZadania typ = w.TypModelu();
+  const bool przestrzenny = typ == TypModeluZadania::Rama3D || typ == TypModeluZadania::Powloka;
   if (w.Warstwa.Ugiecia) {
     switch (BajtNaglowka(h, OgWiodacaPrzemieszczen)) {
       case 1: return " wg fX";
@@ -62,9 +62,9 @@ std::string WiodacaObwiedni(const Wyniki& w) {
   }
   if (w.Warstwa.MomentyPlyt) {
     switch (BajtNaglowka(h, OgWiodacaMomentow)) {
-      case 1: return typ == 10 ? " wg mx`" : " wg mX";
-      case 2: return typ == 10 ? " wg my`" : " wg mY";
-      case 3: return typ == 10 ? " wg ms" : " wg mS";
+      case 1: return typ == TypModeluZadania::Powloka ? " wg mx`" : " wg mX";
+      case 2: return typ == TypModeluZadania::Powloka ? " wg my`" : " wg mY";
+      case 3: return typ == TypModeluZadania::Powloka ? " wg ms" : " wg mS";
       case 4: return " wg nx`";
       case 5: return " wg ny`";
       case 6: return " wg nx`y`";
@@ -73,10 +73,10 @@ std::string WiodacaObwiedni(const Wyniki& w) {
   }
   if (w.Warstwa.NaprezeniaPowierzchni) {
     switch (BajtNaglowka(h, OgWiodacaNaprezen)) {
-      case 1: return typ == 7 ? " wg SigR" : typ == 10 ? " wg Sigx`" : " wg SigX";
-      case 2: return typ == 7 ? " wg SigY" : typ == 10 ? " wg Sigy`" : " wg SigY";
-      case 3: return typ == 7 ? " wg SigO" : " wg SigZ";
-      case 4: return typ == 7 ? " wg TayRY" : typ == 10 ? " wg Taux`y`" : " wg TauXY";
+      case 1: return typ == TypModeluZadania::OsiowaSymetria ? " wg SigR" : typ == TypModeluZadania::Powloka ? " wg Sigx`" : " wg SigX";
+      case 2: return typ == TypModeluZadania::OsiowaSymetria ? " wg SigY" : typ == TypModeluZadania::Powloka ? " wg Sigy`" : " wg SigY";
+      case 3: return typ == TypModeluZadania::OsiowaSymetria ? " wg SigO" : " wg SigZ";
+      case 4: return typ == TypModeluZadania::OsiowaSymetria ? " wg TayRY" : typ == TypModeluZadania::Powloka ? " wg Taux`y`" : " wg TauXY";
       default: return "";
     }
   }

@@ -75,8 +75,8 @@ void RysujRzedna(Wyniki& w, ui::Canvas& c, std::int32_t pret, const std::array<d
   const double R = s.SkalaOdniesienia;
   const double L = R > 0 ? static_cast<double>(Zaokraglij(-v / R * B * K)) : 0.0;
   // Plane models draw along y', spatial ones along z' for Tz and My.
-  const int t = w.TypModelu();
-  const bool plaski = t <= 4 || t == 8;
+  const TypModeluZadania t = w.TypModelu();
+  const bool plaski = t <= TypModeluZadania::RamaPlaska || t == TypModeluZadania::Tarcza;
   const int os = !plaski && (skladowa == 3 || skladowa == 5) ? 2 : 1;
   const double ax = osie[3 * os], ay = osie[3 * os + 1];
   if (std::fabs(ax) < 1e-6 && std::fabs(ay) < 1e-6) {
@@ -164,8 +164,8 @@ void RysujOsiePretaWybranego(Wyniki& w, ui::Canvas& c, std::int32_t pret) {
   UstawPioro(w, c, 1, n, ui::psSolid, 8, n, 0, Kolor(w, KolorTla), ui::bsSolid);
   int x = m.X, y = m.Y;
   RysujStrzalkeOsi(w, c, x, y, L, o[3], o[4], 1, en ? "z" : "y", false, false, false);
-  const int t = w.TypModelu();
-  if (t != 6 && t != 10 && !w.Warstwa.Wyboczenie) return;
+  const TypModeluZadania t = w.TypModelu();
+  if (t != TypModeluZadania::Rama3D && t != TypModeluZadania::Powloka && !w.Warstwa.Wyboczenie) return;
   std::string litera = en ? "y" : "z";
   if (!w.WarstwyPretow.LancuchPokazany) {
     const ui::Color f = Kolor(w, KolorFioletowy);

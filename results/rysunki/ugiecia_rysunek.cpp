@@ -252,16 +252,16 @@ void RysujMasySkupione(Wyniki& w, ui::Canvas& c, int, int) {
 
 void OpisWidokuUgiec(Wyniki& w, ui::Canvas& c) {
   const TStanRysunku& r = w.Rysunek;
-  const int t = w.TypModelu();
-  std::string tekst = !w.Menu.Statyka ? "Składowe: " : (t == 5 || t == 9) ? "Ugięcia: " : "Przemieszczenia: ";
+  const TypModeluZadania t = w.TypModelu();
+  std::string tekst = !w.Menu.Statyka ? "Składowe: " : (t == TypModeluZadania::Ruszt || t == TypModeluZadania::Plyta) ? "Ugięcia: " : "Przemieszczenia: ";
   const auto& on = w.PrzelacznikiPrzemieszczen;
-  if (t == 2 || t == 6) {
+  if (t == TypModeluZadania::Krata3D || t == TypModeluZadania::Rama3D) {
     for (int k = 0; k < 3; ++k)
       if (on[k]) tekst += "XYZ"[k];
-  } else if (t == 5 || t == 9) {
+  } else if (t == TypModeluZadania::Ruszt || t == TypModeluZadania::Plyta) {
     tekst += "Z";
-  } else if (t == 1 || t == 3 || t == 4 || t == 7 || t == 8) {
-    if (on[0]) tekst += t == 7 ? "R" : "X";
+  } else if (t == TypModeluZadania::KrataPlaska || t == TypModeluZadania::BelkaProsta || t == TypModeluZadania::RamaPlaska || t == TypModeluZadania::OsiowaSymetria || t == TypModeluZadania::Tarcza) {
+    if (on[0]) tekst += t == TypModeluZadania::OsiowaSymetria ? "R" : "X";
     if (on[1]) tekst += "Y";
   }
   if (w.Menu.Statyka && MaMaterialyIPrzekroje(w) && w.WarstwyPretow.Pokaz.WidokUgiec)
