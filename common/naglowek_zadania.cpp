@@ -31,7 +31,7 @@ std::int64_t NajwiekszyNumer(std::int32_t liczbaModelu, std::int32_t liczbaDodan
 
 double DlugoscMinimalnaZadania(const TNaglowekZadania& naglowek) {
   double d = naglowek.DlugoscMinimalna;
-  if (d == 0) d = naglowek.TypModelu <= 6 ? 0.1 : 0.01;
+  if (d == 0) d = naglowek.TypModelu <= TypModeluZadania::Rama3D ? 0.1 : 0.01;
   return std::max(d, static_cast<double>(naglowek.Odchylka));
 }
 

@@ -250,7 +250,7 @@ std::string BrakujaceObliczenia(Solver& s, const EtapyPrzebiegu& e) {
     // read by the step).
     StanPrzebiegu cechy;
     CechyNieliniowe(s, cechy);
-    if (h.TypModelu != 9 || h.LiczbaPretowSolvera > 0 || cechy.PodporyNieliniowe != 0 || cechy.PodlozeNieliniowe)
+    if (TypModelu(h) != TypModeluZadania::Plyta || h.LiczbaPretowSolvera > 0 || cechy.PodporyNieliniowe != 0 || cechy.PodlozeNieliniowe)
       return NaglowekOkna(h);
   }
   if (!dynamika && h.RodzajObliczen == 3) {
