@@ -77,6 +77,15 @@ struct ElementyPrzebiegu {
   std::int64_t RekordySilWez = -1;
 };
 
+// One pretension force of the non-linear run: the bar (model number), its
+// solver end nodes, the case of its record and the case whose loads it went
+// to, and the nodal force of the second node (the first node takes it with
+// the other sign).
+struct WpisNaciagu {
+  std::int32_t pret, wezel1, wezel2, schemat, przypadek;
+  double sila[3];
+};
+
 struct Solver {
   // The task (folder, name, bound files) and its header in memory.
   Zadanie zadanie;
@@ -112,6 +121,9 @@ struct Solver {
   // plate stage uses them there in place of the material's thermal
   // parameters. A missing entry reads as (0, 0).
   std::vector<std::array<double, 2>> KrzywiznySkurczu;
+  // The pretension forces of a non-linear run (kind 3), built with the load
+  // vectors: a bar that the iteration switches off gives them back.
+  std::vector<WpisNaciagu> ListaSilPretow;
 
   double WspolczynnikSztywnosci(std::int64_t element) const {
     return element >= 1 && element <= static_cast<std::int64_t>(WspolczynnikSztywnosciPlaskich.size())

@@ -173,6 +173,27 @@ class TestDrogi : public edytor::test::TestObliczen {
     EXPECT_EQ(start[0], wyniki);
     EXPECT_EQ(fs::path(start[1]), folder_);
   }
+  // A run of an iterating kind: it waits for "Wyniki", leaves no temp files
+  // and writes one ".ITE" line per case, each within the required accuracy.
+  void LiczIteracyjnie(double dokladnosc, int liczbaSchematow = 1) {
+    ASSERT_NO_FATAL_FAILURE(Oblicz());
+    const auto k = Kalder6();
+    ASSERT_EQ(k.kod, 0) << k.bledy;
+    EXPECT_EQ(PlikiTymczasowe(), std::vector<std::string>{});
+    std::ifstream f(folder_ / "Test.ITE");
+    for (int v = 1; v <= liczbaSchematow; ++v) {
+      std::string linia;
+      ASSERT_TRUE(std::getline(f, linia)) << "przypadek " << v;
+      std::istringstream l(linia);
+      int przebieg = 0, iteracje = 0;
+      double ostatnia = -1;
+      l >> przebieg >> iteracje >> ostatnia;
+      EXPECT_EQ(przebieg, v);
+      EXPECT_GE(iteracje, 2);
+      EXPECT_GE(ostatnia, 0.0);
+      EXPECT_LE(ostatnia, dokladnosc);
+    }
+  }
   std::vector<std::string> Start(const std::string& program) const {
     std::vector<std::string> linie;
     std::ifstream f(folder_ / (program + ".start"));

@@ -54,10 +54,7 @@ TEST_F(DrugiRzad, WspornikSciskanyMomentUtwierdzenia) {
   const std::vector<double> P{0.3 * Pcr, 0.6 * Pcr};
   Slup(10, L, P, H);
   Opcje(30, "0,001");
-  ASSERT_NO_FATAL_FAILURE(Oblicz());
-  const auto k = Kalder6();
-  ASSERT_EQ(k.kod, 0) << k.bledy;
-  EXPECT_EQ(PlikiTymczasowe(), std::vector<std::string>{});
+  ASSERT_NO_FATAL_FAILURE(LiczIteracyjnie(0.001, 2));
   const Wyniki w = Wczytaj(2);
   for (int c = 1; c <= 2; ++c) {
     SCOPED_TRACE(c);
@@ -68,18 +65,6 @@ TEST_F(DrugiRzad, WspornikSciskanyMomentUtwierdzenia) {
     // The foot carries P and H.
     EXPECT_TRUE(Blisko(w.R(1, 2, c), P[c - 1], 1e-4));
     EXPECT_TRUE(Blisko(w.R(1, 0, c), -H, 1e-4));
-  }
-  const auto ite = ITE();
-  ASSERT_EQ(ite.size(), 2u);
-  for (int c = 1; c <= 2; ++c) {
-    std::istringstream l(ite[c - 1]);
-    int przebieg = 0, iteracje = 0;
-    double dokladnosc = -1;
-    l >> przebieg >> iteracje >> dokladnosc;
-    EXPECT_EQ(przebieg, c);
-    EXPECT_GE(iteracje, 2);
-    EXPECT_GE(dokladnosc, 0.0);
-    EXPECT_LE(dokladnosc, 0.001);
   }
 }
 
@@ -121,7 +106,8 @@ namespace {
 
 // What the iterations of this build do not follow stops the run before
 // anything is written, with no result that could look complete: second
-// order with a one-sided support (kind 7), non-linear statics with a cable.
+// order with a one-sided support (kind 7), the selection of initial cable
+// tensions.
 TEST_F(DrugiRzad, NieobslugiwaneElementyNiedostepne) {
   struct Przypadek {
     const char* nazwa;
@@ -130,7 +116,7 @@ TEST_F(DrugiRzad, NieobslugiwaneElementyNiedostepne) {
     const char* linia2;
   } przypadki[] = {
       {"II rzad, podpora jednostronna", 2, false, "Rozwiązanie wg teorii II-go rzędu"},
-      {"nieliniowa, ciegno", 3, true, "Statyka nieliniowa"},
+      {"dobor naciagow", 4, true, "Dobór pierwotnych naciągów"},
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.nazwa);

@@ -22,22 +22,6 @@ class StatykaNieliniowa : public TestDrogi {
     for (int i = 1; i <= n; ++i) prety.push_back(Pret(i, i + 1));
     Zapisz(3, wezly, prety, {}, podpory);
   }
-  // A run of an iterating kind: it waits for "Wyniki", leaves no temp files
-  // and writes one ".ITE" line per case, within the required accuracy.
-  void LiczIteracyjnie(double dokladnosc) {
-    ASSERT_NO_FATAL_FAILURE(Oblicz());
-    const auto k = Kalder6();
-    ASSERT_EQ(k.kod, 0) << k.bledy;
-    EXPECT_EQ(PlikiTymczasowe(), std::vector<std::string>{});
-    std::ifstream f(folder_ / "Test.ITE");
-    int przebieg = 0, iteracje = 0;
-    double ostatnia = -1;
-    f >> przebieg >> iteracje >> ostatnia;
-    EXPECT_EQ(przebieg, 1);
-    EXPECT_GE(iteracje, 2);
-    EXPECT_GE(ostatnia, 0.0);
-    EXPECT_LE(ostatnia, dokladnosc);
-  }
 };
 
 // Two spans of L = 3 m (EI = 6000 kNm2), q = 10 kN/m down and F = 45 kN up

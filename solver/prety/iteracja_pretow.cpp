@@ -8,6 +8,7 @@
 #include "common/rekordy_podpor.h"
 #include "common/rekordy_wynikow.h"
 #include "solver/macierz_pasmowa.h"
+#include "solver/prety/dane_pretow.h"
 #include "solver/pliki_tymczasowe.h"
 #include "solver/plik_roboczy.h"
 #include "solver/procedury_numeryczne.h"
@@ -27,10 +28,51 @@ bool CzytajPrzemieszczeniaIteracji(Solver& s, std::vector<long double>& u) {
   return true;
 }
 
-bool SilyOsioweIteracji(Solver& s, int przebieg) {
+namespace {
+
+// The axial force (tension positive) of every solver bar in case
+// `przebieg`: the load part of the first-end force in ".SWB" plus the axial
+// row of the bar's work record times the displacements `u`. False on a file
+// error (reported).
+bool SilyOsiowePretow(Solver& s, int przebieg, const std::vector<long double>& u, std::vector<double>& P) {
   const TNaglowekZadania& h = s.Naglowek();
   const int prety = std::max(0, h.LiczbaPretowSolvera);
   const int NEQ = std::max(0, h.LiczbaRownan);
+  P.assign(static_cast<std::size_t>(prety), 0.0);
+  if (prety == 0) return true;
+  auto U = [&](std::int32_t e) { return e >= 1 && e <= NEQ && e <= static_cast<std::int32_t>(u.size()) ? u[e - 1] : 0.0L; };
+  std::vector<TWynikowaPreta> bsw(static_cast<std::size_t>(prety));
+  PlikRoboczy plik;
+  if (!plik.Otworz(s.PlikTymczasowy("MacBSW.$$$"), tymczasowe::MacBSW) || !plik.Czytaj(0, bsw.data(), prety)) {
+    s.Okno().Komunikat("BŁĄD", "Błąd odczytu pliku", "MacBSW.$$$", "OK", "");
+    return false;
+  }
+  // The part of the first-end force that the loads on the bar give.
+  PlikZadania swb(s.Plik("SWB"), sizeof(TWynikPreta));
+  std::vector<TWynikPreta> blok(static_cast<std::size_t>(prety), TWynikPreta{});
+  if (swb.CzytajZakres(static_cast<std::int64_t>(przebieg - 1) * prety, prety, blok.data()) != StanPliku::Ok)
+    std::fill(blok.begin(), blok.end(), TWynikPreta{});
+  const bool kratownica = TypModelu(h) == TypModeluZadania::KrataPlaska || TypModelu(h) == TypModeluZadania::Krata3D;
+  for (int b = 0; b < prety; ++b) {
+    const TWynikowaPreta& m = bsw[b];
+    long double A = blok[b].SilyPoczatek[0];
+    if (kratownica) {
+      long double suma = 0;
+      for (int c = 0; c < 6; ++c) suma += m.A[0][c].Wartosc() * U(m.Rownania[c]);
+      A -= suma;
+    } else {
+      for (int c = 0; c < 12; ++c) A += m.A[0][c].Wartosc() * U(m.Rownania[c]);
+    }
+    P[b] = static_cast<double>(-A);
+  }
+  return true;
+}
+
+}  // namespace
+
+bool SilyOsioweIteracji(Solver& s, int przebieg) {
+  const TNaglowekZadania& h = s.Naglowek();
+  const int prety = std::max(0, h.LiczbaPretowSolvera);
   std::vector<TKorektaSztywnosci> korekty(static_cast<std::size_t>(prety), TKorektaSztywnosci{});
   auto Blad = [&](const std::string& plik) {
     s.Okno().Komunikat("BŁĄD", "Błąd odczytu pliku", plik, "OK", "");
@@ -38,30 +80,9 @@ bool SilyOsioweIteracji(Solver& s, int przebieg) {
   };
   if (prety > 0) {
     std::vector<long double> u;
-    if (!CzytajPrzemieszczeniaIteracji(s, u)) return false;
-    auto U = [&](std::int32_t e) { return e >= 1 && e <= NEQ ? u[e - 1] : 0.0L; };
-    std::vector<TWynikowaPreta> bsw(static_cast<std::size_t>(prety));
-    PlikRoboczy plik;
-    if (!plik.Otworz(s.PlikTymczasowy("MacBSW.$$$"), tymczasowe::MacBSW) || !plik.Czytaj(0, bsw.data(), prety))
-      return Blad("MacBSW.$$$");
-    // The part of the first-end force that the loads on the bar give.
-    PlikZadania swb(s.Plik("SWB"), sizeof(TWynikPreta));
-    std::vector<TWynikPreta> blok(static_cast<std::size_t>(prety), TWynikPreta{});
-    if (swb.CzytajZakres(static_cast<std::int64_t>(przebieg - 1) * prety, prety, blok.data()) != StanPliku::Ok)
-      std::fill(blok.begin(), blok.end(), TWynikPreta{});
-    const bool kratownica = TypModelu(h) == TypModeluZadania::KrataPlaska || TypModelu(h) == TypModeluZadania::Krata3D;
-    for (int b = 0; b < prety; ++b) {
-      const TWynikowaPreta& m = bsw[b];
-      long double A = blok[b].SilyPoczatek[0];
-      if (kratownica) {
-        long double suma = 0;
-        for (int c = 0; c < 6; ++c) suma += m.A[0][c].Wartosc() * U(m.Rownania[c]);
-        A -= suma;
-      } else {
-        for (int c = 0; c < 12; ++c) A += m.A[0][c].Wartosc() * U(m.Rownania[c]);
-      }
-      korekty[b].Sily[0] = static_cast<double>(-A);
-    }
+    std::vector<double> P;
+    if (!CzytajPrzemieszczeniaIteracji(s, u) || !SilyOsiowePretow(s, przebieg, u, P)) return false;
+    for (int b = 0; b < prety; ++b) korekty[b].Sily[0] = P[b];
   }
   PlikRoboczy korekta;
   if (!korekta.Utworz(s.PlikTymczasowy("Korekta.$$$"), tymczasowe::Korekta)) return Blad("Korekta.$$$");
@@ -81,7 +102,7 @@ constexpr long double kPi = 3.14159265358979323846L;
 
 }  // namespace
 
-bool KorektyNieliniowe(Solver& s, int przebieg, int podporyNieliniowe, bool podlozeNieliniowe,
+bool KorektyNieliniowe(Solver& s, int przebieg, bool pretyNieliniowe, int podporyNieliniowe, bool podlozeNieliniowe,
                        std::int64_t rekordyObciazen) {
   const TNaglowekZadania& h = s.Naglowek();
   const int prety = std::max(0, h.LiczbaPretowSolvera);
@@ -123,6 +144,45 @@ bool KorektyNieliniowe(Solver& s, int przebieg, int podporyNieliniowe, bool podl
       if (ile > 0 && !f.Czytaj(0, kor.data(), ile)) return Blad("Korekta.$$$");
     }
   }
+  // Cables: a bar of kind 3 leaves the next aggregation while its tension
+  // is beyond its force T (T = 0: while it is compressed at all), a bar of
+  // kind 2 while its compression is beyond the Euler force. Both are judged
+  // anew in every iteration and come back when their force does.
+  PretyPrzebiegu bes;
+  if (pretyNieliniowe && prety > 0) {
+    std::vector<double> P;
+    TabliceMaterialow t;
+    if (!SilyOsiowePretow(s, przebieg, u, P)) return false;
+    if (!bes.Czytaj(s)) return Blad(s.zadanie.Nazwa + ".BES");
+    t.CzytajMaterialy(s);
+    t.CzytajPrzekroje(s);
+    const auto& xyz = s.wezly.Wspolrzedne;
+    for (int b = 0; b < prety && b < static_cast<int>(bes.bes.size()); ++b) {
+      const TPret& d = bes.bes[b].Dane;
+      if (d.RodzajPreta != 2 && d.RodzajPreta != 3) continue;
+      long double T = d.DlugoscKonstrukcyjna;
+      if (d.RodzajPreta == 2) {
+        long double L2 = 0;
+        if (d.Wezel1 >= 1 && d.Wezel2 >= 1 && d.Wezel1 <= static_cast<std::int32_t>(xyz.size()) &&
+            d.Wezel2 <= static_cast<std::int32_t>(xyz.size()))
+          for (int c = 0; c < 3; ++c) {
+            const long double r = xyz[d.Wezel2 - 1][c] - xyz[d.Wezel1 - 1][c];
+            L2 += r * r;
+          }
+        long double J = 0;
+        if (t.IstniejePrzekroj(d.Przekroj)) {
+          const TPrzekroj& q = t.przekroje[d.Przekroj - 1];
+          J = q.Jy < q.Jz ? q.Jy : q.Jz;
+        }
+        // E in kPa, J in cm4.
+        T = L2 > 0 ? -kPi * kPi * t.E(d.Material) * J * 1e-8L / L2 : 0.0L;
+      }
+      TKorektaSztywnosci& k = kor[static_cast<std::size_t>(b)];
+      k.Flagi[0] = (T > 0 && P[b] > T) || (T <= 0 && P[b] < T) ? 1 : 0;
+      k.Sily[0] = 0;
+    }
+  }
+
   std::vector<TSilaWezlowa> dopisane;
   auto Dopisz = [&](const std::int32_t rownania[], const long double sily[], int ile) {
     TSilaWezlowa r{};
@@ -306,14 +366,35 @@ bool KorektyNieliniowe(Solver& s, int przebieg, int podporyNieliniowe, bool podl
       return Blad("Korekta.$$$");
   }
   // The loads of the cases, then the constant forces of this iteration.
+  // With pretension in the run the loads start again from their copy made
+  // before the first iteration, and a bar switched off now gives back its
+  // pretension forces at its two nodes.
   {
     std::vector<TSilaWezlowa> sily;
     PlikRoboczy f;
-    if (f.Otworz(s.PlikTymczasowy("SilWez.$$$"), tymczasowe::SilWez)) {
+    const bool naciagi = !s.ListaSilPretow.empty();
+    const char* zrodlo = naciagi ? "SilWe0.$$$" : "SilWez.$$$";
+    if (f.Otworz(s.PlikTymczasowy(zrodlo), naciagi ? tymczasowe::SilWe0 : tymczasowe::SilWez)) {
       sily.resize(static_cast<std::size_t>(std::min(rekordyObciazen, f.LiczbaRekordow())));
-      if (!sily.empty() && !f.Czytaj(0, sily.data(), sily.size())) return Blad("SilWez.$$$");
+      if (!sily.empty() && !f.Czytaj(0, sily.data(), sily.size())) return Blad(zrodlo);
+    } else if (naciagi) {
+      return Blad(zrodlo);
     }
     f.Zamknij();
+    if (naciagi && bes.bes.empty() && !bes.Czytaj(s)) return Blad(s.zadanie.Nazwa + ".BES");
+    for (const WpisNaciagu& n : s.ListaSilPretow) {
+      const std::int32_t i = naciagi ? bes.Indeks(n.pret) : 0;
+      if (n.przypadek != przebieg || i < 1 || i > prety || kor[static_cast<std::size_t>(i - 1)].Flagi[0] != 1) continue;
+      auto Dodaj = [&](std::int32_t wezel, long double znak) {
+        for (auto& r : sily)
+          if (r.Schemat == przebieg && r.Wezel == wezel) {
+            for (int c = 0; c < 3; ++c) r.Sily[c].Ustaw(r.Sily[c].Wartosc() + znak * n.sila[c]);
+            return;
+          }
+      };
+      Dodaj(n.wezel1, 1);
+      Dodaj(n.wezel2, -1);
+    }
     sily.insert(sily.end(), dopisane.begin(), dopisane.end());
     if (!f.Utworz(s.PlikTymczasowy("SilWez.$$$"), tymczasowe::SilWez) ||
         (!sily.empty() && !f.Dopisz(sily.data(), sily.size())))

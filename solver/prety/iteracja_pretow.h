@@ -22,7 +22,9 @@ bool SilyOsioweIteracji(Solver& s, int przebieg);
 namespace qd6::kalder {
 
 // The corrections of a non-linear iteration (analysis kind 3) after a
-// solution of case `przebieg`: the springs of support types of kind 7 take
+// solution of case `przebieg`: with `pretyNieliniowe` the cables (bars of
+// kind 2 and 3) are switched off or on by their axial force, and a switched
+// off bar gives back its pretension loads (Solver::ListaSilPretow); the springs of support types of kind 7 take
 // the stiffness of their direction of movement (rewritten in "MacPod.$$$"),
 // the supports of ".NPD" are judged by their one-sided, limited and gap
 // rules and the subsoil nodes by their no-tension and bearing rules. The
@@ -31,7 +33,7 @@ namespace qd6::kalder {
 // forces to "SilWez.$$$" after its first `rekordyObciazen` records, which
 // are the loads of the cases. `podporyNieliniowe`: 0 none, 1 ".NPD", 2
 // support types of kind 7. False on a file error (reported).
-bool KorektyNieliniowe(Solver& s, int przebieg, int podporyNieliniowe, bool podlozeNieliniowe,
+bool KorektyNieliniowe(Solver& s, int przebieg, bool pretyNieliniowe, int podporyNieliniowe, bool podlozeNieliniowe,
                        std::int64_t rekordyObciazen);
 
 }  // namespace qd6::kalder

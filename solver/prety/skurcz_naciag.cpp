@@ -121,7 +121,7 @@ void WektorObciazenMON(Solver& s, ObciazeniaSchematu& o, int v, const OpcjeNacia
     long double e[3], Lb;
     SilyOsiowe(s, o, b, f * N, e, Lb);
     if (rodzaj == 3 && opcje.lista) {
-      WpisNaciagu wpis{r.Pret, p.Wezel1, p.Wezel2, r.Schemat, {}};
+      WpisNaciagu wpis{r.Pret, p.Wezel1, p.Wezel2, r.Schemat, v, {}};
       for (int k = 0; k < 3; ++k) wpis.sila[k] = static_cast<double>(f * N * e[k]);
       opcje.lista->push_back(wpis);
     }

@@ -15,13 +15,6 @@ namespace qd6::kalder {
 // (solver/plaskie/skurcz_plaskich.h).
 void WektorObciazenSkurczuPretow(Solver& s, ObciazeniaSchematu& o, int v);
 
-// One entry of ListaNaciagow (the non-linear run keeps the pretension
-// forces of its cases).
-struct WpisNaciagu {
-  std::int32_t pret, wezel1, wezel2, schemat;
-  double sila[3];  // the nodal force of the second node
-};
-
 // What the iterating analyses add to a pretension pass: the force
 // corrections of kind 4 (bar number, correction) and the list of kind 3.
 struct OpcjeNaciagu {

@@ -62,7 +62,9 @@ EtapyPrzebiegu Zbuduj() {
     return true;
   };
   e.WektorObciazenMON = [](Solver& s, ObciazeniaSchematu& o, int v) {
-    WektorObciazenMON(s, o, v);
+    OpcjeNaciagu opcje;
+    if (s.Naglowek().RodzajObliczen == 3) opcje.lista = &s.ListaSilPretow;
+    WektorObciazenMON(s, o, v, opcje);
     return true;
   };
   e.WektorPrzemieszczenWymuszonych = [](Solver& s, ObciazeniaSchematu& o, int v) {

@@ -254,17 +254,17 @@ std::string BrakujaceObliczenia(Solver& s, const EtapyPrzebiegu& e) {
       return NaglowekOkna(h);
   }
   if (!dynamika && h.RodzajObliczen == 3) {
-    // The non-linear statics of bar models: supports and subsoil without
-    // friction or spring curves, no cables, no forced displacements or
-    // pretension in its cases.
+    // The non-linear statics of bar models: cables, supports and subsoil
+    // without friction or spring curves, no forced displacements in its
+    // cases.
     StanPrzebiegu cechy;
     CechyNieliniowe(s, cechy);
     bool tarcie = Istnieje(s, "ZPD");
     for (const auto& n : Rekordy<TPodporaNieliniowa>(s, "NPD")) tarcie = tarcie || n.SkladowaTarcia == 2 || n.SkladowaTarcia == 3;
     for (const auto& t : Rekordy<TPodloze>(s, "TGR")) tarcie = tarcie || t.Wartosc80 > 0;
     bool obciazenia = false;
-    for (const auto& r : Rekordy<TSchematObciazen>(s, "WAR")) obciazenia = obciazenia || r.Przemieszczenia > 0 || r.Naciagi != 0;
-    if (h.LiczbaPlaskichSolvera > 0 || cechy.PretyNieliniowe || tarcie || obciazenia) return NaglowekOkna(h);
+    for (const auto& r : Rekordy<TSchematObciazen>(s, "WAR")) obciazenia = obciazenia || r.Przemieszczenia > 0;
+    if (h.LiczbaPlaskichSolvera > 0 || tarcie || obciazenia) return NaglowekOkna(h);
   }
   if (!dynamika && h.RodzajObliczen == 2) {
     // Second order is computed for bar models whose supports and subsoil
@@ -525,6 +525,7 @@ ZakonczeniePrzebiegu Przebieg(Solver& s, StanPrzebiegu& p, OknoPrzebiegu& okno, 
   // curvatures are left over from an earlier run.
   s.WspolczynnikSztywnosciPlaskich.assign(static_cast<std::size_t>(std::max(0, h.LiczbaPlaskichSolvera)), 1.0);
   s.KrzywiznySkurczu.clear();
+  s.ListaSilPretow.clear();
   p.NumerIteracji = 0;
   s.LicznikIteracji = 0;
   if (!MacierzeElementow(s, okno, e)) return Przerwij(s, p);
@@ -679,7 +680,8 @@ ZakonczeniePrzebiegu Przebieg(Solver& s, StanPrzebiegu& p, OknoPrzebiegu& okno, 
         if (!SilyOsioweIteracji(s, nr)) return Przerwij(s, p);
       } else if (zarysowana) {
         if (!IteracjaPlytyZarysowanej(s, nr)) return Przerwij(s, p);
-      } else if (!KorektyNieliniowe(s, nr, p.PodporyNieliniowe, p.PodlozeNieliniowe, p.RekordyObciazen)) {
+      } else if (!KorektyNieliniowe(s, nr, p.PretyNieliniowe, p.PodporyNieliniowe, p.PodlozeNieliniowe,
+                                    p.RekordyObciazen)) {
         return Przerwij(s, p);
       }
       okno.PrzetworzKomunikaty();
