@@ -22,6 +22,7 @@
 #include "solver/agregacja.h"
 #include "solver/przebieg/dynamika.h"
 #include "solver/przebieg/zbieznosc.h"
+#include "solver/plaskie/plastycznosc.h"
 #include "solver/plaskie/plyta_zarysowana.h"
 #include "solver/prety/iteracja_pretow.h"
 #include "common/liczby.h"
@@ -241,9 +242,21 @@ std::string BrakujaceObliczenia(Solver& s, const EtapyPrzebiegu& e) {
   if (dynamika && h.RodzajPodloza == 1) return "Podłoże uwarstwione";
   if (dynamika && !e.ZapiszPostacieDrgan) return NaglowekOkna(h);
   if (!dynamika && ((Iteracyjny(h.RodzajObliczen) && h.RodzajObliczen != 2 && h.RodzajObliczen != 3 &&
-                     h.RodzajObliczen != 5) ||
+                     h.RodzajObliczen != 5 && h.RodzajObliczen != 8) ||
                     h.RodzajObliczen == 6))
     return NaglowekOkna(h);
+  if (!dynamika && h.RodzajObliczen == 8) {
+    // The plastic run softens the plane elements of walls and axisymmetric
+    // solids, whose element stage keeps their strain rows; it yields no
+    // bars, and its step follows no non-linear supports or subsoil.
+    StanPrzebiegu cechy;
+    CechyNieliniowe(s, cechy);
+    const TypModeluZadania typ = TypModelu(h);
+    if (h.LiczbaPlaskichSolvera <= 0 || h.LiczbaPretowSolvera > 0 ||
+        (typ != TypModeluZadania::Tarcza && typ != TypModeluZadania::OsiowaSymetria) || cechy.PodporyNieliniowe != 0 ||
+        cechy.PodlozeNieliniowe)
+      return NaglowekOkna(h);
+  }
   if (!dynamika && h.RodzajObliczen == 5) {
     // The cracked plate: plate models of plane elements only, whose
     // supports and subsoil are linear (the reinforcement of shells is not
@@ -633,8 +646,9 @@ ZakonczeniePrzebiegu Przebieg(Solver& s, StanPrzebiegu& p, OknoPrzebiegu& okno, 
   int kod = 0;
   const bool drugiRzad = h.RodzajObliczen == 2;
   const bool zarysowana = h.RodzajObliczen == 5;
+  const bool plastyczna = h.RodzajObliczen == 8;
   // The kinds whose iteration changes the element matrices.
-  const bool noweMacierze = drugiRzad || zarysowana;
+  const bool noweMacierze = drugiRzad || zarysowana || plastyczna;
   const bool iteruje = noweMacierze || h.RodzajObliczen == 3;
   for (int nr = 1; nr <= p.LiczbaPrzebiegow; ++nr) {
     okno.ZerujPostep(nr > 1);
@@ -644,8 +658,11 @@ ZakonczeniePrzebiegu Przebieg(Solver& s, StanPrzebiegu& p, OknoPrzebiegu& okno, 
     p.PoprzednieMaksimum = 0;
     okno.UkryjIteracje();
     okno.PrzetworzKomunikaty();
-    // Each case of a second-order or cracked-plate run starts from the
-    // elastic stiffness.
+    // Each case of a second-order, cracked-plate or plastic run starts from
+    // the elastic stiffness: the load cases are independent, and the
+    // softening of one must not carry into the next.
+    if (nr > 1 && plastyczna)
+      s.WspolczynnikSztywnosciPlaskich.assign(static_cast<std::size_t>(std::max(0, h.LiczbaPlaskichSolvera)), 1.0);
     if (nr > 1 && noweMacierze && !MacierzeElementow(s, okno, e)) return Przerwij(s, p);
     s.BiezacySchemat = nr;
     UstawStanSchematu(s);
@@ -680,6 +697,8 @@ ZakonczeniePrzebiegu Przebieg(Solver& s, StanPrzebiegu& p, OknoPrzebiegu& okno, 
         if (!SilyOsioweIteracji(s, nr)) return Przerwij(s, p);
       } else if (zarysowana) {
         if (!IteracjaPlytyZarysowanej(s, nr)) return Przerwij(s, p);
+      } else if (plastyczna) {
+        if (!IteracjaOdksztalcenPlastycznych(s)) return Przerwij(s, p);
       } else if (!KorektyNieliniowe(s, nr, p.PretyNieliniowe, p.PodporyNieliniowe, p.PodlozeNieliniowe,
                                     p.RekordyObciazen)) {
         return Przerwij(s, p);
@@ -706,6 +725,7 @@ ZakonczeniePrzebiegu Przebieg(Solver& s, StanPrzebiegu& p, OknoPrzebiegu& okno, 
     if (!e.ZapiszPrzemieszczenia(s, p.PrawychStron)) return Przerwij(s, p);
     okno.WlaczEtap(EtapObliczen::SilyWewnetrzne, "");
     if (!e.WynikiSchematu(s, kod, p.PrawychStron)) return Przerwij(s, p);
+    if (plastyczna && !ZapiszOdksztalcenia(s, nr)) return Przerwij(s, p);
     if (iteruje) {
       if (!ZapiszPrzebiegIteracji(s, p, kod, nr)) {
         okno.Komunikat("BŁĄD", "Błąd zapisu pliku", NazwaPliku(s, "ITE"), "OK", "");

@@ -1,0 +1,109 @@
+// The plastic-deformation run along the whole road: "Odkształcenia
+// plastyczne" chosen in the calculate options, the real Kalder6 softening
+// the plane elements whose Huber-Mises stress passes the yield strength of
+// their material, the displacements and the strains of ".EPS" read back.
+//
+// Units: E in MPa x 1000 = kPa; strains in %.
+#include "solver/droga/droga.h"
+
+namespace qd6::droga {
+namespace {
+
+class Plastyczne : public TestDrogi {
+ protected:
+  // A wall strip (model type 8) of two square elements over 2 m x 1 m,
+  // t = 0.2 m, E = 30000 MPa, nu = 0, yield strength fy = 10 MPa, held along
+  // X and Y at node 1 and along X at node 4, pulled along X by F shared by
+  // its end nodes 3 and 6: a uniform stress F / (B t) in both elements.
+  void Pasek(double F) {
+    Wlasciwosci(30000, 0, 0, 100, 1000, 1000, 1000);
+    std::vector<TMaterial> mat;
+    ASSERT_EQ(this->P().MAT.CzytajWszystkie(mat), StanPliku::Ok);
+    mat.at(0).TrzeciaWartosc = 10;
+    EXPECT_EQ(this->P().MAT.ZapiszWszystkie(mat), StanPliku::Ok);
+    TGrubosc g{};
+    g.h = 0.2;
+    EXPECT_EQ(this->P().GRU.ZapiszWszystkie(std::vector<TGrubosc>{g}), StanPliku::Ok);
+    Zapisz(8, {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {0, 1, 0}, {1, 1, 0}, {2, 1, 0}}, {},
+           {Plaski(1, 2, 5, 4), Plaski(2, 3, 6, 5)}, {Podpora(1, 1, {0, 1}), Podpora(4, 1, {0})});
+    TSchematObciazen s = Schemat();
+    s.SilySkupione = 1;
+    Schematy({s});
+    const float pol = static_cast<float>(F / 2);
+    EXPECT_EQ(this->P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(3, {pol, 0, 0}), Sila(6, {pol, 0, 0})}),
+              StanPliku::Ok);
+  }
+  std::vector<TWynikEPS> EPS() const {
+    std::vector<TWynikEPS> eps;
+    EXPECT_EQ(PlikZadania((folder_ / "Test.EPS").string(), sizeof(TWynikEPS)).CzytajWszystkie(eps), StanPliku::Ok);
+    return eps;
+  }
+  static constexpr double kE = 3e7, kA = 0.2, kL = 2;
+};
+
+// Below the yield strength (5 MPa) nothing is softened: the run converges
+// on the elastic strip, which lengthens by F L / (E A) (measured from its
+// held end, which gives a little on its support springs) and whose
+// elements strain by 100 sigma / E %.
+TEST_F(Plastyczne, PonizejGranicyPlastycznosciSprezyste) {
+  const double F = 1000;
+  ASSERT_NO_FATAL_FAILURE(Pasek(F));
+  OpcjeObliczen(8, 10, "0,01");
+  ASSERT_NO_FATAL_FAILURE(LiczIteracyjnie(0.01));
+  const Wyniki w = Wczytaj(1);
+  EXPECT_TRUE(Blisko(w.U(3, 0) - w.U(1, 0), F * kL / (kE * kA), 1e-6));
+  const auto eps = EPS();
+  ASSERT_EQ(eps.size(), 2u);
+  for (const auto& e : eps) EXPECT_TRUE(Blisko(e.Odksztalcenia[0], 100 * F / kA / kE, 1e-6));
+}
+
+// At twice the yield strength each step multiplies the stiffness factor by
+// 0.9 fy / sigma = 0.45, and the stress of the statically determinate strip
+// stays where it is: the run never converges and stops at its limit of two
+// steps with the accuracy message, its last solution that of the factor
+// 0.45^2, the strip lengthening by F L / (0.2025 E A).
+TEST_F(Plastyczne, PowyzejGranicyZmiekczaDoLimituIteracji) {
+  const double F = 4000, czynnik = 0.45 * 0.45;
+  ASSERT_NO_FATAL_FAILURE(Pasek(F));
+  OpcjeObliczen(8, 2, "0,01");
+  ASSERT_NO_FATAL_FAILURE(Oblicz());
+  const auto k = Kalder6("answer \"Dokładność rozwiązania\" OK\n");
+  ASSERT_EQ(k.kod, 0) << k.bledy;
+  EXPECT_EQ(PlikiTymczasowe(), std::vector<std::string>{});
+  const Wyniki w = Wczytaj(1);
+  EXPECT_TRUE(Blisko(w.U(3, 0) - w.U(1, 0), F * kL / (kE * kA * czynnik), 1e-6));
+  const auto eps = EPS();
+  ASSERT_EQ(eps.size(), 2u);
+  for (const auto& e : eps) EXPECT_TRUE(Blisko(e.Odksztalcenia[0], 100 * F / kA / (kE * czynnik), 1e-6));
+}
+
+}  // namespace
+}  // namespace qd6::droga
+
+namespace qd6::droga {
+namespace {
+
+// A plate's element stage keeps no strain rows for the step: the plastic
+// run of a plate stops before anything is written.
+TEST_F(Plastyczne, PlytaNiedostepna) {
+  Wlasciwosci(30000, 0, 0, 100, 1000, 1000, 1000);
+  TGrubosc g{};
+  g.h = 0.2;
+  EXPECT_EQ(this->P().GRU.ZapiszWszystkie(std::vector<TGrubosc>{g}), StanPliku::Ok);
+  Zapisz(9, {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}, {}, {Plaski(1, 2, 3, 4)},
+         {Podpora(1, 1, {2, 3, 4}), Podpora(2, 1, {2}), Podpora(4, 1, {2})});
+  TSchematObciazen s = Schemat();
+  s.SilySkupione = 1;
+  Schematy({s});
+  EXPECT_EQ(this->P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(3, {0, 0, -10})}), StanPliku::Ok);
+  OpcjeObliczen(8, 10, "0,01");
+  ASSERT_NO_FATAL_FAILURE(Oblicz());
+  const auto k = Kalder6("answer \"Te obliczenia nie są dostępne\" OK\n");
+  ASSERT_EQ(k.kod, 0) << k.bledy;
+  EXPECT_FALSE(fs::exists(folder_ / "Test.PRS"));
+  EXPECT_FALSE(fs::exists(folder_ / "Test.EPS"));
+  EXPECT_EQ(PlikiTymczasowe(), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace qd6::droga
