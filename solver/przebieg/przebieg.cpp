@@ -24,6 +24,7 @@
 #include "solver/przebieg/zbieznosc.h"
 #include "solver/plaskie/plastycznosc.h"
 #include "solver/plaskie/plyta_zarysowana.h"
+#include "solver/plaskie/podloze_uwarstwione.h"
 #include "solver/prety/iteracja_pretow.h"
 #include "common/liczby.h"
 #include "solver/pliki_tymczasowe.h"
@@ -137,7 +138,9 @@ std::string NielinioweWLiniowym(const Solver& s, const StanPrzebiegu& p) {
       podpory = s.wezly.WezelSolvera(pod[k].Wezel) > 0 && pod[k].Typ >= 1 && pod[k].Typ <= typy.size() &&
                 typy[pod[k].Typ - 1].Rodzaj == 7;
   }
-  if (p.PodlozeNieliniowe) {
+  // The layered subsoil is iterated in these kinds too; its records are
+  // soil layers, not the no-tension and limit rules looked at here.
+  if (p.PodlozeNieliniowe && h.RodzajPodloza != 1) {
     const auto tgr = Rekordy<TPodloze>(s, "TGR");
     for (const auto& g : Rekordy<TPodlozeElementu>(s, "EGR"))
       if (g.Opis >= 1 && g.Opis <= tgr.size()) {
@@ -288,7 +291,8 @@ std::string BrakujaceObliczenia(Solver& s, const EtapyPrzebiegu& e) {
       return NaglowekOkna(h);
   }
   if (h.RodzajObliczen > 8) return "Rodzaj obliczeń " + std::to_string(h.RodzajObliczen);
-  if (h.RodzajPodloza == 1) return "Podłoże uwarstwione";
+  // The layered subsoil is iterated in the linear statics (kinds 0 and 1).
+  if (h.RodzajPodloza == 1 && h.RodzajObliczen != 0 && h.RodzajObliczen != 1) return "Podłoże uwarstwione";
   const TypModeluZadania typ = TypModelu(h);
   if (h.LiczbaPretowSolvera > 0) {
     if ((typ == TypModeluZadania::KrataPlaska || typ == TypModeluZadania::Krata3D) && !e.MacierzeKratownicy)
@@ -647,9 +651,10 @@ ZakonczeniePrzebiegu Przebieg(Solver& s, StanPrzebiegu& p, OknoPrzebiegu& okno, 
   const bool drugiRzad = h.RodzajObliczen == 2;
   const bool zarysowana = h.RodzajObliczen == 5;
   const bool plastyczna = h.RodzajObliczen == 8;
+  const bool uwarstwione = h.RodzajPodloza == 1;
   // The kinds whose iteration changes the element matrices.
   const bool noweMacierze = drugiRzad || zarysowana || plastyczna;
-  const bool iteruje = noweMacierze || h.RodzajObliczen == 3;
+  const bool iteruje = noweMacierze || h.RodzajObliczen == 3 || uwarstwione;
   for (int nr = 1; nr <= p.LiczbaPrzebiegow; ++nr) {
     okno.ZerujPostep(nr > 1);
     p.NumerIteracji = 0;
@@ -663,7 +668,8 @@ ZakonczeniePrzebiegu Przebieg(Solver& s, StanPrzebiegu& p, OknoPrzebiegu& okno, 
     // softening of one must not carry into the next.
     if (nr > 1 && plastyczna)
       s.WspolczynnikSztywnosciPlaskich.assign(static_cast<std::size_t>(std::max(0, h.LiczbaPlaskichSolvera)), 1.0);
-    if (nr > 1 && noweMacierze && !MacierzeElementow(s, okno, e)) return Przerwij(s, p);
+    // The springs of the layered subsoil are found anew for every case.
+    if (nr > 1 && (noweMacierze || uwarstwione) && !MacierzeElementow(s, okno, e)) return Przerwij(s, p);
     s.BiezacySchemat = nr;
     UstawStanSchematu(s);
     for (;;) {
@@ -699,6 +705,8 @@ ZakonczeniePrzebiegu Przebieg(Solver& s, StanPrzebiegu& p, OknoPrzebiegu& okno, 
         if (!IteracjaPlytyZarysowanej(s, nr)) return Przerwij(s, p);
       } else if (plastyczna) {
         if (!IteracjaOdksztalcenPlastycznych(s)) return Przerwij(s, p);
+      } else if (uwarstwione) {
+        if (!IteracjaPodlozaUwarstwionego(s, p.NumerIteracji)) return Przerwij(s, p);
       } else if (!KorektyNieliniowe(s, nr, p.PretyNieliniowe, p.PodporyNieliniowe, p.PodlozeNieliniowe,
                                     p.RekordyObciazen)) {
         return Przerwij(s, p);

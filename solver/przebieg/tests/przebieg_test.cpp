@@ -306,7 +306,7 @@ TEST_F(Przebieg, NiedostepneRodzajeObliczenNicNieLicza) {
       {"naciagi", [](TNaglowekZadania& h) { h.RodzajObliczen = 4; }, "Dobór pierwotnych naciągów"},
       {"plyta zarysowana", [](TNaglowekZadania& h) { h.RodzajObliczen = 5; }, "Zarysowana płyta żelbetowa"},
       {"dynamika z podlozem", [](TNaglowekZadania& h) { h.Dynamika = 1, h.RodzajPodloza = 1; }, "Podłoże uwarstwione"},
-      {"podloze", [](TNaglowekZadania& h) { h.RodzajPodloza = 1; }, "Podłoże uwarstwione"},
+      {"podloze w nieliniowej", [](TNaglowekZadania& h) { h.RodzajObliczen = 3, h.RodzajPodloza = 1; }, "Podłoże uwarstwione"},
       {"temperatura", [](TNaglowekZadania&) {}, "Temperatura"},
   };
   m.DodajSchemat().Temperatury = 1;

@@ -1,0 +1,212 @@
+#include "solver/plaskie/podloze_uwarstwione.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <numbers>
+
+#include "common/plik_zadania.h"
+#include "solver/plik_roboczy.h"
+#include "solver/pliki_tymczasowe.h"
+#include "solver/prety/iteracja_pretow.h"
+#include "solver/rekordy_robocze.h"
+
+namespace qd6::kalder {
+
+std::vector<ProfilPodloza> ProfilePodloza(const std::vector<TPodloze>& tgr) {
+  std::vector<ProfilPodloza> profile;
+  for (const TPodloze& t : tgr) {
+    if (profile.empty() || t.Numer > profile.back().numer) {
+      ProfilPodloza p;
+      p.numer = t.Numer;
+      p.a = t.Wartosc64;
+      p.c = t.Wartosc80;
+      profile.push_back(p);
+    }
+    profile.back().warstwy.push_back({t.C * 1000.0, t.Wartosc52, t.Wartosc56, t.CiezarObjetosciowy});
+  }
+  return profile;
+}
+
+long double CalkaBoussinesqa(long double rho2, long double zb, long double zt) {
+  static constexpr long double x[4] = {-0.861136311594052575224L, -0.339981043584856264803L,
+                                       0.339981043584856264803L, 0.861136311594052575224L};
+  static constexpr long double w[4] = {0.347854845137453857373L, 0.652145154862546142627L,
+                                       0.652145154862546142627L, 0.347854845137453857373L};
+  const long double L = zb - zt;
+  const int n = L <= 2 ? 1 : static_cast<int>(std::floor(L / 2)) + 1;
+  const long double h = L / n;
+  long double suma = 0;
+  for (int k = 0; k < n; ++k) {
+    const long double srodek = zt + (k + 0.5L) * h;
+    for (int g = 0; g < 4; ++g) {
+      const long double z = srodek + x[g] * h / 2;
+      suma += w[g] * z * z * z / std::pow(rho2 + z * z, 2.5L);
+    }
+  }
+  return suma * h / 2;
+}
+
+double NaprezenieWlasnePodloza(const ProfilPodloza& p, double a, double z, double c) {
+  double sigma = 0, gora = 0;
+  for (std::size_t k = 0; k < p.warstwy.size(); ++k) {
+    const auto& w = p.warstwy[k];
+    sigma += k == 0 ? w.gamma * (c + std::min(z, w.dno)) : w.gamma * (std::min(z, w.dno) - gora);
+    if (z <= w.dno) break;
+    gora = w.dno;
+  }
+  return a * sigma;
+}
+
+namespace {
+
+// The solver nodes of a plane element's subsoil record (slots at 264).
+void WezlyRekordu(const TElementPodloza& r, std::int32_t wezly[5]) {
+  std::memcpy(wezly, reinterpret_cast<const unsigned char*>(&r) + 264, 5 * sizeof(std::int32_t));
+}
+
+double CzynnikPoziomy(const TElementPodloza& r) {
+  double W = 0;
+  std::memcpy(&W, reinterpret_cast<const unsigned char*>(&r) + 304, sizeof W);
+  return W;
+}
+
+}  // namespace
+
+bool IteracjaPodlozaUwarstwionego(Solver& s, int iteracja) {
+  auto Blad = [&](const char* tekst, const std::string& plik) {
+    s.Okno().Komunikat("BŁĄD", tekst, plik, "OK", "");
+    return false;
+  };
+  std::vector<TPodloze> tgr;
+  CzytajWejscie(s, "TGR", tgr);
+  const std::vector<ProfilPodloza> profile = ProfilePodloza(tgr);
+  auto Profil = [&](int numer) -> const ProfilPodloza* {
+    for (const auto& p : profile)
+      if (p.numer == numer) return &p;
+    return nullptr;
+  };
+  std::vector<TElementPodloza> win;
+  PlikRoboczy plikWin;
+  if (!plikWin.Otworz(s.PlikTymczasowy("MacWin.$$$"), tymczasowe::MacWin)) return Blad("Błąd odczytu pliku", "MacWin.$$$");
+  win.resize(static_cast<std::size_t>(plikWin.LiczbaRekordow()));
+  if (!win.empty() && !plikWin.Czytaj(0, win.data(), win.size())) return Blad("Błąd odczytu pliku", "MacWin.$$$");
+  plikWin.Zamknij();
+  const std::size_t N = win.size();
+  if (N == 0) return true;
+  std::vector<long double> u;
+  if (!CzytajPrzemieszczeniaIteracji(s, u)) return false;
+  const int NEQ = static_cast<int>(u.size());
+  auto U = [&](std::int32_t e) { return e >= 1 && e <= NEQ ? u[e - 1] : 0.0L; };
+
+  // The pressure resultant and the mean settlement of every element.
+  std::vector<long double> I(N, 0), srednie(N, 0);
+  for (std::size_t i = 0; i < N; ++i) {
+    const TElementPodloza& r = win[i];
+    const int n = std::min<int>(r.LiczbaWezlow, 5);
+    for (int j = 0; j < n; ++j) {
+      const long double uz = U(r.Rownania[j][2]);
+      I[i] += -r.Sprezyny[j][2].Wartosc() * uz;
+      srednie[i] += uz;
+    }
+    if (n > 0) srednie[i] /= n;
+  }
+
+  if (iteracja <= 1) {
+    // Centroids of the elements.
+    std::vector<long double> X(N, 0), Y(N, 0);
+    const auto& xyz = s.wezly.Wspolrzedne;
+    for (std::size_t i = 0; i < N; ++i) {
+      std::int32_t w[5];
+      WezlyRekordu(win[i], w);
+      int ile = 0;
+      for (int k = 0; k < 5; ++k)
+        if (w[k] >= 1 && w[k] <= static_cast<std::int32_t>(xyz.size())) {
+          X[i] += xyz[w[k] - 1][0], Y[i] += xyz[w[k] - 1][1];
+          ++ile;
+        }
+      if (ile > 0) X[i] /= ile, Y[i] /= ile;
+    }
+    // The active depth of each element: down in steps of 0.5 m until the
+    // soil's own weight (times a) outweighs the stress of all pressures,
+    // at most to the bottom of its profile.
+    const long double kBoussinesq = 3 / (2 * std::numbers::pi_v<long double>);
+    std::vector<double> glebokosci(N, 0);
+    for (std::size_t i = 0; i < N; ++i) {
+      const ProfilPodloza* p = Profil(win[i].TypPodloza);
+      if (!p || p->warstwy.empty()) continue;
+      const double dno = p->warstwy.back().dno;
+      double z = 0;
+      while (z < dno) {
+        z = std::min(z + 0.5, dno);
+        long double sigma = 0;
+        for (std::size_t j = 0; j < N; ++j) {
+          const long double d2 = (X[i] - X[j]) * (X[i] - X[j]) + (Y[i] - Y[j]) * (Y[i] - Y[j]);
+          sigma += kBoussinesq * I[j] * z * z * z / std::pow(d2 + static_cast<long double>(z) * z, 2.5L);
+        }
+        if (NaprezenieWlasnePodloza(*p, p->a, z, p->c) > sigma) break;
+      }
+      glebokosci[i] = z;
+    }
+    if (PlikZadania(s.PlikTymczasowy("Hmax.$$$"), tymczasowe::Hmax).ZapiszWszystkieSurowe(glebokosci.data(), N) !=
+        StanPliku::Ok)
+      return Blad("Błąd zapisu pliku", "Hmax.$$$");
+    // The influence coefficients: the settlement of element i under a unit
+    // force at element j, over the layers down to i's active depth. The
+    // element's own force counts too (at the distance 0, which the start
+    // of the first layer's integral at 0.2 m keeps finite): without it an
+    // element alone would not settle at all.
+    PlikRoboczy apo;
+    if (!apo.Utworz(s.PlikTymczasowy("Apo.$$$"), tymczasowe::Apo)) return Blad("Błąd zapisu pliku", "Apo.$$$");
+    std::vector<Extended10> wiersz(N);
+    for (std::size_t i = 0; i < N; ++i) {
+      const ProfilPodloza* p = Profil(win[i].TypPodloza);
+      for (std::size_t j = 0; j < N; ++j) {
+        long double c = 0;
+        const long double d2 = (X[i] - X[j]) * (X[i] - X[j]) + (Y[i] - Y[j]) * (Y[i] - Y[j]);
+        for (std::size_t k = 0; p && k < p->warstwy.size(); ++k) {
+          const auto& w = p->warstwy[k];
+          const double zt = k == 0 ? 0.2 : p->warstwy[k - 1].dno;
+          const double zb = std::min(w.dno, glebokosci[i]);
+          // The oedometric modulus of the layer.
+          const long double M0 = w.E * (1 - w.nu) / ((1 + w.nu) * (1 - 2 * w.nu));
+          if (zb > zt && M0 > 0) c += 2 / std::numbers::pi_v<long double> / M0 * CalkaBoussinesqa(d2, zb, zt);
+        }
+        wiersz[j].Ustaw(c);
+      }
+      if (!apo.Dopisz(wiersz.data(), N)) return Blad("Błąd zapisu pliku", "Apo.$$$");
+      s.Okno().PrzetworzKomunikaty();
+    }
+  }
+
+  // Settlements, then springs.
+  PlikRoboczy apo;
+  if (!apo.Otworz(s.PlikTymczasowy("Apo.$$$"), tymczasowe::Apo)) return Blad("Błąd odczytu pliku", "Apo.$$$");
+  std::vector<Extended10> wiersz(N);
+  for (std::size_t i = 0; i < N; ++i) {
+    if (!apo.Czytaj(static_cast<std::int64_t>(i * N), wiersz.data(), N)) return Blad("Błąd odczytu pliku", "Apo.$$$");
+    long double osiadanie = 0;
+    for (std::size_t j = 0; j < N; ++j) osiadanie -= wiersz[j].Wartosc() * I[j];
+    if (iteracja >= 2) osiadanie = (osiadanie + srednie[i]) / 2;
+    const long double k = osiadanie == 0 ? 1e20L : std::fabs(I[i] / osiadanie);
+    if (!(k > 0)) continue;
+    TElementPodloza& r = win[i];
+    const int n = std::min<int>(r.LiczbaWezlow, 5);
+    long double A = 0;
+    for (int j = 0; j < n; ++j) A += r.Pola[j].Wartosc();
+    if (!(A > 0)) continue;
+    const double W = CzynnikPoziomy(r);
+    for (int j = 0; j < n; ++j) {
+      const long double kz = r.Pola[j].Wartosc() / A * k;
+      r.Sprezyny[j][0].Ustaw(kz * W);
+      r.Sprezyny[j][1].Ustaw(kz * W);
+      r.Sprezyny[j][2].Ustaw(kz);
+    }
+  }
+  apo.Zamknij();
+  if (!plikWin.Utworz(s.PlikTymczasowy("MacWin.$$$"), tymczasowe::MacWin) || !plikWin.Dopisz(win.data(), N))
+    return Blad("Błąd zapisu pliku", "MacWin.$$$");
+  return true;
+}
+
+}  // namespace qd6::kalder
