@@ -134,5 +134,70 @@ TEST_F(StatykaNieliniowa, FundamentNaPodlozuBezRozciagania) {
   EXPECT_TRUE(Blisko(-uL * k * 1000, 2 * N / (3 * b * (L / 2 - e)), 0.02));
 }
 
+// A horizontal truss bar (model type 1, in XZ) 4 m long, EA = 2e5 kN,
+// pinned at node 1; node 2 rests on a rigid support along X and Z with
+// friction (code 3, mu = 0.3) and carries V = 100 kN down and H = 50 kN
+// along X. The support could hold at most mu V = 30 kN of H: node 2
+// slides, its support carries the friction force 30 kN against H, the pin
+// the remaining 20 kN, which stretches the bar by 20 L / EA.
+TEST_F(StatykaNieliniowa, PodporaZTarciemPrzesuwaSie) {
+  const double V = 100, H = 50, mu = 0.3, L = 4, EA = 2e5;
+  Wlasciwosci(200000, 0.3, 0, 10, 0, 0, 0);
+  Zapisz(1, {{0, 0, 0}, {L, 0, 0}}, {Pret(1, 2)}, {}, {Podpora(1, 1, {0, 2}), Podpora(2, 1, {0, 2})});
+  TPodporaNieliniowa n{};
+  n.Wezel = 2;
+  n.Obecna = 1;
+  n.Skladowe[0].Skladowa = n.Skladowe[2].Skladowa = 1;
+  n.SkladowaTarcia = 3;
+  n.WspolczynnikTarcia = static_cast<float>(mu);
+  EXPECT_EQ(this->P().NPD.ZapiszWszystkie(std::vector<TPodporaNieliniowa>{n}), StanPliku::Ok);
+  TSchematObciazen s = Schemat();
+  s.SilySkupione = 1;
+  Schematy({s});
+  EXPECT_EQ(this->P().SKU.ZapiszWszystkie(
+                std::vector<TSilaSkupiona>{Sila(2, {static_cast<float>(H), 0, -static_cast<float>(V)})}),
+            StanPliku::Ok);
+  Opcje(20, "0,01");
+  ASSERT_NO_FATAL_FAILURE(LiczIteracyjnie(0.01));
+  const Wyniki w = Wczytaj(1);
+  EXPECT_TRUE(Blisko(w.R(2, 2), V, 1e-6));
+  EXPECT_TRUE(Blisko(w.R(2, 0), -mu * V, 1e-6));
+  EXPECT_TRUE(Blisko(w.R(1, 0), -(H - mu * V), 1e-6));
+  EXPECT_TRUE(Blisko(w.U(2, 0) - w.U(1, 0), (H - mu * V) * L / EA, 1e-4));
+}
+
+// The same bar held at node 2 along X by a spring of 100 kN/mm whose
+// curve ("ZPD") softens it to 10 kN/mm beyond 2 mm (up to 50 mm), the bar
+// (EA / L = 50 kN/mm) beside it: a pull of 450 kN would move node 2 by
+// 3 mm at the first stiffness, so the spring ends on the second, node 2 at
+// 450 / (10 + 50) = 7.5 mm, the spring carrying 75 kN of the pull.
+TEST_F(StatykaNieliniowa, SprezynaZKrzywaMiekknie) {
+  const double F = 450, L = 4, EA = 2e5, k2 = 1e4;
+  Wlasciwosci(200000, 0.3, 0, 10, 0, 0, 0, {{100, 0, 1e6f, 0, 0, 0}});
+  Zapisz(1, {{0, 0, 0}, {L, 0, 0}}, {Pret(1, 2)}, {}, {Podpora(1, 1, {0, 2}), Podpora(2, 2, {0, 2})});
+  TPodporaNieliniowa n{};
+  n.Wezel = 2;
+  n.Obecna = 1;
+  EXPECT_EQ(this->P().NPD.ZapiszWszystkie(std::vector<TPodporaNieliniowa>{n}), StanPliku::Ok);
+  TZmianaPodporyNieliniowej z{};
+  z.Wezel = 2;
+  z.Skladowa = 1;
+  z.Punkty[0].Ugiecie = 2, z.Punkty[0].Sztywnosc = 100;
+  z.Punkty[1].Ugiecie = 50, z.Punkty[1].Sztywnosc = 10;
+  EXPECT_EQ(this->P().ZPD.ZapiszWszystkie(std::vector<TZmianaPodporyNieliniowej>{z}), StanPliku::Ok);
+  TSchematObciazen s = Schemat();
+  s.SilySkupione = 1;
+  Schematy({s});
+  EXPECT_EQ(this->P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(2, {static_cast<float>(F), 0, 0})}),
+            StanPliku::Ok);
+  Opcje(20, "0,01");
+  ASSERT_NO_FATAL_FAILURE(LiczIteracyjnie(0.01));
+  const Wyniki w = Wczytaj(1);
+  const double u = F / (k2 + EA / L);
+  EXPECT_TRUE(Blisko(w.U(2, 0), u, 1e-4));
+  EXPECT_TRUE(Blisko(w.R(2, 0), -k2 * u, 1e-4));
+  EXPECT_TRUE(Blisko(w.R(1, 0), -EA / L * u, 1e-4));
+}
+
 }  // namespace
 }  // namespace qd6::droga

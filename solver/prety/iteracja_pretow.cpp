@@ -1,6 +1,7 @@
 #include "solver/prety/iteracja_pretow.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "common/typ_modelu.h"
@@ -100,7 +101,20 @@ namespace {
 
 constexpr long double kPi = 3.14159265358979323846L;
 
+long double ZnakLiczby(long double x) { return x >= 0 ? 1.0L : -1.0L; }
+
 }  // namespace
+
+double SztywnoscPodporyZKrzywej(const TZmianaPodporyNieliniowej& z, double u) {
+  for (const auto& p : z.Punkty)
+    if (p.Ugiecie > std::fabs(u) * 1000) {
+      if (p.Sztywnosc != 0) return p.Sztywnosc * 1000;
+      break;
+    }
+  for (int j = 4; j >= 1; --j)
+    if (z.Punkty[j].Sztywnosc > 0) return z.Punkty[j].Sztywnosc * 1000;
+  return 0;
+}
 
 bool KorektyNieliniowe(Solver& s, int przebieg, bool pretyNieliniowe, int podporyNieliniowe, bool podlozeNieliniowe,
                        std::int64_t rekordyObciazen) {
@@ -213,7 +227,9 @@ bool KorektyNieliniowe(Solver& s, int przebieg, bool pretyNieliniowe, int podpor
     }
   } else if (podporyNieliniowe == 1) {
     std::vector<TPodporaNieliniowa> npd;
+    std::vector<TZmianaPodporyNieliniowej> zpd;
     CzytajWejscie(s, "NPD", npd);
+    CzytajWejscie(s, "ZPD", zpd);
     std::vector<const TPodporaNieliniowa*> wgWezla(s.wezly.Wspolrzedne.size() + 1, nullptr);
     for (const auto& n : npd) {
       const std::int32_t w = s.wezly.WezelSolvera(n.Wezel);
@@ -232,15 +248,26 @@ bool KorektyNieliniowe(Solver& s, int przebieg, bool pretyNieliniowe, int podpor
         plikSwr.CzytajZakres(static_cast<std::int64_t>(przebieg - 1) * naSchemat, ileSwr, swr.data()) != StanPliku::Ok)
       return Blad(s.zadanie.Nazwa + ".SWR");
     for (std::size_t i = 0; i < pod.size(); ++i) {
-      const TElementPodpory& p = pod[i];
+      TElementPodpory& p = pod[i];
       const TPodporaNieliniowa* n =
           p.Wezel >= 1 && p.Wezel < static_cast<std::int32_t>(wgWezla.size()) ? wgWezla[p.Wezel] : nullptr;
       if (!n) continue;
       TKorektaSztywnosci& k = kor[pierwszaPodpora + i];
+      // The first spring curve of the node.
+      const TZmianaPodporyNieliniowej* krzywa = nullptr;
+      for (const auto& z : zpd)
+        if (s.wezly.WezelSolvera(z.Wezel) == p.Wezel) {
+          krzywa = &z;
+          break;
+        }
       long double R[6];
       long double uk[6];
       for (int c = 0; c < 6; ++c) {
         uk[c] = U(p.Rownania[c]);
+        if (krzywa && krzywa->Skladowa == c + 1 && Podparty(p.Wezel, c) && p.Rownania[c] > 0) {
+          p.Sprezyny[c].Ustaw(SztywnoscPodporyZKrzywej(*krzywa, static_cast<double>(uk[c])));
+          zmienione = true;
+        }
         R[c] = Podparty(p.Wezel, c) && p.Rownania[c] > 0
                    ? static_cast<long double>(swr[i].Reakcje[c]) - p.Sprezyny[c].Wartosc() * uk[c]
                    : 0.0L;
@@ -248,6 +275,7 @@ bool KorektyNieliniowe(Solver& s, int przebieg, bool pretyNieliniowe, int podpor
       if (!n->Obecna) continue;
       for (int c = 0; c < 6; ++c) {
         const TSkladowaPodporyNieliniowej& d = n->Skladowe[c];
+        if (!d.Skladowa) R[c] = 0;
         if (!d.Skladowa || !Podparty(p.Wezel, c) || p.Rownania[c] <= 0) continue;
         std::int32_t rown[6] = {};
         long double sily[6] = {};
@@ -300,6 +328,27 @@ bool KorektyNieliniowe(Solver& s, int przebieg, bool pretyNieliniowe, int podpor
           }
         }
       }
+      // Friction: the tangential reaction beyond mu times the normal one
+      // is replaced by the friction force.
+      const long double mu = n->WspolczynnikTarcia;
+      if (n->SkladowaTarcia == 2) {
+        if (k.Flagi[1] == 0 && std::fabs(R[0]) > mu * std::fabs(R[1])) {
+          std::int32_t rown[6] = {p.Rownania[0]};
+          long double sily[6] = {ZnakLiczby(R[0]) * mu * std::fabs(R[1])};
+          Dopisz(rown, sily, 6);
+          k.Flagi[0] = 2;
+          k.Sily[0] = static_cast<double>(sily[0]);
+        }
+        if (k.Flagi[1] == 1) k.Flagi[0] = 1;
+      } else if (n->SkladowaTarcia == 3) {
+        const long double T = std::hypot(R[0], R[1]);
+        if (T > mu * std::fabs(R[2])) {
+          std::int32_t rown[6] = {p.Rownania[0], p.Rownania[1]};
+          long double sily[6] = {std::fabs(R[2]) * mu * R[0] / T, std::fabs(R[2]) * mu * R[1] / T};
+          Dopisz(rown, sily, 6);
+          for (int c = 0; c < 2; ++c) k.Flagi[c] = 2, k.Sily[c] = static_cast<double>(sily[c]);
+        }
+      }
     }
   }
   if (zmienione) {
@@ -319,6 +368,8 @@ bool KorektyNieliniowe(Solver& s, int przebieg, bool pretyNieliniowe, int podpor
         (typ == TypModeluZadania::Powloka && h.RodzajPodloza == 3 && !tgr.empty() && tgr[0].Wartosc64 == 0) ? 1.0L
                                                                                                             : -1.0L;
     const std::size_t pierwszy = pierwszaPodpora + pod.size();
+    // The tangential direction of the subsoil's own axes.
+    const int t2 = typ == TypModeluZadania::Ruszt || typ == TypModeluZadania::Plyta || typ == TypModeluZadania::Powloka ? 1 : 2;
     for (std::size_t e = 0; e < win.size() && pierwszy + e < kor.size(); ++e) {
       const TElementPodloza& w = win[e];
       TKorektaSztywnosci& k = kor[pierwszy + e];
@@ -352,6 +403,26 @@ bool KorektyNieliniowe(Solver& s, int przebieg, bool pretyNieliniowe, int podpor
             k.Flagi[3 * n + nd] = 1;
             k.Sily[3 * n + nd] = static_cast<double>(-nosnosc);
             G[nd] = -nosnosc;
+          }
+        }
+        if (const long double mu = g.Wartosc80; mu > 0) {
+          const long double T = std::hypot(G[0], G[t2]);
+          if (T > mu * std::fabs(G[nd])) {
+            k.Flagi[3 * n] = k.Flagi[3 * n + t2] = 1;
+            k.Sily[3 * n] = k.Sily[3 * n + t2] = 0;
+            if (G[nd] != 0) {
+              long double tau[3] = {};
+              tau[0] = std::fabs(G[nd]) * mu * G[0] / T;
+              tau[t2] = std::fabs(G[nd]) * mu * G[t2] / T;
+              long double sily[3];
+              for (int r = 0; r < 3; ++r) {
+                sily[r] = 0;
+                for (int c = 0; c < 3; ++c) sily[r] += tau[c] * w.Transformacje[n][r][c].Wartosc();
+              }
+              Dopisz(w.Rownania[n], sily, 3);
+              k.Sily[3 * n] = static_cast<double>(tau[0]);
+              k.Sily[3 * n + t2] = static_cast<double>(tau[t2]);
+            }
           }
         }
       }

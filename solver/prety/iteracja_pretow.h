@@ -21,6 +21,11 @@ bool SilyOsioweIteracji(Solver& s, int przebieg);
 
 namespace qd6::kalder {
 
+// The stiffness (kN/m) of a spring with the curve `z` at the displacement
+// u (m): the first point whose limit (mm) is beyond |u|, or, when none is or
+// its stiffness is 0, the last of points 5 to 2 with a positive stiffness.
+double SztywnoscPodporyZKrzywej(const TZmianaPodporyNieliniowej& z, double u);
+
 // The corrections of a non-linear iteration (analysis kind 3) after a
 // solution of case `przebieg`: with `pretyNieliniowe` the cables (bars of
 // kind 2 and 3) are switched off or on by their axial force, and a switched

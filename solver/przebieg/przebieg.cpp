@@ -270,17 +270,11 @@ std::string BrakujaceObliczenia(Solver& s, const EtapyPrzebiegu& e) {
       return NaglowekOkna(h);
   }
   if (!dynamika && h.RodzajObliczen == 3) {
-    // The non-linear statics of bar models: cables, supports and subsoil
-    // without friction or spring curves, no forced displacements in its
-    // cases.
-    StanPrzebiegu cechy;
-    CechyNieliniowe(s, cechy);
-    bool tarcie = Istnieje(s, "ZPD");
-    for (const auto& n : Rekordy<TPodporaNieliniowa>(s, "NPD")) tarcie = tarcie || n.SkladowaTarcia == 2 || n.SkladowaTarcia == 3;
-    for (const auto& t : Rekordy<TPodloze>(s, "TGR")) tarcie = tarcie || t.Wartosc80 > 0;
+    // The non-linear statics of bar models: cables, supports and subsoil,
+    // no forced displacements in its cases.
     bool obciazenia = false;
     for (const auto& r : Rekordy<TSchematObciazen>(s, "WAR")) obciazenia = obciazenia || r.Przemieszczenia > 0;
-    if (h.LiczbaPlaskichSolvera > 0 || tarcie || obciazenia) return NaglowekOkna(h);
+    if (h.LiczbaPlaskichSolvera > 0 || obciazenia) return NaglowekOkna(h);
   }
   if (!dynamika && h.RodzajObliczen == 2) {
     // Second order is computed for bar models whose supports and subsoil
