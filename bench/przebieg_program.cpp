@@ -4,6 +4,11 @@
 // started headless, a script clicks "Licz", and the time runs until the
 // program ends (it starts the results program, here a stand-in, and
 // closes). The task files are written once through the record layer.
+// The second benchmark runs the same tower in second-order theory with an
+// accuracy it cannot reach, so that every case makes all its passes: 10
+// iterations after the first solution, 11 solutions per case; the counter
+// "s_na_przejscie" is the time of one pass (element stage, assembly,
+// solution and axial forces).
 //   bench_przebieg [--benchmark_filter=...]
 #include <benchmark/benchmark.h>
 
@@ -53,8 +58,10 @@ int Uruchom(const fs::path& folder) {
   return WIFEXITED(stan) ? WEXITSTATUS(stan) : -1;
 }
 
-void BM_Kalder6RamaPrzestrzenna(benchmark::State& state) {
-  const fs::path folder = fs::path(QD6_BENCH_WORK_DIR) / "przebieg";
+// The task folder with the tower and a stand-in results program; the
+// script clicks "Licz" and gives the further lines `odpowiedzi`.
+fs::path PrzygotujWieze(const char* nazwa, const std::string& odpowiedzi) {
+  const fs::path folder = fs::path(QD6_BENCH_WORK_DIR) / nazwa;
   fs::remove_all(folder);
   fs::create_directories(folder / "bin");
   fs::create_directories(folder / "run");
@@ -67,11 +74,16 @@ void BM_Kalder6RamaPrzestrzenna(benchmark::State& state) {
   }
   fs::permissions(folder / "bin" / "Varnel6", fs::perms::owner_all);
   ZapiszTekstRejestru(std::string(KluczBazowy) + "\\BEAM", "Miejsce", (folder / "bin").string());
-  std::ofstream(folder / "skrypt.txt") << "program Kalder6\nclick TFormSolver.ButtonLicz\n";
+  std::ofstream(folder / "skrypt.txt") << "program Kalder6\nclick TFormSolver.ButtonLicz\n" << odpowiedzi;
   {
     const wieza::Rozmiar r = wieza::ZapiszWieze(true);
     liczbaPretow = r.pretow, liczbaRownan = r.rownan;
   }
+  return folder;
+}
+
+void BM_Kalder6RamaPrzestrzenna(benchmark::State& state) {
+  const fs::path folder = PrzygotujWieze("przebieg", "");
   for (auto _ : state) {
     if (Uruchom(folder) != 0 || !fs::exists(folder / "R.SWB")) {
       state.SkipWithError("Kalder6 did not finish the run");
@@ -82,6 +94,38 @@ void BM_Kalder6RamaPrzestrzenna(benchmark::State& state) {
   state.counters["rownania"] = liczbaRownan;
 }
 BENCHMARK(BM_Kalder6RamaPrzestrzenna)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+
+void BM_Kalder6RamaDrugiRzad(benchmark::State& state) {
+  constexpr int kIteracje = 10, kSchematy = 2;
+  const fs::path folder = PrzygotujWieze("drugi_rzad", "answer \"Nie osiągnięto dokładności\" OK\n");
+  TNaglowekZadania h{};
+  const PlikZadania ogl("R.OGL", 528);
+  if (CzytajNaglowekZadania(ogl, h) != StanPliku::Ok) {
+    state.SkipWithError("R.OGL");
+    return;
+  }
+  h.RodzajObliczen = 2;
+  h.LiczbaIteracji = kIteracje;
+  h.DokladnoscIteracji = 1e-12f;
+  h.LiczbaSchematowPrzyObliczeniach = kSchematy;
+  if (ZapiszNaglowekZadania(ogl, h) != StanPliku::Ok) {
+    state.SkipWithError("R.OGL");
+    return;
+  }
+  double sekundy = 0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    if (Uruchom(folder) != 0 || !fs::exists(folder / "R.ITE")) {
+      state.SkipWithError("Kalder6 did not finish the run");
+      break;
+    }
+    sekundy = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  }
+  state.counters["prety"] = liczbaPretow;
+  state.counters["rownania"] = liczbaRownan;
+  state.counters["s_na_przejscie"] = sekundy / (kSchematy * (kIteracje + 1));
+}
+BENCHMARK(BM_Kalder6RamaDrugiRzad)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
 }  // namespace
 
