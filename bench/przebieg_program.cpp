@@ -4,11 +4,12 @@
 // started headless, a script clicks "Licz", and the time runs until the
 // program ends (it starts the results program, here a stand-in, and
 // closes). The task files are written once through the record layer.
-// The second benchmark runs the same tower in second-order theory with an
-// accuracy it cannot reach, so that every case makes all its passes: 10
-// iterations after the first solution, 11 solutions per case; the counter
-// "s_na_przejscie" is the time of one pass (element stage, assembly,
-// solution and axial forces).
+// The second benchmark runs the same tower in second-order theory (under a
+// twentieth of its weight: the whole would pass its critical load) with
+// at most 10 iterations per case and an accuracy of 1e-12 %; the counter
+// "przejscia" is the number of solutions the cases made (from ".ITE"),
+// "s_na_przejscie" the time of one (element stage, assembly, solution and
+// axial forces).
 //   bench_przebieg [--benchmark_filter=...]
 #include <benchmark/benchmark.h>
 
@@ -96,12 +97,25 @@ void BM_Kalder6RamaPrzestrzenna(benchmark::State& state) {
 BENCHMARK(BM_Kalder6RamaPrzestrzenna)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
 void BM_Kalder6RamaDrugiRzad(benchmark::State& state) {
-  constexpr int kIteracje = 10, kSchematy = 2;
-  const fs::path folder = PrzygotujWieze("drugi_rzad", "answer \"Nie osiągnięto dokładności\" OK\n");
+  constexpr int kIteracje = 10, kSchematy = 2;  // the tower has two cases
+  const fs::path folder = PrzygotujWieze("drugi_rzad", "");
   TNaglowekZadania h{};
   const PlikZadania ogl("R.OGL", 528);
   if (CzytajNaglowekZadania(ogl, h) != StanPliku::Ok) {
     state.SkipWithError("R.OGL");
+    return;
+  }
+  // The tower under its full weight is beyond its critical load in second
+  // order: a twentieth of it keeps it stable.
+  std::vector<TSchematObciazen> war;
+  const PlikZadania plikWar("R.WAR", sizeof(TSchematObciazen));
+  if (plikWar.CzytajWszystkie(war) != StanPliku::Ok || war.empty()) {
+    state.SkipWithError("R.WAR");
+    return;
+  }
+  war[0].Grawitacja[2] = -0.05f;
+  if (plikWar.ZapiszWszystkie(war) != StanPliku::Ok) {
+    state.SkipWithError("R.WAR");
     return;
   }
   h.RodzajObliczen = 2;
@@ -123,7 +137,15 @@ void BM_Kalder6RamaDrugiRzad(benchmark::State& state) {
   }
   state.counters["prety"] = liczbaPretow;
   state.counters["rownania"] = liczbaRownan;
-  state.counters["s_na_przejscie"] = sekundy / (kSchematy * (kIteracje + 1));
+  // The solutions the cases made, from the iteration counts of ".ITE".
+  int rozwiazania = 0;
+  std::ifstream ite(folder / "R.ITE");
+  for (int przebieg = 0, iteracje = 0; ite >> przebieg >> iteracje;) {
+    rozwiazania += iteracje + 1;
+    ite.ignore(1000, '\n');
+  }
+  state.counters["przejscia"] = rozwiazania;
+  state.counters["s_na_przejscie"] = rozwiazania > 0 ? sekundy / rozwiazania : 0;
 }
 BENCHMARK(BM_Kalder6RamaDrugiRzad)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
