@@ -173,6 +173,15 @@ class TestDrogi : public edytor::test::TestObliczen {
     EXPECT_EQ(start[0], wyniki);
     EXPECT_EQ(fs::path(start[1]), folder_);
   }
+  // A run that Kalder6 stops with the message `komunikat` (answered OK):
+  // no results, no iteration records and no temp files are left.
+  void KoniecBezWynikow(const std::string& komunikat) {
+    const auto k = Kalder6("answer \"" + komunikat + "\" OK\n");
+    ASSERT_EQ(k.kod, 0) << k.bledy;
+    EXPECT_FALSE(fs::exists(folder_ / "Test.PRS"));
+    EXPECT_FALSE(fs::exists(folder_ / "Test.ITE"));
+    EXPECT_EQ(PlikiTymczasowe(), std::vector<std::string>{});
+  }
   // A run of an iterating kind: it waits for "Wyniki", leaves no temp files
   // and writes one ".ITE" line per case, each within the required accuracy.
   void LiczIteracyjnie(double dokladnosc, int liczbaSchematow = 1) {

@@ -129,11 +129,7 @@ TEST_F(DrugiRzad, NieobslugiwaneElementyNiedostepne) {
     EXPECT_EQ(this->P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(3, {0, 0, -10})}), StanPliku::Ok);
     OpcjeObliczen(p.rodzaj, 10, "0,01");
     ASSERT_NO_FATAL_FAILURE(Oblicz());
-    const auto k = Kalder6("answer \"Te obliczenia nie są dostępne\" OK\n");
-    ASSERT_EQ(k.kod, 0) << k.bledy;
-    EXPECT_FALSE(fs::exists(folder_ / "Test.PRS"));
-    EXPECT_FALSE(fs::exists(folder_ / "Test.ITE"));
-    EXPECT_EQ(PlikiTymczasowe(), std::vector<std::string>{});
+    ASSERT_NO_FATAL_FAILURE(KoniecBezWynikow("Te obliczenia nie są dostępne"));
   }
 }
 

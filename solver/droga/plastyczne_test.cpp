@@ -98,11 +98,8 @@ TEST_F(Plastyczne, PlytaNiedostepna) {
   EXPECT_EQ(this->P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(3, {0, 0, -10})}), StanPliku::Ok);
   OpcjeObliczen(8, 10, "0,01");
   ASSERT_NO_FATAL_FAILURE(Oblicz());
-  const auto k = Kalder6("answer \"Te obliczenia nie są dostępne\" OK\n");
-  ASSERT_EQ(k.kod, 0) << k.bledy;
-  EXPECT_FALSE(fs::exists(folder_ / "Test.PRS"));
+  ASSERT_NO_FATAL_FAILURE(KoniecBezWynikow("Te obliczenia nie są dostępne"));
   EXPECT_FALSE(fs::exists(folder_ / "Test.EPS"));
-  EXPECT_EQ(PlikiTymczasowe(), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -193,11 +193,7 @@ TEST_F(PlytaZarysowana, ZleDaneZbrojenia) {
     ASSERT_NO_FATAL_FAILURE(DaneZarysowania(10, p.otulina));
     if (p.bezZbp) fs::remove(folder_ / "Test.ZBP");
     fs::remove(folder_ / "Test.PRS");
-    const auto k = Kalder6(std::string("answer \"") + p.komunikat + "\" OK\n");
-    ASSERT_EQ(k.kod, 0) << k.bledy;
-    EXPECT_FALSE(fs::exists(folder_ / "Test.PRS"));
-    EXPECT_FALSE(fs::exists(folder_ / "Test.ITE"));
-    EXPECT_EQ(PlikiTymczasowe(), std::vector<std::string>{});
+    ASSERT_NO_FATAL_FAILURE(KoniecBezWynikow(p.komunikat));
   }
 }
 
