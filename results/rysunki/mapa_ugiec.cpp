@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "results/rysunki/malarze.h"
 #include "results/rysunki/powierzchnie.h"
 #include "results/rysunki/warstwy_pretow.h"
 
@@ -12,6 +13,11 @@ namespace qd6::wyniki {
 
 void RysujMapeUgiec(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   TStanPlaskich& p = w.Plaskie;
+  // Only plane elements are coloured; a model of bars keeps its picture.
+  if (w.ElementyPlaskie.empty()) {
+    RysujModel(w, c, szerokosc, wysokosc);
+    return;
+  }
   std::uint8_t& pozycja = w.WarstwyPretow.Pokaz.SkladowaUgiec;
   // A plate bends: its map shows Z or a rotation about X or Y.
   if (w.TypModelu() == TypModeluZadania::Plyta && pozycja != 6 && pozycja != 7 && pozycja != 8) pozycja = 6;
