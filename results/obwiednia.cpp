@@ -740,11 +740,11 @@ SkrajneGrupy SkrajneWGrupie(const DaneObwiedni& dane, const UstawieniaObwiedni& 
   const Magazyn& M = Przygotuj(dane, V);
   for (std::int32_t v : dane.GrupyWykluczen[grupa - 1]) {
     if (v < 1 || v > V) continue;
+    // Characteristic values unless "Obliczeniowe": then the "(+)" multiplier
+    // under summation (for values of either sign) and gammaQ psi0 in the
+    // other modes.
     double f = 1.0;
-    if (ustawienia.Tryb == ObwAutomatEN)
-      f = M.gQ[v] * M.psi[v];
-    else if (ustawienia.Obliczeniowe)
-      f = M.plus[v];
+    if (ustawienia.Obliczeniowe) f = ustawienia.Tryb == ObwSumowanie ? M.plus[v] : M.gQ[v] * M.psi[v];
     const double x = f * wartosci[v - 1][c];
     if (x > s.Maks) {
       s.Maks = x;

@@ -116,15 +116,6 @@ bool CzytajBlokSWB(int v, std::vector<TWynikPreta>& rek) {
          StanPliku::Ok;
 }
 
-bool RekordPreta(int v, std::int32_t pret, TWynikPreta& r) {
-  const Wyniki& w = Stan();
-  if (!SprawdzPlikWynikow("SWB", sizeof(TWynikPreta), w.LiczbaPretow(), v)) return false;
-  std::int64_t nr = static_cast<std::int64_t>(v - 1) * w.LiczbaPretow() + (pret - 1);
-  return w.Plik("SWB", sizeof(TWynikPreta)).Czytaj(nr, r) == StanPliku::Ok;
-}
-
-int Wiodaca() { return BajtNaglowka(Stan().NaglowekZadania, OgWiodacaSilPretow); }
-
 // Envelope of one place over V variants, the forces of variant v + 1 given
 // by sily(v): the maxima and minima times the shares. The values of the
 // variants are written straight into the engine's buffer.
@@ -139,7 +130,7 @@ void ObwiedniaMiejsca(std::size_t V, const Sily& sily, int c, const Sily6& s, Si
     for (int k = c; k < 8; ++k) r[k] = 0;
   }
   Wektor8 mx{}, mn{};
-  PoliczObwiednie(c, Wiodaca(), mx, mn);
+  PoliczObwiednie(c, WiodacaSilPretow(), mx, mn);
   for (int k = 0; k < c; ++k) {
     maks[k] = mx[k] * s[k];
     min[k] = mn[k] * s[k];
@@ -173,6 +164,15 @@ struct PorcjeSWB {
 };
 
 }  // namespace
+
+bool RekordPreta(int v, std::int32_t pret, TWynikPreta& r) {
+  const Wyniki& w = Stan();
+  if (!SprawdzPlikWynikow("SWB", sizeof(TWynikPreta), w.LiczbaPretow(), v)) return false;
+  std::int64_t nr = static_cast<std::int64_t>(v - 1) * w.LiczbaPretow() + (pret - 1);
+  return w.Plik("SWB", sizeof(TWynikPreta)).Czytaj(nr, r) == StanPliku::Ok;
+}
+
+int WiodacaSilPretow() { return BajtNaglowka(Stan().NaglowekZadania, OgWiodacaSilPretow); }
 
 void UtworzPunktyPosrednie() {
   Wyniki& w = Stan();

@@ -104,4 +104,10 @@ void WyznaczKrawedzieBrzegowe(bool zalamania);
 // The bar length between its end nodes.
 double DlugoscPreta(std::int32_t pret);
 
+// The .SWB record of bar `pret` in variant v (1-based both); false, with a
+// message, when the file cannot serve it.
+bool RekordPreta(int v, std::int32_t pret, TWynikPreta& r);
+// The leading component of the bar-force envelope (task header).
+int WiodacaSilPretow();
+
 }  // namespace qd6::wyniki

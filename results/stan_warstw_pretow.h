@@ -42,6 +42,9 @@ struct PrzelacznikiWarstwPretow {
   bool WidokUgiec = true;         // "Widok": the deformed model
   bool MapaUgiec = false;         // "Mapa"
   bool WarstwiceUgiec = false;    // "Izolinie"
+  // The checked item of "Składowe": 0 XYZ, 1 XY, 2 YZ, 3 ZX, 4 X, 5 Y, 6 Z,
+  // 7 Xx, 8 Yy, 9 Zz.
+  std::uint8_t SkladowaUgiec = 0;
   bool ZarysDruciany = true;      // "Zarys druciany": plane elements as edges
   bool PokazOdczytyUg = false;    // "Pokaż odczyty"
   bool LiniaZerowa = false;       // "Linia zerowa" of plates
@@ -80,8 +83,25 @@ struct TPunktWyboru {
   std::array<double, 3> P{};
 };
 
+// What the pending command of another part of the program picks; the
+// picked items are shown over the picture in the form it needs
+// (RysujWybranePrety). Set by the command that starts the pick, cleared by
+// "Zakończ".
+struct TrybyWyboru {
+  bool ZelbetPretow = false;       // the RC design of bars picks its places
+  bool LancuchPrzebiegow = false;  // the chain of bars for the courses of internal forces
+  bool WezlyLubSlup = false;       // a pick of nodes or of a column
+  bool Przebieg = false;           // a course by segment, polyline or arc
+  bool ElementyPrzebiegu = false;  // plane elements for a course
+  bool StrzalkaUgiecia = false;    // "Strzałka ugięcia - wybierz odcinek"
+  bool ModelPasma = false;         // the beam-strip window's "Rysunek modelu": the strip on paper too
+};
+
 struct StanWyboru {
   CelWyboru Cel = CelWyboru::Brak;
+  TrybyWyboru Tryby;
+  // The first and the last node (positions, 0 unknown) of a picked chain.
+  std::array<std::int32_t, 2> KonceLancucha{};
   NarzedzieWyboru Narzedzie = NarzedzieWyboru::Okno;
   bool WybieraneWezly = false, WybieranePrety = false, WybieraneElementy = false;
   std::vector<TPunktWyboru> PunktyWyboru;
@@ -161,10 +181,9 @@ struct TStanWarstwPretow {
   // The painters of the layers and legends built elsewhere, installed by
   // their owners: the steel and timber design layers, the colour-scale
   // legend of a map (on the grid limits, the picture height, the largest
-  // and smallest value found) and the map of a displacement component.
+  // and smallest value found).
   std::function<void(ui::Canvas&, int, int)> RysujWarstweStali, RysujWarstweDrewna;
   std::function<void(ui::Canvas&, bool, int, double, double)> UstawLegendeBarw;
-  std::function<void(ui::Canvas&, int, int, bool izolinie)> RysujMapeUgiec;
 };
 
 }  // namespace qd6::wyniki

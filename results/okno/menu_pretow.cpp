@@ -3,6 +3,7 @@
 // layer, the deformed view and its displacement components; and the bar
 // stress button, which enters the bar stress layer.
 #include <algorithm>
+#include <array>
 
 #include "common/komunikat_sufler.h"
 #include "results/odswiezanie.h"
@@ -43,7 +44,7 @@ void TFormWyniki::PodlaczMenuPretow() {
   UgietySW.OnClick = [this](ui::Component*) { UgietyPretowClick(false); };
   UgietySB.OnClick = [this](ui::Component*) { UgietyPretowClick(true); };
   WidokUgiec.OnClick = [this](ui::Component*) { WidokUgiecClick(); };
-  for (ui::MenuItem* m : {&XYZUg, &XYUg, &YZUg, &ZXUg, &XUg, &YUg, &ZUg})
+  for (ui::MenuItem* m : PozycjeSkladowychUgiec())
     m->OnClick = [this, m](ui::Component*) { SkladoweUgiecClick(*m); };
   PokazReakcje.OnClick = [this](ui::Component*) { PokazReakcjeClick(true); };
   PokazUtwierdz.OnClick = [this](ui::Component*) { PokazReakcjeClick(false); };
@@ -68,6 +69,16 @@ void TFormWyniki::PodlaczMenuPretow() {
     OdswiezWidok(w);
     PaintBoxSzkicPaint();
   };
+  // The read-out labels of bar forces, bar stresses and reactions shown or hidden.
+  const std::pair<ui::MenuItem*, bool PrzelacznikiWarstwPretow::*> odczyty[] = {
+      {&PokazOdczytySW, &PrzelacznikiWarstwPretow::PokazOdczytySW},
+      {&PokazOdczytySB, &PrzelacznikiWarstwPretow::PokazOdczytySB},
+      {&PokazOdczytyRea, &PrzelacznikiWarstwPretow::PokazOdczytyRea}};
+  for (const auto& [pozycja, przelacznik] : odczyty)
+    pozycja->OnClick = [this, pozycja, przelacznik](ui::Component*) {
+      Przelacz(*pozycja, Stan().WarstwyPretow.Pokaz.*przelacznik);
+      PaintBoxSzkicPaint();
+    };
   // The local axes of the bars over the picture.
   UkladyBelek.OnClick = [this](ui::Component*) {
     Przelacz(UkladyBelek, Stan().WarstwyPretow.Pokaz.UkladyBelek);
@@ -188,6 +199,8 @@ void TFormWyniki::WidokUgiecClick() {
   TStanWarstwPretow& s = w.WarstwyPretow;
   s.Pokaz.WidokUgiec = true;
   s.Pokaz.MapaUgiec = s.Pokaz.WarstwiceUgiec = false;
+  MapaUgiec.SetChecked(false);
+  WarstwiceUgiec.SetChecked(false);
   if (XxUg.Checked() || YyUg.Checked() || ZzUg.Checked()) SkladoweUgiecClick(w.TypModelu() == TypModeluZadania::Plyta ? ZUg : XYZUg);
   w.Warstwa.ModelUgiety = true;
   w.PrzemieszczeniaPunktow.clear();
@@ -200,7 +213,13 @@ void TFormWyniki::WidokUgiecClick() {
 // Z follow the letters of the item's name, the scale fits them anew.
 void TFormWyniki::SkladoweUgiecClick(ui::MenuItem& pozycja) {
   Wyniki& w = Stan();
-  ZaznaczJeden(pozycja, {&XYZUg, &XYUg, &YZUg, &ZXUg, &XUg, &YUg, &ZUg, &XxUg, &YyUg, &ZzUg});
+  const std::array<ui::MenuItem*, 10> pozycje = PozycjeSkladowychUgiec();
+  for (std::size_t i = 0; i < pozycje.size(); ++i) {
+    pozycje[i]->SetChecked(pozycje[i] == &pozycja);
+    if (pozycje[i] == &pozycja) w.WarstwyPretow.Pokaz.SkladowaUgiec = static_cast<std::uint8_t>(i);
+  }
+  // A rotation is mapped over every plane element.
+  if (w.WarstwyPretow.Pokaz.SkladowaUgiec >= 7) w.Plaskie.ElementyNaMapie.assign(w.ElementyPlaskie.size() + 1, 1);
   const std::string n = pozycja.Name();
   const std::string litery = n.substr(0, n.size() - 2);  // "XYZUg" -> "XYZ"
   for (int k = 0; k < 3; ++k)

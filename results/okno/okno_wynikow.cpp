@@ -151,6 +151,8 @@ TFormWyniki::TFormWyniki(std::vector<std::string> argumenty) : Form("TFormWyniki
   SpeedButtonSily.OnClick = [this](ui::Component*) { PokazSilyWewnetrzne(); };
   SpeedButtonReakcje.OnClick = [this](ui::Component*) { LabelReakcjeClick(); };
   PodlaczMenuPretow();
+  PodlaczMenuUgiec();
+  PodlaczStanyNieliniowe();
   SpeedButtonWariant.OnClick = [this](ui::Component*) { PokazMenuWariantu(); };
   SpeedButtonObwiednia.OnClick = [this](ui::Component*) { PokazMenuObwiedni(); };
   SpeedButtonRozne.OnClick = [this](ui::Component*) {

@@ -137,6 +137,13 @@ class TFormWyniki : public ui::Form {
   ui::MenuItem PoleRobocze{&PopupMenuRozne, "PoleRobocze", "Pole robocze"};
   ui::MenuItem OdlegloscRob{&PopupMenuRozne, "OdlegloscRob", "Krok analizy"};
   ui::MenuItem SkokRolki{&PopupMenuRozne, "SkokRolki", "[Q] Rolka"};
+  ui::MenuItem WylaczoneCiegna{&PopupMenuRozne, "WylaczoneCiegna", "Wyłączone cięgna"};
+  ui::MenuItem NieczynnePodpory{&PopupMenuRozne, "NieczynnePodpory", "Nieczynne podpory"};
+  ui::MenuItem PodporyNieliniowe{&PopupMenuRozne, "PodporyNieliniowe", "Podpory nieliniowe"};
+  ui::MenuItem PodporyzTarciem{&PopupMenuRozne, "PodporyzTarciem", "Podpory z tarciem"};
+  ui::MenuItem NieczynnePodloze{&PopupMenuRozne, "NieczynnePodloze", "Nieczynne podłoże"};
+  ui::MenuItem PodlozeNieliniowe{&PopupMenuRozne, "PodlozeNieliniowe", "Podłoże nieliniowe"};
+  ui::MenuItem PodlozezTarciem{&PopupMenuRozne, "PodlozezTarciem", "Podłoże z tarciem"};
   // The deflection menu: the component items and the outline under the layer.
   ui::PopupMenu PopupMenuUgiecia{this, "PopupMenuUgiecia"};
   ui::MenuItem XYZUg{&PopupMenuUgiecia, "XYZUg", "XYZ"};
@@ -149,6 +156,8 @@ class TFormWyniki : public ui::Form {
   ui::MenuItem XxUg{&PopupMenuUgiecia, "XxUg", "Xx"};
   ui::MenuItem YyUg{&PopupMenuUgiecia, "YyUg", "Yy"};
   ui::MenuItem ZzUg{&PopupMenuUgiecia, "ZzUg", "Zz"};
+  ui::MenuItem MapaUgiec{&PopupMenuUgiecia, "MapaUgiec", "Mapa"};
+  ui::MenuItem WarstwiceUgiec{&PopupMenuUgiecia, "WarstwiceUgiec", "Izolinie"};
   ui::MenuItem WgX{&PopupMenuUgiecia, "WgX", "Wg X"};
   ui::MenuItem SiatkaModelu{&PopupMenuUgiecia, "SiatkaModelu", "Zarys modelu"};
   ui::MenuItem ListaUg{&PopupMenuUgiecia, "ListaUg", "Lista wartości"};
@@ -201,6 +210,7 @@ class TFormWyniki : public ui::Form {
   ui::MenuItem KolorySB{&PopupMenuSigmaB, "KolorySB", "Rozkład kolorowy"};
   ui::MenuItem WykresySB{&PopupMenuSigmaB, "WykresySB", "Wykresy rzędnych"};
   ui::MenuItem UgietySB{&PopupMenuSigmaB, "UgietySB", "Model ugięty"};
+  ui::MenuItem PokazOdczytySB{&PopupMenuSigmaB, "PokazOdczytySB", "Pokaz odczyty"};
   // The reaction menu.
   ui::PopupMenu PopupMenuReakcje{this, "PopupMenuReakcje"};
   ui::MenuItem PokazReakcje{&PopupMenuReakcje, "PokazReakcje", "Reakcje"};
@@ -217,6 +227,7 @@ class TFormWyniki : public ui::Form {
   ui::MenuItem UgietyRea{&PopupMenuReakcje, "UgietyRea", "Model ugięty"};
   ui::MenuItem JednostkoweRea{&PopupMenuReakcje, "JednostkoweRea", "Jednostkowe"};
   ui::MenuItem ListaReakcji{&PopupMenuReakcje, "ListaReakcji", "Lista reakcji"};
+  ui::MenuItem PokazOdczytyRea{&PopupMenuReakcje, "PokazOdczytyRea", "Pokaż odczyty"};
   // The deformed model of the deflection menu.
   ui::MenuItem WidokUgiec{&PopupMenuUgiecia, "WidokUgiec", "Widok"};
   // The variant menu.
@@ -356,6 +367,12 @@ class TFormWyniki : public ui::Form {
   void UgietyPretowClick(bool naprezenia);
   void WidokUgiecClick();
   void SkladoweUgiecClick(ui::MenuItem& pozycja);
+  void PodlaczMenuUgiec();
+  void PodlaczStanyNieliniowe();
+  void MapaUgiecClick(bool izolinie);
+  void ZaznaczSkladowaUgiec();
+  // The items of "Składowe" in the order of PrzelacznikiWarstwPretow::SkladowaUgiec.
+  std::array<ui::MenuItem*, 10> PozycjeSkladowychUgiec();
   // The reaction menu: forces or fixing moments, all components or one,
   // the values beside the supports, the deformed model.
   void PokazMenuReakcji();

@@ -119,15 +119,27 @@ void PowierzchnieOkna::Zbuduj() {
   };
   using P = Prezentacja;
   const int G = static_cast<int>(P::Glowne), M = static_cast<int>(P::Mapy), I = static_cast<int>(P::Izolinie);
-  menu(Mom, {{"GlowneMom", "Główne", G}, {"MapyMom", "Mapy", M}, {"WarstwiceMom", "Izolinie", I}}, "SkladowaMom",
+  const int Wd = static_cast<int>(P::Widoki), Lc = static_cast<int>(P::Liczby);
+  menu(Mom,
+       {{"GlowneMom", "Główne", G}, {"MapyMom", "Mapy", M}, {"WarstwiceMom", "Izolinie", I},
+        {"WidokiMom", "Widoki", Wd}, {"LiczbyMom", "Liczby", Lc}},
+       "SkladowaMom",
        "Składowa", {{"momX", "mX", 1}, {"momY", "mY", 2}, {"momS", "mS", 3}, {"mom1", "m1", 5}, {"mom2", "m2", 6}},
        "OpisWarstwicMom", "Opis izolinii", "Mom", "UgietyMom");
-  menu(Tar, {{"GlowneTar", "Główne", G}, {"MapyTar", "Mapy", M}, {"IzolinieTar", "Izolinie", I}}, "SkladowaTar",
+  menu(Tar,
+       {{"GlowneTar", "Główne", G}, {"MapyTar", "Mapy", M}, {"IzolinieTar", "Izolinie", I},
+        {"WidokiTar", "Widoki", Wd}, {"LiczbyTar", "Liczby", Lc}},
+       "SkladowaTar",
        "Składowa", {{"nxTar", "nx", 1}, {"nyTar", "ny", 2}, {"nxyTar", "nxy", 4}, {"n1Tar", "n1", 5}, {"n2Tar", "n2", 6}},
        "OpisIzolinitar", "Opis izolini", "Tar", "UgietyTar");
-  menu(Tnace, {{"MapyT", "Mapy", M}, {"IzolinieT", "Izolinie", I}}, "SkladoweT", "Składowe",
+  menu(Tnace,
+       {{"MapyT", "Mapy", M}, {"IzolinieT", "Izolinie", I}, {"WidokiT", "Widoki", Wd}, {"LiczbyT", "Liczby", Lc}},
+       "SkladoweT", "Składowe",
        {{"qXT", "qX", 1}, {"qYT", "qY", 2}, {"TauT", "tau", 3}}, "OpisIzoliniiT", "Opis izolinii", "T", "UgietyT");
-  menu(Sig, {{"GlowneSig", "Główne", G}, {"MapySig", "Mapy", M}, {"WarstwiceSig", "Izolinie", I}}, "SkladowaSig",
+  menu(Sig,
+       {{"GlowneSig", "Główne", G}, {"MapySig", "Mapy", M}, {"WarstwiceSig", "Izolinie", I},
+        {"WidokiSig", "Widoki", Wd}, {"LiczbySig", "Liczby", Lc}},
+       "SkladowaSig",
        "Składowa",
        {{"sigmaX", "Sigma X", 1}, {"sigmaY", "Sigma Y", 2}, {"sigmaZ", "Sigma Z", 3}, {"tauXY", "Tau XY", 4},
         {"sigma1", "Sigma 1", 5}, {"sigma2", "Sigma 2", 6}, {"tauMax", "Tau Max", 7}},

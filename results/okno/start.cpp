@@ -368,6 +368,9 @@ void TFormWyniki::FormActivate() {
    : t == TypModeluZadania::Ruszt || t == TypModeluZadania::Plyta                                 ? ZUg
                                                                                                     : XYUg)
       .SetChecked(true);
+  const std::array<ui::MenuItem*, 10> skladowe = PozycjeSkladowychUgiec();
+  for (std::size_t i = 0; i < skladowe.size(); ++i)
+    if (skladowe[i]->Checked()) w.WarstwyPretow.Pokaz.SkladowaUgiec = static_cast<std::uint8_t>(i);
   ZapamietajPrzelaczniki();
   PaintBoxSzkicPaint();
 

@@ -47,6 +47,9 @@ void TFormWyniki::LabelUgieciaClick() {
   SpeedButtonWariant.SetEnabled(true);
   SpeedButtonObwiednia.SetEnabled(true);
   OpiszWariant();
+  // Maps and isolines need plane elements to colour.
+  MapaUgiec.SetVisible(!w.ElementyPlaskie.empty());
+  WarstwiceUgiec.SetVisible(!w.ElementyPlaskie.empty());
   PopupMenuUgiecia.Popup(PunktMenu.X, PunktMenu.Y);
 }
 

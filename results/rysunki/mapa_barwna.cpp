@@ -179,17 +179,7 @@ void RysujMapeBarwna(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   if (p.Menu.ZarysSiatki) {
     UstawPioro(w, c, 1, Kolor(w, KolorSrebrny), ui::psSolid, 8, Kolor(w, KolorNiebieski), 0, Kolor(w, KolorTla),
                ui::bsClear);
-    for (int e = 1; e <= static_cast<int>(w.ElementyPlaskie.size()); ++e) {
-      if (!ElementPlaskiWidoczny(e)) continue;
-      std::array<std::int32_t, 5> n{};
-      const int k = WezlyElementu(w, e, n);
-      for (int i = 0; i < k; ++i) {
-        const ui::TPoint a = PunktWezlaMapy(P, n[i]), b = PunktWezlaMapy(P, n[(i + 1) % k]);
-        if (!OdcinekWRamce(w, szerokosc, wysokosc, a, b)) continue;
-        c.MoveTo(a.X, a.Y);
-        c.LineTo(b.X, b.Y);
-      }
-    }
+    RysujKrawedzieElementow(w, c, szerokosc, wysokosc, P);
   }
   if (r.Pokaz.PokazBrzegi) {
     UstawPioro(w, c, 1, ui::clWhite, ui::psSolid, 8, Kolor(w, KolorNiebieski), 0, Kolor(w, KolorTla), ui::bsClear);

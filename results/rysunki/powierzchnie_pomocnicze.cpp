@@ -121,6 +121,20 @@ void RysujKrawedzieSwobodne(Wyniki& w, ui::Canvas& c, bool ugiete) {
   }
 }
 
+void RysujKrawedzieElementow(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, const std::vector<ui::TPoint>& P) {
+  for (int e = 1; e <= static_cast<int>(w.ElementyPlaskie.size()); ++e) {
+    if (!ElementPlaskiWidoczny(e)) continue;
+    std::array<std::int32_t, 5> n{};
+    const int k = WezlyElementu(w, e, n);
+    for (int i = 0; i < k; ++i) {
+      const ui::TPoint a = PunktWezlaMapy(P, n[i]), b = PunktWezlaMapy(P, n[(i + 1) % k]);
+      if (!OdcinekWRamce(w, szerokosc, wysokosc, a, b)) continue;
+      c.MoveTo(a.X, a.Y);
+      c.LineTo(b.X, b.Y);
+    }
+  }
+}
+
 int MiejscaDziesietne(const Wyniki& w) {
   const int m = w.NaglowekZadania.MiejscaDziesietne;
   return m <= 0 ? -1 : m;

@@ -49,6 +49,9 @@ EkstremaWartosci WyznaczEkstrema(const Wyniki& w);
 
 // The free edges of the shown plane elements whose nodes are shown.
 void RysujKrawedzieSwobodne(Wyniki& w, ui::Canvas& c, bool ugiete);
+// The edges of every shown plane element on the points P, each drawn when
+// one of its ends lies in the frame.
+void RysujKrawedzieElementow(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, const std::vector<ui::TPoint>& P);
 
 // The decimals of shown values: the header's, a negative count (or 0) the
 // general format.

@@ -104,6 +104,13 @@ void RysujZnaczniki(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   const bool ikonyPretow = !r.IkonyPretow.empty(), ikonyPlaskich = !r.IkonyPlaskich.empty();
   if (r.ModelSam && !r.Wektory && r.MiejscaOdczytu.empty() && !ikonyPretow && !ikonyPlaskich) return;
   if (r.TrybWykresu) RysujZnacznikWezla(w, c);
+  if (w.WarstwyPretow.LancuchPokazany) RysujWybranePrety(w, c);
+  const PrzelacznikiWarstwPretow& stany = w.WarstwyPretow.Pokaz;
+  if (stany.WylaczoneCiegna) RysujWylaczoneCiegna(w, c, szerokosc, wysokosc);
+  if (stany.NieczynnePodpory || stany.PodporyNieliniowe || stany.PodporyzTarciem)
+    RysujStanPodpor(w, c, szerokosc, wysokosc);
+  if (stany.NieczynnePodloze || stany.PodlozeNieliniowe || stany.PodlozezTarciem)
+    RysujStanPodloza(w, c, szerokosc, wysokosc);
   if (ikonyPretow) {
     if (r.Metoda == MetodaWyboru::Okno || r.Metoda == MetodaWyboru::Wielokat)
       RysujZnacznikiPretow(w, c, szerokosc, wysokosc);

@@ -7,8 +7,11 @@
 #include "common/liczby.h"
 #include "common/symbole_rysunku.h"
 #include "common/rekordy_podpor.h"
+#include "common/rekordy_wynikow.h"
 #include "results/rysunki/malarze.h"
 #include "results/rysunki/rysunek.h"
+#include "results/czytanie_zadania.h"
+#include "results/reakcje.h"
 #include "results/sily_pretow.h"
 #include "results/widok.h"
 
@@ -440,6 +443,161 @@ void RysujGabaryty(Wyniki& w, ui::Canvas& c) {
     c.Font.Orientation = 900;
     c.TextOut(x3 - c.TextHeight(tv), (t + m) / 2 + c.TextWidth(tv) / 2, tv);
     c.Font.Orientation = stara;
+  }
+}
+
+// ---- the states of a non-linear run ----
+
+void RysujStanPodpor(Wyniki& w, ui::Canvas& c, int, int) {
+  const PrzelacznikiWarstwPretow& m = w.WarstwyPretow.Pokaz;
+  const TStanRysunku& r = w.Rysunek;
+  const TNaglowekZadania& h = w.NaglowekZadania;
+  if (!(m.NieczynnePodpory || m.PodporyNieliniowe || m.PodporyzTarciem) || r.PunktyEkranu.empty()) return;
+  // The reaction records of the shown variant (the first one's for the envelope).
+  const std::int32_t S = h.Solver324, R = RekordowReakcjiNaWariant(216);
+  if (S <= 0 || R < S) return;
+  const int v = std::max(1, w.BiezacyWariant);
+  std::vector<TWynikReakcji> swr(static_cast<std::size_t>(S));
+  if (w.Plik("SWR", sizeof(TWynikReakcji)).CzytajZakres(static_cast<std::int64_t>(v - 1) * R, S, swr.data()) !=
+      StanPliku::Ok)
+    return;
+  std::vector<std::array<bool, 6>> znaki(swr.size());
+  for (std::size_t t = 0; t < swr.size(); ++t)
+    for (int i = 0; i < 6; ++i) {
+      const std::uint8_t st = swr[t].Stan[i];
+      znaki[t][i] = (m.NieczynnePodpory && st != 0 && swr[t].Reakcje[i] == 0) || (m.PodporyNieliniowe && st == 2) ||
+                    (m.PodporyzTarciem && st == 3);
+    }
+  const int A = 2 *
+                (r.Cel == CelRysunku::Strona ? Zaokraglij(r.RozmiarIkonyPodpory * r.SkalaStrony / 5)
+                                             : r.RozmiarIkonyPodpory) *
+                r.SkalaSymboli;
+  UstawPioro(w, c, 5, ui::clPurple, ui::psSolid, 8, ui::clPurple, 0, Kolor(w, KolorTla), ui::bsSolid);
+  const double* V = h.MacierzWidoku;
+  // One support: rotations along their axes, translations against them.
+  auto rysuj = [&](std::size_t k, std::int32_t wezel, const Macierz3& U, auto podparty) {
+    if (k >= znaki.size()) return;
+    const std::int32_t poz = Pozycja(w, wezel);
+    if (!WezelPokazany(w, poz)) return;
+    const Macierz3 M = Iloczyn(V, U);
+    for (int i = 0; i < 6; ++i) {
+      if (!znaki[k][i] || !podparty(i)) continue;
+      const int os = i % 3;
+      int x = r.PunktyEkranu[poz - 1].X, y = r.PunktyEkranu[poz - 1].Y;
+      RysujStrzalkeOsi(w, c, x, y, i >= 3 ? A : -A, M[os], M[3 + os], 0, "", false, false, false);
+    }
+  };
+  std::vector<TPodpora> pod;
+  if (w.Plik("POD", sizeof(TPodpora)).CzytajWszystkie(pod) != StanPliku::Ok) pod.clear();
+  std::size_t k = 0;
+  for (const TPodpora& p : pod) {
+    Macierz3 U{1, 0, 0, 0, 1, 0, 0, 0, 1};
+    if (p.Scienna != 0)
+      U = ObrotWokolZ(p.Kat);
+    else
+      UkladWezla(w, Pozycja(w, p.Wezel), U);
+    rysuj(k++, p.Wezel, U, [&](int i) { return p.Stopnie[i] != 0; });
+  }
+  std::vector<TOpisPodpory> ptx;
+  if (w.Plik("PTX", sizeof(TOpisPodpory)).CzytajWszystkie(ptx) != StanPliku::Ok) ptx.clear();
+  for (const TOpisPodpory& p : ptx) {
+    Macierz3 U{1, 0, 0, 0, 1, 0, 0, 0, 1};
+    UkladWezla(w, Pozycja(w, p.Wezel), U);
+    rysuj(k++, p.Wezel, U, [&](int i) { return p.Sztywnosci[i] != 0; });
+  }
+}
+
+void RysujWylaczoneCiegna(Wyniki& w, ui::Canvas& c, int, int) {
+  const TStanRysunku& r = w.Rysunek;
+  const int v = w.BiezacyWariant;
+  if (v < 1 || r.PunktyEkranu.empty()) return;
+  const std::int32_t B = w.LiczbaPretow();
+  std::vector<TWynikPreta> swb(static_cast<std::size_t>(std::max(0, B)));
+  if (B <= 0 || w.Plik("SWB", sizeof(TWynikPreta)).CzytajZakres(static_cast<std::int64_t>(v - 1) * B, B, swb.data()) !=
+                    StanPliku::Ok)
+    return;
+  UstawPioro(w, c, 3, ui::clFuchsia, ui::psSolid, 8, Kolor(w, KolorNiebieski), 0, Kolor(w, KolorTla), ui::bsSolid);
+  const bool ugiety = w.Warstwa.ModelUgiety && !r.PunktyEkranuUgiete.empty();
+  const std::vector<ui::TPoint>& P = ugiety ? r.PunktyEkranuUgiete : r.PunktyEkranu;
+  for (std::int32_t b = 1; b <= B && b <= static_cast<std::int32_t>(w.ElementyPretowe.size()); ++b) {
+    const TPret& p = w.ElementyPretowe[b - 1];
+    if ((p.RodzajPreta != 2 && p.RodzajPreta != 3) || !PretWidoczny(b)) continue;
+    Obciazenia12 q;
+    Sily6 a, e;
+    CzytajSilyPreta(swb[b - 1], q, a, e);
+    if (a[0] != 0) continue;
+    const std::int32_t n1 = std::abs(p.Wezel1), n2 = std::abs(p.Wezel2);
+    if (n1 < 1 || n2 < 1 || n1 > static_cast<std::int32_t>(P.size()) || n2 > static_cast<std::int32_t>(P.size()))
+      continue;
+    c.MoveTo(P[n1 - 1].X, P[n1 - 1].Y);
+    c.LineTo(P[n2 - 1].X, P[n2 - 1].Y);
+  }
+}
+
+void RysujStanPodloza(Wyniki& w, ui::Canvas& c, int, int) {
+  const PrzelacznikiWarstwPretow& m = w.WarstwyPretow.Pokaz;
+  const TStanRysunku& r = w.Rysunek;
+  const std::int32_t G = w.NaglowekZadania.LiczbaPodlozySolvera;
+  if (!(m.NieczynnePodloze || m.PodlozeNieliniowe || m.PodlozezTarciem) || G <= 0 || r.PunktyEkranu.empty()) return;
+  const int v = std::max(1, w.BiezacyWariant);
+  std::vector<TWynikPodloza> swg(static_cast<std::size_t>(G));
+  if (w.Plik("SWG", sizeof(TWynikPodloza)).CzytajZakres(static_cast<std::int64_t>(v - 1) * G, G, swg.data()) !=
+      StanPliku::Ok)
+    return;
+  const TypModeluZadania t = w.TypModelu();
+  const int stan = t >= TypModeluZadania::Plyta ? 2 : 1;
+  const bool tarcza = t == TypModeluZadania::Tarcza || t == TypModeluZadania::OsiowaSymetria;
+  UstawPioro(w, c, 5, ui::clPurple, ui::psSolid, 8, ui::clPurple, 0, Kolor(w, KolorTla), ui::bsSolid);
+  const auto& P = r.PunktyEkranu;
+  auto punkt = [&](std::int32_t n, ui::TPoint& q) {
+    if (n < 1 || n > static_cast<std::int32_t>(P.size()) || !WezelPokazany(w, n)) return false;
+    q = P[n - 1];
+    return true;
+  };
+  for (const TWynikPodloza& g : swg) {
+    const bool pret = g.Rodzaj == PodlozePreta;
+    const int tarcie = tarcza ? 0 : pret ? 2 : 1;
+    auto zaznaczony = [&](int i) {
+      const std::uint8_t* b = &g.Stany[3 * i];
+      return (m.NieczynnePodloze && b[stan] == 1) || (m.PodlozeNieliniowe && b[stan] == 2) ||
+             (m.PodlozezTarciem && (b[0] == 3 || b[tarcie] == 3));
+    };
+    if (pret) {
+      const std::int32_t b = std::abs(g.Element);
+      const std::int32_t poz = b >= 1 && b < static_cast<std::int32_t>(w.IndeksyPretow.size()) ? w.IndeksyPretow[b] : 0;
+      if (poz < 1 || poz > static_cast<std::int32_t>(w.ElementyPretowe.size())) continue;
+      const TPret& p = w.ElementyPretowe[poz - 1];
+      ui::TPoint a, e;
+      if (!punkt(std::abs(p.Wezel1), a) || !punkt(std::abs(p.Wezel2), e)) continue;
+      const ui::TPoint s{(a.X + e.X) / 2, (a.Y + e.Y) / 2};
+      for (int i = 0; i < 2; ++i) {
+        if (!zaznaczony(i)) continue;
+        const ui::TPoint k = i == 0 ? a : e;
+        c.MoveTo(s.X, s.Y);
+        c.LineTo(k.X, k.Y);
+      }
+      continue;
+    }
+    if (g.Rodzaj != PodlozeElementu) continue;
+    const std::int32_t el = std::abs(g.Element);
+    const std::int32_t poz = el >= 1 && el < static_cast<std::int32_t>(w.IndeksyPlaskich.size()) ? w.IndeksyPlaskich[el] : 0;
+    if (poz < 1 || poz > static_cast<std::int32_t>(w.ElementyPlaskie.size())) continue;
+    const TElementPlaski& e = w.ElementyPlaskie[poz - 1];
+    std::array<std::int32_t, 5> n{};
+    int liczba = 0;
+    for (int i = 0; i < 5; ++i) {
+      const std::int32_t x = i == 0 ? std::abs(e.Wezly[0]) : e.Wezly[i];
+      if (x > 0) n[liczba++] = x;
+    }
+    for (int j = 0; j < liczba; ++j) {
+      ui::TPoint a, b, d;
+      if (!zaznaczony(j) || !punkt(n[j], b) || !punkt(n[(j + liczba - 1) % liczba], a) ||
+          !punkt(n[(j + 1) % liczba], d))
+        continue;
+      c.MoveTo((a.X + b.X) / 2, (a.Y + b.Y) / 2);
+      c.LineTo(b.X, b.Y);
+      c.LineTo((b.X + d.X) / 2, (b.Y + d.Y) / 2);
+    }
   }
 }
 

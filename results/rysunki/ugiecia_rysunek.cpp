@@ -201,10 +201,8 @@ void RysujUgiecia(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
     if (r.Pokaz.SiatkaModelu || !w.Warstwa.ModelUgiety || r.PunktyEkranuUgiete.empty())
       RysujModel(w, c, szerokosc, wysokosc);
     if (w.Warstwa.ModelUgiety) RysujWidokPowierzchni(w, c, szerokosc, wysokosc);
-  } else if (s.RysujMapeUgiec) {
-    s.RysujMapeUgiec(c, szerokosc, wysokosc, s.Pokaz.WarstwiceUgiec);
   } else {
-    RysujModel(w, c, szerokosc, wysokosc);
+    RysujMapeUgiec(w, c, szerokosc, wysokosc);
   }
   // A structure that changes from one load case to another.
   bool zmienna = false;

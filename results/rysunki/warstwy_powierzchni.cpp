@@ -21,8 +21,9 @@ void Prezentuj(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, Prezentacj
     case Prezentacja::Glowne: RysujWartosciGlowne(w, c, szerokosc, wysokosc); break;
     case Prezentacja::Mapy: RysujMapeBarwna(w, c, szerokosc, wysokosc); break;
     case Prezentacja::Izolinie: RysujWarstwice(w, c, szerokosc, wysokosc); break;
-    // The ordinate views and the numbers are not offered by the menus.
-    default: (void)znakWidoku; break;
+    case Prezentacja::Widoki: RysujWidokRzednych(w, c, szerokosc, wysokosc, znakWidoku); break;
+    case Prezentacja::Liczby: RysujLiczbyWartosci(w, c, szerokosc, wysokosc); break;
+    default: break;
   }
 }
 

@@ -69,6 +69,9 @@ void RysujWarstweDrewna(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
 std::string JednostkaReakcji(const Wyniki& w);
 void RysujReakcje(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
 void RysujUgiecia(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
+// The colour map ("Mapa") or the isolines ("Izolinie") of the displacement
+// component checked in "Składowe".
+void RysujMapeUgiec(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
 void RysujWidokPowierzchni(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
 void RysujMasySkupione(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
 // The caption of the deflection view.

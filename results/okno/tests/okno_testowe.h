@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "common/komunikat_formy.h"
+#include "common/plik_zadania.h"
 #include "common/rejestr.h"
 #include "editor/okno/przyklad/rama_przykladowa.h"
 #include "platform/procesy.h"
@@ -167,6 +168,20 @@ class TestOkna : public ::testing::Test {
       if (n.rfind("Wzor.", 0) != 0) continue;
       fs::copy_file(e.path(), folder_ / (nazwa + n.substr(4)), fs::copy_options::overwrite_existing);
     }
+  }
+  // Changes the records (type R) of the task file `nazwa`.`ext` as a run
+  // would have left them; the file keeps its date, so the results stay
+  // newer than the model.
+  template <class R, class F>
+  void ZmienRekordy(const std::string& nazwa, const std::string& ext, F zmien) {
+    const fs::path p = folder_ / (nazwa + "." + ext);
+    const auto data = fs::last_write_time(p);
+    PlikZadania plik(p.string(), sizeof(R));
+    std::vector<R> r;
+    ASSERT_EQ(plik.CzytajWszystkie(r), StanPliku::Ok);
+    zmien(r);
+    ASSERT_EQ(plik.ZapiszWszystkie(r), StanPliku::Ok);
+    fs::last_write_time(p, data);
   }
   std::string Sciezka(const std::string& nazwa, const std::string& ext) const {
     return (folder_ / (nazwa + "." + ext)).string();

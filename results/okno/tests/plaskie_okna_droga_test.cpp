@@ -19,6 +19,7 @@
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/plaskie_okna.h"
 #include "results/okno/zelbet_okna.h"
+#include "results/rysunki/rysunek.h"
 #include "results/tests/plyta_navier.h"
 #include "results/wyniki.h"
 #include "ui/aplikacja.h"
@@ -54,6 +55,22 @@ bool WWielokacie(const std::vector<ui::TPoint>& w, double x, double y) {
     if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi) wewnatrz = !wewnatrz;
   }
   return wewnatrz;
+}
+
+// Navier's series of the deflection and of its slope along y:
+//   w = 16 q a⁴ / (π⁶ D) Σ sin(mπx/a) sin(nπy/a) / (m n (m² + n²)²),
+//   D = E h³ / (12 (1 − ν²)), E = 30 000 MPa.
+constexpr double kD = 3.0e7 * kH * kH * kH / (12 * (1 - kNi * kNi));
+double UgiecieNaviera(double x, double y, bool nachylenieY = false) {
+  constexpr double pi = std::numbers::pi;
+  double s = 0;
+  for (int m = 1; m < 200; m += 2)
+    for (int n = 1; n < 200; n += 2) {
+      const double k = m * n * std::pow(m * m + n * n, 2.0);
+      s += nachylenieY ? std::sin(m * pi * x / kA) * std::cos(n * pi * y / kA) * n * pi / kA / k
+                       : std::sin(m * pi * x / kA) * std::sin(n * pi * y / kA) / k;
+    }
+  return 16 * kQ * std::pow(kA, 4) / (std::pow(pi, 6) * kD) * s;
 }
 
 class PlytaWOknie : public TestPlytyNaviera {
@@ -402,6 +419,113 @@ TEST_F(PlytaWOknie, UszkodzonyPlikWynikowPlyt) {
   EXPECT_TRUE(Rysunek().OfKind(ui::DrawKind::Polygon).empty());
   EXPECT_FALSE(f.PanelLegenda.Visible());
   EXPECT_EQ(fs::file_size(swp), rozmiar);
+}
+
+// The deflection map of the plate: the deflection button, then "Mapa" or
+// "Izolinie" of the deflection menu, the legend read back against Navier's
+// series of the deflection.
+TEST_F(PlytaWOknie, MapOfTheSagAndOfTheEdgeRotationAgreeWithNaviersSeries) {
+  TFormWyniki& f = Otworz();
+  f.SpeedButtonUgiecia.Click();
+  ASSERT_TRUE(f.MapaUgiec.Visible());
+  f.MapaUgiec.Click();
+  wyniki::Wyniki& w = wyniki::Stan();
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+  ASSERT_TRUE(w.Warstwa.Ugiecia);
+  EXPECT_FALSE(w.Warstwa.ModelUgiety);
+  EXPECT_TRUE(f.MapaUgiec.Checked());
+  EXPECT_FALSE(f.WidokUgiec.Checked());
+  // A plate's map shows Z although "XYZ" was checked.
+  EXPECT_TRUE(f.ZUg.Checked());
+  ASSERT_TRUE(f.PanelLegenda.Visible());
+  EXPECT_EQ(P().LabelJedn->Caption(), "mm");
+  // The plate sags: the lowest label is the centre's deflection (mm), the
+  // highest the supported edge's zero. Mesh of 12 x 12: 3 %.
+  std::vector<double> g = Granice();
+  ASSERT_EQ(g.size(), 11u);
+  const double srodek = 1000 * UgiecieNaviera(kA / 2, kA / 2);
+  EXPECT_NEAR(srodek, 1000 * 0.00406 * kQ * std::pow(kA, 4) / kD, 0.01);  // the published coefficient
+  EXPECT_NEAR(-g.back(), srodek, 0.03 * srodek);
+  EXPECT_NEAR(g.front(), 0, 0.01 * srodek);
+
+  // The rotation about X: largest at the middle of the edges y = 0 and
+  // y = a, in degrees (5 %: a slope of a mesh of 12 x 12).
+  f.XxUg.Click();
+  EXPECT_EQ(P().LabelJedn->Caption(), "°");
+  g = Granice();
+  ASSERT_EQ(g.size(), 11u);
+  const double krawedz = UgiecieNaviera(kA / 2, 0, true) * 180 / std::numbers::pi;
+  EXPECT_NEAR(std::max(std::fabs(g.front()), std::fabs(g.back())), krawedz, 0.05 * krawedz);
+  EXPECT_NEAR(g.front(), -g.back(), 0.02 * krawedz) << "antisymmetric about the middle line";
+
+  // Isolines of the sag; "Widok" goes back to the deformed model.
+  f.ZUg.Click();
+  f.WarstwiceUgiec.Click();
+  EXPECT_TRUE(f.WarstwiceUgiec.Checked());
+  EXPECT_FALSE(f.MapaUgiec.Checked());
+  ASSERT_GT(w.Plaskie.LiczbaIzolinii, 2);
+  f.WidokUgiec.Click();
+  EXPECT_TRUE(w.Warstwa.ModelUgiety);
+  EXPECT_FALSE(f.WarstwiceUgiec.Checked());
+}
+
+// The moments as ordinates: a plate's positive moments hang below the mesh
+// (sign -1), the largest magnitude 40 pixels long at the centre node, drawn
+// in the highlight colour; the numbers of "Liczby" are the elements'
+// moments at their centres, rounded to whole kNm/m.
+TEST_F(PlytaWOknie, MomentsAsOrdinatesAndAsNumbers) {
+  TFormWyniki& f = Otworz();
+  f.SpeedButtonMomenty.Click();
+  wyniki::Wyniki& w = wyniki::Stan();
+  ASSERT_TRUE(w.Warstwa.MomentyPlyt);
+  ui::RecordingCanvas& C = Rysunek();
+  C.Clear();
+  P().Mom.Pozycja("WidokiMom")->Click();
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+  EXPECT_TRUE(P().Mom.Pozycja("WidokiMom")->Checked());
+  EXPECT_FALSE(f.PanelLegenda.Visible());
+  ASSERT_NE(C.FindText("Momenty mX [kNm/m]"), nullptr);
+  // The centre node (6, 6) of the 13 x 13 nodes carries the largest mX.
+  const ui::TPoint s = w.Rysunek.PunktyEkranu.at(6 * (kN + 1) + 6);
+  const ui::Color czerwony = wyniki::Kolor(w, wyniki::KolorCzerwony);
+  int ponizej = 0, powyzej = 0;
+  bool szczyt = false;
+  for (const ui::DrawOp* op : C.OfKind(ui::DrawKind::Polygon)) {
+    for (const ui::TPoint& q : op->Points) {
+      if (op->Pen.Color == czerwony && q.X == s.X && q.Y == s.Y + 40) szczyt = true;
+    }
+    (op->Pen.Color == czerwony ? ponizej : powyzej)++;
+  }
+  EXPECT_TRUE(szczyt) << "the centre's ordinate, 40 pixels below its node";
+  // mX >= 0 over the plate: every element hangs below the mesh; only
+  // elements with a node of zero moment add a part above.
+  EXPECT_EQ(ponizej, kN * kN);
+  EXPECT_LT(powyzej, ponizej / 4);
+
+  C.Clear();
+  P().Mom.Pozycja("LiczbyMom")->Click();
+  EXPECT_TRUE(P().Mom.Pozycja("LiczbyMom")->Checked());
+  int sprawdzone = 0;
+  for (auto [x, y] : {std::pair{2.75, 2.75}, {0.75, 3.25}, {1.25, 1.25}, {4.75, 2.25}}) {
+    const int e = ElementW(w, x, y);
+    ASSERT_GT(e, 0);
+    const ui::TPoint srodek = w.Rysunek.SrodkiPlaskichEkranu.at(e - 1);
+    const double N = Navier(x, y).Mx;
+    const ui::DrawOp* najblizszy = nullptr;
+    double d = 1e9;
+    for (const ui::DrawOp* op : C.OfKind(ui::DrawKind::TextOut)) {
+      const ui::TSize r = C.TextExtent(op->Text);
+      const double dd = std::hypot(op->Points[0].X + r.cx / 2.0 - srodek.X, op->Points[0].Y + r.cy / 2.0 - srodek.Y);
+      if (dd < d) d = dd, najblizszy = op;
+    }
+    ASSERT_NE(najblizszy, nullptr);
+    EXPECT_LE(d, 2) << "centred on the element";
+    // The element's moment differs from Navier's at its centre by the
+    // mesh's error (3 %) and the rounding to whole numbers.
+    EXPECT_NEAR(Liczba(najblizszy->Text), N, 0.03 * N + 0.5) << x << ", " << y;
+    ++sprawdzone;
+  }
+  EXPECT_EQ(sprawdzone, 4);
 }
 
 }  // namespace

@@ -41,14 +41,9 @@ class WarstwyPretow : public TestOkna {
   // load file keeps its date, so the results stay newer than the model.
   void RozwiazanaZJednymMnoznikiem() {
     Rozwiazana();
-    const std::filesystem::path war = folder_ / "Rama.WAR";
-    const auto data = std::filesystem::last_write_time(war);
-    PlikZadania plik(war.string(), sizeof(TSchematObciazen));
-    std::vector<TSchematObciazen> r;
-    ASSERT_EQ(plik.CzytajWszystkie(r), StanPliku::Ok);
-    for (auto& s : r) s.Mnoznik[1] = s.Mnoznik[0];
-    ASSERT_EQ(plik.ZapiszWszystkie(r), StanPliku::Ok);
-    std::filesystem::last_write_time(war, data);
+    ZmienRekordy<TSchematObciazen>("Rama", "WAR", [](std::vector<TSchematObciazen>& r) {
+      for (auto& s : r) s.Mnoznik[1] = s.Mnoznik[0];
+    });
   }
   std::unique_ptr<TFormWyniki> Otworz() {
     auto f = std::make_unique<TFormWyniki>(std::vector<std::string>{(folder_ / "Rama").string()});

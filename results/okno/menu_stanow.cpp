@@ -1,0 +1,39 @@
+// The items that mark the states of a non-linear run on the picture:
+// switched-off cables, inactive, non-linear and sliding supports and
+// subgrade. Each toggles its mark and names it in the picture's caption.
+#include "common/komunikat_sufler.h"
+#include "results/okno/okno_wynikow.h"
+
+namespace qd6::wyniki {
+
+void TFormWyniki::PodlaczStanyNieliniowe() {
+  struct Pozycja {
+    ui::MenuItem* pozycja;
+    bool PrzelacznikiWarstwPretow::*przelacznik;
+    const char* haslo;
+  };
+  const Pozycja pozycje[] = {
+      {&WylaczoneCiegna, &PrzelacznikiWarstwPretow::WylaczoneCiegna, "Pokaż/Cięgna"},
+      {&NieczynnePodpory, &PrzelacznikiWarstwPretow::NieczynnePodpory, "Pokaż/Nieczynne podpory"},
+      {&PodporyNieliniowe, &PrzelacznikiWarstwPretow::PodporyNieliniowe, "Pokaż/Nieczynne podpory"},
+      {&PodporyzTarciem, &PrzelacznikiWarstwPretow::PodporyzTarciem, "Pokaż/Podpory z tarciem"},
+      {&NieczynnePodloze, &PrzelacznikiWarstwPretow::NieczynnePodloze, "Pokaż/Nieczynne podłoże"},
+      {&PodlozeNieliniowe, &PrzelacznikiWarstwPretow::PodlozeNieliniowe, "Pokaż/Podłoże nieliniowe"},
+      {&PodlozezTarciem, &PrzelacznikiWarstwPretow::PodlozezTarciem, "Pokaż/Podłoże z tarciem"},
+  };
+  for (const Pozycja& p : pozycje)
+    p.pozycja->OnClick = [this, p](ui::Component*) {
+      Wyniki& w = Stan();
+      if (Sufler().PokazSuflera) PokazOpisHasla(1, p.haslo);
+      bool& przelacznik = w.WarstwyPretow.Pokaz.*p.przelacznik;
+      przelacznik = !przelacznik;
+      p.pozycja->SetChecked(przelacznik);
+      if (przelacznik)
+        w.Rysunek.KomunikatRysunku = p.pozycja->Caption();
+      else
+        w.Rysunek.KomunikatRysunku.clear();
+      PaintBoxSzkicPaint();
+    };
+}
+
+}  // namespace qd6::wyniki

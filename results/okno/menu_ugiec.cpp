@@ -1,0 +1,54 @@
+// The map and isoline items of the deflection menu: one displacement
+// component over the plane elements as colour classes with their legend or
+// as isolines, in place of the deformed model.
+#include <array>
+
+#include "common/komunikat_sufler.h"
+#include "results/odswiezanie.h"
+#include "results/okno/okno_wynikow.h"
+#include "results/widok.h"
+
+namespace qd6::wyniki {
+
+void TFormWyniki::PodlaczMenuUgiec() {
+  MapaUgiec.OnClick = [this](ui::Component*) { MapaUgiecClick(false); };
+  WarstwiceUgiec.OnClick = [this](ui::Component*) { MapaUgiecClick(true); };
+}
+
+void TFormWyniki::MapaUgiecClick(bool izolinie) {
+  Wyniki& w = Stan();
+  if (Sufler().PokazSuflera) PokazOpisHasla(1, izolinie ? "Ugięcia/Izolinie" : "Ugięcia/Mapa");
+  ZamknijWynikiWidoku();
+  // The map shows the whole range of the component.
+  w.Plaskie.PrzedzialAktywny = false;
+  w.Plaskie.LegendaMapy = true;
+  w.Warstwa.Ugiecia = true;
+  w.Warstwa.ModelUgiety = false;
+  PrzelacznikiWarstwPretow& s = w.WarstwyPretow.Pokaz;
+  s.WidokUgiec = false;
+  s.MapaUgiec = !izolinie;
+  s.WarstwiceUgiec = izolinie;
+  WidokUgiec.SetChecked(false);
+  MapaUgiec.SetChecked(!izolinie);
+  WarstwiceUgiec.SetChecked(izolinie);
+  SprawdzPlikiWynikow();
+  OdswiezWidok(w);
+  PaintBoxSzkicPaint();
+  // The painter may have chosen Z for a plate and the maxima of an
+  // envelope shown together.
+  ZaznaczSkladowaUgiec();
+  ZnakiRadiowe();
+  OpiszWariant();
+}
+
+std::array<ui::MenuItem*, 10> TFormWyniki::PozycjeSkladowychUgiec() {
+  return {&XYZUg, &XYUg, &YZUg, &ZXUg, &XUg, &YUg, &ZUg, &XxUg, &YyUg, &ZzUg};
+}
+
+void TFormWyniki::ZaznaczSkladowaUgiec() {
+  const std::array<ui::MenuItem*, 10> pozycje = PozycjeSkladowychUgiec();
+  const std::uint8_t k = Stan().WarstwyPretow.Pokaz.SkladowaUgiec;
+  for (std::size_t i = 0; i < pozycje.size(); ++i) pozycje[i]->SetChecked(i == k);
+}
+
+}  // namespace qd6::wyniki

@@ -1,0 +1,150 @@
+#include "results/sily_polaczen.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+#include "results/obwiednia.h"
+
+namespace qd6::wyniki {
+
+namespace {
+
+int LiczbaSil() {
+  const TypModeluZadania t = Stan().TypModelu();
+  return t == TypModeluZadania::KrataPlaska || t == TypModeluZadania::Krata3D ? 1 : 6;
+}
+
+double Odleglosc2(std::int32_t a, std::int32_t b) {
+  const auto& P = Stan().WspolrzedneWezlow;
+  const Punkt3& p = P[a - 1];
+  const Punkt3& q = P[b - 1];
+  double d = 0;
+  for (int i = 0; i < 3; ++i) d += (p[i] - q[i]) * (p[i] - q[i]);
+  return d;
+}
+
+bool WezlyPreta(std::int32_t pret, std::int32_t wezel, std::int32_t& a, std::int32_t& b) {
+  const Wyniki& w = Stan();
+  if (pret < 1 || pret > static_cast<std::int32_t>(w.ElementyPretowe.size())) return false;
+  const std::int32_t N = static_cast<std::int32_t>(w.WspolrzedneWezlow.size());
+  a = std::abs(w.ElementyPretowe[pret - 1].Wezel1);
+  b = std::abs(w.ElementyPretowe[pret - 1].Wezel2);
+  return a >= 1 && a <= N && b >= 1 && b <= N && wezel >= 1 && wezel <= N;
+}
+
+// The forces of variant v at one end of the bar.
+bool SilyKonca(int v, std::int32_t pret, bool poczatek, Sily6& F) {
+  TWynikPreta r;
+  if (!RekordPreta(v, pret, r)) return false;
+  Obciazenia12 q;
+  Sily6 p, k;
+  CzytajSilyPreta(r, q, p, k);
+  F = poczatek ? p : k;
+  return true;
+}
+
+// The PN-B multiplier of variant v for a value of that sign.
+double Mnoznik(int v, double F) {
+  const Wyniki& w = Stan();
+  const auto& t = F > 0 ? w.MnoznikiDodatnie : w.MnoznikiUjemne;
+  return v >= 1 && v <= static_cast<int>(t.size()) ? t[v - 1] : 1.0;
+}
+
+}  // namespace
+
+bool WezelBlizejPoczatku(std::int32_t pret, std::int32_t wezel) {
+  std::int32_t a = 0, b = 0;
+  if (!WezlyPreta(pret, wezel, a, b)) return false;
+  return Odleglosc2(wezel, a) < Odleglosc2(wezel, b);
+}
+
+bool SilyNaKoncachPreta(std::int32_t pret, std::int32_t wezel, SilyKoncaPreta& s) {
+  s = {};
+  Wyniki& w = Stan();
+  std::int32_t a = 0, b = 0;
+  if (!WezlyPreta(pret, wezel, a, b)) return false;
+  const bool poczatek = WezelBlizejPoczatku(pret, wezel);
+  const int n = LiczbaSil();
+  const int v = w.BiezacyWariant;
+  if (v >= 1) {
+    Sily6 F;
+    if (!SilyKonca(v, pret, poczatek, F)) return false;
+    for (int k = 0; k < n; ++k) {
+      s.CharakterystyczneMaks[k] = F[k];
+      s.ObliczenioweMaks[k] = F[k] * Mnoznik(v, F[k]);
+    }
+    return true;
+  }
+  const int V = std::max(0, w.LiczbaWariantow());
+  std::vector<Wektor8> wartosci(static_cast<std::size_t>(V));
+  for (int x = 1; x <= V; ++x) {
+    Sily6 F;
+    if (!SilyKonca(x, pret, poczatek, F)) return false;
+    for (int k = 0; k < n; ++k) wartosci[x - 1][k] = F[k];
+  }
+  // Characteristic values first, then the design ones, where the menu stays.
+  Wektor8 mx{}, mn{};
+  auto obwiednia = [&](bool obliczeniowe, Sily6& maks, Sily6& min) {
+    w.Menu.CharakterObw = !obliczeniowe;
+    w.Menu.ObliczenObw = obliczeniowe;
+    w.WartosciWariantow = wartosci;
+    PoliczObwiednie(n, WiodacaSilPretow(), mx, mn);
+    for (int k = 0; k < n; ++k) maks[k] = mx[k], min[k] = mn[k];
+  };
+  obwiednia(false, s.CharakterystyczneMaks, s.CharakterystyczneMin);
+  obwiednia(true, s.ObliczenioweMaks, s.ObliczenioweMin);
+  w.WartosciWariantow.clear();
+  return true;
+}
+
+bool SilyWezlaPolaczenia(std::int32_t pret, std::int32_t wezel, SilyKoncaPreta& s) {
+  s = {};
+  const Wyniki& w = Stan();
+  std::int32_t a = 0, b = 0;
+  if (!WezlyPreta(pret, wezel, a, b)) return false;
+  const bool poczatek = WezlyPokrywajaSie(a, wezel);
+  const int n = LiczbaSil();
+  const int L = std::clamp(WiodacaSilPretow(), 1, 8) - 1;
+  // F of variant v added to the sums, each component by the multiplier of its sign.
+  auto dodaj = [&](int v, Sily6& charakt, Sily6& oblicz) {
+    if (v <= 0) return true;
+    Sily6 F;
+    if (!SilyKonca(v, pret, poczatek, F)) return false;
+    for (int k = 0; k < n; ++k) {
+      charakt[k] += F[k];
+      oblicz[k] += F[k] * Mnoznik(v, F[k]);
+    }
+    return true;
+  };
+  if (w.Menu.SumujObw) {
+    const int V = std::max(0, w.LiczbaWariantow());
+    for (int v = 1; v <= V; ++v) {
+      if (v > static_cast<int>(w.AtrybutyWariantow.size()) || !KodStaly(w.AtrybutyWariantow[v - 1])) continue;
+      Sily6 F;
+      if (!SilyKonca(v, pret, poczatek, F)) return false;
+      // The permanent part takes "(+)" in the maximum and "(-)" in the
+      // minimum whatever the sign.
+      for (int k = 0; k < n; ++k) {
+        s.CharakterystyczneMaks[k] += F[k];
+        s.ObliczenioweMaks[k] += F[k] * (v <= static_cast<int>(w.MnoznikiDodatnie.size()) ? w.MnoznikiDodatnie[v - 1] : 1.0);
+        s.ObliczenioweMin[k] += F[k] * (v <= static_cast<int>(w.MnoznikiUjemne.size()) ? w.MnoznikiUjemne[v - 1] : 1.0);
+      }
+    }
+    s.CharakterystyczneMin = s.CharakterystyczneMaks;
+    for (const Warianty8& r : w.WariantyMaksimum)
+      if (!dodaj(r[L], s.CharakterystyczneMaks, s.ObliczenioweMaks)) return false;
+    for (const Warianty8& r : w.WariantyMinimum)
+      if (!dodaj(r[L], s.CharakterystyczneMin, s.ObliczenioweMin)) return false;
+    return true;
+  }
+  if (w.Menu.WyborObw) {
+    if (!w.WariantyMaksimum.empty() && !dodaj(w.WariantyMaksimum.front()[L], s.CharakterystyczneMaks, s.ObliczenioweMaks))
+      return false;
+    if (!w.WariantyMinimum.empty() && !dodaj(w.WariantyMinimum.front()[L], s.CharakterystyczneMin, s.ObliczenioweMin))
+      return false;
+  }
+  return true;
+}
+
+}  // namespace qd6::wyniki
