@@ -56,4 +56,12 @@ void BudujListeReakcji(const Wyniki& w, const TDaneListy& d, const TProfilListy&
 // and the angle of m1 (radians, listed in degrees).
 void BudujListeMomentow(const Wyniki& w, const TDaneListy& d, const TProfilListy& p, TLista& l);
 
+// The components of an added variant: per line the base variant with its
+// attribute tag, its factor and two blanks before its name.
+struct TSkladnikWariantu {
+  std::int32_t Wariant = 0;
+  double Mnoznik = 0;
+};
+void BudujListeSkladnikow(const Wyniki& w, const std::vector<TSkladnikWariantu>& skladniki, TLista& l);
+
 }  // namespace qd6::wyniki

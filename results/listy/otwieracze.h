@@ -44,4 +44,9 @@ TProfilListy ProfilListy(const Wyniki& w, RodzajListy rodzaj, bool zProfilu);
 void PokazListe(Wyniki& w, RodzajListy rodzaj, bool zProfilu, const std::vector<std::int32_t>& wybor,
                 bool oknem);
 
+// The components of the shown added variant (.DOD) in the list window,
+// captioned "Wariant: " n "/" k " (" name ")"; the picked places are
+// emptied. A damaged .DOD gets its message and no list.
+void PokazListeSkladnikow(Wyniki& w);
+
 }  // namespace qd6::wyniki

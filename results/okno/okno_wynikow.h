@@ -152,6 +152,7 @@ class TFormWyniki : public ui::Form {
   ui::MenuItem WgX{&PopupMenuUgiecia, "WgX", "Wg X"};
   ui::MenuItem SiatkaModelu{&PopupMenuUgiecia, "SiatkaModelu", "Zarys modelu"};
   ui::MenuItem ListaUg{&PopupMenuUgiecia, "ListaUg", "Lista wartości"};
+  ui::MenuItem OdczytyUgiec{&PopupMenuUgiecia, "OdczytyUgiec", "Odczyt ugięć"};
   // The bar force menu.
   ui::PopupMenu PopupMenuSilyWew{this, "PopupMenuSilyWew"};
   ui::MenuItem LinieSW{&PopupMenuSilyWew, "LinieSW", "Linie wpływu"};
@@ -217,6 +218,7 @@ class TFormWyniki : public ui::Form {
   ui::MenuItem UgietyRea{&PopupMenuReakcje, "UgietyRea", "Model ugięty"};
   ui::MenuItem JednostkoweRea{&PopupMenuReakcje, "JednostkoweRea", "Jednostkowe"};
   ui::MenuItem ListaReakcji{&PopupMenuReakcje, "ListaReakcji", "Lista reakcji"};
+  ui::MenuItem OdczytReakcji{&PopupMenuReakcje, "OdczytReakcji", "Odczyt reakcji"};
   // The deformed model of the deflection menu.
   ui::MenuItem WidokUgiec{&PopupMenuUgiecia, "WidokUgiec", "Widok"};
   // The variant menu.
@@ -319,6 +321,7 @@ class TFormWyniki : public ui::Form {
   // ---- lists of picked places (results/okno/listy_okna.cpp) ----
   void InstalujListy();
   void RozpocznijListe(RodzajListy rodzaj);
+  void RozpocznijOdczyt(RodzajOdczytuWezlow rodzaj);
   // The mouse while places are picked for a list; true when it took the
   // event.
   bool MyszListy(bool wDol, ui::MouseButton b, int x, int y);

@@ -122,6 +122,10 @@ void PowierzchnieOkna::Zbuduj() {
   menu(Mom, {{"GlowneMom", "Główne", G}, {"MapyMom", "Mapy", M}, {"WarstwiceMom", "Izolinie", I}}, "SkladowaMom",
        "Składowa", {{"momX", "mX", 1}, {"momY", "mY", 2}, {"momS", "mS", 3}, {"mom1", "m1", 5}, {"mom2", "m2", 6}},
        "OpisWarstwicMom", "Opis izolinii", "Mom", "UgietyMom");
+  Mom.Dodaj(nullptr, "ListaMom", "Lista wartości")->OnClick = [this](ui::Component*) {
+    if (Stan().Warstwa.ModelUgiety) UgietyClick(Mom);
+    Okno.RozpocznijListe(RodzajListy::Momenty);
+  };
   menu(Tar, {{"GlowneTar", "Główne", G}, {"MapyTar", "Mapy", M}, {"IzolinieTar", "Izolinie", I}}, "SkladowaTar",
        "Składowa", {{"nxTar", "nx", 1}, {"nyTar", "ny", 2}, {"nxyTar", "nxy", 4}, {"n1Tar", "n1", 5}, {"n2Tar", "n2", 6}},
        "OpisIzolinitar", "Opis izolini", "Tar", "UgietyTar");
