@@ -51,7 +51,9 @@ static_assert(offsetof(TOpcjeOdczytu, Odleglosc) == 32 && offsetof(TOpcjeOdczytu
 enum class RodzajOdczytuWezlow : std::uint8_t { Brak, Ugiecia, Reakcje };
 
 // The lists of picked places a list command can start.
-enum class RodzajListy : std::uint8_t { Brak, Przemieszczenia, SilyPretow, Reakcje, Momenty };
+// Momenty and SilyTarczowe list plane elements: plate moments and membrane
+// forces.
+enum class RodzajListy : std::uint8_t { Brak, Przemieszczenia, SilyPretow, Reakcje, Momenty, SilyTarczowe };
 
 struct TStanList {
   TProfilListy ProfilUgiec, ProfilSil, ProfilReakcji;

@@ -141,6 +141,7 @@ TProfilListy KierunkiWynikow(const Wyniki& w, RodzajListy rodzaj) {
       p.Pole10 = true;  // the sums
       break;
     case RodzajListy::Momenty:
+    case RodzajListy::SilyTarczowe:
       p.Skladowe.fill(true);
       break;
     case RodzajListy::Brak:
@@ -362,11 +363,14 @@ void BudujListeReakcji(const Wyniki& w, const TDaneListy& d, const TProfilListy&
 
 // ---------------------------------------------------------------- plate moments
 
-void BudujListeMomentow(const Wyniki& w, const TDaneListy& d, const TProfilListy& p, TLista& l) {
-  l.Rodzaj = RodzajListy::Momenty;
-  l.Tytul = "Lista momentów [kNm/m]" + PrzyrostekTytulu(w, false, false);
-  const bool powloka = w.TypModelu() == TypModeluZadania::Powloka;
-  static const char* const nazwy[6] = {" mX", " mY", " mS", " m1", " m2", " al[°]"};
+void BudujListePlaskich(const Wyniki& w, const TDaneListy& d, const TProfilListy& p, RodzajListy rodzaj, TLista& l) {
+  l.Rodzaj = rodzaj;
+  const bool momenty = rodzaj == RodzajListy::Momenty;
+  l.Tytul = (momenty ? "Lista momentów [kNm/m]" : "Lista sił tarczowych [kN/m]") + PrzyrostekTytulu(w, false, false);
+  const bool powloka = momenty && w.TypModelu() == TypModeluZadania::Powloka;
+  static const char* const nazwyMomentow[6] = {" mX", " mY", " mS", " m1", " m2", " al[°]"};
+  static const char* const nazwySil[6] = {" nx`", " ny`", " nx`y`", " n1", " n2", " al[°]"};
+  const char* const* nazwy = momenty ? nazwyMomentow : nazwySil;
   l.Naglowki.fill("");
   l.Naglowki[0] = "Nr";
   int k = 1;

@@ -24,7 +24,7 @@ int TolerancjaKlikniecia() {
 
 RodzajWyboru WyborListy(RodzajListy rodzaj) {
   if (rodzaj == RodzajListy::SilyPretow) return RodzajWyboru::Prety;
-  if (rodzaj == RodzajListy::Momenty) return RodzajWyboru::Plaskie;
+  if (rodzaj == RodzajListy::Momenty || rodzaj == RodzajListy::SilyTarczowe) return RodzajWyboru::Plaskie;
   return RodzajWyboru::Wezly;
 }
 
@@ -59,12 +59,14 @@ std::vector<std::int32_t> WyborOknem(const Wyniki& w, const ui::TRect& okno, Rod
 }
 
 TProfilListy ProfilListy(const Wyniki& w, RodzajListy rodzaj, bool zProfilu) {
-  if (!zProfilu || rodzaj == RodzajListy::Momenty) return KierunkiWynikow(w, rodzaj);
+  if (!zProfilu || rodzaj == RodzajListy::Momenty || rodzaj == RodzajListy::SilyTarczowe)
+    return KierunkiWynikow(w, rodzaj);
   switch (rodzaj) {
     case RodzajListy::Przemieszczenia: return w.Listy.ProfilUgiec;
     case RodzajListy::SilyPretow: return w.Listy.ProfilSil;
     case RodzajListy::Reakcje: return w.Listy.ProfilReakcji;
     case RodzajListy::Momenty:
+    case RodzajListy::SilyTarczowe:
     case RodzajListy::Brak: break;
   }
   return {};
@@ -192,18 +194,23 @@ bool DaneListyReakcji(Wyniki& w, const TProfilListy& p, const std::vector<std::i
   return true;
 }
 
-bool DaneListyMomentow(Wyniki& w, const std::vector<std::int32_t>& elementy, TDaneListy& d) {
+bool DaneListyPlaskich(Wyniki& w, RodzajListy rodzaj, const std::vector<std::int32_t>& elementy, TDaneListy& d) {
   d = {};
+  const bool momenty = rodzaj == RodzajListy::Momenty;
   const auto& R = w.Plaskie.WynikiElementowPlaskich;
-  if (!w.Warstwa.MomentyPlyt || R.empty()) {
-    Komunikat("UWAGA", "Brak wyników", "Pokaż momenty płyty");
+  if (!(momenty ? w.Warstwa.MomentyPlyt : w.Warstwa.SilyTarczowe) || R.empty()) {
+    Komunikat("UWAGA", "Brak wyników", momenty ? "Pokaż momenty płyty" : "Pokaż siły tarczowe");
     return false;
   }
   for (std::int32_t e : elementy) {
     if (e < 1 || e > static_cast<std::int32_t>(R.size())) continue;
     const auto& m = R[e - 1];
     d.Numery.push_back(e);
-    d.Wartosci.push_back(Wiersz11{m[0], m[1], m[2], m[4], m[5], m[6]});
+    // Moments: mx, my, mxy, -, m1, m2, angle; membrane forces: x, y, z,
+    // xy, 1, 2, angle. The lists take the two axes, the shear, the
+    // principal values and their angle.
+    d.Wartosci.push_back(momenty ? Wiersz11{m[0], m[1], m[2], m[4], m[5], m[6]}
+                                 : Wiersz11{m[0], m[1], m[3], m[4], m[5], m[6]});
   }
   return true;
 }
@@ -217,7 +224,8 @@ void PokazListe(Wyniki& w, RodzajListy rodzaj, bool zProfilu, const std::vector<
     case RodzajListy::Przemieszczenia: ok = DaneListyPrzemieszczen(w, p, wybor, d); break;
     case RodzajListy::SilyPretow: ok = DaneListySilPretow(w, p, wybor, d); break;
     case RodzajListy::Reakcje: ok = DaneListyReakcji(w, p, wybor, d); break;
-    case RodzajListy::Momenty: ok = DaneListyMomentow(w, wybor, d); break;
+    case RodzajListy::Momenty:
+    case RodzajListy::SilyTarczowe: ok = DaneListyPlaskich(w, rodzaj, wybor, d); break;
     case RodzajListy::Brak: break;
   }
   if (!ok) return;
@@ -230,7 +238,8 @@ void PokazListe(Wyniki& w, RodzajListy rodzaj, bool zProfilu, const std::vector<
         BudujListeSilPretow(w, d, p, l);
         break;
       case RodzajListy::Reakcje: BudujListeReakcji(w, d, p, l); break;
-      case RodzajListy::Momenty: BudujListeMomentow(w, d, p, l); break;
+      case RodzajListy::Momenty:
+      case RodzajListy::SilyTarczowe: BudujListePlaskich(w, d, p, rodzaj, l); break;
       case RodzajListy::Brak: break;
     }
   });

@@ -31,9 +31,9 @@ RodzajWyboru WyborListy(RodzajListy rodzaj);
 bool DaneListyPrzemieszczen(Wyniki& w, const TProfilListy& p, const std::vector<std::int32_t>& wezly, TDaneListy& d);
 bool DaneListySilPretow(Wyniki& w, const TProfilListy& p, const std::vector<std::int32_t>& prety, TDaneListy& d);
 bool DaneListyReakcji(Wyniki& w, const TProfilListy& p, const std::vector<std::int32_t>& wezly, TDaneListy& d);
-// Plate moments of the picked plane elements from the shown moment layer;
-// false with "Brak wyników" when the layer holds none.
-bool DaneListyMomentow(Wyniki& w, const std::vector<std::int32_t>& elementy, TDaneListy& d);
+// Plate moments or membrane forces of the picked plane elements from the
+// shown layer of the kind; false with "Brak wyników" when it holds none.
+bool DaneListyPlaskich(Wyniki& w, RodzajListy rodzaj, const std::vector<std::int32_t>& elementy, TDaneListy& d);
 
 // The profile a list takes: the kind's stored profile when the main
 // window's "M" is down, else the default of the model type.

@@ -40,7 +40,7 @@ void TFormWyniki::RozpocznijListe(RodzajListy rodzaj) {
   TStanRysunku& r = w.Rysunek;
   const bool profil = SpeedButtonMenu.Down();
   PanelSklad.SetVisible(false);
-  if (profil && rodzaj != RodzajListy::Momenty) {
+  if (profil && rodzaj != RodzajListy::Momenty && rodzaj != RodzajListy::SilyTarczowe) {
     const bool ok = rodzaj == RodzajListy::Reakcje ? PokazProfilReakcji(w) : PokazProfilListy(w, rodzaj);
     if (!ok) return;
   }
@@ -53,6 +53,7 @@ void TFormWyniki::RozpocznijListe(RodzajListy rodzaj) {
   r.KomunikatRysunku = rodzaj == RodzajListy::Przemieszczenia ? "Lista przemieszczeń - wybierz węzły"
                        : rodzaj == RodzajListy::SilyPretow   ? "Lista sił wewnętrznych - wybierz pręty"
                        : rodzaj == RodzajListy::Momenty      ? "Lista momentów - wybierz miejsce"
+                       : rodzaj == RodzajListy::SilyTarczowe ? "Lista sił tarczowych - wybierz miejsce"
                                                              : "Lista reakcji - wybierz węzły";
   UstawDostepPrzyciskow(false);
   PaintBoxSzkicPaint();

@@ -129,6 +129,10 @@ void PowierzchnieOkna::Zbuduj() {
   menu(Tar, {{"GlowneTar", "Główne", G}, {"MapyTar", "Mapy", M}, {"IzolinieTar", "Izolinie", I}}, "SkladowaTar",
        "Składowa", {{"nxTar", "nx", 1}, {"nyTar", "ny", 2}, {"nxyTar", "nxy", 4}, {"n1Tar", "n1", 5}, {"n2Tar", "n2", 6}},
        "OpisIzolinitar", "Opis izolini", "Tar", "UgietyTar");
+  Tar.Dodaj(nullptr, "ListaTar", "Lista wartości")->OnClick = [this](ui::Component*) {
+    if (Stan().Warstwa.ModelUgiety) UgietyClick(Tar);
+    Okno.RozpocznijListe(RodzajListy::SilyTarczowe);
+  };
   menu(Tnace, {{"MapyT", "Mapy", M}, {"IzolinieT", "Izolinie", I}}, "SkladoweT", "Składowe",
        {{"qXT", "qX", 1}, {"qYT", "qY", 2}, {"TauT", "tau", 3}}, "OpisIzoliniiT", "Opis izolinii", "T", "UgietyT");
   menu(Sig, {{"GlowneSig", "Główne", G}, {"MapySig", "Mapy", M}, {"WarstwiceSig", "Izolinie", I}}, "SkladowaSig",
