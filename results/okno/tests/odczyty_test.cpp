@@ -11,6 +11,7 @@
 //   feet: vertical 18 kN each (half of the 36 kN of self-weight),
 //   horizontal 3.6 kN, fixing moment 1.2 q = 3.6 kNm.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -214,6 +215,29 @@ TEST_F(Odczyty, ReactionDialogShowsTheRestrainedDirectionsAndUsunRemovesTheMarks
   EXPECT_FALSE(Stan().Rysunek.WyborWToku);
   const std::vector<std::string> t = Napisy(*f);
   EXPECT_TRUE(Wartosci(t, "RZ=", " kN").empty());
+}
+
+// Without the dialog the read-out takes the components a node of the
+// model type moves in: all six for a space frame and a shell (a shell's
+// nodes translate and turn about every axis).
+TEST_F(Odczyty, DefaultComponentsWithoutTheDialogFollowTheModelType) {
+  struct Przypadek {
+    TypModeluZadania typ;
+    std::array<int, 6> pola;
+  };
+  const Przypadek przypadki[] = {{Krata3D, {1, 1, 1, 0, 0, 0}},
+                                 {RamaPlaska, {1, 0, 1, 0, 1, 0}},
+                                 {Plyta, {0, 0, 1, 1, 1, 0}},
+                                 {Rama3D, {1, 1, 1, 1, 1, 1}},
+                                 {Powloka, {1, 1, 1, 1, 1, 1}}};
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(static_cast<int>(p.typ));
+    NowyStan();
+    Stan().NaglowekZadania.TypModelu = p.typ;
+    DomyslneSkladoweUgiec(Stan());
+    const TOpcjeOdczytu& o = Stan().Listy.OpcjeOdczytuUgiec;
+    for (int k = 0; k < 6; ++k) EXPECT_EQ(o.Pole(k + 1), p.pola[k]) << "component " << k + 1;
+  }
 }
 
 }  // namespace
