@@ -5,6 +5,7 @@
 #include "common/rekordy_podpor.h"
 #include "results/obwiednia.h"
 #include "results/pliki_wynikow.h"
+#include "results/sily_pretow.h"
 
 namespace qd6::wyniki {
 
@@ -270,6 +271,31 @@ bool ReakcjaPodporyObwiednia(bool obliczeniowe, bool lokalnie, std::array<double
     }
   }
   return true;
+}
+
+std::int32_t RekordReakcjiWezla(const Wyniki& w, std::int32_t wezel) {
+  const std::int32_t R = RekordowReakcjiNaWariant(276);
+  for (std::int32_t r = 1; r <= R && r <= static_cast<std::int32_t>(w.ReakcjeWariantu.size()); ++r)
+    if (w.ReakcjeWariantu[r - 1].Wezel == wezel) return r;
+  return 0;
+}
+
+std::array<std::array<double, 3>, 3> OsieReakcjiWezla(const Wyniki& w, std::int32_t wezel, bool lokalnie,
+                                                       bool* wlasne) {
+  std::array<std::array<double, 3>, 3> osie{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
+  if (wlasne) *wlasne = false;
+  if (!lokalnie) return osie;
+  for (const TUkladWezla& u : w.UkladyWezlow) {
+    std::array<double, 9> M;
+    if (u.Wezel < 1 || u.Wezel >= static_cast<std::int32_t>(w.IndeksyWezlow.size()) ||
+        w.IndeksyWezlow[u.Wezel] != wezel || !UkladLokalnyPodpory(u, M))
+      continue;
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j) osie[i][j] = M[i * 3 + j];
+    if (wlasne) *wlasne = true;
+    break;
+  }
+  return osie;
 }
 
 }  // namespace qd6::wyniki

@@ -20,6 +20,17 @@ bool ReakcjePodporWariantu();
 bool ReakcjaPodporyObwiednia(bool obliczeniowe, bool lokalnie, std::array<double, 6>& A, std::array<double, 6>& B,
                              std::int32_t rekord, const std::array<std::array<double, 3>, 3>& osie);
 
+// The reaction record (1-based) of node position `wezel` among the first
+// records of ReakcjeWariantu; 0 when the node has no support.
+std::int32_t RekordReakcjiWezla(const Wyniki& w, std::int32_t wezel);
+
+// The axes a reaction of node position `wezel` is given in: with `lokalnie`
+// the node's own system when it has one, else (and always without
+// `lokalnie`) the global axes. `wlasne` tells whether the node's system
+// was taken.
+std::array<std::array<double, 3>, 3> OsieReakcjiWezla(const Wyniki& w, std::int32_t wezel, bool lokalnie,
+                                                       bool* wlasne = nullptr);
+
 // Reaction records of one variant: the support records plus the further
 // records whose count the header gives at `offsetDalszych` (216 or 276).
 std::int32_t RekordowReakcjiNaWariant(int offsetDalszych);

@@ -5,6 +5,7 @@
 // the line printer that every text print continues (lines on the open
 // page, the print job, the description typed for prints).
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -24,11 +25,44 @@ struct TProfilListy {
   std::uint8_t Pole13 = 0;         // 13: 2 = the distance column
 };
 
+// The kept choices of one read-out kind, as its read-out dialog leaves
+// them: 25 one-byte fields (field n at byte n - 1; 1-6 the components, 12
+// the mode, 14 the full list, 15 the envelope components, 16, 18, 19, 22
+// and 25 the switches of the kind), the distance from the node in metres
+// at byte 32 and an angle in degrees at byte 40. All zero at start and kept
+// for the whole run; never written to a file.
+struct TOpcjeOdczytu {
+  std::array<std::uint8_t, 25> Pola{};
+  std::array<std::uint8_t, 7> Zapas{};
+  double Odleglosc = 0;
+  double Kat = 0;
+  std::uint8_t& Pole(int n) { return Pola[n - 1]; }
+  std::uint8_t Pole(int n) const { return Pola[n - 1]; }
+  bool SaSkladowe() const {
+    for (int k = 0; k < 6; ++k)
+      if (Pola[k]) return true;
+    return false;
+  }
+};
+static_assert(sizeof(TOpcjeOdczytu) == 48);
+static_assert(offsetof(TOpcjeOdczytu, Odleglosc) == 32 && offsetof(TOpcjeOdczytu, Kat) == 40);
+
+// The read-outs whose places a pick is collecting.
+enum class RodzajOdczytuWezlow : std::uint8_t { Brak, Ugiecia, Reakcje };
+
 // The lists of picked places a list command can start.
-enum class RodzajListy : std::uint8_t { Brak, Przemieszczenia, SilyPretow, Reakcje, Momenty };
+// Momenty and SilyTarczowe list plane elements: plate moments and membrane
+// forces.
+enum class RodzajListy : std::uint8_t { Brak, Przemieszczenia, SilyPretow, Reakcje, Momenty, SilyTarczowe };
 
 struct TStanList {
   TProfilListy ProfilUgiec, ProfilSil, ProfilReakcji;
+  TOpcjeOdczytu OpcjeOdczytuUgiec, OpcjeOdczytuSil, OpcjeOdczytuNaprezenPretow, OpcjeOdczytuReakcji;
+  // The read-out whose places are being picked; Brak when none.
+  RodzajOdczytuWezlow TrwaOdczyt = RodzajOdczytuWezlow::Brak;
+  // The main window's "M" was down when the read-out began: the labels take
+  // the kind's kept choices, else those of the component menus.
+  bool PelneMenu = false;
   // The list whose places are being picked; Brak when none.
   RodzajListy TrwaLista = RodzajListy::Brak;
   bool ZProfilu = false;             // the list takes its kind's profile ("M" was down)

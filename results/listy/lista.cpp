@@ -128,7 +128,7 @@ TProfilListy KierunkiWynikow(const Wyniki& w, RodzajListy rodzaj) {
       else if (t == TypModeluZadania::BelkaProsta) ustaw({1, 2, 6});
       else if (t == TypModeluZadania::RamaPlaska) ustaw({1, 3, 5});
       else if (t == TypModeluZadania::Ruszt || t == TypModeluZadania::Plyta) ustaw({3, 4, 5});
-      else if (t == TypModeluZadania::Rama3D) ustaw({1, 2, 3, 4, 5, 6});
+      else if (t == TypModeluZadania::Rama3D || t == TypModeluZadania::Powloka) ustaw({1, 2, 3, 4, 5, 6});
       break;
     case RodzajListy::SilyPretow:
       if (t == TypModeluZadania::KrataPlaska || t == TypModeluZadania::Krata3D) ustaw({1});
@@ -141,6 +141,7 @@ TProfilListy KierunkiWynikow(const Wyniki& w, RodzajListy rodzaj) {
       p.Pole10 = true;  // the sums
       break;
     case RodzajListy::Momenty:
+    case RodzajListy::SilyTarczowe:
       p.Skladowe.fill(true);
       break;
     case RodzajListy::Brak:
@@ -362,11 +363,14 @@ void BudujListeReakcji(const Wyniki& w, const TDaneListy& d, const TProfilListy&
 
 // ---------------------------------------------------------------- plate moments
 
-void BudujListeMomentow(const Wyniki& w, const TDaneListy& d, const TProfilListy& p, TLista& l) {
-  l.Rodzaj = RodzajListy::Momenty;
-  l.Tytul = "Lista momentów [kNm/m]" + PrzyrostekTytulu(w, false, false);
-  const bool powloka = w.TypModelu() == TypModeluZadania::Powloka;
-  static const char* const nazwy[6] = {" mX", " mY", " mS", " m1", " m2", " al[°]"};
+void BudujListePlaskich(const Wyniki& w, const TDaneListy& d, const TProfilListy& p, RodzajListy rodzaj, TLista& l) {
+  l.Rodzaj = rodzaj;
+  const bool momenty = rodzaj == RodzajListy::Momenty;
+  l.Tytul = (momenty ? "Lista momentów [kNm/m]" : "Lista sił tarczowych [kN/m]") + PrzyrostekTytulu(w, false, false);
+  const bool powloka = momenty && w.TypModelu() == TypModeluZadania::Powloka;
+  static const char* const nazwyMomentow[6] = {" mX", " mY", " mS", " m1", " m2", " al[°]"};
+  static const char* const nazwySil[6] = {" nx`", " ny`", " nx`y`", " n1", " n2", " al[°]"};
+  const char* const* nazwy = momenty ? nazwyMomentow : nazwySil;
   l.Naglowki.fill("");
   l.Naglowki[0] = "Nr";
   int k = 1;
@@ -385,6 +389,33 @@ void BudujListeMomentow(const Wyniki& w, const TDaneListy& d, const TProfilListy
   Wiersze(d, d.DwieListy, linia, max, min);
   Uloz(l, k, max, min);
   l.DwieListy = d.DwieListy;
+}
+
+// ---------------------------------------------------------------- variant components
+
+void BudujListeSkladnikow(const Wyniki& w, const std::vector<TSkladnikWariantu>& skladniki, TLista& l) {
+  l.Naglowki.fill("");
+  l.Naglowki[0] = " Mnoż.";
+  l.Naglowki[1] = " Opis";
+  std::vector<Komorki> linie;
+  std::vector<std::string> nazwy;
+  for (const TSkladnikWariantu& s : skladniki) {
+    const std::int32_t v = s.Wariant;
+    const std::int32_t kod =
+        v >= 1 && v <= static_cast<std::int32_t>(w.AtrybutyWariantow.size()) ? w.AtrybutyWariantow[v - 1] : -1;
+    static const char* const znaczniki[6] = {"(Wy)", "(St)", "(Zm)", "(Wa)", "(Za)", "(EN)"};
+    const std::int32_t a = kod < 0 ? -kod : kod;
+    std::string numer = " " + std::to_string(v) + (kod != -1 && a <= 5 ? znaczniki[a] : "");
+    // A factor of one keeps one decimal so that it reads as a factor.
+    std::string mnoznik = " " + FormatujLiczbe(w.NaglowekZadania.MiejscaListy, s.Mnoznik);
+    if (std::fabs(s.Mnoznik - 1) < 0.001 && mnoznik.find_first_of(".,") == std::string::npos)
+      mnoznik += Liczby().KropkaDziesietna ? ".0" : ",0";
+    linie.push_back({numer, mnoznik});
+    nazwy.push_back(v >= 1 && v <= static_cast<std::int32_t>(w.NazwyWariantow.size()) ? w.NazwyWariantow[v - 1] : "");
+  }
+  Uloz(l, 2, linie, {});
+  for (std::size_t i = 0; i < l.Max.size(); ++i) l.Max[i] += "  " + nazwy[i];
+  l.DwieListy = false;
 }
 
 }  // namespace qd6::wyniki

@@ -52,8 +52,17 @@ TProfilListy KierunkiWynikow(const Wyniki& w, RodzajListy rodzaj);
 void BudujListePrzemieszczen(const Wyniki& w, const TDaneListy& d, const TProfilListy& p, TLista& l);
 void BudujListeSilPretow(const Wyniki& w, const TDaneListy& d, const TProfilListy& p, TLista& l);
 void BudujListeReakcji(const Wyniki& w, const TDaneListy& d, const TProfilListy& p, TLista& l);
-// Plate moments at picked plane elements: rows mX, mY, mS, m1, m2 (kNm/m)
-// and the angle of m1 (radians, listed in degrees).
-void BudujListeMomentow(const Wyniki& w, const TDaneListy& d, const TProfilListy& p, TLista& l);
+// Plate moments (kNm/m) or membrane forces (kN/m) at picked plane
+// elements: the two axes, the shear, the principal values and the angle of
+// the first (radians, listed in degrees).
+void BudujListePlaskich(const Wyniki& w, const TDaneListy& d, const TProfilListy& p, RodzajListy rodzaj, TLista& l);
+
+// The components of an added variant: per line the base variant with its
+// attribute tag, its factor and two blanks before its name.
+struct TSkladnikWariantu {
+  std::int32_t Wariant = 0;
+  double Mnoznik = 0;
+};
+void BudujListeSkladnikow(const Wyniki& w, const std::vector<TSkladnikWariantu>& skladniki, TLista& l);
 
 }  // namespace qd6::wyniki

@@ -9,6 +9,7 @@
 #include "results/czytanie_zadania.h"
 #include "results/listy/okno_listy.h"
 #include "results/przemieszczenia.h"
+#include "results/rekordy_kombinacji.h"
 #include "results/reakcje.h"
 #include "results/sily_pretow.h"
 
@@ -23,7 +24,7 @@ int TolerancjaKlikniecia() {
 
 RodzajWyboru WyborListy(RodzajListy rodzaj) {
   if (rodzaj == RodzajListy::SilyPretow) return RodzajWyboru::Prety;
-  if (rodzaj == RodzajListy::Momenty) return RodzajWyboru::Plaskie;
+  if (rodzaj == RodzajListy::Momenty || rodzaj == RodzajListy::SilyTarczowe) return RodzajWyboru::Plaskie;
   return RodzajWyboru::Wezly;
 }
 
@@ -58,12 +59,14 @@ std::vector<std::int32_t> WyborOknem(const Wyniki& w, const ui::TRect& okno, Rod
 }
 
 TProfilListy ProfilListy(const Wyniki& w, RodzajListy rodzaj, bool zProfilu) {
-  if (!zProfilu || rodzaj == RodzajListy::Momenty) return KierunkiWynikow(w, rodzaj);
+  if (!zProfilu || rodzaj == RodzajListy::Momenty || rodzaj == RodzajListy::SilyTarczowe)
+    return KierunkiWynikow(w, rodzaj);
   switch (rodzaj) {
     case RodzajListy::Przemieszczenia: return w.Listy.ProfilUgiec;
     case RodzajListy::SilyPretow: return w.Listy.ProfilSil;
     case RodzajListy::Reakcje: return w.Listy.ProfilReakcji;
     case RodzajListy::Momenty:
+    case RodzajListy::SilyTarczowe:
     case RodzajListy::Brak: break;
   }
   return {};
@@ -164,33 +167,16 @@ bool DaneListySilPretow(Wyniki& w, const TProfilListy& p, const std::vector<std:
 bool DaneListyReakcji(Wyniki& w, const TProfilListy& p, const std::vector<std::int32_t>& wezly, TDaneListy& d) {
   d = {};
   if (!ReakcjePodporWariantu()) return false;
-  const std::int32_t R = RekordowReakcjiNaWariant(276);
   const bool obwiednia = w.BiezacyWariant == 0;
   const bool obliczeniowe = obwiednia ? !w.Menu.CharakterObw : !w.Menu.CharakterWar;
-  const std::array<std::array<double, 3>, 3> osie{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
   double s = 0;
   std::int32_t poprzedni = 0;
   for (std::int32_t wezel : wezly) {
-    std::int32_t rekord = 0;
-    for (std::int32_t r = 1; r <= R && r <= static_cast<std::int32_t>(w.ReakcjeWariantu.size()); ++r)
-      if (w.ReakcjeWariantu[r - 1].Wezel == wezel) {
-        rekord = r;
-        break;
-      }
+    const std::int32_t rekord = RekordReakcjiWezla(w, wezel);
     if (rekord == 0) continue;  // a node without a support has no reaction
     // In node systems the reaction turns into the node's own axes; a node
     // without one keeps the global axes.
-    std::array<std::array<double, 3>, 3> uklad = osie;
-    if (p.Pole11)
-      for (const TUkladWezla& u : w.UkladyWezlow) {
-        std::array<double, 9> R;
-        if (u.Wezel < 1 || u.Wezel >= static_cast<std::int32_t>(w.IndeksyWezlow.size()) ||
-            w.IndeksyWezlow[u.Wezel] != wezel || !UkladLokalnyPodpory(u, R))
-          continue;
-        for (int i = 0; i < 3; ++i)
-          for (int j = 0; j < 3; ++j) uklad[i][j] = R[i * 3 + j];
-        break;
-      }
+    const auto uklad = OsieReakcjiWezla(w, wezel, p.Pole11);
     std::array<double, 6> A{}, B{};
     if (!ReakcjaPodporyObwiednia(obliczeniowe, p.Pole11, A, B, rekord, uklad)) return false;
     if (poprzedni) s += Odstep(w, poprzedni, wezel);
@@ -208,18 +194,23 @@ bool DaneListyReakcji(Wyniki& w, const TProfilListy& p, const std::vector<std::i
   return true;
 }
 
-bool DaneListyMomentow(Wyniki& w, const std::vector<std::int32_t>& elementy, TDaneListy& d) {
+bool DaneListyPlaskich(Wyniki& w, RodzajListy rodzaj, const std::vector<std::int32_t>& elementy, TDaneListy& d) {
   d = {};
+  const bool momenty = rodzaj == RodzajListy::Momenty;
   const auto& R = w.Plaskie.WynikiElementowPlaskich;
-  if (!w.Warstwa.MomentyPlyt || R.empty()) {
-    Komunikat("UWAGA", "Brak wyników", "Pokaż momenty płyty");
+  if (!(momenty ? w.Warstwa.MomentyPlyt : w.Warstwa.SilyTarczowe) || R.empty()) {
+    Komunikat("UWAGA", "Brak wyników", momenty ? "Pokaż momenty płyty" : "Pokaż siły tarczowe");
     return false;
   }
   for (std::int32_t e : elementy) {
     if (e < 1 || e > static_cast<std::int32_t>(R.size())) continue;
     const auto& m = R[e - 1];
     d.Numery.push_back(e);
-    d.Wartosci.push_back(Wiersz11{m[0], m[1], m[2], m[4], m[5], m[6]});
+    // Moments: mx, my, mxy, -, m1, m2, angle; membrane forces: x, y, z,
+    // xy, 1, 2, angle. The lists take the two axes, the shear, the
+    // principal values and their angle.
+    d.Wartosci.push_back(momenty ? Wiersz11{m[0], m[1], m[2], m[4], m[5], m[6]}
+                                 : Wiersz11{m[0], m[1], m[3], m[4], m[5], m[6]});
   }
   return true;
 }
@@ -233,7 +224,8 @@ void PokazListe(Wyniki& w, RodzajListy rodzaj, bool zProfilu, const std::vector<
     case RodzajListy::Przemieszczenia: ok = DaneListyPrzemieszczen(w, p, wybor, d); break;
     case RodzajListy::SilyPretow: ok = DaneListySilPretow(w, p, wybor, d); break;
     case RodzajListy::Reakcje: ok = DaneListyReakcji(w, p, wybor, d); break;
-    case RodzajListy::Momenty: ok = DaneListyMomentow(w, wybor, d); break;
+    case RodzajListy::Momenty:
+    case RodzajListy::SilyTarczowe: ok = DaneListyPlaskich(w, rodzaj, wybor, d); break;
     case RodzajListy::Brak: break;
   }
   if (!ok) return;
@@ -246,10 +238,33 @@ void PokazListe(Wyniki& w, RodzajListy rodzaj, bool zProfilu, const std::vector<
         BudujListeSilPretow(w, d, p, l);
         break;
       case RodzajListy::Reakcje: BudujListeReakcji(w, d, p, l); break;
-      case RodzajListy::Momenty: BudujListeMomentow(w, d, p, l); break;
+      case RodzajListy::Momenty:
+      case RodzajListy::SilyTarczowe: BudujListePlaskich(w, d, p, rodzaj, l); break;
       case RodzajListy::Brak: break;
     }
   });
+  f.ShowModal();
+}
+
+void PokazListeSkladnikow(Wyniki& w) {
+  const std::int32_t n = w.BiezacyWariant, B = w.LiczbaBazowych();
+  if (n <= B) return;
+  std::vector<TWariantDodany> dod;
+  if (!CzytajPlik(w.Plik("DOD", sizeof(TWariantDodany)), dod)) return;
+  // The records are sorted by added variant: the reading stops at the
+  // first of a later one.
+  std::vector<TSkladnikWariantu> skladniki;
+  for (const TWariantDodany& r : dod) {
+    if (r.Wariant > n) break;
+    if (r.Wariant == n) skladniki.push_back({r.Skladnik, r.Mnoznik});
+  }
+  const std::string nazwa = n - 1 < static_cast<std::int32_t>(w.NazwyWariantow.size()) ? w.NazwyWariantow[n - 1] : "";
+  const std::string tytul = "Wariant: " + std::to_string(n) + "/" + std::to_string(n - B) + " (" + nazwa + ")";
+  TFormListy f(w, [&w, &skladniki, &tytul](TLista& l) {
+    BudujListeSkladnikow(w, skladniki, l);
+    l.Tytul = tytul;
+  });
+  w.Rysunek.ZbiorWyboru.clear();
   f.ShowModal();
 }
 

@@ -31,9 +31,9 @@ RodzajWyboru WyborListy(RodzajListy rodzaj);
 bool DaneListyPrzemieszczen(Wyniki& w, const TProfilListy& p, const std::vector<std::int32_t>& wezly, TDaneListy& d);
 bool DaneListySilPretow(Wyniki& w, const TProfilListy& p, const std::vector<std::int32_t>& prety, TDaneListy& d);
 bool DaneListyReakcji(Wyniki& w, const TProfilListy& p, const std::vector<std::int32_t>& wezly, TDaneListy& d);
-// Plate moments of the picked plane elements from the shown moment layer;
-// false with "Brak wyników" when the layer holds none.
-bool DaneListyMomentow(Wyniki& w, const std::vector<std::int32_t>& elementy, TDaneListy& d);
+// Plate moments or membrane forces of the picked plane elements from the
+// shown layer of the kind; false with "Brak wyników" when it holds none.
+bool DaneListyPlaskich(Wyniki& w, RodzajListy rodzaj, const std::vector<std::int32_t>& elementy, TDaneListy& d);
 
 // The profile a list takes: the kind's stored profile when the main
 // window's "M" is down, else the default of the model type.
@@ -43,5 +43,10 @@ TProfilListy ProfilListy(const Wyniki& w, RodzajListy rodzaj, bool zProfilu);
 // pick that found nothing shows nothing.
 void PokazListe(Wyniki& w, RodzajListy rodzaj, bool zProfilu, const std::vector<std::int32_t>& wybor,
                 bool oknem);
+
+// The components of the shown added variant (.DOD) in the list window,
+// captioned "Wariant: " n "/" k " (" name ")"; the picked places are
+// emptied. A damaged .DOD gets its message and no list.
+void PokazListeSkladnikow(Wyniki& w);
 
 }  // namespace qd6::wyniki

@@ -2,7 +2,13 @@
 // the deflection, bar force and reaction menus start the pick (after the
 // list profile when "M" is down), a window or a click on the picture picks
 // the nodes or bars, and the list window shows their values; "Zakończ"
-// ends the pick.
+// ends the pick. The read-outs of displacements and reactions open their
+// dialog when "M" is down and leave marks at the nodes of the first pick
+// that finds any; the painters label them.
+#include <memory>
+
+#include "common/komunikat_sufler.h"
+#include "results/listy/odczyty.h"
 #include "results/listy/okno_listy.h"
 #include "results/listy/otwieracze.h"
 #include "results/okno/okno_wynikow.h"
@@ -14,10 +20,14 @@ void TFormWyniki::InstalujListy() {
   ListaUg.OnClick = [this](ui::Component*) { RozpocznijListe(RodzajListy::Przemieszczenia); };
   ListaSW.OnClick = [this](ui::Component*) { RozpocznijListe(RodzajListy::SilyPretow); };
   ListaReakcji.OnClick = [this](ui::Component*) { RozpocznijListe(RodzajListy::Reakcje); };
+  ListaSkladowychWariantu = [] { PokazListeSkladnikow(Stan()); };
+  OdczytyUgiec.OnClick = [this](ui::Component*) { RozpocznijOdczyt(RodzajOdczytuWezlow::Ugiecia); };
+  OdczytReakcji.OnClick = [this](ui::Component*) { RozpocznijOdczyt(RodzajOdczytuWezlow::Reakcje); };
   auto zakoncz = SpeedButtonZakoncz.OnClick;
   SpeedButtonZakoncz.OnClick = [zakoncz](ui::Component* c) {
     TStanList& l = Stan().Listy;
     l.TrwaLista = RodzajListy::Brak;
+    l.TrwaOdczyt = RodzajOdczytuWezlow::Brak;
     l.CiagnieOkno = false;
     Stan().Rysunek.ZbiorWyboru.clear();
     if (zakoncz) zakoncz(c);
@@ -30,11 +40,12 @@ void TFormWyniki::RozpocznijListe(RodzajListy rodzaj) {
   TStanRysunku& r = w.Rysunek;
   const bool profil = SpeedButtonMenu.Down();
   PanelSklad.SetVisible(false);
-  if (profil && rodzaj != RodzajListy::Momenty) {
+  if (profil && rodzaj != RodzajListy::Momenty && rodzaj != RodzajListy::SilyTarczowe) {
     const bool ok = rodzaj == RodzajListy::Reakcje ? PokazProfilReakcji(w) : PokazProfilListy(w, rodzaj);
     if (!ok) return;
   }
   w.Listy.TrwaLista = rodzaj;
+  w.Listy.TrwaOdczyt = RodzajOdczytuWezlow::Brak;
   w.Listy.ZProfilu = profil;
   r.WyborWToku = true;
   r.Metoda = MetodaWyboru::Okno;
@@ -42,15 +53,85 @@ void TFormWyniki::RozpocznijListe(RodzajListy rodzaj) {
   r.KomunikatRysunku = rodzaj == RodzajListy::Przemieszczenia ? "Lista przemieszczeń - wybierz węzły"
                        : rodzaj == RodzajListy::SilyPretow   ? "Lista sił wewnętrznych - wybierz pręty"
                        : rodzaj == RodzajListy::Momenty      ? "Lista momentów - wybierz miejsce"
+                       : rodzaj == RodzajListy::SilyTarczowe ? "Lista sił tarczowych - wybierz miejsce"
                                                              : "Lista reakcji - wybierz węzły";
   UstawDostepPrzyciskow(false);
   PaintBoxSzkicPaint();
   OpisTrybuWyboru(w, PaintBoxSzkic.Canvas(), r.SzerokoscRysunku, r.WysokoscRysunku, r.KomunikatRysunku);
 }
 
+void TFormWyniki::RozpocznijOdczyt(RodzajOdczytuWezlow rodzaj) {
+  Wyniki& w = Stan();
+  TStanRysunku& r = w.Rysunek;
+  const bool ugiecia = rodzaj == RodzajOdczytuWezlow::Ugiecia;
+  PanelSklad.SetVisible(false);
+  if (Sufler().PokazSuflera) PokazOpisHasla(1, ugiecia ? "Ugięcia/Odczyt" : "Reakcje/Odczyt");
+  const bool pelne = SpeedButtonMenu.Down();
+  if (pelne) {
+    // The dialog passes its characteristic/design choice to the menus.
+    OknoOdczytu okno;
+    okno.UstawRodzajWartosci = [this, &w](bool charakter) {
+      ui::MenuItem& m = w.BiezacyWariant <= 0 ? (charakter ? CharakterObw : ObliczenObw)
+                                               : (charakter ? CharakterWar : ObliczenWar);
+      if (!m.Checked()) m.Click();
+    };
+    okno.Przerysuj = [this] { PaintBoxSzkicPaint(); };
+    if (!ugiecia) {
+      TOpcjeOdczytu& o = w.Listy.OpcjeOdczytuReakcji;
+      if (!o.SaSkladowe())
+        for (int k = 1; k <= 6; ++k) o.Pole(k) = w.PodparteKierunki[k - 1] != 0;
+    }
+    UstawDostepPrzyciskow(false);
+    std::unique_ptr<ui::Form> f;
+    if (ugiecia) f = std::make_unique<TFormOdczytU>(w, okno);
+    else f = std::make_unique<TFormOdczytR>(w, okno);
+    f->SetLeft(Sufler().PolozenieDialogu.X);
+    f->SetTop(Sufler().PolozenieDialogu.Y);
+    const int wynik = f->ShowModal();
+    Sufler().PolozenieDialogu = {f->Left(), f->Top()};
+    const bool dalej = wynik == ui::mrOk && (!ugiecia || static_cast<TFormOdczytU&>(*f).SaWybrane());
+    if (!dalej) {
+      UstawDostepPrzyciskow(true);
+      return;
+    }
+  } else if (ugiecia) {
+    DomyslneSkladoweUgiec(w);
+  } else {
+    ZaznaczSkladoweReakcji(w, RazemRea.Checked());
+  }
+  w.Listy.PelneMenu = pelne;
+  w.Listy.TrwaLista = RodzajListy::Brak;
+  w.Listy.TrwaOdczyt = rodzaj;
+  r.WyborWToku = true;
+  r.Metoda = MetodaWyboru::Okno;
+  OknoWybor.SetChecked(true);
+  r.KomunikatRysunku = !ugiecia             ? "Odczyt reakcji - wybierz węzły"
+                       : w.Menu.Statyka      ? "Odczyt ugięć - wybierz miejsca"
+                                             : "Odczyt wartości - wybierz miejsca";
+  UstawDostepPrzyciskow(false);
+  PaintBoxSzkicPaint();
+}
+
 bool TFormWyniki::MyszListy(bool wDol, ui::MouseButton b, int x, int y) {
   Wyniki& w = Stan();
   TStanList& l = w.Listy;
+  if (l.TrwaOdczyt != RodzajOdczytuWezlow::Brak && w.Rysunek.WyborWToku && b == ui::mbLeft) {
+    if (wDol) {
+      l.ProstokatWyboru = {x, y, x, y};
+      l.CiagnieOkno = true;
+      return true;
+    }
+    if (!l.CiagnieOkno) return true;
+    l.CiagnieOkno = false;
+    const auto& p = l.ProstokatWyboru;
+    const std::vector<std::int32_t> wybor =
+        WyborOknem(w, ui::TRect{p[0], p[1], x, y}, RodzajWyboru::Wezly);
+    // A pick that marks nothing leaves the pick on; the first that marks
+    // some place ends it.
+    if (wybor.empty() || !DodajOdczytyWezlow(w, l.TrwaOdczyt, wybor)) return true;
+    SpeedButtonZakoncz.Click();
+    return true;
+  }
   if (l.TrwaLista == RodzajListy::Brak || !w.Rysunek.WyborWToku || b != ui::mbLeft) return false;
   if (wDol) {
     l.ProstokatWyboru = {x, y, x, y};

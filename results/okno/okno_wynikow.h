@@ -161,6 +161,7 @@ class TFormWyniki : public ui::Form {
   ui::MenuItem WgX{&PopupMenuUgiecia, "WgX", "Wg X"};
   ui::MenuItem SiatkaModelu{&PopupMenuUgiecia, "SiatkaModelu", "Zarys modelu"};
   ui::MenuItem ListaUg{&PopupMenuUgiecia, "ListaUg", "Lista wartości"};
+  ui::MenuItem OdczytyUgiec{&PopupMenuUgiecia, "OdczytyUgiec", "Odczyt ugięć"};
   // The bar force menu.
   ui::PopupMenu PopupMenuSilyWew{this, "PopupMenuSilyWew"};
   ui::MenuItem LinieSW{&PopupMenuSilyWew, "LinieSW", "Linie wpływu"};
@@ -228,6 +229,7 @@ class TFormWyniki : public ui::Form {
   ui::MenuItem JednostkoweRea{&PopupMenuReakcje, "JednostkoweRea", "Jednostkowe"};
   ui::MenuItem ListaReakcji{&PopupMenuReakcje, "ListaReakcji", "Lista reakcji"};
   ui::MenuItem PokazOdczytyRea{&PopupMenuReakcje, "PokazOdczytyRea", "Pokaż odczyty"};
+  ui::MenuItem OdczytReakcji{&PopupMenuReakcje, "OdczytReakcji", "Odczyt reakcji"};
   // The deformed model of the deflection menu.
   ui::MenuItem WidokUgiec{&PopupMenuUgiecia, "WidokUgiec", "Widok"};
   // The variant menu.
@@ -330,6 +332,7 @@ class TFormWyniki : public ui::Form {
   // ---- lists of picked places (results/okno/listy_okna.cpp) ----
   void InstalujListy();
   void RozpocznijListe(RodzajListy rodzaj);
+  void RozpocznijOdczyt(RodzajOdczytuWezlow rodzaj);
   // The mouse while places are picked for a list; true when it took the
   // event.
   bool MyszListy(bool wDol, ui::MouseButton b, int x, int y);

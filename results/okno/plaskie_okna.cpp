@@ -126,12 +126,20 @@ void PowierzchnieOkna::Zbuduj() {
        "SkladowaMom",
        "Składowa", {{"momX", "mX", 1}, {"momY", "mY", 2}, {"momS", "mS", 3}, {"mom1", "m1", 5}, {"mom2", "m2", 6}},
        "OpisWarstwicMom", "Opis izolinii", "Mom", "UgietyMom");
+  Mom.Dodaj(nullptr, "ListaMom", "Lista wartości")->OnClick = [this](ui::Component*) {
+    if (Stan().Warstwa.ModelUgiety) UgietyClick(Mom);
+    Okno.RozpocznijListe(RodzajListy::Momenty);
+  };
   menu(Tar,
        {{"GlowneTar", "Główne", G}, {"MapyTar", "Mapy", M}, {"IzolinieTar", "Izolinie", I},
         {"WidokiTar", "Widoki", Wd}, {"LiczbyTar", "Liczby", Lc}},
        "SkladowaTar",
        "Składowa", {{"nxTar", "nx", 1}, {"nyTar", "ny", 2}, {"nxyTar", "nxy", 4}, {"n1Tar", "n1", 5}, {"n2Tar", "n2", 6}},
        "OpisIzolinitar", "Opis izolini", "Tar", "UgietyTar");
+  Tar.Dodaj(nullptr, "ListaTar", "Lista wartości")->OnClick = [this](ui::Component*) {
+    if (Stan().Warstwa.ModelUgiety) UgietyClick(Tar);
+    Okno.RozpocznijListe(RodzajListy::SilyTarczowe);
+  };
   menu(Tnace,
        {{"MapyT", "Mapy", M}, {"IzolinieT", "Izolinie", I}, {"WidokiT", "Widoki", Wd}, {"LiczbyT", "Liczby", Lc}},
        "SkladoweT", "Składowe",

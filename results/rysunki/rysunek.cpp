@@ -119,6 +119,8 @@ void RysujZnaczniki(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   } else if (ikonyPlaskich) {
     RysujZnacznikiElementow(w, c, szerokosc, wysokosc);
   }
+  RysujOdczytyUgiec(w, c, szerokosc, wysokosc);
+  RysujOdczytyReakcji(w, c, szerokosc, wysokosc);
   if (r.Cel == CelRysunku::Ekran && !r.KomunikatRysunku.empty())
     OpisTrybuWyboru(w, c, szerokosc, wysokosc, r.KomunikatRysunku);
 }

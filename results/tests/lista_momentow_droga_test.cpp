@@ -38,14 +38,14 @@ TEST_F(ListaMomentow, MomentsAtTheCentreAndACornerFollowNavier) {
   w.Menu.CharakterWar = true;
   // Without the moment layer there is nothing to list.
   TDaneListy d;
-  EXPECT_FALSE(DaneListyMomentow(w, {1}, d));
+  EXPECT_FALSE(DaneListyPlaskich(w, RodzajListy::Momenty, {1}, d));
   w.Warstwa.MomentyPlyt = true;
   w.Plaskie.Menu.Momenty = Prezentacja::Mapy;
   ASSERT_TRUE(OdswiezWarstwePlaska(w));
   const int srodek = ElementW(w, 2.75, 2.75), naroze = ElementW(w, 0.25, 0.25);
-  ASSERT_TRUE(DaneListyMomentow(w, {srodek, naroze}, d));
+  ASSERT_TRUE(DaneListyPlaskich(w, RodzajListy::Momenty, {srodek, naroze}, d));
   TLista l;
-  BudujListeMomentow(w, d, KierunkiWynikow(w, RodzajListy::Momenty), l);
+  BudujListePlaskich(w, d, KierunkiWynikow(w, RodzajListy::Momenty), RodzajListy::Momenty, l);
   const std::string plik = (folder_ / "momenty.TXT").string();
   ASSERT_TRUE(ZapiszListeDoPliku(w, l, plik));
   std::vector<std::string> linie;

@@ -287,26 +287,7 @@ TEST_F(PlytaWOknie, IzolinieIQxWedlugNaviera) {
 TEST_F(PlytaWOknie, TarczaPodCiezaremWlasnym) {
   const double B = 1, H = 4, t = 0.25, gamma = 24;
   const int nx = 2, ny = 4;
-  Wlasciwosci(30000, 0, gamma, 100, 1000, 1000, 1000);
-  TGrubosc gr{};
-  gr.h = t;
-  P_().GRU.ZapiszWszystkie(std::vector<TGrubosc>{gr});
-  std::vector<TWezel> wezly;
-  for (int j = 0; j <= ny; ++j)
-    for (int i = 0; i <= nx; ++i) wezly.push_back({i * B / nx, j * H / ny, 0});
-  std::vector<TElementPlaski> el;
-  for (int j = 0; j < ny; ++j)
-    for (int i = 0; i < nx; ++i) {
-      const int a = j * (nx + 1) + i + 1;
-      el.push_back(Plaski(a, a + 1, a + nx + 2, a + nx + 1));
-    }
-  std::vector<TPodpora> podpory;
-  for (int i = 0; i <= nx; ++i) podpory.push_back(Podpora(i + 1, 1, {0, 1}));
-  Zapisz(8, wezly, {}, el, podpory);
-  TSchematObciazen s = Schemat();
-  s.Grawitacja[1] = -1;
-  s.Mnoznik[0] = s.Mnoznik[1] = s.Mnoznik[2] = 1;
-  Schematy({s});
+  TarczaPodCiezarem(B, H, t, gamma, nx, ny);
   ASSERT_NO_FATAL_FAILURE(Licz());
 
   TFormWyniki& f = Otworz(false);

@@ -1,0 +1,555 @@
+// The displacement and reaction read-out dialogs, the defaults of their
+// commands and the marks of a finished pick.
+#include "results/listy/odczyty.h"
+
+#include "results/listy/lista.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/komunikat.h"
+#include "common/komunikat_sufler.h"
+#include "common/liczby.h"
+#include "results/czytanie_zadania.h"
+#include "results/reakcje.h"
+#include "results/sily_pretow.h"
+
+namespace qd6::wyniki {
+
+namespace {
+
+// Shown through FormatujWartosc with its unit; Enter rewrites the edit,
+// every other key passes the number filter (no minus) and shows the hint.
+void EdycjaLiczby(ui::Edit& e, ui::Label* enter, ui::Button& ok, int cyfry, const std::string& jednostka) {
+  e.OnKeyPress = [&e, enter, &ok, cyfry, jednostka](ui::Component*, ui::KeyChar& k) {
+    if (k == '\r') {
+      k = 0;
+      e.SetText(FormatujWartosc(0, 4, cyfry, TekstNaLiczbe(e.Text())) + jednostka);
+      if (enter) enter->SetVisible(false);
+      ok.SetFocus();
+      return;
+    }
+    FiltrujZnakLiczby(false, false, k);
+    if (enter) enter->SetVisible(true);
+  };
+}
+
+// Arrows: the edit's number plus or minus `krok`, not below `minimum`
+// unless it is below -1e9.
+void StrzalkiLiczby(ui::UpDown& s, ui::Edit& e, double krok, double minimum, int cyfry, const std::string& jednostka) {
+  s.OnClick = [&e, krok, minimum, cyfry, jednostka](ui::Component*, ui::UDBtnType b) {
+    double x = TekstNaLiczbe(e.Text()) + (b == ui::btNext ? krok : -krok);
+    if (x < minimum) x = minimum;
+    e.SetText(FormatujWartosc(0, 4, cyfry, x) + jednostka);
+  };
+}
+
+bool MaPrzeguby(const Wyniki& w) {
+  for (const TPret& p : w.ElementyPretowe)
+    if ((p.Koniec1 >= 1 && p.Koniec1 <= 99) || (p.Koniec2 >= 1 && p.Koniec2 <= 99)) return true;
+  return w.Plik("PGP", 1).Istnieje() || w.Plik("PGO", 1).Istnieje();
+}
+
+double Dlugosc(const Wyniki& w, const TPret& p) {
+  const Punkt3 &a = w.WspolrzedneWezlow[p.Wezel1 - 1], &b = w.WspolrzedneWezlow[p.Wezel2 - 1];
+  return std::hypot(b[0] - a[0], b[1] - a[1], b[2] - a[2]);
+}
+
+}  // namespace
+
+bool SaOdczytyRodzaju(const Wyniki& w, std::int32_t rodzaj) {
+  return std::any_of(w.Rysunek.MiejscaOdczytu.begin(), w.Rysunek.MiejscaOdczytu.end(),
+                     [rodzaj](const TMiejsceOdczytu& m) { return m.Rodzaj == rodzaj; });
+}
+
+void UsunOdczytyRodzaju(Wyniki& w, std::int32_t rodzaj) {
+  auto& m = w.Rysunek.MiejscaOdczytu;
+  m.erase(std::remove_if(m.begin(), m.end(), [rodzaj](const TMiejsceOdczytu& o) { return o.Rodzaj == rodzaj; }),
+          m.end());
+}
+
+void DomyslneSkladoweUgiec(Wyniki& w) {
+  TOpcjeOdczytu& o = w.Listy.OpcjeOdczytuUgiec;
+  if (o.SaSkladowe()) return;
+  const TProfilListy p = KierunkiWynikow(w, RodzajListy::Przemieszczenia);
+  for (int k = 0; k < 6; ++k) o.Pole(k + 1) = p.Skladowe[k];
+}
+
+void ZaznaczSkladoweReakcji(Wyniki& w, bool razem) {
+  TOpcjeOdczytu& o = w.Listy.OpcjeOdczytuReakcji;
+  o = {};
+  o.Pole(19) = 1;
+  if (razem)
+    for (int k = 1; k <= 6; ++k) o.Pole(k) = w.PodparteKierunki[k - 1] != 0;
+}
+
+bool DodajOdczytyWezlow(Wyniki& w, RodzajOdczytuWezlow rodzaj, const std::vector<std::int32_t>& wezly) {
+  auto& miejsca = w.Rysunek.MiejscaOdczytu;
+  const std::size_t przed = miejsca.size();
+  if (rodzaj == RodzajOdczytuWezlow::Reakcje) {
+    if (!ReakcjePodporWariantu()) return false;
+    for (std::int32_t n : wezly)
+      if (RekordReakcjiWezla(w, n) > 0) {
+        TMiejsceOdczytu m;
+        m.Rodzaj = 8;
+        m.Wezel = n;
+        miejsca.push_back(m);
+      }
+    return miejsca.size() > przed;
+  }
+  const TOpcjeOdczytu& o = w.Listy.OpcjeOdczytuUgiec;
+  for (std::int32_t n : wezly) {
+    if (!o.Pole(18)) {
+      TMiejsceOdczytu m;
+      m.Rodzaj = 1;
+      m.Wezel = n;
+      miejsca.push_back(m);
+      continue;
+    }
+    // At the kept distance from the node along every shown bar meeting it,
+    // measured from whichever end the node is.
+    for (std::size_t i = 0; i < w.ElementyPretowe.size(); ++i) {
+      const TPret& p = w.ElementyPretowe[i];
+      const std::int32_t pret = static_cast<std::int32_t>(i + 1);
+      if ((p.Wezel1 != n && p.Wezel2 != n) || p.Wezel1 < 1 || p.Wezel2 < 1 || !PretWidoczny(pret)) continue;
+      const double L = Dlugosc(w, p);
+      if (L <= 0) continue;
+      const double t = std::clamp(o.Odleglosc / L, 0.0, 1.0);
+      TMiejsceOdczytu m;
+      m.Rodzaj = 1;
+      m.Element = pret;
+      m.Polozenie = p.Wezel1 == n ? t : 1 - t;
+      miejsca.push_back(m);
+    }
+  }
+  return miejsca.size() > przed;
+}
+
+// ---------------------------------------------------------------- TFormOdczytU
+
+TFormOdczytU::TFormOdczytU(Wyniki& w, OknoOdczytu okno) : Form("TFormOdczytU"), w_(w), okno_(std::move(okno)) {
+  SetCaption("Odczyt ugięć");
+  SetBorderStyle(ui::bsDialog);
+  SetColor(KolorTlaOkien());
+  SetClientSize(300, 250);
+  SpeedButtonHelp.SetCaption("?");
+  SpeedButtonHelp.SetHint("Porada");
+  SpeedButtonHelp.SetBounds(230, 8, 22, 22);
+  SpeedButtonUsun.SetCaption("Usuń");
+  SpeedButtonUsun.SetHint("Usuwanie wcześniejszych odczytów");
+  SpeedButtonUsun.SetBounds(230, 120, 62, 25);
+  SpeedButtonAnuluj.SetCaption("Anuluj");
+  SpeedButtonAnuluj.SetHint("Zamykanie okna bez dalszych odczytów");
+  SpeedButtonAnuluj.SetBounds(230, 160, 62, 25);
+  ButtonOK.SetCaption("OK");
+  ButtonOK.SetHint("Zamykanie okna i wybór miejsca");
+  ButtonOK.SetBounds(230, 200, 62, 25);
+  LabelEnter.SetCaption("Zakończ klawiszem Enter");
+  LabelEnter.SetBounds(8, 230, 200, 13);
+  LabelEnter.SetVisible(false);
+  GroupBox1.SetCaption(" Składowe ");
+  GroupBox1.SetBounds(4, 4, 100, 170);
+  SpeedButtonZamien.SetCaption("Z");
+  SpeedButtonZamien.SetHint("Zmiana ustaleń");
+  SpeedButtonZamien.SetBounds(70, 12, 22, 20);
+  int y = 36;
+  for (ui::CheckBox* b : Boksy()) {
+    b->SetBounds(8, y, 80, 17);
+    y += 20;
+  }
+  CheckBoxUklad.SetCaption("Układ");
+  CheckBoxUklad.SetBounds(8, y, 50, 17);
+  LabelUklad.SetCaption("węzłowy");
+  LabelUklad.SetBounds(58, y + 2, 40, 13);
+  GroupBox2.SetBounds(110, 4, 115, 70);
+  RadioButtonSklad.SetCaption("Składowe");
+  RadioButtonSklad.SetBounds(8, 8, 100, 17);
+  RadioButtonSklad.SetChecked(true);
+  RadioButtonPelnaL.SetCaption("Pełna lista");
+  RadioButtonPelnaL.SetBounds(8, 28, 100, 17);
+  RadioButtonZmienne.SetCaption("Składniki obwiedni");
+  RadioButtonZmienne.SetBounds(8, 48, 105, 17);
+  CheckBoxOdl.SetCaption("Od węzła");
+  CheckBoxOdl.SetBounds(112, 80, 100, 17);
+  EditOdl.SetText("0 m");
+  EditOdl.SetHint("Odległość miejsca odczytu od węzła");
+  EditOdl.SetBounds(112, 100, 70, 21);
+  EditOdl.SetVisible(false);
+  UpDownOdl.Min = 0;
+  UpDownOdl.Max = 100;
+  UpDownOdl.SetBounds(182, 100, 15, 21);
+  UpDownOdl.SetVisible(false);
+  CheckBoxPrg.SetCaption("Też w węzłach przegubów");
+  CheckBoxPrg.SetBounds(8, 180, 200, 17);
+  CheckBoxKat.SetCaption("Układ obrócony o kąt");
+  CheckBoxKat.SetBounds(8, 200, 150, 17);
+  CheckBoxKat.SetVisible(false);
+  EditKat.SetBounds(160, 198, 50, 21);
+  EditKat.SetVisible(false);
+  UpDownKat.Min = -100;
+  UpDownKat.Max = 100;
+  UpDownKat.SetBounds(210, 198, 15, 21);
+  UpDownKat.SetVisible(false);
+  GroupBox3.SetBounds(110, 126, 115, 50);
+  RadioButtonChar.SetCaption("Charakterystyczne");
+  RadioButtonChar.SetBounds(8, 8, 105, 17);
+  RadioButtonObl.SetCaption("Obliczeniowe");
+  RadioButtonObl.SetBounds(8, 28, 105, 17);
+
+  EdycjaLiczby(EditOdl, &LabelEnter, ButtonOK, 2, " m");
+  StrzalkiLiczby(UpDownOdl, EditOdl, 0.1, 0, 2, " m");
+  EdycjaLiczby(EditKat, &LabelEnter, ButtonOK, 4, "°");
+  StrzalkiLiczby(UpDownKat, EditKat, 5, -1e300, 4, "°");
+  SpeedButtonHelp.OnClick = [](ui::Component*) { PokazOpisHasla(0, "Ugięcia/Odczyt"); };
+  SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+  ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  SpeedButtonUsun.OnClick = [this](ui::Component*) {
+    UsunOdczytyRodzaju(w_, 1);
+    if (okno_.Przerysuj) okno_.Przerysuj();
+    SpeedButtonUsun.SetVisible(false);
+  };
+  SpeedButtonZamien.OnClick = [this](ui::Component*) {
+    for (ui::CheckBox* b : Boksy())
+      if (b->Visible()) b->SetChecked(!b->Checked());
+  };
+  CheckBoxUklad.OnClick = [this](ui::Component*) {
+    if (!CheckBoxUklad.Checked()) {
+      UstawSkladowe();
+      return;
+    }
+    static const char* const napisy[6] = {"x`", "y`", "z`", "xx`", "yy`", "zz`"};
+    const auto b = Boksy();
+    for (int k = 0; k < 6; ++k) {
+      b[k]->SetVisible(true);
+      b[k]->SetCaption(napisy[k]);
+    }
+  };
+  CheckBoxOdl.OnClick = [this](ui::Component*) {
+    const bool od = CheckBoxOdl.Checked();
+    EditOdl.SetVisible(od);
+    UpDownOdl.SetVisible(od);
+    const bool uklad = !od && !w_.UkladyWezlow.empty();
+    CheckBoxUklad.SetVisible(uklad);
+    LabelUklad.SetVisible(uklad);
+  };
+  for (ui::RadioButton* r : {&RadioButtonPelnaL, &RadioButtonZmienne})
+    r->OnClick = [this](ui::Component*) {
+      if (SaOdczytyRodzaju(w_, 1)) SpeedButtonUsun.Click();
+    };
+  CheckBoxPrg.OnClick = [this](ui::Component*) { PokazKat(); };
+  CheckBoxXx.OnClick = [this](ui::Component*) { PokazKat(); };
+  CheckBoxYy.OnClick = [this](ui::Component*) { PokazKat(); };
+  CheckBoxKat.OnClick = [this](ui::Component*) { PokazKat(); };
+  OnActivate = [this](ui::Component*) { FormActivate(); };
+}
+
+std::array<ui::CheckBox*, 6> TFormOdczytU::Boksy() const {
+  auto* t = const_cast<TFormOdczytU*>(this);
+  return {&t->CheckBoxX, &t->CheckBoxY, &t->CheckBoxZ, &t->CheckBoxXx, &t->CheckBoxYy, &t->CheckBoxZz};
+}
+
+// The turned system is offered for plates, walls and axisymmetric models
+// with the hinge nodes and a rotation about X or Y ticked.
+void TFormOdczytU::PokazKat() {
+  const TypModeluZadania t = w_.TypModelu();
+  const bool plaski = t == OsiowaSymetria || t == Tarcza || t == Plyta;
+  const bool obroty = (CheckBoxXx.Visible() && CheckBoxXx.Checked()) || (CheckBoxYy.Visible() && CheckBoxYy.Checked());
+  CheckBoxKat.SetVisible(plaski && CheckBoxPrg.Checked() && obroty);
+  const bool kat = CheckBoxKat.Visible() && CheckBoxKat.Checked();
+  EditKat.SetVisible(kat);
+  UpDownKat.SetVisible(kat);
+}
+
+void TFormOdczytU::UstawSkladowe() {
+  static const char* const napisy[6] = {"X", "Y", "Z", "Xx", "Yy", "Zz"};
+  const auto b = Boksy();
+  for (int k = 0; k < 6; ++k) b[k]->SetCaption(napisy[k]);
+  std::array<bool, 6> widoczne{true, true, true, true, true, true};
+  switch (w_.TypModelu()) {
+    case KrataPlaska: widoczne = {true, false, true, false, false, false}; break;
+    case Krata3D: widoczne = {true, true, true, false, false, false}; break;
+    case BelkaProsta: widoczne = {true, true, false, false, false, true}; break;
+    case RamaPlaska: widoczne = {true, false, true, false, true, false}; break;
+    case Ruszt:
+    case Plyta: widoczne = {false, false, true, true, true, false}; break;
+    case OsiowaSymetria:
+    case Tarcza: widoczne = {true, true, false, false, false, false}; break;
+    default: break;
+  }
+  if (!w_.Menu.Statyka) {
+    SetCaption("Odczyt wartości");
+    widoczne[3] = widoczne[4] = widoczne[5] = false;
+  }
+  for (int k = 0; k < 6; ++k) b[k]->SetVisible(widoczne[k]);
+  if (w_.TypModelu() == OsiowaSymetria) CheckBoxX.SetCaption("R");
+}
+
+void TFormOdczytU::FormActivate() {
+  TOpcjeOdczytu& o = w_.Listy.OpcjeOdczytuUgiec;
+  if (Sufler().PokazSuflera) PokazOpisHasla(1, "Ugięcia/Odczyt");
+  const bool obwiednia = w_.BiezacyWariant <= 0;
+  GroupBox3.SetVisible(w_.Menu.Statyka);
+  RadioButtonChar.SetChecked(obwiednia ? w_.Menu.CharakterObw : w_.Menu.CharakterWar);
+  RadioButtonObl.SetChecked(obwiednia ? w_.Menu.ObliczenObw : w_.Menu.ObliczenWar);
+  UstawSkladowe();
+  // The defaults stay in the record even when the dialog is cancelled.
+  if (!o.SaSkladowe()) {
+    const TypModeluZadania t = w_.TypModelu();
+    std::vector<int> pola;
+    if (t == KrataPlaska || t == BelkaProsta || t == RamaPlaska || t == OsiowaSymetria || t == Tarcza) pola = {1, 2};
+    else if (t == Krata3D || t == Rama3D || t == Powloka) pola = {1, 2, 3};
+    else if (t == Ruszt || t == Plyta) pola = {3};
+    for (int k : pola) o.Pole(k) = 1;
+  }
+  const auto b = Boksy();
+  for (int k = 0; k < 6; ++k) b[k]->SetChecked(o.Pole(k + 1) != 0);
+  const bool uklady = !w_.UkladyWezlow.empty();
+  CheckBoxUklad.SetVisible(uklady);
+  LabelUklad.SetVisible(uklady);
+  CheckBoxUklad.SetChecked(o.Pole(19) != 0);
+  RadioButtonPelnaL.SetChecked(o.Pole(14) != 0);
+  RadioButtonPelnaL.SetVisible(w_.LiczbaWariantow() > 1);
+  CheckBoxOdl.SetVisible(!w_.ElementyPretowe.empty());
+  RadioButtonZmienne.SetVisible(obwiednia);
+  RadioButtonZmienne.SetChecked(o.Pole(15) != 0);
+  if (w_.Menu.WyborObw) RadioButtonZmienne.SetCaption("War.ekstremal.");
+  CheckBoxOdl.SetChecked(o.Pole(18) != 0);
+  EditOdl.SetText(FormatujWartosc(0, 4, 2, o.Odleglosc) + " m");
+  SpeedButtonUsun.SetVisible(SaOdczytyRodzaju(w_, 1));
+  CheckBoxPrg.SetVisible(MaPrzeguby(w_) && !w_.Warstwa.Podloze);
+  CheckBoxPrg.SetChecked(o.Pole(16) != 0);
+  EditKat.SetText(FormatujWartosc(0, 4, 4, o.Kat) + "°");
+  CheckBoxKat.SetChecked(o.Kat != 0);
+  PokazKat();
+  ButtonOK.SetFocus();
+}
+
+bool TFormOdczytU::SaWybrane() const {
+  for (ui::CheckBox* b : Boksy())
+    if (b->Visible() && b->Checked()) return true;
+  return false;
+}
+
+void TFormOdczytU::ButtonOKClick() {
+  TOpcjeOdczytu& o = w_.Listy.OpcjeOdczytuUgiec;
+  const auto b = Boksy();
+  for (int k = 0; k < 6; ++k) o.Pole(k + 1) = b[k]->Visible() && b[k]->Checked();
+  o.Pole(19) = CheckBoxUklad.Visible() && CheckBoxUklad.Checked();
+  o.Pole(14) = RadioButtonPelnaL.Visible() && RadioButtonPelnaL.Checked();
+  o.Pole(15) = RadioButtonZmienne.Visible() && RadioButtonZmienne.Checked();
+  o.Pole(18) = CheckBoxOdl.Visible() && CheckBoxOdl.Checked();
+  o.Odleglosc = std::max(0.0, TekstNaLiczbe(EditOdl.Text()));
+  o.Pole(16) = CheckBoxPrg.Visible() && CheckBoxPrg.Checked();
+  o.Kat = CheckBoxKat.Visible() && CheckBoxKat.Checked() ? TekstNaLiczbe(EditKat.Text()) : 0;
+  if (GroupBox3.Visible() && okno_.UstawRodzajWartosci) okno_.UstawRodzajWartosci(RadioButtonChar.Checked());
+  SetModalResult(ui::mrOk);
+}
+
+// ---------------------------------------------------------------- TFormOdczytR
+
+TFormOdczytR::TFormOdczytR(Wyniki& w, OknoOdczytu okno) : Form("TFormOdczytR"), w_(w), okno_(std::move(okno)) {
+  SetCaption("Odczyt reakcji");
+  SetBorderStyle(ui::bsDialog);
+  SetColor(KolorTlaOkien());
+  SetClientSize(330, 280);
+  SpeedButtonHelp.SetCaption("?");
+  SpeedButtonHelp.SetHint("Porada");
+  SpeedButtonHelp.SetBounds(260, 8, 22, 22);
+  SpeedButtonUsun.SetCaption("Usuń");
+  SpeedButtonUsun.SetHint("Usuwanie starych odczytów");
+  SpeedButtonUsun.SetBounds(260, 150, 62, 25);
+  SpeedButtonAnuluj.SetCaption("Anuluj");
+  SpeedButtonAnuluj.SetHint("Zamykanie okna bez dalszych działań");
+  SpeedButtonAnuluj.SetBounds(260, 190, 62, 25);
+  ButtonOK.SetCaption("OK");
+  ButtonOK.SetHint("Zamykanie okna i wybór miejsca");
+  ButtonOK.SetBounds(260, 230, 62, 25);
+  GroupBox1.SetCaption(" Współrzędne ");
+  GroupBox1.SetBounds(4, 4, 250, 50);
+  RadioButtonGlob.SetCaption("Układ globalny");
+  RadioButtonGlob.SetBounds(8, 16, 110, 17);
+  RadioButtonWez.SetCaption("Układ ściany/węzłowy");
+  RadioButtonWez.SetBounds(120, 16, 125, 17);
+  RadioButtonWez.SetChecked(true);
+  GroupBox2.SetCaption(" Składowe ");
+  GroupBox2.SetBounds(4, 60, 120, 170);
+  SpeedButtonZmiana.SetCaption("Z");
+  SpeedButtonZmiana.SetHint("Zmian ustaleń");
+  SpeedButtonZmiana.SetBounds(90, 12, 22, 20);
+  static const char* const napisy[6] = {"Reakcja X", "Reakcja Y", "Reakcja Z", "MomUtw.X", "MomUtw.Y", "MomUtw.Z"};
+  int y = 36;
+  const auto b = Boksy();
+  for (int k = 0; k < 6; ++k) {
+    b[k]->SetCaption(napisy[k]);
+    b[k]->SetBounds(8, y, 105, 17);
+    b[k]->SetVisible(false);
+    y += 20;
+  }
+  CheckBoxSklad.SetCaption("Składowe");
+  CheckBoxSklad.SetHint("Lista będzie zawierać wszystkie składowe");
+  CheckBoxSklad.SetBounds(8, y, 105, 17);
+  CheckBoxSklad.SetVisible(false);
+  GroupBox3.SetCaption(" Co czytać ");
+  GroupBox3.SetBounds(130, 60, 124, 100);
+  RadioButtonSklad.SetCaption("Składowe");
+  RadioButtonSklad.SetBounds(8, 16, 110, 17);
+  RadioButtonSklad.SetChecked(true);
+  RadioButtonPelny.SetCaption("Pełny odczyt");
+  RadioButtonPelny.SetBounds(8, 36, 110, 17);
+  RadioButtonZm.SetCaption("Składniki obwiedni");
+  RadioButtonZm.SetBounds(8, 56, 110, 17);
+  RadioButtonLista.SetCaption("Pełna lista");
+  RadioButtonLista.SetBounds(8, 76, 110, 17);
+  GroupBox4.SetBounds(130, 166, 124, 50);
+  RadioButtonChar.SetCaption("Charakterystyczne");
+  RadioButtonChar.SetBounds(8, 8, 110, 17);
+  RadioButtonObl.SetCaption("Obliczeniowe");
+  RadioButtonObl.SetBounds(8, 28, 110, 17);
+  CheckBoxCws.SetCaption("Dodać ciężar słupów i ścian");
+  CheckBoxCws.SetBounds(8, 240, 200, 17);
+
+  SpeedButtonHelp.OnClick = [](ui::Component*) { PokazOpisHasla(0, "Reakcje/Profil odczytu"); };
+  SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+  ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  SpeedButtonUsun.OnClick = [this](ui::Component*) {
+    UsunOdczytyRodzaju(w_, 8);
+    if (okno_.Przerysuj) okno_.Przerysuj();
+    SpeedButtonUsun.SetVisible(false);
+  };
+  SpeedButtonZmiana.OnClick = [this](ui::Component*) {
+    for (ui::CheckBox* c : Boksy())
+      if (c->Visible()) c->SetChecked(!c->Checked());
+  };
+  RadioButtonGlob.OnClick = [this](ui::Component*) { UkladClick(false); };
+  RadioButtonWez.OnClick = [this](ui::Component*) { UkladClick(true); };
+  // "Składowe" and "Pełny odczyt": the fixing moments ticked, the old
+  // marks gone; the list of all components only with the full read-out.
+  auto tryb = [this](bool momenty) {
+    GroupBox1.SetEnabled(true);
+    if (momenty)
+      for (ui::CheckBox* c : {&CheckBoxXx, &CheckBoxYy, &CheckBoxZz}) c->SetChecked(true);
+    UsunOdczytyRodzaju(w_, 8);
+    CheckBoxSklad.SetVisible(RadioButtonPelny.Checked());
+    GroupBox2.SetCaption(RadioButtonPelny.Checked() ? " Wg " : " Składowe ");
+  };
+  RadioButtonSklad.OnClick = [tryb](ui::Component*) { tryb(true); };
+  RadioButtonPelny.OnClick = [tryb](ui::Component*) { tryb(true); };
+  RadioButtonZm.OnClick = [tryb](ui::Component*) { tryb(false); };
+  RadioButtonLista.OnClick = [this](ui::Component*) {
+    GroupBox1.SetEnabled(false);
+    UsunOdczytyRodzaju(w_, 8);
+    CheckBoxSklad.SetVisible(false);
+  };
+  CheckBoxCws.OnClick = [this](ui::Component*) { w_.Menu.CiezarSlupow = CheckBoxCws.Checked(); };
+  OnActivate = [this](ui::Component*) { FormActivate(); };
+}
+
+std::array<ui::CheckBox*, 6> TFormOdczytR::Boksy() const {
+  auto* t = const_cast<TFormOdczytR*>(this);
+  return {&t->CheckBoxX, &t->CheckBoxY, &t->CheckBoxZ, &t->CheckBoxXx, &t->CheckBoxYy, &t->CheckBoxZz};
+}
+
+// The boxes of the model type in the global or the node's own axes.
+void TFormOdczytR::UkladClick(bool wezlowy) {
+  if (!RadioButtonWez.Visible()) return;
+  static const char* const globalne[6] = {"Reakcja X", "Reakcja Y", "Reakcja Z", "MomUtw.X", "MomUtw.Y", "MomUtw.Z"};
+  static const char* const wlasne[6] = {"Reakcja x`", "Reakcja y`", "Reakcja z`", "MomUtw.x`", "MomUtw.y`", "MomUtw.z`"};
+  const auto& k = w_.PodparteKierunki;
+  const auto b = Boksy();
+  for (int i = 0; i < 6; ++i) b[i]->SetCaption(wezlowy ? wlasne[i] : globalne[i]);
+  if (wezlowy) {
+    for (int i = 0; i < 6; ++i) b[i]->SetVisible(k[i] != 0);
+    return;
+  }
+  switch (w_.TypModelu()) {
+    case RamaPlaska: {
+      const bool v = k[0] || k[2];
+      CheckBoxX.SetVisible(v);
+      CheckBoxZ.SetVisible(v);
+      break;
+    }
+    case Tarcza: {
+      const bool v = k[0] || k[1];
+      CheckBoxX.SetVisible(v);
+      CheckBoxY.SetVisible(v);
+      break;
+    }
+    case Ruszt:
+    case Plyta: {
+      const bool v = k[3] || k[4];
+      CheckBoxXx.SetVisible(v);
+      CheckBoxYy.SetVisible(v);
+      break;
+    }
+    case Rama3D:
+    case Powloka: {
+      const bool s = k[0] || k[1] || k[2], m = k[3] || k[4] || k[5];
+      for (int i = 0; i < 6; ++i) b[i]->SetVisible(i < 3 ? s : m);
+      break;
+    }
+    default: break;
+  }
+}
+
+void TFormOdczytR::FormActivate() {
+  TOpcjeOdczytu& o = w_.Listy.OpcjeOdczytuReakcji;
+  if (Sufler().PokazSuflera) PokazOpisHasla(1, "Reakcje/Profil odczytu");
+  const bool obwiednia = w_.BiezacyWariant <= 0;
+  RadioButtonChar.SetChecked(obwiednia ? w_.Menu.CharakterObw : w_.Menu.CharakterWar);
+  RadioButtonObl.SetChecked(obwiednia ? w_.Menu.ObliczenObw : w_.Menu.ObliczenWar);
+  GroupBox4.SetVisible(obwiednia ? !w_.Menu.BezStalych : w_.BiezacyWariant <= w_.LiczbaBazowych());
+  const bool wezlowy = !w_.UkladyWezlow.empty();
+  RadioButtonWez.SetVisible(wezlowy);
+  RadioButtonPelny.SetVisible(obwiednia && !w_.Menu.WyborObw);
+  RadioButtonPelny.SetChecked(o.Pole(12) == 3);
+  CheckBoxSklad.SetChecked(o.Pole(12) == 3 && o.Pole(16));
+  RadioButtonLista.SetChecked(o.Pole(14) != 0);
+  RadioButtonLista.SetEnabled(w_.LiczbaWariantow() > 1);
+  RadioButtonZm.SetVisible(RadioButtonPelny.Visible());
+  RadioButtonZm.SetChecked(o.Pole(15) != 0);
+  const auto& k = w_.PodparteKierunki;
+  const auto b = Boksy();
+  if (wezlowy) {
+    const TypModeluZadania t = w_.TypModelu();
+    auto jest = [t](std::initializer_list<TypModeluZadania> typy) {
+      return std::find(typy.begin(), typy.end(), t) != typy.end();
+    };
+    const bool obroty = k[3] || k[4] || k[5];
+    CheckBoxX.SetVisible(jest({KrataPlaska, Krata3D, RamaPlaska, Rama3D, Tarcza, Powloka}));
+    CheckBoxY.SetVisible(jest({Ruszt, Rama3D, Tarcza, Powloka}));
+    CheckBoxZ.SetVisible(jest({KrataPlaska, Krata3D, RamaPlaska, Ruszt, Rama3D, Plyta, Powloka}));
+    CheckBoxXx.SetVisible(obroty && jest({Ruszt, Rama3D, Plyta, Powloka}));
+    CheckBoxYy.SetVisible(obroty && jest({RamaPlaska, Ruszt, Rama3D, Plyta, Powloka}));
+    CheckBoxZz.SetVisible(obroty && jest({Rama3D, Powloka}));
+  } else {
+    for (int i = 0; i < 6; ++i) b[i]->SetVisible(k[i] != 0);
+  }
+  RadioButtonGlob.SetChecked(true);
+  if (o.Pole(19)) RadioButtonWez.SetChecked(true);
+  if (o.Pole(12) != 0) {
+    for (int i = 0; i < 6; ++i) b[i]->SetChecked(o.Pole(i + 1) != 0);
+  } else {
+    const auto& s = w_.SkladoweReakcji;
+    for (int i = 0; i < 6; ++i)
+      b[i]->SetChecked(w_.Menu.PokazReakcje ? i < 3 && s[i] != 0 : i >= 3 && s[i] != 0);
+  }
+  SpeedButtonUsun.SetVisible(SaOdczytyRodzaju(w_, 8));
+  CheckBoxCws.SetChecked(w_.Menu.CiezarSlupow);
+  ButtonOK.SetFocus();
+}
+
+void TFormOdczytR::ButtonOKClick() {
+  TOpcjeOdczytu& o = w_.Listy.OpcjeOdczytuReakcji;
+  if (GroupBox4.Visible() && okno_.UstawRodzajWartosci) okno_.UstawRodzajWartosci(RadioButtonChar.Checked());
+  o.Pole(19) = RadioButtonWez.Visible() && RadioButtonWez.Checked();
+  const bool pelny = RadioButtonPelny.Visible() && RadioButtonPelny.Checked();
+  o.Pole(12) = pelny ? 3 : 2;
+  const auto b = Boksy();
+  for (int i = 0; i < 6; ++i) o.Pole(i + 1) = b[i]->Visible() && b[i]->Checked();
+  o.Pole(14) = RadioButtonLista.Enabled() && RadioButtonLista.Checked();
+  o.Pole(15) = RadioButtonZm.Visible() && RadioButtonZm.Checked();
+  o.Pole(16) = pelny && CheckBoxSklad.Checked();
+  SetModalResult(ui::mrOk);
+}
+
+}  // namespace qd6::wyniki

@@ -1,0 +1,125 @@
+#pragma once
+// The read-outs at picked nodes: the displacement read-out dialog
+// TFormOdczytU and the reaction read-out dialog TFormOdczytR, which keep
+// their choices in the kind's TOpcjeOdczytu record, the defaults the
+// commands fill in without the dialogs, and the marks a finished pick
+// leaves on the picture for the label painters.
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "results/wyniki.h"
+#include "ui/formularz.h"
+#include "ui/kontrolki.h"
+
+namespace qd6::wyniki {
+
+// The main window's side of a read-out dialog: its characteristic/design
+// items (true = "Charakterystyczne") and the repaint after "Usuń".
+struct OknoOdczytu {
+  std::function<void(bool charakterystyczne)> UstawRodzajWartosci;
+  std::function<void()> Przerysuj;
+};
+
+// The read-out marks of a kind on the picture; removes them.
+bool SaOdczytyRodzaju(const Wyniki& w, std::int32_t rodzaj);
+void UsunOdczytyRodzaju(Wyniki& w, std::int32_t rodzaj);
+
+// The default displacement components of the read-out command when the
+// dialog is not shown and the record holds none, by model type.
+void DomyslneSkladoweUgiec(Wyniki& w);
+// The reaction read-out without the dialog: the record cleared, the node
+// systems on and, when all components are shown, the restrained directions.
+void ZaznaczSkladoweReakcji(Wyniki& w, bool razem);
+
+// The marks of a finished pick: one per picked node (displacements: with
+// "Od węzła" one on every shown bar meeting the node at the kept distance
+// from it; reactions: only supported nodes). False when nothing was marked.
+bool DodajOdczytyWezlow(Wyniki& w, RodzajOdczytuWezlow rodzaj, const std::vector<std::int32_t>& wezly);
+
+class TFormOdczytU : public ui::Form {
+ public:
+  ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
+  ui::SpeedButton SpeedButtonUsun{this, "SpeedButtonUsun"};
+  ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
+  ui::Button ButtonOK{this, "ButtonOK"};
+  ui::Label LabelEnter{this, "LabelEnter"};
+  ui::GroupBox GroupBox1{this, "GroupBox1"};
+  ui::SpeedButton SpeedButtonZamien{&GroupBox1, "SpeedButtonZamien"};
+  ui::CheckBox CheckBoxX{&GroupBox1, "CheckBoxX"};
+  ui::CheckBox CheckBoxY{&GroupBox1, "CheckBoxY"};
+  ui::CheckBox CheckBoxZ{&GroupBox1, "CheckBoxZ"};
+  ui::CheckBox CheckBoxXx{&GroupBox1, "CheckBoxXx"};
+  ui::CheckBox CheckBoxYy{&GroupBox1, "CheckBoxYy"};
+  ui::CheckBox CheckBoxZz{&GroupBox1, "CheckBoxZz"};
+  ui::CheckBox CheckBoxUklad{&GroupBox1, "CheckBoxUklad"};
+  ui::Label LabelUklad{&GroupBox1, "LabelUklad"};
+  ui::GroupBox GroupBox2{this, "GroupBox2"};
+  ui::RadioButton RadioButtonSklad{&GroupBox2, "RadioButtonSklad"};
+  ui::RadioButton RadioButtonPelnaL{&GroupBox2, "RadioButtonPelnaL"};
+  ui::RadioButton RadioButtonZmienne{&GroupBox2, "RadioButtonZmienne"};
+  ui::CheckBox CheckBoxOdl{this, "CheckBoxOdl"};
+  ui::Edit EditOdl{this, "EditOdl"};
+  ui::UpDown UpDownOdl{this, "UpDownOdl"};
+  ui::CheckBox CheckBoxPrg{this, "CheckBoxPrg"};
+  ui::CheckBox CheckBoxKat{this, "CheckBoxKat"};
+  ui::Edit EditKat{this, "EditKat"};
+  ui::UpDown UpDownKat{this, "UpDownKat"};
+  ui::GroupBox GroupBox3{this, "GroupBox3"};
+  ui::RadioButton RadioButtonChar{&GroupBox3, "RadioButtonChar"};
+  ui::RadioButton RadioButtonObl{&GroupBox3, "RadioButtonObl"};
+
+  TFormOdczytU(Wyniki& w, OknoOdczytu okno);
+  void FormActivate();
+  void UstawSkladowe();
+  void ButtonOKClick();
+  // Some shown component box is ticked (the read-out goes on only then).
+  bool SaWybrane() const;
+
+ private:
+  std::array<ui::CheckBox*, 6> Boksy() const;
+  void PokazKat();
+  Wyniki& w_;
+  OknoOdczytu okno_;
+};
+
+class TFormOdczytR : public ui::Form {
+ public:
+  ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
+  ui::SpeedButton SpeedButtonUsun{this, "SpeedButtonUsun"};
+  ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
+  ui::Button ButtonOK{this, "ButtonOK"};
+  ui::GroupBox GroupBox1{this, "GroupBox1"};
+  ui::RadioButton RadioButtonGlob{&GroupBox1, "RadioButtonGlob"};
+  ui::RadioButton RadioButtonWez{&GroupBox1, "RadioButtonWez"};
+  ui::GroupBox GroupBox2{this, "GroupBox2"};
+  ui::SpeedButton SpeedButtonZmiana{&GroupBox2, "SpeedButtonZmiana"};
+  ui::CheckBox CheckBoxX{&GroupBox2, "CheckBoxX"};
+  ui::CheckBox CheckBoxY{&GroupBox2, "CheckBoxY"};
+  ui::CheckBox CheckBoxZ{&GroupBox2, "CheckBoxZ"};
+  ui::CheckBox CheckBoxXx{&GroupBox2, "CheckBoxXx"};
+  ui::CheckBox CheckBoxYy{&GroupBox2, "CheckBoxYy"};
+  ui::CheckBox CheckBoxZz{&GroupBox2, "CheckBoxZz"};
+  ui::CheckBox CheckBoxSklad{&GroupBox2, "CheckBoxSklad"};
+  ui::GroupBox GroupBox3{this, "GroupBox3"};
+  ui::RadioButton RadioButtonSklad{&GroupBox3, "RadioButtonSklad"};
+  ui::RadioButton RadioButtonPelny{&GroupBox3, "RadioButtonPelny"};
+  ui::RadioButton RadioButtonZm{&GroupBox3, "RadioButtonZm"};
+  ui::RadioButton RadioButtonLista{&GroupBox3, "RadioButtonLista"};
+  ui::GroupBox GroupBox4{this, "GroupBox4"};
+  ui::RadioButton RadioButtonChar{&GroupBox4, "RadioButtonChar"};
+  ui::RadioButton RadioButtonObl{&GroupBox4, "RadioButtonObl"};
+  ui::CheckBox CheckBoxCws{this, "CheckBoxCws"};
+
+  TFormOdczytR(Wyniki& w, OknoOdczytu okno);
+  void FormActivate();
+  void ButtonOKClick();
+
+ private:
+  std::array<ui::CheckBox*, 6> Boksy() const;
+  void UkladClick(bool wezlowy);
+  Wyniki& w_;
+  OknoOdczytu okno_;
+};
+
+}  // namespace qd6::wyniki

@@ -1,0 +1,179 @@
+// The plate moment list through the results window: the simply supported
+// square plate of the road tests solved by the real Kalder6, its moment
+// layer entered by its button, "Lista wartości" of the moment menu, the
+// element at the centre picked by a small window on the picture, the list
+// saved as text by the list window and read back against Navier's series.
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/komunikat_formy.h"
+#include "common/plik_tekstowy.h"
+#include "results/dialogi/otoczenie_dialogow.h"
+#include "results/listy/okno_listy.h"
+#include "results/okno/okno_wynikow.h"
+#include "results/okno/plaskie_okna.h"
+#include "results/tests/plyta_navier.h"
+#include "results/wyniki.h"
+#include "ui/aplikacja.h"
+#include "ui/dialogi.h"
+#include "ui/skrypt.h"
+
+namespace qd6::droga {
+namespace {
+
+using wyniki::TFormWyniki;
+
+double Liczba(std::string s) {
+  std::replace(s.begin(), s.end(), ',', '.');
+  return std::stod(s);
+}
+
+std::vector<std::string> Slowa(const std::string& s) {
+  std::istringstream in(s);
+  std::vector<std::string> v;
+  for (std::string x; in >> x;) v.push_back(x);
+  return v;
+}
+
+class ListaPlyty : public TestPlytyNaviera {
+ protected:
+  void SetUp() override {
+    TestPlytyNaviera::SetUp();
+    ::setenv("QD6_UI", "headless", 1);
+    ::unsetenv("QD6_SCRIPT");
+    ::setenv("QD6_RUNTIME_DIR", (folder_ / "run").c_str(), 1);
+    ui::Script::Reset();
+    ui::App().ResetTerminated();
+    ui::App().ModalHandler = [this](ui::Form& f) {
+      if (auto* m = dynamic_cast<wyniki::TFormMojBlad*>(&f)) {
+        komunikaty.push_back(m->PanelOpis.Caption());
+        m->SpeedButtonOK.Click();
+      }
+      auto* l = dynamic_cast<wyniki::TFormListy*>(&f);
+      if (!l) return;
+      ++listy;
+      ui::App().DialogHandler = [this](ui::CommonDialog& d) {
+        static_cast<ui::OpenDialog&>(d).Accept((folder_ / "momenty").string());
+        return true;
+      };
+      l->SpeedButtonZapisz.Click();
+      l->ButtonOK.Click();
+    };
+  }
+  void TearDown() override {
+    okno.reset();
+    ui::App().ModalHandler = nullptr;
+    ui::App().DialogHandler = nullptr;
+    ui::App().ResetTerminated();
+    TestPlytyNaviera::TearDown();
+  }
+  // The solved task in the results window, seen from above.
+  void Otworz() {
+    wyniki::NowyStan();
+    wyniki::NoweOtoczenieDialogow();
+    okno = std::make_unique<TFormWyniki>(std::vector<std::string>{(folder_ / "Test").string()});
+    okno->SetVisible(true);
+    okno->RzutNaXY.Click();
+  }
+  // The list read back: its caption, headings and rows of words.
+  void Czytaj(std::string& podpis, std::vector<std::string>& naglowki, std::vector<std::vector<std::string>>& wiersze) {
+    std::vector<std::string> linie;
+    ASSERT_TRUE(CzytajPlikTekstowy((folder_ / "momenty.TXT").string(), linie));
+    ASSERT_GE(linie.size(), 8u);
+    podpis = linie[5];
+    naglowki = Slowa(linie[6]);
+    for (std::size_t i = 7; i < linie.size(); ++i) wiersze.push_back(Slowa(linie[i]));
+  }
+  std::unique_ptr<TFormWyniki> okno;
+  std::vector<std::string> komunikaty;
+  int listy = 0;
+};
+
+TEST_F(ListaPlyty, MomentListOfTheCentreElementFollowsNavier) {
+  ASSERT_NO_FATAL_FAILURE(Plyta());
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  Otworz();
+  okno->SpeedButtonMomenty.Click();
+  okno->CharakterWar.Click();
+  wyniki::Wyniki& w = wyniki::Stan();
+  ASSERT_TRUE(w.Warstwa.MomentyPlyt);
+  ui::MenuItem* lista = okno->Powierzchnie->Mom.Pozycja("ListaMom");
+  ASSERT_NE(lista, nullptr);
+  lista->Click();
+  EXPECT_EQ(w.Rysunek.KomunikatRysunku, "Lista momentów - wybierz miejsce");
+  // A small window around the centroid of the element next to the centre.
+  const int e = ElementW(w, 2.75, 2.75);
+  ASSERT_GE(e, 1);
+  const ui::TPoint s = w.Rysunek.SrodkiPlaskichEkranu[e - 1];
+  okno->PaintBoxSzkic.MouseDown(ui::mbLeft, {}, s.X - 2, s.Y - 2);
+  okno->PaintBoxSzkic.MouseUp(ui::mbLeft, {}, s.X + 2, s.Y + 2);
+  ASSERT_EQ(listy, 1);
+  std::vector<std::string> linie;
+  ASSERT_TRUE(CzytajPlikTekstowy((folder_ / "momenty.TXT").string(), linie));
+  ASSERT_EQ(linie.size(), 8u);
+  EXPECT_EQ(linie[5], "Lista momentów [kNm/m] (char.); wariant: 1 (charakterystyczne)");
+  EXPECT_EQ(Slowa(linie[6]), (std::vector<std::string>{"Nr", "mX", "mY", "mS", "m1", "m2", "al[°]"}));
+  const auto c = Slowa(linie[7]);
+  ASSERT_EQ(c.size(), 7u);
+  EXPECT_EQ(c[0], std::to_string(e));
+  // The 12 x 12 mesh: 3 % at the centre; no twist there, so m1 = m2 = mX.
+  const MomentyNaviera n = Navier(2.75, 2.75);
+  EXPECT_NEAR(Liczba(c[1]), n.Mx, 0.03 * n.Mx);
+  EXPECT_NEAR(Liczba(c[2]), n.My, 0.03 * n.My);
+  EXPECT_NEAR(Liczba(c[3]), 0, 0.03 * n.Mx);
+  EXPECT_NEAR(Liczba(c[4]), n.Mx, 0.03 * n.Mx);
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+}
+
+// A wall (model type 8, in XY) 1 m wide, 4 m high, 0.25 m thick, of 2 x 4
+// elements, its foot held, under its own weight (γ = 24 kN/m³, ν = 0): a
+// column in uniaxial compression, ny = −γ (H − y) t, at the centroids of
+// the left column of elements (y = 0.5, 1.5, 2.5, 3.5 m) −21, −15, −9 and
+// −3 kN/m; no horizontal or shear force, so n1 = 0 and n2 = ny.
+TEST_F(ListaPlyty, MembraneForceListOfAWallColumnIsTheSelfWeightAbove) {
+  const double B = 1, H = 4, t = 0.25, gamma = 24;
+  const int nx = 2, ny = 4;
+  TarczaPodCiezarem(B, H, t, gamma, nx, ny);
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  Otworz();
+  if (!okno->SpeedButtonMenu.Down()) okno->SpeedButtonMenu.Click();
+  okno->SpeedButtonTnace.Click();
+  okno->CharakterWar.Click();
+  wyniki::Wyniki& w = wyniki::Stan();
+  ASSERT_TRUE(w.Warstwa.SilyTarczowe);
+  ui::MenuItem* lista = okno->Powierzchnie->Tar.Pozycja("ListaTar");
+  ASSERT_NE(lista, nullptr);
+  lista->Click();
+  EXPECT_EQ(w.Rysunek.KomunikatRysunku, "Lista sił tarczowych - wybierz miejsce");
+  // A thin window down the left column of centroids (elements 1, 3, 5, 7).
+  const auto& c = w.Rysunek.SrodkiPlaskichEkranu;
+  ASSERT_GE(c.size(), 8u);
+  okno->PaintBoxSzkic.MouseDown(ui::mbLeft, {}, c[6].X - 2, c[6].Y - 2);
+  okno->PaintBoxSzkic.MouseUp(ui::mbLeft, {}, c[0].X + 2, c[0].Y + 2);
+  ASSERT_EQ(listy, 1);
+  std::string podpis;
+  std::vector<std::string> naglowki;
+  std::vector<std::vector<std::string>> wiersze;
+  ASSERT_NO_FATAL_FAILURE(Czytaj(podpis, naglowki, wiersze));
+  EXPECT_EQ(podpis, "Lista sił tarczowych [kN/m] (char.); wariant: 1 (charakterystyczne)");
+  EXPECT_EQ(naglowki, (std::vector<std::string>{"Nr", "nx`", "ny`", "nx`y`", "n1", "n2", "al[°]"}));
+  ASSERT_EQ(wiersze.size(), 4u);
+  const double nyOczekiwane[4] = {-21, -15, -9, -3};
+  for (int r = 0; r < 4; ++r) {
+    SCOPED_TRACE(r);
+    ASSERT_EQ(wiersze[r].size(), 7u);
+    EXPECT_EQ(wiersze[r][0], std::to_string(2 * r + 1));
+    EXPECT_NEAR(Liczba(wiersze[r][1]), 0, 0.05);
+    EXPECT_NEAR(Liczba(wiersze[r][2]), nyOczekiwane[r], 0.05);
+    EXPECT_NEAR(Liczba(wiersze[r][3]), 0, 0.05);
+    EXPECT_NEAR(Liczba(wiersze[r][4]), 0, 0.05);
+    EXPECT_NEAR(Liczba(wiersze[r][5]), nyOczekiwane[r], 0.05);
+  }
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+}
+
+}  // namespace
+}  // namespace qd6::droga

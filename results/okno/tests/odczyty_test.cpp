@@ -1,0 +1,244 @@
+// The read-outs at picked nodes on the portal frame of the suite (6 m span,
+// 3 m high, both feet fixed, one 30x40 concrete section, self-weight only:
+// q = 25 kN/m3 · 0.12 m2 = 3 kN/m on every bar, EA = 3.6e6 kN,
+// EI = 27,000 kNm2) solved by the real editor and solver: the read-out
+// started from the window's menu, its dialog answered when "M" is down, the
+// nodes picked with the mouse on the picture and the labels read back from
+// what the picture draws. By hand (slope-deflection, no sway):
+//   corner node: sinks by the column's shortening ∫N dz / EA =
+//   40.5 / 3.6e6 m = 0.01125 mm and turns by 1.8 q / EI = 2.0e-4 rad =
+//   0.011459°;
+//   feet: vertical 18 kN each (half of the 36 kN of self-weight),
+//   horizontal 3.6 kN, fixing moment 1.2 q = 3.6 kNm.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "results/listy/odczyty.h"
+#include "results/okno/okno_wynikow.h"
+#include "results/okno/tests/okno_testowe.h"
+#include "ui/canvas_recording.h"
+
+namespace qd6::wyniki::test {
+namespace {
+
+double Liczba(std::string s) {
+  std::replace(s.begin(), s.end(), ',', '.');
+  return std::stod(s);
+}
+
+class Odczyty : public TestOkna {
+ protected:
+  std::unique_ptr<TFormWyniki> Otworz() {
+    Rozwiazana();
+    auto f = std::make_unique<TFormWyniki>(std::vector<std::string>{(folder_ / "Rama").string()});
+    f->SetVisible(true);
+    return f;
+  }
+  static ui::RecordingCanvas& Rysunek(TFormWyniki& f) {
+    return dynamic_cast<ui::RecordingCanvas&>(f.PaintBoxSzkic.Canvas());
+  }
+  static void Kliknij(TFormWyniki& f, ui::TPoint p) {
+    f.PaintBoxSzkic.MouseDown(ui::mbLeft, {}, p.X, p.Y);
+    f.PaintBoxSzkic.MouseUp(ui::mbLeft, {}, p.X, p.Y);
+  }
+  static void WybierzWszystko(TFormWyniki& f) {
+    f.PaintBoxSzkic.MouseDown(ui::mbLeft, {}, 1, 1);
+    f.PaintBoxSzkic.MouseUp(ui::mbLeft, {}, f.PaintBoxSzkic.Width() - 1, f.PaintBoxSzkic.Height() - 1);
+  }
+  // The texts of one fresh paint of the picture.
+  static std::vector<std::string> Napisy(TFormWyniki& f) {
+    Rysunek(f).Clear();
+    f.PaintBoxSzkicPaint();
+    return Rysunek(f).Texts();
+  }
+  // The value of the label line that starts with `przedrostek` and ends
+  // with `jednostka`; NaN when no such line was drawn.
+  static std::vector<double> Wartosci(const std::vector<std::string>& napisy, const std::string& przedrostek,
+                                      const std::string& jednostka) {
+    std::vector<double> v;
+    for (const std::string& t : napisy)
+      if (t.rfind(przedrostek, 0) == 0 && t.size() > przedrostek.size() + jednostka.size() &&
+          t.compare(t.size() - jednostka.size(), jednostka.size(), jednostka) == 0)
+        v.push_back(Liczba(t.substr(przedrostek.size(), t.size() - przedrostek.size() - jednostka.size())));
+    return v;
+  }
+};
+
+TEST_F(Odczyty, DeflectionReadOutAtACornerLabelsTheColumnShorteningAndTheTurn) {
+  auto f = Otworz();
+  f->SpeedButtonUgiecia.Click();
+  f->CharakterWar.Click();
+  f->OdczytyUgiec.Click();
+  EXPECT_EQ(Stan().Rysunek.KomunikatRysunku, "Odczyt ugięć - wybierz miejsca");
+  // A click on empty space marks nothing and keeps the pick on.
+  Kliknij(*f, {3, 3});
+  EXPECT_TRUE(Stan().Rysunek.MiejscaOdczytu.empty());
+  EXPECT_TRUE(Stan().Rysunek.WyborWToku);
+  // The left corner (node 2), picked 2 pixels beside its point.
+  const ui::TPoint naroze = Stan().Rysunek.PunktyEkranu[1];
+  Kliknij(*f, {naroze.X + 2, naroze.Y - 1});
+  EXPECT_FALSE(Stan().Rysunek.WyborWToku);
+  const std::vector<std::string> t = Napisy(*f);
+  // A plane frame in XZ: X, Z and the turn about Y, in mm and degrees.
+  const auto X = Wartosci(t, "X=", "mm"), Z = Wartosci(t, "Z=", "mm"), Yy = Wartosci(t, "Yy=", "°");
+  ASSERT_EQ(X.size(), 1u);
+  ASSERT_EQ(Z.size(), 1u);
+  ASSERT_EQ(Yy.size(), 1u);
+  EXPECT_LT(std::fabs(X[0]), 0.01);
+  EXPECT_NEAR(Z[0], -0.01125, 0.0002);
+  EXPECT_NEAR(std::fabs(Yy[0]), 0.011459, 0.00015);
+  // The labels survive a repaint.
+  EXPECT_EQ(Napisy(*f), t);
+  EXPECT_TRUE(wiadomosci.empty()) << wiadomosci[0].Tekst;
+}
+
+TEST_F(Odczyty, DeflectionDialogFillsTheDefaultsOfAPlaneFrameAndKeepsThemWhenCancelled) {
+  auto f = Otworz();
+  f->SpeedButtonUgiecia.Click();
+  f->SpeedButtonMenu.Click();
+  ASSERT_TRUE(f->SpeedButtonMenu.Down());
+  int otwarte = 0;
+  bool anuluj = true;
+  obslugaOkna = [&](ui::Form& form) {
+    auto* d = dynamic_cast<TFormOdczytU*>(&form);
+    if (!d) return;
+    ++otwarte;
+    EXPECT_EQ(d->Caption(), "Odczyt ugięć");
+    // The plane frame shows X, Z and Yy; the first opening ticks X alone
+    // on the screen (the hidden Y is set too).
+    EXPECT_TRUE(d->CheckBoxX.Visible() && d->CheckBoxZ.Visible() && d->CheckBoxYy.Visible());
+    EXPECT_FALSE(d->CheckBoxY.Visible() || d->CheckBoxXx.Visible() || d->CheckBoxZz.Visible());
+    EXPECT_TRUE(d->CheckBoxX.Checked());
+    EXPECT_FALSE(d->CheckBoxZ.Checked() || d->CheckBoxYy.Checked());
+    // No node systems in the frame.
+    EXPECT_FALSE(d->CheckBoxUklad.Visible());
+    if (anuluj) {
+      d->SpeedButtonAnuluj.Click();
+      return;
+    }
+    d->CheckBoxZ.Click();
+    d->ButtonOK.Click();
+  };
+  f->OdczytyUgiec.Click();
+  ASSERT_EQ(otwarte, 1);
+  // Cancelled: nothing is picked, the defaults stay in the record.
+  EXPECT_FALSE(Stan().Rysunek.WyborWToku);
+  EXPECT_EQ(Stan().Listy.OpcjeOdczytuUgiec.Pole(1), 1);
+  EXPECT_EQ(Stan().Listy.OpcjeOdczytuUgiec.Pole(2), 1);
+  anuluj = false;
+  f->OdczytyUgiec.Click();
+  ASSERT_EQ(otwarte, 2);
+  // OK stores only the shown boxes ticked: X and Z.
+  const TOpcjeOdczytu& o = Stan().Listy.OpcjeOdczytuUgiec;
+  EXPECT_EQ(std::vector<int>(o.Pola.begin(), o.Pola.begin() + 6), (std::vector<int>{1, 0, 1, 0, 0, 0}));
+  const ui::TPoint naroze = Stan().Rysunek.PunktyEkranu[2];
+  Kliknij(*f, naroze);
+  const std::vector<std::string> t = Napisy(*f);
+  EXPECT_EQ(Wartosci(t, "X=", "mm").size(), 1u);
+  ASSERT_EQ(Wartosci(t, "Z=", "mm").size(), 1u);
+  EXPECT_NEAR(Wartosci(t, "Z=", "mm")[0], -0.01125, 0.0002);
+  EXPECT_TRUE(Wartosci(t, "Yy=", "°").empty());
+}
+
+TEST_F(Odczyty, ReactionReadOutOfBothFeetSumsToTheSelfWeight) {
+  auto f = Otworz();
+  f->SpeedButtonReakcje.Click();
+  f->CharakterWar.Click();
+  f->OdczytReakcji.Click();
+  EXPECT_EQ(Stan().Rysunek.KomunikatRysunku, "Odczyt reakcji - wybierz węzły");
+  // The whole picture: the corners have no support and get no label.
+  WybierzWszystko(*f);
+  ASSERT_EQ(Stan().Rysunek.MiejscaOdczytu.size(), 2u);
+  const std::vector<std::string> t = Napisy(*f);
+  const auto RX = Wartosci(t, "RX=", " kN"), RZ = Wartosci(t, "RZ=", " kN"), MY = Wartosci(t, "MY=", " kNm");
+  ASSERT_EQ(RX.size(), 2u);
+  ASSERT_EQ(RZ.size(), 2u);
+  ASSERT_EQ(MY.size(), 2u);
+  for (int i : {0, 1}) {
+    EXPECT_NEAR(std::fabs(RX[i]), 3.6, 0.05);
+    EXPECT_NEAR(RZ[i], 18.0, 0.01);
+    EXPECT_NEAR(std::fabs(MY[i]), 3.6, 0.05);
+  }
+  EXPECT_LT(RX[0] * RX[1], 0);
+  // The running sum under the title: the vertical sum is the whole load,
+  // the horizontal thrusts cancel.
+  auto suma = std::find_if(t.begin(), t.end(), [](const std::string& s) { return s.rfind("Suma odczytanych: ", 0) == 0; });
+  ASSERT_NE(suma, t.end());
+  const std::string s = suma->substr(std::string("Suma odczytanych: ").size());
+  const auto X = Wartosci({s.substr(0, s.find(';'))}, "X=", "kN");
+  const auto Z = Wartosci({s.substr(s.find("Z="), s.find(';', s.find("Z=")) - s.find("Z="))}, "Z=", "kN");
+  ASSERT_EQ(X.size(), 1u);
+  ASSERT_EQ(Z.size(), 1u);
+  EXPECT_NEAR(X[0], 0.0, 0.01);
+  EXPECT_NEAR(Z[0], 36.0, 0.01);
+  // Picking one foot again adds a place but not its support twice in a row.
+  f->OdczytReakcji.Click();
+  Kliknij(*f, Stan().Rysunek.PunktyEkranu[3]);
+  const std::vector<std::string> t2 = Napisy(*f);
+  auto suma2 = std::find_if(t2.begin(), t2.end(), [](const std::string& x) { return x.rfind("Suma odczytanych: ", 0) == 0; });
+  ASSERT_NE(suma2, t2.end());
+  const std::string s2 = suma2->substr(std::string("Suma odczytanych: ").size());
+  const auto Z2 = Wartosci({s2.substr(s2.find("Z="), s2.find(';', s2.find("Z=")) - s2.find("Z="))}, "Z=", "kN");
+  ASSERT_EQ(Z2.size(), 1u);
+  EXPECT_NEAR(Z2[0], 36.0, 0.01);
+  EXPECT_TRUE(wiadomosci.empty()) << wiadomosci[0].Tekst;
+}
+
+TEST_F(Odczyty, ReactionDialogShowsTheRestrainedDirectionsAndUsunRemovesTheMarks) {
+  auto f = Otworz();
+  f->SpeedButtonReakcje.Click();
+  f->OdczytReakcji.Click();
+  WybierzWszystko(*f);
+  ASSERT_EQ(Stan().Rysunek.MiejscaOdczytu.size(), 2u);
+  f->SpeedButtonMenu.Click();
+  bool otwarty = false;
+  obslugaOkna = [&](ui::Form& form) {
+    auto* d = dynamic_cast<TFormOdczytR*>(&form);
+    if (!d) return;
+    otwarty = true;
+    EXPECT_EQ(d->Caption(), "Odczyt reakcji");
+    // Fixed feet of a plane frame: X, Z and the moment about Y.
+    EXPECT_TRUE(d->CheckBoxX.Visible() && d->CheckBoxZ.Visible() && d->CheckBoxYy.Visible());
+    EXPECT_FALSE(d->CheckBoxY.Visible() || d->CheckBoxXx.Visible() || d->CheckBoxZz.Visible());
+    EXPECT_TRUE(d->SpeedButtonUsun.Visible());
+    d->SpeedButtonUsun.Click();
+    EXPECT_FALSE(d->SpeedButtonUsun.Visible());
+    d->SpeedButtonAnuluj.Click();
+  };
+  f->OdczytReakcji.Click();
+  ASSERT_TRUE(otwarty);
+  EXPECT_TRUE(Stan().Rysunek.MiejscaOdczytu.empty());
+  EXPECT_FALSE(Stan().Rysunek.WyborWToku);
+  const std::vector<std::string> t = Napisy(*f);
+  EXPECT_TRUE(Wartosci(t, "RZ=", " kN").empty());
+}
+
+// Without the dialog the read-out takes the components a node of the
+// model type moves in: all six for a space frame and a shell (a shell's
+// nodes translate and turn about every axis).
+TEST_F(Odczyty, DefaultComponentsWithoutTheDialogFollowTheModelType) {
+  struct Przypadek {
+    TypModeluZadania typ;
+    std::array<int, 6> pola;
+  };
+  const Przypadek przypadki[] = {{Krata3D, {1, 1, 1, 0, 0, 0}},
+                                 {RamaPlaska, {1, 0, 1, 0, 1, 0}},
+                                 {Plyta, {0, 0, 1, 1, 1, 0}},
+                                 {Rama3D, {1, 1, 1, 1, 1, 1}},
+                                 {Powloka, {1, 1, 1, 1, 1, 1}}};
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(static_cast<int>(p.typ));
+    NowyStan();
+    Stan().NaglowekZadania.TypModelu = p.typ;
+    DomyslneSkladoweUgiec(Stan());
+    const TOpcjeOdczytu& o = Stan().Listy.OpcjeOdczytuUgiec;
+    for (int k = 0; k < 6; ++k) EXPECT_EQ(o.Pole(k + 1), p.pola[k]) << "component " << k + 1;
+  }
+}
+
+}  // namespace
+}  // namespace qd6::wyniki::test

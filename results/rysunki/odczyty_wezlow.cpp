@@ -1,0 +1,233 @@
+// Node read-out labels: the displacements at the picked nodes and bar
+// points, and the support reactions at the picked supports with the running
+// sum of the read supports written under the picture's title; and the
+// component block every read-out painter takes its choices from.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <numbers>
+
+#include "common/liczby.h"
+#include "results/czytanie_zadania.h"
+#include "results/przemieszczenia.h"
+#include "results/reakcje.h"
+#include "results/rysunki/malarze.h"
+#include "results/rysunki/rysunek.h"
+#include "results/rysunki/warstwy_pretow.h"
+
+namespace qd6::wyniki {
+
+namespace {
+
+const std::string kAkcent(1, '`');
+
+std::string Liczba(double v) { return FormatujLiczbe(Liczby().MiejscaDziesietneRysunku, v); }
+
+bool WezelPokazany(const Wyniki& w, std::int32_t n) {
+  return n >= 1 && n <= static_cast<std::int32_t>(w.WidoczneWezly.size()) && w.WidoczneWezly[n - 1] != 0;
+}
+
+// Which halves a label shows: the maximum (a variant's value) unless only
+// the envelope's minimum is shown, and the minimum behind "/" when both
+// halves are.
+struct Polowy {
+  bool maksimum, razem, minimum;
+};
+Polowy PolowyOdczytu(const Wyniki& w) {
+  const bool obwiednia = w.BiezacyWariant <= 0;
+  const bool razem = obwiednia && w.Menu.RazemObw;
+  const bool minimum = obwiednia && w.Menu.MinObw && !razem;
+  return {!minimum, razem, minimum};
+}
+
+// The lines of one displacement label: six components at a node, three at
+// a bar point; millimetres and degrees for static results, plain values for
+// mode shapes; with an angle the in-plane translations of walls and the
+// rotations of plates turn into the turned system.
+void OpisOdczytuUgiec(Wyniki& w, const std::array<std::uint8_t, 48>& u, bool globalne,
+                      std::int32_t wezel, Przemieszczenia6 A, Przemieszczenia6 B, double kat) {
+  const bool statyka = w.Menu.Statyka;
+  const double czynnik = statyka ? 1000 : 1;
+  const TypModeluZadania t = w.TypModelu();
+  if (kat != 0) {
+    const double a = kat * std::numbers::pi / 180, c = std::cos(a), s = std::sin(a);
+    if (t == TypModeluZadania::OsiowaSymetria || t == TypModeluZadania::Tarcza) {
+      const double u1 = A[0], u2 = A[1];
+      A[0] = u1 * c - u2 * s;
+      A[1] = u1 * s + u2 * c;
+    } else if (t == TypModeluZadania::Plyta) {
+      const double r4 = A[3], r5 = A[4];
+      A[3] = r4 * s + r5 * c;
+      A[4] = r4 * c - r5 * s;
+    }
+    globalne = false;
+  }
+  static const char* const globalneNazwy[6] = {"X", "Y", "Z", "Xx", "Yy", "Zz"};
+  const std::string lokalne[6] = {"x" + kAkcent,           "y" + kAkcent,           "z" + kAkcent,
+                                  "x" + kAkcent + "x" + kAkcent, "y" + kAkcent + "y" + kAkcent,
+                                  "z" + kAkcent + "z" + kAkcent};
+  const Polowy p = PolowyOdczytu(w);
+  const int ile = wezel > 0 ? 6 : 3;
+  for (int i = 0; i < ile; ++i) {
+    if (!u[i]) continue;
+    const std::string jednostka = statyka ? (i < 3 ? "mm" : "°") : "";
+    std::string nazwa = globalne ? globalneNazwy[i] : lokalne[i];
+    if (i == 0 && globalne && t == TypModeluZadania::OsiowaSymetria) nazwa = "R";
+    auto wartosc = [&](double v, double f) { return i < 3 ? v * f : v * 180 / std::numbers::pi; };
+    std::string l = nazwa + "=";
+    if (p.maksimum) l += Liczba(wartosc(A[i], czynnik));
+    if (p.razem) l += "/" + Liczba(wartosc(B[i], 1000));
+    if (p.minimum) l += Liczba(wartosc(B[i], czynnik));
+    DodajLinieEtykiety(w, l + jednostka);
+  }
+}
+
+}  // namespace
+
+std::array<std::uint8_t, 48> UstawieniaOdczytu(const Wyniki& w, int rodzaj) {
+  const TStanList& l = w.Listy;
+  const TOpcjeOdczytu* o = rodzaj == 1   ? &l.OpcjeOdczytuUgiec
+                           : rodzaj == 2 ? &l.OpcjeOdczytuSil
+                           : rodzaj == 6 ? &l.OpcjeOdczytuNaprezenPretow
+                                         : &l.OpcjeOdczytuReakcji;
+  std::array<std::uint8_t, 48> u{};
+  // The node kinds keep what their command put in the record either way;
+  // the bar kinds without the full menu read the component shown, mode 2.
+  if (l.PelneMenu || rodzaj == 1 || rodzaj == 8) {
+    std::memcpy(u.data(), o, sizeof(TOpcjeOdczytu));
+    return u;
+  }
+  const int k = rodzaj == 2 ? w.SkladowaSilPretow : w.SkladowaNaprezenPretow;
+  u[std::clamp(k, 1, 6) - 1] = 1;
+  u[11] = 2;
+  return u;
+}
+
+void RysujOdczytyUgiec(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
+  TStanRysunku& r = w.Rysunek;
+  bool sa = false;
+  for (const auto& m : r.MiejscaOdczytu) sa = sa || m.Rodzaj == 1;
+  if (!sa) return;
+  c.Pen.Mode = ui::pmCopy;
+  const std::array<std::uint8_t, 48> u = UstawieniaOdczytu(w, 1);
+  double kat;
+  std::memcpy(&kat, u.data() + 40, sizeof kat);
+  const bool tylkoNumery = u[13] != 0;
+  const bool lokalnie = u[18] != 0;
+  int n = 0;
+  ui::TPoint poprzedni{-1, -1};
+  for (TMiejsceOdczytu& m : r.MiejscaOdczytu) {
+    if (m.Rodzaj != 1) continue;
+    ++n;
+    if (m.Wezel > 0) {
+      if (!WezelPokazany(w, m.Wezel)) continue;
+      const ui::TPoint p = PunktMiejscaOdczytu(w, m);
+      if (n > 1 && p.X == poprzedni.X && p.Y == poprzedni.Y) m.OdsuniecieX = 10;
+      poprzedni = p;
+      if (tylkoNumery) {
+        UstawPioro(w, c, 1, Kolor(w, KolorNiebieski), ui::psSolid, 8, Kolor(w, KolorNiebieski), 0, Kolor(w, KolorTla),
+                   ui::bsSolid);
+        DodajLinieEtykiety(w, std::to_string(r.Pokaz.NumeryWlasne ? NumerWlasny(w, w.IndeksyWezlow, m.Wezel) : n));
+        RysujEtykiete(w, c, szerokosc, wysokosc, 1, p, m, ui::clYellow);
+        continue;
+      }
+      bool wlasny = false;
+      if (lokalnie) OsieReakcjiWezla(w, m.Wezel, true, &wlasny);
+      Przemieszczenia6 A{}, B{};
+      if (!PrzemieszczenieWezlaWariantu(lokalnie && wlasny, m.Wezel, A, B)) continue;
+      OpisOdczytuUgiec(w, u, !(lokalnie && wlasny), m.Wezel, A, B, kat);
+      RysujEtykiete(w, c, szerokosc, wysokosc, 1, p, m, lokalnie && wlasny ? ui::clLime : ui::clYellow);
+    } else if (m.Element >= 1 && m.Element <= static_cast<std::int32_t>(w.ElementyPretowe.size()) &&
+               PretWidoczny(m.Element)) {
+      const ui::TPoint p = PunktMiejscaNaElemencie(w, m);
+      ++n;
+      if (tylkoNumery) {
+        DodajLinieEtykiety(w, std::to_string(r.Pokaz.NumeryWlasne ? NumerWlasny(w, w.IndeksyPretow, m.Element) : n));
+        RysujEtykiete(w, c, szerokosc, wysokosc, 1, p, m, ui::clYellow);
+        continue;
+      }
+      std::array<double, 3> a{}, b{};
+      if (!PrzemieszczeniePunktuPreta(m.Element, m.Polozenie, a, b)) continue;
+      OpisOdczytuUgiec(w, u, true, 0, {a[0], a[1], a[2]}, {b[0], b[1], b[2]}, kat);
+      RysujEtykiete(w, c, szerokosc, wysokosc, 1, p, m, ui::clYellow);
+    }
+  }
+  r.LinieEtykiety.clear();
+}
+
+void RysujOdczytyReakcji(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
+  TStanRysunku& r = w.Rysunek;
+  if (w.Warstwa.ModelUgiety) return;
+  bool sa = false;
+  for (const auto& m : r.MiejscaOdczytu) sa = sa || m.Rodzaj == 8;
+  if (!sa || !ReakcjePodporWariantu()) return;
+  const TypModeluZadania t = w.TypModelu();
+  std::string globalne[6] = {"X", "Y", "Z", "X", "Y", "Z"};
+  if (t == TypModeluZadania::OsiowaSymetria) globalne[0] = "R";
+  std::string lokalne[6] = {"x" + kAkcent, "y" + kAkcent, "z" + kAkcent,
+                            "x" + kAkcent, "y" + kAkcent, "z" + kAkcent};
+  if (t == TypModeluZadania::Ruszt || t == TypModeluZadania::Plyta) lokalne[2] = "Z";
+  static const char* const przedrostki[6] = {"R", "R", "R", "M", "M", "M"};
+  c.Pen.Mode = ui::pmCopy;
+  const std::array<std::uint8_t, 48> u = UstawieniaOdczytu(w, 8);
+  const bool obwiednia = w.BiezacyWariant <= 0;
+  const bool obliczeniowe = obwiednia ? w.Menu.ObliczenObw : w.Menu.ObliczenWar;
+  const bool tylkoNumery = u[13] != 0 || u[11] == 3;
+  const bool lokalnie = u[18] != 0;
+  const Polowy p = PolowyOdczytu(w);
+  std::array<double, 6> sumaMax{}, sumaMin{};
+  std::int32_t poprzedniRekord = 0;
+  int n = 0;
+  for (TMiejsceOdczytu& m : r.MiejscaOdczytu) {
+    if (m.Rodzaj != 8 || !WezelPokazany(w, m.Wezel)) continue;
+    const std::int32_t rekord = RekordReakcjiWezla(w, m.Wezel);
+    if (rekord == 0) continue;  // no support, no reaction and nothing to sum
+    ++n;
+    bool wlasny = false;
+    const auto osie = OsieReakcjiWezla(w, m.Wezel, lokalnie, &wlasny);
+    std::array<double, 6> A{}, B{};
+    if (!ReakcjaPodporyObwiednia(obliczeniowe, wlasny, A, B, rekord, osie)) continue;
+    const ui::TPoint punkt = PunktMiejscaOdczytu(w, m);
+    if (tylkoNumery) {
+      DodajLinieEtykiety(w, std::to_string(r.Pokaz.NumeryWlasne ? NumerWlasny(w, w.IndeksyWezlow, m.Wezel) : n));
+    } else {
+      const auto& kierunki = w.ReakcjeWariantu[rekord - 1].Kierunki;
+      for (int k = 0; k < 6; ++k) {
+        if (!u[k] || !(kierunki[k] || wlasny)) continue;
+        std::string l = std::string(przedrostki[k]) + globalne[k] + "=";
+        if (p.maksimum) l += Liczba(A[k]);
+        if (p.razem) l += "/" + Liczba(B[k]);
+        if (p.minimum) l += Liczba(B[k]);
+        DodajLinieEtykiety(w, l + (k < 3 ? " kN" : " kNm"));
+      }
+    }
+    RysujEtykiete(w, c, szerokosc, wysokosc, 1, punkt, m, ui::clYellow);
+    // Two places in a row at one support count it once.
+    if (rekord != poprzedniRekord)
+      for (int k = 0; k < 6; ++k) {
+        sumaMax[k] += A[k];
+        if (obwiednia) sumaMin[k] += B[k];
+      }
+    poprzedniRekord = rekord;
+  }
+  r.LinieEtykiety.clear();
+  if (n == 0) return;
+  static const char* const nazwySum[6] = {"X", "Y", "Z", "Xx", "Yy", "Zz"};
+  std::string suma;
+  for (int k = 0; k < 6; ++k) {
+    if (!u[k]) continue;
+    if (!suma.empty()) suma += "; ";
+    suma += (k == 0 && t == TypModeluZadania::OsiowaSymetria ? std::string("R") : std::string(nazwySum[k])) + "=";
+    if (p.maksimum) suma += Liczba(sumaMax[k]);
+    if (p.razem) suma += "/" + Liczba(sumaMin[k]);
+    if (p.minimum) suma += Liczba(sumaMin[k]);
+    suma += k < 3 ? "kN" : "kNm";
+  }
+  UstawPioro(w, c, 1, Kolor(w, KolorNiebieski), ui::psSolid, 8, Kolor(w, KolorCzerwony), 0, Kolor(w, KolorTla),
+             ui::bsSolid);
+  UstawCzcionkeWydruku(w, c);
+  c.TextOut(r.LewyMargines + 3, r.GornyMargines + w.WarstwyPretow.WysokoscTytulu,
+            "Suma odczytanych: " + suma);
+}
+
+}  // namespace qd6::wyniki
