@@ -516,6 +516,84 @@ bool PrzylozPrzemieszczenia(Edytor& e, const std::vector<std::int32_t>& wezly, s
   return true;
 }
 
+namespace {
+
+bool ElementModelu(const Edytor& e, std::int32_t n) {
+  return n >= 1 && n <= static_cast<std::int32_t>(e.ElementyPlaskie.size()) && e.ElementyPlaskie[n - 1].Wezly[0] > 0;
+}
+
+int LiczbaWezlowElementu(const TElementPlaski& el) {
+  int n = 0;
+  while (n < 5 && el.Wezly[n] > 0) ++n;
+  return n;
+}
+
+TPunkt3 SrodekElementu(const Edytor& e, const TElementPlaski& el) {
+  const int n = LiczbaWezlowElementu(el);
+  TPunkt3 c;
+  for (int k = 0; k < n; ++k) {
+    const TPunkt3 p = Punkt(e, el.Wezly[k]);
+    c.x += p.x / n, c.y += p.y / n, c.z += p.z / n;
+  }
+  return c;
+}
+
+// Height of a point against the gravity (P5, P6, P7) of a hydrostatic or
+// bulk type: the depth below the surface P1 is P1 minus this.
+double Wysokosc(const TTypObcCiaglego& t, const TPunkt3& p) {
+  return std::fabs(t.P[6]) * p.z - t.P[4] * p.x - t.P[5] * p.y;
+}
+
+}  // namespace
+
+std::int32_t DodajTypObcCiaglego(Edytor& e, const TTypObcCiaglego& typ) {
+  const PlikZadania& plik = e.Pliki().TYC;
+  std::vector<TTypObcCiaglego> typy;
+  CzytajRekordy(plik, typy);
+  for (std::size_t k = 0; k < typy.size(); ++k)
+    if (std::memcmp(&typy[k], &typ, sizeof(TTypObcCiaglego)) == 0) return static_cast<std::int32_t>(k) + 1;
+  if (!ZapisUdany(plik, plik.Dopisz(typ))) return 0;
+  return static_cast<std::int32_t>(typy.size()) + 1;
+}
+
+bool PrzylozCisnienia(Edytor& e, const std::vector<std::int32_t>& elementy, std::int32_t typ) {
+  for (std::int32_t n : elementy)
+    if (!ElementModelu(e, n)) {
+      KomunikatEdytora("BŁĄD", "Nie ma elementu nr " + std::to_string(n), "Obciążenia nie zadano", "OK");
+      return false;
+    }
+  TTypObcCiaglego t{};
+  if (typ < 1 || e.Pliki().TYC.Czytaj(typ - 1, t) != StanPliku::Ok) {
+    KomunikatEdytora("BŁĄD", "Błędy w opisie obc.ciągłych", "Zadaj je na nowo", "OK");
+    return false;
+  }
+  if (elementy.empty()) return false;
+  Zmieniony(e);
+  std::vector<TCisnienie>& lista = e.Obciazenia.Cisnienia;
+  for (std::int32_t n : elementy) {
+    if ((t.Rodzaj == 4 || t.Rodzaj == 5) && Wysokosc(t, SrodekElementu(e, e.ElementyPlaskie[n - 1])) > t.P[0]) continue;
+    auto it = std::find_if(lista.begin(), lista.end(), [n](const TCisnienie& r) { return r.Element == n; });
+    if (it == lista.end()) {
+      lista.push_back(TCisnienie{});
+      it = lista.end() - 1;
+      e.BiezacySchemat.Ciagle = 1;
+    }
+    it->Element = n;
+    it->Schemat = e.AktualnySchemat;
+    it->Typ = typ;
+    it->Polozenie = 0;
+  }
+  if (e.BiezacySchemat.Nazwa.Tekst().empty()) {
+    std::string opis = t.Opis.Tekst();
+    if (TypModelu(e.Naglowek()) == TypModeluZadania::Plyta) {
+      const auto nawias = opis.find('(');
+      opis = nawias == std::string::npos ? "Ciągłe" : "Ciągłe " + opis.substr(nawias);
+    }
+    e.BiezacySchemat.Nazwa.Ustaw(opis);
+  }
+  return true;
+}
+
 // --- Load sums --------------------------------------------------------------
 
 SumyObciazen LiczSumyObciazen(Edytor& e) {
@@ -587,8 +665,10 @@ SumyObciazen LiczSumyObciazen(Edytor& e) {
       }
     }
   }
-  // Pressures on plates: the area times the pressure of the element.
-  if (!o.Cisnienia.empty() && TypModelu(e.Naglowek()) == TypModeluZadania::Plyta) {
+  // Pressures: plates take the area times the pressure across them; shells
+  // the pressure along the element's normal.
+  const TypModeluZadania typModelu = TypModelu(e.Naglowek());
+  if (!o.Cisnienia.empty() && (typModelu == TypModeluZadania::Plyta || typModelu == TypModeluZadania::Powloka)) {
     std::vector<TTypObcCiaglego> typy;
     CzytajRekordy(pl.TYC, typy);
     for (const TCisnienie& r : o.Cisnienia) {
@@ -601,7 +681,25 @@ SumyObciazen LiczSumyObciazen(Edytor& e) {
       const TTypObcCiaglego& t = typy[r.Typ - 1];
       const double v = r.Polozenie;
       const double q = t.P[3] == 2 ? t.P[0] + t.P[1] * v : t.P[0] + (t.P[1] - t.P[0]) * v;
-      s.P[2] += A * q;
+      if (typModelu == TypModeluZadania::Plyta) {
+        s.P[2] += A * q;
+        continue;
+      }
+      TMacierz3 R;
+      if (!OsieElementuPowloki(el.Wezly, R)) continue;
+      double p = 0;
+      if (t.Rodzaj == 3) {
+        p = (t.P[1] == 0 && t.P[3] == 0) || v == 0 ? t.P[0] : q;
+      } else if (t.Rodzaj == 4) {
+        const double glebokosc = t.P[0] - Wysokosc(t, SrodekElementu(e, el));
+        if (glebokosc <= 0) continue;
+        p = (t.P[3] > 0 ? -1 : 1) * t.P[1] * glebokosc;
+      } else {
+        // Layers, bulk materials, silos and the generated kinds are summed
+        // by their own generators, not here.
+        continue;
+      }
+      for (int g = 0; g < 3; ++g) s.P[g] += A * p * R[g][2];
     }
   }
   return s;

@@ -82,6 +82,16 @@ bool PrzylozTemperatury(Edytor& e, const std::vector<std::int32_t>& wezly, float
 bool PrzylozPrzemieszczenia(Edytor& e, const std::vector<std::int32_t>& wezly, std::array<float, 3> u,
                             std::array<float, 3> obrot = {});
 
+// The number of the continuous-load type equal to `typ` in .TYC, appended
+// when missing; 0 when the type file cannot be written.
+std::int32_t DodajTypObcCiaglego(Edytor& e, const TTypObcCiaglego& typ);
+// Lays continuous-load type `typ` as a constant load on the picked plane
+// elements (a second load on an element replaces the first). Hydrostatic
+// and bulk types skip the elements whose centre lies above their surface.
+// False with a message for an element that is removed or not in the model
+// (nothing laid).
+bool PrzylozCisnienia(Edytor& e, const std::vector<std::int32_t>& elementy, std::int32_t typ);
+
 // --- Load sums --------------------------------------------------------------
 
 struct SumyObciazen {
