@@ -111,6 +111,18 @@ void NazwaDomyslna(Edytor& e, const char* nazwa) {
   if (e.BiezacySchemat.Nazwa.Tekst().empty()) e.BiezacySchemat.Nazwa.Ustaw(nazwa);
 }
 
+// The number of the type equal to `typ` in its file, appended when missing;
+// 0 when the file cannot be written.
+template <class T>
+std::int32_t DodajTyp(const PlikZadania& plik, const T& typ) {
+  std::vector<T> typy;
+  CzytajRekordy(plik, typy);
+  for (std::size_t k = 0; k < typy.size(); ++k)
+    if (std::memcmp(&typy[k], &typ, sizeof(T)) == 0) return static_cast<std::int32_t>(k) + 1;
+  if (!ZapisUdany(plik, plik.Dopisz(typ))) return 0;
+  return static_cast<std::int32_t>(typy.size()) + 1;
+}
+
 // Value of a line-load component of the type at position s of its run.
 double Wartosc(float poczatek, float koniec, double s) { return poczatek + (koniec - poczatek) * s; }
 
@@ -384,15 +396,7 @@ bool PrzylozSilySkupione(Edytor& e, const std::vector<std::int32_t>& wezly, std:
   return true;
 }
 
-std::int32_t DodajTypLinii(Edytor& e, const TTypLinii& typ) {
-  const PlikZadania& plik = e.Pliki().TYL;
-  std::vector<TTypLinii> typy;
-  CzytajRekordy(plik, typy);
-  for (std::size_t k = 0; k < typy.size(); ++k)
-    if (std::memcmp(&typy[k], &typ, sizeof(TTypLinii)) == 0) return static_cast<std::int32_t>(k) + 1;
-  if (!ZapisUdany(plik, plik.Dopisz(typ))) return 0;
-  return static_cast<std::int32_t>(typy.size()) + 1;
-}
+std::int32_t DodajTypLinii(Edytor& e, const TTypLinii& typ) { return DodajTyp(e.Pliki().TYL, typ); }
 
 bool PrzylozSilyLiniowe(Edytor& e, const std::vector<std::int32_t>& prety, std::int32_t typ, std::int32_t poczatek) {
   if (prety.empty()) return false;
@@ -546,15 +550,7 @@ double Wysokosc(const TTypObcCiaglego& t, const TPunkt3& p) {
 
 }  // namespace
 
-std::int32_t DodajTypObcCiaglego(Edytor& e, const TTypObcCiaglego& typ) {
-  const PlikZadania& plik = e.Pliki().TYC;
-  std::vector<TTypObcCiaglego> typy;
-  CzytajRekordy(plik, typy);
-  for (std::size_t k = 0; k < typy.size(); ++k)
-    if (std::memcmp(&typy[k], &typ, sizeof(TTypObcCiaglego)) == 0) return static_cast<std::int32_t>(k) + 1;
-  if (!ZapisUdany(plik, plik.Dopisz(typ))) return 0;
-  return static_cast<std::int32_t>(typy.size()) + 1;
-}
+std::int32_t DodajTypObcCiaglego(Edytor& e, const TTypObcCiaglego& typ) { return DodajTyp(e.Pliki().TYC, typ); }
 
 bool PrzylozCisnienia(Edytor& e, const std::vector<std::int32_t>& elementy, std::int32_t typ) {
   for (std::int32_t n : elementy)
