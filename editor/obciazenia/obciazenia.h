@@ -92,6 +92,28 @@ std::int32_t DodajTypObcCiaglego(Edytor& e, const TTypObcCiaglego& typ);
 // (nothing laid).
 bool PrzylozCisnienia(Edytor& e, const std::vector<std::int32_t>& elementy, std::int32_t typ);
 
+// --- Point location and field forces ---------------------------------------
+
+// What lies at a point of the model: a node (NaPrecie false), a bar
+// (NaPrecie true) or a plane element; Numer 0 when the point is outside.
+struct MiejscePunktu {
+  std::int32_t Numer = 0;
+  bool NaPrecie = false;
+};
+// Whether (px, py) lies in the triangle, barycentric coordinates within
+// the tolerance of 0 or 1 taken as 0 or 1.
+bool PunktWTrojkacie(double px, double py, double x1, double y1, double x2, double y2, double x3, double y3,
+                     double tolerancja);
+// The first shown node within the tolerance (0 means 0.05 m), else the
+// first bar or plane element under the point, by model type.
+MiejscePunktu ZnajdzMiejscePunktu(Edytor& e, double x, double y, double z, double tolerancja);
+// A field force P (kN) at `punkt` (m) of the current case, located with
+// the tolerance: outside the model "Siła działa poza modelem" and nothing
+// stored; a force at the place of another (within the task's distance
+// tolerance) replaces it when the user agrees. Returns the place found.
+MiejscePunktu PrzylozSilePolowa(Edytor& e, std::array<double, 3> P, std::array<double, 3> punkt,
+                                double tolerancja);
+
 // --- Load sums --------------------------------------------------------------
 
 struct SumyObciazen {
