@@ -590,6 +590,38 @@ bool PrzylozCisnienia(Edytor& e, const std::vector<std::int32_t>& elementy, std:
   return true;
 }
 
+bool PoliczCisnienie(Edytor& e, const TCisnienie& r, const std::vector<TTypObcCiaglego>& typy, CisnienieElementu& c) {
+  const TypModeluZadania typModelu = TypModelu(e.Naglowek());
+  if (typModelu != TypModeluZadania::Plyta && typModelu != TypModeluZadania::Powloka) return false;
+  if (!ElementModelu(e, r.Element) || r.Typ < 1 || r.Typ > static_cast<std::int32_t>(typy.size())) return false;
+  const TElementPlaski& el = e.ElementyPlaskie[r.Element - 1];
+  bool zdegenerowany = false;
+  c.Pole = std::fabs(GeometriaElementuPlaskiego(el.Wezly, zdegenerowany));
+  const TTypObcCiaglego& t = typy[r.Typ - 1];
+  const double v = r.Polozenie;
+  const double q = t.P[3] == 2 ? t.P[0] + t.P[1] * v : t.P[0] + (t.P[1] - t.P[0]) * v;
+  if (typModelu == TypModeluZadania::Plyta) {
+    c.p = q;
+    c.Kierunek = {0, 0, 1};
+    return true;
+  }
+  TMacierz3 R;
+  if (!OsieElementuPowloki(el.Wezly, R)) return false;
+  if (t.Rodzaj == 3) {
+    c.p = (t.P[1] == 0 && t.P[3] == 0) || v == 0 ? t.P[0] : q;
+  } else if (t.Rodzaj == 4) {
+    const double glebokosc = t.P[0] - Wysokosc(t, SrodekElementu(e, el));
+    if (glebokosc <= 0) return false;
+    c.p = (t.P[3] > 0 ? -1 : 1) * t.P[1] * glebokosc;
+  } else {
+    // Layers, bulk materials, silos and the generated kinds come from their
+    // own generators.
+    return false;
+  }
+  c.Kierunek = {R[0][2], R[1][2], R[2][2]};
+  return true;
+}
+
 // --- Load sums --------------------------------------------------------------
 
 SumyObciazen LiczSumyObciazen(Edytor& e) {
@@ -661,41 +693,14 @@ SumyObciazen LiczSumyObciazen(Edytor& e) {
       }
     }
   }
-  // Pressures: plates take the area times the pressure across them; shells
-  // the pressure along the element's normal.
-  const TypModeluZadania typModelu = TypModelu(e.Naglowek());
-  if (!o.Cisnienia.empty() && (typModelu == TypModeluZadania::Plyta || typModelu == TypModeluZadania::Powloka)) {
+  // Pressures: the area times the pressure along its direction.
+  if (!o.Cisnienia.empty()) {
     std::vector<TTypObcCiaglego> typy;
     CzytajRekordy(pl.TYC, typy);
     for (const TCisnienie& r : o.Cisnienia) {
-      if (r.Element < 1 || r.Element > static_cast<std::int32_t>(e.ElementyPlaskie.size())) continue;
-      if (r.Typ < 1 || r.Typ > static_cast<std::int32_t>(typy.size())) continue;
-      const TElementPlaski& el = e.ElementyPlaskie[r.Element - 1];
-      if (el.Wezly[0] <= 0) continue;
-      bool zdegenerowany = false;
-      const double A = std::fabs(GeometriaElementuPlaskiego(el.Wezly, zdegenerowany));
-      const TTypObcCiaglego& t = typy[r.Typ - 1];
-      const double v = r.Polozenie;
-      const double q = t.P[3] == 2 ? t.P[0] + t.P[1] * v : t.P[0] + (t.P[1] - t.P[0]) * v;
-      if (typModelu == TypModeluZadania::Plyta) {
-        s.P[2] += A * q;
-        continue;
-      }
-      TMacierz3 R;
-      if (!OsieElementuPowloki(el.Wezly, R)) continue;
-      double p = 0;
-      if (t.Rodzaj == 3) {
-        p = (t.P[1] == 0 && t.P[3] == 0) || v == 0 ? t.P[0] : q;
-      } else if (t.Rodzaj == 4) {
-        const double glebokosc = t.P[0] - Wysokosc(t, SrodekElementu(e, el));
-        if (glebokosc <= 0) continue;
-        p = (t.P[3] > 0 ? -1 : 1) * t.P[1] * glebokosc;
-      } else {
-        // Layers, bulk materials, silos and the generated kinds are summed
-        // by their own generators, not here.
-        continue;
-      }
-      for (int g = 0; g < 3; ++g) s.P[g] += A * p * R[g][2];
+      CisnienieElementu c;
+      if (!PoliczCisnienie(e, r, typy, c)) continue;
+      for (int g = 0; g < 3; ++g) s.P[g] += c.Pole * c.p * c.Kierunek[g];
     }
   }
   return s;

@@ -92,6 +92,18 @@ std::int32_t DodajTypObcCiaglego(Edytor& e, const TTypObcCiaglego& typ);
 // (nothing laid).
 bool PrzylozCisnienia(Edytor& e, const std::vector<std::int32_t>& elementy, std::int32_t typ);
 
+// The pressure p (kPa) of a pressure record on its element of area Pole
+// (m²), acting along the unit vector Kierunek (plates: global Z; shells:
+// the element normal). False for a record that gives nothing here
+// (another model type, a removed element, a type not in `typy`, an element
+// above the liquid, or a kind summed by its generator).
+struct CisnienieElementu {
+  double Pole = 0;
+  double p = 0;
+  std::array<double, 3> Kierunek{0, 0, 1};
+};
+bool PoliczCisnienie(Edytor& e, const TCisnienie& r, const std::vector<TTypObcCiaglego>& typy, CisnienieElementu& c);
+
 // --- Point location and field forces ---------------------------------------
 
 // What lies at a point of the model: a node (NaPrecie false), a bar
