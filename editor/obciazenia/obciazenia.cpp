@@ -123,6 +123,16 @@ std::int32_t DodajTyp(const PlikZadania& plik, const T& typ) {
   return static_cast<std::int32_t>(typy.size()) + 1;
 }
 
+// The record of the current case that `jest` picks, appended (and the
+// case's flag of the kind set) when the case has none.
+template <class T, class F>
+T& RekordSchematu(std::vector<T>& lista, F jest, std::uint8_t* flaga) {
+  auto it = std::find_if(lista.begin(), lista.end(), jest);
+  if (it != lista.end()) return *it;
+  if (flaga) *flaga = 1;
+  return lista.emplace_back();
+}
+
 // Value of a line-load component of the type at position s of its run.
 double Wartosc(float poczatek, float koniec, double s) { return poczatek + (koniec - poczatek) * s; }
 
@@ -383,15 +393,10 @@ bool PrzylozSilySkupione(Edytor& e, const std::vector<std::int32_t>& wezly, std:
   Zmieniony(e);
   std::vector<TSilaSkupiona>& sily = e.Obciazenia.SilySkupione;
   for (std::int32_t w : wezly) {
-    auto it = std::find_if(sily.begin(), sily.end(), [w](const TSilaSkupiona& r) { return r.Wezel == w; });
-    if (it == sily.end()) {
-      sily.push_back(TSilaSkupiona{});
-      it = sily.end() - 1;
-      e.BiezacySchemat.SilySkupione = 1;
-    }
-    it->Wezel = w;
-    it->Schemat = e.AktualnySchemat;
-    for (int k = 0; k < 3; ++k) it->P[k] = P[k], it->M[k] = M[k];
+    TSilaSkupiona& r = RekordSchematu(sily, [w](const TSilaSkupiona& r) { return r.Wezel == w; }, &e.BiezacySchemat.SilySkupione);
+    r.Wezel = w;
+    r.Schemat = e.AktualnySchemat;
+    for (int k = 0; k < 3; ++k) r.P[k] = P[k], r.M[k] = M[k];
   }
   return true;
 }
@@ -431,28 +436,23 @@ bool PrzylozSilyLiniowe(Edytor& e, const std::vector<std::int32_t>& prety, std::
   double c = 0;
   for (std::int32_t b : prety) {
     const TPret& p = e.ElementyPretowe[b - 1];
-    auto it = std::find_if(lista.begin(), lista.end(), [b](const TObcLiniowe& r) { return r.Element == b; });
-    if (it == lista.end()) {
-      lista.push_back(TObcLiniowe{});
-      it = lista.end() - 1;
-      e.BiezacySchemat.LinioweNaPretach = 1;
-    }
-    it->Element = b;
-    it->Wezel1 = it->Wezel2 = 0;
-    it->Schemat = e.AktualnySchemat;
-    it->Typ = typ;
+    TObcLiniowe& r = RekordSchematu(lista, [b](const TObcLiniowe& r) { return r.Element == b; }, &e.BiezacySchemat.LinioweNaPretach);
+    r.Element = b;
+    r.Wezel1 = r.Wezel2 = 0;
+    r.Schemat = e.AktualnySchemat;
+    r.Typ = typ;
     if (rowne) {
-      it->Pozycja1 = it->Pozycja2 = 1.0f;
+      r.Pozycja1 = r.Pozycja2 = 1.0f;
     } else if (prety.size() == 1) {
       const bool odPierwszego = poczatek == 0 || poczatek == p.Wezel1;
-      it->Pozycja1 = odPierwszego ? 0.0f : 1.0f;
-      it->Pozycja2 = odPierwszego ? 1.0f : 0.0f;
+      r.Pozycja1 = odPierwszego ? 0.0f : 1.0f;
+      r.Pozycja2 = odPierwszego ? 1.0f : 0.0f;
     } else if (L > 0) {
       const double przed = c / L;
       c += DlugoscPreta(e, p);
       const double po = c / L;
-      it->Pozycja1 = static_cast<float>(odwrotnie ? po : przed);
-      it->Pozycja2 = static_cast<float>(odwrotnie ? przed : po);
+      r.Pozycja1 = static_cast<float>(odwrotnie ? po : przed);
+      r.Pozycja2 = static_cast<float>(odwrotnie ? przed : po);
     }
   }
   return true;
@@ -469,16 +469,11 @@ bool PrzylozTemperatury(Edytor& e, const std::vector<std::int32_t>& wezly, float
   std::vector<TTemperatura>& lista = e.Obciazenia.Temperatury;
   for (std::int32_t w : wezly) {
     const std::int32_t pole = osY ? -w : w;
-    auto it = std::find_if(lista.begin(), lista.end(), [pole](const TTemperatura& r) { return r.Wezel == pole; });
-    if (it == lista.end()) {
-      lista.push_back(TTemperatura{});
-      it = lista.end() - 1;
-      e.BiezacySchemat.Temperatury = 1;
-    }
-    it->Wezel = pole;
-    it->Schemat = e.AktualnySchemat;
-    it->TPlus = TPlus;
-    it->TMinus = TMinus;
+    TTemperatura& r = RekordSchematu(lista, [pole](const TTemperatura& r) { return r.Wezel == pole; }, &e.BiezacySchemat.Temperatury);
+    r.Wezel = pole;
+    r.Schemat = e.AktualnySchemat;
+    r.TPlus = TPlus;
+    r.TMinus = TMinus;
   }
   NazwaDomyslna(e, "Obc. termiczne");
   return true;
@@ -506,15 +501,11 @@ bool PrzylozPrzemieszczenia(Edytor& e, const std::vector<std::int32_t>& wezly, s
   e.BiezacySchemat.Przemieszczenia = 1;
   std::vector<TPrzemieszczenieWymuszone>& lista = e.Obciazenia.Przemieszczenia;
   for (std::int32_t w : wezly) {
-    auto it = std::find_if(lista.begin(), lista.end(), [w](const TPrzemieszczenieWymuszone& r) { return r.Wezel == w; });
-    if (it == lista.end()) {
-      lista.push_back(TPrzemieszczenieWymuszone{});
-      it = lista.end() - 1;
-    }
-    it->Wezel = w;
-    it->Schemat = e.AktualnySchemat;
-    it->Rodzaj = 1;
-    for (int k = 0; k < 3; ++k) it->U[k] = u[k], it->Obrot[k] = obrot[k];
+    TPrzemieszczenieWymuszone& r = RekordSchematu(lista, [w](const TPrzemieszczenieWymuszone& r) { return r.Wezel == w; }, nullptr);
+    r.Wezel = w;
+    r.Schemat = e.AktualnySchemat;
+    r.Rodzaj = 1;
+    for (int k = 0; k < 3; ++k) r.U[k] = u[k], r.Obrot[k] = obrot[k];
   }
   NazwaDomyslna(e, "Przemieszczenia wstępne");
   return true;
@@ -568,16 +559,11 @@ bool PrzylozCisnienia(Edytor& e, const std::vector<std::int32_t>& elementy, std:
   std::vector<TCisnienie>& lista = e.Obciazenia.Cisnienia;
   for (std::int32_t n : elementy) {
     if ((t.Rodzaj == 4 || t.Rodzaj == 5) && Wysokosc(t, SrodekElementu(e, e.ElementyPlaskie[n - 1])) > t.P[0]) continue;
-    auto it = std::find_if(lista.begin(), lista.end(), [n](const TCisnienie& r) { return r.Element == n; });
-    if (it == lista.end()) {
-      lista.push_back(TCisnienie{});
-      it = lista.end() - 1;
-      e.BiezacySchemat.Ciagle = 1;
-    }
-    it->Element = n;
-    it->Schemat = e.AktualnySchemat;
-    it->Typ = typ;
-    it->Polozenie = 0;
+    TCisnienie& r = RekordSchematu(lista, [n](const TCisnienie& r) { return r.Element == n; }, &e.BiezacySchemat.Ciagle);
+    r.Element = n;
+    r.Schemat = e.AktualnySchemat;
+    r.Typ = typ;
+    r.Polozenie = 0;
   }
   if (e.BiezacySchemat.Nazwa.Tekst().empty()) {
     std::string opis = t.Opis.Tekst();
