@@ -100,6 +100,9 @@ class TFormDane : public ui::Form {
   // Display filters other commands read.
   ui::MenuItem TylkoBelki{&PopupMenuPokaz, "TylkoBelki", "tylko Pręty"};
   ui::MenuItem TylkoPlyty{&PopupMenuPokaz, "TylkoPlyty", "tylko Powłoki"};
+  // The load menu of "Obciążenia" (editor/okno/okno_obciazen.*).
+  ui::PopupMenu PopupMenuObc{this, "PopupMenuObc"};
+  ui::MenuItem NowySchematInny{&PopupMenuObc, "NowySchematInny", "Nowe obciążenie.."};
 
   // The command line: the task (a path, "$$$" for an untitled task) and the
   // model keyword.

@@ -1,0 +1,134 @@
+// The load-case dialogs of the real Tobrin6 driven by scripts: "Nowe
+// obciążenie.." of the load menu, its number checks and arrows, a case
+// inserted under a number (the later cases and their loads move up), and
+// the added load variants it removes only when the user agrees. The files
+// are read back through the record layer.
+#include <map>
+
+#include "editor/okno/tests/okno_testowe.h"
+#include "platform/tests/uruchom_program.h"
+
+namespace qd6::edytor::test {
+namespace {
+
+class OknoObciazen : public TestOkna {
+ protected:
+  // The portal frame with three cases "A", "B", "C"; case j holds a force
+  // PZ = −10·j kN at node 2.
+  void TrzySchematy(std::int32_t warianty = 0) {
+    ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
+    PlikiZadania& p = E().Pliki();
+    std::vector<TSchematObciazen> war;
+    std::vector<TSilaSkupiona> sku;
+    for (int j = 1; j <= 3; ++j) {
+      TSchematObciazen w{};
+      w.Mnoznik[0] = w.Mnoznik[1] = w.Mnoznik[2] = 1.0f;
+      w.Atrybut = Staly;
+      w.SilySkupione = 1;
+      w.Nazwa.Ustaw(std::string(1, static_cast<char>('A' + j - 1)));
+      war.push_back(w);
+      TSilaSkupiona s{};
+      s.Wezel = 2;
+      s.Schemat = j;
+      s.P[2] = -10.0f * static_cast<float>(j);
+      sku.push_back(s);
+    }
+    ASSERT_EQ(p.WAR.ZapiszWszystkie(war), StanPliku::Ok);
+    ASSERT_EQ(p.SKU.ZapiszWszystkie(sku), StanPliku::Ok);
+    TNaglowekZadania h = Naglowek();
+    h.LiczbaSchematow = 3;
+    h.LiczbaWariantowDodanych = warianty;
+    ASSERT_EQ(qd6::ZapiszNaglowekZadania(p.OGL, h), StanPliku::Ok);
+    if (warianty > 0) std::ofstream(Plik("DOD")) << "wariant";
+  }
+  int Uruchom(const std::string& skrypt) {
+    wynik_ = testy::UruchomProgram(std::string(QD6_BIN_DIR) + "/Tobrin6", {(folder_ / "Test").string()},
+                                   folder_.string(), "program Tobrin6\n" + skrypt);
+    return wynik_.Kod;
+  }
+  TNaglowekZadania Naglowek() {
+    TNaglowekZadania h{};
+    EXPECT_EQ(CzytajNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+    return h;
+  }
+  std::vector<std::string> Nazwy() {
+    std::vector<TSchematObciazen> war;
+    EXPECT_EQ(E().Pliki().WAR.CzytajWszystkie(war), StanPliku::Ok);
+    std::vector<std::string> n;
+    for (const auto& w : war) n.push_back(w.Nazwa.Tekst());
+    return n;
+  }
+  // PZ at node 2 by case number.
+  std::map<int, float> Sily() {
+    std::vector<TSilaSkupiona> sku;
+    EXPECT_EQ(E().Pliki().SKU.CzytajWszystkie(sku), StanPliku::Ok);
+    std::map<int, float> m;
+    for (const auto& s : sku) m[s.Schemat] = s.P[2];
+    return m;
+  }
+  testy::WynikProgramu wynik_;
+};
+
+const std::string d = "TFormNowySch.";
+
+// Numbers beyond 1..C + 1 are refused with their messages and the field
+// goes back to "1"; the arrows wrap within 1..4; a number typed and
+// confirmed with Enter makes case 2: the old 2 and 3 become 3 and 4 with
+// their forces, case 1 keeps its own.
+TEST_F(OknoObciazen, NewCaseUnderANumberMovesTheLaterCasesUp) {
+  ASSERT_NO_FATAL_FAILURE(TrzySchematy());
+  const std::string s = "click TFormDane.NowySchematInny\nexpect " + d + "EditNr 1\n" +
+                        // Refused numbers.
+                        "set " + d + "EditNr 5\nkey " + d + "EditNr Enter\n" +
+                        "answer \"Numer nie może być większy\" OK\nexpect " + d + "EditNr 1\n" +
+                        "set " + d + "EditNr 0\nkey " + d + "EditNr Enter\n" +
+                        "answer \"Nie może być zero\" OK\nexpect " + d + "EditNr 1\n" +
+                        // A number typed without Enter is checked at OK as well.
+                        "set " + d + "EditNr 9\nclick " + d + "ButtonOK\n" +
+                        "answer \"Numer nie może być większy\" OK\nexpect " + d + "EditNr 1\n" +
+                        // Arrows: below 1 is C + 1, above C + 1 is 1.
+                        "click " + d + "UpDownNr down\nexpect " + d + "EditNr 4\n" +
+                        "click " + d + "UpDownNr up\nexpect " + d + "EditNr 1\n" +
+                        "click " + d + "UpDownNr up\nexpect " + d + "EditNr 2\n" +
+                        "key " + d + "EditNr Enter\nclick " + d + "ButtonOK\n";
+  ASSERT_EQ(Uruchom(s), 0) << wynik_.Bledy;
+  EXPECT_EQ(Naglowek().LiczbaSchematow, 4);
+  EXPECT_EQ(Nazwy(), (std::vector<std::string>{"A", "", "B", "C"}));
+  EXPECT_EQ(Sily(), (std::map<int, float>{{1, -10.0f}, {3, -20.0f}, {4, -30.0f}}));
+}
+
+// "Anuluj" and a refused number leave every file as it was.
+TEST_F(OknoObciazen, CancelledDialogChangesNothing) {
+  ASSERT_NO_FATAL_FAILURE(TrzySchematy());
+  ASSERT_EQ(Uruchom("click TFormDane.NowySchematInny\nset " + d + "EditNr 2\nclick " + d + "SpeedButtonAnuluj\n"), 0)
+      << wynik_.Bledy;
+  EXPECT_EQ(Naglowek().LiczbaSchematow, 3);
+  EXPECT_EQ(Nazwy(), (std::vector<std::string>{"A", "B", "C"}));
+  EXPECT_EQ(Sily(), (std::map<int, float>{{1, -10.0f}, {2, -20.0f}, {3, -30.0f}}));
+}
+
+// Added load variants: "Nie" keeps them and the dialog open (nothing made);
+// "Tak" deletes their files, clears their count and the case is made.
+TEST_F(OknoObciazen, AddedVariantsGoOnlyWhenTheUserAgrees) {
+  ASSERT_NO_FATAL_FAILURE(TrzySchematy(2));
+  ASSERT_EQ(Uruchom("click TFormDane.NowySchematInny\nset " + d + "EditNr 1\nclick " + d + "ButtonOK\n" +
+                    "answer \"Dodatkowe warianty zostaną usunięte\" Nie\nexpect " + d + "EditNr 1\nclick " + d +
+                    "SpeedButtonAnuluj\n"),
+            0)
+      << wynik_.Bledy;
+  EXPECT_TRUE(Istnieje("DOD"));
+  EXPECT_EQ(Naglowek().LiczbaWariantowDodanych, 2);
+  EXPECT_EQ(Naglowek().LiczbaSchematow, 3);
+
+  ASSERT_EQ(Uruchom("click TFormDane.NowySchematInny\nset " + d + "EditNr 1\nclick " + d + "ButtonOK\n" +
+                    "answer \"Dodatkowe warianty zostaną usunięte\" Tak\n"),
+            0)
+      << wynik_.Bledy;
+  EXPECT_FALSE(Istnieje("DOD"));
+  EXPECT_EQ(Naglowek().LiczbaWariantowDodanych, 0);
+  EXPECT_EQ(Nazwy(), (std::vector<std::string>{"", "A", "B", "C"}));
+  EXPECT_EQ(Sily(), (std::map<int, float>{{2, -10.0f}, {3, -20.0f}, {4, -30.0f}}));
+}
+
+}  // namespace
+}  // namespace qd6::edytor::test
