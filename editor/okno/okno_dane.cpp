@@ -205,6 +205,16 @@ void TFormDane::PodlaczMenu() {
     PopupMenuObc.Popup(p.X, p.Y);
   };
   NowySchematInny.OnClick = [this](ui::Component*) { NowySchematPodNumerem(*this, StanEdytora()); };
+  StarySchematObc.OnClick = [this](ui::Component*) { EdycjaSchematu(*this, StanEdytora()); };
+  SkalujSilyS.OnClick = [this](ui::Component*) {
+    SkalujZDialogiem(*this, StanEdytora(), obciazenia::RodzajSkalowania::SilySkupione);
+  };
+  SkalujT1.OnClick = [this](ui::Component*) {
+    SkalujZDialogiem(*this, StanEdytora(), obciazenia::RodzajSkalowania::Temperatury);
+  };
+  SkalujPrzem.OnClick = [this](ui::Component*) {
+    SkalujZDialogiem(*this, StanEdytora(), obciazenia::RodzajSkalowania::Przemieszczenia);
+  };
   Dynamika.OnClick = [this](ui::Component*) { DynamikaClick(); };
   ZapiszJako.OnClick = [this](ui::Component*) { ZapiszJakoClick(); };
   ZapiszIotworz.OnClick = [this](ui::Component*) {

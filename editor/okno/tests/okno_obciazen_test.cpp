@@ -3,9 +3,11 @@
 // inserted under a number (the later cases and their loads move up), and
 // the added load variants it removes only when the user agrees. The files
 // are read back through the record layer.
+#include <fstream>
 #include <map>
 
 #include "editor/okno/tests/okno_testowe.h"
+#include "platform/kodowanie.h"
 #include "platform/tests/uruchom_program.h"
 
 namespace qd6::edytor::test {
@@ -128,6 +130,77 @@ TEST_F(OknoObciazen, AddedVariantsGoOnlyWhenTheUserAgrees) {
   EXPECT_EQ(Naglowek().LiczbaWariantowDodanych, 0);
   EXPECT_EQ(Nazwy(), (std::vector<std::string>{"", "A", "B", "C"}));
   EXPECT_EQ(Sily(), (std::map<int, float>{{2, -10.0f}, {3, -20.0f}, {4, -30.0f}}));
+}
+
+// One case of two forces at nodes 2 (0, 2, −5) and 3 (1, 0, −5) kN.
+// "Skaluj.." of the point forces: 0 is refused and the field goes back to
+// "1,0"; 2,5 with "Zapisz zmiany w notce" multiplies both forces, and the
+// new note holds the task path and the line of the sums before scaling:
+// Px = 1, Py = 2, Pz = −10 kN of two forces.
+TEST_F(OknoObciazen, ScalingPointForcesMultipliesThemAndWritesTheNote) {
+  ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
+  PlikiZadania& p = E().Pliki();
+  TSchematObciazen w{};
+  w.Mnoznik[0] = w.Mnoznik[1] = w.Mnoznik[2] = 1.0f;
+  w.Atrybut = Staly;
+  w.SilySkupione = 1;
+  ASSERT_EQ(p.WAR.ZapiszWszystkie(std::vector<TSchematObciazen>{w}), StanPliku::Ok);
+  std::vector<TSilaSkupiona> sku(2, TSilaSkupiona{});
+  sku[0].Wezel = 2, sku[0].Schemat = 1, sku[0].P[1] = 2, sku[0].P[2] = -5;
+  sku[1].Wezel = 3, sku[1].Schemat = 1, sku[1].P[0] = 1, sku[1].P[2] = -5;
+  ASSERT_EQ(p.SKU.ZapiszWszystkie(sku), StanPliku::Ok);
+  TNaglowekZadania h = Naglowek();
+  h.LiczbaSchematow = 1;
+  ASSERT_EQ(qd6::ZapiszNaglowekZadania(p.OGL, h), StanPliku::Ok);
+
+  const std::string s = "TFormSkalaObc.";
+  ASSERT_EQ(Uruchom("click TFormDane.StarySchematObc\nclick TFormDane.SkalujSilyS\nset " + s + "EditSkala 0\nclick " + s + "ButtonOK\n" +
+                    "answer \"Mnożnik nie może być zerem\" OK\nexpect " + s + "EditSkala 1,0\n" + "set " + s +
+                    "CheckBoxZapisz 1\nset " + s + "EditSkala 2,5\nclick " + s + "ButtonOK\n"),
+            0)
+      << wynik_.Bledy;
+  std::vector<TSilaSkupiona> po;
+  ASSERT_EQ(p.SKU.CzytajWszystkie(po), StanPliku::Ok);
+  ASSERT_EQ(po.size(), 2u);
+  for (const auto& r : po) {
+    const auto& przed = r.Wezel == 2 ? sku[0] : sku[1];
+    for (int k = 0; k < 3; ++k) EXPECT_FLOAT_EQ(r.P[k], 2.5f * przed.P[k]) << r.Wezel << " " << k;
+  }
+  std::ifstream f(Plik("NOT"), std::ios::binary);
+  std::string sciezka, linia;
+  std::getline(f, sciezka);
+  std::getline(f, linia);
+  EXPECT_EQ(sciezka, (folder_ / "Test").string() + "\r");
+  const std::string koniec =
+      platform::Utf8NaCp1250(" / Schemat: 1 / Siły węzłowe: (sił: 2) Px= 1 Py= 2 Pz= -10 kN / Mnożnik: 2,5\r");
+  ASSERT_GE(linia.size(), koniec.size());
+  EXPECT_EQ(linia.substr(linia.size() - koniec.size()), koniec);
+
+  // Cancelled: nothing scaled, the note as it was.
+  const auto notka = fs::file_size(Plik("NOT"));
+  ASSERT_EQ(Uruchom("click TFormDane.StarySchematObc\nclick TFormDane.SkalujSilyS\nset " + s + "CheckBoxZapisz 1\nset " + s + "EditSkala 3\nclick " + s +
+                    "SpeedButtonAnuluj\n"),
+            0)
+      << wynik_.Bledy;
+  std::vector<TSilaSkupiona> po2;
+  ASSERT_EQ(p.SKU.CzytajWszystkie(po2), StanPliku::Ok);
+  ASSERT_EQ(po2.size(), po.size());
+  for (std::size_t i = 0; i < po.size(); ++i)
+    for (int k = 0; k < 3; ++k) EXPECT_FLOAT_EQ(po2[i].P[k], po[i].P[k]);
+  EXPECT_EQ(fs::file_size(Plik("NOT")), notka);
+}
+
+// With three cases "Edycja obciążeń" asks for the case in "Lista obciążeń";
+// scaling by −1 then turns the force of case 2 alone.
+TEST_F(OknoObciazen, ScalingActsOnTheCaseChosenFromTheListOnly) {
+  ASSERT_NO_FATAL_FAILURE(TrzySchematy());
+  ASSERT_EQ(Uruchom("click TFormDane.StarySchematObc\nexpect TFormListy.SpeedButtonFormat 0\n"
+                    "choose TFormListy.ListBox1 1\nclick TFormListy.ButtonOK\n"
+                    "click TFormDane.SkalujSilyS\nset TFormSkalaObc.EditSkala -1\nclick TFormSkalaObc.ButtonOK\n"),
+            0)
+      << wynik_.Bledy;
+  EXPECT_EQ(Sily(), (std::map<int, float>{{1, -10.0f}, {2, 20.0f}, {3, -30.0f}}));
+  EXPECT_FALSE(Istnieje("NOT"));
 }
 
 }  // namespace
