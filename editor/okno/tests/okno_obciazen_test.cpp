@@ -203,5 +203,61 @@ TEST_F(OknoObciazen, ScalingActsOnTheCaseChosenFromTheListOnly) {
   EXPECT_FALSE(Istnieje("NOT"));
 }
 
+// Temperatures and forced displacements scaled by 2 through their own
+// menus, both recorded in the note: the temperature line names the values
+// of largest magnitude with their signs (T+ −15, T− −25), the displacement
+// line the largest magnitudes per axis (dx 6, dy 4; dz 0 left out).
+TEST_F(OknoObciazen, ScalingTemperaturesAndDisplacementsWritesTheirNoteLines) {
+  ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
+  PlikiZadania& p = E().Pliki();
+  TSchematObciazen w{};
+  w.Mnoznik[0] = w.Mnoznik[1] = w.Mnoznik[2] = 1.0f;
+  w.Atrybut = Staly;
+  w.Temperatury = 1;
+  w.Przemieszczenia = 1;
+  ASSERT_EQ(p.WAR.ZapiszWszystkie(std::vector<TSchematObciazen>{w}), StanPliku::Ok);
+  std::vector<TTemperatura> tem = {{2, 1, 10, -25}, {3, 1, -15, 5}};
+  ASSERT_EQ(p.TEM.ZapiszWszystkie(tem), StanPliku::Ok);
+  std::vector<TPrzemieszczenieWymuszone> prw(2, TPrzemieszczenieWymuszone{});
+  prw[0].Wezel = 1, prw[0].Schemat = 1, prw[0].Rodzaj = 1, prw[0].U[0] = 3, prw[0].U[1] = -4;
+  prw[1].Wezel = 4, prw[1].Schemat = 1, prw[1].Rodzaj = 1, prw[1].U[0] = -6, prw[1].U[1] = 1;
+  ASSERT_EQ(p.PRW.ZapiszWszystkie(prw), StanPliku::Ok);
+  TNaglowekZadania h = Naglowek();
+  h.LiczbaSchematow = 1;
+  ASSERT_EQ(qd6::ZapiszNaglowekZadania(p.OGL, h), StanPliku::Ok);
+
+  const std::string s = "TFormSkalaObc.";
+  const std::string skaluj = "set " + s + "CheckBoxZapisz 1\nset " + s + "EditSkala 2\nclick " + s + "ButtonOK\n";
+  ASSERT_EQ(Uruchom("click TFormDane.StarySchematObc\nclick TFormDane.SkalujT1\n" + skaluj +
+                    "click TFormDane.SkalujPrzem\n" + skaluj),
+            0)
+      << wynik_.Bledy;
+  std::vector<TTemperatura> tem2;
+  ASSERT_EQ(p.TEM.CzytajWszystkie(tem2), StanPliku::Ok);
+  ASSERT_EQ(tem2.size(), 2u);
+  for (std::size_t i = 0; i < 2; ++i) {
+    EXPECT_FLOAT_EQ(tem2[i].TPlus, 2 * tem[i].TPlus);
+    EXPECT_FLOAT_EQ(tem2[i].TMinus, 2 * tem[i].TMinus);
+  }
+  std::vector<TPrzemieszczenieWymuszone> prw2;
+  ASSERT_EQ(p.PRW.CzytajWszystkie(prw2), StanPliku::Ok);
+  ASSERT_EQ(prw2.size(), 2u);
+  for (std::size_t i = 0; i < 2; ++i)
+    for (int k = 0; k < 3; ++k) EXPECT_FLOAT_EQ(prw2[i].U[k], 2 * prw[i].U[k]);
+
+  std::ifstream f(Plik("NOT"), std::ios::binary);
+  std::string linia;
+  std::vector<std::string> linie;
+  while (std::getline(f, linia)) linie.push_back(platform::Cp1250NaUtf8(linia));
+  ASSERT_EQ(linie.size(), 3u);
+  const std::string konce[] = {" / Schemat: 1 / Termika: (węzłów2) T= -15°/-25° / Mnożnik: 2\r",
+                               " / Schemat: 1 / Szkody górnicze: (węzłów: 2) dx= 6 dy= 4 mm / Mnożnik: 2\r"};
+  for (int i = 0; i < 2; ++i) {
+    const std::string& l = linie[static_cast<std::size_t>(i) + 1];
+    ASSERT_GE(l.size(), konce[i].size()) << l;
+    EXPECT_EQ(l.substr(l.size() - konce[i].size()), konce[i]);
+  }
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test
