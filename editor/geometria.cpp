@@ -55,28 +55,32 @@ bool NormalnaTrojkata(const TPunkt3& a, const TPunkt3& b, const TPunkt3& c, TMac
   return true;
 }
 
+bool OsieElementuPowloki(const std::int32_t wezly[5], TMacierz3& osie) {
+  TPunkt3 a, b, c;
+  if (wezly[3] == 0) {
+    a = Wezel(wezly[0]);
+    b = Wezel(wezly[1]);
+    c = Wezel(wezly[2]);
+  } else if (wezly[4] < 1) {
+    a = Srodek(Wezel(wezly[0]), Wezel(wezly[3]));
+    b = Srodek(Wezel(wezly[2]), Wezel(wezly[1]));
+    c = Srodek(Wezel(wezly[2]), Wezel(wezly[3]));
+  } else {
+    a = Srodek(Wezel(wezly[0]), Wezel(wezly[1]));
+    b = Srodek(Wezel(wezly[2]), Wezel(wezly[3]));
+    c = Wezel(wezly[4]);
+  }
+  return NormalnaTrojkata(a, b, c, osie);
+}
+
 double GeometriaElementuPlaskiego(const std::int32_t wezly[5], bool& zdegenerowany) {
   zdegenerowany = false;
   TPunkt3 v[5];
   if (StanEdytora().TypModelu() == TypModeluZadania::Powloka) {
-    TPunkt3 a, b, c;
-    if (wezly[3] == 0) {
-      a = Wezel(wezly[0]);
-      b = Wezel(wezly[1]);
-      c = Wezel(wezly[2]);
-    } else if (wezly[4] < 1) {
-      a = Srodek(Wezel(wezly[0]), Wezel(wezly[3]));
-      b = Srodek(Wezel(wezly[2]), Wezel(wezly[1]));
-      c = Srodek(Wezel(wezly[2]), Wezel(wezly[3]));
-    } else {
-      a = Srodek(Wezel(wezly[0]), Wezel(wezly[1]));
-      b = Srodek(Wezel(wezly[2]), Wezel(wezly[3]));
-      c = Wezel(wezly[4]);
-    }
     // Collinear points leave the axes global: the area is then the
     // projection on the x-y plane, as in plane models.
     TMacierz3 o{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
-    NormalnaTrojkata(a, b, c, o);
+    OsieElementuPowloki(wezly, o);
     for (int i = 0; i < 5; ++i) {
       if (wezly[i] <= 0) continue;
       const TPunkt3 p = Wezel(wezly[i]);

@@ -25,6 +25,11 @@ double PoleTrojkata(const TPunkt3& p0, const TPunkt3& p1, const TPunkt3& p2);
 // collinear or coincident.
 bool NormalnaTrojkata(const TPunkt3& a, const TPunkt3& b, const TPunkt3& c, TMacierz3& osie);
 
+// Axes of a shell element: through its corners (triangle), the mid-points of
+// its sides (quadrilateral) or two side mid-points and node 5; x′ in the
+// element, z′ its normal. False (axes untouched) for a degenerate element.
+bool OsieElementuPowloki(const std::int32_t wezly[5], TMacierz3& osie);
+
 // Signed area of a plane element (node numbers 1-based, by absolute value is
 // not taken: only positive numbers count); `zdegenerowany` marks a corner
 // triangle of almost no area in four- and five-node elements.

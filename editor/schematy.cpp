@@ -319,6 +319,19 @@ void CzytajZmianySchematu(Edytor& e) {
 
 }  // namespace
 
+void UsunWariantyDodane(Edytor& e) {
+  TNaglowekZadania& h = e.Naglowek();
+  PlikiZadania& pl = e.Pliki();
+  h.LiczbaWariantowDodanych = 0;
+  ZapisUdany(pl.DOD, pl.DOD.Usun());
+  ZapisUdany(pl.DEN, pl.DEN.Usun());
+  for (int k = 0; k <= 5; ++k) {
+    const PlikZadania wa(e.zadanie.Sciezka("WA" + std::to_string(k)), 1);
+    ZapisUdany(wa, wa.Usun());
+  }
+  h.Bajt388 = 0;
+}
+
 TSchematObciazen NowyRekordSchematu() {
   TSchematObciazen s{};
   s.Mnoznik[0] = s.Mnoznik[1] = s.Mnoznik[2] = 1.0f;
@@ -349,14 +362,7 @@ bool OtworzSchematObciazen(bool nowy) {
     if (h.LiczbaWariantowDodanych > 0 &&
         KomunikatEdytora("PYTANIE", "Dodatkowe warianty zostaną usunięte", "Kontynuować?", "Nie", "Tak"))
       return false;
-    h.LiczbaWariantowDodanych = 0;
-    ZapisUdany(pl.DOD, pl.DOD.Usun());
-    ZapisUdany(pl.DEN, pl.DEN.Usun());
-    for (int k = 0; k <= 5; ++k) {
-      const PlikZadania wa(e.zadanie.Sciezka("WA" + std::to_string(k)), 1);
-      ZapisUdany(wa, wa.Usun());
-    }
-    h.Bajt388 = 0;
+    UsunWariantyDodane(e);
     e.BiezacySchemat = NowyRekordSchematu();
     if (!e.SchematBezObciazen) e.AktualnySchemat = h.LiczbaSchematow + 1;
     h.AktualnySchemat = e.AktualnySchemat;

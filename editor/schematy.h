@@ -50,6 +50,10 @@ bool OtworzSchematObciazen(bool nowy);
 void ZapiszSchematObciazen();
 // Saves a changed case and leaves load editing.
 void ZakonczObciazenia();
+struct Edytor;
+// Drops the added load variants of the results program (count, .DOD, .DEN,
+// .WA0 to .WA5, the variant marker): they no longer match changed cases.
+void UsunWariantyDodane(Edytor& e);
 // The record of a new case: zeros, multipliers 1.0 and attribute 1.
 TSchematObciazen NowyRekordSchematu();
 // "Obciążenie nr: " ... or an empty text when the case has no name.

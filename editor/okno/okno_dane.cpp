@@ -16,6 +16,7 @@
 #include "editor/edytor.h"
 #include "editor/geometria.h"
 #include "editor/komunikaty.h"
+#include "editor/okno/okno_obciazen.h"
 #include "editor/model.h"
 #include "editor/obliczenia/obliczenia.h"
 #include "editor/okno/opcje_obliczen.h"
@@ -199,6 +200,21 @@ void TFormDane::PodlaczPrzyciskiIKlawisze() {
 // drawing, zoom, and the view directions.
 void TFormDane::PodlaczMenu() {
   Statyka.OnClick = [this](ui::Component*) { StatykaClick(); };
+  SpeedButtonSchemat.OnClick = [this](ui::Component*) {
+    const ui::TPoint p = ui::Mouse().CursorPos();
+    PopupMenuObc.Popup(p.X, p.Y);
+  };
+  NowySchematInny.OnClick = [this](ui::Component*) { NowySchematPodNumerem(*this, StanEdytora()); };
+  StarySchematObc.OnClick = [this](ui::Component*) { EdycjaSchematu(*this, StanEdytora()); };
+  SkalujSilyS.OnClick = [this](ui::Component*) {
+    SkalujZDialogiem(*this, StanEdytora(), obciazenia::RodzajSkalowania::SilySkupione);
+  };
+  SkalujT1.OnClick = [this](ui::Component*) {
+    SkalujZDialogiem(*this, StanEdytora(), obciazenia::RodzajSkalowania::Temperatury);
+  };
+  SkalujPrzem.OnClick = [this](ui::Component*) {
+    SkalujZDialogiem(*this, StanEdytora(), obciazenia::RodzajSkalowania::Przemieszczenia);
+  };
   Dynamika.OnClick = [this](ui::Component*) { DynamikaClick(); };
   ZapiszJako.OnClick = [this](ui::Component*) { ZapiszJakoClick(); };
   ZapiszIotworz.OnClick = [this](ui::Component*) {

@@ -100,6 +100,17 @@ class TFormDane : public ui::Form {
   // Display filters other commands read.
   ui::MenuItem TylkoBelki{&PopupMenuPokaz, "TylkoBelki", "tylko Pręty"};
   ui::MenuItem TylkoPlyty{&PopupMenuPokaz, "TylkoPlyty", "tylko Powłoki"};
+  // The load menu of "Obciążenia" (editor/okno/okno_obciazen.*).
+  ui::PopupMenu PopupMenuObc{this, "PopupMenuObc"};
+  ui::MenuItem NowySchematInny{&PopupMenuObc, "NowySchematInny", "Nowe obciążenie.."};
+  ui::MenuItem StarySchematObc{&PopupMenuObc, "StarySchematObc", "Edycja obciążeń"};
+  ui::PopupMenu PopupMenuSilyS{this, "PopupMenuSilyS"};
+  ui::MenuItem SkalujSilyS{&PopupMenuSilyS, "SkalujSilyS", "Skaluj.."};
+  ui::PopupMenu PopupMenuTermika{this, "PopupMenuTermika"};
+  ui::MenuItem SkalujT1{&PopupMenuTermika, "SkalujT1", "Skaluj.."};
+  ui::PopupMenu PopupMenuSzkody{this, "PopupMenuSzkody"};
+  ui::MenuItem SkalujPrzem{&PopupMenuSzkody, "SkalujPrzem", "Skaluj.."};
+  double MnoznikSkalowania = 1.0;  // the last multiplier of "Skalowanie"
 
   // The command line: the task (a path, "$$$" for an untitled task) and the
   // model keyword.

@@ -1,5 +1,6 @@
 // The model sketch painter, its drawing primitives and the drawing colours.
 #include "editor/okno/szkic.h"
+#include "editor/okno/rysunek_obciazen.h"
 
 #include <algorithm>
 #include <cmath>
@@ -523,6 +524,8 @@ void RysujSzkicModelu(ui::Component*, ui::Canvas& c, int szerokosc, int wysokosc
     if (s.NumeryPlaskich) RysujNumeryPlaskich(c);
     if (s.CelRysunku == 0 && s.IkonyWezlow) RysujIkonyWezlowSiatki(c, szerokosc, wysokosc);
     if (s.PokazIkonyPodpor) RysujIkonyPodpor(c, szerokosc, wysokosc);
+    // The loads of the open load case over the model.
+    RysujObciazenia(c, szerokosc, wysokosc);
   }
   // 5. The closing layers.
   if (s.SiatkaWybor) RysujSiatkePomocnicza(c, szerokosc, wysokosc);

@@ -1,0 +1,695 @@
+#include "editor/obciazenia/obciazenia.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <map>
+#include <set>
+
+#include "common/liczby.h"
+#include "common/typ_modelu.h"
+#include "common/zadanie_pliki.h"
+#include "editor/geometria.h"
+#include "editor/komunikaty.h"
+#include "editor/schematy.h"
+
+namespace qd6::edytor::obciazenia {
+
+namespace {
+
+// Maps the case number of every record of one per-case file; a record whose
+// case maps to 0, or that is not live, is dropped. A file left with no
+// record is erased.
+template <class T, class FS, class FZ>
+void PrzenumerujPlik(const PlikZadania& plik, FS schemat, FZ zywy, const std::function<std::int32_t(std::int32_t)>& mapa) {
+  if (!plik.Istnieje()) return;
+  std::vector<T> rekordy, zostaja;
+  CzytajRekordy(plik, rekordy);
+  for (T r : rekordy) {
+    if (!zywy(r)) continue;
+    const std::int32_t n = mapa(schemat(r));
+    if (n < 1) continue;
+    schemat(r) = n;
+    zostaja.push_back(r);
+  }
+  // Records stay grouped by case in ascending order.
+  std::stable_sort(zostaja.begin(), zostaja.end(), [&](const T& a, const T& b) {
+    T x = a, y = b;
+    return schemat(x) < schemat(y);
+  });
+  ZapisUdany(plik, ZapiszLubUsun(plik, zostaja));
+}
+
+// Every per-case file of the task, with its case field and the test of a
+// live record.
+void PrzenumerujWszystkie(Edytor& e, const std::function<std::int32_t(std::int32_t)>& mapa) {
+  PlikiZadania& pl = e.Pliki();
+  auto zawsze = [](const auto&) { return true; };
+  PrzenumerujPlik<TSilaPola>(pl.SPR, [](TSilaPola& r) -> std::int32_t& { return r.Schemat; }, zawsze, mapa);
+  if (!pl.SPR.Istnieje()) ZapisUdany(pl.SLU, pl.SLU.Usun());
+  PrzenumerujPlik<TSilaPola>(pl.SRU, [](TSilaPola& r) -> std::int32_t& { return r.Schemat; }, zawsze, mapa);
+  PrzenumerujPlik<TSilaSkupiona>(pl.SKU, [](TSilaSkupiona& r) -> std::int32_t& { return r.Schemat; },
+                                 [](const TSilaSkupiona& r) { return r.Schemat >= 1; }, mapa);
+  PrzenumerujPlik<TObcLiniowe>(pl.LIB, [](TObcLiniowe& r) -> std::int32_t& { return r.Schemat; },
+                               [](const TObcLiniowe& r) { return r.Element > 0; }, mapa);
+  PrzenumerujPlik<TObcLiniowe>(pl.LIP, [](TObcLiniowe& r) -> std::int32_t& { return r.Schemat; },
+                               [](const TObcLiniowe& r) { return r.Wezel1 > 0; }, mapa);
+  PrzenumerujPlik<TObcLiniowe>(pl.LIC, [](TObcLiniowe& r) -> std::int32_t& { return r.Schemat; },
+                               [](const TObcLiniowe& r) { return r.Wezel1 > 0; }, mapa);
+  PrzenumerujPlik<TCisnienie>(pl.CIS, [](TCisnienie& r) -> std::int32_t& { return r.Schemat; },
+                              [](const TCisnienie& r) { return r.Element > 0; }, mapa);
+  PrzenumerujPlik<TTemperatura>(pl.TEM, [](TTemperatura& r) -> std::int32_t& { return r.Schemat; },
+                                [](const TTemperatura& r) { return r.Wezel != 0; }, mapa);
+  PrzenumerujPlik<TNaciag>(pl.MON, [](TNaciag& r) -> std::int32_t& { return r.Schemat; },
+                           [](const TNaciag& r) { return r.Pret > 0; }, mapa);
+  PrzenumerujPlik<TPrzemieszczenieWymuszone>(pl.PRW, [](TPrzemieszczenieWymuszone& r) -> std::int32_t& { return r.Schemat; },
+                                             [](const TPrzemieszczenieWymuszone& r) { return r.Wezel > 0; }, mapa);
+  PrzenumerujPlik<TSkurcz>(pl.SKB, [](TSkurcz& r) -> std::int32_t& { return r.Schemat; },
+                           [](const TSkurcz& r) { return r.Element > 0; }, mapa);
+  PrzenumerujPlik<TSkurcz>(pl.SKP, [](TSkurcz& r) -> std::int32_t& { return r.Schemat; },
+                           [](const TSkurcz& r) { return r.Element > 0; }, mapa);
+  PrzenumerujPlik<TZmianaPodporWSchemacie>(pl.ZMP, [](TZmianaPodporWSchemacie& r) -> std::int32_t& { return r.Schemat; },
+                                           zawsze, mapa);
+  // The per-case changes of bars, elements, subgrade and materials follow
+  // their cases as well: left behind they would change another case.
+  for (const PlikZadania* p : {&pl.ZMB, &pl.ZMC, &pl.ZME, &pl.ZMG})
+    PrzenumerujPlik<TZmianaWSchemacie>(*p, [](TZmianaWSchemacie& r) -> std::int32_t& { return r.Schemat; }, zawsze,
+                                       mapa);
+  PrzenumerujPlik<TZmianaMaterialuWSchemacie>(
+      pl.ZMM, [](TZmianaMaterialuWSchemacie& r) -> std::int32_t& { return r.Schemat; }, zawsze, mapa);
+}
+
+void UzupelnijEN(TWspolczynnikiEN& w) {
+  if (w.GammaStale == 0) w.GammaStale = 1.35, w.Ksi = 0.85;
+  if (w.GammaZmienne == 0) w.GammaZmienne = 1.5, w.Psi0 = 0.7;
+}
+
+bool WezelModelu(const Edytor& e, std::int32_t w) { return w >= 1 && w <= e.LiczbaWezlow(); }
+
+bool PretModelu(const Edytor& e, std::int32_t b) {
+  return b >= 1 && b <= static_cast<std::int32_t>(e.ElementyPretowe.size()) &&
+         e.ElementyPretowe[b - 1].Wezel1 > 0;
+}
+
+TPunkt3 Punkt(const Edytor& e, std::int32_t w) {
+  const TWezel& p = e.WspolrzedneWezlow.at(w - 1);
+  return {p.x, p.y, p.z};
+}
+
+double DlugoscPreta(const Edytor& e, const TPret& p) {
+  const TPunkt3 a = Punkt(e, std::abs(p.Wezel1)), b = Punkt(e, p.Wezel2);
+  return std::sqrt((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y) + (b.z - a.z) * (b.z - a.z));
+}
+
+void Zmieniony(Edytor& e) {
+  e.SchematZmieniony = true;
+  e.Naglowek().ModelZmieniony = 1;
+}
+
+void NazwaDomyslna(Edytor& e, const char* nazwa) {
+  if (e.BiezacySchemat.Nazwa.Tekst().empty()) e.BiezacySchemat.Nazwa.Ustaw(nazwa);
+}
+
+// The number of the type equal to `typ` in its file, appended when missing;
+// 0 when the file cannot be written.
+template <class T>
+std::int32_t DodajTyp(const PlikZadania& plik, const T& typ) {
+  std::vector<T> typy;
+  CzytajRekordy(plik, typy);
+  for (std::size_t k = 0; k < typy.size(); ++k)
+    if (std::memcmp(&typy[k], &typ, sizeof(T)) == 0) return static_cast<std::int32_t>(k) + 1;
+  if (!ZapisUdany(plik, plik.Dopisz(typ))) return 0;
+  return static_cast<std::int32_t>(typy.size()) + 1;
+}
+
+// The record of the current case that `jest` picks, appended (and the
+// case's flag of the kind set) when the case has none.
+template <class T, class F>
+T& RekordSchematu(std::vector<T>& lista, F jest, std::uint8_t* flaga) {
+  auto it = std::find_if(lista.begin(), lista.end(), jest);
+  if (it != lista.end()) return *it;
+  if (flaga) *flaga = 1;
+  return lista.emplace_back();
+}
+
+// Value of a line-load component of the type at position s of its run.
+double Wartosc(float poczatek, float koniec, double s) { return poczatek + (koniec - poczatek) * s; }
+
+}  // namespace
+
+// --- Load cases -----------------------------------------------------------
+
+bool NumerNowegoSchematuPoprawny(Edytor& e, std::int32_t numer) {
+  const std::int32_t c = e.Naglowek().LiczbaSchematow;
+  if (numer == 0) {
+    KomunikatEdytora("UWAGA", "Nie może być zero", "", "OK");
+    return false;
+  }
+  if (numer < 0 || numer > c + 1) {
+    KomunikatEdytora("UWAGA", "Numer nie może być większy", "od " + std::to_string(c + 1), "OK");
+    return false;
+  }
+  return true;
+}
+
+bool NowySchemat(Edytor& e, std::int32_t numer) {
+  // The open case is saved first: a new case it holds counts.
+  if (e.AktualnySchemat > 0) ZakonczObciazenia();
+  if (!NumerNowegoSchematuPoprawny(e, numer)) return false;
+  TNaglowekZadania& h = e.Naglowek();
+  PlikiZadania& pl = e.Pliki();
+  if (numer <= h.LiczbaSchematow) {
+    // The case takes the place of `numer`: that case and the later ones
+    // move up by one, the new record goes in between.
+    std::vector<TSchematObciazen> war;
+    if (!OdczytUdany(pl.WAR, pl.WAR.CzytajWszystkie(war))) return false;
+    war.resize(static_cast<std::size_t>(h.LiczbaSchematow));
+    war.insert(war.begin() + (numer - 1), NowyRekordSchematu());
+    std::vector<TWspolczynnikiEN> aen;
+    CzytajRekordy(pl.AEN, aen);
+    aen.resize(war.size() - 1, TWspolczynnikiEN{});
+    aen.insert(aen.begin() + (numer - 1), TWspolczynnikiEN{});
+    for (TWspolczynnikiEN& w : aen) UzupelnijEN(w);
+    UsunWariantyDodane(e);
+    PrzenumerujWszystkie(e, [numer](std::int32_t j) { return j >= numer ? j + 1 : j; });
+    if (!ZapisUdany(pl.WAR, pl.WAR.ZapiszWszystkie(war))) return false;
+    ZapisUdany(pl.AEN, pl.AEN.ZapiszWszystkie(aen));
+    h.LiczbaSchematow = static_cast<std::int32_t>(war.size());
+    h.ModelZmieniony = 1;
+    ZapiszNaglowekZadania();
+    e.AktualnySchemat = numer;
+    e.Tryb = TrybSchematu::Edycja;
+    return OtworzSchematObciazen(false);
+  }
+  e.SchematBezObciazen = false;
+  if (!OtworzSchematObciazen(true)) return false;
+  // A new case is stored with its first change.
+  e.SchematZmieniony = true;
+  return true;
+}
+
+bool OtworzSchemat(Edytor& e, std::int32_t n) {
+  if (n < 1 || n > e.Naglowek().LiczbaSchematow) {
+    KomunikatEdytora("UWAGA", "Numer nie może być większy", "od " + std::to_string(e.Naglowek().LiczbaSchematow),
+                     "OK");
+    return false;
+  }
+  if (e.AktualnySchemat > 0) ZakonczObciazenia();
+  e.AktualnySchemat = n;
+  e.Tryb = TrybSchematu::Edycja;
+  return OtworzSchematObciazen(false);
+}
+
+void ZapiszSchemat(Edytor& e) {
+  if (e.AktualnySchemat < 1) return;
+  ZapiszSchematObciazen();
+  // The writer frees the load arrays: the case is read again to go on.
+  OtworzSchematObciazen(false);
+}
+
+void NazwijSchemat(Edytor& e, const std::string& nazwa) {
+  e.BiezacySchemat.Nazwa.Ustaw(nazwa);
+  Zmieniony(e);
+}
+
+void ZadajCiezarWlasny(Edytor& e, std::array<float, 3> g, bool sejsmiczny, bool masySkupione) {
+  TSchematObciazen& s = e.BiezacySchemat;
+  for (int k = 0; k < 3; ++k) s.Grawitacja[k] = g[k];
+  s.Sejsmiczny = sejsmiczny ? 1 : 0;
+  s.CiezarMasSkupionych = masySkupione ? 1 : 0;
+  if (g[0] != 0 || g[1] != 0 || g[2] != 0) NazwaDomyslna(e, sejsmiczny ? "Sejsmika" : "Ciężar własny");
+  Zmieniony(e);
+}
+
+void UsunIPrzenumerujSchematy(Edytor& e, const std::vector<std::int32_t>& znaczniki) {
+  if (e.AktualnySchemat > 0) ZakonczObciazenia();
+  TNaglowekZadania& h = e.Naglowek();
+  PlikiZadania& pl = e.Pliki();
+  const std::int32_t n = h.LiczbaSchematow;
+  // shift(j): the marked cases among 1..j; a marked case maps to 0.
+  std::vector<std::int32_t> nowy(static_cast<std::size_t>(n) + 1, 0);
+  std::int32_t przesuniecie = 0;
+  for (std::int32_t j = 1; j <= n; ++j) {
+    const bool usun = j <= static_cast<std::int32_t>(znaczniki.size()) && znaczniki[j - 1] != 0;
+    if (usun) ++przesuniecie;
+    nowy[j] = usun ? 0 : j - przesuniecie;
+  }
+  if (przesuniecie == 0) return;
+  UsunWariantyDodane(e);
+  for (const char* ext : {"ZBO", "WZB", "PRS"}) {
+    const PlikZadania plik(e.zadanie.Sciezka(ext), 1);
+    ZapisUdany(plik, plik.Usun());
+  }
+  PrzenumerujWszystkie(e, [&](std::int32_t j) { return j >= 1 && j <= n ? nowy[j] : 0; });
+
+  std::vector<TSchematObciazen> war, zostaja;
+  CzytajRekordy(pl.WAR, war);
+  std::vector<TWspolczynnikiEN> aen, aenZostaja;
+  const bool jestAen = pl.AEN.Istnieje();
+  CzytajRekordy(pl.AEN, aen);
+  for (std::int32_t j = 1; j <= n && j <= static_cast<std::int32_t>(war.size()); ++j) {
+    if (!nowy[j]) continue;
+    TSchematObciazen s = war[j - 1];
+    // A case distributed from a removed case keeps no source; from a kept
+    // one it follows that case's new number.
+    if (s.SchematZrodlowy >= 1 && s.SchematZrodlowy <= n) s.SchematZrodlowy = nowy[s.SchematZrodlowy];
+    zostaja.push_back(s);
+    TWspolczynnikiEN w = j <= static_cast<std::int32_t>(aen.size()) ? aen[j - 1] : TWspolczynnikiEN{};
+    UzupelnijEN(w);
+    aenZostaja.push_back(w);
+  }
+  ZapisUdany(pl.WAR, ZapiszLubUsun(pl.WAR, zostaja));
+  if (jestAen) ZapisUdany(pl.AEN, ZapiszLubUsun(pl.AEN, aenZostaja));
+  h.LiczbaSchematow = static_cast<std::int32_t>(zostaja.size());
+  h.ModelZmieniony = 1;
+  ZapiszNaglowekZadania();
+}
+
+void UsunSchematyAtrybutu(Edytor& e, std::uint8_t atrybut) {
+  std::vector<TSchematObciazen> war;
+  CzytajRekordy(e.Pliki().WAR, war);
+  std::vector<std::int32_t> znaczniki(static_cast<std::size_t>(e.Naglowek().LiczbaSchematow), 0);
+  for (std::size_t j = 0; j < znaczniki.size() && j < war.size(); ++j) znaczniki[j] = war[j].Atrybut == atrybut;
+  UsunIPrzenumerujSchematy(e, znaczniki);
+}
+
+// --- Scaling ----------------------------------------------------------------
+
+namespace {
+
+// Gives the current case's records of one type kind types of their own
+// scaled by m: each type used is copied, scaled and appended (or an equal
+// existing type reused), so the loads of other cases keep their values.
+template <class TTyp, class TRek, class FS>
+void SkalujTypy(Edytor& e, const PlikZadania& plikTypow, std::vector<TRek>& rekordy, FS skaluj, double m) {
+  std::vector<TTyp> typy;
+  CzytajRekordy(plikTypow, typy);
+  std::map<std::int32_t, std::int32_t> nowe;
+  for (TRek& r : rekordy) {
+    if (r.Typ < 1 || r.Typ > static_cast<std::int32_t>(typy.size())) continue;
+    auto it = nowe.find(r.Typ);
+    if (it == nowe.end()) {
+      TTyp t = typy[r.Typ - 1];
+      skaluj(t, m);
+      std::int32_t numer = 0;
+      for (std::size_t k = 0; k < typy.size(); ++k)
+        if (std::memcmp(&typy[k], &t, sizeof(TTyp)) == 0) numer = static_cast<std::int32_t>(k) + 1;
+      if (!numer) {
+        typy.push_back(t);
+        numer = static_cast<std::int32_t>(typy.size());
+      }
+      it = nowe.emplace(r.Typ, numer).first;
+    }
+    r.Typ = it->second;
+  }
+  ZapisUdany(plikTypow, ZapiszLubUsun(plikTypow, typy));
+  (void)e;
+}
+
+}  // namespace
+
+bool SkalujObciazenia(Edytor& e, RodzajSkalowania rodzaj, const std::string& tekst) {
+  const double m = TekstNaLiczbe(tekst);
+  if (!std::isfinite(m) || m == 0) {
+    KomunikatEdytora("UWAGA", "Mnożnik nie może być zerem", "", "OK");
+    return false;
+  }
+  TObciazeniaSchematu& o = e.Obciazenia;
+  const float f = static_cast<float>(m);
+  switch (rodzaj) {
+    case RodzajSkalowania::SilySkupione:
+      for (TSilaSkupiona& r : o.SilySkupione)
+        for (int k = 0; k < 3; ++k) r.P[k] *= f, r.M[k] *= f;
+      break;
+    case RodzajSkalowania::SilyPolowe:
+      for (auto* lista : {&o.SilyPolowe, &o.SilyRuchome})
+        for (TSilaPola& r : *lista)
+          for (double& p : r.P) p *= m;
+      break;
+    case RodzajSkalowania::Liniowe: {
+      auto skaluj = [](TTypLinii& t, double k) {
+        for (int c = 0; c < 3; ++c) {
+          t.PoczatekSily[c] *= static_cast<float>(k), t.KoniecSily[c] *= static_cast<float>(k);
+          t.PoczatekMomentu[c] *= static_cast<float>(k), t.KoniecMomentu[c] *= static_cast<float>(k);
+        }
+      };
+      // Bars and edges share the type file: one copy per type for both.
+      std::vector<TObcLiniowe> wszystkie = o.LinioweNaPretach;
+      wszystkie.insert(wszystkie.end(), o.LinioweNaKrawedziach.begin(), o.LinioweNaKrawedziach.end());
+      SkalujTypy<TTypLinii>(e, e.Pliki().TYL, wszystkie, skaluj, m);
+      std::copy(wszystkie.begin(), wszystkie.begin() + o.LinioweNaPretach.size(), o.LinioweNaPretach.begin());
+      std::copy(wszystkie.begin() + o.LinioweNaPretach.size(), wszystkie.end(), o.LinioweNaKrawedziach.begin());
+      break;
+    }
+    case RodzajSkalowania::Cisnienia: {
+      // The values of a pressure type; the geometry of hydrostatic and bulk
+      // kinds (levels, directions) stays.
+      auto skaluj = [](TTypObcCiaglego& t, double k) {
+        const float kf = static_cast<float>(k);
+        switch (t.Rodzaj) {
+          case 4: t.P[1] *= kf; break;                       // unit weight of the liquid
+          case 1: case 2: t.P[0] *= kf; break;               // weight, snow: the value; P4..P6 a direction
+          default: t.P[0] *= kf, t.P[1] *= kf; break;        // pressure p1, p2
+        }
+      };
+      SkalujTypy<TTypObcCiaglego>(e, e.Pliki().TYC, o.Cisnienia, skaluj, m);
+      if (!o.CiagleOsiowe.empty()) SkalujTypy<TTypObcCiaglego>(e, e.Pliki().TYC, o.CiagleOsiowe, skaluj, m);
+      break;
+    }
+    case RodzajSkalowania::Temperatury:
+      for (TTemperatura& r : o.Temperatury) r.TPlus *= f, r.TMinus *= f;
+      break;
+    case RodzajSkalowania::Skurcz:
+      for (auto* lista : {&o.SkurczPretow, &o.SkurczPlaskich})
+        for (TSkurcz& r : *lista) r.Skurcz *= f;
+      break;
+    case RodzajSkalowania::Naciagi:
+      for (TNaciag& r : o.Naciagi) r.Wartosc *= f;
+      break;
+    case RodzajSkalowania::Przemieszczenia:
+      for (TPrzemieszczenieWymuszone& r : o.Przemieszczenia)
+        for (int k = 0; k < 3; ++k) r.U[k] *= f, r.Obrot[k] *= f;
+      break;
+  }
+  Zmieniony(e);
+  return true;
+}
+
+// --- Loads of the current case ----------------------------------------------
+
+bool PrzylozSilySkupione(Edytor& e, const std::vector<std::int32_t>& wezly, std::array<float, 3> P,
+                         std::array<float, 3> M) {
+  for (std::int32_t w : wezly)
+    if (!WezelModelu(e, w)) {
+      KomunikatEdytora("BŁĄD", "Nie ma węzła nr " + std::to_string(w), "Obciążenia nie zadano", "OK");
+      return false;
+    }
+  if (std::all_of(P.begin(), P.end(), [](float v) { return v == 0; }) &&
+      std::all_of(M.begin(), M.end(), [](float v) { return v == 0; }))
+    return false;
+  if (wezly.empty()) return false;
+  NazwaDomyslna(e, "Siły węzłowe");
+  Zmieniony(e);
+  std::vector<TSilaSkupiona>& sily = e.Obciazenia.SilySkupione;
+  for (std::int32_t w : wezly) {
+    TSilaSkupiona& r = RekordSchematu(sily, [w](const TSilaSkupiona& r) { return r.Wezel == w; }, &e.BiezacySchemat.SilySkupione);
+    r.Wezel = w;
+    r.Schemat = e.AktualnySchemat;
+    for (int k = 0; k < 3; ++k) r.P[k] = P[k], r.M[k] = M[k];
+  }
+  return true;
+}
+
+std::int32_t DodajTypLinii(Edytor& e, const TTypLinii& typ) { return DodajTyp(e.Pliki().TYL, typ); }
+
+bool PrzylozSilyLiniowe(Edytor& e, const std::vector<std::int32_t>& prety, std::int32_t typ, std::int32_t poczatek) {
+  if (prety.empty()) return false;
+  for (std::int32_t b : prety)
+    if (!PretModelu(e, b)) {
+      KomunikatEdytora("BŁĄD", "Nie ma pręta nr " + std::to_string(b), "Obciążenia nie zadano", "OK");
+      return false;
+    }
+  TTypLinii t{};
+  if (typ < 1 || e.Pliki().TYL.Czytaj(typ - 1, t) != StanPliku::Ok) {
+    KomunikatEdytora("BŁĄD", "Błędy w opisie obciążenia", "Obciążenia nie zadano", "OK");
+    return false;
+  }
+  NazwaDomyslna(e, "Siły liniowe");
+  Zmieniony(e);
+  bool rowne = t.Rodzaj == 3;
+  if (!rowne) {
+    rowne = true;
+    for (int c = 0; c < 3; ++c)
+      if (t.PoczatekSily[c] != t.KoniecSily[c]) rowne = false;
+  }
+  double L = 0;
+  for (std::int32_t b : prety) L += DlugoscPreta(e, e.ElementyPretowe[b - 1]);
+  // The direction of a chain is judged once, from its first two bars.
+  bool odwrotnie = false;
+  if (prety.size() >= 2) {
+    const TPret& p1 = e.ElementyPretowe[prety[0] - 1];
+    const TPret& p2 = e.ElementyPretowe[prety[1] - 1];
+    odwrotnie = p1.Wezel1 == p2.Wezel1 || p1.Wezel1 == p2.Wezel2;
+  }
+  std::vector<TObcLiniowe>& lista = e.Obciazenia.LinioweNaPretach;
+  double c = 0;
+  for (std::int32_t b : prety) {
+    const TPret& p = e.ElementyPretowe[b - 1];
+    TObcLiniowe& r = RekordSchematu(lista, [b](const TObcLiniowe& r) { return r.Element == b; }, &e.BiezacySchemat.LinioweNaPretach);
+    r.Element = b;
+    r.Wezel1 = r.Wezel2 = 0;
+    r.Schemat = e.AktualnySchemat;
+    r.Typ = typ;
+    if (rowne) {
+      r.Pozycja1 = r.Pozycja2 = 1.0f;
+    } else if (prety.size() == 1) {
+      const bool odPierwszego = poczatek == 0 || poczatek == p.Wezel1;
+      r.Pozycja1 = odPierwszego ? 0.0f : 1.0f;
+      r.Pozycja2 = odPierwszego ? 1.0f : 0.0f;
+    } else if (L > 0) {
+      const double przed = c / L;
+      c += DlugoscPreta(e, p);
+      const double po = c / L;
+      r.Pozycja1 = static_cast<float>(odwrotnie ? po : przed);
+      r.Pozycja2 = static_cast<float>(odwrotnie ? przed : po);
+    }
+  }
+  return true;
+}
+
+bool PrzylozTemperatury(Edytor& e, const std::vector<std::int32_t>& wezly, float TPlus, float TMinus, bool osY) {
+  for (std::int32_t w : wezly)
+    if (!WezelModelu(e, w)) {
+      KomunikatEdytora("BŁĄD", "Nie ma węzła nr " + std::to_string(w), "Obciążenia nie zadano", "OK");
+      return false;
+    }
+  if (wezly.empty() || (TPlus == 0 && TMinus == 0)) return false;
+  Zmieniony(e);
+  std::vector<TTemperatura>& lista = e.Obciazenia.Temperatury;
+  for (std::int32_t w : wezly) {
+    const std::int32_t pole = osY ? -w : w;
+    TTemperatura& r = RekordSchematu(lista, [pole](const TTemperatura& r) { return r.Wezel == pole; }, &e.BiezacySchemat.Temperatury);
+    r.Wezel = pole;
+    r.Schemat = e.AktualnySchemat;
+    r.TPlus = TPlus;
+    r.TMinus = TMinus;
+  }
+  NazwaDomyslna(e, "Obc. termiczne");
+  return true;
+}
+
+bool PrzylozPrzemieszczenia(Edytor& e, const std::vector<std::int32_t>& wezly, std::array<float, 3> u,
+                            std::array<float, 3> obrot) {
+  std::set<std::int32_t> podparte;
+  for (const TPodpora& p : e.PodporyWezlow) podparte.insert(p.Wezel);
+  for (std::int32_t w : wezly)
+    if (!WezelModelu(e, w) || !podparte.count(w)) {
+      KomunikatEdytora("BŁĄD", "Węzeł " + std::to_string(w) + " nie jest podparty", "Obciążenia nie zadano", "OK");
+      return false;
+    }
+  if (wezly.empty()) return false;
+  if (e.BiezacySchemat.Przemieszczenia > 1) {
+    KomunikatEdytora("UWAGA", "W tym schemacie są szkody górnicze", "Obciążenia nie zadano", "OK");
+    return false;
+  }
+  bool zero = true;
+  for (int k = 0; k < 3; ++k)
+    if (u[k] != 0 || obrot[k] != 0) zero = false;
+  if (zero) return false;
+  Zmieniony(e);
+  e.BiezacySchemat.Przemieszczenia = 1;
+  std::vector<TPrzemieszczenieWymuszone>& lista = e.Obciazenia.Przemieszczenia;
+  for (std::int32_t w : wezly) {
+    TPrzemieszczenieWymuszone& r = RekordSchematu(lista, [w](const TPrzemieszczenieWymuszone& r) { return r.Wezel == w; }, nullptr);
+    r.Wezel = w;
+    r.Schemat = e.AktualnySchemat;
+    r.Rodzaj = 1;
+    for (int k = 0; k < 3; ++k) r.U[k] = u[k], r.Obrot[k] = obrot[k];
+  }
+  NazwaDomyslna(e, "Przemieszczenia wstępne");
+  return true;
+}
+
+namespace {
+
+bool ElementModelu(const Edytor& e, std::int32_t n) {
+  return n >= 1 && n <= static_cast<std::int32_t>(e.ElementyPlaskie.size()) && e.ElementyPlaskie[n - 1].Wezly[0] > 0;
+}
+
+int LiczbaWezlowElementu(const TElementPlaski& el) {
+  int n = 0;
+  while (n < 5 && el.Wezly[n] > 0) ++n;
+  return n;
+}
+
+TPunkt3 SrodekElementu(const Edytor& e, const TElementPlaski& el) {
+  const int n = LiczbaWezlowElementu(el);
+  TPunkt3 c;
+  for (int k = 0; k < n; ++k) {
+    const TPunkt3 p = Punkt(e, el.Wezly[k]);
+    c.x += p.x / n, c.y += p.y / n, c.z += p.z / n;
+  }
+  return c;
+}
+
+// Height of a point against the gravity (P5, P6, P7) of a hydrostatic or
+// bulk type: the depth below the surface P1 is P1 minus this.
+double Wysokosc(const TTypObcCiaglego& t, const TPunkt3& p) {
+  return std::fabs(t.P[6]) * p.z - t.P[4] * p.x - t.P[5] * p.y;
+}
+
+}  // namespace
+
+std::int32_t DodajTypObcCiaglego(Edytor& e, const TTypObcCiaglego& typ) { return DodajTyp(e.Pliki().TYC, typ); }
+
+bool PrzylozCisnienia(Edytor& e, const std::vector<std::int32_t>& elementy, std::int32_t typ) {
+  for (std::int32_t n : elementy)
+    if (!ElementModelu(e, n)) {
+      KomunikatEdytora("BŁĄD", "Nie ma elementu nr " + std::to_string(n), "Obciążenia nie zadano", "OK");
+      return false;
+    }
+  TTypObcCiaglego t{};
+  if (typ < 1 || e.Pliki().TYC.Czytaj(typ - 1, t) != StanPliku::Ok) {
+    KomunikatEdytora("BŁĄD", "Błędy w opisie obc.ciągłych", "Zadaj je na nowo", "OK");
+    return false;
+  }
+  if (elementy.empty()) return false;
+  Zmieniony(e);
+  std::vector<TCisnienie>& lista = e.Obciazenia.Cisnienia;
+  for (std::int32_t n : elementy) {
+    if ((t.Rodzaj == 4 || t.Rodzaj == 5) && Wysokosc(t, SrodekElementu(e, e.ElementyPlaskie[n - 1])) > t.P[0]) continue;
+    TCisnienie& r = RekordSchematu(lista, [n](const TCisnienie& r) { return r.Element == n; }, &e.BiezacySchemat.Ciagle);
+    r.Element = n;
+    r.Schemat = e.AktualnySchemat;
+    r.Typ = typ;
+    r.Polozenie = 0;
+  }
+  if (e.BiezacySchemat.Nazwa.Tekst().empty()) {
+    std::string opis = t.Opis.Tekst();
+    if (TypModelu(e.Naglowek()) == TypModeluZadania::Plyta) {
+      const auto nawias = opis.find('(');
+      opis = nawias == std::string::npos ? "Ciągłe" : "Ciągłe " + opis.substr(nawias);
+    }
+    e.BiezacySchemat.Nazwa.Ustaw(opis);
+  }
+  return true;
+}
+
+bool PoliczCisnienie(Edytor& e, const TCisnienie& r, const std::vector<TTypObcCiaglego>& typy, CisnienieElementu& c) {
+  const TypModeluZadania typModelu = TypModelu(e.Naglowek());
+  if (typModelu != TypModeluZadania::Plyta && typModelu != TypModeluZadania::Powloka) return false;
+  if (!ElementModelu(e, r.Element) || r.Typ < 1 || r.Typ > static_cast<std::int32_t>(typy.size())) return false;
+  const TElementPlaski& el = e.ElementyPlaskie[r.Element - 1];
+  bool zdegenerowany = false;
+  c.Pole = std::fabs(GeometriaElementuPlaskiego(el.Wezly, zdegenerowany));
+  const TTypObcCiaglego& t = typy[r.Typ - 1];
+  const double v = r.Polozenie;
+  const double q = t.P[3] == 2 ? t.P[0] + t.P[1] * v : t.P[0] + (t.P[1] - t.P[0]) * v;
+  if (typModelu == TypModeluZadania::Plyta) {
+    c.p = q;
+    c.Kierunek = {0, 0, 1};
+    return true;
+  }
+  TMacierz3 R;
+  if (!OsieElementuPowloki(el.Wezly, R)) return false;
+  if (t.Rodzaj == 3) {
+    c.p = (t.P[1] == 0 && t.P[3] == 0) || v == 0 ? t.P[0] : q;
+  } else if (t.Rodzaj == 4) {
+    const double glebokosc = t.P[0] - Wysokosc(t, SrodekElementu(e, el));
+    if (glebokosc <= 0) return false;
+    c.p = (t.P[3] > 0 ? -1 : 1) * t.P[1] * glebokosc;
+  } else {
+    // Layers, bulk materials, silos and the generated kinds come from their
+    // own generators.
+    return false;
+  }
+  c.Kierunek = {R[0][2], R[1][2], R[2][2]};
+  return true;
+}
+
+// --- Load sums --------------------------------------------------------------
+
+SumyObciazen LiczSumyObciazen(Edytor& e) {
+  SumyObciazen s;
+  const TSchematObciazen& w = e.BiezacySchemat;
+  const TObciazeniaSchematu& o = e.Obciazenia;
+  PlikiZadania& pl = e.Pliki();
+  const std::int32_t lw = e.LiczbaWezlow();
+
+  // Self weight of bars.
+  if (w.Grawitacja[0] != 0 || w.Grawitacja[1] != 0 || w.Grawitacja[2] != 0) {
+    std::vector<TMaterial> mat;
+    std::vector<TPrzekroj> prz;
+    CzytajRekordy(pl.MAT, mat);
+    CzytajRekordy(pl.PRZ, prz);
+    const double r = w.Sejsmiczny ? 1 / 9.81 : 1.0;
+    for (const TPret& p : e.ElementyPretowe) {
+      if (p.Wezel1 <= 0 || p.Wezel2 < 1 || p.Wezel2 > lw) continue;
+      if (p.Material < 1 || p.Material > mat.size() || p.Przekroj < 1 || p.Przekroj > prz.size()) continue;
+      const double D = r * DlugoscPreta(e, p) * mat[p.Material - 1].CiezarObjetosciowy * prz[p.Przekroj - 1].A / 1e4;
+      for (int k = 0; k < 3; ++k) s.P[k] += D * w.Grawitacja[k];
+    }
+  }
+  // Moving and field forces.
+  for (const auto* lista : {&o.SilyRuchome, &o.SilyPolowe})
+    for (const TSilaPola& r : *lista)
+      for (int k = 0; k < 3; ++k) s.P[k] += r.P[k];
+  // Point forces.
+  for (const TSilaSkupiona& r : o.SilySkupione) {
+    if (!WezelModelu(e, r.Wezel)) continue;
+    for (int k = 0; k < 3; ++k) s.P[k] += r.P[k], s.M[k] += r.M[k];
+  }
+  // Line loads on bars: the trapezoid rule of each record.
+  if (!o.LinioweNaPretach.empty()) {
+    std::vector<TTypLinii> typy;
+    CzytajRekordy(pl.TYL, typy);
+    for (const TObcLiniowe& r : o.LinioweNaPretach) {
+      if (!PretModelu(e, r.Element) || r.Typ < 1 || r.Typ > static_cast<std::int32_t>(typy.size())) continue;
+      const TTypLinii& t = typy[r.Typ - 1];
+      const TPret& p = e.ElementyPretowe[r.Element - 1];
+      const TPunkt3 a = Punkt(e, p.Wezel1), b = Punkt(e, p.Wezel2);
+      const double d[3] = {b.x - a.x, b.y - a.y, b.z - a.z};
+      const double L = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
+      const double sr = (r.Pozycja1 + r.Pozycja2) / 2.0;
+      auto natezenie = [&](float p0, float p1) { return p0 == p1 ? p0 : Wartosc(p0, p1, sr); };
+      double F[3], Mo[3];
+      for (int c = 0; c < 3; ++c) {
+        F[c] = natezenie(t.PoczatekSily[c], t.KoniecSily[c]);
+        Mo[c] = natezenie(t.PoczatekMomentu[c], t.KoniecMomentu[c]);
+      }
+      switch (t.Rodzaj) {
+        case 1:
+          for (int c = 0; c < 3; ++c) s.P[c] += F[c] * L, s.M[c] += Mo[c] * L;
+          break;
+        case 2: {
+          const double Lr[3] = {std::hypot(d[1], d[2]), std::hypot(d[0], d[2]), std::hypot(d[0], d[1])};
+          for (int c = 0; c < 3; ++c) s.P[c] += F[c] * Lr[c], s.M[c] += Mo[c] * Lr[c];
+          break;
+        }
+        case 4: {
+          TMacierz3 R;
+          if (!OsieLokalnePreta(p, R)) break;
+          for (int g = 0; g < 3; ++g)
+            for (int c = 0; c < 3; ++c) s.P[g] += R[g][c] * F[c] * L, s.M[g] += R[g][c] * Mo[c] * L;
+          break;
+        }
+        default:
+          break;
+      }
+    }
+  }
+  // Pressures: the area times the pressure along its direction.
+  if (!o.Cisnienia.empty()) {
+    std::vector<TTypObcCiaglego> typy;
+    CzytajRekordy(pl.TYC, typy);
+    for (const TCisnienie& r : o.Cisnienia) {
+      CisnienieElementu c;
+      if (!PoliczCisnienie(e, r, typy, c)) continue;
+      for (int g = 0; g < 3; ++g) s.P[g] += c.Pole * c.p * c.Kierunek[g];
+    }
+  }
+  return s;
+}
+
+}  // namespace qd6::edytor::obciazenia

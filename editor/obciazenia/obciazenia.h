@@ -1,0 +1,140 @@
+#pragma once
+// Load cases and static loads of the editor: making, numbering, scaling and
+// deleting cases, and laying point forces, line loads, temperatures and
+// forced displacements on given nodes and bars of the current case, with
+// the load sums of a case. The commands act on the current case held in the
+// editor's state (OtworzSchematObciazen / ZapiszSchematObciazen); the
+// element lists are what the user picked.
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "common/rekordy_obciazen.h"
+#include "editor/edytor.h"
+
+namespace qd6::edytor::obciazenia {
+
+// --- Load cases -----------------------------------------------------------
+
+// Checks the number typed in the new-case dialog against the C cases of
+// the task: 0 and numbers above C + 1 are refused with their messages.
+bool NumerNowegoSchematuPoprawny(Edytor& e, std::int32_t numer);
+// Opens a new case under `numer` (1..C+1): C + 1 appends, a lower number
+// moves that case and every later one up by one in .WAR, .AEN and every
+// per-case file. False (nothing changed) for a refused number.
+bool NowySchemat(Edytor& e, std::int32_t numer);
+// Opens case n of the task as the current case.
+bool OtworzSchemat(Edytor& e, std::int32_t n);
+// Saves the current case when it changed (loads, case record, header).
+void ZapiszSchemat(Edytor& e);
+// Names the current case (at most 40 characters kept).
+void NazwijSchemat(Edytor& e, const std::string& nazwa);
+// Self weight of the current case: the gravity vector, the seismic switch
+// and the weight of lumped masses; a zero vector removes the self weight.
+void ZadajCiezarWlasny(Edytor& e, std::array<float, 3> g, bool sejsmiczny = false, bool masySkupione = false);
+// Removes the marked cases (znaczniki[j-1] != 0 marks case j) from .WAR,
+// .AEN and every per-case file and moves the later cases down. No case may
+// be current.
+void UsunIPrzenumerujSchematy(Edytor& e, const std::vector<std::int32_t>& znaczniki);
+// Removes every case whose attribute byte equals `atrybut`.
+void UsunSchematyAtrybutu(Edytor& e, std::uint8_t atrybut);
+
+// --- Scaling ----------------------------------------------------------------
+
+enum class RodzajSkalowania : std::uint8_t {
+  SilySkupione = 1,
+  Liniowe = 2,
+  Cisnienia = 3,
+  Temperatury = 4,
+  Skurcz = 6,
+  Naciagi = 7,
+  Przemieszczenia = 8,
+  SilyPolowe = 9,
+};
+// Multiplies the loads of one kind of the current case by the factor typed
+// in `tekst`. A factor that is 0 or not a number is refused with "Mnożnik
+// nie może być zerem" and changes nothing. Line loads and pressures get
+// types of their own, so the types other cases use keep their values.
+bool SkalujObciazenia(Edytor& e, RodzajSkalowania rodzaj, const std::string& tekst);
+
+// --- Loads of the current case ----------------------------------------------
+
+// Point forces (kN, kNm) at the nodes: one record per node, a second force
+// at a node replaces the first. False with a message when a node is not a
+// node of the model (nothing laid); false when all six components are 0.
+bool PrzylozSilySkupione(Edytor& e, const std::vector<std::int32_t>& wezly, std::array<float, 3> P,
+                         std::array<float, 3> M = {});
+// The number of the line-load type equal to `typ` in .TYL, appended when
+// missing; 0 when the type file cannot be written.
+std::int32_t DodajTypLinii(Edytor& e, const TTypLinii& typ);
+// Lays type `typ` on the picked bars in pick order; `poczatek` is the node
+// where the picked line begins (0: the first bar's first node). A varying
+// type runs over the whole chain. False with a message for a bar that is
+// removed or not in the model, or a type not in .TYL (nothing laid).
+bool PrzylozSilyLiniowe(Edytor& e, const std::vector<std::int32_t>& prety, std::int32_t typ,
+                        std::int32_t poczatek = 0);
+// Temperatures (°C) on the sides (+) and (-) at the nodes; `osY` sets the
+// difference across y′. A node given again replaces its values.
+bool PrzylozTemperatury(Edytor& e, const std::vector<std::int32_t>& wezly, float TPlus, float TMinus,
+                        bool osY = false);
+// Given displacements (mm) and rotations (degrees) of supported nodes. A
+// node without a support is refused with a message (nothing laid).
+bool PrzylozPrzemieszczenia(Edytor& e, const std::vector<std::int32_t>& wezly, std::array<float, 3> u,
+                            std::array<float, 3> obrot = {});
+
+// The number of the continuous-load type equal to `typ` in .TYC, appended
+// when missing; 0 when the type file cannot be written.
+std::int32_t DodajTypObcCiaglego(Edytor& e, const TTypObcCiaglego& typ);
+// Lays continuous-load type `typ` as a constant load on the picked plane
+// elements (a second load on an element replaces the first). Hydrostatic
+// and bulk types skip the elements whose centre lies above their surface.
+// False with a message for an element that is removed or not in the model
+// (nothing laid).
+bool PrzylozCisnienia(Edytor& e, const std::vector<std::int32_t>& elementy, std::int32_t typ);
+
+// The pressure p (kPa) of a pressure record on its element of area Pole
+// (m²), acting along the unit vector Kierunek (plates: global Z; shells:
+// the element normal). False for a record that gives nothing here
+// (another model type, a removed element, a type not in `typy`, an element
+// above the liquid, or a kind summed by its generator).
+struct CisnienieElementu {
+  double Pole = 0;
+  double p = 0;
+  std::array<double, 3> Kierunek{0, 0, 1};
+};
+bool PoliczCisnienie(Edytor& e, const TCisnienie& r, const std::vector<TTypObcCiaglego>& typy, CisnienieElementu& c);
+
+// --- Point location and field forces ---------------------------------------
+
+// What lies at a point of the model: a node (NaPrecie false), a bar
+// (NaPrecie true) or a plane element; Numer 0 when the point is outside.
+struct MiejscePunktu {
+  std::int32_t Numer = 0;
+  bool NaPrecie = false;
+};
+// Whether (px, py) lies in the triangle, barycentric coordinates within
+// the tolerance of 0 or 1 taken as 0 or 1.
+bool PunktWTrojkacie(double px, double py, double x1, double y1, double x2, double y2, double x3, double y3,
+                     double tolerancja);
+// The first shown node within the tolerance (0 means 0.05 m), else the
+// first bar or plane element under the point, by model type.
+MiejscePunktu ZnajdzMiejscePunktu(Edytor& e, double x, double y, double z, double tolerancja);
+// A field force P (kN) at `punkt` (m) of the current case, located with
+// the tolerance: outside the model "Siła działa poza modelem" and nothing
+// stored; a force at the place of another (within the task's distance
+// tolerance) replaces it when the user agrees. Returns the place found.
+MiejscePunktu PrzylozSilePolowa(Edytor& e, std::array<double, 3> P, std::array<double, 3> punkt,
+                                double tolerancja);
+
+// --- Load sums --------------------------------------------------------------
+
+struct SumyObciazen {
+  double P[3] = {0, 0, 0};  // kN
+  double M[3] = {0, 0, 0};  // kNm
+};
+// The resultant of the current case's loads (self weight of bars, point
+// forces, field and moving forces, line loads on bars, pressures on plane
+// elements).
+SumyObciazen LiczSumyObciazen(Edytor& e);
+
+}  // namespace qd6::edytor::obciazenia

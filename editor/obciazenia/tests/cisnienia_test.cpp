@@ -1,0 +1,107 @@
+// Pressures laid on plane elements through the editor's load commands: the
+// load sum of the case is the area integral of the pressure, and the real
+// Kalder6 applies the same load (its .SUM) and balances it by the support
+// reactions.
+#include <cmath>
+
+#include "editor/obciazenia/obciazenia.h"
+#include "editor/schematy.h"
+#include "solver/droga/droga.h"
+
+namespace qd6::droga {
+namespace {
+
+namespace ob = edytor::obciazenia;
+
+class Cisnienia : public TestDrogi {
+ protected:
+  // nx x ny four-node elements over punkt(i, j); node (i, j) is number
+  // j (nx + 1) + i + 1; 0.2 m thick, E = 30000 MPa.
+  template <class F>
+  void Siatka(int typ, int nx, int ny, F punkt, const std::vector<TPodpora>& podpory) {
+    Wlasciwosci(30000, 0.2, 0, 100, 1000, 1000, 1000);
+    TGrubosc g{};
+    g.h = 0.2;
+    ASSERT_EQ(P().GRU.ZapiszWszystkie(std::vector<TGrubosc>{g}), StanPliku::Ok);
+    std::vector<TWezel> wezly;
+    std::vector<TElementPlaski> el;
+    for (int j = 0; j <= ny; ++j)
+      for (int i = 0; i <= nx; ++i) wezly.push_back(punkt(i, j));
+    auto W = [&](int i, int j) { return j * (nx + 1) + i + 1; };
+    for (int j = 0; j < ny; ++j)
+      for (int i = 0; i < nx; ++i) el.push_back(Plaski(W(i, j), W(i + 1, j), W(i + 1, j + 1), W(i, j + 1)));
+    Zapisz(typ, wezly, {}, el, podpory);
+  }
+  std::vector<std::int32_t> Wszystkie() {
+    std::vector<std::int32_t> v;
+    for (std::size_t k = 1; k <= E().ElementyPlaskie.size(); ++k) v.push_back(static_cast<std::int32_t>(k));
+    return v;
+  }
+};
+
+// A plate 4 x 3 m of 2 x 2 elements on its four corners under p = 5 kPa
+// downwards: 60 kN.
+TEST_F(Cisnienia, PlytaPodCisnieniemSumaRownaCalce) {
+  ASSERT_NO_FATAL_FAILURE(Siatka(9, 2, 2, [](int i, int j) { return TWezel{2.0 * i, 1.5 * j, 0}; },
+                                 {Podpora(1, 1, {2}), Podpora(3, 1, {2}), Podpora(7, 1, {2}), Podpora(9, 1, {2})}));
+  TTypObcCiaglego t{};
+  t.Rodzaj = 1;
+  t.P[0] = -5;
+  t.Opis.Ustaw("Ciągłe (-5 kPa)");
+  ASSERT_TRUE(ob::NowySchemat(E(), 1));
+  const std::int32_t typ = ob::DodajTypObcCiaglego(E(), t);
+  ASSERT_TRUE(ob::PrzylozCisnienia(E(), Wszystkie(), typ));
+  EXPECT_EQ(E().BiezacySchemat.Nazwa.Tekst(), "Ciągłe (-5 kPa)");
+  ob::ZapiszSchemat(E());
+  ASSERT_EQ(E().Obciazenia.Cisnienia.size(), 4u);
+  EXPECT_NEAR(ob::LiczSumyObciazen(E()).P[2], -60, 1e-9);
+  edytor::ZakonczObciazenia();
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  const Wyniki w = Wczytaj(1);
+  w.Rownowaga(1, {0, 0, -60}, 1e-4);
+}
+
+// A wall (shell, in the XZ plane) 2 m long and 3 m high of 2 x 3 elements,
+// fixed at its foot, with water (10 kN/m3) up to its top on one side: the
+// resultant is gamma H^2 / 2 per metre, 10 x 9 / 2 x 2 = 90 kN, normal to
+// the wall. Taken at the element centres the linear pressure integrates
+// exactly. A liquid level at 1.2 m leaves the two upper rows unloaded.
+TEST_F(Cisnienia, ScianaParcieHydrostatyczneSumaRownaCalce) {
+  std::vector<TPodpora> podstawa;
+  for (int n = 1; n <= 3; ++n) podstawa.push_back(Podpora(n, 1, {0, 1, 2, 3, 4, 5}));
+  ASSERT_NO_FATAL_FAILURE(Siatka(10, 2, 3, [](int i, int j) { return TWezel{1.0 * i, 0, 1.0 * j}; }, podstawa));
+  TTypObcCiaglego t{};
+  t.Rodzaj = 4;
+  t.P[0] = 3;    // level, m
+  t.P[1] = 10;   // unit weight, kN/m3
+  t.P[3] = 1;    // side
+  t.P[6] = -1;   // gravity along -Z
+  t.Opis.Ustaw("Hydro (3)");
+  ASSERT_TRUE(ob::NowySchemat(E(), 1));
+  const std::int32_t typ = ob::DodajTypObcCiaglego(E(), t);
+  ASSERT_TRUE(ob::PrzylozCisnienia(E(), Wszystkie(), typ));
+  ob::ZapiszSchemat(E());
+  const ob::SumyObciazen s = ob::LiczSumyObciazen(E());
+  EXPECT_NEAR(std::fabs(s.P[1]), 90, 1e-6);
+  EXPECT_NEAR(s.P[0], 0, 1e-9);
+  EXPECT_NEAR(s.P[2], 0, 1e-9);
+
+  // Case 2: the level at 1.2 m: only the lowest row (centres at 0.5 m).
+  t.P[0] = 1.2f;
+  ASSERT_TRUE(ob::NowySchemat(E(), 2));
+  ASSERT_TRUE(ob::PrzylozCisnienia(E(), Wszystkie(), ob::DodajTypObcCiaglego(E(), t)));
+  EXPECT_EQ(E().Obciazenia.Cisnienia.size(), 2u);
+  ob::ZapiszSchemat(E());
+  const double dolny = 10 * (1.2 - 0.5) * 2;
+  EXPECT_NEAR(std::fabs(ob::LiczSumyObciazen(E()).P[1]), dolny, 1e-5);
+  edytor::ZakonczObciazenia();
+
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  const Wyniki w = Wczytaj(2);
+  // The solver applies the load the sums give, and the foot holds it.
+  w.Rownowaga(1, {0, s.P[1], 0}, 1e-4);
+  w.Rownowaga(2, {0, std::copysign(dolny, s.P[1]), 0}, 1e-4);
+}
+
+}  // namespace
+}  // namespace qd6::droga

@@ -1,0 +1,337 @@
+#include "editor/okno/okno_obciazen.h"
+
+#include <algorithm>
+#include <cmath>
+#include <ctime>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "common/komunikat.h"
+#include "common/liczby.h"
+#include "editor/edytor.h"
+#include "editor/komunikaty.h"
+#include "editor/obciazenia/obciazenia.h"
+#include "editor/okno/okno_dane.h"
+#include "editor/schematy.h"
+#include "platform/kodowanie.h"
+#include "platform/pliki.h"
+#include "ui/aplikacja.h"
+
+namespace qd6::edytor {
+
+namespace {
+
+// The whole number of the field; an empty field or one without a number
+// reads as 0 and is refused as zero.
+std::int32_t NumerPola(const ui::Edit& pole) {
+  return static_cast<std::int32_t>(std::lround(TekstNaLiczbe(pole.Text())));
+}
+
+std::string Liczba(double v) { return FormatujWartosc(0, 4, 4, v); }
+
+// "Px= 1 Pz= -5": the parts whose value is not 0, joined by one blank.
+std::string Skladowe(const char* const nazwy[3], const double v[3]) {
+  std::string t;
+  for (int k = 0; k < 3; ++k) {
+    if (v[k] == 0) continue;
+    if (!t.empty()) t += " ";
+    t += nazwy[k] + Liczba(v[k]);
+  }
+  return t;
+}
+
+bool WezelWidoczny(const Edytor& e, std::int32_t w) {
+  w = std::abs(w);
+  return w >= 1 && w <= static_cast<std::int32_t>(e.WidoczneWezly.size()) && e.WidoczneWezly[w - 1] != 0;
+}
+
+// The value of larger magnitude, its sign kept.
+void Najwieksza(double& m, double v) {
+  if (std::fabs(v) > std::fabs(m)) m = v;
+}
+
+}  // namespace
+
+std::string LiniaNotkiSkalowania(Edytor& e, obciazenia::RodzajSkalowania rodzaj, double m) {
+  using obciazenia::RodzajSkalowania;
+  const TObciazeniaSchematu& o = e.Obciazenia;
+  int K = 0;
+  std::string czesc, wartosci;
+  switch (rodzaj) {
+    case RodzajSkalowania::SilySkupione: {
+      double P[3] = {0, 0, 0};
+      for (const TSilaSkupiona& r : o.SilySkupione) {
+        if (!WezelWidoczny(e, r.Wezel)) continue;
+        ++K;
+        for (int k = 0; k < 3; ++k) P[k] += r.P[k];
+      }
+      static const char* const n[3] = {"Px= ", "Py= ", "Pz= "};
+      czesc = " / Siły węzłowe: (sił: " + std::to_string(K) + ") ";
+      wartosci = Skladowe(n, P) + " kN / Mnożnik: " + Liczba(m);
+      break;
+    }
+    case RodzajSkalowania::Przemieszczenia: {
+      double u[3] = {0, 0, 0};
+      for (const TPrzemieszczenieWymuszone& r : o.Przemieszczenia) {
+        if (!WezelWidoczny(e, r.Wezel)) continue;
+        ++K;
+        for (int k = 0; k < 3; ++k) u[k] = std::max(u[k], std::fabs(static_cast<double>(r.U[k])));
+      }
+      static const char* const n[3] = {"dx= ", "dy= ", "dz= "};
+      czesc = " / Szkody górnicze: (węzłów: " + std::to_string(K) + ") ";
+      wartosci = Skladowe(n, u) + " mm / Mnożnik: " + Liczba(m);
+      break;
+    }
+    case RodzajSkalowania::Temperatury: {
+      double t = 0, d = 0;
+      for (const TTemperatura& r : o.Temperatury) {
+        if (!WezelWidoczny(e, r.Wezel)) continue;
+        ++K;
+        Najwieksza(t, r.TPlus);
+        Najwieksza(d, r.TMinus);
+      }
+      czesc = " / Termika: (węzłów" + std::to_string(K) + ") ";
+      wartosci = "T= " + Liczba(t) + "°/" + Liczba(d) + "° / Mnożnik: " + Liczba(m);
+      break;
+    }
+    default:
+      // Shrinkage and pretension write no line; the sums of line loads,
+      // pressures and field forces are not recorded in the note.
+      return "";
+  }
+  if (K == 0) return "";
+  char data[32];
+  const std::time_t teraz = std::time(nullptr);
+  std::strftime(data, sizeof data, "%Y-%m-%d / %H:%M:%S", std::localtime(&teraz));
+  const bool fragment = e.WidoczneWezly != e.UzyteWezly;
+  return std::string(data) + (fragment ? " / Fragment" : "") + " / Schemat: " + std::to_string(e.AktualnySchemat) +
+         czesc + wartosci;
+}
+
+TFormSkalaObc::TFormSkalaObc(Edytor& e, obciazenia::RodzajSkalowania rodzaj)
+    : Form("TFormSkalaObc"), e_(e), rodzaj_(rodzaj) {
+  SetCaption("Skalowanie");
+  SetBorderStyle(ui::bsDialog);
+  SetClientSize(260, 130);
+  Label1.SetBounds(12, 14, 120, 16);
+  Label1.SetCaption("Mnożnik obciążenia");
+  EditSkala.SetBounds(136, 10, 80, 21);
+  EditSkala.SetText("1,0");
+  UpDownSkala.SetBounds(217, 10, 16, 21);
+  LabelEnter.SetBounds(12, 38, 200, 16);
+  LabelEnter.SetCaption("Zakończ klawiszem Enter");
+  LabelEnter.SetVisible(false);
+  CheckBoxZapisz.SetBounds(12, 60, 180, 20);
+  CheckBoxZapisz.SetCaption("Zapisz zmiany w notce");
+  SpeedButtonNotka.SetBounds(196, 60, 56, 20);
+  SpeedButtonNotka.SetCaption("Pokaż notkę");
+  SpeedButtonAnuluj.SetBounds(12, 96, 70, 25);
+  SpeedButtonAnuluj.SetCaption("Anuluj");
+  ButtonOK.SetBounds(170, 96, 80, 25);
+  ButtonOK.SetCaption("OK");
+
+  EditSkala.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    if (k == '\r') {
+      k = 0;
+      LabelEnter.SetVisible(false);
+      ButtonOK.SetFocus();
+      return;
+    }
+    LabelEnter.SetVisible(true);
+    FiltrujZnakLiczby(false, true, k);
+  };
+  UpDownSkala.OnClick = [this](ui::Component*, ui::UDBtnType b) {
+    LabelEnter.SetVisible(false);
+    const double v = TekstNaLiczbe(EditSkala.Text()) + (b == ui::btNext ? 0.1 : -0.1);
+    EditSkala.SetText(FormatujLiczbe(-1, v));
+    ButtonOK.SetFocus();
+  };
+  ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+  OnActivate = [this](ui::Component*) {
+    SpeedButtonNotka.SetVisible(platform::FileExists(e_.zadanie.Sciezka("NOT")));
+  };
+  SetColor(KolorTlaOkien());
+}
+
+void TFormSkalaObc::ButtonOKClick() {
+  const double m = TekstNaLiczbe(EditSkala.Text());
+  if (!std::isfinite(m) || m == 0) {
+    KomunikatEdytora("UWAGA", "Mnożnik nie może być zerem", "", "OK");
+    EditSkala.SetText(Liczby().KropkaDziesietna ? "1.0" : "1,0");
+    EditSkala.SetFocus();
+    return;
+  }
+  if (CheckBoxZapisz.Checked()) {
+    const std::string notka = e_.zadanie.Sciezka("NOT");
+    const bool nowa = !platform::FileExists(notka);
+    std::ofstream f(notka, std::ios::binary | std::ios::app);
+    if (nowa) f << platform::Utf8NaCp1250(notka.substr(0, notka.size() - 4)) << "\r\n";
+    const std::string linia = LiniaNotkiSkalowania(e_, rodzaj_, m);
+    if (!linia.empty()) f << platform::Utf8NaCp1250(linia) << "\r\n";
+    if (!f) {
+      KomunikatEdytora("UWAGA", "Błąd zapisu pliku", notka, "OK");
+      return;
+    }
+  }
+  SetModalResult(ui::mrOk);
+}
+
+TFormListy::TFormListy(Edytor& e) : Form("TFormListy") {
+  SetCaption("Lista obciążeń");
+  SetBorderStyle(ui::bsDialog);
+  SetClientSize(300, 260);
+  ListBox1.SetBounds(8, 8, 284, 210);
+  ListBox1.SetHint("Użyj dwukliku");
+  SpeedButtonFormat.SetBounds(8, 226, 80, 25);
+  SpeedButtonFormat.SetCaption("Anuluj");
+  ButtonOK.SetBounds(212, 226, 80, 25);
+  ButtonOK.SetCaption("OK");
+  const TNaglowekZadania& h = e.Naglowek();
+  SpeedButtonFormat.SetVisible(h.AktualnySchemat > 0);
+  std::vector<TSchematObciazen> war;
+  PlikiZadania& p = e.Pliki();
+  OdczytUdany(p.WAR, p.WAR.CzytajWszystkie(war));
+  for (std::int32_t n = 1; n <= h.LiczbaSchematow; ++n) {
+    std::string linia = std::to_string(n);
+    if (n <= static_cast<std::int32_t>(war.size())) {
+      const TSchematObciazen& w = war[static_cast<std::size_t>(n - 1)];
+      if (w.SchematZrodlowy > 0) linia += "." + std::to_string(w.SchematZrodlowy);
+      linia += " " + w.Nazwa.Tekst();
+    }
+    ListBox1.Items().Add(linia);
+  }
+  if (h.AktualnySchemat >= 1 && h.AktualnySchemat <= h.LiczbaSchematow) ListBox1.SetItemIndex(h.AktualnySchemat - 1);
+  ListBox1.OnDblClick = [this](ui::Component*) { SetModalResult(ui::mrOk); };
+  ButtonOK.OnClick = [this](ui::Component*) { SetModalResult(ui::mrOk); };
+  SpeedButtonFormat.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+  SetColor(KolorTlaOkien());
+}
+
+bool SkalujZDialogiem(TFormDane& okno, Edytor& e, obciazenia::RodzajSkalowania rodzaj) {
+  if (e.AktualnySchemat < 1) return false;
+  if (okno.MnoznikSkalowania == 0) okno.MnoznikSkalowania = 1.0;
+  std::string tekst;
+  {
+    TFormSkalaObc d(e, rodzaj);
+    d.EditSkala.SetText(FormatujWartosc(0, 4, 4, okno.MnoznikSkalowania));
+    d.SetBounds(okno.PozycjaOkna.X, okno.PozycjaOkna.Y, d.Width(), d.Height());
+    if (d.ShowModal() != ui::mrOk) {
+      okno.MnoznikSkalowania = 1.0;
+      return false;
+    }
+    tekst = d.EditSkala.Text();
+  }
+  okno.MnoznikSkalowania = TekstNaLiczbe(tekst);
+  if (!obciazenia::SkalujObciazenia(e, rodzaj, tekst)) return false;
+  obciazenia::ZapiszSchemat(e);
+  okno.PaintBoxSzkic.Invalidate();
+  return true;
+}
+
+bool EdycjaSchematu(TFormDane& okno, Edytor& e) {
+  const TNaglowekZadania& h = e.Naglowek();
+  std::int32_t n = 0;
+  if (h.LiczbaSchematow < 2) {
+    n = 1;
+  } else {
+    TFormListy d(e);
+    if (d.ShowModal() == ui::mrOk && d.ListBox1.ItemIndex() >= 0) n = d.ListBox1.ItemIndex() + 1;
+  }
+  if (n < 1 || n > h.LiczbaSchematow) return false;
+  if (!obciazenia::OtworzSchemat(e, n)) return false;
+  okno.PaintBoxSzkic.Invalidate();
+  return true;
+}
+
+TFormNowySch::TFormNowySch(Edytor& e) : Form("TFormNowySch"), e_(e) {
+  SetCaption("Nowe obciążenie");
+  SetBorderStyle(ui::bsDialog);
+  SetClientSize(250, 110);
+  LabelJako.SetBounds(12, 16, 40, 16);
+  LabelJako.SetCaption("Jako");
+  EditNr.SetBounds(56, 12, 60, 21);
+  EditNr.SetText("1");
+  UpDownNr.SetBounds(117, 12, 16, 21);
+  LabelEnter.SetBounds(12, 44, 200, 16);
+  LabelEnter.SetCaption("Zakończ klawiszem Enter");
+  LabelEnter.SetVisible(false);
+  SpeedButtonAnuluj.SetBounds(12, 76, 70, 25);
+  SpeedButtonAnuluj.SetCaption("Anuluj");
+  SpeedButtonHelp.SetBounds(90, 76, 25, 25);
+  SpeedButtonHelp.SetCaption("?");
+  ButtonOK.SetBounds(160, 76, 80, 25);
+  ButtonOK.SetCaption("OK");
+
+  EditNr.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    if (k == '\r') {
+      k = 0;
+      EnterNr();
+      return;
+    }
+    LabelEnter.SetVisible(true);
+    FiltrujZnakLiczby(true, false, k);
+  };
+  UpDownNr.OnClick = [this](ui::Component*, ui::UDBtnType b) { Strzalka(b); };
+  ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+  SpeedButtonHelp.OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
+  OnActivate = [this](ui::Component*) { ButtonOK.SetFocus(); };
+  SetColor(KolorTlaOkien());
+}
+
+void TFormNowySch::EnterNr() {
+  LabelEnter.SetVisible(false);
+  if (!obciazenia::NumerNowegoSchematuPoprawny(e_, NumerPola(EditNr))) {
+    EditNr.SetText("1");
+    return;
+  }
+  ButtonOK.SetFocus();
+}
+
+void TFormNowySch::Strzalka(ui::UDBtnType b) {
+  LabelEnter.SetVisible(false);
+  const std::int32_t ostatni = e_.Naglowek().LiczbaSchematow + 1;
+  std::int32_t n = NumerPola(EditNr) + (b == ui::btNext ? 1 : -1);
+  if (n < 1) n = ostatni;
+  if (n > ostatni) n = 1;
+  EditNr.SetText(std::to_string(n));
+  ButtonOK.SetFocus();
+}
+
+void TFormNowySch::ButtonOKClick() {
+  // A number typed without Enter is checked here as well: the opener takes
+  // only 1 to C + 1.
+  if (!obciazenia::NumerNowegoSchematuPoprawny(e_, NumerPola(EditNr))) {
+    EditNr.SetText("1");
+    return;
+  }
+  TNaglowekZadania& h = e_.Naglowek();
+  if (h.LiczbaWariantowDodanych > 0) {
+    if (!KomunikatEdytora("PYTANIE", "Dodatkowe warianty zostaną usunięte", "Kontynuować?", "Tak", "Nie")) return;
+    UsunWariantyDodane(e_);
+    e_.BiezacySchemat = NowyRekordSchematu();
+    if (!e_.SchematBezObciazen) e_.AktualnySchemat = h.LiczbaSchematow + 1;
+    ZapiszNaglowekZadania();
+  }
+  SetModalResult(ui::mrOk);
+}
+
+bool NowySchematPodNumerem(TFormDane& okno, Edytor& e) {
+  okno.KoniecTrybuEdycji(false, false);
+  std::int32_t n = 0;
+  {
+    TFormNowySch d(e);
+    const ui::TPoint p = ui::Mouse().CursorPos();
+    d.SetBounds(p.X - 150, p.Y, d.Width(), d.Height());
+    if (d.ShowModal() == ui::mrOk) n = NumerPola(d.EditNr);
+  }
+  okno.KoniecTrybuEdycji(true, true);
+  if (n == 0) return false;
+  if (!obciazenia::NowySchemat(e, n)) return false;
+  okno.PaintBoxSzkic.Invalidate();
+  return true;
+}
+
+}  // namespace qd6::edytor

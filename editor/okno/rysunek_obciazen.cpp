@@ -1,0 +1,246 @@
+#include "editor/okno/rysunek_obciazen.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "common/liczby.h"
+#include "common/typ_modelu.h"
+#include "common/zadanie_pliki.h"
+#include "editor/edytor.h"
+#include "editor/geometria.h"
+#include "editor/obciazenia/obciazenia.h"
+#include "editor/okno/szkic.h"
+#include "editor/okno/widok.h"
+
+namespace qd6::edytor {
+
+namespace {
+
+int Zaokr(double v) { return static_cast<int>(std::lround(v)); }
+
+// Full length of a symbol on the printer (dots) or the screen (pixels).
+double PelnaDlugosc(int wymiar) {
+  const StanRysunku& s = Rysunek();
+  return s.CelRysunku == 2 ? Zaokr(wymiar * s.PunktyNaMilimetr / 3) : wymiar;
+}
+
+// The screen direction (x right, y up) of the global vector v at point p;
+// (0, 0) when v points at the viewer.
+void KierunekNaEkranie(const TPunkt3& p, const std::array<double, 3>& v, double& dx, double& dy) {
+  const ui::TPoint a = RzutujPunkt(p);
+  const double n = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
+  dx = dy = 0;
+  if (n == 0) return;
+  // A long lever keeps the rounding of the projection out of the angle.
+  const double k = 1000 / std::max(Widok().SkalaRysunku * Widok().Powiekszenie, 1e-9) / n;
+  const ui::TPoint b = RzutujPunkt({p.x + v[0] * k, p.y + v[1] * k, p.z + v[2] * k});
+  const double ex = b.X - a.X, ey = -(b.Y - a.Y), d = std::hypot(ex, ey);
+  if (d < 1e-3 * 1000) return;
+  dx = ex / d;
+  dy = ey / d;
+}
+
+TPunkt3 PunktWezla(const Edytor& e, std::int32_t w) {
+  const TWezel& p = e.WspolrzedneWezlow[w - 1];
+  return {p.x, p.y, p.z};
+}
+
+bool WezelWidoczny(const Edytor& e, std::int32_t w) {
+  return w >= 1 && w <= e.LiczbaWezlow() && static_cast<std::size_t>(w) <= e.WidoczneWezly.size() &&
+         e.WidoczneWezly[w - 1] && static_cast<std::size_t>(w) <= Widok().PunktyWezlow.size();
+}
+
+// An arrow of value v (its sign turns it) of full length L at the point,
+// along the global axis vector.
+void Strzalka(ui::Canvas& c, ui::TPoint p, const TPunkt3& punkt, const std::array<double, 3>& os, double dlugosc,
+              int groty, bool duzy, bool moment) {
+  double dx, dy;
+  KierunekNaEkranie(punkt, os, dx, dy);
+  RysujSymbolSily(c, p.X, p.Y, dlugosc, dx, dy, groty, "", duzy, true, moment);
+}
+
+const std::array<double, 3> kOsie[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+
+// The block arrow of self weight with its factors.
+void RysujCiezarWlasny(ui::Canvas& c, const TSchematObciazen& s, int wysokosc) {
+  const StanRysunku& r = Rysunek();
+  const bool drukarka = r.CelRysunku == 2;
+  const int m = drukarka ? 3 : 1;
+  const int x0 = drukarka ? r.PoczatekRamkiX + Zaokr(5 * r.PunktyNaMilimetr) : r.PoczatekRamkiX + 20;
+  const int y0 = drukarka ? r.PoczatekRamkiY + wysokosc - Zaokr(10 * r.PunktyNaMilimetr)
+                          : r.PoczatekRamkiY + wysokosc - wysokosc / 3;
+  UstawPioroSzkicu(c, 1, r.KolorNiebieski, ui::psSolid, 8, r.KolorNiebieski, 0, r.KolorTla, ui::bsClear);
+  c.Polyline({{x0, y0}, {x0 - 10 * m, y0 - 10 * m}, {x0 - 6 * m, y0 - 10 * m}, {x0 - 6 * m, y0 - 25 * m},
+              {x0 + 6 * m, y0 - 25 * m}, {x0 + 6 * m, y0 - 10 * m}, {x0 + 10 * m, y0 - 10 * m}, {x0, y0}});
+  std::string t;
+  const char* nazwy[3] = {"X=", "Y=", "Z="};
+  for (int k = 0; k < 3; ++k)
+    if (s.Grawitacja[k] != 0) t += std::string(t.empty() ? "" : " ") + nazwy[k] + FormatujWartosc(0, 4, 4, s.Grawitacja[k]);
+  if (!t.empty()) c.TextOut(x0 + 6 * m + 2, y0 - 25 * m - c.TextHeight(t), t);
+}
+
+void RysujCisnienia(ui::Canvas& c, Edytor& e) {
+  const StanRysunku& r = Rysunek();
+  std::vector<TTypObcCiaglego> typy;
+  CzytajRekordy(e.Pliki().TYC, typy);
+  std::vector<std::pair<std::int32_t, obciazenia::CisnienieElementu>> cis;
+  double pmax = 0;
+  for (const TCisnienie& rek : e.Obciazenia.Cisnienia) {
+    obciazenia::CisnienieElementu ce;
+    if (!ElementPlaskiWidoczny(rek.Element) || !obciazenia::PoliczCisnienie(e, rek, typy, ce)) continue;
+    cis.push_back({rek.Element, ce});
+    pmax = std::max(pmax, std::fabs(ce.p));
+  }
+  if (pmax == 0) return;
+  const double L = PelnaDlugosc(kWymiarSilySkupionej);
+  UstawPioroSzkicu(c, 2, r.KolorZielony, ui::psSolid, 8, r.KolorNiebieski, 0, r.KolorTla, ui::bsClear);
+  for (const auto& [n, ce] : cis) {
+    if (static_cast<std::size_t>(n) > Widok().PunktySrodkowPlaskich.size()) continue;
+    const TElementPlaski& el = e.ElementyPlaskie[n - 1];
+    TPunkt3 srodek;
+    int ile = 0;
+    for (int k = 0; k < 5 && el.Wezly[k] > 0; ++k, ++ile) {
+      const TPunkt3 p = PunktWezla(e, el.Wezly[k]);
+      srodek.x += p.x, srodek.y += p.y, srodek.z += p.z;
+    }
+    srodek.x /= ile, srodek.y /= ile, srodek.z /= ile;
+    Strzalka(c, Widok().PunktySrodkowPlaskich[n - 1], srodek, ce.Kierunek, ce.p / pmax * L, 1, true, false);
+  }
+}
+
+void RysujObciazeniaPretow(ui::Canvas& c, Edytor& e) {
+  const StanRysunku& r = Rysunek();
+  std::vector<TTypLinii> typy;
+  CzytajRekordy(e.Pliki().TYL, typy);
+  if (typy.empty()) return;
+  auto typ = [&](const TObcLiniowe& l) -> const TTypLinii* {
+    return l.Typ >= 1 && l.Typ <= static_cast<std::int32_t>(typy.size()) ? &typy[l.Typ - 1] : nullptr;
+  };
+  double pmax = 0, mmax = 0;
+  for (const TObcLiniowe& l : e.Obciazenia.LinioweNaPretach) {
+    const TTypLinii* t = typ(l);
+    if (!t || !PretWidoczny(l.Element) || t->Rodzaj == 3) continue;
+    const double cz = std::max(std::fabs(l.Pozycja1), std::fabs(l.Pozycja2));
+    for (int k = 0; k < 3; ++k) {
+      pmax = std::max({pmax, std::fabs(t->PoczatekSily[k]) * cz, std::fabs(t->KoniecSily[k]) * cz});
+      mmax = std::max({mmax, std::fabs(t->PoczatekMomentu[k]) * cz, std::fabs(t->KoniecMomentu[k]) * cz});
+    }
+  }
+  if (pmax == 0 && mmax == 0) return;
+  const double L = PelnaDlugosc(kWymiarObcLiniowego);
+  const double krok = r.CelRysunku == 2 ? Zaokr(1.5 * r.PunktyNaMilimetr) : 6;
+  for (const TObcLiniowe& l : e.Obciazenia.LinioweNaPretach) {
+    const TTypLinii* t = typ(l);
+    if (!t || !PretWidoczny(l.Element) || t->Rodzaj == 3) continue;
+    const TPret& pret = e.ElementyPretowe[l.Element - 1];
+    ui::TPoint a, b;
+    if (!PunktyPreta(l.Element, a, b)) continue;
+    const double dl = std::hypot(b.X - a.X, b.Y - a.Y);
+    if (dl == 0) continue;
+    // Local kinds act along the bar's axes, the others along global ones.
+    std::array<std::array<double, 3>, 3> osie = {kOsie[0], kOsie[1], kOsie[2]};
+    if (t->Rodzaj == 4 || t->Rodzaj == 6) {
+      TMacierz3 R;
+      if (!OsieLokalnePreta(pret, R)) continue;
+      for (int k = 0; k < 3; ++k) osie[k] = {R[0][k], R[1][k], R[2][k]};
+    }
+    const TPunkt3 A = PunktWezla(e, pret.Wezel1), B = PunktWezla(e, pret.Wezel2);
+    for (double s = 0; s <= dl; s += krok) {
+      const double u = s / dl;
+      const double poz = l.Pozycja1 + (l.Pozycja2 - l.Pozycja1) * u;
+      const ui::TPoint p{Zaokr(a.X + (b.X - a.X) * u), Zaokr(a.Y + (b.Y - a.Y) * u)};
+      const TPunkt3 P{A.x + (B.x - A.x) * u, A.y + (B.y - A.y) * u, A.z + (B.z - A.z) * u};
+      for (int k = 0; k < 3; ++k) {
+        if (pmax > 0 && (t->PoczatekSily[k] != 0 || t->KoniecSily[k] != 0)) {
+          UstawPioroSzkicu(c, 1, r.KolorCzerwony, ui::psSolid, 8, r.KolorNiebieski, 0, r.KolorTla, ui::bsClear);
+          const double v = t->PoczatekSily[k] + (t->KoniecSily[k] - t->PoczatekSily[k]) * poz;
+          Strzalka(c, p, P, osie[k], v / pmax * L, 1, false, false);
+        }
+        if (mmax > 0 && (t->PoczatekMomentu[k] != 0 || t->KoniecMomentu[k] != 0)) {
+          UstawPioroSzkicu(c, 1, r.KolorRozowy, ui::psSolid, 8, r.KolorNiebieski, 0, r.KolorTla, ui::bsClear);
+          const double v = t->PoczatekMomentu[k] + (t->KoniecMomentu[k] - t->PoczatekMomentu[k]) * poz;
+          Strzalka(c, p, P, osie[k], v / mmax * L, 2, false, true);
+        }
+      }
+    }
+  }
+}
+
+// Forces and moments at nodes: point forces, and forced displacements in
+// their own colour.
+template <class T, class FP, class FM>
+void RysujWektoryWezlow(ui::Canvas& c, Edytor& e, const std::vector<T>& lista, FP sily, FM momenty, ui::Color kolorSil,
+                        ui::Color kolorMomentow) {
+  const StanRysunku& r = Rysunek();
+  double pmax = 0, mmax = 0;
+  for (const T& rek : lista) {
+    if (!WezelWidoczny(e, rek.Wezel)) continue;
+    for (int k = 0; k < 3; ++k) pmax = std::max(pmax, std::fabs(double(sily(rek)[k])));
+    for (int k = 0; k < 3; ++k) mmax = std::max(mmax, std::fabs(double(momenty(rek)[k])));
+  }
+  const double L = PelnaDlugosc(kWymiarSilySkupionej);
+  for (const T& rek : lista) {
+    if (!WezelWidoczny(e, rek.Wezel)) continue;
+    const ui::TPoint p = Widok().PunktyWezlow[rek.Wezel - 1];
+    const TPunkt3 P = PunktWezla(e, rek.Wezel);
+    UstawPioroSzkicu(c, 3, kolorSil, ui::psSolid, 8, r.KolorGranatowy, 0, kolorSil, ui::bsClear);
+    for (int k = 0; k < 3; ++k)
+      if (sily(rek)[k] != 0) Strzalka(c, p, P, kOsie[k], sily(rek)[k] / pmax * L, 1, true, false);
+    UstawPioroSzkicu(c, 3, kolorMomentow, ui::psSolid, 8, r.KolorGranatowy, 0, r.KolorTla, ui::bsClear);
+    for (int k = 0; k < 3; ++k)
+      if (momenty(rek)[k] != 0) Strzalka(c, p, P, kOsie[k], momenty(rek)[k] / mmax * L, 2, true, true);
+  }
+}
+
+void RysujSilyPolowe(ui::Canvas& c, Edytor& e) {
+  const StanRysunku& r = Rysunek();
+  double pmax = 0;
+  for (const TSilaPola& s : e.Obciazenia.SilyPolowe)
+    for (double v : s.P) pmax = std::max(pmax, std::fabs(v));
+  if (pmax == 0) return;
+  const double L = PelnaDlugosc(kWymiarSilySkupionej);
+  UstawPioroSzkicu(c, 3, r.KolorFioletowy, ui::psSolid, 8, r.KolorGranatowy, 0, r.KolorFioletowy, ui::bsClear);
+  for (const TSilaPola& s : e.Obciazenia.SilyPolowe) {
+    const TPunkt3 P{s.Punkt[0], s.Punkt[1], s.Punkt[2]};
+    const ui::TPoint p = RzutujPunkt(P);
+    for (int k = 0; k < 3; ++k)
+      if (s.P[k] != 0) Strzalka(c, p, P, kOsie[k], s.P[k] / pmax * L, 1, true, false);
+  }
+}
+
+// Temperatures: the two sides' values at the node, (+) over (-).
+void RysujTemperatury(ui::Canvas& c, Edytor& e) {
+  const StanRysunku& r = Rysunek();
+  UstawPioroSzkicu(c, 1, r.KolorZielony, ui::psSolid, 8, r.KolorZielony, 0, r.KolorTla, ui::bsClear);
+  for (const TTemperatura& t : e.Obciazenia.Temperatury) {
+    const std::int32_t w = std::abs(t.Wezel);
+    if (!WezelWidoczny(e, w)) continue;
+    const ui::TPoint p = Widok().PunktyWezlow[w - 1];
+    const std::string tekst = FormatujWartosc(0, 4, 3, t.TPlus) + "/" + FormatujWartosc(0, 4, 3, t.TMinus) + "°";
+    c.TextOut(p.X + 3, p.Y + 3, tekst);
+  }
+}
+
+}  // namespace
+
+void RysujObciazenia(ui::Canvas& c, int, int wysokosc) {
+  Edytor& e = StanEdytora();
+  if (e.AktualnySchemat < 1) return;
+  const TSchematObciazen& s = e.BiezacySchemat;
+  if (s.Grawitacja[0] != 0 || s.Grawitacja[1] != 0 || s.Grawitacja[2] != 0) RysujCiezarWlasny(c, s, wysokosc);
+  if (s.Ciagle) RysujCisnienia(c, e);
+  if (s.LinioweNaPretach) RysujObciazeniaPretow(c, e);
+  if (s.SilyPolowe) RysujSilyPolowe(c, e);
+  if (s.SilySkupione)
+    RysujWektoryWezlow(c, e, e.Obciazenia.SilySkupione, [](const TSilaSkupiona& r) { return r.P; },
+                       [](const TSilaSkupiona& r) { return r.M; }, Rysunek().KolorCzerwony, Rysunek().KolorRozowy);
+  if (s.Temperatury) RysujTemperatury(c, e);
+  if (s.Przemieszczenia)
+    RysujWektoryWezlow(c, e, e.Obciazenia.Przemieszczenia, [](const TPrzemieszczenieWymuszone& r) { return r.U; },
+                       [](const TPrzemieszczenieWymuszone& r) { return r.Obrot; }, Rysunek().KolorFioletowy,
+                       Rysunek().KolorFioletowy);
+}
+
+}  // namespace qd6::edytor

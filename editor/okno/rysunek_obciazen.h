@@ -1,0 +1,17 @@
+#pragma once
+// The loads of the open load case on the sketch: self weight, pressures,
+// line loads on bars, point forces, field forces, temperatures and forced
+// displacements, each kind scaled to its own largest value, arrows drawn
+// the way the load acts.
+#include "ui/canvas.h"
+
+namespace qd6::edytor {
+
+// Full lengths in pixels of the largest point-force arrow and of the
+// largest line-load symbol.
+inline constexpr int kWymiarSilySkupionej = 30;
+inline constexpr int kWymiarObcLiniowego = 30;
+
+void RysujObciazenia(ui::Canvas& c, int szerokosc, int wysokosc);
+
+}  // namespace qd6::edytor

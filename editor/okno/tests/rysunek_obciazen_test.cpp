@@ -1,0 +1,149 @@
+// The loads of the open load case on the sketch (recording canvas): every
+// kind laid by the load commands is drawn, each arrow's head on the side of
+// its node toward which the load acts.
+#include <cmath>
+
+#include "editor/obciazenia/obciazenia.h"
+#include "editor/okno/tests/okno_testowe.h"
+#include "editor/schematy.h"
+#include "ui/canvas_recording.h"
+
+namespace qd6::edytor::test {
+namespace {
+
+using ui::DrawKind;
+namespace ob = obciazenia;
+
+class RysunekObciazen : public TestOkna {
+ protected:
+  void Model(int typ, std::vector<TWezel> wezly, std::vector<TPret> prety, std::vector<TElementPlaski> plaskie,
+             std::vector<TPodpora> podpory) {
+    TNaglowekZadania& h = E().Naglowek();
+    h.TypModelu = static_cast<std::uint8_t>(typ);
+    h.StopienWypelnienia = 0.75f;
+    E().WspolrzedneWezlow = std::move(wezly);
+    h.LiczbaWezlow = static_cast<std::int32_t>(E().WspolrzedneWezlow.size());
+    E().ElementyPretowe = std::move(prety);
+    h.LiczbaPretow = static_cast<std::int32_t>(E().ElementyPretowe.size());
+    E().ElementyPlaskie = std::move(plaskie);
+    h.LiczbaPlaskich = static_cast<std::int32_t>(E().ElementyPlaskie.size());
+    E().PodporyWezlow = std::move(podpory);
+    h.LiczbaPodpor = static_cast<std::int32_t>(E().PodporyWezlow.size());
+    E().WidoczneWezly.assign(h.LiczbaWezlow, 1);
+    E().WidocznePrety.assign(h.LiczbaPretow, 1);
+    E().WidocznePlaskie.assign(h.LiczbaPlaskich, 1);
+    Widok().SzerokoscSzkicu = 400;
+    Widok().WysokoscSzkicu = 300;
+  }
+  void Widok3(bool aksonometria, int kod) {
+    UstawKierunekWidoku(aksonometria, kod);
+    OdswiezSzkic();
+    UstawKoloryRysunku(true);
+  }
+  static void Rysuj(ui::RecordingCanvas& c) { RysujSzkicModelu(nullptr, c, 400, 300); }
+  // The arrowheads (closed three-point outlines) in the pen colour whose
+  // base lies within `r` pixels of the screen point.
+  static std::vector<ui::TPoint> Groty(const ui::RecordingCanvas& c, ui::Color kolor, ui::TPoint p, double r) {
+    std::vector<ui::TPoint> v;
+    for (const auto& op : c.Ops()) {
+      if (op.Kind != DrawKind::Polyline || op.Points.size() != 4 || op.Pen.Color != kolor) continue;
+      const double bx = (op.Points[0].X + op.Points[2].X) / 2.0, by = (op.Points[0].Y + op.Points[2].Y) / 2.0;
+      if (std::hypot(bx - p.X, by - p.Y) <= r) v.push_back(op.Points[1]);
+    }
+    return v;
+  }
+  // Whether the tip lies from p toward the screen image of the global
+  // direction d at the model point q.
+  static bool WStrone(ui::TPoint p, ui::TPoint grot, const TPunkt3& q, std::array<double, 3> d) {
+    const ui::TPoint a = RzutujPunkt(q), b = RzutujPunkt({q.x + d[0], q.y + d[1], q.z + d[2]});
+    return (grot.X - p.X) * (b.X - a.X) + (grot.Y - p.Y) * (b.Y - a.Y) > 0;
+  }
+};
+
+// A beam along X (model type 3, seen in XY) with a point force down at
+// node 2, a uniform line load down on bar 1, the settlement of support 3
+// and temperatures at node 1, all in one case.
+TEST_F(RysunekObciazen, BelkaKazdyRodzajWStroneDzialania) {
+  TPodpora s{};
+  s.Wezel = 3, s.Typ = 1, s.Stopnie[1] = 1;
+  Model(3, {{0, 0, 0}, {4, 0, 0}, {8, 0, 0}}, {}, {}, {s});
+  TPret a{}, b{};
+  a.Wezel1 = 1, a.Wezel2 = 2, b.Wezel1 = 2, b.Wezel2 = 3;
+  E().ElementyPretowe = {a, b};
+  E().Naglowek().LiczbaPretow = 2;
+  E().WidocznePrety.assign(2, 1);
+  Widok3(false, 3);
+  ASSERT_TRUE(ob::NowySchemat(E(), 1));
+  ASSERT_TRUE(ob::PrzylozSilySkupione(E(), {2}, {0, -10, 0}));
+  TTypLinii t{};
+  t.Rodzaj = 1;
+  t.PoczatekSily[1] = t.KoniecSily[1] = -5;
+  ASSERT_TRUE(ob::PrzylozSilyLiniowe(E(), {1}, ob::DodajTypLinii(E(), t)));
+  ASSERT_TRUE(ob::PrzylozPrzemieszczenia(E(), {3}, {0, 8, 0}));
+  ASSERT_TRUE(ob::PrzylozTemperatury(E(), {1}, 10, -10));
+  ob::ZadajCiezarWlasny(E(), {0, -1, 0});
+
+  ui::RecordingCanvas c(400, 300);
+  Rysuj(c);
+  const auto& w = Widok().PunktyWezlow;
+  const StanRysunku& r = Rysunek();
+  // The point force: one large head at node 2, below it.
+  const auto sila = Groty(c, r.KolorCzerwony, w[1], 45);
+  ASSERT_FALSE(sila.empty());
+  for (const auto& g : sila) EXPECT_TRUE(WStrone(w[1], g, {4, 0, 0}, {0, -1, 0}));
+  // The line load: a row of heads along bar 1, all below the bar.
+  int wzdluz = 0;
+  for (const auto& op : c.Ops()) {
+    if (op.Kind != DrawKind::Polyline || op.Points.size() != 4 || op.Pen.Color != r.KolorCzerwony) continue;
+    if (op.Points[1].X < w[0].X - 1 || op.Points[1].X > w[1].X - 3) continue;
+    ++wzdluz;
+    EXPECT_GT(op.Points[1].Y, w[0].Y);
+  }
+  EXPECT_GE(wzdluz, (w[1].X - w[0].X) / 6 - 1);
+  // The settlement upwards at node 3, in its own colour.
+  const auto osiadanie = Groty(c, r.KolorFioletowy, w[2], 45);
+  ASSERT_EQ(osiadanie.size(), 1u);
+  EXPECT_TRUE(WStrone(w[2], osiadanie[0], {8, 0, 0}, {0, 1, 0}));
+  // The temperatures beside node 1 and the self-weight arrow with its factor.
+  bool temperatura = false, ciezar = false;
+  for (const auto& op : c.Ops()) {
+    temperatura = temperatura || (op.Kind == DrawKind::TextOut && op.Text == "10/-10°");
+    ciezar = ciezar || (op.Kind == DrawKind::TextOut && op.Text == "Y=-1");
+  }
+  EXPECT_TRUE(temperatura);
+  EXPECT_TRUE(ciezar);
+}
+
+// A shell wall (type 10) lying in the XZ plane, seen in axonometry, under water
+// on one side and a field force: the pressure arrows at the element
+// centres point along the pressure the load sums take; the field force
+// points down.
+TEST_F(RysunekObciazen, ScianaParcieISilaPolowa) {
+  TElementPlaski p{};
+  p.Wezly[0] = 1, p.Wezly[1] = 2, p.Wezly[2] = 3, p.Wezly[3] = 4;
+  Model(10, {{0, 0, 0}, {2, 0, 0}, {2, 0, 2}, {0, 0, 2}}, {}, {p}, {});
+  E().Naglowek().TylkoTarcza = 1;  // the shell lies in the x-z plane
+  Widok3(true, 1);
+  ASSERT_TRUE(ob::NowySchemat(E(), 1));
+  TTypObcCiaglego t{};
+  t.Rodzaj = 4;
+  t.P[0] = 3, t.P[1] = 10, t.P[3] = 1, t.P[6] = -1;
+  ASSERT_TRUE(ob::PrzylozCisnienia(E(), {1}, ob::DodajTypObcCiaglego(E(), t)));
+  ASSERT_EQ(ob::PrzylozSilePolowa(E(), {0, 0, -4}, {1, 0, 1}, 0.01).Numer, 1);
+  const double py = ob::LiczSumyObciazen(E()).P[1];
+  ASSERT_NE(py, 0);
+
+  ui::RecordingCanvas c(400, 300);
+  Rysuj(c);
+  const ui::TPoint srodek = Widok().PunktySrodkowPlaskich.at(0);
+  const auto parcie = Groty(c, Rysunek().KolorZielony, srodek, 45);
+  ASSERT_EQ(parcie.size(), 1u);
+  EXPECT_TRUE(WStrone(srodek, parcie[0], {1, 0, 1}, {0, py > 0 ? 1.0 : -1.0, 0}));
+  const ui::TPoint punkt = RzutujPunkt({1, 0, 1});
+  const auto sila = Groty(c, Rysunek().KolorFioletowy, punkt, 45);
+  ASSERT_EQ(sila.size(), 1u);
+  EXPECT_TRUE(WStrone(punkt, sila[0], {1, 0, 1}, {0, 0, -1}));
+}
+
+}  // namespace
+}  // namespace qd6::edytor::test
