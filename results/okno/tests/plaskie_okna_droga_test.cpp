@@ -273,7 +273,7 @@ TEST_F(PlytaWOknie, TarczaPodCiezaremWlasnym) {
   Wlasciwosci(30000, 0, gamma, 100, 1000, 1000, 1000);
   TGrubosc gr{};
   gr.h = t;
-  P_().GRU.ZapiszWszystkie(std::vector<TGrubosc>{gr});
+  ASSERT_EQ(P_().GRU.ZapiszWszystkie(std::vector<TGrubosc>{gr}), StanPliku::Ok);
   std::vector<TWezel> wezly;
   for (int j = 0; j <= ny; ++j)
     for (int i = 0; i <= nx; ++i) wezly.push_back({i * B / nx, j * H / ny, 0});
@@ -335,7 +335,7 @@ TEST_F(PlytaWOknie, ZbrojenieDolneWedlugRecznegoObliczenia) {
   std::vector<TMaterial> mat;
   ASSERT_EQ(P_().MAT.CzytajWszystkie(mat), StanPliku::Ok);
   mat[0].CiezarObjetosciowy = static_cast<float>(3 * kGamma);
-  P_().MAT.ZapiszWszystkie(mat);
+  ASSERT_EQ(P_().MAT.ZapiszWszystkie(mat), StanPliku::Ok);
   Licz();
   TFormWyniki& f = Otworz(false);
   wyniki::Wyniki& w = wyniki::Stan();
