@@ -110,22 +110,12 @@ class Dialogi {
  public:
   void Zainstaluj() {
     ui::App().ModalHandler = [this](ui::Form& f) {
-      if (auto* m = dynamic_cast<wyniki::TFormMojBlad*>(&f)) {
-        wiadomosci.push_back({f.Caption(), m->PanelOpis.Caption(), m->DrugaLinia});
-        bool pierwszy = true;
-        if (!odpowiedzi.empty()) {
-          pierwszy = odpowiedzi.front();
-          odpowiedzi.erase(odpowiedzi.begin());
-        }
-        if (pierwszy)
-          m->SpeedButtonOK.Click();
-        else
-          m->SpeedButtonNie.Click();
-        return;
+      bool pierwszy = true;
+      if (dynamic_cast<wyniki::TFormMojBlad*>(&f) && !odpowiedzi.empty()) {
+        pierwszy = odpowiedzi.front();
+        odpowiedzi.erase(odpowiedzi.begin());
       }
-      pokazane.push_back(f.ClassName());
-      auto a = akcje.find(f.ClassName());
-      if (a != akcje.end() && a->second) a->second(f);
+      ObsluzOkno(f, wiadomosci, pierwszy, pokazane, akcje);
     };
   }
   void Odinstaluj() { ui::App().ModalHandler = nullptr; }
