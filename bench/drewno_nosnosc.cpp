@@ -14,6 +14,7 @@
 #include "results/design/drewno_tryb.h"
 #include "results/sily_pretow.h"
 #include "results/wyniki.h"
+#include "wymagaj.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ void Zadanie() {
   opis.Parametry.Jy = 20 * 1000 / 12.0;
   opis.Parametry.Wcx = 10 * 400 / 6.0;
   opis.Parametry.Wcy = 20 * 100 / 6.0;
-  PlikOpisuPrzekroju(1).ZapiszWszystkie(std::vector<TRekordPrzekrojuPlik>{opis});
+  bench::Wymagaj(PlikOpisuPrzekroju(1).ZapiszWszystkie(std::vector<TRekordPrzekrojuPlik>{opis}));
   std::mt19937 los(1);
   std::uniform_real_distribution<double> u(-5, 5);
   std::vector<TWynikPreta> swb(static_cast<std::size_t>(Prety) * Warianty);
@@ -89,7 +90,7 @@ void Zadanie() {
       s.SilyKoniec[k] = u(los);
     }
   }
-  PlikZadania(w.Sciezka("SWB"), sizeof(TWynikPreta)).ZapiszWszystkie(swb);
+  bench::Wymagaj(PlikZadania(w.Sciezka("SWB"), sizeof(TWynikPreta)).ZapiszWszystkie(swb));
   gotowe = true;
 }
 

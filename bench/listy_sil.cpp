@@ -14,6 +14,7 @@
 #include "results/listy/wyjscie.h"
 #include "results/sily_pretow.h"
 #include "results/wyniki.h"
+#include "wymagaj.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ void Zadanie() {
       r.SilyPoczatek[k] = u(los);
       r.SilyKoniec[k] = u(los);
     }
-  PlikZadania(w.Sciezka("SWB"), sizeof(TWynikPreta)).ZapiszWszystkie(swb);
+  bench::Wymagaj(PlikZadania(w.Sciezka("SWB"), sizeof(TWynikPreta)).ZapiszWszystkie(swb));
   gotowe = true;
 }
 

@@ -9,6 +9,7 @@
 #include "editor/komunikaty.h"
 #include "editor/model.h"
 #include "plyta_edytora.h"
+#include "wymagaj.h"
 
 namespace {
 
@@ -28,10 +29,10 @@ void ZbudujPlyte() {
   ZbudujSiatkePlyty(e, Bok, Elementow);
   e.LiczbaMaterialow = 1;
   e.LiczbaGrubosci = 1;
-  e.Pliki().MAT.ZapiszWszystkie(std::vector<TMaterial>(1));
+  bench::Wymagaj(e.Pliki().MAT.ZapiszWszystkie(std::vector<TMaterial>(1)));
   TGrubosc g{};
   g.h = 0.2;
-  e.Pliki().GRU.ZapiszWszystkie(std::vector<TGrubosc>{g});
+  bench::Wymagaj(e.Pliki().GRU.ZapiszWszystkie(std::vector<TGrubosc>{g}));
 }
 
 void ZapiszModelPlyty(benchmark::State& stan) {

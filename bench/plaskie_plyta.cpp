@@ -19,18 +19,19 @@
 
 #include "common/rekordy_obciazen.h"
 #include "common/rekordy_solvera.h"
+#include "okno_cisza.h"
 #include "plyta_podparta.h"
 #include "solver/agregacja.h"
 #include "solver/czestosci.h"
 #include "solver/plaskie/macierze_plaskie.h"
 #include "solver/plaskie/obciazenia_plaskie.h"
-#include "solver/pliki_tymczasowe.h"
 #include "solver/plik_roboczy.h"
+#include "solver/pliki_tymczasowe.h"
 #include "solver/prety/sily_wezlow.h"
 #include "solver/prety/wyniki_schematu.h"
 #include "solver/rozklad.h"
 #include "solver/tablice_wezlow.h"
-#include "okno_cisza.h"
+#include "wymagaj.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ Cisza cisza;
 
 template <class T>
 void Zapisz(const std::string& roz, const std::vector<T>& v) {
-  PlikZadania("P." + roz, sizeof(T)).ZapiszWszystkie(v);
+  bench::Wymagaj(PlikZadania("P." + roz, sizeof(T)).ZapiszWszystkie(v));
 }
 
 // The task files in the folder `nazwa` + N of the work folder, made
@@ -99,7 +100,7 @@ int ZapiszZadanie(int N, const std::string& nazwa) {
   Zapisz("GRU", std::vector{g});
   Zapisz("TYC", std::vector{t});
   Zapisz("CIS", cis);
-  ZapiszNaglowekZadania(PlikZadania("P.OGL", 528), h);
+  bench::Wymagaj(ZapiszNaglowekZadania(PlikZadania("P.OGL", 528), h));
   return rownanie;
 }
 
@@ -116,7 +117,7 @@ Solver& NowyPrzebieg() {
   Solver& s = NowyStanSolvera();
   UstawZadanie(s, "P");
   s.okno = &cisza;
-  CzytajNaglowekZadania(PlikZadania("P.OGL", 528), s.Naglowek());
+  bench::Wymagaj(CzytajNaglowekZadania(PlikZadania("P.OGL", 528), s.Naglowek()));
   return s;
 }
 
@@ -130,11 +131,12 @@ bool TabliceIMacierzePlyt(Pomiar& p, Solver& s) {
          }) &&
          Etap(p, "macierze plyt", [&] {
            PlikRoboczy f[4];
-           f[0].Utworz(s.PlikTymczasowy("MacPly.$$$"), tymczasowe::MacPly);
-           f[1].Utworz(s.PlikTymczasowy("MacPSW.$$$"), tymczasowe::MacPSW);
-           f[2].Utworz(s.PlikTymczasowy("MacPls.$$$"), tymczasowe::MacPls);
-           f[3].Utworz(s.PlikTymczasowy("MacPSE.$$$"), tymczasowe::MacPSE);
+           const bool utworzone = f[0].Utworz(s.PlikTymczasowy("MacPly.$$$"), tymczasowe::MacPly) &&
+                                  f[1].Utworz(s.PlikTymczasowy("MacPSW.$$$"), tymczasowe::MacPSW) &&
+                                  f[2].Utworz(s.PlikTymczasowy("MacPls.$$$"), tymczasowe::MacPls) &&
+                                  f[3].Utworz(s.PlikTymczasowy("MacPSE.$$$"), tymczasowe::MacPSE);
            for (auto& x : f) x.Zamknij();
+           if (!utworzone) return false;
            return MacierzePlyty(s);
          });
 }
@@ -153,7 +155,7 @@ void BM_PlytaSwobodniePodparta(benchmark::State& state) {
     ok = ok && Etap(p, "obciazenia", [&] {
       ObciazeniaSchematu o;
       PlikRoboczy silWez;
-      silWez.Utworz(s.PlikTymczasowy("SilWez.$$$"), tymczasowe::SilWez);
+      if (!silWez.Utworz(s.PlikTymczasowy("SilWez.$$$"), tymczasowe::SilWez)) return false;
       o.Przygotuj(static_cast<int>(s.wezly.Wspolrzedne.size()), 1);
       UstawWspolczynnikiSchematu(o, 1, 1);
       if (!WektorObciazenHydro(s, o, 1)) return false;

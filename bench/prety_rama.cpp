@@ -17,9 +17,10 @@
 #include "common/rekordy_obciazen.h"
 #include "common/rekordy_podpor.h"
 #include "common/rekordy_solvera.h"
+#include "okno_cisza.h"
 #include "solver/agregacja.h"
-#include "solver/pliki_tymczasowe.h"
 #include "solver/plik_roboczy.h"
+#include "solver/pliki_tymczasowe.h"
 #include "solver/prety/macierze_podpor.h"
 #include "solver/prety/macierze_pretow.h"
 #include "solver/prety/obciazenia_pretow.h"
@@ -27,8 +28,8 @@
 #include "solver/prety/wyniki_schematu.h"
 #include "solver/rozklad.h"
 #include "solver/tablice_wezlow.h"
-#include "okno_cisza.h"
 #include "wieza_ramowa.h"
+#include "wymagaj.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ void BM_RamaPrzestrzenna(benchmark::State& state) {
     Solver& s = NowyStanSolvera();
     UstawZadanie(s, "R");
     s.okno = &cisza;
-    CzytajNaglowekZadania(PlikZadania("R.OGL", 528), s.Naglowek());
+    bench::Wymagaj(CzytajNaglowekZadania(PlikZadania("R.OGL", 528), s.Naglowek()));
     bool ok = Etap("tablice", [&] {
       if (!PrzygotujTabliceWezlow(s)) return false;
       ZliczPodpory(s);
@@ -72,7 +73,7 @@ void BM_RamaPrzestrzenna(benchmark::State& state) {
     ok = ok && Etap("obciazenia", [&] {
       ObciazeniaSchematu o;
       PlikRoboczy silWez;
-      silWez.Utworz(s.PlikTymczasowy("SilWez.$$$"), tymczasowe::SilWez);
+      if (!silWez.Utworz(s.PlikTymczasowy("SilWez.$$$"), tymczasowe::SilWez)) return false;
       for (int v = 1; v <= 2; ++v) {
         o.Przygotuj(static_cast<int>(s.wezly.Wspolrzedne.size()), 2);
         UstawWspolczynnikiSchematu(o, 2, v);

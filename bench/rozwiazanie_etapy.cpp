@@ -42,6 +42,7 @@
 #include "plyta_podparta.h"
 #include "solver/przebieg/przebieg.h"
 #include "wieza_ramowa.h"
+#include "wymagaj.h"
 
 namespace {
 
@@ -97,7 +98,7 @@ Pomiar Przebieg(const std::string& zadanie, int wezelSrodka) {
   Pomiar w;
   Solver& s = NowyStanSolvera();
   UstawZadanie(s, zadanie);
-  CzytajNaglowekZadania(s.zadanie.Pliki.OGL, s.Naglowek());
+  bench::Wymagaj(CzytajNaglowekZadania(s.zadanie.Pliki.OGL, s.Naglowek()));
   OknoCzasow okno;
   StanPrzebiegu p;
   const double cpu0 = CzasCpu();

@@ -37,14 +37,16 @@ struct Wyniki {
 std::map<int, Wyniki> wyniki;
 
 // A lattice of bars between node k and k + 1 and between node k and k + g:
-// six equations per node give the band 6g + 6.
-void ZapiszElementy(Solver& s, int neq, int band, int nrhs) {
+// six equations per node give the band 6g + 6. False when a work file could
+// not be written.
+bool ZapiszElementy(Solver& s, int neq, int band, int nrhs) {
   const int wezly = neq / 6;
   const int g = band / 6 - 1;
   std::mt19937 gen(42);
   std::uniform_real_distribution<double> los(1.0, 2.0);
   PlikRoboczy bel;
-  bel.Utworz(s.PlikTymczasowy("MacBel.$$$"), tymczasowe::MacBel);
+  if (!bel.Utworz(s.PlikTymczasowy("MacBel.$$$"), tymczasowe::MacBel)) return false;
+  bool zapisane = true;
   std::vector<TMacierzPreta> porcja;
   int prety = 0;
   s.elementy.ZakresRownan.clear();
@@ -69,7 +71,7 @@ void ZapiszElementy(Solver& s, int neq, int band, int nrhs) {
     s.elementy.ZakresRownan.push_back({6 * (a - 1) + 1, 6 * b});
     ++prety;
     if (porcja.size() == 1024) {
-      bel.Dopisz(porcja.data(), porcja.size());
+      zapisane = zapisane && bel.Dopisz(porcja.data(), porcja.size());
       porcja.clear();
     }
   };
@@ -77,11 +79,12 @@ void ZapiszElementy(Solver& s, int neq, int band, int nrhs) {
     if (k + 1 <= wezly) Dodaj(k, k + 1);
     if (k + g <= wezly) Dodaj(k, k + g);
   }
-  if (!porcja.empty()) bel.Dopisz(porcja.data(), porcja.size());
+  if (!porcja.empty()) zapisane = zapisane && bel.Dopisz(porcja.data(), porcja.size());
   bel.Zamknij();
+  if (!zapisane) return false;
 
   PlikRoboczy sil;
-  sil.Utworz(s.PlikTymczasowy("SilWez.$$$"), tymczasowe::SilWez);
+  if (!sil.Utworz(s.PlikTymczasowy("SilWez.$$$"), tymczasowe::SilWez)) return false;
   for (int k = 1; k <= wezly; k += 7)
     for (int q = 1; q <= nrhs; ++q) {
       TSilaWezlowa r{};
@@ -91,9 +94,10 @@ void ZapiszElementy(Solver& s, int neq, int band, int nrhs) {
       }
       r.Schemat = q;
       r.Wezel = k;
-      sil.Dopisz(&r, 1);
+      zapisane = zapisane && sil.Dopisz(&r, 1);
     }
   sil.Zamknij();
+  if (!zapisane) return false;
 
   auto& h = s.Naglowek();
   h.LiczbaRownan = neq;
@@ -102,6 +106,7 @@ void ZapiszElementy(Solver& s, int neq, int band, int nrhs) {
   s.rownania.NRHS = nrhs;
   s.rownania.pamiec = 64ull << 30;  // in memory, whatever else runs on the machine
   s.elementy.LiczbaElementowPostepu = prety;
+  return true;
 }
 
 double Sekundy(std::chrono::steady_clock::time_point od) {
@@ -118,7 +123,10 @@ void BM_PasmoRozwiazania(benchmark::State& state) {
   for (auto _ : state) {
     Solver& s = NowyStanSolvera();
     state.PauseTiming();
-    ZapiszElementy(s, neq, band, nrhs);
+    if (!ZapiszElementy(s, neq, band, nrhs)) {
+      state.SkipWithError("the element files could not be written");
+      break;
+    }
     state.ResumeTiming();
 
     auto t0 = std::chrono::steady_clock::now();

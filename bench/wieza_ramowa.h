@@ -15,6 +15,7 @@
 #include "common/rekordy_obciazen.h"
 #include "common/rekordy_podpor.h"
 #include "common/rekordy_solvera.h"
+#include "wymagaj.h"
 
 namespace qd6::wieza {
 
@@ -22,7 +23,7 @@ constexpr int kN = 5, kPietra = 308;
 
 template <class T>
 void Zapisz(const std::string& roz, const std::vector<T>& v) {
-  PlikZadania("R." + roz, sizeof(T)).ZapiszWszystkie(v);
+  bench::Wymagaj(PlikZadania("R." + roz, sizeof(T)).ZapiszWszystkie(v));
 }
 
 struct Rozmiar {
@@ -111,7 +112,7 @@ inline Rozmiar ZapiszWieze(bool zeSchematami) {
     war[1].SilySkupione = 1;
     Zapisz("WAR", war);
   }
-  ZapiszNaglowekZadania(PlikZadania("R.OGL", 528), h);
+  bench::Wymagaj(ZapiszNaglowekZadania(PlikZadania("R.OGL", 528), h));
   return {static_cast<int>(bes.size()), rownanie};
 }
 

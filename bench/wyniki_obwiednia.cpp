@@ -3,9 +3,9 @@
 // summation and the automatic EN modes. Target: under 1 s each.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <algorithm>
 #include <random>
 
 #include "common/plik_zadania.h"
@@ -14,6 +14,7 @@
 #include "results/obwiednia.h"
 #include "results/sily_pretow.h"
 #include "results/wyniki.h"
+#include "wymagaj.h"
 
 namespace {
 
@@ -94,7 +95,7 @@ void ZadaniePretow() {
       r.SilyKoniec[k] = u(los);
     }
   }
-  PlikZadania(w.Sciezka("SWB"), sizeof(TWynikPreta)).ZapiszWszystkie(swb);
+  bench::Wymagaj(PlikZadania(w.Sciezka("SWB"), sizeof(TWynikPreta)).ZapiszWszystkie(swb));
   gotowe = true;
 }
 
@@ -158,7 +159,7 @@ void BM_ObwiedniaPlaskich(benchmark::State& st) {
       for (double& m : x.Momenty) m = u(los);
       for (double& q : x.SilyPoprzeczne) q = u(los);
     }
-    swp.ZapiszWszystkie(r);
+    bench::Wymagaj(swp.ZapiszWszystkie(r));
     gotowe = true;
   }
   // Elements in slices, as a layer loader reads them: of each variant's

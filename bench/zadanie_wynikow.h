@@ -14,12 +14,13 @@
 #include "common/rekordy_obciazen.h"
 #include "common/rekordy_solvera.h"
 #include "common/rekordy_wynikow.h"
+#include "wymagaj.h"
 
 namespace qd6::bench {
 
 template <class T>
 void Zapisz(const std::filesystem::path& folder, const std::string& ext, const std::vector<T>& v) {
-  PlikZadania((folder / ("R." + ext)).string(), sizeof(T)).ZapiszWszystkie(v);
+  bench::Wymagaj(PlikZadania((folder / ("R." + ext)).string(), sizeof(T)).ZapiszWszystkie(v));
 }
 
 // The header, the load case and the displacements; u(node, six reals)
@@ -41,7 +42,7 @@ void ZapiszWspolne(const std::filesystem::path& folder, TNaglowekZadania h, cons
   Zapisz(folder, "WES", wes);
   Zapisz(folder, "WAR", std::vector<TSchematObciazen>{s});
   Zapisz(folder, "PRS", prs);
-  qd6::ZapiszNaglowekZadania(PlikZadania((folder / "R.OGL").string(), sizeof(TNaglowekZadania)), h);
+  bench::Wymagaj(qd6::ZapiszNaglowekZadania(PlikZadania((folder / "R.OGL").string(), sizeof(TNaglowekZadania)), h));
 }
 
 // The plate of n x n elements: its nodes and elements written, the header

@@ -17,6 +17,7 @@
 #include "results/design/zelbet_plyt_tablice.h"
 #include "results/design/zelbet_plyt_zestawy.h"
 #include "results/wyniki.h"
+#include "wymagaj.h"
 
 namespace {
 
@@ -66,12 +67,12 @@ void Zadanie(int n, int V) {
   std::filesystem::create_directories(Folder());
   TGrubosc g{};
   g.h = 0.25;
-  PlikZadania(w.Sciezka("GRU"), sizeof(TGrubosc)).ZapiszWszystkie(std::vector<TGrubosc>{g});
+  bench::Wymagaj(PlikZadania(w.Sciezka("GRU"), sizeof(TGrubosc)).ZapiszWszystkie(std::vector<TGrubosc>{g}));
   TMaterial m{};
   m.Rodzaj = 13;
   m.Klasa = 3;
   m.E = 30000;
-  PlikZadania(w.Sciezka("MAT"), sizeof(TMaterial)).ZapiszWszystkie(std::vector<TMaterial>{m});
+  bench::Wymagaj(PlikZadania(w.Sciezka("MAT"), sizeof(TMaterial)).ZapiszWszystkie(std::vector<TMaterial>{m}));
   TZbrojenieObszaru z{};
   z.Wariant = 0;
   z.RodzajObwiedni = 3;
@@ -86,7 +87,8 @@ void Zadanie(int n, int V) {
     z.Srednica[k] = 12;
     z.Otulina[k] = 25;
   }
-  PlikZadania(w.Sciezka("ZBO"), sizeof(TZbrojenieObszaru)).ZapiszWszystkie(std::vector<TZbrojenieObszaru>{z});
+  bench::Wymagaj(
+      PlikZadania(w.Sciezka("ZBO"), sizeof(TZbrojenieObszaru)).ZapiszWszystkie(std::vector<TZbrojenieObszaru>{z}));
   PlikZadania swp(w.Sciezka("SWP"), sizeof(TWynikPlaskiego));
   if (swp.LiczbaRekordow() != static_cast<std::int64_t>(E) * V) {
     // Moments of both signs, so that all four layers carry steel, and of a
@@ -97,7 +99,7 @@ void Zadanie(int n, int V) {
     std::vector<TWynikPlaskiego> r(static_cast<std::size_t>(E) * V);
     for (auto& x : r)
       for (double& mm : x.Momenty) mm = u(los);
-    swp.ZapiszWszystkie(r);
+    bench::Wymagaj(swp.ZapiszWszystkie(r));
   }
   UstawMaterialZelbetu(1);
   w.ZelbetPlyt.AktualneDaneZelb = z;

@@ -2,9 +2,10 @@
 
 #include <cmath>
 
-#include "common/typ_modelu.h"
 #include "common/rekordy_podpor.h"
 #include "common/rekordy_solvera.h"
+#include "common/rodzaj_obliczen.h"
+#include "common/typ_modelu.h"
 #include "platform/pliki.h"
 #include "results/pliki_wynikow.h"
 #include "results/warianty_dodane.h"
@@ -284,7 +285,8 @@ void CzytajPodpory(Wyniki& w, const TNaglowekZadania& h) {
 // The added variants computed against the present results, once per
 // result set.
 void PoliczWariantyDodaneWynikow(Wyniki& w, TNaglowekZadania& h) {
-  if (h.RodzajObliczen == 5 || h.RodzajObliczen == 6) {
+  if (RodzajObliczen(h) == RodzajObliczenZadania::PlytaZarysowana ||
+      RodzajObliczen(h) == RodzajObliczenZadania::SkurczPlyty) {
     BajtNaglowka(h, OgZbrojenieNieaktualne) = 0;
   } else if (BajtNaglowka(h, OgWariantyDodanePoliczone) == 0) {
     if (!w.Plik("DOD", 12).Istnieje()) h.LiczbaWariantowDodanych = 0;

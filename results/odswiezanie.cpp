@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/rekordy_podpor.h"
+#include "common/rodzaj_obliczen.h"
 #include "results/czytanie_zadania.h"
 #include "results/przemieszczenia.h"
 #include "results/reakcje.h"
@@ -106,7 +107,7 @@ void BrakPliku(const char* rozszerzenie) {
 bool SprawdzPlikiWynikow() {
   Wyniki& w = Stan();
   w.BrakWynikowGlownych = 0;
-  if (w.NaglowekZadania.RodzajObliczen != 0) ZmianyStrukturyWariantu();
+  if (RodzajObliczen(w.NaglowekZadania) != RodzajObliczenZadania::StatykaLiniowa) ZmianyStrukturyWariantu();
   if (w.PrzemieszczeniaPunktow.empty()) {
     const char* ext = w.Menu.Statyka ? "PRS" : "PRD";
     if (!w.Plik(ext, sizeof(TWynikSchematu)).Istnieje()) {

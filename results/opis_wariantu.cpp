@@ -4,6 +4,7 @@
 
 #include "common/liczby.h"
 #include "common/liczby_delphi.h"
+#include "common/rodzaj_obliczen.h"
 #include "platform/pliki.h"
 #include "results/warianty.h"
 
@@ -104,7 +105,7 @@ TOpisWariantu ZmienWariant() {
   UstawieniaWynikow& m = w.Menu;
   TOpisWariantu o;
   const int B = w.LiczbaBazowych();
-  const std::uint8_t rodzaj = w.NaglowekZadania.RodzajObliczen;
+  const RodzajObliczenZadania rodzaj = RodzajObliczen(w.NaglowekZadania);
   int n = w.BiezacyWariant;
 
   // The value-kind items. A variant offers design values only under the
@@ -114,8 +115,9 @@ TOpisWariantu ZmienWariant() {
   if (n < 1 || !mnozniki) {
     if (!m.CharakterObw && !m.ObliczenObw) (w.Warstwa.Ugiecia ? m.CharakterObw : m.ObliczenObw) = true;
   } else {
-    o.WartosciWariantuWidoczne = rodzaj <= 1 && (Z(w.MnoznikiDodatnie, n, 1.0) != 1.0 ||
-                                                 Z(w.MnoznikiUjemne, n, 1.0) != 1.0 || !w.MnoznikiWariantowEN.empty());
+    o.WartosciWariantuWidoczne =
+        rodzaj <= RodzajObliczenZadania::StatykaWielokrotna &&
+        (Z(w.MnoznikiDodatnie, n, 1.0) != 1.0 || Z(w.MnoznikiUjemne, n, 1.0) != 1.0 || !w.MnoznikiWariantowEN.empty());
     if (!o.WartosciWariantuWidoczne) {
       m.CharakterWar = true;
       m.ObliczenWar = false;
@@ -137,7 +139,9 @@ TOpisWariantu ZmienWariant() {
                   : m.WyborKombEN ? "Kombinacje wg EN"
                                   : "Automat wg EN";
     if (m.SumujObw && m.WspJednoczesnosci) o.Panele[1] += " z WJ";
-    o.Panele[2] = rodzaj > 1 ? "Definiowane" : m.ObliczenObw ? "Obliczeniowe" : "Charakterystyczne";
+    o.Panele[2] = rodzaj > RodzajObliczenZadania::StatykaWielokrotna ? "Definiowane"
+                  : m.ObliczenObw                                    ? "Obliczeniowe"
+                                                                     : "Charakterystyczne";
     std::uint8_t& zestaw = BajtNaglowka(w.NaglowekZadania, OgZestawAtrybutow);
     if (zestaw > 0 && !platform::FileExists(w.Sciezka("WA1"))) zestaw = 0;
     if (zestaw == 0) {
@@ -150,7 +154,7 @@ TOpisWariantu ZmienWariant() {
     return o;
   }
 
-  if (rodzaj == 5 && n > B) n = 1;
+  if (rodzaj == RodzajObliczenZadania::PlytaZarysowana && n > B) n = 1;
   const bool dodany = n > B;
   o.Podpowiedz = "Zmiana wariantu obciążenia";
   o.Etykieta = "[W]Nr:" + std::to_string(n);
@@ -177,7 +181,7 @@ TOpisWariantu ZmienWariant() {
     }
     if (m.WspDynamiczny) p2 += "*" + Staly2(Z(w.MnoznikiDynamiczne, n, 1.0));
   }
-  if (dodany || rodzaj > 1) p2 = " Definiowany";
+  if (dodany || rodzaj > RodzajObliczenZadania::StatykaWielokrotna) p2 = " Definiowany";
   o.Panele[2] = p2;
   std::string et = EtykietaAtrybutu(kod);
   o.Panele[3] = et.empty() ? p2 : et;

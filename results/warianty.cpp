@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "common/rodzaj_obliczen.h"
 #include "platform/pliki.h"
 #include "results/odswiezanie.h"
 
@@ -151,8 +152,8 @@ void CzytajAtrybutyWariantow() {
   for (int i = 0; i < V; ++i)
     if (std::abs(w.AtrybutyWariantow[i]) > 1 && w.MnoznikiDodatnie[i] != w.MnoznikiUjemne[i]) w.RozneMnozniki = true;
 
-  const std::uint8_t rodzaj = w.NaglowekZadania.RodzajObliczen;
-  if (rodzaj != 0 && rodzaj != 1) return;
+  const RodzajObliczenZadania rodzaj = RodzajObliczen(w.NaglowekZadania);
+  if (rodzaj != RodzajObliczenZadania::StatykaLiniowa && rodzaj != RodzajObliczenZadania::StatykaWielokrotna) return;
 
   w.MnoznikiWariantowEN.resize(V, TWspolczynnikiEN{});
   PlikZadania aen = w.Plik("AEN", sizeof(TWspolczynnikiEN));

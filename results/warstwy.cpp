@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/rodzaj_obliczen.h"
 #include "results/czytanie_zadania.h"
 #include "results/sily_pretow.h"
 #include "results/widok.h"
@@ -81,7 +82,7 @@ void ZamknijWynikiWidoku(Wyniki& w) {
   TStanRysunku& r = w.Rysunek;
   r.WyborWToku = false;
   w.MaksimumWyniku = -1e20;
-  if (w.NaglowekZadania.RodzajObliczen == 5) w.BiezacyWariant = 1;
+  if (RodzajObliczen(w.NaglowekZadania) == RodzajObliczenZadania::PlytaZarysowana) w.BiezacyWariant = 1;
   if (w.Okno.UkryjPaneleWyniku) w.Okno.UkryjPaneleWyniku();
   // Leaving the deflections: the characteristic items go and the EN factors
   // of every variant come again from .AEN.

@@ -7,10 +7,11 @@
 #include <new>
 #include <string>
 
-#include "common/typ_modelu.h"
 #include "common/rekordy_modelu.h"
-#include "solver/pliki_tymczasowe.h"
+#include "common/rodzaj_obliczen.h"
+#include "common/typ_modelu.h"
 #include "solver/plik_roboczy.h"
+#include "solver/pliki_tymczasowe.h"
 #include "solver/rekordy_robocze.h"
 
 namespace qd6::kalder {
@@ -143,7 +144,7 @@ struct Zrodla {
 bool OtworzZrodla(Solver& s, Zrodla& z) {
   TNaglowekZadania& h = s.Naglowek();
   z.dynamika = h.Dynamika != 0;
-  z.korekty = h.RodzajObliczen == 3 && !z.dynamika;
+  z.korekty = RodzajObliczen(h) == RodzajObliczenZadania::StatykaNieliniowa && !z.dynamika;
   z.prety = std::max(0, h.LiczbaPretowSolvera);
   z.plaskie = std::max(0, h.LiczbaPlaskichSolvera);
   z.pominiete.assign(static_cast<std::size_t>(z.prety + z.plaskie), 0);
@@ -301,7 +302,7 @@ bool DodajObciazenia(Solver& s, Zrodla& z, Cel& cel) {
     Zakoncz(s, "BŁĄD", "Błąd odczytu pliku", "SilWez.$$$");
     return false;
   }
-  const bool wszystkieSchematy = h.RodzajObliczen == 0 && h.RodzajPodloza != 1;
+  const bool wszystkieSchematy = RodzajObliczen(h) == RodzajObliczenZadania::StatykaLiniowa && h.RodzajPodloza != 1;
   TSilaWezlowa sila;
   for (std::int64_t r = 0; r < rekordy; ++r) {
     if (!z.silWez.Czytaj(r, &sila)) {

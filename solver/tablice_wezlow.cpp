@@ -7,6 +7,7 @@
 #include "common/typ_modelu.h"
 #include "common/rekordy_podpor.h"
 #include "common/rekordy_solvera.h"
+#include "common/rodzaj_obliczen.h"
 #include "solver/pliki_tymczasowe.h"
 #include "solver/plik_roboczy.h"
 #include "solver/rekordy_robocze.h"
@@ -181,7 +182,7 @@ void UstawStanSchematu(Solver& s) {
   for (const auto& r : CzytajRekordy<TWarstwaPodloza>(s, "WGR"))
     if (std::int32_t j = s.wezly.WezelSolvera(r.Wezel)) st.PodparcieWezla[j - 1][2] = 1;
 
-  if (h.RodzajObliczen > 0) {
+  if (RodzajObliczen(h) > RodzajObliczenZadania::StatykaLiniowa) {
     const int schemat = s.BiezacySchemat;
     for (const auto& r : CzytajRekordy<TZmianaMaterialuWSchemacie>(s, "ZMM"))
       if (r.Schemat == schemat && r.Material >= 1 && r.Material <= static_cast<int>(st.WspolczynnikiMaterialow.size()))
@@ -219,7 +220,7 @@ void UstawStanSchematu(Solver& s) {
         if (w > 0) Oznacz(w);
 
   // Gaps of non-linear supports start the iteration as open springs.
-  if (h.RodzajObliczen == 3 || h.RodzajPodloza == 1) {
+  if (RodzajObliczen(h) == RodzajObliczenZadania::StatykaNieliniowa || h.RodzajPodloza == 1) {
     std::vector<TKorektaSztywnosci> korekta(static_cast<std::size_t>(std::max(0, s.elementy.LicznikElementow)),
                                             TKorektaSztywnosci{});
     if (Istnieje(s, "NPD")) {

@@ -9,6 +9,7 @@
 #include "common/liczby.h"
 #include "common/rejestr.h"
 #include "common/rekordy_obciazen.h"
+#include "common/rodzaj_obliczen.h"
 #include "common/typ_modelu.h"
 #include "common/zadanie_pliki.h"
 #include "editor/cofanie.h"
@@ -448,7 +449,8 @@ bool NumerujWezlyDoObliczen(Edytor& e, StanObliczenEdytora& s, std::int32_t& prz
 // there is nothing to calculate.
 bool WybierzRodzajObliczen(Edytor& e, StanObliczenEdytora& s, std::int32_t przed, std::int32_t pasmo) {
   TNaglowekZadania& h = e.Naglowek();
-  if (h.RodzajObliczen != 7) h.RodzajObliczen = 0;
+  if (RodzajObliczen(h) != RodzajObliczenZadania::ObciazeniaWyjatkowe)
+    UstawRodzajObliczen(h, RodzajObliczenZadania::StatykaLiniowa);
   if (!(s.Okno.PelneOpcje && s.Okno.PelneOpcje())) {
     if (h.LiczbaSchematow == 0) {
       KomunikatEdytora("UWAGA", "Brak obciążeń", "", "OK");
@@ -456,7 +458,8 @@ bool WybierzRodzajObliczen(Edytor& e, StanObliczenEdytora& s, std::int32_t przed
     }
     // Per-case support changes (kind 7) are kept as read, like every kind
     // the editor never sets itself.
-    if (h.RodzajObliczen != 7) h.RodzajObliczen = 0;
+    if (RodzajObliczen(h) != RodzajObliczenZadania::ObciazeniaWyjatkowe)
+      UstawRodzajObliczen(h, RodzajObliczenZadania::StatykaLiniowa);
     h.Dynamika = 0;
     ZapiszFlageRejestru(KluczModulu(h.TypModelu), "SolBegin", true);
     ZapiszFlageRejestru(KluczModulu(h.TypModelu), "SolEnd", false);
@@ -474,14 +477,19 @@ bool WybierzRodzajObliczen(Edytor& e, StanObliczenEdytora& s, std::int32_t przed
     h.IteracjeCzestosci = static_cast<std::uint8_t>(std::clamp(o.LiczbaIteracji, 0, 255));
     h.DokladnoscCzestosci = static_cast<float>(TekstNaLiczbe(o.Dokladnosc));
     s.PodatnoscPodpor = o.PodatnoscPodpor;
-  } else if (h.RodzajObliczen != 7) {
-    int k = 0;
-    if (o.Rodzaj == 0 && o.ZmiennaStruktura && h.LiczbaSchematow > 1)
-      k = 1;
-    else if (o.Rodzaj == 2 || o.Rodzaj == 3 || o.Rodzaj == 4 || o.Rodzaj == 8)
-      k = o.Rodzaj;
-    h.RodzajObliczen = static_cast<std::uint8_t>(k);
-    if (k == 2 || k == 3 || k == 4 || k == 8 || h.RodzajPodloza == 1) {
+  } else if (RodzajObliczen(h) != RodzajObliczenZadania::ObciazeniaWyjatkowe) {
+    using enum RodzajObliczenZadania;
+    // The dialog's choice, a kind by its number (0 for linear statics).
+    const auto wybrany = static_cast<RodzajObliczenZadania>(std::clamp(o.Rodzaj, 0, 255));
+    RodzajObliczenZadania k = StatykaLiniowa;
+    if (wybrany == StatykaLiniowa && o.ZmiennaStruktura && h.LiczbaSchematow > 1)
+      k = StatykaWielokrotna;
+    else if (wybrany == DrugiRzad || wybrany == StatykaNieliniowa || wybrany == NaciagiCiegien ||
+             wybrany == OdksztalceniaPlastyczne)
+      k = wybrany;
+    UstawRodzajObliczen(h, k);
+    if (k == DrugiRzad || k == StatykaNieliniowa || k == NaciagiCiegien || k == OdksztalceniaPlastyczne ||
+        h.RodzajPodloza == 1) {
       h.LiczbaIteracji = static_cast<std::uint8_t>(std::clamp(o.LiczbaIteracji, 0, 255));
       h.DokladnoscIteracji = static_cast<float>(TekstNaLiczbe(o.Dokladnosc));
       if (!(h.ZarysowanaPlyta && h.RodzajPodloza > 0)) h.LiczbaSchematowPrzyObliczeniach = h.LiczbaSchematow;
@@ -499,7 +507,7 @@ bool WybierzRodzajObliczen(Edytor& e, StanObliczenEdytora& s, std::int32_t przed
 // false when the cases were not written (the message was shown).
 bool ZerujMnoznikiSchematow(Edytor& e) {
   PlikiZadania& pl = e.Pliki();
-  if (e.Naglowek().RodzajObliczen <= 1 || !pl.WAR.Istnieje()) return true;
+  if (RodzajObliczen(e.Naglowek()) <= RodzajObliczenZadania::StatykaWielokrotna || !pl.WAR.Istnieje()) return true;
   std::vector<TSchematObciazen> war;
   CzytajRekordy(pl.WAR, war);
   for (auto& w : war) w.Mnoznik[0] = w.Mnoznik[1] = w.Mnoznik[2] = 1.0f;
@@ -521,7 +529,7 @@ void SprawdzIUruchomSolver() {
   if (h.RodzajPodloza == 1 && pl.EGR.Istnieje()) CzytajRekordy(pl.EGR, s.PodlozeElementow);
   KomunikatyEdytora().PokazujInformacje = false;
   if (!SaMaterialyIPrzekroje(e)) return;
-  if (h.RodzajObliczen == 7) {
+  if (RodzajObliczen(h) == RodzajObliczenZadania::ObciazeniaWyjatkowe) {
     if (!PrzygotujZmianyPodpor(e)) return;
   } else {
     if (!SprawdzPlyteFundamentowa(e) || !PotwierdzSprawdzenia(e, s) || !SprawdzPowlokiBezCiezaru(e) ||

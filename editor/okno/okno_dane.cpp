@@ -6,12 +6,13 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "common/typ_modelu.h"
 #include "common/komunikat.h"
 #include "common/liczby.h"
 #include "common/liczby_naglowek.h"
 #include "common/panel_widoku.h"
 #include "common/rejestr.h"
+#include "common/rodzaj_obliczen.h"
+#include "common/typ_modelu.h"
 #include "editor/cofanie.h"
 #include "editor/edytor.h"
 #include "editor/geometria.h"
@@ -486,7 +487,7 @@ void TFormDane::FormActivate() {
                         (TypModelu(h) == TypModeluZadania::Powloka && h.LiczbaPlaskich > 0 && h.LiczbaPretow == 0));
   r.TylkoBelki = TylkoBelki.Checked() && TypModelu(h) == TypModeluZadania::Powloka;
   r.TylkoPlyty = TylkoPlyty.Checked() && TypModelu(h) == TypModeluZadania::Powloka;
-  if (h.RodzajObliczen == 5) h.ZarysowanaPlyta = 1;
+  if (RodzajObliczen(h) == RodzajObliczenZadania::PlytaZarysowana) h.ZarysowanaPlyta = 1;
   // Caption.
   static const char* modele[] = {"",          "KRATA PŁASKA", "KRATA 3D",        "BELKA PROSTA", "RAMA PŁASKA", "RUSZT",
                                  "RAMA 3D", "Osiowa Symetria", "TARCZA", "PŁYTA", "OBIEKT3D"};
@@ -615,17 +616,20 @@ void TFormDane::FormActivate() {
     if (h.RodzajPodloza == 1 && h.OdczytPodloza == 1) {
       KomunikatEdytora(KomunikatUwaga, "Zadanie tylko do odczytu", "Osiadanie na podłożu uwarstwionym", "OK",
                             "");
-    } else if (h.RodzajObliczen == 7) {
+    } else if (RodzajObliczen(h) == RodzajObliczenZadania::ObciazeniaWyjatkowe) {
       if (Istnieje("ZMP"))
         KomunikatEdytora(KomunikatInformacja, "Sprawdź podpory i uruchom obliczenia",
                               h.ModelZmieniony == 0 ? "lub przejdź do wyników" : "", "OK", "");
       else
         KomunikatEdytora(KomunikatInformacja, "Zmień podpory i uruchom obliczenia", "", "OK", "");
-    } else if (h.RodzajObliczen == 2 || h.RodzajObliczen == 3 || h.RodzajObliczen == 5 || h.RodzajObliczen == 6) {
-      const char* t = h.RodzajObliczen == 2   ? "Dane do obliczeń wg teorii II-go rzędu"
-                      : h.RodzajObliczen == 3 ? "Dane do obliczeń nieliniowych"
-                      : h.RodzajObliczen == 5 ? "Dane do ugięć płyty zarysowanej"
-                                              : "Dane do ugięć płyty od skurczu";
+    } else if (RodzajObliczen(h) == RodzajObliczenZadania::DrugiRzad ||
+               RodzajObliczen(h) == RodzajObliczenZadania::StatykaNieliniowa ||
+               RodzajObliczen(h) == RodzajObliczenZadania::PlytaZarysowana ||
+               RodzajObliczen(h) == RodzajObliczenZadania::SkurczPlyty) {
+      const char* t = RodzajObliczen(h) == RodzajObliczenZadania::DrugiRzad ? "Dane do obliczeń wg teorii II-go rzędu"
+                      : RodzajObliczen(h) == RodzajObliczenZadania::StatykaNieliniowa ? "Dane do obliczeń nieliniowych"
+                      : RodzajObliczen(h) == RodzajObliczenZadania::PlytaZarysowana ? "Dane do ugięć płyty zarysowanej"
+                                                                                    : "Dane do ugięć płyty od skurczu";
       KomunikatEdytora(KomunikatPytanie, t, "Otworzyć zadanie liniowe?", "Tak", "Nie");
     } else {
       KomunikatEdytora(KomunikatUwaga, "Zadanie tylko do odczytu", "", "OK", "");
@@ -789,10 +793,11 @@ void TFormDane::PokazPrzyciskiGlowne(bool pokaz) {
   const bool zarysowana = h.ZarysowanaPlyta != 0;
   SpeedButtonWezly.SetVisible(pokaz && !zarysowana);
   SpeedButtonElem.SetVisible(pokaz && TypModelu(h) != TypModeluZadania::BelkaProsta && !zarysowana);
-  SpeedButtonSchemat.SetVisible(pokaz && h.RodzajObliczen != 6);
-  SpeedButtonOblicz.SetVisible(
-      !StanEdytora().PanelObcWidoczny &&
-      !(zarysowana && h.RodzajObliczen != 3 && h.RodzajObliczen != 7 && h.OdczytPodloza != 1));
+  SpeedButtonSchemat.SetVisible(pokaz && RodzajObliczen(h) != RodzajObliczenZadania::SkurczPlyty);
+  SpeedButtonOblicz.SetVisible(!StanEdytora().PanelObcWidoczny &&
+                               !(zarysowana && RodzajObliczen(h) != RodzajObliczenZadania::StatykaNieliniowa &&
+                                 RodzajObliczen(h) != RodzajObliczenZadania::ObciazeniaWyjatkowe &&
+                                 h.OdczytPodloza != 1));
   SpeedButtonRatuj.SetVisible(!zarysowana);
   UstawZakresOpcji();
 }
@@ -898,8 +903,11 @@ void TFormDane::UstawZakresOpcji() {
     case 9: {
       SpeedButtonPrzek.SetVisible(false);
       SpeedButtonPrzeg.SetVisible(M && !zarysowana);
-      const int r = h.RodzajObliczen;
-      SpeedButtonMasy.SetVisible(SpeedButtonMasy.Visible() && (r == 0 || r == 1 || r == 4 || r >= 7));
+      const RodzajObliczenZadania r = RodzajObliczen(h);
+      SpeedButtonMasy.SetVisible(SpeedButtonMasy.Visible() && (r == RodzajObliczenZadania::StatykaLiniowa ||
+                                                               r == RodzajObliczenZadania::StatykaWielokrotna ||
+                                                               r == RodzajObliczenZadania::NaciagiCiegien ||
+                                                               r >= RodzajObliczenZadania::ObciazeniaWyjatkowe));
       break;
     }
     case 10:
@@ -913,8 +921,10 @@ void TFormDane::UstawZakresOpcji() {
   }
   // 9 to 11.
   if (SpeedButtonWiezy.GetFont().Color == ui::clBlue) {
-    const int r = h.RodzajObliczen;
-    SpeedButtonWiezy.SetVisible(r != 2 && r != 3 && r != 5 && r != 6);
+    const RodzajObliczenZadania r = RodzajObliczen(h);
+    SpeedButtonWiezy.SetVisible(r != RodzajObliczenZadania::DrugiRzad &&
+                                r != RodzajObliczenZadania::StatykaNieliniowa &&
+                                r != RodzajObliczenZadania::PlytaZarysowana && r != RodzajObliczenZadania::SkurczPlyty);
   }
   SpeedButtonWyniki.SetVisible(Istnieje("PRS") || Istnieje("PRD"));
   if (typ == TypModeluZadania::Tarcza) SpeedButtonStan.SetHint("Lokalizacja Płaskiego Stanu Odkształcenia");

@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/typ_modelu.h"
 #include "common/komunikat.h"
 #include "common/liczby.h"
+#include "common/rodzaj_obliczen.h"
+#include "common/typ_modelu.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
 #include "editor/okno/okno_dane.h"
@@ -153,7 +154,7 @@ void TFormOblicz::FormActivate() {
   const bool przekroje = (p.PRZ.Istnieje() && p.PRZ.LiczbaRekordow() > 0) || (p.GRU.Istnieje() && p.GRU.LiczbaRekordow() > 0);
   const bool warstwowe = h.RodzajPodloza == 1;
   // 2.
-  if (h.RodzajObliczen == 7) {
+  if (RodzajObliczen(h) == RodzajObliczenZadania::ObciazeniaWyjatkowe) {
     CheckBoxZmienny.SetEnabled(false);
     LinClick();
   }
@@ -195,13 +196,14 @@ void TFormOblicz::FormActivate() {
   // 9.
   RadioButtonDyn.SetEnabled(!warstwowe && materialy && przekroje);
   if (!schematy) RadioButtonDyn.SetChecked(true);
-  RadioButtonDyn.SetVisible(h.RodzajObliczen != 7);
+  RadioButtonDyn.SetVisible(RodzajObliczen(h) != RodzajObliczenZadania::ObciazeniaWyjatkowe);
   // 10, 11.
   CheckBoxImper.SetVisible(Istnieje("IMP"));
   if (h.LiczbaCzestosci != 0) EditLCzes.SetText(std::to_string(h.LiczbaCzestosci));
   // 12.
-  if (h.RodzajObliczen == 2 || h.RodzajObliczen == 3 || warstwowe) {
-    (h.RodzajObliczen == 2 ? RadioButtonIIrzad : RadioButtonNielin).SetChecked(true);
+  if (RodzajObliczen(h) == RodzajObliczenZadania::DrugiRzad ||
+      RodzajObliczen(h) == RodzajObliczenZadania::StatykaNieliniowa || warstwowe) {
+    (RodzajObliczen(h) == RodzajObliczenZadania::DrugiRzad ? RadioButtonIIrzad : RadioButtonNielin).SetChecked(true);
     IteracyjneClick();
   }
   // 14.
@@ -272,7 +274,7 @@ void TFormOblicz::DynClick() {
   for (ui::Control* c : {static_cast<ui::Control*>(&LabelLCzes), static_cast<ui::Control*>(&EditLCzes),
                          static_cast<ui::Control*>(&CheckBoxPodp), static_cast<ui::Control*>(&GroupBoxIteracje)})
     c->SetVisible(true);
-  const bool zapisane = h.RodzajObliczen == 10;
+  const bool zapisane = RodzajObliczen(h) == RodzajObliczenZadania::CzestosciZapisane;
   EditLIter.SetText(zapisane ? std::to_string(h.IteracjeCzestosci) : "16");
   EditDIter.SetText(zapisane ? FormatujLiczbe(4, h.DokladnoscCzestosci) : "0,01%");
   // The self-weight masses stay only while they match the elements.
@@ -308,11 +310,13 @@ bool DialogOpcjiObliczen(TFormDane& okno, OpcjeObliczen& o) {
   o.LiczbaIteracji = Calkowita(d.EditLIter.Text());
   o.Dokladnosc = d.EditDIter.Text();
   o.PodatnoscPodpor = d.CheckBoxPodp.Checked();
-  o.Rodzaj = d.RadioButtonIIrzad.Checked()    ? 2
-             : d.RadioButtonNielin.Checked()  ? 3
-             : d.RadioButtonNaciagi.Checked() ? 4
-             : d.RadioButtonPlast.Checked()   ? 8
-                                              : 0;
+  using enum RodzajObliczenZadania;
+  const RodzajObliczenZadania rodzaj = d.RadioButtonIIrzad.Checked()    ? DrugiRzad
+                                       : d.RadioButtonNielin.Checked()  ? StatykaNieliniowa
+                                       : d.RadioButtonNaciagi.Checked() ? NaciagiCiegien
+                                       : d.RadioButtonPlast.Checked()   ? OdksztalceniaPlastyczne
+                                                                        : StatykaLiniowa;
+  o.Rodzaj = static_cast<int>(rodzaj);
   o.ZmiennaStruktura = d.CheckBoxZmienny.Checked();
   o.Imperfekcje = d.CheckBoxImper.Checked();
   o.ImperfekcjeWidoczne = d.CheckBoxImper.Visible();

@@ -5,10 +5,11 @@
 #include <cmath>
 #include <filesystem>
 
-#include "common/typ_modelu.h"
 #include "common/komunikat.h"
 #include "common/liczby.h"
 #include "common/rejestr.h"
+#include "common/rodzaj_obliczen.h"
+#include "common/typ_modelu.h"
 #include "editor/cofanie.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
@@ -162,13 +163,13 @@ void TFormDane::ZapiszJakoClick() {
     if (TylkoDoOdczytu.Checked()) {
       if (CzytajNaglowekZadania(kopia.Pliki.OGL, hk) == StanPliku::Ok) {
         hk.ZarysowanaPlyta = 1;
-        hk.RodzajObliczen = 8;
+        UstawRodzajObliczen(hk, RodzajObliczenZadania::OdksztalceniaPlastyczne);
         ZapisUdany(kopia.Pliki.OGL, qd6::ZapiszNaglowekZadania(kopia.Pliki.OGL, hk));
       }
     } else if (h.ZarysowanaPlyta) {
       if (CzytajNaglowekZadania(kopia.Pliki.OGL, hk) == StanPliku::Ok) {
         hk.ZarysowanaPlyta = 0;
-        hk.RodzajObliczen = 0;
+        UstawRodzajObliczen(hk, RodzajObliczenZadania::StatykaLiniowa);
         hk.LiczbaSchematow = 0;
         hk.LiczbaWariantowDodanych = 0;
         ZapisUdany(kopia.Pliki.OGL, qd6::ZapiszNaglowekZadania(kopia.Pliki.OGL, hk));
@@ -210,7 +211,7 @@ void TFormDane::LabelOgolneClick() {
   const TNaglowekZadania& h = StanEdytora().Naglowek();
   const bool M = SpeedButtonMenu.Down();
   ZapiszIotworz.SetVisible(M);
-  TylkoDoOdczytu.SetVisible(M && h.RodzajObliczen == 0);
+  TylkoDoOdczytu.SetVisible(M && RodzajObliczen(h) == RodzajObliczenZadania::StatykaLiniowa);
   const ui::TPoint p = ui::Mouse().CursorPos();
   PopupMenuOgolne.Popup(p.X, p.Y);
 }
@@ -431,7 +432,7 @@ void TFormDane::ButtonZamknijClick() {
       !KomunikatEdytora(KomunikatPytanie, "Zamknąć moduł DANE?", "", "Tak", "Nie"))
     return;
   // 2. Copy and archive of a linear task.
-  if (h.RodzajObliczen == 0) {
+  if (RodzajObliczen(h) == RodzajObliczenZadania::StatykaLiniowa) {
     if (Flaga("Kopia") && KomunikatEdytora(KomunikatPytanie, "Zapisać kopię?", "", "Tak", "Nie")) {
       ZapiszKopieZadania();
       NapisNaSzkicu("Zapisanie danych o modelu", Rysunek().KolorCzerwony, y13);

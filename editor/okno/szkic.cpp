@@ -8,12 +8,13 @@
 #include <ctime>
 #include <fstream>
 
-#include "common/typ_modelu.h"
 #include "common/liczby.h"
 #include "common/mapy_kolorow.h"
 #include "common/podpis_rysunku.h"
-#include "common/symbole_rysunku.h"
 #include "common/rejestr.h"
+#include "common/rodzaj_obliczen.h"
+#include "common/symbole_rysunku.h"
+#include "common/typ_modelu.h"
 #include "editor/cofanie.h"
 #include "editor/edytor.h"
 #include "editor/obliczenia/obliczenia.h"
@@ -571,8 +572,11 @@ void RysujSzkicModelu(ui::Component*, ui::Canvas& c, int szerokosc, int wysokosc
               s.NapisJednorazowy);
     s.NapisJednorazowy.clear();
   }
-  if (h.RodzajObliczen == 5 || h.RodzajObliczen == 6) {
-    const std::string t = h.RodzajObliczen == 5 ? "Dane do płyty zarysowanej" : "Dane do ugięć płyty od skurczu";
+  if (RodzajObliczen(h) == RodzajObliczenZadania::PlytaZarysowana ||
+      RodzajObliczen(h) == RodzajObliczenZadania::SkurczPlyty) {
+    const std::string t = RodzajObliczen(h) == RodzajObliczenZadania::PlytaZarysowana
+                              ? "Dane do płyty zarysowanej"
+                              : "Dane do ugięć płyty od skurczu";
     c.Font.Size = 10;
     c.Font.Style = 0;
     c.Font.Color = s.KolorCzerwony;

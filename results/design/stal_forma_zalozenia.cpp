@@ -8,13 +8,14 @@
 #include "common/komunikat.h"
 #include "common/komunikat_sufler.h"
 #include "common/liczby.h"
+#include "common/rodzaj_obliczen.h"
 #include "platform/pliki.h"
 #include "results/czytanie_zadania.h"
 #include "results/design/stal_dane.h"
-#include "results/design/zelbet_plyt_dialogi.h"
 #include "results/design/stal_forma_wspolne.h"
-#include "results/design/wymiarowanie_wspolne.h"
 #include "results/design/stal_wytrzymalosci.h"
+#include "results/design/wymiarowanie_wspolne.h"
+#include "results/design/zelbet_plyt_dialogi.h"
 #include "results/dialogi/otoczenie_dialogow.h"
 #include "results/wyniki.h"
 
@@ -54,7 +55,8 @@ void UstawMenuObwiedni(Wyniki& w) {
 std::vector<std::string> PozycjeObwiedniStali(Wyniki& w, std::uint8_t& tryb) {
   std::vector<std::string> p;
   const TypModeluZadania t = w.TypModelu();
-  if (w.Stal.NormaStaliEN && w.NaglowekZadania.RodzajObliczen < 2 && (t < TypModeluZadania::OsiowaSymetria || t == TypModeluZadania::Powloka)) {
+  if (w.Stal.NormaStaliEN && RodzajObliczen(w.NaglowekZadania) < RodzajObliczenZadania::DrugiRzad &&
+      (t < TypModeluZadania::OsiowaSymetria || t == TypModeluZadania::Powloka)) {
     p.push_back("Automat wg EN");
     if (w.Plik("DEN", 1).Istnieje()) p.push_back("Wybór z kombinacji EN");
     tryb = StalObwAutomatEN;
@@ -568,7 +570,7 @@ void TFormStaleSt::RadioButtonObwClick() {
     ComboBoxWar.SetVisible(true);
     if (WariantWymiarowania(w) == 0) UstawWariantWymiarowania(w, 1);
     ComboBoxWar.SetItemIndex(WariantWymiarowania(w) - 1);
-    SpeedButtonNowy.SetVisible(w.NaglowekZadania.RodzajObliczen == 0);
+    SpeedButtonNowy.SetVisible(RodzajObliczen(w.NaglowekZadania) == RodzajObliczenZadania::StatykaLiniowa);
     const bool dodany = WariantWymiarowania(w) > w.LiczbaBazowych();
     SpeedButtonLista.SetVisible(dodany);
     SpeedButtonLista.SetHint("Lista składników dodatkowego wariantu");

@@ -9,6 +9,7 @@
 #include "common/liczby.h"
 #include "common/rekordy_modelu.h"
 #include "common/rekordy_wynikow.h"
+#include "common/rodzaj_obliczen.h"
 #include "results/obwiednia.h"
 #include "results/pliki_wynikow.h"
 #include "results/sily_pretow.h"
@@ -150,11 +151,11 @@ void ZbierzWariantyPreta(std::int32_t wariant, std::int32_t pret, int miejsce, d
   auto& lmin = w.Wymiarowanie.ListaWariantowMin;
   lmax.clear();
   lmin.clear();
-  const std::uint8_t rodzaj = w.NaglowekZadania.RodzajObliczen;
+  const RodzajObliczenZadania rodzaj = RodzajObliczen(w.NaglowekZadania);
   if (wariant >= 1) {
     // Linear statics use the variant's partial factors; the other analyses
     // hold design values already.
-    if (rodzaj <= 1)
+    if (rodzaj <= RodzajObliczenZadania::StatykaWielokrotna)
       lmax.push_back({wariant, Z(w.MnoznikiDodatnie, wariant, 1.0), Z(w.MnoznikiUjemne, wariant, 1.0)});
     else
       lmax.push_back({wariant, 1.0, 1.0});
@@ -167,7 +168,8 @@ void ZbierzWariantyPreta(std::int32_t wariant, std::int32_t pret, int miejsce, d
   // the variable ones of the extreme.
   enum class Czynniki { Jedynki, PNB, EN, Sumowanie };
   Czynniki tryb;
-  if (rodzaj > 1 || (rodzaj == 0 && w.Menu.WyborObw))
+  if (rodzaj > RodzajObliczenZadania::StatykaWielokrotna ||
+      (rodzaj == RodzajObliczenZadania::StatykaLiniowa && w.Menu.WyborObw))
     tryb = (w.Menu.AutomatEN || w.Menu.WyborKombEN) ? Czynniki::Jedynki : Czynniki::PNB;
   else if (w.Menu.AutomatEN)
     tryb = Czynniki::EN;

@@ -10,6 +10,8 @@
 #include "common/komunikat_sufler.h"
 #include "common/liczby.h"
 #include "common/rejestr.h"
+#include "common/rodzaj_obliczen.h"
+#include "results/czytanie_zadania.h"
 #include "results/design/drewno_dialogi_wspolne.h"
 #include "results/design/wymiarowanie_wspolne.h"
 #include "results/design/zelbet_plyt_dialogi.h"
@@ -17,9 +19,8 @@
 #include "results/design/zelbet_plyt_obliczenia.h"
 #include "results/design/zelbet_plyt_tablice.h"
 #include "results/design/zelbet_plyt_zestawy.h"
-#include "results/czytanie_zadania.h"
-#include "results/dialogi/odchylka.h"
 #include "results/dialogi/atrybut_wariantu.h"
+#include "results/dialogi/odchylka.h"
 #include "results/dialogi/otoczenie_dialogow.h"
 #include "results/opis_wariantu.h"
 #include "results/wyniki.h"
@@ -647,7 +648,8 @@ void TFormDaneZelb::FormActivate() {
   // 9, 10. The load basis.
   WypelnijListeWariantow(ComboBoxNrWar, ". ");
   UstawPodstaweObciazen(Obciazenia());
-  if (!zestawy && w.NaglowekZadania.RodzajObliczen == 3) ComboBoxObw.SetItemIndex(1);
+  if (!zestawy && RodzajObliczen(w.NaglowekZadania) == RodzajObliczenZadania::StatykaNieliniowa)
+    ComboBoxObw.SetItemIndex(1);
   // 11, 12.
   EditOpis.SetText(z.Opis.Tekst().empty() ? s.NazwaFragmentu : z.Opis.Tekst());
   EditNr.SetText(std::to_string(s.NrMiejsca));
@@ -905,7 +907,8 @@ void TFormDaneZelb::ZapiszDaneZelb() {
     const std::size_t v = z.Wariant;
     const double p = v >= 1 && v <= w.MnoznikiDodatnie.size() ? w.MnoznikiDodatnie[v - 1] : 1.0;
     const double m = v >= 1 && v <= w.MnoznikiUjemne.size() ? w.MnoznikiUjemne[v - 1] : 1.0;
-    if (w.NaglowekZadania.RodzajObliczen == 0 && p == 1 && m == 1) Komunikat("UWAGA", "Nie ma mnożników obciążenia");
+    if (RodzajObliczen(w.NaglowekZadania) == RodzajObliczenZadania::StatykaLiniowa && p == 1 && m == 1)
+      Komunikat("UWAGA", "Nie ma mnożników obciążenia");
   }
   // 3, 4. The controls.
   z.Beton = static_cast<std::uint8_t>(ComboBoxBet.ItemIndex() + 1);

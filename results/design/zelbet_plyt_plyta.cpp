@@ -7,6 +7,7 @@
 
 #include "common/liczby.h"
 #include "common/rekordy_obciazen.h"
+#include "common/rodzaj_obliczen.h"
 #include "results/czytanie_zadania.h"
 #include "results/design/zelbet_plyt_obliczenia.h"
 #include "results/design/zelbet_plyt_punkt.h"
@@ -128,7 +129,7 @@ void ZbrojPlyte() {
   TZbrojenieObszaru& z = s.AktualneDaneZelb;
   const bool en = NormaENZelbetu();
   const std::int32_t E = w.LiczbaPlaskich();
-  const bool wyjatkowe = w.NaglowekZadania.RodzajObliczen == 7;
+  const bool wyjatkowe = RodzajObliczen(w.NaglowekZadania) == RodzajObliczenZadania::ObciazeniaWyjatkowe;
   ZapomnijWynikiPlaskie();
 
   // 1. Thicknesses and the load-history table.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "common/rodzaj_obliczen.h"
 #include "results/czytanie_zadania.h"
 #include "results/design/zelbet_plyt_dialogi.h"
 #include "results/design/zelbet_plyt_obliczenia.h"
@@ -154,7 +155,7 @@ void WymiarujZelbet() {
     CzytajZestaw(n, s.AktualneDaneZelb);
     s.NrMiejsca = n;
     const std::int32_t v = s.AktualneDaneZelb.Wariant;
-    w.BiezacyWariant = w.NaglowekZadania.RodzajObliczen == 5 ? 1 : v;
+    w.BiezacyWariant = RodzajObliczen(w.NaglowekZadania) == RodzajObliczenZadania::PlytaZarysowana ? 1 : v;
     if (v > w.LiczbaBazowych()) w.Menu.CharakterWar = true, w.Menu.ObliczenWar = false;
     else if (v > 0) w.Menu.ObliczenWar = true, w.Menu.CharakterWar = false;
     else w.Menu.ObliczenObw = true;
@@ -174,8 +175,8 @@ void WymiarujZelbet() {
 bool DaneZbrojeniaPlyty() {
   Wyniki& w = Stan();
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
-  const std::uint8_t rodzaj = w.NaglowekZadania.RodzajObliczen;
-  if (rodzaj == 5) s.TylkoPodglad = true;
+  const RodzajObliczenZadania rodzaj = RodzajObliczen(w.NaglowekZadania);
+  if (rodzaj == RodzajObliczenZadania::PlytaZarysowana) s.TylkoPodglad = true;
   if (s.MaterialBiezacy == 0) return false;
   DostepPrzyciskow(false);
   s.TrybZelbetu = true;
@@ -192,7 +193,9 @@ bool DaneZbrojeniaPlyty() {
     return false;
   }
   if (ZadanieWyboruPoDialogu()) return true;
-  if (rodzaj < 5 || (rodzaj == 5 && s.AktualneDaneZelb.Ekspert) || rodzaj == 7) {
+  if (rodzaj < RodzajObliczenZadania::PlytaZarysowana ||
+      (rodzaj == RodzajObliczenZadania::PlytaZarysowana && s.AktualneDaneZelb.Ekspert) ||
+      rodzaj == RodzajObliczenZadania::ObciazeniaWyjatkowe) {
     s.DefiniowanieMiejsca = false;
     s.FragmentWybrany = false;
     ZmienWariant();

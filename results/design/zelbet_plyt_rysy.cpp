@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/rekordy_obciazen.h"
+#include "common/rodzaj_obliczen.h"
 #include "results/design/zelbet_plyt_tablice.h"
 #include "results/design/zelbet_plyt_zestawy.h"
 #include "results/wyniki.h"
@@ -100,7 +101,8 @@ bool SprawdzPlikRys(const std::string& e) {
     const std::int64_t miejsca = LiczbaZestawow();
     for (; n < miejsca; ++n) ZapisUdany(plik, plik.DopiszSurowe(bajty.data() + (bajty.size() - rozmiar), 1));
     if (!CzytajRysyMiejsca(e, std::max(1, s.NrMiejsca))) return false;
-    if (e == "RYP" && w.NaglowekZadania.RodzajObliczen == 5) s.RysaPlyty.Wariant = 1;
+    if (e == "RYP" && RodzajObliczen(w.NaglowekZadania) == RodzajObliczenZadania::PlytaZarysowana)
+      s.RysaPlyty.Wariant = 1;
     wariant = s.RysaPlyty.Wariant;
     if (e == "RYP" && w.Plik("WAR", sizeof(TSchematObciazen)).LiczbaRekordow() < wariant) {
       UsunPlik(plik);

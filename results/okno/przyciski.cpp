@@ -2,6 +2,7 @@
 // called: by the model type, the analysis kind, statics or dynamics, the
 // files of the task and the menu scope ("M" down is the full scope).
 #include "common/rekordy_podpor.h"
+#include "common/rodzaj_obliczen.h"
 #include "results/czytanie_zadania.h"
 #include "results/okno/okno_wynikow.h"
 
@@ -52,7 +53,9 @@ void TFormWyniki::PokazPanelMenu(bool pokaz) {
   for (ui::Control* c : std::initializer_list<ui::Control*>{&GroupBoxMenu, &GroupBoxOFP, &SpeedButtonPokaz,
                                                             &SpeedButtonDane, &SpeedButtonRys})
     c->SetVisible(pokaz);
-  SpeedButtonNielin.SetVisible(pokaz && pelny && (h.RodzajObliczen == 0 || h.RodzajObliczen == 3));
+  SpeedButtonNielin.SetVisible(pokaz && pelny &&
+                               (RodzajObliczen(h) == RodzajObliczenZadania::StatykaLiniowa ||
+                                RodzajObliczen(h) == RodzajObliczenZadania::StatykaNieliniowa));
   if (w.Menu.Statyka) {
     const bool wiele = w.BiezacyWariant <= 0 || w.LiczbaWariantow() > 1;
     LabelNrWar.SetVisible(pokaz && wiele);
@@ -112,7 +115,8 @@ void TFormWyniki::UstawZakresMenu() {
   SpeedButtonUgiecia.SetCaption(h.RodzajPodloza != 0 ? "Osiadanie" : "Ugięcia");
   SpeedButtonUgiecia.SetHint("Przemieszczenia,strzałki ugięcia");
   SpeedButtonRozne.SetCaption("Różne");
-  SpeedButtonRozne.SetHint(h.RodzajObliczen >= 2 ? "Dane o iteracjach,cięgna,nieliniowe" : "Czas obliczeń");
+  SpeedButtonRozne.SetHint(RodzajObliczen(h) >= RodzajObliczenZadania::DrugiRzad ? "Dane o iteracjach,cięgna,nieliniowe"
+                                                                                 : "Czas obliczeń");
   SpeedButtonSily.SetVisible(typ <= 6 || prety > 0);
   SpeedButtonSily.SetCaption(typ == 1 || typ == 2 ? "Siły osiowe" : "Siły wew.");
   SpeedButtonPolaczenia.SetVisible(false);
@@ -147,7 +151,7 @@ void TFormWyniki::UstawZakresMenu() {
     SpeedButtonEuler.SetCaption("Siły w belce");
     SpeedButtonEuler.SetHint("Siły wewnętrzne w wybranych pasmach");
     pokaz(SpeedButtonEuler, M);
-    if (h.RodzajObliczen == 6) {
+    if (RodzajObliczen(h) == RodzajObliczenZadania::SkurczPlyty) {
       SpeedButtonPolaczenia.SetCaption("Wymuszenie");
       SpeedButtonPolaczenia.SetHint("Odkształcenie wywołane skurczem");
       pokaz(SpeedButtonPolaczenia, true);
@@ -175,7 +179,7 @@ void TFormWyniki::UstawZakresMenu() {
   pokaz(SpeedButtonReakcje, h.LiczbaOpisowPodporPrzyObliczeniach + h.Solver324 > 0);
   pokaz(SpeedButtonOdpory, h.LiczbaPodlozySolvera > 0 || w.Plik("SWZ", 1).Istnieje());
   pokaz(SpeedButtonGrunt, h.RodzajPodloza < 3 && h.LiczbaPodlozySolvera > 0 && M);
-  pokaz(SpeedButtonUg, typ == 9 && h.RodzajObliczen < 5);
+  pokaz(SpeedButtonUg, typ == 9 && RodzajObliczen(h) < RodzajObliczenZadania::PlytaZarysowana);
   pokaz(SpeedButtonKasuj, w.Plik("ZBO", 632).Istnieje() || w.Plik("ZBB", 456).Istnieje());
   // Non-linear data in the support and subsoil types.
   bool nieliniowe = false;
@@ -203,15 +207,18 @@ void TFormWyniki::UstawZakresMenu() {
   } else {
     const bool zakres = (nieliniowe || (typ <= 6 && materialy && przekroje) || typ == 10 ||
                          ((typ == 7 || typ == 8) && (npd || h.LiczbaFiligranowych > 0)) || (typ == 9 && npd));
-    SpeedButtonNielin.SetVisible(M && (h.RodzajObliczen == 0 || h.RodzajObliczen == 3) && zakres);
+    SpeedButtonNielin.SetVisible(M &&
+                                 (RodzajObliczen(h) == RodzajObliczenZadania::StatykaLiniowa ||
+                                  RodzajObliczen(h) == RodzajObliczenZadania::StatykaNieliniowa) &&
+                                 zakres);
   }
-  if (h.RodzajObliczen == 0 && typ == 9 && h.KodBetonu > 0 && h.RodzajPodloza == 0 && w.Plik("ZBO", 632).Istnieje() &&
-      !npd) {
+  if (RodzajObliczen(h) == RodzajObliczenZadania::StatykaLiniowa && typ == 9 && h.KodBetonu > 0 &&
+      h.RodzajPodloza == 0 && w.Plik("ZBO", 632).Istnieje() && !npd) {
     SpeedButtonNielin.SetCaption("Wyjątkowe");
     SpeedButtonNielin.SetVisible(true);
     SpeedButtonNielin.SetHint("Obliczenia dla obc.wyjątkowych");
   }
-  if (h.RodzajObliczen == 3 && (typ == 4 || typ == 6 || typ == 10)) {
+  if (RodzajObliczen(h) == RodzajObliczenZadania::StatykaNieliniowa && (typ == 4 || typ == 6 || typ == 10)) {
     SpeedButtonNielin.SetCaption("Teoria II-rzędu");
     SpeedButtonNielin.GetFont().Style = ui::fsUnderline;
     SpeedButtonNielin.SetHint("Obliczenia wg teorii II-go rzędu");

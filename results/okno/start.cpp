@@ -7,12 +7,13 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "common/typ_modelu.h"
 #include "common/komunikat.h"
 #include "common/komunikat_sufler.h"
 #include "common/liczby.h"
 #include "common/rejestr.h"
 #include "common/rekordy_podpor.h"
+#include "common/rodzaj_obliczen.h"
+#include "common/typ_modelu.h"
 #include "common/zadanie.h"
 #include "platform/pliki.h"
 #include "results/czytanie_zadania.h"
@@ -111,7 +112,7 @@ void TFormWyniki::FormCreate(const std::vector<std::string>& argumenty) {
     return;
   }
   TNaglowekZadania& h = w.NaglowekZadania;
-  if (h.RodzajObliczen > 1) {
+  if (RodzajObliczen(h) > RodzajObliczenZadania::StatykaWielokrotna) {
     BajtNaglowka(h, 250) = 1;
     BajtNaglowka(h, OgTrybObwiedni) = ObwWyborStalych;
   }
@@ -162,7 +163,8 @@ void TFormWyniki::FormCreate(const std::vector<std::string>& argumenty) {
   if (tlo >= 0 && tlo < 8) w.KoloryRysunku[KolorTla] = static_cast<std::uint32_t>(kPaletaTla[tlo]);
   PanelSzkic.SetColor(static_cast<ui::Color>(w.KoloryRysunku[KolorTla]));
   r.KierunekRolki = Flaga(kClose, "Mysz", false) ? -1 : 1;
-  SpeedButtonRysy.SetVisible(h.RodzajObliczen != 6 && h.RodzajObliczen != 7);
+  SpeedButtonRysy.SetVisible(RodzajObliczen(h) != RodzajObliczenZadania::SkurczPlyty &&
+                             RodzajObliczen(h) != RodzajObliczenZadania::ObciazeniaWyjatkowe);
   if (h.LiczbaWariantowDodanych == 0 && w.Plik("DOD", 12).Istnieje()) UsunPlik(w.Plik("DOD", 12));
   StatusBar1.Panels[13].Width = StatusBar1.Panels[14].Width = 40;
   // Thickness of each group: its first real when positive, else its second.
@@ -320,7 +322,9 @@ void TFormWyniki::FormActivate() {
   RazemObw.SetChecked(true);
   w.Menu.RazemObw = true;
   w.Menu.MinObw = w.Menu.MaxObw = false;
-  if (h.RodzajObliczen == 2 || h.RodzajObliczen == 3 || h.RodzajObliczen == 5) {
+  if (RodzajObliczen(h) == RodzajObliczenZadania::DrugiRzad ||
+      RodzajObliczen(h) == RodzajObliczenZadania::StatykaNieliniowa ||
+      RodzajObliczen(h) == RodzajObliczenZadania::PlytaZarysowana) {
     WyborObw.SetChecked(true);
     w.Menu.WyborObw = true;
     w.Menu.SumujObw = false;
@@ -389,7 +393,7 @@ void TFormWyniki::FormActivate() {
 
   // A plate on subsoil: its description must reach as deep as the results.
   if (TypModelu(h) == TypModeluZadania::Plyta && h.RodzajPodloza != 0 && h.LiczbaSchematow >= 1 &&
-      h.RodzajObliczen <= 1) {
+      RodzajObliczen(h) <= RodzajObliczenZadania::StatykaWielokrotna) {
     if (h.RodzajPodloza == 1) {
       double opis = 0, wyniki = 0;
       std::vector<TPodloze> tgr;
@@ -425,7 +429,8 @@ void TFormWyniki::FormActivate() {
     }
   }
   // A selection of initial cable tensions offers its corrections.
-  if (h.RodzajObliczen == 4 && Komunikat("PYTANIE", "Skorygować naciągi w cięgnach?", "", "Nie", "Tak") == false) {
+  if (RodzajObliczen(h) == RodzajObliczenZadania::NaciagiCiegien &&
+      Komunikat("PYTANIE", "Skorygować naciągi w cięgnach?", "", "Nie", "Tak") == false) {
     struct TKorekta {
       std::int32_t Ciegno;
       std::uint8_t Wypelnienie[4];
@@ -440,7 +445,7 @@ void TFormWyniki::FormActivate() {
         for (TNaciag& n : mon)
           if (n.Pret == k.Ciegno && n.Sila != 0) n.Wartosc += static_cast<float>(k.Korekta);
       if (w.Plik("MON", sizeof(TNaciag)).ZapiszWszystkie(mon) == StanPliku::Ok) {
-        h.RodzajObliczen = 0;
+        UstawRodzajObliczen(h, RodzajObliczenZadania::StatykaLiniowa);
         ZapiszNaglowekZadania();
       }
     }

@@ -6,9 +6,10 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "common/typ_modelu.h"
 #include "common/komunikat_sufler.h"
 #include "common/rekordy_modelu.h"
+#include "common/rodzaj_obliczen.h"
+#include "common/typ_modelu.h"
 #include "results/odswiezanie.h"
 #include "results/okno/dialogi_widoku.h"
 #include "results/okno/okno_wynikow.h"
@@ -71,7 +72,8 @@ void TFormWyniki::PokazMenuWariantu() {
   const int typ = h.TypModelu;
   SpeedButtonEps.SetVisible(typ != 7 && typ != 8 && typ != 10);
   // The code of the design loads.
-  const bool kody = LiczbaMaterialow > 0 && h.RodzajObliczen <= 1 && typ >= 1 && typ <= 10;
+  const bool kody =
+      LiczbaMaterialow > 0 && RodzajObliczen(h) <= RodzajObliczenZadania::StatykaWielokrotna && typ >= 1 && typ <= 10;
   WgPNB.SetVisible(kody);
   WgPNEN.SetVisible(kody);
   if (!kody || !WgPNEN.Visible()) {
@@ -100,9 +102,9 @@ void TFormWyniki::PokazMenuWariantu() {
   }
   const double dyn = v >= 1 && v <= static_cast<int>(w.MnoznikiDynamiczne.size()) ? w.MnoznikiDynamiczne[v - 1] : 1;
   WspDynamiczny.SetVisible(ObliczenWar.Checked() && std::fabs(dyn - 1) > 0.001);
-  MnoznikObc.SetVisible(h.RodzajObliczen <= 1 && kod != AtrKombinacjaEN);
+  MnoznikObc.SetVisible(RodzajObliczen(h) <= RodzajObliczenZadania::StatykaWielokrotna && kod != AtrKombinacjaEN);
   ListaMnoznikow.SetVisible(v > 0);
-  DefinicjaDodanego.SetVisible(h.RodzajObliczen <= 1 && M);
+  DefinicjaDodanego.SetVisible(RodzajObliczen(h) <= RodzajObliczenZadania::StatykaWielokrotna && M);
   ListaSkladnikow.SetVisible(A > 0 && M);
   UsunAllDodane.SetCaption(A == 1 ? "Usuń dodany" : "Usuń wszystkie dod.");
   UsunAllDodane.SetVisible(A > 0);
@@ -270,8 +272,9 @@ void TFormWyniki::PokazMenuObwiedni() {
   SpeedButtonEps.SetVisible(false);
   RazemObw.SetVisible(!(w.Warstwa.SilyPretow && KolorySW.Checked()));
   if (!RazemObw.Visible() && m.RazemObw) m.RazemObw = false, m.MinObw = true;
-  const std::uint8_t rodzaj = h.RodzajObliczen;
-  if (rodzaj > 1 || h.RodzajPodloza == 1) m.WyborObw = true, m.SumujObw = m.AutomatEN = m.WyborKombEN = false;
+  const RodzajObliczenZadania rodzaj = RodzajObliczen(h);
+  if (rodzaj > RodzajObliczenZadania::StatykaWielokrotna || h.RodzajPodloza == 1)
+    m.WyborObw = true, m.SumujObw = m.AutomatEN = m.WyborKombEN = false;
   const std::uint8_t tryb = BajtNaglowka(h, OgTrybObwiedni);
   auto tryby = [&m](bool a, bool k, bool s, bool wy) {
     m.AutomatEN = a;
@@ -283,7 +286,7 @@ void TFormWyniki::PokazMenuObwiedni() {
   if (tryb >= 1 && tryb <= 4) {
     tryby(tryb == 1, tryb == 2, tryb == 3, tryb == 4);
     if (tryb == 2) w.AtrybutWyboru = AtrKombinacjaEN;
-  } else if (rodzaj <= 1) {
+  } else if (rodzaj <= RodzajObliczenZadania::StatykaWielokrotna) {
     const int typ = h.TypModelu;
     const bool enModel = (typ >= 1 && typ <= 6) || typ == 8 || typ == 9 ||
                          (typ == 10 && ((!w.ElementyPretowe.empty() && m.UkladOsiEN) || !w.ElementyPlaskie.empty()));
@@ -294,22 +297,24 @@ void TFormWyniki::PokazMenuObwiedni() {
       tryby(false, false, zmienne, !zmienne);
     }
   }
-  SumujObw.SetVisible(rodzaj <= 1);
+  SumujObw.SetVisible(rodzaj <= RodzajObliczenZadania::StatykaWielokrotna);
   WyborObw.SetVisible((SumujObw.Visible() && P > 1) || tryb == 4);
-  CharakterObw.SetVisible(!((U && !m.AutomatEN) || rodzaj > 1));
+  CharakterObw.SetVisible(!((U && !m.AutomatEN) || rodzaj > RodzajObliczenZadania::StatykaWielokrotna));
   ObliczenObw.SetVisible(CharakterObw.Visible());
-  if ((LiczbaMaterialow == 0 && LiczbaPrzekrojow == 0) || rodzaj > 2) {
+  if ((LiczbaMaterialow == 0 && LiczbaPrzekrojow == 0) || rodzaj > RodzajObliczenZadania::DrugiRzad) {
     AutomatEN.SetVisible(false);
     WyborKombEN.SetVisible(false);
   } else {
-    WyborKombEN.SetVisible(rodzaj <= 1 && den);
-    AutomatEN.SetVisible(TypModelu(h) >= TypModeluZadania::OsiowaSymetria || rodzaj <= 1);
+    WyborKombEN.SetVisible(rodzaj <= RodzajObliczenZadania::StatykaWielokrotna && den);
+    AutomatEN.SetVisible(TypModelu(h) >= TypModeluZadania::OsiowaSymetria ||
+                         rodzaj <= RodzajObliczenZadania::StatykaWielokrotna);
   }
   const bool M = SpeedButtonMenu.Down();
-  WspJednoczesnosci.SetVisible(m.SumujObw && rodzaj < 6 && M);
+  WspJednoczesnosci.SetVisible(m.SumujObw && rodzaj < RodzajObliczenZadania::SkurczPlyty && M);
   WspJednoczesnosci.SetChecked(BajtNaglowka(h, OgFlagaJednoczesnosci) != 0);
   AtrybutyObw.SetVisible(false);
-  ZestawAtryb.SetVisible(rodzaj <= 1 && w.Plik("WA1", sizeof(TSchematObciazen)).Istnieje() && M);
+  ZestawAtryb.SetVisible(rodzaj <= RodzajObliczenZadania::StatykaWielokrotna &&
+                         w.Plik("WA1", sizeof(TSchematObciazen)).Istnieje() && M);
   if (ZestawAtryb.Visible()) {
     ZestawAtryb.Clear();
     const auto podpisy = PodpisyZestawow();

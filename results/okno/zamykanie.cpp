@@ -3,6 +3,7 @@
 // program ends because the task files are about to change under it.
 #include "common/komunikat_sufler.h"
 #include "common/rejestr.h"
+#include "common/rodzaj_obliczen.h"
 #include "platform/pliki.h"
 #include "platform/procesy.h"
 #include "results/okno/okno_wynikow.h"
@@ -40,7 +41,8 @@ void TFormWyniki::ButtonZamknijClick() {
   // The first button of the question, "Nie", keeps the window.
   if (Flaga("Zamknij") && Komunikat("PYTANIE", "Zamknąć moduł WYNIKI?", "", "Nie", "Tak")) return;
   NapisNaRysunku("Zapisywanie zadania", Kolor(w, KolorZielony),
-                 h.RodzajObliczen == 0 && Flaga("Kopia") ? r.WysokoscRysunku / 3 : r.WysokoscRysunku / 2);
+                 RodzajObliczen(h) == RodzajObliczenZadania::StatykaLiniowa && Flaga("Kopia") ? r.WysokoscRysunku / 3
+                                                                                              : r.WysokoscRysunku / 2);
   // An open print job is ended, so that its pages are not lost.
   if (!r.Strona.BrakWydruku) {
     ui::GetPrinter().EndDoc();

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "common/liczby.h"
+#include "common/rodzaj_obliczen.h"
 #include "platform/kodowanie.h"
 #include "results/rysunki/malarze.h"
 #include "results/rysunki/rysunek.h"
@@ -160,12 +161,12 @@ void RysujNaglowki(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   const TNaglowekZadania& h = w.NaglowekZadania;
   const int prawa = PrawaKrawedzRysunku(w, szerokosc);
   const int T = r.GornyMargines;
-  if (h.RodzajObliczen == 2 && w.Menu.Statyka) {
+  if (RodzajObliczen(h) == RodzajObliczenZadania::DrugiRzad && w.Menu.Statyka) {
     CzerwonyPogrubiony(w, c);
     const std::string t = "Teoria II-go rzędu";
     c.TextOut(prawa - c.TextWidth(t) - 3, T + 3, t);
   }
-  if (h.RodzajObliczen == 3) {
+  if (RodzajObliczen(h) == RodzajObliczenZadania::StatykaNieliniowa) {
     CzerwonyPogrubiony(w, c);
     const std::string t = "Statyka nieliniowa";
     c.TextOut(prawa - c.TextWidth(t) - 8, T + 3, t);
@@ -176,9 +177,12 @@ void RysujNaglowki(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
     if (!w.Menu.Statyka) {
       t = "Postać drgań dla częstości:";
     } else {
-      if (h.RodzajObliczen < 2) t = h.RodzajPodloza != 0 ? "Osiadanie" : "Ugięcia liniowe";
-      if (h.RodzajObliczen == 5) t = "Ugięcia zarysowanej płyty", kolor = Kolor(w, KolorCzerwony);
-      if (h.RodzajObliczen == 6) t = "Ugięcia od skurczu", kolor = Kolor(w, KolorFioletowy);
+      if (RodzajObliczen(h) < RodzajObliczenZadania::DrugiRzad)
+        t = h.RodzajPodloza != 0 ? "Osiadanie" : "Ugięcia liniowe";
+      if (RodzajObliczen(h) == RodzajObliczenZadania::PlytaZarysowana)
+        t = "Ugięcia zarysowanej płyty", kolor = Kolor(w, KolorCzerwony);
+      if (RodzajObliczen(h) == RodzajObliczenZadania::SkurczPlyty)
+        t = "Ugięcia od skurczu", kolor = Kolor(w, KolorFioletowy);
     }
     c.Font.Color = r.Cel != CelRysunku::Ekran && !r.KolorowyWydruk ? ui::clBlack : kolor;
     c.Font.Style = ui::fsBold;

@@ -9,11 +9,12 @@
 
 #include "common/liczby.h"
 #include "common/rekordy_podpor.h"
+#include "common/rodzaj_obliczen.h"
 #include "results/czytanie_zadania.h"
-#include "results/sily_pretow.h"
 #include "results/rysunki/malarze.h"
 #include "results/rysunki/rysunek.h"
 #include "results/rysunki/warstwy_pretow.h"
+#include "results/sily_pretow.h"
 #include "results/widok.h"
 
 namespace qd6::wyniki {
@@ -265,9 +266,11 @@ void OpisWidokuUgiec(Wyniki& w, ui::Canvas& c) {
   if (w.Menu.Statyka && MaMaterialyIPrzekroje(w) && w.WarstwyPretow.Pokaz.WidokUgiec)
     tekst += "  -  Skala: " + std::to_string(static_cast<long long>(Zaokraglij(r.SkalaUgiec * 1000))) + "x";
   const int v = w.BiezacyWariant;
-  const int a = w.NaglowekZadania.RodzajObliczen;
+  const RodzajObliczenZadania a = RodzajObliczen(w.NaglowekZadania);
   if (w.Menu.Statyka && v >= 1 && v <= w.LiczbaBazowych() && r.SkalaUgiec != 0 &&
-      (a == 2 || a == 3 || a == 5 || a == 8 || w.NaglowekZadania.RodzajPodloza == 1)) {
+      (a == RodzajObliczenZadania::DrugiRzad || a == RodzajObliczenZadania::StatykaNieliniowa ||
+       a == RodzajObliczenZadania::PlytaZarysowana || a == RodzajObliczenZadania::OdksztalceniaPlastyczne ||
+       w.NaglowekZadania.RodzajPodloza == 1)) {
     std::ifstream f(w.Sciezka("ITE"));
     std::string linia;
     for (int n = 1; n <= v && std::getline(f, linia); ++n) {

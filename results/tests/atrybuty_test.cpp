@@ -252,7 +252,7 @@ TEST_F(Atrybuty, UkladRekordowWynikow) {
   Zapisz("SWR", std::vector<TWynikReakcji>{r});
   Zapisz("SWG", std::vector<TWynikPodloza>{g});
   std::vector<std::uint8_t> b;
-  PlikZadania(Sciezka("SWR"), 1).CzytajSurowe(b);
+  EXPECT_NE(PlikZadania(Sciezka("SWR"), 1).CzytajSurowe(b), StanPliku::Zniszczony);
   ASSERT_EQ(b.size(), 64u);
   std::int32_t i;
   float f;
@@ -264,7 +264,7 @@ TEST_F(Atrybuty, UkladRekordowWynikow) {
   EXPECT_EQ(f, 30.0f);
   EXPECT_EQ(b[13], 2);
   EXPECT_EQ(d, -4.5);
-  PlikZadania(Sciezka("SWG"), 1).CzytajSurowe(b);
+  EXPECT_NE(PlikZadania(Sciezka("SWG"), 1).CzytajSurowe(b), StanPliku::Zniszczony);
   ASSERT_EQ(b.size(), 496u);
   std::memcpy(&f, &b[20], 4);
   EXPECT_EQ(f, 1.25f);

@@ -65,13 +65,13 @@ class TestPlytyNaviera : public TestDrogi {
     m.E = 30000;
     m.Ni = static_cast<float>(kNi);
     m.CiezarObjetosciowy = static_cast<float>(kGamma);
-    P().MAT.ZapiszWszystkie(std::vector<TMaterial>{m});
+    ASSERT_EQ(P().MAT.ZapiszWszystkie(std::vector<TMaterial>{m}), StanPliku::Ok);
     TGrubosc g{};
     g.h = kH;
-    P().GRU.ZapiszWszystkie(std::vector<TGrubosc>{g});
+    ASSERT_EQ(P().GRU.ZapiszWszystkie(std::vector<TGrubosc>{g}), StanPliku::Ok);
     TTypPodpory t{};
     t.Rodzaj = 1;
-    P().TYP.ZapiszWszystkie(std::vector<TTypPodpory>{t});
+    ASSERT_EQ(P().TYP.ZapiszWszystkie(std::vector<TTypPodpory>{t}), StanPliku::Ok);
     std::vector<TWezel> wezly;
     for (int j = 0; j <= n; ++j)
       for (int i = 0; i <= n; ++i) wezly.push_back({i * kA / n, j * kA / n, 0});

@@ -35,16 +35,7 @@ class TestDrogi : public edytor::test::TestObliczen {
     // the program folder of every family holds stand-ins of the results
     // program and the editor that record how they were started.
     ::setenv("QD6_REGISTRY", (folder_ / "rejestr.ini").c_str(), 1);
-    fs::create_directories(folder_ / "bin");
-    for (const char* rodzina : {"BEAM", "PLANE", "PLATE", "SHELL"})
-      ZapiszTekstRejestru(std::string(KluczBazowy) + "\\" + rodzina, "Miejsce", (folder_ / "bin").string());
-    for (const char* program : {"Varnel6", "Tobrin6"}) {
-      const fs::path p = folder_ / "bin" / program;
-      std::ofstream f(p);
-      f << "#!/bin/sh\n{ echo \"$@\"; pwd; } > \"" << (folder_ / (std::string(program) + ".start")).string() << "\"\n";
-      f.close();
-      fs::permissions(p, fs::perms::owner_all);
-    }
+    qd6::test::PodstawProgramyZastepcze(folder_);
   }
   void TearDown() override {
     fs::current_path(poprzedni_);
@@ -84,11 +75,7 @@ class TestDrogi : public edytor::test::TestObliczen {
   }
   static TSchematObciazen Schemat() { return TSchematObciazen{}; }
   static TSilaSkupiona Sila(int wezel, std::array<float, 3> P, std::array<float, 3> M = {}, int schemat = 1) {
-    TSilaSkupiona r{};
-    r.Wezel = wezel;
-    r.Schemat = schemat;
-    for (int c = 0; c < 3; ++c) r.P[c] = P[c], r.M[c] = M[c];
-    return r;
+    return qd6::test::Sila(wezel, P, M, schemat);
   }
   // A uniform line load (kind 1, global axes, kN/m) on the bars listed.
   void ObciazenieLiniowe(std::array<float, 3> q, std::vector<int> prety, int schemat = 1) {
@@ -164,11 +151,7 @@ class TestDrogi : public edytor::test::TestObliczen {
     const auto w = Kalder6(odpowiedzi);
     ASSERT_EQ(w.kod, 0) << w.bledy;
     EXPECT_EQ(PlikiTymczasowe(), std::vector<std::string>{});
-    std::vector<std::string> start;
-    for (int i = 0; i < 100 && start.size() < 2; ++i) {
-      start = Start("Varnel6");
-      if (start.size() < 2) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
+    const std::vector<std::string> start = qd6::test::CzekajNaStartZastepczego(folder_, "Varnel6");
     ASSERT_EQ(start.size(), 2u) << w.bledy;
     EXPECT_EQ(start[0], wyniki);
     EXPECT_EQ(fs::path(start[1]), folder_);
@@ -204,19 +187,9 @@ class TestDrogi : public edytor::test::TestObliczen {
     }
   }
   std::vector<std::string> Start(const std::string& program) const {
-    std::vector<std::string> linie;
-    std::ifstream f(folder_ / (program + ".start"));
-    for (std::string l; std::getline(f, l);) linie.push_back(l);
-    return linie;
+    return qd6::test::StartZastepczego(folder_, program);
   }
-  std::vector<std::string> PlikiTymczasowe() const {
-    std::vector<std::string> v;
-    for (const auto& e : fs::directory_iterator(folder_)) {
-      const std::string n = e.path().filename().string();
-      if (n.size() > 4 && n.compare(n.size() - 4, 4, ".$$$") == 0) v.push_back(n);
-    }
-    return v;
-  }
+  std::vector<std::string> PlikiTymczasowe() const { return qd6::test::PlikiTymczasowe(folder_); }
   // The result files of a finished run; their blocks hold as many records
   // as the general record says the run had nodes, bars and supports, and
   // the model is no longer marked as changed since the results.

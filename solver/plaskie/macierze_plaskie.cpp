@@ -8,11 +8,12 @@
 #include <numbers>
 #include <string>
 
-#include "common/typ_modelu.h"
 #include "common/rekordy_obciazen.h"
-#include "solver/pliki_tymczasowe.h"
+#include "common/rodzaj_obliczen.h"
+#include "common/typ_modelu.h"
 #include "solver/plaskie/elementy_plaskie.h"
 #include "solver/plaskie/rekordy_plaskie.h"
+#include "solver/pliki_tymczasowe.h"
 #include "solver/prety/dane_pretow.h"
 #include "solver/transformacje.h"
 
@@ -286,7 +287,7 @@ bool MacierzePlyty(Solver& s) {
   // Stiffness factor of the cracked-plate analysis from the first .ZBO
   // record (byte 582).
   long double zf = 1.0L;
-  if (h.RodzajObliczen == 5) {
+  if (RodzajObliczen(h) == RodzajObliczenZadania::PlytaZarysowana) {
     std::array<std::uint8_t, 632> zbo{};
     PlikZadania plik(s.Plik("ZBO"), zbo.size());
     if (plik.Czytaj(0, zbo) == StanPliku::Ok) {
@@ -297,7 +298,7 @@ bool MacierzePlyty(Solver& s) {
   // A thickness factor of 0 is no factor.
   const long double skala = (h.RodzajPlyty == 3 && h.RedukcjaSztywnosci != 0) ? h.RedukcjaSztywnosci / 10.0L : 1.0L;
   PlikRoboczy korekta;
-  const bool zarysowana = h.RodzajObliczen == 5 && s.LicznikIteracji > 0 &&
+  const bool zarysowana = RodzajObliczen(h) == RodzajObliczenZadania::PlytaZarysowana && s.LicznikIteracji > 0 &&
                           korekta.Otworz(s.PlikTymczasowy("Korekta.$$$"), tymczasowe::Korekta);
   auto ply = std::make_unique<TMacierzPlaska>();
   auto psw = std::make_unique<TMacierzNaprezenPlaskiego>();
@@ -318,7 +319,8 @@ bool MacierzePlyty(Solver& s) {
     const long double hx = gr.h > 0 ? gr.h : gr.T, hy = gr.h > 0 ? gr.h : gr.Y;
     const long double h1 = skala * hx, h2 = skala * hy, hs = (h1 + h2) / 2;
     long double wartoscSkretu = e.Dane.WartoscZnacznika;
-    if (h.RodzajObliczen == 5 && e.Dane.Znacznik == 1 && wartoscSkretu < 40) wartoscSkretu = 40;
+    if (RodzajObliczen(h) == RodzajObliczenZadania::PlytaZarysowana && e.Dane.Znacznik == 1 && wartoscSkretu < 40)
+      wartoscSkretu = 40;
     long double f = zf;
     if (e.Dane.SzerokoscBelki < e.Dane.SzerokoscPolki) f = StosunekSztywnosciTeownika(e, gp.hmin, hs) * zf;
     TMacierzSprezystosci D = {};
@@ -399,7 +401,7 @@ bool MacierzePlyty(Solver& s) {
     // A shrinkage-deflection run loads the plate by the shrinkage curvatures
     // of the element in place of the material's thermal parameters.
     double aT = static_cast<double>(alfa[0]), bT = static_cast<double>(alfa[1]);
-    if (h.RodzajObliczen == 6) {
+    if (RodzajObliczen(h) == RodzajObliczenZadania::SkurczPlyty) {
       const std::array<double, 2> k = s.KrzywiznaSkurczu(i);
       aT = k[0], bT = k[1];
     }
@@ -458,7 +460,7 @@ bool MacierzePowloki(Solver& s) {
   // Second order: the membrane stresses of the previous iteration, plane
   // elements after the bars in "Korekta.$$$".
   PlikRoboczy korekta;
-  const bool geometryczna = s.Naglowek().RodzajObliczen == 2 && s.LicznikIteracji > 0 &&
+  const bool geometryczna = RodzajObliczen(s.Naglowek()) == RodzajObliczenZadania::DrugiRzad && s.LicznikIteracji > 0 &&
                             korekta.Otworz(s.PlikTymczasowy("Korekta.$$$"), tymczasowe::Korekta);
   const std::int64_t odPlaskich = std::max(0, s.Naglowek().LiczbaPretowSolvera);
   auto ply = std::make_unique<TMacierzPlaska>();

@@ -6,8 +6,9 @@
 #include <vector>
 
 #include "common/rekordy_podpor.h"
-#include "solver/pliki_tymczasowe.h"
+#include "common/rodzaj_obliczen.h"
 #include "solver/plik_roboczy.h"
+#include "solver/pliki_tymczasowe.h"
 #include "solver/prety/dane_pretow.h"
 #include "solver/rekordy_robocze.h"
 #include "solver/sprezyny_podpor.h"
@@ -29,7 +30,7 @@ bool MacierzePodpor(Solver& s) {
   const TNaglowekZadania& h = s.Naglowek();
   s.ZleSciany = false;
   std::map<std::int32_t, TZmianaPodporyNieliniowej> zmiany;  // node -> its last record
-  if (h.RodzajObliczen == 3) {
+  if (RodzajObliczen(h) == RodzajObliczenZadania::StatykaNieliniowa) {
     std::vector<TZmianaPodporyNieliniowej> zpd;
     CzytajWejscie(s, "ZPD", zpd);
     for (const auto& z : zpd) zmiany[z.Wezel] = z;

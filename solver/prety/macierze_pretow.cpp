@@ -6,10 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "common/typ_modelu.h"
 #include "common/rekordy_obciazen.h"
-#include "solver/pliki_tymczasowe.h"
+#include "common/rodzaj_obliczen.h"
+#include "common/typ_modelu.h"
 #include "solver/plik_roboczy.h"
+#include "solver/pliki_tymczasowe.h"
 #include "solver/prety/dane_pretow.h"
 #include "solver/przekroje.h"
 #include "solver/rekordy_robocze.h"
@@ -171,7 +172,7 @@ bool MacierzeKratownicy(Solver& s) {
   const bool bezMaterialow = d.tablice.materialy.empty(), bezPrzekrojow = d.tablice.przekroje.empty();
   const TNaglowekZadania& h = s.Naglowek();
   PlikRoboczy korekta;
-  const bool geometryczna = h.RodzajObliczen == 2 && s.LicznikIteracji > 0;
+  const bool geometryczna = RodzajObliczen(h) == RodzajObliczenZadania::DrugiRzad && s.LicznikIteracji > 0;
   if (geometryczna && !korekta.Otworz(s.PlikTymczasowy("Korekta.$$$"), tymczasowe::Korekta))
     return PrzerwijObliczenia(s, "BŁĄD", "Błąd odczytu pliku", "Korekta.$$$");
 
@@ -247,7 +248,7 @@ bool MacierzeRamy(Solver& s) {
   const bool bezMaterialow = d.tablice.materialy.empty(), bezPrzekrojow = d.tablice.przekroje.empty();
   const TNaglowekZadania& h = s.Naglowek();
   PlikRoboczy korekta;
-  const bool geometryczna = h.RodzajObliczen == 2 && s.LicznikIteracji > 0;
+  const bool geometryczna = RodzajObliczen(h) == RodzajObliczenZadania::DrugiRzad && s.LicznikIteracji > 0;
   if (geometryczna && !korekta.Otworz(s.PlikTymczasowy("Korekta.$$$"), tymczasowe::Korekta))
     return PrzerwijObliczenia(s, "BŁĄD", "Błąd odczytu pliku", "Korekta.$$$");
   const bool saDrewniane = std::any_of(d.tablice.materialy.begin(), d.tablice.materialy.end(),

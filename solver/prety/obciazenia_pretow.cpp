@@ -4,8 +4,9 @@
 #include <numbers>
 #include <vector>
 
-#include "common/typ_modelu.h"
 #include "common/rekordy_obciazen.h"
+#include "common/rodzaj_obliczen.h"
+#include "common/typ_modelu.h"
 #include "solver/przekroje.h"
 #include "solver/transformacje.h"
 
@@ -410,7 +411,7 @@ void WektorObciazenLiniowych(Solver& s, ObciazeniaSchematu& o, int v) {
     std::vector<std::uint8_t> zrobione(prety.indeksy.size() + 1, 0);
     // A later record of a bar is dropped only where the editor replaces
     // loads rather than adding them (byte 258 clear).
-    const bool tylkoPierwszy = h.RodzajObliczen == 0 && h.DodacDoIstniejacego == 0;
+    const bool tylkoPierwszy = RodzajObliczen(h) == RodzajObliczenZadania::StatykaLiniowa && h.DodacDoIstniejacego == 0;
     for (const auto& r : rekordy) {
       const double f = o.Wspolczynnik(r.Schemat);
       if (f == 0) continue;

@@ -4,8 +4,9 @@
 #include <numbers>
 
 #include "common/rekordy_obciazen.h"
-#include "solver/pliki_tymczasowe.h"
+#include "common/rodzaj_obliczen.h"
 #include "solver/plik_roboczy.h"
+#include "solver/pliki_tymczasowe.h"
 #include "solver/rekordy_robocze.h"
 #include "solver/transformacje.h"
 
@@ -85,7 +86,7 @@ void WektorObciazenSkurczuPretow(Solver& s, ObciazeniaSchematu& o, int v) {
 void WektorObciazenMON(Solver& s, ObciazeniaSchematu& o, int v, const OpcjeNaciagu& opcje) {
   const PlikZadania mon(s.Plik("MON"), sizeof(TNaciag));
   if (!mon.Istnieje()) return;
-  const int rodzaj = s.Naglowek().RodzajObliczen;
+  const RodzajObliczenZadania rodzaj = RodzajObliczen(s.Naglowek());
   PretyIWynikiSchematu dane(s, v);
   const TabliceMaterialow& t = dane.t;
   const PretyPrzebiegu& prety = dane.prety;
@@ -93,7 +94,7 @@ void WektorObciazenMON(Solver& s, ObciazeniaSchematu& o, int v, const OpcjeNacia
   static_cast<void>(mon.CzytajWszystkie(rekordy));  // checked whole at the start of the run
   for (const auto& r : rekordy) {
     long double w = r.Wartosc;
-    if (rodzaj == 4 && r.Sila != 0 && opcje.korekty)
+    if (rodzaj == RodzajObliczenZadania::NaciagiCiegien && r.Sila != 0 && opcje.korekty)
       for (const auto& [pret, korekta] : *opcje.korekty)
         if (pret == r.Pret) {
           w += korekta;
@@ -111,7 +112,8 @@ void WektorObciazenMON(Solver& s, ObciazeniaSchematu& o, int v, const OpcjeNacia
     if (!(L > 0)) continue;
     long double N;
     if (r.Sila != 0) {
-      if (rodzaj == 4 && dane.wyniki) dane.blok[i - 1].SilyPoczatek[0] = dane.blok[i - 1].SilyKoniec[0] = 0;
+      if (rodzaj == RodzajObliczenZadania::NaciagiCiegien && dane.wyniki)
+        dane.blok[i - 1].SilyPoczatek[0] = dane.blok[i - 1].SilyKoniec[0] = 0;
       N = -w;
     } else {
       N = -t.E(p.Material) * t.A(p.Przekroj) * (w / 1000) / L;
@@ -120,7 +122,7 @@ void WektorObciazenMON(Solver& s, ObciazeniaSchematu& o, int v, const OpcjeNacia
     dane.DodajOsiowa(i, f * N);
     long double e[3], Lb;
     SilyOsiowe(s, o, b, f * N, e, Lb);
-    if (rodzaj == 3 && opcje.lista) {
+    if (rodzaj == RodzajObliczenZadania::StatykaNieliniowa && opcje.lista) {
       WpisNaciagu wpis{r.Pret, p.Wezel1, p.Wezel2, r.Schemat, v, {}};
       for (int k = 0; k < 3; ++k) wpis.sila[k] = static_cast<double>(f * N * e[k]);
       opcje.lista->push_back(wpis);

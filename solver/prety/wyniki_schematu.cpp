@@ -8,12 +8,13 @@
 #include <vector>
 
 #include "common/rekordy_podpor.h"
-#include "common/typ_modelu.h"
 #include "common/rekordy_solvera.h"
 #include "common/rekordy_wynikow.h"
+#include "common/rodzaj_obliczen.h"
+#include "common/typ_modelu.h"
 #include "solver/macierz_pasmowa.h"
-#include "solver/pliki_tymczasowe.h"
 #include "solver/plik_roboczy.h"
+#include "solver/pliki_tymczasowe.h"
 #include "solver/prety/dane_pretow.h"
 #include "solver/procedury_numeryczne.h"
 #include "solver/rekordy_robocze.h"
@@ -228,7 +229,8 @@ namespace {
 struct WynikiPrzebiegu {
   Solver& s;
   const TNaglowekZadania& h;
-  int status, liczba, w0, prety, plaskie, npod, podpory, podloza, rodzaj;
+  int status, liczba, w0, prety, plaskie, npod, podpory, podloza;
+  RodzajObliczenZadania rodzaj;
   Przemieszczenia u;
   StanyIteracji stany;
   std::int64_t licznik = 0, calosc = 0;
@@ -247,13 +249,13 @@ struct WynikiPrzebiegu {
         npod(std::max(0, h.Solver324)),
         podpory(npod + s_.LiczbaPTX),
         podloza(std::max(0, h.LiczbaPodlozySolvera)),
-        rodzaj(h.RodzajObliczen),
+        rodzaj(RodzajObliczen(h)),
         swb(s_.Plik("SWB"), prety) {}
   void Postep() { kalder::Postep(s, licznik, calosc); }
   // The iteration state of element record nr; a zero record outside the
   // non-linear run.
   void Stan(std::int64_t nr, TKorektaSztywnosci& k) const {
-    if (rodzaj == 3) stany.Czytaj(nr, k);
+    if (rodzaj == RodzajObliczenZadania::StatykaNieliniowa) stany.Czytaj(nr, k);
   }
 };
 
@@ -262,7 +264,8 @@ struct WynikiPrzebiegu {
 bool SilyPretow(WynikiPrzebiegu& w) {
   Solver& s = w.s;
   const TNaglowekZadania& h = w.h;
-  const int status = w.status, liczba = w.liczba, w0 = w.w0, prety = w.prety, rodzaj = w.rodzaj;
+  const int status = w.status, liczba = w.liczba, w0 = w.w0, prety = w.prety;
+  const RodzajObliczenZadania rodzaj = w.rodzaj;
   const Przemieszczenia& u = w.u;
   TKorektaSztywnosci k{};
   if (prety <= 0) return true;
@@ -281,7 +284,7 @@ bool SilyPretow(WynikiPrzebiegu& w) {
       if (StanSchematu::Flaga(s.schemat.PretyWylaczone, b + 1)) continue;
       TWynikPreta& r = blok[b];
       const TWynikowaPreta& m = bsw[b];
-      if (rodzaj == 3 && k.Flagi[0] == 1) {
+      if (rodzaj == RodzajObliczenZadania::StatykaNieliniowa && k.Flagi[0] == 1) {
         r.SilyPoczatek[0] = k.Sily[0];
         r.SilyKoniec[0] = -r.SilyPoczatek[0];
         continue;
@@ -294,7 +297,7 @@ bool SilyPretow(WynikiPrzebiegu& w) {
         r.SilyKoniec[0] = -r.SilyPoczatek[0];
         continue;
       }
-      if (rodzaj >= 2 && status == -1) {
+      if (rodzaj >= RodzajObliczenZadania::DrugiRzad && status == -1) {
         std::fill(std::begin(r.ObciazeniaPrzesla), std::end(r.ObciazeniaPrzesla), 0.0);
         std::fill(std::begin(r.SilyPoczatek), std::end(r.SilyPoczatek), 0.0);
         std::fill(std::begin(r.SilyKoniec), std::end(r.SilyKoniec), 0.0);
@@ -318,7 +321,8 @@ bool SilyPretow(WynikiPrzebiegu& w) {
 bool WynikiPlaskich(WynikiPrzebiegu& w) {
   Solver& s = w.s;
   const TNaglowekZadania& h = w.h;
-  const int liczba = w.liczba, w0 = w.w0, prety = w.prety, plaskie = w.plaskie, rodzaj = w.rodzaj;
+  const int liczba = w.liczba, w0 = w.w0, prety = w.prety, plaskie = w.plaskie;
+  const RodzajObliczenZadania rodzaj = w.rodzaj;
   const Przemieszczenia& u = w.u;
   TKorektaSztywnosci k{};
   if (plaskie <= 0) return true;
@@ -335,7 +339,7 @@ bool WynikiPlaskich(WynikiPrzebiegu& w) {
       if (!plik.Czytaj(e, bufor.data())) return false;
       if (StanSchematu::Flaga(s.schemat.PlaskieWylaczone, e + 1)) continue;
       TWynikPlaskiego& r = blok[e];
-      if (rodzaj == 3 && k.Flagi[0] == 1) {
+      if (rodzaj == RodzajObliczenZadania::StatykaNieliniowa && k.Flagi[0] == 1) {
         std::fill(std::begin(r.Naprezenia), std::end(r.Naprezenia), 0.0);
         continue;
       }
@@ -421,7 +425,8 @@ bool WynikiPlaskich(WynikiPrzebiegu& w) {
 bool ReakcjePodpor(WynikiPrzebiegu& w) {
   Solver& s = w.s;
   const TNaglowekZadania& h = w.h;
-  const int liczba = w.liczba, w0 = w.w0, prety = w.prety, plaskie = w.plaskie, npod = w.npod, podpory = w.podpory, rodzaj = w.rodzaj;
+  const int liczba = w.liczba, w0 = w.w0, prety = w.prety, plaskie = w.plaskie, npod = w.npod, podpory = w.podpory;
+  const RodzajObliczenZadania rodzaj = w.rodzaj;
   const Przemieszczenia& u = w.u;
   TKorektaSztywnosci k{};
   if (!(podpory > 0 && static_cast<int>(w.pod.size()) >= podpory)) return true;
@@ -433,7 +438,9 @@ bool ReakcjePodpor(WynikiPrzebiegu& w) {
     for (int p = 0; p < podpory; ++p) {
       if (p < npod) w.Postep();
       w.Stan(prety + plaskie + p, k);
-      if (rodzaj == 3 && TypModelu(h) == TypModeluZadania::Tarcza && s.ZnacznikPrzemieszczen > 0) k.Flagi[0] = k.Flagi[1];
+      if (rodzaj == RodzajObliczenZadania::StatykaNieliniowa && TypModelu(h) == TypModeluZadania::Tarcza &&
+          s.ZnacznikPrzemieszczen > 0)
+        k.Flagi[0] = k.Flagi[1];
       const TElementPodpory& e = w.pod[p];
       TWynikReakcji& r = blok[p];
       for (int c = 0; c < 6; ++c) {
@@ -443,12 +450,12 @@ bool ReakcjePodpor(WynikiPrzebiegu& w) {
           continue;
         }
         const long double uc = u.U(i, e.Rownania[c]);
-        if (rodzaj == 3 && k.Flagi[c] > 0 && k.Flagi[c] != 255) {
+        if (rodzaj == RodzajObliczenZadania::StatykaNieliniowa && k.Flagi[c] > 0 && k.Flagi[c] != 255) {
           r.Reakcje[c] = k.Sily[c];
           r.Stan[c] = k.Sily[c] == 0 ? 1 : (k.Flagi[c] == 1 ? 2 : 3);
         } else {
           r.Reakcje[c] -= static_cast<double>(e.Sprezyny[c].Wartosc() * uc);
-          r.Stan[c] = rodzaj == 3 && k.Flagi[c] == 255 ? 2 : 1;
+          r.Stan[c] = rodzaj == RodzajObliczenZadania::StatykaNieliniowa && k.Flagi[c] == 255 ? 2 : 1;
         }
       }
     }
@@ -492,7 +499,8 @@ bool ReakcjeSprezynPodloza(WynikiPrzebiegu& w) {
 bool SilyPodloza(WynikiPrzebiegu& w) {
   Solver& s = w.s;
   const TNaglowekZadania& h = w.h;
-  const int liczba = w.liczba, w0 = w.w0, prety = w.prety, plaskie = w.plaskie, podloza = w.podloza, rodzaj = w.rodzaj;
+  const int liczba = w.liczba, w0 = w.w0, prety = w.prety, plaskie = w.plaskie, podloza = w.podloza;
+  const RodzajObliczenZadania rodzaj = w.rodzaj;
   const Przemieszczenia& u = w.u;
   TKorektaSztywnosci k{};
   if (podloza <= 0) return true;
@@ -552,7 +560,7 @@ bool SilyPodloza(WynikiPrzebiegu& w) {
           // Positive is compression on either side of a shell.
           if (bufor[300] == 255)
             for (int c = 0; c < 3; ++c) r.Sily[3 * n + c] = -r.Sily[3 * n + c];
-          if (rodzaj == 3) {
+          if (rodzaj == RodzajObliczenZadania::StatykaNieliniowa) {
             // The normal component: 2 of a two-node record, 3 of a
             // plane-element record.
             const int normalna = nn == 2 ? 1 : 2;
@@ -615,7 +623,8 @@ bool WynikiSchematu(Solver& s, int status, int liczba) {
   Jednostkowa(s.MacierzElementu);
   WynikiPrzebiegu w(s, status, liczba);
   if (!w.u.Czytaj(s, liczba)) return false;
-  if (w.rodzaj == 3 && !w.stany.plik.Otworz(s.PlikTymczasowy("Korekta.$$$"), tymczasowe::Korekta))
+  if (w.rodzaj == RodzajObliczenZadania::StatykaNieliniowa &&
+      !w.stany.plik.Otworz(s.PlikTymczasowy("Korekta.$$$"), tymczasowe::Korekta))
     return PrzerwijObliczenia(s, "BŁĄD", "Błąd odczytu pliku", "Korekta.$$$");
   w.calosc = static_cast<std::int64_t>(w.prety + w.plaskie + w.npod + w.podloza) * liczba;
   // The element forces follow from the stiffness the case was solved with:

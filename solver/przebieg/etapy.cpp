@@ -63,7 +63,7 @@ EtapyPrzebiegu Zbuduj() {
   };
   e.WektorObciazenMON = [](Solver& s, ObciazeniaSchematu& o, int v) {
     OpcjeNaciagu opcje;
-    if (s.Naglowek().RodzajObliczen == 3) opcje.lista = &s.ListaSilPretow;
+    if (RodzajObliczen(s.Naglowek()) == RodzajObliczenZadania::StatykaNieliniowa) opcje.lista = &s.ListaSilPretow;
     WektorObciazenMON(s, o, v, opcje);
     return true;
   };

@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/typ_modelu.h"
 #include "common/komunikat.h"
 #include "common/komunikat_formy.h"
 #include "common/liczby.h"
 #include "common/naglowek_zadania.h"
 #include "common/rejestr.h"
+#include "common/rodzaj_obliczen.h"
+#include "common/typ_modelu.h"
 #include "platform/okna.h"
 #include "platform/pliki.h"
 #include "platform/procesy.h"
@@ -236,8 +237,8 @@ void TFormSolver::FormActivate() {
   }
 
   std::string naglowek = NaglowekOkna(h);
-  const int rodzaj = h.RodzajObliczen;
-  if (rodzaj == 2 || rodzaj == 3 || rodzaj == 4 || rodzaj == 5 || rodzaj == 8) {
+  const RodzajObliczenZadania rodzaj = RodzajObliczen(h);
+  if (RodzajIteracyjny(rodzaj)) {
     for (ui::Label* l : {&Label15, &Label16, &LabelDok, &LabelIter}) l->Show();
     LabelDok.SetCaption(FormatujLiczbeObliczen(0, 0, h.DokladnoscIteracji, 0) + "%");
     LabelIter.SetCaption(std::to_string(h.LiczbaIteracji));
@@ -274,7 +275,7 @@ void TFormSolver::FormActivate() {
   przebieg_.Start = Teraz();
   LabelTStart.SetCaption(CzasTekst(przebieg_.Start));
   LabelTKoniec.SetCaption("");
-  if (rodzaj == 0 && h.RodzajPodloza != 1) PaintBoxNrWar.Hide();
+  if (rodzaj == RodzajObliczenZadania::StatykaLiniowa && h.RodzajPodloza != 1) PaintBoxNrWar.Hide();
 
   std::string folder;
   if (CzytajTekstRejestru(KluczModulu(h.TypModelu), "Miejsce", folder)) s.FolderProgramu = folder;
@@ -324,8 +325,10 @@ void TFormSolver::ButtonLiczClick() {
   ui::Screen().SetCursor(ui::crDefault);
   switch (z) {
     case ZakonczeniePrzebiegu::Gotowe: {
-      const int rodzaj = s.Naglowek().RodzajObliczen;
-      if (rodzaj == 0 || rodzaj == 1 || rodzaj == 6) ButtonWynikiClick();
+      const RodzajObliczenZadania rodzaj = RodzajObliczen(s.Naglowek());
+      if (rodzaj == RodzajObliczenZadania::StatykaLiniowa || rodzaj == RodzajObliczenZadania::StatykaWielokrotna ||
+          rodzaj == RodzajObliczenZadania::SkurczPlyty)
+        ButtonWynikiClick();
       break;
     }
     case ZakonczeniePrzebiegu::Dane:

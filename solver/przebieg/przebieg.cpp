@@ -1,33 +1,35 @@
 #include "solver/przebieg/przebieg.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <new>
 
-#include <sys/stat.h>
-
-#include "common/typ_modelu.h"
+#include "common/liczby.h"
 #include "common/naglowek_zadania.h"
 #include "common/plik_zadania.h"
 #include "common/rejestr.h"
 #include "common/rekordy_modelu.h"
 #include "common/rekordy_podpor.h"
 #include "common/rekordy_solvera.h"
+#include "common/rodzaj_obliczen.h"
+#include "common/typ_modelu.h"
 #include "platform/kodowanie.h"
 #include "platform/pliki.h"
 #include "solver/agregacja.h"
+#include "solver/plaskie/plyta_zarysowana.h"
+#include "solver/pliki_tymczasowe.h"
+#include "solver/prety/iteracja_pretow.h"
 #include "solver/przebieg/dynamika.h"
 #include "solver/przebieg/zbieznosc.h"
 #include "solver/plaskie/plastycznosc.h"
-#include "solver/plaskie/plyta_zarysowana.h"
 #include "solver/plaskie/podloze_uwarstwione.h"
-#include "solver/prety/iteracja_pretow.h"
 #include "common/liczby.h"
-#include "solver/pliki_tymczasowe.h"
 #include "solver/rozklad.h"
 #include "solver/tablice_wezlow.h"
 
@@ -48,8 +50,6 @@ std::vector<T> Rekordy(const Solver& s, const char* rozszerzenie) {
   static_cast<void>(PlikZadania(s.Plik(rozszerzenie), sizeof(T)).CzytajWszystkie(v));
   return v;
 }
-
-bool Iteracyjny(int rodzaj) { return rodzaj == 2 || rodzaj == 3 || rodzaj == 4 || rodzaj == 5 || rodzaj == 8; }
 
 // A fatal stop of the run: the temp files go, and so do the result files
 // this run had begun to rewrite; the set stays marked unfinished.
@@ -125,7 +125,10 @@ void CechyNieliniowe(Solver& s, StanPrzebiegu& p) {
 // the run uses it); empty for none. Needs the node tables.
 std::string NielinioweWLiniowym(const Solver& s, const StanPrzebiegu& p) {
   const TNaglowekZadania& h = s.Naglowek();
-  if (h.RodzajObliczen != 0 && h.RodzajObliczen != 1 && h.RodzajObliczen != 7) return {};
+  if (RodzajObliczen(h) != RodzajObliczenZadania::StatykaLiniowa &&
+      RodzajObliczen(h) != RodzajObliczenZadania::StatykaWielokrotna &&
+      RodzajObliczen(h) != RodzajObliczenZadania::ObciazeniaWyjatkowe)
+    return {};
   bool podpory = false, podloze = false;
   if (p.PodporyNieliniowe == 1) {
     for (const auto& n : Rekordy<TPodporaNieliniowa>(s, "NPD")) podpory = podpory || s.wezly.WezelSolvera(n.Wezel) > 0;
@@ -162,7 +165,9 @@ std::string NielinioweWLiniowym(const Solver& s, const StanPrzebiegu& p) {
 void UstawWspolczynniki(const TNaglowekZadania& h, ObciazeniaSchematu& o, const std::vector<double>& def,
                         std::size_t& kursorDef, bool jestDef, int c) {
   const int przypadki = std::max(0, h.LiczbaSchematow);
-  const bool jedenNaSchemat = (h.RodzajObliczen == 0 || h.RodzajObliczen == 1) && h.OdczytPodloza == 0;
+  const bool jedenNaSchemat = (RodzajObliczen(h) == RodzajObliczenZadania::StatykaLiniowa ||
+                               RodzajObliczen(h) == RodzajObliczenZadania::StatykaWielokrotna) &&
+                              h.OdczytPodloza == 0;
   // Only the entries of the task's load cases are ever read: the basic-case
   // count of the header sizes nothing beyond them.
   const int rozmiar = jedenNaSchemat ? przypadki : std::clamp(h.LiczbaSchematowPrzyObliczeniach, 0, przypadki);
@@ -185,7 +190,9 @@ void UstawWspolczynniki(const TNaglowekZadania& h, ObciazeniaSchematu& o, const 
 // general record's byte 170 sizes the factors by the basic cases; a linear
 // run of any other task builds each case from its own loads, whatever .DEF
 // an earlier derived run left behind.
-bool DefStosowany(const TNaglowekZadania& h) { return h.RodzajObliczen >= 2 || h.OdczytPodloza != 0; }
+bool DefStosowany(const TNaglowekZadania& h) {
+  return RodzajObliczen(h) >= RodzajObliczenZadania::DrugiRzad || h.OdczytPodloza != 0;
+}
 
 bool CzytajDef(const Solver& s, std::vector<double>& def) {
   def.clear();
@@ -236,7 +243,7 @@ std::string NaglowekOkna(const TNaglowekZadania& h) {
                                        "Ugięcia płyty żelbetowej wywołane skurczem",
                                        "Obciążenia wyjątkowe",
                                        "Odkształcenia plastyczne"};
-  return h.RodzajObliczen <= 8 ? kNazwy[h.RodzajObliczen] : "Statyka";
+  return RodzajObliczenZnany(h) ? kNazwy[h.RodzajObliczen] : "Statyka";
 }
 
 std::string BrakujaceObliczenia(Solver& s, const EtapyPrzebiegu& e) {
@@ -244,11 +251,13 @@ std::string BrakujaceObliczenia(Solver& s, const EtapyPrzebiegu& e) {
   const bool dynamika = h.Dynamika != 0;
   if (dynamika && h.RodzajPodloza == 1) return "Podłoże uwarstwione";
   if (dynamika && !e.ZapiszPostacieDrgan) return NaglowekOkna(h);
-  if (!dynamika && ((Iteracyjny(h.RodzajObliczen) && h.RodzajObliczen != 2 && h.RodzajObliczen != 3 &&
-                     h.RodzajObliczen != 5 && h.RodzajObliczen != 8) ||
-                    h.RodzajObliczen == 6))
+  if (!dynamika && ((RodzajIteracyjny(RodzajObliczen(h)) && RodzajObliczen(h) != RodzajObliczenZadania::DrugiRzad &&
+                     RodzajObliczen(h) != RodzajObliczenZadania::StatykaNieliniowa &&
+                     RodzajObliczen(h) != RodzajObliczenZadania::PlytaZarysowana &&
+                     RodzajObliczen(h) != RodzajObliczenZadania::OdksztalceniaPlastyczne) ||
+                    RodzajObliczen(h) == RodzajObliczenZadania::SkurczPlyty))
     return NaglowekOkna(h);
-  if (!dynamika && h.RodzajObliczen == 8) {
+  if (!dynamika && RodzajObliczen(h) == RodzajObliczenZadania::OdksztalceniaPlastyczne) {
     // The plastic run softens the plane elements of walls and axisymmetric
     // solids, whose element stage keeps their strain rows; it yields no
     // bars, and its step follows no non-linear supports or subsoil.
@@ -260,7 +269,7 @@ std::string BrakujaceObliczenia(Solver& s, const EtapyPrzebiegu& e) {
         cechy.PodlozeNieliniowe)
       return NaglowekOkna(h);
   }
-  if (!dynamika && h.RodzajObliczen == 5) {
+  if (!dynamika && RodzajObliczen(h) == RodzajObliczenZadania::PlytaZarysowana) {
     // The cracked plate: plate models of plane elements only, whose
     // supports and subsoil are linear (the reinforcement of shells is not
     // read by the step).
@@ -269,14 +278,14 @@ std::string BrakujaceObliczenia(Solver& s, const EtapyPrzebiegu& e) {
     if (TypModelu(h) != TypModeluZadania::Plyta || h.LiczbaPretowSolvera > 0 || cechy.PodporyNieliniowe != 0 || cechy.PodlozeNieliniowe)
       return NaglowekOkna(h);
   }
-  if (!dynamika && h.RodzajObliczen == 3) {
+  if (!dynamika && RodzajObliczen(h) == RodzajObliczenZadania::StatykaNieliniowa) {
     // The non-linear statics of bar models: cables, supports and subsoil,
     // no forced displacements in its cases.
     bool obciazenia = false;
     for (const auto& r : Rekordy<TSchematObciazen>(s, "WAR")) obciazenia = obciazenia || r.Przemieszczenia > 0;
     if (h.LiczbaPlaskichSolvera > 0 || obciazenia) return NaglowekOkna(h);
   }
-  if (!dynamika && h.RodzajObliczen == 2) {
+  if (!dynamika && RodzajObliczen(h) == RodzajObliczenZadania::DrugiRzad) {
     // Second order is computed for bar models whose supports and subsoil
     // are linear.
     StanPrzebiegu cechy;
@@ -284,9 +293,11 @@ std::string BrakujaceObliczenia(Solver& s, const EtapyPrzebiegu& e) {
     if (h.LiczbaPlaskichSolvera > 0 || cechy.PodporyNieliniowe != 0 || cechy.PodlozeNieliniowe)
       return NaglowekOkna(h);
   }
-  if (h.RodzajObliczen > 8) return "Rodzaj obliczeń " + std::to_string(h.RodzajObliczen);
+  if (!RodzajObliczenZnany(h)) return "Rodzaj obliczeń " + std::to_string(h.RodzajObliczen);
   // The layered subsoil is iterated in the linear statics (kinds 0 and 1).
-  if (h.RodzajPodloza == 1 && h.RodzajObliczen != 0 && h.RodzajObliczen != 1) return "Podłoże uwarstwione";
+  if (h.RodzajPodloza == 1 && RodzajObliczen(h) != RodzajObliczenZadania::StatykaLiniowa &&
+      RodzajObliczen(h) != RodzajObliczenZadania::StatykaWielokrotna)
+    return "Podłoże uwarstwione";
   const TypModeluZadania typ = TypModelu(h);
   if (h.LiczbaPretowSolvera > 0) {
     if ((typ == TypModeluZadania::KrataPlaska || typ == TypModeluZadania::Krata3D) && !e.MacierzeKratownicy)
@@ -509,7 +520,8 @@ ZakonczeniePrzebiegu Przebieg(Solver& s, StanPrzebiegu& p, OknoPrzebiegu& okno, 
   // The load cases of an iterative run take their factors from the
   // basic-case count of the header; without it every factor is 0 and the run
   // would write results of no load that look complete.
-  if (h.RodzajObliczen >= 2 && h.RodzajObliczen != 7 && h.Dynamika == 0 && h.LiczbaSchematow > 0 &&
+  if (RodzajObliczen(h) >= RodzajObliczenZadania::DrugiRzad &&
+      RodzajObliczen(h) != RodzajObliczenZadania::ObciazeniaWyjatkowe && h.Dynamika == 0 && h.LiczbaSchematow > 0 &&
       h.LiczbaSchematowPrzyObliczeniach < 1) {
     Zniszczone(s, "OGL");
     return Przerwij(s, p);
@@ -571,7 +583,7 @@ ZakonczeniePrzebiegu Przebieg(Solver& s, StanPrzebiegu& p, OknoPrzebiegu& okno, 
 
   // Load cases.
   const int przypadki = h.LiczbaSchematow;
-  const bool nieliniowa = h.RodzajObliczen == 3;
+  const bool nieliniowa = RodzajObliczen(h) == RodzajObliczenZadania::StatykaNieliniowa;
   auto war = Rekordy<TSchematObciazen>(s, "WAR");
   PlikRoboczy silWez, silWe0;
   if (!silWez.Utworz(s.PlikTymczasowy("SilWez.$$$"), tymczasowe::SilWez)) return Przerwij(s, p);
@@ -636,19 +648,19 @@ ZakonczeniePrzebiegu Przebieg(Solver& s, StanPrzebiegu& p, OknoPrzebiegu& okno, 
   o = ObciazeniaSchematu{};
 
   // Passes.
-  const bool razem = h.RodzajObliczen == 0 && h.RodzajPodloza != 1;
+  const bool razem = RodzajObliczen(h) == RodzajObliczenZadania::StatykaLiniowa && h.RodzajPodloza != 1;
   p.LiczbaPrzebiegow = razem ? 1 : przypadki;
   p.PrawychStron = razem ? przypadki : 1;
   s.rownania.NRHS = p.PrawychStron;
   p.NiestabilnePrzebiegi.clear();
   int kod = 0;
-  const bool drugiRzad = h.RodzajObliczen == 2;
-  const bool zarysowana = h.RodzajObliczen == 5;
-  const bool plastyczna = h.RodzajObliczen == 8;
+  const bool drugiRzad = RodzajObliczen(h) == RodzajObliczenZadania::DrugiRzad;
+  const bool zarysowana = RodzajObliczen(h) == RodzajObliczenZadania::PlytaZarysowana;
+  const bool plastyczna = RodzajObliczen(h) == RodzajObliczenZadania::OdksztalceniaPlastyczne;
   const bool uwarstwione = h.RodzajPodloza == 1;
   // The kinds whose iteration changes the element matrices.
   const bool noweMacierze = drugiRzad || zarysowana || plastyczna;
-  const bool iteruje = noweMacierze || h.RodzajObliczen == 3 || uwarstwione;
+  const bool iteruje = noweMacierze || RodzajObliczen(h) == RodzajObliczenZadania::StatykaNieliniowa || uwarstwione;
   for (int nr = 1; nr <= p.LiczbaPrzebiegow; ++nr) {
     okno.ZerujPostep(nr > 1);
     p.NumerIteracji = 0;
@@ -667,7 +679,7 @@ ZakonczeniePrzebiegu Przebieg(Solver& s, StanPrzebiegu& p, OknoPrzebiegu& okno, 
     s.BiezacySchemat = nr;
     UstawStanSchematu(s);
     for (;;) {
-      if (h.RodzajObliczen > 0) okno.LiniaPostepu(nr, p.NumerIteracji);
+      if (RodzajObliczen(h) > RodzajObliczenZadania::StatykaLiniowa) okno.LiniaPostepu(nr, p.NumerIteracji);
       if (!AgregujMacierzSztywnosci(s)) return Przerwij(s, p);
       okno.WlaczEtap(EtapObliczen::Rozklad, "");
       const WynikRozkladu rozklad = RozkladMacierzy(s.rownania, s.Kontekst(), okno);
@@ -736,7 +748,7 @@ ZakonczeniePrzebiegu Przebieg(Solver& s, StanPrzebiegu& p, OknoPrzebiegu& okno, 
     } else {
       h.Solver356 = static_cast<std::uint8_t>(std::clamp(p.NumerIteracji, 0, 255));
     }
-    if (kod == -1 && h.RodzajObliczen > 0) p.NiestabilnePrzebiegi.push_back(nr);
+    if (kod == -1 && RodzajObliczen(h) > RodzajObliczenZadania::StatykaLiniowa) p.NiestabilnePrzebiegi.push_back(nr);
   }
 
   // Finishing.
@@ -753,13 +765,13 @@ ZakonczeniePrzebiegu Przebieg(Solver& s, StanPrzebiegu& p, OknoPrzebiegu& okno, 
   if (!p.NiestabilnePrzebiegi.empty()) {
     okno.Komunikat("UWAGA", "Układ niestabilny", "Szczegóły w pliku " + s.SciezkaZadania() + ".ERR", "OK", "");
     ZapiszBledy(s, p.NiestabilnePrzebiegi);
-  } else if (kod == -1 && h.RodzajObliczen == 0) {
+  } else if (kod == -1 && RodzajObliczen(h) == RodzajObliczenZadania::StatykaLiniowa) {
     okno.Komunikat("UWAGA", "Układ niestabilny", "Rozwiązanie niepewne", "OK", "");
   }
   if (p.DokladnoscNieOsiagnieta)
     okno.Komunikat("UWAGA", "Nie osiągnięto dokładności", "Patrz Różne-Dane o iteracjach", "OK", "");
   okno.PrzetworzKomunikaty();
-  if (h.RodzajObliczen > 0) okno.LiniaPostepu(s.BiezacySchemat, p.NumerIteracji);
+  if (RodzajObliczen(h) > RodzajObliczenZadania::StatykaLiniowa) okno.LiniaPostepu(s.BiezacySchemat, p.NumerIteracji);
   s.UsunPlikiTymczasowe();
   okno.KoniecObliczen();
   return ZakonczeniePrzebiegu::Gotowe;

@@ -5,9 +5,10 @@
 #include <cstdio>
 
 #include "common/plik_tekstowy.h"
-#include "solver/prety/iteracja_pretow.h"
-#include "solver/pliki_tymczasowe.h"
+#include "common/rodzaj_obliczen.h"
 #include "solver/plik_roboczy.h"
+#include "solver/pliki_tymczasowe.h"
+#include "solver/prety/iteracja_pretow.h"
 #include "solver/procedury_numeryczne.h"
 
 namespace qd6::kalder {
@@ -24,7 +25,7 @@ bool SprawdzZbieznosc(Solver& s, StanPrzebiegu& p) {
       if (e >= 1 && e <= NEQ) najwieksze = std::max(najwieksze, std::fabs(u[e - 1]));
     }
   if (p.NumerIteracji == 0) {
-    if (h.RodzajObliczen == 5) p.HistoriaDokladnosci.assign(1, 0.0);
+    if (RodzajObliczen(h) == RodzajObliczenZadania::PlytaZarysowana) p.HistoriaDokladnosci.assign(1, 0.0);
     p.PoprzednieMaksimum = najwieksze;
     return false;
   }

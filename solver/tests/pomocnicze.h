@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "solver/okno_obliczen.h"
+#include "testy_wsparcie/folder_testu.h"
 
 namespace qd6::kalder::test {
 
@@ -30,26 +31,7 @@ class OknoZapisujace : public OknoObliczen {
   }
 };
 
-// Makes and enters QD6_TEST_WORK_DIR/solver/<suite>.<test>, empty; returns
-// to the previous folder on destruction.
-class FolderTestu {
- public:
-  FolderTestu() {
-    poprzedni_ = std::filesystem::current_path();
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    sciezka_ = std::filesystem::path(QD6_TEST_WORK_DIR) / "solver" /
-               (std::string(info->test_suite_name()) + "." + info->name());
-    std::filesystem::remove_all(sciezka_);
-    std::filesystem::create_directories(sciezka_);
-    std::filesystem::current_path(sciezka_);
-  }
-  ~FolderTestu() { std::filesystem::current_path(poprzedni_); }
-  const std::filesystem::path& Sciezka() const { return sciezka_; }
-  bool Istnieje(const std::string& nazwa) const { return std::filesystem::exists(sciezka_ / nazwa); }
-
- private:
-  std::filesystem::path poprzedni_, sciezka_;
-};
+using qd6::test::FolderTestu;
 
 // Dense solve with partial pivoting in long double: x = K^-1 b for each column.
 inline std::vector<std::vector<long double>> RozwiazGesto(std::vector<std::vector<long double>> K,

@@ -8,18 +8,12 @@
 
 #include "results/design/kalkulator_model.h"
 #include "results/design/strakon_biblioteka.h"
+#include "testy_wsparcie/folder_testu.h"
 
 namespace qd6::zelbet::test {
 
-// A fresh folder under QD6_TEST_WORK_DIR for the running test.
-inline std::string FolderTestu() {
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  std::filesystem::path p = std::filesystem::path(QD6_TEST_WORK_DIR) / "varnel6_design" /
-                            (std::string(info->test_suite_name()) + "." + info->name());
-  std::filesystem::remove_all(p);
-  std::filesystem::create_directories(p);
-  return p.string();
-}
+// A fresh folder of the running test.
+inline std::string FolderTestu() { return qd6::test::NowyFolderTestu().string(); }
 
 // Rectangle 0.30 x 0.50, covers 0.03, φ16 bottom, φ16 top, 2φ8 stirrups,
 // B25 and 34GS (fyd 350, ftk 550 MPa).

@@ -81,7 +81,7 @@ TEST_F(Droga, BelkaIPE300ZwichrzenieIUgiecie) {
   EXPECT_EQ(Linia("  f= "), "  f= 19,23 mm < 24 mm (L/250)  ");
   const std::vector<TDaneStaliEN> dse = [&] {
     std::vector<TDaneStaliEN> r;
-    PlikZadania(Plik("DSE"), sizeof(TDaneStaliEN)).CzytajWszystkie(r);
+    EXPECT_NE(PlikZadania(Plik("DSE"), sizeof(TDaneStaliEN)).CzytajWszystkie(r), StanPliku::Zniszczony);
     return r;
   }();
   ASSERT_EQ(dse.size(), 6u);

@@ -82,8 +82,9 @@ TEST_F(DrogaStali, ObwiedniaSumowaniaPNB) {
   zmienne.Mnoznik[0] = zmienne.Mnoznik[1] = 1.4f;
   stale.Mnoznik[2] = zmienne.Mnoznik[2] = 1.0f;
   Schematy({stale, zmienne});
-  P().SKU.ZapiszWszystkie(
-      std::vector<TSilaSkupiona>{Sila(2, {0, 0, -200}), Sila(3, {0, 0, -200}), Sila(2, {10, 0, 0}, {}, 2)});
+  ASSERT_EQ(P().SKU.ZapiszWszystkie(
+                std::vector<TSilaSkupiona>{Sila(2, {0, 0, -200}), Sila(3, {0, 0, -200}), Sila(2, {10, 0, 0}, {}, 2)}),
+            StanPliku::Ok);
   ASSERT_NO_FATAL_FAILURE(Licz());
   ASSERT_NO_FATAL_FAILURE(OtworzWyniki());
   // The bar-force envelope led by N, as chosen in the window's envelope menu.

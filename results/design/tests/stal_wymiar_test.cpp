@@ -21,7 +21,7 @@ TEST_F(WymiarElementu, KratownicaRozciaganaZOslabieniem) {
   TSchematObciazen s = Schemat();
   s.SilySkupione = 1;
   Schematy({s});
-  P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(2, {500, 0, 0})});
+  ASSERT_EQ(P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(2, {500, 0, 0})}), StanPliku::Ok);
   ASSERT_NO_FATAL_FAILURE(Licz());
   ASSERT_NO_FATAL_FAILURE(OtworzWyniki());
   ASSERT_NO_FATAL_FAILURE(WejdzWTrybStali());
@@ -104,14 +104,14 @@ TEST_F(WymiarElementu, ZlyMaterialIBrakOpisuPrzekroju) {
   TSchematObciazen s = Schemat();
   s.SilySkupione = 1;
   Schematy({s});
-  P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(2, {0, 0, -100})});
+  ASSERT_EQ(P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(2, {0, 0, -100})}), StanPliku::Ok);
   std::vector<TMaterial> mat;
-  P().MAT.CzytajWszystkie(mat);
+  EXPECT_NE(P().MAT.CzytajWszystkie(mat), StanPliku::Zniszczony);
   TMaterial beton = mat.at(0);
   beton.Nazwa.Ustaw("Beton");
   beton.Rodzaj = 2;
   mat.push_back(beton);
-  P().MAT.ZapiszWszystkie(mat);
+  ASSERT_EQ(P().MAT.ZapiszWszystkie(mat), StanPliku::Ok);
   ASSERT_NO_FATAL_FAILURE(Licz());
   ASSERT_NO_FATAL_FAILURE(OtworzWyniki());
   EXPECT_FALSE(WybierzMaterialStali(Stan(), 2));

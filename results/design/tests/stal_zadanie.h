@@ -110,22 +110,12 @@ class Dialogi {
  public:
   void Zainstaluj() {
     ui::App().ModalHandler = [this](ui::Form& f) {
-      if (auto* m = dynamic_cast<wyniki::TFormMojBlad*>(&f)) {
-        wiadomosci.push_back({f.Caption(), m->PanelOpis.Caption(), m->DrugaLinia});
-        bool pierwszy = true;
-        if (!odpowiedzi.empty()) {
-          pierwszy = odpowiedzi.front();
-          odpowiedzi.erase(odpowiedzi.begin());
-        }
-        if (pierwszy)
-          m->SpeedButtonOK.Click();
-        else
-          m->SpeedButtonNie.Click();
-        return;
+      bool pierwszy = true;
+      if (dynamic_cast<wyniki::TFormMojBlad*>(&f) && !odpowiedzi.empty()) {
+        pierwszy = odpowiedzi.front();
+        odpowiedzi.erase(odpowiedzi.begin());
       }
-      pokazane.push_back(f.ClassName());
-      auto a = akcje.find(f.ClassName());
-      if (a != akcje.end() && a->second) a->second(f);
+      ObsluzOkno(f, wiadomosci, pierwszy, pokazane, akcje);
     };
   }
   void Odinstaluj() { ui::App().ModalHandler = nullptr; }
@@ -205,7 +195,7 @@ class DrogaStali : public droga::TestDrogi, public Dialogi {
     m.E = 210000;
     m.Ni = 0.3f;
     m.CiezarObjetosciowy = 0;
-    P().MAT.ZapiszWszystkie(std::vector<TMaterial>{m});
+    ASSERT_EQ(P().MAT.ZapiszWszystkie(std::vector<TMaterial>{m}), StanPliku::Ok);
     std::vector<TPrzekroj> prz;
     for (std::size_t i = 0; i < profile.size(); ++i) {
       const Profil& p = profile[i];
@@ -223,10 +213,10 @@ class DrogaStali : public droga::TestDrogi, public Dialogi {
       std::snprintf(ext, sizeof ext, "%03d", static_cast<int>(i + 1));
       ASSERT_EQ(PlikZadania(Plik(ext), sizeof(TRekordPrzekrojuPlik)).ZapiszWszystkie(RekordyProfilu(p)), StanPliku::Ok);
     }
-    P().PRZ.ZapiszWszystkie(prz);
+    ASSERT_EQ(P().PRZ.ZapiszWszystkie(prz), StanPliku::Ok);
     std::vector<TTypPodpory> typy(1);
     typy[0].Rodzaj = 1;
-    P().TYP.ZapiszWszystkie(typy);
+    ASSERT_EQ(P().TYP.ZapiszWszystkie(typy), StanPliku::Ok);
   }
   // The solved task opened by the results program, its numbers shown in
   // the variable format ("Zmienny") with the zero threshold of 1e-6.
@@ -311,7 +301,7 @@ class DrogaStali : public droga::TestDrogi, public Dialogi {
       sily.push_back(Sila(2, {0, 0, -sila}, {}, static_cast<int>(i + 1)));
     }
     Schematy(schematy);
-    P().SKU.ZapiszWszystkie(sily);
+    EXPECT_EQ(P().SKU.ZapiszWszystkie(sily), StanPliku::Ok);
     ASSERT_NO_FATAL_FAILURE(Licz());
     ASSERT_NO_FATAL_FAILURE(OtworzWyniki());
   }
@@ -342,7 +332,8 @@ class DrogaStali : public droga::TestDrogi, public Dialogi {
     TSchematObciazen s = Schemat();
     s.SilySkupione = 1;
     Schematy({s});
-    P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(2, {5, 0, -200}), Sila(3, {5, 0, -200})});
+    ASSERT_EQ(P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(2, {5, 0, -200}), Sila(3, {5, 0, -200})}),
+              StanPliku::Ok);
     ASSERT_NO_FATAL_FAILURE(Licz());
     ASSERT_NO_FATAL_FAILURE(OtworzWyniki());
     ASSERT_NO_FATAL_FAILURE(WejdzWTrybStali());
@@ -351,7 +342,7 @@ class DrogaStali : public droga::TestDrogi, public Dialogi {
   template <class T>
   std::vector<T> Rekordy(const std::string& ext) {
     std::vector<T> r;
-    PlikZadania(Plik(ext), sizeof(T)).CzytajWszystkie(r);
+    EXPECT_NE(PlikZadania(Plik(ext), sizeof(T)).CzytajWszystkie(r), StanPliku::Zniszczony);
     return r;
   }
   // The edit emptied and the text typed into it.

@@ -275,12 +275,12 @@ TEST_F(OknoWynikow, DataHandsTheTaskToTheEditorWithTheShownVariant) {
 int PodwojonyWariant() {
   Wyniki& w = Stan();
   const std::int32_t t = w.DefiniowanyWariant;
-  w.Plik("DOD", sizeof(TWariantDodany)).Dopisz(TWariantDodany{t, 1, 2.0f});
+  EXPECT_EQ(w.Plik("DOD", sizeof(TWariantDodany)).Dopisz(TWariantDodany{t, 1, 2.0f}), StanPliku::Ok);
   std::vector<TSchematObciazen> war;
-  w.Plik("WAR", sizeof(TSchematObciazen)).CzytajWszystkie(war);
+  EXPECT_NE(w.Plik("WAR", sizeof(TSchematObciazen)).CzytajWszystkie(war), StanPliku::Zniszczony);
   TSchematObciazen nowy = war.at(0);
   nowy.Nazwa.Ustaw("Podwojony");
-  w.Plik("WAR", sizeof(TSchematObciazen)).Dopisz(nowy);
+  EXPECT_EQ(w.Plik("WAR", sizeof(TSchematObciazen)).Dopisz(nowy), StanPliku::Ok);
   w.NaglowekZadania.LiczbaWariantowDodanych += 1;
   if (!PoliczWariantyDodane()) return ui::mrCancel;
   CzytajAtrybutyWariantow();

@@ -333,7 +333,7 @@ TEST_F(PlytaWOknie, ZbrojenieDolneWedlugRecznegoObliczenia) {
   std::vector<TMaterial> mat;
   ASSERT_EQ(P_().MAT.CzytajWszystkie(mat), StanPliku::Ok);
   mat[0].CiezarObjetosciowy = static_cast<float>(3 * kGamma);
-  P_().MAT.ZapiszWszystkie(mat);
+  ASSERT_EQ(P_().MAT.ZapiszWszystkie(mat), StanPliku::Ok);
   Licz();
   TFormWyniki& f = Otworz(false);
   wyniki::Wyniki& w = wyniki::Stan();

@@ -173,7 +173,7 @@ class WymiarowanieDrewna : public DrogaStali {
     m.Rodzaj = 3;
     m.E = 11000;
     m.Ni = 0.3f;
-    P().MAT.ZapiszWszystkie(std::vector<TMaterial>{m});
+    ASSERT_EQ(P().MAT.ZapiszWszystkie(std::vector<TMaterial>{m}), StanPliku::Ok);
     TPrzekroj s{};
     s.Nazwa.Ustaw("10x20");
     s.A = b * h;
@@ -181,7 +181,7 @@ class WymiarowanieDrewna : public DrogaStali {
     s.Jx = 0.229 * h * b * b * b;
     s.Jy = h * b * b * b / 12;
     s.Jz = b * h * h * h / 12;
-    P().PRZ.ZapiszWszystkie(std::vector<TPrzekroj>{s});
+    ASSERT_EQ(P().PRZ.ZapiszWszystkie(std::vector<TPrzekroj>{s}), StanPliku::Ok);
     auto r = std::make_unique<TRekordPrzekrojuPlik>();
     std::memset(static_cast<void*>(r.get()), 0, sizeof *r);
     r->KodyRodzaju[0] = 8;  // the timber page, a solid rectangle
@@ -198,7 +198,7 @@ class WymiarowanieDrewna : public DrogaStali {
     ASSERT_EQ(PlikZadania(Plik("001"), sizeof(TRekordPrzekrojuPlik)).ZapiszWszystkieSurowe(r.get(), 1), StanPliku::Ok);
     std::vector<TTypPodpory> typy(1);
     typy[0].Rodzaj = 1;
-    P().TYP.ZapiszWszystkie(typy);
+    ASSERT_EQ(P().TYP.ZapiszWszystkie(typy), StanPliku::Ok);
   }
 };
 
@@ -217,7 +217,7 @@ TEST_F(WymiarowanieDrewna, SlupWybranyNaRysunku) {
   s.SilySkupione = 1;
   s.Atrybut = Staly;
   Schematy({s});
-  P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(2, {0, 0, -20})});
+  ASSERT_EQ(P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(2, {0, 0, -20})}), StanPliku::Ok);
   ASSERT_NO_FATAL_FAILURE(Licz());
   akcje["TFormListaKlas"] = [](ui::Form& f) { static_cast<TFormListaKlas&>(f).ButtonOK.Click(); };
   Akcja<TFormStaleDr>("TFormStaleDr", [](TFormStaleDr& d) {

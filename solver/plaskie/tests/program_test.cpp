@@ -114,7 +114,7 @@ struct Plyta {
   // 20 MN/m3; with `ciezar` a second load case holds the plate's own weight.
   Plyta(int n, bool podparta, bool podloze = false, bool ciezar = false) : N(n) {
     m.typ = 9;
-    m.schematy = ciezar ? 2 : 1;
+    m.liczbaSchematow = ciezar ? 2 : 1;
     const int mat = m.DodajMaterial(E / 1000, nu, 25);
     const int gr = test::DodajGrubosc(m, h);
     const int sztywna = m.DodajTyp(1);
@@ -133,7 +133,7 @@ struct Plyta {
         c.Element = static_cast<std::int32_t>(m.plaskie.size()), c.Schemat = 1, c.Typ = 1;
         cis.push_back(c);
       }
-    std::vector<TSchematObciazen> schematy(m.schematy);
+    std::vector<TSchematObciazen> schematy(m.liczbaSchematow);
     schematy[0].Ciagle = 1;
     if (ciezar) schematy[1].Grawitacja[2] = -1;
     TTypObcCiaglego t{};
@@ -207,7 +207,7 @@ struct SlupTarczowy {
   Model m;
   SlupTarczowy() {
     m.typ = 8;
-    m.schematy = 2;
+    m.liczbaSchematow = 2;
     const int nx = 3, ny = 10;
     for (int j = 0; j <= ny; ++j)
       for (int i = 0; i <= nx; ++i) m.DodajWezel(i * 1.0 / nx, j * 4.0 / ny, 0, {j > 0, j > 0, 0, 0, 0, 0});

@@ -24,10 +24,7 @@ struct WynikiPlaskie {
   const TWynikPlaskiego& Element(int e, int v = 1) const { return swp[static_cast<std::size_t>(v - 1) * plaskie + e - 1]; }
 };
 
-// Makes and enters QD6_TEST_WORK_DIR/plaskie/<suite>.<test>.
-struct FolderPlaskich : Folder {
-  FolderPlaskich() : Folder("plaskie") {}
-};
+using FolderPlaskich = Folder;
 
 // Runs the model; false when a stage stopped (its message in okno). `stan`
 // may set the run state (after the node tables, before the element stage).
@@ -65,11 +62,6 @@ inline TDaneSolveraPLS Element(std::vector<int> wezly, int material, int grubosc
   return e;
 }
 
-inline int DodajGrubosc(Model& m, double h) {
-  TGrubosc g{};
-  g.h = h;
-  m.grubosci.push_back(g);
-  return static_cast<int>(m.grubosci.size());
-}
+inline int DodajGrubosc(Model& m, double h) { return m.DodajGrubosc(h); }
 
 }  // namespace qd6::kalder::test

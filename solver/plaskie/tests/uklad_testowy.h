@@ -15,10 +15,7 @@
 
 namespace qd6::kalder::test {
 
-// Makes and enters QD6_TEST_WORK_DIR/plaskie/<suite>.<test>, empty.
-struct FolderUkladu : Folder {
-  FolderUkladu() : Folder("plaskie") {}
-};
+using FolderUkladu = Folder;
 
 class UkladTestowy {
  public:

@@ -98,7 +98,7 @@ TEST(WspolczynnikSztywnosci, PowlokaTylkoTarcza) {
   for (int t = 0; t < 2; ++t) {
     FolderPlaskich folder;
     Model m = Pasek(10, {1, 1, 1, 1, 1, 1});
-    m.schematy = 2;
+    m.liczbaSchematow = 2;
     OknoTestu okno;
     ASSERT_TRUE(test::UruchomPlaskie(m, wyniki[t],
                                      [](Solver& s, ObciazeniaSchematu& o, int v) {

@@ -26,6 +26,8 @@
 #include "solver/prety/wyniki_schematu.h"
 #include "solver/rozklad.h"
 #include "solver/tablice_wezlow.h"
+#include "testy_wsparcie/folder_testu.h"
+#include "testy_wsparcie/model_solvera.h"
 
 namespace qd6::kalder::test {
 
@@ -40,149 +42,21 @@ class OknoTestu : public OknoObliczen {
   }
 };
 
-// Makes and enters QD6_TEST_WORK_DIR/<grupa>/<suite>.<test>, empty.
-class Folder {
- public:
-  explicit Folder(const std::string& grupa = "prety") {
-    poprzedni_ = std::filesystem::current_path();
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string nazwa = std::string(info->test_suite_name()) + "." + info->name();
-    for (char& c : nazwa)
-      if (c == '/') c = '_';
-    sciezka_ = std::filesystem::path(QD6_TEST_WORK_DIR) / grupa / nazwa;
-    std::filesystem::remove_all(sciezka_);
-    std::filesystem::create_directories(sciezka_);
-    std::filesystem::current_path(sciezka_);
-  }
-  ~Folder() { std::filesystem::current_path(poprzedni_); }
-  bool Istnieje(const std::string& n) const { return std::filesystem::exists(sciezka_ / n); }
+using Folder = qd6::test::FolderTestu;
 
- private:
-  std::filesystem::path poprzedni_, sciezka_;
-};
-
-struct Model {
-  int typ = 4;
-  struct Wezel {
-    double x, y, z;
-    std::array<std::int32_t, 6> rownania{};  // 0 = eliminated
-  };
-  std::vector<Wezel> wezly;
-  std::vector<TDaneSolveraBES> prety;
-  std::vector<TMaterial> materialy;
-  std::vector<TPrzekroj> przekroje;
-  std::vector<TTypPodpory> typy;
-  std::vector<TPodpora> podpory;
-  std::vector<TOpisPodpory> ptx;
-  std::vector<TUkladWezla> kiw;
-  std::vector<TDaneSolveraPLS> plaskie;
-  std::vector<TGrubosc> grubosci;
-  int schematy = 1;
-  int rownania = 0;
-
-  // A node with the given free directions (1 = has an equation): new
-  // equations are numbered on.
-  int DodajWezel(double x, double y, double z, std::array<int, 6> wolne) {
-    Wezel w{x, y, z, {}};
-    for (int c = 0; c < 6; ++c)
-      if (wolne[c]) w.rownania[c] = ++rownania;
-    wezly.push_back(w);
-    return static_cast<int>(wezly.size());
-  }
-  // A node that shares the translations of node `z` and has its own
-  // rotations (a hinge).
-  int DodajPrzegub(int z, std::array<int, 3> obroty) {
-    Wezel w = wezly[z - 1];
-    for (int c = 0; c < 3; ++c) w.rownania[3 + c] = obroty[c] ? ++rownania : 0;
-    wezly.push_back(w);
-    return static_cast<int>(wezly.size());
-  }
-  int DodajMaterial(double E_MPa, double ni, double gamma = 0) {
-    TMaterial m{};
-    m.E = static_cast<float>(E_MPa);
-    m.Ni = static_cast<float>(ni);
-    m.CiezarObjetosciowy = static_cast<float>(gamma);
-    m.Rodzaj = 4;
-    materialy.push_back(m);
-    return static_cast<int>(materialy.size());
-  }
-  // Section in cm2 and cm4.
-  int DodajPrzekroj(double A, double Jx, double Jy, double Jz, double Ay = 0, double Az = 0, double obwod = 0) {
-    TPrzekroj p{};
-    p.A = A, p.Jx = Jx, p.Jy = Jy, p.Jz = Jz, p.Ay = Ay, p.Az = Az, p.Obwod = obwod;
-    przekroje.push_back(p);
-    return static_cast<int>(przekroje.size());
-  }
-  int DodajPret(int w1, int w2, int mat, int prz, int kodOsi = 0) {
-    TDaneSolveraBES b{};
-    b.Pret = static_cast<std::int32_t>(prety.size() + 1);
-    b.Mnoznik = 1.0f;
-    b.Dane.Wezel1 = w1;
-    b.Dane.Wezel2 = w2;
-    b.Dane.Material = static_cast<std::uint8_t>(mat);
-    b.Dane.Przekroj = static_cast<std::uint8_t>(prz);
-    b.Dane.KodOsi = static_cast<std::uint8_t>(kodOsi);
-    prety.push_back(b);
-    return b.Pret;
-  }
-  int DodajTyp(std::uint8_t rodzaj, std::array<float, 6> sztywnosci = {}) {
-    TTypPodpory t{};
-    t.Rodzaj = rodzaj;
-    for (int c = 0; c < 6; ++c) t.Sztywnosci[c] = sztywnosci[c];
-    typy.push_back(t);
-    return static_cast<int>(typy.size());
-  }
-  // A support of type t at node w holding the flagged directions (which
-  // carry the node's equations).
-  void DodajPodpore(int w, int t, std::array<int, 6> trzyma) {
-    TPodpora p{};
-    p.Wezel = w;
-    p.Typ = static_cast<std::uint8_t>(t);
-    for (int c = 0; c < 6; ++c) p.Stopnie[c] = static_cast<std::uint8_t>(trzyma[c]);
-    podpory.push_back(p);
-  }
-
+// A model of the in-process runs: a 3D frame with one load case unless the
+// test says otherwise, as task "T".
+struct Model : qd6::test::ModelSolvera {
+  Model() : ModelSolvera(4, 1) {}
+  // Writes the records as the task's file of extension `roz`.
   template <class T>
   static void Zapisz(const std::string& roz, const std::vector<T>& v) {
-    if (v.empty()) return;
-    ASSERT_EQ(PlikZadania("T." + roz, sizeof(T)).ZapiszWszystkie(v), StanPliku::Ok) << roz;
+    if (!v.empty()) qd6::test::ZapiszRekordy("T." + roz, v);
   }
-
-  // Writes the task files of the model.
+  // Sets the model's counts in the general record `h` and writes the files.
   void ZapiszPliki(TNaglowekZadania& h) const {
-    h.TypModelu = static_cast<std::uint8_t>(typ);
-    h.LiczbaWezlow = static_cast<std::int32_t>(wezly.size());
-    h.LiczbaWezlowSolvera = static_cast<std::int32_t>(wezly.size());
-    h.LiczbaPretow = static_cast<std::int32_t>(prety.size());
-    h.LiczbaPretowSolvera = static_cast<std::int32_t>(prety.size());
-    h.LiczbaPodpor = static_cast<std::int32_t>(podpory.size());
-    h.LiczbaPlaskich = h.LiczbaPlaskichSolvera = static_cast<std::int32_t>(plaskie.size());
-    h.LiczbaSchematow = schematy;
-    h.LiczbaRownan = rownania;
-    std::vector<TDaneSolveraWES> wes;
-    std::vector<TDaneSolveraNUR> nur;
-    for (std::size_t i = 0; i < wezly.size(); ++i) {
-      TDaneSolveraWES w{};
-      w.Wezel = static_cast<std::int32_t>(i + 1);
-      w.x = wezly[i].x, w.y = wezly[i].y, w.z = wezly[i].z;
-      wes.push_back(w);
-      TDaneSolveraNUR n{};
-      for (int c = 0; c < 6; ++c) n.Rownania[c] = wezly[i].rownania[c];
-      nur.push_back(n);
-    }
-    Zapisz("WES", wes);
-    Zapisz("NUR", nur);
-    Zapisz("BES", prety);
-    Zapisz("MAT", materialy);
-    Zapisz("PRZ", przekroje);
-    Zapisz("TYP", typy);
-    Zapisz("POD", podpory);
-    Zapisz("PTX", ptx);
-    Zapisz("KIW", kiw);
-    Zapisz("PLS", plaskie);
-    Zapisz("GRU", grubosci);
-    TNaglowekZadania kopia = h;
-    ASSERT_EQ(ZapiszNaglowekZadania(PlikZadania("T.OGL", 528), kopia), StanPliku::Ok);
+    WypelnijNaglowek(h);
+    ModelSolvera::ZapiszPliki(h);
   }
 };
 
@@ -241,21 +115,21 @@ inline bool ObciazeniaIRozwiazanie(Solver& s, const Model& m, const Obciazenia& 
   {
     PlikRoboczy silWez;
     if (!silWez.Utworz(s.PlikTymczasowy("SilWez.$$$"), tymczasowe::SilWez)) return false;
-    for (int v = 1; v <= m.schematy; ++v) {
-      o.Przygotuj(static_cast<int>(m.wezly.size()), m.schematy);
-      UstawWspolczynnikiSchematu(o, m.schematy, v);
+    for (int v = 1; v <= m.LiczbaSchematow(); ++v) {
+      o.Przygotuj(static_cast<int>(m.wezly.size()), m.LiczbaSchematow());
+      UstawWspolczynnikiSchematu(o, m.LiczbaSchematow(), v);
       if (obc) obc(s, o, v);
       if (!ZapiszSilyWezlow(s, o, v, silWez)) return false;
     }
   }
-  ZapiszSumySchematow(s, o, m.schematy);
-  s.rownania.NRHS = m.schematy;
+  ZapiszSumySchematow(s, o, m.LiczbaSchematow());
+  s.rownania.NRHS = m.LiczbaSchematow();
   s.BiezacySchemat = 1;
   if (!AgregujMacierzSztywnosci(s)) return false;
   const int status = RozkladMacierzy(s.rownania, s.Kontekst(), s.Okno()).Kod();
   if (status > 0) return false;
-  if (!ZapiszPrzemieszczenia(s, m.schematy)) return false;
-  if (!WynikiSchematu(s, status, m.schematy)) return false;
+  if (!ZapiszPrzemieszczenia(s, m.LiczbaSchematow())) return false;
+  if (!WynikiSchematu(s, status, m.LiczbaSchematow())) return false;
   return true;
 }
 
@@ -299,13 +173,7 @@ inline bool Uruchom(Model& m, Wyniki& w, const Obciazenia& obc, OknoTestu* okno 
 
 // Load files written through the record layer.
 inline void ZapiszSily(const std::vector<TSilaSkupiona>& v) { Model::Zapisz("SKU", v); }
-inline TSilaSkupiona Sila(int wezel, std::array<float, 3> P, std::array<float, 3> M = {}, int schemat = 1) {
-  TSilaSkupiona r{};
-  r.Wezel = wezel;
-  r.Schemat = schemat;
-  for (int c = 0; c < 3; ++c) r.P[c] = P[c], r.M[c] = M[c];
-  return r;
-}
+using qd6::test::Sila;
 inline TTypLinii TypLinii(std::uint8_t rodzaj, std::array<float, 3> poczatek, std::array<float, 3> koniec) {
   TTypLinii t{};
   t.Rodzaj = rodzaj;

@@ -30,7 +30,7 @@ struct Obciazenie : ::testing::Test {
   }
   // The run up to the loads: node tables, case state and blank results.
   Solver& Przygotuj(int schematy = 1, const std::function<void(TNaglowekZadania&)>& naglowek = {}) {
-    m.schematy = schematy;
+    m.liczbaSchematow = schematy;
     Solver& s = NowyStanSolvera();
     UstawZadanie(s, "T");
     s.okno = &okno;

@@ -130,7 +130,7 @@ TEST_F(Podpory, ListaPodporWPlikuReakcji) {
   t.Wezel = 1;
   t.Sztywnosci[2] = -1;
   m.ptx.push_back(t);
-  m.schematy = 2;
+  m.liczbaSchematow = 2;
   Solver& s = NowyStanSolvera();
   UstawZadanie(s, "T");
   s.okno = &okno;

@@ -64,7 +64,7 @@ TEST_F(Rozwiazanie, BelkaSwobodniePodpartaObciazenieRownomierneICiezarWlasny) {
   m.DodajPret(b, c, mat, prz);
   m.DodajPodpore(a, sztywna, {1, 1, 0, 0, 0, 0});
   m.DodajPodpore(c, sztywna, {0, 1, 0, 0, 0, 0});
-  m.schematy = 2;
+  m.liczbaSchematow = 2;
   Model::Zapisz("TYL", std::vector{test::TypLinii(1, {0, -static_cast<float>(q), 0}, {0, -static_cast<float>(q), 0})});
   Model::Zapisz("LIB", std::vector{test::Liniowe(1, 1), test::Liniowe(2, 1)});
   ASSERT_TRUE(test::Uruchom(m, w, [](Solver& s, ObciazeniaSchematu& o, int v) {
@@ -98,7 +98,7 @@ TEST_F(Rozwiazanie, WspornikSilaIMomentNaKoncu) {
   const int b = m.DodajWezel(L, 0, 0, {1, 0, 1, 0, 1, 0});
   m.DodajPret(a, b, mat, prz);
   m.DodajPodpore(a, sztywna, {1, 0, 1, 0, 1, 0});
-  m.schematy = 2;
+  m.liczbaSchematow = 2;
   test::ZapiszSily({test::Sila(b, {0, 0, -static_cast<float>(P)}), test::Sila(b, {}, {0, static_cast<float>(M), 0}, 2)});
   ASSERT_TRUE(test::Uruchom(m, w, [](Solver& s, ObciazeniaSchematu& o, int v) { WektorSilSkupionych(s, o, v); }));
   EXPECT_TRUE(Blisko(w.U(b, 2), -P * L * L * L / (3 * EI)));
@@ -324,7 +324,7 @@ TEST_F(Rozwiazanie, SkurczINaciagPretaUtwierdzonego) {
   m.DodajPret(A, B, mat, prz);
   m.DodajPodpore(A, sztywna, {1, 0, 1, 0, 0, 0});
   m.DodajPodpore(B, sztywna, {1, 0, 1, 0, 0, 0});
-  m.schematy = 3;
+  m.liczbaSchematow = 3;
   Model::Zapisz("SKB", std::vector{TSkurcz{1, 1, 0.01f}});
   TNaciag sila{}, wydluzenie{};
   sila.Pret = 1, sila.Schemat = 2, sila.Sila = 1, sila.Wartosc = 10;
@@ -356,7 +356,7 @@ TEST_F(Rozwiazanie, SprezynyWezlowePodloza) {
   const int B = m.DodajWezel(3, 0, 0, {1, 0, 1, 0, 1, 0});
   m.DodajPret(A, B, mat, prz);
   m.DodajPodpore(A, sztywna, {1, 0, 0, 0, 0, 0});
-  m.schematy = 2;
+  m.liczbaSchematow = 2;
   TWarstwaPodloza s1{}, s2{};
   s1.Wezel = A, s1.Sztywnosc = 800, s1.Pole = 1.5;
   s2.Wezel = B, s2.Sztywnosc = 800, s2.Pole = 2.5;

@@ -31,6 +31,9 @@
 #include "common/rekordy_solvera.h"
 #include "common/rekordy_wynikow.h"
 #include "solver/pliki_tymczasowe.h"
+#include "testy_wsparcie/folder_testu.h"
+#include "testy_wsparcie/model_solvera.h"
+#include "testy_wsparcie/programy_zastepcze.h"
 
 extern char** environ;
 
@@ -38,66 +41,23 @@ namespace qd6::kalder::test {
 
 namespace fs = std::filesystem;
 
-// Makes QD6_TEST_WORK_DIR/przebieg/<suite>.<test> afresh and enters it; the
-// settings store of the test lives there too.
-class FolderTestu {
+// The test's own folder, entered, holding the test's settings store and
+// stand-ins of the sibling programs that record how they were started.
+class FolderTestu : public qd6::test::FolderTestu {
  public:
-  FolderTestu() {
-    poprzedni_ = fs::current_path();
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string nazwa = std::string(info->test_suite_name()) + "." + info->name();
-    for (char& c : nazwa)
-      if (c == '/') c = '_';
-    sciezka_ = fs::path(QD6_TEST_WORK_DIR) / "przebieg" / nazwa;
-    fs::remove_all(sciezka_);
-    fs::create_directories(sciezka_ / "bin");
-    fs::current_path(sciezka_);
-    rejestr_ = (sciezka_ / "rejestr.ini").string();
-    setenv("QD6_REGISTRY", rejestr_.c_str(), 1);
-    // The sibling programs come from the test's own program folder.
-    for (const char* rodzina : {"BEAM", "PLANE", "PLATE", "SHELL"})
-      ZapiszTekstRejestru(std::string(KluczBazowy) + "\\" + rodzina, "Miejsce", (sciezka_ / "bin").string());
-    for (const char* program : {"Varnel6", "Tobrin6"}) {
-      const fs::path p = sciezka_ / "bin" / program;
-      std::ofstream f(p);
-      f << "#!/bin/sh\n{ echo \"$@\"; pwd; } > \"" << (sciezka_ / (std::string(program) + ".start")).string()
-        << "\"\n";
-      f.close();
-      fs::permissions(p, fs::perms::owner_all);
-    }
-  }
-  ~FolderTestu() { fs::current_path(poprzedni_); }
-  const fs::path& Sciezka() const { return sciezka_; }
-  bool Istnieje(const std::string& nazwa) const { return fs::exists(sciezka_ / nazwa); }
-  // The files of the folder whose names end in ".$$$".
-  std::vector<std::string> PlikiTymczasowe() const {
-    std::vector<std::string> v;
-    for (const auto& e : fs::directory_iterator(sciezka_)) {
-      const std::string n = e.path().filename().string();
-      if (n.size() > 4 && n.compare(n.size() - 4, 4, ".$$$") == 0) v.push_back(n);
-    }
-    return v;
+  FolderTestu() : qd6::test::FolderTestu("przebieg") {
+    setenv("QD6_REGISTRY", (Sciezka() / "rejestr.ini").c_str(), 1);
+    qd6::test::PodstawProgramyZastepcze(Sciezka());
   }
   // What a stand-in sibling program recorded: its arguments, then its
   // working folder; empty when it was not started.
   std::vector<std::string> Start(const std::string& program) const {
-    std::vector<std::string> linie;
-    std::ifstream f(sciezka_ / (program + ".start"));
-    for (std::string l; std::getline(f, l);) linie.push_back(l);
-    return linie;
+    return qd6::test::StartZastepczego(Sciezka(), program);
   }
   // The stand-ins run detached: wait for their record.
   bool CzekajNaStart(const std::string& program) const {
-    for (int i = 0; i < 100; ++i) {
-      if (Start(program).size() >= 2) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return false;
+    return qd6::test::CzekajNaStartZastepczego(Sciezka(), program).size() >= 2;
   }
-
- private:
-  fs::path poprzedni_, sciezka_;
-  std::string rejestr_;
 };
 
 // The run lock of a task held by this test process, as a live run of
@@ -219,159 +179,9 @@ inline WynikProgramu UruchomKalder6(const std::vector<std::string>& argumenty, c
   return CzekajNaKalder6(StartKalder6(argumenty, skrypt));
 }
 
-// A bar model with its derived solver files, written through the record
-// layer as the editor's calculation writes them, and its load cases.
-struct Model {
-  std::string nazwa = "T";
-  int typ = 3;
-  int rodzajObliczen = 0;
-  int minimalnaLiczbaBlokow = 0;  // general record byte 168
-  struct Wezel {
-    double x, y, z;
-    std::array<std::int32_t, 6> rownania{};
-  };
-  std::vector<Wezel> wezly;
-  std::vector<TDaneSolveraBES> prety;
-  std::vector<TMaterial> materialy;
-  std::vector<TPrzekroj> przekroje;
-  std::vector<TTypPodpory> typy;
-  std::vector<TPodpora> podpory;
-  std::vector<TSchematObciazen> schematy;
-  std::vector<TDaneSolveraPLS> plaskie;
-  std::vector<TGrubosc> grubosci;
-  int rownania = 0;
-
-  int DodajWezel(double x, double y, double z, std::array<int, 6> wolne) {
-    Wezel w{x, y, z, {}};
-    for (int c = 0; c < 6; ++c)
-      if (wolne[c]) w.rownania[c] = ++rownania;
-    wezly.push_back(w);
-    return static_cast<int>(wezly.size());
-  }
-  int DodajMaterial(double E_MPa, double ni, double gamma = 0) {
-    TMaterial m{};
-    m.E = static_cast<float>(E_MPa);
-    m.Ni = static_cast<float>(ni);
-    m.CiezarObjetosciowy = static_cast<float>(gamma);
-    m.Rodzaj = 4;
-    materialy.push_back(m);
-    return static_cast<int>(materialy.size());
-  }
-  // Section in cm2 and cm4.
-  int DodajPrzekroj(double A, double Jx, double Jy, double Jz) {
-    TPrzekroj p{};
-    p.A = A, p.Jx = Jx, p.Jy = Jy, p.Jz = Jz;
-    przekroje.push_back(p);
-    return static_cast<int>(przekroje.size());
-  }
-  int DodajPret(int w1, int w2, int mat, int prz) {
-    TDaneSolveraBES b{};
-    b.Pret = static_cast<std::int32_t>(prety.size() + 1);
-    b.Mnoznik = 1.0f;
-    b.Dane.Wezel1 = w1;
-    b.Dane.Wezel2 = w2;
-    b.Dane.Material = static_cast<std::uint8_t>(mat);
-    b.Dane.Przekroj = static_cast<std::uint8_t>(prz);
-    prety.push_back(b);
-    return b.Pret;
-  }
-  // A plane element of the given nodes (0 ends the list), material and
-  // thickness group.
-  int DodajPlaski(std::array<int, 5> w, int mat, int gr) {
-    TDaneSolveraPLS e{};
-    e.Element = static_cast<std::int32_t>(plaskie.size() + 1);
-    for (int k = 0; k < 5; ++k) e.Dane.Wezly[k] = w[k];
-    e.Dane.Material = static_cast<std::uint8_t>(mat);
-    e.Dane.Grubosc = static_cast<std::uint8_t>(gr);
-    plaskie.push_back(e);
-    return e.Element;
-  }
-  int DodajGrubosc(double h) {
-    TGrubosc g{};
-    g.h = h;
-    grubosci.push_back(g);
-    return static_cast<int>(grubosci.size());
-  }
-  // A rigid support type (kind 1) and a support holding the flagged
-  // directions of node w.
-  int DodajTypSztywny() {
-    TTypPodpory t{};
-    t.Rodzaj = 1;
-    typy.push_back(t);
-    return static_cast<int>(typy.size());
-  }
-  void DodajPodpore(int w, int t, std::array<int, 6> trzyma) {
-    TPodpora p{};
-    p.Wezel = w;
-    p.Typ = static_cast<std::uint8_t>(t);
-    for (int c = 0; c < 6; ++c) p.Stopnie[c] = static_cast<std::uint8_t>(trzyma[c]);
-    podpory.push_back(p);
-  }
-  // A load case; the caller sets its flags.
-  TSchematObciazen& DodajSchemat() {
-    schematy.push_back(TSchematObciazen{});
-    return schematy.back();
-  }
-
-  template <class T>
-  void Zapisz(const std::string& roz, const std::vector<T>& v) const {
-    if (v.empty()) return;
-    ASSERT_EQ(PlikZadania(nazwa + "." + roz, sizeof(T)).ZapiszWszystkie(v), StanPliku::Ok) << roz;
-  }
-
-  TNaglowekZadania Naglowek() const {
-    TNaglowekZadania h{};
-    h.TypModelu = static_cast<std::uint8_t>(typ);
-    h.RodzajObliczen = static_cast<std::uint8_t>(rodzajObliczen);
-    h.ZerowanyPrzyObliczeniach = static_cast<std::uint8_t>(minimalnaLiczbaBlokow);
-    h.Temat.Ustaw("Belka testowa");
-    h.LiczbaWezlow = static_cast<std::int32_t>(wezly.size());
-    h.LiczbaWezlowSolvera = static_cast<std::int32_t>(wezly.size());
-    h.LiczbaPretow = static_cast<std::int32_t>(prety.size());
-    h.LiczbaPretowSolvera = static_cast<std::int32_t>(prety.size());
-    h.LiczbaPlaskich = static_cast<std::int32_t>(plaskie.size());
-    h.LiczbaPlaskichSolvera = static_cast<std::int32_t>(plaskie.size());
-    h.LiczbaPodpor = static_cast<std::int32_t>(podpory.size());
-    h.LiczbaSchematow = static_cast<std::int32_t>(schematy.size());
-    h.LiczbaRownan = rownania;
-    h.ModelZmieniony = 1;
-    return h;
-  }
-
-  void ZapiszPliki() const { ZapiszPliki(Naglowek()); }
-  void ZapiszPliki(TNaglowekZadania h) const {
-    std::vector<TDaneSolveraWES> wes;
-    std::vector<TDaneSolveraNUR> nur;
-    for (std::size_t i = 0; i < wezly.size(); ++i) {
-      TDaneSolveraWES w{};
-      w.Wezel = static_cast<std::int32_t>(i + 1);
-      w.x = wezly[i].x, w.y = wezly[i].y, w.z = wezly[i].z;
-      wes.push_back(w);
-      TDaneSolveraNUR n{};
-      for (int c = 0; c < 6; ++c) n.Rownania[c] = wezly[i].rownania[c];
-      nur.push_back(n);
-    }
-    Zapisz("WES", wes);
-    Zapisz("NUR", nur);
-    Zapisz("BES", prety);
-    Zapisz("PLS", plaskie);
-    Zapisz("GRU", grubosci);
-    Zapisz("MAT", materialy);
-    Zapisz("PRZ", przekroje);
-    Zapisz("TYP", typy);
-    Zapisz("POD", podpory);
-    Zapisz("WAR", schematy);
-    ASSERT_EQ(ZapiszNaglowekZadania(PlikZadania(nazwa + ".OGL", 528), h), StanPliku::Ok);
-  }
-};
-
-inline TSilaSkupiona Sila(int wezel, std::array<float, 3> P, std::array<float, 3> M = {}, int schemat = 1) {
-  TSilaSkupiona r{};
-  r.Wezel = wezel;
-  r.Schemat = schemat;
-  for (int c = 0; c < 3; ++c) r.P[c] = P[c], r.M[c] = M[c];
-  return r;
-}
+// A bar model with its derived solver files and its load cases.
+using Model = qd6::test::ModelSolvera;
+using qd6::test::Sila;
 
 template <class T>
 std::vector<T> Czytaj(const std::string& plik) {

@@ -293,7 +293,8 @@ TEST_F(Przebieg, UjemnyPiwotWStatyceWielokrotnejZapisujePlikERR) {
   EXPECT_EQ(ss.str(), "Niestabilny schemat: 1\r\nNiestabilny schemat: 2\r\n");
 }
 
-// Kinds this build does not compute are refused before anything is written.
+// Kinds this build does not compute, and stored kinds that are no kind,
+// are refused before anything is written.
 TEST_F(Przebieg, NiedostepneRodzajeObliczenNicNieLicza) {
   struct Przypadek {
     const char* opis;
@@ -308,6 +309,9 @@ TEST_F(Przebieg, NiedostepneRodzajeObliczenNicNieLicza) {
       {"dynamika z podlozem", [](TNaglowekZadania& h) { h.Dynamika = 1, h.RodzajPodloza = 1; }, "Podłoże uwarstwione"},
       {"podloze w nieliniowej", [](TNaglowekZadania& h) { h.RodzajObliczen = 3, h.RodzajPodloza = 1; }, "Podłoże uwarstwione"},
       {"temperatura", [](TNaglowekZadania&) {}, "Temperatura"},
+      // A stored kind that is none of the nine is refused, not run as one.
+      {"nieznany rodzaj 9", [](TNaglowekZadania& h) { h.RodzajObliczen = 9; }, "Rodzaj obliczeń 9"},
+      {"nieznany rodzaj 255", [](TNaglowekZadania& h) { h.RodzajObliczen = 255; }, "Rodzaj obliczeń 255"},
   };
   m.DodajSchemat().Temperatury = 1;
   etapy.WektorObciazenTEN = nullptr;

@@ -40,7 +40,7 @@ class BledneDaneTabela : public BledneDane, public ::testing::WithParamInterface
     m.Rodzaj = rodzaj;
     m.Klasa = 3;
     m.E = 30000;
-    P().MAT.ZapiszWszystkie(std::vector<TMaterial>{m});
+    ASSERT_EQ(P().MAT.ZapiszWszystkie(std::vector<TMaterial>{m}), StanPliku::Ok);
   }
   void Opis(std::int32_t rodzaj, std::array<std::string, 8> t) { OpisPrzekroju(1, rodzaj, t); }
   void UsunOpis() { fs::remove(folder_ / "Test.001"); }

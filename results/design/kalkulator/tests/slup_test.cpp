@@ -21,7 +21,7 @@ TEST_F(KalkulatorSlupa, WspornikRamyPrzechodziSciezkaSlupa) {
   s.Atrybut = Staly;
   s.Mnoznik[0] = s.Mnoznik[1] = s.Mnoznik[2] = 1.0f;
   Schematy({s});
-  P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(2, {20, 0, -1000})});
+  ASSERT_EQ(P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(2, {20, 0, -1000})}), StanPliku::Ok);
   ASSERT_NO_FATAL_FAILURE(Licz());
   ASSERT_NO_FATAL_FAILURE(OtworzWyniki());
 

@@ -64,7 +64,7 @@ class ZadanieKalkulatora : public droga::TestDrogi {
     m.Klasa = klasa;
     m.E = 30000;
     m.Ni = 0.2f;
-    P().MAT.ZapiszWszystkie(std::vector<TMaterial>{m});
+    ASSERT_EQ(P().MAT.ZapiszWszystkie(std::vector<TMaterial>{m}), StanPliku::Ok);
     OpisPrzekroju(1, rodzajPrzekroju, {Liczba(h), Liczba(b), "0", "0", "0", "0", "0", "0"});
   }
   static std::string Liczba(double v) {
