@@ -1,5 +1,6 @@
 #include "solver/przebieg/etapy.h"
 
+#include "common/rodzaj_obliczen.h"
 #include "solver/plaskie/macierze_plaskie.h"
 #include "solver/plaskie/macierze_podloza.h"
 #include "solver/plaskie/obciazenia_plaskie.h"
