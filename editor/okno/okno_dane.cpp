@@ -95,6 +95,7 @@ TFormDane::TFormDane(std::vector<std::string> argumenty) : Form("TFormDane") {
   PodlaczMenu();
   PodlaczMyszSzkicu();
   PodlaczUslugiEdytora();
+  PodlaczPoleceniaWidoku();
   FormCreate(argumenty);
 }
 
@@ -167,9 +168,6 @@ void TFormDane::PodlaczPrzyciskiIKlawisze() {
   SpeedButtonPokaz.OnClick = [this](ui::Component*) { LabelPokazClick(); };
   SpeedButtonOsie.OnClick = [this](ui::Component*) { LabelOsieClick(); };
   SpeedButton1do1.OnClick = [this](ui::Component*) { PrzywrocPelnyWidok(); };
-  SpeedButtonZoom.OnClick = [this](ui::Component*) {
-    PopupMenuZoom.Popup(Left() + SpeedButtonZoom.Left(), Top() + SpeedButtonZoom.Top());
-  };
   ButtonZamknij.OnClick = [this](ui::Component*) { ButtonZamknijClick(); };
   ButtonZamknij.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { ButtonZamknijKeyPress(k); };
   // Enter belongs to the key table (the load labels' position), not to a

@@ -283,6 +283,7 @@ void TFormDane::WokolClick(int os) {
 }
 
 void TFormDane::PrzywrocPelnyWidok() {
+  if (TrybPowiekszaniaKlikiem) ZakonczPowiekszanieKlikiem();
   SpeedButtonZakoncz.SetVisible(false);
   ZerujPowiekszenie();
   Przerysuj();
@@ -523,6 +524,9 @@ void TFormDane::ButtonZamknijKeyPress(ui::KeyChar& klawisz) {
     case 'P':
       PokazIkonyPodpor.SetChecked(!PokazIkonyPodpor.Checked());
       break;
+    case 'Q':
+      SkokRolkiClick();
+      break;
     case 'S':
       rysuj = false;
       SkurczoneClick();
@@ -540,8 +544,11 @@ void TFormDane::ButtonZamknijKeyPress(ui::KeyChar& klawisz) {
       RozpocznijPowiekszanieOknem();
       break;
     case 2:  // Ctrl+B
-    case 26:  // Ctrl+Z
       rysuj = false;
+      break;
+    case 26:  // Ctrl+Z: zoom by clicks
+      rysuj = false;
+      RozpocznijPowiekszanieKlikiem();
       break;
     case 6:  // Ctrl+F: decimal point or comma
       rysuj = false;
@@ -562,6 +569,7 @@ void TFormDane::ButtonZamknijKeyPress(ui::KeyChar& klawisz) {
       if (krok > 200) krok = 110;
       h.SkokRolki = krok;
       ZapiszNaglowekZadania();
+      SkokRolkiClick();
       break;
     }
     case 19:  // Ctrl+S: a copy, no repaint
@@ -674,6 +682,10 @@ void TFormDane::StatusBar1Click(int x) {
   switch (panel) {
     case 6:
       if (Widok().Powiekszenie != 1) PrzywrocPelnyWidok();
+      else SkokRolkiClick();
+      break;
+    case 8:
+      UstawPrzyrostKata();
       break;
     case 12:
       if (!Opisy().OdczytyRysunku.empty()) {
