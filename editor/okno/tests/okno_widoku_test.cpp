@@ -14,6 +14,7 @@
 #include "editor/okno/tests/okno_testowe.h"
 #include "platform/tests/uruchom_program.h"
 #include "ui/aplikacja.h"
+#include "ui/canvas_recording.h"
 #include "ui/dialogi.h"
 
 namespace qd6::edytor::test {
@@ -247,6 +248,39 @@ TEST_F(OknoWidoku, ZoomByClicksAboutThePointUnderTheMouse) {
   EXPECT_TRUE(f->SpeedButtonOblicz.Enabled());
   f->PaintBoxSzkic.MouseDown(ui::mbLeft, 0, w2.X, w2.Y);
   EXPECT_EQ(Widok().Powiekszenie, 2) << "a click out of the mode does not zoom";
+}
+
+// While a zoom window is dragged its frame follows the mouse on the sketch:
+// each frame is drawn in an inverting mode, and drawn once more (which
+// takes it away) before the next one.
+TEST_F(OknoWidoku, ZoomWindowFrameFollowsTheMouse) {
+  auto f = OtworzRame();
+  auto* c = dynamic_cast<ui::RecordingCanvas*>(&f->PaintBoxSzkic.Canvas());
+  ASSERT_NE(c, nullptr);
+  Klawisz(*f, 'z');
+  ASSERT_TRUE(f->TrybPowiekszaniaOknem);
+  f->PaintBoxSzkic.MouseDown(ui::mbLeft, 0, 30, 40);
+  c->Clear();
+  f->PaintBoxSzkic.MouseMove(0, 230, 140);
+  f->PaintBoxSzkic.MouseMove(0, 130, 90);
+  const auto ramki = c->OfKind(ui::DrawKind::Rectangle);
+  ASSERT_EQ(ramki.size(), 3u);
+  const ui::TRect duza{30, 40, 231, 141}, mala{30, 40, 131, 91};
+  EXPECT_EQ(ramki[0]->Rect, duza);
+  EXPECT_EQ(ramki[1]->Rect, duza) << "the first frame is taken away";
+  EXPECT_EQ(ramki[2]->Rect, mala);
+  for (const ui::DrawOp* r : ramki) {
+    EXPECT_EQ(r->Pen.Mode, ui::pmNotXor);
+    EXPECT_EQ(r->Brush.Style, ui::bsClear);
+  }
+  // Released: the last frame goes before the zoomed sketch is drawn.
+  c->Clear();
+  f->PaintBoxSzkic.MouseUp(ui::mbLeft, 0, 130, 90);
+  const auto poZwolnieniu = c->OfKind(ui::DrawKind::Rectangle);
+  ASSERT_FALSE(poZwolnieniu.empty());
+  EXPECT_EQ(poZwolnieniu[0]->Rect, mala);
+  EXPECT_FALSE(f->TrybPowiekszaniaOknem);
+  EXPECT_GT(Widok().Powiekszenie, 1);
 }
 
 // "Wyniki" hands the task to the results program and ends the editor only
