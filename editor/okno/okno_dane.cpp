@@ -674,7 +674,10 @@ void TFormDane::FormResize() {
     DopasujRysunek(w.SzerokoscSzkicu / 2, w.WysokoscSzkicu / 2, w.SrodekRzutu[0], w.SrodekRzutu[1]);
     UstawZakresOpcji();
   }
-  if (RysunekGotowy) Przerysuj();
+  if (!RysunekGotowy) return;
+  Przerysuj();
+  if (StanEdytora().PretyBezUkladu)
+    KomunikatEdytora(KomunikatUwaga, "Są pręty bez układu wsp.", "Ustaw przekrój..", "OK", "");
 }
 
 // ------------------------------------------------------------------ state

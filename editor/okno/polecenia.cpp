@@ -18,6 +18,7 @@
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/szkic.h"
 #include "editor/okno/widok.h"
+#include "editor/okno/wydruk_szkicu.h"
 #include "editor/okno/zamykanie.h"
 #include "platform/pliki.h"
 #include "platform/procesy.h"
@@ -526,6 +527,9 @@ void TFormDane::ButtonZamknijKeyPress(ui::KeyChar& klawisz) {
       break;
     case 'Q':
       SkokRolkiClick();
+      break;
+    case 'R':
+      DrukujSzkic(*this);
       break;
     case 'S':
       rysuj = false;

@@ -217,6 +217,22 @@ TEST_F(OknoWidoku, WheelStepDialogFromQCtrlQAndTheZoomPanel) {
   EXPECT_EQ(Widok().Powiekszenie, 1);
 }
 
+// R is the command "[R]ysuj": it asks for the picture's caption first;
+// a cancelled caption prints nothing.
+TEST_F(OknoWidoku, KeyROpensTheDrawingCaption) {
+  auto f = OtworzRame();
+  std::vector<std::string> formy;
+  ui::App().ModalHandler = [&](ui::Form& d) {
+    formy.push_back(d.Name());
+    d.SetModalResult(ui::mrCancel);
+  };
+  Klawisz(*f, 'r');
+  ASSERT_EQ(formy.size(), 1u);
+  EXPECT_EQ(formy[0], "TFormPodpis");
+  EXPECT_FALSE(Istnieje("BMP"));
+  EXPECT_FALSE(Istnieje("PCX"));
+}
+
 // Ctrl+Z starts zoom by clicks: the left button doubles the zoom and the
 // right one halves it, the model point under the mouse staying there; the
 // zoom button reads "Koniec" and ends the mode.
@@ -281,6 +297,30 @@ TEST_F(OknoWidoku, ZoomWindowFrameFollowsTheMouse) {
   EXPECT_EQ(poZwolnieniu[0]->Rect, mala);
   EXPECT_FALSE(f->TrybPowiekszaniaOknem);
   EXPECT_GT(Widok().Powiekszenie, 1);
+}
+
+// A bar that names a reference vector of a task without them has no local
+// axes: the window says so when it is laid out again.
+TEST_F(OknoWidoku, BarsWithoutLocalAxesAreReportedOnResize) {
+  ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
+  std::vector<TPret> prety;
+  ASSERT_EQ(E().Pliki().BEL.CzytajWszystkie(prety), StanPliku::Ok);
+  prety[1].WektorKIE = 1;
+  ASSERT_EQ(E().Pliki().BEL.ZapiszWszystkie(prety), StanPliku::Ok);
+  auto f = Otworz();
+  ASSERT_TRUE(f->RysunekGotowy);
+  komunikaty_.clear();
+  f->SetClientSize(900, 650);
+  ASSERT_TRUE(BylKomunikat("Są pręty bez układu wsp."));
+  EXPECT_EQ(komunikaty_.back().Linia2, "Ustaw przekrój..");
+  // The frame as written has its axes: no warning.
+  f.reset();
+  NowyStart();
+  UstawZadanie(Zadanie());
+  f = OtworzRame();
+  komunikaty_.clear();
+  f->SetClientSize(900, 650);
+  EXPECT_FALSE(BylKomunikat("Są pręty bez układu wsp."));
 }
 
 // "Wyniki" hands the task to the results program and ends the editor only
