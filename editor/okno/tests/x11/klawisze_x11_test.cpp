@@ -3,6 +3,7 @@
 // load labels steps 1, 2, 3, 0) and never closes the editor through the
 // focused "Zamknij".
 #include <array>
+#include <memory>
 
 #include "editor/edytor.h"
 #include "editor/okno/okno_dane.h"
@@ -25,11 +26,27 @@ class OknoX11 : public TestOkna {
     ::setenv("QD6_UI", "qt", 1);
     ui::App().SetBackend(ui::qt::MakeQtBackend());
     ASSERT_STREQ(ui::App().GetBackend().Name(), "qt");
+    // A dialog the user's actions failed to close ends the test instead of
+    // waiting for ever.
+    straznik_ = std::make_unique<QTimer>();
+    straznik_->setSingleShot(true);
+    straznik_->setInterval(90000);
+    QObject::connect(straznik_.get(), &QTimer::timeout, [] {
+      for (ui::Form* f : ui::App().ModalForms()) {
+        ADD_FAILURE() << "the modal form " << f->ClassName() << " was still open";
+        f->SetModalResult(ui::mrCancel);
+      }
+    });
+    straznik_->start();
   }
   void TearDown() override {
+    straznik_.reset();
     ui::App().SetBackend(ui::MakeHeadlessBackend());
     TestOkna::TearDown();
   }
+
+ private:
+  std::unique_ptr<QTimer> straznik_;
 };
 
 TEST_F(OknoX11, EnterPrzesuwaOpisyObciazenIZostawiaEdytorOtwarty) {
@@ -84,7 +101,10 @@ TEST_F(OknoX11, CtrlZLiteraITabDochodzaDoTablicyKlawiszy) {
     Sesja s([&](Uzytkownik& u) {
       u.Aktywuj(okno);
       u.Klawisz("ctrl+q");
-      if (u.Okno(" Rolka") != 0) u.Klawisz("Return");
+      const unsigned long d = u.Okno(" Rolka");
+      if (d == 0) return;
+      u.Aktywuj(d);
+      u.Klawisz("Return");
       u.Zamkniete(" Rolka");
     });
     ASSERT_TRUE(s.Zakoncz());
