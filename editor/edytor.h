@@ -83,6 +83,9 @@ struct Edytor {
   int TrybUsuwaniaElementow = 0;  // TrybUsuwania
   bool PokazBrzegi = false;
 
+  // Midpoints of the bars, one per bar (ObliczSrodkiPretow).
+  std::vector<TPunkt3> SrodkiPretow;
+
   // Selection and sections.
   std::vector<std::int32_t> ZbiorWyboru;
   std::int32_t NumerPrzekroju = 0;

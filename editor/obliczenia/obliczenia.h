@@ -87,7 +87,8 @@ void SprawdzIUruchomSolver();
 void UruchomWyniki(bool& zamknijEdytor);
 // Loads the task picture (.BMP) into a 150 x 150 bitmap and saves it back.
 void ZapiszObrazZadania();
-// Starts Varnel6 with the task name and the extension ("PRS" or "PRD").
-void UruchomProgramWynikow(const std::string& rozszerzenie);
+// Starts Varnel6 with the task name and the extension ("PRS" or "PRD");
+// false, with the reason shown, when it could not start.
+bool UruchomProgramWynikow(const std::string& rozszerzenie);
 
 }  // namespace qd6::edytor

@@ -103,10 +103,17 @@ void WczytajPonownie() {
   CzytajModel();
 }
 
-void Start() {
-  Edytor& e = StanEdytora();
-  platform::Shell::execute(Program("Kalder6.exe"), {e.zadanie.Nazwa}, e.zadanie.Folder);
+// Starts a program of the suite on the task; false, with the reason in the
+// message dialog, when it could not start.
+bool UruchomProgram(const std::string& program, const std::vector<std::string>& argumenty) {
+  std::string powod;
+  if (platform::Shell::execute(Program(program), argumenty, StanEdytora().zadanie.Folder, &powod)) return true;
+  KomunikatEdytora(KomunikatBlad, powod.empty() ? "Nie można uruchomić programu" : powod,
+                   program.substr(0, program.rfind(".exe")), "OK", "");
+  return false;
 }
+
+bool Start() { return UruchomProgram("Kalder6.exe", {StanEdytora().zadanie.Nazwa}); }
 
 }  // namespace
 
@@ -118,11 +125,9 @@ void ZapiszObrazZadania() {
   b.SaveToFile(sciezka);
 }
 
-void UruchomProgramWynikow(const std::string& rozszerzenie) {
+bool UruchomProgramWynikow(const std::string& rozszerzenie) {
   Edytor& e = StanEdytora();
-  std::vector<std::string> arg;
-  arg.push_back(rozszerzenie.empty() ? std::string() : e.zadanie.Nazwa + "." + rozszerzenie);
-  platform::Shell::execute(Program("Varnel6.exe"), arg, e.zadanie.Folder);
+  return UruchomProgram("Varnel6.exe", {rozszerzenie.empty() ? std::string() : e.zadanie.Nazwa + "." + rozszerzenie});
 }
 
 namespace {
@@ -571,8 +576,9 @@ void SprawdzIUruchomSolver() {
   // Stale design results go; the solver starts and the editor ends.
   ZapiszObrazZadania();
   UsunPliki({"DST", "DDR", "OBW"});
-  Start();
-  if (s.Okno.ZakonczDane) s.Okno.ZakonczDane();
+  // The editor ends only when the solver has started; otherwise it stays
+  // open with the model saved and the reason shown.
+  if (Start() && s.Okno.ZakonczDane) s.Okno.ZakonczDane();
 }
 
 void UruchomWyniki(bool& zamknijEdytor) {
@@ -583,10 +589,11 @@ void UruchomWyniki(bool& zamknijEdytor) {
   ZapiszNaglowekZadania();
   zamknijEdytor = true;
   if (e.Naglowek().ModelZmieniony) {
+    // The calculate command ends the editor itself once the solver has
+    // started; a calculation that stops leaves the editor open.
+    zamknijEdytor = false;
     if (KomunikatEdytora("PYTANIE", "Do modelu wprowadzono zmiany", "Uruchomić obliczenia?", "Tak", "Nie"))
       SprawdzIUruchomSolver();
-    else
-      zamknijEdytor = false;
     return;
   }
   const bool prs = Istnieje("PRS"), prd = Istnieje("PRD");
@@ -595,7 +602,7 @@ void UruchomWyniki(bool& zamknijEdytor) {
     zamknijEdytor = false;
     return;
   }
-  UruchomProgramWynikow(prs ? "PRS" : prd ? "PRD" : "");
+  zamknijEdytor = UruchomProgramWynikow(prs ? "PRS" : prd ? "PRD" : "");
 }
 
 }  // namespace qd6::edytor

@@ -97,6 +97,7 @@ TFormDane::TFormDane(std::vector<std::string> argumenty) : Form("TFormDane") {
   PodlaczMenu();
   PodlaczMyszSzkicu();
   PodlaczUslugiEdytora();
+  PodlaczPoleceniaWidoku();
   FormCreate(argumenty);
 }
 
@@ -169,9 +170,6 @@ void TFormDane::PodlaczPrzyciskiIKlawisze() {
   SpeedButtonPokaz.OnClick = [this](ui::Component*) { LabelPokazClick(); };
   SpeedButtonOsie.OnClick = [this](ui::Component*) { LabelOsieClick(); };
   SpeedButton1do1.OnClick = [this](ui::Component*) { PrzywrocPelnyWidok(); };
-  SpeedButtonZoom.OnClick = [this](ui::Component*) {
-    PopupMenuZoom.Popup(Left() + SpeedButtonZoom.Left(), Top() + SpeedButtonZoom.Top());
-  };
   ButtonZamknij.OnClick = [this](ui::Component*) { ButtonZamknijClick(); };
   ButtonZamknij.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { ButtonZamknijKeyPress(k); };
   // Enter belongs to the key table (the load labels' position), not to a
@@ -696,7 +694,10 @@ void TFormDane::FormResize() {
     DopasujRysunek(w.SzerokoscSzkicu / 2, w.WysokoscSzkicu / 2, w.SrodekRzutu[0], w.SrodekRzutu[1]);
     UstawZakresOpcji();
   }
-  if (RysunekGotowy) Przerysuj();
+  if (!RysunekGotowy) return;
+  Przerysuj();
+  if (StanEdytora().PretyBezUkladu)
+    KomunikatEdytora(KomunikatUwaga, "Są pręty bez układu wsp.", "Ustaw przekrój..", "OK", "");
 }
 
 // ------------------------------------------------------------------ state

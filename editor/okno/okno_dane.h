@@ -87,6 +87,8 @@ class TFormDane : public ui::Form {
   ui::PopupMenu PopupMenuZoom{this, "PopupMenuZoom"};
   ui::MenuItem ZoomOknem{&PopupMenuZoom, "ZoomOknem", "[Z] Oknem"};
   ui::MenuItem Zoom1_1{&PopupMenuZoom, "Zoom1_1", "1:1"};
+  ui::MenuItem ZoomKlikiem{&PopupMenuZoom, "ZoomKlikiem", "Klikiem"};
+  ui::MenuItem SkokRolki{&PopupMenuZoom, "SkokRolki", "[Q] Rolka"};
   ui::PopupMenu PopupMenuOsie{this, "PopupMenuOsie"};
   ui::MenuItem PionowaX{&PopupMenuOsie, "PionowaX", "Pionowa &X"};
   ui::MenuItem PionowaY{&PopupMenuOsie, "PionowaY", "Pionowa &Y"};
@@ -211,6 +213,15 @@ class TFormDane : public ui::Form {
   void TylkoBelkiClick();
   void TylkoPlytyClick();
 
+  // The zoom menu, zoom by clicks and the step dialogs of the view
+  // (okno_widok_polecenia.cpp).
+  bool TrybPowiekszaniaKlikiem = false;
+  void MenuPowiekszenia();
+  void RozpocznijPowiekszanieKlikiem();
+  void ZakonczPowiekszanieKlikiem();
+  void SkokRolkiClick();
+  void UstawPrzyrostKata();
+
  private:
   // The steps of the constructor.
   void UlozPrzyciski();
@@ -222,6 +233,9 @@ class TFormDane : public ui::Form {
   void UlozPanele();
   ui::TPoint poczatekOkna_{};
   bool ciagnieOkno_ = false;
+  ui::TPoint koniecOkna_{};  // the far corner of the rubber band drawn
+  void RysujRamkePowiekszenia();
+  void PodlaczPoleceniaWidoku();
   void OdswiezPoZmianieWidoku();
   void NapisNaSzkicu(const std::string& tekst, ui::Color kolor, int y);
   std::string ZapamietanyTytul;

@@ -19,6 +19,7 @@
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/szkic.h"
 #include "editor/okno/widok.h"
+#include "editor/okno/wydruk_szkicu.h"
 #include "editor/okno/zamykanie.h"
 #include "platform/pliki.h"
 #include "platform/procesy.h"
@@ -284,6 +285,7 @@ void TFormDane::WokolClick(int os) {
 }
 
 void TFormDane::PrzywrocPelnyWidok() {
+  if (TrybPowiekszaniaKlikiem) ZakonczPowiekszanieKlikiem();
   SpeedButtonZakoncz.SetVisible(false);
   ZerujPowiekszenie();
   Przerysuj();
@@ -524,6 +526,12 @@ void TFormDane::ButtonZamknijKeyPress(ui::KeyChar& klawisz) {
     case 'P':
       PokazIkonyPodpor.SetChecked(!PokazIkonyPodpor.Checked());
       break;
+    case 'Q':
+      SkokRolkiClick();
+      break;
+    case 'R':
+      DrukujSzkic(*this);
+      break;
     case 'S':
       rysuj = false;
       SkurczoneClick();
@@ -541,8 +549,11 @@ void TFormDane::ButtonZamknijKeyPress(ui::KeyChar& klawisz) {
       RozpocznijPowiekszanieOknem();
       break;
     case 2:  // Ctrl+B
-    case 26:  // Ctrl+Z
       rysuj = false;
+      break;
+    case 26:  // Ctrl+Z: zoom by clicks
+      rysuj = false;
+      RozpocznijPowiekszanieKlikiem();
       break;
     case 6:  // Ctrl+F: decimal point or comma
       rysuj = false;
@@ -563,6 +574,7 @@ void TFormDane::ButtonZamknijKeyPress(ui::KeyChar& klawisz) {
       if (krok > 200) krok = 110;
       h.SkokRolki = krok;
       ZapiszNaglowekZadania();
+      SkokRolkiClick();
       break;
     }
     case 19:  // Ctrl+S: a copy, no repaint
@@ -675,6 +687,10 @@ void TFormDane::StatusBar1Click(int x) {
   switch (panel) {
     case 6:
       if (Widok().Powiekszenie != 1) PrzywrocPelnyWidok();
+      else SkokRolkiClick();
+      break;
+    case 8:
+      UstawPrzyrostKata();
       break;
     case 12:
       if (!Opisy().OdczytyRysunku.empty()) {

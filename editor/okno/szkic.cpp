@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <fstream>
 
@@ -162,6 +163,25 @@ bool ElementPlaskiWidoczny(std::int32_t n) {
   return true;
 }
 
+// The shrink distance in pixels: header byte 295; while it is 0 the setting
+// CLOSE IkonyP (4 when it is empty) is stored there. On the printer it
+// grows with the dots per millimetre (4 on the screen).
+int OdlegloscSkurczenia() {
+  std::uint8_t& d = StanEdytora().Naglowek().IkonyPrzegubow;
+  if (d == 0) {
+    std::string t;
+    long v = 4;
+    if (CzytajTekstRejestru("SOFTWARE\\QD6\\Setup\\CLOSE", "IkonyP", t) && !t.empty()) {
+      char* koniec = nullptr;
+      v = std::strtol(t.c_str(), &koniec, 10);
+      if (koniec == t.c_str()) v = 4;
+    }
+    d = static_cast<std::uint8_t>(std::clamp(v, 1L, 255L));
+  }
+  const StanRysunku& s = Stan();
+  return s.CelRysunku == 2 ? Zaokraglij(d * s.PunktyNaMilimetr / 4) : d;
+}
+
 bool PunktyPreta(std::int32_t n, ui::TPoint& p1, ui::TPoint& p2) {
   const Edytor& e = StanEdytora();
   const auto& pw = Widok().PunktyWezlow;
@@ -172,7 +192,7 @@ bool PunktyPreta(std::int32_t n, ui::TPoint& p1, ui::TPoint& p2) {
   p1 = pw[p.Wezel1 - 1];
   p2 = pw[std::abs(p.Wezel2) - 1];
   if (Stan().Skurczone) {
-    const double d = StanEdytora().Naglowek().IkonyPrzegubow;  // the shrink distance, byte 295
+    const double d = OdlegloscSkurczenia();
     const double l = std::hypot(p1.X - p2.X, p1.Y - p2.Y);
     const int fx = l == 0 ? 0 : Zaokraglij(d * (p1.X - p2.X) / l);
     const int fy = l == 0 ? 0 : Zaokraglij(d * (p1.Y - p2.Y) / l);

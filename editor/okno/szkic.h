@@ -34,6 +34,10 @@ void UstawPioroSzkicu(ui::Canvas& c, int szerokosc, ui::Color kolorPiora, ui::Pe
                       ui::Color kolorCzcionki, ui::FontStyles stylCzcionki, ui::Color kolorPedzla,
                       ui::BrushStyle stylPedzla);
 // Screen points of bar n (1-based), pulled apart with "[S] Skurczone".
+// The shrink distance in pixels of "[S] Skurczone": the task's own (header
+// byte 295), taken from the setting CLOSE IkonyP (4 when empty) while the
+// task has none; scaled for the printer.
+int OdlegloscSkurczenia();
 bool PunktyPreta(std::int32_t n, ui::TPoint& p1, ui::TPoint& p2);
 // The closed outline of plane element n (1-based).
 std::vector<ui::TPoint> ZarysPlaskiego(std::int32_t n);

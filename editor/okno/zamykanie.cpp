@@ -45,11 +45,13 @@ bool Pakuj(const std::string& nazwa, const std::string& program, const std::stri
   platform::RemoveFile(notka);
   if (platform::FileExists(WFolderze(nazwa + ".NOT"))) platform::RenameFile(WFolderze(nazwa + ".NOT"), notka);
   if (platform::FileExists(WFolderze(nazwa + ".BMP"))) platform::RenameFile(WFolderze(nazwa + ".BMP"), bmp);
-  // The packer gets its parameters as separate arguments; nothing passes
-  // through a shell, so names of the settings cannot become commands.
+  // The packer gets its parameters, the archive and every file of the task
+  // as separate arguments: nothing passes through a shell and no wildcard is
+  // left for the packer to expand, so names of the settings and of the files
+  // cannot become commands.
   std::vector<std::string> argumenty = platform::SplitParameters(parametry);
   argumenty.push_back(nazwa + rozszerzenie);
-  argumenty.push_back(nazwa + ".*");
+  for (const std::string& p : PlikiNazwy(nazwa)) argumenty.push_back(p);
   std::string powod;
   bool ok = platform::Shell::execute(program, argumenty, Folder(), &powod);
   if (!ok) {

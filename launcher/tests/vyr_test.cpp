@@ -227,7 +227,8 @@ TEST_F(Launcher, TheEditorReadsBackThePackerAndTheClosingOptions) {
   edytor::UstawObslugeKomunikatow(nullptr);
   ASSERT_EQ(starty_.size(), 1u);
   EXPECT_EQ(starty_[0].program, "/usr/bin/pakuj");
-  EXPECT_EQ(starty_[0].arguments, (std::vector<std::string>{"-q", "-9 x", "Rama.zip", "Rama.*"}));
+  // The task's one file is named: no wildcard is left for the packer.
+  EXPECT_EQ(starty_[0].arguments, (std::vector<std::string>{"-q", "-9 x", "Rama.zip", "Rama.OGL"}));
 }
 
 TEST_F(Launcher, ColourFilesAreReadByTheColourScale) {

@@ -4,6 +4,7 @@
 // bars and plane-element edges. Each adds into the case's nodal loads
 // (global axes) and sums, and the bar routines into the case's .SWB block
 // (distributed loads and fixed-end forces in bar axes).
+#include "common/przeksztalc_punkt.h"
 #include "solver/prety/dane_pretow.h"
 
 namespace qd6::kalder {
@@ -20,9 +21,5 @@ void WektorSilSkupionych(Solver& s, ObciazeniaSchematu& o, int v);
 
 // The line loads of .LIB (.LIS in its place) and .LIP for case v.
 void WektorObciazenLiniowych(Solver& s, ObciazeniaSchematu& o, int v);
-
-// The reference point beside an edge from P1 to P2: P1 moved by 1 along the
-// coordinate axis to the left of the plan direction.
-void PrzeksztalcPunkt(const double P1[3], const double P2[3], double R[3]);
 
 }  // namespace qd6::kalder

@@ -320,8 +320,18 @@ TEST_F(Okno, ArchiveStartsThePackerWithSplitArgumentsAndRestoresThePicture) {
   EXPECT_TRUE(ok);
   ASSERT_EQ(starty_.size(), 1u);
   EXPECT_EQ(starty_[0].program, "/usr/bin/pakuj");
-  EXPECT_EQ(starty_[0].arguments,
-            (std::vector<std::string>{"-a", "-m 5;", "rm", "-rf", "x", "Test.ARC", "Test.*"}));
+  // The parameters split as a shell would, the archive, then the task's
+  // files by name: no wildcard is left for the packer.
+  const std::vector<std::string>& a = starty_[0].arguments;
+  ASSERT_GT(a.size(), 6u);
+  EXPECT_EQ(std::vector<std::string>(a.begin(), a.begin() + 6),
+            (std::vector<std::string>{"-a", "-m 5;", "rm", "-rf", "x", "Test.ARC"}));
+  for (const char* p : {"Test.OGL", "Test.WEZ", "Test.BEL", "Test.WAR"})
+    EXPECT_NE(std::find(a.begin() + 6, a.end(), p), a.end()) << p;
+  for (auto i = a.begin() + 6; i != a.end(); ++i) {
+    EXPECT_EQ(i->find('*'), std::string::npos) << *i;
+    EXPECT_NE(*i, "Test.BMP");
+  }
   EXPECT_FALSE(bmpWCzasie);  // the picture waits aside while the packer runs
   EXPECT_TRUE(Istnieje("BMP"));
   EXPECT_FALSE(fs::exists(folder_ / "$$$.BMP"));

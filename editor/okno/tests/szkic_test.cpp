@@ -3,6 +3,7 @@
 // drawing primitives.
 #include <fstream>
 
+#include "common/rejestr.h"
 #include "editor/okno/tests/okno_testowe.h"
 #include "ui/canvas_recording.h"
 
@@ -239,6 +240,39 @@ TEST_F(Szkic, ShrunkBarsAndElements) {
   const auto zarys = ZarysPlaskiego(1);
   ASSERT_EQ(zarys.size(), 5u);
   EXPECT_EQ(zarys.front(), zarys.back());
+}
+
+// A task without its own shrink distance takes the setting IkonyP (4 when
+// there is none) and keeps it; on a printer of 12 dots per millimetre the
+// distance is three times the screen's (4 dots per millimetre).
+TEST_F(Szkic, ShrinkDistanceFromTheTaskOrTheSetting) {
+  struct Przypadek {
+    std::uint8_t zadania;
+    const char* ustawienie;  // nullptr: none
+    int odleglosc;
+  };
+  for (const Przypadek& p : {Przypadek{0, nullptr, 4}, Przypadek{0, "6", 6}, Przypadek{3, "6", 3}}) {
+    SCOPED_TRACE(p.odleglosc);
+    NowyStart();
+    UstawZadanie((folder_ / "Test").string());
+    MalyModel();
+    if (p.ustawienie) ASSERT_TRUE(ZapiszTekstRejestru("SOFTWARE\\QD6\\Setup\\CLOSE", "IkonyP", p.ustawienie));
+    E().Naglowek().IkonyPrzegubow = p.zadania;
+    Rysunek().Skurczone = true;
+    E().ElementyPretowe[0].Wezel2 = 4;
+    ui::TPoint a, b;
+    ASSERT_TRUE(PunktyPreta(1, a, b));
+    const ui::TPoint w3 = Widok().PunktyWezlow[2], w4 = Widok().PunktyWezlow[3];
+    EXPECT_EQ(a, (ui::TPoint{w3.X - p.odleglosc, w3.Y}));
+    EXPECT_EQ(b, (ui::TPoint{w4.X + p.odleglosc, w4.Y}));
+    EXPECT_EQ(E().Naglowek().IkonyPrzegubow, p.odleglosc);
+    Rysunek().CelRysunku = 2;
+    Rysunek().PunktyNaMilimetr = 12;
+    EXPECT_EQ(OdlegloscSkurczenia(), 3 * p.odleglosc);
+    Rysunek().CelRysunku = 0;
+    Rysunek().PunktyNaMilimetr = 4;
+    ZapiszTekstRejestru("SOFTWARE\\QD6\\Setup\\CLOSE", "IkonyP", "");
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // load labels steps 1, 2, 3, 0) and never closes the editor through the
 // focused "Zamknij".
 #include <array>
+#include <memory>
 
 #include "editor/edytor.h"
 #include "editor/okno/okno_dane.h"
@@ -25,11 +26,27 @@ class OknoX11 : public TestOkna {
     ::setenv("QD6_UI", "qt", 1);
     ui::App().SetBackend(ui::qt::MakeQtBackend());
     ASSERT_STREQ(ui::App().GetBackend().Name(), "qt");
+    // A dialog the user's actions failed to close ends the test instead of
+    // waiting for ever.
+    straznik_ = std::make_unique<QTimer>();
+    straznik_->setSingleShot(true);
+    straznik_->setInterval(90000);
+    QObject::connect(straznik_.get(), &QTimer::timeout, [] {
+      for (ui::Form* f : ui::App().ModalForms()) {
+        ADD_FAILURE() << "the modal form " << f->ClassName() << " was still open";
+        f->SetModalResult(ui::mrCancel);
+      }
+    });
+    straznik_->start();
   }
   void TearDown() override {
+    straznik_.reset();
     ui::App().SetBackend(ui::MakeHeadlessBackend());
     TestOkna::TearDown();
   }
+
+ private:
+  std::unique_ptr<QTimer> straznik_;
 };
 
 TEST_F(OknoX11, EnterPrzesuwaOpisyObciazenIZostawiaEdytorOtwarty) {
@@ -56,7 +73,8 @@ TEST_F(OknoX11, EnterPrzesuwaOpisyObciazenIZostawiaEdytorOtwarty) {
 }
 
 // Keys with Ctrl and Tab reach the key table in the real window: Ctrl+X
-// doubles the zoom, Ctrl+Q adds 20 to the wheel step (110 after 200), Tab
+// doubles the zoom, Ctrl+Q adds 20 to the wheel step (110 after 200) and
+// shows it in its dialog, Tab
 // steps the shown node icons 4, 5, 6, 7, 8, 3 and leaves the focus on
 // "Zamknij".
 TEST_F(OknoX11, CtrlZLiteraITabDochodzaDoTablicyKlawiszy) {
@@ -78,8 +96,19 @@ TEST_F(OknoX11, CtrlZLiteraITabDochodzaDoTablicyKlawiszy) {
   EXPECT_TRUE(Czekaj([&] { return Widok().Powiekszenie == 2 * z0; }, 5000)) << Widok().Powiekszenie;
   TNaglowekZadania& h = StanEdytora().Naglowek();
   h.SkokRolki = 150;
+  // Ctrl+Q shows the new factor in the wheel-step dialog; Enter keeps it.
   for (int oczekiwany : {170, 190, 110}) {
-    klawisz("ctrl+q");
+    Sesja s([&](Uzytkownik& u) {
+      u.Aktywuj(okno);
+      u.Klawisz("ctrl+q");
+      const unsigned long d = u.Okno(" Rolka");
+      if (d == 0) return;
+      u.Aktywuj(d);
+      u.Klawisz("Return");
+      u.Zamkniete(" Rolka");
+    });
+    ASSERT_TRUE(s.Zakoncz());
+    ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
     EXPECT_TRUE(Czekaj([&] { return h.SkokRolki == oczekiwany; }, 5000)) << h.SkokRolki;
   }
   // "Pokaż węzły" ticked from its menu item: the node icons are drawn at
@@ -126,6 +155,41 @@ TEST_F(OknoX11, RolkaPowiekszaWokolPunktuPodMysza) {
   const double piksel = 1 / (Widok().SkalaRysunku * Widok().Powiekszenie);
   EXPECT_NEAR(po[0], przed[0], 1.5 * piksel);
   EXPECT_NEAR(po[1], przed[1], 1.5 * piksel);
+  f.SetVisible(false);
+}
+
+// The rotation step in the real window: a click on the status panel
+// "dKąt: 10°" opens " Obrót XYZ"; the step typed there and Enter reach the
+// panel with at most one decimal.
+TEST_F(OknoX11, PanelKataOtwieraDialogIPokazujeNowyKrok) {
+  ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
+  TFormDane f({(folder_ / "Test").string()});
+  f.SetVisible(true);
+  ASSERT_TRUE(Czekaj([&] { return OknoX(f) != 0; }));
+  ASSERT_EQ(f.StatusBar1.Panels[8].Text, "dKąt: 10°");
+  const unsigned long okno = OknoX(f);
+  int x = 0;
+  for (int i = 0; i < 8; ++i) x += f.StatusBar1.Panels[i].Width;
+  const ui::TPoint panel = WOknie(f.StatusBar1, {x + f.StatusBar1.Panels[8].Width / 2, f.StatusBar1.Height() / 2});
+  Sesja s([&](Uzytkownik& u) {
+    u.Aktywuj(okno);
+    u.Kliknij(okno, panel.X, panel.Y);
+    const unsigned long d = u.Okno(" Obr.*t XYZ");
+    if (d == 0) return;
+    u.Aktywuj(d);
+    u.Klawisz("ctrl+a");
+    u.Klawisz("7");
+    u.Klawisz("comma");
+    u.Klawisz("4");
+    u.Klawisz("6");
+    u.Klawisz("Return");
+    u.Zamkniete(" Obr.*t XYZ");
+  });
+  ASSERT_TRUE(s.Zakoncz());
+  ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
+  EXPECT_TRUE(Czekaj([&] { return StanEdytora().Naglowek().KrokObrotu == 7.46f; }, 5000))
+      << StanEdytora().Naglowek().KrokObrotu;
+  EXPECT_EQ(f.StatusBar1.Panels[8].Text, "dKąt: 7,5°");
   f.SetVisible(false);
 }
 

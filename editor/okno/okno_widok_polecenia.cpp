@@ -1,0 +1,129 @@
+// Commands of the sketch view in the editor's main window: the zoom menu of
+// the button "Powiększ", zoom by clicks, the rubber band of the zoom by
+// window, and the one-value dialogs of the wheel step and the rotation step.
+#include <algorithm>
+
+#include "common/liczby.h"
+#include "common/obroty.h"
+#include "common/okno_wartosci.h"
+#include "editor/edytor.h"
+#include "editor/okno/okno_dane.h"
+#include "editor/okno/szkic.h"
+#include "editor/okno/widok.h"
+#include "ui/aplikacja.h"
+
+namespace qd6::edytor {
+
+void TFormDane::PodlaczPoleceniaWidoku() {
+  SpeedButtonZoom.OnClick = [this](ui::Component*) { MenuPowiekszenia(); };
+  ZoomKlikiem.OnClick = [this](ui::Component*) { RozpocznijPowiekszanieKlikiem(); };
+  SkokRolki.OnClick = [this](ui::Component*) { SkokRolkiClick(); };
+  // In the click-zoom mode every press of the left button doubles the zoom
+  // and every press of the right button halves it, about the point under the
+  // mouse; otherwise the press goes to the sketch's own handler.
+  ui::MouseEvent dol = PaintBoxSzkic.OnMouseDown;
+  PaintBoxSzkic.OnMouseDown = [this, dol](ui::Component* c, ui::MouseButton b, ui::ShiftState s, int x, int y) {
+    if (TrybPowiekszaniaKlikiem) {
+      if (b != ui::mbLeft && b != ui::mbRight) return;
+      PowiekszWokolPunktu(x, y, 2, b == ui::mbLeft);
+      if (StatusBar1.Panels.size() > 6)
+        StatusBar1.Panels[6].Text = FormatujWartosc(2, 6, 1, Widok().Powiekszenie) + " x";
+      Przerysuj();
+      return;
+    }
+    if (dol) dol(c, b, s, x, y);
+    if (ciagnieOkno_) koniecOkna_ = {x, y};
+  };
+  // The rubber band of the zoom by window follows the mouse: drawn with
+  // XOR, so drawing it again at the same place takes it away.
+  ui::MouseMoveEvent ruch = PaintBoxSzkic.OnMouseMove;
+  PaintBoxSzkic.OnMouseMove = [this, ruch](ui::Component* c, ui::ShiftState s, int x, int y) {
+    if (ruch) ruch(c, s, x, y);
+    if (!ciagnieOkno_) return;
+    RysujRamkePowiekszenia();
+    koniecOkna_ = {x, y};
+    RysujRamkePowiekszenia();
+  };
+  ui::MouseEvent gora = PaintBoxSzkic.OnMouseUp;
+  PaintBoxSzkic.OnMouseUp = [this, gora](ui::Component* c, ui::MouseButton b, ui::ShiftState s, int x, int y) {
+    if (ciagnieOkno_ && b == ui::mbLeft) RysujRamkePowiekszenia();
+    if (gora) gora(c, b, s, x, y);
+  };
+}
+
+void TFormDane::RysujRamkePowiekszenia() {
+  if (koniecOkna_.X == poczatekOkna_.X && koniecOkna_.Y == poczatekOkna_.Y) return;
+  ui::Canvas& c = PaintBoxSzkic.Canvas();
+  const ui::Pen pioro = c.Pen;
+  const ui::Brush pedzel = c.Brush;
+  c.Pen.Mode = ui::pmNotXor;
+  c.Pen.Style = ui::psDot;
+  c.Pen.Width = 1;
+  c.Pen.Color = ui::clBlack;
+  c.Brush.Style = ui::bsClear;
+  c.Rectangle(std::min(poczatekOkna_.X, koniecOkna_.X), std::min(poczatekOkna_.Y, koniecOkna_.Y),
+              std::max(poczatekOkna_.X, koniecOkna_.X) + 1, std::max(poczatekOkna_.Y, koniecOkna_.Y) + 1);
+  c.Pen = pioro;
+  c.Brush = pedzel;
+}
+
+void TFormDane::MenuPowiekszenia() {
+  if (TrybPowiekszaniaKlikiem) {
+    ZakonczPowiekszanieKlikiem();
+    return;
+  }
+  const ui::TPoint p = ui::Mouse().CursorPos();
+  PopupMenuZoom.Popup(p.X, p.Y);
+}
+
+void TFormDane::RozpocznijPowiekszanieKlikiem() {
+  NapisNaSzkicu(" Zakończ klikając w Koniec ", Rysunek().KolorFioletowy, PaintBoxSzkic.Height() / 2);
+  TrybPowiekszaniaKlikiem = true;
+  KoniecTrybuEdycji(false, true);
+  TekstPolecenia = "Powiększanie klikiem";
+  SpeedButtonZoom.SetEnabled(true);
+  SpeedButtonZoom.SetCaption("Koniec");
+  SpeedButtonZoom.GetFont().Color = ui::clRed;
+  SpeedButtonZoom.GetFont().Style = ui::fsBold;
+  PaintBoxSzkic.SetCursor(ui::crSizeAll);
+  StatusBar1.SetEnabled(false);
+}
+
+void TFormDane::ZakonczPowiekszanieKlikiem() {
+  TrybPowiekszaniaKlikiem = false;
+  if (!TrybWyboru) KoniecTrybuEdycji(true, true);
+  ZoomOknem.SetVisible(true);
+  PaintBoxSzkic.SetCursor(ui::crDefault);
+  SpeedButtonZoom.SetCaption("Powiększ");
+  SpeedButtonZoom.GetFont().Color = ui::clBlue;
+  SpeedButtonZoom.GetFont().Style = ui::fsUnderline;
+  UstawDostep(SpeedButtonFragment, true);
+  StatusBar1.SetEnabled(true);
+  TekstPolecenia.clear();
+}
+
+void TFormDane::SkokRolkiClick() {
+  TNaglowekZadania& h = StanEdytora().Naglowek();
+  if (h.SkokRolki <= 0) h.SkokRolki = 110;
+  std::string tekst = FormatujWartosc(0, 4, 4, h.SkokRolki / 100.0) + "x";
+  if (!PokazOknoWartosci(" Rolka", "Powiększenie", tekst, PozycjaOkna)) return;
+  // The wheel never zooms by less than 1.1 a notch.
+  const double r = std::max(TekstNaLiczbe(tekst), 1.1);
+  h.SkokRolki = Zaokraglij(r * 100);
+  ZapiszNaglowekZadania();
+}
+
+void TFormDane::UstawPrzyrostKata() {
+  TNaglowekZadania& h = StanEdytora().Naglowek();
+  KoniecTrybuEdycji(false, false);
+  if (h.KrokObrotu == 0) h.KrokObrotu = 10;
+  std::string tekst = FormatujWartosc(0, 4, 4, h.KrokObrotu) + "°";
+  if (PokazOknoWartosci(" Obrót XYZ", "Przyrost kąta", tekst, PozycjaOkna)) {
+    h.KrokObrotu = static_cast<float>(TekstNaLiczbe(tekst));
+    ZapiszNaglowekZadania();
+  }
+  KoniecTrybuEdycji(true, true);
+  PokazPasekStanu();
+}
+
+}  // namespace qd6::edytor
