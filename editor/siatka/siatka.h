@@ -1,0 +1,90 @@
+#pragma once
+// The region meshes of plates, walls and shells: the four-sided region mesh
+// and its strips, the segment division by the mesh cell, the shared arc and
+// side helpers and the finish of every mesh; the regions of a new model
+// (rectangle, circle, sector, ellipse) and the mirror of a quarter.
+// Every element goes through the plane-element store (editor/plaskie.h);
+// nothing here shows a window.
+#include <cstdint>
+#include <vector>
+
+#include "editor/edytor.h"
+#include "editor/geometria.h"
+
+namespace qd6::edytor {
+
+using ListaNumerow = std::vector<std::int32_t>;
+
+// The coordinates of node n (1-based); the origin for a number outside the
+// node array.
+TPunkt3 WspolrzedneWezla(const Edytor& e, std::int32_t n);
+
+// ---- The four-sided region mesh ----
+
+// The divisions the segment a-b needs for the mesh cells of the task (at
+// least 1); d receives the coordinate differences b - a. The cell is the
+// horizontal one for a segment horizontal on the sketch, the vertical one for
+// a vertical segment, in proportion between; the mean of both for a segment
+// of no length on the sketch (or whose nodes are not yet drawn).
+std::int32_t LiczbaPodzialowOdcinka(const Edytor& e, std::int32_t a, std::int32_t b, TPunkt3& d);
+
+// Fills the strip between the rows P and C (P[0] and C[0] on the same end
+// side) with quadrilaterals, and with triangles (one five-node element in one
+// case) where the rows differ by up to three segments; any larger difference
+// leaves the strip empty. The elements take every byte of the template but
+// the nodes.
+void SiatkaPasa(Edytor& e, const ListaNumerow& p, const ListaNumerow& c, const TElementPlaski& wzor);
+
+// Meshes the region of the four divided sides S1 (A-B), S2 (B-C), S3 (D-C)
+// and S4 (A-D) row by row between two opposite sides of equal node counts;
+// nothing when neither pair has equal counts. With `rownaLiczba` every row
+// takes the first row's node count.
+void SiatkaZCzterechBokow(Edytor& e, const ListaNumerow& s1, const ListaNumerow& s2, const ListaNumerow& s3,
+                          const ListaNumerow& s4, bool rownaLiczba, const TElementPlaski& wzor);
+
+// ---- Shared helpers and the finish ----
+
+// The centre of the arc through A and B on the side of the third point C (in
+// the XY plane). With `katDany` the angle is given and the radius computed,
+// otherwise the radius is given and the angle computed. C leaves holding the
+// centre. False when the frame cannot be built or the radius is too short.
+bool SrodekLuku(const TPunkt3& a, const TPunkt3& b, bool katDany, double& kat, double& promien, TPunkt3& c);
+
+// Moves the inner nodes of the list onto the straight line of its ends.
+void WyprostujBok(Edytor& e, const ListaNumerow& bok);
+
+// Appends an element group of the name and makes it the current group;
+// returns its number.
+std::int32_t DodajGrupeSiatki(Edytor& e, const char* nazwa);
+
+// Closes every mesh generation: marks the model changed, erases the
+// reinforcement results that no longer match, writes the elements, nodes,
+// groups and the general record, stores an undo step. False (after the
+// store's message) when a file could not be written.
+bool ZapiszSiatke(Edytor& e);
+
+// ---- Regions of a new model ----
+
+// The limit of plane elements one mesh may make.
+inline constexpr std::int64_t LimitElementowSiatki = 2'000'000;
+
+// Rectangle (side angle 90) or parallelogram B x H (m) in the working plane
+// of the region parameters, cells of the task header. Replaces the model's
+// nodes and elements. False with a message (model unchanged) for a bad size,
+// angle or cell.
+bool SiatkaProstokata(Edytor& e, double b, double h, double katBoku);
+// The circle, half circle, quarter or sector of the circle parameters.
+bool SiatkaKola(Edytor& e);
+// The square-core circle of 360, 180 or 90 degrees.
+void SiatkaKolaStandardowa(Edytor& e);
+// The ring mesh of a sector on the radial nodes in ListaWezlow (centre
+// first), turned about the centre in the XY plane.
+void SiatkaWycinka(Edytor& e);
+// The sweep of the radial line in ListaWezlow about its first node.
+void ObrotPromienia(Edytor& e);
+// The ellipse of the semi-axes PolosX, PolosY.
+bool SiatkaElipsy(Edytor& e);
+// Mirrors the mesh about x = 0 (half) and then about y = 0 (full).
+void OdbijSiatke(Edytor& e, bool polowa, bool calosc);
+
+}  // namespace qd6::edytor
