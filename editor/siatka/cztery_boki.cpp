@@ -1,6 +1,7 @@
 // The four-sided region mesh: inner rows interpolated between two opposite
 // sides, each strip between neighbouring rows filled by SiatkaPasa, and the
 // division count of a segment by the mesh cell of the task.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -155,6 +156,12 @@ void SiatkaZCzterechBokow(Edytor& e, const ListaNumerow& s1, const ListaNumerow&
         // the strip between them can be filled.
         if (n > segmenty + 3) n = segmenty + 3;
         if (n < segmenty - 3) n = segmenty - 3;
+        // The rows left can close a gap of three segments each; a row
+        // further from the last row would leave a strip without elements (a
+        // hole in the region).
+        const int doKonca = static_cast<int>(ostatni->size()) - 1, zostalo = 3 * (k - 1 - i);
+        if (n > doKonca + zostalo) n = std::max(doKonca + zostalo, segmenty - 3);
+        if (n < doKonca - zostalo) n = std::min(doKonca - zostalo, segmenty + 3);
       }
       if (n < 1) n = 1;
       const TPunkt3 pa = WspolrzedneWezla(e, a);

@@ -5,6 +5,7 @@
 // for the whole run (no file holds them), so every dialog reopens with the
 // values of the previous region.
 #include <cstdint>
+#include <vector>
 
 namespace qd6::edytor {
 
@@ -57,6 +58,9 @@ struct StanObszarow {
   TParametryKola Kolo;
   double PolosX = 0, PolosY = 0;  // m: the semi-axes of a new elliptic region
   bool PodzialZDlugosci = false;  // the base division is estimated from its length
+  // The nodes of the second side B-C of a region, from B to C (the base
+  // A-B is in ListaWezlow).
+  std::vector<std::int32_t> DrugaListaWezlow;
   std::int32_t BiezacaGrupa = 0;  // the group of the last mesh made
 };
 

@@ -5,6 +5,7 @@
 // (rectangle, circle, sector, ellipse) and the mirror of a quarter.
 // Every element goes through the plane-element store (editor/plaskie.h);
 // nothing here shows a window.
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -86,5 +87,32 @@ void ObrotPromienia(Edytor& e);
 bool SiatkaElipsy(Edytor& e);
 // Mirrors the mesh about x = 0 (half) and then about y = 0 (full).
 void OdbijSiatke(Edytor& e, bool polowa, bool calosc);
+
+// ---- Regions on corner nodes ----
+// The corners come from the region command's picks and the region
+// parameters from the region dialog; the base nodes are in ListaWezlow and
+// those of the second side in Obszary.DrugaListaWezlow. Each returns false
+// with a message when the corners or the parameters cannot make a region.
+
+// The nodes on the segment a-b (within the pick tolerance), from a to b,
+// both ends included.
+ListaNumerow WezlyOdcinka(const Edytor& e, std::int32_t a, std::int32_t b);
+// The quadrilateral of the corners A, B, C, D (base A-B, height B-C).
+bool SiatkaCzworoboku(Edytor& e, const std::array<std::int32_t, 4>& rogi);
+// The triangle on the base P1-P2 with the apex P3.
+bool SiatkaTrojkata(Edytor& e, std::int32_t p1, std::int32_t p2, std::int32_t p3);
+// The first region of a new model: a symmetric trapezoid of lower base b,
+// height h and upper base t, or an isosceles triangle, in the working plane;
+// each closes with ZapiszSiatke.
+void CzworobokZWymiarow(Edytor& e, double b, double h, double t);
+bool TrojkatZWymiarow(Edytor& e, double b, double h);
+// The parallelogram over the base A-B in the region frame (columns: the
+// base direction, the in-plane height direction, the normal).
+bool SiatkaRownolegloboku(Edytor& e, std::int32_t a, std::int32_t b, const TMacierz3& rama);
+// Concentric arcs over the base P1-P2 towards the direction node P3.
+bool SiatkaLukowaNaPunktach(Edytor& e, std::int32_t p1, std::int32_t p2, std::int32_t p3);
+// The arched region of a new model: na divisions along the arc, nr across
+// the width w, inner radius rin, angle kat in degrees (360 a full ring).
+bool SiatkaLukowa(Edytor& e, std::int32_t na, std::int32_t nr, double w, double rin, double kat);
 
 }  // namespace qd6::edytor

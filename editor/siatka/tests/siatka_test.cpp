@@ -9,89 +9,11 @@
 #include "editor/plaskie.h"
 #include "editor/siatka/siatka.h"
 #include "editor/siatka/tests/kontrola_siatki.h"
-#include "editor/tests/pomocnicze.h"
 
 namespace qd6::edytor::test {
 namespace {
 
-constexpr double pi = std::numbers::pi;
-
-class Siatka : public TestEdytora {
- protected:
-  void SetUp() override {
-    TestEdytora::SetUp();
-    TNaglowekZadania& h = E().Naglowek();
-    h.TypModelu = 9;
-    h.LiczbaMinimalna = 1e-6f;
-    h.Odchylka = 0.01f;
-    h.OczkoX = h.OczkoY = 0.5f;
-    // The material and thickness the new-model wizard writes first.
-    ASSERT_EQ(E().Pliki().MAT.ZapiszWszystkie(std::vector<TMaterial>(3)), StanPliku::Ok);
-    ASSERT_EQ(E().Pliki().GRU.ZapiszWszystkie(std::vector<TGrubosc>(3)), StanPliku::Ok);
-    E().LiczbaMaterialow = E().LiczbaGrubosci = 3;
-  }
-  double SumaPol() {
-    double s = 0;
-    for (const auto& el : E().ElementyPlaskie) s += PoleElementu(E(), el);
-    return s;
-  }
-  // Every element counter-clockwise and of some area.
-  void ElementyDodatnie() {
-    for (std::size_t i = 0; i < E().ElementyPlaskie.size(); ++i)
-      EXPECT_GT(PoleElementu(E(), E().ElementyPlaskie[i]), 1e-6) << "element " << i + 1;
-  }
-  // No edge of more than two elements, and every edge of one element on the
-  // region's outline: no hanging node, no hole.
-  void Zgodna(const std::function<bool(const TWezel&, const TWezel&)>& naObrysie) {
-    const Krawedzie k = PoliczKrawedzie(E());
-    EXPECT_EQ(k.ponadDwie, 0);
-    for (const Krawedz& b : k.brzegowe) {
-      const TWezel p = Wezel(E(), b.a), q = Wezel(E(), b.b);
-      EXPECT_TRUE(naObrysie(p, q)) << "edge " << b.a << "-" << b.b << " (" << p.x << ", " << p.y << ") - (" << q.x
-                                   << ", " << q.y << ")";
-    }
-  }
-  // A node list of a side from a to b in n equal parts.
-  ListaNumerow Bok(TPunkt3 a, TPunkt3 b, int n) {
-    ListaNumerow l(n + 1);
-    for (int i = 0; i <= n; ++i)
-      l[i] = DodajWezel({a.x + (b.x - a.x) * i / n, a.y + (b.y - a.y) * i / n, 0});
-    return l;
-  }
-};
-
-// The outline of a polygon: an edge lies on it when both its ends lie on one
-// of the polygon's sides.
-bool NaOdcinku(const TPunkt3& a, const TPunkt3& b, const TWezel& p) {
-  const double dx = b.x - a.x, dy = b.y - a.y, l = std::hypot(dx, dy);
-  const double t = ((p.x - a.x) * dx + (p.y - a.y) * dy) / (l * l);
-  const double d = std::fabs((p.x - a.x) * dy - (p.y - a.y) * dx) / l;
-  return d < 1e-9 && t > -1e-12 && t < 1 + 1e-12;
-}
-std::function<bool(const TWezel&, const TWezel&)> Wielobok(std::vector<TPunkt3> w) {
-  return [w](const TWezel& p, const TWezel& q) {
-    for (std::size_t i = 0; i < w.size(); ++i) {
-      const TPunkt3 a = w[i], b = w[(i + 1) % w.size()];
-      if (NaOdcinku(a, b, p) && NaOdcinku(a, b, q)) return true;
-    }
-    return false;
-  };
-}
-// The outline of a circular sector of radius R from angle 0 to `kat`
-// degrees about the origin: the rim, and the two radii of a sector.
-std::function<bool(const TWezel&, const TWezel&)> Wycinek(double R, double kat) {
-  return [R, kat](const TWezel& p, const TWezel& q) {
-    auto naKole = [R](const TWezel& w) { return std::fabs(std::hypot(w.x, w.y) - R) < 1e-9 * R; };
-    if (naKole(p) && naKole(q)) return true;
-    if (kat >= 360) return false;
-    const TPunkt3 o{0, 0, 0};
-    for (double a : {0.0, kat * pi / 180}) {
-      const TPunkt3 koniec{R * std::cos(a), R * std::sin(a), 0};
-      if (NaOdcinku(o, koniec, p) && NaOdcinku(o, koniec, q)) return true;
-    }
-    return false;
-  };
-}
+class Siatka : public TestSiatki {};
 
 // 6 m x 4 m at 0.5 m: Round(6 / 0.5) + 1 = 13 nodes along, Round(4 / 0.5) +
 // 1 = 9 up (both whole numbers of cells), so 12 x 8 = 96 quadrilaterals on
