@@ -115,4 +115,18 @@ bool SiatkaLukowaNaPunktach(Edytor& e, std::int32_t p1, std::int32_t p2, std::in
 // the width w, inner radius rin, angle kat in degrees (360 a full ring).
 bool SiatkaLukowa(Edytor& e, std::int32_t na, std::int32_t nr, double w, double rin, double kat);
 
+// ---- Changes of single elements ----
+
+// Corners 1..4 of a quadrilateral become (2, 3, 4, 1).
+void ObrocCzworobok(TElementPlaski& el);
+// Turns the local axes of the picked elements by one corner, again while the
+// user answers "Tak"; five-node and fan elements are left. Returns the
+// number of elements turned in the last pass (0 with the information that
+// none could be turned).
+int ObrocUklad(Edytor& e, const std::vector<std::int32_t>& elementy);
+// Divides the first element holding the nodes A and B as corners that are
+// not neighbours along the chord A-B; returns the number of the new piece,
+// 0 when nothing was divided. An undo step is stored.
+std::int32_t PodzielJedenElement(Edytor& e, std::int32_t a, std::int32_t b);
+
 }  // namespace qd6::edytor
