@@ -38,12 +38,6 @@ std::int32_t LiczbaPodzialowOdcinka(const Edytor& e, std::int32_t a, std::int32_
 
 namespace {
 
-void Element(const TElementPlaski& wzor, std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d = 0,
-             std::int32_t f = 0) {
-  TElementPlaski el = wzor;
-  el.Wezly[0] = a, el.Wezly[1] = b, el.Wezly[2] = c, el.Wezly[3] = d, el.Wezly[4] = f;
-  WstawElementPlaski(static_cast<std::int32_t>(StanEdytora().ElementyPlaskie.size()) + 1, el);
-}
 
 double Kat(const Edytor& e, std::int32_t w, std::int32_t a, std::int32_t b) {
   return KatMiedzyOdcinkami(WspolrzedneWezla(e, w), WspolrzedneWezla(e, a), WspolrzedneWezla(e, b));
@@ -59,66 +53,66 @@ void SiatkaPasa(Edytor& e, const ListaNumerow& P, const ListaNumerow& C, const T
   // side at the sharper angle, so the triangle stays well shaped.
   switch (p - c) {
     case 0:
-      for (int j = 0; j < p; ++j) Element(wzor, P[j], P[j + 1], C[j + 1], C[j]);
+      for (int j = 0; j < p; ++j) DopiszElement(e, wzor, P[j], P[j + 1], C[j + 1], C[j]);
       break;
     case 1:
       if (Kat(e, P[0], P[1], C[0]) < Kat(e, P[p], P[p - 1], C[c]) + 1e-6) {
-        Element(wzor, P[0], P[1], C[0]);
-        for (int j = 0; j < c; ++j) Element(wzor, P[j + 1], P[j + 2], C[j + 1], C[j]);
+        DopiszElement(e, wzor, P[0], P[1], C[0]);
+        for (int j = 0; j < c; ++j) DopiszElement(e, wzor, P[j + 1], P[j + 2], C[j + 1], C[j]);
       } else {
-        for (int j = 0; j < c; ++j) Element(wzor, P[j], P[j + 1], C[j + 1], C[j]);
-        Element(wzor, P[p - 1], P[p], C[c]);
+        for (int j = 0; j < c; ++j) DopiszElement(e, wzor, P[j], P[j + 1], C[j + 1], C[j]);
+        DopiszElement(e, wzor, P[p - 1], P[p], C[c]);
       }
       break;
     case -1:
       if (Kat(e, P[p], P[p - 1], C[c]) < Kat(e, P[0], P[1], C[0])) {
-        Element(wzor, C[0], C[1], P[0]);
-        for (int j = 0; j < p; ++j) Element(wzor, P[j], P[j + 1], C[j + 2], C[j + 1]);
+        DopiszElement(e, wzor, C[0], C[1], P[0]);
+        for (int j = 0; j < p; ++j) DopiszElement(e, wzor, P[j], P[j + 1], C[j + 2], C[j + 1]);
       } else {
-        for (int j = 0; j < p; ++j) Element(wzor, P[j], P[j + 1], C[j + 1], C[j]);
-        Element(wzor, C[c - 1], C[c], P[p]);
+        for (int j = 0; j < p; ++j) DopiszElement(e, wzor, P[j], P[j + 1], C[j + 1], C[j]);
+        DopiszElement(e, wzor, C[c - 1], C[c], P[p]);
       }
       break;
     case 2:
-      Element(wzor, P[0], P[1], C[0]);
-      for (int j = 0; j < c; ++j) Element(wzor, P[j + 1], P[j + 2], C[j + 1], C[j]);
-      Element(wzor, P[p - 1], P[p], C[c]);
+      DopiszElement(e, wzor, P[0], P[1], C[0]);
+      for (int j = 0; j < c; ++j) DopiszElement(e, wzor, P[j + 1], P[j + 2], C[j + 1], C[j]);
+      DopiszElement(e, wzor, P[p - 1], P[p], C[c]);
       break;
     case -2:
-      Element(wzor, C[0], C[1], P[0]);
-      for (int j = 0; j < p; ++j) Element(wzor, P[j], P[j + 1], C[j + 2], C[j + 1]);
-      Element(wzor, C[c - 1], C[c], P[p]);
+      DopiszElement(e, wzor, C[0], C[1], P[0]);
+      for (int j = 0; j < p; ++j) DopiszElement(e, wzor, P[j], P[j + 1], C[j + 2], C[j + 1]);
+      DopiszElement(e, wzor, C[c - 1], C[c], P[p]);
       break;
     case 3: {
       // Two corner triangles and a middle one; when the middle falls on a
       // node of the current row, a five-node element takes it instead.
       const int m = (c + 1) / 2;
-      Element(wzor, P[0], P[1], C[0]);
+      DopiszElement(e, wzor, P[0], P[1], C[0]);
       if ((c + 1) % 2 != 0) {
-        for (int j = 0; j < m; ++j) Element(wzor, P[j + 1], P[j + 2], C[j + 1], C[j]);
-        Element(wzor, P[m + 1], P[m + 2], C[m]);
+        for (int j = 0; j < m; ++j) DopiszElement(e, wzor, P[j + 1], P[j + 2], C[j + 1], C[j]);
+        DopiszElement(e, wzor, P[m + 1], P[m + 2], C[m]);
       } else {
-        for (int j = 0; j + 1 < m; ++j) Element(wzor, P[j + 1], P[j + 2], C[j + 1], C[j]);
-        Element(wzor, P[m], P[m + 1], P[m + 2], C[m], C[m - 1]);
+        for (int j = 0; j + 1 < m; ++j) DopiszElement(e, wzor, P[j + 1], P[j + 2], C[j + 1], C[j]);
+        DopiszElement(e, wzor, P[m], P[m + 1], P[m + 2], C[m], C[m - 1]);
       }
-      for (int j = 0; j < c - m; ++j) Element(wzor, P[m + 2 + j], P[m + 3 + j], C[m + 1 + j], C[m + j]);
-      Element(wzor, P[p - 1], P[p], C[c]);
+      for (int j = 0; j < c - m; ++j) DopiszElement(e, wzor, P[m + 2 + j], P[m + 3 + j], C[m + 1 + j], C[m + j]);
+      DopiszElement(e, wzor, P[p - 1], P[p], C[c]);
       break;
     }
     case -3: {
       const int m = (p + 1) / 2;
-      Element(wzor, C[0], C[1], P[0]);
+      DopiszElement(e, wzor, C[0], C[1], P[0]);
       if ((p + 1) % 2 != 0) {
-        for (int j = 0; j < m; ++j) Element(wzor, C[j + 1], C[j + 2], P[j + 1], P[j]);
-        Element(wzor, C[m + 1], C[m + 2], P[m]);
+        for (int j = 0; j < m; ++j) DopiszElement(e, wzor, C[j + 1], C[j + 2], P[j + 1], P[j]);
+        DopiszElement(e, wzor, C[m + 1], C[m + 2], P[m]);
       } else {
-        for (int j = 0; j + 1 < m; ++j) Element(wzor, C[j + 1], C[j + 2], P[j + 1], P[j]);
-        Element(wzor, C[m], C[m + 1], P[m - 1]);
-        Element(wzor, C[m + 1], P[m], P[m - 1]);
-        Element(wzor, C[m + 1], C[m + 2], P[m]);
+        for (int j = 0; j + 1 < m; ++j) DopiszElement(e, wzor, C[j + 1], C[j + 2], P[j + 1], P[j]);
+        DopiszElement(e, wzor, C[m], C[m + 1], P[m - 1]);
+        DopiszElement(e, wzor, C[m + 1], P[m], P[m - 1]);
+        DopiszElement(e, wzor, C[m + 1], C[m + 2], P[m]);
       }
-      for (int j = 0; j < p - m; ++j) Element(wzor, C[m + 2 + j], C[m + 3 + j], P[m + 1 + j], P[m + j]);
-      Element(wzor, C[c - 1], C[c], P[p]);
+      for (int j = 0; j < p - m; ++j) DopiszElement(e, wzor, C[m + 2 + j], C[m + 3 + j], P[m + 1 + j], P[m + j]);
+      DopiszElement(e, wzor, C[c - 1], C[c], P[p]);
       break;
     }
     default:

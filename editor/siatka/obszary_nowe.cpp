@@ -26,26 +26,11 @@ std::int32_t Ostatni(const Edytor& e) { return static_cast<std::int32_t>(e.Eleme
 
 void Wstaw(Edytor& e, const TElementPlaski& wzor, std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d = 0,
            std::uint8_t opcja = 0) {
-  TElementPlaski el = wzor;
-  el.Wezly[0] = a, el.Wezly[1] = b, el.Wezly[2] = c, el.Wezly[3] = d, el.Wezly[4] = 0;
-  el.OpcjaOsi = opcja;
-  WstawElementPlaski(Ostatni(e) + 1, el);
+  TElementPlaski w = wzor;
+  w.OpcjaOsi = opcja;
+  DopiszElement(e, w, a, b, c, d);
 }
 
-// A new model's mesh starts from no nodes and no elements.
-void WyczyscModel(Edytor& e) {
-  e.WspolrzedneWezlow.clear();
-  e.AktywneWezly.clear();
-  e.WidoczneWezly.clear();
-  e.UzyteWezly.clear();
-  e.ElementyPlaskie.clear();
-  e.WidocznePlaskie.clear();
-  e.DoWyboruPlaskie.clear();
-  e.SrodkiPlaskich.clear();
-  e.Naglowek().LiczbaWezlow = 0;
-  e.Naglowek().LiczbaPlaskich = 0;
-  e.RzutNieaktualny = true;
-}
 
 TElementPlaski Wzor(std::int32_t grupa, std::int32_t material, std::int32_t grubosc) {
   TElementPlaski w{};
@@ -55,21 +40,17 @@ TElementPlaski Wzor(std::int32_t grupa, std::int32_t material, std::int32_t grub
   return w;
 }
 
-bool Blad(const std::string& l1, const std::string& l2 = "") {
-  KomunikatEdytora("BŁĄD", l1, l2, "OK");
-  return false;
-}
 
 // The cells of the task header must be positive for any division by them.
 bool OczkaDodatnie(const Edytor& e) {
   const auto& h = e.zadanie.Naglowek;
   if (h.OczkoX > 0 && h.OczkoY > 0 && std::isfinite(h.OczkoX) && std::isfinite(h.OczkoY)) return true;
-  return Blad("Krok siatki musi być dodatni");
+  return BladSiatki("Krok siatki musi być dodatni");
 }
 
 bool WLimicie(double elementow) {
   if (elementow <= static_cast<double>(LimitElementowSiatki)) return true;
-  return Blad("Za dużo elementów", "Zwiększ krok siatki");
+  return BladSiatki("Za dużo elementów", "Zwiększ krok siatki");
 }
 
 // Node count of a side of length l in cells of h: the rounded count, one more
@@ -92,13 +73,13 @@ void DoPlaszczyzny(Edytor& e, PlaszczyznaObszaru pl) {
 
 bool SiatkaProstokata(Edytor& e, double b, double h, double katBoku) {
   TNaglowekZadania& n = e.Naglowek();
-  if (!(b > 0) || !(h > 0) || !std::isfinite(b) || !std::isfinite(h)) return Blad("Wymiar obszaru musi być dodatni");
-  if (!(katBoku > 0) || !(katBoku < 180)) return Blad("Zły kąt boku", "Kąt między 0° a 180°");
+  if (!(b > 0) || !(h > 0) || !std::isfinite(b) || !std::isfinite(h)) return BladSiatki("Wymiar obszaru musi być dodatni");
+  if (!(katBoku > 0) || !(katBoku < 180)) return BladSiatki("Zły kąt boku", "Kąt między 0° a 180°");
   if (!OczkaDodatnie(e)) return false;
   const double hx = n.OczkoX, hy = n.OczkoY;
   if (!WLimicie((b / hx + 2) * (h / hy + 2))) return false;
 
-  WyczyscModel(e);
+  WyczyscSiatke(e);
   const PlaszczyznaObszaru pl = e.Obszary.Obszar.Plaszczyzna;
   const double poziom = n.GlebokoscPlaszczyzny;
   // A point of the region: s along the base, t up its height.
@@ -165,7 +146,7 @@ void SiatkaKolaStandardowa(Edytor& e) {
   const std::int32_t grupa = DodajGrupeSiatki(e, "Kołowy");
   const TElementPlaski wzor = Wzor(grupa, 1, 1);
   const int k = pk.Kat == 360 ? pk.PodzialLuku / 4 : pk.Kat == 180 ? pk.PodzialLuku / 2 : pk.PodzialLuku;
-  WyczyscModel(e);
+  WyczyscSiatke(e);
   const double R = pk.Promien, dr = R / (k + 1), r1 = k * dr;
   // Radial nodes 1 .. k+2 on the x axis: the centre, the core, the inner and
   // the outer arc's first nodes.
@@ -309,9 +290,9 @@ void ObrotPromienia(Edytor& e) {
 
 bool SiatkaKola(Edytor& e) {
   TParametryKola& pk = e.Obszary.Kolo;
-  if (!(pk.Promien > 0) || !std::isfinite(pk.Promien)) return Blad("Promień nie może być zerem");
-  if (!(pk.Kat > 0)) return Blad("Kąt zerowy");
-  if (pk.Kat > 360) return Blad("Kąt większy od 360°");
+  if (!(pk.Promien > 0) || !std::isfinite(pk.Promien)) return BladSiatki("Promień nie może być zerem");
+  if (!(pk.Kat > 0)) return BladSiatki("Kąt zerowy");
+  if (pk.Kat > 360) return BladSiatki("Kąt większy od 360°");
   const bool standardowe = pk.TypB && (pk.Kat == 360 || pk.Kat == 180 || pk.Kat == 90);
   if (standardowe) {
     // The square core needs a multiple of 4 (full) or 2 (half) divisions.
@@ -320,7 +301,7 @@ bool SiatkaKola(Edytor& e) {
     pk.PodzialPromienia = pk.PodzialLuku;
   }
   if (pk.PodzialLuku < 1 || pk.PodzialPromienia < 1 || (pk.TypD && !standardowe && pk.PodzialPromienia < 2))
-    return Blad("Podział nie może być zerem");
+    return BladSiatki("Podział nie może być zerem");
   const double k = pk.PodzialLuku;
   if (!WLimicie(standardowe ? k * k : k * pk.PodzialPromienia)) return false;
 
@@ -329,7 +310,7 @@ bool SiatkaKola(Edytor& e) {
   if (standardowe) {
     SiatkaKolaStandardowa(e);
   } else {
-    WyczyscModel(e);
+    WyczyscSiatke(e);
     const int n = pk.PodzialPromienia;
     e.ListaWezlow.assign(n + 1, 0);
     for (int i = 1; i <= n + 1; ++i) e.ListaWezlow[i - 1] = DopiszWezel({(i - 1) * pk.Promien / n, 0, 0});

@@ -26,16 +26,7 @@ TElementPlaski WzorObszaru(const Edytor& e, std::int32_t grupa) {
   return w;
 }
 
-void Czworokat(Edytor& e, const TElementPlaski& wzor, std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d) {
-  TElementPlaski el = wzor;
-  el.Wezly[0] = a, el.Wezly[1] = b, el.Wezly[2] = c, el.Wezly[3] = d;
-  WstawElementPlaski(static_cast<std::int32_t>(e.ElementyPlaskie.size()) + 1, el);
-}
 
-bool Blad(const std::string& l1) {
-  KomunikatEdytora("BŁĄD", l1, "", "OK");
-  return false;
-}
 
 // A side of a region from its end nodes: new nodes dividing it into n equal
 // parts (state free), or its existing nodes moved onto the straight line.
@@ -57,9 +48,9 @@ bool PodstawaIDrugiBok(Edytor& e, std::int32_t a, std::int32_t b, std::int32_t c
   const TParametryObszaru& p = e.Obszary.Obszar;
   TMacierz3 osie{};
   if (!NormalnaTrojkata(WspolrzedneWezla(e, a), WspolrzedneWezla(e, b), WspolrzedneWezla(e, c), osie))
-    return Blad("Trzy węzły na prostej");
-  if (p.PodzialPodstawy < 1) return Blad("Nie może być zerowy podział bazy");
-  if (p.PodzialWysokosci < 1) return Blad("Nie może być zerowy podział wysokości");
+    return BladSiatki("Trzy węzły na prostej");
+  if (p.PodzialPodstawy < 1) return BladSiatki("Nie może być zerowy podział bazy");
+  if (p.PodzialWysokosci < 1) return BladSiatki("Nie może być zerowy podział wysokości");
   if (e.ListaWezlow.size() < 2) e.ListaWezlow = {a, b};
   podstawa = e.ListaWezlow, drugi = e.Obszary.DrugaListaWezlow;
   PrzygotujBok(e, podstawa, a, b, p.StanPodstawy, p.PodzialPodstawy);
@@ -109,7 +100,7 @@ bool SiatkaCzworoboku(Edytor& e, const std::array<std::int32_t, 4>& rogi) {
   StanObszarow& o = e.Obszary;
   const TParametryObszaru& p = o.Obszar;
   const auto [A, B, C, D] = rogi;
-  if (A == D) return Blad("Zły kontur");
+  if (A == D) return BladSiatki("Zły kontur");
   ListaNumerow ab, bc;
   if (!PodstawaIDrugiBok(e, A, B, C, ab, bc)) return false;
   // D-C: its own nodes when it has some, else as many as A-B, equal or
@@ -179,9 +170,9 @@ bool TrojkatZWymiarow(Edytor& e, double b, double h) {
 
 bool SiatkaRownolegloboku(Edytor& e, std::int32_t a, std::int32_t b, const TMacierz3& rama) {
   const TParametryObszaru& p = e.Obszary.Obszar;
-  if (p.PodzialPodstawy < 1 || p.PodzialWysokosci < 1) return Blad("Podział nie może być zerowy");
-  if (!(p.Wysokosc > 0)) return Blad("Wysokość nie może być zerowa");
-  if (!(p.Kat > 0) || !(p.Kat < 180)) return Blad("Zły kąt boku");
+  if (p.PodzialPodstawy < 1 || p.PodzialWysokosci < 1) return BladSiatki("Podział nie może być zerowy");
+  if (!(p.Wysokosc > 0)) return BladSiatki("Wysokość nie może być zerowa");
+  if (!(p.Kat > 0) || !(p.Kat < 180)) return BladSiatki("Zły kąt boku");
   ListaNumerow podstawa;
   if (p.StanPodstawy != BokWolny) {
     podstawa = WezlyOdcinka(e, a, b);
@@ -206,7 +197,7 @@ bool SiatkaRownolegloboku(Edytor& e, std::int32_t a, std::int32_t b, const TMaci
     const double g = p.Kat == 90 ? 0 : -d * std::cos(p.Kat * pi / 180) / std::sin(p.Kat * pi / 180);
     ListaNumerow rzad(podstawa.size());
     for (std::size_t i = 0; i < rzad.size(); ++i) rzad[i] = DodajWezel(Plus(Plus(p0, g + s[i], x), d, y));
-    for (std::size_t i = 0; i + 1 < rzad.size(); ++i) Czworokat(e, wzor, poprzedni[i], poprzedni[i + 1], rzad[i + 1], rzad[i]);
+    for (std::size_t i = 0; i + 1 < rzad.size(); ++i) DopiszElement(e, wzor, poprzedni[i], poprzedni[i + 1], rzad[i + 1], rzad[i]);
     poprzedni = std::move(rzad);
   }
   return true;
@@ -218,10 +209,10 @@ bool SiatkaLukowaNaPunktach(Edytor& e, std::int32_t p1, std::int32_t p2, std::in
   TMacierz3 osie{};
   const TPunkt3 a = WspolrzedneWezla(e, p1);
   if (!NormalnaTrojkata(a, WspolrzedneWezla(e, p2), WspolrzedneWezla(e, p3), osie))
-    return Blad("Trzy węzły na prostej");
-  if (!(p.Kat > 0) || p.Kat > 360) return Blad("Zły kąt łuku");
-  if (p.PodzialWysokosci < 1 || p.PodzialPodstawy < 1) return Blad("Podział nie może być zerowy");
-  if (p.PromienWewnetrzny < 0) return Blad("Promień nie może być ujemny");
+    return BladSiatki("Trzy węzły na prostej");
+  if (!(p.Kat > 0) || p.Kat > 360) return BladSiatki("Zły kąt łuku");
+  if (p.PodzialWysokosci < 1 || p.PodzialPodstawy < 1) return BladSiatki("Podział nie może być zerowy");
+  if (p.PromienWewnetrzny < 0) return BladSiatki("Promień nie może być ujemny");
   if (e.ListaWezlow.size() < 2) e.ListaWezlow = {p1, p2};
   ListaNumerow podstawa = e.ListaWezlow;
   PrzygotujBok(e, podstawa, p1, p2, p.StanPodstawy, p.PodzialPodstawy);
@@ -247,15 +238,15 @@ bool SiatkaLukowaNaPunktach(Edytor& e, std::int32_t p1, std::int32_t p2, std::in
   const std::int32_t grupa = DodajGrupeSiatki(e, "Łukowy");
   const TElementPlaski wzor = WzorObszaru(e, grupa);
   for (std::size_t i = 1; i < podstawa.size(); ++i)
-    for (int j = 0; j < v; ++j) Czworokat(e, wzor, luki[i - 1][j], luki[i - 1][j + 1], luki[i][j + 1], luki[i][j]);
+    for (int j = 0; j < v; ++j) DopiszElement(e, wzor, luki[i - 1][j], luki[i - 1][j + 1], luki[i][j + 1], luki[i][j]);
   e.ListaWezlow.clear();
   return true;
 }
 
 bool SiatkaLukowa(Edytor& e, std::int32_t na, std::int32_t nr, double w, double rin, double kat) {
-  if (na < 1 || nr < 1) return Blad("Podział nie może być zerowy");
-  if (!(w > 0) || !(rin >= 0) || !std::isfinite(w) || !std::isfinite(rin)) return Blad("Zły wymiar łuku");
-  if (!(kat > 0) || kat > 360) return Blad("Zły kąt łuku");
+  if (na < 1 || nr < 1) return BladSiatki("Podział nie może być zerowy");
+  if (!(w > 0) || !(rin >= 0) || !std::isfinite(w) || !std::isfinite(rin)) return BladSiatki("Zły wymiar łuku");
+  if (!(kat > 0) || kat > 360) return BladSiatki("Zły kąt łuku");
   if (static_cast<double>(na) * nr > static_cast<double>(LimitElementowSiatki)) {
     KomunikatEdytora("BŁĄD", "Za dużo elementów", "Zwiększ krok siatki", "OK");
     return false;
@@ -279,7 +270,7 @@ bool SiatkaLukowa(Edytor& e, std::int32_t na, std::int32_t nr, double w, double 
   const TElementPlaski wzor = WzorObszaru(e, grupa);
   auto wezel = [&](int k, int i) { return poczatek + ((k - 1) % pierscienie) * (nr + 1) + i; };
   for (int k = 1; k <= na; ++k)
-    for (int i = 1; i <= nr; ++i) Czworokat(e, wzor, wezel(k, i), wezel(k, i + 1), wezel(k + 1, i + 1), wezel(k + 1, i));
+    for (int i = 1; i <= nr; ++i) DopiszElement(e, wzor, wezel(k, i), wezel(k, i + 1), wezel(k + 1, i + 1), wezel(k + 1, i));
   return ZapiszSiatke(e);
 }
 

@@ -7,6 +7,7 @@
 // nothing here shows a window.
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "editor/edytor.h"
@@ -54,6 +55,15 @@ bool SrodekLuku(const TPunkt3& a, const TPunkt3& b, bool katDany, double& kat, d
 // Moves the inner nodes of the list onto the straight line of its ends.
 void WyprostujBok(Edytor& e, const ListaNumerow& bok);
 
+// Appends the element of the template's bytes on the nodes given (d = 0 a
+// triangle, f the fifth node) through the element store.
+void DopiszElement(Edytor& e, const TElementPlaski& wzor, std::int32_t a, std::int32_t b, std::int32_t c,
+                   std::int32_t d = 0, std::int32_t f = 0);
+// "BŁĄD" with the lines given; false, for the refusals of the meshes.
+bool BladSiatki(const std::string& linia1, const std::string& linia2 = "");
+// A new model's mesh starts from no nodes and no elements.
+void WyczyscSiatke(Edytor& e);
+
 // Appends an element group of the name and makes it the current group;
 // returns its number.
 std::int32_t DodajGrupeSiatki(Edytor& e, const char* nazwa);
@@ -83,7 +93,9 @@ void SiatkaKolaStandardowa(Edytor& e);
 void SiatkaWycinka(Edytor& e);
 // The sweep of the radial line in ListaWezlow about its first node.
 void ObrotPromienia(Edytor& e);
-// The ellipse of the semi-axes PolosX, PolosY.
+// The ellipse of the semi-axes PolosX, PolosY, a quarter, half or full one
+// by the circle parameters' angle (90, 180, 360); equal semi-axes make the
+// square-core circle.
 bool SiatkaElipsy(Edytor& e);
 // Mirrors the mesh about x = 0 (half) and then about y = 0 (full).
 void OdbijSiatke(Edytor& e, bool polowa, bool calosc);

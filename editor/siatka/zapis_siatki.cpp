@@ -5,6 +5,8 @@
 #include <numbers>
 
 #include "editor/cofanie.h"
+#include "editor/komunikaty.h"
+#include "editor/plaskie.h"
 #include "editor/model.h"
 #include "editor/siatka/siatka.h"
 #include "platform/pliki.h"
@@ -48,6 +50,32 @@ void WyprostujBok(Edytor& e, const ListaNumerow& bok) {
     const double s = (p.x - a.x) * osie[0][0] + (p.y - a.y) * osie[1][0] + (p.z - a.z) * osie[2][0];
     e.WspolrzedneWezlow[n - 1] = {a.x + s * osie[0][0], a.y + s * osie[1][0], a.z + s * osie[2][0]};
   }
+  e.RzutNieaktualny = true;
+}
+
+void DopiszElement(Edytor& e, const TElementPlaski& wzor, std::int32_t a, std::int32_t b, std::int32_t c,
+                   std::int32_t d, std::int32_t f) {
+  TElementPlaski el = wzor;
+  el.Wezly[0] = a, el.Wezly[1] = b, el.Wezly[2] = c, el.Wezly[3] = d, el.Wezly[4] = f;
+  WstawElementPlaski(static_cast<std::int32_t>(e.ElementyPlaskie.size()) + 1, el);
+}
+
+bool BladSiatki(const std::string& linia1, const std::string& linia2) {
+  KomunikatEdytora("BŁĄD", linia1, linia2, "OK");
+  return false;
+}
+
+void WyczyscSiatke(Edytor& e) {
+  e.WspolrzedneWezlow.clear();
+  e.AktywneWezly.clear();
+  e.WidoczneWezly.clear();
+  e.UzyteWezly.clear();
+  e.ElementyPlaskie.clear();
+  e.WidocznePlaskie.clear();
+  e.DoWyboruPlaskie.clear();
+  e.SrodkiPlaskich.clear();
+  e.Naglowek().LiczbaWezlow = 0;
+  e.Naglowek().LiczbaPlaskich = 0;
   e.RzutNieaktualny = true;
 }
 

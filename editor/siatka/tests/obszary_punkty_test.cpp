@@ -274,3 +274,46 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace qd6::edytor::test
+
+namespace qd6::edytor::test {
+namespace {
+
+// The ellipse of a new model: a quarter, half or full ellipse of semi-axes
+// 3 m and 2 m at 0.3 m cells, either way round. The four-centre boundary
+// keeps within a few per cent of the ellipse, so the outline test takes an
+// edge as outline when both ends are within 5 % of the ellipse's equation
+// (the ring of nodes one cell inside lies near 0.8) or on the axes of a
+// quarter or half.
+struct PrzypadekElipsy {
+  const char* nazwa;
+  double ax, ay, kat;
+};
+class Elipsa : public Obszary, public ::testing::WithParamInterface<PrzypadekElipsy> {};
+
+TEST_P(Elipsa, ZgodnaIPoleBliskieElipsy) {
+  const auto& p = GetParam();
+  E().Naglowek().OczkoX = E().Naglowek().OczkoY = 0.3f;
+  E().Obszary.PolosX = p.ax, E().Obszary.PolosY = p.ay;
+  E().Obszary.Kolo.Kat = p.kat;
+  ASSERT_TRUE(SiatkaElipsy(E())) << (komunikaty_.empty() ? "" : komunikaty_[0].Linia1);
+  ElementyDodatnie();
+  const double dokladne = pi * p.ax * p.ay * p.kat / 360;
+  EXPECT_NEAR(SumaPol(), dokladne, 0.03 * dokladne);
+  const double ax = p.ax, ay = p.ay, kat = p.kat;
+  Zgodna([=](const TWezel& a, const TWezel& b) {
+    auto naElipsie = [&](const TWezel& w) { return std::fabs(w.x * w.x / (ax * ax) + w.y * w.y / (ay * ay) - 1) < 0.05; };
+    if (naElipsie(a) && naElipsie(b)) return true;
+    if (kat <= 180 && std::fabs(a.y) < 1e-9 && std::fabs(b.y) < 1e-9) return true;
+    if (kat <= 90 && std::fabs(a.x) < 1e-9 && std::fabs(b.x) < 1e-9) return true;
+    return false;
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(Obszary, Elipsa,
+                         ::testing::Values(PrzypadekElipsy{"Cwiartka", 3, 2, 90}, PrzypadekElipsy{"Polowa", 3, 2, 180},
+                                           PrzypadekElipsy{"Cala", 3, 2, 360},
+                                           PrzypadekElipsy{"WiekszaPolosY", 2, 3, 360}),
+                         [](const auto& i) { return std::string(i.param.nazwa); });
+
+}  // namespace
+}  // namespace qd6::edytor::test

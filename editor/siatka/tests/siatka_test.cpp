@@ -338,7 +338,25 @@ INSTANTIATE_TEST_SUITE_P(
         ZleDane{"KatKolaZero", [](Edytor& e) { return Kolo_(e, 1, 0, 16, 4); }, "Kąt zerowy"},
         ZleDane{"KatPonad360", [](Edytor& e) { return Kolo_(e, 1, 400, 16, 4); }, "Kąt większy od 360°"},
         ZleDane{"PodzialZero", [](Edytor& e) { return Kolo_(e, 1, 360, 0, 4); }, "Podział nie może być zerem"},
-        ZleDane{"KoloPonadLimit", [](Edytor& e) { return Kolo_(e, 1, 360, 100000, 100000); }, "Za dużo elementów"}),
+        ZleDane{"KoloPonadLimit", [](Edytor& e) { return Kolo_(e, 1, 360, 100000, 100000); }, "Za dużo elementów"},
+        ZleDane{"ElipsaPolosZero",
+                [](Edytor& e) {
+                  e.Obszary.PolosX = 0, e.Obszary.PolosY = 2, e.Obszary.Kolo.Kat = 360;
+                  return SiatkaElipsy(e);
+                },
+                "Półoś elipsy musi być dodatnia"},
+        ZleDane{"ElipsaKat45",
+                [](Edytor& e) {
+                  e.Obszary.PolosX = 3, e.Obszary.PolosY = 2, e.Obszary.Kolo.Kat = 45;
+                  return SiatkaElipsy(e);
+                },
+                "Kąt elipsy: 90°, 180° albo 360°"},
+        ZleDane{"ElipsaKrokWiekszyOdPolosi",
+                [](Edytor& e) {
+                  e.Obszary.PolosX = 3, e.Obszary.PolosY = 0.4, e.Obszary.Kolo.Kat = 360;
+                  return SiatkaElipsy(e);
+                },
+                "Za duży krok siatki"}),
     [](const auto& i) { return std::string(i.param.nazwa); });
 
 // The arc centre: a quarter arc through (1,0) and (0,1) on the origin's side
