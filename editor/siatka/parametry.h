@@ -51,6 +51,15 @@ struct TParametryKola {
   std::int32_t Material = 0;
 };
 
+// The division of the mesh along a line ("Linia podziału").
+struct TParametryLiniiPodzialu {
+  std::uint8_t SprowadzWezly = 0;  // nodes near the line are moved onto it first
+  std::uint8_t TylkoOdcinek = 0;   // "Tylko odcinek I-J"
+  std::uint8_t UsunStrone = 0;     // elements on the side of the third point removed
+  std::uint8_t Kierunek = 0;       // 0 perpendicular, 1 same X, 2 same Y, 3 same Z
+  double Odleglosc = 0;            // m: nodes nearer the line are brought onto it
+};
+
 // What the region commands and wizards hand to the meshes besides the two
 // records.
 struct StanObszarow {
@@ -62,6 +71,7 @@ struct StanObszarow {
   // A-B is in ListaWezlow).
   std::vector<std::int32_t> DrugaListaWezlow;
   std::int32_t BiezacaGrupa = 0;  // the group of the last mesh made
+  TParametryLiniiPodzialu LiniaPodzialu;
 };
 
 }  // namespace qd6::edytor

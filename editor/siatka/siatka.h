@@ -141,4 +141,15 @@ int ObrocUklad(Edytor& e, const std::vector<std::int32_t>& elementy);
 // 0 when nothing was divided. An undo step is stored.
 std::int32_t PodzielJedenElement(Edytor& e, std::int32_t a, std::int32_t b);
 
+// Divides the element along the chord a-b (nodes on the line): the corners
+// from corner c on (1-based, the corner after b) on c's side with a and b
+// replace it, those on the other side with b and a are appended.
+void PodzielElementNaDwa(Edytor& e, std::int32_t numer, std::int32_t a, std::int32_t b, int c);
+// Cuts the mesh along the line through the first two points (the third, or
+// a point 1 m off along X or Y, gives the plane and the side): nodes near the
+// line brought onto it, crossed elements divided, the side of the third
+// point removed as the parameters say; the model is written and an undo
+// step stored.
+void SiatkaSciany(Edytor& e, const std::vector<TPunkt3>& punkty, const TParametryLiniiPodzialu& linia);
+
 }  // namespace qd6::edytor
