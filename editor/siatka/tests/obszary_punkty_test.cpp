@@ -312,7 +312,9 @@ TEST_P(Elipsa, ZgodnaIPoleBliskieElipsy) {
 INSTANTIATE_TEST_SUITE_P(Obszary, Elipsa,
                          ::testing::Values(PrzypadekElipsy{"Cwiartka", 3, 2, 90}, PrzypadekElipsy{"Polowa", 3, 2, 180},
                                            PrzypadekElipsy{"Cala", 3, 2, 360},
-                                           PrzypadekElipsy{"WiekszaPolosY", 2, 3, 360}),
+                                           PrzypadekElipsy{"WiekszaPolosY", 2, 3, 360},
+                                           // Equal semi-axes: the square-core circle.
+                                           PrzypadekElipsy{"RownePolosie", 2.5, 2.5, 360}),
                          [](const auto& i) { return std::string(i.param.nazwa); });
 
 }  // namespace
