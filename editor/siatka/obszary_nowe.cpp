@@ -106,7 +106,8 @@ bool SiatkaProstokata(Edytor& e, double b, double h, double katBoku) {
   WezlyNaOdcinku(lewy, nH - 1);
   // 6. A structured grid of quadrilaterals.
   const std::int32_t grupa = DodajGrupeSiatki(e, "Prostokąt");
-  SiatkaZCzterechBokow(e, dol, prawy, gora, lewy, true, Wzor(grupa, 1, 1));
+  SiatkaZCzterechBokow(e, dol, prawy, gora, lewy, true,
+                       Wzor(grupa, e.Obszary.Obszar.Material, e.Obszary.Obszar.Grubosc));
   // 7.
   return ZapiszSiatke(e);
 }

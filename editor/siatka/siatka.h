@@ -80,7 +80,8 @@ bool ZapiszSiatke(Edytor& e);
 inline constexpr std::int64_t LimitElementowSiatki = 2'000'000;
 
 // Rectangle (side angle 90) or parallelogram B x H (m) in the working plane
-// of the region parameters, cells of the task header. Replaces the model's
+// of the region parameters, cells of the task header, material and thickness
+// of the region parameters (1 where 0). Replaces the model's
 // nodes and elements. False with a message (model unchanged) for a bad size,
 // angle or cell.
 bool SiatkaProstokata(Edytor& e, double b, double h, double katBoku);
