@@ -20,6 +20,7 @@
 #include "editor/geometria.h"
 #include "editor/komunikaty.h"
 #include "editor/schematy.h"
+#include "editor/siatka/parametry.h"
 #include "editor/stan_obliczen.h"
 #include "editor/stan_szkicu.h"
 
@@ -78,6 +79,10 @@ struct Edytor {
   std::vector<std::int32_t> ListaWezlow;
   bool RzutNieaktualny = false;
   bool PowielanieLustrzane = false;  // the duplication command mirrors
+
+  // Region meshing: the region and circle parameters of the region dialogs
+  // and new-model wizards, and the group of the last mesh.
+  StanObszarow Obszary;
 
   // Removal and restoration.
   int TrybUsuwaniaElementow = 0;  // TrybUsuwania

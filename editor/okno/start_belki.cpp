@@ -12,6 +12,7 @@
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
 #include "editor/model.h"
+#include "editor/okno/obszar_prostokata.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/szkic.h"
 #include "editor/okno/widok.h"
@@ -436,8 +437,9 @@ bool TFormDane::NowyModel() {
   if (typ == TypModeluZadania::KrataPlaska || typ == TypModeluZadania::Krata3D || typ == TypModeluZadania::RamaPlaska ||
       typ == TypModeluZadania::Ruszt || typ == TypModeluZadania::Rama3D)
     return NowyModelRamy();
+  // Plane-element models start from the rectangle region.
   if (typ == TypModeluZadania::Tarcza || typ == TypModeluZadania::Plyta || typ == TypModeluZadania::Powloka)
-    return false;
+    return ObszarProstokatny(StanEdytora());
   Druciany.SetChecked(true);
   UtworzBelkeZSzablonu(*this);
   return true;

@@ -1,0 +1,209 @@
+// Division of the plane-element mesh along a straight line: nodes near the
+// line brought onto it, every element the line crosses divided into two
+// whose common edge lies on the line, and optionally the elements on one
+// side removed.
+#include <algorithm>
+#include <cmath>
+
+#include "editor/cofanie.h"
+#include "editor/model.h"
+#include "editor/plaskie.h"
+#include "editor/siatka/siatka.h"
+
+namespace qd6::edytor {
+
+namespace {
+
+TPunkt3 Odejmij(const TPunkt3& a, const TPunkt3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+double Iloczyn(const TPunkt3& a, const TPunkt3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+TPunkt3 Kolumna(const TMacierz3& m, int k) { return {m[0][k], m[1][k], m[2][k]}; }
+
+// The corners of an element that exist, in order.
+int LiczbaNaroznikow(const TElementPlaski& el) {
+  int k = 0;
+  while (k < 5 && el.Wezly[k] > 0) ++k;
+  return k;
+}
+
+// Inserts node n into the edge of element `numer` that ends at corner c
+// (1-based) alone: a triangle becomes a quadrilateral; a quadrilateral a
+// five-node element with n on that edge. A five-node element is left.
+void WstawWezelWBokElementu(Edytor& e, std::int32_t numer, int c, std::int32_t n) {
+  TElementPlaski el = e.ElementyPlaskie[numer - 1];
+  const int k = LiczbaNaroznikow(el);
+  if (k == 3) {
+    // The node goes between corner c-1 and c.
+    std::int32_t w[5] = {0, 0, 0, 0, 0};
+    int j = 0;
+    for (int i = 1; i <= 3; ++i) {
+      if (i == c) w[j++] = n;
+      w[j++] = el.Wezly[i - 1];
+    }
+    if (c == 1) std::rotate(w, w + 1, w + 4);  // the edge from the last corner back to the first
+    std::copy(w, w + 5, el.Wezly);
+  } else if (k == 4) {
+    el.Wezly[4] = n;  // the store turns the corners until it lies between the fourth and the first
+  } else {
+    return;
+  }
+  WstawElementPlaski(numer, el);
+}
+
+}  // namespace
+
+void PodzielElementNaDwa(Edytor& e, std::int32_t numer, std::int32_t a, std::int32_t b, int c) {
+  const TElementPlaski el = e.ElementyPlaskie[numer - 1];
+  TElementPlaski wzor = el;
+  std::fill(wzor.Wezly, wzor.Wezly + 5, 0);
+  TMacierz3 osie{};
+  if (!NormalnaTrojkata(WspolrzedneWezla(e, a), WspolrzedneWezla(e, b), WspolrzedneWezla(e, el.Wezly[c - 1]), osie))
+    return;
+  const TPunkt3 pa = WspolrzedneWezla(e, a), y = Kolumna(osie, 1);
+  auto kawalek = [&](int znak, std::int32_t k1, std::int32_t k2) {
+    TElementPlaski w = wzor;
+    int j = 0;
+    for (int i = 0; i < 5 && j < 3; ++i) {
+      const int indeks = (c - 1 + i) % 5;
+      const std::int32_t n = el.Wezly[indeks];
+      if (n <= 0) continue;
+      const double ly = Iloczyn(Odejmij(WspolrzedneWezla(e, n), pa), y);
+      if (znak * ly > 1e-4) w.Wezly[j++] = n;
+    }
+    w.Wezly[j++] = k1;
+    w.Wezly[j++] = k2;
+    return w;
+  };
+  const TElementPlaski pierwszy = kawalek(1, a, b), drugi = kawalek(-1, b, a);
+  WstawElementPlaski(numer, pierwszy);
+  WstawElementPlaski(static_cast<std::int32_t>(e.ElementyPlaskie.size()) + 1, drugi);
+}
+
+void SiatkaSciany(Edytor& e, const std::vector<TPunkt3>& punkty, const TParametryLiniiPodzialu& linia) {
+  TNaglowekZadania& h = e.Naglowek();
+  if (punkty.size() < 2) return;
+  if (e.TypModelu() == TypModeluZadania::Powloka && punkty.size() < 3) return;
+  const TPunkt3 I = punkty[0], J = punkty[1];
+  TPunkt3 K = punkty.size() >= 3 ? punkty[2] : TPunkt3{};
+  if (punkty.size() < 3) K = std::fabs(J.x - I.x) < 0.01 ? TPunkt3{I.x + 1, I.y, I.z} : TPunkt3{I.x, I.y + 1, I.z};
+  TMacierz3 osie{};
+  if (!NormalnaTrojkata(I, J, K, osie)) return;
+  const TPunkt3 x = Kolumna(osie, 0), y = Kolumna(osie, 1), z = Kolumna(osie, 2);
+  const TPunkt3 d = Odejmij(J, I);
+  const double L = std::sqrt(Iloczyn(d, d)), tol = h.Odchylka;
+  auto n = [&] { return static_cast<std::int32_t>(e.WspolrzedneWezlow.size()); };
+  auto lokalne = [&](std::int32_t w) {
+    const TPunkt3 r = Odejmij(WspolrzedneWezla(e, w), I);
+    return TPunkt3{Iloczyn(r, x), Iloczyn(r, y), Iloczyn(r, z)};
+  };
+  e.AktywneWezly.resize(n(), 1);
+  std::vector<std::uint8_t> wPlaszczyznie(n() + 1, 0);
+  for (std::int32_t w = 1; w <= n(); ++w) wPlaszczyznie[w] = e.AktywneWezly[w - 1] && std::fabs(lokalne(w).z) <= tol;
+
+  // Nodes near the line onto it.
+  if (linia.SprowadzWezly) {
+    for (std::int32_t w = 1; w <= n(); ++w) {
+      if (!wPlaszczyznie[w]) continue;
+      const TPunkt3 l = lokalne(w);
+      if (std::fabs(l.y) >= linia.Odleglosc) continue;
+      if (linia.TylkoOdcinek && !(l.x > -linia.Odleglosc && l.x < L + linia.Odleglosc)) continue;
+      double t = l.x;
+      const int k = linia.Kierunek;
+      const double dI[3] = {I.x, I.y, I.z}, dd[3] = {d.x, d.y, d.z};
+      if (k >= 1 && k <= 3 && std::fabs(dd[k - 1]) >= 1e-6) {
+        const TWezel& p = e.WspolrzedneWezlow[w - 1];
+        const double wlasna[3] = {p.x, p.y, p.z};
+        t = (wlasna[k - 1] - dI[k - 1]) / dd[k - 1] * L;
+      }
+      e.WspolrzedneWezlow[w - 1] = {I.x + t * x.x, I.y + t * x.y, I.z + t * x.z};
+    }
+  }
+  auto naLinii = [&](std::int32_t w) { return std::fabs(lokalne(w).y) < 0.001; };
+  auto przeciecie = [&](std::int32_t a, std::int32_t b, double& t) {
+    const TPunkt3 la = lokalne(a), lb = lokalne(b);
+    if (!((la.y > 1e-4 && lb.y < -1e-4) || (la.y < -1e-4 && lb.y > 1e-4))) return false;
+    t = (lb.x * la.y - la.x * lb.y) / (la.y - lb.y);
+    return true;
+  };
+  auto punkt = [&](double t) { return TPunkt3{I.x + t * x.x, I.y + t * x.y, I.z + t * x.z}; };
+
+  const auto liczba = static_cast<std::int32_t>(e.ElementyPlaskie.size());
+  for (std::int32_t numer = 1; numer <= liczba; ++numer) {
+    const TElementPlaski el = e.ElementyPlaskie[numer - 1];
+    if (el.Wezly[0] <= 0) continue;
+    const int k = LiczbaNaroznikow(el);
+    bool kandydat = true, wOdcinku = false;
+    for (int i = 0; i < k; ++i) {
+      const std::int32_t w = el.Wezly[i];
+      if (w > static_cast<std::int32_t>(wPlaszczyznie.size()) - 1 || !wPlaszczyznie[w]) kandydat = false;
+      else if (const double lx = lokalne(w).x; lx >= 0 && lx <= L) wOdcinku = true;
+    }
+    if (!kandydat || (linia.TylkoOdcinek && !wOdcinku)) continue;
+    int pierwszy = 0, drugi = 0;
+    for (int i = 1; i <= k; ++i) {
+      if (!naLinii(el.Wezly[i - 1])) continue;
+      if (pierwszy == 0) pierwszy = i;
+      else if (i > pierwszy + 1) drugi = i;
+    }
+    if (pierwszy == 1 && drugi == k) drugi = 0;
+    if (pierwszy > 0 && drugi > 0) {
+      PodzielElementNaDwa(e, numer, el.Wezly[pierwszy - 1], el.Wezly[drugi - 1], drugi == k ? 1 : drugi + 1);
+      continue;
+    }
+    if (pierwszy > 0) {
+      for (int i = 1; i <= k; ++i) {
+        const int nast = i == k ? 1 : i + 1;
+        double t = 0;
+        if (!przeciecie(el.Wezly[i - 1], el.Wezly[nast - 1], t)) continue;
+        if (linia.TylkoOdcinek && (t < 0 || t > L)) continue;
+        const std::int32_t nowy = DodajWezel(punkt(t));
+        PodzielElementNaDwa(e, numer, el.Wezly[pierwszy - 1], nowy, nast);
+        break;
+      }
+      continue;
+    }
+    double t[2] = {0, 0};
+    int konce[2] = {0, 0}, znalezione = 0;
+    for (int i = 1; i <= k && znalezione < 2; ++i) {
+      const int nast = i == k ? 1 : i + 1;
+      if (przeciecie(el.Wezly[i - 1], el.Wezly[nast - 1], t[znalezione])) konce[znalezione++] = nast;
+    }
+    if (znalezione < 2) continue;
+    const bool w0 = t[0] >= 0 && t[0] <= L, w1 = t[1] >= 0 && t[1] <= L;
+    if (w0 && w1) {
+      const std::int32_t n1 = DodajWezel(punkt(t[0])), n2 = DodajWezel(punkt(t[1]));
+      PodzielElementNaDwa(e, numer, n1, n2, konce[1]);
+    } else {
+      // The line ends inside the element: the crossing becomes a node of the
+      // crossed edge, so the neighbour divided up to it stays joined.
+      const int j = w0 ? 0 : 1;
+      WstawWezelWBokElementu(e, numer, konce[j], DodajWezel(punkt(t[j])));
+    }
+  }
+  // The elements on the side of the third point.
+  if (linia.UsunStrone && !linia.TylkoOdcinek) {
+    wPlaszczyznie.resize(n() + 1, 1);
+    e.WidoczneWezly.resize(n(), 1);
+    for (TElementPlaski& el : e.ElementyPlaskie) {
+      if (el.Wezly[0] <= 0) continue;
+      const int k = LiczbaNaroznikow(el);
+      bool wszystkie = true;
+      TPunkt3 s{};
+      for (int i = 0; i < k; ++i) {
+        const TPunkt3 p = WspolrzedneWezla(e, el.Wezly[i]);
+        s = {s.x + p.x / k, s.y + p.y / k, s.z + p.z / k};
+        if (!wPlaszczyznie[el.Wezly[i]]) wszystkie = false;
+      }
+      if (!wszystkie || Iloczyn(Odejmij(s, I), y) <= 0) continue;
+      for (int i = 0; i < k; ++i)
+        if (lokalne(el.Wezly[i]).y > tol) e.WidoczneWezly[el.Wezly[i] - 1] = 0;
+      el.Wezly[0] = -el.Wezly[0];
+    }
+  }
+  ZapiszWezly();
+  ZapiszPlaskie();
+  ZapiszNaglowekZadania();
+  ZapamietajKrok();
+  e.RzutNieaktualny = true;
+}
+
+}  // namespace qd6::edytor

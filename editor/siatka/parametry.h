@@ -1,0 +1,77 @@
+#pragma once
+// The parameter records of the region meshes: the straight-sided and arched
+// regions, and the circle and sector. The region dialogs and the new-model
+// wizards fill them, the meshes read them; they live in the editor's state
+// for the whole run (no file holds them), so every dialog reopens with the
+// values of the previous region.
+#include <cstdint>
+#include <vector>
+
+namespace qd6::edytor {
+
+// Working plane of a region built from dimensions.
+enum class PlaszczyznaObszaru : std::uint8_t {
+  YZ = 1,  // x = level
+  XZ = 2,  // y = level
+  XY = 3,  // z = level
+};
+
+// State of a region side (base A-B, or the second side B-C): 0 a free segment
+// divided into equal parts, 1 its existing inner nodes are moved onto the
+// straight line, 2 or more its existing nodes are kept.
+inline constexpr std::int32_t BokWolny = 0;
+inline constexpr std::int32_t BokDoWyprostowania = 1;
+inline constexpr std::int32_t BokZWezlami = 2;
+
+struct TParametryObszaru {
+  std::uint8_t BokCDRowny = 0;        // side D-C in equal parts (not "CD tak jak podstawa")
+  std::uint8_t PokazWspolrzedne = 0;  // read-outs of the next picked corners
+  std::int32_t StanPodstawy = BokWolny;
+  std::int32_t StanBoku = BokWolny;
+  PlaszczyznaObszaru Plaszczyzna = PlaszczyznaObszaru::XY;
+  double PromienWewnetrzny = 0;  // m: inner arc of an arch
+  double Wysokosc = 0;           // m: parallelogram height; outer arc of a four-corner arch
+  double Kat = 0;                // degrees: parallelogram side angle; three-point arch sweep
+  double KatKierunku = 0;        // degrees: turn of a shell parallelogram about its base
+  std::int32_t PodzialWysokosci = 0;
+  std::int32_t PodzialPodstawy = 0;
+  std::int32_t Grubosc = 0;   // 1-based thickness group of the new elements
+  std::int32_t Material = 0;  // 1-based material of the new elements
+};
+
+struct TParametryKola {
+  std::uint8_t TypB = 0;          // the square-core circle for 360, 180 and 90 degrees
+  std::uint8_t BezWachlarza = 0;  // the sector in rings instead of a fan
+  std::uint8_t TypD = 0;          // the new-model circle in rings
+  double Kat = 0;                 // degrees
+  double Promien = 0;             // m
+  std::int32_t PodzialLuku = 0;
+  std::int32_t PodzialPromienia = 0;
+  std::int32_t Grubosc = 0;
+  std::int32_t Material = 0;
+};
+
+// The division of the mesh along a line ("Linia podziału").
+struct TParametryLiniiPodzialu {
+  std::uint8_t SprowadzWezly = 0;  // nodes near the line are moved onto it first
+  std::uint8_t TylkoOdcinek = 0;   // "Tylko odcinek I-J"
+  std::uint8_t UsunStrone = 0;     // elements on the side of the third point removed
+  std::uint8_t Kierunek = 0;       // 0 perpendicular, 1 same X, 2 same Y, 3 same Z
+  double Odleglosc = 0;            // m: nodes nearer the line are brought onto it
+};
+
+// What the region commands and wizards hand to the meshes besides the two
+// records.
+struct StanObszarow {
+  TParametryObszaru Obszar;
+  TParametryKola Kolo;
+  double PolosX = 0, PolosY = 0;  // m: the semi-axes of a new elliptic region
+  bool PodzialZDlugosci = false;  // the base division is estimated from its length
+  // The nodes of the second side B-C of a region, from B to C (the base
+  // A-B is in ListaWezlow).
+  std::vector<std::int32_t> DrugaListaWezlow;
+  std::int32_t BiezacaGrupa = 0;  // the group of the last mesh made
+  TParametryLiniiPodzialu LiniaPodzialu;
+};
+
+}  // namespace qd6::edytor

@@ -1,0 +1,156 @@
+#pragma once
+// The region meshes of plates, walls and shells: the four-sided region mesh
+// and its strips, the segment division by the mesh cell, the shared arc and
+// side helpers and the finish of every mesh; the regions of a new model
+// (rectangle, circle, sector, ellipse) and the mirror of a quarter.
+// Every element goes through the plane-element store (editor/plaskie.h);
+// nothing here shows a window.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "editor/edytor.h"
+#include "editor/geometria.h"
+
+namespace qd6::edytor {
+
+using ListaNumerow = std::vector<std::int32_t>;
+
+// The coordinates of node n (1-based); the origin for a number outside the
+// node array.
+TPunkt3 WspolrzedneWezla(const Edytor& e, std::int32_t n);
+
+// ---- The four-sided region mesh ----
+
+// The divisions the segment a-b needs for the mesh cells of the task (at
+// least 1); d receives the coordinate differences b - a. The cell is the
+// horizontal one for a segment horizontal on the sketch, the vertical one for
+// a vertical segment, in proportion between; the mean of both for a segment
+// of no length on the sketch (or whose nodes are not yet drawn).
+std::int32_t LiczbaPodzialowOdcinka(const Edytor& e, std::int32_t a, std::int32_t b, TPunkt3& d);
+
+// Fills the strip between the rows P and C (P[0] and C[0] on the same end
+// side) with quadrilaterals, and with triangles (one five-node element in one
+// case) where the rows differ by up to three segments; any larger difference
+// leaves the strip empty. The elements take every byte of the template but
+// the nodes.
+void SiatkaPasa(Edytor& e, const ListaNumerow& p, const ListaNumerow& c, const TElementPlaski& wzor);
+
+// Meshes the region of the four divided sides S1 (A-B), S2 (B-C), S3 (D-C)
+// and S4 (A-D) row by row between two opposite sides of equal node counts;
+// nothing when neither pair has equal counts. With `rownaLiczba` every row
+// takes the first row's node count.
+void SiatkaZCzterechBokow(Edytor& e, const ListaNumerow& s1, const ListaNumerow& s2, const ListaNumerow& s3,
+                          const ListaNumerow& s4, bool rownaLiczba, const TElementPlaski& wzor);
+
+// ---- Shared helpers and the finish ----
+
+// The centre of the arc through A and B on the side of the third point C (in
+// the XY plane). With `katDany` the angle is given and the radius computed,
+// otherwise the radius is given and the angle computed. C leaves holding the
+// centre. False when the frame cannot be built or the radius is too short.
+bool SrodekLuku(const TPunkt3& a, const TPunkt3& b, bool katDany, double& kat, double& promien, TPunkt3& c);
+
+// Moves the inner nodes of the list onto the straight line of its ends.
+void WyprostujBok(Edytor& e, const ListaNumerow& bok);
+
+// Appends the element of the template's bytes on the nodes given (d = 0 a
+// triangle, f the fifth node) through the element store.
+void DopiszElement(Edytor& e, const TElementPlaski& wzor, std::int32_t a, std::int32_t b, std::int32_t c,
+                   std::int32_t d = 0, std::int32_t f = 0);
+// "BŁĄD" with the lines given; false, for the refusals of the meshes.
+bool BladSiatki(const std::string& linia1, const std::string& linia2 = "");
+// A new model's mesh starts from no nodes and no elements.
+void WyczyscSiatke(Edytor& e);
+
+// Appends an element group of the name and makes it the current group;
+// returns its number.
+std::int32_t DodajGrupeSiatki(Edytor& e, const char* nazwa);
+
+// Closes every mesh generation: marks the model changed, erases the
+// reinforcement results that no longer match, writes the elements, nodes,
+// groups and the general record, stores an undo step. False (after the
+// store's message) when a file could not be written.
+bool ZapiszSiatke(Edytor& e);
+
+// ---- Regions of a new model ----
+
+// The limit of plane elements one mesh may make.
+inline constexpr std::int64_t LimitElementowSiatki = 2'000'000;
+
+// Rectangle (side angle 90) or parallelogram B x H (m) in the working plane
+// of the region parameters, cells of the task header, material and thickness
+// of the region parameters (1 where 0). Replaces the model's
+// nodes and elements. False with a message (model unchanged) for a bad size,
+// angle or cell.
+bool SiatkaProstokata(Edytor& e, double b, double h, double katBoku);
+// The circle, half circle, quarter or sector of the circle parameters.
+bool SiatkaKola(Edytor& e);
+// The square-core circle of 360, 180 or 90 degrees.
+void SiatkaKolaStandardowa(Edytor& e);
+// The ring mesh of a sector on the radial nodes in ListaWezlow (centre
+// first), turned about the centre in the XY plane.
+void SiatkaWycinka(Edytor& e);
+// The sweep of the radial line in ListaWezlow about its first node.
+void ObrotPromienia(Edytor& e);
+// The ellipse of the semi-axes PolosX, PolosY, a quarter, half or full one
+// by the circle parameters' angle (90, 180, 360); equal semi-axes make the
+// square-core circle.
+bool SiatkaElipsy(Edytor& e);
+// Mirrors the mesh about x = 0 (half) and then about y = 0 (full).
+void OdbijSiatke(Edytor& e, bool polowa, bool calosc);
+
+// ---- Regions on corner nodes ----
+// The corners come from the region command's picks and the region
+// parameters from the region dialog; the base nodes are in ListaWezlow and
+// those of the second side in Obszary.DrugaListaWezlow. Each returns false
+// with a message when the corners or the parameters cannot make a region.
+
+// The nodes on the segment a-b (within the pick tolerance), from a to b,
+// both ends included.
+ListaNumerow WezlyOdcinka(const Edytor& e, std::int32_t a, std::int32_t b);
+// The quadrilateral of the corners A, B, C, D (base A-B, height B-C).
+bool SiatkaCzworoboku(Edytor& e, const std::array<std::int32_t, 4>& rogi);
+// The triangle on the base P1-P2 with the apex P3.
+bool SiatkaTrojkata(Edytor& e, std::int32_t p1, std::int32_t p2, std::int32_t p3);
+// The first region of a new model: a symmetric trapezoid of lower base b,
+// height h and upper base t, or an isosceles triangle, in the working plane;
+// each closes with ZapiszSiatke.
+void CzworobokZWymiarow(Edytor& e, double b, double h, double t);
+bool TrojkatZWymiarow(Edytor& e, double b, double h);
+// The parallelogram over the base A-B in the region frame (columns: the
+// base direction, the in-plane height direction, the normal).
+bool SiatkaRownolegloboku(Edytor& e, std::int32_t a, std::int32_t b, const TMacierz3& rama);
+// Concentric arcs over the base P1-P2 towards the direction node P3.
+bool SiatkaLukowaNaPunktach(Edytor& e, std::int32_t p1, std::int32_t p2, std::int32_t p3);
+// The arched region of a new model: na divisions along the arc, nr across
+// the width w, inner radius rin, angle kat in degrees (360 a full ring).
+bool SiatkaLukowa(Edytor& e, std::int32_t na, std::int32_t nr, double w, double rin, double kat);
+
+// ---- Changes of single elements ----
+
+// Corners 1..4 of a quadrilateral become (2, 3, 4, 1).
+void ObrocCzworobok(TElementPlaski& el);
+// Turns the local axes of the picked elements by one corner, again while the
+// user answers "Tak"; five-node and fan elements are left. Returns the
+// number of elements turned in the last pass (0 with the information that
+// none could be turned).
+int ObrocUklad(Edytor& e, const std::vector<std::int32_t>& elementy);
+// Divides the first element holding the nodes A and B as corners that are
+// not neighbours along the chord A-B; returns the number of the new piece,
+// 0 when nothing was divided. An undo step is stored.
+std::int32_t PodzielJedenElement(Edytor& e, std::int32_t a, std::int32_t b);
+
+// Divides the element along the chord a-b (nodes on the line): the corners
+// from corner c on (1-based, the corner after b) on c's side with a and b
+// replace it, those on the other side with b and a are appended.
+void PodzielElementNaDwa(Edytor& e, std::int32_t numer, std::int32_t a, std::int32_t b, int c);
+// Cuts the mesh along the line through the first two points (the third, or
+// a point 1 m off along X or Y, gives the plane and the side): nodes near the
+// line brought onto it, crossed elements divided, the side of the third
+// point removed as the parameters say; the model is written and an undo
+// step stored.
+void SiatkaSciany(Edytor& e, const std::vector<TPunkt3>& punkty, const TParametryLiniiPodzialu& linia);
+
+}  // namespace qd6::edytor

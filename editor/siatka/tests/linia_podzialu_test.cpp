@@ -1,0 +1,109 @@
+// Division of a 4 m x 4 m plate of 1 m squares along a line: counts by
+// hand, the area kept and the mesh still conforming (kontrola_siatki.h).
+#include "editor/siatka/tests/kontrola_siatki.h"
+
+namespace qd6::edytor::test {
+namespace {
+
+class LiniaPodzialu : public TestSiatki {
+ protected:
+  void SetUp() override {
+    TestSiatki::SetUp();
+    E().Naglowek().OczkoX = E().Naglowek().OczkoY = 1.0f;
+    ASSERT_TRUE(SiatkaProstokata(E(), 4, 4, 90));
+    ASSERT_EQ(E().LiczbaPlaskich(), 16);
+  }
+  int Istniejace() {
+    int n = 0;
+    for (const auto& el : E().ElementyPlaskie) n += el.Wezly[0] > 0;
+    return n;
+  }
+  double PoleIstniejacych() {
+    double s = 0;
+    for (const auto& el : E().ElementyPlaskie)
+      if (el.Wezly[0] > 0) s += PoleElementu(E(), el);
+    return s;
+  }
+  static std::function<bool(const TWezel&, const TWezel&)> Kwadrat() {
+    return Wielobok({{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}});
+  }
+};
+
+struct PrzypadekLinii {
+  const char* nazwa;
+  TPunkt3 I, J;
+  int elementy;  // after the division, by hand
+};
+class LiniaPrzez : public LiniaPodzialu, public ::testing::WithParamInterface<PrzypadekLinii> {};
+
+TEST_P(LiniaPrzez, PodzialZachowujePoleIZgodnosc) {
+  const auto& p = GetParam();
+  TParametryLiniiPodzialu l{};
+  l.SprowadzWezly = 1, l.Odleglosc = 0.1;
+  SiatkaSciany(E(), {p.I, p.J}, l);
+  EXPECT_EQ(Istniejace(), p.elementy);
+  ElementyDodatnie();
+  EXPECT_NEAR(SumaPol(), 16, 1e-9);
+  Zgodna(Kwadrat());
+  std::vector<TElementPlaski> ply;
+  ASSERT_EQ(E().Pliki().PLY.CzytajWszystkie(ply), StanPliku::Ok);
+  EXPECT_EQ(static_cast<int>(ply.size()), p.elementy);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LiniaPodzialu, LiniaPrzez,
+    ::testing::Values(
+        // Across the second row of squares: each of the 4 into two
+        // quadrilaterals.
+        PrzypadekLinii{"PoziomaPrzezWnetrza", {0, 1.5, 0}, {4, 1.5, 0}, 20},
+        // Along the diagonal through corners: 4 squares into two triangles.
+        PrzypadekLinii{"PrzekatnaPrzezWezly", {0, 0, 0}, {4, 4, 0}, 20},
+        // y = 1.05 lies within 0.1 m of the row of nodes at y = 1: they are
+        // brought onto the line, which then runs along element edges; nothing
+        // is divided.
+        PrzypadekLinii{"WezlySprowadzoneNaLinie", {0, 1.05, 0}, {4, 1.05, 0}, 16},
+        // From (0, 0.5) to (4, 2.5), slope 1/2, through the nodes (1, 1) and
+        // (3, 2): it crosses 4 squares, each through a corner and an edge
+        // (a triangle and a quadrilateral); the squares it touches only at
+        // those nodes stay whole.
+        PrzypadekLinii{"Skosna", {0, 0.5, 0}, {4, 2.5, 0}, 20}),
+    [](const auto& i) { return std::string(i.param.nazwa); });
+
+// The side of the third point removed: the line x = 2.5 (K 1 m along +X
+// from I) cuts the third column; the elements whose centres lie at x > 2.5
+// go, 2.5 x 4 = 10 m² stay.
+TEST_F(LiniaPodzialu, UsuniecieStrony) {
+  TParametryLiniiPodzialu l{};
+  l.SprowadzWezly = 1, l.Odleglosc = 0.1, l.UsunStrone = 1;
+  SiatkaSciany(E(), {{2.5, 0, 0}, {2.5, 4, 0}}, l);
+  EXPECT_EQ(Istniejace(), 12);
+  EXPECT_NEAR(PoleIstniejacych(), 10, 1e-9);
+}
+
+// Only the segment from (0, 1.5) to (2.5, 1.5): the squares of x 0-1 and 1-2
+// are divided; the square of x 2-3, where the segment ends, takes the
+// crossing node at x = 2 into its edge as a five-node element; the last
+// square is not touched: 18 elements, still conforming.
+TEST_F(LiniaPodzialu, TylkoOdcinek) {
+  TParametryLiniiPodzialu l{};
+  l.SprowadzWezly = 1, l.Odleglosc = 0.1, l.TylkoOdcinek = 1;
+  SiatkaSciany(E(), {{0, 1.5, 0}, {2.5, 1.5, 0}}, l);
+  EXPECT_EQ(Istniejace(), 18);
+  int piec = 0;
+  for (const auto& el : E().ElementyPlaskie) piec += el.Wezly[4] > 0;
+  EXPECT_EQ(piec, 1);
+  ElementyDodatnie();
+  EXPECT_NEAR(SumaPol(), 16, 1e-9);
+  Zgodna(Kwadrat());
+}
+
+// Three collinear points in a shell model: nothing changes.
+TEST_F(LiniaPodzialu, WspolliniowePunktyNicNieZmieniaja) {
+  E().Naglowek().TypModelu = 10;
+  const auto przed = E().ElementyPlaskie.size();
+  SiatkaSciany(E(), {{0, 0, 0}, {1, 1, 0}, {2, 2, 0}}, TParametryLiniiPodzialu{});
+  EXPECT_EQ(E().ElementyPlaskie.size(), przed);
+}
+
+}  // namespace
+}  // namespace qd6::edytor::test
