@@ -14,6 +14,7 @@
 #include "common/rejestr.h"
 #include "editor/cofanie.h"
 #include "editor/edytor.h"
+#include "editor/edycja/okno/edycja_okna.h"
 #include "editor/geometria.h"
 #include "editor/komunikaty.h"
 #include "editor/model.h"
@@ -95,6 +96,7 @@ TFormDane::TFormDane(std::vector<std::string> argumenty) : Form("TFormDane") {
   PodlaczMenu();
   PodlaczMyszSzkicu();
   PodlaczUslugiEdytora();
+  EdycjaGeometrii = std::make_unique<EdycjaOkna>(*this);
   FormCreate(argumenty);
 }
 

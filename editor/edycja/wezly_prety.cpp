@@ -1,0 +1,151 @@
+// The node and bar store of geometry editing: a node at a point (merged into
+// a near node or splitting the bar it falls on), a bar stored or reversed,
+// and the sketch points of new items.
+#include <algorithm>
+#include <cmath>
+
+#include "editor/edycja/edycja.h"
+#include "editor/plaskie.h"
+
+namespace qd6::edytor {
+
+namespace {
+
+void OdswiezPunktWezla(Edytor& e, std::int32_t n) {
+  auto& pw = e.Widok.PunktyWezlow;
+  if (pw.size() < static_cast<std::size_t>(n)) pw.resize(n, {0, 0});
+  if (!e.Edycja.Rzutuj) return;
+  const TWezel& w = e.WspolrzedneWezlow[n - 1];
+  pw[n - 1] = e.Edycja.Rzutuj(w.x, w.y, w.z);
+}
+
+// A bar's sketch point is the integer mean of its end nodes' points,
+// truncated towards zero.
+void OdswiezPunktPreta(Edytor& e, std::int32_t b) {
+  auto& pp = e.Widok.PunktySrodkowPretow;
+  if (pp.size() < static_cast<std::size_t>(b)) pp.resize(b, {0, 0});
+  const TPret& p = e.ElementyPretowe[b - 1];
+  const auto& pw = e.Widok.PunktyWezlow;
+  const std::int32_t a = std::abs(p.Wezel1), c = std::abs(p.Wezel2);
+  if (a < 1 || c < 1 || static_cast<std::size_t>(std::max(a, c)) > pw.size()) return;
+  pp[b - 1] = {(pw[a - 1].X + pw[c - 1].X) / 2, (pw[a - 1].Y + pw[c - 1].Y) / 2};
+}
+
+// Splits the first live bar whose line passes within the tolerance of new
+// node n (strictly inside its box widened by the tolerance).
+void PodzielPretWezlem(Edytor& e, std::int32_t n) {
+  const double tol = e.Naglowek().Odchylka;
+  TWezel& P = e.WspolrzedneWezlow[n - 1];
+  for (std::int32_t b = 1; b <= e.LiczbaPretow(); ++b) {
+    const TPret pret = e.ElementyPretowe[b - 1];
+    if (pret.Wezel1 <= 0 || pret.Wezel1 == n || pret.Wezel2 == n) continue;
+    // The division splits its own picked bars.
+    if (e.Edycja.Polecenie == PolecenieEdycji::PodzielPrety &&
+        std::find(e.ZbiorWyboru.begin(), e.ZbiorWyboru.end(), b) != e.ZbiorWyboru.end())
+      continue;
+    const TWezel A = e.WspolrzedneWezlow[pret.Wezel1 - 1], B = e.WspolrzedneWezlow[pret.Wezel2 - 1];
+    if (!(std::min(A.x, B.x) - tol < P.x && P.x < std::max(A.x, B.x) + tol && std::min(A.y, B.y) - tol < P.y &&
+          P.y < std::max(A.y, B.y) + tol && std::min(A.z, B.z) - tol < P.z && P.z < std::max(A.z, B.z) + tol))
+      continue;
+    const double d[3] = {B.x - A.x, B.y - A.y, B.z - A.z};
+    const double v[3] = {P.x - A.x, P.y - A.y, P.z - A.z};
+    const double L2 = d[0] * d[0] + d[1] * d[1] + d[2] * d[2];
+    if (L2 <= 0) continue;
+    const double kx = v[1] * d[2] - v[2] * d[1], ky = v[2] * d[0] - v[0] * d[2], kz = v[0] * d[1] - v[1] * d[0];
+    const double odl2 = (kx * kx + ky * ky + kz * kz) / L2;
+    if (odl2 >= static_cast<double>(tol) * tol) continue;
+    if (odl2 > 1e-6) {
+      // Onto the bar, at the same distance from its first node.
+      const double s = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]) / std::sqrt(L2);
+      P = {A.x + s * d[0], A.y + s * d[1], A.z + s * d[2]};
+      OdswiezPunktWezla(e, n);
+    }
+    TPret nowy = pret;
+    nowy.Wezel1 = n;
+    nowy.Koniec1 = 0;
+    nowy.WektorKIE = 0;
+    TPret &stary = e.ElementyPretowe[b - 1];
+    stary.Wezel2 = n;
+    stary.Koniec2 = 0;
+    stary.WektorKIE = 0;
+    OdswiezPunktPreta(e, b);
+    UstawPret(e, e.LiczbaPretow() + 1, nowy);
+    return;
+  }
+}
+
+}  // namespace
+
+std::int32_t WezelWPunkcie(Edytor& e, const TPunkt3& p) {
+  const std::int32_t lw = e.LiczbaWezlow();
+  e.WspolrzedneWezlow.resize(std::max(lw, 0));
+  if (e.UzyteWezly.size() < e.WspolrzedneWezlow.size()) e.UzyteWezly.resize(e.WspolrzedneWezlow.size(), 1);
+  // The tolerance as the general record holds it (a 32-bit value), and <=.
+  const double tol = e.Naglowek().Odchylka;
+  for (std::int32_t n = 1; n <= lw; ++n) {
+    if (!e.UzyteWezly[n - 1]) continue;
+    TWezel& w = e.WspolrzedneWezlow[n - 1];
+    const double dx = p.x - w.x, dy = p.y - w.y, dz = p.z - w.z;
+    if (std::sqrt(dx * dx + dy * dy + dz * dz) <= tol) {
+      w = {p.x, p.y, p.z};
+      if (e.WidoczneWezly.size() < e.UzyteWezly.size()) e.WidoczneWezly.resize(e.UzyteWezly.size(), 0);
+      e.WidoczneWezly[n - 1] = 1;
+      OdswiezPunktWezla(e, n);
+      return n;
+    }
+  }
+  const std::int32_t n = DopiszWezel(p);
+  e.UzyteWezly[n - 1] = 1;
+  e.WidoczneWezly[n - 1] = 1;
+  if (e.Edycja.WezelDoWyboru.size() < static_cast<std::size_t>(n)) e.Edycja.WezelDoWyboru.resize(n, 1);
+  OdswiezPunktWezla(e, n);
+  if (e.LiczbaPretow() > 0) PodzielPretWezlem(e, n);
+  return n;
+}
+
+std::int32_t UstawPret(Edytor& e, std::int32_t numer, const TPret& pret) {
+  std::int32_t lp = e.LiczbaPretow();
+  e.ElementyPretowe.resize(std::max(lp, 0));
+  if (numer > lp) {
+    numer = 0;
+    for (std::int32_t b = 1; b <= lp && numer == 0; ++b) {
+      const TPret& q = e.ElementyPretowe[b - 1];
+      if ((q.Wezel1 == pret.Wezel1 && q.Wezel2 == pret.Wezel2) || (q.Wezel1 == pret.Wezel2 && q.Wezel2 == pret.Wezel1))
+        numer = b;
+    }
+    if (numer == 0) {
+      e.ElementyPretowe.push_back(TPret{});
+      numer = ++lp;
+      e.Naglowek().LiczbaPretow = lp;
+      e.WidocznePrety.resize(lp, 1);
+      e.WidocznePrety[lp - 1] = 1;
+      e.DoWyboruPrety.resize(lp, 1);
+      e.DoWyboruPrety[lp - 1] = 1;
+    }
+  }
+  for (std::int32_t w : {pret.Wezel1, pret.Wezel2})
+    if (w >= 1 && static_cast<std::size_t>(w) <= e.UzyteWezly.size()) e.UzyteWezly[w - 1] = 1;
+  TPret& b = e.ElementyPretowe[numer - 1];
+  b.Wezel1 = pret.Wezel1;
+  b.Wezel2 = pret.Wezel2;
+  b.WektorKIE = pret.WektorKIE;
+  b.ObrotPrzekroju = pret.ObrotPrzekroju;
+  b.Material = pret.Material;
+  b.Material2 = pret.Material2;
+  b.Przekroj = pret.Przekroj;
+  b.Przekroj2 = pret.Przekroj2;
+  b.Koniec1 = pret.Koniec1;
+  b.Koniec2 = pret.Koniec2;
+  b.WektorKIZ = pret.WektorKIZ;
+  b.KodOsi = pret.KodOsi;
+  OdswiezPunktPreta(e, numer);
+  return numer;
+}
+
+void OdwrocPret(Edytor& e, std::int32_t numer) {
+  TPret& b = e.ElementyPretowe[numer - 1];
+  std::swap(b.Wezel1, b.Wezel2);
+  std::swap(b.Koniec1, b.Koniec2);
+}
+
+}  // namespace qd6::edytor
