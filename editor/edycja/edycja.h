@@ -46,6 +46,10 @@ std::int32_t WezelWPunkcie(Edytor& e, const TPunkt3& p);
 std::int32_t UstawPret(Edytor& e, std::int32_t numer, const TPret& pret);
 // Swaps the nodes and the end codes of a bar.
 void OdwrocPret(Edytor& e, std::int32_t numer);
+// Bar k was cut and its new pieces are the bars m + 1 .. n: they get k's
+// line loads and shrinkage of every load case (.LIB, .SKB) and its
+// subgrade (.EGR), each record of k followed by its copies.
+void PrzepiszDanePreta(Edytor& e, std::int32_t k, std::int32_t m, std::int32_t n);
 
 // --- Commands --------------------------------------------------------------
 

@@ -125,12 +125,6 @@ void PodzielPrety(Edytor& e) {
     KomunikatEdytora("UWAGA", "Nie może być zerowy podział", "");
     return;
   }
-  // Line loads of a bar would stay on its first piece alone: the division
-  // of bars that carry load cases waits for the copying of their loads.
-  if (e.Naglowek().LiczbaSchematow > 0) {
-    KomunikatEdytora("UWAGA", "Zadanie ma obciążenia", "Podziel pręty przed zadaniem obciążeń");
-    return;
-  }
   const PolecenieEdycji polecenie = s.Polecenie;
   s.Polecenie = PolecenieEdycji::PodzielPrety;  // new nodes do not split the picked bars
   const double dlMin = DlugoscMinimalnaZadania(e.Naglowek());
@@ -155,6 +149,7 @@ void PodzielPrety(Edytor& e) {
     q[0] = n1;
     q[k] = n2;
     for (int j = 1; j < k; ++j) q[j] = WezelWPunkcie(e, {p1.x + j * krok.x, p1.y + j * krok.y, p1.z + j * krok.z});
+    const std::int32_t przed = e.LiczbaPretow();
     for (int j = 1; j <= k; ++j) {
       TPret kawalek = pret;
       kawalek.Wezel1 = q[j - 1];
@@ -164,6 +159,7 @@ void PodzielPrety(Edytor& e) {
       const std::int32_t nr = UstawPret(e, j == 1 ? b : e.LiczbaPretow() + 1, kawalek);
       if (odwrocony) OdwrocPret(e, nr);
     }
+    PrzepiszDanePreta(e, b, przed, e.LiczbaPretow());
     zmiana = true;
   }
   s.Polecenie = polecenie;
@@ -179,10 +175,6 @@ bool PowielPrety(Edytor& e) {
   }
   if (s.PrzyrostX == 0 && s.PrzyrostY == 0 && s.PrzyrostZ == 0) {
     KomunikatEdytora("UWAGA", "Brak przesunięcia", "Zadaj na nowo");
-    return false;
-  }
-  if (e.Naglowek().LiczbaSchematow > 0) {
-    KomunikatEdytora("UWAGA", "Zadanie ma obciążenia", "Powiel pręty przed zadaniem obciążeń");
     return false;
   }
   std::vector<std::int32_t> motyw;

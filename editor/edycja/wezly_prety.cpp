@@ -4,7 +4,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/rekordy_obciazen.h"
+#include "common/rekordy_podpor.h"
 #include "editor/edycja/edycja.h"
+#include "editor/komunikaty.h"
 #include "editor/plaskie.h"
 
 namespace qd6::edytor {
@@ -69,7 +72,9 @@ void PodzielPretWezlem(Edytor& e, std::int32_t n) {
     stary.Koniec2 = 0;
     stary.WektorKIE = 0;
     OdswiezPunktPreta(e, b);
-    UstawPret(e, e.LiczbaPretow() + 1, nowy);
+    const std::int32_t m = e.LiczbaPretow();
+    UstawPret(e, m + 1, nowy);
+    PrzepiszDanePreta(e, b, m, e.LiczbaPretow());
     return;
   }
 }
@@ -140,6 +145,67 @@ std::int32_t UstawPret(Edytor& e, std::int32_t numer, const TPret& pret) {
   b.KodOsi = pret.KodOsi;
   OdswiezPunktPreta(e, numer);
   return numer;
+}
+
+namespace {
+
+// Each record of bar k followed by copies for bars m + 1 .. n; the file is
+// rewritten only when it held a record of k.
+template <class T>
+void PowielRekordyPreta(const PlikZadania& plik, std::int32_t k, std::int32_t m, std::int32_t n) {
+  std::vector<T> stare;
+  if (!plik.Istnieje() || !OdczytUdany(plik, plik.CzytajWszystkie(stare))) return;
+  std::vector<T> nowe;
+  bool jest = false;
+  for (const T& r : stare) {
+    nowe.push_back(r);
+    if (r.Element != k) continue;
+    jest = true;
+    for (std::int32_t j = m + 1; j <= n; ++j) {
+      nowe.push_back(r);
+      nowe.back().Element = j;
+    }
+  }
+  if (jest) ZapisUdany(plik, plik.ZapiszWszystkie(nowe));
+}
+
+}  // namespace
+
+void PrzepiszDanePreta(Edytor& e, std::int32_t k, std::int32_t m, std::int32_t n) {
+  if (n <= m) return;
+  PlikiZadania& pl = e.Pliki();
+  const std::int32_t ls = e.Naglowek().LiczbaSchematow;
+  if (ls > 0) {
+    std::vector<TSchematObciazen> war;
+    if (pl.WAR.Istnieje() && OdczytUdany(pl.WAR, pl.WAR.CzytajWszystkie(war))) {
+      bool liniowe = false, skurcz = false;
+      for (std::size_t i = 0; i < war.size() && i < static_cast<std::size_t>(ls); ++i) {
+        liniowe = liniowe || war[i].LinioweNaPretach;
+        skurcz = skurcz || war[i].SkurczPretow;
+      }
+      if (liniowe) PowielRekordyPreta<TObcLiniowe>(pl.LIB, k, m, n);
+      if (skurcz) PowielRekordyPreta<TSkurcz>(pl.SKB, k, m, n);
+    }
+  }
+  // The subgrade: the last entry of the bar gives its description; a bar
+  // switched off (negative number) passes its sign on.
+  std::vector<TPodlozeElementu> egr;
+  if (!pl.EGR.Istnieje() || !OdczytUdany(pl.EGR, pl.EGR.CzytajWszystkie(egr))) return;
+  std::uint8_t opis = 0;
+  std::int32_t znak = 1;
+  for (const TPodlozeElementu& r : egr)
+    if (std::abs(r.Element) == k) {
+      opis = r.Opis;
+      if (r.Element < 0) znak = -1;
+    }
+  if (opis == 0) return;
+  for (std::int32_t j = m + 1; j <= n; ++j) {
+    TPodlozeElementu r{};
+    r.Element = znak * j;
+    r.Opis = opis;
+    egr.push_back(r);
+  }
+  ZapisUdany(pl.EGR, pl.EGR.ZapiszWszystkie(egr));
 }
 
 void OdwrocPret(Edytor& e, std::int32_t numer) {

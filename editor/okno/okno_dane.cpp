@@ -557,6 +557,9 @@ void TFormDane::FormActivate() {
   }
   if (h.LiczbaPretow <= 0 && h.LiczbaPlaskich <= 0) {
     h.LiczbaWezlow = 0;
+    // A start that left the first bar being drawn ends the activation: run
+    // again after a dialog of the pick, it would read the model anew under it.
+    if (TrybWyboru) PierwszaAktywacja = false;
     RysunekGotowy = true;
     KoniecTrybuEdycji(false, true);
     PokazPrzyciskiGlowne(true);

@@ -201,6 +201,19 @@ void EdycjaOkna::RozpocznijDodawaniePretow(bool zDialogiem) {
       if (!UstawPrzegubBelkowy(e)) e.Edycja.PrzegubyNowychPretow = false;
     }
   }
+  // A new model is drawn in a view of ten meshes of the snap grid each way,
+  // so that its first nodes have places on the sketch.
+  if (e.LiczbaWezlow() == 0) {
+    StanWidoku& w = e.Widok;
+    if (w.SzerokoscSzkicu <= 0) w.SzerokoscSzkicu = okno_.PaintBoxSzkic.Width();
+    if (w.WysokoscSzkicu <= 0) w.WysokoscSzkicu = okno_.PaintBoxSzkic.Height();
+    const TNaglowekZadania& h = e.Naglowek();
+    DopasujSkaleNowegoModelu(10 * (h.OczkoX > 0 ? h.OczkoX : 1.0), 10 * (h.OczkoY > 0 ? h.OczkoY : 1.0));
+  }
+  // The material and section counts of the task's files: an empty task was
+  // never read by the model reader, which counts them otherwise.
+  if (e.LiczbaMaterialow == 0) e.LiczbaMaterialow = static_cast<std::int32_t>(e.Pliki().MAT.LiczbaRekordow());
+  if (e.LiczbaPrzekrojow == 0) e.LiczbaPrzekrojow = static_cast<std::int32_t>(e.Pliki().PRZ.LiczbaRekordow());
   if (e.Edycja.MaterialNowychPretow == 0 && e.LiczbaMaterialow > 0) e.Edycja.MaterialNowychPretow = 1;
   if (e.Edycja.PrzekrojNowychPretow == 0 && e.LiczbaPrzekrojow > 0) e.Edycja.PrzekrojNowychPretow = 1;
   Rozpocznij(e, static_cast<int>(PolecenieEdycji::DodajPrety), "Wybierz węzeł początkowy");

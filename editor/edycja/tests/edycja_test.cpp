@@ -3,6 +3,7 @@
 // read back and their undo.
 #include <cmath>
 
+#include "common/rekordy_obciazen.h"
 #include "common/zadanie_pliki.h"
 #include "editor/cofanie.h"
 #include "editor/edycja/edycja.h"
@@ -239,6 +240,38 @@ TEST_F(Edycja, DivisionIntoFourKeepsTheNumberAndTheOuterEnds) {
   EXPECT_EQ(p[3].Koniec1, 0);
   EXPECT_EQ(p[3].Koniec2, 3);
   EXPECT_EQ(p[2].Material, 1);
+}
+
+// A bar with a line load in the load case, divided into three: every piece
+// carries the load, the other bar's record stays as it was.
+TEST_F(Edycja, DividedBarPassesItsLineLoadsToEveryPiece) {
+  Model({{0, 0, 0}, {6, 0, 0}, {6, 0, 3}}, {{1, 2}, {2, 3}});
+  Edytor& e = E();
+  TSchematObciazen w{};
+  w.LinioweNaPretach = 1;
+  ASSERT_EQ(e.Pliki().WAR.ZapiszWszystkie(std::vector<TSchematObciazen>{w}), StanPliku::Ok);
+  e.Naglowek().LiczbaSchematow = 1;
+  TObcLiniowe a{}, b{};
+  a.Element = 2;
+  a.Schemat = 1;
+  a.Typ = 4;
+  b.Element = 1;
+  b.Schemat = 1;
+  b.Typ = 7;
+  ASSERT_EQ(e.Pliki().LIB.ZapiszWszystkie(std::vector<TObcLiniowe>{a, b}), StanPliku::Ok);
+  e.Edycja.LiczbaCzesci = 3;
+  e.ZbiorWyboru = {1};
+  PodzielPrety(e);
+  ASSERT_EQ(PretyZPliku().size(), 4u);
+  std::vector<TObcLiniowe> lib;
+  ASSERT_EQ(e.Pliki().LIB.CzytajWszystkie(lib), StanPliku::Ok);
+  ASSERT_EQ(lib.size(), 4u);
+  const std::int32_t elementy[] = {2, 1, 3, 4};
+  const std::int32_t typy[] = {4, 7, 7, 7};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(lib[i].Element, elementy[i]) << i;
+    EXPECT_EQ(lib[i].Typ, typy[i]) << i;
+  }
 }
 
 TEST_F(Edycja, BadInputGetsItsMessageAndLeavesTheFiles) {
