@@ -41,9 +41,15 @@ void WykonajWybor(Edytor& e);
 // tolerance (moved onto p), or a new node, which splits the first bar whose
 // line it lies on within the tolerance.
 std::int32_t WezelWPunkcie(Edytor& e, const TPunkt3& p);
+// Builds the node cells of a command that adds many nodes (dropped with
+// e.Edycja.Siatka.reset()); WezelWPunkcie then searches them alone.
+void ZbudujSiatkeWezlow(Edytor& e);
 // Stores a bar: a number above the bar count appends, unless a bar already
 // joins the two nodes, which is then overwritten. Returns the bar's number.
 std::int32_t UstawPret(Edytor& e, std::int32_t numer, const TPret& pret);
+// Appends a bar without looking for one that joins the same nodes (the
+// caller has looked). Returns its number.
+std::int32_t DopiszPret(Edytor& e, const TPret& pret);
 // Swaps the nodes and the end codes of a bar.
 void OdwrocPret(Edytor& e, std::int32_t numer);
 // Bar k was cut and its new pieces are the bars m + 1 .. n: they get k's

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "common/typ_modelu.h"
 #include "editor/cofanie.h"
@@ -189,11 +190,20 @@ bool PowielPrety(Edytor& e) {
     if (p.Wezly[0] > 0)
       for (std::int32_t w : p.Wezly)
         if (w > 0) e.UzyteWezly[w - 1] = 1;
+  // The node cells and the joined node pairs: a floor copied twenty times
+  // makes thousands of nodes and bars, each looked up among the others.
+  ZbudujSiatkeWezlow(e);
+  auto para = [](std::int32_t a, std::int32_t b) {
+    return (static_cast<std::uint64_t>(std::min(a, b)) << 32) | static_cast<std::uint32_t>(std::max(a, b));
+  };
+  std::unordered_set<std::uint64_t> pary;
+  for (const TPret& q : e.ElementyPretowe) pary.insert(para(q.Wezel1, q.Wezel2));
   for (int k = 1; k <= s.IleRazy; ++k) {
     const TPunkt3 d{k * s.PrzyrostX, k * s.PrzyrostY, k * s.PrzyrostZ};
     for (std::int32_t b : motyw) {
       const TPret pret = e.ElementyPretowe[b - 1];
       const TPunkt3 a = Punkt(e, pret.Wezel1), c = Punkt(e, pret.Wezel2);
+      const std::int32_t lpPrzed = e.LiczbaPretow();
       const std::int32_t na = WezelWPunkcie(e, {a.x + d.x, a.y + d.y, a.z + d.z});
       const std::int32_t nc = WezelWPunkcie(e, {c.x + d.x, c.y + d.y, c.z + d.z});
       TPret kopia = pret;
@@ -209,16 +219,16 @@ bool PowielPrety(Edytor& e) {
         e.WektoryKIZ.push_back(v);
         kopia.WektorKIZ = static_cast<std::int32_t>(e.WektoryKIZ.size());
       }
+      // A new node that split a bar changed the pairs: they are taken anew.
+      if (e.LiczbaPretow() != lpPrzed) {
+        pary.clear();
+        for (const TPret& q : e.ElementyPretowe) pary.insert(para(q.Wezel1, q.Wezel2));
+      }
       // A bar already joining the two nodes is not made twice.
-      bool jest = false;
-      for (const TPret& q : e.ElementyPretowe)
-        if ((q.Wezel1 == na && q.Wezel2 == nc) || (q.Wezel1 == nc && q.Wezel2 == na)) {
-          jest = true;
-          break;
-        }
-      if (!jest && na != nc) UstawPret(e, e.LiczbaPretow() + 1, kopia);
+      if (na != nc && pary.insert(para(na, nc)).second) DopiszPret(e, kopia);
     }
   }
+  e.Edycja.Siatka.reset();
   ZapiszGeometrieIKrok(e);
   return true;
 }

@@ -5,6 +5,8 @@
 // the division, the duplication and the hinge assignment.
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "ui/geometria.h"
@@ -39,6 +41,14 @@ struct TWezelNaOdcinku {
   double Odleglosc = 0;
 };
 
+// The nodes in cells of the pick tolerance, so that a command adding many
+// nodes finds the node at a point among the neighbouring cells instead of
+// all nodes. Built by the command that needs it and dropped at its end.
+struct SiatkaWezlow {
+  double Komorka = 0;
+  std::unordered_map<std::int64_t, std::vector<std::int32_t>> Komorki;
+};
+
 struct StanEdycji {
   PolecenieEdycji Polecenie = PolecenieEdycji::Brak;
   NarzedzieWyboru Narzedzie = NarzedzieWyboru::Okno;
@@ -69,6 +79,9 @@ struct StanEdycji {
   // The sketch pixel of a model point in the current view (the window binds
   // its projection; without it new items keep no sketch point).
   std::function<ui::TPoint(double x, double y, double z)> Rzutuj;
+
+  // The node cells of the running command (empty outside it).
+  std::shared_ptr<SiatkaWezlow> Siatka;
 
   // Hinge assignment: the bars picked in the first stage.
   std::vector<std::int32_t> ElementyPrzegubu;

@@ -34,6 +34,22 @@ void OdswiezPunktPreta(Edytor& e, std::int32_t b) {
   pp[b - 1] = {(pw[a - 1].X + pw[c - 1].X) / 2, (pw[a - 1].Y + pw[c - 1].Y) / 2};
 }
 
+std::int64_t KluczKomorki(std::int64_t i, std::int64_t j, std::int64_t k) {
+  return (i * 73856093) ^ (j * 19349663) ^ (k * 83492791);
+}
+
+std::int64_t Indeks(double v, double komorka) { return static_cast<std::int64_t>(std::floor(v / komorka)); }
+
+void DodajDoSiatki(SiatkaWezlow& s, const TWezel& w, std::int32_t n) {
+  s.Komorki[KluczKomorki(Indeks(w.x, s.Komorka), Indeks(w.y, s.Komorka), Indeks(w.z, s.Komorka))].push_back(n);
+}
+
+void UsunZSiatki(SiatkaWezlow& s, const TWezel& w, std::int32_t n) {
+  auto it = s.Komorki.find(KluczKomorki(Indeks(w.x, s.Komorka), Indeks(w.y, s.Komorka), Indeks(w.z, s.Komorka)));
+  if (it == s.Komorki.end()) return;
+  std::erase(it->second, n);
+}
+
 // Splits the first live bar whose line passes within the tolerance of new
 // node n (strictly inside its box widened by the tolerance).
 void PodzielPretWezlem(Edytor& e, std::int32_t n) {
@@ -60,7 +76,9 @@ void PodzielPretWezlem(Edytor& e, std::int32_t n) {
     if (odl2 > 1e-6) {
       // Onto the bar, at the same distance from its first node.
       const double s = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]) / std::sqrt(L2);
+      if (e.Edycja.Siatka) UsunZSiatki(*e.Edycja.Siatka, P, n);
       P = {A.x + s * d[0], A.y + s * d[1], A.z + s * d[2]};
+      if (e.Edycja.Siatka) DodajDoSiatki(*e.Edycja.Siatka, P, n);
       OdswiezPunktWezla(e, n);
     }
     TPret nowy = pret;
@@ -79,27 +97,61 @@ void PodzielPretWezlem(Edytor& e, std::int32_t n) {
   }
 }
 
+// The first used node within the tolerance, by number: all nodes, or the
+// nodes of the cells around the point (the cell is at least the tolerance).
+std::int32_t ZnajdzWezelWPunkcie(const Edytor& e, const TPunkt3& p, double tol) {
+  auto blisko = [&](std::int32_t n) {
+    if (!e.UzyteWezly[n - 1]) return false;
+    const TWezel& w = e.WspolrzedneWezlow[n - 1];
+    const double dx = p.x - w.x, dy = p.y - w.y, dz = p.z - w.z;
+    return std::sqrt(dx * dx + dy * dy + dz * dz) <= tol;
+  };
+  const std::int32_t lw = e.LiczbaWezlow();
+  if (!e.Edycja.Siatka) {
+    for (std::int32_t n = 1; n <= lw; ++n)
+      if (blisko(n)) return n;
+    return 0;
+  }
+  const SiatkaWezlow& s = *e.Edycja.Siatka;
+  const std::int64_t ci = Indeks(p.x, s.Komorka), cj = Indeks(p.y, s.Komorka), ck = Indeks(p.z, s.Komorka);
+  std::int32_t wynik = 0;
+  for (std::int64_t di = -1; di <= 1; ++di)
+    for (std::int64_t dj = -1; dj <= 1; ++dj)
+      for (std::int64_t dk = -1; dk <= 1; ++dk) {
+        auto it = s.Komorki.find(KluczKomorki(ci + di, cj + dj, ck + dk));
+        if (it == s.Komorki.end()) continue;
+        for (std::int32_t n : it->second)
+          if (n <= lw && (wynik == 0 || n < wynik) && blisko(n)) wynik = n;
+      }
+  return wynik;
+}
+
 }  // namespace
 
+void ZbudujSiatkeWezlow(Edytor& e) {
+  auto s = std::make_shared<SiatkaWezlow>();
+  s->Komorka = std::max<double>(e.Naglowek().Odchylka, 1e-6);
+  for (std::int32_t n = 1; n <= e.LiczbaWezlow(); ++n) DodajDoSiatki(*s, e.WspolrzedneWezlow[n - 1], n);
+  e.Edycja.Siatka = std::move(s);
+}
+
 std::int32_t WezelWPunkcie(Edytor& e, const TPunkt3& p) {
-  const std::int32_t lw = e.LiczbaWezlow();
-  e.WspolrzedneWezlow.resize(std::max(lw, 0));
+  e.WspolrzedneWezlow.resize(std::max(e.LiczbaWezlow(), 0));
   if (e.UzyteWezly.size() < e.WspolrzedneWezlow.size()) e.UzyteWezly.resize(e.WspolrzedneWezlow.size(), 1);
   // The tolerance as the general record holds it (a 32-bit value), and <=.
   const double tol = e.Naglowek().Odchylka;
-  for (std::int32_t n = 1; n <= lw; ++n) {
-    if (!e.UzyteWezly[n - 1]) continue;
+  if (const std::int32_t n = ZnajdzWezelWPunkcie(e, p, tol); n > 0) {
     TWezel& w = e.WspolrzedneWezlow[n - 1];
-    const double dx = p.x - w.x, dy = p.y - w.y, dz = p.z - w.z;
-    if (std::sqrt(dx * dx + dy * dy + dz * dz) <= tol) {
-      w = {p.x, p.y, p.z};
-      if (e.WidoczneWezly.size() < e.UzyteWezly.size()) e.WidoczneWezly.resize(e.UzyteWezly.size(), 0);
-      e.WidoczneWezly[n - 1] = 1;
-      OdswiezPunktWezla(e, n);
-      return n;
-    }
+    if (e.Edycja.Siatka) UsunZSiatki(*e.Edycja.Siatka, w, n);
+    w = {p.x, p.y, p.z};
+    if (e.Edycja.Siatka) DodajDoSiatki(*e.Edycja.Siatka, w, n);
+    if (e.WidoczneWezly.size() < e.UzyteWezly.size()) e.WidoczneWezly.resize(e.UzyteWezly.size(), 0);
+    e.WidoczneWezly[n - 1] = 1;
+    OdswiezPunktWezla(e, n);
+    return n;
   }
   const std::int32_t n = DopiszWezel(p);
+  if (e.Edycja.Siatka) DodajDoSiatki(*e.Edycja.Siatka, e.WspolrzedneWezlow[n - 1], n);
   e.UzyteWezly[n - 1] = 1;
   e.WidoczneWezly[n - 1] = 1;
   if (e.Edycja.WezelDoWyboru.size() < static_cast<std::size_t>(n)) e.Edycja.WezelDoWyboru.resize(n, 1);
@@ -108,8 +160,20 @@ std::int32_t WezelWPunkcie(Edytor& e, const TPunkt3& p) {
   return n;
 }
 
+std::int32_t DopiszPret(Edytor& e, const TPret& pret) {
+  const std::int32_t lp = std::max(e.LiczbaPretow(), 0) + 1;
+  e.ElementyPretowe.resize(lp - 1);
+  e.ElementyPretowe.push_back(TPret{});
+  e.Naglowek().LiczbaPretow = lp;
+  e.WidocznePrety.resize(lp, 1);
+  e.WidocznePrety[lp - 1] = 1;
+  e.DoWyboruPrety.resize(lp, 1);
+  e.DoWyboruPrety[lp - 1] = 1;
+  return UstawPret(e, lp, pret);
+}
+
 std::int32_t UstawPret(Edytor& e, std::int32_t numer, const TPret& pret) {
-  std::int32_t lp = e.LiczbaPretow();
+  const std::int32_t lp = e.LiczbaPretow();
   e.ElementyPretowe.resize(std::max(lp, 0));
   if (numer > lp) {
     numer = 0;
@@ -118,15 +182,7 @@ std::int32_t UstawPret(Edytor& e, std::int32_t numer, const TPret& pret) {
       if ((q.Wezel1 == pret.Wezel1 && q.Wezel2 == pret.Wezel2) || (q.Wezel1 == pret.Wezel2 && q.Wezel2 == pret.Wezel1))
         numer = b;
     }
-    if (numer == 0) {
-      e.ElementyPretowe.push_back(TPret{});
-      numer = ++lp;
-      e.Naglowek().LiczbaPretow = lp;
-      e.WidocznePrety.resize(lp, 1);
-      e.WidocznePrety[lp - 1] = 1;
-      e.DoWyboruPrety.resize(lp, 1);
-      e.DoWyboruPrety[lp - 1] = 1;
-    }
+    if (numer == 0) return DopiszPret(e, pret);
   }
   for (std::int32_t w : {pret.Wezel1, pret.Wezel2})
     if (w >= 1 && static_cast<std::size_t>(w) <= e.UzyteWezly.size()) e.UzyteWezly[w - 1] = 1;
