@@ -292,10 +292,12 @@ bool PolaczWezly(Edytor& e) {
     if (zazn[p.Wezel1 - 1]) p.Wezel1 = zostaje;
     if (zazn[p.Wezel2 - 1]) p.Wezel2 = zostaje;
   }
-  ZapiszGeometrieIKrok(e);
-  if (!SkasujElementy(false)) return false;
-  ZapiszGeometrieIKrok(e);
-  return true;
+  // The joined nodes are no longer used: they go for good, the numbering
+  // closes up in every file, and the whole is one undo step.
+  e.Naglowek().ModelZmieniony = 1;
+  for (std::size_t i = 1; i < wezly.size(); ++i) e.UzyteWezly[wezly[i] - 1] = e.WidoczneWezly[wezly[i] - 1] = 0;
+  // The deletion writes the files it renumbers and stores the undo step.
+  return SkasujElementy(false);
 }
 
 void PolaczBliskieWezly(Edytor& e, double promien) {
@@ -344,8 +346,9 @@ void PolaczBliskieWezly(Edytor& e, double promien) {
     for (std::int32_t& w : el.Wezly) zamien(w);
   if (!zmiana) return;
   e.Naglowek().ModelZmieniony = 1;
-  SkasujElementy(false);
-  ZapiszGeometrieIKrok(e);
+  // The deletion of the nodes no longer used writes the files it renumbers
+  // and stores the undo step.
+  static_cast<void>(SkasujElementy(false));
 }
 
 }  // namespace qd6::edytor

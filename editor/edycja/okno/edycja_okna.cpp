@@ -239,6 +239,7 @@ void EdycjaOkna::Rozpocznij(Edytor& e, int polecenie, const char* prompt) {
     if (s.Polecenie == PolecenieEdycji::PrzegubyPrety) moze = moze && p.RodzajPreta < 2 && (p.Koniec1 == 0 || p.Koniec2 == 0);
     e.DoWyboruPrety[b] = moze ? 1 : 0;
   }
+  s.WezelDoWyboru = e.WidoczneWezly;
   OdswiezPunktyEkranu(e);
   UstawNarzedzie(e, chain ? 2 : 1);
   okno_.TrybWyboru = true;

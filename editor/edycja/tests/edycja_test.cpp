@@ -368,6 +368,26 @@ TEST_F(Edycja, MergeRenumbersBarsWithNothingDangling) {
   EXPECT_DOUBLE_EQ(w[2].z, 3);
 }
 
+// Nodes 2 (0, 3) and 5 (0.2, 3) joined: node 2 stays at their mean, the bar
+// of node 5 goes to it, node 5 is deleted and node 6 becomes 5.
+TEST_F(Edycja, JoinedNodesMeetAtTheirMeanAndTheNumberingClosesUp) {
+  Model({{0, 0, 0}, {0, 0, 3}, {6, 0, 3}, {6, 0, 0}, {0.2, 0, 3}, {-4, 0, 3}}, {{1, 2}, {2, 3}, {3, 4}, {6, 5}});
+  Edytor& e = E();
+  const auto przed = Geometria();
+  e.ZbiorWyboru = {2, 5};
+  ASSERT_TRUE(PolaczWezly(e));
+  const auto w = WezlyZPliku();
+  const auto p = PretyZPliku();
+  ASSERT_EQ(w.size(), 5u);
+  EXPECT_DOUBLE_EQ(w[1].x, 0.1);
+  EXPECT_DOUBLE_EQ(w[1].z, 3);
+  EXPECT_DOUBLE_EQ(w[4].x, -4);
+  ASSERT_EQ(p.size(), 4u);
+  EXPECT_EQ(std::make_pair(p[3].Wezel1, p[3].Wezel2), std::make_pair(5, 2));
+  CofnijKrok();
+  EXPECT_EQ(Geometria(), przed);
+}
+
 // Each command, then undo: the geometry files are those of before.
 TEST_F(Edycja, UndoAfterEachCommandRestoresTheFilesByteForByte) {
   Portal();

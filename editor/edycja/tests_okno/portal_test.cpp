@@ -19,12 +19,7 @@ class Portal : public TestOkna {
   void SetUp() override {
     TestOkna::SetUp();
     // The calculate command starts a stand-in solver; the test runs the real one.
-    fs::create_directories(folder_ / "bin");
-    for (const char* program : {"Kalder6", "Varnel6"}) {
-      std::ofstream(folder_ / "bin" / program) << "#!/bin/sh\nexit 0\n";
-      fs::permissions(folder_ / "bin" / program, fs::perms::owner_all);
-    }
-    ASSERT_TRUE(ZapiszTekstRejestru(std::string(KluczBazowy) + "\\BEAM", "Miejsce", (folder_ / "bin").string()));
+    ASSERT_NO_FATAL_FAILURE(ProgramyZastepcze());
     // The empty task: material, section, support type and self-weight case.
     ASSERT_TRUE(przyklad::ZapiszRamePlaska(folder_.string(), "Test", {}, {}, {}));
   }
