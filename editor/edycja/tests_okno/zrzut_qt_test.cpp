@@ -2,7 +2,6 @@
 // click on the beam of the example frame during the hinge command, then a
 // screenshot shows the picked beam in red and the status bar the prompt of
 // the next stage.
-#include <QApplication>
 #include <QImage>
 #include <QMouseEvent>
 #include <QWidget>
@@ -10,27 +9,13 @@
 
 #include "editor/edycja/okno/edycja_okna.h"
 #include "editor/okno/okno_dane.h"
-#include "editor/okno/tests/okno_testowe.h"
-#include "ui/aplikacja.h"
-#include "ui/qt/canvas_app.h"
-#include "ui/qt/okna.h"
-#include "ui/skrypt.h"
+#include "editor/okno/tests/okno_qt_testowe.h"
 
 namespace qd6::edytor::test {
 namespace {
 
-class ZrzutQt : public TestOkna {
+class ZrzutQt : public OknoQt {
  protected:
-  void SetUp() override {
-    TestOkna::SetUp();
-    ui::qt::EnsureWidgetApplication();
-    ui::Script::Reset();
-    ui::App().SetBackend(ui::qt::MakeQtBackend());
-  }
-  void TearDown() override {
-    ui::App().SetBackend(ui::MakeHeadlessBackend());
-    TestOkna::TearDown();
-  }
   static void Kliknij(QWidget* w, int x, int y) {
     const QPointF p(x, y);
     QMouseEvent wcisniecie(QEvent::MouseButtonPress, p, w->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton,
