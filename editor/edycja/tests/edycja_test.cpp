@@ -7,6 +7,7 @@
 #include "common/zadanie_pliki.h"
 #include "editor/cofanie.h"
 #include "editor/edycja/edycja.h"
+#include "editor/edycja/przeksztalcenia.h"
 #include "editor/model.h"
 #include "editor/tests/pomocnicze.h"
 
@@ -424,6 +425,141 @@ TEST_F(Edycja, UndoAfterEachCommandRestoresTheFilesByteForByte) {
     e.ZbiorWyboru = {4};
     PrzypiszPrzeguby(e);
   });
+}
+
+void OczekujWezel(const TWezel& w, double x, double y, double z) {
+  EXPECT_NEAR(w.x, x, 1e-12);
+  EXPECT_NEAR(w.y, y, 1e-12);
+  EXPECT_NEAR(w.z, z, 1e-12);
+}
+
+// The portal's top nodes 3 (0, 4) and 4 (6, 4) moved three ways; the bars
+// file stays as it was, and undo brings the nodes back.
+TEST_F(Edycja, PickedNodesMoveByIncrementsOrToCommonCoordinates) {
+  struct Przypadek {
+    const char* nazwa;
+    std::vector<std::int32_t> wezly;
+    TPrzesuniecieWezlow p;
+    TWezel w3, w4;
+  };
+  const Przypadek tabela[] = {
+      {"increments", {3, 4}, {true, 0.5, 0, 1, {true, true, true}}, {0.5, 0, 5}, {6.5, 0, 5}},
+      {"common z only", {3, 4}, {false, 99, 0, 6, {false, false, true}}, {0, 0, 6}, {6, 0, 6}},
+      {"one node takes all three", {4}, {false, 7, 0, 5, {false, false, false}}, {0, 0, 4}, {7, 0, 5}},
+  };
+  Portal();
+  Edytor& e = E();
+  for (const Przypadek& c : tabela) {
+    SCOPED_TRACE(c.nazwa);
+    const auto przed = Geometria();
+    e.ZbiorWyboru = c.wezly;
+    ASSERT_TRUE(PrzesunWezly(e, c.p));
+    const auto w = WezlyZPliku();
+    ASSERT_EQ(w.size(), 4u);
+    OczekujWezel(w[0], 0, 0, 0);
+    OczekujWezel(w[1], 6, 0, 0);
+    OczekujWezel(w[2], c.w3.x, c.w3.y, c.w3.z);
+    OczekujWezel(w[3], c.w4.x, c.w4.y, c.w4.z);
+    EXPECT_EQ(Geometria()["BEL"], przed.at("BEL"));
+    CofnijKrok();
+    EXPECT_EQ(Geometria(), przed);
+  }
+}
+
+// A radial shift of the whole axisymmetric model is refused; an axial one
+// of the same nodes moves them.
+TEST_F(Edycja, RadialShiftOfTheWholeAxisymmetricModelIsRefused) {
+  Model({{1, 0, 0}, {2, 0, 0}, {2, 1, 0}}, {}, 7);
+  Edytor& e = E();
+  const auto przed = Migawka();
+  e.ZbiorWyboru = {1, 2, 3};
+  EXPECT_FALSE(PrzesunWezly(e, {true, 0.5, 0, 0}));
+  EXPECT_TRUE(BylKomunikat("Węzły nie będą przesunięte"));
+  EXPECT_TRUE(Rozne(przed, Migawka()).empty());
+  ASSERT_TRUE(PrzesunWezly(e, {true, 0, 0.5, 0}));
+  OczekujWezel(WezlyZPliku()[2], 2, 1.5, 0);
+}
+
+// Hand-worked turns: in the X-Z frame a quarter turn about node 3 (0, 4)
+// takes node 4 from 6 m right of it to 6 m below it (clockwise on the
+// sketch); in a space frame about the Z axis (1, 2, 3) goes to (2, -1, 3),
+// clockwise seen from above. The opposite angle brings the nodes back.
+TEST_F(Edycja, NodesTurnAboutTheAxisAndBack) {
+  struct Przypadek {
+    const char* nazwa;
+    int typ;
+    TPunkt3 p1, p2;
+    TWezel przed, po;
+  };
+  const Przypadek tabela[] = {
+      {"plane frame", 4, {0, 0, 4}, {}, {6, 0, 4}, {0, 0, -2}},
+      {"space frame", 6, {0, 0, 0}, {0, 0, 1}, {1, 2, 3}, {2, -1, 3}},
+  };
+  for (const Przypadek& c : tabela) {
+    SCOPED_TRACE(c.nazwa);
+    Model({{0, 0, 4}, c.przed}, {{1, 2}}, c.typ);
+    Edytor& e = E();
+    const auto przed = Geometria();
+    e.ZbiorWyboru = {1, 2};
+    ObrocWezly(e, c.p1, c.p2, 90);
+    auto w = WezlyZPliku();
+    if (c.typ == 4) OczekujWezel(w[0], 0, 0, 4);  // on the axis
+    OczekujWezel(w[1], c.po.x, c.po.y, c.po.z);
+    ObrocWezly(e, c.p1, c.p2, -90);
+    w = WezlyZPliku();
+    OczekujWezel(w[1], c.przed.x, c.przed.y, c.przed.z);
+    CofnijKrok();
+    CofnijKrok();
+    EXPECT_EQ(Geometria(), przed);
+  }
+}
+
+// Mirrors: the portal in the line x = 0; a space node (1, 2, 3) in the X-Y
+// plane and, square to it, in the X-Z plane; three points on a line are
+// refused with the files unchanged.
+TEST_F(Edycja, NodesMirrorInTheGivenPlane) {
+  Portal();
+  Edytor& e = E();
+  e.ZbiorWyboru = {1, 2, 3, 4};
+  ASSERT_TRUE(OdbijWezly(e, {0, 0, 0}, {0, 0, 4}, {}, false));
+  auto w = WezlyZPliku();
+  OczekujWezel(w[1], -6, 0, 0);
+  OczekujWezel(w[3], -6, 0, 4);
+  OczekujWezel(w[2], 0, 0, 4);
+
+  Model({{0, 0, 0}, {1, 2, 3}}, {{1, 2}}, 6);
+  E().ZbiorWyboru = {2};
+  ASSERT_TRUE(OdbijWezly(E(), {0, 0, 0}, {1, 0, 0}, {0, 1, 0}, false));
+  OczekujWezel(WezlyZPliku()[1], 1, 2, -3);
+  CofnijKrok();
+  ASSERT_TRUE(OdbijWezly(E(), {0, 0, 0}, {1, 0, 0}, {0, 1, 0}, true));
+  OczekujWezel(WezlyZPliku()[1], 1, -2, 3);
+  const auto przed = Migawka();
+  EXPECT_FALSE(OdbijWezly(E(), {0, 0, 0}, {1, 0, 0}, {2, 0, 0}, true));
+  EXPECT_TRUE(BylKomunikat("Trzy węzły na prostej"));
+  EXPECT_TRUE(Rozne(przed, Migawka()).empty());
+}
+
+// A plate square 1-2-3-4 counter-clockwise and triangle 2-5-3, mirrored in
+// the line x = 0, are turned over: their corners are stored the other way
+// round, 4-3-2-1 and 2-3-5.
+TEST_F(Edycja, MirroredPlateElementsGetTheirCornersReversed) {
+  Model({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {2, 0.5, 0}}, {}, 9);
+  Edytor& e = E();
+  TElementPlaski kw{}, tr{};
+  kw.Wezly[0] = 1, kw.Wezly[1] = 2, kw.Wezly[2] = 3, kw.Wezly[3] = 4;
+  tr.Wezly[0] = 2, tr.Wezly[1] = 5, tr.Wezly[2] = 3;
+  e.ElementyPlaskie = {kw, tr};
+  e.Naglowek().LiczbaPlaskich = 2;
+  ASSERT_TRUE(ZapiszPlaskie().empty());
+  e.ZbiorWyboru = {1, 2, 3, 4, 5};
+  ASSERT_TRUE(OdbijWezly(e, {0, 0, 0}, {0, 1, 0}, {}, false));
+  std::vector<TElementPlaski> el;
+  ASSERT_EQ(e.Pliki().PLY.CzytajWszystkie(el), StanPliku::Ok);
+  ASSERT_EQ(el.size(), 2u);
+  EXPECT_EQ(std::vector<std::int32_t>(el[0].Wezly, el[0].Wezly + 4), (std::vector<std::int32_t>{4, 3, 2, 1}));
+  EXPECT_EQ(std::vector<std::int32_t>(el[1].Wezly, el[1].Wezly + 4), (std::vector<std::int32_t>{2, 3, 5, 0}));
+  OczekujWezel(WezlyZPliku()[4], -2, 0.5, 0);
 }
 
 }  // namespace
