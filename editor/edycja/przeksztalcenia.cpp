@@ -10,6 +10,8 @@
 #include "editor/edycja/edycja.h"
 #include "editor/komunikaty.h"
 #include "editor/model.h"
+#include "editor/plaskie.h"
+#include "editor/typy.h"
 
 namespace qd6::edytor {
 
@@ -167,6 +169,132 @@ bool OdbijWezly(Edytor& e, const TPunkt3& p1, const TPunkt3& p2, const TPunkt3& 
     }
   }
   ZapiszWezlyIKrok(e, plaskie);
+  return true;
+}
+
+}  // namespace qd6::edytor
+
+namespace qd6::edytor {
+
+bool WstawWezelNaPrecie(Edytor& e, double s, int kierunek) {
+  StanEdycji& st = e.Edycja;
+  const bool wezly = st.WyborWezlow, prety = st.WyborPretow;
+  st.WyborWezlow = true;
+  st.WyborPretow = false;
+  WykonajWybor(e);
+  st.WyborWezlow = wezly;
+  st.WyborPretow = prety;
+  std::vector<std::int32_t> lancuch;
+  for (const TWezelNaOdcinku& w : st.ListaWezlowOdcinka) lancuch.push_back(w.Numer);
+  e.ZbiorWyboru.clear();
+  if (lancuch.size() < 2) return true;  // no segment to measure along
+  const double zero = e.Naglowek().LiczbaMinimalna;  // the zero threshold
+  std::vector<TPunkt3> p;
+  for (std::int32_t n : lancuch) p.push_back(Punkt(e.WspolrzedneWezlow[n - 1]));
+  const TPunkt3 d1{p[1].x - p[0].x, p[1].y - p[0].y, p[1].z - p[0].z};
+  std::vector<double> C(lancuch.size(), 0.0);  // C[k]: length up to node k
+  for (std::size_t k = 1; k < p.size(); ++k) {
+    const TPunkt3 d{p[k].x - p[k - 1].x, p[k].y - p[k - 1].y, p[k].z - p[k - 1].z};
+    C[k] = C[k - 1] + std::sqrt(Skalar(d, d));
+  }
+  if (kierunek >= 1 && kierunek <= 3) {
+    // The distance given as a projection becomes a length along the chain.
+    const double dk = std::fabs(kierunek == 1 ? d1.x : kierunek == 2 ? d1.y : d1.z);
+    if (dk <= zero) {
+      const char* os[] = {" (dx)", " (dy)", " (dz)"};
+      KomunikatEdytora("UWAGA", std::string("Źle wybrany kierunek") + os[kierunek - 1], "");
+      return false;
+    }
+    s = s * C[1] / dk;
+  }
+  if (std::fabs(C[1]) < zero) {
+    KomunikatEdytora("UWAGA", "Pręt o zerowej długości", "");
+    return false;
+  }
+  std::size_t odcinek = 0;  // the segment from node k - 1 to node k; 0 none
+  if (std::fabs(s - C.back()) > 0.01) {
+    if (lancuch.size() == 2) odcinek = s < C[1] ? 1 : 0;
+    else
+      for (std::size_t k = 1; k < C.size() && odcinek == 0; ++k)
+        if (C[k - 1] <= s && s <= C[k]) odcinek = k;
+  }
+  if (odcinek == 0) {
+    KomunikatEdytora("UWAGA", "Wybrano za krótki odcinek", "");
+    return false;
+  }
+  const std::int32_t a = lancuch[odcinek - 1], b = lancuch[odcinek];
+  // The chain is taken straight: the point lies along its first segment.
+  const double L1 = C[1];
+  const TPunkt3 punkt{p[0].x + s * d1.x / L1, p[0].y + s * d1.y / L1, p[0].z + s * d1.z / L1};
+  std::int32_t q = 0;
+  for (std::int32_t k = 1; k <= e.LiczbaPretow(); ++k) {
+    const TPret& pret = e.ElementyPretowe[k - 1];
+    if ((pret.Wezel1 == a && pret.Wezel2 == b) || (pret.Wezel1 == b && pret.Wezel2 == a)) q = k;
+  }
+  if (q == 0) {
+    KomunikatEdytora("UWAGA", "Nie ma pręta do podziału", "");
+    return false;
+  }
+  const std::int32_t m = e.LiczbaPretow();
+  const std::int32_t n = DopiszWezel(punkt);
+  e.UzyteWezly[n - 1] = 1;
+  for (std::int32_t k = 1; k <= m; ++k) {
+    TPret& pret = e.ElementyPretowe[k - 1];
+    const bool wprost = pret.Wezel1 == a && pret.Wezel2 == b, wstecz = pret.Wezel1 == b && pret.Wezel2 == a;
+    if (!wprost && !wstecz) continue;
+    // The piece at the chain's start is the copy; the bar keeps its far end.
+    TPret kopia = pret;
+    if (wprost) {
+      kopia.Wezel2 = n;
+      kopia.Koniec2 = 0;
+      pret.Wezel1 = n;
+      pret.Koniec1 = 0;
+    } else {
+      kopia.Wezel1 = n;
+      kopia.Koniec1 = 0;
+      pret.Wezel2 = n;
+      pret.Koniec2 = 0;
+    }
+    DopiszPret(e, kopia);
+  }
+  PrzepiszDanePreta(e, q, m, e.LiczbaPretow());
+  ZapiszGeometrieIKrok(e);
+  return true;
+}
+
+bool PrzedluzWybranyPret(Edytor& e, double dlugosc) {
+  StanEdycji& st = e.Edycja;
+  if (dlugosc <= DlugoscMinimalnaZadania(e.Naglowek())) {
+    KomunikatEdytora("UWAGA", "Za mała długość pręta", "");
+    return false;
+  }
+  WykonajWybor(e);
+  if (e.ZbiorWyboru.empty() || st.PunktyWyboru.size() < 2) return true;
+  const std::int32_t b = e.ZbiorWyboru.front();
+  const TPunktWyboru& w1 = st.PunktyWyboru[0];
+  const TPunktWyboru& w2 = st.PunktyWyboru[1];
+  const TPunkt3 d{w2.x - w1.x, w2.y - w1.y, w2.z - w1.z};
+  const double ld = std::sqrt(Skalar(d, d));
+  // The new bar starts at the node of the second point; a free point or a
+  // point on itself gives no bar.
+  const std::int32_t start = w2.Numer;
+  if (ld <= 0 || start <= 0 || b < 1 || b > e.LiczbaPretow()) return true;
+  const TPret& wzor = e.ElementyPretowe[b - 1];
+  const std::int32_t r =
+      WezelWPunkcie(e, {w2.x + dlugosc * d.x / ld, w2.y + dlugosc * d.y / ld, w2.z + dlugosc * d.z / ld});
+  TPret nowy{};
+  nowy.Wezel1 = start;
+  nowy.Wezel2 = r;
+  nowy.WektorKIE = wzor.WektorKIE;
+  nowy.ObrotPrzekroju = wzor.ObrotPrzekroju;
+  nowy.Material = wzor.Material;
+  nowy.Material2 = wzor.Material2;
+  nowy.Przekroj = wzor.Przekroj;
+  nowy.Przekroj2 = wzor.Przekroj2;
+  nowy.WektorKIZ = wzor.WektorKIZ;
+  nowy.KodOsi = wzor.KodOsi;
+  UstawPret(e, e.LiczbaPretow() + 1, nowy);
+  ZapiszGeometrieIKrok(e);
   return true;
 }
 

@@ -46,3 +46,20 @@ void ObrocWezly(Edytor& e, const TPunkt3& p1, const TPunkt3& p2, double kat);
 bool OdbijWezly(Edytor& e, const TPunkt3& p1, const TPunkt3& p2, const TPunkt3& p3, bool prostopadle);
 
 }  // namespace qd6::edytor
+
+namespace qd6::edytor {
+
+// Puts one node into the straight chain of nodes that the segment pick
+// passes, at distance s from its first node (measured along the chain, or
+// its projection on X, Y or Z for kierunek 1, 2, 3), and cuts the bar that
+// holds the point in two; the new piece keeps the bar's data and the new
+// node is rigid on both sides. False with the message when the direction
+// or the distance does not fit the chain or no bar is there.
+bool WstawWezelNaPrecie(Edytor& e, double s, int kierunek);
+
+// Adds to the first picked bar a bar of length dlugosc going straight on
+// from the second picked point away from the first, with the picked bar's
+// material, section and reference vectors.
+bool PrzedluzWybranyPret(Edytor& e, double dlugosc);
+
+}  // namespace qd6::edytor

@@ -562,5 +562,129 @@ TEST_F(Edycja, MirroredPlateElementsGetTheirCornersReversed) {
   OczekujWezel(WezlyZPliku()[4], -2, 0.5, 0);
 }
 
+// A straight chain of three 2 m bars along X, picked by a segment from its
+// first node to its last: a node 3 m along X goes into the middle bar, 1 m
+// along the bars into the first; the piece towards the chain's start is
+// the new last bar, the cut ends are rigid, the outer ends keep their hinges
+// and the line load of the cut bar goes with both pieces.
+TEST_F(Edycja, NodeInsertedAtADistanceCutsTheBarThatHoldsIt) {
+  struct Przypadek {
+    const char* nazwa;
+    double s;
+    int kierunek;
+    std::int32_t pret;  // the bar cut
+    double x;           // of the new node
+    std::pair<int, int> stary, nowy;
+  };
+  const Przypadek tabela[] = {
+      {"3 m along X", 3, 1, 2, 3, {5, 3}, {2, 5}},
+      {"1 m along the bars", 1, 0, 1, 1, {5, 2}, {1, 5}},
+  };
+  for (const Przypadek& c : tabela) {
+    SCOPED_TRACE(c.nazwa);
+    Model({{0, 0, 0}, {2, 0, 0}, {4, 0, 0}, {6, 0, 0}}, {{1, 2}, {2, 3}, {3, 4}});
+    Edytor& e = E();
+    e.ElementyPretowe[c.pret - 1].Koniec1 = 1;
+    e.ElementyPretowe[c.pret - 1].Koniec2 = 1;
+    ASSERT_TRUE(ZapiszPrety().empty());
+    TSchematObciazen w{};
+    w.LinioweNaPretach = 1;
+    ASSERT_EQ(e.Pliki().WAR.ZapiszWszystkie(std::vector<TSchematObciazen>{w}), StanPliku::Ok);
+    e.Naglowek().LiczbaSchematow = 1;
+    TObcLiniowe q{};
+    q.Element = c.pret;
+    q.Schemat = 1;
+    q.Typ = 4;
+    ASSERT_EQ(e.Pliki().LIB.ZapiszWszystkie(std::vector<TObcLiniowe>{q}), StanPliku::Ok);
+    ZapamietajKrok();
+    const auto przed = Geometria();
+    e.Edycja.Narzedzie = NarzedzieWyboru::Odcinek;
+    e.Edycja.PunktyWyboru.clear();
+    Punkt(0, 0, 1);
+    Punkt(6, 0, 4);
+    ASSERT_TRUE(WstawWezelNaPrecie(e, c.s, c.kierunek));
+    const auto wz = WezlyZPliku();
+    ASSERT_EQ(wz.size(), 5u);
+    OczekujWezel(wz[4], c.x, 0, 0);
+    const auto p = PretyZPliku();
+    ASSERT_EQ(p.size(), 4u);
+    const TPret& stary = p[c.pret - 1];
+    EXPECT_EQ(std::make_pair(stary.Wezel1, stary.Wezel2), c.stary);
+    EXPECT_EQ(std::make_pair(p[3].Wezel1, p[3].Wezel2), c.nowy);
+    EXPECT_EQ(std::make_pair(int{stary.Koniec1}, int{stary.Koniec2}), std::make_pair(0, 1));
+    EXPECT_EQ(std::make_pair(int{p[3].Koniec1}, int{p[3].Koniec2}), std::make_pair(1, 0));
+    std::vector<TObcLiniowe> lib;
+    ASSERT_EQ(e.Pliki().LIB.CzytajWszystkie(lib), StanPliku::Ok);
+    ASSERT_EQ(lib.size(), 2u);
+    EXPECT_EQ(lib[0].Element, c.pret);
+    EXPECT_EQ(lib[1].Element, 4);
+    CofnijKrok();
+    EXPECT_EQ(Geometria(), przed);
+  }
+}
+
+// The chain is 6 m long: a point at its end or within 1 cm of it, and a
+// distance along Y of a chain along X, are refused and change nothing.
+TEST_F(Edycja, InsertionBeyondTheChainOrAlongAWrongAxisIsRefused) {
+  struct Przypadek {
+    double s;
+    int kierunek;
+    const char* komunikat;
+  };
+  const Przypadek tabela[] = {
+      {6, 0, "Wybrano za krótki odcinek"},
+      {5.995, 0, "Wybrano za krótki odcinek"},
+      {7, 0, "Wybrano za krótki odcinek"},
+      {3, 2, "Źle wybrany kierunek (dy)"},
+  };
+  Model({{0, 0, 0}, {2, 0, 0}, {4, 0, 0}, {6, 0, 0}}, {{1, 2}, {2, 3}, {3, 4}});
+  Edytor& e = E();
+  const auto przed = Migawka();
+  for (const Przypadek& c : tabela) {
+    SCOPED_TRACE(c.s);
+    e.Edycja.Narzedzie = NarzedzieWyboru::Odcinek;
+    e.Edycja.PunktyWyboru.clear();
+    Punkt(0, 0, 1);
+    Punkt(6, 0, 4);
+    EXPECT_FALSE(WstawWezelNaPrecie(e, c.s, c.kierunek));
+    EXPECT_TRUE(BylKomunikat(c.komunikat));
+    EXPECT_TRUE(Rozne(przed, Migawka()).empty());
+  }
+}
+
+// A bar from (0, 0) to (2, 0) picked from its first node to its second and
+// extended by 1 m: a new node (3, 0) and a bar from node 2 to it with the
+// picked bar's material and section. The minimum length is refused.
+TEST_F(Edycja, BarExtendedStraightOnFromTheSecondPickedPoint) {
+  Model({{0, 0, 0}, {2, 0, 0}, {0, 0, 3}}, {{1, 2}, {1, 3}});
+  Edytor& e = E();
+  e.ElementyPretowe[0].Przekroj = 2;
+  ASSERT_TRUE(ZapiszPrety().empty());
+  ZapamietajKrok();
+  const auto przed = Migawka();
+  EXPECT_FALSE(PrzedluzWybranyPret(e, 0.1));
+  EXPECT_TRUE(BylKomunikat("Za mała długość pręta"));
+  EXPECT_TRUE(Rozne(przed, Migawka()).empty());
+
+  e.Edycja.Narzedzie = NarzedzieWyboru::Odcinek;
+  e.Edycja.WyborPretow = true;
+  e.Edycja.WyborWezlow = false;
+  e.Edycja.PunktyWyboru.clear();
+  Punkt(0, 0, 1);
+  Punkt(2, 0, 2);
+  const auto geometria = Geometria();
+  ASSERT_TRUE(PrzedluzWybranyPret(e, 1));
+  const auto w = WezlyZPliku();
+  ASSERT_EQ(w.size(), 4u);
+  OczekujWezel(w[3], 3, 0, 0);
+  const auto p = PretyZPliku();
+  ASSERT_EQ(p.size(), 3u);
+  EXPECT_EQ(std::make_pair(p[2].Wezel1, p[2].Wezel2), std::make_pair(2, 4));
+  EXPECT_EQ(p[2].Material, 1);
+  EXPECT_EQ(p[2].Przekroj, 2);
+  CofnijKrok();
+  EXPECT_EQ(Geometria(), geometria);
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test
