@@ -25,6 +25,7 @@ enum class PolecenieEdycji : std::uint8_t {
   PrzegubyPrety,  // hinges: the bars are being picked
   PrzegubyWezly,  // hinges: the nodes of the picked bars are being picked
   PolaczWezly,    // joining the picked nodes at their mean
+  PrzesunWezly,   // moving the picked nodes
 };
 
 // One picked point: the node under the click (0 for a free point), its

@@ -3,6 +3,10 @@
 // the division ("Podział prętów"), the duplication by a translation
 // ("Powielanie elementów") and the point typed by its coordinates ("Punkt").
 // Each refuses its bad values with the system's message and stays open.
+#include <cstdint>
+#include <vector>
+
+#include "editor/edycja/przeksztalcenia.h"
 #include "ui/formularz.h"
 #include "ui/kontrolki.h"
 
@@ -55,6 +59,30 @@ class TFormMotyw : public ui::Form {
 
  private:
   Edytor& e_;
+};
+
+// "Przesuwanie węzłów": common coordinates ("Wspólny", prefilled with the
+// mean of the picked nodes; a field the user types in is given to every
+// node) or increments ("Dodaj do", with "Dodawanie przyrostów").
+class TFormPrzesunWez : public ui::Form {
+ public:
+  ui::Label LabelX{this, "LabelX"};
+  ui::Edit EditX{this, "EditX"};
+  ui::Label LabelY{this, "LabelY"};
+  ui::Edit EditY{this, "EditY"};
+  ui::Label LabelZ{this, "LabelZ"};
+  ui::Edit EditZ{this, "EditZ"};
+  ui::Label LabeldX{this, "LabeldX"};
+  ui::Edit EditdX{this, "EditdX"};
+  ui::Label LabeldY{this, "LabeldY"};
+  ui::Edit EditdY{this, "EditdY"};
+  ui::Label LabeldZ{this, "LabeldZ"};
+  ui::Edit EditdZ{this, "EditdZ"};
+  ui::CheckBox CheckBoxDod{this, "CheckBoxDod"};
+  ui::Button ButtonOK{this, "ButtonOK"};
+  ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
+  TFormPrzesunWez(Edytor& e, const std::vector<std::int32_t>& wezly);
+  TPrzesuniecieWezlow Przesuniecie;
 };
 
 class TFormWspWezla : public ui::Form {

@@ -63,6 +63,7 @@ EdycjaOkna::EdycjaOkna(TFormDane& okno)
       PopupMenuWezly(&okno, "PopupMenuWezly"),
       PolaczWez(&PopupMenuWezly, "PolaczWez", "Połącz węzły"),
       RazemWez(&PopupMenuWezly, "RazemWez", "Razem automat"),
+      PrzesunWez(&PopupMenuWezly, "PrzesunWez", "Przesuń węzły"),
       PopupMenuPrzeguby(&okno, "PopupMenuPrzeguby"),
       BelkowyPrg(&PopupMenuPrzeguby, "BelkowyPrg", "Belkowy"),
       PopupMenuWybor(&okno, "PopupMenuWybor"),
@@ -104,6 +105,9 @@ void EdycjaOkna::PodlaczPrzyciski() {
   };
   PolaczWez.OnClick = [this](ui::Component*) {
     Rozpocznij(StanEdytora(), static_cast<int>(PolecenieEdycji::PolaczWezly), "Wybierz węzły");
+  };
+  PrzesunWez.OnClick = [this](ui::Component*) {
+    Rozpocznij(StanEdytora(), static_cast<int>(PolecenieEdycji::PrzesunWezly), "Przesuwanie węzłów - wybierz węzły");
   };
   RazemWez.OnClick = [this](ui::Component*) {
     Edytor& e = StanEdytora();
@@ -227,7 +231,8 @@ void EdycjaOkna::Rozpocznij(Edytor& e, int polecenie, const char* prompt) {
   s.ElementyPrzegubu.clear();
   e.ZbiorWyboru.clear();
   const bool chain = s.Polecenie == PolecenieEdycji::DodajPrety;
-  const bool wezly = chain || s.Polecenie == PolecenieEdycji::PolaczWezly;
+  const bool wezly =
+      chain || s.Polecenie == PolecenieEdycji::PolaczWezly || s.Polecenie == PolecenieEdycji::PrzesunWezly;
   s.WyborWezlow = wezly;
   s.WyborPretow = !wezly;
   // Bars that the command may pick: the shown ones; hinges only where an
@@ -339,6 +344,17 @@ void EdycjaOkna::Klikniecie(Edytor& e) {
       WykonajWybor(e);
       PolaczWezly(e);
       break;
+    case PolecenieEdycji::PrzesunWezly: {
+      WykonajWybor(e);
+      if (e.ZbiorWyboru.empty()) break;
+      RysujWybrane();
+      std::vector<std::int32_t> wezly;
+      for (std::int32_t n : e.ZbiorWyboru)
+        if (n >= 1 && n <= e.LiczbaWezlow()) wezly.push_back(n);
+      TFormPrzesunWez d(e, wezly);
+      if (d.ShowModal() == ui::mrOk) PrzesunWezly(e, d.Przesuniecie);
+      break;
+    }
     case PolecenieEdycji::Brak:
       return;
   }

@@ -27,6 +27,7 @@ class EdycjaOkna {
   ui::PopupMenu PopupMenuWezly;
   ui::MenuItem PolaczWez;
   ui::MenuItem RazemWez;
+  ui::MenuItem PrzesunWez;
   // "Przeguby".
   ui::PopupMenu PopupMenuPrzeguby;
   ui::MenuItem BelkowyPrg;

@@ -103,5 +103,35 @@ TEST_F(Portal, ScriptDrawsTheFrameAndTheSolverCalculatesIt) {
   r.Rownowaga(1, {0, 0, -72}, 1e-3);
 }
 
+// After the frame is drawn, "Przesuń węzły" with node 3 (6, 4) clicked and
+// 1 m typed in the dialog's "dZ": node 3 is at (6, 5), every other node where
+// it was; then the common X of nodes 1 and 2 (picked by a window round the
+// first column) typed as -1 m moves both and keeps their Z.
+TEST_F(Portal, PickedNodesMoveByTheDialogsIncrementsAndCommonCoordinate) {
+  std::ifstream f(std::string(QD6_SOURCE_DIR) + "/examples/portal/portal.skrypt");
+  std::string skrypt{std::istreambuf_iterator<char>(f), {}};
+  ASSERT_FALSE(skrypt.empty());
+  skrypt +=
+      "click TFormDane.PrzesunWez\n"
+      "mouse TFormDane.PaintBoxSzkic click 660 558\n"
+      "set TFormPrzesunWez.EditdZ 1 m\n"
+      "click TFormPrzesunWez.ButtonOK\n"
+      "mouse TFormDane.PaintBoxSzkic down 150 500\n"
+      "mouse TFormDane.PaintBoxSzkic up 200 900\n"
+      "set TFormPrzesunWez.EditX -1 m\n"
+      "click TFormPrzesunWez.ButtonOK\n"
+      "click TFormDane.SpeedButtonZakoncz\n";
+  ASSERT_EQ(Uruchom("Tobrin6", skrypt), 0) << wynik_.Bledy;
+  const std::vector<TWezel> wezly = Rekordy<TWezel>(E().Pliki().WEZ);
+  const TWezel oczekiwane[] = {{-1, 0, 0}, {-1, 0, 4}, {6, 0, 5}, {6, 0, 0},   {12, 0, 4},
+                               {12, 0, 0}, {7.5, 0, 4}, {9, 0, 4}, {10.5, 0, 4}};
+  ASSERT_EQ(wezly.size(), std::size(oczekiwane));
+  for (std::size_t i = 0; i < wezly.size(); ++i) {
+    EXPECT_NEAR(wezly[i].x, oczekiwane[i].x, 1e-9) << "node " << i + 1;
+    EXPECT_EQ(wezly[i].y, 0) << "node " << i + 1;
+    EXPECT_NEAR(wezly[i].z, oczekiwane[i].z, 1e-9) << "node " << i + 1;
+  }
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test
