@@ -33,6 +33,16 @@ class Portal : public TestOkna {
     EXPECT_EQ(p.CzytajWszystkie(v), StanPliku::Ok);
     return v;
   }
+  // The nodes file holds exactly these nodes of the X-Z plane.
+  void OczekujWezlow(const std::vector<TWezel>& oczekiwane) {
+    const std::vector<TWezel> wezly = Rekordy<TWezel>(E().Pliki().WEZ);
+    ASSERT_EQ(wezly.size(), oczekiwane.size());
+    for (std::size_t i = 0; i < wezly.size(); ++i) {
+      EXPECT_NEAR(wezly[i].x, oczekiwane[i].x, 1e-9) << "node " << i + 1;
+      EXPECT_EQ(wezly[i].y, 0) << "node " << i + 1;
+      EXPECT_NEAR(wezly[i].z, oczekiwane[i].z, 1e-9) << "node " << i + 1;
+    }
+  }
   testy::WynikProgramu wynik_;
 };
 
@@ -48,15 +58,8 @@ TEST_F(Portal, ScriptDrawsTheFrameAndTheSolverCalculatesIt) {
 
   // Nodes: the typed bay, the copies at x = 12, the division points of the
   // second beam at 7.5, 9 and 10.5 m.
-  const std::vector<TWezel> wezly = Rekordy<TWezel>(E().Pliki().WEZ);
-  const TWezel oczekiwane[] = {{0, 0, 0},   {0, 0, 4}, {6, 0, 4}, {6, 0, 0},   {12, 0, 4},
-                               {12, 0, 0}, {7.5, 0, 4}, {9, 0, 4}, {10.5, 0, 4}};
-  ASSERT_EQ(wezly.size(), std::size(oczekiwane));
-  for (std::size_t i = 0; i < wezly.size(); ++i) {
-    EXPECT_NEAR(wezly[i].x, oczekiwane[i].x, 1e-9) << "node " << i + 1;
-    EXPECT_EQ(wezly[i].y, 0) << "node " << i + 1;
-    EXPECT_NEAR(wezly[i].z, oczekiwane[i].z, 1e-9) << "node " << i + 1;
-  }
+  ASSERT_NO_FATAL_FAILURE(OczekujWezlow({{0, 0, 0}, {0, 0, 4}, {6, 0, 4}, {6, 0, 0}, {12, 0, 4}, {12, 0, 0},
+                                         {7.5, 0, 4}, {9, 0, 4}, {10.5, 0, 4}}));
   // Bars: columns with their axis code along X (vertical), beams along Z;
   // the copy of the first column falls on the second and is not doubled;
   // the divided beam keeps its number for its first piece; the hinge type 1
@@ -122,15 +125,8 @@ TEST_F(Portal, PickedNodesMoveByTheDialogsIncrementsAndCommonCoordinate) {
       "click TFormPrzesunWez.ButtonOK\n"
       "click TFormDane.SpeedButtonZakoncz\n";
   ASSERT_EQ(Uruchom("Tobrin6", skrypt), 0) << wynik_.Bledy;
-  const std::vector<TWezel> wezly = Rekordy<TWezel>(E().Pliki().WEZ);
-  const TWezel oczekiwane[] = {{-1, 0, 0}, {-1, 0, 4}, {6, 0, 5}, {6, 0, 0},   {12, 0, 4},
-                               {12, 0, 0}, {7.5, 0, 4}, {9, 0, 4}, {10.5, 0, 4}};
-  ASSERT_EQ(wezly.size(), std::size(oczekiwane));
-  for (std::size_t i = 0; i < wezly.size(); ++i) {
-    EXPECT_NEAR(wezly[i].x, oczekiwane[i].x, 1e-9) << "node " << i + 1;
-    EXPECT_EQ(wezly[i].y, 0) << "node " << i + 1;
-    EXPECT_NEAR(wezly[i].z, oczekiwane[i].z, 1e-9) << "node " << i + 1;
-  }
+  OczekujWezlow({{-1, 0, 0}, {-1, 0, 4}, {6, 0, 5}, {6, 0, 0}, {12, 0, 4}, {12, 0, 0}, {7.5, 0, 4}, {9, 0, 4},
+                 {10.5, 0, 4}});
 }
 
 }  // namespace
