@@ -17,6 +17,7 @@
 #include "common/rekordy_przekroju.h"
 #include "common/typ_modelu.h"
 #include "common/zadanie.h"
+#include "editor/edycja/stan_edycji.h"
 #include "editor/geometria.h"
 #include "editor/komunikaty.h"
 #include "editor/schematy.h"
@@ -136,6 +137,9 @@ struct Edytor {
   // Beam and flange widths offered by the settings lists.
   std::vector<std::int32_t> SzerokosciBelek;
   std::vector<std::int32_t> SzerokosciPolek;
+  // Geometry editing: the pick of the running command and the options of
+  // new bars, the division, the duplication and hinges (editor/edycja).
+  StanEdycji Edycja;
   // Number input and display of the editor.
   UstawieniaLiczb Liczby;
   // The model reader's repairs, and the route of the messages (empty: the

@@ -15,6 +15,7 @@
 #include "common/typ_modelu.h"
 #include "editor/cofanie.h"
 #include "editor/edytor.h"
+#include "editor/edycja/okno/edycja_okna.h"
 #include "editor/geometria.h"
 #include "editor/komunikaty.h"
 #include "editor/okno/okno_obciazen.h"
@@ -98,6 +99,7 @@ TFormDane::TFormDane(std::vector<std::string> argumenty) : Form("TFormDane") {
   PodlaczMyszSzkicu();
   PodlaczUslugiEdytora();
   PodlaczPoleceniaWidoku();
+  EdycjaGeometrii = std::make_unique<EdycjaOkna>(*this);
   FormCreate(argumenty);
 }
 
@@ -570,6 +572,9 @@ void TFormDane::FormActivate() {
   }
   if (h.LiczbaPretow <= 0 && h.LiczbaPlaskich <= 0) {
     h.LiczbaWezlow = 0;
+    // A start that left the first bar being drawn ends the activation: run
+    // again after a dialog of the pick, it would read the model anew under it.
+    if (TrybWyboru) PierwszaAktywacja = false;
     RysunekGotowy = true;
     KoniecTrybuEdycji(false, true);
     PokazPrzyciskiGlowne(true);

@@ -5,6 +5,7 @@
 // that hand the task to the solver and the results program, save a copy and
 // close the editor.
 #include <array>
+#include <memory>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -14,6 +15,8 @@
 #include "ui/menu.h"
 
 namespace qd6::edytor {
+
+class EdycjaOkna;
 
 class TFormDane : public ui::Form {
  public:
@@ -148,6 +151,8 @@ class TFormDane : public ui::Form {
   bool KoniecProgramu = false;
   // The left and top where dialogs open.
   ui::TPoint PozycjaOkna{};
+  // Geometry editing: its menus, picks and sketch feedback (editor/edycja).
+  std::unique_ptr<EdycjaOkna> EdycjaGeometrii;
 
   // Start-up, activation and shutdown.
   void FormCreate(const std::vector<std::string>& argumenty);

@@ -6,6 +6,7 @@
 #include "common/komunikat.h"
 #include "common/liczby.h"
 #include "common/rejestr.h"
+#include "editor/edycja/okno/edycja_okna.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
 #include "editor/okno/okno_dane.h"
@@ -257,6 +258,7 @@ bool TFormDane::NowyModelRamy() {
   // 5. The first bar is drawn on the sketch.
   TrybWyboru = true;
   TekstPolecenia = "Wybierz węzeł początkowy";
+  if (EdycjaGeometrii) EdycjaGeometrii->RozpocznijDodawaniePretow(false);
   Przerysuj();
   NapisNaSzkicu("Kliknij w dowolnym miejscu", Rysunek().KolorFioletowy, PaintBoxSzkic.Height() / 2);
   return false;

@@ -83,12 +83,7 @@ TEST_F(Droga, DamagedNodeFileWarnsOnceAndKeepsTheOriginal) {
 TEST_F(Droga, KilledCalculationNeverHandsTheSolverAMixedSet) {
   ASSERT_TRUE(fs::exists(std::string(QD6_BIN_DIR) + "/Kalder6"));
   // Stand-ins for the programs the editor and the solver start.
-  fs::create_directories(folder_ / "bin");
-  for (const char* program : {"Kalder6", "Varnel6"}) {
-    std::ofstream(folder_ / "bin" / program) << "#!/bin/sh\nexit 0\n";
-    fs::permissions(folder_ / "bin" / program, fs::perms::owner_all);
-  }
-  ASSERT_TRUE(ZapiszTekstRejestru(std::string(KluczBazowy) + "\\BEAM", "Miejsce", (folder_ / "bin").string()));
+  ASSERT_NO_FATAL_FAILURE(ProgramyZastepcze());
   const std::string oblicz = "program Tobrin6\nclick TFormDane.SpeedButtonOblicz\n";
   const std::string licz = "program Kalder6\nclick TFormSolver.ButtonLicz\n";
   // The edited model: node 2 higher (it reaches the solver through .WES)

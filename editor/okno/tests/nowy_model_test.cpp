@@ -21,12 +21,7 @@ class NowyModel : public TestOkna {
     TestOkna::SetUp();
     // The calculate command starts a stand-in solver from the family's
     // program folder; the test runs the real one itself.
-    fs::create_directories(folder_ / "bin");
-    for (const char* program : {"Kalder6", "Varnel6"}) {
-      std::ofstream(folder_ / "bin" / program) << "#!/bin/sh\nexit 0\n";
-      fs::permissions(folder_ / "bin" / program, fs::perms::owner_all);
-    }
-    ASSERT_TRUE(ZapiszTekstRejestru(std::string(KluczBazowy) + "\\BEAM", "Miejsce", (folder_ / "bin").string()));
+    ASSERT_NO_FATAL_FAILURE(ProgramyZastepcze());
   }
   // An empty task of the model type, as a new task is created: the general
   // record alone.

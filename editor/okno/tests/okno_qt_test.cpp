@@ -1,33 +1,14 @@
 // The main window with real widgets on Qt's offscreen platform: a screenshot
 // of the window with the example frame shows the frame's beam where the
 // projection of the sketch puts it.
-#include <QApplication>
 #include <QImage>
 #include <cmath>
 
 #include "editor/okno/okno_dane.h"
-#include "editor/okno/tests/okno_testowe.h"
-#include "ui/aplikacja.h"
-#include "ui/qt/canvas_app.h"
-#include "ui/qt/okna.h"
-#include "ui/skrypt.h"
+#include "editor/okno/tests/okno_qt_testowe.h"
 
 namespace qd6::edytor::test {
 namespace {
-
-class OknoQt : public TestOkna {
- protected:
-  void SetUp() override {
-    TestOkna::SetUp();
-    ui::qt::EnsureWidgetApplication();
-    ui::Script::Reset();
-    ui::App().SetBackend(ui::qt::MakeQtBackend());
-  }
-  void TearDown() override {
-    ui::App().SetBackend(ui::MakeHeadlessBackend());
-    TestOkna::TearDown();
-  }
-};
 
 TEST_F(OknoQt, ScreenshotShowsTheBeamWhereTheProjectionPutsIt) {
   if (std::string(ui::App().GetBackend().Name()) != "qt") GTEST_SKIP() << "no Qt windows in this process";

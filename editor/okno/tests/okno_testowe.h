@@ -7,9 +7,11 @@
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "common/rejestr.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
 #include "editor/model.h"
@@ -80,6 +82,18 @@ class TestOkna : public ::testing::Test {
     ASSERT_TRUE(CzytajNaglowekZadania());
     ASSERT_TRUE(CzytajModel());
     E().WidocznePrety.assign(E().ElementyPretowe.size(), 1);
+  }
+
+  // Stand-ins for the solver and the results program in the family's
+  // program folder: the calculate command starts them, the test runs the
+  // real ones itself.
+  void ProgramyZastepcze() {
+    fs::create_directories(folder_ / "bin");
+    for (const char* program : {"Kalder6", "Varnel6"}) {
+      std::ofstream(folder_ / "bin" / program) << "#!/bin/sh\nexit 0\n";
+      fs::permissions(folder_ / "bin" / program, fs::perms::owner_all);
+    }
+    ASSERT_TRUE(ZapiszTekstRejestru(std::string(KluczBazowy) + "\\BEAM", "Miejsce", (folder_ / "bin").string()));
   }
 
   fs::path folder_;

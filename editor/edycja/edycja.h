@@ -1,0 +1,89 @@
+#pragma once
+// Geometry editing of the model editor: the selection tools that turn picks
+// into the selection set, the node and bar store routines every generator
+// uses, and the commands that draw bars, divide and duplicate them, put
+// hinges at bar ends and join nodes. Every function takes the editor's state;
+// none writes a task file except where it says so (the commands write the
+// geometry and store an undo step when they changed the model).
+#include <cstdint>
+#include <vector>
+
+#include "common/rekordy_modelu.h"
+#include "editor/edytor.h"
+#include "editor/geometria.h"
+
+namespace qd6::edytor {
+
+// --- Selection -------------------------------------------------------------
+
+// Checks a tool, empties the picked points and makes the nodes pickable that
+// the tool may pick (every shown node for the segment tools; the end nodes of
+// the shown bars when bars are picked with another tool).
+void UstawNarzedzieWyboru(Edytor& e, NarzedzieWyboru narzedzie);
+// The pick rectangle of a drag (or of a click when both corners are equal).
+void UstawProstokatWyboru(Edytor& e, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
+// Window pick over the pick rectangle. A click (klik) leaves ZbiorWyboru as
+// it is; a window fills it with what it found. Returns the first item.
+std::int32_t WyborOknem(Edytor& e, bool klik);
+// The shown node whose sketch point is nearest to the rectangle's top-left
+// corner; the lower number wins a tie; 0 when no node is shown.
+std::int32_t NajblizszyWezel(const Edytor& e);
+// Items along the segment from p to q, ordered by their distance from p.
+void WyborOdcinkiem(Edytor& e, const TPunkt3& p, const TPunkt3& q);
+// Items whose sketch points lie inside the polygon of the picked points.
+void WyborWielokatem(Edytor& e);
+// Runs the pick of the checked tool into ZbiorWyboru.
+void WykonajWybor(Edytor& e);
+
+// --- Store -----------------------------------------------------------------
+
+// The node that now stands at p: the first used node within the pick
+// tolerance (moved onto p), or a new node, which splits the first bar whose
+// line it lies on within the tolerance.
+std::int32_t WezelWPunkcie(Edytor& e, const TPunkt3& p);
+// Builds the node cells of a command that adds many nodes (dropped with
+// e.Edycja.Siatka.reset()); WezelWPunkcie then searches them alone.
+void ZbudujSiatkeWezlow(Edytor& e);
+// Stores a bar: a number above the bar count appends, unless a bar already
+// joins the two nodes, which is then overwritten. Returns the bar's number.
+std::int32_t UstawPret(Edytor& e, std::int32_t numer, const TPret& pret);
+// Appends a bar without looking for one that joins the same nodes (the
+// caller has looked). Returns its number.
+std::int32_t DopiszPret(Edytor& e, const TPret& pret);
+// Swaps the nodes and the end codes of a bar.
+void OdwrocPret(Edytor& e, std::int32_t numer);
+// Bar k was cut and its new pieces are the bars m + 1 .. n: they get k's
+// line loads and shrinkage of every load case (.LIB, .SKB) and its
+// subgrade (.EGR), each record of k followed by its copies.
+void PrzepiszDanePreta(Edytor& e, std::int32_t k, std::int32_t m, std::int32_t n);
+
+// --- Commands --------------------------------------------------------------
+
+// The new-bar chain: bars (divided into LiczbaCzesci parts) between the
+// consecutive nodes the segment of the two picked points passes. False with
+// the message when two nodes are closer than the minimum element length.
+bool DodajPret(Edytor& e);
+// Divides the bars of ZbiorWyboru into LiczbaCzesci equal parts.
+void PodzielPrety(Edytor& e);
+// Copies the bars of ZbiorWyboru IleRazy times by k·(dX, dY, dZ). False with
+// the message when the count is outside 1..999 or no increment is given.
+bool PowielPrety(Edytor& e);
+// Sets hinge type NumerTypu at the ends of the bars of ElementyPrzegubu that
+// meet the picked nodes of ZbiorWyboru. False with the message in a truss,
+// whose bars have no rotations to release.
+bool PrzypiszPrzeguby(Edytor& e);
+// Stores the beam hinge of the model type (rotations released as the model
+// type has them) as the current hinge type; false in trusses.
+bool UstawPrzegubBelkowy(Edytor& e);
+// Joins the picked nodes into the first one, placed at their mean. False
+// with the message when two of them are the ends of one bar.
+bool PolaczWezly(Edytor& e);
+// Merges every node closer than the radius into the lowest-numbered such
+// node, then deletes the unused nodes and renumbers.
+void PolaczBliskieWezly(Edytor& e, double promien);
+
+// Writes bars, nodes and the general record and stores an undo step; the end
+// of every command that changed the geometry.
+void ZapiszGeometrieIKrok(Edytor& e);
+
+}  // namespace qd6::edytor

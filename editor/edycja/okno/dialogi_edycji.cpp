@@ -1,0 +1,204 @@
+#include "editor/edycja/okno/dialogi_edycji.h"
+
+#include <cmath>
+
+#include "common/komunikat.h"
+#include "common/liczby.h"
+#include "editor/edytor.h"
+#include "editor/komunikaty.h"
+
+namespace qd6::edytor {
+
+namespace {
+
+// A row of a label and its field, 24 pixels apart.
+void Wiersz(ui::Label& l, ui::Edit& pole, const std::string& napis, int y) {
+  l.SetBounds(8, y + 3, 90, 16);
+  l.SetCaption(napis);
+  pole.SetBounds(100, y, 90, 21);
+}
+
+void Przyciski(ui::Form& f, ui::Button& ok, ui::SpeedButton& anuluj, int y) {
+  ok.SetBounds(8, y, 80, 25);
+  ok.SetCaption("OK");
+  ok.SetDefault(true);
+  anuluj.SetBounds(110, y, 80, 25);
+  anuluj.SetCaption("Anuluj");
+  anuluj.OnClick = [&f](ui::Component*) { f.SetModalResult(ui::mrAbort); };
+  f.SetColor(KolorTlaOkien());
+}
+
+std::string Metry(double v) { return FormatujWartosc(0, 4, 0, v) + " m"; }
+
+}  // namespace
+
+TFormPrzRamy::TFormPrzRamy(Edytor& e) : Form("TFormPrzRamy"), e_(e) {
+  SetCaption("Dodaj pręty");
+  SetBorderStyle(ui::bsDialog);
+  SetClientSize(200, 150);
+  Wiersz(Label6, EditPodz, "Podział", 8);
+  Wiersz(Label2, EditDlMin, "Min.długość", 32);
+  CheckBoxCiagle.SetBounds(8, 60, 90, 17);
+  CheckBoxCiagle.SetCaption("Ciągle");
+  CheckBoxPrg.SetBounds(100, 60, 90, 17);
+  CheckBoxPrg.SetCaption("Przeguby");
+  Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 110);
+  ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  const StanEdycji& s = e.Edycja;
+  if (e.Naglowek().DlugoscMinimalna == 0) e.Naglowek().DlugoscMinimalna = 0.01f;
+  EditDlMin.SetText(Metry(e.Naglowek().DlugoscMinimalna));
+  EditPodz.SetText(std::to_string(std::max(s.LiczbaCzesci, 1)));
+  CheckBoxCiagle.SetChecked(!s.BezCiaglosci);
+  CheckBoxPrg.SetChecked(s.PrzegubyNowychPretow);
+}
+
+void TFormPrzRamy::ButtonOKClick() {
+  const double dl = TekstNaLiczbe(EditDlMin.Text());
+  if (dl == 0) {
+    KomunikatEdytora("UWAGA", "Nie może być zerowa długość", "");
+    if (e_.Naglowek().DlugoscMinimalna == 0) e_.Naglowek().DlugoscMinimalna = 0.01f;
+    EditDlMin.SetText(Metry(e_.Naglowek().DlugoscMinimalna));
+    return;
+  }
+  const double czesci = TekstNaLiczbe(EditPodz.Text());
+  if (std::lround(czesci) < 1) {
+    KomunikatEdytora("UWAGA", "Nie może być zerowy podział", "");
+    EditPodz.SetText("1");
+    return;
+  }
+  StanEdycji& s = e_.Edycja;
+  s.LiczbaCzesci = static_cast<std::int32_t>(std::lround(czesci));
+  s.BezCiaglosci = !CheckBoxCiagle.Checked();
+  s.PrzegubyNowychPretow = CheckBoxPrg.Checked();
+  e_.Naglowek().DlugoscMinimalna = static_cast<float>(std::fabs(dl));
+  SetModalResult(ui::mrOk);
+}
+
+TFormPodzBelek::TFormPodzBelek(Edytor& e) : Form("TFormPodzBelek"), e_(e) {
+  SetCaption("Podział prętów");
+  SetBorderStyle(ui::bsDialog);
+  SetClientSize(200, 80);
+  Wiersz(Label1, EditPodz, "Liczba części", 8);
+  Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 44);
+  EditPodz.SetText(std::to_string(std::max(e.Edycja.LiczbaCzesci, 2)));
+  ButtonOK.OnClick = [this](ui::Component*) {
+    const long k = std::lround(TekstNaLiczbe(EditPodz.Text()));
+    if (k < 1) {
+      KomunikatEdytora("UWAGA", "Nie może być zerowy podział", "");
+      EditPodz.SetText("2");
+      return;
+    }
+    e_.Edycja.LiczbaCzesci = static_cast<std::int32_t>(k);
+    SetModalResult(ui::mrOk);
+  };
+}
+
+TFormMotyw::TFormMotyw(Edytor& e) : Form("TFormMotyw"), e_(e) {
+  SetCaption("Powielanie elementów");
+  SetBorderStyle(ui::bsDialog);
+  SetClientSize(200, 150);
+  const StanEdycji& s = e.Edycja;
+  Wiersz(LabeldX, EditdX, "dX", 8);
+  Wiersz(LabeldY, EditdY, "dY", 32);
+  Wiersz(LabeldZ, EditdZ, "dZ", 56);
+  Wiersz(LabelIle, EditIle, " Ile razy ", 80);
+  EditdX.SetText(Metry(s.PrzyrostX));
+  EditdY.SetText(Metry(s.PrzyrostY));
+  EditdZ.SetText(Metry(s.PrzyrostZ));
+  EditIle.SetText(std::to_string(std::max(s.IleRazy, 1)) + "x");
+  Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 116);
+  ButtonOK.OnClick = [this](ui::Component*) {
+    const double dx = TekstNaLiczbe(EditdX.Text()), dy = TekstNaLiczbe(EditdY.Text()),
+                 dz = TekstNaLiczbe(EditdZ.Text());
+    const long ile = std::lround(TekstNaLiczbe(EditIle.Text()));
+    if (dx == 0 && dy == 0 && dz == 0) {
+      KomunikatEdytora("UWAGA", "Brak przesunięcia", "Zadaj na nowo");
+      return;
+    }
+    if (ile < 1 || ile > 999) {
+      KomunikatEdytora("UWAGA", "Liczba powtórzeń poza zakresem", "Zadaj od 1 do 999");
+      EditIle.SetText("1x");
+      return;
+    }
+    StanEdycji& s = e_.Edycja;
+    s.PrzyrostX = dx;
+    s.PrzyrostY = dy;
+    s.PrzyrostZ = dz;
+    s.IleRazy = static_cast<std::int32_t>(ile);
+    SetModalResult(ui::mrOk);
+  };
+}
+
+TFormPrzesunWez::TFormPrzesunWez(Edytor& e, const std::vector<std::int32_t>& wezly) : Form("TFormPrzesunWez") {
+  SetCaption("Przesuwanie węzłów");
+  SetBorderStyle(ui::bsDialog);
+  SetClientSize(200, 230);
+  double sx = 0, sy = 0, sz = 0;
+  for (std::int32_t n : wezly) {
+    const TWezel& w = e.WspolrzedneWezlow[n - 1];
+    sx += w.x;
+    sy += w.y;
+    sz += w.z;
+  }
+  const double ile = std::max<double>(wezly.size(), 1);
+  Wiersz(LabelX, EditX, wezly.size() == 1 ? "Współrzędne X" : "Wspólny X", 8);
+  Wiersz(LabelY, EditY, "Y", 32);
+  Wiersz(LabelZ, EditZ, "Z", 56);
+  Wiersz(LabeldX, EditdX, "Dodaj do dX", 88);
+  Wiersz(LabeldY, EditdY, "dY", 112);
+  Wiersz(LabeldZ, EditdZ, "dZ", 136);
+  CheckBoxDod.SetBounds(8, 162, 182, 18);
+  CheckBoxDod.SetCaption("Dodawanie przyrostów");
+  const int miejsca = std::max<int>(e.Naglowek().MiejscaSzkicu, 0);
+  EditX.SetText(FormatujLiczbe(miejsca, sx / ile) + " m");
+  EditY.SetText(FormatujLiczbe(miejsca, sy / ile) + " m");
+  EditZ.SetText(FormatujLiczbe(miejsca, sz / ile) + " m");
+  for (ui::Edit* p : {&EditdX, &EditdY, &EditdZ}) p->SetText("0 m");
+  Przesuniecie.Ustaw[0] = Przesuniecie.Ustaw[1] = Przesuniecie.Ustaw[2] = false;
+  // Typing in a coordinate gives that coordinate to every node; typing in
+  // an increment switches to increments.
+  ui::Edit* wsp[] = {&EditX, &EditY, &EditZ};
+  for (int k = 0; k < 3; ++k)
+    wsp[k]->OnChange = [this, k](ui::Component*) {
+      Przesuniecie.Ustaw[k] = true;
+      CheckBoxDod.SetChecked(false);
+    };
+  for (ui::Edit* p : {&EditdX, &EditdY, &EditdZ})
+    p->OnChange = [this](ui::Component*) { CheckBoxDod.SetChecked(true); };
+  Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 190);
+  ButtonOK.OnClick = [this](ui::Component*) {
+    TPrzesuniecieWezlow& p = Przesuniecie;
+    p.Przyrosty = CheckBoxDod.Checked();
+    if (p.Przyrosty) {
+      p.x = TekstNaLiczbe(EditdX.Text());
+      p.y = TekstNaLiczbe(EditdY.Text());
+      p.z = TekstNaLiczbe(EditdZ.Text());
+    } else {
+      p.x = TekstNaLiczbe(EditX.Text());
+      p.y = TekstNaLiczbe(EditY.Text());
+      p.z = TekstNaLiczbe(EditZ.Text());
+    }
+    SetModalResult(ui::mrOk);
+  };
+}
+
+TFormWspWezla::TFormWspWezla(double x, double y, double z) : Form("TFormWspWezla") {
+  SetCaption("Punkt");
+  SetBorderStyle(ui::bsDialog);
+  SetClientSize(200, 120);
+  Wiersz(LabelX, EditX, "X", 8);
+  Wiersz(LabelY, EditY, "Y", 32);
+  Wiersz(LabelZ, EditZ, "Z", 56);
+  EditX.SetText(Metry(x));
+  EditY.SetText(Metry(y));
+  EditZ.SetText(Metry(z));
+  Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 88);
+  ButtonOK.OnClick = [this](ui::Component*) {
+    X = TekstNaLiczbe(EditX.Text());
+    Y = TekstNaLiczbe(EditY.Text());
+    Z = TekstNaLiczbe(EditZ.Text());
+    SetModalResult(ui::mrOk);
+  };
+}
+
+}  // namespace qd6::edytor

@@ -1,0 +1,103 @@
+#pragma once
+// The dialogs of geometry editing: the options of new bars ("Dodaj pręty"),
+// the division ("Podział prętów"), the duplication by a translation
+// ("Powielanie elementów") and the point typed by its coordinates ("Punkt").
+// Each refuses its bad values with the system's message and stays open.
+#include <cstdint>
+#include <vector>
+
+#include "editor/edycja/przeksztalcenia.h"
+#include "ui/formularz.h"
+#include "ui/kontrolki.h"
+
+namespace qd6::edytor {
+
+struct Edytor;
+
+class TFormPrzRamy : public ui::Form {
+ public:
+  ui::Label Label6{this, "Label6"};
+  ui::Edit EditPodz{this, "EditPodz"};
+  ui::Label Label2{this, "Label2"};
+  ui::Edit EditDlMin{this, "EditDlMin"};
+  ui::CheckBox CheckBoxCiagle{this, "CheckBoxCiagle"};
+  ui::CheckBox CheckBoxPrg{this, "CheckBoxPrg"};
+  ui::Button ButtonOK{this, "ButtonOK"};
+  ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
+  explicit TFormPrzRamy(Edytor& e);
+
+ private:
+  Edytor& e_;
+  void ButtonOKClick();
+};
+
+class TFormPodzBelek : public ui::Form {
+ public:
+  ui::Label Label1{this, "Label1"};
+  ui::Edit EditPodz{this, "EditPodz"};
+  ui::Button ButtonOK{this, "ButtonOK"};
+  ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
+  explicit TFormPodzBelek(Edytor& e);
+
+ private:
+  Edytor& e_;
+};
+
+class TFormMotyw : public ui::Form {
+ public:
+  ui::Label LabeldX{this, "LabeldX"};
+  ui::Edit EditdX{this, "EditdX"};
+  ui::Label LabeldY{this, "LabeldY"};
+  ui::Edit EditdY{this, "EditdY"};
+  ui::Label LabeldZ{this, "LabeldZ"};
+  ui::Edit EditdZ{this, "EditdZ"};
+  ui::Label LabelIle{this, "LabelIle"};
+  ui::Edit EditIle{this, "EditIle"};
+  ui::Button ButtonOK{this, "ButtonOK"};
+  ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
+  explicit TFormMotyw(Edytor& e);
+
+ private:
+  Edytor& e_;
+};
+
+// "Przesuwanie węzłów": common coordinates ("Wspólny", prefilled with the
+// mean of the picked nodes; a field the user types in is given to every
+// node) or increments ("Dodaj do", with "Dodawanie przyrostów").
+class TFormPrzesunWez : public ui::Form {
+ public:
+  ui::Label LabelX{this, "LabelX"};
+  ui::Edit EditX{this, "EditX"};
+  ui::Label LabelY{this, "LabelY"};
+  ui::Edit EditY{this, "EditY"};
+  ui::Label LabelZ{this, "LabelZ"};
+  ui::Edit EditZ{this, "EditZ"};
+  ui::Label LabeldX{this, "LabeldX"};
+  ui::Edit EditdX{this, "EditdX"};
+  ui::Label LabeldY{this, "LabeldY"};
+  ui::Edit EditdY{this, "EditdY"};
+  ui::Label LabeldZ{this, "LabeldZ"};
+  ui::Edit EditdZ{this, "EditdZ"};
+  ui::CheckBox CheckBoxDod{this, "CheckBoxDod"};
+  ui::Button ButtonOK{this, "ButtonOK"};
+  ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
+  TFormPrzesunWez(Edytor& e, const std::vector<std::int32_t>& wezly);
+  TPrzesuniecieWezlow Przesuniecie;
+};
+
+class TFormWspWezla : public ui::Form {
+ public:
+  ui::Label LabelX{this, "LabelX"};
+  ui::Edit EditX{this, "EditX"};
+  ui::Label LabelY{this, "LabelY"};
+  ui::Edit EditY{this, "EditY"};
+  ui::Label LabelZ{this, "LabelZ"};
+  ui::Edit EditZ{this, "EditZ"};
+  ui::Button ButtonOK{this, "ButtonOK"};
+  ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
+  // Prefilled with the point (m).
+  TFormWspWezla(double x, double y, double z);
+  double X = 0, Y = 0, Z = 0;
+};
+
+}  // namespace qd6::edytor

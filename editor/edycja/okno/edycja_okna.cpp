@@ -1,0 +1,436 @@
+// The window side of geometry editing: menus, picks on the sketch, the prompt
+// and the picked items over the sketch. The commands themselves are in
+// editor/edycja; this file only turns the user's actions into their calls.
+#include "editor/edycja/okno/edycja_okna.h"
+
+#include <algorithm>
+
+#include "editor/cofanie.h"
+#include "editor/edycja/edycja.h"
+#include "editor/edycja/okno/dialogi_edycji.h"
+#include "editor/edytor.h"
+#include "editor/komunikaty.h"
+#include "editor/okno/okno_dane.h"
+#include "editor/okno/szkic.h"
+#include "editor/okno/widok.h"
+#include "ui/aplikacja.h"
+
+namespace qd6::edytor {
+
+namespace {
+
+const char* NazwaNarzedzia(NarzedzieWyboru n) {
+  switch (n) {
+    case NarzedzieWyboru::Okno: return "Okno";
+    case NarzedzieWyboru::Odcinek: return "Dwa punkty";
+    case NarzedzieWyboru::Lamana: return "Punkty";
+    case NarzedzieWyboru::Luk: return "Trzy punkty";
+    case NarzedzieWyboru::Wielokat: return "Wielokąt";
+    case NarzedzieWyboru::Plaszczyzna: return "Trzy węzły";
+  }
+  return "";
+}
+
+// The sketch points of every node and bar in the view as it stands: new
+// items get their places without the view being fitted again, so what the
+// user sees does not jump while he draws.
+void OdswiezPunktyEkranu(Edytor& e) {
+  ObliczRzutyWszystkichWezlow();
+  StanWidoku& w = e.Widok;
+  const std::size_t n = std::max(e.LiczbaWezlow(), 0);
+  w.PunktyWezlow.resize(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    const TWezel& p = e.WspolrzedneWezlow[i];
+    w.PunktyWezlow[i] = RzutujPunkt({p.x, p.y, p.z});
+  }
+  w.PunktySrodkowPretow.assign(e.ElementyPretowe.size(), {0, 0});
+  for (std::size_t b = 0; b < e.ElementyPretowe.size(); ++b) {
+    const std::int32_t a = std::abs(e.ElementyPretowe[b].Wezel1), c = std::abs(e.ElementyPretowe[b].Wezel2);
+    if (a < 1 || c < 1 || static_cast<std::size_t>(std::max(a, c)) > n) continue;
+    const ui::TPoint pa = w.PunktyWezlow[a - 1], pc = w.PunktyWezlow[c - 1];
+    w.PunktySrodkowPretow[b] = {(pa.X + pc.X) / 2, (pa.Y + pc.Y) / 2};
+  }
+}
+
+}  // namespace
+
+EdycjaOkna::EdycjaOkna(TFormDane& okno)
+    : PopupMenuPrety(&okno, "PopupMenuPrety"),
+      DodajPret(&PopupMenuPrety, "DodajPret", "Dodaj pręty.."),
+      PodzielElem(&PopupMenuPrety, "PodzielElem", "Podziel pręty.."),
+      PowielBelki(&PopupMenuPrety, "PowielBelki", "Powiel pręty.."),
+      CofnijBelki(&PopupMenuPrety, "CofnijBelki", "Cofnij o krok"),
+      PopupMenuWezly(&okno, "PopupMenuWezly"),
+      PolaczWez(&PopupMenuWezly, "PolaczWez", "Połącz węzły"),
+      RazemWez(&PopupMenuWezly, "RazemWez", "Razem automat"),
+      PrzesunWez(&PopupMenuWezly, "PrzesunWez", "Przesuń węzły"),
+      PopupMenuPrzeguby(&okno, "PopupMenuPrzeguby"),
+      BelkowyPrg(&PopupMenuPrzeguby, "BelkowyPrg", "Belkowy"),
+      PopupMenuWybor(&okno, "PopupMenuWybor"),
+      OknoWybor(&PopupMenuWybor, "OknoWybor", "&Wybór oknem"),
+      OdcinekWybor(&PopupMenuWybor, "OdcinekWybor", "&Odcinkiem"),
+      LamanaWybor(&PopupMenuWybor, "LamanaWybor", "&Linią łamaną"),
+      WielokatWybor(&PopupMenuWybor, "WielokatWybor", "Wielo&kątem"),
+      BelkiCiagle(&PopupMenuWybor, "BelkiCiagle", "Ciągle"),
+      ZakonczWybor(&PopupMenuWybor, "ZakonczWybor", "Zakończ"),
+      okno_(okno) {
+  PodlaczPrzyciski();
+  PodlaczMysz();
+}
+
+void EdycjaOkna::PodlaczPrzyciski() {
+  auto pokaz = [](ui::PopupMenu& m) {
+    const ui::TPoint p = ui::Mouse().CursorPos();
+    m.Popup(p.X, p.Y);
+  };
+  okno_.SpeedButtonElem.OnClick = [this, pokaz](ui::Component*) { pokaz(PopupMenuPrety); };
+  okno_.SpeedButtonWezly.OnClick = [this, pokaz](ui::Component*) { pokaz(PopupMenuWezly); };
+  okno_.SpeedButtonPrzeg.OnClick = [this, pokaz](ui::Component*) { pokaz(PopupMenuPrzeguby); };
+
+  DodajPret.OnClick = [this](ui::Component*) { RozpocznijDodawaniePretow(true); };
+  PodzielElem.OnClick = [this](ui::Component*) {
+    Edytor& e = StanEdytora();
+    TFormPodzBelek d(e);
+    if (d.ShowModal() != ui::mrOk) return;
+    Rozpocznij(e, static_cast<int>(PolecenieEdycji::PodzielPrety), "Wybierz pręty do podziału");
+  };
+  PowielBelki.OnClick = [this](ui::Component*) {
+    Rozpocznij(StanEdytora(), static_cast<int>(PolecenieEdycji::Powiel), "Wybierz elementy do powtórzenia");
+  };
+  CofnijBelki.OnClick = [this](ui::Component*) {
+    Edytor& e = StanEdytora();
+    if (!CofnijDostepne()) return;
+    CofnijKrok();
+    PoZmianie(e);
+  };
+  PolaczWez.OnClick = [this](ui::Component*) {
+    Rozpocznij(StanEdytora(), static_cast<int>(PolecenieEdycji::PolaczWezly), "Wybierz węzły");
+  };
+  PrzesunWez.OnClick = [this](ui::Component*) {
+    Rozpocznij(StanEdytora(), static_cast<int>(PolecenieEdycji::PrzesunWezly), "Przesuwanie węzłów - wybierz węzły");
+  };
+  RazemWez.OnClick = [this](ui::Component*) {
+    Edytor& e = StanEdytora();
+    PolaczBliskieWezly(e, e.Naglowek().Odchylka);
+    PoZmianie(e);
+  };
+  BelkowyPrg.OnClick = [this](ui::Component*) {
+    Edytor& e = StanEdytora();
+    if (!UstawPrzegubBelkowy(e)) return;
+    Rozpocznij(e, static_cast<int>(PolecenieEdycji::PrzegubyPrety), "Przeguby - wybierz pręty");
+  };
+  OknoWybor.OnClick = [this](ui::Component*) { UstawNarzedzie(StanEdytora(), 1); };
+  OdcinekWybor.OnClick = [this](ui::Component*) { UstawNarzedzie(StanEdytora(), 2); };
+  LamanaWybor.OnClick = [this](ui::Component*) { UstawNarzedzie(StanEdytora(), 3); };
+  WielokatWybor.OnClick = [this](ui::Component*) { UstawNarzedzie(StanEdytora(), 5); };
+  BelkiCiagle.OnClick = [this](ui::Component*) {
+    StanEdycji& s = StanEdytora().Edycja;
+    s.BezCiaglosci = !s.BezCiaglosci;
+    BelkiCiagle.SetChecked(!s.BezCiaglosci);
+    s.PunktyWyboru.clear();
+    Prompt("Wybierz węzeł początkowy");
+  };
+  ZakonczWybor.OnClick = [this](ui::Component*) { okno_.SpeedButtonZakoncz.Click(); };
+  zakonczWidoku_ = okno_.SpeedButtonZakoncz.OnClick;
+  okno_.SpeedButtonZakoncz.OnClick = [this](ui::Component* c) {
+    Zakoncz();
+    if (zakonczWidoku_) zakonczWidoku_(c);
+  };
+}
+
+void EdycjaOkna::PodlaczMysz() {
+  mouseDownWidoku_ = okno_.PaintBoxSzkic.OnMouseDown;
+  mouseUpWidoku_ = okno_.PaintBoxSzkic.OnMouseUp;
+  malujWidoku_ = okno_.PaintBoxSzkic.OnPaint;
+  okno_.PaintBoxSzkic.OnPaint = [this](ui::Component* c) {
+    if (malujWidoku_) malujWidoku_(c);
+    RysujWybrane();
+  };
+  okno_.PaintBoxSzkic.OnMouseDown = [this](ui::Component* c, ui::MouseButton b, ui::ShiftState s, int x, int y) {
+    Edytor& e = StanEdytora();
+    if (okno_.TrybPowiekszaniaOknem || e.Edycja.Polecenie == PolecenieEdycji::Brak) {
+      if (mouseDownWidoku_) mouseDownWidoku_(c, b, s, x, y);
+      return;
+    }
+    if (b == ui::mbLeft) {
+      nacisniecie_ = {x, y};
+      gumka_ = true;
+      return;
+    }
+    if (b != ui::mbRight) return;
+    // The right button closes a polyline or polygon; otherwise it opens the
+    // selection popup.
+    const NarzedzieWyboru n = e.Edycja.Narzedzie;
+    if ((n == NarzedzieWyboru::Lamana || n == NarzedzieWyboru::Wielokat) && !e.Edycja.PunktyWyboru.empty()) {
+      Klikniecie(e);
+      return;
+    }
+    const ui::TPoint p = ui::Mouse().CursorPos();
+    PopupMenuWybor.Popup(p.X, p.Y);
+  };
+  okno_.PaintBoxSzkic.OnMouseUp = [this](ui::Component* c, ui::MouseButton b, ui::ShiftState s, int x, int y) {
+    Edytor& e = StanEdytora();
+    if (okno_.TrybPowiekszaniaOknem || e.Edycja.Polecenie == PolecenieEdycji::Brak) {
+      if (mouseUpWidoku_) mouseUpWidoku_(c, b, s, x, y);
+      return;
+    }
+    if (b != ui::mbLeft || !gumka_) return;
+    gumka_ = false;
+    UstawProstokatWyboru(e, nacisniecie_.X, nacisniecie_.Y, x, y);
+    switch (e.Edycja.Narzedzie) {
+      case NarzedzieWyboru::Okno:
+        Klikniecie(e);
+        break;
+      case NarzedzieWyboru::Odcinek:
+        PunktKlikniecia(e, x, y);
+        if (e.Edycja.PunktyWyboru.size() >= 2) Klikniecie(e);
+        else if (e.Edycja.Polecenie == PolecenieEdycji::DodajPrety && !e.Edycja.PunktyWyboru.empty())
+          Prompt("Wybierz węzeł końcowy");
+        break;
+      default:
+        PunktKlikniecia(e, x, y);
+        break;
+    }
+  };
+}
+
+void EdycjaOkna::RozpocznijDodawaniePretow(bool zDialogiem) {
+  Edytor& e = StanEdytora();
+  if (zDialogiem) {
+    TFormPrzRamy d(e);
+    if (d.ShowModal() != ui::mrOk) return;
+    BelkiCiagle.SetChecked(!e.Edycja.BezCiaglosci);
+    if (e.Edycja.PrzegubyNowychPretow) {
+      // The hinge of new bars: a beam hinge of the model type.
+      if (!UstawPrzegubBelkowy(e)) e.Edycja.PrzegubyNowychPretow = false;
+    }
+  }
+  // A new model is drawn in a view of ten meshes of the snap grid each way,
+  // so that its first nodes have places on the sketch.
+  if (e.LiczbaWezlow() == 0) {
+    StanWidoku& w = e.Widok;
+    if (w.SzerokoscSzkicu <= 0) w.SzerokoscSzkicu = okno_.PaintBoxSzkic.Width();
+    if (w.WysokoscSzkicu <= 0) w.WysokoscSzkicu = okno_.PaintBoxSzkic.Height();
+    const TNaglowekZadania& h = e.Naglowek();
+    DopasujSkaleNowegoModelu(10 * (h.OczkoX > 0 ? h.OczkoX : 1.0), 10 * (h.OczkoY > 0 ? h.OczkoY : 1.0));
+  }
+  // The material and section counts of the task's files: an empty task was
+  // never read by the model reader, which counts them otherwise.
+  if (e.LiczbaMaterialow == 0) e.LiczbaMaterialow = static_cast<std::int32_t>(e.Pliki().MAT.LiczbaRekordow());
+  if (e.LiczbaPrzekrojow == 0) e.LiczbaPrzekrojow = static_cast<std::int32_t>(e.Pliki().PRZ.LiczbaRekordow());
+  if (e.Edycja.MaterialNowychPretow == 0 && e.LiczbaMaterialow > 0) e.Edycja.MaterialNowychPretow = 1;
+  if (e.Edycja.PrzekrojNowychPretow == 0 && e.LiczbaPrzekrojow > 0) e.Edycja.PrzekrojNowychPretow = 1;
+  Rozpocznij(e, static_cast<int>(PolecenieEdycji::DodajPrety), "Wybierz węzeł początkowy");
+}
+
+void EdycjaOkna::Rozpocznij(Edytor& e, int polecenie, const char* prompt) {
+  okno_.KoniecTrybuEdycji(false, false);
+  StanEdycji& s = e.Edycja;
+  s.Polecenie = static_cast<PolecenieEdycji>(polecenie);
+  s.Rzutuj = [](double x, double y, double z) { return RzutujPunkt({x, y, z}); };
+  s.ElementyPrzegubu.clear();
+  e.ZbiorWyboru.clear();
+  const bool chain = s.Polecenie == PolecenieEdycji::DodajPrety;
+  const bool wezly =
+      chain || s.Polecenie == PolecenieEdycji::PolaczWezly || s.Polecenie == PolecenieEdycji::PrzesunWezly;
+  s.WyborWezlow = wezly;
+  s.WyborPretow = !wezly;
+  // Bars that the command may pick: the shown ones; hinges only where an
+  // end is still free and not on cables.
+  e.DoWyboruPrety.assign(e.ElementyPretowe.size(), 0);
+  for (std::size_t b = 0; b < e.ElementyPretowe.size(); ++b) {
+    const TPret& p = e.ElementyPretowe[b];
+    bool moze = p.Wezel1 > 0 && b < e.WidocznePrety.size() && e.WidocznePrety[b];
+    if (s.Polecenie == PolecenieEdycji::PrzegubyPrety) moze = moze && p.RodzajPreta < 2 && (p.Koniec1 == 0 || p.Koniec2 == 0);
+    e.DoWyboruPrety[b] = moze ? 1 : 0;
+  }
+  s.WezelDoWyboru = e.WidoczneWezly;
+  OdswiezPunktyEkranu(e);
+  UstawNarzedzie(e, chain ? 2 : 1);
+  okno_.TrybWyboru = true;
+  okno_.SpeedButtonZakoncz.SetVisible(true);
+  okno_.SpeedButtonZakoncz.SetEnabled(true);
+  okno_.Przerysuj();
+  Prompt(prompt);
+}
+
+void EdycjaOkna::UstawNarzedzie(Edytor& e, int narzedzie) {
+  UstawNarzedzieWyboru(e, static_cast<NarzedzieWyboru>(narzedzie));
+  OknoWybor.SetChecked(narzedzie == 1);
+  OdcinekWybor.SetChecked(narzedzie == 2);
+  LamanaWybor.SetChecked(narzedzie == 3);
+  WielokatWybor.SetChecked(narzedzie == 5);
+  Prompt(okno_.TekstPolecenia);
+}
+
+// A point of the segment, polyline or polygon: the node under the click, or
+// for the node picks a point typed by its coordinates at an empty spot.
+void EdycjaOkna::PunktKlikniecia(Edytor& e, int x, int y) {
+  StanEdycji& s = e.Edycja;
+  TPunkt3 p;
+  const bool naPlaszczyznie = PunktZEkranu(x, y, p);
+  if (s.Narzedzie == NarzedzieWyboru::Wielokat) {
+    s.PunktyWyboru.push_back({0, x, y, p.x, p.y, p.z});
+    return;
+  }
+  const bool wezlyPrzed = s.WyborWezlow;
+  s.WyborWezlow = true;
+  std::int32_t n = WyborOknem(e, true);
+  s.WyborWezlow = wezlyPrzed;
+  if (n == 0) {
+    if (s.Polecenie != PolecenieEdycji::DodajPrety) return;
+    if (e.LiczbaWezlow() >= 4 &&
+        !KomunikatEdytora("PYTANIE", "Nie wybrano węzła", "Chcesz wpisać współrzędne?", "Tak", "Nie"))
+      return;
+    if (!naPlaszczyznie) p = {};
+    TFormWspWezla d(p.x, p.y, p.z);
+    if (d.ShowModal() != ui::mrOk) return;
+    n = WezelWPunkcie(e, {d.X, d.Y, d.Z});
+    OdswiezPunktyEkranu(e);
+    okno_.Przerysuj();
+  }
+  const TWezel& w = e.WspolrzedneWezlow[n - 1];
+  const ui::TPoint sp = e.Widok.PunktyWezlow[n - 1];
+  s.PunktyWyboru.push_back({n, sp.X, sp.Y, w.x, w.y, w.z});
+}
+
+void EdycjaOkna::Klikniecie(Edytor& e) {
+  StanEdycji& s = e.Edycja;
+  switch (s.Polecenie) {
+    case PolecenieEdycji::DodajPrety:
+      edytor::DodajPret(e);  // the command, not the menu item of that name
+      PoZmianie(e);
+      Prompt(s.PunktyWyboru.empty() ? "Wybierz węzeł początkowy" : "Wybierz węzeł końcowy");
+      return;
+    case PolecenieEdycji::PodzielPrety:
+      WykonajWybor(e);
+      PodzielPrety(e);
+      break;
+    case PolecenieEdycji::Powiel: {
+      WykonajWybor(e);
+      if (e.ZbiorWyboru.empty()) break;
+      RysujWybrane();
+      TFormMotyw d(e);
+      if (d.ShowModal() != ui::mrOk) {
+        okno_.SpeedButtonZakoncz.Click();
+        return;
+      }
+      PowielPrety(e);
+      break;
+    }
+    case PolecenieEdycji::PrzegubyPrety: {
+      WykonajWybor(e);
+      if (e.ZbiorWyboru.empty()) break;
+      // Second stage: the nodes of the picked bars.
+      s.ElementyPrzegubu = e.ZbiorWyboru;
+      s.Polecenie = PolecenieEdycji::PrzegubyWezly;
+      s.WyborPretow = false;
+      s.WyborWezlow = true;
+      s.WezelDoWyboru.assign(std::max(e.LiczbaWezlow(), 0), 0);
+      for (std::int32_t b : s.ElementyPrzegubu)
+        for (std::int32_t w : {e.ElementyPretowe[b - 1].Wezel1, e.ElementyPretowe[b - 1].Wezel2})
+          if (w >= 1 && w <= e.LiczbaWezlow()) s.WezelDoWyboru[w - 1] = 1;
+      e.ZbiorWyboru.clear();
+      s.PunktyWyboru.clear();
+      okno_.Przerysuj();
+      Prompt("Wybierz węzły");
+      return;
+    }
+    case PolecenieEdycji::PrzegubyWezly:
+      WykonajWybor(e);
+      PrzypiszPrzeguby(e);
+      break;
+    case PolecenieEdycji::PolaczWezly:
+      WykonajWybor(e);
+      PolaczWezly(e);
+      break;
+    case PolecenieEdycji::PrzesunWezly: {
+      WykonajWybor(e);
+      if (e.ZbiorWyboru.empty()) break;
+      RysujWybrane();
+      std::vector<std::int32_t> wezly;
+      for (std::int32_t n : e.ZbiorWyboru)
+        if (n >= 1 && n <= e.LiczbaWezlow()) wezly.push_back(n);
+      TFormPrzesunWez d(e, wezly);
+      if (d.ShowModal() == ui::mrOk) PrzesunWezly(e, d.Przesuniecie);
+      break;
+    }
+    case PolecenieEdycji::Brak:
+      return;
+  }
+  e.ZbiorWyboru.clear();
+  s.PunktyWyboru.clear();
+  PoZmianie(e);
+  Prompt(okno_.TekstPolecenia);
+}
+
+void EdycjaOkna::Zakoncz() {
+  Edytor& e = StanEdytora();
+  StanEdycji& s = e.Edycja;
+  s.Polecenie = PolecenieEdycji::Brak;
+  s.PunktyWyboru.clear();
+  s.ElementyPrzegubu.clear();
+  s.WezelDoWyboru.clear();
+  e.ZbiorWyboru.clear();
+  Prompt("");
+}
+
+void EdycjaOkna::PoZmianie(Edytor& e) {
+  OdswiezPunktyEkranu(e);
+  okno_.Przerysuj();
+  okno_.UstawZakresOpcji();
+  RysujWybrane();
+}
+
+// The prompt band at the top of the sketch with the tool's name at its right,
+// and the same prompt in the status bar.
+void EdycjaOkna::Prompt(const std::string& tekst) {
+  okno_.TekstPolecenia = tekst;
+  auto& panele = okno_.StatusBar1.Panels;
+  if (panele.size() < 14) panele.resize(14);
+  panele[7].Text = tekst;
+  panele[7].Width = tekst.empty() ? 0 : static_cast<int>(tekst.size()) * 7 + 20;
+  ui::Canvas& c = okno_.PaintBoxSzkic.Canvas();
+  const int szer = okno_.PaintBoxSzkic.Width();
+  const StanRysunku& r = Rysunek();
+  c.Pen.Mode = ui::pmCopy;
+  c.Brush.Style = ui::bsSolid;
+  c.Brush.Color = r.KolorTla;
+  c.Font.Size = 10;
+  c.Font.Style = tekst.empty() ? 0 : ui::fsBold;
+  c.Font.Color = r.KolorCzerwony;
+  c.FillRect({szer / 4, 0, 3 * szer / 4, c.TextHeight("T") + 4});
+  c.Brush.Style = ui::bsClear;
+  if (!tekst.empty()) c.TextOut(szer / 2 - c.TextWidth(tekst) / 2, 2, tekst);
+  if (StanEdytora().Edycja.Polecenie != PolecenieEdycji::Brak) {
+    const std::string n = NazwaNarzedzia(StanEdytora().Edycja.Narzedzie);
+    c.Font.Style = 0;
+    c.TextOut(szer - c.TextWidth(n) - 5, 2, n);
+  }
+}
+
+// The picked bars (and the bars of the hinge's first stage) in thick red,
+// the picked points as small squares.
+void EdycjaOkna::RysujWybrane() {
+  Edytor& e = StanEdytora();
+  if (e.Edycja.Polecenie == PolecenieEdycji::Brak) return;
+  ui::Canvas& c = okno_.PaintBoxSzkic.Canvas();
+  c.Pen.Mode = ui::pmCopy;
+  c.Pen.Color = Rysunek().KolorCzerwony;
+  c.Pen.Width = 3;
+  c.Pen.Style = ui::psSolid;
+  std::vector<std::int32_t> prety = e.Edycja.ElementyPrzegubu;
+  if (e.Edycja.WyborPretow) prety.insert(prety.end(), e.ZbiorWyboru.begin(), e.ZbiorWyboru.end());
+  for (std::int32_t b : prety) {
+    ui::TPoint p1, p2;
+    if (b < 1 || b > e.LiczbaPretow() || !PunktyPreta(b, p1, p2)) continue;
+    c.MoveTo(p1.X, p1.Y);
+    c.LineTo(p2.X, p2.Y);
+  }
+  c.Pen.Width = 1;
+  c.Brush.Style = ui::bsClear;
+  for (const TPunktWyboru& p : e.Edycja.PunktyWyboru) c.Rectangle(p.X - 4, p.Y - 4, p.X + 5, p.Y + 5);
+  Prompt(okno_.TekstPolecenia);
+}
+
+}  // namespace qd6::edytor

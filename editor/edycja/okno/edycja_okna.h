@@ -1,0 +1,66 @@
+#pragma once
+// The window side of geometry editing: the bar, node and hinge menus of the
+// main window's "Elementy", "Węzły" and "Przeguby" buttons, the selection
+// popup, the mouse picks on the sketch turned into the commands' clicks, the
+// prompt band and the picked items drawn over the sketch.
+#include <functional>
+
+#include "ui/kontrolki.h"
+#include "ui/menu.h"
+
+namespace qd6::edytor {
+
+class TFormDane;
+struct Edytor;
+
+class EdycjaOkna {
+ public:
+  explicit EdycjaOkna(TFormDane& okno);
+
+  // "Elementy" (bars).
+  ui::PopupMenu PopupMenuPrety;
+  ui::MenuItem DodajPret;
+  ui::MenuItem PodzielElem;
+  ui::MenuItem PowielBelki;
+  ui::MenuItem CofnijBelki;
+  // "Węzły".
+  ui::PopupMenu PopupMenuWezly;
+  ui::MenuItem PolaczWez;
+  ui::MenuItem RazemWez;
+  ui::MenuItem PrzesunWez;
+  // "Przeguby".
+  ui::PopupMenu PopupMenuPrzeguby;
+  ui::MenuItem BelkowyPrg;
+  // The selection popup of a running pick.
+  ui::PopupMenu PopupMenuWybor;
+  ui::MenuItem OknoWybor;
+  ui::MenuItem OdcinekWybor;
+  ui::MenuItem LamanaWybor;
+  ui::MenuItem WielokatWybor;
+  ui::MenuItem BelkiCiagle;
+  ui::MenuItem ZakonczWybor;
+
+  // The new-bar chain that the start of a new frame leaves waiting for its
+  // first node.
+  void RozpocznijDodawaniePretow(bool zDialogiem);
+
+ private:
+  TFormDane& okno_;
+  ui::MouseEvent mouseDownWidoku_, mouseUpWidoku_;
+  ui::NotifyEvent zakonczWidoku_, malujWidoku_;
+  ui::TPoint nacisniecie_{};
+  bool gumka_ = false;
+
+  void PodlaczPrzyciski();
+  void PodlaczMysz();
+  void Rozpocznij(Edytor& e, int polecenie, const char* prompt);
+  void UstawNarzedzie(Edytor& e, int narzedzie);
+  void Klikniecie(Edytor& e);
+  void PunktKlikniecia(Edytor& e, int x, int y);
+  void Zakoncz();
+  void PoZmianie(Edytor& e);
+  void Prompt(const std::string& tekst);
+  void RysujWybrane();
+};
+
+}  // namespace qd6::edytor

@@ -1,0 +1,354 @@
+// The geometry commands: the new-bar chain, the division, the duplication
+// by a translation, hinges at bar ends and the joining of nodes. Each one
+// that changed the model writes the geometry and stores an undo step.
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "common/typ_modelu.h"
+#include "editor/cofanie.h"
+#include "editor/edycja/edycja.h"
+#include "editor/komunikaty.h"
+#include "editor/model.h"
+#include "editor/typy.h"
+#include "editor/usuwanie.h"
+
+namespace qd6::edytor {
+
+namespace {
+
+TPunkt3 Punkt(const Edytor& e, std::int32_t n) {
+  const TWezel& w = e.WspolrzedneWezlow[n - 1];
+  return {w.x, w.y, w.z};
+}
+
+double Odleglosc(const TPunkt3& a, const TPunkt3& b) {
+  return std::sqrt((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y) + (b.z - a.z) * (b.z - a.z));
+}
+
+bool Kratownica(const Edytor& e) {
+  const auto t = e.TypModelu();
+  return t == TypModeluZadania::KrataPlaska || t == TypModeluZadania::Krata3D;
+}
+
+// The local-axis code of a new bar from a to b: in frames, grillages and
+// shells the section's axis follows Z, or X for a vertical bar, turned to
+// the next axis while it is parallel to the bar; none in other models.
+std::uint8_t KodOsiNowegoPreta(const Edytor& e, const TPunkt3& a, const TPunkt3& b) {
+  const auto t = e.TypModelu();
+  if (t != TypModeluZadania::RamaPlaska && t != TypModeluZadania::Ruszt && t != TypModeluZadania::Rama3D &&
+      t != TypModeluZadania::Powloka)
+    return 0;
+  const double tol = e.zadanie.Naglowek.Odchylka;
+  int c = (std::fabs(b.x - a.x) < tol && std::fabs(b.y - a.y) < tol) ? 1 : 3;
+  for (int proba = 0; proba < 2; ++proba) {
+    TPunkt3 q = a;
+    (c == 1 ? q.x : c == 2 ? q.y : q.z) += 1.0;
+    TMacierz3 osie{};
+    if (NormalnaTrojkata(a, b, q, osie)) break;
+    c = c % 3 + 1;
+  }
+  return static_cast<std::uint8_t>(c);
+}
+
+}  // namespace
+
+void ZapiszGeometrieIKrok(Edytor& e) {
+  e.Naglowek().ModelZmieniony = 1;
+  if (const std::string zly = ZapiszPrety(); !zly.empty()) return;  // the writer has shown its message
+  if (const std::string zly = ZapiszWezly(); !zly.empty()) return;
+  ZapiszNaglowekZadania();
+  ZapamietajKrok();
+}
+
+bool DodajPret(Edytor& e) {
+  StanEdycji& s = e.Edycja;
+  const bool pretyPrzed = s.WyborPretow;
+  s.WyborPretow = false;
+  s.WyborWezlow = true;
+  s.Narzedzie = NarzedzieWyboru::Odcinek;
+  WykonajWybor(e);
+  s.WyborPretow = pretyPrzed;
+  const std::vector<TWezelNaOdcinku> lista = s.ListaWezlowOdcinka;
+  e.ZbiorWyboru.clear();
+  bool udany = true, zmiana = false;
+  if (lista.size() >= 2) {
+    if (s.MaterialNowychPretow == 0 && e.LiczbaMaterialow > 0) s.MaterialNowychPretow = 1;
+    if (s.PrzekrojNowychPretow == 0 && e.LiczbaPrzekrojow > 0) s.PrzekrojNowychPretow = 1;
+    const double dlMin = DlugoscMinimalnaZadania(e.Naglowek());
+    for (std::size_t i = 0; i + 1 < lista.size(); ++i) {
+      const std::int32_t na = lista[i].Numer, nb = lista[i + 1].Numer;
+      const TPunkt3 a = Punkt(e, na), b = Punkt(e, nb);
+      const double L = Odleglosc(a, b);
+      if (L < dlMin) {
+        KomunikatEdytora("UWAGA", "Węzły podwójne", "lub za blisko siebie");
+        udany = false;
+        break;
+      }
+      TPret wzor{};
+      wzor.Material = static_cast<std::uint8_t>(s.MaterialNowychPretow);
+      wzor.Przekroj = static_cast<std::uint8_t>(s.PrzekrojNowychPretow);
+      wzor.KodOsi = KodOsiNowegoPreta(e, a, b);
+      const std::uint8_t przegub = s.PrzegubyNowychPretow && e.NumerTypu > 0 ? static_cast<std::uint8_t>(e.NumerTypu) : 0;
+      int k = std::max(s.LiczbaCzesci, 1);
+      while (k > 1 && L / k < dlMin) --k;
+      const TPunkt3 krok{(b.x - a.x) / k, (b.y - a.y) / k, (b.z - a.z) / k};
+      std::int32_t poprzedni = na;
+      for (int j = 1; j <= k; ++j) {
+        const std::int32_t nastepny =
+            j < k ? WezelWPunkcie(e, {a.x + j * krok.x, a.y + j * krok.y, a.z + j * krok.z}) : nb;
+        TPret p = wzor;
+        p.Wezel1 = poprzedni;
+        p.Wezel2 = nastepny;
+        p.Koniec1 = j == 1 ? przegub : 0;
+        p.Koniec2 = j == k ? przegub : 0;
+        UstawPret(e, e.LiczbaPretow() + 1, p);
+        poprzedni = nastepny;
+      }
+      zmiana = true;
+    }
+  }
+  if (zmiana) {
+    if (e.NumerTypu > 0 && s.PrzegubyNowychPretow) e.Naglowek().PokazPrzeguby = 1;
+    ZapiszGeometrieIKrok(e);
+  }
+  // The chain goes on from the end node unless each bar is picked anew.
+  if (s.BezCiaglosci || s.PunktyWyboru.size() < 2) s.PunktyWyboru.clear();
+  else s.PunktyWyboru.erase(s.PunktyWyboru.begin(), s.PunktyWyboru.end() - 1);
+  return udany;
+}
+
+void PodzielPrety(Edytor& e) {
+  StanEdycji& s = e.Edycja;
+  if (e.ZbiorWyboru.empty()) return;
+  if (s.LiczbaCzesci < 1) {
+    KomunikatEdytora("UWAGA", "Nie może być zerowy podział", "");
+    return;
+  }
+  const PolecenieEdycji polecenie = s.Polecenie;
+  s.Polecenie = PolecenieEdycji::PodzielPrety;  // new nodes do not split the picked bars
+  const double dlMin = DlugoscMinimalnaZadania(e.Naglowek());
+  const std::vector<std::int32_t> prety = e.ZbiorWyboru;
+  bool zmiana = false;
+  for (std::int32_t b : prety) {
+    if (b < 1 || b > e.LiczbaPretow() || e.ElementyPretowe[b - 1].Wezel1 <= 0) continue;
+    const TPret pret = e.ElementyPretowe[b - 1];
+    // A single bar picked by a segment from its second node is divided from
+    // there, and its pieces turned back to the bar's own direction.
+    const bool odwrocony = prety.size() == 1 && s.PierwszyWezelOdcinka == pret.Wezel2 &&
+                           s.OstatniWezelOdcinka == pret.Wezel1;
+    const std::int32_t n1 = odwrocony ? pret.Wezel2 : pret.Wezel1, n2 = odwrocony ? pret.Wezel1 : pret.Wezel2;
+    const std::uint8_t h1 = odwrocony ? pret.Koniec2 : pret.Koniec1, h2 = odwrocony ? pret.Koniec1 : pret.Koniec2;
+    const TPunkt3 p1 = Punkt(e, n1), p2 = Punkt(e, n2);
+    const double L = Odleglosc(p1, p2);
+    int k = s.LiczbaCzesci;
+    while (k > 1 && L / k < dlMin) --k;
+    if (k <= 1) continue;
+    const TPunkt3 krok{(p2.x - p1.x) / k, (p2.y - p1.y) / k, (p2.z - p1.z) / k};
+    std::vector<std::int32_t> q(k + 1);
+    q[0] = n1;
+    q[k] = n2;
+    for (int j = 1; j < k; ++j) q[j] = WezelWPunkcie(e, {p1.x + j * krok.x, p1.y + j * krok.y, p1.z + j * krok.z});
+    const std::int32_t przed = e.LiczbaPretow();
+    for (int j = 1; j <= k; ++j) {
+      TPret kawalek = pret;
+      kawalek.Wezel1 = q[j - 1];
+      kawalek.Wezel2 = q[j];
+      kawalek.Koniec1 = j == 1 ? h1 : 0;
+      kawalek.Koniec2 = j == k ? h2 : 0;
+      const std::int32_t nr = UstawPret(e, j == 1 ? b : e.LiczbaPretow() + 1, kawalek);
+      if (odwrocony) OdwrocPret(e, nr);
+    }
+    PrzepiszDanePreta(e, b, przed, e.LiczbaPretow());
+    zmiana = true;
+  }
+  s.Polecenie = polecenie;
+  if (zmiana) ZapiszGeometrieIKrok(e);
+  e.ZbiorWyboru.clear();
+}
+
+bool PowielPrety(Edytor& e) {
+  StanEdycji& s = e.Edycja;
+  if (s.IleRazy < 1 || s.IleRazy > 999) {
+    KomunikatEdytora("UWAGA", "Liczba powtórzeń poza zakresem", "Zadaj od 1 do 999");
+    return false;
+  }
+  if (s.PrzyrostX == 0 && s.PrzyrostY == 0 && s.PrzyrostZ == 0) {
+    KomunikatEdytora("UWAGA", "Brak przesunięcia", "Zadaj na nowo");
+    return false;
+  }
+  std::vector<std::int32_t> motyw;
+  for (std::int32_t b : e.ZbiorWyboru)
+    if (b >= 1 && b <= e.LiczbaPretow() && e.ElementyPretowe[b - 1].Wezel1 > 0) motyw.push_back(b);
+  if (motyw.empty()) return false;
+  // Used nodes are those of live elements: copies merge only into them.
+  e.UzyteWezly.assign(std::max(e.LiczbaWezlow(), 0), 0);
+  for (const TPret& p : e.ElementyPretowe)
+    if (p.Wezel1 > 0) e.UzyteWezly[p.Wezel1 - 1] = e.UzyteWezly[p.Wezel2 - 1] = 1;
+  for (const TElementPlaski& p : e.ElementyPlaskie)
+    if (p.Wezly[0] > 0)
+      for (std::int32_t w : p.Wezly)
+        if (w > 0) e.UzyteWezly[w - 1] = 1;
+  // The node cells and the joined node pairs: a floor copied twenty times
+  // makes thousands of nodes and bars, each looked up among the others.
+  ZbudujSiatkeWezlow(e);
+  auto para = [](std::int32_t a, std::int32_t b) {
+    return (static_cast<std::uint64_t>(std::min(a, b)) << 32) | static_cast<std::uint32_t>(std::max(a, b));
+  };
+  std::unordered_set<std::uint64_t> pary;
+  for (const TPret& q : e.ElementyPretowe) pary.insert(para(q.Wezel1, q.Wezel2));
+  for (int k = 1; k <= s.IleRazy; ++k) {
+    const TPunkt3 d{k * s.PrzyrostX, k * s.PrzyrostY, k * s.PrzyrostZ};
+    for (std::int32_t b : motyw) {
+      const TPret pret = e.ElementyPretowe[b - 1];
+      const TPunkt3 a = Punkt(e, pret.Wezel1), c = Punkt(e, pret.Wezel2);
+      const std::int32_t lpPrzed = e.LiczbaPretow();
+      const std::int32_t na = WezelWPunkcie(e, {a.x + d.x, a.y + d.y, a.z + d.z});
+      const std::int32_t nc = WezelWPunkcie(e, {c.x + d.x, c.y + d.y, c.z + d.z});
+      TPret kopia = pret;
+      kopia.Wezel1 = na;
+      kopia.Wezel2 = nc;
+      kopia.WektorKIE = 0;
+      // The second reference point moves with the copy.
+      if (pret.WektorKIZ > 0 && static_cast<std::size_t>(pret.WektorKIZ) <= e.WektoryKIZ.size()) {
+        TWektorOdniesienia v = e.WektoryKIZ[pret.WektorKIZ - 1];
+        v.x += d.x;
+        v.y += d.y;
+        v.z += d.z;
+        e.WektoryKIZ.push_back(v);
+        kopia.WektorKIZ = static_cast<std::int32_t>(e.WektoryKIZ.size());
+      }
+      // A new node that split a bar changed the pairs: they are taken anew.
+      if (e.LiczbaPretow() != lpPrzed) {
+        pary.clear();
+        for (const TPret& q : e.ElementyPretowe) pary.insert(para(q.Wezel1, q.Wezel2));
+      }
+      // A bar already joining the two nodes is not made twice.
+      if (na != nc && pary.insert(para(na, nc)).second) DopiszPret(e, kopia);
+    }
+  }
+  e.Edycja.Siatka.reset();
+  ZapiszGeometrieIKrok(e);
+  return true;
+}
+
+bool UstawPrzegubBelkowy(Edytor& e) {
+  if (Kratownica(e)) {
+    KomunikatEdytora("UWAGA", "Pręty kratownicy są połączone przegubowo", "Przegub nie jest potrzebny");
+    return false;
+  }
+  // A beam hinge released about y′ and z′; every real of it 0.
+  e.OpisPrzegubu = TTypPrzegubu{};
+  e.OpisPrzegubu.Rodzaj = 1;
+  e.OpisPrzegubu.Zwolnione[4] = 1;
+  e.OpisPrzegubu.Zwolnione[5] = 1;
+  DopiszTypPrzegubu();
+  e.Naglowek().PokazPrzeguby = 1;
+  return e.NumerTypu > 0;
+}
+
+bool PrzypiszPrzeguby(Edytor& e) {
+  if (Kratownica(e)) {
+    KomunikatEdytora("UWAGA", "Pręty kratownicy są połączone przegubowo", "Przegub nie jest potrzebny");
+    return false;
+  }
+  if (e.ZbiorWyboru.empty() || e.NumerTypu <= 0) return false;
+  bool zmiana = false;
+  for (std::int32_t n : e.ZbiorWyboru)
+    for (std::int32_t b : e.Edycja.ElementyPrzegubu) {
+      if (b < 1 || b > e.LiczbaPretow()) continue;
+      TPret& p = e.ElementyPretowe[b - 1];
+      if (p.Wezel1 == n) p.Koniec1 = static_cast<std::uint8_t>(e.NumerTypu), zmiana = true;
+      if (p.Wezel2 == n) p.Koniec2 = static_cast<std::uint8_t>(e.NumerTypu), zmiana = true;
+    }
+  if (zmiana) ZapiszGeometrieIKrok(e);
+  return zmiana;
+}
+
+bool PolaczWezly(Edytor& e) {
+  std::vector<std::int32_t> wezly;
+  for (std::int32_t n : e.ZbiorWyboru)
+    if (n >= 1 && n <= e.LiczbaWezlow() && std::find(wezly.begin(), wezly.end(), n) == wezly.end()) wezly.push_back(n);
+  if (wezly.size() < 2) return false;
+  std::vector<std::uint8_t> zazn(e.LiczbaWezlow(), 0);
+  for (std::int32_t n : wezly) zazn[n - 1] = 1;
+  for (const TPret& p : e.ElementyPretowe)
+    if (p.Wezel1 > 0 && zazn[p.Wezel1 - 1] && zazn[p.Wezel2 - 1]) {
+      KomunikatEdytora("BŁĄD", "Węzły należą do jednego elementu", "");
+      return false;
+    }
+  TPunkt3 sr;
+  for (std::int32_t n : wezly) {
+    const TPunkt3 p = Punkt(e, n);
+    sr.x += p.x / wezly.size();
+    sr.y += p.y / wezly.size();
+    sr.z += p.z / wezly.size();
+  }
+  const std::int32_t zostaje = wezly.front();
+  e.WspolrzedneWezlow[zostaje - 1] = {sr.x, sr.y, sr.z};
+  for (TPret& p : e.ElementyPretowe) {
+    if (p.Wezel1 <= 0) continue;
+    if (zazn[p.Wezel1 - 1]) p.Wezel1 = zostaje;
+    if (zazn[p.Wezel2 - 1]) p.Wezel2 = zostaje;
+  }
+  // The joined nodes are no longer used: they go for good, the numbering
+  // closes up in every file, and the whole is one undo step.
+  e.Naglowek().ModelZmieniony = 1;
+  for (std::size_t i = 1; i < wezly.size(); ++i) e.UzyteWezly[wezly[i] - 1] = e.WidoczneWezly[wezly[i] - 1] = 0;
+  // The deletion writes the files it renumbers and stores the undo step.
+  return SkasujElementy(false);
+}
+
+void PolaczBliskieWezly(Edytor& e, double promien) {
+  const std::int32_t lw = e.LiczbaWezlow();
+  if (lw <= 0 || promien <= 0) return;
+  // Each node goes to the lowest-numbered node nearer than the radius (the
+  // first pair found for it); pairs are found through a grid of cells of
+  // the radius, so only neighbouring cells are compared.
+  const double r2 = promien * promien;
+  auto komorka = [&](double v) { return static_cast<std::int64_t>(std::floor(v / promien)); };
+  auto klucz = [](std::int64_t i, std::int64_t j, std::int64_t k) {
+    return (i * 73856093) ^ (j * 19349663) ^ (k * 83492791);
+  };
+  std::unordered_map<std::int64_t, std::vector<std::int32_t>> siatka;
+  std::vector<std::int32_t> mapa(lw + 1);
+  for (std::int32_t n = 1; n <= lw; ++n) {
+    mapa[n] = n;
+    const TWezel& w = e.WspolrzedneWezlow[n - 1];
+    const std::int64_t ci = komorka(w.x), cj = komorka(w.y), ck = komorka(w.z);
+    for (std::int64_t di = -1; di <= 1; ++di)
+      for (std::int64_t dj = -1; dj <= 1; ++dj)
+        for (std::int64_t dk = -1; dk <= 1; ++dk) {
+          auto it = siatka.find(klucz(ci + di, cj + dj, ck + dk));
+          if (it == siatka.end()) continue;
+          for (std::int32_t d : it->second) {
+            const TWezel& v = e.WspolrzedneWezlow[d - 1];
+            const double q = (v.x - w.x) * (v.x - w.x) + (v.y - w.y) * (v.y - w.y) + (v.z - w.z) * (v.z - w.z);
+            if (q < r2 && d < mapa[n]) mapa[n] = d;
+          }
+        }
+    siatka[klucz(ci, cj, ck)].push_back(n);
+  }
+  // Exact numbers only: a removed element keeps its negated first node.
+  bool zmiana = false;
+  auto zamien = [&](std::int32_t& w) {
+    if (w >= 1 && w <= lw && mapa[w] != w) {
+      w = mapa[w];
+      zmiana = true;
+    }
+  };
+  for (TPret& p : e.ElementyPretowe) {
+    zamien(p.Wezel1);
+    zamien(p.Wezel2);
+  }
+  for (TElementPlaski& el : e.ElementyPlaskie)
+    for (std::int32_t& w : el.Wezly) zamien(w);
+  if (!zmiana) return;
+  e.Naglowek().ModelZmieniony = 1;
+  // The deletion of the nodes no longer used writes the files it renumbers
+  // and stores the undo step.
+  static_cast<void>(SkasujElementy(false));
+}
+
+}  // namespace qd6::edytor

@@ -1,0 +1,91 @@
+#pragma once
+// The state of geometry editing kept in the editor's state object: the pick
+// of the running command (tool, kind, picked points, the click rectangle and
+// slack, the nodes found along a segment), the options of new bars and of
+// the division, the duplication and the hinge assignment.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "ui/geometria.h"
+
+namespace qd6::edytor {
+
+// The six selection tools of the pick menu, numbered as the menu lists them.
+enum class NarzedzieWyboru : std::uint8_t { Okno = 1, Odcinek, Lamana, Luk, Wielokat, Plaszczyzna };
+
+// The command that waits for picks.
+enum class PolecenieEdycji : std::uint8_t {
+  Brak,
+  DodajPrety,     // the new-bar chain
+  PodzielPrety,   // dividing the picked bars
+  Powiel,         // duplicating the picked bars by a translation
+  PrzegubyPrety,  // hinges: the bars are being picked
+  PrzegubyWezly,  // hinges: the nodes of the picked bars are being picked
+  PolaczWezly,    // joining the picked nodes at their mean
+  PrzesunWezly,   // moving the picked nodes
+};
+
+// One picked point: the node under the click (0 for a free point), its
+// sketch pixel and its model point.
+struct TPunktWyboru {
+  std::int32_t Numer = 0;
+  std::int32_t X = 0, Y = 0;
+  double x = 0, y = 0, z = 0;
+};
+
+// A node found along a segment and its distance from the segment's start.
+struct TWezelNaOdcinku {
+  std::int32_t Numer = 0;
+  double Odleglosc = 0;
+};
+
+// The nodes in cells of the pick tolerance, so that a command adding many
+// nodes finds the node at a point among the neighbouring cells instead of
+// all nodes. Built by the command that needs it and dropped at its end.
+struct SiatkaWezlow {
+  double Komorka = 0;
+  std::unordered_map<std::int64_t, std::vector<std::int32_t>> Komorki;
+};
+
+struct StanEdycji {
+  PolecenieEdycji Polecenie = PolecenieEdycji::Brak;
+  NarzedzieWyboru Narzedzie = NarzedzieWyboru::Okno;
+  bool WyborWezlow = false;
+  bool WyborPretow = false;
+  std::vector<TPunktWyboru> PunktyWyboru;
+  // The pick rectangle in sketch pixels; a plain click has Left = Right and
+  // Top = Bottom.
+  std::int32_t Lewy = 0, Gorny = 0, Prawy = 0, Dolny = 0;
+  std::uint8_t LuzKlikniecia = 3;
+  // Per node: may be picked by the running command.
+  std::vector<std::uint8_t> WezelDoWyboru;
+  std::vector<TWezelNaOdcinku> ListaWezlowOdcinka;
+  double DlugoscPoprzednichOdcinkow = 0;
+  std::int32_t PierwszyWezelOdcinka = 0, OstatniWezelOdcinka = 0;
+
+  // New bars and the division.
+  std::int32_t LiczbaCzesci = 1;
+  std::int32_t MaterialNowychPretow = 0;
+  std::int32_t PrzekrojNowychPretow = 0;
+  bool BezCiaglosci = false;
+  bool PrzegubyNowychPretow = false;
+
+  // Duplication by a translation: the increments (m) and the number of copies.
+  double PrzyrostX = 0, PrzyrostY = 0, PrzyrostZ = 0;
+  std::int32_t IleRazy = 1;
+
+  // The sketch pixel of a model point in the current view (the window binds
+  // its projection; without it new items keep no sketch point).
+  std::function<ui::TPoint(double x, double y, double z)> Rzutuj;
+
+  // The node cells of the running command (empty outside it).
+  std::shared_ptr<SiatkaWezlow> Siatka;
+
+  // Hinge assignment: the bars picked in the first stage.
+  std::vector<std::int32_t> ElementyPrzegubu;
+};
+
+}  // namespace qd6::edytor

@@ -1,0 +1,690 @@
+// Geometry editing through the editor's state: picks against hand-worked
+// sketch points, the node and bar store, and the commands with their files
+// read back and their undo.
+#include <cmath>
+
+#include "common/rekordy_obciazen.h"
+#include "common/zadanie_pliki.h"
+#include "editor/cofanie.h"
+#include "editor/edycja/edycja.h"
+#include "editor/edycja/przeksztalcenia.h"
+#include "editor/model.h"
+#include "editor/tests/pomocnicze.h"
+
+namespace qd6::edytor::test {
+namespace {
+
+// The sketch of the tests: a plane frame in XZ drawn at 20 pixels a metre,
+// the origin at pixel (100, 400), z upwards.
+ui::TPoint Ekran(double x, double, double z) {
+  return {static_cast<std::int32_t>(std::lround(100 + 20 * x)), static_cast<std::int32_t>(std::lround(400 - 20 * z))};
+}
+
+class Edycja : public TestEdytora {
+ protected:
+  // A task of the given nodes and bars (pairs of node numbers), written and
+  // read by the model reader, which stores the first undo step.
+  void Model(std::vector<TWezel> wezly, std::vector<std::pair<int, int>> prety, int typ = 4) {
+    Edytor& e = E();
+    e.Naglowek().TypModelu = static_cast<std::uint8_t>(typ);
+    e.Naglowek().Odchylka = 0.01f;
+    e.Naglowek().DlugoscMinimalna = 0.1f;
+    e.WspolrzedneWezlow = std::move(wezly);
+    e.Naglowek().LiczbaWezlow = static_cast<std::int32_t>(e.WspolrzedneWezlow.size());
+    e.ElementyPretowe.clear();
+    for (auto [a, b] : prety) {
+      TPret p{};
+      p.Wezel1 = a;
+      p.Wezel2 = b;
+      p.Material = 1;
+      p.Przekroj = 1;
+      e.ElementyPretowe.push_back(p);
+    }
+    e.Naglowek().LiczbaPretow = static_cast<std::int32_t>(e.ElementyPretowe.size());
+    e.LiczbaMaterialow = 1;
+    ASSERT_EQ(e.Pliki().MAT.ZapiszWszystkie(std::vector<TMaterial>(1)), StanPliku::Ok);
+    ASSERT_TRUE(ZapiszPrety().empty());
+    ASSERT_TRUE(ZapiszWezly().empty());
+    ASSERT_TRUE(ZapiszNaglowekZadania());
+    ASSERT_TRUE(CzytajModel());
+    // The files as the reader left the model, and every node in use and
+    // shown, as nodes just typed are.
+    ASSERT_TRUE(ZapiszPrety().empty());
+    ASSERT_TRUE(ZapiszWezly().empty());
+    e.UzyteWezly.assign(e.WspolrzedneWezlow.size(), 1);
+    e.WidoczneWezly = e.UzyteWezly;
+    e.DoWyboruPrety = e.WidocznePrety;
+    e.Edycja.Rzutuj = Ekran;
+    e.Widok.PunktyWezlow.clear();
+    for (const TWezel& w : e.WspolrzedneWezlow) e.Widok.PunktyWezlow.push_back(Ekran(w.x, w.y, w.z));
+    e.Widok.PunktySrodkowPretow.clear();
+    for (const TPret& p : e.ElementyPretowe) {
+      const ui::TPoint a = e.Widok.PunktyWezlow[p.Wezel1 - 1], b = e.Widok.PunktyWezlow[p.Wezel2 - 1];
+      e.Widok.PunktySrodkowPretow.push_back({(a.X + b.X) / 2, (a.Y + b.Y) / 2});
+    }
+  }
+  // A portal 6 m wide and 4 m high: nodes 1 (0,0) (100,400), 2 (6,0)
+  // (220,400), 3 (0,4) (100,320), 4 (6,4) (220,320); bars 1-3, 3-4, 4-2
+  // with sketch points (100,360), (160,320), (220,360).
+  void Portal() { Model({{0, 0, 0}, {6, 0, 0}, {0, 0, 4}, {6, 0, 4}}, {{1, 3}, {3, 4}, {4, 2}}); }
+
+  std::vector<TWezel> WezlyZPliku() {
+    std::vector<TWezel> w;
+    EXPECT_EQ(E().Pliki().WEZ.CzytajWszystkie(w), StanPliku::Ok);
+    return w;
+  }
+  std::vector<TPret> PretyZPliku() {
+    std::vector<TPret> p;
+    EXPECT_EQ(E().Pliki().BEL.CzytajWszystkie(p), StanPliku::Ok);
+    return p;
+  }
+  std::map<std::string, std::vector<std::uint8_t>> Geometria() {
+    auto m = Migawka();
+    return {{"WEZ", m["Test.WEZ"]}, {"BEL", m["Test.BEL"]}};
+  }
+  void Punkt(double x, double z, std::int32_t numer = 0) {
+    const ui::TPoint s = Ekran(x, 0, z);
+    E().Edycja.PunktyWyboru.push_back({numer, s.X, s.Y, x, 0, z});
+  }
+};
+
+struct Klik {
+  const char* nazwa;
+  bool prety;  // bars picked (else nodes)
+  int x, y;
+  std::int32_t oczekiwany;
+};
+
+// Hand-worked: node 5 at (0.1, 0) is drawn at (102, 400), two pixels right
+// of node 1; the slack is 3 pixels, strict on both sides.
+TEST_F(Edycja, ClicksPickTheItemUnderThemWithinTheSlack) {
+  Model({{0, 0, 0}, {6, 0, 0}, {0, 0, 4}, {6, 0, 4}, {0.1, 0, 0}}, {{1, 3}, {3, 4}, {4, 2}});
+  const Klik tabela[] = {
+      {"both nodes within the slack: the lower number", false, 101, 399, 1},
+      {"node 1 exactly 3 px away is out, node 5 is 1 px away", false, 103, 400, 5},
+      {"3 px left of node 1, 5 px of node 5: nothing", false, 97, 400, 0},
+      {"node 4 diagonal 2 px", false, 218, 322, 4},
+      {"top beam at its midpoint", true, 160, 321, 2},
+      {"4 px below the beam's point: nothing", true, 160, 324, 0},
+      {"right column", true, 219, 361, 3},
+      {"a node's place picks no bar", true, 100, 400, 0},
+  };
+  for (const Klik& k : tabela) {
+    SCOPED_TRACE(k.nazwa);
+    Edytor& e = E();
+    e.Edycja.WyborWezlow = !k.prety;
+    e.Edycja.WyborPretow = k.prety;
+    e.Edycja.Narzedzie = NarzedzieWyboru::Okno;
+    e.ZbiorWyboru = {99};
+    UstawProstokatWyboru(e, k.x, k.y, k.x, k.y);
+    EXPECT_EQ(WyborOknem(e, true), k.oczekiwany);
+    EXPECT_EQ(e.ZbiorWyboru, std::vector<std::int32_t>{99});  // a click leaves the set alone
+  }
+}
+
+TEST_F(Edycja, WindowAndPolygonFillTheSetInNumberOrder) {
+  Portal();
+  Edytor& e = E();
+  e.Edycja.WyborPretow = true;
+  UstawProstokatWyboru(e, 230, 370, 150, 310);  // dragged from the lower right
+  EXPECT_EQ(WyborOknem(e, false), 2);
+  EXPECT_EQ(e.ZbiorWyboru, (std::vector<std::int32_t>{2, 3}));
+  // A triangle round the top nodes only: on their row y = 320 its edges
+  // cross at x = 85 and x = 250.
+  e.Edycja.WyborPretow = false;
+  e.Edycja.WyborWezlow = true;
+  e.Edycja.Narzedzie = NarzedzieWyboru::Wielokat;
+  e.Edycja.PunktyWyboru = {{0, 60, 300}, {0, 280, 300}, {0, 160, 380}};
+  WykonajWybor(e);
+  EXPECT_EQ(e.ZbiorWyboru, (std::vector<std::int32_t>{3, 4}));
+}
+
+TEST_F(Edycja, NearestNodeTieGoesToTheLowerNumber) {
+  Portal();
+  UstawProstokatWyboru(E(), 160, 360, 160, 360);  // 60² + 40² from every node
+  EXPECT_EQ(NajblizszyWezel(E()), 1);
+  E().WidoczneWezly[0] = 0;
+  EXPECT_EQ(NajblizszyWezel(E()), 2);
+}
+
+// Five collinear nodes numbered out of order: the segment lists them by
+// distance from its first point; the polyline lists the corner once.
+TEST_F(Edycja, SegmentAndPolylineOrderAlongThePick) {
+  Model({{3, 0, 0}, {0, 0, 0}, {4, 0, 0}, {1, 0, 0}, {2, 0, 0}, {4, 0, 2}}, {{2, 4}, {4, 5}, {5, 1}, {1, 3}});
+  Edytor& e = E();
+  e.Edycja.WyborWezlow = true;
+  e.Edycja.Narzedzie = NarzedzieWyboru::Odcinek;
+  Punkt(0, 0, 2);
+  Punkt(4, 0, 3);
+  WykonajWybor(e);
+  EXPECT_EQ(e.ZbiorWyboru, (std::vector<std::int32_t>{2, 4, 5, 1, 3}));
+  e.Edycja.WyborWezlow = false;
+  e.Edycja.WyborPretow = true;
+  WykonajWybor(e);
+  EXPECT_EQ(e.ZbiorWyboru, (std::vector<std::int32_t>{1, 2, 3, 4}));
+  e.Edycja.WyborPretow = false;
+  e.Edycja.WyborWezlow = true;
+  e.Edycja.Narzedzie = NarzedzieWyboru::Lamana;
+  e.Edycja.PunktyWyboru.clear();
+  Punkt(2, 0, 5);
+  Punkt(4, 0, 3);
+  Punkt(4, 2, 6);
+  WykonajWybor(e);
+  EXPECT_EQ(e.ZbiorWyboru, (std::vector<std::int32_t>{5, 1, 3, 6}));
+}
+
+TEST_F(Edycja, NodeAtAPointMergesWithinTheToleranceOrSplitsTheBar) {
+  Model({{0, 0, 0}, {10, 0, 0}, {0, 0, 5}}, {{1, 2}});
+  Edytor& e = E();
+  e.ElementyPretowe[0].Koniec2 = 7;
+  EXPECT_EQ(WezelWPunkcie(e, {0.005, 0, 5}), 3);
+  EXPECT_DOUBLE_EQ(e.WspolrzedneWezlow[2].x, 0.005);  // moved onto the point
+  EXPECT_EQ(WezelWPunkcie(e, {0.005, 0, 5.011}), 4);  // 11 mm: a new node
+  // On the middle of bar 1: the bar ends there, a new bar runs on and takes
+  // the far end's hinge.
+  EXPECT_EQ(WezelWPunkcie(e, {5, 0, 0.002}), 5);
+  EXPECT_DOUBLE_EQ(e.WspolrzedneWezlow[4].z, 0);  // 2 mm off: put onto the bar
+  ASSERT_EQ(e.LiczbaPretow(), 2);
+  EXPECT_EQ(e.ElementyPretowe[0].Wezel2, 5);
+  EXPECT_EQ(e.ElementyPretowe[0].Koniec2, 0);
+  EXPECT_EQ(e.ElementyPretowe[1].Wezel1, 5);
+  EXPECT_EQ(e.ElementyPretowe[1].Wezel2, 2);
+  EXPECT_EQ(e.ElementyPretowe[1].Koniec1, 0);
+  EXPECT_EQ(e.ElementyPretowe[1].Koniec2, 7);
+  EXPECT_EQ(WezelWPunkcie(e, {2, 0, 0.015}), 6);  // 15 mm off: no split
+  EXPECT_EQ(e.LiczbaPretow(), 2);
+}
+
+TEST_F(Edycja, NewBarsDividedIntoPartsAndTooCloseNodesRefused) {
+  Model({{0, 0, 0}, {6, 0, 0}, {6, 0, 0.05}}, {});
+  Edytor& e = E();
+  e.Edycja.LiczbaCzesci = 3;
+  Punkt(0, 0, 1);
+  Punkt(6, 0, 2);
+  ASSERT_TRUE(DodajPret(e));
+  const auto w = WezlyZPliku();
+  const auto p = PretyZPliku();
+  ASSERT_EQ(w.size(), 5u);
+  EXPECT_DOUBLE_EQ(w[3].x, 2);
+  EXPECT_DOUBLE_EQ(w[4].x, 4);
+  ASSERT_EQ(p.size(), 3u);
+  EXPECT_EQ(std::make_pair(p[0].Wezel1, p[0].Wezel2), std::make_pair(1, 4));
+  EXPECT_EQ(std::make_pair(p[2].Wezel1, p[2].Wezel2), std::make_pair(5, 2));
+  EXPECT_EQ(p[1].KodOsi, 3);  // a beam of a plane frame: its axis along Z
+  // The chain goes on from node 2; node 3 is 5 cm away.
+  const auto przed = Geometria();
+  Punkt(6, 0.05, 3);
+  EXPECT_FALSE(DodajPret(e));
+  EXPECT_TRUE(BylKomunikat("Węzły podwójne"));
+  EXPECT_EQ(Geometria(), przed);
+}
+
+TEST_F(Edycja, DivisionIntoFourKeepsTheNumberAndTheOuterEnds) {
+  Model({{0, 0, 0}, {8, 0, 0}}, {{1, 2}});
+  Edytor& e = E();
+  e.ElementyPretowe[0].Koniec1 = 2;
+  e.ElementyPretowe[0].Koniec2 = 3;
+  e.Edycja.LiczbaCzesci = 4;
+  e.ZbiorWyboru = {1};
+  PodzielPrety(e);
+  const auto w = WezlyZPliku();
+  const auto p = PretyZPliku();
+  ASSERT_EQ(w.size(), 5u);
+  EXPECT_DOUBLE_EQ(w[2].x, 2);
+  EXPECT_DOUBLE_EQ(w[3].x, 4);
+  EXPECT_DOUBLE_EQ(w[4].x, 6);
+  ASSERT_EQ(p.size(), 4u);
+  const std::pair<int, int> oczek[] = {{1, 3}, {3, 4}, {4, 5}, {5, 2}};
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(std::make_pair(p[i].Wezel1, p[i].Wezel2), oczek[i]) << i;
+  EXPECT_EQ(p[0].Koniec1, 2);
+  EXPECT_EQ(p[0].Koniec2, 0);
+  EXPECT_EQ(p[3].Koniec1, 0);
+  EXPECT_EQ(p[3].Koniec2, 3);
+  EXPECT_EQ(p[2].Material, 1);
+}
+
+// A bar with a line load in the load case, divided into three: every piece
+// carries the load, the other bar's record stays as it was.
+TEST_F(Edycja, DividedBarPassesItsLineLoadsToEveryPiece) {
+  Model({{0, 0, 0}, {6, 0, 0}, {6, 0, 3}}, {{1, 2}, {2, 3}});
+  Edytor& e = E();
+  TSchematObciazen w{};
+  w.LinioweNaPretach = 1;
+  ASSERT_EQ(e.Pliki().WAR.ZapiszWszystkie(std::vector<TSchematObciazen>{w}), StanPliku::Ok);
+  e.Naglowek().LiczbaSchematow = 1;
+  TObcLiniowe a{}, b{};
+  a.Element = 2;
+  a.Schemat = 1;
+  a.Typ = 4;
+  b.Element = 1;
+  b.Schemat = 1;
+  b.Typ = 7;
+  ASSERT_EQ(e.Pliki().LIB.ZapiszWszystkie(std::vector<TObcLiniowe>{a, b}), StanPliku::Ok);
+  e.Edycja.LiczbaCzesci = 3;
+  e.ZbiorWyboru = {1};
+  PodzielPrety(e);
+  ASSERT_EQ(PretyZPliku().size(), 4u);
+  std::vector<TObcLiniowe> lib;
+  ASSERT_EQ(e.Pliki().LIB.CzytajWszystkie(lib), StanPliku::Ok);
+  ASSERT_EQ(lib.size(), 4u);
+  const std::int32_t elementy[] = {2, 1, 3, 4};
+  const std::int32_t typy[] = {4, 7, 7, 7};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(lib[i].Element, elementy[i]) << i;
+    EXPECT_EQ(lib[i].Typ, typy[i]) << i;
+  }
+}
+
+TEST_F(Edycja, BadInputGetsItsMessageAndLeavesTheFiles) {
+  Portal();
+  Edytor& e = E();
+  const auto przed = Migawka();
+  e.Edycja.LiczbaCzesci = 0;
+  e.ZbiorWyboru = {2};
+  PodzielPrety(e);
+  EXPECT_TRUE(BylKomunikat("Nie może być zerowy podział"));
+  e.ZbiorWyboru = {2};
+  for (int ile : {0, 1000}) {
+    e.Edycja.IleRazy = ile;
+    e.Edycja.PrzyrostX = 6;
+    EXPECT_FALSE(PowielPrety(e));
+  }
+  EXPECT_TRUE(BylKomunikat("Liczba powtórzeń poza zakresem"));
+  e.Edycja.IleRazy = 1;
+  e.Edycja.PrzyrostX = 0;
+  EXPECT_FALSE(PowielPrety(e));
+  EXPECT_TRUE(BylKomunikat("Brak przesunięcia"));
+  e.ZbiorWyboru = {1, 3};  // the two ends of bar 1
+  EXPECT_FALSE(PolaczWezly(e));
+  EXPECT_TRUE(BylKomunikat("Węzły należą do jednego elementu"));
+  EXPECT_TRUE(Rozne(przed, Migawka()).empty());
+  // A truss has no hinges to give.
+  Model({{0, 0, 0}, {6, 0, 0}}, {{1, 2}}, 1);
+  const auto kratownica = Migawka();
+  EXPECT_FALSE(UstawPrzegubBelkowy(E()));
+  E().Edycja.ElementyPrzegubu = {1};
+  E().ZbiorWyboru = {1};
+  E().NumerTypu = 1;
+  EXPECT_FALSE(PrzypiszPrzeguby(E()));
+  EXPECT_TRUE(BylKomunikat("Pręty kratownicy są połączone przegubowo"));
+  EXPECT_TRUE(Rozne(kratownica, Migawka()).empty());
+}
+
+// A bar copied three times along a row of nodes 1 m apart reuses the nodes
+// and is never made twice.
+TEST_F(Edycja, DuplicationReusesNodesAndBars) {
+  Model({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}}, {{1, 2}, {3, 4}});
+  Edytor& e = E();
+  e.ZbiorWyboru = {1};
+  e.Edycja.IleRazy = 3;
+  e.Edycja.PrzyrostX = 1;
+  ASSERT_TRUE(PowielPrety(e));
+  EXPECT_EQ(WezlyZPliku().size(), 5u);  // the third copy ends at a new node (4, 0)
+  const auto p = PretyZPliku();
+  ASSERT_EQ(p.size(), 4u);
+  EXPECT_EQ(std::make_pair(p[2].Wezel1, p[2].Wezel2), std::make_pair(2, 3));
+  EXPECT_EQ(std::make_pair(p[3].Wezel1, p[3].Wezel2), std::make_pair(4, 5));
+}
+
+TEST_F(Edycja, HingeGoesToTheEndsAtThePickedNode) {
+  Portal();
+  Edytor& e = E();
+  ASSERT_TRUE(UstawPrzegubBelkowy(e));
+  EXPECT_EQ(e.NumerTypu, 1);
+  std::vector<TTypPrzegubu> typy;
+  ASSERT_EQ(e.Pliki().TYG.CzytajWszystkie(typy), StanPliku::Ok);
+  ASSERT_EQ(typy.size(), 1u);
+  EXPECT_EQ(typy[0].Rodzaj, 1);
+  EXPECT_EQ(typy[0].Zwolnione[4] + typy[0].Zwolnione[5], 2);
+  e.Edycja.ElementyPrzegubu = {1, 2};
+  e.ZbiorWyboru = {3};
+  ASSERT_TRUE(PrzypiszPrzeguby(e));
+  const auto p = PretyZPliku();
+  EXPECT_EQ(p[0].Koniec1, 0);
+  EXPECT_EQ(p[0].Koniec2, 1);  // bar 1-3 at node 3
+  EXPECT_EQ(p[1].Koniec1, 1);  // bar 3-4 at node 3
+  EXPECT_EQ(p[1].Koniec2, 0);
+  EXPECT_EQ(p[2].Koniec1 + p[2].Koniec2, 0);
+}
+
+// 2 is 5 mm from 1 and 3 is 6 mm from 2 but 11 mm from 1: with a radius of
+// 8 mm bars at 2 go to 1, bars at 3 go to 2, and the nodes close up.
+TEST_F(Edycja, MergeRenumbersBarsWithNothingDangling) {
+  Model({{0, 0, 0}, {0.005, 0, 0}, {0.011, 0, 0}, {0, 0, 3}, {3, 0, 3}, {6, 0, 3}},
+        {{4, 1}, {5, 2}, {6, 3}});
+  PolaczBliskieWezly(E(), 0.008);
+  const auto w = WezlyZPliku();
+  const auto p = PretyZPliku();
+  ASSERT_EQ(w.size(), 5u);  // node 3 is no longer used
+  ASSERT_EQ(p.size(), 3u);
+  EXPECT_EQ(p[0].Wezel2, 1);
+  EXPECT_EQ(p[1].Wezel2, 1);
+  EXPECT_EQ(p[2].Wezel2, 2);
+  for (const TPret& b : p) {
+    EXPECT_GE(b.Wezel1, 1);
+    EXPECT_LE(b.Wezel1, 5);
+    EXPECT_LE(b.Wezel2, 5);
+  }
+  EXPECT_DOUBLE_EQ(w[2].x, 0);  // old node 4 (0, 3) is now 3
+  EXPECT_DOUBLE_EQ(w[2].z, 3);
+}
+
+// Nodes 2 (0, 3) and 5 (0.2, 3) joined: node 2 stays at their mean, the bar
+// of node 5 goes to it, node 5 is deleted and node 6 becomes 5.
+TEST_F(Edycja, JoinedNodesMeetAtTheirMeanAndTheNumberingClosesUp) {
+  Model({{0, 0, 0}, {0, 0, 3}, {6, 0, 3}, {6, 0, 0}, {0.2, 0, 3}, {-4, 0, 3}}, {{1, 2}, {2, 3}, {3, 4}, {6, 5}});
+  Edytor& e = E();
+  const auto przed = Geometria();
+  e.ZbiorWyboru = {2, 5};
+  ASSERT_TRUE(PolaczWezly(e));
+  const auto w = WezlyZPliku();
+  const auto p = PretyZPliku();
+  ASSERT_EQ(w.size(), 5u);
+  EXPECT_DOUBLE_EQ(w[1].x, 0.1);
+  EXPECT_DOUBLE_EQ(w[1].z, 3);
+  EXPECT_DOUBLE_EQ(w[4].x, -4);
+  ASSERT_EQ(p.size(), 4u);
+  EXPECT_EQ(std::make_pair(p[3].Wezel1, p[3].Wezel2), std::make_pair(5, 2));
+  CofnijKrok();
+  EXPECT_EQ(Geometria(), przed);
+}
+
+// Each command, then undo: the geometry files are those of before.
+TEST_F(Edycja, UndoAfterEachCommandRestoresTheFilesByteForByte) {
+  Portal();
+  Edytor& e = E();
+  auto sprawdz = [&](const char* nazwa, auto polecenie) {
+    SCOPED_TRACE(nazwa);
+    const auto przed = Geometria();
+    polecenie();
+    ASSERT_NE(Geometria(), przed);
+    CofnijKrok();
+    EXPECT_EQ(Geometria(), przed);
+  };
+  sprawdz("new bar", [&] {
+    e.Edycja.PunktyWyboru.clear();
+    Punkt(0, 0, 1);
+    Punkt(6, 4, 4);
+    e.Edycja.LiczbaCzesci = 1;
+    DodajPret(e);
+  });
+  sprawdz("division", [&] {
+    e.Edycja.LiczbaCzesci = 4;
+    e.ZbiorWyboru = {2};
+    PodzielPrety(e);
+  });
+  sprawdz("duplication", [&] {
+    e.ZbiorWyboru = {1, 2, 3};
+    e.Edycja.IleRazy = 1;
+    e.Edycja.PrzyrostX = 6;
+    PowielPrety(e);
+  });
+  sprawdz("hinge", [&] {
+    UstawPrzegubBelkowy(e);
+    e.Edycja.ElementyPrzegubu = {2};
+    e.ZbiorWyboru = {4};
+    PrzypiszPrzeguby(e);
+  });
+}
+
+void OczekujWezel(const TWezel& w, double x, double y, double z) {
+  EXPECT_NEAR(w.x, x, 1e-12);
+  EXPECT_NEAR(w.y, y, 1e-12);
+  EXPECT_NEAR(w.z, z, 1e-12);
+}
+
+// The portal's top nodes 3 (0, 4) and 4 (6, 4) moved three ways; the bars
+// file stays as it was, and undo brings the nodes back.
+TEST_F(Edycja, PickedNodesMoveByIncrementsOrToCommonCoordinates) {
+  struct Przypadek {
+    const char* nazwa;
+    std::vector<std::int32_t> wezly;
+    TPrzesuniecieWezlow p;
+    TWezel w3, w4;
+  };
+  const Przypadek tabela[] = {
+      {"increments", {3, 4}, {true, 0.5, 0, 1, {true, true, true}}, {0.5, 0, 5}, {6.5, 0, 5}},
+      {"common z only", {3, 4}, {false, 99, 0, 6, {false, false, true}}, {0, 0, 6}, {6, 0, 6}},
+      {"one node takes all three", {4}, {false, 7, 0, 5, {false, false, false}}, {0, 0, 4}, {7, 0, 5}},
+  };
+  Portal();
+  Edytor& e = E();
+  for (const Przypadek& c : tabela) {
+    SCOPED_TRACE(c.nazwa);
+    const auto przed = Geometria();
+    e.ZbiorWyboru = c.wezly;
+    ASSERT_TRUE(PrzesunWezly(e, c.p));
+    const auto w = WezlyZPliku();
+    ASSERT_EQ(w.size(), 4u);
+    OczekujWezel(w[0], 0, 0, 0);
+    OczekujWezel(w[1], 6, 0, 0);
+    OczekujWezel(w[2], c.w3.x, c.w3.y, c.w3.z);
+    OczekujWezel(w[3], c.w4.x, c.w4.y, c.w4.z);
+    EXPECT_EQ(Geometria()["BEL"], przed.at("BEL"));
+    CofnijKrok();
+    EXPECT_EQ(Geometria(), przed);
+  }
+}
+
+// A radial shift of the whole axisymmetric model is refused; an axial one
+// of the same nodes moves them.
+TEST_F(Edycja, RadialShiftOfTheWholeAxisymmetricModelIsRefused) {
+  Model({{1, 0, 0}, {2, 0, 0}, {2, 1, 0}}, {}, 7);
+  Edytor& e = E();
+  const auto przed = Migawka();
+  e.ZbiorWyboru = {1, 2, 3};
+  EXPECT_FALSE(PrzesunWezly(e, {true, 0.5, 0, 0}));
+  EXPECT_TRUE(BylKomunikat("Węzły nie będą przesunięte"));
+  EXPECT_TRUE(Rozne(przed, Migawka()).empty());
+  ASSERT_TRUE(PrzesunWezly(e, {true, 0, 0.5, 0}));
+  OczekujWezel(WezlyZPliku()[2], 2, 1.5, 0);
+}
+
+// Hand-worked turns: in the X-Z frame a quarter turn about node 3 (0, 4)
+// takes node 4 from 6 m right of it to 6 m below it (clockwise on the
+// sketch); in a space frame about the Z axis (1, 2, 3) goes to (2, -1, 3),
+// clockwise seen from above. The opposite angle brings the nodes back.
+TEST_F(Edycja, NodesTurnAboutTheAxisAndBack) {
+  struct Przypadek {
+    const char* nazwa;
+    int typ;
+    TPunkt3 p1, p2;
+    TWezel przed, po;
+  };
+  const Przypadek tabela[] = {
+      {"plane frame", 4, {0, 0, 4}, {}, {6, 0, 4}, {0, 0, -2}},
+      {"space frame", 6, {0, 0, 0}, {0, 0, 1}, {1, 2, 3}, {2, -1, 3}},
+  };
+  for (const Przypadek& c : tabela) {
+    SCOPED_TRACE(c.nazwa);
+    Model({{0, 0, 4}, c.przed}, {{1, 2}}, c.typ);
+    Edytor& e = E();
+    const auto przed = Geometria();
+    e.ZbiorWyboru = {1, 2};
+    ObrocWezly(e, c.p1, c.p2, 90);
+    auto w = WezlyZPliku();
+    if (c.typ == 4) OczekujWezel(w[0], 0, 0, 4);  // on the axis
+    OczekujWezel(w[1], c.po.x, c.po.y, c.po.z);
+    ObrocWezly(e, c.p1, c.p2, -90);
+    w = WezlyZPliku();
+    OczekujWezel(w[1], c.przed.x, c.przed.y, c.przed.z);
+    CofnijKrok();
+    CofnijKrok();
+    EXPECT_EQ(Geometria(), przed);
+  }
+}
+
+// Mirrors: the portal in the line x = 0; a space node (1, 2, 3) in the X-Y
+// plane and, square to it, in the X-Z plane; three points on a line are
+// refused with the files unchanged.
+TEST_F(Edycja, NodesMirrorInTheGivenPlane) {
+  Portal();
+  Edytor& e = E();
+  e.ZbiorWyboru = {1, 2, 3, 4};
+  ASSERT_TRUE(OdbijWezly(e, {0, 0, 0}, {0, 0, 4}, {}, false));
+  auto w = WezlyZPliku();
+  OczekujWezel(w[1], -6, 0, 0);
+  OczekujWezel(w[3], -6, 0, 4);
+  OczekujWezel(w[2], 0, 0, 4);
+
+  Model({{0, 0, 0}, {1, 2, 3}}, {{1, 2}}, 6);
+  E().ZbiorWyboru = {2};
+  ASSERT_TRUE(OdbijWezly(E(), {0, 0, 0}, {1, 0, 0}, {0, 1, 0}, false));
+  OczekujWezel(WezlyZPliku()[1], 1, 2, -3);
+  CofnijKrok();
+  ASSERT_TRUE(OdbijWezly(E(), {0, 0, 0}, {1, 0, 0}, {0, 1, 0}, true));
+  OczekujWezel(WezlyZPliku()[1], 1, -2, 3);
+  const auto przed = Migawka();
+  EXPECT_FALSE(OdbijWezly(E(), {0, 0, 0}, {1, 0, 0}, {2, 0, 0}, true));
+  EXPECT_TRUE(BylKomunikat("Trzy węzły na prostej"));
+  EXPECT_TRUE(Rozne(przed, Migawka()).empty());
+}
+
+// A plate square 1-2-3-4 counter-clockwise and triangle 2-5-3, mirrored in
+// the line x = 0, are turned over: their corners are stored the other way
+// round, 4-3-2-1 and 2-3-5.
+TEST_F(Edycja, MirroredPlateElementsGetTheirCornersReversed) {
+  Model({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {2, 0.5, 0}}, {}, 9);
+  Edytor& e = E();
+  TElementPlaski kw{}, tr{};
+  kw.Wezly[0] = 1, kw.Wezly[1] = 2, kw.Wezly[2] = 3, kw.Wezly[3] = 4;
+  tr.Wezly[0] = 2, tr.Wezly[1] = 5, tr.Wezly[2] = 3;
+  e.ElementyPlaskie = {kw, tr};
+  e.Naglowek().LiczbaPlaskich = 2;
+  ASSERT_TRUE(ZapiszPlaskie().empty());
+  e.ZbiorWyboru = {1, 2, 3, 4, 5};
+  ASSERT_TRUE(OdbijWezly(e, {0, 0, 0}, {0, 1, 0}, {}, false));
+  std::vector<TElementPlaski> el;
+  ASSERT_EQ(e.Pliki().PLY.CzytajWszystkie(el), StanPliku::Ok);
+  ASSERT_EQ(el.size(), 2u);
+  EXPECT_EQ(std::vector<std::int32_t>(el[0].Wezly, el[0].Wezly + 4), (std::vector<std::int32_t>{4, 3, 2, 1}));
+  EXPECT_EQ(std::vector<std::int32_t>(el[1].Wezly, el[1].Wezly + 4), (std::vector<std::int32_t>{2, 3, 5, 0}));
+  OczekujWezel(WezlyZPliku()[4], -2, 0.5, 0);
+}
+
+// A straight chain of three 2 m bars along X, picked by a segment from its
+// first node to its last: a node 3 m along X goes into the middle bar, 1 m
+// along the bars into the first; the piece towards the chain's start is
+// the new last bar, the cut ends are rigid, the outer ends keep their hinges
+// and the line load of the cut bar goes with both pieces.
+TEST_F(Edycja, NodeInsertedAtADistanceCutsTheBarThatHoldsIt) {
+  struct Przypadek {
+    const char* nazwa;
+    double s;
+    int kierunek;
+    std::int32_t pret;  // the bar cut
+    double x;           // of the new node
+    std::pair<int, int> stary, nowy;
+  };
+  const Przypadek tabela[] = {
+      {"3 m along X", 3, 1, 2, 3, {5, 3}, {2, 5}},
+      {"1 m along the bars", 1, 0, 1, 1, {5, 2}, {1, 5}},
+  };
+  for (const Przypadek& c : tabela) {
+    SCOPED_TRACE(c.nazwa);
+    Model({{0, 0, 0}, {2, 0, 0}, {4, 0, 0}, {6, 0, 0}}, {{1, 2}, {2, 3}, {3, 4}});
+    Edytor& e = E();
+    e.ElementyPretowe[c.pret - 1].Koniec1 = 1;
+    e.ElementyPretowe[c.pret - 1].Koniec2 = 1;
+    ASSERT_TRUE(ZapiszPrety().empty());
+    TSchematObciazen w{};
+    w.LinioweNaPretach = 1;
+    ASSERT_EQ(e.Pliki().WAR.ZapiszWszystkie(std::vector<TSchematObciazen>{w}), StanPliku::Ok);
+    e.Naglowek().LiczbaSchematow = 1;
+    TObcLiniowe q{};
+    q.Element = c.pret;
+    q.Schemat = 1;
+    q.Typ = 4;
+    ASSERT_EQ(e.Pliki().LIB.ZapiszWszystkie(std::vector<TObcLiniowe>{q}), StanPliku::Ok);
+    ZapamietajKrok();
+    const auto przed = Geometria();
+    e.Edycja.Narzedzie = NarzedzieWyboru::Odcinek;
+    e.Edycja.PunktyWyboru.clear();
+    Punkt(0, 0, 1);
+    Punkt(6, 0, 4);
+    ASSERT_TRUE(WstawWezelNaPrecie(e, c.s, c.kierunek));
+    const auto wz = WezlyZPliku();
+    ASSERT_EQ(wz.size(), 5u);
+    OczekujWezel(wz[4], c.x, 0, 0);
+    const auto p = PretyZPliku();
+    ASSERT_EQ(p.size(), 4u);
+    const TPret& stary = p[c.pret - 1];
+    EXPECT_EQ(std::make_pair(stary.Wezel1, stary.Wezel2), c.stary);
+    EXPECT_EQ(std::make_pair(p[3].Wezel1, p[3].Wezel2), c.nowy);
+    EXPECT_EQ(std::make_pair(int{stary.Koniec1}, int{stary.Koniec2}), std::make_pair(0, 1));
+    EXPECT_EQ(std::make_pair(int{p[3].Koniec1}, int{p[3].Koniec2}), std::make_pair(1, 0));
+    std::vector<TObcLiniowe> lib;
+    ASSERT_EQ(e.Pliki().LIB.CzytajWszystkie(lib), StanPliku::Ok);
+    ASSERT_EQ(lib.size(), 2u);
+    EXPECT_EQ(lib[0].Element, c.pret);
+    EXPECT_EQ(lib[1].Element, 4);
+    CofnijKrok();
+    EXPECT_EQ(Geometria(), przed);
+  }
+}
+
+// The chain is 6 m long: a point at its end or within 1 cm of it, and a
+// distance along Y of a chain along X, are refused and change nothing.
+TEST_F(Edycja, InsertionBeyondTheChainOrAlongAWrongAxisIsRefused) {
+  struct Przypadek {
+    double s;
+    int kierunek;
+    const char* komunikat;
+  };
+  const Przypadek tabela[] = {
+      {6, 0, "Wybrano za krótki odcinek"},
+      {5.995, 0, "Wybrano za krótki odcinek"},
+      {7, 0, "Wybrano za krótki odcinek"},
+      {3, 2, "Źle wybrany kierunek (dy)"},
+  };
+  Model({{0, 0, 0}, {2, 0, 0}, {4, 0, 0}, {6, 0, 0}}, {{1, 2}, {2, 3}, {3, 4}});
+  Edytor& e = E();
+  const auto przed = Migawka();
+  for (const Przypadek& c : tabela) {
+    SCOPED_TRACE(c.s);
+    e.Edycja.Narzedzie = NarzedzieWyboru::Odcinek;
+    e.Edycja.PunktyWyboru.clear();
+    Punkt(0, 0, 1);
+    Punkt(6, 0, 4);
+    EXPECT_FALSE(WstawWezelNaPrecie(e, c.s, c.kierunek));
+    EXPECT_TRUE(BylKomunikat(c.komunikat));
+    EXPECT_TRUE(Rozne(przed, Migawka()).empty());
+  }
+}
+
+// A bar from (0, 0) to (2, 0) picked from its first node to its second and
+// extended by 1 m: a new node (3, 0) and a bar from node 2 to it with the
+// picked bar's material and section. The minimum length is refused.
+TEST_F(Edycja, BarExtendedStraightOnFromTheSecondPickedPoint) {
+  Model({{0, 0, 0}, {2, 0, 0}, {0, 0, 3}}, {{1, 2}, {1, 3}});
+  Edytor& e = E();
+  e.ElementyPretowe[0].Przekroj = 2;
+  ASSERT_TRUE(ZapiszPrety().empty());
+  ZapamietajKrok();
+  const auto przed = Migawka();
+  EXPECT_FALSE(PrzedluzWybranyPret(e, 0.1));
+  EXPECT_TRUE(BylKomunikat("Za mała długość pręta"));
+  EXPECT_TRUE(Rozne(przed, Migawka()).empty());
+
+  e.Edycja.Narzedzie = NarzedzieWyboru::Odcinek;
+  e.Edycja.WyborPretow = true;
+  e.Edycja.WyborWezlow = false;
+  e.Edycja.PunktyWyboru.clear();
+  Punkt(0, 0, 1);
+  Punkt(2, 0, 2);
+  const auto geometria = Geometria();
+  ASSERT_TRUE(PrzedluzWybranyPret(e, 1));
+  const auto w = WezlyZPliku();
+  ASSERT_EQ(w.size(), 4u);
+  OczekujWezel(w[3], 3, 0, 0);
+  const auto p = PretyZPliku();
+  ASSERT_EQ(p.size(), 3u);
+  EXPECT_EQ(std::make_pair(p[2].Wezel1, p[2].Wezel2), std::make_pair(2, 4));
+  EXPECT_EQ(p[2].Material, 1);
+  EXPECT_EQ(p[2].Przekroj, 2);
+  CofnijKrok();
+  EXPECT_EQ(Geometria(), geometria);
+}
+
+}  // namespace
+}  // namespace qd6::edytor::test

@@ -1,0 +1,241 @@
+// The selection tools: window and click, segment, polygon, and the nearest
+// node. Screen tests work in sketch pixels with the click slack; model tests
+// use the pick tolerance of the general record.
+#include <algorithm>
+#include <cmath>
+
+#include "editor/edycja/edycja.h"
+
+namespace qd6::edytor {
+
+namespace {
+
+TPunkt3 Wezel(const Edytor& e, std::int32_t n) {
+  const TWezel& w = e.WspolrzedneWezlow[n - 1];
+  return {w.x, w.y, w.z};
+}
+
+bool Flaga(const std::vector<std::uint8_t>& f, std::size_t i) { return i < f.size() && f[i] != 0; }
+
+bool PretWidoczny(const Edytor& e, std::size_t b) {
+  return e.ElementyPretowe[b].Wezel1 > 0 && Flaga(e.WidocznePrety, b);
+}
+
+// A node may be picked: by the running command's flags while a command
+// waits for picks, else when it is shown.
+bool WezelWybieralny(const Edytor& e, std::size_t i) {
+  if (e.Edycja.Polecenie != PolecenieEdycji::Brak && !e.Edycja.WezelDoWyboru.empty())
+    return Flaga(e.Edycja.WezelDoWyboru, i);
+  return Flaga(e.WidoczneWezly, i);
+}
+
+bool NarzedzieLiniowe(NarzedzieWyboru n) {
+  return n == NarzedzieWyboru::Odcinek || n == NarzedzieWyboru::Lamana || n == NarzedzieWyboru::Luk;
+}
+
+// Bars joining consecutive nodes of the segment list, first bar found wins.
+void PretyMiedzyWezlami(Edytor& e) {
+  StanEdycji& s = e.Edycja;
+  for (std::size_t k = 0; k + 1 < s.ListaWezlowOdcinka.size(); ++k) {
+    const std::int32_t a = s.ListaWezlowOdcinka[k].Numer, b = s.ListaWezlowOdcinka[k + 1].Numer;
+    for (std::size_t i = 0; i < e.ElementyPretowe.size(); ++i) {
+      const TPret& p = e.ElementyPretowe[i];
+      if ((p.Wezel1 == a && p.Wezel2 == b) || (p.Wezel1 == b && p.Wezel2 == a)) {
+        e.ZbiorWyboru.push_back(static_cast<std::int32_t>(i + 1));
+        break;
+      }
+    }
+  }
+  s.PierwszyWezelOdcinka = s.ListaWezlowOdcinka.empty() ? 0 : s.ListaWezlowOdcinka.front().Numer;
+  s.OstatniWezelOdcinka = s.ListaWezlowOdcinka.empty() ? 0 : s.ListaWezlowOdcinka.back().Numer;
+}
+
+}  // namespace
+
+void UstawNarzedzieWyboru(Edytor& e, NarzedzieWyboru narzedzie) {
+  StanEdycji& s = e.Edycja;
+  s.Narzedzie = narzedzie;
+  s.PunktyWyboru.clear();
+  const std::size_t lw = std::max(e.LiczbaWezlow(), 0);
+  if (NarzedzieLiniowe(narzedzie) || narzedzie == NarzedzieWyboru::Plaszczyzna) {
+    s.WezelDoWyboru = e.WidoczneWezly;
+    s.WezelDoWyboru.resize(lw, 0);
+  } else if (s.WyborPretow) {
+    s.WezelDoWyboru.assign(lw, 0);
+    for (std::size_t b = 0; b < e.ElementyPretowe.size(); ++b) {
+      const TPret& p = e.ElementyPretowe[b];
+      if (!PretWidoczny(e, b)) continue;
+      for (std::int32_t w : {p.Wezel1, p.Wezel2})
+        if (w >= 1 && static_cast<std::size_t>(w) <= lw) s.WezelDoWyboru[w - 1] = 1;
+    }
+  }
+}
+
+void UstawProstokatWyboru(Edytor& e, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
+  StanEdycji& s = e.Edycja;
+  s.Lewy = std::min(x1, x2);
+  s.Prawy = std::max(x1, x2);
+  s.Gorny = std::min(y1, y2);
+  s.Dolny = std::max(y1, y2);
+}
+
+std::int32_t WyborOknem(Edytor& e, bool klik) {
+  const StanEdycji& s = e.Edycja;
+  // A click (zero-size rectangle) is widened by the slack on that axis; all
+  // comparisons are strict, so a point exactly `slack` pixels away is out.
+  const int sx = s.Lewy == s.Prawy ? s.LuzKlikniecia : 0;
+  const int sy = s.Gorny == s.Dolny ? s.LuzKlikniecia : 0;
+  auto wewnatrz = [&](const ui::TPoint& p) {
+    return s.Lewy - sx < p.X && p.X < s.Prawy + sx && s.Gorny - sy < p.Y && p.Y < s.Dolny + sy;
+  };
+  std::vector<std::int32_t> lista;
+  const auto& pw = e.Widok.PunktyWezlow;
+  if (s.Narzedzie == NarzedzieWyboru::Plaszczyzna || s.WyborWezlow || (s.WyborPretow && NarzedzieLiniowe(s.Narzedzie))) {
+    const std::size_t lw = std::min<std::size_t>(std::max(e.LiczbaWezlow(), 0), pw.size());
+    for (std::size_t i = 0; i < lw; ++i)
+      if (WezelWybieralny(e, i) && wewnatrz(pw[i])) lista.push_back(static_cast<std::int32_t>(i + 1));
+  }
+  if (s.WyborPretow && (s.Narzedzie == NarzedzieWyboru::Okno || s.Narzedzie == NarzedzieWyboru::Wielokat)) {
+    const auto& pp = e.Widok.PunktySrodkowPretow;
+    const std::size_t lp = std::min(e.ElementyPretowe.size(), pp.size());
+    for (std::size_t b = 0; b < lp; ++b)
+      if (Flaga(e.DoWyboruPrety, b) && PretWidoczny(e, b) && wewnatrz(pp[b]))
+        lista.push_back(static_cast<std::int32_t>(b + 1));
+  }
+  if (lista.empty()) return 0;
+  if (!klik) e.ZbiorWyboru = lista;
+  return lista.front();
+}
+
+std::int32_t NajblizszyWezel(const Edytor& e) {
+  const auto& pw = e.Widok.PunktyWezlow;
+  const std::size_t lw = std::min<std::size_t>(std::max(e.LiczbaWezlow(), 0), pw.size());
+  double najlepsza = 1e20;
+  std::int32_t wynik = 0;
+  for (std::size_t i = 0; i < lw; ++i) {
+    if (!Flaga(e.WidoczneWezly, i)) continue;
+    const double dx = pw[i].X - e.Edycja.Lewy, dy = pw[i].Y - e.Edycja.Gorny;
+    const double d = dx * dx + dy * dy;
+    if (d < najlepsza) {  // strictly smaller: the lower number keeps a tie
+      najlepsza = d;
+      wynik = static_cast<std::int32_t>(i + 1);
+    }
+  }
+  return wynik;
+}
+
+void WyborOdcinkiem(Edytor& e, const TPunkt3& p, const TPunkt3& q) {
+  StanEdycji& s = e.Edycja;
+  const double tol = e.Naglowek().Odchylka;
+  const double d[3] = {q.x - p.x, q.y - p.y, q.z - p.z};
+  const double L = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
+  if (L <= 0) return;  // a segment of no length selects nothing
+  const double mn[3] = {std::min(p.x, q.x) - tol, std::min(p.y, q.y) - tol, std::min(p.z, q.z) - tol};
+  const double mx[3] = {std::max(p.x, q.x) + tol, std::max(p.y, q.y) + tol, std::max(p.z, q.z) + tol};
+  const bool wezly = s.WyborWezlow || (s.WyborPretow && (s.Narzedzie == NarzedzieWyboru::Odcinek ||
+                                                         s.Narzedzie == NarzedzieWyboru::Lamana));
+  const std::size_t przed = s.ListaWezlowOdcinka.size();
+  if (wezly) {
+    for (std::int32_t n = 1; n <= e.LiczbaWezlow(); ++n) {
+      if (!Flaga(e.WidoczneWezly, n - 1)) continue;
+      const TPunkt3 w = Wezel(e, n);
+      const double c[3] = {w.x, w.y, w.z};
+      bool wBoksie = true;
+      for (int k = 0; k < 3; ++k) wBoksie = wBoksie && mn[k] < c[k] && c[k] < mx[k];
+      if (!wBoksie) continue;
+      const double v[3] = {w.x - p.x, w.y - p.y, w.z - p.z};
+      const double kx = v[1] * d[2] - v[2] * d[1], ky = v[2] * d[0] - v[0] * d[2], kz = v[0] * d[1] - v[1] * d[0];
+      if (std::sqrt(kx * kx + ky * ky + kz * kz) / L >= tol) continue;
+      if (std::any_of(s.ListaWezlowOdcinka.begin(), s.ListaWezlowOdcinka.end(),
+                      [n](const TWezelNaOdcinku& x) { return x.Numer == n; }))
+        continue;
+      s.ListaWezlowOdcinka.push_back({n, std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]) + s.DlugoscPoprzednichOdcinkow});
+    }
+    for (const auto& x : s.ListaWezlowOdcinka) s.DlugoscPoprzednichOdcinkow = std::max(s.DlugoscPoprzednichOdcinkow, x.Odleglosc);
+  }
+  std::stable_sort(s.ListaWezlowOdcinka.begin(), s.ListaWezlowOdcinka.end(),
+                   [](const TWezelNaOdcinku& a, const TWezelNaOdcinku& b) { return a.Odleglosc < b.Odleglosc; });
+  if (s.WyborPretow) {
+    e.ZbiorWyboru.clear();
+    PretyMiedzyWezlami(e);
+    return;
+  }
+  // Nodes: each leg appends what it found in its order; the corner a later
+  // polyline leg shares with the one before is listed once.
+  for (std::size_t i = przed; i < s.ListaWezlowOdcinka.size(); ++i) {
+    const std::int32_t n = s.ListaWezlowOdcinka[i].Numer;
+    if (std::find(e.ZbiorWyboru.begin(), e.ZbiorWyboru.end(), n) == e.ZbiorWyboru.end()) e.ZbiorWyboru.push_back(n);
+  }
+}
+
+void WyborWielokatem(Edytor& e) {
+  StanEdycji& s = e.Edycja;
+  if (s.PunktyWyboru.size() < 3) return;
+  std::vector<TPunktWyboru> v = s.PunktyWyboru;
+  v.push_back(v.front());
+  int xmin = 16000, ymin = 16000, xmax = 0, ymax = 0;
+  for (const auto& p : v) {
+    xmin = std::min(xmin, p.X);
+    xmax = std::max(xmax, p.X);
+    ymin = std::min(ymin, p.Y);
+    ymax = std::max(ymax, p.Y);
+  }
+  // Crossing count along the row of the point: inside when an odd number of
+  // edge crossings lie left of it, strictly between the outermost ones.
+  auto wewnatrz = [&](const ui::TPoint& q) {
+    if (!(xmin < q.X && q.X < xmax && ymin < q.Y && q.Y < ymax)) return false;
+    std::vector<double> x;
+    for (std::size_t k = 0; k + 1 < v.size(); ++k) {
+      const TPunktWyboru &a = v[k], &b = v[k + 1];
+      if ((a.Y >= q.Y && b.Y < q.Y) || (a.Y < q.Y && b.Y >= q.Y)) {
+        if (a.X == b.X) x.push_back(b.X);
+        else x.push_back(static_cast<double>(q.Y - a.Y) * (b.X - a.X) / (b.Y - a.Y) + a.X);
+      }
+    }
+    if (x.empty()) return false;
+    std::sort(x.begin(), x.end());
+    if (!(q.X > x.front() && q.X < x.back())) return false;
+    const auto lewe = std::count_if(x.begin(), x.end(), [&](double c) { return c < q.X; });
+    return lewe % 2 == 1;
+  };
+  if (s.WyborWezlow) {
+    const auto& pw = e.Widok.PunktyWezlow;
+    for (std::size_t i = 0; i < std::min<std::size_t>(std::max(e.LiczbaWezlow(), 0), pw.size()); ++i)
+      if (Flaga(e.WidoczneWezly, i) && wewnatrz(pw[i])) e.ZbiorWyboru.push_back(static_cast<std::int32_t>(i + 1));
+  }
+  if (s.WyborPretow) {
+    const auto& pp = e.Widok.PunktySrodkowPretow;
+    for (std::size_t b = 0; b < std::min(e.ElementyPretowe.size(), pp.size()); ++b)
+      if (PretWidoczny(e, b) && Flaga(e.DoWyboruPrety, b) && wewnatrz(pp[b]))
+        e.ZbiorWyboru.push_back(static_cast<std::int32_t>(b + 1));
+  }
+}
+
+void WykonajWybor(Edytor& e) {
+  StanEdycji& s = e.Edycja;
+  if (s.Narzedzie == NarzedzieWyboru::Okno) {
+    WyborOknem(e, false);
+    return;
+  }
+  s.DlugoscPoprzednichOdcinkow = 0;
+  e.ZbiorWyboru.clear();
+  s.ListaWezlowOdcinka.clear();
+  auto punkt = [&](std::size_t i) { return TPunkt3{s.PunktyWyboru[i].x, s.PunktyWyboru[i].y, s.PunktyWyboru[i].z}; };
+  switch (s.Narzedzie) {
+    case NarzedzieWyboru::Odcinek:
+      if (s.PunktyWyboru.size() >= 2) WyborOdcinkiem(e, punkt(0), punkt(1));
+      break;
+    case NarzedzieWyboru::Lamana:
+      for (std::size_t k = 0; k + 1 < s.PunktyWyboru.size(); ++k) WyborOdcinkiem(e, punkt(k), punkt(k + 1));
+      break;
+    case NarzedzieWyboru::Wielokat:
+      WyborWielokatem(e);
+      break;
+    default:
+      // The arc and plane tools belong to commands this editor does not
+      // offer yet; nothing is picked rather than a wrong set.
+      break;
+  }
+}
+
+}  // namespace qd6::edytor
