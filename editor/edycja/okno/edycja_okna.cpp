@@ -148,7 +148,7 @@ void EdycjaOkna::PodlaczMysz() {
   };
   okno_.PaintBoxSzkic.OnMouseDown = [this](ui::Component* c, ui::MouseButton b, ui::ShiftState s, int x, int y) {
     Edytor& e = StanEdytora();
-    if (okno_.TrybPowiekszaniaOknem || e.Edycja.Polecenie == PolecenieEdycji::Brak) {
+    if (okno_.TrybPowiekszaniaOknem || okno_.TrybPowiekszaniaKlikiem || e.Edycja.Polecenie == PolecenieEdycji::Brak) {
       if (mouseDownWidoku_) mouseDownWidoku_(c, b, s, x, y);
       return;
     }
@@ -170,7 +170,7 @@ void EdycjaOkna::PodlaczMysz() {
   };
   okno_.PaintBoxSzkic.OnMouseUp = [this](ui::Component* c, ui::MouseButton b, ui::ShiftState s, int x, int y) {
     Edytor& e = StanEdytora();
-    if (okno_.TrybPowiekszaniaOknem || e.Edycja.Polecenie == PolecenieEdycji::Brak) {
+    if (okno_.TrybPowiekszaniaOknem || okno_.TrybPowiekszaniaKlikiem || e.Edycja.Polecenie == PolecenieEdycji::Brak) {
       if (mouseUpWidoku_) mouseUpWidoku_(c, b, s, x, y);
       return;
     }
