@@ -26,6 +26,7 @@ enum class PolecenieEdycji : std::uint8_t {
   PrzegubyWezly,  // hinges: the nodes of the picked bars are being picked
   PolaczWezly,    // joining the picked nodes at their mean
   PrzesunWezly,   // moving the picked nodes
+  ObszarCzworokat,  // the quadrilateral region: its corner nodes are being picked
 };
 
 // One picked point: the node under the click (0 for a free point), its

@@ -24,6 +24,41 @@ std::vector<TGrubosc> Grubosci(const Edytor& e) {
 
 }  // namespace
 
+void UlozMaterialIGrubosc(Edytor& e, ui::Form& f, ui::GroupBox& grupa, ui::Label& labelMat, ui::Label& labelGr,
+                          ui::ComboBox& mat, ui::ComboBox& gr, ui::Button& ok, ui::SpeedButton& anuluj, int y) {
+  grupa.SetBounds(216, 8, 196, 110);
+  labelMat.SetBounds(8, 18, 80, 16);
+  labelMat.SetCaption("Materiał");
+  mat.SetBounds(8, 34, 180, 21);
+  mat.Style = ui::csDropDownList;
+  mat.SetHint("Materiał nowych elementów");
+  labelGr.SetBounds(8, 60, 80, 16);
+  labelGr.SetCaption("Grubość");
+  gr.SetBounds(8, 76, 180, 21);
+  gr.SetHint("Grubość nowych elementów");
+  // The lists: the task's materials and thickness groups in file order; a
+  // task without groups is offered 0,2 m.
+  std::vector<TMaterial> m;
+  if (CzytajPlik<&PlikiZadania::MAT>(e.zadanie.Pliki, m))
+    for (const TMaterial& r : m) mat.Items().Add(r.Nazwa.Tekst());
+  const TParametryObszaru& p = e.Obszary.Obszar;
+  const int im = p.Material - 1;
+  mat.SetItemIndex(mat.Items().Count() == 0 ? -1 : im >= 0 && im < mat.Items().Count() ? im : 0);
+  const auto g = Grubosci(e);
+  for (const TGrubosc& r : g) gr.Items().Add(Metry(r.h));
+  if (g.empty()) gr.Items().Add(Metry(0.2));
+  const int ig = p.Grubosc - 1;
+  gr.SetItemIndex(ig >= 0 && ig < gr.Items().Count() ? ig : 0);
+  ok.SetBounds(248, y, 75, 28);
+  ok.SetCaption("OK");
+  ok.SetHint("Przyjęcie danych i utworzenie siatki");
+  ok.OnClick = [&f](ui::Component*) { f.SetModalResult(ui::mrOk); };
+  anuluj.SetBounds(330, y, 75, 28);
+  anuluj.SetCaption("Anuluj");
+  anuluj.SetHint("Zamknięcie okna bez dalszych działań");
+  anuluj.OnClick = [&f](ui::Component*) { f.SetModalResult(ui::mrAbort); };
+}
+
 TFormProstokat::TFormProstokat(Edytor& e) : Form("TFormProstokat") {
   SetCaption("Prostokąt");
   SetBorderStyle(ui::bsDialog);
@@ -54,37 +89,8 @@ TFormProstokat::TFormProstokat(Edytor& e) : Form("TFormProstokat") {
     wiersze[i].p->SetText(wiersze[i].w);
     wiersze[i].p->SetHint(wiersze[i].podpowiedz);
   }
-  GroupBoxMatGr.SetBounds(216, 8, 196, 110);
-  LabelMat.SetBounds(8, 18, 80, 16);
-  LabelMat.SetCaption("Materiał");
-  ComboBoxMat.SetBounds(8, 34, 180, 21);
-  ComboBoxMat.Style = ui::csDropDownList;
-  ComboBoxMat.SetHint("Materiał nowych elementów");
-  LabelGr.SetBounds(8, 60, 80, 16);
-  LabelGr.SetCaption("Grubość");
-  ComboBoxGr.SetBounds(8, 76, 180, 21);
-  ComboBoxGr.SetHint("Grubość nowych elementów");
-  // The lists: the task's materials and thickness groups in file order; a
-  // task without groups is offered 0,2 m.
-  std::vector<TMaterial> m;
-  if (CzytajPlik<&PlikiZadania::MAT>(e.zadanie.Pliki, m))
-    for (const TMaterial& r : m) ComboBoxMat.Items().Add(r.Nazwa.Tekst());
-  const TParametryObszaru& p = e.Obszary.Obszar;
-  const int im = p.Material - 1;
-  ComboBoxMat.SetItemIndex(ComboBoxMat.Items().Count() == 0 ? -1 : im >= 0 && im < ComboBoxMat.Items().Count() ? im : 0);
-  const auto g = Grubosci(e);
-  for (const TGrubosc& r : g) ComboBoxGr.Items().Add(Metry(r.h));
-  if (g.empty()) ComboBoxGr.Items().Add(Metry(0.2));
-  const int ig = p.Grubosc - 1;
-  ComboBoxGr.SetItemIndex(ig >= 0 && ig < ComboBoxGr.Items().Count() ? ig : 0);
-  ButtonOK.SetBounds(248, 160, 75, 28);
-  ButtonOK.SetCaption("OK");
-  ButtonOK.SetHint("Przyjęcie danych i utworzenie siatki");
-  ButtonOK.OnClick = [this](ui::Component*) { SetModalResult(ui::mrOk); };
-  SpeedButtonAnuluj.SetBounds(330, 160, 75, 28);
-  SpeedButtonAnuluj.SetCaption("Anuluj");
-  SpeedButtonAnuluj.SetHint("Zamknięcie okna bez dalszych działań");
-  SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+  UlozMaterialIGrubosc(e, *this, GroupBoxMatGr, LabelMat, LabelGr, ComboBoxMat, ComboBoxGr, ButtonOK,
+                       SpeedButtonAnuluj, 160);
 }
 
 bool ObszarProstokatny(Edytor& e) {

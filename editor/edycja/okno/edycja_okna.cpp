@@ -10,6 +10,7 @@
 #include "editor/edycja/okno/dialogi_edycji.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
+#include "editor/okno/obszar_czworokata.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/szkic.h"
 #include "editor/okno/widok.h"
@@ -64,6 +65,8 @@ EdycjaOkna::EdycjaOkna(TFormDane& okno)
       PolaczWez(&PopupMenuWezly, "PolaczWez", "Połącz węzły"),
       RazemWez(&PopupMenuWezly, "RazemWez", "Razem automat"),
       PrzesunWez(&PopupMenuWezly, "PrzesunWez", "Przesuń węzły"),
+      PopupMenuPlyty(&okno, "PopupMenuPlyty"),
+      Czworokat(&PopupMenuPlyty, "Czworokat", "Czworokąt"),
       PopupMenuPrzeguby(&okno, "PopupMenuPrzeguby"),
       BelkowyPrg(&PopupMenuPrzeguby, "BelkowyPrg", "Belkowy"),
       PopupMenuWybor(&okno, "PopupMenuWybor"),
@@ -83,7 +86,11 @@ void EdycjaOkna::PodlaczPrzyciski() {
     const ui::TPoint p = ui::Mouse().CursorPos();
     m.Popup(p.X, p.Y);
   };
-  okno_.SpeedButtonElem.OnClick = [this, pokaz](ui::Component*) { pokaz(PopupMenuPrety); };
+  okno_.SpeedButtonElem.OnClick = [this, pokaz](ui::Component*) {
+    // Axisymmetric, wall and plate models are edited by their plane elements.
+    const std::uint8_t typ = StanEdytora().Naglowek().TypModelu;
+    pokaz(typ >= 7 && typ <= 9 ? PopupMenuPlyty : PopupMenuPrety);
+  };
   okno_.SpeedButtonWezly.OnClick = [this, pokaz](ui::Component*) { pokaz(PopupMenuWezly); };
   okno_.SpeedButtonPrzeg.OnClick = [this, pokaz](ui::Component*) { pokaz(PopupMenuPrzeguby); };
 
@@ -118,6 +125,12 @@ void EdycjaOkna::PodlaczPrzyciski() {
     Edytor& e = StanEdytora();
     if (!UstawPrzegubBelkowy(e)) return;
     Rozpocznij(e, static_cast<int>(PolecenieEdycji::PrzegubyPrety), "Przeguby - wybierz pręty");
+  };
+  Czworokat.OnClick = [this](ui::Component*) {
+    Edytor& e = StanEdytora();
+    if (e.LiczbaWezlow() == 0) return;
+    Rozpocznij(e, static_cast<int>(PolecenieEdycji::ObszarCzworokat), "Wybierz odcinek bazowy i wezeł kierunkowy");
+    UstawNarzedzie(e, static_cast<int>(NarzedzieWyboru::Luk));
   };
   OknoWybor.OnClick = [this](ui::Component*) { UstawNarzedzie(StanEdytora(), 1); };
   OdcinekWybor.OnClick = [this](ui::Component*) { UstawNarzedzie(StanEdytora(), 2); };
@@ -189,6 +202,7 @@ void EdycjaOkna::PodlaczMysz() {
         break;
       default:
         PunktKlikniecia(e, x, y);
+        if (e.Edycja.Polecenie == PolecenieEdycji::ObszarCzworokat) Klikniecie(e);
         break;
     }
   };
@@ -231,8 +245,8 @@ void EdycjaOkna::Rozpocznij(Edytor& e, int polecenie, const char* prompt) {
   s.ElementyPrzegubu.clear();
   e.ZbiorWyboru.clear();
   const bool chain = s.Polecenie == PolecenieEdycji::DodajPrety;
-  const bool wezly =
-      chain || s.Polecenie == PolecenieEdycji::PolaczWezly || s.Polecenie == PolecenieEdycji::PrzesunWezly;
+  const bool wezly = chain || s.Polecenie == PolecenieEdycji::PolaczWezly ||
+                     s.Polecenie == PolecenieEdycji::PrzesunWezly || s.Polecenie == PolecenieEdycji::ObszarCzworokat;
   s.WyborWezlow = wezly;
   s.WyborPretow = !wezly;
   // Bars that the command may pick: the shown ones; hinges only where an
@@ -355,6 +369,17 @@ void EdycjaOkna::Klikniecie(Edytor& e) {
       if (d.ShowModal() == ui::mrOk) PrzesunWezly(e, d.Przesuniecie);
       break;
     }
+    case PolecenieEdycji::ObszarCzworokat:
+      // The worker waits for the fourth corner, refuses collinear corners,
+      // or meshes the region; the command then goes on with the next region.
+      if (WykonajSiatkeObszaru(e)) {
+        Rozpocznij(e, static_cast<int>(PolecenieEdycji::ObszarCzworokat), "Wybierz odcinek bazowy i wezeł kierunkowy");
+        UstawNarzedzie(e, static_cast<int>(NarzedzieWyboru::Luk));
+        return;
+      }
+      PoZmianie(e);
+      Prompt(s.PunktyWyboru.size() == 3 ? "Wybierz czwarty wierzchołek" : "Wybierz odcinek bazowy i wezeł kierunkowy");
+      return;
     case PolecenieEdycji::Brak:
       return;
   }

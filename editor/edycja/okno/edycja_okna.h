@@ -28,6 +28,9 @@ class EdycjaOkna {
   ui::MenuItem PolaczWez;
   ui::MenuItem RazemWez;
   ui::MenuItem PrzesunWez;
+  // "Elementy" of a wall, plate or axisymmetric model (plane elements).
+  ui::PopupMenu PopupMenuPlyty;
+  ui::MenuItem Czworokat;
   // "Przeguby".
   ui::PopupMenu PopupMenuPrzeguby;
   ui::MenuItem BelkowyPrg;

@@ -10,6 +10,7 @@
 #include "editor/cofanie.h"
 #include "editor/okno/obszar_prostokata.h"
 #include "editor/okno/tests/okno_testowe.h"
+#include "editor/okno/tests/siatka_testowa.h"
 #include "platform/tests/uruchom_program.h"
 #include "ui/skrypt.h"
 
@@ -34,20 +35,8 @@ class ObszarProstokata : public TestOkna {
                                    "program Tobrin6\n" + skrypt);
     return wynik_.Kod;
   }
-  std::vector<std::uint8_t> Bajty(const std::string& ext) {
-    std::ifstream f(Plik(ext), std::ios::binary);
-    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(f), {});
-  }
-  static double Pole(const std::vector<TWezel>& w, const TElementPlaski& el) {
-    double a = 0;
-    const int n = el.Wezly[3] > 0 ? 4 : 3;
-    for (int i = 0; i < n; ++i) {
-      const TWezel& p = w[el.Wezly[i] - 1];
-      const TWezel& q = w[el.Wezly[(i + 1) % n] - 1];
-      a += p.x * q.y - q.x * p.y;
-    }
-    return a / 2;
-  }
+  std::vector<std::uint8_t> Bajty(const std::string& ext) { return BajtyPliku(Plik(ext)); }
+  static double Pole(const std::vector<TWezel>& w, const TElementPlaski& el) { return PoleElementu(w, el); }
   testy::WynikProgramu wynik_;
   const std::string d_ = "TFormProstokat.";
 };

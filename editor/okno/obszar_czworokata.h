@@ -1,0 +1,49 @@
+#pragma once
+// The quadrilateral region on picked corner nodes: the dialog "Czworokąt"
+// with the divisions of the base and the height, the spacing of the side
+// opposite the base, and the material and thickness of the new elements;
+// the worker that meshes the region once its corners are picked.
+#include <array>
+#include <cstddef>
+
+#include "editor/edytor.h"
+#include "ui/formularz.h"
+#include "ui/kontrolki.h"
+#include "ui/listy.h"
+#include "ui/pojemniki.h"
+#include "ui/pola.h"
+
+namespace qd6::edytor {
+
+class TFormCzworoBok : public ui::Form {
+ public:
+  ui::GroupBox GroupBoxPodzial{this, "GroupBoxPodzial"};
+  ui::Label LabelT{&GroupBoxPodzial, "LabelT"};
+  ui::Label LabelB{&GroupBoxPodzial, "LabelB"};
+  ui::Edit EditT{&GroupBoxPodzial, "EditT"};
+  ui::Edit EditB{&GroupBoxPodzial, "EditB"};
+  ui::CheckBox CheckBoxRowno{this, "CheckBoxRowno"};
+  ui::GroupBox GroupBoxMatGr{this, "GroupBoxMatGr"};
+  ui::Label LabelMat{&GroupBoxMatGr, "LabelMat"};
+  ui::Label LabelGr{&GroupBoxMatGr, "LabelGr"};
+  ui::ComboBox ComboBoxMat{&GroupBoxMatGr, "ComboBoxMat"};
+  ui::ComboBox ComboBoxGr{&GroupBoxMatGr, "ComboBoxGr"};
+  ui::Button ButtonOK{this, "ButtonOK"};
+  ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
+
+  // Proposes the divisions from the corners A, B, C, D (node numbers) and
+  // the mesh cells of the task header; the base and second-side node counts
+  // fix a division when those sides already hold inner nodes.
+  TFormCzworoBok(Edytor& e, const std::array<std::int32_t, 4>& rogi, std::size_t wezlyPodstawy,
+                 std::size_t wezlyBoku);
+};
+
+// The worker of the quadrilateral region command, run after each pick: with
+// three picks it checks the corners ("Trzy węzły na prostej" for collinear
+// ones, the picks cleared) and waits for the fourth; with four it reads the
+// base A-B and the side B-C from the nodes on them, shows the dialog and, on
+// OK, meshes the region and writes the model (one undo step). True when a
+// mesh was made.
+bool WykonajSiatkeObszaru(Edytor& e);
+
+}  // namespace qd6::edytor

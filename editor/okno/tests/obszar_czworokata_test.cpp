@@ -1,0 +1,123 @@
+// The quadrilateral region on four picked corner nodes of a plate task: the
+// dialog "Czworokąt" driven by a script, the mesh read back through the
+// record layer with its counts and area worked by hand; three collinear
+// corners refused with their message and the model unchanged.
+#include <cmath>
+#include <fstream>
+#include <iterator>
+
+#include "common/rekordy_plikow.h"
+#include "editor/model.h"
+#include "editor/okno/obszar_czworokata.h"
+#include "editor/okno/tests/okno_testowe.h"
+#include "editor/okno/tests/siatka_testowa.h"
+#include "ui/skrypt.h"
+
+namespace qd6::edytor::test {
+namespace {
+
+class ObszarCzworokata : public TestOkna {
+ protected:
+  // A plate task with one material, two thickness groups and the corner
+  // nodes given, no elements yet.
+  void Zadanie(const std::vector<TWezel>& wezly) {
+    TNaglowekZadania h{};
+    h.TypModelu = 9;  // plate
+    h.LiczbaMinimalna = 1e-6f;
+    h.Odchylka = 0.001f;
+    h.OczkoX = h.OczkoY = 1.0f;
+    h.LiczbaWezlow = static_cast<std::int32_t>(wezly.size());
+    ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+    std::vector<TMaterial> m(1);
+    m[0].Nazwa.Ustaw("Beton C30/37");
+    ASSERT_EQ(E().Pliki().MAT.ZapiszWszystkie(m), StanPliku::Ok);
+    std::vector<TGrubosc> g(2);
+    g[0].h = 0.2, g[1].h = 0.3;
+    ASSERT_EQ(E().Pliki().GRU.ZapiszWszystkie(g), StanPliku::Ok);
+    ASSERT_EQ(E().Pliki().WEZ.ZapiszWszystkie(wezly), StanPliku::Ok);
+    ASSERT_TRUE(CzytajNaglowekZadania());
+    ASSERT_TRUE(CzytajModel());
+  }
+  // Runs the worker on the picked corners with the dialog driven by the
+  // script.
+  bool Wykonaj(const std::vector<std::int32_t>& rogi, const std::string& skrypt) {
+    const fs::path plik = folder_ / "skrypt.txt";
+    std::ofstream(plik) << skrypt;
+    ::setenv("QD6_SCRIPT", plik.c_str(), 1);
+    ui::Script::Reset();
+    E().Edycja.PunktyWyboru.clear();
+    for (std::int32_t n : rogi) {
+      const TWezel& w = E().WspolrzedneWezlow[n - 1];
+      E().Edycja.PunktyWyboru.push_back({n, 0, 0, w.x, w.y, w.z});
+    }
+    const bool wynik = WykonajSiatkeObszaru(E());
+    ::unsetenv("QD6_SCRIPT");
+    ui::Script::Reset();
+    return wynik;
+  }
+  std::vector<std::uint8_t> Bajty(const std::string& ext) { return BajtyPliku(Plik(ext)); }
+  static double Pole(const std::vector<TWezel>& w, const TElementPlaski& el) { return PoleElementu(w, el); }
+  const std::string d_ = "TFormCzworoBok.";
+};
+
+TWezel W(double x, double y) {
+  TWezel w{};
+  w.x = x, w.y = y;
+  return w;
+}
+
+// The trapezoid A(0,0) B(6,0) C(4,3) D(1,3), area (6 + 3) / 2 * 3 = 13.5 m²,
+// in 6 base and 3 height divisions: 6 x 3 quadrilaterals on 7 x 4 nodes.
+// Each row is cut evenly, so the row at height y spans x from y/3 to
+// 6 - 2y/3 in sixths; every element of the second thickness chosen.
+TEST_F(ObszarCzworokata, FourPickedCornersMeshTheTrapezoid) {
+  ASSERT_NO_FATAL_FAILURE(Zadanie({W(0, 0), W(6, 0), W(4, 3), W(1, 3)}));
+  const std::string s = "set " + d_ + "EditB 6\nset " + d_ + "EditT 3\nset " + d_ + "ComboBoxGr 0,3 m\n" +
+                        "click " + d_ + "ButtonOK\n";
+  ASSERT_TRUE(Wykonaj({1, 2, 3, 4}, s));
+  std::vector<TWezel> w;
+  std::vector<TElementPlaski> el;
+  ASSERT_TRUE(CzytajPlik<&PlikiZadania::WEZ>(E().Pliki(), w));
+  ASSERT_TRUE(CzytajPlik<&PlikiZadania::PLY>(E().Pliki(), el));
+  EXPECT_EQ(w.size(), 7u * 4u);
+  ASSERT_EQ(el.size(), 6u * 3u);
+  double pole = 0;
+  for (const TElementPlaski& e : el) {
+    EXPECT_GT(e.Wezly[3], 0);
+    EXPECT_EQ(e.Grubosc, 2);
+    EXPECT_EQ(e.Material, 1);
+    const double a = std::fabs(Pole(w, e));
+    EXPECT_GT(a, 0.1);
+    pole += a;
+  }
+  EXPECT_NEAR(pole, 13.5, 1e-9);
+  // Every node lies on a row y = 0, 1, 2, 3 at one of the row's sixths.
+  for (const TWezel& p : w) {
+    const double y = std::round(p.y);
+    EXPECT_NEAR(p.y, y, 1e-9);
+    const double x0 = y / 3, krok = (6 - y) / 6;  // row from y/3 to 6 - 2y/3
+    const double k = (p.x - x0) / krok;
+    EXPECT_NEAR(k, std::round(k), 1e-9) << p.x << " " << p.y;
+  }
+  TNaglowekZadania h{};
+  ASSERT_EQ(CzytajNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+  EXPECT_EQ(h.LiczbaPlaskich, 18);
+  EXPECT_EQ(h.LiczbaWezlow, 28);
+}
+
+// Three collinear corners are refused with their message before any dialog;
+// the picks are cleared and no file changes.
+TEST_F(ObszarCzworokata, CollinearCornersAreRefusedAndTheModelIsUnchanged) {
+  ASSERT_NO_FATAL_FAILURE(Zadanie({W(0, 0), W(2, 0), W(5, 0), W(0, 3)}));
+  const auto ogl = Bajty("OGL"), wez = Bajty("WEZ");
+  EXPECT_FALSE(Wykonaj({1, 2, 3, 4}, ""));
+  EXPECT_TRUE(BylKomunikat("Trzy węzły na prostej"));
+  EXPECT_TRUE(E().Edycja.PunktyWyboru.empty());
+  EXPECT_EQ(Bajty("OGL"), ogl);
+  EXPECT_EQ(Bajty("WEZ"), wez);
+  EXPECT_FALSE(Istnieje("PLY"));
+  EXPECT_EQ(E().LiczbaPlaskich(), 0);
+}
+
+}  // namespace
+}  // namespace qd6::edytor::test
