@@ -11,6 +11,8 @@
 #include "editor/okno/obszar_czworokata.h"
 #include "editor/okno/tests/okno_testowe.h"
 #include "editor/okno/tests/siatka_testowa.h"
+#include "editor/okno/okno_dane.h"
+#include "platform/tests/uruchom_program.h"
 #include "ui/skrypt.h"
 
 namespace qd6::edytor::test {
@@ -20,13 +22,15 @@ class ObszarCzworokata : public TestOkna {
  protected:
   // A plate task with one material, two thickness groups and the corner
   // nodes given, no elements yet.
-  void Zadanie(const std::vector<TWezel>& wezly) {
+  void Zadanie(const std::vector<TWezel>& wezly, const std::vector<TElementPlaski>& plaskie = {}) {
     TNaglowekZadania h{};
     h.TypModelu = 9;  // plate
     h.LiczbaMinimalna = 1e-6f;
     h.Odchylka = 0.001f;
     h.OczkoX = h.OczkoY = 1.0f;
     h.LiczbaWezlow = static_cast<std::int32_t>(wezly.size());
+    h.LiczbaPlaskich = static_cast<std::int32_t>(plaskie.size());
+    if (!plaskie.empty()) ASSERT_EQ(E().Pliki().PLY.ZapiszWszystkie(plaskie), StanPliku::Ok);
     ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
     std::vector<TMaterial> m(1);
     m[0].Nazwa.Ustaw("Beton C30/37");
@@ -117,6 +121,45 @@ TEST_F(ObszarCzworokata, CollinearCornersAreRefusedAndTheModelIsUnchanged) {
   EXPECT_EQ(Bajty("WEZ"), wez);
   EXPECT_FALSE(Istnieje("PLY"));
   EXPECT_EQ(E().LiczbaPlaskich(), 0);
+}
+
+// The user's way: "Elementy", "Czworokąt", the four corners clicked on the
+// sketch of the real Tobrin6 (their pixels learnt from the same window opened
+// here on the same task), the dialog's divisions typed, then "Zakończ". The
+// rectangle 4 m x 2 m in 4 x 2 divisions: 8 squares of 1 m² on 15 nodes,
+// 11 of them new. Two triangles of 1 m² on its short sides make the task an
+// existing plate.
+TEST_F(ObszarCzworokata, CornersClickedInTheWindowMeshTheRegion) {
+  std::vector<TElementPlaski> trojkaty(2);
+  trojkaty[0].Wezly[0] = 1, trojkaty[0].Wezly[1] = 4, trojkaty[0].Wezly[2] = 5;
+  trojkaty[1].Wezly[0] = 2, trojkaty[1].Wezly[1] = 6, trojkaty[1].Wezly[2] = 3;
+  for (TElementPlaski& t : trojkaty) t.Material = t.Grubosc = t.Grupa = 1;
+  ASSERT_NO_FATAL_FAILURE(Zadanie({W(0, 0), W(4, 0), W(4, 2), W(0, 2), W(-1, 1), W(5, 1)}, trojkaty));
+  std::vector<ui::TPoint> piksele;
+  {
+    TFormDane f(std::vector<std::string>{(folder_ / "Test").string()});
+    f.SetVisible(true);
+    piksele = E().Widok.PunktyWezlow;
+  }
+  ASSERT_EQ(piksele.size(), 6u);
+  piksele.resize(4);
+  std::string s = "program Tobrin6\nanswer \"Liczby będą pokazywane bez części dziesiętnych\" Nie\nclick TFormDane.SpeedButtonElem\nclick TFormDane.Czworokat\n";
+  for (const ui::TPoint& p : piksele)
+    s += "mouse TFormDane.PaintBoxSzkic click " + std::to_string(p.X) + " " + std::to_string(p.Y) + "\n";
+  s += "set " + d_ + "EditB 4\nset " + d_ + "EditT 2\nclick " + d_ + "ButtonOK\nclick TFormDane.SpeedButtonZakoncz\n";
+  const auto wynik = testy::UruchomProgram(std::string(QD6_BIN_DIR) + "/Tobrin6", {"Test"}, folder_.string(), s);
+  ASSERT_EQ(wynik.Kod, 0) << wynik.Bledy;
+  std::vector<TWezel> w;
+  std::vector<TElementPlaski> el;
+  ASSERT_TRUE(CzytajPlik<&PlikiZadania::WEZ>(E().Pliki(), w));
+  ASSERT_TRUE(CzytajPlik<&PlikiZadania::PLY>(E().Pliki(), el));
+  EXPECT_EQ(w.size(), 6u + 11u);
+  ASSERT_EQ(el.size(), 2u + 8u);
+  for (const TElementPlaski& e : el) EXPECT_NEAR(std::fabs(Pole(w, e)), 1.0, 1e-12);
+  for (const TWezel& p : w) {
+    EXPECT_NEAR(p.x, std::round(p.x), 1e-12);
+    EXPECT_NEAR(p.y, std::round(p.y), 1e-12);
+  }
 }
 
 }  // namespace
