@@ -4,10 +4,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # xvfb, openbox and xdotool: the real-window tests start their own X server
-# and window manager and act on the windows as a user.
+# and window manager and act on the windows as a user; zip and unzip are the
+# ordinary packer the editor's archiving test hands the task files to.
 pkgs=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
       qt6-base-dev libgl-dev fonts-dejavu-core liblapack-dev xvfb xauth openbox xdotool
-      poppler-utils netpbm libsuitesparse-dev libmetis-dev libopenblas0-serial liblz4-dev)
+      poppler-utils netpbm zip unzip libsuitesparse-dev libmetis-dev libopenblas0-serial liblz4-dev)
 need=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || need+=("$p")
