@@ -8,6 +8,7 @@
 #include "editor/cofanie.h"
 #include "editor/edycja/edycja.h"
 #include "editor/edycja/okno/dialogi_edycji.h"
+#include "editor/edycja/przeksztalcenia.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
 #include "editor/okno/okno_dane.h"
@@ -64,6 +65,8 @@ EdycjaOkna::EdycjaOkna(TFormDane& okno)
       PolaczWez(&PopupMenuWezly, "PolaczWez", "Połącz węzły"),
       RazemWez(&PopupMenuWezly, "RazemWez", "Razem automat"),
       PrzesunWez(&PopupMenuWezly, "PrzesunWez", "Przesuń węzły"),
+      LustroWez(&PopupMenuWezly, "LustroWez", "Lustrzane odbicie"),
+      LustroProstopadle(&PopupMenuWezly, "LustroProstopadle", "Lustro prostopadłe"),
       PopupMenuPrzeguby(&okno, "PopupMenuPrzeguby"),
       BelkowyPrg(&PopupMenuPrzeguby, "BelkowyPrg", "Belkowy"),
       PopupMenuWybor(&okno, "PopupMenuWybor"),
@@ -84,7 +87,12 @@ void EdycjaOkna::PodlaczPrzyciski() {
     m.Popup(p.X, p.Y);
   };
   okno_.SpeedButtonElem.OnClick = [this, pokaz](ui::Component*) { pokaz(PopupMenuPrety); };
-  okno_.SpeedButtonWezly.OnClick = [this, pokaz](ui::Component*) { pokaz(PopupMenuWezly); };
+  okno_.SpeedButtonWezly.OnClick = [this, pokaz](ui::Component*) {
+    // The perpendicular mirror needs a third point off the mirror line:
+    // space models only.
+    LustroProstopadle.SetVisible(ModelPrzestrzenny(StanEdytora().TypModelu()));
+    pokaz(PopupMenuWezly);
+  };
   okno_.SpeedButtonPrzeg.OnClick = [this, pokaz](ui::Component*) { pokaz(PopupMenuPrzeguby); };
 
   DodajPret.OnClick = [this](ui::Component*) { RozpocznijDodawaniePretow(true); };
@@ -109,6 +117,8 @@ void EdycjaOkna::PodlaczPrzyciski() {
   PrzesunWez.OnClick = [this](ui::Component*) {
     Rozpocznij(StanEdytora(), static_cast<int>(PolecenieEdycji::PrzesunWezly), "Przesuwanie węzłów - wybierz węzły");
   };
+  LustroWez.OnClick = [this](ui::Component*) { RozpocznijLustro(false); };
+  LustroProstopadle.OnClick = [this](ui::Component*) { RozpocznijLustro(true); };
   RazemWez.OnClick = [this](ui::Component*) {
     Edytor& e = StanEdytora();
     PolaczBliskieWezly(e, e.Naglowek().Odchylka);
@@ -187,6 +197,10 @@ void EdycjaOkna::PodlaczMysz() {
         else if (e.Edycja.Polecenie == PolecenieEdycji::DodajPrety && !e.Edycja.PunktyWyboru.empty())
           Prompt("Wybierz węzeł końcowy");
         break;
+      case NarzedzieWyboru::Luk:
+        PunktKlikniecia(e, x, y);
+        if (e.Edycja.PunktyWyboru.size() >= 3) Klikniecie(e);
+        break;
       default:
         PunktKlikniecia(e, x, y);
         break;
@@ -231,8 +245,8 @@ void EdycjaOkna::Rozpocznij(Edytor& e, int polecenie, const char* prompt) {
   s.ElementyPrzegubu.clear();
   e.ZbiorWyboru.clear();
   const bool chain = s.Polecenie == PolecenieEdycji::DodajPrety;
-  const bool wezly =
-      chain || s.Polecenie == PolecenieEdycji::PolaczWezly || s.Polecenie == PolecenieEdycji::PrzesunWezly;
+  const bool wezly = chain || s.Polecenie == PolecenieEdycji::PolaczWezly ||
+                     s.Polecenie == PolecenieEdycji::PrzesunWezly || s.Polecenie == PolecenieEdycji::LustroWezly;
   s.WyborWezlow = wezly;
   s.WyborPretow = !wezly;
   // Bars that the command may pick: the shown ones; hinges only where an
@@ -355,6 +369,24 @@ void EdycjaOkna::Klikniecie(Edytor& e) {
       if (d.ShowModal() == ui::mrOk) PrzesunWezly(e, d.Przesuniecie);
       break;
     }
+    case PolecenieEdycji::LustroWezly: {
+      WykonajWybor(e);
+      if (e.ZbiorWyboru.empty()) return;
+      // The nodes are kept; the points of the mirror come next: two on the
+      // sketch of a plane model, three in space.
+      s.WezlyPolecenia = e.ZbiorWyboru;
+      e.ZbiorWyboru.clear();
+      s.PunktyWyboru.clear();
+      s.Polecenie = PolecenieEdycji::LustroPunkty;
+      const bool przestrzenny = ModelPrzestrzenny(e.TypModelu());
+      UstawNarzedzie(e, przestrzenny ? 4 : 2);
+      okno_.Przerysuj();
+      Prompt(przestrzenny ? "Wybierz trzy punkty lustra" : "Wybierz dwa punkty lustra");
+      return;
+    }
+    case PolecenieEdycji::LustroPunkty:
+      OdbijWybraneWezly(e);
+      return;
     case PolecenieEdycji::Brak:
       return;
   }
@@ -364,12 +396,43 @@ void EdycjaOkna::Klikniecie(Edytor& e) {
   Prompt(okno_.TekstPolecenia);
 }
 
+void EdycjaOkna::RozpocznijLustro(bool prostopadle) {
+  Edytor& e = StanEdytora();
+  if (e.Pliki().WAR.Istnieje() &&
+      !KomunikatEdytora("PYTANIE", "Są obciążenia, które mogą ulec zmianie", "Kontynuować?", "Tak", "Nie"))
+    return;
+  LustroProstopadle.SetChecked(prostopadle);
+  Rozpocznij(e, static_cast<int>(PolecenieEdycji::LustroWezly), "Lustrzane odbicie - wybierz węzły");
+}
+
+// The picked nodes reflected in the plane of the picked points; the
+// command ends after one reflection whatever came of it.
+void EdycjaOkna::OdbijWybraneWezly(Edytor& e) {
+  StanEdycji& s = e.Edycja;
+  const std::vector<TPunktWyboru> p = s.PunktyWyboru;
+  const bool przestrzenny = ModelPrzestrzenny(e.TypModelu());
+  if (p.size() < (przestrzenny ? 3u : 2u)) return;
+  auto punkt = [](const TPunktWyboru& w) { return TPunkt3{w.x, w.y, w.z}; };
+  e.ZbiorWyboru = s.WezlyPolecenia;
+  const bool gotowe =
+      OdbijWezly(e, punkt(p[0]), punkt(p[1]), przestrzenny ? punkt(p[2]) : punkt(p[0]), LustroProstopadle.Checked());
+  if (!gotowe && przestrzenny && LustroProstopadle.Checked()) {
+    // Three points on a line: the command waits for other points.
+    e.ZbiorWyboru.clear();
+    s.PunktyWyboru.clear();
+    return;
+  }
+  okno_.SpeedButtonZakoncz.Click();
+  PoZmianie(e);
+}
+
 void EdycjaOkna::Zakoncz() {
   Edytor& e = StanEdytora();
   StanEdycji& s = e.Edycja;
   s.Polecenie = PolecenieEdycji::Brak;
   s.PunktyWyboru.clear();
   s.ElementyPrzegubu.clear();
+  s.WezlyPolecenia.clear();
   s.WezelDoWyboru.clear();
   e.ZbiorWyboru.clear();
   Prompt("");

@@ -28,6 +28,8 @@ class EdycjaOkna {
   ui::MenuItem PolaczWez;
   ui::MenuItem RazemWez;
   ui::MenuItem PrzesunWez;
+  ui::MenuItem LustroWez;
+  ui::MenuItem LustroProstopadle;
   // "Przeguby".
   ui::PopupMenu PopupMenuPrzeguby;
   ui::MenuItem BelkowyPrg;
@@ -43,6 +45,12 @@ class EdycjaOkna {
   // The new-bar chain that the start of a new frame leaves waiting for its
   // first node.
   void RozpocznijDodawaniePretow(bool zDialogiem);
+
+ private:
+  // The mirror: the question about load cases, the check of "Lustro
+  // prostopadłe", then the node pick.
+  void RozpocznijLustro(bool prostopadle);
+  void OdbijWybraneWezly(Edytor& e);
 
  private:
   TFormDane& okno_;
