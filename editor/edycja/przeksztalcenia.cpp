@@ -15,12 +15,12 @@
 
 namespace qd6::edytor {
 
-namespace {
-
 bool ModelPrzestrzenny(TypModeluZadania t) {
   return t == TypModeluZadania::Krata3D || t == TypModeluZadania::Rama3D || t == TypModeluZadania::Powloka ||
          t == TypModeluZadania::PowlokaZebra;
 }
+
+namespace {
 
 // The picked numbers that name existing nodes, each once.
 std::vector<std::int32_t> WezlyZbioru(const Edytor& e) {

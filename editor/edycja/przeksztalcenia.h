@@ -10,6 +10,9 @@
 
 namespace qd6::edytor {
 
+// Models whose nodes are placed in space (the others lie in one plane).
+bool ModelPrzestrzenny(TypModeluZadania t);
+
 // What the move dialog hands over: either increments added to every node,
 // or common coordinates given to the nodes (only the checked coordinates
 // when more than one node is moved; all three for a single node).

@@ -27,6 +27,8 @@ enum class PolecenieEdycji : std::uint8_t {
   PolaczWezly,    // joining the picked nodes at their mean
   PrzesunWezly,   // moving the picked nodes
   ObszarCzworokat,  // the quadrilateral region: its corner nodes are being picked
+  LustroWezly,    // mirror: the nodes to reflect are being picked
+  LustroPunkty,   // mirror: the points of the mirror are being picked
 };
 
 // One picked point: the node under the click (0 for a free point), its
@@ -57,6 +59,9 @@ struct StanEdycji {
   bool WyborWezlow = false;
   bool WyborPretow = false;
   std::vector<TPunktWyboru> PunktyWyboru;
+  // The nodes picked in the first stage of a two-stage node command (the
+  // mirror), acted on when its points are picked.
+  std::vector<std::int32_t> WezlyPolecenia;
   // The pick rectangle in sketch pixels; a plain click has Left = Right and
   // Top = Bottom.
   std::int32_t Lewy = 0, Gorny = 0, Prawy = 0, Dolny = 0;

@@ -8,6 +8,7 @@
 #include "editor/cofanie.h"
 #include "editor/edycja/edycja.h"
 #include "editor/edycja/okno/dialogi_edycji.h"
+#include "editor/edycja/przeksztalcenia.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
 #include "editor/okno/obszar_czworokata.h"
@@ -65,6 +66,8 @@ EdycjaOkna::EdycjaOkna(TFormDane& okno)
       PolaczWez(&PopupMenuWezly, "PolaczWez", "Połącz węzły"),
       RazemWez(&PopupMenuWezly, "RazemWez", "Razem automat"),
       PrzesunWez(&PopupMenuWezly, "PrzesunWez", "Przesuń węzły"),
+      LustroWez(&PopupMenuWezly, "LustroWez", "Lustrzane odbicie"),
+      LustroProstopadle(&PopupMenuWezly, "LustroProstopadle", "Lustro prostopadłe"),
       PopupMenuPlyty(&okno, "PopupMenuPlyty"),
       Czworokat(&PopupMenuPlyty, "Czworokat", "Czworokąt"),
       PopupMenuPrzeguby(&okno, "PopupMenuPrzeguby"),
@@ -88,10 +91,17 @@ void EdycjaOkna::PodlaczPrzyciski() {
   };
   okno_.SpeedButtonElem.OnClick = [this, pokaz](ui::Component*) {
     // Axisymmetric, wall and plate models are edited by their plane elements.
-    const std::uint8_t typ = StanEdytora().Naglowek().TypModelu;
-    pokaz(typ >= 7 && typ <= 9 ? PopupMenuPlyty : PopupMenuPrety);
+    const TypModeluZadania typ = StanEdytora().TypModelu();
+    const bool plaskie = typ == TypModeluZadania::OsiowaSymetria || typ == TypModeluZadania::Tarcza ||
+                         typ == TypModeluZadania::Plyta;
+    pokaz(plaskie ? PopupMenuPlyty : PopupMenuPrety);
   };
-  okno_.SpeedButtonWezly.OnClick = [this, pokaz](ui::Component*) { pokaz(PopupMenuWezly); };
+  okno_.SpeedButtonWezly.OnClick = [this, pokaz](ui::Component*) {
+    // The perpendicular mirror needs a third point off the mirror line:
+    // space models only.
+    LustroProstopadle.SetVisible(ModelPrzestrzenny(StanEdytora().TypModelu()));
+    pokaz(PopupMenuWezly);
+  };
   okno_.SpeedButtonPrzeg.OnClick = [this, pokaz](ui::Component*) { pokaz(PopupMenuPrzeguby); };
 
   DodajPret.OnClick = [this](ui::Component*) { RozpocznijDodawaniePretow(true); };
@@ -116,6 +126,8 @@ void EdycjaOkna::PodlaczPrzyciski() {
   PrzesunWez.OnClick = [this](ui::Component*) {
     Rozpocznij(StanEdytora(), static_cast<int>(PolecenieEdycji::PrzesunWezly), "Przesuwanie węzłów - wybierz węzły");
   };
+  LustroWez.OnClick = [this](ui::Component*) { RozpocznijLustro(false); };
+  LustroProstopadle.OnClick = [this](ui::Component*) { RozpocznijLustro(true); };
   RazemWez.OnClick = [this](ui::Component*) {
     Edytor& e = StanEdytora();
     PolaczBliskieWezly(e, e.Naglowek().Odchylka);
@@ -200,6 +212,12 @@ void EdycjaOkna::PodlaczMysz() {
         else if (e.Edycja.Polecenie == PolecenieEdycji::DodajPrety && !e.Edycja.PunktyWyboru.empty())
           Prompt("Wybierz węzeł końcowy");
         break;
+      case NarzedzieWyboru::Luk:
+        // Three points make an arc; the quadrilateral region takes each
+        // corner as it comes.
+        PunktKlikniecia(e, x, y);
+        if (e.Edycja.Polecenie == PolecenieEdycji::ObszarCzworokat || e.Edycja.PunktyWyboru.size() >= 3) Klikniecie(e);
+        break;
       default:
         PunktKlikniecia(e, x, y);
         if (e.Edycja.Polecenie == PolecenieEdycji::ObszarCzworokat) Klikniecie(e);
@@ -246,7 +264,8 @@ void EdycjaOkna::Rozpocznij(Edytor& e, int polecenie, const char* prompt) {
   e.ZbiorWyboru.clear();
   const bool chain = s.Polecenie == PolecenieEdycji::DodajPrety;
   const bool wezly = chain || s.Polecenie == PolecenieEdycji::PolaczWezly ||
-                     s.Polecenie == PolecenieEdycji::PrzesunWezly || s.Polecenie == PolecenieEdycji::ObszarCzworokat;
+                     s.Polecenie == PolecenieEdycji::PrzesunWezly || s.Polecenie == PolecenieEdycji::ObszarCzworokat ||
+                     s.Polecenie == PolecenieEdycji::LustroWezly;
   s.WyborWezlow = wezly;
   s.WyborPretow = !wezly;
   // Bars that the command may pick: the shown ones; hinges only where an
@@ -380,6 +399,24 @@ void EdycjaOkna::Klikniecie(Edytor& e) {
       PoZmianie(e);
       Prompt(s.PunktyWyboru.size() == 3 ? "Wybierz czwarty wierzchołek" : "Wybierz odcinek bazowy i wezeł kierunkowy");
       return;
+    case PolecenieEdycji::LustroWezly: {
+      WykonajWybor(e);
+      if (e.ZbiorWyboru.empty()) return;
+      // The nodes are kept; the points of the mirror come next: two on the
+      // sketch of a plane model, three in space.
+      s.WezlyPolecenia = e.ZbiorWyboru;
+      e.ZbiorWyboru.clear();
+      s.PunktyWyboru.clear();
+      s.Polecenie = PolecenieEdycji::LustroPunkty;
+      const bool przestrzenny = ModelPrzestrzenny(e.TypModelu());
+      UstawNarzedzie(e, przestrzenny ? 4 : 2);
+      okno_.Przerysuj();
+      Prompt(przestrzenny ? "Wybierz trzy punkty lustra" : "Wybierz dwa punkty lustra");
+      return;
+    }
+    case PolecenieEdycji::LustroPunkty:
+      OdbijWybraneWezly(e);
+      return;
     case PolecenieEdycji::Brak:
       return;
   }
@@ -389,12 +426,43 @@ void EdycjaOkna::Klikniecie(Edytor& e) {
   Prompt(okno_.TekstPolecenia);
 }
 
+void EdycjaOkna::RozpocznijLustro(bool prostopadle) {
+  Edytor& e = StanEdytora();
+  if (e.Pliki().WAR.Istnieje() &&
+      !KomunikatEdytora("PYTANIE", "Są obciążenia, które mogą ulec zmianie", "Kontynuować?", "Tak", "Nie"))
+    return;
+  LustroProstopadle.SetChecked(prostopadle);
+  Rozpocznij(e, static_cast<int>(PolecenieEdycji::LustroWezly), "Lustrzane odbicie - wybierz węzły");
+}
+
+// The picked nodes reflected in the plane of the picked points; the
+// command ends after one reflection whatever came of it.
+void EdycjaOkna::OdbijWybraneWezly(Edytor& e) {
+  StanEdycji& s = e.Edycja;
+  const std::vector<TPunktWyboru> p = s.PunktyWyboru;
+  const bool przestrzenny = ModelPrzestrzenny(e.TypModelu());
+  if (p.size() < (przestrzenny ? 3u : 2u)) return;
+  auto punkt = [](const TPunktWyboru& w) { return TPunkt3{w.x, w.y, w.z}; };
+  e.ZbiorWyboru = s.WezlyPolecenia;
+  const bool gotowe =
+      OdbijWezly(e, punkt(p[0]), punkt(p[1]), przestrzenny ? punkt(p[2]) : punkt(p[0]), LustroProstopadle.Checked());
+  if (!gotowe && przestrzenny && LustroProstopadle.Checked()) {
+    // Three points on a line: the command waits for other points.
+    e.ZbiorWyboru.clear();
+    s.PunktyWyboru.clear();
+    return;
+  }
+  okno_.SpeedButtonZakoncz.Click();
+  PoZmianie(e);
+}
+
 void EdycjaOkna::Zakoncz() {
   Edytor& e = StanEdytora();
   StanEdycji& s = e.Edycja;
   s.Polecenie = PolecenieEdycji::Brak;
   s.PunktyWyboru.clear();
   s.ElementyPrzegubu.clear();
+  s.WezlyPolecenia.clear();
   s.WezelDoWyboru.clear();
   e.ZbiorWyboru.clear();
   Prompt("");

@@ -28,6 +28,8 @@ class EdycjaOkna {
   ui::MenuItem PolaczWez;
   ui::MenuItem RazemWez;
   ui::MenuItem PrzesunWez;
+  ui::MenuItem LustroWez;
+  ui::MenuItem LustroProstopadle;
   // "Elementy" of a wall, plate or axisymmetric model (plane elements).
   ui::PopupMenu PopupMenuPlyty;
   ui::MenuItem Czworokat;
@@ -46,6 +48,12 @@ class EdycjaOkna {
   // The new-bar chain that the start of a new frame leaves waiting for its
   // first node.
   void RozpocznijDodawaniePretow(bool zDialogiem);
+
+ private:
+  // The mirror: the question about load cases, the check of "Lustro
+  // prostopadłe", then the node pick.
+  void RozpocznijLustro(bool prostopadle);
+  void OdbijWybraneWezly(Edytor& e);
 
  private:
   TFormDane& okno_;

@@ -43,6 +43,11 @@ class Portal : public TestOkna {
       EXPECT_NEAR(wezly[i].z, oczekiwane[i].z, 1e-9) << "node " << i + 1;
     }
   }
+  // The example script that draws the two-bay frame.
+  static std::string SkryptPortalu() {
+    std::ifstream f(std::string(QD6_SOURCE_DIR) + "/examples/portal/portal.skrypt");
+    return {std::istreambuf_iterator<char>(f), {}};
+  }
   testy::WynikProgramu wynik_;
 };
 
@@ -51,8 +56,7 @@ struct PretOczekiwany {
 };
 
 TEST_F(Portal, ScriptDrawsTheFrameAndTheSolverCalculatesIt) {
-  std::ifstream f(std::string(QD6_SOURCE_DIR) + "/examples/portal/portal.skrypt");
-  const std::string skrypt{std::istreambuf_iterator<char>(f), {}};
+  const std::string skrypt = SkryptPortalu();
   ASSERT_FALSE(skrypt.empty());
   ASSERT_EQ(Uruchom("Tobrin6", skrypt), 0) << wynik_.Bledy;
 
@@ -111,8 +115,7 @@ TEST_F(Portal, ScriptDrawsTheFrameAndTheSolverCalculatesIt) {
 // it was; then the common X of nodes 1 and 2 (picked by a window round the
 // first column) typed as -1 m moves both and keeps their Z.
 TEST_F(Portal, PickedNodesMoveByTheDialogsIncrementsAndCommonCoordinate) {
-  std::ifstream f(std::string(QD6_SOURCE_DIR) + "/examples/portal/portal.skrypt");
-  std::string skrypt{std::istreambuf_iterator<char>(f), {}};
+  std::string skrypt = SkryptPortalu();
   ASSERT_FALSE(skrypt.empty());
   skrypt +=
       "click TFormDane.PrzesunWez\n"
@@ -127,6 +130,59 @@ TEST_F(Portal, PickedNodesMoveByTheDialogsIncrementsAndCommonCoordinate) {
   ASSERT_EQ(Uruchom("Tobrin6", skrypt), 0) << wynik_.Bledy;
   OczekujWezlow({{-1, 0, 0}, {-1, 0, 4}, {6, 0, 5}, {6, 0, 0}, {12, 0, 4}, {12, 0, 0}, {7.5, 0, 4}, {9, 0, 4},
                  {10.5, 0, 4}});
+}
+
+// The mirror's picks: the first column (nodes 1 and 2) by a window, then
+// nodes 3 (6, 4) and 4 (6, 0) as the points of the mirror line.
+const char* const kPickiLustra =
+    "mouse TFormDane.PaintBoxSzkic down 150 500\n"
+    "mouse TFormDane.PaintBoxSzkic up 200 900\n"
+    "mouse TFormDane.PaintBoxSzkic click 660 558\n"
+    "mouse TFormDane.PaintBoxSzkic click 660 883\n";
+
+// The first column (nodes 1 and 2, picked by a window) reflected by
+// "Lustrzane odbicie" in the line through nodes 3 (6, 4) and 4 (6, 0): x = 0
+// becomes 12, z is kept; the other nodes stay. The task has a load case, so
+// the command first asks whether to go on.
+TEST_F(Portal, MirrorReflectsThePickedNodesInTheLineOfTwoPickedNodes) {
+  std::string skrypt = SkryptPortalu();
+  ASSERT_FALSE(skrypt.empty());
+  skrypt += std::string("click TFormDane.LustroWez\n"
+                        "answer \"Są obciążenia, które mogą ulec zmianie\" Tak\n") +
+            kPickiLustra;
+  ASSERT_EQ(Uruchom("Tobrin6", skrypt), 0) << wynik_.Bledy;
+  OczekujWezlow({{12, 0, 0}, {12, 0, 4}, {6, 0, 4}, {6, 0, 0}, {12, 0, 4}, {12, 0, 0}, {7.5, 0, 4}, {9, 0, 4},
+                 {10.5, 0, 4}});
+}
+
+// "Nie" to the question leaves the command unstarted; a mirror taken back by
+// "Cofnij o krok" leaves the nodes and bars files as they were, byte for byte.
+TEST_F(Portal, MirrorRefusedOrUndoneLeavesTheFilesAsTheyWere) {
+  const std::string skrypt = SkryptPortalu();
+  ASSERT_EQ(Uruchom("Tobrin6", skrypt), 0) << wynik_.Bledy;
+  auto bajty = [this](const char* rozszerzenie) {
+    std::ifstream p(folder_ / (std::string("Test.") + rozszerzenie), std::ios::binary);
+    return std::string{std::istreambuf_iterator<char>(p), {}};
+  };
+  const std::string wez = bajty("WEZ"), bel = bajty("BEL");
+  ASSERT_FALSE(wez.empty());
+  ASSERT_EQ(Uruchom("Tobrin6",
+                    std::string("program Tobrin6\n"
+                                "click TFormDane.LustroWez\n"
+                                "answer \"Są obciążenia, które mogą ulec zmianie\" Nie\n") +
+                        kPickiLustra),
+            0)
+      << wynik_.Bledy;
+  EXPECT_EQ(bajty("WEZ"), wez);
+  ASSERT_EQ(Uruchom("Tobrin6",
+                    std::string("program Tobrin6\n"
+                                "click TFormDane.LustroWez\n"
+                                "answer \"Są obciążenia, które mogą ulec zmianie\" Tak\n") +
+                        kPickiLustra + "click TFormDane.CofnijBelki\n"),
+            0)
+      << wynik_.Bledy;
+  EXPECT_EQ(bajty("WEZ"), wez);
+  EXPECT_EQ(bajty("BEL"), bel);
 }
 
 }  // namespace
