@@ -26,6 +26,7 @@ enum class PolecenieEdycji : std::uint8_t {
   PrzegubyWezly,  // hinges: the nodes of the picked bars are being picked
   PolaczWezly,    // joining the picked nodes at their mean
   PrzesunWezly,   // moving the picked nodes
+  WezlyPolecenia, // the picked nodes handed to a command of another part (WykonajNaWezlach)
 };
 
 // One picked point: the node under the click (0 for a free point), its
@@ -86,6 +87,10 @@ struct StanEdycji {
 
   // Hinge assignment: the bars picked in the first stage.
   std::vector<std::int32_t> ElementyPrzegubu;
+
+  // The work of WezlyPolecenia, run after each pick that found nodes
+  // (ZbiorWyboru holds them).
+  std::function<void()> WykonajNaWezlach;
 };
 
 }  // namespace qd6::edytor

@@ -223,6 +223,12 @@ void EdycjaOkna::RozpocznijDodawaniePretow(bool zDialogiem) {
   Rozpocznij(e, static_cast<int>(PolecenieEdycji::DodajPrety), "Wybierz węzeł początkowy");
 }
 
+void EdycjaOkna::RozpocznijWyborWezlow(const std::string& prompt, std::function<void()> wykonaj) {
+  Edytor& e = StanEdytora();
+  Rozpocznij(e, static_cast<int>(PolecenieEdycji::WezlyPolecenia), prompt.c_str());
+  e.Edycja.WykonajNaWezlach = std::move(wykonaj);
+}
+
 void EdycjaOkna::Rozpocznij(Edytor& e, int polecenie, const char* prompt) {
   okno_.KoniecTrybuEdycji(false, false);
   StanEdycji& s = e.Edycja;
@@ -231,8 +237,8 @@ void EdycjaOkna::Rozpocznij(Edytor& e, int polecenie, const char* prompt) {
   s.ElementyPrzegubu.clear();
   e.ZbiorWyboru.clear();
   const bool chain = s.Polecenie == PolecenieEdycji::DodajPrety;
-  const bool wezly =
-      chain || s.Polecenie == PolecenieEdycji::PolaczWezly || s.Polecenie == PolecenieEdycji::PrzesunWezly;
+  const bool wezly = chain || s.Polecenie == PolecenieEdycji::PolaczWezly ||
+                     s.Polecenie == PolecenieEdycji::PrzesunWezly || s.Polecenie == PolecenieEdycji::WezlyPolecenia;
   s.WyborWezlow = wezly;
   s.WyborPretow = !wezly;
   // Bars that the command may pick: the shown ones; hinges only where an
@@ -355,6 +361,10 @@ void EdycjaOkna::Klikniecie(Edytor& e) {
       if (d.ShowModal() == ui::mrOk) PrzesunWezly(e, d.Przesuniecie);
       break;
     }
+    case PolecenieEdycji::WezlyPolecenia:
+      WykonajWybor(e);
+      if (!e.ZbiorWyboru.empty() && s.WykonajNaWezlach) s.WykonajNaWezlach();
+      break;
     case PolecenieEdycji::Brak:
       return;
   }
@@ -371,6 +381,7 @@ void EdycjaOkna::Zakoncz() {
   s.PunktyWyboru.clear();
   s.ElementyPrzegubu.clear();
   s.WezelDoWyboru.clear();
+  s.WykonajNaWezlach = nullptr;
   e.ZbiorWyboru.clear();
   Prompt("");
 }
