@@ -29,6 +29,7 @@ enum class PolecenieEdycji : std::uint8_t {
   ObszarCzworokat,  // the quadrilateral region: its corner nodes are being picked
   LustroWezly,    // mirror: the nodes to reflect are being picked
   LustroPunkty,   // mirror: the points of the mirror are being picked
+  WyborDlaPolecenia, // the picked nodes handed to a command of another part (WykonajNaWezlach)
 };
 
 // One picked point: the node under the click (0 for a free point), its
@@ -92,6 +93,10 @@ struct StanEdycji {
 
   // Hinge assignment: the bars picked in the first stage.
   std::vector<std::int32_t> ElementyPrzegubu;
+
+  // The work of WezlyPolecenia, run after each pick that found nodes
+  // (ZbiorWyboru holds them).
+  std::function<void()> WykonajNaWezlach;
 };
 
 }  // namespace qd6::edytor

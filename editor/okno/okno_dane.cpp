@@ -19,6 +19,7 @@
 #include "editor/geometria.h"
 #include "editor/komunikaty.h"
 #include "editor/okno/okno_obciazen.h"
+#include "editor/okno/okno_sily.h"
 #include "editor/model.h"
 #include "editor/obliczenia/obliczenia.h"
 #include "editor/okno/opcje_obliczen.h"
@@ -207,6 +208,7 @@ void TFormDane::PodlaczMenu() {
   };
   NowySchematInny.OnClick = [this](ui::Component*) { NowySchematPodNumerem(*this, StanEdytora()); };
   StarySchematObc.OnClick = [this](ui::Component*) { EdycjaSchematu(*this, StanEdytora()); };
+  ZadajSilyS.OnClick = [this](ui::Component*) { ZadajSilySkupione(*this, StanEdytora()); };
   SkalujSilyS.OnClick = [this](ui::Component*) {
     SkalujZDialogiem(*this, StanEdytora(), obciazenia::RodzajSkalowania::SilySkupione);
   };

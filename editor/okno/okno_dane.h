@@ -110,12 +110,15 @@ class TFormDane : public ui::Form {
   ui::MenuItem NowySchematInny{&PopupMenuObc, "NowySchematInny", "Nowe obciążenie.."};
   ui::MenuItem StarySchematObc{&PopupMenuObc, "StarySchematObc", "Edycja obciążeń"};
   ui::PopupMenu PopupMenuSilyS{this, "PopupMenuSilyS"};
+  ui::MenuItem ZadajSilyS{&PopupMenuSilyS, "ZadajSilyS", "Siła węzłowa.."};
   ui::MenuItem SkalujSilyS{&PopupMenuSilyS, "SkalujSilyS", "Skaluj.."};
   ui::PopupMenu PopupMenuTermika{this, "PopupMenuTermika"};
   ui::MenuItem SkalujT1{&PopupMenuTermika, "SkalujT1", "Skaluj.."};
   ui::PopupMenu PopupMenuSzkody{this, "PopupMenuSzkody"};
   ui::MenuItem SkalujPrzem{&PopupMenuSzkody, "SkalujPrzem", "Skaluj.."};
   double MnoznikSkalowania = 1.0;  // the last multiplier of "Skalowanie"
+  // The point-force template: the last PX..MZ of "Obciążenia węzłowe".
+  std::array<float, 6> WzorSilySkupionej{};
 
   // The command line: the task (a path, "$$$" for an untitled task) and the
   // model keyword.

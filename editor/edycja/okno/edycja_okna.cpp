@@ -255,6 +255,12 @@ void EdycjaOkna::RozpocznijDodawaniePretow(bool zDialogiem) {
   Rozpocznij(e, static_cast<int>(PolecenieEdycji::DodajPrety), "Wybierz węzeł początkowy");
 }
 
+void EdycjaOkna::RozpocznijWyborWezlow(const std::string& prompt, std::function<void()> wykonaj) {
+  Edytor& e = StanEdytora();
+  Rozpocznij(e, static_cast<int>(PolecenieEdycji::WyborDlaPolecenia), prompt.c_str());
+  e.Edycja.WykonajNaWezlach = std::move(wykonaj);
+}
+
 void EdycjaOkna::Rozpocznij(Edytor& e, int polecenie, const char* prompt) {
   okno_.KoniecTrybuEdycji(false, false);
   StanEdycji& s = e.Edycja;
@@ -265,7 +271,7 @@ void EdycjaOkna::Rozpocznij(Edytor& e, int polecenie, const char* prompt) {
   const bool chain = s.Polecenie == PolecenieEdycji::DodajPrety;
   const bool wezly = chain || s.Polecenie == PolecenieEdycji::PolaczWezly ||
                      s.Polecenie == PolecenieEdycji::PrzesunWezly || s.Polecenie == PolecenieEdycji::ObszarCzworokat ||
-                     s.Polecenie == PolecenieEdycji::LustroWezly;
+                     s.Polecenie == PolecenieEdycji::LustroWezly || s.Polecenie == PolecenieEdycji::WyborDlaPolecenia;
   s.WyborWezlow = wezly;
   s.WyborPretow = !wezly;
   // Bars that the command may pick: the shown ones; hinges only where an
@@ -417,6 +423,10 @@ void EdycjaOkna::Klikniecie(Edytor& e) {
     case PolecenieEdycji::LustroPunkty:
       OdbijWybraneWezly(e);
       return;
+    case PolecenieEdycji::WyborDlaPolecenia:
+      WykonajWybor(e);
+      if (!e.ZbiorWyboru.empty() && s.WykonajNaWezlach) s.WykonajNaWezlach();
+      break;
     case PolecenieEdycji::Brak:
       return;
   }
@@ -464,6 +474,7 @@ void EdycjaOkna::Zakoncz() {
   s.ElementyPrzegubu.clear();
   s.WezlyPolecenia.clear();
   s.WezelDoWyboru.clear();
+  s.WykonajNaWezlach = nullptr;
   e.ZbiorWyboru.clear();
   Prompt("");
 }

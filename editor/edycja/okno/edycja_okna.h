@@ -4,6 +4,7 @@
 // popup, the mouse picks on the sketch turned into the commands' clicks, the
 // prompt band and the picked items drawn over the sketch.
 #include <functional>
+#include <string>
 
 #include "ui/kontrolki.h"
 #include "ui/menu.h"
@@ -48,6 +49,8 @@ class EdycjaOkna {
   // The new-bar chain that the start of a new frame leaves waiting for its
   // first node.
   void RozpocznijDodawaniePretow(bool zDialogiem);
+  // A node pick that hands every pick's nodes to `wykonaj` until "Zakończ".
+  void RozpocznijWyborWezlow(const std::string& prompt, std::function<void()> wykonaj);
 
  private:
   // The mirror: the question about load cases, the check of "Lustro

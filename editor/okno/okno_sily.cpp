@@ -1,0 +1,134 @@
+#include "editor/okno/okno_sily.h"
+
+#include <cctype>
+#include <string_view>
+
+#include "common/komunikat.h"
+#include "common/liczby.h"
+#include "editor/edycja/okno/edycja_okna.h"
+#include "editor/edytor.h"
+#include "editor/komunikaty.h"
+#include "editor/obciazenia/obciazenia.h"
+#include "editor/okno/okno_dane.h"
+
+namespace qd6::edytor {
+
+namespace {
+
+const char* const kNazwy[6] = {"PX", "PY", "PZ", "MX", "MY", "MZ"};
+
+// The components each model type takes (type byte 1..10 of the header):
+// PX PY PZ MX MY MZ.
+bool SkladowaAktywna(int typModelu, int k) {
+  static const bool tabela[10][6] = {
+      {1, 0, 1, 0, 0, 0},  // plane truss
+      {1, 1, 1, 0, 0, 0},  // space truss
+      {1, 1, 0, 0, 0, 1},  // beam
+      {1, 0, 1, 0, 1, 0},  // plane frame
+      {0, 0, 1, 1, 1, 0},  // grillage
+      {1, 1, 1, 1, 1, 1},  // space frame
+      {1, 1, 0, 0, 0, 0},  // axisymmetric
+      {1, 1, 0, 0, 0, 0},  // plane stress
+      {0, 0, 1, 1, 1, 0},  // plate
+      {1, 1, 1, 1, 1, 1},  // shell
+  };
+  return typModelu >= 1 && typModelu <= 10 && tabela[typModelu - 1][k];
+}
+
+// A field holds a number when, past leading blanks, it is empty (0) or
+// begins with one: digits, optionally after a sign or a decimal separator.
+bool PoleLiczbowe(std::string_view t) {
+  std::size_t i = 0;
+  while (i < t.size() && (t[i] == ' ' || t[i] == '\t')) ++i;
+  if (i == t.size()) return true;
+  if (t[i] == '-' || t[i] == '+') ++i;
+  if (i < t.size() && (t[i] == '.' || t[i] == ',')) ++i;
+  return i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]));
+}
+
+// "Obc.skupione (PZ=-10) - Wybierz węzły": the non-zero components.
+std::string PromptSily(const std::array<float, 6>& w) {
+  std::string t;
+  for (int k = 0; k < 6; ++k) {
+    if (w[k] == 0) continue;
+    if (!t.empty()) t += "/";
+    t += std::string(kNazwy[k]) + "=" + FormatujWartosc(0, 4, 4, w[k]);
+  }
+  return "Obc.skupione (" + t + ") - Wybierz węzły";
+}
+
+}  // namespace
+
+TFormSilyS::TFormSilyS(Edytor& e, const std::array<float, 6>& wzor) : Form("TFormSilyS") {
+  SetCaption("Obciążenia węzłowe");
+  SetBorderStyle(ui::bsDialog);
+  SetClientSize(300, 150);
+  ui::Label* etykiety[6] = {&LabelPx, &LabelPy, &LabelPz, &LabelMx, &LabelMy, &LabelMz};
+  ui::Edit* pola[6] = {&EditPX, &EditPY, &EditPZ, &EditMX, &EditMY, &EditMZ};
+  const int typ = e.Naglowek().TypModelu;
+  for (int k = 0; k < 6; ++k) {
+    const int x = k < 3 ? 8 : 152, y = 10 + 28 * (k % 3);
+    etykiety[k]->SetBounds(x, y + 3, 30, 16);
+    etykiety[k]->SetCaption(kNazwy[k]);
+    pola[k]->SetBounds(x + 34, y, 100, 21);
+    pola[k]->SetText(FormatujWartosc(0, 4, 4, wzor[k]) + (k < 3 ? " kN" : " kNm"));
+    pola[k]->SetEnabled(SkladowaAktywna(typ, k));
+  }
+  SpeedButtonAnuluj.SetBounds(8, 116, 70, 25);
+  SpeedButtonAnuluj.SetCaption("Anuluj");
+  ButtonOK.SetBounds(212, 116, 80, 25);
+  ButtonOK.SetCaption("Zadaj");
+  ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrCancel); };
+  SetColor(KolorTlaOkien());
+}
+
+// A field that holds no number is refused with its message and the dialog
+// stays open on it; the components the model type has not read as 0.
+void TFormSilyS::ButtonOKClick() {
+  ui::Edit* pola[6] = {&EditPX, &EditPY, &EditPZ, &EditMX, &EditMY, &EditMZ};
+  std::array<float, 6> w{};
+  for (int k = 0; k < 6; ++k) {
+    if (!pola[k]->Enabled()) continue;
+    const std::string t = pola[k]->Text();
+    if (!PoleLiczbowe(t)) {
+      KomunikatEdytora("UWAGA", std::string("Wartość ") + kNazwy[k] + " nie jest liczbą", t, "OK");
+      pola[k]->SetFocus();
+      return;
+    }
+    w[k] = static_cast<float>(TekstNaLiczbe(t));
+  }
+  Wartosci = w;
+  SetModalResult(ui::mrOk);
+}
+
+bool ZadajSilySkupione(TFormDane& okno, Edytor& e) {
+  if (e.AktualnySchemat < 1) return false;
+  okno.KoniecTrybuEdycji(false, false);
+  std::array<float, 6> wzor{};
+  {
+    TFormSilyS d(e, okno.WzorSilySkupionej);
+    d.SetBounds(okno.PozycjaOkna.X, okno.PozycjaOkna.Y, d.Width(), d.Height());
+    if (d.ShowModal() != ui::mrOk) {
+      okno.KoniecTrybuEdycji(true, true);
+      return false;
+    }
+    wzor = d.Wartosci;
+  }
+  okno.WzorSilySkupionej = wzor;
+  bool zero = true;
+  for (float v : wzor) zero = zero && v == 0;
+  if (zero) {
+    okno.KoniecTrybuEdycji(true, true);
+    return false;
+  }
+  okno.EdycjaGeometrii->RozpocznijWyborWezlow(PromptSily(wzor), [&okno, &e, wzor] {
+    if (!obciazenia::PrzylozSilySkupione(e, e.ZbiorWyboru, {wzor[0], wzor[1], wzor[2]}, {wzor[3], wzor[4], wzor[5]}))
+      return;
+    obciazenia::ZapiszSchemat(e);
+    okno.PaintBoxSzkic.Invalidate();
+  });
+  return true;
+}
+
+}  // namespace qd6::edytor

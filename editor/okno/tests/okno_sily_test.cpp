@@ -1,0 +1,111 @@
+// "Siła węzłowa.." of the real Tobrin6 driven by scripts: the force dialog
+// "Obciążenia węzłowe", then nodes picked by windows on the sketch; the
+// forces of the task's file are read back through the record layer.
+#include <map>
+
+#include "editor/okno/tests/okno_testowe.h"
+#include "platform/tests/uruchom_program.h"
+
+namespace qd6::edytor::test {
+namespace {
+
+struct Sila {
+  int schemat;
+  float P[3], M[3];
+};
+
+class OknoSil : public TestOkna {
+ protected:
+  // The portal frame (nodes 1 (0, 0), 2 (0, 3), 3 (6, 3), 4 (6, 0) in the
+  // XZ plane) with its one case.
+  void SetUp() override {
+    TestOkna::SetUp();
+    ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
+  }
+  int Uruchom(const std::string& skrypt) {
+    wynik_ = testy::UruchomProgram(std::string(QD6_BIN_DIR) + "/Tobrin6", {(folder_ / "Test").string()},
+                                   folder_.string(), "program Tobrin6\n" + skrypt);
+    return wynik_.Kod;
+  }
+  // The forces of the task's file by node; a node met twice fails.
+  std::map<int, Sila> Sily() {
+    std::vector<TSilaSkupiona> sku;
+    if (Istnieje("SKU")) EXPECT_EQ(E().Pliki().SKU.CzytajWszystkie(sku), StanPliku::Ok);
+    std::map<int, Sila> m;
+    for (const auto& s : sku) {
+      EXPECT_EQ(m.count(s.Wezel), 0u) << "two forces at node " << s.Wezel;
+      m[s.Wezel] = {s.Schemat, {s.P[0], s.P[1], s.P[2]}, {s.M[0], s.M[1], s.M[2]}};
+    }
+    return m;
+  }
+  testy::WynikProgramu wynik_;
+};
+
+const std::string d = "TFormSilyS.";
+// The case opened for editing and the dialog of the point forces.
+const std::string otworz = "click TFormDane.StarySchematObc\nclick TFormDane.ZadajSilyS\n";
+// Window picks: the upper part of the sketch holds the beam's nodes 2 and 3
+// (the frame fills the sketch: its feet are drawn near row 720, the beam
+// near row 230), the whole sketch all four.
+const std::string gora = "mouse TFormDane.PaintBoxSzkic down 5 5\nmouse TFormDane.PaintBoxSzkic up 1200 480\n";
+const std::string calosc = "mouse TFormDane.PaintBoxSzkic down 5 5\nmouse TFormDane.PaintBoxSzkic up 1200 800\n";
+
+// A field that holds no number is refused with its message and the dialog
+// stays open; fixed, "Zadaj" arms the node pick with the force's prompt, and
+// each window lays the force on the nodes in it. A second force at a node
+// replaces the first: the file holds one record a node.
+TEST_F(OknoSil, ForcesGoOnThePickedNodesOneRecordANode) {
+  const std::string s = otworz + "expect " + d + "EditPZ 0,0 kN\nexpect " + d + "EditMY 0,0 kNm\n" +
+                        "set " + d + "EditPZ abc\nclick " + d + "ButtonOK\n" +
+                        "answer \"Wartość PZ nie jest liczbą\" OK\n" +
+                        "set " + d + "EditPZ -10 kN\nclick " + d + "ButtonOK\n" + gora +
+                        "click TFormDane.SpeedButtonZakoncz\n" +
+                        // The dialog starts from the last force.
+                        "click TFormDane.ZadajSilyS\nexpect " + d + "EditPZ -10 kN\n" +
+                        "set " + d + "EditPZ 0\nset " + d + "EditPX 2,5\nset " + d + "EditMY 4\nclick " + d +
+                        "ButtonOK\n" + calosc + "click TFormDane.SpeedButtonZakoncz\n";
+  ASSERT_EQ(Uruchom(s), 0) << wynik_.Bledy;
+  const std::map<int, Sila> m = Sily();
+  ASSERT_EQ(m.size(), 4u);
+  for (int w = 1; w <= 4; ++w) {
+    SCOPED_TRACE("node " + std::to_string(w));
+    const Sila& f = m.at(w);
+    EXPECT_EQ(f.schemat, 1);
+    EXPECT_FLOAT_EQ(f.P[0], 2.5f);
+    EXPECT_EQ(f.P[1], 0.0f);
+    EXPECT_EQ(f.P[2], 0.0f);
+    EXPECT_EQ(f.M[0], 0.0f);
+    EXPECT_FLOAT_EQ(f.M[1], 4.0f);
+    EXPECT_EQ(f.M[2], 0.0f);
+  }
+}
+
+// The first window alone: the beam's nodes get PZ = -10 and nothing else.
+TEST_F(OknoSil, AWindowLoadsOnlyTheNodesInIt) {
+  ASSERT_EQ(Uruchom(otworz + "set " + d + "EditPZ -10\nclick " + d + "ButtonOK\n" + gora +
+                    "click TFormDane.SpeedButtonZakoncz\n"),
+            0)
+      << wynik_.Bledy;
+  const std::map<int, Sila> m = Sily();
+  ASSERT_EQ(m.size(), 2u);
+  for (int w : {2, 3}) {
+    ASSERT_EQ(m.count(w), 1u) << "node " << w;
+    EXPECT_EQ(m.at(w).P[2], -10.0f);
+    EXPECT_EQ(m.at(w).P[0], 0.0f);
+  }
+}
+
+// A field that is not a number, then "Anuluj"; and a force of six zeros:
+// neither arms a pick, and a window afterwards stores nothing.
+TEST_F(OknoSil, RefusedOrEmptyForceStoresNothing) {
+  ASSERT_EQ(Uruchom(otworz + "set " + d + "EditPX x5\nclick " + d + "ButtonOK\n" +
+                    "answer \"Wartość PX nie jest liczbą\" OK\nclick " + d + "SpeedButtonAnuluj\n" + calosc +
+                    "click TFormDane.ZadajSilyS\nset " + d + "EditPX 0\nclick " + d + "ButtonOK\n" + calosc),
+            0)
+      << wynik_.Bledy;
+  EXPECT_FALSE(Istnieje("SKU"));
+  EXPECT_TRUE(Sily().empty());
+}
+
+}  // namespace
+}  // namespace qd6::edytor::test
