@@ -98,6 +98,9 @@ struct Solver {
   int BiezacySchemat = 1;
   int LicznikIteracji = 0;
   int ZnacznikPrzemieszczen = 0;  // forced displacements: first component met
+  // The last non-linear pass released a one-sided support while forced
+  // displacements act: the iteration must solve again.
+  bool PodporaZwolnionaPrzyWymuszonych = false;
 
   TabliceWezlow wezly;
   StanSchematu schemat;

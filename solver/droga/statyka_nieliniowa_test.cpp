@@ -199,5 +199,67 @@ TEST_F(StatykaNieliniowa, SprezynaZKrzywaMiekknie) {
   EXPECT_TRUE(Blisko(w.R(1, 0), -EA / L * u, 1e-4));
 }
 
+// Two spans of L = 3 m (EI = 6000 kNm2) under q = 10 kN/m, the middle
+// support rigid but one-sided (".NPD", it can only push up), forced to move
+// along Y by d. The continuous beam needs at the middle
+// R = 5 q l / 8 + 48 EI d / l^3 with l = 2L (37.5 kN from q, 13.33 kN from
+// 10 mm).
+class PodporaJednostronnaWymuszona : public StatykaNieliniowa {
+ protected:
+  // q along Y on both spans, the middle support forced along Y by d (mm).
+  Wyniki Licz(double q, float d) {
+    Wlasciwosci(200000, 0.3, 0, 100, 1000, 3000, 3000);
+    Belka(2, 6, {Podpora(1, 1, {0, 1}), Podpora(2, 1, {1}), Podpora(3, 1, {1})});
+    TPodporaNieliniowa n{};
+    n.Wezel = 2;
+    n.Obecna = 1;
+    n.Skladowe[1].Skladowa = 1;
+    n.Skladowe[1].Jednostronna = 1;
+    EXPECT_EQ(this->P().NPD.ZapiszWszystkie(std::vector<TPodporaNieliniowa>{n}), StanPliku::Ok);
+    TSchematObciazen s = Schemat();
+    s.LinioweNaPretach = 1;
+    s.Przemieszczenia = 1;
+    Schematy({s});
+    ObciazenieLiniowe({0, static_cast<float>(q), 0}, {1, 2});
+    TPrzemieszczenieWymuszone p{};
+    p.Wezel = 2;
+    p.Schemat = 1;
+    p.Rodzaj = 1;
+    p.U[1] = d;
+    EXPECT_EQ(this->P().PRW.ZapiszWszystkie(std::vector<TPrzemieszczenieWymuszone>{p}), StanPliku::Ok);
+    Opcje(20, "0,01");
+    LiczIteracyjnie(0.01);
+    return Wczytaj(1);
+  }
+  static constexpr double EI = 6000, l = 6;
+};
+
+// Lifted by 10 mm under q down, the support pushes and stays in contact:
+// the continuous beam's reactions, the middle at the forced 10 mm.
+TEST_F(PodporaJednostronnaWymuszona, PodnoszonaDocisnietaZostaje) {
+  const double q = 10, d = 0.010;
+  const Wyniki w = Licz(-q, 10);
+  if (HasFatalFailure()) return;
+  const double R = 5 * q * l / 8 + 48 * EI * d / (l * l * l);
+  EXPECT_TRUE(Blisko(w.R(2, 1), R, 1e-4));
+  EXPECT_TRUE(Blisko(w.R(1, 1), (q * l - R) / 2, 1e-4));
+  EXPECT_TRUE(Blisko(w.U(2, 1), d, 1e-4));
+}
+
+// Pulled down by 10 mm under q up, the support would have to pull: it is
+// released and its settlement no longer acts. The run ends as the 6 m
+// simple beam under q up: ends -q l / 2 = -30 kN, the middle free, up by
+// 5 q l^4 / 384 EI = 28.125 mm. The shares q L / 2 of both spans that sit
+// at the middle node keep acting: only the settlement's force goes.
+TEST_F(PodporaJednostronnaWymuszona, OsiadajacaOdrywaSie) {
+  const double q = 10;
+  const Wyniki w = Licz(q, -10);
+  if (HasFatalFailure()) return;
+  EXPECT_NEAR(w.R(2, 1), 0.0, 1e-6);
+  EXPECT_TRUE(Blisko(w.R(1, 1), -q * l / 2, 1e-4));
+  EXPECT_TRUE(Blisko(w.R(3, 1), -q * l / 2, 1e-4));
+  EXPECT_TRUE(Blisko(w.U(2, 1), 5 * q * std::pow(l, 4) / (384 * EI), 1e-4));
+}
+
 }  // namespace
 }  // namespace qd6::droga

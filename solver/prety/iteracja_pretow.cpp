@@ -129,6 +129,17 @@ bool KorektyNieliniowe(Solver& s, int przebieg, bool pretyNieliniowe, int podpor
   std::vector<long double> u;
   if (!CzytajPrzemieszczeniaIteracji(s, u)) return false;
   auto U = [&](std::int32_t e) { return e >= 1 && e <= NEQ ? u[e - 1] : 0.0L; };
+  // Under forced displacements the equations of the one-sided directions
+  // released by this pass: their forced loads leave the case below.
+  const bool wymuszone = s.ZnacznikPrzemieszczen > 0;
+  std::vector<std::int32_t> zwolnione;
+  struct SilaWymuszona {
+    std::int32_t rownanie;
+    int skladowa;
+    double sila;
+  };
+  std::vector<SilaWymuszona> bezWymuszen;
+  s.PodporaZwolnionaPrzyWymuszonych = false;
 
   // Support and subsoil element records.
   std::vector<TElementPodpory> pod;
@@ -271,6 +282,9 @@ bool KorektyNieliniowe(Solver& s, int przebieg, bool pretyNieliniowe, int podpor
         R[c] = Podparty(p.Wezel, c) && p.Rownania[c] > 0
                    ? static_cast<long double>(swr[i].Reakcje[c]) - p.Sprezyny[c].Wartosc() * uk[c]
                    : 0.0L;
+        // A released direction carries nothing; its stored reaction still
+        // holds the force of a forced displacement that no longer acts.
+        if (wymuszone && k.Flagi[c] == 1) R[c] = 0;
       }
       if (!n->Obecna) continue;
       for (int c = 0; c < 6; ++c) {
@@ -295,6 +309,7 @@ bool KorektyNieliniowe(Solver& s, int przebieg, bool pretyNieliniowe, int podpor
           } else if (R[c] < d.GranicaOdrywania) {
             k.Flagi[c] = 1;
             k.Sily[c] = 0;
+            if (wymuszone) zwolnione.push_back(p.Rownania[c]);
           }
         }
         if (d.Ograniczona) {
@@ -327,6 +342,11 @@ bool KorektyNieliniowe(Solver& s, int przebieg, bool pretyNieliniowe, int podpor
               return Blad(s.zadanie.Nazwa + ".SWR");
           }
         }
+        // The force of the forced displacement of a released one-sided
+        // direction, which its reaction record holds since the loads of
+        // the case were built.
+        if (wymuszone && d.Jednostronna && k.Flagi[c] == 1 && static_cast<std::int64_t>(i) < ileSwr)
+          bezWymuszen.push_back({p.Rownania[c], c, swr[i].Reakcje[c]});
       }
       // Friction: the tangential reaction beyond mu times the normal one
       // is replaced by the friction force.
@@ -444,14 +464,28 @@ bool KorektyNieliniowe(Solver& s, int przebieg, bool pretyNieliniowe, int podpor
     std::vector<TSilaWezlowa> sily;
     PlikRoboczy f;
     const bool naciagi = !s.ListaSilPretow.empty();
-    const char* zrodlo = naciagi ? "SilWe0.$$$" : "SilWez.$$$";
-    if (f.Otworz(s.PlikTymczasowy(zrodlo), naciagi ? tymczasowe::SilWe0 : tymczasowe::SilWez)) {
+    // Forced displacements also start from the copy: a support that comes
+    // back into contact takes its forced displacement again.
+    const bool kopia = naciagi || wymuszone;
+    const char* zrodlo = kopia ? "SilWe0.$$$" : "SilWez.$$$";
+    if (f.Otworz(s.PlikTymczasowy(zrodlo), kopia ? tymczasowe::SilWe0 : tymczasowe::SilWez)) {
       sily.resize(static_cast<std::size_t>(std::min(rekordyObciazen, f.LiczbaRekordow())));
       if (!sily.empty() && !f.Czytaj(0, sily.data(), sily.size())) return Blad(zrodlo);
-    } else if (naciagi) {
+    } else if (kopia) {
       return Blad(zrodlo);
     }
     f.Zamknij();
+    // A released support no longer imposes its forced displacement: its
+    // force leaves the loads of the case at the direction's equation, while
+    // the other loads of the node (such as the shares of the loads of the
+    // bars meeting there) stay. A release makes the case solve again.
+    s.PodporaZwolnionaPrzyWymuszonych = !zwolnione.empty();
+    for (const SilaWymuszona& z : bezWymuszen)
+      for (auto& r : sily)
+        if (r.Schemat == przebieg && r.Rownania[z.skladowa] == z.rownanie) {
+          r.Sily[z.skladowa].Ustaw(r.Sily[z.skladowa].Wartosc() - z.sila);
+          break;
+        }
     if (naciagi && bes.bes.empty() && !bes.Czytaj(s)) return Blad(s.zadanie.Nazwa + ".BES");
     for (const WpisNaciagu& n : s.ListaSilPretow) {
       const std::int32_t i = naciagi ? bes.Indeks(n.pret) : 0;

@@ -279,11 +279,8 @@ std::string BrakujaceObliczenia(Solver& s, const EtapyPrzebiegu& e) {
       return NaglowekOkna(h);
   }
   if (!dynamika && RodzajObliczen(h) == RodzajObliczenZadania::StatykaNieliniowa) {
-    // The non-linear statics of bar models: cables, supports and subsoil,
-    // no forced displacements in its cases.
-    bool obciazenia = false;
-    for (const auto& r : Rekordy<TSchematObciazen>(s, "WAR")) obciazenia = obciazenia || r.Przemieszczenia > 0;
-    if (h.LiczbaPlaskichSolvera > 0 || obciazenia) return NaglowekOkna(h);
+    // The non-linear statics of bar models: cables, supports and subsoil.
+    if (h.LiczbaPlaskichSolvera > 0) return NaglowekOkna(h);
   }
   if (!dynamika && RodzajObliczen(h) == RodzajObliczenZadania::DrugiRzad) {
     // Second order is computed for bar models whose supports and subsoil
@@ -605,6 +602,7 @@ ZakonczeniePrzebiegu Przebieg(Solver& s, StanPrzebiegu& p, OknoPrzebiegu& okno, 
   std::size_t kursorDef = 0;
   o.Sumy.assign(static_cast<std::size_t>(przypadki), {0, 0, 0, 0, 0, 0});
   s.ZnacznikPrzemieszczen = 0;
+  s.PodporaZwolnionaPrzyWymuszonych = false;
   const int wezly = std::max(0, h.LiczbaWezlowSolvera);
 
   for (int c = 1; c <= przypadki; ++c) {

@@ -40,7 +40,9 @@ bool SprawdzZbieznosc(Solver& s, StanPrzebiegu& p) {
   p.HistoriaDokladnosci.push_back(wpis);
   p.PoprzednieMaksimum = najwieksze;
   const bool zbiezny = !(wpis > h.DokladnoscIteracji);
-  return zbiezny && p.NumerIteracji >= 2;
+  // A pass that released a support under forced displacements changed the
+  // loads of the case: its solution is not the last.
+  return zbiezny && p.NumerIteracji >= 2 && !(s.ZnacznikPrzemieszczen > 0 && s.PodporaZwolnionaPrzyWymuszonych);
 }
 
 std::string LiniaPrzebieguIteracji(int przebieg, int iteracje, const std::vector<double>& historia, int kod) {
