@@ -226,9 +226,25 @@ bool Uzytkownik::Xdotool(std::vector<std::string> argumenty, std::string* wyjsci
 }
 
 unsigned long Uzytkownik::Okno(const std::string& tytul, int limitMs) {
-  std::string wyjscie;
-  if (!Xdotool({"search", "--sync", "--onlyvisible", "--name", "^" + tytul + "$"}, &wyjscie, limitMs)) return 0;
-  return std::strtoul(wyjscie.c_str(), nullptr, 10);
+  {
+    std::lock_guard<std::mutex> l(m_);
+    if (!bledy_.empty()) return 0;
+  }
+  // The search is repeated until the window is mapped: one search can end
+  // with an error when another window (a tooltip, a closing dialog) goes
+  // away while xdotool walks the window tree.
+  const auto koniec = Zegar::now() + std::chrono::milliseconds(limitMs);
+  while (Zegar::now() < koniec) {
+    const WynikProgramu w = UruchomProgram({"xdotool", "search", "--onlyvisible", "--name", "^" + tytul + "$"}, limitMs);
+    if (w.kod == 0) {
+      const unsigned long okno = std::strtoul(w.wyjscie.c_str(), nullptr, 10);
+      if (okno != 0) return okno;
+    }
+    ::usleep(20000);
+  }
+  std::lock_guard<std::mutex> l(m_);
+  bledy_ += "okno " + tytul + " się nie pojawiło\n";
+  return 0;
 }
 
 bool Uzytkownik::Zamkniete(const std::string& tytul, int limitMs) {
