@@ -11,9 +11,8 @@ namespace qd6::kalder {
 
 class Cisza : public OknoObliczen {
  public:
-  bool Komunikat(const std::string& t, const std::string& a, const std::string& b, const std::string&,
-                 const std::string&) override {
-    std::fprintf(stderr, "%s: %s %s\n", t.c_str(), a.c_str(), b.c_str());
+  bool Komunikat(const TrescKomunikatu& k) override {
+    std::fprintf(stderr, "%s: %s %s\n", k.Naglowek.c_str(), k.Linia1.c_str(), k.Linia2.c_str());
     return false;
   }
 };

@@ -66,9 +66,8 @@ class OknoCzasow : public OknoPrzebiegu {
     if (e == EtapObliczen::Przemieszczenia && ulamek == 0.5 && polowaPrzemieszczen == Zegar::time_point{})
       polowaPrzemieszczen = Zegar::now();
   }
-  bool Komunikat(const std::string& t, const std::string& a, const std::string& b, const std::string&,
-                 const std::string&) override {
-    komunikaty += t + ": " + a + " " + b + "; ";
+  bool Komunikat(const TrescKomunikatu& k) override {
+    komunikaty += k.Naglowek + ": " + k.Linia1 + " " + k.Linia2 + "; ";
     return false;
   }
   Zegar::time_point Pierwszy(EtapObliczen e, int ktory = 0) const {

@@ -224,20 +224,19 @@ bool TFormMojBlad::DescribeMessage(ui::MessageDescription& d) {
 
 }  // namespace edytor
 
-bool PokazKomunikatEdytora(ui::Component*, const std::string& naglowek, const std::string& linia1,
-                           const std::string& linia2, const std::string& przycisk1, const std::string& przycisk2) {
-  std::string druga = UtnijDrugaLinie(linia2);
+bool PokazKomunikatEdytora(const TrescKomunikatu& k) {
+  std::string druga = UtnijDrugaLinie(k.Linia2);
   edytor::TFormMojBlad f;
-  f.SetCaption(naglowek);
-  UstawKoloryKomunikatu(f.PanelOpis, f.Label1, naglowek);
-  f.PanelOpis.SetCaption(linia1);
+  f.SetCaption(k.Naglowek);
+  UstawKoloryKomunikatu(f.PanelOpis, f.Label1, k.Naglowek);
+  f.PanelOpis.SetCaption(k.Linia1);
   ZmiescPierwszaLinie(f, f.PanelOpis, {&f.SpeedButtonNie, &f.SpeedButtonOK});
   PokazDrugaLinie(f.PanelOpis, f.Label1, druga);
-  f.SpeedButtonOK.SetCaption(przycisk1);
-  if (przycisk2.empty())
+  f.SpeedButtonOK.SetCaption(k.Przycisk1);
+  if (k.Przycisk2.empty())
     f.SpeedButtonNie.Hide();
   else
-    f.SpeedButtonNie.SetCaption(przycisk2);
+    f.SpeedButtonNie.SetCaption(k.Przycisk2);
   return f.ShowModal() == ui::mrOk;
 }
 
@@ -276,21 +275,20 @@ bool TFormMojBlad::DescribeMessage(ui::MessageDescription& d) {
 
 }  // namespace solver
 
-bool PokazKomunikatObliczen(ui::Component*, const std::string& naglowek, const std::string& tekst,
-                            const std::string& linia2, const std::string& przycisk1, const std::string& przycisk2) {
+bool PokazKomunikatObliczen(const TrescKomunikatu& k) {
   ui::Screen().SetCursor(ui::crDefault);
-  std::string druga = UtnijDrugaLinie(linia2);
+  std::string druga = UtnijDrugaLinie(k.Linia2);
   solver::TFormMojBlad f;
-  f.SetCaption(naglowek);
-  UstawKoloryKomunikatu(f.PanelOpis, f.Label1, naglowek);
-  f.PanelOpis.SetCaption(tekst);
+  f.SetCaption(k.Naglowek);
+  UstawKoloryKomunikatu(f.PanelOpis, f.Label1, k.Naglowek);
+  f.PanelOpis.SetCaption(k.Linia1);
   ZmiescPierwszaLinie(f, f.PanelOpis, {&f.Bevel1, &f.Bevel2, &f.ButtonTak, &f.ButtonOK});
   PokazDrugaLinie(f.PanelOpis, f.Label1, druga);
-  f.ButtonOK.SetCaption(przycisk1);
-  if (przycisk2.empty())
+  f.ButtonOK.SetCaption(k.Przycisk1);
+  if (k.Przycisk2.empty())
     f.ButtonTak.Hide();
   else
-    f.ButtonTak.SetCaption(przycisk2);
+    f.ButtonTak.SetCaption(k.Przycisk2);
   return f.ShowModal() == ui::mrOk;
 }
 
@@ -410,23 +408,22 @@ bool TFormMojBlad::DescribeMessage(ui::MessageDescription& d) {
 
 }  // namespace wyniki
 
-bool PokazKomunikat(const std::string& naglowek, const std::string& tekst, const std::string& linia2,
-                    const std::string& przyciskOK, const std::string& przycisk2) {
-  std::string druga = UtnijDrugaLinie(linia2);
+bool PokazKomunikat(const TrescKomunikatu& k) {
+  std::string druga = UtnijDrugaLinie(k.Linia2);
   wyniki::TFormMojBlad f;
-  f.SetCaption(naglowek);
-  UstawKoloryKomunikatu(f.PanelOpis, f.Label1, naglowek);
-  f.PanelOpis.SetCaption(tekst);
+  f.SetCaption(k.Naglowek);
+  UstawKoloryKomunikatu(f.PanelOpis, f.Label1, k.Naglowek);
+  f.PanelOpis.SetCaption(k.Linia1);
   ZmiescPierwszaLinie(f, f.PanelOpis, {&f.SpeedButtonNie, &f.SpeedButtonAnuluj, &f.SpeedButtonOK});
   // The contact link stays in the middle of the panel (228 of 557 as designed).
   f.SpeedButtonKontakt.SetLeft(f.PanelOpis.Width() / 2 - f.SpeedButtonKontakt.Width() / 2);
   f.DrugaLinia = druga;
   PokazDrugaLinie(f.PanelOpis, f.Label1, druga);
-  f.SpeedButtonOK.SetCaption(przyciskOK);
-  if (przycisk2.empty())
+  f.SpeedButtonOK.SetCaption(k.Przycisk1);
+  if (k.Przycisk2.empty())
     f.SpeedButtonNie.Hide();
   else
-    f.SpeedButtonNie.SetCaption(przycisk2);
+    f.SpeedButtonNie.SetCaption(k.Przycisk2);
   return f.ShowModal() == ui::mrOk;
 }
 

@@ -14,6 +14,7 @@
 #include <functional>
 #include <string>
 
+#include "common/tresc_komunikatu.h"
 #include "ui/formularz.h"
 #include "ui/kontrolki.h"
 
@@ -78,15 +79,12 @@ struct StanKomunikatowEdytora {
 };
 StanKomunikatowEdytora& KomunikatyEdytora();
 
-// Owner is not used. True when the dialog ends with the first button (or
-// Enter).
-bool PokazKomunikatEdytora(ui::Component* owner, const std::string& naglowek, const std::string& linia1,
-                           const std::string& linia2, const std::string& przycisk1, const std::string& przycisk2);
+// True when the dialog ends with the first button (or Enter).
+bool PokazKomunikatEdytora(const TrescKomunikatu& k);
 
 // ------------------------------------------------------------- solver ----
 // True when the first (confirming) button was pressed.
-bool PokazKomunikatObliczen(ui::Component* owner, const std::string& naglowek, const std::string& tekst,
-                            const std::string& linia2, const std::string& przycisk1, const std::string& przycisk2);
+bool PokazKomunikatObliczen(const TrescKomunikatu& k);
 
 // ------------------------------------------------------------ results ----
 struct StanKomunikatowWynikow {
@@ -110,7 +108,6 @@ StanKomunikatowWynikow& KomunikatyWynikow();
 inline constexpr const char* AdresPomocy = "pomoc@qd6.example";
 
 // True exactly when the dialog closes with the OK result.
-bool PokazKomunikat(const std::string& naglowek, const std::string& tekst, const std::string& linia2,
-                    const std::string& przyciskOK, const std::string& przycisk2);
+bool PokazKomunikat(const TrescKomunikatu& k);
 
 }  // namespace qd6

@@ -70,7 +70,7 @@ void PokazOpisHasla(std::uint8_t tryb, const std::string& haslo) {
     }
   }
   if (znaleziona == linie.size()) {
-    if (tryb == 2) PokazKomunikat(KomunikatUwaga, "Nie ma opisu hasła:", haslo, "OK", "");
+    if (tryb == 2) PokazKomunikat({KomunikatUwaga, "Nie ma opisu hasła:", haslo});
     return;
   }
   bool flaga = i >= 1 && i <= s.FlagiPorad.size();

@@ -28,9 +28,8 @@ std::string Tekst(const std::string& klucz, const std::string& nazwa, const std:
 // A whole number typed in a field (its first number; 0 without one).
 long Calkowita(const std::string& t) { return std::lround(LiczbaPola(t)); }
 
-bool Komunikat(const OtoczenieWydruku& o, const std::string& n, const std::string& t, const std::string& l2,
-               const std::string& p1, const std::string& p2) {
-  return o.Komunikat ? o.Komunikat(n, t, l2, p1, p2) : PokazKomunikat(n, t, l2, p1, p2);
+bool Komunikat(const OtoczenieWydruku& o, const TrescKomunikatu& k) {
+  return o.Komunikat ? o.Komunikat(k) : PokazKomunikat(k);
 }
 
 }  // namespace
@@ -97,16 +96,16 @@ void TFormRozdziel::EditKeyPress(ui::KeyChar& klawisz) {
 void TFormRozdziel::ButtonOKClick() {
   const long poziom = Calkowita(EditPoziom.Text()), pion = Calkowita(EditPion.Text());
   if (poziom > 6000) {
-    Komunikat(o_, KomunikatUwaga, "Rozdzielczość większa od 6000", "", "OK", "");
+    Komunikat(o_, {KomunikatUwaga, "Rozdzielczość większa od 6000"});
     EditPoziom.SetText("6000");
   } else if (poziom <= 0) {
-    Komunikat(o_, KomunikatUwaga, "Rozdzielczość nie może być zerem", "", "OK", "");
+    Komunikat(o_, {KomunikatUwaga, "Rozdzielczość nie może być zerem"});
     EditPoziom.SetText("1600");
   } else if (pion > 4000) {
-    Komunikat(o_, KomunikatUwaga, "Rozdzielczość większa od 4000", "", "OK", "");
+    Komunikat(o_, {KomunikatUwaga, "Rozdzielczość większa od 4000"});
     EditPion.SetText("4000");
   } else if (pion <= 0) {
-    Komunikat(o_, KomunikatUwaga, "Rozdzielczość nie może być zerem", "", "OK", "");
+    Komunikat(o_, {KomunikatUwaga, "Rozdzielczość nie może być zerem"});
     EditPion.SetText("1200");
   } else {
     SetModalResult(ui::mrOk);
@@ -432,7 +431,7 @@ void TFormPodpis::ButtonOkClick() {
     const std::string nazwa = p.NazwaPliku + (RadioButtonPCX.Checked() ? ".PCX" : ".BMP");
     const std::string sciezka = p.Katalog.empty() ? nazwa : p.Katalog + "/" + nazwa;
     if (platform::FileExists(sciezka) &&
-        !Komunikat(o_, KomunikatPytanie, "Plik " + nazwa + " istnieje", "Zmienić go?", "Tak", "Nie"))
+        !Komunikat(o_, {KomunikatPytanie, "Plik " + nazwa + " istnieje", "Zmienić go?", "Tak", "Nie"}))
       return;
   }
   ZapiszFlageRejestru(kPrinter, "Drukarka", druk);

@@ -9,6 +9,7 @@
 
 #include "common/naglowek_zadania.h"
 #include "common/podpis_rysunku.h"
+#include "common/tresc_komunikatu.h"
 #include "ui/dialogi.h"
 #include "ui/formularz.h"
 #include "ui/kontrolki.h"
@@ -46,9 +47,7 @@ struct OtoczenieWydruku {
   std::function<void(const std::string& haslo)> Sufler;  // automatic prompter entry
   std::function<void(const std::string& haslo)> Pomoc;   // help text on demand
   std::function<void(ui::KeyChar& klawisz)> Skroty;       // the main window's keys
-  std::function<bool(const std::string& naglowek, const std::string& tekst, const std::string& linia2,
-                     const std::string& przycisk1, const std::string& przycisk2)>
-      Komunikat;
+  std::function<bool(const TrescKomunikatu& k)> Komunikat;
   std::function<void()> ZapiszNaglowek;      // writes the task header back
   std::function<void()> OpisRysunku;         // the drawing-description dialog ("Ustawienia")
   std::function<void()> DrukujObraz;         // prints the picture into the open job

@@ -57,7 +57,7 @@ bool DrukujNaStronie(OtoczenieWydruku& o, ui::Printer& drukarka, int polozenie, 
       *o.SkalaStrony = static_cast<double>(pionowo ? drukarka.PageHeight() : drukarka.PageWidth()) /
                        std::max(1, o.Drukarka.PrintSkala);
     if (!drukarka.BeginDoc()) {
-      if (o.Komunikat) o.Komunikat(KomunikatBlad, "Nie można rozpocząć wydruku", drukarka.OutputFileName(), "OK", "");
+      if (o.Komunikat) o.Komunikat({KomunikatBlad, "Nie można rozpocząć wydruku", drukarka.OutputFileName()});
       return false;
     }
     s.BrakWydruku = false;
@@ -75,7 +75,7 @@ void ZamknijStrone(OtoczenieWydruku& o, ui::Printer& drukarka) {
   if (o.Drukarka.HP4L) {
     drukarka.NewPage();
   } else {
-    if (!drukarka.EndDoc() && o.Komunikat) o.Komunikat(KomunikatBlad, "Wydruk nie został zapisany", "", "OK", "");
+    if (!drukarka.EndDoc() && o.Komunikat) o.Komunikat({KomunikatBlad, "Wydruk nie został zapisany"});
     s.BrakWydruku = true;
   }
   s.RysunkiNaStronie = 0;
@@ -130,7 +130,7 @@ bool DrukujRysunekNaStronie(OtoczenieWydruku& o, ui::Printer& drukarka) {
   }
   if (s.BrakWydruku) {
     if (!drukarka.BeginDoc()) {
-      if (o.Komunikat) o.Komunikat(KomunikatBlad, "Nie można rozpocząć wydruku", drukarka.OutputFileName(), "OK", "");
+      if (o.Komunikat) o.Komunikat({KomunikatBlad, "Nie można rozpocząć wydruku", drukarka.OutputFileName()});
       return false;
     }
     s.BrakWydruku = false;

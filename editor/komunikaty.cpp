@@ -13,11 +13,14 @@ ObslugaKomunikatow& Obsluga() { return StanEdytora().Komunikaty; }
 
 void UstawObslugeKomunikatow(ObslugaKomunikatow obsluga) { Obsluga() = std::move(obsluga); }
 
+bool KomunikatEdytora(const Komunikat& k) {
+  if (Obsluga()) return Obsluga()(k);
+  return PokazKomunikatEdytora(k);
+}
+
 bool KomunikatEdytora(const std::string& naglowek, const std::string& linia1, const std::string& linia2,
                       const std::string& przycisk1, const std::string& przycisk2) {
-  Komunikat k{naglowek, linia1, linia2, przycisk1, przycisk2};
-  if (Obsluga()) return Obsluga()(k);
-  return PokazKomunikatEdytora(nullptr, naglowek, linia1, linia2, przycisk1, przycisk2);
+  return KomunikatEdytora(Komunikat{naglowek, linia1, linia2, przycisk1, przycisk2});
 }
 
 bool ZapisUdany(const PlikZadania& plik, StanPliku stan) {

@@ -6,20 +6,17 @@
 #include <string>
 
 #include "common/plik_zadania.h"
+#include "common/tresc_komunikatu.h"
 
 namespace qd6::edytor {
 
-struct Komunikat {
-  std::string Naglowek;   // "BŁĄD", "INFORMACJA", "UWAGA", "PYTANIE"
-  std::string Linia1;
-  std::string Linia2;
-  std::string Przycisk1;  // "OK" or "Tak"
-  std::string Przycisk2;  // "Nie", or empty for one button
-};
+// The one message of every program (caption, two lines, two buttons).
+using Komunikat = TrescKomunikatu;
 
 // Returns true when the first button was chosen.
 using ObslugaKomunikatow = std::function<bool(const Komunikat&)>;
 
+bool KomunikatEdytora(const Komunikat& k);
 bool KomunikatEdytora(const std::string& naglowek, const std::string& linia1, const std::string& linia2,
                       const std::string& przycisk1 = "OK", const std::string& przycisk2 = "");
 

@@ -13,8 +13,7 @@ const char* const kRozszerzenia[] = {"OGL", "WES", "NUR", "BES", "PLS", "MAT", "
 
 class CichaOkno : public qd6::kalder::OknoPrzebiegu {
  public:
-  bool Komunikat(const std::string&, const std::string&, const std::string&, const std::string&,
-                 const std::string&) override {
+  bool Komunikat(const TrescKomunikatu&) override {
     return false;
   }
 };

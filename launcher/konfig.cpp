@@ -140,7 +140,7 @@ void TFormKonfig::ButtonDomyslneClick() {
   for (int i = 0; i < 3; ++i) {
     Skale[i] = SkalaWbudowana();
     if (!ZapiszPlikSkali(folderProgramu_ + kPlikiSkal[i], Skale[i]))
-      PokazKomunikat(KomunikatBlad, "Nie można zapisać pliku", folderProgramu_ + kPlikiSkal[i], "OK", "");
+      PokazKomunikat({KomunikatBlad, "Nie można zapisać pliku", folderProgramu_ + kPlikiSkal[i]});
   }
   PaintBoxSkala.Invalidate();
 }
@@ -168,7 +168,7 @@ void TFormKonfig::ButtonOKClick() {
     // A scale is written when it differs from what the programs read now.
     if ((jest && w == Skale[i]) || (!jest && Skale[i] == SkalaWbudowana())) continue;
     if (!ZapiszPlikSkali(folderProgramu_ + kPlikiSkal[i], Skale[i]))
-      PokazKomunikat(KomunikatBlad, "Nie można zapisać pliku", folderProgramu_ + kPlikiSkal[i], "OK", "");
+      PokazKomunikat({KomunikatBlad, "Nie można zapisać pliku", folderProgramu_ + kPlikiSkal[i]});
   }
   SetModalResult(ui::mrOk);
 }
@@ -209,7 +209,7 @@ void TFormNotka::ButtonDataClick() {
 void TFormNotka::ButtonOKClick() {
   std::string tekst = RichEditNotka.Lines().Text();
   if (!platform::WriteFileAtomically(plik_, platform::Utf8NaCp1250(tekst))) {
-    PokazKomunikat(KomunikatBlad, "Nie można zapisać pliku", plik_, "OK", "");
+    PokazKomunikat({KomunikatBlad, "Nie można zapisać pliku", plik_});
     return;
   }
   SetModalResult(ui::mrOk);
@@ -219,7 +219,7 @@ void TFormNotka::ButtonDrukujClick() {
   ui::Printer& p = ui::GetPrinter();
   p.Title = "Notka";
   if (!p.BeginDoc()) {
-    PokazKomunikat(KomunikatBlad, "Nie można drukować", p.OutputFileName(), "OK", "");
+    PokazKomunikat({KomunikatBlad, "Nie można drukować", p.OutputFileName()});
     return;
   }
   ui::ImageCanvas& c = p.Canvas();
@@ -236,7 +236,7 @@ void TFormNotka::ButtonDrukujClick() {
     c.TextOut(25 * mm, y, l);
     y += c.TextHeight("Ag") + mm;
   }
-  if (!p.EndDoc()) PokazKomunikat(KomunikatBlad, "Nie można drukować", p.OutputFileName(), "OK", "");
+  if (!p.EndDoc()) PokazKomunikat({KomunikatBlad, "Nie można drukować", p.OutputFileName()});
 }
 
 }  // namespace qd6::vyr

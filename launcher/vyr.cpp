@@ -117,7 +117,7 @@ void TFormVyr::CzytajZadania() {
   ListBoxZadania.Items().Clear();
   LabelOpis.SetCaption("");
   if (!platform::FolderExists(Stan.Folder)) {
-    PokazKomunikat(KomunikatBlad, "Nie ma takiego folderu", Stan.Folder, "OK", "");
+    PokazKomunikat({KomunikatBlad, "Nie ma takiego folderu", Stan.Folder});
     return;
   }
   const auto& typy = Rodziny()[static_cast<std::size_t>(Stan.Rodzina)].Typy;
@@ -145,7 +145,7 @@ std::string TFormVyr::WybraneZadanie() const {
 bool TFormVyr::Uruchom(const std::string& program, const std::vector<std::string>& argumenty) {
   std::string powod;
   if (platform::Shell::execute(Stan.FolderProgramu + "/" + program, argumenty, Stan.Folder, &powod)) return true;
-  PokazKomunikat(KomunikatBlad, "Nie można uruchomić programu " + program, powod, "OK", "");
+  PokazKomunikat({KomunikatBlad, "Nie można uruchomić programu " + program, powod});
   return false;
 }
 
@@ -159,7 +159,7 @@ void ZapamietajZadanie(const Vyr& s, const std::string& zadanie) {
 
 void TFormVyr::ButtonNoweClick() {
   if (!platform::FolderExists(Stan.Folder)) {
-    PokazKomunikat(KomunikatBlad, "Nie ma takiego folderu", Stan.Folder, "OK", "");
+    PokazKomunikat({KomunikatBlad, "Nie ma takiego folderu", Stan.Folder});
     return;
   }
   const TRodzina& r = Rodziny()[static_cast<std::size_t>(Stan.Rodzina)];
@@ -167,12 +167,12 @@ void TFormVyr::ButtonNoweClick() {
   if (f.ShowModal() != ui::mrOk) return;
   const std::string nazwa = f.EditNazwa.Text();
   if (!PoprawnaNazwaZadania(nazwa)) {
-    PokazKomunikat(KomunikatBlad, "Niedozwolona nazwa zadania", "Bez kropek, przecinków, spacji i ukośników", "OK",
-                   "");
+    PokazKomunikat({KomunikatBlad, "Niedozwolona nazwa zadania", "Bez kropek, przecinków, spacji i ukośników", "OK",
+                   ""});
     return;
   }
   if (platform::FileExists(Stan.Folder + "/" + nazwa + ".OGL")) {
-    PokazKomunikat(KomunikatUwaga, "Takie zadanie już jest", nazwa, "OK", "");
+    PokazKomunikat({KomunikatUwaga, "Takie zadanie już jest", nazwa});
     return;
   }
   // Only the types the editor can start have a keyword.
@@ -200,7 +200,7 @@ void TFormVyr::ButtonWynikiClick() {
   else if (platform::FileExists(baza + ".PRD"))
     plik = baza + ".PRD";
   if (plik.empty()) {
-    PokazKomunikat(KomunikatUwaga, "Zadanie nie ma wyników", "Trzeba wykonać obliczenia", "OK", "");
+    PokazKomunikat({KomunikatUwaga, "Zadanie nie ma wyników", "Trzeba wykonać obliczenia"});
     return;
   }
   if (Uruchom("Varnel6", {plik})) ZapamietajZadanie(Stan, z);

@@ -36,7 +36,7 @@ double Wyniki::ProgZera() const {
 
 bool Komunikat(const std::string& naglowek, const std::string& tekst, const std::string& linia2,
                const std::string& przycisk1, const std::string& przycisk2) {
-  return PokazKomunikat(naglowek, tekst, linia2, przycisk1, przycisk2);
+  return PokazKomunikat({naglowek, tekst, linia2, przycisk1, przycisk2});
 }
 
 bool ZapisUdany(const PlikZadania& plik, StanPliku stan) {

@@ -32,7 +32,7 @@ void NowyStanSekvio() { g_stan = std::make_unique<TStanSekvio>(); }
 bool Komunikat(const std::string& naglowek, const std::string& linia1, const std::string& przycisk2,
                const std::string& przycisk1, const std::string& linia2) {
   auto& s = Sekvio();
-  if (s.ObslugaKomunikatu) return s.ObslugaKomunikatu(naglowek, linia1, przycisk2, przycisk1, linia2);
+  if (s.ObslugaKomunikatu) return s.ObslugaKomunikatu({naglowek, linia1, linia2, przycisk1, przycisk2});
   std::cerr << naglowek << ": " << linia1;
   if (!linia2.empty()) std::cerr << " / " << linia2;
   std::cerr << "\n";

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/rekordy_przekroju.h"
+#include "common/tresc_komunikatu.h"
 #include "sections/rekordy_sekcji.h"
 
 namespace qd6::sekvio {
@@ -67,9 +68,7 @@ struct TOknoSekvio {
 // The message window of the program: caption, first line, second button
 // (empty hides it), first button, second line. Returns true for the first
 // button.
-using TObslugaKomunikatu = std::function<bool(const std::string& naglowek, const std::string& linia1,
-                                              const std::string& przycisk2, const std::string& przycisk1,
-                                              const std::string& linia2)>;
+using TObslugaKomunikatu = std::function<bool(const TrescKomunikatu& k)>;
 
 // The state of the section program: its globals grouped in one object.
 struct TStanSekvio {

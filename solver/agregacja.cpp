@@ -102,7 +102,7 @@ bool Blok::PominElement(const ElementyPrzebiegu& e, int licznik, int Q) const {
 }
 
 void Zakoncz(Solver& s, const char* tytul, const char* tekst, const char* linia2) {
-  s.Okno().Komunikat(tytul, tekst, linia2, "OK", "");
+  s.Okno().Komunikat({tytul, tekst, linia2});
   s.rownania.macierz.Zwolnij();
   s.UsunPlikiTymczasowe();
 }

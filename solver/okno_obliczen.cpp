@@ -4,9 +4,9 @@
 
 namespace qd6::kalder {
 
-bool OknoObliczen::Komunikat(const std::string& tytul, const std::string& tekst, const std::string& linia2,
-                             const std::string& /*przycisk1*/, const std::string& /*przycisk2*/) {
-  std::fprintf(stderr, "[%s] %s%s%s\n", tytul.c_str(), tekst.c_str(), linia2.empty() ? "" : " / ", linia2.c_str());
+bool OknoObliczen::Komunikat(const TrescKomunikatu& k) {
+  std::fprintf(stderr, "[%s] %s%s%s\n", k.Naglowek.c_str(), k.Linia1.c_str(), k.Linia2.empty() ? "" : " / ",
+               k.Linia2.c_str());
   return true;
 }
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "common/tresc_komunikatu.h"
+
 namespace qd6::kalder {
 
 enum class EtapObliczen { MacierzeElementow, Agregacja, Rozklad, Przemieszczenia, SilyWewnetrzne };
@@ -16,8 +18,7 @@ class OknoObliczen {
  public:
   virtual ~OknoObliczen() = default;
   // The solver's message dialog: true when the first button closed it.
-  virtual bool Komunikat(const std::string& tytul, const std::string& tekst, const std::string& linia2,
-                         const std::string& przycisk1, const std::string& przycisk2);
+  virtual bool Komunikat(const TrescKomunikatu& k);
   // Progress bar of a stage, 0..1 of the full width.
   virtual void Postep(EtapObliczen, double /*ulamek*/) {}
   // The stage's label is enabled (and, when tekst is not empty, shows tekst).

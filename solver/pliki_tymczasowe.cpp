@@ -137,7 +137,7 @@ bool SprawdzMiejsceNaDysku(std::int64_t potrzeba, bool etapElementow, const Licz
   }
   if (wolne >= potrzeba) return true;
   if (!etapElementow) potrzeba += 3032 * l.prety + 4744 * l.plaskie + 144 * l.podpory + l.rekordyEGR;
-  okno.Komunikat("BŁĄD", "Za mały dysk", TekstPotrzeby(potrzeba), "OK", "");
+  okno.Komunikat({"BŁĄD", "Za mały dysk", TekstPotrzeby(potrzeba)});
   UsunPlikiTymczasowe(dysk, sciezkaZadania);
   return false;
 }

@@ -114,7 +114,7 @@ int ZerowyPiwot(int e, UkladRownan& u, const KontekstPlikow& k, PlikRoboczy* a, 
 // run stops with the message and everything of it goes.
 int BladPliku(const char* tekst, const char* plik, UkladRownan& u, const KontekstPlikow& k, OknoObliczen& okno,
               PlikRoboczy* a = nullptr, PlikRoboczy* b = nullptr) {
-  okno.Komunikat("BŁĄD", tekst, plik, "OK", "");
+  okno.Komunikat({"BŁĄD", tekst, plik});
   ZerowyPiwot(0, u, k, a, b);
   return kBladPliku;
 }
@@ -279,7 +279,7 @@ int RozkladPozaPamiecia(UkladRownan& u, const KontekstPlikow& k, OknoObliczen& o
   if (!plikA.Otworz(SciezkaTymczasowa(k.dyskTymczasowy, k.sciezkaZadania, "A.$$$"), kRozmiarRekorduMacierzy))
     return BladPliku(kOdczyt, "A.$$$", u, k, okno);
   if (!u.macierz.Wymiaruj(ROWS, SZER)) {
-    okno.Komunikat("BŁĄD", "Za mało pamięci lub", "Za duże pasmo", "OK", "");
+    okno.Komunikat({"BŁĄD", "Za mało pamięci lub", "Za duże pasmo"});
     ZerowyPiwot(0, u, k, &plikA, nullptr);
     return kBrakPamieci;
   }
@@ -399,7 +399,7 @@ int RozkladPozaPamiecia(UkladRownan& u, const KontekstPlikow& k, OknoObliczen& o
 // (the temp files deleted).
 bool PasmoZRzadkiej(UkladRownan& u, const KontekstPlikow& k, OknoObliczen& okno) {
   auto BrakPamieci = [&] {
-    okno.Komunikat("BŁĄD", "Za mało pamięci lub", "Za duże pasmo", "OK", "");
+    okno.Komunikat({"BŁĄD", "Za mało pamięci lub", "Za duże pasmo"});
     u.macierz.Zwolnij();
     u.rzadka.Zwolnij();
     std::vector<long double>().swap(u.prawe);
@@ -420,7 +420,7 @@ bool PasmoZRzadkiej(UkladRownan& u, const KontekstPlikow& k, OknoObliczen& okno)
       return false;
     }
     if (!plikA.Utworz(SciezkaTymczasowa(k.dyskTymczasowy, k.sciezkaZadania, "A.$$$"), kRozmiarRekorduMacierzy)) {
-      okno.Komunikat("BŁĄD", "Za mały dysk", TekstPotrzeby(potrzeba), "OK", "");
+      okno.Komunikat({"BŁĄD", "Za mały dysk", TekstPotrzeby(potrzeba)});
       u.rzadka.Zwolnij();
       std::vector<long double>().swap(u.prawe);
       UsunPlikiTymczasowe(k.dyskTymczasowy, k.sciezkaZadania);
@@ -448,8 +448,8 @@ bool PasmoZRzadkiej(UkladRownan& u, const KontekstPlikow& k, OknoObliczen& okno)
     }
     if (u.NB > 1 && !ZapiszWierszeMacierzy(plikA, u.macierz.Wiersz(1), ostatni, SZER)) {
       plikA.ZamknijIUsun();
-      okno.Komunikat("BŁĄD", "Za mały dysk",
-                     TekstPotrzeby(40ll * NEQ * (static_cast<std::int64_t>(BAND) + NRHS + 1)), "OK", "");
+      okno.Komunikat({"BŁĄD", "Za mały dysk",
+                     TekstPotrzeby(40ll * NEQ * (static_cast<std::int64_t>(BAND) + NRHS + 1))});
       u.macierz.Zwolnij();
       u.rzadka.Zwolnij();
       std::vector<long double>().swap(u.prawe);
@@ -491,7 +491,7 @@ int KodRozkladu(UkladRownan& u, const KontekstPlikow& k, OknoObliczen& okno) {
     if (u.NB <= 1 || u.ROWS >= u.NEQ) return RozkladWPamieci(u, k, okno);
     return RozkladPozaPamiecia(u, k, okno);
   } catch (const std::bad_alloc&) {
-    okno.Komunikat("BŁĄD", "Za mało pamięci lub", "Za duże pasmo", "OK", "");
+    okno.Komunikat({"BŁĄD", "Za mało pamięci lub", "Za duże pasmo"});
     platform::RemoveFile(SciezkaTymczasowa(k.dyskTymczasowy, k.sciezkaZadania, "B.$$$"));
     u.rzadka.Zwolnij();
     std::vector<long double>().swap(u.prawe);

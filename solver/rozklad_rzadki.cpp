@@ -288,7 +288,7 @@ int RozkladRzadki(UkladRownan& u, const KontekstPlikow& k, OknoObliczen& okno) {
   disp.Zamknij();
   if (!zapisany) {
     // Displacements that did not reach the file must not be taken for results.
-    okno.Komunikat("BŁĄD", "Błąd zapisu pliku", "Disp.$$$", "OK", "");
+    okno.Komunikat({"BŁĄD", "Błąd zapisu pliku", "Disp.$$$"});
     UsunPlikiTymczasowe(k.dyskTymczasowy, k.sciezkaZadania);
     return kBladPliku;
   }

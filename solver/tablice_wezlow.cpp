@@ -35,7 +35,7 @@ std::array<double, 3> BezSzumu(double x, double y, double z) {
 }
 
 void ZadanieZniszczone(const Solver& s, const char* rozszerzenie) {
-  s.Okno().Komunikat("BŁĄD", "Zadanie zniszczone", "Plik: " + s.zadanie.Nazwa + "." + rozszerzenie, "OK", "");
+  s.Okno().Komunikat({"BŁĄD", "Zadanie zniszczone", "Plik: " + s.zadanie.Nazwa + "." + rozszerzenie});
 }
 
 }  // namespace
@@ -243,7 +243,7 @@ void UstawStanSchematu(Solver& s) {
     PlikRoboczy plik;
     if (!plik.Utworz(s.PlikTymczasowy("Korekta.$$$"), tymczasowe::Korekta) ||
         (!korekta.empty() && !plik.Dopisz(korekta.data(), korekta.size())))
-      s.Okno().Komunikat("BŁĄD", "Błąd zapisu pliku", "Korekta.$$$", "OK", "");
+      s.Okno().Komunikat({"BŁĄD", "Błąd zapisu pliku", "Korekta.$$$"});
   }
 }
 
@@ -321,8 +321,8 @@ void WezelRownania(Solver& s, int rownanie, std::int32_t& wezel, std::int32_t& e
 void ZglosMacierzOsobliwa(Solver& s, int rownanie) {
   std::int32_t wezel = 0, element = 0;
   WezelRownania(s, rownanie, wezel, element);
-  s.Okno().Komunikat("BŁĄD", "Macierz osobliwa, brak rozwiązania",
-                     "(wezeł/element: " + std::to_string(wezel) + "/" + std::to_string(element) + ")", "OK", "");
+  s.Okno().Komunikat({"BŁĄD", "Macierz osobliwa, brak rozwiązania",
+                     "(wezeł/element: " + std::to_string(wezel) + "/" + std::to_string(element) + ")"});
 }
 
 double PoleTrojkataElementu(double x1, double y1, double x2, double y2, double x3, double y3) {

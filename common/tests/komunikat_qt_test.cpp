@@ -37,7 +37,7 @@ TEST(KomunikatQt, OknoBleduEdytoraZCzerwonymPanelem) {
     obraz.save(QString::fromStdString(png.string()));
     dynamic_cast<edytor::TFormMojBlad&>(f).SpeedButtonOK.Click();
   };
-  bool r = PokazKomunikatEdytora(nullptr, "BŁĄD", "Zadanie zniszczone", "Plik .WEZ jest za krótki", "OK", "");
+  bool r = PokazKomunikatEdytora({"BŁĄD", "Zadanie zniszczone", "Plik .WEZ jest za krótki"});
   ui::App().ModalHandler = nullptr;
   ui::App().SetBackend(ui::MakeHeadlessBackend());
 

@@ -51,11 +51,11 @@ bool Pokaz(Program p, const std::string& naglowek, const std::string& l1, const 
            const std::string& b1, const std::string& b2) {
   switch (p) {
     case Program::Edytor:
-      return PokazKomunikatEdytora(nullptr, naglowek, l1, l2, b1, b2);
+      return PokazKomunikatEdytora({naglowek, l1, l2, b1, b2});
     case Program::Solver:
-      return PokazKomunikatObliczen(nullptr, naglowek, l1, l2, b1, b2);
+      return PokazKomunikatObliczen({naglowek, l1, l2, b1, b2});
     case Program::Wyniki:
-      return PokazKomunikat(naglowek, l1, l2, b1, b2);
+      return PokazKomunikat({naglowek, l1, l2, b1, b2});
   }
   return false;
 }
@@ -431,8 +431,8 @@ TEST_F(KomunikatTest, ListaBelekDoSchowka) {
 
 TEST_F(KomunikatTest, BezSkryptuPytanieDrugimPrzyciskiemKomunikatPierwszym) {
   ::testing::internal::CaptureStderr();
-  bool pytanie = PokazKomunikatEdytora(nullptr, "PYTANIE", "Zapisać zmiany?", "Zadanie: A", "Tak", "Nie");
-  bool blad = PokazKomunikatObliczen(nullptr, "BŁĄD", "Brak pliku", "", "OK", "");
+  bool pytanie = PokazKomunikatEdytora({"PYTANIE", "Zapisać zmiany?", "Zadanie: A", "Tak", "Nie"});
+  bool blad = PokazKomunikatObliczen({"BŁĄD", "Brak pliku", ""});
   std::string err = ::testing::internal::GetCapturedStderr();
   EXPECT_FALSE(pytanie);
   EXPECT_TRUE(blad);
@@ -471,8 +471,8 @@ TEST_F(KomunikatTest, SkryptOdpowiadaNaPytanie) {
                       "answer \"Zapisać\" Nie\n";
   std::string err;
   int kod = WCzymsProcesie(s, [] {
-    bool a = PokazKomunikatObliczen(nullptr, "PYTANIE", "Przerwać obliczenia?", "", "Tak", "Nie");
-    bool b = PokazKomunikatEdytora(nullptr, "PYTANIE", "Zapisać zmiany?", "", "Tak", "Nie");
+    bool a = PokazKomunikatObliczen({"PYTANIE", "Przerwać obliczenia?", "", "Tak", "Nie"});
+    bool b = PokazKomunikatEdytora({"PYTANIE", "Zapisać zmiany?", "", "Tak", "Nie"});
     return a && !b ? 0 : 1;
   }, err);
   EXPECT_EQ(kod, 0) << err;
@@ -483,9 +483,9 @@ TEST_F(KomunikatTest, PytanieBezOdpowiedziWSkrypcieKonczyBledem) {
   std::ofstream(s) << "answer \"Przerwać obliczenia?\" Tak\n";
   std::string err;
   int kod = WCzymsProcesie(s, [] {
-    PokazKomunikatObliczen(nullptr, "PYTANIE", "Przerwać obliczenia?", "", "Tak", "Nie");
+    PokazKomunikatObliczen({"PYTANIE", "Przerwać obliczenia?", "", "Tak", "Nie"});
     // The script has no answer for this one: the run must fail here.
-    PokazKomunikatObliczen(nullptr, "PYTANIE", "Zapisać wyniki?", "", "Tak", "Nie");
+    PokazKomunikatObliczen({"PYTANIE", "Zapisać wyniki?", "", "Tak", "Nie"});
     return 0;
   }, err);
   EXPECT_EQ(kod, 3);
@@ -494,7 +494,7 @@ TEST_F(KomunikatTest, PytanieBezOdpowiedziWSkrypcieKonczyBledem) {
   fs::path s2 = dir_ / "inny.txt";
   std::ofstream(s2) << "answer \"Inne pytanie\" Tak\n";
   kod = WCzymsProcesie(s2, [] {
-    PokazKomunikatObliczen(nullptr, "PYTANIE", "Przerwać obliczenia?", "", "Tak", "Nie");
+    PokazKomunikatObliczen({"PYTANIE", "Przerwać obliczenia?", "", "Tak", "Nie"});
     return 0;
   }, err);
   EXPECT_EQ(kod, 3);

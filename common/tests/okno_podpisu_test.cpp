@@ -37,9 +37,8 @@ class OknoPodpisu : public ::testing::Test {
     o_.CzcionkaOpisow = &opisy_;
     o_.CzcionkaOdczytow = &odczyty_;
     o_.CzcionkaLiczb = &liczby_;
-    o_.Komunikat = [this](const std::string& n, const std::string& t, const std::string& l2, const std::string&,
-                          const std::string&) {
-      komunikaty_.push_back(n + ": " + t + " / " + l2);
+    o_.Komunikat = [this](const TrescKomunikatu& k) {
+      komunikaty_.push_back(k.Naglowek + ": " + k.Linia1 + " / " + k.Linia2);
       return odpowiedz_;
     };
     podpis_.Katalog = folder_.string();

@@ -83,8 +83,7 @@ OtoczenieWydruku Otoczenie(TFormDane& okno) {
   o.Skala = &r.SkalaWydruku;
   o.SkalaStrony = &r.SkalaStrony;
   o.Skroty = [&okno](ui::KeyChar& k) { okno.ButtonZamknijKeyPress(k); };
-  o.Komunikat = [](const std::string& n, const std::string& t, const std::string& l2, const std::string& p1,
-                   const std::string& p2) { return KomunikatEdytora(n, t, l2, p1, p2); };
+  o.Komunikat = [](const TrescKomunikatu& k) { return KomunikatEdytora(k); };
   o.ZapiszNaglowek = [] { ZapiszNaglowekZadania(); };
   o.DrukujObraz = [&okno] { DrukujSzkicNaDrukarce(okno); };
   return o;

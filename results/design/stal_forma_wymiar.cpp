@@ -1070,7 +1070,7 @@ void TFormWymiarSt::LabelListaClick() {
 
 void TFormWymiarSt::SpeedButtonUsunClick() {
   TStanStali& s = Stan().Stal;
-  if (!PokazKomunikat("PYTANIE", "Usunąć listę sprawdzonych prętów?", "", "Tak", "Nie")) return;
+  if (!PokazKomunikat({"PYTANIE", "Usunąć listę sprawdzonych prętów?", "", "Tak", "Nie"})) return;
   s.PretyZwymiarowane.clear();
   SpeedButtonUsun.SetVisible(false);
   if (s.Okno.Odswiez) s.Okno.Odswiez();

@@ -720,7 +720,7 @@ void TFormStaleSt::LabelListaClick() {
 
 void TFormStaleSt::RadioButtonOdNowaClick() {
   Wyniki& w = Stan();
-  if (PokazKomunikat("PYTANIE", "Usunąć plik z dokumentacją", "", "Nie", "Tak")) return;
+  if (PokazKomunikat({"PYTANIE", "Usunąć plik z dokumentacją", "", "Nie", "Tak"})) return;
   platform::RemoveFile(w.Sciezka("WST"));
   LabelLiczba.SetVisible(false);
   RadioButtonOdNowa.SetEnabled(false);

@@ -162,7 +162,7 @@ void TFormListy::ZapiszListeDoPliku() {
     std::string koniec = sciezka.size() >= 4 ? sciezka.substr(sciezka.size() - 4) : "";
     std::transform(koniec.begin(), koniec.end(), koniec.begin(), [](unsigned char c) { return std::toupper(c); });
     if (koniec != ".TXT") sciezka += ".TXT";
-    const bool pisz = !platform::FileExists(sciezka) || !PokazKomunikat("PYTANIE", "Plik istnieje", "Zmienić go?", "Nie", "Tak");
+    const bool pisz = !platform::FileExists(sciezka) || !PokazKomunikat({"PYTANIE", "Plik istnieje", "Zmienić go?", "Nie", "Tak"});
     if (pisz && !wyniki::ZapiszListeDoPliku(w_, Lista, sciezka)) Komunikat("BŁĄD", "Nie można zapisać pliku", sciezka);
   }
   w_.Listy.TrybWyjscia = 0;

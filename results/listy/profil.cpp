@@ -154,7 +154,7 @@ void TFormProfil::FormActivate() {
 void TFormProfil::ButtonOkClick() {
   std::array<ui::CheckBox*, 6> boksy{&CheckBoxX, &CheckBoxY, &CheckBoxZ, &CheckBoxXx, &CheckBoxYy, &CheckBoxZz};
   if (std::none_of(boksy.begin(), boksy.end(), [](ui::CheckBox* b) { return b->Checked(); })) {
-    PokazKomunikat("UWAGA", "Wybierz składowe", "", "OK", "");
+    PokazKomunikat({"UWAGA", "Wybierz składowe", ""});
     return;
   }
   TProfilListy p;

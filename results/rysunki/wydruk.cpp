@@ -103,8 +103,7 @@ OtoczenieWydruku OtoczenieWydrukuWynikow(Wyniki& w) {
   };
   o.Pomoc = [](const std::string& haslo) { PokazOpisHasla(2, haslo); };
   o.Skroty = Sufler().ButtonZamknijKeyPress;
-  o.Komunikat = [](const std::string& n, const std::string& t, const std::string& l2, const std::string& p1,
-                   const std::string& p2) { return PokazKomunikat(n, t, l2, p1, p2); };
+  o.Komunikat = [](const TrescKomunikatu& k) { return PokazKomunikat(k); };
   o.ZapiszNaglowek = [] { ZapiszNaglowekZadania(); };
   o.DrukujObraz = [&w] { DrukujObraz(w); };
   return o;

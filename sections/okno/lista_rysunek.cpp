@@ -100,9 +100,9 @@ void TFormLista::LabelWymiaryClick() {
   LabelSkr.GetFont().Color = ui::clBlue;
   TrybWymiarowania = true;
   LabelWymiary.GetFont().Color = ui::clPurple;
-  KomunikatSekvio(KomunikatInformacja,
-                  " Nowy wymiar: kliknąć kolejno w dwa punkty, potem ustalić położenie linii wymiarowych.", "", "OK",
-                  "Usuwanie: wybrać oknem odpowiedni wymiar (liczbę).");
+  KomunikatSekvio({KomunikatInformacja,
+                   " Nowy wymiar: kliknąć kolejno w dwa punkty, potem ustalić położenie linii wymiarowych.",
+                   "Usuwanie: wybrać oknem odpowiedni wymiar (liczbę)."});
   PaintBox1.SetCursor(ui::crDrag);
   wybrane_.clear();
   wybraneMm_.clear();
@@ -264,8 +264,8 @@ void TFormLista::LabelSkrClick() {
   LabelWymiary.GetFont().Color = ui::clBlue;
   TrybSkrecania = true;
   LabelSkr.GetFont().Color = ui::clPurple;
-  KomunikatSekvio(KomunikatInformacja, " Zaznacz punkty konturu wyznaczonego linią środkową.", "", "OK",
-                  "Wybierz grubość każdego odcinka.");
+  KomunikatSekvio(
+      {KomunikatInformacja, " Zaznacz punkty konturu wyznaczonego linią środkową.", "Wybierz grubość każdego odcinka."});
   Lamana.clear();
   GruboscOdcinka.clear();
   Grubosci.assign(1, 10.0);
@@ -337,7 +337,7 @@ bool TFormLista::Arkusz(bool drukarka) {
       pr.Title = "Sekvio";
       if (!pr.BeginDoc()) {
         st.PowiekszenieSzkicu = powiekszenie;
-        KomunikatSekvio(KomunikatBlad, "Nie można drukować", "", "OK", pr.OutputFileName());
+        KomunikatSekvio({KomunikatBlad, "Nie można drukować", pr.OutputFileName()});
         return false;
       }
     }
@@ -382,7 +382,7 @@ bool TFormLista::Arkusz(bool drukarka) {
       ok = pr.EndDoc();
       d.Miejsce = 0;
       d.NiekompletnaStrona = false;
-      if (!ok) KomunikatSekvio(KomunikatBlad, "Nie można drukować", "", "OK", pr.OutputFileName());
+      if (!ok) KomunikatSekvio({KomunikatBlad, "Nie można drukować", pr.OutputFileName()});
     }
   }
   st.PowiekszenieSzkicu = powiekszenie;

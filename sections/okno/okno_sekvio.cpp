@@ -66,31 +66,30 @@ bool TFormBlad::DescribeMessage(ui::MessageDescription& d) {
   return true;
 }
 
-bool KomunikatSekvio(const std::string& naglowek, const std::string& linia1, const std::string& przycisk2,
-                     const std::string& przycisk1, const std::string& linia2) {
+bool KomunikatSekvio(const TrescKomunikatu& k) {
   ui::Screen().SetCursor(ui::crDefault);
   TFormBlad f;
-  f.SetCaption(naglowek);
-  UstawKoloryKomunikatu(f.PanelOpis, f.Label1, naglowek);
-  f.PanelOpis.SetCaption(linia1);
+  f.SetCaption(k.Naglowek);
+  UstawKoloryKomunikatu(f.PanelOpis, f.Label1, k.Naglowek);
+  f.PanelOpis.SetCaption(k.Linia1);
   // The second line is centred under the panel.
-  if (linia2.empty()) {
+  if (k.Linia2.empty()) {
     f.Label1.Hide();
   } else {
-    f.Label1.SetCaption(linia2);
+    f.Label1.SetCaption(k.Linia2);
     f.Label1.SetLeft(f.PanelOpis.Left() + f.PanelOpis.Width() / 2 - f.Label1.Width() / 2);
   }
-  f.ButtonPierwszy.SetCaption(przycisk1);
-  if (przycisk2.empty())
+  f.ButtonPierwszy.SetCaption(k.Przycisk1);
+  if (k.Przycisk2.empty())
     f.ButtonDrugi.Hide();
   else
-    f.ButtonDrugi.SetCaption(przycisk2);
+    f.ButtonDrugi.SetCaption(k.Przycisk2);
   return f.ShowModal() == ui::mrOk;
 }
 
 bool TSekvio::Komunikat(const std::string& naglowek, const std::string& linia1, const std::string& przycisk2,
                         const std::string& przycisk1, const std::string& linia2) {
-  return KomunikatSekvio(naglowek, linia1, przycisk2, przycisk1, linia2);
+  return KomunikatSekvio({naglowek, linia1, linia2, przycisk1, przycisk2});
 }
 
 // ------------------------------------------------------------------ layout --
@@ -449,10 +448,7 @@ void TSekvio::Podlacz() {
 
 void TSekvio::Start(const std::vector<std::string>& argumenty) {
   auto& st = Sekvio();
-  st.ObslugaKomunikatu = [](const std::string& n, const std::string& l1, const std::string& p2,
-                            const std::string& p1, const std::string& l2) {
-    return KomunikatSekvio(n, l1, p2, p1, l2);
-  };
+  st.ObslugaKomunikatu = KomunikatSekvio;
   st.ZakonczenieProgramu = [this] {
     ZapiszZwrot();
     ui::App().Halt(1);

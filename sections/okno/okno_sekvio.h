@@ -40,8 +40,7 @@ class TFormBlad : public ui::Form {
   TFormBlad();
   bool DescribeMessage(ui::MessageDescription& d) override;
 };
-bool KomunikatSekvio(const std::string& naglowek, const std::string& linia1, const std::string& przycisk2,
-                     const std::string& przycisk1, const std::string& linia2);
+bool KomunikatSekvio(const TrescKomunikatu& k);
 
 // Printing of the section sheet: settings read at creation and the state
 // shared by the list window and its print dialog.

@@ -19,9 +19,8 @@ class StanSekcji : public ::testing::Test {
  protected:
   void SetUp() override {
     NowyStanSekvio();
-    Sekvio().ObslugaKomunikatu = [this](const std::string& n, const std::string& l1, const std::string&,
-                                        const std::string&, const std::string& l2) {
-      wiadomosci.push_back({n, l1, l2});
+    Sekvio().ObslugaKomunikatu = [this](const TrescKomunikatu& k) {
+      wiadomosci.push_back({k.Naglowek, k.Linia1, k.Linia2});
       return true;
     };
     Sekvio().ZakonczenieProgramu = [this] { zakonczono = true; };

@@ -64,7 +64,7 @@ bool CzytajRekordyOdksztalcen(Solver& s, std::vector<long double>& u,
   PlikRoboczy f;
   if (plaskie > 0 && (!f.Otworz(s.PlikTymczasowy("MacPls.$$$"), tymczasowe::MacPls) ||
                       !f.Czytaj(0, rekordy.data(), rekordy.size()))) {
-    s.Okno().Komunikat("BŁĄD", "Błąd odczytu pliku", "MacPls.$$$", "OK", "");
+    s.Okno().Komunikat({"BŁĄD", "Błąd odczytu pliku", "MacPls.$$$"});
     return false;
   }
   return true;
@@ -128,7 +128,7 @@ bool ZapiszOdksztalcenia(Solver& s, int przebieg) {
     for (int e = 0; e < plaskie && st == StanPliku::Ok; ++e) st = plik.Zapisz(od + e, eps[static_cast<std::size_t>(e)]);
   }
   if (st != StanPliku::Ok) {
-    s.Okno().Komunikat("BŁĄD", "Błąd zapisu pliku", s.zadanie.Nazwa + ".EPS", "OK", "");
+    s.Okno().Komunikat({"BŁĄD", "Błąd zapisu pliku", s.zadanie.Nazwa + ".EPS"});
     return false;
   }
   return true;

@@ -75,7 +75,7 @@ double CzynnikPoziomy(const TElementPodloza& r) {
 
 bool IteracjaPodlozaUwarstwionego(Solver& s, int iteracja) {
   auto Blad = [&](const char* tekst, const std::string& plik) {
-    s.Okno().Komunikat("BŁĄD", tekst, plik, "OK", "");
+    s.Okno().Komunikat({"BŁĄD", tekst, plik});
     return false;
   };
   std::vector<TPodloze> tgr;

@@ -172,8 +172,8 @@ void WektorSilPolowych(Solver& s, ObciazeniaSchematu& o, int v) {
     if (jest) ++umieszczone;
   }
   if (wszystkie > umieszczone)
-    s.Okno().Komunikat("UWAGA", "Liczba opuszczonych sił polowych: " + std::to_string(wszystkie - umieszczone),
-                       "Spróbuj zwiększyć odchyłkę wyboru", "OK", "");
+    s.Okno().Komunikat({"UWAGA", "Liczba opuszczonych sił polowych: " + std::to_string(wszystkie - umieszczone),
+                       "Spróbuj zwiększyć odchyłkę wyboru"});
 }
 
 void WektorObciazenRuchomych(Solver& s, ObciazeniaSchematu& o, int v) {

@@ -156,7 +156,7 @@ void ObrocWstecz(const Macierz3 R, const long double x[3], long double y[3]) {
 
 bool PrzerwijObliczenia(const Solver& s, const std::string& tytul, const std::string& tekst,
                         const std::string& linia2) {
-  s.Okno().Komunikat(tytul, tekst, linia2, "OK", "");
+  s.Okno().Komunikat({tytul, tekst, linia2});
   s.UsunPlikiTymczasowe();
   return false;
 }

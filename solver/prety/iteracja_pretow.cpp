@@ -23,7 +23,7 @@ bool CzytajPrzemieszczeniaIteracji(Solver& s, std::vector<long double>& u) {
   PlikRoboczy disp;
   if (NEQ > 0 && (!disp.Otworz(s.PlikTymczasowy("Disp.$$$"), tymczasowe::Disp) ||
                   !CzytajTabliceBlokami(disp, u.data(), NEQ, 0))) {
-    s.Okno().Komunikat("BŁĄD", "Błąd odczytu pliku", "Disp.$$$", "OK", "");
+    s.Okno().Komunikat({"BŁĄD", "Błąd odczytu pliku", "Disp.$$$"});
     return false;
   }
   return true;
@@ -45,7 +45,7 @@ bool SilyOsiowePretow(Solver& s, int przebieg, const std::vector<long double>& u
   std::vector<TWynikowaPreta> bsw(static_cast<std::size_t>(prety));
   PlikRoboczy plik;
   if (!plik.Otworz(s.PlikTymczasowy("MacBSW.$$$"), tymczasowe::MacBSW) || !plik.Czytaj(0, bsw.data(), prety)) {
-    s.Okno().Komunikat("BŁĄD", "Błąd odczytu pliku", "MacBSW.$$$", "OK", "");
+    s.Okno().Komunikat({"BŁĄD", "Błąd odczytu pliku", "MacBSW.$$$"});
     return false;
   }
   // The part of the first-end force that the loads on the bar give.
@@ -76,7 +76,7 @@ bool SilyOsioweIteracji(Solver& s, int przebieg) {
   const int prety = std::max(0, h.LiczbaPretowSolvera);
   std::vector<TKorektaSztywnosci> korekty(static_cast<std::size_t>(prety), TKorektaSztywnosci{});
   auto Blad = [&](const std::string& plik) {
-    s.Okno().Komunikat("BŁĄD", "Błąd odczytu pliku", plik, "OK", "");
+    s.Okno().Komunikat({"BŁĄD", "Błąd odczytu pliku", plik});
     return false;
   };
   if (prety > 0) {
@@ -123,7 +123,7 @@ bool KorektyNieliniowe(Solver& s, int przebieg, bool pretyNieliniowe, int podpor
   const int plaskie = std::max(0, h.LiczbaPlaskichSolvera);
   const int NEQ = std::max(0, h.LiczbaRownan);
   auto Blad = [&](const std::string& plik) {
-    s.Okno().Komunikat("BŁĄD", "Błąd odczytu pliku", plik, "OK", "");
+    s.Okno().Komunikat({"BŁĄD", "Błąd odczytu pliku", plik});
     return false;
   };
   std::vector<long double> u;

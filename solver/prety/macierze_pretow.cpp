@@ -105,9 +105,9 @@ bool KomunikatyPoPretach(Solver& s, bool kratownica, int zeroweDlugosci, const s
                       : PrzerwijObliczenia(s, "UWAGA", "Belki o zerowej długości");
   }
   if (!bezUkladu.empty() &&
-      s.Okno().Komunikat("UWAGA", "Belki bez układu elementowego", "Pokazać listę", "Tak", "Nie"))
+      s.Okno().Komunikat({"UWAGA", "Belki bez układu elementowego", "Pokazać listę", "Tak", "Nie"}))
     s.Okno().ListaBelek(bezUkladu);
-  if (bezZmiennego) s.Okno().Komunikat("UWAGA", "Belki bez przekroju zmiennego", "", "OK", "");
+  if (bezZmiennego) s.Okno().Komunikat({"UWAGA", "Belki bez przekroju zmiennego", ""});
   return true;
 }
 

@@ -62,7 +62,7 @@ bool CzestosciWlasne(Solver& s, StanPrzebiegu& p, OknoPrzebiegu& okno, const Eta
     return true;
   }
   if (liczba < chciane) {
-    okno.Komunikat("UWAGA", "Zmniejszono liczbę częstości do", "(" + std::to_string(liczba) + ")", "OK", "");
+    okno.Komunikat({"UWAGA", "Zmniejszono liczbę częstości do", "(" + std::to_string(liczba) + ")"});
     h.LiczbaCzestosci = static_cast<std::uint8_t>(liczba);
   }
 
@@ -93,14 +93,14 @@ bool CzestosciWlasne(Solver& s, StanPrzebiegu& p, OknoPrzebiegu& okno, const Eta
     return true;
   }
   if (w.wyczerpano)
-    okno.Komunikat("UWAGA", "Wyczerpano liczbę iteracji", "Sprawdź dokładność", "OK", "");
+    okno.Komunikat({"UWAGA", "Wyczerpano liczbę iteracji", "Sprawdź dokładność"});
   if (!ZapiszITD(s, w)) {
-    okno.Komunikat("BŁĄD", "Błąd zapisu pliku", s.zadanie.Nazwa + ".ITD", "OK", "");
+    okno.Komunikat({"BŁĄD", "Błąd zapisu pliku", s.zadanie.Nazwa + ".ITD"});
     return false;
   }
   okno.WlaczEtap(EtapObliczen::Przemieszczenia, "");
   if (!e.ZapiszPostacieDrgan || !e.ZapiszPostacieDrgan(s, w.postacie)) {
-    okno.Komunikat("BŁĄD", "Błąd zapisu pliku", s.zadanie.Nazwa + ".PRD", "OK", "");
+    okno.Komunikat({"BŁĄD", "Błąd zapisu pliku", s.zadanie.Nazwa + ".PRD"});
     return false;
   }
   h.CzestosciSolvera = static_cast<std::uint8_t>(std::clamp(w.iteracje, 0, 255));

@@ -148,9 +148,8 @@ TFormSolver::~TFormSolver() {
   if (s.okno == this) s.okno = nullptr;
 }
 
-bool TFormSolver::Komunikat(const std::string& tytul, const std::string& tekst, const std::string& linia2,
-                            const std::string& przycisk1, const std::string& przycisk2) {
-  return PokazKomunikatObliczen(this, tytul, tekst, linia2, przycisk1, przycisk2);
+bool TFormSolver::Komunikat(const TrescKomunikatu& k) {
+  return PokazKomunikatObliczen(k);
 }
 
 void TFormSolver::ListaBelek(const std::vector<std::string>& linie) {
@@ -215,7 +214,7 @@ void TFormSolver::FormActivate() {
   if (argumenty_.empty() || argumenty_[0].empty()) {
     ButtonLicz.Hide();
     SpeedButtonDane.Hide();
-    Komunikat(KomunikatBlad, "Nie podano nazwy zadania", "", "OK", "");
+    Komunikat({KomunikatBlad, "Nie podano nazwy zadania", ""});
     SpeedButtonKoniec.SetFlat(false);
     LabelKoniecClick();
     return;
@@ -231,9 +230,9 @@ void TFormSolver::FormActivate() {
     h = TNaglowekZadania{};
     ButtonLicz.Hide();
     if (st == StanPliku::Brak)
-      Komunikat(KomunikatBlad, "Brak pliku: " + s.zadanie.Nazwa + ".OGL", "", "OK", "");
+      Komunikat({KomunikatBlad, "Brak pliku: " + s.zadanie.Nazwa + ".OGL", ""});
     else
-      Komunikat(KomunikatBlad, "Zadanie zniszczone", "Plik: " + s.zadanie.Nazwa + ".OGL", "OK", "");
+      Komunikat({KomunikatBlad, "Zadanie zniszczone", "Plik: " + s.zadanie.Nazwa + ".OGL"});
   }
 
   std::string naglowek = NaglowekOkna(h);
@@ -304,8 +303,8 @@ bool TFormSolver::ZajmijBlokade() {
   }
   // A live run holds it: "Tak" ends this program; "Nie" goes on without
   // the lock, and nothing of the other run's is touched.
-  return !Komunikat(KomunikatPytanie, "Czy trwają już inne obliczenia?", "Folder: " + platform::GetCurrentFolder(),
-                    "Tak", "Nie");
+  return !Komunikat({KomunikatPytanie, "Czy trwają już inne obliczenia?", "Folder: " + platform::GetCurrentFolder(),
+                    "Tak", "Nie"});
 }
 
 void TFormSolver::ButtonLiczClick() {
@@ -361,7 +360,7 @@ void TFormSolver::ButtonWynikiClick() {
   const std::string argument = sciezka + (h.Dynamika != 0 ? ".PRD" : ".PRS");
   std::string powod;
   if (!platform::Shell::execute(s.FolderProgramu + "\\Varnel6.exe", {argument}, FolderSciezki(sciezka), &powod))
-    Komunikat(KomunikatBlad, powod.empty() ? "Varnel6" : powod, "", "OK", "");
+    Komunikat({KomunikatBlad, powod.empty() ? "Varnel6" : powod, ""});
   Zakoncz();
 }
 
@@ -373,13 +372,13 @@ void TFormSolver::LabelDaneClick() {
   s.FolderProgramu = folder;
   std::string powod;
   if (!platform::Shell::execute(folder + "\\Tobrin6.exe", {s.SciezkaZadania()}, platform::GetCurrentFolder(), &powod))
-    Komunikat(KomunikatBlad, powod.empty() ? "Tobrin6" : powod, "", "OK", "");
+    Komunikat({KomunikatBlad, powod.empty() ? "Tobrin6" : powod, ""});
   Zakoncz();
 }
 
 void TFormSolver::LabelKoniecClick() {
   ui::App().ProcessMessages();
-  if (!Komunikat(KomunikatPytanie, "Przerwać obliczenia?", "", "Tak", "Nie")) return;
+  if (!Komunikat({KomunikatPytanie, "Przerwać obliczenia?", "", "Tak", "Nie"})) return;
   StanSolvera().UsunPlikiTymczasowe();
   if (liczy_) {
     // The run is inside "Licz": the program ends at once.
@@ -490,7 +489,7 @@ int UruchomKalder6(int argc, char** argv) {
   app.SetProgramName("Kalder6");
   app.SetTitle("Kalder6");
   app.OnException = [](const std::string& tekst) {
-    PokazKomunikatObliczen(nullptr, KomunikatBlad, tekst, "", "OK", "");
+    PokazKomunikatObliczen({KomunikatBlad, tekst, ""});
   };
   std::vector<std::string> argumenty;
   for (int i = 1; i < argc; ++i) argumenty.emplace_back(argv[i]);

@@ -107,8 +107,7 @@ class TFormSolver : public ui::Form, public OknoPrzebiegu {
   std::string TekstLiniiPostepu() const;
 
   // OknoObliczen / OknoPrzebiegu.
-  bool Komunikat(const std::string& tytul, const std::string& tekst, const std::string& linia2,
-                 const std::string& przycisk1, const std::string& przycisk2) override;
+  bool Komunikat(const TrescKomunikatu& k) override;
   void Postep(EtapObliczen etap, double ulamek) override;
   void WlaczEtap(EtapObliczen etap, const std::string& tekst) override;
   void NumerRownania(const std::string& tekst) override;

@@ -70,7 +70,7 @@ bool DefSkonczony(const Solver& s) {
 
 bool SprawdzLiczbyDanych(Solver& s) {
   auto Zniszczony = [&](const char* rozszerzenie) {
-    s.Okno().Komunikat("BŁĄD", "Zadanie zniszczone", "Plik: " + s.zadanie.Nazwa + "." + rozszerzenie, "OK", "");
+    s.Okno().Komunikat({"BŁĄD", "Zadanie zniszczone", "Plik: " + s.zadanie.Nazwa + "." + rozszerzenie});
     return false;
   };
   for (const PlikLiczb& p : kPliki)

@@ -64,7 +64,7 @@ std::string NazwaPliku(const Solver& s, const char* rozszerzenie) {
 }
 
 bool Zniszczone(Solver& s, const char* rozszerzenie) {
-  s.Okno().Komunikat("BŁĄD", "Zadanie zniszczone", "Plik: " + NazwaPliku(s, rozszerzenie), "OK", "");
+  s.Okno().Komunikat({"BŁĄD", "Zadanie zniszczone", "Plik: " + NazwaPliku(s, rozszerzenie)});
   return false;
 }
 
@@ -76,7 +76,7 @@ bool SprawdzLiczbe(Solver& s, const char* rozszerzenie, std::size_t rozmiar, std
   std::int64_t n = 0;
   const StanPliku st = f.LiczbaRekordow(n);
   if (st == StanPliku::Brak) {
-    s.Okno().Komunikat("BŁĄD", "Brak pliku: " + NazwaPliku(s, rozszerzenie), "", "OK", "");
+    s.Okno().Komunikat({"BŁĄD", "Brak pliku: " + NazwaPliku(s, rozszerzenie), ""});
     return false;
   }
   if (st != StanPliku::Ok || n < potrzeba) return Zniszczone(s, rozszerzenie);
@@ -209,7 +209,7 @@ void ZapiszBledy(const Solver& s, const std::vector<int>& przebiegi) {
   for (int nr : przebiegi) tekst += "Niestabilny schemat: " + std::to_string(nr) + "\r\n";
   const std::string cp = platform::Utf8NaCp1250(tekst);
   if (!ZapiszAtomowo(s.Plik("ERR"), [&](std::FILE* f) { return std::fwrite(cp.data(), 1, cp.size(), f) == cp.size(); }))
-    s.Okno().Komunikat("BŁĄD", "Błąd zapisu pliku", "Plik: " + NazwaPliku(s, "ERR"), "OK", "");
+    s.Okno().Komunikat({"BŁĄD", "Błąd zapisu pliku", "Plik: " + NazwaPliku(s, "ERR")});
 }
 
 }  // namespace
@@ -360,7 +360,7 @@ bool SprawdzPlikiZadania(Solver& s) {
   // The editor's writing of the derived files began and did not end: they
   // are a mix of two models.
   if (!KompletCaly(h.StanDanychSolvera)) {
-    s.Okno().Komunikat("BŁĄD", "Zadanie zniszczone", "Powtórz obliczenia", "OK", "");
+    s.Okno().Komunikat({"BŁĄD", "Zadanie zniszczone", "Powtórz obliczenia"});
     return false;
   }
   if (h.LiczbaWezlowSolvera <= 0) return Zniszczone(s, "WES");
@@ -511,7 +511,7 @@ ZakonczeniePrzebiegu Przebieg(Solver& s, StanPrzebiegu& p, OknoPrzebiegu& okno, 
   if (!SprawdzPlikiZadania(s)) return Przerwij(s, p);
   const std::string brak = BrakujaceObliczenia(s, e);
   if (!brak.empty()) {
-    okno.Komunikat("INFORMACJA", "Te obliczenia nie są dostępne", brak, "OK", "");
+    okno.Komunikat({"INFORMACJA", "Te obliczenia nie są dostępne", brak});
     return ZakonczeniePrzebiegu::Niedostepne;
   }
   // The load cases of an iterative run take their factors from the
@@ -524,7 +524,7 @@ ZakonczeniePrzebiegu Przebieg(Solver& s, StanPrzebiegu& p, OknoPrzebiegu& okno, 
     return Przerwij(s, p);
   }
   if (h.LiczbaRownan <= 0) {
-    okno.Komunikat("BŁĄD", "Brak stopni swobody", "", "OK", "");
+    okno.Komunikat({"BŁĄD", "Brak stopni swobody", ""});
     return Przerwij(s, p);
   }
 
@@ -540,7 +540,7 @@ ZakonczeniePrzebiegu Przebieg(Solver& s, StanPrzebiegu& p, OknoPrzebiegu& okno, 
   if (!PrzygotujTabliceWezlow(s)) return Przerwij(s, p);
   ZliczPodpory(s);
   if (const std::string nieliniowe = NielinioweWLiniowym(s, p); !nieliniowe.empty())
-    okno.Komunikat("UWAGA", "Elementy nieliniowe liczone liniowo:", nieliniowe, "OK", "");
+    okno.Komunikat({"UWAGA", "Elementy nieliniowe liczone liniowo:", nieliniowe});
   // Every plane element starts the run at its full stiffness; no shrinkage
   // curvatures are left over from an earlier run.
   s.WspolczynnikSztywnosciPlaskich.assign(static_cast<std::size_t>(std::max(0, h.LiczbaPlaskichSolvera)), 1.0);
@@ -559,7 +559,7 @@ ZakonczeniePrzebiegu Przebieg(Solver& s, StanPrzebiegu& p, OknoPrzebiegu& okno, 
     int kod = 0;
     if (!CzestosciWlasne(s, p, okno, e, kod)) return Przerwij(s, p);
     if (kod != 0) {
-      okno.Komunikat("BŁĄD", TekstKoduCzestosci(kod), "", "OK", "");
+      okno.Komunikat({"BŁĄD", TekstKoduCzestosci(kod), ""});
       s.UsunPlikiTymczasowe();
       return ZakonczeniePrzebiegu::Dane;
     }
@@ -568,7 +568,7 @@ ZakonczeniePrzebiegu Przebieg(Solver& s, StanPrzebiegu& p, OknoPrzebiegu& okno, 
     p.Koniec = Teraz();
     h.Solver228 = static_cast<std::int32_t>(std::lround((p.Koniec - p.Start) * 86400.0));
     if (ZapiszNaglowekZadania(s.zadanie.Pliki.OGL, h) != StanPliku::Ok) {
-      okno.Komunikat("BŁĄD", "Błąd zapisu pliku", NazwaPliku(s, "OGL"), "OK", "");
+      okno.Komunikat({"BŁĄD", "Błąd zapisu pliku", NazwaPliku(s, "OGL")});
       return Przerwij(s, p);
     }
     okno.PrzetworzKomunikaty();
@@ -592,7 +592,7 @@ ZakonczeniePrzebiegu Przebieg(Solver& s, StanPrzebiegu& p, OknoPrzebiegu& okno, 
   ZapamietajWynikiZadania(s, p);
   h.StanWynikow = KompletWToku;
   if (ZapiszNaglowekZadania(s.zadanie.Pliki.OGL, h) != StanPliku::Ok) {
-    okno.Komunikat("BŁĄD", "Błąd zapisu pliku", NazwaPliku(s, "OGL"), "OK", "");
+    okno.Komunikat({"BŁĄD", "Błąd zapisu pliku", NazwaPliku(s, "OGL")});
     return Przerwij(s, p);
   }
   p.WynikiRozpoczete = true;
@@ -688,7 +688,7 @@ ZakonczeniePrzebiegu Przebieg(Solver& s, StanPrzebiegu& p, OknoPrzebiegu& okno, 
         // The axial forces have made the stiffness singular or indefinite:
         // the load is beyond the critical one, and no result of the run
         // stays.
-        okno.Komunikat("UWAGA", "Obciążenie większe od krytycznego", "", "OK", "");
+        okno.Komunikat({"UWAGA", "Obciążenie większe od krytycznego", ""});
         s.UsunPlikiTymczasowe();
         UsunWynikiPrzebiegu(s, p);
         platform::RemoveFile(s.Plik("PRS"));
@@ -725,10 +725,10 @@ ZakonczeniePrzebiegu Przebieg(Solver& s, StanPrzebiegu& p, OknoPrzebiegu& okno, 
       const auto& hist = p.HistoriaDokladnosci;
       if (hist.empty() || hist.back() > h.DokladnoscIteracji) {
         if (p.LiczbaPrzebiegow == 1 && !hist.empty())
-          okno.Komunikat("UWAGA", "Dokładność rozwiązania (" + FormatujLiczbeObliczen(2, 0, hist.back(), 0) + "%)",
+          okno.Komunikat({"UWAGA", "Dokładność rozwiązania (" + FormatujLiczbeObliczen(2, 0, hist.back(), 0) + "%)",
                          "Najlepsza=" + FormatujLiczbeObliczen(2, 0, p.NajlepszaDokladnosc, 0) +
                              "% w kroku=" + std::to_string(p.IteracjaNajlepszej),
-                         "OK", "");
+                         "OK", ""});
         else
           p.DokladnoscNieOsiagnieta = true;
       }
@@ -740,7 +740,7 @@ ZakonczeniePrzebiegu Przebieg(Solver& s, StanPrzebiegu& p, OknoPrzebiegu& okno, 
     if (plastyczna && !ZapiszOdksztalcenia(s, nr)) return Przerwij(s, p);
     if (iteruje) {
       if (!ZapiszPrzebiegIteracji(s, p, kod, nr)) {
-        okno.Komunikat("BŁĄD", "Błąd zapisu pliku", NazwaPliku(s, "ITE"), "OK", "");
+        okno.Komunikat({"BŁĄD", "Błąd zapisu pliku", NazwaPliku(s, "ITE")});
         return Przerwij(s, p);
       }
     } else {
@@ -757,17 +757,17 @@ ZakonczeniePrzebiegu Przebieg(Solver& s, StanPrzebiegu& p, OknoPrzebiegu& okno, 
   h.StanWynikow = KompletZapisany;
   if (ZapiszNaglowekZadania(s.zadanie.Pliki.OGL, h) != StanPliku::Ok) {
     h.StanWynikow = KompletWToku;
-    okno.Komunikat("BŁĄD", "Błąd zapisu pliku", NazwaPliku(s, "OGL"), "OK", "");
+    okno.Komunikat({"BŁĄD", "Błąd zapisu pliku", NazwaPliku(s, "OGL")});
     return Przerwij(s, p);
   }
   if (!p.NiestabilnePrzebiegi.empty()) {
-    okno.Komunikat("UWAGA", "Układ niestabilny", "Szczegóły w pliku " + s.SciezkaZadania() + ".ERR", "OK", "");
+    okno.Komunikat({"UWAGA", "Układ niestabilny", "Szczegóły w pliku " + s.SciezkaZadania() + ".ERR"});
     ZapiszBledy(s, p.NiestabilnePrzebiegi);
   } else if (kod == -1 && RodzajObliczen(h) == RodzajObliczenZadania::StatykaLiniowa) {
-    okno.Komunikat("UWAGA", "Układ niestabilny", "Rozwiązanie niepewne", "OK", "");
+    okno.Komunikat({"UWAGA", "Układ niestabilny", "Rozwiązanie niepewne"});
   }
   if (p.DokladnoscNieOsiagnieta)
-    okno.Komunikat("UWAGA", "Nie osiągnięto dokładności", "Patrz Różne-Dane o iteracjach", "OK", "");
+    okno.Komunikat({"UWAGA", "Nie osiągnięto dokładności", "Patrz Różne-Dane o iteracjach"});
   okno.PrzetworzKomunikaty();
   if (RodzajObliczen(h) > RodzajObliczenZadania::StatykaLiniowa) okno.LiniaPostepu(s.BiezacySchemat, p.NumerIteracji);
   s.UsunPlikiTymczasowe();
@@ -791,7 +791,7 @@ ZakonczeniePrzebiegu WykonajPrzebieg(Solver& s, StanPrzebiegu& p, OknoPrzebiegu&
   } catch (const std::bad_alloc&) {
     // Memory ran out somewhere in the run: the same end as any fatal stop.
     s.rownania.macierz.Zwolnij();
-    okno.Komunikat("BŁĄD", "Za mało pamięci", "", "OK", "");
+    okno.Komunikat({"BŁĄD", "Za mało pamięci", ""});
     return Przerwij(s, p);
   }
 }

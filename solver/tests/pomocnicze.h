@@ -24,9 +24,8 @@ class OknoZapisujace : public OknoObliczen {
     std::string tytul, tekst, linia2;
   };
   std::vector<Wpis> komunikaty;
-  bool Komunikat(const std::string& tytul, const std::string& tekst, const std::string& linia2, const std::string&,
-                 const std::string&) override {
-    komunikaty.push_back({tytul, tekst, linia2});
+  bool Komunikat(const TrescKomunikatu& k) override {
+    komunikaty.push_back({k.Naglowek, k.Linia1, k.Linia2});
     return true;
   }
 };

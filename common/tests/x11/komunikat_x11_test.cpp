@@ -55,7 +55,7 @@ TEST_F(KomunikatX11, DlugaPierwszaLiniaNieJestUcieta) {
     u.Aktywuj(u.Okno("UWAGA"));
     u.Klawisz("Return");
   });
-  const bool wynik = PokazKomunikatEdytora(nullptr, KomunikatUwaga, linia, "", "OK", "");
+  const bool wynik = PokazKomunikatEdytora({KomunikatUwaga, linia, ""});
   ASSERT_TRUE(s.Zakoncz());
   ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
   EXPECT_TRUE(wynik) << "Enter answers with the first button";

@@ -35,9 +35,8 @@ namespace qd6::kalder::test {
 class OknoTestu : public OknoObliczen {
  public:
   std::vector<std::string> komunikaty;
-  bool Komunikat(const std::string& tytul, const std::string& tekst, const std::string& linia2, const std::string&,
-                 const std::string&) override {
-    komunikaty.push_back(tytul + ": " + tekst + (linia2.empty() ? "" : " / " + linia2));
+  bool Komunikat(const TrescKomunikatu& k) override {
+    komunikaty.push_back(k.Naglowek + ": " + k.Linia1 + (k.Linia2.empty() ? "" : " / " + k.Linia2));
     return false;  // "Nie" to questions: no list windows in tests
   }
 };

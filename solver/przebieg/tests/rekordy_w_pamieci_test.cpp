@@ -33,9 +33,8 @@ class OknoRozmiarow : public OknoPrzebiegu {
     ply = fs::exists(macPly) ? fs::file_size(macPly, b) : 0;
     bel = fs::exists(macBel) ? fs::file_size(macBel, b) : 0;
   }
-  bool Komunikat(const std::string& t, const std::string& a, const std::string& b, const std::string&,
-                 const std::string&) override {
-    komunikaty.push_back(t + ": " + a + " " + b);
+  bool Komunikat(const TrescKomunikatu& k) override {
+    komunikaty.push_back(k.Naglowek + ": " + k.Linia1 + " " + k.Linia2);
     return true;
   }
 };
