@@ -25,6 +25,7 @@
 #include "results/stan_plaskich.h"
 #include "results/stan_rysunku.h"
 #include "results/design/zelbet_plyt_stan.h"
+#include "results/dialogi/otoczenie_dialogow_stan.h"
 #include "results/stan_warstw_pretow.h"
 
 namespace qd6::wyniki {
@@ -238,6 +239,8 @@ struct Wyniki {
   TStanWymiarowania Wymiarowanie;
   TStanDrewna Drewno;
   TStanStali Stal;
+  // The values the variant dialogs share.
+  OtoczenieDialogow Dialogi;
   // ---- the reinforced-concrete design of plates, walls and shells ----
   TStanZelbetuPlyt ZelbetPlyt;
 

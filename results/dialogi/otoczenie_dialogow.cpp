@@ -12,15 +12,8 @@
 
 namespace qd6::wyniki {
 
-namespace {
-OtoczenieDialogow& Jedyne() {
-  static OtoczenieDialogow o;
-  return o;
-}
-}  // namespace
-
-OtoczenieDialogow& Otoczenie() { return Jedyne(); }
-void NoweOtoczenieDialogow() { Jedyne() = OtoczenieDialogow{}; }
+OtoczenieDialogow& Otoczenie() { return Stan().Dialogi; }
+void NoweOtoczenieDialogow() { Stan().Dialogi = OtoczenieDialogow{}; }
 
 void CzytajFokusNaOK() {
   bool f = false;

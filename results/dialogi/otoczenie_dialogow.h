@@ -10,34 +10,13 @@
 #include <vector>
 
 #include "common/rekordy_obciazen.h"
+#include "results/dialogi/otoczenie_dialogow_stan.h"
 #include "ui/formularz.h"
 #include "ui/kontrolki.h"
 
 namespace qd6::wyniki {
 
-struct OtoczenieDialogow {
-  // The CLOSE flag "HotKey" read at the program's start: dialogs put the
-  // focus on their "OK" button when they open.
-  bool FokusNaOK = false;
-  // The height of the main window's drawing panel; lists of dialogs grow up
-  // to it less 100 pixels.
-  int WysokoscSzkicu = 600;
-  // Shift is held in a check list: a click ticks the range up to the
-  // nearest ticked item.
-  bool ZaznaczanieZakresu = false;
-  // Set by "Nowa grupa" of the exclusion table for the rest of the run: the
-  // table then always offers one empty column.
-  bool NowaGrupaOferowana = false;
-  // The program's list of chosen numbers, handed to the list window.
-  std::vector<std::int32_t> WybraneNumery;
-  // The list of attributes, when it is open: refills its list, hides its
-  // button "Edytuj".
-  std::function<void()> OdswiezListeAtrybutow;
-  std::function<void()> UkryjEdytujListyAtrybutow;
-  // The list window in its mode for the variants of an exclusion group
-  // (WybraneNumery), shown modally with the caption; its modal result.
-  std::function<int(const std::string& naglowek)> PokazListeWariantowGrupy;
-};
+// The dialogs' values in the program's state (Stan().Dialogi).
 OtoczenieDialogow& Otoczenie();
 // A fresh set of values (program start, tests).
 void NoweOtoczenieDialogow();

@@ -1,0 +1,37 @@
+#pragma once
+// The program-wide values of the results program's variant dialogs (the
+// focus rule, the range ticking of check lists, the offered new group) and
+// the links to the windows that open them. It is a member group of the
+// results program's state (`Wyniki`).
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace qd6::wyniki {
+
+struct OtoczenieDialogow {
+  // The CLOSE flag "HotKey" read at the program's start: dialogs put the
+  // focus on their "OK" button when they open.
+  bool FokusNaOK = false;
+  // The height of the main window's drawing panel; lists of dialogs grow up
+  // to it less 100 pixels.
+  int WysokoscSzkicu = 600;
+  // Shift is held in a check list: a click ticks the range up to the
+  // nearest ticked item.
+  bool ZaznaczanieZakresu = false;
+  // Set by "Nowa grupa" of the exclusion table for the rest of the run: the
+  // table then always offers one empty column.
+  bool NowaGrupaOferowana = false;
+  // The program's list of chosen numbers, handed to the list window.
+  std::vector<std::int32_t> WybraneNumery;
+  // The list of attributes, when it is open: refills its list, hides its
+  // button "Edytuj".
+  std::function<void()> OdswiezListeAtrybutow;
+  std::function<void()> UkryjEdytujListyAtrybutow;
+  // The list window in its mode for the variants of an exclusion group
+  // (WybraneNumery), shown modally with the caption; its modal result.
+  std::function<int(const std::string& naglowek)> PokazListeWariantowGrupy;
+};
+
+}  // namespace qd6::wyniki
