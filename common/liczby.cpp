@@ -224,6 +224,15 @@ std::string FormatujWartosc(const UstawieniaLiczb& u, int format, int precyzja, 
   return UsunZeraKoncowe(s);
 }
 
+bool PoleLiczbowe(std::string_view t) {
+  std::size_t i = 0;
+  while (i < t.size() && (t[i] == ' ' || t[i] == '\t')) ++i;
+  if (i == t.size()) return true;
+  if (t[i] == '-' || t[i] == '+') ++i;
+  if (i < t.size() && (t[i] == '.' || t[i] == ',')) ++i;
+  return i < t.size() && t[i] >= '0' && t[i] <= '9';
+}
+
 }  // namespace edytor
 
 // ---------------------------------------------------------------- results program

@@ -73,6 +73,10 @@ UstawieniaLiczb& Liczby();
 // magnitude below the zero threshold.
 double TekstNaLiczbe(const UstawieniaLiczb& u, std::string_view tekst);
 double TekstNaLiczbe(std::string_view tekst);
+// Whether a field's text holds a number for TekstNaLiczbe: past leading
+// blanks it is empty (0) or begins with digits, optionally after a sign and
+// a decimal separator ("-2,5 kN/m" yes, "abc" and "x5" no).
+bool PoleLiczbowe(std::string_view tekst);
 
 // `miejsca` >= 0: that many decimals; -1: the variable format (no decimals
 // from 9999 up, otherwise four significant digits).

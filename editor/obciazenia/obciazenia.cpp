@@ -1,7 +1,9 @@
 #include "editor/obciazenia/obciazenia.h"
+#include "editor/obciazenia/pola_obciazen.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -401,7 +403,21 @@ bool PrzylozSilySkupione(Edytor& e, const std::vector<std::int32_t>& wezly, std:
   return true;
 }
 
-std::int32_t DodajTypLinii(Edytor& e, const TTypLinii& typ) { return DodajTyp(e.Pliki().TYL, typ); }
+// A type equal in kind and in its twelve values to one in .TYL is that one,
+// whatever its description: the stored description stays.
+std::int32_t DodajTypLinii(Edytor& e, const TTypLinii& typ) {
+  const PlikZadania& plik = e.Pliki().TYL;
+  std::vector<TTypLinii> typy;
+  CzytajRekordy(plik, typy);
+  constexpr std::size_t wartosci = offsetof(TTypLinii, PoczatekSily);
+  for (std::size_t k = 0; k < typy.size(); ++k)
+    if (typy[k].Rodzaj == typ.Rodzaj &&
+        std::memcmp(reinterpret_cast<const char*>(&typy[k]) + wartosci, reinterpret_cast<const char*>(&typ) + wartosci,
+                    sizeof(TTypLinii) - wartosci) == 0)
+      return static_cast<std::int32_t>(k) + 1;
+  if (!ZapisUdany(plik, plik.Dopisz(typ))) return 0;
+  return static_cast<std::int32_t>(typy.size()) + 1;
+}
 
 bool PrzylozSilyLiniowe(Edytor& e, const std::vector<std::int32_t>& prety, std::int32_t typ, std::int32_t poczatek) {
   if (prety.empty()) return false;
@@ -459,21 +475,32 @@ bool PrzylozSilyLiniowe(Edytor& e, const std::vector<std::int32_t>& prety, std::
 }
 
 bool PrzylozTemperatury(Edytor& e, const std::vector<std::int32_t>& wezly, float TPlus, float TMinus, bool osY) {
+  if (TPlus == 0 && TMinus == 0) return false;
+  ParametryTermiki p;
+  p.OsY = osY;
+  p.TPlus = TPlus;
+  p.TMinus = TMinus;
+  return PrzylozPoleTemperatur(e, p, wezly, {});
+}
+
+bool PrzylozPoleTemperatur(Edytor& e, const ParametryTermiki& p, const std::vector<std::int32_t>& wezly,
+                           const std::vector<double>& d) {
   for (std::int32_t w : wezly)
     if (!WezelModelu(e, w)) {
       KomunikatEdytora("BŁĄD", "Nie ma węzła nr " + std::to_string(w), "Obciążenia nie zadano", "OK");
       return false;
     }
-  if (wezly.empty() || (TPlus == 0 && TMinus == 0)) return false;
+  if (wezly.empty()) return false;
   Zmieniony(e);
   std::vector<TTemperatura>& lista = e.Obciazenia.Temperatury;
-  for (std::int32_t w : wezly) {
-    const std::int32_t pole = osY ? -w : w;
+  for (std::size_t i = 0; i < wezly.size(); ++i) {
+    const double s = i < d.size() ? d[i] : 0.0;
+    const std::int32_t pole = p.OsY ? -wezly[i] : wezly[i];
     TTemperatura& r = RekordSchematu(lista, [pole](const TTemperatura& r) { return r.Wezel == pole; }, &e.BiezacySchemat.Temperatury);
     r.Wezel = pole;
     r.Schemat = e.AktualnySchemat;
-    r.TPlus = TPlus;
-    r.TMinus = TMinus;
+    r.TPlus = static_cast<float>(p.TPlus + s * p.dTPlus);
+    r.TMinus = static_cast<float>(p.TMinus + s * p.dTMinus);
   }
   NazwaDomyslna(e, "Obc. termiczne");
   return true;
@@ -481,11 +508,18 @@ bool PrzylozTemperatury(Edytor& e, const std::vector<std::int32_t>& wezly, float
 
 bool PrzylozPrzemieszczenia(Edytor& e, const std::vector<std::int32_t>& wezly, std::array<float, 3> u,
                             std::array<float, 3> obrot) {
-  std::set<std::int32_t> podparte;
-  for (const TPodpora& p : e.PodporyWezlow) podparte.insert(p.Wezel);
-  for (std::int32_t w : wezly)
-    if (!WezelModelu(e, w) || !podparte.count(w)) {
-      KomunikatEdytora("BŁĄD", "Węzeł " + std::to_string(w) + " nie jest podparty", "Obciążenia nie zadano", "OK");
+  WartosciPrzemieszczen w{};
+  for (int k = 0; k < 3; ++k) w[k] = u[k], w[3 + k] = obrot[k];
+  return UstawPrzemieszczeniaWezlow(e, w, wezly, {});
+}
+
+bool UstawPrzemieszczeniaWezlow(Edytor& e, const WartosciPrzemieszczen& w, const std::vector<std::int32_t>& wezly,
+                                const std::vector<double>& d) {
+  const std::vector<std::int32_t> zPodpora = WezlyPodparte(e, wezly);
+  const std::set<std::int32_t> podparte(zPodpora.begin(), zPodpora.end());
+  for (std::int32_t n : wezly)
+    if (!WezelModelu(e, n) || !podparte.count(n)) {
+      KomunikatEdytora("BŁĄD", "Węzeł " + std::to_string(n) + " nie jest podparty", "Obciążenia nie zadano", "OK");
       return false;
     }
   if (wezly.empty()) return false;
@@ -493,22 +527,83 @@ bool PrzylozPrzemieszczenia(Edytor& e, const std::vector<std::int32_t>& wezly, s
     KomunikatEdytora("UWAGA", "W tym schemacie są szkody górnicze", "Obciążenia nie zadano", "OK");
     return false;
   }
-  bool zero = true;
-  for (int k = 0; k < 3; ++k)
-    if (u[k] != 0 || obrot[k] != 0) zero = false;
-  if (zero) return false;
+  std::vector<std::array<float, 6>> skladowe;
+  bool cos = false;
+  for (std::size_t i = 0; i < wezly.size(); ++i) {
+    const double s = i < d.size() ? d[i] : 0.0;
+    std::array<float, 6>& c = skladowe.emplace_back();
+    for (int k = 0; k < 6; ++k) {
+      c[k] = static_cast<float>(w[k] + s * w[6 + k]);
+      cos = cos || c[k] != 0;
+    }
+  }
+  if (!cos) return false;
   Zmieniony(e);
   e.BiezacySchemat.Przemieszczenia = 1;
   std::vector<TPrzemieszczenieWymuszone>& lista = e.Obciazenia.Przemieszczenia;
-  for (std::int32_t w : wezly) {
-    TPrzemieszczenieWymuszone& r = RekordSchematu(lista, [w](const TPrzemieszczenieWymuszone& r) { return r.Wezel == w; }, nullptr);
-    r.Wezel = w;
+  for (std::size_t i = 0; i < wezly.size(); ++i) {
+    const std::array<float, 6>& c = skladowe[i];
+    if (std::all_of(c.begin(), c.end(), [](float v) { return v == 0; })) continue;
+    const std::int32_t n = wezly[i];
+    TPrzemieszczenieWymuszone& r = RekordSchematu(lista, [n](const TPrzemieszczenieWymuszone& r) { return r.Wezel == n; }, nullptr);
+    r.Wezel = n;
     r.Schemat = e.AktualnySchemat;
     r.Rodzaj = 1;
-    for (int k = 0; k < 3; ++k) r.U[k] = u[k], r.Obrot[k] = obrot[k];
+    for (int k = 0; k < 3; ++k) r.U[k] = c[k], r.Obrot[k] = c[3 + k];
   }
   NazwaDomyslna(e, "Przemieszczenia wstępne");
   return true;
+}
+
+std::vector<std::int32_t> WezlyPodparte(Edytor& e, const std::vector<std::int32_t>& wezly,
+                                        std::array<bool, 6>* skladowe) {
+  const std::set<std::int32_t> szukane(wezly.begin(), wezly.end());
+  std::set<std::int32_t> podparte;
+  std::array<bool, 6> s{};
+  for (const TPodpora& p : e.PodporyWezlow) {
+    if (!szukane.count(p.Wezel)) continue;
+    podparte.insert(p.Wezel);
+    for (int k = 0; k < 6; ++k) s[k] = s[k] || p.Stopnie[k] != 0;
+  }
+  std::vector<TOpisPodpory> opisy;
+  CzytajRekordy(e.Pliki().PTX, opisy);
+  for (const TOpisPodpory& p : opisy) {
+    if (!szukane.count(p.Wezel)) continue;
+    podparte.insert(p.Wezel);
+    for (int k = 0; k < 6; ++k) s[k] = s[k] || p.Sztywnosci[k] != 0;
+  }
+  if (skladowe) *skladowe = s;
+  std::vector<std::int32_t> wynik;
+  for (std::int32_t n : wezly)
+    if (podparte.count(n)) wynik.push_back(n);
+  return wynik;
+}
+
+std::vector<double> OdleglosciWzdluz(const Edytor& e, const std::vector<std::int32_t>& wezly) {
+  std::vector<double> d;
+  double s = 0;
+  for (std::size_t i = 0; i < wezly.size(); ++i) {
+    if (i > 0 && WezelModelu(e, wezly[i]) && WezelModelu(e, wezly[i - 1])) {
+      const TPunkt3 a = Punkt(e, wezly[i - 1]), b = Punkt(e, wezly[i]);
+      s += std::sqrt((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y) + (b.z - a.z) * (b.z - a.z));
+    }
+    d.push_back(s);
+  }
+  return d;
+}
+
+std::vector<double> OdleglosciOdPunktu(const Edytor& e, const std::vector<std::int32_t>& wezly, double x, double y,
+                                       double z) {
+  std::vector<double> d;
+  for (std::int32_t n : wezly) {
+    if (!WezelModelu(e, n)) {
+      d.push_back(0);
+      continue;
+    }
+    const TPunkt3 a = Punkt(e, n);
+    d.push_back(std::sqrt((a.x - x) * (a.x - x) + (a.y - y) * (a.y - y) + (a.z - z) * (a.z - z)));
+  }
+  return d;
 }
 
 namespace {

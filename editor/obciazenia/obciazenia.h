@@ -64,7 +64,8 @@ bool SkalujObciazenia(Edytor& e, RodzajSkalowania rodzaj, const std::string& tek
 // node of the model (nothing laid); false when all six components are 0.
 bool PrzylozSilySkupione(Edytor& e, const std::vector<std::int32_t>& wezly, std::array<float, 3> P,
                          std::array<float, 3> M = {});
-// The number of the line-load type equal to `typ` in .TYL, appended when
+// The number of the line-load type equal to `typ` in .TYL (kind and values;
+// the description is not compared and the stored one stays), appended when
 // missing; 0 when the type file cannot be written.
 std::int32_t DodajTypLinii(Edytor& e, const TTypLinii& typ);
 // Lays type `typ` on the picked bars in pick order; `poczatek` is the node

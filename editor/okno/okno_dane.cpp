@@ -19,6 +19,7 @@
 #include "editor/geometria.h"
 #include "editor/komunikaty.h"
 #include "editor/okno/okno_obciazen.h"
+#include "editor/okno/obciazenia_okna.h"
 #include "editor/okno/okno_sily.h"
 #include "editor/model.h"
 #include "editor/obliczenia/obliczenia.h"
@@ -101,6 +102,7 @@ TFormDane::TFormDane(std::vector<std::string> argumenty) : Form("TFormDane") {
   PodlaczUslugiEdytora();
   PodlaczPoleceniaWidoku();
   EdycjaGeometrii = std::make_unique<EdycjaOkna>(*this);
+  ObciazeniaStatyczne = std::make_unique<ObciazeniaOkna>(*this);
   FormCreate(argumenty);
 }
 

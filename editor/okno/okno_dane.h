@@ -17,6 +17,7 @@
 namespace qd6::edytor {
 
 class EdycjaOkna;
+class ObciazeniaOkna;
 
 class TFormDane : public ui::Form {
  public:
@@ -156,6 +157,9 @@ class TFormDane : public ui::Form {
   ui::TPoint PozycjaOkna{};
   // Geometry editing: its menus, picks and sketch feedback (editor/edycja).
   std::unique_ptr<EdycjaOkna> EdycjaGeometrii;
+  // Line loads, temperatures and forced displacements: their menu items,
+  // dialog values and picks (editor/okno/obciazenia_okna.*).
+  std::unique_ptr<ObciazeniaOkna> ObciazeniaStatyczne;
 
   // Start-up, activation and shutdown.
   void FormCreate(const std::vector<std::string>& argumenty);

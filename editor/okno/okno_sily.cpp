@@ -1,7 +1,5 @@
 #include "editor/okno/okno_sily.h"
 
-#include <cctype>
-#include <string_view>
 
 #include "common/komunikat.h"
 #include "common/liczby.h"
@@ -10,6 +8,7 @@
 #include "editor/komunikaty.h"
 #include "editor/obciazenia/obciazenia.h"
 #include "editor/okno/okno_dane.h"
+#include "editor/okno/pola_liczbowe.h"
 
 namespace qd6::edytor {
 
@@ -33,17 +32,6 @@ bool SkladowaAktywna(int typModelu, int k) {
       {1, 1, 1, 1, 1, 1},  // shell
   };
   return typModelu >= 1 && typModelu <= 10 && tabela[typModelu - 1][k];
-}
-
-// A field holds a number when, past leading blanks, it is empty (0) or
-// begins with one: digits, optionally after a sign or a decimal separator.
-bool PoleLiczbowe(std::string_view t) {
-  std::size_t i = 0;
-  while (i < t.size() && (t[i] == ' ' || t[i] == '\t')) ++i;
-  if (i == t.size()) return true;
-  if (t[i] == '-' || t[i] == '+') ++i;
-  if (i < t.size() && (t[i] == '.' || t[i] == ',')) ++i;
-  return i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]));
 }
 
 // "Obc.skupione (PZ=-10) - Wybierz węzły": the non-zero components.
@@ -90,13 +78,9 @@ void TFormSilyS::ButtonOKClick() {
   std::array<float, 6> w{};
   for (int k = 0; k < 6; ++k) {
     if (!pola[k]->Enabled()) continue;
-    const std::string t = pola[k]->Text();
-    if (!PoleLiczbowe(t)) {
-      KomunikatEdytora("UWAGA", std::string("Wartość ") + kNazwy[k] + " nie jest liczbą", t, "OK");
-      pola[k]->SetFocus();
-      return;
-    }
-    w[k] = static_cast<float>(TekstNaLiczbe(t));
+    double v = 0;
+    if (!WartoscPola(*pola[k], kNazwy[k], v)) return;
+    w[k] = static_cast<float>(v);
   }
   Wartosci = w;
   SetModalResult(ui::mrOk);

@@ -256,8 +256,16 @@ void EdycjaOkna::RozpocznijDodawaniePretow(bool zDialogiem) {
 }
 
 void EdycjaOkna::RozpocznijWyborWezlow(const std::string& prompt, std::function<void()> wykonaj) {
+  RozpocznijWyborDlaPolecenia(prompt, std::move(wykonaj), false, false);
+}
+
+void EdycjaOkna::RozpocznijWyborDlaPolecenia(const std::string& prompt, std::function<void()> wykonaj, bool prety,
+                                             bool odcinek) {
   Edytor& e = StanEdytora();
   Rozpocznij(e, static_cast<int>(PolecenieEdycji::WyborDlaPolecenia), prompt.c_str());
+  e.Edycja.WyborWezlow = !prety;
+  e.Edycja.WyborPretow = prety;
+  UstawNarzedzie(e, static_cast<int>(odcinek ? NarzedzieWyboru::Odcinek : NarzedzieWyboru::Okno));
   e.Edycja.WykonajNaWezlach = std::move(wykonaj);
 }
 

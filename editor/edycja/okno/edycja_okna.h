@@ -51,6 +51,9 @@ class EdycjaOkna {
   void RozpocznijDodawaniePretow(bool zDialogiem);
   // A node pick that hands every pick's nodes to `wykonaj` until "Zakończ".
   void RozpocznijWyborWezlow(const std::string& prompt, std::function<void()> wykonaj);
+  // The same for bars (`prety`) or nodes, starting with the segment tool
+  // when `odcinek` (a load that varies along an ordered line).
+  void RozpocznijWyborDlaPolecenia(const std::string& prompt, std::function<void()> wykonaj, bool prety, bool odcinek);
 
  private:
   // The mirror: the question about load cases, the check of "Lustro

@@ -1,0 +1,52 @@
+#pragma once
+// Line-load types as the type dialog gives them: which rows of the dialog a
+// model type shows, which slot of the type record each row feeds and is
+// filled from, the default description of a type, and whether a type holds
+// any value.
+#include <array>
+#include <cstdint>
+
+#include "common/rekordy_obciazen.h"
+
+namespace qd6::edytor::obciazenia {
+
+// The kinds of a line-load type (the kind byte of the record).
+enum RodzajLinii : std::uint8_t {
+  rlCiezar = 1,
+  rlSnieg = 2,
+  rlLod = 3,
+  rlWiatr = 4,
+  rlLiniowe = 5,
+  rlWiatrZ = 6,
+};
+
+// Rows of the type dialog: forces along X, Y, Z, then moments about them.
+enum WierszTypuLinii { wX = 0, wY, wZ, wXx, wYy, wZz };
+
+// The rows the dialog shows for the model type (1..10) and kind; `en` is
+// the editor's EN flag (wind of kind 4 exchanges y' and z').
+std::array<bool, 6> WidoczneWierszeTypu(int typModelu, std::uint8_t rodzaj, bool en);
+
+// The slot of the record (0..2 the forces PX PY PZ, 3..5 the moments) that
+// row `wiersz` feeds and is filled from; -1 for a row that feeds none.
+int SlotWiersza(int typModelu, std::uint8_t rodzaj, bool en, int wiersz);
+
+// Values typed in the dialog's rows (start and end of each) made into the
+// type: the values and the description are cleared first, the kind kept;
+// hidden rows give nothing; the moment rows count only with `momenty` (and
+// then a plate model's type becomes a general one, kind 5).
+void TypZWierszy(TTypLinii& t, int typModelu, bool en, const std::array<bool, 6>& widoczne,
+                 const std::array<std::array<double, 2>, 6>& wiersze, bool momenty);
+
+// Whether a type made by the dialog holds a load: one of its twelve values
+// is not 0.
+bool TypMaWartosci(const TTypLinii& t);
+// Whether the three force components have equal start and end values.
+bool SilyTypuRowne(const TTypLinii& t);
+
+// The default description of a type without one, e.g. "Ciężar pZ=-2/-4
+// kN/m": the kind's prefix, the non-zero force components, then the moment
+// components after ";", cut to 40 characters. A description kept as it is.
+void OpisTypuLinii(TTypLinii& t, int typModelu, bool en);
+
+}  // namespace qd6::edytor::obciazenia

@@ -1,0 +1,199 @@
+#include "editor/okno/okno_termiki.h"
+
+#include "common/komunikat.h"
+#include "common/liczby.h"
+#include "editor/edytor.h"
+#include "editor/komunikaty.h"
+#include "editor/okno/pola_liczbowe.h"
+
+namespace qd6::edytor {
+
+namespace ob = obciazenia;
+
+namespace {
+
+const char* const kStopnie = "°C";
+const char* const kNaMetr = "°C/mb";
+
+bool Plyta(int typ) { return typ == 5 || typ == 9; }
+bool BezStronyMinus(int typ) { return typ == 1 || typ == 2 || typ == 7 || typ == 8; }
+
+}  // namespace
+
+TFormTermika::TFormTermika(Edytor& e, const ob::ParametryTermiki& p) : Form("TFormTermika"), typModelu_(e.Naglowek().TypModelu) {
+  SetCaption("Termika");
+  SetBorderStyle(ui::bsDialog);
+  SetClientSize(360, 250);
+  const int t = typModelu_;
+  osieWPretach_ = t == 6;
+  GroupBoxTemperatury.SetBounds(8, 8, 337, 110);
+  GroupBoxTemperatury.SetCaption(" Temperatury ");
+  Label1.SetBounds(8, 20, 150, 16);
+  Label2.SetBounds(8, 48, 150, 16);
+  EditPP.SetBounds(160, 18, 80, 21);
+  EditMP.SetBounds(160, 46, 80, 21);
+  LabelPrzyrost.SetBounds(246, 4, 80, 14);
+  LabelPrzyrost.SetCaption("przyrost");
+  EditdP.SetBounds(246, 18, 84, 21);
+  EditdM.SetBounds(246, 46, 84, 21);
+  LabelTp.SetBounds(8, 80, 150, 16);
+  LabeldTp.SetBounds(160, 80, 150, 16);
+  GroupBoxStala.SetBounds(8, 122, 160, 60);
+  CheckBoxStala.SetBounds(8, 16, 80, 17);
+  CheckBoxStala.SetCaption("Stała");
+  LabelGrubosc.SetBounds(8, 36, 80, 16);
+  LabelGrubosc.SetCaption("na grubości");
+  LabelPrzekroj.SetBounds(88, 36, 70, 16);
+  LabelPrzekroj.SetCaption("w przekroju");
+  GroupBoxOs.SetBounds(176, 122, 100, 60);
+  RadioButtonY.SetBounds(8, 16, 90, 17);
+  RadioButtonY.SetCaption("dla osi y`");
+  RadioButtonZ.SetBounds(8, 36, 90, 17);
+  RadioButtonZ.SetCaption("dla osi z`");
+  GroupBoxSposob.SetBounds(8, 186, 337, 110);
+  GroupBoxSposob.SetCaption(" Sposób zadania ");
+  ui::RadioButton* sposoby[5] = {&RadioButtonStale, &RadioButtonOdc, &RadioButtonLuk, &RadioButtonLinia,
+                                 &RadioButtonPlaszcz};
+  const char* nazwy[5] = {"Wartość stała w obszarze", "Wartości zmienne w odcinku", "Wartości zmienne po łuku",
+                          "Linia odniesienia", "Płaszczyzna odniesienia"};
+  for (int k = 0; k < 5; ++k) {
+    sposoby[k]->SetBounds(8, 16 + 18 * k, 300, 17);
+    sposoby[k]->SetCaption(nazwy[k]);
+    sposoby[k]->OnClick = [this](ui::Component*) { Sposob(); };
+  }
+  // The arc, the reference line and the reference plane need pick tools the
+  // sketch does not offer: they are shown but cannot be chosen.
+  RadioButtonLuk.SetEnabled(false);
+  RadioButtonLinia.SetEnabled(false);
+  RadioButtonPlaszcz.SetEnabled(false);
+  RadioButtonLuk.SetVisible(t != 3);
+  RadioButtonPlaszcz.SetVisible(t == 2 || t == 6 || t == 10);
+  SpeedButtonMax.SetBounds(8, 190, 25, 25);
+  SpeedButtonMax.SetCaption("M");
+  SpeedButtonMax.SetGroupIndex(3);
+  SpeedButtonMax.SetAllowAllUp(true);
+  LabelEnter.SetBounds(40, 196, 150, 16);
+  LabelEnter.SetCaption("Zakończ klawiszem Enter");
+  LabelEnter.SetVisible(false);
+  SpeedButtonAnuluj.SetBounds(190, 190, 70, 25);
+  SpeedButtonAnuluj.SetCaption("Anuluj");
+  ButtonOK.SetBounds(270, 190, 75, 25);
+  ButtonOK.SetCaption("OK");
+
+  // Side labels by model type.
+  if (t >= 3 && t <= 6) {
+    Label1.SetCaption("Na stronie (+y`)");
+    Label2.SetCaption("Na stronie (-y`)");
+  } else if (t == 9) {
+    Label1.SetCaption("na górze płyty");
+    Label2.SetCaption("na dole płyty");
+  } else {
+    Label1.SetCaption("Na stronie (+) żółtej");
+    Label2.SetCaption("Na stronie (-) zielonej");
+  }
+  GroupBoxStala.SetVisible(t == 3 || t == 4 || t == 6 || t == 10);
+  LabelPrzekroj.SetVisible(t < 7 || t == 10);
+  LabelGrubosc.SetVisible(t >= 7);
+  RadioButtonZ.SetChecked(true);
+
+  EditPP.SetText(FormatujLiczbe(4, p.TPlus) + kStopnie);
+  EditMP.SetText(FormatujLiczbe(4, p.TMinus) + kStopnie);
+  EditdP.SetText(FormatujLiczbe(4, p.dTPlus) + kNaMetr);
+  EditdM.SetText(FormatujLiczbe(4, p.dTMinus) + kNaMetr);
+  // The (-) side follows the (+) side as it is typed (a plate's bottom with
+  // the opposite sign); a change of either refreshes the mean and the
+  // difference.
+  EditPP.OnChange = [this](ui::Component*) {
+    const double v = TekstNaLiczbe(EditPP.Text());
+    EditMP.SetText(FormatujLiczbe(4, Plyta(typModelu_) ? -v : v) + kStopnie);
+    Srednia();
+  };
+  EditMP.OnChange = [this](ui::Component*) { Srednia(); };
+  EditdP.OnChange = [this](ui::Component*) {
+    const double v = TekstNaLiczbe(EditdP.Text());
+    EditdM.SetText(FormatujLiczbe(4, Plyta(typModelu_) ? -v : v) + kNaMetr);
+  };
+  for (ui::Edit* pole : {&EditPP, &EditMP})
+    UstawPoleLiczbowe(*pole, LabelEnter, true, 4, kStopnie, [this] { ButtonOK.SetFocus(); });
+  for (ui::Edit* pole : {&EditdP, &EditdM})
+    UstawPoleLiczbowe(*pole, LabelEnter, true, 4, kNaMetr, [this] { ButtonOK.SetFocus(); });
+  CheckBoxStala.OnClick = [this](ui::Component*) { Stala(); };
+  SpeedButtonMax.OnClick = [this](ui::Component*) {
+    GroupBoxSposob.SetVisible(SpeedButtonMax.Down());
+    if (!SpeedButtonMax.Down()) RadioButtonStale.SetChecked(true);
+    const int y = SpeedButtonMax.Down() ? 302 : 190;
+    for (ui::Control* c : {static_cast<ui::Control*>(&SpeedButtonMax), static_cast<ui::Control*>(&SpeedButtonAnuluj),
+                           static_cast<ui::Control*>(&ButtonOK)})
+      c->SetTop(y);
+    LabelEnter.SetTop(y + 6);
+    SetClientSize(360, y + 32);
+  };
+  ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+
+  CheckBoxStala.SetChecked(!Plyta(t));
+  Stala();
+  RadioButtonStale.SetChecked(true);
+  Sposob();
+  GroupBoxSposob.SetVisible(false);
+  SetClientSize(360, 222);
+  Srednia();
+  SetColor(KolorTlaOkien());
+}
+
+// "Stała": one temperature for both sides; cleared, the (-) side, and in
+// bars the axis of the difference, are shown. The constant way comes back.
+void TFormTermika::Stala() {
+  const bool stala = CheckBoxStala.Checked();
+  const bool minus = !stala && !BezStronyMinus(typModelu_);
+  for (ui::Control* c : {static_cast<ui::Control*>(&Label1), static_cast<ui::Control*>(&Label2),
+                         static_cast<ui::Control*>(&EditMP)})
+    c->SetVisible(minus);
+  LabelTp.SetVisible(minus && typModelu_ != 9);
+  LabeldTp.SetVisible(minus);
+  GroupBoxOs.SetVisible(!stala && osieWPretach_);
+  RadioButtonStale.SetChecked(true);
+  Sposob();
+}
+
+// The increments belong to the varying ways; the (-) one only where the
+// (-) side is given on its own.
+void TFormTermika::Sposob() {
+  const bool zmienne = !RadioButtonStale.Checked();
+  const bool minus = !CheckBoxStala.Checked() && !BezStronyMinus(typModelu_);
+  LabelPrzyrost.SetVisible(zmienne);
+  EditdP.SetVisible(zmienne);
+  EditdM.SetVisible(zmienne && minus);
+}
+
+void TFormTermika::Srednia() {
+  const double p = TekstNaLiczbe(EditPP.Text()), m = TekstNaLiczbe(EditMP.Text());
+  LabelTp.SetCaption("T = " + FormatujLiczbe(2, (p + m) / 2) + kStopnie);
+  LabeldTp.SetCaption("dT = " + FormatujLiczbe(2, p - m) + kStopnie);
+}
+
+// A field that holds no number is refused with its message; four zeros
+// close the dialog as cancelled.
+void TFormTermika::ButtonOKClick() {
+  const bool stala = CheckBoxStala.Checked();
+  const bool zmienne = !RadioButtonStale.Checked();
+  double TP = 0, TM = 0, dP = 0, dM = 0;
+  if (!WartoscPola(EditPP, "T+", TP)) return;
+  if (!stala && !WartoscPola(EditMP, "T-", TM)) return;
+  if (zmienne && !WartoscPola(EditdP, "dT+", dP)) return;
+  if (zmienne && !stala && !WartoscPola(EditdM, "dT-", dM)) return;
+  if (stala) TM = TP, dM = dP;
+  if (TP == 0 && TM == 0 && dP == 0 && dM == 0) {
+    SetModalResult(ui::mrCancel);
+    return;
+  }
+  Parametry.TPlus = TP;
+  Parametry.TMinus = TM;
+  Parametry.dTPlus = dP;
+  Parametry.dTMinus = dM;
+  Parametry.OsY = GroupBoxOs.Visible() && RadioButtonY.Checked();
+  Parametry.Sposob = RadioButtonOdc.Checked() ? ob::SposobTermiki::Odcinek : ob::SposobTermiki::Stala;
+  SetModalResult(ui::mrOk);
+}
+
+}  // namespace qd6::edytor

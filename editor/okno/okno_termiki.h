@@ -1,0 +1,54 @@
+#pragma once
+// "Termika": the temperatures on the sides (+) and (-) of the elements, one
+// for both with "Stała", their increments per metre for a field that varies
+// along a picked segment, and the axis of the difference in bars.
+#include "editor/obciazenia/pola_obciazen.h"
+#include "ui/formularz.h"
+#include "ui/pojemniki.h"
+#include "ui/pola.h"
+#include "ui/przyciski.h"
+
+namespace qd6::edytor {
+
+struct Edytor;
+
+class TFormTermika : public ui::Form {
+ public:
+  ui::GroupBox GroupBoxTemperatury{this, "GroupBoxTemperatury"};
+  ui::Label Label1{&GroupBoxTemperatury, "Label1"}, Label2{&GroupBoxTemperatury, "Label2"};
+  ui::Label LabelPrzyrost{&GroupBoxTemperatury, "LabelPrzyrost"};
+  ui::Edit EditPP{&GroupBoxTemperatury, "EditPP"}, EditMP{&GroupBoxTemperatury, "EditMP"};
+  ui::Edit EditdP{&GroupBoxTemperatury, "EditdP"}, EditdM{&GroupBoxTemperatury, "EditdM"};
+  ui::Label LabelTp{&GroupBoxTemperatury, "LabelTp"}, LabeldTp{&GroupBoxTemperatury, "LabeldTp"};
+  ui::GroupBox GroupBoxStala{this, "GroupBoxStala"};
+  ui::CheckBox CheckBoxStala{&GroupBoxStala, "CheckBoxStala"};
+  ui::Label LabelGrubosc{&GroupBoxStala, "LabelGrubosc"}, LabelPrzekroj{&GroupBoxStala, "LabelPrzekroj"};
+  ui::GroupBox GroupBoxOs{this, "GroupBoxOs"};
+  ui::RadioButton RadioButtonY{&GroupBoxOs, "RadioButtonY"}, RadioButtonZ{&GroupBoxOs, "RadioButtonZ"};
+  ui::GroupBox GroupBoxSposob{this, "GroupBoxSposob"};
+  ui::RadioButton RadioButtonStale{&GroupBoxSposob, "RadioButtonStale"};
+  ui::RadioButton RadioButtonOdc{&GroupBoxSposob, "RadioButtonOdc"};
+  ui::RadioButton RadioButtonLuk{&GroupBoxSposob, "RadioButtonLuk"};
+  ui::RadioButton RadioButtonLinia{&GroupBoxSposob, "RadioButtonLinia"};
+  ui::RadioButton RadioButtonPlaszcz{&GroupBoxSposob, "RadioButtonPlaszcz"};
+  ui::SpeedButton SpeedButtonMax{this, "SpeedButtonMax"};
+  ui::Label LabelEnter{this, "LabelEnter"};
+  ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
+  ui::Button ButtonOK{this, "ButtonOK"};
+
+  // The fields start from the last values.
+  TFormTermika(Edytor& e, const obciazenia::ParametryTermiki& p);
+
+  // At OK: the values and the way of input.
+  obciazenia::ParametryTermiki Parametry;
+
+ private:
+  void Stala();
+  void Sposob();
+  void Srednia();
+  void ButtonOKClick();
+  int typModelu_;
+  bool osieWPretach_ = false;  // bars whose difference acts across y' or z'
+};
+
+}  // namespace qd6::edytor

@@ -1,0 +1,171 @@
+#include "editor/okno/okno_typu_linii.h"
+
+#include "common/komunikat.h"
+#include "common/liczby.h"
+#include "editor/edytor.h"
+#include "editor/komunikaty.h"
+#include "editor/obciazenia/typy_linii.h"
+#include "editor/okno/pola_liczbowe.h"
+
+namespace qd6::edytor {
+
+namespace ob = obciazenia;
+
+namespace {
+
+const char* const kNazwyPoczatkow[6] = {"PX", "PY", "PZ", "PXx", "PYy", "PZz"};
+const char* const kNazwyKoncow[6] = {"KX", "KY", "KZ", "KXx", "KYy", "KZz"};
+const char* const kJednostka[2] = {" kN/m", " kNm/m"};
+
+// The current type has no values and the task no type yet: a load of -1
+// downwards (along Y in beams and walls, along Z otherwise).
+TTypLinii TypPoczatkowy(Edytor& e, const TTypLinii& typ) {
+  TTypLinii t = typ;
+  if (e.Pliki().TYL.Istnieje() || ob::TypMaWartosci(t)) return t;
+  const int s = e.Naglowek().TypModelu == 3 || e.Naglowek().TypModelu == 8 ? 1 : 2;
+  t.PoczatekSily[s] = t.KoniecSily[s] = -1;
+  return t;
+}
+
+float Wartosc(const TTypLinii& t, int slot, bool koniec) {
+  if (slot < 3) return koniec ? t.KoniecSily[slot] : t.PoczatekSily[slot];
+  return koniec ? t.KoniecMomentu[slot - 3] : t.PoczatekMomentu[slot - 3];
+}
+
+}  // namespace
+
+std::array<ui::Edit*, 6> TFormTypLin::Poczatki() { return {&EditPX, &EditPY, &EditPZ, &EditPXx, &EditPYy, &EditPZz}; }
+std::array<ui::Edit*, 6> TFormTypLin::Konce() { return {&EditKX, &EditKY, &EditKZ, &EditKXx, &EditKYy, &EditKZz}; }
+
+TFormTypLin::TFormTypLin(Edytor& e, const TTypLinii& typ, const std::string& podpis)
+    : Form("TFormTypLin"), e_(e), typModelu_(e.Naglowek().TypModelu) {
+  Typ = TypPoczatkowy(e, typ);
+  SetCaption(podpis);
+  SetBorderStyle(ui::bsDialog);
+  SetClientSize(330, 330);
+  LabelOpis.SetBounds(8, 8, 200, 16);
+  LabelOpis.SetCaption("Opis obciążenia");
+  EditOpis.SetBounds(8, 26, 286, 21);
+  SpeedButton1.SetBounds(298, 26, 22, 21);
+  SpeedButton1.SetCaption("Z");
+  GroupBoxSily.SetBounds(8, 54, 312, 116);
+  GroupBoxSily.SetCaption(" Siły liniowe ");
+  GroupBoxMomenty.SetBounds(8, 176, 312, 116);
+  GroupBoxMomenty.SetCaption(" Momenty liniowe ");
+  LabelPoczatek.SetBounds(60, 16, 100, 16);
+  LabelPoczatek.SetCaption("Początek");
+  LabelKoniec.SetBounds(176, 16, 100, 16);
+  LabelKoniec.SetCaption("Koniec");
+  SpeedButtonZs.SetBounds(284, 16, 22, 21);
+  SpeedButtonZs.SetCaption("Z");
+  SpeedButtonZs.SetHint("Zerowanie");
+  SpeedButtonZm.SetBounds(284, 16, 22, 21);
+  SpeedButtonZm.SetCaption("Z");
+  SpeedButtonZm.SetHint("Zerowanie");
+  SpeedButtonMax.SetBounds(8, 298, 25, 25);
+  SpeedButtonMax.SetCaption("M");
+  SpeedButtonMax.SetHint("Pełny zakres");
+  SpeedButtonMax.SetGroupIndex(2);
+  SpeedButtonMax.SetAllowAllUp(true);
+  LabelEnter.SetBounds(40, 304, 150, 16);
+  LabelEnter.SetCaption("Zakończ klawiszem Enter");
+  LabelEnter.SetVisible(false);
+  SpeedButtonAnuluj.SetBounds(140, 298, 70, 25);
+  SpeedButtonAnuluj.SetCaption("Anuluj");
+  ButtonOK.SetBounds(220, 298, 100, 25);
+  ButtonOK.SetCaption("Zadaj");
+  ButtonOK.SetHint("Przyjęcie danych i wybór miejsca");
+
+  ui::Label* etykiety[6] = {&LabelX, &LabelY, &LabelZ, &LabelXx, &LabelYy, &LabelZz};
+  const std::array<ui::Edit*, 6> p = Poczatki(), k = Konce();
+  for (int r = 0; r < 6; ++r) {
+    const int y = 38 + 26 * (r % 3);
+    etykiety[r]->SetBounds(8, y + 3, 48, 16);
+    p[r]->SetBounds(60, y, 110, 21);
+    k[r]->SetBounds(176, y, 110, 21);
+    const int jednostka = r < 3 ? 0 : 1;
+    // A start value alone gives a uniform load: the end follows the start.
+    ui::Edit* koniec = k[r];
+    p[r]->OnChange = [koniec, pp = p[r]](ui::Component*) { koniec->SetText(pp->Text()); };
+    for (ui::Edit* pole : {p[r], k[r]})
+      UstawPoleLiczbowe(*pole, LabelEnter, true, -1, kJednostka[jednostka], [this] { ButtonOK.SetFocus(); });
+  }
+  SpeedButton1.OnClick = [this](ui::Component*) { EditOpis.SetText(""); };
+  SpeedButtonZs.OnClick = [this](ui::Component*) {
+    for (ui::Edit* pole : {&EditPX, &EditPY, &EditPZ, &EditKX, &EditKY, &EditKZ}) pole->SetText("0 kN/m");
+  };
+  SpeedButtonZm.OnClick = [this](ui::Component*) {
+    for (ui::Edit* pole : {&EditPXx, &EditPYy, &EditPZz, &EditKXx, &EditKYy, &EditKZz}) pole->SetText("0 kNm/m");
+  };
+  SpeedButtonMax.OnClick = [this](ui::Component*) { Max(); };
+  ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+  UstawWiersze();
+  SetColor(KolorTlaOkien());
+}
+
+// The rows the model type has, their labels, and their values from the
+// slots they feed; "M" only where line moments exist, down when the type
+// has a moment.
+void TFormTypLin::UstawWiersze() {
+  const std::uint8_t rodzaj = Typ.Rodzaj;
+  widoczne_ = ob::WidoczneWierszeTypu(typModelu_, rodzaj, false);
+  const bool lokalne = rodzaj >= ob::rlWiatr;
+  const char* osie[3] = {lokalne ? "oś x`" : "Oś X", lokalne ? "oś y`" : "Oś Y", lokalne ? "oś z`" : "Oś Z"};
+  ui::Label* etykiety[6] = {&LabelX, &LabelY, &LabelZ, &LabelXx, &LabelYy, &LabelZz};
+  const std::array<ui::Edit*, 6> p = Poczatki(), k = Konce();
+  for (int r = 0; r < 6; ++r) {
+    std::string etykieta = osie[r % 3];
+    if (r == ob::wX && typModelu_ == 7) etykieta = "Oś R";
+    if (r == ob::wZ && (typModelu_ == 5 || typModelu_ == 9)) etykieta = "oś Z";
+    etykiety[r]->SetCaption(etykieta);
+    const int slot = ob::SlotWiersza(typModelu_, rodzaj, false, r);
+    const bool widoczny = widoczne_[r] && slot >= 0;
+    widoczne_[r] = widoczny;
+    etykiety[r]->SetVisible(widoczny);
+    p[r]->SetVisible(widoczny);
+    k[r]->SetVisible(widoczny);
+    if (!widoczny) continue;
+    const std::string j = kJednostka[r < 3 ? 0 : 1];
+    p[r]->SetText(FormatujLiczbe(-1, Wartosc(Typ, slot, false)) + j);
+    k[r]->SetText(FormatujLiczbe(-1, Wartosc(Typ, slot, true)) + j);
+  }
+  const int t = typModelu_;
+  SpeedButtonMax.SetVisible((t >= 3 && t <= 6) || t == 9 || t == 10);
+  bool moment = false;
+  for (int r = ob::wXx; r <= ob::wZz; ++r) {
+    const int slot = ob::SlotWiersza(t, rodzaj, false, r);
+    moment = moment || (widoczne_[r] && (Wartosc(Typ, slot, false) != 0 || Wartosc(Typ, slot, true) != 0));
+  }
+  SpeedButtonMax.SetDown(moment && SpeedButtonMax.Visible());
+  Max();
+}
+
+// "M" down shows the moments group and makes the dialog taller.
+void TFormTypLin::Max() {
+  const bool m = SpeedButtonMax.Down();
+  GroupBoxMomenty.SetVisible(m);
+  const int y = m ? 298 : 176;
+  for (ui::Control* c : {static_cast<ui::Control*>(&SpeedButtonMax), static_cast<ui::Control*>(&LabelEnter),
+                         static_cast<ui::Control*>(&SpeedButtonAnuluj), static_cast<ui::Control*>(&ButtonOK)})
+    c->SetTop(c == &LabelEnter ? y + 6 : y);
+  SetClientSize(330, y + 32);
+}
+
+// A field that holds no number is refused with its message and the dialog
+// stays open on it.
+void TFormTypLin::ButtonOKClick() {
+  std::array<std::array<double, 2>, 6> wiersze{};
+  const std::array<ui::Edit*, 6> p = Poczatki(), k = Konce();
+  const bool momenty = SpeedButtonMax.Down();
+  for (int r = 0; r < 6; ++r) {
+    if (!widoczne_[r] || (r >= ob::wXx && !momenty)) continue;
+    if (!WartoscPola(*p[r], kNazwyPoczatkow[r], wiersze[r][0])) return;
+    if (!WartoscPola(*k[r], kNazwyKoncow[r], wiersze[r][1])) return;
+  }
+  ob::TypZWierszy(Typ, typModelu_, false, widoczne_, wiersze, momenty);
+  Typ.Opis.Ustaw(EditOpis.Text());
+  SetModalResult(ui::mrOk);
+}
+
+}  // namespace qd6::edytor

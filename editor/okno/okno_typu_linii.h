@@ -1,0 +1,62 @@
+#pragma once
+// The line-load type dialog: the start and end values of the forces (and,
+// with "M", of the moments) per metre of a weight, snow, wind or general
+// line load; the rows the model type has, the labels of the bar's own axes
+// for wind, and the description of the type.
+#include <array>
+#include <string>
+
+#include "common/rekordy_obciazen.h"
+#include "ui/formularz.h"
+#include "ui/pojemniki.h"
+#include "ui/pola.h"
+#include "ui/przyciski.h"
+
+namespace qd6::edytor {
+
+struct Edytor;
+
+class TFormTypLin : public ui::Form {
+ public:
+  ui::Label LabelOpis{this, "LabelOpis"};
+  ui::Edit EditOpis{this, "EditOpis"};
+  ui::SpeedButton SpeedButton1{this, "SpeedButton1"};
+  ui::GroupBox GroupBoxSily{this, "GroupBoxSily"};
+  ui::Label LabelPoczatek{&GroupBoxSily, "LabelPoczatek"}, LabelKoniec{&GroupBoxSily, "LabelKoniec"};
+  ui::Label LabelX{&GroupBoxSily, "LabelX"}, LabelY{&GroupBoxSily, "LabelY"}, LabelZ{&GroupBoxSily, "LabelZ"};
+  ui::Edit EditPX{&GroupBoxSily, "EditPX"}, EditKX{&GroupBoxSily, "EditKX"};
+  ui::Edit EditPY{&GroupBoxSily, "EditPY"}, EditKY{&GroupBoxSily, "EditKY"};
+  ui::Edit EditPZ{&GroupBoxSily, "EditPZ"}, EditKZ{&GroupBoxSily, "EditKZ"};
+  ui::SpeedButton SpeedButtonZs{&GroupBoxSily, "SpeedButtonZs"};
+  ui::GroupBox GroupBoxMomenty{this, "GroupBoxMomenty"};
+  ui::Label LabelXx{&GroupBoxMomenty, "LabelXx"}, LabelYy{&GroupBoxMomenty, "LabelYy"},
+      LabelZz{&GroupBoxMomenty, "LabelZz"};
+  ui::Edit EditPXx{&GroupBoxMomenty, "EditPXx"}, EditKXx{&GroupBoxMomenty, "EditKXx"};
+  ui::Edit EditPYy{&GroupBoxMomenty, "EditPYy"}, EditKYy{&GroupBoxMomenty, "EditKYy"};
+  ui::Edit EditPZz{&GroupBoxMomenty, "EditPZz"}, EditKZz{&GroupBoxMomenty, "EditKZz"};
+  ui::SpeedButton SpeedButtonZm{&GroupBoxMomenty, "SpeedButtonZm"};
+  ui::SpeedButton SpeedButtonMax{this, "SpeedButtonMax"};
+  ui::Label LabelEnter{this, "LabelEnter"};
+  ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
+  ui::Button ButtonOK{this, "ButtonOK"};
+
+  // `typ` is the current type whose kind the caller set; its values fill
+  // the rows (a default -1 downwards when the task has no type yet).
+  TFormTypLin(Edytor& e, const TTypLinii& typ, const std::string& podpis);
+
+  // At "Zadaj": the type read from the rows (kind kept, or 5 for a plate
+  // type with moments) with the description typed, empty when none was.
+  TTypLinii Typ{};
+
+ private:
+  void UstawWiersze();
+  void Max();
+  void ButtonOKClick();
+  std::array<ui::Edit*, 6> Poczatki();
+  std::array<ui::Edit*, 6> Konce();
+  Edytor& e_;
+  int typModelu_;
+  std::array<bool, 6> widoczne_{};
+};
+
+}  // namespace qd6::edytor

@@ -1,0 +1,34 @@
+#include "editor/okno/pola_liczbowe.h"
+
+#include "common/liczby.h"
+#include "editor/komunikaty.h"
+
+namespace qd6::edytor {
+
+bool WartoscPola(ui::Edit& pole, const std::string& nazwa, double& wartosc) {
+  const std::string t = pole.Text();
+  if (!PoleLiczbowe(t)) {
+    KomunikatEdytora("UWAGA", "Wartość " + nazwa + " nie jest liczbą", t, "OK");
+    pole.SetFocus();
+    return false;
+  }
+  wartosc = TekstNaLiczbe(t);
+  return true;
+}
+
+void UstawPoleLiczbowe(ui::Edit& pole, ui::Control& enter, bool ujemne, int miejsca, std::string jednostka,
+                  std::function<void()> poEnter) {
+  pole.OnKeyPress = [&pole, &enter, ujemne, miejsca, jednostka, poEnter](ui::Component*, ui::KeyChar& k) {
+    if (k == '\r') {
+      k = 0;
+      enter.SetVisible(false);
+      pole.SetText(FormatujLiczbe(miejsca, TekstNaLiczbe(pole.Text())) + jednostka);
+      if (poEnter) poEnter();
+      return;
+    }
+    enter.SetVisible(true);
+    FiltrujZnakLiczby(false, ujemne, k);
+  };
+}
+
+}  // namespace qd6::edytor

@@ -1,0 +1,23 @@
+#pragma once
+// The numeric fields of the load dialogs: the key filter with the Enter
+// that finishes a value, and the reading of a field that refuses a text
+// holding no number.
+#include <functional>
+#include <string>
+
+#include "ui/pola.h"
+
+namespace qd6::edytor {
+
+// The number of the field; a text that holds none is refused with
+// "Wartość <nazwa> nie jest liczbą", the focus put on the field, and false.
+bool WartoscPola(ui::Edit& pole, const std::string& nazwa, double& wartosc);
+
+// Number keys of a real value (a minus with `ujemne`) for the field; while
+// typing `enter` is shown ("Zakończ klawiszem Enter"); Enter writes the
+// value back to `miejsca` decimals (-1 the variable format) followed by
+// `jednostka`, hides `enter` and runs `poEnter`.
+void UstawPoleLiczbowe(ui::Edit& pole, ui::Control& enter, bool ujemne, int miejsca, std::string jednostka,
+                  std::function<void()> poEnter);
+
+}  // namespace qd6::edytor
