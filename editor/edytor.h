@@ -20,6 +20,7 @@
 #include "editor/edycja/stan_edycji.h"
 #include "editor/geometria.h"
 #include "editor/komunikaty.h"
+#include "editor/przekroje/stan_przekrojow.h"
 #include "editor/schematy.h"
 #include "editor/siatka/parametry.h"
 #include "editor/stan_obliczen.h"
@@ -140,6 +141,9 @@ struct Edytor {
   // Geometry editing: the pick of the running command and the options of
   // new bars, the division, the duplication and hinges (editor/edycja).
   StanEdycji Edycja;
+  // Thickness groups and sections: the current records of their commands
+  // (editor/przekroje).
+  StanPrzekrojow Przekroje;
   // Number input and display of the editor.
   UstawieniaLiczb Liczby;
   // The model reader's repairs, and the route of the messages (empty: the

@@ -16,6 +16,7 @@
 #include "editor/cofanie.h"
 #include "editor/edytor.h"
 #include "editor/edycja/okno/edycja_okna.h"
+#include "editor/przekroje/okno/przekroje_okna.h"
 #include "editor/geometria.h"
 #include "editor/komunikaty.h"
 #include "editor/okno/okno_obciazen.h"
@@ -103,6 +104,7 @@ TFormDane::TFormDane(std::vector<std::string> argumenty) : Form("TFormDane") {
   PodlaczPoleceniaWidoku();
   EdycjaGeometrii = std::make_unique<EdycjaOkna>(*this);
   ObciazeniaStatyczne = std::make_unique<ObciazeniaOkna>(*this);
+  PrzekrojeIGrubosci = std::make_unique<PrzekrojeOkna>(*this);
   FormCreate(argumenty);
 }
 

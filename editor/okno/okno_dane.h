@@ -18,6 +18,7 @@ namespace qd6::edytor {
 
 class EdycjaOkna;
 class ObciazeniaOkna;
+class PrzekrojeOkna;
 
 class TFormDane : public ui::Form {
  public:
@@ -160,6 +161,9 @@ class TFormDane : public ui::Form {
   // Line loads, temperatures and forced displacements: their menu items,
   // dialog values and picks (editor/okno/obciazenia_okna.*).
   std::unique_ptr<ObciazeniaOkna> ObciazeniaStatyczne;
+  // Thicknesses and sections: their menus, dialogs and picks
+  // (editor/przekroje).
+  std::unique_ptr<PrzekrojeOkna> PrzekrojeIGrubosci;
 
   // Start-up, activation and shutdown.
   void FormCreate(const std::vector<std::string>& argumenty);

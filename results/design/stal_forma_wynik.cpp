@@ -7,7 +7,9 @@
 
 #include "common/komunikat.h"
 #include "common/komunikat_sufler.h"
+#include "common/przekroj_z_opisu.h"
 #include "common/rekordy_skv.h"
+#include "common/zwrot_sekvio.h"
 #include "platform/pliki.h"
 #include "platform/procesy.h"
 #include "results/czytanie_zadania.h"
@@ -30,24 +32,12 @@ std::int32_t LiczbaPrzekrojow(const Wyniki& w) {
   return static_cast<std::int32_t>(w.Plik("PRZ", sizeof(TPrzekroj)).LiczbaRekordow());
 }
 
-// The longest wait for the section program's answer.
-constexpr int NajdluzszeCzekanieMinut = 120;
-
-// Waits for the hand-back file of the section program (keeping the window
-// alive), then up to 2.592 s for it to fill; false when it never came.
+// Waits for the hand-back file of the section program; false when it never
+// came.
 bool CzekajNaZwrot(const std::string& skv, bool& zaakceptowano) {
-  zaakceptowano = false;
-  using Zegar = std::chrono::steady_clock;
-  const auto koniec = Zegar::now() + std::chrono::minutes(NajdluzszeCzekanieMinut);
-  while (!platform::FileExists(skv)) {
-    if (Zegar::now() > koniec || ui::App().Terminated()) return false;
-    ui::App().ProcessMessages();
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  const auto pelny = Zegar::now() + std::chrono::milliseconds(2592);
-  while (platform::FileSize(skv) <= 0 && Zegar::now() < pelny) std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  OdczytUdany(PlikZadania(skv, 1), CzytajZwrotSekvio(skv, zaakceptowano));
-  platform::RemoveFile(skv);
+  StanPliku stan = StanPliku::Brak;
+  if (!CzekajNaZwrotSekvio(skv, zaakceptowano, stan)) return false;
+  OdczytUdany(PlikZadania(skv, 1), stan);
   return true;
 }
 
@@ -99,25 +89,9 @@ TPrzekroj RekordPrzekrojuZOpisu(const std::vector<TRekordPrzekrojuPlik>& rek, st
     }
     zarysy.push_back(z);
   }
-  p.Nazwa.Ustaw(P.Opis.Tekst());
-  p.MaZarys = 1;
-  p.Zmienny = (P.Wartosc360 != 0 || (r0.KodyRodzaju[0] == 4 && r0.KodyRodzaju[1] != 3)) ? 1 : 0;
-  p.Drewniany = (r0.KodyRodzaju[0] == 8 && r0.KodyRodzaju[1] >= 2 && r0.KodyRodzaju[1] <= 6 && r0.KodyRodzaju[2] == 1) ? 1 : 0;
-  p.A = P.A;
-  p.Ay = P.Avy;
-  p.Az = P.Avx;
-  p.Jx = P.Jt;
-  p.Jy = P.Jy;
-  p.Jz = P.Jx;
-  p.Ws = P.Wt;
-  p.Skrajna1 = P.Wcx < P.Wtx ? P.Wcy : P.Wty;
-  p.Skrajna2 = P.Wcy < P.Wty ? P.Wcx : P.Wtx;
-  p.Obwod = P.ObwodZewn / 10;
-  p.Srodek1 = P.xS;
-  p.Srodek2 = P.yS;
-  p.KatOsiGlownych = P.Alfa;
-  p.Zbieznosc = P.Wartosc360;
-  p.WartoscOpisu = P.Masa;
+  p = PrzekrojZOpisu(r0);
+  // Steel sections of kind 4 other than family 3 are read as variable too.
+  if (r0.KodyRodzaju[0] == 4 && r0.KodyRodzaju[1] != 3) p.Zmienny = 1;
   const std::pair<int, bool> kolejnosc[4] = {{0, true}, {1, true}, {0, false}, {1, false}};
   for (const auto& [os, naj] : kolejnosc) {
     const auto pary = PunktySkrajne(zarysy, os, naj);

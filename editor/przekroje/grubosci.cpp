@@ -1,0 +1,313 @@
+// Thickness groups of plane elements (.GRU, .GRW) and their assignment.
+#include "editor/przekroje/grubosci.h"
+
+#include <cmath>
+#include <map>
+
+#include "common/liczby.h"
+#include "editor/cofanie.h"
+#include "editor/edytor.h"
+#include "editor/komunikaty.h"
+#include "editor/model.h"
+
+namespace qd6::edytor {
+
+namespace {
+
+// Element fields hold group numbers in one byte.
+constexpr std::int32_t NajwiecejGrubosci = 255;
+
+std::string W(double v) { return FormatujWartosc(0, 4, 4, v); }
+
+bool PlytaIT(const TGrubosc& g) { return g.h > 0 && g.T > 0; }
+
+// The plate-beam fields an assigned thickness clears.
+void WyczyscBelke(TElementPlaski& el) {
+  el.ZlicowanaDolem = 0;
+  el.SzerokoscPolki = 0;
+  el.BelkaWPlycie = 0;
+  el.SzerokoscBelki = 0;
+}
+
+// .PLY and the header written; the undo step of the change stored.
+void ZapiszPlaskieIKrok(Edytor& e) {
+  e.Naglowek().ModelZmieniony = 1;
+  if (!ZapiszPlaskie().empty()) return;  // the writer has shown its message
+  ZapiszNaglowekZadania();
+  ZapamietajKrok();
+}
+
+bool Zapisz(Edytor& e, const std::vector<TGrubosc>& g) {
+  const PlikZadania& gru = e.Pliki().GRU;
+  if (!ZapisUdany(gru, gru.ZapiszWszystkie(g))) return false;
+  e.LiczbaGrubosci = static_cast<std::int32_t>(g.size());
+  return true;
+}
+
+std::vector<TGruboscZebrowana> CzytajZebrowane(Edytor& e) {
+  std::vector<TGruboscZebrowana> z;
+  const PlikZadania& grw = e.Pliki().GRW;
+  if (grw.Istnieje() && !OdczytUdany(grw, grw.CzytajWszystkie(z))) z.clear();
+  return z;
+}
+
+// A new .GRW record for an orthotropic record: the fibre distances halve
+// the bending thicknesses, everything else zero.
+TGruboscZebrowana NowaZebrowana(const TGrubosc& g) {
+  TGruboscZebrowana z{};
+  z.WloknaX[0] = z.WloknaX[1] = g.T / 2;
+  z.WloknaY[0] = z.WloknaY[1] = g.Y / 2;
+  return z;
+}
+
+bool Pelne(std::size_t liczba) {
+  if (static_cast<std::int32_t>(liczba) < NajwiecejGrubosci) return false;
+  KomunikatEdytora("UWAGA", "Model ma już 255 grubości", "Zadaj jedną z istniejących");
+  return true;
+}
+
+}  // namespace
+
+std::string OpisGrubosci(const Edytor& e, const TGrubosc& g) {
+  if (g.h > 0) {
+    if (e.zadanie.Naglowek.RodzajPlyty == 2) return W(g.h) + "/p:" + W(g.Wartosc32);
+    if (g.T > 0) return "P:" + W(g.h) + "/T:" + W(g.T) + "/C:" + W(g.C);
+    return W(g.h);
+  }
+  if (g.T != g.Y || g.Y != g.C) return "X:" + W(g.T) + "/Y:" + W(g.Y) + "/C:" + W(g.C);
+  return W(g.T);
+}
+
+bool CzytajGrubosci(Edytor& e, std::vector<TGrubosc>& g) {
+  g.clear();
+  const PlikZadania& gru = e.Pliki().GRU;
+  if (!gru.Istnieje()) return true;
+  if (!OdczytUdany(gru, gru.CzytajWszystkie(g))) {
+    g.clear();
+    return false;
+  }
+  return true;
+}
+
+bool ZnajdzLubDopiszGrubosc(Edytor& e) {
+  StanPrzekrojow& s = e.Przekroje;
+  std::vector<TGrubosc> g;
+  if (!CzytajGrubosci(e, g)) return false;
+  for (std::size_t i = 0; i < g.size(); ++i)
+    if (g[i].h == s.AktualnaGrubosc.h && g[i].T == s.AktualnaGrubosc.T) {
+      s.NumerGrubosci = static_cast<std::int32_t>(i + 1);
+      return true;
+    }
+  if (Pelne(g.size())) return false;
+  g.push_back(s.AktualnaGrubosc);
+  if (!Zapisz(e, g)) return false;
+  s.NumerGrubosci = e.LiczbaGrubosci;
+  return true;
+}
+
+std::vector<TGrubosc> PrzygotujGrubosci(Edytor& e) {
+  StanPrzekrojow& s = e.Przekroje;
+  TNaglowekZadania& h = e.Naglowek();
+  std::vector<TGrubosc> g;
+  CzytajGrubosci(e, g);
+  e.LiczbaGrubosci = static_cast<std::int32_t>(g.size());
+  bool zmiana = false;
+  if (g.empty()) {
+    // The first thickness of the model goes to every element.
+    if (s.AktualnaGrubosc.h <= 0 && s.AktualnaGrubosc.T <= 0) {
+      s.AktualnaGrubosc = {};
+      s.AktualnaGrubosc.h = 0.16;
+    }
+    g.push_back(s.AktualnaGrubosc);
+    if (!Zapisz(e, g)) return {};
+    if (h.RodzajPlyty == 1) {
+      TGruboscZebrowana z = s.AktualnaGruboscZebrowana;
+      z.Grupa = 1;
+      ZapisUdany(e.Pliki().GRW, e.Pliki().GRW.ZapiszWszystkie(std::vector<TGruboscZebrowana>{z}));
+    }
+    for (TElementPlaski& el : e.ElementyPlaskie) el.Grubosc = 1;
+    zmiana = true;
+  } else if (h.RodzajPlyty != 1) {
+    for (TElementPlaski& el : e.ElementyPlaskie)
+      if (el.Grubosc == 0) {
+        el.Grubosc = 1;
+        zmiana = true;
+      }
+  }
+  // The group most live elements use (the first on a tie).
+  std::map<std::int32_t, std::int32_t> uzycia;
+  std::vector<std::int32_t> kolejnosc;
+  for (const TElementPlaski& el : e.ElementyPlaskie) {
+    if (el.Wezly[0] <= 0) continue;
+    if (uzycia[el.Grubosc]++ == 0) kolejnosc.push_back(el.Grubosc);
+  }
+  std::int32_t naj = 0, ile = 0;
+  for (std::int32_t n : kolejnosc)
+    if (uzycia[n] > ile) {
+      ile = uzycia[n];
+      naj = n;
+    }
+  s.NajczestszaGrubosc = naj >= 1 && naj <= static_cast<std::int32_t>(g.size()) ? g[naj - 1].h : 0;
+  // A foundation plate whose plate-and-membrane groups no live element uses
+  // is an ordinary plate again.
+  if (h.RodzajPlyty == 3) {
+    bool uzyta = false;
+    for (std::int32_t n : kolejnosc)
+      if (n >= 1 && n <= static_cast<std::int32_t>(g.size()) && PlytaIT(g[n - 1])) uzyta = true;
+    if (!uzyta) {
+      h.RodzajPlyty = 0;
+      zmiana = true;
+    }
+  }
+  if (!g.empty()) s.AktualnaGrubosc = g.back();
+  if (zmiana) ZapiszPlaskieIKrok(e);
+  return g;
+}
+
+bool ZadajGruboscWybranym(Edytor& e) {
+  StanPrzekrojow& s = e.Przekroje;
+  if (e.ZbiorWyboru.empty() || s.NumerGrubosci < 1) return false;
+  if (e.NumerKroku == 0) ZapamietajKrok();
+  for (std::int32_t n : e.ZbiorWyboru) {
+    if (n < 1 || n > static_cast<std::int32_t>(e.ElementyPlaskie.size())) continue;
+    TElementPlaski& el = e.ElementyPlaskie[n - 1];
+    el.Grubosc = static_cast<std::uint8_t>(s.NumerGrubosci);
+    WyczyscBelke(el);
+  }
+  if (e.Naglowek().RodzajPlyty == 0 && PlytaIT(s.AktualnaGrubosc)) e.Naglowek().RodzajPlyty = 3;
+  ZapiszPlaskieIKrok(e);
+  return true;
+}
+
+void PrzenumerujGrubosci(Edytor& e) {
+  std::vector<TGrubosc> g;
+  if (!CzytajGrubosci(e, g)) return;
+  const std::size_t n = g.size();
+  std::vector<std::uint8_t> uzyta(n + 1, 0);
+  for (const TElementPlaski& el : e.ElementyPlaskie)
+    for (std::uint8_t k : {el.Grubosc, el.Grubosc2})
+      if (k >= 1 && k <= n) uzyta[k] = 1;
+  std::vector<std::uint8_t> nowy(256, 0);
+  std::vector<TGrubosc> zostaja;
+  for (std::size_t k = 1; k <= n; ++k)
+    if (uzyta[k]) {
+      zostaja.push_back(g[k - 1]);
+      nowy[k] = static_cast<std::uint8_t>(zostaja.size());
+    }
+  for (TElementPlaski& el : e.ElementyPlaskie) {
+    if (el.Grubosc >= 1 && el.Grubosc <= n) el.Grubosc = nowy[el.Grubosc];
+    if (el.Grubosc2 >= 1 && el.Grubosc2 <= n) el.Grubosc2 = nowy[el.Grubosc2];
+  }
+  const PlikZadania& blp = e.Pliki().BLP;
+  std::vector<TBelkaWPlycie> belki;
+  if (blp.Istnieje() && OdczytUdany(blp, blp.CzytajWszystkie(belki))) {
+    for (TBelkaWPlycie& b : belki)
+      b.Grubosc = b.Grubosc >= 1 && b.Grubosc <= static_cast<std::int32_t>(n) ? nowy[b.Grubosc] : 0;
+    ZapisUdany(blp, blp.ZapiszWszystkie(belki));
+  }
+  if (e.Pliki().GRW.Istnieje()) {
+    const std::vector<TGruboscZebrowana> z = CzytajZebrowane(e);
+    std::vector<TGruboscZebrowana> zz;
+    for (std::size_t k = 1; k <= n && k <= z.size(); ++k)
+      if (uzyta[k]) {
+        zz.push_back(z[k - 1]);
+        zz.back().Grupa = nowy[k];
+      }
+    ZapisUdany(e.Pliki().GRW, e.Pliki().GRW.ZapiszWszystkie(zz));
+  }
+  Zapisz(e, zostaja);
+}
+
+void UsunZbedneGrubosci(Edytor& e, bool usun) {
+  if (e.NumerKroku == 0) ZapamietajKrok();
+  if (usun) PrzenumerujGrubosci(e);
+  ZapiszPlaskieIKrok(e);
+}
+
+void ZamienGrubosc(Edytor& e, std::int32_t z, std::int32_t na, bool usunZbedne) {
+  if (e.NumerKroku == 0) ZapamietajKrok();
+  if (z != na && z >= 1 && na >= 1) {
+    for (TElementPlaski& el : e.ElementyPlaskie) {
+      if (el.Grubosc == z) el.Grubosc = static_cast<std::uint8_t>(na);
+      if (el.Grubosc2 == z) el.Grubosc2 = static_cast<std::uint8_t>(na);
+    }
+    if (usunZbedne) PrzenumerujGrubosci(e);
+  }
+  ZapiszPlaskieIKrok(e);
+}
+
+void JednaGrubosc(Edytor& e) {
+  StanPrzekrojow& s = e.Przekroje;
+  const std::uint8_t rodzaj = e.Naglowek().RodzajPlyty;
+  if (rodzaj == 2 || rodzaj == 3) return;
+  if (e.NumerKroku == 0) ZapamietajKrok();
+  if (!Zapisz(e, {s.AktualnaGrubosc})) return;
+  if (rodzaj == 1) {
+    TGruboscZebrowana z = s.AktualnaGruboscZebrowana;
+    z.Grupa = 1;
+    ZapisUdany(e.Pliki().GRW, e.Pliki().GRW.ZapiszWszystkie(std::vector<TGruboscZebrowana>{z}));
+  }
+  for (TElementPlaski& el : e.ElementyPlaskie) {
+    el.Grubosc = 1;
+    WyczyscBelke(el);
+  }
+  if (e.Pliki().BLP.Istnieje()) e.Pliki().BLP.Usun();
+  s.NumerGrubosci = 0;
+  ZapiszPlaskieIKrok(e);
+}
+
+bool ZapiszGrubosc(Edytor& e, std::int32_t n) {
+  StanPrzekrojow& s = e.Przekroje;
+  std::vector<TGrubosc> g;
+  if (!CzytajGrubosci(e, g) || n < 1 || n > static_cast<std::int32_t>(g.size())) return false;
+  g[n - 1] = s.AktualnaGrubosc;
+  if (!Zapisz(e, g)) return false;
+  if (e.Naglowek().RodzajPlyty == 1) {
+    std::vector<TGruboscZebrowana> z = CzytajZebrowane(e);
+    TGruboscZebrowana r = s.AktualnaGruboscZebrowana;
+    r.Grupa = n;
+    std::size_t i = 0;
+    while (i < z.size() && (z[i].Grupa != 0 ? z[i].Grupa : static_cast<std::int32_t>(i + 1)) != n) ++i;
+    if (i < z.size()) z[i] = r;
+    else z.push_back(r);
+    ZapisUdany(e.Pliki().GRW, e.Pliki().GRW.ZapiszWszystkie(z));
+  }
+  e.Naglowek().ModelZmieniony = 1;
+  ZapiszNaglowekZadania();
+  return true;
+}
+
+bool ZapiszGruboscOrtotropowa(Edytor& e) {
+  StanPrzekrojow& s = e.Przekroje;
+  const TGrubosc& a = s.AktualnaGrubosc;
+  std::vector<TGrubosc> g;
+  if (!CzytajGrubosci(e, g)) return false;
+  std::size_t i = 0;
+  while (i < g.size() && !(g[i].T == a.T && g[i].Y == a.Y && g[i].C == a.C)) ++i;
+  if (i == g.size()) {
+    if (Pelne(g.size())) return false;
+    g.push_back(a);
+    if (!Zapisz(e, g)) return false;
+  }
+  s.NumerGrubosci = static_cast<std::int32_t>(i + 1);
+  std::vector<TGruboscZebrowana> z = CzytajZebrowane(e);
+  TGruboscZebrowana r = s.AktualnaGruboscZebrowana;
+  r.Grupa = s.NumerGrubosci;
+  // Groups before this one without a record of their own get a new one.
+  while (static_cast<std::int32_t>(z.size()) < s.NumerGrubosci - 1) {
+    z.push_back(NowaZebrowana(g[z.size()]));
+    z.back().Grupa = static_cast<std::int32_t>(z.size());
+  }
+  if (static_cast<std::int32_t>(z.size()) >= s.NumerGrubosci) z[s.NumerGrubosci - 1] = r;
+  else z.push_back(r);
+  return ZapisUdany(e.Pliki().GRW, e.Pliki().GRW.ZapiszWszystkie(z));
+}
+
+TGruboscZebrowana GruboscZebrowanaGrupy(Edytor& e, std::int32_t n) {
+  const std::vector<TGruboscZebrowana> z = CzytajZebrowane(e);
+  for (const TGruboscZebrowana& r : z)
+    if (r.Grupa == n) return r;
+  return z.empty() ? TGruboscZebrowana{} : z.back();
+}
+
+}  // namespace qd6::edytor

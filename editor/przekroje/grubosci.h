@@ -1,0 +1,75 @@
+#pragma once
+// Thickness groups of plane elements: the short text of a record, finding or
+// appending the current record, assigning a group to the picked elements,
+// one thickness for the whole model, editing, replacing, dropping unused
+// groups and the preparation the thickness menu runs when it opens.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "common/rekordy_modelu.h"
+
+namespace qd6::edytor {
+
+struct Edytor;
+
+// The short text of a thickness record (no unit): a plain h, "P:h/T:t/C:c",
+// "X:x/Y:y/C:c", the single value of an isotropic orthotropic record, or
+// "h/p:s" in filigree plates.
+std::string OpisGrubosci(const Edytor& e, const TGrubosc& g);
+
+// The records of .GRU (empty when there is none); false after the damage
+// message.
+bool CzytajGrubosci(Edytor& e, std::vector<TGrubosc>& g);
+
+// The first record whose h and T equal those of AktualnaGrubosc exactly, or
+// AktualnaGrubosc appended; NumerGrubosci becomes its number. False (nothing
+// changed) when the file cannot be written or 255 groups are full.
+bool ZnajdzLubDopiszGrubosc(Edytor& e);
+
+// What the thickness menu does when it opens: a model without thicknesses
+// gets group 1 of AktualnaGrubosc (0.16 m when that is zero) on every
+// element; elements without a group get group 1 (not in orthotropic
+// plates); a foundation plate whose plate-and-membrane groups no live
+// element uses again becomes an ordinary plate; NajczestszaGrubosc is set.
+// Returns the records of .GRU.
+std::vector<TGrubosc> PrzygotujGrubosci(Edytor& e);
+
+// Gives NumerGrubosci to the plane elements of ZbiorWyboru, clears their
+// plate-beam fields, turns an ordinary plate into a foundation plate for a
+// plate-and-membrane record, writes .PLY and the header and stores an undo
+// step. False when the pick is empty.
+bool ZadajGruboscWybranym(Edytor& e);
+
+// Drops the groups no element (own or second, removed ones included) uses,
+// renumbers the elements, the plate beams of .BLP and .GRW.
+void PrzenumerujGrubosci(Edytor& e);
+
+// "Usuń zbędne": with `usun` the unused groups are dropped; the elements
+// and the header are written and an undo step stored whatever the answer.
+void UsunZbedneGrubosci(Edytor& e, bool usun);
+
+// Gives every element of group `z` (own or second) the group `na`; with
+// `usunZbedne` the unused groups are then dropped. Writes .PLY and the
+// header and stores an undo step.
+void ZamienGrubosc(Edytor& e, std::int32_t z, std::int32_t na, bool usunZbedne);
+
+// One thickness for the whole model: .GRU holds AktualnaGrubosc alone (and
+// .GRW AktualnaGruboscZebrowana in orthotropic plates), every element gets
+// group 1 with its plate-beam fields cleared, .BLP is deleted.
+void JednaGrubosc(Edytor& e);
+
+// Writes AktualnaGrubosc over record n (and, in orthotropic plates,
+// AktualnaGruboscZebrowana over the .GRW record of group n, or appends it).
+bool ZapiszGrubosc(Edytor& e, std::int32_t n);
+
+// The orthotropic group of AktualnaGrubosc (X, Y, C): the first record with
+// the same three values or the record appended; its .GRW record written at
+// the group's position. NumerGrubosci becomes its number.
+bool ZapiszGruboscOrtotropowa(Edytor& e);
+
+// The .GRW record of group n: the first record of that group, else the last
+// record read (zero when the file is empty).
+TGruboscZebrowana GruboscZebrowanaGrupy(Edytor& e, std::int32_t n);
+
+}  // namespace qd6::edytor

@@ -1,0 +1,295 @@
+#include "editor/przekroje/okno/dialogi_przekrojow.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/komunikat.h"
+#include "common/liczby.h"
+#include "editor/edytor.h"
+#include "editor/komunikaty.h"
+
+namespace qd6::edytor {
+
+namespace {
+
+std::string Jednostka(double v, const char* jednostka) { return FormatujWartosc(0, 4, 4, v) + jednostka; }
+std::string M(double v) { return Jednostka(v, " m"); }
+double L(const ui::Edit& e) { return TekstNaLiczbe(e.Text()); }
+
+// A field with its label at the left, in a column starting at x.
+void Pole(ui::Label& l, ui::Edit& p, const std::string& napis, int x, int y, int szer = 130) {
+  l.SetBounds(x, y + 3, szer, 16);
+  l.SetCaption(napis);
+  p.SetBounds(x + szer + 4, y, 90, 21);
+}
+
+void OkAnuluj(ui::Form& f, ui::Button& ok, ui::SpeedButton& anuluj, int y) {
+  ok.SetBounds(8, y, 80, 25);
+  ok.SetCaption("OK");
+  ok.SetDefault(true);
+  anuluj.SetBounds(100, y, 80, 25);
+  anuluj.SetCaption("Anuluj");
+  anuluj.OnClick = [&f](ui::Component*) { f.SetModalResult(ui::mrAbort); };
+  f.SetBorderStyle(ui::bsDialog);
+  f.SetColor(KolorTlaOkien());
+}
+
+}  // namespace
+
+// ------------------------------------------------------------ shell thickness
+
+TFormGrubPow::TFormGrubPow(Edytor& e) : Form("TFormGrubPow"), e_(e) {
+  SetCaption("Powłoka");
+  SetClientSize(240, 130);
+  const TGrubosc& g = e.Przekroje.AktualnaGrubosc;
+  Pole(LabelGp, EditGp, "Grubość płytowa", 8, 8, 130);
+  Pole(LabelGt, EditGt, "Grubość tarczowa", 8, 32, 130);
+  Pole(LabelGc, EditGc, "Grubość ciężarowa", 8, 56, 130);
+  EditGp.SetText(M(g.h));
+  EditGt.SetText(M(g.T));
+  EditGc.SetText(M(g.C));
+  LabelEnter.SetBounds(8, 80, 200, 16);
+  LabelEnter.SetCaption("Zakończ klawiszem Enter");
+  LabelEnter.SetVisible(false);
+  // P and T stay equal while P is typed, until T is typed itself.
+  EditGp.OnChange = [this](ui::Component*) {
+    EditGt.SetText(EditGp.Text());
+    LabelEnter.SetVisible(true);
+  };
+  OkAnuluj(*this, ButtonOK, SpeedButtonAnuluj, 100);
+  ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  SetActiveControl(&EditGp);
+}
+
+void TFormGrubPow::ButtonOKClick() {
+  const double p = L(EditGp), t = L(EditGt), c = L(EditGc);
+  if (p == 0 && t == 0) {
+    KomunikatEdytora("UWAGA", "Grubość nie może być zerowa", "");
+    EditGp.SetFocus();
+    return;
+  }
+  TGrubosc g{};
+  g.h = p;
+  g.T = t;
+  g.C = c > 0 ? c : std::max(p, t);
+  e_.Przekroje.AktualnaGrubosc = g;
+  SetModalResult(ui::mrOk);
+}
+
+// ------------------------------------------------------- orthotropic plate
+
+TFormGrZebro::TFormGrZebro(Edytor& e, bool testIzotropii) : Form("TFormGrZebro"), e_(e) {
+  SetCaption("Płyta ortotropowa");
+  SetClientSize(470, 230);
+  const TGrubosc& g = e.Przekroje.AktualnaGrubosc;
+  const TGruboscZebrowana& z = e.Przekroje.AktualnaGruboscZebrowana;
+  Pole(LabelOpis, EditOpis, "Opis", 8, 8, 60);
+  EditOpis.SetBounds(72, 8, 380, 21);
+  Pole(LabelGx, EditGx, "Grubość X", 8, 40, 90);
+  Pole(LabelPx, EditPx, "Góra", 8, 64, 90);
+  Pole(LabelMx, EditMx, "Dół", 8, 88, 90);
+  Pole(LabelGy, EditGy, "Grubość Y", 240, 40, 90);
+  Pole(LabelPy, EditPy, "Góra", 240, 64, 90);
+  Pole(LabelMy, EditMy, "Dół", 240, 88, 90);
+  Pole(LabelGc, EditGc, "Grubość ciężarowa", 8, 120, 120);
+  Pole(LabelKat, EditKat, "Kąt żeber do osi X", 240, 120, 120);
+  Pole(LabelMs, EditMs, "Redukcja sztywności skrętnej", 8, 144, 190);
+  CheckBoxZwykla.SetBounds(240, 148, 220, 17);
+  CheckBoxZwykla.SetCaption("Zwykła płyta (izotropowa)");
+  SpeedButtonJakY.SetCaption("Takie same jak dla Y");
+  SpeedButtonJakY.SetBounds(8, 172, 150, 21);
+  SpeedButtonJakX.SetCaption("Takie same jak dla X");
+  SpeedButtonJakX.SetBounds(240, 172, 150, 21);
+  EditGx.SetText(M(g.T));
+  EditGy.SetText(M(g.Y));
+  EditGc.SetText(M(g.C));
+  // A stored distance of 0 is read as half the thickness (top) or as the
+  // top distance (bottom).
+  EditPx.SetText(M(z.WloknaX[0] != 0 ? z.WloknaX[0] : g.T / 2));
+  EditMx.SetText(z.WloknaX[1] != 0 ? M(z.WloknaX[1]) : EditPx.Text());
+  EditPy.SetText(M(z.WloknaY[0] != 0 ? z.WloknaY[0] : g.Y / 2));
+  EditMy.SetText(z.WloknaY[1] != 0 ? M(z.WloknaY[1]) : EditPy.Text());
+  EditKat.SetText(FormatujWartosc(0, 4, 4, z.KatZeber) + "°");
+  EditMs.SetText(g.Wartosc32 > 0 ? FormatujWartosc(0, 4, 4, g.Wartosc32) : "0,1");
+  SpeedButtonJakY.OnClick = [this](ui::Component*) {
+    EditPx.SetText(EditPy.Text());
+    EditMx.SetText(EditMy.Text());
+  };
+  SpeedButtonJakX.OnClick = [this](ui::Component*) {
+    EditPy.SetText(EditPx.Text());
+    EditMy.SetText(EditMx.Text());
+  };
+  CheckBoxZwykla.OnClick = [this](ui::Component*) {
+    Izotropowa();
+    ButtonOK.SetFocus();
+  };
+  // Typing X keeps the isotropic values in step.
+  EditGx.OnChange = [this](ui::Component*) {
+    if (CheckBoxZwykla.Checked()) Izotropowa();
+  };
+  if (testIzotropii && std::fabs(g.T - g.Y) < 1e-4) {
+    CheckBoxZwykla.SetChecked(true);
+    Izotropowa();
+  }
+  if (g.T == g.Y) SetCaption("Płyta zwykła (izotropowa)");
+  OkAnuluj(*this, ButtonOK, SpeedButtonAnuluj, 200);
+  ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  SetActiveControl(&EditOpis);
+}
+
+void TFormGrZebro::Izotropowa() {
+  const bool iz = CheckBoxZwykla.Checked();
+  SetCaption(iz ? "Płyta izotropowa" : "Płyta ortotropowa");
+  if (iz) {
+    const double x = L(EditGx);
+    EditGy.SetText(EditGx.Text());
+    EditGc.SetText(EditGx.Text());
+    for (ui::Edit* p : {&EditPx, &EditMx, &EditPy, &EditMy}) p->SetText(M(x / 2));
+  }
+  for (ui::Edit* p : {&EditGy, &EditGc, &EditPx, &EditMx, &EditPy, &EditMy}) {
+    p->SetReadOnly(iz);
+    p->SetColor(iz ? ui::clYellow : ui::clWhite);
+  }
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&EditMs, &LabelMs, &EditKat, &LabelKat}) c->SetVisible(!iz);
+}
+
+void TFormGrZebro::ButtonOKClick() {
+  const double x = L(EditGx), y = L(EditGy), c = L(EditGc);
+  if (x <= 0 || y <= 0 || c <= 0) {
+    KomunikatEdytora("UWAGA", "Grubość nie może być zerowa", "");
+    EditGx.SetFocus();
+    return;
+  }
+  TGrubosc g{};
+  g.T = x;
+  g.Y = y;
+  g.C = c;
+  g.Wartosc32 = CheckBoxZwykla.Checked() ? 1.0 : std::clamp(L(EditMs), 0.1, 1.0);
+  e_.Przekroje.AktualnaGrubosc = g;
+  TGruboscZebrowana z{};
+  const std::string opis = EditOpis.Text();
+  z.Opis.Ustaw(opis.empty() ? std::string("Ortotropowa") : opis);
+  z.WloknaX[0] = L(EditPx);
+  z.WloknaX[1] = L(EditMx);
+  z.WloknaY[0] = L(EditPy);
+  z.WloknaY[1] = L(EditMy);
+  z.KatZeber = std::clamp(L(EditKat), -90.0, 90.0);
+  e_.Przekroje.AktualnaGruboscZebrowana = z;
+  SetModalResult(ui::mrOk);
+}
+
+// ------------------------------------------------------ section parameters
+
+TFormPrzekroj::TFormPrzekroj(Edytor& e, bool nowy) : Form("TFormPrzekroj"), e_(e) {
+  SetCaption("Parametry przekrojowe");
+  SetClientSize(480, 250);
+  const TPrzekroj& p = e.Przekroje.BiezacyPrzekroj;
+  Pole(LabelOpis, EditOpis, "Opis", 8, 8, 40);
+  EditOpis.SetBounds(52, 8, 410, 21);
+  EditOpis.SetHint("Słowny opis przekroju - można zmienić");
+  Pole(LabelA, EditA, "A", 8, 40, 40);
+  Pole(LabelAy, EditAy, "Ay`", 8, 64, 40);
+  Pole(LabelAz, EditAz, "Az`", 8, 88, 40);
+  Pole(LabelJs, EditJs, "Jx`", 170, 40, 40);
+  Pole(LabelJy, EditJy, "Jy`", 170, 64, 40);
+  Pole(LabelJz, EditJz, "Jz`", 170, 88, 40);
+  Pole(LabelObw, EditObw, "Obwód", 8, 120, 40);
+  Pole(LabelEyp, EditEyp, "y+", 330, 40, 30);
+  Pole(LabelEym, EditEym, "y-", 330, 64, 30);
+  Pole(LabelEzp, EditEzp, "z+", 330, 88, 30);
+  Pole(LabelEzm, EditEzm, "z-", 330, 112, 30);
+  const bool kratownica =
+      e.TypModelu() == TypModeluZadania::KrataPlaska || e.TypModelu() == TypModeluZadania::Krata3D;
+  if (nowy || p.A <= 0) {
+    EditA.SetText("1 cm^2");
+    EditAy.SetText("0 cm^2");
+    EditAz.SetText("0 cm^2");
+    for (ui::Edit* f : {&EditJs, &EditJy, &EditJz}) f->SetText("1 cm^4");
+    EditObw.SetText("0 cm");
+    for (ui::Edit* f : {&EditEyp, &EditEym, &EditEzp, &EditEzm}) f->SetText("1 cm");
+  } else {
+    EditOpis.SetText(p.Nazwa.Tekst());
+    EditA.SetText(Jednostka(p.A, " cm^2"));
+    EditAy.SetText(Jednostka(p.Ay, " cm^2"));
+    EditAz.SetText(Jednostka(kratownica ? p.Obwod : p.Az, kratownica ? " cm" : " cm^2"));
+    EditJs.SetText(Jednostka(p.Jx, " cm^4"));
+    EditJy.SetText(Jednostka(p.Jy, " cm^4"));
+    EditJz.SetText(Jednostka(p.Jz, " cm^4"));
+    EditObw.SetText(Jednostka(p.Obwod, " cm"));
+    if (p.MaZarys == 0 && p.LiczbaPunktow >= 4) {
+      EditEyp.SetText(Jednostka(p.Punkty[0][1] / 10, " cm"));
+      EditEym.SetText(Jednostka(-p.Punkty[1][1] / 10, " cm"));
+      EditEzp.SetText(Jednostka(p.Punkty[2][0] / 10, " cm"));
+      EditEzm.SetText(Jednostka(-p.Punkty[3][0] / 10, " cm"));
+    }
+  }
+  // A section with an outline shows no typed extreme fibres.
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelEyp, &EditEyp, &LabelEym, &EditEym, &LabelEzp,
+                                                            &EditEzp, &LabelEzm, &EditEzm})
+    c->SetVisible(!kratownica && (nowy || p.MaZarys == 0));
+  if (kratownica) {
+    // Trusses: the name, the area and the perimeter in the place of Az′.
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelAy, &EditAy, &LabelJs, &EditJs, &LabelJy,
+                                                              &EditJy, &LabelJz, &EditJz, &LabelObw, &EditObw})
+      c->SetVisible(false);
+    LabelAz.SetCaption("Obw");
+    EditAz.SetHint("Obwód zewnętrzny");
+    if (nowy) EditAz.SetText("0 cm");
+  }
+  for (ui::Edit* f : {&EditOpis, &EditA, &EditAy, &EditAz, &EditJs, &EditJy, &EditJz, &EditObw, &EditEyp, &EditEym,
+                      &EditEzp, &EditEzm})
+    f->OnChange = [this](ui::Component*) { Zmieniony = true; };
+  Zmieniony = false;
+  OkAnuluj(*this, ButtonOK, SpeedButtonAnuluj, 210);
+  SpeedButtonSekvio.SetBounds(200, 210, 80, 25);
+  SpeedButtonSekvio.SetCaption("Sekvio");
+  SpeedButtonSekvio.SetVisible(!nowy);
+  SpeedButtonSekvio.OnClick = [this](ui::Component*) {
+    Sekvio = true;
+    SetModalResult(ui::mrOk);
+  };
+  ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  SetActiveControl(&EditOpis);
+}
+
+void TFormPrzekroj::ButtonOKClick() {
+  const TypModeluZadania t = e_.TypModelu();
+  const bool kratownica = t == TypModeluZadania::KrataPlaska || t == TypModeluZadania::Krata3D;
+  if (L(EditA) == 0) {
+    KomunikatEdytora("UWAGA", "Pole nie może być zerowe", "", "OK");
+    EditA.SetFocus();
+    return;
+  }
+  if (t <= TypModeluZadania::RamaPlaska) EditJs.SetText("1");
+  if (L(EditJs) == 0) {
+    KomunikatEdytora("UWAGA", "Moment na skręcanie", "nie może być zerowy", "OK");
+    EditJs.SetFocus();
+    return;
+  }
+  if (kratownica) {
+    EditJy.SetText("1");
+    EditJz.SetText("1");
+  }
+  for (ui::Edit* f : {&EditJy, &EditJz})
+    if (L(*f) == 0) {
+      KomunikatEdytora("UWAGA", "Moment bezwładności", "nie może być zerowy", "OK");
+      f->SetFocus();
+      return;
+    }
+  WartosciPrzekroju& w = Wartosci;
+  w.Nazwa = EditOpis.Text();
+  w.A = L(EditA);
+  w.Ay = L(EditAy);
+  w.Az = kratownica ? 0 : L(EditAz);
+  w.Jx = L(EditJs);
+  w.Jy = L(EditJy);
+  w.Jz = L(EditJz);
+  w.Obwod = kratownica ? L(EditAz) : L(EditObw);
+  w.YPlus = L(EditEyp);
+  w.YMinus = L(EditEym);
+  w.ZPlus = L(EditEzp);
+  w.ZMinus = L(EditEzm);
+  SetModalResult(ui::mrOk);
+}
+
+}  // namespace qd6::edytor

@@ -1,0 +1,117 @@
+#pragma once
+// The dialogs of thicknesses and sections: the shell thickness ("Powłoka"),
+// the orthotropic plate thickness ("Płyta ortotropowa") and the section
+// parameters ("Parametry przekrojowe"). Each fills itself from the editor's
+// current records, refuses zero values with the system's message and
+// stays open, and on OK leaves what was typed in the current records.
+#include <cstdint>
+
+#include "editor/przekroje/przekroje.h"
+#include "ui/formularz.h"
+#include "ui/kontrolki.h"
+
+namespace qd6::edytor {
+
+struct Edytor;
+
+// P, T and C of AktualnaGrubosc; OK needs P or T non-zero.
+class TFormGrubPow : public ui::Form {
+ public:
+  ui::Label LabelGp{this, "LabelGp"};
+  ui::Edit EditGp{this, "EditGp"};
+  ui::Label LabelGt{this, "LabelGt"};
+  ui::Edit EditGt{this, "EditGt"};
+  ui::Label LabelGc{this, "LabelGc"};
+  ui::Edit EditGc{this, "EditGc"};
+  ui::Label LabelEnter{this, "LabelEnter"};
+  ui::Button ButtonOK{this, "ButtonOK"};
+  ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
+  explicit TFormGrubPow(Edytor& e);
+
+ private:
+  Edytor& e_;
+  void ButtonOKClick();
+};
+
+// X, Y, C and the torsional reduction of AktualnaGrubosc, the description,
+// the fibre distances and the rib angle of AktualnaGruboscZebrowana.
+class TFormGrZebro : public ui::Form {
+ public:
+  ui::Label LabelOpis{this, "LabelOpis"};
+  ui::Edit EditOpis{this, "EditOpis"};
+  ui::Label LabelGx{this, "LabelGx"};
+  ui::Edit EditGx{this, "EditGx"};
+  ui::Label LabelPx{this, "LabelPx"};
+  ui::Edit EditPx{this, "EditPx"};
+  ui::Label LabelMx{this, "LabelMx"};
+  ui::Edit EditMx{this, "EditMx"};
+  ui::Label LabelGy{this, "LabelGy"};
+  ui::Edit EditGy{this, "EditGy"};
+  ui::Label LabelPy{this, "LabelPy"};
+  ui::Edit EditPy{this, "EditPy"};
+  ui::Label LabelMy{this, "LabelMy"};
+  ui::Edit EditMy{this, "EditMy"};
+  ui::Label LabelGc{this, "LabelGc"};
+  ui::Edit EditGc{this, "EditGc"};
+  ui::Label LabelKat{this, "LabelKat"};
+  ui::Edit EditKat{this, "EditKat"};
+  ui::Label LabelMs{this, "LabelMs"};
+  ui::Edit EditMs{this, "EditMs"};
+  ui::CheckBox CheckBoxZwykla{this, "CheckBoxZwykla"};
+  ui::SpeedButton SpeedButtonJakY{this, "SpeedButtonJakY"};
+  ui::SpeedButton SpeedButtonJakX{this, "SpeedButtonJakX"};
+  ui::Button ButtonOK{this, "ButtonOK"};
+  ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
+  // With `testIzotropii` a group of equal X and Y opens as isotropic.
+  TFormGrZebro(Edytor& e, bool testIzotropii);
+
+ private:
+  Edytor& e_;
+  void Izotropowa();
+  void ButtonOKClick();
+};
+
+// The values of a section typed or shown; `nowy` opens an empty new section.
+class TFormPrzekroj : public ui::Form {
+ public:
+  ui::Label LabelOpis{this, "LabelOpis"};
+  ui::Edit EditOpis{this, "EditOpis"};
+  ui::Label LabelA{this, "LabelA"};
+  ui::Edit EditA{this, "EditA"};
+  ui::Label LabelAy{this, "LabelAy"};
+  ui::Edit EditAy{this, "EditAy"};
+  ui::Label LabelAz{this, "LabelAz"};
+  ui::Edit EditAz{this, "EditAz"};
+  ui::Label LabelJs{this, "LabelJs"};
+  ui::Edit EditJs{this, "EditJs"};
+  ui::Label LabelJy{this, "LabelJy"};
+  ui::Edit EditJy{this, "EditJy"};
+  ui::Label LabelJz{this, "LabelJz"};
+  ui::Edit EditJz{this, "EditJz"};
+  ui::Label LabelObw{this, "LabelObw"};
+  ui::Edit EditObw{this, "EditObw"};
+  ui::Label LabelEyp{this, "LabelEyp"};
+  ui::Edit EditEyp{this, "EditEyp"};
+  ui::Label LabelEym{this, "LabelEym"};
+  ui::Edit EditEym{this, "EditEym"};
+  ui::Label LabelEzp{this, "LabelEzp"};
+  ui::Edit EditEzp{this, "EditEzp"};
+  ui::Label LabelEzm{this, "LabelEzm"};
+  ui::Edit EditEzm{this, "EditEzm"};
+  ui::Button ButtonOK{this, "ButtonOK"};
+  ui::SpeedButton SpeedButtonSekvio{this, "SpeedButtonMom"};
+  ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
+  TFormPrzekroj(Edytor& e, bool nowy);
+  // What was typed, read on OK.
+  WartosciPrzekroju Wartosci;
+  // Whether a name or a value was typed since the dialog opened.
+  bool Zmieniony = false;
+  // "Sekvio" closed the dialog: the caller computes the section instead.
+  bool Sekvio = false;
+
+ private:
+  Edytor& e_;
+  void ButtonOKClick();
+};
+
+}  // namespace qd6::edytor

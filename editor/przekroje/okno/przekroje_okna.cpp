@@ -1,0 +1,491 @@
+// The window side of thicknesses and sections: menus, dialogs and picks.
+// The commands themselves are in editor/przekroje.
+#include "editor/przekroje/okno/przekroje_okna.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/liczby.h"
+#include "common/okno_wartosci.h"
+#include "editor/edycja/edycja.h"
+#include "editor/edytor.h"
+#include "editor/komunikaty.h"
+#include "editor/okno/okno_dane.h"
+#include "editor/okno/widok.h"
+#include "editor/przekroje/grubosci.h"
+#include "editor/przekroje/okno/dialogi_przekrojow.h"
+#include "editor/przekroje/przekroje.h"
+#include "ui/aplikacja.h"
+
+namespace qd6::edytor {
+
+namespace {
+
+std::string W(double v) { return FormatujWartosc(0, 4, 4, v); }
+
+// The caption of the thickness dialogs by model type.
+std::string NaglowekGrubosci(const Edytor& e) {
+  switch (e.TypModelu()) {
+    case TypModeluZadania::Tarcza: return " Tarcza";
+    case TypModeluZadania::Plyta: return " Płyta";
+    default: return " Powłoka";
+  }
+}
+
+// The number of a submenu item: the digits of its caption before the
+// first point (an accelerator "&" ignored).
+std::int32_t NumerPozycji(const ui::MenuItem& m) {
+  std::string c = m.Caption();
+  c.erase(std::remove(c.begin(), c.end(), '&'), c.end());
+  return static_cast<std::int32_t>(std::atoi(c.substr(0, c.find('.')).c_str()));
+}
+
+bool WProstokacie(ui::TPoint p, int l, int t, int r, int d) { return p.X >= l && p.X <= r && p.Y >= t && p.Y <= d; }
+
+// Whether the point lies inside the polygon (even-odd rule).
+bool WWielokacie(ui::TPoint p, const std::vector<ui::TPoint>& w) {
+  bool wewnatrz = false;
+  for (std::size_t i = 0, j = w.size() - 1; i < w.size(); j = i++) {
+    if ((w[i].Y > p.Y) != (w[j].Y > p.Y) &&
+        p.X < (w[j].X - w[i].X) * static_cast<double>(p.Y - w[i].Y) / (w[j].Y - w[i].Y) + w[i].X)
+      wewnatrz = !wewnatrz;
+  }
+  return wewnatrz;
+}
+
+double OdlegloscOdOdcinka(ui::TPoint p, ui::TPoint a, ui::TPoint b) {
+  const double dx = b.X - a.X, dy = b.Y - a.Y, l2 = dx * dx + dy * dy;
+  double t = l2 > 0 ? ((p.X - a.X) * dx + (p.Y - a.Y) * dy) / l2 : 0;
+  t = std::clamp(t, 0.0, 1.0);
+  return std::hypot(p.X - a.X - t * dx, p.Y - a.Y - t * dy);
+}
+
+}  // namespace
+
+PrzekrojeOkna::PrzekrojeOkna(TFormDane& okno)
+    : PopupMenuGrubosci(&okno, "PopupMenuGrubosci"),
+      NowaGr(&PopupMenuGrubosci, "NowaGr", "Nowa grubość.."),
+      GruboscPiT(&PopupMenuGrubosci, "GruboscPiT", "Grubość P i T"),
+      ZadajGr(&PopupMenuGrubosci, "ZadajGr", "Zadaj miejsce"),
+      JednaGrub(&PopupMenuGrubosci, "JednaGrub", "Jedna grubość"),
+      UsunZbedneGr(&PopupMenuGrubosci, "UsunZbedneGr", "Usuń zbędne"),
+      EdytujGrub(&PopupMenuGrubosci, "EdytujGrub", "Edytuj"),
+      PopupMenuPrzekroje(&okno, "PopupMenuPrzekroje"),
+      ObliczanyNowy(&PopupMenuPrzekroje, "ObliczanyNowy", "Obliczany"),
+      ObliczanyPrz(&PopupMenuPrzekroje, "ObliczanyPrz", "Obliczany"),
+      ParametryPrz(&PopupMenuPrzekroje, "ParametryPrz", "Parametry.."),
+      MiejscePrz(&PopupMenuPrzekroje, "MiejscePrz", "Zadaj przekrój"),
+      UsunAllPrz(&PopupMenuPrzekroje, "UsunAllPrz", "Usuń wszystkie"),
+      UsunZbednePrz(&PopupMenuPrzekroje, "UsunZbednePrz", "Usuń zbędne"),
+      okno_(okno) {
+  PodlaczPrzyciski();
+  PodlaczMysz();
+}
+
+void PrzekrojeOkna::PodlaczPrzyciski() {
+  okno_.SpeedButtonGrub.OnClick = [this](ui::Component*) { MenuGrubosci(StanEdytora()); };
+  okno_.SpeedButtonPrzek.OnClick = [this](ui::Component*) { MenuPrzekrojow(StanEdytora()); };
+  NowaGr.OnClick = [this](ui::Component*) { NowaGrubosc(StanEdytora()); };
+  GruboscPiT.OnClick = [this](ui::Component*) { GruboscPT(StanEdytora()); };
+  JednaGrub.OnClick = [this](ui::Component*) { JednaGruboscClick(StanEdytora()); };
+  UsunZbedneGr.OnClick = [this](ui::Component*) {
+    Edytor& e = StanEdytora();
+    UsunZbedneGrubosci(e, KomunikatEdytora("PYTANIE", "Usunąć zbędne grubości?", "", "Tak", "Nie"));
+    okno_.Przerysuj();
+  };
+  ParametryPrz.OnClick = [this](ui::Component*) { ParametryClick(StanEdytora()); };
+  ObliczanyNowy.OnClick = [this](ui::Component*) { Oblicz(StanEdytora(), 1); };
+  UsunAllPrz.OnClick = [this](ui::Component*) {
+    Edytor& e = StanEdytora();
+    if (KomunikatEdytora("PYTANIE", "Usunąć opis wszystkich przekrojów?", "", "Tak", "Nie")) UsunWszystkiePrzekroje(e);
+    e.NumerPrzekroju = 0;
+    ZapiszGeometrieIKrok(e);
+    okno_.KoniecTrybuEdycji(true, true);
+    okno_.Przerysuj();
+  };
+  UsunZbednePrz.OnClick = [this](ui::Component*) {
+    Edytor& e = StanEdytora();
+    if (KomunikatEdytora("PYTANIE", "Usunąć opis zbędnych przekrojów?", "", "Tak", "Nie")) UsunZbednePrzekroje(e);
+    ZapiszGeometrieIKrok(e);
+    okno_.Przerysuj();
+  };
+  zakonczDalej_ = okno_.SpeedButtonZakoncz.OnClick;
+  okno_.SpeedButtonZakoncz.OnClick = [this](ui::Component* c) {
+    Zakoncz();
+    if (zakonczDalej_) zakonczDalej_(c);
+  };
+}
+
+void PrzekrojeOkna::PodlaczMysz() {
+  mouseDownDalej_ = okno_.PaintBoxSzkic.OnMouseDown;
+  mouseUpDalej_ = okno_.PaintBoxSzkic.OnMouseUp;
+  okno_.PaintBoxSzkic.OnMouseDown = [this](ui::Component* c, ui::MouseButton b, ui::ShiftState s, int x, int y) {
+    if (tryb_ == Tryb::Brak) {
+      if (mouseDownDalej_) mouseDownDalej_(c, b, s, x, y);
+      return;
+    }
+    if (b != ui::mbLeft) return;
+    nacisniecie_ = {x, y};
+    ciagnie_ = true;
+  };
+  okno_.PaintBoxSzkic.OnMouseUp = [this](ui::Component* c, ui::MouseButton b, ui::ShiftState s, int x, int y) {
+    if (tryb_ == Tryb::Brak) {
+      if (mouseUpDalej_) mouseUpDalej_(c, b, s, x, y);
+      return;
+    }
+    if (b != ui::mbLeft || !ciagnie_) return;
+    ciagnie_ = false;
+    Wybor(StanEdytora(), nacisniecie_.X, nacisniecie_.Y, x, y);
+  };
+}
+
+int PrzekrojeOkna::MiejsceDialogu(ui::Form& d) {
+  d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
+  const int wynik = d.ShowModal();
+  ZapamietajMiejsce(d);
+  return wynik;
+}
+
+void PrzekrojeOkna::ZapamietajMiejsce(const ui::Form& d) { okno_.PozycjaOkna = {d.Left(), d.Top()}; }
+
+// ------------------------------------------------------------- thicknesses
+
+void PrzekrojeOkna::MenuGrubosci(Edytor& e) {
+  if (e.LiczbaPlaskich() == 0) return;
+  if (tryb_ != Tryb::Brak) okno_.SpeedButtonZakoncz.Click();
+  StanPrzekrojow& s = e.Przekroje;
+  if (!e.Pliki().GRU.Istnieje()) {
+    // The first thickness of the model: offered in the dialog and written
+    // whatever its answer.
+    s.AktualnaGrubosc = {};
+    s.AktualnaGrubosc.h = 0.16;
+    std::string tekst = W(0.16) + " m";
+    if (PokazOknoWartosci(NaglowekGrubosci(e), " Nowa grubość", tekst, okno_.PozycjaOkna) &&
+        TekstNaLiczbe(tekst) > 0)
+      s.AktualnaGrubosc.h = TekstNaLiczbe(tekst);
+  }
+  const std::vector<TGrubosc> g = PrzygotujGrubosci(e);
+  const bool pelny = okno_.SpeedButtonMenu.Down();
+  ZadajGr.Clear();
+  EdytujGrub.Clear();
+  std::vector<std::uint8_t> uzyta(g.size() + 1, 0);
+  for (const TElementPlaski& el : e.ElementyPlaskie)
+    for (std::uint8_t k : {el.Grubosc, el.Grubosc2})
+      if (k >= 1 && k <= g.size()) uzyta[k] = 1;
+  bool zbedna = false;
+  for (std::size_t n = 1; n <= g.size(); ++n) {
+    const std::string t = std::to_string(n) + "." + OpisGrubosci(e, g[n - 1]) + " m";
+    const std::int32_t nr = static_cast<std::int32_t>(n);
+    ZadajGr.Add("ZadajGr" + std::to_string(n), t)->OnClick = [this, nr](ui::Component*) {
+      Edytor& e = StanEdytora();
+      std::vector<TGrubosc> g;
+      if (!CzytajGrubosci(e, g) || nr > static_cast<std::int32_t>(g.size())) return;
+      e.Przekroje.AktualnaGrubosc = g[nr - 1];
+      e.Przekroje.NumerGrubosci = nr;
+      Rozpocznij(Tryb::Grubosc, "Zadawanie grubości (" + OpisGrubosci(e, g[nr - 1]) + "m)");
+    };
+    EdytujGrub.Add("EdytujGrub" + std::to_string(n), t)->OnClick = [this, nr](ui::Component*) {
+      EdytujGrubosc(StanEdytora(), nr);
+    };
+    if (!uzyta[n]) zbedna = true;
+  }
+  GruboscPiT.SetVisible(e.TypModelu() == TypModeluZadania::Powloka && pelny);
+  JednaGrub.SetVisible(e.LiczbaGrubosci > 1);
+  UsunZbedneGr.SetVisible(zbedna);
+  EdytujGrub.SetVisible(pelny);
+  okno_.Przerysuj();
+  const ui::TPoint p = ui::Mouse().CursorPos();
+  PopupMenuGrubosci.Popup(p.X, p.Y);
+}
+
+void PrzekrojeOkna::NowaGrubosc(Edytor& e) {
+  StanPrzekrojow& s = e.Przekroje;
+  std::vector<TGrubosc> g;
+  CzytajGrubosci(e, g);
+  if (e.Naglowek().RodzajPlyty == 1) {
+    // An orthotropic group: the dialog starts from the current group when
+    // it is one of the file's, else from 0.2 m both ways.
+    TGrubosc& a = s.AktualnaGrubosc;
+    std::int32_t znaleziona = 0;
+    if (a.T > 0)
+      for (std::size_t i = 0; i < g.size() && znaleziona == 0; ++i)
+        if (g[i].T == a.T && g[i].Y == a.Y && g[i].C == a.C) znaleziona = static_cast<std::int32_t>(i + 1);
+    if (znaleziona == 0) {
+      a = {};
+      a.T = a.Y = a.C = 0.2;
+    }
+    if (znaleziona > 0 && e.Pliki().GRW.Istnieje()) {
+      s.AktualnaGruboscZebrowana = GruboscZebrowanaGrupy(e, znaleziona);
+    } else {
+      s.AktualnaGruboscZebrowana = {};
+      s.AktualnaGruboscZebrowana.WloknaX[0] = s.AktualnaGruboscZebrowana.WloknaX[1] = a.T / 2;
+      s.AktualnaGruboscZebrowana.WloknaY[0] = s.AktualnaGruboscZebrowana.WloknaY[1] = a.Y / 2;
+    }
+    TFormGrZebro d(e, false);
+    if (MiejsceDialogu(d) != ui::mrOk || !ZapiszGruboscOrtotropowa(e)) return;
+    Rozpocznij(Tryb::Grubosc, "Zadawanie grubości (" + W(s.AktualnaGrubosc.T) + "/" + W(s.AktualnaGrubosc.Y) + " m");
+    return;
+  }
+  TGrubosc& a = s.AktualnaGrubosc;
+  const double h = a.h, p = a.Wartosc32;
+  a = {};
+  a.h = h;
+  a.Wartosc32 = p;
+  if (a.h <= 0) a.h = g.empty() ? 0.2 : g.back().h;
+  std::string tekst = W(a.h) + " m";
+  if (!PokazOknoWartosci(NaglowekGrubosci(e), "Grubość", tekst, okno_.PozycjaOkna)) return;
+  const double t = TekstNaLiczbe(tekst);
+  if (t <= 0) {
+    KomunikatEdytora("UWAGA", "Grubość nie może być zerowa", "");
+    return;
+  }
+  a.h = t;
+  if (!ZnajdzLubDopiszGrubosc(e)) return;
+  Rozpocznij(Tryb::Grubosc, "Zadawanie grubości (" + W(a.h) + " m");
+}
+
+void PrzekrojeOkna::GruboscPT(Edytor& e) {
+  StanPrzekrojow& s = e.Przekroje;
+  std::vector<TGrubosc> g;
+  CzytajGrubosci(e, g);
+  if (!g.empty()) s.AktualnaGrubosc = g.back();
+  TGrubosc& a = s.AktualnaGrubosc;
+  if (a.T == 0) a.T = a.h;
+  if (a.C == 0) a.C = a.h;
+  TFormGrubPow d(e);
+  if (MiejsceDialogu(d) != ui::mrOk || !ZnajdzLubDopiszGrubosc(e)) return;
+  Rozpocznij(Tryb::Grubosc, "Zadawanie grubości (" + OpisGrubosci(e, a) + "m)");
+}
+
+void PrzekrojeOkna::EdytujGrubosc(Edytor& e, std::int32_t n) {
+  StanPrzekrojow& s = e.Przekroje;
+  std::vector<TGrubosc> g;
+  if (!CzytajGrubosci(e, g) || n < 1 || n > static_cast<std::int32_t>(g.size())) return;
+  TGrubosc a = g[n - 1];
+  const bool ortotropowa = e.Naglowek().RodzajPlyty == 1;
+  if (ortotropowa && a.T == 0) {
+    a.T = a.Y = a.C = a.h;
+    a.h = 0;
+  }
+  s.AktualnaGrubosc = a;
+  s.NumerGrubosci = n;
+  if (a.h > 0 && a.T > 0) {
+    TFormGrubPow d(e);
+    if (MiejsceDialogu(d) != ui::mrOk) return;
+  } else if (ortotropowa && a.T != 0 && a.Y != 0) {
+    s.AktualnaGruboscZebrowana = GruboscZebrowanaGrupy(e, n);
+    TFormGrZebro d(e, true);
+    if (MiejsceDialogu(d) != ui::mrOk) return;
+  } else {
+    std::string tekst = W(a.h > 0 ? a.h : a.T) + " m";
+    if (!PokazOknoWartosci(NaglowekGrubosci(e), "Grubość", tekst, okno_.PozycjaOkna)) return;
+    const double t = TekstNaLiczbe(tekst);
+    if (t <= 0) {
+      KomunikatEdytora("UWAGA", "Grubość nie może być zerowa", "");
+      return;
+    }
+    if (ortotropowa) s.AktualnaGrubosc.T = s.AktualnaGrubosc.Y = s.AktualnaGrubosc.C = t;
+    else s.AktualnaGrubosc.h = t;
+  }
+  ZapiszGrubosc(e, n);
+  okno_.Przerysuj();
+}
+
+void PrzekrojeOkna::JednaGruboscClick(Edytor& e) {
+  StanPrzekrojow& s = e.Przekroje;
+  const std::uint8_t rodzaj = e.Naglowek().RodzajPlyty;
+  const bool belki = e.TypModelu() == TypModeluZadania::Plyta && e.Pliki().BLP.Istnieje();
+  const bool tak = belki ? KomunikatEdytora("PYTANIE", "Opis belek będzie usunięty", "Zadać jedną grubość?", "Tak", "Nie")
+                         : KomunikatEdytora("PYTANIE", "Zadać stałą grubość we wszystkich elementach?", "", "Tak", "Nie");
+  if (!tak || rodzaj == 2 || rodzaj == 3) return;
+  std::vector<TGrubosc> g;
+  CzytajGrubosci(e, g);
+  if (rodzaj == 0) {
+    std::string tekst = W(g.empty() ? 0.2 : g.front().h) + " m";
+    if (!PokazOknoWartosci(NaglowekGrubosci(e), " Nowa grubość", tekst, okno_.PozycjaOkna)) return;
+    const double t = TekstNaLiczbe(tekst);
+    if (t <= 0) {
+      KomunikatEdytora("UWAGA", "Grubość nie może być zerowa", "");
+      return;
+    }
+    s.AktualnaGrubosc = {};
+    s.AktualnaGrubosc.h = t;
+  } else {
+    if (!g.empty()) s.AktualnaGrubosc = g.back();
+    s.AktualnaGruboscZebrowana = GruboscZebrowanaGrupy(e, e.LiczbaGrubosci);
+    TFormGrZebro d(e, false);
+    if (MiejsceDialogu(d) != ui::mrOk) return;
+  }
+  JednaGrubosc(e);
+  okno_.Przerysuj();
+}
+
+// ---------------------------------------------------------------- sections
+
+void PrzekrojeOkna::MenuPrzekrojow(Edytor& e) {
+  if (e.LiczbaPretow() == 0) return;
+  if (tryb_ != Tryb::Brak) okno_.SpeedButtonZakoncz.Click();
+  std::vector<TPrzekroj> p;
+  CzytajPrzekroje(e, p);
+  const std::int32_t S = static_cast<std::int32_t>(p.size());
+  e.LiczbaPrzekrojow = S;
+  std::vector<std::uint8_t> uzyty(S + 1, 0);
+  for (TPret& b : e.ElementyPretowe) {
+    // While sections exist every bar has one: section 1 by default.
+    if (S > 0 && b.Przekroj == 0) b.Przekroj = 1;
+    for (std::uint8_t k : {b.Przekroj, b.Przekroj2})
+      if (k >= 1 && k <= S) uzyty[k] = 1;
+  }
+  const bool pelny = okno_.SpeedButtonMenu.Down();
+  ObliczanyPrz.Clear();
+  MiejscePrz.Clear();
+  bool zbedny = false;
+  for (std::int32_t n = 1; n <= S + 1; ++n) {
+    const std::string nazwa = n <= S ? p[n - 1].Nazwa.Tekst() : std::string("Nowy");
+    ui::MenuItem* m = ObliczanyPrz.Add("ObliczanyPrz" + std::to_string(n), std::to_string(n) + "." + nazwa);
+    m->OnClick = [this](ui::Component* c) { Oblicz(StanEdytora(), NumerPozycji(*static_cast<ui::MenuItem*>(c))); };
+    if (n > S) {
+      m->Default = true;
+      break;
+    }
+    MiejscePrz.Add("MiejscePrz" + std::to_string(n), std::to_string(n) + "." + nazwa)->OnClick =
+        [this](ui::Component* c) { ZadajPrzekrojZMenu(StanEdytora(), NumerPozycji(*static_cast<ui::MenuItem*>(c))); };
+    if (!uzyty[n]) zbedny = true;
+  }
+  ObliczanyNowy.SetVisible(S == 0);
+  ObliczanyPrz.SetVisible(S > 0);
+  ParametryPrz.SetVisible(pelny);
+  MiejscePrz.SetVisible(S > 1);
+  UsunAllPrz.SetVisible(S >= 1);
+  UsunZbednePrz.SetVisible(pelny && zbedny);
+  const ui::TPoint m = ui::Mouse().CursorPos();
+  PopupMenuPrzekroje.Popup(m.X, m.Y);
+}
+
+// Assignment of the current section: the first section goes to every bar
+// at once, any other one to the bars the user picks.
+void PrzekrojeOkna::ZadajPrzekrojZMenu(Edytor& e, std::int32_t n) {
+  if (n >= 1 && !CzytajPrzekroj(e, n)) return;
+  if (e.LiczbaPrzekrojow == 1) {
+    PrzekrojWszystkimPretom(e);
+    okno_.Przerysuj();
+    Prompt(" Ten przekrój został zadany we wszystkich prętach ");
+    return;
+  }
+  Rozpocznij(Tryb::Przekroj, "Zadawanie przekroju (" + e.Przekroje.BiezacyPrzekroj.Nazwa.Tekst() + ")");
+}
+
+void PrzekrojeOkna::ParametryClick(Edytor& e) {
+  e.NumerPrzekroju = e.LiczbaPrzekrojow + 1;
+  e.Przekroje.BiezacyPrzekroj = {};
+  e.ZarysPrzekroju.clear();
+  TFormPrzekroj d(e, true);
+  if (MiejsceDialogu(d) != ui::mrOk) {
+    e.NumerPrzekroju = 0;
+    return;
+  }
+  if (!ZapiszPrzekroj(e, PrzekrojParametryczny(e, d.Wartosci))) return;
+  ZadajPrzekrojZMenu(e, 0);
+}
+
+void PrzekrojeOkna::Oblicz(Edytor& e, std::int32_t n) {
+  const std::int32_t S = e.LiczbaPrzekrojow;
+  bool anulowano = false;
+  if (n > S) {
+    if (!ObliczPrzekroj(e, true, 1, anulowano)) return;
+  } else {
+    if (!CzytajPrzekroj(e, n)) return;
+    const TPrzekroj p = e.Przekroje.BiezacyPrzekroj;
+    if (p.MaZarys == 1) {
+      if (!ObliczPrzekroj(e, false, 1, anulowano)) return;
+    } else {
+      // A parametric section is edited in the parameters dialog.
+      TFormPrzekroj d(e, false);
+      if (MiejsceDialogu(d) != ui::mrOk) {
+        e.NumerPrzekroju = 0;
+        return;
+      }
+      if (d.Sekvio) {
+        if (!ObliczPrzekroj(e, false, 1, anulowano)) return;
+      } else if (d.Zmieniony && !ZapiszPrzekroj(e, PrzekrojParametryczny(e, d.Wartosci))) {
+        return;
+      }
+    }
+  }
+  okno_.Przerysuj();
+  ZadajPrzekrojZMenu(e, 0);
+}
+
+// ------------------------------------------------------------------ picks
+
+void PrzekrojeOkna::Rozpocznij(Tryb tryb, const std::string& prompt) {
+  okno_.KoniecTrybuEdycji(false, false);
+  tryb_ = tryb;
+  okno_.TrybWyboru = true;
+  okno_.SpeedButtonZakoncz.SetVisible(true);
+  okno_.SpeedButtonZakoncz.SetEnabled(true);
+  okno_.Przerysuj();
+  Prompt(prompt);
+}
+
+void PrzekrojeOkna::Wybor(Edytor& e, int x1, int y1, int x2, int y2) {
+  const int l = std::min(x1, x2), r = std::max(x1, x2), t = std::min(y1, y2), d = std::max(y1, y2);
+  const bool klik = r - l < 3 && d - t < 3;
+  const ui::TPoint p{x2, y2};
+  auto punkt = [&e](std::int32_t w, ui::TPoint& q) {
+    if (w < 1 || w > e.LiczbaWezlow()) return false;
+    const TWezel& n = e.WspolrzedneWezlow[w - 1];
+    q = RzutujPunkt({n.x, n.y, n.z});
+    return true;
+  };
+  e.ZbiorWyboru.clear();
+  if (tryb_ == Tryb::Grubosc) {
+    for (std::size_t i = 0; i < e.ElementyPlaskie.size(); ++i) {
+      const TElementPlaski& el = e.ElementyPlaskie[i];
+      if (el.Wezly[0] <= 0 || (i < e.WidocznePlaskie.size() && !e.WidocznePlaskie[i])) continue;
+      std::vector<ui::TPoint> w;
+      for (int k = 0; k < 5; ++k) {
+        ui::TPoint q;
+        if (el.Wezly[k] > 0 && punkt(el.Wezly[k], q)) w.push_back(q);
+      }
+      if (w.size() < 3) continue;
+      const bool wybrany = klik ? WWielokacie(p, w)
+                                : std::all_of(w.begin(), w.end(), [&](ui::TPoint q) { return WProstokacie(q, l, t, r, d); });
+      if (wybrany) e.ZbiorWyboru.push_back(static_cast<std::int32_t>(i + 1));
+    }
+    ZadajGruboscWybranym(e);
+  } else if (tryb_ == Tryb::Przekroj) {
+    for (std::size_t i = 0; i < e.ElementyPretowe.size(); ++i) {
+      const TPret& b = e.ElementyPretowe[i];
+      ui::TPoint a, c;
+      if (b.Wezel1 <= 0 || (i < e.WidocznePrety.size() && !e.WidocznePrety[i]) || !punkt(b.Wezel1, a) ||
+          !punkt(b.Wezel2, c))
+        continue;
+      const bool wybrany = klik ? OdlegloscOdOdcinka(p, a, c) <= 4
+                                : WProstokacie(a, l, t, r, d) && WProstokacie(c, l, t, r, d);
+      if (wybrany) e.ZbiorWyboru.push_back(static_cast<std::int32_t>(i + 1));
+    }
+    NadajPrzekrojWybranym(e);
+  }
+  e.ZbiorWyboru.clear();
+  okno_.Przerysuj();
+  Prompt(okno_.TekstPolecenia);
+}
+
+void PrzekrojeOkna::Zakoncz() {
+  if (tryb_ == Tryb::Brak) return;
+  tryb_ = Tryb::Brak;
+  Edytor& e = StanEdytora();
+  e.NumerPrzekroju = 0;
+  e.Przekroje.NumerGrubosci = 0;
+  Prompt("");
+}
+
+// The prompt in the status bar's prompt panel.
+void PrzekrojeOkna::Prompt(const std::string& tekst) {
+  okno_.TekstPolecenia = tekst;
+  auto& panele = okno_.StatusBar1.Panels;
+  if (panele.size() > 7) panele[7].Text = tekst;
+}
+
+}  // namespace qd6::edytor

@@ -1,0 +1,68 @@
+#pragma once
+// The window side of thicknesses and sections: the popup menus of the main
+// window's "Grubości" and "Przekrój" buttons, their dialogs, and the picks
+// of plane elements and bars on the sketch that give them the current
+// thickness group or section.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "ui/kontrolki.h"
+#include "ui/menu.h"
+
+namespace qd6::edytor {
+
+class TFormDane;
+struct Edytor;
+
+class PrzekrojeOkna {
+ public:
+  explicit PrzekrojeOkna(TFormDane& okno);
+
+  // "Grubości".
+  ui::PopupMenu PopupMenuGrubosci;
+  ui::MenuItem NowaGr;
+  ui::MenuItem GruboscPiT;
+  ui::MenuItem ZadajGr;
+  ui::MenuItem JednaGrub;
+  ui::MenuItem UsunZbedneGr;
+  ui::MenuItem EdytujGrub;
+  // "Przekrój".
+  ui::PopupMenu PopupMenuPrzekroje;
+  ui::MenuItem ObliczanyNowy;
+  ui::MenuItem ObliczanyPrz;
+  ui::MenuItem ParametryPrz;
+  ui::MenuItem MiejscePrz;
+  ui::MenuItem UsunAllPrz;
+  ui::MenuItem UsunZbednePrz;
+
+ private:
+  enum class Tryb { Brak, Grubosc, Przekroj };
+  TFormDane& okno_;
+  Tryb tryb_ = Tryb::Brak;
+  ui::MouseEvent mouseDownDalej_, mouseUpDalej_;
+  ui::NotifyEvent zakonczDalej_;
+  ui::TPoint nacisniecie_{};
+  bool ciagnie_ = false;
+
+  void PodlaczPrzyciski();
+  void PodlaczMysz();
+  void MenuGrubosci(Edytor& e);
+  void MenuPrzekrojow(Edytor& e);
+  void NowaGrubosc(Edytor& e);
+  void GruboscPT(Edytor& e);
+  void EdytujGrubosc(Edytor& e, std::int32_t n);
+  void JednaGruboscClick(Edytor& e);
+  void ParametryClick(Edytor& e);
+  void Oblicz(Edytor& e, std::int32_t n);
+  void ZadajPrzekrojZMenu(Edytor& e, std::int32_t n);
+  // The pick mode of a thickness group or a section.
+  void Rozpocznij(Tryb tryb, const std::string& prompt);
+  void Wybor(Edytor& e, int x1, int y1, int x2, int y2);
+  void Zakoncz();
+  void Prompt(const std::string& tekst);
+  int MiejsceDialogu(ui::Form& d);
+  void ZapamietajMiejsce(const ui::Form& d);
+};
+
+}  // namespace qd6::edytor

@@ -1,0 +1,318 @@
+// Bar sections: the store of .PRZ and the description files, assignment,
+// and the hand-off to the section program.
+#include "editor/przekroje/przekroje.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "common/przekroj_z_opisu.h"
+#include "common/rekordy_skv.h"
+#include "common/zwrot_sekvio.h"
+#include "editor/cofanie.h"
+#include "editor/edycja/edycja.h"
+#include "editor/edytor.h"
+#include "editor/komunikaty.h"
+#include "platform/pliki.h"
+#include "platform/procesy.h"
+
+namespace qd6::edytor {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Bars hold section numbers in one byte.
+constexpr std::int32_t NajwiecejPrzekrojow = 255;
+
+std::string PlikOpisu(const Edytor& e, std::int32_t n) {
+  return e.zadanie.PlikWFolderze(NazwaPlikuNumerowana(e.zadanie.Nazwa, n));
+}
+
+std::int32_t Liczba(const Edytor& e) { return static_cast<std::int32_t>(e.zadanie.Pliki.PRZ.LiczbaRekordow()); }
+
+bool Kratownica(const Edytor& e) {
+  const TypModeluZadania t = e.TypModelu();
+  return t == TypModeluZadania::KrataPlaska || t == TypModeluZadania::Krata3D;
+}
+
+}  // namespace
+
+bool PrzekrojZmieniony(const Edytor& e, const TPrzekroj& p) {
+  const TPrzekroj& b = e.Przekroje.BiezacyPrzekroj;
+  if (p.Nazwa.Tekst() != b.Nazwa.Tekst()) return true;
+  const double a[] = {p.A, p.Ay, p.Az, p.Jx, p.Jy, p.Jz, p.Ws, p.Skrajna1, p.Skrajna2, p.Obwod};
+  const double c[] = {b.A, b.Ay, b.Az, b.Jx, b.Jy, b.Jz, b.Ws, b.Skrajna1, b.Skrajna2, b.Obwod};
+  for (std::size_t i = 0; i < std::size(a); ++i)
+    if (a[i] != c[i]) return true;
+  if (p.Zarezerwowany42 != b.Zarezerwowany42 || p.Zbieznosc != b.Zbieznosc) return true;
+  if (p.LiczbaPunktow != b.LiczbaPunktow) return true;
+  for (int i = 0; i < std::clamp(p.LiczbaPunktow, 0, 8); ++i)
+    if (p.Punkty[i][0] != b.Punkty[i][0] || p.Punkty[i][1] != b.Punkty[i][1]) return true;
+  return false;
+}
+
+bool ZapiszPrzekroj(Edytor& e, const TPrzekroj& p) {
+  const PlikZadania& prz = e.Pliki().PRZ;
+  e.Naglowek().ModelZmieniony = 1;
+  const std::int32_t s = Liczba(e);
+  if (s == 0) {
+    if (!ZapisUdany(prz, prz.ZapiszWszystkie(std::vector<TPrzekroj>{p}))) return false;
+  } else if (e.NumerPrzekroju > 0 && e.NumerPrzekroju <= s + 1 && (s == 1 || PrzekrojZmieniony(e, p))) {
+    if (!ZapisUdany(prz, prz.Zapisz(e.NumerPrzekroju - 1, p))) return false;
+  }
+  e.LiczbaPrzekrojow = Liczba(e);
+  e.Przekroje.BiezacyPrzekroj = p;
+  ZapiszNaglowekZadania();
+  return true;
+}
+
+bool CzytajPrzekroje(Edytor& e, std::vector<TPrzekroj>& p) {
+  p.clear();
+  const PlikZadania& prz = e.Pliki().PRZ;
+  if (!prz.Istnieje()) return true;
+  const StanPliku s = prz.CzytajWszystkie(p);
+  if (s == StanPliku::Ok) return true;
+  KomunikatEdytora("BŁĄD", "Błędy w opisie przekrojów", "", "OK");
+  return false;
+}
+
+bool CzytajPrzekroj(Edytor& e, std::int32_t n) {
+  std::vector<TPrzekroj> p;
+  CzytajPrzekroje(e, p);
+  if (n < 1 || n > static_cast<std::int32_t>(p.size())) return false;
+  TPrzekroj r = p[n - 1];
+  if (r.Zmienny == 0 || std::fabs(r.Zbieznosc) < 0.1) r.Zbieznosc = 0;
+  e.Przekroje.BiezacyPrzekroj = r;
+  e.NumerPrzekroju = n;
+  return true;
+}
+
+TPrzekroj PrzekrojParametryczny(const Edytor& e, const WartosciPrzekroju& w) {
+  TPrzekroj p{};
+  p.Nazwa.Ustaw(w.Nazwa.empty() ? std::string("Opis użytkownika") : w.Nazwa);
+  p.A = w.A;
+  if (Kratownica(e)) {
+    // Trusses: the area and the perimeter; unit moments, no extents.
+    p.Obwod = w.Obwod;
+    p.Jx = p.Jy = p.Jz = 1;
+    return p;
+  }
+  p.Ay = w.Ay;
+  p.Az = w.Az;
+  p.Jx = w.Jx;
+  p.Jy = w.Jy;
+  p.Jz = w.Jz;
+  p.Obwod = w.Obwod;
+  // The extreme fibres as four points in mm: the first coordinate along z′,
+  // the second along y′.
+  p.LiczbaPunktow = 4;
+  const double punkty[4][2] = {{0, w.YPlus * 10}, {0, -w.YMinus * 10}, {w.ZPlus * 10, 0}, {-w.ZMinus * 10, 0}};
+  for (int i = 0; i < 4; ++i) {
+    p.Punkty[i][0] = punkty[i][0];
+    p.Punkty[i][1] = punkty[i][1];
+  }
+  return p;
+}
+
+TPrzekroj RekordZOpisu(const TRekordPrzekrojuPlik& opis) {
+  TPrzekroj p = PrzekrojZOpisu(opis);
+  p.LiczbaPunktow = opis.LiczbaPunktow;
+  for (int i = 0; i < std::clamp(opis.LiczbaPunktow, 0, 8); ++i) {
+    p.Punkty[i][0] = opis.Zarys[i].x;
+    p.Punkty[i][1] = opis.Zarys[i].y;
+  }
+  return p;
+}
+
+bool UtworzRekordPrzekroju(Edytor& e, bool nowy) {
+  if (nowy) e.NumerPrzekroju = Liczba(e) + 1;
+  TRekordPrzekrojuPlik opis{};
+  if (!CzytajOpisPrzekroju(opis)) return false;
+  return ZapiszPrzekroj(e, RekordZOpisu(opis));
+}
+
+void PrzekrojWszystkimPretom(Edytor& e) {
+  if (e.NumerKroku == 0) ZapamietajKrok();
+  const bool rama = e.TypModelu() >= TypModeluZadania::BelkaProsta;
+  for (TPret& p : e.ElementyPretowe) {
+    p.Przekroj = 1;
+    if (!rama || p.WektorKIE != 0 || p.KodOsi != 0 || p.Wezel1 <= 0) continue;
+    const std::int32_t a = p.Wezel1, b = std::abs(p.Wezel2);
+    if (a > e.LiczbaWezlow() || b < 1 || b > e.LiczbaWezlow()) continue;
+    const TWezel& w1 = e.WspolrzedneWezlow[a - 1];
+    const TWezel& w2 = e.WspolrzedneWezlow[b - 1];
+    const bool pionowy = std::fabs(w1.x - w2.x) < 0.01 && std::fabs(w1.y - w2.y) < 0.01;
+    p.KodOsi = pionowy ? 1 : 3;
+  }
+  e.NumerPrzekroju = 0;
+  ZapiszGeometrieIKrok(e);
+}
+
+bool NadajPrzekrojWybranym(Edytor& e) {
+  if (e.ZbiorWyboru.empty() || e.NumerPrzekroju < 1) return false;
+  if (e.NumerKroku == 0) ZapamietajKrok();
+  const TypModeluZadania t = e.TypModelu();
+  const bool osie = t == TypModeluZadania::Rama3D || t == TypModeluZadania::Powloka;
+  for (std::int32_t n : e.ZbiorWyboru) {
+    if (n < 1 || n > static_cast<std::int32_t>(e.ElementyPretowe.size())) continue;
+    TPret& p = e.ElementyPretowe[n - 1];
+    if (osie) {
+      if (e.Przekroje.KodKierunku != 0) {
+        p.KodOsi = e.Przekroje.KodKierunku;
+        p.WektorKIE = 0;
+      }
+      p.ObrotPrzekroju = 0;
+    }
+    p.Przekroj = static_cast<std::uint8_t>(e.NumerPrzekroju);
+    p.WektorKIZ = 0;
+  }
+  ZapiszGeometrieIKrok(e);
+  return true;
+}
+
+void UsunZbednePrzekroje(Edytor& e) {
+  e.Naglowek().ModelZmieniony = 1;
+  std::vector<TPrzekroj> p;
+  CzytajPrzekroje(e, p);
+  const std::size_t n = p.size();
+  std::vector<std::uint8_t> uzyty(n + 1, 0);
+  for (const TPret& b : e.ElementyPretowe)
+    for (std::uint8_t k : {b.Przekroj, b.Przekroj2})
+      if (k >= 1 && k <= n) uzyty[k] = 1;
+  std::vector<std::uint8_t> nowy(256, 0);
+  std::vector<TPrzekroj> zostaja;
+  for (std::size_t k = 1; k <= n; ++k) {
+    std::error_code ec;
+    if (!uzyty[k]) {
+      fs::remove(PlikOpisu(e, static_cast<std::int32_t>(k)), ec);
+      continue;
+    }
+    zostaja.push_back(p[k - 1]);
+    nowy[k] = static_cast<std::uint8_t>(zostaja.size());
+    // Ascending order: the new name belongs to a file already erased or
+    // renamed.
+    if (nowy[k] != k && p[k - 1].MaZarys == 1)
+      fs::rename(PlikOpisu(e, static_cast<std::int32_t>(k)), PlikOpisu(e, nowy[k]), ec);
+  }
+  for (TPret& b : e.ElementyPretowe) {
+    if (b.Przekroj >= 1 && b.Przekroj <= n) b.Przekroj = nowy[b.Przekroj];
+    if (b.Przekroj2 >= 1 && b.Przekroj2 <= n) b.Przekroj2 = nowy[b.Przekroj2];
+  }
+  const PlikZadania& prz = e.Pliki().PRZ;
+  if (zostaja.empty()) prz.Usun();
+  else ZapisUdany(prz, prz.ZapiszWszystkie(zostaja));
+  e.LiczbaPrzekrojow = static_cast<std::int32_t>(zostaja.size());
+}
+
+void UsunWszystkiePrzekroje(Edytor& e) {
+  e.Naglowek().ModelZmieniony = 1;
+  const TypModeluZadania t = e.TypModelu();
+  const bool bezKIE = t >= TypModeluZadania::KrataPlaska && t <= TypModeluZadania::Ruszt;
+  for (TPret& b : e.ElementyPretowe) {
+    b.Przekroj = b.Przekroj2 = 0;
+    b.ObrotPrzekroju = 0;
+    b.WektorKIZ = 0;
+    b.DlugoscKonstrukcyjna = 0;
+    b.PoprzedniWLancuchu = b.NastepnyWLancuchu = 0;
+    if (bezKIE) b.WektorKIE = 0;
+  }
+  const std::int32_t s = std::max(Liczba(e), e.LiczbaPrzekrojow);
+  for (std::int32_t k = 1; k <= s; ++k) {
+    std::error_code ec;
+    fs::remove(PlikOpisu(e, k), ec);
+  }
+  e.Pliki().PRZ.Usun();
+  e.LiczbaPrzekrojow = 0;
+  if (bezKIE) {
+    e.WektoryKIE.clear();
+    e.Pliki().KIE.Usun();
+  }
+}
+
+bool ZamienPrzekroj(Edytor& e, std::int32_t z, std::int32_t na, bool usunZbedne) {
+  std::vector<TPrzekroj> p;
+  CzytajPrzekroje(e, p);
+  if (z < 1 || na < 1 || z == na || z > static_cast<std::int32_t>(p.size()) ||
+      na > static_cast<std::int32_t>(p.size()))
+    return false;
+  if (p[na - 1].Zmienny) {
+    KomunikatEdytora("UWAGA", "Nie zmieniono przekrojów", "Wybrano zmienny", "OK");
+    return false;
+  }
+  if (e.NumerKroku == 0) ZapamietajKrok();
+  for (TPret& b : e.ElementyPretowe) {
+    if (b.Przekroj == z) {
+      b.Przekroj = static_cast<std::uint8_t>(na);
+      b.WektorKIZ = 0;
+    }
+    if (b.Przekroj2 == z) b.Przekroj2 = static_cast<std::uint8_t>(na);
+  }
+  if (usunZbedne) UsunZbednePrzekroje(e);
+  ZapiszGeometrieIKrok(e);
+  return true;
+}
+
+std::string ArgumentSekvio(Edytor& e, std::int32_t material) {
+  std::uint8_t rodzaj = 1;  // steel when the task has no materials
+  std::string norma;
+  const PlikZadania& mat = e.Pliki().MAT;
+  TMaterial m{};
+  if (mat.Istnieje() && mat.Czytaj(std::max(material, 1) - 1, m) == StanPliku::Ok) {
+    rodzaj = m.Rodzaj;
+    norma = m.Norma.Tekst();
+  }
+  std::string slowo;
+  if (e.TypModelu() == TypModeluZadania::Powloka && e.LiczbaPlaskich() > 0) slowo = " Obiekt";
+  else if (rodzaj == 1) slowo = " Stal";
+  else if (rodzaj == MaterialDrewniany) slowo = " Drewno";
+  else if (rodzaj == 4) slowo = " Inny";
+  else slowo = " Beton";
+  if (norma.find("PN-EN") != std::string::npos) slowo += "EN";
+  return NazwaPlikuNumerowana(e.zadanie.Nazwa, e.NumerPrzekroju) + slowo;
+}
+
+bool ObliczPrzekroj(Edytor& e, bool nowy, std::int32_t material, bool& anulowano) {
+  anulowano = false;
+  if (nowy) e.NumerPrzekroju = Liczba(e) + 1;
+  if (e.NumerPrzekroju > NajwiecejPrzekrojow) {
+    KomunikatEdytora("UWAGA", "Model ma już 255 przekrojów", "Zadaj jeden z istniejących", "OK");
+    e.NumerPrzekroju = 0;
+    anulowano = true;
+    return false;
+  }
+  const std::string argument = ArgumentSekvio(e, material);
+  std::string folderProgramow = e.Obliczenia.FolderProgramu.empty() ? platform::ProgramFolder()
+                                                                    : e.Obliczenia.FolderProgramu;
+  const std::string program = platform::Shell::resolveProgram(folderProgramow + "/Sekvio6.exe");
+  if (program.empty()) {
+    KomunikatEdytora("UWAGA", "Nie ma programu Sekvio", "Nie można obliczyć przekroju", "OK");
+    e.NumerPrzekroju = 0;
+    anulowano = true;
+    return false;
+  }
+  const std::string folder = e.zadanie.Folder.empty() ? platform::GetCurrentFolder() : e.zadanie.Folder;
+  const std::string skv = folder + "/" + NazwaPlikuSKV;
+  if (platform::FileExists(skv)) platform::RemoveFile(skv);
+  if (platform::FileExists(skv)) {
+    KomunikatEdytora("UWAGA", "Nie mogę uruchomić Sekvioa", "Usuń plik SKV", "OK");
+    e.NumerPrzekroju = 0;
+    return false;
+  }
+  std::string powod;
+  bool zaakceptowano = false;
+  StanPliku stan = StanPliku::Brak;
+  if (!platform::Shell::execute(program, {argument}, folder, &powod) ||
+      !CzekajNaZwrotSekvio(skv, zaakceptowano, stan) || !zaakceptowano) {
+    e.NumerPrzekroju = 0;
+    anulowano = true;
+    return false;
+  }
+  // The computed record is always written, even when it equals the current
+  // section.
+  e.Przekroje.BiezacyPrzekroj.Nazwa.Ustaw("");
+  e.Przekroje.BiezacyPrzekroj.LiczbaPunktow = -1;
+  return UtworzRekordPrzekroju(e, false);
+}
+
+}  // namespace qd6::edytor

@@ -1,0 +1,91 @@
+#pragma once
+// Bar sections (.PRZ) and their description files: storing a record,
+// parametric sections typed in the parameters dialog, the record built from
+// a description the section program wrote, assignment to picked bars,
+// dropping unused sections and deleting all, and the hand-off to the
+// section program.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "common/rekordy_modelu.h"
+#include "common/rekordy_przekroju.h"
+
+namespace qd6::edytor {
+
+struct Edytor;
+
+// Whether the record differs from BiezacyPrzekroj in what the store
+// compares: the name, A to the perimeter, byte 42, the taper rate, the point
+// count and (for equal counts) the points.
+bool PrzekrojZmieniony(const Edytor& e, const TPrzekroj& p);
+
+// Stores the record: as record 1 of a new .PRZ, else at NumerPrzekroju when
+// the file holds one record or the record differs from BiezacyPrzekroj.
+// The record becomes BiezacyPrzekroj and the header is written.
+bool ZapiszPrzekroj(Edytor& e, const TPrzekroj& p);
+
+// The records of .PRZ (empty when there is none); false after the message
+// "Błędy w opisie przekrojów" with the records read so far.
+bool CzytajPrzekroje(Edytor& e, std::vector<TPrzekroj>& p);
+
+// Record n into BiezacyPrzekroj (a taper below 0.1 mm/m or without the
+// variable flag read as none); false when there is no such record.
+bool CzytajPrzekroj(Edytor& e, std::int32_t n);
+
+// The values of the parameters dialog: cm², cm⁴, the extreme fibres in cm.
+struct WartosciPrzekroju {
+  std::string Nazwa;
+  double A = 0, Ay = 0, Az = 0, Jx = 0, Jy = 0, Jz = 0, Obwod = 0;
+  double YPlus = 0, YMinus = 0, ZPlus = 0, ZMinus = 0;
+};
+
+// The parametric record of the values: "Opis użytkownika" for an empty name;
+// four extreme-fibre points in mm for models of type 3 and above, none in
+// trusses, whose record keeps A and the perimeter and unit moments.
+TPrzekroj PrzekrojParametryczny(const Edytor& e, const WartosciPrzekroju& w);
+
+// The record of a section description (its header record).
+TPrzekroj RekordZOpisu(const TRekordPrzekrojuPlik& opis);
+
+// Reads the description file of NumerPrzekroju (with the new flag the next
+// free number first) and stores its record. False when it cannot be read.
+bool UtworzRekordPrzekroju(Edytor& e, bool nowy);
+
+// The first section of a model: every bar gets section 1; bars of frames
+// (type 3 and above) without a reference vector or direction code get +X
+// when vertical, else +Z. Writes the bars and the header.
+void PrzekrojWszystkimPretom(Edytor& e);
+
+// Gives NumerPrzekroju to the bars of ZbiorWyboru (clearing their taper
+// vector and quarter turns), writes the bars and the header and stores an
+// undo step. False when the pick is empty.
+bool NadajPrzekrojWybranym(Edytor& e);
+
+// Drops the sections no bar uses, renumbers the bars, renames the
+// description files of the sections that move and erases those dropped.
+void UsunZbednePrzekroje(Edytor& e);
+
+// Deletes every section: the bars lose their sections, turns, taper vectors,
+// construction lengths and chains (and in models of types 1 to 5 their .KIE
+// vectors); the description files and .PRZ are erased.
+void UsunWszystkiePrzekroje(Edytor& e);
+
+// Every bar whose section is the first or second part `z` gets `na`.
+// Refused (false, nothing changed) when `na` is a variable section.
+bool ZamienPrzekroj(Edytor& e, std::int32_t z, std::int32_t na, bool usunZbedne);
+
+// The arguments of the section program for NumerPrzekroju: the description
+// file name (without folder) followed directly by the context word
+// (" Stal", " Beton", " Drewno", " Inny", " Obiekt") and "EN" for a
+// PN-EN code of the chosen material (`material`, 1-based).
+std::string ArgumentSekvio(Edytor& e, std::int32_t material);
+
+// Starts the section program on section NumerPrzekroju (the next free number
+// with `nowy`) in the task folder, waits for its hand-back file (the
+// windows kept alive) and stores the section it hands back. True when a
+// section was stored; false with `anulowano` when the program is missing or
+// the user left it without accepting (NumerPrzekroju is then 0).
+bool ObliczPrzekroj(Edytor& e, bool nowy, std::int32_t material, bool& anulowano);
+
+}  // namespace qd6::edytor

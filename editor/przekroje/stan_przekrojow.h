@@ -1,0 +1,31 @@
+#pragma once
+// The state of the thickness and section commands kept in the editor's
+// state object: the current thickness record and its orthotropic companion,
+// the number being assigned, the current section record and the flags of
+// the section hand-off.
+#include <cstdint>
+
+#include "common/rekordy_modelu.h"
+
+namespace qd6::edytor {
+
+struct StanPrzekrojow {
+  // Thicknesses: the record the commands fill before a dialog and read back
+  // after it, the orthotropic second record, the number being assigned,
+  // edited or shown (0 none) and the thickness most elements use.
+  TGrubosc AktualnaGrubosc{};
+  TGruboscZebrowana AktualnaGruboscZebrowana{};
+  std::int32_t NumerGrubosci = 0;
+  double NajczestszaGrubosc = 0;
+  // Sections: a copy of the current section (every record written is also
+  // copied here) and, for dialogs of other commands, a section that is only
+  // stored and not assigned.
+  TPrzekroj BiezacyPrzekroj{};
+  bool PrzekrojDlaGeneratora = false;
+  // Whether the orientation of assigned sections is asked and the direction
+  // code chosen last (0 keeps the bars' axes).
+  bool PytajOKierunek = true;
+  std::uint8_t KodKierunku = 0;
+};
+
+}  // namespace qd6::edytor

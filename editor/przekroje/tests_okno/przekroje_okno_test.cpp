@@ -1,0 +1,257 @@
+// The real Tobrin6 driven by scripts: thickness groups given to the plate
+// elements of a small plate, a typed section and sections computed by the
+// real Sekvio6 given to bars of the example portal frame, the stored
+// records read back, and the section program missing.
+#include <cmath>
+#include <fstream>
+#include <iterator>
+
+#include "common/rejestr.h"
+#include "common/rekordy_przekroju.h"
+#include "editor/okno/tests/okno_testowe.h"
+#include "platform/tests/uruchom_program.h"
+
+namespace qd6::edytor::test {
+namespace {
+
+double Wzgl(double a, double b) { return std::fabs(a - b) / std::fabs(b); }
+
+class WlasnosciElementow : public TestOkna {
+ protected:
+  int Uruchom(const std::string& skrypt) {
+    wynik_ = testy::UruchomProgram(std::string(QD6_BIN_DIR) + "/Tobrin6", {"Test"}, folder_.string(), skrypt);
+    return wynik_.Kod;
+  }
+  template <class T>
+  std::vector<T> Rekordy(const PlikZadania& p) {
+    std::vector<T> v;
+    EXPECT_EQ(p.CzytajWszystkie(v), StanPliku::Ok);
+    return v;
+  }
+  std::string Bajty(const char* rozszerzenie) {
+    std::ifstream p(folder_ / (std::string("Test.") + rozszerzenie), std::ios::binary);
+    return {std::istreambuf_iterator<char>(p), {}};
+  }
+  // A plate of two square elements of 1 m in the XY plane, one material,
+  // no thickness yet.
+  void Plyta() {
+    Zadanie z;
+    PrzypiszPlikiZadania(z, folder_.string(), "Test");
+    const std::vector<TWezel> w = {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {0, 1, 0}, {1, 1, 0}, {2, 1, 0}};
+    std::vector<TElementPlaski> el(2);
+    const std::int32_t rogi[2][4] = {{1, 2, 5, 4}, {2, 3, 6, 5}};
+    for (int i = 0; i < 2; ++i) {
+      for (int k = 0; k < 4; ++k) el[i].Wezly[k] = rogi[i][k];
+      el[i].Material = 1;
+    }
+    TMaterial m{};
+    m.Nazwa.Ustaw("Beton");
+    m.E = 30000;
+    m.Ni = 0.2f;
+    m.CiezarObjetosciowy = 25;
+    TNaglowekZadania h{};
+    h.TypModelu = TypModeluZadania::Plyta;
+    h.LiczbaWezlow = 6;
+    h.LiczbaPlaskich = 2;
+    h.RzutPlaski = 3;  // the XY plane: x to the right, y upward
+    const double xy[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    for (int i = 0; i < 9; ++i) h.MacierzWidoku[i] = xy[i];
+    h.MiejscaListy = -1;
+    h.MiejscaSzkicu = -1;
+    h.LiczbaMinimalna = 1e-6f;
+    h.Odchylka = 0.01f;
+    h.DlugoscMinimalna = 0.01f;
+    ASSERT_EQ(z.Pliki.WEZ.ZapiszWszystkie(w), StanPliku::Ok);
+    ASSERT_EQ(z.Pliki.PLY.ZapiszWszystkie(el), StanPliku::Ok);
+    ASSERT_EQ(z.Pliki.MAT.ZapiszWszystkie(std::vector<TMaterial>{m}), StanPliku::Ok);
+    ASSERT_EQ(qd6::ZapiszNaglowekZadania(z.Pliki.OGL, h), StanPliku::Ok);
+  }
+  void OczekujGrubosci(const std::vector<double>& h, const std::vector<int>& numery) {
+    const auto g = Rekordy<TGrubosc>(E().Pliki().GRU);
+    ASSERT_EQ(g.size(), h.size());
+    for (std::size_t i = 0; i < h.size(); ++i) {
+      EXPECT_DOUBLE_EQ(g[i].h, h[i]) << "group " << i + 1;
+      EXPECT_EQ(g[i].T, 0) << "group " << i + 1;
+    }
+    const auto el = Rekordy<TElementPlaski>(E().Pliki().PLY);
+    ASSERT_EQ(el.size(), numery.size());
+    for (std::size_t i = 0; i < el.size(); ++i) EXPECT_EQ(el[i].Grubosc, numery[i]) << "element " << i + 1;
+  }
+  testy::WynikProgramu wynik_;
+};
+
+// The thickness menu of a plate without thicknesses makes group 1 of the
+// value typed in its first dialog for every element; "Nowa grubość.."
+// refuses 0 with its message and stores nothing, then 0,25 m becomes group
+// 2 of the elements picked by a window; "Cofnij o krok" puts the elements
+// back byte for byte.
+TEST_F(WlasnosciElementow, ThicknessGroupsOfAPlate) {
+  ASSERT_NO_FATAL_FAILURE(Plyta());
+  ASSERT_EQ(Uruchom("program Tobrin6\n"
+                    "click TFormDane.SpeedButtonGrub\n"
+                    "set TFormOdchylka.EditOdchylka 0,2 m\n"
+                    "click TFormOdchylka.BitBtnOK\n"),
+            0)
+      << wynik_.Bledy;
+  ASSERT_NO_FATAL_FAILURE(OczekujGrubosci({0.2}, {1, 1}));
+  const std::string ply = Bajty("PLY");
+
+  ASSERT_EQ(Uruchom("program Tobrin6\n"
+                    "click TFormDane.SpeedButtonGrub\n"
+                    "click TFormDane.NowaGr\n"
+                    "set TFormOdchylka.EditOdchylka 0 m\n"
+                    "click TFormOdchylka.BitBtnOK\n"
+                    "answer \"Grubość nie może być zerowa\" OK\n"),
+            0)
+      << wynik_.Bledy;
+  ASSERT_NO_FATAL_FAILURE(OczekujGrubosci({0.2}, {1, 1}));
+
+  const std::string przydzial =
+      "click TFormDane.SpeedButtonGrub\n"
+      "click TFormDane.NowaGr\n"
+      "set TFormOdchylka.EditOdchylka 0,25 m\n"
+      "click TFormOdchylka.BitBtnOK\n"
+      "mouse TFormDane.PaintBoxSzkic down 2 2\n"
+      "mouse TFormDane.PaintBoxSzkic up 1500 1000\n";
+  ASSERT_EQ(Uruchom("program Tobrin6\n" + przydzial + "click TFormDane.CofnijBelki\n"), 0) << wynik_.Bledy;
+  EXPECT_EQ(Bajty("PLY"), ply);
+
+  ASSERT_EQ(Uruchom("program Tobrin6\n" + przydzial + "click TFormDane.SpeedButtonZakoncz\n"), 0) << wynik_.Bledy;
+  ASSERT_NO_FATAL_FAILURE(OczekujGrubosci({0.2, 0.25}, {2, 2}));
+}
+
+class PrzekrojePortalu : public WlasnosciElementow {
+ protected:
+  void SetUp() override {
+    WlasnosciElementow::SetUp();
+    ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
+  }
+  std::vector<int> PrzekrojePretow() {
+    std::vector<int> n;
+    for (const TPret& p : Rekordy<TPret>(E().Pliki().BEL)) n.push_back(p.Przekroj);
+    return n;
+  }
+};
+
+// "Parametry..": a zero area is refused with its message; the typed
+// rectangle is stored with the torsion constant of a plane frame set to 1
+// and its extreme fibres as points in mm, and given to the left column,
+// which the window around the left edge picks.
+TEST_F(PrzekrojePortalu, TypedSectionGoesToThePickedColumn) {
+  ASSERT_EQ(Uruchom("program Tobrin6\n"
+                    "set TFormDane.SpeedButtonMenu 1\n"
+                    "click TFormDane.SpeedButtonPrzek\n"
+                    "click TFormDane.ParametryPrz\n"
+                    "set TFormPrzekroj.EditOpis Słup 30x50\n"
+                    "set TFormPrzekroj.EditA 0\n"
+                    "click TFormPrzekroj.ButtonOK\n"
+                    "answer \"Pole nie może być zerowe\" OK\n"
+                    "set TFormPrzekroj.EditA 1500 cm^2\n"
+                    "set TFormPrzekroj.EditJy 312500 cm^4\n"
+                    "set TFormPrzekroj.EditJz 112500 cm^4\n"
+                    "set TFormPrzekroj.EditEyp 25 cm\n"
+                    "set TFormPrzekroj.EditEym 25 cm\n"
+                    "set TFormPrzekroj.EditEzp 15 cm\n"
+                    "set TFormPrzekroj.EditEzm 15 cm\n"
+                    "click TFormPrzekroj.ButtonOK\n"
+                    "mouse TFormDane.PaintBoxSzkic down 2 2\n"
+                    "mouse TFormDane.PaintBoxSzkic up 300 1000\n"
+                    "click TFormDane.SpeedButtonZakoncz\n"),
+            0)
+      << wynik_.Bledy;
+  const auto p = Rekordy<TPrzekroj>(E().Pliki().PRZ);
+  ASSERT_EQ(p.size(), 2u);
+  EXPECT_EQ(p[0].Nazwa.Tekst(), "30x40");
+  const TPrzekroj& s = p[1];
+  EXPECT_EQ(s.Nazwa.Tekst(), "Słup 30x50");
+  EXPECT_EQ(s.MaZarys, 0);
+  EXPECT_EQ(s.A, 1500);
+  EXPECT_EQ(s.Jx, 1);
+  EXPECT_EQ(s.Jy, 312500);
+  EXPECT_EQ(s.Jz, 112500);
+  ASSERT_EQ(s.LiczbaPunktow, 4);
+  const double punkty[4][2] = {{0, 250}, {0, -250}, {150, 0}, {-150, 0}};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(s.Punkty[i][0], punkty[i][0]) << i;
+    EXPECT_EQ(s.Punkty[i][1], punkty[i][1]) << i;
+  }
+  EXPECT_EQ(PrzekrojePretow(), (std::vector<int>{2, 1, 1}));
+}
+
+// "Obliczany" → ".Nowy" starts the real Sekvio6 on the description file of
+// section 2, which picks the IPE 300 of its base and is left by "Koniec";
+// the editor stores the record of the description it hands back and gives
+// it to every bar picked. EN 10365: A 53.81 cm², Iy 8356 cm⁴, Iz 603.8 cm⁴;
+// the record keeps the strong axis as Jz′.
+TEST_F(PrzekrojePortalu, CatalogueSectionFromTheSectionProgram) {
+  ASSERT_EQ(Uruchom("program Tobrin6\n"
+                    "click TFormDane.SpeedButtonPrzek\n"
+                    "click TFormDane.ObliczanyPrz2\n"
+                    "program Sekvio6\n"
+                    "choose TSekvio.PageControl1 0\n"
+                    "choose TSekvio.RadioGroupWalcowane Dwuteownik\n"
+                    "choose TSekvio.RadioGroupSeria IPE\n"
+                    "choose TSekvio.ComboBoxRozmiar \" 300\"\n"
+                    "click TSekvio.ButtonKoniec\n"
+                    "program Tobrin6\n"
+                    "mouse TFormDane.PaintBoxSzkic down 2 2\n"
+                    "mouse TFormDane.PaintBoxSzkic up 1500 1000\n"
+                    "click TFormDane.SpeedButtonZakoncz\n"),
+            0)
+      << wynik_.Bledy;
+  const auto p = Rekordy<TPrzekroj>(E().Pliki().PRZ);
+  ASSERT_EQ(p.size(), 2u);
+  const TPrzekroj& s = p[1];
+  EXPECT_EQ(s.MaZarys, 1);
+  EXPECT_NE(s.Nazwa.Tekst().find("IPE"), std::string::npos) << s.Nazwa.Tekst();
+  EXPECT_LT(Wzgl(s.A, 53.81), 0.005) << s.A;
+  EXPECT_LT(Wzgl(s.Jz, 8356), 0.005) << s.Jz;
+  EXPECT_LT(Wzgl(s.Jy, 603.8), 0.005) << s.Jy;
+  EXPECT_GT(s.LiczbaPunktow, 8);
+  EXPECT_TRUE(fs::exists(folder_ / "Test.002"));
+  EXPECT_FALSE(fs::exists(folder_ / "SKV"));
+  EXPECT_EQ(PrzekrojePretow(), (std::vector<int>{2, 2, 2}));
+}
+
+// A rectangle H 500 by B 300 mm drawn in Sekvio6: A = b·h = 1500 cm²,
+// b·h³/12 = 312500 cm⁴ about the strong axis and h·b³/12 = 112500 cm⁴.
+TEST_F(PrzekrojePortalu, RectangleFromTheSectionProgram) {
+  ASSERT_EQ(Uruchom("program Tobrin6\n"
+                    "click TFormDane.SpeedButtonPrzek\n"
+                    "click TFormDane.ObliczanyPrz2\n"
+                    "program Sekvio6\n"
+                    "choose TSekvio.PageControl1 Proste\n"
+                    "choose TSekvio.RadioGroupProste Prostokąt\n"
+                    "set TSekvio.EditH 500\n"
+                    "set TSekvio.EditT 300\n"
+                    "click TSekvio.ButtonKoniec\n"
+                    "program Tobrin6\n"
+                    "click TFormDane.SpeedButtonZakoncz\n"),
+            0)
+      << wynik_.Bledy;
+  const auto p = Rekordy<TPrzekroj>(E().Pliki().PRZ);
+  ASSERT_EQ(p.size(), 2u);
+  EXPECT_NEAR(p[1].A, 1500, 1e-6);
+  EXPECT_NEAR(p[1].Jz, 312500, 1e-3);
+  EXPECT_NEAR(p[1].Jy, 112500, 1e-3);
+  EXPECT_EQ(PrzekrojePretow(), (std::vector<int>{1, 1, 1}));
+}
+
+// With no Sekvio6 in the program folder: the message, nothing stored.
+TEST_F(PrzekrojePortalu, MissingSectionProgramIsReported) {
+  fs::create_directories(folder_ / "bin");
+  ASSERT_TRUE(ZapiszTekstRejestru(std::string(KluczBazowy) + "\\BEAM", "Miejsce", (folder_ / "bin").string()));
+  const std::string prz = Bajty("PRZ");
+  ASSERT_EQ(Uruchom("program Tobrin6\n"
+                    "click TFormDane.SpeedButtonPrzek\n"
+                    "click TFormDane.ObliczanyPrz2\n"
+                    "answer \"Nie ma programu Sekvio\" OK\n"),
+            0)
+      << wynik_.Bledy;
+  EXPECT_EQ(Bajty("PRZ"), prz);
+  EXPECT_FALSE(fs::exists(folder_ / "Test.002"));
+  EXPECT_EQ(PrzekrojePretow(), (std::vector<int>{1, 1, 1}));
+}
+
+}  // namespace
+}  // namespace qd6::edytor::test
