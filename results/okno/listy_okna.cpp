@@ -52,6 +52,7 @@ void TFormWyniki::RozpocznijListe(RodzajListy rodzaj) {
   }
   w.Listy.TrwaLista = rodzaj;
   w.Listy.TrwaOdczyt = RodzajOdczytuWezlow::Brak;
+  w.WarstwyPretow.Wybor.Tryby.StrzalkaUgiecia = false;
   w.Listy.ZProfilu = profil;
   r.WyborWToku = true;
   r.Metoda = MetodaWyboru::Okno;
@@ -108,6 +109,7 @@ void TFormWyniki::RozpocznijOdczyt(RodzajOdczytuWezlow rodzaj) {
   w.Listy.PelneMenu = pelne;
   w.Listy.TrwaLista = RodzajListy::Brak;
   w.Listy.TrwaOdczyt = rodzaj;
+  w.WarstwyPretow.Wybor.Tryby.StrzalkaUgiecia = false;
   r.WyborWToku = true;
   r.Metoda = MetodaWyboru::Okno;
   OknoWybor.SetChecked(true);

@@ -142,6 +142,18 @@ TEST_F(StrzalkaISumy, SpanPickedInStepsIsMeasuredFromItsOwnChordAlsoAlongTheBars
   EXPECT_EQ(opisy[4], " Zerowe wartości ");
 }
 
+TEST_F(StrzalkaISumy, AListStartedWhileTheSpanIsPickedTakesThePick) {
+  auto f = Belka();
+  Warstwa(*f, f->SpeedButtonUgiecia);
+  f->StrzalkaUgiec.Click();
+  f->ListaUg.Click();
+  ObsluzStrzalke("ugiecia");
+  WybierzWszystko(*f);
+  EXPECT_EQ(otwarteStrzalki, 0);
+  ASSERT_EQ(otwarteListy, 1);
+  EXPECT_EQ(Czytaj("ugiecia.TXT").wiersze.size(), 5u);
+}
+
 TEST_F(StrzalkaISumy, ForceSumsOfTheVariantBalanceTheReactionSumsCharacteristicAndDesign) {
   auto f = Belka();
   Warstwa(*f, f->SpeedButtonReakcje);
