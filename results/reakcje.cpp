@@ -15,17 +15,6 @@ double Z(const std::vector<double>& t, int v, double dom) {
   return v >= 1 && v <= static_cast<int>(t.size()) ? t[v - 1] : dom;
 }
 
-// The design factor of a variant's reaction component R (the dynamic
-// factor included).
-double Czynnik(int v, double R, bool pnb) {
-  const Wyniki& w = Stan();
-  double d = w.Menu.WspDynamiczny ? Z(w.MnoznikiDynamiczne, v, 1.0) : 1.0;
-  if (pnb) return d * (R > 0 ? Z(w.MnoznikiDodatnie, v, 1.0) : Z(w.MnoznikiUjemne, v, 1.0));
-  std::int32_t kod = v >= 1 && v <= static_cast<int>(w.AtrybutyWariantow.size()) ? w.AtrybutyWariantow[v - 1] : 0;
-  TWspolczynnikiEN e{1.35, 0.85, 1.5, 0.7};
-  if (v >= 1 && v <= static_cast<int>(w.MnoznikiWariantowEN.size())) e = w.MnoznikiWariantowEN[v - 1];
-  return d * (KodStaly(kod) ? std::fabs(e.GammaStale) : e.GammaZmienne);
-}
 
 Punkt3 PolozenieWezlaModelu(std::int32_t model) {
   const Wyniki& w = Stan();
@@ -92,6 +81,23 @@ const TWynikReakcji* TaSamaPodpora(const std::vector<TWynikReakcji>& rek, std::i
 
 }  // namespace
 
+double CzynnikReakcji(int v, double R, bool pnb) {
+  const Wyniki& w = Stan();
+  double d = w.Menu.WspDynamiczny ? Z(w.MnoznikiDynamiczne, v, 1.0) : 1.0;
+  if (pnb) return d * (R > 0 ? Z(w.MnoznikiDodatnie, v, 1.0) : Z(w.MnoznikiUjemne, v, 1.0));
+  std::int32_t kod = v >= 1 && v <= static_cast<int>(w.AtrybutyWariantow.size()) ? w.AtrybutyWariantow[v - 1] : 0;
+  TWspolczynnikiEN e{1.35, 0.85, 1.5, 0.7};
+  if (v >= 1 && v <= static_cast<int>(w.MnoznikiWariantowEN.size())) e = w.MnoznikiWariantowEN[v - 1];
+  return d * (KodStaly(kod) ? std::fabs(e.GammaStale) : e.GammaZmienne);
+}
+
+double CzynnikObliczeniowyReakcji(int v, double R) {
+  const Wyniki& w = Stan();
+  if (w.MnoznikObciazeniaMiejsca != 0)
+    return (w.Menu.WspDynamiczny ? Z(w.MnoznikiDynamiczne, v, 1.0) : 1.0) * w.MnoznikObciazeniaMiejsca;
+  return CzynnikReakcji(v, R, w.Menu.WgPNB);
+}
+
 std::int32_t RekordowReakcjiNaWariant(int offsetDalszych) {
   const Wyniki& w = Stan();
   std::int32_t dalsze = 0;
@@ -153,7 +159,7 @@ bool ReakcjePodporWariantu() {
         c.Kierunki[k] = z.Stan[k];
         c.Skladowe[k] = z.Reakcje[k];
         if (d) c.Skladowe[k] += d->Reakcje[k];
-        if (w.Menu.ObliczenWar) c.Skladowe[k] *= Czynnik(v, c.Skladowe[k], !w.Menu.WgPNEN);
+        if (w.Menu.ObliczenWar) c.Skladowe[k] *= CzynnikReakcji(v, c.Skladowe[k], !w.Menu.WgPNEN);
         if (std::fabs(c.Skladowe[k]) < prog) c.Skladowe[k] = 0;
       }
     }
@@ -219,10 +225,8 @@ bool ReakcjaPodporyObwiednia(bool obliczeniowe, bool lokalnie, std::array<double
       double Rk = z.Reakcje[k];
       if (!obliczeniowe)
         A[k] = Rk;
-      else if (w.MnoznikObciazeniaMiejsca != 0)
-        A[k] = (w.Menu.WspDynamiczny ? Z(w.MnoznikiDynamiczne, v, 1.0) : 1.0) * Rk * w.MnoznikObciazeniaMiejsca;
       else
-        A[k] = Czynnik(v, Rk, w.Menu.WgPNB) * Rk;
+        A[k] = CzynnikObliczeniowyReakcji(v, Rk) * Rk;
     }
   } else {
     const double prog = w.ProgZera();

@@ -14,6 +14,14 @@ namespace qd6::wyniki {
 // message) when .SWR cannot serve them.
 bool ReakcjePodporWariantu();
 
+// The design factor of base variant v for a reaction component R: PN-B the
+// factor of its sign, EN the gamma of its kind; the dynamic factor with
+// "Wsp.dynamiczny". CzynnikObliczeniowyReakcji is the factor of the
+// reaction lists: the place's load multiplier when one is set, else that
+// of the code chosen ("Wg PN-B").
+double CzynnikReakcji(int v, double R, bool pnb);
+double CzynnikObliczeniowyReakcji(int v, double R);
+
 // The six components of reaction record `rekord` (1-based) for the shown
 // variant (B zero) or the envelope (A maxima, B minima); with `lokalnie`
 // turned into the given axes.

@@ -194,6 +194,23 @@ void BudujListePrzemieszczen(const Wyniki& w, const TDaneListy& d, const TProfil
   l.DwieListy = d.DwieListy;
 }
 
+// ---------------------------------------------------------------- sags
+
+void BudujListeStrzalki(const Wyniki& w, const TDaneListy& d, TLista& l) {
+  l.Naglowki.fill("");
+  l.Naglowki[0] = "Nr";
+  l.Naglowki[1] = " L[m]";
+  l.Naglowki[2] = " f[mm]";
+  auto linia = [&](std::size_t r, const Wiersz11& v, bool) {
+    return Komorki{" " + std::to_string(r + 1), Liczba(w, r < d.Odleglosci.size() ? d.Odleglosci[r] : 0),
+                   Liczba(w, v[0])};
+  };
+  std::vector<Komorki> max, min;
+  Wiersze(d, d.DwieListy, linia, max, min);
+  Uloz(l, 3, max, min);
+  l.DwieListy = d.DwieListy;
+}
+
 // ---------------------------------------------------------------- bar forces
 
 void BudujListeSilPretow(const Wyniki& w, const TDaneListy& d, const TProfilListy& p, TLista& l) {
@@ -389,6 +406,52 @@ void BudujListePlaskich(const Wyniki& w, const TDaneListy& d, const TProfilListy
   Wiersze(d, d.DwieListy, linia, max, min);
   Uloz(l, k, max, min);
   l.DwieListy = d.DwieListy;
+}
+
+// ---------------------------------------------------------------- sums of forces
+
+void BudujListeSumSil(const Wyniki& w, const std::vector<std::array<double, 6>>& sumy, TLista& l) {
+  // The load sums the solver writes are forces along the global axes: the
+  // list carries the force components of the model's plane or space (a
+  // plane frame lies in XZ, a beam along X bending in XY; grillages and
+  // plates carry Z); a shell lists numbers and names only.
+  std::vector<int> skladowe;
+  switch (w.TypModelu()) {
+    case TypModeluZadania::Krata3D:
+    case TypModeluZadania::Rama3D: skladowe = {0, 1, 2}; break;
+    case TypModeluZadania::RamaPlaska: skladowe = {0, 2}; break;
+    case TypModeluZadania::Ruszt:
+    case TypModeluZadania::Plyta: skladowe = {2}; break;
+    case TypModeluZadania::KrataPlaska:
+    case TypModeluZadania::BelkaProsta:
+    case TypModeluZadania::OsiowaSymetria:
+    case TypModeluZadania::Tarcza: skladowe = {0, 1}; break;
+    default: break;
+  }
+  static const char* const nazwy[6] = {" X[kN]", " Y[kN]", " Z[kN]", " Xx[kNm]", " Yy[kNm]", " Zz[kNm]"};
+  l.Naglowki.fill("");
+  l.Naglowki[0] = "Nr";
+  int k = 1;
+  for (int c : skladowe) l.Naglowki[k++] = nazwy[c];
+  const std::int32_t B = w.LiczbaBazowych();
+  std::vector<Komorki> linie;
+  std::size_t opis = LiczbaZnakow(" Opis");
+  for (std::size_t i = 0; i < sumy.size(); ++i) {
+    const std::int32_t v = static_cast<std::int32_t>(i + 1);
+    Komorki c{" " + std::to_string(v) + (v > B ? "/" + std::to_string(v - B) : "")};
+    for (int s : skladowe) c.push_back(Liczba(w, sumy[i][s]));
+    linie.push_back(std::move(c));
+    if (i < w.NazwyWariantow.size()) opis = std::max(opis, LiczbaZnakow(w.NazwyWariantow[i]) + 1);
+  }
+  Uloz(l, k, linie, {});
+  l.LiczbaKolumn = k + 1;
+  // Left-justified: the heading carries its blanks behind it.
+  l.Szerokosci[k] = static_cast<int>(opis) + 1;
+  l.Naglowki[k] = Dopelnij(" Opis", l.Szerokosci[k]);
+  for (std::size_t i = 0; i < l.Max.size(); ++i)
+    l.Max[i] += " " + (i < w.NazwyWariantow.size() ? w.NazwyWariantow[i] : std::string());
+  l.DwieListy = false;
+  l.PelnyTytul = true;
 }
 
 // ---------------------------------------------------------------- variant components

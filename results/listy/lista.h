@@ -37,6 +37,9 @@ struct TLista {
   std::vector<std::string> Max, Min;
   bool DwieListy = false;  // the minimum box is shown
   RodzajListy Rodzaj = RodzajListy::Brak;
+  // The caption says all (the sums of forces): printed and saved without
+  // the shown variant.
+  bool PelnyTytul = false;
 };
 
 // The suffix of a caption by the shown variant or envelope: " (Max/Min)",
@@ -52,10 +55,20 @@ TProfilListy KierunkiWynikow(const Wyniki& w, RodzajListy rodzaj);
 void BudujListePrzemieszczen(const Wyniki& w, const TDaneListy& d, const TProfilListy& p, TLista& l);
 void BudujListeSilPretow(const Wyniki& w, const TDaneListy& d, const TProfilListy& p, TLista& l);
 void BudujListeReakcji(const Wyniki& w, const TDaneListy& d, const TProfilListy& p, TLista& l);
+// Deflection sags: per line its distance L (m) and the sag f (mm) in the
+// first value; the envelope's minima in the minimum box when both halves
+// are shown. The lines are numbered 1, 2, 3 ... whatever the numbering.
+void BudujListeStrzalki(const Wyniki& w, const TDaneListy& d, TLista& l);
 // Plate moments (kNm/m) or membrane forces (kN/m) at picked plane
 // elements: the two axes, the shear, the principal values and the angle of
 // the first (radians, listed in degrees).
 void BudujListePlaskich(const Wyniki& w, const TDaneListy& d, const TProfilListy& p, RodzajListy rodzaj, TLista& l);
+
+// The sums of forces of every variant (base variants first, then the added
+// ones numbered "v/a"): per variant the sums along X, Y, Z (kN) and about
+// Xx, Yy, Zz (kNm), the columns the model type carries, and the variant's
+// name left-justified in the last column " Opis".
+void BudujListeSumSil(const Wyniki& w, const std::vector<std::array<double, 6>>& sumy, TLista& l);
 
 // The components of an added variant: per line the base variant with its
 // attribute tag, its factor and two blanks before its name.

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "common/rejestr.h"
+#include "common/suma_sil.h"
 #include "results/wyniki.h"
 #include "results/czytanie_zadania.h"
 #include "results/listy/okno_listy.h"
@@ -244,6 +245,42 @@ void PokazListe(Wyniki& w, RodzajListy rodzaj, bool zProfilu, const std::vector<
     }
   });
   f.ShowModal();
+}
+
+void PokazListeSumSil(Wyniki& w) {
+  const std::int32_t B = w.LiczbaBazowych(), V = w.LiczbaWariantow();
+  std::vector<TSumaSil> sum;
+  if (!CzytajPlik(w.Plik("SUM", sizeof(TSumaSil)), sum)) return;
+  if (static_cast<std::int32_t>(sum.size()) < B) {
+    Komunikat("UWAGA", "Brak wyników", "Plik: " + w.Sciezka("SUM"));
+    return;
+  }
+  std::vector<TWariantDodany> dod;
+  if (V > B && !CzytajPlik(w.Plik("DOD", sizeof(TWariantDodany)), dod)) return;
+  const bool obliczeniowe = w.Menu.ObliczenWar;
+  std::vector<std::array<double, 6>> sumy(static_cast<std::size_t>(std::max(0, V)), std::array<double, 6>{});
+  for (std::int32_t v = 1; v <= B; ++v)
+    for (int k = 0; k < 6; ++k) {
+      const double s = sum[v - 1].Sumy[k];
+      // The reaction that balances the load takes the opposite sign.
+      sumy[v - 1][k] = obliczeniowe ? CzynnikObliczeniowyReakcji(v, -s) * s : s;
+    }
+  // An added variant sums its base variants' loads by their factors; the
+  // records are sorted by added variant.
+  for (std::int32_t a = B + 1; a <= V; ++a)
+    for (const TWariantDodany& r : dod) {
+      if (r.Wariant > a) break;
+      if (r.Wariant != a || r.Skladnik < 1 || r.Skladnik > B) continue;
+      for (int k = 0; k < 6; ++k) sumy[a - 1][k] += r.Mnoznik * sum[r.Skladnik - 1].Sumy[k];
+    }
+  const std::string tytul =
+      std::string("Sumy sił w wariantach (") + (obliczeniowe ? "Obliczeniowe)" : "Charakterystyczne)");
+  TFormListy f(w, [&w, &sumy, &tytul](TLista& l) {
+    BudujListeSumSil(w, sumy, l);
+    l.Tytul = tytul;
+  });
+  f.CheckBoxNumery.SetVisible(false);
+  if (f.ShowModal() == ui::mrOk) w.Rysunek.ZbiorWyboru.clear();
 }
 
 void PokazListeSkladnikow(Wyniki& w) {

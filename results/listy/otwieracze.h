@@ -49,4 +49,12 @@ void PokazListe(Wyniki& w, RodzajListy rodzaj, bool zProfilu, const std::vector<
 // emptied. A damaged .DOD gets its message and no list.
 void PokazListeSkladnikow(Wyniki& w);
 
+// The sums of forces of every variant from the solver's load sums (.SUM)
+// and the added variants' factors (.DOD), captioned "Sumy sił w
+// wariantach (Obliczeniowe)" or "(Charakterystyczne)": design sums take the
+// base variant's factor of the reaction that balances them. The picked
+// places are emptied. A missing or damaged file gets its message and no
+// list.
+void PokazListeSumSil(Wyniki& w);
+
 }  // namespace qd6::wyniki

@@ -75,8 +75,8 @@ std::string LiniaNaglowkowDruku(const TLista& l, bool ciag) {
   return s;
 }
 
-std::string PodpisPliku(const Wyniki& w, const TLista& l) { return l.Tytul + Wariant(w, false); }
-std::string PodpisDruku(const Wyniki& w, const TLista& l) { return l.Tytul + Wariant(w, true); }
+std::string PodpisPliku(const Wyniki& w, const TLista& l) { return l.Tytul + (l.PelnyTytul ? "" : Wariant(w, false)); }
+std::string PodpisDruku(const Wyniki& w, const TLista& l) { return l.Tytul + (l.PelnyTytul ? "" : Wariant(w, true)); }
 
 std::vector<std::string> LinieZapisu(const Wyniki& w, const TLista& l) {
   std::vector<std::string> v{LiniaModulu(w), std::string(70, '-'), NaglowekListy(w), std::string(70, '-'),

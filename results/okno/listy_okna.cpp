@@ -5,12 +5,15 @@
 // ends the pick. The read-outs of displacements and reactions open their
 // dialog when "M" is down and leave marks at the nodes of the first pick
 // that finds any; the painters label them.
+#include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "common/komunikat_sufler.h"
 #include "results/listy/odczyty.h"
 #include "results/listy/okno_listy.h"
 #include "results/listy/otwieracze.h"
+#include "results/listy/strzalka.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/rysunki/malarze.h"
 
@@ -23,12 +26,15 @@ void TFormWyniki::InstalujListy() {
   ListaSkladowychWariantu = [] { PokazListeSkladnikow(Stan()); };
   OdczytyUgiec.OnClick = [this](ui::Component*) { RozpocznijOdczyt(RodzajOdczytuWezlow::Ugiecia); };
   OdczytReakcji.OnClick = [this](ui::Component*) { RozpocznijOdczyt(RodzajOdczytuWezlow::Reakcje); };
+  StrzalkaUgiec.OnClick = [this](ui::Component*) { RozpocznijStrzalke(); };
+  ListaSumSil.OnClick = [](ui::Component*) { PokazListeSumSil(Stan()); };
   auto zakoncz = SpeedButtonZakoncz.OnClick;
   SpeedButtonZakoncz.OnClick = [zakoncz](ui::Component* c) {
     TStanList& l = Stan().Listy;
     l.TrwaLista = RodzajListy::Brak;
     l.TrwaOdczyt = RodzajOdczytuWezlow::Brak;
     l.CiagnieOkno = false;
+    Stan().WarstwyPretow.Wybor.Tryby.StrzalkaUgiecia = false;
     Stan().Rysunek.ZbiorWyboru.clear();
     if (zakoncz) zakoncz(c);
   };
@@ -46,6 +52,7 @@ void TFormWyniki::RozpocznijListe(RodzajListy rodzaj) {
   }
   w.Listy.TrwaLista = rodzaj;
   w.Listy.TrwaOdczyt = RodzajOdczytuWezlow::Brak;
+  w.WarstwyPretow.Wybor.Tryby.StrzalkaUgiecia = false;
   w.Listy.ZProfilu = profil;
   r.WyborWToku = true;
   r.Metoda = MetodaWyboru::Okno;
@@ -102,6 +109,7 @@ void TFormWyniki::RozpocznijOdczyt(RodzajOdczytuWezlow rodzaj) {
   w.Listy.PelneMenu = pelne;
   w.Listy.TrwaLista = RodzajListy::Brak;
   w.Listy.TrwaOdczyt = rodzaj;
+  w.WarstwyPretow.Wybor.Tryby.StrzalkaUgiecia = false;
   r.WyborWToku = true;
   r.Metoda = MetodaWyboru::Okno;
   OknoWybor.SetChecked(true);
@@ -112,40 +120,77 @@ void TFormWyniki::RozpocznijOdczyt(RodzajOdczytuWezlow rodzaj) {
   PaintBoxSzkicPaint();
 }
 
+void TFormWyniki::RozpocznijStrzalke() {
+  Wyniki& w = Stan();
+  TStanRysunku& r = w.Rysunek;
+  PanelSklad.SetVisible(false);
+  w.Listy.TrwaLista = RodzajListy::Brak;
+  w.Listy.TrwaOdczyt = RodzajOdczytuWezlow::Brak;
+  w.WarstwyPretow.Wybor.Tryby.StrzalkaUgiecia = true;
+  r.ZbiorWyboru.clear();
+  r.WyborWToku = true;
+  r.Metoda = MetodaWyboru::Okno;
+  OknoWybor.SetChecked(true);
+  r.KomunikatRysunku = "Strzałka ugięcia - wybierz odcinek";
+  UstawDostepPrzyciskow(false);
+  PaintBoxSzkicPaint();
+  OpisTrybuWyboru(w, PaintBoxSzkic.Canvas(), r.SzerokoscRysunku, r.WysokoscRysunku, r.KomunikatRysunku);
+}
+
+namespace {
+
+// The window dragged with the left button: the rectangle when the button
+// comes up after it went down on the picture; nothing otherwise.
+std::optional<ui::TRect> Przeciagniete(TStanList& l, bool wDol, int x, int y) {
+  if (wDol) {
+    l.ProstokatWyboru = {x, y, x, y};
+    l.CiagnieOkno = true;
+    return std::nullopt;
+  }
+  if (!l.CiagnieOkno) return std::nullopt;
+  l.CiagnieOkno = false;
+  l.ProstokatWyboru[2] = x;
+  l.ProstokatWyboru[3] = y;
+  const auto& p = l.ProstokatWyboru;
+  return ui::TRect{p[0], p[1], p[2], p[3]};
+}
+
+}  // namespace
+
 bool TFormWyniki::MyszListy(bool wDol, ui::MouseButton b, int x, int y) {
   Wyniki& w = Stan();
   TStanList& l = w.Listy;
-  if (l.TrwaOdczyt != RodzajOdczytuWezlow::Brak && w.Rysunek.WyborWToku && b == ui::mbLeft) {
-    if (wDol) {
-      l.ProstokatWyboru = {x, y, x, y};
-      l.CiagnieOkno = true;
-      return true;
-    }
-    if (!l.CiagnieOkno) return true;
-    l.CiagnieOkno = false;
-    const auto& p = l.ProstokatWyboru;
-    const std::vector<std::int32_t> wybor =
-        WyborOknem(w, ui::TRect{p[0], p[1], x, y}, RodzajWyboru::Wezly);
+  if (!w.Rysunek.WyborWToku || b != ui::mbLeft) return false;
+  if (w.WarstwyPretow.Wybor.Tryby.StrzalkaUgiecia) {
+    const auto okno = Przeciagniete(l, wDol, x, y);
+    if (!okno) return true;
+    // Each pick adds its nodes in their order along the span; the span is
+    // there once it holds two points.
+    std::vector<std::int32_t>& z = w.Rysunek.ZbiorWyboru;
+    for (std::int32_t n : PunktyWzdluzOdcinka(w, WyborOknem(w, *okno, RodzajWyboru::Wezly)))
+      if (std::find(z.begin(), z.end(), n) == z.end()) z.push_back(n);
+    if (z.size() < 2) return true;
+    const std::vector<std::int32_t> punkty = z;
+    PokazStrzalke(w, punkty);
+    SpeedButtonZakoncz.Click();
+    PaintBoxSzkicPaint();
+    return true;
+  }
+  if (l.TrwaOdczyt != RodzajOdczytuWezlow::Brak) {
+    const auto okno = Przeciagniete(l, wDol, x, y);
+    if (!okno) return true;
+    const std::vector<std::int32_t> wybor = WyborOknem(w, *okno, RodzajWyboru::Wezly);
     // A pick that marks nothing leaves the pick on; the first that marks
     // some place ends it.
     if (wybor.empty() || !DodajOdczytyWezlow(w, l.TrwaOdczyt, wybor)) return true;
     SpeedButtonZakoncz.Click();
     return true;
   }
-  if (l.TrwaLista == RodzajListy::Brak || !w.Rysunek.WyborWToku || b != ui::mbLeft) return false;
-  if (wDol) {
-    l.ProstokatWyboru = {x, y, x, y};
-    l.CiagnieOkno = true;
-    return true;
-  }
-  if (!l.CiagnieOkno) return true;
-  l.CiagnieOkno = false;
-  l.ProstokatWyboru[2] = x;
-  l.ProstokatWyboru[3] = y;
-  const auto& p = l.ProstokatWyboru;
+  if (l.TrwaLista == RodzajListy::Brak) return false;
+  const auto okno = Przeciagniete(l, wDol, x, y);
+  if (!okno) return true;
   const RodzajListy rodzaj = l.TrwaLista;
-  const std::vector<std::int32_t> wybor =
-      WyborOknem(w, ui::TRect{p[0], p[1], p[2], p[3]}, WyborListy(rodzaj));
+  const std::vector<std::int32_t> wybor = WyborOknem(w, *okno, WyborListy(rodzaj));
   // A window that finds nothing keeps the earlier selection and lists
   // nothing.
   if (wybor.empty()) return true;

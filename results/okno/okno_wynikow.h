@@ -162,6 +162,7 @@ class TFormWyniki : public ui::Form {
   ui::MenuItem SiatkaModelu{&PopupMenuUgiecia, "SiatkaModelu", "Zarys modelu"};
   ui::MenuItem ListaUg{&PopupMenuUgiecia, "ListaUg", "Lista wartości"};
   ui::MenuItem OdczytyUgiec{&PopupMenuUgiecia, "OdczytyUgiec", "Odczyt ugięć"};
+  ui::MenuItem StrzalkaUgiec{&PopupMenuUgiecia, "StrzalkaUgiec", "Strzałka ugięć"};
   // The bar force menu.
   ui::PopupMenu PopupMenuSilyWew{this, "PopupMenuSilyWew"};
   ui::MenuItem LinieSW{&PopupMenuSilyWew, "LinieSW", "Linie wpływu"};
@@ -243,6 +244,7 @@ class TFormWyniki : public ui::Form {
   ui::MenuItem WspDynamiczny{&PopupMenuWariant, "WspDynamiczny", "Wsp.dynamiczny"};
   ui::MenuItem MnoznikObc{&PopupMenuWariant, "MnoznikObc", "Mnożnik obciążenia.."};
   ui::MenuItem ListaMnoznikow{&PopupMenuWariant, "ListaMnoznikow", "Lista mnożników"};
+  ui::MenuItem ListaSumSil{&PopupMenuWariant, "ListaSumSil", "Sumy sił"};
   ui::MenuItem DefinicjaDodanego{&PopupMenuWariant, "DefinicjaDodanego", "Definicja dodanego"};
   ui::MenuItem ListaSkladnikow{&PopupMenuWariant, "ListaSkladnikow", "Lista składników"};
   ui::MenuItem UsunAllDodane{&PopupMenuWariant, "UsunAllDodane", "Usuń wszystkie dod."};
@@ -333,6 +335,8 @@ class TFormWyniki : public ui::Form {
   void InstalujListy();
   void RozpocznijListe(RodzajListy rodzaj);
   void RozpocznijOdczyt(RodzajOdczytuWezlow rodzaj);
+  // The pick of a span for its deflection sag.
+  void RozpocznijStrzalke();
   // The mouse while places are picked for a list; true when it took the
   // event.
   bool MyszListy(bool wDol, ui::MouseButton b, int x, int y);

@@ -17,7 +17,11 @@ void Dostep(ui::SpeedButton& b, bool wlacz) { b.SetEnabled(wlacz && static_cast<
 
 void TFormWyniki::UstawDostepPrzyciskow(bool wlacz) {
   Wyniki& w = Stan();
-  if (wlacz) w.Rysunek.WyborWToku = false;
+  if (wlacz) {
+    // No pick runs any more: neither does the span pick of the sag.
+    w.Rysunek.WyborWToku = false;
+    w.WarstwyPretow.Wybor.Tryby.StrzalkaUgiecia = false;
+  }
   SpeedButtonZakoncz.SetVisible(!wlacz);
   for (ui::SpeedButton* b :
        {&SpeedButtonWariant, &SpeedButtonObwiednia, &SpeedButtonUgiecia, &SpeedButtonSily, &SpeedButtonMomenty,

@@ -1,5 +1,6 @@
 #include "solver/prety/sily_wezlow.h"
 #include "common/typ_modelu.h"
+#include "common/suma_sil.h"
 
 #include <cmath>
 #include <numbers>
@@ -12,17 +13,6 @@
 #include "solver/transformacje.h"
 
 namespace qd6::kalder {
-
-namespace {
-
-#pragma pack(push, 1)
-struct TSumaSil {
-  float Sumy[6];
-};
-#pragma pack(pop)
-QD6_ROZMIAR(TSumaSil, 24);
-
-}  // namespace
 
 void WektorObciazenMasami(Solver& s, ObciazeniaSchematu& o, int v, const TSchematObciazen& schemat) {
   const TNaglowekZadania& h = s.Naglowek();

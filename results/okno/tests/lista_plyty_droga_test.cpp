@@ -5,6 +5,7 @@
 // saved as text by the list window and read back against Navier's series.
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -172,6 +173,47 @@ TEST_F(ListaPlyty, MembraneForceListOfAWallColumnIsTheSelfWeightAbove) {
     EXPECT_NEAR(Liczba(wiersze[r][4]), 0, 0.05);
     EXPECT_NEAR(Liczba(wiersze[r][5]), nyOczekiwane[r], 0.05);
   }
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+}
+
+// The plate on walls along its four edges: its weight q a² = 10 kN/m² ·
+// 36 m² = 360 kN is the sum of the loads of its variant, and the reactions
+// of all its supports, listed with their sums, carry it back.
+TEST_F(ListaPlyty, ForceSumOfThePlateIsItsWeightAndItsReactionsSumToIt) {
+  ASSERT_NO_FATAL_FAILURE(Plyta());
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  Otworz();
+  okno->SpeedButtonReakcje.Click();
+  okno->CharakterWar.Click();
+  okno->ListaSumSil.Click();
+  ASSERT_EQ(listy, 1);
+  std::string podpis;
+  std::vector<std::string> naglowki;
+  std::vector<std::vector<std::string>> wiersze;
+  ASSERT_NO_FATAL_FAILURE(Czytaj(podpis, naglowki, wiersze));
+  EXPECT_EQ(podpis, "Sumy sił w wariantach (Charakterystyczne)");
+  // A plate carries the vertical loads only.
+  EXPECT_EQ(naglowki, (std::vector<std::string>{"Nr", "Z[kN]", "Opis"}));
+  ASSERT_EQ(wiersze.size(), 1u);
+  ASSERT_GE(wiersze[0].size(), 2u);
+  EXPECT_EQ(wiersze[0][0], "1");
+  EXPECT_NEAR(Liczba(wiersze[0][1]), -kQ * kA * kA, 1e-3);
+
+  // The second list saves under the same name: the first file goes.
+  std::filesystem::remove(folder_ / "momenty.TXT");
+  okno->ListaReakcji.Click();
+  okno->PaintBoxSzkic.MouseDown(ui::mbLeft, {}, 1, 1);
+  okno->PaintBoxSzkic.MouseUp(ui::mbLeft, {}, okno->PaintBoxSzkic.Width() - 1, okno->PaintBoxSzkic.Height() - 1);
+  ASSERT_EQ(listy, 2);
+  wiersze.clear();
+  ASSERT_NO_FATAL_FAILURE(Czytaj(podpis, naglowki, wiersze));
+  // 4 · 12 edge nodes, the dashes, the sums.
+  ASSERT_EQ(wiersze.size(), 4u * kN + 2);
+  const auto& sumy = wiersze.back();
+  ASSERT_EQ(sumy.size(), 2u);
+  EXPECT_EQ(sumy[0], "Sumy");
+  ASSERT_EQ(sumy[1].substr(sumy[1].size() - 2), "kN");
+  EXPECT_NEAR(Liczba(sumy[1].substr(0, sumy[1].size() - 2)), kQ * kA * kA, 0.05);
   EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
 }
 

@@ -18,25 +18,6 @@
 namespace qd6::wyniki::test {
 namespace {
 
-// The stand-in of the added-variant dialog: variant B + 1 = 2 × case 1,
-// named "Podwojony" (.DOD, a .WAR record, the count).
-int PodwojonyWariant() {
-  Wyniki& w = Stan();
-  const std::int32_t t = w.DefiniowanyWariant;
-  if (w.Plik("DOD", sizeof(TWariantDodany)).Dopisz(TWariantDodany{t, 1, 2.0f}) != StanPliku::Ok) return ui::mrCancel;
-  std::vector<TSchematObciazen> war;
-  if (w.Plik("WAR", sizeof(TSchematObciazen)).CzytajWszystkie(war) != StanPliku::Ok || war.empty())
-    return ui::mrCancel;
-  TSchematObciazen nowy = war.at(0);
-  nowy.Nazwa.Ustaw("Podwojony");
-  if (w.Plik("WAR", sizeof(TSchematObciazen)).Dopisz(nowy) != StanPliku::Ok) return ui::mrCancel;
-  w.NaglowekZadania.LiczbaWariantowDodanych += 1;
-  if (!PoliczWariantyDodane()) return ui::mrCancel;
-  CzytajAtrybutyWariantow();
-  w.BiezacyWariant = t;
-  return ui::mrOk;
-}
-
 class ListaSkladnikow : public TestOkna {
  protected:
   void TearDown() override {
@@ -49,13 +30,7 @@ TEST_F(ListaSkladnikow, TheAddedVariantListsItsBaseCaseWithTheFactor) {
   Rozwiazana();
   auto f = std::make_unique<TFormWyniki>(std::vector<std::string>{(folder_ / "Rama").string()});
   f->SetVisible(true);
-  f->SpeedButtonMenu.SetDown(true);
-  f->PokazOknoWariantuDodanego = PodwojonyWariant;
-  f->SpeedButtonWariant.Click();
-  ui::MenuItem* nowy = f->PopupMenuWariant.Find("DefinicjaNowy");
-  ASSERT_NE(nowy, nullptr);
-  nowy->Click();
-  ASSERT_EQ(Stan().LiczbaDodanych(), 1);
+  ASSERT_NO_FATAL_FAILURE(DefiniujWariantDodany(*f, 2.0f, "Podwojony"));
   const std::string nazwa1 = Stan().NazwyWariantow.at(0);
   int listy = 0;
   obslugaOkna = [&](ui::Form& form) {

@@ -29,6 +29,9 @@
 #include "platform/procesy.h"
 #include "results/dialogi/otoczenie_dialogow.h"
 #include "platform/tests/uruchom_program.h"
+#include "results/rekordy_kombinacji.h"
+#include "results/warianty.h"
+#include "results/warianty_dodane.h"
 #include "results/wyniki.h"
 #include "ui/aplikacja.h"
 #include "ui/skrypt.h"
@@ -92,6 +95,39 @@ inline bool RozwiazZadanie(const fs::path& folder, const std::string& nazwa,
   return fs::exists(znacznik) && fs::exists(folder / (nazwa + ".PRS"));
 }
 
+// The stand-in of the added-variant dialog: variant B + 1 = `mnoznik` ×
+// case 1, named `nazwa` (.DOD, a .WAR record, the count), as the dialog's
+// writer stores it.
+inline int WariantDodanyZastepczy(float mnoznik, const std::string& nazwa) {
+  Wyniki& w = Stan();
+  const std::int32_t t = w.DefiniowanyWariant;
+  if (w.Plik("DOD", sizeof(TWariantDodany)).Dopisz(TWariantDodany{t, 1, mnoznik}) != StanPliku::Ok) return ui::mrCancel;
+  std::vector<TSchematObciazen> war;
+  if (w.Plik("WAR", sizeof(TSchematObciazen)).CzytajWszystkie(war) != StanPliku::Ok || war.empty())
+    return ui::mrCancel;
+  TSchematObciazen nowy = war.at(0);
+  nowy.Nazwa.Ustaw(nazwa);
+  if (w.Plik("WAR", sizeof(TSchematObciazen)).Dopisz(nowy) != StanPliku::Ok) return ui::mrCancel;
+  w.NaglowekZadania.LiczbaWariantowDodanych += 1;
+  if (!PoliczWariantyDodane()) return ui::mrCancel;
+  CzytajAtrybutyWariantow();
+  w.BiezacyWariant = t;
+  return ui::mrOk;
+}
+
+// Defines that added variant through the variant menu of the results
+// window `f` ("M" down), the dialog answered by the stand-in.
+template <class Okno>
+void DefiniujWariantDodany(Okno& f, float mnoznik, const std::string& nazwa) {
+  f.SpeedButtonMenu.SetDown(true);
+  f.PokazOknoWariantuDodanego = [mnoznik, nazwa] { return WariantDodanyZastepczy(mnoznik, nazwa); };
+  f.SpeedButtonWariant.Click();
+  ui::MenuItem* nowy = f.PopupMenuWariant.Find("DefinicjaNowy");
+  ASSERT_NE(nowy, nullptr);
+  nowy->Click();
+  ASSERT_EQ(Stan().LiczbaDodanych(), 1);
+}
+
 class TestOkna : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -141,6 +177,14 @@ class TestOkna : public ::testing::Test {
   // when the editor or the solver was built after it.
   void Rozwiazana(const std::string& nazwa = "Rama", int przesla = 0, int kondygnacje = 0) {
     const std::string klucz = std::to_string(przesla) + "x" + std::to_string(kondygnacje);
+    Rozwiazana(nazwa, klucz, [&](const std::string& f, const std::string& n) {
+      return przesla == 0 ? edytor::przyklad::ZapiszRamePortalowa(f, n)
+                          : edytor::przyklad::ZapiszRameWielokondygnacyjna(f, n, przesla, kondygnacje);
+    });
+  }
+  // The solved task `nazwa` written by `zapisz`, solved once under `klucz`.
+  void Rozwiazana(const std::string& nazwa, const std::string& klucz,
+                  const std::function<bool(const std::string&, const std::string&)>& zapisz) {
     const fs::path wzor = fs::path(QD6_TEST_WORK_DIR) / "okno_wynikow" / ("wzor_" + klucz);
     const fs::path gotowe = wzor.string() + ".gotowe";
     fs::create_directories(wzor.parent_path());
@@ -153,10 +197,7 @@ class TestOkna : public ::testing::Test {
     bool ok = aktualny;
     if (!aktualny) {
       fs::remove(gotowe);
-      ok = RozwiazZadanie(wzor, "Wzor", [&](const std::string& f, const std::string& n) {
-        return przesla == 0 ? edytor::przyklad::ZapiszRamePortalowa(f, n)
-                            : edytor::przyklad::ZapiszRameWielokondygnacyjna(f, n, przesla, kondygnacje);
-      });
+      ok = RozwiazZadanie(wzor, "Wzor", zapisz);
       if (ok) std::ofstream(gotowe) << "ok\n";
     }
     ::flock(blokada, LOCK_UN);

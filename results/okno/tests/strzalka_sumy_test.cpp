@@ -1,0 +1,222 @@
+// The deflection sag and the sums of forces on a simply supported beam
+// solved by the real editor and solver: 6 m span in four bars of 1.5 m,
+// both ends held along X and Z and free to turn, the concrete 30x40
+// section of the suite's frames, self-weight only. By hand:
+//   q = 25 kN/m3 · 0.12 m2 = 3 kN/m; a plane frame bends about the
+//   section's z axis: EI = 3e7 kN/m2 · 40·30³/12 cm4 = 27,000 kNm2;
+//   w(x) = q x (L³ − 2 L x² + x³) / 24EI (the nodes of beam elements carry
+//   the exact deflection):
+//     mid-span 5 q L⁴ / 384 EI = 5·3·1296 / 10,368,000 m = 1.875 mm,
+//     quarter points 3·1.5·192.375 / 648,000 m = 1.3359 mm;
+//   f/L = 6 m / 1.875 mm = 1/3200;
+//   the load 3 kN/m · 6 m = 18 kN down, each support 9 kN up; the design
+//   values take the self-weight case's factor 1.1: 19.8 kN.
+#include <cmath>
+#include <vector>
+
+#include "common/plik_zadania.h"
+#include "common/rekordy_podpor.h"
+#include "editor/okno/przyklad/rama_przykladowa.h"
+#include "results/listy/strzalka.h"
+#include "results/okno/tests/listy_testowe.h"
+#include "ui/canvas_recording.h"
+
+namespace qd6::wyniki::test {
+namespace {
+
+bool ZapiszBelke(const std::string& folder, const std::string& nazwa) {
+  if (!edytor::przyklad::ZapiszRamePlaska(folder, nazwa, {{0, 0, 0}, {1.5, 0, 0}, {3, 0, 0}, {4.5, 0, 0}, {6, 0, 0}},
+                                          {{1, 2}, {2, 3}, {3, 4}, {4, 5}}, {1, 5}))
+    return false;
+  // Pins: the turn of both ends is free.
+  PlikZadania pod(folder + "/" + nazwa + ".POD", sizeof(TPodpora));
+  std::vector<TPodpora> p;
+  if (pod.CzytajWszystkie(p) != StanPliku::Ok) return false;
+  for (TPodpora& s : p) s.Stopnie[4] = 0;
+  return pod.ZapiszWszystkie(p) == StanPliku::Ok;
+}
+
+class StrzalkaISumy : public Listy {
+ protected:
+  std::unique_ptr<TFormWyniki> Belka() {
+    Rozwiazana("Belka", "belka", ZapiszBelke);
+    return Otworz("Belka");
+  }
+  // The last label painted on the sag dialog's diagram.
+  static std::string Opis(TFormStrzalka& s) {
+    const auto t = dynamic_cast<ui::RecordingCanvas&>(s.PaintBoxStrz.Canvas()).Texts();
+    return t.empty() ? std::string() : t.back();
+  }
+  // The sag dialog as it opens: its offered directions (the chosen one
+  // starred), its label, then its list saved under `nazwa`.
+  void ObsluzStrzalke(const std::string& nazwa) {
+    obslugaOkna = [this, nazwa](ui::Form& form) {
+      if (ZapiszListe(form, nazwa)) return;
+      auto* s = dynamic_cast<TFormStrzalka*>(&form);
+      if (!s) return;
+      ++otwarteStrzalki;
+      for (ui::RadioButton* b : {&s->RadioButtonX, &s->RadioButtonY, &s->RadioButtonZ, &s->RadioButtonYe,
+                                 &s->RadioButtonZe, &s->RadioButtonMax})
+        if (b->Visible()) przyciski += b->Caption() + (b->Checked() ? "*" : "") + " ";
+      opis = Opis(*s);
+      s->SpeedButtonLista.Click();
+      s->ButtonOK.Click();
+    };
+  }
+  // A list's number cell with its unit behind it ("19,8kN").
+  static double Suma(const std::string& s, const std::string& jednostka) {
+    EXPECT_EQ(s.substr(s.size() - jednostka.size()), jednostka) << s;
+    return Liczba(s.substr(0, s.size() - jednostka.size()));
+  }
+  int otwarteStrzalki = 0;
+  std::string przyciski, opis;
+};
+
+TEST_F(StrzalkaISumy, SagOfTheBeamPickedWithAWindowFollowsTheHandWorkedDeflectionLine) {
+  auto f = Belka();
+  Warstwa(*f, f->SpeedButtonUgiecia);
+  f->StrzalkaUgiec.Click();
+  ObsluzStrzalke("strzalka");
+  WybierzWszystko(*f);
+  ASSERT_EQ(otwarteStrzalki, 1);
+  // A plane frame offers X, Z, the bar's y` and z` and the resultant; the
+  // sag is largest along Z.
+  EXPECT_EQ(przyciski, "X Z* y` z` Max ");
+  EXPECT_EQ(opis, "fZ=1,875mm; f/L=1/3200");
+  ASSERT_EQ(otwarteListy, 1);
+  const ListaZPliku l = Czytaj("strzalka.TXT");
+  EXPECT_EQ(l.podpis.rfind("Lista strzałki ugięcia (char.)", 0), 0u) << l.podpis;
+  EXPECT_EQ(l.naglowki, (std::vector<std::string>{"Nr", "L[m]", "f[mm]"}));
+  ASSERT_EQ(l.wiersze.size(), 5u);
+  const double L[5] = {0, 1.5, 3, 4.5, 6};
+  const double fz[5] = {0, -1.3359, -1.875, -1.3359, 0};
+  for (int i = 0; i < 5; ++i) {
+    ASSERT_EQ(l.wiersze[i].size(), 3u);
+    EXPECT_EQ(l.wiersze[i][0], std::to_string(i + 1));
+    EXPECT_NEAR(Liczba(l.wiersze[i][1]), L[i], 1e-9);
+    EXPECT_NEAR(Liczba(l.wiersze[i][2]), fz[i], 0.0006) << i;
+  }
+  // The pick is over: another drag opens nothing.
+  WybierzWszystko(*f);
+  EXPECT_EQ(otwarteStrzalki, 1);
+  EXPECT_TRUE(wiadomosci.empty()) << wiadomosci[0].Tekst;
+}
+
+TEST_F(StrzalkaISumy, SpanPickedInStepsIsMeasuredFromItsOwnChordAlsoAlongTheBarsAxes) {
+  auto f = Belka();
+  Warstwa(*f, f->SpeedButtonUgiecia);
+  f->StrzalkaUgiec.Click();
+  // The support clicked, then a window over nodes 2 and 3: the span from
+  // the support to mid-span. Its chord falls 1.875 mm over 3 m; node 2
+  // lies 1.3359 − 0.9375 = 0.3984 mm below it; 3 m / 0.3984 mm = 7529.
+  std::vector<std::string> opisy;
+  obslugaOkna = [&](ui::Form& form) {
+    auto* s = dynamic_cast<TFormStrzalka*>(&form);
+    if (!s) return;
+    ++otwarteStrzalki;
+    opisy.push_back(Opis(*s));
+    // The span's first bar (nodes 1 and 2) gives the local directions: the
+    // sag lies in one of them, the other shows none.
+    for (ui::RadioButton* b : {&s->RadioButtonYe, &s->RadioButtonZe, &s->RadioButtonMax, &s->RadioButtonX}) {
+      ASSERT_TRUE(b->Visible()) << b->Caption();
+      b->Click();
+      opisy.push_back(Opis(*s));
+    }
+    s->ButtonOK.Click();
+  };
+  const auto& p = Stan().Rysunek.PunktyEkranu;
+  ASSERT_GE(p.size(), 5u);
+  Kliknij(*f, p[0]);
+  EXPECT_EQ(otwarteStrzalki, 0);
+  f->PaintBoxSzkic.MouseDown(ui::mbLeft, {}, (p[0].X + p[1].X) / 2, p[1].Y - 20);
+  f->PaintBoxSzkic.MouseUp(ui::mbLeft, {}, (p[2].X + p[3].X) / 2, p[2].Y + 20);
+  ASSERT_EQ(otwarteStrzalki, 1);
+  ASSERT_EQ(opisy.size(), 5u);
+  EXPECT_EQ(opisy[0], "fZ=0,3984mm; f/L=1/7529");
+  const std::string lokalny = opisy[1] == " Zerowe wartości " ? opisy[2] : opisy[1];
+  const std::string zerowy = opisy[1] == " Zerowe wartości " ? opisy[1] : opisy[2];
+  EXPECT_EQ(zerowy, " Zerowe wartości ");
+  EXPECT_TRUE(lokalny == "fy`=0,3984mm; f/L=1/7529" || lokalny == "fz`=0,3984mm; f/L=1/7529") << lokalny;
+  EXPECT_EQ(opisy[3], "f=0,3984mm; f/L=1/7529");
+  // The supports hold X: no sag along the beam.
+  EXPECT_EQ(opisy[4], " Zerowe wartości ");
+}
+
+TEST_F(StrzalkaISumy, AListStartedWhileTheSpanIsPickedTakesThePick) {
+  auto f = Belka();
+  Warstwa(*f, f->SpeedButtonUgiecia);
+  f->StrzalkaUgiec.Click();
+  f->ListaUg.Click();
+  ObsluzStrzalke("ugiecia");
+  WybierzWszystko(*f);
+  EXPECT_EQ(otwarteStrzalki, 0);
+  ASSERT_EQ(otwarteListy, 1);
+  EXPECT_EQ(Czytaj("ugiecia.TXT").wiersze.size(), 5u);
+}
+
+TEST_F(StrzalkaISumy, ForceSumsOfTheVariantBalanceTheReactionSumsCharacteristicAndDesign) {
+  auto f = Belka();
+  Warstwa(*f, f->SpeedButtonReakcje);
+  ZapisujListe("sumy");
+  f->ListaSumSil.Click();
+  ASSERT_EQ(otwarteListy, 1);
+  ListaZPliku l = Czytaj("sumy.TXT");
+  EXPECT_EQ(l.podpis, "Sumy sił w wariantach (Charakterystyczne)");
+  // A plane frame in XZ: the loads along X and Z, then the names.
+  EXPECT_EQ(l.naglowki, (std::vector<std::string>{"Nr", "X[kN]", "Z[kN]", "Opis"}));
+  ASSERT_EQ(l.wiersze.size(), 1u);
+  EXPECT_EQ(l.wiersze[0], (std::vector<std::string>{"1", l.wiersze[0][1], l.wiersze[0][2], "Ciężar", "własny"}));
+  EXPECT_NEAR(Liczba(l.wiersze[0][1]), 0.0, 1e-3);
+  EXPECT_NEAR(Liczba(l.wiersze[0][2]), -18.0, 1e-3);
+
+  // Design values: the load and the reactions that balance it take the
+  // same factor.
+  f->ObliczenWar.Click();
+  ZapisujListe("sumy_obl");
+  f->ListaSumSil.Click();
+  l = Czytaj("sumy_obl.TXT");
+  EXPECT_EQ(l.podpis, "Sumy sił w wariantach (Obliczeniowe)");
+  ASSERT_EQ(l.wiersze.size(), 1u);
+  EXPECT_NEAR(Liczba(l.wiersze[0][2]), -19.8, 1e-3);
+  ZapisujListe("reakcje_obl");
+  f->ListaReakcji.Click();
+  WybierzWszystko(*f);
+  l = Czytaj("reakcje_obl.TXT");
+  ASSERT_FALSE(l.wiersze.empty());
+  const auto& sumy = l.wiersze.back();
+  ASSERT_EQ(sumy.size(), 3u);
+  EXPECT_EQ(sumy[0], "Sumy");
+  EXPECT_NEAR(Suma(sumy[2], "kN"), 19.8, 1e-3);
+  EXPECT_TRUE(wiadomosci.empty()) << wiadomosci[0].Tekst;
+}
+
+TEST_F(StrzalkaISumy, AnAddedVariantSumsItsBaseVariantsByTheirFactors) {
+  auto f = Belka();
+  ASSERT_NO_FATAL_FAILURE(DefiniujWariantDodany(*f, 1.35f, "Zwiekszony"));
+  ZapisujListe("sumy");
+  f->ListaSumSil.Click();
+  ASSERT_EQ(otwarteListy, 1);
+  const ListaZPliku l = Czytaj("sumy.TXT");
+  // 1.35 × (−18 kN) = −24.3 kN, numbered with its place among the added.
+  ASSERT_EQ(l.wiersze.size(), 2u);
+  EXPECT_EQ(l.wiersze[0][0], "1");
+  EXPECT_NEAR(Liczba(l.wiersze[0][2]), -18.0, 1e-3);
+  EXPECT_EQ(l.wiersze[1], (std::vector<std::string>{"2/1", l.wiersze[1][1], l.wiersze[1][2], "Zwiekszony"}));
+  EXPECT_NEAR(Liczba(l.wiersze[1][1]), 0.0, 1e-3);
+  EXPECT_NEAR(Liczba(l.wiersze[1][2]), -24.3, 1e-3);
+}
+
+TEST_F(StrzalkaISumy, ForceSumsWithoutTheSolversSumFileSayThereAreNoResults) {
+  auto f = Belka();
+  fs::remove(Sciezka("Belka", "SUM"));
+  const auto przed = Pliki("Belka");
+  ZapisujListe("sumy");
+  f->ListaSumSil.Click();
+  EXPECT_EQ(otwarteListy, 0);
+  ASSERT_EQ(wiadomosci.size(), 1u);
+  EXPECT_EQ(wiadomosci[0].Tekst, "Brak wyników");
+  EXPECT_TRUE(Zmienione(przed, Pliki("Belka")).empty());
+}
+
+}  // namespace
+}  // namespace qd6::wyniki::test
