@@ -77,20 +77,78 @@ void TFormPrzRamy::ButtonOKClick() {
 TFormPodzBelek::TFormPodzBelek(Edytor& e) : Form("TFormPodzBelek"), e_(e) {
   SetCaption("Podział prętów");
   SetBorderStyle(ui::bsDialog);
-  SetClientSize(200, 80);
-  Wiersz(Label1, EditPodz, "Liczba części", 8);
-  Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 44);
-  EditPodz.SetText(std::to_string(std::max(e.Edycja.LiczbaCzesci, 2)));
-  ButtonOK.OnClick = [this](ui::Component*) {
-    const long k = std::lround(TekstNaLiczbe(EditPodz.Text()));
-    if (k < 1) {
-      KomunikatEdytora("UWAGA", "Nie może być zerowy podział", "");
-      EditPodz.SetText("2");
+  SetClientSize(200, 190);
+  GroupBox3.SetBounds(8, 4, 184, 40);
+  RadioButtonA.SetBounds(8, 16, 80, 17);
+  RadioButtonA.SetCaption("Podział A");
+  RadioButtonB.SetBounds(96, 16, 80, 17);
+  RadioButtonB.SetCaption("Podział B");
+  Wiersz(Label3, EditPodz, "Liczba części", 52);
+  Wiersz(Label1, EditWez, "Odl.od początku", 52);
+  EditWez.SetHint("Odległość nowego węzła od początku pręta");
+  GroupBoxKierunek.SetBounds(8, 80, 184, 40);
+  const char* kierunki[] = {"M", "X", "Y", "Z"};
+  ui::RadioButton* radia[] = {&RadioButtonMod, &RadioButtonX, &RadioButtonY, &RadioButtonZ};
+  for (int k = 0; k < 4; ++k) {
+    radia[k]->SetBounds(8 + 44 * k, 16, 40, 17);
+    radia[k]->SetCaption(kierunki[k]);
+    radia[k]->OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
+  }
+  RadioButtonMod.SetHint("Mierzona wzdłuż pręta");
+  RadioButtonX.SetHint("Mierzona po osi X");
+  RadioButtonY.SetHint("Mierzona po osi Y");
+  RadioButtonZ.SetHint("Mierzona po osi Z");
+  Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 154);
+  const StanEdycji& s = e.Edycja;
+  EditPodz.SetText(std::to_string(std::max(s.LiczbaCzesci, 2)));
+  EditWez.SetText(s.OdlegloscWezla > 0 ? FormatujWartosc(0, 4, 2, s.OdlegloscWezla) + " m" : "1 m");
+  radia[std::min<int>(s.KierunekPomiaru, 3)]->SetChecked(true);
+  (s.PodzialB ? RadioButtonB : RadioButtonA).SetChecked(true);
+  PokazWariant();
+  RadioButtonA.OnClick = [this](ui::Component*) { PokazWariant(); };
+  RadioButtonB.OnClick = [this](ui::Component*) { PokazWariant(); };
+  ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+}
+
+// Division A shows the number of parts; division B the distance and the
+// direction it is measured in.
+void TFormPodzBelek::PokazWariant() {
+  const bool b = RadioButtonB.Checked();
+  Label3.SetVisible(!b);
+  EditPodz.SetVisible(!b);
+  Label1.SetVisible(b);
+  EditWez.SetVisible(b);
+  GroupBoxKierunek.SetVisible(b);
+}
+
+void TFormPodzBelek::ButtonOKClick() {
+  StanEdycji& s = e_.Edycja;
+  TNaglowekZadania& h = e_.Naglowek();
+  if (RadioButtonB.Checked()) {
+    const double d = TekstNaLiczbe(EditWez.Text());
+    if (d < h.Odchylka) {
+      KomunikatEdytora("UWAGA", "Długość mniejsza od odchyłki wyboru", "");
+      EditWez.SetText("1 m");
+      EditWez.SetFocus();
       return;
     }
-    e_.Edycja.LiczbaCzesci = static_cast<std::int32_t>(k);
+    // A node nearer the start than the minimum bar length lowers it.
+    if (d <= h.DlugoscMinimalna) h.DlugoscMinimalna = static_cast<float>(d);
+    s.OdlegloscWezla = d;
+    s.KierunekPomiaru = RadioButtonX.Checked() ? 1 : RadioButtonY.Checked() ? 2 : RadioButtonZ.Checked() ? 3 : 0;
+    s.PodzialB = true;
     SetModalResult(ui::mrOk);
-  };
+    return;
+  }
+  const long k = std::lround(TekstNaLiczbe(EditPodz.Text()));
+  if (k < 1) {
+    KomunikatEdytora("UWAGA", "Nie może być zerowy podział", "");
+    EditPodz.SetText("2");
+    return;
+  }
+  s.LiczbaCzesci = static_cast<std::int32_t>(k);
+  s.PodzialB = false;
+  SetModalResult(ui::mrOk);
 }
 
 TFormMotyw::TFormMotyw(Edytor& e) : Form("TFormMotyw"), e_(e) {

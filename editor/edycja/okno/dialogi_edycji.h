@@ -31,16 +31,31 @@ class TFormPrzRamy : public ui::Form {
   void ButtonOKClick();
 };
 
+// "Podział prętów": division A (every picked bar into equal parts) or
+// division B (one node put into a picked chain at a distance from its start,
+// measured along the bars, "M", or along X, Y or Z).
 class TFormPodzBelek : public ui::Form {
  public:
-  ui::Label Label1{this, "Label1"};
+  ui::GroupBox GroupBox3{this, "GroupBox3"};
+  ui::RadioButton RadioButtonA{&GroupBox3, "RadioButtonA"};
+  ui::RadioButton RadioButtonB{&GroupBox3, "RadioButtonB"};
+  ui::Label Label3{this, "Label3"};
   ui::Edit EditPodz{this, "EditPodz"};
+  ui::Label Label1{this, "Label1"};
+  ui::Edit EditWez{this, "EditWez"};
+  ui::GroupBox GroupBoxKierunek{this, "GroupBoxKierunek"};
+  ui::RadioButton RadioButtonMod{&GroupBoxKierunek, "RadioButtonMod"};
+  ui::RadioButton RadioButtonX{&GroupBoxKierunek, "RadioButtonX"};
+  ui::RadioButton RadioButtonY{&GroupBoxKierunek, "RadioButtonY"};
+  ui::RadioButton RadioButtonZ{&GroupBoxKierunek, "RadioButtonZ"};
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
   explicit TFormPodzBelek(Edytor& e);
 
  private:
   Edytor& e_;
+  void PokazWariant();
+  void ButtonOKClick();
 };
 
 class TFormMotyw : public ui::Form {
