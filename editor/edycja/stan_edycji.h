@@ -106,6 +106,9 @@ struct StanEdycji {
   // Duplication by a translation: the increments (m) and the number of copies.
   double PrzyrostX = 0, PrzyrostY = 0, PrzyrostZ = 0;
   std::int32_t IleRazy = 1;
+  // " Powtórzyć też ": the copies also get the motif's supports, subgrade
+  // and loads.
+  bool TezPodpory = false, TezPodloze = false, TezObciazenie = false;
 
   // The sketch pixel of a model point in the current view (the window binds
   // its projection; without it new items keep no sketch point).

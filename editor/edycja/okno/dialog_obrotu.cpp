@@ -5,6 +5,7 @@
 #include "common/komunikat.h"
 #include "common/liczby.h"
 #include "common/rejestr.h"
+#include "editor/edycja/okno/dialogi_edycji.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
 
@@ -13,23 +14,6 @@ namespace qd6::edytor {
 namespace {
 
 std::string Stopnie(int cyfry, double v) { return FormatujWartosc(0, 4, cyfry, v) + "°"; }
-
-// Every arrow counts its clicks from 0 within -100 to 100 and does nothing
-// beyond that until the dialog opens again.
-void Licznik(ui::UpDown& u) {
-  u.Min = -100;
-  u.Max = 100;
-  u.Increment = 1;
-  u.Wrap = false;
-  u.SetPosition(0);
-}
-
-// A click that moved the counter; one at its limit did not.
-bool Policzony(ui::UpDown& u, int& poprzednia) {
-  const bool ruch = u.Position() != poprzednia;
-  poprzednia = u.Position();
-  return ruch;
-}
 
 }  // namespace
 
@@ -91,8 +75,8 @@ TFormObrocWez::TFormObrocWez(Edytor& e, std::vector<std::int32_t> wezly, const T
   EditKat.SetText("0°");
   const double krok = e.Edycja.KatObrotu;
   EditdKat.SetText(krok != 0 ? Stopnie(4, krok) : "10°");
-  Licznik(UpDownKat);
-  Licznik(UpDowndKat);
+  UstawLicznikStrzalek(UpDownKat);
+  UstawLicznikStrzalek(UpDowndKat);
   EditdKat.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
     if (k == '\r') {
       k = 0;
@@ -103,7 +87,7 @@ TFormObrocWez::TFormObrocWez(Edytor& e, std::vector<std::int32_t> wezly, const T
     FiltrujZnakLiczby(false, true, k);
   };
   UpDowndKat.OnClick = [this](ui::Component*, ui::UDBtnType b) {
-    if (!Policzony(UpDowndKat, licznikKroku_)) return;
+    if (!StrzalkaPoliczona(UpDowndKat, licznikKroku_)) return;
     const double v = TekstNaLiczbe(EditdKat.Text()) + (b == ui::btNext ? 10 : -10);
     EditdKat.SetText(Stopnie(2, std::max(v, 10.0)));
   };
@@ -127,7 +111,7 @@ SposobObrotu TFormObrocWez::Sposob() const {
 
 // One step: the step field's angle, negative for the left arrow.
 void TFormObrocWez::Krok(ui::UDBtnType b) {
-  if (!Policzony(UpDownKat, licznikKata_)) return;
+  if (!StrzalkaPoliczona(UpDownKat, licznikKata_)) return;
   const double a = TekstNaLiczbe(EditdKat.Text()) * (b == ui::btNext ? 1 : -1);
   kat_ += a;
   EditKat.SetText(Stopnie(2, kat_));

@@ -1,5 +1,6 @@
 #include "editor/edycja/okno/dialogi_edycji.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/komunikat.h"
@@ -164,7 +165,19 @@ TFormMotyw::TFormMotyw(Edytor& e) : Form("TFormMotyw"), e_(e) {
   EditdY.SetText(Metry(s.PrzyrostY));
   EditdZ.SetText(Metry(s.PrzyrostZ));
   EditIle.SetText(std::to_string(std::max(s.IleRazy, 1)) + "x");
-  Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 116);
+  SetClientSize(200, 240);
+  GroupBoxTez.SetBounds(8, 108, 184, 86);
+  GroupBoxTez.SetCaption(" Powtórzyć też ");
+  CheckBoxPodpory.SetBounds(8, 18, 170, 17);
+  CheckBoxPodpory.SetCaption("Podpory");
+  CheckBoxPodloze.SetBounds(8, 39, 170, 17);
+  CheckBoxPodloze.SetCaption("Podłoże");
+  CheckBoxObciazenie.SetBounds(8, 60, 170, 17);
+  CheckBoxObciazenie.SetCaption("Obciążenie");
+  CheckBoxPodpory.SetChecked(s.TezPodpory);
+  CheckBoxPodloze.SetChecked(s.TezPodloze);
+  CheckBoxObciazenie.SetChecked(s.TezObciazenie);
+  Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 204);
   ButtonOK.OnClick = [this](ui::Component*) {
     const double dx = TekstNaLiczbe(EditdX.Text()), dy = TekstNaLiczbe(EditdY.Text()),
                  dz = TekstNaLiczbe(EditdZ.Text());
@@ -183,6 +196,9 @@ TFormMotyw::TFormMotyw(Edytor& e) : Form("TFormMotyw"), e_(e) {
     s.PrzyrostY = dy;
     s.PrzyrostZ = dz;
     s.IleRazy = static_cast<std::int32_t>(ile);
+    s.TezPodpory = CheckBoxPodpory.Checked();
+    s.TezPodloze = CheckBoxPodloze.Checked();
+    s.TezObciazenie = CheckBoxObciazenie.Checked();
     SetModalResult(ui::mrOk);
   };
 }
@@ -236,6 +252,64 @@ TFormPrzesunWez::TFormPrzesunWez(Edytor& e, const std::vector<std::int32_t>& wez
       p.y = TekstNaLiczbe(EditY.Text());
       p.z = TekstNaLiczbe(EditZ.Text());
     }
+    SetModalResult(ui::mrOk);
+  };
+}
+
+void UstawLicznikStrzalek(ui::UpDown& u) {
+  u.Min = -100;
+  u.Max = 100;
+  u.Increment = 1;
+  u.Wrap = false;
+  u.SetPosition(0);
+}
+
+bool StrzalkaPoliczona(const ui::UpDown& u, int& poprzednia) {
+  const bool ruch = u.Position() != poprzednia;
+  poprzednia = u.Position();
+  return ruch;
+}
+
+TFormRazemAuto::TFormRazemAuto(double promien) : Form("TFormRazemAuto") {
+  SetCaption("Razem węzły ");
+  SetBorderStyle(ui::bsDialog);
+  SetClientSize(220, 130);
+  LabelPromien.SetBounds(8, 11, 110, 16);
+  LabelPromien.SetCaption("Promień sąsiedztwa");
+  EditPromien.SetBounds(120, 8, 70, 21);
+  UpDownPromien.SetBounds(192, 8, 17, 21);
+  LabelEnter.SetBounds(8, 32, 200, 16);
+  LabelEnter.SetCaption("Zakończ klawiszem Enter");
+  LabelEnter.SetVisible(false);
+  CheckBoxSrednie.SetBounds(8, 54, 200, 17);
+  CheckBoxSrednie.SetCaption("Średnie z wybranych");
+  CheckBoxSrednie.SetChecked(true);
+  // The only option: it cannot be cleared.
+  CheckBoxSrednie.OnClick = [this](ui::Component*) {
+    if (!CheckBoxSrednie.Checked()) CheckBoxSrednie.SetChecked(true);
+  };
+  Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 94);
+  EditPromien.SetText(FormatujWartosc(0, 4, 2, promien) + " m");
+  UstawLicznikStrzalek(UpDownPromien);
+  EditPromien.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    if (k == '\r') {
+      k = 0;
+      EditPromien.SetText(FormatujWartosc(0, 4, 2, TekstNaLiczbe(EditPromien.Text())) + " m");
+      LabelEnter.SetVisible(false);
+      ButtonOK.SetFocus();
+      return;
+    }
+    LabelEnter.SetVisible(true);
+    FiltrujZnakLiczby(false, false, k);
+  };
+  UpDownPromien.OnClick = [this](ui::Component*, ui::UDBtnType b) {
+    LabelEnter.SetVisible(false);
+    if (!StrzalkaPoliczona(UpDownPromien, licznik_)) return;
+    const double r = TekstNaLiczbe(EditPromien.Text()) + (b == ui::btNext ? 0.01 : -0.01);
+    EditPromien.SetText(FormatujWartosc(0, 4, 2, std::max(r, 0.01)) + " m");
+  };
+  ButtonOK.OnClick = [this](ui::Component*) {
+    Promien = TekstNaLiczbe(EditPromien.Text());
     SetModalResult(ui::mrOk);
   };
 }

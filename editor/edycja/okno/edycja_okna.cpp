@@ -157,8 +157,17 @@ void EdycjaOkna::PodlaczPrzyciski() {
   LustroProstopadle.OnClick = [this](ui::Component*) { RozpocznijLustro(true); };
   RazemWez.OnClick = [this](ui::Component*) {
     Edytor& e = StanEdytora();
-    PolaczBliskieWezly(e, e.Naglowek().Odchylka);
-    PoZmianie(e);
+    if (promienSasiedztwa_ == 0) promienSasiedztwa_ = e.Naglowek().Odchylka;
+    okno_.KoniecTrybuEdycji(false, false);
+    TFormRazemAuto d(promienSasiedztwa_);
+    d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
+    if (d.ShowModal() == ui::mrOk) {
+      promienSasiedztwa_ = d.Promien;
+      PolaczBliskieWezly(e, promienSasiedztwa_);
+      PoZmianie(e);
+    }
+    okno_.PozycjaOkna = {d.Left(), d.Top()};
+    okno_.KoniecTrybuEdycji(true, true);
   };
   BelkowyPrg.OnClick = [this](ui::Component*) {
     Edytor& e = StanEdytora();

@@ -85,6 +85,9 @@ class EdycjaOkna {
   ui::NotifyEvent zakonczWidoku_, malujWidoku_;
   ui::TPoint nacisniecie_{};
   bool gumka_ = false;
+  // The merge radius of "Razem automat" (m; 0 until the first, which takes
+  // the pick tolerance).
+  double promienSasiedztwa_ = 0;
 
   void PodlaczPrzyciski();
   void PodlaczMysz();

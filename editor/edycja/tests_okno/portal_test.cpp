@@ -10,6 +10,8 @@
 #include <sstream>
 
 #include "common/rejestr.h"
+#include "common/rekordy_obciazen.h"
+#include "common/rekordy_podpor.h"
 #include "editor/okno/tests/okno_testowe.h"
 #include "platform/tests/uruchom_program.h"
 #include "solver/droga/wyniki.h"
@@ -454,6 +456,108 @@ TEST_F(Portal, LineCutsTheBarsItCrosses) {
   EXPECT_EQ(prety[2].Wezel1, 10);
   EXPECT_EQ(prety[2].Wezel2, 4);
   OczekujPretow(prety, 8, {{3, 10, 0, 0}});
+}
+
+
+// Duplication with " Powtórzyć też " "Podpory" and "Obciążenie": the drawn
+// frame, given a support at node 1, a point force at node 2, a line load on
+// bar 2 and a line hinge at node 3, is picked whole by a window and copied
+// 20 m along X. The copies' nodes are numbered as the motif's bars first
+// meet them (1, 2, 3, 4, 7, 5, 6, 8, 9 become 10 to 18) and the bars 1 to 8
+// become 9 to 16: the support goes to node 10, the force to node 11, the
+// line load to bar 10 and the hinge to node 12, each once.
+TEST_F(Portal, DuplicationCopiesSupportsLoadsAndHingesOfTheMotif) {
+  ASSERT_EQ(Uruchom("Tobrin6", SkryptPortalu()), 0) << wynik_.Bledy;
+  PlikiZadania& pl = E().Pliki();
+  TPodpora podpora{};
+  podpora.Wezel = 1;
+  podpora.Typ = 1;
+  ASSERT_EQ(pl.POD.ZapiszWszystkie(std::vector<TPodpora>{podpora}), StanPliku::Ok);
+  TSilaSkupiona sila{};
+  sila.Wezel = 2;
+  sila.Schemat = 1;
+  sila.P[0] = 5;
+  ASSERT_EQ(pl.SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{sila}), StanPliku::Ok);
+  TObcLiniowe obc{};
+  obc.Element = 2;
+  obc.Schemat = 1;
+  ASSERT_EQ(pl.LIB.ZapiszWszystkie(std::vector<TObcLiniowe>{obc}), StanPliku::Ok);
+  TPrzegubLiniowy przegub{};
+  przegub.Wezel = 3;
+  ASSERT_EQ(pl.PGP.ZapiszWszystkie(std::vector<TPrzegubLiniowy>{przegub}), StanPliku::Ok);
+  TNaglowekZadania h{};
+  ASSERT_EQ(CzytajNaglowekZadania(pl.OGL, h), StanPliku::Ok);
+  h.LiczbaPodpor = 1;
+  ASSERT_EQ(qd6::ZapiszNaglowekZadania(pl.OGL, h), StanPliku::Ok);
+
+  // A window over the whole sketch picks every bar whatever the view.
+  ASSERT_EQ(Uruchom("Tobrin6",
+                    "program Tobrin6\n"
+                    "click TFormDane.PowielBelki\n"
+                    "mouse TFormDane.PaintBoxSzkic down 1 1\n"
+                    "mouse TFormDane.PaintBoxSzkic up 1270 1000\n"
+                    "set TFormMotyw.EditdX 20 m\n"
+                    "set TFormMotyw.CheckBoxPodpory 1\n"
+                    "set TFormMotyw.CheckBoxObciazenie 1\n"
+                    "click TFormMotyw.ButtonOK\n"
+                    "click TFormDane.SpeedButtonZakoncz\n"),
+            0)
+      << wynik_.Bledy;
+  const std::vector<TWezel> w = Rekordy<TWezel>(pl.WEZ);
+  ASSERT_EQ(w.size(), 18u);
+  EXPECT_NEAR(w[9].x, 20, 1e-9);
+  EXPECT_NEAR(w[9].z, 0, 1e-9);
+  EXPECT_EQ(Rekordy<TPret>(pl.BEL).size(), 16u);
+  const auto pod = Rekordy<TPodpora>(pl.POD);
+  ASSERT_EQ(pod.size(), 2u);
+  EXPECT_EQ(pod[1].Wezel, 10);
+  EXPECT_EQ(pod[1].Typ, 1);
+  const auto sku = Rekordy<TSilaSkupiona>(pl.SKU);
+  ASSERT_EQ(sku.size(), 2u);
+  EXPECT_EQ(sku[1].Wezel, 11);
+  EXPECT_EQ(sku[1].Schemat, 1);
+  EXPECT_EQ(sku[1].P[0], 5);
+  const auto lib = Rekordy<TObcLiniowe>(pl.LIB);
+  ASSERT_EQ(lib.size(), 2u);
+  EXPECT_EQ(lib[1].Element, 10);
+  const auto pgp = Rekordy<TPrzegubLiniowy>(pl.PGP);
+  ASSERT_EQ(pgp.size(), 2u);
+  EXPECT_EQ(pgp[1].Wezel, 12);
+  ASSERT_EQ(CzytajNaglowekZadania(pl.OGL, h), StanPliku::Ok);
+  EXPECT_EQ(h.LiczbaPodpor, 2);
+}
+
+
+// "Razem automat": node 9 moved 1,4 m right to (11.9, 4), 0,1 m from node 5.
+// The radius arrows step by 0,01 m and stop at 0,01 m; 0,2 m merges node 9
+// into node 5 (the lower number keeps its place), bar 7 now ends at node 5
+// and the unused node 9 is gone.
+TEST_F(Portal, MergeDialogJoinsNodesWithinTheTypedRadius) {
+  std::string skrypt = SkryptPortalu();
+  ASSERT_FALSE(skrypt.empty());
+  skrypt +=
+      "click TFormDane.PrzesunWez\n"
+      "mouse TFormDane.PaintBoxSzkic click 1025 558\n"
+      "set TFormPrzesunWez.EditdX 1,4 m\n"
+      "click TFormPrzesunWez.ButtonOK\n"
+      "click TFormDane.SpeedButtonZakoncz\n"
+      "click TFormDane.RazemWez\n"
+      "set TFormRazemAuto.EditPromien 0,05 m\n"
+      "click TFormRazemAuto.UpDownPromien down\n"
+      "expect TFormRazemAuto.EditPromien 0,04 m\n"
+      "set TFormRazemAuto.EditPromien 0,01 m\n"
+      "click TFormRazemAuto.UpDownPromien down\n"
+      "expect TFormRazemAuto.EditPromien 0,01 m\n"
+      "set TFormRazemAuto.CheckBoxSrednie 0\n"
+      "expect TFormRazemAuto.CheckBoxSrednie 1\n"
+      "set TFormRazemAuto.EditPromien 0,2 m\n"
+      "click TFormRazemAuto.ButtonOK\n";
+  ASSERT_EQ(Uruchom("Tobrin6", skrypt), 0) << wynik_.Bledy;
+  OczekujWezlow({{0, 0, 0}, {0, 0, 4}, {6, 0, 4}, {6, 0, 0}, {12, 0, 4}, {12, 0, 0}, {7.5, 0, 4}, {9, 0, 4}});
+  const std::vector<TPret> prety = Rekordy<TPret>(E().Pliki().BEL);
+  ASSERT_GE(prety.size(), 7u);
+  EXPECT_EQ(prety[6].Wezel1, 8);
+  EXPECT_EQ(prety[6].Wezel2, 5);
 }
 
 }  // namespace
