@@ -116,6 +116,7 @@ void TFormObrocWez::Krok(ui::UDBtnType b) {
   kat_ += a;
   EditKat.SetText(Stopnie(2, kat_));
   KrokObrotu(e_, wezly_, os_, Sposob(), a, CheckBoxCAD.Visible() && CheckBoxCAD.Checked());
+  obrocono_ = true;
   if (poKroku_) poKroku_();
   ButtonOK.SetFocus();
 }

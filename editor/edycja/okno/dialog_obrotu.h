@@ -34,6 +34,8 @@ class TFormObrocWez : public ui::Form {
   // wezly: the working list; os: the command's axis. poKroku redraws the
   // sketch after each step.
   TFormObrocWez(Edytor& e, std::vector<std::int32_t> wezly, const TOsObrotu& os, std::function<void()> poKroku);
+  // Whether any arrow click turned the nodes.
+  bool Obrocono() const { return obrocono_; }
 
  private:
   Edytor& e_;
@@ -42,6 +44,7 @@ class TFormObrocWez : public ui::Form {
   std::function<void()> poKroku_;
   double kat_ = 0;  // the total turn of this opening, degrees
   bool podklad_ = false;
+  bool obrocono_ = false;
   int licznikKata_ = 0, licznikKroku_ = 0;  // the arrows' counters as last seen
   void Krok(ui::UDBtnType b);
   SposobObrotu Sposob() const;

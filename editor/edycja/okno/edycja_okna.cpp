@@ -575,7 +575,9 @@ void EdycjaOkna::ObrocWybraneWezly(Edytor& e) {
   d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
   d.ShowModal();
   okno_.PozycjaOkna = {d.Left(), d.Top()};
-  ZakonczObrot(e);
+  // Nodes turned stay turned however the dialog was closed; a dialog closed
+  // without a turn leaves no undo step.
+  if (d.Obrocono()) ZakonczObrot(e);
 }
 
 void EdycjaOkna::RozpocznijPodzial(Edytor& e) {
@@ -723,6 +725,14 @@ void EdycjaOkna::RysujWybrane() {
   c.Pen.Width = 1;
   c.Brush.Style = ui::bsClear;
   for (const TPunktWyboru& p : e.Edycja.PunktyWyboru) c.Rectangle(p.X - 4, p.Y - 4, p.X + 5, p.Y + 5);
+  // The points of the rotation's axis as crosses.
+  for (const TPunktWyboru& p : e.Edycja.PunktyOsi) {
+    const ui::TPoint q = RzutujPunkt({p.x, p.y, p.z});
+    c.MoveTo(q.X - 6, q.Y - 6);
+    c.LineTo(q.X + 7, q.Y + 7);
+    c.MoveTo(q.X - 6, q.Y + 6);
+    c.LineTo(q.X + 7, q.Y - 7);
+  }
   Prompt(okno_.TekstPolecenia);
 }
 
