@@ -68,6 +68,20 @@ void PodzielPrety(Edytor& e);
 // Copies the bars of ZbiorWyboru IleRazy times by k·(dX, dY, dZ). False with
 // the message when the count is outside 1..999 or no increment is given.
 bool PowielPrety(Edytor& e);
+// The record counts of the load files when a duplication starts: only
+// those records are copied to the copies.
+struct TLiczbyPrzedPowieleniem {
+  std::size_t SKU = 0, LIB = 0, TEM = 0;
+};
+TLiczbyPrzedPowieleniem LiczbyPrzedPowieleniem(Edytor& e);
+// Carries the data of the motif over to one copy, whose nodes and bars are
+// given by the maps (the copy's number per motif item, 0 = none): the line
+// hinges of its nodes; with TezPodpory the supports (not to a node that has
+// one); with TezObciazenie and load cases the point forces, bar line loads
+// and temperatures there before the duplication.
+void PowielDaneElementow(Edytor& e, const std::vector<std::int32_t>& mapaWezlow,
+                         const std::vector<std::int32_t>& mapaPretow, const TLiczbyPrzedPowieleniem& liczby);
+
 // Sets hinge type NumerTypu at the ends of the bars of ElementyPrzegubu that
 // meet the picked nodes of ZbiorWyboru. False with the message in a truss,
 // whose bars have no rotations to release.

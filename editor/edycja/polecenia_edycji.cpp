@@ -198,8 +198,11 @@ bool PowielPrety(Edytor& e) {
   };
   std::unordered_set<std::uint64_t> pary;
   for (const TPret& q : e.ElementyPretowe) pary.insert(para(q.Wezel1, q.Wezel2));
+  const TLiczbyPrzedPowieleniem liczby = LiczbyPrzedPowieleniem(e);
   for (int k = 1; k <= s.IleRazy; ++k) {
     const TPunkt3 d{k * s.PrzyrostX, k * s.PrzyrostY, k * s.PrzyrostZ};
+    // Where this copy put each motif node and bar (0: no copy).
+    std::vector<std::int32_t> mapaWezlow(std::max(e.LiczbaWezlow(), 0), 0), mapaPretow(e.LiczbaPretow(), 0);
     for (std::int32_t b : motyw) {
       const TPret pret = e.ElementyPretowe[b - 1];
       const TPunkt3 a = Punkt(e, pret.Wezel1), c = Punkt(e, pret.Wezel2);
@@ -224,9 +227,12 @@ bool PowielPrety(Edytor& e) {
         pary.clear();
         for (const TPret& q : e.ElementyPretowe) pary.insert(para(q.Wezel1, q.Wezel2));
       }
+      mapaWezlow[pret.Wezel1 - 1] = na;
+      mapaWezlow[pret.Wezel2 - 1] = nc;
       // A bar already joining the two nodes is not made twice.
-      if (na != nc && pary.insert(para(na, nc)).second) DopiszPret(e, kopia);
+      if (na != nc && pary.insert(para(na, nc)).second) mapaPretow[b - 1] = DopiszPret(e, kopia);
     }
+    PowielDaneElementow(e, mapaWezlow, mapaPretow, liczby);
   }
   e.Edycja.Siatka.reset();
   ZapiszGeometrieIKrok(e);

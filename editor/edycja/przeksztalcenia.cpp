@@ -9,6 +9,7 @@
 #include "editor/cofanie.h"
 #include "editor/edycja/edycja.h"
 #include "editor/komunikaty.h"
+#include "common/zadanie_pliki.h"
 #include "editor/model.h"
 #include "editor/plaskie.h"
 #include "editor/typy.h"
@@ -114,22 +115,140 @@ TPunkt3 PrzeksztalcWezel(const TMacierz3& m, bool lustro, const TPunkt3& a, cons
   return r;
 }
 
-void ObrocWezly(Edytor& e, const TPunkt3& p1, const TPunkt3& p2in, double kat) {
+int RzutSzkicu(const Edytor& e) {
+  if (ModelPrzestrzenny(e.TypModelu())) return e.zadanie.Naglowek.RzutPlaski;
+  return ModelWPionie(e.TypModelu()) ? 2 : 3;
+}
+
+TOsObrotu OsObrotu(const Edytor& e, const std::vector<TPunkt3>& punkty) {
+  const TPunkt3 p1 = punkty.empty() ? TPunkt3{} : punkty[0];
+  if (ModelPrzestrzenny(e.TypModelu())) {
+    const TPunkt3 p2 = punkty.size() > 1 ? punkty[1] : p1;
+    return {p1, p2, punkty.size() > 2 ? punkty[2] : p2};
+  }
+  return {p1, NaNormalnej(e, p1), {p1.x + 1, p1.y, p1.z}};
+}
+
+namespace {
+
+// The point p turned rigidly about the axis of m at a: the local system of
+// the axis and any point off it serves, as the turn does not depend on it.
+TPunkt3 Obroc(const TMacierz3& m, const TPunkt3& a, const TPunkt3& p, double s, double c) {
+  return PrzeksztalcWezel(m, false, a, p, s, c, 0);
+}
+
+// A rigid turn of a whole plate model turns what is tied to its nodes'
+// directions: a support with its own direction has its angle decreased; the
+// other supports get (or turn) a nodal system of angles, or have the
+// directional point of their nodal system turned.
+void ObrocPodporyIUklady(Edytor& e, const TMacierz3& m, const TPunkt3& a, double kat, double s, double c) {
+  PlikiZadania& pl = e.Pliki();
+  if (e.PodporyWezlow.empty()) CzytajRekordy(pl.POD, e.PodporyWezlow);
+  std::vector<TUkladWezla>& uklady = e.UkladyWezlowZadania;
+  uklady.clear();
+  if (pl.KIW.Istnieje()) CzytajRekordy(pl.KIW, uklady);
+  for (TPodpora& p : e.PodporyWezlow) {
+    if (p.Wezel <= 0) continue;
+    if (p.Scienna != 0) {
+      p.Kat = static_cast<float>(p.Kat - kat);
+      continue;
+    }
+    auto u = std::find_if(uklady.begin(), uklady.end(), [&](const TUkladWezla& k) { return k.Wezel == p.Wezel; });
+    if (u == uklady.end()) {
+      TUkladWezla nowy{};
+      nowy.Wezel = p.Wezel;
+      nowy.Rodzaj = 3;
+      nowy.KatZ = static_cast<float>(-kat);
+      uklady.push_back(nowy);
+    } else if (u->Rodzaj == 3) {
+      u->KatZ = static_cast<float>(u->KatZ - kat);
+    } else {
+      const TPunkt3 q = Obroc(m, a, {u->Punkt1[0], u->Punkt1[1], u->Punkt1[2]}, s, c);
+      u->Punkt1[0] = q.x;
+      u->Punkt1[1] = q.y;
+      u->Punkt1[2] = q.z;
+    }
+  }
+  PrzepiszPodpory();
+  if (!uklady.empty()) ZapisUdany(pl.KIW, pl.KIW.ZapiszWszystkie(uklady));
+}
+
+// The lines of the CAD underlay turned like the nodes: their two
+// coordinates are the model's plane coordinates (x and the sketch's up
+// axis), the third 0.
+void ObrocPodklad(Edytor& e, const TMacierz3& m, const TPunkt3& a, double s, double c) {
+  const PlikZadania& cad = e.Pliki().CAD;
+  std::vector<TLiniaCAD> linie;
+  if (!CzytajRekordy(cad, linie)) return;
+  const bool pion = ModelWPionie(e.TypModelu());
+  auto obroc = [&](double& u, double& v) {
+    const TPunkt3 q = Obroc(m, a, pion ? TPunkt3{u, 0, v} : TPunkt3{u, v, 0}, s, c);
+    u = q.x;
+    v = pion ? q.z : q.y;
+  };
+  for (TLiniaCAD& l : linie) {
+    obroc(l.x1, l.y1);
+    obroc(l.x2, l.y2);
+  }
+  ZapisUdany(cad, cad.ZapiszWszystkie(linie));
+}
+
+}  // namespace
+
+void KrokObrotu(Edytor& e, const std::vector<std::int32_t>& wezly, const TOsObrotu& os, SposobObrotu sposob,
+                double kat, bool zPodkladem) {
+  const auto n = static_cast<std::int32_t>(e.WspolrzedneWezlow.size());
+  std::vector<std::int32_t> lista;
+  for (std::int32_t k : wezly)
+    if (k >= 1 && k <= n) lista.push_back(k);
+  if (lista.empty() || kat == 0) return;
+  const double a = kat * std::numbers::pi / 180;
+  TMacierz3 m{};
+  if (sposob == SposobObrotu::Promien) {
+    // The system of the axis and the first node off it.
+    bool jest = false;
+    for (std::int32_t k : lista)
+      if ((jest = NormalnaTrojkata(os.p1, os.p2, Punkt(e.WspolrzedneWezlow[k - 1]), m))) break;
+    if (!jest) return;
+    for (std::int32_t k : lista) {
+      TWezel& w = e.WspolrzedneWezlow[k - 1];
+      Ustaw(w, Obroc(m, os.p1, Punkt(w), std::sin(a), std::cos(a)));
+    }
+    std::vector<std::uint8_t> obrocone(n, 0);
+    for (std::int32_t k : lista) obrocone[k - 1] = 1;
+    const bool wszystkie = std::count(obrocone.begin(), obrocone.end(), 1) == n;
+    if (wszystkie && e.TypModelu() == TypModeluZadania::Plyta && e.Pliki().POD.Istnieje())
+      ObrocPodporyIUklady(e, m, os.p1, kat, std::sin(a), std::cos(a));
+    if (zPodkladem) ObrocPodklad(e, m, os.p1, std::sin(a), std::cos(a));
+    return;
+  }
+  if (!NormalnaTrojkata(os.p1, os.p2, os.p3, m)) return;
+  const TPunkt3 e1 = Os(m, 0), e2 = Os(m, 1), e3 = Os(m, 2);
+  for (std::int32_t k : lista) {
+    TWezel& w = e.WspolrzedneWezlow[k - 1];
+    const TPunkt3 d{w.x - os.p1.x, w.y - os.p1.y, w.z - os.p1.z};
+    const double l1 = Skalar(d, e1);
+    double l2 = Skalar(d, e2), l3 = Skalar(d, e3);
+    if (!(std::sqrt(l2 * l2 + l3 * l3) > 0)) continue;  // on the axis
+    // The node's own angle plus the step each time: a node kept at x and
+    // turned past 90 degrees goes through infinity to the other side.
+    const double t = std::atan2(l3, l2) + a;
+    if (sposob == SposobObrotu::ZachowajL2) {
+      if (std::fabs(t) != std::numbers::pi / 2) l3 = l2 * std::sin(t) / std::cos(t);
+    } else if (t != 0) {
+      l2 = l3 * std::cos(t) / std::sin(t);
+    }
+    Ustaw(w, {os.p1.x + l1 * e1.x + l2 * e2.x + l3 * e3.x, os.p1.y + l1 * e1.y + l2 * e2.y + l3 * e3.y,
+              os.p1.z + l1 * e1.z + l2 * e2.z + l3 * e3.z});
+  }
+}
+
+void ZakonczObrot(Edytor& e) { ZapiszWezlyIKrok(e, false); }
+
+void ObrocWezly(Edytor& e, const TPunkt3& p1, const TPunkt3& p2, double kat) {
   const std::vector<std::int32_t> wezly = WezlyZbioru(e);
   if (wezly.empty() || kat == 0) return;
-  const TPunkt3 p2 = ModelPrzestrzenny(e.TypModelu()) ? p2in : NaNormalnej(e, p1);
-  // The system of the axis and the first node off it; the turn about the
-  // axis does not depend on which node gives it.
-  TMacierz3 m{};
-  bool jest = false;
-  for (std::int32_t k : wezly)
-    if ((jest = NormalnaTrojkata(p1, p2, Punkt(e.WspolrzedneWezlow[k - 1]), m))) break;
-  if (!jest) return;
-  const double a = kat * std::numbers::pi / 180;
-  for (std::int32_t k : wezly) {
-    TWezel& w = e.WspolrzedneWezlow[k - 1];
-    Ustaw(w, PrzeksztalcWezel(m, false, p1, Punkt(w), std::sin(a), std::cos(a), 0));
-  }
+  KrokObrotu(e, wezly, OsObrotu(e, {p1, p2}), SposobObrotu::Promien, kat, false);
   ZapiszWezlyIKrok(e, false);
 }
 
@@ -175,6 +294,30 @@ bool OdbijWezly(Edytor& e, const TPunkt3& p1, const TPunkt3& p2, const TPunkt3& 
 }  // namespace qd6::edytor
 
 namespace qd6::edytor {
+
+namespace {
+
+// Cuts bar k at node n: the piece at the bar's first node (at its second
+// when odwrotnie) is a copy appended with all the bar's data, the bar keeps
+// the other end; both are rigid at n.
+void PrzetnijPret(Edytor& e, std::int32_t k, std::int32_t n, bool odwrotnie) {
+  TPret& pret = e.ElementyPretowe[k - 1];
+  TPret kopia = pret;
+  if (!odwrotnie) {
+    kopia.Wezel2 = n;
+    kopia.Koniec2 = 0;
+    pret.Wezel1 = n;
+    pret.Koniec1 = 0;
+  } else {
+    kopia.Wezel1 = n;
+    kopia.Koniec1 = 0;
+    pret.Wezel2 = n;
+    pret.Koniec2 = 0;
+  }
+  DopiszPret(e, kopia);
+}
+
+}  // namespace
 
 bool WstawWezelNaPrecie(Edytor& e, double s, int kierunek) {
   StanEdycji& st = e.Edycja;
@@ -239,32 +382,50 @@ bool WstawWezelNaPrecie(Edytor& e, double s, int kierunek) {
   const std::int32_t n = DopiszWezel(punkt);
   e.UzyteWezly[n - 1] = 1;
   for (std::int32_t k = 1; k <= m; ++k) {
-    TPret& pret = e.ElementyPretowe[k - 1];
+    const TPret& pret = e.ElementyPretowe[k - 1];
     const bool wprost = pret.Wezel1 == a && pret.Wezel2 == b, wstecz = pret.Wezel1 == b && pret.Wezel2 == a;
-    if (!wprost && !wstecz) continue;
-    // The piece at the chain's start is the copy; the bar keeps its far end.
-    TPret kopia = pret;
-    if (wprost) {
-      kopia.Wezel2 = n;
-      kopia.Koniec2 = 0;
-      pret.Wezel1 = n;
-      pret.Koniec1 = 0;
-    } else {
-      kopia.Wezel1 = n;
-      kopia.Koniec1 = 0;
-      pret.Wezel2 = n;
-      pret.Koniec2 = 0;
-    }
-    DopiszPret(e, kopia);
+    if (wprost || wstecz) PrzetnijPret(e, k, n, wstecz);
   }
   PrzepiszDanePreta(e, q, m, e.LiczbaPretow());
   ZapiszGeometrieIKrok(e);
   return true;
 }
 
+namespace {
+
+// The new bar of an extension: from node `start` to the node at `punkt`,
+// with the picked bar's materials, sections and axis data and rigid ends.
+void DodajPretZWzoru(Edytor& e, const TPret& wzor, std::int32_t start, const TPunkt3& punkt, bool zWektoremKIE) {
+  const std::int32_t r = WezelWPunkcie(e, punkt);
+  TPret nowy{};
+  nowy.Wezel1 = start;
+  nowy.Wezel2 = r;
+  nowy.WektorKIE = zWektoremKIE ? wzor.WektorKIE : 0;
+  nowy.ObrotPrzekroju = wzor.ObrotPrzekroju;
+  nowy.Material = wzor.Material;
+  nowy.Material2 = wzor.Material2;
+  nowy.Przekroj = wzor.Przekroj;
+  nowy.Przekroj2 = wzor.Przekroj2;
+  nowy.WektorKIZ = wzor.WektorKIZ;
+  nowy.KodOsi = wzor.KodOsi;
+  if (!zWektoremKIE) {
+    // A bar square to the picked one lies otherwise: a vertical one takes
+    // its local axis along +X, a horizontal one along +Z.
+    const TWezel& a = e.WspolrzedneWezlow[start - 1];
+    const TWezel& b = e.WspolrzedneWezlow[r - 1];
+    if (std::fabs(a.x - b.x) < 0.001 && std::fabs(a.y - b.y) < 0.001) nowy.KodOsi = 1;
+    if (std::fabs(a.z - b.z) < 0.001) nowy.KodOsi = 3;
+  }
+  UstawPret(e, e.LiczbaPretow() + 1, nowy);
+  ZapiszGeometrieIKrok(e);
+}
+
+}  // namespace
+
 bool PrzedluzWybranyPret(Edytor& e, double dlugosc) {
   StanEdycji& st = e.Edycja;
-  if (dlugosc <= DlugoscMinimalnaZadania(e.Naglowek())) {
+  // The starter refuses the minimum length itself; "Nowa długość" may set it.
+  if (dlugosc < DlugoscMinimalnaZadania(e.Naglowek())) {
     KomunikatEdytora("UWAGA", "Za mała długość pręta", "");
     return false;
   }
@@ -279,23 +440,86 @@ bool PrzedluzWybranyPret(Edytor& e, double dlugosc) {
   // point on itself gives no bar.
   const std::int32_t start = w2.Numer;
   if (ld <= 0 || start <= 0 || b < 1 || b > e.LiczbaPretow()) return true;
-  const TPret& wzor = e.ElementyPretowe[b - 1];
-  const std::int32_t r =
-      WezelWPunkcie(e, {w2.x + dlugosc * d.x / ld, w2.y + dlugosc * d.y / ld, w2.z + dlugosc * d.z / ld});
-  TPret nowy{};
-  nowy.Wezel1 = start;
-  nowy.Wezel2 = r;
-  nowy.WektorKIE = wzor.WektorKIE;
-  nowy.ObrotPrzekroju = wzor.ObrotPrzekroju;
-  nowy.Material = wzor.Material;
-  nowy.Material2 = wzor.Material2;
-  nowy.Przekroj = wzor.Przekroj;
-  nowy.Przekroj2 = wzor.Przekroj2;
-  nowy.WektorKIZ = wzor.WektorKIZ;
-  nowy.KodOsi = wzor.KodOsi;
-  UstawPret(e, e.LiczbaPretow() + 1, nowy);
-  ZapiszGeometrieIKrok(e);
+  DodajPretZWzoru(e, e.ElementyPretowe[b - 1], start,
+                  {w2.x + dlugosc * d.x / ld, w2.y + dlugosc * d.y / ld, w2.z + dlugosc * d.z / ld}, true);
   return true;
+}
+
+bool DodajPretProstopadly(Edytor& e, double dlugosc, int kierunek) {
+  StanEdycji& st = e.Edycja;
+  WykonajWybor(e);
+  if (e.ZbiorWyboru.empty() || st.PunktyWyboru.size() < 2) return true;
+  const std::int32_t b = e.ZbiorWyboru.front();
+  const TPunktWyboru& w1 = st.PunktyWyboru[0];
+  const TPunktWyboru& w2 = st.PunktyWyboru[1];
+  const std::int32_t start = w2.Numer;
+  if (start <= 0 || b < 1 || b > e.LiczbaPretow()) return true;
+  const TPunkt3 p1{w1.x, w1.y, w1.z}, p2{w2.x, w2.y, w2.z};
+  const double zero = e.Naglowek().LiczbaMinimalna;
+  const bool pionowo = kierunek == 3 || kierunek == 4;
+  if (pionowo && std::fabs(p2.x - p1.x) <= zero && std::fabs(p2.y - p1.y) <= zero) {
+    KomunikatEdytora("UWAGA", "Wybrano pręt pionowy", "Można go przedłużyć");
+    return false;
+  }
+  // The third point of the bar's frame: the third picked point in the
+  // spatial view, otherwise the bar's end raised off the projection plane
+  // (sideways) or lifted (up and down).
+  const int rzut = RzutSzkicu(e);
+  TPunkt3 t = rzut == 0 && st.PunktyWyboru.size() > 2
+                  ? TPunkt3{st.PunktyWyboru[2].x, st.PunktyWyboru[2].y, st.PunktyWyboru[2].z}
+                  : p2;
+  if (pionowo) t.z += 1;
+  else if (rzut == 1) t.x += 1;
+  else if (rzut == 2) t.y += 1;
+  else if (rzut == 3) t.z += 1;
+  TMacierz3 m{};
+  if (!NormalnaTrojkata(p1, p2, t, m)) return true;
+  const TPunkt3 e2 = Os(m, 1), e3 = Os(m, 2);
+  TPunkt3 o;
+  if (pionowo) {
+    o = e2;
+    if (kierunek == 4) dlugosc = -dlugosc;
+  } else if (rzut == 0) {
+    o = e2;  // left is towards the third point
+    if (kierunek == 1) dlugosc = -dlugosc;
+  } else {
+    o = e3;
+    const double sigma = rzut == 1 ? 1 : -1;
+    dlugosc *= kierunek == 1 ? sigma : -sigma;
+  }
+  DodajPretZWzoru(e, e.ElementyPretowe[b - 1], start,
+                  {p2.x + dlugosc * o.x, p2.y + dlugosc * o.y, p2.z + dlugosc * o.z}, false);
+  return true;
+}
+
+void PodzielPretyLinia(Edytor& e) {
+  const std::vector<TPunktWyboru>& pw = e.Edycja.PunktyWyboru;
+  if (pw.size() < 2) return;
+  const TPunkt3 p1{pw[0].x, pw[0].y, pw[0].z}, p2{pw[1].x, pw[1].y, pw[1].z};
+  const double tol = e.Naglowek().Odchylka;
+  const std::int32_t m = e.LiczbaPretow();
+  for (std::int32_t k = 1; k <= m; ++k) {
+    const TPret& pret = e.ElementyPretowe[k - 1];
+    if (pret.Wezel1 <= 0 || k > static_cast<std::int32_t>(e.WidocznePrety.size()) || !e.WidocznePrety[k - 1])
+      continue;
+    const TPunkt3 n1 = Punkt(e.WspolrzedneWezlow[pret.Wezel1 - 1]), n2 = Punkt(e.WspolrzedneWezlow[pret.Wezel2 - 1]);
+    // The frame of the line and the bar's first node: the bar must lie in
+    // its plane and have its ends on both sides of the line, neither on it.
+    TMacierz3 r{};
+    if (!NormalnaTrojkata(p1, p2, n1, r)) continue;
+    const TPunkt3 d1{n1.x - p1.x, n1.y - p1.y, n1.z - p1.z}, d2{n2.x - p1.x, n2.y - p1.y, n2.z - p1.z};
+    if (std::fabs(Skalar(d2, Os(r, 2))) >= tol) continue;
+    const double s1 = Skalar(d1, Os(r, 0)), w1 = Skalar(d1, Os(r, 1));
+    const double s2 = Skalar(d2, Os(r, 0)), w2 = Skalar(d2, Os(r, 1));
+    if (!(std::fabs(w1) > tol && std::fabs(w2) > tol && w1 * w2 < 0)) continue;
+    const double t = (w1 * s2 - w2 * s1) / (w1 - w2);
+    const TPunkt3 e1 = Os(r, 0);
+    const std::int32_t n = DopiszWezel({p1.x + t * e1.x, p1.y + t * e1.y, p1.z + t * e1.z});
+    e.UzyteWezly[n - 1] = 1;
+    PrzetnijPret(e, k, n, false);
+    PrzepiszDanePreta(e, k, e.LiczbaPretow() - 1, e.LiczbaPretow());
+  }
+  if (e.LiczbaPretow() > m) ZapiszGeometrieIKrok(e);
 }
 
 }  // namespace qd6::edytor

@@ -13,6 +13,11 @@ namespace qd6::edytor {
 // Models whose nodes are placed in space (the others lie in one plane).
 bool ModelPrzestrzenny(TypModeluZadania t);
 
+// The plane the sketch shows the model in: 0 a spatial view, 1 the YZ, 2 the
+// XZ, 3 the XY plane (the number of the axis square to it). A plane model
+// is always seen in its own plane.
+int RzutSzkicu(const Edytor& e);
+
 // What the move dialog hands over: either increments added to every node,
 // or common coordinates given to the nodes (only the checked coordinates
 // when more than one node is moved; all three for a single node).
@@ -32,6 +37,37 @@ bool PrzesunWezly(Edytor& e, const TPrzesuniecieWezlow& p);
 // and third turn by the angle of sine s and cosine c and the first grows by t.
 TPunkt3 PrzeksztalcWezel(const TMacierz3& m, bool lustro, const TPunkt3& a, const TPunkt3& q, double s, double c,
                          double t);
+
+// The three points of a turn: the axis from p1 to p2 and p3, which with the
+// axis gives the local axes e2 (square to the axis, towards p3) and e3 = e1 x
+// e2 of a turn that keeps a coordinate.
+struct TOsObrotu {
+  TPunkt3 p1, p2, p3;
+};
+
+// The turn's points from the picked ones. Space models take the first three
+// picked points; plane models only the first: the axis is the normal of the
+// model's plane through it, e2 the model's x and e3 its second axis (z in
+// the X-Z models, y in the X-Y ones), so that a positive rigid turn goes
+// clockwise on the sketch.
+TOsObrotu OsObrotu(const Edytor& e, const std::vector<TPunkt3>& punkty);
+
+// How a turn moves a node: rigidly about the axis (its distance from the
+// axis kept), or sliding along one local axis so that its local coordinate
+// l2 (along e2) or l3 (along e3) is kept while its angle about the axis grows.
+enum class SposobObrotu : std::uint8_t { Promien, ZachowajL2, ZachowajL3 };
+
+// One step of a turn by kat degrees of the listed nodes, in memory only
+// (the caller writes the nodes and stores the undo step when the turn ends).
+// A rigid turn of every node of a plate model also turns the supports'
+// directions and the nodal systems (both files written at once); with
+// zPodkladem the lines of the CAD underlay turn like the nodes (its file
+// written at once).
+void KrokObrotu(Edytor& e, const std::vector<std::int32_t>& wezly, const TOsObrotu& os, SposobObrotu sposob,
+                double kat, bool zPodkladem);
+
+// Writes the header and the nodes after a turn and stores an undo step.
+void ZakonczObrot(Edytor& e);
 
 // Turns the nodes of ZbiorWyboru rigidly by kat degrees about the axis from
 // p1 to p2. In plane models the axis is the normal of the model's plane
@@ -64,5 +100,19 @@ bool WstawWezelNaPrecie(Edytor& e, double s, int kierunek);
 // from the second picked point away from the first, with the picked bar's
 // material, section and reference vectors.
 bool PrzedluzWybranyPret(Edytor& e, double dlugosc);
+
+// Adds at the second picked point's node of the first picked bar a bar of
+// length dlugosc square to it: kierunek 1 to the right, 2 to the left of
+// the bar's direction (in the projection plane of the sketch, or in the
+// plane of the third picked point in the spatial view), 3 up, 4 down (in
+// the vertical plane through the bar). False with the message for up or
+// down on a vertical bar.
+bool DodajPretProstopadly(Edytor& e, double dlugosc, int kierunek);
+
+// Cuts every shown bar that the line through the first two picked points
+// crosses (the bar in one plane with the line within the pick tolerance, its
+// ends on both sides and neither within the tolerance of it) with a new node
+// at the crossing; the piece at the bar's first node is the appended copy.
+void PodzielPretyLinia(Edytor& e);
 
 }  // namespace qd6::edytor

@@ -30,6 +30,12 @@ enum class PolecenieEdycji : std::uint8_t {
   LustroWezly,    // mirror: the nodes to reflect are being picked
   LustroPunkty,   // mirror: the points of the mirror are being picked
   WyborDlaPolecenia, // the picked nodes handed to a command of another part (WykonajNaWezlach)
+  ObrotOs,        // rotation: the points of the axis are being picked
+  ObrotWezly,     // rotation: the nodes to turn are being picked
+  WstawWezel,     // division B: the chain that gets a node is being picked
+  Przedluz,       // extension: the bars to extend are being picked
+  Prostopadly,    // a bar square to each picked bar (KierunekProstopadlego)
+  PodzialLinia,   // the bars crossed by the line of two picked points are cut
 };
 
 // One picked point: the node under the click (0 for a free point), its
@@ -80,9 +86,29 @@ struct StanEdycji {
   bool BezCiaglosci = false;
   bool PrzegubyNowychPretow = false;
 
+  // Division B: one node put into a picked chain of bars at OdlegloscWezla
+  // (m) from its start, measured along the bars (KierunekPomiaru 0) or along
+  // X, Y or Z (1, 2, 3).
+  bool PodzialB = false;
+  double OdlegloscWezla = 0;
+  std::uint8_t KierunekPomiaru = 0;
+
+  // The length of the last extension or square bar (m; 0 before the
+  // first) and the side of the square bar: 1 right, 2 left, 3 up, 4 down.
+  double DlugoscPrzedluzenia = 0;
+  std::uint8_t KierunekProstopadlego = 0;
+
+  // The rotation: the axis of the running command and its step (degrees;
+  // 0 before the first).
+  std::vector<TPunktWyboru> PunktyOsi;
+  double KatObrotu = 0;
+
   // Duplication by a translation: the increments (m) and the number of copies.
   double PrzyrostX = 0, PrzyrostY = 0, PrzyrostZ = 0;
   std::int32_t IleRazy = 1;
+  // " Powtórzyć też ": the copies also get the motif's supports, subgrade
+  // and loads.
+  bool TezPodpory = false, TezPodloze = false, TezObciazenie = false;
 
   // The sketch pixel of a model point in the current view (the window binds
   // its projection; without it new items keep no sketch point).

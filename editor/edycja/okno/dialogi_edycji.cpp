@@ -1,5 +1,6 @@
 #include "editor/edycja/okno/dialogi_edycji.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/komunikat.h"
@@ -77,20 +78,78 @@ void TFormPrzRamy::ButtonOKClick() {
 TFormPodzBelek::TFormPodzBelek(Edytor& e) : Form("TFormPodzBelek"), e_(e) {
   SetCaption("Podział prętów");
   SetBorderStyle(ui::bsDialog);
-  SetClientSize(200, 80);
-  Wiersz(Label1, EditPodz, "Liczba części", 8);
-  Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 44);
-  EditPodz.SetText(std::to_string(std::max(e.Edycja.LiczbaCzesci, 2)));
-  ButtonOK.OnClick = [this](ui::Component*) {
-    const long k = std::lround(TekstNaLiczbe(EditPodz.Text()));
-    if (k < 1) {
-      KomunikatEdytora("UWAGA", "Nie może być zerowy podział", "");
-      EditPodz.SetText("2");
+  SetClientSize(200, 190);
+  GroupBox3.SetBounds(8, 4, 184, 40);
+  RadioButtonA.SetBounds(8, 16, 80, 17);
+  RadioButtonA.SetCaption("Podział A");
+  RadioButtonB.SetBounds(96, 16, 80, 17);
+  RadioButtonB.SetCaption("Podział B");
+  Wiersz(Label3, EditPodz, "Liczba części", 52);
+  Wiersz(Label1, EditWez, "Odl.od początku", 52);
+  EditWez.SetHint("Odległość nowego węzła od początku pręta");
+  GroupBoxKierunek.SetBounds(8, 80, 184, 40);
+  const char* kierunki[] = {"M", "X", "Y", "Z"};
+  ui::RadioButton* radia[] = {&RadioButtonMod, &RadioButtonX, &RadioButtonY, &RadioButtonZ};
+  for (int k = 0; k < 4; ++k) {
+    radia[k]->SetBounds(8 + 44 * k, 16, 40, 17);
+    radia[k]->SetCaption(kierunki[k]);
+    radia[k]->OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
+  }
+  RadioButtonMod.SetHint("Mierzona wzdłuż pręta");
+  RadioButtonX.SetHint("Mierzona po osi X");
+  RadioButtonY.SetHint("Mierzona po osi Y");
+  RadioButtonZ.SetHint("Mierzona po osi Z");
+  Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 154);
+  const StanEdycji& s = e.Edycja;
+  EditPodz.SetText(std::to_string(std::max(s.LiczbaCzesci, 2)));
+  EditWez.SetText(s.OdlegloscWezla > 0 ? FormatujWartosc(0, 4, 2, s.OdlegloscWezla) + " m" : "1 m");
+  radia[std::min<int>(s.KierunekPomiaru, 3)]->SetChecked(true);
+  (s.PodzialB ? RadioButtonB : RadioButtonA).SetChecked(true);
+  PokazWariant();
+  RadioButtonA.OnClick = [this](ui::Component*) { PokazWariant(); };
+  RadioButtonB.OnClick = [this](ui::Component*) { PokazWariant(); };
+  ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+}
+
+// Division A shows the number of parts; division B the distance and the
+// direction it is measured in.
+void TFormPodzBelek::PokazWariant() {
+  const bool b = RadioButtonB.Checked();
+  Label3.SetVisible(!b);
+  EditPodz.SetVisible(!b);
+  Label1.SetVisible(b);
+  EditWez.SetVisible(b);
+  GroupBoxKierunek.SetVisible(b);
+}
+
+void TFormPodzBelek::ButtonOKClick() {
+  StanEdycji& s = e_.Edycja;
+  TNaglowekZadania& h = e_.Naglowek();
+  if (RadioButtonB.Checked()) {
+    const double d = TekstNaLiczbe(EditWez.Text());
+    if (d < h.Odchylka) {
+      KomunikatEdytora("UWAGA", "Długość mniejsza od odchyłki wyboru", "");
+      EditWez.SetText("1 m");
+      EditWez.SetFocus();
       return;
     }
-    e_.Edycja.LiczbaCzesci = static_cast<std::int32_t>(k);
+    // A node nearer the start than the minimum bar length lowers it.
+    if (d <= h.DlugoscMinimalna) h.DlugoscMinimalna = static_cast<float>(d);
+    s.OdlegloscWezla = d;
+    s.KierunekPomiaru = RadioButtonX.Checked() ? 1 : RadioButtonY.Checked() ? 2 : RadioButtonZ.Checked() ? 3 : 0;
+    s.PodzialB = true;
     SetModalResult(ui::mrOk);
-  };
+    return;
+  }
+  const long k = std::lround(TekstNaLiczbe(EditPodz.Text()));
+  if (k < 1) {
+    KomunikatEdytora("UWAGA", "Nie może być zerowy podział", "");
+    EditPodz.SetText("2");
+    return;
+  }
+  s.LiczbaCzesci = static_cast<std::int32_t>(k);
+  s.PodzialB = false;
+  SetModalResult(ui::mrOk);
 }
 
 TFormMotyw::TFormMotyw(Edytor& e) : Form("TFormMotyw"), e_(e) {
@@ -106,7 +165,19 @@ TFormMotyw::TFormMotyw(Edytor& e) : Form("TFormMotyw"), e_(e) {
   EditdY.SetText(Metry(s.PrzyrostY));
   EditdZ.SetText(Metry(s.PrzyrostZ));
   EditIle.SetText(std::to_string(std::max(s.IleRazy, 1)) + "x");
-  Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 116);
+  SetClientSize(200, 240);
+  GroupBoxTez.SetBounds(8, 108, 184, 86);
+  GroupBoxTez.SetCaption(" Powtórzyć też ");
+  CheckBoxPodpory.SetBounds(8, 18, 170, 17);
+  CheckBoxPodpory.SetCaption("Podpory");
+  CheckBoxPodloze.SetBounds(8, 39, 170, 17);
+  CheckBoxPodloze.SetCaption("Podłoże");
+  CheckBoxObciazenie.SetBounds(8, 60, 170, 17);
+  CheckBoxObciazenie.SetCaption("Obciążenie");
+  CheckBoxPodpory.SetChecked(s.TezPodpory);
+  CheckBoxPodloze.SetChecked(s.TezPodloze);
+  CheckBoxObciazenie.SetChecked(s.TezObciazenie);
+  Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 204);
   ButtonOK.OnClick = [this](ui::Component*) {
     const double dx = TekstNaLiczbe(EditdX.Text()), dy = TekstNaLiczbe(EditdY.Text()),
                  dz = TekstNaLiczbe(EditdZ.Text());
@@ -125,6 +196,9 @@ TFormMotyw::TFormMotyw(Edytor& e) : Form("TFormMotyw"), e_(e) {
     s.PrzyrostY = dy;
     s.PrzyrostZ = dz;
     s.IleRazy = static_cast<std::int32_t>(ile);
+    s.TezPodpory = CheckBoxPodpory.Checked();
+    s.TezPodloze = CheckBoxPodloze.Checked();
+    s.TezObciazenie = CheckBoxObciazenie.Checked();
     SetModalResult(ui::mrOk);
   };
 }
@@ -178,6 +252,64 @@ TFormPrzesunWez::TFormPrzesunWez(Edytor& e, const std::vector<std::int32_t>& wez
       p.y = TekstNaLiczbe(EditY.Text());
       p.z = TekstNaLiczbe(EditZ.Text());
     }
+    SetModalResult(ui::mrOk);
+  };
+}
+
+void UstawLicznikStrzalek(ui::UpDown& u) {
+  u.Min = -100;
+  u.Max = 100;
+  u.Increment = 1;
+  u.Wrap = false;
+  u.SetPosition(0);
+}
+
+bool StrzalkaPoliczona(const ui::UpDown& u, int& poprzednia) {
+  const bool ruch = u.Position() != poprzednia;
+  poprzednia = u.Position();
+  return ruch;
+}
+
+TFormRazemAuto::TFormRazemAuto(double promien) : Form("TFormRazemAuto") {
+  SetCaption("Razem węzły ");
+  SetBorderStyle(ui::bsDialog);
+  SetClientSize(220, 130);
+  LabelPromien.SetBounds(8, 11, 110, 16);
+  LabelPromien.SetCaption("Promień sąsiedztwa");
+  EditPromien.SetBounds(120, 8, 70, 21);
+  UpDownPromien.SetBounds(192, 8, 17, 21);
+  LabelEnter.SetBounds(8, 32, 200, 16);
+  LabelEnter.SetCaption("Zakończ klawiszem Enter");
+  LabelEnter.SetVisible(false);
+  CheckBoxSrednie.SetBounds(8, 54, 200, 17);
+  CheckBoxSrednie.SetCaption("Średnie z wybranych");
+  CheckBoxSrednie.SetChecked(true);
+  // The only option: it cannot be cleared.
+  CheckBoxSrednie.OnClick = [this](ui::Component*) {
+    if (!CheckBoxSrednie.Checked()) CheckBoxSrednie.SetChecked(true);
+  };
+  Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 94);
+  EditPromien.SetText(FormatujWartosc(0, 4, 2, promien) + " m");
+  UstawLicznikStrzalek(UpDownPromien);
+  EditPromien.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    if (k == '\r') {
+      k = 0;
+      EditPromien.SetText(FormatujWartosc(0, 4, 2, TekstNaLiczbe(EditPromien.Text())) + " m");
+      LabelEnter.SetVisible(false);
+      ButtonOK.SetFocus();
+      return;
+    }
+    LabelEnter.SetVisible(true);
+    FiltrujZnakLiczby(false, false, k);
+  };
+  UpDownPromien.OnClick = [this](ui::Component*, ui::UDBtnType b) {
+    LabelEnter.SetVisible(false);
+    if (!StrzalkaPoliczona(UpDownPromien, licznik_)) return;
+    const double r = TekstNaLiczbe(EditPromien.Text()) + (b == ui::btNext ? 0.01 : -0.01);
+    EditPromien.SetText(FormatujWartosc(0, 4, 2, std::max(r, 0.01)) + " m");
+  };
+  ButtonOK.OnClick = [this](ui::Component*) {
+    Promien = TekstNaLiczbe(EditPromien.Text());
     SetModalResult(ui::mrOk);
   };
 }

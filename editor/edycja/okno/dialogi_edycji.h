@@ -31,16 +31,31 @@ class TFormPrzRamy : public ui::Form {
   void ButtonOKClick();
 };
 
+// "Podział prętów": division A (every picked bar into equal parts) or
+// division B (one node put into a picked chain at a distance from its start,
+// measured along the bars, "M", or along X, Y or Z).
 class TFormPodzBelek : public ui::Form {
  public:
-  ui::Label Label1{this, "Label1"};
+  ui::GroupBox GroupBox3{this, "GroupBox3"};
+  ui::RadioButton RadioButtonA{&GroupBox3, "RadioButtonA"};
+  ui::RadioButton RadioButtonB{&GroupBox3, "RadioButtonB"};
+  ui::Label Label3{this, "Label3"};
   ui::Edit EditPodz{this, "EditPodz"};
+  ui::Label Label1{this, "Label1"};
+  ui::Edit EditWez{this, "EditWez"};
+  ui::GroupBox GroupBoxKierunek{this, "GroupBoxKierunek"};
+  ui::RadioButton RadioButtonMod{&GroupBoxKierunek, "RadioButtonMod"};
+  ui::RadioButton RadioButtonX{&GroupBoxKierunek, "RadioButtonX"};
+  ui::RadioButton RadioButtonY{&GroupBoxKierunek, "RadioButtonY"};
+  ui::RadioButton RadioButtonZ{&GroupBoxKierunek, "RadioButtonZ"};
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
   explicit TFormPodzBelek(Edytor& e);
 
  private:
   Edytor& e_;
+  void PokazWariant();
+  void ButtonOKClick();
 };
 
 class TFormMotyw : public ui::Form {
@@ -53,6 +68,10 @@ class TFormMotyw : public ui::Form {
   ui::Edit EditdZ{this, "EditdZ"};
   ui::Label LabelIle{this, "LabelIle"};
   ui::Edit EditIle{this, "EditIle"};
+  ui::GroupBox GroupBoxTez{this, "GroupBoxTez"};
+  ui::CheckBox CheckBoxPodpory{&GroupBoxTez, "CheckBoxPodpory"};
+  ui::CheckBox CheckBoxPodloze{&GroupBoxTez, "CheckBoxPodloze"};
+  ui::CheckBox CheckBoxObciazenie{&GroupBoxTez, "CheckBoxObciazenie"};
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
   explicit TFormMotyw(Edytor& e);
@@ -84,6 +103,32 @@ class TFormPrzesunWez : public ui::Form {
   TFormPrzesunWez(Edytor& e, const std::vector<std::int32_t>& wezly);
   TPrzesuniecieWezlow Przesuniecie;
 };
+
+// "Razem węzły ": the radius within which nodes are merged ("Promień
+// sąsiedztwa", arrows by 0,01 m, never below 0,01 m) and the option
+// "Średnie z wybranych", which stays checked.
+class TFormRazemAuto : public ui::Form {
+ public:
+  ui::Label LabelPromien{this, "LabelPromien"};
+  ui::Edit EditPromien{this, "EditPromien"};
+  ui::UpDown UpDownPromien{this, "UpDownPromien"};
+  ui::Label LabelEnter{this, "LabelEnter"};
+  ui::CheckBox CheckBoxSrednie{this, "CheckBoxSrednie"};
+  ui::Button ButtonOK{this, "ButtonOK"};
+  ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
+  explicit TFormRazemAuto(double promien);
+  double Promien = 0;  // m, read on "OK"
+
+ private:
+  int licznik_ = 0;
+};
+
+// The arrows of the node dialogs count their clicks from 0 within -100 to
+// 100: UstawLicznikStrzalek prepares them; StrzalkaPoliczona tells whether
+// a click moved the count (one at the limit did not) and keeps it in
+// `poprzednia`.
+void UstawLicznikStrzalek(ui::UpDown& u);
+bool StrzalkaPoliczona(const ui::UpDown& u, int& poprzednia);
 
 class TFormWspWezla : public ui::Form {
  public:

@@ -5,8 +5,10 @@
 
 #include <algorithm>
 
+#include "common/okno_wartosci.h"
 #include "editor/cofanie.h"
 #include "editor/edycja/edycja.h"
+#include "editor/edycja/okno/dialog_obrotu.h"
 #include "editor/edycja/okno/dialogi_edycji.h"
 #include "editor/edycja/przeksztalcenia.h"
 #include "editor/edytor.h"
@@ -62,12 +64,20 @@ EdycjaOkna::EdycjaOkna(TFormDane& okno)
       PodzielElem(&PopupMenuPrety, "PodzielElem", "Podziel pręty.."),
       PowielBelki(&PopupMenuPrety, "PowielBelki", "Powiel pręty.."),
       CofnijBelki(&PopupMenuPrety, "CofnijBelki", "Cofnij o krok"),
+      PrzedluzB(&PopupMenuPrety, "PrzedluzB", "Przedłuż pręty.."),
+      DodajProstopadly(&PopupMenuPrety, "DodajProstopadly", "Dodaj prostopadły"),
+      PoziomyWPrawo(&DodajProstopadly, "PoziomyWPrawo", "W prawo"),
+      PoziomyWLewo(&DodajProstopadly, "PoziomyWLewo", "W lewo"),
+      DodajDoGory(&DodajProstopadly, "DodajDoGory", "Do góry"),
+      DodajWDol(&DodajProstopadly, "DodajWDol", "W dół"),
+      PodzialLinia(&PopupMenuPrety, "PodzialLinia", "Podział linią"),
       PopupMenuWezly(&okno, "PopupMenuWezly"),
       PolaczWez(&PopupMenuWezly, "PolaczWez", "Połącz węzły"),
       RazemWez(&PopupMenuWezly, "RazemWez", "Razem automat"),
       PrzesunWez(&PopupMenuWezly, "PrzesunWez", "Przesuń węzły"),
       LustroWez(&PopupMenuWezly, "LustroWez", "Lustrzane odbicie"),
       LustroProstopadle(&PopupMenuWezly, "LustroProstopadle", "Lustro prostopadłe"),
+      ObrocWez(&PopupMenuWezly, "ObrocWez", "Obróć węzły"),
       PopupMenuPlyty(&okno, "PopupMenuPlyty"),
       Czworokat(&PopupMenuPlyty, "Czworokat", "Czworokąt"),
       PopupMenuPrzeguby(&okno, "PopupMenuPrzeguby"),
@@ -78,6 +88,7 @@ EdycjaOkna::EdycjaOkna(TFormDane& okno)
       LamanaWybor(&PopupMenuWybor, "LamanaWybor", "&Linią łamaną"),
       WielokatWybor(&PopupMenuWybor, "WielokatWybor", "Wielo&kątem"),
       BelkiCiagle(&PopupMenuWybor, "BelkiCiagle", "Ciągle"),
+      NowaWartoscWybor(&PopupMenuWybor, "NowaWartoscWybor", "Nowa wartość"),
       ZakonczWybor(&PopupMenuWybor, "ZakonczWybor", "Zakończ"),
       okno_(okno) {
   PodlaczPrzyciski();
@@ -105,11 +116,27 @@ void EdycjaOkna::PodlaczPrzyciski() {
   okno_.SpeedButtonPrzeg.OnClick = [this, pokaz](ui::Component*) { pokaz(PopupMenuPrzeguby); };
 
   DodajPret.OnClick = [this](ui::Component*) { RozpocznijDodawaniePretow(true); };
-  PodzielElem.OnClick = [this](ui::Component*) {
+  PodzielElem.OnClick = [this](ui::Component*) { RozpocznijPodzial(StanEdytora()); };
+  PrzedluzB.OnClick = [this](ui::Component*) { RozpocznijPrzedluzanie(0); };
+  PoziomyWPrawo.OnClick = [this](ui::Component*) { RozpocznijPrzedluzanie(1); };
+  PoziomyWLewo.OnClick = [this](ui::Component*) { RozpocznijPrzedluzanie(2); };
+  DodajDoGory.OnClick = [this](ui::Component*) { RozpocznijPrzedluzanie(3); };
+  DodajWDol.OnClick = [this](ui::Component*) { RozpocznijPrzedluzanie(4); };
+  PodzialLinia.OnClick = [this](ui::Component*) {
     Edytor& e = StanEdytora();
-    TFormPodzBelek d(e);
-    if (d.ShowModal() != ui::mrOk) return;
-    Rozpocznij(e, static_cast<int>(PolecenieEdycji::PodzielPrety), "Wybierz pręty do podziału");
+    Rozpocznij(e, static_cast<int>(PolecenieEdycji::PodzialLinia), "Wybierz dwa węzły/punkty kierunkowe prostej");
+    UstawNarzedzie(e, static_cast<int>(NarzedzieWyboru::Odcinek));
+  };
+  NowaWartoscWybor.OnClick = [this](ui::Component*) { NowaWartosc(StanEdytora()); };
+  ObrocWez.OnClick = [this](ui::Component*) {
+    // Space models take two points of the axis and a node of the plane of
+    // the local axes; plane models one point, the axis being the normal of
+    // their plane.
+    Edytor& e = StanEdytora();
+    const bool przestrzenny = ModelPrzestrzenny(e.TypModelu());
+    Rozpocznij(e, static_cast<int>(PolecenieEdycji::ObrotOs),
+               przestrzenny ? "Wybierz dwa punkty osi obrotu i węzeł płaszczyzny" : "Wybierz punkt osi obrotu");
+    if (przestrzenny) UstawNarzedzie(e, static_cast<int>(NarzedzieWyboru::Plaszczyzna));
   };
   PowielBelki.OnClick = [this](ui::Component*) {
     Rozpocznij(StanEdytora(), static_cast<int>(PolecenieEdycji::Powiel), "Wybierz elementy do powtórzenia");
@@ -130,8 +157,17 @@ void EdycjaOkna::PodlaczPrzyciski() {
   LustroProstopadle.OnClick = [this](ui::Component*) { RozpocznijLustro(true); };
   RazemWez.OnClick = [this](ui::Component*) {
     Edytor& e = StanEdytora();
-    PolaczBliskieWezly(e, e.Naglowek().Odchylka);
-    PoZmianie(e);
+    if (promienSasiedztwa_ == 0) promienSasiedztwa_ = e.Naglowek().Odchylka;
+    okno_.KoniecTrybuEdycji(false, false);
+    TFormRazemAuto d(promienSasiedztwa_);
+    d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
+    if (d.ShowModal() == ui::mrOk) {
+      promienSasiedztwa_ = d.Promien;
+      PolaczBliskieWezly(e, promienSasiedztwa_);
+      PoZmianie(e);
+    }
+    okno_.PozycjaOkna = {d.Left(), d.Top()};
+    okno_.KoniecTrybuEdycji(true, true);
   };
   BelkowyPrg.OnClick = [this](ui::Component*) {
     Edytor& e = StanEdytora();
@@ -220,7 +256,8 @@ void EdycjaOkna::PodlaczMysz() {
         break;
       default:
         PunktKlikniecia(e, x, y);
-        if (e.Edycja.Polecenie == PolecenieEdycji::ObszarCzworokat) Klikniecie(e);
+        if (e.Edycja.Polecenie == PolecenieEdycji::ObszarCzworokat || e.Edycja.Polecenie == PolecenieEdycji::ObrotOs)
+          Klikniecie(e);
         break;
     }
   };
@@ -279,7 +316,9 @@ void EdycjaOkna::Rozpocznij(Edytor& e, int polecenie, const char* prompt) {
   const bool chain = s.Polecenie == PolecenieEdycji::DodajPrety;
   const bool wezly = chain || s.Polecenie == PolecenieEdycji::PolaczWezly ||
                      s.Polecenie == PolecenieEdycji::PrzesunWezly || s.Polecenie == PolecenieEdycji::ObszarCzworokat ||
-                     s.Polecenie == PolecenieEdycji::LustroWezly || s.Polecenie == PolecenieEdycji::WyborDlaPolecenia;
+                     s.Polecenie == PolecenieEdycji::LustroWezly || s.Polecenie == PolecenieEdycji::WyborDlaPolecenia ||
+                     s.Polecenie == PolecenieEdycji::ObrotOs || s.Polecenie == PolecenieEdycji::ObrotWezly ||
+                     s.Polecenie == PolecenieEdycji::WstawWezel || s.Polecenie == PolecenieEdycji::PodzialLinia;
   s.WyborWezlow = wezly;
   s.WyborPretow = !wezly;
   // Bars that the command may pick: the shown ones; hinges only where an
@@ -294,6 +333,10 @@ void EdycjaOkna::Rozpocznij(Edytor& e, int polecenie, const char* prompt) {
   s.WezelDoWyboru = e.WidoczneWezly;
   OdswiezPunktyEkranu(e);
   UstawNarzedzie(e, chain ? 2 : 1);
+  // The pick popup's item that changes the command's value.
+  const bool podzial = s.Polecenie == PolecenieEdycji::PodzielPrety || s.Polecenie == PolecenieEdycji::WstawWezel;
+  NowaWartoscWybor.SetVisible(podzial || s.Polecenie == PolecenieEdycji::Przedluz);
+  NowaWartoscWybor.SetCaption(podzial ? "Nowy podział" : "Nowa długość");
   okno_.TrybWyboru = true;
   okno_.SpeedButtonZakoncz.SetVisible(true);
   okno_.SpeedButtonZakoncz.SetEnabled(true);
@@ -324,6 +367,11 @@ void EdycjaOkna::PunktKlikniecia(Edytor& e, int x, int y) {
   s.WyborWezlow = true;
   std::int32_t n = WyborOknem(e, true);
   s.WyborWezlow = wezlyPrzed;
+  if (n == 0 && s.Polecenie == PolecenieEdycji::PodzialLinia) {
+    // The cutting line may pass through free points of the model's plane.
+    if (naPlaszczyznie) s.PunktyWyboru.push_back({0, x, y, p.x, p.y, p.z});
+    return;
+  }
   if (n == 0) {
     if (s.Polecenie != PolecenieEdycji::DodajPrety) return;
     if (e.LiczbaWezlow() >= 4 &&
@@ -431,6 +479,24 @@ void EdycjaOkna::Klikniecie(Edytor& e) {
     case PolecenieEdycji::LustroPunkty:
       OdbijWybraneWezly(e);
       return;
+    case PolecenieEdycji::ObrotOs:
+      PunktOsi(e);
+      return;
+    case PolecenieEdycji::ObrotWezly:
+      ObrocWybraneWezly(e);
+      break;
+    case PolecenieEdycji::WstawWezel:
+      WstawWezelNaPrecie(e, s.OdlegloscWezla, s.KierunekPomiaru);
+      break;
+    case PolecenieEdycji::Przedluz:
+      PrzedluzWybranyPret(e, s.DlugoscPrzedluzenia);
+      break;
+    case PolecenieEdycji::Prostopadly:
+      DodajPretProstopadly(e, s.DlugoscPrzedluzenia, s.KierunekProstopadlego);
+      break;
+    case PolecenieEdycji::PodzialLinia:
+      PodzielPretyLinia(e);
+      break;
     case PolecenieEdycji::WyborDlaPolecenia:
       WykonajWybor(e);
       if (!e.ZbiorWyboru.empty() && s.WykonajNaWezlach) s.WykonajNaWezlach();
@@ -474,6 +540,130 @@ void EdycjaOkna::OdbijWybraneWezly(Edytor& e) {
   PoZmianie(e);
 }
 
+// A point of the rotation's axis: the node under the click or, in a plane
+// model, the point of the model's plane there. When the axis is complete
+// the nodes to turn are picked.
+void EdycjaOkna::PunktOsi(Edytor& e) {
+  StanEdycji& s = e.Edycja;
+  const bool przestrzenny = ModelPrzestrzenny(e.TypModelu());
+  if (!przestrzenny) {
+    const std::int32_t n = WyborOknem(e, true);
+    TPunkt3 p;
+    if (n >= 1 && n <= e.LiczbaWezlow()) {
+      const TWezel& w = e.WspolrzedneWezlow[n - 1];
+      s.PunktyWyboru.push_back({n, s.Lewy, s.Gorny, w.x, w.y, w.z});
+    } else if (PunktZEkranu(s.Lewy, s.Gorny, p)) {
+      s.PunktyWyboru.push_back({0, s.Lewy, s.Gorny, p.x, p.y, p.z});
+    }
+    e.ZbiorWyboru.clear();
+  }
+  if (s.PunktyWyboru.size() < (przestrzenny ? 3u : 1u)) {
+    RysujWybrane();
+    return;
+  }
+  s.PunktyOsi = s.PunktyWyboru;
+  s.PunktyWyboru.clear();
+  e.ZbiorWyboru.clear();
+  s.Polecenie = PolecenieEdycji::ObrotWezly;
+  UstawNarzedzie(e, static_cast<int>(NarzedzieWyboru::Okno));
+  okno_.Przerysuj();
+  Prompt("Wybierz węzły do zmiany położenia");
+  KomunikatEdytora("INFORMACJA", "Wybieraj węzły,", "które będą obracane");
+}
+
+// The picked nodes turned in the dialog; the axis stays for further picks
+// until "Zakończ".
+void EdycjaOkna::ObrocWybraneWezly(Edytor& e) {
+  WykonajWybor(e);
+  if (e.ZbiorWyboru.empty()) return;
+  RysujWybrane();
+  std::vector<TPunkt3> punkty;
+  for (const TPunktWyboru& p : e.Edycja.PunktyOsi) punkty.push_back({p.x, p.y, p.z});
+  TFormObrocWez d(e, e.ZbiorWyboru, OsObrotu(e, punkty), [this, &e] { PoZmianie(e); });
+  d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
+  d.ShowModal();
+  okno_.PozycjaOkna = {d.Left(), d.Top()};
+  // Nodes turned stay turned however the dialog was closed; a dialog closed
+  // without a turn leaves no undo step.
+  if (d.Obrocono()) ZakonczObrot(e);
+}
+
+void EdycjaOkna::RozpocznijPodzial(Edytor& e) {
+  TFormPodzBelek d(e);
+  if (d.ShowModal() != ui::mrOk) return;
+  if (e.Edycja.PodzialB) {
+    Rozpocznij(e, static_cast<int>(PolecenieEdycji::WstawWezel), "Wybierz pręty do podziału");
+    UstawNarzedzie(e, static_cast<int>(NarzedzieWyboru::Odcinek));
+  } else {
+    Rozpocznij(e, static_cast<int>(PolecenieEdycji::PodzielPrety), "Wybierz pręty do podziału");
+  }
+}
+
+bool EdycjaOkna::DlugoscPrzedluzenia(Edytor& e, const char* naglowek, const char* etykieta) {
+  okno_.KoniecTrybuEdycji(false, false);
+  double& L = e.Edycja.DlugoscPrzedluzenia;
+  std::string tekst = L == 0 ? "1 m" : FormatujWartosc(0, 4, 2, L) + " m";
+  if (!PokazOknoWartosci(naglowek, etykieta, tekst, okno_.PozycjaOkna)) return false;
+  L = TekstNaLiczbe(tekst);
+  return true;
+}
+
+void EdycjaOkna::RozpocznijPrzedluzanie(int kierunek) {
+  Edytor& e = StanEdytora();
+  if (!DlugoscPrzedluzenia(e, kierunek == 0 ? "Przedłużanie" : "Prostopadły", "Długość pręta")) {
+    okno_.KoniecTrybuEdycji(true, true);
+    return;
+  }
+  // Compared as the task keeps lengths (single precision), so that the
+  // minimum typed as it is shown counts as equal.
+  if (static_cast<float>(e.Edycja.DlugoscPrzedluzenia) <= static_cast<float>(DlugoscMinimalnaZadania(e.Naglowek()))) {
+    KomunikatEdytora("UWAGA", "Za mała długość pręta", "");
+    okno_.KoniecTrybuEdycji(true, true);
+    return;
+  }
+  e.Edycja.KierunekProstopadlego = static_cast<std::uint8_t>(kierunek);
+  Rozpocznij(e, static_cast<int>(kierunek == 0 ? PolecenieEdycji::Przedluz : PolecenieEdycji::Prostopadly),
+             "Wybierz pręty");
+  // A square bar in the spatial view takes a third point for its side.
+  const bool luk = kierunek != 0 && RzutSzkicu(e) == 0;
+  UstawNarzedzie(e, static_cast<int>(luk ? NarzedzieWyboru::Luk : NarzedzieWyboru::Odcinek));
+}
+
+// "Nowy podział" or "Nowa długość" of the pick popup: the command's value
+// changed without leaving the pick; cancelling the dialog ends the pick.
+void EdycjaOkna::NowaWartosc(Edytor& e) {
+  StanEdycji& s = e.Edycja;
+  if (s.Polecenie == PolecenieEdycji::Przedluz) {
+    // The main window's buttons stay off: the pick goes on.
+    const bool ok = DlugoscPrzedluzenia(e, "Przedłużanie", "Długość belki");
+    if (!ok) {
+      okno_.SpeedButtonZakoncz.Click();
+      return;
+    }
+    // Unlike the start of the command this accepts the minimum length.
+    const double min = DlugoscMinimalnaZadania(e.Naglowek());
+    if (s.DlugoscPrzedluzenia < min) {
+      s.DlugoscPrzedluzenia = min;
+      KomunikatEdytora("INFORMACJA", "Przyjęto długość: " + FormatujWartosc(0, 4, 4, min) + "m", "");
+    }
+    return;
+  }
+  if (s.Polecenie != PolecenieEdycji::PodzielPrety && s.Polecenie != PolecenieEdycji::WstawWezel) return;
+  const bool bylB = s.PodzialB;
+  TFormPodzBelek d(e);
+  if (d.ShowModal() != ui::mrOk) {
+    okno_.SpeedButtonZakoncz.Click();
+    return;
+  }
+  if (s.PodzialB == bylB) return;
+  // The other variant picks otherwise: a chain by a segment, bars by a window.
+  s.Polecenie = s.PodzialB ? PolecenieEdycji::WstawWezel : PolecenieEdycji::PodzielPrety;
+  s.WyborWezlow = s.PodzialB;
+  s.WyborPretow = !s.PodzialB;
+  UstawNarzedzie(e, static_cast<int>(s.PodzialB ? NarzedzieWyboru::Odcinek : NarzedzieWyboru::Okno));
+  okno_.Przerysuj();
+}
+
 void EdycjaOkna::Zakoncz() {
   Edytor& e = StanEdytora();
   StanEdycji& s = e.Edycja;
@@ -481,6 +671,7 @@ void EdycjaOkna::Zakoncz() {
   s.PunktyWyboru.clear();
   s.ElementyPrzegubu.clear();
   s.WezlyPolecenia.clear();
+  s.PunktyOsi.clear();
   s.WezelDoWyboru.clear();
   s.WykonajNaWezlach = nullptr;
   e.ZbiorWyboru.clear();
@@ -542,6 +733,14 @@ void EdycjaOkna::RysujWybrane() {
   c.Pen.Width = 1;
   c.Brush.Style = ui::bsClear;
   for (const TPunktWyboru& p : e.Edycja.PunktyWyboru) c.Rectangle(p.X - 4, p.Y - 4, p.X + 5, p.Y + 5);
+  // The points of the rotation's axis as crosses.
+  for (const TPunktWyboru& p : e.Edycja.PunktyOsi) {
+    const ui::TPoint q = RzutujPunkt({p.x, p.y, p.z});
+    c.MoveTo(q.X - 6, q.Y - 6);
+    c.LineTo(q.X + 7, q.Y + 7);
+    c.MoveTo(q.X - 6, q.Y + 6);
+    c.LineTo(q.X + 7, q.Y - 7);
+  }
   Prompt(okno_.TekstPolecenia);
 }
 

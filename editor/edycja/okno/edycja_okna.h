@@ -24,6 +24,13 @@ class EdycjaOkna {
   ui::MenuItem PodzielElem;
   ui::MenuItem PowielBelki;
   ui::MenuItem CofnijBelki;
+  ui::MenuItem PrzedluzB;
+  ui::MenuItem DodajProstopadly;
+  ui::MenuItem PoziomyWPrawo;
+  ui::MenuItem PoziomyWLewo;
+  ui::MenuItem DodajDoGory;
+  ui::MenuItem DodajWDol;
+  ui::MenuItem PodzialLinia;
   // "Węzły".
   ui::PopupMenu PopupMenuWezly;
   ui::MenuItem PolaczWez;
@@ -31,6 +38,7 @@ class EdycjaOkna {
   ui::MenuItem PrzesunWez;
   ui::MenuItem LustroWez;
   ui::MenuItem LustroProstopadle;
+  ui::MenuItem ObrocWez;
   // "Elementy" of a wall, plate or axisymmetric model (plane elements).
   ui::PopupMenu PopupMenuPlyty;
   ui::MenuItem Czworokat;
@@ -44,6 +52,8 @@ class EdycjaOkna {
   ui::MenuItem LamanaWybor;
   ui::MenuItem WielokatWybor;
   ui::MenuItem BelkiCiagle;
+  // "Nowy podział" in the division pick, "Nowa długość" in the extension.
+  ui::MenuItem NowaWartoscWybor;
   ui::MenuItem ZakonczWybor;
 
   // The new-bar chain that the start of a new frame leaves waiting for its
@@ -60,6 +70,17 @@ class EdycjaOkna {
   // prostopadłe", then the node pick.
   void RozpocznijLustro(bool prostopadle);
   void OdbijWybraneWezly(Edytor& e);
+  // The rotation: its axis point(s) picked, then the nodes and the dialog.
+  void PunktOsi(Edytor& e);
+  void ObrocWybraneWezly(Edytor& e);
+  // The division dialog, then the pick of bars (division A) or of the chain
+  // that gets one node (division B).
+  void RozpocznijPodzial(Edytor& e);
+  // The extension's length asked; false when cancelled or refused.
+  bool DlugoscPrzedluzenia(Edytor& e, const char* naglowek, const char* etykieta);
+  // "Przedłuż pręty.." (kierunek 0) or a bar square to the picked ones.
+  void RozpocznijPrzedluzanie(int kierunek);
+  void NowaWartosc(Edytor& e);
 
  private:
   TFormDane& okno_;
@@ -67,6 +88,9 @@ class EdycjaOkna {
   ui::NotifyEvent zakonczWidoku_, malujWidoku_;
   ui::TPoint nacisniecie_{};
   bool gumka_ = false;
+  // The merge radius of "Razem automat" (m; 0 until the first, which takes
+  // the pick tolerance).
+  double promienSasiedztwa_ = 0;
 
   void PodlaczPrzyciski();
   void PodlaczMysz();

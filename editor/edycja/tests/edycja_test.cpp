@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/rekordy_obciazen.h"
+#include "common/rekordy_podpor.h"
 #include "common/zadanie_pliki.h"
 #include "editor/cofanie.h"
 #include "editor/edycja/edycja.h"
@@ -514,6 +515,87 @@ TEST_F(Edycja, NodesTurnAboutTheAxisAndBack) {
   }
 }
 
+// Turns that keep a local coordinate in a space frame, about the Z axis with
+// x as the local e2 (so e3 = y), by 45°: keeping l2, node (2, 0, 5) at angle
+// 0 gets l3 = 2·tan 45° = 2; keeping l3, node (0, 3, 1) at angle 90° goes to
+// 135° with l2 = 3·cot 135° = -3; a node on the axis stays.
+TEST_F(Edycja, TurnKeepingACoordinateSlidesNodesAlongTheOtherLocalAxis) {
+  struct Przypadek {
+    const char* nazwa;
+    SposobObrotu sposob;
+    TWezel przed, po;
+  };
+  const Przypadek tabela[] = {
+      {"keeps l2", SposobObrotu::ZachowajL2, {2, 0, 5}, {2, 2, 5}},
+      {"keeps l3", SposobObrotu::ZachowajL3, {0, 3, 1}, {-3, 3, 1}},
+      {"on the axis", SposobObrotu::ZachowajL2, {0, 0, 7}, {0, 0, 7}},
+  };
+  for (const Przypadek& c : tabela) {
+    SCOPED_TRACE(c.nazwa);
+    Model({{0, 0, 0}, c.przed}, {{1, 2}}, 6);
+    Edytor& e = E();
+    const TOsObrotu os = OsObrotu(e, {{0, 0, 0}, {0, 0, 1}, {1, 0, 0}});
+    KrokObrotu(e, {2}, os, c.sposob, 45, false);
+    ZakonczObrot(e);
+    const auto w = WezlyZPliku();
+    OczekujWezel(w[1], c.po.x, c.po.y, c.po.z);
+  }
+}
+
+// A quarter turn clockwise (seen from +z) of a whole plate model about the
+// origin: a support with its own direction has its angle lowered by 90°; a
+// support without a nodal system gets one of angles, -90° about Z; a system
+// of angles turns by -90°; a system given by a point has the point turned,
+// (1, 0, 0) to (0, -1, 0). Turning only some of the nodes leaves supports
+// and systems alone.
+TEST_F(Edycja, TurningAWholePlateModelTurnsItsSupportsAndNodalSystems) {
+  Model({{1, 0, 0}, {0, 1, 0}, {-1, 0, 0}, {0, -1, 0}}, {{1, 2}, {2, 3}, {3, 4}}, 9);
+  Edytor& e = E();
+  std::vector<TPodpora> podpory(4);
+  for (int k = 0; k < 4; ++k) podpory[k].Wezel = k + 1;
+  podpory[0].Scienna = 1;
+  podpory[0].Kat = 30;
+  ASSERT_EQ(e.Pliki().POD.ZapiszWszystkie(podpory), StanPliku::Ok);
+  e.PodporyWezlow = podpory;
+  std::vector<TUkladWezla> uklady(2);
+  uklady[0].Wezel = 3;
+  uklady[0].Rodzaj = 3;
+  uklady[0].KatZ = 5;
+  uklady[1].Wezel = 4;
+  uklady[1].Rodzaj = 1;
+  uklady[1].Punkt1[0] = 1;
+  ASSERT_EQ(e.Pliki().KIW.ZapiszWszystkie(uklady), StanPliku::Ok);
+  const TOsObrotu os = OsObrotu(e, {{0, 0, 0}});
+
+  KrokObrotu(e, {1, 2, 3}, os, SposobObrotu::Promien, 90, false);
+  std::vector<TPodpora> pod;
+  ASSERT_EQ(e.Pliki().POD.CzytajWszystkie(pod), StanPliku::Ok);
+  EXPECT_FLOAT_EQ(pod[0].Kat, 30);
+  std::vector<TUkladWezla> kiw;
+  ASSERT_EQ(e.Pliki().KIW.CzytajWszystkie(kiw), StanPliku::Ok);
+  ASSERT_EQ(kiw.size(), 2u);
+
+  KrokObrotu(e, {1, 2, 3, 4}, os, SposobObrotu::Promien, 90, false);
+  ZakonczObrot(e);
+  // Node 1 turned twice, node 4 once.
+  const auto w = WezlyZPliku();
+  OczekujWezel(w[0], -1, 0, 0);
+  OczekujWezel(w[3], -1, 0, 0);
+  ASSERT_EQ(e.Pliki().POD.CzytajWszystkie(pod), StanPliku::Ok);
+  ASSERT_EQ(pod.size(), 4u);
+  EXPECT_FLOAT_EQ(pod[0].Kat, -60);
+  ASSERT_EQ(e.Pliki().KIW.CzytajWszystkie(kiw), StanPliku::Ok);
+  ASSERT_EQ(kiw.size(), 3u);
+  EXPECT_FLOAT_EQ(kiw[0].KatZ, -85);
+  EXPECT_NEAR(kiw[1].Punkt1[0], 0, 1e-12);
+  EXPECT_NEAR(kiw[1].Punkt1[1], -1, 1e-12);
+  EXPECT_NEAR(kiw[1].Punkt1[2], 0, 1e-12);
+  // Node 2's support had no system: one is appended.
+  EXPECT_EQ(kiw[2].Wezel, 2);
+  EXPECT_EQ(kiw[2].Rodzaj, 3);
+  EXPECT_FLOAT_EQ(kiw[2].KatZ, -90);
+}
+
 // Mirrors: the portal in the line x = 0; a space node (1, 2, 3) in the X-Y
 // plane and, square to it, in the X-Z plane; three points on a line are
 // refused with the files unchanged.
@@ -654,7 +736,7 @@ TEST_F(Edycja, InsertionBeyondTheChainOrAlongAWrongAxisIsRefused) {
 
 // A bar from (0, 0) to (2, 0) picked from its first node to its second and
 // extended by 1 m: a new node (3, 0) and a bar from node 2 to it with the
-// picked bar's material and section. The minimum length is refused.
+// picked bar's material and section. A length below the minimum is refused.
 TEST_F(Edycja, BarExtendedStraightOnFromTheSecondPickedPoint) {
   Model({{0, 0, 0}, {2, 0, 0}, {0, 0, 3}}, {{1, 2}, {1, 3}});
   Edytor& e = E();
@@ -662,7 +744,7 @@ TEST_F(Edycja, BarExtendedStraightOnFromTheSecondPickedPoint) {
   ASSERT_TRUE(ZapiszPrety().empty());
   ZapamietajKrok();
   const auto przed = Migawka();
-  EXPECT_FALSE(PrzedluzWybranyPret(e, 0.1));
+  EXPECT_FALSE(PrzedluzWybranyPret(e, 0.05));
   EXPECT_TRUE(BylKomunikat("Za mała długość pręta"));
   EXPECT_TRUE(Rozne(przed, Migawka()).empty());
 

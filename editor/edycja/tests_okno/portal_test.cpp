@@ -2,11 +2,16 @@
 // drawn on an empty plane-frame task by commands only, the model read back
 // through the record layer, then calculated by the editor's calculate
 // command and the real Kalder6.
+#include <cmath>
+#include <filesystem>
 #include <fstream>
+#include <numbers>
 #include <iterator>
 #include <sstream>
 
 #include "common/rejestr.h"
+#include "common/rekordy_obciazen.h"
+#include "common/rekordy_podpor.h"
 #include "editor/okno/tests/okno_testowe.h"
 #include "platform/tests/uruchom_program.h"
 #include "solver/droga/wyniki.h"
@@ -48,7 +53,20 @@ class Portal : public TestOkna {
     std::ifstream f(std::string(QD6_SOURCE_DIR) + "/examples/portal/portal.skrypt");
     return {std::istreambuf_iterator<char>(f), {}};
   }
+  // The empty task as SetUp left it, kept so that a test can run the editor
+  // again from the same start: a run of the editor on a drawn model fits its
+  // view afresh, where the clicks of the script would miss.
+  void ZapamietajPoczatek() {
+    kopia_ = folder_.string() + ".poczatek";
+    std::filesystem::remove_all(kopia_);
+    std::filesystem::copy(folder_, kopia_, std::filesystem::copy_options::recursive);
+  }
+  void WrocDoPoczatku() {
+    std::filesystem::remove_all(folder_);
+    std::filesystem::copy(kopia_, folder_, std::filesystem::copy_options::recursive);
+  }
   testy::WynikProgramu wynik_;
+  std::filesystem::path kopia_;
 };
 
 struct PretOczekiwany {
@@ -132,6 +150,12 @@ TEST_F(Portal, PickedNodesMoveByTheDialogsIncrementsAndCommonCoordinate) {
                  {10.5, 0, 4}});
 }
 
+// The bytes of one of the task's files.
+std::string Bajty(const std::filesystem::path& folder, const char* rozszerzenie) {
+  std::ifstream p(folder / (std::string("Test.") + rozszerzenie), std::ios::binary);
+  return std::string{std::istreambuf_iterator<char>(p), {}};
+}
+
 // The mirror's picks: the first column (nodes 1 and 2) by a window, then
 // nodes 3 (6, 4) and 4 (6, 0) as the points of the mirror line.
 const char* const kPickiLustra =
@@ -156,33 +180,384 @@ TEST_F(Portal, MirrorReflectsThePickedNodesInTheLineOfTwoPickedNodes) {
 }
 
 // "Nie" to the question leaves the command unstarted; a mirror taken back by
-// "Cofnij o krok" leaves the nodes and bars files as they were, byte for byte.
+// "Cofnij o krok" leaves the nodes and bars files as they were after the
+// frame was drawn, byte for byte (each run draws the frame afresh).
 TEST_F(Portal, MirrorRefusedOrUndoneLeavesTheFilesAsTheyWere) {
   const std::string skrypt = SkryptPortalu();
+  ASSERT_FALSE(skrypt.empty());
+  ZapamietajPoczatek();
   ASSERT_EQ(Uruchom("Tobrin6", skrypt), 0) << wynik_.Bledy;
-  auto bajty = [this](const char* rozszerzenie) {
-    std::ifstream p(folder_ / (std::string("Test.") + rozszerzenie), std::ios::binary);
-    return std::string{std::istreambuf_iterator<char>(p), {}};
-  };
+  auto bajty = [this](const char* rozszerzenie) { return Bajty(folder_, rozszerzenie); };
   const std::string wez = bajty("WEZ"), bel = bajty("BEL");
   ASSERT_FALSE(wez.empty());
-  ASSERT_EQ(Uruchom("Tobrin6",
-                    std::string("program Tobrin6\n"
-                                "click TFormDane.LustroWez\n"
-                                "answer \"Są obciążenia, które mogą ulec zmianie\" Nie\n") +
-                        kPickiLustra),
+  WrocDoPoczatku();
+  ASSERT_EQ(Uruchom("Tobrin6", skrypt +
+                                   "click TFormDane.LustroWez\n"
+                                   "answer \"Są obciążenia, które mogą ulec zmianie\" Nie\n" +
+                                   kPickiLustra),
             0)
       << wynik_.Bledy;
   EXPECT_EQ(bajty("WEZ"), wez);
-  ASSERT_EQ(Uruchom("Tobrin6",
-                    std::string("program Tobrin6\n"
-                                "click TFormDane.LustroWez\n"
-                                "answer \"Są obciążenia, które mogą ulec zmianie\" Tak\n") +
-                        kPickiLustra + "click TFormDane.CofnijBelki\n"),
+  WrocDoPoczatku();
+  ASSERT_EQ(Uruchom("Tobrin6", skrypt +
+                                   "click TFormDane.LustroWez\n"
+                                   "answer \"Są obciążenia, które mogą ulec zmianie\" Tak\n" +
+                                   kPickiLustra + "click TFormDane.CofnijBelki\n"),
             0)
       << wynik_.Bledy;
   EXPECT_EQ(bajty("WEZ"), wez);
   EXPECT_EQ(bajty("BEL"), bel);
+}
+
+// "Obróć węzły": node 3 (6, 4) clicked as the axis point, node 4 (6, 0)
+// picked and turned rigidly by steps of 1°. The arrow counts at most 100
+// clicks one way, so 101 clicks turn it by 100°: clockwise on the sketch,
+// the arm (0, -4) becomes (-4 sin 100°, -4 cos 100°).
+TEST_F(Portal, RotationDialogTurnsNodesRigidlyAndItsArrowStopsAfterHundredClicks) {
+  std::string skrypt = SkryptPortalu();
+  ASSERT_FALSE(skrypt.empty());
+  skrypt +=
+      "click TFormDane.ObrocWez\n"
+      "mouse TFormDane.PaintBoxSzkic click 660 558\n"
+      "answer \"Wybieraj węzły\" OK\n"
+      "mouse TFormDane.PaintBoxSzkic click 660 883\n"
+      "expect TFormObrocWez.EditdKat 10°\n"
+      "set TFormObrocWez.EditdKat 1°\n";
+  for (int i = 0; i < 101; ++i) skrypt += "click TFormObrocWez.UpDownKat up\n";
+  skrypt +=
+      "expect TFormObrocWez.EditKat 100°\n"
+      "click TFormObrocWez.ButtonOK\n"
+      "click TFormDane.SpeedButtonZakoncz\n";
+  ASSERT_EQ(Uruchom("Tobrin6", skrypt), 0) << wynik_.Bledy;
+  const double a = 100 * std::numbers::pi / 180;
+  OczekujWezlow({{0, 0, 0}, {0, 0, 4}, {6, 0, 4}, {6 - 4 * std::sin(a), 0, 4 - 4 * std::cos(a)}, {12, 0, 4},
+                 {12, 0, 0}, {7.5, 0, 4}, {9, 0, 4}, {10.5, 0, 4}});
+}
+
+// Turns that keep a coordinate, about node 2 (0, 4), by 45°: node 3, arm
+// (6, 0), keeps x and its angle becomes 45°, so it rises by 6 m to (6, 10);
+// then node 4, arm (6, -4), keeps z and its angle becomes
+// 45° - atan(2/3), whose tangent is 1/5, so its arm along x is -4·5: it goes
+// to (-20, 0). The axis stays for the second pick. The step typed the first
+// time is offered the second.
+TEST_F(Portal, RotationDialogKeepsTheCheckedCoordinate) {
+  std::string skrypt = SkryptPortalu();
+  ASSERT_FALSE(skrypt.empty());
+  skrypt +=
+      "click TFormDane.ObrocWez\n"
+      "mouse TFormDane.PaintBoxSzkic click 173 558\n"
+      "answer \"Wybieraj węzły\" OK\n"
+      "mouse TFormDane.PaintBoxSzkic click 660 558\n"
+      "set TFormObrocWez.EditdKat 45\n"
+      "set TFormObrocWez.RadioButtonX 1\n"
+      "click TFormObrocWez.UpDownKat up\n"
+      "expect TFormObrocWez.EditKat 45°\n"
+      "click TFormObrocWez.ButtonOK\n"
+      "mouse TFormDane.PaintBoxSzkic click 660 883\n"
+      "expect TFormObrocWez.EditKat 0°\n"
+      "expect TFormObrocWez.EditdKat 45°\n"
+      "set TFormObrocWez.RadioButtonZ 1\n"
+      "click TFormObrocWez.UpDownKat up\n"
+      "click TFormObrocWez.ButtonOK\n"
+      "click TFormDane.SpeedButtonZakoncz\n";
+  ASSERT_EQ(Uruchom("Tobrin6", skrypt), 0) << wynik_.Bledy;
+  OczekujWezlow({{0, 0, 0}, {0, 0, 4}, {6, 0, 10}, {-20, 0, 0}, {12, 0, 4}, {12, 0, 0}, {7.5, 0, 4}, {9, 0, 4},
+                 {10.5, 0, 4}});
+}
+
+// A turn there and back by the two arrows leaves the nodes where they were;
+// a turn taken back by "Cofnij o krok" leaves the nodes file as it was after
+// the frame was drawn, byte for byte (each run draws the frame afresh).
+TEST_F(Portal, RotationUndoneLeavesTheNodesFileAsItWas) {
+  const std::string skrypt = SkryptPortalu();
+  ASSERT_FALSE(skrypt.empty());
+  ZapamietajPoczatek();
+  ASSERT_EQ(Uruchom("Tobrin6", skrypt), 0) << wynik_.Bledy;
+  const std::string wez = Bajty(folder_, "WEZ");
+  ASSERT_FALSE(wez.empty());
+  // The first column picked by a window and turned about node 3 (6, 4).
+  const std::string obrot = skrypt +
+                            "click TFormDane.ObrocWez\n"
+                            "mouse TFormDane.PaintBoxSzkic click 660 558\n"
+                            "answer \"Wybieraj węzły\" OK\n"
+                            "mouse TFormDane.PaintBoxSzkic down 150 500\n"
+                            "mouse TFormDane.PaintBoxSzkic up 200 900\n"
+                            "click TFormObrocWez.UpDownKat up\n"
+                            "click TFormObrocWez.UpDownKat up\n";
+  WrocDoPoczatku();
+  ASSERT_EQ(Uruchom("Tobrin6", obrot +
+                                   "expect TFormObrocWez.EditKat 20°\n"
+                                   "click TFormObrocWez.UpDownKat down\n"
+                                   "click TFormObrocWez.UpDownKat down\n"
+                                   "click TFormObrocWez.ButtonOK\n"
+                                   "click TFormDane.SpeedButtonZakoncz\n"),
+            0)
+      << wynik_.Bledy;
+  OczekujWezlow({{0, 0, 0}, {0, 0, 4}, {6, 0, 4}, {6, 0, 0}, {12, 0, 4}, {12, 0, 0}, {7.5, 0, 4}, {9, 0, 4},
+                 {10.5, 0, 4}});
+  WrocDoPoczatku();
+  ASSERT_EQ(Uruchom("Tobrin6", obrot +
+                                   "click TFormObrocWez.ButtonOK\n"
+                                   "click TFormDane.SpeedButtonZakoncz\n"
+                                   "click TFormDane.CofnijBelki\n"),
+            0)
+      << wynik_.Bledy;
+  EXPECT_NE(Bajty(folder_, "WEZ").size(), 0u);
+  EXPECT_EQ(Bajty(folder_, "WEZ"), wez);
+}
+
+struct PretDlugi {
+  int w1, w2, koniec1, koniec2;
+};
+
+void OczekujPretow(const std::vector<TPret>& prety, std::size_t od, const std::vector<PretDlugi>& oczekiwane) {
+  ASSERT_EQ(prety.size(), od + oczekiwane.size());
+  for (std::size_t i = 0; i < oczekiwane.size(); ++i) {
+    const TPret& p = prety[od + i];
+    SCOPED_TRACE("bar " + std::to_string(od + i + 1));
+    EXPECT_EQ(p.Wezel1, oczekiwane[i].w1);
+    EXPECT_EQ(p.Wezel2, oczekiwane[i].w2);
+    EXPECT_EQ(p.Koniec1, oczekiwane[i].koniec1);
+    EXPECT_EQ(p.Koniec2, oczekiwane[i].koniec2);
+    EXPECT_EQ(p.Material, 1);
+    EXPECT_EQ(p.Przekroj, 1);
+  }
+}
+
+// "Przedłuż pręty..": the task's minimum length (0,1 m) is refused; 2 m
+// extends the first column, picked from its foot to its top, to (0, 6).
+// "Nowa długość" of the pick popup accepts a length below the minimum as the
+// minimum with a notice, then 0,5 m extends the second column picked from
+// node 4 (6, 0) to node 3 (6, 4) to (6, 4.5). The new bars start at the
+// second picked node and are vertical like the columns.
+TEST_F(Portal, ExtendItemAddsBarsOfTheTypedLengthStraightOn) {
+  std::string skrypt = SkryptPortalu();
+  ASSERT_FALSE(skrypt.empty());
+  skrypt +=
+      "click TFormDane.PrzedluzB\n"
+      "expect TFormOdchylka.EditOdchylka 1 m\n"
+      "set TFormOdchylka.EditOdchylka 0,1 m\n"
+      "click TFormOdchylka.BitBtnOK\n"
+      "answer \"Za mała długość pręta\" OK\n"
+      "click TFormDane.PrzedluzB\n"
+      "set TFormOdchylka.EditOdchylka 2 m\n"
+      "click TFormOdchylka.BitBtnOK\n"
+      "mouse TFormDane.PaintBoxSzkic click 173 883\n"
+      "mouse TFormDane.PaintBoxSzkic click 173 558\n"
+      "click TFormDane.NowaWartoscWybor\n"
+      "expect TFormOdchylka.EditOdchylka 2 m\n"
+      "set TFormOdchylka.EditOdchylka 0,001 m\n"
+      "click TFormOdchylka.BitBtnOK\n"
+      "answer \"Przyjęto długość: 0,1m\" OK\n"
+      "click TFormDane.NowaWartoscWybor\n"
+      "set TFormOdchylka.EditOdchylka 0,5 m\n"
+      "click TFormOdchylka.BitBtnOK\n"
+      "mouse TFormDane.PaintBoxSzkic click 660 883\n"
+      "mouse TFormDane.PaintBoxSzkic click 660 558\n"
+      "click TFormDane.SpeedButtonZakoncz\n";
+  ASSERT_EQ(Uruchom("Tobrin6", skrypt), 0) << wynik_.Bledy;
+  OczekujWezlow({{0, 0, 0}, {0, 0, 4}, {6, 0, 4}, {6, 0, 0}, {12, 0, 4}, {12, 0, 0}, {7.5, 0, 4}, {9, 0, 4},
+                 {10.5, 0, 4}, {0, 0, 6}, {6, 0, 4.5}});
+  const std::vector<TPret> prety = Rekordy<TPret>(E().Pliki().BEL);
+  OczekujPretow(prety, 8, {{2, 10, 0, 0}, {3, 11, 0, 0}});
+  for (std::size_t i : {8u, 9u}) EXPECT_EQ(prety[i].KodOsi, 1) << "bar " << i + 1;
+}
+
+// Division B along the beams from node 2 (0, 4) to node 5 (12, 4): measured
+// along Z the chain has no length that way ("Źle wybrany kierunek (dz)");
+// "Nowy podział" turns it to X and 3 m puts node 10 at (3, 4). The first
+// beam (2 to 3, hinged at 3) is cut: its copy from node 2 to node 10 is
+// appended and the beam runs from node 10 to node 3 with its hinge kept.
+TEST_F(Portal, DivisionBPutsOneNodeIntoTheChainAtTheDistance) {
+  std::string skrypt = SkryptPortalu();
+  ASSERT_FALSE(skrypt.empty());
+  skrypt +=
+      "click TFormDane.PodzielElem\n"
+      "set TFormPodzBelek.RadioButtonB 1\n"
+      "set TFormPodzBelek.EditWez 3 m\n"
+      "set TFormPodzBelek.RadioButtonZ 1\n"
+      "click TFormPodzBelek.ButtonOK\n"
+      "mouse TFormDane.PaintBoxSzkic click 173 558\n"
+      "mouse TFormDane.PaintBoxSzkic click 1147 558\n"
+      "answer \"Źle wybrany kierunek (dz)\" OK\n"
+      "click TFormDane.NowaWartoscWybor\n"
+      "expect TFormPodzBelek.EditWez 3 m\n"
+      "set TFormPodzBelek.RadioButtonX 1\n"
+      "click TFormPodzBelek.ButtonOK\n"
+      "mouse TFormDane.PaintBoxSzkic click 173 558\n"
+      "mouse TFormDane.PaintBoxSzkic click 1147 558\n"
+      "click TFormDane.SpeedButtonZakoncz\n";
+  ASSERT_EQ(Uruchom("Tobrin6", skrypt), 0) << wynik_.Bledy;
+  OczekujWezlow({{0, 0, 0}, {0, 0, 4}, {6, 0, 4}, {6, 0, 0}, {12, 0, 4}, {12, 0, 0}, {7.5, 0, 4}, {9, 0, 4},
+                 {10.5, 0, 4}, {3, 0, 4}});
+  const std::vector<TPret> prety = Rekordy<TPret>(E().Pliki().BEL);
+  ASSERT_EQ(prety.size(), 9u);
+  EXPECT_EQ(prety[1].Wezel1, 10);
+  EXPECT_EQ(prety[1].Wezel2, 3);
+  EXPECT_EQ(prety[1].Koniec1, 0);
+  EXPECT_EQ(prety[1].Koniec2, 1);
+  OczekujPretow(prety, 8, {{2, 10, 0, 0}});
+}
+
+
+// "Dodaj prostopadły": "Do góry" at node 3 of the first beam picked from
+// node 2 (0, 4) to node 3 (6, 4) adds a 2 m bar up to (6, 6), vertical with
+// its axis along X; a column picked for "Do góry" is refused. "W lewo" at
+// the top of the first column, picked upwards, adds a bar to (-2, 4),
+// horizontal with its axis along Z; the length typed the first time is
+// offered again.
+TEST_F(Portal, SquareBarsGoUpAndToTheLeftOfThePickedBars) {
+  std::string skrypt = SkryptPortalu();
+  ASSERT_FALSE(skrypt.empty());
+  skrypt +=
+      "click TFormDane.DodajDoGory\n"
+      "set TFormOdchylka.EditOdchylka 2 m\n"
+      "click TFormOdchylka.BitBtnOK\n"
+      "mouse TFormDane.PaintBoxSzkic click 173 558\n"
+      "mouse TFormDane.PaintBoxSzkic click 660 558\n"
+      "mouse TFormDane.PaintBoxSzkic click 173 883\n"
+      "mouse TFormDane.PaintBoxSzkic click 173 558\n"
+      "answer \"Wybrano pręt pionowy\" OK\n"
+      "click TFormDane.SpeedButtonZakoncz\n"
+      "click TFormDane.PoziomyWLewo\n"
+      "expect TFormOdchylka.EditOdchylka 2 m\n"
+      "click TFormOdchylka.BitBtnOK\n"
+      "mouse TFormDane.PaintBoxSzkic click 173 883\n"
+      "mouse TFormDane.PaintBoxSzkic click 173 558\n"
+      "click TFormDane.SpeedButtonZakoncz\n";
+  ASSERT_EQ(Uruchom("Tobrin6", skrypt), 0) << wynik_.Bledy;
+  OczekujWezlow({{0, 0, 0}, {0, 0, 4}, {6, 0, 4}, {6, 0, 0}, {12, 0, 4}, {12, 0, 0}, {7.5, 0, 4}, {9, 0, 4},
+                 {10.5, 0, 4}, {6, 0, 6}, {-2, 0, 4}});
+  const std::vector<TPret> prety = Rekordy<TPret>(E().Pliki().BEL);
+  OczekujPretow(prety, 8, {{3, 10, 0, 0}, {2, 11, 0, 0}});
+  EXPECT_EQ(prety[8].KodOsi, 1);
+  EXPECT_EQ(prety[9].KodOsi, 3);
+}
+
+
+// "Podział linią" through node 1 (0, 0) and node 8 (9, 4): the line meets
+// the second column (6, 4)-(6, 0) at z = 6·4/9 = 8/3, which is cut there
+// (its copy from node 3 appended, the column now from the new node down);
+// the bars that touch the line at node 1 or node 8 and those wholly on one
+// side of it are not cut.
+TEST_F(Portal, LineCutsTheBarsItCrosses) {
+  std::string skrypt = SkryptPortalu();
+  ASSERT_FALSE(skrypt.empty());
+  skrypt +=
+      "click TFormDane.PodzialLinia\n"
+      "mouse TFormDane.PaintBoxSzkic click 173 883\n"
+      "mouse TFormDane.PaintBoxSzkic click 904 558\n"
+      "click TFormDane.SpeedButtonZakoncz\n";
+  ASSERT_EQ(Uruchom("Tobrin6", skrypt), 0) << wynik_.Bledy;
+  OczekujWezlow({{0, 0, 0}, {0, 0, 4}, {6, 0, 4}, {6, 0, 0}, {12, 0, 4}, {12, 0, 0}, {7.5, 0, 4}, {9, 0, 4},
+                 {10.5, 0, 4}, {6, 0, 8.0 / 3}});
+  const std::vector<TPret> prety = Rekordy<TPret>(E().Pliki().BEL);
+  ASSERT_EQ(prety.size(), 9u);
+  EXPECT_EQ(prety[2].Wezel1, 10);
+  EXPECT_EQ(prety[2].Wezel2, 4);
+  OczekujPretow(prety, 8, {{3, 10, 0, 0}});
+}
+
+
+// Duplication with " Powtórzyć też " "Podpory" and "Obciążenie": the drawn
+// frame, given a support at node 1, a point force at node 2, a line load on
+// bar 2 and a line hinge at node 3, is picked whole by a window and copied
+// 20 m along X. The copies' nodes are numbered as the motif's bars first
+// meet them (1, 2, 3, 4, 7, 5, 6, 8, 9 become 10 to 18) and the bars 1 to 8
+// become 9 to 16: the support goes to node 10, the force to node 11, the
+// line load to bar 10 and the hinge to node 12, each once.
+TEST_F(Portal, DuplicationCopiesSupportsLoadsAndHingesOfTheMotif) {
+  ASSERT_EQ(Uruchom("Tobrin6", SkryptPortalu()), 0) << wynik_.Bledy;
+  PlikiZadania& pl = E().Pliki();
+  TPodpora podpora{};
+  podpora.Wezel = 1;
+  podpora.Typ = 1;
+  ASSERT_EQ(pl.POD.ZapiszWszystkie(std::vector<TPodpora>{podpora}), StanPliku::Ok);
+  TSilaSkupiona sila{};
+  sila.Wezel = 2;
+  sila.Schemat = 1;
+  sila.P[0] = 5;
+  ASSERT_EQ(pl.SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{sila}), StanPliku::Ok);
+  TObcLiniowe obc{};
+  obc.Element = 2;
+  obc.Schemat = 1;
+  ASSERT_EQ(pl.LIB.ZapiszWszystkie(std::vector<TObcLiniowe>{obc}), StanPliku::Ok);
+  TPrzegubLiniowy przegub{};
+  przegub.Wezel = 3;
+  ASSERT_EQ(pl.PGP.ZapiszWszystkie(std::vector<TPrzegubLiniowy>{przegub}), StanPliku::Ok);
+  TNaglowekZadania h{};
+  ASSERT_EQ(CzytajNaglowekZadania(pl.OGL, h), StanPliku::Ok);
+  h.LiczbaPodpor = 1;
+  ASSERT_EQ(qd6::ZapiszNaglowekZadania(pl.OGL, h), StanPliku::Ok);
+
+  // A window over the whole sketch picks every bar whatever the view.
+  ASSERT_EQ(Uruchom("Tobrin6",
+                    "program Tobrin6\n"
+                    "click TFormDane.PowielBelki\n"
+                    "mouse TFormDane.PaintBoxSzkic down 1 1\n"
+                    "mouse TFormDane.PaintBoxSzkic up 1270 1000\n"
+                    "set TFormMotyw.EditdX 20 m\n"
+                    "set TFormMotyw.CheckBoxPodpory 1\n"
+                    "set TFormMotyw.CheckBoxObciazenie 1\n"
+                    "click TFormMotyw.ButtonOK\n"
+                    "click TFormDane.SpeedButtonZakoncz\n"),
+            0)
+      << wynik_.Bledy;
+  const std::vector<TWezel> w = Rekordy<TWezel>(pl.WEZ);
+  ASSERT_EQ(w.size(), 18u);
+  EXPECT_NEAR(w[9].x, 20, 1e-9);
+  EXPECT_NEAR(w[9].z, 0, 1e-9);
+  EXPECT_EQ(Rekordy<TPret>(pl.BEL).size(), 16u);
+  const auto pod = Rekordy<TPodpora>(pl.POD);
+  ASSERT_EQ(pod.size(), 2u);
+  EXPECT_EQ(pod[1].Wezel, 10);
+  EXPECT_EQ(pod[1].Typ, 1);
+  const auto sku = Rekordy<TSilaSkupiona>(pl.SKU);
+  ASSERT_EQ(sku.size(), 2u);
+  EXPECT_EQ(sku[1].Wezel, 11);
+  EXPECT_EQ(sku[1].Schemat, 1);
+  EXPECT_EQ(sku[1].P[0], 5);
+  const auto lib = Rekordy<TObcLiniowe>(pl.LIB);
+  ASSERT_EQ(lib.size(), 2u);
+  EXPECT_EQ(lib[1].Element, 10);
+  const auto pgp = Rekordy<TPrzegubLiniowy>(pl.PGP);
+  ASSERT_EQ(pgp.size(), 2u);
+  EXPECT_EQ(pgp[1].Wezel, 12);
+  ASSERT_EQ(CzytajNaglowekZadania(pl.OGL, h), StanPliku::Ok);
+  EXPECT_EQ(h.LiczbaPodpor, 2);
+}
+
+
+// "Razem automat": node 9 moved 1,4 m right to (11.9, 4), 0,1 m from node 5.
+// The radius arrows step by 0,01 m and stop at 0,01 m; 0,2 m merges node 9
+// into node 5 (the lower number keeps its place), bar 7 now ends at node 5
+// and the unused node 9 is gone.
+TEST_F(Portal, MergeDialogJoinsNodesWithinTheTypedRadius) {
+  std::string skrypt = SkryptPortalu();
+  ASSERT_FALSE(skrypt.empty());
+  skrypt +=
+      "click TFormDane.PrzesunWez\n"
+      "mouse TFormDane.PaintBoxSzkic click 1025 558\n"
+      "set TFormPrzesunWez.EditdX 1,4 m\n"
+      "click TFormPrzesunWez.ButtonOK\n"
+      "click TFormDane.SpeedButtonZakoncz\n"
+      "click TFormDane.RazemWez\n"
+      "set TFormRazemAuto.EditPromien 0,05 m\n"
+      "click TFormRazemAuto.UpDownPromien down\n"
+      "expect TFormRazemAuto.EditPromien 0,04 m\n"
+      "set TFormRazemAuto.EditPromien 0,01 m\n"
+      "click TFormRazemAuto.UpDownPromien down\n"
+      "expect TFormRazemAuto.EditPromien 0,01 m\n"
+      "set TFormRazemAuto.CheckBoxSrednie 0\n"
+      "expect TFormRazemAuto.CheckBoxSrednie 1\n"
+      "set TFormRazemAuto.EditPromien 0,2 m\n"
+      "click TFormRazemAuto.ButtonOK\n";
+  ASSERT_EQ(Uruchom("Tobrin6", skrypt), 0) << wynik_.Bledy;
+  OczekujWezlow({{0, 0, 0}, {0, 0, 4}, {6, 0, 4}, {6, 0, 0}, {12, 0, 4}, {12, 0, 0}, {7.5, 0, 4}, {9, 0, 4}});
+  const std::vector<TPret> prety = Rekordy<TPret>(E().Pliki().BEL);
+  ASSERT_GE(prety.size(), 7u);
+  EXPECT_EQ(prety[6].Wezel1, 8);
+  EXPECT_EQ(prety[6].Wezel2, 5);
 }
 
 }  // namespace
