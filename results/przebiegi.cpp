@@ -11,7 +11,8 @@ namespace qd6::wyniki {
 
 namespace {
 
-// Even samples of a bar: the ends and this many intervals between them.
+// Even samples of a bar besides its inner result points: the ends and this
+// many intervals between them.
 constexpr int PrzedzialyPreta = 40;
 // Steps of the golden-section search of an extreme inside a bar.
 constexpr int KrokiPoszukiwania = 48;
@@ -181,8 +182,13 @@ bool PoliczPrzebiegi(const std::vector<std::int32_t>& prety, std::int32_t poczat
     const bool wprzod = r.Wezel1 == wezel;
     if (!wprzod && r.Wezel2 != wezel) return false;
     const double L = DlugoscPreta(b);
+    // The bar's own inner result points, then the even samples.
     std::vector<double> x;
+    const std::int32_t n = static_cast<std::size_t>(b - 1) < w.PunktyPosrednie.size() ? w.PunktyPosrednie[b - 1] : 0;
+    for (std::int32_t k = 1; k <= n; ++k) x.push_back(static_cast<double>(k) / (n + 1));
     for (int i = 0; i <= PrzedzialyPreta; ++i) x.push_back(static_cast<double>(i) / PrzedzialyPreta);
+    std::sort(x.begin(), x.end());
+    x.erase(std::unique(x.begin(), x.end(), [](double a, double c) { return std::fabs(a - c) < 1e-12; }), x.end());
     std::vector<WartosciPrzebiegu> A, B;
     if (!WartosciPreta(b, x, p.Obwiednia, A, B)) return false;
     std::vector<double> dodane = MiejscaEkstremow(b, p.Obwiednia, x, A, B);

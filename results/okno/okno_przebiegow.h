@@ -1,12 +1,13 @@
 #pragma once
-// The courses window: the internal forces and the deflection along a chain
-// of picked bars drawn against a length axis, one hatched row a quantity,
-// with the greatest and the least value of each row written beside it. The
-// user chooses the rows, a common scale of the forces and of the moments,
-// a whole multiple of the ordinates and the part of the chain shown (from,
-// to in metres); a click on the picture reads every shown row there.
-#include <array>
+// The courses window: the internal forces (or one displacement component)
+// along a chain of picked bars drawn against a distance axis, one hatched
+// row a component, positive values downward, with the greatest and the
+// least value of each row written beside it. "Stała skala" draws the
+// forces on one scale and the moments on another; a click on the picture,
+// "Odczyt" or Enter in the place box read every row at a place.
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "results/przebiegi.h"
 #include "ui/formularz.h"
@@ -16,57 +17,46 @@ namespace qd6::wyniki {
 
 class TFormPrzebiegSW : public ui::Form {
  public:
-  ui::PaintBox PaintBoxPrzebieg{this, "PaintBoxPrzebieg"};
-  ui::CheckBox CheckBoxN{this, "CheckBoxN"};
-  ui::CheckBox CheckBoxTy{this, "CheckBoxTy"};
-  ui::CheckBox CheckBoxTz{this, "CheckBoxTz"};
-  ui::CheckBox CheckBoxMs{this, "CheckBoxMs"};
-  ui::CheckBox CheckBoxMy{this, "CheckBoxMy"};
-  ui::CheckBox CheckBoxMz{this, "CheckBoxMz"};
-  ui::CheckBox CheckBoxUx{this, "CheckBoxUx"};
-  ui::CheckBox CheckBoxUy{this, "CheckBoxUy"};
-  ui::CheckBox CheckBoxUz{this, "CheckBoxUz"};
-  ui::CheckBox CheckBoxSkala{this, "CheckBoxSkala"};
-  ui::Label LabelSkala{this, "LabelSkala"};
-  ui::Edit EditSkala{this, "EditSkala"};
-  ui::UpDown UpDownSkala{this, "UpDownSkala"};
-  ui::Label LabelOd{this, "LabelOd"};
-  ui::Edit EditOd{this, "EditOd"};
-  ui::Label LabelDo{this, "LabelDo"};
-  ui::Edit EditDo{this, "EditDo"};
-  ui::Label LabelOdczyt{this, "LabelOdczyt"};
-  ui::Button ButtonOK{this, "ButtonOK"};
-  ui::Button ButtonAnuluj{this, "ButtonAnuluj"};
+  ui::Panel Panel1{this, "Panel1"};
+  ui::PaintBox PaintBoxSW{&Panel1, "PaintBoxSW"};
+  ui::Panel Panel2{this, "Panel2"};
+  ui::SpeedButton SpeedButtonHelp{&Panel2, "SpeedButtonHelp"};
+  ui::Label Label1{&Panel2, "Label1"};
+  ui::CheckBox CheckBoxSkala{&Panel2, "CheckBoxSkala"};
+  ui::SpeedButton SpeedButtonOdczyt{&Panel2, "SpeedButtonOdczyt"};
+  ui::Edit EditX{&Panel2, "EditX"};
+  ui::UpDown UpDownX{&Panel2, "UpDownX"};
+  ui::Button ButtonOK{&Panel2, "ButtonOK"};
 
-  // The courses to show (computed by the caller) and the caption; with
-  // `tylkoWiersz` (0..8) only that row is ticked at first, else every row
-  // but a displacement that is zero all along.
-  TFormPrzebiegSW(const TPrzebiegi& przebiegi, const std::string& naglowek, int tylkoWiersz = -1);
+  // The courses to show (computed by the caller). With `wierszUgiec` (one
+  // of UgiecieX, UgiecieY, UgiecieZ) the window shows that displacement
+  // alone, else the bar forces of the model type.
+  TFormPrzebiegSW(const TPrzebiegi& przebiegi, int wierszUgiec = -1);
 
-  // The check box of row k (0..8).
-  ui::CheckBox& Pole(int k);
-  // The name of row k as the model type and the axes of the task call it.
-  static std::string NazwaWiersza(int k);
-  // The unit of row k.
-  static std::string JednostkaWiersza(int k);
+  // The rows drawn, top-down: label and component (0-based).
+  const std::vector<std::pair<std::string, int>>& Wiersze() const { return wiersze_; }
 
-  void PaintBoxPrzebiegPaint();
-  void PaintBoxPrzebiegMouseDown(int x);
-  void ZakresChange();
+  void FormActivate();
+  void PaintBoxSWPaint();
+  void PaintBoxSWMouseMove(int u);
+  void PaintBoxSWMouseUp(int u);
+  void SpeedButtonCzytajClick();
+  void EditXKeyPress(ui::KeyChar& klawisz);
+  void UpDownXClick(ui::UDBtnType przycisk);
 
-  // What the picture holds: the range shown, the ordinate multiple and the
-  // read-out place (metres along the chain, below 0 none).
-  double Od = 0, Do = 0;
-  int Skala = 1;
-  double MiejsceOdczytu = -1;
-  // The geometry of the last paint: the axis start and length in pixels.
-  int X0 = 0, DlugoscOsi = 0;
+  // The pixel column of path position x, and back.
+  int Kolumna(double x) const;
+  double Miejsce(int u) const;
+
+  double XOdczytu = 0;  // the place of the last read-out (m)
 
  private:
-  void RysujOs(ui::Canvas& c, int y);
-  void RysujWiersz(ui::Canvas& c, int k, int y, int wysokosc, double skala);
-  void Odczyt();
+  void RysujPrzebieg(ui::Canvas& c, int r, int k, const std::string& nazwa);
+  void PokazOdczytPrzebiegu(int p, double x);
+  bool Razem() const;         // the envelope shown with both extremes
+  bool TylkoMinimum() const;  // the envelope shown by its minima
   const TPrzebiegi& p_;
+  std::vector<std::pair<std::string, int>> wiersze_;
 };
 
 }  // namespace qd6::wyniki

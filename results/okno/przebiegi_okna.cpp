@@ -139,8 +139,7 @@ void TFormWyniki::PrzebiegiWzdluzPretow() {
   const bool sily = WierszPrzebiegu < 0;
   int wynik = ui::mrCancel;
   {
-    auto f = std::make_unique<TFormPrzebiegSW>(przebiegi, sily ? "Przebiegi sił wewnętrznych" : "Przebieg ugięć",
-                                               WierszPrzebiegu);
+    auto f = std::make_unique<TFormPrzebiegSW>(przebiegi, WierszPrzebiegu);
     f->SetLeft(Sufler().PolozenieDialogu.X);
     f->SetTop(Sufler().PolozenieDialogu.Y);
     wynik = f->ShowModal();

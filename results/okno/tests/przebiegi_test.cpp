@@ -33,12 +33,11 @@ constexpr double VKonca = 3 * q * L / 8;             // 78.75
 const double EI = 30e6 * 0.30 * 0.5 * 0.5 * 0.5 / 12;  // kNm²
 const double fMax = q * L * L * L * L / (324 * EI) * 1000;  // mm
 
-// What one row of the courses window shows: its base line (found by the
-// row's name written at its right end) and the values written beside it.
-struct Wiersz {
-  int y = 0;
-  int gora = 0, dol = 0;  // the band of the row
-  std::vector<std::pair<double, const ui::DrawOp*>> opisy;
+// The values written in row r (1-based) of the courses window: the
+// greatest above its zero line, the least on it.
+struct Opis {
+  double wartosc;
+  const ui::DrawOp* op;
 };
 
 class Przebiegi : public zelbet::test::ZadanieKalkulatora {
@@ -66,183 +65,135 @@ class Przebiegi : public zelbet::test::ZadanieKalkulatora {
     ASSERT_TRUE(f->SpeedButtonZakoncz.Visible());
   }
   static ui::RecordingCanvas& Plotno(TFormPrzebiegSW& d) {
-    return dynamic_cast<ui::RecordingCanvas&>(d.PaintBoxPrzebieg.Canvas());
+    return dynamic_cast<ui::RecordingCanvas&>(d.PaintBoxSW.Canvas());
   }
-  // The row named `nazwa` and the numbers written with `jednostka` in its
-  // band (between the base lines of its neighbours).
-  static Wiersz CzytajWiersz(TFormPrzebiegSW& d, const std::string& nazwa, const std::string& jednostka) {
-    ui::RecordingCanvas& c = Plotno(d);
-    Wiersz w;
-    std::vector<int> bazy;
-    const int x = d.X0 + d.DlugoscOsi + c.TextWidth("0");
-    for (const ui::DrawOp* op : c.OfKind(ui::DrawKind::TextOut)) {
-      if (op->Points[0].X != x) continue;
-      const int y = op->Points[0].Y + c.TextHeight("0") / 2;
-      bazy.push_back(y);
-      if (op->Text == nazwa) w.y = y;
-    }
-    std::sort(bazy.begin(), bazy.end());
-    int od = -1000000, doY = 1000000;
-    for (int b : bazy) {
-      if (b < w.y) od = b;
-      if (b > w.y && doY == 1000000) doY = b;
-    }
-    w.gora = od == -1000000 ? 0 : (od + w.y) / 2;
-    w.dol = doY == 1000000 ? w.y + 1000 : (w.y + doY) / 2;
-    for (const ui::DrawOp* op : c.OfKind(ui::DrawKind::TextOut)) {
+  // The row's label is written at its right end, 9 pixels above the line
+  // 45·r - 1 pixels from the top; its values end with the unit.
+  static std::vector<Opis> Opisy(TFormPrzebiegSW& d, int r, const std::string& jednostka) {
+    std::vector<Opis> v;
+    for (const ui::DrawOp* op : Plotno(d).OfKind(ui::DrawKind::TextOut)) {
       const std::string& t = op->Text;
       const int y = op->Points[0].Y;
+      if (y != 45 * r - 18 && y != 45 * r) continue;
       if (t.size() <= jednostka.size() || t.substr(t.size() - jednostka.size()) != jednostka) continue;
-      if (y <= (od + w.y) / 2 || y >= (w.y + doY) / 2) continue;
-      w.opisy.push_back({TekstNaLiczbe(t.substr(0, t.size() - jednostka.size())), op});
+      v.push_back({TekstNaLiczbe(t.substr(0, t.size() - jednostka.size())), op});
     }
-    return w;
+    std::sort(v.begin(), v.end(), [](const Opis& a, const Opis& b) { return a.wartosc < b.wartosc; });
+    return v;
   }
-  // The pixel of path position s on the window's axis.
-  static int Piksel(TFormPrzebiegSW& d, double s) {
-    return d.X0 + static_cast<int>(std::lround((s - d.Od) * d.DlugoscOsi / (d.Do - d.Od)));
+  static bool Nazwa(TFormPrzebiegSW& d, int r, const std::string& nazwa) {
+    const ui::DrawOp* op = Plotno(d).FindText(nazwa);
+    return op && op->Points[0].X == d.PaintBoxSW.Width() - 20 && op->Points[0].Y == 45 * r - 9;
   }
   // The middle of a written text.
   static int Srodek(TFormPrzebiegSW& d, const ui::DrawOp* op) {
     return op->Points[0].X + Plotno(d).TextWidth(op->Text) / 2;
   }
+  // A click at path position x: the values written for rows 1..n.
+  static std::vector<double> Odczyt(TFormPrzebiegSW& d, double x, int n) {
+    Plotno(d).Clear();
+    const int u = d.Kolumna(x);
+    d.PaintBoxSW.MouseUp(ui::mbLeft, 0, u, 100);
+    return Odczytane(d, u, n);
+  }
+  static std::vector<double> Odczytane(TFormPrzebiegSW& d, int u, int n) {
+    std::vector<double> v(static_cast<std::size_t>(n), 1e9);
+    // Each beside the read-out line, or ending at the right edge.
+    const int W = d.PaintBoxSW.Width();
+    for (const ui::DrawOp* op : Plotno(d).OfKind(ui::DrawKind::TextOut)) {
+      const int x = op->Points[0].X;
+      if (x != u + 1 && x + Plotno(d).TextWidth(op->Text) != W) continue;
+      for (int j = 0; j < n; ++j)
+        if (op->Points[0].Y == 45 * j + 41) v[static_cast<std::size_t>(j)] = TekstNaLiczbe(op->Text);
+    }
+    return v;
+  }
   std::unique_ptr<TFormWyniki> f;
 };
 
-TEST_F(Przebiegi, TwoSpanBeamPickedAsOneChainShowsTheClosedFormMomentsWhereTheyAre) {
+TEST_F(Przebiegi, TwoSpanBeamPickedAsOneChainShowsTheClosedFormForcesWhereTheyAre) {
   bool pokazane = false;
   akcje["TFormPrzebiegSW"] = [&](ui::Form& forma) {
     pokazane = true;
     auto& d = static_cast<TFormPrzebiegSW&>(forma);
-    EXPECT_EQ(d.Caption(), "Przebiegi sił wewnętrznych");
-    // While the window is open the chain is drawn thick over the picture.
+    EXPECT_EQ(d.Caption(), std::string("Przebiegi sił wewnętrznych") +
+                               (Stan().Menu.CharakterWar ? " (char.)" : " (obl.)"));
+    // While the window is open the chain is drawn over the picture.
     const Wyniki& w = Stan();
     EXPECT_TRUE(w.WarstwyPretow.LancuchPokazany);
     EXPECT_EQ(w.Rysunek.ZbiorWyboru, (std::vector<std::int32_t>{1, 2}));
-    // A plane beam: N, T and Mg, and the displacements.
-    EXPECT_TRUE(d.CheckBoxN.Visible() && d.CheckBoxTy.Visible() && d.CheckBoxMz.Visible());
-    EXPECT_FALSE(d.CheckBoxTz.Visible() || d.CheckBoxMs.Visible() || d.CheckBoxMy.Visible());
-    EXPECT_EQ(d.CheckBoxTy.Caption(), "T");
-    EXPECT_EQ(d.CheckBoxMz.Caption(), "Mg");
-    EXPECT_DOUBLE_EQ(d.Do, 2 * L);
+    // A plane beam: N, V and M.
+    EXPECT_TRUE(Nazwa(d, 1, "N") && Nazwa(d, 2, "V") && Nazwa(d, 3, "M")) << Plotno(d).Listing();
 
-    // The moment row: the greatest value in the first span at 3L/8, the
-    // least over the middle support.
-    const Wiersz m = CzytajWiersz(d, "Mg", "kNm");
-    ASSERT_EQ(m.opisy.size(), 2u) << Plotno(d).Listing();
-    const auto [maks, opMaks] = m.opisy[0].first > m.opisy[1].first ? m.opisy[0] : m.opisy[1];
-    const auto [min, opMin] = m.opisy[0].first > m.opisy[1].first ? m.opisy[1] : m.opisy[0];
-    EXPECT_NEAR(maks, MPrzesla, 0.01);
-    EXPECT_NEAR(min, MPodpory, 0.06);
-    EXPECT_NEAR(Srodek(d, opMaks), Piksel(d, 3 * L / 8), 1);
-    EXPECT_NEAR(Srodek(d, opMin) - 10, Piksel(d, L), 1) << "the least value's label is shifted by 10 pixels";
-    // Positive values written above the base line, negative below.
-    EXPECT_LT(opMaks->Points[0].Y, m.y);
-    EXPECT_GT(opMin->Points[0].Y, m.y);
-    // The outline reaches its farthest ordinate over the middle support.
-    int najdalej = 0;
-    ui::TPoint gdzie{};
+    // The moment row: the greatest value in the first span at 3L/8 above
+    // the line, the least over the middle support on it.
+    const std::vector<Opis> m = Opisy(d, 3, "kNm");
+    ASSERT_EQ(m.size(), 2u) << Plotno(d).Listing();
+    EXPECT_NEAR(m[1].wartosc, MPrzesla, 0.01);
+    EXPECT_NEAR(m[0].wartosc, MPodpory, 0.06);
+    EXPECT_NEAR(Srodek(d, m[1].op), d.Kolumna(3 * L / 8), 1);
+    EXPECT_NEAR(Srodek(d, m[0].op), d.Kolumna(L), 1);
+    EXPECT_EQ(m[1].op->Points[0].Y, 45 * 3 - 18);
+    EXPECT_EQ(m[0].op->Points[0].Y, 45 * 3);
+    // The hatch reaches its longest ordinate, 22 pixels up, over the support.
+    const int y = 45 * 3 - 1;
+    const ui::DrawOp* najdluzsza = nullptr;
     for (const ui::DrawOp* op : Plotno(d).OfKind(ui::DrawKind::LineTo)) {
-      const ui::TPoint p = op->Points[1];
-      if (op->Pen.Color != ui::clNavy || op->Pen.Width != 1 || p.X == op->Points[0].X) continue;
-      if (p.Y <= m.gora || p.Y >= m.dol || op->Points[0].Y <= m.gora || op->Points[0].Y >= m.dol) continue;
-      if (std::abs(p.Y - m.y) > najdalej) {
-        najdalej = std::abs(p.Y - m.y);
-        gdzie = p;
-      }
+      const ui::TPoint a = op->Points[0], b = op->Points[1];
+      if (a.Y != y || a.X != b.X || op->Pen.Width != 1) continue;
+      if (!najdluzsza || std::abs(b.Y - y) > std::abs(najdluzsza->Points[1].Y - y)) najdluzsza = op;
     }
-    EXPECT_EQ(gdzie.X, Piksel(d, L));
-    EXPECT_LT(gdzie.Y, m.y) << "a negative moment stands above the axis";
+    ASSERT_NE(najdluzsza, nullptr);
+    EXPECT_EQ(najdluzsza->Points[0].X, d.Kolumna(L));
+    EXPECT_EQ(najdluzsza->Points[1].Y, y - 22) << "a negative moment stands above the line";
 
-    // The shear: 3qL/8 at the ends, 5qL/8 either side of the middle.
-    const Wiersz t = CzytajWiersz(d, "T", "kN");
-    ASSERT_EQ(t.opisy.size(), 2u);
-    // Four significant digits are written: 131.25 as 131,2.
-    EXPECT_NEAR(std::max(t.opisy[0].first, t.opisy[1].first), 5 * q * L / 8, 0.06);
-    EXPECT_NEAR(std::min(t.opisy[0].first, t.opisy[1].first), -5 * q * L / 8, 0.06);
+    // The shear: 5qL/8 either side of the middle support; four digits are
+    // written, 131.25 as 131,2.
+    const std::vector<Opis> v = Opisy(d, 2, "kN");
+    ASSERT_EQ(v.size(), 2u);
+    EXPECT_NEAR(v[1].wartosc, 5 * q * L / 8, 0.06);
+    EXPECT_NEAR(v[0].wartosc, -5 * q * L / 8, 0.06);
     // No axial force: the row says so.
     EXPECT_NE(Plotno(d).FindText(" Zerowe wartości "), nullptr);
-    // The axis of 12 m: ticks every 5 m, the first node's number at its
-    // start and the length at its end.
-    EXPECT_NE(Plotno(d).FindText("(1)"), nullptr);
+    // The axis of 12 m: ticks every 5 m and the length at its end.
     EXPECT_NE(Plotno(d).FindText("5"), nullptr);
     EXPECT_NE(Plotno(d).FindText("10"), nullptr);
-    EXPECT_NE(Plotno(d).FindText("12,00m"), nullptr) << Plotno(d).Listing();
+    EXPECT_NE(Plotno(d).FindText("12m"), nullptr);
 
-    // The read-out: a click on the picture at 2.25 m and over the support.
-    d.PaintBoxPrzebieg.MouseDown(ui::mbLeft, 0, Piksel(d, 3 * L / 8), 100);
-    const std::string odczyt = d.LabelOdczyt.Caption();
-    const auto wartosc = [](const std::string& t, const std::string& nazwa) {
-      const std::size_t i = t.find("   " + nazwa + " = ");
-      return i == std::string::npos ? 1e9 : TekstNaLiczbe(t.substr(i + nazwa.size() + 6));
-    };
-    EXPECT_NEAR(wartosc(odczyt, "Mg"), MPrzesla, 0.01) << odczyt;
-    EXPECT_NEAR(std::fabs(wartosc(odczyt, "T")), 0, 0.4) << "no shear where the moment peaks";
-    d.PaintBoxPrzebieg.MouseDown(ui::mbLeft, 0, Piksel(d, L), 100);
-    EXPECT_NEAR(wartosc(d.LabelOdczyt.Caption(), "Mg"), MPodpory, 0.05) << d.LabelOdczyt.Caption();
-    d.PaintBoxPrzebieg.MouseDown(ui::mbLeft, 0, Piksel(d, 0), 100);
-    EXPECT_NEAR(std::fabs(wartosc(d.LabelOdczyt.Caption(), "T")), VKonca, 0.01);
-
-    // The deflection row: the deepest point of a span.
-    const Wiersz u = CzytajWiersz(d, "uY", "mm");
-    ASSERT_FALSE(u.opisy.empty()) << Plotno(d).Listing();
-    double najnizsze = 0;
-    for (const auto& [v, op] : u.opisy) najnizsze = std::min(najnizsze, v);
-    EXPECT_NEAR(najnizsze, -fMax, 0.01 * fMax);
-    d.ButtonAnuluj.Click();
+    // Read-outs by clicks: at 3L/8 the span moment and no shear, over the
+    // support the support moment, at the start the end shear.
+    std::vector<double> o = Odczyt(d, 3 * L / 8, 3);
+    EXPECT_NEAR(o[2], MPrzesla, 0.01);
+    EXPECT_NEAR(o[1], 0, 0.6);
+    o = Odczyt(d, L, 3);
+    EXPECT_NEAR(o[2], MPodpory, 0.06);
+    o = Odczyt(d, 0, 3);
+    EXPECT_NEAR(std::fabs(o[1]), VKonca, 0.01);
+    // A place typed in the box and Enter.
+    Plotno(d).Clear();
+    d.EditX.SetText("2,25");
+    d.PressKey(&d.EditX, 13, 0, '\r');
+    EXPECT_EQ(d.EditX.Text(), "2,25 m");
+    o = Odczytane(d, d.Kolumna(2.25), 3);
+    EXPECT_NEAR(o[2], MPrzesla, 0.01) << Plotno(d).Listing();
+    // The close box.
+    d.SetModalResult(ui::mrCancel);
   };
   ASSERT_NO_FATAL_FAILURE(ZacznijPrzebiegSil());
   KliknijWezel(1);
   KliknijWezel(3);
   EXPECT_TRUE(pokazane);
   for (const auto& w : wiadomosci) ADD_FAILURE() << w.naglowek << ": " << w.tekst;
-  // "Anuluj" ends the pick: the tools are hidden and the status cleared.
+  // Closing without OK ends the pick: the tools are hidden and the status
+  // cleared.
   EXPECT_FALSE(f->SpeedButtonZakoncz.Visible());
   EXPECT_FALSE(f->OdcinekWybor.Visible());
   EXPECT_TRUE(Stan().Rysunek.KomunikatRysunku.empty());
   EXPECT_FALSE(Stan().WarstwyPretow.LancuchPokazany);
 }
 
-TEST_F(Przebiegi, RangeAndScaleChangeWhatTheRowsShow) {
-  akcje["TFormPrzebiegSW"] = [&](ui::Form& forma) {
-    auto& d = static_cast<TFormPrzebiegSW&>(forma);
-    const int y = CzytajWiersz(d, "Mg", "kNm").y;
-    // The longest hatch line of the moment row, in pixels.
-    auto najdluzsza = [&] {
-      int n = 0;
-      for (const ui::DrawOp* op : Plotno(d).OfKind(ui::DrawKind::LineTo))
-        if (op->Points[0].Y == y && op->Points[0].X == op->Points[1].X && op->Pen.Width == 1)
-          n = std::max(n, std::abs(op->Points[1].Y - y));
-      return n;
-    };
-    const int jednokrotna = najdluzsza();
-    ASSERT_GT(jednokrotna, 10);
-    Plotno(d).Clear();
-    d.UpDownSkala.UserClick(ui::btNext);
-    EXPECT_EQ(d.EditSkala.Text(), "2x");
-    EXPECT_NEAR(najdluzsza(), 2 * jednokrotna, 1);
-
-    // From 3 m to 9 m: the support moment and the span moments at the ends
-    // of the range, M(3) = 78.75 kNm.
-    Plotno(d).Clear();
-    d.EditOd.SetText("3");
-    Plotno(d).Clear();
-    d.EditDo.SetText("9");
-    const Wiersz m = CzytajWiersz(d, "Mg", "kNm");
-    ASSERT_EQ(m.opisy.size(), 2u) << Plotno(d).Listing();
-    EXPECT_NEAR(std::max(m.opisy[0].first, m.opisy[1].first), 78.75, 0.01);
-    EXPECT_NEAR(std::min(m.opisy[0].first, m.opisy[1].first), MPodpory, 0.06);
-    EXPECT_NE(Plotno(d).FindText("3,00"), nullptr) << "the range starts at 3 m, not at a node";
-    // A range that ends before it starts is not taken.
-    d.EditDo.SetText("2");
-    EXPECT_DOUBLE_EQ(d.Do, 9);
-
-    // A row unticked is not drawn.
-    Plotno(d).Clear();
-    d.CheckBoxMz.SetChecked(false);
-    EXPECT_EQ(CzytajWiersz(d, "Mg", "kNm").y, 0);
-    d.ButtonOK.Click();
-  };
+TEST_F(Przebiegi, OkKeepsThePickAndAChainAgainstTheBarsKeepsTheBarsSigns) {
+  akcje["TFormPrzebiegSW"] = [&](ui::Form& forma) { static_cast<TFormPrzebiegSW&>(forma).ButtonOK.Click(); };
   ASSERT_NO_FATAL_FAILURE(ZacznijPrzebiegSil());
   KliknijWezel(1);
   KliknijWezel(3);
@@ -254,27 +205,32 @@ TEST_F(Przebiegi, RangeAndScaleChangeWhatTheRowsShow) {
 
   // The next chain: the second span alone, picked from node 3 back to
   // node 2. Its shear is read in the bar's own axes: at the chain's start
-  // (the bar's far end) the opposite of the first end's.
-  double tPoczatek = 0, tKoniec = 0;
+  // (the bar's far end) the opposite sign of that at its end.
+  std::vector<double> a, b;
   akcje["TFormPrzebiegSW"] = [&](ui::Form& forma) {
     auto& d = static_cast<TFormPrzebiegSW&>(forma);
-    EXPECT_DOUBLE_EQ(d.Do, L);
-    EXPECT_NE(Plotno(d).FindText("(3)"), nullptr);
-    d.PaintBoxPrzebieg.MouseDown(ui::mbLeft, 0, Piksel(d, 0), 100);
-    const std::string a = d.LabelOdczyt.Caption();
-    d.PaintBoxPrzebieg.MouseDown(ui::mbLeft, 0, Piksel(d, L), 100);
-    const std::string b = d.LabelOdczyt.Caption();
-    tPoczatek = TekstNaLiczbe(a.substr(a.find("   T = ") + 7));
-    tKoniec = TekstNaLiczbe(b.substr(b.find("   T = ") + 7));
-    d.ButtonAnuluj.Click();
+    EXPECT_NE(Plotno(d).FindText("6m"), nullptr);
+    a = Odczyt(d, 0, 3);
+    b = Odczyt(d, L, 3);
+    // The up-down steps the place by 0.1 m, not past the chain's end.
+    d.EditX.SetText("5,95 m");
+    d.UpDownX.UserClick(ui::btNext);
+    d.UpDownX.UserClick(ui::btNext);
+    EXPECT_EQ(TekstNaLiczbe(d.EditX.Text()), 6.0) << "at most the chain's end";
+    d.ButtonOK.Click();
   };
   pokazane.clear();
   KliknijWezel(3);
   KliknijWezel(2);
   ASSERT_EQ(std::count(pokazane.begin(), pokazane.end(), "TFormPrzebiegSW"), 1);
-  EXPECT_NEAR(std::fabs(tPoczatek), VKonca, 0.01);
-  EXPECT_NEAR(std::fabs(tKoniec), 5 * q * L / 8, 0.06);
-  EXPECT_LT(tPoczatek * tKoniec, 0) << "the shear changes sign along the span";
+  ASSERT_EQ(a.size(), 3u);
+  EXPECT_NEAR(std::fabs(a[1]), VKonca, 0.01);
+  EXPECT_NEAR(std::fabs(b[1]), 5 * q * L / 8, 0.06);
+  EXPECT_LT(a[1] * b[1], 0) << "the shear changes sign along the span";
+  EXPECT_NEAR(b[2], MPodpory, 0.06);
+  EXPECT_NEAR(a[2], 0, 0.01);
+  f->SpeedButtonZakoncz.Click();
+  EXPECT_FALSE(f->SpeedButtonZakoncz.Visible());
 }
 
 TEST_F(Przebiegi, ClicksThatPickNoChainOpenNoWindowAndZakonczEndsThePick) {
@@ -297,22 +253,20 @@ TEST_F(Przebiegi, ClicksThatPickNoChainOpenNoWindowAndZakonczEndsThePick) {
   EXPECT_TRUE(wiadomosci.empty());
 }
 
-TEST_F(Przebiegi, DeflectionCourseShowsTheChosenComponentAlone) {
+TEST_F(Przebiegi, DeflectionCourseShowsTheChosenComponent) {
   f->SpeedButtonUgiecia.Click();
   ASSERT_TRUE(f->PrzebiegUg.Visible());
   f->YUg.Click();
   akcje["TFormPrzebiegSW"] = [&](ui::Form& forma) {
     auto& d = static_cast<TFormPrzebiegSW&>(forma);
-    EXPECT_EQ(d.Caption(), "Przebieg ugięć");
-    EXPECT_TRUE(d.CheckBoxUy.Checked());
-    for (ui::CheckBox* c : {&d.CheckBoxN, &d.CheckBoxTy, &d.CheckBoxMz, &d.CheckBoxUx, &d.CheckBoxUz})
-      EXPECT_FALSE(c->Checked()) << c->Name();
-    const Wiersz u = CzytajWiersz(d, "uY", "mm");
-    ASSERT_FALSE(u.opisy.empty()) << Plotno(d).Listing();
-    const auto najnizszy = *std::min_element(u.opisy.begin(), u.opisy.end());
-    EXPECT_NEAR(najnizszy.first, -fMax, 0.01 * fMax);
-    EXPECT_NEAR(Srodek(d, najnizszy.second) - 10, Piksel(d, L / 3), 1);
-    d.ButtonAnuluj.Click();
+    EXPECT_EQ(d.Caption().rfind("Przebieg ugięć (", 0), 0u) << d.Caption();
+    ASSERT_EQ(d.Wiersze().size(), 1u);
+    EXPECT_TRUE(Nazwa(d, 1, "uY"));
+    const std::vector<Opis> u = Opisy(d, 1, "mm");
+    ASSERT_FALSE(u.empty()) << Plotno(d).Listing();
+    EXPECT_NEAR(u.front().wartosc, -fMax, 0.01 * fMax);
+    EXPECT_NEAR(Srodek(d, u.front().op), d.Kolumna(L / 3), 1);
+    d.ButtonOK.Click();
   };
   f->PrzebiegUg.Click();
   EXPECT_TRUE(f->PrzebiegUg.Checked());
@@ -320,6 +274,7 @@ TEST_F(Przebiegi, DeflectionCourseShowsTheChosenComponentAlone) {
   KliknijWezel(1);
   KliknijWezel(3);
   EXPECT_EQ(std::count(pokazane.begin(), pokazane.end(), "TFormPrzebiegSW"), 1);
+  EXPECT_EQ(Stan().Rysunek.KomunikatRysunku, "Przebieg ugięć");
 }
 
 }  // namespace
