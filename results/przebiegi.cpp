@@ -14,8 +14,10 @@ namespace {
 // Even samples of a bar besides its inner result points: the ends and this
 // many intervals between them.
 constexpr int PrzedzialyPreta = 40;
-// Steps of the golden-section search of an extreme inside a bar.
-constexpr int KrokiPoszukiwania = 48;
+// The search of an extreme inside a bar: grids of this many intervals,
+// each narrowing the bracket to two of them.
+constexpr int PunktySiatki = 32;
+constexpr int PoziomyPoszukiwania = 4;
 
 double OdlegloscOdOdcinka(ui::TPoint p, ui::TPoint a, ui::TPoint b, double& t) {
   const double dx = b.X - a.X, dy = b.Y - a.Y, l2 = dx * dx + dy * dy;
@@ -66,43 +68,34 @@ bool WartosciPreta(std::int32_t pret, const std::vector<double>& x, bool obwiedn
 }
 
 // The place inside (a, b) where row k of the bar is greatest (znak 1) or
-// least (znak -1): golden-section search, the function being one-peaked
-// between the samples around a discrete extreme.
+// least (znak -1): the bracket around a discrete extreme searched on a
+// finer grid, narrowed round the best point a few times. Each grid is read
+// in one call, so that the envelope reads every variant once a grid.
 double Ekstremum(std::int32_t pret, int k, bool obwiednia, bool minimum, double znak, double a, double b) {
-  const double g = (std::sqrt(5.0) - 1) / 2;
-  auto f = [&](double x) {
+  for (int poziom = 0; poziom < PoziomyPoszukiwania; ++poziom) {
+    std::vector<double> x;
+    for (int i = 0; i <= PunktySiatki; ++i) x.push_back(a + (b - a) * i / PunktySiatki);
     std::vector<WartosciPrzebiegu> A, B;
-    if (!WartosciPreta(pret, {x}, obwiednia, A, B, k < 6, k >= 6)) return 0.0;
-    return znak * (minimum ? B[0][k] : A[0][k]);
-  };
-  double c = b - g * (b - a), d = a + g * (b - a);
-  double fc = f(c), fd = f(d);
-  for (int i = 0; i < KrokiPoszukiwania; ++i) {
-    if (fc > fd) {
-      b = d;
-      d = c;
-      fd = fc;
-      c = b - g * (b - a);
-      fc = f(c);
-    } else {
-      a = c;
-      c = d;
-      fc = fd;
-      d = a + g * (b - a);
-      fd = f(d);
-    }
+    if (!WartosciPreta(pret, x, obwiednia, A, B, k < UgiecieX, k >= UgiecieX)) return (a + b) / 2;
+    const std::vector<WartosciPrzebiegu>& V = minimum ? B : A;
+    std::size_t j = 0;
+    for (std::size_t i = 1; i < x.size(); ++i)
+      if (znak * V[i][static_cast<std::size_t>(k)] > znak * V[j][static_cast<std::size_t>(k)]) j = i;
+    const double nowyA = x[j == 0 ? 0 : j - 1], nowyB = x[std::min(j + 1, x.size() - 1)];
+    a = nowyA;
+    b = nowyB;
   }
   return (a + b) / 2;
 }
 
 // The inner places of a bar where a row of either set has a local extreme
 // between the even samples.
-std::vector<double> MiejscaEkstremow(std::int32_t pret, bool obwiednia, const std::vector<double>& x,
+std::vector<double> MiejscaEkstremow(std::int32_t pret, bool obwiednia, bool sily, const std::vector<double>& x,
                                      const std::vector<WartosciPrzebiegu>& A, const std::vector<WartosciPrzebiegu>& B) {
   std::vector<double> m;
   for (int zestaw = 0; zestaw < (obwiednia ? 2 : 1); ++zestaw) {
     const std::vector<WartosciPrzebiegu>& V = zestaw == 0 ? A : B;
-    for (int k = 0; k < LiczbaSkladowychPrzebiegu; ++k) {
+    for (int k = sily ? 0 : UgiecieX; k < (sily ? UgiecieX : LiczbaSkladowychPrzebiegu); ++k) {
       double skala = 0;
       for (const auto& v : V) skala = std::max(skala, std::fabs(v[k]));
       const double prog = 1e-9 * skala;
@@ -168,9 +161,10 @@ std::vector<std::int32_t> LancuchPretow(const Wyniki& w, const std::vector<std::
   return prety;
 }
 
-bool PoliczPrzebiegi(const std::vector<std::int32_t>& prety, std::int32_t poczatek, TPrzebiegi& p) {
+bool PoliczPrzebiegi(const std::vector<std::int32_t>& prety, std::int32_t poczatek, bool sily, TPrzebiegi& p) {
   const Wyniki& w = Stan();
   p = TPrzebiegi{};
+  p.Sily = sily;
   p.Obwiednia = w.BiezacyWariant <= 0;
   p.Prety = prety;
   std::int32_t wezel = poczatek;
@@ -190,12 +184,12 @@ bool PoliczPrzebiegi(const std::vector<std::int32_t>& prety, std::int32_t poczat
     std::sort(x.begin(), x.end());
     x.erase(std::unique(x.begin(), x.end(), [](double a, double c) { return std::fabs(a - c) < 1e-12; }), x.end());
     std::vector<WartosciPrzebiegu> A, B;
-    if (!WartosciPreta(b, x, p.Obwiednia, A, B)) return false;
-    std::vector<double> dodane = MiejscaEkstremow(b, p.Obwiednia, x, A, B);
+    if (!WartosciPreta(b, x, p.Obwiednia, A, B, sily, !sily)) return false;
+    std::vector<double> dodane = MiejscaEkstremow(b, p.Obwiednia, sily, x, A, B);
     if (!dodane.empty()) {
       x.insert(x.end(), dodane.begin(), dodane.end());
       std::sort(x.begin(), x.end());
-      if (!WartosciPreta(b, x, p.Obwiednia, A, B)) return false;
+      if (!WartosciPreta(b, x, p.Obwiednia, A, B, sily, !sily)) return false;
     }
     // Along the path: from the chain's node onward, the bar's own places
     // turned round when the chain meets its second node first.
@@ -242,7 +236,7 @@ bool WartosciWMiejscu(const TPrzebiegi& p, double s, WartosciPrzebiegu& A, Warto
   // The bar runs against the chain when its first node is the far one.
   if (w.ElementyPretowe[static_cast<std::size_t>(b - 1)].Wezel1 != p.Wezly[i]) x = 1 - x;
   std::vector<WartosciPrzebiegu> a, c;
-  if (!WartosciPreta(b, {std::clamp(x, 0.0, 1.0)}, p.Obwiednia, a, c)) return false;
+  if (!WartosciPreta(b, {std::clamp(x, 0.0, 1.0)}, p.Obwiednia, a, c, p.Sily, !p.Sily)) return false;
   A = a[0];
   B = c[0];
   return true;

@@ -42,6 +42,7 @@ struct TPrzebiegi {
   std::vector<double> Poczatki;     // the path position of each node of the chain
   double Dlugosc = 0;
   bool Obwiednia = false;           // the envelope: Wartosci the maxima, Minima the minima
+  bool Sily = true;                 // the forces are computed, else the displacements
   // Places along the path, ascending; a node inside the chain appears twice
   // (the end of one bar, the start of the next), so that a jump shows.
   std::vector<double> Polozenia;
@@ -49,10 +50,11 @@ struct TPrzebiegi {
 };
 
 // The courses of the shown variant or of the envelope (its maxima and
-// minima, displacements too) along the chain that
-// starts at node `poczatek`. False, with the program's message, when the
-// results cannot be read; a chain that is broken gives false silently.
-bool PoliczPrzebiegi(const std::vector<std::int32_t>& prety, std::int32_t poczatek, TPrzebiegi& p);
+// minima) along the chain that starts at node `poczatek`: the forces with
+// `sily`, else the displacements (the other rows stay zero). False, with
+// the program's message, when the results cannot be read; a chain that is
+// broken gives false silently.
+bool PoliczPrzebiegi(const std::vector<std::int32_t>& prety, std::int32_t poczatek, bool sily, TPrzebiegi& p);
 
 // The value of row k at path position s: linear between the places that
 // bracket it (at a node of the chain the bar ahead wins); the envelope's

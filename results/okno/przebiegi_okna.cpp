@@ -64,8 +64,7 @@ void TFormWyniki::WlaczPrzebiegiSil() {
   PokazMenuWyboru(true);
   OdcinekWybor.SetChecked(true);
   LamanaWybor.SetChecked(false);
-  r.KomunikatRysunku = WierszPrzebiegu >= 0 ? "Przebieg ugięć - wybierz odcinek"
-                                            : "Przebiegi sił wewnętrznych - wybierz odcinek";
+  r.KomunikatRysunku = "Przebiegi sił wewnętrznych - wybierz odcinek";
   UstawDostepPrzyciskow(false);
   PaintBoxSzkicPaint();
 }
@@ -128,7 +127,9 @@ void TFormWyniki::PrzebiegiWzdluzPretow() {
   }
   w.Rysunek.ZbiorWyboru = LancuchPretow(w, wezly, s.KonceLancucha);
   TPrzebiegi przebiegi;
-  if (w.Rysunek.ZbiorWyboru.empty() || !PoliczPrzebiegi(w.Rysunek.ZbiorWyboru, s.KonceLancucha[0], przebiegi)) {
+  const bool sily = WierszPrzebiegu < 0;
+  if (w.Rysunek.ZbiorWyboru.empty() ||
+      !PoliczPrzebiegi(w.Rysunek.ZbiorWyboru, s.KonceLancucha[0], sily, przebiegi)) {
     // Nothing picked (or results that cannot be read): no window.
     ZapomnijLancuch(w);
     PaintBoxSzkicPaint();
@@ -136,7 +137,6 @@ void TFormWyniki::PrzebiegiWzdluzPretow() {
   }
   w.WarstwyPretow.LancuchPokazany = true;
   PaintBoxSzkicPaint();
-  const bool sily = WierszPrzebiegu < 0;
   int wynik = ui::mrCancel;
   {
     auto f = std::make_unique<TFormPrzebiegSW>(przebiegi, WierszPrzebiegu);

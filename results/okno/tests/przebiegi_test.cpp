@@ -253,6 +253,50 @@ TEST_F(Przebiegi, ClicksThatPickNoChainOpenNoWindowAndZakonczEndsThePick) {
   EXPECT_TRUE(wiadomosci.empty());
 }
 
+// The one case is permanent: the envelope of design values takes it with
+// the partial factor 1.35 where it adds to the effect and 1.0 where it
+// relieves (EN 1990), so the greatest moment is 1.35·9qL²/128 and the
+// least 1.35·(-qL²/8), while over the support the maxima keep 1.0·(-qL²/8).
+// Both hatches are drawn side by side, and there is no read-out.
+TEST_F(Przebiegi, EnvelopeShowsTheGreatestMaximumAndTheLeastMinimum) {
+  f->SpeedButtonObwiednia.Click();
+  ASSERT_EQ(Stan().BiezacyWariant, 0);
+  ASSERT_TRUE(Stan().Menu.RazemObw);
+  akcje["TFormPrzebiegSW"] = [&](ui::Form& forma) {
+    auto& d = static_cast<TFormPrzebiegSW&>(forma);
+    EXPECT_EQ(d.Caption(), std::string("Przebiegi sił wewnętrznych (Max/Min)") +
+                               (Stan().Menu.CharakterObw ? " (char.)" : " (obl.)"));
+    EXPECT_FALSE(d.EditX.Visible());
+    EXPECT_FALSE(d.SpeedButtonOdczyt.Visible());
+    const std::vector<Opis> m = Opisy(d, 3, "kNm");
+    ASSERT_EQ(m.size(), 2u) << Plotno(d).Listing();
+    EXPECT_NEAR(m[1].wartosc, 1.35 * MPrzesla, 0.06);
+    EXPECT_NEAR(m[0].wartosc, 1.35 * MPodpory, 0.06);
+    // The minima hatched 2 pixels right of the maxima: over the support
+    // the minimum is the row's greatest magnitude (22 pixels) and the
+    // maximum 1/1.35 of it.
+    const int y = 45 * 3 - 1, u = d.Kolumna(L);
+    int maks = 0, min = 0;
+    for (const ui::DrawOp* op : Plotno(d).OfKind(ui::DrawKind::LineTo)) {
+      if (op->Points[0].Y != y || op->Points[0].X != op->Points[1].X || op->Pen.Width != 1) continue;
+      if (op->Points[0].X == u) maks = op->Points[1].Y - y;
+      if (op->Points[0].X == u + 2) min = op->Points[1].Y - y;
+    }
+    EXPECT_EQ(min, -22);
+    EXPECT_EQ(maks, static_cast<int>(std::lround(-22 / 1.35)));
+    // A click reads nothing.
+    Plotno(d).Clear();
+    d.PaintBoxSW.MouseUp(ui::mbLeft, 0, u, 100);
+    EXPECT_EQ(Plotno(d).Ops().size(), 0u);
+    d.ButtonOK.Click();
+  };
+  ASSERT_NO_FATAL_FAILURE(ZacznijPrzebiegSil());
+  KliknijWezel(1);
+  KliknijWezel(3);
+  EXPECT_EQ(std::count(pokazane.begin(), pokazane.end(), "TFormPrzebiegSW"), 1);
+  for (const auto& w : wiadomosci) ADD_FAILURE() << w.naglowek << ": " << w.tekst;
+}
+
 TEST_F(Przebiegi, DeflectionCourseShowsTheChosenComponent) {
   f->SpeedButtonUgiecia.Click();
   ASSERT_TRUE(f->PrzebiegUg.Visible());
