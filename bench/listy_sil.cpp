@@ -14,6 +14,7 @@
 #include "results/listy/wyjscie.h"
 #include "results/sily_pretow.h"
 #include "results/wyniki.h"
+#include "linia_pretow.h"
 #include "wymagaj.h"
 
 namespace {
@@ -28,31 +29,9 @@ std::filesystem::path Folder() { return std::filesystem::path(QD6_BENCH_WORK_DIR
 
 void Zadanie() {
   static bool gotowe = false;
-  NowyStan();
+  bench::StanLiniiPretow(Folder().string(), "L", 6, Prety, Warianty);
+  Stan().NaglowekZadania.MiejscaListy = 2;
   Wyniki& w = Stan();
-  w.Folder = Folder().string();
-  w.NazwaZadania = "L";
-  w.NaglowekZadania.TypModelu = 6;
-  w.NaglowekZadania.LiczbaWezlowSolvera = Prety + 1;
-  w.NaglowekZadania.LiczbaPretowSolvera = Prety;
-  w.NaglowekZadania.LiczbaSchematow = Warianty;
-  w.NaglowekZadania.LiczbaMinimalna = 1e-6f;
-  w.NaglowekZadania.MiejscaListy = 2;
-  for (int i = 0; i <= Prety; ++i) w.WspolrzedneWezlow.push_back({3.0 * i, 0, 0});
-  for (int b = 0; b < Prety; ++b) {
-    TPret p{};
-    p.Wezel1 = b + 1;
-    p.Wezel2 = b + 2;
-    w.ElementyPretowe.push_back(p);
-  }
-  w.IndeksyPretow.resize(Prety + 1);
-  std::iota(w.IndeksyPretow.begin(), w.IndeksyPretow.end(), 0);
-  w.AtrybutyWariantow.assign(Warianty, 2);
-  w.MnoznikiDodatnie.assign(Warianty, 1.2);
-  w.MnoznikiUjemne.assign(Warianty, 1.2);
-  w.MnoznikiDynamiczne.assign(Warianty, 1.0);
-  w.ZnacznikiWariantow.assign(Warianty, 0);
-  w.Menu.CharakterWar = true;
   if (gotowe) return;
   std::filesystem::create_directories(Folder());
   std::mt19937 los(1);

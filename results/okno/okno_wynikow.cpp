@@ -293,6 +293,7 @@ TFormWyniki::TFormWyniki(std::vector<std::string> argumenty) : Form("TFormWyniki
   KomunikatyWynikow().ZapiszNaglowekZadania = [] { ZapiszNaglowekZadania(); };
   Sufler().ButtonZamknijKeyPress = [this](ui::KeyChar& k) { ButtonZamknijKeyPress(k); };
   InstalujListy();
+  PodlaczPrzebiegi();
   Powierzchnie = std::make_unique<PowierzchnieOkna>(*this);
 
   PolaczWymiarowanie();

@@ -163,6 +163,7 @@ class TFormWyniki : public ui::Form {
   ui::MenuItem ListaUg{&PopupMenuUgiecia, "ListaUg", "Lista wartości"};
   ui::MenuItem OdczytyUgiec{&PopupMenuUgiecia, "OdczytyUgiec", "Odczyt ugięć"};
   ui::MenuItem StrzalkaUgiec{&PopupMenuUgiecia, "StrzalkaUgiec", "Strzałka ugięć"};
+  ui::MenuItem PrzebiegUg{&PopupMenuUgiecia, "PrzebiegUg", "Przebieg"};
   // The bar force menu.
   ui::PopupMenu PopupMenuSilyWew{this, "PopupMenuSilyWew"};
   ui::MenuItem LinieSW{&PopupMenuSilyWew, "LinieSW", "Linie wpływu"};
@@ -419,6 +420,19 @@ class TFormWyniki : public ui::Form {
 
   // The surface result layers: their buttons, menus and legend panels.
   std::unique_ptr<PowierzchnieOkna> Powierzchnie;
+  // ---- courses along a chain of bars (przebiegi_okna.cpp) ----
+  void PodlaczPrzebiegi();
+  // "Przebieg" of the bar force menu and of the deflection menu: the pick
+  // of the chain starts.
+  void WlaczPrzebiegiSil();
+  void PrzebiegUgClick();
+  // The picked chain's courses window.
+  void PrzebiegiWzdluzPretow();
+  // The mouse while a chain is picked; true when it took the event.
+  bool MyszPrzebiegow(bool wDol, ui::MouseButton b, int x, int y);
+  // The pending course is of displacements (its row), else -1: of forces.
+  int WierszPrzebiegu = -1;
+
   // ---- member design (wymiarowanie_okna.cpp, zelbet_belek_okna.cpp) ----
   MenuWymiarowania MenuWym{this};
   TZestawWymiarowaniaBelki ZestawBelki{};  // the load set of the RC beam design

@@ -243,6 +243,7 @@ void TFormWyniki::PaintBoxMouseDown(ui::MouseButton b, ui::ShiftState, int x, in
   Wyniki& w = Stan();
   TStanRysunku& r = w.Rysunek;
   if (MyszListy(true, b, x, y)) return;
+  if (MyszPrzebiegow(true, b, x, y)) return;
   if (r.TrybPowiekszeniaOknem) {
     if (b == ui::mbLeft) {
       poczatekOkna_ = {x, y};
@@ -288,6 +289,7 @@ void TFormWyniki::PaintBoxMouseUp(ui::MouseButton b, ui::ShiftState, int x, int 
   Wyniki& w = Stan();
   TStanRysunku& r = w.Rysunek;
   if (MyszListy(false, b, x, y)) return;
+  if (MyszPrzebiegow(false, b, x, y)) return;
   if (r.TrybPowiekszeniaOknem && ciagnieOkno_ && b == ui::mbLeft) {
     ciagnieOkno_ = false;
     const ui::TRect okno{std::min(poczatekOkna_.X, x), std::min(poczatekOkna_.Y, y), std::max(poczatekOkna_.X, x),

@@ -1,0 +1,349 @@
+#include "results/okno/okno_przebiegow.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/komunikat.h"
+#include "common/komunikat_sufler.h"
+#include "common/liczby.h"
+#include "common/obroty.h"
+#include "results/rysunki/rysunek.h"
+
+namespace qd6::wyniki {
+
+namespace {
+
+constexpr int WysokoscWiersza = 45;  // pixels a row
+constexpr int Rzedna = 22;           // the longest ordinate
+constexpr int KrokKreskowania = 4;
+constexpr int SzerokoscRysunku = 520;
+
+int Miejsca() { return Liczby().MiejscaDziesietneRysunku; }
+
+// Rows by model type: plane beams and frames N, V, M; grillages V, T, M;
+// space frames every force, the y and z components exchanged in a task of
+// EN axes.
+std::vector<std::pair<std::string, int>> WierszeSil() {
+  const Wyniki& w = Stan();
+  const TypModeluZadania t = w.TypModelu();
+  if (t == TypModeluZadania::BelkaProsta || t == TypModeluZadania::RamaPlaska) return {{"N", 0}, {"V", 1}, {"M", 5}};
+  if (t == TypModeluZadania::Ruszt) return {{"V", 1}, {"T", 3}, {"M", 5}};
+  const bool en = w.Menu.UkladOsiEN;
+  return {{"N", 0}, {"Vy", en ? 2 : 1}, {"Vz", en ? 1 : 2}, {"T", 3}, {"My", en ? 5 : 4}, {"Mz", en ? 4 : 5}};
+}
+
+std::string Jednostka(int k) {
+  if (k >= UgiecieX) return "mm";
+  std::string j = "kN";
+  if (k >= 3) j += 'm';
+  if (Stan().TypModelu() == TypModeluZadania::OsiowaSymetria) j += "/m";
+  return j;
+}
+
+std::string MiejsceTekst(double x) {
+  std::string t = FormatujWartosc(0, 4, 4, x);
+  t += " m";
+  return t;
+}
+
+// The caption's tail: the kind of values and, for the envelope, which
+// extremes.
+std::string OpisWartosci() {
+  const Wyniki& w = Stan();
+  const UstawieniaWynikow& m = w.Menu;
+  if (w.BiezacyWariant >= 1) {
+    if (w.BiezacyWariant > w.LiczbaBazowych()) return " (def.)";
+    return m.CharakterWar ? " (char.)" : " (obl.)";
+  }
+  std::string t = m.MaxObw ? " (Max" : m.MinObw ? " (Min" : " (Max/Min";
+  t += ')';
+  t += m.CharakterObw ? " (char.)" : " (obl.)";
+  return t;
+}
+
+}  // namespace
+
+TFormPrzebiegSW::TFormPrzebiegSW(const TPrzebiegi& przebiegi, int wierszUgiec)
+    : Form("TFormPrzebiegSW"), p_(przebiegi) {
+  SetColor(KolorTlaOkien());
+  if (wierszUgiec >= UgiecieX && wierszUgiec <= UgiecieZ) {
+    const char* nazwy[3] = {"uX", "uY", "uZ"};
+    wiersze_ = {{nazwy[wierszUgiec - UgiecieX], wierszUgiec}};
+    SetCaption("Przebieg ugięć" + OpisWartosci());
+  } else {
+    wiersze_ = WierszeSil();
+    SetCaption("Przebiegi sił wewnętrznych" + OpisWartosci());
+  }
+  const int P = static_cast<int>(wiersze_.size()) * WysokoscWiersza + 40;
+  const int panel = std::max(P, 180);
+  Panel1.SetBounds(4, 4, SzerokoscRysunku, panel);
+  PaintBoxSW.SetBounds(0, 0, SzerokoscRysunku, panel);
+  PaintBoxSW.SetHint("Kliknij aby poznać wartości");
+  Panel2.SetBounds(SzerokoscRysunku + 14, 4, 110, panel);
+  SpeedButtonHelp.SetBounds(4, 4, 25, 25);
+  SpeedButtonHelp.SetCaption("?");
+  SpeedButtonHelp.SetHint("Porada");
+  Label1.SetBounds(4, 40, 70, 13);
+  Label1.SetCaption("Stała skala");
+  CheckBoxSkala.SetBounds(80, 38, 17, 17);
+  SpeedButtonOdczyt.SetBounds(4, 64, 100, 25);
+  SpeedButtonOdczyt.SetCaption("Odczyt");
+  SpeedButtonOdczyt.SetHint("Odczyt wartości w zadanym miejscu");
+  EditX.SetBounds(4, 94, 84, 21);
+  EditX.SetHint("Współrzędna miejsca odczytu");
+  UpDownX.SetBounds(88, 94, 16, 21);
+  UpDownX.Min = -1000000;
+  UpDownX.Max = 1000000;
+  ButtonOK.SetBounds(4, panel - 30, 100, 25);
+  ButtonOK.SetCaption("OK");
+  ButtonOK.SetHint("Zamykanie okna");
+  SetClientSize(SzerokoscRysunku + 128, panel + 8);
+
+  OnActivate = [this](ui::Component*) { FormActivate(); };
+  PaintBoxSW.OnPaint = [this](ui::Component*) { PaintBoxSWPaint(); };
+  PaintBoxSW.OnMouseMove = [this](ui::Component*, ui::ShiftState, int x, int) { PaintBoxSWMouseMove(x); };
+  PaintBoxSW.OnMouseUp = [this](ui::Component*, ui::MouseButton, ui::ShiftState, int x, int) {
+    PaintBoxSWMouseUp(x);
+  };
+  CheckBoxSkala.OnClick = [this](ui::Component*) {
+    PaintBoxSWPaint();
+    ButtonOK.SetFocus();
+  };
+  SpeedButtonOdczyt.OnClick = [this](ui::Component*) { SpeedButtonCzytajClick(); };
+  SpeedButtonHelp.OnClick = [this](ui::Component*) {
+    PokazOpisHasla(2, wiersze_.size() == 1 && wiersze_[0].second >= UgiecieX ? "Ugięcia/Przebieg"
+                                                                              : "Siły wewnętrzne/Przebieg");
+    ButtonOK.SetFocus();
+  };
+  EditX.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { EditXKeyPress(k); };
+  UpDownX.OnClick = [this](ui::Component*, ui::UDBtnType b) { UpDownXClick(b); };
+  ButtonOK.OnClick = [this](ui::Component*) { SetModalResult(ui::mrOk); };
+}
+
+bool TFormPrzebiegSW::Razem() const { return p_.Obwiednia && Stan().Menu.RazemObw; }
+bool TFormPrzebiegSW::TylkoMinimum() const {
+  return p_.Obwiednia && !Stan().Menu.RazemObw && !Stan().Menu.MaxObw;
+}
+
+int TFormPrzebiegSW::Kolumna(double x) const {
+  const int W = PaintBoxSW.Width();
+  return p_.Dlugosc > 0 ? 10 + Zaokraglij(x * (W - 32) / p_.Dlugosc) : 10;
+}
+
+double TFormPrzebiegSW::Miejsce(int u) const {
+  const int W = PaintBoxSW.Width();
+  u = std::clamp(u, 10, W - 22);
+  return p_.Dlugosc * (u - 10) / (W - 32);
+}
+
+void TFormPrzebiegSW::FormActivate() {
+  if (Sufler().PokazSuflera) PokazOpisHasla(1, "Siły wewnętrzne/Przebieg");
+  // In the envelope shown with both extremes there is no read-out.
+  const bool odczyt = !Razem();
+  EditX.SetVisible(odczyt);
+  UpDownX.SetVisible(odczyt);
+  SpeedButtonOdczyt.SetVisible(odczyt);
+  PaintBoxSW.SetCursor(ui::crDefault);
+  if (!odczyt) PaintBoxSW.SetHint("");
+  EditX.SetText(MiejsceTekst(p_.Polozenia.empty() ? 0 : p_.Polozenia.front()));
+  PaintBoxSWPaint();
+  ButtonOK.SetFocus();
+}
+
+void TFormPrzebiegSW::PaintBoxSWPaint() {
+  ui::Canvas& c = PaintBoxSW.Canvas();
+  const int W = PaintBoxSW.Width(), H = PaintBoxSW.Height();
+  const ui::Color granat = ui::clNavy;
+  c.Pen.Mode = ui::pmCopy;
+  c.Pen.Color = ui::clAqua;
+  c.Pen.Style = ui::psSolid;
+  c.Brush.Color = ui::clAqua;
+  c.Brush.Style = ui::bsSolid;
+  c.Rectangle(0, 0, W, H);
+  // The distance axis with the chain's length at its end.
+  c.Pen.Color = granat;
+  c.Pen.Width = 1;
+  c.MoveTo(10, 20);
+  c.LineTo(W - 20, 20);
+  c.Font.Size = 8;
+  c.Font.Style = 0;
+  c.Font.Color = granat;
+  const double L = p_.Dlugosc;
+  std::string dl = FormatujLiczbe(Miejsca(), L);
+  dl += 'm';
+  c.TextOut(W - c.TextWidth(dl) - 12, 0, dl);
+  c.MoveTo(W - 20, 12);
+  c.LineTo(W - 20, 19);
+  const double krok = KrokPodzialki(L);
+  if (krok > 0) {
+    const int n = static_cast<int>(std::trunc(L / krok + 1e-9));
+    for (int i = 1; i <= n; ++i) {
+      const int q = 10 + Zaokraglij((W - 30) * i * krok / L);
+      const std::string t = FormatujWartosc(0, 4, 2, i * krok);
+      c.Pen.Color = granat;
+      c.Pen.Style = ui::psSolid;
+      c.TextOut(q - c.TextWidth(t) / 2, 0, t);
+      c.MoveTo(q, 12);
+      c.LineTo(q, 19);
+      c.Pen.Color = ui::clSilver;
+      c.Pen.Style = ui::psDot;
+      c.MoveTo(q, 19);
+      c.LineTo(q, H);
+    }
+  }
+  c.Pen.Style = ui::psSolid;
+  for (std::size_t r = 0; r < wiersze_.size(); ++r)
+    RysujPrzebieg(c, static_cast<int>(r) + 1, wiersze_[r].second, wiersze_[r].first);
+}
+
+void TFormPrzebiegSW::RysujPrzebieg(ui::Canvas& c, int r, int k, const std::string& nazwa) {
+  const int W = PaintBoxSW.Width();
+  const int y = WysokoscWiersza * r - 1;
+  const std::size_t m = p_.Wartosci.size();
+  // The scales over every record, the minima included: the row's own
+  // greatest magnitude and that of its group (forces, moments,
+  // displacements).
+  auto najwieksza = [&](int od, int doK) {
+    double a = 0;
+    for (std::size_t i = 0; i < m; ++i)
+      for (int j = od; j <= doK; ++j) {
+        a = std::max(a, std::fabs(p_.Wartosci[i][static_cast<std::size_t>(j)]));
+        if (p_.Obwiednia) a = std::max(a, std::fabs(p_.Minima[i][static_cast<std::size_t>(j)]));
+      }
+    return a;
+  };
+  const double Ak = najwieksza(k, k);
+  const double G = k < 3 ? najwieksza(0, 2) : k < 6 ? najwieksza(3, 5) : najwieksza(UgiecieX, UgiecieZ);
+  c.Pen.Color = ui::clNavy;
+  c.Pen.Width = 2;
+  c.MoveTo(10, y);
+  c.LineTo(W - 22, y);
+  c.Font.Style = ui::fsBold;
+  c.Font.Color = ui::clNavy;
+  c.Brush.Color = ui::clAqua;
+  c.TextOut(W - 20, WysokoscWiersza * r - 9, nazwa);
+  if (Ak < std::max<double>(Liczby().LiczbaMinimalna, 1e-12)) {
+    const std::string t = " Zerowe wartości ";
+    c.Font.Color = ui::clBlue;
+    c.TextOut(W / 2 - c.TextWidth(t) / 2, WysokoscWiersza * r - 13, t);
+    c.Font.Style = 0;
+    return;
+  }
+  const double D = CheckBoxSkala.Checked() ? G : Ak;
+  const bool razem = Razem(), minimum = TylkoMinimum();
+  // The hatch: a line every few pixels to the course, positive values
+  // downward; the minima of the envelope shown together beside them.
+  c.Pen.Width = 1;
+  for (int p = 0; p <= W - 32; p += KrokKreskowania) {
+    const double x = Miejsce(p + 10);
+    for (int zestaw = 0; zestaw < (razem ? 2 : 1); ++zestaw) {
+      const double v = WartoscPrzebiegu(p_, k, x, zestaw == 1 || minimum);
+      const int F = Zaokraglij(v * Rzedna / D);
+      c.Pen.Color = F > 0 ? ui::clNavy : ui::clBlue;
+      c.MoveTo(p + 10 + 2 * zestaw, y);
+      c.LineTo(p + 10 + 2 * zestaw, y + F);
+    }
+  }
+  // The greatest and the least value over the places; of equal extremes
+  // the leftmost is written.
+  double maks = -1e10, min = 1e10, xMaks = 0, xMin = 0;
+  for (std::size_t i = 0; i < m; ++i) {
+    const double a = (minimum ? p_.Minima : p_.Wartosci)[i][static_cast<std::size_t>(k)];
+    const double b = razem ? p_.Minima[i][static_cast<std::size_t>(k)] : a;
+    const double x = p_.Polozenia[i];
+    if (a > maks + 1e-9 * std::max(1.0, std::fabs(maks))) {
+      maks = a;
+      xMaks = x;
+    }
+    if (b < min - 1e-9 * std::max(1.0, std::fabs(min))) {
+      min = b;
+      xMin = x;
+    }
+  }
+  c.Font.Style = 0;
+  c.Brush.Style = ui::bsClear;
+  auto opis = [&](double v, double x, ui::Color kolor, int zajete) {
+    std::string t = FormatujLiczbe(Miejsca(), v);
+    t += Jednostka(k);
+    const int tw = c.TextWidth(t);
+    int tx = std::clamp(Kolumna(x) - tw / 2, 10, std::max(10, W - 20 - tw));
+    if (tx == zajete) tx = zajete == 10 ? W - 20 - tw : 10;
+    c.Font.Color = kolor;
+    c.TextOut(tx, v > 0 ? WysokoscWiersza * r - 18 : WysokoscWiersza * r, t);
+    return tx;
+  };
+  const int xm = opis(maks, xMaks, maks > 0 ? ui::clNavy : ui::clBlue, -1);
+  if (min != maks) opis(min, xMin, ui::clPurple, xm);
+  c.Brush.Style = ui::bsSolid;
+  c.Font.Color = ui::clNavy;
+}
+
+void TFormPrzebiegSW::PokazOdczytPrzebiegu(int p, double x) {
+  WartosciPrzebiegu A{}, B{};
+  if (!WartosciWMiejscu(p_, x, A, B)) return;
+  ui::Canvas& c = PaintBoxSW.Canvas();
+  const int W = PaintBoxSW.Width();
+  c.Pen.Mode = ui::pmCopy;
+  c.Pen.Color = ui::clNavy;
+  c.Pen.Width = 1;
+  c.Pen.Style = ui::psSolid;
+  c.MoveTo(p, 0);
+  c.LineTo(p, W);
+  c.Font.Style = 0;
+  c.Font.Color = ui::clNavy;
+  c.Brush.Style = ui::bsClear;
+  auto napisz = [&](int y, const std::string& t) {
+    const int tw = c.TextWidth(t);
+    c.TextOut(p + 1 + tw > W ? W - tw : p + 1, y, t);
+  };
+  napisz(0, FormatujWartosc(0, 4, 4, x));
+  const bool minimum = TylkoMinimum();
+  for (std::size_t j = 0; j < wiersze_.size(); ++j) {
+    const std::size_t k = static_cast<std::size_t>(wiersze_[j].second);
+    napisz(WysokoscWiersza * static_cast<int>(j) + 41, FormatujLiczbe(Miejsca(), minimum ? B[k] : A[k]));
+  }
+  c.Brush.Style = ui::bsSolid;
+  XOdczytu = x;
+}
+
+void TFormPrzebiegSW::PaintBoxSWMouseMove(int u) {
+  if (Razem()) return;
+  EditX.SetText(MiejsceTekst(Miejsce(u)));
+}
+
+void TFormPrzebiegSW::PaintBoxSWMouseUp(int u) {
+  if (Razem()) return;
+  const int W = PaintBoxSW.Width();
+  u = std::clamp(u, 10, W - 22);
+  PaintBoxSWPaint();
+  PokazOdczytPrzebiegu(u, Miejsce(u));
+}
+
+void TFormPrzebiegSW::SpeedButtonCzytajClick() {
+  PaintBoxSWPaint();
+  XOdczytu = std::clamp(TekstNaLiczbe(EditX.Text()), 0.0, p_.Dlugosc);
+  PokazOdczytPrzebiegu(Kolumna(XOdczytu), XOdczytu);
+  SpeedButtonOdczyt.SetEnabled(false);
+  ButtonOK.SetFocus();
+}
+
+void TFormPrzebiegSW::EditXKeyPress(ui::KeyChar& klawisz) {
+  SpeedButtonOdczyt.SetEnabled(true);
+  if (klawisz == '\r') {
+    klawisz = 0;
+    XOdczytu = TekstNaLiczbe(EditX.Text());
+    EditX.SetText(MiejsceTekst(XOdczytu));
+    SpeedButtonCzytajClick();
+    return;
+  }
+  FiltrujZnakLiczby(false, false, klawisz);
+}
+
+void TFormPrzebiegSW::UpDownXClick(ui::UDBtnType przycisk) {
+  SpeedButtonOdczyt.SetEnabled(true);
+  XOdczytu = std::clamp(TekstNaLiczbe(EditX.Text()) + (przycisk == ui::btNext ? 0.1 : -0.1), 0.0, p_.Dlugosc);
+  EditX.SetText(MiejsceTekst(XOdczytu));
+  ButtonOK.SetFocus();
+}
+
+}  // namespace qd6::wyniki

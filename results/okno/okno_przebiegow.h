@@ -1,0 +1,62 @@
+#pragma once
+// The courses window: the internal forces (or one displacement component)
+// along a chain of picked bars drawn against a distance axis, one hatched
+// row a component, positive values downward, with the greatest and the
+// least value of each row written beside it. "Stała skala" draws the
+// forces on one scale and the moments on another; a click on the picture,
+// "Odczyt" or Enter in the place box read every row at a place.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "results/przebiegi.h"
+#include "ui/formularz.h"
+#include "ui/kontrolki.h"
+
+namespace qd6::wyniki {
+
+class TFormPrzebiegSW : public ui::Form {
+ public:
+  ui::Panel Panel1{this, "Panel1"};
+  ui::PaintBox PaintBoxSW{&Panel1, "PaintBoxSW"};
+  ui::Panel Panel2{this, "Panel2"};
+  ui::SpeedButton SpeedButtonHelp{&Panel2, "SpeedButtonHelp"};
+  ui::Label Label1{&Panel2, "Label1"};
+  ui::CheckBox CheckBoxSkala{&Panel2, "CheckBoxSkala"};
+  ui::SpeedButton SpeedButtonOdczyt{&Panel2, "SpeedButtonOdczyt"};
+  ui::Edit EditX{&Panel2, "EditX"};
+  ui::UpDown UpDownX{&Panel2, "UpDownX"};
+  ui::Button ButtonOK{&Panel2, "ButtonOK"};
+
+  // The courses to show (computed by the caller). With `wierszUgiec` (one
+  // of UgiecieX, UgiecieY, UgiecieZ) the window shows that displacement
+  // alone, else the bar forces of the model type.
+  TFormPrzebiegSW(const TPrzebiegi& przebiegi, int wierszUgiec = -1);
+
+  // The rows drawn, top-down: label and component (0-based).
+  const std::vector<std::pair<std::string, int>>& Wiersze() const { return wiersze_; }
+
+  void FormActivate();
+  void PaintBoxSWPaint();
+  void PaintBoxSWMouseMove(int u);
+  void PaintBoxSWMouseUp(int u);
+  void SpeedButtonCzytajClick();
+  void EditXKeyPress(ui::KeyChar& klawisz);
+  void UpDownXClick(ui::UDBtnType przycisk);
+
+  // The pixel column of path position x, and back.
+  int Kolumna(double x) const;
+  double Miejsce(int u) const;
+
+  double XOdczytu = 0;  // the place of the last read-out (m)
+
+ private:
+  void RysujPrzebieg(ui::Canvas& c, int r, int k, const std::string& nazwa);
+  void PokazOdczytPrzebiegu(int p, double x);
+  bool Razem() const;         // the envelope shown with both extremes
+  bool TylkoMinimum() const;  // the envelope shown by its minima
+  const TPrzebiegi& p_;
+  std::vector<std::pair<std::string, int>> wiersze_;
+};
+
+}  // namespace qd6::wyniki

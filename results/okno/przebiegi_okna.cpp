@@ -1,0 +1,163 @@
+// Courses along a chain of bars from the results window: "Przebieg" of the
+// bar force menu and of the deflection menu start the pick of a chain, two
+// nodes clicked on the picture (or several with the polyline tool, ended by
+// a right click) give the bars that join the nodes along the picked line,
+// the chain is drawn thick and the courses window opens over it. OK keeps
+// the segment pick for the next chain; "Anuluj" ends the pick; "Zakończ"
+// ends it at any time.
+#include <memory>
+
+#include "common/komunikat_sufler.h"
+#include "results/listy/otwieracze.h"
+#include "results/okno/okno_przebiegow.h"
+#include "results/okno/okno_wynikow.h"
+#include "results/przebiegi.h"
+#include "results/rysunki/malarze.h"
+#include "results/rysunki/rysunek.h"
+
+namespace qd6::wyniki {
+
+namespace {
+
+// Forgets the chain and its picked points.
+void ZapomnijLancuch(Wyniki& w) {
+  StanWyboru& s = w.WarstwyPretow.Wybor;
+  s.PunktyWyboru.clear();
+  s.KonceLancucha = {0, 0};
+  w.Rysunek.ZbiorWyboru.clear();
+}
+
+}  // namespace
+
+void TFormWyniki::PodlaczPrzebiegi() {
+  PrzebiegSW.OnClick = [this](ui::Component*) {
+    if (Sufler().PokazSuflera) PokazOpisHasla(1, "Siły wewnętrzne/Przebieg");
+    WlaczPrzebiegiSil();
+  };
+  PrzebiegUg.OnClick = [this](ui::Component*) { PrzebiegUgClick(); };
+  // "Zakończ" also ends the pick of a chain.
+  auto zakoncz = SpeedButtonZakoncz.OnClick;
+  SpeedButtonZakoncz.OnClick = [this, zakoncz](ui::Component* c) {
+    Wyniki& w = Stan();
+    TrybyWyboru& t = w.WarstwyPretow.Wybor.Tryby;
+    if (t.LancuchPrzebiegow) {
+      t.LancuchPrzebiegow = false;
+      ZapomnijLancuch(w);
+      PokazMenuWyboru(false);
+    }
+    if (zakoncz) zakoncz(c);
+  };
+}
+
+void TFormWyniki::WlaczPrzebiegiSil() {
+  Wyniki& w = Stan();
+  PanelSklad.SetVisible(false);
+  WierszPrzebiegu = -1;
+  StanWyboru& s = w.WarstwyPretow.Wybor;
+  s.Tryby = {};
+  s.Tryby.LancuchPrzebiegow = true;
+  s.Narzedzie = NarzedzieWyboru::Odcinek;
+  ZapomnijLancuch(w);
+  TStanRysunku& r = w.Rysunek;
+  r.WyborWToku = true;
+  r.Metoda = MetodaWyboru::Odcinek;
+  PokazMenuWyboru(true);
+  OdcinekWybor.SetChecked(true);
+  LamanaWybor.SetChecked(false);
+  r.KomunikatRysunku = "Przebiegi sił wewnętrznych - wybierz odcinek";
+  UstawDostepPrzyciskow(false);
+  PaintBoxSzkicPaint();
+}
+
+void TFormWyniki::PrzebiegUgClick() {
+  Wyniki& w = Stan();
+  if (!PrzebiegUg.Checked()) {
+    SiatkaModelu.SetChecked(true);
+    w.Rysunek.Pokaz.SiatkaModelu = true;
+    ZarysDruciany.SetChecked(true);
+    w.WarstwyPretow.Pokaz.ZarysDruciany = true;
+    WidokUgiecClick();
+  }
+  PrzebiegUg.SetChecked(true);
+  WlaczPrzebiegiSil();
+  if (!XUg.Checked() && !YUg.Checked() && !ZUg.Checked())
+    SkladoweUgiecClick(w.TypModelu() == TypModeluZadania::Plyta ? ZUg : XUg);
+  WierszPrzebiegu = ZUg.Checked() ? UgiecieZ : YUg.Checked() ? UgiecieY : UgiecieX;
+  w.Rysunek.KomunikatRysunku = "Przebieg ugięć - wybierz odcinek";
+  PaintBoxSzkicPaint();
+}
+
+bool TFormWyniki::MyszPrzebiegow(bool wDol, ui::MouseButton b, int x, int y) {
+  Wyniki& w = Stan();
+  StanWyboru& s = w.WarstwyPretow.Wybor;
+  if (!s.Tryby.LancuchPrzebiegow || !w.Rysunek.WyborWToku) return false;
+  if (wDol) return true;
+  const bool lamana = LamanaWybor.Checked();
+  if (b == ui::mbRight) {
+    // The polyline ends with a right click.
+    if (lamana && s.PunktyWyboru.size() >= 2) PrzebiegiWzdluzPretow();
+    return true;
+  }
+  if (b != ui::mbLeft) return true;
+  // A click in empty space picks nothing.
+  const std::int32_t n = WezelPrzyPunkcie(w, x, y, TolerancjaKlikniecia());
+  if (n == 0) return true;
+  const ui::TPoint p = w.Rysunek.PunktyEkranu[static_cast<std::size_t>(n - 1)];
+  const Punkt3& q = w.WspolrzedneWezlow[static_cast<std::size_t>(n - 1)];
+  s.PunktyWyboru.push_back({n, p.X, p.Y, {q[0], q[1], q[2]}});
+  if (!lamana && s.PunktyWyboru.size() >= 2) {
+    PrzebiegiWzdluzPretow();
+    return true;
+  }
+  PaintBoxSzkicPaint();
+  return true;
+}
+
+void TFormWyniki::PrzebiegiWzdluzPretow() {
+  Wyniki& w = Stan();
+  StanWyboru& s = w.WarstwyPretow.Wybor;
+  // The pick with the tool in hand: the nodes along each picked segment,
+  // then the bars that join them.
+  std::vector<std::int32_t> wezly;
+  for (std::size_t i = 0; i + 1 < s.PunktyWyboru.size(); ++i) {
+    const TPunktWyboru& a = s.PunktyWyboru[i];
+    const TPunktWyboru& b = s.PunktyWyboru[i + 1];
+    for (std::int32_t n : WezlyNaOdcinku(w, {a.X, a.Y}, {b.X, b.Y}, TolerancjaKlikniecia()))
+      if (wezly.empty() || wezly.back() != n) wezly.push_back(n);
+  }
+  w.Rysunek.ZbiorWyboru = LancuchPretow(w, wezly, s.KonceLancucha);
+  TPrzebiegi przebiegi;
+  const bool sily = WierszPrzebiegu < 0;
+  if (w.Rysunek.ZbiorWyboru.empty() ||
+      !PoliczPrzebiegi(w.Rysunek.ZbiorWyboru, s.KonceLancucha[0], sily, przebiegi)) {
+    // Nothing picked (or results that cannot be read): no window.
+    ZapomnijLancuch(w);
+    PaintBoxSzkicPaint();
+    return;
+  }
+  w.WarstwyPretow.LancuchPokazany = true;
+  PaintBoxSzkicPaint();
+  int wynik = ui::mrCancel;
+  {
+    auto f = std::make_unique<TFormPrzebiegSW>(przebiegi, WierszPrzebiegu);
+    f->SetLeft(Sufler().PolozenieDialogu.X);
+    f->SetTop(Sufler().PolozenieDialogu.Y);
+    wynik = f->ShowModal();
+    Sufler().PolozenieDialogu = {f->Left(), f->Top()};
+  }
+  w.WarstwyPretow.LancuchPokazany = false;
+  ZapomnijLancuch(w);
+  if (wynik == ui::mrOk) {
+    // The segment pick stays for the next chain.
+    for (ui::MenuItem* m : {&OdcinekWybor, &OdchylkaWybor, &ZakonczWybor}) m->SetVisible(true);
+    OdcinekWybor.SetChecked(true);
+    LamanaWybor.SetChecked(false);
+    SpeedButtonZakoncz.SetVisible(true);
+    w.Rysunek.KomunikatRysunku = sily ? "Przebiegi sił wewnętrznych" : "Przebieg ugięć";
+    PaintBoxSzkicPaint();
+    return;
+  }
+  SpeedButtonZakoncz.Click();
+}
+
+}  // namespace qd6::wyniki

@@ -1,0 +1,325 @@
+// Courses along a chain of bars in the results window: the two-span beam
+// of the calculator's tests (spans of 6 m along X, q = 35 kN/m, pinned at
+// 1, 2 and 3) solved by the real Kalder6, "Przebieg" of the bar force menu,
+// the chain picked by clicking its end nodes on the picture, and the
+// courses window read back from what it draws and from its read-out.
+//
+// Hand values of the beam (three-moment equation): over the middle support
+// M = -qL²/8 = -157.5 kNm; in a span M(x) = 3qL/8·x - qx²/2, greatest at
+// x = 3L/8 = 2.25 m, 9qL²/128 = 88.59375 kNm; end shear 3qL/8 = 78.75 kN.
+// Deflections between nodes are drawn, read and listed by the program as
+// the cubic through the displacements and rotations of the bar's ends. The
+// end slope of the beam is θ = qL³/(48 EI) (EI of the 0.30 x 0.50 section
+// about its strong axis, E = 30 GPa: 93 750 kNm²) and the middle support
+// does not turn, so the cubic of a span is θ·x·(1 - x/L)², deepest at L/3:
+// 4θL/27 = qL⁴/(324 EI) = 1.493 mm.
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "common/liczby.h"
+#include "results/design/kalkulator/tests/zadanie_kalkulatora.h"
+#include "results/okno/okno_przebiegow.h"
+#include "results/okno/tests/wymiarowanie_testowe.h"
+
+namespace qd6::wyniki::testy {
+namespace {
+
+constexpr double q = 35, L = 6;
+constexpr double MPodpory = -q * L * L / 8;          // -157.5
+constexpr double MPrzesla = 9 * q * L * L / 128;     // 88.59375
+constexpr double VKonca = 3 * q * L / 8;             // 78.75
+const double EI = 30e6 * 0.30 * 0.5 * 0.5 * 0.5 / 12;  // kNm²
+const double fMax = q * L * L * L * L / (324 * EI) * 1000;  // mm
+
+// The values written in row r (1-based) of the courses window: the
+// greatest above its zero line, the least on it.
+struct Opis {
+  double wartosc;
+  const ui::DrawOp* op;
+};
+
+class Przebiegi : public zelbet::test::ZadanieKalkulatora {
+ protected:
+  void SetUp() override {
+    ZadanieKalkulatora::SetUp();
+    ASSERT_NO_FATAL_FAILURE(BelkaDwuprzeslowa(q));
+    f = OtworzOkno(folder_);
+    if (!f->SpeedButtonMenu.Down()) f->SpeedButtonMenu.Click();
+  }
+  void TearDown() override {
+    f.reset();
+    ZadanieKalkulatora::TearDown();
+  }
+  // A left click on node n of the picture.
+  void KliknijWezel(int n) {
+    const ui::TPoint p = Stan().Rysunek.PunktyEkranu.at(static_cast<std::size_t>(n - 1));
+    f->PaintBoxSzkic.MouseDown(ui::mbLeft, 0, p.X, p.Y);
+    f->PaintBoxSzkic.MouseUp(ui::mbLeft, 0, p.X, p.Y);
+  }
+  void ZacznijPrzebiegSil() {
+    f->SpeedButtonSily.Click();
+    ASSERT_TRUE(f->PrzebiegSW.Visible());
+    f->PrzebiegSW.Click();
+    ASSERT_TRUE(f->SpeedButtonZakoncz.Visible());
+  }
+  static ui::RecordingCanvas& Plotno(TFormPrzebiegSW& d) {
+    return dynamic_cast<ui::RecordingCanvas&>(d.PaintBoxSW.Canvas());
+  }
+  // The row's label is written at its right end, 9 pixels above the line
+  // 45·r - 1 pixels from the top; its values end with the unit.
+  static std::vector<Opis> Opisy(TFormPrzebiegSW& d, int r, const std::string& jednostka) {
+    std::vector<Opis> v;
+    for (const ui::DrawOp* op : Plotno(d).OfKind(ui::DrawKind::TextOut)) {
+      const std::string& t = op->Text;
+      const int y = op->Points[0].Y;
+      if (y != 45 * r - 18 && y != 45 * r) continue;
+      if (t.size() <= jednostka.size() || t.substr(t.size() - jednostka.size()) != jednostka) continue;
+      v.push_back({TekstNaLiczbe(t.substr(0, t.size() - jednostka.size())), op});
+    }
+    std::sort(v.begin(), v.end(), [](const Opis& a, const Opis& b) { return a.wartosc < b.wartosc; });
+    return v;
+  }
+  static bool Nazwa(TFormPrzebiegSW& d, int r, const std::string& nazwa) {
+    const ui::DrawOp* op = Plotno(d).FindText(nazwa);
+    return op && op->Points[0].X == d.PaintBoxSW.Width() - 20 && op->Points[0].Y == 45 * r - 9;
+  }
+  // The middle of a written text.
+  static int Srodek(TFormPrzebiegSW& d, const ui::DrawOp* op) {
+    return op->Points[0].X + Plotno(d).TextWidth(op->Text) / 2;
+  }
+  // A click at path position x: the values written for rows 1..n.
+  static std::vector<double> Odczyt(TFormPrzebiegSW& d, double x, int n) {
+    Plotno(d).Clear();
+    const int u = d.Kolumna(x);
+    d.PaintBoxSW.MouseUp(ui::mbLeft, 0, u, 100);
+    return Odczytane(d, u, n);
+  }
+  static std::vector<double> Odczytane(TFormPrzebiegSW& d, int u, int n) {
+    std::vector<double> v(static_cast<std::size_t>(n), 1e9);
+    // Each beside the read-out line, or ending at the right edge.
+    const int W = d.PaintBoxSW.Width();
+    for (const ui::DrawOp* op : Plotno(d).OfKind(ui::DrawKind::TextOut)) {
+      const int x = op->Points[0].X;
+      if (x != u + 1 && x + Plotno(d).TextWidth(op->Text) != W) continue;
+      for (int j = 0; j < n; ++j)
+        if (op->Points[0].Y == 45 * j + 41) v[static_cast<std::size_t>(j)] = TekstNaLiczbe(op->Text);
+    }
+    return v;
+  }
+  std::unique_ptr<TFormWyniki> f;
+};
+
+TEST_F(Przebiegi, TwoSpanBeamPickedAsOneChainShowsTheClosedFormForcesWhereTheyAre) {
+  bool pokazane = false;
+  akcje["TFormPrzebiegSW"] = [&](ui::Form& forma) {
+    pokazane = true;
+    auto& d = static_cast<TFormPrzebiegSW&>(forma);
+    EXPECT_EQ(d.Caption(), std::string("Przebiegi sił wewnętrznych") +
+                               (Stan().Menu.CharakterWar ? " (char.)" : " (obl.)"));
+    // While the window is open the chain is drawn over the picture.
+    const Wyniki& w = Stan();
+    EXPECT_TRUE(w.WarstwyPretow.LancuchPokazany);
+    EXPECT_EQ(w.Rysunek.ZbiorWyboru, (std::vector<std::int32_t>{1, 2}));
+    // A plane beam: N, V and M.
+    EXPECT_TRUE(Nazwa(d, 1, "N") && Nazwa(d, 2, "V") && Nazwa(d, 3, "M")) << Plotno(d).Listing();
+
+    // The moment row: the greatest value in the first span at 3L/8 above
+    // the line, the least over the middle support on it.
+    const std::vector<Opis> m = Opisy(d, 3, "kNm");
+    ASSERT_EQ(m.size(), 2u) << Plotno(d).Listing();
+    EXPECT_NEAR(m[1].wartosc, MPrzesla, 0.01);
+    EXPECT_NEAR(m[0].wartosc, MPodpory, 0.06);
+    EXPECT_NEAR(Srodek(d, m[1].op), d.Kolumna(3 * L / 8), 1);
+    EXPECT_NEAR(Srodek(d, m[0].op), d.Kolumna(L), 1);
+    EXPECT_EQ(m[1].op->Points[0].Y, 45 * 3 - 18);
+    EXPECT_EQ(m[0].op->Points[0].Y, 45 * 3);
+    // The hatch reaches its longest ordinate, 22 pixels up, over the support.
+    const int y = 45 * 3 - 1;
+    const ui::DrawOp* najdluzsza = nullptr;
+    for (const ui::DrawOp* op : Plotno(d).OfKind(ui::DrawKind::LineTo)) {
+      const ui::TPoint a = op->Points[0], b = op->Points[1];
+      if (a.Y != y || a.X != b.X || op->Pen.Width != 1) continue;
+      if (!najdluzsza || std::abs(b.Y - y) > std::abs(najdluzsza->Points[1].Y - y)) najdluzsza = op;
+    }
+    ASSERT_NE(najdluzsza, nullptr);
+    EXPECT_EQ(najdluzsza->Points[0].X, d.Kolumna(L));
+    EXPECT_EQ(najdluzsza->Points[1].Y, y - 22) << "a negative moment stands above the line";
+
+    // The shear: 5qL/8 either side of the middle support; four digits are
+    // written, 131.25 as 131,2.
+    const std::vector<Opis> v = Opisy(d, 2, "kN");
+    ASSERT_EQ(v.size(), 2u);
+    EXPECT_NEAR(v[1].wartosc, 5 * q * L / 8, 0.06);
+    EXPECT_NEAR(v[0].wartosc, -5 * q * L / 8, 0.06);
+    // No axial force: the row says so.
+    EXPECT_NE(Plotno(d).FindText(" Zerowe wartości "), nullptr);
+    // The axis of 12 m: ticks every 5 m and the length at its end.
+    EXPECT_NE(Plotno(d).FindText("5"), nullptr);
+    EXPECT_NE(Plotno(d).FindText("10"), nullptr);
+    EXPECT_NE(Plotno(d).FindText("12m"), nullptr);
+
+    // Read-outs by clicks: at 3L/8 the span moment and no shear, over the
+    // support the support moment, at the start the end shear.
+    std::vector<double> o = Odczyt(d, 3 * L / 8, 3);
+    EXPECT_NEAR(o[2], MPrzesla, 0.01);
+    EXPECT_NEAR(o[1], 0, 0.6);
+    o = Odczyt(d, L, 3);
+    EXPECT_NEAR(o[2], MPodpory, 0.06);
+    o = Odczyt(d, 0, 3);
+    EXPECT_NEAR(std::fabs(o[1]), VKonca, 0.01);
+    // A place typed in the box and Enter.
+    Plotno(d).Clear();
+    d.EditX.SetText("2,25");
+    d.PressKey(&d.EditX, 13, 0, '\r');
+    EXPECT_EQ(d.EditX.Text(), "2,25 m");
+    o = Odczytane(d, d.Kolumna(2.25), 3);
+    EXPECT_NEAR(o[2], MPrzesla, 0.01) << Plotno(d).Listing();
+    // The close box.
+    d.SetModalResult(ui::mrCancel);
+  };
+  ASSERT_NO_FATAL_FAILURE(ZacznijPrzebiegSil());
+  KliknijWezel(1);
+  KliknijWezel(3);
+  EXPECT_TRUE(pokazane);
+  for (const auto& w : wiadomosci) ADD_FAILURE() << w.naglowek << ": " << w.tekst;
+  // Closing without OK ends the pick: the tools are hidden and the status
+  // cleared.
+  EXPECT_FALSE(f->SpeedButtonZakoncz.Visible());
+  EXPECT_FALSE(f->OdcinekWybor.Visible());
+  EXPECT_TRUE(Stan().Rysunek.KomunikatRysunku.empty());
+  EXPECT_FALSE(Stan().WarstwyPretow.LancuchPokazany);
+}
+
+TEST_F(Przebiegi, OkKeepsThePickAndAChainAgainstTheBarsKeepsTheBarsSigns) {
+  akcje["TFormPrzebiegSW"] = [&](ui::Form& forma) { static_cast<TFormPrzebiegSW&>(forma).ButtonOK.Click(); };
+  ASSERT_NO_FATAL_FAILURE(ZacznijPrzebiegSil());
+  KliknijWezel(1);
+  KliknijWezel(3);
+  // OK keeps the segment pick for the next chain.
+  EXPECT_TRUE(f->SpeedButtonZakoncz.Visible());
+  EXPECT_TRUE(f->OdcinekWybor.Visible() && f->OdcinekWybor.Checked());
+  EXPECT_TRUE(f->ZakonczWybor.Visible());
+  EXPECT_EQ(Stan().Rysunek.KomunikatRysunku, "Przebiegi sił wewnętrznych");
+
+  // The next chain: the second span alone, picked from node 3 back to
+  // node 2. Its shear is read in the bar's own axes: at the chain's start
+  // (the bar's far end) the opposite sign of that at its end.
+  std::vector<double> a, b;
+  akcje["TFormPrzebiegSW"] = [&](ui::Form& forma) {
+    auto& d = static_cast<TFormPrzebiegSW&>(forma);
+    EXPECT_NE(Plotno(d).FindText("6m"), nullptr);
+    a = Odczyt(d, 0, 3);
+    b = Odczyt(d, L, 3);
+    // The up-down steps the place by 0.1 m, not past the chain's end.
+    d.EditX.SetText("5,95 m");
+    d.UpDownX.UserClick(ui::btNext);
+    d.UpDownX.UserClick(ui::btNext);
+    EXPECT_EQ(TekstNaLiczbe(d.EditX.Text()), 6.0) << "at most the chain's end";
+    d.ButtonOK.Click();
+  };
+  pokazane.clear();
+  KliknijWezel(3);
+  KliknijWezel(2);
+  ASSERT_EQ(std::count(pokazane.begin(), pokazane.end(), "TFormPrzebiegSW"), 1);
+  ASSERT_EQ(a.size(), 3u);
+  EXPECT_NEAR(std::fabs(a[1]), VKonca, 0.01);
+  EXPECT_NEAR(std::fabs(b[1]), 5 * q * L / 8, 0.06);
+  EXPECT_LT(a[1] * b[1], 0) << "the shear changes sign along the span";
+  EXPECT_NEAR(b[2], MPodpory, 0.06);
+  EXPECT_NEAR(a[2], 0, 0.01);
+  f->SpeedButtonZakoncz.Click();
+  EXPECT_FALSE(f->SpeedButtonZakoncz.Visible());
+}
+
+TEST_F(Przebiegi, ClicksThatPickNoChainOpenNoWindowAndZakonczEndsThePick) {
+  ASSERT_NO_FATAL_FAILURE(ZacznijPrzebiegSil());
+  // Empty space picks nothing; the same node twice joins no bar.
+  f->PaintBoxSzkic.MouseDown(ui::mbLeft, 0, 3, 3);
+  f->PaintBoxSzkic.MouseUp(ui::mbLeft, 0, 3, 3);
+  EXPECT_TRUE(Stan().WarstwyPretow.Wybor.PunktyWyboru.empty());
+  KliknijWezel(2);
+  KliknijWezel(2);
+  EXPECT_TRUE(pokazane.empty());
+  EXPECT_TRUE(f->SpeedButtonZakoncz.Visible()) << "the pick goes on";
+  f->SpeedButtonZakoncz.Click();
+  EXPECT_FALSE(f->SpeedButtonZakoncz.Visible());
+  EXPECT_FALSE(Stan().WarstwyPretow.Wybor.Tryby.LancuchPrzebiegow);
+  // Clicks on the picture no longer pick.
+  KliknijWezel(1);
+  KliknijWezel(3);
+  EXPECT_TRUE(pokazane.empty());
+  EXPECT_TRUE(wiadomosci.empty());
+}
+
+// The one case is permanent: the envelope of design values takes it with
+// the partial factor 1.35 where it adds to the effect and 1.0 where it
+// relieves (EN 1990), so the greatest moment is 1.35·9qL²/128 and the
+// least 1.35·(-qL²/8), while over the support the maxima keep 1.0·(-qL²/8).
+// Both hatches are drawn side by side, and there is no read-out.
+TEST_F(Przebiegi, EnvelopeShowsTheGreatestMaximumAndTheLeastMinimum) {
+  f->SpeedButtonObwiednia.Click();
+  ASSERT_EQ(Stan().BiezacyWariant, 0);
+  ASSERT_TRUE(Stan().Menu.RazemObw);
+  akcje["TFormPrzebiegSW"] = [&](ui::Form& forma) {
+    auto& d = static_cast<TFormPrzebiegSW&>(forma);
+    EXPECT_EQ(d.Caption(), std::string("Przebiegi sił wewnętrznych (Max/Min)") +
+                               (Stan().Menu.CharakterObw ? " (char.)" : " (obl.)"));
+    EXPECT_FALSE(d.EditX.Visible());
+    EXPECT_FALSE(d.SpeedButtonOdczyt.Visible());
+    const std::vector<Opis> m = Opisy(d, 3, "kNm");
+    ASSERT_EQ(m.size(), 2u) << Plotno(d).Listing();
+    EXPECT_NEAR(m[1].wartosc, 1.35 * MPrzesla, 0.06);
+    EXPECT_NEAR(m[0].wartosc, 1.35 * MPodpory, 0.06);
+    // The minima hatched 2 pixels right of the maxima: over the support
+    // the minimum is the row's greatest magnitude (22 pixels) and the
+    // maximum 1/1.35 of it.
+    const int y = 45 * 3 - 1, u = d.Kolumna(L);
+    int maks = 0, min = 0;
+    for (const ui::DrawOp* op : Plotno(d).OfKind(ui::DrawKind::LineTo)) {
+      if (op->Points[0].Y != y || op->Points[0].X != op->Points[1].X || op->Pen.Width != 1) continue;
+      if (op->Points[0].X == u) maks = op->Points[1].Y - y;
+      if (op->Points[0].X == u + 2) min = op->Points[1].Y - y;
+    }
+    EXPECT_EQ(min, -22);
+    EXPECT_EQ(maks, static_cast<int>(std::lround(-22 / 1.35)));
+    // A click reads nothing.
+    Plotno(d).Clear();
+    d.PaintBoxSW.MouseUp(ui::mbLeft, 0, u, 100);
+    EXPECT_EQ(Plotno(d).Ops().size(), 0u);
+    d.ButtonOK.Click();
+  };
+  ASSERT_NO_FATAL_FAILURE(ZacznijPrzebiegSil());
+  KliknijWezel(1);
+  KliknijWezel(3);
+  EXPECT_EQ(std::count(pokazane.begin(), pokazane.end(), "TFormPrzebiegSW"), 1);
+  for (const auto& w : wiadomosci) ADD_FAILURE() << w.naglowek << ": " << w.tekst;
+}
+
+TEST_F(Przebiegi, DeflectionCourseShowsTheChosenComponent) {
+  f->SpeedButtonUgiecia.Click();
+  ASSERT_TRUE(f->PrzebiegUg.Visible());
+  f->YUg.Click();
+  akcje["TFormPrzebiegSW"] = [&](ui::Form& forma) {
+    auto& d = static_cast<TFormPrzebiegSW&>(forma);
+    EXPECT_EQ(d.Caption().rfind("Przebieg ugięć (", 0), 0u) << d.Caption();
+    ASSERT_EQ(d.Wiersze().size(), 1u);
+    EXPECT_TRUE(Nazwa(d, 1, "uY"));
+    const std::vector<Opis> u = Opisy(d, 1, "mm");
+    ASSERT_FALSE(u.empty()) << Plotno(d).Listing();
+    EXPECT_NEAR(u.front().wartosc, -fMax, 0.01 * fMax);
+    EXPECT_NEAR(Srodek(d, u.front().op), d.Kolumna(L / 3), 1);
+    d.ButtonOK.Click();
+  };
+  f->PrzebiegUg.Click();
+  EXPECT_TRUE(f->PrzebiegUg.Checked());
+  EXPECT_EQ(Stan().Rysunek.KomunikatRysunku, "Przebieg ugięć - wybierz odcinek");
+  KliknijWezel(1);
+  KliknijWezel(3);
+  EXPECT_EQ(std::count(pokazane.begin(), pokazane.end(), "TFormPrzebiegSW"), 1);
+  EXPECT_EQ(Stan().Rysunek.KomunikatRysunku, "Przebieg ugięć");
+}
+
+}  // namespace
+}  // namespace qd6::wyniki::testy
