@@ -20,6 +20,7 @@
 #include "editor/edycja/stan_edycji.h"
 #include "editor/geometria.h"
 #include "editor/komunikaty.h"
+#include "editor/podpory/stan_podpor.h"
 #include "editor/schematy.h"
 #include "editor/siatka/parametry.h"
 #include "editor/stan_obliczen.h"
@@ -140,6 +141,9 @@ struct Edytor {
   // Geometry editing: the pick of the running command and the options of
   // new bars, the division, the duplication and hinges (editor/edycja).
   StanEdycji Edycja;
+  // Supports: the options the kind dialogs leave for the placing and the
+  // nodes given an elastic support in the running pick (editor/podpory).
+  StanPodpor Podpory;
   // Number input and display of the editor.
   UstawieniaLiczb Liczby;
   // The model reader's repairs, and the route of the messages (empty: the

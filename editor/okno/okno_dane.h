@@ -17,6 +17,7 @@
 namespace qd6::edytor {
 
 class EdycjaOkna;
+class OknoPodpor;
 
 class TFormDane : public ui::Form {
  public:
@@ -156,6 +157,8 @@ class TFormDane : public ui::Form {
   ui::TPoint PozycjaOkna{};
   // Geometry editing: its menus, picks and sketch feedback (editor/edycja).
   std::unique_ptr<EdycjaOkna> EdycjaGeometrii;
+  // Supports: the "Podpory" menu, its dialogs and picks (editor/podpory).
+  std::unique_ptr<OknoPodpor> Podpory;
 
   // Start-up, activation and shutdown.
   void FormCreate(const std::vector<std::string>& argumenty);

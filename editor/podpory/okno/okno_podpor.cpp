@@ -1,0 +1,132 @@
+#include "editor/podpory/okno/okno_podpor.h"
+
+#include "common/liczby.h"
+#include "common/okno_wartosci.h"
+#include "common/zadanie_pliki.h"
+#include "editor/edycja/okno/edycja_okna.h"
+#include "editor/edytor.h"
+#include "editor/komunikaty.h"
+#include "editor/okno/okno_dane.h"
+#include "editor/podpory/okno/dialogi_podpor.h"
+#include "editor/podpory/podpory.h"
+#include "ui/aplikacja.h"
+
+namespace qd6::edytor {
+
+OknoPodpor::OknoPodpor(TFormDane& okno)
+    : PopupMenuPodpory(&okno, "PopupMenuPodpory"),
+      Sztywne(&PopupMenuPodpory, "Sztywne", "Sztywne.."),
+      Podatne(&PopupMenuPodpory, "Podatne", "Podatne.."),
+      Slupy(&PopupMenuPodpory, "Slupy", "Słupy.."),
+      UsunPodp(&PopupMenuPodpory, "UsunPodp", "Usuń wybrane"),
+      UsunAllPodp(&PopupMenuPodpory, "UsunAllPodp", "Usuń wszystkie"),
+      okno_(okno) {
+  okno_.SpeedButtonPodp.OnClick = [this](ui::Component*) { PokazMenu(); };
+  // Each item's visibility is set again whenever the menu opens.
+  PopupMenuPodpory.OnPopup = [this](ui::Component*) {
+    Edytor& e = StanEdytora();
+    const TNaglowekZadania& h = e.Naglowek();
+    const bool pelne = okno_.SpeedButtonMenu.Down();
+    const bool materialy = e.LiczbaMaterialow > 0 || e.Pliki().MAT.Istnieje();
+    const bool przekroje = e.LiczbaPrzekrojow > 0 || e.LiczbaGrubosci > 0 || e.Pliki().PRZ.Istnieje() || e.Pliki().GRU.Istnieje();
+    const TypModeluZadania typ = e.TypModelu();
+    const std::int32_t podpory = h.LiczbaPodpor + h.LiczbaOpisowPodpor;
+    Podatne.SetVisible(pelne && materialy && przekroje);
+    Slupy.SetVisible(pelne && materialy && (typ == Plyta || (typ == Powloka && h.LiczbaPlaskich > 0)));
+    UsunAllPodp.SetVisible(podpory > 0 && pelne);
+    UsunPodp.SetVisible(podpory > 0);
+  };
+  Sztywne.OnClick = [this](ui::Component*) { ZadajPodpore<TFormSztywna>(); };
+  Podatne.OnClick = [this](ui::Component*) { ZadajPodpore<TFormPodatna>(); };
+  Slupy.OnClick = [this](ui::Component*) { ZadajPodpore<TFormSlup>(); };
+  UsunPodp.OnClick = [this](ui::Component*) { RozpocznijUsuwanie(); };
+  UsunAllPodp.OnClick = [this](ui::Component*) {
+    Edytor& e = StanEdytora();
+    okno_.KoniecTrybuEdycji(false, false);
+    if (KomunikatEdytora("PYTANIE", "Usunąć wszystkie podpory", "wraz z opisem typów?", "Tak", "Nie"))
+      UsunWszystkiePodpory(e);
+    okno_.KoniecTrybuEdycji(true, true);
+    okno_.Przerysuj();
+  };
+}
+
+void OknoPodpor::PokazMenu() {
+  const ui::TPoint p = ui::Mouse().CursorPos();
+  PopupMenuPodpory.Popup(p.X, p.Y);
+}
+
+template <class Dialog>
+void OknoPodpor::ZadajPodpore() {
+  Edytor& e = StanEdytora();
+  okno_.KoniecTrybuEdycji(false, false);
+  std::string prompt;
+  bool start = false;
+  {
+    Dialog d(e);
+    d.SetLeft(okno_.PozycjaOkna.X);
+    d.SetTop(okno_.PozycjaOkna.Y);
+    if (d.ShowModal() == ui::mrOk) start = PrzyjmijTypPodpory(e, d.Typ(), prompt);
+    okno_.PozycjaOkna = {d.Left(), d.Top()};
+  }
+  if (start)
+    RozpocznijWyborPodpor(e, prompt);
+  else
+    okno_.KoniecTrybuEdycji(true, true);
+}
+
+void OknoPodpor::RozpocznijWyborPodpor(Edytor& e, const std::string& prompt) {
+  okno_.EdycjaGeometrii->RozpocznijWyborWezlow(prompt, [this, &e] {
+    // "Pytać": the thickness of the plate round each column, in the one-value
+    // dialog starting from the present one.
+    const auto zapytaj = [this](double& h) {
+      std::string t = FormatujWartosc(0, 4, 2, h) + " m";
+      if (!PokazOknoWartosci(" Płyta", "Grubość", t, okno_.PozycjaOkna)) return false;
+      h = TekstNaLiczbe(t);
+      return true;
+    };
+    ZadajPodporyWezlom(e, e.ZbiorWyboru, zapytaj);
+    okno_.Przerysuj();
+  });
+  // Joining components needs a support to join to.
+  if (e.Podpory.DodajDoPodpory) {
+    e.Edycja.WezelDoWyboru.assign(e.WidoczneWezly.size(), 0);
+    for (const TPodpora& p : e.PodporyWezlow)
+      if (p.Wezel >= 1 && static_cast<std::size_t>(p.Wezel) <= e.Edycja.WezelDoWyboru.size())
+        e.Edycja.WezelDoWyboru[p.Wezel - 1] = 1;
+  }
+}
+
+void OknoPodpor::RozpocznijUsuwanie() {
+  Edytor& e = StanEdytora();
+  okno_.EdycjaGeometrii->RozpocznijWyborWezlow("Usuwanie podpór - wybierz węzły", [this, &e] {
+    const std::vector<std::int32_t> wezly = e.ZbiorWyboru;
+    const Skladowe obecne = SkladowePodporWezlow(e, wezly);
+    int ile = 0;
+    for (bool b : obecne) ile += b;
+    Skladowe usun = obecne;
+    bool zbedne = false;
+    if (ile > 1) {
+      TFormUsunPod d(e, obecne);
+      d.SetLeft(okno_.PozycjaOkna.X);
+      d.SetTop(okno_.PozycjaOkna.Y);
+      const int wynik = d.ShowModal();
+      okno_.PozycjaOkna = {d.Left(), d.Top()};
+      if (wynik != ui::mrOk) {
+        okno_.KoniecTrybuEdycji(true, true);
+        return;
+      }
+      usun = d.DoUsuniecia();
+      zbedne = d.CheckBoxZbedne.Checked();
+    }
+    UsunSkladowePodpor(e, wezly, usun, zbedne);
+    if (e.Naglowek().LiczbaPodpor + e.Naglowek().LiczbaOpisowPodpor == 0) okno_.KoniecTrybuEdycji(true, true);
+    okno_.Przerysuj();
+  });
+  // Only nodes that carry a support can be picked.
+  e.Edycja.WezelDoWyboru.assign(e.WidoczneWezly.size(), 0);
+  for (const TPodpora& p : e.PodporyWezlow)
+    if (p.Wezel >= 1 && static_cast<std::size_t>(p.Wezel) <= e.Edycja.WezelDoWyboru.size())
+      e.Edycja.WezelDoWyboru[p.Wezel - 1] = 1;
+}
+
+}  // namespace qd6::edytor

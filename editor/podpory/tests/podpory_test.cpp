@@ -1,0 +1,187 @@
+// The support commands on a small model: the components a column holds in
+// each model type, placing at nodes (replacing and joining), the refusal of
+// a node that is not in the model, deleting by direction, deleting all, and
+// undo giving the support files back byte for byte. Supports are read back
+// from the task's files.
+#include <gtest/gtest.h>
+
+#include "common/zadanie_pliki.h"
+#include "editor/cofanie.h"
+#include "editor/model.h"
+#include "editor/podpory/podpory.h"
+#include "editor/tests/pomocnicze.h"
+
+namespace qd6::edytor::test {
+namespace {
+
+class Podpory : public TestEdytora {
+ protected:
+  // A plane frame of four nodes; node 4 removed (unused).
+  void SetUp() override {
+    TestEdytora::SetUp();
+    Edytor& e = E();
+    e.Naglowek().TypModelu = RamaPlaska;
+    e.WspolrzedneWezlow = {{0, 0, 0}, {0, 0, 3}, {4, 0, 3}, {4, 0, 0}};
+    e.Naglowek().LiczbaWezlow = 4;
+    e.UzyteWezly = {1, 1, 1, 0};
+    e.WidoczneWezly = e.UzyteWezly;
+  }
+  TTypPodpory Sztywna(Skladowe s) {
+    TTypPodpory t{};
+    t.Rodzaj = kPodporaSztywna;
+    for (int k = 0; k < 6; ++k) t.Stopnie[k] = s[k];
+    return t;
+  }
+  void Przyjmij(const TTypPodpory& t) {
+    std::string prompt;
+    ASSERT_TRUE(PrzyjmijTypPodpory(E(), t, prompt));
+  }
+  std::vector<TPodpora> Pod() {
+    std::vector<TPodpora> v;
+    if (Istnieje("POD")) {
+      EXPECT_EQ(E().Pliki().POD.CzytajWszystkie(v), StanPliku::Ok);
+    }
+    return v;
+  }
+  static std::string Flagi(const TPodpora& p) {
+    std::string s;
+    for (int k = 0; k < 6; ++k) s += p.Stopnie[k] ? '1' : '0';
+    return s;
+  }
+};
+
+constexpr Skladowe XZ{true, false, true, false, false, false};
+constexpr Skladowe YY{false, false, false, false, true, false};
+
+// The components the Part gives a column by model type, upper height and the
+// lower column's hinges.
+TEST(StopnieSlupa, ByModelTypeHeightAndHinges) {
+  struct Przypadek {
+    TypModeluZadania model;
+    double gornaWysokosc;
+    bool przegubGora, przegubDol;
+    const char* oczekiwane;  // X Y Z XX YY ZZ
+  } przypadki[] = {
+      {Plyta, 0, true, false, "001000"},   {Plyta, 0, false, false, "001110"},
+      {Plyta, 3, true, false, "001110"},   {Powloka, 0, true, true, "001000"},
+      {Powloka, 0, true, false, "111000"}, {Powloka, 0, false, false, "111111"},
+      {Powloka, 3, false, true, "111110"}, {Tarcza, 0, false, false, "110000"},
+      {RamaPlaska, 0, false, false, "000000"},
+  };
+  for (const Przypadek& p : przypadki) {
+    TTypPodpory t{};
+    t.Rodzaj = kPodporaSlup;
+    t.GornaWysokosc = p.gornaWysokosc;
+    t.DolnyPrzegubGora = p.przegubGora;
+    t.DolnyPrzegubDol = p.przegubDol;
+    UstawStopnieSlupa(t, p.model);
+    std::string s;
+    for (int k = 0; k < 6; ++k) s += t.Stopnie[k] ? '1' : '0';
+    EXPECT_EQ(s, p.oczekiwane) << "model " << int(p.model) << " upper " << p.gornaWysokosc << " hinges "
+                               << p.przegubGora << p.przegubDol;
+  }
+}
+
+// A rigid dialog left without a component stores no type.
+TEST_F(Podpory, TypeWithoutComponentIsNotStored) {
+  std::string prompt;
+  EXPECT_FALSE(PrzyjmijTypPodpory(E(), Sztywna({}), prompt));
+  EXPECT_FALSE(Istnieje("TYP"));
+}
+
+// A second rigid type at a supported node replaces the support; with "Dodaj
+// do istniejącej podpory" it joins the components. Equal types are stored
+// once.
+TEST_F(Podpory, PlacingReplacesOrJoinsTheSupportAtANode) {
+  Przyjmij(Sztywna(XZ));
+  ASSERT_TRUE(ZadajPodporyWezlom(E(), {1, 3}));
+  Przyjmij(Sztywna(YY));
+  ASSERT_TRUE(ZadajPodporyWezlom(E(), {1}));
+  std::vector<TPodpora> p = Pod();
+  ASSERT_EQ(p.size(), 2u);
+  EXPECT_EQ(p[0].Wezel, 1);
+  EXPECT_EQ(p[0].Typ, 2);
+  EXPECT_EQ(Flagi(p[0]), "000010");
+  EXPECT_EQ(p[1].Wezel, 3);
+  EXPECT_EQ(p[1].Typ, 1);
+  EXPECT_EQ(Flagi(p[1]), "101000");
+
+  Przyjmij(Sztywna(XZ));
+  EXPECT_EQ(E().NumerTypuPodpory, 1);  // the equal type is reused
+  E().Podpory.DodajDoPodpory = true;
+  ASSERT_TRUE(ZadajPodporyWezlom(E(), {1}));
+  p = Pod();
+  ASSERT_EQ(p.size(), 2u);
+  EXPECT_EQ(Flagi(p[0]), "101010");
+  EXPECT_EQ(E().Naglowek().LiczbaPodpor, 2);
+  std::vector<TTypPodpory> typy;
+  ASSERT_EQ(E().Pliki().TYP.CzytajWszystkie(typy), StanPliku::Ok);
+  ASSERT_EQ(typy.size(), 2u);
+  EXPECT_EQ(typy[0].Nazwa.Tekst(), "Sztywna X/Z");
+}
+
+// A node that is not in the model (removed, or past the last) stops the
+// command with its message; no support is stored.
+TEST_F(Podpory, NodeOutsideTheModelStoresNothing) {
+  Przyjmij(Sztywna(XZ));
+  for (std::int32_t w : {4, 7}) {
+    komunikaty_.clear();
+    EXPECT_FALSE(ZadajPodporyWezlom(E(), {1, w}));
+    EXPECT_TRUE(BylKomunikat("Węzeł nr " + std::to_string(w) + " nie należy do modelu"));
+    EXPECT_FALSE(Istnieje("POD"));
+    EXPECT_TRUE(E().PodporyWezlow.empty());
+  }
+}
+
+// Deleting X from a support holding X, Y, Z leaves Y and Z; deleting the
+// only component drops the support; the line links to a dropped node are
+// cut on both sides.
+TEST_F(Podpory, DeletingByDirectionKeepsTheRestAndBreaksLines) {
+  Edytor& e = E();
+  auto podpora = [](std::int32_t w, std::int32_t poprz, std::int32_t nast, const char* f) {
+    TPodpora p{};
+    p.Wezel = w;
+    p.Wezly[0] = poprz;
+    p.Wezly[1] = nast;
+    p.Typ = 1;
+    p.Scienna = poprz || nast;
+    for (int k = 0; k < 6; ++k) p.Stopnie[k] = f[k] == '1';
+    return p;
+  };
+  e.PodporyWezlow = {podpora(1, 0, 2, "001000"), podpora(2, 1, 3, "001000"), podpora(3, 2, 0, "111000")};
+  PrzepiszPodpory();
+  UsunSkladowePodpor(e, {3}, {true, false, false, false, false, false}, false);
+  UsunSkladowePodpor(e, {2}, SkladowePodporWezlow(e, {2}), false);
+  const std::vector<TPodpora> p = Pod();
+  ASSERT_EQ(p.size(), 2u);
+  EXPECT_EQ(p[0].Wezel, 1);
+  EXPECT_EQ(p[0].Wezly[1], 0);
+  EXPECT_EQ(p[1].Wezel, 3);
+  EXPECT_EQ(p[1].Wezly[0], 0);
+  EXPECT_EQ(Flagi(p[1]), "011000");
+  EXPECT_EQ(e.Naglowek().LiczbaPodpor, 2);
+}
+
+// "Usuń wszystkie" leaves no support file; an undo of each command gives
+// .POD and .TYP back byte for byte, down to no files at all.
+TEST_F(Podpory, UndoGivesTheSupportFilesBackByteForByte) {
+  Przyjmij(Sztywna(XZ));
+  ASSERT_TRUE(ZadajPodporyWezlom(E(), {1, 2}));
+  const auto pod = Bajty(Plik("POD")), typ = Bajty(Plik("TYP"));
+  ASSERT_EQ(pod.size(), 2 * sizeof(TPodpora));
+  UsunWszystkiePodpory(E());
+  for (const char* x : {"POD", "TYP", "PTX", "NPD", "ZMP"}) EXPECT_FALSE(Istnieje(x)) << x;
+  EXPECT_EQ(E().Naglowek().LiczbaPodpor, 0);
+
+  CofnijKrok();
+  EXPECT_EQ(Bajty(Plik("POD")), pod);
+  EXPECT_EQ(Bajty(Plik("TYP")), typ);
+  EXPECT_EQ(E().PodporyWezlow.size(), 2u);
+  CofnijKrok();
+  EXPECT_FALSE(Istnieje("POD"));
+  EXPECT_FALSE(Istnieje("TYP"));
+  EXPECT_TRUE(E().PodporyWezlow.empty());
+}
+
+}  // namespace
+}  // namespace qd6::edytor::test
