@@ -284,6 +284,36 @@ void UsunWszystkiePodpory(Edytor& e) {
   ZapiszPodporyIKrok(e);
 }
 
+bool CzytajTypPodpory(Edytor& e, std::int32_t numer) {
+  TTypPodpory t{};
+  if (numer < 1 || e.Pliki().TYP.Czytaj(numer - 1, t) != StanPliku::Ok) return false;
+  e.BiezacyTypPodpory = t;
+  e.NumerTypuPodpory = numer;
+  return true;
+}
+
+void ZmienNazweTypuPodpory(Edytor& e, std::int32_t numer, const std::string& nazwa) {
+  TTypPodpory t{};
+  if (numer < 1 || e.Pliki().TYP.Czytaj(numer - 1, t) != StanPliku::Ok) return;
+  TTypPodpory n = t;
+  n.Nazwa.Ustaw(nazwa);
+  if (n.Nazwa.Tekst() == t.Nazwa.Tekst()) return;
+  KrokPrzed(e);
+  ZapisUdany(e.Pliki().TYP, e.Pliki().TYP.Zapisz(numer - 1, n));
+  e.Naglowek().ModelZmieniony = 1;
+  ZapiszNaglowekZadania();
+  ZapamietajKrok();
+}
+
+void PrzepiszTypPodpory(Edytor& e, std::int32_t numer, const TTypPodpory& typ) {
+  if (numer < 1 || numer > e.Pliki().TYP.LiczbaRekordow()) return;
+  KrokPrzed(e);
+  ZapisUdany(e.Pliki().TYP, e.Pliki().TYP.Zapisz(numer - 1, typ));
+  for (TPodpora& p : e.PodporyWezlow)
+    if (p.Wezel > 0 && p.Typ == numer) std::copy(std::begin(typ.Stopnie), std::end(typ.Stopnie), p.Stopnie);
+  ZapiszPodporyIKrok(e);
+}
+
 void ZamienTypPodpory(Edytor& e, std::int32_t zrodlo, std::int32_t cel, bool zbedneTypy) {
   std::vector<TTypPodpory> typy;
   CzytajRekordy(e.Pliki().TYP, typy);

@@ -85,6 +85,15 @@ void UsunSkladowePodpor(Edytor& e, const std::vector<std::int32_t>& wezly, const
 // supports (.POD, .TYP, .PTX, .NPD, .ZMP).
 void UsunWszystkiePodpory(Edytor& e);
 
+// Reads type numer of .TYP into BiezacyTypPodpory and makes it the current
+// number; false (nothing changed) when there is no such type.
+bool CzytajTypPodpory(Edytor& e, std::int32_t numer);
+// Gives type numer the name (cut to 35 characters) when it differs.
+void ZmienNazweTypuPodpory(Edytor& e, std::int32_t numer, const std::string& nazwa);
+// Writes typ over type numer and gives every support of that type its
+// components.
+void PrzepiszTypPodpory(Edytor& e, std::int32_t numer, const TTypPodpory& typ);
+
 // Gives the supports of type zrodlo at shown nodes the type cel (both
 // 1-based); with zbedneTypy the unused types are removed after.
 void ZamienTypPodpory(Edytor& e, std::int32_t zrodlo, std::int32_t cel, bool zbedneTypy);

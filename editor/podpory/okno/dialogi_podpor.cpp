@@ -47,11 +47,26 @@ void Odwroc(std::initializer_list<ui::CheckBox*> pola) {
     if (c->Visible()) c->SetChecked(!c->Checked());
 }
 
+// Show mode: the caption carries the type's number of the count, the
+// description is the type's name, the values are shown in yellow and cannot
+// be changed, and there is nothing to cancel.
+void TrybPokazu(ui::Form& f, ui::Edit& opis, ui::SpeedButton& anuluj, const Edytor& e,
+                std::initializer_list<ui::Control*> wartosci) {
+  const std::int64_t n = e.zadanie.Pliki.TYP.LiczbaRekordow();
+  f.SetCaption(std::to_string(e.NumerTypuPodpory) + "/" + std::to_string(n) + "." + f.Caption());
+  opis.SetText(e.BiezacyTypPodpory.Nazwa.Tekst());
+  anuluj.SetVisible(false);
+  for (ui::Control* c : wartosci) {
+    c->SetColor(ui::clYellow);
+    c->SetEnabled(false);
+  }
+}
+
 }  // namespace
 
 // --- Podpora sztywna ---------------------------------------------------------
 
-TFormSztywna::TFormSztywna(Edytor& e) : Form("TFormSztywna"), e_(e) {
+TFormSztywna::TFormSztywna(Edytor& e, bool pokaz) : Form("TFormSztywna"), e_(e) {
   SetCaption("Podpora sztywna");
   SetBorderStyle(ui::bsDialog);
   SetClientSize(260, 200);
@@ -86,6 +101,13 @@ TFormSztywna::TFormSztywna(Edytor& e) : Form("TFormSztywna"), e_(e) {
   CheckBoxDodaj.SetCaption("Dodaj do istniejącej podpory");
   CheckBoxDodaj.SetEnabled(e.Naglowek().LiczbaPodpor > 0);
   Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 168);
+  if (pokaz) {
+    CheckBoxDodaj.SetVisible(false);
+    SpeedButtonPdp.SetVisible(false);
+    SpeedButtonUtw.SetVisible(false);
+    TrybPokazu(*this, EditOpis, SpeedButtonAnuluj, e,
+               {&CheckBoxX, &CheckBoxY, &CheckBoxZ, &CheckBoxXX, &CheckBoxYY, &CheckBoxZZ});
+  }
   ButtonOK.OnClick = [this](ui::Component*) {
     e_.Podpory.DodajDoPodpory = CheckBoxDodaj.Checked();
     SetModalResult(ui::mrOk);
@@ -113,7 +135,7 @@ ui::ComboBox* TFormPodatna::Lista(int k) {
   return p[k];
 }
 
-TFormPodatna::TFormPodatna(Edytor& e) : Form("TFormPodatna"), e_(e) {
+TFormPodatna::TFormPodatna(Edytor& e, bool pokaz) : Form("TFormPodatna"), e_(e) {
   SetCaption("Podpora podatna");
   SetBorderStyle(ui::bsDialog);
   SetClientSize(300, 260);
@@ -160,6 +182,22 @@ TFormPodatna::TFormPodatna(Edytor& e) : Form("TFormPodatna"), e_(e) {
   CheckBoxLiniowa.OnClick = [this](ui::Component*) { Jednostki(); };
   Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 225);
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  if (pokaz) {
+    // The type's own springs in its boxes; the boxes keep the model type's
+    // start, and "Utwierdzenie" shows the rotations the type holds.
+    const TTypPodpory& t = e.BiezacyTypPodpory;
+    for (int k = 0; k < 6; ++k)
+      Lista(k)->SetText(FormatujWartosc(0, 4, 4, t.Sztywnosci[k]) + (k < 3 ? " kN/mm" : " kNm/°"));
+    if (t.Rodzaj == kPodporaLiniowa) {
+      CheckBoxX.SetCaption("osi x`");
+      CheckBoxXX.SetCaption("osi x`");
+      CheckBoxY.SetCaption("osi y`");
+    }
+    CheckBoxLiniowa.SetVisible(false);
+    TrybPokazu(*this, EditOpis, SpeedButtonAnuluj, e,
+               {&ComboBoxX, &ComboBoxY, &ComboBoxZ, &ComboBoxXX, &ComboBoxYY, &ComboBoxZZ, &CheckBoxX, &CheckBoxY,
+                &CheckBoxZ, &CheckBoxXX, &CheckBoxYY, &CheckBoxZZ, &RadioButtonUtw, &RadioButtonBez});
+  }
 }
 
 void TFormPodatna::Utwierdzenie() {
@@ -220,7 +258,7 @@ TTypPodpory TFormPodatna::Typ() const {
 
 // --- Słup jako podpora -------------------------------------------------------
 
-TFormSlup::TFormSlup(Edytor& e) : Form("TFormSlup"), e_(e) {
+TFormSlup::TFormSlup(Edytor& e, bool pokaz) : Form("TFormSlup"), e_(e) {
   SetCaption("Słup jako podpora");
   SetBorderStyle(ui::bsDialog);
   SetClientSize(420, 420);
@@ -337,6 +375,20 @@ TFormSlup::TFormSlup(Edytor& e) : Form("TFormSlup"), e_(e) {
   EditYf.SetText(Wartosc(fund ? p.FundamentY : 1, " m"));
   Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 385);
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  if (pokaz) {
+    // Hinges and round sections only where the type has them; one
+    // thickening button, the one the type keeps.
+    for (ui::CheckBox* c : {&CheckBoxOkrG, &CheckBoxPgG, &CheckBoxOkrD, &CheckBoxPdG, &CheckBoxPdD})
+      c->SetVisible(c->Checked());
+    RadioButton3x.SetChecked(p.PogrubieniePlyty == 1);
+    RadioButtonPy.SetChecked(p.PogrubieniePlyty == 3);
+    RadioButtonBz.SetChecked(p.PogrubieniePlyty != 1 && p.PogrubieniePlyty != 3);
+    for (ui::RadioButton* r : {&RadioButton3x, &RadioButtonBz, &RadioButtonPy})
+      r->SetVisible(r->Visible() && r->Checked());
+    TrybPokazu(*this, EditOpis, SpeedButtonAnuluj, e,
+               {&ComboBoxEd, &EditEg, &EditHg, &EditXg, &EditYg, &EditEd, &EditHd, &EditXd, &EditYd, &EditCW,
+                &EditKat, &EditRed, &EditCo, &EditXf, &EditYf, &CheckBoxSlupG, &CheckBoxFund, &CheckBoxPodZ});
+  }
 }
 
 // A concrete class gives its modulus; "Inny" and "Cegła" leave the field to

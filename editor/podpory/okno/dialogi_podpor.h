@@ -3,7 +3,9 @@
 // podpora", and "Usuwanie podpór" that asks which directions to delete. Each
 // shows what the model type offers; OK turns the fields into the support
 // type (Typ()) or the chosen directions; a bad value is refused with the
-// system's message and the dialog stays open.
+// system's message and the dialog stays open. Opened to show a stored type
+// (pokaz), a kind dialog shows the current type read-only, its values in
+// yellow, without "Anuluj"; only the description can be changed.
 #include <string>
 
 #include "common/rekordy_podpor.h"
@@ -33,7 +35,7 @@ class TFormSztywna : public ui::Form {
   ui::CheckBox CheckBoxDodaj{this, "CheckBoxDodaj"};
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
-  explicit TFormSztywna(Edytor& e);
+  explicit TFormSztywna(Edytor& e, bool pokaz = false);
   // The type the fields describe (kind 1), after OK.
   TTypPodpory Typ() const;
 
@@ -62,7 +64,7 @@ class TFormPodatna : public ui::Form {
   ui::CheckBox CheckBoxLiniowa{this, "CheckBoxLiniowa"};
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
-  explicit TFormPodatna(Edytor& e);
+  explicit TFormPodatna(Edytor& e, bool pokaz = false);
   // The type the fields describe (kind 2, or 6 for "Podpora liniowa").
   TTypPodpory Typ() const;
 
@@ -120,7 +122,7 @@ class TFormSlup : public ui::Form {
   ui::Edit EditYf{this, "EditYf"};
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
-  explicit TFormSlup(Edytor& e);
+  explicit TFormSlup(Edytor& e, bool pokaz = false);
   // The type the fields describe (kind 3), after OK.
   TTypPodpory Typ() const;
 

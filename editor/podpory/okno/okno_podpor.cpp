@@ -20,6 +20,7 @@ OknoPodpor::OknoPodpor(TFormDane& okno)
       Slupy(&PopupMenuPodpory, "Slupy", "Słupy.."),
       UsunPodp(&PopupMenuPodpory, "UsunPodp", "Usuń wybrane"),
       UsunAllPodp(&PopupMenuPodpory, "UsunAllPodp", "Usuń wszystkie"),
+      OdczytPodp(&PopupMenuPodpory, "OdczytPodp", "Odczyt typu"),
       okno_(okno) {
   okno_.SpeedButtonPodp.OnClick = [this](ui::Component*) { PokazMenu(); };
   // Each item's visibility is set again whenever the menu opens.
@@ -35,7 +36,9 @@ OknoPodpor::OknoPodpor(TFormDane& okno)
     Slupy.SetVisible(pelne && materialy && (typ == Plyta || (typ == Powloka && h.LiczbaPlaskich > 0)));
     UsunAllPodp.SetVisible(podpory > 0 && pelne);
     UsunPodp.SetVisible(podpory > 0);
+    OdczytPodp.SetVisible(h.LiczbaPodpor > 0 && pelne);
   };
+  OdczytPodp.OnClick = [this](ui::Component*) { RozpocznijOdczyt(); };
   Sztywne.OnClick = [this](ui::Component*) { ZadajPodpore<TFormSztywna>(); };
   Podatne.OnClick = [this](ui::Component*) { ZadajPodpore<TFormPodatna>(); };
   Slupy.OnClick = [this](ui::Component*) { ZadajPodpore<TFormSlup>(); };
@@ -88,12 +91,7 @@ void OknoPodpor::RozpocznijWyborPodpor(Edytor& e, const std::string& prompt) {
     okno_.Przerysuj();
   });
   // Joining components needs a support to join to.
-  if (e.Podpory.DodajDoPodpory) {
-    e.Edycja.WezelDoWyboru.assign(e.WidoczneWezly.size(), 0);
-    for (const TPodpora& p : e.PodporyWezlow)
-      if (p.Wezel >= 1 && static_cast<std::size_t>(p.Wezel) <= e.Edycja.WezelDoWyboru.size())
-        e.Edycja.WezelDoWyboru[p.Wezel - 1] = 1;
-  }
+  if (e.Podpory.DodajDoPodpory) WezlyPodpor(e, false);
 }
 
 void OknoPodpor::RozpocznijUsuwanie() {
@@ -122,11 +120,87 @@ void OknoPodpor::RozpocznijUsuwanie() {
     if (e.Naglowek().LiczbaPodpor + e.Naglowek().LiczbaOpisowPodpor == 0) okno_.KoniecTrybuEdycji(true, true);
     okno_.Przerysuj();
   });
-  // Only nodes that carry a support can be picked.
-  e.Edycja.WezelDoWyboru.assign(e.WidoczneWezly.size(), 0);
-  for (const TPodpora& p : e.PodporyWezlow)
-    if (p.Wezel >= 1 && static_cast<std::size_t>(p.Wezel) <= e.Edycja.WezelDoWyboru.size())
-      e.Edycja.WezelDoWyboru[p.Wezel - 1] = 1;
+  WezlyPodpor(e, true);
+}
+
+void OknoPodpor::WezlyPodpor(Edytor& e, bool zOpisami) {
+  std::vector<std::uint8_t>& w = e.Edycja.WezelDoWyboru;
+  w.assign(e.WidoczneWezly.size(), 0);
+  auto dodaj = [&](std::int32_t n) {
+    if (n >= 1 && static_cast<std::size_t>(n) <= w.size()) w[n - 1] = 1;
+  };
+  for (const TPodpora& p : e.PodporyWezlow) dodaj(p.Wezel);
+  if (zOpisami && e.Pliki().PTX.Istnieje()) {
+    std::vector<TOpisPodpory> opisy;
+    CzytajRekordy(e.Pliki().PTX, opisy);
+    for (const TOpisPodpory& o : opisy) dodaj(o.Wezel);
+  }
+}
+
+void OknoPodpor::RozpocznijOdczyt() {
+  Edytor& e = StanEdytora();
+  okno_.EdycjaGeometrii->RozpocznijWyborWezlow("Odczyt typu podpory - wybierz węzły", [this, &e] { PokazTyp(e); });
+  WezlyPodpor(e, true);
+}
+
+void OknoPodpor::PokazTyp(Edytor& e) {
+  if (e.ZbiorWyboru.empty()) return;
+  const std::int32_t w = e.ZbiorWyboru.front();
+  for (const TPodpora& p : e.PodporyWezlow) {
+    if (p.Wezel != w) continue;
+    if (!CzytajTypPodpory(e, p.Typ)) {
+      KomunikatEdytora("UWAGA", "Brak typu podpory nr " + std::to_string(p.Typ), "", "OK");
+      break;
+    }
+    const std::int32_t numer = e.NumerTypuPodpory;
+    std::string opis = e.BiezacyTypPodpory.Nazwa.Tekst();
+    auto pokaz = [&](auto& d) {
+      d.SetLeft(okno_.PozycjaOkna.X);
+      d.SetTop(okno_.PozycjaOkna.Y);
+      if (d.ShowModal() == ui::mrOk) opis = d.EditOpis.Text();
+      okno_.PozycjaOkna = {d.Left(), d.Top()};
+    };
+    switch (e.BiezacyTypPodpory.Rodzaj) {
+      case kPodporaSztywna: {
+        TFormSztywna d(e, true);
+        pokaz(d);
+        break;
+      }
+      case kPodporaPodatna:
+      case kPodporaLiniowa:
+      case kPodporaLamana:
+      case 61: {
+        TFormPodatna d(e, true);
+        pokaz(d);
+        break;
+      }
+      case kPodporaSlup: {
+        TFormSlup d(e, true);
+        pokaz(d);
+        break;
+      }
+      default:
+        // Walls and footings are not shown in a dialog here: the type's
+        // name says what it is.
+        KomunikatEdytora("INFORMACJA", "Typ podpory nr " + std::to_string(numer), opis, "OK");
+        break;
+    }
+    ZmienNazweTypuPodpory(e, numer, opis);
+    break;
+  }
+  // A support given by its stiffnesses in a file.
+  if (e.Pliki().PTX.Istnieje()) {
+    std::vector<TOpisPodpory> opisy;
+    CzytajRekordy(e.Pliki().PTX, opisy);
+    for (const TOpisPodpory& o : opisy)
+      if (o.Wezel == w) {
+        KomunikatEdytora("INFORMACJA", "Podpora z pliku", "Można odczytać sztywność", "OK");
+        break;
+      }
+  }
+  e.ZbiorWyboru.clear();
+  e.NumerTypuPodpory = 0;
+  okno_.Przerysuj();
 }
 
 }  // namespace qd6::edytor

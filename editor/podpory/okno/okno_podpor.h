@@ -21,6 +21,7 @@ class OknoPodpor {
   ui::MenuItem Slupy;
   ui::MenuItem UsunPodp;
   ui::MenuItem UsunAllPodp;
+  ui::MenuItem OdczytPodp;
 
  private:
   TFormDane& okno_;
@@ -30,6 +31,12 @@ class OknoPodpor {
   void ZadajPodpore();
   void RozpocznijWyborPodpor(Edytor& e, const std::string& prompt);
   void RozpocznijUsuwanie();
+  // "Odczyt typu": the type of the first picked support in its kind dialog,
+  // read-only but for its name.
+  void RozpocznijOdczyt();
+  void PokazTyp(Edytor& e);
+  // Makes only the nodes that carry a support pickable.
+  void WezlyPodpor(Edytor& e, bool zOpisami);
 };
 
 }  // namespace qd6::edytor

@@ -183,5 +183,80 @@ TEST_F(Podpory, UndoGivesTheSupportFilesBackByteForByte) {
   EXPECT_TRUE(E().PodporyWezlow.empty());
 }
 
+// Rewriting a rigid type used by three supports with Xx added gives all
+// three the new component at once; a support of another type keeps its own.
+TEST_F(Podpory, RewrittenTypeGivesItsSupportsTheNewComponents) {
+  Przyjmij(Sztywna(XZ));
+  ASSERT_TRUE(ZadajPodporyWezlom(E(), {1, 2, 3}));
+  Przyjmij(Sztywna(YY));
+  ASSERT_TRUE(ZadajPodporyWezlom(E(), {2}));
+  TTypPodpory t = Sztywna({true, false, true, true, false, false});
+  t.Nazwa.Ustaw("Nowa");
+  PrzepiszTypPodpory(E(), 1, t);
+  const std::vector<TPodpora> p = Pod();
+  ASSERT_EQ(p.size(), 3u);
+  EXPECT_EQ(Flagi(p[0]), "101100");
+  EXPECT_EQ(Flagi(p[1]), "000010");
+  EXPECT_EQ(Flagi(p[2]), "101100");
+  std::vector<TTypPodpory> typy;
+  ASSERT_EQ(E().Pliki().TYP.CzytajWszystkie(typy), StanPliku::Ok);
+  EXPECT_EQ(typy[0].Nazwa.Tekst(), "Nowa");
+  ZmienNazweTypuPodpory(E(), 2, "Przegub");
+  ASSERT_EQ(E().Pliki().TYP.CzytajWszystkie(typy), StanPliku::Ok);
+  EXPECT_EQ(typy[1].Nazwa.Tekst(), "Przegub");
+  EXPECT_EQ(typy[1].Stopnie[4], 1);
+}
+
+// A column with "Pogrubić 3x" under a plate of 0.2 m makes the elements at
+// its node 0.6 m thick, reusing the 0.6 m group; elements away from the node
+// keep theirs.
+TEST_F(Podpory, ColumnThickensThePlateRoundItsNode) {
+  Edytor& e = E();
+  e.Naglowek().TypModelu = Plyta;
+  // Two 1 m squares side by side: nodes 1..6, node 3 and 6 only in the second.
+  e.WspolrzedneWezlow = {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {0, 1, 0}, {1, 1, 0}, {2, 1, 0}};
+  e.Naglowek().LiczbaWezlow = 6;
+  e.UzyteWezly.assign(6, 1);
+  e.WidoczneWezly = e.UzyteWezly;
+  TElementPlaski a{}, b{};
+  const std::int32_t wa[4] = {1, 2, 5, 4}, wb[4] = {2, 3, 6, 5};
+  std::copy(wa, wa + 4, a.Wezly);
+  std::copy(wb, wb + 4, b.Wezly);
+  a.Grubosc = b.Grubosc = 1;
+  a.Material = b.Material = 1;
+  e.ElementyPlaskie = {a, b};
+  e.Naglowek().LiczbaPlaskich = 2;
+  std::vector<TGrubosc> g(2);
+  g[0].h = 0.2;
+  g[1].h = 0.6;
+  ASSERT_EQ(e.Pliki().GRU.ZapiszWszystkie(g), StanPliku::Ok);
+  TTypPodpory t{};
+  t.Rodzaj = kPodporaSlup;
+  t.DolnyModul = 30000;
+  t.DolnaWysokosc = 3;
+  t.DolnyWymiarX = t.DolnyWymiarY = 0.4;
+  t.PogrubieniePlyty = 1;
+  UstawStopnieSlupa(t, Plyta);
+  Przyjmij(t);
+  ASSERT_TRUE(ZadajPodporyWezlom(e, {1}));
+  std::vector<TElementPlaski> ply;
+  ASSERT_EQ(e.Pliki().PLY.CzytajWszystkie(ply), StanPliku::Ok);
+  ASSERT_EQ(ply.size(), 2u);
+  EXPECT_EQ(ply[0].Grubosc, 2);
+  EXPECT_EQ(ply[1].Grubosc, 1);
+  std::vector<TGrubosc> g2;
+  ASSERT_EQ(e.Pliki().GRU.CzytajWszystkie(g2), StanPliku::Ok);
+  EXPECT_EQ(g2.size(), 2u);
+  // At node 5, shared by both: the 0.6 m element triples to a new 1.8 m
+  // group, the 0.2 m one takes the 0.6 m group.
+  ASSERT_TRUE(ZadajPodporyWezlom(e, {5}));
+  ASSERT_EQ(e.Pliki().PLY.CzytajWszystkie(ply), StanPliku::Ok);
+  ASSERT_EQ(e.Pliki().GRU.CzytajWszystkie(g2), StanPliku::Ok);
+  ASSERT_EQ(g2.size(), 3u);
+  EXPECT_NEAR(g2[2].h, 1.8, 1e-12);
+  EXPECT_EQ(ply[0].Grubosc, 3);
+  EXPECT_EQ(ply[1].Grubosc, 2);
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test

@@ -59,7 +59,7 @@ const std::string wszystko = "mouse TFormDane.PaintBoxSzkic down 1 1\nmouse TFor
 // near row 720) and one round the whole frame.
 const std::string stopy = "mouse TFormDane.PaintBoxSzkic down 5 480\nmouse TFormDane.PaintBoxSzkic up 1200 800\n";
 const std::string calosc = "mouse TFormDane.PaintBoxSzkic down 5 5\nmouse TFormDane.PaintBoxSzkic up 1200 800\n";
-const std::string sztywna = "click TFormDane.Sztywne\nset TFormSztywna.CheckBoxX 1\nset TFormSztywna.CheckBoxZ 1\n"
+const std::string sztywna = "click TFormDane.SpeedButtonPodp\nclick TFormDane.Sztywne\nset TFormSztywna.CheckBoxX 1\nset TFormSztywna.CheckBoxZ 1\n"
                             "set TFormSztywna.CheckBoxYY 1\nclick TFormSztywna.ButtonOK\n";
 
 // "Sztywne.." with X, Z and Yy fixes the feet picked by a window; the type
@@ -84,7 +84,7 @@ TEST_F(RamaBezPodpor, RigidSupportsGoOnThePickedNodesAndLoseTheChosenDirections)
   ASSERT_EQ(CzytajNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
   EXPECT_EQ(h.LiczbaPodpor, 2);
 
-  ASSERT_EQ(Uruchom("Tobrin6", "click TFormDane.UsunPodp\n" + stopy +
+  ASSERT_EQ(Uruchom("Tobrin6", "click TFormDane.SpeedButtonPodp\nclick TFormDane.UsunPodp\n" + stopy +
                                    "expect TFormUsunPod.CheckBoxYy 1\nset TFormUsunPod.CheckBoxX 0\n"
                                    "click TFormUsunPod.ButtonUsun\nclick TFormDane.SpeedButtonZakoncz\n"),
             0)
@@ -92,6 +92,26 @@ TEST_F(RamaBezPodpor, RigidSupportsGoOnThePickedNodesAndLoseTheChosenDirections)
   p = Rekordy<TPodpora>(E().Pliki().POD);
   ASSERT_EQ(p.size(), 2u);
   for (const TPodpora& s : p) EXPECT_EQ(Flagi(s), "100000") << "node " << s.Wezel;
+}
+
+// "Odczyt typu" at a fixed foot shows its type read-only, numbered 2 of 2;
+// a new description typed there renames the type in .TYP.
+TEST_F(RamaBezPodpor, TypeReadOutShowsTheTypeAndRenamesIt) {
+  ASSERT_EQ(Uruchom("Tobrin6", "set TFormDane.SpeedButtonMenu 1\n" + sztywna + stopy +
+                                   "click TFormDane.SpeedButtonZakoncz\nclick TFormDane.SpeedButtonPodp\nclick TFormDane.OdczytPodp\n"
+                                          "mouse TFormDane.PaintBoxSzkic down 5 480\n"
+                                          "mouse TFormDane.PaintBoxSzkic up 300 800\n"
+                                          "expect TFormSztywna.EditOpis Sztywna X/Z/Yy\n"
+                                          "expect TFormSztywna.CheckBoxYY 1\nexpect TFormSztywna.CheckBoxX 1\n"
+                                          "set TFormSztywna.EditOpis Utwierdzenie stopy\n"
+                                          "click TFormSztywna.ButtonOK\nclick TFormDane.SpeedButtonZakoncz\n"),
+            0)
+      << wynik_.Bledy;
+  const auto typy = Rekordy<TTypPodpory>(E().Pliki().TYP);
+  ASSERT_EQ(typy.size(), 2u);
+  EXPECT_EQ(typy[1].Nazwa.Tekst(), "Utwierdzenie stopy");
+  EXPECT_EQ(typy[1].Stopnie[4], 1);
+  EXPECT_EQ(Rekordy<TPodpora>(E().Pliki().POD).size(), 2u);
 }
 
 // Undo after placing gives .POD and .TYP back byte for byte (no .POD at
@@ -106,7 +126,7 @@ TEST_F(RamaBezPodpor, UndoAndDeleteAllLeaveTheFilesAsTheyWere) {
 
   ASSERT_EQ(Uruchom("Tobrin6", sztywna + calosc + "click TFormDane.SpeedButtonZakoncz\n"), 0) << wynik_.Bledy;
   ASSERT_EQ(Rekordy<TPodpora>(E().Pliki().POD).size(), 4u);
-  ASSERT_EQ(Uruchom("Tobrin6", "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.UsunAllPodp\n"
+  ASSERT_EQ(Uruchom("Tobrin6", "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonPodp\nclick TFormDane.UsunAllPodp\n"
                                "answer \"Usunąć wszystkie podpory\" Tak\n"),
             0)
       << wynik_.Bledy;
@@ -118,7 +138,7 @@ TEST_F(RamaBezPodpor, UndoAndDeleteAllLeaveTheFilesAsTheyWere) {
 // dialog stays open; "Anuluj" then stores nothing.
 TEST_F(RamaBezPodpor, NegativeStiffnessIsRefusedAndNothingStored) {
   const std::string typ = Bajty("TYP"), pod = Bajty("POD");
-  ASSERT_EQ(Uruchom("Tobrin6", "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.Podatne\n"
+  ASSERT_EQ(Uruchom("Tobrin6", "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonPodp\nclick TFormDane.Podatne\n"
                                "expect TFormPodatna.CheckBoxZ 1\nset TFormPodatna.ComboBoxZ -5\n"
                                "click TFormPodatna.ButtonOK\nanswer \"Sztywność nie może być ujemna\" OK\n"
                                "expect TFormPodatna.ComboBoxZ 10 kN/mm\nclick TFormPodatna.SpeedButtonAnuluj\n"),
@@ -187,7 +207,7 @@ class PlytaNaSlupach : public OknoPodpor {
 // the column's E·A/h and the moment over the rotation 4·E·I/h.
 TEST_F(PlytaNaSlupach, ColumnsCarryThePlateWithTheirClosedFormStiffness) {
   const std::string d = "TFormSlup.";
-  const std::string skrypt = "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.Slupy\n" + std::string("set ") + d +
+  const std::string skrypt = "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonPodp\nclick TFormDane.Slupy\n" + std::string("set ") + d +
                              "ComboBoxEd Inny\nset " + d + "EditEd 30000 MPa\nset " + d + "EditHd 0\nclick " + d +
                              "ButtonOK\nanswer \"Wysokość nie może być zerem\" OK\nexpect " + d +
                              "EditHd 3,5 m\nset " + d + "EditXd 0,4 m\nset " + d + "EditYd 0,4 m\nclick " + d +
