@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <numbers>
 #include <set>
 
 #include "common/zadanie_pliki.h"
@@ -9,6 +11,7 @@
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
 #include "editor/model.h"
+#include "editor/plaskie.h"
 #include "editor/typy.h"
 
 namespace qd6::edytor {
@@ -120,6 +123,27 @@ void UstawStopnieSlupa(TTypPodpory& t, TypModeluZadania model) {
   for (int k = 0; k < 6; ++k) t.Stopnie[k] = s[k] ? 1 : 0;
 }
 
+void UstawStopnieSciany(TTypPodpory& t, TypModeluZadania model) {
+  std::fill(std::begin(t.Stopnie), std::end(t.Stopnie), 0);
+  Skladowe s{};
+  auto xx = [&] {
+    s[XX] = t.GornaWysokosc > 0 || !t.DolnyPrzegubGora;
+    if (t.Rodzaj == kPodporaScianaDwuwarstwowa && t.GornyPrzegubGora) s[XX] = false;
+  };
+  switch (model) {
+    case Plyta:
+      s[Z] = true;
+      xx();
+      break;
+    case Powloka:
+      s = t.DolnyPrzegubGora && t.DolnyPrzegubDol ? Z_({Z}) : Z_({X, Y, Z});
+      xx();
+      break;
+    default: break;
+  }
+  for (int k = 0; k < 6; ++k) t.Stopnie[k] = s[k] ? 1 : 0;
+}
+
 void UstawStopnieFundamentu(TTypPodpory& t, TypModeluZadania model) {
   Skladowe s{};
   switch (model) {
@@ -147,6 +171,125 @@ bool PrzyjmijTypPodpory(Edytor& e, const TTypPodpory& typ, std::string& prompt) 
   return e.NumerTypuPodpory > 0;
 }
 
+namespace {
+
+TPunkt3 Punkt(const Edytor& e, std::int32_t w) {
+  const TWezel& p = e.WspolrzedneWezlow[w - 1];
+  return {p.x, p.y, p.z};
+}
+
+double Odleglosc(const TPunkt3& a, const TPunkt3& b) { return std::hypot(a.x - b.x, a.y - b.y, a.z - b.z); }
+
+// A wall or a line spring along the picked nodes, in pick order.
+bool ZadajPodporyLinii(Edytor& e, const std::vector<std::int32_t>& wezly, const std::vector<TTypPodpory>& typy) {
+  const TTypPodpory& typ = e.BiezacyTypPodpory;
+  const bool sciana = typ.Rodzaj == kPodporaSciana || typ.Rodzaj == kPodporaScianaDwuwarstwowa;
+  const std::size_t n = wezly.size();
+  const TypModeluZadania model = e.TypModelu();
+  if (sciana && (model == Tarcza || model == Powloka) && n >= 2)
+    for (std::int32_t w : wezly)
+      if (std::fabs(Punkt(e, w).z - Punkt(e, wezly[0]).z) > e.Naglowek().Odchylka) {
+        KomunikatEdytora("UWAGA", "Linia ściany musi być pozioma", "", "OK");
+        e.ZbiorWyboru.clear();
+        return false;
+      }
+  e.Naglowek().ModelZmieniony = 1;
+  if (sciana) {
+    // The places along walls chosen for the design of their footings no
+    // longer match the new walls.
+    const PlikZadania ssc(e.zadanie.PlikWFolderze(e.zadanie.Nazwa + ".SSC"), 1);
+    if (ssc.Istnieje()) ZapisUdany(ssc, ssc.Usun());
+  }
+  const std::int32_t nW = e.LiczbaWezlow();
+  auto rodzaj = [&](std::uint8_t t) -> int { return t >= 1 && t <= typy.size() ? typy[t - 1].Rodzaj : 0; };
+  // Nodes already on a line support; the slab's outline (the edges of one
+  // shown plane element only) and how many elements hold each node.
+  std::vector<std::uint8_t> naLinii(nW + 1, 0), naObrysie(nW + 1, 0), elementow(nW + 1, 0);
+  for (const TPodpora& p : e.PodporyWezlow)
+    if (p.Wezel >= 1 && p.Wezel <= nW && p.Scienna) naLinii[p.Wezel] = 1;
+  std::map<std::pair<std::int32_t, std::int32_t>, int> krawedzie;
+  for (std::size_t i = 0; i < e.ElementyPlaskie.size(); ++i) {
+    const TElementPlaski& el = e.ElementyPlaskie[i];
+    if (el.Wezly[0] <= 0 || (i < e.WidocznePlaskie.size() && !e.WidocznePlaskie[i])) continue;
+    int k = 0;
+    while (k < 5 && el.Wezly[k] > 0) ++k;
+    for (int j = 0; j < k; ++j) {
+      const std::int32_t a = el.Wezly[j], b = el.Wezly[(j + 1) % k];
+      if (a >= 1 && a <= nW && elementow[a] < 2) ++elementow[a];
+      ++krawedzie[{std::min(a, b), std::max(a, b)}];
+    }
+  }
+  for (const auto& [k, ile] : krawedzie)
+    if (ile == 1 && k.first >= 1 && k.second <= nW) naObrysie[k.first] = naObrysie[k.second] = 1;
+  // The components: a wall takes those of its stored type.
+  const std::uint8_t* stopnie = typ.Stopnie;
+  if (sciana && e.NumerTypuPodpory >= 1 && static_cast<std::size_t>(e.NumerTypuPodpory) <= typy.size())
+    stopnie = typy[e.NumerTypuPodpory - 1].Stopnie;
+  int naStarej = 0;
+  bool poPrzerwie = false;
+  float kierunek = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::int32_t w = wezly[i];
+    TPodpora r{};
+    r.Wezel = w;
+    r.Typ = static_cast<std::uint8_t>(e.NumerTypuPodpory);
+    if (naLinii[w]) ++naStarej;
+    r.Scienna = 1;
+    std::int32_t poprz = 0, nast = 0;
+    if (i == 0) {
+      nast = n > 1 ? wezly[1] : 0;
+    } else if (poPrzerwie) {
+      nast = i + 1 < n ? wezly[i + 1] : 0;
+      poPrzerwie = false;
+    } else if (i + 1 == n) {
+      poprz = wezly[i - 1];
+    } else {
+      poprz = wezly[i - 1];
+      nast = wezly[i + 1];
+      // The line leaves the slab: it breaks here and the next node starts
+      // a new one.
+      if ((naObrysie[poprz] && naObrysie[nast] && elementow[w] == 1) || (!naObrysie[poprz] && naObrysie[w])) {
+        nast = 0;
+        poPrzerwie = true;
+      }
+    }
+    r.Wezly[0] = poprz;
+    r.Wezly[1] = nast;
+    std::copy(stopnie, stopnie + 6, r.Stopnie);
+    if (i > 0 && i + 1 < n) {
+      const TPunkt3 a = Punkt(e, wezly[i - 1]), b = Punkt(e, w), c = Punkt(e, wezly[i + 1]);
+      if (KatMiedzyOdcinkami(a, b, c) > 0.01) r.Stopnie[XX] = 0;
+      if (e.Podpory.OdbierzYYSciany && std::fabs(Odleglosc(a, b) - Odleglosc(b, c)) > 0.01) r.Stopnie[YY] = 1;
+    }
+    if (i + 1 < n) {
+      const TPunkt3 b = Punkt(e, w), c = Punkt(e, wezly[i + 1]);
+      kierunek = static_cast<float>(std::atan2(c.y - b.y, c.x - b.x) * 180 / std::numbers::pi);
+    }
+    r.Kat = n > 1 ? kierunek : 0;
+    bool byla = false;
+    for (TPodpora& p : e.PodporyWezlow) {
+      if (p.Wezel != w) continue;
+      byla = true;
+      p.Scienna = 1;
+      if (rodzaj(p.Typ) == kPodporaSciana) {
+        // A node where a second wall meets the first keeps both.
+        p.Typ2 = static_cast<std::uint8_t>(e.NumerTypuPodpory);
+        p.Wezly[2] = poprz;
+        p.Wezly[3] = nast;
+        p.Stopnie[XX] = p.Stopnie[YY] = 0;
+      } else {
+        p = r;
+      }
+    }
+    if (!byla) e.PodporyWezlow.push_back(r);
+  }
+  if (naStarej > 2) KomunikatEdytora("INFORMACJA", "Nowa ściana została dodana do starej", "Będą większe sztywności", "OK");
+  ZapiszPodporyIKrok(e);
+  return true;
+}
+
+}  // namespace
+
 bool ZadajPodporyWezlom(Edytor& e, const std::vector<std::int32_t>& wezly, const PytanieOGrubosc& zapytaj) {
   if (wezly.empty() || e.NumerTypuPodpory <= 0) return false;
   for (std::int32_t w : wezly)
@@ -160,6 +303,9 @@ bool ZadajPodporyWezlom(Edytor& e, const std::vector<std::int32_t>& wezly, const
   std::vector<TTypPodpory> typy;
   CzytajRekordy(e.Pliki().TYP, typy);
   auto rodzaj = [&](std::uint8_t n) -> int { return n >= 1 && n <= typy.size() ? typy[n - 1].Rodzaj : 0; };
+  const int K = typ.Rodzaj;
+  const bool sciana = K == kPodporaSciana || K == kPodporaScianaDwuwarstwowa;
+  if (sciana || K == kPodporaLiniowa || K == 61) return ZadajPodporyLinii(e, wezly, typy);
   // A column on a plate may thicken the elements round it.
   const bool grubosc = typ.Rodzaj == kPodporaSlup && e.TypModelu() == Plyta &&
                        (typ.PogrubieniePlyty == 1 || typ.PogrubieniePlyty == 3);

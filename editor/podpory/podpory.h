@@ -53,6 +53,10 @@ UkladPodatnej UkladDialoguPodatnej(TypModeluZadania typ, bool tylkoTarcza);
 // the hinges of the lower column (sets the six flags of typ).
 void UstawStopnieSlupa(TTypPodpory& typ, TypModeluZadania model);
 
+// The components a wall holds in a model type, from its upper height and the
+// hinges of the lower wall.
+void UstawStopnieSciany(TTypPodpory& typ, TypModeluZadania model);
+
 // The components a footing holds in a model type.
 void UstawStopnieFundamentu(TTypPodpory& typ, TypModeluZadania model);
 
@@ -63,7 +67,12 @@ bool PrzyjmijTypPodpory(Edytor& e, const TTypPodpory& typ, std::string& prompt);
 
 // Gives each node of wezly a support of the current type: a support already
 // at the node is replaced, or, for a rigid type with DodajDoPodpory and a
-// support of the same kind, joined. A node that is not in the model (never
+// support of the same kind, joined. For a wall or a line spring the nodes
+// are a line in the order given: each records its neighbours and the line's
+// direction, the line breaks where it leaves the slab's outline, a bend
+// releases Xx, and a node an older wall holds keeps that wall and gets the
+// new one as its second. A wall line in a wall or shell model must be
+// horizontal. A node that is not in the model (never
 // was, or removed) stops the command with its message before anything is
 // stored. Writes .POD and the general record and stores an undo step.
 // A column on a plate also thickens the plate round it as its type says:

@@ -16,6 +16,10 @@ struct StanPodpor {
   std::string OpisPodpory;
   // The turn of a column's cross-section left by the column dialog, degrees.
   double KatObrotuSlupa = 0;
+  // The wall dialog's "Odbierz yy` w miejscu nierówno podzielonym", and how
+  // a wall line is picked: by a segment, a polyline or an arc.
+  bool OdbierzYYSciany = false;
+  bool SposobWyboruSciany[3] = {true, false, false};
   // Nodes that got an elastic support while the current pick runs.
   std::vector<std::int32_t> NoweWezlyPodatne;
 };

@@ -486,6 +486,219 @@ TTypPodpory TFormSlup::Typ() const {
   return t;
 }
 
+// --- Ściana jako podpora ciągła --------------------------------------------
+
+TFormSciana::TFormSciana(Edytor& e, bool pokaz) : Form("TFormSciana"), e_(e) {
+  SetCaption("Ściana jako podpora ciągła");
+  SetBorderStyle(ui::bsDialog);
+  SetClientSize(420, 430);
+  Opis(LabelOpis, EditOpis);
+  const TTypPodpory& p = e.BiezacyTypPodpory;
+  const bool preset = p.Rodzaj == kPodporaSciana;
+  const TypModeluZadania model = e.TypModelu();
+  // Above the plate (not in a wall model).
+  CheckBoxNad.SetBounds(8, 36, 120, 17);
+  CheckBoxNad.SetCaption("  Ściana NAD");
+  CheckBoxNad.SetVisible(model != Tarcza);
+  ui::Edit* gorne[3] = {&EditEg, &EditHg, &EditGg};
+  const char* gorneH[3] = {"Moduł sprężystości ściany nad stropem", "Wysokość sciany nad stropem",
+                           "Grubość ściany nad stropem"};
+  for (int i = 0; i < 3; ++i) {
+    gorne[i]->SetBounds(130 + 70 * i, 34, 66, 21);
+    gorne[i]->SetHint(gorneH[i]);
+  }
+  CheckBoxPgG.SetBounds(130, 58, 120, 17);
+  CheckBoxPgG.SetCaption("Przegub u góry");
+  const bool gorna = preset && p.GornaWysokosc > 0;
+  CheckBoxNad.SetChecked(gorna);
+  EditEg.SetText(Wartosc(gorna ? p.GornyModul : ModulSprezystosciBetonu(4), " MPa"));
+  EditHg.SetText(Wartosc(gorna ? p.GornaWysokosc : 3.5, " m"));
+  EditGg.SetText(Wartosc(gorna ? p.GornyWymiarX : 0.25, " m"));
+  CheckBoxPgG.SetChecked(gorna && p.GornyPrzegubGora);
+  // Under the plate.
+  LabelBd.SetBounds(8, 88, 60, 16);
+  LabelBd.SetCaption("Mat.");
+  ComboBoxEd.SetBounds(70, 84, 90, 21);
+  ComboBoxEd.Style = ui::csDropDownList;
+  ComboBoxEd.SetHint("Klasa betonu ściany pod stropem");
+  const bool en = e.Beton.BetonWgEN;
+  if (en)
+    for (const char* k : kKlasyEN) ComboBoxEd.Items().Add(k);
+  else
+    for (const char* k : kKlasyPN) ComboBoxEd.Items().Add(k);
+  ComboBoxEd.Items().Add("Inny");
+  ComboBoxEd.Items().Add("Mur");
+  ComboBoxEd.OnChange = [this](ui::Component*) {
+    const int i = ComboBoxEd.ItemIndex();
+    const int klas = ComboBoxEd.Items().Count() - 2;
+    if (i >= 0 && i < klas) EditEd.SetText(Wartosc(ModulSprezystosciBetonu(i + 1), " MPa"));
+    else if (i == klas + 1) EditEd.SetText(Wartosc(6000, " MPa"));
+  };
+  struct Wiersz {
+    ui::Label* l;
+    ui::Edit* p;
+    const char* napis;
+    const char* podpowiedz;
+  };
+  const Wiersz w[] = {{&LabelEd, &EditEd, "Moduł", "Moduł sprężystości ściany pod stropem"},
+                      {&LabelHd, &EditHd, "Wysokość", "Wysokość sciany pod stropem"},
+                      {&LabelGd, &EditGd, "Grubość", "Grubość ściany pod stropem"},
+                      {&LabelCW, &EditCW, "Ciężar właściwy", ""},
+                      {&LabelSztT, &EditSztT, "Pozioma sztywność", ""},
+                      {&LabelRed, &EditRed, "Redukcja sztywności", ""}};
+  int y = 112;
+  for (const Wiersz& r : w) {
+    r.l->SetBounds(8, y + 3, 150, 16);
+    r.l->SetCaption(r.napis);
+    r.p->SetBounds(170, y, 90, 21);
+    if (*r.podpowiedz) r.p->SetHint(r.podpowiedz);
+    y += 24;
+  }
+  const bool dolna = preset && (p.DolnaWysokosc > 0 || p.DolnyModul > 0);
+  if (dolna) {
+    ComboBoxEd.SetItemIndex(ComboBoxEd.Items().Count() - 2);
+    EditEd.SetText(Wartosc(p.DolnyModul, " MPa"));
+  } else {
+    ComboBoxEd.SetItemIndex(en ? 3 : 2);  // C25/30, B25
+    EditEd.SetText(Wartosc(ModulSprezystosciBetonu(ComboBoxEd.ItemIndex() + 1), " MPa"));
+  }
+  EditHd.SetText(Wartosc(dolna ? p.DolnaWysokosc : 3.5, " m"));
+  EditGd.SetText(Wartosc(dolna ? p.DolnyWymiarX : 0.25, " m"));
+  EditCW.SetText(Wartosc(preset && p.CiezarDolnego > 0 ? p.CiezarDolnego : 25, " kN/m^3"));
+  const bool sztT = model == Tarcza || model == Powloka;
+  LabelSztT.SetVisible(sztT);
+  EditSztT.SetVisible(sztT);
+  EditSztT.SetText(FormatujLiczbe(0, preset && p.Sztywnosci[0] > 0 ? p.Sztywnosci[0] : 4000) + " kN/mm/mb");
+  EditRed.SetText(preset && p.ModulC == 0 && p.FundamentX > 0 ? FormatujWartosc(0, 4, 2, p.FundamentX) : "1,0");
+  ui::CheckBox* pola[3] = {&CheckBoxPdG, &CheckBoxPdD, &CheckBoxPodZ};
+  const char* napisy[3] = {"Przegub u góry", "Przegub na dole", "Podatna Z"};
+  for (int i = 0; i < 3; ++i) {
+    pola[i]->SetBounds(280, 112 + 22 * i, 130, 17);
+    pola[i]->SetCaption(napisy[i]);
+  }
+  CheckBoxPdG.SetChecked(preset && p.DolnyPrzegubGora);
+  CheckBoxPdD.SetChecked(preset && p.DolnyPrzegubDol);
+  CheckBoxPodZ.SetChecked(!preset || p.DolnyPodatnyZ);
+  // Footing.
+  CheckBoxFund.SetBounds(8, 262, 240, 17);
+  CheckBoxFund.SetCaption("  Fundament na podłożu Winklera ");
+  const bool fund = preset && p.ModulC > 0;
+  CheckBoxFund.SetChecked(fund);
+  EditCo.SetBounds(8, 284, 90, 21);
+  EditCo.SetHint("Moduł sztywności podłoża Winklera");
+  EditSzerF.SetBounds(110, 284, 90, 21);
+  EditSzerF.SetHint("Szerokość fundamentu ściany");
+  EditCo.SetText(Wartosc(fund ? p.ModulC : 10, " MPa/m"));
+  EditSzerF.SetText(Wartosc(fund ? p.FundamentX : 1, " m"));
+  // The pick of the wall's line.
+  RadioButtonOdcinek.SetBounds(8, 314, 100, 17);
+  RadioButtonOdcinek.SetCaption("Odcinkiem");
+  RadioButtonOdcinek.SetHint("Sposób wyboru linii ściany");
+  RadioButtonLamana.SetBounds(110, 314, 120, 17);
+  RadioButtonLamana.SetCaption("Linią łamaną");
+  RadioButtonLamana.SetHint("Sposób wyboru linii ściany");
+  (e.Podpory.SposobWyboruSciany[1] ? RadioButtonLamana : RadioButtonOdcinek).SetChecked(true);
+  CheckBoxYY.SetBounds(8, 338, 330, 17);
+  CheckBoxYY.SetCaption("Odbierz yy` w miejscu nierówno podzielonym");
+  CheckBoxYY.SetChecked(e.Podpory.OdbierzYYSciany);
+  CheckBoxYY.SetVisible(model != Tarcza);
+  Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 395);
+  ButtonOK.SetHint("Przyjęcie danych i wybieranie węzłów");
+  ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  if (pokaz) {
+    for (ui::CheckBox* c : {&CheckBoxPgG, &CheckBoxPdG, &CheckBoxPdD, &CheckBoxPodZ}) c->SetVisible(c->Checked());
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&RadioButtonOdcinek, &RadioButtonLamana, &CheckBoxYY})
+      c->SetVisible(false);
+    TrybPokazu(*this, EditOpis, SpeedButtonAnuluj, e,
+               {&ComboBoxEd, &EditEg, &EditHg, &EditGg, &EditEd, &EditHd, &EditGd, &EditCW, &EditSztT, &EditRed,
+                &EditCo, &EditSzerF, &CheckBoxNad, &CheckBoxFund});
+  }
+}
+
+// The description code of a wall: "SC_", the lower thickness in centimetres,
+// the class without its "/", the height in centimetres, the hinges at the
+// bottom and the top as 0 (hinged) or 1; the wall above after it.
+std::string TFormSciana::KodOpisu() const {
+  auto cm = [](const ui::Edit& p) { return FormatujLiczbe(0, TekstNaLiczbe(p.Text()) * 100); };
+  std::string klasa = ComboBoxEd.Text();
+  if (const auto i = klasa.find('/'); i != std::string::npos) klasa.erase(i, 1);
+  std::string k = "SC_" + cm(EditGd) + "_" + klasa + "_" + cm(EditHd) + "_" + (CheckBoxPdD.Checked() ? "0" : "1") +
+                  (CheckBoxPdG.Checked() ? "0" : "1");
+  if (CheckBoxNad.Visible() && CheckBoxNad.Checked())
+    k += "_" + cm(EditHg) + "_1" + (CheckBoxPgG.Checked() ? "0" : "1");
+  return k;
+}
+
+void TFormSciana::ButtonOKClick() {
+  struct Kontrola {
+    bool dotyczy;
+    ui::Edit* pole;
+    const char* tekst;
+    const char* domyslna;
+  };
+  const bool g = CheckBoxNad.Visible() && CheckBoxNad.Checked();
+  const bool f = CheckBoxFund.Checked();
+  const Kontrola k[] = {
+      {g, &EditEg, "Moduł nie może być zerem", "29900 MPa"},
+      {g, &EditHg, "Wysokość nie może być zerem", "3,5 m"},
+      {g, &EditGg, "Grubość nie może być zerem", "0,25 m"},
+      {true, &EditEd, "Moduł nie może być zerem", "29900 MPa"},
+      {true, &EditHd, "Wysokość nie może być zerem", "3,5 m"},
+      {true, &EditGd, "Grubość nie może być zerem", "0,25 m"},
+      {f, &EditCo, "Moduł Winklera nie może być zerem", "10 MPa/m"},
+      {f, &EditSzerF, "Szerokość fundamentu nie może być zerem", "1 m"},
+      {!f, &EditRed, "Redukcja sztywności nie może być zerem", "1"},
+  };
+  for (const Kontrola& r : k)
+    if (r.dotyczy && TekstNaLiczbe(r.pole->Text()) <= 0) {
+      KomunikatEdytora("BŁĄD", r.tekst, "", "OK");
+      r.pole->SetText(r.domyslna);
+      r.pole->SetFocus();
+      return;
+    }
+  if (EditSztT.Visible() && TekstNaLiczbe(EditSztT.Text()) < 0) {
+    KomunikatEdytora("BŁĄD", "Sztywność nie może być ujemna", "", "OK");
+    EditSztT.SetText("4000 kN/mm/mb");
+    EditSztT.SetFocus();
+    return;
+  }
+  if (EditOpis.Text().empty()) EditOpis.SetText(KodOpisu());
+  e_.Podpory.OdbierzYYSciany = CheckBoxYY.Visible() && CheckBoxYY.Checked();
+  e_.Podpory.SposobWyboruSciany[0] = RadioButtonOdcinek.Checked();
+  e_.Podpory.SposobWyboruSciany[1] = RadioButtonLamana.Checked();
+  e_.Podpory.SposobWyboruSciany[2] = false;
+  SetModalResult(ui::mrOk);
+}
+
+TTypPodpory TFormSciana::Typ() const {
+  TTypPodpory t{};
+  t.Nazwa.Ustaw(EditOpis.Text());
+  t.Rodzaj = kPodporaSciana;
+  t.NormaBetonu = e_.Beton.BetonWgEN ? 2 : 1;
+  if (CheckBoxNad.Visible() && CheckBoxNad.Checked()) {
+    t.GornyPrzegubGora = CheckBoxPgG.Checked();
+    t.GornyModul = TekstNaLiczbe(EditEg.Text());
+    t.GornaWysokosc = TekstNaLiczbe(EditHg.Text());
+    t.GornyWymiarX = TekstNaLiczbe(EditGg.Text());
+  }
+  t.DolnyPrzegubGora = CheckBoxPdG.Checked();
+  t.DolnyPodatnyZ = CheckBoxPodZ.Checked();
+  t.DolnyPrzegubDol = CheckBoxPdD.Checked();
+  t.DolnyModul = TekstNaLiczbe(EditEd.Text());
+  t.DolnaWysokosc = TekstNaLiczbe(EditHd.Text());
+  t.DolnyWymiarX = TekstNaLiczbe(EditGd.Text());
+  t.CiezarDolnego = TekstNaLiczbe(EditCW.Text());
+  if (CheckBoxFund.Checked()) {
+    t.ModulC = TekstNaLiczbe(EditCo.Text());
+    t.FundamentX = TekstNaLiczbe(EditSzerF.Text());
+  } else {
+    t.FundamentX = TekstNaLiczbe(EditRed.Text());
+  }
+  if (EditSztT.Visible()) t.Sztywnosci[0] = static_cast<float>(TekstNaLiczbe(EditSztT.Text()));
+  UstawStopnieSciany(t, e_.TypModelu());
+  return t;
+}
+
 // --- Usuwanie podpór ---------------------------------------------------------
 
 TFormUsunPod::TFormUsunPod(Edytor& e, const Skladowe& obecne) : Form("TFormUsunPod") {

@@ -1,6 +1,6 @@
 #pragma once
 // The support-kind dialogs: "Podpora sztywna", "Podpora podatna", "Słup jako
-// podpora", and "Usuwanie podpór" that asks which directions to delete. Each
+// podpora", "Ściana jako podpora ciągła", and "Usuwanie podpór" that asks which directions to delete. Each
 // shows what the model type offers; OK turns the fields into the support
 // type (Typ()) or the chosen directions; a bad value is refused with the
 // system's message and the dialog stays open. Opened to show a stored type
@@ -130,6 +130,55 @@ class TFormSlup : public ui::Form {
   Edytor& e_;
   std::string KodOpisu() const;
   void KlasaBetonu();
+  void ButtonOKClick();
+};
+
+class TFormSciana : public ui::Form {
+ public:
+  ui::Label LabelOpis{this, "LabelOpis"};
+  ui::Edit EditOpis{this, "EditOpis"};
+  // The wall above the plate.
+  ui::CheckBox CheckBoxNad{this, "CheckBoxNad"};
+  ui::Edit EditEg{this, "EditEg"};
+  ui::Edit EditHg{this, "EditHg"};
+  ui::Edit EditGg{this, "EditGg"};
+  ui::CheckBox CheckBoxPgG{this, "CheckBoxPgG"};
+  // The wall under the plate.
+  ui::Label LabelBd{this, "LabelBd"};
+  ui::ComboBox ComboBoxEd{this, "ComboBoxEd"};
+  ui::Label LabelEd{this, "LabelEd"};
+  ui::Edit EditEd{this, "EditEd"};
+  ui::Label LabelHd{this, "LabelHd"};
+  ui::Edit EditHd{this, "EditHd"};
+  ui::Label LabelGd{this, "LabelGd"};
+  ui::Edit EditGd{this, "EditGd"};
+  ui::CheckBox CheckBoxPdG{this, "CheckBoxPdG"};
+  ui::CheckBox CheckBoxPdD{this, "CheckBoxPdD"};
+  ui::CheckBox CheckBoxPodZ{this, "CheckBoxPodZ"};
+  ui::Label LabelCW{this, "LabelCW"};
+  ui::Edit EditCW{this, "EditCW"};
+  // The horizontal in-plane stiffness (wall and shell models).
+  ui::Label LabelSztT{this, "LabelSztT"};
+  ui::Edit EditSztT{this, "EditSztT"};
+  ui::Label LabelRed{this, "LabelRed"};
+  ui::Edit EditRed{this, "EditRed"};
+  // A strip footing on a Winkler subgrade.
+  ui::CheckBox CheckBoxFund{this, "CheckBoxFund"};
+  ui::Edit EditCo{this, "EditCo"};
+  ui::Edit EditSzerF{this, "EditSzerF"};
+  // How the wall's line is picked.
+  ui::RadioButton RadioButtonOdcinek{this, "RadioButtonOdcinek"};
+  ui::RadioButton RadioButtonLamana{this, "RadioButtonLamana"};
+  ui::CheckBox CheckBoxYY{this, "CheckBoxYY"};
+  ui::Button ButtonOK{this, "ButtonOK"};
+  ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
+  explicit TFormSciana(Edytor& e, bool pokaz = false);
+  // The type the fields describe (kind 4), after OK.
+  TTypPodpory Typ() const;
+
+ private:
+  Edytor& e_;
+  std::string KodOpisu() const;
   void ButtonOKClick();
 };
 

@@ -18,6 +18,7 @@ OknoPodpor::OknoPodpor(TFormDane& okno)
       Sztywne(&PopupMenuPodpory, "Sztywne", "Sztywne.."),
       Podatne(&PopupMenuPodpory, "Podatne", "Podatne.."),
       Slupy(&PopupMenuPodpory, "Slupy", "Słupy.."),
+      Sciany(&PopupMenuPodpory, "Sciany", "Ściany.."),
       UsunPodp(&PopupMenuPodpory, "UsunPodp", "Usuń wybrane"),
       UsunAllPodp(&PopupMenuPodpory, "UsunAllPodp", "Usuń wszystkie"),
       OdczytPodp(&PopupMenuPodpory, "OdczytPodp", "Odczyt typu"),
@@ -34,6 +35,7 @@ OknoPodpor::OknoPodpor(TFormDane& okno)
     const std::int32_t podpory = h.LiczbaPodpor + h.LiczbaOpisowPodpor;
     Podatne.SetVisible(pelne && materialy && przekroje);
     Slupy.SetVisible(pelne && materialy && (typ == Plyta || (typ == Powloka && h.LiczbaPlaskich > 0)));
+    Sciany.SetVisible(Slupy.Visible());
     UsunAllPodp.SetVisible(podpory > 0 && pelne);
     UsunPodp.SetVisible(podpory > 0);
     OdczytPodp.SetVisible(h.LiczbaPodpor > 0 && pelne);
@@ -42,6 +44,7 @@ OknoPodpor::OknoPodpor(TFormDane& okno)
   Sztywne.OnClick = [this](ui::Component*) { ZadajPodpore<TFormSztywna>(); };
   Podatne.OnClick = [this](ui::Component*) { ZadajPodpore<TFormPodatna>(); };
   Slupy.OnClick = [this](ui::Component*) { ZadajPodpore<TFormSlup>(); };
+  Sciany.OnClick = [this](ui::Component*) { ZadajPodpore<TFormSciana>(); };
   UsunPodp.OnClick = [this](ui::Component*) { RozpocznijUsuwanie(); };
   UsunAllPodp.OnClick = [this](ui::Component*) {
     Edytor& e = StanEdytora();
@@ -92,6 +95,13 @@ void OknoPodpor::RozpocznijWyborPodpor(Edytor& e, const std::string& prompt) {
   });
   // Joining components needs a support to join to.
   if (e.Podpory.DodajDoPodpory) WezlyPodpor(e, false);
+  // Walls and line springs are picked as lines: a segment, or for walls a
+  // polyline when the dialog said so.
+  const int K = e.BiezacyTypPodpory.Rodzaj;
+  if (K == kPodporaSciana || K == kPodporaScianaDwuwarstwowa || K == kPodporaLiniowa || K == 61) {
+    const bool lamana = K != kPodporaLiniowa && K != 61 && e.Podpory.SposobWyboruSciany[1];
+    (lamana ? okno_.EdycjaGeometrii->LamanaWybor : okno_.EdycjaGeometrii->OdcinekWybor).Click();
+  }
 }
 
 void OknoPodpor::RozpocznijUsuwanie() {
@@ -176,6 +186,11 @@ void OknoPodpor::PokazTyp(Edytor& e) {
       }
       case kPodporaSlup: {
         TFormSlup d(e, true);
+        pokaz(d);
+        break;
+      }
+      case kPodporaSciana: {
+        TFormSciana d(e, true);
         pokaz(d);
         break;
       }

@@ -19,6 +19,7 @@ class OknoPodpor {
   ui::MenuItem Sztywne;
   ui::MenuItem Podatne;
   ui::MenuItem Slupy;
+  ui::MenuItem Sciany;
   ui::MenuItem UsunPodp;
   ui::MenuItem UsunAllPodp;
   ui::MenuItem OdczytPodp;

@@ -258,5 +258,115 @@ TEST_F(Podpory, ColumnThickensThePlateRoundItsNode) {
   EXPECT_EQ(ply[1].Grubosc, 2);
 }
 
+// A 2 m x 2 m plate of four 1 m elements: nodes 1..9 row by row from
+// (0, 0), node 5 in the middle.
+class ScianyPlyty : public Podpory {
+ protected:
+  void SetUp() override {
+    Podpory::SetUp();
+    Edytor& e = E();
+    e.Naglowek().TypModelu = Plyta;
+    e.WspolrzedneWezlow.clear();
+    for (int j = 0; j < 3; ++j)
+      for (int i = 0; i < 3; ++i) e.WspolrzedneWezlow.push_back({double(i), double(j), 0});
+    e.Naglowek().LiczbaWezlow = 9;
+    e.UzyteWezly.assign(9, 1);
+    e.WidoczneWezly = e.UzyteWezly;
+    const std::int32_t el[4][4] = {{1, 2, 5, 4}, {2, 3, 6, 5}, {4, 5, 8, 7}, {5, 6, 9, 8}};
+    e.ElementyPlaskie.clear();
+    for (const auto& w : el) {
+      TElementPlaski p{};
+      std::copy(w, w + 4, p.Wezly);
+      e.ElementyPlaskie.push_back(p);
+    }
+    e.WidocznePlaskie.assign(4, 1);
+    e.Naglowek().LiczbaPlaskich = 4;
+  }
+  TTypPodpory Sciana(double wysokosc) {
+    TTypPodpory t{};
+    t.Rodzaj = kPodporaSciana;
+    t.DolnyModul = 30000;
+    t.DolnaWysokosc = wysokosc;
+    t.DolnyWymiarX = 0.25;
+    t.DolnyPodatnyZ = 1;
+    UstawStopnieSciany(t, Plyta);
+    return t;
+  }
+  const TPodpora& Przy(const std::vector<TPodpora>& p, std::int32_t w) {
+    for (const TPodpora& s : p)
+      if (s.Wezel == w) return s;
+    static const TPodpora brak{};
+    ADD_FAILURE() << "no support at node " << w;
+    return brak;
+  }
+};
+
+// A wall along 1-2-3 turning up 6-9: it breaks at the corner 3 (the slab's
+// outline on both sides and one element at the node), the bend there
+// releases Xx, each node records its neighbours and the direction of the
+// line after it.
+TEST_F(ScianyPlyty, WallLineBreaksAtTheCornerAndRecordsNeighboursAndDirection) {
+  Przyjmij(Sciana(3));
+  ASSERT_TRUE(ZadajPodporyWezlom(E(), {1, 2, 3, 6, 9}));
+  const std::vector<TPodpora> p = Pod();
+  ASSERT_EQ(p.size(), 5u);
+  struct Oczekiwany {
+    std::int32_t wezel, poprz, nast;
+    float kat;
+    const char* flagi;
+  } o[] = {{1, 0, 2, 0, "001100"},
+           {2, 1, 3, 0, "001100"},
+           {3, 2, 0, 90, "001000"},
+           {6, 0, 9, 90, "001100"},
+           {9, 6, 0, 90, "001100"}};
+  for (const Oczekiwany& r : o) {
+    SCOPED_TRACE("node " + std::to_string(r.wezel));
+    const TPodpora& s = Przy(p, r.wezel);
+    EXPECT_EQ(s.Wezly[0], r.poprz);
+    EXPECT_EQ(s.Wezly[1], r.nast);
+    EXPECT_FLOAT_EQ(s.Kat, r.kat);
+    EXPECT_EQ(Flagi(s), r.flagi);
+    EXPECT_EQ(s.Scienna, 1);
+    EXPECT_EQ(s.Typ, 1);
+  }
+}
+
+// A second wall 2-5-8 meeting the first at node 2: node 2 keeps the first
+// wall, gets the second as its second type with its own neighbours, and
+// loses Xx and Yy. Drawing a wall again over three nodes of an older one
+// says that the walls add up.
+TEST_F(ScianyPlyty, CrossingWallsShareTheNodeAndAnOverlapIsReported) {
+  Przyjmij(Sciana(3));
+  ASSERT_TRUE(ZadajPodporyWezlom(E(), {1, 2, 3}));
+  Przyjmij(Sciana(4));
+  ASSERT_TRUE(ZadajPodporyWezlom(E(), {2, 5, 8}));
+  std::vector<TPodpora> p = Pod();
+  ASSERT_EQ(p.size(), 5u);
+  const TPodpora& w2 = Przy(p, 2);
+  EXPECT_EQ(w2.Typ, 1);
+  EXPECT_EQ(w2.Typ2, 2);
+  EXPECT_EQ(w2.Wezly[0], 1);
+  EXPECT_EQ(w2.Wezly[1], 3);
+  EXPECT_EQ(w2.Wezly[2], 0);
+  EXPECT_EQ(w2.Wezly[3], 5);
+  EXPECT_EQ(Flagi(w2), "001000");
+  EXPECT_FALSE(BylKomunikat("Nowa ściana została dodana do starej"));
+  ASSERT_TRUE(ZadajPodporyWezlom(E(), {1, 2, 3}));
+  EXPECT_TRUE(BylKomunikat("Nowa ściana została dodana do starej"));
+}
+
+// In a shell model a wall line must be horizontal; a sloping one is refused
+// with its message and nothing is stored.
+TEST_F(ScianyPlyty, SlopingWallLineInAShellIsRefused) {
+  E().Naglowek().TypModelu = Powloka;
+  E().WspolrzedneWezlow[2].z = 0.5;
+  TTypPodpory t = Sciana(3);
+  UstawStopnieSciany(t, Powloka);
+  Przyjmij(t);
+  EXPECT_FALSE(ZadajPodporyWezlom(E(), {1, 2, 3}));
+  EXPECT_TRUE(BylKomunikat("Linia ściany musi być pozioma"));
+  EXPECT_FALSE(Istnieje("POD"));
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test

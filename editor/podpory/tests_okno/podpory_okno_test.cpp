@@ -254,5 +254,33 @@ TEST_F(PlytaNaSlupach, ColumnsCarryThePlateWithTheirClosedFormStiffness) {
   EXPECT_GE(obroty, 8);
 }
 
+// "Ściany.." with the default 3,5 m wall of 0,25 m under the plate, of
+// 30 000 MPa typed with "Inny", hinged at its top; a thickness of 0 is first
+// refused with its message: the type is stored at OK under its description code, holding
+// Z only (a hinge at the top and no wall above leave no rotation).
+TEST_F(PlytaNaSlupach, WallDialogStoresItsType) {
+  const std::string d = "TFormSciana.";
+  ASSERT_EQ(Uruchom("Tobrin6", "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonPodp\n"
+                               "click TFormDane.Sciany\nexpect " + d + "EditHd 3,5 m\nexpect " + d +
+                                   "EditGd 0,25 m\nset " + d + "ComboBoxEd Inny\nset " + d + "EditEd 30000 MPa\nset " + d +
+                                   "CheckBoxPdG 1\nset " + d + "EditGd 0\nclick " + d +
+                                   "ButtonOK\nanswer \"Grubość nie może być zerem\" OK\nclick " + d +
+                                   "ButtonOK\nclick TFormDane.SpeedButtonZakoncz\n"),
+            0)
+      << wynik_.Bledy;
+  const auto typy = Rekordy<TTypPodpory>(E().Pliki().TYP);
+  ASSERT_EQ(typy.size(), 1u);
+  const TTypPodpory& t = typy[0];
+  EXPECT_EQ(t.Rodzaj, 4);
+  EXPECT_EQ(t.DolnaWysokosc, 3.5);
+  EXPECT_EQ(t.DolnyWymiarX, 0.25);
+  EXPECT_EQ(t.DolnyPrzegubGora, 1);
+  EXPECT_EQ(t.Nazwa.Tekst(), "SC_25_Inny_350_10");
+  EXPECT_EQ(t.DolnyModul, 30000);
+  EXPECT_EQ(Flagi(TPodpora{.Stopnie = {t.Stopnie[0], t.Stopnie[1], t.Stopnie[2], t.Stopnie[3], t.Stopnie[4],
+                                        t.Stopnie[5]}}),
+            "001000");
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test
