@@ -207,6 +207,23 @@ TEST_F(Podpory, RewrittenTypeGivesItsSupportsTheNewComponents) {
   EXPECT_EQ(typy[1].Stopnie[4], 1);
 }
 
+// Replacing type 1 by type 2 changes the supports at shown nodes only: they
+// take type 2 and its components; a hidden node keeps its support.
+TEST_F(Podpory, ReplacingATypeChangesTheShownSupportsOnly) {
+  Przyjmij(Sztywna(XZ));
+  ASSERT_TRUE(ZadajPodporyWezlom(E(), {1, 2, 3}));
+  Przyjmij(Sztywna(YY));
+  E().WidoczneWezly[2] = 0;
+  ZamienTypPodpory(E(), 1, 2, false);
+  const std::vector<TPodpora> p = Pod();
+  ASSERT_EQ(p.size(), 3u);
+  EXPECT_EQ(p[0].Typ, 2);
+  EXPECT_EQ(Flagi(p[0]), "000010");
+  EXPECT_EQ(p[1].Typ, 2);
+  EXPECT_EQ(p[2].Typ, 1);
+  EXPECT_EQ(Flagi(p[2]), "101000");
+}
+
 // A column with "Pogrubić 3x" under a plate of 0.2 m makes the elements at
 // its node 0.6 m thick, reusing the 0.6 m group; elements away from the node
 // keep theirs.

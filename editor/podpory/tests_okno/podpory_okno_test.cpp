@@ -2,6 +2,7 @@
 // menu, its kind dialogs and the node picks on the sketch. What the program
 // leaves is read back from the task's files; a plate on columns placed this
 // way is calculated by the editor's calculate command and the real Kalder6.
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -277,9 +278,9 @@ TEST_F(PlytaNaSlupach, WallDialogStoresItsType) {
   EXPECT_EQ(t.DolnyPrzegubGora, 1);
   EXPECT_EQ(t.Nazwa.Tekst(), "SC_25_Inny_350_10");
   EXPECT_EQ(t.DolnyModul, 30000);
-  EXPECT_EQ(Flagi(TPodpora{.Stopnie = {t.Stopnie[0], t.Stopnie[1], t.Stopnie[2], t.Stopnie[3], t.Stopnie[4],
-                                        t.Stopnie[5]}}),
-            "001000");
+  TPodpora s{};
+  std::copy(std::begin(t.Stopnie), std::end(t.Stopnie), s.Stopnie);
+  EXPECT_EQ(Flagi(s), "001000");
 }
 
 }  // namespace
