@@ -62,6 +62,84 @@ void TrybPokazu(ui::Form& f, ui::Edit& opis, ui::SpeedButton& anuluj, const Edyt
   }
 }
 
+// A label and its field, one row of the member's values.
+struct Wiersz {
+  ui::Label* l;
+  ui::Edit* p;
+  const char* napis;
+  const char* podpowiedz;
+};
+void Wiersze(std::initializer_list<Wiersz> w, int y) {
+  for (const Wiersz& r : w) {
+    r.l->SetBounds(8, y + 3, 150, 16);
+    r.l->SetCaption(r.napis);
+    r.p->SetBounds(170, y, 90, 21);
+    if (*r.podpowiedz) r.p->SetHint(r.podpowiedz);
+    y += 24;
+  }
+}
+
+// The class list of the member under the plate: the concrete classes of the
+// editor's design code, "Inny" and the masonry item (`mur`). A class gives
+// its modulus; masonry starts at 6000 MPa; "Inny" leaves the field to the
+// user.
+void ListaKlas(ui::ComboBox& lista, ui::Edit& modul, const Edytor& e, const char* mur) {
+  lista.Style = ui::csDropDownList;
+  if (e.Beton.BetonWgEN)
+    for (const char* k : kKlasyEN) lista.Items().Add(k);
+  else
+    for (const char* k : kKlasyPN) lista.Items().Add(k);
+  lista.Items().Add("Inny");
+  lista.Items().Add(mur);
+  lista.OnChange = [&lista, &modul](ui::Component*) {
+    const int i = lista.ItemIndex();
+    const int klas = lista.Items().Count() - 2;
+    if (i >= 0 && i < klas) modul.SetText(Wartosc(ModulSprezystosciBetonu(i + 1), " MPa"));
+    else if (i == klas + 1) modul.SetText(Wartosc(6000, " MPa"));
+  };
+}
+
+// The class, or the stored modulus under "Inny", of a preset member.
+void KlasaPresetu(ui::ComboBox& lista, ui::Edit& modul, const Edytor& e, bool zPresetu, double modulPresetu) {
+  if (zPresetu) {
+    lista.SetItemIndex(lista.Items().Count() - 2);
+    modul.SetText(Wartosc(modulPresetu, " MPa"));
+  } else {
+    lista.SetItemIndex(e.Beton.BetonWgEN ? 3 : 2);  // C25/30, B25
+    modul.SetText(Wartosc(ModulSprezystosciBetonu(lista.ItemIndex() + 1), " MPa"));
+  }
+}
+
+// A value that a stiffness divides by or multiplies with must be given: a
+// zero (or a negative value, which no field can take) is refused with its
+// message, the field gets its usual value back and keeps the focus.
+struct Kontrola {
+  bool dotyczy;
+  ui::Edit* pole;
+  const char* tekst;
+  const char* domyslna;
+};
+bool Sprawdz(std::initializer_list<Kontrola> k) {
+  for (const Kontrola& r : k)
+    if (r.dotyczy && TekstNaLiczbe(r.pole->Text()) <= 0) {
+      KomunikatEdytora("BŁĄD", r.tekst, "", "OK");
+      r.pole->SetText(r.domyslna);
+      r.pole->SetFocus();
+      return false;
+    }
+  return true;
+}
+
+// Pieces of the description codes: a length in centimetres, a class without
+// its "/", and a hinge as 0 (hinged) or 1.
+std::string Cm(const ui::Edit& p) { return FormatujLiczbe(0, TekstNaLiczbe(p.Text()) * 100); }
+std::string KlasaKodu(const ui::ComboBox& lista) {
+  std::string k = lista.Text();
+  if (const auto i = k.find('/'); i != std::string::npos) k.erase(i, 1);
+  return k;
+}
+const char* Przegub(const ui::CheckBox& c) { return c.Checked() ? "0" : "1"; }
+
 }  // namespace
 
 // --- Podpora sztywna ---------------------------------------------------------
@@ -302,45 +380,18 @@ TFormSlup::TFormSlup(Edytor& e, bool pokaz) : Form("TFormSlup"), e_(e) {
   LabelBd.SetBounds(8, 114, 60, 16);
   LabelBd.SetCaption("Mat.");
   ComboBoxEd.SetBounds(70, 110, 90, 21);
-  ComboBoxEd.Style = ui::csDropDownList;
   ComboBoxEd.SetHint("Klasa betonu dla słupa pod stropem");
-  const bool en = e.Beton.BetonWgEN;
-  if (en)
-    for (const char* k : kKlasyEN) ComboBoxEd.Items().Add(k);
-  else
-    for (const char* k : kKlasyPN) ComboBoxEd.Items().Add(k);
-  ComboBoxEd.Items().Add("Inny");
-  ComboBoxEd.Items().Add("Cegła");
-  ComboBoxEd.OnChange = [this](ui::Component*) { KlasaBetonu(); };
-  struct Wiersz {
-    ui::Label* l;
-    ui::Edit* p;
-    const char* napis;
-    const char* podpowiedz;
-  };
-  const Wiersz w[] = {{&LabelEd, &EditEd, "Moduł", "Moduł sprężystości słupa pod stropem"},
-                      {&LabelHd, &EditHd, "Wysokość", "Wysokość słupa pod stropem"},
-                      {&LabelXd, &EditXd, "Wymiar X", "Wymiary słupa pod stropem"},
-                      {&LabelYd, &EditYd, "Wymiar Y", "Wymiary słupa podd stropem"},
-                      {&LabelCW, &EditCW, "Ciężar właściwy", ""},
-                      {&LabelKat, &EditKat, "Kąt obrotu przekroju słupa", ""},
-                      {&LabelRed, &EditRed, "Redukcja sztywności", ""}};
-  int y = 138;
-  for (const Wiersz& r : w) {
-    r.l->SetBounds(8, y + 3, 150, 16);
-    r.l->SetCaption(r.napis);
-    r.p->SetBounds(170, y, 90, 21);
-    if (*r.podpowiedz) r.p->SetHint(r.podpowiedz);
-    y += 24;
-  }
+  ListaKlas(ComboBoxEd, EditEd, e, "Cegła");
+  Wiersze({{&LabelEd, &EditEd, "Moduł", "Moduł sprężystości słupa pod stropem"},
+           {&LabelHd, &EditHd, "Wysokość", "Wysokość słupa pod stropem"},
+           {&LabelXd, &EditXd, "Wymiar X", "Wymiary słupa pod stropem"},
+           {&LabelYd, &EditYd, "Wymiar Y", "Wymiary słupa podd stropem"},
+           {&LabelCW, &EditCW, "Ciężar właściwy", ""},
+           {&LabelKat, &EditKat, "Kąt obrotu przekroju słupa", ""},
+           {&LabelRed, &EditRed, "Redukcja sztywności", ""}},
+          138);
   const bool dolny = preset && (p.DolnaWysokosc > 0 || p.DolnyModul > 0);
-  if (dolny) {
-    ComboBoxEd.SetItemIndex(static_cast<int>(ComboBoxEd.Items().Count()) - 2);
-    EditEd.SetText(Wartosc(p.DolnyModul, " MPa"));
-  } else {
-    ComboBoxEd.SetItemIndex(en ? 3 : 2);  // C25/30, B25
-    KlasaBetonu();
-  }
+  KlasaPresetu(ComboBoxEd, EditEd, e, dolny, p.DolnyModul);
   EditHd.SetText(Wartosc(dolny ? p.DolnaWysokosc : 3.5, " m"));
   EditXd.SetText(Wartosc(dolny ? p.DolnyWymiarX : 0.4, " m"));
   EditYd.SetText(Wartosc(dolny ? p.DolnyWymiarY : 0.4, " m"));
@@ -391,61 +442,34 @@ TFormSlup::TFormSlup(Edytor& e, bool pokaz) : Form("TFormSlup"), e_(e) {
   }
 }
 
-// A concrete class gives its modulus; "Inny" and "Cegła" leave the field to
-// the user (masonry starts at 6000 MPa).
-void TFormSlup::KlasaBetonu() {
-  const int i = ComboBoxEd.ItemIndex();
-  const int klas = static_cast<int>(ComboBoxEd.Items().Count()) - 2;
-  if (i >= 0 && i < klas) EditEd.SetText(Wartosc(ModulSprezystosciBetonu(i + 1), " MPa"));
-  else if (i == klas + 1) EditEd.SetText(Wartosc(6000, " MPa"));
-}
-
 // The description code of a column: lengths in centimetres, the class
 // without its "/", the hinges as 0 (hinged) or 1; the column above after it.
 std::string TFormSlup::KodOpisu() const {
-  auto cm = [](const ui::Edit& p) { return FormatujLiczbe(0, TekstNaLiczbe(p.Text()) * 100); };
-  std::string k = CheckBoxOkrD.Checked() ? "SO_" + cm(EditXd) + "_" : "SL_" + cm(EditXd) + "x" + cm(EditYd) + "_";
-  std::string klasa = ComboBoxEd.Text();
-  if (const auto i = klasa.find('/'); i != std::string::npos) klasa.erase(i, 1);
-  k += klasa + "_" + cm(EditHd) + "_" + (CheckBoxPdD.Checked() ? "0" : "1") + (CheckBoxPdG.Checked() ? "0" : "1");
-  if (CheckBoxSlupG.Visible() && CheckBoxSlupG.Checked())
-    k += "_" + cm(EditHg) + "_1" + (CheckBoxPgG.Checked() ? "0" : "1");
+  std::string k = CheckBoxOkrD.Checked() ? "SO_" : "SL_";
+  k += Cm(EditXd);
+  if (!CheckBoxOkrD.Checked()) (k += 'x') += Cm(EditYd);
+  (((k += '_') += KlasaKodu(ComboBoxEd)) += '_') += Cm(EditHd);
+  ((k += '_') += Przegub(CheckBoxPdD)) += Przegub(CheckBoxPdG);
+  if (CheckBoxSlupG.Visible() && CheckBoxSlupG.Checked()) (((k += '_') += Cm(EditHg)) += "_1") += Przegub(CheckBoxPgG);
   return k;
 }
 
 void TFormSlup::ButtonOKClick() {
-  // Each value a stiffness divides by or multiplies with must be given: a
-  // zero (or a negative value, which no field can take) is refused, the
-  // field gets its usual value back and keeps the focus.
-  struct Kontrola {
-    bool dotyczy;
-    ui::Edit* pole;
-    const char* tekst;
-    const char* domyslna;
-  };
   const bool g = CheckBoxSlupG.Visible() && CheckBoxSlupG.Checked();
   const bool f = CheckBoxFund.Checked();
-  const Kontrola k[] = {
-      {g, &EditEg, "Moduł nie może być zerem", "29900 MPa"},
-      {g, &EditHg, "Wysokość nie może być zerem", "3,5 m"},
-      {g, &EditXg, "Wymiar nie może być zerem", "0,4 m"},
-      {g && !CheckBoxOkrG.Checked(), &EditYg, "Wymiar nie może być zerem", "0,4 m"},
-      {true, &EditEd, "Moduł nie może być zerem", "29900 MPa"},
-      {true, &EditHd, "Wysokość nie może być zerem", "3,5 m"},
-      {true, &EditXd, "Wymiar nie może być zerem", "0,4 m"},
-      {!CheckBoxOkrD.Checked(), &EditYd, "Wymiar nie może być zerem", "0,4 m"},
-      {f, &EditCo, "Moduł Winklera nie może być zerem", "10 MPa/m"},
-      {f, &EditXf, "Wymiar fundamentu nie może być zerem", "1 m"},
-      {f, &EditYf, "Wymiar fundamentu nie może być zerem", "1 m"},
-      {!f, &EditRed, "Redukcja sztywności nie może być zerem", "1"},
-  };
-  for (const Kontrola& r : k)
-    if (r.dotyczy && TekstNaLiczbe(r.pole->Text()) <= 0) {
-      KomunikatEdytora("BŁĄD", r.tekst, "", "OK");
-      r.pole->SetText(r.domyslna);
-      r.pole->SetFocus();
-      return;
-    }
+  if (!Sprawdz({{g, &EditEg, "Moduł nie może być zerem", "29900 MPa"},
+                {g, &EditHg, "Wysokość nie może być zerem", "3,5 m"},
+                {g, &EditXg, "Wymiar nie może być zerem", "0,4 m"},
+                {g && !CheckBoxOkrG.Checked(), &EditYg, "Wymiar nie może być zerem", "0,4 m"},
+                {true, &EditEd, "Moduł nie może być zerem", "29900 MPa"},
+                {true, &EditHd, "Wysokość nie może być zerem", "3,5 m"},
+                {true, &EditXd, "Wymiar nie może być zerem", "0,4 m"},
+                {!CheckBoxOkrD.Checked(), &EditYd, "Wymiar nie może być zerem", "0,4 m"},
+                {f, &EditCo, "Moduł Winklera nie może być zerem", "10 MPa/m"},
+                {f, &EditXf, "Wymiar fundamentu nie może być zerem", "1 m"},
+                {f, &EditYf, "Wymiar fundamentu nie może być zerem", "1 m"},
+                {!f, &EditRed, "Redukcja sztywności nie może być zerem", "1"}}))
+    return;
   // The code is made from the values that passed the checks.
   if (EditOpis.Text().empty()) EditOpis.SetText(KodOpisu());
   e_.Podpory.KatObrotuSlupa = TekstNaLiczbe(EditKat.Text());
@@ -519,49 +543,17 @@ TFormSciana::TFormSciana(Edytor& e, bool pokaz) : Form("TFormSciana"), e_(e) {
   LabelBd.SetBounds(8, 88, 60, 16);
   LabelBd.SetCaption("Mat.");
   ComboBoxEd.SetBounds(70, 84, 90, 21);
-  ComboBoxEd.Style = ui::csDropDownList;
   ComboBoxEd.SetHint("Klasa betonu ściany pod stropem");
-  const bool en = e.Beton.BetonWgEN;
-  if (en)
-    for (const char* k : kKlasyEN) ComboBoxEd.Items().Add(k);
-  else
-    for (const char* k : kKlasyPN) ComboBoxEd.Items().Add(k);
-  ComboBoxEd.Items().Add("Inny");
-  ComboBoxEd.Items().Add("Mur");
-  ComboBoxEd.OnChange = [this](ui::Component*) {
-    const int i = ComboBoxEd.ItemIndex();
-    const int klas = ComboBoxEd.Items().Count() - 2;
-    if (i >= 0 && i < klas) EditEd.SetText(Wartosc(ModulSprezystosciBetonu(i + 1), " MPa"));
-    else if (i == klas + 1) EditEd.SetText(Wartosc(6000, " MPa"));
-  };
-  struct Wiersz {
-    ui::Label* l;
-    ui::Edit* p;
-    const char* napis;
-    const char* podpowiedz;
-  };
-  const Wiersz w[] = {{&LabelEd, &EditEd, "Moduł", "Moduł sprężystości ściany pod stropem"},
-                      {&LabelHd, &EditHd, "Wysokość", "Wysokość sciany pod stropem"},
-                      {&LabelGd, &EditGd, "Grubość", "Grubość ściany pod stropem"},
-                      {&LabelCW, &EditCW, "Ciężar właściwy", ""},
-                      {&LabelSztT, &EditSztT, "Pozioma sztywność", ""},
-                      {&LabelRed, &EditRed, "Redukcja sztywności", ""}};
-  int y = 112;
-  for (const Wiersz& r : w) {
-    r.l->SetBounds(8, y + 3, 150, 16);
-    r.l->SetCaption(r.napis);
-    r.p->SetBounds(170, y, 90, 21);
-    if (*r.podpowiedz) r.p->SetHint(r.podpowiedz);
-    y += 24;
-  }
+  ListaKlas(ComboBoxEd, EditEd, e, "Mur");
+  Wiersze({{&LabelEd, &EditEd, "Moduł", "Moduł sprężystości ściany pod stropem"},
+           {&LabelHd, &EditHd, "Wysokość", "Wysokość sciany pod stropem"},
+           {&LabelGd, &EditGd, "Grubość", "Grubość ściany pod stropem"},
+           {&LabelCW, &EditCW, "Ciężar właściwy", ""},
+           {&LabelSztT, &EditSztT, "Pozioma sztywność", ""},
+           {&LabelRed, &EditRed, "Redukcja sztywności", ""}},
+          112);
   const bool dolna = preset && (p.DolnaWysokosc > 0 || p.DolnyModul > 0);
-  if (dolna) {
-    ComboBoxEd.SetItemIndex(ComboBoxEd.Items().Count() - 2);
-    EditEd.SetText(Wartosc(p.DolnyModul, " MPa"));
-  } else {
-    ComboBoxEd.SetItemIndex(en ? 3 : 2);  // C25/30, B25
-    EditEd.SetText(Wartosc(ModulSprezystosciBetonu(ComboBoxEd.ItemIndex() + 1), " MPa"));
-  }
+  KlasaPresetu(ComboBoxEd, EditEd, e, dolna, p.DolnyModul);
   EditHd.SetText(Wartosc(dolna ? p.DolnaWysokosc : 3.5, " m"));
   EditGd.SetText(Wartosc(dolna ? p.DolnyWymiarX : 0.25, " m"));
   EditCW.SetText(Wartosc(preset && p.CiezarDolnego > 0 ? p.CiezarDolnego : 25, " kN/m^3"));
@@ -619,43 +611,26 @@ TFormSciana::TFormSciana(Edytor& e, bool pokaz) : Form("TFormSciana"), e_(e) {
 // the class without its "/", the height in centimetres, the hinges at the
 // bottom and the top as 0 (hinged) or 1; the wall above after it.
 std::string TFormSciana::KodOpisu() const {
-  auto cm = [](const ui::Edit& p) { return FormatujLiczbe(0, TekstNaLiczbe(p.Text()) * 100); };
-  std::string klasa = ComboBoxEd.Text();
-  if (const auto i = klasa.find('/'); i != std::string::npos) klasa.erase(i, 1);
-  std::string k = "SC_" + cm(EditGd) + "_" + klasa + "_" + cm(EditHd) + "_" + (CheckBoxPdD.Checked() ? "0" : "1") +
-                  (CheckBoxPdG.Checked() ? "0" : "1");
-  if (CheckBoxNad.Visible() && CheckBoxNad.Checked())
-    k += "_" + cm(EditHg) + "_1" + (CheckBoxPgG.Checked() ? "0" : "1");
+  std::string k = "SC_";
+  (((((k += Cm(EditGd)) += '_') += KlasaKodu(ComboBoxEd)) += '_') += Cm(EditHd)) += '_';
+  (k += Przegub(CheckBoxPdD)) += Przegub(CheckBoxPdG);
+  if (CheckBoxNad.Visible() && CheckBoxNad.Checked()) (((k += '_') += Cm(EditHg)) += "_1") += Przegub(CheckBoxPgG);
   return k;
 }
 
 void TFormSciana::ButtonOKClick() {
-  struct Kontrola {
-    bool dotyczy;
-    ui::Edit* pole;
-    const char* tekst;
-    const char* domyslna;
-  };
   const bool g = CheckBoxNad.Visible() && CheckBoxNad.Checked();
   const bool f = CheckBoxFund.Checked();
-  const Kontrola k[] = {
-      {g, &EditEg, "Moduł nie może być zerem", "29900 MPa"},
-      {g, &EditHg, "Wysokość nie może być zerem", "3,5 m"},
-      {g, &EditGg, "Grubość nie może być zerem", "0,25 m"},
-      {true, &EditEd, "Moduł nie może być zerem", "29900 MPa"},
-      {true, &EditHd, "Wysokość nie może być zerem", "3,5 m"},
-      {true, &EditGd, "Grubość nie może być zerem", "0,25 m"},
-      {f, &EditCo, "Moduł Winklera nie może być zerem", "10 MPa/m"},
-      {f, &EditSzerF, "Szerokość fundamentu nie może być zerem", "1 m"},
-      {!f, &EditRed, "Redukcja sztywności nie może być zerem", "1"},
-  };
-  for (const Kontrola& r : k)
-    if (r.dotyczy && TekstNaLiczbe(r.pole->Text()) <= 0) {
-      KomunikatEdytora("BŁĄD", r.tekst, "", "OK");
-      r.pole->SetText(r.domyslna);
-      r.pole->SetFocus();
-      return;
-    }
+  if (!Sprawdz({{g, &EditEg, "Moduł nie może być zerem", "29900 MPa"},
+                {g, &EditHg, "Wysokość nie może być zerem", "3,5 m"},
+                {g, &EditGg, "Grubość nie może być zerem", "0,25 m"},
+                {true, &EditEd, "Moduł nie może być zerem", "29900 MPa"},
+                {true, &EditHd, "Wysokość nie może być zerem", "3,5 m"},
+                {true, &EditGd, "Grubość nie może być zerem", "0,25 m"},
+                {f, &EditCo, "Moduł Winklera nie może być zerem", "10 MPa/m"},
+                {f, &EditSzerF, "Szerokość fundamentu nie może być zerem", "1 m"},
+                {!f, &EditRed, "Redukcja sztywności nie może być zerem", "1"}}))
+    return;
   if (EditSztT.Visible() && TekstNaLiczbe(EditSztT.Text()) < 0) {
     KomunikatEdytora("BŁĄD", "Sztywność nie może być ujemna", "", "OK");
     EditSztT.SetText("4000 kN/mm/mb");

@@ -129,7 +129,6 @@ class TFormSlup : public ui::Form {
  private:
   Edytor& e_;
   std::string KodOpisu() const;
-  void KlasaBetonu();
   void ButtonOKClick();
 };
 
