@@ -117,6 +117,15 @@ void ZapamietajKrok() {
     fs::remove(Krok("$JP$", nnn));
   }
 
+  // Supports and their types, so that undoing a support command gives the
+  // files back as they were.
+  if (!e.PodporyWezlow.empty())
+    ZapiszKrok(Krok("$S$", nnn), e.PodporyWezlow.data(), e.PodporyWezlow.size());
+  else
+    fs::remove(Krok("$S$", nnn));
+  if (!e.Pliki().TYP.Istnieje() || !KopiujPlik(e.Pliki().TYP.Nazwa(), Krok("$ST$", nnn)))
+    fs::remove(Krok("$ST$", nnn));
+
   if (e.LimitKrokow > 0 && e.NumerKroku % e.LimitKrokow == 0) {
     if (KomunikatEdytora("UWAGA", "Liczba pamiętanych kroków=" + std::to_string(e.NumerKroku), "Usunąć poprzednie?",
                          "Tak", "Nie"))
@@ -126,7 +135,7 @@ void ZapamietajKrok() {
 
 void UsunKrokiCofania() {
   Edytor& e = StanEdytora();
-  static const std::set<std::string> przedrostki = {"$W$", "$K$", "$B$", "$P$", "$JW$", "$JB$", "$JP$"};
+  static const std::set<std::string> przedrostki = {"$W$", "$K$", "$B$", "$P$", "$JW$", "$JB$", "$JP$", "$S$", "$ST$"};
   std::error_code ec;
   for (const auto& w : fs::directory_iterator(FolderZadania(), ec)) {
     const std::string n = w.path().filename().string();
@@ -175,6 +184,13 @@ void CofnijKrok() {
   }
   const std::int32_t lw = h.LiczbaWezlow;
   PlikiZadania& pl = e.Pliki();
+  e.PodporyWezlow.clear();
+  if (fs::exists(Krok("$S$", nnn))) CzytajRekordy(PlikZadania(Krok("$S$", nnn), sizeof(TPodpora)), e.PodporyWezlow);
+  PrzepiszPodpory();
+  if (fs::exists(Krok("$ST$", nnn)))
+    KopiujPlik(Krok("$ST$", nnn), pl.TYP.Nazwa());
+  else if (pl.TYP.Istnieje())
+    ZapisUdany(pl.TYP, pl.TYP.Usun());
 
   // The task files follow the step at once, so that the files, the general
   // record and the model on the screen agree even when the editor is closed

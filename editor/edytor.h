@@ -21,6 +21,7 @@
 #include "editor/geometria.h"
 #include "editor/komunikaty.h"
 #include "editor/przekroje/stan_przekrojow.h"
+#include "editor/podpory/stan_podpor.h"
 #include "editor/schematy.h"
 #include "editor/siatka/parametry.h"
 #include "editor/stan_obliczen.h"
@@ -144,6 +145,9 @@ struct Edytor {
   // Thickness groups and sections: the current records of their commands
   // (editor/przekroje).
   StanPrzekrojow Przekroje;
+  // Supports: the options the kind dialogs leave for the placing and the
+  // nodes given an elastic support in the running pick (editor/podpory).
+  StanPodpor Podpory;
   // Number input and display of the editor.
   UstawieniaLiczb Liczby;
   // The model reader's repairs, and the route of the messages (empty: the

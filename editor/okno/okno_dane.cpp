@@ -17,6 +17,7 @@
 #include "editor/edytor.h"
 #include "editor/edycja/okno/edycja_okna.h"
 #include "editor/przekroje/okno/przekroje_okna.h"
+#include "editor/podpory/okno/okno_podpor.h"
 #include "editor/geometria.h"
 #include "editor/komunikaty.h"
 #include "editor/okno/okno_obciazen.h"
@@ -105,6 +106,7 @@ TFormDane::TFormDane(std::vector<std::string> argumenty) : Form("TFormDane") {
   EdycjaGeometrii = std::make_unique<EdycjaOkna>(*this);
   ObciazeniaStatyczne = std::make_unique<ObciazeniaOkna>(*this);
   PrzekrojeIGrubosci = std::make_unique<PrzekrojeOkna>(*this);
+  Podpory = std::make_unique<OknoPodpor>(*this);
   FormCreate(argumenty);
 }
 

@@ -19,6 +19,7 @@ namespace qd6::edytor {
 class EdycjaOkna;
 class ObciazeniaOkna;
 class PrzekrojeOkna;
+class OknoPodpor;
 
 class TFormDane : public ui::Form {
  public:
@@ -164,6 +165,8 @@ class TFormDane : public ui::Form {
   // Thicknesses and sections: their menus, dialogs and picks
   // (editor/przekroje).
   std::unique_ptr<PrzekrojeOkna> PrzekrojeIGrubosci;
+  // Supports: the "Podpory" menu, its dialogs and picks (editor/podpory).
+  std::unique_ptr<OknoPodpor> Podpory;
 
   // Start-up, activation and shutdown.
   void FormCreate(const std::vector<std::string>& argumenty);

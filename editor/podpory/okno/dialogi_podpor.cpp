@@ -1,0 +1,720 @@
+#include "editor/podpory/okno/dialogi_podpor.h"
+
+#include <cmath>
+#include <vector>
+
+#include "common/komunikat.h"
+#include "common/liczby.h"
+#include "common/zadanie_pliki.h"
+#include "editor/edytor.h"
+#include "editor/geometria.h"
+#include "editor/komunikaty.h"
+
+namespace qd6::edytor {
+
+namespace {
+
+const char* const kOsie[6] = {"osi  X", "osi  Y", "osi  Z", "osi  X", "osi  Y", "osi  Z"};
+const char* const kKlasyEN[14] = {"C12/15", "C16/20", "C20/25", "C25/30", "C30/37", "C35/45", "C40/50",
+                                  "C45/55", "C50/60", "C55/67", "C60/75", "C70/85", "C80/95", "C90/105"};
+const char* const kKlasyPN[9] = {"B15", "B20", "B25", "B30", "B37", "B45", "B50", "B55", "B60"};
+
+void Przyciski(ui::Form& f, ui::Button& ok, ui::SpeedButton& anuluj, int y) {
+  ok.SetBounds(8, y, 80, 25);
+  ok.SetCaption("OK");
+  ok.SetHint("Przyjęcie danych i wybór węzłów");
+  ok.SetDefault(true);
+  anuluj.SetBounds(110, y, 80, 25);
+  anuluj.SetCaption("Anuluj");
+  anuluj.SetHint("Zamykanie okna bez dalszych działań");
+  anuluj.OnClick = [&f](ui::Component*) { f.SetModalResult(ui::mrAbort); };
+  f.SetColor(KolorTlaOkien());
+}
+
+void Opis(ui::Label& l, ui::Edit& e) {
+  l.SetBounds(8, 11, 40, 16);
+  l.SetCaption("Opis");
+  e.SetBounds(50, 8, 200, 21);
+  e.SetHint("Słowny opis podpory");
+}
+
+std::string Wartosc(double v, const char* jednostka) { return FormatujWartosc(0, 4, 2, v) + jednostka; }
+
+// A check box for each component; the "Z" buttons invert the shown ones of
+// their group.
+void Odwroc(std::initializer_list<ui::CheckBox*> pola) {
+  for (ui::CheckBox* c : pola)
+    if (c->Visible()) c->SetChecked(!c->Checked());
+}
+
+// Show mode: the caption carries the type's number of the count, the
+// description is the type's name, the values are shown in yellow and cannot
+// be changed, and there is nothing to cancel.
+void TrybPokazu(ui::Form& f, ui::Edit& opis, ui::SpeedButton& anuluj, const Edytor& e,
+                std::initializer_list<ui::Control*> wartosci) {
+  const std::int64_t n = e.zadanie.Pliki.TYP.LiczbaRekordow();
+  f.SetCaption(std::to_string(e.NumerTypuPodpory) + "/" + std::to_string(n) + "." + f.Caption());
+  opis.SetText(e.BiezacyTypPodpory.Nazwa.Tekst());
+  anuluj.SetVisible(false);
+  for (ui::Control* c : wartosci) {
+    c->SetColor(ui::clYellow);
+    c->SetEnabled(false);
+  }
+}
+
+// A label and its field, one row of the member's values.
+struct Wiersz {
+  ui::Label* l;
+  ui::Edit* p;
+  const char* napis;
+  const char* podpowiedz;
+};
+void Wiersze(std::initializer_list<Wiersz> w, int y) {
+  for (const Wiersz& r : w) {
+    r.l->SetBounds(8, y + 3, 150, 16);
+    r.l->SetCaption(r.napis);
+    r.p->SetBounds(170, y, 90, 21);
+    if (*r.podpowiedz) r.p->SetHint(r.podpowiedz);
+    y += 24;
+  }
+}
+
+// The class list of the member under the plate: the concrete classes of the
+// editor's design code, "Inny" and the masonry item (`mur`). A class gives
+// its modulus; masonry starts at 6000 MPa; "Inny" leaves the field to the
+// user.
+void ListaKlas(ui::ComboBox& lista, ui::Edit& modul, const Edytor& e, const char* mur) {
+  lista.Style = ui::csDropDownList;
+  if (e.Beton.BetonWgEN)
+    for (const char* k : kKlasyEN) lista.Items().Add(k);
+  else
+    for (const char* k : kKlasyPN) lista.Items().Add(k);
+  lista.Items().Add("Inny");
+  lista.Items().Add(mur);
+  lista.OnChange = [&lista, &modul](ui::Component*) {
+    const int i = lista.ItemIndex();
+    const int klas = lista.Items().Count() - 2;
+    if (i >= 0 && i < klas) modul.SetText(Wartosc(ModulSprezystosciBetonu(i + 1), " MPa"));
+    else if (i == klas + 1) modul.SetText(Wartosc(6000, " MPa"));
+  };
+}
+
+// The class, or the stored modulus under "Inny", of a preset member.
+void KlasaPresetu(ui::ComboBox& lista, ui::Edit& modul, const Edytor& e, bool zPresetu, double modulPresetu) {
+  if (zPresetu) {
+    lista.SetItemIndex(lista.Items().Count() - 2);
+    modul.SetText(Wartosc(modulPresetu, " MPa"));
+  } else {
+    lista.SetItemIndex(e.Beton.BetonWgEN ? 3 : 2);  // C25/30, B25
+    modul.SetText(Wartosc(ModulSprezystosciBetonu(lista.ItemIndex() + 1), " MPa"));
+  }
+}
+
+// A value that a stiffness divides by or multiplies with must be given: a
+// zero (or a negative value, which no field can take) is refused with its
+// message, the field gets its usual value back and keeps the focus.
+struct Kontrola {
+  bool dotyczy;
+  ui::Edit* pole;
+  const char* tekst;
+  const char* domyslna;
+};
+bool Sprawdz(std::initializer_list<Kontrola> k) {
+  for (const Kontrola& r : k)
+    if (r.dotyczy && TekstNaLiczbe(r.pole->Text()) <= 0) {
+      KomunikatEdytora("BŁĄD", r.tekst, "", "OK");
+      r.pole->SetText(r.domyslna);
+      r.pole->SetFocus();
+      return false;
+    }
+  return true;
+}
+
+// Pieces of the description codes: a length in centimetres, a class without
+// its "/", and a hinge as 0 (hinged) or 1.
+std::string Cm(const ui::Edit& p) { return FormatujLiczbe(0, TekstNaLiczbe(p.Text()) * 100); }
+std::string KlasaKodu(const ui::ComboBox& lista) {
+  std::string k = lista.Text();
+  if (const auto i = k.find('/'); i != std::string::npos) k.erase(i, 1);
+  return k;
+}
+const char* Przegub(const ui::CheckBox& c) { return c.Checked() ? "0" : "1"; }
+
+}  // namespace
+
+// --- Podpora sztywna ---------------------------------------------------------
+
+TFormSztywna::TFormSztywna(Edytor& e, bool pokaz) : Form("TFormSztywna"), e_(e) {
+  SetCaption("Podpora sztywna");
+  SetBorderStyle(ui::bsDialog);
+  SetClientSize(260, 200);
+  Opis(LabelOpis, EditOpis);
+  LabelPodp.SetBounds(8, 40, 70, 16);
+  LabelPodp.SetCaption("w kierunku");
+  Label2.SetBounds(130, 40, 70, 16);
+  Label2.SetCaption("wokół");
+  ui::CheckBox* pola[6] = {&CheckBoxX, &CheckBoxY, &CheckBoxZ, &CheckBoxXX, &CheckBoxYY, &CheckBoxZZ};
+  const Skladowe oferta = SkladoweSztywnej(e.TypModelu(), e.Naglowek().TylkoTarcza != 0);
+  for (int k = 0; k < 6; ++k) {
+    pola[k]->SetBounds(k < 3 ? 8 : 130, 60 + 20 * (k % 3), 100, 17);
+    pola[k]->SetCaption(kOsie[k]);
+    pola[k]->SetChecked(e.BiezacyTypPodpory.Stopnie[k] != 0);
+    pola[k]->SetVisible(oferta[k]);
+  }
+  if (e.TypModelu() == OsiowaSymetria) {
+    CheckBoxX.SetCaption("Promień");
+    CheckBoxY.SetCaption("Poosiowo");
+  }
+  Label2.SetVisible(oferta[3] || oferta[4] || oferta[5]);
+  SpeedButtonPdp.SetBounds(8, 122, 20, 20);
+  SpeedButtonPdp.SetCaption("Z");
+  SpeedButtonPdp.SetHint("Zmian ustaleń");
+  SpeedButtonPdp.OnClick = [this](ui::Component*) { Odwroc({&CheckBoxX, &CheckBoxY, &CheckBoxZ}); };
+  SpeedButtonUtw.SetBounds(130, 122, 20, 20);
+  SpeedButtonUtw.SetCaption("Z");
+  SpeedButtonUtw.SetHint("Zmiana ustaleń");
+  SpeedButtonUtw.SetVisible(Label2.Visible());
+  SpeedButtonUtw.OnClick = [this](ui::Component*) { Odwroc({&CheckBoxXX, &CheckBoxYY, &CheckBoxZZ}); };
+  CheckBoxDodaj.SetBounds(8, 146, 240, 17);
+  CheckBoxDodaj.SetCaption("Dodaj do istniejącej podpory");
+  CheckBoxDodaj.SetEnabled(e.Naglowek().LiczbaPodpor > 0);
+  Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 168);
+  if (pokaz) {
+    CheckBoxDodaj.SetVisible(false);
+    SpeedButtonPdp.SetVisible(false);
+    SpeedButtonUtw.SetVisible(false);
+    TrybPokazu(*this, EditOpis, SpeedButtonAnuluj, e,
+               {&CheckBoxX, &CheckBoxY, &CheckBoxZ, &CheckBoxXX, &CheckBoxYY, &CheckBoxZZ});
+  }
+  ButtonOK.OnClick = [this](ui::Component*) {
+    e_.Podpory.DodajDoPodpory = CheckBoxDodaj.Checked();
+    SetModalResult(ui::mrOk);
+  };
+}
+
+TTypPodpory TFormSztywna::Typ() const {
+  TTypPodpory t{};
+  t.Nazwa.Ustaw(EditOpis.Text());
+  t.Rodzaj = kPodporaSztywna;
+  const ui::CheckBox* pola[6] = {&CheckBoxX, &CheckBoxY, &CheckBoxZ, &CheckBoxXX, &CheckBoxYY, &CheckBoxZZ};
+  for (int k = 0; k < 6; ++k) t.Stopnie[k] = pola[k]->Visible() && pola[k]->Checked() ? 1 : 0;
+  return t;
+}
+
+// --- Podpora podatna ---------------------------------------------------------
+
+ui::CheckBox* TFormPodatna::Pole(int k) {
+  ui::CheckBox* p[6] = {&CheckBoxX, &CheckBoxY, &CheckBoxZ, &CheckBoxXX, &CheckBoxYY, &CheckBoxZZ};
+  return p[k];
+}
+
+ui::ComboBox* TFormPodatna::Lista(int k) {
+  ui::ComboBox* p[6] = {&ComboBoxX, &ComboBoxY, &ComboBoxZ, &ComboBoxXX, &ComboBoxYY, &ComboBoxZZ};
+  return p[k];
+}
+
+TFormPodatna::TFormPodatna(Edytor& e, bool pokaz) : Form("TFormPodatna"), e_(e) {
+  SetCaption("Podpora podatna");
+  SetBorderStyle(ui::bsDialog);
+  SetClientSize(300, 260);
+  Opis(LabelOpis, EditOpis);
+  uklad_ = UkladDialoguPodatnej(e.TypModelu(), e.Naglowek().TylkoTarcza != 0);
+  // The stiffnesses of the task's elastic types, in file order, offered in
+  // each list; 10 when there is none.
+  std::vector<TTypPodpory> typy;
+  CzytajRekordy(e.Pliki().TYP, typy);
+  bool saPodatne = false;
+  for (int k = 0; k < 6; ++k) {
+    ui::CheckBox* c = Pole(k);
+    ui::ComboBox* l = Lista(k);
+    c->SetBounds(8, 40 + 24 * k, 70, 17);
+    c->SetCaption(k < 3 ? std::string("osi  ") + "XYZ"[k] : std::string("osi ") + "XYZ"[k - 3]);
+    l->SetBounds(90, 38 + 24 * k, 120, 21);
+    l->SetHint(k < 3 ? "Sztywność liniowa" : "Sztywność kątowa");
+    const char* jedn = k < 3 ? " kN/mm" : " kNm/°";
+    for (const TTypPodpory& t : typy)
+      if (t.Rodzaj == kPodporaPodatna) {
+        l->Items().Add(FormatujWartosc(0, 4, 4, t.Sztywnosci[k]) + jedn);
+        saPodatne = true;
+      }
+    if (!saPodatne) l->Items().Add(std::string("10") + jedn);
+    l->SetItemIndex(0);
+    c->SetVisible(k < 3 && uklad_.Pokazane[k]);
+    c->SetChecked(k < 3 && uklad_.Zaznaczone[k]);
+    l->SetVisible(c->Visible() && c->Checked());
+    c->OnClick = [this, k](ui::Component*) { Lista(k)->SetVisible(Pole(k)->Checked()); };
+  }
+  if (e.TypModelu() == OsiowaSymetria) CheckBoxX.SetCaption("osi R");
+  RadioButtonUtw.SetBounds(220, 110, 100, 17);
+  RadioButtonUtw.SetCaption("Utwierdzenie");
+  RadioButtonBez.SetBounds(220, 130, 100, 17);
+  RadioButtonBez.SetCaption("Bez utw.");
+  RadioButtonBez.SetChecked(true);
+  RadioButtonUtw.SetVisible(uklad_.Utwierdzenie);
+  RadioButtonBez.SetVisible(uklad_.Utwierdzenie);
+  RadioButtonUtw.OnClick = [this](ui::Component*) { Utwierdzenie(); };
+  RadioButtonBez.OnClick = [this](ui::Component*) { Utwierdzenie(); };
+  CheckBoxLiniowa.SetBounds(8, 190, 150, 17);
+  CheckBoxLiniowa.SetCaption("Podpora liniowa");
+  CheckBoxLiniowa.SetVisible(uklad_.Liniowa);
+  CheckBoxLiniowa.OnClick = [this](ui::Component*) { Jednostki(); };
+  Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 225);
+  ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  if (pokaz) {
+    // The type's own springs in its boxes; the boxes keep the model type's
+    // start, and "Utwierdzenie" shows the rotations the type holds.
+    const TTypPodpory& t = e.BiezacyTypPodpory;
+    for (int k = 0; k < 6; ++k)
+      Lista(k)->SetText(FormatujWartosc(0, 4, 4, t.Sztywnosci[k]) + (k < 3 ? " kN/mm" : " kNm/°"));
+    if (t.Rodzaj == kPodporaLiniowa) {
+      CheckBoxX.SetCaption("osi x`");
+      CheckBoxXX.SetCaption("osi x`");
+      CheckBoxY.SetCaption("osi y`");
+    }
+    CheckBoxLiniowa.SetVisible(false);
+    TrybPokazu(*this, EditOpis, SpeedButtonAnuluj, e,
+               {&ComboBoxX, &ComboBoxY, &ComboBoxZ, &ComboBoxXX, &ComboBoxYY, &ComboBoxZZ, &CheckBoxX, &CheckBoxY,
+                &CheckBoxZ, &CheckBoxXX, &CheckBoxYY, &CheckBoxZZ, &RadioButtonUtw, &RadioButtonBez});
+  }
+}
+
+void TFormPodatna::Utwierdzenie() {
+  for (int k = 3; k < 6; ++k) {
+    const bool widoczne = RadioButtonUtw.Checked() && uklad_.Obroty[k];
+    Pole(k)->SetVisible(widoczne);
+    Lista(k)->SetVisible(widoczne && Pole(k)->Checked());
+  }
+}
+
+// "Podpora liniowa" gives the springs per metre of the line.
+void TFormPodatna::Jednostki() {
+  const bool lin = CheckBoxLiniowa.Checked();
+  for (int k = 0; k < 6; ++k) {
+    const std::string j = k < 3 ? (lin ? " kN/mm/mb" : " kN/mm") : (lin ? " kNm/°/mb" : " kNm/°");
+    Lista(k)->SetText(FormatujWartosc(0, 4, 4, TekstNaLiczbe(Lista(k)->Text())) + j);
+  }
+  CheckBoxX.SetCaption(lin ? "osi x`" : "osi  X");
+  CheckBoxY.SetCaption(lin ? "osi y`" : "osi  Y");
+}
+
+void TFormPodatna::ButtonOKClick() {
+  // A spring cannot push the node the way it moves: a negative stiffness
+  // would give results that look right and are not.
+  for (int k = 0; k < 6; ++k)
+    if (Pole(k)->Visible() && Pole(k)->Checked() && TekstNaLiczbe(Lista(k)->Text()) < 0) {
+      KomunikatEdytora("BŁĄD", "Sztywność nie może być ujemna", "", "OK");
+      Lista(k)->SetText(std::string("10") + (k < 3 ? " kN/mm" : " kNm/°"));
+      Lista(k)->SetFocus();
+      return;
+    }
+  if (EditOpis.Text().empty()) {
+    std::string o = "Podatna (";
+    for (int k = 0; k < 3; ++k)
+      if (Pole(k)->Visible() && Pole(k)->Checked()) {
+        if ((k == 1 && o.find('X') != std::string::npos) ||
+            (k == 2 && (o.find('X') != std::string::npos || o.find('Y') != std::string::npos)))
+          o += ";";
+        o += std::string(1, "XYZ"[k]) + "=" + FormatujWartosc(0, 4, 4, TekstNaLiczbe(Lista(k)->Text()));
+      }
+    EditOpis.SetText(o + ")");
+  }
+  SetModalResult(ui::mrOk);
+}
+
+TTypPodpory TFormPodatna::Typ() const {
+  TTypPodpory t = e_.BiezacyTypPodpory;
+  t.Nazwa.Ustaw(EditOpis.Text());
+  t.Rodzaj = CheckBoxLiniowa.Visible() && CheckBoxLiniowa.Checked() ? kPodporaLiniowa : kPodporaPodatna;
+  auto* self = const_cast<TFormPodatna*>(this);
+  for (int k = 0; k < 6; ++k) {
+    const bool jest = self->Pole(k)->Visible() && self->Pole(k)->Checked();
+    t.Stopnie[k] = jest ? 1 : 0;
+    if (jest) t.Sztywnosci[k] = static_cast<float>(TekstNaLiczbe(self->Lista(k)->Text()));
+  }
+  return t;
+}
+
+// --- Słup jako podpora -------------------------------------------------------
+
+TFormSlup::TFormSlup(Edytor& e, bool pokaz) : Form("TFormSlup"), e_(e) {
+  SetCaption("Słup jako podpora");
+  SetBorderStyle(ui::bsDialog);
+  SetClientSize(420, 420);
+  Opis(LabelOpis, EditOpis);
+  const TTypPodpory& p = e.BiezacyTypPodpory;
+  const bool preset = p.Rodzaj == kPodporaSlup;
+  // Above the plate.
+  CheckBoxSlupG.SetBounds(8, 36, 120, 17);
+  CheckBoxSlupG.SetCaption("  Słup NAD");
+  CheckBoxSlupG.SetVisible(e.TypModelu() != Tarcza);
+  ui::Edit* gorne[4] = {&EditEg, &EditHg, &EditXg, &EditYg};
+  const char* gorneH[4] = {"Moduł sprężystości słupa nad stropem", "Wysokość słupa nad stropem",
+                           "Wymiary słupa nad stropem", "Wymiary słupa nad stropem"};
+  for (int i = 0; i < 4; ++i) {
+    gorne[i]->SetBounds(130 + 70 * i, 34, 66, 21);
+    gorne[i]->SetHint(gorneH[i]);
+  }
+  CheckBoxOkrG.SetBounds(130, 58, 80, 17);
+  CheckBoxOkrG.SetCaption("Okrągły");
+  CheckBoxPgG.SetBounds(220, 58, 120, 17);
+  CheckBoxPgG.SetCaption("Przegub - góra");
+  CheckBoxPgG.SetHint("Przegub u góry słupa");
+  const bool gorny = preset && p.GornaWysokosc > 0;
+  CheckBoxSlupG.SetChecked(gorny);
+  EditEg.SetText(Wartosc(gorny ? p.GornyModul : ModulSprezystosciBetonu(4), " MPa"));
+  EditHg.SetText(Wartosc(gorny ? p.GornaWysokosc : 3.5, " m"));
+  EditXg.SetText(Wartosc(gorny ? p.GornyWymiarX : 0.4, " m"));
+  EditYg.SetText(Wartosc(gorny ? p.GornyWymiarY : 0.4, " m"));
+  CheckBoxOkrG.SetChecked(gorny && p.GornyOkragly);
+  CheckBoxPgG.SetChecked(gorny && p.GornyPrzegubGora);
+  // The plate round the column (plates only).
+  RadioButton3x.SetBounds(8, 84, 100, 17);
+  RadioButton3x.SetCaption("Pogrubić 3x");
+  RadioButtonBz.SetBounds(110, 84, 100, 17);
+  RadioButtonBz.SetCaption("Bez zmian");
+  RadioButtonPy.SetBounds(212, 84, 100, 17);
+  RadioButtonPy.SetCaption("Pytać");
+  RadioButtonBz.SetChecked(true);
+  for (ui::RadioButton* r : {&RadioButton3x, &RadioButtonBz, &RadioButtonPy}) r->SetVisible(e.TypModelu() == Plyta);
+  // Under the plate.
+  LabelBd.SetBounds(8, 114, 60, 16);
+  LabelBd.SetCaption("Mat.");
+  ComboBoxEd.SetBounds(70, 110, 90, 21);
+  ComboBoxEd.SetHint("Klasa betonu dla słupa pod stropem");
+  ListaKlas(ComboBoxEd, EditEd, e, "Cegła");
+  Wiersze({{&LabelEd, &EditEd, "Moduł", "Moduł sprężystości słupa pod stropem"},
+           {&LabelHd, &EditHd, "Wysokość", "Wysokość słupa pod stropem"},
+           {&LabelXd, &EditXd, "Wymiar X", "Wymiary słupa pod stropem"},
+           {&LabelYd, &EditYd, "Wymiar Y", "Wymiary słupa podd stropem"},
+           {&LabelCW, &EditCW, "Ciężar właściwy", ""},
+           {&LabelKat, &EditKat, "Kąt obrotu przekroju słupa", ""},
+           {&LabelRed, &EditRed, "Redukcja sztywności", ""}},
+          138);
+  const bool dolny = preset && (p.DolnaWysokosc > 0 || p.DolnyModul > 0);
+  KlasaPresetu(ComboBoxEd, EditEd, e, dolny, p.DolnyModul);
+  EditHd.SetText(Wartosc(dolny ? p.DolnaWysokosc : 3.5, " m"));
+  EditXd.SetText(Wartosc(dolny ? p.DolnyWymiarX : 0.4, " m"));
+  EditYd.SetText(Wartosc(dolny ? p.DolnyWymiarY : 0.4, " m"));
+  EditCW.SetText(Wartosc(preset && p.CiezarDolnego > 0 ? p.CiezarDolnego : 25, " kN/m^3"));
+  EditKat.SetText(FormatujWartosc(0, 4, 2, e.Podpory.KatObrotuSlupa) + "°");
+  EditRed.SetText(preset && p.ModulC == 0 && p.FundamentX > 0 ? FormatujWartosc(0, 4, 2, p.FundamentX) : "1,0");
+  ui::CheckBox* pola[4] = {&CheckBoxOkrD, &CheckBoxPdG, &CheckBoxPdD, &CheckBoxPodZ};
+  const char* napisy[4] = {"Okrągły", "Przegub - góra", "Przegub - dół", "Podatny Z"};
+  for (int i = 0; i < 4; ++i) {
+    pola[i]->SetBounds(280, 138 + 22 * i, 130, 17);
+    pola[i]->SetCaption(napisy[i]);
+  }
+  CheckBoxPdG.SetHint("Przegub u góry słupa");
+  CheckBoxPdD.SetHint("Przegub na dole słupa");
+  CheckBoxOkrD.SetChecked(preset && p.DolnyOkragly);
+  CheckBoxPdG.SetChecked(preset && p.DolnyPrzegubGora);
+  CheckBoxPdD.SetChecked(preset && p.DolnyPrzegubDol);
+  CheckBoxPodZ.SetChecked(!preset || p.DolnyPodatnyZ);
+  // Footing.
+  CheckBoxFund.SetBounds(8, 312, 240, 17);
+  CheckBoxFund.SetCaption("Fundament na podłożu Winklera ");
+  const bool fund = preset && p.ModulC > 0;
+  CheckBoxFund.SetChecked(fund);
+  EditCo.SetBounds(8, 334, 90, 21);
+  EditCo.SetHint("Sztywność podłoża Winklera");
+  EditXf.SetBounds(110, 334, 90, 21);
+  EditYf.SetBounds(212, 334, 90, 21);
+  EditXf.SetHint("Wymiary fundamentu słupa");
+  EditYf.SetHint("Wymiary fundamentu słupa");
+  EditCo.SetText(Wartosc(fund ? p.ModulC : 10, " MPa/m"));
+  EditXf.SetText(Wartosc(fund ? p.FundamentX : 1, " m"));
+  EditYf.SetText(Wartosc(fund ? p.FundamentY : 1, " m"));
+  Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 385);
+  ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  if (pokaz) {
+    // Hinges and round sections only where the type has them; one
+    // thickening button, the one the type keeps.
+    for (ui::CheckBox* c : {&CheckBoxOkrG, &CheckBoxPgG, &CheckBoxOkrD, &CheckBoxPdG, &CheckBoxPdD})
+      c->SetVisible(c->Checked());
+    RadioButton3x.SetChecked(p.PogrubieniePlyty == 1);
+    RadioButtonPy.SetChecked(p.PogrubieniePlyty == 3);
+    RadioButtonBz.SetChecked(p.PogrubieniePlyty != 1 && p.PogrubieniePlyty != 3);
+    for (ui::RadioButton* r : {&RadioButton3x, &RadioButtonBz, &RadioButtonPy})
+      r->SetVisible(r->Visible() && r->Checked());
+    TrybPokazu(*this, EditOpis, SpeedButtonAnuluj, e,
+               {&ComboBoxEd, &EditEg, &EditHg, &EditXg, &EditYg, &EditEd, &EditHd, &EditXd, &EditYd, &EditCW,
+                &EditKat, &EditRed, &EditCo, &EditXf, &EditYf, &CheckBoxSlupG, &CheckBoxFund, &CheckBoxPodZ});
+  }
+}
+
+// The description code of a column: lengths in centimetres, the class
+// without its "/", the hinges as 0 (hinged) or 1; the column above after it.
+std::string TFormSlup::KodOpisu() const {
+  std::string k = CheckBoxOkrD.Checked() ? "SO_" : "SL_";
+  k += Cm(EditXd);
+  if (!CheckBoxOkrD.Checked()) (k += 'x') += Cm(EditYd);
+  (((k += '_') += KlasaKodu(ComboBoxEd)) += '_') += Cm(EditHd);
+  ((k += '_') += Przegub(CheckBoxPdD)) += Przegub(CheckBoxPdG);
+  if (CheckBoxSlupG.Visible() && CheckBoxSlupG.Checked()) (((k += '_') += Cm(EditHg)) += "_1") += Przegub(CheckBoxPgG);
+  return k;
+}
+
+void TFormSlup::ButtonOKClick() {
+  const bool g = CheckBoxSlupG.Visible() && CheckBoxSlupG.Checked();
+  const bool f = CheckBoxFund.Checked();
+  if (!Sprawdz({{g, &EditEg, "Moduł nie może być zerem", "29900 MPa"},
+                {g, &EditHg, "Wysokość nie może być zerem", "3,5 m"},
+                {g, &EditXg, "Wymiar nie może być zerem", "0,4 m"},
+                {g && !CheckBoxOkrG.Checked(), &EditYg, "Wymiar nie może być zerem", "0,4 m"},
+                {true, &EditEd, "Moduł nie może być zerem", "29900 MPa"},
+                {true, &EditHd, "Wysokość nie może być zerem", "3,5 m"},
+                {true, &EditXd, "Wymiar nie może być zerem", "0,4 m"},
+                {!CheckBoxOkrD.Checked(), &EditYd, "Wymiar nie może być zerem", "0,4 m"},
+                {f, &EditCo, "Moduł Winklera nie może być zerem", "10 MPa/m"},
+                {f, &EditXf, "Wymiar fundamentu nie może być zerem", "1 m"},
+                {f, &EditYf, "Wymiar fundamentu nie może być zerem", "1 m"},
+                {!f, &EditRed, "Redukcja sztywności nie może być zerem", "1"}}))
+    return;
+  // The code is made from the values that passed the checks.
+  if (EditOpis.Text().empty()) EditOpis.SetText(KodOpisu());
+  e_.Podpory.KatObrotuSlupa = TekstNaLiczbe(EditKat.Text());
+  SetModalResult(ui::mrOk);
+}
+
+TTypPodpory TFormSlup::Typ() const {
+  TTypPodpory t{};
+  t.Nazwa.Ustaw(EditOpis.Text());
+  t.Rodzaj = kPodporaSlup;
+  t.NormaBetonu = e_.Beton.BetonWgEN ? 2 : 1;
+  if (CheckBoxSlupG.Visible() && CheckBoxSlupG.Checked()) {
+    t.GornyPrzegubGora = CheckBoxPgG.Checked();
+    t.GornyOkragly = CheckBoxOkrG.Checked();
+    t.GornyModul = TekstNaLiczbe(EditEg.Text());
+    t.GornaWysokosc = TekstNaLiczbe(EditHg.Text());
+    t.GornyWymiarX = TekstNaLiczbe(EditXg.Text());
+    t.GornyWymiarY = TekstNaLiczbe(EditYg.Text());
+  }
+  t.DolnyPrzegubGora = CheckBoxPdG.Checked();
+  t.DolnyPrzegubDol = CheckBoxPdD.Checked();
+  t.DolnyPodatnyZ = CheckBoxPodZ.Checked();
+  t.DolnyOkragly = CheckBoxOkrD.Checked();
+  t.DolnyModul = TekstNaLiczbe(EditEd.Text());
+  t.DolnaWysokosc = TekstNaLiczbe(EditHd.Text());
+  t.DolnyWymiarX = TekstNaLiczbe(EditXd.Text());
+  t.DolnyWymiarY = TekstNaLiczbe(EditYd.Text());
+  t.CiezarDolnego = TekstNaLiczbe(EditCW.Text());
+  if (CheckBoxFund.Checked()) {
+    t.ModulC = TekstNaLiczbe(EditCo.Text());
+    t.FundamentX = TekstNaLiczbe(EditXf.Text());
+    t.FundamentY = TekstNaLiczbe(EditYf.Text());
+  } else {
+    t.FundamentX = TekstNaLiczbe(EditRed.Text());
+  }
+  t.PogrubieniePlyty = RadioButton3x.Checked() ? 1 : RadioButtonPy.Checked() ? 3 : 2;
+  UstawStopnieSlupa(t, e_.TypModelu());
+  return t;
+}
+
+// --- Ściana jako podpora ciągła --------------------------------------------
+
+TFormSciana::TFormSciana(Edytor& e, bool pokaz) : Form("TFormSciana"), e_(e) {
+  SetCaption("Ściana jako podpora ciągła");
+  SetBorderStyle(ui::bsDialog);
+  SetClientSize(420, 430);
+  Opis(LabelOpis, EditOpis);
+  const TTypPodpory& p = e.BiezacyTypPodpory;
+  const bool preset = p.Rodzaj == kPodporaSciana;
+  const TypModeluZadania model = e.TypModelu();
+  // Above the plate (not in a wall model).
+  CheckBoxNad.SetBounds(8, 36, 120, 17);
+  CheckBoxNad.SetCaption("  Ściana NAD");
+  CheckBoxNad.SetVisible(model != Tarcza);
+  ui::Edit* gorne[3] = {&EditEg, &EditHg, &EditGg};
+  const char* gorneH[3] = {"Moduł sprężystości ściany nad stropem", "Wysokość sciany nad stropem",
+                           "Grubość ściany nad stropem"};
+  for (int i = 0; i < 3; ++i) {
+    gorne[i]->SetBounds(130 + 70 * i, 34, 66, 21);
+    gorne[i]->SetHint(gorneH[i]);
+  }
+  CheckBoxPgG.SetBounds(130, 58, 120, 17);
+  CheckBoxPgG.SetCaption("Przegub u góry");
+  const bool gorna = preset && p.GornaWysokosc > 0;
+  CheckBoxNad.SetChecked(gorna);
+  EditEg.SetText(Wartosc(gorna ? p.GornyModul : ModulSprezystosciBetonu(4), " MPa"));
+  EditHg.SetText(Wartosc(gorna ? p.GornaWysokosc : 3.5, " m"));
+  EditGg.SetText(Wartosc(gorna ? p.GornyWymiarX : 0.25, " m"));
+  CheckBoxPgG.SetChecked(gorna && p.GornyPrzegubGora);
+  // Under the plate.
+  LabelBd.SetBounds(8, 88, 60, 16);
+  LabelBd.SetCaption("Mat.");
+  ComboBoxEd.SetBounds(70, 84, 90, 21);
+  ComboBoxEd.SetHint("Klasa betonu ściany pod stropem");
+  ListaKlas(ComboBoxEd, EditEd, e, "Mur");
+  Wiersze({{&LabelEd, &EditEd, "Moduł", "Moduł sprężystości ściany pod stropem"},
+           {&LabelHd, &EditHd, "Wysokość", "Wysokość sciany pod stropem"},
+           {&LabelGd, &EditGd, "Grubość", "Grubość ściany pod stropem"},
+           {&LabelCW, &EditCW, "Ciężar właściwy", ""},
+           {&LabelSztT, &EditSztT, "Pozioma sztywność", ""},
+           {&LabelRed, &EditRed, "Redukcja sztywności", ""}},
+          112);
+  const bool dolna = preset && (p.DolnaWysokosc > 0 || p.DolnyModul > 0);
+  KlasaPresetu(ComboBoxEd, EditEd, e, dolna, p.DolnyModul);
+  EditHd.SetText(Wartosc(dolna ? p.DolnaWysokosc : 3.5, " m"));
+  EditGd.SetText(Wartosc(dolna ? p.DolnyWymiarX : 0.25, " m"));
+  EditCW.SetText(Wartosc(preset && p.CiezarDolnego > 0 ? p.CiezarDolnego : 25, " kN/m^3"));
+  const bool sztT = model == Tarcza || model == Powloka;
+  LabelSztT.SetVisible(sztT);
+  EditSztT.SetVisible(sztT);
+  EditSztT.SetText(FormatujLiczbe(0, preset && p.Sztywnosci[0] > 0 ? p.Sztywnosci[0] : 4000) + " kN/mm/mb");
+  EditRed.SetText(preset && p.ModulC == 0 && p.FundamentX > 0 ? FormatujWartosc(0, 4, 2, p.FundamentX) : "1,0");
+  ui::CheckBox* pola[3] = {&CheckBoxPdG, &CheckBoxPdD, &CheckBoxPodZ};
+  const char* napisy[3] = {"Przegub u góry", "Przegub na dole", "Podatna Z"};
+  for (int i = 0; i < 3; ++i) {
+    pola[i]->SetBounds(280, 112 + 22 * i, 130, 17);
+    pola[i]->SetCaption(napisy[i]);
+  }
+  CheckBoxPdG.SetChecked(preset && p.DolnyPrzegubGora);
+  CheckBoxPdD.SetChecked(preset && p.DolnyPrzegubDol);
+  CheckBoxPodZ.SetChecked(!preset || p.DolnyPodatnyZ);
+  // Footing.
+  CheckBoxFund.SetBounds(8, 262, 240, 17);
+  CheckBoxFund.SetCaption("  Fundament na podłożu Winklera ");
+  const bool fund = preset && p.ModulC > 0;
+  CheckBoxFund.SetChecked(fund);
+  EditCo.SetBounds(8, 284, 90, 21);
+  EditCo.SetHint("Moduł sztywności podłoża Winklera");
+  EditSzerF.SetBounds(110, 284, 90, 21);
+  EditSzerF.SetHint("Szerokość fundamentu ściany");
+  EditCo.SetText(Wartosc(fund ? p.ModulC : 10, " MPa/m"));
+  EditSzerF.SetText(Wartosc(fund ? p.FundamentX : 1, " m"));
+  // The pick of the wall's line.
+  RadioButtonOdcinek.SetBounds(8, 314, 100, 17);
+  RadioButtonOdcinek.SetCaption("Odcinkiem");
+  RadioButtonOdcinek.SetHint("Sposób wyboru linii ściany");
+  RadioButtonLamana.SetBounds(110, 314, 120, 17);
+  RadioButtonLamana.SetCaption("Linią łamaną");
+  RadioButtonLamana.SetHint("Sposób wyboru linii ściany");
+  (e.Podpory.SposobWyboruSciany[1] ? RadioButtonLamana : RadioButtonOdcinek).SetChecked(true);
+  CheckBoxYY.SetBounds(8, 338, 330, 17);
+  CheckBoxYY.SetCaption("Odbierz yy` w miejscu nierówno podzielonym");
+  CheckBoxYY.SetChecked(e.Podpory.OdbierzYYSciany);
+  CheckBoxYY.SetVisible(model != Tarcza);
+  Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 395);
+  ButtonOK.SetHint("Przyjęcie danych i wybieranie węzłów");
+  ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  if (pokaz) {
+    for (ui::CheckBox* c : {&CheckBoxPgG, &CheckBoxPdG, &CheckBoxPdD, &CheckBoxPodZ}) c->SetVisible(c->Checked());
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&RadioButtonOdcinek, &RadioButtonLamana, &CheckBoxYY})
+      c->SetVisible(false);
+    TrybPokazu(*this, EditOpis, SpeedButtonAnuluj, e,
+               {&ComboBoxEd, &EditEg, &EditHg, &EditGg, &EditEd, &EditHd, &EditGd, &EditCW, &EditSztT, &EditRed,
+                &EditCo, &EditSzerF, &CheckBoxNad, &CheckBoxFund});
+  }
+}
+
+// The description code of a wall: "SC_", the lower thickness in centimetres,
+// the class without its "/", the height in centimetres, the hinges at the
+// bottom and the top as 0 (hinged) or 1; the wall above after it.
+std::string TFormSciana::KodOpisu() const {
+  std::string k = "SC_";
+  (((((k += Cm(EditGd)) += '_') += KlasaKodu(ComboBoxEd)) += '_') += Cm(EditHd)) += '_';
+  (k += Przegub(CheckBoxPdD)) += Przegub(CheckBoxPdG);
+  if (CheckBoxNad.Visible() && CheckBoxNad.Checked()) (((k += '_') += Cm(EditHg)) += "_1") += Przegub(CheckBoxPgG);
+  return k;
+}
+
+void TFormSciana::ButtonOKClick() {
+  const bool g = CheckBoxNad.Visible() && CheckBoxNad.Checked();
+  const bool f = CheckBoxFund.Checked();
+  if (!Sprawdz({{g, &EditEg, "Moduł nie może być zerem", "29900 MPa"},
+                {g, &EditHg, "Wysokość nie może być zerem", "3,5 m"},
+                {g, &EditGg, "Grubość nie może być zerem", "0,25 m"},
+                {true, &EditEd, "Moduł nie może być zerem", "29900 MPa"},
+                {true, &EditHd, "Wysokość nie może być zerem", "3,5 m"},
+                {true, &EditGd, "Grubość nie może być zerem", "0,25 m"},
+                {f, &EditCo, "Moduł Winklera nie może być zerem", "10 MPa/m"},
+                {f, &EditSzerF, "Szerokość fundamentu nie może być zerem", "1 m"},
+                {!f, &EditRed, "Redukcja sztywności nie może być zerem", "1"}}))
+    return;
+  if (EditSztT.Visible() && TekstNaLiczbe(EditSztT.Text()) < 0) {
+    KomunikatEdytora("BŁĄD", "Sztywność nie może być ujemna", "", "OK");
+    EditSztT.SetText("4000 kN/mm/mb");
+    EditSztT.SetFocus();
+    return;
+  }
+  if (EditOpis.Text().empty()) EditOpis.SetText(KodOpisu());
+  e_.Podpory.OdbierzYYSciany = CheckBoxYY.Visible() && CheckBoxYY.Checked();
+  e_.Podpory.SposobWyboruSciany[0] = RadioButtonOdcinek.Checked();
+  e_.Podpory.SposobWyboruSciany[1] = RadioButtonLamana.Checked();
+  e_.Podpory.SposobWyboruSciany[2] = false;
+  SetModalResult(ui::mrOk);
+}
+
+TTypPodpory TFormSciana::Typ() const {
+  TTypPodpory t{};
+  t.Nazwa.Ustaw(EditOpis.Text());
+  t.Rodzaj = kPodporaSciana;
+  t.NormaBetonu = e_.Beton.BetonWgEN ? 2 : 1;
+  if (CheckBoxNad.Visible() && CheckBoxNad.Checked()) {
+    t.GornyPrzegubGora = CheckBoxPgG.Checked();
+    t.GornyModul = TekstNaLiczbe(EditEg.Text());
+    t.GornaWysokosc = TekstNaLiczbe(EditHg.Text());
+    t.GornyWymiarX = TekstNaLiczbe(EditGg.Text());
+  }
+  t.DolnyPrzegubGora = CheckBoxPdG.Checked();
+  t.DolnyPodatnyZ = CheckBoxPodZ.Checked();
+  t.DolnyPrzegubDol = CheckBoxPdD.Checked();
+  t.DolnyModul = TekstNaLiczbe(EditEd.Text());
+  t.DolnaWysokosc = TekstNaLiczbe(EditHd.Text());
+  t.DolnyWymiarX = TekstNaLiczbe(EditGd.Text());
+  t.CiezarDolnego = TekstNaLiczbe(EditCW.Text());
+  if (CheckBoxFund.Checked()) {
+    t.ModulC = TekstNaLiczbe(EditCo.Text());
+    t.FundamentX = TekstNaLiczbe(EditSzerF.Text());
+  } else {
+    t.FundamentX = TekstNaLiczbe(EditRed.Text());
+  }
+  if (EditSztT.Visible()) t.Sztywnosci[0] = static_cast<float>(TekstNaLiczbe(EditSztT.Text()));
+  UstawStopnieSciany(t, e_.TypModelu());
+  return t;
+}
+
+// --- Usuwanie podpór ---------------------------------------------------------
+
+TFormUsunPod::TFormUsunPod(Edytor& e, const Skladowe& obecne) : Form("TFormUsunPod") {
+  SetCaption("Usuwanie podpór");
+  SetBorderStyle(ui::bsDialog);
+  SetClientSize(260, 170);
+  Label1.SetBounds(8, 8, 100, 16);
+  Label1.SetCaption("o kierunku");
+  Label2.SetBounds(130, 8, 100, 16);
+  Label2.SetCaption("wokół");
+  ui::CheckBox* pola[6] = {&CheckBoxX, &CheckBoxY, &CheckBoxZ, &CheckBoxXx, &CheckBoxYy, &CheckBoxZz};
+  const TypModeluZadania typ = e.TypModelu();
+  const bool bezObrotow = typ == KrataPlaska || typ == Krata3D || typ == OsiowaSymetria || typ == Tarcza;
+  for (int k = 0; k < 6; ++k) {
+    pola[k]->SetBounds(k < 3 ? 8 : 130, 28 + 20 * (k % 3), 100, 17);
+    pola[k]->SetCaption(kOsie[k]);
+    pola[k]->SetVisible(obecne[k] && !(k >= 3 && bezObrotow));
+    pola[k]->SetChecked(pola[k]->Visible());
+  }
+  Label2.SetVisible(!bezObrotow);
+  SpeedButton2.SetBounds(8, 90, 20, 20);
+  SpeedButton2.SetCaption("Z");
+  SpeedButton2.SetHint("Zmiana ustaleń");
+  SpeedButton2.OnClick = [this](ui::Component*) { Odwroc({&CheckBoxX, &CheckBoxY, &CheckBoxZ}); };
+  SpeedButton1.SetBounds(130, 90, 20, 20);
+  SpeedButton1.SetCaption("Z");
+  SpeedButton1.SetHint("Zmiana ustaleń");
+  SpeedButton1.SetVisible(!bezObrotow);
+  SpeedButton1.OnClick = [this](ui::Component*) { Odwroc({&CheckBoxXx, &CheckBoxYy, &CheckBoxZz}); };
+  CheckBoxZbedne.SetBounds(8, 114, 240, 17);
+  CheckBoxZbedne.SetCaption("Usuń opis zbędnych typów");
+  Przyciski(*this, ButtonUsun, SpeedButtonAnuluj, 138);
+  ButtonUsun.SetHint("Usuwanie wskazanych składowych w wybranych podporach");
+  ButtonUsun.OnClick = [this](ui::Component*) { SetModalResult(ui::mrOk); };
+}
+
+Skladowe TFormUsunPod::DoUsuniecia() const {
+  const ui::CheckBox* pola[6] = {&CheckBoxX, &CheckBoxY, &CheckBoxZ, &CheckBoxXx, &CheckBoxYy, &CheckBoxZz};
+  Skladowe s{};
+  for (int k = 0; k < 6; ++k) s[k] = pola[k]->Visible() && pola[k]->Checked();
+  return s;
+}
+
+}  // namespace qd6::edytor

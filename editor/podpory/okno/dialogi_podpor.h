@@ -1,0 +1,205 @@
+#pragma once
+// The support-kind dialogs: "Podpora sztywna", "Podpora podatna", "Słup jako
+// podpora", "Ściana jako podpora ciągła", and "Usuwanie podpór" that asks which directions to delete. Each
+// shows what the model type offers; OK turns the fields into the support
+// type (Typ()) or the chosen directions; a bad value is refused with the
+// system's message and the dialog stays open. Opened to show a stored type
+// (pokaz), a kind dialog shows the current type read-only, its values in
+// yellow, without "Anuluj"; only the description can be changed.
+#include <string>
+
+#include "common/rekordy_podpor.h"
+#include "editor/podpory/podpory.h"
+#include "ui/formularz.h"
+#include "ui/kontrolki.h"
+#include "ui/listy.h"
+
+namespace qd6::edytor {
+
+struct Edytor;
+
+class TFormSztywna : public ui::Form {
+ public:
+  ui::Label LabelOpis{this, "LabelOpis"};
+  ui::Edit EditOpis{this, "EditOpis"};
+  ui::Label LabelPodp{this, "LabelPodp"};
+  ui::CheckBox CheckBoxX{this, "CheckBoxX"};
+  ui::CheckBox CheckBoxY{this, "CheckBoxY"};
+  ui::CheckBox CheckBoxZ{this, "CheckBoxZ"};
+  ui::SpeedButton SpeedButtonPdp{this, "SpeedButtonPdp"};
+  ui::Label Label2{this, "Label2"};
+  ui::CheckBox CheckBoxXX{this, "CheckBoxXX"};
+  ui::CheckBox CheckBoxYY{this, "CheckBoxYY"};
+  ui::CheckBox CheckBoxZZ{this, "CheckBoxZZ"};
+  ui::SpeedButton SpeedButtonUtw{this, "SpeedButtonUtw"};
+  ui::CheckBox CheckBoxDodaj{this, "CheckBoxDodaj"};
+  ui::Button ButtonOK{this, "ButtonOK"};
+  ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
+  explicit TFormSztywna(Edytor& e, bool pokaz = false);
+  // The type the fields describe (kind 1), after OK.
+  TTypPodpory Typ() const;
+
+ private:
+  Edytor& e_;
+};
+
+class TFormPodatna : public ui::Form {
+ public:
+  ui::Label LabelOpis{this, "LabelOpis"};
+  ui::Edit EditOpis{this, "EditOpis"};
+  ui::CheckBox CheckBoxX{this, "CheckBoxX"};
+  ui::CheckBox CheckBoxY{this, "CheckBoxY"};
+  ui::CheckBox CheckBoxZ{this, "CheckBoxZ"};
+  ui::ComboBox ComboBoxX{this, "ComboBoxX"};
+  ui::ComboBox ComboBoxY{this, "ComboBoxY"};
+  ui::ComboBox ComboBoxZ{this, "ComboBoxZ"};
+  ui::RadioButton RadioButtonUtw{this, "RadioButtonUtw"};
+  ui::RadioButton RadioButtonBez{this, "RadioButtonBez"};
+  ui::CheckBox CheckBoxXX{this, "CheckBoxXX"};
+  ui::CheckBox CheckBoxYY{this, "CheckBoxYY"};
+  ui::CheckBox CheckBoxZZ{this, "CheckBoxZZ"};
+  ui::ComboBox ComboBoxXX{this, "ComboBoxXX"};
+  ui::ComboBox ComboBoxYY{this, "ComboBoxYY"};
+  ui::ComboBox ComboBoxZZ{this, "ComboBoxZZ"};
+  ui::CheckBox CheckBoxLiniowa{this, "CheckBoxLiniowa"};
+  ui::Button ButtonOK{this, "ButtonOK"};
+  ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
+  explicit TFormPodatna(Edytor& e, bool pokaz = false);
+  // The type the fields describe (kind 2, or 6 for "Podpora liniowa").
+  TTypPodpory Typ() const;
+
+ private:
+  Edytor& e_;
+  UkladPodatnej uklad_;
+  ui::CheckBox* Pole(int k);
+  ui::ComboBox* Lista(int k);
+  void Jednostki();
+  void Utwierdzenie();
+  void ButtonOKClick();
+};
+
+class TFormSlup : public ui::Form {
+ public:
+  ui::Label LabelOpis{this, "LabelOpis"};
+  ui::Edit EditOpis{this, "EditOpis"};
+  // The column above the plate.
+  ui::CheckBox CheckBoxSlupG{this, "CheckBoxSlupG"};
+  ui::Edit EditEg{this, "EditEg"};
+  ui::Edit EditHg{this, "EditHg"};
+  ui::Edit EditXg{this, "EditXg"};
+  ui::Edit EditYg{this, "EditYg"};
+  ui::CheckBox CheckBoxOkrG{this, "CheckBoxOkrG"};
+  ui::CheckBox CheckBoxPgG{this, "CheckBoxPgG"};
+  // The thickness of the plate round the column.
+  ui::RadioButton RadioButton3x{this, "RadioButton3x"};
+  ui::RadioButton RadioButtonBz{this, "RadioButtonBz"};
+  ui::RadioButton RadioButtonPy{this, "RadioButtonPy"};
+  // The column under the plate.
+  ui::Label LabelBd{this, "LabelBd"};
+  ui::ComboBox ComboBoxEd{this, "ComboBoxEd"};
+  ui::Label LabelEd{this, "LabelEd"};
+  ui::Edit EditEd{this, "EditEd"};
+  ui::Label LabelHd{this, "LabelHd"};
+  ui::Edit EditHd{this, "EditHd"};
+  ui::Label LabelXd{this, "LabelXd"};
+  ui::Edit EditXd{this, "EditXd"};
+  ui::Label LabelYd{this, "LabelYd"};
+  ui::Edit EditYd{this, "EditYd"};
+  ui::CheckBox CheckBoxOkrD{this, "CheckBoxOkrD"};
+  ui::CheckBox CheckBoxPdG{this, "CheckBoxPdG"};
+  ui::CheckBox CheckBoxPdD{this, "CheckBoxPdD"};
+  ui::CheckBox CheckBoxPodZ{this, "CheckBoxPodZ"};
+  ui::Label LabelCW{this, "LabelCW"};
+  ui::Edit EditCW{this, "EditCW"};
+  ui::Label LabelKat{this, "LabelKat"};
+  ui::Edit EditKat{this, "EditKat"};
+  ui::Label LabelRed{this, "LabelRed"};
+  ui::Edit EditRed{this, "EditRed"};
+  // A footing on a Winkler subgrade under the column.
+  ui::CheckBox CheckBoxFund{this, "CheckBoxFund"};
+  ui::Edit EditCo{this, "EditCo"};
+  ui::Edit EditXf{this, "EditXf"};
+  ui::Edit EditYf{this, "EditYf"};
+  ui::Button ButtonOK{this, "ButtonOK"};
+  ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
+  explicit TFormSlup(Edytor& e, bool pokaz = false);
+  // The type the fields describe (kind 3), after OK.
+  TTypPodpory Typ() const;
+
+ private:
+  Edytor& e_;
+  std::string KodOpisu() const;
+  void ButtonOKClick();
+};
+
+class TFormSciana : public ui::Form {
+ public:
+  ui::Label LabelOpis{this, "LabelOpis"};
+  ui::Edit EditOpis{this, "EditOpis"};
+  // The wall above the plate.
+  ui::CheckBox CheckBoxNad{this, "CheckBoxNad"};
+  ui::Edit EditEg{this, "EditEg"};
+  ui::Edit EditHg{this, "EditHg"};
+  ui::Edit EditGg{this, "EditGg"};
+  ui::CheckBox CheckBoxPgG{this, "CheckBoxPgG"};
+  // The wall under the plate.
+  ui::Label LabelBd{this, "LabelBd"};
+  ui::ComboBox ComboBoxEd{this, "ComboBoxEd"};
+  ui::Label LabelEd{this, "LabelEd"};
+  ui::Edit EditEd{this, "EditEd"};
+  ui::Label LabelHd{this, "LabelHd"};
+  ui::Edit EditHd{this, "EditHd"};
+  ui::Label LabelGd{this, "LabelGd"};
+  ui::Edit EditGd{this, "EditGd"};
+  ui::CheckBox CheckBoxPdG{this, "CheckBoxPdG"};
+  ui::CheckBox CheckBoxPdD{this, "CheckBoxPdD"};
+  ui::CheckBox CheckBoxPodZ{this, "CheckBoxPodZ"};
+  ui::Label LabelCW{this, "LabelCW"};
+  ui::Edit EditCW{this, "EditCW"};
+  // The horizontal in-plane stiffness (wall and shell models).
+  ui::Label LabelSztT{this, "LabelSztT"};
+  ui::Edit EditSztT{this, "EditSztT"};
+  ui::Label LabelRed{this, "LabelRed"};
+  ui::Edit EditRed{this, "EditRed"};
+  // A strip footing on a Winkler subgrade.
+  ui::CheckBox CheckBoxFund{this, "CheckBoxFund"};
+  ui::Edit EditCo{this, "EditCo"};
+  ui::Edit EditSzerF{this, "EditSzerF"};
+  // How the wall's line is picked.
+  ui::RadioButton RadioButtonOdcinek{this, "RadioButtonOdcinek"};
+  ui::RadioButton RadioButtonLamana{this, "RadioButtonLamana"};
+  ui::CheckBox CheckBoxYY{this, "CheckBoxYY"};
+  ui::Button ButtonOK{this, "ButtonOK"};
+  ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
+  explicit TFormSciana(Edytor& e, bool pokaz = false);
+  // The type the fields describe (kind 4), after OK.
+  TTypPodpory Typ() const;
+
+ private:
+  Edytor& e_;
+  std::string KodOpisu() const;
+  void ButtonOKClick();
+};
+
+class TFormUsunPod : public ui::Form {
+ public:
+  ui::Label Label1{this, "Label1"};
+  ui::CheckBox CheckBoxX{this, "CheckBoxX"};
+  ui::CheckBox CheckBoxY{this, "CheckBoxY"};
+  ui::CheckBox CheckBoxZ{this, "CheckBoxZ"};
+  ui::SpeedButton SpeedButton2{this, "SpeedButton2"};
+  ui::Label Label2{this, "Label2"};
+  ui::CheckBox CheckBoxXx{this, "CheckBoxXx"};
+  ui::CheckBox CheckBoxYy{this, "CheckBoxYy"};
+  ui::CheckBox CheckBoxZz{this, "CheckBoxZz"};
+  ui::SpeedButton SpeedButton1{this, "SpeedButton1"};
+  ui::CheckBox CheckBoxZbedne{this, "CheckBoxZbedne"};
+  ui::Button ButtonUsun{this, "ButtonUsun"};
+  ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
+  // obecne: the components held at the picked supports.
+  TFormUsunPod(Edytor& e, const Skladowe& obecne);
+  // The directions to delete (a hidden box keeps its component).
+  Skladowe DoUsuniecia() const;
+};
+
+}  // namespace qd6::edytor

@@ -1,0 +1,221 @@
+#include "editor/podpory/okno/okno_podpor.h"
+
+#include "common/liczby.h"
+#include "common/okno_wartosci.h"
+#include "common/zadanie_pliki.h"
+#include "editor/edycja/okno/edycja_okna.h"
+#include "editor/edytor.h"
+#include "editor/komunikaty.h"
+#include "editor/okno/okno_dane.h"
+#include "editor/podpory/okno/dialogi_podpor.h"
+#include "editor/podpory/podpory.h"
+#include "ui/aplikacja.h"
+
+namespace qd6::edytor {
+
+OknoPodpor::OknoPodpor(TFormDane& okno)
+    : PopupMenuPodpory(&okno, "PopupMenuPodpory"),
+      Sztywne(&PopupMenuPodpory, "Sztywne", "Sztywne.."),
+      Podatne(&PopupMenuPodpory, "Podatne", "Podatne.."),
+      Slupy(&PopupMenuPodpory, "Slupy", "Słupy.."),
+      Sciany(&PopupMenuPodpory, "Sciany", "Ściany.."),
+      UsunPodp(&PopupMenuPodpory, "UsunPodp", "Usuń wybrane"),
+      UsunAllPodp(&PopupMenuPodpory, "UsunAllPodp", "Usuń wszystkie"),
+      OdczytPodp(&PopupMenuPodpory, "OdczytPodp", "Odczyt typu"),
+      okno_(okno) {
+  okno_.SpeedButtonPodp.OnClick = [this](ui::Component*) { PokazMenu(); };
+  // Each item's visibility is set again whenever the menu opens.
+  PopupMenuPodpory.OnPopup = [this](ui::Component*) {
+    Edytor& e = StanEdytora();
+    const TNaglowekZadania& h = e.Naglowek();
+    const bool pelne = okno_.SpeedButtonMenu.Down();
+    const bool materialy = e.LiczbaMaterialow > 0 || e.Pliki().MAT.Istnieje();
+    const bool przekroje = e.LiczbaPrzekrojow > 0 || e.LiczbaGrubosci > 0 || e.Pliki().PRZ.Istnieje() || e.Pliki().GRU.Istnieje();
+    const TypModeluZadania typ = e.TypModelu();
+    const std::int32_t podpory = h.LiczbaPodpor + h.LiczbaOpisowPodpor;
+    Podatne.SetVisible(pelne && materialy && przekroje);
+    Slupy.SetVisible(pelne && materialy && (typ == Plyta || (typ == Powloka && h.LiczbaPlaskich > 0)));
+    Sciany.SetVisible(Slupy.Visible());
+    UsunAllPodp.SetVisible(podpory > 0 && pelne);
+    UsunPodp.SetVisible(podpory > 0);
+    OdczytPodp.SetVisible(h.LiczbaPodpor > 0 && pelne);
+  };
+  OdczytPodp.OnClick = [this](ui::Component*) { RozpocznijOdczyt(); };
+  Sztywne.OnClick = [this](ui::Component*) { ZadajPodpore<TFormSztywna>(); };
+  Podatne.OnClick = [this](ui::Component*) { ZadajPodpore<TFormPodatna>(); };
+  Slupy.OnClick = [this](ui::Component*) { ZadajPodpore<TFormSlup>(); };
+  Sciany.OnClick = [this](ui::Component*) { ZadajPodpore<TFormSciana>(); };
+  UsunPodp.OnClick = [this](ui::Component*) { RozpocznijUsuwanie(); };
+  UsunAllPodp.OnClick = [this](ui::Component*) {
+    Edytor& e = StanEdytora();
+    okno_.KoniecTrybuEdycji(false, false);
+    if (KomunikatEdytora("PYTANIE", "Usunąć wszystkie podpory", "wraz z opisem typów?", "Tak", "Nie"))
+      UsunWszystkiePodpory(e);
+    okno_.KoniecTrybuEdycji(true, true);
+    okno_.Przerysuj();
+  };
+}
+
+void OknoPodpor::PokazMenu() {
+  const ui::TPoint p = ui::Mouse().CursorPos();
+  PopupMenuPodpory.Popup(p.X, p.Y);
+}
+
+template <class Dialog>
+void OknoPodpor::ZadajPodpore() {
+  Edytor& e = StanEdytora();
+  okno_.KoniecTrybuEdycji(false, false);
+  std::string prompt;
+  bool start = false;
+  {
+    Dialog d(e);
+    d.SetLeft(okno_.PozycjaOkna.X);
+    d.SetTop(okno_.PozycjaOkna.Y);
+    if (d.ShowModal() == ui::mrOk) start = PrzyjmijTypPodpory(e, d.Typ(), prompt);
+    okno_.PozycjaOkna = {d.Left(), d.Top()};
+  }
+  if (start)
+    RozpocznijWyborPodpor(e, prompt);
+  else
+    okno_.KoniecTrybuEdycji(true, true);
+}
+
+void OknoPodpor::RozpocznijWyborPodpor(Edytor& e, const std::string& prompt) {
+  okno_.EdycjaGeometrii->RozpocznijWyborWezlow(prompt, [this, &e] {
+    // "Pytać": the thickness of the plate round each column, in the one-value
+    // dialog starting from the present one.
+    const auto zapytaj = [this](double& h) {
+      std::string t = FormatujWartosc(0, 4, 2, h) + " m";
+      if (!PokazOknoWartosci(" Płyta", "Grubość", t, okno_.PozycjaOkna)) return false;
+      h = TekstNaLiczbe(t);
+      return true;
+    };
+    ZadajPodporyWezlom(e, e.ZbiorWyboru, zapytaj);
+    okno_.Przerysuj();
+  });
+  // Joining components needs a support to join to.
+  if (e.Podpory.DodajDoPodpory) WezlyPodpor(e, false);
+  // Walls and line springs are picked as lines: a segment, or for walls a
+  // polyline when the dialog said so.
+  const int K = e.BiezacyTypPodpory.Rodzaj;
+  if (K == kPodporaSciana || K == kPodporaScianaDwuwarstwowa || K == kPodporaLiniowa || K == 61) {
+    const bool lamana = K != kPodporaLiniowa && K != 61 && e.Podpory.SposobWyboruSciany[1];
+    (lamana ? okno_.EdycjaGeometrii->LamanaWybor : okno_.EdycjaGeometrii->OdcinekWybor).Click();
+  }
+}
+
+void OknoPodpor::RozpocznijUsuwanie() {
+  Edytor& e = StanEdytora();
+  okno_.EdycjaGeometrii->RozpocznijWyborWezlow("Usuwanie podpór - wybierz węzły", [this, &e] {
+    const std::vector<std::int32_t> wezly = e.ZbiorWyboru;
+    const Skladowe obecne = SkladowePodporWezlow(e, wezly);
+    int ile = 0;
+    for (bool b : obecne) ile += b;
+    Skladowe usun = obecne;
+    bool zbedne = false;
+    if (ile > 1) {
+      TFormUsunPod d(e, obecne);
+      d.SetLeft(okno_.PozycjaOkna.X);
+      d.SetTop(okno_.PozycjaOkna.Y);
+      const int wynik = d.ShowModal();
+      okno_.PozycjaOkna = {d.Left(), d.Top()};
+      if (wynik != ui::mrOk) {
+        okno_.KoniecTrybuEdycji(true, true);
+        return;
+      }
+      usun = d.DoUsuniecia();
+      zbedne = d.CheckBoxZbedne.Checked();
+    }
+    UsunSkladowePodpor(e, wezly, usun, zbedne);
+    if (e.Naglowek().LiczbaPodpor + e.Naglowek().LiczbaOpisowPodpor == 0) okno_.KoniecTrybuEdycji(true, true);
+    okno_.Przerysuj();
+  });
+  WezlyPodpor(e, true);
+}
+
+void OknoPodpor::WezlyPodpor(Edytor& e, bool zOpisami) {
+  std::vector<std::uint8_t>& w = e.Edycja.WezelDoWyboru;
+  w.assign(e.WidoczneWezly.size(), 0);
+  auto dodaj = [&](std::int32_t n) {
+    if (n >= 1 && static_cast<std::size_t>(n) <= w.size()) w[n - 1] = 1;
+  };
+  for (const TPodpora& p : e.PodporyWezlow) dodaj(p.Wezel);
+  if (zOpisami && e.Pliki().PTX.Istnieje()) {
+    std::vector<TOpisPodpory> opisy;
+    CzytajRekordy(e.Pliki().PTX, opisy);
+    for (const TOpisPodpory& o : opisy) dodaj(o.Wezel);
+  }
+}
+
+void OknoPodpor::RozpocznijOdczyt() {
+  Edytor& e = StanEdytora();
+  okno_.EdycjaGeometrii->RozpocznijWyborWezlow("Odczyt typu podpory - wybierz węzły", [this, &e] { PokazTyp(e); });
+  WezlyPodpor(e, true);
+}
+
+void OknoPodpor::PokazTyp(Edytor& e) {
+  if (e.ZbiorWyboru.empty()) return;
+  const std::int32_t w = e.ZbiorWyboru.front();
+  for (const TPodpora& p : e.PodporyWezlow) {
+    if (p.Wezel != w) continue;
+    if (!CzytajTypPodpory(e, p.Typ)) {
+      KomunikatEdytora("UWAGA", "Brak typu podpory nr " + std::to_string(p.Typ), "", "OK");
+      break;
+    }
+    const std::int32_t numer = e.NumerTypuPodpory;
+    std::string opis = e.BiezacyTypPodpory.Nazwa.Tekst();
+    auto pokaz = [&](auto& d) {
+      d.SetLeft(okno_.PozycjaOkna.X);
+      d.SetTop(okno_.PozycjaOkna.Y);
+      if (d.ShowModal() == ui::mrOk) opis = d.EditOpis.Text();
+      okno_.PozycjaOkna = {d.Left(), d.Top()};
+    };
+    switch (e.BiezacyTypPodpory.Rodzaj) {
+      case kPodporaSztywna: {
+        TFormSztywna d(e, true);
+        pokaz(d);
+        break;
+      }
+      case kPodporaPodatna:
+      case kPodporaLiniowa:
+      case kPodporaLamana:
+      case 61: {
+        TFormPodatna d(e, true);
+        pokaz(d);
+        break;
+      }
+      case kPodporaSlup: {
+        TFormSlup d(e, true);
+        pokaz(d);
+        break;
+      }
+      case kPodporaSciana: {
+        TFormSciana d(e, true);
+        pokaz(d);
+        break;
+      }
+      default:
+        // Walls and footings are not shown in a dialog here: the type's
+        // name says what it is.
+        KomunikatEdytora("INFORMACJA", "Typ podpory nr " + std::to_string(numer), opis, "OK");
+        break;
+    }
+    ZmienNazweTypuPodpory(e, numer, opis);
+    break;
+  }
+  // A support given by its stiffnesses in a file.
+  if (e.Pliki().PTX.Istnieje()) {
+    std::vector<TOpisPodpory> opisy;
+    CzytajRekordy(e.Pliki().PTX, opisy);
+    for (const TOpisPodpory& o : opisy)
+      if (o.Wezel == w) {
+        KomunikatEdytora("INFORMACJA", "Podpora z pliku", "Można odczytać sztywność", "OK");
+        break;
+      }
+  }
+  e.ZbiorWyboru.clear();
+  e.NumerTypuPodpory = 0;
+  okno_.Przerysuj();
+}
+
+}  // namespace qd6::edytor

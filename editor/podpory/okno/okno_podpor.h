@@ -1,0 +1,43 @@
+#pragma once
+// The window side of the support commands: the "Podpory" menu of the main
+// window's button, the kind dialogs it opens, and the node picks that place
+// or delete supports. The commands themselves are in editor/podpory.
+#include <string>
+
+#include "ui/menu.h"
+
+namespace qd6::edytor {
+
+class TFormDane;
+struct Edytor;
+
+class OknoPodpor {
+ public:
+  explicit OknoPodpor(TFormDane& okno);
+
+  ui::PopupMenu PopupMenuPodpory;
+  ui::MenuItem Sztywne;
+  ui::MenuItem Podatne;
+  ui::MenuItem Slupy;
+  ui::MenuItem Sciany;
+  ui::MenuItem UsunPodp;
+  ui::MenuItem UsunAllPodp;
+  ui::MenuItem OdczytPodp;
+
+ private:
+  TFormDane& okno_;
+  void PokazMenu();
+  // Shows a kind dialog; after OK stores its type and starts the pick.
+  template <class Dialog>
+  void ZadajPodpore();
+  void RozpocznijWyborPodpor(Edytor& e, const std::string& prompt);
+  void RozpocznijUsuwanie();
+  // "Odczyt typu": the type of the first picked support in its kind dialog,
+  // read-only but for its name.
+  void RozpocznijOdczyt();
+  void PokazTyp(Edytor& e);
+  // Makes only the nodes that carry a support pickable.
+  void WezlyPodpor(Edytor& e, bool zOpisami);
+};
+
+}  // namespace qd6::edytor

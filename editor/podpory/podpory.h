@@ -1,0 +1,110 @@
+#pragma once
+// The support commands of the model editor: which components the kind
+// dialogs offer in each model type, the type records they build, placing
+// the current type at picked nodes, deleting supports whole or by
+// direction, and replacing one type by another. Every command that changes
+// the supports writes .POD (and .TYP where it says so) and the general
+// record, and stores an undo step.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "common/rekordy_podpor.h"
+#include "common/typ_modelu.h"
+
+namespace qd6::edytor {
+
+struct Edytor;
+
+// Kind codes of a support type.
+enum RodzajPodpory : std::uint8_t {
+  kPodporaSztywna = 1,
+  kPodporaPodatna = 2,
+  kPodporaSlup = 3,
+  kPodporaSciana = 4,
+  kPodporaFundament = 5,
+  kPodporaLiniowa = 6,
+  kPodporaLamana = 7,
+  kPodporaScianaDwuwarstwowa = 41,
+};
+
+// Six flags in the order X, Y, Z, XX, YY, ZZ.
+using Skladowe = std::array<bool, 6>;
+
+// The components the rigid dialog offers in a model type; a model held as a
+// wall only (general record byte 195) never offers Y nor the rotations.
+Skladowe SkladoweSztywnej(TypModeluZadania typ, bool tylkoTarcza);
+
+// The elastic dialog's start in a model type: the component boxes shown,
+// those shown checked, whether "Utwierdzenie" / "Bez utw." are offered and
+// whether "Podpora liniowa" is; the rotations "Utwierdzenie" shows.
+struct UkladPodatnej {
+  Skladowe Pokazane{};
+  Skladowe Zaznaczone{};
+  bool Utwierdzenie = false;
+  bool Liniowa = false;
+  Skladowe Obroty{};
+};
+UkladPodatnej UkladDialoguPodatnej(TypModeluZadania typ, bool tylkoTarcza);
+
+// The components a column holds in a model type, from its upper height and
+// the hinges of the lower column (sets the six flags of typ).
+void UstawStopnieSlupa(TTypPodpory& typ, TypModeluZadania model);
+
+// The components a wall holds in a model type, from its upper height and the
+// hinges of the lower wall.
+void UstawStopnieSciany(TTypPodpory& typ, TypModeluZadania model);
+
+// The components a footing holds in a model type.
+void UstawStopnieFundamentu(TTypPodpory& typ, TypModeluZadania model);
+
+// Stores typ as the current type (equal types reused) and returns the
+// prompt of the pick. False (nothing stored) when typ holds no component
+// and is of a kind whose dialog needs one (rigid, elastic).
+bool PrzyjmijTypPodpory(Edytor& e, const TTypPodpory& typ, std::string& prompt);
+
+// Gives each node of wezly a support of the current type: a support already
+// at the node is replaced, or, for a rigid type with DodajDoPodpory and a
+// support of the same kind, joined. For a wall or a line spring the nodes
+// are a line in the order given: each records its neighbours and the line's
+// direction, the line breaks where it leaves the slab's outline, a bend
+// releases Xx, and a node an older wall holds keeps that wall and gets the
+// new one as its second. A wall line in a wall or shell model must be
+// horizontal. A node that is not in the model (never
+// was, or removed) stops the command with its message before anything is
+// stored. Writes .POD and the general record and stores an undo step.
+// A column on a plate also thickens the plate round it as its type says:
+// three times the present thickness, or the thickness `zapytaj` gives for the
+// node (false: placing stops at that node, what was placed stays).
+using PytanieOGrubosc = std::function<bool(double& grubosc)>;
+bool ZadajPodporyWezlom(Edytor& e, const std::vector<std::int32_t>& wezly, const PytanieOGrubosc& zapytaj = {});
+
+// The union of the components of the supports at wezly.
+Skladowe SkladowePodporWezlow(const Edytor& e, const std::vector<std::int32_t>& wezly);
+
+// Takes the chosen components away from the supports at wezly; a support
+// left without a component is dropped and the line supports through it are
+// broken there. With zbedneTypy the types no support uses go too. The
+// support descriptions (.PTX) of the nodes go whatever was chosen.
+void UsunSkladowePodpor(Edytor& e, const std::vector<std::int32_t>& wezly, const Skladowe& usun, bool zbedneTypy);
+
+// Deletes every support, every support type and the files that describe
+// supports (.POD, .TYP, .PTX, .NPD, .ZMP).
+void UsunWszystkiePodpory(Edytor& e);
+
+// Reads type numer of .TYP into BiezacyTypPodpory and makes it the current
+// number; false (nothing changed) when there is no such type.
+bool CzytajTypPodpory(Edytor& e, std::int32_t numer);
+// Gives type numer the name (cut to 35 characters) when it differs.
+void ZmienNazweTypuPodpory(Edytor& e, std::int32_t numer, const std::string& nazwa);
+// Writes typ over type numer and gives every support of that type its
+// components.
+void PrzepiszTypPodpory(Edytor& e, std::int32_t numer, const TTypPodpory& typ);
+
+// Gives the supports of type zrodlo at shown nodes the type cel (both
+// 1-based); with zbedneTypy the unused types are removed after.
+void ZamienTypPodpory(Edytor& e, std::int32_t zrodlo, std::int32_t cel, bool zbedneTypy);
+
+}  // namespace qd6::edytor

@@ -1,0 +1,287 @@
+// The support commands of the real Tobrin6 driven by scripts: the "Podpory"
+// menu, its kind dialogs and the node picks on the sketch. What the program
+// leaves is read back from the task's files; a plate on columns placed this
+// way is calculated by the editor's calculate command and the real Kalder6.
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+
+#include "common/rejestr.h"
+#include "editor/okno/tests/okno_testowe.h"
+#include "editor/siatka/siatka.h"
+#include "platform/tests/uruchom_program.h"
+#include "solver/droga/wyniki.h"
+
+namespace qd6::edytor::test {
+namespace {
+
+class OknoPodpor : public TestOkna {
+ protected:
+  int Uruchom(const std::string& program, const std::string& skrypt) {
+    wynik_ = testy::UruchomProgram(std::string(QD6_BIN_DIR) + "/" + program, {"Test"}, folder_.string(),
+                                   "program " + program + "\n" + skrypt);
+    return wynik_.Kod;
+  }
+  std::string Bajty(const char* rozszerzenie) const {
+    std::ifstream p(folder_ / (std::string("Test.") + rozszerzenie), std::ios::binary);
+    return {std::istreambuf_iterator<char>(p), {}};
+  }
+  template <class T>
+  std::vector<T> Rekordy(const PlikZadania& p) {
+    std::vector<T> v;
+    if (p.Istnieje()) {
+      EXPECT_EQ(p.CzytajWszystkie(v), StanPliku::Ok);
+    }
+    return v;
+  }
+  static std::string Flagi(const TPodpora& p) {
+    std::string s;
+    for (int k = 0; k < 6; ++k) s += p.Stopnie[k] ? '1' : '0';
+    return s;
+  }
+  testy::WynikProgramu wynik_;
+};
+
+// The portal frame (nodes 1 (0, 0), 2 (0, 3), 3 (6, 3), 4 (6, 0) in the XZ
+// plane) without supports; its one type holds nothing.
+class RamaBezPodpor : public OknoPodpor {
+ protected:
+  void SetUp() override {
+    OknoPodpor::SetUp();
+    ASSERT_TRUE(przyklad::ZapiszRamePlaska(folder_.string(), "Test", {{0, 0, 0}, {0, 0, 3}, {6, 0, 3}, {6, 0, 0}},
+                                           {{1, 2}, {2, 3}, {3, 4}}, {}));
+  }
+};
+
+// The whole sketch, whatever the model.
+const std::string wszystko = "mouse TFormDane.PaintBoxSzkic down 1 1\nmouse TFormDane.PaintBoxSzkic up 1900 1400\n";
+// A window round the feet (the frame fills the sketch; its feet are drawn
+// near row 720) and one round the whole frame.
+const std::string stopy = "mouse TFormDane.PaintBoxSzkic down 5 480\nmouse TFormDane.PaintBoxSzkic up 1200 800\n";
+const std::string calosc = "mouse TFormDane.PaintBoxSzkic down 5 5\nmouse TFormDane.PaintBoxSzkic up 1200 800\n";
+const std::string sztywna = "click TFormDane.SpeedButtonPodp\nclick TFormDane.Sztywne\nset TFormSztywna.CheckBoxX 1\nset TFormSztywna.CheckBoxZ 1\n"
+                            "set TFormSztywna.CheckBoxYY 1\nclick TFormSztywna.ButtonOK\n";
+
+// "Sztywne.." with X, Z and Yy fixes the feet picked by a window; the type
+// is stored after the example's one under its automatic name. "Usuń
+// wybrane" at the feet asks for the directions: X alone unticked of the
+// three keeps X and drops Z and Yy at both.
+TEST_F(RamaBezPodpor, RigidSupportsGoOnThePickedNodesAndLoseTheChosenDirections) {
+  ASSERT_EQ(Uruchom("Tobrin6", sztywna + stopy + "click TFormDane.SpeedButtonZakoncz\n"), 0) << wynik_.Bledy;
+  std::vector<TPodpora> p = Rekordy<TPodpora>(E().Pliki().POD);
+  ASSERT_EQ(p.size(), 2u);
+  for (const TPodpora& s : p) {
+    SCOPED_TRACE("node " + std::to_string(s.Wezel));
+    EXPECT_TRUE(s.Wezel == 1 || s.Wezel == 4);
+    EXPECT_EQ(s.Typ, 2);
+    EXPECT_EQ(Flagi(s), "101010");
+  }
+  const auto typy = Rekordy<TTypPodpory>(E().Pliki().TYP);
+  ASSERT_EQ(typy.size(), 2u);
+  EXPECT_EQ(typy[1].Nazwa.Tekst(), "Sztywna X/Z/Yy");
+  EXPECT_EQ(typy[1].Rodzaj, 1);
+  TNaglowekZadania h{};
+  ASSERT_EQ(CzytajNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+  EXPECT_EQ(h.LiczbaPodpor, 2);
+
+  ASSERT_EQ(Uruchom("Tobrin6", "click TFormDane.SpeedButtonPodp\nclick TFormDane.UsunPodp\n" + stopy +
+                                   "expect TFormUsunPod.CheckBoxYy 1\nset TFormUsunPod.CheckBoxX 0\n"
+                                   "click TFormUsunPod.ButtonUsun\nclick TFormDane.SpeedButtonZakoncz\n"),
+            0)
+      << wynik_.Bledy;
+  p = Rekordy<TPodpora>(E().Pliki().POD);
+  ASSERT_EQ(p.size(), 2u);
+  for (const TPodpora& s : p) EXPECT_EQ(Flagi(s), "100000") << "node " << s.Wezel;
+}
+
+// "Odczyt typu" at a fixed foot shows its type read-only, numbered 2 of 2;
+// a new description typed there renames the type in .TYP.
+TEST_F(RamaBezPodpor, TypeReadOutShowsTheTypeAndRenamesIt) {
+  ASSERT_EQ(Uruchom("Tobrin6", "set TFormDane.SpeedButtonMenu 1\n" + sztywna + stopy +
+                                   "click TFormDane.SpeedButtonZakoncz\nclick TFormDane.SpeedButtonPodp\nclick TFormDane.OdczytPodp\n"
+                                          "mouse TFormDane.PaintBoxSzkic down 5 480\n"
+                                          "mouse TFormDane.PaintBoxSzkic up 300 800\n"
+                                          "expect TFormSztywna.EditOpis Sztywna X/Z/Yy\n"
+                                          "expect TFormSztywna.CheckBoxYY 1\nexpect TFormSztywna.CheckBoxX 1\n"
+                                          "set TFormSztywna.EditOpis Utwierdzenie stopy\n"
+                                          "click TFormSztywna.ButtonOK\nclick TFormDane.SpeedButtonZakoncz\n"),
+            0)
+      << wynik_.Bledy;
+  const auto typy = Rekordy<TTypPodpory>(E().Pliki().TYP);
+  ASSERT_EQ(typy.size(), 2u);
+  EXPECT_EQ(typy[1].Nazwa.Tekst(), "Utwierdzenie stopy");
+  EXPECT_EQ(typy[1].Stopnie[4], 1);
+  EXPECT_EQ(Rekordy<TPodpora>(E().Pliki().POD).size(), 2u);
+}
+
+// Undo after placing gives .POD and .TYP back byte for byte (no .POD at
+// all); "Usuń wszystkie" answered "Tak" leaves no support files.
+TEST_F(RamaBezPodpor, UndoAndDeleteAllLeaveTheFilesAsTheyWere) {
+  const std::string typ = Bajty("TYP");
+  ASSERT_EQ(Uruchom("Tobrin6", sztywna + calosc + "click TFormDane.SpeedButtonZakoncz\nclick TFormDane.CofnijBelki\n"),
+            0)
+      << wynik_.Bledy;
+  EXPECT_FALSE(Istnieje("POD"));
+  EXPECT_EQ(Bajty("TYP"), typ);
+
+  ASSERT_EQ(Uruchom("Tobrin6", sztywna + calosc + "click TFormDane.SpeedButtonZakoncz\n"), 0) << wynik_.Bledy;
+  ASSERT_EQ(Rekordy<TPodpora>(E().Pliki().POD).size(), 4u);
+  ASSERT_EQ(Uruchom("Tobrin6", "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonPodp\nclick TFormDane.UsunAllPodp\n"
+                               "answer \"Usunąć wszystkie podpory\" Tak\n"),
+            0)
+      << wynik_.Bledy;
+  EXPECT_FALSE(Istnieje("POD"));
+  EXPECT_FALSE(Istnieje("TYP"));
+}
+
+// An elastic spring typed negative is refused with its message and the
+// dialog stays open; "Anuluj" then stores nothing.
+TEST_F(RamaBezPodpor, NegativeStiffnessIsRefusedAndNothingStored) {
+  const std::string typ = Bajty("TYP"), pod = Bajty("POD");
+  ASSERT_EQ(Uruchom("Tobrin6", "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonPodp\nclick TFormDane.Podatne\n"
+                               "expect TFormPodatna.CheckBoxZ 1\nset TFormPodatna.ComboBoxZ -5\n"
+                               "click TFormPodatna.ButtonOK\nanswer \"Sztywność nie może być ujemna\" OK\n"
+                               "expect TFormPodatna.ComboBoxZ 10 kN/mm\nclick TFormPodatna.SpeedButtonAnuluj\n"),
+            0)
+      << wynik_.Bledy;
+  EXPECT_EQ(Bajty("TYP"), typ);
+  EXPECT_EQ(Bajty("POD"), pod);
+}
+
+// A 2 m x 2 m plate of 0.2 m (E = 30 GPa) meshed at 1 m: nine nodes in the
+// XY plane, under 10 kPa in its one load case.
+class PlytaNaSlupach : public OknoPodpor {
+ protected:
+  void SetUp() override {
+    OknoPodpor::SetUp();
+    ASSERT_NO_FATAL_FAILURE(ProgramyZastepcze());
+    ASSERT_TRUE(ZapiszTekstRejestru(std::string(KluczBazowy) + "\\PLATE", "Miejsce", (folder_ / "bin").string()));
+    PlikiZadania& pl = E().Pliki();
+    TMaterial m{};
+    m.Nazwa.Ustaw("Beton");
+    m.E = 30000;
+    m.Ni = 0.2f;
+    ASSERT_EQ(pl.MAT.ZapiszWszystkie(std::vector<TMaterial>{m}), StanPliku::Ok);
+    TGrubosc g{};
+    g.h = 0.2;
+    ASSERT_EQ(pl.GRU.ZapiszWszystkie(std::vector<TGrubosc>{g}), StanPliku::Ok);
+    Edytor& e = E();
+    e.LiczbaMaterialow = e.LiczbaGrubosci = 1;
+    TNaglowekZadania& h = e.Naglowek();
+    h.TypModelu = Plyta;
+    h.OczkoX = h.OczkoY = 1.0f;
+    h.Odchylka = 0.01f;
+    h.LiczbaMinimalna = 1e-6f;
+    h.MiejscaListy = h.MiejscaSzkicu = -1;
+    e.Obszary.Obszar.Plaszczyzna = PlaszczyznaObszaru::XY;
+    ASSERT_TRUE(SiatkaProstokata(e, 2, 2, 90));
+    ASSERT_EQ(e.LiczbaWezlow(), 9);
+    TTypObcCiaglego typ{};
+    typ.Rodzaj = 3;
+    typ.P[0] = -10;
+    ASSERT_EQ(pl.TYC.ZapiszWszystkie(std::vector<TTypObcCiaglego>{typ}), StanPliku::Ok);
+    std::vector<TCisnienie> cis;
+    for (std::int32_t el = 1; el <= e.LiczbaPlaskich(); ++el) {
+      TCisnienie c{};
+      c.Element = el, c.Schemat = 1, c.Typ = 1;
+      cis.push_back(c);
+    }
+    ASSERT_EQ(pl.CIS.ZapiszWszystkie(cis), StanPliku::Ok);
+    TSchematObciazen s{};
+    s.Nazwa.Ustaw("Cisnienie");
+    s.Ciagle = 1;
+    s.Atrybut = 1;
+    s.Mnoznik[0] = s.Mnoznik[1] = s.Mnoznik[2] = 1;
+    ASSERT_EQ(pl.WAR.ZapiszWszystkie(std::vector<TSchematObciazen>{s}), StanPliku::Ok);
+    h.LiczbaSchematow = 1;
+    h.AktualnySchemat = 1;
+    ASSERT_TRUE(ZapiszNaglowekZadania());
+  }
+};
+
+// The column dialog refuses a height of 0 with its message and puts 3,5 m
+// back; a 0.4 m x 0.4 m column of 3.5 m and 30 000 MPa, fixed at its foot,
+// then goes under every node. The stored type holds exactly those values
+// and Z, Xx, Yy. Calculated, the plate's load (10 kPa on 4 m²) is carried by
+// the columns, and at each node the spring force over the displacement is
+// the column's E·A/h and the moment over the rotation 4·E·I/h.
+TEST_F(PlytaNaSlupach, ColumnsCarryThePlateWithTheirClosedFormStiffness) {
+  const std::string d = "TFormSlup.";
+  const std::string skrypt = "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonPodp\nclick TFormDane.Slupy\n" + std::string("set ") + d +
+                             "ComboBoxEd Inny\nset " + d + "EditEd 30000 MPa\nset " + d + "EditHd 0\nclick " + d +
+                             "ButtonOK\nanswer \"Wysokość nie może być zerem\" OK\nexpect " + d +
+                             "EditHd 3,5 m\nset " + d + "EditXd 0,4 m\nset " + d + "EditYd 0,4 m\nclick " + d +
+                             "ButtonOK\n" + wszystko + "click TFormDane.SpeedButtonZakoncz\n";
+  ASSERT_EQ(Uruchom("Tobrin6", skrypt), 0) << wynik_.Bledy;
+  const auto typy = Rekordy<TTypPodpory>(E().Pliki().TYP);
+  ASSERT_EQ(typy.size(), 1u);
+  const TTypPodpory& t = typy[0];
+  EXPECT_EQ(t.Rodzaj, 3);
+  EXPECT_EQ(t.DolnyModul, 30000);
+  EXPECT_EQ(t.DolnaWysokosc, 3.5);
+  EXPECT_EQ(t.DolnyWymiarX, 0.4);
+  EXPECT_EQ(t.DolnyWymiarY, 0.4);
+  EXPECT_EQ(t.DolnyPodatnyZ, 1);
+  EXPECT_EQ(t.DolnyPrzegubGora + t.DolnyPrzegubDol + t.DolnyOkragly, 0);
+  EXPECT_EQ(t.GornaWysokosc, 0);
+  EXPECT_EQ(t.FundamentX, 1.0);  // the stiffness reduction, 1,0
+  EXPECT_EQ(t.Nazwa.Tekst(), "SL_40x40_Inny_350_11");  // the description code
+  const auto p = Rekordy<TPodpora>(E().Pliki().POD);
+  ASSERT_EQ(p.size(), 9u);
+  for (const TPodpora& s : p) EXPECT_EQ(Flagi(s), "001110") << "node " << s.Wezel;
+
+  ASSERT_EQ(Uruchom("Tobrin6", "click TFormDane.SpeedButtonOblicz\n"
+                               "answer \"Nie ma obciążenia ciężarem własnym\" OK\n"
+                               "click TFormOblicz.ButtonOK\n"),
+            0)
+      << wynik_.Bledy;
+  ASSERT_EQ(Uruchom("Kalder6", "click TFormSolver.ButtonLicz\n"), 0) << wynik_.Bledy;
+  const droga::Wyniki r(folder_, 1);
+  r.Rownowaga(1, {0, 0, -40}, 1e-3);
+  // E in kPa, lengths in m: kz in kN/m, the rotations in kNm/rad.
+  const double E = 30000e3, A = 0.4 * 0.4, I = 0.4 * 0.4 * 0.4 * 0.4 / 12, H = 3.5;
+  const double kz = E * A / H, kr = 4 * E * I / H;
+  int obroty = 0;  // the edge nodes turn; the centre does not
+  for (int w = 1; w <= 9; ++w) {
+    SCOPED_TRACE("node " + std::to_string(w));
+    EXPECT_NEAR(r.R(w, 2) / -r.U(w, 2), kz, 1e-3 * kz);
+    for (int c : {3, 4})
+      if (std::fabs(r.U(w, c)) > 1e-9) {
+        EXPECT_NEAR(r.R(w, c) / -r.U(w, c), kr, 1e-3 * kr);
+        ++obroty;
+      }
+  }
+  EXPECT_GE(obroty, 8);
+}
+
+// "Ściany.." with the default 3,5 m wall of 0,25 m under the plate, of
+// 30 000 MPa typed with "Inny", hinged at its top; a thickness of 0 is first
+// refused with its message: the type is stored at OK under its description code, holding
+// Z only (a hinge at the top and no wall above leave no rotation).
+TEST_F(PlytaNaSlupach, WallDialogStoresItsType) {
+  const std::string d = "TFormSciana.";
+  ASSERT_EQ(Uruchom("Tobrin6", "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonPodp\n"
+                               "click TFormDane.Sciany\nexpect " + d + "EditHd 3,5 m\nexpect " + d +
+                                   "EditGd 0,25 m\nset " + d + "ComboBoxEd Inny\nset " + d + "EditEd 30000 MPa\nset " + d +
+                                   "CheckBoxPdG 1\nset " + d + "EditGd 0\nclick " + d +
+                                   "ButtonOK\nanswer \"Grubość nie może być zerem\" OK\nclick " + d +
+                                   "ButtonOK\nclick TFormDane.SpeedButtonZakoncz\n"),
+            0)
+      << wynik_.Bledy;
+  const auto typy = Rekordy<TTypPodpory>(E().Pliki().TYP);
+  ASSERT_EQ(typy.size(), 1u);
+  const TTypPodpory& t = typy[0];
+  EXPECT_EQ(t.Rodzaj, 4);
+  EXPECT_EQ(t.DolnaWysokosc, 3.5);
+  EXPECT_EQ(t.DolnyWymiarX, 0.25);
+  EXPECT_EQ(t.DolnyPrzegubGora, 1);
+  EXPECT_EQ(t.Nazwa.Tekst(), "SC_25_Inny_350_10");
+  EXPECT_EQ(t.DolnyModul, 30000);
+  TPodpora s{};
+  std::copy(std::begin(t.Stopnie), std::end(t.Stopnie), s.Stopnie);
+  EXPECT_EQ(Flagi(s), "001000");
+}
+
+}  // namespace
+}  // namespace qd6::edytor::test
