@@ -491,6 +491,18 @@ bool UtworzObszarStartowy(Edytor& e, const WyborObszaru& w) {
   // model is given below.
   e.LiczbaMaterialow = 1;
   if (w.ZapiszGrubosc) e.LiczbaGrubosci = 1;
+  // The quadrilateral and the triangle divide their base and their second
+  // side (from the base's right end up) into about the cells.
+  if (w.kod == KodObszaru::Czworokat || w.kod == KodObszaru::Trojkat) {
+    const double gora = w.kod == KodObszaru::Czworokat ? w.Kat : 0.0;
+    const double bok = std::hypot((w.X - gora) / 2, w.Y);
+    auto podzial = [](double l, double d) { return static_cast<std::int32_t>(std::clamp(std::round(l / d), 1.0, 1e6)); };
+    p.PodzialPodstawy = podzial(w.X, dx);
+    p.PodzialWysokosci = podzial(bok, dy);
+    p.StanPodstawy = p.StanBoku = BokWolny;
+    e.ListaWezlow.clear();
+    e.Obszary.DrugaListaWezlow.clear();
+  }
   // The empty model is a step of its own, so the region can be undone.
   if (e.NumerKroku == 0) ZapamietajKrok();
   bool zrobiona = false;

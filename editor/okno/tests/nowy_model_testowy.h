@@ -70,7 +70,9 @@ class NowyModel : public TestOkna {
     TTypLinii t{};
     t.Rodzaj = 1;
     for (int c = 0; c < 3; ++c) t.PoczatekSily[c] = t.KoniecSily[c] = q[c];
-    if (!obciazone.empty()) ASSERT_EQ(p.TYL.ZapiszWszystkie(std::vector<TTypLinii>{t}), StanPliku::Ok);
+    if (!obciazone.empty()) {
+      ASSERT_EQ(p.TYL.ZapiszWszystkie(std::vector<TTypLinii>{t}), StanPliku::Ok);
+    }
     std::vector<TObcLiniowe> lib;
     for (int b : obciazone) {
       TObcLiniowe l{};
@@ -80,8 +82,12 @@ class NowyModel : public TestOkna {
       l.Pozycja2 = 1;
       lib.push_back(l);
     }
-    if (!lib.empty()) ASSERT_EQ(p.LIB.ZapiszWszystkie(lib), StanPliku::Ok);
-    if (!sily.empty()) ASSERT_EQ(p.SKU.ZapiszWszystkie(sily), StanPliku::Ok);
+    if (!lib.empty()) {
+      ASSERT_EQ(p.LIB.ZapiszWszystkie(lib), StanPliku::Ok);
+    }
+    if (!sily.empty()) {
+      ASSERT_EQ(p.SKU.ZapiszWszystkie(sily), StanPliku::Ok);
+    }
     TNaglowekZadania h = Naglowek();
     h.LiczbaSchematow = 1;
     h.AktualnySchemat = 1;

@@ -5,10 +5,12 @@
 // through the editor's calculate command and the real Kalder6, and its
 // reactions checked against the weight worked by hand.
 #include <cmath>
+#include <numbers>
 #include <set>
 
 #include "common/rejestr.h"
 #include "editor/okno/tests/nowy_model_testowy.h"
+#include "editor/okno/tests/siatka_testowa.h"
 #include "solver/droga/wyniki.h"
 
 namespace qd6::edytor::test {
@@ -167,6 +169,58 @@ TEST_F(StartObszaru, WallOptionsSetTheTypeTopicMaterialAndThickness) {
   EXPECT_EQ(beton, "5");
 }
 
+// The other regions of the wall dialog ("M"), each meshed into elements
+// turning counter-clockwise whose areas add up to the region's polygon: a
+// trapezoid of bases 4 m and 2 m, 2 m high, 6 m²; a triangle 4 m x 3 m,
+// 6 m²; an arched strip 1 m wide from the inner radius 3 m over 90° in 10 x
+// 2 divisions, whose nodes lie on the arcs: 10/2 sin 9° (4² - 3²) = 5,4752
+// m²; a circle of type A of radius 3 m whose 37 typed divisions of the full
+// sweep go up to 40: 40/2 sin 9° 3² = 28,1581 m² (37 would give 28,196).
+TEST_F(StartObszaru, WallRegionsMeshToTheirArea) {
+  const std::string d = "TFormStartTarczy.";
+  struct Obszar {
+    const char* nazwa;
+    std::string pola;
+    double pole;
+  };
+  const Obszar obszary[] = {
+      {"czworokąt",
+       "set " + d + "RadioButtonCz 1\nset " + d + "EditX 4 m\nset " + d + "EditY 2 m\nset " + d + "EditKat 2 m\nset " + d +
+           "EditdX 0,5 m\nset " + d + "EditdY 0,5 m\n",
+       6.0},
+      {"trójkąt",
+       "set " + d + "RadioButtonTk 1\nset " + d + "EditX 4 m\nset " + d + "EditY 3 m\nset " + d + "EditdX 0,5 m\nset " +
+           d + "EditdY 0,5 m\n",
+       6.0},
+      {"łuk",
+       "set " + d + "RadioButtonLuk 1\nset " + d + "EditX 1 m\nset " + d + "EditY 3 m\nset " + d + "EditKat 90\nset " + d +
+           "EditdX 2\nset " + d + "EditdY 10\n",
+       5 * std::sin(9 * std::numbers::pi / 180) * 7},
+      {"koło A",
+       "set " + d + "RadioButtonKolo 1\nexpect " + d + "ComboBoxTyp Typ A\nset " + d + "EditX 3 m\nset " + d +
+           "EditdY 37\n",
+       20 * std::sin(9 * std::numbers::pi / 180) * 9},
+  };
+  for (const Obszar& o : obszary) {
+    SCOPED_TRACE(o.nazwa);
+    for (const char* r : {"OGL", "WEZ", "PLY", "MAT", "GRU", "GRP"}) fs::remove(Plik(r));
+    NoweZadanie(8);
+    ASSERT_EQ(Uruchom("Tobrin6", "click " + d + "SpeedButtonMax\n" + o.pola + "click " + d + "ButtonOK\n" + kZamknij), 0)
+        << wynik_.Bledy;
+    const auto w = Rekordy<TWezel>(E().Pliki().WEZ);
+    const auto el = Rekordy<TElementPlaski>(E().Pliki().PLY);
+    ASSERT_FALSE(el.empty());
+    double pole = 0;
+    for (const TElementPlaski& e : el) {
+      const double a = PoleElementu(w, e);
+      EXPECT_GT(a, 1e-6);
+      pole += a;
+    }
+    EXPECT_NEAR(pole, o.pole, 1e-6);
+    EXPECT_EQ(Naglowek().LiczbaPlaskich, static_cast<std::int32_t>(el.size()));
+  }
+}
+
 // A shell started in the XZ plane, 4 m along X and 2 m along Z in cells of
 // 0.5 m: 8 x 4 quadrilaterals on 9 x 5 nodes, all at y = 0, the concrete
 // list at its fourth class, C25/30, and 0.25 m. Fixed at its foot (z = 0)
@@ -243,8 +297,11 @@ TEST_F(StartObszaru, PlateOnItsCornersCarriesAQuarterOfItsWeightEach) {
   const droga::Wyniki r(folder_, 1);
   r.Rownowaga(1, {0, 0, -45}, 1e-3);
   const auto w = Rekordy<TWezel>(E().Pliki().WEZ);
-  for (std::size_t i = 0; i < w.size(); ++i)
-    if (naroznik(w[i])) EXPECT_NEAR(r.R(static_cast<int>(i) + 1, 2), 11.25, 1e-3) << "node " << i + 1;
+  for (std::size_t i = 0; i < w.size(); ++i) {
+    if (naroznik(w[i])) {
+      EXPECT_NEAR(r.R(static_cast<int>(i) + 1, 2), 11.25, 1e-3) << "node " << i + 1;
+    }
+  }
 }
 
 // The plate kinds and cells: a foundation with a stiffness reduction typed
