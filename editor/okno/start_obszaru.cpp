@@ -18,7 +18,7 @@ const std::array<const char*, 14> KlasyBetonuEN = {"C12/15", "C16/20", "C20/25",
                                                   "C35/45", "C40/50", "C45/55", "C50/60", "C55/67",
                                                   "C60/75", "C70/85", "C80/95", "C90/105"};
 
-TFormStartObszaru::TFormStartObszaru(const char* klasa, const NazwyObszarow& nazwy, std::string klucz)
+TFormStartObszaru::TFormStartObszaru(Edytor& e, const char* klasa, const NazwyObszarow& nazwy, std::string klucz)
     : Form(klasa),
       RadioProsty(&GroupBoxObszar, nazwy[0]),
       RadioCzworokat(&GroupBoxObszar, nazwy[1]),
@@ -27,6 +27,7 @@ TFormStartObszaru::TFormStartObszaru(const char* klasa, const NazwyObszarow& naz
       RadioKolo(&GroupBoxObszar, nazwy[4]),
       RadioElipsa(&GroupBoxObszar, nazwy[5]),
       RadioPliki(&GroupBoxObszar, nazwy[6]),
+      e_(e),
       klucz_(std::move(klucz)) {
   SetBorderStyle(ui::bsDialog);
   SetClientSize(470, 330);

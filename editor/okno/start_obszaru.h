@@ -90,9 +90,10 @@ class TFormStartObszaru : public ui::Form {
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
 
-  // klasa: the form's class name; nazwy: the region buttons' names; klucz:
-  // the family's settings key.
-  TFormStartObszaru(const char* klasa, const NazwyObszarow& nazwy, std::string klucz);
+  // e: the editor whose task the dialog starts; klasa: the form's class
+  // name; nazwy: the region buttons' names; klucz: the family's settings
+  // key.
+  TFormStartObszaru(Edytor& e, const char* klasa, const NazwyObszarow& nazwy, std::string klucz);
 
   // The region button checked.
   KodObszaru Obszar() const;
@@ -151,6 +152,7 @@ class TFormStartObszaru : public ui::Form {
   // the user chose.
   bool PierwszaAktywacja() { return !std::exchange(aktywowany_, true); }
 
+  Edytor& e_;
   std::string klucz_;
   bool aktywowany_ = false;
   // The cell and shape fields hold whole division counts (arc, circle).

@@ -19,8 +19,8 @@ const char* kKluczPlyty = "SOFTWARE\\QD6\\Setup\\PLATE";
 
 }  // namespace
 
-TFormStartPlyty::TFormStartPlyty()
-    : TFormStartObszaru("TFormStartPlyty",
+TFormStartPlyty::TFormStartPlyty(Edytor& e)
+    : TFormStartObszaru(e, "TFormStartPlyty",
                         {"RadioButtonRB", "RadioButtonCz", "RadioButtonTk", "RadioButtonLuk", "RadioButtonKolo",
                          "RadioButtonElipsa", "RadioButtonDysk"},
                         kKluczPlyty) {
@@ -151,7 +151,7 @@ void TFormStartPlyty::WybierzTypKola(int typ) {
 }
 
 bool TFormStartPlyty::ZatwierdzWlasne() {
-  TNaglowekZadania& h = StanEdytora().Naglowek();
+  TNaglowekZadania& h = e_.Naglowek();
   ZapiszTekstRejestru(kKluczPlyty, "Beton", std::to_string(KlasaBetonu()));
   h.Temat.Ustaw("Płyta");
   h.RodzajPlyty = static_cast<std::uint8_t>(RodzajPlyty());
@@ -172,7 +172,7 @@ bool TFormDane::NowyModelPlyty() {
   Edytor& e = StanEdytora();
   TNaglowekZadania& h = e.Naglowek();
   Druciany.SetChecked(true);
-  TFormStartPlyty d;
+  TFormStartPlyty d(e);
   const bool zrobiony = StartObszaru(*this, d, [&](WyborObszaru& w) {
     h.RzutPlaski = 3;
     w = d.Wybor(h);

@@ -17,7 +17,7 @@ class TFormStartPlyty : public TFormStartObszaru {
   ui::UpDown UpDownGc{&GroupBoxMaterial, "UpDownGc"};
   ui::Label LabelRed{&GroupBoxMaterial, "LabelRed"};
 
-  TFormStartPlyty();
+  explicit TFormStartPlyty(Edytor& e);
 
   // The plate kind: 0 cross-reinforced, 2 filigree, 3 foundation.
   int RodzajPlyty() const { return RadioButtonFili.Checked() ? 2 : RadioButtonFund.Checked() ? 3 : 0; }

@@ -19,13 +19,8 @@ const char* kKluczPowloki = "SOFTWARE\\QD6\\Setup\\SHELL";
 
 }  // namespace
 
-bool& TFormStartPowloki::TylkoTarcze() {
-  static bool tarcza = false;
-  return tarcza;
-}
-
-TFormStartPowloki::TFormStartPowloki(TFormDane* okno)
-    : TFormStartObszaru("TFormStartPowloki",
+TFormStartPowloki::TFormStartPowloki(Edytor& e, TFormDane* okno)
+    : TFormStartObszaru(e, "TFormStartPowloki",
                         {"RadioButtonRow", "RadioButtonCzw", "RadioButtonTro", "RadioButtonLuk", "RadioButtonKolo",
                          "RadioButtonEli", "RadioButtonPliki"},
                         kKluczPowloki),
@@ -60,7 +55,7 @@ TFormStartPowloki::TFormStartPowloki(TFormDane* okno)
   SpeedButtonTarcza.SetBounds(146, 296, 70, 25);
   SpeedButtonTarcza.SetCaption("Tarcza");
   SpeedButtonTarcza.GetFont().Color = ui::clBlue;
-  SpeedButtonTarcza.OnClick = [this](ui::Component*) { Tarcza(!TylkoTarcze()); };
+  SpeedButtonTarcza.OnClick = [this](ui::Component*) { Tarcza(!e_.StartTylkoTarcze); };
   SpeedButtonRama.SetBounds(222, 296, 70, 25);
   SpeedButtonRama.SetCaption("Rama3D");
   SpeedButtonRama.SetHint("Model ramy przestrzennej");
@@ -88,7 +83,7 @@ void TFormStartPowloki::FormActivate() {
   CzytajFlageRejestru(kKluczPowloki, "Mater", stal);
   SpeedButtonStal.SetDown(stal);
   Material();
-  if (TylkoTarcze()) Tarcza(true);
+  if (e_.StartTylkoTarcze) Tarcza(true);
   ButtonOK.SetFocus();
 }
 
@@ -98,7 +93,7 @@ void TFormStartPowloki::Material() {
 }
 
 void TFormStartPowloki::Tarcza(bool wlacz) {
-  TylkoTarcze() = wlacz;
+  e_.StartTylkoTarcze = wlacz;
   SpeedButtonTarcza.GetFont().Color = wlacz ? ui::clPurple : ui::clBlue;
   RadioButtonXZ.SetChecked(true);
   GroupBoxXYZ.SetEnabled(!wlacz);
@@ -156,13 +151,13 @@ void TFormStartPowloki::WybierzLuk() {
 }
 
 bool TFormStartPowloki::ZatwierdzWlasne() {
-  TNaglowekZadania& h = StanEdytora().Naglowek();
+  TNaglowekZadania& h = e_.Naglowek();
   const bool podzialy = Podzialy();
   const double dx = podzialy ? 0.3 : TekstNaLiczbe(EditdX.Text()), dy = podzialy ? 0.3 : TekstNaLiczbe(EditdY.Text());
   h.OczkoX = static_cast<float>(dx);
   h.OczkoY = static_cast<float>(dy);
   h.Odchylka = OdchylkaWyboru(dx, dy);
-  h.TylkoTarcza = TylkoTarcze() ? 1 : 0;
+  h.TylkoTarcza = e_.StartTylkoTarcze ? 1 : 0;
   return true;
 }
 
@@ -173,7 +168,7 @@ bool TFormDane::NowyModelPowloki() {
   TNaglowekZadania& h = e.Naglowek();
   Druciany.SetChecked(false);
   TylkoBelki.SetChecked(false);
-  TFormStartPowloki d(this);
+  TFormStartPowloki d(e, this);
   const bool zrobiony = StartObszaru(*this, d, [&](WyborObszaru& w) {
     w = d.Wybor(h);
     w.Plaszczyzna = static_cast<PlaszczyznaObszaru>(d.Plaszczyzna());

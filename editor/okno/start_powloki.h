@@ -19,12 +19,10 @@ class TFormStartPowloki : public TFormStartObszaru {
 
   // okno: the main window whose element button and "tylko Pręty" the
   // switches set (none in tests of the dialog alone).
-  explicit TFormStartPowloki(TFormDane* okno = nullptr);
+  explicit TFormStartPowloki(Edytor& e, TFormDane* okno = nullptr);
 
   // The working plane chosen: 3 XY, 2 XZ, 1 YZ.
   int Plaszczyzna() const { return RadioButtonYZ.Checked() ? 1 : RadioButtonXZ.Checked() ? 2 : 3; }
-  // The walls-only switch, kept for the run of the program.
-  static bool& TylkoTarcze();
 
  protected:
   void WybierzObszar(KodObszaru k) override;

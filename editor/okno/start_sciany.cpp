@@ -17,8 +17,8 @@ const char* kKluczTarczy = "SOFTWARE\\QD6\\Setup\\PLANE";
 
 }  // namespace
 
-TFormStartTarczy::TFormStartTarczy()
-    : TFormStartObszaru("TFormStartTarczy",
+TFormStartTarczy::TFormStartTarczy(Edytor& e)
+    : TFormStartObszaru(e, "TFormStartTarczy",
                         {"RadioButtonRB", "RadioButtonCz", "RadioButtonTk", "RadioButtonLuk", "RadioButtonKolo",
                          "RadioButtonElipsa", "RadioButtonDysk"},
                         kKluczTarczy) {
@@ -124,7 +124,7 @@ void TFormStartTarczy::Symetria() {
 }
 
 bool TFormStartTarczy::ZatwierdzWlasne() {
-  TNaglowekZadania& h = StanEdytora().Naglowek();
+  TNaglowekZadania& h = e_.Naglowek();
   h.TarczaPSO = CheckBoxPSO.Checked() ? 1 : 0;
   h.Temat.Ustaw(CheckBoxOS.Checked() ? "Osiowa symetria" : CheckBoxPSO.Checked() ? "Tarcza PSO" : "Tarcza PSN");
   const bool podzialy = Podzialy();
@@ -144,7 +144,7 @@ bool TFormDane::NowyModelTarczy() {
   Edytor& e = StanEdytora();
   TNaglowekZadania& h = e.Naglowek();
   Druciany.SetChecked(true);
-  TFormStartTarczy d;
+  TFormStartTarczy d(e);
   const bool zrobiony = StartObszaru(*this, d, [&](WyborObszaru& w) {
     h.RzutPlaski = 3;
     w = d.Wybor(h);

@@ -14,7 +14,7 @@ class TFormStartTarczy : public TFormStartObszaru {
   ui::CheckBox CheckBoxPSO{this, "CheckBoxPSO"};
   ui::CheckBox CheckBoxOS{this, "CheckBoxOS"};
 
-  TFormStartTarczy();
+  explicit TFormStartTarczy(Edytor& e);
 
  protected:
   void WybierzTypKola(int typ) override;

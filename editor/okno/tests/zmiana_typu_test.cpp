@@ -202,6 +202,66 @@ TEST_F(ZmianaTypu, PlateIntoAShellKeepsWhatAShellCarries) {
   EXPECT_EQ(pod[0].Stopnie[0] + pod[0].Stopnie[1] + pod[0].Stopnie[2], 3);
 }
 
+// A plate that stays a plate changes its kind: a foundation with the factor
+// typed as 1,5 (clamped to 0,9 and stored as 9), a filigree plate with its
+// precast layer of 0,05 m. A plate turned into a plane-stress wall keeps its
+// elements and thickness but loses its loads, which a wall cannot carry.
+TEST_F(ZmianaTypu, PlateKindsAndAPlateIntoAWall) {
+  const std::string ds = "TFormStartPlyty.", d = "TFormZmienTypP.";
+  struct Wariant {
+    const char* nazwa;
+    std::string dialog;
+    int typ, rodzaj, redukcja;
+    double prefabrykat;
+    bool obciazenia;
+  };
+  const Wariant warianty[] = {
+      {"fundament",
+       "set " + d + "RadioButtonFund 1\nset " + d + "EditSztyw 1,5\nkey " + d + "EditSztyw Enter\nexpect " + d +
+           "EditSztyw 0,9\nclick " + d + "ButtonOK\nanswer \"Zamienić na płytę fundamentową?\" Tak\n",
+       9, 3, 9, 0, true},
+      {"filigran",
+       "set " + d + "RadioButtonFil 1\nexpect " + d + "EditFili 0,05 m\nclick " + d +
+           "ButtonOK\nanswer \"Zamienić na płytę typu Filigran?\" Tak\nanswer \"Sprawdź grubości\" OK\n",
+       9, 2, 0, 0.05, true},
+      {"tarcza",
+       "set " + d + "RadioButtonPSN 1\nclick " + d + "ButtonOK\nanswer \"w Płaskim Stanie Naprężenia?\" Tak\n"
+       "answer \"Zadaj grubości tarczy\" OK\n",
+       8, 0, 0, 0, false},
+  };
+  for (const Wariant& w : warianty) {
+    SCOPED_TRACE(w.nazwa);
+    for (const char* r : {"OGL", "WEZ", "PLY", "MAT", "GRU", "GRP", "WAR", "SKU"}) fs::remove(Plik(r));
+    NoweZadanie(9);
+    ASSERT_EQ(Uruchom("Tobrin6", "set " + ds + "EditdX 1 m\nset " + ds + "EditdY 1 m\nclick " + ds +
+                                     "ButtonOK\nanswer \"Zawsze kończ\" OK\n"),
+              0)
+        << wynik_.Bledy;
+    PlikiZadania& p = E().Pliki();
+    TSchematObciazen s{};
+    s.Atrybut = Staly;
+    s.SilySkupione = 1;
+    ASSERT_EQ(p.WAR.ZapiszWszystkie(std::vector<TSchematObciazen>{s}), StanPliku::Ok);
+    ASSERT_EQ(p.SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{TSilaSkupiona{1, 1, {0, 0, -5}, {}}}), StanPliku::Ok);
+    TNaglowekZadania h = Naglowek();
+    h.LiczbaSchematow = 1;
+    ASSERT_EQ(qd6::ZapiszNaglowekZadania(p.OGL, h), StanPliku::Ok);
+    ASSERT_EQ(Uruchom("Tobrin6", Zmien(w.dialog)), 0) << wynik_.Bledy;
+    h = Naglowek();
+    EXPECT_EQ(h.TypModelu, w.typ);
+    EXPECT_EQ(h.RodzajPlyty, w.rodzaj);
+    EXPECT_EQ(h.RedukcjaSztywnosci, w.redukcja);
+    EXPECT_EQ(h.LiczbaPlaskich, 9);
+    const auto g = Rekordy<TGrubosc>(p.GRU);
+    ASSERT_EQ(g.size(), 1u);
+    EXPECT_DOUBLE_EQ(g[0].h, 0.2);
+    EXPECT_DOUBLE_EQ(g[0].Wartosc32, w.prefabrykat);
+    EXPECT_EQ(Istnieje("SKU"), w.obciazenia);
+    EXPECT_EQ(Istnieje("WAR"), w.obciazenia);
+    EXPECT_EQ(h.LiczbaSchematow, w.obciazenia ? 1 : 0);
+  }
+}
+
 // A 3-D object of bars only turned into a plate would keep no element: the
 // change is refused, the model files keep their bytes and the task stays a
 // 3-D object.
