@@ -111,6 +111,9 @@ struct Edytor {
 
   UstawieniaBetonu Beton;
 
+  // The new shell start's walls-only switch "Tarcza", kept for the run.
+  bool StartTylkoTarcze = false;
+
   // Load cases.
   std::int32_t AktualnySchemat = 0;  // 0 outside load editing
   bool SchematZmieniony = false;

@@ -31,6 +31,7 @@
 #include "editor/okno/widok.h"
 #include "editor/okno/wydruk_szkicu.h"
 #include "editor/okno/zamykanie.h"
+#include "editor/okno/zmiana_typu.h"
 #include "platform/okna.h"
 #include "platform/pliki.h"
 #include "ui/aplikacja.h"
@@ -226,6 +227,7 @@ void TFormDane::PodlaczMenu() {
   };
   Dynamika.OnClick = [this](ui::Component*) { DynamikaClick(); };
   ZapiszJako.OnClick = [this](ui::Component*) { ZapiszJakoClick(); };
+  ZmienModelItem.OnClick = [this](ui::Component*) { ZmienModel(*this); };
   ZapiszIotworz.OnClick = [this](ui::Component*) {
     ZapiszIOtworz = true;
     ZapiszJakoClick();
@@ -464,6 +466,18 @@ void TFormDane::FormCreate(const std::vector<std::string>& argumenty) {
   UstawZNaglowka(Liczby(), h);
 }
 
+// The caption: the model type, the task and its topic.
+void TFormDane::UstawTytul() {
+  const TNaglowekZadania& h = StanEdytora().Naglowek();
+  static const char* modele[] = {"",          "KRATA PŁASKA", "KRATA 3D",        "BELKA PROSTA", "RAMA PŁASKA", "RUSZT",
+                                 "RAMA 3D", "Osiowa Symetria", "TARCZA", "PŁYTA", "OBIEKT3D"};
+  std::string tytul = std::string("Model: ") + modele[std::min<int>(h.TypModelu, 10)];
+  if (h.TylkoTarcza) tytul += "/Tarcza";
+  if (TypModelu(h) == TypModeluZadania::Powloka && h.LiczbaPlaskich == 0) tytul += "/Rama3D";
+  tytul += ";  Zadanie: " + NazwaZadania + ";  Temat: " + h.Temat.Tekst();
+  SetCaption(tytul);
+}
+
 void TFormDane::FormActivate() {
   // A message shown by the activation activates the window again when it
   // closes: the activation then under way is not started a second time.
@@ -496,14 +510,7 @@ void TFormDane::FormActivate() {
   r.TylkoBelki = TylkoBelki.Checked() && TypModelu(h) == TypModeluZadania::Powloka;
   r.TylkoPlyty = TylkoPlyty.Checked() && TypModelu(h) == TypModeluZadania::Powloka;
   if (RodzajObliczen(h) == RodzajObliczenZadania::PlytaZarysowana) h.ZarysowanaPlyta = 1;
-  // Caption.
-  static const char* modele[] = {"",          "KRATA PŁASKA", "KRATA 3D",        "BELKA PROSTA", "RAMA PŁASKA", "RUSZT",
-                                 "RAMA 3D", "Osiowa Symetria", "TARCZA", "PŁYTA", "OBIEKT3D"};
-  std::string tytul = std::string("Model: ") + modele[std::min<int>(h.TypModelu, 10)];
-  if (h.TylkoTarcza) tytul += "/Tarcza";
-  if (TypModelu(h) == TypModeluZadania::Powloka && h.LiczbaPlaskich == 0) tytul += "/Rama3D";
-  tytul += ";  Zadanie: " + NazwaZadania + ";  Temat: " + h.Temat.Tekst();
-  SetCaption(tytul);
+  UstawTytul();
   Druciany.SetChecked(TypModelu(h) < TypModeluZadania::Powloka);
   // Recovery from the autosave or reading the model.
   r.KolorTla = kKoloryTla[std::clamp(Calkowita(KluczRodziny + "\\SCREEN", "KolorTla", 0), 0, 7)];

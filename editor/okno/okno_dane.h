@@ -76,6 +76,7 @@ class TFormDane : public ui::Form {
   ui::PopupMenu PopupMenuOgolne{this, "PopupMenuOgolne"};
   ui::MenuItem ZapiszJako{&PopupMenuOgolne, "ZapiszJako", "Zapisz kopię.."};
   ui::MenuItem ZapiszIotworz{&PopupMenuOgolne, "ZapiszIotworz", "Zapisz i otwórz.."};
+  ui::MenuItem ZmienModelItem{&PopupMenuOgolne, "ZmienModel", "Zmień model.."};
   ui::MenuItem TylkoDoOdczytu{&PopupMenuOgolne, "TylkoDoOdczytu", "Tylko do odczytu.."};
   ui::MenuItem OpisZadania1{&PopupMenuOgolne, "OpisZadania1", "Opis zadania"};
   ui::PopupMenu PopupMenuPokaz{this, "PopupMenuPokaz"};
@@ -179,10 +180,16 @@ class TFormDane : public ui::Form {
   // when it left bars in the model.
   bool NowyModel();
   bool NowyModelRamy();
+  // The wall, shell and plate starts (editor/okno/start_sciany.cpp,
+  // start_powloki.cpp, start_plyty.cpp).
+  bool NowyModelTarczy();
+  bool NowyModelPowloki();
+  bool NowyModelPlyty();
   bool StartWykonany = false;
 
   // State of the window.
   void PokazPasekStanu();
+  void UstawTytul();
   void KoniecTrybuEdycji(bool zakoncz, bool rysowanie);
   void PokazPrzyciskiGlowne(bool pokaz);
   void UstawZakresOpcji();

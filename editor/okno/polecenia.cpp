@@ -212,6 +212,8 @@ void TFormDane::LabelOgolneClick() {
   const TNaglowekZadania& h = StanEdytora().Naglowek();
   const bool M = SpeedButtonMenu.Down();
   ZapiszIotworz.SetVisible(M);
+  ZmienModelItem.SetVisible(M && (h.LiczbaPretow > 0 || h.LiczbaPlaskich > 0) && !TylkoDoOdczytu.Checked() &&
+                            TypModelu(h) != TypModeluZadania::BelkaProsta);
   TylkoDoOdczytu.SetVisible(M && RodzajObliczen(h) == RodzajObliczenZadania::StatykaLiniowa);
   const ui::TPoint p = ui::Mouse().CursorPos();
   PopupMenuOgolne.Popup(p.X, p.Y);

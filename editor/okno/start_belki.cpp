@@ -12,7 +12,6 @@
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
 #include "editor/model.h"
-#include "editor/okno/obszar_prostokata.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/szkic.h"
 #include "editor/okno/widok.h"
@@ -437,9 +436,9 @@ bool TFormDane::NowyModel() {
   if (typ == TypModeluZadania::KrataPlaska || typ == TypModeluZadania::Krata3D || typ == TypModeluZadania::RamaPlaska ||
       typ == TypModeluZadania::Ruszt || typ == TypModeluZadania::Rama3D)
     return NowyModelRamy();
-  // Plane-element models start from the rectangle region.
-  if (typ == TypModeluZadania::Tarcza || typ == TypModeluZadania::Plyta || typ == TypModeluZadania::Powloka)
-    return ObszarProstokatny(StanEdytora());
+  if (typ == TypModeluZadania::Tarcza) return NowyModelTarczy();
+  if (typ == TypModeluZadania::Plyta) return NowyModelPlyty();
+  if (typ == TypModeluZadania::Powloka) return NowyModelPowloki();
   Druciany.SetChecked(true);
   UtworzBelkeZSzablonu(*this);
   return true;

@@ -8,99 +8,12 @@
 
 #include "common/rejestr.h"
 #include "platform/kodowanie.h"
-#include "editor/okno/tests/okno_testowe.h"
+#include "editor/okno/tests/nowy_model_testowy.h"
 #include "platform/tests/uruchom_program.h"
 #include "solver/droga/wyniki.h"
 
 namespace qd6::edytor::test {
 namespace {
-
-class NowyModel : public TestOkna {
- protected:
-  void SetUp() override {
-    TestOkna::SetUp();
-    // The calculate command starts a stand-in solver from the family's
-    // program folder; the test runs the real one itself.
-    ASSERT_NO_FATAL_FAILURE(ProgramyZastepcze());
-  }
-  // An empty task of the model type, as a new task is created: the general
-  // record alone.
-  void NoweZadanie(int typ) {
-    TNaglowekZadania h{};
-    h.TypModelu = static_cast<std::uint8_t>(typ);
-    ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
-  }
-  int Uruchom(const std::string& program, const std::string& skrypt) {
-    wynik_ = testy::UruchomProgram(std::string(QD6_BIN_DIR) + "/" + program, {"Test"}, folder_.string(),
-                                   "program " + program + "\n" + skrypt);
-    return wynik_.Kod;
-  }
-  TNaglowekZadania Naglowek() {
-    TNaglowekZadania h{};
-    EXPECT_EQ(CzytajNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
-    return h;
-  }
-  template <class T>
-  std::vector<T> Rekordy(const PlikZadania& p) {
-    std::vector<T> v;
-    if (p.Istnieje()) {
-      EXPECT_EQ(p.CzytajWszystkie(v), StanPliku::Ok);
-    }
-    return v;
-  }
-  std::vector<std::uint8_t> Bajty(const std::string& ext) {
-    std::ifstream f(Plik(ext), std::ios::binary);
-    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(f), {});
-  }
-  // What the property and load commands leave for a model of one material
-  // and one section on every bar: one permanent load case of a uniform load
-  // q (kN/m, global axes) on the bars listed, with the counts in the general
-  // record. `sily` adds the point forces of the case.
-  void WlasciwosciIObciazenie(const TMaterial& m, const TPrzekroj& s, std::array<float, 3> q,
-                              const std::vector<int>& obciazone, const std::vector<TSilaSkupiona>& sily = {}) {
-    PlikiZadania& p = E().Pliki();
-    ASSERT_EQ(p.MAT.ZapiszWszystkie(std::vector<TMaterial>{m}), StanPliku::Ok);
-    ASSERT_EQ(p.PRZ.ZapiszWszystkie(std::vector<TPrzekroj>{s}), StanPliku::Ok);
-    auto prety = Rekordy<TPret>(p.BEL);
-    for (TPret& b : prety) b.Material = b.Przekroj = 1;
-    ASSERT_EQ(p.BEL.ZapiszWszystkie(prety), StanPliku::Ok);
-    TSchematObciazen w{};
-    w.LinioweNaPretach = obciazone.empty() ? 0 : 1;
-    w.SilySkupione = sily.empty() ? 0 : 1;
-    w.Atrybut = Staly;
-    ASSERT_EQ(p.WAR.ZapiszWszystkie(std::vector<TSchematObciazen>{w}), StanPliku::Ok);
-    TTypLinii t{};
-    t.Rodzaj = 1;
-    for (int c = 0; c < 3; ++c) t.PoczatekSily[c] = t.KoniecSily[c] = q[c];
-    if (!obciazone.empty()) ASSERT_EQ(p.TYL.ZapiszWszystkie(std::vector<TTypLinii>{t}), StanPliku::Ok);
-    std::vector<TObcLiniowe> lib;
-    for (int b : obciazone) {
-      TObcLiniowe l{};
-      l.Element = b;
-      l.Schemat = 1;
-      l.Typ = 1;
-      l.Pozycja2 = 1;
-      lib.push_back(l);
-    }
-    if (!lib.empty()) ASSERT_EQ(p.LIB.ZapiszWszystkie(lib), StanPliku::Ok);
-    if (!sily.empty()) ASSERT_EQ(p.SKU.ZapiszWszystkie(sily), StanPliku::Ok);
-    TNaglowekZadania h = Naglowek();
-    h.LiczbaSchematow = 1;
-    h.AktualnySchemat = 1;
-    h.LiczbaPodpor = static_cast<std::int32_t>(p.POD.LiczbaRekordow());
-    ASSERT_EQ(qd6::ZapiszNaglowekZadania(p.OGL, h), StanPliku::Ok);
-  }
-  // "Obliczenia" in the editor (`przed`: what the user does before it,
-  // `opcje`: after it), then the solver as the editor starts it.
-  void Oblicz(const std::string& przed = "", const std::string& opcje = "") {
-    ASSERT_EQ(Uruchom("Tobrin6", przed + "click TFormDane.SpeedButtonOblicz\n"
-                                 "answer \"Nie ma obciążenia ciężarem własnym\" OK\n" + opcje),
-              0)
-        << wynik_.Bledy;
-    ASSERT_EQ(Uruchom("Kalder6", "click TFormSolver.ButtonLicz\n"), 0) << wynik_.Bledy;
-  }
-  testy::WynikProgramu wynik_;
-};
 
 struct PodporaOczekiwana {
   int wezel, typ;

@@ -1,0 +1,602 @@
+#include "editor/okno/start_obszaru.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/komunikat.h"
+#include "common/liczby.h"
+#include "common/rejestr.h"
+#include "common/rekordy_plikow.h"
+#include "editor/cofanie.h"
+#include "editor/geometria.h"
+#include "editor/komunikaty.h"
+#include "editor/siatka/siatka.h"
+
+namespace qd6::edytor {
+
+const std::array<const char*, 14> KlasyBetonuEN = {"C12/15", "C16/20", "C20/25", "C25/30", "C30/37",
+                                                  "C35/45", "C40/50", "C45/55", "C50/60", "C55/67",
+                                                  "C60/75", "C70/85", "C80/95", "C90/105"};
+
+TFormStartObszaru::TFormStartObszaru(Edytor& e, const char* klasa, const NazwyObszarow& nazwy, std::string klucz)
+    : Form(klasa),
+      RadioProsty(&GroupBoxObszar, nazwy[0]),
+      RadioCzworokat(&GroupBoxObszar, nazwy[1]),
+      RadioTrojkat(&GroupBoxObszar, nazwy[2]),
+      RadioLuk(&GroupBoxObszar, nazwy[3]),
+      RadioKolo(&GroupBoxObszar, nazwy[4]),
+      RadioElipsa(&GroupBoxObszar, nazwy[5]),
+      RadioPliki(&GroupBoxObszar, nazwy[6]),
+      e_(e),
+      klucz_(std::move(klucz)) {
+  SetBorderStyle(ui::bsDialog);
+  SetClientSize(470, 330);
+  GroupBoxObszar.SetBounds(8, 8, 130, 250);
+  GroupBoxObszar.SetCaption(" Obszar ");
+  struct Rodzaj {
+    ui::RadioButton* r;
+    const char* napis;
+    const char* podpowiedz;
+  };
+  const Rodzaj rodzaje[] = {{&RadioProsty, "Prosty", "Obszar równoległoboczny"},
+                            {&RadioCzworokat, "Czworokąt", "Obszar czworokątny"},
+                            {&RadioTrojkat, "Trójkąt", "Obszar trójkątny"},
+                            {&RadioLuk, "Łukowy", "Obszar łukowy"},
+                            {&RadioKolo, "Kołowy", "Obszar kołowy"},
+                            {&RadioElipsa, "Eliptyczny", "Obszar eliptyczny"},
+                            {&RadioPliki, "Z plików", "Model czytany z plików"}};
+  for (int i = 0; i < 7; ++i) {
+    rodzaje[i].r->SetBounds(10, 18 + 26 * i, 110, 20);
+    rodzaje[i].r->SetCaption(rodzaje[i].napis);
+    rodzaje[i].r->SetHint(rodzaje[i].podpowiedz);
+    const KodObszaru k = i == 6 ? KodObszaru::ZPlikow : static_cast<KodObszaru>(i == 5 ? 6 : i);
+    if (i != 6) rodzaje[i].r->OnClick = [this, k](ui::Component*) {
+      WybierzObszar(k);
+      ButtonOK.SetFocus();
+    };
+  }
+  ComboBoxTyp.SetBounds(10, 204, 110, 21);
+  ComboBoxTyp.Style = ui::csDropDownList;
+  for (const char* t : {"Typ A", "Typ B", "Typ C", "Typ D"}) ComboBoxTyp.Items().Add(t);
+  ComboBoxTyp.SetItemIndex(0);
+  ComboBoxTyp.SetVisible(false);
+  ComboBoxTyp.OnChange = [this](ui::Component*) {
+    WybierzTypKola(TypKola());
+    ButtonOK.SetFocus();
+  };
+
+  GroupBoxOczko.SetBounds(146, 8, 150, 100);
+  Wiersz(Label1, "Poziomo X", EditdX, "0,3 m", UpDowndX);
+  Wiersz(Label2, "Pionowo Y", EditdY, "0,3 m", UpDowndY);
+  EditdX.SetHint("Poziomy wymiar oczka siatki");
+  EditdY.SetHint("Pionowy wymiar oczka siatki");
+  ComboBoxPodz.SetBounds(70, 72, 70, 21);
+  ComboBoxPodz.Style = ui::csDropDownList;
+  ComboBoxPodz.SetVisible(false);
+  GroupBoxKsztalt.SetBounds(146, 112, 150, 110);
+  Wiersz(LabelX, "Podstawa", EditX, "9 m", UpDownX);
+  Wiersz(LabelY, "Wysokość", EditY, "3 m", UpDownY);
+  Wiersz(LabelKat, "Kąt boku", EditKat, "90°", UpDownKat);
+  ComboBoxKat.SetBounds(70, EditKat.Top(), 60, 21);
+  ComboBoxKat.SetVisible(false);
+  ComboBoxKat.OnChange = [this](ui::Component*) {
+    WybierzLuk();
+    ButtonOK.SetFocus();
+  };
+
+  GroupBoxMaterial.SetBounds(304, 8, 158, 150);
+  GroupBoxMaterial.SetCaption(" Materiał ");
+  ComboBoxBeton.SetBounds(8, 20, 90, 21);
+  ComboBoxBeton.Style = ui::csDropDownList;
+  ComboBoxBeton.SetHint("Materiał modelu");
+  for (const char* k : KlasyBetonuEN) ComboBoxBeton.Items().Add(k);
+  SpeedButtonStal.SetBounds(102, 20, 48, 21);
+  SpeedButtonStal.SetCaption("Beton");
+  SpeedButtonStal.SetGroupIndex(1);
+  SpeedButtonStal.SetAllowAllUp(true);
+  SpeedButtonStal.OnClick = [this](ui::Component*) {
+    Material();
+    ButtonOK.SetFocus();
+  };
+  LabelPN.SetBounds(8, 46, 140, 14);
+  LabelPN.SetCaption("PN-EN 1992;2008");
+  LabelPNa.SetBounds(8, 62, 140, 14);
+  LabelPNa.SetCaption("Krusz.kwarcowe");
+  LabelGr.SetBounds(8, 88, 60, 16);
+  LabelGr.SetCaption("Grubość");
+  EditGr.SetBounds(70, 86, 62, 21);
+  EditGr.SetText("0,25 m");
+  UpDownGr.SetBounds(132, 86, 16, 21);
+
+  SpeedButtonMax.SetBounds(304, 166, 30, 25);
+  SpeedButtonMax.SetCaption("M");
+  SpeedButtonMax.SetHint("Pełny zakres opcji");
+  SpeedButtonMax.SetGroupIndex(2);
+  SpeedButtonMax.SetAllowAllUp(true);
+  SpeedButtonMax.OnClick = [this](ui::Component*) {
+    ZakresOpcji();
+    ButtonOK.SetFocus();
+  };
+  CheckBoxNotka.SetBounds(146, 232, 200, 20);
+  CheckBoxNotka.SetCaption("Utwórz od razu Notkę");
+  LabelEnter.SetBounds(146, 256, 200, 16);
+  LabelEnter.SetCaption("Zakończ klawiszem Enter");
+  LabelEnter.SetVisible(false);
+  SpeedButtonAnuluj.SetBounds(300, 296, 75, 28);
+  SpeedButtonAnuluj.SetCaption("Anuluj");
+  SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+  ButtonOK.SetBounds(384, 296, 75, 28);
+  ButtonOK.SetCaption("OK");
+  ButtonOK.SetHint("Utworzenie modelu");
+  ButtonOK.OnClick = [this](ui::Component*) { Zatwierdz(); };
+
+  // The number fields: cells and divisions, shape, thickness.
+  EditdX.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { KlawiszPola(EditdX, k, Podzialy(), false, " m"); };
+  EditdY.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    if (Podzialy() && k == '\r' && Obszar() == KodObszaru::Kolowy) EditdY.SetText(std::to_string(PodzialKola(Calkowita(EditdY))));
+    KlawiszPola(EditdY, k, Podzialy(), false, " m");
+  };
+  EditX.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { KlawiszPola(EditX, k, false, false, " m"); };
+  EditY.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    KlawiszPola(EditY, k, false, Obszar() != KodObszaru::Prosty, " m");
+  };
+  EditKat.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    KlawiszPola(EditKat, k, false, Obszar() == KodObszaru::Lukowy, Obszar() == KodObszaru::Czworokat ? " m" : "°");
+  };
+  EditGr.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { KlawiszPola(EditGr, k, false, false, " m"); };
+  UpDowndX.OnClick = [this](ui::Component*, ui::UDBtnType b) {
+    if (Podzialy()) Strzalka(EditdX, b, 1, 1, "", 0);
+    else Strzalka(EditdX, b, 0.1, 0.1, " m", 4);
+  };
+  UpDowndY.OnClick = [this](ui::Component*, ui::UDBtnType b) {
+    const int krok = Obszar() == KodObszaru::Kolowy ? (Luk() == 360 ? 4 : Luk() == 180 ? 2 : 1) : 1;
+    if (Podzialy()) Strzalka(EditdY, b, krok, krok, "", 0);
+    else Strzalka(EditdY, b, 0.1, 0.1, " m", 4);
+  };
+  UpDownX.OnClick = [this](ui::Component*, ui::UDBtnType b) { Strzalka(EditX, b, 1, 1, " m", 4); };
+  UpDownY.OnClick = [this](ui::Component*, ui::UDBtnType b) { Strzalka(EditY, b, 1, 1, " m", 4); };
+  UpDownKat.OnClick = [this](ui::Component*, ui::UDBtnType b) {
+    if (Obszar() == KodObszaru::Czworokat) {
+      Strzalka(EditKat, b, 1, 1, " m", 4);
+      return;
+    }
+    double v = TekstNaLiczbe(EditKat.Text()) + (b == ui::btNext ? 1 : -1);
+    if (Obszar() == KodObszaru::Lukowy && v == 0) v = b == ui::btNext ? 1 : -1;
+    EditKat.SetText(FormatujWartosc(0, 4, 2, v) + "°");
+  };
+  UpDownGr.OnClick = [this](ui::Component*, ui::UDBtnType b) {
+    Strzalka(EditGr, b, 0.01, Stal() ? 0.01 : 0.1, " m", 4);
+  };
+  SetColor(KolorTlaOkien());
+}
+
+void TFormStartObszaru::Wiersz(ui::Label& l, const char* etykieta, ui::Edit& p, const std::string& tekst,
+                               ui::UpDown& u) {
+  ui::WinControl* g = p.Parent();
+  int n = 0;
+  for (ui::Edit* e : {&EditdX, &EditdY, &EditX, &EditY, &EditKat})
+    if (e == &p) break;
+    else if (e->Parent() == g) ++n;
+  const int y = 20 + 28 * n;
+  l.SetBounds(8, y + 2, 60, 16);
+  l.SetCaption(etykieta);
+  p.SetBounds(70, y, 60, 21);
+  p.SetText(tekst);
+  u.SetBounds(130, y, 16, 21);
+  u.Min = -1000000;
+  u.Max = 1000000;
+}
+
+void TFormStartObszaru::PokazWiersz(ui::Label& l, ui::Edit& p, ui::UpDown& u, bool pokaz) {
+  l.SetVisible(pokaz);
+  p.SetVisible(pokaz);
+  u.SetVisible(pokaz);
+}
+
+KodObszaru TFormStartObszaru::Obszar() const {
+  if (RadioCzworokat.Checked()) return KodObszaru::Czworokat;
+  if (RadioTrojkat.Checked()) return KodObszaru::Trojkat;
+  if (RadioLuk.Checked()) return KodObszaru::Lukowy;
+  if (RadioKolo.Checked()) return KodObszaru::Kolowy;
+  if (RadioElipsa.Checked()) return KodObszaru::Eliptyczny;
+  if (RadioPliki.Checked()) return KodObszaru::ZPlikow;
+  return KodObszaru::Prosty;
+}
+
+int TFormStartObszaru::Luk() const {
+  const int i = ComboBoxKat.ItemIndex();
+  return i == 1 ? 180 : i == 2 ? 90 : 360;
+}
+
+bool TFormStartObszaru::Podzialy() const {
+  return Obszar() == KodObszaru::Lukowy || Obszar() == KodObszaru::Kolowy;
+}
+
+int TFormStartObszaru::Calkowita(const ui::Edit& p) {
+  const double v = TekstNaLiczbe(p.Text());
+  return std::isfinite(v) && std::fabs(v) < 1e9 ? static_cast<int>(std::trunc(v)) : 0;
+}
+
+int TFormStartObszaru::PodzialKola(int n) const {
+  const int k = Luk() == 360 ? 4 : Luk() == 180 ? 2 : 1;
+  return n <= 0 ? n : (n + k - 1) / k * k;
+}
+
+void TFormStartObszaru::ListaKatow() {
+  ComboBoxKat.Items().Clear();
+  for (const char* k : {"360°", "180°", "90°"}) ComboBoxKat.Items().Add(k);
+  ComboBoxKat.SetItemIndex(0);
+  ComboBoxKat.SetVisible(true);
+}
+
+void TFormStartObszaru::WybierzObszar(KodObszaru k) {
+  ComboBoxTyp.SetVisible(k == KodObszaru::Kolowy);
+  ComboBoxPodz.SetVisible(false);
+  ComboBoxKat.SetVisible(false);
+  PokazWiersz(Label1, EditdX, UpDowndX, true);
+  PokazWiersz(Label2, EditdY, UpDowndY, true);
+  PokazWiersz(LabelX, EditX, UpDownX, true);
+  PokazWiersz(LabelY, EditY, UpDownY, true);
+  PokazWiersz(LabelKat, EditKat, UpDownKat, true);
+  switch (k) {
+    case KodObszaru::Prosty:
+      GroupBoxOczko.SetCaption(" Wymiary oczka ");
+      GroupBoxKsztalt.SetCaption(" Równoległobok ");
+      LabelX.SetCaption("Podstawa"), LabelY.SetCaption("Wysokość"), LabelKat.SetCaption("Kąt boku");
+      EditY.SetText(EditX.Text());
+      EditKat.SetText("90°");
+      Label1.SetCaption("Poziomo X"), Label2.SetCaption("Pionowo Y");
+      EditdX.SetText("0,3 m");
+      EditdY.SetText(EditdX.Text());
+      break;
+    case KodObszaru::Czworokat:
+    case KodObszaru::Trojkat:
+      GroupBoxOczko.SetCaption(" Przeciętne wymiary oczka ");
+      GroupBoxKsztalt.SetCaption(k == KodObszaru::Czworokat ? " Czworokąt " : " Trójkąt ");
+      LabelX.SetCaption("Podstawa"), LabelY.SetCaption("Wysokość"), LabelKat.SetCaption("Górny bok");
+      EditY.SetText("3 m");
+      EditKat.SetText("2 m");
+      PokazWiersz(LabelKat, EditKat, UpDownKat, k == KodObszaru::Czworokat);
+      Label1.SetCaption("Poziomo X"), Label2.SetCaption("Pionowo Y");
+      EditdX.SetText("0,3 m");
+      EditdY.SetText("0,3 m");
+      break;
+    case KodObszaru::Lukowy:
+      GroupBoxOczko.SetCaption(" Podziały ");
+      GroupBoxKsztalt.SetCaption(" Łukowy ");
+      LabelX.SetCaption("Szerokość"), LabelY.SetCaption("R wewnętrz."), LabelKat.SetCaption("Kąt środ.");
+      EditY.SetText("3 m");
+      EditKat.SetText("60°");
+      Label1.SetCaption("Promienia"), Label2.SetCaption("Łuku");
+      EditdX.SetText("10");
+      EditdY.SetText("10");
+      break;
+    case KodObszaru::Kolowy:
+      GroupBoxOczko.SetCaption(" Podziały ");
+      LabelX.SetCaption("Promień"), LabelKat.SetCaption("Kąt środ.");
+      Label1.SetCaption("Promienia"), Label2.SetCaption("Łuku");
+      EditX.SetText("3 m");
+      PokazWiersz(LabelY, EditY, UpDownY, false);
+      PokazWiersz(LabelKat, EditKat, UpDownKat, false);
+      LabelKat.SetVisible(true);
+      ListaKatow();
+      ComboBoxTyp.SetItemIndex(0);
+      WybierzTypKola(0);
+      break;
+    case KodObszaru::Eliptyczny:
+      GroupBoxOczko.SetCaption(" Przeciętne wymiary oczka ");
+      GroupBoxKsztalt.SetCaption(" Eliptyczny ");
+      LabelX.SetCaption("Promień X"), LabelY.SetCaption("Promień Y"), LabelKat.SetCaption("Kąt środ.");
+      EditY.SetText("2 m");
+      PokazWiersz(LabelKat, EditKat, UpDownKat, false);
+      LabelKat.SetVisible(true);
+      ListaKatow();
+      Label1.SetCaption("Poziomo X"), Label2.SetCaption("Pionowo Y");
+      EditdX.SetText("0,3 m");
+      EditdY.SetText(EditdX.Text());
+      break;
+    default:
+      break;
+  }
+}
+
+void TFormStartObszaru::WybierzLuk() {
+  if (Obszar() != KodObszaru::Kolowy) return;
+  EditdY.SetText(Luk() == 360 ? "36" : Luk() == 180 ? "18" : "9");
+}
+
+void TFormStartObszaru::ZakresOpcji() {
+  const bool m = SpeedButtonMax.Down();
+  for (ui::RadioButton* r : {&RadioCzworokat, &RadioTrojkat, &RadioLuk, &RadioKolo, &RadioElipsa}) r->SetVisible(m);
+  if (!m && !RadioPliki.Checked()) RadioProsty.SetChecked(true);
+}
+
+void TFormStartObszaru::Material() {
+  const bool stal = Stal();
+  SpeedButtonStal.SetCaption(stal ? "Stal" : "Beton");
+  LabelPN.SetCaption(stal ? "PN-EN 1993-1-1" : "PN-EN 1992;2008");
+  LabelPNa.SetCaption(stal ? "E=210000 MPa" : "Krusz.kwarcowe");
+  ComboBoxBeton.SetVisible(!stal);
+  if (!EditGr.ReadOnly()) EditGr.SetText(stal ? "0,01 m" : "0,25 m");
+  ZapiszFlageRejestru(klucz_, "Mater", stal);
+}
+
+void TFormStartObszaru::KlawiszPola(ui::Edit& p, ui::KeyChar& k, bool calkowite, bool ujemne, const char* jednostka) {
+  LabelEnter.SetVisible(true);
+  if (k == '\r') {
+    k = 0;
+    LabelEnter.SetVisible(false);
+    if (calkowite) p.SetText(std::to_string(Calkowita(p)));
+    else p.SetText(FormatujWartosc(0, 4, 2, TekstNaLiczbe(p.Text())) + jednostka);
+    ButtonOK.SetFocus();
+    return;
+  }
+  FiltrujZnakLiczby(calkowite, ujemne, k);
+}
+
+void TFormStartObszaru::Strzalka(ui::Edit& p, ui::UDBtnType b, double krok, double minimum, const char* jednostka,
+                                 int miejsca) {
+  double v = TekstNaLiczbe(p.Text()) + (b == ui::btNext ? krok : -krok);
+  if (v < minimum) v = minimum;
+  p.SetText(miejsca == 0 ? std::to_string(static_cast<int>(std::lround(v))) : FormatujWartosc(0, miejsca, 2, v) + jednostka);
+}
+
+WyborObszaru TFormStartObszaru::Wybor(const TNaglowekZadania& h) const {
+  WyborObszaru w;
+  w.kod = Obszar();
+  w.X = TekstNaLiczbe(EditX.Text());
+  w.Y = TekstNaLiczbe(EditY.Text());
+  w.Kat = TekstNaLiczbe(EditKat.Text());
+  w.dX = h.OczkoX;
+  w.dY = h.OczkoY;
+  w.PodzialLuku = Calkowita(EditdY);
+  w.PodzialPromienia = Calkowita(EditdX);
+  if (w.kod == KodObszaru::Kolowy) {
+    const OpisKola o = Kolo(TypKola());
+    TParametryKola& k = w.Kolo;
+    k.TypB = o.rdzen;
+    k.TypD = o.pierscienie;
+    k.BezWachlarza = !o.rdzen && !o.pierscienie;
+    k.PodzialLuku = o.rdzen ? PodzialKola(w.PodzialLuku) : w.PodzialLuku;
+    k.PodzialPromienia = o.rdzen ? k.PodzialLuku : w.PodzialPromienia;
+    k.Kat = o.rdzen ? Luk() : w.Kat;
+    k.Promien = o.promienY ? w.Y : w.X;
+  }
+  if (w.kod == KodObszaru::Eliptyczny) w.Kolo.Kat = Luk();
+  w.Material = Stal() ? DomyslnaStal() : DomyslnyBeton(KlasaBetonu());
+  w.Grubosc.h = TekstNaLiczbe(EditGr.Text());
+  return w;
+}
+
+void TFormStartObszaru::Zatwierdz() {
+  ZapiszTekstRejestru(klucz_, "Notka", CheckBoxNotka.Checked() ? "1" : "0");
+  if (Obszar() == KodObszaru::Kolowy && KoloKuli()) {
+    KomunikatEdytora(KomunikatUwaga, "Podział kołowy tego typu jest niedostępny", "Wybierz inny typ podziału");
+    return;
+  }
+  if (Obszar() == KodObszaru::Prosty) {
+    const double dx = TekstNaLiczbe(EditdX.Text()), dy = TekstNaLiczbe(EditdY.Text());
+    if (dx > 0 && dy > 0 &&
+        !RozmiarSiatkiPrzyjety(std::nearbyint(TekstNaLiczbe(EditX.Text()) / dx * TekstNaLiczbe(EditY.Text()) / dy)))
+      return;
+  }
+  if (!ZatwierdzWlasne()) return;
+  SetModalResult(ui::mrOk);
+}
+
+// ------------------------------------------------------------------ making
+
+TMaterial DomyslnyBeton(int klasa) {
+  TMaterial m{};
+  klasa = std::clamp(klasa, 1, 14);
+  m.Nazwa.Ustaw(std::string("Beton ") + KlasyBetonuEN[klasa - 1]);
+  m.Norma.Ustaw("PN-EN 1992-1-1:2008");
+  m.Rodzaj = 16;
+  m.Klasa = static_cast<std::uint8_t>(klasa);
+  m.Kruszywo = 1;
+  UstawieniaBetonu& b = Beton();
+  const UstawieniaBetonu przed = b;
+  b.BetonWgEN = true;
+  b.RodzajKruszywa = 1;
+  m.E = static_cast<float>(ModulSprezystosciBetonu(klasa));
+  b = przed;
+  m.Ni = 0.2f;
+  m.CiezarObjetosciowy = 25;
+  m.AlfaX = m.AlfaY = 1e-5f;
+  return m;
+}
+
+TMaterial DomyslnaStal() {
+  TMaterial m{};
+  m.Nazwa.Ustaw("Stal PN-EN");
+  m.Norma.Ustaw("PN-EN 1993-1-1");
+  m.Rodzaj = 1;
+  m.E = 210000;
+  m.Ni = 0.3f;
+  m.TrzeciaWartosc = 235;
+  m.CiezarObjetosciowy = 78.5f;
+  m.AlfaX = m.AlfaY = 1.2e-5f;
+  return m;
+}
+
+float OdchylkaWyboru(double dX, double dY) {
+  double t = std::min(dX, dY) / 10;
+  if (!(t > 0)) t = 0.01;
+  if (t > 0.1)
+    KomunikatEdytora(KomunikatInformacja, "Odchyłka wyboru=" + FormatujLiczbe(4, t) + "m",
+                     "Zmiana w menu: Pokaż - Różne");
+  return static_cast<float>(t);
+}
+
+bool RozmiarSiatkiPrzyjety(double n) {
+  if (!(n > 100000)) return true;
+  return KomunikatEdytora(KomunikatPytanie, "Czy siatka ma zawierać", FormatujLiczbe(0, n) + " oczek?", "Tak", "Nie");
+}
+
+namespace {
+
+bool ZaDuzeOczko() { return BladSiatki("Za duży krok siatki", "Oczko większe od obszaru"); }
+
+}  // namespace
+
+bool UtworzObszarStartowy(Edytor& e, const WyborObszaru& w) {
+  TNaglowekZadania& h = e.Naglowek();
+  const TNaglowekZadania przed = h;
+  const StanObszarow obszaryPrzed = e.Obszary;
+  const std::int32_t materialyPrzed = e.LiczbaMaterialow, gruboscPrzed = e.LiczbaGrubosci;
+  auto odrzuc = [&] {
+    h = przed;
+    e.Obszary = obszaryPrzed;
+    e.LiczbaMaterialow = materialyPrzed;
+    e.LiczbaGrubosci = gruboscPrzed;
+    return false;
+  };
+  // Cells of 0 are taken as 0.3 m.
+  double dx = w.dX, dy = w.dY;
+  if (dx == 0) {
+    dx = 0.3;
+    KomunikatEdytora(KomunikatInformacja, "Przyjęto oczko dX=0,3m", "");
+  }
+  if (dy == 0) {
+    dy = 0.3;
+    KomunikatEdytora(KomunikatInformacja, "Przyjęto oczko dY=0,3m", "");
+  }
+  h.OczkoX = static_cast<float>(dx);
+  h.OczkoY = static_cast<float>(dy);
+  TParametryObszaru& p = e.Obszary.Obszar;
+  p.Plaszczyzna = w.Plaszczyzna;
+  p.Material = p.Grubosc = 1;
+  // The sizes the meshes themselves do not check.
+  const bool bokiDodatnie = w.X > 0 && w.Y > 0 && std::isfinite(w.X) && std::isfinite(w.Y);
+  switch (w.kod) {
+    case KodObszaru::Prosty:
+    case KodObszaru::Czworokat:
+    case KodObszaru::Trojkat:
+      if (!bokiDodatnie || (w.kod == KodObszaru::Czworokat && !(w.Kat > 0 && std::isfinite(w.Kat)))) {
+        BladSiatki("Wymiar obszaru musi być dodatni");
+        return odrzuc();
+      }
+      if (!(dx > 0) || !(dy > 0)) {
+        BladSiatki("Krok siatki musi być dodatni");
+        return odrzuc();
+      }
+      if (dx > std::max(w.X, w.kod == KodObszaru::Czworokat ? w.Kat : 0.0) + 1e-9 || dy > w.Y + 1e-9) {
+        ZaDuzeOczko();
+        return odrzuc();
+      }
+      break;
+    default:
+      break;
+  }
+  // The elements refer to the single material and thickness group the
+  // model is given below.
+  e.LiczbaMaterialow = 1;
+  if (w.ZapiszGrubosc) e.LiczbaGrubosci = 1;
+  // The quadrilateral and the triangle divide their base and their second
+  // side (from the base's right end up) into about the cells.
+  if (w.kod == KodObszaru::Czworokat || w.kod == KodObszaru::Trojkat) {
+    const double gora = w.kod == KodObszaru::Czworokat ? w.Kat : 0.0;
+    const double bok = std::hypot((w.X - gora) / 2, w.Y);
+    auto podzial = [](double l, double d) { return static_cast<std::int32_t>(std::clamp(std::round(l / d), 1.0, 1e6)); };
+    p.PodzialPodstawy = podzial(w.X, dx);
+    p.PodzialWysokosci = podzial(bok, dy);
+    p.StanPodstawy = p.StanBoku = BokWolny;
+    e.ListaWezlow.clear();
+    e.Obszary.DrugaListaWezlow.clear();
+  }
+  // The empty model is a step of its own, so the region can be undone.
+  if (e.NumerKroku == 0) ZapamietajKrok();
+  bool zrobiona = false;
+  switch (w.kod) {
+    case KodObszaru::Prosty:
+      zrobiona = SiatkaProstokata(e, w.X, w.Y, w.Kat);
+      break;
+    case KodObszaru::Czworokat:
+      CzworobokZWymiarow(e, w.X, w.Y, w.Kat);
+      zrobiona = e.LiczbaPlaskich() > 0;
+      break;
+    case KodObszaru::Trojkat:
+      zrobiona = TrojkatZWymiarow(e, w.X, w.Y);
+      break;
+    case KodObszaru::Lukowy:
+      zrobiona = SiatkaLukowa(e, w.PodzialLuku, w.PodzialPromienia, w.X, w.Y, w.Kat);
+      break;
+    case KodObszaru::Kolowy:
+      e.Obszary.Kolo = w.Kolo;
+      zrobiona = SiatkaKola(e);
+      break;
+    case KodObszaru::Eliptyczny:
+      e.Obszary.PolosX = w.X;
+      e.Obszary.PolosY = w.Y;
+      e.Obszary.Kolo.Kat = w.Kolo.Kat;
+      zrobiona = SiatkaElipsy(e);
+      break;
+    default:
+      BladSiatki("Nieznany rodzaj obszaru");
+      break;
+  }
+  if (!zrobiona) {
+    // A mesh that stopped half-way leaves no nodes behind.
+    if (e.LiczbaPlaskich() == 0) WyczyscSiatke(e);
+    return odrzuc();
+  }
+  // The single material and thickness group of the new model.
+  if (!ZapisUdany(e.Pliki().MAT, e.Pliki().MAT.ZapiszWszystkie(std::vector<TMaterial>{w.Material}))) return false;
+  if (w.ZapiszGrubosc && !ZapisUdany(e.Pliki().GRU, e.Pliki().GRU.ZapiszWszystkie(std::vector<TGrubosc>{w.Grubosc})))
+    return false;
+  return ZapiszNaglowekZadania();
+}
+
+}  // namespace qd6::edytor
+
+#include "editor/okno/okno_dane.h"
+#include "editor/okno/szkic.h"
+#include "editor/okno/widok.h"
+#include "editor/okno/z_tekstu.h"
+
+namespace qd6::edytor {
+
+bool StartObszaru(TFormDane& okno, TFormStartObszaru& d, const std::function<bool(WyborObszaru&)>& wybor) {
+  Edytor& e = StanEdytora();
+  TNaglowekZadania& h = e.Naglowek();
+  const TNaglowekZadania przed = h;
+  okno.ZapiszJako.SetVisible(false);
+  okno.PanelMenu.SetVisible(false);
+  for (;;) {
+    if (d.ShowModal() != ui::mrOk) {
+      h = przed;
+      okno.PanelMenu.SetVisible(true);
+      okno.PrzerwanyStart = true;
+      okno.KoniecTrybuEdycji(false, false);
+      return false;
+    }
+    if (d.Obszar() == KodObszaru::ZPlikow) {
+      h.OczkoX = static_cast<float>(TekstNaLiczbe(d.EditdX.Text()));
+      h.OczkoY = static_cast<float>(TekstNaLiczbe(d.EditdY.Text()));
+      okno.PanelMenu.SetVisible(true);
+      okno.PrzerwanyStart = false;
+      CzytajModelZTekstu(okno);
+      break;
+    }
+    WyborObszaru w;
+    if (!wybor(w)) {
+      h = przed;
+      continue;
+    }
+    if (UtworzObszarStartowy(e, w)) break;
+    h = przed;
+  }
+  okno.PanelMenu.SetVisible(true);
+  okno.PrzerwanyStart = false;
+  e.ListaWezlow.clear();
+  if (e.LiczbaWezlow() > 0) {
+    OdswiezSzkic();
+    okno.PokazPrzyciskiGlowne(true);
+    okno.KoniecTrybuEdycji(true, true);
+  }
+  KomunikatEdytora(KomunikatInformacja, "Zawsze kończ pracę przyciskiem Zamknij", "");
+  okno.Przerysuj();
+  return e.LiczbaPlaskich() > 0;
+}
+
+}  // namespace qd6::edytor

@@ -1,0 +1,201 @@
+#pragma once
+// What the start dialogs of the wall, shell and plate families share: the
+// region kinds with their cell and shape fields, the circle types and
+// sweeps, the concrete class list, the thickness, the option range "M", the
+// checks of "OK" (the mesh-size question and the pick tolerance); and the
+// making of the first region of a new model from what the dialog collected,
+// through the region meshes of editor/siatka.
+#include <array>
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "common/rekordy_modelu.h"
+#include "editor/edytor.h"
+#include "editor/siatka/parametry.h"
+#include "ui/formularz.h"
+#include "ui/kontrolki.h"
+#include "ui/listy.h"
+#include "ui/pojemniki.h"
+
+namespace qd6::edytor {
+
+// The region kinds by the codes the openers read from the dialogs.
+enum class KodObszaru : int {
+  Prosty = 0,
+  Czworokat = 1,
+  Trojkat = 2,
+  Lukowy = 3,
+  Kolowy = 4,
+  KolowyKula = 5,  // the circle of the sphere generator (its own circle types)
+  Eliptyczny = 6,
+  ZPlikow = 8,
+};
+
+// The control names of the seven region buttons, from "Prosty" to
+// "Z plików" (they differ between the dialogs).
+using NazwyObszarow = std::array<const char*, 7>;
+
+// The 14 concrete classes of the start dialogs (to EN 1992-1-1).
+extern const std::array<const char*, 14> KlasyBetonuEN;
+
+// What the opener hands to the making of the first region.
+struct WyborObszaru {
+  KodObszaru kod = KodObszaru::Prosty;
+  double X = 0, Y = 0, Kat = 0;  // shape fields: m, m, degrees or m (upper side)
+  double dX = 0, dY = 0;         // mesh cells, m
+  std::int32_t PodzialLuku = 0, PodzialPromienia = 0;  // the arched region
+  PlaszczyznaObszaru Plaszczyzna = PlaszczyznaObszaru::XY;
+  TParametryKola Kolo{};         // circles; the ellipse's sweep in Kolo.Kat
+  TMaterial Material{};          // the model's single material
+  TGrubosc Grubosc{};            // the model's single thickness group
+  bool ZapiszGrubosc = true;
+};
+
+class TFormStartObszaru : public ui::Form {
+ public:
+  ui::GroupBox GroupBoxObszar{this, "GroupBoxObszar"};
+  ui::RadioButton RadioProsty, RadioCzworokat, RadioTrojkat, RadioLuk, RadioKolo, RadioElipsa, RadioPliki;
+  ui::ComboBox ComboBoxTyp{&GroupBoxObszar, "ComboBoxTyp"};
+  ui::GroupBox GroupBoxOczko{this, "GroupBoxOczko"};
+  ui::Label Label1{&GroupBoxOczko, "Label1"};
+  ui::Label Label2{&GroupBoxOczko, "Label2"};
+  ui::Edit EditdX{&GroupBoxOczko, "EditdX"};
+  ui::Edit EditdY{&GroupBoxOczko, "EditdY"};
+  ui::UpDown UpDowndX{&GroupBoxOczko, "UpDowndX"};
+  ui::UpDown UpDowndY{&GroupBoxOczko, "UpDowndY"};
+  ui::ComboBox ComboBoxPodz{&GroupBoxOczko, "ComboBoxPodz"};
+  ui::GroupBox GroupBoxKsztalt{this, "GroupBoxKsztalt"};
+  ui::Label LabelX{&GroupBoxKsztalt, "LabelX"};
+  ui::Label LabelY{&GroupBoxKsztalt, "LabelY"};
+  ui::Label LabelKat{&GroupBoxKsztalt, "LabelKat"};
+  ui::Edit EditX{&GroupBoxKsztalt, "EditX"};
+  ui::Edit EditY{&GroupBoxKsztalt, "EditY"};
+  ui::Edit EditKat{&GroupBoxKsztalt, "EditKat"};
+  ui::UpDown UpDownX{&GroupBoxKsztalt, "UpDownX"};
+  ui::UpDown UpDownY{&GroupBoxKsztalt, "UpDownY"};
+  ui::UpDown UpDownKat{&GroupBoxKsztalt, "UpDownKat"};
+  ui::ComboBox ComboBoxKat{&GroupBoxKsztalt, "ComboBoxKat"};
+  ui::GroupBox GroupBoxMaterial{this, "GroupBoxMaterial"};
+  ui::ComboBox ComboBoxBeton{&GroupBoxMaterial, "ComboBoxBeton"};
+  ui::SpeedButton SpeedButtonStal{&GroupBoxMaterial, "SpeedButtonStal"};
+  ui::Label LabelPN{&GroupBoxMaterial, "LabelPN"};
+  ui::Label LabelPNa{&GroupBoxMaterial, "LabelPNa"};
+  ui::Label LabelGr{&GroupBoxMaterial, "LabelGr"};
+  ui::Edit EditGr{&GroupBoxMaterial, "EditGr"};
+  ui::UpDown UpDownGr{&GroupBoxMaterial, "UpDownGr"};
+  ui::SpeedButton SpeedButtonMax{this, "SpeedButtonMax"};
+  ui::CheckBox CheckBoxNotka{this, "CheckBoxNotka"};
+  ui::Label LabelEnter{this, "LabelEnter"};
+  ui::Button ButtonOK{this, "ButtonOK"};
+  ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
+
+  // e: the editor whose task the dialog starts; klasa: the form's class
+  // name; nazwy: the region buttons' names; klucz: the family's settings
+  // key.
+  TFormStartObszaru(Edytor& e, const char* klasa, const NazwyObszarow& nazwy, std::string klucz);
+
+  // The region button checked.
+  KodObszaru Obszar() const;
+  // The circle type chosen: 0 A .. 3 D.
+  int TypKola() const { return ComboBoxTyp.ItemIndex() < 0 ? 0 : ComboBoxTyp.ItemIndex(); }
+  // The sweep of the angle list: 360, 180 or 90.
+  int Luk() const;
+  // Steel chosen by the material button.
+  bool Stal() const { return SpeedButtonStal.Down(); }
+  // The region, its fields, the circle, the material and the thickness as
+  // the dialog holds them; the cells from the general record h (the dialog's
+  // "OK" put them there).
+  WyborObszaru Wybor(const TNaglowekZadania& h) const;
+  // The concrete class chosen, 1-based.
+  int KlasaBetonu() const { return ComboBoxBeton.ItemIndex() + 1; }
+  // The whole number of an edit (0 for no number).
+  static int Calkowita(const ui::Edit& p);
+  // The arc divisions of a circle raised to a multiple of 4 (360°) or of 2
+  // (180°).
+  int PodzialKola(int n) const;
+
+ protected:
+  // The region button's caption, cell and shape fields (the region table of
+  // the wall dialog, which the others follow).
+  virtual void WybierzObszar(KodObszaru k);
+  // The circle type chosen in the type list.
+  virtual void WybierzTypKola(int typ) = 0;
+  // The sweep chosen in the angle list.
+  virtual void WybierzLuk();
+  // "M" pressed or raised.
+  virtual void ZakresOpcji();
+  // The material button: steel down, concrete up.
+  virtual void Material();
+  // What circle type `typ` of the dialog is in the meshes' terms.
+  struct OpisKola {
+    bool kula;         // the sphere generator's circle, which no mesh of the editor builds: "OK" refuses it
+    bool rdzen;        // the square-core circle of the sweep (arc divisions raised to its multiple)
+    bool pierscienie;  // rings of the central angle
+    bool promienY;     // the radius stands in the second shape row
+  };
+  virtual OpisKola Kolo(int typ) const = 0;
+  bool KoloKuli() const { return Kolo(TypKola()).kula; }
+  // "OK": the common checks, then the dialog's own steps; the dialog stays
+  // open when they refuse.
+  void Zatwierdz();
+  virtual bool ZatwierdzWlasne() = 0;
+
+  // Rows of the shape and cell fields: label, text, shown.
+  void Wiersz(ui::Label& l, const char* etykieta, ui::Edit& p, const std::string& tekst, ui::UpDown& u);
+  void PokazWiersz(ui::Label& l, ui::Edit& p, ui::UpDown& u, bool pokaz);
+  // The sweep list with "360°", "180°", "90°" and the first chosen.
+  void ListaKatow();
+
+  // True at the first activation only: the dialog is activated again when
+  // a message closes or a refused region shows it again, and keeps what
+  // the user chose.
+  bool PierwszaAktywacja() { return !std::exchange(aktywowany_, true); }
+
+  Edytor& e_;
+  std::string klucz_;
+  bool aktywowany_ = false;
+  // The cell and shape fields hold whole division counts (arc, circle).
+  bool Podzialy() const;
+  // Number keys of the fields: filter, Enter reformats.
+  void KlawiszPola(ui::Edit& p, ui::KeyChar& k, bool calkowite, bool ujemne, const char* jednostka);
+  void Strzalka(ui::Edit& p, ui::UDBtnType b, double krok, double minimum, const char* jednostka, int miejsca);
+};
+
+
+// The single material of a new model: "Beton C" + class to EN 1992-1-1
+// (modulus of the class, nu 0.2, 25 kN/m³, alpha 1e-5), or the steel of
+// the start dialogs (E 210000 MPa, nu 0.3, 78.5 kN/m³, alpha 1.2e-5).
+TMaterial DomyslnyBeton(int klasa);
+TMaterial DomyslnaStal();
+
+// The mesh cell sizes and the pick tolerance from the cells (the smaller
+// over 10, 0.01 m for none) with its information above 0.1 m; the mesh-size
+// question of a parallelogram region above 100000 cells (false on "Nie").
+float OdchylkaWyboru(double dX, double dY);
+bool RozmiarSiatkiPrzyjety(double n);
+
+// Meshes the first region of a new model from the choice: zero cells
+// become 0.3 m with the notices, the region's sizes are checked (the
+// meshes' messages, or "Za duży krok siatki" for a cell larger than the
+// region), the mesh replaces the empty model, and the single material and
+// thickness group are written with the general record. A refused region
+// leaves the header in memory and every file as they were. True when a
+// mesh was made.
+bool UtworzObszarStartowy(Edytor& e, const WyborObszaru& w);
+
+}  // namespace qd6::edytor
+
+namespace qd6::edytor {
+
+class TFormDane;
+
+// The opener of a start dialog: the menu panel hidden while it is open, the
+// dialog shown again after a region the meshes refused (the general record
+// as before it), "Z plików" handed to the text-file reader with the
+// dialog's cells; `wybor` reads the dialog into the choice (false: show the
+// dialog again). A cancelled dialog ends the start (the editor then
+// closes) with the general record as it was. True when a model was made.
+bool StartObszaru(TFormDane& okno, TFormStartObszaru& d, const std::function<bool(WyborObszaru&)>& wybor);
+
+}  // namespace qd6::edytor

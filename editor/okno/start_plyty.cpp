@@ -1,0 +1,186 @@
+#include "editor/okno/start_plyty.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "common/komunikat.h"
+#include "common/liczby.h"
+#include "common/rejestr.h"
+#include "editor/komunikaty.h"
+#include "editor/okno/okno_dane.h"
+#include "editor/okno/widok.h"
+
+namespace qd6::edytor {
+
+namespace {
+
+const char* kKluczPlyty = "SOFTWARE\\QD6\\Setup\\PLATE";
+
+}  // namespace
+
+TFormStartPlyty::TFormStartPlyty(Edytor& e)
+    : TFormStartObszaru(e, "TFormStartPlyty",
+                        {"RadioButtonRB", "RadioButtonCz", "RadioButtonTk", "RadioButtonLuk", "RadioButtonKolo",
+                         "RadioButtonElipsa", "RadioButtonDysk"},
+                        kKluczPlyty) {
+  SetCaption("Płyta");
+  SetClientSize(470, 380);
+  for (ui::RadioButton* r : {&RadioCzworokat, &RadioTrojkat, &RadioLuk, &RadioKolo, &RadioElipsa}) r->SetVisible(false);
+  RadioProsty.SetChecked(true);
+  EditX.SetText("3 m");
+  EditY.SetText("3 m");
+  EditKat.SetText("90 st");
+  SpeedButtonStal.SetVisible(false);
+  GroupBoxMaterial.SetCaption(" Grubość ");
+  GroupBoxMaterial.SetBounds(304, 8, 158, 180);
+  LabelGr.SetCaption("Płyty");
+  EditGr.SetText("0,2 m");
+  LabelGc.SetBounds(8, 116, 60, 16);
+  EditGc.SetBounds(70, 114, 62, 21);
+  EditGc.SetText("0,2 m");
+  UpDownGc.SetBounds(132, 114, 16, 21);
+  LabelRed.SetBounds(8, 140, 140, 16);
+  LabelRed.SetCaption("grubości");
+  GroupBoxTyp.SetBounds(8, 264, 288, 50);
+  GroupBoxTyp.SetCaption(" Typ płyty ");
+  RadioButtonZwykla.SetBounds(8, 20, 130, 20);
+  RadioButtonZwykla.SetCaption("Krzyżowo zbrojona");
+  RadioButtonFili.SetBounds(140, 20, 70, 20);
+  RadioButtonFili.SetCaption("Filigran");
+  RadioButtonFund.SetBounds(210, 20, 76, 20);
+  RadioButtonFund.SetCaption("Fundament");
+  RadioButtonZwykla.SetChecked(true);
+  RadioButtonFili.SetVisible(false);
+  RadioButtonFund.SetVisible(false);
+  for (ui::RadioButton* r : {&RadioButtonZwykla, &RadioButtonFili, &RadioButtonFund})
+    r->OnClick = [this](ui::Component*) {
+      Rodzaj();
+      ButtonOK.SetFocus();
+    };
+  Rodzaj();
+  EditGr.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { KlawiszPola(EditGr, k, false, false, " m"); };
+  UpDownGr.OnClick = [this](ui::Component*, ui::UDBtnType b) { Strzalka(EditGr, b, 0.01, 0.01, " m", 4); };
+  EditGc.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    if (RodzajPlyty() == 3 && k == '\r') {
+      k = 0;
+      EditGc.SetText(FormatujLiczbe(1, std::clamp(TekstNaLiczbe(EditGc.Text()), 0.1, 0.9)));
+      ButtonOK.SetFocus();
+      return;
+    }
+    KlawiszPola(EditGc, k, false, false, " m");
+  };
+  UpDownGc.OnClick = [this](ui::Component*, ui::UDBtnType b) {
+    if (RodzajPlyty() != 3) {
+      Strzalka(EditGc, b, 0.01, 0.01, " m", 4);
+      return;
+    }
+    double v = std::max(0.1, TekstNaLiczbe(EditGc.Text()) + (b == ui::btNext ? 0.1 : -0.1));
+    if (v > 0.9 + 1e-9) v = 1;
+    EditGc.SetText(FormatujLiczbe(1, v));
+  };
+  // The arc: Enter in the inner radius divides the middle arc into pieces
+  // of about 0.3 m.
+  EditY.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    if (k == '\r' && Obszar() == KodObszaru::Lukowy) {
+      if (TekstNaLiczbe(EditY.Text()) == 0) EditY.SetText("60");
+      const double s = (TekstNaLiczbe(EditX.Text()) / 2 + TekstNaLiczbe(EditY.Text())) *
+                       TekstNaLiczbe(EditKat.Text()) * std::numbers::pi / 180 / 0.3;
+      EditdY.SetText(std::to_string(static_cast<int>(std::trunc(s)) + 1));
+    }
+    KlawiszPola(EditY, k, false, Obszar() != KodObszaru::Prosty, " m");
+  };
+  OnActivate = [this](ui::Component*) { FormActivate(); };
+}
+
+void TFormStartPlyty::FormActivate() {
+  if (!PierwszaAktywacja()) return;
+  std::string notka;
+  CzytajTekstRejestru(kKluczPlyty, "Notka", notka);
+  CheckBoxNotka.SetChecked(notka == "1");
+  std::string beton;
+  CzytajTekstRejestru(kKluczPlyty, "Beton", beton);
+  int n = beton.empty() ? 3 : static_cast<int>(TekstNaLiczbe(beton));
+  if (n < 1) n = 3;
+  ComboBoxBeton.SetItemIndex(std::min(n, 9) - 1);
+  Beton().BetonWgEN = true;
+  EditKat.SetText("90°");
+  ButtonOK.SetFocus();
+}
+
+void TFormStartPlyty::ZakresOpcji() {
+  TFormStartObszaru::ZakresOpcji();
+  RadioButtonZwykla.SetChecked(true);
+  RadioButtonFili.SetVisible(SpeedButtonMax.Down());
+  RadioButtonFund.SetVisible(SpeedButtonMax.Down());
+  RadioProsty.SetChecked(true);
+}
+
+void TFormStartPlyty::Rodzaj() {
+  const int r = RodzajPlyty();
+  PokazWiersz(LabelGc, EditGc, UpDownGc, r != 0);
+  LabelRed.SetVisible(r == 3);
+  EditGr.SetText("0,2 m");
+  if (r == 2) LabelGc.SetCaption("Prefabrykat"), EditGc.SetText("0,05 m");
+  if (r == 3) LabelGc.SetCaption("Redukcja"), EditGc.SetText("0,7");
+}
+
+void TFormStartPlyty::WybierzObszar(KodObszaru k) {
+  TFormStartObszaru::WybierzObszar(k);
+  if (k == KodObszaru::Prosty) EditY.SetText(EditX.Text());
+  if (k == KodObszaru::Kolowy) EditdX.SetText("10");
+}
+
+void TFormStartPlyty::WybierzTypKola(int typ) {
+  static const char* napisy[4] = {" Kołowy typ A", " Kołowy typ B", " Kołowy typ C", " Kołowy typ D"};
+  GroupBoxKsztalt.SetCaption(napisy[typ]);
+  // Type B holds its radius in the second shape row, labelled "Promień".
+  PokazWiersz(Label1, EditdX, UpDowndX, typ != 1);
+  PokazWiersz(LabelX, EditX, UpDownX, typ != 1);
+  PokazWiersz(LabelY, EditY, UpDownY, typ == 1);
+  PokazWiersz(Label2, EditdY, UpDowndY, typ != 2);
+  LabelY.SetCaption("Promień");
+  if (typ == 1) EditY.SetText(EditX.Text());
+  ComboBoxPodz.SetVisible(typ == 2);
+  ComboBoxKat.SetVisible(typ != 3);
+  EditKat.SetVisible(typ == 3);
+  UpDownKat.SetVisible(typ == 3);
+  EditdX.SetText("10");
+  EditdY.SetText(typ == 0 ? "36" : typ == 1 ? "36" : "10");
+  if (typ == 3) EditKat.SetText("90°");
+}
+
+bool TFormStartPlyty::ZatwierdzWlasne() {
+  TNaglowekZadania& h = e_.Naglowek();
+  ZapiszTekstRejestru(kKluczPlyty, "Beton", std::to_string(KlasaBetonu()));
+  h.Temat.Ustaw("Płyta");
+  h.RodzajPlyty = static_cast<std::uint8_t>(RodzajPlyty());
+  const bool podzialy = Podzialy();
+  const double dx = podzialy ? 0.3 : TekstNaLiczbe(EditdX.Text()), dy = podzialy ? 0.3 : TekstNaLiczbe(EditdY.Text());
+  h.OczkoX = static_cast<float>(dx);
+  h.OczkoY = static_cast<float>(dy);
+  h.Odchylka = OdchylkaWyboru(dx, dy);
+  h.RedukcjaSztywnosci =
+      RodzajPlyty() == 3 ? static_cast<std::uint8_t>(std::lround(std::clamp(TekstNaLiczbe(EditGc.Text()), 0.1, 0.9) * 10))
+                         : 0;
+  return true;
+}
+
+// ------------------------------------------------------------- the command
+
+bool TFormDane::NowyModelPlyty() {
+  Edytor& e = StanEdytora();
+  TNaglowekZadania& h = e.Naglowek();
+  Druciany.SetChecked(true);
+  TFormStartPlyty d(e);
+  const bool zrobiony = StartObszaru(*this, d, [&](WyborObszaru& w) {
+    h.RzutPlaski = 3;
+    w = d.Wybor(h);
+    if (d.RodzajPlyty() == 2) w.Grubosc.Wartosc32 = TekstNaLiczbe(d.EditGc.Text());
+    return true;
+  });
+  if (zrobiony) UstawKierunekWidoku(false, 3);
+  return zrobiony;
+}
+
+}  // namespace qd6::edytor

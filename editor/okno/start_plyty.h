@@ -1,0 +1,39 @@
+#pragma once
+// The start of a plate task: the dialog "Płyta" with the region of the
+// first mesh, its cells, the plate kind with its thickness and the concrete
+// class; and the command that starts the model from it.
+#include "editor/okno/start_obszaru.h"
+
+namespace qd6::edytor {
+
+class TFormStartPlyty : public TFormStartObszaru {
+ public:
+  ui::GroupBox GroupBoxTyp{this, "GroupBoxTyp"};
+  ui::RadioButton RadioButtonZwykla{&GroupBoxTyp, "RadioButtonZwykla"};
+  ui::RadioButton RadioButtonFili{&GroupBoxTyp, "RadioButtonFili"};
+  ui::RadioButton RadioButtonFund{&GroupBoxTyp, "RadioButtonFund"};
+  ui::Label LabelGc{&GroupBoxMaterial, "LabelGc"};
+  ui::Edit EditGc{&GroupBoxMaterial, "EditGc"};
+  ui::UpDown UpDownGc{&GroupBoxMaterial, "UpDownGc"};
+  ui::Label LabelRed{&GroupBoxMaterial, "LabelRed"};
+
+  explicit TFormStartPlyty(Edytor& e);
+
+  // The plate kind: 0 cross-reinforced, 2 filigree, 3 foundation.
+  int RodzajPlyty() const { return RadioButtonFili.Checked() ? 2 : RadioButtonFund.Checked() ? 3 : 0; }
+
+ protected:
+  void WybierzObszar(KodObszaru k) override;
+  void WybierzTypKola(int typ) override;
+  void ZakresOpcji() override;
+  // A and C the sphere generator's circles, B the square-core circle with
+  // its radius in the second row, D the rings.
+  OpisKola Kolo(int typ) const override { return {typ == 0 || typ == 2, typ == 1, typ == 3, typ == 1}; }
+  bool ZatwierdzWlasne() override;
+
+ private:
+  void FormActivate();
+  void Rodzaj();
+};
+
+}  // namespace qd6::edytor

@@ -1,0 +1,44 @@
+#pragma once
+// The start of a shell task: the dialog "Obiekt3D" with the region of the
+// first surface and its working plane, the walls-only switch, the mixed
+// bars-and-shells model and the hand-over to a space frame; and the command
+// that starts the model from it.
+#include "editor/okno/start_obszaru.h"
+
+namespace qd6::edytor {
+
+class TFormStartPowloki : public TFormStartObszaru {
+ public:
+  ui::GroupBox GroupBoxXYZ{this, "GroupBoxXYZ"};
+  ui::RadioButton RadioButtonXY{&GroupBoxXYZ, "RadioButtonXY"};
+  ui::RadioButton RadioButtonXZ{&GroupBoxXYZ, "RadioButtonXZ"};
+  ui::RadioButton RadioButtonYZ{&GroupBoxXYZ, "RadioButtonYZ"};
+  ui::SpeedButton SpeedButtonTarcza{this, "SpeedButtonTarcza"};
+  ui::SpeedButton SpeedButtonRama{this, "SpeedButtonRama"};
+  ui::CheckBox CheckBoxZebra{this, "CheckBoxZebra"};
+
+  // okno: the main window whose element button and "tylko Pręty" the
+  // switches set (none in tests of the dialog alone).
+  explicit TFormStartPowloki(Edytor& e, TFormDane* okno = nullptr);
+
+  // The working plane chosen: 3 XY, 2 XZ, 1 YZ.
+  int Plaszczyzna() const { return RadioButtonYZ.Checked() ? 1 : RadioButtonXZ.Checked() ? 2 : 3; }
+
+ protected:
+  void WybierzObszar(KodObszaru k) override;
+  void WybierzTypKola(int typ) override;
+  void WybierzLuk() override;
+  void Material() override;
+  // A and C the sphere generator's circles, B the square-core circle, D
+  // the rings.
+  OpisKola Kolo(int typ) const override { return {typ == 0 || typ == 2, typ == 1, typ == 3, false}; }
+  bool ZatwierdzWlasne() override;
+
+ private:
+  void FormActivate();
+  void EtykietyPlaszczyzny();
+  void Tarcza(bool wlacz);
+  TFormDane* okno_;
+};
+
+}  // namespace qd6::edytor

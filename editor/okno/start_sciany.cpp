@@ -1,0 +1,157 @@
+#include "editor/okno/start_sciany.h"
+
+#include <cmath>
+
+#include "common/komunikat.h"
+#include "common/liczby.h"
+#include "common/rejestr.h"
+#include "editor/komunikaty.h"
+#include "editor/okno/okno_dane.h"
+#include "editor/okno/widok.h"
+
+namespace qd6::edytor {
+
+namespace {
+
+const char* kKluczTarczy = "SOFTWARE\\QD6\\Setup\\PLANE";
+
+}  // namespace
+
+TFormStartTarczy::TFormStartTarczy(Edytor& e)
+    : TFormStartObszaru(e, "TFormStartTarczy",
+                        {"RadioButtonRB", "RadioButtonCz", "RadioButtonTk", "RadioButtonLuk", "RadioButtonKolo",
+                         "RadioButtonElipsa", "RadioButtonDysk"},
+                        kKluczTarczy) {
+  SetCaption("Tarcza (PSN)");
+  LabelPr.SetBounds(8, 116, 60, 16);
+  LabelPr.SetCaption("Promień");
+  EditR.SetBounds(70, 114, 62, 21);
+  EditR.SetText("0,0 m");
+  EditR.SetHint("Wstępna grubość modelu");
+  UpDownR.SetBounds(132, 114, 16, 21);
+  for (ui::Control* c : {static_cast<ui::Control*>(&LabelPr), static_cast<ui::Control*>(&EditR),
+                         static_cast<ui::Control*>(&UpDownR)})
+    c->SetVisible(false);
+  CheckBoxPSO.SetBounds(146, 280, 200, 20);
+  CheckBoxPSO.SetCaption("Płaski Stan Odkształcenia");
+  CheckBoxOS.SetBounds(8, 280, 130, 20);
+  CheckBoxOS.SetCaption("Osiowa Symetria");
+  CheckBoxOS.SetHint("Model Osiowo-Symetryczny");
+  for (ui::RadioButton* r : {&RadioCzworokat, &RadioTrojkat, &RadioLuk, &RadioKolo, &RadioElipsa}) r->SetVisible(false);
+  CheckBoxPSO.SetVisible(false);
+  CheckBoxOS.SetVisible(false);
+  RadioProsty.SetChecked(true);
+  EditX.SetText("9 m");
+  EditY.SetText("3 m");
+  EditKat.SetText("90 st");
+  ComboBoxPodz.Items().Clear();
+  for (const char* n : {"8", "16", "32", "64", "128", "256", "512"}) ComboBoxPodz.Items().Add(n);
+  ComboBoxPodz.SetItemIndex(3);
+  CheckBoxPSO.OnClick = [this](ui::Component*) { Odksztalcenie(); };
+  CheckBoxOS.OnClick = [this](ui::Component*) { Symetria(); };
+  EditR.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { KlawiszPola(EditR, k, false, false, " m"); };
+  UpDownR.OnClick = [this](ui::Component*, ui::UDBtnType b) { Strzalka(EditR, b, 0.1, 0, " m", 4); };
+  OnActivate = [this](ui::Component*) { FormActivate(); };
+}
+
+void TFormStartTarczy::FormActivate() {
+  if (!PierwszaAktywacja()) return;
+  std::string notka;
+  CzytajTekstRejestru(kKluczTarczy, "Notka", notka);
+  CheckBoxNotka.SetChecked(notka > "0");
+  std::string beton;
+  CzytajTekstRejestru(kKluczTarczy, "Beton", beton);
+  int n = beton.empty() ? 3 : static_cast<int>(TekstNaLiczbe(beton));
+  if (n < 1 || n > 14) n = 3;
+  ComboBoxBeton.SetItemIndex(n - 1);
+  Beton().BetonWgEN = true;
+  ButtonOK.SetFocus();
+}
+
+void TFormStartTarczy::ZakresOpcji() {
+  TFormStartObszaru::ZakresOpcji();
+  CheckBoxPSO.SetVisible(SpeedButtonMax.Down());
+  CheckBoxOS.SetVisible(SpeedButtonMax.Down());
+}
+
+void TFormStartTarczy::WybierzTypKola(int typ) {
+  static const char* napisy[4] = {" Kołowy typ A", " Kołowy typ B", " Kołowy typ C", " Kołowy typ D"};
+  GroupBoxKsztalt.SetCaption(napisy[typ]);
+  PokazWiersz(Label1, EditdX, UpDowndX, typ != 0);
+  PokazWiersz(Label2, EditdY, UpDowndY, typ != 1);
+  ComboBoxPodz.SetVisible(typ == 1);
+  const bool katSrodkowy = typ >= 2;
+  ComboBoxKat.SetVisible(!katSrodkowy);
+  EditKat.SetVisible(katSrodkowy);
+  UpDownKat.SetVisible(katSrodkowy);
+  if (typ == 0) EditdY.SetText("36");
+  if (typ == 1) EditdX.SetText("10"), ComboBoxPodz.SetItemIndex(3);
+  if (katSrodkowy) EditdX.SetText("10"), EditdY.SetText("10"), EditKat.SetText("60°");
+}
+
+void TFormStartTarczy::WybierzLuk() {
+  if (Obszar() != KodObszaru::Kolowy) return;
+  EditdY.SetText(Luk() == 360 ? "36" : Luk() == 180 ? "18" : "9");
+}
+
+void TFormStartTarczy::Odksztalcenie() {
+  if (CheckBoxPSO.Checked()) {
+    if (CheckBoxOS.Checked()) CheckBoxOS.SetChecked(false);
+    SetCaption("Tarcza (PSO)");
+    EditGr.SetText("1,0 m");
+    EditGr.SetReadOnly(true);
+    EditGr.SetColor(ui::clYellow);
+    UpDownGr.SetVisible(false);
+  } else {
+    SetCaption("Tarcza (PSN)");
+    EditGr.SetReadOnly(false);
+    EditGr.SetColor(ui::clWindow);
+    EditGr.SetText(Stal() ? "0,01 m" : "0,25 m");
+    UpDownGr.SetVisible(true);
+  }
+}
+
+void TFormStartTarczy::Symetria() {
+  const bool os = CheckBoxOS.Checked();
+  if (os && CheckBoxPSO.Checked()) CheckBoxPSO.SetChecked(false);
+  SetCaption(os ? "Osiowa Symetria" : "Tarcza (PSN)");
+  if (Obszar() != KodObszaru::Lukowy && Obszar() != KodObszaru::Kolowy) {
+    Label1.SetCaption(os ? "Promieniowo" : "Poziomo X");
+    Label2.SetCaption(os ? "Poosiowo" : "Pionowo Y");
+  }
+  PokazWiersz(LabelGr, EditGr, UpDownGr, !os);
+  PokazWiersz(LabelPr, EditR, UpDownR, os);
+}
+
+bool TFormStartTarczy::ZatwierdzWlasne() {
+  TNaglowekZadania& h = e_.Naglowek();
+  h.TarczaPSO = CheckBoxPSO.Checked() ? 1 : 0;
+  h.Temat.Ustaw(CheckBoxOS.Checked() ? "Osiowa symetria" : CheckBoxPSO.Checked() ? "Tarcza PSO" : "Tarcza PSN");
+  const bool podzialy = Podzialy();
+  const double dx = podzialy ? 0.3 : TekstNaLiczbe(EditdX.Text()), dy = podzialy ? 0.3 : TekstNaLiczbe(EditdY.Text());
+  h.OczkoX = static_cast<float>(dx);
+  h.OczkoY = static_cast<float>(dy);
+  h.Odchylka = OdchylkaWyboru(dx, dy);
+  if (CheckBoxOS.Checked()) h.TypModelu = 7;
+  h.PlaszczyznaCAD = 3;  // the wall is drawn in XY
+  ZapiszTekstRejestru(kKluczTarczy, "Beton", std::to_string(KlasaBetonu()));
+  return true;
+}
+
+// ------------------------------------------------------------- the command
+
+bool TFormDane::NowyModelTarczy() {
+  Edytor& e = StanEdytora();
+  TNaglowekZadania& h = e.Naglowek();
+  Druciany.SetChecked(true);
+  TFormStartTarczy d(e);
+  const bool zrobiony = StartObszaru(*this, d, [&](WyborObszaru& w) {
+    h.RzutPlaski = 3;
+    w = d.Wybor(h);
+    return true;
+  });
+  if (zrobiony) UstawKierunekWidoku(false, 3);
+  return zrobiony;
+}
+
+}  // namespace qd6::edytor

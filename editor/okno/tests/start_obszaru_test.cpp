@@ -1,0 +1,387 @@
+// New wall, shell and plate tasks started in the real Tobrin6: the start
+// dialogs "Tarcza (PSN)", "Obiekt3D" and "Płyta" driven by script, the mesh,
+// material, thickness and general record read back through the record
+// layer; each model then held and loaded by its own weight, calculated
+// through the editor's calculate command and the real Kalder6, and its
+// reactions checked against the weight worked by hand.
+#include <cmath>
+#include <numbers>
+#include <set>
+
+#include "common/rejestr.h"
+#include "editor/okno/tests/nowy_model_testowy.h"
+#include "editor/okno/tests/siatka_testowa.h"
+#include "solver/droga/wyniki.h"
+
+namespace qd6::edytor::test {
+namespace {
+
+class StartObszaru : public NowyModel {
+ protected:
+  void SetUp() override {
+    NowyModel::SetUp();
+    // The calculate command of the wall, plate and shell families starts
+    // the stand-in solver too; the test runs the real one itself.
+    for (const char* rodzina : {"\\PLANE", "\\PLATE", "\\SHELL"})
+      ASSERT_TRUE(ZapiszTekstRejestru(std::string(KluczBazowy) + rodzina, "Miejsce", (folder_ / "bin").string()));
+  }
+  // The supports (rigid, the degrees listed, on the nodes for which `na` is
+  // true) and one permanent case of the model's own weight along `g`.
+  template <class F>
+  void PodporyICiezar(F na, std::vector<int> stopnie, std::array<float, 3> g) {
+    PlikiZadania& p = E().Pliki();
+    TTypPodpory t{};
+    t.Rodzaj = 1;
+    for (int c : stopnie) t.Stopnie[c] = 1;
+    ASSERT_EQ(p.TYP.ZapiszWszystkie(std::vector<TTypPodpory>{t}), StanPliku::Ok);
+    const auto w = Rekordy<TWezel>(p.WEZ);
+    std::vector<TPodpora> pod;
+    for (std::size_t i = 0; i < w.size(); ++i)
+      if (na(w[i])) {
+        TPodpora q{};
+        q.Wezel = static_cast<std::int32_t>(i + 1);
+        q.Typ = 1;
+        for (int c : stopnie) q.Stopnie[c] = 1;
+        pod.push_back(q);
+      }
+    ASSERT_FALSE(pod.empty());
+    ASSERT_EQ(p.POD.ZapiszWszystkie(pod), StanPliku::Ok);
+    TSchematObciazen s{};
+    s.Atrybut = Staly;
+    s.Mnoznik[0] = 1.35f, s.Mnoznik[1] = s.Mnoznik[2] = 1.0f;
+    for (int c = 0; c < 3; ++c) s.Grawitacja[c] = g[c];
+    ASSERT_EQ(p.WAR.ZapiszWszystkie(std::vector<TSchematObciazen>{s}), StanPliku::Ok);
+    TNaglowekZadania h = Naglowek();
+    h.LiczbaSchematow = 1;
+    h.AktualnySchemat = 1;
+    h.LiczbaPodpor = static_cast<std::int32_t>(pod.size());
+    ASSERT_EQ(qd6::ZapiszNaglowekZadania(p.OGL, h), StanPliku::Ok);
+  }
+  void Licz() {
+    ASSERT_EQ(Uruchom("Tobrin6", "click TFormDane.SpeedButtonOblicz\n"), 0) << wynik_.Bledy;
+    ASSERT_EQ(Uruchom("Kalder6", "click TFormSolver.ButtonLicz\n"), 0) << wynik_.Bledy;
+  }
+  // The mesh as the record layer reads it: nodes, elements, and that every
+  // element is a quadrilateral of the model's one material and thickness.
+  void Siatka(std::size_t wezly, std::size_t elementy) {
+    const auto w = Rekordy<TWezel>(E().Pliki().WEZ);
+    const auto el = Rekordy<TElementPlaski>(E().Pliki().PLY);
+    EXPECT_EQ(w.size(), wezly);
+    ASSERT_EQ(el.size(), elementy);
+    for (const TElementPlaski& e : el) {
+      EXPECT_GT(e.Wezly[3], 0);
+      EXPECT_EQ(e.Material, 1);
+      EXPECT_EQ(e.Grubosc, 1);
+    }
+    const TNaglowekZadania h = Naglowek();
+    EXPECT_EQ(h.LiczbaWezlow, static_cast<std::int32_t>(wezly));
+    EXPECT_EQ(h.LiczbaPlaskich, static_cast<std::int32_t>(elementy));
+  }
+  void JedenMaterialIGrubosc(const std::string& nazwa, double E_, double h) {
+    const auto m = Rekordy<TMaterial>(E().Pliki().MAT);
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_EQ(m[0].Nazwa.Tekst(), nazwa);
+    EXPECT_NEAR(m[0].E, E_, 5.0);  // the tables round to 0.1 GPa and less
+    EXPECT_FLOAT_EQ(m[0].CiezarObjetosciowy, nazwa.rfind("Beton", 0) == 0 ? 25.0f : 78.5f);
+    const auto g = Rekordy<TGrubosc>(E().Pliki().GRU);
+    ASSERT_EQ(g.size(), 1u);
+    EXPECT_DOUBLE_EQ(g[0].h, h);
+  }
+  static constexpr const char* kZamknij = "answer \"Zawsze kończ pracę przyciskiem Zamknij\" OK\n";
+};
+
+// The modulus of concrete to EN 1992-1-1: Ecm = 22000 (fcm / 10)^0.3 MPa,
+// fcm = fck + 8; C20/25 29962 MPa, C30/37 32837 MPa.
+constexpr double EcmC20 = 29962, EcmC30 = 32837;
+
+// A wall 3 m x 1.5 m in cells of 0.5 m: 6 x 3 quadrilaterals on 7 x 4 nodes
+// in the XY plane, the default concrete C20/25 and 0.25 m. Held along X and
+// Y on its foot (y = 0) under its own weight along -Y: 25 kN/m³ x 0.25 m x
+// 3 m x 1.5 m = 28.125 kN, carried by the foot.
+TEST_F(StartObszaru, WallFromItsDialogCalculatesToItsWeight) {
+  NoweZadanie(8);
+  const std::string d = "TFormStartTarczy.";
+  ASSERT_EQ(Uruchom("Tobrin6", "expect " + d + "EditGr 0,25 m\nset " + d + "EditX 3 m\nset " + d +
+                                   "EditY 1,5 m\nset " + d + "EditdX 0,5 m\nset " + d + "EditdY 0,5 m\nclick " + d +
+                                   "ButtonOK\n" + kZamknij),
+            0)
+      << wynik_.Bledy;
+  ASSERT_NO_FATAL_FAILURE(Siatka(28, 18));
+  for (const TWezel& w : Rekordy<TWezel>(E().Pliki().WEZ)) {
+    EXPECT_NEAR(w.x * 2, std::round(w.x * 2), 1e-9);
+    EXPECT_NEAR(w.y * 2, std::round(w.y * 2), 1e-9);
+    EXPECT_EQ(w.z, 0);
+  }
+  ASSERT_NO_FATAL_FAILURE(JedenMaterialIGrubosc("Beton C20/25", EcmC20, 0.25));
+  const TNaglowekZadania h = Naglowek();
+  EXPECT_EQ(h.TypModelu, 8);
+  EXPECT_EQ(h.Temat.Tekst(), "Tarcza PSN");
+  EXPECT_EQ(h.TarczaPSO, 0);
+  EXPECT_FLOAT_EQ(h.OczkoX, 0.5f);
+  EXPECT_FLOAT_EQ(h.Odchylka, 0.05f);  // the smaller cell over 10
+
+  ASSERT_NO_FATAL_FAILURE(PodporyICiezar([](const TWezel& w) { return std::fabs(w.y) < 1e-9; }, {0, 1}, {0, -1, 0}));
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  const droga::Wyniki r(folder_, 1);
+  r.Rownowaga(1, {0, -28.125, 0}, 1e-3);
+}
+
+// The options of the wall: plane strain takes a thickness of 1 m and marks
+// the header; axisymmetry turns the task into model type 7 with its topic;
+// steel gives the steel material and its thickness of 0,01 m; a concrete
+// class chosen is remembered for the next wall.
+TEST_F(StartObszaru, WallOptionsSetTheTypeTopicMaterialAndThickness) {
+  struct Wariant {
+    const char* skrypt;
+    int typ, pso;
+    const char* temat;
+    const char* material;
+    double E, h;
+  };
+  const std::string d = "TFormStartTarczy.";
+  const Wariant warianty[] = {
+      {"click TFormStartTarczy.SpeedButtonMax\nset TFormStartTarczy.CheckBoxPSO 1\n"
+       "expect TFormStartTarczy.EditGr 1,0 m\n",
+       8, 1, "Tarcza PSO", "Beton C20/25", EcmC20, 1.0},
+      {"click TFormStartTarczy.SpeedButtonMax\nset TFormStartTarczy.CheckBoxOS 1\n", 7, 0, "Osiowa symetria",
+       "Beton C20/25", EcmC20, 0.25},
+      {"click TFormStartTarczy.SpeedButtonStal\nexpect TFormStartTarczy.EditGr 0,01 m\n", 8, 0, "Tarcza PSN",
+       "Stal PN-EN", 210000, 0.01},
+      {"choose TFormStartTarczy.ComboBoxBeton C30/37\n", 8, 0, "Tarcza PSN", "Beton C30/37", EcmC30, 0.25},
+  };
+  for (const Wariant& w : warianty) {
+    SCOPED_TRACE(w.temat + std::string(" ") + w.material);
+    for (const char* r : {"OGL", "WEZ", "PLY", "MAT", "GRU", "GRP"}) fs::remove(Plik(r));
+    NoweZadanie(8);
+    ASSERT_EQ(Uruchom("Tobrin6", std::string(w.skrypt) + "set " + d + "EditX 2 m\nset " + d + "EditY 1 m\nset " + d +
+                                     "EditdX 0,5 m\nset " + d + "EditdY 0,5 m\nclick " + d + "ButtonOK\n" + kZamknij),
+              0)
+        << wynik_.Bledy;
+    ASSERT_NO_FATAL_FAILURE(Siatka(15, 8));
+    ASSERT_NO_FATAL_FAILURE(JedenMaterialIGrubosc(w.material, w.E, w.h));
+    const TNaglowekZadania h = Naglowek();
+    EXPECT_EQ(h.TypModelu, w.typ);
+    EXPECT_EQ(h.TarczaPSO, w.pso);
+    EXPECT_EQ(h.Temat.Tekst(), w.temat);
+  }
+  std::string beton;
+  ASSERT_TRUE(CzytajTekstRejestru(std::string(KluczBazowy) + "\\PLANE", "Beton", beton));
+  EXPECT_EQ(beton, "5");
+}
+
+// The other regions of the wall dialog ("M"), each meshed into elements
+// turning counter-clockwise whose areas add up to the region's polygon: a
+// trapezoid of bases 4 m and 2 m, 2 m high, 6 m²; a triangle 4 m x 3 m,
+// 6 m²; an arched strip 1 m wide from the inner radius 3 m over 90° in 10 x
+// 2 divisions, whose nodes lie on the arcs: 10/2 sin 9° (4² - 3²) = 5,4752
+// m²; a circle of type A of radius 3 m whose 37 typed divisions of the full
+// sweep go up to 40: 40/2 sin 9° 3² = 28,1581 m² (37 would give 28,196).
+TEST_F(StartObszaru, WallRegionsMeshToTheirArea) {
+  const std::string d = "TFormStartTarczy.";
+  struct Obszar {
+    const char* nazwa;
+    std::string pola;
+    double pole;
+  };
+  const Obszar obszary[] = {
+      {"czworokąt",
+       "set " + d + "RadioButtonCz 1\nset " + d + "EditX 4 m\nset " + d + "EditY 2 m\nset " + d + "EditKat 2 m\nset " + d +
+           "EditdX 0,5 m\nset " + d + "EditdY 0,5 m\n",
+       6.0},
+      {"trójkąt",
+       "set " + d + "RadioButtonTk 1\nset " + d + "EditX 4 m\nset " + d + "EditY 3 m\nset " + d + "EditdX 0,5 m\nset " +
+           d + "EditdY 0,5 m\n",
+       6.0},
+      {"łuk",
+       "set " + d + "RadioButtonLuk 1\nset " + d + "EditX 1 m\nset " + d + "EditY 3 m\nset " + d + "EditKat 90\nset " + d +
+           "EditdX 2\nset " + d + "EditdY 10\n",
+       5 * std::sin(9 * std::numbers::pi / 180) * 7},
+      {"koło A",
+       "set " + d + "RadioButtonKolo 1\nexpect " + d + "ComboBoxTyp Typ A\nset " + d + "EditX 3 m\nset " + d +
+           "EditdY 37\n",
+       20 * std::sin(9 * std::numbers::pi / 180) * 9},
+  };
+  for (const Obszar& o : obszary) {
+    SCOPED_TRACE(o.nazwa);
+    for (const char* r : {"OGL", "WEZ", "PLY", "MAT", "GRU", "GRP"}) fs::remove(Plik(r));
+    NoweZadanie(8);
+    ASSERT_EQ(Uruchom("Tobrin6", "click " + d + "SpeedButtonMax\n" + o.pola + "click " + d + "ButtonOK\n" + kZamknij), 0)
+        << wynik_.Bledy;
+    const auto w = Rekordy<TWezel>(E().Pliki().WEZ);
+    const auto el = Rekordy<TElementPlaski>(E().Pliki().PLY);
+    ASSERT_FALSE(el.empty());
+    double pole = 0;
+    for (const TElementPlaski& e : el) {
+      const double a = PoleElementu(w, e);
+      EXPECT_GT(a, 1e-6);
+      pole += a;
+    }
+    EXPECT_NEAR(pole, o.pole, 1e-6);
+    EXPECT_EQ(Naglowek().LiczbaPlaskich, static_cast<std::int32_t>(el.size()));
+  }
+}
+
+// A shell started in the XZ plane, 4 m along X and 2 m along Z in cells of
+// 0.5 m: 8 x 4 quadrilaterals on 9 x 5 nodes, all at y = 0, the concrete
+// list at its fourth class, C25/30, and 0.25 m. Fixed at its foot (z = 0)
+// under its own weight along -Z: 25 x 0.25 x 4 x 2 = 50 kN.
+TEST_F(StartObszaru, ShellInTheXZPlaneCalculatesToItsWeight) {
+  NoweZadanie(10);
+  const std::string d = "TFormStartPowloki.";
+  ASSERT_EQ(Uruchom("Tobrin6", "expect " + d + "ComboBoxBeton C25/30\nset " + d + "RadioButtonXZ 1\nexpect " + d +
+                                   "LabelY Po osi Z\nset " + d + "EditX 4 m\nset " + d + "EditY 2 m\nset " + d +
+                                   "EditdX 0,5 m\nset " + d + "EditdY 0,5 m\nclick " + d + "ButtonOK\n" + kZamknij),
+            0)
+      << wynik_.Bledy;
+  ASSERT_NO_FATAL_FAILURE(Siatka(45, 32));
+  for (const TWezel& w : Rekordy<TWezel>(E().Pliki().WEZ)) {
+    EXPECT_EQ(w.y, 0);
+    EXPECT_TRUE(w.x > -1e-9 && w.x < 4 + 1e-9 && w.z > -1e-9 && w.z < 2 + 1e-9);
+  }
+  // Ecm of C25/30: 22000 (33 / 10)^0.3 = 31476 MPa.
+  ASSERT_NO_FATAL_FAILURE(JedenMaterialIGrubosc("Beton C25/30", 31476, 0.25));
+  const TNaglowekZadania h = Naglowek();
+  EXPECT_EQ(h.TypModelu, 10);
+  EXPECT_EQ(h.RzutPlaski, 2);
+  EXPECT_EQ(h.TylkoTarcza, 0);
+
+  ASSERT_NO_FATAL_FAILURE(
+      PodporyICiezar([](const TWezel& w) { return std::fabs(w.z) < 1e-9; }, {0, 1, 2, 3, 4, 5}, {0, 0, -1}));
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  const droga::Wyniki r(folder_, 1);
+  r.Rownowaga(1, {0, 0, -50}, 1e-3);
+}
+
+// "Tarcza" makes a walls-only shell in XZ (header byte 195); "Rama3D"
+// hands over to the space-frame start without writing anything.
+TEST_F(StartObszaru, ShellWallsOnlyAndTheSpaceFrameHandOver) {
+  NoweZadanie(10);
+  const std::string d = "TFormStartPowloki.";
+  ASSERT_EQ(Uruchom("Tobrin6", "click " + d + "SpeedButtonTarcza\nexpect " + d + "RadioButtonXZ 1\nset " + d +
+                                   "EditX 1 m\nset " + d + "EditY 1 m\nset " + d + "EditdX 0,5 m\nset " + d +
+                                   "EditdY 0,5 m\nclick " + d + "ButtonOK\n" + kZamknij),
+            0)
+      << wynik_.Bledy;
+  ASSERT_NO_FATAL_FAILURE(Siatka(9, 4));
+  EXPECT_EQ(Naglowek().TylkoTarcza, 1);
+  for (const TWezel& w : Rekordy<TWezel>(E().Pliki().WEZ)) EXPECT_EQ(w.y, 0);
+
+  for (const char* r : {"OGL", "WEZ", "PLY", "MAT", "GRU", "GRP"}) fs::remove(Plik(r));
+  NoweZadanie(10);
+  ASSERT_EQ(Uruchom("Tobrin6", "click " + d + "SpeedButtonRama\nclick TFormStartRamy.SpeedButtonAnuluj\n"), 0)
+      << wynik_.Bledy;
+  for (const char* r : {"WEZ", "PLY", "MAT", "GRU"}) EXPECT_FALSE(Istnieje(r)) << r;
+}
+
+// A plate 3 m x 3 m in cells of 0.5 m: 6 x 6 quadrilaterals on 7 x 7 nodes,
+// C20/25 and 0.2 m. On four corner points, held along Z, under its own
+// weight: 25 x 0.2 x 9 = 45 kN, by symmetry 11.25 kN on each corner.
+TEST_F(StartObszaru, PlateOnItsCornersCarriesAQuarterOfItsWeightEach) {
+  NoweZadanie(9);
+  const std::string d = "TFormStartPlyty.";
+  ASSERT_EQ(Uruchom("Tobrin6", "expect " + d + "EditX 3 m\nexpect " + d + "EditGr 0,2 m\nset " + d +
+                                   "EditdX 0,5 m\nset " + d + "EditdY 0,5 m\nclick " + d + "ButtonOK\n" + kZamknij),
+            0)
+      << wynik_.Bledy;
+  ASSERT_NO_FATAL_FAILURE(Siatka(49, 36));
+  ASSERT_NO_FATAL_FAILURE(JedenMaterialIGrubosc("Beton C20/25", EcmC20, 0.2));
+  const TNaglowekZadania h = Naglowek();
+  EXPECT_EQ(h.Temat.Tekst(), "Płyta");
+  EXPECT_EQ(h.RodzajPlyty, 0);
+
+  auto naroznik = [](const TWezel& w) {
+    return (std::fabs(w.x) < 1e-9 || std::fabs(w.x - 3) < 1e-9) && (std::fabs(w.y) < 1e-9 || std::fabs(w.y - 3) < 1e-9);
+  };
+  ASSERT_NO_FATAL_FAILURE(PodporyICiezar(naroznik, {2}, {0, 0, -1}));
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  const droga::Wyniki r(folder_, 1);
+  r.Rownowaga(1, {0, 0, -45}, 1e-3);
+  const auto w = Rekordy<TWezel>(E().Pliki().WEZ);
+  for (std::size_t i = 0; i < w.size(); ++i) {
+    if (naroznik(w[i])) {
+      EXPECT_NEAR(r.R(static_cast<int>(i) + 1, 2), 11.25, 1e-3) << "node " << i + 1;
+    }
+  }
+}
+
+// The plate kinds and cells: a foundation with a stiffness reduction typed
+// as 1,5 is clamped to 0,9 and stored as 9; a filigree plate keeps its
+// precast layer; a cell of 0 is taken as 0,3 m with its notice; 2 m x 1,5 m
+// cells give the tolerance 0,15 m with the notice.
+TEST_F(StartObszaru, PlateKindsCellsAndTolerance) {
+  const std::string d = "TFormStartPlyty.";
+  struct Wariant {
+    std::string skrypt;
+    int rodzaj, redukcja;
+    double prefabrykat, oczkoX, odchylka;
+  };
+  const Wariant warianty[] = {
+      {"click " + d + "SpeedButtonMax\nset " + d + "RadioButtonFund 1\nset " + d + "EditGc 1,5\nkey " + d +
+           "EditGc Enter\nexpect " + d + "EditGc 0,9\nset " + d + "EditdX 0,5 m\nset " + d + "EditdY 0,5 m\n",
+       3, 9, 0, 0.5, 0.05},
+      {"click " + d + "SpeedButtonMax\nset " + d + "RadioButtonFili 1\nexpect " + d + "EditGc 0,05 m\nset " + d +
+           "EditdX 0,5 m\nset " + d + "EditdY 0,5 m\n",
+       2, 0, 0.05, 0.5, 0.05},
+      {"set " + d + "EditdX 0\nset " + d + "EditdY 0,5 m\n", 0, 0, 0, 0.3, 0.01},
+      {"set " + d + "EditdX 2 m\nset " + d + "EditdY 1,5 m\nset " + d + "EditX 4 m\nset " + d + "EditY 3 m\n", 0, 0, 0,
+       2, 0.15},
+  };
+  for (const Wariant& w : warianty) {
+    SCOPED_TRACE(w.skrypt);
+    for (const char* r : {"OGL", "WEZ", "PLY", "MAT", "GRU", "GRP"}) fs::remove(Plik(r));
+    NoweZadanie(9);
+    std::string odpowiedzi;
+    if (w.oczkoX == 0.3) odpowiedzi = "answer \"Przyjęto oczko dX=0,3m\" OK\n";
+    if (w.odchylka > 0.1) odpowiedzi = "answer \"Odchyłka wyboru=0,15m\" OK\n";
+    ASSERT_EQ(Uruchom("Tobrin6", w.skrypt + "click " + d + "ButtonOK\n" + odpowiedzi + kZamknij), 0) << wynik_.Bledy;
+    const TNaglowekZadania h = Naglowek();
+    EXPECT_EQ(h.RodzajPlyty, w.rodzaj);
+    EXPECT_EQ(h.RedukcjaSztywnosci, w.redukcja);
+    EXPECT_FLOAT_EQ(h.OczkoX, static_cast<float>(w.oczkoX));
+    const auto g = Rekordy<TGrubosc>(E().Pliki().GRU);
+    ASSERT_EQ(g.size(), 1u);
+    EXPECT_DOUBLE_EQ(g[0].h, 0.2);
+    EXPECT_DOUBLE_EQ(g[0].Wartosc32, w.prefabrykat);
+    EXPECT_GT(h.LiczbaPlaskich, 0);
+  }
+  EXPECT_FLOAT_EQ(Naglowek().Odchylka, 0.15f);
+}
+
+// Wrong numbers in the plate dialog: each gets its message, the dialog
+// comes back, and cancelling it leaves no model, no material or thickness
+// and the general record as it was. The mesh-size question of 100 m x 100 m
+// in 0,3 m cells (111111 cells) answered "Nie" keeps the dialog open.
+TEST_F(StartObszaru, WrongNumbersAreRefusedAndTheTaskStaysUnchanged) {
+  const std::string d = "TFormStartPlyty.";
+  struct Blad {
+    std::string pola;
+    std::string komunikat;
+  };
+  const Blad bledy[] = {
+      {"set " + d + "EditX 0\n", "Wymiar obszaru musi być dodatni"},
+      {"set " + d + "EditY -3 m\n", "Wymiar obszaru musi być dodatni"},
+      {"set " + d + "EditdX 5 m\n", "Za duży krok siatki"},
+      {"set " + d + "EditdY -0,5 m\n", "Krok siatki musi być dodatni"},
+      {"click " + d + "SpeedButtonMax\nset " + d + "RadioButtonLuk 1\nset " + d + "EditdX 0\n",
+       "Podział nie może być zerowy"},
+      {"click " + d + "SpeedButtonMax\nset " + d + "RadioButtonElipsa 1\nset " + d + "EditX 0\n",
+       "Półoś elipsy musi być dodatnia"},
+      {"set " + d + "EditX 100 m\nset " + d + "EditY 100 m\n", "Czy siatka ma zawierać"},
+  };
+  for (const Blad& b : bledy) {
+    SCOPED_TRACE(b.pola);
+    for (const char* r : {"OGL", "WEZ", "PLY", "MAT", "GRU", "GRP"}) fs::remove(Plik(r));
+    NoweZadanie(9);
+    const auto ogl = Bajty("OGL");
+    const std::string odpowiedz = b.komunikat == "Czy siatka ma zawierać" ? "Nie" : "OK";
+    ASSERT_EQ(Uruchom("Tobrin6", b.pola + "click " + d + "ButtonOK\nanswer \"" + b.komunikat + "\" " + odpowiedz +
+                                     "\nclick " + d + "SpeedButtonAnuluj\n"),
+              0)
+        << wynik_.Bledy;
+    for (const char* r : {"WEZ", "PLY", "MAT", "GRU"}) EXPECT_FALSE(Istnieje(r)) << r;
+    EXPECT_EQ(Bajty("OGL"), ogl);
+  }
+}
+
+}  // namespace
+}  // namespace qd6::edytor::test

@@ -1,0 +1,288 @@
+// The change of the model type in the real Tobrin6 through "Zmień model..":
+// a plane frame into a space frame and a grillage and back, a plate into a
+// shell with its loads and its column support, and a change that would
+// leave no plane element, refused; the task's files read back.
+#include <cmath>
+#include <map>
+
+#include "editor/okno/tests/nowy_model_testowy.h"
+
+namespace qd6::edytor::test {
+namespace {
+
+class ZmianaTypu : public NowyModel {
+ protected:
+  // A portal in the XZ plane: columns 1-2 and 3-4 of 4 m, beam 2-3 of 6 m
+  // with a hinge at its second end, feet held along X, Z and about Y, a
+  // uniform load on the beam; the section of the beam turned once.
+  void PlaskaRama() {
+    NoweZadanie(4);
+    PlikiZadania& p = E().Pliki();
+    ASSERT_EQ(p.WEZ.ZapiszWszystkie(std::vector<TWezel>{{0, 0, 0}, {0, 0, 4}, {6, 0, 4}, {6, 0, 0}}), StanPliku::Ok);
+    std::vector<TPret> b(3);
+    const int konce[3][2] = {{1, 2}, {2, 3}, {3, 4}};
+    for (int i = 0; i < 3; ++i) {
+      b[i].Wezel1 = konce[i][0], b[i].Wezel2 = konce[i][1];
+      b[i].Material = b[i].Przekroj = 1;
+    }
+    b[1].Koniec2 = 1;
+    b[1].ObrotPrzekroju = 1;
+    ASSERT_EQ(p.BEL.ZapiszWszystkie(b), StanPliku::Ok);
+    TTypPrzegubu g{};
+    g.Rodzaj = 1;
+    g.Zwolnione[4] = 1;
+    ASSERT_EQ(p.TYG.ZapiszWszystkie(std::vector<TTypPrzegubu>{g}), StanPliku::Ok);
+    TMaterial m{};
+    m.Rodzaj = 4, m.E = 30000, m.Ni = 0.2f;
+    TPrzekroj s{};
+    s.A = 1200, s.Jx = 100000, s.Jy = 160000, s.Jz = 90000;
+    TTypPodpory t{};
+    t.Rodzaj = 1;
+    std::vector<TPodpora> pod(2);
+    for (int i = 0; i < 2; ++i) {
+      pod[i].Wezel = i == 0 ? 1 : 4;
+      pod[i].Typ = 1;
+      pod[i].Stopnie[0] = pod[i].Stopnie[2] = pod[i].Stopnie[4] = 1;
+    }
+    ASSERT_EQ(p.TYP.ZapiszWszystkie(std::vector<TTypPodpory>{t}), StanPliku::Ok);
+    ASSERT_EQ(p.POD.ZapiszWszystkie(pod), StanPliku::Ok);
+    ASSERT_NO_FATAL_FAILURE(WlasciwosciIObciazenie(m, s, {0, 0, -10}, {2}));
+    // The bars' hinge and turn survive the property writer.
+    auto bb = Rekordy<TPret>(p.BEL);
+    bb[1].Koniec2 = 1, bb[1].ObrotPrzekroju = 1;
+    ASSERT_EQ(p.BEL.ZapiszWszystkie(bb), StanPliku::Ok);
+    TNaglowekZadania h = Naglowek();
+    h.LiczbaWezlow = 4;
+    h.LiczbaPretow = 3;
+    h.MiejscaSzkicu = 2;  // as a task the editor has opened before
+    ASSERT_EQ(qd6::ZapiszNaglowekZadania(p.OGL, h), StanPliku::Ok);
+  }
+  std::string Zmien(const std::string& dialog) {
+    return "click TFormDane.SpeedButtonMenu\nclick TFormDane.ZmienModel\n" + dialog;
+  }
+};
+
+// A plane frame into a space frame keeps its bars, hinge, supports and
+// load, and sets the bars' axes (the columns +X, the beam +Z); into a
+// grillage it drops the supports (the grillage holds other components) and
+// turns the sections by a quarter, and back into a plane frame it turns them
+// back.
+TEST_F(ZmianaTypu, PlaneFrameIntoASpaceFrameAndAGrillageAndBack) {
+  ASSERT_NO_FATAL_FAILURE(PlaskaRama());
+  const std::string d = "TFormZmienTypR.";
+  ASSERT_EQ(Uruchom("Tobrin6", Zmien("expect " + d + "RadioButtonR3D 1\nclick " + d +
+                                     "ButtonOK\nanswer \"Sprawdź przekroje\" OK\n")),
+            0)
+      << wynik_.Bledy;
+  EXPECT_EQ(Naglowek().TypModelu, 6);
+  auto b = Rekordy<TPret>(E().Pliki().BEL);
+  ASSERT_EQ(b.size(), 3u);
+  EXPECT_EQ(b[0].KodOsi, 1);
+  EXPECT_EQ(b[1].KodOsi, 3);
+  EXPECT_EQ(b[2].KodOsi, 1);
+  EXPECT_EQ(b[1].Koniec2, 1);
+  EXPECT_EQ(Rekordy<TPodpora>(E().Pliki().POD).size(), 2u);
+  EXPECT_EQ(Rekordy<TObcLiniowe>(E().Pliki().LIB).size(), 1u);
+  EXPECT_TRUE(Istnieje("TYG"));
+
+  ASSERT_NO_FATAL_FAILURE(PlaskaRama());
+  ASSERT_EQ(Uruchom("Tobrin6", Zmien("set " + d + "RadioButtonRu 1\nclick " + d +
+                                     "ButtonOK\nanswer \"Sprawdź przekroje\" OK\n")),
+            0)
+      << wynik_.Bledy;
+  EXPECT_EQ(Naglowek().TypModelu, 5);
+  EXPECT_EQ(Naglowek().LiczbaPodpor, 0);
+  EXPECT_FALSE(Istnieje("POD"));
+  b = Rekordy<TPret>(E().Pliki().BEL);
+  ASSERT_EQ(b.size(), 3u);
+  EXPECT_EQ(b[0].ObrotPrzekroju, 1);
+  EXPECT_EQ(b[1].ObrotPrzekroju, 2);
+  ASSERT_EQ(Uruchom("Tobrin6", Zmien("set " + d + "RadioButtonR2D 1\nclick " + d +
+                                     "ButtonOK\nanswer \"Sprawdź przekroje\" OK\n")),
+            0)
+      << wynik_.Bledy;
+  EXPECT_EQ(Naglowek().TypModelu, 4);
+  b = Rekordy<TPret>(E().Pliki().BEL);
+  EXPECT_EQ(b[0].ObrotPrzekroju, 0);
+  EXPECT_EQ(b[1].ObrotPrzekroju, 1);
+}
+
+// A plane frame into a plane truss loses its hinges and their file.
+TEST_F(ZmianaTypu, PlaneFrameIntoATrussDropsTheHinges) {
+  ASSERT_NO_FATAL_FAILURE(PlaskaRama());
+  const std::string d = "TFormZmienTypR.";
+  ASSERT_EQ(Uruchom("Tobrin6", Zmien("set " + d + "RadioButtonK2D 1\nclick " + d +
+                                     "ButtonOK\nanswer \"Sprawdź przekroje\" OK\n")),
+            0)
+      << wynik_.Bledy;
+  EXPECT_EQ(Naglowek().TypModelu, 1);
+  for (const TPret& p : Rekordy<TPret>(E().Pliki().BEL)) EXPECT_EQ(p.Koniec1 + p.Koniec2, 0);
+  EXPECT_FALSE(Istnieje("TYG"));
+}
+
+// A plate of 2 x 2 elements into a shell: the elements, thickness, point
+// force and load case stay; a line-load type with a moment becomes a plain
+// line load with the notice that line moments are dropped; a continuous
+// load of the weight kind becomes a pressure; the column under the centre
+// (0,3 m x 0,3 m, E = 30000 MPa, 3 m high, no hinge) becomes an elastic
+// support of 12 E I / h³ = 12 x 30000 x 0,3⁴/12 / 27 = 9 kN/mm across and
+// E A / h = 30000 x 0,09 / 3 = 900 kN/mm along Z.
+TEST_F(ZmianaTypu, PlateIntoAShellKeepsWhatAShellCarries) {
+  NoweZadanie(9);
+  const std::string ds = "TFormStartPlyty.";
+  ASSERT_EQ(Uruchom("Tobrin6", "set " + ds + "EditX 2 m\nset " + ds + "EditY 2 m\nset " + ds + "EditdX 1 m\nset " +
+                                   ds + "EditdY 1 m\nclick " + ds + "ButtonOK\n" +
+                                   "answer \"Zawsze kończ\" OK\n"),
+            0)
+      << wynik_.Bledy;
+  PlikiZadania& p = E().Pliki();
+  const auto w = Rekordy<TWezel>(p.WEZ);
+  ASSERT_EQ(w.size(), 9u);
+  int srodek = 0;
+  for (std::size_t i = 0; i < w.size(); ++i)
+    if (std::fabs(w[i].x - 1) < 1e-9 && std::fabs(w[i].y - 1) < 1e-9) srodek = static_cast<int>(i) + 1;
+  ASSERT_GT(srodek, 0);
+  TTypPodpory slup{};
+  slup.Rodzaj = 3;
+  slup.DolnyModul = 30000, slup.DolnaWysokosc = 3, slup.DolnyWymiarX = 0.3, slup.DolnyWymiarY = 0.3;
+  TPodpora q{};
+  q.Wezel = srodek;
+  q.Typ = 1;
+  q.Stopnie[2] = 1;
+  ASSERT_EQ(p.TYP.ZapiszWszystkie(std::vector<TTypPodpory>{slup}), StanPliku::Ok);
+  ASSERT_EQ(p.POD.ZapiszWszystkie(std::vector<TPodpora>{q}), StanPliku::Ok);
+  TSchematObciazen s{};
+  s.Atrybut = Staly;
+  s.SilySkupione = 1;
+  ASSERT_EQ(p.WAR.ZapiszWszystkie(std::vector<TSchematObciazen>{s}), StanPliku::Ok);
+  ASSERT_EQ(p.SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{TSilaSkupiona{1, 1, {0, 0, -5}, {}}}), StanPliku::Ok);
+  TTypLinii l{};
+  l.Rodzaj = 5;
+  l.PoczatekSily[2] = l.KoniecSily[2] = -2;
+  l.PoczatekMomentu[0] = 1;
+  ASSERT_EQ(p.TYL.ZapiszWszystkie(std::vector<TTypLinii>{l}), StanPliku::Ok);
+  TTypObcCiaglego c{};
+  c.Rodzaj = 1;
+  c.P[0] = 3;
+  ASSERT_EQ(p.TYC.ZapiszWszystkie(std::vector<TTypObcCiaglego>{c}), StanPliku::Ok);
+  TNaglowekZadania h = Naglowek();
+  h.LiczbaSchematow = 1, h.LiczbaPodpor = 1;
+  ASSERT_EQ(qd6::ZapiszNaglowekZadania(p.OGL, h), StanPliku::Ok);
+
+  const std::string d = "TFormZmienTypP.";
+  ASSERT_EQ(Uruchom("Tobrin6", Zmien("expect " + d + "RadioButtonPlyta 1\nset " + d + "RadioButtonO3D 1\nclick " + d +
+                                     "ButtonOK\nanswer \"Obiekt3D?\" Tak\n"
+                                     "answer \"Momenty liniowe będą pominięte\" OK\n"
+                                     "answer \"Sprawdź podpory\" OK\n")),
+            0)
+      << wynik_.Bledy;
+  h = Naglowek();
+  EXPECT_EQ(h.TypModelu, 10);
+  EXPECT_EQ(h.LiczbaPlaskich, 4);
+  EXPECT_EQ(h.LiczbaSchematow, 1);
+  EXPECT_EQ(Rekordy<TElementPlaski>(p.PLY).size(), 4u);
+  EXPECT_EQ(Rekordy<TGrubosc>(p.GRU).size(), 1u);
+  ASSERT_EQ(Rekordy<TSilaSkupiona>(p.SKU).size(), 1u);
+  EXPECT_FLOAT_EQ(Rekordy<TSilaSkupiona>(p.SKU)[0].P[2], -5);
+  const auto tyl = Rekordy<TTypLinii>(p.TYL);
+  ASSERT_EQ(tyl.size(), 1u);
+  EXPECT_EQ(tyl[0].Rodzaj, 1);
+  const auto tyc = Rekordy<TTypObcCiaglego>(p.TYC);
+  ASSERT_EQ(tyc.size(), 1u);
+  EXPECT_EQ(tyc[0].Rodzaj, 3);
+  const auto typy = Rekordy<TTypPodpory>(p.TYP);
+  ASSERT_EQ(typy.size(), 1u);
+  EXPECT_EQ(typy[0].Rodzaj, 2);
+  EXPECT_NEAR(typy[0].Sztywnosci[0], 9, 1e-4);
+  EXPECT_NEAR(typy[0].Sztywnosci[1], 9, 1e-4);
+  EXPECT_NEAR(typy[0].Sztywnosci[2], 900, 1e-3);
+  const auto pod = Rekordy<TPodpora>(p.POD);
+  ASSERT_EQ(pod.size(), 1u);
+  EXPECT_EQ(pod[0].Wezel, srodek);
+  EXPECT_EQ(pod[0].Stopnie[0] + pod[0].Stopnie[1] + pod[0].Stopnie[2], 3);
+}
+
+// A plate that stays a plate changes its kind: a foundation with the factor
+// typed as 1,5 (clamped to 0,9 and stored as 9), a filigree plate with its
+// precast layer of 0,05 m. A plate turned into a plane-stress wall keeps its
+// elements and thickness but loses its loads, which a wall cannot carry.
+TEST_F(ZmianaTypu, PlateKindsAndAPlateIntoAWall) {
+  const std::string ds = "TFormStartPlyty.", d = "TFormZmienTypP.";
+  struct Wariant {
+    const char* nazwa;
+    std::string dialog;
+    int typ, rodzaj, redukcja;
+    double prefabrykat;
+    bool obciazenia;
+  };
+  const Wariant warianty[] = {
+      {"fundament",
+       "set " + d + "RadioButtonFund 1\nset " + d + "EditSztyw 1,5\nkey " + d + "EditSztyw Enter\nexpect " + d +
+           "EditSztyw 0,9\nclick " + d + "ButtonOK\nanswer \"Zamienić na płytę fundamentową?\" Tak\n",
+       9, 3, 9, 0, true},
+      {"filigran",
+       "set " + d + "RadioButtonFil 1\nexpect " + d + "EditFili 0,05 m\nclick " + d +
+           "ButtonOK\nanswer \"Zamienić na płytę typu Filigran?\" Tak\nanswer \"Sprawdź grubości\" OK\n",
+       9, 2, 0, 0.05, true},
+      {"tarcza",
+       "set " + d + "RadioButtonPSN 1\nclick " + d + "ButtonOK\nanswer \"w Płaskim Stanie Naprężenia?\" Tak\n"
+       "answer \"Zadaj grubości tarczy\" OK\n",
+       8, 0, 0, 0, false},
+  };
+  for (const Wariant& w : warianty) {
+    SCOPED_TRACE(w.nazwa);
+    for (const char* r : {"OGL", "WEZ", "PLY", "MAT", "GRU", "GRP", "WAR", "SKU"}) fs::remove(Plik(r));
+    NoweZadanie(9);
+    ASSERT_EQ(Uruchom("Tobrin6", "set " + ds + "EditdX 1 m\nset " + ds + "EditdY 1 m\nclick " + ds +
+                                     "ButtonOK\nanswer \"Zawsze kończ\" OK\n"),
+              0)
+        << wynik_.Bledy;
+    PlikiZadania& p = E().Pliki();
+    TSchematObciazen s{};
+    s.Atrybut = Staly;
+    s.SilySkupione = 1;
+    ASSERT_EQ(p.WAR.ZapiszWszystkie(std::vector<TSchematObciazen>{s}), StanPliku::Ok);
+    ASSERT_EQ(p.SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{TSilaSkupiona{1, 1, {0, 0, -5}, {}}}), StanPliku::Ok);
+    TNaglowekZadania h = Naglowek();
+    h.LiczbaSchematow = 1;
+    ASSERT_EQ(qd6::ZapiszNaglowekZadania(p.OGL, h), StanPliku::Ok);
+    ASSERT_EQ(Uruchom("Tobrin6", Zmien(w.dialog)), 0) << wynik_.Bledy;
+    h = Naglowek();
+    EXPECT_EQ(h.TypModelu, w.typ);
+    EXPECT_EQ(h.RodzajPlyty, w.rodzaj);
+    EXPECT_EQ(h.RedukcjaSztywnosci, w.redukcja);
+    EXPECT_EQ(h.LiczbaPlaskich, 9);
+    const auto g = Rekordy<TGrubosc>(p.GRU);
+    ASSERT_EQ(g.size(), 1u);
+    EXPECT_DOUBLE_EQ(g[0].h, 0.2);
+    EXPECT_DOUBLE_EQ(g[0].Wartosc32, w.prefabrykat);
+    EXPECT_EQ(Istnieje("SKU"), w.obciazenia);
+    EXPECT_EQ(Istnieje("WAR"), w.obciazenia);
+    EXPECT_EQ(h.LiczbaSchematow, w.obciazenia ? 1 : 0);
+  }
+}
+
+// A 3-D object of bars only turned into a plate would keep no element: the
+// change is refused, the model files keep their bytes and the task stays a
+// 3-D object.
+TEST_F(ZmianaTypu, ChangeThatWouldLeaveNoElementIsRefused) {
+  ASSERT_NO_FATAL_FAILURE(PlaskaRama());
+  TNaglowekZadania h = Naglowek();
+  h.TypModelu = 10;
+  ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+  std::map<std::string, std::vector<std::uint8_t>> przed;
+  for (const char* r : {"WEZ", "BEL", "POD", "TYP", "WAR", "LIB", "MAT", "PRZ"}) przed[r] = Bajty(r);
+  const std::string d = "TFormZmienTypP.";
+  ASSERT_EQ(Uruchom("Tobrin6", Zmien("set " + d + "RadioButtonPlyta 1\nclick " + d +
+                                     "ButtonOK\nanswer \"Zamienić model na Płytę?\" Tak\n"
+                                     "answer \"Model nie zawiera elementów płaskich\" OK\n")),
+            0)
+      << wynik_.Bledy;
+  for (const auto& [r, b] : przed) EXPECT_EQ(Bajty(r), b) << r;
+  EXPECT_EQ(Naglowek().TypModelu, 10);
+  EXPECT_EQ(Naglowek().LiczbaPretow, 3);
+  EXPECT_FALSE(Istnieje("PLY"));
+}
+
+}  // namespace
+}  // namespace qd6::edytor::test
