@@ -20,6 +20,7 @@
 #include "editor/edycja/stan_edycji.h"
 #include "editor/geometria.h"
 #include "editor/komunikaty.h"
+#include "editor/materialy/stan_materialow.h"
 #include "editor/schematy.h"
 #include "editor/siatka/parametry.h"
 #include "editor/stan_obliczen.h"
@@ -108,6 +109,9 @@ struct Edytor {
   std::int32_t NumerTypu = 0;
 
   UstawieniaBetonu Beton;
+  // Materials: the current record, its number and the assignment pick
+  // (editor/materialy).
+  StanMaterialow Materialy;
 
   // Load cases.
   std::int32_t AktualnySchemat = 0;  // 0 outside load editing
