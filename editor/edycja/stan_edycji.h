@@ -30,6 +30,7 @@ enum class PolecenieEdycji : std::uint8_t {
   LustroWezly,    // mirror: the nodes to reflect are being picked
   LustroPunkty,   // mirror: the points of the mirror are being picked
   WyborDlaPolecenia, // the picked nodes handed to a command of another part (WykonajNaWezlach)
+  WyborPretowDlaPolecenia, // the picked bars handed likewise, after every pick
 };
 
 // One picked point: the node under the click (0 for a free point), its

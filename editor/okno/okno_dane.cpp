@@ -16,6 +16,7 @@
 #include "editor/cofanie.h"
 #include "editor/edytor.h"
 #include "editor/edycja/okno/edycja_okna.h"
+#include "editor/materialy/okno/materialy_okna.h"
 #include "editor/geometria.h"
 #include "editor/komunikaty.h"
 #include "editor/okno/okno_obciazen.h"
@@ -101,6 +102,7 @@ TFormDane::TFormDane(std::vector<std::string> argumenty) : Form("TFormDane") {
   PodlaczUslugiEdytora();
   PodlaczPoleceniaWidoku();
   EdycjaGeometrii = std::make_unique<EdycjaOkna>(*this);
+  Materialy = std::make_unique<MaterialyOkna>(*this);
   FormCreate(argumenty);
 }
 

@@ -17,6 +17,7 @@
 namespace qd6::edytor {
 
 class EdycjaOkna;
+class MaterialyOkna;
 
 class TFormDane : public ui::Form {
  public:
@@ -156,6 +157,9 @@ class TFormDane : public ui::Form {
   ui::TPoint PozycjaOkna{};
   // Geometry editing: its menus, picks and sketch feedback (editor/edycja).
   std::unique_ptr<EdycjaOkna> EdycjaGeometrii;
+  // Materials: the "Materiał" menu, its dialogs and the assignment pick
+  // (editor/materialy).
+  std::unique_ptr<MaterialyOkna> Materialy;
 
   // Start-up, activation and shutdown.
   void FormCreate(const std::vector<std::string>& argumenty);

@@ -261,6 +261,12 @@ void EdycjaOkna::RozpocznijWyborWezlow(const std::string& prompt, std::function<
   e.Edycja.WykonajNaWezlach = std::move(wykonaj);
 }
 
+void EdycjaOkna::RozpocznijWyborPretow(const std::string& prompt, std::function<void()> wykonaj) {
+  Edytor& e = StanEdytora();
+  Rozpocznij(e, static_cast<int>(PolecenieEdycji::WyborPretowDlaPolecenia), prompt.c_str());
+  e.Edycja.WykonajNaWezlach = std::move(wykonaj);
+}
+
 void EdycjaOkna::Rozpocznij(Edytor& e, int polecenie, const char* prompt) {
   okno_.KoniecTrybuEdycji(false, false);
   StanEdycji& s = e.Edycja;
@@ -426,6 +432,10 @@ void EdycjaOkna::Klikniecie(Edytor& e) {
     case PolecenieEdycji::WyborDlaPolecenia:
       WykonajWybor(e);
       if (!e.ZbiorWyboru.empty() && s.WykonajNaWezlach) s.WykonajNaWezlach();
+      break;
+    case PolecenieEdycji::WyborPretowDlaPolecenia:
+      WykonajWybor(e);
+      if (s.WykonajNaWezlach) s.WykonajNaWezlach();
       break;
     case PolecenieEdycji::Brak:
       return;

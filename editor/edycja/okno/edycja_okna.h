@@ -51,6 +51,10 @@ class EdycjaOkna {
   void RozpocznijDodawaniePretow(bool zDialogiem);
   // A node pick that hands every pick's nodes to `wykonaj` until "Zakończ".
   void RozpocznijWyborWezlow(const std::string& prompt, std::function<void()> wykonaj);
+  // A bar pick that runs `wykonaj` after every pick (ZbiorWyboru holds the
+  // picked bars, the pick rectangle stays in the editing state) until
+  // "Zakończ".
+  void RozpocznijWyborPretow(const std::string& prompt, std::function<void()> wykonaj);
 
  private:
   // The mirror: the question about load cases, the check of "Lustro
