@@ -76,7 +76,7 @@ void PokazMaterialy(ui::Canvas& c, int szerokosc, int wysokosc) {
   auto kolor = [&](std::int32_t m) {
     const int k = klasy.count(m) ? klasy[m] : 0;
     // On a black background the first class is drawn white.
-    if (k == 1 && r.KolorTla == ui::clBlack) return r.SkalaKolorow[15];
+    if (k == 1 && r.KolorTla == ui::clBlack) return ui::clWhite;
     return r.SkalaKolorow[std::clamp(k, 1, 16)];
   };
   c.Pen.Mode = ui::pmCopy;
