@@ -170,5 +170,74 @@ TEST_F(MaterialyOkna, ReplacingMaterialTwoByOneAndDeletingItKeepsReferencesValid
   OczekujMaterialowPretow({1, 1, 1});
 }
 
+
+// A plate of two square plane elements, 1 m each side by side along x, in
+// the XY plane, with no material.
+class MaterialyPlyty : public MaterialyOkna {
+ protected:
+  void SetUp() override {
+    TestOkna::SetUp();
+    Zadanie z;
+    PrzypiszPlikiZadania(z, folder_.string(), "Test");
+    const std::vector<TWezel> w = {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {0, 1, 0}, {1, 1, 0}, {2, 1, 0}};
+    std::vector<TElementPlaski> p(2);
+    const int wezly[2][4] = {{1, 2, 5, 4}, {2, 3, 6, 5}};
+    for (int k = 0; k < 2; ++k) {
+      for (int i = 0; i < 4; ++i) p[k].Wezly[i] = wezly[k][i];
+      p[k].Grubosc = 1;
+    }
+    TGrubosc g{};
+    g.h = g.T = g.C = 0.2;
+    TNaglowekZadania h{};
+    h.TypModelu = TypModeluZadania::Plyta;
+    h.RzutPlaski = 3;
+    const double xy[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    for (int i = 0; i < 9; ++i) h.MacierzWidoku[i] = xy[i];
+    h.LiczbaWezlow = 6;
+    h.LiczbaPlaskich = 2;
+    h.MiejscaListy = -1;
+    h.MiejscaSzkicu = -1;
+    h.StopienWypelnienia = 0.85f;
+    h.Odchylka = 0.01f;
+    h.LiczbaMinimalna = 1e-6f;
+    ASSERT_EQ(z.Pliki.WEZ.ZapiszWszystkie(w), StanPliku::Ok);
+    ASSERT_EQ(z.Pliki.PLY.ZapiszWszystkie(p), StanPliku::Ok);
+    ASSERT_EQ(z.Pliki.GRU.ZapiszWszystkie(std::vector<TGrubosc>{g}), StanPliku::Ok);
+    ASSERT_EQ(qd6::ZapiszNaglowekZadania(z.Pliki.OGL, h), StanPliku::Ok);
+  }
+  std::vector<TElementPlaski> Plaskie() {
+    std::vector<TElementPlaski> v;
+    EXPECT_EQ(E().Pliki().PLY.CzytajWszystkie(v), StanPliku::Ok);
+    return v;
+  }
+};
+
+// Opening the material menu of a plate without material writes the default
+// concrete, EN C20/25 with quartzite aggregate (11026·28^0.3 = 29961 MPa),
+// given to both elements; a steel added then goes to the element picked by
+// a window round its centre (the left one) and to no other.
+TEST_F(MaterialyPlyty, DefaultConcreteBeforeTheMenuThenAPickedElementGetsTheNewMaterial) {
+  ASSERT_EQ(Uruchom("click TFormDane.SpeedButtonMater\n"
+                    "click TFormDane.Stal\n"
+                    "set TFormStal.RadioButtonNowy 1\n"
+                    "click TFormStal.ButtonOK\n"
+                    "mouse TFormDane.PaintBoxSzkic down 2 2\n"
+                    "mouse TFormDane.PaintBoxSzkic up 430 680\n"
+                    "click TFormDane.SpeedButtonZakoncz\n"),
+            0)
+      << wynik_.Bledy;
+  const std::vector<TMaterial> m = Materialy();
+  ASSERT_EQ(m.size(), 2u);
+  EXPECT_EQ(m[0].Nazwa.Tekst(), "Beton C20/25");
+  EXPECT_EQ(m[0].Rodzaj, 16);
+  EXPECT_EQ(m[0].Klasa, 3);
+  EXPECT_EQ(m[0].E, 29961.0f);
+  EXPECT_EQ(m[1].Nazwa.Tekst(), "Stal PN-EN");
+  const std::vector<TElementPlaski> p = Plaskie();
+  ASSERT_EQ(p.size(), 2u);
+  EXPECT_EQ(p[0].Material, 2);
+  EXPECT_EQ(p[1].Material, 1);
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test
