@@ -237,6 +237,20 @@ bool SprawdzWartosciMaterialu(const TMaterial& m) {
   return true;
 }
 
+int RodzinaNormy(const TMaterial& m) {
+  const std::string kod = m.Norma.Tekst();
+  const bool en = kod.find("PN-EN") != std::string::npos;
+  switch (m.Rodzaj) {
+    case 1: return en ? 1 : kod.find("PN-90") != std::string::npos ? 2 : 0;
+    case MaterialDrewniany: return en ? 1 : kod.find("PN-B") != std::string::npos ? 2 : 0;
+    case 11:
+    case 12:
+    case 13:
+    case 16: return en ? 1 : 2;
+    default: return 0;
+  }
+}
+
 std::string KlasaBetonu(double E) {
   static const std::pair<double, const char*> klasy[] = {
       {27000, "B15"},    {28500, "B20"},    {29900, "B25"},    {31100, "B30"},    {32700, "B37"},

@@ -88,6 +88,10 @@ TMaterial RekordGruntu(const std::string& opis, const std::string& tekstE, const
 // below) get the system's message and false.
 bool SprawdzWartosciMaterialu(const TMaterial& m);
 
+// The design-code family of a steel, timber or designed concrete record:
+// 1 EN, 2 the Polish PN-B codes, 0 another kind.
+int RodzinaNormy(const TMaterial& m);
+
 // The concrete class whose modulus (MPa) is exactly E, else "Inny".
 std::string KlasaBetonu(double E);
 

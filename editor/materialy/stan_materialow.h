@@ -18,6 +18,10 @@ struct StanMaterialow {
   bool Zadawanie = false;
   // The dialog edits the record Numer instead of adding one.
   bool Edycja = false;
+  // The dialogs only show the record Biezacy (its number Numer): read-only,
+  // without the add and replace options; in a read-out OK changes nothing.
+  bool Podglad = false;
+  bool Odczyt = false;
 };
 
 }  // namespace qd6::edytor

@@ -43,6 +43,16 @@ bool ModelMaElementy(const Edytor& e) { return e.LiczbaPretow() > 0 || e.LiczbaP
 
 }  // namespace
 
+void UstawPodglad(ui::Form& f, const Edytor& e, OpcjeZapisu& o, ui::SpeedButton& anuluj, const std::string& tytul,
+                  std::initializer_list<ui::Edit*> pola) {
+  for (ui::Edit* p : pola) Tylko(*p, true);
+  o.Panel2.SetVisible(false);
+  anuluj.SetVisible(e.LiczbaMaterialow > 1 && !e.Materialy.Odczyt);
+  f.SetCaption(tytul + " (materiał: " + std::to_string(e.Materialy.Numer) + "/" + std::to_string(e.LiczbaMaterialow) + ")");
+}
+
+int WynikPodgladu(const Edytor& e) { return e.Materialy.Odczyt ? ui::mrAbort : ui::mrOk; }
+
 OpcjeZapisu::OpcjeZapisu(ui::Form& f, const std::string& zamien)
     : Panel2(&f, "Panel2"), RadioButtonNowy(&Panel2, "RadioButtonNowy"), RadioButtonStary(&Panel2, "RadioButtonStary") {
   RadioButtonNowy.SetBounds(4, 4, 200, 17);
@@ -74,6 +84,7 @@ TFormBeton::TFormBeton(Edytor& e)
       RadioButtonMost(&GroupBoxNorma, "RadioButtonMost"),
       RadioButtonL(&GroupBoxNorma, "RadioButtonL"),
       ComboBoxGat(this, "ComboBoxGat"),
+      EditGat(this, "EditGat"),
       LabelKrusz(this, "LabelKrusz"),
       ComboBoxKrusz(this, "ComboBoxKrusz"),
       GroupBoxWlasnosci(this, "GroupBoxWlasnosci"),
@@ -142,6 +153,35 @@ TFormBeton::TFormBeton(Edytor& e)
     if (!pnb && m.Kruszywo < 4) ComboBoxKrusz.SetItemIndex(m.Kruszywo);
     ZmianaKlasy();
   }
+  EditGat.SetBounds(250, 16, 110, 21);
+  EditGat.SetVisible(false);
+  if (e.Materialy.Podglad) {
+    // The record's own code alone, its class and values as stored.
+    const TMaterial& m = e.Materialy.Biezacy;
+    const NormaBetonu kody[] = {NormaBetonu::PN84, NormaBetonu::PNB1999, NormaBetonu::PNB2002, NormaBetonu::Mosty,
+                                NormaBetonu::Lekki, NormaBetonu::EN};
+    const NormaBetonu n = m.Rodzaj >= 11 && m.Rodzaj <= 16 ? kody[m.Rodzaj - 11] : NormaBetonu::EN;
+    Przycisk(n)->SetChecked(true);
+    for (int k = 0; k < LiczbaNormBetonu; ++k) Przycisk(static_cast<NormaBetonu>(k))->SetVisible(k == static_cast<int>(n));
+    GroupBoxNorma.SetEnabled(false);
+    ComboBoxGat.SetVisible(false);
+    const std::string nazwa = m.Nazwa.Tekst();
+    EditGat.SetText(nazwa.size() > 6 ? nazwa.substr(6) : "");
+    EditGat.SetVisible(true);
+    Tylko(EditGat, true);
+    const bool krusz = n == NormaBetonu::EN || n == NormaBetonu::Lekki;
+    LabelKrusz.SetVisible(krusz);
+    ComboBoxKrusz.SetVisible(krusz);
+    ComboBoxKrusz.SetEnabled(false);
+    if (krusz && m.Kruszywo < ComboBoxKrusz.Items().Count()) ComboBoxKrusz.SetItemIndex(m.Kruszywo);
+    ComboBoxNi.SetVisible(false);
+    EditNi.SetVisible(true);
+    EditE.SetText(Wartosc(6, m.E, " MPa"));
+    EditNi.SetText(FormatujWartosc(0, 4, 0, m.Ni));
+    EditG.SetText(Wartosc(4, m.CiezarObjetosciowy, " kN/m^3"));
+    EditAl.SetText(Wartosc(4, m.AlfaX, " 1/°C"));
+    UstawPodglad(*this, e, Opcje, SpeedButtonAnuluj, "Beton", {&EditE, &EditNi, &EditG, &EditAl});
+  }
 }
 
 ui::RadioButton* TFormBeton::Przycisk(NormaBetonu n) {
@@ -198,6 +238,10 @@ void TFormBeton::UstawWlasnosci() {
 }
 
 void TFormBeton::ButtonOKClick() {
+  if (e_.Materialy.Podglad) {
+    SetModalResult(WynikPodgladu(e_));
+    return;
+  }
   WlasnosciMaterialu w;
   w.E = TekstNaLiczbe(EditE.Text());
   w.Ni = TekstNaLiczbe(ComboBoxNi.Visible() ? ComboBoxNi.Items()[std::max(ComboBoxNi.ItemIndex(), 0)] : EditNi.Text());
@@ -262,6 +306,23 @@ TFormStal::TFormStal(Edytor& e)
   Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 260);
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   RadioButtonEN.SetChecked(true);
+  if (e.Materialy.Podglad || e.Materialy.Edycja) {
+    const TMaterial& m = e.Materialy.Biezacy;
+    const std::string kod = m.Norma.Tekst();
+    ui::RadioButton& r = kod.find("PN-EN") != std::string::npos ? RadioButtonEN
+                         : kod.find("PN-90") != std::string::npos ? RadioButtonB
+                                                                   : RadioButtonIn;
+    r.SetChecked(true);
+    EditE.SetText(Wartosc(8, m.E, " MPa"));
+    EditNi.SetText(FormatujWartosc(0, 4, 0, m.Ni));
+    EditG.SetText(Wartosc(4, m.CiezarObjetosciowy, " kN/m^3"));
+    EditAl.SetText(Wartosc(10, m.AlfaX, " 1/°C"));
+    EditPlast.SetText(Wartosc(8, m.TrzeciaWartosc, " MPa"));
+    if (e.Materialy.Podglad) {
+      for (ui::RadioButton* b : {&RadioButtonEN, &RadioButtonB, &RadioButtonIn}) b->SetVisible(b == &r);
+      UstawPodglad(*this, e, Opcje, SpeedButtonAnuluj, "Stal", {&EditE, &EditNi, &EditG, &EditAl, &EditPlast});
+    }
+  }
 }
 
 void TFormStal::WybierzNorme(NormaStali n) {
@@ -277,6 +338,10 @@ void TFormStal::WybierzNorme(NormaStali n) {
 }
 
 void TFormStal::ButtonOKClick() {
+  if (e_.Materialy.Podglad) {
+    SetModalResult(WynikPodgladu(e_));
+    return;
+  }
   const NormaStali n = RadioButtonIn.Checked() ? NormaStali::Inna : RadioButtonB.Checked() ? NormaStali::PNB : NormaStali::EN;
   const WlasnosciMaterialu w{TekstNaLiczbe(EditE.Text()), TekstNaLiczbe(EditNi.Text()), TekstNaLiczbe(EditG.Text()),
                              TekstNaLiczbe(EditAl.Text())};
@@ -292,6 +357,7 @@ void TFormStal::ButtonOKClick() {
 TFormDrewno::TFormDrewno(Edytor& e)
     : Form("TFormDrewno"),
       ComboBoxGat(this, "ComboBoxGat"),
+      EditGat(this, "EditGat"),
       GroupBoxNorma(this, "GroupBoxNorma"),
       RadioButtonEN(&GroupBoxNorma, "RadioButtonEN"),
       RadioButtonENG(&GroupBoxNorma, "RadioButtonENG"),
@@ -348,6 +414,38 @@ TFormDrewno::TFormDrewno(Edytor& e)
   Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 290);
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   RadioButtonEN.SetChecked(true);
+  EditGat.SetBounds(8, 8, 120, 21);
+  EditGat.SetVisible(false);
+  if (e.Materialy.Podglad || e.Materialy.Edycja) {
+    // The stored standard: EN by the code text, glued by the mark or the
+    // name, with the stored class.
+    const TMaterial& m = e.Materialy.Biezacy;
+    const bool en = m.Norma.Tekst().find("PN-EN") != std::string::npos;
+    const bool gl = m.Klejone != 0 || m.Nazwa.Tekst().find("GL") != std::string::npos;
+    const NormaDrewna n = en ? (gl ? NormaDrewna::EN14080 : NormaDrewna::EN338)
+                             : (gl ? NormaDrewna::PNBKlej : NormaDrewna::PNBLite);
+    ui::RadioButton* p[] = {&RadioButtonEN, &RadioButtonENG, &RadioButtonLite, &RadioButtonKlej};
+    p[static_cast<int>(n)]->SetChecked(true);
+    RadioButtonSred.SetChecked(m.Srednie != 0);
+    if (m.Klasa >= 1 && m.Klasa <= ComboBoxGat.Items().Count()) ComboBoxGat.SetItemIndex(m.Klasa - 1);
+    ZmianaKlasy();
+    EditE.SetText(Wartosc(4, m.E, " MPa"));
+    EditG.SetText(Wartosc(4, m.Ni, " MPa"));
+    EditCW.SetText(Wartosc(4, m.CiezarObjetosciowy, " kN/m^3"));
+    EditAl.SetText(Wartosc(4, m.AlfaX, " 1/°C"));
+    if (e.Materialy.Podglad) {
+      for (int k = 0; k < 4; ++k) p[k]->SetVisible(k == static_cast<int>(n));
+      GroupBoxNorma.SetEnabled(false);
+      PanelGestosc.SetEnabled(false);
+      ComboBoxGat.SetVisible(false);
+      const std::string nazwa = m.Nazwa.Tekst();
+      const std::size_t spacja = nazwa.find(' ');
+      EditGat.SetText(spacja == std::string::npos ? "" : nazwa.substr(spacja + 1));
+      EditGat.SetVisible(true);
+      Tylko(EditGat, true);
+      UstawPodglad(*this, e, Opcje, SpeedButtonAnuluj, " Drewno", {&EditE, &EditG, &EditCW, &EditAl});
+    }
+  }
 }
 
 void TFormDrewno::WybierzNorme(NormaDrewna n) {
@@ -386,6 +484,10 @@ void TFormDrewno::WartosciDrewna() {
 }
 
 void TFormDrewno::ButtonOKClick() {
+  if (e_.Materialy.Podglad) {
+    SetModalResult(WynikPodgladu(e_));
+    return;
+  }
   const WlasnosciMaterialu w{TekstNaLiczbe(EditE.Text()), TekstNaLiczbe(EditG.Text()), TekstNaLiczbe(EditCW.Text()),
                              TekstNaLiczbe(EditAl.Text())};
   const bool srednie = PanelGestosc.Visible() && RadioButtonSred.Checked();
@@ -445,8 +547,8 @@ TFormMatInny::TFormMatInny(Edytor& e, bool grunt)
   LabelPlast.SetVisible(plast);
   EditPlast.SetVisible(plast);
   for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelFi, &EditFi, &LabelC, &EditC}) c->SetVisible(grunt);
-  // Edit mode: the stored values.
-  if (e.Materialy.Edycja) {
+  // Edit and view modes: the stored values.
+  if (e.Materialy.Edycja || e.Materialy.Podglad) {
     const TMaterial& m = e.Materialy.Biezacy;
     EditOpis.SetText(m.Nazwa.Tekst());
     EditE.SetText(Wartosc(4, m.E, " MPa"));
@@ -465,6 +567,10 @@ TFormMatInny::TFormMatInny(Edytor& e, bool grunt)
   Opcje.Ustaw(e, 180);
   Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 290);
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  // The description stays editable in view mode: the list renames the
+  // material.
+  if (e.Materialy.Podglad)
+    UstawPodglad(*this, e, Opcje, SpeedButtonAnuluj, "Materiał", {&EditE, &EditNi, &EditGa, &EditAl, &EditPlast, &EditFi, &EditC});
 }
 
 // A friction angle of 45° or more is refused; the field goes back to 20°.
@@ -476,6 +582,10 @@ bool TFormMatInny::KatTarciaDobry() {
 }
 
 void TFormMatInny::ButtonOKClick() {
+  if (e_.Materialy.Podglad) {
+    SetModalResult(WynikPodgladu(e_));
+    return;
+  }
   if (grunt_ && !KatTarciaDobry()) return;
   const WlasnosciMaterialu w{TekstNaLiczbe(EditE.Text()), TekstNaLiczbe(EditNi.Text()), TekstNaLiczbe(EditGa.Text()),
                              TekstNaLiczbe(EditAl.Text())};

@@ -31,6 +31,15 @@ class OpcjeZapisu {
   bool Dodaj() const { return !RadioButtonStary.Visible() || !RadioButtonStary.Checked(); }
 };
 
+// View mode of a material dialog (the material list and the read-out): the
+// fields read-only on yellow, no add and replace options, "Anuluj" only
+// while more materials follow, the caption with the material's number.
+void UstawPodglad(ui::Form& f, const Edytor& e, OpcjeZapisu& o, ui::SpeedButton& anuluj, const std::string& tytul,
+                  std::initializer_list<ui::Edit*> pola);
+// The result of OK in view mode: OK in the list, abort in a read-out, so that
+// a read-out never changes a material.
+int WynikPodgladu(const Edytor& e);
+
 class TFormBeton : public ui::Form {
  public:
   explicit TFormBeton(Edytor& e);
@@ -42,6 +51,7 @@ class TFormBeton : public ui::Form {
   ui::RadioButton RadioButtonMost;
   ui::RadioButton RadioButtonL;
   ui::ComboBox ComboBoxGat;
+  ui::Edit EditGat;  // the class of a material only shown
   ui::Label LabelKrusz;
   ui::ComboBox ComboBoxKrusz;
   ui::GroupBox GroupBoxWlasnosci;
@@ -97,6 +107,7 @@ class TFormDrewno : public ui::Form {
  public:
   explicit TFormDrewno(Edytor& e);
   ui::ComboBox ComboBoxGat;
+  ui::Edit EditGat;  // the class of a material only shown
   ui::GroupBox GroupBoxNorma;
   ui::RadioButton RadioButtonEN;
   ui::RadioButton RadioButtonENG;

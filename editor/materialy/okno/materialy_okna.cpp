@@ -24,6 +24,17 @@ std::int32_t NumerPozycji(const std::string& napis) {
   return std::atoi(s.substr(0, s.find('.')).c_str());
 }
 
+// Whether the sketch point (x, y) lies inside the outline of plane element
+// n (the crossing count of a ray to the right).
+bool WewnatrzZarysu(std::int32_t n, int x, int y) {
+  const std::vector<ui::TPoint> z = ZarysPlaskiego(n);
+  bool wewnatrz = false;
+  for (std::size_t i = 0, j = z.size() - 1; !z.empty() && i < z.size(); j = i++)
+    if ((z[i].Y > y) != (z[j].Y > y) && x < (z[j].X - z[i].X) * (y - z[i].Y) / double(z[j].Y - z[i].Y) + z[i].X)
+      wewnatrz = !wewnatrz;
+  return wewnatrz;
+}
+
 std::vector<std::string> WierszeMaterialow(Edytor& e) {
   std::vector<std::string> w;
   int n = 0;
@@ -49,6 +60,8 @@ MaterialyOkna::MaterialyOkna(TFormDane& okno)
       UsunWszystkieMat(&PopupMenuMat, "UsunWszystkieMat", "Usuń wszystkie"),
       UsunZbedneMat(&PopupMenuMat, "UsunZbedneMat", "Usuń zbędne"),
       ZamienMat(&PopupMenuMat, "ZamienMat", "Zamień mat.."),
+      OdczytMat(&PopupMenuMat, "OdczytMat", "Odczyt materiału"),
+      ListaMat(&PopupMenuMat, "ListaMat", "Lista materiałów"),
       okno_(okno) {
   MapaMat.SetChecked(true);
   okno_.SpeedButtonMater.OnClick = [this](ui::Component*) {
@@ -90,10 +103,17 @@ MaterialyOkna::MaterialyOkna(TFormDane& okno)
     ZapiszElementyIKrok(e);
   };
   ZamienMat.OnClick = [this](ui::Component*) { Zamien(StanEdytora()); };
+  ListaMat.OnClick = [this](ui::Component*) { PokazListeMaterialow(StanEdytora()); };
+  OdczytMat.OnClick = [this](ui::Component*) {
+    Edytor& e = StanEdytora();
+    e.Materialy.Podglad = e.Materialy.Odczyt = true;
+    okno_.EdycjaGeometrii->RozpocznijWyborPretow("Wybierz miejsce", [this] { OdczytajWybrany(StanEdytora()); });
+  };
   // "Zakończ" ends the assignment pick too.
   zakonczPoprzednie_ = okno_.SpeedButtonZakoncz.OnClick;
   okno_.SpeedButtonZakoncz.OnClick = [this](ui::Component* c) {
-    StanEdytora().Materialy.Zadawanie = false;
+    StanMaterialow& s = StanEdytora().Materialy;
+    s.Zadawanie = s.Podglad = s.Odczyt = false;
     if (zakonczPoprzednie_) zakonczPoprzednie_(c);
   };
 }
@@ -121,6 +141,8 @@ void MaterialyOkna::PrzygotujMenuMaterialow(Edytor& e) {
   for (std::int32_t n = 1; n <= e.LiczbaMaterialow && e.LiczbaMaterialow >= 2; ++n)
     zbedne = zbedne || UzyciaMaterialu(e, n) == 0;
   UsunZbedneMat.SetVisible(zbedne && M);
+  OdczytMat.SetVisible(e.Pliki().MAT.Istnieje() && M);
+  ListaMat.SetVisible(e.LiczbaMaterialow > 0);
   // The kinds in use are checked; a single steel, concrete or timber shows
   // its name in its item.
   Stal.SetCaption("Stal..");
@@ -236,13 +258,7 @@ void MaterialyOkna::ZadajWybranym(Edytor& e) {
     if (!ElementPlaskiWidoczny(n)) continue;
     bool wybrany;
     if (klik) {
-      // The crossing count of a ray to the right of the click.
-      const std::vector<ui::TPoint> z = ZarysPlaskiego(n);
-      wybrany = false;
-      for (std::size_t i = 0, j = z.size() - 1; !z.empty() && i < z.size(); j = i++)
-        if ((z[i].Y > s.Gorny) != (z[j].Y > s.Gorny) &&
-            s.Lewy < (z[j].X - z[i].X) * (s.Gorny - z[i].Y) / double(z[j].Y - z[i].Y) + z[i].X)
-          wybrany = !wybrany;
+      wybrany = WewnatrzZarysu(n, s.Lewy, s.Gorny);
     } else {
       wybrany = s.Lewy < srodki[k].X && srodki[k].X < s.Prawy && s.Gorny < srodki[k].Y && srodki[k].Y < s.Dolny;
     }
@@ -259,6 +275,85 @@ void MaterialyOkna::Zamien(Edytor& e) {
   if (d.ShowModal() == ui::mrOk && d.ListBoxMat.ItemIndex() >= 0 && d.ListBoxZam.ItemIndex() >= 0)
     ZamienMaterial(e, d.ListBoxMat.ItemIndex() + 1, d.ListBoxZam.ItemIndex() + 1, d.CheckBoxUsun.Checked());
   okno_.KoniecTrybuEdycji(true, true);
+  Odswiez();
+}
+
+bool MaterialyOkna::PokazMaterial(Edytor& e) {
+  const TMaterial m = e.Materialy.Biezacy;
+  std::unique_ptr<ui::Form> d;
+  TFormMatInny* inny = nullptr;
+  switch (m.Rodzaj) {
+    case 1: d = std::make_unique<TFormStal>(e); break;
+    case 3: d = std::make_unique<TFormDrewno>(e); break;
+    case 4:
+    case 5: {
+      auto f = std::make_unique<TFormMatInny>(e, m.Rodzaj == 5);
+      inny = f.get();
+      d = std::move(f);
+      break;
+    }
+    default:
+      if (m.Rodzaj < 11 || m.Rodzaj > 16) return true;  // kinds without a dialog of their own
+      d = std::make_unique<TFormBeton>(e);
+      break;
+  }
+  if (d->ShowModal() != ui::mrOk) return false;
+  if (inny != nullptr && !e.Materialy.Odczyt) {
+    std::string opis = inny->EditOpis.Text();
+    if (opis.empty() && m.Rodzaj == 4) opis = "Inny E=" + inny->EditE.Text() + "/ni=" + inny->EditNi.Text();
+    if (opis != m.Nazwa.Tekst()) {
+      TMaterial r = m;
+      r.Nazwa.Ustaw(opis.substr(0, 80));
+      std::string napis;
+      ZapiszMaterial(e, r, false, napis);
+    }
+  }
+  return true;
+}
+
+// Every material in its dialog, one after another; a model whose elements
+// use both EN and PN-B materials is warned.
+void MaterialyOkna::PokazListeMaterialow(Edytor& e) {
+  okno_.KoniecTrybuEdycji(false, false);
+  const std::vector<TMaterial> m = CzytajMaterialy(e);
+  e.Materialy.Podglad = true;
+  bool en = false, pn = false;
+  for (std::size_t k = 0; k < m.size(); ++k) {
+    const std::int32_t n = static_cast<std::int32_t>(k + 1);
+    e.Materialy.Numer = n;
+    e.Materialy.Biezacy = m[k];
+    bool uzyty = false;
+    for (const TPret& p : e.ElementyPretowe) uzyty = uzyty || p.Material == n;
+    for (const TElementPlaski& p : e.ElementyPlaskie) uzyty = uzyty || p.Material == n;
+    if (uzyty) {
+      const int r = RodzinaNormy(m[k]);
+      en = en || r == 1;
+      pn = pn || r == 2;
+    }
+    if (!PokazMaterial(e)) break;
+  }
+  e.Materialy.Podglad = false;
+  if (m.size() > 1 && en && pn) KomunikatEdytora("UWAGA", "Materiały wg PN-B i PN-EN", "Lepiej je ujednolicić");
+  e.Materialy.Numer = 0;
+  okno_.KoniecTrybuEdycji(true, true);
+  Odswiez();
+}
+
+// The material of the first picked bar, or of the plane element under the
+// click, shown in its dialog; nothing changes.
+void MaterialyOkna::OdczytajWybrany(Edytor& e) {
+  std::int32_t n = 0;
+  if (!e.ZbiorWyboru.empty()) n = e.ElementyPretowe[e.ZbiorWyboru.front() - 1].Material;
+  else {
+    const StanEdycji& s = e.Edycja;
+    for (std::size_t k = 0; k < e.ElementyPlaskie.size() && n == 0; ++k)
+      if (ElementPlaskiWidoczny(static_cast<std::int32_t>(k + 1)) && WewnatrzZarysu(static_cast<std::int32_t>(k + 1), s.Lewy, s.Gorny))
+        n = e.ElementyPlaskie[k].Material;
+  }
+  if (n < 1 || e.Pliki().MAT.Czytaj(n - 1, e.Materialy.Biezacy) != StanPliku::Ok) return;
+  e.Materialy.Numer = n;
+  PokazMaterial(e);
+  e.Materialy.Numer = 0;
   Odswiez();
 }
 

@@ -34,6 +34,8 @@ class MaterialyOkna {
   ui::MenuItem UsunWszystkieMat;
   ui::MenuItem UsunZbedneMat;
   ui::MenuItem ZamienMat;
+  ui::MenuItem OdczytMat;
+  ui::MenuItem ListaMat;
 
   // Repairs the references, writes the default concrete of a model of plane
   // elements without material, sets which items show and fills the lists.
@@ -50,6 +52,12 @@ class MaterialyOkna {
   void RozpocznijZadawanie(Edytor& e);
   void ZadajWybranym(Edytor& e);
   void Zamien(Edytor& e);
+  // Shows the current record in its kind's dialog in view mode; false when
+  // it was closed by "Anuluj" (the list stops there). A changed description
+  // of an other or soil material renames it.
+  bool PokazMaterial(Edytor& e);
+  void PokazListeMaterialow(Edytor& e);
+  void OdczytajWybrany(Edytor& e);
   void ZapiszElementyIKrok(Edytor& e);
   void Odswiez();
 };

@@ -171,6 +171,36 @@ TEST_F(MaterialyOkna, ReplacingMaterialTwoByOneAndDeletingItKeepsReferencesValid
 }
 
 
+// The list shows each material in its dialog, read-only: the EN concrete with
+// its class, then the PN-B steel (205000 MPa); with both codes in use it ends
+// with the warning about mixed codes. Nothing is written.
+TEST_F(MaterialyOkna, ListShowsEachMaterialAndWarnsOfMixedCodes) {
+  ASSERT_EQ(Uruchom(std::string(kBeton) +
+                    "click TFormDane.SpeedButtonMater\n"
+                    "click TFormDane.Stal\n"
+                    "set TFormStal.RadioButtonNowy 1\n"
+                    "set TFormStal.RadioButtonB 1\n"
+                    "click TFormStal.ButtonOK\n"
+                    "mouse TFormDane.PaintBoxSzkic down 2 2\n"
+                    "mouse TFormDane.PaintBoxSzkic up 880 250\n"
+                    "click TFormDane.SpeedButtonZakoncz\n"),
+            0)
+      << wynik_.Bledy;
+  OczekujMaterialowPretow({1, 2, 1});
+  const std::string mat = Bajty("MAT");
+  ASSERT_EQ(Uruchom("click TFormDane.SpeedButtonMater\n"
+                    "click TFormDane.ListaMat\n"
+                    "expect TFormBeton.EditGat C30/37\n"
+                    "expect TFormBeton.EditE 32836 MPa\n"
+                    "click TFormBeton.ButtonOK\n"
+                    "expect TFormStal.EditE 205000 MPa\n"
+                    "click TFormStal.ButtonOK\n"
+                    "answer \"Materiały wg PN-B i PN-EN\" OK\n"),
+            0)
+      << wynik_.Bledy;
+  EXPECT_EQ(Bajty("MAT"), mat);
+}
+
 // A plate of two square plane elements, 1 m each side by side along x, in
 // the XY plane, with no material.
 class MaterialyPlyty : public MaterialyOkna {
