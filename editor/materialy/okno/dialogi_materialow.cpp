@@ -72,10 +72,26 @@ void OpcjeZapisu::Ustaw(const Edytor& e, int y) {
   Panel2.SetVisible(RadioButtonNowy.Visible() || RadioButtonStary.Visible());
 }
 
+DialogMaterialu::DialogMaterialu(Edytor& e, const std::string& klasa, const std::string& zamien)
+    : Form(klasa), Opcje(*this, zamien), ButtonOK(this, "ButtonOK"), SpeedButtonAnuluj(this, "SpeedButtonAnuluj"), e_(e) {}
+
+bool DialogMaterialu::ZamknijPodglad() {
+  if (!e_.Materialy.Podglad) return false;
+  SetModalResult(WynikPodgladu(e_));
+  return true;
+}
+
+void DialogMaterialu::Zatwierdz(const TMaterial& m) {
+  if (!SprawdzWartosciMaterialu(m)) return;
+  Wynik = m;
+  Dodaj = Opcje.Dodaj() && !e_.Materialy.Edycja;
+  SetModalResult(ui::mrOk);
+}
+
 // --- Concrete ----------------------------------------------------------------
 
 TFormBeton::TFormBeton(Edytor& e)
-    : Form("TFormBeton"),
+    : DialogMaterialu(e, "TFormBeton", "Zamień stary materiał"),
       GroupBoxNorma(this, "GroupBoxNorma"),
       RadioButtonEN(&GroupBoxNorma, "RadioButtonEN"),
       RadioButton02(&GroupBoxNorma, "RadioButton02"),
@@ -96,11 +112,7 @@ TFormBeton::TFormBeton(Edytor& e)
       EditNi(&GroupBoxWlasnosci, "EditNi"),
       ComboBoxNi(&GroupBoxWlasnosci, "ComboBoxNi"),
       EditG(&GroupBoxWlasnosci, "EditG"),
-      EditAl(&GroupBoxWlasnosci, "EditAl"),
-      Opcje(*this, "Zamień stary materiał"),
-      ButtonOK(this, "ButtonOK"),
-      SpeedButtonAnuluj(this, "SpeedButtonAnuluj"),
-      e_(e) {
+      EditAl(&GroupBoxWlasnosci, "EditAl") {
   SetBorderStyle(ui::bsDialog);
   SetClientSize(520, 330);
   GroupBoxNorma.SetBounds(8, 8, 230, 160);
@@ -238,10 +250,7 @@ void TFormBeton::UstawWlasnosci() {
 }
 
 void TFormBeton::ButtonOKClick() {
-  if (e_.Materialy.Podglad) {
-    SetModalResult(WynikPodgladu(e_));
-    return;
-  }
+  if (ZamknijPodglad()) return;
   WlasnosciMaterialu w;
   w.E = TekstNaLiczbe(EditE.Text());
   w.Ni = TekstNaLiczbe(ComboBoxNi.Visible() ? ComboBoxNi.Items()[std::max(ComboBoxNi.ItemIndex(), 0)] : EditNi.Text());
@@ -249,16 +258,13 @@ void TFormBeton::ButtonOKClick() {
   w.Alfa = TekstNaLiczbe(EditAl.Text());
   const int klasa = Klasa() >= ComboBoxGat.Items().Count() ? 0 : Klasa();
   const TMaterial m = RekordBetonu(norma_, klasa, std::max(ComboBoxKrusz.ItemIndex(), 0), w);
-  if (!SprawdzWartosciMaterialu(m)) return;
-  Wynik = m;
-  Dodaj = Opcje.Dodaj() && !e_.Materialy.Edycja;
-  SetModalResult(ui::mrOk);
+  Zatwierdz(m);
 }
 
 // --- Steel -------------------------------------------------------------------
 
 TFormStal::TFormStal(Edytor& e)
-    : Form("TFormStal"),
+    : DialogMaterialu(e, "TFormStal", "Zamień stary"),
       RadioButtonEN(this, "RadioButtonEN"),
       RadioButtonB(this, "RadioButtonB"),
       RadioButtonIn(this, "RadioButtonIn"),
@@ -272,11 +278,7 @@ TFormStal::TFormStal(Edytor& e)
       EditNi(&GroupBoxWlasnosci, "EditNi"),
       EditG(&GroupBoxWlasnosci, "EditG"),
       EditAl(&GroupBoxWlasnosci, "EditAl"),
-      EditPlast(&GroupBoxWlasnosci, "EditPlast"),
-      Opcje(*this, "Zamień stary"),
-      ButtonOK(this, "ButtonOK"),
-      SpeedButtonAnuluj(this, "SpeedButtonAnuluj"),
-      e_(e) {
+      EditPlast(&GroupBoxWlasnosci, "EditPlast") {
   SetCaption("Stal");
   SetBorderStyle(ui::bsDialog);
   SetClientSize(270, 300);
@@ -338,24 +340,18 @@ void TFormStal::WybierzNorme(NormaStali n) {
 }
 
 void TFormStal::ButtonOKClick() {
-  if (e_.Materialy.Podglad) {
-    SetModalResult(WynikPodgladu(e_));
-    return;
-  }
+  if (ZamknijPodglad()) return;
   const NormaStali n = RadioButtonIn.Checked() ? NormaStali::Inna : RadioButtonB.Checked() ? NormaStali::PNB : NormaStali::EN;
   const WlasnosciMaterialu w{TekstNaLiczbe(EditE.Text()), TekstNaLiczbe(EditNi.Text()), TekstNaLiczbe(EditG.Text()),
                              TekstNaLiczbe(EditAl.Text())};
   const TMaterial m = RekordStali(n, w, TekstNaLiczbe(EditPlast.Text()), EditPlast.Visible());
-  if (!SprawdzWartosciMaterialu(m)) return;
-  Wynik = m;
-  Dodaj = Opcje.Dodaj() && !e_.Materialy.Edycja;
-  SetModalResult(ui::mrOk);
+  Zatwierdz(m);
 }
 
 // --- Timber ------------------------------------------------------------------
 
 TFormDrewno::TFormDrewno(Edytor& e)
-    : Form("TFormDrewno"),
+    : DialogMaterialu(e, "TFormDrewno", "Zamień stary materiał"),
       ComboBoxGat(this, "ComboBoxGat"),
       EditGat(this, "EditGat"),
       GroupBoxNorma(this, "GroupBoxNorma"),
@@ -375,11 +371,7 @@ TFormDrewno::TFormDrewno(Edytor& e)
       EditAl(&GroupBoxWlasnosci, "EditAl"),
       PanelGestosc(this, "PanelGestosc"),
       RadioButtonChar(&PanelGestosc, "RadioButtonChar"),
-      RadioButtonSred(&PanelGestosc, "RadioButtonSred"),
-      Opcje(*this, "Zamień stary materiał"),
-      ButtonOK(this, "ButtonOK"),
-      SpeedButtonAnuluj(this, "SpeedButtonAnuluj"),
-      e_(e) {
+      RadioButtonSred(&PanelGestosc, "RadioButtonSred") {
   SetCaption(" Drewno");
   SetBorderStyle(ui::bsDialog);
   SetClientSize(420, 330);
@@ -484,24 +476,18 @@ void TFormDrewno::WartosciDrewna() {
 }
 
 void TFormDrewno::ButtonOKClick() {
-  if (e_.Materialy.Podglad) {
-    SetModalResult(WynikPodgladu(e_));
-    return;
-  }
+  if (ZamknijPodglad()) return;
   const WlasnosciMaterialu w{TekstNaLiczbe(EditE.Text()), TekstNaLiczbe(EditG.Text()), TekstNaLiczbe(EditCW.Text()),
                              TekstNaLiczbe(EditAl.Text())};
   const bool srednie = PanelGestosc.Visible() && RadioButtonSred.Checked();
   const TMaterial m = RekordDrewna(norma_, ComboBoxGat.ItemIndex() + 1, srednie, w);
-  if (!SprawdzWartosciMaterialu(m)) return;
-  Wynik = m;
-  Dodaj = Opcje.Dodaj() && !e_.Materialy.Edycja;
-  SetModalResult(ui::mrOk);
+  Zatwierdz(m);
 }
 
 // --- Other material and soil -------------------------------------------------
 
 TFormMatInny::TFormMatInny(Edytor& e, bool grunt)
-    : Form(grunt ? "TFormMatGrunt" : "TFormMatInny"),
+    : DialogMaterialu(e, grunt ? "TFormMatGrunt" : "TFormMatInny", grunt ? "Zamień stary" : "Zmień stary"),
       LabelOpis(this, "LabelOpis"),
       LabelE(this, "LabelE"),
       LabelNi(this, "LabelNi"),
@@ -518,10 +504,6 @@ TFormMatInny::TFormMatInny(Edytor& e, bool grunt)
       EditPlast(this, "EditPlast"),
       EditFi(this, "EditFi"),
       EditC(this, "EditC"),
-      Opcje(*this, grunt ? "Zamień stary" : "Zmień stary"),
-      ButtonOK(this, "ButtonOK"),
-      SpeedButtonAnuluj(this, "SpeedButtonAnuluj"),
-      e_(e),
       grunt_(grunt) {
   SetCaption("Materiał");
   SetBorderStyle(ui::bsDialog);
@@ -582,10 +564,7 @@ bool TFormMatInny::KatTarciaDobry() {
 }
 
 void TFormMatInny::ButtonOKClick() {
-  if (e_.Materialy.Podglad) {
-    SetModalResult(WynikPodgladu(e_));
-    return;
-  }
+  if (ZamknijPodglad()) return;
   if (grunt_ && !KatTarciaDobry()) return;
   const WlasnosciMaterialu w{TekstNaLiczbe(EditE.Text()), TekstNaLiczbe(EditNi.Text()), TekstNaLiczbe(EditGa.Text()),
                              TekstNaLiczbe(EditAl.Text())};
@@ -593,10 +572,7 @@ void TFormMatInny::ButtonOKClick() {
                                             TekstNaLiczbe(EditC.Text()))
                              : RekordInny(EditOpis.Text(), EditE.Text(), EditNi.Text(), w,
                                           EditPlast.Visible() ? TekstNaLiczbe(EditPlast.Text()) : 0);
-  if (!SprawdzWartosciMaterialu(m)) return;
-  Wynik = m;
-  Dodaj = Opcje.Dodaj() && !e_.Materialy.Edycja;
-  SetModalResult(ui::mrOk);
+  Zatwierdz(m);
 }
 
 // --- Replace -------------------------------------------------------------------

@@ -40,7 +40,26 @@ void UstawPodglad(ui::Form& f, const Edytor& e, OpcjeZapisu& o, ui::SpeedButton&
 // a read-out never changes a material.
 int WynikPodgladu(const Edytor& e);
 
-class TFormBeton : public ui::Form {
+// What every material dialog has: the add and replace options, OK and
+// "Anuluj", the record built on OK and whether it is added.
+class DialogMaterialu : public ui::Form {
+ public:
+  DialogMaterialu(Edytor& e, const std::string& klasa, const std::string& zamien);
+  OpcjeZapisu Opcje;
+  ui::Button ButtonOK;
+  ui::SpeedButton SpeedButtonAnuluj;
+  TMaterial Wynik{};
+  bool Dodaj = true;
+
+ protected:
+  Edytor& e_;
+  // OK in view mode closes with the view's result (true: nothing more to do).
+  bool ZamknijPodglad();
+  // Checks m's values and closes with OK; a bad value keeps the dialog open.
+  void Zatwierdz(const TMaterial& m);
+};
+
+class TFormBeton : public DialogMaterialu {
  public:
   explicit TFormBeton(Edytor& e);
   ui::GroupBox GroupBoxNorma;
@@ -61,14 +80,8 @@ class TFormBeton : public ui::Form {
   ui::ComboBox ComboBoxNi;
   ui::Edit EditG;
   ui::Edit EditAl;
-  OpcjeZapisu Opcje;
-  ui::Button ButtonOK;
-  ui::SpeedButton SpeedButtonAnuluj;
-  TMaterial Wynik{};
-  bool Dodaj = true;
 
  private:
-  Edytor& e_;
   NormaBetonu norma_ = NormaBetonu::EN;
   ui::RadioButton* Przycisk(NormaBetonu n);
   void WybierzNorme(NormaBetonu n);
@@ -78,7 +91,7 @@ class TFormBeton : public ui::Form {
   void ButtonOKClick();
 };
 
-class TFormStal : public ui::Form {
+class TFormStal : public DialogMaterialu {
  public:
   explicit TFormStal(Edytor& e);
   ui::RadioButton RadioButtonEN;
@@ -91,19 +104,13 @@ class TFormStal : public ui::Form {
   ui::Edit EditG;
   ui::Edit EditAl;
   ui::Edit EditPlast;
-  OpcjeZapisu Opcje;
-  ui::Button ButtonOK;
-  ui::SpeedButton SpeedButtonAnuluj;
-  TMaterial Wynik{};
-  bool Dodaj = true;
 
  private:
-  Edytor& e_;
   void WybierzNorme(NormaStali n);
   void ButtonOKClick();
 };
 
-class TFormDrewno : public ui::Form {
+class TFormDrewno : public DialogMaterialu {
  public:
   explicit TFormDrewno(Edytor& e);
   ui::ComboBox ComboBoxGat;
@@ -123,14 +130,8 @@ class TFormDrewno : public ui::Form {
   ui::Panel PanelGestosc;
   ui::RadioButton RadioButtonChar;
   ui::RadioButton RadioButtonSred;
-  OpcjeZapisu Opcje;
-  ui::Button ButtonOK;
-  ui::SpeedButton SpeedButtonAnuluj;
-  TMaterial Wynik{};
-  bool Dodaj = true;
 
  private:
-  Edytor& e_;
   NormaDrewna norma_ = NormaDrewna::EN338;
   void WybierzNorme(NormaDrewna n);
   void ZmianaKlasy();
@@ -141,7 +142,7 @@ class TFormDrewno : public ui::Form {
 // The other material (grunt = false) and the soil (grunt = true): one layout,
 // the soil with the friction angle and the cohesion in place of the plastic
 // limit.
-class TFormMatInny : public ui::Form {
+class TFormMatInny : public DialogMaterialu {
  public:
   TFormMatInny(Edytor& e, bool grunt = false);
   ui::Label LabelOpis, LabelE, LabelNi, LabelGa, LabelAl, LabelPlast, LabelFi, LabelC;
@@ -153,14 +154,8 @@ class TFormMatInny : public ui::Form {
   ui::Edit EditPlast;
   ui::Edit EditFi;
   ui::Edit EditC;
-  OpcjeZapisu Opcje;
-  ui::Button ButtonOK;
-  ui::SpeedButton SpeedButtonAnuluj;
-  TMaterial Wynik{};
-  bool Dodaj = true;
 
  private:
-  Edytor& e_;
   bool grunt_;
   bool KatTarciaDobry();
   void ButtonOKClick();
