@@ -345,9 +345,51 @@ bool ZapiszMaterial(Edytor& e, const TMaterial& m, bool dodaj, std::string& napi
   return true;
 }
 
+namespace {
+
+// The design-place mark (byte 0) of the listed plane elements cleared in a
+// reinforcement file of the results program.
+template <class T>
+void ZerujMiejscaZbrojenia(const PlikZadania& f, const std::vector<std::int32_t>& plaskie) {
+  std::vector<T> r;
+  if (!f.Istnieje() || f.CzytajWszystkie(r) != StanPliku::Ok) return;
+  for (std::int32_t n : plaskie)
+    if (n >= 1 && static_cast<std::size_t>(n) <= r.size()) r[n - 1].Miejsce = 0;
+  ZapisUdany(f, f.ZapiszWszystkie(r));
+}
+
+// The plates' reinforcement no longer fits elements of another material:
+// with every plane element picked it goes without a question; otherwise the
+// user chooses between deleting it all and dropping the picked elements'
+// design places.
+void PoprawZbrojenie(Edytor& e, const std::vector<std::int32_t>& plaskie) {
+  if (plaskie.empty() || !platform::FileExists(e.zadanie.Sciezka("ZBO"))) return;
+  std::vector<std::uint8_t> wybrany(e.ElementyPlaskie.size(), 0);
+  for (std::int32_t n : plaskie)
+    if (n >= 1 && static_cast<std::size_t>(n) <= wybrany.size()) wybrany[n - 1] = 1;
+  bool wszystkie = true;
+  for (std::size_t k = 0; k < wybrany.size(); ++k) wszystkie = wszystkie && (wybrany[k] || e.ElementyPlaskie[k].Wezly[0] <= 0);
+  const bool usun =
+      wszystkie || !KomunikatEdytora("PYTANIE",
+                                     e.TypModelu() == TypModeluZadania::Powloka ? "Usunąć zbrojenie ze wszystkich powłok?"
+                                                                                : "Usunąć zbrojenie z całego modelu?",
+                                     "", "Nie", "Tak");
+  if (usun) {
+    e.Naglowek().InneBetonyWymiarowania = 0;
+    UsunPlikiZadania(e, {"ZBO", "ZBP", "SIP", "ZBT", "ZB3", "PPO", "RYP", "RYT", "RYS", "RY3", "WZB"});
+    return;
+  }
+  ZerujMiejscaZbrojenia<TZbrojeniePlyty>(e.Pliki().ZBP, plaskie);
+  ZerujMiejscaZbrojenia<TZbrojeniePlyty>(e.Pliki().ZBT, plaskie);
+  ZerujMiejscaZbrojenia<TZbrojeniePowloki>(e.Pliki().ZB3, plaskie);
+}
+
+}  // namespace
+
 int ZadajMaterialWybranym(Edytor& e, const std::vector<std::int32_t>& prety, const std::vector<std::int32_t>& plaskie) {
   const std::int32_t m = e.Materialy.Numer;
   if (m < 1 || m > e.LiczbaMaterialow) return 0;
+  PoprawZbrojenie(e, plaskie);
   int zmiany = 0;
   for (std::int32_t b : prety)
     if (b >= 1 && static_cast<std::size_t>(b) <= e.ElementyPretowe.size()) {

@@ -247,5 +247,49 @@ TEST_F(Materialy, DesignResultsGoWithTheLastDesignedConcrete) {
   }
 }
 
+// Giving a material to plane elements of a model with plate reinforcement:
+// all of them picked deletes the results without a question; some of them
+// with "Nie" keeps the files and drops only the picked elements' design
+// places.
+TEST_F(Materialy, PickedPlatesDropTheirReinforcement) {
+  for (bool wszystkie : {true, false}) {
+    SCOPED_TRACE(wszystkie);
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    NowyStart();
+    komunikaty_.clear();
+    Model({"A", "B"}, {});
+    Edytor& e = E();
+    e.Naglowek().TypModelu = 9;
+    for (double x : {0.0, 1.0, 2.0}) e.WspolrzedneWezlow.push_back({x, 1, 0});
+    e.Naglowek().LiczbaWezlow = 8;
+    for (int k = 0; k < 2; ++k) {
+      TElementPlaski p{};
+      const int w[4] = {1 + k, 2 + k, 7 + k, 6 + k};
+      for (int i = 0; i < 4; ++i) p.Wezly[i] = w[i];
+      p.Material = 1;
+      e.ElementyPlaskie.push_back(p);
+    }
+    e.Naglowek().LiczbaPlaskich = 2;
+    std::vector<TZbrojeniePlyty> z(2);
+    z[0].Miejsce = z[1].Miejsce = 1;
+    ASSERT_EQ(e.Pliki().ZBP.ZapiszWszystkie(z), StanPliku::Ok);
+    std::ofstream(Plik("ZBO")) << "x";
+    e.Materialy.Numer = 2;
+    odpowiedzi_ = {true};  // "Nie"
+    EXPECT_EQ(ZadajMaterialWybranym(e, {}, wszystkie ? std::vector<std::int32_t>{1, 2} : std::vector<std::int32_t>{2}),
+              wszystkie ? 2 : 1);
+    EXPECT_EQ(komunikaty_.size(), wszystkie ? 0u : 1u);
+    EXPECT_EQ(Istnieje("ZBO"), !wszystkie);
+    EXPECT_EQ(Istnieje("ZBP"), !wszystkie);
+    if (!wszystkie) {
+      ASSERT_EQ(e.Pliki().ZBP.CzytajWszystkie(z), StanPliku::Ok);
+      EXPECT_EQ(z[0].Miejsce, 1);
+      EXPECT_EQ(z[1].Miejsce, 0);
+      EXPECT_EQ(komunikaty_[0].Linia1, "Usunąć zbrojenie z całego modelu?");
+    }
+  }
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test
