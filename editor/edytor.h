@@ -22,6 +22,7 @@
 #include "editor/komunikaty.h"
 #include "editor/przekroje/stan_przekrojow.h"
 #include "editor/podpory/stan_podpor.h"
+#include "editor/materialy/stan_materialow.h"
 #include "editor/schematy.h"
 #include "editor/siatka/parametry.h"
 #include "editor/stan_obliczen.h"
@@ -110,6 +111,9 @@ struct Edytor {
   std::int32_t NumerTypu = 0;
 
   UstawieniaBetonu Beton;
+  // Materials: the current record, its number and the assignment pick
+  // (editor/materialy).
+  StanMaterialow Materialy;
 
   // The new shell start's walls-only switch "Tarcza", kept for the run.
   bool StartTylkoTarcze = false;

@@ -36,6 +36,7 @@ enum class PolecenieEdycji : std::uint8_t {
   Przedluz,       // extension: the bars to extend are being picked
   Prostopadly,    // a bar square to each picked bar (KierunekProstopadlego)
   PodzialLinia,   // the bars crossed by the line of two picked points are cut
+  WyborPretowDlaPolecenia, // the picked bars handed likewise, after every pick
 };
 
 // One picked point: the node under the click (0 for a free point), its

@@ -18,6 +18,7 @@
 #include "editor/edycja/okno/edycja_okna.h"
 #include "editor/przekroje/okno/przekroje_okna.h"
 #include "editor/podpory/okno/okno_podpor.h"
+#include "editor/materialy/okno/materialy_okna.h"
 #include "editor/geometria.h"
 #include "editor/komunikaty.h"
 #include "editor/okno/okno_obciazen.h"
@@ -108,6 +109,7 @@ TFormDane::TFormDane(std::vector<std::string> argumenty) : Form("TFormDane") {
   ObciazeniaStatyczne = std::make_unique<ObciazeniaOkna>(*this);
   PrzekrojeIGrubosci = std::make_unique<PrzekrojeOkna>(*this);
   Podpory = std::make_unique<OknoPodpor>(*this);
+  Materialy = std::make_unique<MaterialyOkna>(*this);
   FormCreate(argumenty);
 }
 

@@ -20,6 +20,7 @@ class EdycjaOkna;
 class ObciazeniaOkna;
 class PrzekrojeOkna;
 class OknoPodpor;
+class MaterialyOkna;
 
 class TFormDane : public ui::Form {
  public:
@@ -168,6 +169,9 @@ class TFormDane : public ui::Form {
   std::unique_ptr<PrzekrojeOkna> PrzekrojeIGrubosci;
   // Supports: the "Podpory" menu, its dialogs and picks (editor/podpory).
   std::unique_ptr<OknoPodpor> Podpory;
+  // Materials: the "Materiał" menu, its dialogs and the assignment pick
+  // (editor/materialy).
+  std::unique_ptr<MaterialyOkna> Materialy;
 
   // Start-up, activation and shutdown.
   void FormCreate(const std::vector<std::string>& argumenty);

@@ -18,6 +18,7 @@
 #include "common/typ_modelu.h"
 #include "editor/cofanie.h"
 #include "editor/edytor.h"
+#include "editor/materialy/okno/rysunek_materialow.h"
 #include "editor/obliczenia/obliczenia.h"
 #include "editor/okno/widok.h"
 #include "platform/pliki.h"
@@ -537,6 +538,9 @@ void RysujSzkicModelu(ui::Component*, ui::Canvas& c, int szerokosc, int wysokosc
   // 4. The layers of the model, in their fixed order.
   if (!Widok().PunktyWezlow.empty()) {
     RysujModelSzkicu(c, szerokosc, wysokosc);
+    // Materials: every element by its material, or the material being given.
+    if (s.PokazMat) PokazMaterialy(c, szerokosc, wysokosc);
+    if (StanEdytora().Materialy.Zadawanie) RysujMaterialy(c, szerokosc, StanEdytora().Materialy.Numer);
     if (s.PokazBrzegi) RysujBrzegi(c, szerokosc, wysokosc);
     if (s.PokazIkonyPodpor) RysujIkonyPodpor(c, szerokosc, wysokosc);
     if (s.KursorReki) return;  // dragging the view: the model and the supports only

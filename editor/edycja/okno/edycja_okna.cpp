@@ -306,6 +306,13 @@ void EdycjaOkna::RozpocznijWyborDlaPolecenia(const std::string& prompt, std::fun
   e.Edycja.WykonajNaWezlach = std::move(wykonaj);
 }
 
+void EdycjaOkna::RozpocznijWyborPretow(const std::string& prompt, std::function<void()> wykonaj) {
+  RozpocznijWyborDlaPolecenia(prompt, std::move(wykonaj), true, false);
+  // Every pick reaches the command, an empty one too: it may look for plane
+  // elements inside the pick rectangle.
+  StanEdytora().Edycja.Polecenie = PolecenieEdycji::WyborPretowDlaPolecenia;
+}
+
 void EdycjaOkna::Rozpocznij(Edytor& e, int polecenie, const char* prompt) {
   okno_.KoniecTrybuEdycji(false, false);
   StanEdycji& s = e.Edycja;
@@ -500,6 +507,10 @@ void EdycjaOkna::Klikniecie(Edytor& e) {
     case PolecenieEdycji::WyborDlaPolecenia:
       WykonajWybor(e);
       if (!e.ZbiorWyboru.empty() && s.WykonajNaWezlach) s.WykonajNaWezlach();
+      break;
+    case PolecenieEdycji::WyborPretowDlaPolecenia:
+      WykonajWybor(e);
+      if (s.WykonajNaWezlach) s.WykonajNaWezlach();
       break;
     case PolecenieEdycji::Brak:
       return;

@@ -64,6 +64,10 @@ class EdycjaOkna {
   // The same for bars (`prety`) or nodes, starting with the segment tool
   // when `odcinek` (a load that varies along an ordered line).
   void RozpocznijWyborDlaPolecenia(const std::string& prompt, std::function<void()> wykonaj, bool prety, bool odcinek);
+  // A bar pick that runs `wykonaj` after every pick (ZbiorWyboru holds the
+  // picked bars, the pick rectangle stays in the editing state) until
+  // "Zakończ".
+  void RozpocznijWyborPretow(const std::string& prompt, std::function<void()> wykonaj);
 
  private:
   // The mirror: the question about load cases, the check of "Lustro

@@ -1,0 +1,631 @@
+#include "editor/materialy/okno/dialogi_materialow.h"
+
+#include <algorithm>
+
+#include "common/komunikat.h"
+#include "common/liczby.h"
+#include "editor/edytor.h"
+#include "editor/komunikaty.h"
+
+namespace qd6::edytor {
+
+namespace {
+
+// A row of a label and its field.
+void Wiersz(ui::Label& l, ui::Edit& pole, const std::string& napis, int y) {
+  l.SetBounds(8, y + 3, 130, 16);
+  l.SetCaption(napis);
+  pole.SetBounds(140, y, 110, 21);
+}
+
+void Przyciski(ui::Form& f, ui::Button& ok, ui::SpeedButton& anuluj, int y) {
+  ok.SetBounds(8, y, 80, 25);
+  ok.SetCaption("OK");
+  ok.SetDefault(true);
+  anuluj.SetBounds(170, y, 80, 25);
+  anuluj.SetCaption("Anuluj");
+  anuluj.OnClick = [&f](ui::Component*) { f.SetModalResult(ui::mrAbort); };
+  f.SetColor(KolorTlaOkien());
+}
+
+// A field that shows a value from a class table: read-only on yellow, or
+// editable on the window colour for a value of the user's own.
+void Tylko(ui::Edit& pole, bool tylkoOdczyt) {
+  pole.SetReadOnly(tylkoOdczyt);
+  pole.SetColor(tylkoOdczyt ? ui::clYellow : ui::clWindow);
+}
+
+std::string Wartosc(int precyzja, double v, const char* jednostka) {
+  return FormatujWartosc(0, precyzja, 0, v) + jednostka;
+}
+
+bool ModelMaElementy(const Edytor& e) { return e.LiczbaPretow() > 0 || e.LiczbaPlaskich() > 0; }
+
+}  // namespace
+
+void UstawPodglad(ui::Form& f, const Edytor& e, OpcjeZapisu& o, ui::SpeedButton& anuluj, const std::string& tytul,
+                  std::initializer_list<ui::Edit*> pola) {
+  for (ui::Edit* p : pola) Tylko(*p, true);
+  o.Panel2.SetVisible(false);
+  anuluj.SetVisible(e.LiczbaMaterialow > 1 && !e.Materialy.Odczyt);
+  f.SetCaption(tytul + " (materiał: " + std::to_string(e.Materialy.Numer) + "/" + std::to_string(e.LiczbaMaterialow) + ")");
+}
+
+int WynikPodgladu(const Edytor& e) { return e.Materialy.Odczyt ? ui::mrAbort : ui::mrOk; }
+
+OpcjeZapisu::OpcjeZapisu(ui::Form& f, const std::string& zamien)
+    : Panel2(&f, "Panel2"), RadioButtonNowy(&Panel2, "RadioButtonNowy"), RadioButtonStary(&Panel2, "RadioButtonStary") {
+  RadioButtonNowy.SetBounds(4, 4, 200, 17);
+  RadioButtonStary.SetBounds(4, 24, 200, 17);
+  RadioButtonStary.SetCaption(zamien);
+}
+
+void OpcjeZapisu::Ustaw(const Edytor& e, int y) {
+  Panel2.SetBounds(8, y, 242, 46);
+  const bool elementy = ModelMaElementy(e);
+  const bool edycja = e.Materialy.Edycja;
+  RadioButtonNowy.SetCaption("Dodaj materiał nr: " + std::to_string(e.LiczbaMaterialow + 1));
+  RadioButtonNowy.SetVisible(e.LiczbaMaterialow > 0 && elementy && !edycja);
+  RadioButtonStary.SetVisible((e.LiczbaMaterialow == 1 && elementy) || edycja);
+  if (e.LiczbaMaterialow == 1 || edycja) RadioButtonStary.SetChecked(true);
+  else RadioButtonNowy.SetChecked(true);
+  Panel2.SetVisible(RadioButtonNowy.Visible() || RadioButtonStary.Visible());
+}
+
+DialogMaterialu::DialogMaterialu(Edytor& e, const std::string& klasa, const std::string& zamien)
+    : Form(klasa), Opcje(*this, zamien), ButtonOK(this, "ButtonOK"), SpeedButtonAnuluj(this, "SpeedButtonAnuluj"), e_(e) {}
+
+bool DialogMaterialu::ZamknijPodglad() {
+  if (!e_.Materialy.Podglad) return false;
+  SetModalResult(WynikPodgladu(e_));
+  return true;
+}
+
+void DialogMaterialu::Zatwierdz(const TMaterial& m) {
+  if (!SprawdzWartosciMaterialu(m)) return;
+  Wynik = m;
+  Dodaj = Opcje.Dodaj() && !e_.Materialy.Edycja;
+  SetModalResult(ui::mrOk);
+}
+
+// --- Concrete ----------------------------------------------------------------
+
+TFormBeton::TFormBeton(Edytor& e)
+    : DialogMaterialu(e, "TFormBeton", "Zamień stary materiał"),
+      GroupBoxNorma(this, "GroupBoxNorma"),
+      RadioButtonEN(&GroupBoxNorma, "RadioButtonEN"),
+      RadioButton02(&GroupBoxNorma, "RadioButton02"),
+      RadioButton99(&GroupBoxNorma, "RadioButton99"),
+      RadioButton84(&GroupBoxNorma, "RadioButton84"),
+      RadioButtonMost(&GroupBoxNorma, "RadioButtonMost"),
+      RadioButtonL(&GroupBoxNorma, "RadioButtonL"),
+      ComboBoxGat(this, "ComboBoxGat"),
+      EditGat(this, "EditGat"),
+      LabelKrusz(this, "LabelKrusz"),
+      ComboBoxKrusz(this, "ComboBoxKrusz"),
+      GroupBoxWlasnosci(this, "GroupBoxWlasnosci"),
+      LabelE(&GroupBoxWlasnosci, "LabelE"),
+      LabelNi(&GroupBoxWlasnosci, "LabelNi"),
+      LabelG(&GroupBoxWlasnosci, "LabelG"),
+      LabelAl(&GroupBoxWlasnosci, "LabelAl"),
+      EditE(&GroupBoxWlasnosci, "EditE"),
+      EditNi(&GroupBoxWlasnosci, "EditNi"),
+      ComboBoxNi(&GroupBoxWlasnosci, "ComboBoxNi"),
+      EditG(&GroupBoxWlasnosci, "EditG"),
+      EditAl(&GroupBoxWlasnosci, "EditAl") {
+  SetBorderStyle(ui::bsDialog);
+  SetClientSize(520, 330);
+  GroupBoxNorma.SetBounds(8, 8, 230, 160);
+  GroupBoxNorma.SetCaption(" Norma ");
+  int y = 18;
+  for (int n = 0; n < LiczbaNormBetonu; ++n, y += 22) {
+    ui::RadioButton* b = Przycisk(static_cast<NormaBetonu>(n));
+    b->SetBounds(8, y, 210, 17);
+    b->SetCaption(OpisBetonu(static_cast<NormaBetonu>(n)).Przycisk);
+    b->OnClick = [this, n](ui::Component*) { WybierzNorme(static_cast<NormaBetonu>(n)); };
+  }
+  ComboBoxGat.SetBounds(250, 16, 110, 21);
+  ComboBoxGat.Style = ui::csDropDownList;
+  ComboBoxGat.SetHint("Klasa betonu");
+  ComboBoxGat.OnChange = [this](ui::Component*) { ZmianaKlasy(); };
+  LabelKrusz.SetBounds(370, 0, 140, 16);
+  ComboBoxKrusz.SetBounds(370, 16, 140, 21);
+  ComboBoxKrusz.Style = ui::csDropDownList;
+  ComboBoxKrusz.SetHint("dla betonu lekkiego");
+  ComboBoxKrusz.OnChange = [this](ui::Component*) { UstawWlasnosci(); };
+  GroupBoxWlasnosci.SetBounds(250, 48, 262, 120);
+  Wiersz(LabelE, EditE, "Moduł sprężystości E: ", 16);
+  Wiersz(LabelNi, EditNi, "Liczba Poisson`a", 40);
+  ComboBoxNi.SetBounds(140, 40, 110, 21);
+  ComboBoxNi.Style = ui::csDropDownList;
+  ComboBoxNi.Items().Add("0,2");
+  ComboBoxNi.Items().Add("0");
+  ComboBoxNi.SetHint("Zero dla betonu zarysowanego");
+  Wiersz(LabelG, EditG, "Ciężar właściwy:", 64);
+  Wiersz(LabelAl, EditAl, "Wsp.rozszerzalności:", 88);
+  // Enter in E: a modulus of the user's own, so the class becomes "Inny".
+  EditE.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    if (k != '\r') return;
+    EditE.SetText(Wartosc(6, TekstNaLiczbe(EditE.Text()), " MPa"));
+    ComboBoxGat.SetItemIndex(ComboBoxGat.Items().Count() - 1);
+    ZmianaKlasy();
+    k = 0;
+  };
+  Opcje.Ustaw(e, 180);
+  Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 290);
+  ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  // The dialog opens on EN; an edited PN-B-03264:2002 record on its code.
+  const bool pnb = e.Materialy.Edycja && e.Materialy.Biezacy.Rodzaj == 13;
+  RadioButtonEN.SetChecked(true);
+  if (pnb) RadioButton02.SetChecked(true);
+  if (e.Materialy.Edycja) {
+    for (ui::RadioButton* b : {&RadioButton99, &RadioButton84, &RadioButtonMost, &RadioButtonL}) b->SetVisible(false);
+    const TMaterial& m = e.Materialy.Biezacy;
+    if (m.Klasa >= 1 && m.Klasa <= ComboBoxGat.Items().Count()) ComboBoxGat.SetItemIndex(m.Klasa - 1);
+    if (!pnb && m.Kruszywo < 4) ComboBoxKrusz.SetItemIndex(m.Kruszywo);
+    ZmianaKlasy();
+  }
+  EditGat.SetBounds(250, 16, 110, 21);
+  EditGat.SetVisible(false);
+  if (e.Materialy.Podglad) {
+    // The record's own code alone, its class and values as stored.
+    const TMaterial& m = e.Materialy.Biezacy;
+    const NormaBetonu kody[] = {NormaBetonu::PN84, NormaBetonu::PNB1999, NormaBetonu::PNB2002, NormaBetonu::Mosty,
+                                NormaBetonu::Lekki, NormaBetonu::EN};
+    const NormaBetonu n = m.Rodzaj >= 11 && m.Rodzaj <= 16 ? kody[m.Rodzaj - 11] : NormaBetonu::EN;
+    Przycisk(n)->SetChecked(true);
+    for (int k = 0; k < LiczbaNormBetonu; ++k) Przycisk(static_cast<NormaBetonu>(k))->SetVisible(k == static_cast<int>(n));
+    GroupBoxNorma.SetEnabled(false);
+    ComboBoxGat.SetVisible(false);
+    const std::string nazwa = m.Nazwa.Tekst();
+    EditGat.SetText(nazwa.size() > 6 ? nazwa.substr(6) : "");
+    EditGat.SetVisible(true);
+    Tylko(EditGat, true);
+    const bool krusz = n == NormaBetonu::EN || n == NormaBetonu::Lekki;
+    LabelKrusz.SetVisible(krusz);
+    ComboBoxKrusz.SetVisible(krusz);
+    ComboBoxKrusz.SetEnabled(false);
+    if (krusz && m.Kruszywo < ComboBoxKrusz.Items().Count()) ComboBoxKrusz.SetItemIndex(m.Kruszywo);
+    ComboBoxNi.SetVisible(false);
+    EditNi.SetVisible(true);
+    EditE.SetText(Wartosc(6, m.E, " MPa"));
+    EditNi.SetText(FormatujWartosc(0, 4, 0, m.Ni));
+    EditG.SetText(Wartosc(4, m.CiezarObjetosciowy, " kN/m^3"));
+    EditAl.SetText(Wartosc(4, m.AlfaX, " 1/°C"));
+    UstawPodglad(*this, e, Opcje, SpeedButtonAnuluj, "Beton", {&EditE, &EditNi, &EditG, &EditAl});
+  }
+}
+
+ui::RadioButton* TFormBeton::Przycisk(NormaBetonu n) {
+  ui::RadioButton* p[] = {&RadioButtonEN, &RadioButton02, &RadioButton99, &RadioButton84, &RadioButtonMost, &RadioButtonL};
+  return p[static_cast<int>(n)];
+}
+
+int TFormBeton::Klasa() const { return ComboBoxGat.ItemIndex() + 1; }
+
+void TFormBeton::WybierzNorme(NormaBetonu n) {
+  norma_ = n;
+  const OpisNormyBetonu& o = OpisBetonu(n);
+  SetCaption(o.Tytul);
+  GroupBoxWlasnosci.SetCaption(n == NormaBetonu::EN ? " Właściwości po 28 dniach " : " Właściwości ");
+  ComboBoxGat.Items().Clear();
+  for (const char* k : o.Klasy) ComboBoxGat.Items().Add(std::string(o.Prefiks) + k);
+  ComboBoxGat.Items().Add("Inny");
+  ComboBoxGat.SetItemIndex(o.Pierwsza - 1);
+  ComboBoxKrusz.Items().Clear();
+  if (n == NormaBetonu::EN) {
+    LabelKrusz.SetCaption("Kruszywo");
+    for (const char* k : KruszywaBetonu) ComboBoxKrusz.Items().Add(k);
+    ComboBoxKrusz.SetItemIndex(1);
+  } else if (n == NormaBetonu::Lekki) {
+    LabelKrusz.SetCaption("Gęstość");
+    for (int i = 0; i < LiczbaGestosciBetonuLekkiego; ++i)
+      ComboBoxKrusz.Items().Add(std::to_string(GestoscBetonuLekkiego(i)) + " kg/m^3");
+    ComboBoxKrusz.SetItemIndex(1);
+  }
+  ZmianaKlasy();
+}
+
+void TFormBeton::ZmianaKlasy() {
+  const bool inny = Klasa() < 1 || Klasa() >= ComboBoxGat.Items().Count();
+  const bool lista = !inny && (norma_ == NormaBetonu::EN || norma_ == NormaBetonu::Lekki);
+  LabelKrusz.SetVisible(lista);
+  ComboBoxKrusz.SetVisible(lista);
+  for (ui::Edit* p : {&EditE, &EditNi, &EditG}) Tylko(*p, !inny);
+  // In plates EN concrete offers ν = 0 for cracked concrete.
+  const bool listaNi = !inny && norma_ == NormaBetonu::EN && e_.TypModelu() == TypModeluZadania::Plyta;
+  ComboBoxNi.SetVisible(listaNi);
+  EditNi.SetVisible(!listaNi);
+  if (listaNi) ComboBoxNi.SetItemIndex(0);
+  if (!inny) UstawWlasnosci();
+}
+
+void TFormBeton::UstawWlasnosci() {
+  const int kruszywo = std::max(ComboBoxKrusz.ItemIndex(), 0);
+  const WlasnosciMaterialu w = WlasnosciBetonu(e_, norma_, Klasa(), kruszywo);
+  EditE.SetText(Wartosc(6, w.E, " MPa"));
+  EditNi.SetText(FormatujWartosc(0, 4, 0, w.Ni));
+  EditG.SetText(Wartosc(4, w.Ciezar, " kN/m^3"));
+  EditAl.SetText(Wartosc(4, w.Alfa, " 1/°C"));
+}
+
+void TFormBeton::ButtonOKClick() {
+  if (ZamknijPodglad()) return;
+  WlasnosciMaterialu w;
+  w.E = TekstNaLiczbe(EditE.Text());
+  w.Ni = TekstNaLiczbe(ComboBoxNi.Visible() ? ComboBoxNi.Items()[std::max(ComboBoxNi.ItemIndex(), 0)] : EditNi.Text());
+  w.Ciezar = TekstNaLiczbe(EditG.Text());
+  w.Alfa = TekstNaLiczbe(EditAl.Text());
+  const int klasa = Klasa() >= ComboBoxGat.Items().Count() ? 0 : Klasa();
+  const TMaterial m = RekordBetonu(norma_, klasa, std::max(ComboBoxKrusz.ItemIndex(), 0), w);
+  Zatwierdz(m);
+}
+
+// --- Steel -------------------------------------------------------------------
+
+TFormStal::TFormStal(Edytor& e)
+    : DialogMaterialu(e, "TFormStal", "Zamień stary"),
+      RadioButtonEN(this, "RadioButtonEN"),
+      RadioButtonB(this, "RadioButtonB"),
+      RadioButtonIn(this, "RadioButtonIn"),
+      GroupBoxWlasnosci(this, "GroupBoxWlasnosci"),
+      LabelE(&GroupBoxWlasnosci, "LabelE"),
+      LabelNi(&GroupBoxWlasnosci, "LabelNi"),
+      LabelG(&GroupBoxWlasnosci, "LabelG"),
+      LabelAl(&GroupBoxWlasnosci, "LabelAl"),
+      LabelPlast(&GroupBoxWlasnosci, "LabelPlast"),
+      EditE(&GroupBoxWlasnosci, "EditE"),
+      EditNi(&GroupBoxWlasnosci, "EditNi"),
+      EditG(&GroupBoxWlasnosci, "EditG"),
+      EditAl(&GroupBoxWlasnosci, "EditAl"),
+      EditPlast(&GroupBoxWlasnosci, "EditPlast") {
+  SetCaption("Stal");
+  SetBorderStyle(ui::bsDialog);
+  SetClientSize(270, 300);
+  RadioButtonEN.SetBounds(8, 8, 70, 17);
+  RadioButtonEN.SetCaption("PN-EN");
+  RadioButtonB.SetBounds(90, 8, 70, 17);
+  RadioButtonB.SetCaption("PN-B");
+  RadioButtonIn.SetBounds(172, 8, 70, 17);
+  RadioButtonIn.SetCaption("Inna");
+  GroupBoxWlasnosci.SetBounds(4, 32, 262, 140);
+  GroupBoxWlasnosci.SetCaption(" Właściwości ");
+  Wiersz(LabelE, EditE, "Moduł Younga E", 16);
+  Wiersz(LabelNi, EditNi, "Liczba Poisson`a", 40);
+  Wiersz(LabelG, EditG, "Ciężar właściwy", 64);
+  Wiersz(LabelAl, EditAl, "Wsp.rozszerzalności a:", 88);
+  Wiersz(LabelPlast, EditPlast, "Granica plastyczności:", 112);
+  EditPlast.SetText("300 MPa");
+  // The plastic limit serves the non-linear analyses of walls and shells.
+  const bool plast = e.TypModelu() == TypModeluZadania::Tarcza ||
+                     (e.TypModelu() == TypModeluZadania::Powloka && e.LiczbaPlaskich() > 0);
+  LabelPlast.SetVisible(plast);
+  EditPlast.SetVisible(plast);
+  RadioButtonEN.OnClick = [this](ui::Component*) { WybierzNorme(NormaStali::EN); };
+  RadioButtonB.OnClick = [this](ui::Component*) { WybierzNorme(NormaStali::PNB); };
+  RadioButtonIn.OnClick = [this](ui::Component*) { WybierzNorme(NormaStali::Inna); };
+  Opcje.Ustaw(e, 180);
+  Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 260);
+  ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  RadioButtonEN.SetChecked(true);
+  if (e.Materialy.Podglad || e.Materialy.Edycja) {
+    const TMaterial& m = e.Materialy.Biezacy;
+    const std::string kod = m.Norma.Tekst();
+    ui::RadioButton& r = kod.find("PN-EN") != std::string::npos ? RadioButtonEN
+                         : kod.find("PN-90") != std::string::npos ? RadioButtonB
+                                                                   : RadioButtonIn;
+    r.SetChecked(true);
+    EditE.SetText(Wartosc(8, m.E, " MPa"));
+    EditNi.SetText(FormatujWartosc(0, 4, 0, m.Ni));
+    EditG.SetText(Wartosc(4, m.CiezarObjetosciowy, " kN/m^3"));
+    EditAl.SetText(Wartosc(10, m.AlfaX, " 1/°C"));
+    EditPlast.SetText(Wartosc(8, m.TrzeciaWartosc, " MPa"));
+    if (e.Materialy.Podglad) {
+      for (ui::RadioButton* b : {&RadioButtonEN, &RadioButtonB, &RadioButtonIn}) b->SetVisible(b == &r);
+      UstawPodglad(*this, e, Opcje, SpeedButtonAnuluj, "Stal", {&EditE, &EditNi, &EditG, &EditAl, &EditPlast});
+    }
+  }
+}
+
+void TFormStal::WybierzNorme(NormaStali n) {
+  if (n != NormaStali::Inna) {
+    const WlasnosciMaterialu w = WlasnosciStali(n);
+    EditE.SetText(Wartosc(8, w.E, " MPa"));
+    EditNi.SetText(FormatujWartosc(0, 4, 0, w.Ni));
+    EditG.SetText(Wartosc(4, w.Ciezar, " kN/m^3"));
+    EditAl.SetText(Wartosc(10, w.Alfa, " 1/°C"));
+  }
+  Tylko(EditE, n != NormaStali::Inna);
+  Tylko(EditNi, n != NormaStali::Inna);
+}
+
+void TFormStal::ButtonOKClick() {
+  if (ZamknijPodglad()) return;
+  const NormaStali n = RadioButtonIn.Checked() ? NormaStali::Inna : RadioButtonB.Checked() ? NormaStali::PNB : NormaStali::EN;
+  const WlasnosciMaterialu w{TekstNaLiczbe(EditE.Text()), TekstNaLiczbe(EditNi.Text()), TekstNaLiczbe(EditG.Text()),
+                             TekstNaLiczbe(EditAl.Text())};
+  const TMaterial m = RekordStali(n, w, TekstNaLiczbe(EditPlast.Text()), EditPlast.Visible());
+  Zatwierdz(m);
+}
+
+// --- Timber ------------------------------------------------------------------
+
+TFormDrewno::TFormDrewno(Edytor& e)
+    : DialogMaterialu(e, "TFormDrewno", "Zamień stary materiał"),
+      ComboBoxGat(this, "ComboBoxGat"),
+      EditGat(this, "EditGat"),
+      GroupBoxNorma(this, "GroupBoxNorma"),
+      RadioButtonEN(&GroupBoxNorma, "RadioButtonEN"),
+      RadioButtonENG(&GroupBoxNorma, "RadioButtonENG"),
+      RadioButtonLite(&GroupBoxNorma, "RadioButtonLite"),
+      RadioButtonKlej(&GroupBoxNorma, "RadioButtonKlej"),
+      LabelDrewno(this, "LabelDrewno"),
+      GroupBoxWlasnosci(this, "GroupBoxWlasnosci"),
+      LabelE(&GroupBoxWlasnosci, "LabelE"),
+      LabelG(&GroupBoxWlasnosci, "LabelG"),
+      LabelCW(&GroupBoxWlasnosci, "LabelCW"),
+      LabelAl(&GroupBoxWlasnosci, "LabelAl"),
+      EditE(&GroupBoxWlasnosci, "EditE"),
+      EditG(&GroupBoxWlasnosci, "EditG"),
+      EditCW(&GroupBoxWlasnosci, "EditCW"),
+      EditAl(&GroupBoxWlasnosci, "EditAl"),
+      PanelGestosc(this, "PanelGestosc"),
+      RadioButtonChar(&PanelGestosc, "RadioButtonChar"),
+      RadioButtonSred(&PanelGestosc, "RadioButtonSred") {
+  SetCaption(" Drewno");
+  SetBorderStyle(ui::bsDialog);
+  SetClientSize(420, 330);
+  ComboBoxGat.SetBounds(8, 8, 120, 21);
+  ComboBoxGat.Style = ui::csDropDownList;
+  ComboBoxGat.SetHint("Klasa drewna");
+  ComboBoxGat.OnChange = [this](ui::Component*) { ZmianaKlasy(); };
+  GroupBoxNorma.SetBounds(140, 0, 270, 70);
+  GroupBoxNorma.SetCaption(" Norma ");
+  ui::RadioButton* p[] = {&RadioButtonEN, &RadioButtonENG, &RadioButtonLite, &RadioButtonKlej};
+  for (int n = 0; n < 4; ++n) {
+    p[n]->SetBounds(8 + (n % 2) * 130, 18 + (n / 2) * 22, 125, 17);
+    p[n]->SetCaption(PrzyciskDrewna(static_cast<NormaDrewna>(n)));
+    p[n]->OnClick = [this, n](ui::Component*) { WybierzNorme(static_cast<NormaDrewna>(n)); };
+  }
+  LabelDrewno.SetBounds(8, 76, 400, 16);
+  GroupBoxWlasnosci.SetBounds(4, 96, 262, 116);
+  GroupBoxWlasnosci.SetCaption(" Właściwości ");
+  Wiersz(LabelE, EditE, "Moduł sprężystości E:", 16);
+  Wiersz(LabelG, EditG, "Moduł sprężystości G:", 40);
+  Wiersz(LabelCW, EditCW, "Ciężar właściwy:", 64);
+  Wiersz(LabelAl, EditAl, "Wsp.rozszerzalności:", 88);
+  PanelGestosc.SetBounds(274, 150, 136, 46);
+  RadioButtonChar.SetBounds(4, 4, 120, 17);
+  RadioButtonChar.SetCaption("char.");
+  RadioButtonSred.SetBounds(4, 24, 120, 17);
+  RadioButtonSred.SetCaption("średni");
+  RadioButtonChar.SetChecked(true);
+  RadioButtonChar.OnClick = [this](ui::Component*) { WartosciDrewna(); };
+  RadioButtonSred.OnClick = [this](ui::Component*) { WartosciDrewna(); };
+  Opcje.Ustaw(e, 220);
+  Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 290);
+  ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  RadioButtonEN.SetChecked(true);
+  EditGat.SetBounds(8, 8, 120, 21);
+  EditGat.SetVisible(false);
+  if (e.Materialy.Podglad || e.Materialy.Edycja) {
+    // The stored standard: EN by the code text, glued by the mark or the
+    // name, with the stored class.
+    const TMaterial& m = e.Materialy.Biezacy;
+    const bool en = m.Norma.Tekst().find("PN-EN") != std::string::npos;
+    const bool gl = m.Klejone != 0 || m.Nazwa.Tekst().find("GL") != std::string::npos;
+    const NormaDrewna n = en ? (gl ? NormaDrewna::EN14080 : NormaDrewna::EN338)
+                             : (gl ? NormaDrewna::PNBKlej : NormaDrewna::PNBLite);
+    ui::RadioButton* p[] = {&RadioButtonEN, &RadioButtonENG, &RadioButtonLite, &RadioButtonKlej};
+    p[static_cast<int>(n)]->SetChecked(true);
+    RadioButtonSred.SetChecked(m.Srednie != 0);
+    if (m.Klasa >= 1 && m.Klasa <= ComboBoxGat.Items().Count()) ComboBoxGat.SetItemIndex(m.Klasa - 1);
+    ZmianaKlasy();
+    EditE.SetText(Wartosc(4, m.E, " MPa"));
+    EditG.SetText(Wartosc(4, m.Ni, " MPa"));
+    EditCW.SetText(Wartosc(4, m.CiezarObjetosciowy, " kN/m^3"));
+    EditAl.SetText(Wartosc(4, m.AlfaX, " 1/°C"));
+    if (e.Materialy.Podglad) {
+      for (int k = 0; k < 4; ++k) p[k]->SetVisible(k == static_cast<int>(n));
+      GroupBoxNorma.SetEnabled(false);
+      PanelGestosc.SetEnabled(false);
+      ComboBoxGat.SetVisible(false);
+      const std::string nazwa = m.Nazwa.Tekst();
+      const std::size_t spacja = nazwa.find(' ');
+      EditGat.SetText(spacja == std::string::npos ? "" : nazwa.substr(spacja + 1));
+      EditGat.SetVisible(true);
+      Tylko(EditGat, true);
+      UstawPodglad(*this, e, Opcje, SpeedButtonAnuluj, " Drewno", {&EditE, &EditG, &EditCW, &EditAl});
+    }
+  }
+}
+
+void TFormDrewno::WybierzNorme(NormaDrewna n) {
+  norma_ = n;
+  LabelDrewno.SetCaption(OpisDrewna(n));
+  ComboBoxGat.Items().Clear();
+  const std::string prefiks = n == NormaDrewna::EN14080 || n == NormaDrewna::PNBKlej ? "GL" : "";
+  for (const KlasaDrewna& k : KlasyDrewna(n))
+    ComboBoxGat.Items().Add(prefiks + k.Nazwa + (n == NormaDrewna::EN14080 ? "h" : ""));
+  ComboBoxGat.Items().Add("Inne");
+  ComboBoxGat.SetItemIndex(n == NormaDrewna::EN338 ? 2 : 0);
+  PanelGestosc.SetVisible(n == NormaDrewna::EN338 || n == NormaDrewna::EN14080);
+  ZmianaKlasy();
+}
+
+void TFormDrewno::ZmianaKlasy() {
+  const bool inne = ComboBoxGat.ItemIndex() < 0 || ComboBoxGat.ItemIndex() + 1 >= ComboBoxGat.Items().Count();
+  if (norma_ == NormaDrewna::EN338 && !inne)
+    LabelDrewno.SetCaption(ComboBoxGat.Text().find('C') != std::string::npos ? "Drewno lite iglaste i topola"
+                                                                               : "Drewno lite liściaste bez topoli");
+  if (inne)
+    LabelDrewno.SetCaption(norma_ == NormaDrewna::EN338 || norma_ == NormaDrewna::PNBLite ? "Drewno lite Inne"
+                                                                                          : "Drewno klejone Inne");
+  for (ui::Edit* p : {&EditE, &EditG, &EditCW}) Tylko(*p, !inne);
+  if (!inne) WartosciDrewna();
+}
+
+void TFormDrewno::WartosciDrewna() {
+  const int klasa = ComboBoxGat.ItemIndex() + 1;
+  if (klasa < 1 || klasa >= ComboBoxGat.Items().Count()) return;
+  const WlasnosciMaterialu w = edytor::WlasnosciDrewna(norma_, klasa, RadioButtonSred.Checked());
+  EditE.SetText(Wartosc(6, w.E, " MPa"));
+  EditG.SetText(Wartosc(6, w.Ni, " MPa"));
+  EditCW.SetText(FormatujWartosc(2, 15, 2, w.Ciezar) + " kN/m3");
+  EditAl.SetText(Wartosc(4, w.Alfa, " 1/°C"));
+}
+
+void TFormDrewno::ButtonOKClick() {
+  if (ZamknijPodglad()) return;
+  const WlasnosciMaterialu w{TekstNaLiczbe(EditE.Text()), TekstNaLiczbe(EditG.Text()), TekstNaLiczbe(EditCW.Text()),
+                             TekstNaLiczbe(EditAl.Text())};
+  const bool srednie = PanelGestosc.Visible() && RadioButtonSred.Checked();
+  const TMaterial m = RekordDrewna(norma_, ComboBoxGat.ItemIndex() + 1, srednie, w);
+  Zatwierdz(m);
+}
+
+// --- Other material and soil -------------------------------------------------
+
+TFormMatInny::TFormMatInny(Edytor& e, bool grunt)
+    : DialogMaterialu(e, grunt ? "TFormMatGrunt" : "TFormMatInny", grunt ? "Zamień stary" : "Zmień stary"),
+      LabelOpis(this, "LabelOpis"),
+      LabelE(this, "LabelE"),
+      LabelNi(this, "LabelNi"),
+      LabelGa(this, "LabelGa"),
+      LabelAl(this, "LabelAl"),
+      LabelPlast(this, "LabelPlast"),
+      LabelFi(this, "LabelFi"),
+      LabelC(this, "LabelC"),
+      EditOpis(this, "EditOpis"),
+      EditE(this, "EditE"),
+      EditNi(this, "EditNi"),
+      EditGa(this, "EditGa"),
+      EditAl(this, "EditAl"),
+      EditPlast(this, "EditPlast"),
+      EditFi(this, "EditFi"),
+      EditC(this, "EditC"),
+      grunt_(grunt) {
+  SetCaption("Materiał");
+  SetBorderStyle(ui::bsDialog);
+  SetClientSize(260, 330);
+  Wiersz(LabelOpis, EditOpis, "Opis", 8);
+  EditOpis.SetMaxLength(80);
+  Wiersz(LabelE, EditE, "Moduł sprężystości E", 32);
+  Wiersz(LabelNi, EditNi, "Liczba Poisson`a v", 56);
+  Wiersz(LabelGa, EditGa, "Ciężar właściwy g", 80);
+  Wiersz(LabelAl, EditAl, grunt ? "Wspoł.termiczny a" : "Współ.termiczny a", 104);
+  Wiersz(LabelPlast, EditPlast, "Granica plastyczności", 128);
+  Wiersz(LabelFi, EditFi, "Kąt tarcia wewnętrznego", 128);
+  Wiersz(LabelC, EditC, "Spoistość gruntu", 152);
+  EditE.SetText(grunt ? "50 MPa" : "20000 MPa");
+  EditNi.SetText(grunt ? "0,2" : "0,1667");
+  EditGa.SetText(grunt ? "16 kN/m^3" : "25 kN/m^3");
+  EditAl.SetText("0,00001 1/°C");
+  EditPlast.SetText("300 MPa");
+  EditFi.SetText("20°");
+  EditC.SetText("0,0 MPa");
+  const bool plast = !grunt && (e.TypModelu() == TypModeluZadania::Tarcza ||
+                                (e.TypModelu() == TypModeluZadania::Powloka && e.LiczbaPlaskich() > 0));
+  LabelPlast.SetVisible(plast);
+  EditPlast.SetVisible(plast);
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelFi, &EditFi, &LabelC, &EditC}) c->SetVisible(grunt);
+  // Edit and view modes: the stored values.
+  if (e.Materialy.Edycja || e.Materialy.Podglad) {
+    const TMaterial& m = e.Materialy.Biezacy;
+    EditOpis.SetText(m.Nazwa.Tekst());
+    EditE.SetText(Wartosc(4, m.E, " MPa"));
+    EditNi.SetText(FormatujWartosc(0, 4, 0, m.Ni));
+    EditGa.SetText(Wartosc(4, m.CiezarObjetosciowy, " kN/m^3"));
+    EditAl.SetText(Wartosc(4, m.AlfaX, " 1/°C"));
+    EditPlast.SetText(Wartosc(4, m.TrzeciaWartosc, " MPa"));
+    EditFi.SetText(Wartosc(4, m.OstatniaWartosc, "°"));
+    EditC.SetText(Wartosc(4, m.TrzeciaWartosc, " MPa"));
+  }
+  EditFi.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    if (k != '\r') return;
+    k = 0;
+    if (KatTarciaDobry()) EditFi.SetText(Wartosc(4, TekstNaLiczbe(EditFi.Text()), "°"));
+  };
+  Opcje.Ustaw(e, 180);
+  Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 290);
+  ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  // The description stays editable in view mode: the list renames the
+  // material.
+  if (e.Materialy.Podglad)
+    UstawPodglad(*this, e, Opcje, SpeedButtonAnuluj, "Materiał", {&EditE, &EditNi, &EditGa, &EditAl, &EditPlast, &EditFi, &EditC});
+}
+
+// A friction angle of 45° or more is refused; the field goes back to 20°.
+bool TFormMatInny::KatTarciaDobry() {
+  if (TekstNaLiczbe(EditFi.Text()) < 45) return true;
+  KomunikatEdytora("UWAGA", "Kąt tarcia wewnętrznego musi być mniejszy od 45°", "");
+  EditFi.SetText("20°");
+  return false;
+}
+
+void TFormMatInny::ButtonOKClick() {
+  if (ZamknijPodglad()) return;
+  if (grunt_ && !KatTarciaDobry()) return;
+  const WlasnosciMaterialu w{TekstNaLiczbe(EditE.Text()), TekstNaLiczbe(EditNi.Text()), TekstNaLiczbe(EditGa.Text()),
+                             TekstNaLiczbe(EditAl.Text())};
+  const TMaterial m = grunt_ ? RekordGruntu(EditOpis.Text(), EditE.Text(), w, TekstNaLiczbe(EditFi.Text()),
+                                            TekstNaLiczbe(EditC.Text()))
+                             : RekordInny(EditOpis.Text(), EditE.Text(), EditNi.Text(), w,
+                                          EditPlast.Visible() ? TekstNaLiczbe(EditPlast.Text()) : 0);
+  Zatwierdz(m);
+}
+
+// --- Replace -------------------------------------------------------------------
+
+TFormZamien::TFormZamien(const std::string& etykieta, const std::vector<std::string>& wiersze)
+    : Form("TFormZamien"),
+      Label2(this, "Label2"),
+      Label3(this, "Label3"),
+      ListBoxMat(this, "ListBoxMat"),
+      ListBoxZam(this, "ListBoxZam"),
+      CheckBoxUsun(this, "CheckBoxUsun"),
+      ButtonOK(this, "ButtonOK"),
+      SpeedButtonAnuluj(this, "SpeedButtonAnuluj") {
+  SetCaption("Zamiana materiałów");
+  SetBorderStyle(ui::bsDialog);
+  std::size_t najszerszy = 0;
+  for (const std::string& w : wiersze) najszerszy = std::max(najszerszy, w.size());
+  const int szer = std::max(static_cast<int>(najszerszy) * 7 + 40, 130);
+  const int wys = static_cast<int>(wiersze.size()) * 17 + 4;
+  Label2.SetBounds(8, 8, szer, 16);
+  Label2.SetCaption(etykieta);
+  Label3.SetBounds(szer + 24, 8, szer, 16);
+  Label3.SetCaption("zamień na");
+  ListBoxMat.SetBounds(8, 26, szer, wys);
+  ListBoxZam.SetBounds(szer + 16, 26, szer, wys);
+  for (const std::string& w : wiersze) {
+    ListBoxMat.Items().Add(w);
+    ListBoxZam.Items().Add(w);
+  }
+  ListBoxMat.SetColor(ui::clInfoBk);
+  ListBoxZam.SetColor(ui::clInfoBk);
+  CheckBoxUsun.SetBounds(8, 34 + wys, 200, 17);
+  CheckBoxUsun.SetCaption("Usuń zbędne dane");
+  const int x = 2 * szer + 28;
+  ButtonOK.SetBounds(x, 26, 80, 25);
+  ButtonOK.SetCaption("OK");
+  ButtonOK.SetDefault(true);
+  SpeedButtonAnuluj.SetBounds(x, 60, 80, 25);
+  SpeedButtonAnuluj.SetCaption("Anuluj");
+  SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+  SetClientSize(x + 92, 70 + wys);
+  SetColor(KolorTlaOkien());
+  ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  ListBoxMat.OnDblClick = [this](ui::Component*) { ButtonOKClick(); };
+  ListBoxZam.OnDblClick = [this](ui::Component*) { ButtonOKClick(); };
+}
+
+void TFormZamien::ButtonOKClick() {
+  if (ListBoxMat.ItemIndex() == ListBoxZam.ItemIndex()) {
+    KomunikatEdytora("UWAGA", "Nie ma zamiany", "Popraw");
+    return;
+  }
+  SetModalResult(ui::mrOk);
+}
+
+}  // namespace qd6::edytor

@@ -1,0 +1,186 @@
+#pragma once
+// The material dialogs of the editor: concrete (" Beton"), steel ("Stal"),
+// timber (" Drewno"), other material and soil ("Materiał"), and the replace
+// dialog ("Zamiana materiałów"). Each fills its fields from the class tables
+// of editor/materialy, and on OK builds the record in Wynik (with Dodaj:
+// added as a new material, otherwise written over the current one); values
+// the editor cannot use are refused with the system's message and the dialog
+// stays open.
+#include <string>
+#include <vector>
+
+#include "common/rekordy_modelu.h"
+#include "editor/materialy/materialy.h"
+#include "ui/formularz.h"
+#include "ui/kontrolki.h"
+
+namespace qd6::edytor {
+
+struct Edytor;
+
+// The add and replace options every material dialog shows under its values.
+class OpcjeZapisu {
+ public:
+  OpcjeZapisu(ui::Form& f, const std::string& zamien);
+  ui::Panel Panel2;
+  ui::RadioButton RadioButtonNowy;
+  ui::RadioButton RadioButtonStary;
+  // Shown and checked by the material count and the model's elements: none
+  // for the first material, add and replace for the second, add only after.
+  void Ustaw(const Edytor& e, int y);
+  bool Dodaj() const { return !RadioButtonStary.Visible() || !RadioButtonStary.Checked(); }
+};
+
+// View mode of a material dialog (the material list and the read-out): the
+// fields read-only on yellow, no add and replace options, "Anuluj" only
+// while more materials follow, the caption with the material's number.
+void UstawPodglad(ui::Form& f, const Edytor& e, OpcjeZapisu& o, ui::SpeedButton& anuluj, const std::string& tytul,
+                  std::initializer_list<ui::Edit*> pola);
+// The result of OK in view mode: OK in the list, abort in a read-out, so that
+// a read-out never changes a material.
+int WynikPodgladu(const Edytor& e);
+
+// What every material dialog has: the add and replace options, OK and
+// "Anuluj", the record built on OK and whether it is added.
+class DialogMaterialu : public ui::Form {
+ public:
+  DialogMaterialu(Edytor& e, const std::string& klasa, const std::string& zamien);
+  OpcjeZapisu Opcje;
+  ui::Button ButtonOK;
+  ui::SpeedButton SpeedButtonAnuluj;
+  TMaterial Wynik{};
+  bool Dodaj = true;
+
+ protected:
+  Edytor& e_;
+  // OK in view mode closes with the view's result (true: nothing more to do).
+  bool ZamknijPodglad();
+  // Checks m's values and closes with OK; a bad value keeps the dialog open.
+  void Zatwierdz(const TMaterial& m);
+};
+
+class TFormBeton : public DialogMaterialu {
+ public:
+  explicit TFormBeton(Edytor& e);
+  ui::GroupBox GroupBoxNorma;
+  ui::RadioButton RadioButtonEN;
+  ui::RadioButton RadioButton02;
+  ui::RadioButton RadioButton99;
+  ui::RadioButton RadioButton84;
+  ui::RadioButton RadioButtonMost;
+  ui::RadioButton RadioButtonL;
+  ui::ComboBox ComboBoxGat;
+  ui::Edit EditGat;  // the class of a material only shown
+  ui::Label LabelKrusz;
+  ui::ComboBox ComboBoxKrusz;
+  ui::GroupBox GroupBoxWlasnosci;
+  ui::Label LabelE, LabelNi, LabelG, LabelAl;
+  ui::Edit EditE;
+  ui::Edit EditNi;
+  ui::ComboBox ComboBoxNi;
+  ui::Edit EditG;
+  ui::Edit EditAl;
+
+ private:
+  NormaBetonu norma_ = NormaBetonu::EN;
+  ui::RadioButton* Przycisk(NormaBetonu n);
+  void WybierzNorme(NormaBetonu n);
+  void ZmianaKlasy();
+  void UstawWlasnosci();
+  int Klasa() const;  // 1-based; beyond the list for "Inny"
+  void ButtonOKClick();
+};
+
+class TFormStal : public DialogMaterialu {
+ public:
+  explicit TFormStal(Edytor& e);
+  ui::RadioButton RadioButtonEN;
+  ui::RadioButton RadioButtonB;
+  ui::RadioButton RadioButtonIn;
+  ui::GroupBox GroupBoxWlasnosci;
+  ui::Label LabelE, LabelNi, LabelG, LabelAl, LabelPlast;
+  ui::Edit EditE;
+  ui::Edit EditNi;
+  ui::Edit EditG;
+  ui::Edit EditAl;
+  ui::Edit EditPlast;
+
+ private:
+  void WybierzNorme(NormaStali n);
+  void ButtonOKClick();
+};
+
+class TFormDrewno : public DialogMaterialu {
+ public:
+  explicit TFormDrewno(Edytor& e);
+  ui::ComboBox ComboBoxGat;
+  ui::Edit EditGat;  // the class of a material only shown
+  ui::GroupBox GroupBoxNorma;
+  ui::RadioButton RadioButtonEN;
+  ui::RadioButton RadioButtonENG;
+  ui::RadioButton RadioButtonLite;
+  ui::RadioButton RadioButtonKlej;
+  ui::Label LabelDrewno;
+  ui::GroupBox GroupBoxWlasnosci;
+  ui::Label LabelE, LabelG, LabelCW, LabelAl;
+  ui::Edit EditE;
+  ui::Edit EditG;
+  ui::Edit EditCW;
+  ui::Edit EditAl;
+  ui::Panel PanelGestosc;
+  ui::RadioButton RadioButtonChar;
+  ui::RadioButton RadioButtonSred;
+
+ private:
+  NormaDrewna norma_ = NormaDrewna::EN338;
+  void WybierzNorme(NormaDrewna n);
+  void ZmianaKlasy();
+  void WartosciDrewna();
+  void ButtonOKClick();
+};
+
+// The other material (grunt = false) and the soil (grunt = true): one layout,
+// the soil with the friction angle and the cohesion in place of the plastic
+// limit.
+class TFormMatInny : public DialogMaterialu {
+ public:
+  TFormMatInny(Edytor& e, bool grunt = false);
+  ui::Label LabelOpis, LabelE, LabelNi, LabelGa, LabelAl, LabelPlast, LabelFi, LabelC;
+  ui::Edit EditOpis;
+  ui::Edit EditE;
+  ui::Edit EditNi;
+  ui::Edit EditGa;
+  ui::Edit EditAl;
+  ui::Edit EditPlast;
+  ui::Edit EditFi;
+  ui::Edit EditC;
+
+ private:
+  bool grunt_;
+  bool KatTarciaDobry();
+  void ButtonOKClick();
+};
+
+class TFormMatGrunt : public TFormMatInny {
+ public:
+  explicit TFormMatGrunt(Edytor& e) : TFormMatInny(e, true) {}
+};
+
+// Two lists of the same numbered items: the one to replace on the left, its
+// replacement on the right; "Usuń zbędne dane" deletes what is left unused.
+class TFormZamien : public ui::Form {
+ public:
+  TFormZamien(const std::string& etykieta, const std::vector<std::string>& wiersze);
+  ui::Label Label2;
+  ui::Label Label3;
+  ui::ListBox ListBoxMat;
+  ui::ListBox ListBoxZam;
+  ui::CheckBox CheckBoxUsun;
+  ui::Button ButtonOK;
+  ui::SpeedButton SpeedButtonAnuluj;
+
+ private:
+  void ButtonOKClick();
+};
+
+}  // namespace qd6::edytor

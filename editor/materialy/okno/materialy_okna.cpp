@@ -1,0 +1,372 @@
+#include "editor/materialy/okno/materialy_okna.h"
+
+#include <algorithm>
+
+#include "editor/cofanie.h"
+#include "editor/edycja/okno/edycja_okna.h"
+#include "editor/edytor.h"
+#include "editor/komunikaty.h"
+#include "editor/materialy/materialy.h"
+#include "editor/materialy/okno/dialogi_materialow.h"
+#include "editor/model.h"
+#include "editor/okno/okno_dane.h"
+#include "editor/okno/szkic.h"
+#include "ui/aplikacja.h"
+
+namespace qd6::edytor {
+
+namespace {
+
+// The number of a list item "n.name": the text before the first ".".
+std::int32_t NumerPozycji(const std::string& napis) {
+  std::string s = napis;
+  s.erase(std::remove(s.begin(), s.end(), '&'), s.end());
+  return std::atoi(s.substr(0, s.find('.')).c_str());
+}
+
+// Whether the sketch point (x, y) lies inside the outline of plane element
+// n (the crossing count of a ray to the right).
+bool WewnatrzZarysu(std::int32_t n, int x, int y) {
+  const std::vector<ui::TPoint> z = ZarysPlaskiego(n);
+  bool wewnatrz = false;
+  for (std::size_t i = 0, j = z.size() - 1; !z.empty() && i < z.size(); j = i++)
+    if ((z[i].Y > y) != (z[j].Y > y) && x < (z[j].X - z[i].X) * (y - z[i].Y) / double(z[j].Y - z[i].Y) + z[i].X)
+      wewnatrz = !wewnatrz;
+  return wewnatrz;
+}
+
+std::vector<std::string> WierszeMaterialow(Edytor& e) {
+  std::vector<std::string> w;
+  int n = 0;
+  for (const TMaterial& m : CzytajMaterialy(e)) w.push_back(std::to_string(++n) + "." + m.Nazwa.Tekst());
+  return w;
+}
+
+}  // namespace
+
+MaterialyOkna::MaterialyOkna(TFormDane& okno)
+    : PopupMenuMat(&okno, "PopupMenuMat"),
+      PokazMat(&PopupMenuMat, "PokazMat", "Pokaż materiał"),
+      JakPokazac(&PopupMenuMat, "JakPokazac", "Jak pokazać"),
+      MapaMat(&JakPokazac, "MapaMat", "Mapa"),
+      BrzegiMat(&JakPokazac, "BrzegiMat", "Brzegi"),
+      Stal(&PopupMenuMat, "Stal", "Stal.."),
+      Beton(&PopupMenuMat, "Beton", "Beton.."),
+      Drewno(&PopupMenuMat, "Drewno", "Drewno.."),
+      InnyMat(&PopupMenuMat, "InnyMat", "Inny materiał.."),
+      MatGrunt(&PopupMenuMat, "MatGrunt", "Grunt.."),
+      ZadajMat(&PopupMenuMat, "ZadajMat", "Zadaj materiał"),
+      EdytujMat(&PopupMenuMat, "EdytujMat", "Edytuj materiał"),
+      UsunWszystkieMat(&PopupMenuMat, "UsunWszystkieMat", "Usuń wszystkie"),
+      UsunZbedneMat(&PopupMenuMat, "UsunZbedneMat", "Usuń zbędne"),
+      ZamienMat(&PopupMenuMat, "ZamienMat", "Zamień mat.."),
+      OdczytMat(&PopupMenuMat, "OdczytMat", "Odczyt materiału"),
+      ListaMat(&PopupMenuMat, "ListaMat", "Lista materiałów"),
+      okno_(okno) {
+  MapaMat.SetChecked(true);
+  okno_.SpeedButtonMater.OnClick = [this](ui::Component*) {
+    PrzygotujMenuMaterialow(StanEdytora());
+    const ui::TPoint p = ui::Mouse().CursorPos();
+    PopupMenuMat.Popup(p.X, p.Y);
+  };
+  Stal.OnClick = [this](ui::Component*) { ZadajMaterial(StanEdytora(), Rodzaj::Stal); };
+  Beton.OnClick = [this](ui::Component*) { ZadajMaterial(StanEdytora(), Rodzaj::Beton); };
+  Drewno.OnClick = [this](ui::Component*) { ZadajMaterial(StanEdytora(), Rodzaj::Drewno); };
+  InnyMat.OnClick = [this](ui::Component*) { ZadajMaterial(StanEdytora(), Rodzaj::Inny); };
+  MatGrunt.OnClick = [this](ui::Component*) { ZadajMaterial(StanEdytora(), Rodzaj::Grunt); };
+  PokazMat.OnClick = [this](ui::Component*) {
+    StanRysunku& r = Rysunek();
+    r.PokazMat = !r.PokazMat;
+    r.MapaMat = MapaMat.Checked();
+    PokazMat.SetChecked(r.PokazMat);
+    Odswiez();
+  };
+  auto jak = [this](bool mapa) {
+    MapaMat.SetChecked(mapa);
+    BrzegiMat.SetChecked(!mapa);
+    Rysunek().PokazMat = true;
+    Rysunek().MapaMat = mapa;
+    PokazMat.SetChecked(true);
+    Odswiez();
+  };
+  MapaMat.OnClick = [jak](ui::Component*) { jak(true); };
+  BrzegiMat.OnClick = [jak](ui::Component*) { jak(false); };
+  UsunWszystkieMat.OnClick = [this](ui::Component*) {
+    Edytor& e = StanEdytora();
+    if (KomunikatEdytora("PYTANIE", "Usunąć opis wszystkich materiałów?", "", "Tak", "Nie")) UsunMaterialy(e);
+    ZapiszElementyIKrok(e);
+  };
+  UsunZbedneMat.OnClick = [this](ui::Component*) {
+    Edytor& e = StanEdytora();
+    if (!KomunikatEdytora("PYTANIE", "Usunąć opis zbędnych materiałów", "", "Tak", "Nie")) return;
+    UsunZbedneMaterialy(e);
+    ZapiszElementyIKrok(e);
+  };
+  ZamienMat.OnClick = [this](ui::Component*) { Zamien(StanEdytora()); };
+  ListaMat.OnClick = [this](ui::Component*) { PokazListeMaterialow(StanEdytora()); };
+  OdczytMat.OnClick = [this](ui::Component*) {
+    Edytor& e = StanEdytora();
+    e.Materialy.Podglad = e.Materialy.Odczyt = true;
+    okno_.EdycjaGeometrii->RozpocznijWyborPretow("Wybierz miejsce", [this] { OdczytajWybrany(StanEdytora()); });
+  };
+  // "Zakończ" ends the assignment pick too.
+  zakonczPoprzednie_ = okno_.SpeedButtonZakoncz.OnClick;
+  okno_.SpeedButtonZakoncz.OnClick = [this](ui::Component* c) {
+    StanMaterialow& s = StanEdytora().Materialy;
+    s.Zadawanie = s.Podglad = s.Odczyt = false;
+    if (zakonczPoprzednie_) zakonczPoprzednie_(c);
+  };
+}
+
+void MaterialyOkna::PrzygotujMenuMaterialow(Edytor& e) {
+  if (e.LiczbaMaterialow == 0) e.LiczbaMaterialow = static_cast<std::int32_t>(e.Pliki().MAT.LiczbaRekordow());
+  if (UzupelnijBrakujaceMaterialy(e) && e.LiczbaMaterialow > 1)
+    KomunikatEdytora("UWAGA", "Sprawdz lokalizację materiału", "");
+  // A model of plane elements always has a material: the default concrete.
+  if (e.LiczbaMaterialow == 0 && e.LiczbaPlaskich() > 0) {
+    ZapiszDomyslnyBeton(e, 3);
+    ZapiszNaglowekZadania();
+  }
+  const std::vector<TMaterial> m = CzytajMaterialy(e);
+  e.LiczbaMaterialow = static_cast<std::int32_t>(m.size());
+  const bool M = okno_.SpeedButtonMenu.Down();
+  const TypModeluZadania typ = e.TypModelu();
+  InnyMat.SetVisible(M);
+  MatGrunt.SetVisible(typ == TypModeluZadania::Tarcza && M);
+  const bool kilka = e.LiczbaMaterialow > 1 && M;
+  for (ui::MenuItem* i : {&ZadajMat, &EdytujMat, &ZamienMat, &PokazMat}) i->SetVisible(kilka);
+  JakPokazac.SetVisible(kilka && e.LiczbaPlaskich() > 0);
+  UsunWszystkieMat.SetVisible(e.LiczbaMaterialow > 0 && static_cast<int>(typ) < 7 && M);
+  bool zbedne = false;
+  for (std::int32_t n = 1; n <= e.LiczbaMaterialow && e.LiczbaMaterialow >= 2; ++n)
+    zbedne = zbedne || UzyciaMaterialu(e, n) == 0;
+  UsunZbedneMat.SetVisible(zbedne && M);
+  OdczytMat.SetVisible(e.Pliki().MAT.Istnieje() && M);
+  ListaMat.SetVisible(e.LiczbaMaterialow > 0);
+  // The kinds in use are checked; a single steel, concrete or timber shows
+  // its name in its item.
+  Stal.SetCaption("Stal..");
+  Beton.SetCaption("Beton..");
+  Drewno.SetCaption("Drewno..");
+  for (ui::MenuItem* i : {&Stal, &Beton, &Drewno, &InnyMat, &MatGrunt}) i->SetChecked(false);
+  for (const TMaterial& r : m) {
+    if (r.Rodzaj == 1) Stal.SetChecked(true);
+    else if (r.Rodzaj >= 11 && r.Rodzaj <= 16) Beton.SetChecked(true);
+    else if (r.Rodzaj == 3) Drewno.SetChecked(true);
+    else if (r.Rodzaj == 4) InnyMat.SetChecked(true);
+    else if (r.Rodzaj == 5) MatGrunt.SetChecked(true);
+  }
+  if (m.size() == 1) {
+    const std::string nazwa = m[0].Nazwa.Tekst();
+    for (auto [slowo, pozycja] : {std::pair<const char*, ui::MenuItem*>{"Stal", &Stal}, {"Beton", &Beton}, {"Drewno", &Drewno}}) {
+      const std::size_t i = nazwa.find(slowo);
+      if (i == std::string::npos) continue;
+      const std::size_t reszta = i + std::string(slowo).size() + 1;
+      pozycja->SetCaption(std::string(slowo) + " (" + (reszta < nazwa.size() ? nazwa.substr(reszta) : "") + ")..");
+    }
+  }
+  // The lists of "Zadaj materiał" and "Edytuj materiał".
+  ZadajMat.Clear();
+  EdytujMat.Clear();
+  if (kilka) {
+    const std::vector<std::string> wiersze = WierszeMaterialow(e);
+    for (std::size_t i = 0; i < wiersze.size(); ++i) {
+      const std::string numer = std::to_string(i + 1);
+      ui::MenuItem* z = ZadajMat.Add("ZadajMat" + numer, wiersze[i]);
+      z->OnClick = [this, z](ui::Component*) {
+        Edytor& e = StanEdytora();
+        e.Materialy.Numer = NumerPozycji(z->Caption());
+        if (e.Pliki().MAT.Czytaj(e.Materialy.Numer - 1, e.Materialy.Biezacy) != StanPliku::Ok) return;
+        RozpocznijZadawanie(e);
+      };
+      ui::MenuItem* d = EdytujMat.Add("EdytujMat" + numer, wiersze[i]);
+      d->OnClick = [this, d](ui::Component*) {
+        Edytor& e = StanEdytora();
+        e.Materialy.Numer = NumerPozycji(d->Caption());
+        if (e.Pliki().MAT.Czytaj(e.Materialy.Numer - 1, e.Materialy.Biezacy) != StanPliku::Ok) return;
+        const std::uint8_t k = e.Materialy.Biezacy.Rodzaj;
+        e.Materialy.Edycja = true;
+        ZadajMaterial(e, k == 1 ? Rodzaj::Stal : k == 3 ? Rodzaj::Drewno : k == 4 ? Rodzaj::Inny
+                         : k == 5 ? Rodzaj::Grunt : Rodzaj::Beton);
+        e.Materialy.Edycja = false;
+      };
+    }
+  }
+}
+
+void MaterialyOkna::ZadajMaterial(Edytor& e, Rodzaj r) {
+  okno_.KoniecTrybuEdycji(false, false);
+  TMaterial wynik{};
+  bool dodaj = false;
+  auto pokaz = [&](auto& d) {
+    if (d.ShowModal() != ui::mrOk) return false;
+    wynik = d.Wynik;
+    dodaj = d.Dodaj;
+    return true;
+  };
+  bool ok = false;
+  switch (r) {
+    case Rodzaj::Stal: { TFormStal d(e); ok = pokaz(d); break; }
+    case Rodzaj::Beton: { TFormBeton d(e); ok = pokaz(d); break; }
+    case Rodzaj::Drewno: { TFormDrewno d(e); ok = pokaz(d); break; }
+    case Rodzaj::Inny: { TFormMatInny d(e); ok = pokaz(d); break; }
+    case Rodzaj::Grunt: { TFormMatGrunt d(e); ok = pokaz(d); break; }
+  }
+  if (!ok) {
+    okno_.KoniecTrybuEdycji(true, true);
+    return;
+  }
+  const std::int32_t przed = e.LiczbaMaterialow;
+  std::string napis;
+  if (!ZapiszMaterial(e, wynik, dodaj, napis)) {
+    okno_.KoniecTrybuEdycji(true, true);
+    return;
+  }
+  okno_.KoniecTrybuEdycji(true, true);
+  Odswiez();
+  if (!napis.empty()) {
+    ui::Canvas& c = okno_.PaintBoxSzkic.Canvas();
+    PiszNaSzkicu(c, okno_.PaintBoxSzkic.Width(), Rysunek().KolorCzerwony, napis, okno_.PaintBoxSzkic.Height() / 2);
+    return;
+  }
+  // A material added to a model that had materials is given by picking.
+  if (dodaj && przed > 0 && e.LiczbaMaterialow >= 2) RozpocznijZadawanie(e);
+}
+
+void MaterialyOkna::RozpocznijZadawanie(Edytor& e) {
+  if (e.LiczbaMaterialow == 1) {
+    for (TPret& p : e.ElementyPretowe) p.Material = 1;
+    for (TElementPlaski& p : e.ElementyPlaskie) p.Material = 1;
+    ZapiszElementyIKrok(e);
+    return;
+  }
+  e.Materialy.Zadawanie = true;
+  okno_.EdycjaGeometrii->RozpocznijWyborPretow("Zadawanie materiału (" + e.Materialy.Biezacy.Nazwa.Tekst() + ")",
+                                               [this] { ZadajWybranym(StanEdytora()); });
+}
+
+// The bars of the pick, and the shown plane elements whose centre lies in
+// the pick rectangle or, for a click, whose outline holds the click.
+void MaterialyOkna::ZadajWybranym(Edytor& e) {
+  const StanEdycji& s = e.Edycja;
+  const std::vector<std::int32_t> prety = e.ZbiorWyboru;
+  std::vector<std::int32_t> plaskie;
+  const bool klik = s.Lewy == s.Prawy && s.Gorny == s.Dolny;
+  const auto& srodki = e.Widok.PunktySrodkowPlaskich;
+  for (std::size_t k = 0; k < e.ElementyPlaskie.size() && k < srodki.size(); ++k) {
+    const std::int32_t n = static_cast<std::int32_t>(k + 1);
+    if (!ElementPlaskiWidoczny(n)) continue;
+    bool wybrany;
+    if (klik) {
+      wybrany = WewnatrzZarysu(n, s.Lewy, s.Gorny);
+    } else {
+      wybrany = s.Lewy < srodki[k].X && srodki[k].X < s.Prawy && s.Gorny < srodki[k].Y && srodki[k].Y < s.Dolny;
+    }
+    if (wybrany) plaskie.push_back(n);
+  }
+  if (prety.empty() && plaskie.empty()) return;
+  ZadajMaterialWybranym(e, prety, plaskie);
+  Odswiez();
+}
+
+void MaterialyOkna::Zamien(Edytor& e) {
+  okno_.KoniecTrybuEdycji(false, false);
+  TFormZamien d("Materiał", WierszeMaterialow(e));
+  if (d.ShowModal() == ui::mrOk && d.ListBoxMat.ItemIndex() >= 0 && d.ListBoxZam.ItemIndex() >= 0)
+    ZamienMaterial(e, d.ListBoxMat.ItemIndex() + 1, d.ListBoxZam.ItemIndex() + 1, d.CheckBoxUsun.Checked());
+  okno_.KoniecTrybuEdycji(true, true);
+  Odswiez();
+}
+
+bool MaterialyOkna::PokazMaterial(Edytor& e) {
+  const TMaterial m = e.Materialy.Biezacy;
+  std::unique_ptr<ui::Form> d;
+  TFormMatInny* inny = nullptr;
+  switch (m.Rodzaj) {
+    case 1: d = std::make_unique<TFormStal>(e); break;
+    case 3: d = std::make_unique<TFormDrewno>(e); break;
+    case 4:
+    case 5: {
+      auto f = std::make_unique<TFormMatInny>(e, m.Rodzaj == 5);
+      inny = f.get();
+      d = std::move(f);
+      break;
+    }
+    default:
+      if (m.Rodzaj < 11 || m.Rodzaj > 16) return true;  // kinds without a dialog of their own
+      d = std::make_unique<TFormBeton>(e);
+      break;
+  }
+  if (d->ShowModal() != ui::mrOk) return false;
+  if (inny != nullptr && !e.Materialy.Odczyt) {
+    std::string opis = inny->EditOpis.Text();
+    if (opis.empty() && m.Rodzaj == 4) opis = "Inny E=" + inny->EditE.Text() + "/ni=" + inny->EditNi.Text();
+    if (opis != m.Nazwa.Tekst()) {
+      TMaterial r = m;
+      r.Nazwa.Ustaw(opis.substr(0, 80));
+      std::string napis;
+      ZapiszMaterial(e, r, false, napis);
+    }
+  }
+  return true;
+}
+
+// Every material in its dialog, one after another; a model whose elements
+// use both EN and PN-B materials is warned.
+void MaterialyOkna::PokazListeMaterialow(Edytor& e) {
+  okno_.KoniecTrybuEdycji(false, false);
+  const std::vector<TMaterial> m = CzytajMaterialy(e);
+  e.Materialy.Podglad = true;
+  bool en = false, pn = false;
+  for (std::size_t k = 0; k < m.size(); ++k) {
+    const std::int32_t n = static_cast<std::int32_t>(k + 1);
+    e.Materialy.Numer = n;
+    e.Materialy.Biezacy = m[k];
+    bool uzyty = false;
+    for (const TPret& p : e.ElementyPretowe) uzyty = uzyty || p.Material == n;
+    for (const TElementPlaski& p : e.ElementyPlaskie) uzyty = uzyty || p.Material == n;
+    if (uzyty) {
+      const int r = RodzinaNormy(m[k]);
+      en = en || r == 1;
+      pn = pn || r == 2;
+    }
+    if (!PokazMaterial(e)) break;
+  }
+  e.Materialy.Podglad = false;
+  if (m.size() > 1 && en && pn) KomunikatEdytora("UWAGA", "Materiały wg PN-B i PN-EN", "Lepiej je ujednolicić");
+  e.Materialy.Numer = 0;
+  okno_.KoniecTrybuEdycji(true, true);
+  Odswiez();
+}
+
+// The material of the first picked bar, or of the plane element under the
+// click, shown in its dialog; nothing changes.
+void MaterialyOkna::OdczytajWybrany(Edytor& e) {
+  std::int32_t n = 0;
+  if (!e.ZbiorWyboru.empty()) n = e.ElementyPretowe[e.ZbiorWyboru.front() - 1].Material;
+  else {
+    const StanEdycji& s = e.Edycja;
+    for (std::size_t k = 0; k < e.ElementyPlaskie.size() && n == 0; ++k)
+      if (ElementPlaskiWidoczny(static_cast<std::int32_t>(k + 1)) && WewnatrzZarysu(static_cast<std::int32_t>(k + 1), s.Lewy, s.Gorny))
+        n = e.ElementyPlaskie[k].Material;
+  }
+  if (n < 1 || e.Pliki().MAT.Czytaj(n - 1, e.Materialy.Biezacy) != StanPliku::Ok) return;
+  e.Materialy.Numer = n;
+  PokazMaterial(e);
+  e.Materialy.Numer = 0;
+  Odswiez();
+}
+
+void MaterialyOkna::ZapiszElementyIKrok(Edytor& e) {
+  ZapiszElementy(e);
+  ZapamietajKrok();
+  okno_.KoniecTrybuEdycji(true, true);
+  Odswiez();
+}
+
+void MaterialyOkna::Odswiez() {
+  okno_.Przerysuj();
+  okno_.UstawZakresOpcji();
+}
+
+}  // namespace qd6::edytor

@@ -1,0 +1,65 @@
+#pragma once
+// The window side of materials: the popup menu of the main window's
+// "Materiał" button, prepared before it shows; its commands with their
+// dialogs; and the pick that gives the current material to bars and plane
+// elements until "Zakończ".
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/kontrolki.h"
+#include "ui/menu.h"
+
+namespace qd6::edytor {
+
+class TFormDane;
+struct Edytor;
+
+class MaterialyOkna {
+ public:
+  explicit MaterialyOkna(TFormDane& okno);
+
+  ui::PopupMenu PopupMenuMat;
+  ui::MenuItem PokazMat;
+  ui::MenuItem JakPokazac;
+  ui::MenuItem MapaMat;
+  ui::MenuItem BrzegiMat;
+  ui::MenuItem Stal;
+  ui::MenuItem Beton;
+  ui::MenuItem Drewno;
+  ui::MenuItem InnyMat;
+  ui::MenuItem MatGrunt;
+  ui::MenuItem ZadajMat;
+  ui::MenuItem EdytujMat;
+  ui::MenuItem UsunWszystkieMat;
+  ui::MenuItem UsunZbedneMat;
+  ui::MenuItem ZamienMat;
+  ui::MenuItem OdczytMat;
+  ui::MenuItem ListaMat;
+
+  // Repairs the references, writes the default concrete of a model of plane
+  // elements without material, sets which items show and fills the lists.
+  void PrzygotujMenuMaterialow(Edytor& e);
+
+ private:
+  TFormDane& okno_;
+  ui::NotifyEvent zakonczPoprzednie_;
+
+  enum class Rodzaj { Stal, Beton, Drewno, Inny, Grunt };
+  // The assign command of a kind: its dialog, the record written, then the
+  // pick when a material was added.
+  void ZadajMaterial(Edytor& e, Rodzaj r);
+  void RozpocznijZadawanie(Edytor& e);
+  void ZadajWybranym(Edytor& e);
+  void Zamien(Edytor& e);
+  // Shows the current record in its kind's dialog in view mode; false when
+  // it was closed by "Anuluj" (the list stops there). A changed description
+  // of an other or soil material renames it.
+  bool PokazMaterial(Edytor& e);
+  void PokazListeMaterialow(Edytor& e);
+  void OdczytajWybrany(Edytor& e);
+  void ZapiszElementyIKrok(Edytor& e);
+  void Odswiez();
+};
+
+}  // namespace qd6::edytor

@@ -1,0 +1,27 @@
+#pragma once
+// The editor's material state: the record the dialogs build or show, its
+// number in the task's material file, and the pick mode that gives it to
+// elements.
+#include <cstdint>
+
+#include "common/rekordy_modelu.h"
+
+namespace qd6::edytor {
+
+struct StanMaterialow {
+  // The material being written, shown or given to elements.
+  TMaterial Biezacy{};
+  // Its number in .MAT (1-based; 0 none).
+  std::int32_t Numer = 0;
+  // Picks on the sketch give material Numer to the picked bars and plane
+  // elements until "Zakończ".
+  bool Zadawanie = false;
+  // The dialog edits the record Numer instead of adding one.
+  bool Edycja = false;
+  // The dialogs only show the record Biezacy (its number Numer): read-only,
+  // without the add and replace options; in a read-out OK changes nothing.
+  bool Podglad = false;
+  bool Odczyt = false;
+};
+
+}  // namespace qd6::edytor

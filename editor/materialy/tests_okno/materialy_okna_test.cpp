@@ -1,0 +1,273 @@
+// The real Tobrin6 driven by script through the "Materiał" menu: dialogs
+// filled as a user fills them, bars picked on the sketch, the material file
+// and the bars read back through the record layer.
+#include <fstream>
+#include <iterator>
+
+#include "editor/okno/tests/okno_testowe.h"
+#include "platform/tests/uruchom_program.h"
+
+namespace qd6::edytor::test {
+namespace {
+
+class MaterialyOkna : public TestOkna {
+ protected:
+  // The portal frame of the examples (columns 1 and 3, beam 2) with no
+  // material: the bars refer to none and .MAT is missing.
+  void SetUp() override {
+    TestOkna::SetUp();
+    ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
+    std::vector<TPret> p = Prety();
+    for (TPret& b : p) b.Material = 0;
+    ASSERT_EQ(E().Pliki().BEL.ZapiszWszystkie(p), StanPliku::Ok);
+    ASSERT_EQ(E().Pliki().MAT.Usun(), StanPliku::Ok);
+  }
+  int Uruchom(const std::string& skrypt) {
+    wynik_ = testy::UruchomProgram(std::string(QD6_BIN_DIR) + "/Tobrin6", {"Test"}, folder_.string(),
+                                   "program Tobrin6\n" + skrypt);
+    return wynik_.Kod;
+  }
+  std::vector<TPret> Prety() {
+    std::vector<TPret> v;
+    EXPECT_EQ(E().Pliki().BEL.CzytajWszystkie(v), StanPliku::Ok);
+    return v;
+  }
+  std::vector<TMaterial> Materialy() {
+    std::vector<TMaterial> v;
+    if (E().Pliki().MAT.Istnieje()) EXPECT_EQ(E().Pliki().MAT.CzytajWszystkie(v), StanPliku::Ok);
+    return v;
+  }
+  std::string Bajty(const char* rozszerzenie) {
+    std::ifstream p(folder_ / (std::string("Test.") + rozszerzenie), std::ios::binary);
+    return {std::istreambuf_iterator<char>(p), {}};
+  }
+  void OczekujMaterialowPretow(std::vector<int> m) {
+    const std::vector<TPret> p = Prety();
+    ASSERT_EQ(p.size(), m.size());
+    for (std::size_t b = 0; b < m.size(); ++b) EXPECT_EQ(p[b].Material, m[b]) << "bar " << b + 1;
+  }
+  testy::WynikProgramu wynik_;
+};
+
+// The first material, a C30/37 concrete, goes to every bar: its modulus is
+// the Eurocode's 22·(fcm/10)^0.3 GPa with fcm = 38 MPa, cut to 32836 MPa.
+// Then a steel is added as material 2 and given to the beam by a window
+// round the beam's middle; undo takes the bars back byte for byte.
+const char* const kBeton =
+    "click TFormDane.SpeedButtonMater\n"
+    "click TFormDane.Beton\n"
+    "choose TFormBeton.ComboBoxGat C30/37\n"
+    "click TFormBeton.ButtonOK\n";
+const char* const kStalNaBelke =
+    "click TFormDane.SpeedButtonMater\n"
+    "click TFormDane.Stal\n"
+    "set TFormStal.RadioButtonNowy 1\n"
+    "click TFormStal.ButtonOK\n"
+    "mouse TFormDane.PaintBoxSzkic down 2 2\n"
+    "mouse TFormDane.PaintBoxSzkic up 880 250\n";
+
+TEST_F(MaterialyOkna, ConcreteGoesEverywhereSteelToThePickedBeamUndoRestores) {
+  ASSERT_EQ(Uruchom(kBeton), 0) << wynik_.Bledy;
+  std::vector<TMaterial> m = Materialy();
+  ASSERT_EQ(m.size(), 1u);
+  EXPECT_EQ(m[0].Nazwa.Tekst(), "Beton C30/37");
+  EXPECT_EQ(m[0].Norma.Tekst(), "PN-EN 1992-1-1:2008");
+  EXPECT_EQ(m[0].Rodzaj, 16);
+  EXPECT_EQ(m[0].Klasa, 5);
+  EXPECT_EQ(m[0].E, 32836.0f);
+  EXPECT_FLOAT_EQ(m[0].Ni, 0.2f);
+  EXPECT_FLOAT_EQ(m[0].CiezarObjetosciowy, 25.0f);
+  EXPECT_FLOAT_EQ(m[0].AlfaX, 1e-5f);
+  OczekujMaterialowPretow({1, 1, 1});
+  const std::string belPrzed = Bajty("BEL"), matPrzed = Bajty("MAT");
+  const fs::path kopia = folder_ / "kopia";
+  fs::create_directories(kopia);
+  for (const auto& f : fs::directory_iterator(folder_))
+    if (f.is_regular_file()) fs::copy_file(f.path(), kopia / f.path().filename());
+
+  ASSERT_EQ(Uruchom(std::string(kStalNaBelke) + "click TFormDane.SpeedButtonZakoncz\n"), 0) << wynik_.Bledy;
+  m = Materialy();
+  ASSERT_EQ(m.size(), 2u);
+  EXPECT_EQ(m[1].Nazwa.Tekst(), "Stal PN-EN");
+  EXPECT_EQ(m[1].E, 210000.0f);
+  EXPECT_FLOAT_EQ(m[1].Ni, 0.3f);
+  EXPECT_FLOAT_EQ(m[1].CiezarObjetosciowy, 77.0f);
+  OczekujMaterialowPretow({1, 2, 1});
+
+  for (const auto& f : fs::directory_iterator(kopia)) fs::copy_file(f.path(), folder_ / f.path().filename(), fs::copy_options::overwrite_existing);
+  ASSERT_EQ(Uruchom(std::string(kStalNaBelke) + "click TFormDane.SpeedButtonZakoncz\nclick TFormDane.CofnijBelki\n"), 0)
+      << wynik_.Bledy;
+  EXPECT_EQ(Bajty("BEL"), belPrzed);
+  static_cast<void>(matPrzed);
+}
+
+// A modulus of 0 and a Poisson ratio of 0.5 typed for a concrete of the
+// user's own ("Inny") are refused with the system's messages, the dialog
+// stays open; "Anuluj" then leaves the task without a material file.
+TEST_F(MaterialyOkna, BadModulusOrPoissonRatioIsRefusedAndNothingStored) {
+  ASSERT_EQ(Uruchom("click TFormDane.SpeedButtonMater\n"
+                    "click TFormDane.Beton\n"
+                    "choose TFormBeton.ComboBoxGat Inny\n"
+                    "set TFormBeton.EditE 0 MPa\n"
+                    "click TFormBeton.ButtonOK\n"
+                    "answer \"Moduł sprężystości nie może być zerem\" OK\n"
+                    "set TFormBeton.EditE 30000 MPa\n"
+                    "set TFormBeton.EditNi 0,5\n"
+                    "click TFormBeton.ButtonOK\n"
+                    "answer \"Liczba Poisson`a musi być\" OK\n"
+                    "click TFormBeton.SpeedButtonAnuluj\n"),
+            0)
+      << wynik_.Bledy;
+  EXPECT_FALSE(Istnieje("MAT"));
+  OczekujMaterialowPretow({0, 0, 0});
+}
+
+// Timber of PN-EN 14080 GL24h with the mean density: E 11500 MPa, G 650 MPa
+// and 420 kg/m³ · 9.81 = 4.12 kN/m³, the name "Drewno GL24h".
+TEST_F(MaterialyOkna, GluedTimberTakesTheValuesOfItsClass) {
+  ASSERT_EQ(Uruchom("click TFormDane.SpeedButtonMater\n"
+                    "click TFormDane.Drewno\n"
+                    "set TFormDrewno.RadioButtonENG 1\n"
+                    "choose TFormDrewno.ComboBoxGat GL24h\n"
+                    "set TFormDrewno.RadioButtonSred 1\n"
+                    "click TFormDrewno.ButtonOK\n"),
+            0)
+      << wynik_.Bledy;
+  const std::vector<TMaterial> m = Materialy();
+  ASSERT_EQ(m.size(), 1u);
+  EXPECT_EQ(m[0].Nazwa.Tekst(), "Drewno GL24h");
+  EXPECT_EQ(m[0].Norma.Tekst(), "PN-EN 14080");
+  EXPECT_EQ(m[0].Rodzaj, 3);
+  EXPECT_EQ(m[0].Klejone, 1);
+  EXPECT_EQ(m[0].Srednie, 1);
+  EXPECT_EQ(m[0].E, 11500.0f);
+  EXPECT_EQ(m[0].Ni, 650.0f);
+  EXPECT_NEAR(m[0].CiezarObjetosciowy, 4.12, 0.005);
+  OczekujMaterialowPretow({1, 1, 1});
+}
+
+// Replacing material 2 by material 1 in "Zamiana materiałów" with "Usuń
+// zbędne dane": every bar refers to material 1 and the file keeps it alone;
+// the same row on both sides is refused with "Nie ma zamiany".
+TEST_F(MaterialyOkna, ReplacingMaterialTwoByOneAndDeletingItKeepsReferencesValid) {
+  ASSERT_EQ(Uruchom(std::string(kBeton) + kStalNaBelke + "click TFormDane.SpeedButtonZakoncz\n"), 0) << wynik_.Bledy;
+  OczekujMaterialowPretow({1, 2, 1});
+  ASSERT_EQ(Uruchom("click TFormDane.SpeedButtonMenu\n"
+                    "click TFormDane.SpeedButtonMater\n"
+                    "click TFormDane.ZamienMat\n"
+                    "choose TFormZamien.ListBoxMat 1\n"
+                    "choose TFormZamien.ListBoxZam 1\n"
+                    "click TFormZamien.ButtonOK\n"
+                    "answer \"Nie ma zamiany\" OK\n"
+                    "choose TFormZamien.ListBoxZam 0\n"
+                    "set TFormZamien.CheckBoxUsun 1\n"
+                    "click TFormZamien.ButtonOK\n"),
+            0)
+      << wynik_.Bledy;
+  const std::vector<TMaterial> m = Materialy();
+  ASSERT_EQ(m.size(), 1u);
+  EXPECT_EQ(m[0].Nazwa.Tekst(), "Beton C30/37");
+  OczekujMaterialowPretow({1, 1, 1});
+}
+
+
+// The list shows each material in its dialog, read-only: the EN concrete with
+// its class, then the PN-B steel (205000 MPa); with both codes in use it ends
+// with the warning about mixed codes. Nothing is written.
+TEST_F(MaterialyOkna, ListShowsEachMaterialAndWarnsOfMixedCodes) {
+  ASSERT_EQ(Uruchom(std::string(kBeton) +
+                    "click TFormDane.SpeedButtonMater\n"
+                    "click TFormDane.Stal\n"
+                    "set TFormStal.RadioButtonNowy 1\n"
+                    "set TFormStal.RadioButtonB 1\n"
+                    "click TFormStal.ButtonOK\n"
+                    "mouse TFormDane.PaintBoxSzkic down 2 2\n"
+                    "mouse TFormDane.PaintBoxSzkic up 880 250\n"
+                    "click TFormDane.SpeedButtonZakoncz\n"),
+            0)
+      << wynik_.Bledy;
+  OczekujMaterialowPretow({1, 2, 1});
+  const std::string mat = Bajty("MAT");
+  ASSERT_EQ(Uruchom("click TFormDane.SpeedButtonMater\n"
+                    "click TFormDane.ListaMat\n"
+                    "expect TFormBeton.EditGat C30/37\n"
+                    "expect TFormBeton.EditE 32836 MPa\n"
+                    "click TFormBeton.ButtonOK\n"
+                    "expect TFormStal.EditE 205000 MPa\n"
+                    "click TFormStal.ButtonOK\n"
+                    "answer \"Materiały wg PN-B i PN-EN\" OK\n"),
+            0)
+      << wynik_.Bledy;
+  EXPECT_EQ(Bajty("MAT"), mat);
+}
+
+// A plate of two square plane elements, 1 m each side by side along x, in
+// the XY plane, with no material.
+class MaterialyPlyty : public MaterialyOkna {
+ protected:
+  void SetUp() override {
+    TestOkna::SetUp();
+    Zadanie z;
+    PrzypiszPlikiZadania(z, folder_.string(), "Test");
+    const std::vector<TWezel> w = {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {0, 1, 0}, {1, 1, 0}, {2, 1, 0}};
+    std::vector<TElementPlaski> p(2);
+    const int wezly[2][4] = {{1, 2, 5, 4}, {2, 3, 6, 5}};
+    for (int k = 0; k < 2; ++k) {
+      for (int i = 0; i < 4; ++i) p[k].Wezly[i] = wezly[k][i];
+      p[k].Grubosc = 1;
+    }
+    TGrubosc g{};
+    g.h = g.T = g.C = 0.2;
+    TNaglowekZadania h{};
+    h.TypModelu = TypModeluZadania::Plyta;
+    h.RzutPlaski = 3;
+    const double xy[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    for (int i = 0; i < 9; ++i) h.MacierzWidoku[i] = xy[i];
+    h.LiczbaWezlow = 6;
+    h.LiczbaPlaskich = 2;
+    h.MiejscaListy = -1;
+    h.MiejscaSzkicu = -1;
+    h.StopienWypelnienia = 0.85f;
+    h.Odchylka = 0.01f;
+    h.LiczbaMinimalna = 1e-6f;
+    ASSERT_EQ(z.Pliki.WEZ.ZapiszWszystkie(w), StanPliku::Ok);
+    ASSERT_EQ(z.Pliki.PLY.ZapiszWszystkie(p), StanPliku::Ok);
+    ASSERT_EQ(z.Pliki.GRU.ZapiszWszystkie(std::vector<TGrubosc>{g}), StanPliku::Ok);
+    ASSERT_EQ(qd6::ZapiszNaglowekZadania(z.Pliki.OGL, h), StanPliku::Ok);
+  }
+  std::vector<TElementPlaski> Plaskie() {
+    std::vector<TElementPlaski> v;
+    EXPECT_EQ(E().Pliki().PLY.CzytajWszystkie(v), StanPliku::Ok);
+    return v;
+  }
+};
+
+// Opening the material menu of a plate without material writes the default
+// concrete, EN C20/25 with quartzite aggregate (11026·28^0.3 = 29961 MPa),
+// given to both elements; a steel added then goes to the element picked by
+// a window round its centre (the left one) and to no other.
+TEST_F(MaterialyPlyty, DefaultConcreteBeforeTheMenuThenAPickedElementGetsTheNewMaterial) {
+  ASSERT_EQ(Uruchom("click TFormDane.SpeedButtonMater\n"
+                    "click TFormDane.Stal\n"
+                    "set TFormStal.RadioButtonNowy 1\n"
+                    "click TFormStal.ButtonOK\n"
+                    "mouse TFormDane.PaintBoxSzkic down 2 2\n"
+                    "mouse TFormDane.PaintBoxSzkic up 430 680\n"
+                    "click TFormDane.SpeedButtonZakoncz\n"),
+            0)
+      << wynik_.Bledy;
+  const std::vector<TMaterial> m = Materialy();
+  ASSERT_EQ(m.size(), 2u);
+  EXPECT_EQ(m[0].Nazwa.Tekst(), "Beton C20/25");
+  EXPECT_EQ(m[0].Rodzaj, 16);
+  EXPECT_EQ(m[0].Klasa, 3);
+  EXPECT_EQ(m[0].E, 29961.0f);
+  EXPECT_EQ(m[1].Nazwa.Tekst(), "Stal PN-EN");
+  const std::vector<TElementPlaski> p = Plaskie();
+  ASSERT_EQ(p.size(), 2u);
+  EXPECT_EQ(p[0].Material, 2);
+  EXPECT_EQ(p[1].Material, 1);
+}
+
+}  // namespace
+}  // namespace qd6::edytor::test

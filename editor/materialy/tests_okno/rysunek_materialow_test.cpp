@@ -1,0 +1,111 @@
+// Materials on the sketch, drawn by the model painter on a recording canvas:
+// elements coloured by the class of their material, and the material being
+// given during the assignment pick.
+#include "editor/okno/tests/okno_testowe.h"
+#include "ui/canvas_recording.h"
+
+namespace qd6::edytor::test {
+namespace {
+
+using ui::DrawKind;
+
+class RysunekMaterialow : public TestOkna {
+ protected:
+  // A shell model of two bars (materials 3 and 1) and one quadrilateral plane
+  // element (material 3) on a 400 × 300 sketch; three materials A, B, C.
+  void SetUp() override {
+    TestOkna::SetUp();
+    TNaglowekZadania& h = E().Naglowek();
+    h.TypModelu = 10;
+    h.StopienWypelnienia = 0.75f;
+    E().WspolrzedneWezlow = {{0, 0, 0}, {4, 0, 0}, {4, 3, 0}, {0, 3, 0}, {2, 5, 0}};
+    h.LiczbaWezlow = 5;
+    TPret a{}, b{};
+    a.Wezel1 = 3, a.Wezel2 = 5, a.Material = 3;
+    b.Wezel1 = 4, b.Wezel2 = 5, b.Material = 1;
+    E().ElementyPretowe = {a, b};
+    h.LiczbaPretow = 2;
+    TElementPlaski p{};
+    p.Wezly[0] = 1, p.Wezly[1] = 2, p.Wezly[2] = 3, p.Wezly[3] = 4;
+    p.Material = 3;
+    E().ElementyPlaskie = {p};
+    h.LiczbaPlaskich = 1;
+    std::vector<TMaterial> m(3);
+    m[0].Nazwa.Ustaw("A");
+    m[1].Nazwa.Ustaw("B");
+    m[2].Nazwa.Ustaw("C");
+    ASSERT_EQ(E().Pliki().MAT.ZapiszWszystkie(m), StanPliku::Ok);
+    E().LiczbaMaterialow = 3;
+    E().WidoczneWezly.assign(5, 1);
+    E().WidocznePrety.assign(2, 1);
+    E().WidocznePlaskie.assign(1, 1);
+    Widok().SzerokoscSzkicu = 400;
+    Widok().WysokoscSzkicu = 300;
+    UstawKierunekWidoku(false, 3);
+    OdswiezSzkic();
+    UstawKoloryRysunku(true);
+  }
+  static std::vector<const ui::DrawOp*> Linie(const ui::RecordingCanvas& c, int szerokosc) {
+    std::vector<const ui::DrawOp*> v;
+    for (const ui::DrawOp* o : c.OfKind(DrawKind::LineTo))
+      if (o->Pen.Width == szerokosc) v.push_back(o);
+    return v;
+  }
+};
+
+// "Pokaż materiał": the materials in use are 1 and 3, so material 1 is the
+// first class and material 3 the second; the bars are 5-pixel lines in the
+// first and second colour of the scale, the plane element is filled ("Mapa")
+// or outlined ("Brzegi") in the second; on a black background the first
+// class turns white.
+TEST_F(RysunekMaterialow, ElementsTakeTheColourOfTheirMaterialsClass) {
+  StanRysunku& r = Rysunek();
+  r.PokazMat = true;
+  r.MapaMat = true;
+  ui::RecordingCanvas c(400, 300);
+  RysujSzkicModelu(nullptr, c, 400, 300);
+  const ui::Color k1 = r.SkalaKolorow[1], k2 = r.SkalaKolorow[2];
+  ASSERT_NE(k1, k2);
+  const auto linie = Linie(c, 5);
+  ASSERT_EQ(linie.size(), 2u);
+  EXPECT_EQ(linie[0]->Pen.Color, k2);  // bar 1, material 3
+  EXPECT_EQ(linie[1]->Pen.Color, k1);  // bar 2, material 1
+  const auto wielokaty = c.OfKind(DrawKind::Polygon);
+  ASSERT_FALSE(wielokaty.empty());
+  EXPECT_EQ(wielokaty.back()->Brush.Color, k2);
+  EXPECT_EQ(wielokaty.back()->Brush.Style, ui::bsSolid);
+
+  r.MapaMat = false;
+  ui::RecordingCanvas brzegi(400, 300);
+  RysujSzkicModelu(nullptr, brzegi, 400, 300);
+  bool zarys = false;
+  for (const ui::DrawOp* o : brzegi.OfKind(DrawKind::Polyline)) zarys = zarys || (o->Pen.Color == k2 && o->Pen.Width == 3);
+  EXPECT_TRUE(zarys);
+
+  r.KolorTla = ui::clBlack;
+  ui::RecordingCanvas czarne(400, 300);
+  RysujSzkicModelu(nullptr, czarne, 400, 300);
+  const auto l = Linie(czarne, 5);
+  ASSERT_EQ(l.size(), 2u);
+  EXPECT_EQ(l[1]->Pen.Color, ui::clWhite);
+}
+
+// During the assignment of material 3 its elements are marked: bar 1 in a
+// 4-pixel purple line (bar 2 not), the plane element hatched, and its number
+// and name at the top left.
+TEST_F(RysunekMaterialow, MaterialBeingGivenIsMarked) {
+  E().Materialy.Zadawanie = true;
+  E().Materialy.Numer = 3;
+  ui::RecordingCanvas c(400, 300);
+  RysujSzkicModelu(nullptr, c, 400, 300);
+  const auto linie = Linie(c, 4);
+  ASSERT_EQ(linie.size(), 1u);
+  EXPECT_EQ(linie[0]->Pen.Color, ui::clPurple);
+  bool kreskowany = false;
+  for (const ui::DrawOp* o : c.OfKind(DrawKind::Polygon)) kreskowany = kreskowany || o->Brush.Style == ui::bsFDiagonal;
+  EXPECT_TRUE(kreskowany);
+  EXPECT_NE(c.FindText("Materiał nr: 3 (C)"), nullptr);
+}
+
+}  // namespace
+}  // namespace qd6::edytor::test
