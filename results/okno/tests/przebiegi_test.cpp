@@ -7,12 +7,13 @@
 // Hand values of the beam (three-moment equation): over the middle support
 // M = -qL²/8 = -157.5 kNm; in a span M(x) = 3qL/8·x - qx²/2, greatest at
 // x = 3L/8 = 2.25 m, 9qL²/128 = 88.59375 kNm; end shear 3qL/8 = 78.75 kN.
-// Deflections between nodes are drawn, read and listed by the program as
-// the cubic through the displacements and rotations of the bar's ends. The
-// end slope of the beam is θ = qL³/(48 EI) (EI of the 0.30 x 0.50 section
-// about its strong axis, E = 30 GPa: 93 750 kNm²) and the middle support
-// does not turn, so the cubic of a span is θ·x·(1 - x/L)², deepest at L/3:
-// 4θL/27 = qL⁴/(324 EI) = 1.493 mm.
+// Deflections between nodes include the sag of each bar's own bending. The
+// middle support of the symmetric beam does not turn, so each span deflects
+// as a beam pinned at x = 0 and fixed at x = L: EI·w'''' = q with
+// w(0) = w''(0) = w(L) = w'(L) = 0 gives w = q·x·(L³ - 3L·x² + 2x³)/(48 EI),
+// deepest where L³ - 9L·x² + 8x³ = 0, x = (1 + √33)/16·L = 0.4215 L, there
+// 0.25998·qL⁴/(48 EI) = qL⁴/(184.6 EI); EI of the 0.30 x 0.50 section about
+// its strong axis, E = 30 GPa: 93 750 kNm², so 2.621 mm.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -31,7 +32,8 @@ constexpr double MPodpory = -q * L * L / 8;          // -157.5
 constexpr double MPrzesla = 9 * q * L * L / 128;     // 88.59375
 constexpr double VKonca = 3 * q * L / 8;             // 78.75
 const double EI = 30e6 * 0.30 * 0.5 * 0.5 * 0.5 / 12;  // kNm²
-const double fMax = q * L * L * L * L / (324 * EI) * 1000;  // mm
+const double xMax = (1 + std::sqrt(33.0)) / 16 * L;
+const double fMax = q * xMax * (L * L * L - 3 * L * xMax * xMax + 2 * xMax * xMax * xMax) / (48 * EI) * 1000;  // mm
 
 // The values written in row r (1-based) of the courses window: the
 // greatest above its zero line, the least on it.
@@ -44,7 +46,7 @@ class Przebiegi : public zelbet::test::ZadanieKalkulatora {
  protected:
   void SetUp() override {
     ZadanieKalkulatora::SetUp();
-    ASSERT_NO_FATAL_FAILURE(BelkaDwuprzeslowa(q));
+    ASSERT_NO_FATAL_FAILURE(Model());
     f = OtworzOkno(folder_);
     if (!f->SpeedButtonMenu.Down()) f->SpeedButtonMenu.Click();
   }
@@ -52,6 +54,7 @@ class Przebiegi : public zelbet::test::ZadanieKalkulatora {
     f.reset();
     ZadanieKalkulatora::TearDown();
   }
+  virtual void Model() { BelkaDwuprzeslowa(q); }
   // A left click on node n of the picture.
   void KliknijWezel(int n) {
     const ui::TPoint p = Stan().Rysunek.PunktyEkranu.at(static_cast<std::size_t>(n - 1));
@@ -308,8 +311,8 @@ TEST_F(Przebiegi, DeflectionCourseShowsTheChosenComponent) {
     EXPECT_TRUE(Nazwa(d, 1, "uY"));
     const std::vector<Opis> u = Opisy(d, 1, "mm");
     ASSERT_FALSE(u.empty()) << Plotno(d).Listing();
-    EXPECT_NEAR(u.front().wartosc, -fMax, 0.01 * fMax);
-    EXPECT_NEAR(Srodek(d, u.front().op), d.Kolumna(L / 3), 1);
+    EXPECT_NEAR(u.front().wartosc, -fMax, 0.002 * fMax);
+    EXPECT_NEAR(Srodek(d, u.front().op), d.Kolumna(xMax), 2);
     d.ButtonOK.Click();
   };
   f->PrzebiegUg.Click();
