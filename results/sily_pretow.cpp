@@ -299,10 +299,11 @@ std::array<double, 3> UgieciaPretow::WPunkcie(std::int32_t pret, int v, const st
   const double xi = xx / L;
   auto strzalka = [&](int m) { return -((1 - xi) * lewa[m] + xi * prawa[m]); };
   std::array<double, 3> r = PrzemieszczenieWPunkciePreta(true, k, x, L);
-  // Positive Mz bends the bar towards +y, positive My towards -z, as the
-  // end rotations of the cubic turn it (v' = θz, w' = -θy).
+  // The bar forces keep both bending moments alike (My'' = pz, Mz'' = py),
+  // so each bends the bar towards its own positive axis: v'' = Mz/EIz,
+  // w'' = My/EIy.
   r[1] += strzalka(1) / EIz;
-  r[2] -= strzalka(0) / EIy;
+  r[2] += strzalka(0) / EIy;
   return r;
 }
 
