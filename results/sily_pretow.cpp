@@ -258,23 +258,41 @@ bool UgieciaPretow::Sztywnosci(std::int32_t pret, double& EIy, double& EIz) {
   return dodaj(p.Material, p.Przekroj, true) && dodaj(p.Material2, p.Przekroj2, false);
 }
 
+const TWynikPreta* UgieciaPretow::Rekord(int v, std::int32_t pret) {
+  const Wyniki& w = Stan();
+  const std::int32_t B = w.LiczbaPretow();
+  if (v < 1 || pret < 1 || pret > B) return nullptr;
+  if (static_cast<std::size_t>(v) > porcje_.size()) porcje_.resize(static_cast<std::size_t>(v));
+  Porcja& p = porcje_[static_cast<std::size_t>(v - 1)];
+  if (p.bledny) return nullptr;
+  const std::int32_t n = static_cast<std::int32_t>(p.rekordy.size());
+  if (p.pierwszy < 1 || pret < p.pierwszy || pret >= p.pierwszy + n) {
+    if (p.pierwszy == 0 && !SprawdzPlikWynikow("SWB", sizeof(TWynikPreta), B, v)) {
+      p.bledny = true;
+      return nullptr;
+    }
+    constexpr std::int32_t Dlugosc = 512;
+    const std::int32_t od = (pret - 1) / Dlugosc * Dlugosc + 1, ile = std::min(Dlugosc, B - od + 1);
+    p.rekordy.resize(static_cast<std::size_t>(ile));
+    if (w.Plik("SWB", sizeof(TWynikPreta))
+            .CzytajZakres(static_cast<std::int64_t>(v - 1) * B + (od - 1), ile, p.rekordy.data()) != StanPliku::Ok) {
+      p.bledny = true;
+      return nullptr;
+    }
+    p.pierwszy = od;
+  }
+  return &p.rekordy[static_cast<std::size_t>(pret - p.pierwszy)];
+}
+
 std::array<double, 3> UgieciaPretow::WPunkcie(std::int32_t pret, int v, const std::array<double, 12>& k, double x) {
   const double L = DlugoscPreta(pret);
   double EIy = 0, EIz = 0;
   if (!Sztywnosci(pret, EIy, EIz) || !(L > 0) || v < 1) return PrzemieszczenieWPunkciePreta(false, k, x, L);
-  if (pret != pretRekordow_) {
-    pretRekordow_ = pret;
-    rekordy_.assign(static_cast<std::size_t>(std::max(0, Stan().LiczbaWariantow())), {false, TWynikPreta{}});
-  }
-  if (static_cast<std::size_t>(v) > rekordy_.size()) rekordy_.resize(static_cast<std::size_t>(v), {false, {}});
-  auto& [czytany, rekord] = rekordy_[static_cast<std::size_t>(v - 1)];
-  if (!czytany) {
-    if (!RekordPreta(v, pret, rekord)) return PrzemieszczenieWPunkciePreta(false, k, x, L);
-    czytany = true;
-  }
+  const TWynikPreta* rekord = Rekord(v, pret);
+  if (!rekord) return PrzemieszczenieWPunkciePreta(false, k, x, L);
   Obciazenia12 q;
   Sily6 S, koniec;
-  CzytajSilyPreta(rekord, q, S, koniec);
+  CzytajSilyPreta(*rekord, q, S, koniec);
   // w(x) = -((L - x)/L · ∫0..x s·κ(s) ds + x/L · ∫x..L (L - s)·κ(s) ds) has
   // w'' = κ and w(0) = w(L) = 0. The moments are polynomials of at most the
   // third degree along a bar (trapezoidal loads), so three Gauss points on

@@ -34,9 +34,9 @@ std::array<double, 3> PrzemieszczenieWPunkciePreta(bool liniowo, const std::arra
 // loads included), EI from the section and material of its members. Where
 // there is no such stiffness (trusses, shear bars, cables, bars without a
 // section or with a tapered one, mode shapes) the cubic of
-// PrzemieszczenieWPunkciePreta serves unchanged. Sections, materials and the
-// last bar's records are read once per object, so one object serves a
-// whole picture or list.
+// PrzemieszczenieWPunkciePreta serves unchanged. Sections and materials are
+// read once per object and the bar records in runs of bars, so one object
+// serves a whole picture or list.
 class UgieciaPretow {
  public:
   // Bar `pret` (1-based), variant v (1-based), its local end values
@@ -51,8 +51,14 @@ class UgieciaPretow {
   std::vector<TMaterial> mat_;
   std::vector<TPrzekroj> prz_;
   bool wczytane_ = false;
-  std::int32_t pretRekordow_ = 0;
-  std::vector<std::pair<bool, TWynikPreta>> rekordy_;  // of pretRekordow_, per variant
+  // Per variant a run of consecutive bar records read in one piece.
+  struct Porcja {
+    std::int32_t pierwszy = 0;  // 1-based bar of the first record, 0 none
+    bool bledny = false;        // the file cannot serve this variant
+    std::vector<TWynikPreta> rekordy;
+  };
+  std::vector<Porcja> porcje_;
+  const TWynikPreta* Rekord(int v, std::int32_t pret);
 };
 
 // The internal forces at distance x from the start of a bar of length L.
