@@ -238,7 +238,8 @@ bool UgieciaPretow::Sztywnosci(std::int32_t pret, double& EIy, double& EIz) {
   if (!w.Menu.Statyka || t == TypModeluZadania::KrataPlaska || t == TypModeluZadania::Krata3D) return false;
   if (pret < 1 || pret > static_cast<std::int32_t>(w.ElementyPretowe.size())) return false;
   const TPret& p = w.ElementyPretowe[static_cast<std::size_t>(pret - 1)];
-  if (p.RodzajPreta != 0) return false;
+  // Rigid end zones do not bend along a part of the bar: the cubic stays.
+  if (p.RodzajPreta != 0 || p.Koniec1 > 100 || p.Koniec2 > 100) return false;
   if (!wczytane_) {
     CzytajPlik(w.Plik("MAT", sizeof(TMaterial)), mat_);
     CzytajPlik(w.Plik("PRZ", sizeof(TPrzekroj)), prz_);

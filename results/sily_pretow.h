@@ -33,10 +33,10 @@ std::array<double, 3> PrzemieszczenieWPunkciePreta(bool liniowo, const std::arra
 // in the cubic). M comes from the bar's .SWB record of the variant (span
 // loads included), EI from the section and material of its members. Where
 // there is no such stiffness (trusses, shear bars, cables, bars without a
-// section or with a tapered one, mode shapes) the cubic of
-// PrzemieszczenieWPunkciePreta serves unchanged. Sections and materials are
-// read once per object and the bar records in runs of bars, so one object
-// serves a whole picture or list.
+// section or with a tapered one, bars with rigid end zones, mode shapes)
+// the cubic of PrzemieszczenieWPunkciePreta serves unchanged. Sections and
+// materials are read once per object and the bar records in runs of bars,
+// so one object serves a whole picture or list.
 class UgieciaPretow {
  public:
   // Bar `pret` (1-based), variant v (1-based), its local end values
