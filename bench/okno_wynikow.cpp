@@ -1,7 +1,8 @@
 // The results window on large solved tasks: a plane frame of 20,000 bars
 // (100 bays by 100 storeys) and a plate of 40,000 four-node elements
 // (200 x 200), written as the solver leaves them (nodes, bars or elements,
-// one load case and its displacements) through the record layer.
+// one load case, its displacements and, for the frame, its bar forces, so
+// that the deformed bars carry their own sag) through the record layer.
 //   BM_PierwszyRysunek: the window made and activated: the task and its
 //     results read, the view fitted, the deformed model painted.
 //   BM_Odrysowanie: one repaint of the whole picture.
@@ -18,6 +19,7 @@
 
 #include "common/naglowek_zadania.h"
 #include "common/plik_zadania.h"
+#include "common/rekordy_modelu.h"
 #include "common/rekordy_obciazen.h"
 #include "common/rekordy_solvera.h"
 #include "common/rekordy_wynikow.h"
@@ -39,7 +41,7 @@ using bench::ZapiszWspolne;
 // 100 bays of 6 m by 100 storeys of 3.5 m in the XZ plane: 20,100 bars.
 fs::path Rama() {
   const fs::path folder = fs::path(QD6_BENCH_WORK_DIR) / "okno_wynikow" / "rama";
-  if (fs::exists(folder / "R.PRS")) return folder;
+  if (fs::exists(folder / "R.SWB")) return folder;
   fs::create_directories(folder);
   const int n = 100;
   std::vector<TDaneSolveraWES> wes;
@@ -68,6 +70,22 @@ fs::path Rama() {
   std::copy(xz, xz + 9, h.MacierzWidoku);
   h.LiczbaPretow = h.LiczbaPretowSolvera = static_cast<std::int32_t>(bes.size());
   Zapisz(folder, "BES", bes);
+  // A concrete 0.30 x 0.50 section and, on every bar, the forces of a
+  // uniform load across it, so the deformed picture draws each bar's sag.
+  TMaterial m{};
+  m.E = 30000;
+  m.Ni = 0.2f;
+  TPrzekroj s{};
+  s.A = 1500, s.Jx = 150000, s.Jy = 112500, s.Jz = 312500;
+  Zapisz(folder, "MAT", std::vector<TMaterial>{m});
+  Zapisz(folder, "PRZ", std::vector<TPrzekroj>{s});
+  std::vector<TWynikPreta> swb(bes.size());
+  for (TWynikPreta& r : swb) {
+    r.ObciazeniaPrzesla[1] = r.ObciazeniaPrzesla[4] = -20;
+    r.SilyPoczatek[1] = 60;
+    r.SilyPoczatek[5] = 40;
+  }
+  Zapisz(folder, "SWB", swb);
   ZapiszWspolne(folder, h, wes, [](const TDaneSolveraWES& p, double* u) {
     u[0] = 1e-5 * p.z;                                    // sway growing with height
     u[2] = -1e-3 * (1 + std::sin(p.x / 6 * M_PI / 2)) ;  // sag between columns

@@ -63,6 +63,7 @@ bool Wylaczony(const std::vector<std::pair<std::int32_t, std::int32_t>>& zmc, st
 
 // The local end values of a bar and its frame for the interpolation.
 struct KonceBelki {
+  std::int32_t pret = 0;
   std::array<double, 9> R{1, 0, 0, 0, 1, 0, 0, 0, 1};
   double L = 0;
   bool krata = false;
@@ -72,6 +73,7 @@ struct KonceBelki {
 KonceBelki Belka(std::int32_t pret) {
   const Wyniki& w = Stan();
   KonceBelki k;
+  k.pret = pret;
   k.L = DlugoscPreta(pret);
   TypModeluZadania t = w.TypModelu();
   k.krata = t == TypModeluZadania::KrataPlaska || t == TypModeluZadania::Krata3D;
@@ -81,9 +83,10 @@ KonceBelki Belka(std::int32_t pret) {
   return k;
 }
 
-// Global translations at x (0..1) from the six global values of both ends.
+// Global translations at x (0..1) from the six global values of both ends;
+// with `ug` and a variant v >= 1 the sag of the bar's own bending is added.
 std::array<double, 3> WPunkcie(const KonceBelki& k, const double* u1, const double* u2, double x,
-                               bool bezObrotow) {
+                               bool bezObrotow, UgieciaPretow* ug = nullptr, int v = 0) {
   std::array<double, 3> r{};
   if (k.krata) {
     for (int j = 0; j < 3; ++j) r[j] = u1[j] + x * (u2[j] - u1[j]);
@@ -98,7 +101,9 @@ std::array<double, 3> WPunkcie(const KonceBelki& k, const double* u1, const doub
         for (int m = 0; m < 3; ++m) s += k.R[j * 3 + m] * u[e][g * 3 + m];
         lok[e * 6 + g * 3 + j] = (g == 1 && bezObrotow) ? 0.0 : s;
       }
-  std::array<double, 3> l = PrzemieszczenieWPunkciePreta(k.liniowo, lok, x * k.L, k.L);
+  std::array<double, 3> l = (ug && v >= 1 && !k.liniowo && !bezObrotow)
+                                ? ug->WPunkcie(k.pret, v, lok, x * k.L)
+                                : PrzemieszczenieWPunkciePreta(k.liniowo, lok, x * k.L, k.L);
   for (int j = 0; j < 3; ++j) r[j] = k.R[0 * 3 + j] * l[0] + k.R[1 * 3 + j] * l[1] + k.R[2 * 3 + j] * l[2];
   return r;
 }
@@ -166,10 +171,10 @@ bool WspolrzedneLokalnePreta(std::int32_t pret, std::array<double, 9>& R) {
   return true;
 }
 
-std::array<double, 3> PrzemieszczenieNaPrecie(std::int32_t pret, const Przemieszczenia6& u1,
-                                              const Przemieszczenia6& u2, double x) {
+std::array<double, 3> PrzemieszczenieNaPrecie(std::int32_t pret, int v, const Przemieszczenia6& u1,
+                                              const Przemieszczenia6& u2, double x, UgieciaPretow& ug) {
   if (pret < 1 || pret > static_cast<std::int32_t>(Stan().ElementyPretowe.size())) return {0, 0, 0};
-  return WPunkcie(Belka(pret), u1.data(), u2.data(), x, false);
+  return WPunkcie(Belka(pret), u1.data(), u2.data(), x, false, &ug, v);
 }
 
 bool PrzemieszczenieWezlaWariantu(bool lokalnie, std::int32_t i, Przemieszczenia6& A, Przemieszczenia6& B) {
@@ -220,9 +225,10 @@ bool PrzemieszczeniePunktuPreta(std::int32_t pret, double x, std::array<double, 
   const int V = std::max(0, w.LiczbaWariantow());
   std::vector<TWynikSchematu> rek;
   if (!CzytajPrzemieszczenia(v >= 1 ? v : V, rek)) return false;
+  UgieciaPretow ug;
   auto wartosci = [&](int wariant) {
     return WPunkcie(k, Rekord(rek, wariant, p.Wezel1).Przemieszczenia, Rekord(rek, wariant, p.Wezel2).Przemieszczenia,
-                    x, false);
+                    x, false, &ug, wariant);
   };
   if (v >= 1) {
     A = wartosci(v);
@@ -297,6 +303,7 @@ bool PrzemieszczeniaWezlow() {
   }
 
   auto zmc = PretyWylaczoneWWariantach();
+  UgieciaPretow ug;
   auto jednostki = [](std::array<float, 6>& cel, const double* u) {
     for (int k = 0; k < 6; ++k) cel[k] = static_cast<float>(u[k] * (k < 3 ? NaMilimetry : NaStopnie));
   };
@@ -327,7 +334,7 @@ bool PrzemieszczeniaWezlow() {
           for (int x = 1; x <= V; ++x) {
             if (Wylaczony(zmc, static_cast<std::int32_t>(b + 1), x)) continue;
             auto u = WPunkcie(kb, Rekord(rek, x, p.Wezel1).Przemieszczenia, Rekord(rek, x, p.Wezel2).Przemieszczenia,
-                              static_cast<double>(j) / (m + 1), false);
+                              static_cast<double>(j) / (m + 1), false, &ug, x);
             for (int k = 0; k < 3; ++k) w.WartosciWariantow[x - 1][k] = u[k];
           }
         Wektor8 mx{}, mn{};
@@ -356,7 +363,7 @@ bool PrzemieszczeniaWezlow() {
     for (std::int32_t j = 1; j <= m && punkt < NP; ++j, ++punkt) {
       if (!dobry) continue;
       auto u = WPunkcie(kb, Rekord(rek, v, p.Wezel1).Przemieszczenia, Rekord(rek, v, p.Wezel2).Przemieszczenia,
-                        static_cast<double>(j) / (m + 1), bezObrotow);
+                        static_cast<double>(j) / (m + 1), bezObrotow, &ug, v);
       for (int k = 0; k < 3; ++k) w.PrzemieszczeniaPunktow[punkt][k] = static_cast<float>(u[k] * NaMilimetry);
     }
   }

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 
+#include "results/sily_pretow.h"
 #include "results/wyniki.h"
 
 namespace qd6::wyniki {
@@ -23,11 +24,12 @@ bool PrzemieszczenieWezlaWariantu(bool lokalnie, std::int32_t i, Przemieszczenia
 // The three translations at the relative place x (0..1) of bar `pret`.
 bool PrzemieszczeniePunktuPreta(std::int32_t pret, double x, std::array<double, 3>& A, std::array<double, 3>& B);
 
-// The global translations at the relative place x (0..1) of bar `pret` from
-// the six global displacements of its first and second end: cubic across a
-// beam, linear along it and in trusses, cables and linear bars.
-std::array<double, 3> PrzemieszczenieNaPrecie(std::int32_t pret, const Przemieszczenia6& u1,
-                                              const Przemieszczenia6& u2, double x);
+// The global translations at the relative place x (0..1) of bar `pret` in
+// variant v from the six global displacements of its first and second end:
+// across a beam the chord plus the sag of its own bending (UgieciaPretow),
+// linear along it and in trusses, cables and linear bars.
+std::array<double, 3> PrzemieszczenieNaPrecie(std::int32_t pret, int v, const Przemieszczenia6& u1,
+                                              const Przemieszczenia6& u2, double x, UgieciaPretow& ug);
 
 // Builds PrzemieszczeniaPunktow for the shown variant or the envelope.
 bool PrzemieszczeniaWezlow();

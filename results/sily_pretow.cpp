@@ -231,6 +231,101 @@ Sily6 SilyWPunkciePreta(const Sily6& S, const Obciazenia12& q, double x, double 
   return r;
 }
 
+bool UgieciaPretow::Sztywnosci(std::int32_t pret, double& EIy, double& EIz) {
+  const Wyniki& w = Stan();
+  EIy = EIz = 0;
+  const TypModeluZadania t = w.TypModelu();
+  if (!w.Menu.Statyka || t == TypModeluZadania::KrataPlaska || t == TypModeluZadania::Krata3D) return false;
+  if (pret < 1 || pret > static_cast<std::int32_t>(w.ElementyPretowe.size())) return false;
+  const TPret& p = w.ElementyPretowe[static_cast<std::size_t>(pret - 1)];
+  // Rigid end zones do not bend along a part of the bar: the cubic stays.
+  if (p.RodzajPreta != 0 || p.Koniec1 > 100 || p.Koniec2 > 100) return false;
+  if (!wczytane_) {
+    CzytajPlik(w.Plik("MAT", sizeof(TMaterial)), mat_);
+    CzytajPlik(w.Plik("PRZ", sizeof(TPrzekroj)), prz_);
+    wczytane_ = true;
+  }
+  // E [MPa] · I [cm⁴] in kNm²: 1e3 · 1e-8.
+  auto dodaj = [&](int m, int s, bool wymagany) {
+    if (m == 0 && !wymagany) return true;
+    if (m < 1 || m > static_cast<int>(mat_.size()) || s < 1 || s > static_cast<int>(prz_.size())) return false;
+    const TMaterial& a = mat_[static_cast<std::size_t>(m - 1)];
+    const TPrzekroj& z = prz_[static_cast<std::size_t>(s - 1)];
+    if (z.Zmienny || !(a.E > 0) || !(z.Jy > 0) || !(z.Jz > 0)) return false;
+    EIy += a.E * z.Jy * 1e-5;
+    EIz += a.E * z.Jz * 1e-5;
+    return true;
+  };
+  return dodaj(p.Material, p.Przekroj, true) && dodaj(p.Material2, p.Przekroj2, false);
+}
+
+const TWynikPreta* UgieciaPretow::Rekord(int v, std::int32_t pret) {
+  const Wyniki& w = Stan();
+  const std::int32_t B = w.LiczbaPretow();
+  if (v < 1 || pret < 1 || pret > B) return nullptr;
+  if (static_cast<std::size_t>(v) > porcje_.size()) porcje_.resize(static_cast<std::size_t>(v));
+  Porcja& p = porcje_[static_cast<std::size_t>(v - 1)];
+  if (p.bledny) return nullptr;
+  const std::int32_t n = static_cast<std::int32_t>(p.rekordy.size());
+  if (p.pierwszy < 1 || pret < p.pierwszy || pret >= p.pierwszy + n) {
+    if (p.pierwszy == 0 && !SprawdzPlikWynikow("SWB", sizeof(TWynikPreta), B, v)) {
+      p.bledny = true;
+      return nullptr;
+    }
+    constexpr std::int32_t Dlugosc = 512;
+    const std::int32_t od = (pret - 1) / Dlugosc * Dlugosc + 1, ile = std::min(Dlugosc, B - od + 1);
+    p.rekordy.resize(static_cast<std::size_t>(ile));
+    if (w.Plik("SWB", sizeof(TWynikPreta))
+            .CzytajZakres(static_cast<std::int64_t>(v - 1) * B + (od - 1), ile, p.rekordy.data()) != StanPliku::Ok) {
+      p.bledny = true;
+      return nullptr;
+    }
+    p.pierwszy = od;
+  }
+  return &p.rekordy[static_cast<std::size_t>(pret - p.pierwszy)];
+}
+
+std::array<double, 3> UgieciaPretow::WPunkcie(std::int32_t pret, int v, const std::array<double, 12>& k, double x) {
+  const double L = DlugoscPreta(pret);
+  double EIy = 0, EIz = 0;
+  if (!Sztywnosci(pret, EIy, EIz) || !(L > 0) || v < 1) return PrzemieszczenieWPunkciePreta(false, k, x, L);
+  const TWynikPreta* rekord = Rekord(v, pret);
+  if (!rekord) return PrzemieszczenieWPunkciePreta(false, k, x, L);
+  Obciazenia12 q;
+  Sily6 S, koniec;
+  CzytajSilyPreta(*rekord, q, S, koniec);
+  // w(x) = -((L - x)/L · ∫0..x s·κ(s) ds + x/L · ∫x..L (L - s)·κ(s) ds) has
+  // w'' = κ and w(0) = w(L) = 0. The moments are polynomials of at most the
+  // third degree along a bar (trapezoidal loads), so three Gauss points on
+  // each side of x integrate them exactly.
+  static constexpr double g[3] = {-0.7745966692414834, 0.0, 0.7745966692414834};
+  static constexpr double wg[3] = {5.0 / 9.0, 8.0 / 9.0, 5.0 / 9.0};
+  double lewa[2] = {0, 0}, prawa[2] = {0, 0};  // for My, then Mz
+  auto calka = [&](double a, double b, bool lewy) {
+    const double h = (b - a) / 2, c = (a + b) / 2;
+    if (!(h > 0)) return;
+    for (int i = 0; i < 3; ++i) {
+      const double s = c + h * g[i];
+      const Sily6 f = SilyWPunkciePreta(S, q, s, L);
+      const double waga = wg[i] * h * (lewy ? s : L - s);
+      (lewy ? lewa : prawa)[0] += waga * f[4];
+      (lewy ? lewa : prawa)[1] += waga * f[5];
+    }
+  };
+  const double xx = std::clamp(x, 0.0, L);
+  calka(0, xx, true);
+  calka(xx, L, false);
+  const double xi = xx / L;
+  auto strzalka = [&](int m) { return -((1 - xi) * lewa[m] + xi * prawa[m]); };
+  std::array<double, 3> r = PrzemieszczenieWPunkciePreta(true, k, x, L);
+  // The bar forces keep both bending moments alike (My'' = pz, Mz'' = py),
+  // so each bends the bar towards its own positive axis: v'' = Mz/EIz,
+  // w'' = My/EIy.
+  r[1] += strzalka(1) / EIz;
+  r[2] += strzalka(0) / EIy;
+  return r;
+}
+
 void CzytajSilyPreta(const TWynikPreta& r, Obciazenia12& q, Sily6& p, Sily6& k) {
   for (int i = 0; i < 12; ++i) q[i] = r.ObciazeniaPrzesla[i];
   for (int i = 0; i < 6; ++i) {

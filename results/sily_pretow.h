@@ -26,6 +26,41 @@ void UtworzPunktyPosrednie();
 std::array<double, 3> PrzemieszczenieWPunkciePreta(bool liniowo, const std::array<double, 12>& konce, double x,
                                                    double L);
 
+// The local translations inside loaded bars: along the bar linear between
+// the ends, across it the chord between the end translations plus the sag
+// that the bar's bending moments give, the double integral of M/EI with
+// zero value at both ends (Euler-Bernoulli; shear strains are neglected as
+// in the cubic). M comes from the bar's .SWB record of the variant (span
+// loads included), EI from the section and material of its members. Where
+// there is no such stiffness (trusses, shear bars, cables, bars without a
+// section or with a tapered one, bars with rigid end zones, mode shapes)
+// the cubic of PrzemieszczenieWPunkciePreta serves unchanged. Sections and
+// materials are read once per object and the bar records in runs of bars,
+// so one object serves a whole picture or list.
+class UgieciaPretow {
+ public:
+  // Bar `pret` (1-based), variant v (1-based), its local end values
+  // (translations and rotations of both ends in bar axes), distance x from
+  // the first end; the ends give the node values.
+  std::array<double, 3> WPunkcie(std::int32_t pret, int v, const std::array<double, 12>& konce, double x);
+  // The bending stiffnesses E·Iy and E·Iz [kNm²] of bar `pret` summed over
+  // its members; false where the sag cannot be found (see above).
+  bool Sztywnosci(std::int32_t pret, double& EIy, double& EIz);
+
+ private:
+  std::vector<TMaterial> mat_;
+  std::vector<TPrzekroj> prz_;
+  bool wczytane_ = false;
+  // Per variant a run of consecutive bar records read in one piece.
+  struct Porcja {
+    std::int32_t pierwszy = 0;  // 1-based bar of the first record, 0 none
+    bool bledny = false;        // the file cannot serve this variant
+    std::vector<TWynikPreta> rekordy;
+  };
+  std::vector<Porcja> porcje_;
+  const TWynikPreta* Rekord(int v, std::int32_t pret);
+};
+
 // The internal forces at distance x from the start of a bar of length L.
 Sily6 SilyWPunkciePreta(const Sily6& poczatek, const Obciazenia12& obciazenia, double x, double L);
 

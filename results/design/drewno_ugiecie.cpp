@@ -64,8 +64,8 @@ double Dlugosc(const Wektor3& a) { return std::sqrt(a[0] * a[0] + a[1] * a[1] + 
 // The translation (global axes) of variant v at the distance s from the
 // near node of bar `pret`, through its local axes and the end values of both
 // nodes in the bar's order.
-Wektor3 PrzesuniecieWPrecie(const Przemieszczenia& prs, std::int32_t v, std::int32_t pret, bool odPierwszego, double s,
-                           double Lb) {
+Wektor3 PrzesuniecieWPrecie(const Przemieszczenia& prs, UgieciaPretow& ug, std::int32_t v, std::int32_t pret,
+                           bool odPierwszego, double s, double Lb) {
   const TPret& p = Stan().ElementyPretowe[static_cast<std::size_t>(pret - 1)];
   std::array<double, 9> R{};
   if (!WspolrzedneLokalnePreta(pret, R)) return {0, 0, 0};
@@ -79,7 +79,8 @@ Wektor3 PrzesuniecieWPrecie(const Przemieszczenia& prs, std::int32_t v, std::int
       k[9 + j] += R[j * 3 + i] * b.Przemieszczenia[3 + i];
     }
   const bool liniowo = p.RodzajPreta == 2 || p.RodzajPreta == 3;
-  const std::array<double, 3> u = PrzemieszczenieWPunkciePreta(liniowo, k, odPierwszego ? s : Lb - s, Lb);
+  const double x = odPierwszego ? s : Lb - s;
+  const std::array<double, 3> u = liniowo ? PrzemieszczenieWPunkciePreta(true, k, x, Lb) : ug.WPunkcie(pret, v, k, x);
   Wektor3 g{};
   for (int i = 0; i < 3; ++i)
     for (int j = 0; j < 3; ++j) g[i] += u[j] * R[j * 3 + i];
@@ -122,6 +123,7 @@ Linia LiniaUgiecia(const Przemieszczenia& prs, std::int32_t wariant, const std::
   const std::int32_t V = w.LiczbaWariantow();
   auto k = [&](std::int32_t v) { return v >= 1 && static_cast<std::size_t>(v) <= kv.size() ? kv[v - 1] : 1.0; };
   Linia l;
+  UgieciaPretow ug;
   auto dodaj = [&](const std::function<Wektor3(std::int32_t)>& u, double s) {
     if (wariant > 0) {
       l.maks.push_back(Razy(u(wariant), k(wariant)));
@@ -146,7 +148,7 @@ Linia LiniaUgiecia(const Przemieszczenia& prs, std::int32_t wariant, const std::
     if (i == 0) dodaj([&](std::int32_t v) { return prs.Przesuniecie(v, blizszy); }, 0);
     for (std::int32_t j = 1; j <= n; ++j) {
       pozycja += krok;
-      dodaj([&](std::int32_t v) { return PrzesuniecieWPrecie(prs, v, pret, odPierwszego, j * krok, Lb); }, pozycja);
+      dodaj([&](std::int32_t v) { return PrzesuniecieWPrecie(prs, ug, v, pret, odPierwszego, j * krok, Lb); }, pozycja);
     }
     pozycja += krok;
     dodaj([&](std::int32_t v) { return prs.Przesuniecie(v, dalszy); }, pozycja);

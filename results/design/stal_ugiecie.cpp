@@ -123,11 +123,11 @@ std::vector<Punkt> PunktyElementu(const Wyniki& w) {
 }
 
 // The translation of a member place for variant v.
-bool Translacja(const Przemieszczenia& P, const Wyniki& w, int v, const Punkt& pk, Wektor3& u) {
+bool Translacja(const Przemieszczenia& P, const Wyniki& w, int v, const Punkt& pk, UgieciaPretow& ug, Wektor3& u) {
   const TPret& b = w.ElementyPretowe[pk.pret - 1];
   Przemieszczenia6 u1{}, u2{};
   if (!P.Wezla(v, b.Wezel1, u1) || !P.Wezla(v, b.Wezel2, u2)) return false;
-  u = PrzemieszczenieNaPrecie(pk.pret, u1, u2, pk.x);
+  u = PrzemieszczenieNaPrecie(pk.pret, v, u1, u2, pk.x, ug);
   return true;
 }
 
@@ -137,6 +137,7 @@ double StrzalkaUgiecia(Wyniki& w) {
   const TStanStali& st = w.Stal;
   Przemieszczenia P(w);
   if (!P.ok) return 0;
+  UgieciaPretow ug;
   const std::vector<Punkt> punkty = PunktyElementu(w);
   std::vector<double> s;
   for (const Punkt& p : punkty) s.push_back(p.s);
@@ -147,7 +148,7 @@ double StrzalkaUgiecia(Wyniki& w) {
       if (v < 1 || v > P.V) continue;
       std::vector<Wektor3> u(punkty.size());
       for (std::size_t j = 0; j < punkty.size(); ++j)
-        if (!Translacja(P, w, v, punkty[j], u[j])) return 0;
+        if (!Translacja(P, w, v, punkty[j], ug, u[j])) return 0;
       f = std::max(f, OdChordy(u, s));
     }
     return f;
@@ -156,7 +157,7 @@ double StrzalkaUgiecia(Wyniki& w) {
   std::vector<Wektor3> u(static_cast<std::size_t>(P.V));
   for (std::size_t j = 0; j < punkty.size(); ++j) {
     for (int v = 1; v <= P.V; ++v)
-      if (!Translacja(P, w, v, punkty[j], u[v - 1])) return 0;
+      if (!Translacja(P, w, v, punkty[j], ug, u[v - 1])) return 0;
     ObwiedniaWektorow(w, u, mx[j], mn[j]);
   }
   return std::max(OdChordy(mx, s), OdChordy(mn, s));

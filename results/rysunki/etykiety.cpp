@@ -190,9 +190,32 @@ ui::TPoint PunktMiejscaNaElemencie(const Wyniki& w, const TMiejsceOdczytu& m) {
   }
   const bool liniowo = w.TypModelu() == TypModeluZadania::KrataPlaska || w.TypModelu() == TypModeluZadania::Krata3D || pret.RodzajPreta == 2 || pret.RodzajPreta == 3;
   const auto lok = PrzemieszczenieWPunkciePreta(liniowo, konce, t * L, L);
+  // The intermediate points of the bar carry the sag of its own bending
+  // (what the deformed picture draws): their difference from the cubic,
+  // zero at the ends, is taken linearly between the neighbouring points.
+  Punkt3 ugiecie{};
+  const std::int32_t n = static_cast<std::size_t>(m.Element - 1) < w.PunktyPosrednie.size()
+                             ? w.PunktyPosrednie[static_cast<std::size_t>(m.Element - 1)]
+                             : 0;
+  if (!liniowo && n > 0) {
+    std::size_t pierwszy = k + static_cast<std::size_t>(std::max(0, w.LiczbaWezlow()));
+    for (std::int32_t b = 0; b + 1 < m.Element; ++b) pierwszy += static_cast<std::size_t>(w.PunktyPosrednie[b]);
+    auto roznica = [&](std::int32_t j) -> Punkt3 {  // at point j (0 and n + 1: the ends)
+      const std::size_t e = pierwszy + static_cast<std::size_t>(j - 1);
+      if (j <= 0 || j > n || e >= w.PrzemieszczeniaPunktow.size()) return {};
+      const auto c = PrzemieszczenieWPunkciePreta(false, konce, L * j / (n + 1), L);
+      Punkt3 d{};
+      for (int i = 0; i < 3; ++i) d[i] = w.PrzemieszczeniaPunktow[e][i] - (R[i] * c[0] + R[3 + i] * c[1] + R[6 + i] * c[2]);
+      return d;
+    };
+    const double u = t * (n + 1);
+    const std::int32_t j = std::clamp(static_cast<std::int32_t>(std::floor(u)), 0, n);
+    const Punkt3 d0 = roznica(j), d1 = roznica(j + 1);
+    for (int i = 0; i < 3; ++i) ugiecie[i] = d0[i] + (u - j) * (d1[i] - d0[i]);
+  }
   Punkt3 p{};
   for (int j = 0; j < 3; ++j) {
-    const double g = R[j] * lok[0] + R[3 + j] * lok[1] + R[6 + j] * lok[2];
+    const double g = R[j] * lok[0] + R[3 + j] * lok[1] + R[6 + j] * lok[2] + ugiecie[j];
     const double u = g * w.PrzelacznikiPrzemieszczen[j] + r.WektorKorekty[j];
     p[j] = pa[j] + t * (pb[j] - pa[j]) + r.SkalaUgiec * u;
   }

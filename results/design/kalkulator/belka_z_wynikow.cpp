@@ -280,11 +280,13 @@ void TBudowa::Miejsca() {
   }
 }
 
-// The deflections across the bar axes of every place under one variant,
-// from the end displacements of each bar turned into its axes.
+// The deflections across the bar axes of every place under one variant:
+// the end displacements of each bar turned into its axes and the sag of
+// the bar's own bending.
 void TBudowa::Ugiecia(std::int32_t wariant, bool calkowite) {
   const std::int64_t N = w.LiczbaWezlow();
   const PlikZadania prs = w.Plik("PRS", sizeof(TWynikSchematu));
+  wyniki::UgieciaPretow ug;
   for (TMiejsce& m : miejsca_) {
     const TPret& r = Pret(m.Pret);
     std::array<double, 9> R{1, 0, 0, 0, 1, 0, 0, 0, 1};
@@ -303,7 +305,7 @@ void TBudowa::Ugiecia(std::int32_t wariant, bool calkowite) {
     }
     const double L = wyniki::DlugoscPreta(m.Pret);
     const double x = m.MiejscePreta == 0 ? 0 : (m.MiejscePreta == 1 ? L : m.Odleglosc);
-    const std::array<double, 3> l = wyniki::PrzemieszczenieWPunkciePreta(false, lok, x, L);
+    const std::array<double, 3> l = ug.WPunkcie(m.Pret, wariant, lok, x);
     (calkowite ? m.UgiecieCalk : m.UgiecieDlug) = {l[1], l[2]};
   }
 }

@@ -8,6 +8,7 @@
 
 #include "drewno_zadanie.h"
 #include "results/design/drewno_ugiecie.h"
+#include "results/sily_pretow.h"
 
 namespace qd6::wyniki::testy {
 namespace {
@@ -142,6 +143,48 @@ TEST_F(UgiecieDrewna, PrzesuniecieSztywneNieUgina) {
   Stan().Wymiarowanie.Wspornik = true;
   ASSERT_TRUE(UgiecieElementuDr());
   EXPECT_NEAR(Stan().Wymiarowanie.UgiecieElementu, 0, 1e-15);
+}
+
+}  // namespace
+}  // namespace qd6::wyniki::testy
+
+namespace qd6::wyniki::testy {
+namespace {
+
+// A simply supported timber beam of one bar, 4 m, 10 x 20 cm (Iz = 10·20³/12
+// = 6666,7 cm⁴), E = 11 000 MPa: EI = 733,33 kNm². Its nodes do not move;
+// the bar record holds q = 2 kN/m and the end forces of a simply supported
+// span (M = 0 at both ends), so the whole deflection is the span's own sag,
+// 5qL⁴/(384 EI) = 9,091 mm at mid-span, times 1 + 0,8 for the permanent
+// case in service class 2.
+TEST_F(UgiecieDrewna, JednoprzeslowaBelkaUginaSieWlasnymObciazeniem) {
+  Zapisz("MAT", std::vector<TMaterial>{Material("Drewno C24", "PN-B-03150:2000")});
+  ZapiszOpis(1, Prostokat(10, 20));
+  TPrzekroj s{};
+  s.A = 200, s.Jx = 2000, s.Jy = 20 * 10 * 10 * 10 / 12.0, s.Jz = 10 * 20 * 20 * 20 / 12.0;
+  Zapisz("PRZ", std::vector<TPrzekroj>{s});
+  const double q = 2, L = 4, EI = 11000 * s.Jz * 1e-5;
+  TWynikPreta r{};
+  r.ObciazeniaPrzesla[1] = r.ObciazeniaPrzesla[4] = -q;
+  r.SilyPoczatek[1] = q * L / 2;
+  Model(4, {{0, 0, 0}, {4, 0, 0}}, {{1, 2}}, {Klasa(Schemat("G", 1), 0)}, {{r}});
+  Stan().OdlegloscRobocza = 0.5;
+  UtworzPunktyPosrednie();
+  Zalozenia(0.8, 1);
+  TElementDrewniany& e = Stan().Drewno.Element;
+  e.Prety = {1};
+  e.WezelPoczatkowy = e.WezelA = 1;
+  e.WezelKoncowy = e.WezelB = 2;
+  e.Dlugosc = L;
+  Stan().Wymiarowanie.DlugoscPrzesla = L;
+  Stan().Menu.SumujObw = true;
+  Stan().Menu.AutomatEN = false;
+  ASSERT_EQ(Stan().PunktyPosrednie.at(0), 7);
+  ASSERT_TRUE(UgiecieElementuDr());
+  EXPECT_NEAR(Stan().Wymiarowanie.UgiecieElementu, 1.8 * 5 * q * L * L * L * L / (384 * EI), 1e-9);
+  Stan().Drewno.WariantySGU = {1};
+  ASSERT_TRUE(UgiecieElementuDr());
+  EXPECT_NEAR(Stan().Wymiarowanie.UgiecieElementu, 1.8 * 5 * q * L * L * L * L / (384 * EI), 1e-9);
 }
 
 }  // namespace

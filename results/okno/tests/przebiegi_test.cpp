@@ -7,12 +7,13 @@
 // Hand values of the beam (three-moment equation): over the middle support
 // M = -qL²/8 = -157.5 kNm; in a span M(x) = 3qL/8·x - qx²/2, greatest at
 // x = 3L/8 = 2.25 m, 9qL²/128 = 88.59375 kNm; end shear 3qL/8 = 78.75 kN.
-// Deflections between nodes are drawn, read and listed by the program as
-// the cubic through the displacements and rotations of the bar's ends. The
-// end slope of the beam is θ = qL³/(48 EI) (EI of the 0.30 x 0.50 section
-// about its strong axis, E = 30 GPa: 93 750 kNm²) and the middle support
-// does not turn, so the cubic of a span is θ·x·(1 - x/L)², deepest at L/3:
-// 4θL/27 = qL⁴/(324 EI) = 1.493 mm.
+// Deflections between nodes include the sag of each bar's own bending. The
+// middle support of the symmetric beam does not turn, so each span deflects
+// as a beam pinned at x = 0 and fixed at x = L: EI·w'''' = q with
+// w(0) = w''(0) = w(L) = w'(L) = 0 gives w = q·x·(L³ - 3L·x² + 2x³)/(48 EI),
+// deepest where L³ - 9L·x² + 8x³ = 0, x = (1 + √33)/16·L = 0.4215 L, there
+// 0.25998·qL⁴/(48 EI) = qL⁴/(184.6 EI); EI of the 0.30 x 0.50 section about
+// its strong axis, E = 30 GPa: 93 750 kNm², so 2.621 mm.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -31,7 +32,8 @@ constexpr double MPodpory = -q * L * L / 8;          // -157.5
 constexpr double MPrzesla = 9 * q * L * L / 128;     // 88.59375
 constexpr double VKonca = 3 * q * L / 8;             // 78.75
 const double EI = 30e6 * 0.30 * 0.5 * 0.5 * 0.5 / 12;  // kNm²
-const double fMax = q * L * L * L * L / (324 * EI) * 1000;  // mm
+const double xMax = (1 + std::sqrt(33.0)) / 16 * L;
+const double fMax = q * xMax * (L * L * L - 3 * L * xMax * xMax + 2 * xMax * xMax * xMax) / (48 * EI) * 1000;  // mm
 
 // The values written in row r (1-based) of the courses window: the
 // greatest above its zero line, the least on it.
@@ -44,7 +46,7 @@ class Przebiegi : public zelbet::test::ZadanieKalkulatora {
  protected:
   void SetUp() override {
     ZadanieKalkulatora::SetUp();
-    ASSERT_NO_FATAL_FAILURE(BelkaDwuprzeslowa(q));
+    ASSERT_NO_FATAL_FAILURE(Model());
     f = OtworzOkno(folder_);
     if (!f->SpeedButtonMenu.Down()) f->SpeedButtonMenu.Click();
   }
@@ -52,6 +54,7 @@ class Przebiegi : public zelbet::test::ZadanieKalkulatora {
     f.reset();
     ZadanieKalkulatora::TearDown();
   }
+  virtual void Model() { BelkaDwuprzeslowa(q); }
   // A left click on node n of the picture.
   void KliknijWezel(int n) {
     const ui::TPoint p = Stan().Rysunek.PunktyEkranu.at(static_cast<std::size_t>(n - 1));
@@ -308,8 +311,8 @@ TEST_F(Przebiegi, DeflectionCourseShowsTheChosenComponent) {
     EXPECT_TRUE(Nazwa(d, 1, "uY"));
     const std::vector<Opis> u = Opisy(d, 1, "mm");
     ASSERT_FALSE(u.empty()) << Plotno(d).Listing();
-    EXPECT_NEAR(u.front().wartosc, -fMax, 0.01 * fMax);
-    EXPECT_NEAR(Srodek(d, u.front().op), d.Kolumna(L / 3), 1);
+    EXPECT_NEAR(u.front().wartosc, -fMax, 0.002 * fMax);
+    EXPECT_NEAR(Srodek(d, u.front().op), d.Kolumna(xMax), 2);
     d.ButtonOK.Click();
   };
   f->PrzebiegUg.Click();
@@ -320,6 +323,103 @@ TEST_F(Przebiegi, DeflectionCourseShowsTheChosenComponent) {
   EXPECT_EQ(std::count(pokazane.begin(), pokazane.end(), "TFormPrzebiegSW"), 1);
   EXPECT_EQ(Stan().Rysunek.KomunikatRysunku, "Przebieg ugięć");
 }
+
+
+// Single-bar beams of the 0.30 x 0.50 section (E = 30 GPa, L = 6 m) solved
+// by Kalder6, their deflection course read back: the greatest deflection
+// and its place. Hand values of the beam tables: simply supported under q,
+// 5qL⁴/(384 EI) at mid-span; fixed at both ends, qL⁴/(384 EI) at mid-span;
+// a cantilever with a tip load P, PL³/(3 EI) at the tip; simply supported
+// with P at mid-span (a node there), PL³/(48 EI). EI about the strong axis
+// 0.30·0.50³/12·30e6 = 93 750 kNm², about the weak one 0.50·0.30³/12·30e6
+// = 33 750 kNm².
+struct BelkaJednoprzeslowa {
+  const char* nazwa;
+  int typ;                        // model type
+  bool wezelWSrodku;              // two bars with a node at mid-span
+  std::vector<int> stopnie1, stopnie2;  // held at the first and the last node
+  std::array<float, 3> q, P;      // uniform load on the bars; force at the last node (or the middle one)
+  bool skladowaZ;                 // the course of uZ, else of uY
+  double f;                       // mm, hand value (downwards, negative)
+  double x;                       // its place, m
+};
+
+void PrintTo(const BelkaJednoprzeslowa& b, std::ostream* o) { *o << b.nazwa; }
+
+const double EIz = 30e6 * 0.30 * 0.5 * 0.5 * 0.5 / 12, EIy = 30e6 * 0.5 * 0.3 * 0.3 * 0.3 / 12;
+const BelkaJednoprzeslowa Belki[] = {
+    {"SwobodniePodpartaQ", 3, false, {0, 1}, {1}, {0, -35, 0}, {}, false, -5 * 35 * 1296 / (384 * EIz) * 1000, 3},
+    {"UtwierdzonaQ", 3, false, {0, 1, 5}, {0, 1, 5}, {0, -35, 0}, {}, false, -35 * 1296 / (384 * EIz) * 1000, 3},
+    {"WspornikSilaNaKoncu", 3, false, {0, 1, 5}, {}, {}, {0, -10, 0}, false, -10 * 216 / (3 * EIz) * 1000, 6},
+    {"SwobodniePodpartaSilaWSrodku", 3, true, {0, 1}, {1}, {}, {0, -10, 0}, false, -10 * 216 / (48 * EIz) * 1000, 3},
+    // In a space frame the bar's y axis stands vertical: a load along Z
+    // bends it about the strong axis, one along Y about the weak one.
+    {"RamaPrzestrzennaQWzdluzZ", 6, false, {0, 1, 2, 3}, {1, 2}, {0, 0, -35}, {}, true,
+     -5 * 35 * 1296 / (384 * EIz) * 1000, 3},
+    {"RamaPrzestrzennaQWzdluzY", 6, false, {0, 1, 2, 3}, {1, 2}, {0, -35, 0}, {}, false,
+     -5 * 35 * 1296 / (384 * EIy) * 1000, 3},
+};
+
+class UgieciaBelek : public Przebiegi, public ::testing::WithParamInterface<BelkaJednoprzeslowa> {
+ protected:
+  void Model() override {
+    const BelkaJednoprzeslowa& b = GetParam();
+    Zelbet();
+    std::vector<TWezel> wezly{{0, 0, 0}, {6, 0, 0}};
+    std::vector<TPret> prety{Pret(1, 2)};
+    if (b.wezelWSrodku) {
+      wezly = {{0, 0, 0}, {3, 0, 0}, {6, 0, 0}};
+      prety = {Pret(1, 2), Pret(2, 3)};
+    }
+    ostatni = static_cast<int>(wezly.size());
+    std::vector<TPodpora> podpory{Podpora(1, 1, b.stopnie1)};
+    if (!b.stopnie2.empty()) podpory.push_back(Podpora(ostatni, 1, b.stopnie2));
+    Zapisz(b.typ, wezly, prety, {}, podpory);
+    TSchematObciazen s = Schemat();
+    s.Atrybut = Staly;
+    s.Mnoznik[0] = s.Mnoznik[1] = s.Mnoznik[2] = 1.0f;
+    s.Nazwa.Ustaw("Stałe");
+    if (b.q != std::array<float, 3>{}) {
+      s.LinioweNaPretach = 1;
+      ObciazenieLiniowe(b.q, b.wezelWSrodku ? std::vector<int>{1, 2} : std::vector<int>{1});
+    }
+    if (b.P != std::array<float, 3>{}) {
+      s.SilySkupione = 1;
+      ASSERT_EQ(P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(b.wezelWSrodku ? 2 : ostatni, b.P)}),
+                StanPliku::Ok);
+    }
+    Schematy({s});
+    ASSERT_NO_FATAL_FAILURE(Licz());
+    ASSERT_NO_FATAL_FAILURE(OtworzWyniki());
+  }
+  int ostatni = 2;
+};
+
+TEST_P(UgieciaBelek, CourseShowsTheBeamTableDeflection) {
+  const BelkaJednoprzeslowa& b = GetParam();
+  f->SpeedButtonUgiecia.Click();
+  (b.skladowaZ ? f->ZUg : f->YUg).Click();
+  bool pokazany = false;
+  akcje["TFormPrzebiegSW"] = [&](ui::Form& forma) {
+    auto& d = static_cast<TFormPrzebiegSW&>(forma);
+    pokazany = true;
+    const std::vector<Opis> u = Opisy(d, 1, "mm");
+    ASSERT_FALSE(u.empty()) << Plotno(d).Listing();
+    const Opis& m = *std::min_element(u.begin(), u.end(), [](const Opis& a, const Opis& c) { return a.wartosc < c.wartosc; });
+    EXPECT_NEAR(m.wartosc, b.f, 0.002 * std::fabs(b.f) + 0.0005);
+    // A label at the end of the course is kept inside the window.
+    if (b.x < 6) EXPECT_NEAR(Srodek(d, m.op), d.Kolumna(b.x), 2);
+    d.ButtonOK.Click();
+  };
+  f->PrzebiegUg.Click();
+  KliknijWezel(1);
+  KliknijWezel(ostatni);
+  EXPECT_TRUE(pokazany);
+  for (const auto& w : wiadomosci) ADD_FAILURE() << w.naglowek << ": " << w.tekst;
+}
+
+INSTANTIATE_TEST_SUITE_P(Belki, UgieciaBelek, ::testing::ValuesIn(Belki),
+                         [](const ::testing::TestParamInfo<BelkaJednoprzeslowa>& i) { return std::string(i.param.nazwa); });
 
 }  // namespace
 }  // namespace qd6::wyniki::testy
