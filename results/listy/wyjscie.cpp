@@ -151,7 +151,7 @@ bool DrukarkaLinii::Linia(const std::string& tekst, const std::string& kroj, boo
   ui::Canvas& c = p_.Canvas();
   c.Font.Name = kroj;
   c.Font.Size = 10;
-  c.Font.Style = gruby ? ui::fsBold : 0;
+  c.Font.Style = gruby ? ui::FontStyles{ui::fsBold} : ui::FontStyles{0};
   c.Font.Color = ui::clBlack;
   if (!tekst.empty()) c.TextOut(Zaokr((L - d.Lewy) * k), Zaokr((T - d.Gorny + 4.0 * s.LiczbaLiniiWBuforze) * k), tekst);
   ++s.LiczbaLiniiWBuforze;

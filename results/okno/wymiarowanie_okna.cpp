@@ -40,7 +40,7 @@ constexpr std::int32_t OdczytNosnosci = 14, OdczytKlasStali = 15, OdczytDrewna =
 // The material of bar or plane element record r: its second one while the
 // second bars are shown.
 template <class R>
-std::uint8_t MaterialElementu(const Wyniki& w, const R& r, bool drugie) {
+std::uint8_t MaterialElementu(const R& r, bool drugie) {
   return drugie && r.Material2 > 0 ? r.Material2 : r.Material;
 }
 
@@ -333,14 +333,14 @@ void TFormWyniki::WymiarujWybrane() {
   bool saPrety = false, saPlaskie = false;
   for (std::size_t i = 0; i < w.ElementyPretowe.size(); ++i) {
     if (!PretWidoczny(static_cast<std::int32_t>(i + 1))) continue;
-    const std::uint8_t m = MaterialElementu(w, w.ElementyPretowe[i], drugie && w.SaDrugiePrety);
+    const std::uint8_t m = MaterialElementu(w.ElementyPretowe[i], drugie && w.SaDrugiePrety);
     if (m == 0) continue;
     wWidoku.insert(m);
     saPrety = true;
   }
   for (std::size_t i = 0; i < w.ElementyPlaskie.size(); ++i) {
     if (!ElementPlaskiWidoczny(static_cast<std::int32_t>(i + 1))) continue;
-    const std::uint8_t m = MaterialElementu(w, w.ElementyPlaskie[i], drugie && w.SaDrugiePlaskie);
+    const std::uint8_t m = MaterialElementu(w.ElementyPlaskie[i], drugie && w.SaDrugiePlaskie);
     if (m == 0) continue;
     wWidoku.insert(m);
     saPlaskie = true;

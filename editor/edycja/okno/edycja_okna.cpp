@@ -711,7 +711,7 @@ void EdycjaOkna::Prompt(const std::string& tekst) {
   c.Brush.Style = ui::bsSolid;
   c.Brush.Color = r.KolorTla;
   c.Font.Size = 10;
-  c.Font.Style = tekst.empty() ? 0 : ui::fsBold;
+  c.Font.Style = tekst.empty() ? ui::FontStyles{0} : ui::FontStyles{ui::fsBold};
   c.Font.Color = r.KolorCzerwony;
   c.FillRect({szer / 4, 0, 3 * szer / 4, c.TextHeight("T") + 4});
   c.Brush.Style = ui::bsClear;

@@ -138,7 +138,7 @@ class Materialy : public TestEdytora {
       r.E = 1000;
       m.push_back(r);
     }
-    if (!m.empty()) ASSERT_EQ(e.Pliki().MAT.ZapiszWszystkie(m), StanPliku::Ok);
+    if (!m.empty()) { ASSERT_EQ(e.Pliki().MAT.ZapiszWszystkie(m), StanPliku::Ok); }
     ASSERT_TRUE(ZapiszPrety().empty());
     ASSERT_TRUE(ZapiszWezly().empty());
     ASSERT_TRUE(ZapiszNaglowekZadania());

@@ -34,7 +34,7 @@ class MaterialyOkna : public TestOkna {
   }
   std::vector<TMaterial> Materialy() {
     std::vector<TMaterial> v;
-    if (E().Pliki().MAT.Istnieje()) EXPECT_EQ(E().Pliki().MAT.CzytajWszystkie(v), StanPliku::Ok);
+    if (E().Pliki().MAT.Istnieje()) { EXPECT_EQ(E().Pliki().MAT.CzytajWszystkie(v), StanPliku::Ok); }
     return v;
   }
   std::string Bajty(const char* rozszerzenie) {

@@ -149,7 +149,7 @@ TEST_F(Droga, KilledCalculationNeverHandsTheSolverAMixedSet) {
     Zmien(f);
     const int kod = Uruchom({(f / "Test").string()}, oblicz, "Tobrin6", {"QD6_STOP_AFTER_FILE=" + std::to_string(n)});
     calyPrzebieg = kod != -2;
-    if (calyPrzebieg) ASSERT_EQ(kod, 0) << Bledy();
+    if (calyPrzebieg) { ASSERT_EQ(kod, 0) << Bledy(); }
     // Killed before it changed a byte of the task: the solver would read
     // what it reads before the command (computed above).
     if (!calyPrzebieg && PlikiZadania(f) == przedPoleceniem) {
@@ -163,7 +163,7 @@ TEST_F(Droga, KilledCalculationNeverHandsTheSolverAMixedSet) {
     } else {
       const Zbior w = Wyniki(f);
       EXPECT_TRUE(w == wyniki[0] || w == wyniki[1]) << "the solver computed a mix of two models";
-      if (calyPrzebieg) EXPECT_TRUE(w == wyniki[1]);
+      if (calyPrzebieg) { EXPECT_TRUE(w == wyniki[1]); }
     }
     fs::remove_all(f);
   }

@@ -84,7 +84,7 @@ class OknoObcLiniowych : public TestOkna {
   template <class T>
   std::vector<T> Rekordy(const PlikZadania& p) {
     std::vector<T> v;
-    if (p.Istnieje()) EXPECT_EQ(p.CzytajWszystkie(v), StanPliku::Ok);
+    if (p.Istnieje()) { EXPECT_EQ(p.CzytajWszystkie(v), StanPliku::Ok); }
     return v;
   }
   testy::WynikProgramu wynik_;

@@ -30,7 +30,7 @@ class OknoSil : public TestOkna {
   // The forces of the task's file by node; a node met twice fails.
   std::map<int, Sila> Sily() {
     std::vector<TSilaSkupiona> sku;
-    if (Istnieje("SKU")) EXPECT_EQ(E().Pliki().SKU.CzytajWszystkie(sku), StanPliku::Ok);
+    if (Istnieje("SKU")) { EXPECT_EQ(E().Pliki().SKU.CzytajWszystkie(sku), StanPliku::Ok); }
     std::map<int, Sila> m;
     for (const auto& s : sku) {
       EXPECT_EQ(m.count(s.Wezel), 0u) << "two forces at node " << s.Wezel;

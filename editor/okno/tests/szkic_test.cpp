@@ -256,7 +256,7 @@ TEST_F(Szkic, ShrinkDistanceFromTheTaskOrTheSetting) {
     NowyStart();
     UstawZadanie((folder_ / "Test").string());
     MalyModel();
-    if (p.ustawienie) ASSERT_TRUE(ZapiszTekstRejestru("SOFTWARE\\QD6\\Setup\\CLOSE", "IkonyP", p.ustawienie));
+    if (p.ustawienie) { ASSERT_TRUE(ZapiszTekstRejestru("SOFTWARE\\QD6\\Setup\\CLOSE", "IkonyP", p.ustawienie)); }
     E().Naglowek().IkonyPrzegubow = p.zadania;
     Rysunek().Skurczone = true;
     E().ElementyPretowe[0].Wezel2 = 4;

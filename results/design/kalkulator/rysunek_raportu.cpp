@@ -199,7 +199,7 @@ int RysujRaportNaEkranie(ui::Canvas& c, TDaneRaportu& d, int z, char separator, 
   int yl = 200 - lh;
   for (const TWierszRaportu& w : wiersze) {
     if (w.Rodzaj == TRodzajWiersza::Zbrojenie) continue;
-    c.Font.Style = w.Pogrubiony ? ui::fsBold : 0;
+    c.Font.Style = w.Pogrubiony ? ui::FontStyles{ui::fsBold} : ui::FontStyles{0};
     c.TextOut(5, yl += lh, w.Tekst);
   }
   c.Font.Style = 0;

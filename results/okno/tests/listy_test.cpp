@@ -273,8 +273,9 @@ TEST_F(Listy, ProfilesChooseTheColumns) {
     const bool sumy = !l.wiersze.empty() && !l.wiersze.back().empty() && l.wiersze.back()[0] == "Sumy";
     EXPECT_EQ(sumy, p.sumy);
     for (const auto& w : l.wiersze)
-      if (!w.empty() && w[0] != "Sumy" && w[0].find_first_not_of('-') != std::string::npos)
+      if (!w.empty() && w[0] != "Sumy" && w[0].find_first_not_of('-') != std::string::npos) {
         EXPECT_EQ(w.size(), p.naglowki.size());
+      }
   }
 }
 

@@ -408,7 +408,7 @@ TEST_P(UgieciaBelek, CourseShowsTheBeamTableDeflection) {
     const Opis& m = *std::min_element(u.begin(), u.end(), [](const Opis& a, const Opis& c) { return a.wartosc < c.wartosc; });
     EXPECT_NEAR(m.wartosc, b.f, 0.002 * std::fabs(b.f) + 0.0005);
     // A label at the end of the course is kept inside the window.
-    if (b.x < 6) EXPECT_NEAR(Srodek(d, m.op), d.Kolumna(b.x), 2);
+    if (b.x < 6) { EXPECT_NEAR(Srodek(d, m.op), d.Kolumna(b.x), 2); }
     d.ButtonOK.Click();
   };
   f->PrzebiegUg.Click();

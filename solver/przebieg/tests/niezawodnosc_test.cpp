@@ -65,8 +65,9 @@ Bajty WynikiWzorcowe(const std::string& nazwa, int przesla, double P) {
   const auto prs = test::Czytaj<TWynikSchematu>(nazwa + ".PRS");
   EXPECT_EQ(prs.size(), static_cast<std::size_t>(przesla + 1));
   const double ugiecie = -P * kL * kL * kL / (48 * kEI);
-  if (prs.size() == static_cast<std::size_t>(przesla + 1))
+  if (prs.size() == static_cast<std::size_t>(przesla + 1)) {
     EXPECT_NEAR(prs[przesla / 2].Przemieszczenia[1], ugiecie, 1e-6 * std::fabs(ugiecie));
+  }
   fs::current_path(tutaj);
   return b;
 }
@@ -172,9 +173,9 @@ TEST(Przerwanie, KazdyPunktZapisu) {
                                          {"QD6_STOP_AFTER_FILE=" + std::to_string(n)});
     const test::WynikProgramu w = test::CzekajNaKalder6(pid, "", &zabity);
     calyPrzebieg = !zabity;
-    if (calyPrzebieg) EXPECT_EQ(w.kod, 0) << w.bledy;
+    if (calyPrzebieg) { EXPECT_EQ(w.kod, 0) << w.bledy; }
     const std::uint8_t stan = test::CzytajNaglowek("T.OGL").StanWynikow;
-    if (KompletCaly(stan)) EXPECT_TRUE(Wyniki("T") == wzor) << "a set marked whole is not the whole set";
+    if (KompletCaly(stan)) { EXPECT_TRUE(Wyniki("T") == wzor) << "a set marked whole is not the whole set"; }
     else EXPECT_FALSE(calyPrzebieg);
   }
   EXPECT_TRUE(calyPrzebieg) << "the run never got to its end";

@@ -83,7 +83,7 @@ TEST_F(KalkulatorBelki, DwuprzeslowaBelkaOdPretowDoRaportuPrzekroju) {
     EXPECT_EQ(r.StatusBar1.Panels[1].Text, "X=3,000m");
     EXPECT_EQ(r.StatusBar1.Panels[2].Text, "Nd=" + std::to_string(nd) + "szt");
     EXPECT_EQ(r.StatusBar1.Panels[3].Text, "Ng=0szt");
-    if (obliczen == 1) EXPECT_EQ(r.StatusBar1.Panels[4].Text, "Sw=338mm");
+    if (obliczen == 1) { EXPECT_EQ(r.StatusBar1.Panels[4].Text, "Sw=338mm"); }
     // Off the member nothing is read.
     r.Image1.MouseMove(0, 2, 2);
     EXPECT_EQ(r.StatusBar1.Panels[1].Text, "");

@@ -92,7 +92,7 @@ TEST_P(WspolnaStrona, CwiartkiStronyPoKolei) {
     EXPECT_EQ(fs::exists(folder + "/ind.bin"), k.licznik > 0);
     // A page that came out replaces the file with a one-page document.
     strony = Strony();
-    if (k.strony > poprzednieStrony) EXPECT_EQ(strony, 1);
+    if (k.strony > poprzednieStrony) { EXPECT_EQ(strony, 1); }
     poprzednieStrony = k.strony;
   }
 }

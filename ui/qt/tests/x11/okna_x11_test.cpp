@@ -157,10 +157,11 @@ TEST_F(OknaX11, KlawiszeZCtrlITabDochodzaDoObslugi) {
     });
     ASSERT_TRUE(s.Zakoncz());
     ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
-    if (p.fokusZostaje)
+    if (p.fokusZostaje) {
       EXPECT_TRUE(Czekaj([&] { return f.log == p.log; }, 5000)) << f.log;
-    else
+    } else {
       EXPECT_TRUE(Czekaj([&] { return f.ActiveControl() == &f.ButtonInny; }, 5000));
+    }
     Czekaj([] { return false; }, 200);  // nothing more arrives
     EXPECT_EQ(f.log, p.log);
     EXPECT_EQ(f.ActiveControl() == &f.ButtonZamknij, p.fokusZostaje);
