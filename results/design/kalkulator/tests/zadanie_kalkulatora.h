@@ -41,7 +41,7 @@ class ZadanieKalkulatora : public droga::TestDrogi {
   void SetUp() override {
     TestDrogi::SetUp();
     std::string komunikat;
-    if (!Strakon().Kompletne()) ASSERT_TRUE(ZaladujStrakon(komunikat, QD6_BIN_DIR)) << komunikat;
+    if (!Strakon().Kompletne()) { ASSERT_TRUE(ZaladujStrakon(komunikat, QD6_BIN_DIR)) << komunikat; }
     ui::GetPrinter().FileName.clear();
     ui::GetClipboard().Clear();
   }
