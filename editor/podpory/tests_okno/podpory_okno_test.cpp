@@ -8,40 +8,13 @@
 #include <iterator>
 
 #include "common/rejestr.h"
-#include "editor/okno/tests/okno_testowe.h"
+#include "editor/podpory/tests_okno/okno_podpor_test.h"
 #include "editor/siatka/siatka.h"
 #include "platform/tests/uruchom_program.h"
 #include "solver/droga/wyniki.h"
 
 namespace qd6::edytor::test {
 namespace {
-
-class OknoPodpor : public TestOkna {
- protected:
-  int Uruchom(const std::string& program, const std::string& skrypt) {
-    wynik_ = testy::UruchomProgram(std::string(QD6_BIN_DIR) + "/" + program, {"Test"}, folder_.string(),
-                                   "program " + program + "\n" + skrypt);
-    return wynik_.Kod;
-  }
-  std::string Bajty(const char* rozszerzenie) const {
-    std::ifstream p(folder_ / (std::string("Test.") + rozszerzenie), std::ios::binary);
-    return {std::istreambuf_iterator<char>(p), {}};
-  }
-  template <class T>
-  std::vector<T> Rekordy(const PlikZadania& p) {
-    std::vector<T> v;
-    if (p.Istnieje()) {
-      EXPECT_EQ(p.CzytajWszystkie(v), StanPliku::Ok);
-    }
-    return v;
-  }
-  static std::string Flagi(const TPodpora& p) {
-    std::string s;
-    for (int k = 0; k < 6; ++k) s += p.Stopnie[k] ? '1' : '0';
-    return s;
-  }
-  testy::WynikProgramu wynik_;
-};
 
 // The portal frame (nodes 1 (0, 0), 2 (0, 3), 3 (6, 3), 4 (6, 0) in the XZ
 // plane) without supports; its one type holds nothing.

@@ -1,0 +1,30 @@
+#pragma once
+// The window side of the subgrade of bars: the "Podłoże" button's menu with
+// "Winklera..", the three-stiffness dialog and the pick of the bars that
+// rest on the subgrade.
+#include <cstdint>
+#include <vector>
+
+#include "ui/menu.h"
+
+namespace qd6::edytor {
+
+class TFormDane;
+struct Edytor;
+
+class OknoPodloza {
+ public:
+  explicit OknoPodloza(TFormDane& okno);
+
+  ui::PopupMenu PopupMenuGrunt;
+  ui::MenuItem Winklera;
+
+ private:
+  TFormDane& okno_;
+  void ZadajPodlozeWinklera();
+  // Bars longer than the description's greatest length are cut into equal
+  // pieces no longer than it; the pieces keep the bar's subgrade.
+  void PodzielDlugiePrety(Edytor& e, const std::vector<std::int32_t>& prety, double maks);
+};
+
+}  // namespace qd6::edytor
