@@ -452,7 +452,7 @@ void UsunZbedneMaterialy(Edytor& e) {
     powlokowy = powlokowy || wszystkie[k].Rodzaj == 6;
   }
   const PlikZadania& f = e.Pliki().MAT;
-  if (zostaja.empty()) f.Usun();
+  if (zostaja.empty()) ZapisUdany(f, f.Usun());
   else ZapisUdany(f, f.ZapiszWszystkie(zostaja));
   if (!betonWymiarowany && (platform::FileExists(e.zadanie.Sciezka("ZBO")) || platform::FileExists(e.zadanie.Sciezka("ZBB"))))
     UsunPlikiZadania(e, {"ZBO", "ZBP", "SIP", "ZBT", "ZB3", "PPO", "RYP", "RYT", "RYS", "RY3", "WZB", "ZBB", "ZBD", "ZBE",
@@ -468,7 +468,7 @@ void UsunMaterialy(Edytor& e) {
   DlaOdwolan(e, [](std::uint8_t& r) { r = 0; });
   e.LiczbaMaterialow = 0;
   e.Materialy.Numer = 0;
-  e.Pliki().MAT.Usun();
+  ZapisUdany(e.Pliki().MAT, e.Pliki().MAT.Usun());
 }
 
 void ZapiszDomyslnyBeton(Edytor& e, int klasa) {

@@ -95,6 +95,11 @@ bool TypMaWartosci(const TTypLinii& t) {
   return false;
 }
 
+bool TypLoduMaWartosci(const TTypLinii& t) {
+  const bool kierunek = t.PoczatekSily[0] != 0 || t.PoczatekSily[1] != 0 || t.PoczatekSily[2] != 0;
+  return kierunek && t.KoniecSily[0] > 0 && t.KoniecSily[1] != 0;
+}
+
 bool SilyTypuRowne(const TTypLinii& t) {
   for (int k = 0; k < 3; ++k)
     if (t.PoczatekSily[k] != t.KoniecSily[k]) return false;
@@ -104,6 +109,17 @@ bool SilyTypuRowne(const TTypLinii& t) {
 void OpisTypuLinii(TTypLinii& t, int typModelu, bool en) {
   if (!t.Opis.Tekst().empty()) return;
   std::string opis;
+  if (t.Rodzaj == rlLod) {
+    opis = "Lód ";
+    std::string osie;
+    for (int k = 0; k < 3; ++k)
+      if (t.PoczatekSily[k] != 0) osie += std::string(1, static_cast<char>('X' + k)) + "/";
+    if (!osie.empty()) osie.pop_back();
+    opis += osie + " t=" + FormatujWartosc(0, 4, 2, t.KoniecSily[0]) + "m/g=" + FormatujWartosc(0, 4, 2, t.KoniecSily[1]) +
+            "kN/m^3";
+    t.Opis.Ustaw(opis);
+    return;
+  }
   switch (t.Rodzaj) {
     case rlCiezar: opis = "Ciężar "; break;
     case rlSnieg: opis = "Śnieg "; break;

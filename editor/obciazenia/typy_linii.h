@@ -41,12 +41,18 @@ void TypZWierszy(TTypLinii& t, int typModelu, bool en, const std::array<bool, 6>
 // Whether a type made by the dialog holds a load: one of its twelve values
 // is not 0.
 bool TypMaWartosci(const TTypLinii& t);
+// Whether an ice type (kind 3) holds a load: a gravity direction that is
+// not zero (the forces' start slots), a layer thickness above zero (the X
+// end slot) and a unit weight that is not zero (the Y end slot).
+bool TypLoduMaWartosci(const TTypLinii& t);
 // Whether the three force components have equal start and end values.
 bool SilyTypuRowne(const TTypLinii& t);
 
 // The default description of a type without one, e.g. "Ciężar pZ=-2/-4
 // kN/m": the kind's prefix, the non-zero force components, then the moment
-// components after ";", cut to 40 characters. A description kept as it is.
+// components after ";", cut to 40 characters; an ice type "Lód Z
+// t=0,01m/g=9kN/m^3" (the axes of the gravity direction, the thickness and
+// the unit weight). A description kept as it is.
 void OpisTypuLinii(TTypLinii& t, int typModelu, bool en);
 
 }  // namespace qd6::edytor::obciazenia

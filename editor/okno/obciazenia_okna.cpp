@@ -8,6 +8,7 @@
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/okno_termiki.h"
 #include "editor/okno/okno_typu_linii.h"
+#include "editor/okno/okno_typu_lodu.h"
 #include "editor/okno/okno_wstepne.h"
 
 namespace qd6::edytor {
@@ -32,6 +33,7 @@ ObciazeniaOkna::ObciazeniaOkna(TFormDane& okno)
     : PopupMenuSilyL(&okno, "PopupMenuSilyL"),
       TypuCiezar(&PopupMenuSilyL, "TypuCiezar", "Typu Ciężar.."),
       TypuSnieg(&PopupMenuSilyL, "TypuSnieg", "Typu Śnieg.."),
+      TypuLod(&PopupMenuSilyL, "TypuLod", "Typu Lód.."),
       TypuWiatr(&PopupMenuSilyL, "TypuWiatr", "Typu Wiatr.."),
       NoweLin(&PopupMenuSilyL, "NoweLin", "Nowa siła.."),
       ZadajTermike(&okno.PopupMenuTermika, "ZadajTermike", "Temperatura.."),
@@ -39,6 +41,7 @@ ObciazeniaOkna::ObciazeniaOkna(TFormDane& okno)
       okno_(okno) {
   TypuCiezar.OnClick = [this](ui::Component*) { ZadajSilyLiniowe(StanEdytora(), ob::rlCiezar); };
   TypuSnieg.OnClick = [this](ui::Component*) { ZadajSilyLiniowe(StanEdytora(), ob::rlSnieg); };
+  TypuLod.OnClick = [this](ui::Component*) { ZadajSilyLiniowe(StanEdytora(), ob::rlLod); };
   TypuWiatr.OnClick = [this](ui::Component*) { ZadajSilyLiniowe(StanEdytora(), ob::rlWiatr); };
   NoweLin.OnClick = [this](ui::Component*) { ZadajSilyLiniowe(StanEdytora(), ob::rlLiniowe); };
   ZadajTermike.OnClick = [this](ui::Component*) { ZadajPoleTemperatur(StanEdytora()); };
@@ -52,16 +55,23 @@ bool ObciazeniaOkna::ZadajSilyLiniowe(Edytor& e, std::uint8_t rodzaj) {
   if (BiezacyTypLinii.Rodzaj != rodzaj) BiezacyTypLinii = TTypLinii{};
   BiezacyTypLinii.Rodzaj = rodzaj;
   TTypLinii typ{};
-  {
-    TFormTypLin d(e, BiezacyTypLinii, PodpisTypu(rodzaj));
+  const bool lod = rodzaj == ob::rlLod;
+  // The ice dialog or the forces dialog at the shared dialog place.
+  auto pokaz = [&](auto& d) {
     d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
-    if (d.ShowModal() != ui::mrOk) {
-      okno_.KoniecTrybuEdycji(true, true);
-      return false;
-    }
+    if (d.ShowModal() != ui::mrOk) return false;
     typ = d.Typ;
+    return true;
+  };
+  bool przyjety = false;
+  if (lod) {
+    TFormTypLod d(e, BiezacyTypLinii);
+    przyjety = pokaz(d);
+  } else {
+    TFormTypLin d(e, BiezacyTypLinii, PodpisTypu(rodzaj));
+    przyjety = pokaz(d);
   }
-  if (!ob::TypMaWartosci(typ)) {
+  if (!przyjety || !(lod ? ob::TypLoduMaWartosci(typ) : ob::TypMaWartosci(typ))) {
     okno_.KoniecTrybuEdycji(true, true);
     return false;
   }
@@ -72,7 +82,8 @@ bool ObciazeniaOkna::ZadajSilyLiniowe(Edytor& e, std::uint8_t rodzaj) {
     okno_.KoniecTrybuEdycji(true, true);
     return false;
   }
-  bool rowny = ob::SilyTypuRowne(typ);
+  // An ice layer weighs the same along the bar: no ordered line needed.
+  bool rowny = lod || ob::SilyTypuRowne(typ);
   for (int k = 0; k < 3; ++k) rowny = rowny && typ.PoczatekMomentu[k] == typ.KoniecMomentu[k];
   const std::string prompt = typ.Opis.Tekst() + " - Wybierz pręty";
   const std::int32_t numer = NumerTypuLinii;

@@ -23,6 +23,7 @@ class ObciazeniaOkna {
   ui::PopupMenu PopupMenuSilyL;
   ui::MenuItem TypuCiezar;
   ui::MenuItem TypuSnieg;
+  ui::MenuItem TypuLod;
   ui::MenuItem TypuWiatr;
   ui::MenuItem NoweLin;
   // "Temperatura.." of the "Termika" menu.
@@ -37,7 +38,8 @@ class ObciazeniaOkna {
   obciazenia::ParametryTermiki Termika;
   obciazenia::WartosciPrzemieszczen Przemieszczenia{};
 
-  // The type dialog of the kind (1 weight, 2 snow, 4 wind, 5 general), the
+  // The type dialog of the kind (1 weight, 2 snow, 4 wind, 5 general; 3
+  // ice through "Oblodzenie"), the
   // type made current in .TYL, then bar picks: each pick lays the type on
   // the picked bars of the open case and saves the case. A type that varies
   // starts with the segment tool: its run goes from the segment's first

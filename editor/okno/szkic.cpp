@@ -19,6 +19,7 @@
 #include "editor/cofanie.h"
 #include "editor/edytor.h"
 #include "editor/materialy/okno/rysunek_materialow.h"
+#include "editor/przekroje/okno/rysunek_grubosci.h"
 #include "editor/obliczenia/obliczenia.h"
 #include "editor/okno/widok.h"
 #include "platform/pliki.h"
@@ -540,6 +541,7 @@ void RysujSzkicModelu(ui::Component*, ui::Canvas& c, int szerokosc, int wysokosc
     RysujModelSzkicu(c, szerokosc, wysokosc);
     // Materials: every element by its material, or the material being given.
     if (s.PokazMat) PokazMaterialy(c, szerokosc, wysokosc);
+    if (s.PokazGrubosci) PokazGrubosci(c, szerokosc, wysokosc);
     if (StanEdytora().Materialy.Zadawanie) RysujMaterialy(c, szerokosc, StanEdytora().Materialy.Numer);
     if (s.PokazBrzegi) RysujBrzegi(c, szerokosc, wysokosc);
     if (s.PokazIkonyPodpor) RysujIkonyPodpor(c, szerokosc, wysokosc);

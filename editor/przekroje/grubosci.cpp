@@ -251,7 +251,7 @@ void JednaGrubosc(Edytor& e) {
     el.Grubosc = 1;
     WyczyscBelke(el);
   }
-  if (e.Pliki().BLP.Istnieje()) e.Pliki().BLP.Usun();
+  if (e.Pliki().BLP.Istnieje()) ZapisUdany(e.Pliki().BLP, e.Pliki().BLP.Usun());
   s.NumerGrubosci = 0;
   ZapiszPlaskieIKrok(e);
 }

@@ -200,7 +200,7 @@ void UsunZbednePrzekroje(Edytor& e) {
     if (b.Przekroj2 >= 1 && b.Przekroj2 <= n) b.Przekroj2 = nowy[b.Przekroj2];
   }
   const PlikZadania& prz = e.Pliki().PRZ;
-  if (zostaja.empty()) prz.Usun();
+  if (zostaja.empty()) ZapisUdany(prz, prz.Usun());
   else ZapisUdany(prz, prz.ZapiszWszystkie(zostaja));
   e.LiczbaPrzekrojow = static_cast<std::int32_t>(zostaja.size());
 }
@@ -222,11 +222,11 @@ void UsunWszystkiePrzekroje(Edytor& e) {
     std::error_code ec;
     fs::remove(PlikOpisu(e, k), ec);
   }
-  e.Pliki().PRZ.Usun();
+  ZapisUdany(e.Pliki().PRZ, e.Pliki().PRZ.Usun());
   e.LiczbaPrzekrojow = 0;
   if (bezKIE) {
     e.WektoryKIE.clear();
-    e.Pliki().KIE.Usun();
+    ZapisUdany(e.Pliki().KIE, e.Pliki().KIE.Usun());
   }
 }
 

@@ -577,7 +577,8 @@ void TFormMatInny::ButtonOKClick() {
 
 // --- Replace -------------------------------------------------------------------
 
-TFormZamien::TFormZamien(const std::string& etykieta, const std::vector<std::string>& wiersze)
+TFormZamien::TFormZamien(const std::string& etykieta, const std::vector<std::string>& wiersze,
+                         const std::vector<std::string>& wierszeZamiany)
     : Form("TFormZamien"),
       Label2(this, "Label2"),
       Label3(this, "Label3"),
@@ -588,20 +589,19 @@ TFormZamien::TFormZamien(const std::string& etykieta, const std::vector<std::str
       SpeedButtonAnuluj(this, "SpeedButtonAnuluj") {
   SetCaption("Zamiana materiałów");
   SetBorderStyle(ui::bsDialog);
+  const std::vector<std::string>& prawe = wierszeZamiany.empty() ? wiersze : wierszeZamiany;
   std::size_t najszerszy = 0;
-  for (const std::string& w : wiersze) najszerszy = std::max(najszerszy, w.size());
+  for (const std::string& w : prawe) najszerszy = std::max(najszerszy, w.size());
   const int szer = std::max(static_cast<int>(najszerszy) * 7 + 40, 130);
-  const int wys = static_cast<int>(wiersze.size()) * 17 + 4;
+  const int wys = static_cast<int>(prawe.size()) * 17 + 4;
   Label2.SetBounds(8, 8, szer, 16);
   Label2.SetCaption(etykieta);
   Label3.SetBounds(szer + 24, 8, szer, 16);
   Label3.SetCaption("zamień na");
   ListBoxMat.SetBounds(8, 26, szer, wys);
   ListBoxZam.SetBounds(szer + 16, 26, szer, wys);
-  for (const std::string& w : wiersze) {
-    ListBoxMat.Items().Add(w);
-    ListBoxZam.Items().Add(w);
-  }
+  for (const std::string& w : wiersze) ListBoxMat.Items().Add(w);
+  for (const std::string& w : prawe) ListBoxZam.Items().Add(w);
   ListBoxMat.SetColor(ui::clInfoBk);
   ListBoxZam.SetColor(ui::clInfoBk);
   CheckBoxUsun.SetBounds(8, 34 + wys, 200, 17);

@@ -168,9 +168,12 @@ class TFormMatGrunt : public TFormMatInny {
 
 // Two lists of the same numbered items: the one to replace on the left, its
 // replacement on the right; "Usuń zbędne dane" deletes what is left unused.
+// The right list holds the same rows unless the caller gives its own (a
+// last row for a new item, or rows that cannot be a replacement).
 class TFormZamien : public ui::Form {
  public:
-  TFormZamien(const std::string& etykieta, const std::vector<std::string>& wiersze);
+  TFormZamien(const std::string& etykieta, const std::vector<std::string>& wiersze,
+              const std::vector<std::string>& wierszeZamiany = {});
   ui::Label Label2;
   ui::Label Label3;
   ui::ListBox ListBoxMat;

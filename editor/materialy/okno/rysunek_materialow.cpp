@@ -58,48 +58,51 @@ void RysujMaterialy(ui::Canvas& c, int szerokosc, std::int32_t m) {
   static_cast<void>(szerokosc);
 }
 
-void PokazMaterialy(ui::Canvas& c, int szerokosc, int wysokosc) {
+void PokazKlasyElementow(ui::Canvas& c, const KlasyElementow& k) {
   Edytor& e = StanEdytora();
   CzytajMapyKolorow(false);
   const StanRysunku& r = Rysunek();
-  // Classes: the materials in use among the shown elements, in increasing
+  auto wartoscPreta = [&](std::size_t b) { return k.Pret ? k.Pret(static_cast<std::int32_t>(b + 1)) : 0.0; };
+  auto wartoscPlaskiego = [&](std::size_t p) { return k.Plaski ? k.Plaski(static_cast<std::int32_t>(p + 1)) : 0.0; };
+  // Classes: the values in use among the shown elements, in increasing
   // order from 1; the 15th and later share the 14th.
-  std::map<std::int32_t, int> klasy;
+  std::map<double, int> klasy;
   for (std::size_t b = 0; b < e.ElementyPretowe.size(); ++b)
-    if (PretWidoczny(static_cast<std::int32_t>(b + 1))) klasy[e.ElementyPretowe[b].Material] = 0;
-  for (std::size_t k = 0; k < e.ElementyPlaskie.size(); ++k)
-    if (ElementPlaskiWidoczny(static_cast<std::int32_t>(k + 1))) klasy[e.ElementyPlaskie[k].Material] = 0;
-  klasy.erase(0);
+    if (PretWidoczny(static_cast<std::int32_t>(b + 1))) klasy[wartoscPreta(b)] = 0;
+  for (std::size_t p = 0; p < e.ElementyPlaskie.size(); ++p)
+    if (ElementPlaskiWidoczny(static_cast<std::int32_t>(p + 1))) klasy[wartoscPlaskiego(p)] = 0;
+  klasy.erase(0.0);
   int numer = 0;
-  for (auto& [m, klasa] : klasy) klasa = std::min(++numer, 14);
-  if (numer > 14) KomunikatEdytora("UWAGA", "Zmniejsz liczbę materiałów", "Menu Fragment");
-  auto kolor = [&](std::int32_t m) {
-    const int k = klasy.count(m) ? klasy[m] : 0;
+  for (auto& [wartosc, klasa] : klasy) klasa = std::min(++numer, 14);
+  if (numer > 14 && !k.Ostrzezenie.empty()) KomunikatEdytora("UWAGA", k.Ostrzezenie, "Menu Fragment");
+  auto kolor = [&](double wartosc) {
+    const auto i = klasy.find(wartosc);
+    const int n = i == klasy.end() ? 0 : i->second;
     // On a black background the first class is drawn white.
-    if (k == 1 && r.KolorTla == ui::clBlack) return ui::clWhite;
-    return r.SkalaKolorow[std::clamp(k, 1, 16)];
+    if (n == 1 && r.KolorTla == ui::clBlack) return ui::clWhite;
+    return r.SkalaKolorow[std::clamp(n, 1, 16)];
   };
   c.Pen.Mode = ui::pmCopy;
   c.Pen.Style = ui::psSolid;
   c.Pen.Width = 5;
   for (std::size_t b = 0; b < e.ElementyPretowe.size(); ++b) {
     const std::int32_t n = static_cast<std::int32_t>(b + 1);
-    const TPret& p = e.ElementyPretowe[b];
+    const double w = wartoscPreta(b);
     ui::TPoint p1, p2;
-    if (p.Material == 0 || !PretWidoczny(n) || !PunktyPreta(n, p1, p2)) continue;
-    c.Pen.Color = kolor(p.Material);
+    if (w == 0 || !PretWidoczny(n) || !PunktyPreta(n, p1, p2)) continue;
+    c.Pen.Color = kolor(w);
     c.MoveTo(p1.X, p1.Y);
     c.LineTo(p2.X, p2.Y);
   }
-  c.Pen.Width = r.MapaMat ? 1 : 3;
-  for (std::size_t k = 0; k < e.ElementyPlaskie.size(); ++k) {
-    const std::int32_t n = static_cast<std::int32_t>(k + 1);
-    const TElementPlaski& p = e.ElementyPlaskie[k];
-    if (p.Material == 0 || !ElementPlaskiWidoczny(n)) continue;
+  c.Pen.Width = k.Mapa ? 1 : 3;
+  for (std::size_t p = 0; p < e.ElementyPlaskie.size(); ++p) {
+    const std::int32_t n = static_cast<std::int32_t>(p + 1);
+    const double w = wartoscPlaskiego(p);
+    if (w == 0 || !ElementPlaskiWidoczny(n)) continue;
     std::vector<ui::TPoint> zarys = ZarysPlaskiego(n);
     if (zarys.size() < 3) continue;
-    c.Pen.Color = kolor(p.Material);
-    if (r.MapaMat) {
+    c.Pen.Color = kolor(w);
+    if (k.Mapa) {
       c.Brush.Style = ui::bsSolid;
       c.Brush.Color = c.Pen.Color;
       c.Polygon(zarys);
@@ -108,6 +111,16 @@ void PokazMaterialy(ui::Canvas& c, int szerokosc, int wysokosc) {
     }
   }
   c.Brush.Style = ui::bsClear;
+}
+
+void PokazMaterialy(ui::Canvas& c, int szerokosc, int wysokosc) {
+  Edytor& e = StanEdytora();
+  KlasyElementow k;
+  k.Pret = [&e](std::int32_t n) { return static_cast<double>(e.ElementyPretowe[n - 1].Material); };
+  k.Plaski = [&e](std::int32_t n) { return static_cast<double>(e.ElementyPlaskie[n - 1].Material); };
+  k.Mapa = Rysunek().MapaMat;
+  k.Ostrzezenie = "Zmniejsz liczbę materiałów";
+  PokazKlasyElementow(c, k);
   static_cast<void>(szerokosc);
   static_cast<void>(wysokosc);
 }

@@ -3,6 +3,8 @@
 // assignment pick), and every element coloured by its material ("Pokaż
 // materiał").
 #include <cstdint>
+#include <functional>
+#include <string>
 
 #include "ui/canvas.h"
 
@@ -12,6 +14,23 @@ namespace qd6::edytor {
 // bars in a thick purple line, plane elements hatched; on the screen the
 // caption "Materiał nr: " m " (" name ")" at the top left.
 void RysujMaterialy(ui::Canvas& c, int szerokosc, std::int32_t m);
+
+// What the class painter colours by: the value of bar n and of plane element
+// n (0: none, left uncoloured), whether plane elements are filled ("Mapa")
+// or outlined ("Brzegi"), and the warning when the values in use exceed the
+// 14 colours of the scale (empty: none).
+struct KlasyElementow {
+  std::function<double(std::int32_t)> Pret;    // empty: bars are not coloured
+  std::function<double(std::int32_t)> Plaski;  // empty: plane elements are not coloured
+  bool Mapa = true;
+  std::string Ostrzezenie;
+};
+
+// Every shown element coloured by the class of its value: the values in use
+// among the shown elements numbered from 1 in increasing order, from the 15th
+// on sharing the 14th colour; bars in 5-pixel lines, plane elements filled or
+// outlined.
+void PokazKlasyElementow(ui::Canvas& c, const KlasyElementow& k);
 
 // Every shown bar in the colour of its material's class (the materials in
 // use numbered from 1 in increasing order; from the 15th on they share the

@@ -42,6 +42,7 @@ class OknoObcLiniowych : public TestOkna {
     prz[0].A = 900;
     prz[0].Jy = prz[0].Jz = 67500;
     const double punkty[4][2] = {{-150, -150}, {150, -150}, {150, 150}, {-150, 150}};
+    prz[0].Obwod = 120;  // 4 · 30 cm, what ice weighs on
     prz[0].LiczbaPunktow = 4;
     for (int k = 0; k < 4; ++k) prz[0].Punkty[k][0] = punkty[k][0], prz[0].Punkty[k][1] = punkty[k][1];
     ASSERT_EQ(p.PRZ.ZapiszWszystkie(prz), StanPliku::Ok);
@@ -239,6 +240,57 @@ TEST_F(OknoObcLiniowych, SettlementOfAPickedSupportMovesTheDeterminateBeam) {
   EXPECT_TRUE(droga::Blisko(w.U(2, 2), -0.005, 1e-6));
   EXPECT_NEAR(w.R(1, 2), 0, 1e-6);
   EXPECT_NEAR(w.R(3, 2), 0, 1e-6);
+}
+
+// "Typu Lód.." on the beam pinned at node 1 and on a roller at node 3: the
+// dialog offers gravity -1 along Z; a layer of 2 cm of 10 kN/m³ round the
+// 120 cm perimeter weighs 0,02 · 1,2 · 10 = 0,24 kN/m downwards, laid on
+// both bars by a window: R1 = R3 = 0,24 · 6 / 2 = 0,72 kN and the moment
+// at mid-span 0,24 · 6² / 8 = 1,08 kNm.
+TEST_F(OknoObcLiniowych, IceLayerWeighsItsThicknessTimesPerimeterTimesUnitWeight) {
+  ASSERT_NO_FATAL_FAILURE(Belka({Podpora(1, {0, 2}), Podpora(3, {2})}, 1));
+  const std::string d = "TFormTypLod.";
+  const std::string s = "click TFormDane.StarySchematObc\nclick TFormDane.TypuLod\nexpect " + d + "EditZ -1\nexpect " + d +
+                        "EditGr 0,01 m\nexpect " + d + "EditCW 9 kN/m3\nset " + d + "EditGr 0,02\nset " + d +
+                        "EditCW 10\nclick " + d + "ButtonOK\n" + calosc + zakoncz;
+  ASSERT_EQ(Uruchom("Tobrin6", s), 0) << wynik_.Bledy;
+
+  const std::vector<TTypLinii> typy = Rekordy<TTypLinii>(E().Pliki().TYL);
+  ASSERT_EQ(typy.size(), 1u);
+  EXPECT_EQ(typy[0].Rodzaj, 3);
+  EXPECT_EQ(typy[0].Opis.Tekst(), "Lód Z t=0,02m/g=10kN/m^3");
+  EXPECT_EQ(typy[0].PoczatekSily[0], 0.0f);
+  EXPECT_EQ(typy[0].PoczatekSily[1], 0.0f);
+  EXPECT_EQ(typy[0].PoczatekSily[2], -1.0f);
+  EXPECT_FLOAT_EQ(typy[0].KoniecSily[0], 0.02f);
+  EXPECT_EQ(typy[0].KoniecSily[1], 10.0f);
+  const std::vector<TObcLiniowe> lib = Rekordy<TObcLiniowe>(E().Pliki().LIB);
+  ASSERT_EQ(lib.size(), 2u);
+  for (int k = 0; k < 2; ++k) {
+    EXPECT_EQ(lib[k].Element, k + 1);
+    EXPECT_EQ(lib[k].Schemat, 1);
+    EXPECT_EQ(lib[k].Typ, 1);
+  }
+
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  const droga::Wyniki w(folder_, 1);
+  EXPECT_TRUE(droga::Blisko(w.R(1, 2), 0.72, 1e-4));
+  EXPECT_TRUE(droga::Blisko(w.R(3, 2), 0.72, 1e-4));
+  EXPECT_TRUE(droga::Blisko(std::fabs(w.Pret(1).SilyKoniec[kMoment]), 1.08, 1e-4));
+  w.Rownowaga(1, {0, 0, -1.44}, 1e-3);
+}
+
+// An ice thickness that is not a number is refused; a zero gravity
+// direction, a zero thickness and a cancelled dialog start no pick.
+TEST_F(OknoObcLiniowych, IceWithoutDirectionThicknessOrNumberStoresNothing) {
+  ASSERT_NO_FATAL_FAILURE(Belka({Podpora(1, {0, 2}), Podpora(3, {2})}, 1));
+  const std::string d = "TFormTypLod.", lod = "click TFormDane.TypuLod\n";
+  const std::string s = "click TFormDane.StarySchematObc\n" + lod + "set " + d + "EditGr x1\nclick " + d +
+                        "ButtonOK\nanswer \"Wartość grubości nie jest liczbą\" OK\nset " + d + "EditGr 0,02\nset " +
+                        d + "EditZ 0\nclick " + d + "ButtonOK\n" + calosc + lod + "set " + d + "EditGr 0\nclick " +
+                        d + "ButtonOK\n" + calosc + lod + "click " + d + "SpeedButtonAnuluj\n" + calosc;
+  ASSERT_EQ(Uruchom("Tobrin6", s), 0) << wynik_.Bledy;
+  for (const char* ext : {"TYL", "LIB"}) EXPECT_FALSE(Istnieje(ext)) << ext;
 }
 
 // Texts that are not numbers are refused with their messages; a type of

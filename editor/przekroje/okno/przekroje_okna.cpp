@@ -11,7 +11,9 @@
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
 #include "editor/okno/okno_dane.h"
+#include "editor/okno/szkic.h"
 #include "editor/okno/widok.h"
+#include "editor/materialy/okno/dialogi_materialow.h"
 #include "editor/przekroje/grubosci.h"
 #include "editor/przekroje/okno/dialogi_przekrojow.h"
 #include "editor/przekroje/przekroje.h"
@@ -64,11 +66,16 @@ double OdlegloscOdOdcinka(ui::TPoint p, ui::TPoint a, ui::TPoint b) {
 
 PrzekrojeOkna::PrzekrojeOkna(TFormDane& okno)
     : PopupMenuGrubosci(&okno, "PopupMenuGrubosci"),
+      PokazGrub(&PopupMenuGrubosci, "PokazGrubosci", "[G] Pokaż grubości"),
+      JakPokazacG(&PopupMenuGrubosci, "JakPokazacG", "Jak pokazać"),
+      KoloryG(&JakPokazacG, "KoloryG", "Kolory"),
+      LinieG(&JakPokazacG, "LinieG", "Brzegi"),
       NowaGr(&PopupMenuGrubosci, "NowaGr", "Nowa grubość.."),
       GruboscPiT(&PopupMenuGrubosci, "GruboscPiT", "Grubość P i T"),
       ZadajGr(&PopupMenuGrubosci, "ZadajGr", "Zadaj miejsce"),
       JednaGrub(&PopupMenuGrubosci, "JednaGrub", "Jedna grubość"),
       UsunZbedneGr(&PopupMenuGrubosci, "UsunZbedneGr", "Usuń zbędne"),
+      ZamienGr(&PopupMenuGrubosci, "ZamienGr", "Zamień grubość.."),
       EdytujGrub(&PopupMenuGrubosci, "EdytujGrub", "Edytuj"),
       PopupMenuPrzekroje(&okno, "PopupMenuPrzekroje"),
       ObliczanyNowy(&PopupMenuPrzekroje, "ObliczanyNowy", "Obliczany"),
@@ -77,6 +84,7 @@ PrzekrojeOkna::PrzekrojeOkna(TFormDane& okno)
       MiejscePrz(&PopupMenuPrzekroje, "MiejscePrz", "Zadaj przekrój"),
       UsunAllPrz(&PopupMenuPrzekroje, "UsunAllPrz", "Usuń wszystkie"),
       UsunZbednePrz(&PopupMenuPrzekroje, "UsunZbednePrz", "Usuń zbędne"),
+      ZamienPrz(&PopupMenuPrzekroje, "ZamienPrz", "Zamień przekrój.."),
       okno_(okno) {
   PodlaczPrzyciski();
   PodlaczMysz();
@@ -85,7 +93,25 @@ PrzekrojeOkna::PrzekrojeOkna(TFormDane& okno)
 void PrzekrojeOkna::PodlaczPrzyciski() {
   okno_.SpeedButtonGrub.OnClick = [this](ui::Component*) { MenuGrubosci(StanEdytora()); };
   okno_.SpeedButtonPrzek.OnClick = [this](ui::Component*) { MenuPrzekrojow(StanEdytora()); };
-  NowaGr.OnClick = [this](ui::Component*) { NowaGrubosc(StanEdytora()); };
+  KoloryG.SetChecked(true);
+  PokazGrub.OnClick = [this](ui::Component*) {
+    StanRysunku& r = Rysunek();
+    r.PokazGrubosci = !r.PokazGrubosci;
+    r.KoloryG = KoloryG.Checked();
+    PokazGrub.SetChecked(r.PokazGrubosci);
+    okno_.Przerysuj();
+  };
+  KoloryG.OnClick = [this](ui::Component*) { PokazGruboscJako(true); };
+  LinieG.OnClick = [this](ui::Component*) { PokazGruboscJako(false); };
+  ZamienGr.OnClick = [this](ui::Component*) { ZamienGruboscClick(StanEdytora()); };
+  ZamienPrz.OnClick = [this](ui::Component*) { ZamienPrzekrojClick(StanEdytora()); };
+  NowaGr.OnClick = [this](ui::Component*) {
+    // A new thickness is given with the thicknesses shown.
+    Rysunek().PokazGrubosci = true;
+    Rysunek().KoloryG = KoloryG.Checked();
+    PokazGrub.SetChecked(true);
+    NowaGrubosc(StanEdytora());
+  };
   GruboscPiT.OnClick = [this](ui::Component*) { GruboscPT(StanEdytora()); };
   JednaGrub.OnClick = [this](ui::Component*) { JednaGruboscClick(StanEdytora()); };
   UsunZbedneGr.OnClick = [this](ui::Component*) {
@@ -191,6 +217,7 @@ void PrzekrojeOkna::MenuGrubosci(Edytor& e) {
   }
   GruboscPiT.SetVisible(e.TypModelu() == TypModeluZadania::Powloka && pelny);
   JednaGrub.SetVisible(e.LiczbaGrubosci > 1);
+  ZamienGr.SetVisible(g.size() >= 2 && e.Naglowek().RodzajPlyty != 3 && pelny);
   UsunZbedneGr.SetVisible(zbedna);
   EdytujGrub.SetVisible(pelny);
   okno_.Przerysuj();
@@ -320,6 +347,47 @@ void PrzekrojeOkna::JednaGruboscClick(Edytor& e) {
   okno_.Przerysuj();
 }
 
+void PrzekrojeOkna::PokazGruboscJako(bool kolory) {
+  KoloryG.SetChecked(kolory);
+  LinieG.SetChecked(!kolory);
+  StanRysunku& r = Rysunek();
+  r.PokazGrubosci = true;
+  r.KoloryG = kolory;
+  PokazGrub.SetChecked(true);
+  okno_.Przerysuj();
+}
+
+// "Zamień grubość..": the elements of one group given another, or the
+// group itself edited (".Inna"); the elements and the header are written
+// and an undo step stored however the dialog closes.
+void PrzekrojeOkna::ZamienGruboscClick(Edytor& e) {
+  okno_.KoniecTrybuEdycji(false, false);
+  std::vector<TGrubosc> g;
+  if (!CzytajGrubosci(e, g)) return;
+  const bool ortotropowa = e.Naglowek().RodzajPlyty == 1;
+  std::vector<std::string> wiersze;
+  for (std::size_t n = 1; n <= g.size(); ++n) {
+    const TGrubosc& a = g[n - 1];
+    std::string t = W(a.h);
+    if (ortotropowa) t = std::fabs(a.T - a.Y) >= 1e-4 ? W(a.T) + "/" + W(a.Y) + "/" + W(a.C) : W(a.T);
+    wiersze.push_back(std::to_string(n) + "." + t + " m");
+  }
+  std::vector<std::string> zamiany = wiersze;
+  zamiany.push_back(std::to_string(g.size() + 1) + ".Inna");
+  TFormZamien d("Grubość", wiersze, zamiany);
+  d.SetCaption("Zamiana grubości");
+  const bool ok = MiejsceDialogu(d) == ui::mrOk;
+  const std::int32_t z = d.ListBoxMat.ItemIndex() + 1, na = d.ListBoxZam.ItemIndex() + 1;
+  const bool usun = ok && d.CheckBoxUsun.Checked();
+  if (ok && z >= 1 && na >= 1 && z != na && na > static_cast<std::int32_t>(g.size())) {
+    EdytujGrubosc(e, z);
+    UsunZbedneGrubosci(e, usun);
+  } else {
+    ZamienGrubosc(e, ok ? z : 0, ok ? na : 0, usun);
+  }
+  okno_.Przerysuj();
+}
+
 // ---------------------------------------------------------------- sections
 
 void PrzekrojeOkna::MenuPrzekrojow(Edytor& e) {
@@ -358,6 +426,7 @@ void PrzekrojeOkna::MenuPrzekrojow(Edytor& e) {
   MiejscePrz.SetVisible(S > 1);
   UsunAllPrz.SetVisible(S >= 1);
   UsunZbednePrz.SetVisible(pelny && zbedny);
+  ZamienPrz.SetVisible(S > 1 && pelny);
   const ui::TPoint m = ui::Mouse().CursorPos();
   PopupMenuPrzekroje.Popup(m.X, m.Y);
 }
@@ -414,6 +483,24 @@ void PrzekrojeOkna::Oblicz(Edytor& e, std::int32_t n) {
   }
   okno_.Przerysuj();
   ZadajPrzekrojZMenu(e, 0);
+}
+
+// "Zamień przekrój..": a variable section cannot be the replacement.
+void PrzekrojeOkna::ZamienPrzekrojClick(Edytor& e) {
+  okno_.KoniecTrybuEdycji(false, false);
+  std::vector<TPrzekroj> p;
+  CzytajPrzekroje(e, p);
+  std::vector<std::string> wiersze, zamiany;
+  for (std::size_t n = 1; n <= p.size(); ++n) {
+    wiersze.push_back(std::to_string(n) + "." + p[n - 1].Nazwa.Tekst());
+    zamiany.push_back(p[n - 1].Zmienny ? std::to_string(n) + ".Nie można" : wiersze.back());
+  }
+  TFormZamien d("Przekrój", wiersze, zamiany);
+  d.SetCaption("Zamiana przekrojów");
+  if (MiejsceDialogu(d) == ui::mrOk && d.ListBoxMat.ItemIndex() >= 0 && d.ListBoxZam.ItemIndex() >= 0)
+    ZamienPrzekroj(e, d.ListBoxMat.ItemIndex() + 1, d.ListBoxZam.ItemIndex() + 1, d.CheckBoxUsun.Checked());
+  okno_.KoniecTrybuEdycji(true, true);
+  okno_.Przerysuj();
 }
 
 // ------------------------------------------------------------------ picks

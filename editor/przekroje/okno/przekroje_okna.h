@@ -21,11 +21,16 @@ class PrzekrojeOkna {
 
   // "Grubości".
   ui::PopupMenu PopupMenuGrubosci;
+  ui::MenuItem PokazGrub;  // "[G] Pokaż grubości"
+  ui::MenuItem JakPokazacG;
+  ui::MenuItem KoloryG;
+  ui::MenuItem LinieG;
   ui::MenuItem NowaGr;
   ui::MenuItem GruboscPiT;
   ui::MenuItem ZadajGr;
   ui::MenuItem JednaGrub;
   ui::MenuItem UsunZbedneGr;
+  ui::MenuItem ZamienGr;
   ui::MenuItem EdytujGrub;
   // "Przekrój".
   ui::PopupMenu PopupMenuPrzekroje;
@@ -35,6 +40,7 @@ class PrzekrojeOkna {
   ui::MenuItem MiejscePrz;
   ui::MenuItem UsunAllPrz;
   ui::MenuItem UsunZbednePrz;
+  ui::MenuItem ZamienPrz;
 
  private:
   enum class Tryb { Brak, Grubosc, Przekroj };
@@ -53,6 +59,9 @@ class PrzekrojeOkna {
   void GruboscPT(Edytor& e);
   void EdytujGrubosc(Edytor& e, std::int32_t n);
   void JednaGruboscClick(Edytor& e);
+  void PokazGruboscJako(bool kolory);
+  void ZamienGruboscClick(Edytor& e);
+  void ZamienPrzekrojClick(Edytor& e);
   void ParametryClick(Edytor& e);
   void Oblicz(Edytor& e, std::int32_t n);
   void ZadajPrzekrojZMenu(Edytor& e, std::int32_t n);

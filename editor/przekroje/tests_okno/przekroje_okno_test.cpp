@@ -255,3 +255,145 @@ TEST_F(PrzekrojePortalu, MissingSectionProgramIsReported) {
 
 }  // namespace
 }  // namespace qd6::edytor::test
+
+namespace qd6::edytor::test {
+namespace {
+
+class ZamianaGrubosci : public WlasnosciElementow {
+ protected:
+  // The plate with groups 0,2 m (element 1) and 0,25 m (element 2).
+  void SetUp() override {
+    WlasnosciElementow::SetUp();
+    ASSERT_NO_FATAL_FAILURE(Plyta());
+    std::vector<TGrubosc> g(2);
+    g[0].h = 0.2;
+    g[1].h = 0.25;
+    ASSERT_EQ(E().Pliki().GRU.ZapiszWszystkie(g), StanPliku::Ok);
+    auto el = Rekordy<TElementPlaski>(E().Pliki().PLY);
+    ASSERT_EQ(el.size(), 2u);
+    el[0].Grubosc = 1;
+    el[1].Grubosc = 2;
+    ASSERT_EQ(E().Pliki().PLY.ZapiszWszystkie(el), StanPliku::Ok);
+  }
+  static constexpr const char* kDialog =
+      "program Tobrin6\n"
+      "set TFormDane.SpeedButtonMenu 1\n"
+      "click TFormDane.SpeedButtonGrub\n"
+      "click TFormDane.ZamienGr\n";
+};
+
+// Group 2 replaced by group 1 with "Usuń zbędne dane": both elements hold
+// group 1 and the file keeps 0,2 m alone; without the box group 2 stays in
+// the file, unused. "Cofnij o krok" after the replacement puts the elements
+// back byte for byte.
+TEST_F(ZamianaGrubosci, ReplacingGroupTwoByOne) {
+  const std::string ply = Bajty("PLY");
+  ASSERT_EQ(Uruchom(std::string(kDialog) +
+                    "choose TFormZamien.ListBoxMat 1\n"
+                    "choose TFormZamien.ListBoxZam 0\n"
+                    "click TFormZamien.ButtonOK\n"
+                    "click TFormDane.CofnijBelki\n"),
+            0)
+      << wynik_.Bledy;
+  EXPECT_EQ(Bajty("PLY"), ply);
+
+  ASSERT_EQ(Uruchom(std::string(kDialog) +
+                    "choose TFormZamien.ListBoxMat 1\n"
+                    "choose TFormZamien.ListBoxZam 0\n"
+                    "click TFormZamien.ButtonOK\n"),
+            0)
+      << wynik_.Bledy;
+  ASSERT_NO_FATAL_FAILURE(OczekujGrubosci({0.2, 0.25}, {1, 1}));
+
+  ASSERT_EQ(Uruchom(std::string(kDialog) +
+                    "choose TFormZamien.ListBoxMat 1\n"
+                    "choose TFormZamien.ListBoxZam 0\n"
+                    "set TFormZamien.CheckBoxUsun 1\n"
+                    "click TFormZamien.ButtonOK\n"),
+            0)
+      << wynik_.Bledy;
+  ASSERT_NO_FATAL_FAILURE(OczekujGrubosci({0.2}, {1, 1}));
+}
+
+// The last line of the right list, "3.Inna", edits the left group in
+// place: 0,25 m becomes 0,3 m, the elements keep their numbers; a zero
+// thickness there is refused with its message and nothing changes.
+TEST_F(ZamianaGrubosci, OtherEditsTheGroupInPlace) {
+  ASSERT_EQ(Uruchom(std::string(kDialog) +
+                    "choose TFormZamien.ListBoxMat 1\n"
+                    "choose TFormZamien.ListBoxZam 2\n"
+                    "click TFormZamien.ButtonOK\n"
+                    "set TFormOdchylka.EditOdchylka 0 m\n"
+                    "click TFormOdchylka.BitBtnOK\n"
+                    "answer \"Grubość nie może być zerowa\" OK\n"),
+            0)
+      << wynik_.Bledy;
+  ASSERT_NO_FATAL_FAILURE(OczekujGrubosci({0.2, 0.25}, {1, 2}));
+
+  ASSERT_EQ(Uruchom(std::string(kDialog) +
+                    "choose TFormZamien.ListBoxMat 1\n"
+                    "choose TFormZamien.ListBoxZam 2\n"
+                    "click TFormZamien.ButtonOK\n"
+                    "set TFormOdchylka.EditOdchylka 0,3 m\n"
+                    "click TFormOdchylka.BitBtnOK\n"),
+            0)
+      << wynik_.Bledy;
+  ASSERT_NO_FATAL_FAILURE(OczekujGrubosci({0.2, 0.3}, {1, 2}));
+}
+
+class ZamianaPrzekrojow : public PrzekrojePortalu {
+ protected:
+  // Sections A, B and the tapered C; the columns hold A, the beam B.
+  void SetUp() override {
+    PrzekrojePortalu::SetUp();
+    std::vector<TPrzekroj> p(3);
+    const char* nazwy[3] = {"A", "B", "C"};
+    for (int i = 0; i < 3; ++i) {
+      p[i].Nazwa.Ustaw(nazwy[i]);
+      p[i].A = 10.0 * (i + 1);
+    }
+    p[2].Zmienny = 1;
+    ASSERT_EQ(E().Pliki().PRZ.ZapiszWszystkie(p), StanPliku::Ok);
+    auto b = Rekordy<TPret>(E().Pliki().BEL);
+    ASSERT_EQ(b.size(), 3u);
+    b[0].Przekroj = b[2].Przekroj = 1;
+    b[1].Przekroj = 2;
+    ASSERT_EQ(E().Pliki().BEL.ZapiszWszystkie(b), StanPliku::Ok);
+  }
+  static constexpr const char* kDialog =
+      "program Tobrin6\n"
+      "set TFormDane.SpeedButtonMenu 1\n"
+      "click TFormDane.SpeedButtonPrzek\n"
+      "click TFormDane.ZamienPrz\n";
+};
+
+// The tapered section cannot be the replacement: its message and no bar
+// changes. A replaced by B with "Usuń zbędne dane": every bar holds the one
+// section left, B with its area of 20 cm².
+TEST_F(ZamianaPrzekrojow, TaperedRefusedThenColumnsTakeTheBeamsSection) {
+  const std::string bel = Bajty("BEL");
+  ASSERT_EQ(Uruchom(std::string(kDialog) +
+                    "choose TFormZamien.ListBoxMat 0\n"
+                    "choose TFormZamien.ListBoxZam 2\n"
+                    "click TFormZamien.ButtonOK\n"
+                    "answer \"Nie zmieniono przekrojów\" OK\n"),
+            0)
+      << wynik_.Bledy;
+  EXPECT_EQ(Bajty("BEL"), bel);
+
+  ASSERT_EQ(Uruchom(std::string(kDialog) +
+                    "choose TFormZamien.ListBoxMat 0\n"
+                    "choose TFormZamien.ListBoxZam 1\n"
+                    "set TFormZamien.CheckBoxUsun 1\n"
+                    "click TFormZamien.ButtonOK\n"),
+            0)
+      << wynik_.Bledy;
+  EXPECT_EQ(PrzekrojePretow(), (std::vector<int>{1, 1, 1}));
+  const auto p = Rekordy<TPrzekroj>(E().Pliki().PRZ);
+  ASSERT_EQ(p.size(), 1u);
+  EXPECT_EQ(p[0].Nazwa.Tekst(), "B");
+  EXPECT_DOUBLE_EQ(p[0].A, 20.0);
+}
+
+}  // namespace
+}  // namespace qd6::edytor::test

@@ -27,13 +27,14 @@
 #include "common/rejestr.h"
 #include "editor/okno/przyklad/rama_przykladowa.h"
 #include "platform/procesy.h"
-#include "results/dialogi/otoczenie_dialogow.h"
 #include "platform/tests/uruchom_program.h"
+#include "results/dialogi/otoczenie_dialogow.h"
 #include "results/rekordy_kombinacji.h"
 #include "results/warianty.h"
 #include "results/warianty_dodane.h"
 #include "results/wyniki.h"
 #include "ui/aplikacja.h"
+#include "ui/menu.h"
 #include "ui/skrypt.h"
 
 namespace qd6::wyniki::test {

@@ -1,0 +1,95 @@
+#include "editor/okno/okno_typu_lodu.h"
+
+#include "common/komunikat.h"
+#include "common/liczby.h"
+#include "editor/edytor.h"
+#include "editor/komunikaty.h"
+#include "editor/obciazenia/typy_linii.h"
+#include "editor/okno/pola_liczbowe.h"
+
+namespace qd6::edytor {
+
+TFormTypLod::TFormTypLod(Edytor& e, const TTypLinii& typ) : Form("TFormTypLod") {
+  Typ = typ;
+  Typ.Rodzaj = obciazenia::rlLod;
+  const int typModelu = e.Naglowek().TypModelu;
+  SetCaption("Oblodzenie");
+  SetBorderStyle(ui::bsDialog);
+  SetClientSize(300, 250);
+  LabelOpis.SetBounds(8, 8, 200, 16);
+  LabelOpis.SetCaption("Opis obciążenia");
+  EditOpis.SetBounds(8, 26, 256, 21);
+  EditOpis.SetText(typ.Opis.Tekst());
+  SpeedButton1.SetBounds(268, 26, 22, 21);
+  SpeedButton1.SetCaption("Z");
+  LabelGr.SetBounds(8, 60, 130, 16);
+  LabelGr.SetCaption("Grubość warstwy");
+  EditGr.SetBounds(150, 56, 110, 21);
+  LabelCW.SetBounds(8, 86, 130, 16);
+  LabelCW.SetCaption("Ciężar właściwy");
+  EditCW.SetBounds(150, 82, 110, 21);
+  GroupBoxGrawitacja.SetBounds(8, 110, 282, 100);
+  GroupBoxGrawitacja.SetCaption(" Wersor grawitacji ");
+  LabelEnter.SetBounds(8, 222, 150, 16);
+  LabelEnter.SetCaption("Zakończ klawiszem Enter");
+  LabelEnter.SetVisible(false);
+  SpeedButtonAnuluj.SetBounds(120, 216, 70, 25);
+  SpeedButtonAnuluj.SetCaption("Anuluj");
+  ButtonOK.SetBounds(196, 216, 94, 25);
+  ButtonOK.SetCaption("Zadaj");
+  ButtonOK.SetHint("Przyjęcie danych i wybór miejsca");
+
+  auto liczba = [](double v) { return FormatujWartosc(0, 4, 2, v); };
+  EditGr.SetText(Typ.KoniecSily[0] != 0 ? liczba(Typ.KoniecSily[0]) + " m" : "0,01 m");
+  EditCW.SetText(Typ.KoniecSily[1] != 0 ? liczba(Typ.KoniecSily[1]) + " kN/m3" : "9 kN/m3");
+  UstawPoleLiczbowe(EditGr, LabelEnter, false, -1, " m", [this] { ButtonOK.SetFocus(); });
+  UstawPoleLiczbowe(EditCW, LabelEnter, false, -1, " kN/m3", [this] { ButtonOK.SetFocus(); });
+
+  // The rows of the gravity direction the model has; the vertical one
+  // shows -1 when the type has no value there.
+  ui::Label* etykiety[3] = {&LabelX, &LabelY, &LabelZ};
+  ui::Edit* pola[3] = {&EditX, &EditY, &EditZ};
+  int pionowa = 2;
+  if (typModelu == 1 || typModelu == 4) {
+    widoczne_[1] = false;
+  } else if (typModelu == 3) {
+    widoczne_[2] = false;
+    pionowa = 1;
+  } else if (typModelu == 5) {
+    widoczne_[0] = widoczne_[1] = false;
+  }
+  for (int k = 0; k < 3; ++k) {
+    etykiety[k]->SetBounds(8, 22 + 26 * k, 40, 16);
+    etykiety[k]->SetCaption(std::string(1, static_cast<char>('X' + k)));
+    pola[k]->SetBounds(60, 18 + 26 * k, 110, 21);
+    const float g = Typ.PoczatekSily[k];
+    pola[k]->SetText(k == pionowa && g == 0 ? "-1" : liczba(g));
+    etykiety[k]->SetVisible(widoczne_[k]);
+    pola[k]->SetVisible(widoczne_[k]);
+    UstawPoleLiczbowe(*pola[k], LabelEnter, true, -1, "", [this] { ButtonOK.SetFocus(); });
+  }
+  SpeedButton1.OnClick = [this](ui::Component*) { EditOpis.SetText(""); };
+  ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+  SetColor(KolorTlaOkien());
+}
+
+// A field that holds no number is refused with its message and the dialog
+// stays open on it; hidden rows give 0.
+void TFormTypLod::ButtonOKClick() {
+  double gr = 0, cw = 0, g[3] = {};
+  if (!WartoscPola(EditGr, "grubości", gr) || !WartoscPola(EditCW, "ciężaru", cw)) return;
+  ui::Edit* pola[3] = {&EditX, &EditY, &EditZ};
+  const char* nazwy[3] = {"X", "Y", "Z"};
+  for (int k = 0; k < 3; ++k)
+    if (widoczne_[k] && !WartoscPola(*pola[k], nazwy[k], g[k])) return;
+  Typ = TTypLinii{};
+  Typ.Rodzaj = obciazenia::rlLod;
+  for (int k = 0; k < 3; ++k) Typ.PoczatekSily[k] = static_cast<float>(g[k]);
+  Typ.KoniecSily[0] = static_cast<float>(gr);
+  Typ.KoniecSily[1] = static_cast<float>(cw);
+  Typ.Opis.Ustaw(EditOpis.Text());
+  SetModalResult(ui::mrOk);
+}
+
+}  // namespace qd6::edytor

@@ -1,0 +1,21 @@
+#pragma once
+// Thicknesses on the sketch: every shown plane element coloured by its
+// thickness group ("[G] Pokaż grubości").
+#include "common/rekordy_modelu.h"
+#include "ui/canvas.h"
+
+namespace qd6::edytor {
+
+// The key of a thickness group: groups with the same plate thickness but
+// different further thicknesses are told apart, a membrane-only group is
+// keyed by its membrane thickness; 0 for a group without thickness.
+double KluczGrubosci(const TGrubosc& g);
+
+// Every shown plane element in the colour of its group's key (the keys in
+// use numbered from 1 in increasing order), filled ("Kolory") or outlined
+// ("Brzegi"); an element without a group stays uncoloured. The title
+// "Grubości" at the top left of the frame. Nothing when the groups cannot
+// be read.
+void PokazGrubosci(ui::Canvas& c, int szerokosc, int wysokosc);
+
+}  // namespace qd6::edytor

@@ -1,0 +1,103 @@
+// Thicknesses on the sketch, drawn by the model painter on a recording
+// canvas: plane elements coloured by the class of their thickness group.
+#include <algorithm>
+
+#include "editor/okno/tests/okno_testowe.h"
+#include "ui/canvas_recording.h"
+
+namespace qd6::edytor::test {
+namespace {
+
+using ui::DrawKind;
+
+class RysunekGrubosci : public TestOkna {
+ protected:
+  // A shell of four 1 m squares in a row and one bar; groups 1: 0,2 m;
+  // 2: P 0,2 m with T 0,1 m; 3: membrane only, 0,15 m. The elements hold
+  // groups 1, 2, 3 and none.
+  void SetUp() override {
+    TestOkna::SetUp();
+    TNaglowekZadania& h = E().Naglowek();
+    h.TypModelu = 10;
+    h.StopienWypelnienia = 0.75f;
+    for (int i = 0; i <= 4; ++i) E().WspolrzedneWezlow.push_back({double(i), 0, 0});
+    for (int i = 0; i <= 4; ++i) E().WspolrzedneWezlow.push_back({double(i), 1, 0});
+    E().WspolrzedneWezlow.push_back({2, 3, 0});
+    h.LiczbaWezlow = 11;
+    const std::uint8_t grupy[4] = {1, 2, 3, 0};
+    for (int i = 0; i < 4; ++i) {
+      TElementPlaski p{};
+      p.Wezly[0] = i + 1, p.Wezly[1] = i + 2, p.Wezly[2] = i + 7, p.Wezly[3] = i + 6;
+      p.Material = 1;
+      p.Grubosc = grupy[i];
+      E().ElementyPlaskie.push_back(p);
+    }
+    h.LiczbaPlaskich = 4;
+    TPret b{};
+    b.Wezel1 = 8, b.Wezel2 = 11, b.Material = 1;
+    E().ElementyPretowe = {b};
+    h.LiczbaPretow = 1;
+    std::vector<TGrubosc> g(3);
+    g[0].h = 0.2;
+    g[1].h = 0.2, g[1].T = 0.1;
+    g[2].T = 0.15, g[2].Y = 0.15, g[2].C = 0.15;
+    ASSERT_EQ(E().Pliki().GRU.ZapiszWszystkie(g), StanPliku::Ok);
+    E().LiczbaGrubosci = 3;
+    E().WidoczneWezly.assign(11, 1);
+    E().WidocznePrety.assign(1, 1);
+    E().WidocznePlaskie.assign(4, 1);
+    Widok().SzerokoscSzkicu = 400;
+    Widok().WysokoscSzkicu = 300;
+    UstawKierunekWidoku(false, 3);
+    OdswiezSzkic();
+    UstawKoloryRysunku(true);
+  }
+  // The fill colours of the filled polygons, left to right on the sketch.
+  static std::vector<ui::Color> Wypelnienia(const ui::RecordingCanvas& c) {
+    std::vector<std::pair<int, ui::Color>> v;
+    for (const ui::DrawOp* o : c.OfKind(DrawKind::Polygon))
+      if (o->Brush.Style == ui::bsSolid && o->Points.size() >= 4) {
+        int x = 0;
+        for (const ui::TPoint& p : o->Points) x += p.X;
+        v.push_back({x, o->Brush.Color});
+      }
+    std::sort(v.begin(), v.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    std::vector<ui::Color> k;
+    for (auto& [x, kolor] : v) k.push_back(kolor);
+    return k;
+  }
+};
+
+// The keys in increasing order are 0,15 (group 3), 0,2 (group 1) and
+// 0,2 + 0,1/100000 (group 2): three classes although groups 1 and 2 share
+// the plate thickness. "Kolory" fills the first three elements in the
+// second, third and first colour; the fourth, without a group, and the bar
+// are not coloured. "Brzegi" outlines them in 3-pixel lines instead.
+TEST_F(RysunekGrubosci, ElementsTakeTheColourOfTheirGroupsKey) {
+  StanRysunku& r = Rysunek();
+  r.PokazGrubosci = true;
+  r.KoloryG = true;
+  ui::RecordingCanvas c(400, 300);
+  RysujSzkicModelu(nullptr, c, 400, 300);
+  const ui::Color k1 = r.SkalaKolorow[1], k2 = r.SkalaKolorow[2], k3 = r.SkalaKolorow[3];
+  ASSERT_NE(k1, k2);
+  ASSERT_NE(k2, k3);
+  EXPECT_EQ(Wypelnienia(c), (std::vector<ui::Color>{k2, k3, k1}));
+  for (const ui::DrawOp* o : c.OfKind(DrawKind::LineTo)) EXPECT_NE(o->Pen.Width, 5);
+  EXPECT_NE(c.FindText("Grubości"), nullptr);
+
+  r.KoloryG = false;
+  ui::RecordingCanvas brzegi(400, 300);
+  RysujSzkicModelu(nullptr, brzegi, 400, 300);
+  EXPECT_TRUE(Wypelnienia(brzegi).empty());
+  std::vector<ui::Color> zarysy;
+  for (const ui::DrawOp* o : brzegi.OfKind(DrawKind::Polyline))
+    if (o->Pen.Width == 3) zarysy.push_back(o->Pen.Color);
+  std::sort(zarysy.begin(), zarysy.end());
+  std::vector<ui::Color> oczekiwane{k1, k2, k3};
+  std::sort(oczekiwane.begin(), oczekiwane.end());
+  EXPECT_EQ(zarysy, oczekiwane);
+}
+
+}  // namespace
+}  // namespace qd6::edytor::test
