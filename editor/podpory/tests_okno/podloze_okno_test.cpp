@@ -14,11 +14,14 @@ namespace {
 
 // A 24 m beam of 24 bars of 1 m along X (nodes 1..25, x = 0..24), a
 // 0,4 m x 0,4 m section of 30 000 MPa, no self-weight, 100 kN downward at
-// node 13 (x = 12 m); only the twist is held, at node 1.
+// node 13 (x = 12 m); only the twist is held, at node 1. The solver the
+// editor's calculate command starts is a stand-in: the test runs the real
+// one itself, and two on one task would race.
 class BelkaNaPodlozu : public OknoPodpor {
  protected:
   void SetUp() override {
     OknoPodpor::SetUp();
+    ASSERT_NO_FATAL_FAILURE(ProgramyZastepcze());
     std::vector<TWezel> w;
     std::vector<std::pair<int, int>> b;
     for (int i = 0; i <= 24; ++i) w.push_back({double(i), 0, 0});
