@@ -8,21 +8,9 @@
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
 #include "editor/model.h"
+#include "editor/podpory/podloze_plaskich.h"
 
 namespace qd6::edytor {
-
-namespace {
-
-// Winkler descriptions are the same when their stiffnesses, greatest bar
-// length, limits, friction and flags are; texts and numbers are not compared.
-bool TakiSamOpis(const TPodloze& a, const TPodloze& b) {
-  return a.C == b.C && a.Wartosc52 == b.Wartosc52 && a.Wartosc68 == b.Wartosc68 &&
-         a.GranicaOdrywania == b.GranicaOdrywania && a.GranicaNosnosci == b.GranicaNosnosci &&
-         a.Wartosc80 == b.Wartosc80 && a.Styczne == b.Styczne && a.Jednostronne == b.Jednostronne &&
-         a.Ograniczone == b.Ograniczone;
-}
-
-}  // namespace
 
 TPodloze OpisPodlozaPretow(const DanePodlozaPretow& d, bool konwencjaEN) {
   TPodloze t{};
@@ -60,34 +48,7 @@ bool SprawdzPodlozePretow(const DanePodlozaPretow& d) {
 
 std::uint8_t ZadajPodlozePretow(Edytor& e, const DanePodlozaPretow& d) {
   if (!SprawdzPodlozePretow(d)) return 0;
-  if (e.NumerKroku == 0) ZapamietajKrok();
-  PlikiZadania& pl = e.Pliki();
-  TPodloze t = OpisPodlozaPretow(d, false);
-  std::vector<TPodloze> tgr;
-  if (pl.TGR.Istnieje()) CzytajRekordy(pl.TGR, tgr);
-  // Another kind of subgrade is replaced: one kind per task.
-  if (e.Naglowek().RodzajPodloza != 3) {
-    tgr.clear();
-    if (pl.EGR.Istnieje()) ZapisUdany(pl.EGR, pl.EGR.Usun());
-  }
-  std::uint8_t numer = 0;
-  for (std::size_t i = 0; i < tgr.size(); ++i)
-    if (TakiSamOpis(tgr[i], t)) {
-      numer = static_cast<std::uint8_t>(i + 1);
-      break;
-    }
-  if (numer == 0) {
-    if (tgr.size() >= 255) return 0;
-    t.Numer = static_cast<std::uint8_t>(tgr.size() + 1);
-    tgr.push_back(t);
-    numer = t.Numer;
-  }
-  ZapisUdany(pl.TGR, pl.TGR.ZapiszWszystkie(tgr));
-  TNaglowekZadania& h = e.Naglowek();
-  h.RodzajPodloza = 3;
-  h.ModelZmieniony = 1;
-  ZapiszNaglowekZadania();
-  return numer;
+  return DopiszOpisWinklera(e, OpisPodlozaPretow(d, false));
 }
 
 void PrzypiszPodlozePretom(Edytor& e, std::uint8_t numer, const std::vector<std::int32_t>& prety) {
@@ -112,12 +73,7 @@ void PrzypiszPodlozePretom(Edytor& e, std::uint8_t numer, const std::vector<std:
     }
     zmiana = true;
   }
-  if (!zmiana) return;
-  if (e.NumerKroku == 0) ZapamietajKrok();
-  ZapisUdany(pl.EGR, pl.EGR.ZapiszWszystkie(egr));
-  e.Naglowek().ModelZmieniony = 1;
-  ZapiszNaglowekZadania();
-  ZapamietajKrok();
+  if (zmiana) ZapiszPodlozeElementow(e, egr);
 }
 
 }  // namespace qd6::edytor

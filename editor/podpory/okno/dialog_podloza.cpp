@@ -3,6 +3,7 @@
 #include "common/komunikat.h"
 #include "common/liczby.h"
 #include "editor/komunikaty.h"
+#include "editor/podpory/okno/dialog_winklera.h"
 
 namespace qd6::edytor {
 
@@ -17,17 +18,7 @@ TFormWinkler3R::TFormWinkler3R(const TPodloze& t, bool konwencjaEN) : Form("TFor
   SetBorderStyle(ui::bsDialog);
   SetClientSize(300, 230);
   SetColor(KolorTlaOkien());
-  Label1.SetBounds(8, 11, 40, 16);
-  Label1.SetCaption("Opis");
-  EditOpis.SetBounds(50, 8, 210, 21);
-  SpeedButton1.SetBounds(266, 8, 20, 20);
-  SpeedButton1.SetCaption("Z");
-  SpeedButton1.SetVisible(false);
-  SpeedButton1.OnClick = [this](ui::Component*) { EditOpis.SetText(""); };
-  EditOpis.OnChange = [this](ui::Component*) { SpeedButton1.SetVisible(!EditOpis.Text().empty()); };
-  EditOpis.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
-    if (k == '\r') k = 0, ButtonOK.SetFocus();
-  };
+  WierszOpisu(Label1, EditOpis, SpeedButton1, ButtonOK);
 
   struct Wiersz {
     ui::Label* l;

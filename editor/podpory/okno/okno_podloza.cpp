@@ -4,13 +4,17 @@
 #include <map>
 #include <vector>
 
+#include "common/komunikat.h"
 #include "common/zadanie_pliki.h"
 #include "editor/edycja/edycja.h"
 #include "editor/edycja/okno/edycja_okna.h"
 #include "editor/edytor.h"
 #include "editor/model.h"
 #include "editor/okno/okno_dane.h"
+#include "editor/komunikaty.h"
 #include "editor/podpory/okno/dialog_podloza.h"
+#include "editor/podpory/okno/dialog_winklera.h"
+#include "editor/podpory/podloze_plaskich.h"
 #include "editor/podpory/podloze_pretow.h"
 #include "ui/aplikacja.h"
 
@@ -27,6 +31,14 @@ bool PretyNaPodlozu(Edytor& e) {
                                                                      !e.Naglowek().TylkoTarcza));
 }
 
+// Plane elements lie on the one-stiffness subsoil in a plate model and in a
+// shell model that is not made of walls.
+bool PlaskieNaPodlozu(Edytor& e) {
+  const TypModeluZadania t = e.TypModelu();
+  return e.LiczbaPlaskich() > 0 &&
+         (t == TypModeluZadania::Plyta || (t == TypModeluZadania::Powloka && !e.Naglowek().TylkoTarcza));
+}
+
 }  // namespace
 
 OknoPodloza::OknoPodloza(TFormDane& okno)
@@ -38,7 +50,7 @@ OknoPodloza::OknoPodloza(TFormDane& okno)
   PopupMenuGrunt.OnPopup = [this](ui::Component*) {
     Edytor& e = StanEdytora();
     const std::uint8_t rodzaj = e.Naglowek().RodzajPodloza;
-    Winklera.SetVisible(PretyNaPodlozu(e) && (rodzaj == 0 || rodzaj == 3));
+    Winklera.SetVisible((PretyNaPodlozu(e) || PlaskieNaPodlozu(e)) && (rodzaj == 0 || rodzaj == 3));
   };
   Winklera.OnClick = [this](ui::Component*) { ZadajPodlozeWinklera(); };
 }
@@ -46,7 +58,19 @@ OknoPodloza::OknoPodloza(TFormDane& okno)
 void OknoPodloza::ZadajPodlozeWinklera() {
   Edytor& e = StanEdytora();
   okno_.KoniecTrybuEdycji(false, false);
-  if (!PretyNaPodlozu(e)) {
+  const bool prety = PretyNaPodlozu(e) || (e.TypModelu() == TypModeluZadania::Powloka && e.LiczbaPretow() > 0 &&
+                                           !e.Naglowek().TylkoTarcza);
+  const bool plaskie = PlaskieNaPodlozu(e);
+  if (prety && plaskie && !okno_.TylkoBelki.Checked() && !okno_.TylkoPlyty.Checked()) {
+    // Bars and shells both: the user says which, and the view shows them.
+    const bool powloki = KomunikatEdytora(KomunikatUwaga, "Wybierz powłoki lub pręty", "", "Powłoki", "Pręty");
+    (powloki ? okno_.TylkoPlyty : okno_.TylkoBelki).Click();
+  }
+  if (plaskie && (!prety || okno_.TylkoPlyty.Checked())) {
+    ZadajPodlozeWinkleraPlaskich(e);
+    return;
+  }
+  if (!prety) {
     okno_.KoniecTrybuEdycji(true, true);
     return;
   }
@@ -76,6 +100,38 @@ void OknoPodloza::ZadajPodlozeWinklera() {
     PodzielDlugiePrety(e, prety, maks);
     okno_.Przerysuj();
   });
+}
+
+void OknoPodloza::ZadajPodlozeWinkleraPlaskich(Edytor& e) {
+  UkladDialoguWinklera u;
+  const bool powloka = e.TypModelu() == TypModeluZadania::Powloka;
+  u.Styczna = u.StycznaZaznaczona = u.Strony = powloka;
+  u.Nieliniowe = okno_.SpeedButtonMenu.Down();
+  if (e.Naglowek().LiczbaMinimalna > 0) u.ProgZera = e.Naglowek().LiczbaMinimalna;
+  DanePodlozaWinklera d;
+  bool ok = false;
+  {
+    TPodloze biezace = e.Podpory.BiezacePodloze;
+    if (e.Naglowek().RodzajPodloza != 3 || biezace.Wartosc68 > 0) biezace = TPodloze{};
+    TFormWinkler f(biezace, u);
+    f.SetLeft(okno_.PozycjaOkna.X);
+    f.SetTop(okno_.PozycjaOkna.Y);
+    ok = f.ShowModal() == ui::mrOk;
+    okno_.PozycjaOkna = {f.Left(), f.Top()};
+    if (ok) d = f.Dane();
+  }
+  const std::uint8_t numer = ok && SprawdzPodlozeWinklera(d) ? DopiszOpisWinklera(e, OpisPodlozaWinklera(d)) : 0;
+  if (numer == 0) {
+    okno_.KoniecTrybuEdycji(true, true);
+    return;
+  }
+  okno_.EdycjaGeometrii->RozpocznijWyborPretow(
+      "Podłoże Winklera C=" + e.Podpory.BiezacePodloze.Opis.Tekst(), [this, &e, numer] {
+        const std::vector<std::int32_t> plaskie = EdycjaOkna::WybranePlaskie(e);
+        if (plaskie.empty()) return;
+        PrzypiszPodlozePlaskim(e, numer, plaskie);
+        okno_.Przerysuj();
+      });
 }
 
 void OknoPodloza::PodzielDlugiePrety(Edytor& e, const std::vector<std::int32_t>& prety, double maks) {

@@ -1,7 +1,7 @@
 #pragma once
-// The window side of the subgrade of bars: the "Podłoże" button's menu with
-// "Winklera..", the three-stiffness dialog and the pick of the bars that
-// rest on the subgrade.
+// The window side of the subsoil: the "Podłoże" button's menu with
+// "Winklera..", the three-stiffness dialog of bars, the one-stiffness dialog
+// of plane elements and the picks of what rests on the subsoil.
 #include <cstdint>
 #include <vector>
 
@@ -22,6 +22,9 @@ class OknoPodloza {
  private:
   TFormDane& okno_;
   void ZadajPodlozeWinklera();
+  // The one-stiffness dialog, then the pick of the plane elements that rest
+  // on the subsoil.
+  void ZadajPodlozeWinkleraPlaskich(Edytor& e);
   // Bars longer than the description's greatest length are cut into equal
   // pieces no longer than it; the pieces keep the bar's subgrade.
   void PodzielDlugiePrety(Edytor& e, const std::vector<std::int32_t>& prety, double maks);
