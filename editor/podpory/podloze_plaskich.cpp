@@ -65,15 +65,7 @@ bool SprawdzPodlozeWinklera(const DanePodlozaWinklera& d) {
 }
 
 std::uint8_t DopiszOpisWinklera(Edytor& e, TPodloze t) {
-  if (e.NumerKroku == 0) ZapamietajKrok();
-  PlikiZadania& pl = e.Pliki();
-  std::vector<TPodloze> tgr;
-  if (pl.TGR.Istnieje()) CzytajRekordy(pl.TGR, tgr);
-  // Another kind of subsoil is replaced: one kind per task.
-  if (e.Naglowek().RodzajPodloza != 3) {
-    tgr.clear();
-    if (pl.EGR.Istnieje()) ZapisUdany(pl.EGR, pl.EGR.Usun());
-  }
+  std::vector<TPodloze> tgr = OpisyRodzaju(e, 3);
   std::uint8_t numer = 0;
   for (std::size_t i = 0; i < tgr.size(); ++i)
     if (TakiSamOpis(tgr[i], t)) {
@@ -86,13 +78,30 @@ std::uint8_t DopiszOpisWinklera(Edytor& e, TPodloze t) {
     tgr.push_back(t);
     numer = t.Numer;
   }
+  ZapiszOpisyPodloza(e, tgr, 3, tgr[numer - 1]);
+  return numer;
+}
+
+std::vector<TPodloze> OpisyRodzaju(Edytor& e, std::uint8_t rodzaj) {
+  if (e.NumerKroku == 0) ZapamietajKrok();
+  PlikiZadania& pl = e.Pliki();
+  std::vector<TPodloze> tgr;
+  if (pl.TGR.Istnieje()) CzytajRekordy(pl.TGR, tgr);
+  if (e.Naglowek().RodzajPodloza != rodzaj) {
+    tgr.clear();
+    if (pl.EGR.Istnieje()) ZapisUdany(pl.EGR, pl.EGR.Usun());
+  }
+  return tgr;
+}
+
+void ZapiszOpisyPodloza(Edytor& e, const std::vector<TPodloze>& tgr, std::uint8_t rodzaj, const TPodloze& biezace) {
+  PlikiZadania& pl = e.Pliki();
   ZapisUdany(pl.TGR, pl.TGR.ZapiszWszystkie(tgr));
   TNaglowekZadania& h = e.Naglowek();
-  h.RodzajPodloza = 3;
+  h.RodzajPodloza = rodzaj;
   h.ModelZmieniony = 1;
   ZapiszNaglowekZadania();
-  e.Podpory.BiezacePodloze = tgr[numer - 1];
-  return numer;
+  e.Podpory.BiezacePodloze = biezace;
 }
 
 void PrzypiszPodlozePlaskim(Edytor& e, std::uint8_t numer, const std::vector<std::int32_t>& plaskie) {

@@ -34,6 +34,15 @@ TPodloze OpisPodlozaWinklera(const DanePodlozaWinklera& d);
 // Checks d as the dialog's OK does; false after the message.
 bool SprawdzPodlozeWinklera(const DanePodlozaWinklera& d);
 
+// The descriptions of .TGR when the task's subsoil is of kind rodzaj (1
+// layered, 2 half-space, 3 Winkler); another kind is dropped with its
+// element records (one kind per task). Stores the undo step before the
+// first change.
+std::vector<TPodloze> OpisyRodzaju(Edytor& e, std::uint8_t rodzaj);
+// Writes the descriptions to .TGR, makes the task's subsoil of kind rodzaj
+// and biezace the current description.
+void ZapiszOpisyPodloza(Edytor& e, const std::vector<TPodloze>& tgr, std::uint8_t rodzaj, const TPodloze& biezace);
+
 // Stores a Winkler description: an equal one already in .TGR (stiffness,
 // tangential value, greatest length, limits, friction and flags) is
 // reused, else it is appended with the next number. Another kind of

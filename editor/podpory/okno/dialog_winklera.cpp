@@ -12,10 +12,8 @@ namespace {
 
 std::string Wartosc(double v, const char* jednostka) { return FormatujWartosc(0, 4, 4, v) + jednostka; }
 
-// A numeric field with its arrows: keys filtered (a minus with `ujemne`),
-// "Zakończ klawiszem Enter" shown while typing; Enter runs `enter` on the
-// field, an arrow adds or takes the step, `granica` bounds the result and
-// `pokaz` writes it back; both end with the focus on OK.
+}  // namespace
+
 void PoleLiczbowe(ui::Edit& pole, ui::UpDown& strzalki, ui::Label& napis, ui::Button& ok, bool ujemne, double krok,
                   std::function<double(double)> granica, std::function<std::string(double)> pokaz,
                   std::function<void(ui::Edit&)> enter) {
@@ -37,7 +35,6 @@ void PoleLiczbowe(ui::Edit& pole, ui::UpDown& strzalki, ui::Label& napis, ui::Bu
   };
 }
 
-}  // namespace
 
 void WierszOpisu(ui::Label& napis, ui::Edit& opis, ui::SpeedButton& zeruj, ui::Button& ok) {
   napis.SetBounds(8, 11, 40, 16);

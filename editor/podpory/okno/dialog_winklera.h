@@ -4,6 +4,9 @@
 // the non-linear features (one-sided, limited, friction). OK checks the
 // stiffness (a refused value gets its message and the dialog stays open);
 // Dane() gives what the shown fields hold.
+#include <functional>
+#include <string>
+
 #include "editor/podpory/podloze_plaskich.h"
 #include "ui/formularz.h"
 #include "ui/kontrolki.h"
@@ -15,6 +18,14 @@ namespace qd6::edytor {
 // (Enter moves to OK) and "Z", shown while the field holds text, which
 // clears it.
 void WierszOpisu(ui::Label& napis, ui::Edit& opis, ui::SpeedButton& zeruj, ui::Button& ok);
+
+// A numeric field with its arrows: keys filtered (a minus with `ujemne`),
+// "Zakończ klawiszem Enter" (napis) shown while typing; Enter runs `enter`
+// on the field, an arrow adds or takes the step, `granica` bounds the
+// result and `pokaz` writes it back; both end with the focus on OK.
+void PoleLiczbowe(ui::Edit& pole, ui::UpDown& strzalki, ui::Label& napis, ui::Button& ok, bool ujemne, double krok,
+                  std::function<double(double)> granica, std::function<std::string(double)> pokaz,
+                  std::function<void(ui::Edit&)> enter);
 
 // What the dialog adapts to: the model type's choices the caller makes.
 struct UkladDialoguWinklera {

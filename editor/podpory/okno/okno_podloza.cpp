@@ -1,5 +1,6 @@
 #include "editor/podpory/okno/okno_podloza.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <vector>
@@ -13,8 +14,10 @@
 #include "editor/okno/okno_dane.h"
 #include "editor/komunikaty.h"
 #include "editor/podpory/okno/dialog_podloza.h"
+#include "editor/podpory/okno/dialog_warstw.h"
 #include "editor/podpory/okno/dialog_winklera.h"
 #include "editor/podpory/podloze_plaskich.h"
+#include "editor/podpory/podloze_warstwowe.h"
 #include "editor/podpory/podloze_pretow.h"
 #include "ui/aplikacja.h"
 
@@ -42,7 +45,9 @@ bool PlaskieNaPodlozu(Edytor& e) {
 }  // namespace
 
 OknoPodloza::OknoPodloza(TFormDane& okno)
-    : PopupMenuGrunt(&okno, "PopupMenuGrunt"), Winklera(&PopupMenuGrunt, "Winklera", "Winklera.."), okno_(okno) {
+    : PopupMenuGrunt(&okno, "PopupMenuGrunt"), Winklera(&PopupMenuGrunt, "Winklera", "Winklera.."),
+      Uwarstwione(&PopupMenuGrunt, "Uwarstwione", "Uwarstwione.."),
+      okno_(okno) {
   okno_.SpeedButtonPodloze.OnClick = [this](ui::Component*) {
     const ui::TPoint p = ui::Mouse().CursorPos();
     PopupMenuGrunt.Popup(p.X, p.Y);
@@ -51,8 +56,13 @@ OknoPodloza::OknoPodloza(TFormDane& okno)
     Edytor& e = StanEdytora();
     const std::uint8_t rodzaj = e.Naglowek().RodzajPodloza;
     Winklera.SetVisible((PretyNaPodlozu(e) || PlaskieNaPodlozu(e)) && (rodzaj == 0 || rodzaj == 3));
+    // The layered subsoil lies under plates and shells, with the full
+    // range of options.
+    Uwarstwione.SetVisible(PlaskieNaPodlozu(e) && !okno_.TylkoBelki.Checked() && (rodzaj == 0 || rodzaj == 1) &&
+                           okno_.SpeedButtonMenu.Down());
   };
   Winklera.OnClick = [this](ui::Component*) { ZadajPodlozeWinklera(); };
+  Uwarstwione.OnClick = [this](ui::Component*) { ZadajPodlozeWarstwowe(); };
 }
 
 void OknoPodloza::ZadajPodlozeWinklera() {
@@ -125,13 +135,56 @@ void OknoPodloza::ZadajPodlozeWinkleraPlaskich(Edytor& e) {
     okno_.KoniecTrybuEdycji(true, true);
     return;
   }
-  okno_.EdycjaGeometrii->RozpocznijWyborPretow(
-      "Podłoże Winklera C=" + e.Podpory.BiezacePodloze.Opis.Tekst(), [this, &e, numer] {
-        const std::vector<std::int32_t> plaskie = EdycjaOkna::WybranePlaskie(e);
-        if (plaskie.empty()) return;
-        PrzypiszPodlozePlaskim(e, numer, plaskie);
-        okno_.Przerysuj();
-      });
+  WybierzPlaskieNaPodloze(e, numer, "Podłoże Winklera C=" + e.Podpory.BiezacePodloze.Opis.Tekst());
+}
+
+void OknoPodloza::ZadajPodlozeWarstwowe() {
+  Edytor& e = StanEdytora();
+  okno_.KoniecTrybuEdycji(false, false);
+  if (!PlaskieNaPodlozu(e)) {
+    okno_.KoniecTrybuEdycji(true, true);
+    return;
+  }
+  const bool powloka = e.TypModelu() == TypModeluZadania::Powloka;
+  if (powloka && !okno_.TylkoPlyty.Checked()) okno_.TylkoPlyty.Click();
+  std::vector<TPodloze> warstwy;
+  {
+    TFormWarstwy f({}, NajwyzszyNumerPodloza(e), powloka, e.Podpory.BiezacePodloze.Wartosc68);
+    f.SetLeft(okno_.PozycjaOkna.X);
+    f.SetTop(okno_.PozycjaOkna.Y);
+    if (f.ShowModal() == ui::mrOk) warstwy = f.Warstwy();
+    okno_.PozycjaOkna = {f.Left(), f.Top()};
+  }
+  const std::uint8_t numer = DopiszPodlozeWarstwowe(e, warstwy);
+  if (numer == 0) {
+    okno_.KoniecTrybuEdycji(true, true);
+    return;
+  }
+  WybierzPlaskieNaPodloze(e, numer, "Podłoże uwarstwione nr: " + std::to_string(numer) + " (" +
+                                        e.Podpory.BiezacePodloze.Opis.Tekst() + ")");
+}
+
+void OknoPodloza::WybierzPlaskieNaPodloze(Edytor& e, std::uint8_t numer, const std::string& prompt) {
+  okno_.EdycjaGeometrii->RozpocznijWyborPretow(prompt, [this, &e, numer] {
+    const std::vector<std::int32_t> plaskie = EdycjaOkna::WybranePlaskie(e);
+    if (plaskie.empty()) return;
+    // The layered subsoil and the half-space lie under a level region.
+    if (e.TypModelu() == TypModeluZadania::Powloka && e.Naglowek().RodzajPodloza != 3) {
+      double zmin = 1e300, zmax = -1e300;
+      for (std::int32_t p : plaskie)
+        for (std::int32_t w : e.ElementyPlaskie[p - 1].Wezly)
+          if (w > 0 && static_cast<std::size_t>(w) <= e.WspolrzedneWezlow.size()) {
+            zmin = std::min(zmin, e.WspolrzedneWezlow[w - 1].z);
+            zmax = std::max(zmax, e.WspolrzedneWezlow[w - 1].z);
+          }
+      if (zmax - zmin > 0.001) {
+        KomunikatEdytora(KomunikatUwaga, "Wybrany obszar nie jest poziomy", "");
+        return;
+      }
+    }
+    PrzypiszPodlozePlaskim(e, numer, plaskie);
+    okno_.Przerysuj();
+  });
 }
 
 void OknoPodloza::PodzielDlugiePrety(Edytor& e, const std::vector<std::int32_t>& prety, double maks) {

@@ -3,6 +3,7 @@
 // "Winklera..", the three-stiffness dialog of bars, the one-stiffness dialog
 // of plane elements and the picks of what rests on the subsoil.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "ui/menu.h"
@@ -18,6 +19,7 @@ class OknoPodloza {
 
   ui::PopupMenu PopupMenuGrunt;
   ui::MenuItem Winklera;
+  ui::MenuItem Uwarstwione;
 
  private:
   TFormDane& okno_;
@@ -25,6 +27,11 @@ class OknoPodloza {
   // The one-stiffness dialog, then the pick of the plane elements that rest
   // on the subsoil.
   void ZadajPodlozeWinkleraPlaskich(Edytor& e);
+  // The layered-subsoil dialog, then the pick of the plane elements.
+  void ZadajPodlozeWarstwowe();
+  // The pick of the plane elements that rest on description numer; a shell
+  // region must be level for the layered subsoil.
+  void WybierzPlaskieNaPodloze(Edytor& e, std::uint8_t numer, const std::string& prompt);
   // Bars longer than the description's greatest length are cut into equal
   // pieces no longer than it; the pieces keep the bar's subgrade.
   void PodzielDlugiePrety(Edytor& e, const std::vector<std::int32_t>& prety, double maks);
