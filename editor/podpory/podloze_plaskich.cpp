@@ -82,6 +82,33 @@ std::uint8_t DopiszOpisWinklera(Edytor& e, TPodloze t) {
   return numer;
 }
 
+bool OpisPolprzestrzeni(const DanePolprzestrzeni& d, TPodloze& t) {
+  // The half-space's springs come from (1 - ν²)/(π·E): no modulus gives
+  // no spring, and a ratio of 0.5 or more no elastic soil.
+  if (!(d.E > 0)) {
+    KomunikatEdytora("UWAGA", "Moduł ściśliwości musi być", "większy od zera", "OK", "");
+    return false;
+  }
+  if (!(d.Ni < 0.5) || d.Ni < 0) {
+    KomunikatEdytora("UWAGA", "Liczba Poisson`a musi być", "mniejsza od 0.5", "OK", "");
+    return false;
+  }
+  t = TPodloze{};
+  t.Opis.Ustaw(d.Opis.substr(0, 40));
+  t.Numer = 1;
+  t.C = static_cast<float>(d.E);
+  t.Wartosc52 = static_cast<float>(d.Ni);
+  t.CiezarObjetosciowy = static_cast<float>(d.Ciezar);
+  t.Wartosc68 = static_cast<float>(d.Styczna);
+  t.Styczne = d.Styczna > 0 ? 1 : 0;
+  return true;
+}
+
+void ZapiszPolprzestrzen(Edytor& e, const TPodloze& t) {
+  OpisyRodzaju(e, 2);
+  ZapiszOpisyPodloza(e, {t}, 2, t);
+}
+
 std::vector<TPodloze> OpisyRodzaju(Edytor& e, std::uint8_t rodzaj) {
   if (e.NumerKroku == 0) ZapamietajKrok();
   PlikiZadania& pl = e.Pliki();

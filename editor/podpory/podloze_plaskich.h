@@ -43,6 +43,23 @@ std::vector<TPodloze> OpisyRodzaju(Edytor& e, std::uint8_t rodzaj);
 // and biezace the current description.
 void ZapiszOpisyPodloza(Edytor& e, const std::vector<TPodloze>& tgr, std::uint8_t rodzaj, const TPodloze& biezace);
 
+// What the half-space dialog collects.
+struct DanePolprzestrzeni {
+  std::string Opis = "Jednorodne";
+  double E = 10;          // compressibility modulus, MPa
+  double Ni = 0.2;        // Poisson ratio
+  double Ciezar = 16;     // unit weight, kN/m³
+  double Styczna = 0;     // tangential ratio (shell models), 0 none
+};
+
+// The half-space record of d (number 1); false after the message when E is
+// not above 0 or the Poisson ratio is not below 0.5.
+bool OpisPolprzestrzeni(const DanePolprzestrzeni& d, TPodloze& t);
+
+// Stores the half-space as the task's only description and makes the
+// task's kind the half-space.
+void ZapiszPolprzestrzen(Edytor& e, const TPodloze& t);
+
 // Stores a Winkler description: an equal one already in .TGR (stiffness,
 // tangential value, greatest length, limits, friction and flags) is
 // reused, else it is appended with the next number. Another kind of

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/komunikat.h"
+#include "common/liczby.h"
 #include "common/zadanie_pliki.h"
 #include "editor/edycja/edycja.h"
 #include "editor/edycja/okno/edycja_okna.h"
@@ -14,6 +15,7 @@
 #include "editor/okno/okno_dane.h"
 #include "editor/komunikaty.h"
 #include "editor/podpory/okno/dialog_podloza.h"
+#include "editor/podpory/okno/dialog_polprzestrzeni.h"
 #include "editor/podpory/okno/dialog_warstw.h"
 #include "editor/podpory/okno/dialog_winklera.h"
 #include "editor/podpory/podloze_plaskich.h"
@@ -47,6 +49,7 @@ bool PlaskieNaPodlozu(Edytor& e) {
 OknoPodloza::OknoPodloza(TFormDane& okno)
     : PopupMenuGrunt(&okno, "PopupMenuGrunt"), Winklera(&PopupMenuGrunt, "Winklera", "Winklera.."),
       Uwarstwione(&PopupMenuGrunt, "Uwarstwione", "Uwarstwione.."),
+      Jednorodne(&PopupMenuGrunt, "Jednorodne", "Jednorodne.."),
       okno_(okno) {
   okno_.SpeedButtonPodloze.OnClick = [this](ui::Component*) {
     const ui::TPoint p = ui::Mouse().CursorPos();
@@ -60,9 +63,12 @@ OknoPodloza::OknoPodloza(TFormDane& okno)
     // range of options.
     Uwarstwione.SetVisible(PlaskieNaPodlozu(e) && !okno_.TylkoBelki.Checked() && (rodzaj == 0 || rodzaj == 1) &&
                            okno_.SpeedButtonMenu.Down());
+    Jednorodne.SetVisible(PlaskieNaPodlozu(e) && !okno_.TylkoBelki.Checked() && (rodzaj == 0 || rodzaj == 2) &&
+                          okno_.SpeedButtonMenu.Down());
   };
   Winklera.OnClick = [this](ui::Component*) { ZadajPodlozeWinklera(); };
   Uwarstwione.OnClick = [this](ui::Component*) { ZadajPodlozeWarstwowe(); };
+  Jednorodne.OnClick = [this](ui::Component*) { ZadajPodlozeJednorodne(); };
 }
 
 void OknoPodloza::ZadajPodlozeWinklera() {
@@ -162,6 +168,41 @@ void OknoPodloza::ZadajPodlozeWarstwowe() {
   }
   WybierzPlaskieNaPodloze(e, numer, "Podłoże uwarstwione nr: " + std::to_string(numer) + " (" +
                                         e.Podpory.BiezacePodloze.Opis.Tekst() + ")");
+}
+
+void OknoPodloza::ZadajPodlozeJednorodne() {
+  Edytor& e = StanEdytora();
+  okno_.KoniecTrybuEdycji(false, false);
+  if (!PlaskieNaPodlozu(e)) {
+    okno_.KoniecTrybuEdycji(true, true);
+    return;
+  }
+  const bool powloka = e.TypModelu() == TypModeluZadania::Powloka;
+  if (powloka && !okno_.TylkoPlyty.Checked()) okno_.TylkoPlyty.Click();
+  TPodloze t{};
+  bool ok = false;
+  {
+    TFormBusines f(e.Podpory.BiezacePodloze, powloka);
+    f.SetLeft(okno_.PozycjaOkna.X);
+    f.SetTop(okno_.PozycjaOkna.Y);
+    ok = f.ShowModal() == ui::mrOk && OpisPolprzestrzeni(f.Dane(), t);
+    okno_.PozycjaOkna = {f.Left(), f.Top()};
+  }
+  if (!ok) {
+    okno_.KoniecTrybuEdycji(true, true);
+    return;
+  }
+  ZapiszPolprzestrzen(e, t);
+  if (!powloka) {
+    // A plate rests on the half-space as a whole.
+    std::vector<std::int32_t> wszystkie;
+    for (std::size_t k = 0; k < e.ElementyPlaskie.size(); ++k) wszystkie.push_back(static_cast<std::int32_t>(k + 1));
+    PrzypiszPodlozePlaskim(e, 1, wszystkie);
+    okno_.KoniecTrybuEdycji(true, true);
+    okno_.Przerysuj();
+    return;
+  }
+  WybierzPlaskieNaPodloze(e, 1, "Podłoże jednorodne E=" + FormatujWartosc(0, 4, 2, t.C) + "MPa/m");
 }
 
 void OknoPodloza::WybierzPlaskieNaPodloze(Edytor& e, std::uint8_t numer, const std::string& prompt) {

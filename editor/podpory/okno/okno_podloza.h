@@ -20,6 +20,7 @@ class OknoPodloza {
   ui::PopupMenu PopupMenuGrunt;
   ui::MenuItem Winklera;
   ui::MenuItem Uwarstwione;
+  ui::MenuItem Jednorodne;
 
  private:
   TFormDane& okno_;
@@ -29,6 +30,9 @@ class OknoPodloza {
   void ZadajPodlozeWinkleraPlaskich(Edytor& e);
   // The layered-subsoil dialog, then the pick of the plane elements.
   void ZadajPodlozeWarstwowe();
+  // The half-space dialog; a plate model's elements all rest on it at once,
+  // a shell model's are picked.
+  void ZadajPodlozeJednorodne();
   // The pick of the plane elements that rest on description numer; a shell
   // region must be level for the layered subsoil.
   void WybierzPlaskieNaPodloze(Edytor& e, std::uint8_t numer, const std::string& prompt);

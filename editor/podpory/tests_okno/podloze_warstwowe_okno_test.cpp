@@ -1,7 +1,8 @@
-// The layered subsoil in the real Tobrin6: "Podłoże" → "Uwarstwione.." in a
-// plate model, the layer lists and their depth checks, the soil-profile
-// file saved and read back, and the layers stored under the picked
-// elements.
+// The layered subsoil and the half-space in the real Tobrin6: "Podłoże" →
+// "Uwarstwione.." in a plate model, the layer lists and their depth
+// checks, the soil-profile file saved and read back, and the layers stored
+// under the picked elements; "Jednorodne.." with its checks, stored under
+// the whole plate.
 #include "editor/podpory/tests_okno/okno_podpor_test.h"
 
 namespace qd6::edytor::test {
@@ -83,6 +84,39 @@ TEST_F(PlytaNaGruncie, ProfileSavedReadAndStored) {
   const auto egr = Rekordy<TPodlozeElementu>(E().Pliki().EGR);
   ASSERT_EQ(egr.size(), 4u);
   for (const TPodlozeElementu& g : egr) EXPECT_EQ(g.Opis, 1);
+}
+
+// The half-space: a Poisson ratio of 0,5 and a modulus of 0 refused with
+// their messages, then E = 25 MPa, ν = 0,3, γ = 18 kN/m³ stored as the
+// task's only description, number 1, under all four elements of the plate
+// at once (no pick in a plate model).
+TEST_F(PlytaNaGruncie, HalfSpaceGoesUnderTheWholePlate) {
+  const std::string b = "TFormBusines.";
+  ASSERT_EQ(Uruchom("Tobrin6", "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonPodloze\n"
+                               "click TFormDane.Jednorodne\nexpect " + b + "EditOpis Jednorodne\nexpect " + b +
+                                   "EditE 10 MPa\nset " + b + "EditNi 0,5\nclick " + b + "ButtonOK\n"
+                                   "answer \"mniejsza od 0.5\" OK\nset " + b + "EditNi 0,3\nset " + b +
+                                   "EditE 0\nclick " + b + "ButtonOK\nanswer \"większy od zera\" OK\nset " + b +
+                                   "EditE 25 MPa\nset " + b + "EditGa 18\nclick " + b + "ButtonOK\n"),
+            0)
+      << wynik_.Bledy;
+  const auto tgr = Rekordy<TPodloze>(E().Pliki().TGR);
+  ASSERT_EQ(tgr.size(), 1u);
+  EXPECT_EQ(tgr[0].Numer, 1);
+  EXPECT_EQ(tgr[0].Opis.Tekst(), "Jednorodne");
+  EXPECT_EQ(tgr[0].C, 25.0f);
+  EXPECT_EQ(tgr[0].Wartosc52, 0.3f);
+  EXPECT_EQ(tgr[0].CiezarObjetosciowy, 18.0f);
+  EXPECT_EQ(tgr[0].Wartosc68, 0.0f);  // no tangential ratio in a plate model
+  TNaglowekZadania h{};
+  ASSERT_EQ(CzytajNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+  EXPECT_EQ(h.RodzajPodloza, 2);
+  const auto egr = Rekordy<TPodlozeElementu>(E().Pliki().EGR);
+  ASSERT_EQ(egr.size(), 4u);
+  for (std::size_t i = 0; i < egr.size(); ++i) {
+    EXPECT_EQ(egr[i].Element, static_cast<std::int32_t>(i + 1));
+    EXPECT_EQ(egr[i].Opis, 1);
+  }
 }
 
 }  // namespace
