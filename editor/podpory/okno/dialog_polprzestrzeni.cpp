@@ -60,20 +60,11 @@ TFormBusines::TFormBusines(const TPodloze& t, bool powloka) : Form("TFormBusines
   for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelStyczne, &EditStyczne, &UpDownStyczne})
     c->SetVisible(powloka);
 
-  LabelEnter.SetBounds(8, 150, 180, 16);
-  LabelEnter.SetCaption("Zakończ klawiszem Enter");
-  LabelEnter.SetVisible(false);
-  ButtonOK.SetBounds(8, 168, 80, 25);
-  ButtonOK.SetCaption("OK");
-  ButtonOK.SetHint("Przyjęcie danych i zamykanie okna.");
-  ButtonOK.SetDefault(true);
+  PrzyciskiDialogu(LabelEnter, ButtonOK, SpeedButtonAnuluj, 150, "Przyjęcie danych i zamykanie okna.", "Zamykanie okna bez przyjęcia danych");
   ButtonOK.OnClick = [this](ui::Component*) {
     TPodloze r;
     if (OpisPolprzestrzeni(Dane(), r)) SetModalResult(ui::mrOk);
   };
-  SpeedButtonAnuluj.SetBounds(110, 168, 80, 25);
-  SpeedButtonAnuluj.SetCaption("Anuluj");
-  SpeedButtonAnuluj.SetHint("Zamykanie okna bez przyjęcia danych");
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
 
   if (t.C > 0) {

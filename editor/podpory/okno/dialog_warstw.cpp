@@ -129,19 +129,10 @@ TFormWarstwy::TFormWarstwy(const std::vector<TPodloze>& warstwy, std::uint8_t nu
   GroupBoxSt.SetVisible(powloka);
   if (styczna > 0) EditSt.SetText(Liczba(styczna));
 
-  LabelEnter.SetBounds(8, 340, 180, 16);
-  LabelEnter.SetCaption("Zakończ klawiszem Enter");
-  LabelEnter.SetVisible(false);
-  ButtonOK.SetBounds(8, 358, 80, 25);
-  ButtonOK.SetCaption("OK");
-  ButtonOK.SetHint("Przyjęcie danych i wybór miejsca");
-  ButtonOK.SetDefault(true);
+  PrzyciskiDialogu(LabelEnter, ButtonOK, SpeedButtonAnuluj, 340, "Przyjęcie danych i wybór miejsca", "Zamykanie okna bez dalsyzch działań");
   ButtonOK.OnClick = [this](ui::Component*) {
     if (Buduj(numer_)) SetModalResult(ui::mrOk);
   };
-  SpeedButtonAnuluj.SetBounds(110, 358, 80, 25);
-  SpeedButtonAnuluj.SetCaption("Anuluj");
-  SpeedButtonAnuluj.SetHint("Zamykanie okna bez dalsyzch działań");
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) {
     warstwy_.clear();
     SetModalResult(ui::mrAbort);

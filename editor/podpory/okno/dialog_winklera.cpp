@@ -36,6 +36,20 @@ void PoleLiczbowe(ui::Edit& pole, ui::UpDown& strzalki, ui::Label& napis, ui::Bu
 }
 
 
+void PrzyciskiDialogu(ui::Label& napis, ui::Button& ok, ui::SpeedButton& anuluj, int y, const char* podpowiedzOK,
+                      const char* podpowiedzAnuluj) {
+  napis.SetBounds(8, y, 180, 16);
+  napis.SetCaption("Zakończ klawiszem Enter");
+  napis.SetVisible(false);
+  ok.SetBounds(8, y + 18, 80, 25);
+  ok.SetCaption("OK");
+  ok.SetHint(podpowiedzOK);
+  ok.SetDefault(true);
+  anuluj.SetBounds(110, y + 18, 80, 25);
+  anuluj.SetCaption("Anuluj");
+  anuluj.SetHint(podpowiedzAnuluj);
+}
+
 void WierszOpisu(ui::Label& napis, ui::Edit& opis, ui::SpeedButton& zeruj, ui::Button& ok) {
   napis.SetBounds(8, 11, 40, 16);
   napis.SetCaption("Opis");

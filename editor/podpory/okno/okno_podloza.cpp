@@ -144,15 +144,20 @@ void OknoPodloza::ZadajPodlozeWinkleraPlaskich(Edytor& e) {
   WybierzPlaskieNaPodloze(e, numer, "Podłoże Winklera C=" + e.Podpory.BiezacePodloze.Opis.Tekst());
 }
 
-void OknoPodloza::ZadajPodlozeWarstwowe() {
-  Edytor& e = StanEdytora();
+bool OknoPodloza::PoczatekPodlozaPlaskich(Edytor& e) {
   okno_.KoniecTrybuEdycji(false, false);
   if (!PlaskieNaPodlozu(e)) {
     okno_.KoniecTrybuEdycji(true, true);
-    return;
+    return false;
   }
+  if (e.TypModelu() == TypModeluZadania::Powloka && !okno_.TylkoPlyty.Checked()) okno_.TylkoPlyty.Click();
+  return true;
+}
+
+void OknoPodloza::ZadajPodlozeWarstwowe() {
+  Edytor& e = StanEdytora();
+  if (!PoczatekPodlozaPlaskich(e)) return;
   const bool powloka = e.TypModelu() == TypModeluZadania::Powloka;
-  if (powloka && !okno_.TylkoPlyty.Checked()) okno_.TylkoPlyty.Click();
   std::vector<TPodloze> warstwy;
   {
     TFormWarstwy f({}, NajwyzszyNumerPodloza(e), powloka, e.Podpory.BiezacePodloze.Wartosc68);
@@ -172,13 +177,8 @@ void OknoPodloza::ZadajPodlozeWarstwowe() {
 
 void OknoPodloza::ZadajPodlozeJednorodne() {
   Edytor& e = StanEdytora();
-  okno_.KoniecTrybuEdycji(false, false);
-  if (!PlaskieNaPodlozu(e)) {
-    okno_.KoniecTrybuEdycji(true, true);
-    return;
-  }
+  if (!PoczatekPodlozaPlaskich(e)) return;
   const bool powloka = e.TypModelu() == TypModeluZadania::Powloka;
-  if (powloka && !okno_.TylkoPlyty.Checked()) okno_.TylkoPlyty.Click();
   TPodloze t{};
   bool ok = false;
   {

@@ -30,6 +30,10 @@ class OknoPodloza {
   void ZadajPodlozeWinkleraPlaskich(Edytor& e);
   // The layered-subsoil dialog, then the pick of the plane elements.
   void ZadajPodlozeWarstwowe();
+  // The start of the half-space and layered commands: false (the command
+  // ended) when the model has no plane elements to rest on them; a shell
+  // model then shows its shells only.
+  bool PoczatekPodlozaPlaskich(Edytor& e);
   // The half-space dialog; a plate model's elements all rest on it at once,
   // a shell model's are picked.
   void ZadajPodlozeJednorodne();
