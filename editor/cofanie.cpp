@@ -125,6 +125,11 @@ void ZapamietajKrok() {
     fs::remove(Krok("$S$", nnn));
   if (!e.Pliki().TYP.Istnieje() || !KopiujPlik(e.Pliki().TYP.Nazwa(), Krok("$ST$", nnn)))
     fs::remove(Krok("$ST$", nnn));
+  // The subgrade descriptions and the elements on them.
+  if (!e.Pliki().TGR.Istnieje() || !KopiujPlik(e.Pliki().TGR.Nazwa(), Krok("$GT$", nnn)))
+    fs::remove(Krok("$GT$", nnn));
+  if (!e.Pliki().EGR.Istnieje() || !KopiujPlik(e.Pliki().EGR.Nazwa(), Krok("$GE$", nnn)))
+    fs::remove(Krok("$GE$", nnn));
 
   if (e.LimitKrokow > 0 && e.NumerKroku % e.LimitKrokow == 0) {
     if (KomunikatEdytora("UWAGA", "Liczba pamiętanych kroków=" + std::to_string(e.NumerKroku), "Usunąć poprzednie?",
@@ -135,7 +140,7 @@ void ZapamietajKrok() {
 
 void UsunKrokiCofania() {
   Edytor& e = StanEdytora();
-  static const std::set<std::string> przedrostki = {"$W$", "$K$", "$B$", "$P$", "$JW$", "$JB$", "$JP$", "$S$", "$ST$"};
+  static const std::set<std::string> przedrostki = {"$W$", "$K$", "$B$", "$P$", "$JW$", "$JB$", "$JP$", "$S$", "$ST$", "$GT$", "$GE$"};
   std::error_code ec;
   for (const auto& w : fs::directory_iterator(FolderZadania(), ec)) {
     const std::string n = w.path().filename().string();
@@ -191,6 +196,16 @@ void CofnijKrok() {
     KopiujPlik(Krok("$ST$", nnn), pl.TYP.Nazwa());
   else if (pl.TYP.Istnieje())
     ZapisUdany(pl.TYP, pl.TYP.Usun());
+  if (fs::exists(Krok("$GT$", nnn)))
+    KopiujPlik(Krok("$GT$", nnn), pl.TGR.Nazwa());
+  else if (pl.TGR.Istnieje())
+    ZapisUdany(pl.TGR, pl.TGR.Usun());
+  if (fs::exists(Krok("$GE$", nnn)))
+    KopiujPlik(Krok("$GE$", nnn), pl.EGR.Nazwa());
+  else if (pl.EGR.Istnieje())
+    ZapisUdany(pl.EGR, pl.EGR.Usun());
+  // Without elements on it a Winkler description holds nothing up.
+  if (h.RodzajPodloza == 3 && !pl.EGR.Istnieje()) h.RodzajPodloza = 0;
 
   // The task files follow the step at once, so that the files, the general
   // record and the model on the screen agree even when the editor is closed

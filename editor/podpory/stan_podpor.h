@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "common/rekordy_podpor.h"
+
 namespace qd6::edytor {
 
 struct StanPodpor {
@@ -22,6 +24,9 @@ struct StanPodpor {
   bool SposobWyboruSciany[3] = {true, false, false};
   // Nodes that got an elastic support while the current pick runs.
   std::vector<std::int32_t> NoweWezlyPodatne;
+  // The subsoil description last defined since the editor started: the
+  // subsoil dialogs open with its values.
+  TPodloze BiezacePodloze{};
 };
 
 }  // namespace qd6::edytor

@@ -58,6 +58,17 @@ void OdswiezPunktyEkranu(Edytor& e) {
 
 }  // namespace
 
+// Whether the sketch point (x, y) lies inside the outline of plane element
+// n (the crossing count of a ray to the right).
+bool WewnatrzZarysu(std::int32_t n, int x, int y) {
+  const std::vector<ui::TPoint> z = ZarysPlaskiego(n);
+  bool wewnatrz = false;
+  for (std::size_t i = 0, j = z.size() - 1; !z.empty() && i < z.size(); j = i++)
+    if ((z[i].Y > y) != (z[j].Y > y) && x < (z[j].X - z[i].X) * (y - z[i].Y) / double(z[j].Y - z[i].Y) + z[i].X)
+      wewnatrz = !wewnatrz;
+  return wewnatrz;
+}
+
 EdycjaOkna::EdycjaOkna(TFormDane& okno)
     : PopupMenuPrety(&okno, "PopupMenuPrety"),
       DodajPret(&PopupMenuPrety, "DodajPret", "Dodaj pręty.."),
@@ -311,6 +322,22 @@ void EdycjaOkna::RozpocznijWyborPretow(const std::string& prompt, std::function<
   // Every pick reaches the command, an empty one too: it may look for plane
   // elements inside the pick rectangle.
   StanEdytora().Edycja.Polecenie = PolecenieEdycji::WyborPretowDlaPolecenia;
+}
+
+std::vector<std::int32_t> EdycjaOkna::WybranePlaskie(const Edytor& e) {
+  const StanEdycji& s = e.Edycja;
+  const bool klik = s.Lewy == s.Prawy && s.Gorny == s.Dolny;
+  const auto& srodki = e.Widok.PunktySrodkowPlaskich;
+  std::vector<std::int32_t> plaskie;
+  for (std::size_t k = 0; k < e.ElementyPlaskie.size() && k < srodki.size(); ++k) {
+    const std::int32_t n = static_cast<std::int32_t>(k + 1);
+    if (!ElementPlaskiWidoczny(n)) continue;
+    const bool wybrany = klik ? WewnatrzZarysu(n, s.Lewy, s.Gorny)
+                              : s.Lewy < srodki[k].X && srodki[k].X < s.Prawy && s.Gorny < srodki[k].Y &&
+                                    srodki[k].Y < s.Dolny;
+    if (wybrany) plaskie.push_back(n);
+  }
+  return plaskie;
 }
 
 void EdycjaOkna::Rozpocznij(Edytor& e, int polecenie, const char* prompt) {

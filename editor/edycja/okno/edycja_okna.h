@@ -3,8 +3,10 @@
 // main window's "Elementy", "Węzły" and "Przeguby" buttons, the selection
 // popup, the mouse picks on the sketch turned into the commands' clicks, the
 // prompt band and the picked items drawn over the sketch.
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "ui/kontrolki.h"
 #include "ui/menu.h"
@@ -13,6 +15,10 @@ namespace qd6::edytor {
 
 class TFormDane;
 struct Edytor;
+
+// Whether the sketch point (x, y) lies inside the outline of plane element
+// n (the crossing count of a ray to the right).
+bool WewnatrzZarysu(std::int32_t n, int x, int y);
 
 class EdycjaOkna {
  public:
@@ -68,6 +74,10 @@ class EdycjaOkna {
   // picked bars, the pick rectangle stays in the editing state) until
   // "Zakończ".
   void RozpocznijWyborPretow(const std::string& prompt, std::function<void()> wykonaj);
+  // The shown plane elements that the last pick of such a command took:
+  // those whose centre lies in the pick rectangle or, for a click, whose
+  // outline holds the click.
+  static std::vector<std::int32_t> WybranePlaskie(const Edytor& e);
 
  private:
   // The mirror: the question about load cases, the check of "Lustro

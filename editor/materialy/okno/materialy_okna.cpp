@@ -24,17 +24,6 @@ std::int32_t NumerPozycji(const std::string& napis) {
   return std::atoi(s.substr(0, s.find('.')).c_str());
 }
 
-// Whether the sketch point (x, y) lies inside the outline of plane element
-// n (the crossing count of a ray to the right).
-bool WewnatrzZarysu(std::int32_t n, int x, int y) {
-  const std::vector<ui::TPoint> z = ZarysPlaskiego(n);
-  bool wewnatrz = false;
-  for (std::size_t i = 0, j = z.size() - 1; !z.empty() && i < z.size(); j = i++)
-    if ((z[i].Y > y) != (z[j].Y > y) && x < (z[j].X - z[i].X) * (y - z[i].Y) / double(z[j].Y - z[i].Y) + z[i].X)
-      wewnatrz = !wewnatrz;
-  return wewnatrz;
-}
-
 std::vector<std::string> WierszeMaterialow(Edytor& e) {
   std::vector<std::string> w;
   int n = 0;
@@ -248,22 +237,8 @@ void MaterialyOkna::RozpocznijZadawanie(Edytor& e) {
 // The bars of the pick, and the shown plane elements whose centre lies in
 // the pick rectangle or, for a click, whose outline holds the click.
 void MaterialyOkna::ZadajWybranym(Edytor& e) {
-  const StanEdycji& s = e.Edycja;
   const std::vector<std::int32_t> prety = e.ZbiorWyboru;
-  std::vector<std::int32_t> plaskie;
-  const bool klik = s.Lewy == s.Prawy && s.Gorny == s.Dolny;
-  const auto& srodki = e.Widok.PunktySrodkowPlaskich;
-  for (std::size_t k = 0; k < e.ElementyPlaskie.size() && k < srodki.size(); ++k) {
-    const std::int32_t n = static_cast<std::int32_t>(k + 1);
-    if (!ElementPlaskiWidoczny(n)) continue;
-    bool wybrany;
-    if (klik) {
-      wybrany = WewnatrzZarysu(n, s.Lewy, s.Gorny);
-    } else {
-      wybrany = s.Lewy < srodki[k].X && srodki[k].X < s.Prawy && s.Gorny < srodki[k].Y && srodki[k].Y < s.Dolny;
-    }
-    if (wybrany) plaskie.push_back(n);
-  }
+  const std::vector<std::int32_t> plaskie = EdycjaOkna::WybranePlaskie(e);
   if (prety.empty() && plaskie.empty()) return;
   ZadajMaterialWybranym(e, prety, plaskie);
   Odswiez();

@@ -22,6 +22,7 @@ OknoPodpor::OknoPodpor(TFormDane& okno)
       UsunPodp(&PopupMenuPodpory, "UsunPodp", "Usuń wybrane"),
       UsunAllPodp(&PopupMenuPodpory, "UsunAllPodp", "Usuń wszystkie"),
       OdczytPodp(&PopupMenuPodpory, "OdczytPodp", "Odczyt typu"),
+      Podloze(okno),
       okno_(okno) {
   okno_.SpeedButtonPodp.OnClick = [this](ui::Component*) { PokazMenu(); };
   // Each item's visibility is set again whenever the menu opens.

@@ -2,8 +2,10 @@
 // The window side of the support commands: the "Podpory" menu of the main
 // window's button, the kind dialogs it opens, and the node picks that place
 // or delete supports. The commands themselves are in editor/podpory.
+#include <memory>
 #include <string>
 
+#include "editor/podpory/okno/okno_podloza.h"
 #include "ui/menu.h"
 
 namespace qd6::edytor {
@@ -23,6 +25,8 @@ class OknoPodpor {
   ui::MenuItem UsunPodp;
   ui::MenuItem UsunAllPodp;
   ui::MenuItem OdczytPodp;
+  // The "Podłoże" button's menu: the subgrade of bars.
+  OknoPodloza Podloze;
 
  private:
   TFormDane& okno_;

@@ -1,0 +1,40 @@
+#pragma once
+// "Podłoże jednorodne": the homogeneous elastic half-space under plates and
+// shells, its compressibility modulus, Poisson ratio and unit weight, and
+// for shells the tangential stiffness ratio. Dane() gives what the shown
+// fields hold.
+#include "editor/podpory/podloze_plaskich.h"
+#include "ui/formularz.h"
+#include "ui/kontrolki.h"
+#include "ui/pola.h"
+
+namespace qd6::edytor {
+
+class TFormBusines : public ui::Form {
+ public:
+  ui::Label Label1{this, "Label1"};
+  ui::Edit EditOpis{this, "EditOpis"};
+  ui::SpeedButton SpeedButton1{this, "SpeedButton1"};
+  ui::Label LabelE{this, "LabelE"};
+  ui::Edit EditE{this, "EditE"};
+  ui::UpDown UpDownE{this, "UpDownE"};
+  ui::Label LabelNi{this, "LabelNi"};
+  ui::Edit EditNi{this, "EditNi"};
+  ui::UpDown UpDownNi{this, "UpDownNi"};
+  ui::Label LabelGa{this, "LabelGa"};
+  ui::Edit EditGa{this, "EditGa"};
+  ui::UpDown UpDownGa{this, "UpDownGa"};
+  ui::Label LabelStyczne{this, "LabelStyczne"};
+  ui::Edit EditStyczne{this, "EditStyczne"};
+  ui::UpDown UpDownStyczne{this, "UpDownStyczne"};
+  ui::Button ButtonOK{this, "ButtonOK"};
+  ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
+  ui::Label LabelEnter{this, "LabelEnter"};
+
+  // Starts from biezace when its first value is above 0; powloka: a shell
+  // model (the tangential ratio is asked).
+  TFormBusines(const TPodloze& biezace, bool powloka);
+  DanePolprzestrzeni Dane() const;
+};
+
+}  // namespace qd6::edytor

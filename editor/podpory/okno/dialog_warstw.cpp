@@ -1,0 +1,258 @@
+#include "editor/podpory/okno/dialog_warstw.h"
+
+#include <filesystem>
+
+#include "common/komunikat.h"
+#include "common/liczby.h"
+#include "common/plik_zadania.h"
+#include "editor/komunikaty.h"
+#include "editor/podpory/okno/dialog_winklera.h"
+
+namespace qd6::edytor {
+
+namespace {
+
+std::string Liczba(double v) { return FormatujWartosc(0, 4, 4, v); }
+std::string Wartosc(double v, const char* jednostka) { return Liczba(v) + jednostka; }
+double Odczyt(const ui::Edit& p) { return TekstNaLiczbe(p.Text()); }
+
+}  // namespace
+
+TFormWarstwy::TFormWarstwy(const std::vector<TPodloze>& warstwy, std::uint8_t numer, bool powloka, double styczna)
+    : Form("TFormWarstwy"), numer_(numer) {
+  SetCaption("Podłoże uwarstwione");
+  SetBorderStyle(ui::bsDialog);
+  SetColor(KolorTlaOkien());
+  SetClientSize(430, 390);
+  WierszOpisu(Label1, EditOpis, SpeedButton1, ButtonOK);
+  EditOpis.SetHint("Słowny opis podłoża");
+
+  LabelGw.SetBounds(8, 41, 130, 16);
+  LabelGw.SetCaption("Głębokość wykopu");
+  EditGw.SetBounds(140, 38, 80, 21);
+  EditGw.SetText("0 m");
+  EditGw.SetHint("Głębokość wykopu uwzględniana przy naprężeniach pierwotnych");
+  UpDownGw.SetBounds(222, 38, 16, 21);
+  PoleLiczbowe(EditGw, UpDownGw, LabelEnter, ButtonOK, false, 0.5, [](double v) { return v < 1e-6 ? 0.0 : v; },
+               [](double v) { return Wartosc(v, " m"); }, [](ui::Edit& p) { p.SetText(p.Text() + " m"); });
+  LabelGran.SetBounds(8, 67, 130, 16);
+  LabelGran.SetCaption("Graniczny stosunek naprężeń pionowych");
+  EditGran.SetBounds(140, 64, 80, 21);
+  EditGran.SetText("0,3");
+  EditGran.SetHint("Wartość ograniczająca całkowanie");
+  UpDownGran.SetBounds(222, 64, 16, 21);
+  PoleLiczbowe(EditGran, UpDownGran, LabelEnter, ButtonOK, false, 0.1, [](double v) { return v < 0.1 ? 0.1 : v; },
+               Liczba, [](ui::Edit&) {});
+
+  GroupBoxWarstwa.SetBounds(8, 94, 414, 210);
+  GroupBoxWarstwa.SetCaption(" Warstwa ");
+  struct Pole {
+    ui::Label* l;
+    ui::Edit* e;
+    ui::UpDown* u;
+    const char* napis;
+    const char* tekst;
+    const char* podpowiedz;
+  } pola[4] = {{&LabelE, &EditE, &UpDownE, "Moduł Eo odkształcenia", "10 MPa", "Wartość modułu ściśliwości"},
+               {&LabelNi, &EditNi, &UpDownNi, "Liczba Poisson`a", "0,2", "Liczba Poisson`a"},
+               {&LabelH, &EditH, &UpDownH, "Głębokość od dna wykopu", "5 m", "Głębokość gdzie kończy się warstwa"},
+               {&LabelG, &EditG, &UpDownG, "Ciężar właściwy", "16 kN/m3", "Ciężar właściwy materiału warstwy"}};
+  for (int i = 0; i < 4; ++i) {
+    const Pole& p = pola[i];
+    const int x = 8 + 100 * i;
+    p.l->SetBounds(x, 16, 96, 30);
+    p.l->SetCaption(p.napis);
+    p.l->SetWordWrap(true);
+    p.e->SetBounds(x, 48, 76, 21);
+    p.e->SetText(p.tekst);
+    p.e->SetHint(p.podpowiedz);
+    p.u->SetBounds(x + 76, 48, 16, 21);
+    Listy()[i]->SetBounds(x, 74, 92, 100);
+    Listy()[i]->OnClick = [this, i](ui::Component*) { Wybierz(Listy()[i]->ItemIndex()); };
+  }
+  auto zDodaj = [this](std::function<void(ui::Edit&)> f) {
+    return [this, f](ui::Edit& p) {
+      f(p);
+      SpeedButtonDodaj.SetEnabled(true);
+    };
+  };
+  PoleLiczbowe(EditE, UpDownE, LabelEnter, ButtonOK, false, 10, [](double v) { return v < 10 ? 10.0 : v; },
+               [](double v) { return Wartosc(v, " MPa"); },
+               zDodaj([](ui::Edit& p) { p.SetText(Wartosc(Odczyt(p), " MPa")); }));
+  PoleLiczbowe(EditNi, UpDownNi, LabelEnter, ButtonOK, false, 0.05,
+               [](double v) { return v < 0.05 ? 0.05 : v > 0.45 ? 0.45 : v; }, Liczba, zDodaj([](ui::Edit&) {}));
+  PoleLiczbowe(EditH, UpDownH, LabelEnter, ButtonOK, false, 1, [](double v) { return v < 1 ? 1.0 : v; },
+               [](double v) { return Wartosc(v, " m"); },
+               zDodaj([](ui::Edit& p) { p.SetText(Wartosc(Odczyt(p), " m")); }));
+  PoleLiczbowe(EditG, UpDownG, LabelEnter, ButtonOK, false, 1, [](double v) { return v < 1 ? 1.0 : v; },
+               [](double v) { return Wartosc(v, " kN/m^3"); },
+               zDodaj([](ui::Edit& p) { p.SetText(Wartosc(Odczyt(p), " kN/m3")); }));
+
+  SpeedButtonDodaj.SetBounds(8, 180, 70, 22);
+  SpeedButtonDodaj.SetCaption("Dodaj");
+  SpeedButtonDodaj.SetHint("Dodawanie opisu kolejnej warstwy do opisu podłoża");
+  SpeedButtonDodaj.OnClick = [this](ui::Component*) { Dodaj(); };
+  LabelH.OnClick = [this](ui::Component*) { Dodaj(); };
+  SpeedButtonUsun.SetBounds(88, 180, 70, 22);
+  SpeedButtonUsun.SetCaption("Usuń");
+  SpeedButtonUsun.SetHint("Usuwanie wybranej warstwy z opisu podłoża");
+  SpeedButtonUsun.SetEnabled(false);
+  SpeedButtonUsun.OnClick = [this](ui::Component*) { Usun(); };
+  SpeedButtonZmien.SetBounds(168, 180, 70, 22);
+  SpeedButtonZmien.SetCaption("Zmień");
+  SpeedButtonZmien.SetHint("Zmiana danych jednej warstwy");
+  SpeedButtonZmien.SetEnabled(false);
+  SpeedButtonZmien.OnClick = [this](ui::Component*) { Zmien(); };
+
+  SpeedButtonZapisz.SetBounds(8, 312, 70, 22);
+  SpeedButtonZapisz.SetCaption("Zapisz");
+  SpeedButtonZapisz.SetHint("Opis warstw");
+  SpeedButtonZapisz.SetEnabled(false);
+  SpeedButtonZapisz.OnClick = [this](ui::Component*) { Zapisz(); };
+  SpeedButtonCzytaj.SetBounds(88, 312, 70, 22);
+  SpeedButtonCzytaj.SetCaption("Czytaj");
+  SpeedButtonCzytaj.SetHint("Opis warstw");
+  SpeedButtonCzytaj.OnClick = [this](ui::Component*) { Czytaj(); };
+  for (ui::OpenDialog* o : {static_cast<ui::OpenDialog*>(&OpenDialogGrunt), static_cast<ui::OpenDialog*>(&SaveDialogGrunt)}) {
+    o->DefaultExt = ".wrs";
+    o->Filter = "Opis podłoża uwarstwionego|*.wrs";
+  }
+
+  GroupBoxSt.SetBounds(250, 306, 172, 44);
+  GroupBoxSt.SetCaption(" Styczne ");
+  EditSt.SetBounds(8, 16, 80, 21);
+  EditSt.SetText("0,5");
+  EditSt.SetHint("Stosunek sztywności stycznej do normalnej");
+  UpDownSt.SetBounds(88, 16, 16, 21);
+  PoleLiczbowe(EditSt, UpDownSt, LabelEnter, ButtonOK, false, 0.1, [](double v) { return v < 0.1 ? 0.1 : v; },
+               Liczba, [](ui::Edit& p) { p.SetText(Liczba(Odczyt(p))); });
+  GroupBoxSt.SetVisible(powloka);
+  if (styczna > 0) EditSt.SetText(Liczba(styczna));
+
+  PrzyciskiDialogu(LabelEnter, ButtonOK, SpeedButtonAnuluj, 340, "Przyjęcie danych i wybór miejsca", "Zamykanie okna bez dalsyzch działań");
+  ButtonOK.OnClick = [this](ui::Component*) {
+    if (Buduj(numer_)) SetModalResult(ui::mrOk);
+  };
+  SpeedButtonAnuluj.OnClick = [this](ui::Component*) {
+    warstwy_.clear();
+    SetModalResult(ui::mrAbort);
+  };
+
+  // The layers of a description being changed, with its excavation depth.
+  if (!warstwy.empty()) {
+    Pokaz(WarstwyZRekordow(warstwy));
+    EditGw.SetText(Wartosc(warstwy.front().Wartosc80, " m"));
+  }
+}
+
+void TFormWarstwy::DodajWiersz(const WarstwaGruntu& w) {
+  ListBoxE.Items().Add(Liczba(w.E0));
+  ListBoxN.Items().Add(Liczba(w.Ni));
+  ListBoxH.Items().Add(Liczba(w.Glebokosc));
+  ListBoxG.Items().Add(Liczba(w.Ciezar));
+  glebokosci_.push_back(w.Glebokosc);
+  SpeedButtonZapisz.SetEnabled(true);
+}
+
+bool TFormWarstwy::Dodaj() {
+  const double h = Odczyt(EditH);
+  if (!SprawdzNowaWarstwe(glebokosci_, h)) {
+    EditH.SetFocus();
+    return false;
+  }
+  DodajWiersz({Odczyt(EditE), Odczyt(EditNi), h, Odczyt(EditG)});
+  ButtonOK.SetFocus();
+  return true;
+}
+
+void TFormWarstwy::Wybierz(int wiersz) {
+  if (wiersz < 0 || wiersz >= ListBoxE.Items().Count()) return;
+  for (ui::ListBox* l : Listy()) l->SetItemIndex(wiersz);
+  SpeedButtonUsun.SetEnabled(true);
+  SpeedButtonZmien.SetEnabled(true);
+  SpeedButtonZapisz.SetEnabled(true);
+  EditE.SetText(ListBoxE.Items()[wiersz] + " MPa");
+  EditNi.SetText(ListBoxN.Items()[wiersz]);
+  EditH.SetText(ListBoxH.Items()[wiersz] + " m");
+  EditG.SetText(ListBoxG.Items()[wiersz] + " kN/m3");
+}
+
+void TFormWarstwy::Usun() {
+  const int i = ListBoxE.ItemIndex();
+  if (i < 0) return;
+  for (ui::ListBox* l : Listy()) l->Items().Delete(i);
+  glebokosci_.erase(glebokosci_.begin() + i);
+  EditE.SetFocus();
+}
+
+void TFormWarstwy::Zmien() {
+  const int i = ListBoxE.ItemIndex();
+  if (i < 0) return;
+  const double h = Odczyt(EditH);
+  if (!SprawdzZmianeWarstwy(glebokosci_, static_cast<std::size_t>(i), h)) {
+    EditH.SetFocus();
+    return;
+  }
+  glebokosci_[i] = h;
+  ListBoxE.Items()[i] = Liczba(Odczyt(EditE));
+  ListBoxN.Items()[i] = Liczba(Odczyt(EditNi));
+  ListBoxH.Items()[i] = Liczba(h);
+  ListBoxG.Items()[i] = Liczba(Odczyt(EditG));
+  ButtonOK.SetFocus();
+}
+
+bool TFormWarstwy::Buduj(std::uint8_t numer) {
+  warstwy_.clear();
+  if (ListBoxE.Items().Count() == 0 && !Dodaj()) return false;
+  if (numer >= 255) return false;
+  DanePodlozaWarstwowego d;
+  d.Opis = EditOpis.Text();
+  d.Wykop = Odczyt(EditGw);
+  d.Graniczny = Odczyt(EditGran);
+  d.Styczna = GroupBoxSt.Visible() ? Odczyt(EditSt) : 0;
+  for (int i = 0; i < ListBoxE.Items().Count(); ++i)
+    d.Warstwy.push_back({TekstNaLiczbe(ListBoxE.Items()[i]), TekstNaLiczbe(ListBoxN.Items()[i]),
+                         TekstNaLiczbe(ListBoxH.Items()[i]), TekstNaLiczbe(ListBoxG.Items()[i])});
+  warstwy_ = RekordyWarstw(d, static_cast<std::uint8_t>(numer + 1));
+  return !warstwy_.empty();
+}
+
+void TFormWarstwy::Pokaz(const DanePodlozaWarstwowego& d) {
+  for (ui::ListBox* l : Listy()) l->Items().Clear();
+  glebokosci_.clear();
+  for (const WarstwaGruntu& w : d.Warstwy) DodajWiersz(w);
+  EditOpis.SetText(d.Opis);
+  EditGran.SetText(Liczba(d.Graniczny));
+  if (d.Styczna > 0) EditSt.SetText(Liczba(d.Styczna));
+}
+
+void TFormWarstwy::Zapisz() {
+  namespace fs = std::filesystem;
+  SaveDialogGrunt.InitialDir = fs::current_path().string();
+  if (SaveDialogGrunt.FileName.empty()) SaveDialogGrunt.FileName = "Grunt";
+  if (!SaveDialogGrunt.Execute()) return;
+  const std::string plik = SaveDialogGrunt.FileName;
+  if (fs::exists(plik) && !KomunikatEdytora("PYTANIE", "Taki opis istnieje", "Zastąpić?", "Tak", "Nie")) return;
+  const std::vector<TPodloze> zachowane = warstwy_;
+  if (Buduj(0)) {
+    const PlikZadania p(plik, sizeof(TPodloze));
+    ZapisUdany(p, p.ZapiszWszystkie(warstwy_));
+  }
+  warstwy_ = zachowane;
+  ButtonOK.SetFocus();
+}
+
+void TFormWarstwy::Czytaj() {
+  OpenDialogGrunt.InitialDir = std::filesystem::current_path().string();
+  if (OpenDialogGrunt.FileName.empty()) OpenDialogGrunt.FileName = "Grunt";
+  if (!OpenDialogGrunt.Execute()) return;
+  std::vector<TPodloze> r;
+  const PlikZadania plik(OpenDialogGrunt.FileName, sizeof(TPodloze));
+  // A damaged profile gets its message and leaves the lists as they were.
+  if (!OdczytUdany(plik, plik.CzytajWszystkie(r)) || r.empty()) return;
+  Pokaz(WarstwyZRekordow(r));
+  EditGw.SetText("0 m");
+  ButtonOK.SetFocus();
+}
+
+}  // namespace qd6::edytor

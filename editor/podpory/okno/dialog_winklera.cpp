@@ -1,0 +1,293 @@
+#include "editor/podpory/okno/dialog_winklera.h"
+
+#include <functional>
+
+#include "common/komunikat.h"
+#include "common/liczby.h"
+#include "editor/komunikaty.h"
+
+namespace qd6::edytor {
+
+namespace {
+
+std::string Wartosc(double v, const char* jednostka) { return FormatujWartosc(0, 4, 4, v) + jednostka; }
+
+}  // namespace
+
+void PoleLiczbowe(ui::Edit& pole, ui::UpDown& strzalki, ui::Label& napis, ui::Button& ok, bool ujemne, double krok,
+                  std::function<double(double)> granica, std::function<std::string(double)> pokaz,
+                  std::function<void(ui::Edit&)> enter) {
+  strzalki.OnClick = [&, krok, granica, pokaz](ui::Component*, ui::UDBtnType b) {
+    napis.SetVisible(false);
+    pole.SetText(pokaz(granica(TekstNaLiczbe(pole.Text()) + (b == ui::btNext ? krok : -krok))));
+    ok.SetFocus();
+  };
+  pole.OnKeyPress = [&, ujemne, enter](ui::Component*, ui::KeyChar& k) {
+    napis.SetVisible(true);
+    if (k == '\r') {
+      k = 0;
+      napis.SetVisible(false);
+      enter(pole);
+      ok.SetFocus();
+      return;
+    }
+    FiltrujZnakLiczby(false, ujemne, k);
+  };
+}
+
+
+void PrzyciskiDialogu(ui::Label& napis, ui::Button& ok, ui::SpeedButton& anuluj, int y, const char* podpowiedzOK,
+                      const char* podpowiedzAnuluj) {
+  napis.SetBounds(8, y, 180, 16);
+  napis.SetCaption("Zakończ klawiszem Enter");
+  napis.SetVisible(false);
+  ok.SetBounds(8, y + 18, 80, 25);
+  ok.SetCaption("OK");
+  ok.SetHint(podpowiedzOK);
+  ok.SetDefault(true);
+  anuluj.SetBounds(110, y + 18, 80, 25);
+  anuluj.SetCaption("Anuluj");
+  anuluj.SetHint(podpowiedzAnuluj);
+}
+
+void WierszOpisu(ui::Label& napis, ui::Edit& opis, ui::SpeedButton& zeruj, ui::Button& ok) {
+  napis.SetBounds(8, 11, 40, 16);
+  napis.SetCaption("Opis");
+  opis.SetBounds(50, 8, 210, 21);
+  zeruj.SetBounds(266, 8, 20, 20);
+  zeruj.SetCaption("Z");
+  zeruj.SetVisible(false);
+  zeruj.OnClick = [&opis](ui::Component*) { opis.SetText(""); };
+  opis.OnChange = [&opis, &zeruj](ui::Component*) { zeruj.SetVisible(!opis.Text().empty()); };
+  opis.OnKeyPress = [&ok](ui::Component*, ui::KeyChar& k) {
+    if (k == '\r') k = 0, ok.SetFocus();
+  };
+}
+
+TFormWinkler::TFormWinkler(const TPodloze& t, const UkladDialoguWinklera& u)
+    : Form("TFormWinkler"), prog_(u.ProgZera) {
+  SetCaption("Podłoże Winklera");
+  SetBorderStyle(ui::bsDialog);
+  SetColor(KolorTlaOkien());
+  WierszOpisu(Label1, EditOpis, SpeedButton1, ButtonOK);
+
+  Label2.SetBounds(8, 43, 120, 16);
+  Label2.SetCaption("Sztywność podłoża");
+  EditC.SetBounds(140, 40, 100, 21);
+  EditC.SetText("10 MPa/m");
+  EditC.SetHint("Współczynnik sztywności podłoża Winklera");
+  UpDownC.SetBounds(242, 40, 16, 21);
+  PoleLiczbowe(EditC, UpDownC, LabelEnter, ButtonOK, false, 10, [](double v) { return v < 10 ? 10.0 : v; },
+               [](double v) { return Wartosc(v, "MPa/m"); },
+               [](ui::Edit& p) {
+                 double v = TekstNaLiczbe(p.Text());
+                 if (v == 0) v = 10;
+                 p.SetText(Wartosc(v, " MPa/m"));
+               });
+
+  Label3.SetBounds(8, 71, 120, 16);
+  Label3.SetCaption("Maks.długość pręta ");
+  EditMin.SetBounds(140, 68, 100, 21);
+  EditMin.SetText("1 m");
+  EditMin.SetHint("Dłuższe elementy zostaną podzielona");
+  UpDownMin.SetBounds(242, 68, 16, 21);
+  PoleLiczbowe(EditMin, UpDownMin, LabelEnter, ButtonOK, false, 0.5, [](double v) { return v < 0.5 ? 0.5 : v; },
+               [](double v) { return Wartosc(v, " m"); }, [](ui::Edit& p) { p.SetText(p.Text() + " m"); });
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&Label3, &EditMin, &UpDownMin}) c->SetVisible(u.Prety);
+
+  CheckBoxStyczna.SetBounds(8, 98, 130, 17);
+  CheckBoxStyczna.SetCaption("Sztywność styczna");
+  EditSt.SetBounds(140, 96, 100, 21);
+  EditSt.SetText("x0,5");
+  EditSt.SetHint("Sztywność styczna podłoża");
+  UpDownSt.SetBounds(242, 96, 16, 21);
+  PoleLiczbowe(EditSt, UpDownSt, LabelEnter, ButtonOK, false, 0.1, [](double v) { return v < 0 ? 0.1 : v; },
+               [](double v) { return "x" + FormatujWartosc(0, 4, 4, v); },
+               [this](ui::Edit& p) {
+                 const double v = TekstNaLiczbe(p.Text().substr(p.Text().rfind('x') == 0 ? 1 : 0));
+                 const bool jest = v > 0;
+                 EditSt.SetVisible(jest);
+                 UpDownSt.SetVisible(jest);
+                 CheckBoxStyczna.SetChecked(jest);
+                 if (jest) p.SetText("x" + FormatujWartosc(0, 4, 4, v));
+               });
+  CheckBoxStyczna.OnClick = [this](ui::Component*) {
+    const bool z = CheckBoxStyczna.Checked();
+    EditSt.SetVisible(z);
+    UpDownSt.SetVisible(z);
+    CheckBoxZtarciem.SetVisible(z);
+    EditMi.SetVisible(z && CheckBoxZtarciem.Checked());
+    UpDownMi.SetVisible(EditMi.Visible());
+  };
+  CheckBoxStyczna.SetVisible(u.Styczna);
+  CheckBoxStyczna.SetChecked(u.Styczna && u.StycznaZaznaczona);
+  EditSt.SetVisible(CheckBoxStyczna.Visible() && CheckBoxStyczna.Checked());
+  UpDownSt.SetVisible(EditSt.Visible());
+
+  RadioButtonYellow.SetBounds(8, 124, 120, 17);
+  RadioButtonYellow.SetCaption("Strona żółta");
+  RadioButtonGreen.SetBounds(140, 124, 120, 17);
+  RadioButtonGreen.SetCaption("Strona zielona");
+  RadioButtonYellow.SetChecked(true);
+  for (ui::RadioButton* r : {&RadioButtonYellow, &RadioButtonGreen}) {
+    r->SetVisible(u.Strony);
+    r->OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
+  }
+
+  SpeedButtonNielin.SetBounds(266, 40, 22, 22);
+  SpeedButtonNielin.SetCaption("M");
+  SpeedButtonNielin.SetHint("Cechy nieliniowe");
+  SpeedButtonNielin.SetGroupIndex(7);
+  SpeedButtonNielin.SetAllowAllUp(true);
+  SpeedButtonNielin.SetVisible(u.Nieliniowe);
+  SpeedButtonNielin.OnClick = [this](ui::Component*) {
+    Uklad();
+    ButtonOK.SetFocus();
+  };
+
+  GroupBoxNielin.SetBounds(8, 150, 280, 110);
+  GroupBoxNielin.SetCaption(" Nieliniowe ");
+  RadioButtonJedno.SetBounds(8, 36, 100, 17);
+  RadioButtonJedno.SetCaption("Jednostronne");
+  RadioButtonOgran.SetBounds(8, 60, 100, 17);
+  RadioButtonOgran.SetCaption("Ograniczone");
+  LabelGora.SetBounds(112, 16, 60, 16);
+  LabelGora.SetCaption("W górę");
+  LabelDol.SetBounds(196, 16, 60, 16);
+  LabelDol.SetCaption("W dół");
+  EditJg.SetBounds(112, 34, 64, 21);
+  EditJg.SetText("0 kPa");
+  UpDownJg.SetBounds(176, 34, 16, 21);
+  EditOg.SetBounds(112, 58, 64, 21);
+  EditOg.SetText("0 kPa");
+  UpDownOg.SetBounds(176, 58, 16, 21);
+  EditOd.SetBounds(196, 58, 64, 21);
+  EditOd.SetText("1 kPa");
+  UpDownOd.SetBounds(260, 58, 16, 21);
+  for (ui::Edit* p : {&EditJg, &EditOg}) p->SetHint("Wartość granicznego naprężenia przy odrywaniu");
+  EditOd.SetHint("Wartość granicy plastyczności podłoża");
+  auto odrywanie = [this](double v) { return v > -prog_ ? 0.0 : v; };
+  auto kpa = [](double v) { return Wartosc(v, " kPa"); };
+  auto ujemna = [](ui::Edit& p) {
+    double v = TekstNaLiczbe(p.Text());
+    if (v > 0) v = -v;
+    p.SetText(Wartosc(v, " kPa"));
+  };
+  PoleLiczbowe(EditJg, UpDownJg, LabelEnter, ButtonOK, true, 1, odrywanie, kpa, ujemna);
+  PoleLiczbowe(EditOg, UpDownOg, LabelEnter, ButtonOK, true, 1, odrywanie, kpa, ujemna);
+  PoleLiczbowe(EditOd, UpDownOd, LabelEnter, ButtonOK, false, 1, [](double v) { return v < 1 ? 1.0 : v; }, kpa,
+               [](ui::Edit&) {});
+  CheckBoxZtarciem.SetBounds(8, 86, 100, 17);
+  CheckBoxZtarciem.SetCaption("Z tarciem ");
+  EditMi.SetBounds(112, 84, 64, 21);
+  EditMi.SetText("0,1");
+  EditMi.SetHint("Współczynnik tarcia dla składowej stycznej");
+  UpDownMi.SetBounds(176, 84, 16, 21);
+  PoleLiczbowe(EditMi, UpDownMi, LabelEnter, ButtonOK, false, 0.1, [](double v) { return v < 0.1 ? 0.1 : v; },
+               [](double v) { return FormatujWartosc(0, 4, 4, v); }, [](ui::Edit&) {});
+  SpeedButtonUsun.SetBounds(216, 84, 56, 22);
+  SpeedButtonUsun.SetCaption("Usuń");
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&RadioButtonJedno, &RadioButtonOgran, &CheckBoxZtarciem})
+    c->OnClick = [this](ui::Component*) {
+      Nieliniowe();
+      ButtonOK.SetFocus();
+    };
+  SpeedButtonUsun.OnClick = [this](ui::Component*) {
+    if (KomunikatEdytora("PYTANIE", "Usunąć opis nieliniowy?", "", "Tak", "Nie")) {
+      RadioButtonJedno.SetChecked(false);
+      RadioButtonOgran.SetChecked(false);
+      CheckBoxZtarciem.SetChecked(false);
+      for (ui::Control* c : std::initializer_list<ui::Control*>{&EditJg, &UpDownJg, &EditOg, &UpDownOg, &EditOd,
+                                                                &UpDownOd, &EditMi, &UpDownMi})
+        c->SetEnabled(false);
+      SpeedButtonNielin.SetDown(false);
+      Uklad();
+    }
+    ButtonOK.SetFocus();
+  };
+
+  ButtonOK.SetCaption("OK");
+  ButtonOK.SetHint("Przyjęcie danych i wybór miejsca");
+  ButtonOK.SetDefault(true);
+  ButtonOK.OnClick = [this](ui::Component*) {
+    if (SprawdzPodlozeWinklera(Dane())) SetModalResult(ui::mrOk);
+    else EditC.SetFocus();
+  };
+  SpeedButtonAnuluj.SetCaption("Anuluj");
+  SpeedButtonAnuluj.SetHint("Zamykanie okna bez dalszych działań");
+  SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+  LabelEnter.SetCaption("Zakończ klawiszem Enter");
+  LabelEnter.SetVisible(false);
+
+  // A stored description: its values; the tangential value always starts
+  // at its default, and "M" stays up.
+  if (t.C > 0) {
+    EditOpis.SetText(t.Opis.Tekst());
+    EditC.SetText(FormatujWartosc(0, 4, 4, t.C) + "MPa/m");
+    if (CheckBoxStyczna.Visible()) CheckBoxStyczna.SetChecked(t.Styczne != 0);
+    if (t.Wartosc68 > 0) EditMin.SetText(FormatujWartosc(0, 4, 4, t.Wartosc68) + "m");
+    if (t.Jednostronne) {
+      RadioButtonJedno.SetChecked(true);
+      EditJg.SetText(kpa(t.GranicaOdrywania));
+    } else if (t.Ograniczone) {
+      RadioButtonOgran.SetChecked(true);
+      EditOg.SetText(kpa(t.GranicaOdrywania));
+      EditOd.SetText(kpa(t.GranicaNosnosci));
+    }
+    if (t.Wartosc80 > 0) {
+      CheckBoxZtarciem.SetChecked(true);
+      EditMi.SetText(FormatujWartosc(0, 4, 4, t.Wartosc80));
+    }
+    if (u.Strony) (t.Wartosc64 > 0 ? RadioButtonGreen : RadioButtonYellow).SetChecked(true);
+  }
+  CheckBoxStyczna.OnClick(&CheckBoxStyczna);
+  Nieliniowe();
+  Uklad();
+}
+
+void TFormWinkler::Nieliniowe() {
+  const bool j = RadioButtonJedno.Checked(), o = RadioButtonOgran.Checked();
+  LabelGora.SetVisible(j || o);
+  LabelDol.SetVisible(o);
+  EditJg.SetVisible(j);
+  UpDownJg.SetVisible(j);
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&EditOg, &UpDownOg, &EditOd, &UpDownOd}) c->SetVisible(o);
+  CheckBoxZtarciem.SetVisible(CheckBoxStyczna.Visible() && CheckBoxStyczna.Checked());
+  EditMi.SetVisible(CheckBoxZtarciem.Visible() && CheckBoxZtarciem.Checked());
+  UpDownMi.SetVisible(EditMi.Visible());
+  SpeedButtonUsun.SetVisible(j || o || CheckBoxZtarciem.Checked());
+}
+
+void TFormWinkler::Uklad() {
+  const bool m = SpeedButtonNielin.Visible() && SpeedButtonNielin.Down();
+  GroupBoxNielin.SetVisible(m);
+  const int y = m ? 270 : 152;
+  LabelEnter.SetBounds(8, y, 180, 16);
+  ButtonOK.SetBounds(8, y + 20, 80, 25);
+  SpeedButtonAnuluj.SetBounds(110, y + 20, 80, 25);
+  SetClientSize(300, y + 56);
+}
+
+DanePodlozaWinklera TFormWinkler::Dane() const {
+  DanePodlozaWinklera d;
+  d.Opis = EditOpis.Text();
+  d.C = TekstNaLiczbe(EditC.Text());
+  const std::string st = EditSt.Text();
+  d.Styczna = TekstNaLiczbe(st.rfind('x', 0) == 0 ? st.substr(1) : st);
+  if (EditMin.Visible()) d.MaksymalnaDlugosc = TekstNaLiczbe(EditMin.Text());
+  d.ZeStyczna = CheckBoxStyczna.Visible() && CheckBoxStyczna.Checked();
+  d.StronaZielona = RadioButtonGreen.Visible() && RadioButtonGreen.Checked();
+  if (SpeedButtonNielin.Visible() && SpeedButtonNielin.Down()) {
+    d.Jednostronne = RadioButtonJedno.Checked();
+    d.Ograniczone = RadioButtonOgran.Checked();
+    if (d.Jednostronne) d.GranicaOdrywania = TekstNaLiczbe(EditJg.Text());
+    if (d.Ograniczone) {
+      d.GranicaOdrywania = TekstNaLiczbe(EditOg.Text());
+      d.GranicaNosnosci = TekstNaLiczbe(EditOd.Text());
+    }
+    if (CheckBoxZtarciem.Visible() && CheckBoxZtarciem.Checked()) d.Tarcie = TekstNaLiczbe(EditMi.Text());
+  }
+  return d;
+}
+
+}  // namespace qd6::edytor

@@ -1,0 +1,93 @@
+#pragma once
+// "Podłoże Winklera": one normal stiffness (MPa/m), the tangential value,
+// the greatest bar length (bars only), the side of a shell and, behind "M",
+// the non-linear features (one-sided, limited, friction). OK checks the
+// stiffness (a refused value gets its message and the dialog stays open);
+// Dane() gives what the shown fields hold.
+#include <functional>
+#include <string>
+
+#include "editor/podpory/podloze_plaskich.h"
+#include "ui/formularz.h"
+#include "ui/kontrolki.h"
+#include "ui/pola.h"
+
+namespace qd6::edytor {
+
+// The description row of the subsoil dialogs: the label "Opis", the field
+// (Enter moves to OK) and "Z", shown while the field holds text, which
+// clears it.
+void WierszOpisu(ui::Label& napis, ui::Edit& opis, ui::SpeedButton& zeruj, ui::Button& ok);
+
+// A numeric field with its arrows: keys filtered (a minus with `ujemne`),
+// "Zakończ klawiszem Enter" (napis) shown while typing; Enter runs `enter`
+// on the field, an arrow adds or takes the step, `granica` bounds the
+// result and `pokaz` writes it back; both end with the focus on OK.
+void PoleLiczbowe(ui::Edit& pole, ui::UpDown& strzalki, ui::Label& napis, ui::Button& ok, bool ujemne, double krok,
+                  std::function<double(double)> granica, std::function<std::string(double)> pokaz,
+                  std::function<void(ui::Edit&)> enter);
+
+// "Zakończ klawiszem Enter" (hidden) at y, OK (the default button) and
+// "Anuluj" below it with their hints.
+void PrzyciskiDialogu(ui::Label& napis, ui::Button& ok, ui::SpeedButton& anuluj, int y, const char* podpowiedzOK,
+                      const char* podpowiedzAnuluj);
+
+// What the dialog adapts to: the model type's choices the caller makes.
+struct UkladDialoguWinklera {
+  bool Prety = false;          // the greatest bar length is asked
+  bool Styczna = false;        // "Sztywność styczna" is offered
+  bool StycznaZaznaczona = false;
+  bool Strony = false;         // the shell side buttons
+  bool Nieliniowe = false;     // "M" is offered
+  double ProgZera = 1e-6;      // the zero threshold of the number settings
+};
+
+class TFormWinkler : public ui::Form {
+ public:
+  ui::Label Label1{this, "Label1"};
+  ui::Edit EditOpis{this, "EditOpis"};
+  ui::SpeedButton SpeedButton1{this, "SpeedButton1"};
+  ui::Label Label2{this, "Label2"};
+  ui::Edit EditC{this, "EditC"};
+  ui::UpDown UpDownC{this, "UpDownC"};
+  ui::Label Label3{this, "Label3"};
+  ui::Edit EditMin{this, "EditMin"};
+  ui::UpDown UpDownMin{this, "UpDownMin"};
+  ui::CheckBox CheckBoxStyczna{this, "CheckBoxStyczna"};
+  ui::Edit EditSt{this, "EditSt"};
+  ui::UpDown UpDownSt{this, "UpDownSt"};
+  ui::RadioButton RadioButtonYellow{this, "RadioButtonYellow"};
+  ui::RadioButton RadioButtonGreen{this, "RadioButtonGreen"};
+  ui::SpeedButton SpeedButtonNielin{this, "SpeedButtonNielin"};
+  ui::GroupBox GroupBoxNielin{this, "GroupBoxNielin"};
+  ui::RadioButton RadioButtonJedno{&GroupBoxNielin, "RadioButtonJedno"};
+  ui::RadioButton RadioButtonOgran{&GroupBoxNielin, "RadioButtonOgran"};
+  ui::Label LabelGora{&GroupBoxNielin, "LabelGora"};
+  ui::Label LabelDol{&GroupBoxNielin, "LabelDol"};
+  ui::Edit EditJg{&GroupBoxNielin, "EditJg"};
+  ui::UpDown UpDownJg{&GroupBoxNielin, "UpDownJg"};
+  ui::Edit EditOg{&GroupBoxNielin, "EditOg"};
+  ui::UpDown UpDownOg{&GroupBoxNielin, "UpDownOg"};
+  ui::Edit EditOd{&GroupBoxNielin, "EditOd"};
+  ui::UpDown UpDownOd{&GroupBoxNielin, "UpDownOd"};
+  ui::CheckBox CheckBoxZtarciem{&GroupBoxNielin, "CheckBoxZtarciem"};
+  ui::Edit EditMi{&GroupBoxNielin, "EditMi"};
+  ui::UpDown UpDownMi{&GroupBoxNielin, "UpDownMi"};
+  ui::SpeedButton SpeedButtonUsun{&GroupBoxNielin, "SpeedButtonUsun"};
+  ui::Button ButtonOK{this, "ButtonOK"};
+  ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
+  ui::Label LabelEnter{this, "LabelEnter"};
+
+  // Starts from biezace when it holds a subsoil (C above 0).
+  TFormWinkler(const TPodloze& biezace, const UkladDialoguWinklera& uklad);
+  DanePodlozaWinklera Dane() const;
+
+ private:
+  double prog_;
+  // The " Nieliniowe " group follows "M".
+  void Uklad();
+  // The fields of the kind buttons and of friction follow their state.
+  void Nieliniowe();
+};
+
+}  // namespace qd6::edytor

@@ -1,0 +1,262 @@
+#include "editor/podpory/okno/okno_podloza.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <vector>
+
+#include "common/komunikat.h"
+#include "common/liczby.h"
+#include "common/zadanie_pliki.h"
+#include "editor/edycja/edycja.h"
+#include "editor/edycja/okno/edycja_okna.h"
+#include "editor/edytor.h"
+#include "editor/model.h"
+#include "editor/okno/okno_dane.h"
+#include "editor/komunikaty.h"
+#include "editor/podpory/okno/dialog_podloza.h"
+#include "editor/podpory/okno/dialog_polprzestrzeni.h"
+#include "editor/podpory/okno/dialog_warstw.h"
+#include "editor/podpory/okno/dialog_winklera.h"
+#include "editor/podpory/podloze_plaskich.h"
+#include "editor/podpory/podloze_warstwowe.h"
+#include "editor/podpory/podloze_pretow.h"
+#include "ui/aplikacja.h"
+
+namespace qd6::edytor {
+
+namespace {
+
+// Bars lie on the three-stiffness subgrade in a space frame, and in a shell
+// model made of bars only.
+bool PretyNaPodlozu(Edytor& e) {
+  const TypModeluZadania t = e.TypModelu();
+  return e.LiczbaPretow() > 0 && (t == TypModeluZadania::Rama3D || (t == TypModeluZadania::Powloka &&
+                                                                     e.Naglowek().LiczbaPlaskich == 0 &&
+                                                                     !e.Naglowek().TylkoTarcza));
+}
+
+// Plane elements lie on the one-stiffness subsoil in a plate model and in a
+// shell model that is not made of walls.
+bool PlaskieNaPodlozu(Edytor& e) {
+  const TypModeluZadania t = e.TypModelu();
+  return e.LiczbaPlaskich() > 0 &&
+         (t == TypModeluZadania::Plyta || (t == TypModeluZadania::Powloka && !e.Naglowek().TylkoTarcza));
+}
+
+}  // namespace
+
+OknoPodloza::OknoPodloza(TFormDane& okno)
+    : PopupMenuGrunt(&okno, "PopupMenuGrunt"), Winklera(&PopupMenuGrunt, "Winklera", "Winklera.."),
+      Uwarstwione(&PopupMenuGrunt, "Uwarstwione", "Uwarstwione.."),
+      Jednorodne(&PopupMenuGrunt, "Jednorodne", "Jednorodne.."),
+      okno_(okno) {
+  okno_.SpeedButtonPodloze.OnClick = [this](ui::Component*) {
+    const ui::TPoint p = ui::Mouse().CursorPos();
+    PopupMenuGrunt.Popup(p.X, p.Y);
+  };
+  PopupMenuGrunt.OnPopup = [this](ui::Component*) {
+    Edytor& e = StanEdytora();
+    const std::uint8_t rodzaj = e.Naglowek().RodzajPodloza;
+    Winklera.SetVisible((PretyNaPodlozu(e) || PlaskieNaPodlozu(e)) && (rodzaj == 0 || rodzaj == 3));
+    // The layered subsoil lies under plates and shells, with the full
+    // range of options.
+    Uwarstwione.SetVisible(PlaskieNaPodlozu(e) && !okno_.TylkoBelki.Checked() && (rodzaj == 0 || rodzaj == 1) &&
+                           okno_.SpeedButtonMenu.Down());
+    Jednorodne.SetVisible(PlaskieNaPodlozu(e) && !okno_.TylkoBelki.Checked() && (rodzaj == 0 || rodzaj == 2) &&
+                          okno_.SpeedButtonMenu.Down());
+  };
+  Winklera.OnClick = [this](ui::Component*) { ZadajPodlozeWinklera(); };
+  Uwarstwione.OnClick = [this](ui::Component*) { ZadajPodlozeWarstwowe(); };
+  Jednorodne.OnClick = [this](ui::Component*) { ZadajPodlozeJednorodne(); };
+}
+
+void OknoPodloza::ZadajPodlozeWinklera() {
+  Edytor& e = StanEdytora();
+  okno_.KoniecTrybuEdycji(false, false);
+  const bool prety = PretyNaPodlozu(e) || (e.TypModelu() == TypModeluZadania::Powloka && e.LiczbaPretow() > 0 &&
+                                           !e.Naglowek().TylkoTarcza);
+  const bool plaskie = PlaskieNaPodlozu(e);
+  if (prety && plaskie && !okno_.TylkoBelki.Checked() && !okno_.TylkoPlyty.Checked()) {
+    // Bars and shells both: the user says which, and the view shows them.
+    const bool powloki = KomunikatEdytora(KomunikatUwaga, "Wybierz powłoki lub pręty", "", "Powłoki", "Pręty");
+    (powloki ? okno_.TylkoPlyty : okno_.TylkoBelki).Click();
+  }
+  if (plaskie && (!prety || okno_.TylkoPlyty.Checked())) {
+    ZadajPodlozeWinkleraPlaskich(e);
+    return;
+  }
+  if (!prety) {
+    okno_.KoniecTrybuEdycji(true, true);
+    return;
+  }
+  DanePodlozaPretow d;
+  bool ok = false;
+  {
+    TFormWinkler3R f(TPodloze{}, false);
+    f.SetLeft(okno_.PozycjaOkna.X);
+    f.SetTop(okno_.PozycjaOkna.Y);
+    ok = f.ShowModal() == ui::mrOk;
+    okno_.PozycjaOkna = {f.Left(), f.Top()};
+    if (ok) d = f.Dane();
+  }
+  const std::uint8_t numer = ok ? ZadajPodlozePretow(e, d) : 0;
+  if (numer == 0) {
+    okno_.KoniecTrybuEdycji(true, true);
+    return;
+  }
+  std::vector<TPodloze> tgr;
+  CzytajRekordy(e.Pliki().TGR, tgr);
+  const std::string opis = numer <= tgr.size() ? tgr[numer - 1].Opis.Tekst() : std::string();
+  const double maks = d.MaksymalnaDlugosc;
+  okno_.EdycjaGeometrii->RozpocznijWyborPretow("Podłoże Winklera C=" + opis, [this, &e, numer, maks] {
+    const std::vector<std::int32_t> prety = e.ZbiorWyboru;
+    if (prety.empty()) return;
+    PrzypiszPodlozePretom(e, numer, prety);
+    PodzielDlugiePrety(e, prety, maks);
+    okno_.Przerysuj();
+  });
+}
+
+void OknoPodloza::ZadajPodlozeWinkleraPlaskich(Edytor& e) {
+  UkladDialoguWinklera u;
+  const bool powloka = e.TypModelu() == TypModeluZadania::Powloka;
+  u.Styczna = u.StycznaZaznaczona = u.Strony = powloka;
+  u.Nieliniowe = okno_.SpeedButtonMenu.Down();
+  if (e.Naglowek().LiczbaMinimalna > 0) u.ProgZera = e.Naglowek().LiczbaMinimalna;
+  DanePodlozaWinklera d;
+  bool ok = false;
+  {
+    TPodloze biezace = e.Podpory.BiezacePodloze;
+    if (e.Naglowek().RodzajPodloza != 3 || biezace.Wartosc68 > 0) biezace = TPodloze{};
+    TFormWinkler f(biezace, u);
+    f.SetLeft(okno_.PozycjaOkna.X);
+    f.SetTop(okno_.PozycjaOkna.Y);
+    ok = f.ShowModal() == ui::mrOk;
+    okno_.PozycjaOkna = {f.Left(), f.Top()};
+    if (ok) d = f.Dane();
+  }
+  const std::uint8_t numer = ok && SprawdzPodlozeWinklera(d) ? DopiszOpisWinklera(e, OpisPodlozaWinklera(d)) : 0;
+  if (numer == 0) {
+    okno_.KoniecTrybuEdycji(true, true);
+    return;
+  }
+  WybierzPlaskieNaPodloze(e, numer, "Podłoże Winklera C=" + e.Podpory.BiezacePodloze.Opis.Tekst());
+}
+
+bool OknoPodloza::PoczatekPodlozaPlaskich(Edytor& e) {
+  okno_.KoniecTrybuEdycji(false, false);
+  if (!PlaskieNaPodlozu(e)) {
+    okno_.KoniecTrybuEdycji(true, true);
+    return false;
+  }
+  if (e.TypModelu() == TypModeluZadania::Powloka && !okno_.TylkoPlyty.Checked()) okno_.TylkoPlyty.Click();
+  return true;
+}
+
+void OknoPodloza::ZadajPodlozeWarstwowe() {
+  Edytor& e = StanEdytora();
+  if (!PoczatekPodlozaPlaskich(e)) return;
+  const bool powloka = e.TypModelu() == TypModeluZadania::Powloka;
+  std::vector<TPodloze> warstwy;
+  {
+    TFormWarstwy f({}, NajwyzszyNumerPodloza(e), powloka, e.Podpory.BiezacePodloze.Wartosc68);
+    f.SetLeft(okno_.PozycjaOkna.X);
+    f.SetTop(okno_.PozycjaOkna.Y);
+    if (f.ShowModal() == ui::mrOk) warstwy = f.Warstwy();
+    okno_.PozycjaOkna = {f.Left(), f.Top()};
+  }
+  const std::uint8_t numer = DopiszPodlozeWarstwowe(e, warstwy);
+  if (numer == 0) {
+    okno_.KoniecTrybuEdycji(true, true);
+    return;
+  }
+  WybierzPlaskieNaPodloze(e, numer, "Podłoże uwarstwione nr: " + std::to_string(numer) + " (" +
+                                        e.Podpory.BiezacePodloze.Opis.Tekst() + ")");
+}
+
+void OknoPodloza::ZadajPodlozeJednorodne() {
+  Edytor& e = StanEdytora();
+  if (!PoczatekPodlozaPlaskich(e)) return;
+  const bool powloka = e.TypModelu() == TypModeluZadania::Powloka;
+  TPodloze t{};
+  bool ok = false;
+  {
+    TFormBusines f(e.Podpory.BiezacePodloze, powloka);
+    f.SetLeft(okno_.PozycjaOkna.X);
+    f.SetTop(okno_.PozycjaOkna.Y);
+    ok = f.ShowModal() == ui::mrOk && OpisPolprzestrzeni(f.Dane(), t);
+    okno_.PozycjaOkna = {f.Left(), f.Top()};
+  }
+  if (!ok) {
+    okno_.KoniecTrybuEdycji(true, true);
+    return;
+  }
+  ZapiszPolprzestrzen(e, t);
+  if (!powloka) {
+    // A plate rests on the half-space as a whole.
+    std::vector<std::int32_t> wszystkie;
+    for (std::size_t k = 0; k < e.ElementyPlaskie.size(); ++k) wszystkie.push_back(static_cast<std::int32_t>(k + 1));
+    PrzypiszPodlozePlaskim(e, 1, wszystkie);
+    okno_.KoniecTrybuEdycji(true, true);
+    okno_.Przerysuj();
+    return;
+  }
+  WybierzPlaskieNaPodloze(e, 1, "Podłoże jednorodne E=" + FormatujWartosc(0, 4, 2, t.C) + "MPa/m");
+}
+
+void OknoPodloza::WybierzPlaskieNaPodloze(Edytor& e, std::uint8_t numer, const std::string& prompt) {
+  okno_.EdycjaGeometrii->RozpocznijWyborPretow(prompt, [this, &e, numer] {
+    const std::vector<std::int32_t> plaskie = EdycjaOkna::WybranePlaskie(e);
+    if (plaskie.empty()) return;
+    // The layered subsoil and the half-space lie under a level region.
+    if (e.TypModelu() == TypModeluZadania::Powloka && e.Naglowek().RodzajPodloza != 3) {
+      double zmin = 1e300, zmax = -1e300;
+      for (std::int32_t p : plaskie)
+        for (std::int32_t w : e.ElementyPlaskie[p - 1].Wezly)
+          if (w > 0 && static_cast<std::size_t>(w) <= e.WspolrzedneWezlow.size()) {
+            zmin = std::min(zmin, e.WspolrzedneWezlow[w - 1].z);
+            zmax = std::max(zmax, e.WspolrzedneWezlow[w - 1].z);
+          }
+      if (zmax - zmin > 0.001) {
+        KomunikatEdytora(KomunikatUwaga, "Wybrany obszar nie jest poziomy", "");
+        return;
+      }
+    }
+    PrzypiszPodlozePlaskim(e, numer, plaskie);
+    okno_.Przerysuj();
+  });
+}
+
+void OknoPodloza::PodzielDlugiePrety(Edytor& e, const std::vector<std::int32_t>& prety, double maks) {
+  if (!(maks > 0)) return;
+  TNaglowekZadania& h = e.Naglowek();
+  const float minimalna = h.DlugoscMinimalna;
+  h.DlugoscMinimalna = static_cast<float>(maks / 3);
+  const std::vector<std::int32_t> wybor = e.ZbiorWyboru;
+  const std::int32_t czesci = e.Edycja.LiczbaCzesci;
+  // Bars cut into the same number of pieces are cut by one command: one
+  // undo step for each number.
+  std::map<int, std::vector<std::int32_t>> wgLiczbyCzesci;
+  for (std::int32_t p : prety) {
+    if (p < 1 || p > e.LiczbaPretow()) continue;
+    const TPret& b = e.ElementyPretowe[p - 1];
+    if (b.Wezel1 <= 0) continue;
+    const TWezel& a = e.WspolrzedneWezlow[b.Wezel1 - 1];
+    const TWezel& c = e.WspolrzedneWezlow[b.Wezel2 - 1];
+    const double L = std::sqrt((c.x - a.x) * (c.x - a.x) + (c.y - a.y) * (c.y - a.y) + (c.z - a.z) * (c.z - a.z));
+    const int k = static_cast<int>(std::ceil(L / maks - 1e-9));
+    if (k > 1) wgLiczbyCzesci[k].push_back(p);
+  }
+  for (const auto& [k, grupa] : wgLiczbyCzesci) {
+    e.ZbiorWyboru = grupa;
+    e.Edycja.LiczbaCzesci = k;
+    PodzielPrety(e);
+  }
+  e.Edycja.LiczbaCzesci = czesci;
+  e.ZbiorWyboru = wybor;
+  h.DlugoscMinimalna = minimalna;
+  ZapiszNaglowekZadania();
+}
+
+}  // namespace qd6::edytor

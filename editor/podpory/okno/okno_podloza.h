@@ -1,0 +1,48 @@
+#pragma once
+// The window side of the subsoil: the "Podłoże" button's menu with
+// "Winklera..", the three-stiffness dialog of bars, the one-stiffness dialog
+// of plane elements and the picks of what rests on the subsoil.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "ui/menu.h"
+
+namespace qd6::edytor {
+
+class TFormDane;
+struct Edytor;
+
+class OknoPodloza {
+ public:
+  explicit OknoPodloza(TFormDane& okno);
+
+  ui::PopupMenu PopupMenuGrunt;
+  ui::MenuItem Winklera;
+  ui::MenuItem Uwarstwione;
+  ui::MenuItem Jednorodne;
+
+ private:
+  TFormDane& okno_;
+  void ZadajPodlozeWinklera();
+  // The one-stiffness dialog, then the pick of the plane elements that rest
+  // on the subsoil.
+  void ZadajPodlozeWinkleraPlaskich(Edytor& e);
+  // The layered-subsoil dialog, then the pick of the plane elements.
+  void ZadajPodlozeWarstwowe();
+  // The start of the half-space and layered commands: false (the command
+  // ended) when the model has no plane elements to rest on them; a shell
+  // model then shows its shells only.
+  bool PoczatekPodlozaPlaskich(Edytor& e);
+  // The half-space dialog; a plate model's elements all rest on it at once,
+  // a shell model's are picked.
+  void ZadajPodlozeJednorodne();
+  // The pick of the plane elements that rest on description numer; a shell
+  // region must be level for the layered subsoil.
+  void WybierzPlaskieNaPodloze(Edytor& e, std::uint8_t numer, const std::string& prompt);
+  // Bars longer than the description's greatest length are cut into equal
+  // pieces no longer than it; the pieces keep the bar's subgrade.
+  void PodzielDlugiePrety(Edytor& e, const std::vector<std::int32_t>& prety, double maks);
+};
+
+}  // namespace qd6::edytor

@@ -1,0 +1,166 @@
+#include "editor/podpory/podloze_plaskich.h"
+
+#include <algorithm>
+
+#include "common/liczby.h"
+#include "common/zadanie_pliki.h"
+#include "editor/cofanie.h"
+#include "editor/edytor.h"
+#include "editor/komunikaty.h"
+#include "editor/model.h"
+
+namespace qd6::edytor {
+
+namespace {
+
+// Winkler descriptions are the same when their stiffnesses, greatest bar
+// length, limits, friction and flags are; texts and numbers are not compared.
+bool TakiSamOpis(const TPodloze& a, const TPodloze& b) {
+  return a.C == b.C && a.Wartosc52 == b.Wartosc52 && a.Wartosc68 == b.Wartosc68 &&
+         a.GranicaOdrywania == b.GranicaOdrywania && a.GranicaNosnosci == b.GranicaNosnosci &&
+         a.Wartosc80 == b.Wartosc80 && a.Styczne == b.Styczne && a.Jednostronne == b.Jednostronne &&
+         a.Ograniczone == b.Ograniczone;
+}
+
+}  // namespace
+
+TPodloze OpisPodlozaWinklera(const DanePodlozaWinklera& d) {
+  TPodloze t{};
+  t.C = static_cast<float>(d.C);
+  t.Wartosc52 = static_cast<float>(d.Styczna);
+  t.Styczne = d.ZeStyczna ? 1 : 0;
+  t.Wartosc64 = d.StronaZielona ? 1.0f : 0.0f;
+  t.Wartosc68 = static_cast<float>(d.MaksymalnaDlugosc);
+  if (d.Jednostronne) {
+    t.Jednostronne = 1;
+    t.GranicaOdrywania = static_cast<float>(d.GranicaOdrywania);
+  } else if (d.Ograniczone) {
+    t.Ograniczone = 1;
+    t.GranicaOdrywania = static_cast<float>(d.GranicaOdrywania);
+    t.GranicaNosnosci = static_cast<float>(d.GranicaNosnosci);
+  }
+  t.Wartosc80 = static_cast<float>(d.Tarcie);
+  std::string opis = d.Opis;
+  if (opis.empty()) {
+    opis = "Winkler " + FormatujWartosc(0, 4, 4, d.C);
+    if (t.Styczne) opis += "/" + FormatujWartosc(0, 4, 4, d.Styczna);
+    opis += " MPa/m";
+  }
+  t.Opis.Ustaw(opis);
+  return t;
+}
+
+bool SprawdzPodlozeWinklera(const DanePodlozaWinklera& d) {
+  if (d.C < 0 || d.Styczna < 0) {
+    KomunikatEdytora("BŁĄD", "Sztywność podłoża nie może być ujemna", "", "OK", "");
+    return false;
+  }
+  // A bed of no stiffness carries nothing: the elements put on it would
+  // float as if it were not there.
+  if (d.C == 0) {
+    KomunikatEdytora("BŁĄD", "Sztywność podłoża nie może być zerowa", "", "OK", "");
+    return false;
+  }
+  return true;
+}
+
+std::uint8_t DopiszOpisWinklera(Edytor& e, TPodloze t) {
+  std::vector<TPodloze> tgr = OpisyRodzaju(e, 3);
+  std::uint8_t numer = 0;
+  for (std::size_t i = 0; i < tgr.size(); ++i)
+    if (TakiSamOpis(tgr[i], t)) {
+      numer = static_cast<std::uint8_t>(i + 1);
+      break;
+    }
+  if (numer == 0) {
+    if (tgr.size() >= 255) return 0;
+    t.Numer = static_cast<std::uint8_t>(tgr.size() + 1);
+    tgr.push_back(t);
+    numer = t.Numer;
+  }
+  ZapiszOpisyPodloza(e, tgr, 3, tgr[numer - 1]);
+  return numer;
+}
+
+bool OpisPolprzestrzeni(const DanePolprzestrzeni& d, TPodloze& t) {
+  // The half-space's springs come from (1 - ν²)/(π·E): no modulus gives
+  // no spring, and a ratio of 0.5 or more no elastic soil.
+  if (!(d.E > 0)) {
+    KomunikatEdytora("UWAGA", "Moduł ściśliwości musi być", "większy od zera", "OK", "");
+    return false;
+  }
+  if (!(d.Ni < 0.5) || d.Ni < 0) {
+    KomunikatEdytora("UWAGA", "Liczba Poisson`a musi być", "mniejsza od 0.5", "OK", "");
+    return false;
+  }
+  t = TPodloze{};
+  t.Opis.Ustaw(d.Opis.substr(0, 40));
+  t.Numer = 1;
+  t.C = static_cast<float>(d.E);
+  t.Wartosc52 = static_cast<float>(d.Ni);
+  t.CiezarObjetosciowy = static_cast<float>(d.Ciezar);
+  t.Wartosc68 = static_cast<float>(d.Styczna);
+  t.Styczne = d.Styczna > 0 ? 1 : 0;
+  return true;
+}
+
+void ZapiszPolprzestrzen(Edytor& e, const TPodloze& t) {
+  OpisyRodzaju(e, 2);
+  ZapiszOpisyPodloza(e, {t}, 2, t);
+}
+
+std::vector<TPodloze> OpisyRodzaju(Edytor& e, std::uint8_t rodzaj) {
+  if (e.NumerKroku == 0) ZapamietajKrok();
+  PlikiZadania& pl = e.Pliki();
+  std::vector<TPodloze> tgr;
+  if (pl.TGR.Istnieje()) CzytajRekordy(pl.TGR, tgr);
+  if (e.Naglowek().RodzajPodloza != rodzaj) {
+    tgr.clear();
+    if (pl.EGR.Istnieje()) ZapisUdany(pl.EGR, pl.EGR.Usun());
+  }
+  return tgr;
+}
+
+void ZapiszOpisyPodloza(Edytor& e, const std::vector<TPodloze>& tgr, std::uint8_t rodzaj, const TPodloze& biezace) {
+  PlikiZadania& pl = e.Pliki();
+  ZapisUdany(pl.TGR, pl.TGR.ZapiszWszystkie(tgr));
+  TNaglowekZadania& h = e.Naglowek();
+  h.RodzajPodloza = rodzaj;
+  h.ModelZmieniony = 1;
+  ZapiszNaglowekZadania();
+  e.Podpory.BiezacePodloze = biezace;
+}
+
+void PrzypiszPodlozePlaskim(Edytor& e, std::uint8_t numer, const std::vector<std::int32_t>& plaskie) {
+  PlikiZadania& pl = e.Pliki();
+  std::vector<TPodlozeElementu> egr;
+  if (pl.EGR.Istnieje()) CzytajRekordy(pl.EGR, egr);
+  bool zmiana = false;
+  for (std::int32_t p : plaskie) {
+    if (p < 1 || static_cast<std::size_t>(p) > e.ElementyPlaskie.size()) continue;
+    if (e.ElementyPlaskie[p - 1].Wezly[0] <= 0) continue;  // removed
+    auto it = std::find_if(egr.begin(), egr.end(), [&](const TPodlozeElementu& g) {
+      return g.Element == p && g.Wezel1 == 0 && g.Wezel2 == 0;
+    });
+    if (it != egr.end()) {
+      it->Opis = numer;
+    } else {
+      TPodlozeElementu g{};
+      g.Element = p, g.Opis = numer;
+      egr.push_back(g);
+    }
+    zmiana = true;
+  }
+  if (zmiana) ZapiszPodlozeElementow(e, egr);
+}
+
+void ZapiszPodlozeElementow(Edytor& e, const std::vector<TPodlozeElementu>& egr) {
+  if (e.NumerKroku == 0) ZapamietajKrok();
+  PlikiZadania& pl = e.Pliki();
+  ZapisUdany(pl.EGR, pl.EGR.ZapiszWszystkie(egr));
+  e.Naglowek().ModelZmieniony = 1;
+  ZapiszNaglowekZadania();
+  ZapamietajKrok();
+}
+
+}  // namespace qd6::edytor

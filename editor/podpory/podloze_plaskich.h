@@ -1,0 +1,79 @@
+#pragma once
+// The Winkler subsoil of plane elements: one normal stiffness (MPa/m), an
+// optional tangential one, the side of a shell it lies on and the optional
+// non-linear features, stored in .TGR; the elements that rest on it are
+// stored in .EGR as whole plane elements (no nodes).
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "common/rekordy_podpor.h"
+
+namespace qd6::edytor {
+
+struct Edytor;
+
+// What the Winkler dialog collects.
+struct DanePodlozaWinklera {
+  std::string Opis;
+  double C = 10;              // MPa/m
+  double Styczna = 0.5;       // the tangential value ("x0,5")
+  bool ZeStyczna = false;     // "Sztywność styczna"
+  bool StronaZielona = false;
+  double MaksymalnaDlugosc = 0;  // m; bars only, 0 for plane elements
+  bool Jednostronne = false, Ograniczone = false;
+  double GranicaOdrywania = 0;   // kPa, 0 or below
+  double GranicaNosnosci = 0;    // kPa
+  double Tarcie = 0;             // friction coefficient, 0 none
+};
+
+// The description record of d. An empty text becomes "Winkler C MPa/m",
+// with "/" and the tangential value behind C when that is given.
+TPodloze OpisPodlozaWinklera(const DanePodlozaWinklera& d);
+
+// Checks d as the dialog's OK does; false after the message.
+bool SprawdzPodlozeWinklera(const DanePodlozaWinklera& d);
+
+// The descriptions of .TGR when the task's subsoil is of kind rodzaj (1
+// layered, 2 half-space, 3 Winkler); another kind is dropped with its
+// element records (one kind per task). Stores the undo step before the
+// first change.
+std::vector<TPodloze> OpisyRodzaju(Edytor& e, std::uint8_t rodzaj);
+// Writes the descriptions to .TGR, makes the task's subsoil of kind rodzaj
+// and biezace the current description.
+void ZapiszOpisyPodloza(Edytor& e, const std::vector<TPodloze>& tgr, std::uint8_t rodzaj, const TPodloze& biezace);
+
+// What the half-space dialog collects.
+struct DanePolprzestrzeni {
+  std::string Opis = "Jednorodne";
+  double E = 10;          // compressibility modulus, MPa
+  double Ni = 0.2;        // Poisson ratio
+  double Ciezar = 16;     // unit weight, kN/m³
+  double Styczna = 0;     // tangential ratio (shell models), 0 none
+};
+
+// The half-space record of d (number 1); false after the message when E is
+// not above 0 or the Poisson ratio is not below 0.5.
+bool OpisPolprzestrzeni(const DanePolprzestrzeni& d, TPodloze& t);
+
+// Stores the half-space as the task's only description and makes the
+// task's kind the half-space.
+void ZapiszPolprzestrzen(Edytor& e, const TPodloze& t);
+
+// Stores a Winkler description: an equal one already in .TGR (stiffness,
+// tangential value, greatest length, limits, friction and flags) is
+// reused, else it is appended with the next number. Another kind of
+// subsoil is replaced. Makes the task's kind Winkler; returns the number, 0
+// when the file holds 255 descriptions already.
+std::uint8_t DopiszOpisWinklera(Edytor& e, TPodloze t);
+
+// Writes the element records after a change of them: the undo step before
+// (when none was stored yet), .EGR, the general record, the undo step after.
+void ZapiszPodlozeElementow(Edytor& e, const std::vector<TPodlozeElementu>& egr);
+
+// Puts the plane elements (1-based) on description numer: a record of the
+// whole element takes the number, else one is added. Writes .EGR and the
+// general record and stores an undo step.
+void PrzypiszPodlozePlaskim(Edytor& e, std::uint8_t numer, const std::vector<std::int32_t>& plaskie);
+
+}  // namespace qd6::edytor

@@ -1,0 +1,119 @@
+// The Winkler subgrade of bars in the real Tobrin6: "Podłoże" → "Winklera..",
+// the dialog's checks, the pick of the bars and the division of those longer
+// than the dialog's greatest length; a long beam on the subgrade is then
+// calculated by the editor's calculate command and the real Kalder6.
+#include <algorithm>
+#include <cmath>
+
+#include "editor/okno/przyklad/rama_przykladowa.h"
+#include "editor/podpory/tests_okno/okno_podpor_test.h"
+#include "solver/droga/wyniki.h"
+
+namespace qd6::edytor::test {
+namespace {
+
+// A 24 m beam of 24 bars of 1 m along X (nodes 1..25, x = 0..24), a
+// 0,4 m x 0,4 m section of 30 000 MPa, no self-weight, 100 kN downward at
+// node 13 (x = 12 m); only the twist is held, at node 1. The solver the
+// editor's calculate command starts is a stand-in: the test runs the real
+// one itself, and two on one task would race.
+class BelkaNaPodlozu : public OknoPodpor {
+ protected:
+  void SetUp() override {
+    OknoPodpor::SetUp();
+    ASSERT_NO_FATAL_FAILURE(ProgramyZastepcze());
+    std::vector<TWezel> w;
+    std::vector<std::pair<int, int>> b;
+    for (int i = 0; i <= 24; ++i) w.push_back({double(i), 0, 0});
+    for (int i = 1; i <= 24; ++i) b.push_back({i, i + 1});
+    ASSERT_TRUE(przyklad::ZapiszRamePlaska(folder_.string(), "Test", w, b, {}));
+    Edytor& e = E();
+    PlikiZadania& pl = e.Pliki();
+    TNaglowekZadania& h = e.Naglowek();
+    ASSERT_EQ(CzytajNaglowekZadania(pl.OGL, h), StanPliku::Ok);
+    h.TypModelu = TypModeluZadania::Rama3D;
+    h.LiczbaPodpor = 1;
+    TPodpora s{};
+    s.Wezel = 1, s.Typ = 1, s.Stopnie[3] = 1;
+    ASSERT_EQ(pl.POD.ZapiszWszystkie(std::vector<TPodpora>{s}), StanPliku::Ok);
+    std::vector<TMaterial> m;
+    ASSERT_EQ(pl.MAT.CzytajWszystkie(m), StanPliku::Ok);
+    m[0].CiezarObjetosciowy = 0;
+    ASSERT_EQ(pl.MAT.ZapiszWszystkie(m), StanPliku::Ok);
+    std::vector<TPrzekroj> p;
+    ASSERT_EQ(pl.PRZ.CzytajWszystkie(p), StanPliku::Ok);
+    p[0].A = 1600;  // cm²
+    p[0].Jx = 360000;
+    p[0].Jy = p[0].Jz = 40.0 * 40 * 40 * 40 / 12;  // cm⁴
+    p[0].LiczbaPunktow = 4;
+    const double rog[4][2] = {{-200, -200}, {200, -200}, {200, 200}, {-200, 200}};  // mm
+    for (int k = 0; k < 4; ++k) p[0].Punkty[k][0] = rog[k][0], p[0].Punkty[k][1] = rog[k][1];
+    ASSERT_EQ(pl.PRZ.ZapiszWszystkie(p), StanPliku::Ok);
+    std::vector<TSchematObciazen> war;
+    ASSERT_EQ(pl.WAR.CzytajWszystkie(war), StanPliku::Ok);
+    war[0].Grawitacja[2] = 0;
+    war[0].SilySkupione = 1;
+    ASSERT_EQ(pl.WAR.ZapiszWszystkie(war), StanPliku::Ok);
+    TSilaSkupiona f{};
+    f.Wezel = 13, f.Schemat = 1, f.P[2] = -100;
+    ASSERT_EQ(pl.SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{f}), StanPliku::Ok);
+    ASSERT_EQ(ZapiszNaglowekZadania(pl.OGL, h), StanPliku::Ok);
+  }
+};
+
+const std::string menu = "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonPodloze\nclick TFormDane.Winklera\n";
+const std::string d = "TFormWinkler3R.";
+
+// A negative stiffness and then all three at zero are refused with their
+// messages and the defaults come back; cancelling leaves no subgrade file.
+TEST_F(BelkaNaPodlozu, RefusedStiffnessesStoreNothing) {
+  ASSERT_EQ(Uruchom("Tobrin6", menu + "set " + d + "EditCy -50\nclick " + d + "ButtonOK\n"
+                    "answer \"Sztywność podłoża nie może być ujemna\" OK\nexpect " + d + "EditCy 10 MPa/m\n"
+                    "click " + d + "SpeedButtonX\nclick " + d + "SpeedButtonY\nclick " + d + "SpeedButtonZ\n"
+                    "click " + d + "ButtonOK\nanswer \"Nie mogą być wszystkie sztywności zerowe\" OK\n"
+                    "expect " + d + "EditCx 10 MPa/m\nclick " + d + "SpeedButtonAnuluj\n"),
+            0)
+      << wynik_.Bledy;
+  EXPECT_FALSE(E().Pliki().TGR.Istnieje());
+  EXPECT_FALSE(E().Pliki().EGR.Istnieje());
+}
+
+// Cx 50, Cy and Cz 50 MPa/m and 0,25 m the greatest length: every 1 m bar
+// picked is cut into four, each piece on the subgrade. Under the load the
+// deflection and the moment of a beam on an elastic foundation: with the
+// bed k = C·b = 50 000 kN/m³ · 0,4 m = 20 000 kN/m² and EI = 30·10⁶ kPa ·
+// 0,4⁴/12 m⁴ = 64 000 kNm², β = (k/4EI)^¼ = 0,078125^¼ = 0,528686 1/m;
+// w = Pβ/(2k) = 1,32172 mm and M = P/(4β) = 47,2870 kNm.
+TEST_F(BelkaNaPodlozu, LongBeamMatchesTheClosedForm) {
+  ASSERT_EQ(Uruchom("Tobrin6", menu + "set " + d + "EditCx 50 MPa/m\nset " + d + "EditCy 50 MPa/m\nset " + d +
+                                   "EditCz 50 MPa/m\nset " + d + "EditMin 0,25 m\nclick " + d + "ButtonOK\n" +
+                                   "mouse TFormDane.PaintBoxSzkic down 1 1\nmouse TFormDane.PaintBoxSzkic up 1900 1400\n"
+                                   "click TFormDane.SpeedButtonZakoncz\n"),
+            0)
+      << wynik_.Bledy;
+  const auto tgr = Rekordy<TPodloze>(E().Pliki().TGR);
+  ASSERT_EQ(tgr.size(), 1u);
+  EXPECT_EQ(tgr[0].C, 50.0f);
+  EXPECT_EQ(tgr[0].Wartosc52, 50.0f);
+  EXPECT_EQ(tgr[0].Wartosc56, 50.0f);
+  EXPECT_EQ(tgr[0].Wartosc68, 0.25f);
+  const auto egr = Rekordy<TPodlozeElementu>(E().Pliki().EGR);
+  EXPECT_EQ(egr.size(), 96u);
+
+  ASSERT_EQ(Uruchom("Tobrin6", "click TFormDane.SpeedButtonOblicz\n"
+                               "answer \"Nie ma obciążenia ciężarem własnym\" OK\n"
+                               "click TFormOblicz.ButtonOK\n"),
+            0)
+      << wynik_.Bledy;
+  ASSERT_EQ(Uruchom("Kalder6", "click TFormSolver.ButtonLicz\n"), 0) << wynik_.Bledy;
+  const droga::Wyniki r(folder_, 1);
+  const double w = 100 * 0.528686 / (2 * 20000), M = 100 / (4 * 0.528686);
+  EXPECT_NEAR(r.U(13, 2), -w, 0.01 * w);
+  double mmax = 0;
+  for (const TWynikPreta& b : r.swb)
+    for (int c : {4, 5}) mmax = std::max({mmax, std::fabs(b.SilyPoczatek[c]), std::fabs(b.SilyKoniec[c])});
+  EXPECT_NEAR(mmax, M, 0.01 * M);
+}
+
+}  // namespace
+}  // namespace qd6::edytor::test
