@@ -28,6 +28,7 @@
 namespace qd6::wyniki {
 
 struct PowierzchnieOkna;
+struct PodlozeOkna;
 
 class TFormWyniki : public ui::Form {
  public:
@@ -420,6 +421,8 @@ class TFormWyniki : public ui::Form {
 
   // The surface result layers: their buttons, menus and legend panels.
   std::unique_ptr<PowierzchnieOkna> Powierzchnie;
+  // The subgrade reaction layer: its button, menu and component buttons.
+  std::unique_ptr<PodlozeOkna> Podloze;
   // ---- courses along a chain of bars (przebiegi_okna.cpp) ----
   void PodlaczPrzebiegi();
   // "Przebieg" of the bar force menu and of the deflection menu: the pick

@@ -10,6 +10,7 @@
 #include "results/czytanie_zadania.h"
 #include "results/odswiezanie.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/podloze_okna.h"
 #include "results/okno/zelbet_okna.h"
 #include "results/warstwy_plaskie.h"
 #include "ui/aplikacja.h"
@@ -361,13 +362,7 @@ void PowierzchnieOkna::WlaczWarstwe(WarstwaRysunku k) {
       w.Plaskie.Menu.WektorMom = CzytajFlageRejestru(F.KluczRodziny + "\\RESULTS", "Moment", wektor) && wektor;
     }
     w.Rysunek.LegendaObciazen = true;
-    if (w.BiezacyWariant > 0) {
-      w.Menu.CharakterWar = w.BiezacyWariant > w.LiczbaBazowych();
-      w.Menu.ObliczenWar = !w.Menu.CharakterWar;
-    } else {
-      w.Menu.ObliczenObw = true;
-      w.Menu.CharakterObw = false;
-    }
+    WartosciNaWejsciuWarstwy(w);
     w.Warstwa.ModelUgiety = ugiety && F.SpeedButtonMenu.Down() && w.NaglowekZadania.RzutPlaski == 0 &&
                             w.BiezacyWariant > 0;
     PrezentacjaWarstwy(k) = Prezentacja::Mapy;
@@ -513,6 +508,10 @@ void PowierzchnieOkna::PrzyciskSkladowejClick(int n) {
   for (MenuWarstwyPlaskiej* m : {&Mom, &Tar, &Tnace, &Sig}) {
     if (!*Przelacznik(w.Warstwa, WarstwaMenu(*m))) continue;
     if (n >= 1 && n <= static_cast<int>(m->Skladowe.size())) m->Skladowe[static_cast<std::size_t>(n - 1)].first->Click();
+  }
+  if (w.Warstwa.Podloze && Okno.Podloze) {
+    MenuWarstwyPlaskiej& m = Okno.Podloze->Odp;
+    if (n >= 1 && n <= static_cast<int>(m.Skladowe.size())) m.Skladowe[static_cast<std::size_t>(n - 1)].first->Click();
   }
   if (n <= 8 || w.Warstwa.Ugiecia) PrzyciskiSkladowych[static_cast<std::size_t>(n - 1)]->SetDown(true);
 }

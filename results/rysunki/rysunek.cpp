@@ -202,11 +202,13 @@ void RysujWarstwe(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, Warstwa
     case WarstwaRysunku::Zbrojenie:
       if (!w.Rysunek.ModelSam) RysujZbrojenie(w, c, szerokosc, wysokosc);
       break;
+    case WarstwaRysunku::Podloze:
+      if (!w.Rysunek.ModelSam) RysujWarstweOdporu(w, c, szerokosc, wysokosc);
+      break;
     case WarstwaRysunku::Brak:
     case WarstwaRysunku::OdksztalceniaGrubosci:
     case WarstwaRysunku::Odksztalcenia:
     case WarstwaRysunku::StalPowlok:
-    case WarstwaRysunku::Podloze:
     case WarstwaRysunku::KlasyStali:
     case WarstwaRysunku::Drewno:
     case WarstwaRysunku::Rysy:
