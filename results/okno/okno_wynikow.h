@@ -337,6 +337,12 @@ class TFormWyniki : public ui::Form {
   void InstalujListy();
   void RozpocznijListe(RodzajListy rodzaj);
   void RozpocznijOdczyt(RodzajOdczytuWezlow rodzaj);
+  // "Odczyt wartości" of the plate moment menu: plane elements picked for
+  // labels of their moments.
+  void RozpocznijOdczytMomentow();
+  // A read-out's pick by a window begins: its prompt on the status strip,
+  // the result buttons off until it ends.
+  void ZacznijWyborOdczytu(const std::string& komunikat);
   // The pick of a span for its deflection sag.
   void RozpocznijStrzalke();
   // The mouse while places are picked for a list; true when it took the

@@ -131,6 +131,17 @@ void PowierzchnieOkna::Zbuduj() {
     if (Stan().Warstwa.ModelUgiety) UgietyClick(Mom);
     Okno.RozpocznijListe(RodzajListy::Momenty);
   };
+  Mom.Dodaj(nullptr, "OdczytMom", "Odczyt wartości")->OnClick = [this](ui::Component*) {
+    if (Stan().Warstwa.ModelUgiety) UgietyClick(Mom);
+    Okno.RozpocznijOdczytMomentow();
+  };
+  ui::MenuItem* pokaz = Mom.Dodaj(nullptr, "PokazOdczytyMom", "Pokaż odczyty");
+  pokaz->OnClick = [this, pokaz](ui::Component*) {
+    bool& p = Stan().Plaskie.Menu.PokazOdczytyMom;
+    p = !p;
+    pokaz->SetChecked(p);
+    Okno.PaintBoxSzkicPaint();
+  };
   menu(Tar,
        {{"GlowneTar", "Główne", G}, {"MapyTar", "Mapy", M}, {"IzolinieTar", "Izolinie", I},
         {"WidokiTar", "Widoki", Wd}, {"LiczbyTar", "Liczby", Lc}},
@@ -305,6 +316,7 @@ void PowierzchnieOkna::ZaznaczMenu(MenuWarstwyPlaskiej& m) {
     for (auto& [p, kod] : m.Skladowe) p->SetChecked(kod == *s);
   for (auto& [p, odstep] : m.OpisyIzolinii) p->SetChecked(odstep == w.Plaskie.Menu.OdstepOpisowIzolinii);
   if (m.Ugiety) m.Ugiety->SetChecked(w.Warstwa.ModelUgiety);
+  if (ui::MenuItem* p = m.Pozycja("PokazOdczytyMom")) p->SetChecked(w.Plaskie.Menu.PokazOdczytyMom);
   if (&m == &Sig) {
     const bool powloka = w.TypModelu() == TypModeluZadania::Powloka || w.TypModelu() == TypModeluZadania::PowlokaZebra;
     for (const char* n : {"GoraPlyty", "DolPlyty"}) m.Pozycja(n)->SetVisible(w.TypModelu() == TypModeluZadania::Plyta);

@@ -121,6 +121,7 @@ void RysujZnaczniki(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   }
   RysujOdczytyUgiec(w, c, szerokosc, wysokosc);
   RysujOdczytyReakcji(w, c, szerokosc, wysokosc);
+  if (w.Warstwa.MomentyPlyt && w.Plaskie.Menu.PokazOdczytyMom) RysujOdczytyMomentow(w, c, szerokosc, wysokosc);
   if (r.Cel == CelRysunku::Ekran && !r.KomunikatRysunku.empty())
     OpisTrybuWyboru(w, c, szerokosc, wysokosc, r.KomunikatRysunku);
 }
