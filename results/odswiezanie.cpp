@@ -267,4 +267,14 @@ void UstawKoloryRysunku(bool kolor) {
   for (int i = 0; i < 11; ++i) w.KoloryRysunku[i + 1] = s[i];
 }
 
+void WartosciNaWejsciuWarstwy(Wyniki& w) {
+  if (w.BiezacyWariant > 0) {
+    w.Menu.CharakterWar = w.BiezacyWariant > w.LiczbaBazowych();
+    w.Menu.ObliczenWar = !w.Menu.CharakterWar;
+  } else {
+    w.Menu.ObliczenObw = true;
+    w.Menu.CharakterObw = false;
+  }
+}
+
 }  // namespace qd6::wyniki

@@ -18,6 +18,11 @@ bool SprawdzPlikiWynikow();
 // refreshes.
 bool PrzygotujPokazWynikow();
 
+// The kind of values a result layer starts with: a base variant's design
+// values, an added variant's characteristic ones, the envelope's design
+// values.
+void WartosciNaWejsciuWarstwy(Wyniki& w);
+
 // The largest displacement components and the extremes of the bar or
 // reaction layer.
 void WyznaczMaksimaWynikow();

@@ -58,6 +58,9 @@ enum class RodzajListy : std::uint8_t { Brak, Przemieszczenia, SilyPretow, Reakc
 struct TStanList {
   TProfilListy ProfilUgiec, ProfilSil, ProfilReakcji;
   TOpcjeOdczytu OpcjeOdczytuUgiec, OpcjeOdczytuSil, OpcjeOdczytuNaprezenPretow, OpcjeOdczytuReakcji;
+  // The plate moment read-out: its choices and its pick of elements.
+  TOpcjeOdczytu OpcjeOdczytuMomentow;
+  bool TrwaOdczytMomentow = false;
   // The read-out whose places are being picked; Brak when none.
   RodzajOdczytuWezlow TrwaOdczyt = RodzajOdczytuWezlow::Brak;
   // The main window's "M" was down when the read-out began: the labels take

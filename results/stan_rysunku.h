@@ -63,6 +63,8 @@ struct TMiejsceOdczytu {
 };
 #pragma pack(pop)
 static_assert(sizeof(TMiejsceOdczytu) == 120);
+// The kind of a plate moment read-out place.
+constexpr std::int32_t kOdczytMomentow = 3;
 
 // The pick method of a running pick, named on the status strip.
 enum class MetodaWyboru : std::uint8_t { Brak, Klikiem, Okno, Odcinek, Lamana, TrzyWezly, Wielokat, Plaszczyzna };

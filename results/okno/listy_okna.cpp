@@ -15,6 +15,8 @@
 #include "results/listy/otwieracze.h"
 #include "results/listy/strzalka.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/odczyty_plaskie_okna.h"
+#include "results/okno/plaskie_okna.h"
 #include "results/rysunki/malarze.h"
 
 namespace qd6::wyniki {
@@ -33,6 +35,7 @@ void TFormWyniki::InstalujListy() {
     TStanList& l = Stan().Listy;
     l.TrwaLista = RodzajListy::Brak;
     l.TrwaOdczyt = RodzajOdczytuWezlow::Brak;
+    l.TrwaOdczytMomentow = false;
     l.CiagnieOkno = false;
     Stan().WarstwyPretow.Wybor.Tryby.StrzalkaUgiecia = false;
     Stan().Rysunek.ZbiorWyboru.clear();
@@ -69,7 +72,6 @@ void TFormWyniki::RozpocznijListe(RodzajListy rodzaj) {
 
 void TFormWyniki::RozpocznijOdczyt(RodzajOdczytuWezlow rodzaj) {
   Wyniki& w = Stan();
-  TStanRysunku& r = w.Rysunek;
   const bool ugiecia = rodzaj == RodzajOdczytuWezlow::Ugiecia;
   PanelSklad.SetVisible(false);
   if (Sufler().PokazSuflera) PokazOpisHasla(1, ugiecia ? "Ugięcia/Odczyt" : "Reakcje/Odczyt");
@@ -109,13 +111,19 @@ void TFormWyniki::RozpocznijOdczyt(RodzajOdczytuWezlow rodzaj) {
   w.Listy.PelneMenu = pelne;
   w.Listy.TrwaLista = RodzajListy::Brak;
   w.Listy.TrwaOdczyt = rodzaj;
+  ZacznijWyborOdczytu(!ugiecia           ? "Odczyt reakcji - wybierz węzły"
+                      : w.Menu.Statyka ? "Odczyt ugięć - wybierz miejsca"
+                                       : "Odczyt wartości - wybierz miejsca");
+}
+
+void TFormWyniki::ZacznijWyborOdczytu(const std::string& komunikat) {
+  Wyniki& w = Stan();
+  TStanRysunku& r = w.Rysunek;
   w.WarstwyPretow.Wybor.Tryby.StrzalkaUgiecia = false;
   r.WyborWToku = true;
   r.Metoda = MetodaWyboru::Okno;
   OknoWybor.SetChecked(true);
-  r.KomunikatRysunku = !ugiecia             ? "Odczyt reakcji - wybierz węzły"
-                       : w.Menu.Statyka      ? "Odczyt ugięć - wybierz miejsca"
-                                             : "Odczyt wartości - wybierz miejsca";
+  r.KomunikatRysunku = komunikat;
   UstawDostepPrzyciskow(false);
   PaintBoxSzkicPaint();
 }
@@ -184,6 +192,17 @@ bool TFormWyniki::MyszListy(bool wDol, ui::MouseButton b, int x, int y) {
     // some place ends it.
     if (wybor.empty() || !DodajOdczytyWezlow(w, l.TrwaOdczyt, wybor)) return true;
     SpeedButtonZakoncz.Click();
+    return true;
+  }
+  if (l.TrwaOdczytMomentow) {
+    const auto okno = Przeciagniete(l, wDol, x, y);
+    if (!okno) return true;
+    const std::vector<std::int32_t> wybor = WyborOknem(w, *okno, RodzajWyboru::Plaskie);
+    if (wybor.empty()) return true;
+    DodajOdczytyMomentow(w, wybor);
+    if (ui::MenuItem* p = Powierzchnie ? Powierzchnie->Mom.Pozycja("PokazOdczytyMom") : nullptr) p->SetChecked(true);
+    SpeedButtonZakoncz.Click();
+    PaintBoxSzkicPaint();
     return true;
   }
   if (l.TrwaLista == RodzajListy::Brak) return false;

@@ -9,6 +9,7 @@
 #include "common/panel_widoku.h"
 #include "results/czytanie_zadania.h"
 #include "results/okno/plaskie_okna.h"
+#include "results/okno/podloze_okna.h"
 #include "results/rysunki/rysunek.h"
 #include "results/rysunki/wydruk.h"
 #include "ui/aplikacja.h"
@@ -295,6 +296,7 @@ TFormWyniki::TFormWyniki(std::vector<std::string> argumenty) : Form("TFormWyniki
   InstalujListy();
   PodlaczPrzebiegi();
   Powierzchnie = std::make_unique<PowierzchnieOkna>(*this);
+  Podloze = std::make_unique<PodlozeOkna>(*this);
 
   PolaczWymiarowanie();
   FormCreate(argumenty);

@@ -28,6 +28,7 @@
 namespace qd6::wyniki {
 
 struct PowierzchnieOkna;
+struct PodlozeOkna;
 
 class TFormWyniki : public ui::Form {
  public:
@@ -336,6 +337,12 @@ class TFormWyniki : public ui::Form {
   void InstalujListy();
   void RozpocznijListe(RodzajListy rodzaj);
   void RozpocznijOdczyt(RodzajOdczytuWezlow rodzaj);
+  // "Odczyt wartości" of the plate moment menu: plane elements picked for
+  // labels of their moments.
+  void RozpocznijOdczytMomentow();
+  // A read-out's pick by a window begins: its prompt on the status strip,
+  // the result buttons off until it ends.
+  void ZacznijWyborOdczytu(const std::string& komunikat);
   // The pick of a span for its deflection sag.
   void RozpocznijStrzalke();
   // The mouse while places are picked for a list; true when it took the
@@ -420,6 +427,8 @@ class TFormWyniki : public ui::Form {
 
   // The surface result layers: their buttons, menus and legend panels.
   std::unique_ptr<PowierzchnieOkna> Powierzchnie;
+  // The subgrade reaction layer: its button, menu and component buttons.
+  std::unique_ptr<PodlozeOkna> Podloze;
   // ---- courses along a chain of bars (przebiegi_okna.cpp) ----
   void PodlaczPrzebiegi();
   // "Przebieg" of the bar force menu and of the deflection menu: the pick

@@ -10,6 +10,7 @@
 #include "results/czytanie_zadania.h"
 #include "results/odswiezanie.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/podloze_okna.h"
 #include "results/okno/zelbet_okna.h"
 #include "results/warstwy_plaskie.h"
 #include "ui/aplikacja.h"
@@ -129,6 +130,17 @@ void PowierzchnieOkna::Zbuduj() {
   Mom.Dodaj(nullptr, "ListaMom", "Lista wartości")->OnClick = [this](ui::Component*) {
     if (Stan().Warstwa.ModelUgiety) UgietyClick(Mom);
     Okno.RozpocznijListe(RodzajListy::Momenty);
+  };
+  Mom.Dodaj(nullptr, "OdczytMom", "Odczyt wartości")->OnClick = [this](ui::Component*) {
+    if (Stan().Warstwa.ModelUgiety) UgietyClick(Mom);
+    Okno.RozpocznijOdczytMomentow();
+  };
+  ui::MenuItem* pokaz = Mom.Dodaj(nullptr, "PokazOdczytyMom", "Pokaż odczyty");
+  pokaz->OnClick = [this, pokaz](ui::Component*) {
+    bool& p = Stan().Plaskie.Menu.PokazOdczytyMom;
+    p = !p;
+    pokaz->SetChecked(p);
+    Okno.PaintBoxSzkicPaint();
   };
   menu(Tar,
        {{"GlowneTar", "Główne", G}, {"MapyTar", "Mapy", M}, {"IzolinieTar", "Izolinie", I},
@@ -304,6 +316,7 @@ void PowierzchnieOkna::ZaznaczMenu(MenuWarstwyPlaskiej& m) {
     for (auto& [p, kod] : m.Skladowe) p->SetChecked(kod == *s);
   for (auto& [p, odstep] : m.OpisyIzolinii) p->SetChecked(odstep == w.Plaskie.Menu.OdstepOpisowIzolinii);
   if (m.Ugiety) m.Ugiety->SetChecked(w.Warstwa.ModelUgiety);
+  if (ui::MenuItem* p = m.Pozycja("PokazOdczytyMom")) p->SetChecked(w.Plaskie.Menu.PokazOdczytyMom);
   if (&m == &Sig) {
     const bool powloka = w.TypModelu() == TypModeluZadania::Powloka || w.TypModelu() == TypModeluZadania::PowlokaZebra;
     for (const char* n : {"GoraPlyty", "DolPlyty"}) m.Pozycja(n)->SetVisible(w.TypModelu() == TypModeluZadania::Plyta);
@@ -361,13 +374,7 @@ void PowierzchnieOkna::WlaczWarstwe(WarstwaRysunku k) {
       w.Plaskie.Menu.WektorMom = CzytajFlageRejestru(F.KluczRodziny + "\\RESULTS", "Moment", wektor) && wektor;
     }
     w.Rysunek.LegendaObciazen = true;
-    if (w.BiezacyWariant > 0) {
-      w.Menu.CharakterWar = w.BiezacyWariant > w.LiczbaBazowych();
-      w.Menu.ObliczenWar = !w.Menu.CharakterWar;
-    } else {
-      w.Menu.ObliczenObw = true;
-      w.Menu.CharakterObw = false;
-    }
+    WartosciNaWejsciuWarstwy(w);
     w.Warstwa.ModelUgiety = ugiety && F.SpeedButtonMenu.Down() && w.NaglowekZadania.RzutPlaski == 0 &&
                             w.BiezacyWariant > 0;
     PrezentacjaWarstwy(k) = Prezentacja::Mapy;
@@ -513,6 +520,10 @@ void PowierzchnieOkna::PrzyciskSkladowejClick(int n) {
   for (MenuWarstwyPlaskiej* m : {&Mom, &Tar, &Tnace, &Sig}) {
     if (!*Przelacznik(w.Warstwa, WarstwaMenu(*m))) continue;
     if (n >= 1 && n <= static_cast<int>(m->Skladowe.size())) m->Skladowe[static_cast<std::size_t>(n - 1)].first->Click();
+  }
+  if (w.Warstwa.Podloze && Okno.Podloze) {
+    MenuWarstwyPlaskiej& m = Okno.Podloze->Odp;
+    if (n >= 1 && n <= static_cast<int>(m.Skladowe.size())) m.Skladowe[static_cast<std::size_t>(n - 1)].first->Click();
   }
   if (n <= 8 || w.Warstwa.Ugiecia) PrzyciskiSkladowych[static_cast<std::size_t>(n - 1)]->SetDown(true);
 }

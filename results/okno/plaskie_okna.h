@@ -85,6 +85,9 @@ struct PowierzchnieOkna {
   void LabelNaprezeniaClick();
   // A component button of PanelSklad (1..10).
   void PrzyciskSkladowejClick(int n);
+  // The values of the shown layer again (from its results with `odczyt`),
+  // then the picture and the variant's caption.
+  void Przelicz(bool odczyt);
 
  private:
   MenuWarstwyPlaskiej& MenuWarstwy(WarstwaRysunku warstwa);
@@ -97,8 +100,6 @@ struct PowierzchnieOkna {
   void SkladowaClick(MenuWarstwyPlaskiej& m, ui::MenuItem* pozycja, int kod);
   void OpisIzoliniiClick(const std::string& napis, int odstep);
   void UgietyClick(MenuWarstwyPlaskiej& m);
-  // The values of the shown layer again from its results, then the picture.
-  void Przelicz(bool odczyt);
   void PokazLegendeBarw(const TLegendaBarw& l);
   void UlozLegendeWynikow(int szerokosc, int wysokosc);
   void UstawRogLegendy(int rog);

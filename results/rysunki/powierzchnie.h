@@ -41,6 +41,10 @@ double WartoscZbrojeniaElementu(const Wyniki& w, const TZbrojeniePlyty& z, int w
 // and edges on subgrade as ordinates.
 void RysujWarstweOdporu(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
 
+// The labels of the plate moment read-out places (kind 3) at the centres
+// of their elements.
+void RysujOdczytyMomentow(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
+
 // ---- the presentations ----
 void RysujWartosciGlowne(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
 void RysujMapeBarwna(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);

@@ -121,6 +121,7 @@ void RysujZnaczniki(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   }
   RysujOdczytyUgiec(w, c, szerokosc, wysokosc);
   RysujOdczytyReakcji(w, c, szerokosc, wysokosc);
+  if (w.Warstwa.MomentyPlyt && w.Plaskie.Menu.PokazOdczytyMom) RysujOdczytyMomentow(w, c, szerokosc, wysokosc);
   if (r.Cel == CelRysunku::Ekran && !r.KomunikatRysunku.empty())
     OpisTrybuWyboru(w, c, szerokosc, wysokosc, r.KomunikatRysunku);
 }
@@ -202,11 +203,13 @@ void RysujWarstwe(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, Warstwa
     case WarstwaRysunku::Zbrojenie:
       if (!w.Rysunek.ModelSam) RysujZbrojenie(w, c, szerokosc, wysokosc);
       break;
+    case WarstwaRysunku::Podloze:
+      if (!w.Rysunek.ModelSam) RysujWarstweOdporu(w, c, szerokosc, wysokosc);
+      break;
     case WarstwaRysunku::Brak:
     case WarstwaRysunku::OdksztalceniaGrubosci:
     case WarstwaRysunku::Odksztalcenia:
     case WarstwaRysunku::StalPowlok:
-    case WarstwaRysunku::Podloze:
     case WarstwaRysunku::KlasyStali:
     case WarstwaRysunku::Drewno:
     case WarstwaRysunku::Rysy:

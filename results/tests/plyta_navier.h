@@ -56,8 +56,9 @@ class TestPlytyNaviera : public TestDrogi {
     }
     return c;
   }
-  // n elements a side (kN unless a finer or coarser mesh is asked for).
-  void Plyta(int n = kN) {
+  // n elements a side (kN unless a finer or coarser mesh is asked for);
+  // without `podparta` its edges are free (a plate on a subsoil).
+  void Plyta(int n = kN, bool podparta = true) {
     TMaterial m{};
     m.Nazwa.Ustaw("Beton B25");
     m.Rodzaj = 13;  // concrete to PN-B-03264:2002
@@ -82,7 +83,7 @@ class TestPlytyNaviera : public TestDrogi {
     std::vector<TPodpora> podpory;
     for (int j = 0; j <= n; ++j)
       for (int i = 0; i <= n; ++i)
-        if (i == 0 || j == 0 || i == n || j == n) podpory.push_back(Podpora(W(i, j), 1, {2}));
+        if (podparta && (i == 0 || j == 0 || i == n || j == n)) podpory.push_back(Podpora(W(i, j), 1, {2}));
     Zapisz(9, wezly, {}, el, podpory);
     TSchematObciazen s = Schemat();
     s.Nazwa.Ustaw("Ciężar własny");

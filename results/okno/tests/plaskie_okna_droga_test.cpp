@@ -18,6 +18,7 @@
 #include "results/dialogi/otoczenie_dialogow.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/plaskie_okna.h"
+#include "results/okno/tests/plyta_w_oknie.h"
 #include "results/okno/zelbet_okna.h"
 #include "results/rysunki/rysunek.h"
 #include "results/tests/plyta_navier.h"
@@ -42,21 +43,6 @@ double QxNaviera(double x, double y) {
   return 16 * kQ * kA / std::pow(pi, 3) * s;
 }
 
-// A number as the legend writes it (decimal comma).
-double Liczba(std::string s) {
-  std::replace(s.begin(), s.end(), ',', '.');
-  return std::strtod(s.c_str(), nullptr);
-}
-
-bool WWielokacie(const std::vector<ui::TPoint>& w, double x, double y) {
-  bool wewnatrz = false;
-  for (std::size_t i = 0, j = w.size() - 1; i < w.size(); j = i++) {
-    const double xi = w[i].X, yi = w[i].Y, xj = w[j].X, yj = w[j].Y;
-    if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi) wewnatrz = !wewnatrz;
-  }
-  return wewnatrz;
-}
-
 // Navier's series of the deflection and of its slope along y:
 //   w = 16 q a⁴ / (π⁶ D) Σ sin(mπx/a) sin(nπy/a) / (m n (m² + n²)²),
 //   D = E h³ / (12 (1 − ν²)), E = 30 000 MPa.
@@ -72,83 +58,6 @@ double UgiecieNaviera(double x, double y, bool nachylenieY = false) {
     }
   return 16 * kQ * std::pow(kA, 4) / (std::pow(pi, 6) * kD) * s;
 }
-
-class PlytaWOknie : public TestPlytyNaviera {
- protected:
-  void SetUp() override {
-    TestPlytyNaviera::SetUp();
-    ::setenv("QD6_UI", "headless", 1);
-    ::unsetenv("QD6_SCRIPT");
-    ::setenv("QD6_RUNTIME_DIR", (folder_ / "run").c_str(), 1);
-    ui::Script::Reset();
-    ui::App().ResetTerminated();
-    ui::App().ModalHandler = [this](ui::Form& f) {
-      if (auto* m = dynamic_cast<wyniki::TFormMojBlad*>(&f)) {
-        komunikaty.push_back(m->PanelOpis.Caption());
-        m->SpeedButtonOK.Click();
-      }
-      // The plate's RC data with the dialog's defaults.
-      if (auto* d = dynamic_cast<wyniki::TFormDaneZelb*>(&f)) d->ButtonOK.Click();
-    };
-  }
-  void TearDown() override {
-    okno.reset();
-    ui::App().ModalHandler = nullptr;
-    ui::App().ResetTerminated();
-    TestPlytyNaviera::TearDown();
-  }
-  // The solved plate opened in the results window.
-  TFormWyniki& Otworz(bool rozwiaz = true) {
-    if (rozwiaz) {
-      Plyta();
-      Licz();
-    }
-    wyniki::NowyStan();
-    wyniki::NoweOtoczenieDialogow();
-    okno = std::make_unique<TFormWyniki>(std::vector<std::string>{(folder_ / "Test").string()});
-    okno->SetVisible(true);
-    // The plate seen from above, as a user turns the view ("Rzut na XY").
-    okno->RzutNaXY.Click();
-    return *okno;
-  }
-  decltype(auto) P_() { return TestPlytyNaviera::P(); }
-  ui::RecordingCanvas& Rysunek() { return dynamic_cast<ui::RecordingCanvas&>(okno->PaintBoxSzkic.Canvas()); }
-  wyniki::PowierzchnieOkna& P() { return *okno->Powierzchnie; }
-  // The screen point of the plate point (x, y): bilinear between the screen
-  // points of the nodes of its element, on the deflected model when the
-  // layer is drawn over it.
-  ui::TPoint Ekran(double x, double y) {
-    const wyniki::Wyniki& w = wyniki::Stan();
-    const auto& E = w.Warstwa.ModelUgiety && !w.Rysunek.PunktyEkranuUgiete.empty() ? w.Rysunek.PunktyEkranuUgiete
-                                                                                  : w.Rysunek.PunktyEkranu;
-    const double h = kA / kN;
-    const int i = std::min(kN - 1, static_cast<int>(x / h)), j = std::min(kN - 1, static_cast<int>(y / h));
-    const double s = x / h - i, t = y / h - j;
-    auto W = [&](int a, int b) { return E[static_cast<std::size_t>(b * (kN + 1) + a)]; };
-    const double X = (1 - s) * (1 - t) * W(i, j).X + s * (1 - t) * W(i + 1, j).X + s * t * W(i + 1, j + 1).X +
-                     (1 - s) * t * W(i, j + 1).X;
-    const double Y = (1 - s) * (1 - t) * W(i, j).Y + s * (1 - t) * W(i + 1, j).Y + s * t * W(i + 1, j + 1).Y +
-                     (1 - s) * t * W(i, j + 1).Y;
-    return {static_cast<int>(std::lround(X)), static_cast<int>(std::lround(Y))};
-  }
-  // The fill colour last painted over a screen point, or -1.
-  long long KolorW(ui::TPoint p) {
-    long long k = -1;
-    for (const ui::DrawOp* op : Rysunek().OfKind(ui::DrawKind::Polygon))
-      if (WWielokacie(op->Points, p.X + 0.5, p.Y + 0.5)) k = static_cast<long long>(op->Brush.Color);
-    return k;
-  }
-  // The legend's labels top down and its swatches' colours.
-  std::vector<double> Granice() {
-    std::vector<double> g;
-    for (const auto& l : P().EtykietyM)
-      if (l->Visible()) g.push_back(Liczba(l->Caption()));
-    return g;
-  }
-
-  std::unique_ptr<TFormWyniki> okno;
-  std::vector<std::string> komunikaty;
-};
 
 // The moment map of the plate: the button enters the layer with "Mapy" and
 // "mX" checked; the legend's top label is the largest node moment, at the

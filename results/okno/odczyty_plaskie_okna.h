@@ -1,0 +1,16 @@
+#pragma once
+// The read-outs of plate moments picked in the results window: the picked
+// plane elements become read-out places whose labels the moment painter
+// writes on every paint.
+#include <cstdint>
+#include <vector>
+
+#include "results/wyniki.h"
+
+namespace qd6::wyniki {
+
+// One place of kind 3 for each picked element (store positions) that has
+// none yet; the labels are shown from now on.
+void DodajOdczytyMomentow(Wyniki& w, const std::vector<std::int32_t>& elementy);
+
+}  // namespace qd6::wyniki

@@ -1,0 +1,268 @@
+// The subgrade reaction layer in the results window: the button "Odpory",
+// the menu PopupMenuOdpory and the component buttons of the layer.
+#include "results/okno/podloze_okna.h"
+
+#include <algorithm>
+
+#include "common/komunikat_sufler.h"
+#include "common/rekordy_podpor.h"
+#include "results/czytanie_zadania.h"
+#include "results/odswiezanie.h"
+#include "results/okno/okno_wynikow.h"
+#include "results/warstwy_plaskie.h"
+#include "ui/aplikacja.h"
+
+namespace qd6::wyniki {
+
+namespace {
+
+constexpr int kOdstepy[4] = {0, 50, 20, 5};
+constexpr const char* kNapisyOpisow[4] = {"Bez opisu", "Rzadko", "Normalnie", "Gęsto"};
+constexpr const char* kNazwyOpisow[4] = {"BezOpisuOdp", "RzadkoOdp", "NormalnieOdp", "GestoOdp"};
+
+// Components of the layer: 1 "Odpór", 2 StycznyX, 3 StycznyY.
+int SkladowaOdporu(const MenuPowierzchni& m) { return m.StycznyY ? 3 : m.StycznyX ? 2 : 1; }
+
+void UstawSkladowa(MenuPowierzchni& m, int kod) {
+  m.Odpor = kod == 1;
+  m.StycznyX = kod == 2;
+  m.StycznyY = kod == 3;
+  m.StycznyXY = false;
+}
+
+// A subgrade type with tangential springs.
+bool PodlozeStyczne(const Wyniki& w) {
+  std::vector<TPodloze> tgr;
+  if (w.Plik("TGR", sizeof(TPodloze)).CzytajWszystkie(tgr) != StanPliku::Ok) return false;
+  return std::any_of(tgr.begin(), tgr.end(), [](const TPodloze& t) { return t.Styczne != 0; });
+}
+
+}  // namespace
+
+PodlozeOkna::PodlozeOkna(TFormWyniki& okno) : Okno(okno), Odp(okno, "PopupMenuOdpory") {
+  using P = Prezentacja;
+  const struct {
+    const char* nazwa;
+    const char* napis;
+    P pr;
+  } prezentacje[] = {{"MapyOdp", "Mapy", P::Mapy},
+                     {"WarstwiceOdp", "Izolinie", P::Izolinie},
+                     {"WidokiOdp", "Widoki", P::Widoki},
+                     {"LiczbyOdp", "Liczby", P::Liczby}};
+  for (const auto& o : prezentacje) {
+    ui::MenuItem* p = Odp.Dodaj(nullptr, o.nazwa, o.napis, 1);
+    const P pr = o.pr;
+    Odp.Prezentacje.push_back({p, pr});
+    p->OnClick = [this, pr, p](ui::Component*) {
+      Wyniki& w = Stan();
+      if (Sufler().PokazSuflera) PokazOpisHasla(1, "Odpory/" + p->Caption());
+      wyniki::WlaczWarstwe(w.Warstwa, WarstwaRysunku::Podloze);
+      w.Plaskie.Menu.Odpory = pr;
+      w.Rysunek.TrybWykresu = false;
+      w.Rysunek.ModelSam = false;
+      if (pr != P::Mapy) Okno.PanelLegenda.SetVisible(false);
+      if (pr != P::Izolinie) Okno.PanelWLegenda.SetVisible(false);
+      ZaznaczMenu();
+      Okno.Powierzchnie->Przelicz(true);
+    };
+  }
+  const struct {
+    const char* nazwa;
+    const char* napis;
+    int kod;
+  } skladowe[] = {{"Odpor", "Odpór", 1}, {"StycznyX", "Styczny x`", 2}, {"StycznyY", "Styczny y`", 3}};
+  for (const auto& o : skladowe) {
+    ui::MenuItem* p = Odp.Dodaj(nullptr, o.nazwa, o.napis, 2);
+    const int kod = o.kod;
+    Odp.Skladowe.push_back({p, kod});
+    p->OnClick = [this, kod](ui::Component*) {
+      Wyniki& w = Stan();
+      UstawSkladowa(w.Plaskie.Menu, kod);
+      const TStanPlaskich& s = w.Plaskie;
+      if (s.OdporyPlaskich.empty() && s.OdporyKrawedzi.empty() && s.OdporyPretow.empty()) PrzygotujPokazWynikow();
+      ZaznaczMenu();
+      Okno.Powierzchnie->Przelicz(false);
+    };
+  }
+  auto przelacznik = [this](const char* nazwa, const char* napis, bool MenuPowierzchni::*pole) {
+    ui::MenuItem* p = Odp.Dodaj(nullptr, nazwa, napis);
+    p->OnClick = [this, p, pole](ui::Component*) {
+      MenuPowierzchni& m = Stan().Plaskie.Menu;
+      m.*pole = !(m.*pole);
+      p->SetChecked(m.*pole);
+      Okno.PaintBoxSzkicPaint();
+    };
+  };
+  przelacznik("SredniOdp", "Średni odpór", &MenuPowierzchni::SredniOdpor);
+  przelacznik("Wypadkowa", "Wypadkowa", &MenuPowierzchni::Wypadkowa);
+  przelacznik("MiejscaMaxPok", "[M] Miejsca max.", &MenuPowierzchni::MiejscaMaxPok);
+  ui::MenuItem* iz = Odp.Dodaj(nullptr, "OpisIzoliniiOdp", "Opis izolinii");
+  for (int i = 0; i < 4; ++i) {
+    ui::MenuItem* p = Odp.Dodaj(iz, kNazwyOpisow[i], kNapisyOpisow[i], 3);
+    Odp.OpisyIzolinii.push_back({p, kOdstepy[i]});
+    const int odstep = kOdstepy[i];
+    p->OnClick = [this, p, odstep](ui::Component*) {
+      p->SetChecked(true);
+      Stan().Plaskie.Menu.OdstepOpisowIzolinii = odstep;
+      Okno.PaintBoxSzkicPaint();
+    };
+  }
+  Okno.SpeedButtonOdpory.OnClick = [this](ui::Component*) { LabelOdporyClick(); };
+}
+
+void PodlozeOkna::LabelOdporyClick() {
+  Wyniki& w = Stan();
+  Okno.PunktMenu = ui::Mouse().CursorPos();
+  if (!w.Plik("EGR", sizeof(TPodlozeElementu)).Istnieje()) return;
+  if (Sufler().PokazSuflera) PokazOpisHasla(1, "Odpory");
+  // A shell shows the subgrade of its plane elements unless its bars were
+  // chosen.
+  MenuPowierzchni& m = w.Plaskie.Menu;
+  if (w.TypModelu() == TypModeluZadania::Powloka && !m.TylkoPlaskie && !m.TylkoBelki) m.TylkoPlaskie = true;
+  PokazOdporPodloza();
+}
+
+void PodlozeOkna::PokazOdporPodloza() {
+  Wyniki& w = Stan();
+  TFormWyniki& F = Okno;
+  MenuPowierzchni& m = w.Plaskie.Menu;
+  const TypModeluZadania t = w.TypModelu();
+  const bool plyta = t == TypModeluZadania::Plyta || (t == TypModeluZadania::Powloka && m.TylkoPlaskie);
+  F.PanelWymiar.SetVisible(false);
+  const bool swieza = !w.Warstwa.Podloze;
+  if (swieza) {
+    F.ZamknijWynikiWidoku();
+    wyniki::WlaczWarstwe(w.Warstwa, WarstwaRysunku::Podloze);
+  }
+  // The envelope shown together becomes its maxima under plane elements.
+  if (w.BiezacyWariant <= 0 && w.Menu.RazemObw && plyta) {
+    w.Menu.RazemObw = false;
+    w.Menu.MaxObw = true;
+    F.MaxObw.SetChecked(true);
+  }
+  w.Warstwa.ModelUgiety = false;
+  if (swieza) {
+    WartosciNaWejsciuWarstwy(w);
+    m.Odpory = t < TypModeluZadania::Plyta ? Prezentacja::Widoki : Prezentacja::Mapy;
+    w.Plaskie.PrzedzialAktywny = false;
+  }
+  if (!m.Odpor && !m.StycznyX && !m.StycznyY && !m.StycznyXY) m.Odpor = true;
+  if (swieza) {
+    PrzygotujPokazWynikow();
+    OdswiezWarstwePlaska(w);
+    F.PaintBoxSzkicPaint();
+  }
+  F.KolorujPrzyciskiWynikow();
+  F.SpeedButtonOdpory.GetFont().Color = ui::clPurple;
+  F.SpeedButtonWariant.SetEnabled(true);
+  F.SpeedButtonObwiednia.SetEnabled(true);
+  ZaznaczMenu();
+  F.OpiszWariant();
+  Odp.Menu.Popup(F.PunktMenu.X, F.PunktMenu.Y);
+}
+
+void PodlozeOkna::ZaznaczMenu() {
+  Wyniki& w = Stan();
+  const MenuPowierzchni& m = w.Plaskie.Menu;
+  const TypModeluZadania t = w.TypModelu();
+  const bool tarczowa = w.NaglowekZadania.TylkoTarcza != 0;
+  const bool powierzchnia =
+      !tarczowa && (t == TypModeluZadania::Plyta || (t == TypModeluZadania::Powloka && !m.TylkoBelki));
+  for (auto& [p, pr] : Odp.Prezentacje) {
+    p->SetChecked(pr == m.Odpory);
+    p->SetVisible(pr == Prezentacja::Widoki || powierzchnia);
+  }
+  // The component captions by model type.
+  ui::MenuItem *odpor = Odp.Pozycja("Odpor"), *x = Odp.Pozycja("StycznyX"), *y = Odp.Pozycja("StycznyY");
+  if (t == TypModeluZadania::BelkaProsta) {
+    odpor->SetCaption("Odpór Y");
+    x->SetCaption("Odpór X");
+  } else if (t == TypModeluZadania::RamaPlaska || t == TypModeluZadania::OsiowaSymetria ||
+             t == TypModeluZadania::Tarcza || tarczowa) {
+    odpor->SetCaption("Odpór N");
+    x->SetCaption("Odpór T");
+  } else if (t == TypModeluZadania::Rama3D || (t == TypModeluZadania::Powloka && m.TylkoBelki)) {
+    odpor->SetCaption("Odpór x`");
+    x->SetCaption("Odpór y`");
+    y->SetCaption("Odpór z`");
+  } else {
+    odpor->SetCaption("Odpór");
+    x->SetCaption("Styczny x`");
+    y->SetCaption("Styczny y`");
+  }
+  const bool styczne = PodlozeStyczne(w);
+  const bool sx = styczne && (t == TypModeluZadania::BelkaProsta || t == TypModeluZadania::RamaPlaska ||
+                              t == TypModeluZadania::Tarcza || t == TypModeluZadania::Powloka);
+  x->SetVisible(sx);
+  y->SetVisible(styczne && t == TypModeluZadania::Powloka && m.TylkoPlaskie);
+  const int k = SkladowaOdporu(m);
+  for (auto& [p, kod] : Odp.Skladowe) p->SetChecked(kod == k);
+  Odp.Pozycja("SredniOdp")->SetVisible(powierzchnia);
+  Odp.Pozycja("SredniOdp")->SetChecked(m.SredniOdpor);
+  Odp.Pozycja("Wypadkowa")->SetVisible(powierzchnia && w.NaglowekZadania.RodzajPodloza <= 3 && w.BiezacyWariant > 0 &&
+                                       m.Odpor);
+  Odp.Pozycja("Wypadkowa")->SetChecked(m.Wypadkowa);
+  Odp.Pozycja("MiejscaMaxPok")->SetChecked(m.MiejscaMaxPok);
+  Odp.Pozycja("OpisIzoliniiOdp")->SetVisible(m.Odpory == Prezentacja::Izolinie);
+  for (auto& [p, odstep] : Odp.OpisyIzolinii) p->SetChecked(odstep == m.OdstepOpisowIzolinii);
+  OpiszPanelSkladowych();
+}
+
+void PodlozeOkna::OpiszPanelSkladowych() {
+  Wyniki& w = Stan();
+  TFormWyniki& F = Okno;
+  if (!F.Powierzchnie) return;
+  const MenuPowierzchni& m = w.Plaskie.Menu;
+  const TypModeluZadania t = w.TypModelu();
+  const bool tarczowa = w.NaglowekZadania.TylkoTarcza != 0;
+  auto& B = F.Powierzchnie->PrzyciskiSkladowych;
+  // Plates, grillages and trusses have one component here: no panel.
+  const bool panel = t == TypModeluZadania::BelkaProsta || t == TypModeluZadania::RamaPlaska ||
+                     t == TypModeluZadania::Rama3D || t == TypModeluZadania::OsiowaSymetria ||
+                     t == TypModeluZadania::Tarcza || t == TypModeluZadania::Powloka;
+  if (!panel) {
+    F.PanelSklad.SetVisible(false);
+    return;
+  }
+  struct Opis {
+    const char* napis;
+    const char* podpowiedz;
+  };
+  std::array<Opis, 4> o{};
+  if (t == TypModeluZadania::BelkaProsta)
+    o = {{{"Oś Y", "Odpór prostopadły do belki"}, {"Oś X", "Odpór styczny w kierunku osi X"}, {}, {}}};
+  else if (t == TypModeluZadania::RamaPlaska)
+    o = {{{"N", "Odpór prostopadły do pręta"}, {"T", "Odpór styczny do pręta"}, {}, {}}};
+  else if (t == TypModeluZadania::OsiowaSymetria || t == TypModeluZadania::Tarcza || tarczowa)
+    o = {{{"N", "Odpór prostopadły do krawędzi"}, {"T", "Odpór styczny do krawędzi"}, {}, {}}};
+  else if (t == TypModeluZadania::Rama3D || !m.TylkoPlaskie)
+    o = {{{"Oś x`", "Odpór po osi pręta"},
+          {"Oś y`", "Odpór w kierunku osi y`"},
+          {"Oś z`", "Odpór w kierunku osi z`"},
+          {}}};
+  else
+    o = {{{"Odpór", "Odpór prostopadły do powłoki"},
+          {"Oś x`", "Odpór styczny w kierunku osi x`"},
+          {"Oś y`", "Odpór styczny w kierunku osi y`"},
+          {"|x`y`|", "Wypadkowy odpór styczny"}}};
+  const bool b3 = (t == TypModeluZadania::Rama3D || t == TypModeluZadania::Powloka) && !tarczowa;
+  // The resultant tangential pressure has no component of its own in the
+  // pressure map, so its button is not offered.
+  const bool b4 = false;
+  const bool wcisniete[4] = {m.Odpor, m.StycznyX, m.StycznyY, m.StycznyXY};
+  bool jakis = false;
+  for (std::size_t i = 0; i < B.size(); ++i) {
+    ui::SpeedButton& b = *B[i];
+    const bool widoczny = i < 2 || (i == 2 && b3) || (i == 3 && b4);
+    b.SetVisible(widoczny);
+    b.SetHint("");
+    if (!widoczny) continue;
+    b.SetCaption(o[i].napis ? o[i].napis : "");
+    b.SetHint(o[i].podpowiedz ? o[i].podpowiedz : "");
+    b.SetDown(wcisniete[i]);
+    jakis = jakis || wcisniete[i];
+  }
+  F.PanelSklad.SetVisible(jakis);
+}
+
+}  // namespace qd6::wyniki

@@ -1,0 +1,32 @@
+#pragma once
+// The subgrade reactions of the results window: the button "Odpory" enters
+// the layer and pops up its menu (presentation, component, the mean
+// pressure, the resultant, the places of the extremes, isoline labels);
+// the component buttons of PanelSklad name the layer's components.
+//
+// The menu's check marks are kept equal to Wyniki::Plaskie.Menu, which the
+// subgrade services and painter read.
+#include "results/okno/plaskie_okna.h"
+
+namespace qd6::wyniki {
+
+class TFormWyniki;
+
+struct PodlozeOkna {
+  explicit PodlozeOkna(TFormWyniki& okno);
+  TFormWyniki& Okno;
+  MenuWarstwyPlaskiej Odp;
+
+  // The handler of "Odpory": the layer entered, its menu at the mouse.
+  void LabelOdporyClick();
+  // The layer entered (first time: the variant's values, the presentation
+  // of the model type) and its menu marked.
+  void PokazOdporPodloza();
+  // PanelSklad for the subgrade layer.
+  void OpiszPanelSkladowych();
+
+ private:
+  void ZaznaczMenu();
+};
+
+}  // namespace qd6::wyniki

@@ -1,0 +1,176 @@
+// The subgrade reactions in the results window as a user meets them: the
+// 6 m x 6 m plate of the road tests with free edges, resting on a Winkler
+// subsoil of k = 20 MPa/m under its own weight q = 10 kN/m², written
+// through the editor's store and solved by the real Kalder6, opened by the
+// results window; the layer entered by its button "Odpory", the
+// presentations and the labels chosen in its menu, what the picture and
+// the legend show read back.
+//
+// Closed form: a free plate under a uniform load on a uniform Winkler
+// subsoil settles rigidly by w = q / k and is not bent, so the subsoil
+// presses back with k w = q everywhere; the pressures sum to the load
+// q a² = 360 kN acting at the plate's centre, and their mean is q. The
+// mesh gives each node the springs of a quarter of each element around
+// it; loaded by the same quarters of q (node forces) it settles rigidly
+// too, and the map is q to the solver's rounding. Its own weight, spread
+// over the nodes with the element's end moments, bends the free edges a
+// little within the elastic length (some 1.4 m here): the mean and the
+// resultant stay exact.
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/plik_zadania.h"
+#include "common/rekordy_podpor.h"
+#include "common/rekordy_wynikow.h"
+#include "results/okno/podloze_okna.h"
+#include "results/okno/tests/plyta_w_oknie.h"
+
+namespace qd6::droga {
+namespace {
+
+constexpr double kK = 20;  // MPa/m
+
+class PodlozeWOknie : public PlytaWOknie {
+ protected:
+  // The free plate on the Winkler subsoil of every one of its elements,
+  // under its own weight or, with `wezlowe`, under q as node forces of
+  // the nodes' quarters of the elements around them.
+  void PlytaNaPodlozu(bool wezlowe = false) {
+    H().RodzajPodloza = 3;
+    ASSERT_NO_FATAL_FAILURE(Plyta(kN, false));
+    if (wezlowe) {
+      TSchematObciazen s = Schemat();
+      s.Nazwa.Ustaw("Ciśnienie");
+      s.SilySkupione = 1;
+      s.Mnoznik[0] = s.Mnoznik[1] = s.Mnoznik[2] = 1;
+      Schematy({s});
+      const double h = kA / kN;
+      std::vector<TSilaSkupiona> sily;
+      for (int j = 0; j <= kN; ++j)
+        for (int i = 0; i <= kN; ++i) {
+          const double udzial = (i == 0 || i == kN ? 0.5 : 1.0) * (j == 0 || j == kN ? 0.5 : 1.0);
+          sily.push_back(Sila(j * (kN + 1) + i + 1, {0, 0, static_cast<float>(-kQ * h * h * udzial)}));
+        }
+      ASSERT_EQ(P_().SKU.ZapiszWszystkie(sily), StanPliku::Ok);
+    }
+    TPodloze typ{};
+    typ.Numer = 1;
+    typ.C = static_cast<float>(kK);
+    ASSERT_EQ(P_().TGR.ZapiszWszystkie(std::vector<TPodloze>{typ}), StanPliku::Ok);
+    std::vector<TPodlozeElementu> egr(kN * kN);
+    for (int e = 0; e < kN * kN; ++e) egr[e].Element = e + 1, egr[e].Opis = 1;
+    ASSERT_EQ(P_().EGR.ZapiszWszystkie(egr), StanPliku::Ok);
+  }
+  TFormWyniki& OtworzNaPodlozu(bool wezlowe = false) {
+    PlytaNaPodlozu(wezlowe);
+    Licz();
+    return Otworz(false);
+  }
+  wyniki::PodlozeOkna& O() { return *okno->Podloze; }
+  // The texts of the picture that begin with `poczatek`.
+  std::vector<std::string> Napisy(const std::string& poczatek) {
+    std::vector<std::string> n;
+    for (const std::string& t : Rysunek().Texts())
+      if (t.rfind(poczatek, 0) == 0) n.push_back(t);
+    return n;
+  }
+};
+
+// The window opens on the settlement, q / k = 0.5 mm; "Odpory" enters the
+// layer with the map of the normal pressure: every element and every node
+// at q, and a field of one value written as that value; "Liczby" writes q
+// on every element.
+TEST_F(PodlozeWOknie, MapaOdporuPlytyNaPodlozuWinkleraToObciazenie) {
+  TFormWyniki& f = OtworzNaPodlozu(true);
+  const std::vector<std::string> osiadanie = Napisy("0,5mm");
+  EXPECT_FALSE(osiadanie.empty()) << "the settlement q / k";
+  ASSERT_TRUE(f.SpeedButtonOdpory.Visible());
+  ASSERT_TRUE(f.SpeedButtonOdpory.Enabled());
+  Rysunek().Clear();
+  f.SpeedButtonOdpory.Click();
+  wyniki::Wyniki& w = wyniki::Stan();
+  ASSERT_TRUE(w.Warstwa.Podloze);
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+  EXPECT_TRUE(O().Odp.Pozycja("MapyOdp")->Checked());
+  EXPECT_TRUE(O().Odp.Pozycja("Odpor")->Checked());
+  EXPECT_EQ(O().Odp.Pozycja("Odpor")->Caption(), "Odpór");
+  // No tangential springs: the tangential items are not offered, and a
+  // plate has one component, so no component panel.
+  EXPECT_FALSE(O().Odp.Pozycja("StycznyX")->Visible());
+  EXPECT_FALSE(f.PanelSklad.Visible());
+
+  const auto& p = w.Plaskie;
+  ASSERT_EQ(p.OdporyPlaskich.size(), static_cast<std::size_t>(kN * kN));
+  for (int e = 1; e <= kN * kN; ++e) EXPECT_NEAR(p.WartosciElementowMapy.at(e), kQ, 1e-3 * kQ) << "element " << e;
+  for (std::size_t n = 1; n < p.WartosciMapy.size(); ++n) EXPECT_NEAR(p.WartosciMapy[n], kQ, 1e-3 * kQ) << "node " << n;
+  const std::vector<std::string> stala = Napisy(" Stała wartość= ");
+  ASSERT_EQ(stala.size(), 1u);
+  EXPECT_NEAR(Liczba(stala[0].substr(std::string(" Stała wartość= ").size())), kQ, 0.01) << stala[0];
+  EXPECT_NE(stala[0].find("kPa"), std::string::npos);
+
+  Rysunek().Clear();
+  O().Odp.Pozycja("LiczbyOdp")->Click();
+  EXPECT_TRUE(O().Odp.Pozycja("LiczbyOdp")->Checked());
+  int liczby = 0;
+  for (const ui::DrawOp* op : Rysunek().OfKind(ui::DrawKind::TextOut)) {
+    if (op->Text.empty() || !std::isdigit(static_cast<unsigned char>(op->Text[0]))) continue;
+    EXPECT_NEAR(Liczba(op->Text), kQ, 0.01) << op->Text;
+    ++liczby;
+  }
+  EXPECT_EQ(liczby, kN * kN) << "one number on each element";
+}
+
+// "Średni odpór" writes the area-weighted mean pressure, q; "Wypadkowa"
+// the resultant: the whole load q a² at the plate's centre; both under the
+// plate's own weight, whose edge bending leaves them exact.
+TEST_F(PodlozeWOknie, SredniOdporIWypadkowaToObciazenieWSrodku) {
+  TFormWyniki& f = OtworzNaPodlozu();
+  f.SpeedButtonOdpory.Click();
+  ASSERT_TRUE(wyniki::Stan().Warstwa.Podloze);
+  Rysunek().Clear();
+  O().Odp.Pozycja("SredniOdp")->Click();
+  EXPECT_TRUE(O().Odp.Pozycja("SredniOdp")->Checked());
+  const std::vector<std::string> s = Napisy("Średni odpór=");
+  ASSERT_EQ(s.size(), 1u) << Rysunek().Listing().substr(0, 3000);
+  EXPECT_NEAR(Liczba(s[0].substr(std::string("Średni odpór=").size())), kQ, 0.01);
+  EXPECT_NE(s[0].find(" kPa"), std::string::npos);
+  EXPECT_TRUE(Napisy("Wartość może być niefizyczna").empty()) << "a variant's mean is physical";
+  // The edges' bending spreads the pressures over a range: the map is
+  // drawn with its title and legend in kPa.
+  EXPECT_NE(Rysunek().FindText("Odpory podłoża [kPa]"), nullptr);
+  EXPECT_TRUE(f.PanelLegenda.Visible());
+  EXPECT_EQ(P().LabelJedn->Caption(), "kPa");
+
+  ASSERT_TRUE(O().Odp.Pozycja("Wypadkowa")->Visible());
+  Rysunek().Clear();
+  O().Odp.Pozycja("Wypadkowa")->Click();
+  const std::vector<std::string> z = Napisy("Z=");
+  ASSERT_EQ(z.size(), 1u) << Rysunek().Listing().substr(0, 3000);
+  EXPECT_NEAR(Liczba(z[0].substr(2)), kQ * kA * kA, 0.5);
+  const std::vector<std::string> xy = Napisy("X=");
+  ASSERT_EQ(xy.size(), 1u);
+  const std::size_t sr = xy[0].find("m;Y=");
+  ASSERT_NE(sr, std::string::npos) << xy[0];
+  EXPECT_NEAR(Liczba(xy[0].substr(2, sr - 2)), kA / 2, 0.01);
+  EXPECT_NEAR(Liczba(xy[0].substr(sr + 4)), kA / 2, 0.01);
+}
+
+// A subgrade result file cut short: the layer gives the results program's
+// message and draws no pressures; nothing crashes.
+TEST_F(PodlozeWOknie, UcietyPlikOdporowDajeKomunikat) {
+  PlytaNaPodlozu();
+  Licz();
+  const std::filesystem::path swg = folder_ / "Test.SWG";
+  ASSERT_TRUE(std::filesystem::exists(swg));
+  std::filesystem::resize_file(swg, std::filesystem::file_size(swg) - sizeof(TWynikPodloza) / 2);
+  TFormWyniki& f = Otworz(false);
+  f.SpeedButtonOdpory.Click();
+  EXPECT_FALSE(komunikaty.empty());
+  EXPECT_TRUE(wyniki::Stan().Plaskie.OdporyPlaskich.empty());
+  for (const std::string& t : Rysunek().Texts()) EXPECT_EQ(t.find("Średni odpór="), std::string::npos);
+}
+
+}  // namespace
+}  // namespace qd6::droga

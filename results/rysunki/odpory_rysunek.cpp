@@ -1,0 +1,298 @@
+// The subgrade layer of the results picture. Under plates, and under shells
+// whose plane elements rest on the subgrade, the contact pressure is drawn
+// as a colour map, isolines, a view or numbers, with the mean pressure, the
+// resultant and the note on the limit depth of a layered subsoil; every
+// other model gets the pressures along its bars and element edges on the
+// subgrade as ordinates standing on them.
+#include <algorithm>
+#include <cmath>
+
+#include "common/liczby.h"
+#include "common/rekordy_podpor.h"
+#include "common/rekordy_wynikow.h"
+#include "results/czytanie_zadania.h"
+#include "results/rysunki/malarze.h"
+#include "results/rysunki/powierzchnie.h"
+#include "results/rysunki/powierzchnie_pomocnicze.h"
+#include "results/rysunki/rysunek.h"
+#include "results/rysunki/warstwy_pretow.h"
+#include "results/sily_plaskie.h"
+#include "results/sily_pretow.h"
+#include "results/warstwy_plaskie.h"
+#include "results/widok.h"
+
+namespace qd6::wyniki {
+
+namespace {
+
+int Zaokraglij(double x) { return static_cast<int>(std::lround(x)); }
+
+bool WezelIstnieje(const Wyniki& w, std::int32_t n) {
+  return n >= 1 && n <= static_cast<std::int32_t>(w.WspolrzedneWezlow.size());
+}
+
+// The area of plane element e: the fan of triangles from its first node.
+double PoleElementu(const Wyniki& w, std::int32_t e) {
+  const TElementPlaski& el = w.ElementyPlaskie[e - 1];
+  for (int k = 0; k < 3; ++k)
+    if (!WezelIstnieje(w, el.Wezly[k])) return 0;
+  auto P = [&](int k) -> const Punkt3& { return w.WspolrzedneWezlow[el.Wezly[k] - 1]; };
+  double A = std::fabs(PoleTrojkata(P(0), P(1), P(2)));
+  if (WezelIstnieje(w, el.Wezly[3])) A += std::fabs(PoleTrojkata(P(0), P(2), P(3)));
+  if (WezelIstnieje(w, el.Wezly[3]) && WezelIstnieje(w, el.Wezly[4]))
+    A += std::fabs(PoleTrojkata(P(0), P(3), P(4)));
+  return A;
+}
+
+// The mean normal pressure over the shown elements, weighted by their
+// areas, and the mean of their centres where it is written.
+struct SredniOdporPlyty {
+  double Wartosc = 0;
+  Punkt3 Punkt{0, 0, 0};
+};
+SredniOdporPlyty Srednia(const Wyniki& w) {
+  SredniOdporPlyty s;
+  double pole = 0, suma = 0;
+  int n = 0;
+  for (const TOdporPlaskiego& o : w.Plaskie.OdporyPlaskich) {
+    const std::int32_t e = o.Element;
+    if (e < 1 || e > static_cast<std::int32_t>(w.ElementyPlaskie.size()) || !ElementPlaskiWidoczny(e)) continue;
+    const double A = PoleElementu(w, e);
+    pole += A;
+    suma += A * o.A[2];
+    if (e <= static_cast<std::int32_t>(w.SrodkiPlaskich.size())) {
+      for (int k = 0; k < 3; ++k) s.Punkt[k] += w.SrodkiPlaskich[e - 1][k];
+      ++n;
+    }
+  }
+  if (pole > 0) s.Wartosc = suma / pole;
+  if (n > 0)
+    for (double& x : s.Punkt) x /= n;
+  return s;
+}
+
+// A label of the lines gathered in LinieEtykiety at the screen point of
+// `punkt`, with a square of 2 pixels about it; false when the point falls
+// outside the frame (nothing drawn then).
+bool EtykietaWPunkcie(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, const Punkt3& punkt) {
+  const ui::TPoint q = PunktNaEkran(w, punkt);
+  if (!PunktWRamce(w, szerokosc, wysokosc, q)) {
+    w.Rysunek.LinieEtykiety.clear();
+    return false;
+  }
+  const ui::Color a = Kolor(w, KolorTurkusowy);
+  UstawPioro(w, c, 1, a, ui::psSolid, 8, Kolor(w, KolorCzarny), 0, a, ui::bsSolid);
+  c.Rectangle(q.X - 2, q.Y - 2, q.X + 2, q.Y + 2);
+  TMiejsceOdczytu miejsce;
+  RysujEtykiete(w, c, szerokosc, wysokosc, 1, q, miejsce, ui::clAqua);
+  return true;
+}
+
+// The pressure under the plane elements, and what is written over it.
+void DrogaPowierzchni(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
+  TStanPlaskich& p = w.Plaskie;
+  const MenuPowierzchni& m = p.Menu;
+  const int miejsca = MiejscaDziesietne(w);
+  const SredniOdporPlyty srednia = m.SredniOdpor ? Srednia(w) : SredniOdporPlyty{};
+
+  // A task with the layered subsoil's node springs (.SWZ) sums its
+  // resultant from them.
+  double Z = p.SumaOdporow[2];
+  std::vector<TWynikDodatkowy> swz;
+  if (w.Plik("SWZ", sizeof(TWynikDodatkowy)).CzytajWszystkie(swz) == StanPliku::Ok) {
+    Z = 0;
+    for (const TWynikDodatkowy& r : swz) Z += r.Reakcja;
+  }
+
+  // The pressure: element values and node means of the chosen component.
+  PrzygotujWartosciMapy(w);
+  p.JednostkaMapy = "kPa";
+  p.LegendaMapy = m.Odpory == Prezentacja::Mapy;
+  switch (m.Odpory) {
+    case Prezentacja::Mapy: RysujMapeBarwna(w, c, szerokosc, wysokosc); break;
+    case Prezentacja::Izolinie: RysujWarstwice(w, c, szerokosc, wysokosc); break;
+    case Prezentacja::Widoki: RysujWidokRzednych(w, c, szerokosc, wysokosc, 1); break;
+    case Prezentacja::Liczby: RysujLiczbyWartosci(w, c, szerokosc, wysokosc); break;
+    default: RysujModel(w, c, szerokosc, wysokosc); break;
+  }
+
+  if (m.Wypadkowa) {
+    const double zp = p.MomentOdporow.NajnizszeZ < 1e19 ? p.MomentOdporow.NajnizszeZ : 0.0;
+    const Punkt3 punkt{p.WypadkowaOdporow[0], p.WypadkowaOdporow[1], zp};
+    DodajLinieEtykiety(w, "X=" + FormatujLiczbe(miejsca, punkt[0]) + "m;Y=" + FormatujLiczbe(miejsca, punkt[1]) + "m");
+    DodajLinieEtykiety(w, "Z=" + FormatujLiczbe(miejsca, Z) + "kN");
+    if (!EtykietaWPunkcie(w, c, szerokosc, wysokosc, punkt)) p.KomunikatMapy = " Wypadkowa poza ekranem ";
+  }
+  if (m.SredniOdpor && srednia.Wartosc != 0) {
+    if (w.BiezacyWariant <= 0) DodajLinieEtykiety(w, "Wartość może być niefizyczna");
+    DodajLinieEtykiety(w, "Średni odpór=" + FormatujLiczbe(miejsca, srednia.Wartosc) + " kPa");
+    EtykietaWPunkcie(w, c, szerokosc, wysokosc, srednia.Punkt);
+  }
+
+  // The share of the elements whose active subsoil reached the deepest
+  // layer described.
+  if (w.NaglowekZadania.RodzajPodloza == 1 && p.MomentOdporow.LiczbaGranicznych > 0) {
+    const std::int64_t n = w.Plik("EGR", sizeof(TPodlozeElementu)).LiczbaRekordow();
+    if (n > 0) {
+      const double procent = 100.0 * p.MomentOdporow.LiczbaGranicznych / static_cast<double>(n);
+      PokazKomunikatNaRysunku(w, c, szerokosc, wysokosc / 2, Kolor(w, KolorCzerwony),
+                              " Na " + FormatujLiczbe(0, procent) +
+                                  "% powierzchni osiągnięto graniczną głębokość opisu podłoża ");
+    }
+  }
+  if (!p.KomunikatMapy.empty()) {
+    NapisSrodkowy(w, c, szerokosc, wysokosc, p.KomunikatMapy);
+    p.KomunikatMapy.clear();
+  }
+}
+
+// One diagram line of pressures along a bar or an element edge.
+struct OdcinekOdporu {
+  std::int32_t Pret = 0;        // bar position, 0 for an edge
+  std::int32_t Element = 0;     // the edge's plane element
+  std::int32_t Wezel1 = 0, Wezel2 = 0;
+  double Poczatek = 0, Koniec = 0;
+};
+
+// The local axes of an edge in view coordinates: x' along it, y' in the
+// element's plane towards its centre, z' normal to it.
+std::array<double, 9> OsieKrawedziWWidoku(const Wyniki& w, const OdcinekOdporu& o) {
+  const Punkt3 &P1 = w.WspolrzedneWezlow[o.Wezel1 - 1], &P2 = w.WspolrzedneWezlow[o.Wezel2 - 1];
+  Punkt3 C = P1;
+  const std::int32_t e =
+      o.Element >= 1 && o.Element < static_cast<std::int32_t>(w.IndeksyPlaskich.size()) ? w.IndeksyPlaskich[o.Element] : 0;
+  if (e >= 1 && e <= static_cast<std::int32_t>(w.SrodkiPlaskich.size())) C = w.SrodkiPlaskich[e - 1];
+  const double os[3] = {P2[0] - P1[0], P2[1] - P1[1], P2[2] - P1[2]};
+  const double b[3] = {C[0] - P1[0], C[1] - P1[1], C[2] - P1[2]};
+  std::array<double, 9> R{1, 0, 0, 0, 1, 0, 0, 0, 1};
+  OsieUkladu(os, b, R);
+  const double* V = w.NaglowekZadania.MacierzWidoku;
+  std::array<double, 9> v{};
+  for (int i = 0; i < 3; ++i)
+    for (int k = 0; k < 3; ++k) v[3 * i + k] = V[3 * k] * R[3 * i] + V[3 * k + 1] * R[3 * i + 1] + V[3 * k + 2] * R[3 * i + 2];
+  return v;
+}
+
+// The pressures along bars and edges on the subgrade.
+void DrogaPretow(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
+  TStanPlaskich& p = w.Plaskie;
+  const MenuPowierzchni& m = p.Menu;
+  RysujModel(w, c, szerokosc, wysokosc);
+  if (p.OdporyPretow.empty() && p.OdporyKrawedzi.empty()) return;
+  const bool obwiednia = w.BiezacyWariant <= 0;
+  const bool tylkoMin = obwiednia && w.Menu.MinObw, razem = obwiednia && w.Menu.RazemObw;
+
+  // The first set: the values (or the maxima, the minima with "Tylko
+  // minimum"); the second: the minima shown together with the maxima.
+  std::vector<OdcinekOdporu> pierwszy, drugi;
+  const TypModeluZadania t = w.TypModelu();
+  int E = 3;
+  if (t == TypModeluZadania::BelkaProsta || t == TypModeluZadania::RamaPlaska) E = m.StycznyX ? 1 : 3;
+  else if (t != TypModeluZadania::Ruszt) E = m.Odpor ? 1 : m.StycznyX ? 2 : 3;
+  for (const TOdporPreta& o : p.OdporyPretow) {
+    if (!o.Pokazany || !PretWidoczny(o.Pret)) continue;
+    const auto& A1 = tylkoMin ? o.B1 : o.A1;
+    const auto& A2 = tylkoMin ? o.B2 : o.A2;
+    pierwszy.push_back({o.Pret, 0, o.Wezel1, o.Wezel2, A1[E - 1], A2[E - 1]});
+    if (razem) drugi.push_back({o.Pret, 0, o.Wezel1, o.Wezel2, o.B1[E - 1], o.B2[E - 1]});
+  }
+  // Edges: the normal pressure, or the tangential one along the edge.
+  const int s = m.StycznyX ? 1 : 0;
+  for (const TOdporKrawedzi& k : p.OdporyKrawedzi) {
+    const std::int32_t e =
+        k.Element >= 1 && k.Element < static_cast<std::int32_t>(w.IndeksyPlaskich.size()) ? w.IndeksyPlaskich[k.Element] : 0;
+    if (e < 1 || !ElementPlaskiWidoczny(e)) continue;
+    if (!obwiednia) {
+      pierwszy.push_back({0, k.Element, k.Wezel1, k.Wezel2, k.P1[s], k.P2[s]});
+      continue;
+    }
+    const int mx = 2 * s, mn = 2 * s + 1;
+    pierwszy.push_back({0, k.Element, k.Wezel1, k.Wezel2, k.P1[tylkoMin ? mn : mx], k.P2[tylkoMin ? mn : mx]});
+    if (razem) drugi.push_back({0, k.Element, k.Wezel1, k.Wezel2, k.P1[mn], k.P2[mn]});
+  }
+
+  double naj = -1e20, najm = 1e20;
+  for (const auto* zbior : {&pierwszy, &drugi})
+    for (const OdcinekOdporu& o : *zbior) {
+      naj = std::max({naj, o.Poczatek, o.Koniec});
+      najm = std::min({najm, o.Poczatek, o.Koniec});
+    }
+  if (pierwszy.empty()) return;
+  TStanWarstwPretow& s_ = w.WarstwyPretow;
+  s_.GraniceMapyPretow[0] = najm * (najm < 0 ? 1.0001 : 0.9999);
+  s_.GraniceMapyPretow[6] = naj * (naj < 0 ? 0.9999 : 1.0001);
+  const double R = std::max(std::fabs(naj), std::fabs(najm));
+  s_.SkalaOdniesienia = R;
+  s_.JednostkaLegendy = " kPa";
+  if (R <= w.ProgZera()) {
+    NapisSrodkowy(w, c, szerokosc, wysokosc, " Zerowe wartości ");
+    return;
+  }
+
+  const auto& E_ = w.Rysunek.PunktyEkranu;
+  TEkstrema ekstrema;
+  auto rysuj = [&](const std::vector<OdcinekOdporu>& zbior, int przesuniecie) {
+    ui::TPoint poprzedni{-1000000, -1000000};
+    for (const OdcinekOdporu& o : zbior) {
+      if (!WezelIstnieje(w, o.Wezel1) || !WezelIstnieje(w, o.Wezel2)) continue;
+      if (o.Wezel1 > static_cast<std::int32_t>(E_.size()) || o.Wezel2 > static_cast<std::int32_t>(E_.size())) continue;
+      ui::TPoint a = E_[o.Wezel1 - 1], b = E_[o.Wezel2 - 1];
+      // A start within 4 pixels of the previous start begins there.
+      if (std::abs(a.X - poprzedni.X) <= 4 && std::abs(a.Y - poprzedni.Y) <= 4) {
+        if (a.X == b.X) a.Y = poprzedni.Y;
+        else if (a.Y == b.Y) a.X = poprzedni.X;
+        else a = poprzedni;
+      }
+      poprzedni = a;
+      a.X += przesuniecie, a.Y += przesuniecie, b.X += przesuniecie, b.Y += przesuniecie;
+      std::array<double, 9> osie = o.Pret > 0 ? OsiePretaWWidoku(w, o.Pret) : OsieKrawedziWWidoku(w, o);
+      if (w.Menu.UkladOsiEN)
+        for (int k = 0; k < 3; ++k) std::swap(osie[3 + k], osie[6 + k]);
+      const int L = Zaokraglij(std::hypot(b.X - a.X, b.Y - a.Y));
+      if (L <= 0) continue;
+      ui::TPoint koniecPoprzedni{};
+      for (int d = 0; d <= L; d += 4) {
+        const double v = o.Poczatek + (o.Koniec - o.Poczatek) * d / L;
+        int x = a.X + Zaokraglij(static_cast<double>(b.X - a.X) * d / L);
+        int y = a.Y + Zaokraglij(static_cast<double>(b.Y - a.Y) * d / L);
+        RysujRzedna(w, c, o.Pret, osie, ekstrema, E, x, y, v);
+        if (d > 0) {
+          c.MoveTo(koniecPoprzedni.X, koniecPoprzedni.Y);
+          c.LineTo(x, y);
+        }
+        koniecPoprzedni = {x, y};
+      }
+      NotujEkstrema(ekstrema, o.Pret, a, o.Poczatek);
+      NotujEkstrema(ekstrema, o.Pret, b, o.Koniec);
+    }
+  };
+  rysuj(pierwszy, 0);
+  if (!drugi.empty()) rysuj(drugi, 2);
+
+  if (m.MiejscaMaxPok) {
+    const int pol = w.Rysunek.PolozeniePlakietek;
+    const int miejsca = MiejscaDziesietne(w);
+    DodajLinieEtykiety(w, FormatujLiczbe(miejsca, ekstrema.Najwieksza) + " kPa");
+    RysujEtykieteZTlem(w, c, szerokosc, wysokosc, ekstrema.PunktNajwiekszej, pol & 1, pol & 2, ui::clAqua);
+    if (std::fabs(ekstrema.Najwieksza - ekstrema.Najmniejsza) > 0.001) {
+      DodajLinieEtykiety(w, FormatujLiczbe(miejsca, ekstrema.Najmniejsza) + " kPa");
+      RysujEtykieteZTlem(w, c, szerokosc, wysokosc, ekstrema.PunktNajmniejszej, !(pol & 1), !(pol & 2), ui::clAqua);
+    }
+  }
+}
+
+}  // namespace
+
+void RysujWarstweOdporu(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
+  TStanPlaskich& p = w.Plaskie;
+  p.JednostkaMapy = "kPa";
+  const TypModeluZadania t = w.TypModelu();
+  const bool powierzchnia = t == TypModeluZadania::Plyta || (t == TypModeluZadania::Powloka && !p.OdporyPlaskich.empty());
+  if (powierzchnia) {
+    DrogaPowierzchni(w, c, szerokosc, wysokosc);
+    if (p.OdporyPretow.empty()) return;
+  }
+  DrogaPretow(w, c, szerokosc, wysokosc);
+}
+
+}  // namespace qd6::wyniki
