@@ -89,11 +89,16 @@ bool SiatkaProstokata(Edytor& e, double b, double h, double katBoku);
 bool SiatkaKola(Edytor& e);
 // The square-core circle of 360, 180 or 90 degrees.
 void SiatkaKolaStandardowa(Edytor& e);
+// The model's own axes: the frame of a sector drawn from the X axis in the
+// XY plane.
+inline constexpr TMacierz3 OsieModelu{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
 // The ring mesh of a sector on the radial nodes in ListaWezlow (centre
-// first), turned about the centre in the XY plane.
-void SiatkaWycinka(Edytor& e);
-// The sweep of the radial line in ListaWezlow about its first node.
-void ObrotPromienia(Edytor& e);
+// first), turned about the centre from the frame's first axis towards its
+// second (the radius must lie along the first axis).
+void SiatkaWycinka(Edytor& e, const TMacierz3& osie = OsieModelu);
+// The sweep of the radial line in ListaWezlow about its first node, from
+// the frame's first axis towards its second.
+void ObrotPromienia(Edytor& e, const TMacierz3& osie = OsieModelu);
 // The ellipse of the semi-axes PolosX, PolosY, a quarter, half or full one
 // by the circle parameters' angle (90, 180, 360); equal semi-axes make the
 // square-core circle.

@@ -80,6 +80,10 @@ EdycjaOkna::EdycjaOkna(TFormDane& okno)
       ObrocWez(&PopupMenuWezly, "ObrocWez", "Obróć węzły"),
       PopupMenuPlyty(&okno, "PopupMenuPlyty"),
       Czworokat(&PopupMenuPlyty, "Czworokat", "Czworokąt"),
+      Trojkatny(&PopupMenuPlyty, "Trojkatny", "Trójkątny"),
+      Lukowy(&PopupMenuPlyty, "Lukowy", "Łukowy"),
+      Wycinek(&PopupMenuPlyty, "Wycinek", "Wycinek"),
+      Rownoleglobok(&PopupMenuPlyty, "Rownoleglobok", "Prosty"),
       PopupMenuPrzeguby(&okno, "PopupMenuPrzeguby"),
       BelkowyPrg(&PopupMenuPrzeguby, "BelkowyPrg", "Belkowy"),
       PopupMenuWybor(&okno, "PopupMenuWybor"),
@@ -174,12 +178,11 @@ void EdycjaOkna::PodlaczPrzyciski() {
     if (!UstawPrzegubBelkowy(e)) return;
     Rozpocznij(e, static_cast<int>(PolecenieEdycji::PrzegubyPrety), "Przeguby - wybierz pręty");
   };
-  Czworokat.OnClick = [this](ui::Component*) {
-    Edytor& e = StanEdytora();
-    if (e.LiczbaWezlow() == 0) return;
-    Rozpocznij(e, static_cast<int>(PolecenieEdycji::ObszarCzworokat), "Wybierz odcinek bazowy i wezeł kierunkowy");
-    UstawNarzedzie(e, static_cast<int>(NarzedzieWyboru::Luk));
-  };
+  Czworokat.OnClick = [this](ui::Component*) { RozpocznijObszar(static_cast<int>(KsztaltObszaru::Czworokat)); };
+  Trojkatny.OnClick = [this](ui::Component*) { RozpocznijObszar(static_cast<int>(KsztaltObszaru::Trojkat)); };
+  Lukowy.OnClick = [this](ui::Component*) { RozpocznijObszar(static_cast<int>(KsztaltObszaru::Lukowy)); };
+  Wycinek.OnClick = [this](ui::Component*) { RozpocznijObszar(static_cast<int>(KsztaltObszaru::Wycinek)); };
+  Rownoleglobok.OnClick = [this](ui::Component*) { RozpocznijObszar(static_cast<int>(KsztaltObszaru::Rownoleglobok)); };
   OknoWybor.OnClick = [this](ui::Component*) { UstawNarzedzie(StanEdytora(), 1); };
   OdcinekWybor.OnClick = [this](ui::Component*) { UstawNarzedzie(StanEdytora(), 2); };
   LamanaWybor.OnClick = [this](ui::Component*) { UstawNarzedzie(StanEdytora(), 3); };
@@ -261,6 +264,14 @@ void EdycjaOkna::PodlaczMysz() {
         break;
     }
   };
+}
+
+void EdycjaOkna::RozpocznijObszar(int ksztalt) {
+  Edytor& e = StanEdytora();
+  if (e.LiczbaWezlow() == 0) return;
+  e.Obszary.Ksztalt = static_cast<KsztaltObszaru>(ksztalt);
+  Rozpocznij(e, static_cast<int>(PolecenieEdycji::ObszarCzworokat), "Wybierz odcinek bazowy i wezeł kierunkowy");
+  UstawNarzedzie(e, static_cast<int>(NarzedzieWyboru::Luk));
 }
 
 void EdycjaOkna::RozpocznijDodawaniePretow(bool zDialogiem) {

@@ -1,0 +1,131 @@
+#pragma once
+// The regions on three picked nodes besides the quadrilateral: the dialogs
+// "Trójkąt", "Równoległobok", "Wycinek" and "Łukowy" with their divisions,
+// shape values and the material and thickness of the new elements, and the
+// worker that meshes the picked region once the dialog is accepted.
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+
+#include "editor/edytor.h"
+#include "ui/formularz.h"
+#include "ui/kontrolki.h"
+#include "ui/listy.h"
+#include "ui/pojemniki.h"
+#include "ui/pola.h"
+
+namespace qd6::edytor {
+
+// What every region dialog on picks holds: the material and thickness group
+// with "OK" and "Anuluj", and the numbers OK has read.
+class TFormObszaru : public ui::Form {
+ public:
+  ui::GroupBox GroupBoxMatGr{this, "GroupBoxMatGr"};
+  ui::Label LabelMat{&GroupBoxMatGr, "LabelMat"};
+  ui::Label LabelGr{&GroupBoxMatGr, "LabelGr"};
+  ui::ComboBox ComboBoxMat{&GroupBoxMatGr, "ComboBoxMat"};
+  ui::ComboBox ComboBoxGr{&GroupBoxMatGr, "ComboBoxGr"};
+  ui::Button ButtonOK{this, "ButtonOK"};
+  ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
+
+  std::int32_t Material = 1, Grubosc = 1;
+
+ protected:
+  TFormObszaru(Edytor& e, const char* klasa, const char* tytul, int wysokosc);
+  // Places the material and thickness group and the buttons; OK runs
+  // `sprawdz` (false keeps the dialog open), then reads the two numbers.
+  void UlozWspolne(int yPrzyciskow, std::function<bool()> sprawdz);
+  // A label and its field on the left half.
+  void Pole(ui::Label& l, const char* opis, ui::Edit& p, const char* podpowiedz, int y);
+  Edytor& e_;
+};
+
+// The triangle on the base A-B and the apex C.
+class TFormTrojkat : public TFormObszaru {
+ public:
+  ui::GroupBox GroupBoxRodzaj{this, "GroupBoxRodzaj"};
+  ui::RadioButton RadioButtonRowny{&GroupBoxRodzaj, "RadioButtonRowny"};
+  ui::RadioButton RadioButtonRamie{&GroupBoxRodzaj, "RadioButtonRamie"};
+  ui::RadioButton RadioButtonA{&GroupBoxRodzaj, "RadioButtonA"};
+  ui::RadioButton RadioButtonB{&GroupBoxRodzaj, "RadioButtonB"};
+  ui::Label LabelT{this, "LabelT"};
+  ui::Edit EditT{this, "EditT"};
+  ui::Label LabelB{this, "LabelB"};
+  ui::Edit EditB{this, "EditB"};
+
+  std::int32_t PodzialWysokosci = 0, PodzialPodstawy = 0;
+
+  // The corners are node numbers; the base and second-side node counts fix a
+  // division when those sides already hold inner nodes.
+  TFormTrojkat(Edytor& e, std::int32_t a, std::int32_t b, std::int32_t c, std::size_t wezlyPodstawy,
+               std::size_t wezlyBoku);
+
+ private:
+  std::int32_t a_, b_, c_;
+  std::size_t wezlyPodstawy_, wezlyBoku_;
+  void Domyslne();
+  void Przeksztalc(int rodzaj);
+};
+
+// The parallelogram over the base A-B towards the direction node C.
+class TFormRomb : public TFormObszaru {
+ public:
+  ui::Label LabelBaza{this, "LabelBaza"};
+  ui::Edit EditBaza{this, "EditBaza"};
+  ui::Label LabelH{this, "LabelH"};
+  ui::Edit EditH{this, "EditH"};
+  ui::Label LabelKat{this, "LabelKat"};
+  ui::Edit EditKat{this, "EditKat"};
+  ui::Label LabelT{this, "LabelT"};
+  ui::Edit EditT{this, "EditT"};
+  ui::Label LabelB{this, "LabelB"};
+  ui::Edit EditB{this, "EditB"};
+
+  double Wysokosc = 0, Kat = 90;
+  std::int32_t PodzialWysokosci = 0, PodzialPodstawy = 0;
+
+  TFormRomb(Edytor& e, std::int32_t a, std::int32_t b, std::int32_t c, std::size_t wezlyPodstawy,
+            std::size_t wezlyBoku);
+};
+
+// The circular sector about the centre B from the rim point A towards C.
+class TFormWycinek : public TFormObszaru {
+ public:
+  ui::Label LabelKat{this, "LabelKat"};
+  ui::Edit EditKat{this, "EditKat"};
+  ui::Label LabelPodz{this, "LabelPodz"};
+  ui::Edit EditPodz{this, "EditPodz"};
+  ui::Label LabelR{this, "LabelR"};
+  ui::Edit EditR{this, "EditR"};
+  ui::CheckBox CheckBoxPodz{this, "CheckBoxPodz"};
+
+  double Kat = 0;
+  std::int32_t PodzialLuku = 0;
+
+  TFormWycinek(Edytor& e, std::int32_t a, std::int32_t b, std::int32_t c, std::size_t wezlyBoku);
+};
+
+// The arched region of concentric arcs over the radial side A-B.
+class TFormLukowy : public TFormObszaru {
+ public:
+  ui::Label LabelRw{this, "LabelRw"};
+  ui::Edit EditRw{this, "EditRw"};
+  ui::Label LabelRz1{this, "LabelRz1"};
+  ui::Edit EditRz{this, "EditRz"};
+  ui::Label LabelPodz{this, "LabelPodz"};
+  ui::Edit EditPodz{this, "EditPodz"};
+
+  double PromienWewnetrzny = 0, Kat = 0;
+  std::int32_t PodzialLuku = 0;
+
+  TFormLukowy(Edytor& e, std::int32_t a, std::int32_t b);
+};
+
+// The worker of the region commands other than the quadrilateral, run after
+// each pick: with three picks it refuses collinear ones ("Trzy węzły na
+// prostej"), reads the base A-B and the side B-C from the nodes on them,
+// shows the shape's dialog and, on OK, meshes the region and writes the
+// model as one undo step. The picks are cleared; true when a mesh was made.
+bool WykonajSiatkeKsztaltu(Edytor& e);
+
+}  // namespace qd6::edytor

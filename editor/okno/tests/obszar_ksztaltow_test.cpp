@@ -1,0 +1,279 @@
+// The triangle, parallelogram, sector and arched regions on three picked
+// nodes of a plate task: each dialog driven by a script, the mesh read back
+// from the files with its element count, area and outline worked by hand
+// and its conformity by an edge count; bad input refused with its message
+// and every file unchanged; the triangle made in the real Tobrin6 by clicks.
+#include <cmath>
+#include <numbers>
+
+#include "editor/okno/okno_dane.h"
+#include "editor/okno/tests/obszar_testowy.h"
+#include "platform/tests/uruchom_program.h"
+
+namespace qd6::edytor::test {
+namespace {
+
+constexpr double pi = std::numbers::pi;
+
+class ObszarKsztaltu : public TestObszaru {
+ protected:
+  void Czytaj() {
+    ASSERT_TRUE(CzytajPlik<&PlikiZadania::WEZ>(E().Pliki(), w_));
+    ASSERT_TRUE(CzytajPlik<&PlikiZadania::PLY>(E().Pliki(), el_));
+  }
+  double PoleSiatki() const {
+    double s = 0;
+    for (const TElementPlaski& e : el_) s += std::fabs(PoleElementu(w_, e));
+    return s;
+  }
+  // Every element of the same turn and of a real area; no edge shared by
+  // more than two elements.
+  void SprawdzElementy(double poleMinimalne) const {
+    for (const TElementPlaski& e : el_) EXPECT_GT(PoleElementu(w_, e) * PoleElementu(w_, el_[0]), 0);
+    for (const TElementPlaski& e : el_) EXPECT_GT(std::fabs(PoleElementu(w_, e)), poleMinimalne);
+    EXPECT_EQ(Krawedzie(w_, el_).ponadDwie, 0);
+  }
+  double Od(std::int32_t n, double x, double y) const { return std::hypot(w_[n - 1].x - x, w_[n - 1].y - y); }
+  bool JestWezel(double x, double y) const {
+    for (const TWezel& p : w_)
+      if (std::hypot(p.x - x, p.y - y) < 1e-9) return true;
+    return false;
+  }
+  std::vector<TWezel> w_;
+  std::vector<TElementPlaski> el_;
+};
+
+std::string Ustaw(const std::string& pole, const std::string& wartosc) { return "set " + pole + " " + wartosc + "\n"; }
+
+// The right triangle A(0,0) B(4,0) C(0,4) in 2 base and 2 height divisions:
+// the strip between the base row (3 nodes) and the row through the mid
+// points of the legs (2 nodes) is a quadrilateral and a triangle, the apex
+// one more triangle: 3 elements on 6 nodes, area 8 m², outline
+// 4 + 4 + 4·√2 in six segments; every element of the thickness chosen.
+TEST_F(ObszarKsztaltu, TriangleOnThreePicks) {
+  ASSERT_NO_FATAL_FAILURE(Zadanie({W(0, 0), W(4, 0), W(0, 4)}));
+  const std::string d = "TFormTrojkat.";
+  ASSERT_TRUE(Wykonaj({1, 2, 3},
+                      Ustaw(d + "EditB", "2") + Ustaw(d + "EditT", "2") + Ustaw(d + "ComboBoxGr", "0,3 m") +
+                          "click " + d + "ButtonOK\n",
+                      KsztaltObszaru::Trojkat));
+  ASSERT_NO_FATAL_FAILURE(Czytaj());
+  EXPECT_EQ(w_.size(), 6u);
+  ASSERT_EQ(el_.size(), 3u);
+  EXPECT_NEAR(PoleSiatki(), 8, 1e-12);
+  SprawdzElementy(0.5);
+  for (const TElementPlaski& e : el_) EXPECT_EQ(e.Grubosc, 2);
+  const KrawedzieSiatki k = Krawedzie(w_, el_);
+  EXPECT_EQ(k.brzeg.size(), 6u);
+  EXPECT_NEAR(k.dlugoscBrzegu, 8 + 4 * std::sqrt(2.0), 1e-12);
+  EXPECT_TRUE(JestWezel(2, 0) && JestWezel(2, 2) && JestWezel(0, 2));
+  TNaglowekZadania h{};
+  ASSERT_EQ(CzytajNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+  EXPECT_EQ(h.LiczbaPlaskich, 3);
+  EXPECT_EQ(h.LiczbaWezlow, 6);
+}
+
+// "Równoboczny" moves the apex over the middle of A(0,0)-B(2,0) at √3:
+// area √3 m², outline 6 m, C written at (1, √3).
+TEST_F(ObszarKsztaltu, EquilateralKindMovesTheApex) {
+  ASSERT_NO_FATAL_FAILURE(Zadanie({W(0, 0), W(2, 0), W(0.3, 0.8)}));
+  const std::string d = "TFormTrojkat.";
+  ASSERT_TRUE(Wykonaj({1, 2, 3},
+                      "click " + d + "RadioButtonRowny\n" + Ustaw(d + "EditB", "2") + Ustaw(d + "EditT", "2") +
+                          "click " + d + "ButtonOK\n",
+                      KsztaltObszaru::Trojkat));
+  ASSERT_NO_FATAL_FAILURE(Czytaj());
+  EXPECT_NEAR(w_[2].x, 1, 1e-12);
+  EXPECT_NEAR(w_[2].y, std::sqrt(3.0), 1e-12);
+  EXPECT_NEAR(PoleSiatki(), std::sqrt(3.0), 1e-12);
+  EXPECT_NEAR(Krawedzie(w_, el_).dlugoscBrzegu, 6, 1e-12);
+  SprawdzElementy(0.05);
+}
+
+// The parallelogram over A(0,0)-B(4,0) towards C(4,1), height 2 m, side
+// angle 60°, 4 x 2 divisions: 8 cells of 1 m x 1 m sheared, each 1 m²; the
+// top row starts at x = -2·cot 60° = -2/√3; 3 inner base nodes and two rows
+// of 5 new nodes; outline 2·4 + 2·(2 / sin 60°).
+TEST_F(ObszarKsztaltu, ParallelogramOnABaseAndADirection) {
+  ASSERT_NO_FATAL_FAILURE(Zadanie({W(0, 0), W(4, 0), W(4, 1)}));
+  const std::string d = "TFormRomb.";
+  ASSERT_TRUE(Wykonaj({1, 2, 3},
+                      Ustaw(d + "EditH", "2") + Ustaw(d + "EditKat", "60") + Ustaw(d + "EditT", "2") +
+                          Ustaw(d + "EditB", "4") + "click " + d + "ButtonOK\n",
+                      KsztaltObszaru::Rownoleglobok));
+  ASSERT_NO_FATAL_FAILURE(Czytaj());
+  EXPECT_EQ(w_.size(), 3u + 3u + 10u);
+  ASSERT_EQ(el_.size(), 8u);
+  for (const TElementPlaski& e : el_) EXPECT_NEAR(std::fabs(PoleElementu(w_, e)), 1, 1e-12);
+  SprawdzElementy(0.5);
+  EXPECT_TRUE(JestWezel(-2 / std::sqrt(3.0), 2));
+  EXPECT_TRUE(JestWezel(4 - 2 / std::sqrt(3.0), 2));
+  EXPECT_NEAR(Krawedzie(w_, el_).dlugoscBrzegu, 8 + 4 / std::sin(pi / 3), 1e-12);
+}
+
+// A sector about B(0,0) from the rim point A(0,2) towards C(-3,0): 90°
+// swept from +Y towards -X, a free radius (one radial division) in 4 arc
+// divisions makes a fan of two quadrilaterals over two arc segments each.
+// The rim nodes lie on the circle of 2 m at 90°, 112.5°, ... 180°; the area
+// is that of the rim polygon, 4 · ½ · 2² · sin 22.5°.
+TEST_F(ObszarKsztaltu, SectorFanIsSweptTowardsTheDirectionNode) {
+  ASSERT_NO_FATAL_FAILURE(Zadanie({W(0, 2), W(0, 0), W(-3, 0)}));
+  const std::string d = "TFormWycinek.";
+  ASSERT_TRUE(Wykonaj({1, 2, 3}, Ustaw(d + "EditPodz", "4") + "click " + d + "ButtonOK\n", KsztaltObszaru::Wycinek));
+  ASSERT_NO_FATAL_FAILURE(Czytaj());
+  ASSERT_EQ(el_.size(), 2u);
+  EXPECT_NEAR(PoleSiatki(), 8 * std::sin(pi / 8), 1e-12);
+  SprawdzElementy(1);
+  for (int k = 0; k <= 4; ++k) {
+    const double t = pi / 2 + k * pi / 8;
+    EXPECT_TRUE(JestWezel(2 * std::cos(t), 2 * std::sin(t))) << k;
+  }
+  // Every node of the mesh but the centre on the circle.
+  for (const TElementPlaski& e : el_)
+    for (int i = 0; i < 5; ++i)
+      if (e.Wezly[i] > 0 && e.Wezly[i] != 2) EXPECT_NEAR(Od(e.Wezly[i], 0, 0), 2, 1e-12);
+}
+
+// The sector in rings on a radius A(3,0)-B(0,0) carrying the node (1,5,0):
+// two radial divisions, 90° towards C(0,5) in 6 arc divisions. However the
+// inner ring is divided, the mesh covers the polygon of its outline: the
+// two straight radii and the rim of 6 chords, area 6 · ½ · 3² · sin 15°,
+// outline 2·3 + 6 · 2 · 3 · sin 7.5°; the rim nodes lie on the circle.
+TEST_F(ObszarKsztaltu, SectorInRingsKeepsTheNodesOfItsRadius) {
+  ASSERT_NO_FATAL_FAILURE(Zadanie({W(3, 0), W(0, 0), W(0, 5), W(1.5, 0)}));
+  const std::string d = "TFormWycinek.";
+  ASSERT_TRUE(Wykonaj({1, 2, 3}, Ustaw(d + "EditPodz", "6") + "click " + d + "ButtonOK\n", KsztaltObszaru::Wycinek));
+  ASSERT_NO_FATAL_FAILURE(Czytaj());
+  EXPECT_NEAR(PoleSiatki(), 27 * std::sin(pi / 12), 1e-9);
+  SprawdzElementy(0.05);
+  const KrawedzieSiatki k = Krawedzie(w_, el_);
+  EXPECT_NEAR(k.dlugoscBrzegu, 6 + 36 * std::sin(pi / 24), 1e-9);
+  for (int j = 0; j <= 6; ++j) {
+    const double t = j * pi / 12;
+    EXPECT_TRUE(JestWezel(3 * std::cos(t), 3 * std::sin(t))) << j;
+  }
+  // The radius's own node is a corner of the mesh.
+  bool uzyty = false;
+  for (const TElementPlaski& e : el_)
+    for (int i = 0; i < 5; ++i) uzyty = uzyty || e.Wezly[i] == 4;
+  EXPECT_TRUE(uzyty);
+}
+
+// The arched region on the radial side A(0,0)-B(1,0) carrying (0,5,0),
+// towards C(0,1), inner radius 2 m, 90° in 8 arc divisions: the centre at
+// (-2,0), arcs of 2, 2,5 and 3 m, 2 x 8 quadrilaterals. Each ring of chords
+// covers 8 · ½ · (r2² - r1²) · sin(π/16), the whole 20 · sin(π/16) m², short
+// of the true quarter annulus π/4 · (9 - 4) by the chord error.
+TEST_F(ObszarKsztaltu, ArchOfConcentricArcs) {
+  ASSERT_NO_FATAL_FAILURE(Zadanie({W(0, 0), W(1, 0), W(0, 1), W(0.5, 0)}));
+  const std::string d = "TFormLukowy.";
+  ASSERT_TRUE(Wykonaj({1, 2, 3},
+                      Ustaw(d + "EditRw", "2") + Ustaw(d + "EditRz", "90") + Ustaw(d + "EditPodz", "8") +
+                          "click " + d + "ButtonOK\n",
+                      KsztaltObszaru::Lukowy));
+  ASSERT_NO_FATAL_FAILURE(Czytaj());
+  ASSERT_EQ(el_.size(), 16u);
+  const double pole = PoleSiatki();
+  EXPECT_NEAR(pole, 20 * std::sin(pi / 16), 1e-9);
+  const double blad = pi / 4 * 5 - pole;
+  EXPECT_GT(blad, 0);
+  EXPECT_LT(blad, 5 * (pi / 4) * (pi / 16) * (pi / 16) / 6 + 1e-9);  // 1 - sin(x)/x ≤ x²/6
+  SprawdzElementy(0.05);
+  for (const TElementPlaski& e : el_)
+    for (int i = 0; i < 4; ++i) {
+      const double r = Od(e.Wezly[i], -2, 0);
+      EXPECT_NEAR(r, std::round(2 * r) / 2, 1e-12);
+      EXPECT_TRUE(r > 2 - 1e-12 && r < 3 + 1e-12);
+    }
+  EXPECT_TRUE(JestWezel(-2, 2) && JestWezel(-2, 3));
+}
+
+// Bad input through each dialog: the Part's message, no mesh, and every
+// file as it was.
+TEST_F(ObszarKsztaltu, BadInputIsRefusedWithTheFilesUnchanged) {
+  struct Przypadek {
+    KsztaltObszaru ksztalt;
+    std::vector<TWezel> wezly;
+    std::string skrypt, komunikat;
+  };
+  const std::string l = "TFormLukowy.", t = "TFormTrojkat.", r = "TFormRomb.", s = "TFormWycinek.";
+  const std::vector<TWezel> luk{W(0, 0), W(1, 0), W(0, 1)};
+  const std::vector<Przypadek> przypadki{
+      {KsztaltObszaru::Lukowy, luk, Ustaw(l + "EditRz", "0") + "click " + l + "ButtonOK\n", "Zły kąt łuku"},
+      {KsztaltObszaru::Lukowy, luk, Ustaw(l + "EditRz", "400") + "click " + l + "ButtonOK\n", "Zły kąt łuku"},
+      {KsztaltObszaru::Lukowy, luk, Ustaw(l + "EditRw", "0") + "click " + l + "ButtonOK\n",
+       "Promień nie może być zerem"},
+      {KsztaltObszaru::Wycinek, {W(2, 0), W(0, 0), W(0, 3)},
+       Ustaw(s + "EditKat", "0") + "click " + s + "ButtonOK\n", "Kąt zerowy"},
+      {KsztaltObszaru::Wycinek, {W(2, 0), W(0, 0), W(0, 3)},
+       Ustaw(s + "EditKat", "361") + "click " + s + "ButtonOK\n", "Kąt większy od 360°"},
+      {KsztaltObszaru::Trojkat, {W(0, 0), W(4, 0), W(0, 4)},
+       Ustaw(t + "EditB", "0") + "click " + t + "ButtonOK\nclick " + t + "SpeedButtonAnuluj\n",
+       "Nie może być zerowy podział bazy"},
+      {KsztaltObszaru::Trojkat, {W(0, 0), W(2, 0), W(5, 0)}, "", "Trzy węzły na prostej"},
+      {KsztaltObszaru::Rownoleglobok, {W(0, 0), W(4, 0), W(4, 1)},
+       Ustaw(r + "EditKat", "0") + "click " + r + "ButtonOK\nclick " + r + "SpeedButtonAnuluj\n",
+       "Ten kąt nie może być zerem"},
+      {KsztaltObszaru::Rownoleglobok, {W(0, 0), W(4, 0), W(4, 1)},
+       Ustaw(r + "EditH", "0") + "click " + r + "ButtonOK\nclick " + r + "SpeedButtonAnuluj\n",
+       "Wysokość nie może być zerem"},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.komunikat);
+    ASSERT_NO_FATAL_FAILURE(Zadanie(p.wezly));
+    komunikaty_.clear();
+    const auto ogl = Bajty("OGL"), wez = Bajty("WEZ"), gru = Bajty("GRU");
+    EXPECT_FALSE(Wykonaj({1, 2, 3}, p.skrypt, p.ksztalt));
+    EXPECT_TRUE(BylKomunikat(p.komunikat));
+    EXPECT_EQ(Bajty("OGL"), ogl);
+    EXPECT_EQ(Bajty("WEZ"), wez);
+    EXPECT_EQ(Bajty("GRU"), gru);
+    EXPECT_FALSE(Istnieje("PLY"));
+    EXPECT_EQ(E().LiczbaPlaskich(), 0);
+    EXPECT_EQ(E().LiczbaWezlow(), 3);
+    EXPECT_TRUE(E().Edycja.PunktyWyboru.empty());
+  }
+}
+
+// The user's way in the real Tobrin6: "Elementy", "Trójkątny", the three
+// corners clicked on the sketch (their pixels learnt from the same window
+// opened here on the same task), the divisions typed, then "Zakończ". A
+// plate already holding three triangles of 0,5 m² (legs of 1 m), one at
+// each corner, gets the right triangle of 8 m² in 3 elements on 3 new
+// nodes, meeting the old ones at corners only.
+TEST_F(ObszarKsztaltu, TriangleClickedInTheWindow) {
+  std::vector<TElementPlaski> stare(3);
+  for (int i = 0; i < 3; ++i) {
+    stare[i].Wezly[0] = i + 1, stare[i].Wezly[1] = 4 + 2 * i, stare[i].Wezly[2] = 5 + 2 * i;
+    stare[i].Material = stare[i].Grubosc = stare[i].Grupa = 1;
+  }
+  ASSERT_NO_FATAL_FAILURE(
+      Zadanie({W(0, 0), W(4, 0), W(0, 4), W(-1, 0), W(-1, -1), W(5, 0), W(5, -1), W(0, 5), W(-1, 5)}, stare));
+  std::vector<ui::TPoint> piksele;
+  {
+    TFormDane f(std::vector<std::string>{(folder_ / "Test").string()});
+    f.SetVisible(true);
+    piksele = E().Widok.PunktyWezlow;
+  }
+  ASSERT_EQ(piksele.size(), 9u);
+  piksele.resize(3);
+  const std::string d = "TFormTrojkat.";
+  std::string s =
+      "program Tobrin6\nanswer \"Liczby będą pokazywane bez części dziesiętnych\" Nie\n"
+      "click TFormDane.SpeedButtonElem\nclick TFormDane.Trojkatny\n";
+  for (const ui::TPoint& p : piksele)
+    s += "mouse TFormDane.PaintBoxSzkic click " + std::to_string(p.X) + " " + std::to_string(p.Y) + "\n";
+  s += Ustaw(d + "EditB", "2") + Ustaw(d + "EditT", "2") + "click " + d +
+       "ButtonOK\nclick TFormDane.SpeedButtonZakoncz\n";
+  const auto wynik = testy::UruchomProgram(std::string(QD6_BIN_DIR) + "/Tobrin6", {"Test"}, folder_.string(), s);
+  ASSERT_EQ(wynik.Kod, 0) << wynik.Bledy;
+  ASSERT_NO_FATAL_FAILURE(Czytaj());
+  EXPECT_EQ(w_.size(), 9u + 3u);
+  ASSERT_EQ(el_.size(), 3u + 3u);
+  EXPECT_NEAR(PoleSiatki(), 3 * 0.5 + 8, 1e-12);
+  EXPECT_EQ(Krawedzie(w_, el_).ponadDwie, 0);
+  EXPECT_NEAR(Krawedzie(w_, el_).dlugoscBrzegu, 3 * (2 + std::sqrt(2.0)) + 8 + 4 * std::sqrt(2.0), 1e-12);
+}
+
+}  // namespace
+}  // namespace qd6::edytor::test
