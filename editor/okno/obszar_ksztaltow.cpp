@@ -257,6 +257,47 @@ TFormLukowy::TFormLukowy(Edytor& e, std::int32_t a, std::int32_t b) : TFormObsza
   });
 }
 
+// ---- "Koło" ----
+
+TFormKolo::TFormKolo(Edytor& e) : TFormObszaru(e, "TFormKolo", "Koło", 150) {
+  Pole(LabelP, "Podział promienia", EditP, "Podział promienia koła", 8);
+  const TParametryKola& k = e.Obszary.Kolo;
+  EditP.SetText(Calkowita(k.PodzialPromienia > 0 ? k.PodzialPromienia : 10));
+  UlozWspolne(112, [this] {
+    PodzialPromienia = PodzialZPola(EditP.Text());
+    if (PodzialPromienia == 0) {
+      KomunikatEdytora("UWAGA", "Podział nie może być zerem", "");
+      EditP.SetText("10");
+      return false;
+    }
+    return true;
+  });
+}
+
+bool DaneKolaKonturu(Edytor& e) {
+  TFormKolo d(e);
+  if (d.ShowModal() != ui::mrOk) return false;
+  TParametryKola& k = e.Obszary.Kolo;
+  k.PodzialPromienia = d.PodzialPromienia;
+  k.Material = d.Material, k.Grubosc = d.Grubosc;
+  return true;
+}
+
+bool WykonajKoloKonturu(Edytor& e, const std::vector<std::int32_t>& wezly) {
+  ListaNumerow kontur;
+  for (std::int32_t n : wezly)
+    if (n >= 1 && n <= e.LiczbaWezlow()) kontur.push_back(n);
+  if (kontur.size() < 3) return false;
+  if (e.NumerKroku == 0) ZapamietajKrok();
+  const std::size_t plaskich = e.ElementyPlaskie.size(), wezlow = e.WspolrzedneWezlow.size();
+  if (!SiatkaKonturuKolowego(e, kontur)) {
+    e.ElementyPlaskie.resize(plaskich);
+    e.WspolrzedneWezlow.resize(wezlow);
+    return false;
+  }
+  return ZapiszSiatke(e);
+}
+
 // ---- The worker ----
 
 namespace {

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "editor/edytor.h"
 #include "ui/formularz.h"
@@ -120,6 +121,26 @@ class TFormLukowy : public TFormObszaru {
 
   TFormLukowy(Edytor& e, std::int32_t a, std::int32_t b);
 };
+
+// The disc on a contour: the radial division, material and thickness.
+class TFormKolo : public TFormObszaru {
+ public:
+  ui::Label LabelP{this, "LabelP"};
+  ui::Edit EditP{this, "EditP"};
+
+  std::int32_t PodzialPromienia = 0;
+
+  explicit TFormKolo(Edytor& e);
+};
+
+// Shows "Koło"; on OK its values go to the circle parameters. True for OK.
+bool DaneKolaKonturu(Edytor& e);
+
+// The disc on the contour nodes picked (ZbiorWyboru, any order) with the
+// values of the dialog "Koło": nothing with fewer than three nodes; else the
+// mesh and the model written as one undo step, or the mesh's message with
+// the model unchanged. True when a mesh was made.
+bool WykonajKoloKonturu(Edytor& e, const std::vector<std::int32_t>& wezly);
 
 // The worker of the region commands other than the quadrilateral, run after
 // each pick: with three picks it refuses collinear ones ("Trzy węzły na

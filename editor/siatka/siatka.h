@@ -133,6 +133,17 @@ bool SiatkaLukowaNaPunktach(Edytor& e, std::int32_t p1, std::int32_t p2, std::in
 // the width w, inner radius rin, angle kat in degrees (360 a full ring).
 bool SiatkaLukowa(Edytor& e, std::int32_t na, std::int32_t nr, double w, double rin, double kat);
 
+// The centre of the circle through three points; false when they lie on
+// one line.
+bool SrodekOkregu(const TPunkt3& z0, const TPunkt3& z1, const TPunkt3& z2, TPunkt3& srodek);
+// The disc inside the contour nodes given (in any order): the circle through
+// the first three, the nodes ordered round it (an arc when one gap between
+// neighbours is plainly the widest), rings of the radial divisions of the
+// circle parameters along the radii of the contour nodes and a fan at the
+// centre. False with a message (nothing made) when the first three lie on
+// one line, a node is off the circle or the division is 0.
+bool SiatkaKonturuKolowego(Edytor& e, const ListaNumerow& kontur);
+
 // ---- Changes of single elements ----
 
 // Corners 1..4 of a quadrilateral become (2, 3, 4, 1).

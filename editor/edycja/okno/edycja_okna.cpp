@@ -14,6 +14,7 @@
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
 #include "editor/okno/obszar_czworokata.h"
+#include "editor/okno/obszar_ksztaltow.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/szkic.h"
 #include "editor/okno/widok.h"
@@ -84,6 +85,7 @@ EdycjaOkna::EdycjaOkna(TFormDane& okno)
       Lukowy(&PopupMenuPlyty, "Lukowy", "Łukowy"),
       Wycinek(&PopupMenuPlyty, "Wycinek", "Wycinek"),
       Rownoleglobok(&PopupMenuPlyty, "Rownoleglobok", "Prosty"),
+      KoloKonturu(&PopupMenuPlyty, "KoloKonturu", "Kołowy.."),
       PopupMenuPrzeguby(&okno, "PopupMenuPrzeguby"),
       BelkowyPrg(&PopupMenuPrzeguby, "BelkowyPrg", "Belkowy"),
       PopupMenuWybor(&okno, "PopupMenuWybor"),
@@ -183,6 +185,14 @@ void EdycjaOkna::PodlaczPrzyciski() {
   Lukowy.OnClick = [this](ui::Component*) { RozpocznijObszar(static_cast<int>(KsztaltObszaru::Lukowy)); };
   Wycinek.OnClick = [this](ui::Component*) { RozpocznijObszar(static_cast<int>(KsztaltObszaru::Wycinek)); };
   Rownoleglobok.OnClick = [this](ui::Component*) { RozpocznijObszar(static_cast<int>(KsztaltObszaru::Rownoleglobok)); };
+  KoloKonturu.OnClick = [this](ui::Component*) {
+    Edytor& e = StanEdytora();
+    if (e.LiczbaWezlow() < 3 || !DaneKolaKonturu(e)) return;
+    RozpocznijWyborWezlow("Wybierz węzły konturu kołowego", [this, &e] {
+      if (WykonajKoloKonturu(e, e.ZbiorWyboru)) e.ZbiorWyboru.clear();
+      PoZmianie(e);
+    });
+  };
   OknoWybor.OnClick = [this](ui::Component*) { UstawNarzedzie(StanEdytora(), 1); };
   OdcinekWybor.OnClick = [this](ui::Component*) { UstawNarzedzie(StanEdytora(), 2); };
   LamanaWybor.OnClick = [this](ui::Component*) { UstawNarzedzie(StanEdytora(), 3); };

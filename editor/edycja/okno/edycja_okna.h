@@ -47,6 +47,7 @@ class EdycjaOkna {
   ui::MenuItem Lukowy;
   ui::MenuItem Wycinek;
   ui::MenuItem Rownoleglobok;
+  ui::MenuItem KoloKonturu;
   // "Przeguby".
   ui::PopupMenu PopupMenuPrzeguby;
   ui::MenuItem BelkowyPrg;

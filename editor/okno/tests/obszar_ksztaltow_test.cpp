@@ -188,6 +188,80 @@ TEST_F(ObszarKsztaltu, ArchOfConcentricArcs) {
   EXPECT_TRUE(JestWezel(-2, 2) && JestWezel(-2, 3));
 }
 
+// The disc on a contour picked in any order, "Koło" driven by the script.
+// Worked by hand: a closed contour of n nodes in d radial divisions makes
+// d - 1 rings of n quadrilaterals and a fan of n/2 quadrilaterals (and a
+// triangle for odd n) on (d - 1)·n + 1 new nodes, covering the contour's
+// polygon n · ½ · R² · sin(2π/n); an open arc of m segments makes m per
+// ring and a fan over the arc, covering m · ½ · R² · sin(φ) for its step φ.
+TEST_F(ObszarKsztaltu, DiscOnAContour) {
+  struct Przypadek {
+    int wezly;         // on the contour
+    double krok;       // angle between neighbours, degrees
+    double promien;
+    int podzial;
+    std::size_t elementow;
+  };
+  const std::vector<Przypadek> przypadki{
+      {12, 30, 3, 3, 2 * 12 + 6},  // full circle
+      {7, 360.0 / 7, 1.5, 1, 3 + 1},  // odd: the fan ends with a triangle
+      {5, 22.5, 2, 2, 4 + 2},         // a quarter arc: open rings and fan
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.wezly);
+    std::vector<TWezel> kontur;
+    // Every other node first, so that the order of the pick is not that of
+    // the circle.
+    std::vector<int> kolejnosc;
+    for (int i = 0; i < p.wezly; i += 2) kolejnosc.push_back(i);
+    for (int i = 1; i < p.wezly; i += 2) kolejnosc.push_back(i);
+    for (int i : kolejnosc) {
+      const double t = i * p.krok * pi / 180;
+      kontur.push_back(W(1 + p.promien * std::cos(t), 2 + p.promien * std::sin(t)));
+    }
+    ASSERT_NO_FATAL_FAILURE(Zadanie(kontur));
+    const std::string d = "TFormKolo.";
+    ASSERT_TRUE(Uruchom(Ustaw(d + "EditP", std::to_string(p.podzial)) + "click " + d + "ButtonOK\n",
+                        [this] { return DaneKolaKonturu(E()); }));
+    std::vector<std::int32_t> wybrane;
+    for (int i = 1; i <= p.wezly; ++i) wybrane.push_back(i);
+    ASSERT_TRUE(WykonajKoloKonturu(E(), wybrane));
+    ASSERT_NO_FATAL_FAILURE(Czytaj());
+    ASSERT_EQ(el_.size(), p.elementow);
+    const bool zamkniety = std::fabs(p.wezly * p.krok - 360) < 1e-9;
+    const int segmenty = zamkniety ? p.wezly : p.wezly - 1;
+    EXPECT_EQ(w_.size(), static_cast<std::size_t>(p.wezly * p.podzial + 1));
+    const double phi = p.krok * pi / 180;
+    EXPECT_NEAR(PoleSiatki(), segmenty * p.promien * p.promien * std::sin(phi) / 2, 1e-9);
+    SprawdzElementy(1e-3);
+    const double luk = segmenty * 2 * p.promien * std::sin(phi / 2);
+    EXPECT_NEAR(Krawedzie(w_, el_).dlugoscBrzegu, zamkniety ? luk : luk + 2 * p.promien, 1e-9);
+    // Every node but the centre at a radius of the divisions.
+    for (const TWezel& q : w_) {
+      const double r = std::hypot(q.x - 1, q.y - 2) * p.podzial / p.promien;
+      EXPECT_NEAR(r, std::round(r), 1e-9);
+    }
+  }
+}
+
+// Three contour nodes on one line have no circle; a division of 0 is
+// refused by the dialog, which stays open until "Anuluj".
+TEST_F(ObszarKsztaltu, DiscRefusals) {
+  ASSERT_NO_FATAL_FAILURE(Zadanie({W(0, 0), W(1, 0), W(3, 0)}));
+  const auto wez = Bajty("WEZ"), ogl = Bajty("OGL");
+  const std::string d = "TFormKolo.";
+  EXPECT_FALSE(Uruchom(Ustaw(d + "EditP", "0") + "click " + d + "ButtonOK\nclick " + d + "SpeedButtonAnuluj\n",
+                       [this] { return DaneKolaKonturu(E()); }));
+  EXPECT_TRUE(BylKomunikat("Podział nie może być zerem"));
+  ASSERT_TRUE(Uruchom("click " + d + "ButtonOK\n", [this] { return DaneKolaKonturu(E()); }));
+  EXPECT_FALSE(WykonajKoloKonturu(E(), {1, 2, 3}));
+  EXPECT_TRUE(BylKomunikat("Nie można wyznaczyć środka koła"));
+  EXPECT_EQ(Bajty("WEZ"), wez);
+  EXPECT_EQ(Bajty("OGL"), ogl);
+  EXPECT_FALSE(Istnieje("PLY"));
+  EXPECT_EQ(E().LiczbaWezlow(), 3);
+}
+
 // Bad input through each dialog: the Part's message, no mesh, and every
 // file as it was.
 TEST_F(ObszarKsztaltu, BadInputIsRefusedWithTheFilesUnchanged) {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -14,6 +15,7 @@
 #include "common/rekordy_plikow.h"
 #include "editor/model.h"
 #include "editor/okno/obszar_czworokata.h"
+#include "editor/okno/obszar_ksztaltow.h"
 #include "editor/okno/tests/okno_testowe.h"
 #include "editor/okno/tests/siatka_testowa.h"
 #include "ui/skrypt.h"
@@ -48,18 +50,22 @@ class TestObszaru : public TestOkna {
   // dialog driven by the script.
   bool Wykonaj(const std::vector<std::int32_t>& rogi, const std::string& skrypt,
                KsztaltObszaru ksztalt = KsztaltObszaru::Czworokat) {
-    const fs::path plik = folder_ / "skrypt.txt";
-    std::ofstream(plik) << skrypt;
-    fs::remove(plik.string() + ".pos");  // each run reads its script from the start
-    ::setenv("QD6_SCRIPT", plik.c_str(), 1);
-    ui::Script::Reset();
     E().Edycja.PunktyWyboru.clear();
     for (std::int32_t n : rogi) {
       const TWezel& w = E().WspolrzedneWezlow[n - 1];
       E().Edycja.PunktyWyboru.push_back({n, 0, 0, w.x, w.y, w.z});
     }
     E().Obszary.Ksztalt = ksztalt;
-    const bool wynik = WykonajSiatkeObszaru(E());
+    return Uruchom(skrypt, [this] { return WykonajSiatkeObszaru(E()); });
+  }
+  // Runs `polecenie` with its dialogs driven by the script.
+  bool Uruchom(const std::string& skrypt, const std::function<bool()>& polecenie) {
+    const fs::path plik = folder_ / "skrypt.txt";
+    std::ofstream(plik) << skrypt;
+    fs::remove(plik.string() + ".pos");  // each run reads its script from the start
+    ::setenv("QD6_SCRIPT", plik.c_str(), 1);
+    ui::Script::Reset();
+    const bool wynik = polecenie();
     ::unsetenv("QD6_SCRIPT");
     ui::Script::Reset();
     return wynik;
