@@ -298,6 +298,78 @@ bool WykonajKoloKonturu(Edytor& e, const std::vector<std::int32_t>& wezly) {
   return ZapiszSiatke(e);
 }
 
+// ---- "Linia podziału" ----
+
+TFormNowaLinia::TFormNowaLinia(Edytor& e) : Form("TFormNowaLinia") {
+  SetCaption("Linia podziału");
+  SetBorderStyle(ui::bsDialog);
+  SetClientSize(330, 190);
+  GroupBoxPolozenie.SetBounds(8, 8, 150, 112);
+  GroupBoxPolozenie.SetCaption(" Położenie ");
+  ui::RadioButton* przyciski[] = {&RadioButtonP, &RadioButtonX, &RadioButtonY, &RadioButtonZ};
+  const char* opisy[] = {"Prostopadle", "Te same X", "Te same Y", "Te same Z"};
+  for (int i = 0; i < 4; ++i) {
+    przyciski[i]->SetBounds(8, 18 + 22 * i, 130, 20);
+    przyciski[i]->SetCaption(opisy[i]);
+  }
+  // Z is kept only where the mesh leaves the XY plane.
+  RadioButtonZ.SetVisible(e.TypModelu() == TypModeluZadania::Powloka);
+  LabelOd.SetBounds(168, 10, 150, 16);
+  LabelOd.SetCaption("Odchyłka wyboru");
+  EditOd.SetBounds(168, 28, 100, 21);
+  EditOd.SetHint("Minimlana odległość węzłów sprowadzanych na prostą");
+  CheckBoxOdc.SetBounds(168, 60, 150, 20);
+  CheckBoxOdc.SetCaption("Tylko odcinek I-J");
+  CheckBoxUsun.SetBounds(168, 86, 160, 20);
+  CheckBoxUsun.SetCaption("Usuń elementy po wskazanej stronie");
+  CheckBoxOdc.OnClick = [this](ui::Component*) { CheckBoxUsun.SetVisible(!CheckBoxOdc.Checked()); };
+  // The last line's values, or the first line's defaults.
+  const TParametryLiniiPodzialu& l = e.Obszary.LiniaPodzialu;
+  if (l.Odleglosc != 0) {
+    EditOd.SetText(Metry(l.Odleglosc));
+    CheckBoxOdc.SetChecked(l.TylkoOdcinek != 0);
+    CheckBoxUsun.SetChecked(l.UsunStrone != 0);
+    przyciski[std::min<int>(l.Kierunek, 3)]->SetChecked(true);
+  } else {
+    EditOd.SetText(Metry(0.1));
+    CheckBoxUsun.SetChecked(true);
+    RadioButtonP.SetChecked(true);
+  }
+  ButtonOK.SetBounds(168, 150, 75, 28);
+  ButtonOK.SetCaption("OK");
+  ButtonOK.SetHint("Przyjęcie danych i wybór linii");
+  ButtonOK.OnClick = [this](ui::Component*) { SetModalResult(ui::mrOk); };
+  SpeedButtonAnuluj.SetBounds(250, 150, 75, 28);
+  SpeedButtonAnuluj.SetCaption("Anuluj");
+  SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+}
+
+bool DaneLiniiPodzialu(Edytor& e) {
+  TFormNowaLinia d(e);
+  if (d.ShowModal() != ui::mrOk) return false;
+  TParametryLiniiPodzialu& l = e.Obszary.LiniaPodzialu;
+  const double od = TekstNaLiczbe(d.EditOd.Text());
+  l.SprowadzWezly = 1;
+  l.Odleglosc = std::isfinite(od) ? std::fabs(od) : 0;
+  l.TylkoOdcinek = d.CheckBoxOdc.Checked() ? 1 : 0;
+  l.UsunStrone = d.CheckBoxUsun.Checked() ? 1 : 0;
+  l.Kierunek = d.RadioButtonX.Checked() ? 1 : d.RadioButtonY.Checked() ? 2 : d.RadioButtonZ.Checked() ? 3 : 0;
+  return true;
+}
+
+bool LiniaPodzialuPrzezTrzyPunkty(const Edytor& e) {
+  const TParametryLiniiPodzialu& l = e.Obszary.LiniaPodzialu;
+  return e.TypModelu() == TypModeluZadania::Powloka || (l.UsunStrone && !l.TylkoOdcinek);
+}
+
+void WykonajLiniePodzialu(Edytor& e) {
+  std::vector<TPunkt3> punkty;
+  for (const TPunktWyboru& p : e.Edycja.PunktyWyboru) punkty.push_back({p.x, p.y, p.z});
+  if (punkty.size() < (LiniaPodzialuPrzezTrzyPunkty(e) ? 3u : 2u)) return;
+  if (e.NumerKroku == 0) ZapamietajKrok();
+  SiatkaSciany(e, punkty, e.Obszary.LiniaPodzialu);
+}
+
 // ---- The worker ----
 
 namespace {

@@ -142,6 +142,36 @@ bool DaneKolaKonturu(Edytor& e);
 // the model unchanged. True when a mesh was made.
 bool WykonajKoloKonturu(Edytor& e, const std::vector<std::int32_t>& wezly);
 
+// "Linia podziału": how nodes near the division line are brought onto it,
+// their distance, the segment only, the removal of the side picked.
+class TFormNowaLinia : public ui::Form {
+ public:
+  ui::GroupBox GroupBoxPolozenie{this, "GroupBoxPolozenie"};
+  ui::RadioButton RadioButtonP{&GroupBoxPolozenie, "RadioButtonP"};
+  ui::RadioButton RadioButtonX{&GroupBoxPolozenie, "RadioButtonX"};
+  ui::RadioButton RadioButtonY{&GroupBoxPolozenie, "RadioButtonY"};
+  ui::RadioButton RadioButtonZ{&GroupBoxPolozenie, "RadioButtonZ"};
+  ui::Label LabelOd{this, "LabelOd"};
+  ui::Edit EditOd{this, "EditOd"};
+  ui::CheckBox CheckBoxOdc{this, "CheckBoxOdc"};
+  ui::CheckBox CheckBoxUsun{this, "CheckBoxUsun"};
+  ui::Button ButtonOK{this, "ButtonOK"};
+  ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
+
+  explicit TFormNowaLinia(Edytor& e);
+};
+
+// Shows "Linia podziału"; on OK its values go to the division-line record.
+// True for OK.
+bool DaneLiniiPodzialu(Edytor& e);
+// Whether the division line is picked by three points (the third giving the
+// plane and the side): in shells and when a side is removed.
+bool LiniaPodzialuPrzezTrzyPunkty(const Edytor& e);
+// Divides the mesh along the line of the picked points (two, or three with
+// the plane and the side) with the division-line record: the model is
+// written as one undo step. Nothing with fewer points than the line needs.
+void WykonajLiniePodzialu(Edytor& e);
+
 // The worker of the region commands other than the quadrilateral, run after
 // each pick: with three picks it refuses collinear ones ("Trzy węzły na
 // prostej"), reads the base A-B and the side B-C from the nodes on them,

@@ -158,6 +158,12 @@ int ObrocUklad(Edytor& e, const std::vector<std::int32_t>& elementy);
 // 0 when nothing was divided. An undo step is stored.
 std::int32_t PodzielJedenElement(Edytor& e, std::int32_t a, std::int32_t b);
 
+// The records attached to element `element` (its first subgrade record of
+// .EGR, each pressure of .CIS and shrinkage of .SKP) copied to each new
+// piece of it; with the automatic correction off nothing is copied and the
+// calculation is told to ask whether the subgrade and the loads were checked.
+void KopiujDaneElementu(Edytor& e, std::int32_t element, const std::vector<std::int32_t>& nowe);
+
 // Divides the element along the chord a-b (nodes on the line): the corners
 // from corner c on (1-based, the corner after b) on c's side with a and b
 // replace it, those on the other side with b and a are appended.

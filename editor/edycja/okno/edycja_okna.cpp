@@ -86,6 +86,7 @@ EdycjaOkna::EdycjaOkna(TFormDane& okno)
       Wycinek(&PopupMenuPlyty, "Wycinek", "Wycinek"),
       Rownoleglobok(&PopupMenuPlyty, "Rownoleglobok", "Prosty"),
       KoloKonturu(&PopupMenuPlyty, "KoloKonturu", "Kołowy.."),
+      DodajLinie(&PopupMenuPlyty, "DodajLinie", "Dodaj linię.."),
       PopupMenuPrzeguby(&okno, "PopupMenuPrzeguby"),
       BelkowyPrg(&PopupMenuPrzeguby, "BelkowyPrg", "Belkowy"),
       PopupMenuWybor(&okno, "PopupMenuWybor"),
@@ -192,6 +193,15 @@ void EdycjaOkna::PodlaczPrzyciski() {
       if (WykonajKoloKonturu(e, e.ZbiorWyboru)) e.ZbiorWyboru.clear();
       PoZmianie(e);
     });
+  };
+  DodajLinie.OnClick = [this](ui::Component*) {
+    Edytor& e = StanEdytora();
+    if (e.LiczbaPlaskich() == 0 || !DaneLiniiPodzialu(e)) return;
+    const bool trzy = LiniaPodzialuPrzezTrzyPunkty(e);
+    RozpocznijWyborDlaPolecenia(trzy ? "Wybierz dwa węzły kierunkowe i wezeł usuwanego obszaru"
+                                     : "Wybierz dwa węzły kierunkowe",
+                                [&e] { WykonajLiniePodzialu(e); }, false, !trzy);
+    if (trzy) UstawNarzedzie(e, static_cast<int>(NarzedzieWyboru::Luk));
   };
   OknoWybor.OnClick = [this](ui::Component*) { UstawNarzedzie(StanEdytora(), 1); };
   OdcinekWybor.OnClick = [this](ui::Component*) { UstawNarzedzie(StanEdytora(), 2); };

@@ -48,6 +48,7 @@ class EdycjaOkna {
   ui::MenuItem Wycinek;
   ui::MenuItem Rownoleglobok;
   ui::MenuItem KoloKonturu;
+  ui::MenuItem DodajLinie;
   // "Przeguby".
   ui::PopupMenu PopupMenuPrzeguby;
   ui::MenuItem BelkowyPrg;

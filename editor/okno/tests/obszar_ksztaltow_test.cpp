@@ -4,6 +4,7 @@
 // and its conformity by an edge count; bad input refused with its message
 // and every file unchanged; the triangle made in the real Tobrin6 by clicks.
 #include <cmath>
+#include <algorithm>
 #include <numbers>
 
 #include "editor/okno/okno_dane.h"
@@ -260,6 +261,51 @@ TEST_F(ObszarKsztaltu, DiscRefusals) {
   EXPECT_EQ(Bajty("OGL"), ogl);
   EXPECT_FALSE(Istnieje("PLY"));
   EXPECT_EQ(E().LiczbaWezlow(), 3);
+}
+
+// "Linia podziału" on a plate of two unit squares side by side, (0,0) to
+// (2,1); the line's points are picked free of nodes. Worked by hand: the
+// line x = 0,5 halves the first square into two 0,5 m² quadrilaterals
+// through two new nodes; the diagonal (0,0)-(1,1) cuts it into two
+// triangles; removing the side of (0, 0,5) leaves 1,5 m². The area, the
+// outline and the conformity hold in each.
+TEST_F(ObszarKsztaltu, DivisionLine) {
+  struct Przypadek {
+    std::vector<TPunkt3> punkty;
+    bool usun;
+    std::size_t zywych, wezlow;
+    double pole, brzeg;
+  };
+  const std::vector<Przypadek> przypadki{
+      {{{0.5, 0, 0}, {0.5, 1, 0}}, false, 3, 8, 2, 6},
+      {{{0, 0, 0}, {1, 1, 0}}, false, 3, 6, 2, 6},
+      {{{0.5, 0, 0}, {0.5, 1, 0}, {0, 0.5, 0}}, true, 2, 8, 1.5, 5},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.pole + p.punkty[1].x);
+    std::vector<TElementPlaski> kwadraty(2);
+    for (int i = 0; i < 2; ++i) {
+      const std::int32_t w[4] = {1 + i, 2 + i, 5 + i, 4 + i};
+      std::copy(w, w + 4, kwadraty[i].Wezly);
+      kwadraty[i].Material = kwadraty[i].Grubosc = kwadraty[i].Grupa = 1;
+    }
+    ASSERT_NO_FATAL_FAILURE(Zadanie({W(0, 0), W(1, 0), W(2, 0), W(0, 1), W(1, 1), W(2, 1)}, kwadraty));
+    E().Obszary.LiniaPodzialu = {};  // the first line of a run: the dialog's defaults
+    const std::string d = "TFormNowaLinia.";
+    ASSERT_TRUE(Uruchom((p.usun ? "" : "click " + d + "CheckBoxUsun\n") + "click " + d + "ButtonOK\n",
+                        [this] { return DaneLiniiPodzialu(E()); }));
+    EXPECT_EQ(LiniaPodzialuPrzezTrzyPunkty(E()), p.usun);
+    E().Edycja.PunktyWyboru.clear();
+    for (const TPunkt3& q : p.punkty) E().Edycja.PunktyWyboru.push_back({0, 0, 0, q.x, q.y, q.z});
+    WykonajLiniePodzialu(E());
+    ASSERT_NO_FATAL_FAILURE(Czytaj());
+    EXPECT_EQ(w_.size(), p.wezlow);
+    std::erase_if(el_, [](const TElementPlaski& e) { return e.Wezly[0] <= 0; });
+    EXPECT_EQ(el_.size(), p.zywych);
+    EXPECT_NEAR(PoleSiatki(), p.pole, 1e-12);
+    EXPECT_NEAR(Krawedzie(w_, el_).dlugoscBrzegu, p.brzeg, 1e-12);
+    SprawdzElementy(0.4);
+  }
 }
 
 // Bad input through each dialog: the Part's message, no mesh, and every
