@@ -308,6 +308,75 @@ TEST_F(ObszarKsztaltu, DivisionLine) {
   }
 }
 
+// The records attached to the first of two unit squares follow the piece
+// the line x = 0,5 cuts off it (element 3): both of its pressures (each
+// copy right after its original, in file order), only the first of its two
+// subgrade records, its shrinkage; the second square's records stay alone.
+// With the automatic correction off nothing is copied and the calculation
+// is told to ask about the subgrade and the loads (state 4).
+TEST_F(ObszarKsztaltu, DivisionCopiesTheRecordsOfTheElement) {
+  for (const bool reczna : {false, true}) {
+    SCOPED_TRACE(reczna);
+    std::vector<TElementPlaski> kwadraty(2);
+    for (int i = 0; i < 2; ++i) {
+      const std::int32_t w[4] = {1 + i, 2 + i, 5 + i, 4 + i};
+      std::copy(w, w + 4, kwadraty[i].Wezly);
+      kwadraty[i].Material = kwadraty[i].Grubosc = kwadraty[i].Grupa = 1;
+    }
+    ASSERT_NO_FATAL_FAILURE(Zadanie({W(0, 0), W(1, 0), W(2, 0), W(0, 1), W(1, 1), W(2, 1)}, kwadraty));
+    E().Obliczenia.PodlozeElementow.clear();
+    E().Obliczenia.ZnacznikDoSprawdzenia = 0;
+    if (reczna) {
+      E().Naglowek().PelneCofnij = 1;
+      ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, E().Naglowek()), StanPliku::Ok);
+    }
+    auto cis = [](std::int32_t el, std::int32_t schemat) {
+      TCisnienie c{};
+      c.Element = el, c.Schemat = schemat, c.Typ = 1;
+      return c;
+    };
+    auto egr = [](std::int32_t el, std::uint8_t opis) {
+      TPodlozeElementu g{};
+      g.Element = el, g.Opis = opis;
+      return g;
+    };
+    TSkurcz sk{};
+    sk.Element = 1, sk.Schemat = 1, sk.Skurcz = 0.03f;
+    ASSERT_EQ(E().Pliki().CIS.ZapiszWszystkie(std::vector{cis(1, 1), cis(2, 1), cis(1, 2)}), StanPliku::Ok);
+    ASSERT_EQ(E().Pliki().EGR.ZapiszWszystkie(std::vector{egr(1, 1), egr(2, 2), egr(1, 3)}), StanPliku::Ok);
+    ASSERT_EQ(E().Pliki().SKP.ZapiszWszystkie(std::vector{sk}), StanPliku::Ok);
+    E().Obszary.LiniaPodzialu = {};
+    const std::string d = "TFormNowaLinia.";
+    ASSERT_TRUE(Uruchom("click " + d + "CheckBoxUsun\nclick " + d + "ButtonOK\n", [this] { return DaneLiniiPodzialu(E()); }));
+    E().Edycja.PunktyWyboru = {{0, 0, 0, 0.5, 0, 0}, {0, 0, 0, 0.5, 1, 0}};
+    WykonajLiniePodzialu(E());
+    ASSERT_NO_FATAL_FAILURE(Czytaj());
+    ASSERT_EQ(el_.size(), 3u);
+    std::vector<TCisnienie> c;
+    std::vector<TPodlozeElementu> g;
+    std::vector<TSkurcz> k;
+    ASSERT_TRUE(CzytajPlik<&PlikiZadania::CIS>(E().Pliki(), c));
+    ASSERT_TRUE(CzytajPlik<&PlikiZadania::EGR>(E().Pliki(), g));
+    ASSERT_TRUE(CzytajPlik<&PlikiZadania::SKP>(E().Pliki(), k));
+    std::vector<std::pair<std::int32_t, std::int32_t>> cisnienia, podloze;
+    for (const TCisnienie& r : c) cisnienia.push_back({r.Element, r.Schemat});
+    for (const TPodlozeElementu& r : g) podloze.push_back({r.Element, r.Opis});
+    using Pary = std::vector<std::pair<std::int32_t, std::int32_t>>;
+    if (reczna) {
+      EXPECT_EQ(cisnienia, (Pary{{1, 1}, {2, 1}, {1, 2}}));
+      EXPECT_EQ(podloze, (Pary{{1, 1}, {2, 2}, {1, 3}}));
+      EXPECT_EQ(k.size(), 1u);
+      EXPECT_EQ(E().Obliczenia.ZnacznikDoSprawdzenia, 4);
+    } else {
+      EXPECT_EQ(cisnienia, (Pary{{1, 1}, {3, 1}, {2, 1}, {1, 2}, {3, 2}}));
+      EXPECT_EQ(podloze, (Pary{{1, 1}, {2, 2}, {1, 3}, {3, 1}}));
+      ASSERT_EQ(k.size(), 2u);
+      EXPECT_EQ(k[1].Element, 3);
+      EXPECT_FLOAT_EQ(k[1].Skurcz, 0.03f);
+    }
+  }
+}
+
 // Bad input through each dialog: the Part's message, no mesh, and every
 // file as it was.
 TEST_F(ObszarKsztaltu, BadInputIsRefusedWithTheFilesUnchanged) {
