@@ -112,6 +112,14 @@ void EdycjaOkna::PodlaczPrzyciski() {
     const TypModeluZadania typ = StanEdytora().TypModelu();
     const bool plaskie = typ == TypModeluZadania::OsiowaSymetria || typ == TypModeluZadania::Tarcza ||
                          typ == TypModeluZadania::Plyta;
+    if (plaskie) {
+      // The arched regions follow the full option range; the division line
+      // needs elements to divide.
+      const bool M = okno_.SpeedButtonMenu.Down();
+      Lukowy.SetVisible(M);
+      Wycinek.SetVisible(M);
+      DodajLinie.SetVisible(M && StanEdytora().LiczbaPlaskich() > 0);
+    }
     pokaz(plaskie ? PopupMenuPlyty : PopupMenuPrety);
   };
   okno_.SpeedButtonWezly.OnClick = [this, pokaz](ui::Component*) {
