@@ -464,5 +464,49 @@ TEST_F(ObszarKsztaltu, TriangleClickedInTheWindow) {
   EXPECT_NEAR(Krawedzie(w_, el_).dlugoscBrzegu, 3 * (2 + std::sqrt(2.0)) + 8 + 4 * std::sqrt(2.0), 1e-12);
 }
 
+// "Dodaj linię.." in the real Tobrin6: the full option range "M", the
+// dialog with the side removal unchecked, the diagonal of the first of two
+// unit squares clicked node to node, "Zakończ". The square becomes two
+// triangles of 0,5 m² on the same six nodes; the outline stays 6 m.
+TEST_F(ObszarKsztaltu, DivisionLineClickedInTheWindow) {
+  std::vector<TElementPlaski> kwadraty(2);
+  for (int i = 0; i < 2; ++i) {
+    const std::int32_t w[4] = {1 + i, 2 + i, 5 + i, 4 + i};
+    std::copy(w, w + 4, kwadraty[i].Wezly);
+    kwadraty[i].Material = kwadraty[i].Grubosc = kwadraty[i].Grupa = 1;
+  }
+  ASSERT_NO_FATAL_FAILURE(Zadanie({W(0, 0), W(1, 0), W(2, 0), W(0, 1), W(1, 1), W(2, 1)}, kwadraty));
+  std::vector<ui::TPoint> piksele;
+  {
+    TFormDane f(std::vector<std::string>{(folder_ / "Test").string()});
+    f.SetVisible(true);
+    piksele = E().Widok.PunktyWezlow;
+  }
+  ASSERT_EQ(piksele.size(), 6u);
+  const std::string d = "TFormNowaLinia.";
+  std::string s =
+      "program Tobrin6\nanswer \"Liczby będą pokazywane bez części dziesiętnych\" Nie\n"
+      "click TFormDane.SpeedButtonMenu\nclick TFormDane.SpeedButtonElem\nclick TFormDane.DodajLinie\n"
+      "click " + d + "CheckBoxUsun\nclick " + d + "ButtonOK\n";
+  for (int n : {1, 5})
+    s += "mouse TFormDane.PaintBoxSzkic click " + std::to_string(piksele[n - 1].X) + " " +
+         std::to_string(piksele[n - 1].Y) + "\n";
+  s += "click TFormDane.SpeedButtonZakoncz\n";
+  const auto wynik = testy::UruchomProgram(std::string(QD6_BIN_DIR) + "/Tobrin6", {"Test"}, folder_.string(), s);
+  ASSERT_EQ(wynik.Kod, 0) << wynik.Bledy;
+  ASSERT_NO_FATAL_FAILURE(Czytaj());
+  EXPECT_EQ(w_.size(), 6u);
+  std::erase_if(el_, [](const TElementPlaski& e) { return e.Wezly[0] <= 0; });
+  ASSERT_EQ(el_.size(), 3u);
+  std::vector<double> pola;
+  for (const TElementPlaski& e : el_) pola.push_back(std::fabs(PoleElementu(w_, e)));
+  std::sort(pola.begin(), pola.end());
+  EXPECT_NEAR(pola[0], 0.5, 1e-12);
+  EXPECT_NEAR(pola[1], 0.5, 1e-12);
+  EXPECT_NEAR(pola[2], 1, 1e-12);
+  EXPECT_NEAR(Krawedzie(w_, el_).dlugoscBrzegu, 6, 1e-12);
+  EXPECT_EQ(Krawedzie(w_, el_).ponadDwie, 0);
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test
