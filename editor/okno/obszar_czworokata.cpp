@@ -51,7 +51,7 @@ TFormCzworoBok::TFormCzworoBok(Edytor& e, const std::array<std::int32_t, 4>& rog
   CheckBoxRowno.SetBounds(8, 104, 200, 20);
   CheckBoxRowno.SetCaption("CD tak jak podstawa");
   CheckBoxRowno.SetChecked(true);
-  UlozWspolne(130, [] { return true; });
+  UlozWspolne(130, [this] { return PodzialyNiezerowe(EditB, EditT); });
 }
 
 bool WykonajSiatkeObszaru(Edytor& e) {

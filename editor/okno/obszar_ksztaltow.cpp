@@ -43,8 +43,10 @@ void TylkoDoOdczytu(ui::Edit& p) {
   p.SetColor(ui::clInfoBk);
 }
 
-// The two zero-division refusals of the triangle and the quadrilateral: the
-// field gets "10" back and the dialog stays open.
+}  // namespace
+
+// ---- The common part ----
+
 bool PodzialyNiezerowe(ui::Edit& podstawa, ui::Edit& wysokosc) {
   if (PodzialZPola(podstawa.Text()) == 0) {
     KomunikatEdytora("UWAGA", "Nie może być zerowy podział bazy", "");
@@ -59,9 +61,6 @@ bool PodzialyNiezerowe(ui::Edit& podstawa, ui::Edit& wysokosc) {
   return true;
 }
 
-}  // namespace
-
-// ---- The common part ----
 
 TFormObszaru::TFormObszaru(Edytor& e, const char* klasa, const char* tytul, int wysokosc)
     : Form(klasa), e_(e) {

@@ -41,6 +41,11 @@ class TFormObszaru : public ui::Form {
   Edytor& e_;
 };
 
+// The zero-division refusals of the quadrilateral and the triangle on OK
+// ("Nie może być zerowy podział bazy", then "... wysokości"): the field
+// gets "10" back; false keeps the dialog open.
+bool PodzialyNiezerowe(ui::Edit& podstawa, ui::Edit& wysokosc);
+
 // The triangle on the base A-B and the apex C.
 class TFormTrojkat : public TFormObszaru {
  public:

@@ -377,13 +377,14 @@ TEST_F(ObszarKsztaltu, DivisionCopiesTheRecordsOfTheElement) {
   }
 }
 
-// Bad input through each dialog: the Part's message, no mesh, and every
+// Bad input through each dialog: its message, no mesh, and every
 // file as it was.
 TEST_F(ObszarKsztaltu, BadInputIsRefusedWithTheFilesUnchanged) {
   struct Przypadek {
     KsztaltObszaru ksztalt;
     std::vector<TWezel> wezly;
     std::string skrypt, komunikat;
+    std::vector<std::int32_t> rogi = {1, 2, 3};
   };
   const std::string l = "TFormLukowy.", t = "TFormTrojkat.", r = "TFormRomb.", s = "TFormWycinek.";
   const std::vector<TWezel> luk{W(0, 0), W(1, 0), W(0, 1)};
@@ -400,6 +401,9 @@ TEST_F(ObszarKsztaltu, BadInputIsRefusedWithTheFilesUnchanged) {
        Ustaw(t + "EditB", "0") + "click " + t + "ButtonOK\nclick " + t + "SpeedButtonAnuluj\n",
        "Nie może być zerowy podział bazy"},
       {KsztaltObszaru::Trojkat, {W(0, 0), W(2, 0), W(5, 0)}, "", "Trzy węzły na prostej"},
+      {KsztaltObszaru::Czworokat, {W(0, 0), W(4, 0), W(4, 2), W(0, 2)},
+       Ustaw("TFormCzworoBok.EditT", "0") + "click TFormCzworoBok.ButtonOK\nclick TFormCzworoBok.SpeedButtonAnuluj\n",
+       "Nie może być zerowy podział wysokości", {1, 2, 3, 4}},
       {KsztaltObszaru::Rownoleglobok, {W(0, 0), W(4, 0), W(4, 1)},
        Ustaw(r + "EditKat", "0") + "click " + r + "ButtonOK\nclick " + r + "SpeedButtonAnuluj\n",
        "Ten kąt nie może być zerem"},
@@ -412,14 +416,14 @@ TEST_F(ObszarKsztaltu, BadInputIsRefusedWithTheFilesUnchanged) {
     ASSERT_NO_FATAL_FAILURE(Zadanie(p.wezly));
     komunikaty_.clear();
     const auto ogl = Bajty("OGL"), wez = Bajty("WEZ"), gru = Bajty("GRU");
-    EXPECT_FALSE(Wykonaj({1, 2, 3}, p.skrypt, p.ksztalt));
+    EXPECT_FALSE(Wykonaj(p.rogi, p.skrypt, p.ksztalt));
     EXPECT_TRUE(BylKomunikat(p.komunikat));
     EXPECT_EQ(Bajty("OGL"), ogl);
     EXPECT_EQ(Bajty("WEZ"), wez);
     EXPECT_EQ(Bajty("GRU"), gru);
     EXPECT_FALSE(Istnieje("PLY"));
     EXPECT_EQ(E().LiczbaPlaskich(), 0);
-    EXPECT_EQ(E().LiczbaWezlow(), 3);
+    EXPECT_EQ(E().LiczbaWezlow(), static_cast<std::int32_t>(p.wezly.size()));
     EXPECT_TRUE(E().Edycja.PunktyWyboru.empty());
   }
 }
