@@ -44,8 +44,15 @@ bool SiatkaKonturuKolowego(Edytor& e, const ListaNumerow& wybrane) {
     KomunikatEdytora("UWAGA", "Nie można wyznaczyć środka koła", "");
     return false;
   }
+  // The plane of the circle: from the centre towards the first node and
+  // towards the first node not opposite it (the first two may lie on one
+  // diameter).
   TMacierz3 f{};
-  if (!NormalnaTrojkata(c, WspolrzedneWezla(e, wybrane[0]), WspolrzedneWezla(e, wybrane[1]), f)) {
+  std::size_t k = 1;
+  while (k < wybrane.size() &&
+         !NormalnaTrojkata(c, WspolrzedneWezla(e, wybrane[0]), WspolrzedneWezla(e, wybrane[k]), f))
+    ++k;
+  if (k == wybrane.size()) {
     KomunikatEdytora("UWAGA", "Nie można wyznaczyć środka koła", "");
     return false;
   }

@@ -245,8 +245,10 @@ TEST_F(ObszarKsztaltu, DiscOnAContour) {
   }
 }
 
-// Three contour nodes on one line have no circle; a division of 0 is
-// refused by the dialog, which stays open until "Anuluj".
+// Three contour nodes on one line have no circle, a node off the circle of
+// the others is refused, two first nodes on one diameter are no hindrance;
+// a division of 0 is refused by the dialog, which stays open until
+// "Anuluj".
 TEST_F(ObszarKsztaltu, DiscRefusals) {
   ASSERT_NO_FATAL_FAILURE(Zadanie({W(0, 0), W(1, 0), W(3, 0)}));
   const auto wez = Bajty("WEZ"), ogl = Bajty("OGL");
@@ -261,6 +263,26 @@ TEST_F(ObszarKsztaltu, DiscRefusals) {
   EXPECT_EQ(Bajty("OGL"), ogl);
   EXPECT_FALSE(Istnieje("PLY"));
   EXPECT_EQ(E().LiczbaWezlow(), 3);
+  // The circle through (0,0), (2,0), (1,1) has its centre at (1,0) and a
+  // radius of 1 m: (1,-0,5) lies off it, and no disc is made. The hexagon
+  // on that circle picked from one diameter makes the disc of one radial
+  // division: a fan of three quadrilaterals over two sides each, the
+  // hexagon's 3·√3/2 m².
+  ASSERT_NO_FATAL_FAILURE(Zadanie({W(0, 0), W(2, 0), W(1, 1), W(1, -0.5)}));
+  E().Obszary.Kolo.PodzialPromienia = 1;
+  EXPECT_FALSE(WykonajKoloKonturu(E(), {1, 2, 3, 4}));
+  EXPECT_TRUE(BylKomunikat("Węzły nie leżą na okręgu"));
+  EXPECT_FALSE(Istnieje("PLY"));
+  EXPECT_EQ(E().LiczbaWezlow(), 4);
+  const double s3 = std::sqrt(3.0) / 2;
+  ASSERT_NO_FATAL_FAILURE(
+      Zadanie({W(0, 0), W(2, 0), W(1.5, s3), W(0.5, s3), W(0.5, -s3), W(1.5, -s3)}));
+  E().Obszary.Kolo.PodzialPromienia = 1;
+  ASSERT_TRUE(WykonajKoloKonturu(E(), {1, 2, 3, 4, 5, 6}));
+  ASSERT_NO_FATAL_FAILURE(Czytaj());
+  ASSERT_EQ(el_.size(), 3u);
+  EXPECT_NEAR(PoleSiatki(), 3 * std::sqrt(3.0) / 2, 1e-12);
+  SprawdzElementy(0.5);
 }
 
 // "Linia podziału" on a plate of two unit squares side by side, (0,0) to
