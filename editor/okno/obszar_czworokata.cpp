@@ -8,6 +8,7 @@
 #include "common/rekordy_plikow.h"
 #include "editor/cofanie.h"
 #include "editor/geometria.h"
+#include "editor/okno/obszar_ksztaltow.h"
 #include "editor/okno/obszar_prostokata.h"
 #include "editor/siatka/siatka.h"
 
@@ -20,21 +21,11 @@ double Odleglosc(const Edytor& e, std::int32_t a, std::int32_t b) {
   return std::hypot(q.x - p.x, q.y - p.y, q.z - p.z);
 }
 
-// A division typed in a field: a whole number of at least 1, else 0.
-std::int32_t Podzial(const std::string& tekst) {
-  const double v = TekstNaLiczbe(tekst);
-  if (!std::isfinite(v) || v < 1 || v > 1e6) return 0;
-  return static_cast<std::int32_t>(std::trunc(v));
-}
-
 }  // namespace
 
 TFormCzworoBok::TFormCzworoBok(Edytor& e, const std::array<std::int32_t, 4>& rogi, std::size_t wezlyPodstawy,
                                std::size_t wezlyBoku)
-    : Form("TFormCzworoBok") {
-  SetCaption("Czworokąt");
-  SetBorderStyle(ui::bsDialog);
-  SetClientSize(420, 170);
+    : TFormObszaru(e, "TFormCzworoBok", "Czworokąt", 170) {
   const TNaglowekZadania& h = e.Naglowek();
   const double kx = h.OczkoX > 0 ? h.OczkoX : 0.5, ky = h.OczkoY > 0 ? h.OczkoY : 0.5;
   const auto [A, B, C, D] = rogi;
@@ -60,12 +51,11 @@ TFormCzworoBok::TFormCzworoBok(Edytor& e, const std::array<std::int32_t, 4>& rog
   CheckBoxRowno.SetBounds(8, 104, 200, 20);
   CheckBoxRowno.SetCaption("CD tak jak podstawa");
   CheckBoxRowno.SetChecked(true);
-  GroupBoxMatGr.SetCaption(" Materiał i grubość ");
-  UlozMaterialIGrubosc(e, *this, GroupBoxMatGr, LabelMat, LabelGr, ComboBoxMat, ComboBoxGr, ButtonOK,
-                       SpeedButtonAnuluj, 130);
+  UlozWspolne(130, [this] { return PodzialyNiezerowe(EditB, EditT); });
 }
 
 bool WykonajSiatkeObszaru(Edytor& e) {
+  if (e.Obszary.Ksztalt != KsztaltObszaru::Czworokat) return WykonajSiatkeKsztaltu(e);
   std::vector<TPunktWyboru>& pw = e.Edycja.PunktyWyboru;
   if (pw.size() < 3) return false;
   for (std::size_t i = 0; i < std::min<std::size_t>(pw.size(), 4); ++i)
@@ -91,21 +81,10 @@ bool WykonajSiatkeObszaru(Edytor& e) {
   const TParametryObszaru przed = p;
   p.StanPodstawy = podstawa.size() > 2 ? BokZWezlami : BokWolny;
   p.StanBoku = bok.size() > 2 ? BokZWezlami : BokWolny;
-  p.PodzialPodstawy = podstawa.size() > 2 ? static_cast<std::int32_t>(podstawa.size()) - 1 : Podzial(d.EditB.Text());
-  p.PodzialWysokosci = bok.size() > 2 ? static_cast<std::int32_t>(bok.size()) - 1 : Podzial(d.EditT.Text());
+  p.PodzialPodstawy = podstawa.size() > 2 ? static_cast<std::int32_t>(podstawa.size()) - 1 : PodzialZPola(d.EditB.Text());
+  p.PodzialWysokosci = bok.size() > 2 ? static_cast<std::int32_t>(bok.size()) - 1 : PodzialZPola(d.EditT.Text());
   p.BokCDRowny = d.CheckBoxRowno.Checked() ? 0 : 1;
-  p.Material = std::max(d.ComboBoxMat.ItemIndex() + 1, 1);
-  // The thickness chosen or typed names one of the task's groups.
-  std::vector<TGrubosc> g;
-  if (!CzytajPlik<&PlikiZadania::GRU>(e.zadanie.Pliki, g)) g.clear();
-  const double grubosc = TekstNaLiczbe(d.ComboBoxGr.Text());
-  std::size_t nr = 0;
-  while (nr < g.size() && std::fabs(g[nr].h - grubosc) > 1e-9) ++nr;
-  if (nr == g.size()) {
-    p = przed;
-    return BladSiatki("Brak grupy o tej grubości");
-  }
-  p.Grubosc = static_cast<std::int32_t>(nr + 1);
+  p.Material = d.Material, p.Grubosc = d.Grubosc;
   e.ListaWezlow = podstawa;
   e.Obszary.DrugaListaWezlow = bok;
   if (e.NumerKroku == 0) ZapamietajKrok();

@@ -7,15 +7,11 @@
 #include <cstddef>
 
 #include "editor/edytor.h"
-#include "ui/formularz.h"
-#include "ui/kontrolki.h"
-#include "ui/listy.h"
-#include "ui/pojemniki.h"
-#include "ui/pola.h"
+#include "editor/okno/obszar_ksztaltow.h"
 
 namespace qd6::edytor {
 
-class TFormCzworoBok : public ui::Form {
+class TFormCzworoBok : public TFormObszaru {
  public:
   ui::GroupBox GroupBoxPodzial{this, "GroupBoxPodzial"};
   ui::Label LabelT{&GroupBoxPodzial, "LabelT"};
@@ -23,13 +19,6 @@ class TFormCzworoBok : public ui::Form {
   ui::Edit EditT{&GroupBoxPodzial, "EditT"};
   ui::Edit EditB{&GroupBoxPodzial, "EditB"};
   ui::CheckBox CheckBoxRowno{this, "CheckBoxRowno"};
-  ui::GroupBox GroupBoxMatGr{this, "GroupBoxMatGr"};
-  ui::Label LabelMat{&GroupBoxMatGr, "LabelMat"};
-  ui::Label LabelGr{&GroupBoxMatGr, "LabelGr"};
-  ui::ComboBox ComboBoxMat{&GroupBoxMatGr, "ComboBoxMat"};
-  ui::ComboBox ComboBoxGr{&GroupBoxMatGr, "ComboBoxGr"};
-  ui::Button ButtonOK{this, "ButtonOK"};
-  ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
 
   // Proposes the divisions from the corners A, B, C, D (node numbers) and
   // the mesh cells of the task header; the base and second-side node counts

@@ -7,6 +7,8 @@
 #include "common/liczby.h"
 #include "common/rekordy_plikow.h"
 #include "editor/cofanie.h"
+#include "editor/komunikaty.h"
+#include "editor/przekroje/grubosci.h"
 #include "editor/siatka/siatka.h"
 
 namespace qd6::edytor {
@@ -57,6 +59,35 @@ void UlozMaterialIGrubosc(Edytor& e, ui::Form& f, ui::GroupBox& grupa, ui::Label
   anuluj.SetCaption("Anuluj");
   anuluj.SetHint("Zamknięcie okna bez dalszych działań");
   anuluj.OnClick = [&f](ui::Component*) { f.SetModalResult(ui::mrAbort); };
+}
+
+bool NumeryMaterialuIGrubosci(Edytor& e, const ui::ComboBox& mat, const ui::ComboBox& gr, std::int32_t& material,
+                              std::int32_t& grubosc) {
+  material = std::max(mat.ItemIndex() + 1, 1);
+  if (e.Naglowek().RodzajPlyty == 3) {
+    grubosc = std::max(gr.ItemIndex() + 1, 1);
+    return true;
+  }
+  const double h = TekstNaLiczbe(gr.Text());
+  if (!std::isfinite(h) || !(h > 0)) {
+    KomunikatEdytora("UWAGA", "Wpisz grubość", "Popraw");
+    return false;
+  }
+  StanPrzekrojow& p = e.Przekroje;
+  const TGrubosc przed = p.AktualnaGrubosc;
+  p.AktualnaGrubosc = TGrubosc{};
+  p.AktualnaGrubosc.h = h;
+  const bool jest = ZnajdzLubDopiszGrubosc(e);
+  p.AktualnaGrubosc = przed;
+  if (!jest) return false;
+  grubosc = p.NumerGrubosci;
+  return true;
+}
+
+std::int32_t PodzialZPola(const std::string& tekst) {
+  const double v = TekstNaLiczbe(tekst);
+  if (!std::isfinite(v) || v < 1 || v > 1e6) return 0;
+  return static_cast<std::int32_t>(std::trunc(v));
 }
 
 }  // namespace qd6::edytor

@@ -75,7 +75,10 @@ void PodzielElementNaDwa(Edytor& e, std::int32_t numer, std::int32_t a, std::int
   };
   const TElementPlaski pierwszy = kawalek(1, a, b), drugi = kawalek(-1, b, a);
   WstawElementPlaski(numer, pierwszy);
-  WstawElementPlaski(static_cast<std::int32_t>(e.ElementyPlaskie.size()) + 1, drugi);
+  const auto przed = static_cast<std::int32_t>(e.ElementyPlaskie.size());
+  WstawElementPlaski(przed + 1, drugi);
+  // A piece the store refused for its area takes no records.
+  if (static_cast<std::int32_t>(e.ElementyPlaskie.size()) > przed) KopiujDaneElementu(e, numer, {przed + 1});
 }
 
 void SiatkaSciany(Edytor& e, const std::vector<TPunkt3>& punkty, const TParametryLiniiPodzialu& linia) {

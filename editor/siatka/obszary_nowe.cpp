@@ -41,6 +41,14 @@ TElementPlaski Wzor(std::int32_t grupa, std::int32_t material, std::int32_t grub
 }
 
 
+// The point at the radius r and the angle t from the frame's first axis
+// towards its second, about the centre c.
+TPunkt3 PunktLuku(const TPunkt3& c, const TMacierz3& osie, double r, double t) {
+  const double u = r * std::cos(t), v = r * std::sin(t);
+  return {c.x + u * osie[0][0] + v * osie[0][1], c.y + u * osie[1][0] + v * osie[1][1],
+          c.z + u * osie[2][0] + v * osie[2][1]};
+}
+
 // The cells of the task header must be positive for any division by them.
 bool OczkaDodatnie(const Edytor& e) {
   const auto& h = e.zadanie.Naglowek;
@@ -205,7 +213,7 @@ void SiatkaKolaStandardowa(Edytor& e) {
   OdbijSiatke(e, pk.Kat == 180, pk.Kat == 360);
 }
 
-void SiatkaWycinka(Edytor& e) {
+void SiatkaWycinka(Edytor& e, const TMacierz3& osie) {
   const TParametryKola& pk = e.Obszary.Kolo;
   const ListaNumerow L = e.ListaWezlow;
   const int n = static_cast<int>(L.size()) - 1;
@@ -228,11 +236,10 @@ void SiatkaWycinka(Edytor& e) {
   ListaNumerow E(L.size());
   E[0] = L[0];
   for (int i = 1; i <= n; ++i)
-    E[i] = pelne ? L[i] : DodajWezel({c.x + promien(i) * std::cos(theta), c.y + promien(i) * std::sin(theta), c.z});
+    E[i] = pelne ? L[i] : DodajWezel(PunktLuku(c, osie, promien(i), theta));
   // Arcs from the rim inwards; an inner arc keeps about the rim's segment
   // length, losing at most three segments to the arc outside it.
   const double krok = promien(n) * theta / pk.PodzialLuku;
-  const TMacierz3 osie{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
   ListaNumerow zewnetrzny;
   int segmenty = pk.PodzialLuku;
   for (int i = n; i >= 1; --i) {
@@ -255,7 +262,7 @@ void SiatkaWycinka(Edytor& e) {
   h.Odchylka = odchylka;
 }
 
-void ObrotPromienia(Edytor& e) {
+void ObrotPromienia(Edytor& e, const TMacierz3& osie) {
   const TParametryKola& pk = e.Obszary.Kolo;
   const ListaNumerow L = e.ListaWezlow;
   const int n = static_cast<int>(L.size()) - 1;
@@ -276,7 +283,7 @@ void ObrotPromienia(Edytor& e) {
   for (int g = 1; g <= pk.PodzialLuku; ++g) {
     ListaNumerow nowy(n + 1, L[0]);
     for (int i = 1; i <= n; ++i)
-      nowy[i] = DodajWezel({c.x + r[i] * std::cos(g * beta), c.y + r[i] * std::sin(g * beta), c.z});
+      nowy[i] = DodajWezel(PunktLuku(c, osie, r[i], g * beta));
     for (int i = 2; i <= n; ++i) Wstaw(e, wzor, poprzedni[i - 1], poprzedni[i], nowy[i], nowy[i - 1]);
     wachlarz.push_back(nowy[1]);
     poprzedni = std::move(nowy);

@@ -60,6 +60,15 @@ struct TParametryLiniiPodzialu {
   double Odleglosc = 0;            // m: nodes nearer the line are brought onto it
 };
 
+// The shape of the region command running on picked nodes.
+enum class KsztaltObszaru : std::uint8_t {
+  Czworokat,      // four corners
+  Trojkat,        // base and apex
+  Lukowy,         // radial side and direction node: concentric arcs
+  Wycinek,        // rim point, centre and direction node
+  Rownoleglobok,  // base and direction node
+};
+
 // What the region commands and wizards hand to the meshes besides the two
 // records.
 struct StanObszarow {
@@ -72,6 +81,7 @@ struct StanObszarow {
   std::vector<std::int32_t> DrugaListaWezlow;
   std::int32_t BiezacaGrupa = 0;  // the group of the last mesh made
   TParametryLiniiPodzialu LiniaPodzialu;
+  KsztaltObszaru Ksztalt = KsztaltObszaru::Czworokat;
 };
 
 }  // namespace qd6::edytor

@@ -76,8 +76,10 @@ std::int32_t PodzielJedenElement(Edytor& e, std::int32_t a, std::int32_t b) {
   WstawElementPlaski(przed + 1, nowy);
   // The element itself is stored again so that its centre follows.
   WstawElementPlaski(numer, e.ElementyPlaskie[numer - 1]);
+  const bool nowyJest = static_cast<std::int32_t>(e.ElementyPlaskie.size()) > przed;
+  if (nowyJest) KopiujDaneElementu(e, numer, {przed + 1});
   ZapamietajKrok();
-  return static_cast<std::int32_t>(e.ElementyPlaskie.size()) > przed ? przed + 1 : 0;
+  return nowyJest ? przed + 1 : 0;
 }
 
 }  // namespace qd6::edytor

@@ -89,11 +89,16 @@ bool SiatkaProstokata(Edytor& e, double b, double h, double katBoku);
 bool SiatkaKola(Edytor& e);
 // The square-core circle of 360, 180 or 90 degrees.
 void SiatkaKolaStandardowa(Edytor& e);
+// The model's own axes: the frame of a sector drawn from the X axis in the
+// XY plane.
+inline constexpr TMacierz3 OsieModelu{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
 // The ring mesh of a sector on the radial nodes in ListaWezlow (centre
-// first), turned about the centre in the XY plane.
-void SiatkaWycinka(Edytor& e);
-// The sweep of the radial line in ListaWezlow about its first node.
-void ObrotPromienia(Edytor& e);
+// first), turned about the centre from the frame's first axis towards its
+// second (the radius must lie along the first axis).
+void SiatkaWycinka(Edytor& e, const TMacierz3& osie = OsieModelu);
+// The sweep of the radial line in ListaWezlow about its first node, from
+// the frame's first axis towards its second.
+void ObrotPromienia(Edytor& e, const TMacierz3& osie = OsieModelu);
 // The ellipse of the semi-axes PolosX, PolosY, a quarter, half or full one
 // by the circle parameters' angle (90, 180, 360); equal semi-axes make the
 // square-core circle.
@@ -128,6 +133,17 @@ bool SiatkaLukowaNaPunktach(Edytor& e, std::int32_t p1, std::int32_t p2, std::in
 // the width w, inner radius rin, angle kat in degrees (360 a full ring).
 bool SiatkaLukowa(Edytor& e, std::int32_t na, std::int32_t nr, double w, double rin, double kat);
 
+// The centre of the circle through three points; false when they lie on
+// one line.
+bool SrodekOkregu(const TPunkt3& z0, const TPunkt3& z1, const TPunkt3& z2, TPunkt3& srodek);
+// The disc inside the contour nodes given (in any order): the circle through
+// the first three, the nodes ordered round it (an arc when one gap between
+// neighbours is plainly the widest), rings of the radial divisions of the
+// circle parameters along the radii of the contour nodes and a fan at the
+// centre. False with a message (nothing made) when the first three lie on
+// one line, a node is off the circle or the division is 0.
+bool SiatkaKonturuKolowego(Edytor& e, const ListaNumerow& kontur);
+
 // ---- Changes of single elements ----
 
 // Corners 1..4 of a quadrilateral become (2, 3, 4, 1).
@@ -141,6 +157,12 @@ int ObrocUklad(Edytor& e, const std::vector<std::int32_t>& elementy);
 // not neighbours along the chord A-B; returns the number of the new piece,
 // 0 when nothing was divided. An undo step is stored.
 std::int32_t PodzielJedenElement(Edytor& e, std::int32_t a, std::int32_t b);
+
+// The records attached to element `element` (its first subgrade record of
+// .EGR, each pressure of .CIS and shrinkage of .SKP) copied to each new
+// piece of it; with the automatic correction off nothing is copied and the
+// calculation is told to ask whether the subgrade and the loads were checked.
+void KopiujDaneElementu(Edytor& e, std::int32_t element, const std::vector<std::int32_t>& nowe);
 
 // Divides the element along the chord a-b (nodes on the line): the corners
 // from corner c on (1-based, the corner after b) on c's side with a and b

@@ -14,6 +14,7 @@
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
 #include "editor/okno/obszar_czworokata.h"
+#include "editor/okno/obszar_ksztaltow.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/szkic.h"
 #include "editor/okno/widok.h"
@@ -91,6 +92,12 @@ EdycjaOkna::EdycjaOkna(TFormDane& okno)
       ObrocWez(&PopupMenuWezly, "ObrocWez", "Obróć węzły"),
       PopupMenuPlyty(&okno, "PopupMenuPlyty"),
       Czworokat(&PopupMenuPlyty, "Czworokat", "Czworokąt"),
+      Trojkatny(&PopupMenuPlyty, "Trojkatny", "Trójkątny"),
+      Lukowy(&PopupMenuPlyty, "Lukowy", "Łukowy"),
+      Wycinek(&PopupMenuPlyty, "Wycinek", "Wycinek"),
+      Rownoleglobok(&PopupMenuPlyty, "Rownoleglobok", "Prosty"),
+      KoloKonturu(&PopupMenuPlyty, "KoloKonturu", "Kołowy.."),
+      DodajLinie(&PopupMenuPlyty, "DodajLinie", "Dodaj linię.."),
       PopupMenuPrzeguby(&okno, "PopupMenuPrzeguby"),
       BelkowyPrg(&PopupMenuPrzeguby, "BelkowyPrg", "Belkowy"),
       PopupMenuWybor(&okno, "PopupMenuWybor"),
@@ -116,6 +123,14 @@ void EdycjaOkna::PodlaczPrzyciski() {
     const TypModeluZadania typ = StanEdytora().TypModelu();
     const bool plaskie = typ == TypModeluZadania::OsiowaSymetria || typ == TypModeluZadania::Tarcza ||
                          typ == TypModeluZadania::Plyta;
+    if (plaskie) {
+      // The arched regions follow the full option range; the division line
+      // needs elements to divide.
+      const bool M = okno_.SpeedButtonMenu.Down();
+      Lukowy.SetVisible(M);
+      Wycinek.SetVisible(M);
+      DodajLinie.SetVisible(M && StanEdytora().LiczbaPlaskich() > 0);
+    }
     pokaz(plaskie ? PopupMenuPlyty : PopupMenuPrety);
   };
   okno_.SpeedButtonWezly.OnClick = [this, pokaz](ui::Component*) {
@@ -185,11 +200,27 @@ void EdycjaOkna::PodlaczPrzyciski() {
     if (!UstawPrzegubBelkowy(e)) return;
     Rozpocznij(e, static_cast<int>(PolecenieEdycji::PrzegubyPrety), "Przeguby - wybierz pręty");
   };
-  Czworokat.OnClick = [this](ui::Component*) {
+  Czworokat.OnClick = [this](ui::Component*) { RozpocznijObszar(static_cast<int>(KsztaltObszaru::Czworokat)); };
+  Trojkatny.OnClick = [this](ui::Component*) { RozpocznijObszar(static_cast<int>(KsztaltObszaru::Trojkat)); };
+  Lukowy.OnClick = [this](ui::Component*) { RozpocznijObszar(static_cast<int>(KsztaltObszaru::Lukowy)); };
+  Wycinek.OnClick = [this](ui::Component*) { RozpocznijObszar(static_cast<int>(KsztaltObszaru::Wycinek)); };
+  Rownoleglobok.OnClick = [this](ui::Component*) { RozpocznijObszar(static_cast<int>(KsztaltObszaru::Rownoleglobok)); };
+  KoloKonturu.OnClick = [this](ui::Component*) {
     Edytor& e = StanEdytora();
-    if (e.LiczbaWezlow() == 0) return;
-    Rozpocznij(e, static_cast<int>(PolecenieEdycji::ObszarCzworokat), "Wybierz odcinek bazowy i wezeł kierunkowy");
-    UstawNarzedzie(e, static_cast<int>(NarzedzieWyboru::Luk));
+    if (e.LiczbaWezlow() < 3 || !DaneKolaKonturu(e)) return;
+    RozpocznijWyborWezlow("Wybierz węzły konturu kołowego", [this, &e] {
+      if (WykonajKoloKonturu(e, e.ZbiorWyboru)) e.ZbiorWyboru.clear();
+      PoZmianie(e);
+    });
+  };
+  DodajLinie.OnClick = [this](ui::Component*) {
+    Edytor& e = StanEdytora();
+    if (e.LiczbaPlaskich() == 0 || !DaneLiniiPodzialu(e)) return;
+    const bool trzy = LiniaPodzialuPrzezTrzyPunkty(e);
+    RozpocznijWyborDlaPolecenia(trzy ? "Wybierz dwa węzły kierunkowe i wezeł usuwanego obszaru"
+                                     : "Wybierz dwa węzły kierunkowe",
+                                [&e] { WykonajLiniePodzialu(e); }, false, !trzy);
+    if (trzy) UstawNarzedzie(e, static_cast<int>(NarzedzieWyboru::Luk));
   };
   OknoWybor.OnClick = [this](ui::Component*) { UstawNarzedzie(StanEdytora(), 1); };
   OdcinekWybor.OnClick = [this](ui::Component*) { UstawNarzedzie(StanEdytora(), 2); };
@@ -272,6 +303,14 @@ void EdycjaOkna::PodlaczMysz() {
         break;
     }
   };
+}
+
+void EdycjaOkna::RozpocznijObszar(int ksztalt) {
+  Edytor& e = StanEdytora();
+  if (e.LiczbaWezlow() == 0) return;
+  e.Obszary.Ksztalt = static_cast<KsztaltObszaru>(ksztalt);
+  Rozpocznij(e, static_cast<int>(PolecenieEdycji::ObszarCzworokat), "Wybierz odcinek bazowy i wezeł kierunkowy");
+  UstawNarzedzie(e, static_cast<int>(NarzedzieWyboru::Luk));
 }
 
 void EdycjaOkna::RozpocznijDodawaniePretow(bool zDialogiem) {

@@ -48,6 +48,13 @@ class EdycjaOkna {
   // "Elementy" of a wall, plate or axisymmetric model (plane elements).
   ui::PopupMenu PopupMenuPlyty;
   ui::MenuItem Czworokat;
+  // The regions on three picks (editor/okno/obszar_ksztaltow.h).
+  ui::MenuItem Trojkatny;
+  ui::MenuItem Lukowy;
+  ui::MenuItem Wycinek;
+  ui::MenuItem Rownoleglobok;
+  ui::MenuItem KoloKonturu;
+  ui::MenuItem DodajLinie;
   // "Przeguby".
   ui::PopupMenu PopupMenuPrzeguby;
   ui::MenuItem BelkowyPrg;
@@ -109,6 +116,8 @@ class EdycjaOkna {
   void PodlaczPrzyciski();
   void PodlaczMysz();
   void Rozpocznij(Edytor& e, int polecenie, const char* prompt);
+  // A region command of the shape given (a value of KsztaltObszaru).
+  void RozpocznijObszar(int ksztalt);
   void UstawNarzedzie(Edytor& e, int narzedzie);
   void Klikniecie(Edytor& e);
   void PunktKlikniecia(Edytor& e, int x, int y);

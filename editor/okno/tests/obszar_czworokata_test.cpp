@@ -9,8 +9,7 @@
 #include "common/rekordy_plikow.h"
 #include "editor/model.h"
 #include "editor/okno/obszar_czworokata.h"
-#include "editor/okno/tests/okno_testowe.h"
-#include "editor/okno/tests/siatka_testowa.h"
+#include "editor/okno/tests/obszar_testowy.h"
 #include "editor/okno/okno_dane.h"
 #include "platform/tests/uruchom_program.h"
 #include "ui/skrypt.h"
@@ -18,57 +17,10 @@
 namespace qd6::edytor::test {
 namespace {
 
-class ObszarCzworokata : public TestOkna {
+class ObszarCzworokata : public TestObszaru {
  protected:
-  // A plate task with one material, two thickness groups and the corner
-  // nodes given, no elements yet.
-  void Zadanie(const std::vector<TWezel>& wezly, const std::vector<TElementPlaski>& plaskie = {}) {
-    TNaglowekZadania h{};
-    h.TypModelu = 9;  // plate
-    h.LiczbaMinimalna = 1e-6f;
-    h.Odchylka = 0.001f;
-    h.OczkoX = h.OczkoY = 1.0f;
-    h.LiczbaWezlow = static_cast<std::int32_t>(wezly.size());
-    h.LiczbaPlaskich = static_cast<std::int32_t>(plaskie.size());
-    if (!plaskie.empty()) { ASSERT_EQ(E().Pliki().PLY.ZapiszWszystkie(plaskie), StanPliku::Ok); }
-    ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
-    std::vector<TMaterial> m(1);
-    m[0].Nazwa.Ustaw("Beton C30/37");
-    ASSERT_EQ(E().Pliki().MAT.ZapiszWszystkie(m), StanPliku::Ok);
-    std::vector<TGrubosc> g(2);
-    g[0].h = 0.2, g[1].h = 0.3;
-    ASSERT_EQ(E().Pliki().GRU.ZapiszWszystkie(g), StanPliku::Ok);
-    ASSERT_EQ(E().Pliki().WEZ.ZapiszWszystkie(wezly), StanPliku::Ok);
-    ASSERT_TRUE(CzytajNaglowekZadania());
-    ASSERT_TRUE(CzytajModel());
-  }
-  // Runs the worker on the picked corners with the dialog driven by the
-  // script.
-  bool Wykonaj(const std::vector<std::int32_t>& rogi, const std::string& skrypt) {
-    const fs::path plik = folder_ / "skrypt.txt";
-    std::ofstream(plik) << skrypt;
-    ::setenv("QD6_SCRIPT", plik.c_str(), 1);
-    ui::Script::Reset();
-    E().Edycja.PunktyWyboru.clear();
-    for (std::int32_t n : rogi) {
-      const TWezel& w = E().WspolrzedneWezlow[n - 1];
-      E().Edycja.PunktyWyboru.push_back({n, 0, 0, w.x, w.y, w.z});
-    }
-    const bool wynik = WykonajSiatkeObszaru(E());
-    ::unsetenv("QD6_SCRIPT");
-    ui::Script::Reset();
-    return wynik;
-  }
-  std::vector<std::uint8_t> Bajty(const std::string& ext) { return BajtyPliku(Plik(ext)); }
-  static double Pole(const std::vector<TWezel>& w, const TElementPlaski& el) { return PoleElementu(w, el); }
   const std::string d_ = "TFormCzworoBok.";
 };
-
-TWezel W(double x, double y) {
-  TWezel w{};
-  w.x = x, w.y = y;
-  return w;
-}
 
 // The trapezoid A(0,0) B(6,0) C(4,3) D(1,3), area (6 + 3) / 2 * 3 = 13.5 m²,
 // in 6 base and 3 height divisions: 6 x 3 quadrilaterals on 7 x 4 nodes.

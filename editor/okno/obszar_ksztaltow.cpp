@@ -1,0 +1,537 @@
+#include "editor/okno/obszar_ksztaltow.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "common/liczby.h"
+#include "editor/cofanie.h"
+#include "editor/geometria.h"
+#include "editor/komunikaty.h"
+#include "editor/okno/obszar_prostokata.h"
+#include "editor/plaskie.h"
+#include "editor/siatka/siatka.h"
+#include "ui/kolory.h"
+
+namespace qd6::edytor {
+
+namespace {
+
+constexpr double pi = std::numbers::pi;
+
+double Odleglosc(const TPunkt3& p, const TPunkt3& q) { return std::hypot(q.x - p.x, q.y - p.y, q.z - p.z); }
+double Odleglosc(const Edytor& e, std::int32_t a, std::int32_t b) {
+  return Odleglosc(WspolrzedneWezla(e, a), WspolrzedneWezla(e, b));
+}
+TPunkt3 Kolumna(const TMacierz3& m, int k) { return {m[0][k], m[1][k], m[2][k]}; }
+
+// The sum of the two mesh cells of the task header, the divisor of every
+// proposed division (half a metre each where the header holds none).
+double SumaOczek(const Edytor& e) {
+  const TNaglowekZadania& h = e.zadanie.Naglowek;
+  return (h.OczkoX > 0 ? h.OczkoX : 0.5) + (h.OczkoY > 0 ? h.OczkoY : 0.5);
+}
+
+std::string Metry(double v) { return FormatujWartosc(0, 4, 4, v) + " m"; }
+std::string Stopnie(double v) { return FormatujWartosc(0, 4, 4, v) + "°"; }
+std::string Calkowita(std::int32_t n) { return std::to_string(n); }
+
+// A field that shows a fixed value: read-only on the info background.
+void TylkoDoOdczytu(ui::Edit& p) {
+  p.SetReadOnly(true);
+  p.SetColor(ui::clInfoBk);
+}
+
+}  // namespace
+
+// ---- The common part ----
+
+bool PodzialyNiezerowe(ui::Edit& podstawa, ui::Edit& wysokosc) {
+  if (PodzialZPola(podstawa.Text()) == 0) {
+    KomunikatEdytora("UWAGA", "Nie może być zerowy podział bazy", "");
+    podstawa.SetText("10");
+    return false;
+  }
+  if (PodzialZPola(wysokosc.Text()) == 0) {
+    KomunikatEdytora("UWAGA", "Nie może być zerowy podział wysokości", "");
+    wysokosc.SetText("10");
+    return false;
+  }
+  return true;
+}
+
+
+TFormObszaru::TFormObszaru(Edytor& e, const char* klasa, const char* tytul, int wysokosc)
+    : Form(klasa), e_(e) {
+  SetCaption(tytul);
+  SetBorderStyle(ui::bsDialog);
+  SetClientSize(420, wysokosc);
+}
+
+void TFormObszaru::UlozWspolne(int yPrzyciskow, std::function<bool()> sprawdz) {
+  GroupBoxMatGr.SetCaption(" Materiał i grubość ");
+  UlozMaterialIGrubosc(e_, *this, GroupBoxMatGr, LabelMat, LabelGr, ComboBoxMat, ComboBoxGr, ButtonOK,
+                       SpeedButtonAnuluj, yPrzyciskow);
+  ButtonOK.OnClick = [this, sprawdz = std::move(sprawdz)](ui::Component*) {
+    if (!sprawdz()) return;
+    if (!NumeryMaterialuIGrubosci(e_, ComboBoxMat, ComboBoxGr, Material, Grubosc)) return;
+    SetModalResult(ui::mrOk);
+  };
+}
+
+void TFormObszaru::Pole(ui::Label& l, const char* opis, ui::Edit& p, const char* podpowiedz, int y) {
+  l.SetBounds(8, y + 2, 110, 16);
+  l.SetCaption(opis);
+  p.SetBounds(122, y, 86, 21);
+  p.SetHint(podpowiedz);
+}
+
+// ---- "Trójkąt" ----
+
+TFormTrojkat::TFormTrojkat(Edytor& e, std::int32_t a, std::int32_t b, std::int32_t c, std::size_t wezlyPodstawy,
+                           std::size_t wezlyBoku)
+    : TFormObszaru(e, "TFormTrojkat", "Trójkąt", 230), a_(a), b_(b), c_(c), wezlyPodstawy_(wezlyPodstawy),
+      wezlyBoku_(wezlyBoku) {
+  GroupBoxRodzaj.SetBounds(8, 8, 200, 112);
+  GroupBoxRodzaj.SetCaption(" Rodzaj ");
+  const struct {
+    ui::RadioButton* r;
+    const char* opis;
+    const char* podpowiedz;
+  } rodzaje[] = {{&RadioButtonRowny, "Równoboczny", "Obszar trójkątny równoboczny"},
+                 {&RadioButtonRamie, "Równoramienny", "Obszar trójkątny równoramienny"},
+                 {&RadioButtonA, "Prostokątny A", "Obszar trójkątny prostokątny"},
+                 {&RadioButtonB, "Prostokątny B", "Obszar trójkątny prostokątny"}};
+  for (int i = 0; i < 4; ++i) {
+    rodzaje[i].r->SetBounds(8, 18 + 22 * i, 180, 20);
+    rodzaje[i].r->SetCaption(rodzaje[i].opis);
+    rodzaje[i].r->SetHint(rodzaje[i].podpowiedz);
+    rodzaje[i].r->OnClick = [this, i](ui::Component*) { Przeksztalc(i); };
+  }
+  Pole(LabelT, "Wysokości (T)", EditT, "Podział wysokości obszaru", 130);
+  Pole(LabelB, "Podstawy (A-B)", EditB, "Podział podstawy", 160);
+  Domyslne();
+  // A side that already holds inner nodes keeps their division.
+  if (wezlyPodstawy_ > 2) TylkoDoOdczytu(EditB);
+  if (wezlyBoku_ > 2) TylkoDoOdczytu(EditT);
+  UlozWspolne(192, [this] {
+    if (!PodzialyNiezerowe(EditB, EditT)) return false;
+    PodzialWysokosci = PodzialZPola(EditT.Text());
+    PodzialPodstawy = PodzialZPola(EditB.Text());
+    return true;
+  });
+}
+
+// The proposed divisions: a side's own segments, else the height from the
+// mean of the two sides to the apex and the base from its length, both in
+// the mean cell.
+void TFormTrojkat::Domyslne() {
+  const double k = SumaOczek(e_);
+  const std::int32_t t =
+      wezlyBoku_ > 2 ? static_cast<std::int32_t>(wezlyBoku_) - 1
+                     : static_cast<std::int32_t>((Odleglosc(e_, a_, c_) + Odleglosc(e_, b_, c_)) / 2 * 2 / k) + 1;
+  const std::int32_t b = wezlyPodstawy_ > 2 ? static_cast<std::int32_t>(wezlyPodstawy_) - 1
+                                            : static_cast<std::int32_t>(2 * Odleglosc(e_, a_, b_) / k) + 1;
+  EditT.SetText(Calkowita(t));
+  EditB.SetText(Calkowita(b));
+}
+
+// Moves the apex C: 0 equilateral, 1 isosceles, 2 right-angled at A, 3 at B;
+// the height of C above the base is kept but for the equilateral one.
+void TFormTrojkat::Przeksztalc(int rodzaj) {
+  const TPunkt3 A = WspolrzedneWezla(e_, a_), B = WspolrzedneWezla(e_, b_), C = WspolrzedneWezla(e_, c_);
+  TMacierz3 osie{};
+  if (!NormalnaTrojkata(A, B, C, osie)) return;
+  const TPunkt3 e1 = Kolumna(osie, 0), e2 = Kolumna(osie, 1);
+  const double ab = Odleglosc(A, B);
+  const double h = (C.x - A.x) * e2.x + (C.y - A.y) * e2.y + (C.z - A.z) * e2.z;
+  const double s = rodzaj == 0 || rodzaj == 1 ? ab / 2 : rodzaj == 2 ? 0 : ab;
+  const double w = rodzaj == 0 ? std::sqrt(3.0) / 2 * ab : h;
+  TWezel& c = e_.WspolrzedneWezlow[c_ - 1];
+  c = {A.x + s * e1.x + w * e2.x, A.y + s * e1.y + w * e2.y, A.z + s * e1.z + w * e2.z};
+  Domyslne();
+  ButtonOK.SetFocus();
+}
+
+// ---- "Równoległobok" ----
+
+TFormRomb::TFormRomb(Edytor& e, std::int32_t a, std::int32_t b, std::int32_t c, std::size_t wezlyPodstawy,
+                     std::size_t wezlyBoku)
+    : TFormObszaru(e, "TFormRomb", "Równoległobok", 200) {
+  Pole(LabelBaza, "Baza", EditBaza, "Długość podstawy A-B", 8);
+  Pole(LabelH, "Wysokość", EditH, "Wysokość równoległoboku", 38);
+  Pole(LabelKat, "Kąt boku", EditKat, "Kąt boku do podstawy", 68);
+  Pole(LabelT, "Podział wysokości", EditT, "Liczba podziału wysokości", 98);
+  Pole(LabelB, "Podział podstawy", EditB, "Liczba podziału podstawy", 128);
+  const TPunkt3 A = WspolrzedneWezla(e, a), B = WspolrzedneWezla(e, b), C = WspolrzedneWezla(e, c);
+  TMacierz3 osie{};
+  NormalnaTrojkata(A, B, C, osie);
+  const TPunkt3 e2 = Kolumna(osie, 1);
+  const double ab = Odleglosc(A, B), h = (C.x - B.x) * e2.x + (C.y - B.y) * e2.y + (C.z - B.z) * e2.z;
+  const double k = SumaOczek(e);
+  EditBaza.SetText(Metry(ab));
+  TylkoDoOdczytu(EditBaza);
+  EditH.SetText(Metry(h));
+  EditKat.SetText(Stopnie(90));
+  EditT.SetText(Calkowita(wezlyBoku > 2 ? static_cast<std::int32_t>(wezlyBoku) - 1
+                                        : static_cast<std::int32_t>(std::nearbyint(2 * h / k)) + 1));
+  EditB.SetText(Calkowita(wezlyPodstawy > 2 ? static_cast<std::int32_t>(wezlyPodstawy) - 1
+                                            : static_cast<std::int32_t>(std::nearbyint(2 * ab / k)) + 1));
+  if (wezlyPodstawy > 2) TylkoDoOdczytu(EditB);
+  if (wezlyBoku > 2) TylkoDoOdczytu(EditT);
+  UlozWspolne(162, [this] {
+    const double kat = TekstNaLiczbe(EditKat.Text()), wys = TekstNaLiczbe(EditH.Text());
+    if (!std::isfinite(kat) || kat == 0) {
+      KomunikatEdytora("UWAGA", "Ten kąt nie może być zerem", "Popraw");
+      EditKat.SetFocus();
+      return false;
+    }
+    if (!std::isfinite(wys) || wys == 0) {
+      KomunikatEdytora("UWAGA", "Wysokość nie może być zerem", "Popraw");
+      EditH.SetFocus();
+      return false;
+    }
+    if (!PodzialyNiezerowe(EditB, EditT)) return false;
+    Kat = kat, Wysokosc = wys;
+    PodzialWysokosci = PodzialZPola(EditT.Text());
+    PodzialPodstawy = PodzialZPola(EditB.Text());
+    return true;
+  });
+}
+
+// ---- "Wycinek" ----
+
+TFormWycinek::TFormWycinek(Edytor& e, std::int32_t a, std::int32_t b, std::int32_t c, std::size_t wezlyBoku)
+    : TFormObszaru(e, "TFormWycinek", "Wycinek", 200) {
+  Pole(LabelKat, "Kąt środkowy", EditKat, "Kąt środkowy wycinka", 8);
+  Pole(LabelPodz, "Podział łuku", EditPodz, "Podział łuku wycinka", 38);
+  Pole(LabelR, "Promień", EditR, "Promień wycinka", 68);
+  CheckBoxPodz.SetBounds(8, 100, 200, 20);
+  CheckBoxPodz.SetCaption("Podział wachlarzowy");
+  const TPunkt3 A = WspolrzedneWezla(e, a), B = WspolrzedneWezla(e, b), C = WspolrzedneWezla(e, c);
+  const double theta = KatMiedzyOdcinkami(B, A, C), r = Odleglosc(A, B);
+  // The arc division from the arc length in the mean cell, then no
+  // division wider than 18°.
+  std::int32_t n = static_cast<std::int32_t>(std::fabs(std::trunc(2 * r * theta / SumaOczek(e)))) + 1;
+  while (theta / n > pi / 10 + 1e-12) ++n;
+  EditKat.SetText(Stopnie(theta * 180 / pi));
+  EditPodz.SetText(Calkowita(n));
+  EditR.SetText(Metry(r));
+  TylkoDoOdczytu(EditR);
+  // A second radius that already carries nodes fixes the angle.
+  if (wezlyBoku > 2) TylkoDoOdczytu(EditKat);
+  UlozWspolne(162, [this] {
+    Kat = TekstNaLiczbe(EditKat.Text());
+    PodzialLuku = PodzialZPola(EditPodz.Text());
+    if (PodzialLuku < 2) {
+      PodzialLuku = 2;
+      KomunikatEdytora("INFORMACJA", "Przyjęto podział łuku=2", "");
+    }
+    return true;
+  });
+}
+
+// ---- "Łukowy" ----
+
+TFormLukowy::TFormLukowy(Edytor& e, std::int32_t a, std::int32_t b) : TFormObszaru(e, "TFormLukowy", "Łukowy", 170) {
+  Pole(LabelRw, "Promień wewnętrzny", EditRw, "Promień wewnętrzny obszaru łukowego", 8);
+  Pole(LabelRz1, "Kąt łuku", EditRz, "Promień zewnętrzny obszaru łukowego", 38);
+  Pole(LabelPodz, "Podział łuku", EditPodz, "Podział obwodowy", 68);
+  const double ab = Odleglosc(e, a, b);
+  EditRw.SetText(Metry(ab));
+  EditRz.SetText(Stopnie(60));
+  // The arc division: the mid arc of the band in the mean cell.
+  EditPodz.SetText(Calkowita(static_cast<std::int32_t>(2 * (ab + ab / 2) * (pi / 3) / SumaOczek(e)) + 1));
+  UlozWspolne(132, [this] {
+    PromienWewnetrzny = TekstNaLiczbe(EditRw.Text());
+    Kat = TekstNaLiczbe(EditRz.Text());
+    PodzialLuku = PodzialZPola(EditPodz.Text());
+    if (PodzialLuku == 0) {
+      KomunikatEdytora("UWAGA", "Podział nie może być zerem", "");
+      EditPodz.SetText("10");
+      return false;
+    }
+    return true;
+  });
+}
+
+// ---- "Koło" ----
+
+TFormKolo::TFormKolo(Edytor& e) : TFormObszaru(e, "TFormKolo", "Koło", 150) {
+  Pole(LabelP, "Podział promienia", EditP, "Podział promienia koła", 8);
+  const TParametryKola& k = e.Obszary.Kolo;
+  EditP.SetText(Calkowita(k.PodzialPromienia > 0 ? k.PodzialPromienia : 10));
+  UlozWspolne(112, [this] {
+    PodzialPromienia = PodzialZPola(EditP.Text());
+    if (PodzialPromienia == 0) {
+      KomunikatEdytora("UWAGA", "Podział nie może być zerem", "");
+      EditP.SetText("10");
+      return false;
+    }
+    return true;
+  });
+}
+
+bool DaneKolaKonturu(Edytor& e) {
+  TFormKolo d(e);
+  if (d.ShowModal() != ui::mrOk) return false;
+  TParametryKola& k = e.Obszary.Kolo;
+  k.PodzialPromienia = d.PodzialPromienia;
+  k.Material = d.Material, k.Grubosc = d.Grubosc;
+  return true;
+}
+
+bool WykonajKoloKonturu(Edytor& e, const std::vector<std::int32_t>& wezly) {
+  ListaNumerow kontur;
+  for (std::int32_t n : wezly)
+    if (n >= 1 && n <= e.LiczbaWezlow()) kontur.push_back(n);
+  if (kontur.size() < 3) return false;
+  if (e.NumerKroku == 0) ZapamietajKrok();
+  const std::size_t plaskich = e.ElementyPlaskie.size(), wezlow = e.WspolrzedneWezlow.size();
+  if (!SiatkaKonturuKolowego(e, kontur)) {
+    e.ElementyPlaskie.resize(plaskich);
+    e.WspolrzedneWezlow.resize(wezlow);
+    return false;
+  }
+  return ZapiszSiatke(e);
+}
+
+// ---- "Linia podziału" ----
+
+TFormNowaLinia::TFormNowaLinia(Edytor& e) : Form("TFormNowaLinia") {
+  SetCaption("Linia podziału");
+  SetBorderStyle(ui::bsDialog);
+  SetClientSize(330, 190);
+  GroupBoxPolozenie.SetBounds(8, 8, 150, 112);
+  GroupBoxPolozenie.SetCaption(" Położenie ");
+  ui::RadioButton* przyciski[] = {&RadioButtonP, &RadioButtonX, &RadioButtonY, &RadioButtonZ};
+  const char* opisy[] = {"Prostopadle", "Te same X", "Te same Y", "Te same Z"};
+  for (int i = 0; i < 4; ++i) {
+    przyciski[i]->SetBounds(8, 18 + 22 * i, 130, 20);
+    przyciski[i]->SetCaption(opisy[i]);
+  }
+  // Z is kept only where the mesh leaves the XY plane.
+  RadioButtonZ.SetVisible(e.TypModelu() == TypModeluZadania::Powloka);
+  LabelOd.SetBounds(168, 10, 150, 16);
+  LabelOd.SetCaption("Odchyłka wyboru");
+  EditOd.SetBounds(168, 28, 100, 21);
+  EditOd.SetHint("Minimlana odległość węzłów sprowadzanych na prostą");
+  CheckBoxOdc.SetBounds(168, 60, 150, 20);
+  CheckBoxOdc.SetCaption("Tylko odcinek I-J");
+  CheckBoxUsun.SetBounds(168, 86, 160, 20);
+  CheckBoxUsun.SetCaption("Usuń elementy po wskazanej stronie");
+  CheckBoxOdc.OnClick = [this](ui::Component*) { CheckBoxUsun.SetVisible(!CheckBoxOdc.Checked()); };
+  // The last line's values, or the first line's defaults.
+  const TParametryLiniiPodzialu& l = e.Obszary.LiniaPodzialu;
+  if (l.Odleglosc != 0) {
+    EditOd.SetText(Metry(l.Odleglosc));
+    CheckBoxOdc.SetChecked(l.TylkoOdcinek != 0);
+    CheckBoxUsun.SetChecked(l.UsunStrone != 0);
+    przyciski[std::min<int>(l.Kierunek, 3)]->SetChecked(true);
+  } else {
+    EditOd.SetText(Metry(0.1));
+    CheckBoxUsun.SetChecked(true);
+    RadioButtonP.SetChecked(true);
+  }
+  ButtonOK.SetBounds(168, 150, 75, 28);
+  ButtonOK.SetCaption("OK");
+  ButtonOK.SetHint("Przyjęcie danych i wybór linii");
+  ButtonOK.OnClick = [this](ui::Component*) { SetModalResult(ui::mrOk); };
+  SpeedButtonAnuluj.SetBounds(250, 150, 75, 28);
+  SpeedButtonAnuluj.SetCaption("Anuluj");
+  SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+}
+
+bool DaneLiniiPodzialu(Edytor& e) {
+  TFormNowaLinia d(e);
+  if (d.ShowModal() != ui::mrOk) return false;
+  TParametryLiniiPodzialu& l = e.Obszary.LiniaPodzialu;
+  const double od = TekstNaLiczbe(d.EditOd.Text());
+  l.SprowadzWezly = 1;
+  l.Odleglosc = std::isfinite(od) ? std::fabs(od) : 0;
+  l.TylkoOdcinek = d.CheckBoxOdc.Checked() ? 1 : 0;
+  l.UsunStrone = d.CheckBoxUsun.Checked() ? 1 : 0;
+  l.Kierunek = d.RadioButtonX.Checked() ? 1 : d.RadioButtonY.Checked() ? 2 : d.RadioButtonZ.Checked() ? 3 : 0;
+  return true;
+}
+
+bool LiniaPodzialuPrzezTrzyPunkty(const Edytor& e) {
+  const TParametryLiniiPodzialu& l = e.Obszary.LiniaPodzialu;
+  return e.TypModelu() == TypModeluZadania::Powloka || (l.UsunStrone && !l.TylkoOdcinek);
+}
+
+void WykonajLiniePodzialu(Edytor& e) {
+  std::vector<TPunkt3> punkty;
+  for (const TPunktWyboru& p : e.Edycja.PunktyWyboru) punkty.push_back({p.x, p.y, p.z});
+  if (punkty.size() < (LiniaPodzialuPrzezTrzyPunkty(e) ? 3u : 2u)) return;
+  if (e.NumerKroku == 0) ZapamietajKrok();
+  SiatkaSciany(e, punkty, e.Obszary.LiniaPodzialu);
+}
+
+// ---- The worker ----
+
+namespace {
+
+// The element count a region of these divisions would make, against the
+// limit of one mesh.
+bool WLimicieSiatki(double elementow) {
+  if (elementow <= static_cast<double>(LimitElementowSiatki)) return true;
+  return BladSiatki("Za dużo elementów", "Zwiększ krok siatki");
+}
+
+// The base division of a free base: from its length in the mesh cells.
+std::int32_t PodzialWolnejPodstawy(const Edytor& e, std::int32_t a, std::int32_t b) {
+  TPunkt3 d{};
+  return LiczbaPodzialowOdcinka(e, a, b, d);
+}
+
+}  // namespace
+
+bool WykonajSiatkeKsztaltu(Edytor& e) {
+  std::vector<TPunktWyboru>& pw = e.Edycja.PunktyWyboru;
+  if (pw.size() < 3) return false;
+  const std::int32_t A = pw[0].Numer, B = pw[1].Numer, C = pw[2].Numer;
+  pw.clear();
+  for (std::int32_t n : {A, B, C})
+    if (n < 1 || n > e.LiczbaWezlow()) return false;
+  TMacierz3 osie{};
+  if (!NormalnaTrojkata(WspolrzedneWezla(e, A), WspolrzedneWezla(e, B), WspolrzedneWezla(e, C), osie))
+    return BladSiatki("Trzy węzły na prostej");
+  // The sides as they stand: a side with inner nodes keeps them.
+  const ListaNumerow podstawa = WezlyOdcinka(e, A, B);
+  const ListaNumerow bok = WezlyOdcinka(e, B, C);
+  const bool wolnaPodstawa = podstawa.size() <= 2, wolnyBok = bok.size() <= 2;
+  const std::int32_t segmentyPodstawy = static_cast<std::int32_t>(podstawa.size()) - 1;
+
+  StanObszarow& o = e.Obszary;
+  const TParametryObszaru przed = o.Obszar;
+  const TParametryKola przedKolo = o.Kolo;
+  const TWezel wierzcholekC = e.WspolrzedneWezlow[C - 1];
+  TParametryObszaru& p = o.Obszar;
+  p.StanPodstawy = wolnaPodstawa ? BokWolny : BokZWezlami;
+  p.StanBoku = wolnyBok ? BokWolny : BokZWezlami;
+  double elementow = 0;
+  bool przyjety = false;
+  switch (o.Ksztalt) {
+    case KsztaltObszaru::Trojkat: {
+      TFormTrojkat d(e, A, B, C, podstawa.size(), bok.size());
+      if ((przyjety = d.ShowModal() == ui::mrOk)) {
+        p.PodzialPodstawy = wolnaPodstawa ? d.PodzialPodstawy : segmentyPodstawy;
+        p.PodzialWysokosci = wolnyBok ? d.PodzialWysokosci : static_cast<std::int32_t>(bok.size()) - 1;
+        p.Material = d.Material, p.Grubosc = d.Grubosc;
+        elementow = static_cast<double>(p.PodzialPodstawy + 1) * p.PodzialWysokosci;
+      }
+      break;
+    }
+    case KsztaltObszaru::Rownoleglobok: {
+      TFormRomb d(e, A, B, C, podstawa.size(), bok.size());
+      if ((przyjety = d.ShowModal() == ui::mrOk)) {
+        p.PodzialPodstawy = wolnaPodstawa ? d.PodzialPodstawy : segmentyPodstawy;
+        p.PodzialWysokosci = d.PodzialWysokosci;
+        p.Wysokosc = d.Wysokosc, p.Kat = d.Kat, p.KatKierunku = 0;
+        p.Material = d.Material, p.Grubosc = d.Grubosc;
+        elementow = static_cast<double>(p.PodzialPodstawy) * p.PodzialWysokosci;
+      }
+      break;
+    }
+    case KsztaltObszaru::Lukowy: {
+      TFormLukowy d(e, A, B);
+      if ((przyjety = d.ShowModal() == ui::mrOk)) {
+        p.PodzialPodstawy = wolnaPodstawa ? PodzialWolnejPodstawy(e, A, B) : segmentyPodstawy;
+        p.PodzialWysokosci = d.PodzialLuku;
+        p.PromienWewnetrzny = d.PromienWewnetrzny, p.Kat = d.Kat;
+        p.Material = d.Material, p.Grubosc = d.Grubosc;
+        elementow = static_cast<double>(p.PodzialPodstawy) * p.PodzialWysokosci;
+      }
+      break;
+    }
+    case KsztaltObszaru::Wycinek: {
+      TFormWycinek d(e, A, B, C, bok.size());
+      if ((przyjety = d.ShowModal() == ui::mrOk)) {
+        TParametryKola& k = o.Kolo;
+        k.BezWachlarza = d.CheckBoxPodz.Checked() ? 0 : 1;
+        k.Kat = d.Kat, k.PodzialLuku = d.PodzialLuku;
+        k.PodzialPromienia = segmentyPodstawy;
+        k.Promien = Odleglosc(e, A, B);
+        k.Material = p.Material = d.Material;
+        k.Grubosc = p.Grubosc = d.Grubosc;
+        elementow = static_cast<double>(k.PodzialLuku) * k.PodzialPromienia;
+      }
+      break;
+    }
+    case KsztaltObszaru::Czworokat:
+      break;
+  }
+  auto wycofaj = [&](std::size_t plaskich, std::size_t wezlow) {
+    o.Obszar = przed, o.Kolo = przedKolo;
+    e.ElementyPlaskie.resize(plaskich);
+    e.WspolrzedneWezlow.resize(wezlow);
+    e.WspolrzedneWezlow[C - 1] = wierzcholekC;
+    e.ListaWezlow.clear();
+    o.DrugaListaWezlow.clear();
+    return false;
+  };
+  const std::size_t plaskich = e.ElementyPlaskie.size(), wezlow = e.WspolrzedneWezlow.size();
+  if (!przyjety || !WLimicieSiatki(elementow)) return wycofaj(plaskich, wezlow);
+
+  // The undo snapshot holds the apex where it was before a reshaping; a
+  // second side whose end moved gets its nodes straightened.
+  const TWezel nowyC = e.WspolrzedneWezlow[C - 1];
+  e.WspolrzedneWezlow[C - 1] = wierzcholekC;
+  if (e.NumerKroku == 0) ZapamietajKrok();
+  e.WspolrzedneWezlow[C - 1] = nowyC;
+  if (!wolnyBok && (nowyC.x != wierzcholekC.x || nowyC.y != wierzcholekC.y || nowyC.z != wierzcholekC.z))
+    p.StanBoku = BokDoWyprostowania;
+  e.ListaWezlow = podstawa;
+  o.DrugaListaWezlow = bok;
+  bool zrobiona = false;
+  switch (o.Ksztalt) {
+    case KsztaltObszaru::Trojkat:
+      zrobiona = SiatkaTrojkata(e, A, B, C);
+      break;
+    case KsztaltObszaru::Rownoleglobok:
+      zrobiona = SiatkaRownolegloboku(e, A, B, osie);
+      break;
+    case KsztaltObszaru::Lukowy:
+      // A band of no inner radius would fold its inner arc into one node.
+      if (!(p.PromienWewnetrzny > 0) || !std::isfinite(p.PromienWewnetrzny)) {
+        BladSiatki("Promień nie może być zerem");
+        break;
+      }
+      zrobiona = SiatkaLukowaNaPunktach(e, A, B, C);
+      break;
+    case KsztaltObszaru::Wycinek: {
+      const TParametryKola& k = o.Kolo;
+      if (!(k.Kat > 0) || !std::isfinite(k.Kat)) {
+        BladSiatki("Kąt zerowy");
+        break;
+      }
+      if (k.Kat > 360) {
+        BladSiatki("Kąt większy od 360°");
+        break;
+      }
+      // From the centre B to the rim, swept from B-A towards C.
+      e.ListaWezlow.assign(podstawa.rbegin(), podstawa.rend());
+      TMacierz3 rama{};
+      NormalnaTrojkata(WspolrzedneWezla(e, B), WspolrzedneWezla(e, A), WspolrzedneWezla(e, C), rama);
+      if (k.BezWachlarza && k.PodzialPromienia >= 2) {
+        SiatkaWycinka(e, rama);
+      } else {
+        DodajGrupeSiatki(e, "Kołowy");
+        ObrotPromienia(e, rama);
+      }
+      e.ListaWezlow.clear();
+      zrobiona = e.ElementyPlaskie.size() > plaskich;
+      break;
+    }
+    case KsztaltObszaru::Czworokat:
+      break;
+  }
+  if (!zrobiona) return wycofaj(plaskich, wezlow);
+  e.ListaWezlow.clear();
+  o.DrugaListaWezlow.clear();
+  return ZapiszSiatke(e);
+}
+
+}  // namespace qd6::edytor

@@ -1,0 +1,187 @@
+#pragma once
+// The regions on three picked nodes besides the quadrilateral: the dialogs
+// "Trójkąt", "Równoległobok", "Wycinek" and "Łukowy" with their divisions,
+// shape values and the material and thickness of the new elements, and the
+// worker that meshes the picked region once the dialog is accepted.
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "editor/edytor.h"
+#include "ui/formularz.h"
+#include "ui/kontrolki.h"
+#include "ui/listy.h"
+#include "ui/pojemniki.h"
+#include "ui/pola.h"
+
+namespace qd6::edytor {
+
+// What every region dialog on picks holds: the material and thickness group
+// with "OK" and "Anuluj", and the numbers OK has read.
+class TFormObszaru : public ui::Form {
+ public:
+  ui::GroupBox GroupBoxMatGr{this, "GroupBoxMatGr"};
+  ui::Label LabelMat{&GroupBoxMatGr, "LabelMat"};
+  ui::Label LabelGr{&GroupBoxMatGr, "LabelGr"};
+  ui::ComboBox ComboBoxMat{&GroupBoxMatGr, "ComboBoxMat"};
+  ui::ComboBox ComboBoxGr{&GroupBoxMatGr, "ComboBoxGr"};
+  ui::Button ButtonOK{this, "ButtonOK"};
+  ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
+
+  std::int32_t Material = 1, Grubosc = 1;
+
+ protected:
+  TFormObszaru(Edytor& e, const char* klasa, const char* tytul, int wysokosc);
+  // Places the material and thickness group and the buttons; OK runs
+  // `sprawdz` (false keeps the dialog open), then reads the two numbers.
+  void UlozWspolne(int yPrzyciskow, std::function<bool()> sprawdz);
+  // A label and its field on the left half.
+  void Pole(ui::Label& l, const char* opis, ui::Edit& p, const char* podpowiedz, int y);
+  Edytor& e_;
+};
+
+// The zero-division refusals of the quadrilateral and the triangle on OK
+// ("Nie może być zerowy podział bazy", then "... wysokości"): the field
+// gets "10" back; false keeps the dialog open.
+bool PodzialyNiezerowe(ui::Edit& podstawa, ui::Edit& wysokosc);
+
+// The triangle on the base A-B and the apex C.
+class TFormTrojkat : public TFormObszaru {
+ public:
+  ui::GroupBox GroupBoxRodzaj{this, "GroupBoxRodzaj"};
+  ui::RadioButton RadioButtonRowny{&GroupBoxRodzaj, "RadioButtonRowny"};
+  ui::RadioButton RadioButtonRamie{&GroupBoxRodzaj, "RadioButtonRamie"};
+  ui::RadioButton RadioButtonA{&GroupBoxRodzaj, "RadioButtonA"};
+  ui::RadioButton RadioButtonB{&GroupBoxRodzaj, "RadioButtonB"};
+  ui::Label LabelT{this, "LabelT"};
+  ui::Edit EditT{this, "EditT"};
+  ui::Label LabelB{this, "LabelB"};
+  ui::Edit EditB{this, "EditB"};
+
+  std::int32_t PodzialWysokosci = 0, PodzialPodstawy = 0;
+
+  // The corners are node numbers; the base and second-side node counts fix a
+  // division when those sides already hold inner nodes.
+  TFormTrojkat(Edytor& e, std::int32_t a, std::int32_t b, std::int32_t c, std::size_t wezlyPodstawy,
+               std::size_t wezlyBoku);
+
+ private:
+  std::int32_t a_, b_, c_;
+  std::size_t wezlyPodstawy_, wezlyBoku_;
+  void Domyslne();
+  void Przeksztalc(int rodzaj);
+};
+
+// The parallelogram over the base A-B towards the direction node C.
+class TFormRomb : public TFormObszaru {
+ public:
+  ui::Label LabelBaza{this, "LabelBaza"};
+  ui::Edit EditBaza{this, "EditBaza"};
+  ui::Label LabelH{this, "LabelH"};
+  ui::Edit EditH{this, "EditH"};
+  ui::Label LabelKat{this, "LabelKat"};
+  ui::Edit EditKat{this, "EditKat"};
+  ui::Label LabelT{this, "LabelT"};
+  ui::Edit EditT{this, "EditT"};
+  ui::Label LabelB{this, "LabelB"};
+  ui::Edit EditB{this, "EditB"};
+
+  double Wysokosc = 0, Kat = 90;
+  std::int32_t PodzialWysokosci = 0, PodzialPodstawy = 0;
+
+  TFormRomb(Edytor& e, std::int32_t a, std::int32_t b, std::int32_t c, std::size_t wezlyPodstawy,
+            std::size_t wezlyBoku);
+};
+
+// The circular sector about the centre B from the rim point A towards C.
+class TFormWycinek : public TFormObszaru {
+ public:
+  ui::Label LabelKat{this, "LabelKat"};
+  ui::Edit EditKat{this, "EditKat"};
+  ui::Label LabelPodz{this, "LabelPodz"};
+  ui::Edit EditPodz{this, "EditPodz"};
+  ui::Label LabelR{this, "LabelR"};
+  ui::Edit EditR{this, "EditR"};
+  ui::CheckBox CheckBoxPodz{this, "CheckBoxPodz"};
+
+  double Kat = 0;
+  std::int32_t PodzialLuku = 0;
+
+  TFormWycinek(Edytor& e, std::int32_t a, std::int32_t b, std::int32_t c, std::size_t wezlyBoku);
+};
+
+// The arched region of concentric arcs over the radial side A-B.
+class TFormLukowy : public TFormObszaru {
+ public:
+  ui::Label LabelRw{this, "LabelRw"};
+  ui::Edit EditRw{this, "EditRw"};
+  ui::Label LabelRz1{this, "LabelRz1"};
+  ui::Edit EditRz{this, "EditRz"};
+  ui::Label LabelPodz{this, "LabelPodz"};
+  ui::Edit EditPodz{this, "EditPodz"};
+
+  double PromienWewnetrzny = 0, Kat = 0;
+  std::int32_t PodzialLuku = 0;
+
+  TFormLukowy(Edytor& e, std::int32_t a, std::int32_t b);
+};
+
+// The disc on a contour: the radial division, material and thickness.
+class TFormKolo : public TFormObszaru {
+ public:
+  ui::Label LabelP{this, "LabelP"};
+  ui::Edit EditP{this, "EditP"};
+
+  std::int32_t PodzialPromienia = 0;
+
+  explicit TFormKolo(Edytor& e);
+};
+
+// Shows "Koło"; on OK its values go to the circle parameters. True for OK.
+bool DaneKolaKonturu(Edytor& e);
+
+// The disc on the contour nodes picked (ZbiorWyboru, any order) with the
+// values of the dialog "Koło": nothing with fewer than three nodes; else the
+// mesh and the model written as one undo step, or the mesh's message with
+// the model unchanged. True when a mesh was made.
+bool WykonajKoloKonturu(Edytor& e, const std::vector<std::int32_t>& wezly);
+
+// "Linia podziału": how nodes near the division line are brought onto it,
+// their distance, the segment only, the removal of the side picked.
+class TFormNowaLinia : public ui::Form {
+ public:
+  ui::GroupBox GroupBoxPolozenie{this, "GroupBoxPolozenie"};
+  ui::RadioButton RadioButtonP{&GroupBoxPolozenie, "RadioButtonP"};
+  ui::RadioButton RadioButtonX{&GroupBoxPolozenie, "RadioButtonX"};
+  ui::RadioButton RadioButtonY{&GroupBoxPolozenie, "RadioButtonY"};
+  ui::RadioButton RadioButtonZ{&GroupBoxPolozenie, "RadioButtonZ"};
+  ui::Label LabelOd{this, "LabelOd"};
+  ui::Edit EditOd{this, "EditOd"};
+  ui::CheckBox CheckBoxOdc{this, "CheckBoxOdc"};
+  ui::CheckBox CheckBoxUsun{this, "CheckBoxUsun"};
+  ui::Button ButtonOK{this, "ButtonOK"};
+  ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
+
+  explicit TFormNowaLinia(Edytor& e);
+};
+
+// Shows "Linia podziału"; on OK its values go to the division-line record.
+// True for OK.
+bool DaneLiniiPodzialu(Edytor& e);
+// Whether the division line is picked by three points (the third giving the
+// plane and the side): in shells and when a side is removed.
+bool LiniaPodzialuPrzezTrzyPunkty(const Edytor& e);
+// Divides the mesh along the line of the picked points (two, or three with
+// the plane and the side) with the division-line record: the model is
+// written as one undo step. Nothing with fewer points than the line needs.
+void WykonajLiniePodzialu(Edytor& e);
+
+// The worker of the region commands other than the quadrilateral, run after
+// each pick: with three picks it refuses collinear ones ("Trzy węzły na
+// prostej"), reads the base A-B and the side B-C from the nodes on them,
+// shows the shape's dialog and, on OK, meshes the region and writes the
+// model as one undo step. The picks are cleared; true when a mesh was made.
+bool WykonajSiatkeKsztaltu(Edytor& e);
+
+}  // namespace qd6::edytor

@@ -1,0 +1,538 @@
+// The triangle, parallelogram, sector and arched regions on three picked
+// nodes of a plate task: each dialog driven by a script, the mesh read back
+// from the files with its element count, area and outline worked by hand
+// and its conformity by an edge count; bad input refused with its message
+// and every file unchanged; the triangle made in the real Tobrin6 by clicks.
+#include <cmath>
+#include <algorithm>
+#include <numbers>
+
+#include "editor/okno/okno_dane.h"
+#include "editor/okno/tests/obszar_testowy.h"
+#include "platform/tests/uruchom_program.h"
+
+namespace qd6::edytor::test {
+namespace {
+
+constexpr double pi = std::numbers::pi;
+
+class ObszarKsztaltu : public TestObszaru {
+ protected:
+  void Czytaj() {
+    ASSERT_TRUE(CzytajPlik<&PlikiZadania::WEZ>(E().Pliki(), w_));
+    ASSERT_TRUE(CzytajPlik<&PlikiZadania::PLY>(E().Pliki(), el_));
+  }
+  double PoleSiatki() const {
+    double s = 0;
+    for (const TElementPlaski& e : el_) s += std::fabs(PoleElementu(w_, e));
+    return s;
+  }
+  // Every element of the same turn and of a real area; no edge shared by
+  // more than two elements.
+  void SprawdzElementy(double poleMinimalne) const {
+    for (const TElementPlaski& e : el_) EXPECT_GT(PoleElementu(w_, e) * PoleElementu(w_, el_[0]), 0);
+    for (const TElementPlaski& e : el_) EXPECT_GT(std::fabs(PoleElementu(w_, e)), poleMinimalne);
+    EXPECT_EQ(Krawedzie(w_, el_).ponadDwie, 0);
+  }
+  double Od(std::int32_t n, double x, double y) const { return std::hypot(w_[n - 1].x - x, w_[n - 1].y - y); }
+  bool JestWezel(double x, double y) const {
+    for (const TWezel& p : w_)
+      if (std::hypot(p.x - x, p.y - y) < 1e-9) return true;
+    return false;
+  }
+  std::vector<TWezel> w_;
+  std::vector<TElementPlaski> el_;
+};
+
+std::string Ustaw(const std::string& pole, const std::string& wartosc) { return "set " + pole + " " + wartosc + "\n"; }
+
+// The right triangle A(0,0) B(4,0) C(0,4) in 2 base and 2 height divisions:
+// the strip between the base row (3 nodes) and the row through the mid
+// points of the legs (2 nodes) is a quadrilateral and a triangle, the apex
+// one more triangle: 3 elements on 6 nodes, area 8 m², outline
+// 4 + 4 + 4·√2 in six segments; every element of the thickness chosen.
+TEST_F(ObszarKsztaltu, TriangleOnThreePicks) {
+  ASSERT_NO_FATAL_FAILURE(Zadanie({W(0, 0), W(4, 0), W(0, 4)}));
+  const std::string d = "TFormTrojkat.";
+  ASSERT_TRUE(Wykonaj({1, 2, 3},
+                      Ustaw(d + "EditB", "2") + Ustaw(d + "EditT", "2") + Ustaw(d + "ComboBoxGr", "0,3 m") +
+                          "click " + d + "ButtonOK\n",
+                      KsztaltObszaru::Trojkat));
+  ASSERT_NO_FATAL_FAILURE(Czytaj());
+  EXPECT_EQ(w_.size(), 6u);
+  ASSERT_EQ(el_.size(), 3u);
+  EXPECT_NEAR(PoleSiatki(), 8, 1e-12);
+  SprawdzElementy(0.5);
+  for (const TElementPlaski& e : el_) EXPECT_EQ(e.Grubosc, 2);
+  const KrawedzieSiatki k = Krawedzie(w_, el_);
+  EXPECT_EQ(k.brzeg.size(), 6u);
+  EXPECT_NEAR(k.dlugoscBrzegu, 8 + 4 * std::sqrt(2.0), 1e-12);
+  EXPECT_TRUE(JestWezel(2, 0) && JestWezel(2, 2) && JestWezel(0, 2));
+  TNaglowekZadania h{};
+  ASSERT_EQ(CzytajNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+  EXPECT_EQ(h.LiczbaPlaskich, 3);
+  EXPECT_EQ(h.LiczbaWezlow, 6);
+}
+
+// "Równoboczny" moves the apex over the middle of A(0,0)-B(2,0) at √3:
+// area √3 m², outline 6 m, C written at (1, √3).
+TEST_F(ObszarKsztaltu, EquilateralKindMovesTheApex) {
+  ASSERT_NO_FATAL_FAILURE(Zadanie({W(0, 0), W(2, 0), W(0.3, 0.8)}));
+  const std::string d = "TFormTrojkat.";
+  ASSERT_TRUE(Wykonaj({1, 2, 3},
+                      "click " + d + "RadioButtonRowny\n" + Ustaw(d + "EditB", "2") + Ustaw(d + "EditT", "2") +
+                          "click " + d + "ButtonOK\n",
+                      KsztaltObszaru::Trojkat));
+  ASSERT_NO_FATAL_FAILURE(Czytaj());
+  EXPECT_NEAR(w_[2].x, 1, 1e-12);
+  EXPECT_NEAR(w_[2].y, std::sqrt(3.0), 1e-12);
+  EXPECT_NEAR(PoleSiatki(), std::sqrt(3.0), 1e-12);
+  EXPECT_NEAR(Krawedzie(w_, el_).dlugoscBrzegu, 6, 1e-12);
+  SprawdzElementy(0.05);
+}
+
+// The parallelogram over A(0,0)-B(4,0) towards C(4,1), height 2 m, side
+// angle 60°, 4 x 2 divisions: 8 cells of 1 m x 1 m sheared, each 1 m²; the
+// top row starts at x = -2·cot 60° = -2/√3; 3 inner base nodes and two rows
+// of 5 new nodes; outline 2·4 + 2·(2 / sin 60°).
+TEST_F(ObszarKsztaltu, ParallelogramOnABaseAndADirection) {
+  ASSERT_NO_FATAL_FAILURE(Zadanie({W(0, 0), W(4, 0), W(4, 1)}));
+  const std::string d = "TFormRomb.";
+  ASSERT_TRUE(Wykonaj({1, 2, 3},
+                      Ustaw(d + "EditH", "2") + Ustaw(d + "EditKat", "60") + Ustaw(d + "EditT", "2") +
+                          Ustaw(d + "EditB", "4") + "click " + d + "ButtonOK\n",
+                      KsztaltObszaru::Rownoleglobok));
+  ASSERT_NO_FATAL_FAILURE(Czytaj());
+  EXPECT_EQ(w_.size(), 3u + 3u + 10u);
+  ASSERT_EQ(el_.size(), 8u);
+  for (const TElementPlaski& e : el_) EXPECT_NEAR(std::fabs(PoleElementu(w_, e)), 1, 1e-12);
+  SprawdzElementy(0.5);
+  EXPECT_TRUE(JestWezel(-2 / std::sqrt(3.0), 2));
+  EXPECT_TRUE(JestWezel(4 - 2 / std::sqrt(3.0), 2));
+  EXPECT_NEAR(Krawedzie(w_, el_).dlugoscBrzegu, 8 + 4 / std::sin(pi / 3), 1e-12);
+}
+
+// A sector about B(0,0) from the rim point A(0,2) towards C(-3,0): 90°
+// swept from +Y towards -X, a free radius (one radial division) in 4 arc
+// divisions makes a fan of two quadrilaterals over two arc segments each.
+// The rim nodes lie on the circle of 2 m at 90°, 112.5°, ... 180°; the area
+// is that of the rim polygon, 4 · ½ · 2² · sin 22.5°.
+TEST_F(ObszarKsztaltu, SectorFanIsSweptTowardsTheDirectionNode) {
+  ASSERT_NO_FATAL_FAILURE(Zadanie({W(0, 2), W(0, 0), W(-3, 0)}));
+  const std::string d = "TFormWycinek.";
+  ASSERT_TRUE(Wykonaj({1, 2, 3}, Ustaw(d + "EditPodz", "4") + "click " + d + "ButtonOK\n", KsztaltObszaru::Wycinek));
+  ASSERT_NO_FATAL_FAILURE(Czytaj());
+  ASSERT_EQ(el_.size(), 2u);
+  EXPECT_NEAR(PoleSiatki(), 8 * std::sin(pi / 8), 1e-12);
+  SprawdzElementy(1);
+  for (int k = 0; k <= 4; ++k) {
+    const double t = pi / 2 + k * pi / 8;
+    EXPECT_TRUE(JestWezel(2 * std::cos(t), 2 * std::sin(t))) << k;
+  }
+  // Every node of the mesh but the centre on the circle.
+  for (const TElementPlaski& e : el_)
+    for (int i = 0; i < 5; ++i)
+      if (e.Wezly[i] > 0 && e.Wezly[i] != 2) EXPECT_NEAR(Od(e.Wezly[i], 0, 0), 2, 1e-12);
+}
+
+// The sector in rings on a radius A(3,0)-B(0,0) carrying the node (1,5,0):
+// two radial divisions, 90° towards C(0,5) in 6 arc divisions. However the
+// inner ring is divided, the mesh covers the polygon of its outline: the
+// two straight radii and the rim of 6 chords, area 6 · ½ · 3² · sin 15°,
+// outline 2·3 + 6 · 2 · 3 · sin 7.5°; the rim nodes lie on the circle.
+TEST_F(ObszarKsztaltu, SectorInRingsKeepsTheNodesOfItsRadius) {
+  ASSERT_NO_FATAL_FAILURE(Zadanie({W(3, 0), W(0, 0), W(0, 5), W(1.5, 0)}));
+  const std::string d = "TFormWycinek.";
+  ASSERT_TRUE(Wykonaj({1, 2, 3}, Ustaw(d + "EditPodz", "6") + "click " + d + "ButtonOK\n", KsztaltObszaru::Wycinek));
+  ASSERT_NO_FATAL_FAILURE(Czytaj());
+  EXPECT_NEAR(PoleSiatki(), 27 * std::sin(pi / 12), 1e-9);
+  SprawdzElementy(0.05);
+  const KrawedzieSiatki k = Krawedzie(w_, el_);
+  EXPECT_NEAR(k.dlugoscBrzegu, 6 + 36 * std::sin(pi / 24), 1e-9);
+  for (int j = 0; j <= 6; ++j) {
+    const double t = j * pi / 12;
+    EXPECT_TRUE(JestWezel(3 * std::cos(t), 3 * std::sin(t))) << j;
+  }
+  // The radius's own node is a corner of the mesh.
+  bool uzyty = false;
+  for (const TElementPlaski& e : el_)
+    for (int i = 0; i < 5; ++i) uzyty = uzyty || e.Wezly[i] == 4;
+  EXPECT_TRUE(uzyty);
+}
+
+// The arched region on the radial side A(0,0)-B(1,0) carrying (0,5,0),
+// towards C(0,1), inner radius 2 m, 90° in 8 arc divisions: the centre at
+// (-2,0), arcs of 2, 2,5 and 3 m, 2 x 8 quadrilaterals. Each ring of chords
+// covers 8 · ½ · (r2² - r1²) · sin(π/16), the whole 20 · sin(π/16) m², short
+// of the true quarter annulus π/4 · (9 - 4) by the chord error.
+TEST_F(ObszarKsztaltu, ArchOfConcentricArcs) {
+  ASSERT_NO_FATAL_FAILURE(Zadanie({W(0, 0), W(1, 0), W(0, 1), W(0.5, 0)}));
+  const std::string d = "TFormLukowy.";
+  ASSERT_TRUE(Wykonaj({1, 2, 3},
+                      Ustaw(d + "EditRw", "2") + Ustaw(d + "EditRz", "90") + Ustaw(d + "EditPodz", "8") +
+                          "click " + d + "ButtonOK\n",
+                      KsztaltObszaru::Lukowy));
+  ASSERT_NO_FATAL_FAILURE(Czytaj());
+  ASSERT_EQ(el_.size(), 16u);
+  const double pole = PoleSiatki();
+  EXPECT_NEAR(pole, 20 * std::sin(pi / 16), 1e-9);
+  const double blad = pi / 4 * 5 - pole;
+  EXPECT_GT(blad, 0);
+  EXPECT_LT(blad, 5 * (pi / 4) * (pi / 16) * (pi / 16) / 6 + 1e-9);  // 1 - sin(x)/x ≤ x²/6
+  SprawdzElementy(0.05);
+  for (const TElementPlaski& e : el_)
+    for (int i = 0; i < 4; ++i) {
+      const double r = Od(e.Wezly[i], -2, 0);
+      EXPECT_NEAR(r, std::round(2 * r) / 2, 1e-12);
+      EXPECT_TRUE(r > 2 - 1e-12 && r < 3 + 1e-12);
+    }
+  EXPECT_TRUE(JestWezel(-2, 2) && JestWezel(-2, 3));
+}
+
+// The disc on a contour picked in any order, "Koło" driven by the script.
+// Worked by hand: a closed contour of n nodes in d radial divisions makes
+// d - 1 rings of n quadrilaterals and a fan of n/2 quadrilaterals (and a
+// triangle for odd n) on (d - 1)·n + 1 new nodes, covering the contour's
+// polygon n · ½ · R² · sin(2π/n); an open arc of m segments makes m per
+// ring and a fan over the arc, covering m · ½ · R² · sin(φ) for its step φ.
+TEST_F(ObszarKsztaltu, DiscOnAContour) {
+  struct Przypadek {
+    int wezly;         // on the contour
+    double krok;       // angle between neighbours, degrees
+    double promien;
+    int podzial;
+    std::size_t elementow;
+  };
+  const std::vector<Przypadek> przypadki{
+      {12, 30, 3, 3, 2 * 12 + 6},  // full circle
+      {7, 360.0 / 7, 1.5, 1, 3 + 1},  // odd: the fan ends with a triangle
+      {5, 22.5, 2, 2, 4 + 2},         // a quarter arc: open rings and fan
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.wezly);
+    std::vector<TWezel> kontur;
+    // Every other node first, so that the order of the pick is not that of
+    // the circle.
+    std::vector<int> kolejnosc;
+    for (int i = 0; i < p.wezly; i += 2) kolejnosc.push_back(i);
+    for (int i = 1; i < p.wezly; i += 2) kolejnosc.push_back(i);
+    for (int i : kolejnosc) {
+      const double t = i * p.krok * pi / 180;
+      kontur.push_back(W(1 + p.promien * std::cos(t), 2 + p.promien * std::sin(t)));
+    }
+    ASSERT_NO_FATAL_FAILURE(Zadanie(kontur));
+    const std::string d = "TFormKolo.";
+    ASSERT_TRUE(Uruchom(Ustaw(d + "EditP", std::to_string(p.podzial)) + "click " + d + "ButtonOK\n",
+                        [this] { return DaneKolaKonturu(E()); }));
+    std::vector<std::int32_t> wybrane;
+    for (int i = 1; i <= p.wezly; ++i) wybrane.push_back(i);
+    ASSERT_TRUE(WykonajKoloKonturu(E(), wybrane));
+    ASSERT_NO_FATAL_FAILURE(Czytaj());
+    ASSERT_EQ(el_.size(), p.elementow);
+    const bool zamkniety = std::fabs(p.wezly * p.krok - 360) < 1e-9;
+    const int segmenty = zamkniety ? p.wezly : p.wezly - 1;
+    EXPECT_EQ(w_.size(), static_cast<std::size_t>(p.wezly * p.podzial + 1));
+    const double phi = p.krok * pi / 180;
+    EXPECT_NEAR(PoleSiatki(), segmenty * p.promien * p.promien * std::sin(phi) / 2, 1e-9);
+    SprawdzElementy(1e-3);
+    const double luk = segmenty * 2 * p.promien * std::sin(phi / 2);
+    EXPECT_NEAR(Krawedzie(w_, el_).dlugoscBrzegu, zamkniety ? luk : luk + 2 * p.promien, 1e-9);
+    // Every node but the centre at a radius of the divisions.
+    for (const TWezel& q : w_) {
+      const double r = std::hypot(q.x - 1, q.y - 2) * p.podzial / p.promien;
+      EXPECT_NEAR(r, std::round(r), 1e-9);
+    }
+  }
+}
+
+// Three contour nodes on one line have no circle, a node off the circle of
+// the others is refused, two first nodes on one diameter are no hindrance;
+// a division of 0 is refused by the dialog, which stays open until
+// "Anuluj".
+TEST_F(ObszarKsztaltu, DiscRefusals) {
+  ASSERT_NO_FATAL_FAILURE(Zadanie({W(0, 0), W(1, 0), W(3, 0)}));
+  const auto wez = Bajty("WEZ"), ogl = Bajty("OGL");
+  const std::string d = "TFormKolo.";
+  EXPECT_FALSE(Uruchom(Ustaw(d + "EditP", "0") + "click " + d + "ButtonOK\nclick " + d + "SpeedButtonAnuluj\n",
+                       [this] { return DaneKolaKonturu(E()); }));
+  EXPECT_TRUE(BylKomunikat("Podział nie może być zerem"));
+  ASSERT_TRUE(Uruchom("click " + d + "ButtonOK\n", [this] { return DaneKolaKonturu(E()); }));
+  EXPECT_FALSE(WykonajKoloKonturu(E(), {1, 2, 3}));
+  EXPECT_TRUE(BylKomunikat("Nie można wyznaczyć środka koła"));
+  EXPECT_EQ(Bajty("WEZ"), wez);
+  EXPECT_EQ(Bajty("OGL"), ogl);
+  EXPECT_FALSE(Istnieje("PLY"));
+  EXPECT_EQ(E().LiczbaWezlow(), 3);
+  // The circle through (0,0), (2,0), (1,1) has its centre at (1,0) and a
+  // radius of 1 m: (1,-0,5) lies off it, and no disc is made. The hexagon
+  // on that circle picked from one diameter makes the disc of one radial
+  // division: a fan of three quadrilaterals over two sides each, the
+  // hexagon's 3·√3/2 m².
+  ASSERT_NO_FATAL_FAILURE(Zadanie({W(0, 0), W(2, 0), W(1, 1), W(1, -0.5)}));
+  E().Obszary.Kolo.PodzialPromienia = 1;
+  EXPECT_FALSE(WykonajKoloKonturu(E(), {1, 2, 3, 4}));
+  EXPECT_TRUE(BylKomunikat("Węzły nie leżą na okręgu"));
+  EXPECT_FALSE(Istnieje("PLY"));
+  EXPECT_EQ(E().LiczbaWezlow(), 4);
+  const double s3 = std::sqrt(3.0) / 2;
+  ASSERT_NO_FATAL_FAILURE(
+      Zadanie({W(0, 0), W(2, 0), W(1.5, s3), W(0.5, s3), W(0.5, -s3), W(1.5, -s3)}));
+  E().Obszary.Kolo.PodzialPromienia = 1;
+  ASSERT_TRUE(WykonajKoloKonturu(E(), {1, 2, 3, 4, 5, 6}));
+  ASSERT_NO_FATAL_FAILURE(Czytaj());
+  ASSERT_EQ(el_.size(), 3u);
+  EXPECT_NEAR(PoleSiatki(), 3 * std::sqrt(3.0) / 2, 1e-12);
+  SprawdzElementy(0.5);
+}
+
+// "Linia podziału" on a plate of two unit squares side by side, (0,0) to
+// (2,1); the line's points are picked free of nodes. Worked by hand: the
+// line x = 0,5 halves the first square into two 0,5 m² quadrilaterals
+// through two new nodes; the diagonal (0,0)-(1,1) cuts it into two
+// triangles; removing the side of (0, 0,5) leaves 1,5 m². The area, the
+// outline and the conformity hold in each.
+TEST_F(ObszarKsztaltu, DivisionLine) {
+  struct Przypadek {
+    std::vector<TPunkt3> punkty;
+    bool usun;
+    std::size_t zywych, wezlow;
+    double pole, brzeg;
+  };
+  const std::vector<Przypadek> przypadki{
+      {{{0.5, 0, 0}, {0.5, 1, 0}}, false, 3, 8, 2, 6},
+      {{{0, 0, 0}, {1, 1, 0}}, false, 3, 6, 2, 6},
+      {{{0.5, 0, 0}, {0.5, 1, 0}, {0, 0.5, 0}}, true, 2, 8, 1.5, 5},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.pole + p.punkty[1].x);
+    std::vector<TElementPlaski> kwadraty(2);
+    for (int i = 0; i < 2; ++i) {
+      const std::int32_t w[4] = {1 + i, 2 + i, 5 + i, 4 + i};
+      std::copy(w, w + 4, kwadraty[i].Wezly);
+      kwadraty[i].Material = kwadraty[i].Grubosc = kwadraty[i].Grupa = 1;
+    }
+    ASSERT_NO_FATAL_FAILURE(Zadanie({W(0, 0), W(1, 0), W(2, 0), W(0, 1), W(1, 1), W(2, 1)}, kwadraty));
+    E().Obszary.LiniaPodzialu = {};  // the first line of a run: the dialog's defaults
+    const std::string d = "TFormNowaLinia.";
+    ASSERT_TRUE(Uruchom((p.usun ? "" : "click " + d + "CheckBoxUsun\n") + "click " + d + "ButtonOK\n",
+                        [this] { return DaneLiniiPodzialu(E()); }));
+    EXPECT_EQ(LiniaPodzialuPrzezTrzyPunkty(E()), p.usun);
+    E().Edycja.PunktyWyboru.clear();
+    for (const TPunkt3& q : p.punkty) E().Edycja.PunktyWyboru.push_back({0, 0, 0, q.x, q.y, q.z});
+    WykonajLiniePodzialu(E());
+    ASSERT_NO_FATAL_FAILURE(Czytaj());
+    EXPECT_EQ(w_.size(), p.wezlow);
+    std::erase_if(el_, [](const TElementPlaski& e) { return e.Wezly[0] <= 0; });
+    EXPECT_EQ(el_.size(), p.zywych);
+    EXPECT_NEAR(PoleSiatki(), p.pole, 1e-12);
+    EXPECT_NEAR(Krawedzie(w_, el_).dlugoscBrzegu, p.brzeg, 1e-12);
+    SprawdzElementy(0.4);
+  }
+}
+
+// The records attached to the first of two unit squares follow the piece
+// the line x = 0,5 cuts off it (element 3): both of its pressures (each
+// copy right after its original, in file order), only the first of its two
+// subgrade records, its shrinkage; the second square's records stay alone.
+// With the automatic correction off nothing is copied and the calculation
+// is told to ask about the subgrade and the loads (state 4).
+TEST_F(ObszarKsztaltu, DivisionCopiesTheRecordsOfTheElement) {
+  for (const bool reczna : {false, true}) {
+    SCOPED_TRACE(reczna);
+    std::vector<TElementPlaski> kwadraty(2);
+    for (int i = 0; i < 2; ++i) {
+      const std::int32_t w[4] = {1 + i, 2 + i, 5 + i, 4 + i};
+      std::copy(w, w + 4, kwadraty[i].Wezly);
+      kwadraty[i].Material = kwadraty[i].Grubosc = kwadraty[i].Grupa = 1;
+    }
+    ASSERT_NO_FATAL_FAILURE(Zadanie({W(0, 0), W(1, 0), W(2, 0), W(0, 1), W(1, 1), W(2, 1)}, kwadraty));
+    E().Obliczenia.PodlozeElementow.clear();
+    E().Obliczenia.ZnacznikDoSprawdzenia = 0;
+    if (reczna) {
+      E().Naglowek().PelneCofnij = 1;
+      ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, E().Naglowek()), StanPliku::Ok);
+    }
+    auto cis = [](std::int32_t el, std::int32_t schemat) {
+      TCisnienie c{};
+      c.Element = el, c.Schemat = schemat, c.Typ = 1;
+      return c;
+    };
+    auto egr = [](std::int32_t el, std::uint8_t opis) {
+      TPodlozeElementu g{};
+      g.Element = el, g.Opis = opis;
+      return g;
+    };
+    TSkurcz sk{};
+    sk.Element = 1, sk.Schemat = 1, sk.Skurcz = 0.03f;
+    ASSERT_EQ(E().Pliki().CIS.ZapiszWszystkie(std::vector{cis(1, 1), cis(2, 1), cis(1, 2)}), StanPliku::Ok);
+    ASSERT_EQ(E().Pliki().EGR.ZapiszWszystkie(std::vector{egr(1, 1), egr(2, 2), egr(1, 3)}), StanPliku::Ok);
+    ASSERT_EQ(E().Pliki().SKP.ZapiszWszystkie(std::vector{sk}), StanPliku::Ok);
+    E().Obszary.LiniaPodzialu = {};
+    const std::string d = "TFormNowaLinia.";
+    ASSERT_TRUE(Uruchom("click " + d + "CheckBoxUsun\nclick " + d + "ButtonOK\n", [this] { return DaneLiniiPodzialu(E()); }));
+    E().Edycja.PunktyWyboru = {{0, 0, 0, 0.5, 0, 0}, {0, 0, 0, 0.5, 1, 0}};
+    WykonajLiniePodzialu(E());
+    ASSERT_NO_FATAL_FAILURE(Czytaj());
+    ASSERT_EQ(el_.size(), 3u);
+    std::vector<TCisnienie> c;
+    std::vector<TPodlozeElementu> g;
+    std::vector<TSkurcz> k;
+    ASSERT_TRUE(CzytajPlik<&PlikiZadania::CIS>(E().Pliki(), c));
+    ASSERT_TRUE(CzytajPlik<&PlikiZadania::EGR>(E().Pliki(), g));
+    ASSERT_TRUE(CzytajPlik<&PlikiZadania::SKP>(E().Pliki(), k));
+    std::vector<std::pair<std::int32_t, std::int32_t>> cisnienia, podloze;
+    for (const TCisnienie& r : c) cisnienia.push_back({r.Element, r.Schemat});
+    for (const TPodlozeElementu& r : g) podloze.push_back({r.Element, r.Opis});
+    using Pary = std::vector<std::pair<std::int32_t, std::int32_t>>;
+    if (reczna) {
+      EXPECT_EQ(cisnienia, (Pary{{1, 1}, {2, 1}, {1, 2}}));
+      EXPECT_EQ(podloze, (Pary{{1, 1}, {2, 2}, {1, 3}}));
+      EXPECT_EQ(k.size(), 1u);
+      EXPECT_EQ(E().Obliczenia.ZnacznikDoSprawdzenia, 4);
+    } else {
+      EXPECT_EQ(cisnienia, (Pary{{1, 1}, {3, 1}, {2, 1}, {1, 2}, {3, 2}}));
+      EXPECT_EQ(podloze, (Pary{{1, 1}, {2, 2}, {1, 3}, {3, 1}}));
+      ASSERT_EQ(k.size(), 2u);
+      EXPECT_EQ(k[1].Element, 3);
+      EXPECT_FLOAT_EQ(k[1].Skurcz, 0.03f);
+    }
+  }
+}
+
+// Bad input through each dialog: its message, no mesh, and every
+// file as it was.
+TEST_F(ObszarKsztaltu, BadInputIsRefusedWithTheFilesUnchanged) {
+  struct Przypadek {
+    KsztaltObszaru ksztalt;
+    std::vector<TWezel> wezly;
+    std::string skrypt, komunikat;
+    std::vector<std::int32_t> rogi = {1, 2, 3};
+  };
+  const std::string l = "TFormLukowy.", t = "TFormTrojkat.", r = "TFormRomb.", s = "TFormWycinek.";
+  const std::vector<TWezel> luk{W(0, 0), W(1, 0), W(0, 1)};
+  const std::vector<Przypadek> przypadki{
+      {KsztaltObszaru::Lukowy, luk, Ustaw(l + "EditRz", "0") + "click " + l + "ButtonOK\n", "Zły kąt łuku"},
+      {KsztaltObszaru::Lukowy, luk, Ustaw(l + "EditRz", "400") + "click " + l + "ButtonOK\n", "Zły kąt łuku"},
+      {KsztaltObszaru::Lukowy, luk, Ustaw(l + "EditRw", "0") + "click " + l + "ButtonOK\n",
+       "Promień nie może być zerem"},
+      {KsztaltObszaru::Wycinek, {W(2, 0), W(0, 0), W(0, 3)},
+       Ustaw(s + "EditKat", "0") + "click " + s + "ButtonOK\n", "Kąt zerowy"},
+      {KsztaltObszaru::Wycinek, {W(2, 0), W(0, 0), W(0, 3)},
+       Ustaw(s + "EditKat", "361") + "click " + s + "ButtonOK\n", "Kąt większy od 360°"},
+      {KsztaltObszaru::Trojkat, {W(0, 0), W(4, 0), W(0, 4)},
+       Ustaw(t + "EditB", "0") + "click " + t + "ButtonOK\nclick " + t + "SpeedButtonAnuluj\n",
+       "Nie może być zerowy podział bazy"},
+      {KsztaltObszaru::Trojkat, {W(0, 0), W(2, 0), W(5, 0)}, "", "Trzy węzły na prostej"},
+      {KsztaltObszaru::Czworokat, {W(0, 0), W(4, 0), W(4, 2), W(0, 2)},
+       Ustaw("TFormCzworoBok.EditT", "0") + "click TFormCzworoBok.ButtonOK\nclick TFormCzworoBok.SpeedButtonAnuluj\n",
+       "Nie może być zerowy podział wysokości", {1, 2, 3, 4}},
+      {KsztaltObszaru::Rownoleglobok, {W(0, 0), W(4, 0), W(4, 1)},
+       Ustaw(r + "EditKat", "0") + "click " + r + "ButtonOK\nclick " + r + "SpeedButtonAnuluj\n",
+       "Ten kąt nie może być zerem"},
+      {KsztaltObszaru::Rownoleglobok, {W(0, 0), W(4, 0), W(4, 1)},
+       Ustaw(r + "EditH", "0") + "click " + r + "ButtonOK\nclick " + r + "SpeedButtonAnuluj\n",
+       "Wysokość nie może być zerem"},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.komunikat);
+    ASSERT_NO_FATAL_FAILURE(Zadanie(p.wezly));
+    komunikaty_.clear();
+    const auto ogl = Bajty("OGL"), wez = Bajty("WEZ"), gru = Bajty("GRU");
+    EXPECT_FALSE(Wykonaj(p.rogi, p.skrypt, p.ksztalt));
+    EXPECT_TRUE(BylKomunikat(p.komunikat));
+    EXPECT_EQ(Bajty("OGL"), ogl);
+    EXPECT_EQ(Bajty("WEZ"), wez);
+    EXPECT_EQ(Bajty("GRU"), gru);
+    EXPECT_FALSE(Istnieje("PLY"));
+    EXPECT_EQ(E().LiczbaPlaskich(), 0);
+    EXPECT_EQ(E().LiczbaWezlow(), static_cast<std::int32_t>(p.wezly.size()));
+    EXPECT_TRUE(E().Edycja.PunktyWyboru.empty());
+  }
+}
+
+// The user's way in the real Tobrin6: "Elementy", "Trójkątny", the three
+// corners clicked on the sketch (their pixels learnt from the same window
+// opened here on the same task), the divisions typed, then "Zakończ". A
+// plate already holding three triangles of 0,5 m² (legs of 1 m), one at
+// each corner, gets the right triangle of 8 m² in 3 elements on 3 new
+// nodes, meeting the old ones at corners only.
+TEST_F(ObszarKsztaltu, TriangleClickedInTheWindow) {
+  std::vector<TElementPlaski> stare(3);
+  for (int i = 0; i < 3; ++i) {
+    stare[i].Wezly[0] = i + 1, stare[i].Wezly[1] = 4 + 2 * i, stare[i].Wezly[2] = 5 + 2 * i;
+    stare[i].Material = stare[i].Grubosc = stare[i].Grupa = 1;
+  }
+  ASSERT_NO_FATAL_FAILURE(
+      Zadanie({W(0, 0), W(4, 0), W(0, 4), W(-1, 0), W(-1, -1), W(5, 0), W(5, -1), W(0, 5), W(-1, 5)}, stare));
+  std::vector<ui::TPoint> piksele;
+  {
+    TFormDane f(std::vector<std::string>{(folder_ / "Test").string()});
+    f.SetVisible(true);
+    piksele = E().Widok.PunktyWezlow;
+  }
+  ASSERT_EQ(piksele.size(), 9u);
+  piksele.resize(3);
+  const std::string d = "TFormTrojkat.";
+  std::string s =
+      "program Tobrin6\nanswer \"Liczby będą pokazywane bez części dziesiętnych\" Nie\n"
+      "click TFormDane.SpeedButtonElem\nclick TFormDane.Trojkatny\n";
+  for (const ui::TPoint& p : piksele)
+    s += "mouse TFormDane.PaintBoxSzkic click " + std::to_string(p.X) + " " + std::to_string(p.Y) + "\n";
+  s += Ustaw(d + "EditB", "2") + Ustaw(d + "EditT", "2") + "click " + d +
+       "ButtonOK\nclick TFormDane.SpeedButtonZakoncz\n";
+  const auto wynik = testy::UruchomProgram(std::string(QD6_BIN_DIR) + "/Tobrin6", {"Test"}, folder_.string(), s);
+  ASSERT_EQ(wynik.Kod, 0) << wynik.Bledy;
+  ASSERT_NO_FATAL_FAILURE(Czytaj());
+  EXPECT_EQ(w_.size(), 9u + 3u);
+  ASSERT_EQ(el_.size(), 3u + 3u);
+  EXPECT_NEAR(PoleSiatki(), 3 * 0.5 + 8, 1e-12);
+  EXPECT_EQ(Krawedzie(w_, el_).ponadDwie, 0);
+  EXPECT_NEAR(Krawedzie(w_, el_).dlugoscBrzegu, 3 * (2 + std::sqrt(2.0)) + 8 + 4 * std::sqrt(2.0), 1e-12);
+}
+
+// "Dodaj linię.." in the real Tobrin6: the full option range "M", the
+// dialog with the side removal unchecked, the diagonal of the first of two
+// unit squares clicked node to node, "Zakończ". The square becomes two
+// triangles of 0,5 m² on the same six nodes; the outline stays 6 m.
+TEST_F(ObszarKsztaltu, DivisionLineClickedInTheWindow) {
+  std::vector<TElementPlaski> kwadraty(2);
+  for (int i = 0; i < 2; ++i) {
+    const std::int32_t w[4] = {1 + i, 2 + i, 5 + i, 4 + i};
+    std::copy(w, w + 4, kwadraty[i].Wezly);
+    kwadraty[i].Material = kwadraty[i].Grubosc = kwadraty[i].Grupa = 1;
+  }
+  ASSERT_NO_FATAL_FAILURE(Zadanie({W(0, 0), W(1, 0), W(2, 0), W(0, 1), W(1, 1), W(2, 1)}, kwadraty));
+  std::vector<ui::TPoint> piksele;
+  {
+    TFormDane f(std::vector<std::string>{(folder_ / "Test").string()});
+    f.SetVisible(true);
+    piksele = E().Widok.PunktyWezlow;
+  }
+  ASSERT_EQ(piksele.size(), 6u);
+  const std::string d = "TFormNowaLinia.";
+  std::string s =
+      "program Tobrin6\nanswer \"Liczby będą pokazywane bez części dziesiętnych\" Nie\n"
+      "click TFormDane.SpeedButtonMenu\nclick TFormDane.SpeedButtonElem\nclick TFormDane.DodajLinie\n"
+      "click " + d + "CheckBoxUsun\nclick " + d + "ButtonOK\n";
+  for (int n : {1, 5})
+    s += "mouse TFormDane.PaintBoxSzkic click " + std::to_string(piksele[n - 1].X) + " " +
+         std::to_string(piksele[n - 1].Y) + "\n";
+  s += "click TFormDane.SpeedButtonZakoncz\n";
+  const auto wynik = testy::UruchomProgram(std::string(QD6_BIN_DIR) + "/Tobrin6", {"Test"}, folder_.string(), s);
+  ASSERT_EQ(wynik.Kod, 0) << wynik.Bledy;
+  ASSERT_NO_FATAL_FAILURE(Czytaj());
+  EXPECT_EQ(w_.size(), 6u);
+  std::erase_if(el_, [](const TElementPlaski& e) { return e.Wezly[0] <= 0; });
+  ASSERT_EQ(el_.size(), 3u);
+  std::vector<double> pola;
+  for (const TElementPlaski& e : el_) pola.push_back(std::fabs(PoleElementu(w_, e)));
+  std::sort(pola.begin(), pola.end());
+  EXPECT_NEAR(pola[0], 0.5, 1e-12);
+  EXPECT_NEAR(pola[1], 0.5, 1e-12);
+  EXPECT_NEAR(pola[2], 1, 1e-12);
+  EXPECT_NEAR(Krawedzie(w_, el_).dlugoscBrzegu, 6, 1e-12);
+  EXPECT_EQ(Krawedzie(w_, el_).ponadDwie, 0);
+}
+
+}  // namespace
+}  // namespace qd6::edytor::test

@@ -1,0 +1,112 @@
+#pragma once
+// The fixture of the region tests on picked nodes: a plate task of one
+// material and two thickness groups (0,2 and 0,3 m), mesh cells of 1 m, the
+// region worker run on picks with its dialog driven by a script; the edge
+// count of a mesh read back from the files.
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/rekordy_plikow.h"
+#include "editor/model.h"
+#include "editor/okno/obszar_czworokata.h"
+#include "editor/okno/obszar_ksztaltow.h"
+#include "editor/okno/tests/okno_testowe.h"
+#include "editor/okno/tests/siatka_testowa.h"
+#include "ui/skrypt.h"
+
+namespace qd6::edytor::test {
+
+class TestObszaru : public TestOkna {
+ protected:
+  // A plate task with one material, two thickness groups and the corner
+  // nodes given, no elements yet.
+  void Zadanie(const std::vector<TWezel>& wezly, const std::vector<TElementPlaski>& plaskie = {}) {
+    TNaglowekZadania h{};
+    h.TypModelu = 9;  // plate
+    h.LiczbaMinimalna = 1e-6f;
+    h.Odchylka = 0.001f;
+    h.OczkoX = h.OczkoY = 1.0f;
+    h.LiczbaWezlow = static_cast<std::int32_t>(wezly.size());
+    h.LiczbaPlaskich = static_cast<std::int32_t>(plaskie.size());
+    if (!plaskie.empty()) ASSERT_EQ(E().Pliki().PLY.ZapiszWszystkie(plaskie), StanPliku::Ok);
+    ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+    std::vector<TMaterial> m(1);
+    m[0].Nazwa.Ustaw("Beton C30/37");
+    ASSERT_EQ(E().Pliki().MAT.ZapiszWszystkie(m), StanPliku::Ok);
+    std::vector<TGrubosc> g(2);
+    g[0].h = 0.2, g[1].h = 0.3;
+    ASSERT_EQ(E().Pliki().GRU.ZapiszWszystkie(g), StanPliku::Ok);
+    ASSERT_EQ(E().Pliki().WEZ.ZapiszWszystkie(wezly), StanPliku::Ok);
+    ASSERT_TRUE(CzytajNaglowekZadania());
+    ASSERT_TRUE(CzytajModel());
+  }
+  // Runs the region worker (its shape set) on the picked corners with the
+  // dialog driven by the script.
+  bool Wykonaj(const std::vector<std::int32_t>& rogi, const std::string& skrypt,
+               KsztaltObszaru ksztalt = KsztaltObszaru::Czworokat) {
+    E().Edycja.PunktyWyboru.clear();
+    for (std::int32_t n : rogi) {
+      const TWezel& w = E().WspolrzedneWezlow[n - 1];
+      E().Edycja.PunktyWyboru.push_back({n, 0, 0, w.x, w.y, w.z});
+    }
+    E().Obszary.Ksztalt = ksztalt;
+    return Uruchom(skrypt, [this] { return WykonajSiatkeObszaru(E()); });
+  }
+  // Runs `polecenie` with its dialogs driven by the script.
+  bool Uruchom(const std::string& skrypt, const std::function<bool()>& polecenie) {
+    const fs::path plik = folder_ / "skrypt.txt";
+    std::ofstream(plik) << skrypt;
+    fs::remove(plik.string() + ".pos");  // each run reads its script from the start
+    ::setenv("QD6_SCRIPT", plik.c_str(), 1);
+    ui::Script::Reset();
+    const bool wynik = polecenie();
+    ::unsetenv("QD6_SCRIPT");
+    ui::Script::Reset();
+    return wynik;
+  }
+  std::vector<std::uint8_t> Bajty(const std::string& ext) { return BajtyPliku(Plik(ext)); }
+  static double Pole(const std::vector<TWezel>& w, const TElementPlaski& el) { return PoleElementu(w, el); }
+};
+
+
+inline TWezel W(double x, double y) {
+  TWezel w{};
+  w.x = x, w.y = y;
+  return w;
+}
+
+// The edges of a mesh as pairs of consecutive corners: how many elements
+// use each, and the length of those used once (the outline).
+struct KrawedzieSiatki {
+  int ponadDwie = 0;
+  double dlugoscBrzegu = 0;
+  std::vector<std::pair<std::int32_t, std::int32_t>> brzeg;
+};
+
+inline KrawedzieSiatki Krawedzie(const std::vector<TWezel>& w, const std::vector<TElementPlaski>& el) {
+  std::map<std::pair<std::int32_t, std::int32_t>, int> licznik;
+  for (const TElementPlaski& e : el) {
+    std::vector<std::int32_t> r;
+    for (int i = 0; i < 5; ++i)
+      if (e.Wezly[i] > 0) r.push_back(e.Wezly[i]);
+    for (std::size_t i = 0; i < r.size(); ++i) ++licznik[std::minmax(r[i], r[(i + 1) % r.size()])];
+  }
+  KrawedzieSiatki k;
+  for (const auto& [kr, n] : licznik) {
+    if (n > 2) ++k.ponadDwie;
+    if (n != 1) continue;
+    k.brzeg.push_back(kr);
+    const TWezel& p = w[kr.first - 1];
+    const TWezel& q = w[kr.second - 1];
+    k.dlugoscBrzegu += std::hypot(q.x - p.x, q.y - p.y, q.z - p.z);
+  }
+  return k;
+}
+
+}  // namespace qd6::edytor::test

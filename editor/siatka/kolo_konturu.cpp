@@ -1,0 +1,122 @@
+// The disc on a contour of existing nodes: the circle through the contour,
+// concentric rings of quadrilaterals along the radii of the contour nodes
+// and a fan at the centre.
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "editor/komunikaty.h"
+#include "editor/plaskie.h"
+#include "editor/siatka/siatka.h"
+
+namespace qd6::edytor {
+
+namespace {
+
+constexpr double pi = std::numbers::pi;
+
+double Skalar(const TPunkt3& a, const TPunkt3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+TPunkt3 Roznica(const TPunkt3& a, const TPunkt3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+TPunkt3 Kolumna(const TMacierz3& m, int k) { return {m[0][k], m[1][k], m[2][k]}; }
+
+}  // namespace
+
+bool SrodekOkregu(const TPunkt3& z0, const TPunkt3& z1, const TPunkt3& z2, TPunkt3& srodek) {
+  TMacierz3 f{};
+  if (!NormalnaTrojkata(z0, z2, z1, f)) return false;
+  const TPunkt3 x = Kolumna(f, 0), y = Kolumna(f, 1);
+  const double t = std::sqrt(Skalar(Roznica(z2, z0), Roznica(z2, z0))) / 2;
+  const double u = Skalar(Roznica(z1, z0), x), v = Skalar(Roznica(z1, z0), y);
+  // Equidistant from Z0, Z2 (on x = t) and Z1.
+  const double h = std::fabs(u) < 1e-20 ? v / 2 : std::fabs(v) < 1e-20 ? 0 : v / 2 - (u / v) * (t - u / 2);
+  srodek = {z0.x + t * x.x + h * y.x, z0.y + t * x.y + h * y.y, z0.z + t * x.z + h * y.z};
+  return true;
+}
+
+bool SiatkaKonturuKolowego(Edytor& e, const ListaNumerow& wybrane) {
+  if (wybrane.size() < 3) return false;
+  const TParametryKola& pk = e.Obszary.Kolo;
+  const int podzial = pk.PodzialPromienia;
+  if (podzial < 1) return BladSiatki("Podział nie może być zerem");
+  TPunkt3 c{};
+  if (!SrodekOkregu(WspolrzedneWezla(e, wybrane[0]), WspolrzedneWezla(e, wybrane[1]), WspolrzedneWezla(e, wybrane[2]),
+                    c)) {
+    KomunikatEdytora("UWAGA", "Nie można wyznaczyć środka koła", "");
+    return false;
+  }
+  // The plane of the circle: from the centre towards the first node and
+  // towards the first node not opposite it (the first two may lie on one
+  // diameter).
+  TMacierz3 f{};
+  std::size_t k = 1;
+  while (k < wybrane.size() &&
+         !NormalnaTrojkata(c, WspolrzedneWezla(e, wybrane[0]), WspolrzedneWezla(e, wybrane[k]), f))
+    ++k;
+  if (k == wybrane.size()) {
+    KomunikatEdytora("UWAGA", "Nie można wyznaczyć środka koła", "");
+    return false;
+  }
+  const TPunkt3 x = Kolumna(f, 0), y = Kolumna(f, 1), z = Kolumna(f, 2);
+  const TPunkt3 d0 = Roznica(WspolrzedneWezla(e, wybrane[0]), c);
+  const double R = std::sqrt(Skalar(d0, d0));
+  // Every contour node on that circle, in its plane; the contour in the
+  // order of its angles about the centre.
+  const double tol = std::max<double>(e.zadanie.Naglowek.Odchylka, 1e-6);
+  std::vector<std::pair<double, std::int32_t>> katy;
+  for (std::int32_t n : wybrane) {
+    const TPunkt3 d = Roznica(WspolrzedneWezla(e, n), c);
+    const double u = Skalar(d, x), v = Skalar(d, y);
+    if (std::fabs(std::hypot(u, v) - R) > tol || std::fabs(Skalar(d, z)) > tol) {
+      KomunikatEdytora("UWAGA", "Węzły nie leżą na okręgu", "");
+      return false;
+    }
+    double a = std::atan2(v, u);
+    if (a < 0) a += 2 * pi;
+    katy.push_back({a, n});
+  }
+  std::sort(katy.begin(), katy.end());
+  const std::size_t n = katy.size();
+  // The widest gap between neighbours: an arc when it is plainly wider than
+  // the mean of the others (the contour starts after it), else a full circle.
+  std::size_t przerwa = n - 1;
+  double najwieksza = katy[0].first + 2 * pi - katy[n - 1].first;
+  for (std::size_t i = 0; i + 1 < n; ++i)
+    if (katy[i + 1].first - katy[i].first > najwieksza) najwieksza = katy[i + 1].first - katy[i].first, przerwa = i;
+  const bool zamkniety = najwieksza <= 1.5 * (2 * pi - najwieksza) / static_cast<double>(n - 1);
+  std::rotate(katy.begin(), katy.begin() + static_cast<std::ptrdiff_t>((przerwa + 1) % n), katy.end());
+  ListaNumerow zewnetrzny;
+  std::vector<double> kat;
+  for (const auto& [a, w] : katy) zewnetrzny.push_back(w), kat.push_back(a);
+  if (static_cast<double>(n) * podzial > static_cast<double>(LimitElementowSiatki))
+    return BladSiatki("Za dużo elementów", "Zwiększ krok siatki");
+  if (zamkniety) zewnetrzny.push_back(zewnetrzny.front());
+
+  TElementPlaski wzor{};
+  wzor.Material = static_cast<std::uint8_t>(pk.Material > 0 ? pk.Material : 1);
+  wzor.Grubosc = static_cast<std::uint8_t>(pk.Grubosc > 0 ? pk.Grubosc : 1);
+  const std::size_t segmenty = zewnetrzny.size() - 1;
+  // Rings inwards along the radii of the contour nodes.
+  for (int k = 1; k < podzial; ++k) {
+    const double r = R - R * k / podzial;
+    ListaNumerow pierscien;
+    for (std::size_t i = 0; i < n; ++i) {
+      const double u = r * std::cos(kat[i]), v = r * std::sin(kat[i]);
+      pierscien.push_back(DodajWezel({c.x + u * x.x + v * y.x, c.y + u * x.y + v * y.y, c.z + u * x.z + v * y.z}));
+    }
+    if (zamkniety) pierscien.push_back(pierscien.front());
+    for (std::size_t i = 0; i < segmenty; ++i)
+      DopiszElement(e, wzor, zewnetrzny[i], zewnetrzny[i + 1], pierscien[i + 1], pierscien[i]);
+    zewnetrzny = std::move(pierscien);
+  }
+  // The fan: quadrilaterals over two segments each, a triangle over an odd
+  // last one.
+  const std::int32_t s = DodajWezel(c);
+  TElementPlaski wachlarz = wzor;
+  wachlarz.OpcjaOsi = 1;
+  const ListaNumerow& L = zewnetrzny;
+  for (std::size_t j = 0; j < segmenty / 2; ++j) DopiszElement(e, wachlarz, L[2 * j], L[2 * j + 1], L[2 * j + 2], s);
+  if (segmenty % 2 == 1) DopiszElement(e, wzor, L[segmenty - 1], L[segmenty], s);
+  return true;
+}
+
+}  // namespace qd6::edytor
