@@ -22,6 +22,8 @@ class PrzekrojeOkna;
 class OknoPodpor;
 class MaterialyOkna;
 
+struct Edytor;
+
 class TFormDane : public ui::Form {
  public:
   // Button column and sketch.
@@ -252,6 +254,17 @@ class TFormDane : public ui::Form {
   void SkokRolkiClick();
   void UstawPrzyrostKata();
 
+  // The views of the axes menu and the work area (okno_widok_osie.cpp):
+  // "Obrót..." (the rotation dialog), "Rzut na IJK" (the plane of three
+  // picked nodes) and "Pole robocze.." (the fill fraction).
+  ui::MenuItem ObrotOsi{&PopupMenuOsie, "ObrotOsi", "Obrót..."};
+  ui::MenuItem RzutIJK{&PopupMenuOsie, "RzutIJK", "Rzut na IJK"};
+  ui::MenuItem ObszarRob{&Rozne, "ObszarRob", "Pole robocze.."};
+  void ObrocWidokOknem(Edytor& e);
+  void RozpocznijRzutNaPlaszczyzne(Edytor& e);
+  void RzutNaPlaszczyzne(Edytor& e);
+  void UstawObszarRoboczy(Edytor& e);
+
  private:
   // The steps of the constructor.
   void UlozPrzyciski();
@@ -266,6 +279,7 @@ class TFormDane : public ui::Form {
   ui::TPoint koniecOkna_{};  // the far corner of the rubber band drawn
   void RysujRamkePowiekszenia();
   void PodlaczPoleceniaWidoku();
+  void PodlaczWidokiOsi();
   void OdswiezPoZmianieWidoku();
   void NapisNaSzkicu(const std::string& tekst, ui::Color kolor, int y);
   std::string ZapamietanyTytul;

@@ -229,6 +229,9 @@ void TFormDane::LabelOsieClick() {
   const TypModeluZadania typ = TypModelu(h);
   RzutnaXZ.SetVisible(typ != TypModeluZadania::BelkaProsta);
   RzutnaYZ.SetVisible(typ != TypModeluZadania::BelkaProsta);
+  ObrotOsi.SetVisible(typ != TypModeluZadania::BelkaProsta);
+  RzutIJK.SetVisible(typ == TypModeluZadania::Rama3D || typ == TypModeluZadania::Powloka);
+  ObrotOsi.SetChecked(h.RzutAksonometryczny == 0 && h.RzutPlaski == 0);
   for (ui::MenuItem* m : {&PionowaX, &PionowaY, &PionowaZ, &RzutnaXY, &RzutnaXZ, &RzutnaYZ}) m->SetChecked(false);
   if (h.RzutAksonometryczny >= 1 && h.RzutAksonometryczny <= 3)
     (h.RzutAksonometryczny == 1 ? PionowaX : h.RzutAksonometryczny == 2 ? PionowaY : PionowaZ).SetChecked(true);

@@ -68,6 +68,10 @@ class EdycjaOkna {
   // picked bars, the pick rectangle stays in the editing state) until
   // "Zakończ".
   void RozpocznijWyborPretow(const std::string& prompt, std::function<void()> wykonaj);
+  // A pick of three nodes by the arc tool: `wykonaj` gets them in
+  // PunktyWyboru once the third is picked and ends the pick itself; the
+  // sketch is not refitted after it.
+  void RozpocznijWyborTrzechWezlow(const std::string& prompt, std::function<void()> wykonaj);
 
  private:
   // The mirror: the question about load cases, the check of "Lustro
