@@ -265,6 +265,20 @@ class TFormDane : public ui::Form {
   void RzutNaPlaszczyzne(Edytor& e);
   void UstawObszarRoboczy(Edytor& e);
 
+  // The settings of the sketch reached from the keys, the status panels 9
+  // to 11 and their menu items (okno_ustawienia_szkicu.cpp): the pick
+  // tolerance, the number format and the icons menu.
+  ui::MenuItem OdchylkaPokaz{&Rozne, "OdchylkaPokaz", "[D] Odchyłka"};
+  ui::MenuItem FormatPokaz{&PopupMenuPokaz, "FormatPokaz", "[F] Format.."};
+  ui::PopupMenu PopupMenuIkony{this, "PopupMenuIkony"};
+  ui::MenuItem NumeryPr{&PopupMenuIkony, "NumeryPr", "Numery prętów"};
+  ui::MenuItem NumeryPl{&PopupMenuIkony, "NumeryPl", "Numery płaskich"};
+  ui::MenuItem NumeryW{&PopupMenuIkony, "NumeryW", "Numery węzłów"};
+  ui::MenuItem PokazIkonyW{&PopupMenuIkony, "PokazIkonyW", "Ikony węzłów"};
+  void UstawOdchylkeWyboru(Edytor& e);
+  void PokazOknoFormatu(Edytor& e);
+  void PokazMenuIkon(Edytor& e);
+
  private:
   // The steps of the constructor.
   void UlozPrzyciski();
@@ -280,6 +294,7 @@ class TFormDane : public ui::Form {
   void RysujRamkePowiekszenia();
   void PodlaczPoleceniaWidoku();
   void PodlaczWidokiOsi();
+  void PodlaczUstawieniaSzkicu();
   void OdswiezPoZmianieWidoku();
   void NapisNaSzkicu(const std::string& tekst, ui::Color kolor, int y);
   std::string ZapamietanyTytul;

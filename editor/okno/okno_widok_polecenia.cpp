@@ -19,6 +19,7 @@ void TFormDane::PodlaczPoleceniaWidoku() {
   ZoomKlikiem.OnClick = [this](ui::Component*) { RozpocznijPowiekszanieKlikiem(); };
   SkokRolki.OnClick = [this](ui::Component*) { SkokRolkiClick(); };
   PodlaczWidokiOsi();
+  PodlaczUstawieniaSzkicu();
   // In the click-zoom mode every press of the left button doubles the zoom
   // and every press of the right button halves it, about the point under the
   // mouse; otherwise the press goes to the sketch's own handler.

@@ -510,7 +510,16 @@ void TFormDane::ButtonZamknijKeyPress(ui::KeyChar& klawisz) {
       rysuj = false;
       PokazBrzegiClick();
       break;
+    case 'D':
+      UstawOdchylkeWyboru(StanEdytora());
+      break;
     case 'F':
+      rysuj = false;
+      PokazOknoFormatu(StanEdytora());
+      break;
+    case 14:  // Ctrl+N: the node icons
+      PokazWezly.Click();
+      break;
     case 'G':
     case 'J':
     case 'A':
@@ -696,6 +705,16 @@ void TFormDane::StatusBar1Click(int x) {
       break;
     case 8:
       UstawPrzyrostKata();
+      break;
+    case 9:
+      UstawOdchylkeWyboru(StanEdytora());
+      Przerysuj();
+      break;
+    case 10:
+      PokazOknoFormatu(StanEdytora());
+      break;
+    case 11:
+      PokazMenuIkon(StanEdytora());
       break;
     case 12:
       if (!Opisy().OdczytyRysunku.empty()) {
