@@ -758,6 +758,7 @@ void TFormDane::PokazPasekStanu() {
   ustaw(8, "dKąt: " + FormatujLiczbe(1, krok) + "°");
   ustaw(9, "Odchyłka: " + FormatujLiczbe(-1, h.Odchylka) + "m");
   ustaw(10, h.MiejscaSzkicu < 0 ? "Format: Zmienny" : "Format stały(" + std::to_string(h.MiejscaSzkicu) + ")");
+  ustaw(11, "Ikony");
   p[6].Text = Widok().Powiekszenie == 1 ? "1 : 1" : FormatujWartosc(2, 6, 1, Widok().Powiekszenie) + " x";
   p[6].Width = std::max(szerokosc(p[6].Text), 50);
 }

@@ -22,6 +22,8 @@ class PrzekrojeOkna;
 class OknoPodpor;
 class MaterialyOkna;
 
+struct Edytor;
+
 class TFormDane : public ui::Form {
  public:
   // Button column and sketch.
@@ -252,6 +254,31 @@ class TFormDane : public ui::Form {
   void SkokRolkiClick();
   void UstawPrzyrostKata();
 
+  // The views of the axes menu and the work area (okno_widok_osie.cpp):
+  // "Obrót..." (the rotation dialog), "Rzut na IJK" (the plane of three
+  // picked nodes) and "Pole robocze.." (the fill fraction).
+  ui::MenuItem ObrotOsi{&PopupMenuOsie, "ObrotOsi", "Obrót..."};
+  ui::MenuItem RzutIJK{&PopupMenuOsie, "RzutIJK", "Rzut na IJK"};
+  ui::MenuItem ObszarRob{&Rozne, "ObszarRob", "Pole robocze.."};
+  void ObrocWidokOknem(Edytor& e);
+  void RozpocznijRzutNaPlaszczyzne(Edytor& e);
+  void RzutNaPlaszczyzne(Edytor& e);
+  void UstawObszarRoboczy(Edytor& e);
+
+  // The settings of the sketch reached from the keys, the status panels 9
+  // to 11 and their menu items (okno_ustawienia_szkicu.cpp): the pick
+  // tolerance, the number format and the icons menu.
+  ui::MenuItem OdchylkaPokaz{&Rozne, "OdchylkaPokaz", "[D] Odchyłka"};
+  ui::MenuItem FormatPokaz{&PopupMenuPokaz, "FormatPokaz", "[F] Format.."};
+  ui::PopupMenu PopupMenuIkony{this, "PopupMenuIkony"};
+  ui::MenuItem NumeryPr{&PopupMenuIkony, "NumeryPr", "Numery prętów"};
+  ui::MenuItem NumeryPl{&PopupMenuIkony, "NumeryPl", "Numery płaskich"};
+  ui::MenuItem NumeryW{&PopupMenuIkony, "NumeryW", "Numery węzłów"};
+  ui::MenuItem PokazIkonyW{&PopupMenuIkony, "PokazIkonyW", "Ikony węzłów"};
+  void UstawOdchylkeWyboru(Edytor& e);
+  void PokazOknoFormatu(Edytor& e);
+  void PokazMenuIkon(Edytor& e);
+
  private:
   // The steps of the constructor.
   void UlozPrzyciski();
@@ -266,6 +293,8 @@ class TFormDane : public ui::Form {
   ui::TPoint koniecOkna_{};  // the far corner of the rubber band drawn
   void RysujRamkePowiekszenia();
   void PodlaczPoleceniaWidoku();
+  void PodlaczWidokiOsi();
+  void PodlaczUstawieniaSzkicu();
   void OdswiezPoZmianieWidoku();
   void NapisNaSzkicu(const std::string& tekst, ui::Color kolor, int y);
   std::string ZapamietanyTytul;

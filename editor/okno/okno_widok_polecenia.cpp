@@ -18,6 +18,8 @@ void TFormDane::PodlaczPoleceniaWidoku() {
   SpeedButtonZoom.OnClick = [this](ui::Component*) { MenuPowiekszenia(); };
   ZoomKlikiem.OnClick = [this](ui::Component*) { RozpocznijPowiekszanieKlikiem(); };
   SkokRolki.OnClick = [this](ui::Component*) { SkokRolkiClick(); };
+  PodlaczWidokiOsi();
+  PodlaczUstawieniaSzkicu();
   // In the click-zoom mode every press of the left button doubles the zoom
   // and every press of the right button halves it, about the point under the
   // mouse; otherwise the press goes to the sketch's own handler.

@@ -229,6 +229,9 @@ void TFormDane::LabelOsieClick() {
   const TypModeluZadania typ = TypModelu(h);
   RzutnaXZ.SetVisible(typ != TypModeluZadania::BelkaProsta);
   RzutnaYZ.SetVisible(typ != TypModeluZadania::BelkaProsta);
+  ObrotOsi.SetVisible(typ != TypModeluZadania::BelkaProsta);
+  RzutIJK.SetVisible(typ == TypModeluZadania::Rama3D || typ == TypModeluZadania::Powloka);
+  ObrotOsi.SetChecked(h.RzutAksonometryczny == 0 && h.RzutPlaski == 0);
   for (ui::MenuItem* m : {&PionowaX, &PionowaY, &PionowaZ, &RzutnaXY, &RzutnaXZ, &RzutnaYZ}) m->SetChecked(false);
   if (h.RzutAksonometryczny >= 1 && h.RzutAksonometryczny <= 3)
     (h.RzutAksonometryczny == 1 ? PionowaX : h.RzutAksonometryczny == 2 ? PionowaY : PionowaZ).SetChecked(true);
@@ -507,7 +510,16 @@ void TFormDane::ButtonZamknijKeyPress(ui::KeyChar& klawisz) {
       rysuj = false;
       PokazBrzegiClick();
       break;
+    case 'D':
+      UstawOdchylkeWyboru(StanEdytora());
+      break;
     case 'F':
+      rysuj = false;
+      PokazOknoFormatu(StanEdytora());
+      break;
+    case 14:  // Ctrl+N: the node icons
+      PokazWezly.Click();
+      break;
     case 'G':
     case 'J':
     case 'A':
@@ -693,6 +705,16 @@ void TFormDane::StatusBar1Click(int x) {
       break;
     case 8:
       UstawPrzyrostKata();
+      break;
+    case 9:
+      UstawOdchylkeWyboru(StanEdytora());
+      Przerysuj();
+      break;
+    case 10:
+      PokazOknoFormatu(StanEdytora());
+      break;
+    case 11:
+      PokazMenuIkon(StanEdytora());
       break;
     case 12:
       if (!Opisy().OdczytyRysunku.empty()) {

@@ -223,6 +223,21 @@ void ObrocWidok(int k, double alfa) {
   DopasujRysunek(Zaokraglij(du * sz) - w.PrzesuniecieX, w.PrzesuniecieY - Zaokraglij(dv * sz), du, dv);
 }
 
+bool RzutujNaPlaszczyzne(Edytor& e, const TPunkt3& a, const TPunkt3& b, const TPunkt3& c) {
+  TMacierz3 osie;
+  if (!NormalnaTrojkata(a, b, c, osie)) return false;
+  const std::size_t n = std::min<std::size_t>(std::max(e.LiczbaWezlow(), 0), e.WspolrzedneWezlow.size());
+  StanWidoku& w = e.Widok;
+  w.RzutyWezlow.assign(n, {0, 0});
+  for (std::size_t i = 0; i < n; ++i) {
+    const TWezel& p = e.WspolrzedneWezlow[i];
+    // Columns 0 and 1 of the axes are the local x' and y'.
+    w.RzutyWezlow[i] = {osie[0][0] * p.x + osie[1][0] * p.y + osie[2][0] * p.z,
+                        osie[0][1] * p.x + osie[1][1] * p.y + osie[2][1] * p.z};
+  }
+  return true;
+}
+
 void OdswiezSzkic() {
   StanWidoku& w = Stan();
   ObliczZakresWezlow();

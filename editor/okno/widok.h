@@ -20,6 +20,8 @@
 
 namespace qd6::edytor {
 
+struct Edytor;
+
 StanWidoku& Widok();
 
 // Extents of the visible nodes, then the view coordinates of all nodes.
@@ -45,6 +47,12 @@ void UstawKierunekWidoku(bool aksonometria, int kod);
 // Rotates the view about model axis k by alfa degrees and re-anchors it so
 // that origin, scale and zoom stay (the wheel and the arrows).
 void ObrocWidok(int k, double alfa);
+// View coordinates of every node in the plane of the points a, b, c: u and
+// v along the first two local axes of the triangle (x' from a to b, y' in
+// the plane towards c). The view matrix is left as it is, so the next
+// recomputation returns to the stored view. False, with nothing changed,
+// when the points lie on a line.
+bool RzutujNaPlaszczyzne(Edytor& e, const TPunkt3& a, const TPunkt3& b, const TPunkt3& c);
 // Recompute and fit the whole model at the middle of the sketch.
 void OdswiezSzkic();
 // The end of a zoom by window over the rectangle l, t, r, b; false when it

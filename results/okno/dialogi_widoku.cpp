@@ -51,51 +51,17 @@ int PokazWMiejscu(ui::Form& f) {
   return wynik;
 }
 
-TFormObszar::TFormObszar() : Form("TFormObszar") {
-  SetCaption("Obszar roboczy");
-  SetBorderStyle(ui::bsDialog);
-  SetColor(KolorTlaOkien());
-  SetClientSize(260, 100);
-  Label1.SetCaption("Część rysunku zajęta przez model");
-  Label1.SetBounds(8, 8, 240, 13);
-  EditObszar.SetBounds(8, 28, 80, 21);
-  UpDown1.SetBounds(88, 28, 16, 21);
-  UpDown1.Min = -1000;
-  UpDown1.Max = 1000;
-  CheckBoxWszystkie.SetCaption("Dla wszystkich");
-  CheckBoxWszystkie.SetBounds(120, 30, 130, 17);
-  SpeedButtonHelp.SetCaption("?");
-  SpeedButtonHelp.SetBounds(8, 68, 25, 25);
-  Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 68);
-  // Digits, Backspace and Enter; Enter completes "%" and closes with OK.
-  EditObszar.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
-    if (k == '\r') {
-      k = 0;
-      EditObszar.SetText(EditObszar.Text() + " %");
-      SetModalResult(ui::mrOk);
-      return;
-    }
-    KlawiszLiczby(k, true, nullptr, ButtonOK);
+void PrzygotujOknoObszaru(TFormObszar& d) {
+  d.Skroty = [](ui::KeyChar& k) {
+    if (Sufler().ButtonZamknijKeyPress) Sufler().ButtonZamknijKeyPress(k);
   };
-  UpDown1.OnClick = [this](ui::Component*, ui::UDBtnType b) {
-    int v = static_cast<int>(TekstNaLiczbe(EditObszar.Text())) + (b == ui::btNext ? 1 : -1);
-    v = std::clamp(v, 50, 95);
-    EditObszar.SetText(std::to_string(v) + "%");
-  };
-  CheckBoxWszystkie.OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
-  SpeedButtonHelp.OnClick = [](ui::Component*) { PokazOpisHasla(2, "Pokaż/Pole robocze"); };
-  ButtonOK.OnKeyPress = [](ui::Component*, ui::KeyChar& k) {
-    if (k == 8)
-      PokazOpisHasla(2, "Pokaż/Pole robocze");
-    else if (Sufler().ButtonZamknijKeyPress)
-      Sufler().ButtonZamknijKeyPress(k);
-  };
-  OnActivate = [this](ui::Component*) {
+  d.Porada = [] { PokazOpisHasla(2, "Pokaż/Pole robocze"); };
+  d.OnActivate = [&d](ui::Component*) {
     if (Sufler().PokazSuflera) PokazOpisHasla(1, "Pokaż/Pole robocze");
     if (FokusNaOK())
-      ButtonOK.SetFocus();
+      d.ButtonOK.SetFocus();
     else
-      EditObszar.SetFocus();
+      d.EditObszar.SetFocus();
   };
 }
 

@@ -8,22 +8,16 @@
 // window's shortcuts.
 #include <string>
 
+#include "common/okno_obszaru.h"
 #include "ui/formularz.h"
 #include "ui/kontrolki.h"
 
 namespace qd6::wyniki {
 
-class TFormObszar : public ui::Form {
- public:
-  ui::Label Label1{this, "Label1"};
-  ui::Edit EditObszar{this, "EditObszar"};
-  ui::UpDown UpDown1{this, "UpDown1"};
-  ui::CheckBox CheckBoxWszystkie{this, "CheckBoxWszystkie"};
-  ui::Button ButtonOK{this, "ButtonOK"};
-  ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
-  ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
-  TFormObszar();
-};
+// The working-area dialog is the one of common/okno_obszaru.h; this gives
+// it the results window's keys, advice and focus.
+using qd6::TFormObszar;
+void PrzygotujOknoObszaru(TFormObszar& d);
 
 class TFormMnoznik : public ui::Form {
  public:

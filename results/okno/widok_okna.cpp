@@ -350,16 +350,10 @@ void TFormWyniki::UstawPoleRobocze() {
   TNaglowekZadania& h = w.NaglowekZadania;
   const double f = h.StopienWypelnienia > 0 ? h.StopienWypelnienia : 0.85;
   const int W = r.SzerokoscRysunku, H = r.WysokoscRysunku;
-  ui::Canvas& c = PaintBoxSzkic.Canvas();
-  c.Pen.Mode = ui::pmCopy;
-  c.Pen.Style = ui::psDot;
-  c.Pen.Color = ui::clSilver;
-  c.Pen.Width = 1;
-  c.Brush.Style = ui::bsClear;
-  c.Rectangle(Zaokraglij((1 - f) * W / 2), Zaokraglij((1 - f) * H / 2), Zaokraglij((1 + f) * W / 2),
-              Zaokraglij((1 + f) * H / 2));
+  RysujObszarRoboczy(PaintBoxSzkic.Canvas(), W, H, f);
   UstawDostepPrzyciskow(false);
   TFormObszar d;
+  PrzygotujOknoObszaru(d);
   d.EditObszar.SetText(FormatujWartosc(2, 4, 1, f * 100) + "%");
   if (PokazWMiejscu(d) == ui::mrOk) {
     const double v = TekstNaLiczbe(d.EditObszar.Text());

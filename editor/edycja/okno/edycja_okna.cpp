@@ -379,6 +379,11 @@ std::vector<std::int32_t> EdycjaOkna::WybranePlaskie(const Edytor& e) {
   return plaskie;
 }
 
+void EdycjaOkna::RozpocznijWyborTrzechWezlow(const std::string& prompt, std::function<void()> wykonaj) {
+  RozpocznijWyborDlaPolecenia(prompt, std::move(wykonaj), false, false);
+  UstawNarzedzie(StanEdytora(), static_cast<int>(NarzedzieWyboru::Luk));
+}
+
 void EdycjaOkna::Rozpocznij(Edytor& e, int polecenie, const char* prompt) {
   okno_.KoniecTrybuEdycji(false, false);
   StanEdycji& s = e.Edycja;
@@ -571,6 +576,11 @@ void EdycjaOkna::Klikniecie(Edytor& e) {
       PodzielPretyLinia(e);
       break;
     case PolecenieEdycji::WyborDlaPolecenia:
+      if (s.Narzedzie == NarzedzieWyboru::Luk) {
+        // The three nodes themselves are what the command takes.
+        if (auto wykonaj = s.WykonajNaWezlach) wykonaj();
+        return;
+      }
       WykonajWybor(e);
       if (!e.ZbiorWyboru.empty() && s.WykonajNaWezlach) s.WykonajNaWezlach();
       break;

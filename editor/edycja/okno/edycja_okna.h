@@ -85,6 +85,10 @@ class EdycjaOkna {
   // those whose centre lies in the pick rectangle or, for a click, whose
   // outline holds the click.
   static std::vector<std::int32_t> WybranePlaskie(const Edytor& e);
+  // A pick of three nodes by the arc tool: `wykonaj` gets them in
+  // PunktyWyboru once the third is picked and ends the pick itself; the
+  // sketch is not refitted after it.
+  void RozpocznijWyborTrzechWezlow(const std::string& prompt, std::function<void()> wykonaj);
 
  private:
   // The mirror: the question about load cases, the check of "Lustro

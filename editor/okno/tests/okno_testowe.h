@@ -17,11 +17,13 @@
 #include "editor/model.h"
 #include "editor/obliczenia/obliczenia.h"
 #include "editor/okno/odczyty.h"
+#include "editor/okno/okno_dane.h"
 #include "editor/okno/przyklad/rama_przykladowa.h"
 #include "editor/okno/szkic.h"
 #include "editor/okno/widok.h"
 #include "platform/pliki.h"
 #include "platform/procesy.h"
+#include "ui/aplikacja.h"
 
 namespace qd6::edytor::test {
 
@@ -66,6 +68,20 @@ class TestOkna : public ::testing::Test {
     platform::Shell::setHook(nullptr);
     UstawObslugeKomunikatow(nullptr);
     platform::SetCurrentFolder(biezacy_);
+  }
+
+  // A key typed while "Zamknij" holds the focus, through the form's key
+  // routing (preview, key down, key press, key up).
+  static void Klawisz(TFormDane& f, ui::KeyChar znak, ui::ShiftState s = 0) {
+    f.PressKey(&f.ButtonZamknij, static_cast<ui::Word>(znak), s, znak);
+  }
+  // A click of the mouse on status panel i (its middle).
+  static void KliknijPanel(TFormDane& f, int i) {
+    int x = 0;
+    for (int k = 0; k < i; ++k) x += f.StatusBar1.Panels[k].Width;
+    x += f.StatusBar1.Panels[i].Width / 2;
+    ui::Mouse().SetCursorPos(f.StatusBar1.ClientToScreen({x, f.StatusBar1.Height() / 2}));
+    f.StatusBar1.Click();
   }
 
   Edytor& E() { return StanEdytora(); }

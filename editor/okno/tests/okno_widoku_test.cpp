@@ -47,19 +47,6 @@ class OknoWidoku : public TestOkna {
     h.TypModelu = typ;
     ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
   }
-  // A key typed while "Zamknij" holds the focus, through the form's key
-  // routing (preview, key down, key press, key up).
-  static void Klawisz(TFormDane& f, ui::KeyChar znak, ui::ShiftState s = 0) {
-    f.PressKey(&f.ButtonZamknij, static_cast<ui::Word>(znak), s, znak);
-  }
-  // A click of the mouse on status panel i (its middle).
-  static void KliknijPanel(TFormDane& f, int i) {
-    int x = 0;
-    for (int k = 0; k < i; ++k) x += f.StatusBar1.Panels[k].Width;
-    x += f.StatusBar1.Panels[i].Width / 2;
-    ui::Mouse().SetCursorPos(f.StatusBar1.ClientToScreen({x, f.StatusBar1.Height() / 2}));
-    f.StatusBar1.Click();
-  }
   // The one-value dialog answered: its caption, label and text noted, the
   // text replaced by `wpisz` and closed with OK (empty `wpisz`: "Anuluj").
   struct Dialog {

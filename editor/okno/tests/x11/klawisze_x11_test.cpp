@@ -3,8 +3,12 @@
 // load labels steps 1, 2, 3, 0) and never closes the editor through the
 // focused "Zamknij".
 #include <array>
+#include <chrono>
+#include <cmath>
 #include <memory>
+#include <thread>
 
+#include "common/okno_obrotow.h"
 #include "editor/edytor.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/widok.h"
@@ -190,6 +194,59 @@ TEST_F(OknoX11, PanelKataOtwieraDialogIPokazujeNowyKrok) {
   EXPECT_TRUE(Czekaj([&] { return StanEdytora().Naglowek().KrokObrotu == 7.46f; }, 5000))
       << StanEdytora().Naglowek().KrokObrotu;
   EXPECT_EQ(f.StatusBar1.Panels[8].Text, "dKąt: 7,5°");
+  f.SetVisible(false);
+}
+
+// "Obrót..." in the real window: the user opens the axes menu with the
+// mouse, picks the item with the keyboard, turns the view with a real click
+// on the right arrow of "osi Y" and closes the dialog with Enter; the task
+// file then holds the view matrix turned by the step of 10° about the
+// model's Y axis.
+TEST_F(OknoX11, ObrotZMenuOsiStrzalkaIEnter) {
+  ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
+  TFormDane f({(folder_ / "Test").string()});
+  f.SetVisible(true);
+  ASSERT_TRUE(Czekaj([&] { return OknoX(f) != 0; }));
+  const unsigned long okno = OknoX(f);
+  const ui::TPoint osie = Srodek(f.SpeedButtonOsie);
+  // Where the right arrow of "osi Y" lies on the dialog: the dialog's layout
+  // is fixed, so a copy that is never shown tells it.
+  ui::TPoint strzalka;
+  {
+    ObslugaObrotow o;
+    o.Czytaj = [](const std::string&) { return 10.0; };
+    o.Formatuj = [](int, double) { return std::string("10"); };
+    TFormWokol wzor(0, o);
+    strzalka = WOknie(wzor.UpDownY, {wzor.UpDownY.Width() * 3 / 4, wzor.UpDownY.Height() / 2});
+  }
+  auto chwila = [] { std::this_thread::sleep_for(std::chrono::milliseconds(300)); };
+  Sesja s([&](Uzytkownik& u) {
+    u.Aktywuj(okno);
+    u.Kliknij(okno, osie.X, osie.Y);
+    chwila();
+    // The last item shown for a plane frame is "Obrót...".
+    u.Klawisz("Up");
+    u.Klawisz("Return");
+    const unsigned long d = u.Okno("Obroty");
+    if (d == 0) return;
+    u.Aktywuj(d);
+    u.Kliknij(d, strzalka.X, strzalka.Y);
+    chwila();
+    u.Klawisz("Return");
+    u.Zamkniete("Obroty");
+  });
+  ASSERT_TRUE(s.Zakoncz());
+  ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
+  TNaglowekZadania h{};
+  ASSERT_TRUE(Czekaj([&] {
+    return CzytajNaglowekZadania(E().Pliki().OGL, h) == StanPliku::Ok && h.KrokObrotu == 10;
+  }, 5000)) << h.KrokObrotu;
+  // The XZ projection M = [[1,0,0],[0,0,1],[0,-1,0]] times the model's turn
+  // Ry(10°) = [[c,0,s],[0,1,0],[-s,0,c]].
+  const double r = 10 * std::acos(-1.0) / 180, c = std::cos(r), sn = std::sin(r);
+  const std::array<double, 9> oczekiwana{c, 0, sn, -sn, 0, c, 0, -1, 0};
+  for (int i = 0; i < 9; ++i) EXPECT_NEAR(h.MacierzWidoku[i], oczekiwana[i], 1e-9) << i;
+  EXPECT_EQ(h.RzutPlaski, 0);
   f.SetVisible(false);
 }
 

@@ -1,0 +1,108 @@
+// The rotation dialog of the view.
+#include "common/okno_obrotow.h"
+
+#include <algorithm>
+
+#include "common/komunikat.h"
+#include "common/liczby.h"
+
+namespace qd6 {
+
+TFormWokol::TFormWokol(float krok, ObslugaObrotow obsluga) : Form("TFormWokol"), obsluga_(std::move(obsluga)) {
+  SetCaption("Obroty");
+  SetBorderStyle(ui::bsDialog);
+  SetColor(KolorTlaOkien());
+  SetClientSize(214, 178);
+  GroupBox1.SetCaption(" Wokół ");
+  GroupBox1.SetBounds(8, 4, 198, 90);
+  ui::Label* etykiety[3] = {&Label2, &Label3, &Label4};
+  ui::UpDown* strzalki[3] = {&UpDownX, &UpDownY, &UpDownZ};
+  const char* osie[3] = {"X", "Y", "Z"};
+  for (int i = 0; i < 3; ++i) {
+    etykiety[i]->SetCaption(std::string("osi ") + osie[i]);
+    etykiety[i]->SetBounds(16, 20 + i * 22, 60, 16);
+    strzalki[i]->SetBounds(90, 16 + i * 22, 48, 20);
+    strzalki[i]->Orientation = ui::udHorizontal;
+    // The position plays no part: every press turns by the step.
+    strzalki[i]->Min = -1000000;
+    strzalki[i]->Max = 1000000;
+    strzalki[i]->SetHint(std::string("Obrót wokół osi ") + osie[i]);
+    strzalki[i]->SetShowHint(true);
+    strzalki[i]->OnClick = [this, i](ui::Component*, ui::UDBtnType b) { Obroc(i + 1, b); };
+  }
+  Bevel1.SetBounds(4, 98, 206, 40);
+  Label1.SetCaption("Przyrost");
+  Label1.SetBounds(12, 104, 60, 14);
+  Label5.SetCaption("kąta");
+  Label5.SetBounds(12, 118, 60, 14);
+  EditKat.SetBounds(76, 108, 70, 21);
+  EditKat.SetText(obsluga_.Formatuj(4, krok == 0 ? 10 : krok) + "°");
+  EditKat.SetHint("Przyrost kąta obrotu");
+  EditKat.SetShowHint(true);
+  UpDownKat.SetBounds(146, 108, 16, 21);
+  UpDownKat.Min = -1000000;
+  UpDownKat.Max = 1000000;
+  LabelEnter.SetCaption("Zakończ Enter");
+  LabelEnter.SetBounds(12, 140, 90, 14);
+  LabelEnter.SetVisible(false);
+  Bevel2.SetBounds(4, 142, 206, 32);
+  SpeedButtonHelp.SetCaption("?");
+  SpeedButtonHelp.SetHint("Porada");
+  SpeedButtonHelp.SetShowHint(true);
+  SpeedButtonHelp.SetBounds(12, 146, 25, 25);
+  ButtonOK.SetCaption("OK");
+  ButtonOK.SetHint("Zamykanie okna");
+  ButtonOK.SetShowHint(true);
+  ButtonOK.SetBounds(126, 146, 80, 25);
+
+  // The step arrows: plus or minus 10, never below 10 (a smaller step can
+  // still be typed).
+  UpDownKat.OnClick = [this](ui::Component*, ui::UDBtnType b) {
+    const double v = std::max(Krok() + (b == ui::btNext ? 10 : -10), 10.0);
+    EditKat.SetText(obsluga_.Formatuj(2, v) + " °");
+    LabelEnter.SetVisible(false);
+    ButtonOK.SetFocus();
+  };
+  EditKat.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    if (k == '\r') {
+      k = 0;
+      LabelEnter.SetVisible(false);
+      EditKat.SetText(obsluga_.Formatuj(4, Krok()) + "°");
+      ButtonOK.SetFocus();
+      return;
+    }
+    FiltrujZnakLiczby(false, true, k);
+    if (k != 0) LabelEnter.SetVisible(true);
+  };
+  SpeedButtonHelp.OnClick = [this](ui::Component*) {
+    if (obsluga_.Porada) obsluga_.Porada();
+  };
+  ButtonOK.OnClick = [this](ui::Component*) { SetModalResult(ui::mrOk); };
+  ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    if (k == 8) {
+      if (obsluga_.Porada) obsluga_.Porada();
+    } else if (k != '\r' && k != ' ' && obsluga_.Skroty) {
+      obsluga_.Skroty(k);
+    }
+  };
+  OnActivate = [this](ui::Component*) { ButtonOK.SetFocus(); };
+}
+
+double TFormWokol::Krok() const { return obsluga_.Czytaj(EditKat.Text()); }
+
+void TFormWokol::Obroc(int os, ui::UDBtnType przycisk) {
+  const double kat = Krok();
+  if (obsluga_.Obroc) obsluga_.Obroc(os, przycisk == ui::btNext ? kat : -kat);
+  ButtonOK.SetFocus();
+}
+
+bool PokazOknoObrotow(float& krok, ObslugaObrotow obsluga, ui::TPoint& miejsce) {
+  TFormWokol d(krok, std::move(obsluga));
+  d.SetBounds(miejsce.X, miejsce.Y, d.Width(), d.Height());
+  const bool ok = d.ShowModal() == ui::mrOk;
+  miejsce = {d.Left(), d.Top()};
+  if (ok) krok = static_cast<float>(d.Krok());
+  return ok;
+}
+
+}  // namespace qd6

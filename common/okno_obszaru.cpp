@@ -1,0 +1,75 @@
+// The working-area dialog.
+#include "common/okno_obszaru.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "common/komunikat.h"
+#include "common/liczby.h"
+#include "common/obroty.h"
+
+namespace qd6 {
+
+TFormObszar::TFormObszar() : Form("TFormObszar") {
+  SetCaption("Obszar roboczy");
+  SetBorderStyle(ui::bsDialog);
+  SetColor(KolorTlaOkien());
+  SetClientSize(260, 100);
+  Label1.SetCaption("Część rysunku zajęta przez model");
+  Label1.SetBounds(8, 8, 240, 13);
+  EditObszar.SetBounds(8, 28, 80, 21);
+  UpDown1.SetBounds(88, 28, 16, 21);
+  UpDown1.Min = -1000;
+  UpDown1.Max = 1000;
+  CheckBoxWszystkie.SetCaption("Dla wszystkich");
+  CheckBoxWszystkie.SetBounds(120, 30, 130, 17);
+  SpeedButtonHelp.SetCaption("?");
+  SpeedButtonHelp.SetBounds(8, 68, 25, 25);
+  ButtonOK.SetCaption("OK");
+  ButtonOK.SetBounds(ClientWidth() - 88, 68, 80, 25);
+  SpeedButtonAnuluj.SetCaption("Anuluj");
+  SpeedButtonAnuluj.SetBounds(ClientWidth() - 176, 68, 80, 25);
+  ButtonOK.OnClick = [this](ui::Component*) { SetModalResult(ui::mrOk); };
+  SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+  // Digits, Backspace and Enter; Enter completes "%" and closes with OK.
+  EditObszar.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    if (k == '\r') {
+      k = 0;
+      EditObszar.SetText(EditObszar.Text() + " %");
+      SetModalResult(ui::mrOk);
+      return;
+    }
+    FiltrujZnakLiczby(true, false, k);
+  };
+  UpDown1.OnClick = [this](ui::Component*, ui::UDBtnType b) {
+    // The field holds whole percents (its keys are digits only).
+    int v = std::atoi(EditObszar.Text().c_str()) + (b == ui::btNext ? 1 : -1);
+    v = std::clamp(v, 50, 95);
+    EditObszar.SetText(std::to_string(v) + "%");
+  };
+  CheckBoxWszystkie.OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
+  SpeedButtonHelp.OnClick = [this](ui::Component*) {
+    if (Porada) Porada();
+  };
+  ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    if (k == 8) {
+      if (Porada) Porada();
+    } else if (Skroty) {
+      Skroty(k);
+    }
+  };
+  OnActivate = [this](ui::Component*) { EditObszar.SetFocus(); };
+}
+
+void RysujObszarRoboczy(ui::Canvas& c, int w, int h, double f) {
+  c.Pen.Mode = ui::pmCopy;
+  c.Pen.Style = ui::psDot;
+  c.Pen.Color = ui::clSilver;
+  c.Pen.Width = 1;
+  c.Brush.Style = ui::bsClear;
+  c.Rectangle(Zaokraglij((1 - f) * w / 2), Zaokraglij((1 - f) * h / 2), Zaokraglij((1 + f) * w / 2),
+              Zaokraglij((1 + f) * h / 2));
+  c.Pen.Style = ui::psSolid;
+}
+
+}  // namespace qd6

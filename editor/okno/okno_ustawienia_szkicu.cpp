@@ -1,0 +1,72 @@
+// The settings of the sketch that the keys D and F, the status panels
+// "Odchyłka", "Format" and the icons panel open: the pick tolerance of
+// segment, polyline and arc picks, the number format, and the icons menu.
+#include "common/komunikat.h"
+#include "common/liczby.h"
+#include "common/okno_wartosci.h"
+#include "editor/edytor.h"
+#include "editor/komunikaty.h"
+#include "editor/okno/okno_dane.h"
+#include "editor/okno/okno_formatu.h"
+#include "ui/aplikacja.h"
+
+namespace qd6::edytor {
+
+void TFormDane::PodlaczUstawieniaSzkicu() {
+  OdchylkaPokaz.OnClick = [this](ui::Component*) { UstawOdchylkeWyboru(StanEdytora()); };
+  FormatPokaz.OnClick = [this](ui::Component*) { PokazOknoFormatu(StanEdytora()); };
+  // The icons menu forwards to the items of the same display switches.
+  NumeryPr.OnClick = [this](ui::Component*) { NumeryBelekPok.Click(); };
+  NumeryPl.OnClick = [this](ui::Component*) { NumeryPlaskichPok.Click(); };
+  NumeryW.OnClick = [this](ui::Component*) { NumeryWezlowPok.Click(); };
+  PokazIkonyW.OnClick = [this](ui::Component*) { PokazWezly.Click(); };
+}
+
+void TFormDane::UstawOdchylkeWyboru(Edytor& e) {
+  TNaglowekZadania& h = e.Naglowek();
+  KoniecTrybuEdycji(false, false);
+  std::string tekst = FormatujWartosc(0, 4, 4, h.Odchylka) + " m";
+  if (PokazOknoWartosci(" Wybór", "Odchyłka od linii", tekst, PozycjaOkna)) {
+    double v = TekstNaLiczbe(tekst);
+    if (v == 0) {
+      KomunikatEdytora(KomunikatInformacja, "Przyjęto odchyłkę 0,01 m", "");
+      v = 0.01;
+    } else if (v > 0.1 && !KomunikatEdytora(KomunikatPytanie, "Odchyłka większa od 0,1 m", "Zostawić?", "Tak", "Nie")) {
+      v = 0.1;
+    }
+    // A negative tolerance picks nothing; it is ignored. The shortest bar
+    // is never shorter than the tolerance, or its ends would pick together.
+    if (v > 0) {
+      h.Odchylka = static_cast<float>(v);
+      if (h.Odchylka > h.DlugoscMinimalna) h.DlugoscMinimalna = h.Odchylka;
+    }
+  }
+  if (!TrybWyboru) KoniecTrybuEdycji(true, true);
+  PokazPasekStanu();
+}
+
+void TFormDane::PokazOknoFormatu(Edytor& e) {
+  KoniecTrybuEdycji(false, false);
+  TFormFormat d(e, false, [this](ui::KeyChar& k) { ButtonZamknijKeyPress(k); });
+  d.SetBounds(PozycjaOkna.X, PozycjaOkna.Y, d.Width(), d.Height());
+  if (d.ShowModal() == ui::mrOk) {
+    KropkaDziesietna = e.Liczby.KropkaDziesietna;
+    Przerysuj();
+  }
+  PozycjaOkna = {d.Left(), d.Top()};
+  KoniecTrybuEdycji(true, true);
+  PokazPasekStanu();
+}
+
+void TFormDane::PokazMenuIkon(Edytor& e) {
+  NumeryPr.SetVisible(e.LiczbaPretow() > 0);
+  NumeryPl.SetVisible(e.LiczbaPlaskich() > 0);
+  NumeryPr.SetChecked(NumeryBelekPok.Checked());
+  NumeryPl.SetChecked(NumeryPlaskichPok.Checked());
+  NumeryW.SetChecked(NumeryWezlowPok.Checked());
+  PokazIkonyW.SetChecked(PokazWezly.Checked());
+  const ui::TPoint p = ui::Mouse().CursorPos();
+  PopupMenuIkony.Popup(p.X, p.Y);
+}
+
+}  // namespace qd6::edytor

@@ -1,0 +1,129 @@
+// The views of the axes menu that need more than a standard view, and the
+// work area: "Obrót..." turns the view in the rotation dialog, "Rzut na IJK"
+// shows the model in the plane of three picked nodes, "Pole robocze.." sets
+// the part of the sketch that a fitted model fills.
+#include "common/komunikat.h"
+#include "common/liczby.h"
+#include "common/obroty.h"
+#include "common/okno_obrotow.h"
+#include "common/okno_obszaru.h"
+#include "common/rejestr.h"
+#include "editor/edycja/okno/edycja_okna.h"
+#include "editor/edytor.h"
+#include "editor/komunikaty.h"
+#include "editor/okno/okno_dane.h"
+#include "editor/okno/szkic.h"
+#include "editor/okno/widok.h"
+
+namespace qd6::edytor {
+
+namespace {
+
+// The fill fraction as the view uses it: outside (0, 1) the default 0.85.
+double StopienWypelnienia(const TNaglowekZadania& h) {
+  return h.StopienWypelnienia > 0 && h.StopienWypelnienia < 1 ? h.StopienWypelnienia : 0.85;
+}
+
+// The extents of the shown view coordinates and a fit at the middle of the
+// sketch at the scale the view had: after a turn or a projection the model
+// keeps its size on the screen.
+void WysrodkujZeSkala(StanWidoku& w) {
+  const double s = w.SkalaRysunku;
+  UstawWidocznoscWezlow();
+  w.SkalaRysunku = s;
+  DopasujRysunek(w.SzerokoscSzkicu / 2, w.WysokoscSzkicu / 2, w.SrodekRzutu[0], w.SrodekRzutu[1]);
+}
+
+}  // namespace
+
+void TFormDane::PodlaczWidokiOsi() {
+  ObrotOsi.OnClick = [this](ui::Component*) { ObrocWidokOknem(StanEdytora()); };
+  RzutIJK.OnClick = [this](ui::Component*) { RozpocznijRzutNaPlaszczyzne(StanEdytora()); };
+  ObszarRob.OnClick = [this](ui::Component*) { UstawObszarRoboczy(StanEdytora()); };
+}
+
+void TFormDane::ObrocWidokOknem(Edytor& e) {
+  TNaglowekZadania& h = e.Naglowek();
+  // Support icons are left out while the view turns, so that each turn
+  // draws quickly; the item gets its tick back afterwards.
+  const bool ikony = PokazIkonyPodpor.Checked();
+  PokazIkonyPodpor.SetChecked(false);
+  KoniecTrybuEdycji(false, false);
+  ObslugaObrotow obsluga;
+  obsluga.Obroc = [this](int os, double kat) {
+    ObrocWidok(os, kat);
+    Przerysuj();
+  };
+  obsluga.Skroty = [this](ui::KeyChar& k) { ButtonZamknijKeyPress(k); };
+  obsluga.Czytaj = [](const std::string& t) { return TekstNaLiczbe(t); };
+  obsluga.Formatuj = [](int cyfry, double v) { return FormatujWartosc(0, 4, cyfry, v); };
+  float krok = h.KrokObrotu;
+  if (PokazOknoObrotow(krok, std::move(obsluga), PozycjaOkna)) {
+    h.RzutPlaski = 0;
+    h.RzutAksonometryczny = 0;
+    h.KrokObrotu = krok;
+    ZapiszNaglowekZadania();
+  }
+  PokazIkonyPodpor.SetChecked(ikony);
+  KoniecTrybuEdycji(true, true);
+  WysrodkujZeSkala(e.Widok);
+  Przerysuj();
+  PokazPasekStanu();
+}
+
+void TFormDane::RozpocznijRzutNaPlaszczyzne(Edytor& e) {
+  if (!EdycjaGeometrii || e.LiczbaWezlow() < 3) return;
+  EdycjaGeometrii->RozpocznijWyborTrzechWezlow("Wybierz trzy punkty płaszczyzny", [this] {
+    RzutNaPlaszczyzne(StanEdytora());
+  });
+}
+
+void TFormDane::RzutNaPlaszczyzne(Edytor& e) {
+  const std::vector<TPunktWyboru> p = e.Edycja.PunktyWyboru;
+  // The pick ends first, as with "Zakończ"; ending it does not refit the
+  // sketch, so the projection below stays.
+  SpeedButtonZakoncz.Click();
+  if (p.size() < 3) return;
+  auto punkt = [](const TPunktWyboru& w) { return TPunkt3{w.x, w.y, w.z}; };
+  if (!RzutujNaPlaszczyzne(e, punkt(p[0]), punkt(p[1]), punkt(p[2]))) {
+    KomunikatEdytora(KomunikatBlad, "Trzy węzły na prostej", "");
+    Przerysuj();
+    return;
+  }
+  StanWidoku& w = e.Widok;
+  UstawWidocznoscWezlow();
+  DopasujRysunek(w.SzerokoscSzkicu / 2, w.WysokoscSzkicu / 2, w.SrodekRzutu[0], w.SrodekRzutu[1]);
+  Przerysuj();
+}
+
+void TFormDane::UstawObszarRoboczy(Edytor& e) {
+  TNaglowekZadania& h = e.Naglowek();
+  StanWidoku& w = e.Widok;
+  const double f = StopienWypelnienia(h);
+  RysujObszarRoboczy(PaintBoxSzkic.Canvas(), PaintBoxSzkic.Width(), PaintBoxSzkic.Height(), f);
+  KoniecTrybuEdycji(false, false);
+  TFormObszar d;
+  d.Skroty = [this](ui::KeyChar& k) { ButtonZamknijKeyPress(k); };
+  d.EditObszar.SetText(FormatujWartosc(2, 4, 0, f * 100) + "%");
+  d.SetBounds(PozycjaOkna.X, PozycjaOkna.Y, d.Width(), d.Height());
+  const bool ok = d.ShowModal() == ui::mrOk;
+  PozycjaOkna = {d.Left(), d.Top()};
+  KoniecTrybuEdycji(true, true);
+  if (ok) {
+    // Less than a third leaves too little of the model to work on; 96 % and
+    // more puts its outermost nodes on the sketch's edge.
+    const double v = TekstNaLiczbe(d.EditObszar.Text());
+    if (v > 30 && v < 96) {
+      h.StopienWypelnienia = static_cast<float>(v / 100);
+      ZapiszNaglowekZadania();
+      // The family's default for new tasks is read as a fraction.
+      if (d.CheckBoxWszystkie.Checked())
+        ZapiszTekstRejestru(KluczModulu(h.TypModelu) + "\\DATE", "Stopien", FormatujWartosc(0, 4, 4, v / 100));
+      UstawWidocznoscWezlow();
+      DopasujRysunek(w.SzerokoscSzkicu / 2, w.WysokoscSzkicu / 2, w.SrodekRzutu[0], w.SrodekRzutu[1]);
+    }
+  }
+  Przerysuj();
+}
+
+}  // namespace qd6::edytor

@@ -1,0 +1,220 @@
+// The key table of the main window, typed while "Zamknij" holds the focus
+// (through the form's key routing: preview, key down, key press, key up):
+// what each key does, and whether the sketch is drawn again after it. The
+// settings the keys D and F open, and the status panels that open them.
+#include <functional>
+
+#include "common/okno_wartosci.h"
+#include "common/rejestr.h"
+#include "editor/okno/okno_dane.h"
+#include "editor/okno/okno_formatu.h"
+#include "editor/okno/tests/okno_testowe.h"
+#include "ui/aplikacja.h"
+#include "ui/canvas_recording.h"
+
+namespace qd6::edytor::test {
+namespace {
+
+class Klawisze : public TestOkna {
+ protected:
+  void TearDown() override {
+    ui::App().ModalHandler = nullptr;
+    TestOkna::TearDown();
+  }
+  std::unique_ptr<TFormDane> OtworzRame() {
+    EXPECT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
+    auto f = std::make_unique<TFormDane>(std::vector<std::string>{(folder_ / "Test").string()});
+    f->SetVisible(true);
+    return f;
+  }
+  // Whether the bars were drawn since the canvas was last cleared.
+  static bool Narysowano(TFormDane& f) {
+    auto& c = dynamic_cast<ui::RecordingCanvas&>(f.PaintBoxSzkic.Canvas());
+    for (const ui::DrawOp* o : c.OfKind(ui::DrawKind::LineTo))
+      if (o->Pen.Color == Rysunek().KolorGranatowy) return true;
+    return false;
+  }
+  static void Wyczysc(TFormDane& f) { dynamic_cast<ui::RecordingCanvas&>(f.PaintBoxSzkic.Canvas()).Clear(); }
+  // The one-value dialog answered with `wpisz` and OK; its caption noted.
+  void Odpowiedz(const std::string& wpisz, std::string* naglowek = nullptr) {
+    ui::App().ModalHandler = [wpisz, naglowek](ui::Form& f) {
+      auto& o = dynamic_cast<TFormOdchylka&>(f);
+      if (naglowek) *naglowek = o.Caption() + "|" + o.Label1.Caption() + "|" + o.EditOdchylka.Text();
+      o.EditOdchylka.SetText(wpisz);
+      o.BitBtnOK.Click();
+    };
+  }
+};
+
+// One row of the key table: the key as it arrives (Ctrl+letter as its
+// control character), what must have changed afterwards, and whether the
+// sketch is drawn again after the key.
+struct Wiersz {
+  const char* nazwa;
+  ui::KeyChar znak;
+  ui::ShiftState shift;
+  std::function<bool(TFormDane&)> przed;  // a state read before the key
+  std::function<bool(TFormDane&, bool)> po;  // the change, given the state before
+  bool rysuje;
+};
+
+TEST_F(Klawisze, EachKeyOfTheTableDoesItsCommand) {
+  const auto nic = [](TFormDane&) { return false; };
+  const auto zawsze = [](TFormDane&, bool) { return true; };
+  int symbole = 0;
+  const Wiersz tabela[] = {
+      {"M toggles the load labels' description", 'm', 0, [](TFormDane& f) { return f.BezOpisu; },
+       [](TFormDane& f, bool b) { return f.BezOpisu != b; }, true},
+      {"Enter steps the load labels' position", '\r', 0, nic,
+       [](TFormDane& f, bool) { return f.PolozenieOpisowObciazen == 1; }, true},
+      {"P toggles the support icons", 'p', 0, [](TFormDane& f) { return f.PokazIkonyPodpor.Checked(); },
+       [](TFormDane& f, bool b) { return f.PokazIkonyPodpor.Checked() != b; }, true},
+      {"Y toggles the node numbers", 'y', 0, [](TFormDane& f) { return f.NumeryWezlowPok.Checked(); },
+       [](TFormDane& f, bool b) { return f.NumeryWezlowPok.Checked() != b; }, true},
+      {"Ctrl+N toggles the node icons", 14, ui::ssCtrl, [](TFormDane& f) { return f.PokazWezly.Checked(); },
+       [](TFormDane& f, bool b) { return f.PokazWezly.Checked() != b; }, true},
+      {"+ enlarges the symbols", '+', 0,
+       [&symbole](TFormDane&) {
+         symbole = Rysunek().PowiekszenieSymboli;
+         return false;
+       },
+       [&symbole](TFormDane&, bool) { return Rysunek().PowiekszenieSymboli == symbole + 1; }, true},
+      {"Ctrl+X doubles the zoom", 24, ui::ssCtrl, nic, [](TFormDane&, bool) { return Widok().Powiekszenie == 2; },
+       true},
+      {"X is 1 : 1 again", 'x', 0, nic, [](TFormDane&, bool) { return Widok().Powiekszenie == 1; }, true},
+      {"Z starts the zoom by window", 'z', 0, nic, [](TFormDane& f, bool) { return f.TrybPowiekszaniaOknem; },
+       true},
+      {"Ctrl+Z starts the zoom by clicks", 26, ui::ssCtrl, nic,
+       [](TFormDane& f, bool) { return f.TrybPowiekszaniaKlikiem; }, false},
+      {"S toggles the shrunk elements", 's', 0, [](TFormDane& f) { return f.Skurczone.Checked(); },
+       [](TFormDane& f, bool b) { return f.Skurczone.Checked() != b; }, true},
+      {"A without an underlay does nothing", 'a', 0, nic, zawsze, false},
+      {"G is not followed by a drawing", 'g', 0, nic, zawsze, false},
+      {"J is not followed by a drawing", 'j', 0, nic, zawsze, false},
+      {"T is not followed by a drawing", 't', 0, nic, zawsze, false},
+      {"W without the load-case arrows", 'w', 0, nic, zawsze, false},
+      {"Ctrl+B outside plates and shells", 2, ui::ssCtrl, nic, zawsze, false},
+      {"an unbound key is followed by a drawing", '#', 0, nic, zawsze, true},
+  };
+  auto f = OtworzRame();
+  for (const Wiersz& w : tabela) {
+    SCOPED_TRACE(w.nazwa);
+    // The zoom modes end before the next row.
+    if (f->TrybPowiekszaniaKlikiem) f->ZakonczPowiekszanieKlikiem();
+    if (f->SpeedButtonZakoncz.Visible()) f->SpeedButtonZakoncz.Click();
+    const bool przed = w.przed(*f);
+    Wyczysc(*f);
+    Klawisz(*f, w.znak, w.shift);
+    EXPECT_TRUE(w.po(*f, przed));
+    // S redraws through its own command; every other row draws only
+    // through the table's repaint.
+    if (w.znak != 's') EXPECT_EQ(Narysowano(*f), w.rysuje);
+  }
+}
+
+// D and the status panel "Odchyłka: " open the pick tolerance " Wybór":
+// 0 becomes 0.01 with a message, more than 0.1 asks whether to keep it
+// ("Nie" gives 0.1), a positive value is taken and lifts the shortest bar
+// length; the panel shows the new tolerance.
+TEST_F(Klawisze, PickToleranceFromDAndItsPanel) {
+  auto f = OtworzRame();
+  std::string dialog;
+  Odpowiedz("0,05", &dialog);
+  Klawisz(*f, 'd');
+  EXPECT_EQ(dialog, " Wybór|Odchyłka od linii|0,01 m");
+  EXPECT_FLOAT_EQ(E().Naglowek().Odchylka, 0.05f);
+  EXPECT_FLOAT_EQ(E().Naglowek().DlugoscMinimalna, 0.05f);
+  EXPECT_EQ(f->StatusBar1.Panels[9].Text, "Odchyłka: 0,05m");
+  Odpowiedz("0");
+  KliknijPanel(*f, 9);
+  EXPECT_TRUE(BylKomunikat("Przyjęto odchyłkę 0,01 m"));
+  EXPECT_FLOAT_EQ(E().Naglowek().Odchylka, 0.01f);
+  EXPECT_FLOAT_EQ(E().Naglowek().DlugoscMinimalna, 0.05f) << "the bar length is never lowered";
+  for (auto [zostaw, oczekiwana] : {std::pair{false, 0.1f}, std::pair{true, 0.25f}}) {
+    odpowiedzi_.push_back(zostaw);
+    Odpowiedz("0,25");
+    Klawisz(*f, 'D');
+    EXPECT_TRUE(BylKomunikat("Odchyłka większa od 0,1 m"));
+    EXPECT_FLOAT_EQ(E().Naglowek().Odchylka, oczekiwana);
+  }
+  Odpowiedz("-1");
+  Klawisz(*f, 'd');
+  EXPECT_FLOAT_EQ(E().Naglowek().Odchylka, 0.25f) << "a negative tolerance is ignored";
+}
+
+// F and the status panel "Format" open the number format: a new task shows
+// the variable format and the threshold 1e-6f as exponent -7; "Stały" with
+// 3 decimals, the exponent lowered by the arrow and the point as the sign
+// reach the task file, the settings and the panel.
+TEST_F(Klawisze, NumberFormatFromFAndItsPanel) {
+  auto f = OtworzRame();
+  struct Widziane {
+    bool zmienny = false, listaWidoczna = true;
+    std::string wykladnik;
+  } w;
+  ui::App().ModalHandler = [&w](ui::Form& okno) {
+    auto& d = dynamic_cast<TFormFormat&>(okno);
+    w.zmienny = d.RadioButtonZm.Checked();
+    w.listaWidoczna = d.ComboBoxMiejsc.Visible();
+    w.wykladnik = d.EditZero.Text();
+    d.RadioButtonSt.SetChecked(true);
+    EXPECT_TRUE(d.ComboBoxMiejsc.Visible());
+    EXPECT_EQ(d.ComboBoxMiejsc.Text(), "2") << "a variable format offers 2 decimals";
+    d.ComboBoxMiejsc.UserSelect(3);
+    d.UpDownZero.UserClick(ui::btPrev);
+    d.RadioButtonKr.SetChecked(true);
+    d.ButtonOK.Click();
+  };
+  Klawisz(*f, 'f');
+  EXPECT_TRUE(w.zmienny);
+  EXPECT_FALSE(w.listaWidoczna);
+  EXPECT_EQ(w.wykladnik, "-7");
+  TNaglowekZadania h{};
+  ASSERT_EQ(CzytajNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+  EXPECT_EQ(h.MiejscaSzkicu, 3);
+  EXPECT_EQ(h.MiejscaListy, -1) << "the sums' format is another byte";
+  // Exponent -8: 1 divided by ten seven times in single precision.
+  float prog = 1.0f;
+  for (int i = 0; i < 7; ++i) prog = static_cast<float>(prog / 10.0);
+  EXPECT_EQ(h.LiczbaMinimalna, prog);
+  bool kropka = false;
+  EXPECT_TRUE(CzytajFlageRejestru("SOFTWARE\\QD6\\Setup\\CLOSE", "Kropka", kropka) && kropka);
+  EXPECT_TRUE(E().Liczby.KropkaDziesietna);
+  EXPECT_EQ(f->StatusBar1.Panels[10].Text, "Format stały(3)");
+  // Opened again from its panel it shows what was stored; "Anuluj" keeps it.
+  ui::App().ModalHandler = [&w](ui::Form& okno) {
+    auto& d = dynamic_cast<TFormFormat&>(okno);
+    w.zmienny = d.RadioButtonZm.Checked();
+    w.wykladnik = d.EditZero.Text();
+    d.RadioButtonPr.SetChecked(true);
+    d.SpeedButtonAnuluj.Click();
+  };
+  KliknijPanel(*f, 10);
+  EXPECT_FALSE(w.zmienny);
+  EXPECT_EQ(w.wykladnik, "-8");
+  EXPECT_TRUE(CzytajFlageRejestru("SOFTWARE\\QD6\\Setup\\CLOSE", "Kropka", kropka) && kropka);
+}
+
+// The exponent field: Enter on an empty field gives -6, on -2 or 5 gives -3;
+// the upper arrow on -3 stays at -3.
+TEST_F(Klawisze, NumberFormatExponentBounds) {
+  auto f = OtworzRame();
+  std::vector<std::string> wyniki;
+  ui::App().ModalHandler = [&wyniki](ui::Form& okno) {
+    auto& d = dynamic_cast<TFormFormat&>(okno);
+    for (const char* t : {"", "-2", "5"}) {
+      d.EditZero.SetText(t);
+      d.PressKey(&d.EditZero, ui::VK_RETURN, 0, '\r');
+      wyniki.push_back(d.EditZero.Text());
+    }
+    d.EditZero.SetText("-3");
+    d.UpDownZero.UserClick(ui::btNext);
+    wyniki.push_back(d.EditZero.Text());
+    d.SpeedButtonAnuluj.Click();
+  };
+  Klawisz(*f, 'F');
+  EXPECT_EQ(wyniki, (std::vector<std::string>{"-6", "-3", "-3", "-3"}));
+}
+
+}  // namespace
+}  // namespace qd6::edytor::test
