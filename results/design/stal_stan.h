@@ -141,6 +141,7 @@ struct TMenuStali {
   bool PlastycznoscWidoczna = false;
   bool NosnosciElementowe = false;  // trusses: "Nośności elementowe"
   bool MiejscaMax = false;    // "[M] Miejsca max."
+  bool PokazOdczytSt = false; // "Pokaż odczyt": the capacity read-outs drawn
 };
 
 // One row of the summary of designed members; a field whose column is not

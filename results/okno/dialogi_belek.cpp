@@ -74,13 +74,26 @@ TFormZelbBelek::TFormZelbBelek() : Form("TFormZelbBelek") {
   OnActivate = [this](ui::Component*) { FormActivate(); };
   RadioButtonObw.OnClick = [this](ui::Component*) { RadioButtonNosClick(); };
   RadioButtonWar.OnClick = [this](ui::Component*) { RadioButtonNosClick(); };
-  ComboBoxNos.OnChange = [this](ui::Component*) { Biezacy.WariantNosnosci = ComboBoxNos.ItemIndex() + 1; };
-  ComboBoxDlug.OnChange = [this](ui::Component*) { Biezacy.WariantDlugotrwaly = std::max(ComboBoxDlug.ItemIndex(), 0); };
-  ComboBoxCal.OnChange = [this](ui::Component*) { Biezacy.WariantCalkowity = std::max(ComboBoxCal.ItemIndex(), 0); };
+  // A variant chosen in any list makes a set that can be added.
+  ComboBoxNos.OnChange = [this](ui::Component*) {
+    Biezacy.WariantNosnosci = ComboBoxNos.ItemIndex() + 1;
+    UstawPrzyciskiWariantow();
+  };
+  ComboBoxDlug.OnChange = [this](ui::Component*) {
+    Biezacy.WariantDlugotrwaly = std::max(ComboBoxDlug.ItemIndex(), 0);
+    ButtonDodaj.SetEnabled(true);
+    UstawPrzyciskiWariantow();
+  };
+  ComboBoxCal.OnChange = [this](ui::Component*) {
+    Biezacy.WariantCalkowity = std::max(ComboBoxCal.ItemIndex(), 0);
+    ButtonDodaj.SetEnabled(true);
+    UstawPrzyciskiWariantow();
+  };
   CheckBoxUgiecia.OnClick = [this](ui::Component*) { CheckBoxUgieciaClick(); };
   ListBoxZestawy.OnClick = [this](ui::Component*) { ListBoxZestawyClick(); };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   ButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+  UlozKontrolkiZestawow();
 }
 
 std::string TFormZelbBelek::Linia(std::size_t nr, const TZestawWymiarowaniaBelki& z) {
@@ -100,13 +113,8 @@ void TFormZelbBelek::FormActivate() {
     w.OdlegloscRobocza = 0.5;
     UtworzPunktyPosrednie();
   }
-  const std::vector<std::string> warianty = PozycjeWariantow(w);
-  const std::int32_t V = static_cast<std::int32_t>(warianty.size());
-  for (const std::string& t : warianty) ComboBoxNos.Items().Add(t);
-  for (ui::ComboBox* c : {&ComboBoxDlug, &ComboBoxCal}) {
-    c->Items().Add("Bez wyboru");
-    for (const std::string& t : warianty) c->Items().Add(t);
-  }
+  WypelnijListyWariantow();
+  const std::int32_t V = w.LiczbaWariantow();
   // The stored sets; a set naming a deflection variant the task no longer
   // has is not listed.
   Biezacy = TZestawWymiarowaniaBelki{};
@@ -134,6 +142,7 @@ void TFormZelbBelek::FormActivate() {
   CheckBoxUgieciaClick();
   if (!zestawy_.empty()) ListBoxZestawy.SetItemIndex(static_cast<int>(zestawy_.size()) - 1);
   LabelKrok.SetCaption("Krok analizy (" + FormatujWartosc(0, 4, 2, w.OdlegloscRobocza) + "m)");
+  AktywujZestawy();
   EditOpis.SetFocus();
 }
 
@@ -145,6 +154,9 @@ void TFormZelbBelek::RadioButtonNosClick() {
     Biezacy.WariantNosnosci = 1;
   ComboBoxNos.SetEnabled(wariant);
   ComboBoxNos.SetItemIndex(wariant ? Biezacy.WariantNosnosci - 1 : -1);
+  ButtonDodaj.SetEnabled(true);
+  PokazMetodeObwiedni();
+  UstawPrzyciskiWariantow();
 }
 
 void TFormZelbBelek::CheckBoxUgieciaClick() {
@@ -153,7 +165,7 @@ void TFormZelbBelek::CheckBoxUgieciaClick() {
     c->SetEnabled(ug);
   if (!ug) Biezacy.WariantDlugotrwaly = Biezacy.WariantCalkowity = 0;
   ComboBoxDlug.SetItemIndex(Biezacy.WariantDlugotrwaly);
-  ComboBoxCal.SetItemIndex(Biezacy.WariantCalkowity);
+  ComboBoxCal.SetItemIndex(Biezacy.WariantCalkowity);  UstawPrzyciskiWariantow();
 }
 
 void TFormZelbBelek::ListBoxZestawyClick() {
@@ -164,6 +176,9 @@ void TFormZelbBelek::ListBoxZestawyClick() {
   RadioButtonNosClick();
   CheckBoxUgiecia.SetChecked(Biezacy.WariantDlugotrwaly > 0 || Biezacy.WariantCalkowity > 0);
   CheckBoxUgieciaClick();
+  // The set read from the list is not a new one.
+  ButtonDodaj.SetEnabled(false);
+  UstawPrzyciskiListy();
 }
 
 void TFormZelbBelek::ButtonOKClick() {
@@ -171,20 +186,36 @@ void TFormZelbBelek::ButtonOKClick() {
   const std::string opis = EditOpis.Text().substr(0, 20);
   if (!opis.empty()) Biezacy.Opis.Ustaw(opis);
   if (Biezacy.Opis.Tekst().empty()) Biezacy.Opis.Ustaw("Bez opisu");
-  auto rowny = [this](const TZestawWymiarowaniaBelki& z) {
-    return z.WariantNosnosci == Biezacy.WariantNosnosci && z.WariantDlugotrwaly == Biezacy.WariantDlugotrwaly &&
-           z.WariantCalkowity == Biezacy.WariantCalkowity;
-  };
+  // The set in hand is offered while it was not added ("Dodaj kolejny
+  // zestaw" still enabled); "Tak" is the second button.
   if (zapis.empty())
     zapis.push_back(Biezacy);
-  else if (std::none_of(zapis.begin(), zapis.end(), rowny) &&
-           !Komunikat("PYTANIE", "Zapisać ostatni zestaw?", "", "Nie", "Tak"))
+  else if (ButtonDodaj.Enabled() && !Komunikat("PYTANIE", "Zapisać ostatni zestaw?", "", "Nie", "Tak"))
     zapis.push_back(Biezacy);
   if (PlikZestawow().ZapiszWszystkie(zapis) != StanPliku::Ok) {
     Komunikat("BŁĄD", "Błąd zapisu pliku", Stan().NazwaZadania + ".ZBR");
     return;
   }
   SetModalResult(ui::mrOk);
+}
+
+void TFormZelbBelek::WypelnijListyWariantow() {
+  const std::vector<std::string> warianty = PozycjeWariantow(Stan());
+  for (ui::ComboBox* c : {&ComboBoxNos, &ComboBoxDlug, &ComboBoxCal}) c->Items().Clear();
+  for (const std::string& t : warianty) ComboBoxNos.Items().Add(t);
+  for (ui::ComboBox* c : {&ComboBoxDlug, &ComboBoxCal}) {
+    c->Items().Add("Bez wyboru");
+    for (const std::string& t : warianty) c->Items().Add(t);
+  }
+}
+
+void TFormZelbBelek::ButtonUsunWszystkieClick() {
+  // "Tak" is the second button.
+  if (Komunikat("PYTANIE", "Usunąć wszystkie zestawy?", "", "Nie", "Tak")) return;
+  zestawy_.clear();
+  ListBoxZestawy.Items().Clear();
+  if (PlikZestawow().Istnieje() && !UsunPlik(PlikZestawow())) return;
+  UstawPrzyciskiListy();
 }
 
 // ---- "Szerokości podpór" ----
@@ -221,6 +252,7 @@ TFormSzerPod::TFormSzerPod() : Form("TFormSzerPod") {
   ButtonZerowanie.OnClick = [this](ui::Component*) { ButtonZerowanieClick(); };
   ButtonOK.OnClick = [this](ui::Component*) { SetModalResult(ui::mrOk); };
   ButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+  PolaczKlawisze();
 }
 
 std::string TFormSzerPod::Linia(std::size_t nr, double przed, double za) {

@@ -4,6 +4,7 @@
 // the task's .ZBR, and "Szerokości podpór", the supports found along a
 // picked beam with the distances of their edges from the axis.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,9 @@
 #include "ui/formularz.h"
 #include "ui/kontrolki.h"
 #include "ui/listy.h"
+#include "ui/klawisze.h"
+#include "ui/pola.h"
+#include "ui/przyciski.h"
 
 namespace qd6::wyniki {
 
@@ -47,6 +51,24 @@ class TFormZelbBelek : public ui::Form {
   ui::Label LabelKrok{this, "LabelKrok"};
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::Button ButtonAnuluj{this, "ButtonAnuluj"};
+  // The envelope method and grouping of the results program.
+  ui::SpeedButton SpeedButtonSum{&GroupBoxNos, "SpeedButtonSum"};
+  ui::SpeedButton SpeedButtonWyb{&GroupBoxNos, "SpeedButtonWyb"};
+  ui::SpeedButton SpeedButtonLista{&GroupBoxNos, "SpeedButtonLista"};
+  ui::Label LabelWg{&GroupBoxNos, "LabelWg"};
+  ui::ComboBox ComboBoxWg{&GroupBoxNos, "ComboBoxWg"};
+  // "Definiuj wariant" and "Lista składników" of the three variant lists.
+  ui::SpeedButton SpeedButtonDefNos{&GroupBoxNos, "SpeedButtonDefNos"};
+  ui::SpeedButton SpeedButtonSklNos{&GroupBoxNos, "SpeedButtonSklNos"};
+  ui::SpeedButton SpeedButtonDefDlug{this, "SpeedButtonDefDlug"};
+  ui::SpeedButton SpeedButtonSklDlug{this, "SpeedButtonSklDlug"};
+  ui::SpeedButton SpeedButtonDefCal{this, "SpeedButtonDefCal"};
+  ui::SpeedButton SpeedButtonSklCal{this, "SpeedButtonSklCal"};
+  // The editing of the list of sets.
+  ui::Button ButtonDodaj{this, "ButtonDodaj"};
+  ui::Button ButtonZamien{this, "ButtonZamien"};
+  ui::Button ButtonUsun{this, "ButtonUsun"};
+  ui::Button ButtonUsunWszystkie{this, "ButtonUsunWszystkie"};
 
   TFormZelbBelek();
   void FormActivate();
@@ -54,12 +76,39 @@ class TFormZelbBelek : public ui::Form {
   void CheckBoxUgieciaClick();
   void ListBoxZestawyClick();
   void ButtonOKClick();
+  void SpeedButtonSumClick();
+  void SpeedButtonWybClick();
+  void ComboBoxWgChange();
+  // List 0 the ULS, 1 the long-term, 2 the total variants.
+  void DefiniujWariantClick(int lista);
+  void ListaSkladowychClick(int lista);
+  void ButtonDodajClick();
+  void ButtonZamienClick();
+  void ButtonUsunClick();
+  void ButtonUsunWszystkieClick();
 
   // The set in hand: the one used by the next beam design.
   TZestawWymiarowaniaBelki Biezacy{};
 
+  // What the opener provides: the added-variant dialog for a new variant
+  // (true when one was added), the components of a variant, the list of
+  // the variants' attributes and multipliers, and the refresh of the shown
+  // variant or envelope after a change of the envelope method.
+  std::function<bool()> NowyWariant;
+  std::function<void(std::int32_t)> ListaSkladowych;
+  std::function<void()> ListaAtrybutow;
+  std::function<void()> ZmienWariant;
+
  private:
   static std::string Linia(std::size_t nr, const TZestawWymiarowaniaBelki& z);
+  // The controls of the sets and of the envelope that follow the set in
+  // hand and the list.
+  void UlozKontrolkiZestawow();
+  void AktywujZestawy();
+  void PokazMetodeObwiedni();
+  void UstawPrzyciskiListy();
+  void UstawPrzyciskiWariantow();
+  void WypelnijListyWariantow();
   std::vector<TZestawWymiarowaniaBelki> zestawy_;
   bool aktywowany_ = false;
 };
@@ -80,6 +129,9 @@ class TFormSzerPod : public ui::Form {
   ui::Label LabelP{&GroupBoxDane, "LabelP"};
   ui::Edit EditP{&GroupBoxDane, "EditP"};
   ui::Button ButtonZadaj{&GroupBoxDane, "ButtonZadaj"};
+  ui::UpDown UpDownL{&GroupBoxDane, "UpDownL"};
+  ui::UpDown UpDownP{&GroupBoxDane, "UpDownP"};
+  ui::Label LabelEnter{&GroupBoxDane, "LabelEnter"};
   ui::Button ButtonZerowanie{this, "ButtonZerowanie"};
   ui::Label LabelOpis{this, "LabelOpis"};
   ui::Edit EditOpis{this, "EditOpis"};
@@ -90,6 +142,11 @@ class TFormSzerPod : public ui::Form {
   void CheckListBoxClick();
   void ButtonZadajClick();
   void ButtonZerowanieClick();
+  // The arrow of a distance box: 0.1 m up or down, not below 0.1 m.
+  void StrzalkaOdleglosci(ui::Edit& e, ui::UDBtnType b);
+  // The keys of the support list: Ctrl gives every line the first line's
+  // state turned over, "Z" turns every line over.
+  void KlawiszListy(ui::Word klawisz, ui::ShiftState s);
 
   // The lines of the supports, all ticked; and their tick and distances
   // read back.
@@ -101,6 +158,10 @@ class TFormSzerPod : public ui::Form {
  private:
   static std::string Linia(std::size_t nr, double przed, double za);
   int JedynyZaznaczony() const;
+  void PolaczKlawisze();
+  // A click with Shift also ticks the lines up to the nearest ticked one.
+  void ZaznaczZakres();
+  bool shift_ = false;
 };
 
 }  // namespace qd6::wyniki

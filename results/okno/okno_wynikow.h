@@ -461,6 +461,11 @@ class TFormWyniki : public ui::Form {
   bool ZakonczWyborWymiarowania();
   // The picked bars and the design labels over the picture.
   void RysujWymiarowanie();
+  // The steel layer's items (nosnosci_okna.cpp): their links, what the
+  // menu offers for the task in hand, and a click of the capacity read-out.
+  void PolaczWarstweStali();
+  void UstawMenuStali();
+  void WskazanieOdczytuNosnosci(int x, int y);
 
  private:
   void UlozPanele();

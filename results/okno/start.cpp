@@ -301,6 +301,8 @@ void TFormWyniki::FormActivate() {
     const auto& k = kSkala[19 - i];
     SkalaBarw[i] = static_cast<ui::Color>(0x02000000u | static_cast<std::uint32_t>(ui::RGB(k[0], k[1], k[2])));
   }
+  // The bar colour maps draw with the same scale.
+  w.WarstwyPretow.SkalaBarw = SkalaBarw;
   ZarysDruciany.SetChecked(TypModelu(h) < TypModeluZadania::Powloka);
   Gabaryty.SetChecked(h.BezGabarytow == 0);
   PokazMenuWyboru(false);

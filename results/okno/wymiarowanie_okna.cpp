@@ -306,6 +306,7 @@ void TFormWyniki::PolaczWymiarowanie() {
   od.UkryjPanelSklad = [this] { PanelSklad.SetVisible(false); };
   od.Odrysuj = [this] { PaintBoxSzkicPaint(); };
   od.PokazWynikElementu = [] { return PokazWynikElementuDrewna(); };
+  PolaczWarstweStali();
 }
 
 void TFormWyniki::RozlaczWymiarowanie() {
@@ -438,16 +439,7 @@ void TFormWyniki::WejdzWTrybStali() {
   w.Warstwa.KlasyStali = true;
   KolorujPrzyciskiWynikow();
   MenuWymiarowania& m = MenuWym;
-  const TMenuStali& s = w.Stal.Menu;
-  // The filters by the sign of the forces only for a fragment of one section.
-  for (int i = 0; i < 3; ++i) (i == 0 ? m.TylkoScisSt : i == 1 ? m.TylkoRozSt : m.AllPretySt).SetVisible(s.Widoczne[i]);
-  m.TylkoScisSt.SetChecked(s.TylkoScisSt);
-  m.TylkoRozSt.SetChecked(s.TylkoRozSt);
-  m.AllPretySt.SetChecked(s.AllPretySt);
-  const bool saOdczyty = std::any_of(w.Rysunek.MiejscaOdczytu.begin(), w.Rysunek.MiejscaOdczytu.end(),
-                                     [](const TMiejsceOdczytu& o) { return o.Rodzaj == OdczytKlasStali; });
-  m.PokazOdczytKlasy.SetVisible(saOdczyty);
-  UsunStareOdc.SetVisible(saOdczyty);
+  UstawMenuStali();
   m.UsunSTX.SetVisible(w.Plik("STX", 1).Istnieje());
   SpeedButtonWymiar.GetFont().Color = ui::clPurple;
   PaintBoxSzkicPaint();
@@ -500,6 +492,10 @@ void TFormWyniki::ZacznijWyborWymiarowania(WyborWymiarowania rodzaj, const std::
 bool TFormWyniki::WskazaniePretaWymiarowania(ui::MouseButton b, int x, int y) {
   if (MenuWym.Wybor == WyborWymiarowania::Brak) return false;
   if (b != ui::mbLeft) return true;
+  if (MenuWym.Wybor == WyborWymiarowania::OdczytNosnosci) {
+    WskazanieOdczytuNosnosci(x, y);
+    return true;
+  }
   const std::int32_t n = PretPrzyPunkcie(Stan(), x, y);
   if (n == 0) return true;
   auto& P = MenuWym.Prety;
@@ -546,6 +542,11 @@ bool TFormWyniki::ZakonczWyborWymiarowania() {
     }
     case WyborWymiarowania::BelkaZelbetowa:
       if (!prety.empty()) PrzekazBelke();
+      break;
+    case WyborWymiarowania::OdczytNosnosci:
+      // The places were added by the clicks.
+      w.Stal.Menu.PokazOdczytSt = true;
+      MenuWym.PokazOdczytSt.SetChecked(true);
       break;
     case WyborWymiarowania::Brak:
       break;

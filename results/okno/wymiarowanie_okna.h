@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ui/formularz.h"
+#include "results/design/stal_forma_odczyt_nosnosci.h"
 #include "ui/menu.h"
 
 namespace qd6::wyniki {
@@ -21,6 +22,7 @@ enum class WyborWymiarowania : std::uint8_t {
   ElementDrewna,   // "Wymiarowanie pręta" of timber design
   DaneDrewna,      // "Odczyt danych": timber design labels of bars
   BelkaZelbetowa,  // the beam handed to the RC member calculator
+  OdczytNosnosci,  // "Odczyt nośności": capacity read-outs at clicked places
 };
 
 // The design menus of the results window. The form is set first so that
@@ -32,9 +34,16 @@ struct MenuWymiarowania {
   ui::PopupMenu PopupMenuStal{forma, "PopupMenuStal"};
   ui::MenuItem Zaoenia1{&PopupMenuStal, "Zaoenia1", "Założenia.."};
   ui::MenuItem WymiarSt{&PopupMenuStal, "WymiarSt", "Wymiarowanie elem."};
+  ui::MenuItem NosnosciSt{&PopupMenuStal, "NosnosciSt", "Nośności przekrojowe"};
   ui::MenuItem TylkoScisSt{&PopupMenuStal, "TylkoScisSt", "Tylko ściskane"};
   ui::MenuItem TylkoRozSt{&PopupMenuStal, "TylkoRozSt", "Tylko rozciągane"};
   ui::MenuItem AllPretySt{&PopupMenuStal, "AllPretySt", "Wszystkie pręty"};
+  ui::MenuItem PrzedzialySt{&PopupMenuStal, "PrzedzialySt", "Rozkład kolorowy"};
+  ui::MenuItem WykresySt{&PopupMenuStal, "WykresySt", "Wykresy rzędnych"};
+  ui::MenuItem KlasySt{&PopupMenuStal, "KlasySt", "Klasy przekrojów"};
+  ui::MenuItem Plastycznosc{&PopupMenuStal, "Plastycznosc", "Plastyczność"};
+  ui::MenuItem OdczytSt{&PopupMenuStal, "OdczytSt", "Odczyt nośności"};
+  ui::MenuItem PokazOdczytSt{&PopupMenuStal, "PokazOdczytSt", "Pokaż odczyt"};
   ui::MenuItem OdczytKlasySt{&PopupMenuStal, "OdczytKlasySt", "Odczyt klasy przekroju"};
   ui::MenuItem PokazOdczytKlasy{&PopupMenuStal, "PokazOdczytKlasy", "Pokaż odczyty"};
   ui::MenuItem UsunDaneWymSt{&PopupMenuStal, "UsunDaneWymSt", "Usuń dane wymiarowania"};
@@ -64,6 +73,8 @@ struct MenuWymiarowania {
   // grade and plastic reserve, (unused), cold-formed and welded,
   // weakening, lateral-torsional buckling length, deflection limit.
   std::array<bool, 8> OpcjeOpisowStali{true, true, true, false, true, true, true, true};
+  // Where the capacity read-outs are taken.
+  TUstawieniaOdczytuNosnosci OdczytNosnosci;
 };
 
 }  // namespace qd6::wyniki

@@ -14,6 +14,26 @@ void TFormWyniki::PokazWymiarowanieBelek() {
   int wynik = ui::mrCancel;
   {
     TFormZelbBelek f;
+    Wyniki& w = Stan();
+    f.NowyWariant = [this, &w] {
+      const std::int32_t przed = w.LiczbaWariantow();
+      w.DefiniowanyWariant = przed + 1;
+      DefiniujWariantDodany();
+      return w.LiczbaWariantow() > przed;
+    };
+    if (ListaSkladowychWariantu)
+      f.ListaSkladowych = [this, &w](std::int32_t v) {
+        const std::int32_t poprzedni = w.BiezacyWariant;
+        w.BiezacyWariant = v;
+        ListaSkladowychWariantu();
+        w.BiezacyWariant = poprzedni;
+      };
+    f.ZmienWariant = [this] {
+      const bool suma = BajtNaglowka(Stan().NaglowekZadania, OgTrybObwiedni) != ObwWyborStalych;
+      SumujObw.SetChecked(suma);
+      WyborObw.SetChecked(!suma);
+      OdswiezWariant();
+    };
     f.SetLeft(MiejsceDialogow().X);
     f.SetTop(MiejsceDialogow().Y);
     wynik = f.ShowModal();

@@ -3,6 +3,7 @@
 #include "common/liczby.h"
 #include "results/rysunki/malarze.h"
 #include "results/rysunki/powierzchnie.h"
+#include "results/rysunki/warstwa_stali.h"
 #include "results/rysunki/warstwy_pretow.h"
 #include "results/widok.h"
 
@@ -122,6 +123,7 @@ void RysujZnaczniki(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   RysujOdczytyUgiec(w, c, szerokosc, wysokosc);
   RysujOdczytyReakcji(w, c, szerokosc, wysokosc);
   if (w.Warstwa.MomentyPlyt && w.Plaskie.Menu.PokazOdczytyMom) RysujOdczytyMomentow(w, c, szerokosc, wysokosc);
+  if (w.Warstwa.KlasyStali && w.Stal.Menu.PokazOdczytSt) RysujOdczytyNosnosci(w, c, szerokosc, wysokosc);
   if (r.Cel == CelRysunku::Ekran && !r.KomunikatRysunku.empty())
     OpisTrybuWyboru(w, c, szerokosc, wysokosc, r.KomunikatRysunku);
 }
@@ -206,11 +208,13 @@ void RysujWarstwe(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, Warstwa
     case WarstwaRysunku::Podloze:
       if (!w.Rysunek.ModelSam) RysujWarstweOdporu(w, c, szerokosc, wysokosc);
       break;
+    case WarstwaRysunku::KlasyStali:
+      if (!w.Rysunek.ModelSam) RysujWarstweStali(w, c, szerokosc, wysokosc);
+      break;
     case WarstwaRysunku::Brak:
     case WarstwaRysunku::OdksztalceniaGrubosci:
     case WarstwaRysunku::Odksztalcenia:
     case WarstwaRysunku::StalPowlok:
-    case WarstwaRysunku::KlasyStali:
     case WarstwaRysunku::Drewno:
     case WarstwaRysunku::Rysy:
     case WarstwaRysunku::Sztywnosc:

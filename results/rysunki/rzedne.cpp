@@ -10,6 +10,7 @@
 #include "common/obroty.h"
 #include "results/przemieszczenia.h"
 #include "results/rysunki/malarze.h"
+#include "results/rysunki/warstwa_stali.h"
 #include "results/rysunki/rysunek.h"
 #include "results/rysunki/warstwy_pretow.h"
 
@@ -124,7 +125,7 @@ void RysujWarstweStali(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   if (w.WarstwyPretow.RysujWarstweStali)
     w.WarstwyPretow.RysujWarstweStali(c, szerokosc, wysokosc);
   else
-    RysujModel(w, c, szerokosc, wysokosc);
+    RysujWarstweStaliWymiarowania(w, c, szerokosc, wysokosc);
 }
 
 void RysujWarstweDrewna(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {

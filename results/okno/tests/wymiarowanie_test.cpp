@@ -89,6 +89,12 @@ TEST_F(WymiarowanieStali, BelkaWybranaNaRysunkuIJejOpisy) {
     EXPECT_FALSE(d.SpeedButtonUsun.Visible());
     d.ButtonOK.Click();
   });
+  // The read-out of classes is offered in the full menu with the classes
+  // shown.
+  EXPECT_FALSE(f->MenuWym.OdczytKlasySt.Visible());
+  f->SpeedButtonMenu.Click();
+  f->MenuWym.KlasySt.Click();
+  ASSERT_TRUE(f->MenuWym.OdczytKlasySt.Visible());
   f->MenuWym.OdczytKlasySt.Click();
   KliknijPret(*f, 3);
   f->SpeedButtonZakoncz.Click();

@@ -1,0 +1,190 @@
+// The steel design layer's items of the results window: which values the
+// layer shows (capacities or section classes), as a colour map or diagrams,
+// the plasticity marks, the filters by the sign of the axial forces offered
+// for a fragment of one section, and the capacity read-outs taken at the
+// clicked places of bars.
+#include <algorithm>
+#include <cmath>
+
+#include "results/czytanie_zadania.h"
+#include "results/design/stal_klasyfikacja.h"
+#include "results/okno/okno_wynikow.h"
+#include "results/rysunki/warstwa_stali.h"
+
+namespace qd6::wyniki {
+
+namespace {
+
+bool SaOdczytyRodzaju(const Wyniki& w, std::int32_t rodzaj) {
+  const auto& o = w.Rysunek.MiejscaOdczytu;
+  return std::any_of(o.begin(), o.end(), [rodzaj](const TMiejsceOdczytu& m) { return m.Rodzaj == rodzaj; });
+}
+
+void UsunOdczytyRodzaju(Wyniki& w, std::int32_t rodzaj) {
+  auto& o = w.Rysunek.MiejscaOdczytu;
+  o.erase(std::remove_if(o.begin(), o.end(), [rodzaj](const TMiejsceOdczytu& m) { return m.Rodzaj == rodzaj; }),
+          o.end());
+}
+
+}  // namespace
+
+void TFormWyniki::PolaczWarstweStali() {
+  MenuWymiarowania& m = MenuWym;
+  for (ui::MenuItem* p : {&m.NosnosciSt, &m.KlasySt}) p->SetRadioItem(true), p->SetGroupIndex(5);
+  for (ui::MenuItem* p : {&m.PrzedzialySt, &m.WykresySt}) p->SetRadioItem(true), p->SetGroupIndex(6);
+  m.PrzedzialySt.SetChecked(Stan().Stal.Menu.PrzedzialySt);
+  m.WykresySt.SetChecked(!Stan().Stal.Menu.PrzedzialySt);
+
+  // Capacities or section classes: the values of the layer computed again.
+  auto wartosci = [this](bool klasy) {
+    Wyniki& w = Stan();
+    TMenuStali& s = w.Stal.Menu;
+    s.KlasySt = klasy;
+    s.NosnosciSt = !klasy;
+    (klasy ? MenuWym.KlasySt : MenuWym.NosnosciSt).SetChecked(true);
+    // The places of the extremes are labelled with the capacities.
+    s.MiejscaMax = s.NosnosciSt;
+    if (s.MiejscaMax) w.WarstwyPretow.Pokaz.MiejscaMaxPok = true;
+    KlasyfikujPrzekroje(w);
+    UstawMenuStali();
+    PaintBoxSzkicPaint();
+  };
+  m.NosnosciSt.OnClick = [wartosci](ui::Component*) { wartosci(false); };
+  m.KlasySt.OnClick = [wartosci](ui::Component*) { wartosci(true); };
+  auto prezentacja = [this](bool mapa) {
+    Stan().Stal.Menu.PrzedzialySt = mapa;
+    Stan().Stal.Menu.WykresySt = !mapa;
+    (mapa ? MenuWym.PrzedzialySt : MenuWym.WykresySt).SetChecked(true);
+    PaintBoxSzkicPaint();
+  };
+  m.PrzedzialySt.OnClick = [prezentacja](ui::Component*) { prezentacja(true); };
+  m.WykresySt.OnClick = [prezentacja](ui::Component*) { prezentacja(false); };
+  m.Plastycznosc.OnClick = [this](ui::Component*) {
+    TMenuStali& s = Stan().Stal.Menu;
+    s.Plastycznosc = !s.Plastycznosc;
+    MenuWym.Plastycznosc.SetChecked(s.Plastycznosc);
+    PaintBoxSzkicPaint();
+  };
+  m.PokazOdczytSt.OnClick = [this](ui::Component*) {
+    TMenuStali& s = Stan().Stal.Menu;
+    s.PokazOdczytSt = !s.PokazOdczytSt;
+    MenuWym.PokazOdczytSt.SetChecked(s.PokazOdczytSt);
+    PaintBoxSzkicPaint();
+  };
+  m.OdczytSt.OnClick = [this](ui::Component*) {
+    Wyniki& w = Stan();
+    // Bars of frames are read at a place along them; truss bars as a whole.
+    if (w.TypModelu() >= TypModeluZadania::BelkaProsta &&
+        !OdczytNosnosciDialog(MenuWym.OdczytNosnosci, SaOdczytyRodzaju(w, RodzajOdczytuNosnosci),
+                              [&w] { UsunOdczytyRodzaju(w, RodzajOdczytuNosnosci); }))
+      return;
+    w.Stal.Menu.PokazOdczytSt = true;
+    MenuWym.PokazOdczytSt.SetChecked(true);
+    ZacznijWyborWymiarowania(WyborWymiarowania::OdczytNosnosci, "Odczyt nośności - wybierz miejsca");
+  };
+}
+
+void TFormWyniki::UstawMenuStali() {
+  Wyniki& w = Stan();
+  TStanStali& st = w.Stal;
+  TMenuStali& s = st.Menu;
+  MenuWymiarowania& m = MenuWym;
+  const bool pelne = SpeedButtonMenu.Down();
+
+  // The filters by the sign of the axial forces, offered while the shown
+  // designed bars all have one section.
+  const std::int32_t B = static_cast<std::int32_t>(w.ElementyPretowe.size());
+  std::int32_t przekroj = -1;
+  bool jedenPrzekroj = true, sciskane = false, rozciagane = false;
+  for (std::int32_t i = 1; i <= B; ++i) {
+    const std::size_t k = static_cast<std::size_t>(i - 1);
+    if (!PretWidoczny(i) || k >= st.PretWymiarowany.size() || !st.PretWymiarowany[k]) continue;
+    const std::int32_t p = PrzekrojPreta(w, i);
+    if (przekroj >= 0 && p != przekroj) jedenPrzekroj = false;
+    przekroj = p;
+    if (k < st.ZnakiSilPretow.size()) {
+      rozciagane = rozciagane || st.ZnakiSilPretow[k][0] != 0;
+      sciskane = sciskane || st.ZnakiSilPretow[k][1] != 0;
+    }
+  }
+  jedenPrzekroj = jedenPrzekroj && przekroj >= 0;
+  s.Widoczne[0] = jedenPrzekroj && sciskane;
+  s.Widoczne[1] = jedenPrzekroj && rozciagane;
+  s.Widoczne[2] = jedenPrzekroj;
+  if (!s.Widoczne[0]) s.TylkoScisSt = false;
+  if (!s.Widoczne[1]) s.TylkoRozSt = false;
+  if (!s.TylkoScisSt && !s.TylkoRozSt) s.AllPretySt = true;
+  m.TylkoScisSt.SetVisible(s.Widoczne[0]);
+  m.TylkoRozSt.SetVisible(s.Widoczne[1]);
+  m.AllPretySt.SetVisible(s.Widoczne[2]);
+  m.TylkoScisSt.SetChecked(s.TylkoScisSt);
+  m.TylkoRozSt.SetChecked(s.TylkoRozSt);
+  m.AllPretySt.SetChecked(s.AllPretySt);
+
+  // Trusses are checked as members over their length.
+  m.NosnosciSt.SetCaption(w.TypModelu() <= TypModeluZadania::Krata3D ? "Nośności elementowe" : "Nośności przekrojowe");
+  m.NosnosciSt.SetChecked(s.NosnosciSt);
+  m.KlasySt.SetChecked(s.KlasySt);
+  m.Plastycznosc.SetVisible(s.PlastycznoscWidoczna);
+  m.Plastycznosc.SetChecked(s.Plastycznosc);
+  const bool nosnosci = s.NosnosciSt && pelne;
+  for (ui::MenuItem* p : {&m.PrzedzialySt, &m.WykresySt, &m.OdczytSt}) p->SetVisible(nosnosci);
+  m.PrzedzialySt.SetChecked(s.PrzedzialySt);
+  m.WykresySt.SetChecked(!s.PrzedzialySt);
+  m.OdczytKlasySt.SetVisible(s.KlasySt && pelne);
+
+  // The read-outs stored: their item and "[E] Usuń odczyty".
+  const bool saNosnosci = s.NosnosciSt && SaOdczytyRodzaju(w, RodzajOdczytuNosnosci);
+  const bool saKlasy = SaOdczytyRodzaju(w, 15);
+  m.PokazOdczytSt.SetVisible(saNosnosci && pelne);
+  m.PokazOdczytSt.SetChecked(s.PokazOdczytSt);
+  m.PokazOdczytKlasy.SetVisible(saKlasy);
+  UsunStareOdc.SetVisible(saNosnosci || saKlasy);
+}
+
+void TFormWyniki::WskazanieOdczytuNosnosci(int x, int y) {
+  Wyniki& w = Stan();
+  const auto& P = w.Rysunek.PunktyEkranu;
+  // The shown designed bar nearest to the click, within a few pixels, and
+  // the fraction of its length at the foot of the click.
+  std::int32_t pret = 0;
+  double najmniejsza = 6, polozenie = 0;
+  for (std::size_t i = 0; i < w.ElementyPretowe.size(); ++i) {
+    const TPret& p = w.ElementyPretowe[i];
+    const std::int32_t n = static_cast<std::int32_t>(i + 1);
+    if (p.Wezel1 < 1 || p.Wezel2 < 1 || p.Wezel1 > static_cast<std::int32_t>(P.size()) ||
+        p.Wezel2 > static_cast<std::int32_t>(P.size()) || !PretWidoczny(n) || !PretWFiltrzeStali(w, n))
+      continue;
+    const ui::TPoint a = P[static_cast<std::size_t>(p.Wezel1 - 1)], b = P[static_cast<std::size_t>(p.Wezel2 - 1)];
+    const double dx = b.X - a.X, dy = b.Y - a.Y, l2 = dx * dx + dy * dy;
+    const double t = l2 > 0 ? std::clamp(((x - a.X) * dx + (y - a.Y) * dy) / l2, 0.0, 1.0) : 0;
+    const double d = std::hypot(x - (a.X + t * dx), y - (a.Y + t * dy));
+    if (d <= najmniejsza) najmniejsza = d, pret = n, polozenie = t;
+  }
+  if (pret == 0) return;
+  TMiejsceOdczytu o{};
+  o.Rodzaj = RodzajOdczytuNosnosci;
+  o.Element = pret;
+  o.Polozenie = polozenie;
+  const TPret& p = w.ElementyPretowe[static_cast<std::size_t>(pret - 1)];
+  const TUstawieniaOdczytuNosnosci& u = MenuWym.OdczytNosnosci;
+  if (u.WOdleglosci && w.TypModelu() >= TypModeluZadania::BelkaProsta) {
+    // The distance is measured from the node nearer to the click; none
+    // reads the value at the node itself.
+    const Punkt3& A = w.WspolrzedneWezlow[static_cast<std::size_t>(p.Wezel1 - 1)];
+    const Punkt3& K = w.WspolrzedneWezlow[static_cast<std::size_t>(p.Wezel2 - 1)];
+    const double L = std::sqrt((K[0] - A[0]) * (K[0] - A[0]) + (K[1] - A[1]) * (K[1] - A[1]) + (K[2] - A[2]) * (K[2] - A[2]));
+    const bool odPoczatku = polozenie <= 0.5;
+    if (u.Odleglosc <= 0 || L <= 0) {
+      o.Wezel = odPoczatku ? p.Wezel1 : p.Wezel2;
+      o.Polozenie = odPoczatku ? 0 : 1;
+    } else {
+      const double f = std::min(1.0, u.Odleglosc / L);
+      o.Polozenie = odPoczatku ? f : 1 - f;
+    }
+  }
+  w.Rysunek.MiejscaOdczytu.push_back(o);
+  PaintBoxSzkicPaint();
+}
+
+}  // namespace qd6::wyniki

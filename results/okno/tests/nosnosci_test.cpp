@@ -1,0 +1,193 @@
+// The steel design layer as a user sees it: the task solved by the real
+// Kalder6, the results window opened, "Wymiar" clicked, the layer's items
+// chosen in the steel menu and the read-outs picked by clicks on the
+// picture; the colours, labels and values read from the drawn picture.
+// Expected utilisations are hand calculations with published section
+// values.
+#include <algorithm>
+#include <memory>
+
+#include "results/design/stal_forma_odczyt_nosnosci.h"
+#include "results/design/tests/stal_zadanie.h"
+#include "results/okno/tests/wymiarowanie_testowe.h"
+
+namespace qd6::wyniki::testy {
+namespace {
+
+class WarstwaStali : public DrogaStali {
+ protected:
+  // The steel assumptions confirmed with the multiplier 1.0.
+  std::unique_ptr<TFormWyniki> Otworz() {
+    Akcja<TFormStaleSt>("TFormStaleSt", [](TFormStaleSt& d) {
+      Wpisz(d.EditMn, "1\r");
+      d.ButtonOK.Click();
+    });
+    auto f = OtworzOkno(folder_);
+    f->SpeedButtonWymiar.Click();
+    EXPECT_TRUE(Stan().Stal.TrybStali) << (wiadomosci.empty() ? "" : wiadomosci.back().tekst);
+    return f;
+  }
+  // The thick lines of the colour map (the map's default width 5).
+  static std::vector<const ui::DrawOp*> LinieMapy(TFormWyniki& f) {
+    std::vector<const ui::DrawOp*> v;
+    for (const ui::DrawOp* op : Rysunek(f).OfKind(ui::DrawKind::LineTo))
+      if (op->Pen.Width == 5) v.push_back(op);
+    return v;
+  }
+  static ui::TPoint Wezel(std::int32_t n) { return Stan().Rysunek.PunktyEkranu[static_cast<std::size_t>(n - 1)]; }
+  static bool Dotyka(const ui::DrawOp* op, ui::TPoint p) {
+    return std::any_of(op->Points.begin(), op->Points.end(), [p](ui::TPoint q) { return q.X == p.X && q.Y == p.Y; });
+  }
+  // A left click at the fraction t of bar n on the picture.
+  static void Kliknij(TFormWyniki& f, std::int32_t n, double t) {
+    const TPret& p = Stan().ElementyPretowe[static_cast<std::size_t>(n - 1)];
+    const ui::TPoint a = Wezel(p.Wezel1), b = Wezel(p.Wezel2);
+    const int x = a.X + static_cast<int>(t * (b.X - a.X)), y = a.Y + static_cast<int>(t * (b.Y - a.Y));
+    f.PaintBoxSzkic.MouseDown(ui::mbLeft, 0, x, y);
+    f.PaintBoxSzkic.MouseUp(ui::mbLeft, 0, x, y);
+  }
+};
+
+// A simply supported IPE 300 of 6 m (six bars of 1 m) under 20 kN/m:
+//   M(x) = 10·x·(6 − x) kNm; the plastic resistance of the class 1 section
+//   MR = 1.0640 · 557.1 cm³ · 23.5 kN/cm² = 139.30 kNm.
+//   Mid-span (node 4): 90/139.30 = 0.646 → "0,65", the largest value, in
+//   the top class of the map; at x = 1.5 m (the middle of bar 2) 67.5/139.30
+//   = 0.485 → "0,48"; at the supports M = 0 and only the shear counts,
+//   the smallest value, in the lowest class.
+TEST_F(WarstwaStali, MapaNosnosciIOdczytyBelki) {
+  ASSERT_NO_FATAL_FAILURE(BelkaIPE300());
+  auto f = Otworz();
+  ASSERT_TRUE(Stan().Stal.TrybStali);
+  // The full menu offers the presentation and the read-out of capacities.
+  f->SpeedButtonMenu.Click();
+  ASSERT_TRUE(f->SpeedButtonMenu.Down());
+  Rysunek(*f).Clear();
+  f->MenuWym.NosnosciSt.Click();
+  EXPECT_TRUE(f->MenuWym.PrzedzialySt.Visible());
+  EXPECT_TRUE(f->MenuWym.OdczytSt.Visible());
+  // One section, no axial force: only "Wszystkie pręty" is offered.
+  EXPECT_TRUE(f->MenuWym.AllPretySt.Visible());
+  EXPECT_FALSE(f->MenuWym.TylkoScisSt.Visible());
+  EXPECT_FALSE(f->MenuWym.TylkoRozSt.Visible());
+
+  const auto linie = LinieMapy(*f);
+  ASSERT_FALSE(linie.empty());
+  EXPECT_TRUE(Narysowano(*f, "0,65"));
+  const auto& skala = Stan().WarstwyPretow.SkalaBarw;
+  // The scale is the window's: its top and its first positive class differ.
+  ASSERT_NE(skala[19], skala[10]);
+  // The stretches meeting at mid-span take the top class of the positive
+  // scale, those at the supports its lowest class.
+  int srodek = 0, podpory = 0;
+  for (const ui::DrawOp* op : linie) {
+    if (Dotyka(op, Wezel(4))) {
+      EXPECT_EQ(op->Pen.Color, skala[19]);
+      ++srodek;
+    }
+    if (Dotyka(op, Wezel(1)) || Dotyka(op, Wezel(7))) {
+      EXPECT_EQ(op->Pen.Color, skala[10]);
+      ++podpory;
+    }
+  }
+  EXPECT_GE(srodek, 2);
+  EXPECT_GE(podpory, 2);
+
+  // "Odczyt nośności" at the click: the middle of bar 2.
+  Akcja<TFormOdczytNo>("TFormOdczytNo", [](TFormOdczytNo& d) {
+    EXPECT_TRUE(d.RadioButtonKlik.Checked());
+    EXPECT_FALSE(d.SpeedButtonUsun.Visible());
+    d.ButtonOK.Click();
+  });
+  f->MenuWym.OdczytSt.Click();
+  ASSERT_EQ(f->MenuWym.Wybor, WyborWymiarowania::OdczytNosnosci);
+  Kliknij(*f, 2, 0.5);
+  Rysunek(*f).Clear();
+  f->SpeedButtonZakoncz.Click();
+  EXPECT_TRUE(Narysowano(*f, "0,48"));
+
+  // At a distance of 0 from the node nearer to the click: the value at the
+  // end of bar 3 (mid-span) with the bar's number.
+  Akcja<TFormOdczytNo>("TFormOdczytNo", [](TFormOdczytNo& d) {
+    EXPECT_TRUE(d.SpeedButtonUsun.Visible());
+    d.RadioButtonOdl.Click();
+    Wpisz(d.EditOdl, "0\r");
+    d.ButtonOK.Click();
+  });
+  f->MenuWym.OdczytSt.Click();
+  Kliknij(*f, 3, 0.8);
+  Rysunek(*f).Clear();
+  f->SpeedButtonZakoncz.Click();
+  EXPECT_TRUE(Narysowano(*f, "ne=3"));
+  EXPECT_TRUE(Narysowano(*f, "0,48"));
+  const auto teksty = Rysunek(*f).Texts();
+  EXPECT_GE(std::count(teksty.begin(), teksty.end(), "0,65"), 2);  // the extreme and the read-out
+
+  // "Pokaż odczyt" takes the read-outs off; "Wykresy rzędnych" replaces the
+  // map by diagrams.
+  Rysunek(*f).Clear();
+  f->MenuWym.PokazOdczytSt.Click();
+  EXPECT_FALSE(Narysowano(*f, "0,48"));
+  Rysunek(*f).Clear();
+  f->MenuWym.WykresySt.Click();
+  EXPECT_TRUE(LinieMapy(*f).empty());
+  EXPECT_TRUE(Narysowano(*f, "0,65"));
+}
+
+// A vertical HEB 200 of one section fixed against vertical movement at
+// both ends, 300 kN down at 2 m above the base: the lower 2 m and the upper
+// 4 m share the load by their axial stiffnesses EA/2 and EA/4, so the lower
+// bar carries 200 kN in compression and the upper 100 kN in tension.
+// NR = 78.08 cm² · 23.5 kN/cm² = 1834.9 kN: 200/1834.9 = 0.109 → "0,11",
+// 100/1834.9 = 0.0545 → "0,05". "Tylko ściskane" draws the lower bar alone,
+// "Tylko rozciągane" the upper.
+TEST_F(WarstwaStali, FiltryZnakuSilyOsiowej) {
+  Stal({HEB200()});
+  Zapisz(4, {{0, 0, 0}, {0, 0, 2}, {0, 0, 6}}, {Pret(1, 2), Pret(2, 3)}, {},
+         {Podpora(1, 1, {0, 2}), Podpora(3, 1, {0, 2})});
+  TSchematObciazen s = Schemat();
+  s.SilySkupione = 1;
+  Schematy({s});
+  ASSERT_EQ(P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(2, {0, 0, -300})}), StanPliku::Ok);
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  auto f = Otworz();
+  ASSERT_TRUE(Stan().Stal.TrybStali);
+  EXPECT_TRUE(f->MenuWym.TylkoScisSt.Visible());
+  EXPECT_TRUE(f->MenuWym.TylkoRozSt.Visible());
+  EXPECT_TRUE(f->MenuWym.AllPretySt.Checked());
+  f->MenuWym.NosnosciSt.Click();
+
+  // Which bar a map line lies on: by its screen height between the nodes.
+  auto naPrecie = [](const ui::DrawOp* op, std::int32_t pret) {
+    const int a = Wezel(pret).Y, b = Wezel(pret + 1).Y;
+    return std::all_of(op->Points.begin(), op->Points.end(),
+                       [&](ui::TPoint p) { return p.Y >= std::min(a, b) && p.Y <= std::max(a, b); });
+  };
+  auto policz = [&](std::int32_t pret) {
+    const auto l = LinieMapy(*f);
+    return std::count_if(l.begin(), l.end(), [&](const ui::DrawOp* op) { return naPrecie(op, pret); });
+  };
+  Rysunek(*f).Clear();
+  f->MenuWym.AllPretySt.Click();
+  EXPECT_GT(policz(1), 0);
+  EXPECT_GT(policz(2), 0);
+  EXPECT_TRUE(Narysowano(*f, "0,11"));
+  EXPECT_TRUE(Narysowano(*f, "0,05"));
+
+  Rysunek(*f).Clear();
+  f->MenuWym.TylkoScisSt.Click();
+  EXPECT_GT(policz(1), 0);
+  EXPECT_EQ(policz(2), 0);
+  EXPECT_TRUE(Narysowano(*f, "0,11"));
+  EXPECT_FALSE(Narysowano(*f, "0,05"));
+
+  Rysunek(*f).Clear();
+  f->MenuWym.TylkoRozSt.Click();
+  EXPECT_EQ(policz(1), 0);
+  EXPECT_GT(policz(2), 0);
+  EXPECT_FALSE(Narysowano(*f, "0,11"));
+  EXPECT_TRUE(Narysowano(*f, "0,05"));
+}
+
+}  // namespace
+}  // namespace qd6::wyniki::testy

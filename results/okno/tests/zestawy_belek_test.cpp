@@ -1,0 +1,207 @@
+// The load sets and the support widths of the RC beam design as a user
+// edits them in the results window: the two-span beam solved by the real
+// Kalder6 under two load cases, "Wymiar" clicked, the dialogs worked by
+// their buttons, keys and arrows, and the sets and the header read back
+// from the task folder.
+#include <algorithm>
+
+#include "common/liczby.h"
+#include "results/design/kalkulator/przekazanie.h"
+#include "results/design/kalkulator/tests/zadanie_kalkulatora.h"
+#include "results/okno/tests/wymiarowanie_testowe.h"
+
+namespace qd6::wyniki::testy {
+namespace {
+
+class ZestawyBelek : public zelbet::test::ZadanieKalkulatora {
+ protected:
+  // The two-span beam with its own weight (case 1) and a point force on
+  // the middle support (case 2).
+  void DwaSchematy() {
+    Zelbet();
+    Zapisz(3, {{0, 0, 0}, {6, 0, 0}, {12, 0, 0}}, {Pret(1, 2), Pret(2, 3)}, {},
+           {Podpora(1, 1, {0, 1}), Podpora(2, 1, {1}), Podpora(3, 1, {1})});
+    TSchematObciazen s1 = Schemat(), s2 = Schemat();
+    s1.LinioweNaPretach = 1;
+    s1.Atrybut = Staly;
+    s1.Nazwa.Ustaw("Stałe");
+    s2.SilySkupione = 1;
+    s2.Atrybut = Zmienny;
+    s2.Nazwa.Ustaw("Użytkowe");
+    for (TSchematObciazen* s : {&s1, &s2}) s->Mnoznik[0] = s->Mnoznik[1] = s->Mnoznik[2] = 1.0f;
+    Schematy({s1, s2});
+    ObciazenieLiniowe({0, -35, 0}, {1, 2});
+    ASSERT_EQ(P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(2, {0, -10, 0}, {}, 2)}), StanPliku::Ok);
+    ASSERT_NO_FATAL_FAILURE(Licz());
+    ASSERT_NO_FATAL_FAILURE(OtworzWyniki());
+  }
+  std::vector<TZestawWymiarowaniaBelki> Zestawy() {
+    std::vector<TZestawWymiarowaniaBelki> z;
+    EXPECT_NE(PlikZadania((folder_ / "Test.ZBR").string(), sizeof(TZestawWymiarowaniaBelki)).CzytajWszystkie(z),
+              StanPliku::Zniszczony);
+    return z;
+  }
+};
+
+// Sets added, replaced and deleted by the list's buttons; OK writes the
+// list as it stands. The envelope method chosen in the dialog is saved in
+// the task's header; the grouping goes to the results program's header.
+TEST_F(ZestawyBelek, ListaZestawowIMetodaObwiedni) {
+  ASSERT_NO_FATAL_FAILURE(DwaSchematy());
+  std::vector<std::string> linie;
+  akcje["TFormZelbBelek"] = [&](ui::Form& f) {
+    auto& d = static_cast<TFormZelbBelek&>(f);
+    // Two cases and no sets: the envelope, its method and grouping offered.
+    ASSERT_TRUE(d.RadioButtonObw.Enabled());
+    EXPECT_TRUE(d.RadioButtonObw.Checked());
+    EXPECT_TRUE(d.SpeedButtonSum.Visible());
+    EXPECT_TRUE(d.ComboBoxWg.Visible());
+    EXPECT_EQ(d.ComboBoxWg.Items().Count(), 3);
+    EXPECT_FALSE(d.ButtonDodaj.Enabled());
+    EXPECT_FALSE(d.ButtonUsunWszystkie.Enabled());
+    d.SpeedButtonWyb.Click();
+    EXPECT_EQ(d.SpeedButtonWyb.GetFont().Color, ui::clRed);
+    EXPECT_EQ(d.SpeedButtonSum.GetFont().Color, ui::clBlack);
+    d.ComboBoxWg.UserSelect(2);  // "wg M"
+
+    // The envelope set, then the set of case 2 and the set of case 1.
+    d.RadioButtonObw.Click();
+    d.EditOpis.SetText("Obw");
+    d.ButtonDodaj.Click();
+    EXPECT_FALSE(d.ButtonDodaj.Enabled());
+    EXPECT_TRUE(d.ButtonZamien.Enabled());
+    EXPECT_EQ(d.EditOpis.Text(), "");
+    d.RadioButtonWar.Click();
+    EXPECT_FALSE(d.SpeedButtonSum.Visible());
+    EXPECT_TRUE(d.ButtonDodaj.Enabled());
+    d.ComboBoxNos.UserSelect(1);
+    d.EditOpis.SetText("W2");
+    d.ButtonDodaj.Click();
+    d.ComboBoxNos.UserSelect(0);
+    d.EditOpis.SetText("W1");
+    d.ButtonDodaj.Click();
+    ASSERT_EQ(d.ListBoxZestawy.Items().Count(), 3);
+
+    // The first line read back and renamed by "Zamień zestaw".
+    d.ListBoxZestawy.UserSelect(0);
+    EXPECT_TRUE(d.RadioButtonObw.Checked());
+    EXPECT_TRUE(d.SpeedButtonSum.Visible());
+    d.EditOpis.SetText("Obwiednia");
+    d.ButtonZamien.Click();
+    // The second line deleted: the third takes its number.
+    d.ListBoxZestawy.UserSelect(1);
+    d.ButtonUsun.Click();
+    for (int i = 0; i < d.ListBoxZestawy.Items().Count(); ++i) linie.push_back(d.ListBoxZestawy.Items()[i]);
+    EXPECT_EQ(d.ListBoxZestawy.ItemIndex(), 1);
+    d.ButtonOK.Click();
+  };
+  auto f = OtworzOkno(folder_);
+  wiadomosci.clear();
+  f->SpeedButtonWymiar.Click();
+  for (const auto& w : wiadomosci) ADD_FAILURE() << w.naglowek << ": " << w.tekst;
+  ASSERT_EQ(linie.size(), 2u);
+  EXPECT_EQ(linie[0].substr(0, 11), "1.Obwiednia");
+  EXPECT_EQ(linie[1].substr(0, 4), "2.W1");
+
+  const auto z = Zestawy();
+  ASSERT_EQ(z.size(), 2u);
+  EXPECT_EQ(z[0].Opis.Tekst(), "Obwiednia");
+  EXPECT_EQ(z[0].WariantNosnosci, 0);
+  EXPECT_EQ(z[1].Opis.Tekst(), "W1");
+  EXPECT_EQ(z[1].WariantNosnosci, 1);
+  // "Wybór ze stałych" is mode 4 of the header, written to the task; the
+  // grouping by M is the bar moment, component 6.
+  TNaglowekZadania h{};
+  ASSERT_EQ(PlikZadania((folder_ / "Test.OGL").string(), sizeof(TNaglowekZadania)).Czytaj(0, h), StanPliku::Ok);
+  EXPECT_EQ(BajtNaglowka(h, OgTrybObwiedni), 4);
+  EXPECT_EQ(BajtNaglowka(Stan().NaglowekZadania, OgWiodacaSilPretow), 6);
+  EXPECT_TRUE(f->WyborObw.Checked());
+  f->SpeedButtonZakoncz.Click();
+}
+
+// "Usuń wszystkie zestawy" asks first; "Tak" empties the list and deletes
+// the file at once, so that even "Anuluj" leaves no sets.
+TEST_F(ZestawyBelek, UsuniecieWszystkichZestawow) {
+  ASSERT_NO_FATAL_FAILURE(DwaSchematy());
+  TZestawWymiarowaniaBelki z{};
+  z.Opis.Ustaw("Stary");
+  z.WariantNosnosci = 2;
+  ASSERT_EQ(PlikZadania((folder_ / "Test.ZBR").string(), sizeof(TZestawWymiarowaniaBelki))
+                .ZapiszWszystkie(std::vector<TZestawWymiarowaniaBelki>{z, z}),
+            StanPliku::Ok);
+  akcje["TFormZelbBelek"] = [&](ui::Form& f) {
+    auto& d = static_cast<TFormZelbBelek&>(f);
+    ASSERT_EQ(d.ListBoxZestawy.Items().Count(), 2);
+    // The last set is the set in hand: case 2.
+    EXPECT_TRUE(d.RadioButtonWar.Checked());
+    EXPECT_EQ(d.ComboBoxNos.ItemIndex(), 1);
+    EXPECT_TRUE(d.ButtonUsunWszystkie.Enabled());
+    odpowiedzTak = true;  // "Nie"
+    d.ButtonUsunWszystkie.Click();
+    EXPECT_EQ(d.ListBoxZestawy.Items().Count(), 2);
+    odpowiedzTak = false;  // "Tak"
+    d.ButtonUsunWszystkie.Click();
+    EXPECT_EQ(d.ListBoxZestawy.Items().Count(), 0);
+    EXPECT_FALSE(d.ButtonUsunWszystkie.Enabled());
+    EXPECT_FALSE(std::filesystem::exists(folder_ / "Test.ZBR"));
+    d.ButtonAnuluj.Click();
+  };
+  auto f = OtworzOkno(folder_);
+  f->SpeedButtonWymiar.Click();
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "Test.ZBR"));
+  EXPECT_FALSE(f->SpeedButtonZakoncz.Visible());
+}
+
+// The support list's keys and the distance arrows: Ctrl gives every line
+// the first line's state turned over, "Z" turns every line over, a Shift
+// click ticks the lines up to the nearest ticked one; an arrow steps 0.1 m
+// and never goes below 0.1 m.
+TEST_F(ZestawyBelek, KlawiszeIStrzalkiSzerokosciPodpor) {
+  ASSERT_NO_FATAL_FAILURE(BelkaDwuprzeslowa());
+  akcje["TFormZelbBelek"] = [](ui::Form& f) { static_cast<TFormZelbBelek&>(f).ButtonOK.Click(); };
+  std::vector<bool> poCtrl, poZ, poShift;
+  std::string strzalkaW, strzalkaWGore;
+  akcje["TFormSzerPod"] = [&](ui::Form& f) {
+    auto& d = static_cast<TFormSzerPod&>(f);
+    auto stany = [&d] {
+      std::vector<bool> v;
+      for (int i = 0; i < d.CheckListBox.Items().Count(); ++i) v.push_back(d.CheckListBox.Checked(i));
+      return v;
+    };
+    d.PressKey(&d.CheckListBox, ui::VK_CONTROL, ui::ssCtrl, 0);
+    poCtrl = stany();
+    d.CheckListBox.UserToggle(0);
+    d.PressKey(&d.CheckListBox, 'Z', 0, U'z');
+    poZ = stany();
+    // Only the last support ticked, then Shift and a click on the first.
+    d.PressKey(&d.CheckListBox, ui::VK_CONTROL, ui::ssCtrl, 0);
+    d.CheckListBox.UserToggle(0);
+    d.CheckListBox.UserToggle(1);
+    d.CheckListBox.MouseDown(ui::mbLeft, ui::ssShift | ui::ssLeft, 5, 5);
+    d.CheckListBox.UserSelect(0);
+    poShift = stany();
+    // One support left ticked: its distances with the arrows.
+    d.CheckListBox.UserToggle(1);
+    d.CheckListBox.UserToggle(2);
+    EXPECT_TRUE(d.EditL.Enabled());
+    d.UpDownL.UserClick(ui::btPrev);
+    strzalkaW = d.EditL.Text();
+    d.UpDownL.UserClick(ui::btNext);
+    d.UpDownL.UserClick(ui::btNext);
+    strzalkaWGore = d.EditL.Text();
+    d.ButtonAnuluj.Click();
+  };
+  auto f = OtworzOkno(folder_);
+  f->SpeedButtonWymiar.Click();
+  KliknijPret(*f, 1);
+  KliknijPret(*f, 2);
+  f->SpeedButtonZakoncz.Click();
+  EXPECT_EQ(poCtrl, (std::vector<bool>{false, false, false}));
+  EXPECT_EQ(poZ, (std::vector<bool>{false, true, true}));
+  EXPECT_EQ(poShift, (std::vector<bool>{true, true, true}));
+  EXPECT_EQ(strzalkaW, FormatujWartosc(2, 4, 2, 0.1) + " m");
+  EXPECT_EQ(strzalkaWGore, FormatujWartosc(2, 4, 2, 0.3) + " m");
+}
+
+}  // namespace
+}  // namespace qd6::wyniki::testy

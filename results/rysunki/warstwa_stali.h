@@ -1,0 +1,31 @@
+#pragma once
+// The steel design layer of the results picture: the utilisation of the
+// designed bars (or their section classes) as a colour map or as ordinate
+// diagrams, limited by the sign of the bars' axial forces, and the capacity
+// read-outs at picked places.
+#include <cstdint>
+
+#include "results/wyniki.h"
+#include "ui/canvas.h"
+
+namespace qd6::wyniki {
+
+// Read-out kind of the capacity labels on bars.
+inline constexpr std::int32_t RodzajOdczytuNosnosci = 14;
+
+// The layer: the plasticity marks, else the colour map or the diagrams of
+// the design values, the bars of the member in design, the title.
+void RysujWarstweStaliWymiarowania(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
+
+// Whether bar `pret` (1-based) is drawn under the force-sign filters of the
+// layer: every designed bar, or only those marked compressed or tensioned.
+bool PretWFiltrzeStali(const Wyniki& w, std::int32_t pret);
+
+// The design value of bar `pret` at the fraction `polozenie` of its length,
+// interpolated between its ends and its inner result points.
+double WartoscNosnosciWMiejscu(const Wyniki& w, std::int32_t pret, double polozenie);
+
+// The capacity labels of the picked places (kind 14).
+void RysujOdczytyNosnosci(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
+
+}  // namespace qd6::wyniki
