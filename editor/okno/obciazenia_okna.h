@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "common/rekordy_obciazen.h"
+#include "editor/obciazenia/naciagi.h"
 #include "editor/obciazenia/pola_obciazen.h"
 #include "ui/menu.h"
 
@@ -26,10 +27,24 @@ class ObciazeniaOkna {
   ui::MenuItem TypuLod;
   ui::MenuItem TypuWiatr;
   ui::MenuItem NoweLin;
+  ui::MenuItem UsunAllLin;
+  ui::MenuItem UsunZbedneTypyLin;
+  ui::MenuItem ZamienL;
+  // "Pokaż typ": one item a type of .TYL ("PokazTypL" and the number).
+  ui::MenuItem PokazTypL;
+  // "Ciśnienia" ("Ciągłe" in plates): constant pressures on plane elements.
+  ui::PopupMenu PopupMenuCis;
+  ui::MenuItem Cisnienie;
+  // "Montaż": pretension of bars.
+  ui::PopupMenu PopupMenuMont;
+  ui::MenuItem ZadajMont;
+  ui::MenuItem UsunAllMont;
   // "Temperatura.." of the "Termika" menu.
   ui::MenuItem ZadajTermike;
   // "Przemieszczenia podpór.." of the "Szkody górni." menu.
   ui::MenuItem PrzemPodpor;
+  // "Cofnij obciążenie" of the load menu: the last load command undone.
+  ui::MenuItem CofnijObc;
 
   // The current line-load type (its kind kept between definitions) and its
   // number in .TYL; the last temperature field and forced displacements.
@@ -37,6 +52,12 @@ class ObciazeniaOkna {
   std::int32_t NumerTypuLinii = 0;
   obciazenia::ParametryTermiki Termika;
   obciazenia::WartosciPrzemieszczen Przemieszczenia{};
+  // The current continuous-load type (its value offered again) and its
+  // number in .TYC.
+  TTypObcCiaglego BiezacyTypCiaglego{};
+  // The pretension last given.
+  obciazenia::WzorNaciagu WzorNaciagu{};
+  std::int32_t NumerTypuCiaglego = 0;
 
   // The type dialog of the kind (1 weight, 2 snow, 4 wind, 5 general; 3
   // ice through "Oblodzenie"), the
@@ -52,9 +73,43 @@ class ObciazeniaOkna {
   // Picks of supported nodes; each pick shows "Przemieszczenia" with the
   // components their supports hold and lays the values on them.
   bool ZadajPrzemieszczeniaWstepne(Edytor& e);
+  // "Ciśnienia..": the constant dialog, the type made current in .TYC, then
+  // window picks of plane elements (an element whose nodes the window all
+  // holds), each laying the type and saving the case. Plates and shells
+  // only; false when no case is open or the dialog was cancelled.
+  bool ZadajCisnienia(Edytor& e);
+
+  // "Zadaj naciąg..": "Obciążenie montażowe", then bar picks laying the
+  // template. False when no case is open, the dialog was cancelled or the
+  // value is 0.
+  bool ZadajNaciagi(Edytor& e);
+  // "Usuń wszystko" of "Montaż" after its question.
+  bool UsunNaciagi(Edytor& e);
+
+  // The items of "Pokaż typ" made anew from .TYL.
+  void UstawMenuTypowLinii(Edytor& e);
+  // Type `numer` shown in its dialog; OK stores a changed description, and
+  // after "Zmień" the forces typed, in the type's record: every load of
+  // every case that names the type follows. False when nothing changed.
+  bool PokazTypLinii(Edytor& e, std::int32_t numer);
+
+  // "Zamień siły..": the shared replace dialog over the types of .TYL (and
+  // ".Nowe", a type made from the source in its dialog); the loads of the
+  // open case, or of every case with "Wszystkie schematy", take the chosen
+  // type. False when nothing was replaced.
+  bool ZamienSilyLiniowe(Edytor& e);
+  // "Usuń wszystkie" after its question: the open case's line loads.
+  bool UsunSilyLiniowe(Edytor& e);
+  // "Usuń zbędne typy" after its question, in the whole task.
+  bool UsunZbedneTypy(Edytor& e);
+
+  // The load files and the open case as they were before the last load
+  // command; false when no load command is left to undo.
+  bool CofnijPolecenieObciazen(Edytor& e);
 
  private:
   void PrzylozPrzemieszczenia(Edytor& e);
+  bool UsunWszystkie(Edytor& e, const char* pytanie, void (*usun)(Edytor&));
   TFormDane& okno_;
 };
 

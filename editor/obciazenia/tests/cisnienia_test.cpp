@@ -3,9 +3,13 @@
 // Kalder6 applies the same load (its .SUM) and balances it by the support
 // reactions.
 #include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 
 #include "editor/obciazenia/obciazenia.h"
 #include "editor/schematy.h"
+#include "platform/tests/uruchom_program.h"
 #include "solver/droga/droga.h"
 
 namespace qd6::droga {
@@ -101,6 +105,65 @@ TEST_F(Cisnienia, ScianaParcieHydrostatyczneSumaRownaCalce) {
   // The solver applies the load the sums give, and the foot holds it.
   w.Rownowaga(1, {0, s.P[1], 0}, 1e-4);
   w.Rownowaga(2, {0, std::copysign(dolny, s.P[1]), 0}, 1e-4);
+}
+
+// The same plate through the real Tobrin6 driven by a script: "Ciśnienia.."
+// of a plate opens " Płyta" offering -1 kPa, 5 kPa down is typed, and a
+// window over the whole sketch picks the four elements. Read back: one
+// type "Ciągłe (-5 kPa)", four records of case 1; the load sum of the case
+// is the area integral, -5 · 4 · 3 = -60 kN, and the real Kalder6's
+// reactions balance it. "Cofnij obciążenie" then gives .CIS, .TYC and
+// .WAR back byte for byte.
+TEST_F(Cisnienia, CisnienieZOknaNaWybranychElementachSumaRownaCalce) {
+  ASSERT_NO_FATAL_FAILURE(Siatka(9, 2, 2, [](int i, int j) { return TWezel{2.0 * i, 1.5 * j, 0}; },
+                                 {Podpora(1, 1, {2}), Podpora(3, 1, {2}), Podpora(7, 1, {2}), Podpora(9, 1, {2})}));
+  Schematy({edytor::NowyRekordSchematu()});
+  // Numbers in the variable format: the editor asks nothing at its start.
+  H().MiejscaSzkicu = -1;
+  edytor::ZapiszNaglowekZadania();
+  auto bajty = [&](const char* ext) {
+    std::ifstream f(folder_ / (std::string("Test.") + ext), std::ios::binary);
+    return std::string{std::istreambuf_iterator<char>(f), {}};
+  };
+  const std::string war = bajty("WAR");
+  const std::string d = "TFormStaleCis.";
+  const std::string s = "program Tobrin6\nclick TFormDane.StarySchematObc\nclick TFormDane.Cisnienie\nexpect " + d +
+                        "Label1 Ciągłe\nexpect " + d + "EditCis -1 kPa\nset " + d + "EditCis -5\nclick " + d +
+                        "ButtonOK\nmouse TFormDane.PaintBoxSzkic down 5 5\n"
+                        "mouse TFormDane.PaintBoxSzkic up 1900 1400\nclick TFormDane.SpeedButtonZakoncz\n";
+  ::setenv("QD6_UI", "headless", 1);
+  auto uruchom = [&](const std::string& skrypt) {
+    const auto w = testy::UruchomProgram(std::string(QD6_BIN_DIR) + "/Tobrin6", {(folder_ / "Test").string()},
+                                         folder_.string(), skrypt);
+    EXPECT_EQ(w.Kod, 0) << w.Bledy;
+  };
+  uruchom(s + "click TFormDane.CofnijObc\n");
+  EXPECT_FALSE(fs::exists(folder_ / "Test.CIS"));
+  EXPECT_FALSE(fs::exists(folder_ / "Test.TYC"));
+  EXPECT_EQ(bajty("WAR"), war);
+  uruchom(s);
+
+  std::vector<TTypObcCiaglego> typy;
+  ASSERT_EQ(P().TYC.CzytajWszystkie(typy), StanPliku::Ok);
+  ASSERT_EQ(typy.size(), 1u);
+  EXPECT_EQ(typy[0].Rodzaj, 1);
+  EXPECT_EQ(typy[0].P[0], -5.0f);
+  EXPECT_EQ(typy[0].Opis.Tekst(), "Ciągłe (-5 kPa)");
+  std::vector<TCisnienie> cis;
+  ASSERT_EQ(P().CIS.CzytajWszystkie(cis), StanPliku::Ok);
+  ASSERT_EQ(cis.size(), 4u);
+  for (std::size_t k = 0; k < cis.size(); ++k) {
+    EXPECT_EQ(cis[k].Element, static_cast<std::int32_t>(k + 1));
+    EXPECT_EQ(cis[k].Schemat, 1);
+    EXPECT_EQ(cis[k].Typ, 1);
+  }
+  // The case opened here from the files the program left.
+  ASSERT_TRUE(edytor::CzytajNaglowekZadania());
+  ASSERT_TRUE(ob::OtworzSchemat(E(), 1));
+  EXPECT_NEAR(ob::LiczSumyObciazen(E()).P[2], -60, 1e-9);
+  edytor::ZakonczObciazenia();
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  Wczytaj(1).Rownowaga(1, {0, 0, -60}, 1e-4);
 }
 
 }  // namespace
