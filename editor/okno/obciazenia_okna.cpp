@@ -1,6 +1,7 @@
 #include "editor/okno/obciazenia_okna.h"
 
 #include <cstring>
+#include <algorithm>
 #include <memory>
 
 #include "common/liczby.h"
@@ -16,10 +17,12 @@
 #include "editor/obciazenia/zmiany_typow.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/okno_stalego_cisnienia.h"
+#include "editor/okno/okno_hydro.h"
 #include "editor/okno/okno_naciagu.h"
 #include "editor/okno/okno_termiki.h"
 #include "editor/okno/okno_typu_linii.h"
 #include "editor/okno/okno_typu_lodu.h"
+#include "editor/okno/okno_zamiany_skladowych.h"
 #include "editor/okno/okno_wstepne.h"
 
 namespace qd6::edytor {
@@ -53,11 +56,14 @@ ObciazeniaOkna::ObciazeniaOkna(TFormDane& okno)
       PokazTypL(&PopupMenuSilyL, "PokazTypL", "Pokaż typ"),
       PopupMenuCis(&okno, "PopupMenuCis"),
       Cisnienie(&PopupMenuCis, "Cisnienie", "Ciśnienia.."),
+      Hydro(&PopupMenuCis, "Hydro", "Hydrostatyczne.."),
       PopupMenuMont(&okno, "PopupMenuMont"),
       ZadajMont(&PopupMenuMont, "ZadajMont", "Zadaj naciąg.."),
       UsunAllMont(&PopupMenuMont, "UsunAllMont", "Usuń wszystko"),
       ZadajTermike(&okno.PopupMenuTermika, "ZadajTermike", "Temperatura.."),
       PrzemPodpor(&okno.PopupMenuSzkody, "PrzemPodpor", "Przemieszczenia podpór.."),
+      ZamienSilyS(&okno.PopupMenuSilyS, "ZamienSilyS", "Zamień siły.."),
+      ZamienPrzem(&okno.PopupMenuSzkody, "ZamienPrzem", "Zamien wartości.."),
       CofnijObc(&okno.PopupMenuObc, "CofnijObc", "Cofnij obciążenie"),
       okno_(okno) {
   TypuCiezar.OnClick = [this](ui::Component*) { ZadajSilyLiniowe(StanEdytora(), ob::rlCiezar); };
@@ -68,12 +74,15 @@ ObciazeniaOkna::ObciazeniaOkna(TFormDane& okno)
   ZadajTermike.OnClick = [this](ui::Component*) { ZadajPoleTemperatur(StanEdytora()); };
   PrzemPodpor.OnClick = [this](ui::Component*) { ZadajPrzemieszczeniaWstepne(StanEdytora()); };
   Cisnienie.OnClick = [this](ui::Component*) { ZadajCisnienia(StanEdytora()); };
+  Hydro.OnClick = [this](ui::Component*) { ZadajHydro(StanEdytora()); };
   ZadajMont.OnClick = [this](ui::Component*) { ZadajNaciagi(StanEdytora()); };
   UsunAllMont.OnClick = [this](ui::Component*) { UsunNaciagi(StanEdytora()); };
   UsunAllLin.OnClick = [this](ui::Component*) { UsunSilyLiniowe(StanEdytora()); };
   UsunZbedneTypyLin.OnClick = [this](ui::Component*) { UsunZbedneTypy(StanEdytora()); };
   ZamienL.OnClick = [this](ui::Component*) { ZamienSilyLiniowe(StanEdytora()); };
   PopupMenuSilyL.OnPopup = [this](ui::Component*) { UstawMenuTypowLinii(StanEdytora()); };
+  ZamienSilyS.OnClick = [this](ui::Component*) { ZamienSkladowe(StanEdytora(), ob::TrybZamiany::SilySkupione); };
+  ZamienPrzem.OnClick = [this](ui::Component*) { ZamienSkladowe(StanEdytora(), ob::TrybZamiany::Przemieszczenia); };
   CofnijObc.OnClick = [this](ui::Component*) { CofnijPolecenieObciazen(StanEdytora()); };
 }
 
@@ -309,6 +318,16 @@ bool ObciazeniaOkna::UsunZbedneTypy(Edytor& e) {
   return true;
 }
 
+// A dialog at the shared dialog place, which then takes its place; a
+// cancelled one ends the edit mode. True for OK.
+bool ObciazeniaOkna::Dialog(ui::Form& d) {
+  d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
+  const bool ok = d.ShowModal() == ui::mrOk;
+  okno_.PozycjaOkna = {d.Left(), d.Top()};
+  if (!ok) okno_.KoniecTrybuEdycji(true, true);
+  return ok;
+}
+
 bool ObciazeniaOkna::ZadajCisnienia(Edytor& e) {
   if (e.AktualnySchemat < 1) return false;
   const int typModelu = e.Naglowek().TypModelu;
@@ -323,17 +342,17 @@ bool ObciazeniaOkna::ZadajCisnienia(Edytor& e) {
   {
     const bool plyta = typModelu == 9;
     TFormStaleCis d(plyta ? " Płyta" : " Obiekt3D", plyta ? "Ciągłe" : " Ciśnienie", BiezacyTypCiaglego.P[0]);
-    d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
-    const bool ok = d.ShowModal() == ui::mrOk;
-    okno_.PozycjaOkna = {d.Left(), d.Top()};
-    if (!ok) {
-      okno_.KoniecTrybuEdycji(true, true);
-      return false;
-    }
+    if (!Dialog(d)) return false;
     p = d.Wartosc;
   }
   BiezacyTypCiaglego = ob::TypStalegoCiaglego(typModelu, rodzaj, p);
-  // The first pick's undo step holds .TYC as it was before the type came.
+  return WybierzElementyCisnien(e);
+}
+
+// The current continuous-load type made current in .TYC, then window
+// picks of plane elements, each laying it and saving the case as an undo
+// step of its own (the first one holding .TYC as it was before the type).
+bool ObciazeniaOkna::WybierzElementyCisnien(Edytor& e) {
   ZapamietajObciazenia(e);
   NumerTypuCiaglego = ob::DodajTypObcCiaglego(e, BiezacyTypCiaglego);
   if (NumerTypuCiaglego == 0) {
@@ -429,6 +448,58 @@ bool ObciazeniaOkna::PokazTypLinii(Edytor& e, std::int32_t numer) {
   okno_.KoniecTrybuEdycji(true, true);
   okno_.PaintBoxSzkic.Invalidate();
   return zmiana;
+}
+
+bool ObciazeniaOkna::ZamienSkladowe(Edytor& e, ob::TrybZamiany tryb) {
+  if (e.AktualnySchemat < 1) return false;
+  okno_.KoniecTrybuEdycji(false, false);
+  ZapamietajObciazenia(e);
+  const bool przed = e.SchematZmieniony;
+  e.SchematZmieniony = false;
+  {
+    TFormZamienSS d(e, tryb);
+    d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
+    d.ShowModal();
+    okno_.PozycjaOkna = {d.Left(), d.Top()};
+  }
+  const bool zmiana = e.SchematZmieniony;
+  e.SchematZmieniony = e.SchematZmieniony || przed;
+  if (zmiana)
+    ob::ZapiszSchemat(e);
+  else
+    PorzucKrokObciazen(e);
+  okno_.KoniecTrybuEdycji(true, true);
+  okno_.PaintBoxSzkic.Invalidate();
+  return zmiana;
+}
+
+bool ObciazeniaOkna::ZadajHydro(Edytor& e) {
+  if (e.AktualnySchemat < 1 || e.Naglowek().TypModelu != 10) return false;
+  const TTypObcCiaglego& t = BiezacyTypCiaglego;
+  double poziom = 0, ciezar = 10;
+  if (t.Rodzaj == ob::rcHydro && t.P[1] > 0 && t.P[0] != t.P[1]) {
+    poziom = t.P[0];
+    ciezar = t.P[1];
+  } else {
+    for (std::int32_t w = 1; w <= e.LiczbaWezlow(); ++w)
+      poziom = w == 1 ? e.WspolrzedneWezlow[0].z : std::max(poziom, e.WspolrzedneWezlow[w - 1].z);
+  }
+  // Gravity: the self-weight vector of the first case that has one.
+  std::array<double, 3> g{0, 0, -1};
+  std::vector<TSchematObciazen> war;
+  CzytajRekordy(e.Pliki().WAR, war);
+  for (const TSchematObciazen& s : war)
+    if (s.Grawitacja[0] != 0 || s.Grawitacja[1] != 0 || s.Grawitacja[2] != 0) {
+      g = {s.Grawitacja[0], s.Grawitacja[1], s.Grawitacja[2]};
+      break;
+    }
+  okno_.KoniecTrybuEdycji(false, false);
+  {
+    TFormHydro d(e.Naglowek().TypModelu, poziom, ciezar, g);
+    if (!Dialog(d)) return false;
+    BiezacyTypCiaglego = d.Typ;
+  }
+  return WybierzElementyCisnien(e);
 }
 
 }  // namespace qd6::edytor

@@ -9,6 +9,8 @@
 #include "common/rekordy_obciazen.h"
 #include "editor/obciazenia/naciagi.h"
 #include "editor/obciazenia/pola_obciazen.h"
+#include "editor/obciazenia/zamiana_skladowych.h"
+#include "ui/formularz.h"
 #include "ui/menu.h"
 
 namespace qd6::edytor {
@@ -35,6 +37,7 @@ class ObciazeniaOkna {
   // "Ciśnienia" ("Ciągłe" in plates): constant pressures on plane elements.
   ui::PopupMenu PopupMenuCis;
   ui::MenuItem Cisnienie;
+  ui::MenuItem Hydro;
   // "Montaż": pretension of bars.
   ui::PopupMenu PopupMenuMont;
   ui::MenuItem ZadajMont;
@@ -43,6 +46,10 @@ class ObciazeniaOkna {
   ui::MenuItem ZadajTermike;
   // "Przemieszczenia podpór.." of the "Szkody górni." menu.
   ui::MenuItem PrzemPodpor;
+  // "Zamień siły.." of the point forces, "Zamien wartości.." of the given
+  // displacements: one component value replaced in many records.
+  ui::MenuItem ZamienSilyS;
+  ui::MenuItem ZamienPrzem;
   // "Cofnij obciążenie" of the load menu: the last load command undone.
   ui::MenuItem CofnijObc;
 
@@ -79,6 +86,13 @@ class ObciazeniaOkna {
   // only; false when no case is open or the dialog was cancelled.
   bool ZadajCisnienia(Edytor& e);
 
+  // "Hydrostatyczne..": the liquid's dialog (its level and unit weight
+  // offered again, else the model's highest Z and 10 kN/m³; gravity from
+  // the first case with a self weight, else -Z), the type of kind 4 made
+  // current in .TYC, then window picks of shell elements: those whose
+  // centre lies below the surface are loaded. Shells only.
+  bool ZadajHydro(Edytor& e);
+
   // "Zadaj naciąg..": "Obciążenie montażowe", then bar picks laying the
   // template. False when no case is open, the dialog was cancelled or the
   // value is 0.
@@ -92,6 +106,11 @@ class ObciazeniaOkna {
   // after "Zmień" the forces typed, in the type's record: every load of
   // every case that names the type follows. False when nothing changed.
   bool PokazTypLinii(Edytor& e, std::int32_t numer);
+
+  // "Zamiana wartości składowej" over the open case's point forces or given
+  // displacements; the replacements made (also before "Anuluj") are saved
+  // with the case as one undo step. False when nothing was replaced.
+  bool ZamienSkladowe(Edytor& e, obciazenia::TrybZamiany tryb);
 
   // "Zamień siły..": the shared replace dialog over the types of .TYL (and
   // ".Nowe", a type made from the source in its dialog); the loads of the
@@ -110,6 +129,8 @@ class ObciazeniaOkna {
  private:
   void PrzylozPrzemieszczenia(Edytor& e);
   bool UsunWszystkie(Edytor& e, const char* pytanie, void (*usun)(Edytor&));
+  bool WybierzElementyCisnien(Edytor& e);
+  bool Dialog(ui::Form& d);
   TFormDane& okno_;
 };
 

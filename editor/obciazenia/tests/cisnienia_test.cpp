@@ -166,5 +166,50 @@ TEST_F(Cisnienia, CisnienieZOknaNaWybranychElementachSumaRownaCalce) {
   Wczytaj(1).Rownowaga(1, {0, 0, -60}, 1e-4);
 }
 
+// The wall of the hydrostatic case through the real Tobrin6: "Hydrostatyczne.."
+// offers the wall's top (3 m) as the level, 10 kN/m³ and gravity along -Z;
+// accepted as they are and a window over the sketch picks the six elements.
+// Read back: one type of kind 4 "Hydro (3 m)", six records; the sum of the
+// case is γH²/2 · 2 m = 90 kN normal to the wall, and the real Kalder6's
+// foot holds it.
+TEST_F(Cisnienia, ParcieHydrostatyczneZOknaSumaRownaCalce) {
+  std::vector<TPodpora> podstawa;
+  for (int n = 1; n <= 3; ++n) podstawa.push_back(Podpora(n, 1, {0, 1, 2, 3, 4, 5}));
+  ASSERT_NO_FATAL_FAILURE(Siatka(10, 2, 3, [](int i, int j) { return TWezel{1.0 * i, 0, 1.0 * j}; }, podstawa));
+  Schematy({edytor::NowyRekordSchematu()});
+  H().MiejscaSzkicu = -1;
+  edytor::ZapiszNaglowekZadania();
+  const std::string d = "TFormHydro.";
+  ::setenv("QD6_UI", "headless", 1);
+  const auto w = testy::UruchomProgram(
+      std::string(QD6_BIN_DIR) + "/Tobrin6", {(folder_ / "Test").string()}, folder_.string(),
+      "program Tobrin6\nclick TFormDane.StarySchematObc\nclick TFormDane.Hydro\nexpect " + d + "EditH 3 m\nexpect " +
+          d + "EditGam 10 kN/m^3\nexpect " + d + "EditZ -1\nclick " + d +
+          "ButtonOK\nmouse TFormDane.PaintBoxSzkic down 5 5\nmouse TFormDane.PaintBoxSzkic up 1900 1400\n"
+          "click TFormDane.SpeedButtonZakoncz\n");
+  ASSERT_EQ(w.Kod, 0) << w.Bledy;
+  std::vector<TTypObcCiaglego> typy;
+  ASSERT_EQ(P().TYC.CzytajWszystkie(typy), StanPliku::Ok);
+  ASSERT_EQ(typy.size(), 1u);
+  EXPECT_EQ(typy[0].Rodzaj, 4);
+  EXPECT_EQ(typy[0].P[0], 3.0f);
+  EXPECT_EQ(typy[0].P[1], 10.0f);
+  EXPECT_EQ(typy[0].P[3], 1.0f);
+  EXPECT_EQ(typy[0].P[6], -1.0f);
+  EXPECT_EQ(typy[0].Opis.Tekst(), "Hydro (3 m)");
+  std::vector<TCisnienie> cis;
+  ASSERT_EQ(P().CIS.CzytajWszystkie(cis), StanPliku::Ok);
+  EXPECT_EQ(cis.size(), 6u);
+  ASSERT_TRUE(edytor::CzytajNaglowekZadania());
+  ASSERT_TRUE(ob::OtworzSchemat(E(), 1));
+  const ob::SumyObciazen s = ob::LiczSumyObciazen(E());
+  EXPECT_NEAR(std::fabs(s.P[1]), 90, 1e-6);
+  EXPECT_NEAR(s.P[0], 0, 1e-9);
+  EXPECT_NEAR(s.P[2], 0, 1e-9);
+  edytor::ZakonczObciazenia();
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  Wczytaj(1).Rownowaga(1, {0, s.P[1], 0}, 1e-4);
+}
+
 }  // namespace
 }  // namespace qd6::droga

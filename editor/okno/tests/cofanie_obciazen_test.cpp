@@ -109,6 +109,10 @@ INSTANTIATE_TEST_SUITE_P(
         Polecenie{"Naciag",
                   "click TFormDane.ZadajMont\nset TFormNaciag.EditS 5\nclick TFormNaciag.ButtonOK\n" + okno + koniec,
                   {"Test.MON", "Test.WAR"}},
+        Polecenie{"ZamianaSkladowej",
+                  "click TFormDane.ZamienSilyS\nchoose TFormZamienSS.ListBoxWar 0\nset TFormZamienSS.EditNowa 7\n"
+                  "click TFormZamienSS.SpeedButtonZamien\nclick TFormZamienSS.ButtonOK\n",
+                  {"Test.SKU"}},
         Polecenie{"SkalowanieZNotka",
                   "click TFormDane.SkalujSilyS\nset TFormSkalaObc.CheckBoxZapisz 1\n"
                   "set TFormSkalaObc.EditSkala 3\nclick TFormSkalaObc.ButtonOK\n",
