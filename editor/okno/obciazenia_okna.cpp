@@ -13,6 +13,7 @@
 #include "editor/komunikaty.h"
 #include "editor/materialy/okno/dialogi_materialow.h"
 #include "editor/obciazenia/ciagle.h"
+#include "editor/obciazenia/krawedzie.h"
 #include "editor/obciazenia/typy_linii.h"
 #include "editor/obciazenia/zmiany_typow.h"
 #include "editor/okno/okno_dane.h"
@@ -137,15 +138,25 @@ bool ObciazeniaOkna::ZadajSilyLiniowe(Edytor& e, std::uint8_t rodzaj) {
   // An ice layer weighs the same along the bar: no ordered line needed.
   bool rowny = lod || ob::SilyTypuRowne(typ);
   for (int k = 0; k < 3; ++k) rowny = rowny && typ.PoczatekMomentu[k] == typ.KoniecMomentu[k];
-  const std::string prompt = typ.Opis.Tekst() + " - Wybierz pręty";
+  const int typModelu = e.Naglowek().TypModelu;
+  // Models of plane elements (without bars) take the load on the edges
+  // along picked nodes; ice always on bars.
+  const bool krawedzie = !lod && typModelu >= 7 && e.LiczbaPretow() == 0;
+  const std::string prompt =
+      typ.Opis.Tekst() + (rodzaj == ob::rlLiniowe || typModelu > 6 ? " - Wybierz węzły" : " - Wybierz pręty");
   const std::int32_t numer = NumerTypuLinii;
   okno_.EdycjaGeometrii->RozpocznijWyborDlaPolecenia(
       prompt,
-      [this, &e, numer, pierwszy] {
+      [this, &e, numer, pierwszy, krawedzie] {
         const auto& punkty = e.Edycja.PunktyWyboru;
         const std::int32_t poczatek = punkty.empty() ? 0 : punkty.front().Numer;
+        const NarzedzieWyboru n = e.Edycja.Narzedzie;
         if (!*pierwszy) ZapamietajObciazenia(e);
-        if (!ob::PrzylozSilyLiniowe(e, e.ZbiorWyboru, numer, poczatek)) {
+        const bool polozone =
+            krawedzie ? ob::PrzylozSilyNaKrawedziach(e, e.ZbiorWyboru, numer,
+                                                     n == NarzedzieWyboru::Odcinek || n == NarzedzieWyboru::Luk)
+                      : ob::PrzylozSilyLiniowe(e, e.ZbiorWyboru, numer, poczatek);
+        if (!polozone) {
           if (!*pierwszy) PorzucKrokObciazen(e);
           return;
         }
@@ -153,7 +164,7 @@ bool ObciazeniaOkna::ZadajSilyLiniowe(Edytor& e, std::uint8_t rodzaj) {
         ob::ZapiszSchemat(e);
         okno_.PaintBoxSzkic.Invalidate();
       },
-      true, !rowny);
+      !krawedzie, !rowny || typModelu >= 7);
   return true;
 }
 

@@ -6,7 +6,9 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <set>
 
+#include "editor/obciazenia/krawedzie.h"
 #include "editor/obciazenia/obciazenia.h"
 #include "editor/schematy.h"
 #include "platform/tests/uruchom_program.h"
@@ -209,6 +211,77 @@ TEST_F(Cisnienia, ParcieHydrostatyczneZOknaSumaRownaCalce) {
   edytor::ZakonczObciazenia();
   ASSERT_NO_FATAL_FAILURE(Licz());
   Wczytaj(1).Rownowaga(1, {0, s.P[1], 0}, 1e-4);
+}
+
+// A line load on plate edges through the real Tobrin6: the weight type of
+// 10 kN/m down (row Z of a plate) picked with the window tool over the
+// whole plate takes the edges between consecutive picked nodes that are
+// sides of elements: the three rows of nodes, 2 x 2 m each. Read back: six
+// edge records of case 1, each a side of an element, both positions 1 (a
+// uniform load); the real Kalder6's corner supports hold 10 · 12 = 120 kN.
+TEST_F(Cisnienia, ObciazenieKrawedziPlytyZOknaRownowazaReakcje) {
+  ASSERT_NO_FATAL_FAILURE(Siatka(9, 2, 2, [](int i, int j) { return TWezel{2.0 * i, 1.5 * j, 0}; },
+                                 {Podpora(1, 1, {2}), Podpora(3, 1, {2}), Podpora(7, 1, {2}), Podpora(9, 1, {2})}));
+  Schematy({edytor::NowyRekordSchematu()});
+  H().MiejscaSzkicu = -1;
+  edytor::ZapiszNaglowekZadania();
+  const std::string t = "TFormTypLin.";
+  ::setenv("QD6_UI", "headless", 1);
+  const auto w = testy::UruchomProgram(
+      std::string(QD6_BIN_DIR) + "/Tobrin6", {(folder_ / "Test").string()}, folder_.string(),
+      "program Tobrin6\nclick TFormDane.StarySchematObc\nclick TFormDane.TypuCiezar\nexpect " + t +
+          "LabelZ oś Z\nset " + t + "EditPZ -10\nclick " + t +
+          "ButtonOK\nclick TFormDane.OknoWybor\nmouse TFormDane.PaintBoxSzkic down 5 5\n"
+          "mouse TFormDane.PaintBoxSzkic up 1900 1400\nclick TFormDane.SpeedButtonZakoncz\n");
+  ASSERT_EQ(w.Kod, 0) << w.Bledy;
+  std::vector<TObcLiniowe> lip;
+  ASSERT_EQ(P().LIP.CzytajWszystkie(lip), StanPliku::Ok);
+  ASSERT_EQ(lip.size(), 6u);
+  // The sides of the 2 x 2 elements along X: node (i, j) is 3j + i + 1.
+  const std::set<std::pair<int, int>> boki = {{1, 2}, {2, 3}, {4, 5}, {5, 6}, {7, 8}, {8, 9}};
+  for (const TObcLiniowe& r : lip) {
+    EXPECT_EQ(boki.count({std::min(r.Wezel1, r.Wezel2), std::max(r.Wezel1, r.Wezel2)}), 1u)
+        << r.Wezel1 << "-" << r.Wezel2;
+    EXPECT_EQ(r.Element, 0);
+    EXPECT_EQ(r.Schemat, 1);
+    EXPECT_EQ(r.Typ, 1);
+    EXPECT_EQ(r.Pozycja1, 1.0f);
+    EXPECT_EQ(r.Pozycja2, 1.0f);
+  }
+  ASSERT_TRUE(edytor::CzytajNaglowekZadania());
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  Wczytaj(1).Rownowaga(1, {0, 0, -120}, 1e-4);
+}
+
+// Edges along picked nodes, through the library: a type from 0 to 10 kN/m
+// runs over the picked line (nodes 3, 2, 1 along 4 m: positions 0-0.5 and
+// 0.5-1, the edges turned to the picking direction); a segment from node 1
+// to node 3, which share no element, is refused with its message and lays
+// nothing; a pair that is no side (nodes 1 and 5 cross element 1) is left
+// out.
+TEST_F(Cisnienia, KrawedzieWzdluzWybranychWezlow) {
+  ASSERT_NO_FATAL_FAILURE(Siatka(9, 2, 2, [](int i, int j) { return TWezel{2.0 * i, 1.5 * j, 0}; }, {}));
+  ASSERT_TRUE(ob::NowySchemat(E(), 1));
+  TTypLinii t{};
+  t.Rodzaj = 5;
+  t.KoniecSily[2] = 10;
+  const std::int32_t typ = ob::DodajTypLinii(E(), t);
+  ASSERT_TRUE(ob::PrzylozSilyNaKrawedziach(E(), {3, 2, 1}, typ, true));
+  const auto& lip = E().Obciazenia.LinioweNaKrawedziach;
+  ASSERT_EQ(lip.size(), 2u);
+  const float oczekiwane[2][4] = {{3, 2, 0, 0.5f}, {2, 1, 0.5f, 1}};
+  for (int k = 0; k < 2; ++k) {
+    EXPECT_EQ(lip[k].Wezel1, oczekiwane[k][0]);
+    EXPECT_EQ(lip[k].Wezel2, oczekiwane[k][1]);
+    EXPECT_FLOAT_EQ(lip[k].Pozycja1, oczekiwane[k][2]);
+    EXPECT_FLOAT_EQ(lip[k].Pozycja2, oczekiwane[k][3]);
+  }
+  komunikaty_.clear();
+  EXPECT_FALSE(ob::PrzylozSilyNaKrawedziach(E(), {1, 3}, typ, true));
+  ASSERT_EQ(komunikaty_.size(), 1u);
+  EXPECT_EQ(komunikaty_[0].Linia1, "Linia obciążenia z przerwami");
+  ASSERT_TRUE(ob::PrzylozSilyNaKrawedziach(E(), {1, 5}, typ, false));
+  EXPECT_EQ(E().Obciazenia.LinioweNaKrawedziach.size(), 2u);
 }
 
 }  // namespace
