@@ -15,6 +15,7 @@
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
 #include "editor/model.h"
+#include "editor/schematy.h"
 
 namespace qd6::edytor {
 
@@ -86,6 +87,10 @@ bool WrocDostepne() { return StanEdytora().NumerKroku < StanEdytora().NajwyzszyK
 
 void ZapamietajKrok() {
   Edytor& e = StanEdytora();
+  // Load snapshots name nodes and elements of the geometry they were taken
+  // with: after a change of the geometry they would put back loads on
+  // elements that moved or went.
+  e.KrokiObciazen.clear();
   e.OdstepAutozapisu = CzytajLiczbeUstawienia("AutoPak", 1);
   const int nnn = e.NumerKroku;
   ++e.NumerKroku;
@@ -138,6 +143,88 @@ void ZapamietajKrok() {
   }
 }
 
+namespace {
+
+// The files a load command may change: the cases, the loads of every kind
+// with their types, the per-case model changes, the generators' files and
+// the results program's files that follow the set of cases, and the note
+// the scaling writes to.
+constexpr const char* PlikiObciazen[] = {"WAR", "AEN", "DOD", "DEN", "NOT", "SKU", "SPR", "SRU", "SLU", "DRU",
+                                         "MAS", "MAW", "TYL", "LIB", "LIS", "LIP", "LIC", "TYC", "CIS", "TEM",
+                                         "TEN", "TEO", "TEW", "TEB", "TEP", "SKB", "SKP", "MON", "PRW", "ZMM",
+                                         "ZMB", "ZMC", "ZME", "ZMG", "ZMP"};
+
+std::optional<std::vector<char>> BajtyPliku(const std::string& nazwa) {
+  std::ifstream f(nazwa, std::ios::binary);
+  if (!f) return std::nullopt;
+  return std::vector<char>{std::istreambuf_iterator<char>(f), {}};
+}
+
+}  // namespace
+
+void ZapamietajObciazenia(Edytor& e) {
+  KrokObciazen k;
+  for (const char* ext : PlikiObciazen) k.Pliki[ext] = BajtyPliku(e.zadanie.Sciezka(ext));
+  k.LiczbaSchematow = e.Naglowek().LiczbaSchematow;
+  k.AktualnySchemat = e.AktualnySchemat;
+  k.Tryb = e.Tryb;
+  k.SchematZmieniony = e.SchematZmieniony;
+  k.SchematBezObciazen = e.SchematBezObciazen;
+  k.BiezacySchemat = e.BiezacySchemat;
+  k.Obciazenia = e.Obciazenia;
+  e.KrokiObciazen.push_back(std::move(k));
+  const std::size_t limit = static_cast<std::size_t>(e.LimitKrokow > 0 ? e.LimitKrokow : 10);
+  if (e.KrokiObciazen.size() > limit)
+    e.KrokiObciazen.erase(e.KrokiObciazen.begin(),
+                          e.KrokiObciazen.begin() + static_cast<std::ptrdiff_t>(e.KrokiObciazen.size() - limit));
+}
+
+void PorzucKrokObciazen(Edytor& e) {
+  if (!e.KrokiObciazen.empty()) e.KrokiObciazen.pop_back();
+}
+
+bool CofnijObciazeniaDostepne(const Edytor& e) { return !e.KrokiObciazen.empty(); }
+
+bool CofnijObciazenia(Edytor& e) {
+  if (e.KrokiObciazen.empty()) return false;
+  KrokObciazen k = std::move(e.KrokiObciazen.back());
+  e.KrokiObciazen.pop_back();
+  for (const auto& [ext, bajty] : k.Pliki) {
+    const PlikZadania plik(e.zadanie.Sciezka(ext), 1);
+    if (!bajty) {
+      if (plik.Istnieje()) ZapisUdany(plik, plik.Usun());
+      continue;
+    }
+    const bool zapisany = ZapiszAtomowo(plik.Nazwa(), [&](std::FILE* out) {
+      return bajty->empty() || std::fwrite(bajty->data(), 1, bajty->size(), out) == bajty->size();
+    });
+    if (!zapisany) ZapisUdany(plik, StanPliku::BladZapisu);
+  }
+  TNaglowekZadania& h = e.Naglowek();
+  h.LiczbaSchematow = k.LiczbaSchematow;
+  h.ModelZmieniony = 1;
+  if (e.AktualnySchemat > 0 && e.AktualnySchemat == k.AktualnySchemat) {
+    // The open case goes back to what it held in memory before the command.
+    e.Tryb = k.Tryb;
+    e.SchematZmieniony = k.SchematZmieniony;
+    e.SchematBezObciazen = k.SchematBezObciazen;
+    e.BiezacySchemat = k.BiezacySchemat;
+    e.Obciazenia = std::move(k.Obciazenia);
+  } else if (e.AktualnySchemat > 0 && e.AktualnySchemat <= h.LiczbaSchematow) {
+    // Another case opened since: read it again from the restored files.
+    e.Tryb = TrybSchematu::Edycja;
+    OtworzSchematObciazen(false);
+  } else if (e.AktualnySchemat > 0) {
+    // The open case was made by an undone command: load editing ends.
+    e.AktualnySchemat = 0;
+    e.SchematZmieniony = false;
+    e.Obciazenia.Wyczysc();
+  }
+  h.AktualnySchemat = e.AktualnySchemat;
+  ZapiszNaglowekZadania();
+  return true;
+}
+
 void UsunKrokiCofania() {
   Edytor& e = StanEdytora();
   static const std::set<std::string> przedrostki = {"$W$", "$K$", "$B$", "$P$", "$JW$", "$JB$", "$JP$", "$S$", "$ST$", "$GT$", "$GE$"};
@@ -149,11 +236,13 @@ void UsunKrokiCofania() {
   }
   e.NumerKroku = 0;
   e.NajwyzszyKrok = 0;
+  e.KrokiObciazen.clear();
 }
 
 void CofnijKrok() {
   Edytor& e = StanEdytora();
   if (e.NumerKroku <= 0) return;
+  e.KrokiObciazen.clear();
   TNaglowekZadania& h = e.Naglowek();
   h.ModelZmieniony = 1;
   const int nnn = e.NumerKroku - 2;

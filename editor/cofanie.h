@@ -2,9 +2,31 @@
 // Undo steps and the autosave of the editor. Steps are snapshot files of the
 // geometry in the task folder ("$W$.000" and the like); the autosave copies
 // the task's files to "AutoPack" plus each extension.
+#include <map>
+#include <optional>
 #include <string>
+#include <vector>
+
+#include "common/naglowek_zadania.h"
+#include "editor/schematy.h"
 
 namespace qd6::edytor {
+
+struct Edytor;
+
+// One undo step of loads: the load files of the task as they were before a
+// load command (bytes; nothing for a file that did not exist) and the open
+// case with its loads in memory.
+struct KrokObciazen {
+  std::map<std::string, std::optional<std::vector<char>>> Pliki;  // by extension
+  std::int32_t LiczbaSchematow = 0;
+  std::int32_t AktualnySchemat = 0;
+  TrybSchematu Tryb = TrybSchematu::Pokaz;
+  bool SchematZmieniony = false;
+  bool SchematBezObciazen = false;
+  TSchematObciazen BiezacySchemat{};
+  TObciazeniaSchematu Obciazenia;
+};
 
 // Reads LimitKrokow (CLOSE value "Kroki", 10 when missing or 0).
 void CzytajUstawieniaCofania();
@@ -18,6 +40,27 @@ void UsunKrokiCofania();
 // Whether the menu entries "Cofnij o krok" and "Wróć o krok" are shown.
 bool CofnijDostepne();
 bool WrocDostepne();
+
+// Load undo. The snapshot before a load command: the task's load files
+// and the open case, kept in memory up to the step limit (the oldest go).
+void ZapamietajObciazenia(Edytor& e);
+// Drops the newest load snapshot: the command it was taken for changed
+// nothing.
+void PorzucKrokObciazen(Edytor& e);
+// Puts the load files and the open case back as the newest snapshot holds
+// them; false when there is none. A case opened since is read again from
+// the restored files (or closed when the files no longer hold it).
+bool CofnijObciazenia(Edytor& e);
+bool CofnijObciazeniaDostepne(const Edytor& e);
+// One load command as one undo step: the snapshot, then the command; the
+// snapshot is dropped when the command reports that it changed nothing.
+template <class F>
+bool KrokObciazenia(Edytor& e, F polecenie) {
+  ZapamietajObciazenia(e);
+  if (polecenie()) return true;
+  PorzucKrokObciazen(e);
+  return false;
+}
 
 // The step file name: prefix ("$W$", ...), a point and the number with
 // leading zeros to three digits.

@@ -17,6 +17,7 @@
 #include "common/rekordy_przekroju.h"
 #include "common/typ_modelu.h"
 #include "common/zadanie.h"
+#include "editor/cofanie.h"
 #include "editor/edycja/stan_edycji.h"
 #include "editor/geometria.h"
 #include "editor/komunikaty.h"
@@ -135,6 +136,9 @@ struct Edytor {
   double CzasAutozapisu = 0;  // days
   bool RatujDostepne = false;  // the button "Odzyskaj"
   bool PanelObcWidoczny = false;
+  // Load undo: the snapshots before the load commands, oldest first
+  // (editor/cofanie.*); a geometry step empties it.
+  std::vector<KrokObciazen> KrokiObciazen;
 
   // The calculate hand-off: options, the main window's services and the
   // derived lists of one calculation.

@@ -1,14 +1,29 @@
 #include "editor/okno/obciazenia_okna.h"
 
+#include <cstring>
+#include <algorithm>
+#include <memory>
+
 #include "common/liczby.h"
+#include "common/zadanie_pliki.h"
+#include "editor/cofanie.h"
 #include "editor/edycja/okno/edycja_okna.h"
 #include "editor/edytor.h"
 #include "editor/obciazenia/obciazenia.h"
+#include "editor/komunikaty.h"
+#include "editor/materialy/okno/dialogi_materialow.h"
+#include "editor/obciazenia/ciagle.h"
+#include "editor/obciazenia/krawedzie.h"
 #include "editor/obciazenia/typy_linii.h"
+#include "editor/obciazenia/zmiany_typow.h"
 #include "editor/okno/okno_dane.h"
+#include "editor/okno/okno_stalego_cisnienia.h"
+#include "editor/okno/okno_hydro.h"
+#include "editor/okno/okno_naciagu.h"
 #include "editor/okno/okno_termiki.h"
 #include "editor/okno/okno_typu_linii.h"
 #include "editor/okno/okno_typu_lodu.h"
+#include "editor/okno/okno_zamiany_skladowych.h"
 #include "editor/okno/okno_wstepne.h"
 
 namespace qd6::edytor {
@@ -36,8 +51,21 @@ ObciazeniaOkna::ObciazeniaOkna(TFormDane& okno)
       TypuLod(&PopupMenuSilyL, "TypuLod", "Typu Lód.."),
       TypuWiatr(&PopupMenuSilyL, "TypuWiatr", "Typu Wiatr.."),
       NoweLin(&PopupMenuSilyL, "NoweLin", "Nowa siła.."),
+      UsunAllLin(&PopupMenuSilyL, "UsunAllLin", "Usuń wszystkie"),
+      UsunZbedneTypyLin(&PopupMenuSilyL, "UsunZbedneTypyLin", "Usuń zbędne typy"),
+      ZamienL(&PopupMenuSilyL, "ZamienL", "Zamień siły.."),
+      PokazTypL(&PopupMenuSilyL, "PokazTypL", "Pokaż typ"),
+      PopupMenuCis(&okno, "PopupMenuCis"),
+      Cisnienie(&PopupMenuCis, "Cisnienie", "Ciśnienia.."),
+      Hydro(&PopupMenuCis, "Hydro", "Hydrostatyczne.."),
+      PopupMenuMont(&okno, "PopupMenuMont"),
+      ZadajMont(&PopupMenuMont, "ZadajMont", "Zadaj naciąg.."),
+      UsunAllMont(&PopupMenuMont, "UsunAllMont", "Usuń wszystko"),
       ZadajTermike(&okno.PopupMenuTermika, "ZadajTermike", "Temperatura.."),
       PrzemPodpor(&okno.PopupMenuSzkody, "PrzemPodpor", "Przemieszczenia podpór.."),
+      ZamienSilyS(&okno.PopupMenuSilyS, "ZamienSilyS", "Zamień siły.."),
+      ZamienPrzem(&okno.PopupMenuSzkody, "ZamienPrzem", "Zamien wartości.."),
+      CofnijObc(&okno.PopupMenuObc, "CofnijObc", "Cofnij obciążenie"),
       okno_(okno) {
   TypuCiezar.OnClick = [this](ui::Component*) { ZadajSilyLiniowe(StanEdytora(), ob::rlCiezar); };
   TypuSnieg.OnClick = [this](ui::Component*) { ZadajSilyLiniowe(StanEdytora(), ob::rlSnieg); };
@@ -46,6 +74,26 @@ ObciazeniaOkna::ObciazeniaOkna(TFormDane& okno)
   NoweLin.OnClick = [this](ui::Component*) { ZadajSilyLiniowe(StanEdytora(), ob::rlLiniowe); };
   ZadajTermike.OnClick = [this](ui::Component*) { ZadajPoleTemperatur(StanEdytora()); };
   PrzemPodpor.OnClick = [this](ui::Component*) { ZadajPrzemieszczeniaWstepne(StanEdytora()); };
+  Cisnienie.OnClick = [this](ui::Component*) { ZadajCisnienia(StanEdytora()); };
+  Hydro.OnClick = [this](ui::Component*) { ZadajHydro(StanEdytora()); };
+  ZadajMont.OnClick = [this](ui::Component*) { ZadajNaciagi(StanEdytora()); };
+  UsunAllMont.OnClick = [this](ui::Component*) { UsunNaciagi(StanEdytora()); };
+  UsunAllLin.OnClick = [this](ui::Component*) { UsunSilyLiniowe(StanEdytora()); };
+  UsunZbedneTypyLin.OnClick = [this](ui::Component*) { UsunZbedneTypy(StanEdytora()); };
+  ZamienL.OnClick = [this](ui::Component*) { ZamienSilyLiniowe(StanEdytora()); };
+  PopupMenuSilyL.OnPopup = [this](ui::Component*) { UstawMenuTypowLinii(StanEdytora()); };
+  ZamienSilyS.OnClick = [this](ui::Component*) { ZamienSkladowe(StanEdytora(), ob::TrybZamiany::SilySkupione); };
+  ZamienPrzem.OnClick = [this](ui::Component*) { ZamienSkladowe(StanEdytora(), ob::TrybZamiany::Przemieszczenia); };
+  CofnijObc.OnClick = [this](ui::Component*) { CofnijPolecenieObciazen(StanEdytora()); };
+}
+
+bool ObciazeniaOkna::CofnijPolecenieObciazen(Edytor& e) {
+  if (!CofnijObciazenia(e)) return false;
+  // A type may have left .TYL: the next definition looks it up again.
+  NumerTypuLinii = 0;
+  UstawMenuTypowLinii(e);
+  okno_.PaintBoxSzkic.Invalidate();
+  return true;
 }
 
 bool ObciazeniaOkna::ZadajSilyLiniowe(Edytor& e, std::uint8_t rodzaj) {
@@ -77,26 +125,46 @@ bool ObciazeniaOkna::ZadajSilyLiniowe(Edytor& e, std::uint8_t rodzaj) {
   }
   ob::OpisTypuLinii(typ, e.Naglowek().TypModelu, false);
   BiezacyTypLinii = typ;
+  // The first pick's undo step holds .TYL as it was before the type came.
+  ZapamietajObciazenia(e);
   NumerTypuLinii = ob::DodajTypLinii(e, typ);
   if (NumerTypuLinii == 0) {
+    PorzucKrokObciazen(e);
     okno_.KoniecTrybuEdycji(true, true);
     return false;
   }
+  auto pierwszy = std::make_shared<bool>(true);
+  UstawMenuTypowLinii(e);
   // An ice layer weighs the same along the bar: no ordered line needed.
   bool rowny = lod || ob::SilyTypuRowne(typ);
   for (int k = 0; k < 3; ++k) rowny = rowny && typ.PoczatekMomentu[k] == typ.KoniecMomentu[k];
-  const std::string prompt = typ.Opis.Tekst() + " - Wybierz pręty";
+  const int typModelu = e.Naglowek().TypModelu;
+  // Models of plane elements (without bars) take the load on the edges
+  // along picked nodes; ice always on bars.
+  const bool krawedzie = !lod && typModelu >= 7 && e.LiczbaPretow() == 0;
+  const std::string prompt =
+      typ.Opis.Tekst() + (rodzaj == ob::rlLiniowe || typModelu > 6 ? " - Wybierz węzły" : " - Wybierz pręty");
   const std::int32_t numer = NumerTypuLinii;
   okno_.EdycjaGeometrii->RozpocznijWyborDlaPolecenia(
       prompt,
-      [this, &e, numer] {
+      [this, &e, numer, pierwszy, krawedzie] {
         const auto& punkty = e.Edycja.PunktyWyboru;
         const std::int32_t poczatek = punkty.empty() ? 0 : punkty.front().Numer;
-        if (!ob::PrzylozSilyLiniowe(e, e.ZbiorWyboru, numer, poczatek)) return;
+        const NarzedzieWyboru n = e.Edycja.Narzedzie;
+        if (!*pierwszy) ZapamietajObciazenia(e);
+        const bool polozone =
+            krawedzie ? ob::PrzylozSilyNaKrawedziach(e, e.ZbiorWyboru, numer,
+                                                     n == NarzedzieWyboru::Odcinek || n == NarzedzieWyboru::Luk)
+                      : ob::PrzylozSilyLiniowe(e, e.ZbiorWyboru, numer, poczatek);
+        if (!polozone) {
+          if (!*pierwszy) PorzucKrokObciazen(e);
+          return;
+        }
+        *pierwszy = false;
         ob::ZapiszSchemat(e);
         okno_.PaintBoxSzkic.Invalidate();
       },
-      true, !rowny);
+      !krawedzie, !rowny || typModelu >= 7);
   return true;
 }
 
@@ -124,7 +192,7 @@ bool ObciazeniaOkna::ZadajPoleTemperatur(Edytor& e) {
         std::vector<double> d;
         if (odcinek && !punkty.empty())
           d = ob::OdleglosciOdPunktu(e, e.ZbiorWyboru, punkty.front().x, punkty.front().y, punkty.front().z);
-        if (!ob::PrzylozPoleTemperatur(e, p, e.ZbiorWyboru, d)) return;
+        if (!KrokObciazenia(e, [&] { return ob::PrzylozPoleTemperatur(e, p, e.ZbiorWyboru, d); })) return;
         ob::ZapiszSchemat(e);
         okno_.PaintBoxSzkic.Invalidate();
       },
@@ -155,9 +223,294 @@ void ObciazeniaOkna::PrzylozPrzemieszczenia(Edytor& e) {
     Przemieszczenia = d.Wartosci;
   }
   const std::vector<double> odleglosci = linia ? ob::OdleglosciWzdluz(e, wezly) : std::vector<double>{};
-  if (!ob::UstawPrzemieszczeniaWezlow(e, Przemieszczenia, wezly, odleglosci)) return;
+  if (!KrokObciazenia(e, [&] { return ob::UstawPrzemieszczeniaWezlow(e, Przemieszczenia, wezly, odleglosci); }))
+    return;
   ob::ZapiszSchemat(e);
   okno_.PaintBoxSzkic.Invalidate();
+}
+
+}  // namespace qd6::edytor
+
+namespace qd6::edytor {
+
+bool ObciazeniaOkna::ZamienSilyLiniowe(Edytor& e) {
+  if (e.AktualnySchemat < 1) return false;
+  std::vector<TTypLinii> typy;
+  CzytajRekordy(e.Pliki().TYL, typy);
+  if (typy.empty()) return false;
+  okno_.KoniecTrybuEdycji(false, false);
+  std::vector<std::string> wiersze;
+  for (std::size_t n = 1; n <= typy.size(); ++n) wiersze.push_back(std::to_string(n) + "." + typy[n - 1].Opis.Tekst());
+  std::vector<std::string> zamiany = wiersze;
+  const std::int32_t nowy = static_cast<std::int32_t>(typy.size()) + 1;
+  zamiany.push_back(std::to_string(nowy) + ".Nowe");
+  std::int32_t z = 0, na = 0;
+  bool wszystkie = false, usun = false;
+  {
+    TFormZamien d("Obc.liniowe", wiersze, zamiany);
+    d.SetCaption("Zamiana obc.liniowych");
+    d.CheckBoxWszystkie.SetVisible(true);
+    d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
+    const bool ok = d.ShowModal() == ui::mrOk;
+    okno_.PozycjaOkna = {d.Left(), d.Top()};
+    z = d.ListBoxMat.ItemIndex() + 1;
+    na = d.ListBoxZam.ItemIndex() + 1;
+    wszystkie = d.CheckBoxWszystkie.Checked();
+    usun = d.CheckBoxUsun.Checked();
+    if (!ok || z < 1 || na < 1 || z == na) {
+      okno_.KoniecTrybuEdycji(true, true);
+      return false;
+    }
+  }
+  const bool zrobione = KrokObciazenia(e, [&] {
+    if (na == nowy) {
+      // A new type made from the source: its dialog with the source's
+      // values and no description; stored as a new record, unlooked-for.
+      TTypLinii t = typy[z - 1];
+      t.Opis.Ustaw("");
+      const bool lod = t.Rodzaj == ob::rlLod;
+      bool ok = false;
+      if (lod) {
+        TFormTypLod d(e, t);
+        d.ButtonOK.SetCaption("OK");
+        d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
+        ok = d.ShowModal() == ui::mrOk;
+        t = d.Typ;
+      } else {
+        TFormTypLin d(e, t, PodpisTypu(t.Rodzaj));
+        d.ButtonOK.SetCaption("OK");
+        d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
+        ok = d.ShowModal() == ui::mrOk;
+        t = d.Typ;
+      }
+      if (!ok || !(lod ? ob::TypLoduMaWartosci(t) : ob::TypMaWartosci(t))) return false;
+      if (!lod) ob::OpisTypuLinii(t, e.Naglowek().TypModelu, false);
+      if (!ZapisUdany(e.Pliki().TYL, e.Pliki().TYL.Dopisz(t))) return false;
+    }
+    if (!ob::ZamienTypLinii(e, z, na, wszystkie)) return false;
+    if (usun) ob::UsunZbedneTypyLinii(e);
+    return true;
+  });
+  UstawMenuTypowLinii(e);
+  okno_.KoniecTrybuEdycji(true, true);
+  okno_.PaintBoxSzkic.Invalidate();
+  return zrobione;
+}
+
+// "Usuń wszystk..." of a load kind: the question, then the deletion in the
+// open case as one undo step, and the case saved.
+bool ObciazeniaOkna::UsunWszystkie(Edytor& e, const char* pytanie, void (*usun)(Edytor&)) {
+  if (e.AktualnySchemat < 1) return false;
+  if (!KomunikatEdytora("PYTANIE", pytanie, "(W tym schemacie)", "Tak", "Nie")) return false;
+  KrokObciazenia(e, [&] {
+    usun(e);
+    ob::ZapiszSchemat(e);
+    return true;
+  });
+  okno_.PaintBoxSzkic.Invalidate();
+  return true;
+}
+
+bool ObciazeniaOkna::UsunSilyLiniowe(Edytor& e) {
+  return UsunWszystkie(e, "Usunąć wszystkie siły liniowe?", ob::UsunWszystkieSilyLiniowe);
+}
+
+bool ObciazeniaOkna::UsunZbedneTypy(Edytor& e) {
+  if (!e.Pliki().TYL.Istnieje()) return false;
+  if (!KomunikatEdytora("PYTANIE", "Usunąć zbędne typy sił liniowych?", "(W całym zadaniu)", "Tak", "Nie"))
+    return false;
+  KrokObciazenia(e, [&] {
+    ob::UsunZbedneTypyLinii(e);
+    return true;
+  });
+  NumerTypuLinii = 0;
+  UstawMenuTypowLinii(e);
+  okno_.PaintBoxSzkic.Invalidate();
+  return true;
+}
+
+// A dialog at the shared dialog place, which then takes its place; a
+// cancelled one ends the edit mode. True for OK.
+bool ObciazeniaOkna::Dialog(ui::Form& d) {
+  d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
+  const bool ok = d.ShowModal() == ui::mrOk;
+  okno_.PozycjaOkna = {d.Left(), d.Top()};
+  if (!ok) okno_.KoniecTrybuEdycji(true, true);
+  return ok;
+}
+
+bool ObciazeniaOkna::ZadajCisnienia(Edytor& e) {
+  if (e.AktualnySchemat < 1) return false;
+  const int typModelu = e.Naglowek().TypModelu;
+  // Walls take the layer dialog and axisymmetric models an edge pick:
+  // this constant dialog lays pressures on the elements of plates and shells.
+  if (typModelu != 9 && typModelu != 10) return false;
+  const std::uint8_t rodzaj = ob::RodzajCisnienModelu(typModelu);
+  if (BiezacyTypCiaglego.P[0] == 0) BiezacyTypCiaglego.P[0] = -1;
+  if (BiezacyTypCiaglego.Rodzaj != rodzaj) BiezacyTypCiaglego = TTypObcCiaglego{};
+  okno_.KoniecTrybuEdycji(false, false);
+  double p = 0;
+  {
+    const bool plyta = typModelu == 9;
+    TFormStaleCis d(plyta ? " Płyta" : " Obiekt3D", plyta ? "Ciągłe" : " Ciśnienie", BiezacyTypCiaglego.P[0]);
+    if (!Dialog(d)) return false;
+    p = d.Wartosc;
+  }
+  BiezacyTypCiaglego = ob::TypStalegoCiaglego(typModelu, rodzaj, p);
+  return WybierzElementyCisnien(e);
+}
+
+// The current continuous-load type made current in .TYC, then window
+// picks of plane elements, each laying it and saving the case as an undo
+// step of its own (the first one holding .TYC as it was before the type).
+bool ObciazeniaOkna::WybierzElementyCisnien(Edytor& e) {
+  ZapamietajObciazenia(e);
+  NumerTypuCiaglego = ob::DodajTypObcCiaglego(e, BiezacyTypCiaglego);
+  if (NumerTypuCiaglego == 0) {
+    PorzucKrokObciazen(e);
+    okno_.KoniecTrybuEdycji(true, true);
+    return false;
+  }
+  const std::int32_t numer = NumerTypuCiaglego;
+  auto pierwszy = std::make_shared<bool>(true);
+  std::string prompt = BiezacyTypCiaglego.Opis.Tekst() + " - wybierz miejsce";
+  okno_.EdycjaGeometrii->RozpocznijWyborDlaPolecenia(
+      prompt,
+      [this, &e, numer, pierwszy] {
+        const std::vector<std::int32_t> elementy = ob::ElementyNaWezlach(e, e.ZbiorWyboru);
+        if (elementy.empty()) return;
+        if (!*pierwszy) ZapamietajObciazenia(e);
+        if (!ob::PrzylozCisnienia(e, elementy, numer)) {
+          if (!*pierwszy) PorzucKrokObciazen(e);
+          return;
+        }
+        *pierwszy = false;
+        ob::ZapiszSchemat(e);
+        okno_.PaintBoxSzkic.Invalidate();
+      },
+      false, false);
+  return true;
+}
+
+bool ObciazeniaOkna::ZadajNaciagi(Edytor& e) {
+  if (e.AktualnySchemat < 1) return false;
+  okno_.KoniecTrybuEdycji(false, false);
+  {
+    TFormNaciag d(WzorNaciagu);
+    d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
+    const bool ok = d.ShowModal() == ui::mrOk;
+    okno_.PozycjaOkna = {d.Left(), d.Top()};
+    if (ok) WzorNaciagu = d.Wzor;
+    if (!ok || WzorNaciagu.Wartosc == 0) {
+      okno_.KoniecTrybuEdycji(true, true);
+      return false;
+    }
+  }
+  const ob::WzorNaciagu wzor = WzorNaciagu;
+  okno_.EdycjaGeometrii->RozpocznijWyborDlaPolecenia(
+      ob::OpisNaciagu(wzor) + " - wybierz elementy",
+      [this, &e, wzor] {
+        if (!KrokObciazenia(e, [&] { return ob::PrzylozNaciagi(e, e.ZbiorWyboru, wzor); })) return;
+        ob::ZapiszSchemat(e);
+        okno_.PaintBoxSzkic.Invalidate();
+      },
+      true, false);
+  return true;
+}
+
+bool ObciazeniaOkna::UsunNaciagi(Edytor& e) {
+  return UsunWszystkie(e, "Usunąć wszystkie naciągi?", ob::UsunWszystkieNaciagi);
+}
+
+void ObciazeniaOkna::UstawMenuTypowLinii(Edytor& e) {
+  PokazTypL.Clear();
+  std::vector<TTypLinii> typy;
+  CzytajRekordy(e.Pliki().TYL, typy);
+  for (std::size_t n = 1; n <= typy.size(); ++n) {
+    const std::int32_t numer = static_cast<std::int32_t>(n);
+    ui::MenuItem* m = PokazTypL.Add("PokazTypL" + std::to_string(n), std::to_string(n) + "." + typy[n - 1].Opis.Tekst());
+    m->OnClick = [this, numer](ui::Component*) { PokazTypLinii(StanEdytora(), numer); };
+  }
+  PokazTypL.SetVisible(!typy.empty());
+}
+
+bool ObciazeniaOkna::PokazTypLinii(Edytor& e, std::int32_t numer) {
+  TTypLinii stary{};
+  if (!ob::CzytajTypLinii(e, numer, stary)) return false;
+  // The ice layer has its own dialog; its view is not offered here.
+  if (stary.Rodzaj == ob::rlLod) return false;
+  okno_.KoniecTrybuEdycji(false, false);
+  TTypLinii nowy{};
+  bool ok = false;
+  {
+    TFormTypLin d(e, stary, PodpisTypu(stary.Rodzaj));
+    d.Podglad(numer);
+    d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
+    ok = d.ShowModal() == ui::mrOk;
+    okno_.PozycjaOkna = {d.Left(), d.Top()};
+    nowy = d.Typ;
+    // A description left empty after "Zmień" is made from the new values.
+    if (ok && d.Zmieniony && nowy.Opis.Tekst().empty()) ob::OpisTypuLinii(nowy, e.Naglowek().TypModelu, false);
+  }
+  const bool zmiana = ok && std::memcmp(&nowy, &stary, sizeof nowy) != 0;
+  if (zmiana) KrokObciazenia(e, [&] { return ob::ZapiszTypLinii(e, numer, nowy); });
+  NumerTypuLinii = 0;
+  UstawMenuTypowLinii(e);
+  okno_.KoniecTrybuEdycji(true, true);
+  okno_.PaintBoxSzkic.Invalidate();
+  return zmiana;
+}
+
+bool ObciazeniaOkna::ZamienSkladowe(Edytor& e, ob::TrybZamiany tryb) {
+  if (e.AktualnySchemat < 1) return false;
+  okno_.KoniecTrybuEdycji(false, false);
+  ZapamietajObciazenia(e);
+  const bool przed = e.SchematZmieniony;
+  e.SchematZmieniony = false;
+  {
+    TFormZamienSS d(e, tryb);
+    d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
+    d.ShowModal();
+    okno_.PozycjaOkna = {d.Left(), d.Top()};
+  }
+  const bool zmiana = e.SchematZmieniony;
+  e.SchematZmieniony = e.SchematZmieniony || przed;
+  if (zmiana)
+    ob::ZapiszSchemat(e);
+  else
+    PorzucKrokObciazen(e);
+  okno_.KoniecTrybuEdycji(true, true);
+  okno_.PaintBoxSzkic.Invalidate();
+  return zmiana;
+}
+
+bool ObciazeniaOkna::ZadajHydro(Edytor& e) {
+  if (e.AktualnySchemat < 1 || e.Naglowek().TypModelu != 10) return false;
+  const TTypObcCiaglego& t = BiezacyTypCiaglego;
+  double poziom = 0, ciezar = 10;
+  if (t.Rodzaj == ob::rcHydro && t.P[1] > 0 && t.P[0] != t.P[1]) {
+    poziom = t.P[0];
+    ciezar = t.P[1];
+  } else {
+    for (std::int32_t w = 1; w <= e.LiczbaWezlow(); ++w)
+      poziom = w == 1 ? e.WspolrzedneWezlow[0].z : std::max(poziom, e.WspolrzedneWezlow[w - 1].z);
+  }
+  // Gravity: the self-weight vector of the first case that has one.
+  std::array<double, 3> g{0, 0, -1};
+  std::vector<TSchematObciazen> war;
+  CzytajRekordy(e.Pliki().WAR, war);
+  for (const TSchematObciazen& s : war)
+    if (s.Grawitacja[0] != 0 || s.Grawitacja[1] != 0 || s.Grawitacja[2] != 0) {
+      g = {s.Grawitacja[0], s.Grawitacja[1], s.Grawitacja[2]};
+      break;
+    }
+  okno_.KoniecTrybuEdycji(false, false);
+  {
+    TFormHydro d(e.Naglowek().TypModelu, poziom, ciezar, g);
+    if (!Dialog(d)) return false;
+    BiezacyTypCiaglego = d.Typ;
+  }
+  return WybierzElementyCisnien(e);
 }
 
 }  // namespace qd6::edytor

@@ -7,7 +7,10 @@
 #include <cstdint>
 
 #include "common/rekordy_obciazen.h"
+#include "editor/obciazenia/naciagi.h"
 #include "editor/obciazenia/pola_obciazen.h"
+#include "editor/obciazenia/zamiana_skladowych.h"
+#include "ui/formularz.h"
 #include "ui/menu.h"
 
 namespace qd6::edytor {
@@ -26,10 +29,29 @@ class ObciazeniaOkna {
   ui::MenuItem TypuLod;
   ui::MenuItem TypuWiatr;
   ui::MenuItem NoweLin;
+  ui::MenuItem UsunAllLin;
+  ui::MenuItem UsunZbedneTypyLin;
+  ui::MenuItem ZamienL;
+  // "Pokaż typ": one item a type of .TYL ("PokazTypL" and the number).
+  ui::MenuItem PokazTypL;
+  // "Ciśnienia" ("Ciągłe" in plates): constant pressures on plane elements.
+  ui::PopupMenu PopupMenuCis;
+  ui::MenuItem Cisnienie;
+  ui::MenuItem Hydro;
+  // "Montaż": pretension of bars.
+  ui::PopupMenu PopupMenuMont;
+  ui::MenuItem ZadajMont;
+  ui::MenuItem UsunAllMont;
   // "Temperatura.." of the "Termika" menu.
   ui::MenuItem ZadajTermike;
   // "Przemieszczenia podpór.." of the "Szkody górni." menu.
   ui::MenuItem PrzemPodpor;
+  // "Zamień siły.." of the point forces, "Zamien wartości.." of the given
+  // displacements: one component value replaced in many records.
+  ui::MenuItem ZamienSilyS;
+  ui::MenuItem ZamienPrzem;
+  // "Cofnij obciążenie" of the load menu: the last load command undone.
+  ui::MenuItem CofnijObc;
 
   // The current line-load type (its kind kept between definitions) and its
   // number in .TYL; the last temperature field and forced displacements.
@@ -37,6 +59,12 @@ class ObciazeniaOkna {
   std::int32_t NumerTypuLinii = 0;
   obciazenia::ParametryTermiki Termika;
   obciazenia::WartosciPrzemieszczen Przemieszczenia{};
+  // The current continuous-load type (its value offered again) and its
+  // number in .TYC.
+  TTypObcCiaglego BiezacyTypCiaglego{};
+  // The pretension last given.
+  obciazenia::WzorNaciagu WzorNaciagu{};
+  std::int32_t NumerTypuCiaglego = 0;
 
   // The type dialog of the kind (1 weight, 2 snow, 4 wind, 5 general; 3
   // ice through "Oblodzenie"), the
@@ -52,9 +80,57 @@ class ObciazeniaOkna {
   // Picks of supported nodes; each pick shows "Przemieszczenia" with the
   // components their supports hold and lays the values on them.
   bool ZadajPrzemieszczeniaWstepne(Edytor& e);
+  // "Ciśnienia..": the constant dialog, the type made current in .TYC, then
+  // window picks of plane elements (an element whose nodes the window all
+  // holds), each laying the type and saving the case. Plates and shells
+  // only; false when no case is open or the dialog was cancelled.
+  bool ZadajCisnienia(Edytor& e);
+
+  // "Hydrostatyczne..": the liquid's dialog (its level and unit weight
+  // offered again, else the model's highest Z and 10 kN/m³; gravity from
+  // the first case with a self weight, else -Z), the type of kind 4 made
+  // current in .TYC, then window picks of shell elements: those whose
+  // centre lies below the surface are loaded. Shells only.
+  bool ZadajHydro(Edytor& e);
+
+  // "Zadaj naciąg..": "Obciążenie montażowe", then bar picks laying the
+  // template. False when no case is open, the dialog was cancelled or the
+  // value is 0.
+  bool ZadajNaciagi(Edytor& e);
+  // "Usuń wszystko" of "Montaż" after its question.
+  bool UsunNaciagi(Edytor& e);
+
+  // The items of "Pokaż typ" made anew from .TYL.
+  void UstawMenuTypowLinii(Edytor& e);
+  // Type `numer` shown in its dialog; OK stores a changed description, and
+  // after "Zmień" the forces typed, in the type's record: every load of
+  // every case that names the type follows. False when nothing changed.
+  bool PokazTypLinii(Edytor& e, std::int32_t numer);
+
+  // "Zamiana wartości składowej" over the open case's point forces or given
+  // displacements; the replacements made (also before "Anuluj") are saved
+  // with the case as one undo step. False when nothing was replaced.
+  bool ZamienSkladowe(Edytor& e, obciazenia::TrybZamiany tryb);
+
+  // "Zamień siły..": the shared replace dialog over the types of .TYL (and
+  // ".Nowe", a type made from the source in its dialog); the loads of the
+  // open case, or of every case with "Wszystkie schematy", take the chosen
+  // type. False when nothing was replaced.
+  bool ZamienSilyLiniowe(Edytor& e);
+  // "Usuń wszystkie" after its question: the open case's line loads.
+  bool UsunSilyLiniowe(Edytor& e);
+  // "Usuń zbędne typy" after its question, in the whole task.
+  bool UsunZbedneTypy(Edytor& e);
+
+  // The load files and the open case as they were before the last load
+  // command; false when no load command is left to undo.
+  bool CofnijPolecenieObciazen(Edytor& e);
 
  private:
   void PrzylozPrzemieszczenia(Edytor& e);
+  bool UsunWszystkie(Edytor& e, const char* pytanie, void (*usun)(Edytor&));
+  bool WybierzElementyCisnien(Edytor& e);
+  bool Dialog(ui::Form& d);
   TFormDane& okno_;
 };
 

@@ -9,9 +9,11 @@
 
 #include "common/komunikat.h"
 #include "common/liczby.h"
+#include "editor/cofanie.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
 #include "editor/obciazenia/obciazenia.h"
+#include "editor/okno/obciazenia_okna.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/schematy.h"
 #include "platform/kodowanie.h"
@@ -213,18 +215,24 @@ bool SkalujZDialogiem(TFormDane& okno, Edytor& e, obciazenia::RodzajSkalowania r
   if (e.AktualnySchemat < 1) return false;
   if (okno.MnoznikSkalowania == 0) okno.MnoznikSkalowania = 1.0;
   std::string tekst;
+  // The dialog may write the task note: the step is taken before it.
+  ZapamietajObciazenia(e);
   {
     TFormSkalaObc d(e, rodzaj);
     d.EditSkala.SetText(FormatujWartosc(0, 4, 4, okno.MnoznikSkalowania));
     d.SetBounds(okno.PozycjaOkna.X, okno.PozycjaOkna.Y, d.Width(), d.Height());
     if (d.ShowModal() != ui::mrOk) {
       okno.MnoznikSkalowania = 1.0;
+      PorzucKrokObciazen(e);
       return false;
     }
     tekst = d.EditSkala.Text();
   }
   okno.MnoznikSkalowania = TekstNaLiczbe(tekst);
-  if (!obciazenia::SkalujObciazenia(e, rodzaj, tekst)) return false;
+  if (!obciazenia::SkalujObciazenia(e, rodzaj, tekst)) {
+    PorzucKrokObciazen(e);
+    return false;
+  }
   obciazenia::ZapiszSchemat(e);
   okno.PaintBoxSzkic.Invalidate();
   return true;
@@ -241,6 +249,8 @@ bool EdycjaSchematu(TFormDane& okno, Edytor& e) {
   }
   if (n < 1 || n > h.LiczbaSchematow) return false;
   if (!obciazenia::OtworzSchemat(e, n)) return false;
+  // The types of the task in "Pokaż typ".
+  if (okno.ObciazeniaStatyczne) okno.ObciazeniaStatyczne->UstawMenuTypowLinii(e);
   okno.PaintBoxSzkic.Invalidate();
   return true;
 }

@@ -4,6 +4,7 @@
 #include "common/komunikat.h"
 #include "common/liczby.h"
 #include "editor/edycja/okno/edycja_okna.h"
+#include "editor/cofanie.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
 #include "editor/obciazenia/obciazenia.h"
@@ -107,7 +108,10 @@ bool ZadajSilySkupione(TFormDane& okno, Edytor& e) {
     return false;
   }
   okno.EdycjaGeometrii->RozpocznijWyborWezlow(PromptSily(wzor), [&okno, &e, wzor] {
-    if (!obciazenia::PrzylozSilySkupione(e, e.ZbiorWyboru, {wzor[0], wzor[1], wzor[2]}, {wzor[3], wzor[4], wzor[5]}))
+    if (!KrokObciazenia(e, [&] {
+          return obciazenia::PrzylozSilySkupione(e, e.ZbiorWyboru, {wzor[0], wzor[1], wzor[2]},
+                                                 {wzor[3], wzor[4], wzor[5]});
+        }))
       return;
     obciazenia::ZapiszSchemat(e);
     okno.PaintBoxSzkic.Invalidate();

@@ -152,9 +152,62 @@ void TFormTypLin::Max() {
   SetClientSize(330, y + 32);
 }
 
+void TFormTypLin::Podglad(std::int32_t numer) {
+  podglad_ = true;
+  const std::uint8_t rodzaj = Typ.Rodzaj;
+  std::string podpis = (rodzaj == ob::rlLiniowe ? "Obc liniowe nr: " : "Obc.liniowe nr: ") + std::to_string(numer);
+  if (typModelu_ != 5 && typModelu_ != 9) {
+    if (rodzaj == ob::rlCiezar) podpis += " /Typu ciężar";
+    if (rodzaj == ob::rlSnieg) podpis += " /Typu śnieg";
+    if (rodzaj == ob::rlWiatr || rodzaj == ob::rlWiatrZ) podpis += " /Typu wiatr";
+  }
+  SetCaption(podpis);
+  EditOpis.SetText(Typ.Opis.Tekst());
+  // A row whose start and end are both 0 is not shown.
+  ui::Label* etykiety[6] = {&LabelX, &LabelY, &LabelZ, &LabelXx, &LabelYy, &LabelZz};
+  const std::array<ui::Edit*, 6> p = Poczatki(), k = Konce();
+  for (int r = 0; r < 6; ++r) {
+    if (!widoczne_[r]) continue;
+    const int slot = ob::SlotWiersza(typModelu_, rodzaj, false, r);
+    if (Wartosc(Typ, slot, false) != 0 || Wartosc(Typ, slot, true) != 0) continue;
+    for (ui::Control* c : {static_cast<ui::Control*>(etykiety[r]), static_cast<ui::Control*>(p[r]),
+                           static_cast<ui::Control*>(k[r])})
+      c->SetVisible(false);
+  }
+  GroupBoxSily.SetEnabled(false);
+  GroupBoxMomenty.SetEnabled(false);
+  for (ui::Control* c : {&SpeedButtonMax, &SpeedButtonAnuluj, &SpeedButtonZs, &SpeedButtonZm})
+    c->SetVisible(false);
+  ButtonOK.SetCaption("OK");
+  ButtonOK.SetHint("Zamykanie okna");
+  SpeedButtonZmien.SetBounds(140, ButtonOK.Top(), 70, 25);
+  SpeedButtonZmien.SetCaption("Zmień");
+  SpeedButtonZmien.SetVisible(true);
+  SpeedButtonZmien.OnClick = [this](ui::Component*) { Zmien(); };
+}
+
+// "Zmień" leaves the view: the rows as for a definition, the forces
+// enabled and "Anuluj" shown.
+void TFormTypLin::Zmien() {
+  Zmieniony = true;
+  SpeedButtonZmien.SetVisible(false);
+  GroupBoxSily.SetEnabled(true);
+  GroupBoxMomenty.SetEnabled(true);
+  SpeedButtonZs.SetVisible(true);
+  SpeedButtonZm.SetVisible(true);
+  SpeedButtonAnuluj.SetVisible(true);
+  UstawWiersze();
+}
+
 // A field that holds no number is refused with its message and the dialog
 // stays open on it.
 void TFormTypLin::ButtonOKClick() {
+  if (podglad_ && !Zmieniony) {
+    // The view keeps the values; only the description may change.
+    Typ.Opis.Ustaw(EditOpis.Text());
+    SetModalResult(ui::mrOk);
+    return;
+  }
   std::array<std::array<double, 2>, 6> wiersze{};
   const std::array<ui::Edit*, 6> p = Poczatki(), k = Konce();
   const bool momenty = SpeedButtonMax.Down();

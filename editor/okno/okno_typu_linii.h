@@ -39,6 +39,8 @@ class TFormTypLin : public ui::Form {
   ui::Label LabelEnter{this, "LabelEnter"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
   ui::Button ButtonOK{this, "ButtonOK"};
+  // "Zmień": shown only while a stored type is viewed.
+  ui::SpeedButton SpeedButtonZmien{this, "SpeedButtonZmien"};
 
   // `typ` is the current type whose kind the caller set; its values fill
   // the rows (a default -1 downwards when the task has no type yet).
@@ -48,7 +50,17 @@ class TFormTypLin : public ui::Form {
   // type with moments) with the description typed, empty when none was.
   TTypLinii Typ{};
 
+  // The view of stored type `numer` (the dialog built with that type): the
+  // caption with the number, the rows that hold a value, the forces
+  // disabled, "Zmień" shown. OK then keeps the values and takes the
+  // description; after "Zmień" the rows are offered as for a definition
+  // and OK reads them (Zmieniony set).
+  void Podglad(std::int32_t numer);
+  bool Zmieniony = false;
+
  private:
+  void Zmien();
+  bool podglad_ = false;
   void UstawWiersze();
   void Max();
   void ButtonOKClick();

@@ -585,6 +585,7 @@ TFormZamien::TFormZamien(const std::string& etykieta, const std::vector<std::str
       ListBoxMat(this, "ListBoxMat"),
       ListBoxZam(this, "ListBoxZam"),
       CheckBoxUsun(this, "CheckBoxUsun"),
+      CheckBoxWszystkie(this, "CheckBoxWszystkie"),
       ButtonOK(this, "ButtonOK"),
       SpeedButtonAnuluj(this, "SpeedButtonAnuluj") {
   SetCaption("Zamiana materiałów");
@@ -606,6 +607,9 @@ TFormZamien::TFormZamien(const std::string& etykieta, const std::vector<std::str
   ListBoxZam.SetColor(ui::clInfoBk);
   CheckBoxUsun.SetBounds(8, 34 + wys, 200, 17);
   CheckBoxUsun.SetCaption("Usuń zbędne dane");
+  CheckBoxWszystkie.SetBounds(8, 52 + wys, 200, 17);
+  CheckBoxWszystkie.SetCaption("Wszystkie schematy");
+  CheckBoxWszystkie.SetVisible(false);
   const int x = 2 * szer + 28;
   ButtonOK.SetBounds(x, 26, 80, 25);
   ButtonOK.SetCaption("OK");
@@ -613,7 +617,7 @@ TFormZamien::TFormZamien(const std::string& etykieta, const std::vector<std::str
   SpeedButtonAnuluj.SetBounds(x, 60, 80, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
-  SetClientSize(x + 92, 70 + wys);
+  SetClientSize(x + 92, 74 + wys);
   SetColor(KolorTlaOkien());
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   ListBoxMat.OnDblClick = [this](ui::Component*) { ButtonOKClick(); };

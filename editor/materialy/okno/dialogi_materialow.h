@@ -179,6 +179,8 @@ class TFormZamien : public ui::Form {
   ui::ListBox ListBoxMat;
   ui::ListBox ListBoxZam;
   ui::CheckBox CheckBoxUsun;
+  // "Wszystkie schematy": shown only by the replacement of load types.
+  ui::CheckBox CheckBoxWszystkie;
   ui::Button ButtonOK;
   ui::SpeedButton SpeedButtonAnuluj;
 

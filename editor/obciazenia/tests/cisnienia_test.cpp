@@ -3,9 +3,15 @@
 // Kalder6 applies the same load (its .SUM) and balances it by the support
 // reactions.
 #include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <set>
 
+#include "editor/obciazenia/krawedzie.h"
 #include "editor/obciazenia/obciazenia.h"
 #include "editor/schematy.h"
+#include "platform/tests/uruchom_program.h"
 #include "solver/droga/droga.h"
 
 namespace qd6::droga {
@@ -101,6 +107,181 @@ TEST_F(Cisnienia, ScianaParcieHydrostatyczneSumaRownaCalce) {
   // The solver applies the load the sums give, and the foot holds it.
   w.Rownowaga(1, {0, s.P[1], 0}, 1e-4);
   w.Rownowaga(2, {0, std::copysign(dolny, s.P[1]), 0}, 1e-4);
+}
+
+// The same plate through the real Tobrin6 driven by a script: "Ciśnienia.."
+// of a plate opens " Płyta" offering -1 kPa, 5 kPa down is typed, and a
+// window over the whole sketch picks the four elements. Read back: one
+// type "Ciągłe (-5 kPa)", four records of case 1; the load sum of the case
+// is the area integral, -5 · 4 · 3 = -60 kN, and the real Kalder6's
+// reactions balance it. "Cofnij obciążenie" then gives .CIS, .TYC and
+// .WAR back byte for byte.
+TEST_F(Cisnienia, CisnienieZOknaNaWybranychElementachSumaRownaCalce) {
+  ASSERT_NO_FATAL_FAILURE(Siatka(9, 2, 2, [](int i, int j) { return TWezel{2.0 * i, 1.5 * j, 0}; },
+                                 {Podpora(1, 1, {2}), Podpora(3, 1, {2}), Podpora(7, 1, {2}), Podpora(9, 1, {2})}));
+  Schematy({edytor::NowyRekordSchematu()});
+  // Numbers in the variable format: the editor asks nothing at its start.
+  H().MiejscaSzkicu = -1;
+  edytor::ZapiszNaglowekZadania();
+  auto bajty = [&](const char* ext) {
+    std::ifstream f(folder_ / (std::string("Test.") + ext), std::ios::binary);
+    return std::string{std::istreambuf_iterator<char>(f), {}};
+  };
+  const std::string war = bajty("WAR");
+  const std::string d = "TFormStaleCis.";
+  const std::string s = "program Tobrin6\nclick TFormDane.StarySchematObc\nclick TFormDane.Cisnienie\nexpect " + d +
+                        "Label1 Ciągłe\nexpect " + d + "EditCis -1 kPa\nset " + d + "EditCis -5\nclick " + d +
+                        "ButtonOK\nmouse TFormDane.PaintBoxSzkic down 5 5\n"
+                        "mouse TFormDane.PaintBoxSzkic up 1900 1400\nclick TFormDane.SpeedButtonZakoncz\n";
+  ::setenv("QD6_UI", "headless", 1);
+  auto uruchom = [&](const std::string& skrypt) {
+    const auto w = testy::UruchomProgram(std::string(QD6_BIN_DIR) + "/Tobrin6", {(folder_ / "Test").string()},
+                                         folder_.string(), skrypt);
+    EXPECT_EQ(w.Kod, 0) << w.Bledy;
+  };
+  uruchom(s + "click TFormDane.CofnijObc\n");
+  EXPECT_FALSE(fs::exists(folder_ / "Test.CIS"));
+  EXPECT_FALSE(fs::exists(folder_ / "Test.TYC"));
+  EXPECT_EQ(bajty("WAR"), war);
+  uruchom(s);
+
+  std::vector<TTypObcCiaglego> typy;
+  ASSERT_EQ(P().TYC.CzytajWszystkie(typy), StanPliku::Ok);
+  ASSERT_EQ(typy.size(), 1u);
+  EXPECT_EQ(typy[0].Rodzaj, 1);
+  EXPECT_EQ(typy[0].P[0], -5.0f);
+  EXPECT_EQ(typy[0].Opis.Tekst(), "Ciągłe (-5 kPa)");
+  std::vector<TCisnienie> cis;
+  ASSERT_EQ(P().CIS.CzytajWszystkie(cis), StanPliku::Ok);
+  ASSERT_EQ(cis.size(), 4u);
+  for (std::size_t k = 0; k < cis.size(); ++k) {
+    EXPECT_EQ(cis[k].Element, static_cast<std::int32_t>(k + 1));
+    EXPECT_EQ(cis[k].Schemat, 1);
+    EXPECT_EQ(cis[k].Typ, 1);
+  }
+  // The case opened here from the files the program left.
+  ASSERT_TRUE(edytor::CzytajNaglowekZadania());
+  ASSERT_TRUE(ob::OtworzSchemat(E(), 1));
+  EXPECT_NEAR(ob::LiczSumyObciazen(E()).P[2], -60, 1e-9);
+  edytor::ZakonczObciazenia();
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  Wczytaj(1).Rownowaga(1, {0, 0, -60}, 1e-4);
+}
+
+// The wall of the hydrostatic case through the real Tobrin6: "Hydrostatyczne.."
+// offers the wall's top (3 m) as the level, 10 kN/m³ and gravity along -Z;
+// accepted as they are and a window over the sketch picks the six elements.
+// Read back: one type of kind 4 "Hydro (3 m)", six records; the sum of the
+// case is γH²/2 · 2 m = 90 kN normal to the wall, and the real Kalder6's
+// foot holds it.
+TEST_F(Cisnienia, ParcieHydrostatyczneZOknaSumaRownaCalce) {
+  std::vector<TPodpora> podstawa;
+  for (int n = 1; n <= 3; ++n) podstawa.push_back(Podpora(n, 1, {0, 1, 2, 3, 4, 5}));
+  ASSERT_NO_FATAL_FAILURE(Siatka(10, 2, 3, [](int i, int j) { return TWezel{1.0 * i, 0, 1.0 * j}; }, podstawa));
+  Schematy({edytor::NowyRekordSchematu()});
+  H().MiejscaSzkicu = -1;
+  edytor::ZapiszNaglowekZadania();
+  const std::string d = "TFormHydro.";
+  ::setenv("QD6_UI", "headless", 1);
+  const auto w = testy::UruchomProgram(
+      std::string(QD6_BIN_DIR) + "/Tobrin6", {(folder_ / "Test").string()}, folder_.string(),
+      "program Tobrin6\nclick TFormDane.StarySchematObc\nclick TFormDane.Hydro\nexpect " + d + "EditH 3 m\nexpect " +
+          d + "EditGam 10 kN/m^3\nexpect " + d + "EditZ -1\nclick " + d +
+          "ButtonOK\nmouse TFormDane.PaintBoxSzkic down 5 5\nmouse TFormDane.PaintBoxSzkic up 1900 1400\n"
+          "click TFormDane.SpeedButtonZakoncz\n");
+  ASSERT_EQ(w.Kod, 0) << w.Bledy;
+  std::vector<TTypObcCiaglego> typy;
+  ASSERT_EQ(P().TYC.CzytajWszystkie(typy), StanPliku::Ok);
+  ASSERT_EQ(typy.size(), 1u);
+  EXPECT_EQ(typy[0].Rodzaj, 4);
+  EXPECT_EQ(typy[0].P[0], 3.0f);
+  EXPECT_EQ(typy[0].P[1], 10.0f);
+  EXPECT_EQ(typy[0].P[3], 1.0f);
+  EXPECT_EQ(typy[0].P[6], -1.0f);
+  EXPECT_EQ(typy[0].Opis.Tekst(), "Hydro (3 m)");
+  std::vector<TCisnienie> cis;
+  ASSERT_EQ(P().CIS.CzytajWszystkie(cis), StanPliku::Ok);
+  EXPECT_EQ(cis.size(), 6u);
+  ASSERT_TRUE(edytor::CzytajNaglowekZadania());
+  ASSERT_TRUE(ob::OtworzSchemat(E(), 1));
+  const ob::SumyObciazen s = ob::LiczSumyObciazen(E());
+  EXPECT_NEAR(std::fabs(s.P[1]), 90, 1e-6);
+  EXPECT_NEAR(s.P[0], 0, 1e-9);
+  EXPECT_NEAR(s.P[2], 0, 1e-9);
+  edytor::ZakonczObciazenia();
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  Wczytaj(1).Rownowaga(1, {0, s.P[1], 0}, 1e-4);
+}
+
+// A line load on plate edges through the real Tobrin6: the weight type of
+// 10 kN/m down (row Z of a plate) picked with the window tool over the
+// whole plate takes the edges between consecutive picked nodes that are
+// sides of elements: the three rows of nodes, 2 x 2 m each. Read back: six
+// edge records of case 1, each a side of an element, both positions 1 (a
+// uniform load); the real Kalder6's corner supports hold 10 · 12 = 120 kN.
+TEST_F(Cisnienia, ObciazenieKrawedziPlytyZOknaRownowazaReakcje) {
+  ASSERT_NO_FATAL_FAILURE(Siatka(9, 2, 2, [](int i, int j) { return TWezel{2.0 * i, 1.5 * j, 0}; },
+                                 {Podpora(1, 1, {2}), Podpora(3, 1, {2}), Podpora(7, 1, {2}), Podpora(9, 1, {2})}));
+  Schematy({edytor::NowyRekordSchematu()});
+  H().MiejscaSzkicu = -1;
+  edytor::ZapiszNaglowekZadania();
+  const std::string t = "TFormTypLin.";
+  ::setenv("QD6_UI", "headless", 1);
+  const auto w = testy::UruchomProgram(
+      std::string(QD6_BIN_DIR) + "/Tobrin6", {(folder_ / "Test").string()}, folder_.string(),
+      "program Tobrin6\nclick TFormDane.StarySchematObc\nclick TFormDane.TypuCiezar\nexpect " + t +
+          "LabelZ oś Z\nset " + t + "EditPZ -10\nclick " + t +
+          "ButtonOK\nclick TFormDane.OknoWybor\nmouse TFormDane.PaintBoxSzkic down 5 5\n"
+          "mouse TFormDane.PaintBoxSzkic up 1900 1400\nclick TFormDane.SpeedButtonZakoncz\n");
+  ASSERT_EQ(w.Kod, 0) << w.Bledy;
+  std::vector<TObcLiniowe> lip;
+  ASSERT_EQ(P().LIP.CzytajWszystkie(lip), StanPliku::Ok);
+  ASSERT_EQ(lip.size(), 6u);
+  // The sides of the 2 x 2 elements along X: node (i, j) is 3j + i + 1.
+  const std::set<std::pair<int, int>> boki = {{1, 2}, {2, 3}, {4, 5}, {5, 6}, {7, 8}, {8, 9}};
+  for (const TObcLiniowe& r : lip) {
+    EXPECT_EQ(boki.count({std::min(r.Wezel1, r.Wezel2), std::max(r.Wezel1, r.Wezel2)}), 1u)
+        << r.Wezel1 << "-" << r.Wezel2;
+    EXPECT_EQ(r.Element, 0);
+    EXPECT_EQ(r.Schemat, 1);
+    EXPECT_EQ(r.Typ, 1);
+    EXPECT_EQ(r.Pozycja1, 1.0f);
+    EXPECT_EQ(r.Pozycja2, 1.0f);
+  }
+  ASSERT_TRUE(edytor::CzytajNaglowekZadania());
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  Wczytaj(1).Rownowaga(1, {0, 0, -120}, 1e-4);
+}
+
+// Edges along picked nodes, through the library: a type from 0 to 10 kN/m
+// runs over the picked line (nodes 3, 2, 1 along 4 m: positions 0-0.5 and
+// 0.5-1, the edges turned to the picking direction); a segment from node 1
+// to node 3, which share no element, is refused with its message and lays
+// nothing; a pair that is no side (nodes 1 and 5 cross element 1) is left
+// out.
+TEST_F(Cisnienia, KrawedzieWzdluzWybranychWezlow) {
+  ASSERT_NO_FATAL_FAILURE(Siatka(9, 2, 2, [](int i, int j) { return TWezel{2.0 * i, 1.5 * j, 0}; }, {}));
+  ASSERT_TRUE(ob::NowySchemat(E(), 1));
+  TTypLinii t{};
+  t.Rodzaj = 5;
+  t.KoniecSily[2] = 10;
+  const std::int32_t typ = ob::DodajTypLinii(E(), t);
+  ASSERT_TRUE(ob::PrzylozSilyNaKrawedziach(E(), {3, 2, 1}, typ, true));
+  const auto& lip = E().Obciazenia.LinioweNaKrawedziach;
+  ASSERT_EQ(lip.size(), 2u);
+  const float oczekiwane[2][4] = {{3, 2, 0, 0.5f}, {2, 1, 0.5f, 1}};
+  for (int k = 0; k < 2; ++k) {
+    EXPECT_EQ(lip[k].Wezel1, oczekiwane[k][0]);
+    EXPECT_EQ(lip[k].Wezel2, oczekiwane[k][1]);
+    EXPECT_FLOAT_EQ(lip[k].Pozycja1, oczekiwane[k][2]);
+    EXPECT_FLOAT_EQ(lip[k].Pozycja2, oczekiwane[k][3]);
+  }
+  komunikaty_.clear();
+  EXPECT_FALSE(ob::PrzylozSilyNaKrawedziach(E(), {1, 3}, typ, true));
+  ASSERT_EQ(komunikaty_.size(), 1u);
+  EXPECT_EQ(komunikaty_[0].Linia1, "Linia obciążenia z przerwami");
+  ASSERT_TRUE(ob::PrzylozSilyNaKrawedziach(E(), {1, 5}, typ, false));
+  EXPECT_EQ(E().Obciazenia.LinioweNaKrawedziach.size(), 2u);
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 // and 2-3, section 30 x 30 cm (A = 900 cm², J = 30·30³/12 = 67500 cm⁴),
 // E = 30000 MPa, so EI = 30e6 kPa · 6.75e-4 m⁴ = 20250 kNm²; α = 1e-5.
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <map>
 
 #include "editor/okno/tests/okno_testowe.h"
@@ -309,6 +311,175 @@ TEST_F(OknoObcLiniowych, RefusedOrEmptyValuesStoreNothing) {
       "answer \"Wartość uz nie jest liczbą\" OK\nclick " + p + "SpeedButtonAnuluj\n" + zakoncz;
   ASSERT_EQ(Uruchom("Tobrin6", s), 0) << wynik_.Bledy;
   for (const char* ext : {"TYL", "LIB", "TEM", "PRW"}) EXPECT_FALSE(Istnieje(ext)) << ext;
+}
+
+// The weight of 10 kN/m laid on both bars in both cases shares type 1.
+// "Zamień siły.." in case 2 with ".Nowe" makes type 2 from type 1 in its
+// dialog, typed 4 kN/m: case 2 alone takes it, case 1 keeps type 1 with its
+// 10 kN/m (R = qL/2: 30 and 12 kN). With "Wszystkie schematy" and "Usuń
+// zbędne dane" type 2 then replaces type 1 in case 1 too, and type 1, used
+// by nothing, leaves .TYL: type 2 becomes type 1 in .TYL and .LIB.
+TEST_F(OknoObcLiniowych, ReplacingATypeInOneCaseLeavesTheCaseThatSharesIt) {
+  ASSERT_NO_FATAL_FAILURE(Belka({Podpora(1, {0, 2}), Podpora(3, {2})}, 2));
+  const std::string ciezar = "click TFormDane.TypuCiezar\nset " + t + "EditPZ -10\nclick " + t + "ButtonOK\n";
+  ASSERT_EQ(Uruchom("Tobrin6", Otworz(1) + ciezar + calosc + zakoncz + Otworz(2) + ciezar + calosc + zakoncz), 0)
+      << wynik_.Bledy;
+  ASSERT_EQ(Rekordy<TTypLinii>(E().Pliki().TYL).size(), 1u);
+
+  const std::string z = "TFormZamien.";
+  ASSERT_EQ(Uruchom("Tobrin6", Otworz(2) + "click TFormDane.ZamienL\nexpect " + z +
+                                   "CheckBoxWszystkie 0\nchoose " + z + "ListBoxMat 0\nchoose " + z +
+                                   "ListBoxZam 1\nclick " + z + "ButtonOK\nexpect " + t + "EditPZ -10 kN/m\nset " + t + "EditPZ -4\nclick " + t + "ButtonOK\n"),
+            0)
+      << wynik_.Bledy;
+  std::vector<TTypLinii> typy = Rekordy<TTypLinii>(E().Pliki().TYL);
+  ASSERT_EQ(typy.size(), 2u);
+  EXPECT_EQ(typy[0].PoczatekSily[2], -10.0f);
+  EXPECT_EQ(typy[0].KoniecSily[2], -10.0f);
+  EXPECT_EQ(typy[1].PoczatekSily[2], -4.0f);
+  EXPECT_EQ(typy[1].KoniecSily[2], -4.0f);
+  EXPECT_EQ(typy[1].Rodzaj, 1);
+  EXPECT_EQ(typy[1].Opis.Tekst(), "Ciężar pZ=-4 kN/m");
+  std::vector<TObcLiniowe> lib = Rekordy<TObcLiniowe>(E().Pliki().LIB);
+  ASSERT_EQ(lib.size(), 4u);
+  for (const TObcLiniowe& r : lib) EXPECT_EQ(r.Typ, r.Schemat) << "bar " << r.Element << " case " << r.Schemat;
+
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  const droga::Wyniki w(folder_, 2);
+  for (int v = 1; v <= 2; ++v) {
+    SCOPED_TRACE("case " + std::to_string(v));
+    const double R = (v == 1 ? 10 : 4) * L / 2;
+    EXPECT_TRUE(droga::Blisko(w.R(1, 2, v), R, 1e-4));
+    EXPECT_TRUE(droga::Blisko(w.R(3, 2, v), R, 1e-4));
+  }
+
+  ASSERT_EQ(Uruchom("Tobrin6", Otworz(1) + "click TFormDane.ZamienL\nchoose " + z + "ListBoxMat 0\nchoose " + z +
+                                   "ListBoxZam 1\nset " + z + "CheckBoxWszystkie 1\nset " + z +
+                                   "CheckBoxUsun 1\nclick " + z + "ButtonOK\n"),
+            0)
+      << wynik_.Bledy;
+  typy = Rekordy<TTypLinii>(E().Pliki().TYL);
+  ASSERT_EQ(typy.size(), 1u);
+  EXPECT_EQ(typy[0].PoczatekSily[2], -4.0f);
+  lib = Rekordy<TObcLiniowe>(E().Pliki().LIB);
+  ASSERT_EQ(lib.size(), 4u);
+  for (const TObcLiniowe& r : lib) EXPECT_EQ(r.Typ, 1) << "bar " << r.Element << " case " << r.Schemat;
+}
+
+// "Usuń wszystkie" in case 2 of 3, answered "Tak": .LIB keeps the loads of
+// cases 1 and 3 and the flag of case 2 goes; "Nie" changes nothing.
+TEST_F(OknoObcLiniowych, DeletingAllLineLoadsOfACaseKeepsTheOtherCases) {
+  ASSERT_NO_FATAL_FAILURE(Belka({Podpora(1, {0, 2}), Podpora(3, {2})}, 3));
+  const std::string ciezar = "click TFormDane.TypuCiezar\nset " + t + "EditPZ -10\nclick " + t + "ButtonOK\n";
+  std::string s;
+  for (int n = 1; n <= 3; ++n) s += Otworz(n) + ciezar + calosc + zakoncz;
+  s += Otworz(2) + "click TFormDane.UsunAllLin\nanswer \"Usunąć wszystkie siły liniowe?\" Nie\n";
+  ASSERT_EQ(Uruchom("Tobrin6", s), 0) << wynik_.Bledy;
+  ASSERT_EQ(Rekordy<TObcLiniowe>(E().Pliki().LIB).size(), 6u);
+  ASSERT_EQ(Uruchom("Tobrin6", Otworz(2) + "click TFormDane.UsunAllLin\nanswer \"Usunąć wszystkie siły liniowe?\" Tak\n"), 0)
+      << wynik_.Bledy;
+  const std::vector<TObcLiniowe> lib = Rekordy<TObcLiniowe>(E().Pliki().LIB);
+  const int schematy[4] = {1, 1, 3, 3};
+  ASSERT_EQ(lib.size(), 4u);
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(lib[k].Schemat, schematy[k]);
+  const std::vector<TSchematObciazen> war = Rekordy<TSchematObciazen>(E().Pliki().WAR);
+  ASSERT_EQ(war.size(), 3u);
+  EXPECT_EQ(war[0].LinioweNaPretach, 1);
+  EXPECT_EQ(war[1].LinioweNaPretach, 0);
+  EXPECT_EQ(war[2].LinioweNaPretach, 1);
+}
+
+// "Zadaj naciąg..": 5 kN typed in "Siła napinająca" and a window round
+// the first bar store kind 1, value 5 on bar 1 and name the case; -2 mm in
+// "Różnica wymiarów" over both bars overwrites bar 1's record and gives bar
+// 2 one (kind 0, value -2). "Usuń wszystko" answered "Tak" erases .MON,
+// no other case holding pretension.
+TEST_F(OknoObcLiniowych, PretensionOfPickedBarsOneRecordABar) {
+  ASSERT_NO_FATAL_FAILURE(Belka({Podpora(1, {0, 2}), Podpora(3, {0, 2})}, 1));
+  const std::string n = "TFormNaciag.";
+  const std::string lewy = "mouse TFormDane.PaintBoxSzkic down 5 5\nmouse TFormDane.PaintBoxSzkic up 700 800\n";
+  ASSERT_EQ(Uruchom("Tobrin6", std::string("click TFormDane.StarySchematObc\n") + "click TFormDane.ZadajMont\nexpect " + n + "EditS 0 kN\nset " + n +
+                                   "EditS 5\nexpect " + n + "EditD 0 mm\nclick " + n + "ButtonOK\n" + lewy + zakoncz),
+            0)
+      << wynik_.Bledy;
+  std::vector<TNaciag> mon = Rekordy<TNaciag>(E().Pliki().MON);
+  ASSERT_EQ(mon.size(), 1u);
+  EXPECT_EQ(mon[0].Pret, 1);
+  EXPECT_EQ(mon[0].Schemat, 1);
+  EXPECT_EQ(mon[0].Sila, 1);
+  EXPECT_EQ(mon[0].Wartosc, 5.0f);
+  std::vector<TSchematObciazen> war = Rekordy<TSchematObciazen>(E().Pliki().WAR);
+  ASSERT_EQ(war.size(), 1u);
+  EXPECT_EQ(war[0].Naciagi, 1);
+  EXPECT_EQ(war[0].Nazwa.Tekst(), "Naciągi (5 kN)");
+
+  ASSERT_EQ(Uruchom("Tobrin6", std::string("click TFormDane.StarySchematObc\n") + "click TFormDane.ZadajMont\nset " + n + "EditS 5\nset " + n +
+                                   "EditD -2\nexpect " + n + "EditS 0 kN\nclick " + n + "ButtonOK\n" + calosc + zakoncz),
+            0)
+      << wynik_.Bledy;
+  mon = Rekordy<TNaciag>(E().Pliki().MON);
+  ASSERT_EQ(mon.size(), 2u);
+  for (int k = 0; k < 2; ++k) {
+    EXPECT_EQ(mon[k].Pret, k + 1);
+    EXPECT_EQ(mon[k].Sila, 0);
+    EXPECT_EQ(mon[k].Wartosc, -2.0f);
+  }
+
+  ASSERT_EQ(Uruchom("Tobrin6", std::string("click TFormDane.StarySchematObc\n") + "click TFormDane.UsunAllMont\nanswer \"Usunąć wszystkie naciągi?\" Tak\n"), 0)
+      << wynik_.Bledy;
+  EXPECT_FALSE(Istnieje("MON"));
+  war = Rekordy<TSchematObciazen>(E().Pliki().WAR);
+  ASSERT_EQ(war.size(), 1u);
+  EXPECT_EQ(war[0].Naciagi, 0);
+}
+
+// "Pokaż typ" of a weight type of 10 kN/m laid on both bars: the view shows
+// its value; a description typed there is stored with the values kept.
+// "Zmień" then -6 kN/m rewrites the type in place, so the loads that name
+// it carry 6 kN/m: R1 = R3 = 6 · 6 / 2 = 18 kN. A change undone by
+// "Cofnij obciążenie" leaves .TYL as it was.
+TEST_F(OknoObcLiniowych, ShowingATypeChangesItsDescriptionAndAfterChangeItsValues) {
+  ASSERT_NO_FATAL_FAILURE(Belka({Podpora(1, {0, 2}), Podpora(3, {2})}, 1));
+  ASSERT_EQ(Uruchom("Tobrin6", std::string("click TFormDane.StarySchematObc\n") + "click TFormDane.TypuCiezar\nset " + t + "EditPZ -10\nclick " + t +
+                                   "ButtonOK\n" + calosc + zakoncz),
+            0)
+      << wynik_.Bledy;
+  ASSERT_EQ(Uruchom("Tobrin6", std::string("click TFormDane.StarySchematObc\n") + "click TFormDane.PokazTypL1\nexpect " + t +
+                                   "EditPZ -10 kN/m\nexpect " + t + "EditOpis Ciężar pZ=-10 kN/m\nset " + t +
+                                   "EditOpis Strop\nclick " + t + "ButtonOK\n"),
+            0)
+      << wynik_.Bledy;
+  std::vector<TTypLinii> typy = Rekordy<TTypLinii>(E().Pliki().TYL);
+  ASSERT_EQ(typy.size(), 1u);
+  EXPECT_EQ(typy[0].Opis.Tekst(), "Strop");
+  EXPECT_EQ(typy[0].PoczatekSily[2], -10.0f);
+  EXPECT_EQ(typy[0].KoniecSily[2], -10.0f);
+
+  ASSERT_EQ(Uruchom("Tobrin6", std::string("click TFormDane.StarySchematObc\n") + "click TFormDane.PokazTypL1\nclick " + t + "SpeedButtonZmien\nset " + t +
+                                   "EditPZ -6\nclick " + t + "ButtonOK\n"),
+            0)
+      << wynik_.Bledy;
+  typy = Rekordy<TTypLinii>(E().Pliki().TYL);
+  ASSERT_EQ(typy.size(), 1u);
+  EXPECT_EQ(typy[0].Rodzaj, 1);
+  EXPECT_EQ(typy[0].Opis.Tekst(), "Strop");
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_EQ(typy[0].PoczatekSily[k], k == 2 ? -6.0f : 0.0f);
+    EXPECT_EQ(typy[0].KoniecSily[k], k == 2 ? -6.0f : 0.0f);
+  }
+  std::ifstream f0(Plik("TYL"), std::ios::binary);
+  const std::string przed{std::istreambuf_iterator<char>(f0), {}};
+  ASSERT_EQ(Uruchom("Tobrin6", std::string("click TFormDane.StarySchematObc\n") + "click TFormDane.PokazTypL1\nclick " + t + "SpeedButtonZmien\nset " + t +
+                                   "EditPZ -8\nclick " + t + "ButtonOK\nclick TFormDane.CofnijObc\n"),
+            0)
+      << wynik_.Bledy;
+  std::ifstream f1(Plik("TYL"), std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f1), {}), przed);
+
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  const droga::Wyniki w(folder_, 1);
+  EXPECT_TRUE(droga::Blisko(w.R(1, 2), 18, 1e-4));
+  EXPECT_TRUE(droga::Blisko(w.R(3, 2), 18, 1e-4));
 }
 
 }  // namespace

@@ -107,5 +107,37 @@ TEST_F(OknoSil, RefusedOrEmptyForceStoresNothing) {
   EXPECT_TRUE(Sily().empty());
 }
 
+// "Zamień siły..": PZ of 10, 0, 10 and -5 kN at nodes 1 to 4 (written in
+// that order) lists -5 and 10 kN, the leading 0 dropped as a later value;
+// the portal frame (model type 4) presses X first, so Z is pressed. The
+// listed 10 replaced by 12 changes PZ at nodes 1 and 3 alone, and the
+// replacement stays when the dialog is left with "Anuluj".
+TEST_F(OknoSil, ReplacingAComponentValueChangesThatValueOnly) {
+  PlikiZadania& p = E().Pliki();
+  std::vector<TSchematObciazen> war;
+  ASSERT_EQ(p.WAR.CzytajWszystkie(war), StanPliku::Ok);
+  ASSERT_EQ(war.size(), 1u);
+  war[0].SilySkupione = 1;
+  ASSERT_EQ(p.WAR.ZapiszWszystkie(war), StanPliku::Ok);
+  const float pz[4] = {10, 0, 10, -5};
+  std::vector<TSilaSkupiona> sku(4, TSilaSkupiona{});
+  for (int w = 0; w < 4; ++w) sku[w].Wezel = w + 1, sku[w].Schemat = 1, sku[w].P[0] = 1, sku[w].P[2] = pz[w];
+  ASSERT_EQ(p.SKU.ZapiszWszystkie(sku), StanPliku::Ok);
+
+  const std::string z = "TFormZamienSS.";
+  ASSERT_EQ(Uruchom("click TFormDane.StarySchematObc\nclick TFormDane.ZamienSilyS\nclick " + z +
+                    "SpeedButtonPZ\nchoose " + z + "ListBoxWar 1\nexpect " + z + "EditNowa 10 kN\nset " + z +
+                    "EditNowa 12\nclick " + z + "SpeedButtonZamien\nclick " + z + "SpeedButtonAnuluj\n"),
+            0)
+      << wynik_.Bledy;
+  const std::map<int, Sila> m = Sily();
+  ASSERT_EQ(m.size(), 4u);
+  const float oczekiwane[4] = {12, 0, 12, -5};
+  for (int w = 1; w <= 4; ++w) {
+    EXPECT_EQ(m.at(w).P[2], oczekiwane[w - 1]) << "node " << w;
+    EXPECT_EQ(m.at(w).P[0], 1.0f) << "node " << w;
+  }
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test

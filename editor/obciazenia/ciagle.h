@@ -1,0 +1,35 @@
+#pragma once
+// Constant continuous loads and pressures as the one-value dialog gives
+// them: the kind a model type lays, the type made of the value, and the
+// plane elements a window pick holds.
+#include <cstdint>
+#include <vector>
+
+#include "common/rekordy_obciazen.h"
+#include "editor/edytor.h"
+
+namespace qd6::edytor::obciazenia {
+
+// The kinds of a continuous-load type (the kind byte of the record).
+enum RodzajCiaglego : std::uint8_t {
+  rcCiezar = 1,
+  rcSnieg = 2,
+  rcCisnienie = 3,
+  rcHydro = 4,
+  rcSypkie = 5,
+};
+
+// The kind "Ciśnienia.." lays in a model type: a pressure (3) in
+// axisymmetric models and shells, a weight (1) in the others.
+std::uint8_t RodzajCisnienModelu(int typModelu);
+
+// A constant type of `rodzaj` with P1 = p (kPa) and its description:
+// "Ciągłe (" for a weight in plates, else "Ciężar (", "Śnieg (" or
+// "Ciśnienie (", the value and " kPa)", cut to 28 characters.
+TTypObcCiaglego TypStalegoCiaglego(int typModelu, std::uint8_t rodzaj, double p);
+
+// The live, shown plane elements all of whose nodes are among `wezly`
+// (what a window over the sketch holds), in element order.
+std::vector<std::int32_t> ElementyNaWezlach(const Edytor& e, const std::vector<std::int32_t>& wezly);
+
+}  // namespace qd6::edytor::obciazenia

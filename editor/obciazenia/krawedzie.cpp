@@ -1,0 +1,99 @@
+#include "editor/obciazenia/krawedzie.h"
+
+#include <cmath>
+#include <string>
+
+#include "editor/komunikaty.h"
+
+namespace qd6::edytor::obciazenia {
+
+namespace {
+
+double Odleglosc(const Edytor& e, std::int32_t a, std::int32_t b) {
+  const TWezel& p = e.WspolrzedneWezlow[a - 1];
+  const TWezel& q = e.WspolrzedneWezlow[b - 1];
+  return std::sqrt((q.x - p.x) * (q.x - p.x) + (q.y - p.y) * (q.y - p.y) + (q.z - p.z) * (q.z - p.z));
+}
+
+// Whether a and b are both corners of one live plane element.
+bool WspolnyElement(const Edytor& e, std::int32_t a, std::int32_t b) {
+  for (const TElementPlaski& el : e.ElementyPlaskie) {
+    if (el.Wezly[0] <= 0) continue;
+    bool ma = false, mb = false;
+    for (std::int32_t n : el.Wezly) ma = ma || n == a, mb = mb || n == b;
+    if (ma && mb) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool BokElementu(const Edytor& e, std::int32_t a, std::int32_t b) {
+  for (const TElementPlaski& el : e.ElementyPlaskie) {
+    if (el.Wezly[0] <= 0) continue;
+    int n = 0;
+    while (n < 5 && el.Wezly[n] > 0) ++n;
+    for (int k = 0; k < n; ++k) {
+      const std::int32_t p = el.Wezly[k], q = el.Wezly[(k + 1) % n];
+      if ((p == a && q == b) || (p == b && q == a)) return true;
+    }
+  }
+  return false;
+}
+
+bool PrzylozSilyNaKrawedziach(Edytor& e, const std::vector<std::int32_t>& wezly, std::int32_t typ, bool ciagla) {
+  for (std::int32_t w : wezly)
+    if (w < 1 || w > e.LiczbaWezlow()) {
+      KomunikatEdytora("BŁĄD", "Nie ma węzła nr " + std::to_string(w), "Obciążenia nie zadano", "OK");
+      return false;
+    }
+  TTypLinii t{};
+  if (typ < 1 || e.Pliki().TYL.Czytaj(typ - 1, t) != StanPliku::Ok) {
+    KomunikatEdytora("BŁĄD", "Błędy w opisie obciążenia", "Obciążenia nie zadano", "OK");
+    return false;
+  }
+  if (wezly.size() < 2) return false;
+  if (ciagla)
+    for (std::size_t i = 0; i + 1 < wezly.size(); ++i)
+      if (!WspolnyElement(e, wezly[i], wezly[i + 1])) {
+        KomunikatEdytora("BŁĄD", "Linia obciążenia z przerwami", "", "OK");
+        return false;
+      }
+  e.SchematZmieniony = true;
+  e.Naglowek().ModelZmieniony = 1;
+  if (e.BiezacySchemat.Nazwa.Tekst().empty()) e.BiezacySchemat.Nazwa.Ustaw("Siły liniowe");
+  bool rowne = true;
+  for (int k = 0; k < 3; ++k)
+    rowne = rowne && t.PoczatekSily[k] == t.KoniecSily[k] && t.PoczatekMomentu[k] == t.KoniecMomentu[k];
+  double L = 0;
+  for (std::size_t i = 0; i + 1 < wezly.size(); ++i) L += Odleglosc(e, wezly[i], wezly[i + 1]);
+  std::vector<TObcLiniowe>& lista = e.Obciazenia.LinioweNaKrawedziach;
+  double c = 0;
+  for (std::size_t i = 0; i + 1 < wezly.size(); ++i) {
+    const std::int32_t a = wezly[i], b = wezly[i + 1];
+    const double przed = c;
+    c += Odleglosc(e, a, b);
+    if (!BokElementu(e, a, b)) continue;
+    TObcLiniowe* r = nullptr;
+    for (TObcLiniowe& x : lista)
+      if (x.Wezel1 > 0 && ((x.Wezel1 == a && x.Wezel2 == b) || (x.Wezel1 == b && x.Wezel2 == a))) r = &x;
+    if (!r) {
+      r = &lista.emplace_back();
+      e.BiezacySchemat.LinioweNaKrawedziach = 1;
+    }
+    r->Element = 0;
+    r->Wezel1 = a;
+    r->Wezel2 = b;
+    r->Schemat = e.AktualnySchemat;
+    r->Typ = typ;
+    if (rowne) {
+      r->Pozycja1 = r->Pozycja2 = 1.0f;
+    } else if (L > 0) {
+      r->Pozycja1 = static_cast<float>(przed / L);
+      r->Pozycja2 = static_cast<float>(c / L);
+    }
+  }
+  return true;
+}
+
+}  // namespace qd6::edytor::obciazenia

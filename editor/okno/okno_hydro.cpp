@@ -1,0 +1,89 @@
+#include "editor/okno/okno_hydro.h"
+
+#include <string>
+
+#include "common/komunikat.h"
+#include "common/liczby.h"
+#include "editor/okno/pola_liczbowe.h"
+
+namespace qd6::edytor {
+
+TFormHydro::TFormHydro(int typModelu, double poziom, double ciezar, std::array<double, 3> grawitacja)
+    : Form("TFormHydro") {
+  SetCaption("Hydrostatyczne");
+  SetBorderStyle(ui::bsDialog);
+  LabelGam.SetBounds(8, 12, 110, 16);
+  LabelGam.SetCaption("Ciężar właściwy");
+  EditGam.SetBounds(120, 8, 100, 21);
+  EditGam.SetHint("Ciężar właściwy cieczy");
+  EditGam.SetText(FormatujWartosc(0, 4, 4, ciezar > 0 ? ciezar : 10) + " kN/m^3");
+  LabelH.SetBounds(8, 40, 110, 16);
+  LabelH.SetCaption("Współrzędna lustra cieczy");
+  EditH.SetBounds(120, 36, 100, 21);
+  EditH.SetHint("Współrzędna lustra cieczy (Y-dla Osiowej Symetrii i Z dla Powłok)");
+  EditH.SetText(FormatujWartosc(0, 4, 4, poziom) + " m");
+  UstawPoleLiczbowe(EditGam, LabelEnter, false, 4, " kN/m^3", [this] { ButtonOK.SetFocus(); });
+  UstawPoleLiczbowe(EditH, LabelEnter, true, 4, " m", [this] { ButtonOK.SetFocus(); });
+  GroupBoxGrawitacja.SetBounds(8, 64, 212, 96);
+  GroupBoxGrawitacja.SetCaption(" Grawitacja  ");
+  ui::Label* etykiety[3] = {&LabelX, &LabelY, &LabelZ};
+  ui::Edit* pola[3] = {&EditX, &EditY, &EditZ};
+  const char* osie[3] = {"X", "Y", "Z"};
+  // Axisymmetric models hold gravity along -Y.
+  if (typModelu == 7) grawitacja = {0, -1, 0};
+  for (int k = 0; k < 3; ++k) {
+    etykiety[k]->SetBounds(8, 20 + 24 * k, 20, 16);
+    etykiety[k]->SetCaption(osie[k]);
+    pola[k]->SetBounds(32, 18 + 24 * k, 80, 21);
+    pola[k]->SetText(FormatujWartosc(0, 4, 4, grawitacja[k]));
+    UstawPoleLiczbowe(*pola[k], LabelEnter, true, 4, "", [this] { ButtonOK.SetFocus(); });
+    const bool widoczne = typModelu != 7 || k == 1;
+    etykiety[k]->SetVisible(widoczne);
+    pola[k]->SetVisible(widoczne);
+  }
+  GroupBoxStrona.SetBounds(228, 64, 120, 64);
+  GroupBoxStrona.SetCaption(" Mokra strona ");
+  RadioButtonPlus.SetBounds(8, 18, 100, 17);
+  RadioButtonPlus.SetCaption("Żółta (+)");
+  RadioButtonMinus.SetBounds(8, 40, 100, 17);
+  RadioButtonMinus.SetCaption("Zielona (-)");
+  RadioButtonPlus.SetChecked(true);
+  GroupBoxStrona.SetVisible(typModelu == 10);
+  LabelOpis.SetBounds(8, 170, 40, 16);
+  LabelOpis.SetCaption("Opis");
+  EditOpis.SetBounds(50, 166, 298, 21);
+  LabelEnter.SetBounds(8, 196, 150, 16);
+  LabelEnter.SetCaption("Zakończ klawiszem Enter");
+  LabelEnter.SetVisible(false);
+  SpeedButtonAnuluj.SetBounds(190, 196, 70, 25);
+  SpeedButtonAnuluj.SetCaption("Anuluj");
+  SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+  ButtonOK.SetBounds(268, 196, 80, 25);
+  ButtonOK.SetCaption("OK");
+  ButtonOK.SetHint("Przyjęcie danych i przejście do wyboru miejsca");
+  ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  SetClientSize(356, 229);
+  SetColor(KolorTlaOkien());
+}
+
+// A field that holds no number is refused with its message and the dialog
+// stays open on it.
+void TFormHydro::ButtonOKClick() {
+  double gam = 0, h = 0, g[3] = {0, 0, 0};
+  if (!WartoscPola(EditGam, "ciężaru właściwego", gam) || !WartoscPola(EditH, "współrzędnej", h)) return;
+  ui::Edit* pola[3] = {&EditX, &EditY, &EditZ};
+  const char* nazwy[3] = {"X", "Y", "Z"};
+  for (int k = 0; k < 3; ++k)
+    if (pola[k]->Visible() && !WartoscPola(*pola[k], nazwy[k], g[k])) return;
+  TTypObcCiaglego t{};
+  t.Rodzaj = 4;
+  t.P[0] = static_cast<float>(h);
+  t.P[1] = static_cast<float>(gam);
+  t.P[3] = RadioButtonMinus.Checked() ? -1.0f : 1.0f;
+  for (int k = 0; k < 3; ++k) t.P[4 + k] = static_cast<float>(g[k]);
+  t.Opis.Ustaw(EditOpis.Text().empty() ? "Hydro (" + EditH.Text() + ")" : EditOpis.Text());
+  Typ = t;
+  SetModalResult(ui::mrOk);
+}
+
+}  // namespace qd6::edytor

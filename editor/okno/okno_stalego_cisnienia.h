@@ -1,0 +1,34 @@
+#pragma once
+// The one-value dialog of a constant continuous load or pressure (kPa) on
+// plane elements: its caption and label are the caller's (" Płyta" /
+// "Ciągłe" in plates, " Obiekt3D" / " Ciśnienie" in shells), the value is
+// read at OK.
+#include <string>
+
+#include "ui/formularz.h"
+#include "ui/pojemniki.h"
+#include "ui/pola.h"
+#include "ui/przyciski.h"
+
+namespace qd6::edytor {
+
+class TFormStaleCis : public ui::Form {
+ public:
+  ui::Label Label1{this, "Label1"};
+  ui::Edit EditCis{this, "EditCis"};
+  ui::UpDown UpDownCis{this, "UpDownCis"};
+  ui::Label LabelEnter{this, "LabelEnter"};
+  ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
+  ui::Button ButtonOK{this, "ButtonOK"};
+
+  // The start value shown: -1 in place of 0.
+  TFormStaleCis(const std::string& podpis, const std::string& etykieta, double wartosc);
+
+  // At OK: the value typed.
+  double Wartosc = 0;
+
+ private:
+  void ButtonOKClick();
+};
+
+}  // namespace qd6::edytor
