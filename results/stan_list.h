@@ -56,7 +56,8 @@ enum class RodzajOdczytuWezlow : std::uint8_t { Brak, Ugiecia, Reakcje };
 // NaprezeniaPretow lists the normal and shear stresses of bars at the
 // places the bar-force list takes; SilyPoprzeczne the transverse forces (or
 // their shear stresses) of picked plane elements; Odpory the subgrade
-// reactions under picked plane elements.
+// reactions under picked plane elements; NaprezeniaPlaskie the stresses of
+// picked plane elements.
 enum class RodzajListy : std::uint8_t {
   Brak,
   Przemieszczenia,
@@ -66,7 +67,8 @@ enum class RodzajListy : std::uint8_t {
   SilyTarczowe,
   NaprezeniaPretow,
   SilyPoprzeczne,
-  Odpory
+  Odpory,
+  NaprezeniaPlaskie
 };
 
 struct TStanList {
@@ -78,6 +80,9 @@ struct TStanList {
   // The options of the subgrade list: fields 1 to 3 the components, 16 the
   // envelope's maxima and minima together.
   TOpcjeOdczytu OpcjeListyOdporow;
+  // The options of the surface stress list: fields 1 to 8 the components
+  // (x, y, z, xy, the principal pair, its angle, the greatest shear).
+  TOpcjeOdczytu OpcjeListyNaprezen;
   // The read-out whose places are being picked; Brak when none.
   RodzajOdczytuWezlow TrwaOdczyt = RodzajOdczytuWezlow::Brak;
   // The main window's "M" was down when the read-out began: the labels take

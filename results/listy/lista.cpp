@@ -176,6 +176,7 @@ TProfilListy KierunkiWynikow(const Wyniki& w, RodzajListy rodzaj) {
       break;
     case RodzajListy::SilyPoprzeczne:
     case RodzajListy::Odpory:
+    case RodzajListy::NaprezeniaPlaskie:
     case RodzajListy::Brak:
       break;
   }
@@ -520,6 +521,42 @@ void BudujListePoprzecznych(const Wyniki& w, const TDaneListy& d, const TOpcjeOd
   auto linia = [&](std::size_t r, const Wiersz11& v, bool) {
     Komorki c = MiejscePlaskie(w, d, r, odleglosc);
     for (int s : kolumny) c.push_back(Liczba(w, v[s]));
+    return c;
+  };
+  UlozWiersze(l, k, d, linia);
+}
+
+// ---------------------------------------------------------------- surface stresses
+
+void BudujListeNaprezenPlaskich(const Wyniki& w, const TDaneListy& d, const TOpcjeOdczytu& o, TLista& l) {
+  l.Rodzaj = RodzajListy::NaprezeniaPlaskie;
+  const UstawieniaWynikow& m = w.Menu;
+  l.Tytul = "Lista naprężeń [MPa]";
+  if (o.Kat != 0) l.Tytul += " (Kąt " + FormatujWartosc(0, 4, 4, o.Kat) + "°)";
+  if (w.BiezacyWariant == 0) {
+    if (d.DwieListy) l.Tytul += " (Max/Min)";
+    else if (m.MinObw) l.Tytul += " (Min)";
+    else if (m.MaxObw) l.Tytul += " (Max)";
+  }
+  l.Tytul += RodzajWartosci(w, false);
+  const TypModeluZadania t = w.TypModelu();
+  static const char* const osiowe[8] = {"sigR", "sigY", "sigO", "tauRY", "sig1", "sig2", "al[°]", "tMax"};
+  static const char* const tarcze[8] = {"Sig x`", "Sig y`", "", "Tau x`y`", "Sig1", "Sig2", "al[°]", "tMax"};
+  static const char* const inne[8] = {"sigX", "sigY", "sigZ", "tauXY", "sig1", "sig2", "al[°]", "tMax"};
+  const char* const* nazwy = t == TypModeluZadania::OsiowaSymetria                               ? osiowe
+                             : t == TypModeluZadania::Tarcza || t == TypModeluZadania::Powloka ? tarcze
+                                                                                                : inne;
+  l.Naglowki.fill("");
+  l.Naglowki[0] = "Nr";
+  int k = 1;
+  const bool odleglosc = o.Pole(14) != 0 && !d.Odleglosci.empty();
+  if (odleglosc) l.Naglowki[k++] = " L[m]";
+  for (int c = 0; c < 8; ++c)
+    if (o.Pole(c + 1)) l.Naglowki[k++] = std::string(" ") + nazwy[c];
+  auto linia = [&](std::size_t r, const Wiersz11& v, bool) {
+    Komorki c = MiejscePlaskie(w, d, r, odleglosc);
+    for (int s = 0; s < 8; ++s)
+      if (o.Pole(s + 1)) c.push_back(Liczba(w, v[s]));
     return c;
   };
   UlozWiersze(l, k, d, linia);

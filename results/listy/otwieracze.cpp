@@ -2,6 +2,7 @@
 #include "results/listy/otwieracze.h"
 
 #include <cmath>
+#include <numbers>
 #include <cstdlib>
 
 #include "common/rejestr.h"
@@ -26,7 +27,7 @@ int TolerancjaKlikniecia() {
 RodzajWyboru WyborListy(RodzajListy rodzaj) {
   if (rodzaj == RodzajListy::SilyPretow || rodzaj == RodzajListy::NaprezeniaPretow) return RodzajWyboru::Prety;
   if (rodzaj == RodzajListy::Momenty || rodzaj == RodzajListy::SilyTarczowe || rodzaj == RodzajListy::SilyPoprzeczne ||
-      rodzaj == RodzajListy::Odpory)
+      rodzaj == RodzajListy::Odpory || rodzaj == RodzajListy::NaprezeniaPlaskie)
     return RodzajWyboru::Plaskie;
   return RodzajWyboru::Wezly;
 }
@@ -74,7 +75,8 @@ std::vector<std::int32_t> WyborOknem(const Wyniki& w, const ui::TRect& okno, Rod
 
 TProfilListy ProfilListy(const Wyniki& w, RodzajListy rodzaj, bool zProfilu) {
   if (!zProfilu || rodzaj == RodzajListy::Momenty || rodzaj == RodzajListy::SilyTarczowe ||
-      rodzaj == RodzajListy::SilyPoprzeczne || rodzaj == RodzajListy::Odpory)
+      rodzaj == RodzajListy::SilyPoprzeczne || rodzaj == RodzajListy::Odpory ||
+      rodzaj == RodzajListy::NaprezeniaPlaskie)
     return KierunkiWynikow(w, rodzaj);
   switch (rodzaj) {
     case RodzajListy::Przemieszczenia: return w.Listy.ProfilUgiec;
@@ -85,6 +87,7 @@ TProfilListy ProfilListy(const Wyniki& w, RodzajListy rodzaj, bool zProfilu) {
     case RodzajListy::SilyTarczowe:
     case RodzajListy::SilyPoprzeczne:
     case RodzajListy::Odpory:
+    case RodzajListy::NaprezeniaPlaskie:
     case RodzajListy::Brak: break;
   }
   return {};
@@ -270,6 +273,26 @@ bool DaneListyPoprzecznych(Wyniki& w, const TOpcjeOdczytu& o, const std::vector<
   return true;
 }
 
+bool DaneListyNaprezenPlaskich(Wyniki& w, const std::vector<std::int32_t>& elementy, TDaneListy& d) {
+  d = {};
+  const auto& R = w.Plaskie.WynikiElementowPlaskich;
+  if (!w.Warstwa.NaprezeniaPowierzchni || R.empty()) {
+    Komunikat("UWAGA", "Brak wyników", "Pokaż naprężenia");
+    return false;
+  }
+  // The layer keeps per element x, y, z, xy, the principal pair and the
+  // angle of the first in radians: the list takes the angle in degrees and
+  // the greatest shear, half the difference of the principal stresses.
+  for (std::int32_t e : elementy) {
+    if (e < 1 || e > static_cast<std::int32_t>(R.size())) continue;
+    const auto& s = R[static_cast<std::size_t>(e - 1)];
+    d.Numery.push_back(e);
+    d.Wartosci.push_back(Wiersz11{s[0], s[1], s[2], s[3], s[4], s[5], s[6] * 180 / std::numbers::pi,
+                                  std::fabs(s[4] - s[5]) / 2});
+  }
+  return true;
+}
+
 bool DaneListyOdporow(Wyniki& w, const std::vector<std::int32_t>& elementy, TDaneListy& d) {
   d = {};
   const auto& O = w.Plaskie.OdporyPlaskich;
@@ -301,6 +324,7 @@ void PokazListe(Wyniki& w, RodzajListy rodzaj, bool zProfilu, const std::vector<
     case RodzajListy::NaprezeniaPretow: ok = DaneListySilPretow(w, p, wybor, d, false); break;
     case RodzajListy::SilyPoprzeczne: ok = DaneListyPoprzecznych(w, w.Listy.OpcjeListyPoprzecznych, wybor, d); break;
     case RodzajListy::Odpory: ok = DaneListyOdporow(w, wybor, d); break;
+    case RodzajListy::NaprezeniaPlaskie: ok = DaneListyNaprezenPlaskich(w, wybor, d); break;
     case RodzajListy::Reakcje: ok = DaneListyReakcji(w, p, wybor, d); break;
     case RodzajListy::Momenty:
     case RodzajListy::SilyTarczowe: ok = DaneListyPlaskich(w, rodzaj, wybor, d); break;
@@ -317,6 +341,7 @@ void PokazListe(Wyniki& w, RodzajListy rodzaj, bool zProfilu, const std::vector<
         break;
       case RodzajListy::SilyPoprzeczne: BudujListePoprzecznych(w, d, w.Listy.OpcjeListyPoprzecznych, l); break;
       case RodzajListy::Odpory: BudujListeOdporow(w, d, w.Listy.OpcjeListyOdporow, l); break;
+      case RodzajListy::NaprezeniaPlaskie: BudujListeNaprezenPlaskich(w, d, w.Listy.OpcjeListyNaprezen, l); break;
       case RodzajListy::NaprezeniaPretow:
         l.Tytul = "Lista naprężeń [MPa]" + PrzyrostekTytulu(w, false, false);
         BudujListeSilPretow(w, d, p, l, false);

@@ -44,6 +44,10 @@ bool DaneListyPlaskich(Wyniki& w, RodzajListy rodzaj, const std::vector<std::int
 bool DaneListyPoprzecznych(Wyniki& w, const TOpcjeOdczytu& o, const std::vector<std::int32_t>& elementy,
                            TDaneListy& d);
 
+// Stresses of the picked plane elements from the surface stress layer;
+// false with "Brak wyników" when it is not shown.
+bool DaneListyNaprezenPlaskich(Wyniki& w, const std::vector<std::int32_t>& elementy, TDaneListy& d);
+
 // Subgrade reactions under the picked plane elements that rest on the
 // subgrade, from the subgrade layer; false with "Brak wyników" when it is
 // not shown or holds none.

@@ -48,7 +48,8 @@ void TFormWyniki::RozpocznijListe(RodzajListy rodzaj) {
   const bool profil = SpeedButtonMenu.Down();
   PanelSklad.SetVisible(false);
   if (profil && rodzaj != RodzajListy::Momenty && rodzaj != RodzajListy::SilyTarczowe &&
-      rodzaj != RodzajListy::SilyPoprzeczne && rodzaj != RodzajListy::Odpory) {
+      rodzaj != RodzajListy::SilyPoprzeczne && rodzaj != RodzajListy::Odpory &&
+      rodzaj != RodzajListy::NaprezeniaPlaskie) {
     const bool ok = rodzaj == RodzajListy::Reakcje ? PokazProfilReakcji(w) : PokazProfilListy(w, rodzaj);
     if (!ok) return;
   }
@@ -66,6 +67,7 @@ void TFormWyniki::RozpocznijListe(RodzajListy rodzaj) {
                        : rodzaj == RodzajListy::SilyTarczowe ? "Lista sił tarczowych - wybierz miejsce"
                        : rodzaj == RodzajListy::SilyPoprzeczne ? "Lista sił poprzecznych - wybierz miejsce"
                        : rodzaj == RodzajListy::Odpory         ? "Lista odporów podłoża - wybierz miejsce"
+                       : rodzaj == RodzajListy::NaprezeniaPlaskie ? "Lista naprężeń - wybierz miejsce"
                                                              : "Lista reakcji - wybierz węzły";
   UstawDostepPrzyciskow(false);
   PaintBoxSzkicPaint();

@@ -162,6 +162,17 @@ void PowierzchnieOkna::Zbuduj() {
        {{"sigmaX", "Sigma X", 1}, {"sigmaY", "Sigma Y", 2}, {"sigmaZ", "Sigma Z", 3}, {"tauXY", "Tau XY", 4},
         {"sigma1", "Sigma 1", 5}, {"sigma2", "Sigma 2", 6}, {"tauMax", "Tau Max", 7}},
        "OpisWarstwicSig", "Opis izolinii", "Sig", "UgietySig");
+  Sig.Dodaj(nullptr, "ListaSig", "Lista wartości")->OnClick = [this](ui::Component*) {
+    Wyniki& w = Stan();
+    if (w.Warstwa.ModelUgiety) UgietyClick(Sig);
+    // The list's component follows the layer's component item; "Tau Max"
+    // is the list's greatest shear.
+    TOpcjeOdczytu& o = w.Listy.OpcjeListyNaprezen;
+    const int k = w.Plaskie.Menu.SkladowaNaprezen;
+    const int pole = k <= 6 ? k : k == 7 ? 8 : 0;
+    for (int p = 1; p <= 8; ++p) o.Pole(p) = p == pole;
+    Okno.RozpocznijListe(RodzajListy::NaprezeniaPlaskie);
+  };
   // The faces of the stresses: a plate's top or bottom, a shell's side.
   Wyniki& w = Stan();
   auto strona = [this, &w](const char* nazwa, const char* napis, int grupa, auto ustaw) {

@@ -289,6 +289,50 @@ TEST_F(ListaPlyty, MembraneForceListOfAWallColumnIsTheSelfWeightAbove) {
   EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
 }
 
+// The stress list of the same wall column: its stress layer entered by
+// "Naprężenia", "Sigma Y" chosen, "Lista wartości" of the stress menu over
+// the left column of elements: σy = ny / t = −84, −60, −36 and −12 kPa,
+// listed in MPa.
+TEST_F(ListaPlyty, StressListOfAWallColumnIsTheSelfWeightAboveOverTheThickness) {
+  const double B = 1, H = 4, t = 0.25, gamma = 24;
+  TarczaPodCiezarem(B, H, t, gamma, 2, 4);
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  Otworz();
+  okno->SpeedButtonNaprezenia.Click();
+  okno->CharakterWar.Click();
+  wyniki::Wyniki& w = wyniki::Stan();
+  ASSERT_TRUE(w.Warstwa.NaprezeniaPowierzchni);
+  // Lists of this task write three decimals.
+  w.NaglowekZadania.MiejscaListy = 3;
+  ui::MenuItem* sigmaY = okno->Powierzchnie->Sig.Pozycja("sigmaY");
+  ui::MenuItem* lista = okno->Powierzchnie->Sig.Pozycja("ListaSig");
+  ASSERT_NE(sigmaY, nullptr);
+  ASSERT_NE(lista, nullptr);
+  sigmaY->Click();
+  lista->Click();
+  EXPECT_EQ(w.Rysunek.KomunikatRysunku, "Lista naprężeń - wybierz miejsce");
+  const auto& c = w.Rysunek.SrodkiPlaskichEkranu;
+  ASSERT_GE(c.size(), 8u);
+  okno->PaintBoxSzkic.MouseDown(ui::mbLeft, {}, c[6].X - 2, c[6].Y - 2);
+  okno->PaintBoxSzkic.MouseUp(ui::mbLeft, {}, c[0].X + 2, c[0].Y + 2);
+  ASSERT_EQ(listy, 1);
+  std::string podpis;
+  std::vector<std::string> naglowki;
+  std::vector<std::vector<std::string>> wiersze;
+  ASSERT_NO_FATAL_FAILURE(Czytaj(podpis, naglowki, wiersze));
+  EXPECT_EQ(podpis, "Lista naprężeń [MPa] (char.); wariant: 1 (charakterystyczne)");
+  EXPECT_EQ(naglowki, (std::vector<std::string>{"Nr", "Sig", "y`"}));
+  ASSERT_EQ(wiersze.size(), 4u);
+  const double sigma[4] = {-0.084, -0.060, -0.036, -0.012};
+  for (int r = 0; r < 4; ++r) {
+    SCOPED_TRACE(r);
+    ASSERT_EQ(wiersze[r].size(), 2u);
+    EXPECT_EQ(wiersze[r][0], std::to_string(2 * r + 1));
+    EXPECT_NEAR(Liczba(wiersze[r][1]), sigma[r], 0.0006);
+  }
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+}
+
 // The plate on walls along its four edges: its weight q a² = 10 kN/m² ·
 // 36 m² = 360 kN is the sum of the loads of its variant, and the reactions
 // of all its supports, listed with their sums, carry it back.
