@@ -1103,4 +1103,66 @@ bool SprawdzPretyWzdluz() {
   return true;
 }
 
+bool NaprezeniaPretaWzdluz(std::int32_t pret, double x, Naprezenia5& A, Naprezenia5& B) {
+  Wyniki& w = Stan();
+  A.fill(0);
+  B.fill(0);
+  if (pret < 1 || pret > static_cast<std::int32_t>(w.ElementyPretowe.size())) return false;
+  const TypModeluZadania typ = w.TypModelu();
+  const bool krata = typ == TypModeluZadania::KrataPlaska || typ == TypModeluZadania::Krata3D;
+  Materialy mat;
+  TPrzekroj t{};
+  // A member without a section has no stresses: its places stay zero.
+  if (!PrzekrojDoNaprezen(mat, w.ElementyPretowe[pret - 1], t)) return true;
+  std::array<float, 5> a{}, b{};
+  bool ok = true;
+  if (w.BiezacyWariant >= 1) {
+    Sily6 F{}, Z{};
+    ok = SilyPretaWzdluz(pret, x, F, Z);
+    if (ok) NaprezeniaDoSlotow(F, t, a, 0, !krata);
+  } else {
+    const int V = std::max(0, w.LiczbaWariantow());
+    ok = SprawdzPlikWynikow("SWB", sizeof(TWynikPreta), w.LiczbaPretow(), V);
+    std::vector<Sily6> sily(static_cast<std::size_t>(V));
+    const Sily6 u = Udzialy(mat, w.ElementyPretowe[pret - 1]);
+    const double L = DlugoscPreta(pret);
+    for (int v = 1; ok && v <= V; ++v) {
+      TWynikPreta r;
+      ok = RekordPreta(v, pret, r);
+      if (!ok) break;
+      Obciazenia12 q;
+      Sily6 p, k;
+      CzytajSilyPreta(r, q, p, k);
+      Sily6 f = SilyWPunkciePreta(p, q, x * L, L);
+      if (krata) f = Sily6{f[0]};
+      for (int c = 0; c < 6; ++c) f[c] *= u[c];
+      sily[static_cast<std::size_t>(v - 1)] = f;
+    }
+    if (ok) {
+      // The list takes the extremes only: the contributors the design
+      // reads from the layer are kept as they were.
+      TStanWarstwPretow& s = w.WarstwyPretow;
+      const auto skladniki = s.SkladnikiObwiedni;
+      const auto skladnikiEN = s.SkladnikiObwiedniEN;
+      ObwiedniaNaprezen(static_cast<std::size_t>(V), [&](std::size_t v) { return sily[v]; }, t, a, b, 0, 0, !krata);
+      s.SkladnikiObwiedni = skladniki;
+      s.SkladnikiObwiedniEN = skladnikiEN;
+      w.WartosciWariantow.clear();
+    }
+  }
+  w.PunktyNaprezen.clear();
+  if (!ok) return false;
+  for (int k = 0; k < 5; ++k) {
+    A[k] = a[k];
+    B[k] = b[k];
+  }
+  if (w.BiezacyWariant < 1) {
+    // Both halves carry the greatest and the least normal stress.
+    A[1] = b[0];
+    B[1] = b[0];
+    B[0] = a[0];
+  }
+  return true;
+}
+
 }  // namespace qd6::wyniki

@@ -125,6 +125,17 @@ bool NaprezeniaWPrzekroju(const Sily6& sily, const TPrzekroj& przekroj, std::arr
                           std::array<double, 3>& dalsze, double& najwieksze, double& najmniejsze,
                           std::int32_t& liczba);
 
+// The stresses of a bar at the relative place x (0..1) as its lists give
+// them (MPa): the greatest and the least normal stress over the section's
+// stress points, the shears from Ty and from Tz and the torsion stress (-1
+// where the section lacks the constant). For a variant A holds them and B
+// is zero; for the envelope A holds the greatest normal stress, the least
+// one and the greatest shears, B the same normal stresses and the least
+// shears. A truss bar has its normal stress only; a member without a
+// section gives zeros. False, with a message, when .SWB cannot serve them.
+using Naprezenia5 = std::array<double, 5>;
+bool NaprezeniaPretaWzdluz(std::int32_t pret, double x, Naprezenia5& A, Naprezenia5& B);
+
 // The section turned by quarter turns (code 0..3), its stress points too.
 void ObrocPrzekrojPreta(const TPrzekroj& przekroj, std::uint8_t kod, TPrzekroj& obrocony);
 

@@ -53,14 +53,39 @@ enum class RodzajOdczytuWezlow : std::uint8_t { Brak, Ugiecia, Reakcje };
 // The lists of picked places a list command can start.
 // Momenty and SilyTarczowe list plane elements: plate moments and membrane
 // forces.
-enum class RodzajListy : std::uint8_t { Brak, Przemieszczenia, SilyPretow, Reakcje, Momenty, SilyTarczowe };
+// NaprezeniaPretow lists the normal and shear stresses of bars at the
+// places the bar-force list takes; SilyPoprzeczne the transverse forces (or
+// their shear stresses) of picked plane elements; Odpory the subgrade
+// reactions under picked plane elements; NaprezeniaPlaskie the stresses of
+// picked plane elements.
+enum class RodzajListy : std::uint8_t {
+  Brak,
+  Przemieszczenia,
+  SilyPretow,
+  Reakcje,
+  Momenty,
+  SilyTarczowe,
+  NaprezeniaPretow,
+  SilyPoprzeczne,
+  Odpory,
+  NaprezeniaPlaskie
+};
 
 struct TStanList {
-  TProfilListy ProfilUgiec, ProfilSil, ProfilReakcji;
+  TProfilListy ProfilUgiec, ProfilSil, ProfilNaprezen, ProfilReakcji;
   TOpcjeOdczytu OpcjeOdczytuUgiec, OpcjeOdczytuSil, OpcjeOdczytuNaprezenPretow, OpcjeOdczytuReakcji;
   // The plate moment read-out: its choices and its pick of elements.
   TOpcjeOdczytu OpcjeOdczytuMomentow;
   bool TrwaOdczytMomentow = false;
+  // The options of the transverse-force list: fields 1, 2 the components
+  // qx, qy; 3 their shear stresses instead; 16 the envelope's minimum lines.
+  TOpcjeOdczytu OpcjeListyPoprzecznych;
+  // The options of the subgrade list: fields 1 to 3 the components, 16 the
+  // envelope's maxima and minima together.
+  TOpcjeOdczytu OpcjeListyOdporow;
+  // The options of the surface stress list: fields 1 to 8 the components
+  // (x, y, z, xy, the principal pair, its angle, the greatest shear).
+  TOpcjeOdczytu OpcjeListyNaprezen;
   // The read-out whose places are being picked; Brak when none.
   RodzajOdczytuWezlow TrwaOdczyt = RodzajOdczytuWezlow::Brak;
   // The main window's "M" was down when the read-out began: the labels take

@@ -10,6 +10,7 @@
 
 #include "common/bufor_listy.h"
 #include "common/liczby.h"
+#include "results/sily_pretow.h"
 
 namespace qd6::wyniki {
 namespace {
@@ -59,8 +60,26 @@ void Wiersze(const TDaneListy& d, bool dwie, Linia linia, std::vector<Komorki>& 
   }
 }
 
+// The lines of both boxes laid out, the minimum box shown when the
+// opener asked for it.
+template <class Linia>
+void UlozWiersze(TLista& l, int kolumny, const TDaneListy& d, Linia linia) {
+  std::vector<Komorki> max, min;
+  Wiersze(d, d.DwieListy, linia, max, min);
+  Uloz(l, kolumny, max, min);
+  l.DwieListy = d.DwieListy;
+}
+
 std::string Liczba(const Wyniki& w, double x) {
   return " " + FormatujLiczbe(w.NaglowekZadania.MiejscaListy, x);
+}
+
+// The first cells of a line of picked plane elements: the picked number
+// itself or the line's position, then the distance when it is listed.
+Komorki MiejscePlaskie(const Wyniki& w, const TDaneListy& d, std::size_t r, bool odleglosc) {
+  Komorki c{" " + std::to_string(w.Listy.NumeracjaWlasna ? d.Numery[r] : static_cast<std::int32_t>(r + 1))};
+  if (odleglosc) c.push_back(Liczba(w, r < d.Odleglosci.size() ? d.Odleglosci[r] : 0));
+  return c;
 }
 
 // The model's own number of the item at solver position n: the number m
@@ -99,6 +118,14 @@ std::string LiteraUkladu(const Wyniki& w, std::int32_t wezel, bool lokalnie, con
 
 }  // namespace
 
+std::string RodzajWartosci(const Wyniki& w, bool dodany) {
+  const UstawieniaWynikow& m = w.Menu;
+  if (w.BiezacyWariant == 0) return m.CharakterObw ? " (char.)" : " (obl.)";
+  if (dodany && w.BiezacyWariant > w.LiczbaBazowych()) return " (def.)";
+  if (m.CharakterWar) return " (char.)";
+  return m.WspDynamiczny ? " (obl.*dyn.)" : " (obl.)";
+}
+
 std::string PrzyrostekTytulu(const Wyniki& w, bool wielkie, bool dodany) {
   const UstawieniaWynikow& m = w.Menu;
   std::string s;
@@ -106,11 +133,8 @@ std::string PrzyrostekTytulu(const Wyniki& w, bool wielkie, bool dodany) {
     if (m.RazemObw) s += wielkie ? " (MAX/MIN)" : " (Max/Min)";
     else if (m.MinObw) s += wielkie ? " (MIN)" : " (Min)";
     else if (m.MaxObw) s += wielkie ? " (MAX)" : " (Max)";
-    return s + (m.CharakterObw ? " (char.)" : " (obl.)");
   }
-  if (dodany && w.BiezacyWariant > w.LiczbaBazowych()) return s + " (def.)";
-  if (m.CharakterWar) return s + " (char.)";
-  return s + (m.WspDynamiczny ? " (obl.*dyn.)" : " (obl.)");
+  return s + RodzajWartosci(w, dodany);
 }
 
 TProfilListy KierunkiWynikow(const Wyniki& w, RodzajListy rodzaj) {
@@ -136,6 +160,12 @@ TProfilListy KierunkiWynikow(const Wyniki& w, RodzajListy rodzaj) {
       else if (t == TypModeluZadania::Ruszt) ustaw({3, 4, 5});
       else if (t == TypModeluZadania::Rama3D) ustaw({1, 2, 3, 4, 5, 6});
       break;
+    case RodzajListy::NaprezeniaPretow:
+      if (t == TypModeluZadania::KrataPlaska || t == TypModeluZadania::Krata3D) ustaw({1});
+      else if (t == TypModeluZadania::BelkaProsta || t == TypModeluZadania::RamaPlaska) ustaw({1, 2, 3});
+      else if (t == TypModeluZadania::Ruszt) ustaw({1, 2, 4, 5});
+      else if (t == TypModeluZadania::Rama3D) ustaw({1, 2, 3, 4, 5});
+      break;
     case RodzajListy::Reakcje:
       for (int k = 0; k < 6; ++k) p.Skladowe[k] = w.PodparteKierunki[k] != 0;
       p.Pole10 = true;  // the sums
@@ -144,6 +174,9 @@ TProfilListy KierunkiWynikow(const Wyniki& w, RodzajListy rodzaj) {
     case RodzajListy::SilyTarczowe:
       p.Skladowe.fill(true);
       break;
+    case RodzajListy::SilyPoprzeczne:
+    case RodzajListy::Odpory:
+    case RodzajListy::NaprezeniaPlaskie:
     case RodzajListy::Brak:
       break;
   }
@@ -188,10 +221,7 @@ void BudujListePrzemieszczen(const Wyniki& w, const TDaneListy& d, const TProfil
     }
     return c;
   };
-  std::vector<Komorki> max, min;
-  Wiersze(d, d.DwieListy, linia, max, min);
-  Uloz(l, k, max, min);
-  l.DwieListy = d.DwieListy;
+  UlozWiersze(l, k, d, linia);
 }
 
 // ---------------------------------------------------------------- sags
@@ -205,20 +235,18 @@ void BudujListeStrzalki(const Wyniki& w, const TDaneListy& d, TLista& l) {
     return Komorki{" " + std::to_string(r + 1), Liczba(w, r < d.Odleglosci.size() ? d.Odleglosci[r] : 0),
                    Liczba(w, v[0])};
   };
-  std::vector<Komorki> max, min;
-  Wiersze(d, d.DwieListy, linia, max, min);
-  Uloz(l, 3, max, min);
-  l.DwieListy = d.DwieListy;
+  UlozWiersze(l, 3, d, linia);
 }
 
 // ---------------------------------------------------------------- bar forces
 
-void BudujListeSilPretow(const Wyniki& w, const TDaneListy& d, const TProfilListy& p, TLista& l) {
-  l.Rodzaj = RodzajListy::SilyPretow;
+void BudujListeSilPretow(const Wyniki& w, const TDaneListy& d, const TProfilListy& p, TLista& l, bool sily) {
+  l.Rodzaj = sily ? RodzajListy::SilyPretow : RodzajListy::NaprezeniaPretow;
   const TypModeluZadania t = w.TypModelu();
   const bool przestrzenny = t == TypModeluZadania::Rama3D || t == TypModeluZadania::Powloka;
   const bool en = w.Menu.UkladOsiEN;
-  // The shown set, and the stored component under each of its columns.
+  // The shown set, and the stored component under each of its columns:
+  // six forces, or five stresses.
   std::vector<int> zbior;
   if (p.Pole12) {
     if (t == TypModeluZadania::BelkaProsta || t == TypModeluZadania::RamaPlaska) zbior = {1, 2, 6};
@@ -228,8 +256,10 @@ void BudujListeSilPretow(const Wyniki& w, const TDaneListy& d, const TProfilList
     for (int c = 1; c <= 6; ++c)
       if (p.Skladowe[c - 1]) zbior.push_back(c);
   }
+  if (!sily) std::erase_if(zbior, [](int c) { return c > 5; });
   static const int porzadekEN[7] = {0, 1, 3, 2, 4, 6, 5};
-  auto skladowa = [&](int c) { return en ? porzadekEN[c] : c; };
+  static const int porzadekENNaprezen[6] = {0, 1, 2, 4, 3, 5};
+  auto skladowa = [&](int c) { return en ? (sily ? porzadekEN : porzadekENNaprezen)[c] : c; };
   l.Naglowki.fill("");
   l.Naglowki[0] = "Nr";
   int k = 1;
@@ -238,14 +268,19 @@ void BudujListeSilPretow(const Wyniki& w, const TDaneListy& d, const TProfilList
   if (odleglosc) l.Naglowki[k++] = " L[m]";
   if (kratownica) {
     zbior = {1};
-    l.Naglowki[k++] = " N[kN]";
+    l.Naglowki[k++] = sily ? " N[kN]" : " s[MPa]";
   } else {
     if (p.Pole12) l.Naglowki[k++] = " Wg";
     for (int c : zbior) {
       static const char* const przestrzenne[7] = {"", "N[kN]", " Ty`[kN]", " Tz`[kN]", " Ms[kNm]", " My`[kNm]",
                                                   " Mz`[kNm]"};
       static const char* const plaskie[7] = {"", "N[kN]", " T[kN]", " T[kN]", " Ms[kNm]", " Mg[kNm]", " Mg[kNm]"};
-      l.Naglowki[k++] = (przestrzenny ? przestrzenne : plaskie)[c];
+      static const char* const naprezeniaPrzestrzenne[6] = {"", " n(+)[MPa]", " n(-)[MPa]", " ty`[MPa]",
+                                                            " tz`[MPa]", " ts[MPa]"};
+      static const char* const naprezeniaPlaskie[6] = {"", " n(+)[MPa]", " n(-)[MPa]", " t[MPa]", " t[MPa]",
+                                                       " ts[MPa]"};
+      if (sily) l.Naglowki[k++] = (przestrzenny ? przestrzenne : plaskie)[c];
+      else l.Naglowki[k++] = (przestrzenny ? naprezeniaPrzestrzenne : naprezeniaPlaskie)[c];
     }
   }
   // Number cells: own numbers through the bar numbering table, or one
@@ -294,11 +329,7 @@ void BudujListeSilPretow(const Wyniki& w, const TDaneListy& d, const TProfilList
     for (int s : zbior) c.push_back(Liczba(w, v[skladowa(s) - 1]));
     return c;
   };
-  std::vector<Komorki> max, min;
-  Wiersze(d, d.DwieListy, linia, max, min);
-  Uloz(l, k, max, min);
-  // The " Wg" column is two characters wide.
-  l.DwieListy = d.DwieListy;
+  UlozWiersze(l, k, d, linia);
 }
 
 // ---------------------------------------------------------------- reactions
@@ -396,16 +427,201 @@ void BudujListePlaskich(const Wyniki& w, const TDaneListy& d, const TProfilListy
   for (int c = 0; c < 6; ++c)
     if (p.Skladowe[c]) l.Naglowki[k++] = powloka && c < 2 ? (c == 0 ? " mx`" : " my`") : nazwy[c];
   auto linia = [&](std::size_t r, const Wiersz11& v, bool) {
-    Komorki c{" " + std::to_string(w.Listy.NumeracjaWlasna ? d.Numery[r] : static_cast<std::int32_t>(r + 1))};
-    if (odleglosc) c.push_back(Liczba(w, r < d.Odleglosci.size() ? d.Odleglosci[r] : 0));
+    Komorki c = MiejscePlaskie(w, d, r, odleglosc);
     for (int s = 0; s < 6; ++s)
       if (p.Skladowe[s]) c.push_back(Liczba(w, s == 5 ? v[s] * 180 / std::numbers::pi : v[s]));
     return c;
   };
-  std::vector<Komorki> max, min;
-  Wiersze(d, d.DwieListy, linia, max, min);
-  Uloz(l, k, max, min);
-  l.DwieListy = d.DwieListy;
+  UlozWiersze(l, k, d, linia);
+}
+
+// ---------------------------------------------------------------- force courses
+
+void BudujListePrzebiegu(const Wyniki& w, const std::vector<double>& polozenia, const std::vector<Wiersz11>& max,
+                         const std::vector<Wiersz11>& min, bool dwie, TLista& l) {
+  l.Naglowki.fill("");
+  l.Naglowki[1] = " L[m]";
+  // The shown forces (0-based stored components) and their headings.
+  std::vector<std::pair<int, const char*>> kolumny;
+  switch (w.TypModelu()) {
+    case TypModeluZadania::BelkaProsta:
+    case TypModeluZadania::RamaPlaska:
+    case TypModeluZadania::Tarcza: kolumny = {{0, " N[kN]"}, {1, " V[kN]"}, {5, " M[kNm]"}}; break;
+    case TypModeluZadania::Ruszt: kolumny = {{1, " V[kN]"}, {3, " T[kNm]"}, {5, " M[kNm]"}}; break;
+    case TypModeluZadania::Plyta: kolumny = {{2, " V[kN]"}, {3, " T[kNm]"}, {4, " M[kNm]"}}; break;
+    default:
+      kolumny = {{0, " N[kN]"}, {1, " Vy[kN]"}, {2, " Vz[kN]"}, {3, " T[kNm]"}, {4, " My[kNm]"}, {5, " Mz[kNm]"}};
+      break;
+  }
+  int k = 2;
+  for (const auto& [c, naglowek] : kolumny) l.Naglowki[k++] = naglowek;
+  std::array<std::uint8_t, 6> maska{};
+  for (const auto& [c, naglowek] : kolumny) maska[c] = 1;
+  auto sily = [](const Wiersz11& v) {
+    Sily6 s{};
+    std::copy_n(v.begin(), 6, s.begin());
+    return s;
+  };
+  auto linia = [&](std::size_t r, const Wiersz11& v) {
+    Komorki c{"", Liczba(w, polozenia[r])};
+    for (const auto& [s, naglowek] : kolumny) c.push_back(Liczba(w, v[s]));
+    return c;
+  };
+  std::vector<Komorki> mx, mn;
+  std::size_t ostatnia = 0;
+  for (std::size_t r = 0; r < polozenia.size() && r < max.size(); ++r) {
+    const bool minimum = dwie && r < min.size();
+    if (r > 0) {
+      const bool rozne = WektoryRozne(maska, sily(max[r]), sily(max[ostatnia])) ||
+                         (minimum && WektoryRozne(maska, sily(min[r]), sily(min[ostatnia])));
+      if (!rozne) continue;
+    }
+    ostatnia = r;
+    mx.push_back(linia(r, max[r]));
+    if (minimum) mn.push_back(linia(r, min[r]));
+  }
+  Uloz(l, k, mx, mn);
+  l.DwieListy = dwie;
+}
+
+// ---------------------------------------------------------------- transverse forces
+
+void BudujListePoprzecznych(const Wyniki& w, const TDaneListy& d, const TOpcjeOdczytu& o, TLista& l) {
+  l.Rodzaj = RodzajListy::SilyPoprzeczne;
+  const bool tau = o.Pole(3) != 0;
+  const TypModeluZadania t = w.TypModelu();
+  const UstawieniaWynikow& m = w.Menu;
+  l.Tytul = tau ? "Naprężenia tnące" : "Siły poprzeczne";
+  if (w.BiezacyWariant == 0) {
+    if (d.DwieListy) l.Tytul += " (Max/Min)";
+    else if (m.MinObw) l.Tytul += " (Min)";
+    else if (m.MaxObw) l.Tytul += " (Max)";
+  }
+  l.Tytul += RodzajWartosci(w, false);
+  l.Naglowki.fill("");
+  l.Naglowki[0] = "Nr";
+  int k = 1;
+  const bool odleglosc = !d.Odleglosci.empty();
+  if (odleglosc) l.Naglowki[k++] = " L[m]";
+  // The shown columns: the shear stress alone, or qx and qy as chosen; a
+  // wall's columns go without headings.
+  std::vector<int> kolumny;
+  if (tau) {
+    kolumny = {0};
+    l.Naglowki[k++] = " tau[MPa]";
+  } else {
+    for (int c = 0; c < 2; ++c) {
+      if (!o.Pole(c + 1)) continue;
+      kolumny.push_back(c);
+      if (t == TypModeluZadania::Plyta) l.Naglowki[k] = c == 0 ? " qX[kN/m]" : " qY[kN/m]";
+      else if (t == TypModeluZadania::Powloka) l.Naglowki[k] = c == 0 ? " qx`[kN/m]" : " qy`[kN/m]";
+      ++k;
+    }
+  }
+  auto linia = [&](std::size_t r, const Wiersz11& v, bool) {
+    Komorki c = MiejscePlaskie(w, d, r, odleglosc);
+    for (int s : kolumny) c.push_back(Liczba(w, v[s]));
+    return c;
+  };
+  UlozWiersze(l, k, d, linia);
+}
+
+// ---------------------------------------------------------------- surface stresses
+
+void BudujListeNaprezenPlaskich(const Wyniki& w, const TDaneListy& d, const TOpcjeOdczytu& o, TLista& l) {
+  l.Rodzaj = RodzajListy::NaprezeniaPlaskie;
+  const UstawieniaWynikow& m = w.Menu;
+  l.Tytul = "Lista naprężeń [MPa]";
+  if (o.Kat != 0) l.Tytul += " (Kąt " + FormatujWartosc(0, 4, 4, o.Kat) + "°)";
+  if (w.BiezacyWariant == 0) {
+    if (d.DwieListy) l.Tytul += " (Max/Min)";
+    else if (m.MinObw) l.Tytul += " (Min)";
+    else if (m.MaxObw) l.Tytul += " (Max)";
+  }
+  l.Tytul += RodzajWartosci(w, false);
+  const TypModeluZadania t = w.TypModelu();
+  static const char* const osiowe[8] = {"sigR", "sigY", "sigO", "tauRY", "sig1", "sig2", "al[°]", "tMax"};
+  static const char* const tarcze[8] = {"Sig x`", "Sig y`", "", "Tau x`y`", "Sig1", "Sig2", "al[°]", "tMax"};
+  static const char* const inne[8] = {"sigX", "sigY", "sigZ", "tauXY", "sig1", "sig2", "al[°]", "tMax"};
+  const char* const* nazwy = t == TypModeluZadania::OsiowaSymetria                               ? osiowe
+                             : t == TypModeluZadania::Tarcza || t == TypModeluZadania::Powloka ? tarcze
+                                                                                                : inne;
+  l.Naglowki.fill("");
+  l.Naglowki[0] = "Nr";
+  int k = 1;
+  const bool odleglosc = o.Pole(14) != 0 && !d.Odleglosci.empty();
+  if (odleglosc) l.Naglowki[k++] = " L[m]";
+  for (int c = 0; c < 8; ++c)
+    if (o.Pole(c + 1)) l.Naglowki[k++] = std::string(" ") + nazwy[c];
+  auto linia = [&](std::size_t r, const Wiersz11& v, bool) {
+    Komorki c = MiejscePlaskie(w, d, r, odleglosc);
+    for (int s = 0; s < 8; ++s)
+      if (o.Pole(s + 1)) c.push_back(Liczba(w, v[s]));
+    return c;
+  };
+  UlozWiersze(l, k, d, linia);
+}
+
+// ---------------------------------------------------------------- subgrade reactions
+
+void BudujListeOdporow(const Wyniki& w, const TDaneListy& d, const TOpcjeOdczytu& o, TLista& l) {
+  l.Rodzaj = RodzajListy::Odpory;
+  const UstawieniaWynikow& m = w.Menu;
+  const bool obwiednia = w.BiezacyWariant == 0;
+  const bool razem = o.Pole(16) != 0;
+  const TypModeluZadania t = w.TypModelu();
+  l.Tytul = "Lista odporów";
+  if (obwiednia) {
+    if (razem) l.Tytul += " MAX/MIN";
+    else if (m.MaxObw) l.Tytul += " MAX";
+    else if (m.MinObw) l.Tytul += " MIN";
+  }
+  l.Tytul += (obwiednia ? m.CharakterObw : m.CharakterWar) ? " (char.)" : " (obl.)";
+  l.Naglowki.fill("");
+  l.Naglowki[0] = "Nr";
+  int k = 1;
+  const bool odleglosc = !d.Odleglosci.empty();
+  if (odleglosc) l.Naglowki[k++] = " [m]";
+  const bool przestrzenny = t == TypModeluZadania::Rama3D || t == TypModeluZadania::Powloka;
+  const bool belka = t == TypModeluZadania::BelkaProsta;
+  const std::string nazwy[3] = {belka ? " Y[kPa]" : przestrzenny ? " x`[kPa]" : " N[kPa]",
+                                belka ? " X[kPa]" : przestrzenny ? " y`[kPa]" : " T[kPa]",
+                                t == TypModeluZadania::Plyta ? " [kPa]" : " z`[kPa]"};
+  for (int c = 0; c < 3; ++c)
+    if (o.Pole(c + 1)) l.Naglowki[k++] = nazwy[c];
+  // Own numbers: the element itself in plates and shells, the model's
+  // node number elsewhere; otherwise neighbouring lines of one place share
+  // a consecutive number.
+  const bool plaskie = t == TypModeluZadania::Plyta || t == TypModeluZadania::Powloka;
+  std::vector<std::string> numery;
+  int kolejny = 0;
+  for (std::size_t r = 0; r < d.Numery.size(); ++r) {
+    const std::int32_t n = d.Numery[r];
+    if (r == 0 || n != d.Numery[r - 1]) ++kolejny;
+    if (!w.Listy.NumeracjaWlasna) numery.push_back(std::to_string(kolejny));
+    else numery.push_back(std::to_string(plaskie ? n : NumerModelu(w.IndeksyWezlow, n)));
+  }
+  auto linia = [&](std::size_t r, const Wiersz11& v) {
+    Komorki c{" " + numery[r]};
+    if (odleglosc) c.push_back(Liczba(w, r < d.Odleglosci.size() ? d.Odleglosci[r] : 0));
+    for (int s = 0; s < 3; ++s)
+      if (o.Pole(s + 1)) c.push_back(Liczba(w, v[s]));
+    return c;
+  };
+  // A variant, both extremes or the maxima put the maxima in the main box,
+  // the minima otherwise; both extremes and the minima put the minima in
+  // the minimum box.
+  const bool maks = !obwiednia || razem || m.MaxObw;
+  const bool minima = obwiednia && (razem || m.MinObw);
+  std::vector<Komorki> mx, mn;
+  for (std::size_t r = 0; r < d.Numery.size() && r < d.Wartosci.size(); ++r) {
+    const Wiersz11& a = d.Wartosci[r];
+    const Wiersz11& b = r < d.WartosciMin.size() ? d.WartosciMin[r] : a;
+    mx.push_back(linia(r, maks ? a : b));
+    if (minima) mn.push_back(linia(r, b));
+  }
+  Uloz(l, k, mx, mn);
+  l.DwieListy = obwiednia && razem;
 }
 
 // ---------------------------------------------------------------- sums of forces

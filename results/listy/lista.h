@@ -46,6 +46,9 @@ struct TLista {
 // " (Min)" or " (Max)" for the envelope (in capitals with `wielkie`), then
 // " (char.)", " (obl.)" or for an added variant with `dodany` " (def.)".
 std::string PrzyrostekTytulu(const Wyniki& w, bool wielkie, bool dodany);
+// The values part of that suffix alone: " (char.)", " (obl.)", " (obl.*dyn.)"
+// or " (def.)".
+std::string RodzajWartosci(const Wyniki& w, bool dodany);
 
 // The default component mask of the model type for a list kind.
 TProfilListy KierunkiWynikow(const Wyniki& w, RodzajListy rodzaj);
@@ -53,7 +56,10 @@ TProfilListy KierunkiWynikow(const Wyniki& w, RodzajListy rodzaj);
 // The builders: displacements of picked nodes, bar forces at picked bar
 // places, reactions of picked supports with their sums.
 void BudujListePrzemieszczen(const Wyniki& w, const TDaneListy& d, const TProfilListy& p, TLista& l);
-void BudujListeSilPretow(const Wyniki& w, const TDaneListy& d, const TProfilListy& p, TLista& l);
+// The bar list takes forces (kN, kNm) with `sily`, else stresses (MPa:
+// the greatest and the least normal stress, the shears from Ty and Tz, the
+// torsion stress).
+void BudujListeSilPretow(const Wyniki& w, const TDaneListy& d, const TProfilListy& p, TLista& l, bool sily = true);
 void BudujListeReakcji(const Wyniki& w, const TDaneListy& d, const TProfilListy& p, TLista& l);
 // Deflection sags: per line its distance L (m) and the sag f (mm) in the
 // first value; the envelope's minima in the minimum box when both halves
@@ -63,6 +69,30 @@ void BudujListeStrzalki(const Wyniki& w, const TDaneListy& d, TLista& l);
 // elements: the two axes, the shear, the principal values and the angle of
 // the first (radians, listed in degrees).
 void BudujListePlaskich(const Wyniki& w, const TDaneListy& d, const TProfilListy& p, RodzajListy rodzaj, TLista& l);
+
+// The list of a force course along a chain of bars: per place (m) its
+// forces in bar axes (N, Ty, Tz, Ms, My, Mz), the components the model type
+// shows (beams, plane frames and walls N, V, M; grillages V, T, M; plates
+// V, T, M about their axes; others all six); with `dwie` the envelope's
+// minima in the minimum box. A line equal to the last written one (both
+// halves within 1e-6) is dropped.
+void BudujListePrzebiegu(const Wyniki& w, const std::vector<double>& polozenia, const std::vector<Wiersz11>& max,
+                         const std::vector<Wiersz11>& min, bool dwie, TLista& l);
+
+// Transverse forces (kN/m) of picked plane elements, or with field 3 of the
+// options their shear stresses (MPa): fields 1 and 2 choose qx and qy,
+// field 16 puts the envelope's minima into the minimum box.
+void BudujListePoprzecznych(const Wyniki& w, const TDaneListy& d, const TOpcjeOdczytu& o, TLista& l);
+
+// Stresses (MPa) of picked plane elements: fields 1 to 8 of the options
+// choose the normal stresses along x, y, z, the shear xy, the principal
+// stresses, the angle of the first (degrees) and the greatest shear.
+void BudujListeNaprezenPlaskich(const Wyniki& w, const TDaneListy& d, const TOpcjeOdczytu& o, TLista& l);
+
+// Subgrade reactions (kPa) at picked places: fields 1 to 3 of the options
+// choose the components, field 16 shows the envelope's maxima and minima
+// together.
+void BudujListeOdporow(const Wyniki& w, const TDaneListy& d, const TOpcjeOdczytu& o, TLista& l);
 
 // The sums of forces of every variant (base variants first, then the added
 // ones numbered "v/a"): per variant the sums along X, Y, Z (kN) and about

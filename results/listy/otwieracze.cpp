@@ -2,6 +2,7 @@
 #include "results/listy/otwieracze.h"
 
 #include <cmath>
+#include <numbers>
 #include <cstdlib>
 
 #include "common/rejestr.h"
@@ -24,8 +25,10 @@ int TolerancjaKlikniecia() {
 }
 
 RodzajWyboru WyborListy(RodzajListy rodzaj) {
-  if (rodzaj == RodzajListy::SilyPretow) return RodzajWyboru::Prety;
-  if (rodzaj == RodzajListy::Momenty || rodzaj == RodzajListy::SilyTarczowe) return RodzajWyboru::Plaskie;
+  if (rodzaj == RodzajListy::SilyPretow || rodzaj == RodzajListy::NaprezeniaPretow) return RodzajWyboru::Prety;
+  if (rodzaj == RodzajListy::Momenty || rodzaj == RodzajListy::SilyTarczowe || rodzaj == RodzajListy::SilyPoprzeczne ||
+      rodzaj == RodzajListy::Odpory || rodzaj == RodzajListy::NaprezeniaPlaskie)
+    return RodzajWyboru::Plaskie;
   return RodzajWyboru::Wezly;
 }
 
@@ -51,23 +54,40 @@ std::vector<std::int32_t> WyborOknem(const Wyniki& w, const ui::TRect& okno, Rod
     return v;
   }
   const auto& p = w.Rysunek.PunktyEkranu;
-  const std::size_t n = std::min<std::size_t>(p.size(), std::max(0, w.LiczbaWezlow()));
+  const std::size_t n = rodzaj == RodzajWyboru::Punkty
+                            ? std::min(p.size(), w.WspolrzedneWezlow.size())
+                            : std::min<std::size_t>(p.size(), std::max(0, w.LiczbaWezlow()));
+  // The inner points follow the nodes bar by bar; they are shown with
+  // their bar.
+  const std::size_t N = static_cast<std::size_t>(std::max(0, w.LiczbaWezlow()));
+  std::size_t pret = 0, poczatekPreta = N;
   for (std::size_t i = 0; i < n; ++i) {
-    const bool widoczny = i >= w.WidoczneWezly.size() || w.WidoczneWezly[i] != 0;
+    bool widoczny = i >= w.WidoczneWezly.size() || w.WidoczneWezly[i] != 0;
+    if (i >= N) {
+      while (pret < w.PunktyPosrednie.size() && i >= poczatekPreta + static_cast<std::size_t>(std::max(0, w.PunktyPosrednie[pret])))
+        poczatekPreta += static_cast<std::size_t>(std::max(0, w.PunktyPosrednie[pret++]));
+      widoczny = pret < w.PunktyPosrednie.size() && PretWidoczny(static_cast<std::int32_t>(pret + 1));
+    }
     if (widoczny && wOknie(p[i])) v.push_back(static_cast<std::int32_t>(i + 1));
   }
   return v;
 }
 
 TProfilListy ProfilListy(const Wyniki& w, RodzajListy rodzaj, bool zProfilu) {
-  if (!zProfilu || rodzaj == RodzajListy::Momenty || rodzaj == RodzajListy::SilyTarczowe)
+  if (!zProfilu || rodzaj == RodzajListy::Momenty || rodzaj == RodzajListy::SilyTarczowe ||
+      rodzaj == RodzajListy::SilyPoprzeczne || rodzaj == RodzajListy::Odpory ||
+      rodzaj == RodzajListy::NaprezeniaPlaskie)
     return KierunkiWynikow(w, rodzaj);
   switch (rodzaj) {
     case RodzajListy::Przemieszczenia: return w.Listy.ProfilUgiec;
     case RodzajListy::SilyPretow: return w.Listy.ProfilSil;
+    case RodzajListy::NaprezeniaPretow: return w.Listy.ProfilNaprezen;
     case RodzajListy::Reakcje: return w.Listy.ProfilReakcji;
     case RodzajListy::Momenty:
     case RodzajListy::SilyTarczowe:
+    case RodzajListy::SilyPoprzeczne:
+    case RodzajListy::Odpory:
+    case RodzajListy::NaprezeniaPlaskie:
     case RodzajListy::Brak: break;
   }
   return {};
@@ -110,7 +130,8 @@ bool DaneListyPrzemieszczen(Wyniki& w, const TProfilListy& p, const std::vector<
   return true;
 }
 
-bool DaneListySilPretow(Wyniki& w, const TProfilListy& p, const std::vector<std::int32_t>& prety, TDaneListy& d) {
+bool DaneListySilPretow(Wyniki& w, const TProfilListy& p, const std::vector<std::int32_t>& prety, TDaneListy& d,
+                        bool sily) {
   d = {};
   d.DwieListy = w.BiezacyWariant == 0 && w.Menu.RazemObw;
   const TypModeluZadania t = w.TypModelu();
@@ -147,7 +168,18 @@ bool DaneListySilPretow(Wyniki& w, const TProfilListy& p, const std::vector<std:
     miejsca.push_back(std::move(x));
   }
   std::vector<Sily6> A, B;
-  if (w.BiezacyWariant == 0) {
+  if (!sily) {
+    for (std::size_t i = 0; i < wybrane.size(); ++i)
+      for (double xi : miejsca[i]) {
+        Naprezenia5 a{}, b{};
+        if (!NaprezeniaPretaWzdluz(wybrane[i], xi, a, b)) return false;
+        Sily6 sa{}, sb{};
+        std::copy(a.begin(), a.end(), sa.begin());
+        std::copy(b.begin(), b.end(), sb.begin());
+        A.push_back(sa);
+        B.push_back(sb);
+      }
+  } else if (w.BiezacyWariant == 0) {
     if (!SilyPretowWzdluzObwiedni(wybrane, miejsca, A, B)) return false;
   } else {
     for (std::size_t i = 0; i < wybrane.size(); ++i)
@@ -216,6 +248,71 @@ bool DaneListyPlaskich(Wyniki& w, RodzajListy rodzaj, const std::vector<std::int
   return true;
 }
 
+bool DaneListyPoprzecznych(Wyniki& w, const TOpcjeOdczytu& o, const std::vector<std::int32_t>& elementy,
+                           TDaneListy& d) {
+  d = {};
+  const auto& S = w.Plaskie.SilyTnaceElementow;
+  const std::size_t E = w.ElementyPlaskie.size();
+  if (!w.Warstwa.SilyPoprzeczne || S.size() < E || E == 0) {
+    Komunikat("UWAGA", "Brak wyników", "Pokaż siły poprzeczne");
+    return false;
+  }
+  // The layer holds per element qx, qy and tau: the maxima (or the minima
+  // with "Tylko minimum" alone), then the minima when both are shown.
+  const bool minima = S.size() >= 2 * E;
+  d.DwieListy = w.BiezacyWariant == 0 && o.Pole(16) && minima;
+  for (std::int32_t e : elementy) {
+    if (e < 1 || e > static_cast<std::int32_t>(E)) continue;
+    const auto& a = S[static_cast<std::size_t>(e - 1)];
+    d.Numery.push_back(e);
+    const bool tau = o.Pole(3) != 0;
+    auto wiersz = [tau](const std::array<double, 3>& s) { return tau ? Wiersz11{s[2]} : Wiersz11{s[0], s[1]}; };
+    d.Wartosci.push_back(wiersz(a));
+    d.WartosciMin.push_back(wiersz(minima ? S[E + static_cast<std::size_t>(e - 1)] : a));
+  }
+  return true;
+}
+
+bool DaneListyNaprezenPlaskich(Wyniki& w, const std::vector<std::int32_t>& elementy, TDaneListy& d) {
+  d = {};
+  const auto& R = w.Plaskie.WynikiElementowPlaskich;
+  if (!w.Warstwa.NaprezeniaPowierzchni || R.empty()) {
+    Komunikat("UWAGA", "Brak wyników", "Pokaż naprężenia");
+    return false;
+  }
+  // The layer keeps per element x, y, z, xy, the principal pair and the
+  // angle of the first in radians: the list takes the angle in degrees and
+  // the greatest shear, half the difference of the principal stresses.
+  for (std::int32_t e : elementy) {
+    if (e < 1 || e > static_cast<std::int32_t>(R.size())) continue;
+    const auto& s = R[static_cast<std::size_t>(e - 1)];
+    d.Numery.push_back(e);
+    d.Wartosci.push_back(Wiersz11{s[0], s[1], s[2], s[3], s[4], s[5], s[6] * 180 / std::numbers::pi,
+                                  std::fabs(s[4] - s[5]) / 2});
+  }
+  return true;
+}
+
+bool DaneListyOdporow(Wyniki& w, const std::vector<std::int32_t>& elementy, TDaneListy& d) {
+  d = {};
+  const auto& O = w.Plaskie.OdporyPlaskich;
+  if (!w.Warstwa.Podloze || O.empty()) {
+    Komunikat("UWAGA", "Brak wyników", "Pokaż odpory podłoża");
+    return false;
+  }
+  // Only the picked elements that rest on the subgrade are listed.
+  for (std::int32_t e : elementy)
+    for (const TOdporPlaskiego& o : O) {
+      if (o.Element != e) continue;
+      d.Numery.push_back(e);
+      d.Wartosci.push_back(Wiersz(o.A));
+      d.WartosciMin.push_back(Wiersz(o.B));
+      break;
+    }
+  d.DwieListy = w.BiezacyWariant == 0 && w.Listy.OpcjeListyOdporow.Pole(16);
+  return true;
+}
+
 void PokazListe(Wyniki& w, RodzajListy rodzaj, bool zProfilu, const std::vector<std::int32_t>& wybor, bool oknem) {
   if (wybor.empty()) return;
   const TProfilListy p = ProfilListy(w, rodzaj, zProfilu);
@@ -224,6 +321,10 @@ void PokazListe(Wyniki& w, RodzajListy rodzaj, bool zProfilu, const std::vector<
   switch (rodzaj) {
     case RodzajListy::Przemieszczenia: ok = DaneListyPrzemieszczen(w, p, wybor, d); break;
     case RodzajListy::SilyPretow: ok = DaneListySilPretow(w, p, wybor, d); break;
+    case RodzajListy::NaprezeniaPretow: ok = DaneListySilPretow(w, p, wybor, d, false); break;
+    case RodzajListy::SilyPoprzeczne: ok = DaneListyPoprzecznych(w, w.Listy.OpcjeListyPoprzecznych, wybor, d); break;
+    case RodzajListy::Odpory: ok = DaneListyOdporow(w, wybor, d); break;
+    case RodzajListy::NaprezeniaPlaskie: ok = DaneListyNaprezenPlaskich(w, wybor, d); break;
     case RodzajListy::Reakcje: ok = DaneListyReakcji(w, p, wybor, d); break;
     case RodzajListy::Momenty:
     case RodzajListy::SilyTarczowe: ok = DaneListyPlaskich(w, rodzaj, wybor, d); break;
@@ -237,6 +338,13 @@ void PokazListe(Wyniki& w, RodzajListy rodzaj, bool zProfilu, const std::vector<
       case RodzajListy::SilyPretow:
         l.Tytul = "Lista sił wewnętrznych" + PrzyrostekTytulu(w, false, false);
         BudujListeSilPretow(w, d, p, l);
+        break;
+      case RodzajListy::SilyPoprzeczne: BudujListePoprzecznych(w, d, w.Listy.OpcjeListyPoprzecznych, l); break;
+      case RodzajListy::Odpory: BudujListeOdporow(w, d, w.Listy.OpcjeListyOdporow, l); break;
+      case RodzajListy::NaprezeniaPlaskie: BudujListeNaprezenPlaskich(w, d, w.Listy.OpcjeListyNaprezen, l); break;
+      case RodzajListy::NaprezeniaPretow:
+        l.Tytul = "Lista naprężeń [MPa]" + PrzyrostekTytulu(w, false, false);
+        BudujListeSilPretow(w, d, p, l, false);
         break;
       case RodzajListy::Reakcje: BudujListeReakcji(w, d, p, l); break;
       case RodzajListy::Momenty:

@@ -15,8 +15,9 @@ namespace qd6::wyniki {
 // when missing.
 int TolerancjaKlikniecia();
 
-// What a window pick collects.
-enum class RodzajWyboru { Wezly, Prety, Plaskie };
+// What a window pick collects: nodes, bars, plane elements, or nodes and
+// the inner result points of bars (the positions after the nodes).
+enum class RodzajWyboru { Wezly, Prety, Plaskie, Punkty };
 // The window pick: the visible nodes (or bars by their middle, or plane
 // elements by their centre) whose last drawn screen point lies strictly
 // inside the rectangle; a side of zero length is widened by the click
@@ -29,11 +30,28 @@ RodzajWyboru WyborListy(RodzajListy rodzaj);
 // The values of the list at the picked places; false (with the message)
 // when the results cannot be read.
 bool DaneListyPrzemieszczen(Wyniki& w, const TProfilListy& p, const std::vector<std::int32_t>& wezly, TDaneListy& d);
-bool DaneListySilPretow(Wyniki& w, const TProfilListy& p, const std::vector<std::int32_t>& prety, TDaneListy& d);
+// Forces with `sily`, else stresses, at the same places.
+bool DaneListySilPretow(Wyniki& w, const TProfilListy& p, const std::vector<std::int32_t>& prety, TDaneListy& d,
+                        bool sily = true);
 bool DaneListyReakcji(Wyniki& w, const TProfilListy& p, const std::vector<std::int32_t>& wezly, TDaneListy& d);
 // Plate moments or membrane forces of the picked plane elements from the
 // shown layer of the kind; false with "Brak wyników" when it holds none.
 bool DaneListyPlaskich(Wyniki& w, RodzajListy rodzaj, const std::vector<std::int32_t>& elementy, TDaneListy& d);
+
+// Transverse forces (or their shear stresses) of the picked plane elements
+// from the transverse-force layer; false with "Brak wyników" when it is not
+// shown.
+bool DaneListyPoprzecznych(Wyniki& w, const TOpcjeOdczytu& o, const std::vector<std::int32_t>& elementy,
+                           TDaneListy& d);
+
+// Stresses of the picked plane elements from the surface stress layer;
+// false with "Brak wyników" when it is not shown.
+bool DaneListyNaprezenPlaskich(Wyniki& w, const std::vector<std::int32_t>& elementy, TDaneListy& d);
+
+// Subgrade reactions under the picked plane elements that rest on the
+// subgrade, from the subgrade layer; false with "Brak wyników" when it is
+// not shown or holds none.
+bool DaneListyOdporow(Wyniki& w, const std::vector<std::int32_t>& elementy, TDaneListy& d);
 
 // The profile a list takes: the kind's stored profile when the main
 // window's "M" is down, else the default of the model type.

@@ -85,15 +85,31 @@ ui::CheckBox* TFormProfil::Pole(int pole) {
 
 void TFormProfil::FormActivate() {
   const TypModeluZadania t = w_.TypModelu();
-  const bool sily = rodzaj_ == RodzajListy::SilyPretow;
-  Profil = sily ? w_.Listy.ProfilSil : w_.Listy.ProfilUgiec;
-  if (Sufler().PokazSuflera) PokazOpisHasla(1, sily ? "Siły wewnętrzne/Lista/Profil" : "Ugięcia/Lista/Profil");
+  const bool naprezenia = rodzaj_ == RodzajListy::NaprezeniaPretow;
+  const bool sily = rodzaj_ == RodzajListy::SilyPretow || naprezenia;
+  Profil = ZapisanyProfil();
+  if (Sufler().PokazSuflera)
+    PokazOpisHasla(1, naprezenia ? "Naprężenia/Lista/Profil"
+                      : sily     ? "Siły wewnętrzne/Lista/Profil"
+                                 : "Ugięcia/Lista/Profil");
   if (sily && std::none_of(Profil.Skladowe.begin(), Profil.Skladowe.end(), [](bool b) { return b; }))
     Profil.Skladowe.fill(true);
   if (std::any_of(Profil.Skladowe.begin(), Profil.Skladowe.end(), [](bool b) { return b; }))
     for (int k = 1; k <= 6; ++k) Pole(k)->SetChecked(Profil.Skladowe[k - 1]);
   std::array<bool, 6> widoczne{true, true, true, true, true, true};
-  if (sily) {
+  if (naprezenia) {
+    SetCaption("Lista naprężeń");
+    const bool przestrzenny = t == TypModeluZadania::Rama3D || t == TypModeluZadania::Powloka;
+    CheckBoxX.SetCaption("Normalne (+)");
+    CheckBoxY.SetCaption("Normalne (-)");
+    CheckBoxZ.SetCaption(przestrzenny ? "Tnące y`" : "Tnące");
+    CheckBoxXx.SetCaption(przestrzenny ? "Tnące z`" : "Tnące");
+    CheckBoxYy.SetCaption("Od skręcania");
+    const TProfilListy d = KierunkiWynikow(w_, rodzaj_);
+    for (int k = 0; k < 6; ++k) widoczne[k] = d.Skladowe[k];
+    LabelW.SetCaption(Profil.OdlegloscOdWezla > w_.NaglowekZadania.LiczbaMinimalna ? "przywęzłowe" : "węzłowe");
+    if (Profil.OdlegloscOdWezla >= 0) EditW.SetText(FormatujWartosc(0, 4, 2, Profil.OdlegloscOdWezla) + "m");
+  } else if (sily) {
     SetCaption("Lista sił wewnętrznych");
     const bool przestrzenny = t == TypModeluZadania::Rama3D || t == TypModeluZadania::Powloka;
     CheckBoxX.SetCaption("Siła N");
@@ -165,9 +181,15 @@ void TFormProfil::ButtonOkClick() {
   p.Pole11 = CheckBoxLokalne.Visible() && !CheckBoxLokalne.Checked();
   p.OdlegloscOdWezla = TekstNaLiczbe(EditW.Text());
   p.Pole13 = CheckBoxOdc.Checked() ? 2 : 0;
-  (rodzaj_ == RodzajListy::SilyPretow ? w_.Listy.ProfilSil : w_.Listy.ProfilUgiec) = p;
+  ZapisanyProfil() = p;
   Profil = p;
   SetModalResult(ui::mrOk);
+}
+
+TProfilListy& TFormProfil::ZapisanyProfil() {
+  if (rodzaj_ == RodzajListy::SilyPretow) return w_.Listy.ProfilSil;
+  if (rodzaj_ == RodzajListy::NaprezeniaPretow) return w_.Listy.ProfilNaprezen;
+  return w_.Listy.ProfilUgiec;
 }
 
 bool PokazProfilListy(Wyniki& w, RodzajListy rodzaj) {

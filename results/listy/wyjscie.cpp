@@ -52,10 +52,21 @@ std::string NaglowekListy(const Wyniki& w) {
          "; Zadanie: " + w.NazwaZadania + "; Typ: " + (typ >= 1 && typ <= 11 ? typy[typ - 1] : "");
 }
 
+namespace {
+
+// A heading right-aligned over its column; a heading wider than the
+// column's values stands as it is.
+std::string NaglowekKolumny(const TLista& l, int k) {
+  const int braki = l.Szerokosci[k] - static_cast<int>(LiczbaZnakow(l.Naglowki[k]));
+  return std::string(static_cast<std::size_t>(std::max(0, braki)), ' ') + l.Naglowki[k];
+}
+
+}  // namespace
+
 std::string LiniaNaglowkowPliku(const TLista& l) {
   std::string s;
   for (int k = 0; k < 10; ++k)
-    if (!l.Naglowki[k].empty()) s += Dopelnij("", l.Szerokosci[k] - LiczbaZnakow(l.Naglowki[k])) + l.Naglowki[k];
+    if (!l.Naglowki[k].empty()) s += NaglowekKolumny(l, k);
   return s;
 }
 
@@ -68,7 +79,7 @@ std::string LiniaNaglowkowDruku(const TLista& l, bool ciag) {
       s += " Atrybut";
       continue;
     }
-    n = Dopelnij("", l.Szerokosci[k] - LiczbaZnakow(n)) + n;
+    n = NaglowekKolumny(l, k);
     if (k == 0 && ciag) n.erase(0, 1);
     s += n;
   }

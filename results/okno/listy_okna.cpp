@@ -24,6 +24,7 @@ namespace qd6::wyniki {
 void TFormWyniki::InstalujListy() {
   ListaUg.OnClick = [this](ui::Component*) { RozpocznijListe(RodzajListy::Przemieszczenia); };
   ListaSW.OnClick = [this](ui::Component*) { RozpocznijListe(RodzajListy::SilyPretow); };
+  ListaSB.OnClick = [this](ui::Component*) { RozpocznijListe(RodzajListy::NaprezeniaPretow); };
   ListaReakcji.OnClick = [this](ui::Component*) { RozpocznijListe(RodzajListy::Reakcje); };
   ListaSkladowychWariantu = [] { PokazListeSkladnikow(Stan()); };
   OdczytyUgiec.OnClick = [this](ui::Component*) { RozpocznijOdczyt(RodzajOdczytuWezlow::Ugiecia); };
@@ -49,7 +50,9 @@ void TFormWyniki::RozpocznijListe(RodzajListy rodzaj) {
   TStanRysunku& r = w.Rysunek;
   const bool profil = SpeedButtonMenu.Down();
   PanelSklad.SetVisible(false);
-  if (profil && rodzaj != RodzajListy::Momenty && rodzaj != RodzajListy::SilyTarczowe) {
+  if (profil && rodzaj != RodzajListy::Momenty && rodzaj != RodzajListy::SilyTarczowe &&
+      rodzaj != RodzajListy::SilyPoprzeczne && rodzaj != RodzajListy::Odpory &&
+      rodzaj != RodzajListy::NaprezeniaPlaskie) {
     const bool ok = rodzaj == RodzajListy::Reakcje ? PokazProfilReakcji(w) : PokazProfilListy(w, rodzaj);
     if (!ok) return;
   }
@@ -62,8 +65,12 @@ void TFormWyniki::RozpocznijListe(RodzajListy rodzaj) {
   OknoWybor.SetChecked(true);
   r.KomunikatRysunku = rodzaj == RodzajListy::Przemieszczenia ? "Lista przemieszczeń - wybierz węzły"
                        : rodzaj == RodzajListy::SilyPretow   ? "Lista sił wewnętrznych - wybierz pręty"
+                       : rodzaj == RodzajListy::NaprezeniaPretow ? "Lista naprężeń - wybierz pręty"
                        : rodzaj == RodzajListy::Momenty      ? "Lista momentów - wybierz miejsce"
                        : rodzaj == RodzajListy::SilyTarczowe ? "Lista sił tarczowych - wybierz miejsce"
+                       : rodzaj == RodzajListy::SilyPoprzeczne ? "Lista sił poprzecznych - wybierz miejsce"
+                       : rodzaj == RodzajListy::Odpory         ? "Lista odporów podłoża - wybierz miejsce"
+                       : rodzaj == RodzajListy::NaprezeniaPlaskie ? "Lista naprężeń - wybierz miejsce"
                                                              : "Lista reakcji - wybierz węzły";
   UstawDostepPrzyciskow(false);
   PaintBoxSzkicPaint();
@@ -175,7 +182,7 @@ bool TFormWyniki::MyszListy(bool wDol, ui::MouseButton b, int x, int y) {
     // Each pick adds its nodes in their order along the span; the span is
     // there once it holds two points.
     std::vector<std::int32_t>& z = w.Rysunek.ZbiorWyboru;
-    for (std::int32_t n : PunktyWzdluzOdcinka(w, WyborOknem(w, *okno, RodzajWyboru::Wezly)))
+    for (std::int32_t n : PunktyWzdluzOdcinka(w, WyborOknem(w, *okno, RodzajWyboru::Punkty)))
       if (std::find(z.begin(), z.end(), n) == z.end()) z.push_back(n);
     if (z.size() < 2) return true;
     const std::vector<std::int32_t> punkty = z;

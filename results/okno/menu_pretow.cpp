@@ -126,6 +126,7 @@ void TFormWyniki::LabelNaprezeniaClick() {
   SkrecanieB.SetVisible(t == TypModeluZadania::Ruszt || przestrzenny);
   UgietySB.SetVisible(KolorySB.Checked() && D && w.BiezacyWariant > 0);
   UgietySB.SetChecked(w.Warstwa.ModelUgiety);
+  ListaSB.SetVisible(!w.Warstwa.ModelUgiety);
   OpiszWariant();
   PopupMenuSigmaB.Popup(PunktMenu.X, PunktMenu.Y);
 }

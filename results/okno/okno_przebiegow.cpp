@@ -7,6 +7,8 @@
 #include "common/komunikat_sufler.h"
 #include "common/liczby.h"
 #include "common/obroty.h"
+#include "results/listy/lista.h"
+#include "results/listy/okno_listy.h"
 #include "results/rysunki/rysunek.h"
 
 namespace qd6::wyniki {
@@ -89,6 +91,11 @@ TFormPrzebiegSW::TFormPrzebiegSW(const TPrzebiegi& przebiegi, int wierszUgiec)
   SpeedButtonOdczyt.SetBounds(4, 64, 100, 25);
   SpeedButtonOdczyt.SetCaption("Odczyt");
   SpeedButtonOdczyt.SetHint("Odczyt wartości w zadanym miejscu");
+  SpeedButtonLista.SetBounds(4, 124, 100, 25);
+  SpeedButtonLista.SetCaption("Lista");
+  SpeedButtonLista.SetHint("Lista wartości");
+  // The list carries the forces; a displacement course has none.
+  SpeedButtonLista.SetVisible(p_.Sily && !(wiersze_.size() == 1 && wiersze_[0].second >= UgiecieX));
   EditX.SetBounds(4, 94, 84, 21);
   EditX.SetHint("Współrzędna miejsca odczytu");
   UpDownX.SetBounds(88, 94, 16, 21);
@@ -110,6 +117,7 @@ TFormPrzebiegSW::TFormPrzebiegSW(const TPrzebiegi& przebiegi, int wierszUgiec)
     ButtonOK.SetFocus();
   };
   SpeedButtonOdczyt.OnClick = [this](ui::Component*) { SpeedButtonCzytajClick(); };
+  SpeedButtonLista.OnClick = [this](ui::Component*) { LabelListaClick(); };
   SpeedButtonHelp.OnClick = [this](ui::Component*) {
     PokazOpisHasla(2, wiersze_.size() == 1 && wiersze_[0].second >= UgiecieX ? "Ugięcia/Przebieg"
                                                                               : "Siły wewnętrzne/Przebieg");
@@ -343,6 +351,24 @@ void TFormPrzebiegSW::UpDownXClick(ui::UDBtnType przycisk) {
   SpeedButtonOdczyt.SetEnabled(true);
   XOdczytu = std::clamp(TekstNaLiczbe(EditX.Text()) + (przycisk == ui::btNext ? 0.1 : -0.1), 0.0, p_.Dlugosc);
   EditX.SetText(MiejsceTekst(XOdczytu));
+  ButtonOK.SetFocus();
+}
+
+void TFormPrzebiegSW::LabelListaClick() {
+  Wyniki& w = Stan();
+  auto wiersze = [](const std::vector<WartosciPrzebiegu>& v) {
+    std::vector<Wiersz11> r(v.size(), Wiersz11{});
+    for (std::size_t i = 0; i < v.size(); ++i) std::copy_n(v[i].begin(), 6, r[i].begin());
+    return r;
+  };
+  const std::vector<Wiersz11> max = wiersze(p_.Wartosci), min = wiersze(p_.Minima);
+  const bool dwie = Razem();
+  TFormListy f(w, [&](TLista& l) {
+    BudujListePrzebiegu(w, p_.Polozenia, max, min, dwie, l);
+    l.Tytul = "Lista sił wewnętrznych" + PrzyrostekTytulu(w, false, true);
+  });
+  f.CheckBoxNumery.SetVisible(false);
+  f.ShowModal();
   ButtonOK.SetFocus();
 }
 

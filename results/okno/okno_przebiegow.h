@@ -4,7 +4,8 @@
 // row a component, positive values downward, with the greatest and the
 // least value of each row written beside it. "Stała skala" draws the
 // forces on one scale and the moments on another; a click on the picture,
-// "Odczyt" or Enter in the place box read every row at a place.
+// "Odczyt" or Enter in the place box read every row at a place; "Lista"
+// lists the forces place by place.
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,6 +25,7 @@ class TFormPrzebiegSW : public ui::Form {
   ui::Label Label1{&Panel2, "Label1"};
   ui::CheckBox CheckBoxSkala{&Panel2, "CheckBoxSkala"};
   ui::SpeedButton SpeedButtonOdczyt{&Panel2, "SpeedButtonOdczyt"};
+  ui::SpeedButton SpeedButtonLista{&Panel2, "SpeedButtonLista"};
   ui::Edit EditX{&Panel2, "EditX"};
   ui::UpDown UpDownX{&Panel2, "UpDownX"};
   ui::Button ButtonOK{&Panel2, "ButtonOK"};
@@ -43,6 +45,8 @@ class TFormPrzebiegSW : public ui::Form {
   void SpeedButtonCzytajClick();
   void EditXKeyPress(ui::KeyChar& klawisz);
   void UpDownXClick(ui::UDBtnType przycisk);
+  // "Lista": the forces at every place of the course in the list window.
+  void LabelListaClick();
 
   // The pixel column of path position x, and back.
   int Kolumna(double x) const;

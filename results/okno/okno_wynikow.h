@@ -215,6 +215,7 @@ class TFormWyniki : public ui::Form {
   ui::MenuItem WykresySB{&PopupMenuSigmaB, "WykresySB", "Wykresy rzędnych"};
   ui::MenuItem UgietySB{&PopupMenuSigmaB, "UgietySB", "Model ugięty"};
   ui::MenuItem PokazOdczytySB{&PopupMenuSigmaB, "PokazOdczytySB", "Pokaz odczyty"};
+  ui::MenuItem ListaSB{&PopupMenuSigmaB, "ListaSB", "Lista wartości"};
   // The reaction menu.
   ui::PopupMenu PopupMenuReakcje{this, "PopupMenuReakcje"};
   ui::MenuItem PokazReakcje{&PopupMenuReakcje, "PokazReakcje", "Reakcje"};

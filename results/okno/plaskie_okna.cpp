@@ -77,7 +77,8 @@ PowierzchnieOkna::PowierzchnieOkna(TFormWyniki& okno)
       Tar(okno, "PopupMenuTar"),
       Tnace(okno, "PopupMenuTnace"),
       Sig(okno, "PopupMenuSigmaP"),
-      PopupMenuTT(&okno, "PopupMenuTT") {
+      PopupMenuTT(&okno, "PopupMenuTT"),
+      PopupMenuOdp(&okno, "PopupMenuOdp") {
   Zbuduj();
 }
 
@@ -156,6 +157,15 @@ void PowierzchnieOkna::Zbuduj() {
        {{"MapyT", "Mapy", M}, {"IzolinieT", "Izolinie", I}, {"WidokiT", "Widoki", Wd}, {"LiczbyT", "Liczby", Lc}},
        "SkladoweT", "Składowe",
        {{"qXT", "qX", 1}, {"qYT", "qY", 2}, {"TauT", "tau", 3}}, "OpisIzoliniiT", "Opis izolinii", "T", "UgietyT");
+  Tnace.Dodaj(nullptr, "ListaT", "Lista wartości")->OnClick = [this](ui::Component*) {
+    Wyniki& w = Stan();
+    if (w.Warstwa.ModelUgiety) UgietyClick(Tnace);
+    // The list's components follow the layer's component item.
+    TOpcjeOdczytu& o = w.Listy.OpcjeListyPoprzecznych;
+    const std::uint8_t k = w.Plaskie.Menu.SkladowaPoprzeczna;
+    for (int p = 1; p <= 3; ++p) o.Pole(p) = k == p;
+    Okno.RozpocznijListe(RodzajListy::SilyPoprzeczne);
+  };
   menu(Sig,
        {{"GlowneSig", "Główne", G}, {"MapySig", "Mapy", M}, {"WarstwiceSig", "Izolinie", I},
         {"WidokiSig", "Widoki", Wd}, {"LiczbySig", "Liczby", Lc}},
@@ -164,6 +174,17 @@ void PowierzchnieOkna::Zbuduj() {
        {{"sigmaX", "Sigma X", 1}, {"sigmaY", "Sigma Y", 2}, {"sigmaZ", "Sigma Z", 3}, {"tauXY", "Tau XY", 4},
         {"sigma1", "Sigma 1", 5}, {"sigma2", "Sigma 2", 6}, {"tauMax", "Tau Max", 7}},
        "OpisWarstwicSig", "Opis izolinii", "Sig", "UgietySig");
+  Sig.Dodaj(nullptr, "ListaSig", "Lista wartości")->OnClick = [this](ui::Component*) {
+    Wyniki& w = Stan();
+    if (w.Warstwa.ModelUgiety) UgietyClick(Sig);
+    // The list's component follows the layer's component item; "Tau Max"
+    // is the list's greatest shear.
+    TOpcjeOdczytu& o = w.Listy.OpcjeListyNaprezen;
+    const int k = w.Plaskie.Menu.SkladowaNaprezen;
+    const int pole = k <= 6 ? k : k == 7 ? 8 : 0;
+    for (int p = 1; p <= 8; ++p) o.Pole(p) = p == pole;
+    Okno.RozpocznijListe(RodzajListy::NaprezeniaPlaskie);
+  };
   // The faces of the stresses: a plate's top or bottom, a shell's side.
   Wyniki& w = Stan();
   auto strona = [this, &w](const char* nazwa, const char* napis, int grupa, auto ustaw) {
@@ -265,6 +286,19 @@ void PowierzchnieOkna::Zbuduj() {
   Zelbet = std::make_unique<ZelbetOkna>(Okno);
   Okno.SpeedButtonMomenty.OnClick = [this](ui::Component*) { SpeedButtonMomentyClick(); };
   Okno.SpeedButtonTnace.OnClick = [this](ui::Component*) { SpeedButtonTnaceClick(); };
+  Okno.SpeedButtonOdpory.OnClick = [this](ui::Component*) { SpeedButtonOdporyClick(); };
+  ListaOdp.OnClick = [this](ui::Component*) {
+    Wyniki& w = Stan();
+    // A plate's subgrade pushes along Z; walls and shells list the two
+    // components of their plane, shells all three.
+    TOpcjeOdczytu& o = w.Listy.OpcjeListyOdporow;
+    if (!o.Pole(1) && !o.Pole(2) && !o.Pole(3)) {
+      const TypModeluZadania t = w.TypModelu();
+      o.Pole(1) = o.Pole(2) = t != TypModeluZadania::Plyta;
+      o.Pole(3) = t == TypModeluZadania::Plyta || t == TypModeluZadania::Powloka;
+    }
+    Okno.RozpocznijListe(RodzajListy::Odpory);
+  };
   Okno.SpeedButtonNaprezenia.OnClick = [this](ui::Component*) { LabelNaprezeniaClick(); };
 }
 
@@ -423,6 +457,30 @@ void PowierzchnieOkna::SpeedButtonTnaceClick() {
     WlaczWarstwe(WarstwaRysunku::SilyPoprzeczne);
   else
     PopupMenuTT.Popup(Okno.PunktMenu.X, Okno.PunktMenu.Y);
+}
+
+void PowierzchnieOkna::SpeedButtonOdporyClick() {
+  Wyniki& w = Stan();
+  TFormWyniki& F = Okno;
+  F.PunktMenu = ui::Mouse().CursorPos();
+  F.PanelWymiar.SetVisible(false);
+  if (Sufler().PokazSuflera) PokazOpisHasla(1, "Odpory");
+  if (!w.Warstwa.Podloze) {
+    F.ZamknijWynikiWidoku();
+    wyniki::WlaczWarstwe(w.Warstwa, WarstwaRysunku::Podloze);
+    w.Rysunek.LegendaObciazen = true;
+    PrzygotujPokazWynikow();
+    OdswiezWarstwePlaska(w);
+    F.PaintBoxSzkicPaint();
+  }
+  F.KolorujPrzyciskiWynikow();
+  F.SpeedButtonOdpory.GetFont().Color = ui::clPurple;
+  F.SpeedButtonWariant.SetEnabled(true);
+  F.SpeedButtonObwiednia.SetEnabled(true);
+  // The list reads the pressures under plane elements.
+  ListaOdp.SetVisible(!w.Plaskie.OdporyPlaskich.empty());
+  F.OpiszWariant();
+  PopupMenuOdp.Popup(F.PunktMenu.X, F.PunktMenu.Y);
 }
 
 void PowierzchnieOkna::LabelNaprezeniaClick() {

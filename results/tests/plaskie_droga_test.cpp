@@ -127,19 +127,6 @@ TEST_F(PlytaWWynikach, JednaPamiecSWPIUszkodzonyPlik) {
 }
 
 
-// Navier's transverse force of the plate, from the deflection series
-// w = Σ 16 q a⁴ / (π⁶ D m n (m² + n²)²) sin(mπx/a) sin(nπy/a) (odd m, n):
-// Qx = −D ∂(∇²w)/∂x = (16 q a / π³) Σ cos(mπx/a) sin(nπy/a) / (n (m² + n²)),
-// and Qy(x, y) = Qx(y, x). The part ∂mx/∂x alone has (m² + ν n²)/(m² + n²)
-// in each term: some 0.45 to 0.7 of Qx across the plate.
-double QxNaviera(double x, double y) {
-  double s = 0;
-  for (int m = 1; m < 1000; m += 2)
-    for (int n = 1; n < 1000; n += 2)
-      s += std::cos(m * kPi * x / kA) * std::sin(n * kPi * y / kA) / (n * double(m * m + n * n));
-  return 16 * kQ * kA / std::pow(kPi, 3) * s;
-}
-
 // The transverse forces of the plate (the table the plate design and its
 // shear checks read) against Navier's Qx and Qy, and the equilibrium of the
 // square through the element centres next to the edges. The element values

@@ -2,7 +2,7 @@
 // The simply supported square plate of the results program's road tests: a
 // 6 m x 6 m plate of 12 x 12 four-node elements, 0.2 m thick, loaded by its
 // own weight of 10 kN/m² (γ = 50 kN/m³), written through the editor's store;
-// and Navier's series of its moments.
+// and Navier's series of its moments and transverse forces.
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -40,6 +40,19 @@ inline MomentyNaviera Navier(double x, double y) {
   const double c = 16 * kQ * kA * kA / std::pow(pi, 4);
   r.Mx *= c, r.My *= c, r.Mxy *= c;
   return r;
+}
+
+// Navier's transverse force of the plate, from the deflection series
+// w = Σ 16 q a⁴ / (π⁶ D m n (m² + n²)²) sin(mπx/a) sin(nπy/a) (odd m, n):
+// Qx = −D ∂(∇²w)/∂x = (16 q a / π³) Σ cos(mπx/a) sin(nπy/a) / (n (m² + n²)),
+// and Qy(x, y) = Qx(y, x). The part ∂mx/∂x alone has (m² + ν n²)/(m² + n²)
+// in each term: some 0.45 to 0.7 of Qx across the plate.
+inline double QxNaviera(double x, double y) {
+  double s = 0;
+  for (int m = 1; m < 1000; m += 2)
+    for (int n = 1; n < 1000; n += 2)
+      s += std::cos(m * std::numbers::pi * x / kA) * std::sin(n * std::numbers::pi * y / kA) / (n * double(m * m + n * n));
+  return 16 * kQ * kA / std::pow(std::numbers::pi, 3) * s;
 }
 
 class TestPlytyNaviera : public TestDrogi {
@@ -85,6 +98,46 @@ class TestPlytyNaviera : public TestDrogi {
       for (int i = 0; i <= n; ++i)
         if (podparta && (i == 0 || j == 0 || i == n || j == n)) podpory.push_back(Podpora(W(i, j), 1, {2}));
     Zapisz(9, wezly, {}, el, podpory);
+    TSchematObciazen s = Schemat();
+    s.Nazwa.Ustaw("Ciężar własny");
+    s.Grawitacja[2] = -1;
+    s.Mnoznik[0] = s.Mnoznik[1] = s.Mnoznik[2] = 1;
+    Schematy({s});
+  }
+  // A free square plate a wide of n x n elements, 0.2 m thick, under its
+  // own weight q = 10 kN/m², resting on Winkler springs of k MPa/m under
+  // every element and on nothing else.
+  void PlytaNaPodlozu(double a, int n, double k) {
+    TMaterial m{};
+    m.Nazwa.Ustaw("Beton B25");
+    m.Rodzaj = 13;
+    m.Klasa = 3;
+    m.E = 30000;
+    m.Ni = static_cast<float>(kNi);
+    m.CiezarObjetosciowy = static_cast<float>(kGamma);
+    ASSERT_EQ(P().MAT.ZapiszWszystkie(std::vector<TMaterial>{m}), StanPliku::Ok);
+    TGrubosc g{};
+    g.h = kH;
+    ASSERT_EQ(P().GRU.ZapiszWszystkie(std::vector<TGrubosc>{g}), StanPliku::Ok);
+    std::vector<TWezel> wezly;
+    for (int j = 0; j <= n; ++j)
+      for (int i = 0; i <= n; ++i) wezly.push_back({i * a / n, j * a / n, 0});
+    auto W = [n](int i, int j) { return j * (n + 1) + i + 1; };
+    std::vector<TElementPlaski> el;
+    for (int j = 0; j < n; ++j)
+      for (int i = 0; i < n; ++i) el.push_back(Plaski(W(i, j), W(i + 1, j), W(i + 1, j + 1), W(i, j + 1)));
+    H().RodzajPodloza = 3;
+    Zapisz(9, wezly, {}, el, {});
+    TPodloze typ{};
+    typ.Numer = 1;
+    typ.C = static_cast<float>(k);
+    ASSERT_EQ(P().TGR.ZapiszWszystkie(std::vector<TPodloze>{typ}), StanPliku::Ok);
+    std::vector<TPodlozeElementu> egr(el.size());
+    for (std::size_t e = 0; e < egr.size(); ++e) {
+      egr[e].Element = static_cast<std::int32_t>(e + 1);
+      egr[e].Opis = 1;
+    }
+    ASSERT_EQ(P().EGR.ZapiszWszystkie(egr), StanPliku::Ok);
     TSchematObciazen s = Schemat();
     s.Nazwa.Ustaw("Ciężar własny");
     s.Grawitacja[2] = -1;

@@ -50,14 +50,14 @@ class ListaPlyty : public TestPlytyNaviera {
     ui::App().ResetTerminated();
     ui::App().ModalHandler = [this](ui::Form& f) {
       if (auto* m = dynamic_cast<wyniki::TFormMojBlad*>(&f)) {
-        komunikaty.push_back(m->PanelOpis.Caption());
+        komunikaty.push_back(f.Caption() + ": " + m->PanelOpis.Caption() + " / " + m->DrugaLinia);
         m->SpeedButtonOK.Click();
       }
       auto* l = dynamic_cast<wyniki::TFormListy*>(&f);
       if (!l) return;
       ++listy;
       ui::App().DialogHandler = [this](ui::CommonDialog& d) {
-        static_cast<ui::OpenDialog&>(d).Accept((folder_ / "momenty").string());
+        static_cast<ui::OpenDialog&>(d).Accept((folder_ / plik).string());
         return true;
       };
       l->SpeedButtonZapisz.Click();
@@ -82,7 +82,7 @@ class ListaPlyty : public TestPlytyNaviera {
   // The list read back: its caption, headings and rows of words.
   void Czytaj(std::string& podpis, std::vector<std::string>& naglowki, std::vector<std::vector<std::string>>& wiersze) {
     std::vector<std::string> linie;
-    ASSERT_TRUE(CzytajPlikTekstowy((folder_ / "momenty.TXT").string(), linie));
+    ASSERT_TRUE(CzytajPlikTekstowy((folder_ / (plik + ".TXT")).string(), linie));
     ASSERT_GE(linie.size(), 8u);
     podpis = linie[5];
     naglowki = Slowa(linie[6]);
@@ -91,6 +91,7 @@ class ListaPlyty : public TestPlytyNaviera {
   std::unique_ptr<TFormWyniki> okno;
   std::vector<std::string> komunikaty;
   int listy = 0;
+  std::string plik = "momenty";  // where the list window saves its list
 };
 
 TEST_F(ListaPlyty, MomentListOfTheCentreElementFollowsNavier) {
@@ -127,6 +128,118 @@ TEST_F(ListaPlyty, MomentListOfTheCentreElementFollowsNavier) {
   EXPECT_NEAR(Liczba(c[3]), 0, 0.03 * n.Mx);
   EXPECT_NEAR(Liczba(c[4]), n.Mx, 0.03 * n.Mx);
   EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+}
+
+// The transverse-force list of the plate: "Lista wartości" of the
+// transverse-force menu over a row of four elements next to the middle of
+// the left edge (y = 2.75 m, x = 0.25 ... 1.75 m), once per component item:
+// qX and qY against Navier's Qx and Qy (3 %, with a floor of 0.5 % of the
+// largest value, as the layer's own test), and tau, the greater of the two
+// over the thickness: max(|Qx|, |Qy|) / 0.2 m, in MPa.
+TEST_F(ListaPlyty, TransverseForceListOfARowOfElementsFollowsNavier) {
+  ASSERT_NO_FATAL_FAILURE(Plyta());
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  Otworz();
+  okno->SpeedButtonTnace.Click();
+  okno->CharakterWar.Click();
+  wyniki::Wyniki& w = wyniki::Stan();
+  ASSERT_TRUE(w.Warstwa.SilyPoprzeczne);
+  // Lists of this task write three decimals.
+  w.NaglowekZadania.MiejscaListy = 3;
+  const double podloga = 0.005 * QxNaviera(0.25, 2.75);
+  struct Przypadek {
+    const char* skladowa;
+    const char* podpis;
+    const char* naglowek;
+    double (*wartosc)(double x, double y);
+    double skala;
+  };
+  const Przypadek przypadki[] = {
+      {"qXT", "Siły poprzeczne (char.); wariant: 1 (charakterystyczne)", "qX[kN/m]",
+       [](double x, double y) { return QxNaviera(x, y); }, 1},
+      {"qYT", "Siły poprzeczne (char.); wariant: 1 (charakterystyczne)", "qY[kN/m]",
+       [](double x, double y) { return QxNaviera(y, x); }, 1},
+      {"TauT", "Naprężenia tnące (char.); wariant: 1 (charakterystyczne)", "tau[MPa]",
+       [](double x, double y) {
+         return std::max(std::fabs(QxNaviera(x, y)), std::fabs(QxNaviera(y, x))) / kH / 1000;
+       },
+       1 / kH / 1000}};
+  const int pierwszy = ElementW(w, 0.25, 2.75), ostatni = ElementW(w, 1.75, 2.75);
+  ASSERT_GE(pierwszy, 1);
+  ASSERT_GE(ostatni, 1);
+  for (const Przypadek& c : przypadki) {
+    SCOPED_TRACE(c.skladowa);
+    plik = c.skladowa;
+    ui::MenuItem* skladowa = okno->Powierzchnie->Tnace.Pozycja(c.skladowa);
+    ASSERT_NE(skladowa, nullptr);
+    skladowa->Click();
+    ui::MenuItem* lista = okno->Powierzchnie->Tnace.Pozycja("ListaT");
+    ASSERT_NE(lista, nullptr);
+    lista->Click();
+    EXPECT_EQ(w.Rysunek.KomunikatRysunku, "Lista sił poprzecznych - wybierz miejsce");
+    const int przed = listy;
+    const ui::TPoint a = w.Rysunek.SrodkiPlaskichEkranu[pierwszy - 1], b = w.Rysunek.SrodkiPlaskichEkranu[ostatni - 1];
+    okno->PaintBoxSzkic.MouseDown(ui::mbLeft, {}, std::min(a.X, b.X) - 2, std::min(a.Y, b.Y) - 2);
+    okno->PaintBoxSzkic.MouseUp(ui::mbLeft, {}, std::max(a.X, b.X) + 2, std::max(a.Y, b.Y) + 2);
+    ASSERT_EQ(listy, przed + 1);
+    std::string podpis;
+    std::vector<std::string> naglowki;
+    std::vector<std::vector<std::string>> wiersze;
+    ASSERT_NO_FATAL_FAILURE(Czytaj(podpis, naglowki, wiersze));
+    EXPECT_EQ(podpis, c.podpis);
+    EXPECT_EQ(naglowki, (std::vector<std::string>{"Nr", c.naglowek}));
+    ASSERT_EQ(wiersze.size(), 4u);
+    for (const auto& r : wiersze) {
+      ASSERT_EQ(r.size(), 2u);
+      const int e = std::stoi(r[0]);
+      ASSERT_GE(e, 1);
+      const double x = w.SrodkiPlaskich[e - 1][0], y = w.SrodkiPlaskich[e - 1][1];
+      EXPECT_NEAR(y, 2.75, 1e-9);
+      const double n = c.wartosc(x, y);
+      EXPECT_NEAR(Liczba(r[1]), n, 0.03 * std::fabs(n) + podloga * c.skala) << "x = " << x << ": " << r[1];
+    }
+  }
+  for (const std::string& k : komunikaty) ADD_FAILURE() << k;
+}
+
+// The subgrade list of a free plate 4 m square on Winkler springs under its
+// weight q = 10 kN/m²: nothing but the springs holds it, so it sinks evenly
+// by q/k and the subgrade pushes back q = 10 kPa under every element. The
+// "Odpory" button enters the subgrade layer, "Lista wartości" of its menu
+// starts the pick, a window over the whole plate lists all 16 elements.
+TEST_F(ListaPlyty, SubgradeListOfAPlateOnWinklerSpringsIsTheLoadEverywhere) {
+  constexpr int n = 4;
+  ASSERT_NO_FATAL_FAILURE(PlytaNaPodlozu(4, n, 10));
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  Otworz();
+  ASSERT_TRUE(okno->SpeedButtonOdpory.Visible());
+  okno->SpeedButtonOdpory.Click();
+  okno->CharakterWar.Click();
+  wyniki::Wyniki& w = wyniki::Stan();
+  ASSERT_TRUE(w.Warstwa.Podloze);
+  ASSERT_TRUE(okno->Powierzchnie->ListaOdp.Visible());
+  okno->Powierzchnie->ListaOdp.Click();
+  EXPECT_EQ(w.Rysunek.KomunikatRysunku, "Lista odporów podłoża - wybierz miejsce");
+  okno->PaintBoxSzkic.MouseDown(ui::mbLeft, {}, 1, 1);
+  okno->PaintBoxSzkic.MouseUp(ui::mbLeft, {}, okno->PaintBoxSzkic.Width() - 1, okno->PaintBoxSzkic.Height() - 1);
+  ASSERT_EQ(listy, 1);
+  std::string podpis;
+  std::vector<std::string> naglowki;
+  std::vector<std::vector<std::string>> wiersze;
+  ASSERT_NO_FATAL_FAILURE(Czytaj(podpis, naglowki, wiersze));
+  EXPECT_EQ(podpis, "Lista odporów (char.); wariant: 1 (charakterystyczne)");
+  EXPECT_EQ(naglowki, (std::vector<std::string>{"Nr", "[kPa]"}));
+  ASSERT_EQ(wiersze.size(), static_cast<std::size_t>(n * n));
+  for (std::size_t r = 0; r < wiersze.size(); ++r) {
+    SCOPED_TRACE(r);
+    ASSERT_EQ(wiersze[r].size(), 2u);
+    EXPECT_EQ(wiersze[r][0], std::to_string(r + 1));
+    EXPECT_NEAR(Liczba(wiersze[r][1]), kQ, 0.01);
+  }
+  // Opening a plate on subgrade asks whether its self-weight case is a
+  // foundation slab's; the fixture answers "Nie", so the weight stays.
+  EXPECT_EQ(komunikaty,
+            std::vector<std::string>{"PYTANIE: Czy jest to płyta fundamentowa? / (Wariant nr: 1 Ciężar własny)"});
 }
 
 // A wall (model type 8, in XY) 1 m wide, 4 m high, 0.25 m thick, of 2 x 4
@@ -172,6 +285,50 @@ TEST_F(ListaPlyty, MembraneForceListOfAWallColumnIsTheSelfWeightAbove) {
     EXPECT_NEAR(Liczba(wiersze[r][3]), 0, 0.05);
     EXPECT_NEAR(Liczba(wiersze[r][4]), 0, 0.05);
     EXPECT_NEAR(Liczba(wiersze[r][5]), nyOczekiwane[r], 0.05);
+  }
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+}
+
+// The stress list of the same wall column: its stress layer entered by
+// "Naprężenia", "Sigma Y" chosen, "Lista wartości" of the stress menu over
+// the left column of elements: σy = ny / t = −84, −60, −36 and −12 kPa,
+// listed in MPa.
+TEST_F(ListaPlyty, StressListOfAWallColumnIsTheSelfWeightAboveOverTheThickness) {
+  const double B = 1, H = 4, t = 0.25, gamma = 24;
+  TarczaPodCiezarem(B, H, t, gamma, 2, 4);
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  Otworz();
+  okno->SpeedButtonNaprezenia.Click();
+  okno->CharakterWar.Click();
+  wyniki::Wyniki& w = wyniki::Stan();
+  ASSERT_TRUE(w.Warstwa.NaprezeniaPowierzchni);
+  // Lists of this task write three decimals.
+  w.NaglowekZadania.MiejscaListy = 3;
+  ui::MenuItem* sigmaY = okno->Powierzchnie->Sig.Pozycja("sigmaY");
+  ui::MenuItem* lista = okno->Powierzchnie->Sig.Pozycja("ListaSig");
+  ASSERT_NE(sigmaY, nullptr);
+  ASSERT_NE(lista, nullptr);
+  sigmaY->Click();
+  lista->Click();
+  EXPECT_EQ(w.Rysunek.KomunikatRysunku, "Lista naprężeń - wybierz miejsce");
+  const auto& c = w.Rysunek.SrodkiPlaskichEkranu;
+  ASSERT_GE(c.size(), 8u);
+  okno->PaintBoxSzkic.MouseDown(ui::mbLeft, {}, c[6].X - 2, c[6].Y - 2);
+  okno->PaintBoxSzkic.MouseUp(ui::mbLeft, {}, c[0].X + 2, c[0].Y + 2);
+  ASSERT_EQ(listy, 1);
+  std::string podpis;
+  std::vector<std::string> naglowki;
+  std::vector<std::vector<std::string>> wiersze;
+  ASSERT_NO_FATAL_FAILURE(Czytaj(podpis, naglowki, wiersze));
+  EXPECT_EQ(podpis, "Lista naprężeń [MPa] (char.); wariant: 1 (charakterystyczne)");
+  EXPECT_EQ(naglowki, (std::vector<std::string>{"Nr", "Sig", "y`"}));
+  ASSERT_EQ(wiersze.size(), 4u);
+  const double sigma[4] = {-0.084, -0.060, -0.036, -0.012};
+  for (int r = 0; r < 4; ++r) {
+    SCOPED_TRACE(r);
+    ASSERT_EQ(wiersze[r].size(), 2u);
+    EXPECT_EQ(wiersze[r][0], std::to_string(2 * r + 1));
+    EXPECT_NEAR(Liczba(wiersze[r][1]), sigma[r], 0.0006);
   }
   EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
 }

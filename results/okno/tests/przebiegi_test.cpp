@@ -15,12 +15,16 @@
 // 0.25998·qL⁴/(48 EI) = qL⁴/(184.6 EI); EI of the 0.30 x 0.50 section about
 // its strong axis, E = 30 GPa: 93 750 kNm², so 2.621 mm.
 #include <algorithm>
+#include <array>
+#include <sstream>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "common/liczby.h"
 #include "results/design/kalkulator/tests/zadanie_kalkulatora.h"
+#include "common/plik_tekstowy.h"
+#include "results/listy/okno_listy.h"
 #include "results/okno/okno_przebiegow.h"
 #include "results/okno/tests/wymiarowanie_testowe.h"
 
@@ -193,6 +197,79 @@ TEST_F(Przebiegi, TwoSpanBeamPickedAsOneChainShowsTheClosedFormForcesWhereTheyAr
   EXPECT_FALSE(f->OdcinekWybor.Visible());
   EXPECT_TRUE(Stan().Rysunek.KomunikatRysunku.empty());
   EXPECT_FALSE(Stan().WarstwyPretow.LancuchPokazany);
+}
+
+// "Lista" of the courses window: the forces of the two-span beam place by
+// place, saved as text and read back. The chain runs from 0 to 12 m; the
+// middle support is listed twice, the shear jumping from -5qL/8 to +5qL/8
+// under the support moment -qL²/8; the ends carry ±3qL/8 and no moment.
+// Neighbouring places of equal forces are one line, so no two lines agree.
+TEST_F(Przebiegi, CourseListHoldsTheSupportJumpAndTheEndShearsOnce) {
+  bool lista = false;
+  std::vector<std::vector<std::string>> wiersze;
+  std::string podpis;
+  std::vector<std::string> naglowki;
+  akcje["TFormListy"] = [&](ui::Form& forma) {
+    auto& l = static_cast<TFormListy&>(forma);
+    lista = true;
+    EXPECT_FALSE(l.CheckBoxNumery.Visible());
+    ui::App().DialogHandler = [this](ui::CommonDialog& d) {
+      static_cast<ui::OpenDialog&>(d).Accept((folder_ / "przebieg").string());
+      return true;
+    };
+    l.SpeedButtonZapisz.Click();
+    ui::App().DialogHandler = nullptr;
+    l.ButtonOK.Click();
+  };
+  akcje["TFormPrzebiegSW"] = [&](ui::Form& forma) {
+    auto& d = static_cast<TFormPrzebiegSW&>(forma);
+    ASSERT_TRUE(d.SpeedButtonLista.Visible());
+    d.SpeedButtonLista.Click();
+    d.SetModalResult(ui::mrCancel);
+  };
+  // Lists of this task write three decimals.
+  Stan().NaglowekZadania.MiejscaListy = 3;
+  ASSERT_NO_FATAL_FAILURE(ZacznijPrzebiegSil());
+  KliknijWezel(1);
+  KliknijWezel(3);
+  ASSERT_TRUE(lista);
+  for (const auto& w : wiadomosci) ADD_FAILURE() << w.naglowek << ": " << w.tekst;
+  std::vector<std::string> linie;
+  ASSERT_TRUE(CzytajPlikTekstowy((folder_ / "przebieg.TXT").string(), linie));
+  ASSERT_GE(linie.size(), 10u);
+  const std::string wartosci = Stan().Menu.CharakterWar ? " (char.)" : " (obl.)";
+  EXPECT_EQ(linie[5].substr(0, linie[5].find(';')), "Lista sił wewnętrznych" + wartosci);
+  auto slowa = [](const std::string& t) {
+    std::istringstream in(t);
+    std::vector<std::string> v;
+    for (std::string x; in >> x;) v.push_back(x);
+    return v;
+  };
+  EXPECT_EQ(slowa(linie[6]), (std::vector<std::string>{"L[m]", "N[kN]", "V[kN]", "M[kNm]"}));
+  std::vector<std::array<double, 4>> r;
+  for (std::size_t i = 7; i < linie.size(); ++i) {
+    const auto w = slowa(linie[i]);
+    ASSERT_EQ(w.size(), 4u) << linie[i];
+    r.push_back({TekstNaLiczbe(w[0]), TekstNaLiczbe(w[1]), TekstNaLiczbe(w[2]), TekstNaLiczbe(w[3])});
+  }
+  // The design values are the characteristic ones times the case's factor:
+  // the end shear gives it.
+  const double c = std::fabs(r.front()[2]) / VKonca;
+  EXPECT_NEAR(r.front()[0], 0, 1e-9);
+  EXPECT_NEAR(r.front()[3], 0, 0.01);
+  EXPECT_NEAR(r.back()[0], 2 * L, 1e-9);
+  EXPECT_NEAR(std::fabs(r.back()[2]), c * VKonca, 0.01);
+  EXPECT_NEAR(r.back()[3], 0, 0.01);
+  int podpora = 0;
+  for (std::size_t i = 0; i < r.size(); ++i) {
+    EXPECT_NEAR(r[i][1], 0, 0.01);
+    if (i > 0) EXPECT_TRUE(r[i][2] != r[i - 1][2] || r[i][3] != r[i - 1][3]) << "line " << i;
+    if (std::fabs(r[i][0] - L) > 1e-9) continue;
+    ++podpora;
+    EXPECT_NEAR(r[i][3], c * MPodpory, 0.06);
+    EXPECT_NEAR(r[i][2], (podpora == 1 ? -1 : 1) * c * 5 * q * L / 8, 0.06);
+  }
+  ASSERT_EQ(podpora, 2);
 }
 
 TEST_F(Przebiegi, OkKeepsThePickAndAChainAgainstTheBarsKeepsTheBarsSigns) {

@@ -87,14 +87,16 @@ TEST_F(StrzalkaISumy, SagOfTheBeamPickedWithAWindowFollowsTheHandWorkedDeflectio
   const ListaZPliku l = Czytaj("strzalka.TXT");
   EXPECT_EQ(l.podpis.rfind("Lista strzałki ugięcia (char.)", 0), 0u) << l.podpis;
   EXPECT_EQ(l.naglowki, (std::vector<std::string>{"Nr", "L[m]", "f[mm]"}));
-  ASSERT_EQ(l.wiersze.size(), 5u);
-  const double L[5] = {0, 1.5, 3, 4.5, 6};
-  const double fz[5] = {0, -1.3359, -1.875, -1.3359, 0};
-  for (int i = 0; i < 5; ++i) {
+  // The window takes the bars' inner result points too, two a bar at the
+  // analysis step of 0.5 m: every half metre from 0 to 6 m, each on the
+  // deflection line w(x) = x (216 - 12 x² + x³) / 216 mm (q/24EI in mm).
+  ASSERT_EQ(l.wiersze.size(), 13u);
+  for (int i = 0; i < 13; ++i) {
+    const double x = 0.5 * i;
     ASSERT_EQ(l.wiersze[i].size(), 3u);
     EXPECT_EQ(l.wiersze[i][0], std::to_string(i + 1));
-    EXPECT_NEAR(Liczba(l.wiersze[i][1]), L[i], 1e-9);
-    EXPECT_NEAR(Liczba(l.wiersze[i][2]), fz[i], 0.0006) << i;
+    EXPECT_NEAR(Liczba(l.wiersze[i][1]), x, 1e-9);
+    EXPECT_NEAR(Liczba(l.wiersze[i][2]), -x * (216 - 12 * x * x + x * x * x) / 216, 0.0006) << x;
   }
   // The pick is over: another drag opens nothing.
   WybierzWszystko(*f);
@@ -106,9 +108,13 @@ TEST_F(StrzalkaISumy, SpanPickedInStepsIsMeasuredFromItsOwnChordAlsoAlongTheBars
   auto f = Belka();
   Warstwa(*f, f->SpeedButtonUgiecia);
   f->StrzalkaUgiec.Click();
-  // The support clicked, then a window over nodes 2 and 3: the span from
-  // the support to mid-span. Its chord falls 1.875 mm over 3 m; node 2
-  // lies 1.3359 − 0.9375 = 0.3984 mm below it; 3 m / 0.3984 mm = 7529.
+  // The support clicked, then a window from the middle of bar 1 to the
+  // middle of bar 4: nodes 2 and 3 and the bars' inner points at 1, 2, 2.5
+  // and 3.5 m. The span runs from the support to the point at 3.5 m, whose
+  // deflection w(3.5) = 3.5 · 111.875 / 216 = 1.8128 mm the chord reaches;
+  // below the chord the point at 2 m lies deepest:
+  // w(2) − 2/3.5 · w(3.5) = 1.6296 − 1.0359 = 0.59375 mm, and
+  // 3.5 m / 0.59375 mm = 5895.
   std::vector<std::string> opisy;
   obslugaOkna = [&](ui::Form& form) {
     auto* s = dynamic_cast<TFormStrzalka*>(&form);
@@ -132,12 +138,12 @@ TEST_F(StrzalkaISumy, SpanPickedInStepsIsMeasuredFromItsOwnChordAlsoAlongTheBars
   f->PaintBoxSzkic.MouseUp(ui::mbLeft, {}, (p[2].X + p[3].X) / 2, p[2].Y + 20);
   ASSERT_EQ(otwarteStrzalki, 1);
   ASSERT_EQ(opisy.size(), 5u);
-  EXPECT_EQ(opisy[0], "fZ=0,3984mm; f/L=1/7529");
+  EXPECT_EQ(opisy[0], "fZ=0,5938mm; f/L=1/5895");
   const std::string lokalny = opisy[1] == " Zerowe wartości " ? opisy[2] : opisy[1];
   const std::string zerowy = opisy[1] == " Zerowe wartości " ? opisy[1] : opisy[2];
   EXPECT_EQ(zerowy, " Zerowe wartości ");
-  EXPECT_TRUE(lokalny == "fy`=0,3984mm; f/L=1/7529" || lokalny == "fz`=0,3984mm; f/L=1/7529") << lokalny;
-  EXPECT_EQ(opisy[3], "f=0,3984mm; f/L=1/7529");
+  EXPECT_TRUE(lokalny == "fy`=0,5938mm; f/L=1/5895" || lokalny == "fz`=0,5938mm; f/L=1/5895") << lokalny;
+  EXPECT_EQ(opisy[3], "f=0,5938mm; f/L=1/5895");
   // The supports hold X: no sag along the beam.
   EXPECT_EQ(opisy[4], " Zerowe wartości ");
 }

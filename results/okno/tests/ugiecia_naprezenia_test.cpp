@@ -18,6 +18,7 @@
 #include "common/plik_zadania.h"
 #include "common/rekordy_obciazen.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/tests/listy_testowe.h"
 #include "results/okno/tests/okno_testowe.h"
 #include "results/rysunki/rysunek.h"
 #include "ui/canvas_recording.h"
@@ -29,7 +30,7 @@ constexpr double q = 2.25;          // kN/m
 constexpr double EI = 20250;        // kNm2
 constexpr double A = 900, W = 4500;  // cm2, cm3
 
-class UgieciaNaprezenia : public TestOkna {
+class UgieciaNaprezenia : public Listy {
  protected:
   // Solves the plane frame of the nodes and bars with the square section;
   // `podpory` gives the held ux, uz, ry of each supported node.
@@ -529,6 +530,83 @@ TEST_F(UgieciaNaprezenia, HingesAreDrawnInsideTheBarOrAtTheNodeByTheirType) {
     c.Clear();
     f->PrzegubyPokaz.Click();
     EXPECT_TRUE(c.OfKind(ui::DrawKind::Ellipse).empty()) << c.Listing();
+  }
+}
+
+
+// The stress list of the bar stress menu over the simply supported beam of
+// 6 m in two bars, picked by a window over both, at the ends and the middle
+// of each bar (the profile's "w środku pręta" with the distances), normal
+// stresses only. N = 0, so n(+) = M/W and n(-) = -M/W with
+// M(x) = q x (6 - x) / 2:
+//   the variant, design values 1.1 q: M(1.5) = 8.3531 kNm, M(3) = 11.1375
+//   kNm, stresses 1.8563 and 2.475 MPa;
+//   the envelope of the weight and the uplift at midspan: 1.35 · 2.25 =
+//   3.0375 MPa both ways (the weight alone makes both extremes).
+TEST_F(UgieciaNaprezenia, StressListOfTheBeamGivesPlusMinusMOverWAtTheListedPlaces) {
+  struct Przypadek {
+    bool obwiednia;
+    const char* tytul;
+    std::vector<double> n;  // |n| at x = 0, 1.5, 3 of bar 1 and 0, 1.5, 3 of bar 2
+  };
+  const Przypadek przypadki[] = {
+      {false, "Lista naprężeń [MPa] (obl.)", {0, 1.85625, 2.475, 2.475, 1.85625, 0}},
+      {true, "Lista naprężeń [MPa] (Max/Min) (obl.)", {0, 0.75 * 3.0375, 3.0375, 3.0375, 0.75 * 3.0375, 0}}};
+  Rozwiaz("Obwiednia", {{0, 0, 0}, {3, 0, 0}, {6, 0, 0}}, {{1, 2}, {2, 3}}, {{1, {1, 1, 0}}, {3, {0, 1, 0}}}, true);
+  for (const Przypadek& c : przypadki) {
+    SCOPED_TRACE(c.tytul);
+    auto f = Otworz("Obwiednia");
+    Wyniki& w = Stan();
+    ASSERT_TRUE(wiadomosci.empty()) << wiadomosci[0].Tekst;
+    if (!f->SpeedButtonMenu.Down()) f->SpeedButtonMenu.Click();
+    if (c.obwiednia) f->SpeedButtonObwiednia.Click();
+    f->SpeedButtonNaprezenia.Click();
+    ASSERT_TRUE(w.Warstwa.NaprezeniaPretow);
+    ASSERT_TRUE(f->ListaSB.Visible());
+    bool profil = false;
+    const std::string plik = c.obwiednia ? "obwiednia" : "wariant";
+    otwarteListy = 0;
+    obslugaOkna = [&](ui::Form& form) {
+      if (auto* p = dynamic_cast<TFormProfil*>(&form)) {
+        profil = true;
+        EXPECT_EQ(p->Caption(), "Lista naprężeń");
+        // A plane frame: the two normal stresses and the one shear.
+        EXPECT_EQ(p->CheckBoxX.Caption(), "Normalne (+)");
+        EXPECT_TRUE(p->CheckBoxX.Visible() && p->CheckBoxY.Visible() && p->CheckBoxZ.Visible());
+        EXPECT_FALSE(p->CheckBoxXx.Visible() || p->CheckBoxYy.Visible() || p->CheckBoxZz.Visible());
+        p->CheckBoxX.SetChecked(true);
+        p->CheckBoxY.SetChecked(true);
+        p->CheckBoxZ.SetChecked(false);
+        p->CheckBoxS.SetChecked(true);
+        p->CheckBoxOdc.SetChecked(true);
+        p->ButtonOK.Click();
+        return;
+      }
+      ZapiszListe(form, plik);
+    };
+    f->ListaSB.Click();
+    ASSERT_TRUE(profil);
+    WybierzWszystko(*f);
+    ASSERT_EQ(otwarteListy, 1);
+    const ListaZPliku l = Czytaj(plik + ".TXT");
+    EXPECT_EQ(l.podpis.substr(0, std::string(c.tytul).size()), c.tytul) << l.podpis;
+    EXPECT_EQ(l.naglowki, (std::vector<std::string>{"Nr", "L[m]", "n(+)[MPa]", "n(-)[MPa]"}));
+    ASSERT_GE(l.wiersze.size(), 6u);
+    const double x[6] = {0, 1.5, 3, 0, 1.5, 3};
+    for (int i = 0; i < 6; ++i) {
+      SCOPED_TRACE(i);
+      ASSERT_EQ(l.wiersze[i].size(), 4u);
+      // Picked by a window and numbered by the model: each line carries
+      // its bar's number.
+      EXPECT_EQ(l.wiersze[i][0], std::to_string(i / 3 + 1));
+      EXPECT_NEAR(Liczba(l.wiersze[i][1]), x[i], 1e-9);
+      EXPECT_NEAR(Liczba(l.wiersze[i][2]), c.n[i], 0.002);
+      EXPECT_NEAR(Liczba(l.wiersze[i][3]), -c.n[i], 0.002);
+    }
+    // The envelope with "Pokaż razem" lists its minimum half below; the
+    // variant one half only.
+    EXPECT_EQ(l.wiersze.size(), c.obwiednia ? 14u : 6u);
+    f.reset();
   }
 }
 
