@@ -126,6 +126,14 @@ struct TElementSkurczu {
   double Zbrojenie[4];        // 112: [mm2/m]
 };
 
+// .KOR: the correction of the force of one .MON record found by a
+// selection of initial cable tensions.
+struct TKorektaNaciagu {
+  std::int32_t Ciegno;          // 0: bar number of the record
+  std::uint8_t Wypelnienie[4];  // 4
+  double Korekta;               // 8: kN, added to the record's force
+};
+
 #pragma pack(pop)
 
 QD6_ROZMIAR(TWynikSchematu, 48);
@@ -172,6 +180,9 @@ QD6_POLE(TWynikDodatkowy, Pole, 16);
 
 QD6_ROZMIAR(TWynikEPS, 32);
 QD6_ROZMIAR(TWynikSkurczu, 8);
+
+QD6_ROZMIAR(TKorektaNaciagu, 16);
+QD6_POLE(TKorektaNaciagu, Korekta, 8);
 
 QD6_ROZMIAR(TUstawieniaSkurczu, 352);
 QD6_POLE(TUstawieniaSkurczu, Wilgotnosc, 336);

@@ -127,6 +127,12 @@ struct Solver {
   // The pretension forces of a non-linear run (kind 3), built with the load
   // vectors: a bar that the iteration switches off gives them back.
   std::vector<WpisNaciagu> ListaSilPretow;
+  // A selection of initial cable tensions (kind 4): the correction of the
+  // force of each .MON record, summed over the iterations, and the largest
+  // relative deviation of the cables from their forces after the last
+  // solution (1 when the case has none to compare).
+  std::vector<double> KorektyNaciagow;
+  double OdchylkaCiegien = 1.0;
 
   double WspolczynnikSztywnosci(std::int64_t element) const {
     return element >= 1 && element <= static_cast<std::int64_t>(WspolczynnikSztywnosciPlaskich.size())

@@ -12,6 +12,7 @@
 #include "common/liczby.h"
 #include "common/rejestr.h"
 #include "common/rekordy_podpor.h"
+#include "common/rekordy_wynikow.h"
 #include "common/rodzaj_obliczen.h"
 #include "common/typ_modelu.h"
 #include "common/zadanie.h"
@@ -433,17 +434,11 @@ void TFormWyniki::FormActivate() {
   // A selection of initial cable tensions offers its corrections.
   if (RodzajObliczen(h) == RodzajObliczenZadania::NaciagiCiegien &&
       Komunikat("PYTANIE", "Skorygować naciągi w cięgnach?", "", "Nie", "Tak") == false) {
-    struct TKorekta {
-      std::int32_t Ciegno;
-      std::uint8_t Wypelnienie[4];
-      double Korekta;
-    };
-    static_assert(sizeof(TKorekta) == 16);
-    std::vector<TKorekta> kor;
+    std::vector<TKorektaNaciagu> kor;
     std::vector<TNaciag> mon;
-    if (w.Plik("KOR", sizeof(TKorekta)).CzytajWszystkie(kor) == StanPliku::Ok &&
+    if (w.Plik("KOR", sizeof(TKorektaNaciagu)).CzytajWszystkie(kor) == StanPliku::Ok &&
         w.Plik("MON", sizeof(TNaciag)).CzytajWszystkie(mon) == StanPliku::Ok) {
-      for (const TKorekta& k : kor)
+      for (const TKorektaNaciagu& k : kor)
         for (TNaciag& n : mon)
           if (n.Pret == k.Ciegno && n.Sila != 0) n.Wartosc += static_cast<float>(k.Korekta);
       if (w.Plik("MON", sizeof(TNaciag)).ZapiszWszystkie(mon) == StanPliku::Ok) {

@@ -96,5 +96,91 @@ TEST_F(Ciegna, CiegnoSciskaneWedlugRodzaju) {
   }
 }
 
+// The selection of initial cable tensions (kind 4): two beams as above, side
+// by side in one model, each hung at its middle from a cable of its own
+// section, EA = 2e5 kPa x 0.05e-4 m2 = 1000 kN over h = 3 m (kc = 333.3
+// kN/m), each under P = 100 kN down at the middle. The cables of bars 3 and
+// 6 are to carry F = 60 and 100 kN. By compatibility the beam carries
+// P - F at its middle, so it settles by (P - F) / kb (30 mm and 0), and the
+// cable, stretched by that much, needs the initial force T0 = F - kc (P -
+// F) / kb: 50 kN, a correction of -10 kN, and 100 kN, none. The cable
+// already at its force must not end the iteration for the other: both end
+// within the accuracy of 0.01 %.
+//
+// The iteration, by hand: from T0 = F the first cable carries F + kc (P -
+// F) / (kb + kc) = 68 kN, 13.33 % off; each correction F - |N| leaves kc /
+// (kb + kc) = 0.2 of the error, so the deviations are 13.33, 2.667, 0.5333,
+// 0.1067, 0.02133 and 0.004267 %: six iterations, of which the window shows
+// the last five, numbered by their place, with two decimals.
+TEST_F(Ciegna, DoborNaciagowDoSilZadanych) {
+  const double P = 100, F1 = 60, F2 = 100, kc = 1000 / kh;
+  Wlasciwosci(200000, 0.3, 0, 10, 3000, 3000, 3000);
+  std::vector<TPrzekroj> przekroje;
+  ASSERT_EQ(this->P().PRZ.CzytajWszystkie(przekroje), StanPliku::Ok);
+  TPrzekroj linka{};
+  linka.A = 0.05;
+  linka.Jx = linka.Jy = linka.Jz = 1e-3;  // EI = 2e-3 kNm2: no bending to speak of
+  przekroje.push_back(linka);
+  EXPECT_EQ(this->P().PRZ.ZapiszWszystkie(przekroje), StanPliku::Ok);
+  auto Linka = [](int a, int b, std::uint8_t rodzaj) {
+    TPret c = Pret(a, b);
+    c.RodzajPreta = rodzaj;
+    c.Przekroj = 2;
+    return c;
+  };
+  // Bar 7, of the cables' section, ties the two into one model; between two
+  // supported ends, with no horizontal load, it carries nothing.
+  Zapisz(4,
+         {{0, 0, 0}, {3, 0, 0}, {6, 0, 0}, {3, 0, 3}, {10, 0, 0}, {13, 0, 0}, {16, 0, 0}, {13, 0, 3}},
+         {Pret(1, 2), Pret(2, 3), Linka(2, 4, 3), Pret(5, 6), Pret(6, 7), Linka(6, 8, 3), Linka(3, 5, 0)}, {},
+         {Podpora(1, 1, {0, 2}), Podpora(3, 1, {2}), Podpora(4, 1, {0, 2, 4}), Podpora(5, 1, {0, 2}),
+          Podpora(7, 1, {2}), Podpora(8, 1, {0, 2, 4})});
+  TSchematObciazen s = Schemat();
+  s.SilySkupione = 1;
+  s.Naciagi = 1;
+  Schematy({s});
+  EXPECT_EQ(this->P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(2, {0, 0, -static_cast<float>(P)}),
+                                                                     Sila(6, {0, 0, -static_cast<float>(P)})}),
+            StanPliku::Ok);
+  std::vector<TNaciag> mon(2, TNaciag{});
+  mon[0].Pret = 3, mon[1].Pret = 6;
+  mon[0].Wartosc = static_cast<float>(F1), mon[1].Wartosc = static_cast<float>(F2);
+  for (auto& m : mon) m.Schemat = 1, m.Sila = 1;
+  EXPECT_EQ(this->P().MON.ZapiszWszystkie(mon), StanPliku::Ok);
+  OpcjeObliczen(4, 30, "0,01");
+  ASSERT_NO_FATAL_FAILURE(Oblicz());
+  const auto k = Kalder6(
+      "expect TFormSolver.LabelIter1 2. 2,67%\n"
+      "expect TFormSolver.LabelIter2 3. 0,53%\n"
+      "expect TFormSolver.LabelIter3 4. 0,11%\n"
+      "expect TFormSolver.LabelIter4 5. 0,02%\n"
+      "expect TFormSolver.LabelIter5 6. 0,00%\n");
+  ASSERT_EQ(k.kod, 0) << k.bledy;
+  EXPECT_EQ(PlikiTymczasowe(), std::vector<std::string>{});
+  std::ifstream ite(folder_ / "Test.ITE");
+  std::string linia;
+  ASSERT_TRUE(std::getline(ite, linia));
+  std::istringstream l(linia);
+  int przebieg = 0, iteracje = 0;
+  double ostatnia = -1;
+  l >> przebieg >> iteracje >> ostatnia;
+  EXPECT_EQ(przebieg, 1);
+  EXPECT_EQ(iteracje, 6);
+  EXPECT_NEAR(ostatnia, 0.0, 0.005);
+  const Wyniki w = Wczytaj(1);
+  EXPECT_TRUE(Blisko(w.U(2, 2), -(P - F1) / kb, 1e-3));
+  EXPECT_NEAR(w.U(6, 2), 0, 1e-3 * (P - F1) / kb);
+  EXPECT_TRUE(Blisko(std::fabs(w.Pret(3).SilyPoczatek[0]), F1, 1e-4));
+  EXPECT_TRUE(Blisko(std::fabs(w.Pret(6).SilyPoczatek[0]), F2, 1e-4));
+  EXPECT_TRUE(Blisko(w.R(4, 2), F1, 1e-4));
+  std::vector<TKorektaNaciagu> kor;
+  ASSERT_EQ(PlikZadania(Plik("KOR"), sizeof(TKorektaNaciagu)).CzytajWszystkie(kor), StanPliku::Ok);
+  ASSERT_EQ(kor.size(), 2u);
+  EXPECT_EQ(kor[0].Ciegno, 3);
+  EXPECT_EQ(kor[1].Ciegno, 6);
+  EXPECT_NEAR(kor[0].Korekta, -kc * (P - F1) / kb, 1e-3 * F1);
+  EXPECT_NEAR(kor[1].Korekta, 0, 1e-3 * F1);
+}
+
 }  // namespace
 }  // namespace qd6::droga

@@ -106,8 +106,8 @@ namespace {
 
 // What the iterations of this build do not follow stops the run before
 // anything is written, with no result that could look complete: second
-// order with a one-sided support (kind 7), the selection of initial cable
-// tensions.
+// order with a one-sided support (kind 7), and the selection of initial
+// cable tensions with one.
 TEST_F(DrugiRzad, NieobslugiwaneElementyNiedostepne) {
   struct Przypadek {
     const char* nazwa;
@@ -116,13 +116,13 @@ TEST_F(DrugiRzad, NieobslugiwaneElementyNiedostepne) {
     const char* linia2;
   } przypadki[] = {
       {"II rzad, podpora jednostronna", 2, false, "Rozwiązanie wg teorii II-go rzędu"},
-      {"dobor naciagow", 4, true, "Dobór pierwotnych naciągów"},
+      {"dobor naciagow, podpora jednostronna", 4, true, "Dobór pierwotnych naciągów"},
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.nazwa);
     TearDown();
     SetUp();
-    ASSERT_NO_FATAL_FAILURE(KratownicaTrojkatna(p.ciegno, !p.ciegno));
+    ASSERT_NO_FATAL_FAILURE(KratownicaTrojkatna(p.ciegno, true));
     TSchematObciazen s = Schemat();
     s.SilySkupione = 1;
     Schematy({s});

@@ -154,9 +154,9 @@ struct TablicaBetonow {
 
 bool Istnieje(const Solver& s, const char* rozszerzenie) { return PlikZadania(s.Plik(rozszerzenie), 1).Istnieje(); }
 
-// The thickness of every thickness record: of a ribbed slab half the sum of
-// its four fibre distances (.GRW), or the mean of its two thicknesses.
-std::vector<double> GrubosciBetonu(const Solver& s) {
+}  // namespace
+
+std::vector<double> GrubosciBetonu(const Solver& s, bool drugaGdyDodatnia) {
   std::vector<TGrubosc> gru;
   CzytajWejscie(s, "GRU", gru);
   std::vector<TGruboscZebrowana> grw;
@@ -169,11 +169,15 @@ std::vector<double> GrubosciBetonu(const Solver& s) {
       h[g + 1] = (grw[g].WloknaX[0] + grw[g].WloknaX[1] + grw[g].WloknaY[0] + grw[g].WloknaY[1]) / 2;
     else if (zebrowa)
       h[g + 1] = (gru[g].T + gru[g].Y) / 2;
-    else
+    else if (!drugaGdyDodatnia)
       h[g + 1] = gru[g].h;
+    else if (gru[g].h > 0)
+      h[g + 1] = gru[g].T > 0 ? gru[g].T : gru[g].h;
   }
   return h;
 }
+
+namespace {
 
 // The moments of every plate element from the displacements just solved:
 // the initial moments of the case's results less the moment rows of the

@@ -6,6 +6,8 @@
 // reinforcement directions ("Korekta.$$$"), which the next element stage
 // divides the plate stiffness by. The creep coefficient and modular ratio
 // of each concrete follow EN 1992-1-1, Annex B.
+#include <vector>
+
 #include "common/rekordy_zbrojenia_plyt.h"
 #include "solver/solver.h"
 
@@ -28,6 +30,13 @@ struct TParametryBetonu {
 // `eurokod` is the task's European-code flag. An entry of negative h stays
 // as it is.
 void PelzanieBetonu(TParametryBetonu& b, const TRysaPlyty& ryp, bool eurokod, int podwojenie);
+
+// The thickness (m) of every thickness record, indexed from 1: of a ribbed
+// slab half the sum of its four fibre distances (.GRW), or without them the
+// mean of its two thicknesses; otherwise the plain thickness, or with
+// `drugaGdyDodatnia` the second thickness where it is above 0 (0 for a
+// record whose plain thickness is not above 0).
+std::vector<double> GrubosciBetonu(const Solver& s, bool drugaGdyDodatnia = false);
 
 // A reinforced strip 1 m wide and h deep (m), a layer of Ad (m2/m) at ad
 // from the bottom face (dd from the top) and one of Ag at ag from the top

@@ -10,6 +10,8 @@
 #include "common/rekordy_wynikow.h"
 #include "solver/macierz_pasmowa.h"
 #include "solver/prety/dane_pretow.h"
+#include "solver/prety/skurcz_naciag.h"
+#include "solver/prety/sily_wezlow.h"
 #include "solver/pliki_tymczasowe.h"
 #include "solver/plik_roboczy.h"
 #include "solver/procedury_numeryczne.h"
@@ -506,6 +508,62 @@ bool KorektyNieliniowe(Solver& s, int przebieg, bool pretyNieliniowe, int podpor
       return Blad("SilWez.$$$");
     s.elementy.RekordySilWez = static_cast<std::int64_t>(sily.size());
   }
+  return true;
+}
+
+bool KorektyNaciagow(Solver& s, int przebieg, const std::vector<double>& wspolczynniki) {
+  const TNaglowekZadania& h = s.Naglowek();
+  s.OdchylkaCiegien = 1.0;
+  std::vector<TNaciag> mon;
+  CzytajWejscie(s, "MON", mon);
+  s.KorektyNaciagow.resize(mon.size(), 0.0);
+  const int prety = std::max(0, h.LiczbaPretowSolvera);
+  if (mon.empty() || prety == 0) return true;
+  std::vector<long double> u;
+  std::vector<double> P;
+  PretyPrzebiegu bes;
+  if (!CzytajPrzemieszczeniaIteracji(s, u) || !SilyOsiowePretow(s, przebieg, u, P)) return false;
+  if (!bes.Czytaj(s)) {
+    s.Okno().Komunikat({"BŁĄD", "Błąd odczytu pliku", s.zadanie.Nazwa + ".BES"});
+    return false;
+  }
+  ObciazeniaSchematu o;
+  o.Wspolczynniki = wspolczynniki;
+  std::vector<double> przyrosty(mon.size(), 0.0);
+  bool jest = false;
+  double odchylka = 0;
+  for (std::size_t k = 0; k < mon.size(); ++k) {
+    const TNaciag& r = mon[k];
+    const std::int32_t i = bes.Indeks(r.Pret);
+    if (r.Schemat != przebieg || r.Sila == 0 || i < 1 || i > prety) continue;
+    const std::uint8_t rodzaj = bes.bes[static_cast<std::size_t>(i - 1)].Dane.RodzajPreta;
+    if (rodzaj != 2 && rodzaj != 3) continue;
+    const double F = r.Wartosc, roznica = F - std::fabs(P[static_cast<std::size_t>(i - 1)]);
+    // The pretension enters the case with its factor: the change of the
+    // record's force is the change wanted of the bar's.
+    const double f = o.Wspolczynnik(r.Schemat);
+    if (f == 0) continue;
+    przyrosty[k] = roznica / f;
+    s.KorektyNaciagow[k] += przyrosty[k];
+    jest = true;
+    odchylka = std::max(odchylka, F != 0 ? std::fabs(roznica / F) : (roznica != 0 ? 1.0 : 0.0));
+  }
+  if (!jest) return true;
+  s.OdchylkaCiegien = odchylka;
+  o.Przygotuj(static_cast<int>(s.wezly.Wspolrzedne.size()), std::max(1, h.LiczbaSchematow));
+  OpcjeNaciagu opcje;
+  opcje.przyrosty = &przyrosty;
+  WektorObciazenMON(s, o, przebieg, opcje);
+  PlikRoboczy silWez;
+  if (!silWez.Otworz(s.PlikTymczasowy("SilWez.$$$"), tymczasowe::SilWez)) {
+    s.Okno().Komunikat({"BŁĄD", "Błąd odczytu pliku", "SilWez.$$$"});
+    return false;
+  }
+  if (!ZapiszSilyWezlow(s, o, przebieg, silWez)) {
+    s.Okno().Komunikat({"BŁĄD", "Błąd zapisu pliku", "SilWez.$$$"});
+    return false;
+  }
+  s.elementy.RekordySilWez = silWez.LiczbaRekordow();
   return true;
 }
 

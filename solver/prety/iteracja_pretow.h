@@ -42,3 +42,20 @@ bool KorektyNieliniowe(Solver& s, int przebieg, bool pretyNieliniowe, int podpor
                        std::int64_t rekordyObciazen);
 
 }  // namespace qd6::kalder
+
+namespace qd6::kalder {
+
+// The step of a selection of initial cable tensions (analysis kind 4) after
+// a solution of case `przebieg`: every force record of .MON for this case
+// on a cable (a bar of kind 2 or 3) compares its force F with the cable's
+// axial force |N| and adds F - |N| to its correction
+// (Solver::KorektyNaciagow); the change goes to the case's loads as
+// pretension records appended to "SilWez.$$$" (the other loads of the case
+// stay as they are) and to the cables' initial forces in .SWB.
+// Solver::OdchylkaCiegien becomes the largest relative deviation
+// |F - |N|| / F of the case (1 when it has no such record). `wspolczynniki`
+// are the factors of the load cases in this case. False on a file error
+// (reported).
+bool KorektyNaciagow(Solver& s, int przebieg, const std::vector<double>& wspolczynniki);
+
+}  // namespace qd6::kalder

@@ -92,14 +92,13 @@ void WektorObciazenMON(Solver& s, ObciazeniaSchematu& o, int v, const OpcjeNacia
   const PretyPrzebiegu& prety = dane.prety;
   std::vector<TNaciag> rekordy;
   static_cast<void>(mon.CzytajWszystkie(rekordy));  // checked whole at the start of the run
-  for (const auto& r : rekordy) {
+  for (std::size_t k = 0; k < rekordy.size(); ++k) {
+    const TNaciag& r = rekordy[k];
     long double w = r.Wartosc;
-    if (rodzaj == RodzajObliczenZadania::NaciagiCiegien && r.Sila != 0 && opcje.korekty)
-      for (const auto& [pret, korekta] : *opcje.korekty)
-        if (pret == r.Pret) {
-          w += korekta;
-          break;
-        }
+    if (opcje.przyrosty) {
+      if (r.Sila == 0 || k >= opcje.przyrosty->size() || (*opcje.przyrosty)[k] == 0) continue;
+      w = (*opcje.przyrosty)[k];
+    }
     const double f = o.Wspolczynnik(r.Schemat);
     if (f == 0) continue;
     const std::int32_t i = prety.Indeks(r.Pret);
@@ -112,8 +111,6 @@ void WektorObciazenMON(Solver& s, ObciazeniaSchematu& o, int v, const OpcjeNacia
     if (!(L > 0)) continue;
     long double N;
     if (r.Sila != 0) {
-      if (rodzaj == RodzajObliczenZadania::NaciagiCiegien && dane.wyniki)
-        dane.blok[i - 1].SilyPoczatek[0] = dane.blok[i - 1].SilyKoniec[0] = 0;
       N = -w;
     } else {
       N = -t.E(p.Material) * t.A(p.Przekroj) * (w / 1000) / L;

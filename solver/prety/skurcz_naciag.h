@@ -3,7 +3,6 @@
 // nodes: nodal loads of the case and the initial end forces (.SWB) or
 // spring forces (.SWR) that the results of the case start from.
 #include <cstdint>
-#include <utility>
 #include <vector>
 
 #include "solver/prety/dane_pretow.h"
@@ -15,15 +14,18 @@ namespace qd6::kalder {
 // (solver/plaskie/skurcz_plaskich.h).
 void WektorObciazenSkurczuPretow(Solver& s, ObciazeniaSchematu& o, int v);
 
-// What the iterating analyses add to a pretension pass: the force
-// corrections of kind 4 (bar number, correction) and the list of kind 3.
+// What the iterating analyses add to a pretension pass: the list of kind 3,
+// or in kind 4 the change of the force of each .MON record (in record
+// order), which alone is then applied.
 struct OpcjeNaciagu {
-  const std::vector<std::pair<std::int32_t, double>>* korekty = nullptr;
+  const std::vector<double>* przyrosty = nullptr;
   std::vector<WpisNaciagu>* lista = nullptr;
 };
 
 // Pretension of the bars of .MON in case v: a force (kN) or an elongation
-// (mm) of each record.
+// (mm) of each record; with `przyrosty` only the records of a force, each
+// by its change. Its nodal loads go to `o`, its force to the bars' initial
+// end forces in the case's .SWB block.
 void WektorObciazenMON(Solver& s, ObciazeniaSchematu& o, int v, const OpcjeNaciagu& opcje = {});
 
 // Forced displacements (mm) and rotations (degrees) of .PRW at supported

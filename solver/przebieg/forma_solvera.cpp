@@ -471,6 +471,29 @@ void TFormSolver::ZerujPostep(bool tezElementy) {
   for (ui::Panel* p : {&PanelAgreg, &PanelRozklad, &PanelDisp, &PanelSW}) p->SetWidth(0);
 }
 
+void TFormSolver::PokazIteracje(int numer, const std::vector<double>& historia) {
+  if (historia.empty()) return;
+  ui::Label* etykiety[5] = {&LabelIter1, &LabelIter2, &LabelIter3, &LabelIter4, &LabelIter5};
+  const double ostatnia = historia.back();
+  const int miejsca = ostatnia > 10 ? 0 : ostatnia > 1 ? 1 : 2;
+  auto Tekst = [&](std::size_t nr, double wartosc) {
+    return std::to_string(nr) + ". " + FormatujLiczbeObliczen(2, 4, wartosc, miejsca) + "%";
+  };
+  const std::size_t L = historia.size();
+  if (L <= 5) {
+    // The iteration's own line; the earlier ones stay as they were shown.
+    etykiety[L - 1]->SetCaption(Tekst(static_cast<std::size_t>(numer), ostatnia));
+    etykiety[L - 1]->Show();
+    if (L <= 2) LabelIter0.Show();
+  } else {
+    // The last five, each numbered by its place in the history.
+    for (std::size_t k = 0; k < 5; ++k) {
+      const std::size_t poz = L - 4 + k;
+      etykiety[k]->SetCaption(Tekst(poz, historia[poz - 1]));
+    }
+  }
+}
+
 void TFormSolver::UkryjIteracje() {
   for (ui::Label* l : {&LabelIter0, &LabelIter1, &LabelIter2, &LabelIter3, &LabelIter4, &LabelIter5}) l->Hide();
 }

@@ -120,6 +120,7 @@ class TFormSolver : public ui::Form, public OknoPrzebiegu {
   void LiniaPostepu(int schemat, int iteracja) override;
   void ZerujPostep(bool tezElementy) override;
   void UkryjIteracje() override;
+  void PokazIteracje(int numer, const std::vector<double>& historia) override;
   void KoniecObliczen() override;
 
  private:

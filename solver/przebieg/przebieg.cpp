@@ -16,13 +16,16 @@
 #include "common/rejestr.h"
 #include "common/rekordy_modelu.h"
 #include "common/rekordy_podpor.h"
+#include "common/rekordy_obciazen.h"
 #include "common/rekordy_solvera.h"
+#include "common/rekordy_wynikow.h"
 #include "common/rodzaj_obliczen.h"
 #include "common/typ_modelu.h"
 #include "platform/kodowanie.h"
 #include "platform/pliki.h"
 #include "solver/agregacja.h"
 #include "solver/plaskie/plyta_zarysowana.h"
+#include "solver/plaskie/skurcz_plyty.h"
 #include "solver/pliki_tymczasowe.h"
 #include "solver/prety/iteracja_pretow.h"
 #include "solver/przebieg/dynamika.h"
@@ -253,9 +256,9 @@ std::string BrakujaceObliczenia(Solver& s, const EtapyPrzebiegu& e) {
   if (dynamika && !e.ZapiszPostacieDrgan) return NaglowekOkna(h);
   if (!dynamika && ((RodzajIteracyjny(RodzajObliczen(h)) && RodzajObliczen(h) != RodzajObliczenZadania::DrugiRzad &&
                      RodzajObliczen(h) != RodzajObliczenZadania::StatykaNieliniowa &&
+                     RodzajObliczen(h) != RodzajObliczenZadania::NaciagiCiegien &&
                      RodzajObliczen(h) != RodzajObliczenZadania::PlytaZarysowana &&
-                     RodzajObliczen(h) != RodzajObliczenZadania::OdksztalceniaPlastyczne) ||
-                    RodzajObliczen(h) == RodzajObliczenZadania::SkurczPlyty))
+                     RodzajObliczen(h) != RodzajObliczenZadania::OdksztalceniaPlastyczne)))
     return NaglowekOkna(h);
   if (!dynamika && RodzajObliczen(h) == RodzajObliczenZadania::OdksztalceniaPlastyczne) {
     // The plastic run softens the plane elements of walls and axisymmetric
@@ -276,6 +279,24 @@ std::string BrakujaceObliczenia(Solver& s, const EtapyPrzebiegu& e) {
     StanPrzebiegu cechy;
     CechyNieliniowe(s, cechy);
     if (TypModelu(h) != TypModeluZadania::Plyta || h.LiczbaPretowSolvera > 0 || cechy.PodporyNieliniowe != 0 || cechy.PodlozeNieliniowe)
+      return NaglowekOkna(h);
+  }
+  if (!dynamika && RodzajObliczen(h) == RodzajObliczenZadania::SkurczPlyty) {
+    // The shrinkage deflections: the curvatures of reinforced plate
+    // elements as thermal loads of plate models, solved once; its supports
+    // and subsoil must then be linear.
+    StanPrzebiegu cechy;
+    CechyNieliniowe(s, cechy);
+    if (TypModelu(h) != TypModeluZadania::Plyta || h.LiczbaPlaskichSolvera <= 0 || cechy.PodporyNieliniowe != 0 ||
+        cechy.PodlozeNieliniowe || cechy.PretyNieliniowe)
+      return NaglowekOkna(h);
+  }
+  if (!dynamika && RodzajObliczen(h) == RodzajObliczenZadania::NaciagiCiegien) {
+    // The selection of cable tensions corrects the pretension of the cables
+    // of bar models; their supports and subsoil must be linear.
+    StanPrzebiegu cechy;
+    CechyNieliniowe(s, cechy);
+    if (h.LiczbaPlaskichSolvera > 0 || cechy.PodporyNieliniowe != 0 || cechy.PodlozeNieliniowe)
       return NaglowekOkna(h);
   }
   if (!dynamika && RodzajObliczen(h) == RodzajObliczenZadania::StatykaNieliniowa) {
@@ -545,6 +566,8 @@ ZakonczeniePrzebiegu Przebieg(Solver& s, StanPrzebiegu& p, OknoPrzebiegu& okno, 
   // curvatures are left over from an earlier run.
   s.WspolczynnikSztywnosciPlaskich.assign(static_cast<std::size_t>(std::max(0, h.LiczbaPlaskichSolvera)), 1.0);
   s.KrzywiznySkurczu.clear();
+  if (RodzajObliczen(h) == RodzajObliczenZadania::SkurczPlyty && h.Dynamika == 0 && !KrzywiznySkurczuPlyty(s))
+    return Przerwij(s, p);
   s.ListaSilPretow.clear();
   p.NumerIteracji = 0;
   s.LicznikIteracji = 0;
@@ -604,9 +627,13 @@ ZakonczeniePrzebiegu Przebieg(Solver& s, StanPrzebiegu& p, OknoPrzebiegu& okno, 
   s.ZnacznikPrzemieszczen = 0;
   s.PodporaZwolnionaPrzyWymuszonych = false;
   const int wezly = std::max(0, h.LiczbaWezlowSolvera);
+  const bool naciagi = RodzajObliczen(h) == RodzajObliczenZadania::NaciagiCiegien;
+  // The factors of every case, for the pretension corrections of kind 4.
+  std::vector<std::vector<double>> wspolczynnikiSchematow;
 
   for (int c = 1; c <= przypadki; ++c) {
     UstawWspolczynniki(h, o, def, kursorDef, jestDef, c);
+    if (naciagi) wspolczynnikiSchematow.push_back(o.Wspolczynniki);
     s.BiezacySchemat = c;
     UstawStanSchematu(s);
     o.Przygotuj(wezly, przypadki);
@@ -658,7 +685,9 @@ ZakonczeniePrzebiegu Przebieg(Solver& s, StanPrzebiegu& p, OknoPrzebiegu& okno, 
   const bool uwarstwione = h.RodzajPodloza == 1;
   // The kinds whose iteration changes the element matrices.
   const bool noweMacierze = drugiRzad || zarysowana || plastyczna;
-  const bool iteruje = noweMacierze || RodzajObliczen(h) == RodzajObliczenZadania::StatykaNieliniowa || uwarstwione;
+  const bool iteruje =
+      noweMacierze || RodzajObliczen(h) == RodzajObliczenZadania::StatykaNieliniowa || naciagi || uwarstwione;
+  s.KorektyNaciagow.assign(naciagi ? RekordyWejscia<TNaciag>(s, "MON").size() : 0, 0.0);
   for (int nr = 1; nr <= p.LiczbaPrzebiegow; ++nr) {
     okno.ZerujPostep(nr > 1);
     p.NumerIteracji = 0;
@@ -700,7 +729,16 @@ ZakonczeniePrzebiegu Przebieg(Solver& s, StanPrzebiegu& p, OknoPrzebiegu& okno, 
         UsunWynikiPrzebiegu(s, p);
         return ZakonczeniePrzebiegu::Dane;
       }
-      if (!iteruje || SprawdzZbieznosc(s, p) || p.NumerIteracji >= h.LiczbaIteracji) break;
+      bool zbiezny = false;
+      if (iteruje) {
+        zbiezny = SprawdzZbieznosc(s, p);
+        // Under forced displacements the window shows no iteration lines.
+        if (p.NumerIteracji > 0 && s.ZnacznikPrzemieszczen == 0 && !p.HistoriaDokladnosci.empty()) {
+          okno.PokazIteracje(p.NumerIteracji, p.HistoriaDokladnosci);
+          okno.PrzetworzKomunikaty();
+        }
+      }
+      if (!iteruje || zbiezny || p.NumerIteracji >= h.LiczbaIteracji) break;
       ++p.NumerIteracji;
       s.LicznikIteracji = p.NumerIteracji;
       if (drugiRzad) {
@@ -709,6 +747,9 @@ ZakonczeniePrzebiegu Przebieg(Solver& s, StanPrzebiegu& p, OknoPrzebiegu& okno, 
         if (!IteracjaPlytyZarysowanej(s, nr)) return Przerwij(s, p);
       } else if (plastyczna) {
         if (!IteracjaOdksztalcenPlastycznych(s)) return Przerwij(s, p);
+      } else if (naciagi) {
+        if (!KorektyNaciagow(s, nr, wspolczynnikiSchematow.at(static_cast<std::size_t>(nr - 1))))
+          return Przerwij(s, p);
       } else if (uwarstwione) {
         if (!IteracjaPodlozaUwarstwionego(s, p.NumerIteracji)) return Przerwij(s, p);
       } else if (!KorektyNieliniowe(s, nr, p.PretyNieliniowe, p.PodporyNieliniowe, p.PodlozeNieliniowe,
@@ -754,6 +795,19 @@ ZakonczeniePrzebiegu Przebieg(Solver& s, StanPrzebiegu& p, OknoPrzebiegu& okno, 
   h.ModelZmieniony = 0;
   p.Koniec = Teraz();
   h.Solver220 = static_cast<std::int32_t>(std::lround((p.Koniec - p.Start) * 86400.0));
+  if (naciagi) {
+    // The corrections of the pretension forces, one per .MON record.
+    const auto mon = RekordyWejscia<TNaciag>(s, "MON");
+    std::vector<TKorektaNaciagu> kor(s.KorektyNaciagow.size(), TKorektaNaciagu{});
+    for (std::size_t k = 0; k < kor.size() && k < mon.size(); ++k) {
+      kor[k].Ciegno = mon[k].Pret;
+      kor[k].Korekta = s.KorektyNaciagow[k];
+    }
+    if (PlikZadania(s.Plik("KOR"), sizeof(TKorektaNaciagu)).ZapiszWszystkie(kor) != StanPliku::Ok) {
+      okno.Komunikat({"BŁĄD", "Błąd zapisu pliku", NazwaPliku(s, "KOR")});
+      return Przerwij(s, p);
+    }
+  }
   h.StanWynikow = KompletZapisany;
   if (ZapiszNaglowekZadania(s.zadanie.Pliki.OGL, h) != StanPliku::Ok) {
     h.StanWynikow = KompletWToku;

@@ -6,10 +6,14 @@
 //
 // This build computes linear statics (analysis kind 0), multi-case linear
 // statics (kind 1), exceptional loads (kind 7), natural frequencies (the
-// dynamics flag), second order of bar models (kind 2) and the non-linear
-// statics of bar models with one-sided, limited or gap supports and
-// tension-free subsoil (kind 3). The other kinds, the layered subsoil and
-// what those two iterations do not follow are refused with a message before
+// dynamics flag), second order of bar models (kind 2), the non-linear
+// statics of bar models with cables, one-sided, limited or gap supports and
+// tension-free subsoil (kind 3), the selection of initial cable tensions
+// of bar models (kind 4), the cracked plate (kind 5), the shrinkage
+// deflections of plates (kind 6) and the plastic run of walls (kind 8), and
+// the layered subsoil in kinds 0 and 1. What these do not follow (shells in
+// kind 5, the layered subsoil in the iterating kinds, non-linear supports
+// where the kind solves them linearly) is refused with a message before
 // anything is written, as are element and load kinds whose routines the
 // build lacks.
 #include <string>
@@ -34,6 +38,10 @@ class OknoPrzebiegu : public OknoObliczen {
   virtual void ZerujPostep(bool /*tezElementy*/) {}
   // The six labels of the iteration display hidden.
   virtual void UkryjIteracje() {}
+  // The accuracies of the iterations of the case so far (per cent, the
+  // history of the convergence test) after iteration `numer`: the last five
+  // with their numbers.
+  virtual void PokazIteracje(int /*numer*/, const std::vector<double>& /*historia*/) {}
   // End of a run that reached its results: "Wyniki" shown, "Koniec" hidden,
   // the end time shown, the normal cursor.
   virtual void KoniecObliczen() {}

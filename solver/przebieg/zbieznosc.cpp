@@ -15,6 +15,13 @@ namespace qd6::kalder {
 
 bool SprawdzZbieznosc(Solver& s, StanPrzebiegu& p) {
   const TNaglowekZadania& h = s.Naglowek();
+  // A selection of cable tensions measures how far the cables are from
+  // their forces, from the second solution on.
+  if (RodzajObliczen(h) == RodzajObliczenZadania::NaciagiCiegien && p.NumerIteracji > 0) {
+    const double wpis = 100 * s.OdchylkaCiegien;
+    p.HistoriaDokladnosci.push_back(wpis);
+    return wpis < h.DokladnoscIteracji && p.NumerIteracji >= 2;
+  }
   const int NEQ = std::max(0, h.LiczbaRownan);
   std::vector<long double> u;
   CzytajPrzemieszczeniaIteracji(s, u);

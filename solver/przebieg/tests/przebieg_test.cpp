@@ -303,7 +303,6 @@ TEST_F(Przebieg, NiedostepneRodzajeObliczenNicNieLicza) {
   const Przypadek przypadki[] = {
       {"plastyczna", [](TNaglowekZadania& h) { h.RodzajObliczen = 8; }, "Odkształcenia plastyczne"},
       {"skurcz", [](TNaglowekZadania& h) { h.RodzajObliczen = 6; }, "Ugięcia płyty żelbetowej wywołane skurczem"},
-      {"naciagi", [](TNaglowekZadania& h) { h.RodzajObliczen = 4; }, "Dobór pierwotnych naciągów"},
       {"plyta zarysowana", [](TNaglowekZadania& h) { h.RodzajObliczen = 5; }, "Zarysowana płyta żelbetowa"},
       {"dynamika z podlozem", [](TNaglowekZadania& h) { h.Dynamika = 1, h.RodzajPodloza = 1; }, "Podłoże uwarstwione"},
       {"podloze w nieliniowej", [](TNaglowekZadania& h) { h.RodzajObliczen = 3, h.RodzajPodloza = 1; }, "Podłoże uwarstwione"},

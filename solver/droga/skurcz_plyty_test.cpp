@@ -1,0 +1,202 @@
+// The shrinkage deflections of a reinforced-concrete plate along the whole
+// road: a plate strip written through the editor's store and calculated,
+// then, as the results program's derived analysis leaves the task, one load
+// case of unit node temperatures (.TEN), the shrinkage settings (.USK), the
+// reinforcement of every element (.ESK, .ZBO), the long-term data (.RYP)
+// and analysis kind 6 in the general record; the real Kalder6, the
+// displacements, plate moments and shrinkage strains read back.
+#include "common/naglowek_zadania.h"
+#include "common/rekordy_obciazen.h"
+#include "common/rekordy_zbrojenia_plyt.h"
+#include "solver/droga/droga.h"
+
+namespace qd6::droga {
+namespace {
+
+// The strip's concrete: C30/37 (fck 30, fcm 38, fctm 2.9, Ecm 32000 MPa),
+// cement class N, drying from both faces of the 0.2 m slab from day 7 to
+// day 10000 at RH 50 %; modular ratio Es / Ecm = 6.25 (mode 1).
+//
+// Shrinkage strain by hand (EN 1992-1-1, 3.1.4 and Annex B):
+//   beta_as = 1 - exp(-0.2 sqrt(10000)) = 1 - 2.1e-9
+//   beta_ds = 9993 / (9993 + 0.04 sqrt(200^3)) = 9993 / 10106.137 = 0.988805
+//   beta_RH = 1.55 (1 - 0.5^3) = 1.35625
+//   eps_cd0 = 0.85 (220 + 110 x 4) exp(-0.12 x 3.8) 1e-6 x 1.35625 = 482.24e-6
+//   eps_ca = 2.5 (30 - 10) 1e-6 = 50e-6;  kh(200 mm) = 0.85
+//   eps_cs = 50e-6 + 0.988805 x 0.85 x 482.24e-6 = 455.316e-6
+constexpr double kEcs = 455.316e-6;
+// Only the bottom x layer is reinforced: 2000 mm2/m of 12 mm bars at 25 mm
+// cover (a = 31 mm, d = 169 mm); the y layers hold none, so the strip has no
+// shrinkage curvature across.
+//
+// Uncracked (all moments 0; the top x layer, empty, is the tension layer,
+// the bottom one the compression layer): from the bottom face
+//   x_I = (0.2^2/2 + 6.25 x 0.002 x 0.031) / (0.2 + 6.25 x 0.002) = 0.0959412 m
+//   I_I = x^3/3 + (0.2 - x)^3/3 + 6.25 x 0.002 (x - 0.031)^2 = 7.226784e-4 m4/m
+//   S_I = -0.002 (x - 0.031) = -1.298824e-4 m3/m
+//   kappa = eps_cs 6.25 S_I / I_I = -5.11444e-4 1/m
+constexpr double kKappaNiezarysowana = 5.11444e-4;
+// Cracked under M1 = 40 kNm/m on the bottom x layer: from the top face
+//   x_I = (0.02 + 6.25 x 0.002 x 0.169) / 0.2125 = 0.1040588 m,
+//   I_I = 7.43457e-4, W_I = I_I / (0.2 - x_I) = 7.75288e-3, S_I = 1.29882e-4
+//   Mcr = W_I 2.9 x 1000 = 21.8443 kNm/m
+//   x_II = sqrt(0.0125^2 + 2 x 6.25 x 0.002 x 0.169) - 0.0125 = 0.0536910 m
+//   I_II = x^3/3 + 6.25 x 0.002 (0.169 - x)^2 = 2.17360e-4, S_II = 2.30618e-4
+//   kappa_I = 5.11444e-4, kappa_II = eps_cs 6.25 S_II / I_II = 3.013284e-3
+//   zeta = 1 - 0.5 (21.8443 / 40)^2 = 0.850886
+//   kappa = zeta kappa_II + (1 - zeta) kappa_I = 2.640218e-3 1/m
+constexpr double kKappaZarysowana = 2.640218e-3;
+
+class SkurczPlyty : public TestDrogi {
+ protected:
+  static constexpr int N = 6;      // elements along the strip
+  static constexpr double L = 6;   // span (m)
+  static constexpr double h = 0.2; // thickness (m)
+  static int Wezel(int i, int j) { return j * (N + 1) + i + 1; }
+
+  // A strip (model type 9) L long along X and 1 m wide, of N x 1
+  // elements, E = 32000 MPa, nu = 0 (a beam of unit width, plate rigidity
+  // D = E h^3 / 12 = 21333 kNm), held along w at both ends (`utwierdzona`:
+  // also the rotations there); one case of node temperatures +0.5 / -0.5,
+  // as the derived task of the shrinkage run holds it (written with the
+// other shrinkage data).
+  void Pasmo(bool utwierdzona) {
+    Wlasciwosci(32000, 0, 0, 100, 1000, 1000, 1000);
+    std::vector<TMaterial> mat;
+    ASSERT_EQ(P().MAT.CzytajWszystkie(mat), StanPliku::Ok);
+    mat.at(0).Rodzaj = 16;
+    EXPECT_EQ(P().MAT.ZapiszWszystkie(mat), StanPliku::Ok);
+    TGrubosc g{};
+    g.h = h;
+    EXPECT_EQ(P().GRU.ZapiszWszystkie(std::vector<TGrubosc>{g}), StanPliku::Ok);
+    std::vector<TWezel> wezly;
+    std::vector<TElementPlaski> el;
+    for (int j = 0; j <= 1; ++j)
+      for (int i = 0; i <= N; ++i) wezly.push_back(TWezel{i * L / N, 1.0 * j, 0});
+    for (int i = 0; i < N; ++i) el.push_back(Plaski(Wezel(i, 0), Wezel(i + 1, 0), Wezel(i + 1, 1), Wezel(i, 1)));
+    std::vector<TPodpora> pod;
+    for (int j = 0; j <= 1; ++j)
+      for (int i : {0, N}) pod.push_back(Podpora(Wezel(i, j), 1, utwierdzona ? std::vector<int>{2, 3, 4} : std::vector<int>{2}));
+    Zapisz(9, wezly, {}, el, pod);
+    TSchematObciazen s = Schemat();
+    s.TemperaturyStare = 1;
+    Schematy({s});
+  }
+
+  // The shrinkage data of the derived task; every element with the moment
+  // M1 (kNm/m) on its bottom x layer. Analysis kind 6.
+  void DaneSkurczu(double M1, bool zEsk = true) {
+    std::vector<TTemperatura> ten;
+    for (int w = 1; w <= 2 * (N + 1); ++w) ten.push_back(TTemperatura{w, 1, 0.5f, -0.5f});
+    EXPECT_EQ(PlikZadania(Plik("TEN"), sizeof(TTemperatura)).ZapiszWszystkie(ten), StanPliku::Ok);
+    TZbrojenieObszaru z{};
+    z.KlasaCementu = 1;
+    z.Poisson = 0.2;
+    z.Fctm = 2.9;
+    z.Fcm = 38;
+    z.Fck = 30;
+    z.Ecm = 32000;
+    EXPECT_EQ(PlikZadania(Plik("ZBO"), sizeof(z)).ZapiszWszystkie(std::vector<TZbrojenieObszaru>{z}), StanPliku::Ok);
+    TRysaPlyty r{};
+    r.Trwanie = 1;
+    r.Cement = 1;
+    r.T0 = 28;
+    r.T = 10000;
+    r.Wilgotnosc = 50;
+    EXPECT_EQ(PlikZadania(Plik("RYP"), sizeof(r)).ZapiszWszystkie(std::vector<TRysaPlyty>{r}), StanPliku::Ok);
+    TUstawieniaSkurczu u{};
+    u.Wilgotnosc = 50;
+    u.WiekBetonu = 10000;
+    u.PoczatekWysychania = 7;
+    EXPECT_EQ(PlikZadania(Plik("USK"), sizeof(u)).ZapiszWszystkie(std::vector<TUstawieniaSkurczu>{u}), StanPliku::Ok);
+    TElementSkurczu e{};
+    e.RekordZbrojenia = 1;
+    e.Grubosc = h;
+    for (int l = 0; l < 4; ++l) {
+      e.Srednice[l] = 12;
+      e.Otuliny[l] = 25;
+    }
+    e.Zbrojenie[0] = 2000;
+    e.Momenty[0] = M1;
+    if (zEsk) {
+      EXPECT_EQ(PlikZadania(Plik("ESK"), sizeof(e)).ZapiszWszystkie(std::vector<TElementSkurczu>(N, e)), StanPliku::Ok);
+    }
+    TNaglowekZadania hd = NaglowekZPliku();
+    hd.RodzajObliczen = 6;
+    hd.LiczbaSchematowPrzyObliczeniach = 1;
+    ASSERT_EQ(ZapiszNaglowekZadania(P().OGL, hd), StanPliku::Ok);
+  }
+  // The plate moments of case 1, element by element.
+  std::vector<TWynikPlaskiego> Momenty() {
+    std::vector<TWynikPlaskiego> swp;
+    EXPECT_EQ(PlikZadania(Plik("SWP"), sizeof(TWynikPlaskiego)).CzytajWszystkie(swp), StanPliku::Ok);
+    EXPECT_EQ(swp.size(), static_cast<std::size_t>(N));
+    return swp;
+  }
+};
+
+// With reinforcement at the bottom only, the bars hold back the shrinkage of
+// the bottom, the top shortens more: the strip sags as under its load.
+// Simply supported it goes down at mid-span by kappa L^2 / 8 and carries no
+// moment; with both ends fixed it does not move and carries M = D kappa,
+// the hogging moment (tension at the top) that keeps it straight. Uncracked
+// and cracked sections; every element's strain in .ASK is eps_cs; the
+// results program is started by itself.
+TEST_F(SkurczPlyty, PasmoUginaSieOKappaL2Przez8LubNiesieMomentEIKappa) {
+  struct Przypadek {
+    double M1;
+    bool utwierdzona;
+    double kappa;
+  } przypadki[] = {{0, false, kKappaNiezarysowana},
+                   {40, false, kKappaZarysowana},
+                   {40, true, kKappaZarysowana}};
+  const double D = 32000e3 * h * h * h / 12;
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(std::to_string(p.M1) + (p.utwierdzona ? " utwierdzona" : " swobodnie podparta"));
+    TearDown();
+    SetUp();
+    ASSERT_NO_FATAL_FAILURE(Pasmo(p.utwierdzona));
+    ASSERT_NO_FATAL_FAILURE(Licz());
+    ASSERT_NO_FATAL_FAILURE(DaneSkurczu(p.M1));
+    fs::remove(folder_ / "Test.PRS");
+    fs::remove(folder_ / "Varnel6.start");
+    const auto k = Kalder6();
+    ASSERT_EQ(k.kod, 0) << k.bledy;
+    EXPECT_EQ(PlikiTymczasowe(), std::vector<std::string>{});
+    // Kind 6 hands its results over by itself, as the linear statics.
+    EXPECT_EQ(qd6::test::CzekajNaStartZastepczego(folder_, "Varnel6").size(), 2u);
+    const Wyniki w = Wczytaj(1);
+    for (int j = 0; j <= 1; ++j) {
+      const double srodek = w.U(Wezel(N / 2, j), 2);
+      if (p.utwierdzona)
+        EXPECT_NEAR(srodek, 0.0, 1e-6 * p.kappa * L * L);
+      else
+        EXPECT_TRUE(Blisko(srodek, -p.kappa * L * L / 8, 0.01)) << j;
+    }
+    for (const auto& m : Momenty()) {
+      if (p.utwierdzona)
+        EXPECT_TRUE(Blisko(-m.Momenty[0], D * p.kappa, 0.01));
+      else
+        EXPECT_NEAR(m.Momenty[0], 0.0, 1e-3 * D * p.kappa);
+      EXPECT_NEAR(m.Momenty[1], 0.0, 1e-3 * D * p.kappa);
+    }
+    std::vector<TWynikSkurczu> ask;
+    ASSERT_EQ(PlikZadania(Plik("ASK"), sizeof(TWynikSkurczu)).CzytajWszystkie(ask), StanPliku::Ok);
+    ASSERT_EQ(ask.size(), static_cast<std::size_t>(N));
+    for (const auto& a : ask) EXPECT_TRUE(Blisko(a.Skurcz, kEcs, 1e-5));
+  }
+}
+
+// Without the per-element shrinkage data the run stops with the message and
+// leaves no results.
+TEST_F(SkurczPlyty, BezDanychSkurczu) {
+  ASSERT_NO_FATAL_FAILURE(Pasmo(false));
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  ASSERT_NO_FATAL_FAILURE(DaneSkurczu(0, false));
+  fs::remove(folder_ / "Test.PRS");
+  ASSERT_NO_FATAL_FAILURE(KoniecBezWynikow("Brak danych o zbrojeniu"));
+  EXPECT_FALSE(fs::exists(folder_ / "Test.ASK"));
+}
+
+}  // namespace
+}  // namespace qd6::droga
