@@ -21,27 +21,14 @@ TFormBusines::TFormBusines(const TPodloze& t, bool powloka) : Form("TFormBusines
   SetClientSize(300, 200);
   WierszOpisu(Label1, EditOpis, SpeedButton1, ButtonOK);
   EditOpis.SetText("Jednorodne");
-  struct Wiersz {
-    ui::Label* l;
-    ui::Edit* e;
-    ui::UpDown* u;
-    const char* napis;
-    const char* tekst;
-    const char* podpowiedz;
-  } wiersze[4] = {
+  const PoleDialogu wiersze[4] = {
       {&LabelE, &EditE, &UpDownE, "Moduł ściśliwości", "10 MPa", "Moduł ściśliwości E podłoża jednorodnego"},
       {&LabelNi, &EditNi, &UpDownNi, "Liczba Poisson`a", "0,2", "Liczba Poisson`a dla podłoża jednorodnego"},
       {&LabelGa, &EditGa, &UpDownGa, "Ciężar właściwy", "16 kN/m3", "Ciężar właściwy podłoża jednorodnego"},
       {&LabelStyczne, &EditStyczne, &UpDownStyczne, "Sztywność styczna", "0,5", ""}};
   for (int i = 0; i < 4; ++i) {
-    const Wiersz& w = wiersze[i];
     const int y = 40 + 28 * i;
-    w.l->SetBounds(8, y + 3, 120, 16);
-    w.l->SetCaption(w.napis);
-    w.e->SetBounds(140, y, 100, 21);
-    w.e->SetText(w.tekst);
-    if (*w.podpowiedz) w.e->SetHint(w.podpowiedz);
-    w.u->SetBounds(242, y, 16, 21);
+    wiersze[i].Ustaw({8, y + 3, 128, y + 19}, 140, y, 100);
   }
   PoleLiczbowe(EditE, UpDownE, LabelEnter, ButtonOK, false, 10, [](double v) { return v < 10 ? 10.0 : v; },
                [](double v) { return Liczba(v) + " MPa"; },

@@ -46,27 +46,14 @@ TFormWarstwy::TFormWarstwy(const std::vector<TPodloze>& warstwy, std::uint8_t nu
 
   GroupBoxWarstwa.SetBounds(8, 94, 414, 210);
   GroupBoxWarstwa.SetCaption(" Warstwa ");
-  struct Pole {
-    ui::Label* l;
-    ui::Edit* e;
-    ui::UpDown* u;
-    const char* napis;
-    const char* tekst;
-    const char* podpowiedz;
-  } pola[4] = {{&LabelE, &EditE, &UpDownE, "Moduł Eo odkształcenia", "10 MPa", "Wartość modułu ściśliwości"},
+  const PoleDialogu pola[4] = {{&LabelE, &EditE, &UpDownE, "Moduł Eo odkształcenia", "10 MPa", "Wartość modułu ściśliwości"},
                {&LabelNi, &EditNi, &UpDownNi, "Liczba Poisson`a", "0,2", "Liczba Poisson`a"},
                {&LabelH, &EditH, &UpDownH, "Głębokość od dna wykopu", "5 m", "Głębokość gdzie kończy się warstwa"},
                {&LabelG, &EditG, &UpDownG, "Ciężar właściwy", "16 kN/m3", "Ciężar właściwy materiału warstwy"}};
   for (int i = 0; i < 4; ++i) {
-    const Pole& p = pola[i];
     const int x = 8 + 100 * i;
-    p.l->SetBounds(x, 16, 96, 30);
-    p.l->SetCaption(p.napis);
-    p.l->SetWordWrap(true);
-    p.e->SetBounds(x, 48, 76, 21);
-    p.e->SetText(p.tekst);
-    p.e->SetHint(p.podpowiedz);
-    p.u->SetBounds(x + 76, 48, 16, 21);
+    pola[i].Ustaw({x, 16, x + 96, 46}, x, 48, 76);
+    pola[i].l->SetWordWrap(true);
     Listy()[i]->SetBounds(x, 74, 92, 100);
     Listy()[i]->OnClick = [this, i](ui::Component*) { Wybierz(Listy()[i]->ItemIndex()); };
   }

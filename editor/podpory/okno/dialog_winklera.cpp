@@ -50,6 +50,15 @@ void PrzyciskiDialogu(ui::Label& napis, ui::Button& ok, ui::SpeedButton& anuluj,
   anuluj.SetHint(podpowiedzAnuluj);
 }
 
+void PoleDialogu::Ustaw(ui::TRect etykieta, int x, int y, int szer) const {
+  l->SetBounds(etykieta.Left, etykieta.Top, etykieta.Right - etykieta.Left, etykieta.Bottom - etykieta.Top);
+  l->SetCaption(napis);
+  e->SetBounds(x, y, szer, 21);
+  e->SetText(tekst);
+  if (*podpowiedz) e->SetHint(podpowiedz);
+  u->SetBounds(x + szer, y, 16, 21);
+}
+
 void WierszOpisu(ui::Label& napis, ui::Edit& opis, ui::SpeedButton& zeruj, ui::Button& ok) {
   napis.SetBounds(8, 11, 40, 16);
   napis.SetCaption("Opis");

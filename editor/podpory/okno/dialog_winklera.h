@@ -32,6 +32,19 @@ void PoleLiczbowe(ui::Edit& pole, ui::UpDown& strzalki, ui::Label& napis, ui::Bu
 void PrzyciskiDialogu(ui::Label& napis, ui::Button& ok, ui::SpeedButton& anuluj, int y, const char* podpowiedzOK,
                       const char* podpowiedzAnuluj);
 
+// A numeric field of a subsoil dialog with its label and arrows, placed by
+// Ustaw: the label's box, then the field of width szer at (x, y) with its
+// arrows at its right; the field takes its default text and hint.
+struct PoleDialogu {
+  ui::Label* l;
+  ui::Edit* e;
+  ui::UpDown* u;
+  const char* napis;
+  const char* tekst;
+  const char* podpowiedz;
+  void Ustaw(ui::TRect etykieta, int x, int y, int szer) const;
+};
+
 // What the dialog adapts to: the model type's choices the caller makes.
 struct UkladDialoguWinklera {
   bool Prety = false;          // the greatest bar length is asked
