@@ -16,6 +16,7 @@
 #include "results/listy/okno_listy.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/plaskie_okna.h"
+#include "results/okno/tests/plyta_w_oknie.h"
 #include "results/tests/plyta_navier.h"
 #include "results/wyniki.h"
 #include "ui/aplikacja.h"
@@ -25,12 +26,6 @@
 namespace qd6::droga {
 namespace {
 
-using wyniki::TFormWyniki;
-
-double Liczba(std::string s) {
-  std::replace(s.begin(), s.end(), ',', '.');
-  return std::stod(s);
-}
 
 std::vector<std::string> Slowa(const std::string& s) {
   std::istringstream in(s);
@@ -39,20 +34,15 @@ std::vector<std::string> Slowa(const std::string& s) {
   return v;
 }
 
-class ListaPlyty : public TestPlytyNaviera {
+class ListaPlyty : public PlytaWOknie {
  protected:
+  // The list window saves its list as text and closes; the messages are
+  // recorded as in every window test.
   void SetUp() override {
-    TestPlytyNaviera::SetUp();
-    ::setenv("QD6_UI", "headless", 1);
-    ::unsetenv("QD6_SCRIPT");
-    ::setenv("QD6_RUNTIME_DIR", (folder_ / "run").c_str(), 1);
-    ui::Script::Reset();
-    ui::App().ResetTerminated();
-    ui::App().ModalHandler = [this](ui::Form& f) {
-      if (auto* m = dynamic_cast<wyniki::TFormMojBlad*>(&f)) {
-        komunikaty.push_back(f.Caption() + ": " + m->PanelOpis.Caption() + " / " + m->DrugaLinia);
-        m->SpeedButtonOK.Click();
-      }
+    PlytaWOknie::SetUp();
+    auto komunikat = ui::App().ModalHandler;
+    ui::App().ModalHandler = [this, komunikat](ui::Form& f) {
+      komunikat(f);
       auto* l = dynamic_cast<wyniki::TFormListy*>(&f);
       if (!l) return;
       ++listy;
@@ -65,20 +55,11 @@ class ListaPlyty : public TestPlytyNaviera {
     };
   }
   void TearDown() override {
-    okno.reset();
-    ui::App().ModalHandler = nullptr;
     ui::App().DialogHandler = nullptr;
-    ui::App().ResetTerminated();
-    TestPlytyNaviera::TearDown();
+    PlytaWOknie::TearDown();
   }
-  // The solved task in the results window, seen from above.
-  void Otworz() {
-    wyniki::NowyStan();
-    wyniki::NoweOtoczenieDialogow();
-    okno = std::make_unique<TFormWyniki>(std::vector<std::string>{(folder_ / "Test").string()});
-    okno->SetVisible(true);
-    okno->RzutNaXY.Click();
-  }
+  // The task solved by the test in the results window, seen from above.
+  void Otworz() { PlytaWOknie::Otworz(false); }
   // The list read back: its caption, headings and rows of words.
   void Czytaj(std::string& podpis, std::vector<std::string>& naglowki, std::vector<std::vector<std::string>>& wiersze) {
     std::vector<std::string> linie;
@@ -88,8 +69,6 @@ class ListaPlyty : public TestPlytyNaviera {
     naglowki = Slowa(linie[6]);
     for (std::size_t i = 7; i < linie.size(); ++i) wiersze.push_back(Slowa(linie[i]));
   }
-  std::unique_ptr<TFormWyniki> okno;
-  std::vector<std::string> komunikaty;
   int listy = 0;
   std::string plik = "momenty";  // where the list window saves its list
 };
