@@ -69,6 +69,17 @@ class ListaPlyty : public PlytaWOknie {
     naglowki = Slowa(linie[6]);
     for (std::size_t i = 7; i < linie.size(); ++i) wiersze.push_back(Slowa(linie[i]));
   }
+  // A thin window down the left column of the wall's centroids (elements
+  // 1, 3, 5, 7 of the 2 x 4 mesh) lists them; the list read back.
+  void ListaLewejKolumny(std::string& podpis, std::vector<std::string>& naglowki,
+                         std::vector<std::vector<std::string>>& wiersze) {
+    const auto& c = wyniki::Stan().Rysunek.SrodkiPlaskichEkranu;
+    ASSERT_GE(c.size(), 8u);
+    okno->PaintBoxSzkic.MouseDown(ui::mbLeft, {}, c[6].X - 2, c[6].Y - 2);
+    okno->PaintBoxSzkic.MouseUp(ui::mbLeft, {}, c[0].X + 2, c[0].Y + 2);
+    ASSERT_EQ(listy, 1);
+    Czytaj(podpis, naglowki, wiersze);
+  }
   int listy = 0;
   std::string plik = "momenty";  // where the list window saves its list
 };
@@ -241,16 +252,10 @@ TEST_F(ListaPlyty, MembraneForceListOfAWallColumnIsTheSelfWeightAbove) {
   ASSERT_NE(lista, nullptr);
   lista->Click();
   EXPECT_EQ(w.Rysunek.KomunikatRysunku, "Lista sił tarczowych - wybierz miejsce");
-  // A thin window down the left column of centroids (elements 1, 3, 5, 7).
-  const auto& c = w.Rysunek.SrodkiPlaskichEkranu;
-  ASSERT_GE(c.size(), 8u);
-  okno->PaintBoxSzkic.MouseDown(ui::mbLeft, {}, c[6].X - 2, c[6].Y - 2);
-  okno->PaintBoxSzkic.MouseUp(ui::mbLeft, {}, c[0].X + 2, c[0].Y + 2);
-  ASSERT_EQ(listy, 1);
   std::string podpis;
   std::vector<std::string> naglowki;
   std::vector<std::vector<std::string>> wiersze;
-  ASSERT_NO_FATAL_FAILURE(Czytaj(podpis, naglowki, wiersze));
+  ASSERT_NO_FATAL_FAILURE(ListaLewejKolumny(podpis, naglowki, wiersze));
   EXPECT_EQ(podpis, "Lista sił tarczowych [kN/m] (char.); wariant: 1 (charakterystyczne)");
   EXPECT_EQ(naglowki, (std::vector<std::string>{"Nr", "nx`", "ny`", "nx`y`", "n1", "n2", "al[°]"}));
   ASSERT_EQ(wiersze.size(), 4u);
@@ -290,15 +295,10 @@ TEST_F(ListaPlyty, StressListOfAWallColumnIsTheSelfWeightAboveOverTheThickness) 
   sigmaY->Click();
   lista->Click();
   EXPECT_EQ(w.Rysunek.KomunikatRysunku, "Lista naprężeń - wybierz miejsce");
-  const auto& c = w.Rysunek.SrodkiPlaskichEkranu;
-  ASSERT_GE(c.size(), 8u);
-  okno->PaintBoxSzkic.MouseDown(ui::mbLeft, {}, c[6].X - 2, c[6].Y - 2);
-  okno->PaintBoxSzkic.MouseUp(ui::mbLeft, {}, c[0].X + 2, c[0].Y + 2);
-  ASSERT_EQ(listy, 1);
   std::string podpis;
   std::vector<std::string> naglowki;
   std::vector<std::vector<std::string>> wiersze;
-  ASSERT_NO_FATAL_FAILURE(Czytaj(podpis, naglowki, wiersze));
+  ASSERT_NO_FATAL_FAILURE(ListaLewejKolumny(podpis, naglowki, wiersze));
   EXPECT_EQ(podpis, "Lista naprężeń [MPa] (char.); wariant: 1 (charakterystyczne)");
   EXPECT_EQ(naglowki, (std::vector<std::string>{"Nr", "Sig", "y`"}));
   ASSERT_EQ(wiersze.size(), 4u);
