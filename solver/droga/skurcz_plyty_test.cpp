@@ -59,16 +59,9 @@ class SkurczPlyty : public TestDrogi {
   // D = E h^3 / 12 = 21333 kNm), held along w at both ends (`utwierdzona`:
   // also the rotations there); one case of node temperatures +0.5 / -0.5,
   // as the derived task of the shrinkage run holds it (written with the
-// other shrinkage data).
+  // other shrinkage data).
   void Pasmo(bool utwierdzona) {
-    Wlasciwosci(32000, 0, 0, 100, 1000, 1000, 1000);
-    std::vector<TMaterial> mat;
-    ASSERT_EQ(P().MAT.CzytajWszystkie(mat), StanPliku::Ok);
-    mat.at(0).Rodzaj = 16;
-    EXPECT_EQ(P().MAT.ZapiszWszystkie(mat), StanPliku::Ok);
-    TGrubosc g{};
-    g.h = h;
-    EXPECT_EQ(P().GRU.ZapiszWszystkie(std::vector<TGrubosc>{g}), StanPliku::Ok);
+    ASSERT_NO_FATAL_FAILURE(PlytaBetonowa(32000, 0, h));
     std::vector<TWezel> wezly;
     std::vector<TElementPlaski> el;
     for (int j = 0; j <= 1; ++j)
