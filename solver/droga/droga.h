@@ -65,6 +65,18 @@ class TestDrogi : public edytor::test::TestObliczen {
     }
     EXPECT_EQ(P().TYP.ZapiszWszystkie(typy), StanPliku::Ok);
   }
+  // The material (E in MPa, nu) of a reinforced-concrete plate, of the
+  // European-code concrete kind, and its one thickness h (m).
+  void PlytaBetonowa(double E, double ni, double h) {
+    Wlasciwosci(E, ni, 0, 100, 1000, 1000, 1000);
+    std::vector<TMaterial> mat;
+    ASSERT_EQ(P().MAT.CzytajWszystkie(mat), StanPliku::Ok);
+    mat.at(0).Rodzaj = 16;
+    EXPECT_EQ(P().MAT.ZapiszWszystkie(mat), StanPliku::Ok);
+    TGrubosc g{};
+    g.h = h;
+    EXPECT_EQ(P().GRU.ZapiszWszystkie(std::vector<TGrubosc>{g}), StanPliku::Ok);
+  }
   // Load cases with their flags set by the caller.
   void Schematy(std::vector<TSchematObciazen> w) {
     for (auto& s : w)

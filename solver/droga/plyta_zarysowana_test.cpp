@@ -21,14 +21,7 @@ class PlytaZarysowana : public TestDrogi {
   // (Ecm = 30000 MPa, nu = 0.2, a material of the European-code kind), held
   // along w on all edges, under q (kPa) x 1 m2 at each inner node.
   void Plyta(double q) {
-    Wlasciwosci(30000, 0.2, 0, 100, 1000, 1000, 1000);
-    std::vector<TMaterial> mat;
-    ASSERT_EQ(P().MAT.CzytajWszystkie(mat), StanPliku::Ok);
-    mat.at(0).Rodzaj = 16;
-    EXPECT_EQ(P().MAT.ZapiszWszystkie(mat), StanPliku::Ok);
-    TGrubosc g{};
-    g.h = 0.2;
-    EXPECT_EQ(P().GRU.ZapiszWszystkie(std::vector<TGrubosc>{g}), StanPliku::Ok);
+    ASSERT_NO_FATAL_FAILURE(PlytaBetonowa(30000, 0.2, 0.2));
     std::vector<TWezel> wezly;
     std::vector<TElementPlaski> el;
     const double d = a / N;

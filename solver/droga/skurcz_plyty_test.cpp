@@ -59,16 +59,9 @@ class SkurczPlyty : public TestDrogi {
   // D = E h^3 / 12 = 21333 kNm), held along w at both ends (`utwierdzona`:
   // also the rotations there); one case of node temperatures +0.5 / -0.5,
   // as the derived task of the shrinkage run holds it (written with the
-// other shrinkage data).
+  // other shrinkage data).
   void Pasmo(bool utwierdzona) {
-    Wlasciwosci(32000, 0, 0, 100, 1000, 1000, 1000);
-    std::vector<TMaterial> mat;
-    ASSERT_EQ(P().MAT.CzytajWszystkie(mat), StanPliku::Ok);
-    mat.at(0).Rodzaj = 16;
-    EXPECT_EQ(P().MAT.ZapiszWszystkie(mat), StanPliku::Ok);
-    TGrubosc g{};
-    g.h = h;
-    EXPECT_EQ(P().GRU.ZapiszWszystkie(std::vector<TGrubosc>{g}), StanPliku::Ok);
+    ASSERT_NO_FATAL_FAILURE(PlytaBetonowa(32000, 0, h));
     std::vector<TWezel> wezly;
     std::vector<TElementPlaski> el;
     for (int j = 0; j <= 1; ++j)
@@ -85,7 +78,7 @@ class SkurczPlyty : public TestDrogi {
 
   // The shrinkage data of the derived task; every element with the moment
   // M1 (kNm/m) on its bottom x layer. Analysis kind 6.
-  void DaneSkurczu(double M1, bool zEsk = true) {
+  void DaneSkurczu(double M1) {
     std::vector<TTemperatura> ten;
     for (int w = 1; w <= 2 * (N + 1); ++w) ten.push_back(TTemperatura{w, 1, 0.5f, -0.5f});
     EXPECT_EQ(PlikZadania(Plik("TEN"), sizeof(TTemperatura)).ZapiszWszystkie(ten), StanPliku::Ok);
@@ -118,9 +111,7 @@ class SkurczPlyty : public TestDrogi {
     }
     e.Zbrojenie[0] = 2000;
     e.Momenty[0] = M1;
-    if (zEsk) {
-      EXPECT_EQ(PlikZadania(Plik("ESK"), sizeof(e)).ZapiszWszystkie(std::vector<TElementSkurczu>(N, e)), StanPliku::Ok);
-    }
+    EXPECT_EQ(PlikZadania(Plik("ESK"), sizeof(e)).ZapiszWszystkie(std::vector<TElementSkurczu>(N, e)), StanPliku::Ok);
     TNaglowekZadania hd = NaglowekZPliku();
     hd.RodzajObliczen = 6;
     hd.LiczbaSchematowPrzyObliczeniach = 1;
@@ -187,15 +178,35 @@ TEST_F(SkurczPlyty, PasmoUginaSieOKappaL2Przez8LubNiesieMomentEIKappa) {
   }
 }
 
-// Without the per-element shrinkage data the run stops with the message and
-// leaves no results.
-TEST_F(SkurczPlyty, BezDanychSkurczu) {
-  ASSERT_NO_FATAL_FAILURE(Pasmo(false));
-  ASSERT_NO_FATAL_FAILURE(Licz());
-  ASSERT_NO_FATAL_FAILURE(DaneSkurczu(0, false));
-  fs::remove(folder_ / "Test.PRS");
-  ASSERT_NO_FATAL_FAILURE(KoniecBezWynikow("Brak danych o zbrojeniu"));
-  EXPECT_FALSE(fs::exists(folder_ / "Test.ASK"));
+// Shrinkage data that cannot be used stop the run with the message and
+// leave no results: no per-element data at all, and a file with fewer
+// records than the plate has elements.
+TEST_F(SkurczPlyty, ZleDaneSkurczu) {
+  struct Przypadek {
+    const char* nazwa;
+    int rekordyEsk;
+    const char* komunikat;
+  } przypadki[] = {{"brak .ESK", -1, "Brak danych o zbrojeniu"}, {"krotki .ESK", N - 1, "Zadanie zniszczone"}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    TearDown();
+    SetUp();
+    ASSERT_NO_FATAL_FAILURE(Pasmo(false));
+    ASSERT_NO_FATAL_FAILURE(Licz());
+    ASSERT_NO_FATAL_FAILURE(DaneSkurczu(0));
+    PlikZadania esk(Plik("ESK"), sizeof(TElementSkurczu));
+    if (p.rekordyEsk < 0) {
+      fs::remove(folder_ / "Test.ESK");
+    } else {
+      std::vector<TElementSkurczu> r;
+      ASSERT_EQ(esk.CzytajWszystkie(r), StanPliku::Ok);
+      r.resize(static_cast<std::size_t>(p.rekordyEsk));
+      ASSERT_EQ(esk.ZapiszWszystkie(r), StanPliku::Ok);
+    }
+    fs::remove(folder_ / "Test.PRS");
+    ASSERT_NO_FATAL_FAILURE(KoniecBezWynikow(p.komunikat));
+    EXPECT_FALSE(fs::exists(folder_ / "Test.ASK"));
+  }
 }
 
 }  // namespace

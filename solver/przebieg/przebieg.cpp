@@ -566,7 +566,21 @@ ZakonczeniePrzebiegu Przebieg(Solver& s, StanPrzebiegu& p, OknoPrzebiegu& okno, 
   // curvatures are left over from an earlier run.
   s.WspolczynnikSztywnosciPlaskich.assign(static_cast<std::size_t>(std::max(0, h.LiczbaPlaskichSolvera)), 1.0);
   s.KrzywiznySkurczu.clear();
-  if (RodzajObliczen(h) == RodzajObliczenZadania::SkurczPlyty && h.Dynamika == 0 && !KrzywiznySkurczuPlyty(s))
+  // The result set is marked unfinished before its first file changes, and
+  // whole only by the general record written after its last one.
+  auto ZacznijWyniki = [&] {
+    ZapamietajWynikiZadania(s, p);
+    h.StanWynikow = KompletWToku;
+    if (ZapiszNaglowekZadania(s.zadanie.Pliki.OGL, h) != StanPliku::Ok) {
+      okno.Komunikat({"BŁĄD", "Błąd zapisu pliku", NazwaPliku(s, "OGL")});
+      return false;
+    }
+    p.WynikiRozpoczete = true;
+    return true;
+  };
+  // The shrinkage strains are the first result file of their run.
+  if (RodzajObliczen(h) == RodzajObliczenZadania::SkurczPlyty && h.Dynamika == 0 &&
+      (!ZacznijWyniki() || !KrzywiznySkurczuPlyty(s)))
     return Przerwij(s, p);
   s.ListaSilPretow.clear();
   p.NumerIteracji = 0;
@@ -610,15 +624,7 @@ ZakonczeniePrzebiegu Przebieg(Solver& s, StanPrzebiegu& p, OknoPrzebiegu& okno, 
   if (nieliniowa && !silWe0.Utworz(s.PlikTymczasowy("SilWe0.$$$"), tymczasowe::SilWe0)) return Przerwij(s, p);
   ObciazeniaSchematu o;
   o.LiczbaSilWezlowych = 0;
-  // The result set is marked unfinished before its first file changes, and
-  // whole only by the general record written after its last one.
-  ZapamietajWynikiZadania(s, p);
-  h.StanWynikow = KompletWToku;
-  if (ZapiszNaglowekZadania(s.zadanie.Pliki.OGL, h) != StanPliku::Ok) {
-    okno.Komunikat({"BŁĄD", "Błąd zapisu pliku", NazwaPliku(s, "OGL")});
-    return Przerwij(s, p);
-  }
-  p.WynikiRozpoczete = true;
+  if (!p.WynikiRozpoczete && !ZacznijWyniki()) return Przerwij(s, p);
   if (!e.PrzygotujPodpory(s)) return Przerwij(s, p);
   std::vector<double> def;
   const bool jestDef = DefStosowany(h) && CzytajDef(s, def);
