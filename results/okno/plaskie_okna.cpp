@@ -77,8 +77,7 @@ PowierzchnieOkna::PowierzchnieOkna(TFormWyniki& okno)
       Tar(okno, "PopupMenuTar"),
       Tnace(okno, "PopupMenuTnace"),
       Sig(okno, "PopupMenuSigmaP"),
-      PopupMenuTT(&okno, "PopupMenuTT"),
-      PopupMenuOdp(&okno, "PopupMenuOdp") {
+      PopupMenuTT(&okno, "PopupMenuTT") {
   Zbuduj();
 }
 
@@ -286,19 +285,6 @@ void PowierzchnieOkna::Zbuduj() {
   Zelbet = std::make_unique<ZelbetOkna>(Okno);
   Okno.SpeedButtonMomenty.OnClick = [this](ui::Component*) { SpeedButtonMomentyClick(); };
   Okno.SpeedButtonTnace.OnClick = [this](ui::Component*) { SpeedButtonTnaceClick(); };
-  Okno.SpeedButtonOdpory.OnClick = [this](ui::Component*) { SpeedButtonOdporyClick(); };
-  ListaOdp.OnClick = [this](ui::Component*) {
-    Wyniki& w = Stan();
-    // A plate's subgrade pushes along Z; walls and shells list the two
-    // components of their plane, shells all three.
-    TOpcjeOdczytu& o = w.Listy.OpcjeListyOdporow;
-    if (!o.Pole(1) && !o.Pole(2) && !o.Pole(3)) {
-      const TypModeluZadania t = w.TypModelu();
-      o.Pole(1) = o.Pole(2) = t != TypModeluZadania::Plyta;
-      o.Pole(3) = t == TypModeluZadania::Plyta || t == TypModeluZadania::Powloka;
-    }
-    Okno.RozpocznijListe(RodzajListy::Odpory);
-  };
   Okno.SpeedButtonNaprezenia.OnClick = [this](ui::Component*) { LabelNaprezeniaClick(); };
 }
 
@@ -457,30 +443,6 @@ void PowierzchnieOkna::SpeedButtonTnaceClick() {
     WlaczWarstwe(WarstwaRysunku::SilyPoprzeczne);
   else
     PopupMenuTT.Popup(Okno.PunktMenu.X, Okno.PunktMenu.Y);
-}
-
-void PowierzchnieOkna::SpeedButtonOdporyClick() {
-  Wyniki& w = Stan();
-  TFormWyniki& F = Okno;
-  F.PunktMenu = ui::Mouse().CursorPos();
-  F.PanelWymiar.SetVisible(false);
-  if (Sufler().PokazSuflera) PokazOpisHasla(1, "Odpory");
-  if (!w.Warstwa.Podloze) {
-    F.ZamknijWynikiWidoku();
-    wyniki::WlaczWarstwe(w.Warstwa, WarstwaRysunku::Podloze);
-    w.Rysunek.LegendaObciazen = true;
-    PrzygotujPokazWynikow();
-    OdswiezWarstwePlaska(w);
-    F.PaintBoxSzkicPaint();
-  }
-  F.KolorujPrzyciskiWynikow();
-  F.SpeedButtonOdpory.GetFont().Color = ui::clPurple;
-  F.SpeedButtonWariant.SetEnabled(true);
-  F.SpeedButtonObwiednia.SetEnabled(true);
-  // The list reads the pressures under plane elements.
-  ListaOdp.SetVisible(!w.Plaskie.OdporyPlaskich.empty());
-  F.OpiszWariant();
-  PopupMenuOdp.Popup(F.PunktMenu.X, F.PunktMenu.Y);
 }
 
 void PowierzchnieOkna::LabelNaprezeniaClick() {

@@ -54,9 +54,6 @@ struct PowierzchnieOkna {
   ui::PopupMenu PopupMenuTT;
   ui::MenuItem PoprzeczneTT{&PopupMenuTT, "PoprzeczneTT", "Poprzeczne"};
   ui::MenuItem TarczoweTT{&PopupMenuTT, "TarczoweTT", "Tarczowe"};
-  // The subgrade layer's menu.
-  ui::PopupMenu PopupMenuOdp;
-  ui::MenuItem ListaOdp{&PopupMenuOdp, "ListaOdp", "Lista wartości"};
 
   // The colour legend: the unit, 20 swatches and 21 value labels; the
   // corner and close buttons.
@@ -86,9 +83,6 @@ struct PowierzchnieOkna {
   void SpeedButtonMomentyClick();
   void SpeedButtonTnaceClick();
   void LabelNaprezeniaClick();
-  // "Odpory": the subgrade reactions under the plane elements, the layer's
-  // menu at the mouse.
-  void SpeedButtonOdporyClick();
   // A component button of PanelSklad (1..10).
   void PrzyciskSkladowejClick(int n);
   // The values of the shown layer again (from its results with `odczyt`),

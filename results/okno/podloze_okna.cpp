@@ -107,6 +107,19 @@ PodlozeOkna::PodlozeOkna(TFormWyniki& okno) : Okno(okno), Odp(okno, "PopupMenuOd
       Okno.PaintBoxSzkicPaint();
     };
   }
+  // The list of the pressures under picked plane elements.
+  Odp.Dodaj(nullptr, "ListaOdp", "Lista wartości")->OnClick = [this](ui::Component*) {
+    Wyniki& w = Stan();
+    // A plate's subgrade pushes along Z; walls and shells list the two
+    // components of their plane, shells all three.
+    TOpcjeOdczytu& o = w.Listy.OpcjeListyOdporow;
+    if (!o.Pole(1) && !o.Pole(2) && !o.Pole(3)) {
+      const TypModeluZadania t = w.TypModelu();
+      o.Pole(1) = o.Pole(2) = t != TypModeluZadania::Plyta;
+      o.Pole(3) = t == TypModeluZadania::Plyta || t == TypModeluZadania::Powloka;
+    }
+    Okno.RozpocznijListe(RodzajListy::Odpory);
+  };
   Okno.SpeedButtonOdpory.OnClick = [this](ui::Component*) { LabelOdporyClick(); };
 }
 
@@ -205,6 +218,7 @@ void PodlozeOkna::ZaznaczMenu() {
   Odp.Pozycja("MiejscaMaxPok")->SetChecked(m.MiejscaMaxPok);
   Odp.Pozycja("OpisIzoliniiOdp")->SetVisible(m.Odpory == Prezentacja::Izolinie);
   for (auto& [p, odstep] : Odp.OpisyIzolinii) p->SetChecked(odstep == m.OdstepOpisowIzolinii);
+  Odp.Pozycja("ListaOdp")->SetVisible(!w.Plaskie.OdporyPlaskich.empty());
   OpiszPanelSkladowych();
 }
 

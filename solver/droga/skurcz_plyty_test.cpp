@@ -159,16 +159,18 @@ TEST_F(SkurczPlyty, PasmoUginaSieOKappaL2Przez8LubNiesieMomentEIKappa) {
     const Wyniki w = Wczytaj(1);
     for (int j = 0; j <= 1; ++j) {
       const double srodek = w.U(Wezel(N / 2, j), 2);
-      if (p.utwierdzona)
+      if (p.utwierdzona) {
         EXPECT_NEAR(srodek, 0.0, 1e-6 * p.kappa * L * L);
-      else
+      } else {
         EXPECT_TRUE(Blisko(srodek, -p.kappa * L * L / 8, 0.01)) << j;
+      }
     }
     for (const auto& m : Momenty()) {
-      if (p.utwierdzona)
+      if (p.utwierdzona) {
         EXPECT_TRUE(Blisko(-m.Momenty[0], D * p.kappa, 0.01));
-      else
+      } else {
         EXPECT_NEAR(m.Momenty[0], 0.0, 1e-3 * D * p.kappa);
+      }
       EXPECT_NEAR(m.Momenty[1], 0.0, 1e-3 * D * p.kappa);
     }
     std::vector<TWynikSkurczu> ask;

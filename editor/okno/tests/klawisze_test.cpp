@@ -108,7 +108,7 @@ TEST_F(Klawisze, EachKeyOfTheTableDoesItsCommand) {
     EXPECT_TRUE(w.po(*f, przed));
     // S redraws through its own command; every other row draws only
     // through the table's repaint.
-    if (w.znak != 's') EXPECT_EQ(Narysowano(*f), w.rysuje);
+    if (w.znak != 's') { EXPECT_EQ(Narysowano(*f), w.rysuje); }
   }
 }
 

@@ -132,7 +132,7 @@ TEST_F(ObszarKsztaltu, SectorFanIsSweptTowardsTheDirectionNode) {
   // Every node of the mesh but the centre on the circle.
   for (const TElementPlaski& e : el_)
     for (int i = 0; i < 5; ++i)
-      if (e.Wezly[i] > 0 && e.Wezly[i] != 2) EXPECT_NEAR(Od(e.Wezly[i], 0, 0), 2, 1e-12);
+      if (e.Wezly[i] > 0 && e.Wezly[i] != 2) { EXPECT_NEAR(Od(e.Wezly[i], 0, 0), 2, 1e-12); }
 }
 
 // The sector in rings on a radius A(3,0)-B(0,0) carrying the node (1,5,0):

@@ -34,7 +34,7 @@ class TestObszaru : public TestOkna {
     h.OczkoX = h.OczkoY = 1.0f;
     h.LiczbaWezlow = static_cast<std::int32_t>(wezly.size());
     h.LiczbaPlaskich = static_cast<std::int32_t>(plaskie.size());
-    if (!plaskie.empty()) ASSERT_EQ(E().Pliki().PLY.ZapiszWszystkie(plaskie), StanPliku::Ok);
+    if (!plaskie.empty()) { ASSERT_EQ(E().Pliki().PLY.ZapiszWszystkie(plaskie), StanPliku::Ok); }
     ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
     std::vector<TMaterial> m(1);
     m[0].Nazwa.Ustaw("Beton C30/37");

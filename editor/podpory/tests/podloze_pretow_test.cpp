@@ -32,7 +32,7 @@ class PodlozePretow : public TestEdytora {
   template <class T>
   std::vector<T> Rekordy(const PlikZadania& p) {
     std::vector<T> v;
-    if (p.Istnieje()) EXPECT_EQ(p.CzytajWszystkie(v), StanPliku::Ok);
+    if (p.Istnieje()) { EXPECT_EQ(p.CzytajWszystkie(v), StanPliku::Ok); }
     return v;
   }
 };

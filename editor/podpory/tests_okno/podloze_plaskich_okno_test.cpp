@@ -115,8 +115,8 @@ TEST_F(PlytaNaPodlozu, UniformPressureSettlesByQOverK) {
     const int nx = static_cast<int>(std::lround(wes[i].x)), ny = static_cast<int>(std::lround(wes[i].y));
     const int krawedzie = (nx != 1) + (ny != 1);
     const double w = prs[i].Przemieszczenia[2];
-    if (krawedzie == 2) EXPECT_NEAR(w, naroze / 4, 1e-6 * q / k);
-    if (krawedzie == 1) EXPECT_NEAR(w, brzeg / 4, 1e-6 * q / k);
+    if (krawedzie == 2) { EXPECT_NEAR(w, naroze / 4, 1e-6 * q / k); }
+    if (krawedzie == 1) { EXPECT_NEAR(w, brzeg / 4, 1e-6 * q / k); }
   }
 }
 

@@ -16,6 +16,7 @@
 #include "results/listy/okno_listy.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/plaskie_okna.h"
+#include "results/okno/podloze_okna.h"
 #include "results/okno/tests/plyta_w_oknie.h"
 #include "results/tests/plyta_navier.h"
 #include "results/wyniki.h"
@@ -207,8 +208,10 @@ TEST_F(ListaPlyty, SubgradeListOfAPlateOnWinklerSpringsIsTheLoadEverywhere) {
   okno->CharakterWar.Click();
   wyniki::Wyniki& w = wyniki::Stan();
   ASSERT_TRUE(w.Warstwa.Podloze);
-  ASSERT_TRUE(okno->Powierzchnie->ListaOdp.Visible());
-  okno->Powierzchnie->ListaOdp.Click();
+  ui::MenuItem* lista = okno->Podloze->Odp.Pozycja("ListaOdp");
+  ASSERT_NE(lista, nullptr);
+  ASSERT_TRUE(lista->Visible());
+  lista->Click();
   EXPECT_EQ(w.Rysunek.KomunikatRysunku, "Lista odporów podłoża - wybierz miejsce");
   okno->PaintBoxSzkic.MouseDown(ui::mbLeft, {}, 1, 1);
   okno->PaintBoxSzkic.MouseUp(ui::mbLeft, {}, okno->PaintBoxSzkic.Width() - 1, okno->PaintBoxSzkic.Height() - 1);

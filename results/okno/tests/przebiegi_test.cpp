@@ -263,7 +263,7 @@ TEST_F(Przebiegi, CourseListHoldsTheSupportJumpAndTheEndShearsOnce) {
   int podpora = 0;
   for (std::size_t i = 0; i < r.size(); ++i) {
     EXPECT_NEAR(r[i][1], 0, 0.01);
-    if (i > 0) EXPECT_TRUE(r[i][2] != r[i - 1][2] || r[i][3] != r[i - 1][3]) << "line " << i;
+    if (i > 0) { EXPECT_TRUE(r[i][2] != r[i - 1][2] || r[i][3] != r[i - 1][3]) << "line " << i; }
     if (std::fabs(r[i][0] - L) > 1e-9) continue;
     ++podpora;
     EXPECT_NEAR(r[i][3], c * MPodpory, 0.06);
