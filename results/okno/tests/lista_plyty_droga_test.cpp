@@ -231,8 +231,7 @@ TEST_F(ListaPlyty, SubgradeListOfAPlateOnWinklerSpringsIsTheLoadEverywhere) {
   }
   // Opening a plate on subgrade asks whether its self-weight case is a
   // foundation slab's; the fixture answers "Nie", so the weight stays.
-  EXPECT_EQ(komunikaty,
-            std::vector<std::string>{"PYTANIE: Czy jest to płyta fundamentowa? / (Wariant nr: 1 Ciężar własny)"});
+  EXPECT_EQ(komunikaty, std::vector<std::string>{"Czy jest to płyta fundamentowa?"});
 }
 
 // A wall (model type 8, in XY) 1 m wide, 4 m high, 0.25 m thick, of 2 x 4
