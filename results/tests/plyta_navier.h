@@ -69,9 +69,9 @@ class TestPlytyNaviera : public TestDrogi {
     }
     return c;
   }
-  // n elements a side (kN unless a finer or coarser mesh is asked for);
-  // without `podparta` its edges are free (a plate on a subsoil).
-  void Plyta(int n = kN, bool podparta = true) {
+  // The plate's one material (concrete B25, E = 30000 MPa, ν, γ of this
+  // fixture) and its one thickness group kH.
+  void BetonIGrubosc() {
     TMaterial m{};
     m.Nazwa.Ustaw("Beton B25");
     m.Rodzaj = 13;  // concrete to PN-B-03264:2002
@@ -83,16 +83,27 @@ class TestPlytyNaviera : public TestDrogi {
     TGrubosc g{};
     g.h = kH;
     ASSERT_EQ(P().GRU.ZapiszWszystkie(std::vector<TGrubosc>{g}), StanPliku::Ok);
+  }
+  // A square a wide in XY meshed n x n: nodes row by row from the origin,
+  // quadrilaterals counter-clockwise.
+  static void SiatkaKwadratu(double a, int n, std::vector<TWezel>& wezly, std::vector<TElementPlaski>& el) {
+    for (int j = 0; j <= n; ++j)
+      for (int i = 0; i <= n; ++i) wezly.push_back({i * a / n, j * a / n, 0});
+    auto W = [n](int i, int j) { return j * (n + 1) + i + 1; };
+    for (int j = 0; j < n; ++j)
+      for (int i = 0; i < n; ++i) el.push_back(Plaski(W(i, j), W(i + 1, j), W(i + 1, j + 1), W(i, j + 1)));
+  }
+  // n elements a side (kN unless a finer or coarser mesh is asked for);
+  // without `podparta` its edges are free (a plate on a subsoil).
+  void Plyta(int n = kN, bool podparta = true) {
+    ASSERT_NO_FATAL_FAILURE(BetonIGrubosc());
     TTypPodpory t{};
     t.Rodzaj = 1;
     ASSERT_EQ(P().TYP.ZapiszWszystkie(std::vector<TTypPodpory>{t}), StanPliku::Ok);
     std::vector<TWezel> wezly;
-    for (int j = 0; j <= n; ++j)
-      for (int i = 0; i <= n; ++i) wezly.push_back({i * kA / n, j * kA / n, 0});
-    auto W = [n](int i, int j) { return j * (n + 1) + i + 1; };
     std::vector<TElementPlaski> el;
-    for (int j = 0; j < n; ++j)
-      for (int i = 0; i < n; ++i) el.push_back(Plaski(W(i, j), W(i + 1, j), W(i + 1, j + 1), W(i, j + 1)));
+    SiatkaKwadratu(kA, n, wezly, el);
+    auto W = [n](int i, int j) { return j * (n + 1) + i + 1; };
     std::vector<TPodpora> podpory;
     for (int j = 0; j <= n; ++j)
       for (int i = 0; i <= n; ++i)
@@ -108,24 +119,10 @@ class TestPlytyNaviera : public TestDrogi {
   // own weight q = 10 kN/m², resting on Winkler springs of k MPa/m under
   // every element and on nothing else.
   void PlytaNaPodlozu(double a, int n, double k) {
-    TMaterial m{};
-    m.Nazwa.Ustaw("Beton B25");
-    m.Rodzaj = 13;
-    m.Klasa = 3;
-    m.E = 30000;
-    m.Ni = static_cast<float>(kNi);
-    m.CiezarObjetosciowy = static_cast<float>(kGamma);
-    ASSERT_EQ(P().MAT.ZapiszWszystkie(std::vector<TMaterial>{m}), StanPliku::Ok);
-    TGrubosc g{};
-    g.h = kH;
-    ASSERT_EQ(P().GRU.ZapiszWszystkie(std::vector<TGrubosc>{g}), StanPliku::Ok);
+    ASSERT_NO_FATAL_FAILURE(BetonIGrubosc());
     std::vector<TWezel> wezly;
-    for (int j = 0; j <= n; ++j)
-      for (int i = 0; i <= n; ++i) wezly.push_back({i * a / n, j * a / n, 0});
-    auto W = [n](int i, int j) { return j * (n + 1) + i + 1; };
     std::vector<TElementPlaski> el;
-    for (int j = 0; j < n; ++j)
-      for (int i = 0; i < n; ++i) el.push_back(Plaski(W(i, j), W(i + 1, j), W(i + 1, j + 1), W(i, j + 1)));
+    SiatkaKwadratu(a, n, wezly, el);
     H().RodzajPodloza = 3;
     Zapisz(9, wezly, {}, el, {});
     TPodloze typ{};
