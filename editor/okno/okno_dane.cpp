@@ -580,6 +580,9 @@ void TFormDane::FormActivate() {
   r.IkonaPdp = Calkowita(kClose, "IkonaPdp", 15);
   KropkaDziesietna = CzytajKropkeDziesietna();
   Liczby().KropkaDziesietna = KropkaDziesietna;
+  // The number format the record holds now (defaults of an empty task and
+  // the threshold just taken from the settings included) is the one shown.
+  UstawZNaglowka(Liczby(), h);
   // An empty model: the new-model start of its family; a family whose
   // start is not available waits with the empty sketch.
   if (h.LiczbaPretow <= 0 && h.LiczbaPlaskich <= 0 && !h.ZarysowanaPlyta && !StartWykonany) {
@@ -626,6 +629,7 @@ void TFormDane::FormActivate() {
     if (KomunikatEdytora(KomunikatPytanie, "Liczby będą pokazywane bez części dziesiętnych", "Zmienić?",
                               "Tak", "Nie"))
       h.MiejscaSzkicu = -1;
+    UstawZNaglowka(Liczby(), h);
   }
   RysunekGotowy = true;
   KoniecTrybuEdycji(h.LiczbaWezlow > 0, h.LiczbaWezlow > 0);

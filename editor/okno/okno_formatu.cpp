@@ -7,6 +7,7 @@
 
 #include "common/komunikat.h"
 #include "common/liczby.h"
+#include "common/liczby_naglowek.h"
 #include "common/obroty.h"
 #include "common/rejestr.h"
 #include "editor/edytor.h"
@@ -168,6 +169,7 @@ void TFormFormat::ButtonOKClick() {
   // of the task, and the sign in memory changes either way.
   (void)ZapiszFlageRejestru("SOFTWARE\\QD6\\Setup\\CLOSE", "Kropka", kropka);
   e_.Liczby.KropkaDziesietna = kropka;
+  UstawZNaglowka(e_.Liczby, h);
   ZapiszNaglowekZadania();
   SetModalResult(ui::mrOk);
 }

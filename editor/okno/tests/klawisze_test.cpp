@@ -195,6 +195,36 @@ TEST_F(Klawisze, NumberFormatFromFAndItsPanel) {
   EXPECT_TRUE(CzytajFlageRejestru("SOFTWARE\\QD6\\Setup\\CLOSE", "Kropka", kropka) && kropka);
 }
 
+// The stored format is the one shown: a tolerance of 0,0125 m reads
+// "0,0125" in the variable format and "0,013" (rounded to 3 decimals) once
+// "Stały" with 3 decimals is chosen, at once and again after the task is
+// opened anew from its file.
+TEST_F(Klawisze, StoredNumberFormatIsShown) {
+  auto f = OtworzRame();
+  std::string widziany;
+  Odpowiedz("0,0125");
+  Klawisz(*f, 'd');
+  ASSERT_FLOAT_EQ(E().Naglowek().Odchylka, 0.0125f);
+  ui::App().ModalHandler = [](ui::Form& okno) {
+    auto& d = dynamic_cast<TFormFormat&>(okno);
+    d.RadioButtonSt.SetChecked(true);
+    d.ComboBoxMiejsc.UserSelect(3);
+    d.ButtonOK.Click();
+  };
+  Klawisz(*f, 'f');
+  Odpowiedz("0,0125", &widziany);
+  Klawisz(*f, 'd');
+  EXPECT_EQ(widziany, " Wybór|Odchyłka od linii|0,013 m") << "the format chosen takes effect at once";
+  f.reset();
+  NowyStart();
+  UstawZadanie((folder_ / "Test").string());
+  auto g = std::make_unique<TFormDane>(std::vector<std::string>{(folder_ / "Test").string()});
+  g->SetVisible(true);
+  Odpowiedz("0,0125", &widziany);
+  Klawisz(*g, 'd');
+  EXPECT_EQ(widziany, " Wybór|Odchyłka od linii|0,013 m") << "the stored format is shown on opening";
+}
+
 // The exponent field: Enter on an empty field gives -6, on -2 or 5 gives -3;
 // the upper arrow on -3 stays at -3.
 TEST_F(Klawisze, NumberFormatExponentBounds) {
