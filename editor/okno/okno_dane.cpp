@@ -659,6 +659,8 @@ void TFormDane::FormActivate() {
       KomunikatEdytora(KomunikatUwaga, "Zadanie tylko do odczytu", "", "OK", "");
     }
   }
+  // A plane model without its mesh cell asks for it.
+  if (h.TypModelu > 6 && (h.OczkoX == 0 || h.OczkoY == 0)) PokazOknoOczka(e);
   // Concretes of the RC design other than those of the statics.
   if (h.InneBetonyWymiarowania) {
     std::vector<TMaterial> m;

@@ -277,6 +277,7 @@ class TFormDane : public ui::Form {
   ui::MenuItem PokazIkonyW{&PopupMenuIkony, "PokazIkonyW", "Ikony węzłów"};
   void UstawOdchylkeWyboru(Edytor& e);
   void PokazOknoFormatu(Edytor& e);
+  void PokazOknoOczka(Edytor& e);
   void PokazMenuIkon(Edytor& e);
 
  private:

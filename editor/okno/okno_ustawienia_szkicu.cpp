@@ -8,6 +8,7 @@
 #include "editor/komunikaty.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/okno_formatu.h"
+#include "editor/okno/okno_oczka.h"
 #include "ui/aplikacja.h"
 
 namespace qd6::edytor {
@@ -56,6 +57,15 @@ void TFormDane::PokazOknoFormatu(Edytor& e) {
   PozycjaOkna = {d.Left(), d.Top()};
   KoniecTrybuEdycji(true, true);
   PokazPasekStanu();
+}
+
+// Opened at the dialog's own place, not the stored one of the others.
+void TFormDane::PokazOknoOczka(Edytor& e) {
+  KoniecTrybuEdycji(false, false);
+  TFormOczko d(e, [this](ui::KeyChar& k) { ButtonZamknijKeyPress(k); });
+  d.ShowModal();
+  ZapiszNaglowekZadania();
+  KoniecTrybuEdycji(true, true);
 }
 
 void TFormDane::PokazMenuIkon(Edytor& e) {

@@ -8,6 +8,7 @@
 #include "common/liczby.h"
 #include "editor/okno/odczyty.h"
 #include "editor/okno/okno_dane.h"
+#include "editor/okno/okno_oczka.h"
 #include "editor/okno/tests/okno_testowe.h"
 #include "editor/okno/zamykanie.h"
 #include "platform/okna.h"
@@ -468,6 +469,52 @@ TEST_F(Okno, FileUtilities) {
   EXPECT_TRUE(KatalogIstnieje(folder_.string()));
   EXPECT_FALSE(KatalogIstnieje((folder_ / "nie").string()));
   EXPECT_EQ(platform::GetCurrentFolder(), teraz);
+}
+
+// A plane model whose mesh cell lacks a step asks for it when it opens:
+// the step it has is shown without a unit, the missing one as "0,3 m";
+// the lower arrow stops at 0,01 m; an emptied field is taken as 0,3 m with
+// a message, and both steps reach the task file.
+TEST_F(Okno, MeshCellAskedForWhenAPlaneModelLacksIt) {
+  ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
+  TNaglowekZadania h{};
+  ASSERT_EQ(CzytajNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+  h.TypModelu = 10;
+  TElementPlaski p{};
+  p.Wezly[0] = 1, p.Wezly[1] = 4, p.Wezly[2] = 3, p.Wezly[3] = 2;
+  p.Material = 1;
+  ASSERT_EQ(E().Pliki().PLY.ZapiszWszystkie(std::vector<TElementPlaski>{p}), StanPliku::Ok);
+  h.LiczbaPlaskich = 1;
+  h.OczkoX = 0.5f;
+  h.OczkoY = 0;
+  ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+  std::vector<std::string> widziane;
+  int otwarte = 0;
+  ui::App().ModalHandler = [&](ui::Form& okno) {
+    auto* d = dynamic_cast<TFormOczko*>(&okno);
+    if (!d) return;
+    ++otwarte;
+    widziane.push_back(d->Caption() + "|" + d->EditX.Text() + "|" + d->EditY.Text());
+    d->EditX.SetText("0,01 m");
+    d->UpDownX.UserClick(ui::btPrev);
+    widziane.push_back(d->EditX.Text());
+    d->UpDownX.UserClick(ui::btNext);
+    widziane.push_back(d->EditX.Text());
+    d->EditY.SetText("");
+    d->ButtonOK.Click();
+  };
+  TFormDane f({Zadanie()});
+  f.SetVisible(true);
+  ui::App().ModalHandler = nullptr;
+  EXPECT_EQ(otwarte, 1);
+  EXPECT_EQ(widziane, (std::vector<std::string>{"Wymiary oczka|0,5|0,3 m", "0,01 m", "0,02 m"}));
+  ASSERT_FALSE(komunikaty_.empty());
+  EXPECT_EQ(komunikaty_.back().Naglowek, "INFORMACJA");
+  EXPECT_EQ(komunikaty_.back().Linia1, "Przyjęto wymiar pionowy: 0,3 m");
+  TNaglowekZadania zapisany{};
+  ASSERT_EQ(E().Pliki().OGL.Czytaj(0, zapisany), StanPliku::Ok);
+  EXPECT_FLOAT_EQ(zapisany.OczkoX, 0.02f);
+  EXPECT_FLOAT_EQ(zapisany.OczkoY, 0.3f);
 }
 
 }  // namespace

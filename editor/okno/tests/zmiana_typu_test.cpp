@@ -269,6 +269,8 @@ TEST_F(ZmianaTypu, ChangeThatWouldLeaveNoElementIsRefused) {
   ASSERT_NO_FATAL_FAILURE(PlaskaRama());
   TNaglowekZadania h = Naglowek();
   h.TypModelu = 10;
+  // A shell model has its mesh cell (the program asks for it otherwise).
+  h.OczkoX = h.OczkoY = 0.3f;
   ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
   std::map<std::string, std::vector<std::uint8_t>> przed;
   for (const char* r : {"WEZ", "BEL", "POD", "TYP", "WAR", "LIB", "MAT", "PRZ"}) przed[r] = Bajty(r);

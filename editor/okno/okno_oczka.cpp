@@ -1,0 +1,114 @@
+// The mesh-cell dialog.
+#include "editor/okno/okno_oczka.h"
+
+#include <algorithm>
+#include <string>
+
+#include "common/komunikat.h"
+#include "common/liczby.h"
+#include "common/rejestr.h"
+#include "editor/edytor.h"
+#include "editor/komunikaty.h"
+
+namespace qd6::edytor {
+
+namespace {
+
+// A spacing as the fields show it: general format, 4 digits, no unit.
+std::string Wymiar(double v) { return FormatujWartosc(0, 4, 4, v); }
+
+}  // namespace
+
+TFormOczko::TFormOczko(Edytor& e, std::function<void(char32_t&)> skroty) : Form("TFormOczko"), e_(e) {
+  SetCaption("Wymiary oczka");
+  SetBorderStyle(ui::bsDialog);
+  SetColor(KolorTlaOkien());
+  SetClientSize(236, 132);
+  GroupBoxOczko.SetBounds(8, 4, 220, 84);
+  LabelX.SetCaption("Poziomo (X)");
+  LabelX.SetBounds(10, 22, 90, 14);
+  EditX.SetBounds(104, 18, 90, 21);
+  EditX.SetHint("Wielkość oczka w poziomie");
+  EditX.SetShowHint(true);
+  UpDownX.SetBounds(194, 18, 16, 21);
+  LabelY.SetCaption("Pionowo (Y)");
+  LabelY.SetBounds(10, 54, 90, 14);
+  EditY.SetBounds(104, 50, 90, 21);
+  EditY.SetHint("Wielkość oczka w pionie");
+  EditY.SetShowHint(true);
+  UpDownY.SetBounds(194, 50, 16, 21);
+  LabelEnter.SetCaption("Zakończ Enter");
+  LabelEnter.SetBounds(8, 100, 90, 14);
+  LabelEnter.SetVisible(false);
+  SpeedButtonHelp.SetCaption("?");
+  SpeedButtonHelp.SetHint("Porada");
+  SpeedButtonHelp.SetShowHint(true);
+  SpeedButtonHelp.SetBounds(128, 96, 25, 25);
+  ButtonOK.SetCaption("OK");
+  ButtonOK.SetHint("Przyjęcie danych");
+  ButtonOK.SetShowHint(true);
+  ButtonOK.SetBounds(160, 96, 68, 25);
+
+  // Both fields alike: a non-negative real; Enter writes the number back
+  // with its unit (0 becomes the usual 0.3 m), each arrow steps 0.01 m and
+  // never goes below 0.01 m.
+  for (auto [pole, strzalki] : {std::pair{&EditX, &UpDownX}, std::pair{&EditY, &UpDownY}}) {
+    pole->OnKeyPress = [this, pole](ui::Component*, ui::KeyChar& k) {
+      if (k == '\r') {
+        k = 0;
+        LabelEnter.SetVisible(false);
+        double v = TekstNaLiczbe(pole->Text());
+        if (v == 0) v = 0.3;
+        pole->SetText(Wymiar(v) + " m");
+        ButtonOK.SetFocus();
+        return;
+      }
+      FiltrujZnakLiczby(false, false, k);
+      LabelEnter.SetVisible(true);
+    };
+    strzalki->OnClick = [this, pole](ui::Component*, ui::UDBtnType b) {
+      LabelEnter.SetVisible(false);
+      const double v = std::max(TekstNaLiczbe(pole->Text()) + (b == ui::btNext ? 0.01 : -0.01), 0.01);
+      pole->SetText(Wymiar(v) + " m");
+      ButtonOK.SetFocus();
+    };
+  }
+  ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  SpeedButtonHelp.OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
+  // Backspace on "OK" acts as "?"; any other key is the main window's.
+  ButtonOK.OnKeyPress = [this, skroty](ui::Component*, ui::KeyChar& k) {
+    if (k == 8) SpeedButtonHelp.Click();
+    else if (skroty) skroty(k);
+  };
+  OnActivate = [this](ui::Component*) { FormActivate(); };
+  FormActivate();
+}
+
+void TFormOczko::FormActivate() {
+  const TNaglowekZadania& h = e_.Naglowek();
+  EditX.SetText(h.OczkoX > 0 ? Wymiar(h.OczkoX) : "0,3 m");
+  EditY.SetText(h.OczkoY > 0 ? Wymiar(h.OczkoY) : "0,3 m");
+  bool hotKey = false;
+  CzytajFlageRejestru(std::string(KluczBazowy) + "\\CLOSE", "HotKey", hotKey);
+  if (hotKey && ButtonOK.Enabled()) ButtonOK.SetFocus();
+  else EditX.SetFocus();
+}
+
+void TFormOczko::ButtonOKClick() {
+  TNaglowekZadania& h = e_.Naglowek();
+  float dx = static_cast<float>(TekstNaLiczbe(EditX.Text()));
+  float dy = static_cast<float>(TekstNaLiczbe(EditY.Text()));
+  if (dx == 0) {
+    dx = 0.3f;
+    KomunikatEdytora(KomunikatInformacja, "Przyjęto wymiar poziomy: 0,3 m", "");
+  }
+  if (dy == 0) {
+    dy = 0.3f;
+    KomunikatEdytora(KomunikatInformacja, "Przyjęto wymiar pionowy: 0,3 m", "");
+  }
+  h.OczkoX = dx;
+  h.OczkoY = dy;
+  SetModalResult(ui::mrOk);
+}
+
+}  // namespace qd6::edytor
