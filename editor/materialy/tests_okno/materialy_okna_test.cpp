@@ -230,6 +230,7 @@ class MaterialyPlyty : public MaterialyOkna {
     h.StopienWypelnienia = 0.85f;
     h.Odchylka = 0.01f;
     h.LiczbaMinimalna = 1e-6f;
+    h.OczkoX = h.OczkoY = 0.3f;  // the mesh cell every plate start gives
     ASSERT_EQ(z.Pliki.WEZ.ZapiszWszystkie(w), StanPliku::Ok);
     ASSERT_EQ(z.Pliki.PLY.ZapiszWszystkie(p), StanPliku::Ok);
     ASSERT_EQ(z.Pliki.GRU.ZapiszWszystkie(std::vector<TGrubosc>{g}), StanPliku::Ok);

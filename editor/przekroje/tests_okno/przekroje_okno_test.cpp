@@ -59,6 +59,7 @@ class WlasnosciElementow : public TestOkna {
     h.MiejscaListy = -1;
     h.MiejscaSzkicu = -1;
     h.LiczbaMinimalna = 1e-6f;
+    h.OczkoX = h.OczkoY = 0.3f;  // the mesh cell every plate start gives
     h.Odchylka = 0.01f;
     h.DlugoscMinimalna = 0.01f;
     ASSERT_EQ(z.Pliki.WEZ.ZapiszWszystkie(w), StanPliku::Ok);
