@@ -1,5 +1,6 @@
 #include "editor/cofanie.h"
 
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -33,6 +34,12 @@ int CzytajLiczbeUstawienia(const char* nazwa, int domyslna) {
   long v = std::strtol(t.c_str(), &koniec, 10);
   if (koniec == t.c_str() || *koniec != '\0') return domyslna;
   return static_cast<int>(v);
+}
+
+// The support and subgrade files a step copies whole, with the prefix of
+// their copies.
+std::array<std::pair<const PlikZadania*, const char*>, 4> PlikiPodlozaKroku(const PlikiZadania& pl) {
+  return {{{&pl.TGR, "$GT$"}, {&pl.EGR, "$GE$"}, {&pl.NPD, "$NP$"}, {&pl.ZPD, "$NZ$"}}};
 }
 
 std::string Krok(const std::string& przedrostek, int numer) {
@@ -130,11 +137,10 @@ void ZapamietajKrok() {
     fs::remove(Krok("$S$", nnn));
   if (!e.Pliki().TYP.Istnieje() || !KopiujPlik(e.Pliki().TYP.Nazwa(), Krok("$ST$", nnn)))
     fs::remove(Krok("$ST$", nnn));
-  // The subgrade descriptions and the elements on them.
-  if (!e.Pliki().TGR.Istnieje() || !KopiujPlik(e.Pliki().TGR.Nazwa(), Krok("$GT$", nnn)))
-    fs::remove(Krok("$GT$", nnn));
-  if (!e.Pliki().EGR.Istnieje() || !KopiujPlik(e.Pliki().EGR.Nazwa(), Krok("$GE$", nnn)))
-    fs::remove(Krok("$GE$", nnn));
+  // The subgrade descriptions and the elements on them, the non-linear
+  // features of supports and their curves.
+  for (const auto& [plik, krok] : PlikiPodlozaKroku(e.Pliki()))
+    if (!plik->Istnieje() || !KopiujPlik(plik->Nazwa(), Krok(krok, nnn))) fs::remove(Krok(krok, nnn));
 
   if (e.LimitKrokow > 0 && e.NumerKroku % e.LimitKrokow == 0) {
     if (KomunikatEdytora("UWAGA", "Liczba pamiętanych kroków=" + std::to_string(e.NumerKroku), "Usunąć poprzednie?",
@@ -285,14 +291,12 @@ void CofnijKrok() {
     KopiujPlik(Krok("$ST$", nnn), pl.TYP.Nazwa());
   else if (pl.TYP.Istnieje())
     ZapisUdany(pl.TYP, pl.TYP.Usun());
-  if (fs::exists(Krok("$GT$", nnn)))
-    KopiujPlik(Krok("$GT$", nnn), pl.TGR.Nazwa());
-  else if (pl.TGR.Istnieje())
-    ZapisUdany(pl.TGR, pl.TGR.Usun());
-  if (fs::exists(Krok("$GE$", nnn)))
-    KopiujPlik(Krok("$GE$", nnn), pl.EGR.Nazwa());
-  else if (pl.EGR.Istnieje())
-    ZapisUdany(pl.EGR, pl.EGR.Usun());
+  for (const auto& [plik, krok] : PlikiPodlozaKroku(pl)) {
+    if (fs::exists(Krok(krok, nnn)))
+      KopiujPlik(Krok(krok, nnn), plik->Nazwa());
+    else if (plik->Istnieje())
+      ZapisUdany(*plik, plik->Usun());
+  }
   // Without elements on it a Winkler description holds nothing up.
   if (h.RodzajPodloza == 3 && !pl.EGR.Istnieje()) h.RodzajPodloza = 0;
 

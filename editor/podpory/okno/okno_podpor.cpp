@@ -7,6 +7,7 @@
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
 #include "editor/okno/okno_dane.h"
+#include "editor/podpory/okno/dialog_nieliniowy.h"
 #include "editor/podpory/okno/dialogi_podpor.h"
 #include "editor/podpory/podpory.h"
 #include "ui/aplikacja.h"
@@ -22,6 +23,7 @@ OknoPodpor::OknoPodpor(TFormDane& okno)
       UsunPodp(&PopupMenuPodpory, "UsunPodp", "Usuń wybrane"),
       UsunAllPodp(&PopupMenuPodpory, "UsunAllPodp", "Usuń wszystkie"),
       OdczytPodp(&PopupMenuPodpory, "OdczytPodp", "Odczyt typu"),
+      ZadajNielinP(&PopupMenuPodpory, "ZadajNielinP", "Zadaj parametry"),
       Podloze(okno),
       okno_(okno) {
   okno_.SpeedButtonPodp.OnClick = [this](ui::Component*) { PokazMenu(); };
@@ -40,7 +42,9 @@ OknoPodpor::OknoPodpor(TFormDane& okno)
     UsunAllPodp.SetVisible(podpory > 0 && pelne);
     UsunPodp.SetVisible(podpory > 0);
     OdczytPodp.SetVisible(h.LiczbaPodpor > 0 && pelne);
+    ZadajNielinP.SetVisible(h.LiczbaPodpor > 0 && pelne);
   };
+  ZadajNielinP.OnClick = [this](ui::Component*) { RozpocznijNieliniowePodpory(); };
   OdczytPodp.OnClick = [this](ui::Component*) { RozpocznijOdczyt(); };
   Sztywne.OnClick = [this](ui::Component*) { ZadajPodpore<TFormSztywna>(); };
   Podatne.OnClick = [this](ui::Component*) { ZadajPodpore<TFormPodatna>(); };
@@ -216,6 +220,37 @@ void OknoPodpor::PokazTyp(Edytor& e) {
   }
   e.ZbiorWyboru.clear();
   e.NumerTypuPodpory = 0;
+  okno_.Przerysuj();
+}
+
+void OknoPodpor::RozpocznijNieliniowePodpory() {
+  Edytor& e = StanEdytora();
+  okno_.EdycjaGeometrii->RozpocznijWyborWezlow("Wybierz podporę", [this, &e] { ZadajPodporyNieliniowe(e); });
+  WezlyPodpor(e, false);
+}
+
+void OknoPodpor::ZadajPodporyNieliniowe(Edytor& e) {
+  const std::vector<std::int32_t> wezly = e.ZbiorWyboru;
+  if (wezly.empty()) return;
+  if (e.Pliki().PTX.Istnieje()) {
+    // Supports given by their stiffnesses in a file carry their limits in
+    // their own records, which this dialog does not edit.
+    KomunikatEdytora("UWAGA", "Podpory z pliku", "Cechy nieliniowe nie zostały zadane", "OK");
+    return;
+  }
+  const double prog = e.Naglowek().LiczbaMinimalna > 0 ? e.Naglowek().LiczbaMinimalna : 1e-6;
+  bool ok = false;
+  BiezacaNieliniowa b;
+  {
+    TFormNielinPdp d(PodporaNieliniowaWezlow(e, wezly), SkladowePodporWezlow(e, wezly), e.TypModelu(), prog);
+    d.SetLeft(okno_.PozycjaOkna.X);
+    d.SetTop(okno_.PozycjaOkna.Y);
+    ok = d.ShowModal() == ui::mrOk;
+    okno_.PozycjaOkna = {d.Left(), d.Top()};
+    if (ok) b = d.Wynik();
+  }
+  if (ok) ZapiszPodporyNieliniowe(e, wezly, b);
+  e.ZbiorWyboru.clear();
   okno_.Przerysuj();
 }
 

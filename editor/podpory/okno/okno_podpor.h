@@ -25,6 +25,7 @@ class OknoPodpor {
   ui::MenuItem UsunPodp;
   ui::MenuItem UsunAllPodp;
   ui::MenuItem OdczytPodp;
+  ui::MenuItem ZadajNielinP;
   // The "Podłoże" button's menu: the subgrade of bars.
   OknoPodloza Podloze;
 
@@ -40,6 +41,10 @@ class OknoPodpor {
   // read-only but for its name.
   void RozpocznijOdczyt();
   void PokazTyp(Edytor& e);
+  // "Zadaj parametry": the pick of supported nodes, then the non-linear
+  // support dialog and its records for every picked node.
+  void RozpocznijNieliniowePodpory();
+  void ZadajPodporyNieliniowe(Edytor& e);
   // Makes only the nodes that carry a support pickable.
   void WezlyPodpor(Edytor& e, bool zOpisami);
 };

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/rejestr.h"
+#include "editor/okno/przyklad/rama_przykladowa.h"
 #include "editor/okno/tests/okno_testowe.h"
 #include "editor/siatka/siatka.h"
 #include "platform/tests/uruchom_program.h"
@@ -37,6 +38,49 @@ class OknoPodpor : public TestOkna {
     std::string s;
     for (int k = 0; k < 6; ++k) s += p.Stopnie[k] ? '1' : '0';
     return s;
+  }
+  // A space-frame beam along X of `przesla` bars of length `l` (nodes 1..n
+  // at x = 0, l, 2l, ...), a square section of side `bok` m of 30 000 MPa
+  // with no self-weight, the supports `podpory` and in its one load case
+  // the force `Fz` (kN along Z) at node `wezelSily`. Fatal failures stop it.
+  void ZapiszBelke(int przesla, double l, double bok, const std::vector<TPodpora>& podpory, std::int32_t wezelSily,
+                   float Fz) {
+    std::vector<TWezel> w;
+    std::vector<std::pair<int, int>> b;
+    for (int i = 0; i <= przesla; ++i) w.push_back({l * i, 0, 0});
+    for (int i = 1; i <= przesla; ++i) b.push_back({i, i + 1});
+    ASSERT_TRUE(przyklad::ZapiszRamePlaska(folder_.string(), "Test", w, b, {}));
+    Edytor& e = E();
+    PlikiZadania& pl = e.Pliki();
+    TNaglowekZadania& h = e.Naglowek();
+    ASSERT_EQ(CzytajNaglowekZadania(pl.OGL, h), StanPliku::Ok);
+    h.TypModelu = TypModeluZadania::Rama3D;
+    h.LiczbaPodpor = static_cast<std::int32_t>(podpory.size());
+    ASSERT_EQ(pl.POD.ZapiszWszystkie(podpory), StanPliku::Ok);
+    std::vector<TMaterial> m;
+    ASSERT_EQ(pl.MAT.CzytajWszystkie(m), StanPliku::Ok);
+    m[0].CiezarObjetosciowy = 0;
+    ASSERT_EQ(pl.MAT.ZapiszWszystkie(m), StanPliku::Ok);
+    std::vector<TPrzekroj> p;
+    ASSERT_EQ(pl.PRZ.CzytajWszystkie(p), StanPliku::Ok);
+    const double a = bok * 100;  // cm
+    p[0].A = a * a;
+    p[0].Jx = 0.1406 * a * a * a * a;  // torsion of a square
+    p[0].Jy = p[0].Jz = a * a * a * a / 12;
+    p[0].LiczbaPunktow = 4;
+    const double r = bok * 500;  // mm
+    const double rog[4][2] = {{-r, -r}, {r, -r}, {r, r}, {-r, r}};
+    for (int k = 0; k < 4; ++k) p[0].Punkty[k][0] = rog[k][0], p[0].Punkty[k][1] = rog[k][1];
+    ASSERT_EQ(pl.PRZ.ZapiszWszystkie(p), StanPliku::Ok);
+    std::vector<TSchematObciazen> war;
+    ASSERT_EQ(pl.WAR.CzytajWszystkie(war), StanPliku::Ok);
+    war[0].Grawitacja[2] = 0;
+    war[0].SilySkupione = 1;
+    ASSERT_EQ(pl.WAR.ZapiszWszystkie(war), StanPliku::Ok);
+    TSilaSkupiona f{};
+    f.Wezel = wezelSily, f.Schemat = 1, f.P[2] = Fz;
+    ASSERT_EQ(pl.SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{f}), StanPliku::Ok);
+    ASSERT_EQ(ZapiszNaglowekZadania(pl.OGL, h), StanPliku::Ok);
   }
   testy::WynikProgramu wynik_;
 };

@@ -22,42 +22,9 @@ class BelkaNaPodlozu : public OknoPodpor {
   void SetUp() override {
     OknoPodpor::SetUp();
     ASSERT_NO_FATAL_FAILURE(ProgramyZastepcze());
-    std::vector<TWezel> w;
-    std::vector<std::pair<int, int>> b;
-    for (int i = 0; i <= 24; ++i) w.push_back({double(i), 0, 0});
-    for (int i = 1; i <= 24; ++i) b.push_back({i, i + 1});
-    ASSERT_TRUE(przyklad::ZapiszRamePlaska(folder_.string(), "Test", w, b, {}));
-    Edytor& e = E();
-    PlikiZadania& pl = e.Pliki();
-    TNaglowekZadania& h = e.Naglowek();
-    ASSERT_EQ(CzytajNaglowekZadania(pl.OGL, h), StanPliku::Ok);
-    h.TypModelu = TypModeluZadania::Rama3D;
-    h.LiczbaPodpor = 1;
     TPodpora s{};
     s.Wezel = 1, s.Typ = 1, s.Stopnie[3] = 1;
-    ASSERT_EQ(pl.POD.ZapiszWszystkie(std::vector<TPodpora>{s}), StanPliku::Ok);
-    std::vector<TMaterial> m;
-    ASSERT_EQ(pl.MAT.CzytajWszystkie(m), StanPliku::Ok);
-    m[0].CiezarObjetosciowy = 0;
-    ASSERT_EQ(pl.MAT.ZapiszWszystkie(m), StanPliku::Ok);
-    std::vector<TPrzekroj> p;
-    ASSERT_EQ(pl.PRZ.CzytajWszystkie(p), StanPliku::Ok);
-    p[0].A = 1600;  // cm²
-    p[0].Jx = 360000;
-    p[0].Jy = p[0].Jz = 40.0 * 40 * 40 * 40 / 12;  // cm⁴
-    p[0].LiczbaPunktow = 4;
-    const double rog[4][2] = {{-200, -200}, {200, -200}, {200, 200}, {-200, 200}};  // mm
-    for (int k = 0; k < 4; ++k) p[0].Punkty[k][0] = rog[k][0], p[0].Punkty[k][1] = rog[k][1];
-    ASSERT_EQ(pl.PRZ.ZapiszWszystkie(p), StanPliku::Ok);
-    std::vector<TSchematObciazen> war;
-    ASSERT_EQ(pl.WAR.CzytajWszystkie(war), StanPliku::Ok);
-    war[0].Grawitacja[2] = 0;
-    war[0].SilySkupione = 1;
-    ASSERT_EQ(pl.WAR.ZapiszWszystkie(war), StanPliku::Ok);
-    TSilaSkupiona f{};
-    f.Wezel = 13, f.Schemat = 1, f.P[2] = -100;
-    ASSERT_EQ(pl.SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{f}), StanPliku::Ok);
-    ASSERT_EQ(ZapiszNaglowekZadania(pl.OGL, h), StanPliku::Ok);
+    ASSERT_NO_FATAL_FAILURE(ZapiszBelke(24, 1, 0.4, {s}, 13, -100));
   }
 };
 

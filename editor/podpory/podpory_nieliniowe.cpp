@@ -1,0 +1,118 @@
+#include "editor/podpory/podpory_nieliniowe.h"
+
+#include <algorithm>
+
+#include "common/zadanie_pliki.h"
+#include "editor/cofanie.h"
+#include "editor/edytor.h"
+#include "editor/model.h"
+
+namespace qd6::edytor {
+
+BiezacaNieliniowa PodporaNieliniowaWezlow(Edytor& e, const std::vector<std::int32_t>& wezly) {
+  BiezacaNieliniowa b;
+  const PlikiZadania& pl = e.Pliki();
+  auto wybrany = [&](std::int32_t w) { return std::find(wezly.begin(), wezly.end(), w) != wezly.end(); };
+  std::vector<TPodporaNieliniowa> npd;
+  if (pl.NPD.Istnieje()) CzytajRekordy(pl.NPD, npd);
+  for (const TPodporaNieliniowa& r : npd)
+    if (wybrany(r.Wezel)) {
+      b.Podpora = r;
+      break;
+    }
+  std::vector<TZmianaPodporyNieliniowej> zpd;
+  if (pl.ZPD.Istnieje()) CzytajRekordy(pl.ZPD, zpd);
+  for (const TZmianaPodporyNieliniowej& r : zpd)
+    if (wybrany(r.Wezel)) {
+      b.Krzywa = {r};
+      break;
+    }
+  return b;
+}
+
+namespace {
+
+// Every record of a picked node takes the new values in place (`zmien`);
+// every picked node without one gets `wzor` with its number appended.
+template <class R, class Zmien>
+void ZastapLubDopisz(std::vector<R>& rekordy, const std::vector<std::int32_t>& wezly, const R& wzor, Zmien zmien) {
+  std::vector<std::int32_t> zrobione;
+  for (R& r : rekordy) {
+    if (std::find(wezly.begin(), wezly.end(), r.Wezel) == wezly.end()) continue;
+    zmien(r);
+    zrobione.push_back(r.Wezel);
+  }
+  for (std::int32_t w : wezly) {
+    if (std::find(zrobione.begin(), zrobione.end(), w) != zrobione.end()) continue;
+    R r = wzor;
+    r.Wezel = w;
+    rekordy.push_back(r);
+    zrobione.push_back(w);
+  }
+}
+
+}  // namespace
+
+bool ZapiszPodporyNieliniowe(Edytor& e, const std::vector<std::int32_t>& wezly, const BiezacaNieliniowa& b) {
+  bool uzyta = false;
+  for (const TSkladowaPodporyNieliniowej& s : b.Podpora.Skladowe) uzyta = uzyta || s.Skladowa != 0;
+  if (!uzyta || wezly.empty()) return false;
+  if (e.NumerKroku == 0) ZapamietajKrok();
+  PlikiZadania& pl = e.Pliki();
+  std::vector<TPodporaNieliniowa> npd;
+  if (pl.NPD.Istnieje()) CzytajRekordy(pl.NPD, npd);
+  TPodporaNieliniowa wzor = b.Podpora;
+  wzor.Obecna = 1;
+  ZastapLubDopisz(npd, wezly, wzor, [&](TPodporaNieliniowa& r) {
+    r.Obecna = 1;
+    std::copy(std::begin(wzor.Skladowe), std::end(wzor.Skladowe), std::begin(r.Skladowe));
+    r.SkladowaTarcia = wzor.SkladowaTarcia;
+    r.WspolczynnikTarcia = wzor.WspolczynnikTarcia;
+  });
+  ZapisUdany(pl.NPD, pl.NPD.ZapiszWszystkie(npd));
+  if (!b.Krzywa.empty()) {
+    const TZmianaPodporyNieliniowej& k = b.Krzywa.front();
+    std::vector<TZmianaPodporyNieliniowej> zpd;
+    if (pl.ZPD.Istnieje()) CzytajRekordy(pl.ZPD, zpd);
+    ZastapLubDopisz(zpd, wezly, k, [&](TZmianaPodporyNieliniowej& r) {
+      r.Skladowa = k.Skladowa;
+      std::copy(std::begin(k.Punkty), std::end(k.Punkty), std::begin(r.Punkty));
+    });
+    ZapisUdany(pl.ZPD, pl.ZPD.ZapiszWszystkie(zpd));
+  }
+  e.Naglowek().ModelZmieniony = 1;
+  ZapiszNaglowekZadania();
+  ZapamietajKrok();
+  return true;
+}
+
+}  // namespace qd6::edytor
+
+namespace qd6::edytor {
+
+const char* OpisKrzywejPodpory(std::uint8_t c, const std::vector<PunktKrzywej>& punkty, TZmianaPodporyNieliniowej& r) {
+  // Neighbours within a thousandth of each other are one point.
+  const auto blisko = [](double a, double b) {
+    const double q = b / a;
+    return q > 0.999 && q < 1.001;
+  };
+  for (const PunktKrzywej& p : punkty)
+    if (p.Ugiecie == 0) return "Nie mogą być zerowe ugięcia";
+  for (const PunktKrzywej& p : punkty)
+    if (p.Sila == 0) return "Nie mogą być zerowe siły";
+  for (std::size_t i = 1; i < punkty.size(); ++i)
+    if (blisko(punkty[i - 1].Ugiecie, punkty[i].Ugiecie)) return "Za mała różnica ugięć";
+  for (std::size_t i = 1; i < punkty.size(); ++i)
+    if (blisko(punkty[i - 1].Sila, punkty[i].Sila)) return "Za mała różnica sił";
+  for (std::size_t i = 1; i < punkty.size(); ++i)
+    if (blisko(punkty[i - 1].Sila / punkty[i - 1].Ugiecie, punkty[i].Sila / punkty[i].Ugiecie))
+      return "Liniowy opis sztywności";
+  TZmianaPodporyNieliniowej z{};
+  z.Skladowa = c;
+  for (std::size_t i = 0; i < punkty.size() && i < 5; ++i)
+    z.Punkty[i] = {punkty[i].Ugiecie, punkty[i].Sila, punkty[i].Sila / punkty[i].Ugiecie};
+  r = z;
+  return nullptr;
+}
+
+}  // namespace qd6::edytor
