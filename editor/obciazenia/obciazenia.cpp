@@ -618,6 +618,14 @@ int LiczbaWezlowElementu(const TElementPlaski& el) {
   return n;
 }
 
+// Height of a point against the gravity (P5, P6, P7) of a hydrostatic or
+// bulk type: the depth below the surface P1 is P1 minus this.
+double Wysokosc(const TTypObcCiaglego& t, const TPunkt3& p) {
+  return std::fabs(t.P[6]) * p.z - t.P[4] * p.x - t.P[5] * p.y;
+}
+
+}  // namespace
+
 TPunkt3 SrodekElementu(const Edytor& e, const TElementPlaski& el) {
   const int n = LiczbaWezlowElementu(el);
   TPunkt3 c;
@@ -628,17 +636,10 @@ TPunkt3 SrodekElementu(const Edytor& e, const TElementPlaski& el) {
   return c;
 }
 
-// Height of a point against the gravity (P5, P6, P7) of a hydrostatic or
-// bulk type: the depth below the surface P1 is P1 minus this.
-double Wysokosc(const TTypObcCiaglego& t, const TPunkt3& p) {
-  return std::fabs(t.P[6]) * p.z - t.P[4] * p.x - t.P[5] * p.y;
-}
-
-}  // namespace
-
 std::int32_t DodajTypObcCiaglego(Edytor& e, const TTypObcCiaglego& typ) { return DodajTyp(e.Pliki().TYC, typ); }
 
-bool PrzylozCisnienia(Edytor& e, const std::vector<std::int32_t>& elementy, std::int32_t typ) {
+bool PrzylozCisnienia(Edytor& e, const std::vector<std::int32_t>& elementy, std::int32_t typ,
+                      const std::vector<double>& polozenia) {
   for (std::int32_t n : elementy)
     if (!ElementModelu(e, n)) {
       KomunikatEdytora("BŁĄD", "Nie ma elementu nr " + std::to_string(n), "Obciążenia nie zadano", "OK");
@@ -652,13 +653,14 @@ bool PrzylozCisnienia(Edytor& e, const std::vector<std::int32_t>& elementy, std:
   if (elementy.empty()) return false;
   Zmieniony(e);
   std::vector<TCisnienie>& lista = e.Obciazenia.Cisnienia;
-  for (std::int32_t n : elementy) {
+  for (std::size_t k = 0; k < elementy.size(); ++k) {
+    const std::int32_t n = elementy[k];
     if ((t.Rodzaj == 4 || t.Rodzaj == 5) && Wysokosc(t, SrodekElementu(e, e.ElementyPlaskie[n - 1])) > t.P[0]) continue;
     TCisnienie& r = RekordSchematu(lista, [n](const TCisnienie& r) { return r.Element == n; }, &e.BiezacySchemat.Ciagle);
     r.Element = n;
     r.Schemat = e.AktualnySchemat;
     r.Typ = typ;
-    r.Polozenie = 0;
+    r.Polozenie = k < polozenia.size() ? polozenia[k] : 0;
   }
   if (e.BiezacySchemat.Nazwa.Tekst().empty()) {
     std::string opis = t.Opis.Tekst();

@@ -86,12 +86,16 @@ bool PrzylozPrzemieszczenia(Edytor& e, const std::vector<std::int32_t>& wezly, s
 // The number of the continuous-load type equal to `typ` in .TYC, appended
 // when missing; 0 when the type file cannot be written.
 std::int32_t DodajTypObcCiaglego(Edytor& e, const TTypObcCiaglego& typ);
-// Lays continuous-load type `typ` as a constant load on the picked plane
-// elements (a second load on an element replaces the first). Hydrostatic
+// The centre of a plane element (the mean of its nodes).
+TPunkt3 SrodekElementu(const Edytor& e, const TElementPlaski& el);
+// Lays continuous-load type `typ` on the picked plane elements, element k
+// at relative position `polozenia[k]` (0 when not given: a constant load);
+// a second load on an element replaces the first. Hydrostatic
 // and bulk types skip the elements whose centre lies above their surface.
 // False with a message for an element that is removed or not in the model
 // (nothing laid).
-bool PrzylozCisnienia(Edytor& e, const std::vector<std::int32_t>& elementy, std::int32_t typ);
+bool PrzylozCisnienia(Edytor& e, const std::vector<std::int32_t>& elementy, std::int32_t typ,
+                      const std::vector<double>& polozenia = {});
 
 // The pressure p (kPa) of a pressure record on its element of area Pole
 // (m²), acting along the unit vector Kierunek (plates: global Z; shells:

@@ -130,7 +130,10 @@ bool SprawdzObciazenia() {
         if (t.Rodzaj == wazny && t.P[3] == 0) {
           t.P[1] = 0;
           t.P[3] = 2.0f;
-        } else if (t.Rodzaj == 1) {
+        } else if (t.Rodzaj == 1 && wazny != 1) {
+          // A layer of a shell keeps its value in P1 only. A plate's weight
+          // type that varies (P4 set) keeps its end value: clearing it would
+          // make the load constant.
           t.P[1] = 0;
         }
       }

@@ -14,6 +14,7 @@
 #include "editor/materialy/okno/dialogi_materialow.h"
 #include "editor/obciazenia/ciagle.h"
 #include "editor/obciazenia/krawedzie.h"
+#include "editor/obciazenia/okno_ciagle.h"
 #include "editor/obciazenia/typy_linii.h"
 #include "editor/obciazenia/zmiany_typow.h"
 #include "editor/okno/okno_dane.h"
@@ -58,6 +59,7 @@ ObciazeniaOkna::ObciazeniaOkna(TFormDane& okno)
       PopupMenuCis(&okno, "PopupMenuCis"),
       Cisnienie(&PopupMenuCis, "Cisnienie", "Ciśnienia.."),
       Hydro(&PopupMenuCis, "Hydro", "Hydrostatyczne.."),
+      SpeedButtonObc(&okno.PanelMenu, "SpeedButtonObc"),
       PopupMenuMont(&okno, "PopupMenuMont"),
       ZadajMont(&PopupMenuMont, "ZadajMont", "Zadaj naciąg.."),
       UsunAllMont(&PopupMenuMont, "UsunAllMont", "Usuń wszystko"),
@@ -75,6 +77,10 @@ ObciazeniaOkna::ObciazeniaOkna(TFormDane& okno)
   ZadajTermike.OnClick = [this](ui::Component*) { ZadajPoleTemperatur(StanEdytora()); };
   PrzemPodpor.OnClick = [this](ui::Component*) { ZadajPrzemieszczeniaWstepne(StanEdytora()); };
   Cisnienie.OnClick = [this](ui::Component*) { ZadajCisnienia(StanEdytora()); };
+  SpeedButtonObc.SetCaption("M");
+  SpeedButtonObc.SetHint("Pełny zakres obciążeń");
+  SpeedButtonObc.SetGroupIndex(31);
+  SpeedButtonObc.SetAllowAllUp(true);
   Hydro.OnClick = [this](ui::Component*) { ZadajHydro(StanEdytora()); };
   ZadajMont.OnClick = [this](ui::Component*) { ZadajNaciagi(StanEdytora()); };
   UsunAllMont.OnClick = [this](ui::Component*) { UsunNaciagi(StanEdytora()); };
@@ -349,6 +355,7 @@ bool ObciazeniaOkna::ZadajCisnienia(Edytor& e) {
   if (BiezacyTypCiaglego.P[0] == 0) BiezacyTypCiaglego.P[0] = -1;
   if (BiezacyTypCiaglego.Rodzaj != rodzaj) BiezacyTypCiaglego = TTypObcCiaglego{};
   okno_.KoniecTrybuEdycji(false, false);
+  if (SpeedButtonObc.Down()) return DialogCiagly(e, typModelu);
   double p = 0;
   {
     const bool plyta = typModelu == 9;
@@ -360,10 +367,24 @@ bool ObciazeniaOkna::ZadajCisnienia(Edytor& e) {
   return WybierzElementyCisnien(e);
 }
 
-// The current continuous-load type made current in .TYC, then window
-// picks of plane elements, each laying it and saving the case as an undo
-// step of its own (the first one holding .TYC as it was before the type).
-bool ObciazeniaOkna::WybierzElementyCisnien(Edytor& e) {
+bool ObciazeniaOkna::DialogCiagly(Edytor& e, int typModelu) {
+  std::string opis;
+  {
+    TFormCiagle d(typModelu == 9 ? "Obciążenia ciągłe" : "Obciążenia ciśnieniem", StanCiaglego);
+    d.GroupBox1.SetCaption(" Wartości ");
+    if (!Dialog(d)) return false;
+    opis = d.EditOpis.Text();
+  }
+  BiezacyTypCiaglego = ob::TypZDialoguCiaglego(typModelu, StanCiaglego, opis);
+  return WybierzElementyCisnien(e, StanCiaglego);
+}
+
+// The current continuous-load type made current in .TYC, then picks of
+// plane elements (a window for a constant value, a segment for one that
+// varies from its start), each laying it at the positions of the value
+// rule and saving the case as an undo step of its own (the first one
+// holding .TYC as it was before the type).
+bool ObciazeniaOkna::WybierzElementyCisnien(Edytor& e, const ob::StanObcCiaglego& stan) {
   ZapamietajObciazenia(e);
   NumerTypuCiaglego = ob::DodajTypObcCiaglego(e, BiezacyTypCiaglego);
   if (NumerTypuCiaglego == 0) {
@@ -376,11 +397,15 @@ bool ObciazeniaOkna::WybierzElementyCisnien(Edytor& e) {
   std::string prompt = BiezacyTypCiaglego.Opis.Tekst() + " - wybierz miejsce";
   okno_.EdycjaGeometrii->RozpocznijWyborDlaPolecenia(
       prompt,
-      [this, &e, numer, pierwszy] {
-        const std::vector<std::int32_t> elementy = ob::ElementyNaWezlach(e, e.ZbiorWyboru);
+      [this, &e, numer, pierwszy, stan] {
+        const bool zmienna = stan.Regula != ob::rwStala;
+        const std::vector<std::int32_t> elementy =
+            zmienna ? ob::ElementyWzdluzWyboru(e, e.ZbiorWyboru) : ob::ElementyNaWezlach(e, e.ZbiorWyboru);
         if (elementy.empty()) return;
+        const std::vector<double> polozenia = ob::PolozeniaElementow(e, elementy, stan);
+        if (polozenia.size() != elementy.size()) return;
         if (!*pierwszy) ZapamietajObciazenia(e);
-        if (!ob::PrzylozCisnienia(e, elementy, numer)) {
+        if (!ob::PrzylozCisnienia(e, elementy, numer, polozenia)) {
           if (!*pierwszy) PorzucKrokObciazen(e);
           return;
         }
@@ -388,7 +413,7 @@ bool ObciazeniaOkna::WybierzElementyCisnien(Edytor& e) {
         ob::ZapiszSchemat(e);
         okno_.PaintBoxSzkic.Invalidate();
       },
-      false, false);
+      false, stan.Regula != ob::rwStala);
   return true;
 }
 

@@ -10,6 +10,7 @@
 #include "editor/obciazenia/naciagi.h"
 #include "editor/obciazenia/pola_obciazen.h"
 #include "editor/obciazenia/zamiana_skladowych.h"
+#include "editor/obciazenia/zmienne.h"
 #include "ui/formularz.h"
 #include "ui/menu.h"
 
@@ -38,6 +39,10 @@ class ObciazeniaOkna {
   ui::PopupMenu PopupMenuCis;
   ui::MenuItem Cisnienie;
   ui::MenuItem Hydro;
+  // "Pełny zakres obciążeń" ("M"): while down, "Ciśnienia.." opens the full
+  // dialog, whose values and rule are kept in the input state.
+  ui::SpeedButton SpeedButtonObc;
+  obciazenia::StanObcCiaglego StanCiaglego{};
   // "Montaż": pretension of bars.
   ui::PopupMenu PopupMenuMont;
   ui::MenuItem ZadajMont;
@@ -129,7 +134,9 @@ class ObciazeniaOkna {
  private:
   void PrzylozPrzemieszczenia(Edytor& e);
   bool UsunWszystkie(Edytor& e, const char* pytanie, void (*usun)(Edytor&));
-  bool WybierzElementyCisnien(Edytor& e);
+  bool WybierzElementyCisnien(Edytor& e, const obciazenia::StanObcCiaglego& stan = {});
+  // The full dialog: the type of its values made current.
+  bool DialogCiagly(Edytor& e, int typModelu);
   bool Dialog(ui::Form& d);
   TFormDane& okno_;
 };

@@ -1,0 +1,132 @@
+// Pressures that vary over a plate, laid through the full dialog of the
+// real Tobrin6 and a segment pick: the records' positions, the case's load
+// sum against the integral worked by hand, and the real Kalder6's
+// reactions against the same number.
+#include <cmath>
+#include <cstdlib>
+
+#include "editor/obciazenia/obciazenia.h"
+#include "editor/okno/okno_dane.h"
+#include "editor/schematy.h"
+#include "platform/tests/uruchom_program.h"
+#include "solver/droga/droga.h"
+
+namespace qd6::droga {
+namespace {
+
+namespace ob = edytor::obciazenia;
+
+class CisnieniaZmienne : public TestDrogi {
+ protected:
+  // A plate strip 4 m x 1 m of four 1 m squares, 0.2 m thick, on its four
+  // corners: bottom nodes 1..5 at x = 0..4, top nodes 6..10.
+  void Pasmo() {
+    Wlasciwosci(30000, 0.2, 0, 100, 1000, 1000, 1000);
+    TGrubosc g{};
+    g.h = 0.2;
+    ASSERT_EQ(P().GRU.ZapiszWszystkie(std::vector<TGrubosc>{g}), StanPliku::Ok);
+    std::vector<TWezel> wezly;
+    for (int j = 0; j <= 1; ++j)
+      for (int i = 0; i <= 4; ++i) wezly.push_back(TWezel{1.0 * i, 1.0 * j, 0});
+    std::vector<TElementPlaski> el;
+    for (int i = 0; i < 4; ++i) el.push_back(Plaski(i + 1, i + 2, i + 7, i + 6));
+    Zapisz(9, wezly, {}, el, {Podpora(1, 1, {2}), Podpora(5, 1, {2}), Podpora(6, 1, {2}), Podpora(10, 1, {2})});
+    Schematy({edytor::NowyRekordSchematu()});
+    H().MiejscaSzkicu = -1;
+    edytor::ZapiszNaglowekZadania();
+  }
+  // Where the editor's sketch draws the nodes.
+  std::vector<ui::TPoint> Piksele() {
+    edytor::TFormDane f(std::vector<std::string>{(folder_ / "Test").string()});
+    f.SetVisible(true);
+    return E().Widok.PunktyWezlow;
+  }
+  std::string Klik(const ui::TPoint& p) {
+    return "mouse TFormDane.PaintBoxSzkic click " + std::to_string(p.X) + " " + std::to_string(p.Y) + "\n";
+  }
+  int Uruchom(const std::string& skrypt) {
+    ::setenv("QD6_UI", "headless", 1);
+    const auto w = testy::UruchomProgram(std::string(QD6_BIN_DIR) + "/Tobrin6", {(folder_ / "Test").string()},
+                                         folder_.string(), "program Tobrin6\n" + skrypt);
+    bledy_ = w.Bledy;
+    return w.Kod;
+  }
+  std::string bledy_;
+};
+
+const std::string d = "TFormCiagle.";
+
+// With "M" down, "Ciśnienia.." opens the full dialog; -2 kPa at the start,
+// -10 kPa at 4 m, "Wartość zmienna w odcinku"; a first OK with the distance
+// 0 is refused and the dialog stays. A segment from node 1 to node 5 picks
+// the four elements in its order: centres at x = 0.5 .. 3.5, so r = |x -
+// 0.5| / 4 = 0, 1/4, 1/2, 3/4 and p = -2 - 8 r = -2, -4, -6, -8 kPa. By hand
+// the load is the integral of p(x) = -2 - 2 (x - 0.5) over the 4 m x 1 m
+// strip: -(x + x²) from 0 to 4 = -20 kN; the real Kalder6's corners hold it.
+TEST_F(CisnieniaZmienne, SegmentPickLaysLinearPressureWhoseSumIsTheIntegral) {
+  ASSERT_NO_FATAL_FAILURE(Pasmo());
+  const std::vector<ui::TPoint> px = Piksele();
+  ASSERT_EQ(px.size(), 10u);
+  const std::string s = "click TFormDane.StarySchematObc\nclick TFormDane.SpeedButtonObc\nclick TFormDane.Cisnienie\n"
+                        "expect " + d + "EditPocz -1 kPa\nclick " + d + "RadioButtonOdc\nset " + d +
+                        "EditPocz -2\nset " + d + "EditWar -10\nset " + d + "EditOdl 0\n"
+                        "click " + d + "ButtonOK\nanswer \"Odległość nie może być zerem\" OK\nexpect " + d +
+                        "EditOdl 0\nset " + d + "EditOdl 4\nclick " + d + "ButtonOK\n" + Klik(px[0]) + Klik(px[4]) +
+                        "click TFormDane.SpeedButtonZakoncz\n";
+  ASSERT_EQ(Uruchom(s), 0) << bledy_;
+
+  std::vector<TTypObcCiaglego> typy;
+  ASSERT_EQ(P().TYC.CzytajWszystkie(typy), StanPliku::Ok);
+  ASSERT_EQ(typy.size(), 1u);
+  EXPECT_EQ(typy[0].Rodzaj, 1);
+  EXPECT_EQ(typy[0].P[0], -2.0f);
+  EXPECT_EQ(typy[0].P[1], -10.0f);
+  EXPECT_EQ(typy[0].P[2], 4.0f);
+  EXPECT_EQ(typy[0].P[3], 1.0f);
+  EXPECT_EQ(typy[0].Opis.Tekst(), "Zmienne (-2/-10 kPa)");
+  std::vector<TCisnienie> cis;
+  ASSERT_EQ(P().CIS.CzytajWszystkie(cis), StanPliku::Ok);
+  ASSERT_EQ(cis.size(), 4u);
+  for (int k = 0; k < 4; ++k) {
+    SCOPED_TRACE("record " + std::to_string(k + 1));
+    EXPECT_EQ(cis[k].Element, k + 1);
+    EXPECT_EQ(cis[k].Typ, 1);
+    EXPECT_NEAR(cis[k].Polozenie, 0.25 * k, 1e-12);
+  }
+  ASSERT_TRUE(edytor::CzytajNaglowekZadania());
+  ASSERT_TRUE(ob::OtworzSchemat(E(), 1));
+  EXPECT_NEAR(ob::LiczSumyObciazen(E()).P[2], -20, 1e-9);
+  edytor::ZakonczObciazenia();
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  Wczytaj(1).Rownowaga(1, {0, 0, -20}, 1e-4);
+}
+
+// "Wartość zmienna po łuku" measures the run along the polyline through
+// the centres: over the same straight row and d = 2 m, r = 0, 0.5, 1, 1.5;
+// -1 kPa rising to +1 kPa at 2 m gives p = -1, 0, 1, 2 kPa, 2 kN up in all.
+// Cancelling the dialog lays nothing.
+TEST_F(CisnieniaZmienne, ArcRuleMeasuresAlongCentresAndCancelLaysNothing) {
+  ASSERT_NO_FATAL_FAILURE(Pasmo());
+  const std::vector<ui::TPoint> px = Piksele();
+  ASSERT_EQ(px.size(), 10u);
+  const std::string start = "click TFormDane.StarySchematObc\nclick TFormDane.SpeedButtonObc\nclick TFormDane.Cisnienie\n";
+  ASSERT_EQ(Uruchom(start + "click " + d + "SpeedButtonAnuluj\n"), 0) << bledy_;
+  EXPECT_FALSE(fs::exists(folder_ / "Test.CIS"));
+  EXPECT_FALSE(fs::exists(folder_ / "Test.TYC"));
+
+  const std::string s = start + "click " + d + "RadioButtonLuk\nset " + d + "EditPocz -1\nset " + d +
+                        "EditWar 1\nset " + d + "EditOdl 2\nclick " + d + "ButtonOK\n" + Klik(px[0]) + Klik(px[4]) +
+                        "click TFormDane.SpeedButtonZakoncz\n";
+  ASSERT_EQ(Uruchom(s), 0) << bledy_;
+  std::vector<TCisnienie> cis;
+  ASSERT_EQ(P().CIS.CzytajWszystkie(cis), StanPliku::Ok);
+  ASSERT_EQ(cis.size(), 4u);
+  for (int k = 0; k < 4; ++k) EXPECT_NEAR(cis[k].Polozenie, 0.5 * k, 1e-12) << "record " << k + 1;
+  ASSERT_TRUE(edytor::CzytajNaglowekZadania());
+  ASSERT_TRUE(ob::OtworzSchemat(E(), 1));
+  EXPECT_NEAR(ob::LiczSumyObciazen(E()).P[2], 2, 1e-9);
+  edytor::ZakonczObciazenia();
+}
+
+}  // namespace
+}  // namespace qd6::droga

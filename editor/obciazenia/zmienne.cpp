@@ -1,0 +1,75 @@
+#include "editor/obciazenia/zmienne.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <map>
+
+#include "common/liczby.h"
+#include "editor/obciazenia/obciazenia.h"
+
+namespace qd6::edytor::obciazenia {
+
+TTypObcCiaglego TypZDialoguCiaglego(int typModelu, const StanObcCiaglego& s, const std::string& opis) {
+  TTypObcCiaglego t{};
+  t.Rodzaj = typModelu == 10 ? 3 : 1;
+  t.P[0] = static_cast<float>(s.Poczatek);
+  std::string o = opis;
+  if (s.Regula == rwStala) {
+    if (o.empty()) o = (typModelu == 9 ? "Ciągłe (" : "Ciśnienie (") + FormatujWartosc(0, 4, 2, s.Poczatek) + " kPa)";
+  } else {
+    t.P[1] = static_cast<float>(s.Koniec);
+    t.P[2] = static_cast<float>(s.Odleglosc);
+    t.P[3] = 1;
+    if (o.empty())
+      o = "Zmienne (" + FormatujWartosc(0, 4, 2, s.Poczatek) + "/" + FormatujWartosc(0, 4, 2, s.Koniec) + " kPa)";
+  }
+  t.Opis.Ustaw(o);  // the record keeps 28 characters
+  return t;
+}
+
+std::vector<std::int32_t> ElementyWzdluzWyboru(const Edytor& e, const std::vector<std::int32_t>& wezly) {
+  std::map<std::int32_t, std::size_t> miejsce;
+  for (std::size_t k = 0; k < wezly.size(); ++k) miejsce.emplace(wezly[k], k);
+  std::vector<std::pair<std::size_t, std::int32_t>> wynik;
+  for (std::size_t i = 0; i < e.ElementyPlaskie.size(); ++i) {
+    const TElementPlaski& el = e.ElementyPlaskie[i];
+    if (el.Wezly[0] <= 0 || (i < e.WidocznePlaskie.size() && !e.WidocznePlaskie[i])) continue;
+    int ile = 0;
+    std::size_t pierwszy = std::numeric_limits<std::size_t>::max();
+    for (std::int32_t n : el.Wezly) {
+      const auto m = n > 0 ? miejsce.find(n) : miejsce.end();
+      if (m == miejsce.end()) continue;
+      ++ile;
+      pierwszy = std::min(pierwszy, m->second);
+    }
+    if (ile >= 2) wynik.emplace_back(pierwszy, static_cast<std::int32_t>(i + 1));
+  }
+  std::stable_sort(wynik.begin(), wynik.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<std::int32_t> elementy;
+  for (const auto& [k, n] : wynik) elementy.push_back(n);
+  return elementy;
+}
+
+std::vector<double> PolozeniaElementow(const Edytor& e, const std::vector<std::int32_t>& elementy,
+                                       const StanObcCiaglego& s) {
+  if (s.Regula == rwStala) return std::vector<double>(elementy.size(), 0.0);
+  if ((s.Regula != rwOdcinek && s.Regula != rwLuk) || s.Odleglosc == 0 || elementy.empty()) return {};
+  auto srodek = [&](std::int32_t n) { return SrodekElementu(e, e.ElementyPlaskie[n - 1]); };
+  auto odleglosc = [](const TPunkt3& a, const TPunkt3& b) {
+    return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) + (a.z - b.z) * (a.z - b.z));
+  };
+  const TPunkt3 c1 = srodek(elementy.front());
+  std::vector<double> r;
+  TPunkt3 poprzedni = c1;
+  double droga = 0;
+  for (std::int32_t n : elementy) {
+    const TPunkt3 c = srodek(n);
+    droga += odleglosc(poprzedni, c);
+    poprzedni = c;
+    r.push_back((s.Regula == rwOdcinek ? odleglosc(c, c1) : droga) / s.Odleglosc);
+  }
+  return r;
+}
+
+}  // namespace qd6::edytor::obciazenia
