@@ -105,6 +105,12 @@ struct StanWyboru {
   NarzedzieWyboru Narzedzie = NarzedzieWyboru::Okno;
   bool WybieraneWezly = false, WybieranePrety = false, WybieraneElementy = false;
   std::vector<TPunktWyboru> PunktyWyboru;
+  // The end nodes (positions) of the bar being picked node by node, 0 not
+  // yet set.
+  std::int32_t WezelPretaA = 0, WezelPretaB = 0;
+  // The model point of the last picked node (the point read-outs and the
+  // node-coordinates dialog start from it).
+  std::array<double, 3> OstatniWezelWskazany{};
   // The window being dragged (left, top, right, bottom); a click leaves it
   // with no width and no height.
   std::array<std::int32_t, 4> ProstokatWyboru{};

@@ -370,4 +370,47 @@ void ObrocOCwiercKata(Wyniki& w, int k) {
   OdswiezWidok(w);
 }
 
+void DodajPunktWskazany(Wyniki& w, std::int32_t numer, std::int32_t x, std::int32_t y) {
+  StanWyboru& s = w.WarstwyPretow.Wybor;
+  const TStanRysunku& r = w.Rysunek;
+  TPunktWyboru p{numer, x, y, {}};
+  auto ekran = [&](const std::vector<ui::TPoint>& v, std::int32_t n) {
+    if (n >= 1 && static_cast<std::size_t>(n) <= v.size()) {
+      p.X = v[static_cast<std::size_t>(n - 1)].X;
+      p.Y = v[static_cast<std::size_t>(n - 1)].Y;
+    }
+  };
+  auto model = [&](const std::vector<Punkt3>& v, std::int32_t n) {
+    if (n >= 1 && static_cast<std::size_t>(n) <= v.size()) p.P = v[static_cast<std::size_t>(n - 1)];
+  };
+  const bool lukiem = s.Narzedzie == NarzedzieWyboru::Odcinek || s.Narzedzie == NarzedzieWyboru::Lamana ||
+                      s.Narzedzie == NarzedzieWyboru::Luk;
+  if (s.WybieraneWezly || (s.WybieranePrety && lukiem)) {
+    // A read-out or a course is read on the model as it stands, so its
+    // points stay on the undeformed nodes.
+    const bool odczyt = s.Cel != CelWyboru::Brak || s.Tryby.LancuchPrzebiegow || s.Tryby.Przebieg ||
+                        s.Tryby.ElementyPrzebiegu;
+    const bool ugiety = !r.PunktyEkranuUgiete.empty() && (w.Warstwa.ModelUgiety || w.Warstwa.Ugiecia) &&
+                        w.BiezacyWariant > 0 && !odczyt;
+    ekran(ugiety ? r.PunktyEkranuUgiete : r.PunktyEkranu, numer);
+    model(w.WspolrzedneWezlow, numer);
+  } else if (s.WybieranePrety) {
+    if (s.WezelPretaA > 0)
+      ekran(r.PunktyEkranu, s.WezelPretaA);
+    else if (s.WezelPretaB > 0)
+      ekran(r.PunktyEkranu, s.WezelPretaB);
+    else
+      ekran(r.SrodkiPretowEkranu, numer);
+    model(w.SrodkiPretow, numer);
+  } else if (s.WybieraneElementy) {
+    ekran(r.SrodkiPlaskichEkranu, numer);
+    model(w.SrodkiPlaskich, numer);
+  }
+  s.PunktyWyboru.push_back(p);
+  // The last picked node is taken at the picked number; a bar or element
+  // number past the last node leaves it as it was.
+  if (numer >= 1 && static_cast<std::size_t>(numer) <= w.WspolrzedneWezlow.size())
+    s.OstatniWezelWskazany = w.WspolrzedneWezlow[static_cast<std::size_t>(numer - 1)];
+}
+
 }  // namespace qd6::wyniki

@@ -56,6 +56,12 @@ ui::TPoint PunktNaEkran(const Wyniki& w, const Punkt3& p);
 // unchanged) in an axonometric view or before a scale exists. The
 // coordinate across the plane is 0.
 bool PunktZEkranu(const Wyniki& w, std::int32_t x, std::int32_t y, Punkt3& p);
+// Appends the picked node, bar or plane element (position, 0 a free point
+// at pixel (x, y)) to the picked points of the running pick: its pixel is
+// where the item is drawn (the deflected node while the deflected model of
+// a variant is shown and no read-out or course is being picked), its model
+// point the node, the bar's midpoint or the element's centre.
+void DodajPunktWskazany(Wyniki& w, std::int32_t numer, std::int32_t x = 0, std::int32_t y = 0);
 // The measured point (u, v) under a pixel with the current transform.
 void PunktRzutuPodEkranem(const Wyniki& w, std::int32_t x, std::int32_t y, double& u, double& v);
 

@@ -14,6 +14,7 @@
 #include "results/przebiegi.h"
 #include "results/rysunki/malarze.h"
 #include "results/rysunki/rysunek.h"
+#include "results/widok.h"
 
 namespace qd6::wyniki {
 
@@ -57,6 +58,9 @@ void TFormWyniki::WlaczPrzebiegiSil() {
   s.Tryby = {};
   s.Tryby.LancuchPrzebiegow = true;
   s.Narzedzie = NarzedzieWyboru::Odcinek;
+  // The course is picked node by node.
+  s.WybieraneWezly = true;
+  s.WybieranePrety = s.WybieraneElementy = false;
   ZapomnijLancuch(w);
   TStanRysunku& r = w.Rysunek;
   r.WyborWToku = true;
@@ -102,9 +106,7 @@ bool TFormWyniki::MyszPrzebiegow(bool wDol, ui::MouseButton b, int x, int y) {
   // A click in empty space picks nothing.
   const std::int32_t n = WezelPrzyPunkcie(w, x, y, TolerancjaKlikniecia());
   if (n == 0) return true;
-  const ui::TPoint p = w.Rysunek.PunktyEkranu[static_cast<std::size_t>(n - 1)];
-  const Punkt3& q = w.WspolrzedneWezlow[static_cast<std::size_t>(n - 1)];
-  s.PunktyWyboru.push_back({n, p.X, p.Y, {q[0], q[1], q[2]}});
+  DodajPunktWskazany(w, n, x, y);
   if (!lamana && s.PunktyWyboru.size() >= 2) {
     PrzebiegiWzdluzPretow();
     return true;
