@@ -243,6 +243,16 @@ TEST(Podloze, PlytaNaPodlozuWinkleraOsiadaRownomiernie) {
   EXPECT_LT(drobna, 0.01);
 }
 
+// A solve after a full run in the same process: that run left the process's
+// solver state bound to its task "T", whose work folder this test's folder
+// lacks. The settlement still comes out as q / k (here 25 kPa on
+// 50 MPa/m: 0.5 mm) and the subsoil still carries the whole load.
+TEST(Podloze, OsiadanieNiezalezneOdPoprzedniegoPrzebieguWProcesie) {
+  FolderTestu folder;
+  UstawZadanie(NowyStanSolvera(), "T");
+  EXPECT_LT(PlytaNaPodlozu(20, 25, 50), 0.01);
+}
+
 // A triangle and a pentagon share their area by the sides meeting at each
 // node; an element without area gets no springs.
 TEST(Podloze, UdzialyWezlowZBokow) {

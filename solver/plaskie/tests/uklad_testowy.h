@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "solver/plaskie/elementy_plaskie.h"
+#include "solver/pliki_tymczasowe.h"
 #include "solver/procedury_numeryczne.h"
 #include "solver/prety/tests/model.h"
 #include "solver/rozklad.h"
@@ -72,10 +73,13 @@ class UkladTestowy {
             u.macierz(ri, rj - ri + 1) += e.K[i][j];
         }
       }
+    // The solution is read back from where the decomposition wrote it: the
+    // work folder of this context, not that of whatever task the process's
+    // solver state was last given by another test.
     KontekstPlikow k;
     if (RozkladMacierzy(u, k, OknoDomyslne()).stan == StanRozkladu::ZerowyPiwot) return false;
     PlikRoboczy disp;
-    if (!disp.Otworz(StanSolvera().PlikTymczasowy("Disp.$$$"), 1000)) return false;
+    if (!disp.Otworz(SciezkaTymczasowa(k.dyskTymczasowy, k.sciezkaZadania, "Disp.$$$"), 1000)) return false;
     std::vector<long double> x(neq);
     if (!CzytajTabliceBlokami(disp, x.data(), neq)) return false;
     for (std::size_t g = 0; g < rownanie_.size(); ++g) u_[g] = rownanie_[g] > 0 ? x[rownanie_[g] - 1] : znane_[g];
