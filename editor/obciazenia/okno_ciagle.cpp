@@ -101,7 +101,7 @@ TFormCiagle::TFormCiagle(const std::string& podpis, ob::StanObcCiaglego& stan)
                   " kPa");
   EditOdl.SetText(stan_.Odleglosc > 0 ? FormatujWartosc(0, 4, 4, stan_.Odleglosc) + " m" : "1 m");
   // Rules from reference lines and planes are not offered here.
-  const std::uint8_t regula = stan_.Regula <= ob::rwLuk ? stan_.Regula : ob::rwStala;
+  const std::uint8_t regula = stan_.Regula <= ob::rwLuk ? stan_.Regula : static_cast<std::uint8_t>(ob::rwStala);
   (regula == ob::rwOdcinek ? RadioButtonOdc : regula == ob::rwLuk ? RadioButtonLuk : RadioButtonStale).SetChecked(true);
   UstawRegule(regula);
   SetClientSize(424, 212);

@@ -36,6 +36,7 @@ class Cisnienia : public TestDrogi {
     auto W = [&](int i, int j) { return j * (nx + 1) + i + 1; };
     for (int j = 0; j < ny; ++j)
       for (int i = 0; i < nx; ++i) el.push_back(Plaski(W(i, j), W(i + 1, j), W(i + 1, j + 1), W(i, j + 1)));
+    H().OczkoX = H().OczkoY = 0.3f;  // the mesh cell every plate start gives
     Zapisz(typ, wezly, {}, el, podpory);
   }
   std::vector<std::int32_t> Wszystkie() {

@@ -30,6 +30,7 @@ class CisnieniaZmienne : public TestDrogi {
       for (int i = 0; i <= 4; ++i) wezly.push_back(TWezel{1.0 * i, 1.0 * j, 0});
     std::vector<TElementPlaski> el;
     for (int i = 0; i < 4; ++i) el.push_back(Plaski(i + 1, i + 2, i + 7, i + 6));
+    H().OczkoX = H().OczkoY = 0.3f;  // the mesh cell every plate start gives
     Zapisz(9, wezly, {}, el, {Podpora(1, 1, {2}), Podpora(5, 1, {2}), Podpora(6, 1, {2}), Podpora(10, 1, {2})});
     Schematy({edytor::NowyRekordSchematu()});
     H().MiejscaSzkicu = -1;
