@@ -878,6 +878,8 @@ bool NaprezeniaDoSlotow(const Sily6& F, const TPrzekroj& t, std::array<float, K>
   std::array<double, 3> d{};
   double mx = 0, mn = 0;
   std::int32_t c = 0;
+  // The five slots must fit the row (end rows hold two places of five).
+  if (od + 5 > K) return false;
   if (!NaprezeniaWPrzekroju(F, t, punkty, d, mx, mn, c)) return false;
   r[od] = static_cast<float>(mx);
   r[od + 1] = static_cast<float>(mn);
