@@ -1,6 +1,8 @@
 #include "editor/podpory/podloze_plaskich.h"
 
 #include <algorithm>
+#include <cmath>
+#include <sstream>
 
 #include "common/liczby.h"
 #include "common/zadanie_pliki.h"
@@ -27,7 +29,10 @@ bool TakiSamOpis(const TPodloze& a, const TPodloze& b) {
 TPodloze OpisPodlozaWinklera(const DanePodlozaWinklera& d) {
   TPodloze t{};
   t.C = static_cast<float>(d.C);
-  t.Wartosc52 = static_cast<float>(d.Styczna);
+  // The dialog takes the tangential stiffness as a multiple of C ("x0,5");
+  // the record, like the three-stiffness bed and the solver that reads it,
+  // holds the stiffness itself in MPa/m.
+  t.Wartosc52 = static_cast<float>(d.Styczna * d.C);
   t.Styczne = d.ZeStyczna ? 1 : 0;
   t.Wartosc64 = d.StronaZielona ? 1.0f : 0.0f;
   t.Wartosc68 = static_cast<float>(d.MaksymalnaDlugosc);
@@ -43,7 +48,7 @@ TPodloze OpisPodlozaWinklera(const DanePodlozaWinklera& d) {
   std::string opis = d.Opis;
   if (opis.empty()) {
     opis = "Winkler " + FormatujWartosc(0, 4, 4, d.C);
-    if (t.Styczne) opis += "/" + FormatujWartosc(0, 4, 4, d.Styczna);
+    if (t.Styczne) opis += "/" + FormatujWartosc(0, 4, 4, t.Wartosc52);
     opis += " MPa/m";
   }
   t.Opis.Ustaw(opis);
@@ -62,6 +67,68 @@ bool SprawdzPodlozeWinklera(const DanePodlozaWinklera& d) {
     return false;
   }
   return true;
+}
+
+bool SztywnosciZTekstu(const std::vector<std::string>& linie, int liczbaPlaskich, std::string& opis,
+                       std::vector<double>& sztywnosci) {
+  sztywnosci.assign(static_cast<std::size_t>(std::max(0, liczbaPlaskich)), 0.0);
+  opis = linie.empty() ? std::string() : linie[0];
+  bool zgodny = true;
+  for (std::size_t i = 1; i < linie.size(); ++i) {
+    std::istringstream wiersz(linie[i]);
+    std::string etykieta, numer, wartosc;
+    if (!(wiersz >> etykieta)) continue;  // an empty line
+    wiersz >> numer >> wartosc;
+    const double n = std::nearbyint(TekstNaLiczbe(numer));
+    if (!(n >= 1 && n <= liczbaPlaskich)) {
+      zgodny = false;
+      continue;
+    }
+    sztywnosci[static_cast<std::size_t>(n) - 1] = TekstNaLiczbe(wartosc);
+  }
+  return zgodny;
+}
+
+std::size_t PodlozeZeSztywnosciElementow(Edytor& e, const TPodloze& wzor, const std::vector<double>& sztywnosci) {
+  // The tangential stiffness keeps its ratio to C element by element.
+  const double r = wzor.Styczne && wzor.C > 0 ? static_cast<double>(wzor.Wartosc52) / wzor.C : 0.0;
+  OpisyRodzaju(e, 3);
+  std::vector<TPodloze> tgr;
+  std::vector<TPodlozeElementu> egr;
+  for (std::size_t i = 0; i < sztywnosci.size(); ++i) {
+    const double v = sztywnosci[i];
+    if (!(v > 0)) continue;
+    auto it = std::find_if(tgr.begin(), tgr.end(), [v](const TPodloze& t) { return std::fabs(t.C - v) < 0.01; });
+    if (it == tgr.end()) {
+      if (tgr.size() >= 255) break;
+      TPodloze t = wzor;
+      t.Numer = static_cast<std::uint8_t>(tgr.size() + 1);
+      t.C = static_cast<float>(v);
+      t.Wartosc52 = static_cast<float>(r * v);
+      t.Opis.Ustaw("Winkler: " + FormatujWartosc(0, 4, 4, v) + " MPa/m");
+      tgr.push_back(t);
+      it = tgr.end() - 1;
+    }
+    TPodlozeElementu g{};
+    g.Element = static_cast<std::int32_t>(i + 1);
+    g.Opis = it->Numer;
+    egr.push_back(g);
+  }
+  if (tgr.empty()) {
+    // No element with a stiffness: no subsoil at all.
+    PlikiZadania& pl = e.Pliki();
+    if (pl.TGR.Istnieje()) ZapisUdany(pl.TGR, pl.TGR.Usun());
+    if (pl.EGR.Istnieje()) ZapisUdany(pl.EGR, pl.EGR.Usun());
+    e.Naglowek().RodzajPodloza = 0;
+    e.Naglowek().ModelZmieniony = 1;
+    ZapiszNaglowekZadania();
+    e.Podpory.BiezacePodloze = TPodloze{};
+    ZapamietajKrok();
+    return 0;
+  }
+  ZapiszOpisyPodloza(e, tgr, 3, tgr.back());
+  ZapiszPodlozeElementow(e, egr);
+  return tgr.size();
 }
 
 std::uint8_t DopiszOpisWinklera(Edytor& e, TPodloze t) {

@@ -17,7 +17,7 @@ struct Edytor;
 struct DanePodlozaWinklera {
   std::string Opis;
   double C = 10;              // MPa/m
-  double Styczna = 0.5;       // the tangential value ("x0,5")
+  double Styczna = 0.5;       // tangential stiffness as a multiple of C ("x0,5")
   bool ZeStyczna = false;     // "Sztywność styczna"
   bool StronaZielona = false;
   double MaksymalnaDlugosc = 0;  // m; bars only, 0 for plane elements
@@ -27,12 +27,29 @@ struct DanePodlozaWinklera {
   double Tarcie = 0;             // friction coefficient, 0 none
 };
 
-// The description record of d. An empty text becomes "Winkler C MPa/m",
-// with "/" and the tangential value behind C when that is given.
+// The description record of d, its tangential stiffness Styczna·C in MPa/m.
+// An empty text becomes "Winkler C MPa/m", with "/" and the tangential
+// stiffness behind C when that is given.
 TPodloze OpisPodlozaWinklera(const DanePodlozaWinklera& d);
 
 // Checks d as the dialog's OK does; false after the message.
 bool SprawdzPodlozeWinklera(const DanePodlozaWinklera& d);
+
+// The stiffness of every plane element from the lines of a text file: the
+// first line is the description; every further line a label, the element
+// number and its stiffness in MPa/m, separated by blanks (a later line of
+// one element wins, an empty line changes nothing). sztywnosci gets one
+// entry per plane element (0 none). False when a line names no element of
+// 1 to liczbaPlaskich; the lines of existing elements are taken still.
+bool SztywnosciZTekstu(const std::vector<std::string>& linie, int liczbaPlaskich, std::string& opis,
+                       std::vector<double>& sztywnosci);
+
+// Puts every plane element of a stiffness above 0 on a description of that
+// stiffness: stiffnesses closer than 0.01 MPa/m share the first one,
+// "Winkler: " C " MPa/m", made from wzor (the dialog's description) with
+// its tangential stiffness in the same ratio to C. .TGR and .EGR then hold
+// only these. Returns the number of descriptions.
+std::size_t PodlozeZeSztywnosciElementow(Edytor& e, const TPodloze& wzor, const std::vector<double>& sztywnosci);
 
 // The descriptions of .TGR when the task's subsoil is of kind rodzaj (1
 // layered, 2 half-space, 3 Winkler); another kind is dropped with its

@@ -1,9 +1,12 @@
 #include "editor/podpory/okno/dialog_winklera.h"
 
+#include <filesystem>
 #include <functional>
 
 #include "common/komunikat.h"
 #include "common/liczby.h"
+#include "common/plik_tekstowy.h"
+#include "platform/pliki.h"
 #include "editor/komunikaty.h"
 
 namespace qd6::edytor {
@@ -74,7 +77,7 @@ void WierszOpisu(ui::Label& napis, ui::Edit& opis, ui::SpeedButton& zeruj, ui::B
 }
 
 TFormWinkler::TFormWinkler(const TPodloze& t, const UkladDialoguWinklera& u)
-    : Form("TFormWinkler"), prog_(u.ProgZera) {
+    : Form("TFormWinkler"), prog_(u.ProgZera), czytaj_(u.Czytaj) {
   SetCaption("Podłoże Winklera");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
@@ -215,6 +218,11 @@ TFormWinkler::TFormWinkler(const TPodloze& t, const UkladDialoguWinklera& u)
     ButtonOK.SetFocus();
   };
 
+  SpeedButtonCzytaj.SetCaption("Czytaj z pliku");
+  SpeedButtonCzytaj.SetVisible(static_cast<bool>(czytaj_));
+  SpeedButtonCzytaj.OnClick = [this](ui::Component*) { Czytaj(); };
+  OpenDialog.Filter = "*.TXT|*.TXT";
+
   ButtonOK.SetCaption("OK");
   ButtonOK.SetHint("Przyjęcie danych i wybór miejsca");
   ButtonOK.SetDefault(true);
@@ -267,6 +275,30 @@ void TFormWinkler::Nieliniowe() {
   SpeedButtonUsun.SetVisible(j || o || CheckBoxZtarciem.Checked());
 }
 
+void TFormWinkler::Czytaj() {
+  const int plaskie = czytaj_();
+  OpenDialog.InitialDir = platform::GetCurrentFolder();
+  // Leaving the file dialog takes the values as they stand.
+  if (!OpenDialog.Execute()) {
+    SetModalResult(ui::mrOk);
+    return;
+  }
+  std::vector<std::string> linie;
+  if (!CzytajPlikTekstowy(OpenDialog.FileName, linie)) {
+    KomunikatEdytora("BŁĄD", "Błąd odczytu pliku", std::filesystem::path(OpenDialog.FileName).filename().string(), "OK",
+                     "");
+    return;
+  }
+  std::string opis;
+  const bool zgodny = SztywnosciZTekstu(linie, plaskie, opis, SztywnosciElementow);
+  EditOpis.SetText(opis);
+  if (!zgodny) {
+    KomunikatEdytora("BŁĄD", "Niezgodny opis podłoża z liczbą elementów", "", "OK", "");
+    return;
+  }
+  SetModalResult(ui::mrOk);
+}
+
 void TFormWinkler::Uklad() {
   const bool m = SpeedButtonNielin.Visible() && SpeedButtonNielin.Down();
   GroupBoxNielin.SetVisible(m);
@@ -274,6 +306,7 @@ void TFormWinkler::Uklad() {
   LabelEnter.SetBounds(8, y, 180, 16);
   ButtonOK.SetBounds(8, y + 20, 80, 25);
   SpeedButtonAnuluj.SetBounds(110, y + 20, 80, 25);
+  SpeedButtonCzytaj.SetBounds(200, y + 20, 90, 25);
   SetClientSize(300, y + 56);
 }
 

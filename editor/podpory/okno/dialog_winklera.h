@@ -6,8 +6,10 @@
 // Dane() gives what the shown fields hold.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "editor/podpory/podloze_plaskich.h"
+#include "ui/dialogi.h"
 #include "ui/formularz.h"
 #include "ui/kontrolki.h"
 #include "ui/pola.h"
@@ -52,6 +54,9 @@ struct UkladDialoguWinklera {
   bool StycznaZaznaczona = false;
   bool Strony = false;         // the shell side buttons
   bool Nieliniowe = false;     // "M" is offered
+  // "Czytaj z pliku" is offered when set: it makes the element numbers
+  // those of the current model and gives the plane-element count.
+  std::function<int()> Czytaj;
   double ProgZera = 1e-6;      // the zero threshold of the number settings
 };
 
@@ -87,9 +92,15 @@ class TFormWinkler : public ui::Form {
   ui::Edit EditMi{&GroupBoxNielin, "EditMi"};
   ui::UpDown UpDownMi{&GroupBoxNielin, "UpDownMi"};
   ui::SpeedButton SpeedButtonUsun{&GroupBoxNielin, "SpeedButtonUsun"};
+  ui::SpeedButton SpeedButtonCzytaj{this, "SpeedButtonCzytaj"};
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
   ui::Label LabelEnter{this, "LabelEnter"};
+  ui::OpenDialog OpenDialog{this, "OpenDialog"};
+
+  // Filled by "Czytaj z pliku": the stiffness in MPa/m of every plane
+  // element (index = number - 1), 0 for none; empty when nothing was read.
+  std::vector<double> SztywnosciElementow;
 
   // Starts from biezace when it holds a subsoil (C above 0).
   TFormWinkler(const TPodloze& biezace, const UkladDialoguWinklera& uklad);
@@ -101,6 +112,10 @@ class TFormWinkler : public ui::Form {
   void Uklad();
   // The fields of the kind buttons and of friction follow their state.
   void Nieliniowe();
+  // "Czytaj z pliku": the description and the stiffness of every element
+  // from a text file; a line of no element keeps the dialog open.
+  void Czytaj();
+  std::function<int()> czytaj_;
 };
 
 }  // namespace qd6::edytor

@@ -21,6 +21,8 @@
 #include "editor/podpory/podloze_plaskich.h"
 #include "editor/podpory/podloze_warstwowe.h"
 #include "editor/podpory/podloze_pretow.h"
+#include "editor/usuwanie.h"
+#include "platform/pliki.h"
 #include "ui/aplikacja.h"
 
 namespace qd6::edytor {
@@ -124,17 +126,35 @@ void OknoPodloza::ZadajPodlozeWinkleraPlaskich(Edytor& e) {
   u.Styczna = u.StycznaZaznaczona = u.Strony = powloka;
   u.Nieliniowe = okno_.SpeedButtonMenu.Down();
   if (e.Naglowek().LiczbaMinimalna > 0) u.ProgZera = e.Naglowek().LiczbaMinimalna;
+  // The numbers in a stiffness file are those of the model without its
+  // removed elements.
+  u.Czytaj = [&e] {
+    if (e.LiczbaUsunietychPretow > 0 || e.LiczbaUsunietychPlaskich > 0) SkasujElementy(false);
+    return e.LiczbaPlaskich();
+  };
   DanePodlozaWinklera d;
+  std::vector<double> sztywnosci;
   bool ok = false;
   {
     TPodloze biezace = e.Podpory.BiezacePodloze;
     if (e.Naglowek().RodzajPodloza != 3 || biezace.Wartosc68 > 0) biezace = TPodloze{};
+    const std::string folder = platform::GetCurrentFolder();
     TFormWinkler f(biezace, u);
     f.SetLeft(okno_.PozycjaOkna.X);
     f.SetTop(okno_.PozycjaOkna.Y);
     ok = f.ShowModal() == ui::mrOk;
     okno_.PozycjaOkna = {f.Left(), f.Top()};
     if (ok) d = f.Dane();
+    sztywnosci = std::move(f.SztywnosciElementow);
+    platform::SetCurrentFolder(folder);
+  }
+  if (ok && !sztywnosci.empty()) {
+    // A stiffness for every element: its descriptions and records at once,
+    // without a pick.
+    if (SprawdzPodlozeWinklera(d)) PodlozeZeSztywnosciElementow(e, OpisPodlozaWinklera(d), sztywnosci);
+    okno_.KoniecTrybuEdycji(true, true);
+    okno_.Przerysuj();
+    return;
   }
   const std::uint8_t numer = ok && SprawdzPodlozeWinklera(d) ? DopiszOpisWinklera(e, OpisPodlozaWinklera(d)) : 0;
   if (numer == 0) {

@@ -86,13 +86,16 @@ class OknoPodpor : public TestOkna {
 };
 
 // A 2 m x 2 m plate of 0.2 m (E = 30 GPa) meshed at 1 m: nine nodes in the
-// XY plane, under 10 kPa in its one load case.
+// XY plane, under 10 kPa in its one load case. A fixture may make it a
+// shell model of the same mesh.
 class PlytaNaSlupach : public OknoPodpor {
  protected:
+  virtual TypModeluZadania Model() const { return Plyta; }
   void SetUp() override {
     OknoPodpor::SetUp();
     ASSERT_NO_FATAL_FAILURE(ProgramyZastepcze());
-    ASSERT_TRUE(ZapiszTekstRejestru(std::string(KluczBazowy) + "\\PLATE", "Miejsce", (folder_ / "bin").string()));
+    for (const char* modul : {"\\PLATE", "\\SHELL"})
+      ASSERT_TRUE(ZapiszTekstRejestru(std::string(KluczBazowy) + modul, "Miejsce", (folder_ / "bin").string()));
     PlikiZadania& pl = E().Pliki();
     TMaterial m{};
     m.Nazwa.Ustaw("Beton");
@@ -105,7 +108,7 @@ class PlytaNaSlupach : public OknoPodpor {
     Edytor& e = E();
     e.LiczbaMaterialow = e.LiczbaGrubosci = 1;
     TNaglowekZadania& h = e.Naglowek();
-    h.TypModelu = Plyta;
+    h.TypModelu = Model();
     h.OczkoX = h.OczkoY = 1.0f;
     h.Odchylka = 0.01f;
     h.LiczbaMinimalna = 1e-6f;

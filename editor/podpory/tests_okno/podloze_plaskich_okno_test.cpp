@@ -4,6 +4,7 @@
 // by the editor's calculate command and the real Kalder6.
 #include <cmath>
 
+#include "common/plik_tekstowy.h"
 #include "editor/podpory/tests_okno/okno_podpor_test.h"
 #include "solver/droga/wyniki.h"
 
@@ -11,7 +12,22 @@ namespace qd6::edytor::test {
 namespace {
 
 // The 2 m x 2 m plate of four elements under 10 kPa, with no support.
-using PlytaNaPodlozu = PlytaNaSlupach;
+class PlytaNaPodlozu : public PlytaNaSlupach {
+ protected:
+  // The editor's script (giving the subsoil), then its calculate command
+  // and the real Kalder6: the results of the nine nodes in prs.
+  void PodlozeIObliczenia(const std::string& skrypt, std::vector<TWynikSchematu>& prs) {
+    ASSERT_EQ(Uruchom("Tobrin6", skrypt), 0) << wynik_.Bledy;
+    ASSERT_EQ(Uruchom("Tobrin6", "click TFormDane.SpeedButtonOblicz\n"
+                                 "answer \"Nie ma obciążenia ciężarem własnym\" OK\n"
+                                 "click TFormOblicz.ButtonOK\n"),
+              0)
+        << wynik_.Bledy;
+    ASSERT_EQ(Uruchom("Kalder6", "click TFormSolver.ButtonLicz\n"), 0) << wynik_.Bledy;
+    prs = Rekordy<TWynikSchematu>(PlikZadania((folder_ / "Test.PRS").string(), sizeof(TWynikSchematu)));
+    ASSERT_EQ(prs.size(), 9u);
+  }
+};
 
 const std::string menu =
     "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonPodloze\nclick TFormDane.Winklera\n";
@@ -76,21 +92,13 @@ TEST_F(PlytaNaPodlozu, ElementsPickedAreStoredAndUndone) {
 // parts is q/k = 0,5 mm; the symmetric plate settles alike at its four
 // corners and its four edge nodes, and its centre does not turn.
 TEST_F(PlytaNaPodlozu, UniformPressureSettlesByQOverK) {
-  ASSERT_EQ(Uruchom("Tobrin6", menu + "set " + d + "EditC 20 MPa/m\nclick " + d + "ButtonOK\n" + calosc +
-                                   "click TFormDane.SpeedButtonZakoncz\n"),
-            0)
-      << wynik_.Bledy;
-  ASSERT_EQ(Uruchom("Tobrin6", "click TFormDane.SpeedButtonOblicz\n"
-                               "answer \"Nie ma obciążenia ciężarem własnym\" OK\n"
-                               "click TFormOblicz.ButtonOK\n"),
-            0)
-      << wynik_.Bledy;
-  ASSERT_EQ(Uruchom("Kalder6", "click TFormSolver.ButtonLicz\n"), 0) << wynik_.Bledy;
+  std::vector<TWynikSchematu> prs;
+  ASSERT_NO_FATAL_FAILURE(PodlozeIObliczenia(
+      menu + "set " + d + "EditC 20 MPa/m\nclick " + d + "ButtonOK\n" + calosc + "click TFormDane.SpeedButtonZakoncz\n",
+      prs));
   // No support, so no reactions: the nodes and displacements alone.
   const auto wes = Rekordy<TDaneSolveraWES>(PlikZadania((folder_ / "Test.WES").string(), sizeof(TDaneSolveraWES)));
-  const auto prs = Rekordy<TWynikSchematu>(PlikZadania((folder_ / "Test.PRS").string(), sizeof(TWynikSchematu)));
   ASSERT_EQ(wes.size(), 9u);
-  ASSERT_EQ(prs.size(), 9u);
   double srednia = 0, naroze = 0, brzeg = 0;
   int naroza = 0, brzegi = 0;
   for (std::size_t i = 0; i < wes.size(); ++i) {
@@ -119,6 +127,165 @@ TEST_F(PlytaNaPodlozu, UniformPressureSettlesByQOverK) {
     if (krawedzie == 1) { EXPECT_NEAR(w, brzeg / 4, 1e-6 * q / k); }
   }
 }
+
+// In place of the pressure, point forces Fx and Fz shared to the nine nodes
+// of the 2 m x 2 m mesh as their parts of its plan area (corners 1/16,
+// edges 1/8, the centre 1/4 of the totals).
+void SilyPoPolu(Edytor& e, double Fx, double Fz) {
+  PlikiZadania& pl = e.Pliki();
+  ASSERT_EQ(pl.CIS.Usun(), StanPliku::Ok);
+  std::vector<TSchematObciazen> war;
+  ASSERT_EQ(pl.WAR.CzytajWszystkie(war), StanPliku::Ok);
+  war[0].Ciagle = 0;
+  war[0].SilySkupione = 1;
+  ASSERT_EQ(pl.WAR.ZapiszWszystkie(war), StanPliku::Ok);
+  std::vector<TSilaSkupiona> sily;
+  for (std::int32_t w = 1; w <= e.LiczbaWezlow(); ++w) {
+    const TWezel& p = e.WspolrzedneWezlow[w - 1];
+    const int krawedzie = (std::lround(p.x) != 1) + (std::lround(p.y) != 1);
+    const double udzial = krawedzie == 2 ? 1.0 / 16 : krawedzie == 1 ? 1.0 / 8 : 1.0 / 4;
+    TSilaSkupiona f{};
+    f.Wezel = w, f.Schemat = 1;
+    f.P[0] = static_cast<float>(Fx * udzial);
+    f.P[2] = static_cast<float>(Fz * udzial);
+    sily.push_back(f);
+  }
+  ASSERT_EQ(pl.SKU.ZapiszWszystkie(sily), StanPliku::Ok);
+}
+
+// The 2 m x 2 m plate on 20 MPa/m under pressure of 10 kPa: nodal springs of
+// the parts of the plan area against the pressure's nodal loads, whose
+// moments at the free edges bend the plate, so the corners settle a little
+// less and the centre a little more than q/k. The same 40 kN given as
+// nodal forces in proportion to the same parts meets springs in the same
+// proportion: the plate then settles by q/k = 0,5 mm at every node and does
+// not bend.
+TEST_F(PlytaNaPodlozu, ForcesSharedLikeSpringsSettleByQOverK) {
+  ASSERT_NO_FATAL_FAILURE(SilyPoPolu(E(), 0, -40));
+  std::vector<TWynikSchematu> prs;
+  ASSERT_NO_FATAL_FAILURE(PodlozeIObliczenia(
+      menu + "set " + d + "EditC 20 MPa/m\nclick " + d + "ButtonOK\n" + calosc + "click TFormDane.SpeedButtonZakoncz\n",
+      prs));
+  const double w = -10.0 / 20000;
+  for (std::size_t i = 0; i < prs.size(); ++i) {
+    EXPECT_NEAR(prs[i].Przemieszczenia[2], w, 1e-6 * -w) << "node " << i + 1;
+    EXPECT_NEAR(prs[i].Przemieszczenia[3], 0, 1e-9) << "node " << i + 1;
+    EXPECT_NEAR(prs[i].Przemieszczenia[4], 0, 1e-9) << "node " << i + 1;
+  }
+}
+
+// Stiffnesses read by "Czytaj z pliku": the first line is taken as the
+// description, elements closer than 0.01 MPa/m share one description
+// "Winkler: C MPa/m" of their own C, an element of 0 gets none, and no pick
+// follows. In a plate no tangential stiffness is given.
+TEST_F(PlytaNaPodlozu, StiffnessesFromFileMakeDescriptions) {
+  const std::string plik = (folder_ / "GRUNT.TXT").string();
+  ASSERT_TRUE(ZapiszPlikTekstowy(plik, {"Grunt z badań", "E1 1 20", "  E2   2 20,004", "", "E3 3 40", "E4 4 0"}));
+  ASSERT_EQ(Uruchom("Tobrin6", menu + "expect " + d + "CheckBoxStyczna 0\nclick " + d + "SpeedButtonCzytaj\nfile " +
+                                   d + "OpenDialog " + plik + "\n"),
+            0)
+      << wynik_.Bledy;
+  TNaglowekZadania h{};
+  ASSERT_EQ(CzytajNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+  EXPECT_EQ(h.RodzajPodloza, 3);
+  const auto tgr = Rekordy<TPodloze>(E().Pliki().TGR);
+  ASSERT_EQ(tgr.size(), 2u);
+  EXPECT_EQ(tgr[0].C, 20.0f);
+  EXPECT_EQ(tgr[0].Numer, 1);
+  EXPECT_EQ(tgr[0].Opis.Tekst(), "Winkler: 20 MPa/m");
+  EXPECT_EQ(tgr[1].C, 40.0f);
+  EXPECT_EQ(tgr[1].Numer, 2);
+  EXPECT_EQ(tgr[1].Opis.Tekst(), "Winkler: 40 MPa/m");
+  for (const TPodloze& t : tgr) {
+    EXPECT_EQ(t.Styczne, 0);
+    EXPECT_EQ(t.Wartosc52, 0.0f);
+  }
+  const auto egr = Rekordy<TPodlozeElementu>(E().Pliki().EGR);
+  ASSERT_EQ(egr.size(), 3u);
+  const int opisy[3] = {1, 1, 2};
+  for (std::size_t i = 0; i < egr.size(); ++i) {
+    EXPECT_EQ(egr[i].Element, static_cast<std::int32_t>(i + 1));
+    EXPECT_EQ(egr[i].Wezel1 + egr[i].Wezel2, 0);
+    EXPECT_EQ(egr[i].Opis, opisy[i]);
+  }
+}
+
+// A line naming element 0 or one above the four keeps the dialog open with
+// the message; "Anuluj" then stores nothing.
+TEST_F(PlytaNaPodlozu, FileLineOfNoElementKeepsDialogOpen) {
+  ASSERT_EQ(Uruchom("Tobrin6", ""), 0) << wynik_.Bledy;  // the header as the editor writes it
+  const std::string ogl = Bajty("OGL");
+  for (const char* zla : {"E5 5 20", "E0 0 20"}) {
+    const std::string plik = (folder_ / "GRUNT.TXT").string();
+    ASSERT_TRUE(ZapiszPlikTekstowy(plik, {"Grunt", "E1 1 20", zla}));
+    ASSERT_EQ(Uruchom("Tobrin6", menu + "click " + d + "SpeedButtonCzytaj\nfile " + d + "OpenDialog " + plik +
+                                     "\nanswer \"Niezgodny opis podłoża z liczbą elementów\" OK\nexpect " + d +
+                                     "EditOpis Grunt\nclick " + d + "SpeedButtonAnuluj\n"),
+              0)
+        << zla << ": " << wynik_.Bledy;
+    EXPECT_FALSE(Istnieje("TGR")) << zla;
+    EXPECT_FALSE(Istnieje("EGR")) << zla;
+    EXPECT_EQ(Bajty("OGL"), ogl) << zla;
+  }
+}
+
+// The same 2 m x 2 m mesh as a shell model: "Sztywność styczna" is then
+// offered and checked, the tangential stiffness typed as a multiple of C.
+// The shell is loaded by point forces shared to the nodes as their parts of
+// the plan area: 40 kN along X and 40 kN down.
+struct DrogaPodloza {
+  const char* nazwa;
+  const char* skrypt;  // after the menu; @PLIK names the stiffness file
+  const char* opis;    // the description stored
+};
+
+class PowlokaNaPodlozu : public PlytaNaPodlozu, public ::testing::WithParamInterface<DrogaPodloza> {
+ protected:
+  TypModeluZadania Model() const override { return Powloka; }
+};
+
+// Each way of giving the bed C = 20 MPa/m with the tangential "x0,5":
+// typed in the dialog, or C = 10 in the dialog and 20 for every element in
+// a file. The record holds the tangential stiffness itself, 10 MPa/m =
+// 10 000 kN/m³. The springs are shared like the forces, so the shell moves
+// as a rigid body, unstrained: every node 40/(10 000·4) = 1 mm along X and
+// 40/(20 000·4) = 0,5 mm down.
+TEST_P(PowlokaNaPodlozu, TangentialStiffnessIsMultipleOfC) {
+  const double Fx = 40, Fz = -40;
+  ASSERT_NO_FATAL_FAILURE(SilyPoPolu(E(), Fx, Fz));
+  const std::string plik = (folder_ / "GRUNT.TXT").string();
+  ASSERT_TRUE(ZapiszPlikTekstowy(plik, {"Grunt", "E 1 20", "E 2 20", "E 3 20", "E 4 20"}));
+
+  std::string skrypt = GetParam().skrypt;
+  if (const std::size_t k = skrypt.find("@PLIK"); k != std::string::npos) skrypt.replace(k, 5, plik);
+  std::vector<TWynikSchematu> prs;
+  ASSERT_NO_FATAL_FAILURE(
+      PodlozeIObliczenia(menu + "expect " + d + "CheckBoxStyczna 1\nexpect " + d + "EditSt x0,5\n" + skrypt, prs));
+  const auto tgr = Rekordy<TPodloze>(E().Pliki().TGR);
+  ASSERT_EQ(tgr.size(), 1u);
+  EXPECT_EQ(tgr[0].Styczne, 1);
+  EXPECT_EQ(tgr[0].C, 20.0f);
+  EXPECT_EQ(tgr[0].Wartosc52, 10.0f);
+  EXPECT_EQ(tgr[0].Opis.Tekst(), GetParam().opis);
+  ASSERT_EQ(Rekordy<TPodlozeElementu>(E().Pliki().EGR).size(), 4u);
+  const double ux = Fx / (10000 * 4), uz = Fz / (20000 * 4);
+  for (std::size_t i = 0; i < prs.size(); ++i) {
+    EXPECT_NEAR(prs[i].Przemieszczenia[0], ux, 1e-4 * ux) << "node " << i + 1;
+    EXPECT_NEAR(prs[i].Przemieszczenia[1], 0, 1e-6 * ux) << "node " << i + 1;
+    EXPECT_NEAR(prs[i].Przemieszczenia[2], uz, 1e-4 * -uz) << "node " << i + 1;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drogi, PowlokaNaPodlozu,
+    ::testing::Values(DrogaPodloza{"Dialog",
+                                   "set TFormWinkler.EditC 20 MPa/m\nclick TFormWinkler.ButtonOK\n"
+                                   "mouse TFormDane.PaintBoxSzkic down 1 1\nmouse TFormDane.PaintBoxSzkic up 1900 1400\n"
+                                   "click TFormDane.SpeedButtonZakoncz\n",
+                                   "Winkler 20/10 MPa/m"},
+                      DrogaPodloza{"Plik", "click TFormWinkler.SpeedButtonCzytaj\nfile TFormWinkler.OpenDialog @PLIK\n",
+                                   "Winkler: 20 MPa/m"}),
+    [](const ::testing::TestParamInfo<DrogaPodloza>& i) { return std::string(i.param.nazwa); });
 
 }  // namespace
 }  // namespace qd6::edytor::test
