@@ -4,6 +4,7 @@
 
 #include "common/komunikat.h"
 #include "common/liczby.h"
+#include "editor/enter_dialogu.h"
 #include "editor/komunikaty.h"
 
 namespace qd6::edytor {
@@ -44,7 +45,7 @@ void PrzyciskiDialogu(ui::Label& napis, ui::Button& ok, ui::SpeedButton& anuluj,
   ok.SetBounds(8, y + 18, 80, 25);
   ok.SetCaption("OK");
   ok.SetHint(podpowiedzOK);
-  ok.SetDefault(true);
+  if (ui::Form* f = ok.OwnerForm()) EnterKonczyPola(*f, ok);
   anuluj.SetBounds(110, y + 18, 80, 25);
   anuluj.SetCaption("Anuluj");
   anuluj.SetHint(podpowiedzAnuluj);
@@ -217,7 +218,7 @@ TFormWinkler::TFormWinkler(const TPodloze& t, const UkladDialoguWinklera& u)
 
   ButtonOK.SetCaption("OK");
   ButtonOK.SetHint("Przyjęcie danych i wybór miejsca");
-  ButtonOK.SetDefault(true);
+  EnterKonczyPola(*this, ButtonOK);
   ButtonOK.OnClick = [this](ui::Component*) {
     if (SprawdzPodlozeWinklera(Dane())) SetModalResult(ui::mrOk);
     else EditC.SetFocus();
