@@ -21,6 +21,7 @@
 #include "editor/materialy/okno/materialy_okna.h"
 #include "editor/geometria.h"
 #include "editor/komunikaty.h"
+#include "editor/okno/legenda.h"
 #include "editor/okno/okno_obciazen.h"
 #include "editor/okno/obciazenia_okna.h"
 #include "editor/okno/okno_sily.h"
@@ -110,6 +111,7 @@ TFormDane::TFormDane(std::vector<std::string> argumenty) : Form("TFormDane") {
   PrzekrojeIGrubosci = std::make_unique<PrzekrojeOkna>(*this);
   Podpory = std::make_unique<OknoPodpor>(*this);
   Materialy = std::make_unique<MaterialyOkna>(*this);
+  Legenda = std::make_unique<LegendaOkna>(*this);
   FormCreate(argumenty);
 }
 

@@ -21,6 +21,7 @@ class ObciazeniaOkna;
 class PrzekrojeOkna;
 class OknoPodpor;
 class MaterialyOkna;
+class LegendaOkna;
 
 struct Edytor;
 
@@ -174,6 +175,11 @@ class TFormDane : public ui::Form {
   // Materials: the "Materiał" menu, its dialogs and the assignment pick
   // (editor/materialy).
   std::unique_ptr<MaterialyOkna> Materialy;
+  // The legend of the value maps over the sketch: its colour boxes, texts
+  // and corner buttons, and the palette dialog of its classes
+  // (editor/okno/legenda.*, okno_palety.*).
+  ui::Panel PanelLegenda{&PanelSzkic, "PanelLegenda"};
+  std::unique_ptr<LegendaOkna> Legenda;
 
   // Start-up, activation and shutdown.
   void FormCreate(const std::vector<std::string>& argumenty);
@@ -279,6 +285,12 @@ class TFormDane : public ui::Form {
   void PokazOknoFormatu(Edytor& e);
   void PokazOknoOczka(Edytor& e);
   void PokazMenuIkon(Edytor& e);
+  // The icon-size dialog ("[I] Wielkości ikon", key I; editor/okno/okno_ikon.*)
+  // and the drawing description (Ctrl+R; common/okno_opisu_rysunku.*):
+  // the date of the pictures (the other date is the drawing state's).
+  ui::MenuItem RozmiarIkon{&PopupMenuIkony, "RozmiarIkon", "[I] Wielkości ikon"};
+  void PokazOknoIkon(Edytor& e);
+  void PokazOknoOpisuRysunku(Edytor& e);
 
  private:
   // The steps of the constructor.

@@ -21,6 +21,7 @@ void TFormDane::PodlaczUstawieniaSzkicu() {
   NumeryPl.OnClick = [this](ui::Component*) { NumeryPlaskichPok.Click(); };
   NumeryW.OnClick = [this](ui::Component*) { NumeryWezlowPok.Click(); };
   PokazIkonyW.OnClick = [this](ui::Component*) { PokazWezly.Click(); };
+  RozmiarIkon.OnClick = [this](ui::Component*) { PokazOknoIkon(StanEdytora()); };
 }
 
 void TFormDane::UstawOdchylkeWyboru(Edytor& e) {

@@ -7,6 +7,7 @@
 #include "common/liczby.h"
 #include "common/rodzaj_obliczen.h"
 #include "common/typ_modelu.h"
+#include "editor/enter_dialogu.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
 #include "editor/okno/okno_dane.h"
@@ -100,7 +101,7 @@ TFormOblicz::TFormOblicz() : Form("TFormOblicz") {
   ButtonOK.SetBounds(350, 258, 80, 25);
   ButtonOK.SetCaption("Licz");
   ButtonOK.SetHint("Wywołanie modułu rozwiązania");
-  ButtonOK.SetDefault(true);
+  EnterKonczyPola(*this, ButtonOK);
 
   RadioButtonLin.OnClick = [this](ui::Component*) { LinClick(); };
   for (ui::RadioButton* r : {&RadioButtonNielin, &RadioButtonIIrzad, &RadioButtonPlast})

@@ -527,6 +527,9 @@ void TFormDane::ButtonZamknijKeyPress(ui::KeyChar& klawisz) {
     case 'W':
       rysuj = false;
       break;
+    case 'I':
+      PokazOknoIkon(StanEdytora());
+      break;
     case 'K':
       Druciany.SetChecked(!Druciany.Checked());
       rysuj = false;
@@ -591,6 +594,9 @@ void TFormDane::ButtonZamknijKeyPress(ui::KeyChar& klawisz) {
       SkokRolkiClick();
       break;
     }
+    case 18:  // Ctrl+R: the date of the pictures
+      PokazOknoOpisuRysunku(StanEdytora());
+      break;
     case 19:  // Ctrl+S: a copy, no repaint
       ZapiszKopieZadania([this](const std::string& t) {
         NapisNaSzkicu(t, Rysunek().KolorCzerwony, PaintBoxSzkic.Height() / 2);

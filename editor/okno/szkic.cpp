@@ -1,5 +1,6 @@
 // The model sketch painter, its drawing primitives and the drawing colours.
 #include "editor/okno/szkic.h"
+#include "editor/okno/legenda.h"
 #include "editor/okno/rysunek_obciazen.h"
 
 #include <algorithm>
@@ -33,10 +34,6 @@ StanRysunku& Stan() { return StanEdytora().Rysunek; }
 // The default value scale, entries 1..20 as red, green, blue.
 ui::Color KolorRGB(unsigned r, unsigned g, unsigned b) { return r + g * 256 + b * 65536 + 0x02000000u; }
 
-std::string FolderProgramu() {
-  const std::string& f = StanObliczen().FolderProgramu;
-  return f.empty() ? platform::ProgramFolder() : f;
-}
 
 bool Istnieje(const char* rozszerzenie) { return platform::FileExists(StanEdytora().zadanie.Sciezka(rozszerzenie)); }
 
@@ -62,6 +59,11 @@ void CzytajMapeProgramu(const std::string& sciezka) {
 }  // namespace
 
 StanRysunku& Rysunek() { return Stan(); }
+
+std::string FolderMapKolorow() {
+  const std::string& f = StanObliczen().FolderProgramu;
+  return f.empty() ? platform::ProgramFolder() : f;
+}
 
 int RozmiarCzcionki(int indeks) { return RozmiarCzcionkiWydruku(indeks); }
 
@@ -101,11 +103,14 @@ void UstawKoloryRysunku(bool kolorowo) {
   }
 }
 
-void CzytajMapyKolorow(bool ogolna) {
+namespace {
+
+// The scale from the default table, a colour map or a task palette.
+void WypelnijSkale(bool ogolna) {
   StanRysunku& s = Stan();
   const SkalaKolorow& wbudowana = SkalaWbudowana();
   for (int i = 1; i <= 20; ++i) s.SkalaKolorow[i] = KolorRGB(wbudowana[i].R, wbudowana[i].G, wbudowana[i].B);
-  const std::string folder = FolderProgramu();
+  const std::string folder = FolderMapKolorow();
   if (ogolna) {
     CzytajMapeProgramu(folder + PlikKolory);
     return;
@@ -117,6 +122,13 @@ void CzytajMapyKolorow(bool ogolna) {
   if (s.SaCisnienia && CzytajMapeZadania(z.Sciezka("KCI"))) return;
   if (s.SaTemperatury && CzytajMapeZadania(z.Sciezka("KTW"))) return;
   CzytajMapeProgramu(folder + PlikKolo20);
+}
+
+}  // namespace
+
+void CzytajMapyKolorow(bool ogolna) {
+  WypelnijSkale(ogolna);
+  PokolorujPolaLegendy();
 }
 
 void UstawPioroSzkicu(ui::Canvas& c, int szerokosc, ui::Color kolorPiora, ui::PenStyle stylPiora, int rozmiar,
@@ -518,7 +530,9 @@ void RysujSzkicModelu(ui::Component*, ui::Canvas& c, int szerokosc, int wysokosc
   const TNaglowekZadania& h = e.Naglowek();
   // 1. The periodic autosave.
   if (s.Autozapis) Autozapis();
-  // 2. The frame (on the screen filled with the background).
+  // 2. The legend of a value map is hidden until a map painter shows it
+  // again; the frame (on the screen filled with the background).
+  UkryjLegendeMapy();
   c.Pen.Mode = ui::pmCopy;
   if (s.CelRysunku == 0)
     UstawPioroSzkicu(c, 1, s.KolorGranatowy, ui::psSolid, 8, s.KolorNiebieski, 0, s.KolorTla, ui::bsSolid);

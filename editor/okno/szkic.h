@@ -29,6 +29,8 @@ void UstawKoloryRysunku(bool kolorowo);
 // The value scale: the default table, the program folder's colour maps or a
 // task palette.
 void CzytajMapyKolorow(bool ogolna);
+// The folder whose colour maps ("Kolory.map", "Kolo20.map") the scale reads.
+std::string FolderMapKolorow();
 
 void UstawPioroSzkicu(ui::Canvas& c, int szerokosc, ui::Color kolorPiora, ui::PenStyle stylPiora, int rozmiar,
                       ui::Color kolorCzcionki, ui::FontStyles stylCzcionki, ui::Color kolorPedzla,

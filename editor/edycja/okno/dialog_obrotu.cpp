@@ -5,6 +5,7 @@
 #include "common/komunikat.h"
 #include "common/liczby.h"
 #include "common/rejestr.h"
+#include "editor/enter_dialogu.h"
 #include "editor/edycja/okno/dialogi_edycji.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
@@ -47,7 +48,7 @@ TFormObrocWez::TFormObrocWez(Edytor& e, std::vector<std::int32_t> wezly, const T
   CheckBoxCAD.SetCaption("Z podkładem CAD");
   ButtonOK.SetBounds(142, 188, 80, 25);
   ButtonOK.SetCaption("OK");
-  ButtonOK.SetDefault(true);
+  EnterKonczyPola(*this, ButtonOK);
 
   // Space models keep a local coordinate of the axis' system; plane models
   // their x or their second axis (z in the X-Z models, y in the X-Y ones).

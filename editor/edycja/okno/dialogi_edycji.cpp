@@ -5,6 +5,7 @@
 
 #include "common/komunikat.h"
 #include "common/liczby.h"
+#include "editor/enter_dialogu.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
 
@@ -22,7 +23,7 @@ void Wiersz(ui::Label& l, ui::Edit& pole, const std::string& napis, int y) {
 void Przyciski(ui::Form& f, ui::Button& ok, ui::SpeedButton& anuluj, int y) {
   ok.SetBounds(8, y, 80, 25);
   ok.SetCaption("OK");
-  ok.SetDefault(true);
+  EnterKonczyPola(f, ok);
   anuluj.SetBounds(110, y, 80, 25);
   anuluj.SetCaption("Anuluj");
   anuluj.OnClick = [&f](ui::Component*) { f.SetModalResult(ui::mrAbort); };

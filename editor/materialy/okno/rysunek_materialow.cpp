@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "common/liczby.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
+#include "editor/okno/legenda.h"
 #include "editor/okno/szkic.h"
 
 namespace qd6::edytor {
@@ -111,6 +113,14 @@ void PokazKlasyElementow(ui::Canvas& c, const KlasyElementow& k) {
     }
   }
   c.Brush.Style = ui::bsClear;
+  // The legend of the classes on the screen, class 1 first.
+  if (r.CelRysunku == 0 && !klasy.empty()) {
+    std::vector<std::string> teksty;
+    for (const auto& [wartosc, klasa] : klasy)
+      if (klasa > static_cast<int>(teksty.size()))
+        teksty.push_back((k.Opis ? k.Opis(wartosc) : FormatujWartosc(0, 6, 0, wartosc)) + " ");
+    UstawLegendeMapy(teksty, "");
+  }
 }
 
 void PokazMaterialy(ui::Canvas& c, int szerokosc, int wysokosc) {
@@ -120,6 +130,7 @@ void PokazMaterialy(ui::Canvas& c, int szerokosc, int wysokosc) {
   k.Plaski = [&e](std::int32_t n) { return static_cast<double>(e.ElementyPlaskie[n - 1].Material); };
   k.Mapa = Rysunek().MapaMat;
   k.Ostrzezenie = "Zmniejsz liczbę materiałów";
+  k.Opis = [&e](double n) { return NazwaMaterialu(e, static_cast<int>(n)); };
   PokazKlasyElementow(c, k);
   static_cast<void>(szerokosc);
   static_cast<void>(wysokosc);

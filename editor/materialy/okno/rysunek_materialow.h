@@ -24,6 +24,8 @@ struct KlasyElementow {
   std::function<double(std::int32_t)> Plaski;  // empty: plane elements are not coloured
   bool Mapa = true;
   std::string Ostrzezenie;
+  // The legend text of a class by its value (empty: the value itself).
+  std::function<std::string(double)> Opis;
 };
 
 // Every shown element coloured by the class of its value: the values in use

@@ -23,6 +23,7 @@
 #include "editor/okno/widok.h"
 #include "platform/pliki.h"
 #include "platform/procesy.h"
+#include "platform/tests/uruchom_program.h"
 #include "ui/aplikacja.h"
 
 namespace qd6::edytor::test {
@@ -85,6 +86,19 @@ class TestOkna : public ::testing::Test {
   }
 
   Edytor& E() { return StanEdytora(); }
+  // Tobrin6 run headless on the task "Test" with the script; its exit code,
+  // what it wrote and the lines it left undone in wynikEdytora_.
+  int UruchomEdytor(const std::string& skrypt) {
+    wynikEdytora_ = testy::UruchomProgram(std::string(QD6_BIN_DIR) + "/Tobrin6", {(folder_ / "Test").string()},
+                                          folder_.string(), "program Tobrin6\n" + skrypt);
+    return wynikEdytora_.Kod;
+  }
+  // The task header as its file holds it.
+  TNaglowekZadania NaglowekZPliku() {
+    TNaglowekZadania h{};
+    EXPECT_EQ(CzytajNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+    return h;
+  }
   std::string Plik(const std::string& ext) const { return (folder_ / ("Test." + ext)).string(); }
   bool Istnieje(const std::string& ext) const { return fs::exists(Plik(ext)); }
   bool BylKomunikat(const std::string& linia1) const {
@@ -117,6 +131,7 @@ class TestOkna : public ::testing::Test {
   std::vector<Komunikat> komunikaty_;
   std::deque<bool> odpowiedzi_;
   std::vector<platform::ProcessStart> starty_;
+  testy::WynikProgramu wynikEdytora_;
 };
 
 }  // namespace qd6::edytor::test

@@ -164,9 +164,6 @@ TFormNielinPdp::TFormNielinPdp(const BiezacaNieliniowa& b, const Skladowe& podpa
                    "Zamykanie okna bez dalszych działań");
   ButtonOK.SetBounds(8, 150, 60, 25);
   SpeedButtonAnuluj.SetBounds(8, 150 + 30, 60, 22);
-  // Enter in a field ends that field's input and moves to OK; OK itself
-  // then takes the next Enter.
-  ButtonOK.SetDefault(false);
   ButtonOK.OnClick = [this](ui::Component*) { OK(); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
 

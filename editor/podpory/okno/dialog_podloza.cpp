@@ -2,6 +2,7 @@
 
 #include "common/komunikat.h"
 #include "common/liczby.h"
+#include "editor/enter_dialogu.h"
 #include "editor/komunikaty.h"
 #include "editor/podpory/okno/dialog_winklera.h"
 
@@ -96,7 +97,7 @@ TFormWinkler3R::TFormWinkler3R(const TPodloze& t, bool konwencjaEN) : Form("TFor
   LabelEnter.SetVisible(false);
   ButtonOK.SetBounds(8, 190, 80, 25);
   ButtonOK.SetCaption("OK");
-  ButtonOK.SetDefault(true);
+  EnterKonczyPola(*this, ButtonOK);
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   SpeedButtonAnuluj.SetBounds(110, 190, 80, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");

@@ -7,6 +7,7 @@
 #include "common/liczby.h"
 #include "common/plik_tekstowy.h"
 #include "platform/pliki.h"
+#include "editor/enter_dialogu.h"
 #include "editor/komunikaty.h"
 
 namespace qd6::edytor {
@@ -47,7 +48,7 @@ void PrzyciskiDialogu(ui::Label& napis, ui::Button& ok, ui::SpeedButton& anuluj,
   ok.SetBounds(8, y + 18, 80, 25);
   ok.SetCaption("OK");
   ok.SetHint(podpowiedzOK);
-  ok.SetDefault(true);
+  if (ui::Form* f = ok.OwnerForm()) EnterKonczyPola(*f, ok);
   anuluj.SetBounds(110, y + 18, 80, 25);
   anuluj.SetCaption("Anuluj");
   anuluj.SetHint(podpowiedzAnuluj);
@@ -225,7 +226,7 @@ TFormWinkler::TFormWinkler(const TPodloze& t, const UkladDialoguWinklera& u)
 
   ButtonOK.SetCaption("OK");
   ButtonOK.SetHint("Przyjęcie danych i wybór miejsca");
-  ButtonOK.SetDefault(true);
+  EnterKonczyPola(*this, ButtonOK);
   ButtonOK.OnClick = [this](ui::Component*) {
     if (SprawdzPodlozeWinklera(Dane())) SetModalResult(ui::mrOk);
     else EditC.SetFocus();

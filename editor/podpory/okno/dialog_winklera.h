@@ -29,7 +29,8 @@ void PoleLiczbowe(ui::Edit& pole, ui::UpDown& strzalki, ui::Label& napis, ui::Bu
                   std::function<double(double)> granica, std::function<std::string(double)> pokaz,
                   std::function<void(ui::Edit&)> enter);
 
-// "Zakończ klawiszem Enter" (hidden) at y, OK (the default button) and
+// "Zakończ klawiszem Enter" (hidden) at y, OK (where Enter in a field moves
+// the focus; not a default button) and
 // "Anuluj" below it with their hints.
 void PrzyciskiDialogu(ui::Label& napis, ui::Button& ok, ui::SpeedButton& anuluj, int y, const char* podpowiedzOK,
                       const char* podpowiedzAnuluj);

@@ -6,6 +6,7 @@
 #include "common/komunikat.h"
 #include "common/liczby.h"
 #include "common/zadanie_pliki.h"
+#include "editor/enter_dialogu.h"
 #include "editor/edytor.h"
 #include "editor/geometria.h"
 #include "editor/komunikaty.h"
@@ -23,7 +24,7 @@ void Przyciski(ui::Form& f, ui::Button& ok, ui::SpeedButton& anuluj, int y) {
   ok.SetBounds(8, y, 80, 25);
   ok.SetCaption("OK");
   ok.SetHint("Przyjęcie danych i wybór węzłów");
-  ok.SetDefault(true);
+  EnterKonczyPola(f, ok);
   anuluj.SetBounds(110, y, 80, 25);
   anuluj.SetCaption("Anuluj");
   anuluj.SetHint("Zamykanie okna bez dalszych działań");

@@ -1,0 +1,49 @@
+#include "editor/enter_dialogu.h"
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+#include "ui/pola.h"
+
+namespace qd6::edytor {
+
+namespace {
+
+// Every edit the form holds, also inside its panels and group boxes.
+void Pola(const ui::Component& c, std::vector<ui::Edit*>& pola) {
+  for (ui::Component* k : c.Components()) {
+    if (auto* e = dynamic_cast<ui::Edit*>(k); e && !e->WantsReturn() && std::find(pola.begin(), pola.end(), e) == pola.end())
+      pola.push_back(e);
+    Pola(*k, pola);
+  }
+}
+
+}  // namespace
+
+void EnterKonczyPola(ui::Form& f, ui::Button& ok) {
+  ok.SetDefault(false);
+  // The fields' own handlers are set after this call in the dialogs'
+  // constructors, so they are wrapped when the dialog is shown.
+  auto owiniete = std::make_shared<bool>(false);
+  auto wczesniej = f.OnShow;
+  f.OnShow = [&f, &ok, owiniete, wczesniej](ui::Component* s) {
+    if (wczesniej) wczesniej(s);
+    if (*owiniete) return;
+    *owiniete = true;
+    std::vector<ui::Edit*> pola;
+    Pola(f, pola);
+    for (ui::Edit* p : pola) {
+      auto wlasny = p->OnKeyPress;
+      p->OnKeyPress = [&ok, wlasny](ui::Component* z, ui::KeyChar& k) {
+        if (wlasny) wlasny(z, k);
+        if (k == '\r' && ok.Showing() && ok.Enabled()) {
+          k = 0;
+          ok.SetFocus();
+        }
+      };
+    }
+  };
+}
+
+}  // namespace qd6::edytor

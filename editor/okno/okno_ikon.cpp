@@ -1,0 +1,193 @@
+#include "editor/okno/okno_ikon.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "common/komunikat.h"
+#include "common/liczby.h"
+#include "common/okno_opisu_rysunku.h"
+#include "common/rejestr.h"
+#include "common/tresc_komunikatu.h"
+#include "editor/edytor.h"
+#include "editor/enter_dialogu.h"
+#include "editor/komunikaty.h"
+#include "editor/okno/okno_dane.h"
+#include "editor/okno/szkic.h"
+
+namespace qd6::edytor {
+
+namespace {
+
+const std::string kCloseIkon = std::string(KluczBazowy) + "\\CLOSE";
+
+// Some bar ends in a hinge type, or the task holds line or point hinges.
+bool SaPrzeguby(Edytor& e) {
+  for (const TPret& p : e.ElementyPretowe)
+    if ((p.Koniec1 >= 1 && p.Koniec1 <= 99) || (p.Koniec2 >= 1 && p.Koniec2 <= 99)) return true;
+  return e.Pliki().PGP.Istnieje() || e.Pliki().PGO.Istnieje();
+}
+
+}  // namespace
+
+TFormIkony::TFormIkony(TFormDane& okno, Edytor& e) : Form("TFormIkony"), okno_(okno), e_(e) {
+  TNaglowekZadania& h = e.Naglowek();
+  rzedy_ = {{{&SpeedButtonW, &EditW, &UpDownW, &h.IkonyWezlow, 1, "IkonyW"},
+             {&SpeedButtonC, &EditC, &UpDownC, &h.PunktyCAD, 0, "IkonyC"},
+             {&SpeedButtonE, &EditE, &UpDownE, &h.IkonyElementow, 1, "IkonyE"},
+             {&SpeedButtonZ, &EditZ, &UpDownZ, &h.IkonyPodpor, 1, "IkonyZ"},
+             {&SpeedButtonP, &EditP, &UpDownP, &h.IkonyPrzegubow, 1, "IkonyP"}}};
+  SetCaption("Wielkość ikon");
+  SetBorderStyle(ui::bsDialog);
+  SetColor(KolorTlaOkien());
+  SetClientSize(320, 194);
+  const char* napisy[5] = {"Węzły siatki", "Węzły podkładu CAD", "Środki elementów", "Podpory Z w płycie",
+                           "Przeguby"};
+  for (int i = 0; i < 5; ++i) {
+    const Rzad& r = rzedy_[i];
+    const int y = 8 + i * 28;
+    r.przycisk->SetBounds(8, y, 170, 22);
+    r.przycisk->SetCaption(napisy[i]);
+    r.przycisk->SetGroupIndex(20 + i);  // a group of its own: each stays down or up alone
+    r.przycisk->SetAllowAllUp(true);
+    r.pole->SetBounds(190, y, 50, 21);
+    r.strzalki->SetBounds(240, y, 16, 21);
+    const Wiersz w = static_cast<Wiersz>(i);
+    r.przycisk->OnClick = [this, w](ui::Component*) {
+      Pokaz(w, rzedy_[w].przycisk->Down());
+      okno_.Przerysuj();
+      ButtonOK.SetFocus();
+    };
+    r.pole->OnKeyPress = [this, w](ui::Component*, ui::KeyChar& k) {
+      LabelEnter.SetVisible(true);
+      if (k == '\r') {
+        // The typed number as it stands, 0 included.
+        LabelEnter.SetVisible(false);
+        Zmien(w, static_cast<int>(TekstNaLiczbe(rzedy_[w].pole->Text())));
+        return;  // Enter goes on to OK (EnterKonczyPola)
+      }
+      FiltrujZnakLiczby(true, false, k);
+    };
+    r.strzalki->OnClick = [this, w](ui::Component*, ui::UDBtnType b) {
+      LabelEnter.SetVisible(false);
+      const int v = static_cast<int>(TekstNaLiczbe(rzedy_[w].pole->Text())) + (b == ui::btNext ? 1 : -1);
+      Zmien(w, std::max(v, rzedy_[w].minimum));
+    };
+  }
+  LabelEnter.SetBounds(8, 148, 180, 16);
+  LabelEnter.SetCaption("Zakończ klawiszem Enter");
+  LabelEnter.SetVisible(false);
+  ButtonOK.SetBounds(8, 166, 80, 25);
+  ButtonOK.SetCaption("OK");
+  ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  SpeedButtonAbort.SetBounds(100, 166, 80, 25);
+  SpeedButtonAbort.SetCaption("Anuluj");
+  SpeedButtonAbort.OnClick = [this](ui::Component*) { Anuluj(); };
+  EnterKonczyPola(*this, ButtonOK);
+
+  // The markers of pickable items are drawn while the dialog is up.
+  trybWyboru_ = okno_.TrybWyboru;
+  okno_.TrybWyboru = true;
+  Aktywuj();
+}
+
+void TFormIkony::Aktywuj() {
+  TNaglowekZadania& h = e_.Naglowek();
+  // "Anuluj" gives back the sizes as the task held them, 0 (none set)
+  // included; the dialog shows 4 for an unset size but the CAD nodes'.
+  for (int i = 0; i < 5; ++i) dawne_[i] = *rzedy_[i].rozmiar;
+  for (Wiersz w : {W, E, Z, P})
+    if (*rzedy_[w].rozmiar == 0) *rzedy_[w].rozmiar = 4;
+  for (int i = 0; i < 5; ++i) rzedy_[i].pole->SetText(std::to_string(*rzedy_[i].rozmiar));
+  SpeedButtonW.SetDown(okno_.PokazWezly.Checked());
+  // The editor draws no CAD nodes: the row stays hidden.
+  for (ui::Control* c : {static_cast<ui::Control*>(&SpeedButtonC), static_cast<ui::Control*>(&EditC),
+                         static_cast<ui::Control*>(&UpDownC)})
+    c->SetVisible(false);
+  SpeedButtonE.SetDown(true);
+  SpeedButtonZ.SetDown(okno_.PokazIkonyPodpor.Checked());
+  const bool z = e_.TypModelu() == TypModeluZadania::Plyta && e_.Pliki().POD.Istnieje();
+  for (ui::Control* c : {static_cast<ui::Control*>(&SpeedButtonZ), static_cast<ui::Control*>(&EditZ),
+                         static_cast<ui::Control*>(&UpDownZ)})
+    c->SetVisible(z);
+  SpeedButtonP.SetDown(h.PokazPrzeguby != 0);
+  const bool p = SaPrzeguby(e_);
+  for (ui::Control* c : {static_cast<ui::Control*>(&SpeedButtonP), static_cast<ui::Control*>(&EditP),
+                         static_cast<ui::Control*>(&UpDownP)})
+    c->SetVisible(p);
+}
+
+void TFormIkony::Pokaz(Wiersz w, bool pokaz) {
+  switch (w) {
+    case W:
+      okno_.PokazWezly.SetChecked(pokaz);
+      Rysunek().ZnacznikiWezlow.clear();
+      break;
+    case C:
+      break;
+    case E:
+      okno_.TrybWyboru = pokaz;
+      break;
+    case Z:
+      okno_.PokazIkonyPodpor.SetChecked(pokaz);
+      break;
+    case P:
+      e_.Naglowek().PokazPrzeguby = pokaz ? 1 : 0;
+      break;
+  }
+  rzedy_[w].przycisk->SetDown(pokaz);
+}
+
+void TFormIkony::Zmien(Wiersz w, int rozmiar) {
+  // A size is one byte: a larger number is held at 255.
+  const int v = std::clamp(rozmiar, 0, 255);
+  *rzedy_[w].rozmiar = static_cast<std::uint8_t>(v);
+  rzedy_[w].pole->SetText(std::to_string(v));
+  Pokaz(w, true);
+  okno_.Przerysuj();
+}
+
+void TFormIkony::ButtonOKClick() {
+  okno_.TrybWyboru = trybWyboru_;
+  for (int i = 0; i < 5; ++i)
+    if (i == W || i == E || rzedy_[i].pole->Visible())
+      static_cast<void>(ZapiszTekstRejestru(kCloseIkon, rzedy_[i].wartosc, rzedy_[i].pole->Text()));
+  // The previews end.
+  okno_.PokazWezly.SetChecked(false);
+  okno_.PokazIkonyPodpor.SetChecked(false);
+  e_.Naglowek().PokazPrzeguby = 0;
+  if (!ZapiszNaglowekZadania()) KomunikatEdytora(KomunikatBlad, "Nie można zapisać zadania", "");
+  okno_.Przerysuj();
+  SetModalResult(ui::mrOk);
+}
+
+void TFormIkony::Anuluj() {
+  for (int i = 0; i < 5; ++i) *rzedy_[i].rozmiar = dawne_[i];
+  if (!ZapiszNaglowekZadania()) KomunikatEdytora(KomunikatBlad, "Nie można zapisać zadania", "");
+  okno_.TrybWyboru = trybWyboru_;
+  SetModalResult(ui::mrAbort);
+}
+
+// ------------------------------------------------------------- the openers
+
+void TFormDane::PokazOknoIkon(Edytor& e) {
+  KoniecTrybuEdycji(false, false);
+  {
+    TFormIkony d(*this, e);
+    d.SetBounds(PozycjaOkna.X, PozycjaOkna.Y, d.Width(), d.Height());
+    d.ShowModal();
+    PozycjaOkna = {d.Left(), d.Top()};
+  }
+  if (!TrybWyboru) KoniecTrybuEdycji(true, true);
+}
+
+void TFormDane::PokazOknoOpisuRysunku(Edytor& e) {
+  TNaglowekZadania& h = e.Naglowek();
+  ObslugaOpisuRysunku o;
+  o.ZapiszNaglowek = [] { return ZapiszNaglowekZadania(); };
+  o.Klawisze = [this](ui::KeyChar& k) { ButtonZamknijKeyPress(k); };
+  o.Komunikat = [](const TrescKomunikatu& k) { KomunikatEdytora(k.Naglowek, k.Linia1, k.Linia2); };
+  PokazOpisRysunku(h.BezDatyNaRysunku, Rysunek().TekstDatyWydruku, PozycjaOkna, o);
+}
+
+}  // namespace qd6::edytor

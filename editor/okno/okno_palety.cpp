@@ -1,0 +1,130 @@
+#include "editor/okno/okno_palety.h"
+
+#include <string>
+
+#include "common/kolor_mapy.h"
+#include "common/komunikat.h"
+#include "common/mapy_kolorow.h"
+#include "common/plik_zadania.h"
+#include "editor/edytor.h"
+#include "editor/komunikaty.h"
+#include "editor/okno/legenda.h"
+#include "editor/okno/szkic.h"
+
+namespace qd6::edytor {
+
+namespace {
+
+// A colour made of red, green and blue bytes: a palette-relative colour
+// (flag 2 in the high byte), as the value scale holds them.
+constexpr ui::Color Rgb(unsigned r, unsigned g, unsigned b) { return r + g * 256 + b * 65536 + 0x02000000u; }
+
+// The 25 boxes of the dialog, five rows of five.
+constexpr std::array<ui::Color, 25> kKoloryPaleta{
+    Rgb(150, 255, 255), Rgb(0, 198, 255), Rgb(0, 146, 255), Rgb(0, 59, 155),   Rgb(0, 0, 183),
+    Rgb(181, 255, 181), Rgb(81, 255, 81), Rgb(0, 204, 0),   Rgb(0, 130, 0),    Rgb(0, 60, 0),
+    Rgb(255, 255, 191), Rgb(255, 255, 128), Rgb(255, 255, 0), Rgb(221, 221, 0), Rgb(191, 191, 0),
+    Rgb(255, 169, 0),   Rgb(255, 101, 0), Rgb(229, 0, 0),   Rgb(175, 0, 0),    Rgb(136, 0, 0),
+    Rgb(254, 180, 254), Rgb(253, 104, 253), Rgb(252, 14, 252), Rgb(172, 2, 172), Rgb(105, 1, 105)};
+
+// The standard colours of the sections, section 1 first.
+constexpr std::array<ui::Color, 16> kKoloryPrzekrojow{
+    ui::clBlack, ui::clAqua, ui::clFuchsia, ui::clBlue, ui::clYellow, ui::clLime,  ui::clRed,   ui::clMaroon,
+    ui::clGreen, ui::clOlive, ui::clNavy,   ui::clPurple, ui::clTeal, ui::clGray, ui::clWhite, ui::clSilver};
+
+// The palette file of each kind of map, whether its map is shown and
+// whether the palette may be written for it (materials only as a colour
+// map, thicknesses only in colours).
+struct MapaPalety {
+  const char* rozszerzenie;
+  bool pokazana;
+  bool zapisywalna;
+};
+
+std::array<MapaPalety, 5> Mapy(const StanRysunku& r) {
+  return {{{"KMA", r.PokazMat, r.PokazMat && r.MapaMat},
+           {"KGR", r.PokazGrubosci, r.PokazGrubosci && r.KoloryG},
+           {"KPR", r.PokazPrz, r.PokazPrz},
+           {"KCI", r.SaCisnienia, r.SaCisnienia},
+           {"KTW", r.SaTemperatury, r.SaTemperatury}}};
+}
+
+PlikZadania PlikPalety(const Edytor& e, const char* rozszerzenie) {
+  return PlikZadania(e.zadanie.Sciezka(rozszerzenie), sizeof(TKolorMapy));
+}
+
+}  // namespace
+
+TFormPaleta::TFormPaleta(Edytor& e, LegendaOkna& legenda, int k)
+    : Form("TFormPaleta"), e_(e), legenda_(legenda), k_(k) {
+  SetCaption("Kolory");
+  SetBorderStyle(ui::bsDialog);
+  SetColor(KolorTlaOkien());
+  SetClientSize(8 + 5 * 28 + 4, 8 + 5 * 28 + 40);
+  for (int i = 0; i < 25; ++i) {
+    auto p = std::make_unique<ui::Panel>(this, "Panel" + std::to_string(i + 1));
+    p->SetBounds(8 + (i % 5) * 28, 8 + (i / 5) * 28, 24, 24);
+    p->BevelOuter = ui::bvNone;
+    p->SetColor(kKoloryPaleta[i]);
+    p->OnClick = [this, i](ui::Component*) {
+      if (k_ >= 1 && k_ <= static_cast<int>(legenda_.PanelK.size())) legenda_.PanelK[k_ - 1]->SetColor(kKoloryPaleta[i]);
+      ButtonOK.SetFocus();
+    };
+    Panele.push_back(std::move(p));
+  }
+  const int y = 8 + 5 * 28 + 8;
+  ButtonOK.SetBounds(8, y, 44, 25);
+  ButtonOK.SetCaption("OK");
+  ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  SpeedButtonAnuluj.SetBounds(56, y, 44, 25);
+  SpeedButtonAnuluj.SetCaption("Anuluj");
+  SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+  SpeedButtonUsun.SetBounds(104, y, 44, 25);
+  SpeedButtonUsun.SetCaption("Usuń");
+  SpeedButtonUsun.OnClick = [this](ui::Component*) { SpeedButtonUsunClick(); };
+}
+
+void TFormPaleta::ButtonOKClick() {
+  const StanRysunku& r = e_.Rysunek;
+  // P[1 … 20] in record order.
+  std::array<std::uint32_t, LiczbaKolorowMapy + 1> p{};
+  if (r.PokazPrz) {
+    // The sections' colours as the legend shows them.
+    for (int j = 1; j <= 16; ++j) {
+      const ui::Panel& pole = *legenda_.PanelK[j - 1];
+      p[j] = pole.Visible() ? pole.GetColor() : kKoloryPrzekrojow[j - 1];
+    }
+  } else {
+    SkalaKolorow s = SkalaWbudowana();
+    static_cast<void>(CzytajPlikSkali(FolderMapKolorow() + PlikKolo20, s));  // missing: the default stays
+    for (int i = 1; i <= LiczbaKolorowMapy; ++i) p[i] = Rgb(s[21 - i].R, s[21 - i].G, s[21 - i].B);
+  }
+  const auto mapy = Mapy(r);
+  // The palette stored for a map shown replaces the default one.
+  for (const MapaPalety& m : mapy) {
+    if (!m.pokazana) continue;
+    std::vector<TKolorMapy> z;
+    if (PlikPalety(e_, m.rozszerzenie).CzytajWszystkie(z) == StanPliku::Ok && z.size() >= LiczbaKolorowMapy)
+      for (int i = 1; i <= LiczbaKolorowMapy; ++i) p[i] = z[i - 1].Wartosc();
+  }
+  // The new colour: sections by their number, the other maps from the top.
+  if (k_ >= 1 && k_ <= LiczbaKolorowMapy) p[r.PokazPrz ? k_ : 21 - k_] = legenda_.PanelK[k_ - 1]->GetColor();
+  std::vector<TKolorMapy> rekordy;
+  for (int i = 1; i <= LiczbaKolorowMapy; ++i) rekordy.push_back(TKolorMapy::Z(p[i]));
+  for (const MapaPalety& m : mapy) {
+    if (!m.zapisywalna) continue;
+    const PlikZadania plik = PlikPalety(e_, m.rozszerzenie);
+    if (plik.ZapiszWszystkie(rekordy) != StanPliku::Ok)
+      KomunikatEdytora(KomunikatBlad, "Nie można zapisać pliku", plik.Nazwa());
+  }
+  SetModalResult(ui::mrOk);
+}
+
+void TFormPaleta::SpeedButtonUsunClick() {
+  if (KomunikatEdytora(KomunikatPytanie, "Usunąć opis kolorów?", "Zostanie domyślny", "Tak", "Nie"))
+    for (const MapaPalety& m : Mapy(e_.Rysunek))
+      if (m.pokazana) static_cast<void>(PlikPalety(e_, m.rozszerzenie).Usun());  // a missing file is no error
+  SetModalResult(ui::mrOk);
+}
+
+}  // namespace qd6::edytor

@@ -1,0 +1,83 @@
+// Enter in the fields of the editor's dialogs, with the user's real keys in
+// real windows: the first Enter typed in a field ends that field's input
+// and leaves the dialog open with the focus on OK; only the next Enter
+// closes it through OK. Once for a field whose own handler reformats the
+// value (the subsoil stiffness) and once for a field with no Enter handler
+// of its own (the least bar length of "Dodaj pr.*ty").
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "editor/edycja/okno/dialogi_edycji.h"
+#include "editor/okno/tests/x11/okno_x11.h"
+#include "editor/podpory/okno/dialog_winklera.h"
+
+namespace qd6::edytor::test {
+namespace {
+
+using namespace ui::testy;
+
+struct PrzebiegEnter {
+  bool otwartyPoPierwszym = false;  // the dialog stayed open after the first Enter
+  bool zamkniety = false;           // and closed after the second
+  int wynik = ui::mrNone;
+  bool fokusNaOK = false;           // the focus ended on OK, not on the field
+};
+
+// The user clicks into the emptied field, types the keys and presses Enter
+// twice, while the dialog runs modally on the test's
+// thread.
+PrzebiegEnter WpiszIDwaRazyEnter(ui::Form& d, ui::Edit& pole, ui::Button& ok, const std::string& tytul,
+                                 const std::vector<std::string>& klawisze) {
+  PrzebiegEnter p;
+  pole.SetText("");
+  const ui::TPoint miejsce = Srodek(pole);
+  Sesja s([&](Uzytkownik& u) {
+    const unsigned long o = u.Okno(tytul);
+    if (o == 0) return;
+    u.Aktywuj(o);
+    u.Kliknij(o, miejsce.X, miejsce.Y);
+    for (const std::string& k : klawisze) u.Klawisz(k);
+    u.Klawisz("Return");
+    // The dialog had time to close: it must still be there.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    p.otwartyPoPierwszym = u.Okno(tytul, 2000) != 0;
+    if (!p.otwartyPoPierwszym) return;
+    u.Klawisz("Return");
+    p.zamkniety = u.Zamkniete(tytul);
+  });
+  p.wynik = d.ShowModal();
+  EXPECT_TRUE(s.Zakoncz());
+  EXPECT_TRUE(s.U().Ok()) << s.U().Bledy();
+  p.fokusNaOK = d.ActiveControl() == &ok;
+  return p;
+}
+
+TEST_F(OknoX11, EnterWPoluSztywnosciPodlozaKonczyPoleNieDialog) {
+  TFormWinkler d(TPodloze{}, UkladDialoguWinklera{});
+  const PrzebiegEnter p = WpiszIDwaRazyEnter(d, d.EditC, d.ButtonOK, "Pod.*e Winklera", {"2", "5"});
+  EXPECT_TRUE(p.otwartyPoPierwszym) << "the first Enter in the field closed the dialog";
+  EXPECT_TRUE(p.fokusNaOK);
+  EXPECT_TRUE(p.zamkniety);
+  EXPECT_EQ(p.wynik, ui::mrOk);
+  // The field's own Enter ran: the number written back with its unit.
+  EXPECT_EQ(d.EditC.Text(), "25 MPa/m");
+  EXPECT_FALSE(d.LabelEnter.Visible());
+  EXPECT_EQ(d.Dane().C, 25.0);
+}
+
+TEST_F(OknoX11, EnterWPoluBezWlasnejObslugiPrzechodziNaOK) {
+  ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
+  ASSERT_EQ(CzytajNaglowekZadania(E().Pliki().OGL, E().Naglowek()), StanPliku::Ok);
+  TFormPrzRamy d(E());
+  const PrzebiegEnter p = WpiszIDwaRazyEnter(d, d.EditDlMin, d.ButtonOK, "Dodaj pr.*ty", {"0", "comma", "5"});
+  EXPECT_TRUE(p.otwartyPoPierwszym) << "the first Enter in the field closed the dialog";
+  EXPECT_TRUE(p.fokusNaOK);
+  EXPECT_TRUE(p.zamkniety);
+  EXPECT_EQ(p.wynik, ui::mrOk);
+  EXPECT_EQ(E().Naglowek().DlugoscMinimalna, 0.5f);
+}
+
+}  // namespace
+}  // namespace qd6::edytor::test
