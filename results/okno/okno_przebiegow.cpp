@@ -18,7 +18,8 @@ namespace {
 constexpr int WysokoscWiersza = 45;  // pixels a row
 constexpr int Rzedna = 22;           // the longest ordinate
 constexpr int KrokKreskowania = 4;
-constexpr int SzerokoscRysunku = 520;
+// The paint box of the long window and of the short one.
+constexpr int SzerokoscDluga = 520, SzerokoscKrotka = 289;
 
 int Miejsca() { return Liczby().MiejscaDziesietneRysunku; }
 
@@ -34,7 +35,19 @@ std::vector<std::pair<std::string, int>> WierszeSil() {
   return {{"N", 0}, {"Vy", en ? 2 : 1}, {"Vz", en ? 1 : 2}, {"T", 3}, {"My", en ? 5 : 4}, {"Mz", en ? 4 : 5}};
 }
 
-std::string Jednostka(int k) {
+// Rows of stresses: the minus side above the plus side, then the shears
+// the model type has. A grillage's shear comes from its one transverse
+// force, the shear that plane frames show.
+std::vector<std::pair<std::string, int>> WierszeNaprezen() {
+  const TypModeluZadania t = Stan().TypModelu();
+  if (t == TypModeluZadania::BelkaProsta || t == TypModeluZadania::RamaPlaska) return {{"n-", 1}, {"n+", 0}, {"t", 2}};
+  if (t == TypModeluZadania::Ruszt) return {{"n-", 1}, {"n+", 0}, {"tz", 2}, {"ts", 4}};
+  return {{"n-", 1}, {"n+", 0}, {"ty", 2}, {"tz", 3}, {"ts", 4}};
+}
+
+std::string Jednostka(RodzajPrzebiegu r, int k) {
+  // Stresses are all in MPa, which the caption says.
+  if (r == RodzajPrzebiegu::Naprezenia) return "";
   if (k >= UgiecieX) return "mm";
   std::string j = "kN";
   if (k >= 3) j += 'm';
@@ -72,19 +85,27 @@ TFormPrzebiegSW::TFormPrzebiegSW(const TPrzebiegi& przebiegi, int wierszUgiec)
     const char* nazwy[3] = {"uX", "uY", "uZ"};
     wiersze_ = {{nazwy[wierszUgiec - UgiecieX], wierszUgiec}};
     SetCaption("Przebieg ugięć" + OpisWartosci());
+  } else if (p_.Rodzaj == RodzajPrzebiegu::Naprezenia) {
+    wiersze_ = WierszeNaprezen();
+    SetCaption("Przebiegi naprężeń [MPa]" + OpisWartosci());
   } else {
     wiersze_ = WierszeSil();
     SetCaption("Przebiegi sił wewnętrznych" + OpisWartosci());
   }
+  // The panels are as tall as the rows need, at least as the buttons.
   const int P = static_cast<int>(wiersze_.size()) * WysokoscWiersza + 40;
   const int panel = std::max(P, 180);
-  Panel1.SetBounds(4, 4, SzerokoscRysunku, panel);
-  PaintBoxSW.SetBounds(0, 0, SzerokoscRysunku, panel);
+  Panel1.SetBounds(4, 4, SzerokoscDluga, panel);
+  PaintBoxSW.SetBounds(0, 0, SzerokoscDluga, panel);
   PaintBoxSW.SetHint("Kliknij aby poznać wartości");
-  Panel2.SetBounds(SzerokoscRysunku + 14, 4, 110, panel);
+  Panel2.SetBounds(SzerokoscDluga + 14, 4, 110, panel);
   SpeedButtonHelp.SetBounds(4, 4, 25, 25);
   SpeedButtonHelp.SetCaption("?");
   SpeedButtonHelp.SetHint("Porada");
+  SpeedButtonMax.SetBounds(34, 4, 25, 25);
+  SpeedButtonMax.SetCaption("M");
+  SpeedButtonMax.SetGroupIndex(1);
+  SpeedButtonMax.SetAllowAllUp(true);
   Label1.SetBounds(4, 40, 70, 13);
   Label1.SetCaption("Stała skala");
   CheckBoxSkala.SetBounds(80, 38, 17, 17);
@@ -94,8 +115,9 @@ TFormPrzebiegSW::TFormPrzebiegSW(const TPrzebiegi& przebiegi, int wierszUgiec)
   SpeedButtonLista.SetBounds(4, 124, 100, 25);
   SpeedButtonLista.SetCaption("Lista");
   SpeedButtonLista.SetHint("Lista wartości");
-  // The list carries the forces; a displacement course has none.
-  SpeedButtonLista.SetVisible(p_.Sily && !(wiersze_.size() == 1 && wiersze_[0].second >= UgiecieX));
+  // The list carries forces or stresses; a displacement course has none.
+  SpeedButtonLista.SetVisible(p_.Rodzaj != RodzajPrzebiegu::Ugiecia &&
+                              !(wiersze_.size() == 1 && wiersze_[0].second >= UgiecieX));
   EditX.SetBounds(4, 94, 84, 21);
   EditX.SetHint("Współrzędna miejsca odczytu");
   UpDownX.SetBounds(88, 94, 16, 21);
@@ -104,7 +126,7 @@ TFormPrzebiegSW::TFormPrzebiegSW(const TPrzebiegi& przebiegi, int wierszUgiec)
   ButtonOK.SetBounds(4, panel - 30, 100, 25);
   ButtonOK.SetCaption("OK");
   ButtonOK.SetHint("Zamykanie okna");
-  SetClientSize(SzerokoscRysunku + 128, panel + 8);
+  SetClientSize(SzerokoscDluga + 128, panel + 8);
 
   OnActivate = [this](ui::Component*) { FormActivate(); };
   PaintBoxSW.OnPaint = [this](ui::Component*) { PaintBoxSWPaint(); };
@@ -119,13 +141,34 @@ TFormPrzebiegSW::TFormPrzebiegSW(const TPrzebiegi& przebiegi, int wierszUgiec)
   SpeedButtonOdczyt.OnClick = [this](ui::Component*) { SpeedButtonCzytajClick(); };
   SpeedButtonLista.OnClick = [this](ui::Component*) { LabelListaClick(); };
   SpeedButtonHelp.OnClick = [this](ui::Component*) {
-    PokazOpisHasla(2, wiersze_.size() == 1 && wiersze_[0].second >= UgiecieX ? "Ugięcia/Przebieg"
-                                                                              : "Siły wewnętrzne/Przebieg");
+    PokazOpisHasla(2, Haslo());
     ButtonOK.SetFocus();
+  };
+  SpeedButtonMax.OnClick = [this](ui::Component*) {
+    SpeedButtonMaxClick();
+    PaintBoxSWPaint();
   };
   EditX.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { EditXKeyPress(k); };
   UpDownX.OnClick = [this](ui::Component*, ui::UDBtnType b) { UpDownXClick(b); };
   ButtonOK.OnClick = [this](ui::Component*) { SetModalResult(ui::mrOk); };
+}
+
+const char* TFormPrzebiegSW::Haslo() const {
+  if (wiersze_.size() == 1 && wiersze_[0].second >= UgiecieX) return "Ugięcia/Przebieg";
+  return p_.Rodzaj == RodzajPrzebiegu::Naprezenia ? "Naprężenia/Przebieg" : "Siły wewnętrzne/Przebieg";
+}
+
+void TFormPrzebiegSW::SpeedButtonMaxClick() {
+  // A new width drops the read-out line, which no longer stands where it was.
+  SpeedButtonOdczyt.SetEnabled(false);
+  const bool dlugie = SpeedButtonMax.Down();
+  SpeedButtonMax.SetHint(dlugie ? "Krótkie okno" : "Długie okno");
+  const int W = dlugie ? SzerokoscDluga : SzerokoscKrotka;
+  Panel1.SetWidth(W);
+  PaintBoxSW.SetWidth(W);
+  Panel2.SetLeft(Panel1.Left() + W + 14);
+  SetClientSize(Panel2.Left() + Panel2.Width() + 4, ClientHeight());
+  ButtonOK.SetFocus();
 }
 
 bool TFormPrzebiegSW::Razem() const { return p_.Obwiednia && Stan().Menu.RazemObw; }
@@ -145,7 +188,10 @@ double TFormPrzebiegSW::Miejsce(int u) const {
 }
 
 void TFormPrzebiegSW::FormActivate() {
-  if (Sufler().PokazSuflera) PokazOpisHasla(1, "Siły wewnętrzne/Przebieg");
+  if (Sufler().PokazSuflera) PokazOpisHasla(1, Haslo());
+  // The window opens long.
+  SpeedButtonMax.SetDown(true);
+  SpeedButtonMaxClick();
   // In the envelope shown with both extremes there is no read-out.
   const bool odczyt = !Razem();
   EditX.SetVisible(odczyt);
@@ -221,7 +267,11 @@ void TFormPrzebiegSW::RysujPrzebieg(ui::Canvas& c, int r, int k, const std::stri
     return a;
   };
   const double Ak = najwieksza(k, k);
-  const double G = k < 3 ? najwieksza(0, 2) : k < 6 ? najwieksza(3, 5) : najwieksza(UgiecieX, UgiecieZ);
+  // Stresses are of one kind: they share one group.
+  const double G = p_.Rodzaj == RodzajPrzebiegu::Naprezenia ? najwieksza(0, 4)
+                   : k < 3                                   ? najwieksza(0, 2)
+                   : k < 6                                   ? najwieksza(3, 5)
+                                                             : najwieksza(UgiecieX, UgiecieZ);
   c.Pen.Color = ui::clNavy;
   c.Pen.Width = 2;
   c.MoveTo(10, y);
@@ -252,27 +302,29 @@ void TFormPrzebiegSW::RysujPrzebieg(ui::Canvas& c, int r, int k, const std::stri
       c.LineTo(p + 10 + 2 * zestaw, y + F);
     }
   }
-  // The greatest and the least value over the places; of equal extremes
-  // the leftmost is written.
+  // The greatest and the least value over the places, of both courses of
+  // the envelope shown together; of equal extremes the leftmost is written.
   double maks = -1e10, min = 1e10, xMaks = 0, xMin = 0;
   for (std::size_t i = 0; i < m; ++i) {
     const double a = (minimum ? p_.Minima : p_.Wartosci)[i][static_cast<std::size_t>(k)];
     const double b = razem ? p_.Minima[i][static_cast<std::size_t>(k)] : a;
     const double x = p_.Polozenia[i];
-    if (a > maks + 1e-9 * std::max(1.0, std::fabs(maks))) {
-      maks = a;
-      xMaks = x;
-    }
-    if (b < min - 1e-9 * std::max(1.0, std::fabs(min))) {
-      min = b;
-      xMin = x;
+    for (const double v : {a, b}) {
+      if (v > maks + 1e-9 * std::max(1.0, std::fabs(maks))) {
+        maks = v;
+        xMaks = x;
+      }
+      if (v < min - 1e-9 * std::max(1.0, std::fabs(min))) {
+        min = v;
+        xMin = x;
+      }
     }
   }
   c.Font.Style = 0;
   c.Brush.Style = ui::bsClear;
   auto opis = [&](double v, double x, ui::Color kolor, int zajete) {
     std::string t = FormatujLiczbe(Miejsca(), v);
-    t += Jednostka(k);
+    t += Jednostka(p_.Rodzaj, k);
     const int tw = c.TextWidth(t);
     int tx = std::clamp(Kolumna(x) - tw / 2, 10, std::max(10, W - 20 - tw));
     if (tx == zajete) tx = zajete == 10 ? W - 20 - tw : 10;
@@ -363,9 +415,10 @@ void TFormPrzebiegSW::LabelListaClick() {
   };
   const std::vector<Wiersz11> max = wiersze(p_.Wartosci), min = wiersze(p_.Minima);
   const bool dwie = Razem();
+  const bool naprezenia = p_.Rodzaj == RodzajPrzebiegu::Naprezenia;
   TFormListy f(w, [&](TLista& l) {
-    BudujListePrzebiegu(w, p_.Polozenia, max, min, dwie, l);
-    l.Tytul = "Lista sił wewnętrznych" + PrzyrostekTytulu(w, false, true);
+    BudujListePrzebiegu(w, p_.Polozenia, max, min, dwie, naprezenia, l);
+    l.Tytul = (naprezenia ? "Lista naprężeń" : "Lista sił wewnętrznych") + PrzyrostekTytulu(w, false, true);
   });
   f.CheckBoxNumery.SetVisible(false);
   f.ShowModal();

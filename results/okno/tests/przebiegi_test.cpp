@@ -26,6 +26,7 @@
 #include "common/plik_tekstowy.h"
 #include "results/listy/okno_listy.h"
 #include "results/okno/okno_przebiegow.h"
+#include "results/okno/tests/przebiegi_testowe.h"
 #include "results/okno/tests/wymiarowanie_testowe.h"
 
 namespace qd6::wyniki::testy {
@@ -39,12 +40,7 @@ const double EI = 30e6 * 0.30 * 0.5 * 0.5 * 0.5 / 12;  // kNm²
 const double xMax = (1 + std::sqrt(33.0)) / 16 * L;
 const double fMax = q * xMax * (L * L * L - 3 * L * xMax * xMax + 2 * xMax * xMax * xMax) / (48 * EI) * 1000;  // mm
 
-// The values written in row r (1-based) of the courses window: the
-// greatest above its zero line, the least on it.
-struct Opis {
-  double wartosc;
-  const ui::DrawOp* op;
-};
+using namespace przebiegi_testy;
 
 class Przebiegi : public zelbet::test::ZadanieKalkulatora {
  protected:
@@ -71,49 +67,9 @@ class Przebiegi : public zelbet::test::ZadanieKalkulatora {
     f->PrzebiegSW.Click();
     ASSERT_TRUE(f->SpeedButtonZakoncz.Visible());
   }
-  static ui::RecordingCanvas& Plotno(TFormPrzebiegSW& d) {
-    return dynamic_cast<ui::RecordingCanvas&>(d.PaintBoxSW.Canvas());
-  }
-  // The row's label is written at its right end, 9 pixels above the line
-  // 45·r - 1 pixels from the top; its values end with the unit.
-  static std::vector<Opis> Opisy(TFormPrzebiegSW& d, int r, const std::string& jednostka) {
-    std::vector<Opis> v;
-    for (const ui::DrawOp* op : Plotno(d).OfKind(ui::DrawKind::TextOut)) {
-      const std::string& t = op->Text;
-      const int y = op->Points[0].Y;
-      if (y != 45 * r - 18 && y != 45 * r) continue;
-      if (t.size() <= jednostka.size() || t.substr(t.size() - jednostka.size()) != jednostka) continue;
-      v.push_back({TekstNaLiczbe(t.substr(0, t.size() - jednostka.size())), op});
-    }
-    std::sort(v.begin(), v.end(), [](const Opis& a, const Opis& b) { return a.wartosc < b.wartosc; });
-    return v;
-  }
-  static bool Nazwa(TFormPrzebiegSW& d, int r, const std::string& nazwa) {
-    const ui::DrawOp* op = Plotno(d).FindText(nazwa);
-    return op && op->Points[0].X == d.PaintBoxSW.Width() - 20 && op->Points[0].Y == 45 * r - 9;
-  }
   // The middle of a written text.
   static int Srodek(TFormPrzebiegSW& d, const ui::DrawOp* op) {
     return op->Points[0].X + Plotno(d).TextWidth(op->Text) / 2;
-  }
-  // A click at path position x: the values written for rows 1..n.
-  static std::vector<double> Odczyt(TFormPrzebiegSW& d, double x, int n) {
-    Plotno(d).Clear();
-    const int u = d.Kolumna(x);
-    d.PaintBoxSW.MouseUp(ui::mbLeft, 0, u, 100);
-    return Odczytane(d, u, n);
-  }
-  static std::vector<double> Odczytane(TFormPrzebiegSW& d, int u, int n) {
-    std::vector<double> v(static_cast<std::size_t>(n), 1e9);
-    // Each beside the read-out line, or ending at the right edge.
-    const int W = d.PaintBoxSW.Width();
-    for (const ui::DrawOp* op : Plotno(d).OfKind(ui::DrawKind::TextOut)) {
-      const int x = op->Points[0].X;
-      if (x != u + 1 && x + Plotno(d).TextWidth(op->Text) != W) continue;
-      for (int j = 0; j < n; ++j)
-        if (op->Points[0].Y == 45 * j + 41) v[static_cast<std::size_t>(j)] = TekstNaLiczbe(op->Text);
-    }
-    return v;
   }
   std::unique_ptr<TFormWyniki> f;
 };
