@@ -10,6 +10,8 @@
 #include "results/listy/lista.h"
 #include "results/listy/okno_listy.h"
 #include "results/rysunki/rysunek.h"
+#include "results/rysunki/wiersz_przebiegu.h"
+#include "results/rysunki/wydruk.h"
 
 namespace qd6::wyniki {
 
@@ -43,16 +45,6 @@ std::vector<std::pair<std::string, int>> WierszeNaprezen() {
   if (t == TypModeluZadania::BelkaProsta || t == TypModeluZadania::RamaPlaska) return {{"n-", 1}, {"n+", 0}, {"t", 2}};
   if (t == TypModeluZadania::Ruszt) return {{"n-", 1}, {"n+", 0}, {"tz", 2}, {"ts", 4}};
   return {{"n-", 1}, {"n+", 0}, {"ty", 2}, {"tz", 3}, {"ts", 4}};
-}
-
-std::string Jednostka(RodzajPrzebiegu r, int k) {
-  // Stresses are all in MPa, which the caption says.
-  if (r == RodzajPrzebiegu::Naprezenia) return "";
-  if (k >= UgiecieX) return "mm";
-  std::string j = "kN";
-  if (k >= 3) j += 'm';
-  if (Stan().TypModelu() == TypModeluZadania::OsiowaSymetria) j += "/m";
-  return j;
 }
 
 std::string MiejsceTekst(double x) {
@@ -92,9 +84,10 @@ TFormPrzebiegSW::TFormPrzebiegSW(const TPrzebiegi& przebiegi, int wierszUgiec)
     wiersze_ = WierszeSil();
     SetCaption("Przebiegi sił wewnętrznych" + OpisWartosci());
   }
-  // The panels are as tall as the rows need, at least as the buttons.
+  // The panels are as tall as the rows need, at least as the buttons, "OK"
+  // below "Rysuj" or at the bottom.
   const int P = static_cast<int>(wiersze_.size()) * WysokoscWiersza + 40;
-  const int panel = std::max(P, 180);
+  const int panel = std::max(P, 154 + 25 + 1 + 25 + 1);
   Panel1.SetBounds(4, 4, SzerokoscDluga, panel);
   PaintBoxSW.SetBounds(0, 0, SzerokoscDluga, panel);
   PaintBoxSW.SetHint("Kliknij aby poznać wartości");
@@ -118,12 +111,15 @@ TFormPrzebiegSW::TFormPrzebiegSW(const TPrzebiegi& przebiegi, int wierszUgiec)
   // The list carries forces or stresses; a displacement course has none.
   SpeedButtonLista.SetVisible(p_.Rodzaj != RodzajPrzebiegu::Ugiecia &&
                               !(wiersze_.size() == 1 && wiersze_[0].second >= UgiecieX));
+  SpeedButtonRys.SetBounds(4, 154, 100, 25);
+  SpeedButtonRys.SetCaption("Rysuj");
+  SpeedButtonRys.SetHint("Rysowanie przebiegu");
   EditX.SetBounds(4, 94, 84, 21);
   EditX.SetHint("Współrzędna miejsca odczytu");
   UpDownX.SetBounds(88, 94, 16, 21);
   UpDownX.Min = -1000000;
   UpDownX.Max = 1000000;
-  ButtonOK.SetBounds(4, panel - 30, 100, 25);
+  ButtonOK.SetBounds(4, panel - 26, 100, 25);
   ButtonOK.SetCaption("OK");
   ButtonOK.SetHint("Zamykanie okna");
   SetClientSize(SzerokoscDluga + 128, panel + 8);
@@ -140,6 +136,7 @@ TFormPrzebiegSW::TFormPrzebiegSW(const TPrzebiegi& przebiegi, int wierszUgiec)
   };
   SpeedButtonOdczyt.OnClick = [this](ui::Component*) { SpeedButtonCzytajClick(); };
   SpeedButtonLista.OnClick = [this](ui::Component*) { LabelListaClick(); };
+  SpeedButtonRys.OnClick = [this](ui::Component*) { SpeedButtonRysClick(); };
   SpeedButtonHelp.OnClick = [this](ui::Component*) {
     PokazOpisHasla(2, Haslo());
     ButtonOK.SetFocus();
@@ -252,90 +249,15 @@ void TFormPrzebiegSW::PaintBoxSWPaint() {
 
 void TFormPrzebiegSW::RysujPrzebieg(ui::Canvas& c, int r, int k, const std::string& nazwa) {
   const int W = PaintBoxSW.Width();
-  const int y = WysokoscWiersza * r - 1;
-  const std::size_t m = p_.Wartosci.size();
-  // The scales over every record, the minima included: the row's own
-  // greatest magnitude and that of its group (forces, moments,
-  // displacements).
-  auto najwieksza = [&](int od, int doK) {
-    double a = 0;
-    for (std::size_t i = 0; i < m; ++i)
-      for (int j = od; j <= doK; ++j) {
-        a = std::max(a, std::fabs(p_.Wartosci[i][static_cast<std::size_t>(j)]));
-        if (p_.Obwiednia) a = std::max(a, std::fabs(p_.Minima[i][static_cast<std::size_t>(j)]));
-      }
-    return a;
-  };
-  const double Ak = najwieksza(k, k);
-  // Stresses are of one kind: they share one group.
-  const double G = p_.Rodzaj == RodzajPrzebiegu::Naprezenia ? najwieksza(0, 4)
-                   : k < 3                                   ? najwieksza(0, 2)
-                   : k < 6                                   ? najwieksza(3, 5)
-                                                             : najwieksza(UgiecieX, UgiecieZ);
-  c.Pen.Color = ui::clNavy;
-  c.Pen.Width = 2;
-  c.MoveTo(10, y);
-  c.LineTo(W - 22, y);
-  c.Font.Style = ui::fsBold;
-  c.Font.Color = ui::clNavy;
+  TUkladWiersza u;
+  u.Lewo = 10;
+  u.Prawo = W - 22;
+  u.Zero = WysokoscWiersza * r - 1;
+  u.Rzedna = Rzedna;
+  u.Krok = KrokKreskowania;
+  u.Srodek = W / 2;
   c.Brush.Color = ui::clAqua;
-  c.TextOut(W - 20, WysokoscWiersza * r - 9, nazwa);
-  if (Ak < std::max<double>(Liczby().LiczbaMinimalna, 1e-12)) {
-    const std::string t = " Zerowe wartości ";
-    c.Font.Color = ui::clBlue;
-    c.TextOut(W / 2 - c.TextWidth(t) / 2, WysokoscWiersza * r - 13, t);
-    c.Font.Style = 0;
-    return;
-  }
-  const double D = CheckBoxSkala.Checked() ? G : Ak;
-  const bool razem = Razem(), minimum = TylkoMinimum();
-  // The hatch: a line every few pixels to the course, positive values
-  // downward; the minima of the envelope shown together beside them.
-  c.Pen.Width = 1;
-  for (int p = 0; p <= W - 32; p += KrokKreskowania) {
-    const double x = Miejsce(p + 10);
-    for (int zestaw = 0; zestaw < (razem ? 2 : 1); ++zestaw) {
-      const double v = WartoscPrzebiegu(p_, k, x, zestaw == 1 || minimum);
-      const int F = Zaokraglij(v * Rzedna / D);
-      c.Pen.Color = F > 0 ? ui::clNavy : ui::clBlue;
-      c.MoveTo(p + 10 + 2 * zestaw, y);
-      c.LineTo(p + 10 + 2 * zestaw, y + F);
-    }
-  }
-  // The greatest and the least value over the places, of both courses of
-  // the envelope shown together; of equal extremes the leftmost is written.
-  double maks = -1e10, min = 1e10, xMaks = 0, xMin = 0;
-  for (std::size_t i = 0; i < m; ++i) {
-    const double a = (minimum ? p_.Minima : p_.Wartosci)[i][static_cast<std::size_t>(k)];
-    const double b = razem ? p_.Minima[i][static_cast<std::size_t>(k)] : a;
-    const double x = p_.Polozenia[i];
-    for (const double v : {a, b}) {
-      if (v > maks + 1e-9 * std::max(1.0, std::fabs(maks))) {
-        maks = v;
-        xMaks = x;
-      }
-      if (v < min - 1e-9 * std::max(1.0, std::fabs(min))) {
-        min = v;
-        xMin = x;
-      }
-    }
-  }
-  c.Font.Style = 0;
-  c.Brush.Style = ui::bsClear;
-  auto opis = [&](double v, double x, ui::Color kolor, int zajete) {
-    std::string t = FormatujLiczbe(Miejsca(), v);
-    t += Jednostka(p_.Rodzaj, k);
-    const int tw = c.TextWidth(t);
-    int tx = std::clamp(Kolumna(x) - tw / 2, 10, std::max(10, W - 20 - tw));
-    if (tx == zajete) tx = zajete == 10 ? W - 20 - tw : 10;
-    c.Font.Color = kolor;
-    c.TextOut(tx, v > 0 ? WysokoscWiersza * r - 18 : WysokoscWiersza * r, t);
-    return tx;
-  };
-  const int xm = opis(maks, xMaks, maks > 0 ? ui::clNavy : ui::clBlue, -1);
-  if (min != maks) opis(min, xMin, ui::clPurple, xm);
-  c.Brush.Style = ui::bsSolid;
-  c.Font.Color = ui::clNavy;
+  RysujWierszPrzebiegu(c, p_, k, nazwa, {Razem(), TylkoMinimum(), CheckBoxSkala.Checked()}, u);
 }
 
 void TFormPrzebiegSW::PokazOdczytPrzebiegu(int p, double x) {
@@ -422,6 +344,24 @@ void TFormPrzebiegSW::LabelListaClick() {
   });
   f.CheckBoxNumery.SetVisible(false);
   f.ShowModal();
+  ButtonOK.SetFocus();
+}
+
+void TFormPrzebiegSW::SpeedButtonRysClick() {
+  Wyniki& w = Stan();
+  // The printed or saved picture carries the courses at this window's place.
+  TDrukPrzebiegu& d = w.Rysunek.DrukPrzebiegu;
+  d.Przebiegi = &p_;
+  d.Lewy = Left();
+  d.Gora = Top();
+  d.Szerokosc = PaintBoxSW.Width();
+  d.SzerokoscPanelu = w.Rysunek.SzerokoscRysunku;
+  d.StalaSkala = CheckBoxSkala.Checked();
+  d.Razem = Razem();
+  d.Minimum = TylkoMinimum();
+  d.Wiersze = wiersze_;
+  DrukujRysunek(w);
+  d = TDrukPrzebiegu{};
   ButtonOK.SetFocus();
 }
 

@@ -29,6 +29,7 @@ class TFormPrzebiegSW : public ui::Form {
   ui::CheckBox CheckBoxSkala{&Panel2, "CheckBoxSkala"};
   ui::SpeedButton SpeedButtonOdczyt{&Panel2, "SpeedButtonOdczyt"};
   ui::SpeedButton SpeedButtonLista{&Panel2, "SpeedButtonLista"};
+  ui::SpeedButton SpeedButtonRys{&Panel2, "SpeedButtonRys"};
   ui::Edit EditX{&Panel2, "EditX"};
   ui::UpDown UpDownX{&Panel2, "UpDownX"};
   ui::Button ButtonOK{&Panel2, "ButtonOK"};
@@ -53,6 +54,9 @@ class TFormPrzebiegSW : public ui::Form {
   // "Lista": the forces or stresses at every place of the course in the
   // list window.
   void LabelListaClick();
+  // "Rysuj": the main picture printed or saved with the courses in a box
+  // at this window's place.
+  void SpeedButtonRysClick();
 
   // The pixel column of path position x, and back.
   int Kolumna(double x) const;
