@@ -32,14 +32,38 @@ std::size_t LiczbaPunktowWezlow(const Wyniki& w) {
   return std::min<std::size_t>(w.Rysunek.PunktyEkranu.size(), static_cast<std::size_t>(std::max(0, w.LiczbaWezlow())));
 }
 
+// The rows a course of the kind fills.
+int PierwszyWiersz(RodzajPrzebiegu r) { return r == RodzajPrzebiegu::Ugiecia ? UgiecieX : 0; }
+int KoniecWierszy(RodzajPrzebiegu r) {
+  return r == RodzajPrzebiegu::Ugiecia ? LiczbaSkladowychPrzebiegu : r == RodzajPrzebiegu::Naprezenia ? 5 : 6;
+}
+
 // The values of one bar at relative places x (0..1 from its first node):
 // the variant's in A, or the envelope's maxima in A and minima in B; the
-// forces, the displacements or both.
-bool WartosciPreta(std::int32_t pret, const std::vector<double>& x, bool obwiednia, std::vector<WartosciPrzebiegu>& A,
-                   std::vector<WartosciPrzebiegu>& B, bool sily = true, bool przemieszczenia = true) {
+// forces, the stresses or the displacements.
+bool WartosciPreta(std::int32_t pret, const std::vector<double>& x, bool obwiednia, RodzajPrzebiegu rodzaj,
+                   std::vector<WartosciPrzebiegu>& A, std::vector<WartosciPrzebiegu>& B) {
   A.assign(x.size(), WartosciPrzebiegu{});
   B.assign(x.size(), WartosciPrzebiegu{});
-  if (sily && obwiednia) {
+  if (rodzaj == RodzajPrzebiegu::Naprezenia) {
+    std::vector<Naprezenia5> a, b;
+    if (!NaprezeniaPretaWzdluz(pret, x, a, b) || a.size() < x.size() || b.size() < x.size()) return false;
+    for (std::size_t i = 0; i < x.size(); ++i) {
+      // The minima run from the least normal stress to the greatest.
+      if (obwiednia) std::swap(b[i][0], b[i][1]);
+      for (int k = 0; k < 5; ++k) {
+        A[i][k] = a[i][k];
+        B[i][k] = b[i][k];
+      }
+      // A shear whose section lacks the constant (-1) has no course.
+      for (int k = 2; k < 5; ++k) {
+        A[i][k] = std::max(0.0, A[i][k]);
+        B[i][k] = std::max(0.0, B[i][k]);
+      }
+    }
+    return true;
+  }
+  if (rodzaj == RodzajPrzebiegu::Sily && obwiednia) {
     std::vector<Sily6> a, b;
     if (!SilyPretowWzdluzObwiedni({pret}, {x}, a, b) || a.size() < x.size() || b.size() < x.size()) return false;
     for (std::size_t i = 0; i < x.size(); ++i)
@@ -47,14 +71,16 @@ bool WartosciPreta(std::int32_t pret, const std::vector<double>& x, bool obwiedn
         A[i][k] = a[i][k];
         B[i][k] = b[i][k];
       }
-  } else if (sily) {
+    return true;
+  }
+  if (rodzaj == RodzajPrzebiegu::Sily) {
     for (std::size_t i = 0; i < x.size(); ++i) {
       Sily6 s, nic;
       if (!SilyPretaWzdluz(pret, x[i], s, nic)) return false;
       for (int k = 0; k < 6; ++k) A[i][k] = s[k];
     }
+    return true;
   }
-  if (!przemieszczenia) return true;
   // Metres to millimetres.
   for (std::size_t i = 0; i < x.size(); ++i) {
     std::array<double, 3> u{}, v{};
@@ -71,12 +97,13 @@ bool WartosciPreta(std::int32_t pret, const std::vector<double>& x, bool obwiedn
 // least (znak -1): the bracket around a discrete extreme searched on a
 // finer grid, narrowed round the best point a few times. Each grid is read
 // in one call, so that the envelope reads every variant once a grid.
-double Ekstremum(std::int32_t pret, int k, bool obwiednia, bool minimum, double znak, double a, double b) {
+double Ekstremum(std::int32_t pret, int k, bool obwiednia, RodzajPrzebiegu rodzaj, bool minimum, double znak, double a,
+                 double b) {
   for (int poziom = 0; poziom < PoziomyPoszukiwania; ++poziom) {
     std::vector<double> x;
     for (int i = 0; i <= PunktySiatki; ++i) x.push_back(a + (b - a) * i / PunktySiatki);
     std::vector<WartosciPrzebiegu> A, B;
-    if (!WartosciPreta(pret, x, obwiednia, A, B, k < UgiecieX, k >= UgiecieX)) return (a + b) / 2;
+    if (!WartosciPreta(pret, x, obwiednia, rodzaj, A, B)) return (a + b) / 2;
     const std::vector<WartosciPrzebiegu>& V = minimum ? B : A;
     std::size_t j = 0;
     for (std::size_t i = 1; i < x.size(); ++i)
@@ -90,19 +117,19 @@ double Ekstremum(std::int32_t pret, int k, bool obwiednia, bool minimum, double 
 
 // The inner places of a bar where a row of either set has a local extreme
 // between the even samples.
-std::vector<double> MiejscaEkstremow(std::int32_t pret, bool obwiednia, bool sily, const std::vector<double>& x,
+std::vector<double> MiejscaEkstremow(std::int32_t pret, bool obwiednia, RodzajPrzebiegu rodzaj, const std::vector<double>& x,
                                      const std::vector<WartosciPrzebiegu>& A, const std::vector<WartosciPrzebiegu>& B) {
   std::vector<double> m;
   for (int zestaw = 0; zestaw < (obwiednia ? 2 : 1); ++zestaw) {
     const std::vector<WartosciPrzebiegu>& V = zestaw == 0 ? A : B;
-    for (int k = sily ? 0 : UgiecieX; k < (sily ? UgiecieX : LiczbaSkladowychPrzebiegu); ++k) {
+    for (int k = PierwszyWiersz(rodzaj); k < KoniecWierszy(rodzaj); ++k) {
       double skala = 0;
       for (const auto& v : V) skala = std::max(skala, std::fabs(v[k]));
       const double prog = 1e-9 * skala;
       for (std::size_t i = 1; i + 1 < x.size(); ++i) {
         const double l = V[i][k] - V[i - 1][k], p = V[i + 1][k] - V[i][k];
         if (!(l > prog && p < -prog) && !(l < -prog && p > prog)) continue;
-        m.push_back(Ekstremum(pret, k, obwiednia, zestaw == 1, l > 0 ? 1 : -1, x[i - 1], x[i + 1]));
+        m.push_back(Ekstremum(pret, k, obwiednia, rodzaj, zestaw == 1, l > 0 ? 1 : -1, x[i - 1], x[i + 1]));
       }
     }
   }
@@ -161,10 +188,11 @@ std::vector<std::int32_t> LancuchPretow(const Wyniki& w, const std::vector<std::
   return prety;
 }
 
-bool PoliczPrzebiegi(const std::vector<std::int32_t>& prety, std::int32_t poczatek, bool sily, TPrzebiegi& p) {
+bool PoliczPrzebiegi(const std::vector<std::int32_t>& prety, std::int32_t poczatek, RodzajPrzebiegu rodzaj,
+                     TPrzebiegi& p) {
   const Wyniki& w = Stan();
   p = TPrzebiegi{};
-  p.Sily = sily;
+  p.Rodzaj = rodzaj;
   p.Obwiednia = w.BiezacyWariant <= 0;
   p.Prety = prety;
   std::int32_t wezel = poczatek;
@@ -184,12 +212,12 @@ bool PoliczPrzebiegi(const std::vector<std::int32_t>& prety, std::int32_t poczat
     std::sort(x.begin(), x.end());
     x.erase(std::unique(x.begin(), x.end(), [](double a, double c) { return std::fabs(a - c) < 1e-12; }), x.end());
     std::vector<WartosciPrzebiegu> A, B;
-    if (!WartosciPreta(b, x, p.Obwiednia, A, B, sily, !sily)) return false;
-    std::vector<double> dodane = MiejscaEkstremow(b, p.Obwiednia, sily, x, A, B);
+    if (!WartosciPreta(b, x, p.Obwiednia, rodzaj, A, B)) return false;
+    std::vector<double> dodane = MiejscaEkstremow(b, p.Obwiednia, rodzaj, x, A, B);
     if (!dodane.empty()) {
       x.insert(x.end(), dodane.begin(), dodane.end());
       std::sort(x.begin(), x.end());
-      if (!WartosciPreta(b, x, p.Obwiednia, A, B, sily, !sily)) return false;
+      if (!WartosciPreta(b, x, p.Obwiednia, rodzaj, A, B)) return false;
     }
     // Along the path: from the chain's node onward, the bar's own places
     // turned round when the chain meets its second node first.
@@ -236,7 +264,7 @@ bool WartosciWMiejscu(const TPrzebiegi& p, double s, WartosciPrzebiegu& A, Warto
   // The bar runs against the chain when its first node is the far one.
   if (w.ElementyPretowe[static_cast<std::size_t>(b - 1)].Wezel1 != p.Wezly[i]) x = 1 - x;
   std::vector<WartosciPrzebiegu> a, c;
-  if (!WartosciPreta(b, {std::clamp(x, 0.0, 1.0)}, p.Obwiednia, a, c, p.Sily, !p.Sily)) return false;
+  if (!WartosciPreta(b, {std::clamp(x, 0.0, 1.0)}, p.Obwiednia, p.Rodzaj, a, c)) return false;
   A = a[0];
   B = c[0];
   return true;

@@ -1,8 +1,8 @@
 #pragma once
 // Courses of bar results along a chain of bars: the nodes that a segment
 // picked on the picture passes, the chain of bars joining them, and the
-// internal forces and the deflection of the shown variant (or the envelope
-// of the forces) at places along the chain, measured in metres from its
+// internal forces, the stresses or the deflection of the shown variant (or
+// the envelope of the forces or stresses) at places along the chain, measured in metres from its
 // first node. Each bar is sampled evenly, and the places where a course
 // has a local extreme inside a bar are found and added, so that the largest
 // span moment of a beam is read where it is and not at the nearest sample.
@@ -31,10 +31,16 @@ std::vector<std::int32_t> LancuchPretow(const Wyniki& w, const std::vector<std::
 
 // The rows of a course: the six bar forces in bar axes (N, Ty, Tz, Ms, My,
 // Mz in kN and kNm), then the displacements along the global X, Y and Z
-// (mm).
+// (mm). A course of stresses takes the first five rows for the stresses of
+// the bar's section (MPa): the greatest and the least normal stress over
+// its stress points, the shear from Ty (or the resultant), from Tz and from
+// torsion.
 constexpr int LiczbaSkladowychPrzebiegu = 9;
 constexpr int UgiecieX = 6, UgiecieY = 7, UgiecieZ = 8;
 using WartosciPrzebiegu = std::array<double, LiczbaSkladowychPrzebiegu>;
+
+// What a course shows.
+enum class RodzajPrzebiegu { Sily, Naprezenia, Ugiecia };
 
 struct TPrzebiegi {
   std::vector<std::int32_t> Prety;  // the chain, in order
@@ -42,7 +48,7 @@ struct TPrzebiegi {
   std::vector<double> Poczatki;     // the path position of each node of the chain
   double Dlugosc = 0;
   bool Obwiednia = false;           // the envelope: Wartosci the maxima, Minima the minima
-  bool Sily = true;                 // the forces are computed, else the displacements
+  RodzajPrzebiegu Rodzaj = RodzajPrzebiegu::Sily;
   // Places along the path, ascending; a node inside the chain appears twice
   // (the end of one bar, the start of the next), so that a jump shows.
   std::vector<double> Polozenia;
@@ -50,11 +56,14 @@ struct TPrzebiegi {
 };
 
 // The courses of the shown variant or of the envelope (its maxima and
-// minima) along the chain that starts at node `poczatek`: the forces with
-// `sily`, else the displacements (the other rows stay zero). False, with
-// the program's message, when the results cannot be read; a chain that is
-// broken gives false silently.
-bool PoliczPrzebiegi(const std::vector<std::int32_t>& prety, std::int32_t poczatek, bool sily, TPrzebiegi& p);
+// minima) along the chain that starts at node `poczatek`: the forces, the
+// stresses or the displacements (the other rows stay zero). In the envelope
+// of stresses the maxima carry the greatest normal stress in row 0 and the
+// least in row 1, the minima the other way round, so that both rows show
+// the band between them. False, with the program's message, when the
+// results cannot be read; a chain that is broken gives false silently.
+bool PoliczPrzebiegi(const std::vector<std::int32_t>& prety, std::int32_t poczatek, RodzajPrzebiegu rodzaj,
+                     TPrzebiegi& p);
 
 // The value of row k at path position s: linear between the places that
 // bracket it (at a node of the chain the bar ahead wins); the envelope's

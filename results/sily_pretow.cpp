@@ -1105,10 +1105,11 @@ bool SprawdzPretyWzdluz() {
   return true;
 }
 
-bool NaprezeniaPretaWzdluz(std::int32_t pret, double x, Naprezenia5& A, Naprezenia5& B) {
+bool NaprezeniaPretaWzdluz(std::int32_t pret, const std::vector<double>& x, std::vector<Naprezenia5>& A,
+                           std::vector<Naprezenia5>& B) {
   Wyniki& w = Stan();
-  A.fill(0);
-  B.fill(0);
+  A.assign(x.size(), Naprezenia5{});
+  B.assign(x.size(), Naprezenia5{});
   if (pret < 1 || pret > static_cast<std::int32_t>(w.ElementyPretowe.size())) return false;
   const TypModeluZadania typ = w.TypModelu();
   const bool krata = typ == TypModeluZadania::KrataPlaska || typ == TypModeluZadania::Krata3D;
@@ -1116,55 +1117,69 @@ bool NaprezeniaPretaWzdluz(std::int32_t pret, double x, Naprezenia5& A, Naprezen
   TPrzekroj t{};
   // A member without a section has no stresses: its places stay zero.
   if (!PrzekrojDoNaprezen(mat, w.ElementyPretowe[pret - 1], t)) return true;
-  std::array<float, 5> a{}, b{};
   bool ok = true;
+  std::vector<std::array<float, 5>> a(x.size()), b(x.size());
   if (w.BiezacyWariant >= 1) {
-    Sily6 F{}, Z{};
-    ok = SilyPretaWzdluz(pret, x, F, Z);
-    if (ok) NaprezeniaDoSlotow(F, t, a, 0, !krata);
+    for (std::size_t i = 0; ok && i < x.size(); ++i) {
+      Sily6 F{}, Z{};
+      ok = SilyPretaWzdluz(pret, x[i], F, Z);
+      if (ok) NaprezeniaDoSlotow(F, t, a[i], 0, !krata);
+    }
   } else {
+    // Each variant's record is read once for every place of the bar.
     const int V = std::max(0, w.LiczbaWariantow());
     ok = SprawdzPlikWynikow("SWB", sizeof(TWynikPreta), w.LiczbaPretow(), V);
-    std::vector<Sily6> sily(static_cast<std::size_t>(V));
-    const Sily6 u = Udzialy(mat, w.ElementyPretowe[pret - 1]);
-    const double L = DlugoscPreta(pret);
+    std::vector<Obciazenia12> q(static_cast<std::size_t>(std::max(0, V)));
+    std::vector<Sily6> p(q.size());
     for (int v = 1; ok && v <= V; ++v) {
       TWynikPreta r;
       ok = RekordPreta(v, pret, r);
-      if (!ok) break;
-      Obciazenia12 q;
-      Sily6 p, k;
-      CzytajSilyPreta(r, q, p, k);
-      Sily6 f = SilyWPunkciePreta(p, q, x * L, L);
-      if (krata) f = Sily6{f[0]};
-      for (int c = 0; c < 6; ++c) f[c] *= u[c];
-      sily[static_cast<std::size_t>(v - 1)] = f;
+      Sily6 k;
+      if (ok) CzytajSilyPreta(r, q[static_cast<std::size_t>(v - 1)], p[static_cast<std::size_t>(v - 1)], k);
     }
-    if (ok) {
-      // The list takes the extremes only: the contributors the design
-      // reads from the layer are kept as they were.
-      TStanWarstwPretow& s = w.WarstwyPretow;
-      const auto skladniki = s.SkladnikiObwiedni;
-      const auto skladnikiEN = s.SkladnikiObwiedniEN;
-      ObwiedniaNaprezen(static_cast<std::size_t>(V), [&](std::size_t v) { return sily[v]; }, t, a, b, 0, 0, !krata);
-      s.SkladnikiObwiedni = skladniki;
-      s.SkladnikiObwiedniEN = skladnikiEN;
-      w.WartosciWariantow.clear();
+    const Sily6 u = Udzialy(mat, w.ElementyPretowe[pret - 1]);
+    const double L = DlugoscPreta(pret);
+    // The list takes the extremes only: the contributors the design reads
+    // from the layer are kept as they were.
+    TStanWarstwPretow& s = w.WarstwyPretow;
+    const auto skladniki = s.SkladnikiObwiedni;
+    const auto skladnikiEN = s.SkladnikiObwiedniEN;
+    for (std::size_t i = 0; ok && i < x.size(); ++i) {
+      auto sily = [&](std::size_t v) {
+        Sily6 f = SilyWPunkciePreta(p[v], q[v], x[i] * L, L);
+        if (krata) f = Sily6{f[0]};
+        for (int c = 0; c < 6; ++c) f[c] *= u[c];
+        return f;
+      };
+      ObwiedniaNaprezen(q.size(), sily, t, a[i], b[i], 0, 0, !krata);
     }
+    s.SkladnikiObwiedni = skladniki;
+    s.SkladnikiObwiedniEN = skladnikiEN;
+    w.WartosciWariantow.clear();
   }
   w.PunktyNaprezen.clear();
   if (!ok) return false;
-  for (int k = 0; k < 5; ++k) {
-    A[k] = a[k];
-    B[k] = b[k];
-  }
-  if (w.BiezacyWariant < 1) {
-    // Both halves carry the greatest and the least normal stress.
-    A[1] = b[0];
-    B[1] = b[0];
-    B[0] = a[0];
+  for (std::size_t i = 0; i < x.size(); ++i) {
+    for (int k = 0; k < 5; ++k) {
+      A[i][k] = a[i][k];
+      B[i][k] = b[i][k];
+    }
+    if (w.BiezacyWariant < 1) {
+      // Both halves carry the greatest and the least normal stress.
+      A[i][1] = b[i][0];
+      B[i][1] = b[i][0];
+      B[i][0] = a[i][0];
+    }
   }
   return true;
+}
+
+bool NaprezeniaPretaWzdluz(std::int32_t pret, double x, Naprezenia5& A, Naprezenia5& B) {
+  std::vector<Naprezenia5> a, b;
+  const bool ok = NaprezeniaPretaWzdluz(pret, std::vector<double>{x}, a, b);
+  A = a.empty() ? Naprezenia5{} : a[0];
+  B = b.empty() ? Naprezenia5{} : b[0];
+  return ok;
 }
 
 }  // namespace qd6::wyniki

@@ -135,6 +135,10 @@ bool NaprezeniaWPrzekroju(const Sily6& sily, const TPrzekroj& przekroj, std::arr
 // section gives zeros. False, with a message, when .SWB cannot serve them.
 using Naprezenia5 = std::array<double, 5>;
 bool NaprezeniaPretaWzdluz(std::int32_t pret, double x, Naprezenia5& A, Naprezenia5& B);
+// The same at several relative places of the bar, place after place; the
+// section and, for the envelope, each variant's record are read once.
+bool NaprezeniaPretaWzdluz(std::int32_t pret, const std::vector<double>& x, std::vector<Naprezenia5>& A,
+                           std::vector<Naprezenia5>& B);
 
 // The section turned by quarter turns (code 0..3), its stress points too.
 void ObrocPrzekrojPreta(const TPrzekroj& przekroj, std::uint8_t kod, TPrzekroj& obrocony);

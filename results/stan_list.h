@@ -94,6 +94,10 @@ struct TStanList {
   // The list whose places are being picked; Brak when none.
   RodzajListy TrwaLista = RodzajListy::Brak;
   bool ZProfilu = false;             // the list takes its kind's profile ("M" was down)
+  // The bars of the last list of bar forces or stresses and whether a
+  // window picked them: "Stara lista" lists them again.
+  std::vector<std::int32_t> OstatniePrety;
+  bool OstatnieOknem = false;
   // The window being dragged (left, top, right, bottom; pixels).
   std::array<std::int32_t, 4> ProstokatWyboru{};
   bool CiagnieOkno = false;

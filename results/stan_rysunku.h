@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/podpis_rysunku.h"
@@ -106,6 +107,19 @@ struct OknoWynikow {
   std::function<bool()> LegendaWidoczna;
 };
 
+struct TPrzebiegi;
+
+// The courses window's box on a printed or saved picture ("Rysuj" of the
+// window): while Przebiegi is set the painter draws the courses into the
+// picture at the window's place.
+struct TDrukPrzebiegu {
+  const TPrzebiegi* Przebiegi = nullptr;
+  std::int32_t Lewy = 0, Gora = 0, Szerokosc = 0;  // the window's place and its drawing's width (screen pixels)
+  std::int32_t SzerokoscPanelu = 0;                // the main picture's width on the screen
+  bool StalaSkala = false, Razem = false, Minimum = false;
+  std::vector<std::pair<std::string, int>> Wiersze;  // label and component of each row
+};
+
 struct TStanRysunku {
   // ---- where the picture goes ----
   CelRysunku Cel = CelRysunku::Ekran;
@@ -115,6 +129,7 @@ struct TStanRysunku {
   std::int32_t SkalaWydruku = 0;  // n of the printed scale 1:n
   double PiksceleNaMilimetr = 0;  // of the last page printed
   int GruboscMapy = 3;          // pen width of map symbols: 3 on the screen, PRINTER GrMapa on paper
+  TDrukPrzebiegu DrukPrzebiegu;
 
   // ---- the view (scale, zoom and offsets of the transform) ----
   // A point with projected coordinates (u, v) measured from (MinRzutuX,

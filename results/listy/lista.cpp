@@ -437,22 +437,35 @@ void BudujListePlaskich(const Wyniki& w, const TDaneListy& d, const TProfilListy
 
 // ---------------------------------------------------------------- force courses
 
-void BudujListePrzebiegu(const Wyniki& w, const std::vector<double>& polozenia, const std::vector<Wiersz11>& max,
-                         const std::vector<Wiersz11>& min, bool dwie, TLista& l) {
-  l.Naglowki.fill("");
-  l.Naglowki[1] = " L[m]";
-  // The shown forces (0-based stored components) and their headings.
-  std::vector<std::pair<int, const char*>> kolumny;
-  switch (w.TypModelu()) {
+namespace {
+
+// The shown forces or stresses of a course (0-based stored components) and
+// their headings by model type.
+std::vector<std::pair<int, const char*>> KolumnyPrzebiegu(TypModeluZadania t, bool naprezenia) {
+  if (naprezenia) {
+    // The minus side first, as the course draws them.
+    if (t == TypModeluZadania::BelkaProsta || t == TypModeluZadania::RamaPlaska)
+      return {{1, " n-[MPa]"}, {0, " n+[MPa]"}, {2, " t[MPa]"}};
+    if (t == TypModeluZadania::Ruszt) return {{1, " n-[MPa]"}, {0, " n+[MPa]"}, {2, " tz[MPa]"}, {4, " ts[MPa]"}};
+    return {{1, " n-[MPa]"}, {0, " n+[MPa]"}, {2, " ty[MPa]"}, {3, " tz[MPa]"}, {4, " ts[MPa]"}};
+  }
+  switch (t) {
     case TypModeluZadania::BelkaProsta:
     case TypModeluZadania::RamaPlaska:
-    case TypModeluZadania::Tarcza: kolumny = {{0, " N[kN]"}, {1, " V[kN]"}, {5, " M[kNm]"}}; break;
-    case TypModeluZadania::Ruszt: kolumny = {{1, " V[kN]"}, {3, " T[kNm]"}, {5, " M[kNm]"}}; break;
-    case TypModeluZadania::Plyta: kolumny = {{2, " V[kN]"}, {3, " T[kNm]"}, {4, " M[kNm]"}}; break;
-    default:
-      kolumny = {{0, " N[kN]"}, {1, " Vy[kN]"}, {2, " Vz[kN]"}, {3, " T[kNm]"}, {4, " My[kNm]"}, {5, " Mz[kNm]"}};
-      break;
+    case TypModeluZadania::Tarcza: return {{0, " N[kN]"}, {1, " V[kN]"}, {5, " M[kNm]"}};
+    case TypModeluZadania::Ruszt: return {{1, " V[kN]"}, {3, " T[kNm]"}, {5, " M[kNm]"}};
+    case TypModeluZadania::Plyta: return {{2, " V[kN]"}, {3, " T[kNm]"}, {4, " M[kNm]"}};
+    default: return {{0, " N[kN]"}, {1, " Vy[kN]"}, {2, " Vz[kN]"}, {3, " T[kNm]"}, {4, " My[kNm]"}, {5, " Mz[kNm]"}};
   }
+}
+
+}  // namespace
+
+void BudujListePrzebiegu(const Wyniki& w, const std::vector<double>& polozenia, const std::vector<Wiersz11>& max,
+                         const std::vector<Wiersz11>& min, bool dwie, bool naprezenia, TLista& l) {
+  l.Naglowki.fill("");
+  l.Naglowki[1] = " L[m]";
+  const std::vector<std::pair<int, const char*>> kolumny = KolumnyPrzebiegu(w.TypModelu(), naprezenia);
   int k = 2;
   for (const auto& [c, naglowek] : kolumny) l.Naglowki[k++] = naglowek;
   std::array<std::uint8_t, 6> maska{};

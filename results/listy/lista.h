@@ -73,11 +73,13 @@ void BudujListePlaskich(const Wyniki& w, const TDaneListy& d, const TProfilListy
 // The list of a force course along a chain of bars: per place (m) its
 // forces in bar axes (N, Ty, Tz, Ms, My, Mz), the components the model type
 // shows (beams, plane frames and walls N, V, M; grillages V, T, M; plates
-// V, T, M about their axes; others all six); with `dwie` the envelope's
-// minima in the minimum box. A line equal to the last written one (both
-// halves within 1e-6) is dropped.
+// V, T, M about their axes; others all six); with `naprezenia` the stresses
+// of a stress course instead (the normal stress of the minus side, of the
+// plus side, then the shears the model type has); with `dwie` the
+// envelope's minima in the minimum box. A line equal to the last written
+// one (both halves within 1e-6) is dropped.
 void BudujListePrzebiegu(const Wyniki& w, const std::vector<double>& polozenia, const std::vector<Wiersz11>& max,
-                         const std::vector<Wiersz11>& min, bool dwie, TLista& l);
+                         const std::vector<Wiersz11>& min, bool dwie, bool naprezenia, TLista& l);
 
 // Transverse forces (kN/m) of picked plane elements, or with field 3 of the
 // options their shear stresses (MPa): fields 1 and 2 choose qx and qy,

@@ -25,6 +25,8 @@ void TFormWyniki::InstalujListy() {
   ListaUg.OnClick = [this](ui::Component*) { RozpocznijListe(RodzajListy::Przemieszczenia); };
   ListaSW.OnClick = [this](ui::Component*) { RozpocznijListe(RodzajListy::SilyPretow); };
   ListaSB.OnClick = [this](ui::Component*) { RozpocznijListe(RodzajListy::NaprezeniaPretow); };
+  StaraListaSW.OnClick = [this](ui::Component*) { StaraListaPretowClick(false); };
+  StaraListaSB.OnClick = [this](ui::Component*) { StaraListaPretowClick(true); };
   ListaReakcji.OnClick = [this](ui::Component*) { RozpocznijListe(RodzajListy::Reakcje); };
   ListaSkladowychWariantu = [] { PokazListeSkladnikow(Stan()); };
   OdczytyUgiec.OnClick = [this](ui::Component*) { RozpocznijOdczyt(RodzajOdczytuWezlow::Ugiecia); };
@@ -221,9 +223,27 @@ bool TFormWyniki::MyszListy(bool wDol, ui::MouseButton b, int x, int y) {
   // nothing.
   if (wybor.empty()) return true;
   w.Rysunek.ZbiorWyboru = wybor;
+  if (rodzaj == RodzajListy::SilyPretow || rodzaj == RodzajListy::NaprezeniaPretow) {
+    l.OstatniePrety = wybor;
+    l.OstatnieOknem = OknoWybor.Checked();
+  }
   PokazListe(w, rodzaj, l.ZProfilu, wybor, OknoWybor.Checked());
   PaintBoxSzkicPaint();
   return true;
+}
+
+void TFormWyniki::StaraListaPretowClick(bool naprezenia) {
+  Wyniki& w = Stan();
+  if (Sufler().PokazSuflera) PokazOpisHasla(1, naprezenia ? "Naprężenia/Stara lista" : "Siły wewnętrzne/Stara lista");
+  TStanList& l = w.Listy;
+  if (l.OstatniePrety.empty()) return;
+  // The bars of the last list are the selection again, listed with the
+  // layer's values and the profile the menu's "M" gives.
+  const std::vector<std::int32_t> prety = l.OstatniePrety;
+  w.Rysunek.ZbiorWyboru = prety;
+  PokazListe(w, naprezenia ? RodzajListy::NaprezeniaPretow : RodzajListy::SilyPretow, SpeedButtonMenu.Down(), prety,
+             l.OstatnieOknem);
+  SpeedButtonZakoncz.Click();
 }
 
 }  // namespace qd6::wyniki

@@ -4,9 +4,12 @@
 // stress button, which enters the bar stress layer.
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "common/komunikat_sufler.h"
 #include "results/odswiezanie.h"
+#include "common/liczby.h"
+#include "results/okno/dialogi_widoku.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/widok.h"
 
@@ -43,6 +46,8 @@ void TFormWyniki::PodlaczMenuPretow() {
   KolorySB.OnClick = WykresySB.OnClick = [this](ui::Component*) { KoloryPretowClick(true); };
   UgietySW.OnClick = [this](ui::Component*) { UgietyPretowClick(false); };
   UgietySB.OnClick = [this](ui::Component*) { UgietyPretowClick(true); };
+  SkalaSW.OnClick = [this](ui::Component*) { SkalaRzednychClick(false); };
+  SkalaSB.OnClick = [this](ui::Component*) { SkalaRzednychClick(true); };
   WidokUgiec.OnClick = [this](ui::Component*) { WidokUgiecClick(); };
   for (ui::MenuItem* m : PozycjeSkladowychUgiec())
     m->OnClick = [this, m](ui::Component*) { SkladoweUgiecClick(*m); };
@@ -127,6 +132,10 @@ void TFormWyniki::LabelNaprezeniaClick() {
   UgietySB.SetVisible(KolorySB.Checked() && D && w.BiezacyWariant > 0);
   UgietySB.SetChecked(w.Warstwa.ModelUgiety);
   ListaSB.SetVisible(!w.Warstwa.ModelUgiety);
+  StaraListaSB.SetVisible(ListaSB.Visible() && !w.Listy.OstatniePrety.empty());
+  SkalaSB.SetVisible(!KolorySB.Checked() && D);
+  // Courses of stresses where there are courses of forces.
+  PrzebiegSB.SetVisible(t >= TypModeluZadania::BelkaProsta && D && !w.Warstwa.ModelUgiety);
   OpiszWariant();
   PopupMenuSigmaB.Popup(PunktMenu.X, PunktMenu.Y);
 }
@@ -291,6 +300,26 @@ void TFormWyniki::SkladowaReakcjiClick(ui::MenuItem& pozycja, int skladowa) {
     w.SkladoweReakcji[skladowa] = 1;
   }
   WyznaczMaksimaWynikow();
+  PaintBoxSzkicPaint();
+}
+
+void TFormWyniki::SkalaRzednychClick(bool naprezenia) {
+  Wyniki& w = Stan();
+  if (Sufler().PokazSuflera) PokazOpisHasla(1, naprezenia ? "Naprężenia/Skala rzędnych" : "Siły wewnętrzne/Skala rzędnych");
+  double& K = naprezenia ? w.WarstwyPretow.SkalaRzednychSB : w.WarstwyPretow.SkalaRzednychSW;
+  UstawDostepPrzyciskow(false);
+  TFormSkalaU d;
+  d.SetCaption("Skala rzędnych");
+  d.Label1.SetCaption("Mnożnik rzędnych");
+  // The multiplier lives with the open task only.
+  d.CheckBoxStala.SetVisible(false);
+  d.EditSkala.SetText(FormatujWartosc(0, 4, 2, K));
+  if (PokazWMiejscu(d) == ui::mrOk) {
+    // Anything but a positive number keeps the multiplier.
+    const double v = TekstNaLiczbe(d.EditSkala.Text());
+    if (v > 0 && std::isfinite(v)) K = v;
+  }
+  UstawDostepPrzyciskow(true);
   PaintBoxSzkicPaint();
 }
 

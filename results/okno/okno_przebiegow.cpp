@@ -10,6 +10,8 @@
 #include "results/listy/lista.h"
 #include "results/listy/okno_listy.h"
 #include "results/rysunki/rysunek.h"
+#include "results/rysunki/wiersz_przebiegu.h"
+#include "results/rysunki/wydruk.h"
 
 namespace qd6::wyniki {
 
@@ -18,7 +20,8 @@ namespace {
 constexpr int WysokoscWiersza = 45;  // pixels a row
 constexpr int Rzedna = 22;           // the longest ordinate
 constexpr int KrokKreskowania = 4;
-constexpr int SzerokoscRysunku = 520;
+// The paint box of the long window and of the short one.
+constexpr int SzerokoscDluga = 520, SzerokoscKrotka = 289;
 
 int Miejsca() { return Liczby().MiejscaDziesietneRysunku; }
 
@@ -34,12 +37,14 @@ std::vector<std::pair<std::string, int>> WierszeSil() {
   return {{"N", 0}, {"Vy", en ? 2 : 1}, {"Vz", en ? 1 : 2}, {"T", 3}, {"My", en ? 5 : 4}, {"Mz", en ? 4 : 5}};
 }
 
-std::string Jednostka(int k) {
-  if (k >= UgiecieX) return "mm";
-  std::string j = "kN";
-  if (k >= 3) j += 'm';
-  if (Stan().TypModelu() == TypModeluZadania::OsiowaSymetria) j += "/m";
-  return j;
+// Rows of stresses: the minus side above the plus side, then the shears
+// the model type has. A grillage's shear comes from its one transverse
+// force, the shear that plane frames show.
+std::vector<std::pair<std::string, int>> WierszeNaprezen() {
+  const TypModeluZadania t = Stan().TypModelu();
+  if (t == TypModeluZadania::BelkaProsta || t == TypModeluZadania::RamaPlaska) return {{"n-", 1}, {"n+", 0}, {"t", 2}};
+  if (t == TypModeluZadania::Ruszt) return {{"n-", 1}, {"n+", 0}, {"tz", 2}, {"ts", 4}};
+  return {{"n-", 1}, {"n+", 0}, {"ty", 2}, {"tz", 3}, {"ts", 4}};
 }
 
 std::string MiejsceTekst(double x) {
@@ -72,19 +77,28 @@ TFormPrzebiegSW::TFormPrzebiegSW(const TPrzebiegi& przebiegi, int wierszUgiec)
     const char* nazwy[3] = {"uX", "uY", "uZ"};
     wiersze_ = {{nazwy[wierszUgiec - UgiecieX], wierszUgiec}};
     SetCaption("Przebieg ugięć" + OpisWartosci());
+  } else if (p_.Rodzaj == RodzajPrzebiegu::Naprezenia) {
+    wiersze_ = WierszeNaprezen();
+    SetCaption("Przebiegi naprężeń [MPa]" + OpisWartosci());
   } else {
     wiersze_ = WierszeSil();
     SetCaption("Przebiegi sił wewnętrznych" + OpisWartosci());
   }
+  // The panels are as tall as the rows need, at least as the buttons, "OK"
+  // below "Rysuj" or at the bottom.
   const int P = static_cast<int>(wiersze_.size()) * WysokoscWiersza + 40;
-  const int panel = std::max(P, 180);
-  Panel1.SetBounds(4, 4, SzerokoscRysunku, panel);
-  PaintBoxSW.SetBounds(0, 0, SzerokoscRysunku, panel);
+  const int panel = std::max(P, 154 + 25 + 1 + 25 + 1);
+  Panel1.SetBounds(4, 4, SzerokoscDluga, panel);
+  PaintBoxSW.SetBounds(0, 0, SzerokoscDluga, panel);
   PaintBoxSW.SetHint("Kliknij aby poznać wartości");
-  Panel2.SetBounds(SzerokoscRysunku + 14, 4, 110, panel);
+  Panel2.SetBounds(SzerokoscDluga + 14, 4, 110, panel);
   SpeedButtonHelp.SetBounds(4, 4, 25, 25);
   SpeedButtonHelp.SetCaption("?");
   SpeedButtonHelp.SetHint("Porada");
+  SpeedButtonMax.SetBounds(34, 4, 25, 25);
+  SpeedButtonMax.SetCaption("M");
+  SpeedButtonMax.SetGroupIndex(1);
+  SpeedButtonMax.SetAllowAllUp(true);
   Label1.SetBounds(4, 40, 70, 13);
   Label1.SetCaption("Stała skala");
   CheckBoxSkala.SetBounds(80, 38, 17, 17);
@@ -94,17 +108,21 @@ TFormPrzebiegSW::TFormPrzebiegSW(const TPrzebiegi& przebiegi, int wierszUgiec)
   SpeedButtonLista.SetBounds(4, 124, 100, 25);
   SpeedButtonLista.SetCaption("Lista");
   SpeedButtonLista.SetHint("Lista wartości");
-  // The list carries the forces; a displacement course has none.
-  SpeedButtonLista.SetVisible(p_.Sily && !(wiersze_.size() == 1 && wiersze_[0].second >= UgiecieX));
+  // The list carries forces or stresses; a displacement course has none.
+  SpeedButtonLista.SetVisible(p_.Rodzaj != RodzajPrzebiegu::Ugiecia &&
+                              !(wiersze_.size() == 1 && wiersze_[0].second >= UgiecieX));
+  SpeedButtonRys.SetBounds(4, 154, 100, 25);
+  SpeedButtonRys.SetCaption("Rysuj");
+  SpeedButtonRys.SetHint("Rysowanie przebiegu");
   EditX.SetBounds(4, 94, 84, 21);
   EditX.SetHint("Współrzędna miejsca odczytu");
   UpDownX.SetBounds(88, 94, 16, 21);
   UpDownX.Min = -1000000;
   UpDownX.Max = 1000000;
-  ButtonOK.SetBounds(4, panel - 30, 100, 25);
+  ButtonOK.SetBounds(4, panel - 26, 100, 25);
   ButtonOK.SetCaption("OK");
   ButtonOK.SetHint("Zamykanie okna");
-  SetClientSize(SzerokoscRysunku + 128, panel + 8);
+  SetClientSize(SzerokoscDluga + 128, panel + 8);
 
   OnActivate = [this](ui::Component*) { FormActivate(); };
   PaintBoxSW.OnPaint = [this](ui::Component*) { PaintBoxSWPaint(); };
@@ -118,14 +136,36 @@ TFormPrzebiegSW::TFormPrzebiegSW(const TPrzebiegi& przebiegi, int wierszUgiec)
   };
   SpeedButtonOdczyt.OnClick = [this](ui::Component*) { SpeedButtonCzytajClick(); };
   SpeedButtonLista.OnClick = [this](ui::Component*) { LabelListaClick(); };
+  SpeedButtonRys.OnClick = [this](ui::Component*) { SpeedButtonRysClick(); };
   SpeedButtonHelp.OnClick = [this](ui::Component*) {
-    PokazOpisHasla(2, wiersze_.size() == 1 && wiersze_[0].second >= UgiecieX ? "Ugięcia/Przebieg"
-                                                                              : "Siły wewnętrzne/Przebieg");
+    PokazOpisHasla(2, Haslo());
     ButtonOK.SetFocus();
+  };
+  SpeedButtonMax.OnClick = [this](ui::Component*) {
+    SpeedButtonMaxClick();
+    PaintBoxSWPaint();
   };
   EditX.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { EditXKeyPress(k); };
   UpDownX.OnClick = [this](ui::Component*, ui::UDBtnType b) { UpDownXClick(b); };
   ButtonOK.OnClick = [this](ui::Component*) { SetModalResult(ui::mrOk); };
+}
+
+const char* TFormPrzebiegSW::Haslo() const {
+  if (wiersze_.size() == 1 && wiersze_[0].second >= UgiecieX) return "Ugięcia/Przebieg";
+  return p_.Rodzaj == RodzajPrzebiegu::Naprezenia ? "Naprężenia/Przebieg" : "Siły wewnętrzne/Przebieg";
+}
+
+void TFormPrzebiegSW::SpeedButtonMaxClick() {
+  // A new width drops the read-out line, which no longer stands where it was.
+  SpeedButtonOdczyt.SetEnabled(false);
+  const bool dlugie = SpeedButtonMax.Down();
+  SpeedButtonMax.SetHint(dlugie ? "Krótkie okno" : "Długie okno");
+  const int W = dlugie ? SzerokoscDluga : SzerokoscKrotka;
+  Panel1.SetWidth(W);
+  PaintBoxSW.SetWidth(W);
+  Panel2.SetLeft(Panel1.Left() + W + 14);
+  SetClientSize(Panel2.Left() + Panel2.Width() + 4, ClientHeight());
+  ButtonOK.SetFocus();
 }
 
 bool TFormPrzebiegSW::Razem() const { return p_.Obwiednia && Stan().Menu.RazemObw; }
@@ -145,7 +185,10 @@ double TFormPrzebiegSW::Miejsce(int u) const {
 }
 
 void TFormPrzebiegSW::FormActivate() {
-  if (Sufler().PokazSuflera) PokazOpisHasla(1, "Siły wewnętrzne/Przebieg");
+  if (Sufler().PokazSuflera) PokazOpisHasla(1, Haslo());
+  // The window opens long.
+  SpeedButtonMax.SetDown(true);
+  SpeedButtonMaxClick();
   // In the envelope shown with both extremes there is no read-out.
   const bool odczyt = !Razem();
   EditX.SetVisible(odczyt);
@@ -206,84 +249,15 @@ void TFormPrzebiegSW::PaintBoxSWPaint() {
 
 void TFormPrzebiegSW::RysujPrzebieg(ui::Canvas& c, int r, int k, const std::string& nazwa) {
   const int W = PaintBoxSW.Width();
-  const int y = WysokoscWiersza * r - 1;
-  const std::size_t m = p_.Wartosci.size();
-  // The scales over every record, the minima included: the row's own
-  // greatest magnitude and that of its group (forces, moments,
-  // displacements).
-  auto najwieksza = [&](int od, int doK) {
-    double a = 0;
-    for (std::size_t i = 0; i < m; ++i)
-      for (int j = od; j <= doK; ++j) {
-        a = std::max(a, std::fabs(p_.Wartosci[i][static_cast<std::size_t>(j)]));
-        if (p_.Obwiednia) a = std::max(a, std::fabs(p_.Minima[i][static_cast<std::size_t>(j)]));
-      }
-    return a;
-  };
-  const double Ak = najwieksza(k, k);
-  const double G = k < 3 ? najwieksza(0, 2) : k < 6 ? najwieksza(3, 5) : najwieksza(UgiecieX, UgiecieZ);
-  c.Pen.Color = ui::clNavy;
-  c.Pen.Width = 2;
-  c.MoveTo(10, y);
-  c.LineTo(W - 22, y);
-  c.Font.Style = ui::fsBold;
-  c.Font.Color = ui::clNavy;
+  TUkladWiersza u;
+  u.Lewo = 10;
+  u.Prawo = W - 22;
+  u.Zero = WysokoscWiersza * r - 1;
+  u.Rzedna = Rzedna;
+  u.Krok = KrokKreskowania;
+  u.Srodek = W / 2;
   c.Brush.Color = ui::clAqua;
-  c.TextOut(W - 20, WysokoscWiersza * r - 9, nazwa);
-  if (Ak < std::max<double>(Liczby().LiczbaMinimalna, 1e-12)) {
-    const std::string t = " Zerowe wartości ";
-    c.Font.Color = ui::clBlue;
-    c.TextOut(W / 2 - c.TextWidth(t) / 2, WysokoscWiersza * r - 13, t);
-    c.Font.Style = 0;
-    return;
-  }
-  const double D = CheckBoxSkala.Checked() ? G : Ak;
-  const bool razem = Razem(), minimum = TylkoMinimum();
-  // The hatch: a line every few pixels to the course, positive values
-  // downward; the minima of the envelope shown together beside them.
-  c.Pen.Width = 1;
-  for (int p = 0; p <= W - 32; p += KrokKreskowania) {
-    const double x = Miejsce(p + 10);
-    for (int zestaw = 0; zestaw < (razem ? 2 : 1); ++zestaw) {
-      const double v = WartoscPrzebiegu(p_, k, x, zestaw == 1 || minimum);
-      const int F = Zaokraglij(v * Rzedna / D);
-      c.Pen.Color = F > 0 ? ui::clNavy : ui::clBlue;
-      c.MoveTo(p + 10 + 2 * zestaw, y);
-      c.LineTo(p + 10 + 2 * zestaw, y + F);
-    }
-  }
-  // The greatest and the least value over the places; of equal extremes
-  // the leftmost is written.
-  double maks = -1e10, min = 1e10, xMaks = 0, xMin = 0;
-  for (std::size_t i = 0; i < m; ++i) {
-    const double a = (minimum ? p_.Minima : p_.Wartosci)[i][static_cast<std::size_t>(k)];
-    const double b = razem ? p_.Minima[i][static_cast<std::size_t>(k)] : a;
-    const double x = p_.Polozenia[i];
-    if (a > maks + 1e-9 * std::max(1.0, std::fabs(maks))) {
-      maks = a;
-      xMaks = x;
-    }
-    if (b < min - 1e-9 * std::max(1.0, std::fabs(min))) {
-      min = b;
-      xMin = x;
-    }
-  }
-  c.Font.Style = 0;
-  c.Brush.Style = ui::bsClear;
-  auto opis = [&](double v, double x, ui::Color kolor, int zajete) {
-    std::string t = FormatujLiczbe(Miejsca(), v);
-    t += Jednostka(k);
-    const int tw = c.TextWidth(t);
-    int tx = std::clamp(Kolumna(x) - tw / 2, 10, std::max(10, W - 20 - tw));
-    if (tx == zajete) tx = zajete == 10 ? W - 20 - tw : 10;
-    c.Font.Color = kolor;
-    c.TextOut(tx, v > 0 ? WysokoscWiersza * r - 18 : WysokoscWiersza * r, t);
-    return tx;
-  };
-  const int xm = opis(maks, xMaks, maks > 0 ? ui::clNavy : ui::clBlue, -1);
-  if (min != maks) opis(min, xMin, ui::clPurple, xm);
-  c.Brush.Style = ui::bsSolid;
-  c.Font.Color = ui::clNavy;
+  RysujWierszPrzebiegu(c, p_, k, nazwa, {Razem(), TylkoMinimum(), CheckBoxSkala.Checked()}, u);
 }
 
 void TFormPrzebiegSW::PokazOdczytPrzebiegu(int p, double x) {
@@ -363,12 +337,31 @@ void TFormPrzebiegSW::LabelListaClick() {
   };
   const std::vector<Wiersz11> max = wiersze(p_.Wartosci), min = wiersze(p_.Minima);
   const bool dwie = Razem();
+  const bool naprezenia = p_.Rodzaj == RodzajPrzebiegu::Naprezenia;
   TFormListy f(w, [&](TLista& l) {
-    BudujListePrzebiegu(w, p_.Polozenia, max, min, dwie, l);
-    l.Tytul = "Lista sił wewnętrznych" + PrzyrostekTytulu(w, false, true);
+    BudujListePrzebiegu(w, p_.Polozenia, max, min, dwie, naprezenia, l);
+    l.Tytul = (naprezenia ? "Lista naprężeń" : "Lista sił wewnętrznych") + PrzyrostekTytulu(w, false, true);
   });
   f.CheckBoxNumery.SetVisible(false);
   f.ShowModal();
+  ButtonOK.SetFocus();
+}
+
+void TFormPrzebiegSW::SpeedButtonRysClick() {
+  Wyniki& w = Stan();
+  // The printed or saved picture carries the courses at this window's place.
+  TDrukPrzebiegu& d = w.Rysunek.DrukPrzebiegu;
+  d.Przebiegi = &p_;
+  d.Lewy = Left();
+  d.Gora = Top();
+  d.Szerokosc = PaintBoxSW.Width();
+  d.SzerokoscPanelu = w.Rysunek.SzerokoscRysunku;
+  d.StalaSkala = CheckBoxSkala.Checked();
+  d.Razem = Razem();
+  d.Minimum = TylkoMinimum();
+  d.Wiersze = wiersze_;
+  DrukujRysunek(w);
+  d = TDrukPrzebiegu{};
   ButtonOK.SetFocus();
 }
 

@@ -2,7 +2,9 @@
 // The courses window: the internal forces (or one displacement component)
 // along a chain of picked bars drawn against a distance axis, one hatched
 // row a component, positive values downward, with the greatest and the
-// least value of each row written beside it. "Stała skala" draws the
+// least value of each row written beside it; the stresses of the bars' sections
+// the same way, the minus side's normal stress above the plus side's. "M"
+// switches between the long and the short window. "Stała skala" draws the
 // forces on one scale and the moments on another; a click on the picture,
 // "Odczyt" or Enter in the place box read every row at a place; "Lista"
 // lists the forces place by place.
@@ -22,31 +24,39 @@ class TFormPrzebiegSW : public ui::Form {
   ui::PaintBox PaintBoxSW{&Panel1, "PaintBoxSW"};
   ui::Panel Panel2{this, "Panel2"};
   ui::SpeedButton SpeedButtonHelp{&Panel2, "SpeedButtonHelp"};
+  ui::SpeedButton SpeedButtonMax{&Panel2, "SpeedButtonMax"};
   ui::Label Label1{&Panel2, "Label1"};
   ui::CheckBox CheckBoxSkala{&Panel2, "CheckBoxSkala"};
   ui::SpeedButton SpeedButtonOdczyt{&Panel2, "SpeedButtonOdczyt"};
   ui::SpeedButton SpeedButtonLista{&Panel2, "SpeedButtonLista"};
+  ui::SpeedButton SpeedButtonRys{&Panel2, "SpeedButtonRys"};
   ui::Edit EditX{&Panel2, "EditX"};
   ui::UpDown UpDownX{&Panel2, "UpDownX"};
   ui::Button ButtonOK{&Panel2, "ButtonOK"};
 
   // The courses to show (computed by the caller). With `wierszUgiec` (one
   // of UgiecieX, UgiecieY, UgiecieZ) the window shows that displacement
-  // alone, else the bar forces of the model type.
+  // alone, else the bar forces or the bar stresses of the model type.
   TFormPrzebiegSW(const TPrzebiegi& przebiegi, int wierszUgiec = -1);
 
   // The rows drawn, top-down: label and component (0-based).
   const std::vector<std::pair<std::string, int>>& Wiersze() const { return wiersze_; }
 
   void FormActivate();
+  // "M": the long window, or the short one when raised.
+  void SpeedButtonMaxClick();
   void PaintBoxSWPaint();
   void PaintBoxSWMouseMove(int u);
   void PaintBoxSWMouseUp(int u);
   void SpeedButtonCzytajClick();
   void EditXKeyPress(ui::KeyChar& klawisz);
   void UpDownXClick(ui::UDBtnType przycisk);
-  // "Lista": the forces at every place of the course in the list window.
+  // "Lista": the forces or stresses at every place of the course in the
+  // list window.
   void LabelListaClick();
+  // "Rysuj": the main picture printed or saved with the courses in a box
+  // at this window's place.
+  void SpeedButtonRysClick();
 
   // The pixel column of path position x, and back.
   int Kolumna(double x) const;
@@ -57,6 +67,7 @@ class TFormPrzebiegSW : public ui::Form {
  private:
   void RysujPrzebieg(ui::Canvas& c, int r, int k, const std::string& nazwa);
   void PokazOdczytPrzebiegu(int p, double x);
+  const char* Haslo() const;  // the prompter's keyword of the course
   bool Razem() const;         // the envelope shown with both extremes
   bool TylkoMinimum() const;  // the envelope shown by its minima
   const TPrzebiegi& p_;

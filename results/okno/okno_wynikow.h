@@ -214,8 +214,11 @@ class TFormWyniki : public ui::Form {
   ui::MenuItem KolorySB{&PopupMenuSigmaB, "KolorySB", "Rozkład kolorowy"};
   ui::MenuItem WykresySB{&PopupMenuSigmaB, "WykresySB", "Wykresy rzędnych"};
   ui::MenuItem UgietySB{&PopupMenuSigmaB, "UgietySB", "Model ugięty"};
+  ui::MenuItem SkalaSB{&PopupMenuSigmaB, "SkalaSB", "Skala rzędnych"};
   ui::MenuItem PokazOdczytySB{&PopupMenuSigmaB, "PokazOdczytySB", "Pokaz odczyty"};
   ui::MenuItem ListaSB{&PopupMenuSigmaB, "ListaSB", "Lista wartości"};
+  ui::MenuItem StaraListaSB{&PopupMenuSigmaB, "StaraListaSB", "Stara lista"};
+  ui::MenuItem PrzebiegSB{&PopupMenuSigmaB, "PrzebiegSB", "Przebieg naprężeń"};
   // The reaction menu.
   ui::PopupMenu PopupMenuReakcje{this, "PopupMenuReakcje"};
   ui::MenuItem PokazReakcje{&PopupMenuReakcje, "PokazReakcje", "Reakcje"};
@@ -381,6 +384,12 @@ class TFormWyniki : public ui::Form {
   void WybierzSkladowaNaprezen(ui::MenuItem& pozycja, int skladowa);
   void KoloryPretowClick(bool naprezenia);
   void UgietyPretowClick(bool naprezenia);
+  // "Skala rzędnych" of the bar force or bar stress menu: the multiplier of
+  // the layer's ordinates.
+  void SkalaRzednychClick(bool naprezenia);
+  // "Stara lista" of the bar force or bar stress menu: the bars of the last
+  // list of bars listed again without a new pick.
+  void StaraListaPretowClick(bool naprezenia);
   void WidokUgiecClick();
   void SkladoweUgiecClick(ui::MenuItem& pozycja);
   void PodlaczMenuUgiec();
@@ -432,8 +441,8 @@ class TFormWyniki : public ui::Form {
   std::unique_ptr<PodlozeOkna> Podloze;
   // ---- courses along a chain of bars (przebiegi_okna.cpp) ----
   void PodlaczPrzebiegi();
-  // "Przebieg" of the bar force menu and of the deflection menu: the pick
-  // of the chain starts.
+  // "Przebieg" of the bar force menu, of the bar stress menu and of the
+  // deflection menu: the pick of the chain starts.
   void WlaczPrzebiegiSil();
   void PrzebiegUgClick();
   // The picked chain's courses window.

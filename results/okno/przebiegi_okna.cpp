@@ -35,6 +35,10 @@ void TFormWyniki::PodlaczPrzebiegi() {
     if (Sufler().PokazSuflera) PokazOpisHasla(1, "Siły wewnętrzne/Przebieg");
     WlaczPrzebiegiSil();
   };
+  PrzebiegSB.OnClick = [this](ui::Component*) {
+    if (Sufler().PokazSuflera) PokazOpisHasla(1, "Naprężenia/Przebieg");
+    WlaczPrzebiegiSil();
+  };
   PrzebiegUg.OnClick = [this](ui::Component*) { PrzebiegUgClick(); };
   // "Zakończ" also ends the pick of a chain.
   auto zakoncz = SpeedButtonZakoncz.OnClick;
@@ -68,7 +72,8 @@ void TFormWyniki::WlaczPrzebiegiSil() {
   PokazMenuWyboru(true);
   OdcinekWybor.SetChecked(true);
   LamanaWybor.SetChecked(false);
-  r.KomunikatRysunku = "Przebiegi sił wewnętrznych - wybierz odcinek";
+  r.KomunikatRysunku = w.Warstwa.NaprezeniaPretow ? "Przebiegi naprężeń - wybierz odcinek"
+                                                  : "Przebiegi sił wewnętrznych - wybierz odcinek";
   UstawDostepPrzyciskow(false);
   PaintBoxSzkicPaint();
 }
@@ -129,9 +134,11 @@ void TFormWyniki::PrzebiegiWzdluzPretow() {
   }
   w.Rysunek.ZbiorWyboru = LancuchPretow(w, wezly, s.KonceLancucha);
   TPrzebiegi przebiegi;
-  const bool sily = WierszPrzebiegu < 0;
-  if (w.Rysunek.ZbiorWyboru.empty() ||
-      !PoliczPrzebiegi(w.Rysunek.ZbiorWyboru, s.KonceLancucha[0], sily, przebiegi)) {
+  // The course of the layer shown: displacements, stresses or forces.
+  const RodzajPrzebiegu rodzaj = WierszPrzebiegu >= 0           ? RodzajPrzebiegu::Ugiecia
+                                 : w.Warstwa.NaprezeniaPretow ? RodzajPrzebiegu::Naprezenia
+                                                              : RodzajPrzebiegu::Sily;
+  if (w.Rysunek.ZbiorWyboru.empty() || !PoliczPrzebiegi(w.Rysunek.ZbiorWyboru, s.KonceLancucha[0], rodzaj, przebiegi)) {
     // Nothing picked (or results that cannot be read): no window.
     ZapomnijLancuch(w);
     PaintBoxSzkicPaint();
@@ -155,7 +162,9 @@ void TFormWyniki::PrzebiegiWzdluzPretow() {
     OdcinekWybor.SetChecked(true);
     LamanaWybor.SetChecked(false);
     SpeedButtonZakoncz.SetVisible(true);
-    w.Rysunek.KomunikatRysunku = sily ? "Przebiegi sił wewnętrznych" : "Przebieg ugięć";
+    w.Rysunek.KomunikatRysunku = rodzaj == RodzajPrzebiegu::Ugiecia      ? "Przebieg ugięć"
+                                 : rodzaj == RodzajPrzebiegu::Naprezenia ? "Przebiegi naprężeń"
+                                                                         : "Przebiegi sił wewnętrznych";
     PaintBoxSzkicPaint();
     return;
   }

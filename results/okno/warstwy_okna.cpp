@@ -161,7 +161,7 @@ void TFormWyniki::PokazSilyWewnetrzne() {
   NumZmienneSW.SetVisible(!U && t < 3 && obwiednia && w.Menu.SumujObw && D);
   PrzebiegSW.SetVisible(((t >= 3 && t <= 6) || t == 10) && D && !U);
   ListaSW.SetVisible(!U);
-  StaraListaSW.SetVisible(false);
+  StaraListaSW.SetVisible(ListaSW.Visible() && !w.Listy.OstatniePrety.empty());
   OpiszWariant();
   PopupMenuSilyWew.Popup(PunktMenu.X, PunktMenu.Y);
 }

@@ -5,6 +5,7 @@
 #include "results/rysunki/powierzchnie.h"
 #include "results/rysunki/warstwa_stali.h"
 #include "results/rysunki/warstwy_pretow.h"
+#include "results/rysunki/wiersz_przebiegu.h"
 #include "results/widok.h"
 
 namespace qd6::wyniki {
@@ -169,6 +170,8 @@ void RysujWyniki(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   if (r.TrwaCzytanieZPlikow)
     PokazKomunikatNaRysunku(w, c, szerokosc, wysokosc / 2, Kolor(w, KolorZielony), "Czytanie z plików");
 
+  // The courses window's box on paper or in a picture file.
+  if (!ekran) RysujPrzebiegiWydruku(w, c, szerokosc, wysokosc);
   RysujNaglowki(w, c, szerokosc, wysokosc);
   if (!ekran) RysujStopke(w, c, szerokosc, wysokosc);
   // A later screen paint never inherits the state of a print.

@@ -14,6 +14,7 @@
 // deepest where L³ - 9L·x² + 8x³ = 0, x = (1 + √33)/16·L = 0.4215 L, there
 // 0.25998·qL⁴/(48 EI) = qL⁴/(184.6 EI); EI of the 0.30 x 0.50 section about
 // its strong axis, E = 30 GPa: 93 750 kNm², so 2.621 mm.
+#include <QImage>
 #include <algorithm>
 #include <array>
 #include <sstream>
@@ -22,10 +23,12 @@
 #include <vector>
 
 #include "common/liczby.h"
+#include "common/okno_podpisu.h"
 #include "results/design/kalkulator/tests/zadanie_kalkulatora.h"
 #include "common/plik_tekstowy.h"
 #include "results/listy/okno_listy.h"
 #include "results/okno/okno_przebiegow.h"
+#include "results/okno/tests/przebiegi_testowe.h"
 #include "results/okno/tests/wymiarowanie_testowe.h"
 
 namespace qd6::wyniki::testy {
@@ -39,12 +42,7 @@ const double EI = 30e6 * 0.30 * 0.5 * 0.5 * 0.5 / 12;  // kNm²
 const double xMax = (1 + std::sqrt(33.0)) / 16 * L;
 const double fMax = q * xMax * (L * L * L - 3 * L * xMax * xMax + 2 * xMax * xMax * xMax) / (48 * EI) * 1000;  // mm
 
-// The values written in row r (1-based) of the courses window: the
-// greatest above its zero line, the least on it.
-struct Opis {
-  double wartosc;
-  const ui::DrawOp* op;
-};
+using namespace przebiegi_testy;
 
 class Przebiegi : public zelbet::test::ZadanieKalkulatora {
  protected:
@@ -71,49 +69,9 @@ class Przebiegi : public zelbet::test::ZadanieKalkulatora {
     f->PrzebiegSW.Click();
     ASSERT_TRUE(f->SpeedButtonZakoncz.Visible());
   }
-  static ui::RecordingCanvas& Plotno(TFormPrzebiegSW& d) {
-    return dynamic_cast<ui::RecordingCanvas&>(d.PaintBoxSW.Canvas());
-  }
-  // The row's label is written at its right end, 9 pixels above the line
-  // 45·r - 1 pixels from the top; its values end with the unit.
-  static std::vector<Opis> Opisy(TFormPrzebiegSW& d, int r, const std::string& jednostka) {
-    std::vector<Opis> v;
-    for (const ui::DrawOp* op : Plotno(d).OfKind(ui::DrawKind::TextOut)) {
-      const std::string& t = op->Text;
-      const int y = op->Points[0].Y;
-      if (y != 45 * r - 18 && y != 45 * r) continue;
-      if (t.size() <= jednostka.size() || t.substr(t.size() - jednostka.size()) != jednostka) continue;
-      v.push_back({TekstNaLiczbe(t.substr(0, t.size() - jednostka.size())), op});
-    }
-    std::sort(v.begin(), v.end(), [](const Opis& a, const Opis& b) { return a.wartosc < b.wartosc; });
-    return v;
-  }
-  static bool Nazwa(TFormPrzebiegSW& d, int r, const std::string& nazwa) {
-    const ui::DrawOp* op = Plotno(d).FindText(nazwa);
-    return op && op->Points[0].X == d.PaintBoxSW.Width() - 20 && op->Points[0].Y == 45 * r - 9;
-  }
   // The middle of a written text.
   static int Srodek(TFormPrzebiegSW& d, const ui::DrawOp* op) {
     return op->Points[0].X + Plotno(d).TextWidth(op->Text) / 2;
-  }
-  // A click at path position x: the values written for rows 1..n.
-  static std::vector<double> Odczyt(TFormPrzebiegSW& d, double x, int n) {
-    Plotno(d).Clear();
-    const int u = d.Kolumna(x);
-    d.PaintBoxSW.MouseUp(ui::mbLeft, 0, u, 100);
-    return Odczytane(d, u, n);
-  }
-  static std::vector<double> Odczytane(TFormPrzebiegSW& d, int u, int n) {
-    std::vector<double> v(static_cast<std::size_t>(n), 1e9);
-    // Each beside the read-out line, or ending at the right edge.
-    const int W = d.PaintBoxSW.Width();
-    for (const ui::DrawOp* op : Plotno(d).OfKind(ui::DrawKind::TextOut)) {
-      const int x = op->Points[0].X;
-      if (x != u + 1 && x + Plotno(d).TextWidth(op->Text) != W) continue;
-      for (int j = 0; j < n; ++j)
-        if (op->Points[0].Y == 45 * j + 41) v[static_cast<std::size_t>(j)] = TekstNaLiczbe(op->Text);
-    }
-    return v;
   }
   std::unique_ptr<TFormWyniki> f;
 };
@@ -270,6 +228,98 @@ TEST_F(Przebiegi, CourseListHoldsTheSupportJumpAndTheEndShearsOnce) {
     EXPECT_NEAR(r[i][2], (podpora == 1 ? -1 : 1) * c * 5 * q * L / 8, 0.06);
   }
   ASSERT_EQ(podpora, 2);
+}
+
+// "Rysuj" of the courses window saves the main picture as a BMP file with
+// the courses in a box at the window's place: its left and top and the
+// width of its drawing scaled by the picture's width over the screen
+// picture's, and as high as a twelfth of the picture a row (three rows of
+// a plane beam: a quarter) and two and a half lines of text. In the box the
+// moment row's ordinates are proportional to the moments on its own scale:
+// the support moment qL²/8 stands up as far as the hatch reaches, the
+// greatest moment of the second span 9qL²/128 down 9/16 of that.
+TEST_F(Przebiegi, RysujSavesThePictureWithTheCoursesBoxAtTheWindowsPlace) {
+  int lewy = 0, gora = 0, szerokosc = 0;
+  akcje["TFormPodpis"] = [&](ui::Form& forma) {
+    auto& p = static_cast<TFormPodpis&>(forma);
+    p.RadioButtonPlik.Click();
+    p.RadioButtonBMP.Click();
+    p.EditPlik.SetText("Przebieg");
+    p.ButtonOk.Click();
+  };
+  akcje["TFormPrzebiegSW"] = [&](ui::Form& forma) {
+    auto& d = static_cast<TFormPrzebiegSW&>(forma);
+    // The user moves the window near the picture's corner.
+    d.SetLeft(30);
+    d.SetTop(20);
+    lewy = d.Left();
+    gora = d.Top();
+    szerokosc = d.PaintBoxSW.Width();
+    ASSERT_TRUE(d.SpeedButtonRys.Visible());
+    d.SpeedButtonRys.Click();
+    d.SetModalResult(ui::mrCancel);
+  };
+  const int ekran = Stan().Rysunek.SzerokoscRysunku;
+  ASSERT_NO_FATAL_FAILURE(ZacznijPrzebiegSil());
+  KliknijWezel(1);
+  KliknijWezel(3);
+  for (const auto& w : wiadomosci) ADD_FAILURE() << w.naglowek << ": " << w.tekst;
+  QImage obraz(QString::fromStdString((folder_ / "Przebieg.BMP").string()));
+  ASSERT_FALSE(obraz.isNull()) << "no picture saved";
+  auto ciemny = [&](int x, int y) {
+    if (x < 0 || y < 0 || x >= obraz.width() || y >= obraz.height()) return false;
+    const QRgb c = obraz.pixel(x, y);
+    return std::min({qRed(c), qGreen(c), qBlue(c)}) < 160;
+  };
+  const double s = static_cast<double>(obraz.width()) / ekran;
+  const int x0 = static_cast<int>(std::lround(lewy * s)), y0 = static_cast<int>(std::lround(gora * s));
+  const int bw = static_cast<int>(std::lround(szerokosc * s));
+  const int bh = obraz.height() / 4;  // without the text lines
+  // The frame: its top edge and both sides.
+  int gorna = 0, lewa = 0, prawa = 0;
+  for (int x = x0; x < x0 + bw; ++x) gorna += ciemny(x, y0) ? 1 : 0;
+  for (int y = y0; y < y0 + bh; ++y) {
+    lewa += ciemny(x0, y) ? 1 : 0;
+    prawa += ciemny(x0 + bw - 1, y) || ciemny(x0 + bw - 2, y) || ciemny(x0 + bw, y) ? 1 : 0;
+  }
+  EXPECT_GE(gorna, bw - 3);
+  EXPECT_GE(lewa, bh - 3);
+  EXPECT_GE(prawa, bh - 3);
+  // The long lines: dark runs across most of the box below its top edge;
+  // the last row's is the moment row's.
+  std::vector<std::pair<int, std::pair<int, int>>> linie;  // y and the run's ends
+  for (int y = y0 + 3; y < y0 + bh + 50 && y < obraz.height(); ++y) {
+    int najd = 0, od = 0;
+    for (int x = x0 + 2, bieg = 0; x < x0 + bw - 2; ++x) {
+      bieg = ciemny(x, y) ? bieg + 1 : 0;
+      if (bieg > najd) najd = bieg, od = x - bieg + 1;
+    }
+    if (najd > bw / 2 && (linie.empty() || y > linie.back().first + 1)) linie.push_back({y, {od, od + najd - 1}});
+  }
+  // The axis, three rows and the frame's bottom edge.
+  // The axis, the rows' zero lines (a row of zeros writes so across its
+  // line) and the frame's bottom edge, a quarter of the picture and two and
+  // a half lines of text (8 to 16 pixels a line) below its top.
+  std::string znalezione;
+  for (const auto& l : linie) znalezione += " " + std::to_string(l.first);
+  ASSERT_GE(linie.size(), 4u) << "lines at" << znalezione;
+  EXPECT_GE(linie.back().first - y0 - bh, 2.5 * 8) << znalezione;
+  EXPECT_LE(linie.back().first - y0 - bh, 2.5 * 16) << znalezione;
+  const auto& wiersz = linie[linie.size() - 2];
+  const int zero = wiersz.first, a = wiersz.second.first, b = wiersz.second.second;
+  // From the middle support (half the row) on: the farthest ordinate up
+  // and, right of the written value under the support, down.
+  auto bieg = [&](int x, int krok) {
+    int n = 0;
+    for (int y = zero + 2 * krok; ciemny(x, y); y += krok) ++n;
+    return n;
+  };
+  int gora1 = 0, dol = 0;
+  for (int x = a + (b - a) * 45 / 100; x <= b; ++x) gora1 = std::max(gora1, bieg(x, -1));
+  for (int x = a + (b - a) * 60 / 100; x <= b; ++x) dol = std::max(dol, bieg(x, 1));
+  ASSERT_GT(dol, 3);
+  EXPECT_NEAR(static_cast<double>(gora1 + 1) / (dol + 1), (q * L * L / 8) / MPrzesla, 0.3)
+      << gora1 << " up, " << dol << " down";
 }
 
 TEST_F(Przebiegi, OkKeepsThePickAndAChainAgainstTheBarsKeepsTheBarsSigns) {

@@ -17,7 +17,10 @@
 
 #include "common/plik_zadania.h"
 #include "common/rekordy_obciazen.h"
+#include "results/okno/dialogi_widoku.h"
+#include "results/okno/okno_przebiegow.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/tests/przebiegi_testowe.h"
 #include "results/okno/tests/listy_testowe.h"
 #include "results/okno/tests/okno_testowe.h"
 #include "results/rysunki/rysunek.h"
@@ -104,6 +107,24 @@ class UgieciaNaprezenia : public Listy {
       if (std::sscanf(t.c_str(), "%lf", &x) == 1) v.push_back(x);
     }
     return v;
+  }
+  // A left click on node n of the picture.
+  static void KliknijWezel(TFormWyniki& f, int n) {
+    const ui::TPoint p = Stan().Rysunek.PunktyEkranu.at(static_cast<std::size_t>(n - 1));
+    f.PaintBoxSzkic.MouseDown(ui::mbLeft, 0, p.X, p.Y);
+    f.PaintBoxSzkic.MouseUp(ui::mbLeft, 0, p.X, p.Y);
+  }
+  // "Przebieg naprężeń" of the bar stress menu, then the chain from node a
+  // to node b clicked on the picture.
+  static void PrzebiegNaprezen(TFormWyniki& f, int a, int b) {
+    f.SpeedButtonNaprezenia.Click();
+    ASSERT_TRUE(Stan().Warstwa.NaprezeniaPretow);
+    ASSERT_TRUE(f.PrzebiegSB.Visible());
+    f.PrzebiegSB.Click();
+    ASSERT_TRUE(f.SpeedButtonZakoncz.Visible());
+    EXPECT_EQ(Stan().Rysunek.KomunikatRysunku, "Przebiegi naprężeń - wybierz odcinek");
+    KliknijWezel(f, a);
+    KliknijWezel(f, b);
   }
   // Whether a line of colour `kolor` is drawn with an end within a pixel of p.
   static bool LiniaPrzez(const ui::RecordingCanvas& c, ui::Color kolor, ui::TPoint p) {
@@ -608,6 +629,284 @@ TEST_F(UgieciaNaprezenia, StressListOfTheBeamGivesPlusMinusMOverWAtTheListedPlac
     EXPECT_EQ(l.wiersze.size(), c.obwiednia ? 14u : 6u);
     f.reset();
   }
+}
+
+// The course of stresses along the simply supported beam of 6 m (two bars,
+// pinned at node 1, on a roller at node 3) under its weight and a thrust of
+// 90 kN pushing node 3 towards node 1, design values 1.1 times. N is the
+// same all along, 1.1 · -90 = -99 kN, so N/A = -1.1 MPa; the moment
+// M(x) = 1.1 q x (6 - x) / 2 over W = 4500 cm3 gives ±M/W, at midspan
+// 11.1375 kNm and 2.475 MPa, at 1.5 m 8.3531 kNm and 1.85625 MPa; the shear
+// 1.1 q (3 - x) over the shear area 100 cm2, 0.7425 MPa at the ends and
+// 0.37125 MPa at 1.5 m. So n(-) runs from -1.1 to -3.575 MPa at midspan,
+// n(+) from -1.1 to +1.375 MPa.
+TEST_F(UgieciaNaprezenia, StressCourseOfTheThrustBeamGivesNOverAPlusMinusMOverWAlongTheChain) {
+  Rozwiaz("Pchana", {{0, 0, 0}, {3, 0, 0}, {6, 0, 0}}, {{1, 2}, {2, 3}}, {{1, {1, 1, 0}}, {3, {0, 1, 0}}}, false,
+          [](const std::string& baza) {
+            PlikZadania prz(baza + ".PRZ", sizeof(TPrzekroj));
+            std::vector<TPrzekroj> p;
+            if (prz.CzytajWszystkie(p) != StanPliku::Ok || p.empty()) return false;
+            p[0].Ay = p[0].Az = 100;
+            // The case takes the point forces too.
+            PlikZadania plikWar(baza + ".WAR", sizeof(TSchematObciazen));
+            std::vector<TSchematObciazen> war;
+            if (plikWar.CzytajWszystkie(war) != StanPliku::Ok || war.empty()) return false;
+            war[0].SilySkupione = 1;
+            const std::vector<TSilaSkupiona> sila{TSilaSkupiona{3, 1, {-90, 0, 0}, {}}};
+            return prz.ZapiszWszystkie(p) == StanPliku::Ok && plikWar.ZapiszWszystkie(war) == StanPliku::Ok &&
+                   PlikZadania(baza + ".SKU", sizeof(TSilaSkupiona)).ZapiszWszystkie(sila) == StanPliku::Ok;
+          });
+  auto f = Otworz("Pchana");
+  ASSERT_TRUE(wiadomosci.empty()) << wiadomosci[0].Tekst;
+  if (!f->SpeedButtonMenu.Down()) f->SpeedButtonMenu.Click();
+  using namespace przebiegi_testy;
+  bool okno = false, lista = false;
+  obslugaOkna = [&](ui::Form& form) {
+    if (ZapiszListe(form, "przebieg")) {
+      lista = true;
+      return;
+    }
+    auto* d = dynamic_cast<TFormPrzebiegSW*>(&form);
+    if (!d) return;
+    okno = true;
+    EXPECT_EQ(d->Caption(), "Przebiegi naprężeń [MPa] (obl.)");
+    // A plane frame: the minus side above the plus side, then the shear.
+    EXPECT_TRUE(Nazwa(*d, 1, "n-") && Nazwa(*d, 2, "n+") && Nazwa(*d, 3, "t")) << Plotno(*d).Listing();
+    // The extremes of each row, with no unit: the caption names MPa.
+    struct Wiersz {
+      int r;
+      double najmniejsza, najwieksza;
+    };
+    for (const Wiersz& w : {Wiersz{1, -3.575, -1.1}, Wiersz{2, -1.1, 1.375}, Wiersz{3, 0, 0.7425}}) {
+      SCOPED_TRACE(w.r);
+      const std::vector<Opis> o = Opisy(*d, w.r, "");
+      ASSERT_EQ(o.size(), 2u) << Plotno(*d).Listing();
+      EXPECT_NEAR(o[0].wartosc, w.najmniejsza, 0.006);
+      EXPECT_NEAR(o[1].wartosc, w.najwieksza, 0.006);
+    }
+    // The window opens long; read-outs at midspan and at 1.5 m, then the
+    // same in the short window.
+    EXPECT_TRUE(d->SpeedButtonMax.Down());
+    EXPECT_EQ(d->PaintBoxSW.Width(), 520);
+    for (int dlugie = 1; dlugie >= 0; --dlugie) {
+      SCOPED_TRACE(dlugie);
+      std::vector<double> v = Odczyt(*d, 3, 3);
+      EXPECT_NEAR(v[0], -3.575, 0.006);
+      EXPECT_NEAR(v[1], 1.375, 0.006);
+      EXPECT_NEAR(v[2], 0, 0.006);
+      v = Odczyt(*d, 1.5, 3);
+      EXPECT_NEAR(v[0], -1.1 - 1.85625, 0.006);
+      EXPECT_NEAR(v[1], -1.1 + 1.85625, 0.006);
+      EXPECT_NEAR(v[2], 0.37125, 0.006);
+      if (dlugie) {
+        d->SpeedButtonMax.Click();
+        EXPECT_FALSE(d->SpeedButtonMax.Down());
+        EXPECT_EQ(d->SpeedButtonMax.Hint(), "Długie okno");
+        EXPECT_EQ(d->PaintBoxSW.Width(), 289);
+        EXPECT_LT(d->Panel2.Left(), 320);
+      }
+    }
+    d->SpeedButtonLista.Click();
+    d->ButtonOK.Click();
+  };
+  ASSERT_NO_FATAL_FAILURE(PrzebiegNaprezen(*f, 1, 3));
+  ASSERT_TRUE(okno);
+  ASSERT_TRUE(lista);
+  for (const auto& m : wiadomosci) ADD_FAILURE() << m.Naglowek << ": " << m.Tekst;
+  EXPECT_EQ(Stan().Rysunek.KomunikatRysunku, "Przebiegi naprężeń");
+  // The list of the course, place by place: the ends and the middle node
+  // (twice, once a bar) carry the hand values.
+  const ListaZPliku l = Czytaj("przebieg.TXT");
+  EXPECT_EQ(l.podpis.substr(0, l.podpis.find(';')), "Lista naprężeń (obl.)");
+  EXPECT_EQ(l.naglowki, (std::vector<std::string>{"L[m]", "n-[MPa]", "n+[MPa]", "t[MPa]"}));
+  int srodek = 0, konce = 0;
+  for (const auto& r : l.wiersze) {
+    ASSERT_EQ(r.size(), 4u);
+    const double x = Liczba(r[0]);
+    if (std::fabs(x - 3) < 1e-9) {
+      ++srodek;
+      EXPECT_NEAR(Liczba(r[1]), -3.575, 0.006);
+      EXPECT_NEAR(Liczba(r[2]), 1.375, 0.006);
+    } else if (x < 1e-9 || std::fabs(x - 6) < 1e-9) {
+      ++konce;
+      EXPECT_NEAR(Liczba(r[1]), -1.1, 0.006);
+      EXPECT_NEAR(Liczba(r[2]), -1.1, 0.006);
+      EXPECT_NEAR(Liczba(r[3]), 0.7425, 0.006);
+    }
+  }
+  EXPECT_EQ(konce, 2);
+  EXPECT_GE(srodek, 1);
+  f->SpeedButtonZakoncz.Click();
+}
+
+// The envelope of the weight and the uplift shown together: the stress
+// course of the beam carries both extremes in every normal-stress row,
+// 1.35 · 2.25 = 3.0375 MPa either way at midspan (see the envelope test
+// above), and offers no read-out.
+TEST_F(UgieciaNaprezenia, StressCourseOfTheEnvelopeShowsBothExtremesAndNoReadOut) {
+  Rozwiaz("Obwiednia", {{0, 0, 0}, {3, 0, 0}, {6, 0, 0}}, {{1, 2}, {2, 3}}, {{1, {1, 1, 0}}, {3, {0, 1, 0}}}, true);
+  auto f = Otworz("Obwiednia");
+  ASSERT_TRUE(wiadomosci.empty()) << wiadomosci[0].Tekst;
+  if (!f->SpeedButtonMenu.Down()) f->SpeedButtonMenu.Click();
+  f->SpeedButtonObwiednia.Click();
+  ASSERT_TRUE(Stan().Menu.RazemObw);
+  using namespace przebiegi_testy;
+  bool okno = false;
+  obslugaOkna = [&](ui::Form& form) {
+    auto* d = dynamic_cast<TFormPrzebiegSW*>(&form);
+    if (!d) return;
+    okno = true;
+    EXPECT_EQ(d->Caption(), "Przebiegi naprężeń [MPa] (Max/Min) (obl.)");
+    for (int r = 1; r <= 2; ++r) {
+      SCOPED_TRACE(r);
+      const std::vector<Opis> o = Opisy(*d, r, "");
+      ASSERT_EQ(o.size(), 2u) << Plotno(*d).Listing();
+      EXPECT_NEAR(o[0].wartosc, -3.0375, 0.006);
+      EXPECT_NEAR(o[1].wartosc, 3.0375, 0.006);
+    }
+    EXPECT_FALSE(d->EditX.Visible() || d->SpeedButtonOdczyt.Visible());
+    // A click reads nothing out.
+    EXPECT_EQ(Odczyt(*d, 3, 1)[0], 1e9);
+    d->ButtonOK.Click();
+  };
+  ASSERT_NO_FATAL_FAILURE(PrzebiegNaprezen(*f, 1, 3));
+  EXPECT_TRUE(okno);
+  f->SpeedButtonZakoncz.Click();
+}
+
+// "Skala rzędnych" of the bar force and the bar stress menus: the
+// ordinate of the largest magnitude stands 30 pixels from its bar at
+// multiplier 1, so twice as far at 2; a multiplier that is not a positive
+// number keeps the one there is.
+TEST_F(UgieciaNaprezenia, OrdinateScaleMultipliesTheLongestOrdinateOfEachBarLayer) {
+  Rozwiaz("Belka", {{0, 0, 0}, {3, 0, 0}, {6, 0, 0}}, {{1, 2}, {2, 3}}, {{1, {1, 1, 0}}, {3, {0, 1, 0}}});
+  auto f = Otworz("Belka");
+  ASSERT_TRUE(wiadomosci.empty()) << wiadomosci[0].Tekst;
+  if (!f->SpeedButtonMenu.Down()) f->SpeedButtonMenu.Click();
+  Wyniki& w = Stan();
+  ui::RecordingCanvas& c = Rysunek(*f);
+  // The farthest end of a red or blue line from the beam's line.
+  auto najdalej = [&] {
+    const ui::Color czerwony = static_cast<ui::Color>(w.KoloryRysunku[KolorCzerwony]);
+    const ui::Color niebieski = static_cast<ui::Color>(w.KoloryRysunku[KolorNiebieski]);
+    const int y = w.Rysunek.PunktyEkranu[0].Y;
+    const int x0 = w.Rysunek.PunktyEkranu[0].X, x1 = w.Rysunek.PunktyEkranu[2].X;
+    int d = 0;
+    for (const ui::DrawOp* op : c.OfKind(ui::DrawKind::LineTo)) {
+      if (op->Pen.Color != czerwony && op->Pen.Color != niebieski) continue;
+      for (const ui::TPoint& p : op->Points)
+        if (p.X >= x0 && p.X <= x1) d = std::max(d, std::abs(p.Y - y));
+    }
+    return d;
+  };
+  std::string tekst;
+  obslugaOkna = [&](ui::Form& form) {
+    auto* d = dynamic_cast<TFormSkalaU*>(&form);
+    if (!d) return;
+    EXPECT_EQ(d->Caption(), "Skala rzędnych");
+    EXPECT_FALSE(d->CheckBoxStala.Visible());
+    d->EditSkala.SetText(tekst);
+    d->ButtonOK.Click();
+  };
+  struct Warstwa {
+    ui::SpeedButton* przycisk;
+    ui::MenuItem* skala;
+  };
+  for (const Warstwa& l : {Warstwa{&f->SpeedButtonSily, &f->SkalaSW}, Warstwa{&f->SpeedButtonNaprezenia, &f->SkalaSB}}) {
+    SCOPED_TRACE(l.skala->Name());
+    c.Clear();
+    l.przycisk->Click();
+    EXPECT_NEAR(najdalej(), 30, 1) << c.Listing();
+    ASSERT_TRUE(l.skala->Visible());
+    for (const auto& [t, odleglosc] : {std::pair<std::string, int>{"2", 60}, {"-3", 60}, {"abc", 60}, {"0,5", 15}}) {
+      SCOPED_TRACE(t);
+      tekst = t;
+      c.Clear();
+      l.skala->Click();
+      EXPECT_NEAR(najdalej(), odleglosc, 1) << c.Listing();
+    }
+  }
+  EXPECT_TRUE(wiadomosci.empty());
+}
+
+// "Stara lista": after a list of stresses of the beam picked by a window,
+// the stress menu and the bar force menu list the same bars again without
+// a new pick, each with its own values (design, 1.1 q): the stresses
+// ±M/W, 2.475 MPa at midspan; the moment there 1.1 · qL²/8 = 11.1375 kNm.
+TEST_F(UgieciaNaprezenia, OldListListsTheLastPickedBarsAgainWithTheLayersValues) {
+  Rozwiaz("Belka", {{0, 0, 0}, {3, 0, 0}, {6, 0, 0}}, {{1, 2}, {2, 3}}, {{1, {1, 1, 0}}, {3, {0, 1, 0}}});
+  auto f = Otworz("Belka");
+  ASSERT_TRUE(wiadomosci.empty()) << wiadomosci[0].Tekst;
+  if (!f->SpeedButtonMenu.Down()) f->SpeedButtonMenu.Click();
+  std::string plik = "pierwsza";
+  obslugaOkna = [&](ui::Form& form) {
+    if (auto* p = dynamic_cast<TFormProfil*>(&form)) {
+      // The stresses: both normal stresses; the forces: every one offered.
+      const bool sily = p->Caption() != "Lista naprężeń";
+      p->CheckBoxX.SetChecked(true);
+      p->CheckBoxY.SetChecked(true);
+      p->CheckBoxZ.SetChecked(sily);
+      for (ui::CheckBox* k : {&p->CheckBoxXx, &p->CheckBoxYy, &p->CheckBoxZz}) k->SetChecked(sily);
+      p->CheckBoxS.SetChecked(true);
+      p->CheckBoxOdc.SetChecked(true);
+      p->ButtonOK.Click();
+      return;
+    }
+    ZapiszListe(form, plik);
+  };
+  f->SpeedButtonNaprezenia.Click();
+  EXPECT_FALSE(f->StaraListaSB.Visible()) << "no list yet";
+  f->ListaSB.Click();
+  WybierzWszystko(*f);
+  ASSERT_EQ(otwarteListy, 1);
+  const ListaZPliku pierwsza = Czytaj("pierwsza.TXT");
+
+  f->SpeedButtonNaprezenia.Click();
+  ASSERT_TRUE(f->StaraListaSB.Visible());
+  plik = "stara";
+  f->StaraListaSB.Click();
+  ASSERT_EQ(otwarteListy, 2) << "the old list needs no pick";
+  EXPECT_FALSE(f->SpeedButtonZakoncz.Visible());
+  const ListaZPliku stara = Czytaj("stara.TXT");
+  EXPECT_EQ(stara.naglowki, pierwsza.naglowki);
+  EXPECT_EQ(stara.wiersze, pierwsza.wiersze);
+  bool srodek = false;
+  for (const auto& r : stara.wiersze)
+    if (r.size() >= 4 && r[0] == "1" && std::fabs(Liczba(r[1]) - 3) < 1e-9) {
+      srodek = true;
+      EXPECT_NEAR(Liczba(r[2]), 2.475, 0.002);
+    }
+  EXPECT_TRUE(srodek);
+
+  // The bar force menu lists the same bars' forces, with the force
+  // profile chosen once by a list that was given up before its pick.
+  f->SpeedButtonSily.Click();
+  f->ListaSW.Click();
+  ASSERT_TRUE(f->SpeedButtonZakoncz.Visible());
+  f->SpeedButtonZakoncz.Click();
+  ASSERT_EQ(otwarteListy, 2);
+  f->SpeedButtonSily.Click();
+  ASSERT_TRUE(f->StaraListaSW.Visible());
+  plik = "sily";
+  f->StaraListaSW.Click();
+  ASSERT_EQ(otwarteListy, 3);
+  const ListaZPliku sily = Czytaj("sily.TXT");
+  EXPECT_EQ(sily.podpis.substr(0, std::string("Lista sił wewnętrznych").size()), "Lista sił wewnętrznych");
+  // The column of the bending moment, by its heading.
+  std::size_t m = 0;
+  for (std::size_t j = 0; j < sily.naglowki.size(); ++j)
+    if (sily.naglowki[j].rfind("M", 0) == 0 && sily.naglowki[j].find("[kNm]") != std::string::npos) m = j;
+  ASSERT_GT(m, 1u) << sily.linie[6];
+  std::vector<std::string> numery;
+  double mSrodka = 0;
+  for (const auto& r : sily.wiersze) {
+    if (r.empty()) continue;
+    if (numery.empty() || numery.back() != r[0]) numery.push_back(r[0]);
+    if (r.size() > m && std::fabs(Liczba(r[1]) - 3) < 1e-9) mSrodka = std::max(mSrodka, std::fabs(Liczba(r[m])));
+  }
+  EXPECT_EQ(numery, (std::vector<std::string>{"1", "2"}));
+  EXPECT_NEAR(mSrodka, 11.1375, 0.01);
+  EXPECT_TRUE(wiadomosci.empty());
 }
 
 }  // namespace
