@@ -277,6 +277,7 @@ bool PolaczWezly(Edytor& e) {
   for (std::int32_t n : e.ZbiorWyboru)
     if (n >= 1 && n <= e.LiczbaWezlow() && std::find(wezly.begin(), wezly.end(), n) == wezly.end()) wezly.push_back(n);
   if (wezly.size() < 2) return false;
+  e.Obliczenia.BledneElementy.clear();  // a merge starts the list of faulty elements afresh
   std::vector<std::uint8_t> zazn(e.LiczbaWezlow(), 0);
   for (std::int32_t n : wezly) zazn[n - 1] = 1;
   for (const TPret& p : e.ElementyPretowe)
@@ -309,6 +310,7 @@ bool PolaczWezly(Edytor& e) {
 void PolaczBliskieWezly(Edytor& e, double promien) {
   const std::int32_t lw = e.LiczbaWezlow();
   if (lw <= 0 || promien <= 0) return;
+  e.Obliczenia.BledneElementy.clear();
   // Each node goes to the lowest-numbered node nearer than the radius (the
   // first pair found for it); pairs are found through a grid of cells of
   // the radius, so only neighbouring cells are compared.
