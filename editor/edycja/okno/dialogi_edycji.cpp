@@ -10,8 +10,6 @@
 
 namespace qd6::edytor {
 
-namespace {
-
 // A row of a label and its field, 24 pixels apart.
 void Wiersz(ui::Label& l, ui::Edit& pole, const std::string& napis, int y) {
   l.SetBounds(8, y + 3, 90, 16);
@@ -28,6 +26,8 @@ void Przyciski(ui::Form& f, ui::Button& ok, ui::SpeedButton& anuluj, int y) {
   anuluj.OnClick = [&f](ui::Component*) { f.SetModalResult(ui::mrAbort); };
   f.SetColor(KolorTlaOkien());
 }
+
+namespace {
 
 std::string Metry(double v) { return FormatujWartosc(0, 4, 0, v) + " m"; }
 

@@ -4,6 +4,7 @@
 // ("Powielanie elementów") and the point typed by its coordinates ("Punkt").
 // Each refuses its bad values with the system's message and stays open.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "editor/edycja/przeksztalcenia.h"
@@ -13,6 +14,12 @@
 namespace qd6::edytor {
 
 struct Edytor;
+
+// A row of a label and its field at height y of a dialog 200 pixels wide.
+void Wiersz(ui::Label& l, ui::Edit& pole, const std::string& napis, int y);
+// "OK" (the default button) and "Anuluj" (closing with abort) at height y,
+// and the dialog's background colour of the settings.
+void Przyciski(ui::Form& f, ui::Button& ok, ui::SpeedButton& anuluj, int y);
 
 class TFormPrzRamy : public ui::Form {
  public:
