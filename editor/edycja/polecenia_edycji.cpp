@@ -143,13 +143,47 @@ void PodzielPrety(Edytor& e) {
     const TPunkt3 p1 = Punkt(e, n1), p2 = Punkt(e, n2);
     const double L = Odleglosc(p1, p2);
     int k = s.LiczbaCzesci;
-    while (k > 1 && L / k < dlMin) --k;
+    if (s.PelnyZakres && s.WgDlugosci && s.DlugoscMaksymalna > 0) {
+      // As many pieces as the longest allowed gives (a half to the even
+      // count), one more when the rest would be a bar of its own.
+      k = static_cast<int>(std::nearbyint(L / s.DlugoscMaksymalna));
+      if (L - k * s.DlugoscMaksymalna > dlMin) ++k;
+    }
+    bool rowno = s.Rowno;
+    double pierwszy = 0, ostatni = 0;
+    int specjalne = 0;
+    if (!rowno) {
+      const double P = s.PierwszyOdcinek, O = s.OstatniOdcinek;
+      if (P + O >= L || L - P - O < dlMin) {
+        if (!KomunikatEdytora("PYTANIE", "Powstanie zbyt krótki element (" + FormatujWartosc(0, 4, 4, L - P - O) + "m)",
+                              "Podzielić równo?", "Tak", "Nie"))
+          break;  // this bar and the rest stay; those divided keep their pieces
+        rowno = true;
+      } else {
+        pierwszy = P;
+        ostatni = O;
+        if (P > 0 && O > 0 && k < 3) k = 3;
+        specjalne = (P > 0) + (O > 0);
+      }
+    }
+    if (rowno)
+      while (k > 1 && L / k < dlMin) --k;
     if (k <= 1) continue;
-    const TPunkt3 krok{(p2.x - p1.x) / k, (p2.y - p1.y) / k, (p2.z - p1.z) / k};
+    // The pieces between the first and the last one are equal; all are
+    // when neither is given.
+    const double dk = (L - pierwszy - ostatni) / (k - specjalne);
     std::vector<std::int32_t> q(k + 1);
     q[0] = n1;
     q[k] = n2;
-    for (int j = 1; j < k; ++j) q[j] = WezelWPunkcie(e, {p1.x + j * krok.x, p1.y + j * krok.y, p1.z + j * krok.z});
+    const TPunkt3 krok{(p2.x - p1.x) / k, (p2.y - p1.y) / k, (p2.z - p1.z) / k};
+    for (int j = 1; j < k; ++j) {
+      if (specjalne == 0) {
+        q[j] = WezelWPunkcie(e, {p1.x + j * krok.x, p1.y + j * krok.y, p1.z + j * krok.z});
+        continue;
+      }
+      const double t = (pierwszy + (j - (pierwszy > 0)) * dk) / L;
+      q[j] = WezelWPunkcie(e, {p1.x + t * (p2.x - p1.x), p1.y + t * (p2.y - p1.y), p1.z + t * (p2.z - p1.z)});
+    }
     const std::int32_t przed = e.LiczbaPretow();
     for (int j = 1; j <= k; ++j) {
       TPret kawalek = pret;

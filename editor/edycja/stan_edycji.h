@@ -108,6 +108,14 @@ struct StanEdycji {
   bool BezCiaglosci = false;
   bool PrzegubyNowychPretow = false;
 
+  // Division A: equal pieces ("Równo"), or a first and a last piece of
+  // the given lengths (m, 0 none) with equal pieces between; with the full
+  // range ("M") and "długość" the number of pieces follows from the longest
+  // piece allowed (m).
+  bool Rowno = true;
+  bool PelnyZakres = false, WgDlugosci = false;
+  double PierwszyOdcinek = 1, OstatniOdcinek = 1, DlugoscMaksymalna = 0.1;
+
   // Division B: one node put into a picked chain of bars at OdlegloscWezla
   // (m) from its start, measured along the bars (KierunekPomiaru 0) or along
   // X, Y or Z (1, 2, 3).

@@ -1163,5 +1163,80 @@ TEST_F(Przeguby, BeamHingesBecomeElasticEndZones) {
   EXPECT_FALSE(BylKomunikat("Zostały przeguby inne"));
 }
 
+
+// --- Division with given first and last pieces or the longest piece -------
+
+struct PodzialOczekiwany {
+  const char* nazwa;
+  bool rowno, pelny, wgDlugosci;
+  double pierwszy, ostatni, maks;
+  int czesci;
+  std::vector<double> wezly;  // x of the new nodes along the 10 m bar
+};
+
+// A 10 m bar along X (minimum bar length 0.1 m), hand-worked: given ends of
+// 1 m with two parts make three pieces 1, 8, 1; a first piece of 2 m with
+// three parts leaves 4 and 4; the longest piece 4 m gives round(2.5) = 2
+// (a half to the even count) pieces plus one for the 2 m left, three of
+// 10/3; 3 m gives 3 + 1 pieces of 2.5; without "długość" the number of
+// parts counts.
+TEST_F(Edycja, DivisionByGivenEndPiecesOrTheLongestPiece) {
+  const PodzialOczekiwany tabela[] = {
+      {"ends of 1 m", false, false, false, 1, 1, 0, 2, {1, 9}},
+      {"first piece of 2 m", false, false, false, 2, 0, 0, 3, {2, 6}},
+      {"last piece of 1 m", false, false, false, 0, 1, 0, 2, {9}},
+      {"longest 4 m", true, true, true, 0, 0, 4, 2, {10.0 / 3, 20.0 / 3}},
+      {"longest 3 m", true, true, true, 0, 0, 3, 2, {2.5, 5, 7.5}},
+      {"full range without its check", true, true, false, 0, 0, 3, 2, {5}},
+  };
+  for (const PodzialOczekiwany& t : tabela) {
+    SCOPED_TRACE(t.nazwa);
+    Model({{0, 0, 0}, {10, 0, 0}}, {{1, 2}});
+    StanEdycji& s = E().Edycja;
+    s.Rowno = t.rowno;
+    s.PelnyZakres = t.pelny;
+    s.WgDlugosci = t.wgDlugosci;
+    s.PierwszyOdcinek = t.pierwszy;
+    s.OstatniOdcinek = t.ostatni;
+    s.DlugoscMaksymalna = t.maks;
+    s.LiczbaCzesci = t.czesci;
+    E().ZbiorWyboru = {1};
+    PodzielPrety(E());
+    const auto w = WezlyZPliku();
+    ASSERT_EQ(w.size(), 2 + t.wezly.size());
+    for (std::size_t i = 0; i < t.wezly.size(); ++i) EXPECT_NEAR(w[2 + i].x, t.wezly[i], 1e-12) << i;
+    const auto p = PretyZPliku();
+    ASSERT_EQ(p.size(), t.wezly.size() + 1);
+    EXPECT_EQ(p.front().Wezel1, 1);
+    EXPECT_EQ(p.back().Wezel2, 2);
+  }
+}
+
+// Ends of 6 m and 5 m on a 10 m bar leave -1 m: the question shows it;
+// "Nie" leaves the files, "Tak" divides into the two equal parts asked.
+TEST_F(Edycja, EndPiecesLongerThanTheBarAskForAnEqualDivision) {
+  Model({{0, 0, 0}, {10, 0, 0}}, {{1, 2}});
+  ZapamietajKrok();
+  StanEdycji& s = E().Edycja;
+  s.Rowno = false;
+  s.PierwszyOdcinek = 6;
+  s.OstatniOdcinek = 5;
+  s.LiczbaCzesci = 2;
+  const auto przed = Migawka();
+  odpowiedzi_ = {false};
+  E().ZbiorWyboru = {1};
+  PodzielPrety(E());
+  ASSERT_FALSE(komunikaty_.empty());
+  EXPECT_EQ(komunikaty_.back().Linia1, "Powstanie zbyt krótki element (-1m)");
+  EXPECT_EQ(komunikaty_.back().Linia2, "Podzielić równo?");
+  EXPECT_TRUE(Rozne(przed, Migawka()).empty());
+  odpowiedzi_ = {true};
+  E().ZbiorWyboru = {1};
+  PodzielPrety(E());
+  const auto w = WezlyZPliku();
+  ASSERT_EQ(w.size(), 3u);
+  OczekujWezel(w[2], 5, 0, 0);
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test

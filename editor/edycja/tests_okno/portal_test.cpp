@@ -704,5 +704,28 @@ TEST_F(Portal, DefinedHingeDescribedInItsDialogGoesToThePickedEnd) {
   EXPECT_EQ(prety[2].Koniec2, 2);
 }
 
+
+// "Podziel pręty.." with "Równo" cleared and the "M" panel's first piece
+// 1 m and last piece 0,5 m: the 4 m first column (its point (173, 720))
+// becomes 1, 2,5 and 0,5 m from its foot.
+TEST_F(Portal, DivisionPanelGivesTheFirstAndLastPieces) {
+  std::string skrypt = SkryptPortalu();
+  ASSERT_FALSE(skrypt.empty());
+  skrypt +=
+      "click TFormDane.PodzielElem\n"
+      "set TFormPodzBelek.CheckBoxRowno 0\n"
+      "click TFormPodzBelek.SpeedButton\n"
+      "set TFormPodzBelek.EditOdcP 1 m\n"
+      "set TFormPodzBelek.EditOdcO 0,5 m\n"
+      "set TFormPodzBelek.EditPodz 2\n"
+      "click TFormPodzBelek.ButtonOK\n"
+      "mouse TFormDane.PaintBoxSzkic click 173 720\n"
+      "click TFormDane.SpeedButtonZakoncz\n";
+  ASSERT_EQ(Uruchom("Tobrin6", skrypt), 0) << wynik_.Bledy;
+  OczekujWezlow({{0, 0, 0}, {0, 0, 4}, {6, 0, 4}, {6, 0, 0}, {12, 0, 4}, {12, 0, 0}, {7.5, 0, 4}, {9, 0, 4},
+                 {10.5, 0, 4}, {0, 0, 1}, {0, 0, 3.5}});
+  EXPECT_EQ(Rekordy<TPret>(E().Pliki().BEL).size(), 10u);
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test
