@@ -78,6 +78,10 @@ void PrzepiszDanePreta(Edytor& e, std::int32_t k, std::int32_t m, std::int32_t n
 bool DodajPret(Edytor& e);
 // Divides the bars of ZbiorWyboru into LiczbaCzesci equal parts.
 void PodzielPrety(Edytor& e);
+// "Skrzyżowane": the first two bars of ZbiorWyboru, when they cross inside
+// both within one plane, get a node at the crossing and are cut there into
+// four. False with nothing changed otherwise (no message).
+bool PolaczSkrzyzowanePrety(Edytor& e);
 // Copies the bars of ZbiorWyboru IleRazy times by k·(dX, dY, dZ). False with
 // the message when the count is outside 1..999 or no increment is given.
 bool PowielPrety(Edytor& e);

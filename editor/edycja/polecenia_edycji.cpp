@@ -202,6 +202,54 @@ void PodzielPrety(Edytor& e) {
   e.ZbiorWyboru.clear();
 }
 
+bool PolaczSkrzyzowanePrety(Edytor& e) {
+  std::vector<std::int32_t> prety;
+  for (std::int32_t b : e.ZbiorWyboru)
+    if (b >= 1 && b <= e.LiczbaPretow() && e.ElementyPretowe[b - 1].Wezel1 > 0) prety.push_back(b);
+  if (prety.size() < 2) return false;
+  const std::int32_t b1 = prety[0], b2 = prety[1];
+  const TPret p1 = e.ElementyPretowe[b1 - 1], p2 = e.ElementyPretowe[b2 - 1];
+  const TPunkt3 A = Punkt(e, p1.Wezel1), B = Punkt(e, p1.Wezel2), C = Punkt(e, p2.Wezel1), D = Punkt(e, p2.Wezel2);
+  TMacierz3 m{};
+  if (!NormalnaTrojkata(A, B, C, m)) return false;
+  auto lokalna = [&](const TPunkt3& q, int os) {
+    return (q.x - A.x) * m[0][os] + (q.y - A.y) * m[1][os] + (q.z - A.z) * m[2][os];
+  };
+  const double tol = e.Naglowek().Odchylka;
+  const double L1 = lokalna(B, 0), c1 = lokalna(C, 0), c2 = lokalna(C, 1);
+  const double d1 = lokalna(D, 0), d2 = lokalna(D, 1), d3 = lokalna(D, 2);
+  if (std::fabs(d3) >= tol) return false;  // bar 2 leaves the plane of bar 1 and its first node
+  double x;
+  if (std::fabs(d1 - c1) < tol) x = d1;            // square to bar 1
+  else if (std::fabs(d2 - c2) <= tol) return false;  // parallel: no crossing
+  else x = c1 - (d1 - c1) * c2 / (d2 - c2);
+  const double t = c2 / (c2 - d2);
+  if (!(0 < x && x < L1 && 0 < t && t < 1)) return false;
+  // The crossing node; the two bars are cut there, not any other bar.
+  const PolecenieEdycji polecenie = e.Edycja.Polecenie;
+  const std::vector<std::int32_t> zbior = e.ZbiorWyboru;
+  e.Edycja.Polecenie = PolecenieEdycji::PodzielPrety;
+  e.ZbiorWyboru = {b1, b2};
+  const std::int32_t P = WezelWPunkcie(e, {A.x + x * m[0][0], A.y + x * m[1][0], A.z + x * m[2][0]});
+  e.Edycja.Polecenie = polecenie;
+  e.ZbiorWyboru = zbior;
+  // Each bar keeps its number from its first node to the crossing; its
+  // piece beyond is a new bar with its fields and its second end code.
+  for (auto [b, pret] : {std::pair{b1, p1}, std::pair{b2, p2}}) {
+    TPret dalej = pret;
+    dalej.Wezel1 = P;
+    dalej.Koniec1 = 0;
+    const std::int32_t przed = e.LiczbaPretow();
+    DopiszPret(e, dalej);
+    PrzepiszDanePreta(e, b, przed, e.LiczbaPretow());
+    TPret& tu = e.ElementyPretowe[b - 1];
+    tu.Wezel2 = P;
+    tu.Koniec2 = 0;
+  }
+  ZapiszGeometrieIKrok(e);
+  return true;
+}
+
 bool PowielPrety(Edytor& e) {
   StanEdycji& s = e.Edycja;
   if (s.IleRazy < 1 || s.IleRazy > 999) {

@@ -39,6 +39,7 @@ enum class PolecenieEdycji : std::uint8_t {
   WyborPretowDlaPolecenia, // the picked bars handed likewise, after every pick
   Luk,            // bars along an arc: its three points are being picked
   UsuwaniePrzegubow, // hinges (or end zones, UsuwanieKoncow) deleted at the picked bars
+  Skrzyzowane,    // two crossing bars joined at their crossing
 };
 
 // Bars along a circular arc: what the arc dialog chose.

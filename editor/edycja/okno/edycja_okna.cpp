@@ -88,6 +88,7 @@ EdycjaOkna::EdycjaOkna(TFormDane& okno)
       DodajWDol(&DodajProstopadly, "DodajWDol", "W dół"),
       PodzialLinia(&PopupMenuPrety, "PodzialLinia", "Podział linią"),
       DodajLuk(&PopupMenuPrety, "DodajLuk", "Dodaj łuk.."),
+      Skrzyzowane(&PopupMenuPrety, "Skrzyzowane", "Skrzyżowane"),
       KoncePretow(&PopupMenuPrety, "KoncePretow", "Końce prętów"),
       ZadajKonce(&KoncePretow, "ZadajKonce", "Zadaj końce.."),
       UsunKonce(&KoncePretow, "UsunKonce", "Usuń końce"),
@@ -282,6 +283,9 @@ void EdycjaOkna::PodlaczPrzyciski() {
     Rozpocznij(e, static_cast<int>(PolecenieEdycji::PrzegubyPrety), "Końce prętów - wybierz pręty");
   };
   UsunKonce.OnClick = [this](ui::Component*) { RozpocznijUsuwaniePrzegubow(true); };
+  Skrzyzowane.OnClick = [this](ui::Component*) {
+    Rozpocznij(StanEdytora(), static_cast<int>(PolecenieEdycji::Skrzyzowane), "Wybierz pręty przecinające się");
+  };
   UsunWybranePrg.OnClick = [this](ui::Component*) { RozpocznijUsuwaniePrzegubow(false); };
   UsunWszystkiePrg.OnClick = [this](ui::Component*) {
     Edytor& e = StanEdytora();
@@ -489,6 +493,7 @@ void EdycjaOkna::Rozpocznij(Edytor& e, int polecenie, const char* prompt) {
     const TPret& p = e.ElementyPretowe[b];
     bool moze = p.Wezel1 > 0 && b < e.WidocznePrety.size() && e.WidocznePrety[b];
     if (s.Polecenie == PolecenieEdycji::PrzegubyPrety) moze = moze && p.RodzajPreta < 2 && (p.Koniec1 == 0 || p.Koniec2 == 0);
+    if (s.Polecenie == PolecenieEdycji::Skrzyzowane) moze = moze && p.RodzajPreta < 2;  // cables cross freely
     if (s.Polecenie == PolecenieEdycji::UsuwaniePrzegubow) {
       auto ma = [&](std::uint8_t k) { return s.UsuwanieKoncow ? k > 100 : k >= 1 && k <= 99; };
       moze = moze && (ma(p.Koniec1) || ma(p.Koniec2));
@@ -686,6 +691,11 @@ void EdycjaOkna::Klikniecie(Edytor& e) {
         PoZmianie(e);
         return;
       }
+      break;
+    case PolecenieEdycji::Skrzyzowane:
+      // Pair after pair until "Zakończ".
+      WykonajWybor(e);
+      PolaczSkrzyzowanePrety(e);
       break;
     case PolecenieEdycji::UsuwaniePrzegubow: {
       WykonajWybor(e);

@@ -39,6 +39,7 @@ class EdycjaOkna {
   ui::MenuItem DodajWDol;
   ui::MenuItem PodzialLinia;
   ui::MenuItem DodajLuk;
+  ui::MenuItem Skrzyzowane;
   ui::MenuItem KoncePretow;
   ui::MenuItem ZadajKonce;
   ui::MenuItem UsunKonce;

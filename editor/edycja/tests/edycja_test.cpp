@@ -1238,5 +1238,47 @@ TEST_F(Edycja, EndPiecesLongerThanTheBarAskForAnEqualDivision) {
   OczekujWezel(w[2], 5, 0, 0);
 }
 
+
+// "Skrzyżowane": bar 1 from (0, 0) to (4, 0) with a hinge at its second
+// end, bar 2 from (1, -1) to (3, 3); they cross at (1.5, 0), a quarter
+// along bar 2. Each keeps its number up to the crossing and its piece
+// beyond is appended, the hinge going with bar 1's far piece. Parallel
+// bars, bars that do not reach each other, and a bar off the plane of the
+// other and its first node change nothing.
+TEST_F(Edycja, CrossingBarsAreJoinedAtTheirCrossing) {
+  Model({{0, 0, 0}, {4, 0, 0}, {1, 0, -1}, {3, 0, 3}}, {{1, 2}, {3, 4}});
+  Edytor& e = E();
+  e.ElementyPretowe[0].Koniec2 = 1;
+  e.ZbiorWyboru = {1, 2};
+  ASSERT_TRUE(PolaczSkrzyzowanePrety(e));
+  const auto w = WezlyZPliku();
+  ASSERT_EQ(w.size(), 5u);
+  OczekujWezel(w[4], 1.5, 0, 0);
+  const auto p = PretyZPliku();
+  ASSERT_EQ(p.size(), 4u);
+  const std::pair<int, int> oczekiwane[] = {{1, 5}, {3, 5}, {5, 2}, {5, 4}};
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(std::make_pair(p[i].Wezel1, p[i].Wezel2), oczekiwane[i]) << i;
+  EXPECT_EQ(p[0].Koniec2, 0);
+  EXPECT_EQ(p[2].Koniec2, 1);
+
+  struct Para {
+    const char* nazwa;
+    std::vector<TWezel> wezly;
+  };
+  const Para bez[] = {
+      {"parallel", {{0, 0, 0}, {4, 0, 0}, {0, 0, 1}, {4, 0, 1}}},
+      {"not reaching", {{0, 0, 0}, {4, 0, 0}, {1, 0, 1}, {3, 0, 3}}},
+      {"off the plane", {{0, 0, 0}, {4, 0, 0}, {1, 0, -1}, {3, 1, 3}}},
+  };
+  for (const Para& q : bez) {
+    SCOPED_TRACE(q.nazwa);
+    Model(q.wezly, {{1, 2}, {3, 4}}, 6);
+    const auto przed = Migawka();
+    E().ZbiorWyboru = {1, 2};
+    EXPECT_FALSE(PolaczSkrzyzowanePrety(E()));
+    EXPECT_TRUE(Rozne(przed, Migawka()).empty());
+  }
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test

@@ -727,5 +727,44 @@ TEST_F(Portal, DivisionPanelGivesTheFirstAndLastPieces) {
   EXPECT_EQ(Rekordy<TPret>(E().Pliki().BEL).size(), 10u);
 }
 
+
+// "Skrzyżowane": a bar typed from (3, 2) to (9, 2) in one piece crosses
+// the right column of the first bay (bar 3, from node 3 (6, 4) to node 4
+// (6, 0)) at (6, 2). The two bars picked by a window round their sketch
+// points (the column's (660, 720), the new bar's (660, 720) too) are cut
+// there; a new node 12 at (6, 2).
+TEST_F(Portal, CrossingBarsPickedTogetherAreCutAtTheirCrossing) {
+  std::string skrypt = SkryptPortalu();
+  ASSERT_FALSE(skrypt.empty());
+  skrypt +=
+      "click TFormDane.DodajPret\n"
+      "set TFormPrzRamy.EditPodz 1\n"
+      "click TFormPrzRamy.ButtonOK\n"
+      "mouse TFormDane.PaintBoxSzkic click 300 650\n"
+      "answer \"Nie wybrano węzła\" Tak\n"
+      "set TFormWspWezla.EditX 3\n"
+      "set TFormWspWezla.EditZ 2\n"
+      "click TFormWspWezla.ButtonOK\n"
+      "mouse TFormDane.PaintBoxSzkic click 300 650\n"
+      "answer \"Nie wybrano węzła\" Tak\n"
+      "set TFormWspWezla.EditX 9\n"
+      "set TFormWspWezla.EditZ 2\n"
+      "click TFormWspWezla.ButtonOK\n"
+      "click TFormDane.SpeedButtonZakoncz\n"
+      "click TFormDane.Skrzyzowane\n"
+      "mouse TFormDane.PaintBoxSzkic down 650 710\n"
+      "mouse TFormDane.PaintBoxSzkic up 670 730\n"
+      "click TFormDane.SpeedButtonZakoncz\n";
+  ASSERT_EQ(Uruchom("Tobrin6", skrypt), 0) << wynik_.Bledy;
+  OczekujWezlow({{0, 0, 0}, {0, 0, 4}, {6, 0, 4}, {6, 0, 0}, {12, 0, 4}, {12, 0, 0}, {7.5, 0, 4}, {9, 0, 4},
+                 {10.5, 0, 4}, {3, 0, 2}, {9, 0, 2}, {6, 0, 2}});
+  const std::vector<TPret> prety = Rekordy<TPret>(E().Pliki().BEL);
+  ASSERT_EQ(prety.size(), 11u);
+  EXPECT_EQ(std::make_pair(prety[2].Wezel1, prety[2].Wezel2), std::make_pair(3, 12));
+  EXPECT_EQ(std::make_pair(prety[8].Wezel1, prety[8].Wezel2), std::make_pair(10, 12));
+  EXPECT_EQ(std::make_pair(prety[9].Wezel1, prety[9].Wezel2), std::make_pair(12, 4));
+  EXPECT_EQ(std::make_pair(prety[10].Wezel1, prety[10].Wezel2), std::make_pair(12, 11));
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test
