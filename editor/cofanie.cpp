@@ -36,10 +36,11 @@ int CzytajLiczbeUstawienia(const char* nazwa, int domyslna) {
   return static_cast<int>(v);
 }
 
-// The support and subgrade files a step copies whole, with the prefix of
-// their copies.
-std::array<std::pair<const PlikZadania*, const char*>, 4> PlikiPodlozaKroku(const PlikiZadania& pl) {
-  return {{{&pl.TGR, "$GT$"}, {&pl.EGR, "$GE$"}, {&pl.NPD, "$NP$"}, {&pl.ZPD, "$NZ$"}}};
+// The support, subgrade, hinge-type and end-zone files a step copies
+// whole, with the prefix of their copies.
+std::array<std::pair<const PlikZadania*, const char*>, 6> PlikiPodlozaKroku(const PlikiZadania& pl) {
+  return {{{&pl.TGR, "$GT$"}, {&pl.EGR, "$GE$"}, {&pl.NPD, "$NP$"}, {&pl.ZPD, "$NZ$"}, {&pl.TYG, "$GY$"},
+           {&pl.KON, "$KN$"}}};
 }
 
 std::string Krok(const std::string& przedrostek, int numer) {
@@ -233,7 +234,9 @@ bool CofnijObciazenia(Edytor& e) {
 
 void UsunKrokiCofania() {
   Edytor& e = StanEdytora();
-  static const std::set<std::string> przedrostki = {"$W$", "$K$", "$B$", "$P$", "$JW$", "$JB$", "$JP$", "$S$", "$ST$", "$GT$", "$GE$"};
+  static const std::set<std::string> przedrostki = {"$W$",  "$K$",  "$B$",  "$P$",  "$JW$", "$JB$",
+                                                    "$JP$", "$S$",  "$ST$", "$GT$", "$GE$", "$NP$",
+                                                    "$NZ$", "$GY$", "$KN$"};
   std::error_code ec;
   for (const auto& w : fs::directory_iterator(FolderZadania(), ec)) {
     const std::string n = w.path().filename().string();

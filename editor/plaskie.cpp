@@ -64,6 +64,30 @@ double KatMiedzyOdcinkami(const TPunkt3& a, const TPunkt3& b, const TPunkt3& c) 
   return std::acos(c0);
 }
 
+int UlozPiatyWezel(std::int32_t w[5]) {
+  for (int obroty = 0; obroty <= 5; ++obroty) {
+    const double kat = KatMiedzyOdcinkami(X(std::abs(w[4])), X(std::abs(w[0])), X(std::abs(w[3])));
+    if (std::fabs(kat - std::numbers::pi) <= 1) return obroty;
+    if (obroty < 5) std::rotate(w, w + 1, w + 5);
+  }
+  return -1;
+}
+
+void UporzadkujElementPieciowezlowy(std::int32_t numer) {
+  Edytor& e = StanEdytora();
+  if (numer < 1 || static_cast<std::size_t>(numer) > e.ElementyPlaskie.size()) return;
+  std::int32_t* w = e.ElementyPlaskie[numer - 1].Wezly;
+  // The corners the other way round from the same first one; slots past the
+  // last corner keep what they held (0).
+  const std::int32_t wziete[5] = {w[0], w[1], w[2], w[3], w[4]};
+  int slot = 1;
+  for (int i = 4; i >= 1; --i)
+    if (wziete[i] > 0) w[slot++] = wziete[i];
+  // A five-node element: its middle node goes back onto the side from the
+  // fourth corner to the first.
+  if (w[4] > 0 && UlozPiatyWezel(w) < 0) e.Obliczenia.BledneElementy.push_back(numer);
+}
+
 std::int32_t DopiszWezel(const TPunkt3& p) {
   Edytor& e = StanEdytora();
   e.WspolrzedneWezlow.resize(std::max<std::size_t>(e.LiczbaWezlow(), 0));
@@ -163,13 +187,7 @@ void WstawElementPlaski(std::int32_t numer, const TElementPlaski& element) {
   }
   std::copy(o, o + 5, el.Wezly);
   // 7. The fifth node ends on the side between the fourth and the first.
-  if (el.Wezly[4] > 0) {
-    for (int obrot = 0; obrot < 5; ++obrot) {
-      const double kat = KatMiedzyOdcinkami(X(el.Wezly[4]), X(el.Wezly[0]), X(el.Wezly[3]));
-      if (std::fabs(kat - std::numbers::pi) <= 1) break;
-      std::rotate(el.Wezly, el.Wezly + 1, el.Wezly + 5);
-    }
-  }
+  if (el.Wezly[4] > 0) UlozPiatyWezel(el.Wezly);
   // 8-9. Centre and the sketch.
   e.SrodkiPlaskich.resize(std::max<std::size_t>(e.SrodkiPlaskich.size(), numer));
   e.SrodkiPlaskich[numer - 1] = SrodekElementu(el);

@@ -39,4 +39,17 @@ std::int32_t DodajWezel(const TPunkt3& p);
 // has zero length.
 double KatMiedzyOdcinkami(const TPunkt3& a, const TPunkt3& b, const TPunkt3& c);
 
+// Turns the corners w[0..4] of a five-node element round by one (the first
+// to the end) until the fifth lies on the side from the fourth back to the
+// first (the angle there within 1 radian of a straight angle), at most five
+// times. Returns the turns made, or -1 when none fits (five turns bring the
+// corners back to their order). Node numbers are taken by absolute value.
+int UlozPiatyWezel(std::int32_t w[5]);
+
+// Re-orients plane element e (1-based) after it was turned over: its corners
+// run the other way from the same first one (W1, W5, W4, W3, W2, empty slots
+// dropped) and a fifth node is put back between the fourth and the first.
+// An element for which no order fits is listed in BledneElementy.
+void UporzadkujElementPieciowezlowy(std::int32_t e);
+
 }  // namespace qd6::edytor

@@ -32,6 +32,19 @@ std::int32_t NajblizszyWezel(const Edytor& e);
 void WyborOdcinkiem(Edytor& e, const TPunkt3& p, const TPunkt3& q);
 // Items whose sketch points lie inside the polygon of the picked points.
 void WyborWielokatem(Edytor& e);
+// The centre and radius of the circle through a, b (a point of the arc) and
+// c, and the frame of the pick: origin a, e1 towards c, e3 normal to the
+// plane of a, c, b (columns of osie). False when the points are collinear.
+bool SrodekLuku(const TPunkt3& a, const TPunkt3& b, const TPunkt3& c, TPunkt3& srodek, double& promien,
+                TMacierz3& osie);
+// Items on the circular arc from a through b to c, ordered from a: the
+// shown nodes (nodes picked), or the bars joining consecutive such nodes.
+// Collinear points select nothing.
+void WyborLukiem(Edytor& e, const TPunkt3& a, const TPunkt3& b, const TPunkt3& c);
+// Items in the plane of the first three picked points: the shown nodes, or
+// the shown bars with both ends in it, in number order. Collinear points
+// give "Trzy węzły w jednej linii" and an empty set.
+void WyborPlaszczyzna(Edytor& e);
 // Runs the pick of the checked tool into ZbiorWyboru.
 void WykonajWybor(Edytor& e);
 
@@ -65,6 +78,10 @@ void PrzepiszDanePreta(Edytor& e, std::int32_t k, std::int32_t m, std::int32_t n
 bool DodajPret(Edytor& e);
 // Divides the bars of ZbiorWyboru into LiczbaCzesci equal parts.
 void PodzielPrety(Edytor& e);
+// "Skrzyżowane": the first two bars of ZbiorWyboru, when they cross inside
+// both within one plane, get a node at the crossing and are cut there into
+// four. False with nothing changed otherwise (no message).
+bool PolaczSkrzyzowanePrety(Edytor& e);
 // Copies the bars of ZbiorWyboru IleRazy times by k·(dX, dY, dZ). False with
 // the message when the count is outside 1..999 or no increment is given.
 bool PowielPrety(Edytor& e);
@@ -89,12 +106,34 @@ bool PrzypiszPrzeguby(Edytor& e);
 // Stores the beam hinge of the model type (rotations released as the model
 // type has them) as the current hinge type; false in trusses.
 bool UstawPrzegubBelkowy(Edytor& e);
+// "Usuń wszystkie": after the question, every hinge at a bar end goes (end
+// zones stay), with the hinge types, the line and object hinges and what the
+// calculation added for them. False when the answer was "Nie".
+bool UsunWszystkiePrzeguby(Edytor& e);
+// Clears both ends of the bars of ZbiorWyboru (hinges, or end zones when
+// konce). Returns whether any bar still has a hinge (an end zone); with the
+// last end zone its descriptions are erased.
+bool UsunPrzegubyWybranychPretow(Edytor& e, bool konce);
+// "Zastąp przeguby": after the question, every bar end with a beam hinge
+// (bending rotations released only) gets the end zone of the hinge's
+// distance with bending stiffness 0.001 about each released axis. False
+// when the answer was "Nie" or the task has no hinge types.
+bool ZastapPrzegubySprezystymi(Edytor& e);
+
 // Joins the picked nodes into the first one, placed at their mean. False
 // with the message when two of them are the ends of one bar.
 bool PolaczWezly(Edytor& e);
 // Merges every node closer than the radius into the lowest-numbered such
 // node, then deletes the unused nodes and renumbers.
 void PolaczBliskieWezly(Edytor& e, double promien);
+
+// Bars along a circular arc by the three picked points and ParametryLuku:
+// LiczbaCzesciLuku new bars (equal along the arc, or with their nodes'
+// projections equally spaced on the chord), or with 0 bars between the
+// nodes already on the arc. False with nothing changed when the points are
+// collinear ("Trzy węzły na prostej"), when a sweep above a half circle with
+// chord spacing is not turned into equal parts, or when nothing was found.
+bool DodajPretyNaLuku(Edytor& e);
 
 // Writes bars, nodes and the general record and stores an undo step; the end
 // of every command that changed the geometry.

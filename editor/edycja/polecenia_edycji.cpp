@@ -143,13 +143,47 @@ void PodzielPrety(Edytor& e) {
     const TPunkt3 p1 = Punkt(e, n1), p2 = Punkt(e, n2);
     const double L = Odleglosc(p1, p2);
     int k = s.LiczbaCzesci;
-    while (k > 1 && L / k < dlMin) --k;
+    if (s.PelnyZakres && s.WgDlugosci && s.DlugoscMaksymalna > 0) {
+      // As many pieces as the longest allowed gives (a half to the even
+      // count), one more when the rest would be a bar of its own.
+      k = static_cast<int>(std::nearbyint(L / s.DlugoscMaksymalna));
+      if (L - k * s.DlugoscMaksymalna > dlMin) ++k;
+    }
+    bool rowno = s.Rowno;
+    double pierwszy = 0, ostatni = 0;
+    int specjalne = 0;
+    if (!rowno) {
+      const double P = s.PierwszyOdcinek, O = s.OstatniOdcinek;
+      if (P + O >= L || L - P - O < dlMin) {
+        if (!KomunikatEdytora("PYTANIE", "Powstanie zbyt krótki element (" + FormatujWartosc(0, 4, 4, L - P - O) + "m)",
+                              "Podzielić równo?", "Tak", "Nie"))
+          break;  // this bar and the rest stay; those divided keep their pieces
+        rowno = true;
+      } else {
+        pierwszy = P;
+        ostatni = O;
+        if (P > 0 && O > 0 && k < 3) k = 3;
+        specjalne = (P > 0) + (O > 0);
+      }
+    }
+    if (rowno)
+      while (k > 1 && L / k < dlMin) --k;
     if (k <= 1) continue;
-    const TPunkt3 krok{(p2.x - p1.x) / k, (p2.y - p1.y) / k, (p2.z - p1.z) / k};
+    // The pieces between the first and the last one are equal; all are
+    // when neither is given.
+    const double dk = (L - pierwszy - ostatni) / (k - specjalne);
     std::vector<std::int32_t> q(k + 1);
     q[0] = n1;
     q[k] = n2;
-    for (int j = 1; j < k; ++j) q[j] = WezelWPunkcie(e, {p1.x + j * krok.x, p1.y + j * krok.y, p1.z + j * krok.z});
+    const TPunkt3 krok{(p2.x - p1.x) / k, (p2.y - p1.y) / k, (p2.z - p1.z) / k};
+    for (int j = 1; j < k; ++j) {
+      if (specjalne == 0) {
+        q[j] = WezelWPunkcie(e, {p1.x + j * krok.x, p1.y + j * krok.y, p1.z + j * krok.z});
+        continue;
+      }
+      const double t = (pierwszy + (j - (pierwszy > 0)) * dk) / L;
+      q[j] = WezelWPunkcie(e, {p1.x + t * (p2.x - p1.x), p1.y + t * (p2.y - p1.y), p1.z + t * (p2.z - p1.z)});
+    }
     const std::int32_t przed = e.LiczbaPretow();
     for (int j = 1; j <= k; ++j) {
       TPret kawalek = pret;
@@ -166,6 +200,54 @@ void PodzielPrety(Edytor& e) {
   s.Polecenie = polecenie;
   if (zmiana) ZapiszGeometrieIKrok(e);
   e.ZbiorWyboru.clear();
+}
+
+bool PolaczSkrzyzowanePrety(Edytor& e) {
+  std::vector<std::int32_t> prety;
+  for (std::int32_t b : e.ZbiorWyboru)
+    if (b >= 1 && b <= e.LiczbaPretow() && e.ElementyPretowe[b - 1].Wezel1 > 0) prety.push_back(b);
+  if (prety.size() < 2) return false;
+  const std::int32_t b1 = prety[0], b2 = prety[1];
+  const TPret p1 = e.ElementyPretowe[b1 - 1], p2 = e.ElementyPretowe[b2 - 1];
+  const TPunkt3 A = Punkt(e, p1.Wezel1), B = Punkt(e, p1.Wezel2), C = Punkt(e, p2.Wezel1), D = Punkt(e, p2.Wezel2);
+  TMacierz3 m{};
+  if (!NormalnaTrojkata(A, B, C, m)) return false;
+  auto lokalna = [&](const TPunkt3& q, int os) {
+    return (q.x - A.x) * m[0][os] + (q.y - A.y) * m[1][os] + (q.z - A.z) * m[2][os];
+  };
+  const double tol = e.Naglowek().Odchylka;
+  const double L1 = lokalna(B, 0), c1 = lokalna(C, 0), c2 = lokalna(C, 1);
+  const double d1 = lokalna(D, 0), d2 = lokalna(D, 1), d3 = lokalna(D, 2);
+  if (std::fabs(d3) >= tol) return false;  // bar 2 leaves the plane of bar 1 and its first node
+  double x;
+  if (std::fabs(d1 - c1) < tol) x = d1;            // square to bar 1
+  else if (std::fabs(d2 - c2) <= tol) return false;  // parallel: no crossing
+  else x = c1 - (d1 - c1) * c2 / (d2 - c2);
+  const double t = c2 / (c2 - d2);
+  if (!(0 < x && x < L1 && 0 < t && t < 1)) return false;
+  // The crossing node; the two bars are cut there, not any other bar.
+  const PolecenieEdycji polecenie = e.Edycja.Polecenie;
+  const std::vector<std::int32_t> zbior = e.ZbiorWyboru;
+  e.Edycja.Polecenie = PolecenieEdycji::PodzielPrety;
+  e.ZbiorWyboru = {b1, b2};
+  const std::int32_t P = WezelWPunkcie(e, {A.x + x * m[0][0], A.y + x * m[1][0], A.z + x * m[2][0]});
+  e.Edycja.Polecenie = polecenie;
+  e.ZbiorWyboru = zbior;
+  // Each bar keeps its number from its first node to the crossing; its
+  // piece beyond is a new bar with its fields and its second end code.
+  for (auto [b, pret] : {std::pair{b1, p1}, std::pair{b2, p2}}) {
+    TPret dalej = pret;
+    dalej.Wezel1 = P;
+    dalej.Koniec1 = 0;
+    const std::int32_t przed = e.LiczbaPretow();
+    DopiszPret(e, dalej);
+    PrzepiszDanePreta(e, b, przed, e.LiczbaPretow());
+    TPret& tu = e.ElementyPretowe[b - 1];
+    tu.Wezel2 = P;
+    tu.Koniec2 = 0;
+  }
+  ZapiszGeometrieIKrok(e);
+  return true;
 }
 
 bool PowielPrety(Edytor& e) {
@@ -277,6 +359,7 @@ bool PolaczWezly(Edytor& e) {
   for (std::int32_t n : e.ZbiorWyboru)
     if (n >= 1 && n <= e.LiczbaWezlow() && std::find(wezly.begin(), wezly.end(), n) == wezly.end()) wezly.push_back(n);
   if (wezly.size() < 2) return false;
+  e.Obliczenia.BledneElementy.clear();  // a merge starts the list of faulty elements afresh
   std::vector<std::uint8_t> zazn(e.LiczbaWezlow(), 0);
   for (std::int32_t n : wezly) zazn[n - 1] = 1;
   for (const TPret& p : e.ElementyPretowe)
@@ -309,6 +392,7 @@ bool PolaczWezly(Edytor& e) {
 void PolaczBliskieWezly(Edytor& e, double promien) {
   const std::int32_t lw = e.LiczbaWezlow();
   if (lw <= 0 || promien <= 0) return;
+  e.Obliczenia.BledneElementy.clear();
   // Each node goes to the lowest-numbered node nearer than the radius (the
   // first pair found for it); pairs are found through a grid of cells of
   // the radius, so only neighbouring cells are compared.

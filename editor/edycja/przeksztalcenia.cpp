@@ -272,22 +272,22 @@ bool OdbijWezly(Edytor& e, const TPunkt3& p1, const TPunkt3& p2, const TPunkt3& 
   }
   // A reflection turns elements over: their corners go round the other way
   // (a fifth node stays on the edge from the last corner back to the first).
+  // The list of elements for which no order was found starts afresh.
   bool plaskie = false;
+  std::vector<std::int32_t>& bledne = e.Obliczenia.BledneElementy;
+  bledne.clear();
   if (ModelPlaski(e.TypModelu())) {
-    for (TElementPlaski& el : e.ElementyPlaskie) {
+    for (std::size_t i = 0; i < e.ElementyPlaskie.size(); ++i) {
+      const TElementPlaski& el = e.ElementyPlaskie[i];
       if (el.Wezly[0] <= 0) continue;
       bool zdegenerowany = false;
       if (GeometriaElementuPlaskiego(el.Wezly, zdegenerowany) >= 0) continue;
-      std::int32_t* n = el.Wezly;
-      if (n[3] == 0) std::swap(n[1], n[2]);
-      else {
-        std::swap(n[0], n[3]);
-        std::swap(n[1], n[2]);
-      }
+      UporzadkujElementPieciowezlowy(static_cast<std::int32_t>(i + 1));
       plaskie = true;
     }
   }
   ZapiszWezlyIKrok(e, plaskie);
+  if (!bledne.empty() && e.Obliczenia.Okno.ListaBlednychElementow) e.Obliczenia.Okno.ListaBlednychElementow();
   return true;
 }
 

@@ -37,6 +37,28 @@ enum class PolecenieEdycji : std::uint8_t {
   Prostopadly,    // a bar square to each picked bar (KierunekProstopadlego)
   PodzialLinia,   // the bars crossed by the line of two picked points are cut
   WyborPretowDlaPolecenia, // the picked bars handed likewise, after every pick
+  Luk,            // bars along an arc: its three points are being picked
+  UsuwaniePrzegubow, // hinges (or end zones, UsuwanieKoncow) deleted at the picked bars
+  Skrzyzowane,    // two crossing bars joined at their crossing
+};
+
+// Bars along a circular arc: what the arc dialog chose.
+struct TParametryLuku {
+  // 1: equal parts along the arc; 0: the nodes' projections on the chord
+  // equally spaced.
+  std::uint8_t PodzialPoLuku = 1;
+  std::uint8_t RodzajLuku = 1;  // 1 circle
+  // 1 three points (start, middle, end); 2 height, 3 height / chord, with
+  // start and end; 4 radius, 5 centre, with centre, start and end.
+  std::uint8_t SposobLuku = 1;
+  // Section axis of the new bars: 1, 2, 3 along X, Y, Z; 4 towards the
+  // centre; 5 square to the plane of the arc.
+  std::uint8_t OrientacjaPretow = 4;
+  std::int32_t MaterialLuku = 0;
+  std::int32_t LiczbaCzesciLuku = 6;  // 0: the nodes already on the arc
+  std::int32_t PrzekrojLuku = 0;
+  double KatLuku = 0;   // sweep in degrees, 0 up to the end point
+  double WartoscH = 0;  // height (m), proportion, or radius (m)
 };
 
 // One picked point: the node under the click (0 for a free point), its
@@ -87,6 +109,14 @@ struct StanEdycji {
   bool BezCiaglosci = false;
   bool PrzegubyNowychPretow = false;
 
+  // Division A: equal pieces ("Równo"), or a first and a last piece of
+  // the given lengths (m, 0 none) with equal pieces between; with the full
+  // range ("M") and "długość" the number of pieces follows from the longest
+  // piece allowed (m).
+  bool Rowno = true;
+  bool PelnyZakres = false, WgDlugosci = false;
+  double PierwszyOdcinek = 1, OstatniOdcinek = 1, DlugoscMaksymalna = 0.1;
+
   // Division B: one node put into a picked chain of bars at OdlegloscWezla
   // (m) from its start, measured along the bars (KierunekPomiaru 0) or along
   // X, Y or Z (1, 2, 3).
@@ -117,6 +147,12 @@ struct StanEdycji {
 
   // The node cells of the running command (empty outside it).
   std::shared_ptr<SiatkaWezlow> Siatka;
+
+  // Bars along an arc.
+  TParametryLuku ParametryLuku;
+
+  // The deletion at picked bars takes their end zones instead of hinges.
+  bool UsuwanieKoncow = false;
 
   // Hinge assignment: the bars picked in the first stage.
   std::vector<std::int32_t> ElementyPrzegubu;

@@ -3,8 +3,10 @@
 // use the pick tolerance of the general record.
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "editor/edycja/edycja.h"
+#include "editor/komunikaty.h"
 
 namespace qd6::edytor {
 
@@ -211,6 +213,100 @@ void WyborWielokatem(Edytor& e) {
   }
 }
 
+bool SrodekLuku(const TPunkt3& a, const TPunkt3& b, const TPunkt3& c, TPunkt3& srodek, double& promien,
+                TMacierz3& m) {
+  if (!NormalnaTrojkata(a, c, b, m)) return false;
+  const double dx = c.x - a.x, dy = c.y - a.y, dz = c.z - a.z;
+  const double pol = std::sqrt(dx * dx + dy * dy + dz * dz) / 2;
+  const TPunkt3 ab{b.x - a.x, b.y - a.y, b.z - a.z};
+  const double xb = ab.x * m[0][0] + ab.y * m[1][0] + ab.z * m[2][0];
+  const double yb = ab.x * m[0][1] + ab.y * m[1][1] + ab.z * m[2][1];
+  // The centre lies on the chord's bisector (abscissa pol) at the ordinate
+  // where it is as far from b as from a.
+  double h;
+  if (std::fabs(xb) < 1e-20) h = yb / 2;
+  else if (std::fabs(yb) < 1e-20) h = 0;
+  else h = -(xb / yb) * (pol - xb / 2) + yb / 2;
+  promien = std::sqrt(pol * pol + h * h);
+  srodek = {a.x + pol * m[0][0] + h * m[0][1], a.y + pol * m[1][0] + h * m[1][1], a.z + pol * m[2][0] + h * m[2][1]};
+  return true;
+}
+
+void WyborLukiem(Edytor& e, const TPunkt3& a, const TPunkt3& b, const TPunkt3& c) {
+  StanEdycji& s = e.Edycja;
+  TPunkt3 M;
+  double R = 0;
+  TMacierz3 m{};
+  if (!SrodekLuku(a, b, c, M, R, m)) return;
+  TMacierz3 k{};
+  if (!NormalnaTrojkata(M, a, b, k)) return;
+  // Frame coordinates about the centre; angles from a towards b, 0..2π.
+  auto lokalne = [&](const TPunkt3& p, double& u, double& v, double& w) {
+    const double d[3] = {p.x - M.x, p.y - M.y, p.z - M.z};
+    u = d[0] * k[0][0] + d[1] * k[1][0] + d[2] * k[2][0];
+    v = d[0] * k[0][1] + d[1] * k[1][1] + d[2] * k[2][1];
+    w = d[0] * k[0][2] + d[1] * k[1][2] + d[2] * k[2][2];
+  };
+  double u, v, w;
+  lokalne(c, u, v, w);
+  double rozwarcie = std::atan2(v, u);
+  if (rozwarcie < 0) rozwarcie += 2 * std::numbers::pi;
+  rozwarcie *= 1.001;  // the end node itself is on the arc
+  const double tol = e.Naglowek().Odchylka;
+  std::vector<std::pair<double, std::int32_t>> znalezione;
+  for (std::int32_t n = 1; n <= e.LiczbaWezlow(); ++n) {
+    if (!Flaga(e.WidoczneWezly, n - 1)) continue;
+    lokalne(Wezel(e, n), u, v, w);
+    if (std::fabs(w) >= tol || std::fabs(R - std::sqrt(u * u + v * v)) >= tol) continue;
+    double kat = std::atan2(v, u);
+    if (kat < -0.001) kat += 2 * std::numbers::pi;
+    else if (kat < 0) kat = -kat;
+    if (kat < rozwarcie) znalezione.push_back({kat, n});
+  }
+  std::stable_sort(znalezione.begin(), znalezione.end(),
+                   [](const auto& x, const auto& y) { return x.first < y.first; });
+  if (s.WyborPretow) {
+    s.ListaWezlowOdcinka.clear();
+    for (const auto& [kat, n] : znalezione) s.ListaWezlowOdcinka.push_back({n, kat});
+    e.ZbiorWyboru.clear();
+    PretyMiedzyWezlami(e);
+    s.ListaWezlowOdcinka.clear();
+    return;
+  }
+  e.ZbiorWyboru.clear();
+  for (const auto& [kat, n] : znalezione) e.ZbiorWyboru.push_back(n);
+}
+
+void WyborPlaszczyzna(Edytor& e) {
+  StanEdycji& s = e.Edycja;
+  if (s.PunktyWyboru.size() < 3) return;
+  auto punkt = [&](std::size_t i) { return TPunkt3{s.PunktyWyboru[i].x, s.PunktyWyboru[i].y, s.PunktyWyboru[i].z}; };
+  const TPunkt3 p1 = punkt(0);
+  TMacierz3 m{};
+  e.ZbiorWyboru.clear();
+  if (!NormalnaTrojkata(p1, punkt(2), punkt(1), m)) {
+    KomunikatEdytora("BŁĄD", "Trzy węzły w jednej linii", "");
+    return;
+  }
+  const double tol = e.Naglowek().Odchylka;
+  auto wPlaszczyznie = [&](std::int32_t n) {
+    const TPunkt3 w = Wezel(e, n);
+    return std::fabs((w.x - p1.x) * m[0][2] + (w.y - p1.y) * m[1][2] + (w.z - p1.z) * m[2][2]) <= tol;
+  };
+  if (s.WyborWezlow) {
+    for (std::int32_t n = 1; n <= e.LiczbaWezlow(); ++n)
+      if (Flaga(e.WidoczneWezly, n - 1) && wPlaszczyznie(n)) e.ZbiorWyboru.push_back(n);
+  }
+  if (s.WyborPretow) {
+    const std::int32_t lw = e.LiczbaWezlow();
+    for (std::size_t b = 0; b < e.ElementyPretowe.size(); ++b) {
+      const TPret& p = e.ElementyPretowe[b];
+      if (!PretWidoczny(e, b) || p.Wezel2 < 1 || p.Wezel1 > lw || p.Wezel2 > lw) continue;
+      if (wPlaszczyznie(p.Wezel1) && wPlaszczyznie(p.Wezel2)) e.ZbiorWyboru.push_back(static_cast<std::int32_t>(b + 1));
+    }
+  }
+}
+
 void WykonajWybor(Edytor& e) {
   StanEdycji& s = e.Edycja;
   if (s.Narzedzie == NarzedzieWyboru::Okno) {
@@ -231,9 +327,20 @@ void WykonajWybor(Edytor& e) {
     case NarzedzieWyboru::Wielokat:
       WyborWielokatem(e);
       break;
+    case NarzedzieWyboru::Luk:
+      // The picked points are nodes: their coordinates as they stand now.
+      if (s.PunktyWyboru.size() >= 3) {
+        auto wezel = [&](std::size_t i) {
+          const std::int32_t n = s.PunktyWyboru[i].Numer;
+          return n >= 1 && n <= e.LiczbaWezlow() ? Wezel(e, n) : punkt(i);
+        };
+        WyborLukiem(e, wezel(0), wezel(1), wezel(2));
+      }
+      break;
+    case NarzedzieWyboru::Plaszczyzna:
+      WyborPlaszczyzna(e);
+      break;
     default:
-      // The arc and plane tools belong to commands this editor does not
-      // offer yet; nothing is picked rather than a wrong set.
       break;
   }
 }

@@ -198,34 +198,19 @@ void NaprawElementyPieciowezlowe(bool raport) {
   TNaglowekZadania& h = e.Naglowek();
   std::vector<std::int32_t> bledne;
   std::int32_t naprawione = 0;
-  auto punkt = [&](std::int32_t w) {
-    const TWezel p = WezelModelu(w);
-    return TPunkt3{p.x, p.y, p.z};
-  };
   for (std::size_t i = 0; i < e.ElementyPlaskie.size(); ++i) {
     TElementPlaski& el = e.ElementyPlaskie[i];
     if (el.Wezly[4] <= 0) continue;
     const bool usuniety = el.Wezly[0] < 0;
     std::int32_t w[5];
     for (int k = 0; k < 5; ++k) w[k] = std::abs(el.Wezly[k]);
-    int obroty = 0;
-    bool dobry = false;
-    while (true) {
-      const double kat = KatMiedzyOdcinkami(punkt(w[4]), punkt(w[0]), punkt(w[3]));
-      if (std::fabs(kat - M_PI) <= 1) {
-        dobry = true;
-        break;
-      }
-      if (obroty == 5) break;
-      std::rotate(w, w + 1, w + 5);
-      ++obroty;
-      h.ModelZmieniony = 1;
-    }
-    if (!dobry) {
+    const int obroty = UlozPiatyWezel(w);
+    if (obroty < 0) {
       bledne.push_back(static_cast<std::int32_t>(i + 1));
       continue;
     }
     if (obroty > 0) {
+      h.ModelZmieniony = 1;
       ++naprawione;
       for (int k = 0; k < 5; ++k) el.Wezly[k] = w[k];
       if (usuniety) el.Wezly[0] = -el.Wezly[0];

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 #include "common/komunikat.h"
 #include "common/liczby.h"
@@ -10,8 +11,6 @@
 #include "editor/komunikaty.h"
 
 namespace qd6::edytor {
-
-namespace {
 
 // A row of a label and its field, 24 pixels apart.
 void Wiersz(ui::Label& l, ui::Edit& pole, const std::string& napis, int y) {
@@ -29,6 +28,8 @@ void Przyciski(ui::Form& f, ui::Button& ok, ui::SpeedButton& anuluj, int y) {
   anuluj.OnClick = [&f](ui::Component*) { f.SetModalResult(ui::mrAbort); };
   f.SetColor(KolorTlaOkien());
 }
+
+namespace {
 
 std::string Metry(double v) { return FormatujWartosc(0, 4, 0, v) + " m"; }
 
@@ -100,8 +101,47 @@ TFormPodzBelek::TFormPodzBelek(Edytor& e) : Form("TFormPodzBelek"), e_(e) {
   RadioButtonX.SetHint("Mierzona po osi X");
   RadioButtonY.SetHint("Mierzona po osi Y");
   RadioButtonZ.SetHint("Mierzona po osi Z");
+  CheckBoxRowno.SetBounds(8, 80, 90, 17);
+  CheckBoxRowno.SetCaption("Równo");
+  CheckBoxRowno.SetHint("Podział równomierny");
+  SpeedButton.SetBounds(167, 124, 25, 25);
+  SpeedButton.SetCaption("M");
+  SpeedButton.SetHint("Pełny zakres okna");
+  SpeedButton.SetGroupIndex(2);
+  SpeedButton.SetAllowAllUp(true);
+  GroupBox1.SetBounds(200, 4, 200, 140);
+  LabelOdcP.SetBounds(8, 19, 90, 16);
+  LabelOdcP.SetCaption("Pierwszy odc.");
+  EditOdcP.SetBounds(100, 16, 90, 21);
+  EditOdcP.SetHint("Długość pierwszego elementu po podziale");
+  LabelOdcO.SetBounds(8, 43, 90, 16);
+  LabelOdcO.SetCaption("Ostatni odc.");
+  EditOdcO.SetBounds(100, 40, 90, 21);
+  EditOdcO.SetHint("Długość ostatniego elementu po podziale");
+  CheckBoxDl.SetBounds(8, 70, 180, 17);
+  CheckBoxDl.SetCaption("Maksymalna długość elementu");
+  EditDlMax.SetBounds(100, 92, 90, 21);
+  EditDlMax.SetHint("Maksymalna długość elementów po podziale");
   Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 154);
   const StanEdycji& s = e.Edycja;
+  auto metry = [](double v) { return FormatujWartosc(0, 4, 2, v) + " m"; };
+  CheckBoxRowno.SetChecked(s.Rowno || !s.PelnyZakres);
+  CheckBoxDl.SetChecked(s.WgDlugosci && !CheckBoxRowno.Checked());
+  EditOdcP.SetText(metry(s.PierwszyOdcinek));
+  EditOdcO.SetText(metry(s.OstatniOdcinek));
+  EditDlMax.SetText(metry(s.DlugoscMaksymalna));
+  SpeedButton.SetDown(s.PelnyZakres);
+  // "Równo" and "długość" exclude each other.
+  CheckBoxRowno.OnClick = [this](ui::Component*) {
+    if (CheckBoxRowno.Checked()) CheckBoxDl.SetChecked(false);
+    WlaczPola();
+  };
+  CheckBoxDl.OnClick = [this](ui::Component*) {
+    if (CheckBoxDl.Checked()) CheckBoxRowno.SetChecked(false);
+    WlaczPola();
+  };
+  SpeedButton.OnClick = [this](ui::Component*) { PokazWariant(); };
+  WlaczPola();
   EditPodz.SetText(std::to_string(std::max(s.LiczbaCzesci, 2)));
   EditWez.SetText(s.OdlegloscWezla > 0 ? FormatujWartosc(0, 4, 2, s.OdlegloscWezla) + " m" : "1 m");
   radia[std::min<int>(s.KierunekPomiaru, 3)]->SetChecked(true);
@@ -121,6 +161,21 @@ void TFormPodzBelek::PokazWariant() {
   Label1.SetVisible(b);
   EditWez.SetVisible(b);
   GroupBoxKierunek.SetVisible(b);
+  CheckBoxRowno.SetVisible(!b);
+  SpeedButton.SetVisible(!b);
+  if (b) SpeedButton.SetDown(false);
+  GroupBox1.SetVisible(!b && SpeedButton.Down());
+  SetClientSize(GroupBox1.Visible() ? 408 : 200, 190);
+}
+
+// The first and last pieces are given when the pieces are not equal, the
+// longest piece instead of their number.
+void TFormPodzBelek::WlaczPola() {
+  const bool rowno = CheckBoxRowno.Checked(), dl = CheckBoxDl.Checked();
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelOdcP, &EditOdcP, &LabelOdcO, &EditOdcO})
+    c->SetEnabled(!rowno);
+  EditDlMax.SetEnabled(dl);
+  EditPodz.SetEnabled(!dl);
 }
 
 void TFormPodzBelek::ButtonOKClick() {
@@ -149,6 +204,12 @@ void TFormPodzBelek::ButtonOKClick() {
     return;
   }
   s.LiczbaCzesci = static_cast<std::int32_t>(k);
+  s.Rowno = CheckBoxRowno.Checked();
+  s.PelnyZakres = SpeedButton.Down();
+  s.WgDlugosci = CheckBoxDl.Checked();
+  s.PierwszyOdcinek = TekstNaLiczbe(EditOdcP.Text());
+  s.OstatniOdcinek = TekstNaLiczbe(EditOdcO.Text());
+  s.DlugoscMaksymalna = TekstNaLiczbe(EditDlMax.Text());
   s.PodzialB = false;
   SetModalResult(ui::mrOk);
 }

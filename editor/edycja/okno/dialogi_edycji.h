@@ -4,6 +4,7 @@
 // ("Powielanie elementów") and the point typed by its coordinates ("Punkt").
 // Each refuses its bad values with the system's message and stays open.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "editor/edycja/przeksztalcenia.h"
@@ -13,6 +14,12 @@
 namespace qd6::edytor {
 
 struct Edytor;
+
+// A row of a label and its field at height y of a dialog 200 pixels wide.
+void Wiersz(ui::Label& l, ui::Edit& pole, const std::string& napis, int y);
+// "OK" (the default button) and "Anuluj" (closing with abort) at height y,
+// and the dialog's background colour of the settings.
+void Przyciski(ui::Form& f, ui::Button& ok, ui::SpeedButton& anuluj, int y);
 
 class TFormPrzRamy : public ui::Form {
  public:
@@ -31,7 +38,9 @@ class TFormPrzRamy : public ui::Form {
   void ButtonOKClick();
 };
 
-// "Podział prętów": division A (every picked bar into equal parts) or
+// "Podział prętów": division A (every picked bar into equal parts, or a
+// first and a last piece of given lengths, or pieces no longer than given)
+// or
 // division B (one node put into a picked chain at a distance from its start,
 // measured along the bars, "M", or along X, Y or Z).
 class TFormPodzBelek : public ui::Form {
@@ -48,6 +57,16 @@ class TFormPodzBelek : public ui::Form {
   ui::RadioButton RadioButtonX{&GroupBoxKierunek, "RadioButtonX"};
   ui::RadioButton RadioButtonY{&GroupBoxKierunek, "RadioButtonY"};
   ui::RadioButton RadioButtonZ{&GroupBoxKierunek, "RadioButtonZ"};
+  ui::CheckBox CheckBoxRowno{this, "CheckBoxRowno"};
+  // "M": the panel of the first and last pieces and the longest piece.
+  ui::SpeedButton SpeedButton{this, "SpeedButton"};
+  ui::GroupBox GroupBox1{this, "GroupBox1"};
+  ui::Label LabelOdcP{&GroupBox1, "LabelOdcP"};
+  ui::Edit EditOdcP{&GroupBox1, "EditOdcP"};
+  ui::Label LabelOdcO{&GroupBox1, "LabelOdcO"};
+  ui::Edit EditOdcO{&GroupBox1, "EditOdcO"};
+  ui::CheckBox CheckBoxDl{&GroupBox1, "CheckBoxDl"};
+  ui::Edit EditDlMax{&GroupBox1, "EditDlMax"};
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
   explicit TFormPodzBelek(Edytor& e);
@@ -55,6 +74,7 @@ class TFormPodzBelek : public ui::Form {
  private:
   Edytor& e_;
   void PokazWariant();
+  void WlaczPola();
   void ButtonOKClick();
 };
 

@@ -4,12 +4,15 @@
 #include "editor/edycja/okno/edycja_okna.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "common/okno_wartosci.h"
 #include "editor/cofanie.h"
 #include "editor/edycja/edycja.h"
 #include "editor/edycja/okno/dialog_obrotu.h"
+#include "editor/edycja/okno/dialog_przegubu.h"
 #include "editor/edycja/okno/dialogi_edycji.h"
+#include "editor/edycja/okno/dialogi_lukow.h"
 #include "editor/edycja/przeksztalcenia.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
@@ -18,6 +21,7 @@
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/szkic.h"
 #include "editor/okno/widok.h"
+#include "editor/typy.h"
 #include "ui/aplikacja.h"
 
 namespace qd6::edytor {
@@ -83,6 +87,12 @@ EdycjaOkna::EdycjaOkna(TFormDane& okno)
       DodajDoGory(&DodajProstopadly, "DodajDoGory", "Do góry"),
       DodajWDol(&DodajProstopadly, "DodajWDol", "W dół"),
       PodzialLinia(&PopupMenuPrety, "PodzialLinia", "Podział linią"),
+      DodajLuk(&PopupMenuPrety, "DodajLuk", "Dodaj łuk.."),
+      Skrzyzowane(&PopupMenuPrety, "Skrzyzowane", "Skrzyżowane"),
+      KoncePretow(&PopupMenuPrety, "KoncePretow", "Końce prętów"),
+      ZadajKonce(&KoncePretow, "ZadajKonce", "Zadaj końce.."),
+      UsunKonce(&KoncePretow, "UsunKonce", "Usuń końce"),
+      ZastapPrzeguby(&KoncePretow, "ZastapPrzeguby", "Zastąp przeguby"),
       PopupMenuWezly(&okno, "PopupMenuWezly"),
       PolaczWez(&PopupMenuWezly, "PolaczWez", "Połącz węzły"),
       RazemWez(&PopupMenuWezly, "RazemWez", "Razem automat"),
@@ -100,11 +110,20 @@ EdycjaOkna::EdycjaOkna(TFormDane& okno)
       DodajLinie(&PopupMenuPlyty, "DodajLinie", "Dodaj linię.."),
       PopupMenuPrzeguby(&okno, "PopupMenuPrzeguby"),
       BelkowyPrg(&PopupMenuPrzeguby, "BelkowyPrg", "Belkowy"),
+      KulowyPrg(&PopupMenuPrzeguby, "KulowyPrg", "Kulowy"),
+      TeleskopowyPrg(&PopupMenuPrzeguby, "TeleskopowyPrg", "Teleskopowy"),
+      DefiniowanyPrg(&PopupMenuPrzeguby, "DefiniowanyPrg", "Definiowany.."),
+      UsunWszystkiePrg(&PopupMenuPrzeguby, "UsunWszystkiePrg", "Usuń wszystkie"),
+      UsunWybranePrg(&PopupMenuPrzeguby, "UsunWybranePrg", "Usuń wybrane"),
+      OdlMinPrg(&PopupMenuPrzeguby, "OdlMinPrg", "Odl.minimalna"),
+      WielkoscIkonyPrg(&PopupMenuPrzeguby, "WielkoscIkonyPrg", "Wielkość ikony.."),
       PopupMenuWybor(&okno, "PopupMenuWybor"),
       OknoWybor(&PopupMenuWybor, "OknoWybor", "&Wybór oknem"),
       OdcinekWybor(&PopupMenuWybor, "OdcinekWybor", "&Odcinkiem"),
       LamanaWybor(&PopupMenuWybor, "LamanaWybor", "&Linią łamaną"),
+      LukWybor(&PopupMenuWybor, "LukWybor", "Ł&ukiem"),
       WielokatWybor(&PopupMenuWybor, "WielokatWybor", "Wielo&kątem"),
+      PlaszczWybor(&PopupMenuWybor, "PlaszczWybor", "Płaszczyzną"),
       BelkiCiagle(&PopupMenuWybor, "BelkiCiagle", "Ciągle"),
       NowaWartoscWybor(&PopupMenuWybor, "NowaWartoscWybor", "Nowa wartość"),
       ZakonczWybor(&PopupMenuWybor, "ZakonczWybor", "Zakończ"),
@@ -139,7 +158,22 @@ void EdycjaOkna::PodlaczPrzyciski() {
     LustroProstopadle.SetVisible(ModelPrzestrzenny(StanEdytora().TypModelu()));
     pokaz(PopupMenuWezly);
   };
-  okno_.SpeedButtonPrzeg.OnClick = [this, pokaz](ui::Component*) { pokaz(PopupMenuPrzeguby); };
+  okno_.SpeedButtonPrzeg.OnClick = [this](ui::Component*) { PokazMenuPrzegubow(); };
+  KulowyPrg.OnClick = [this](ui::Component*) { ZadajPrzeguby(2, "Przegub kulowy"); };
+  TeleskopowyPrg.OnClick = [this](ui::Component*) { ZadajPrzeguby(3, "Przegub teleskopowy"); };
+  DefiniowanyPrg.OnClick = [this](ui::Component*) { ZadajPrzeguby(7, "Przegub definiowany"); };
+  WielkoscIkonyPrg.OnClick = [this](ui::Component*) {
+    Edytor& e = StanEdytora();
+    okno_.KoniecTrybuEdycji(false, false);
+    TNaglowekZadania& h = e.Naglowek();
+    std::string tekst = std::to_string(h.IkonyPrzegubow);
+    if (PokazOknoWartosci("Średnica", "Średnica [pixel]", tekst, okno_.PozycjaOkna)) {
+      h.IkonyPrzegubow = static_cast<std::uint8_t>(std::clamp<long>(std::lround(TekstNaLiczbe(tekst)), 0, 255));
+      h.PokazPrzeguby = 1;
+      okno_.Przerysuj();
+    }
+    okno_.KoniecTrybuEdycji(true, true);
+  };
 
   DodajPret.OnClick = [this](ui::Component*) { RozpocznijDodawaniePretow(true); };
   PodzielElem.OnClick = [this](ui::Component*) { RozpocznijPodzial(StanEdytora()); };
@@ -225,7 +259,58 @@ void EdycjaOkna::PodlaczPrzyciski() {
   OknoWybor.OnClick = [this](ui::Component*) { UstawNarzedzie(StanEdytora(), 1); };
   OdcinekWybor.OnClick = [this](ui::Component*) { UstawNarzedzie(StanEdytora(), 2); };
   LamanaWybor.OnClick = [this](ui::Component*) { UstawNarzedzie(StanEdytora(), 3); };
+  LukWybor.OnClick = [this](ui::Component*) { UstawNarzedzie(StanEdytora(), 4); };
   WielokatWybor.OnClick = [this](ui::Component*) { UstawNarzedzie(StanEdytora(), 5); };
+  PlaszczWybor.OnClick = [this](ui::Component*) { UstawNarzedzie(StanEdytora(), 6); };
+  DodajLuk.OnClick = [this](ui::Component*) {
+    Edytor& e = StanEdytora();
+    TFormLuki d(e);
+    if (!PokazDialog(d)) return;
+    Rozpocznij(e, static_cast<int>(PolecenieEdycji::Luk),
+               e.Edycja.ParametryLuku.SposobLuku >= 4 ? "Wybierz środek łuku" : "Wybierz początek łuku");
+    UstawNarzedzie(e, static_cast<int>(NarzedzieWyboru::Luk));
+    // Every node may be a point of the arc.
+    e.Edycja.WezelDoWyboru.assign(std::max(e.LiczbaWezlow(), 0), 1);
+  };
+  ZadajKonce.OnClick = [this](ui::Component*) {
+    Edytor& e = StanEdytora();
+    TFormKonce d(e);
+    if (!PokazDialog(d)) return;
+    // The zone is stored once; the bars and then the nodes where it starts
+    // are picked as for hinges.
+    DopiszKoniecPreta();
+    if (e.NumerTypu <= 100) return;
+    Rozpocznij(e, static_cast<int>(PolecenieEdycji::PrzegubyPrety), "Końce prętów - wybierz pręty");
+  };
+  UsunKonce.OnClick = [this](ui::Component*) { RozpocznijUsuwaniePrzegubow(true); };
+  Skrzyzowane.OnClick = [this](ui::Component*) {
+    Rozpocznij(StanEdytora(), static_cast<int>(PolecenieEdycji::Skrzyzowane), "Wybierz pręty przecinające się");
+  };
+  UsunWybranePrg.OnClick = [this](ui::Component*) { RozpocznijUsuwaniePrzegubow(false); };
+  UsunWszystkiePrg.OnClick = [this](ui::Component*) {
+    Edytor& e = StanEdytora();
+    okno_.KoniecTrybuEdycji(false, false);
+    if (UsunWszystkiePrzeguby(e)) PoZmianie(e);
+    okno_.KoniecTrybuEdycji(true, true);
+  };
+  ZastapPrzeguby.OnClick = [this](ui::Component*) {
+    Edytor& e = StanEdytora();
+    okno_.KoniecTrybuEdycji(false, false);
+    if (ZastapPrzegubySprezystymi(e)) PoZmianie(e);
+    okno_.KoniecTrybuEdycji(true, true);
+  };
+  OdlMinPrg.OnClick = [this](ui::Component*) {
+    // The least distance of a hinge from the bar end.
+    Edytor& e = StanEdytora();
+    okno_.KoniecTrybuEdycji(false, false);
+    TNaglowekZadania& h = e.Naglowek();
+    std::string tekst = (h.DlugoscPrzegubu == 0 ? "0,01" : FormatujWartosc(0, 4, 4, h.DlugoscPrzegubu)) + " m";
+    if (PokazOknoWartosci("Przeguby", "Min.odległość", tekst, okno_.PozycjaOkna)) {
+      h.DlugoscPrzegubu = static_cast<float>(TekstNaLiczbe(tekst));
+      ZapiszNaglowekZadania();
+    }
+    okno_.KoniecTrybuEdycji(true, true);
+  };
   BelkiCiagle.OnClick = [this](ui::Component*) {
     StanEdycji& s = StanEdytora().Edycja;
     s.BezCiaglosci = !s.BezCiaglosci;
@@ -298,7 +383,8 @@ void EdycjaOkna::PodlaczMysz() {
         break;
       default:
         PunktKlikniecia(e, x, y);
-        if (e.Edycja.Polecenie == PolecenieEdycji::ObszarCzworokat || e.Edycja.Polecenie == PolecenieEdycji::ObrotOs)
+        if (e.Edycja.Polecenie == PolecenieEdycji::ObszarCzworokat || e.Edycja.Polecenie == PolecenieEdycji::ObrotOs ||
+            (e.Edycja.Narzedzie == NarzedzieWyboru::Plaszczyzna && e.Edycja.PunktyWyboru.size() >= 3))
           Klikniecie(e);
         break;
     }
@@ -396,7 +482,8 @@ void EdycjaOkna::Rozpocznij(Edytor& e, int polecenie, const char* prompt) {
                      s.Polecenie == PolecenieEdycji::PrzesunWezly || s.Polecenie == PolecenieEdycji::ObszarCzworokat ||
                      s.Polecenie == PolecenieEdycji::LustroWezly || s.Polecenie == PolecenieEdycji::WyborDlaPolecenia ||
                      s.Polecenie == PolecenieEdycji::ObrotOs || s.Polecenie == PolecenieEdycji::ObrotWezly ||
-                     s.Polecenie == PolecenieEdycji::WstawWezel || s.Polecenie == PolecenieEdycji::PodzialLinia;
+                     s.Polecenie == PolecenieEdycji::WstawWezel || s.Polecenie == PolecenieEdycji::PodzialLinia ||
+                     s.Polecenie == PolecenieEdycji::Luk;
   s.WyborWezlow = wezly;
   s.WyborPretow = !wezly;
   // Bars that the command may pick: the shown ones; hinges only where an
@@ -406,6 +493,11 @@ void EdycjaOkna::Rozpocznij(Edytor& e, int polecenie, const char* prompt) {
     const TPret& p = e.ElementyPretowe[b];
     bool moze = p.Wezel1 > 0 && b < e.WidocznePrety.size() && e.WidocznePrety[b];
     if (s.Polecenie == PolecenieEdycji::PrzegubyPrety) moze = moze && p.RodzajPreta < 2 && (p.Koniec1 == 0 || p.Koniec2 == 0);
+    if (s.Polecenie == PolecenieEdycji::Skrzyzowane) moze = moze && p.RodzajPreta < 2;  // cables cross freely
+    if (s.Polecenie == PolecenieEdycji::UsuwaniePrzegubow) {
+      auto ma = [&](std::uint8_t k) { return s.UsuwanieKoncow ? k > 100 : k >= 1 && k <= 99; };
+      moze = moze && (ma(p.Koniec1) || ma(p.Koniec2));
+    }
     e.DoWyboruPrety[b] = moze ? 1 : 0;
   }
   s.WezelDoWyboru = e.WidoczneWezly;
@@ -427,7 +519,9 @@ void EdycjaOkna::UstawNarzedzie(Edytor& e, int narzedzie) {
   OknoWybor.SetChecked(narzedzie == 1);
   OdcinekWybor.SetChecked(narzedzie == 2);
   LamanaWybor.SetChecked(narzedzie == 3);
+  LukWybor.SetChecked(narzedzie == 4);
   WielokatWybor.SetChecked(narzedzie == 5);
+  PlaszczWybor.SetChecked(narzedzie == 6);
   Prompt(okno_.TekstPolecenia);
 }
 
@@ -588,6 +682,32 @@ void EdycjaOkna::Klikniecie(Edytor& e) {
       WykonajWybor(e);
       if (s.WykonajNaWezlach) s.WykonajNaWezlach();
       break;
+    case PolecenieEdycji::Luk:
+      // A generated arc ends the command; bars on the nodes already on an
+      // arc leave it waiting for the next arc.
+      DodajPretyNaLuku(e);
+      if (s.ParametryLuku.LiczbaCzesciLuku > 0) {
+        okno_.SpeedButtonZakoncz.Click();
+        PoZmianie(e);
+        return;
+      }
+      break;
+    case PolecenieEdycji::Skrzyzowane:
+      // Pair after pair until "Zakończ".
+      WykonajWybor(e);
+      PolaczSkrzyzowanePrety(e);
+      break;
+    case PolecenieEdycji::UsuwaniePrzegubow: {
+      WykonajWybor(e);
+      if (e.ZbiorWyboru.empty()) break;
+      // The command ends by itself when nothing deletable is left.
+      if (!UsunPrzegubyWybranychPretow(e, s.UsuwanieKoncow)) {
+        okno_.SpeedButtonZakoncz.Click();
+        PoZmianie(e);
+        return;
+      }
+      break;
+    }
     case PolecenieEdycji::Brak:
       return;
   }
@@ -693,6 +813,77 @@ bool EdycjaOkna::DlugoscPrzedluzenia(Edytor& e, const char* naglowek, const char
   if (!PokazOknoWartosci(naglowek, etykieta, tekst, okno_.PozycjaOkna)) return false;
   L = TekstNaLiczbe(tekst);
   return true;
+}
+
+void EdycjaOkna::PokazMenuPrzegubow() {
+  Edytor& e = StanEdytora();
+  TNaglowekZadania& h = e.Naglowek();
+  const std::uint8_t typ = h.TypModelu;
+  const bool F = okno_.SpeedButtonMenu.Down();
+  const PlikiZadania& pl = e.Pliki();
+  int B = 0, H = 0;
+  for (std::size_t b = 0; b < e.ElementyPretowe.size(); ++b) {
+    const TPret& p = e.ElementyPretowe[b];
+    if (p.Wezel1 <= 0) continue;
+    if (b < e.WidocznePrety.size() && e.WidocznePrety[b]) ++B;
+    if ((p.Koniec1 >= 1 && p.Koniec1 <= 99) || (p.Koniec2 >= 1 && p.Koniec2 <= 99)) ++H;
+  }
+  const bool P = std::any_of(e.WidocznePlaskie.begin(), e.WidocznePlaskie.end(), [](std::uint8_t f) { return f; });
+  const bool pretowy = typ >= 1 && typ <= 6;
+  if (typ == 10) {
+    BelkowyPrg.SetVisible(B >= 1);
+    KulowyPrg.SetVisible(B >= 1 && F);
+    TeleskopowyPrg.SetVisible(B >= 1 && F);
+    DefiniowanyPrg.SetVisible(B >= 1 && F);
+    UsunWszystkiePrg.SetVisible((B >= 1 && H >= 1) || (P && (pl.PGO.Istnieje() || pl.PGP.Istnieje())));
+    OdlMinPrg.SetVisible(F && B >= 1);
+  } else {
+    BelkowyPrg.SetVisible(pretowy);
+    KulowyPrg.SetVisible(typ == 6 && F);
+    TeleskopowyPrg.SetVisible((typ <= 4 || typ == 6) && F);
+    DefiniowanyPrg.SetVisible(pretowy && F);
+    UsunWszystkiePrg.SetVisible(H >= 1 || pl.PGP.Istnieje());
+    OdlMinPrg.SetVisible(F && (typ == 5 || typ == 6));
+  }
+  // Picked deletion works on bars: shown where bars carry hinges.
+  UsunWybranePrg.SetVisible(H >= 1 && B >= 1);
+  if (h.DlugoscPrzegubu == 0) h.DlugoscPrzegubu = 0.01f;
+  OdlMinPrg.SetCaption("Odl.min.(" + FormatujWartosc(0, 4, 4, h.DlugoscPrzegubu) + " m)");
+  const ui::TPoint m = ui::Mouse().CursorPos();
+  PopupMenuPrzeguby.Popup(m.X, m.Y);
+}
+
+void EdycjaOkna::ZadajPrzeguby(std::uint8_t rodzaj, const char* naglowek) {
+  Edytor& e = StanEdytora();
+  TTypPrzegubu& opis = e.OpisPrzegubu;
+  // A named kind starts afresh with its own freedoms; a defined hinge
+  // keeps the last description.
+  if (rodzaj < 7) opis = TTypPrzegubu{};
+  opis.Rodzaj = rodzaj;
+  if (rodzaj == 2) opis.Zwolnione[3] = opis.Zwolnione[4] = opis.Zwolnione[5] = 1;
+  if (rodzaj == 3) opis.Zwolnione[0] = 1;
+  TFormOpisPrg d(e, naglowek);
+  if (!PokazDialog(d)) return;
+  DopiszTypPrzegubu();
+  if (e.NumerTypu <= 0) return;
+  e.Naglowek().PokazPrzeguby = 1;
+  Rozpocznij(e, static_cast<int>(PolecenieEdycji::PrzegubyPrety), "Przeguby - wybierz pręty");
+}
+
+bool EdycjaOkna::PokazDialog(ui::Form& d) {
+  okno_.KoniecTrybuEdycji(false, false);
+  d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
+  const bool ok = d.ShowModal() == ui::mrOk;
+  okno_.PozycjaOkna = {d.Left(), d.Top()};
+  if (!ok) okno_.KoniecTrybuEdycji(true, true);
+  return ok;
+}
+
+void EdycjaOkna::RozpocznijUsuwaniePrzegubow(bool konce) {
+  Edytor& e = StanEdytora();
+  e.Edycja.UsuwanieKoncow = konce;
+  Rozpocznij(e, static_cast<int>(PolecenieEdycji::UsuwaniePrzegubow),
+             konce ? "Usuwanie końców - wybierz pręty" : "Usuwanie przegubów - wybierz pręty");
 }
 
 void EdycjaOkna::RozpocznijPrzedluzanie(int kierunek) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/formularz.h"
 #include "ui/kontrolki.h"
 #include "ui/menu.h"
 
@@ -37,6 +38,12 @@ class EdycjaOkna {
   ui::MenuItem DodajDoGory;
   ui::MenuItem DodajWDol;
   ui::MenuItem PodzialLinia;
+  ui::MenuItem DodajLuk;
+  ui::MenuItem Skrzyzowane;
+  ui::MenuItem KoncePretow;
+  ui::MenuItem ZadajKonce;
+  ui::MenuItem UsunKonce;
+  ui::MenuItem ZastapPrzeguby;
   // "Węzły".
   ui::PopupMenu PopupMenuWezly;
   ui::MenuItem PolaczWez;
@@ -58,12 +65,21 @@ class EdycjaOkna {
   // "Przeguby".
   ui::PopupMenu PopupMenuPrzeguby;
   ui::MenuItem BelkowyPrg;
+  ui::MenuItem KulowyPrg;
+  ui::MenuItem TeleskopowyPrg;
+  ui::MenuItem DefiniowanyPrg;
+  ui::MenuItem UsunWszystkiePrg;
+  ui::MenuItem UsunWybranePrg;
+  ui::MenuItem OdlMinPrg;
+  ui::MenuItem WielkoscIkonyPrg;
   // The selection popup of a running pick.
   ui::PopupMenu PopupMenuWybor;
   ui::MenuItem OknoWybor;
   ui::MenuItem OdcinekWybor;
   ui::MenuItem LamanaWybor;
+  ui::MenuItem LukWybor;
   ui::MenuItem WielokatWybor;
+  ui::MenuItem PlaszczWybor;
   ui::MenuItem BelkiCiagle;
   // "Nowy podział" in the division pick, "Nowa długość" in the extension.
   ui::MenuItem NowaWartoscWybor;
@@ -106,6 +122,19 @@ class EdycjaOkna {
   // "Przedłuż pręty.." (kierunek 0) or a bar square to the picked ones.
   void RozpocznijPrzedluzanie(int kierunek);
   void NowaWartosc(Edytor& e);
+  // The hinge menu's items as the model, its hinges and the option range
+  // allow, then the menu at the mouse.
+  void PokazMenuPrzegubow();
+  // A hinge of kind 2, 3 or 7 described in its dialog, stored as a type and
+  // put at the ends of the picked bars.
+  void ZadajPrzeguby(std::uint8_t rodzaj, const char* naglowek);
+  // A command's dialog at the stored dialog position, the main window's
+  // buttons off while it is open and back on when it is cancelled; true
+  // on "OK".
+  bool PokazDialog(ui::Form& d);
+  // "Usuń wybrane" (hinges) or "Usuń końce": the pick of the bars that
+  // have one.
+  void RozpocznijUsuwaniePrzegubow(bool konce);
 
  private:
   TFormDane& okno_;

@@ -2,6 +2,7 @@
 // sketch points, the node and bar store, and the commands with their files
 // read back and their undo.
 #include <cmath>
+#include <numbers>
 
 #include "common/rekordy_obciazen.h"
 #include "common/rekordy_podpor.h"
@@ -10,6 +11,7 @@
 #include "editor/edycja/edycja.h"
 #include "editor/edycja/przeksztalcenia.h"
 #include "editor/model.h"
+#include "editor/plaskie.h"
 #include "editor/tests/pomocnicze.h"
 
 namespace qd6::edytor::test {
@@ -622,26 +624,54 @@ TEST_F(Edycja, NodesMirrorInTheGivenPlane) {
   EXPECT_TRUE(Rozne(przed, Migawka()).empty());
 }
 
-// A plate square 1-2-3-4 counter-clockwise and triangle 2-5-3, mirrored in
-// the line x = 0, are turned over: their corners are stored the other way
-// round, 4-3-2-1 and 2-3-5.
+// A plate square 1-2-3-4 counter-clockwise, triangle 2-5-3 and the five-node
+// element 6-7-8-9-10 (node 10 the middle of its side from 9 back to 6),
+// mirrored in the line x = 0, are turned over: each keeps its first corner
+// and the others follow the other way round, 1-4-3-2 and 2-3-5; the
+// five-node element's middle node goes back between its fourth and first
+// corner, 9-8-7-6-10. Every element then runs counter-clockwise again.
 TEST_F(Edycja, MirroredPlateElementsGetTheirCornersReversed) {
-  Model({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {2, 0.5, 0}}, {}, 9);
+  Model({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {2, 0.5, 0},
+         {3, 0, 0}, {5, 0, 0}, {5, 2, 0}, {3, 2, 0}, {3, 1, 0}}, {}, 9);
   Edytor& e = E();
-  TElementPlaski kw{}, tr{};
+  TElementPlaski kw{}, tr{}, pi{};
   kw.Wezly[0] = 1, kw.Wezly[1] = 2, kw.Wezly[2] = 3, kw.Wezly[3] = 4;
   tr.Wezly[0] = 2, tr.Wezly[1] = 5, tr.Wezly[2] = 3;
-  e.ElementyPlaskie = {kw, tr};
-  e.Naglowek().LiczbaPlaskich = 2;
+  pi.Wezly[0] = 6, pi.Wezly[1] = 7, pi.Wezly[2] = 8, pi.Wezly[3] = 9, pi.Wezly[4] = 10;
+  e.ElementyPlaskie = {kw, tr, pi};
+  e.Naglowek().LiczbaPlaskich = 3;
   ASSERT_TRUE(ZapiszPlaskie().empty());
-  e.ZbiorWyboru = {1, 2, 3, 4, 5};
+  e.Obliczenia.BledneElementy = {7};  // a reflection starts the list afresh
+  e.ZbiorWyboru = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
   ASSERT_TRUE(OdbijWezly(e, {0, 0, 0}, {0, 1, 0}, {}, false));
   std::vector<TElementPlaski> el;
   ASSERT_EQ(e.Pliki().PLY.CzytajWszystkie(el), StanPliku::Ok);
-  ASSERT_EQ(el.size(), 2u);
-  EXPECT_EQ(std::vector<std::int32_t>(el[0].Wezly, el[0].Wezly + 4), (std::vector<std::int32_t>{4, 3, 2, 1}));
-  EXPECT_EQ(std::vector<std::int32_t>(el[1].Wezly, el[1].Wezly + 4), (std::vector<std::int32_t>{2, 3, 5, 0}));
+  ASSERT_EQ(el.size(), 3u);
+  using V = std::vector<std::int32_t>;
+  EXPECT_EQ(V(el[0].Wezly, el[0].Wezly + 5), (V{1, 4, 3, 2, 0}));
+  EXPECT_EQ(V(el[1].Wezly, el[1].Wezly + 5), (V{2, 3, 5, 0, 0}));
+  EXPECT_EQ(V(el[2].Wezly, el[2].Wezly + 5), (V{9, 8, 7, 6, 10}));
+  EXPECT_TRUE(e.Obliczenia.BledneElementy.empty());
   OczekujWezel(WezlyZPliku()[4], -2, 0.5, 0);
+}
+
+// A five-node element whose fifth node lies off every side (2, 2 inside
+// the square) has no order: it is listed as faulty and keeps the reversed
+// corners; a triangle is only reversed.
+TEST_F(Edycja, FiveNodeElementWithNoOrderIsListedAsFaulty) {
+  Model({{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}, {2, 2, 0}}, {}, 9);
+  Edytor& e = E();
+  TElementPlaski pi{}, tr{};
+  pi.Wezly[0] = 1, pi.Wezly[1] = 2, pi.Wezly[2] = 3, pi.Wezly[3] = 4, pi.Wezly[4] = 5;
+  tr.Wezly[0] = 1, tr.Wezly[1] = 2, tr.Wezly[2] = 3;
+  e.ElementyPlaskie = {pi, tr};
+  e.Obliczenia.BledneElementy.clear();
+  UporzadkujElementPieciowezlowy(1);
+  UporzadkujElementPieciowezlowy(2);
+  using V = std::vector<std::int32_t>;
+  EXPECT_EQ(V(e.ElementyPlaskie[0].Wezly, e.ElementyPlaskie[0].Wezly + 5), (V{1, 5, 4, 3, 2}));
+  EXPECT_EQ(V(e.ElementyPlaskie[1].Wezly, e.ElementyPlaskie[1].Wezly + 5), (V{1, 3, 2, 0, 0}));
+  EXPECT_EQ(e.Obliczenia.BledneElementy, V{1});
 }
 
 // A straight chain of three 2 m bars along X, picked by a segment from its
@@ -766,6 +796,488 @@ TEST_F(Edycja, BarExtendedStraightOnFromTheSecondPickedPoint) {
   EXPECT_EQ(p[2].Przekroj, 2);
   CofnijKrok();
   EXPECT_EQ(Geometria(), geometria);
+}
+
+
+// --- Arc and plane picks ---------------------------------------------------
+
+// Eight nodes on a circle of radius 5 about (0, 0) in the X-Z plane, every
+// 45° from angle 0 (node 1 at (5, 0)) counter-clockwise, numbered so that
+// number order is not circle order; bars join the neighbours. A ninth node
+// at the centre lies on no arc.
+class Kolo : public Edycja {
+ protected:
+  // The node numbers at 0°, 45°, ... 315°.
+  static constexpr int kNumery[8] = {1, 5, 2, 6, 3, 7, 4, 8};
+  void SetUp() override {
+    Edycja::SetUp();
+    std::vector<TWezel> w(9);
+    for (int k = 0; k < 8; ++k) {
+      const double f = k * std::numbers::pi / 4;
+      w[kNumery[k] - 1] = {5 * std::cos(f), 0, 5 * std::sin(f)};
+    }
+    w[8] = {0, 0, 0};
+    std::vector<std::pair<int, int>> prety;
+    for (int k = 0; k < 8; ++k) prety.push_back({kNumery[k], kNumery[(k + 1) % 8]});
+    Model(w, prety);
+  }
+  TPunkt3 Na(int k) const {
+    const double f = k * std::numbers::pi / 4;
+    return {5 * std::cos(f), 0, 5 * std::sin(f)};
+  }
+};
+
+// From 0° through 90° to 180° the arc lists 0°, 45°, 90°, 135° and 180°
+// (both ends: the sweep is widened); from 0° through 270° to 180° it runs
+// the other way round. The bars of an arc pick are those joining
+// consecutive nodes, in the same order. Collinear points pick nothing.
+TEST_F(Kolo, ArcPickListsTheNodesFromTheFirstPointThroughTheSecond) {
+  Edytor& e = E();
+  e.Edycja.WyborWezlow = true;
+  e.Edycja.WyborPretow = false;
+  WyborLukiem(e, Na(0), Na(2), Na(4));
+  EXPECT_EQ(e.ZbiorWyboru, (std::vector<std::int32_t>{1, 5, 2, 6, 3}));
+  WyborLukiem(e, Na(0), Na(6), Na(4));
+  EXPECT_EQ(e.ZbiorWyboru, (std::vector<std::int32_t>{1, 8, 4, 7, 3}));
+  e.Edycja.WyborWezlow = false;
+  e.Edycja.WyborPretow = true;
+  WyborLukiem(e, Na(1), Na(2), Na(3));  // 45° .. 135°: bars 45-90 and 90-135
+  EXPECT_EQ(e.ZbiorWyboru, (std::vector<std::int32_t>{2, 3}));
+  e.ZbiorWyboru = {42};
+  WyborLukiem(e, {0, 0, 0}, {1, 0, 0}, {2, 0, 0});
+  EXPECT_EQ(e.ZbiorWyboru, (std::vector<std::int32_t>{42}));
+}
+
+// The plane tool in a space frame: a unit cube's nodes 1-8 (z = 0 for 1-4,
+// z = 1 for 5-8) with its twelve edges. The plane through nodes 1, 2 and 5
+// (y = 0) holds nodes 1, 2, 5, 6 and the four edges among them; three
+// nodes on a line give the message and an empty set.
+TEST_F(Edycja, PlanePickTakesWhatLiesInThePlaneOfThreeNodes) {
+  Model({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {0, 0, 1}, {1, 0, 1}, {1, 1, 1}, {0, 1, 1}, {0.5, 0, 0}},
+        {{1, 2}, {2, 3}, {3, 4}, {4, 1}, {5, 6}, {6, 7}, {7, 8}, {8, 5}, {1, 5}, {2, 6}, {3, 7}, {4, 8}}, 6);
+  Edytor& e = E();
+  auto punkty = [&](std::vector<TPunkt3> p) {
+    e.Edycja.PunktyWyboru.clear();
+    for (const TPunkt3& q : p) e.Edycja.PunktyWyboru.push_back({0, 0, 0, q.x, q.y, q.z});
+  };
+  e.Edycja.Narzedzie = NarzedzieWyboru::Plaszczyzna;
+  punkty({{0, 0, 0}, {1, 0, 0}, {0, 0, 1}});
+  e.Edycja.WyborWezlow = true;
+  e.Edycja.WyborPretow = false;
+  WykonajWybor(e);
+  EXPECT_EQ(e.ZbiorWyboru, (std::vector<std::int32_t>{1, 2, 5, 6, 9}));
+  e.Edycja.WyborWezlow = false;
+  e.Edycja.WyborPretow = true;
+  WykonajWybor(e);
+  EXPECT_EQ(e.ZbiorWyboru, (std::vector<std::int32_t>{1, 5, 9, 10}));
+  punkty({{0, 0, 0}, {0.5, 0, 0}, {1, 0, 0}});
+  WykonajWybor(e);
+  EXPECT_TRUE(e.ZbiorWyboru.empty());
+  EXPECT_TRUE(BylKomunikat("Trzy węzły w jednej linii"));
+}
+
+// --- Bars along an arc -----------------------------------------------------
+
+class Luk : public Edycja {
+ protected:
+  // The arc's points as picked nodes; the parameters of a circle by three
+  // points with n bars.
+  void Punkty(std::vector<std::int32_t> wezly) {
+    E().Edycja.PunktyWyboru.clear();
+    for (std::int32_t n : wezly) {
+      const TWezel& w = E().WspolrzedneWezlow[n - 1];
+      Punkt(w.x, w.z, n);
+    }
+  }
+  TParametryLuku& P() { return E().Edycja.ParametryLuku; }
+  // The chain of nodes the new bars make, from the file: the first bar's
+  // first node, then each bar's second node.
+  std::vector<TWezel> Lancuch(std::size_t odPreta) {
+    const auto w = WezlyZPliku();
+    const auto p = PretyZPliku();
+    std::vector<TWezel> l;
+    for (std::size_t b = odPreta; b < p.size(); ++b) {
+      if (b == odPreta) l.push_back(w[p[b].Wezel1 - 1]);
+      EXPECT_EQ(b == odPreta ? 0 : p[b].Wezel1, b == odPreta ? 0 : p[b - 1].Wezel2) << "bar " << b + 1;
+      l.push_back(w[p[b].Wezel2 - 1]);
+    }
+    return l;
+  }
+};
+
+// A quarter circle of radius 5 about (0, 0): start (5, 0), a middle point at
+// 40°, end (0, 5). Six equal parts: 15° steps, five new nodes, the chain
+// running from the start node to the end node. With chord spacing the
+// nodes' projections on the chord fall at sixths of it, every node on the
+// circle.
+TEST_F(Luk, QuarterCircleInEqualPartsAlongTheArcOrTheChord) {
+  const double f40 = 40 * std::numbers::pi / 180;
+  for (int podzial : {1, 0}) {
+    SCOPED_TRACE(podzial ? "along the arc" : "along the chord");
+    Model({{5, 0, 0}, {5 * std::cos(f40), 0, 5 * std::sin(f40)}, {0, 0, 5}}, {});
+    Punkty({1, 2, 3});
+    P() = {};
+    P().PodzialPoLuku = static_cast<std::uint8_t>(podzial);
+    P().LiczbaCzesciLuku = 6;
+    ASSERT_TRUE(DodajPretyNaLuku(E()));
+    const auto l = Lancuch(0);
+    ASSERT_EQ(l.size(), 7u);
+    ASSERT_EQ(WezlyZPliku().size(), 8u);
+    const auto p = PretyZPliku();
+    EXPECT_EQ(p.front().Wezel1, 1);
+    EXPECT_EQ(p.back().Wezel2, 3);
+    for (std::size_t j = 0; j < l.size(); ++j) {
+      SCOPED_TRACE(j);
+      EXPECT_NEAR(std::hypot(l[j].x, l[j].z), 5, 1e-9);
+      if (podzial) {
+        EXPECT_NEAR(std::atan2(l[j].z, l[j].x), j * std::numbers::pi / 12, 1e-9);
+      } else {
+        // The chord from (5, 0) to (0, 5): projection from its middle
+        // (2.5, 2.5) along (1, -1)/√2 falls from N/2 to -N/2, N = 5√2.
+        const double N = 5 * std::sqrt(2.0), u = ((l[j].x - 2.5) - (l[j].z - 2.5)) / std::sqrt(2.0);
+        EXPECT_NEAR(u, N / 2 - N * j / 6, 1e-5);
+      }
+    }
+    EXPECT_EQ(p.front().Material, 0);
+    EXPECT_EQ(p.front().KodOsi, 0);
+  }
+}
+
+// Proportion 0.5 on a 10 m chord without an angle: a half circle of radius
+// 5 about the chord's middle (5, 0), bulging to the middle point's side; in
+// four parts its top node is (5, 5).
+TEST_F(Luk, ProportionOfAHalfGivesAHalfCircle) {
+  Model({{0, 0, 0}, {5, 0, 2}, {10, 0, 0}}, {});
+  Punkty({1, 2, 3});
+  P() = {};
+  P().SposobLuku = 3;
+  P().WartoscH = 0.5;
+  P().LiczbaCzesciLuku = 4;
+  ASSERT_TRUE(DodajPretyNaLuku(E()));
+  EXPECT_EQ(P().KatLuku, 180);
+  const auto l = Lancuch(0);
+  ASSERT_EQ(l.size(), 5u);
+  const double s = 5 * std::sqrt(0.5);
+  const TWezel oczekiwane[] = {{0, 0, 0}, {5 - s, 0, s}, {5, 0, 5}, {5 + s, 0, s}, {10, 0, 0}};
+  for (std::size_t j = 0; j < 5; ++j) {
+    SCOPED_TRACE(j);
+    EXPECT_NEAR(l[j].x, oczekiwane[j].x, 1e-9);
+    EXPECT_NEAR(l[j].z, oczekiwane[j].z, 1e-9);
+  }
+}
+
+// The middle point on the far side of the chord (at 225°): the arc runs
+// the long way round, 270°. With chord spacing the question comes: "Nie"
+// leaves the files as they were; "Tak" divides the arc equally, 45° steps
+// clockwise from 0° through 225° (the middle node reused) to 90°.
+TEST_F(Luk, MiddlePointOnTheFarSideTakesTheLongWayRound) {
+  const double s = 5 * std::sqrt(0.5);
+  Model({{5, 0, 0}, {-s, 0, -s}, {0, 0, 5}}, {});
+  ZapamietajKrok();
+  P() = {};
+  P().PodzialPoLuku = 0;
+  P().LiczbaCzesciLuku = 6;
+  const auto przed = Migawka();
+  Punkty({1, 2, 3});
+  odpowiedzi_ = {false};
+  EXPECT_FALSE(DodajPretyNaLuku(E()));
+  EXPECT_TRUE(BylKomunikat("Musi być równy podział łuku"));
+  EXPECT_TRUE(Rozne(przed, Migawka()).empty());
+  odpowiedzi_ = {true};
+  ASSERT_TRUE(DodajPretyNaLuku(E()));
+  EXPECT_EQ(P().PodzialPoLuku, 1);
+  const auto l = Lancuch(0);
+  ASSERT_EQ(l.size(), 7u);
+  for (std::size_t j = 0; j < l.size(); ++j) {
+    const double f = -static_cast<double>(j) * std::numbers::pi / 4;
+    EXPECT_NEAR(l[j].x, 5 * std::cos(f), 1e-9) << j;
+    EXPECT_NEAR(l[j].z, 5 * std::sin(f), 1e-9) << j;
+  }
+  EXPECT_EQ(WezlyZPliku().size(), 7u);  // 0°, 225° and 90° were nodes already
+}
+
+// Orientation "square to the plane of the arc" in a space frame: the centre
+// is appended once to the reference points and every new bar refers to it
+// with its section turned a quarter; orientation along Y gives axis code 2
+// and no reference point. Three collinear points: the message, no change.
+TEST_F(Luk, SectionAxisOfTheNewBarsAndCollinearPoints) {
+  Model({{5, 0, 0}, {0, 0, 5}, {-5, 0, 0}, {0, 0, -5}}, {}, 6);
+  Punkty({1, 2, 3});
+  P() = {};
+  P().OrientacjaPretow = 5;
+  P().LiczbaCzesciLuku = 4;
+  P().MaterialLuku = 1;
+  ASSERT_TRUE(DodajPretyNaLuku(E()));
+  std::vector<TWektorOdniesienia> kie;
+  ASSERT_EQ(E().Pliki().KIE.CzytajWszystkie(kie), StanPliku::Ok);
+  ASSERT_EQ(kie.size(), 1u);
+  EXPECT_NEAR(kie[0].x, 0, 1e-12);
+  EXPECT_NEAR(kie[0].z, 0, 1e-12);
+  const auto p = PretyZPliku();
+  ASSERT_EQ(p.size(), 4u);
+  for (const TPret& b : p) {
+    EXPECT_EQ(b.WektorKIE, 1);
+    EXPECT_EQ(b.ObrotPrzekroju, 1);
+    EXPECT_EQ(b.Material, 1);
+    EXPECT_EQ(b.KodOsi, 0);
+  }
+  Punkty({3, 4, 1});
+  P().OrientacjaPretow = 2;
+  ASSERT_TRUE(DodajPretyNaLuku(E()));
+  const auto q = PretyZPliku();
+  ASSERT_EQ(q.size(), 8u);
+  EXPECT_EQ(q[4].KodOsi, 2);
+  EXPECT_EQ(q[4].WektorKIE, 0);
+
+  const auto przed = Migawka();
+  E().Edycja.PunktyWyboru.clear();
+  Punkt(0, 0);
+  Punkt(1, 0);
+  Punkt(2, 0);
+  EXPECT_FALSE(DodajPretyNaLuku(E()));
+  EXPECT_TRUE(BylKomunikat("Trzy węzły na prostej"));
+  EXPECT_TRUE(Rozne(przed, Migawka()).empty());
+}
+
+// No number of bars: bars between the nodes already on the arc through the
+// picked three (45°, 90°, 135° of the circle, 180° picked as the end),
+// nothing new in the nodes file; a node off the arc is left out.
+TEST_F(Kolo, ArcOfNoPartsJoinsTheNodesAlreadyOnIt) {
+  Edytor& e = E();
+  // Drop the circle's bars so that the new ones are the only bars.
+  e.ElementyPretowe.clear();
+  e.Naglowek().LiczbaPretow = 0;
+  ASSERT_TRUE(ZapiszPrety().empty());
+  e.Edycja.ParametryLuku = {};
+  e.Edycja.ParametryLuku.LiczbaCzesciLuku = 0;
+  e.Edycja.PunktyWyboru.clear();
+  for (int k : {1, 2, 4}) {
+    const TPunkt3 p = Na(k);
+    Punkt(p.x, p.z, kNumery[k]);
+  }
+  ASSERT_TRUE(DodajPretyNaLuku(e));
+  EXPECT_EQ(WezlyZPliku().size(), 9u);
+  const auto p = PretyZPliku();
+  ASSERT_EQ(p.size(), 3u);
+  EXPECT_EQ(std::make_pair(p[0].Wezel1, p[0].Wezel2), std::make_pair(5, 2));
+  EXPECT_EQ(std::make_pair(p[1].Wezel1, p[1].Wezel2), std::make_pair(2, 6));
+  EXPECT_EQ(std::make_pair(p[2].Wezel1, p[2].Wezel2), std::make_pair(6, 3));
+}
+
+// --- Hinge and end-zone deletion --------------------------------------------
+
+class Przeguby : public Edycja {
+ protected:
+  // The portal with hinge types 1 (beam: rotation about z′ released, 0.3 m
+  // from the end) and 2 (ball: rotations about x′ and z′), end zone 1 of
+  // .KON: bar 1 has a hinge at its top (type 1) and an end zone at its
+  // foot, bar 2 the ball hinge at node 4, bar 3 the beam hinge at node 4.
+  void SetUp() override {
+    Edycja::SetUp();
+    Portal();
+    TTypPrzegubu belkowy{}, kulowy{};
+    belkowy.Rodzaj = 1;
+    belkowy.Odleglosc = 0.3f;
+    belkowy.Zwolnione[5] = 1;
+    kulowy.Rodzaj = 2;
+    kulowy.Zwolnione[3] = kulowy.Zwolnione[5] = 1;
+    ASSERT_EQ(E().Pliki().TYG.ZapiszWszystkie(std::vector<TTypPrzegubu>{belkowy, kulowy}), StanPliku::Ok);
+    ASSERT_EQ(E().Pliki().KON.ZapiszWszystkie(std::vector<TKoniecPreta>{{0.5, 1, 0.2}}), StanPliku::Ok);
+    auto& b = E().ElementyPretowe;
+    b[0].Koniec1 = 101, b[0].Koniec2 = 1;
+    b[1].Koniec2 = 2;
+    b[2].Koniec1 = 1;
+    ASSERT_TRUE(ZapiszPrety().empty());
+    ZapamietajKrok();
+  }
+  std::vector<std::pair<int, int>> Konce() {
+    std::vector<std::pair<int, int>> k;
+    for (const TPret& p : PretyZPliku()) k.push_back({p.Koniec1, p.Koniec2});
+    return k;
+  }
+};
+
+// Picked bar 1 (a hinge at one end, an end zone at the other) loses both;
+// hinges remain on bars 2 and 3. The end-zone deletion of bar 1 then
+// finds no zone left and erases .KON. An undo brings the files back.
+TEST_F(Przeguby, DeletionAtPickedBarsClearsBothEnds) {
+  Edytor& e = E();
+  const auto przed = Migawka();
+  e.ZbiorWyboru = {1};
+  EXPECT_TRUE(UsunPrzegubyWybranychPretow(e, false));
+  EXPECT_EQ(Konce(), (std::vector<std::pair<int, int>>{{0, 0}, {0, 2}, {1, 0}}));
+  EXPECT_TRUE(Istnieje("KON"));
+  e.ZbiorWyboru = {2, 3};
+  EXPECT_FALSE(UsunPrzegubyWybranychPretow(e, false));  // the last hinges gone
+  e.ZbiorWyboru = {1};
+  EXPECT_FALSE(UsunPrzegubyWybranychPretow(e, true));
+  EXPECT_FALSE(Istnieje("KON"));
+  CofnijKrok();
+  CofnijKrok();
+  CofnijKrok();
+  EXPECT_TRUE(Rozne(przed, Migawka(), {"Test.OGL"}).empty());
+}
+
+// "Usuń wszystkie": "Nie" changes nothing; "Tak" clears every hinge, keeps
+// the end zone, erases the hinge types and the line and object hinges.
+TEST_F(Przeguby, DeletingAllKeepsTheEndZones) {
+  Edytor& e = E();
+  ASSERT_EQ(e.Pliki().PGP.ZapiszWszystkie(std::vector<TPrzegubLiniowy>(1)), StanPliku::Ok);
+  ASSERT_EQ(e.Pliki().PGO.ZapiszWszystkie(std::vector<TPrzegubObiektowy>(1)), StanPliku::Ok);
+  const auto przed = Migawka();
+  odpowiedzi_ = {false};
+  EXPECT_FALSE(UsunWszystkiePrzeguby(e));
+  EXPECT_EQ(komunikaty_.back().Linia2, "Wraz z ich definicjami");
+  EXPECT_TRUE(Rozne(przed, Migawka()).empty());
+  odpowiedzi_ = {true};
+  ASSERT_TRUE(UsunWszystkiePrzeguby(e));
+  EXPECT_EQ(Konce(), (std::vector<std::pair<int, int>>{{101, 0}, {0, 0}, {0, 0}}));
+  for (const char* ext : {"TYG", "PGP", "PGO"}) EXPECT_FALSE(Istnieje(ext)) << ext;
+  EXPECT_TRUE(Istnieje("KON"));
+}
+
+// "Zastąp przeguby": the beam hinge (0.3 m, rotation about z′ only) becomes
+// the end zone (0.3, 1, 0.001), appended after the existing zone (102)
+// and shared by both of its ends; the ball hinge (torsion released)
+// stays, so the hinge types stay and the message says so.
+TEST_F(Przeguby, BeamHingesBecomeElasticEndZones) {
+  Edytor& e = E();
+  odpowiedzi_ = {true};
+  ASSERT_TRUE(ZastapPrzegubySprezystymi(e));
+  EXPECT_EQ(Konce(), (std::vector<std::pair<int, int>>{{101, 102}, {0, 2}, {102, 0}}));
+  std::vector<TKoniecPreta> k;
+  ASSERT_EQ(e.Pliki().KON.CzytajWszystkie(k), StanPliku::Ok);
+  ASSERT_EQ(k.size(), 2u);
+  EXPECT_NEAR(k[1].Dlugosc, 0.3, 1e-7);
+  EXPECT_EQ(k[1].MnoznikY, 1);
+  EXPECT_EQ(k[1].MnoznikZ, 0.001);
+  EXPECT_TRUE(Istnieje("TYG"));
+  EXPECT_TRUE(BylKomunikat("Zostały przeguby inne"));
+  // With the ball hinge gone too, a second run leaves no hinge type.
+  e.ZbiorWyboru = {2};
+  UsunPrzegubyWybranychPretow(e, false);
+  komunikaty_.clear();
+  odpowiedzi_ = {true};
+  ASSERT_TRUE(ZastapPrzegubySprezystymi(e));
+  EXPECT_FALSE(Istnieje("TYG"));
+  EXPECT_FALSE(BylKomunikat("Zostały przeguby inne"));
+}
+
+
+// --- Division with given first and last pieces or the longest piece -------
+
+struct PodzialOczekiwany {
+  const char* nazwa;
+  bool rowno, pelny, wgDlugosci;
+  double pierwszy, ostatni, maks;
+  int czesci;
+  std::vector<double> wezly;  // x of the new nodes along the 10 m bar
+};
+
+// A 10 m bar along X (minimum bar length 0.1 m), hand-worked: given ends of
+// 1 m with two parts make three pieces 1, 8, 1; a first piece of 2 m with
+// three parts leaves 4 and 4; the longest piece 4 m gives round(2.5) = 2
+// (a half to the even count) pieces plus one for the 2 m left, three of
+// 10/3; 3 m gives 3 + 1 pieces of 2.5; without "długość" the number of
+// parts counts.
+TEST_F(Edycja, DivisionByGivenEndPiecesOrTheLongestPiece) {
+  const PodzialOczekiwany tabela[] = {
+      {"ends of 1 m", false, false, false, 1, 1, 0, 2, {1, 9}},
+      {"first piece of 2 m", false, false, false, 2, 0, 0, 3, {2, 6}},
+      {"last piece of 1 m", false, false, false, 0, 1, 0, 2, {9}},
+      {"longest 4 m", true, true, true, 0, 0, 4, 2, {10.0 / 3, 20.0 / 3}},
+      {"longest 3 m", true, true, true, 0, 0, 3, 2, {2.5, 5, 7.5}},
+      {"full range without its check", true, true, false, 0, 0, 3, 2, {5}},
+  };
+  for (const PodzialOczekiwany& t : tabela) {
+    SCOPED_TRACE(t.nazwa);
+    Model({{0, 0, 0}, {10, 0, 0}}, {{1, 2}});
+    StanEdycji& s = E().Edycja;
+    s.Rowno = t.rowno;
+    s.PelnyZakres = t.pelny;
+    s.WgDlugosci = t.wgDlugosci;
+    s.PierwszyOdcinek = t.pierwszy;
+    s.OstatniOdcinek = t.ostatni;
+    s.DlugoscMaksymalna = t.maks;
+    s.LiczbaCzesci = t.czesci;
+    E().ZbiorWyboru = {1};
+    PodzielPrety(E());
+    const auto w = WezlyZPliku();
+    ASSERT_EQ(w.size(), 2 + t.wezly.size());
+    for (std::size_t i = 0; i < t.wezly.size(); ++i) EXPECT_NEAR(w[2 + i].x, t.wezly[i], 1e-12) << i;
+    const auto p = PretyZPliku();
+    ASSERT_EQ(p.size(), t.wezly.size() + 1);
+    EXPECT_EQ(p.front().Wezel1, 1);
+    EXPECT_EQ(p.back().Wezel2, 2);
+  }
+}
+
+// Ends of 6 m and 5 m on a 10 m bar leave -1 m: the question shows it;
+// "Nie" leaves the files, "Tak" divides into the two equal parts asked.
+TEST_F(Edycja, EndPiecesLongerThanTheBarAskForAnEqualDivision) {
+  Model({{0, 0, 0}, {10, 0, 0}}, {{1, 2}});
+  ZapamietajKrok();
+  StanEdycji& s = E().Edycja;
+  s.Rowno = false;
+  s.PierwszyOdcinek = 6;
+  s.OstatniOdcinek = 5;
+  s.LiczbaCzesci = 2;
+  const auto przed = Migawka();
+  odpowiedzi_ = {false};
+  E().ZbiorWyboru = {1};
+  PodzielPrety(E());
+  ASSERT_FALSE(komunikaty_.empty());
+  EXPECT_EQ(komunikaty_.back().Linia1, "Powstanie zbyt krótki element (-1m)");
+  EXPECT_EQ(komunikaty_.back().Linia2, "Podzielić równo?");
+  EXPECT_TRUE(Rozne(przed, Migawka()).empty());
+  odpowiedzi_ = {true};
+  E().ZbiorWyboru = {1};
+  PodzielPrety(E());
+  const auto w = WezlyZPliku();
+  ASSERT_EQ(w.size(), 3u);
+  OczekujWezel(w[2], 5, 0, 0);
+}
+
+
+// "Skrzyżowane": bar 1 from (0, 0) to (4, 0) with a hinge at its second
+// end, bar 2 from (1, -1) to (3, 3); they cross at (1.5, 0), a quarter
+// along bar 2. Each keeps its number up to the crossing and its piece
+// beyond is appended, the hinge going with bar 1's far piece. Parallel
+// bars, bars that do not reach each other, and a bar off the plane of the
+// other and its first node change nothing.
+TEST_F(Edycja, CrossingBarsAreJoinedAtTheirCrossing) {
+  Model({{0, 0, 0}, {4, 0, 0}, {1, 0, -1}, {3, 0, 3}}, {{1, 2}, {3, 4}});
+  Edytor& e = E();
+  e.ElementyPretowe[0].Koniec2 = 1;
+  e.ZbiorWyboru = {1, 2};
+  ASSERT_TRUE(PolaczSkrzyzowanePrety(e));
+  const auto w = WezlyZPliku();
+  ASSERT_EQ(w.size(), 5u);
+  OczekujWezel(w[4], 1.5, 0, 0);
+  const auto p = PretyZPliku();
+  ASSERT_EQ(p.size(), 4u);
+  const std::pair<int, int> oczekiwane[] = {{1, 5}, {3, 5}, {5, 2}, {5, 4}};
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(std::make_pair(p[i].Wezel1, p[i].Wezel2), oczekiwane[i]) << i;
+  EXPECT_EQ(p[0].Koniec2, 0);
+  EXPECT_EQ(p[2].Koniec2, 1);
+
+  struct Para {
+    const char* nazwa;
+    std::vector<TWezel> wezly;
+  };
+  const Para bez[] = {
+      {"parallel", {{0, 0, 0}, {4, 0, 0}, {0, 0, 1}, {4, 0, 1}}},
+      {"not reaching", {{0, 0, 0}, {4, 0, 0}, {1, 0, 1}, {3, 0, 3}}},
+      {"off the plane", {{0, 0, 0}, {4, 0, 0}, {1, 0, -1}, {3, 1, 3}}},
+  };
+  for (const Para& q : bez) {
+    SCOPED_TRACE(q.nazwa);
+    Model(q.wezly, {{1, 2}, {3, 4}}, 6);
+    const auto przed = Migawka();
+    E().ZbiorWyboru = {1, 2};
+    EXPECT_FALSE(PolaczSkrzyzowanePrety(E()));
+    EXPECT_TRUE(Rozne(przed, Migawka()).empty());
+  }
 }
 
 }  // namespace

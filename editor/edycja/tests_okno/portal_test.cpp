@@ -560,5 +560,211 @@ TEST_F(Portal, MergeDialogJoinsNodesWithinTheTypedRadius) {
   EXPECT_EQ(prety[6].Wezel2, 5);
 }
 
+
+// "Dodaj łuk.." with four bars, picked through nodes 1 (0, 0), 2 (0, 4) and
+// 3 (6, 4): the circle through them has its centre at (3, 2) and radius
+// √13, and the arc from node 1 through node 2 to node 3 is its half turned
+// clockwise. Its nodes lie 45° apart: the arm (-3, -2) of node 1 turned by
+// -45° each time gives (-3.5355, 0.7071), (-2, 3), (0.7071, 3.5355), then
+// node 3. Then the arc tool of "Podziel pręty.." picks through nodes 1,
+// 11 (1, 5) and 3 the bars joining consecutive nodes on the arc: node 2,
+// on the same circle, lies between nodes 10 and 11, so bars 9, 11 and 12
+// are halved (new nodes at their chords' midpoints, in that order) and bar
+// 10 is not.
+TEST_F(Portal, ArcOfBarsThroughThreeNodesAndItsBarsPickedByTheArcTool) {
+  std::string skrypt = SkryptPortalu();
+  ASSERT_FALSE(skrypt.empty());
+  ZapamietajPoczatek();
+  skrypt +=
+      "click TFormDane.DodajLuk\n"
+      "set TFormLuki.EditL 4\n"
+      "click TFormLuki.ButtonOK\n"
+      "mouse TFormDane.PaintBoxSzkic click 173 883\n"
+      "mouse TFormDane.PaintBoxSzkic click 173 558\n"
+      "mouse TFormDane.PaintBoxSzkic click 660 558\n";
+  ASSERT_EQ(Uruchom("Tobrin6", skrypt), 0) << wynik_.Bledy;
+  const double s = std::sqrt(0.5);
+  const std::vector<TWezel> portal = {{0, 0, 0},   {0, 0, 4}, {6, 0, 4},   {6, 0, 0},   {12, 0, 4},
+                                      {12, 0, 0}, {7.5, 0, 4}, {9, 0, 4}, {10.5, 0, 4}};
+  std::vector<TWezel> luk = portal;
+  for (TWezel w : {TWezel{3 - 5 * s, 0, 2 + s}, TWezel{1, 0, 5}, TWezel{3 + s, 0, 2 + 5 * s}}) luk.push_back(w);
+  ASSERT_NO_FATAL_FAILURE(OczekujWezlow(luk));
+  std::vector<TPret> prety = Rekordy<TPret>(E().Pliki().BEL);
+  ASSERT_EQ(prety.size(), 12u);
+  const std::pair<int, int> lancuch[] = {{1, 10}, {10, 11}, {11, 12}, {12, 3}};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(prety[8 + i].Wezel1, lancuch[i].first) << i;
+    EXPECT_EQ(prety[8 + i].Wezel2, lancuch[i].second) << i;
+    EXPECT_EQ(prety[8 + i].Material, 1);
+    EXPECT_EQ(prety[8 + i].Przekroj, 1);
+  }
+
+  // The arc's middle node 11 (1, 5) is drawn at (254, 477).
+  WrocDoPoczatku();
+  skrypt +=
+      "click TFormDane.PodzielElem\n"
+      "set TFormPodzBelek.EditPodz 2\n"
+      "click TFormPodzBelek.ButtonOK\n"
+      "click TFormDane.LukWybor\n"
+      "mouse TFormDane.PaintBoxSzkic click 173 883\n"
+      "mouse TFormDane.PaintBoxSzkic click 254 477\n"
+      "mouse TFormDane.PaintBoxSzkic click 660 558\n"
+      "click TFormDane.SpeedButtonZakoncz\n";
+  ASSERT_EQ(Uruchom("Tobrin6", skrypt), 0) << wynik_.Bledy;
+  std::vector<TWezel> polowy = luk;
+  for (int i : {0, 2, 3}) {
+    const TWezel& p = luk[lancuch[i].first - 1];
+    const TWezel& q = luk[lancuch[i].second - 1];
+    polowy.push_back({(p.x + q.x) / 2, 0, (p.z + q.z) / 2});
+  }
+  ASSERT_NO_FATAL_FAILURE(OczekujWezlow(polowy));
+  prety = Rekordy<TPret>(E().Pliki().BEL);
+  ASSERT_EQ(prety.size(), 15u);
+  EXPECT_EQ(prety[9].Wezel1, 10);
+  EXPECT_EQ(prety[9].Wezel2, 11);
+}
+
+// "Usuń wybrane" of the hinges menu: the first beam (its point (416, 558))
+// loses the hinge at node 3; with no hinge left the command ends by itself.
+// "Zadaj końce.." refuses a zone of length 0, then takes 0,4 m with the
+// multiplier about z′ 0,5 (the y′ row is hidden in a plane frame and keeps
+// its 0,1) and puts the zone at node 1's end of the first column.
+TEST_F(Portal, HingeDeletedAtAPickedBarAndAnEndZoneGivenToAColumn) {
+  std::string skrypt = SkryptPortalu();
+  ASSERT_FALSE(skrypt.empty());
+  skrypt +=
+      "click TFormDane.UsunWybranePrg\n"
+      "mouse TFormDane.PaintBoxSzkic click 416 558\n"
+      "click TFormDane.ZadajKonce\n"
+      "set TFormKonce.EditOdl 0 m\n"
+      "click TFormKonce.ButtonOK\n"
+      "answer \"Odległość nie może być zerem\" OK\n"
+      "expect TFormKonce.EditOdl 0,1 m\n"
+      "set TFormKonce.EditOdl 0,4 m\n"
+      "set TFormKonce.EditZmz 0,5x\n"
+      "click TFormKonce.ButtonOK\n"
+      "mouse TFormDane.PaintBoxSzkic click 173 720\n"
+      "mouse TFormDane.PaintBoxSzkic click 173 883\n"
+      "click TFormDane.SpeedButtonZakoncz\n";
+  ASSERT_EQ(Uruchom("Tobrin6", skrypt), 0) << wynik_.Bledy;
+  const std::vector<TPret> prety = Rekordy<TPret>(E().Pliki().BEL);
+  ASSERT_EQ(prety.size(), 8u);
+  EXPECT_EQ(prety[1].Koniec2, 0);
+  EXPECT_EQ(prety[0].Koniec1, 101);
+  EXPECT_EQ(prety[0].Koniec2, 0);
+  const auto konce = Rekordy<TKoniecPreta>(E().Pliki().KON);
+  ASSERT_EQ(konce.size(), 1u);
+  EXPECT_DOUBLE_EQ(konce[0].Dlugosc, 0.4);
+  EXPECT_DOUBLE_EQ(konce[0].MnoznikY, 0.1);
+  EXPECT_DOUBLE_EQ(konce[0].MnoznikZ, 0.5);
+}
+
+
+// "Definiowany.." (full option range): in a plane frame the dialog shows
+// the translations along x′ and y′ and the rotation about z′; all three
+// ticked is a gap between the nodes, and "Nie" to that question stores
+// nothing. Then the rotation alone, "M" with the hinge 0,5 m from the end
+// and the multiplier's arrows (1 up to 2, down to 1, down to 0,9): type 2
+// of the hinge types, put at node 4's end of the right column (bar 3).
+TEST_F(Portal, DefinedHingeDescribedInItsDialogGoesToThePickedEnd) {
+  std::string skrypt = SkryptPortalu();
+  ASSERT_FALSE(skrypt.empty());
+  skrypt +=
+      "click TFormDane.SpeedButtonMenu\n"
+      "expect TFormDane.SpeedButtonMenu 1\n"
+      "click TFormDane.DefiniowanyPrg\n"
+      "expect TFormOpisPrg.CheckBoxZz 1\n"
+      "set TFormOpisPrg.CheckBoxX 1\n"
+      "set TFormOpisPrg.CheckBoxY 1\n"
+      "click TFormOpisPrg.ButtonOK\n"
+      "answer \"To jest przerwa między węzłami\" Nie\n"
+      "click TFormDane.DefiniowanyPrg\n"
+      "expect TFormOpisPrg.CheckBoxX 0\n"
+      "click TFormOpisPrg.SpeedButtonMax\n"
+      "set TFormOpisPrg.EditOdl 0,5 m\n"
+      "click TFormOpisPrg.UpDownSzt up\n"
+      "expect TFormOpisPrg.EditSzt 2x\n"
+      "click TFormOpisPrg.UpDownSzt down\n"
+      "click TFormOpisPrg.UpDownSzt down\n"
+      "expect TFormOpisPrg.EditSzt 0,9x\n"
+      "click TFormOpisPrg.ButtonOK\n"
+      "mouse TFormDane.PaintBoxSzkic click 660 720\n"
+      "mouse TFormDane.PaintBoxSzkic click 660 883\n"
+      "click TFormDane.SpeedButtonZakoncz\n";
+  ASSERT_EQ(Uruchom("Tobrin6", skrypt), 0) << wynik_.Bledy;
+  const auto typy = Rekordy<TTypPrzegubu>(E().Pliki().TYG);
+  ASSERT_EQ(typy.size(), 2u);
+  EXPECT_EQ(typy[1].Rodzaj, 7);
+  EXPECT_EQ(std::vector<int>(typy[1].Zwolnione, typy[1].Zwolnione + 6), (std::vector<int>{0, 0, 0, 0, 0, 1}));
+  EXPECT_FLOAT_EQ(typy[1].Odleglosc, 0.5f);
+  EXPECT_FLOAT_EQ(typy[1].MnoznikSztywnosci, 0.9f);
+  const std::vector<TPret> prety = Rekordy<TPret>(E().Pliki().BEL);
+  ASSERT_EQ(prety.size(), 8u);
+  EXPECT_EQ(prety[2].Koniec1, 0);
+  EXPECT_EQ(prety[2].Koniec2, 2);
+}
+
+
+// "Podziel pręty.." with "Równo" cleared and the "M" panel's first piece
+// 1 m and last piece 0,5 m: the 4 m first column (its point (173, 720))
+// becomes 1, 2,5 and 0,5 m from its foot.
+TEST_F(Portal, DivisionPanelGivesTheFirstAndLastPieces) {
+  std::string skrypt = SkryptPortalu();
+  ASSERT_FALSE(skrypt.empty());
+  skrypt +=
+      "click TFormDane.PodzielElem\n"
+      "set TFormPodzBelek.CheckBoxRowno 0\n"
+      "click TFormPodzBelek.SpeedButton\n"
+      "set TFormPodzBelek.EditOdcP 1 m\n"
+      "set TFormPodzBelek.EditOdcO 0,5 m\n"
+      "set TFormPodzBelek.EditPodz 2\n"
+      "click TFormPodzBelek.ButtonOK\n"
+      "mouse TFormDane.PaintBoxSzkic click 173 720\n"
+      "click TFormDane.SpeedButtonZakoncz\n";
+  ASSERT_EQ(Uruchom("Tobrin6", skrypt), 0) << wynik_.Bledy;
+  OczekujWezlow({{0, 0, 0}, {0, 0, 4}, {6, 0, 4}, {6, 0, 0}, {12, 0, 4}, {12, 0, 0}, {7.5, 0, 4}, {9, 0, 4},
+                 {10.5, 0, 4}, {0, 0, 1}, {0, 0, 3.5}});
+  EXPECT_EQ(Rekordy<TPret>(E().Pliki().BEL).size(), 10u);
+}
+
+
+// "Skrzyżowane": a bar typed from (3, 2) to (9, 2) in one piece crosses
+// the right column of the first bay (bar 3, from node 3 (6, 4) to node 4
+// (6, 0)) at (6, 2). The two bars picked by a window round their sketch
+// points (the column's (660, 720), the new bar's (660, 720) too) are cut
+// there; a new node 12 at (6, 2).
+TEST_F(Portal, CrossingBarsPickedTogetherAreCutAtTheirCrossing) {
+  std::string skrypt = SkryptPortalu();
+  ASSERT_FALSE(skrypt.empty());
+  skrypt +=
+      "click TFormDane.DodajPret\n"
+      "set TFormPrzRamy.EditPodz 1\n"
+      "click TFormPrzRamy.ButtonOK\n"
+      "mouse TFormDane.PaintBoxSzkic click 300 650\n"
+      "answer \"Nie wybrano węzła\" Tak\n"
+      "set TFormWspWezla.EditX 3\n"
+      "set TFormWspWezla.EditZ 2\n"
+      "click TFormWspWezla.ButtonOK\n"
+      "mouse TFormDane.PaintBoxSzkic click 300 650\n"
+      "answer \"Nie wybrano węzła\" Tak\n"
+      "set TFormWspWezla.EditX 9\n"
+      "set TFormWspWezla.EditZ 2\n"
+      "click TFormWspWezla.ButtonOK\n"
+      "click TFormDane.SpeedButtonZakoncz\n"
+      "click TFormDane.Skrzyzowane\n"
+      "mouse TFormDane.PaintBoxSzkic down 650 710\n"
+      "mouse TFormDane.PaintBoxSzkic up 670 730\n"
+      "click TFormDane.SpeedButtonZakoncz\n";
+  ASSERT_EQ(Uruchom("Tobrin6", skrypt), 0) << wynik_.Bledy;
+  OczekujWezlow({{0, 0, 0}, {0, 0, 4}, {6, 0, 4}, {6, 0, 0}, {12, 0, 4}, {12, 0, 0}, {7.5, 0, 4}, {9, 0, 4},
+                 {10.5, 0, 4}, {3, 0, 2}, {9, 0, 2}, {6, 0, 2}});
+  const std::vector<TPret> prety = Rekordy<TPret>(E().Pliki().BEL);
+  ASSERT_EQ(prety.size(), 11u);
+  EXPECT_EQ(std::make_pair(prety[2].Wezel1, prety[2].Wezel2), std::make_pair(3, 12));
+  EXPECT_EQ(std::make_pair(prety[8].Wezel1, prety[8].Wezel2), std::make_pair(10, 12));
+  EXPECT_EQ(std::make_pair(prety[9].Wezel1, prety[9].Wezel2), std::make_pair(12, 4));
+  EXPECT_EQ(std::make_pair(prety[10].Wezel1, prety[10].Wezel2), std::make_pair(12, 11));
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test

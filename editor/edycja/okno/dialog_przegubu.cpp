@@ -1,0 +1,179 @@
+#include "editor/edycja/okno/dialog_przegubu.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/komunikat.h"
+#include "common/liczby.h"
+#include "editor/edycja/okno/dialogi_edycji.h"
+#include "editor/edytor.h"
+#include "editor/komunikaty.h"
+
+namespace qd6::edytor {
+
+namespace {
+
+// The six boxes in freedom order: translations along x, y, z, rotations
+// about x, y, z; the captions of the local and of the global axes.
+const char* const kLokalne[6] = {"Przesuw po x`", "Przesuw po y`", "Przesuw po z`",
+                                 "Obrót wokół x`", "Obrót wokół y`", "Obrót wokół z`"};
+const char* const kGlobalne[6] = {"Przesuw po X", "Przesuw po Y", "Przesuw po Z",
+                                  "Obrót wokół X", "Obrót wokół Y", "Obrót wokół Z"};
+
+// The boxes a model type shows (freedom, caption; nullptr keeps the local
+// caption).
+struct PoleSwobody {
+  int swoboda;
+  const char* napis;
+};
+std::vector<PoleSwobody> PolaModelu(std::uint8_t typ) {
+  switch (typ) {
+    case 3: return {{0, kGlobalne[0]}, {1, kGlobalne[1]}, {5, kGlobalne[5]}};
+    case 4: return {{0, nullptr}, {1, "Przesuw y`(Z)"}, {5, "Obrót z`(Y)"}};
+    case 5: return {{2, "Przesuw Z"}, {3, nullptr}, {5, nullptr}};
+    case 7:
+    case 8: return {{0, kGlobalne[0]}, {1, kGlobalne[1]}};
+    case 9: return {{2, kGlobalne[2]}, {3, kGlobalne[3]}, {4, kGlobalne[4]}};
+    default: return {{0, nullptr}, {1, nullptr}, {2, nullptr}, {3, nullptr}, {4, nullptr}, {5, nullptr}};
+  }
+}
+
+std::string Liczba(double v, const char* jednostka) { return FormatujWartosc(0, 4, 4, v) + jednostka; }
+
+}  // namespace
+
+TFormOpisPrg::TFormOpisPrg(Edytor& e, const char* naglowek) : Form("TFormOpisPrg"), e_(e) {
+  SetCaption(naglowek);
+  SetBorderStyle(ui::bsDialog);
+  SetClientSize(200, 220);
+  GroupBoxPrg.SetBounds(8, 4, 184, 132);
+  GroupBoxPrg.SetCaption(" Niezależny ");
+  for (int k = 0; k < 6; ++k) {
+    Pole(k)->SetBounds(8, 16 + 18 * k, 168, 17);
+    Pole(k)->SetCaption(kLokalne[k]);
+    Pole(k)->SetVisible(false);
+  }
+  GroupBoxParam.SetBounds(200, 4, 190, 132);
+  GroupBoxParam.SetCaption(" Parametry ");
+  LabelOdl.SetBounds(8, 19, 90, 16);
+  LabelOdl.SetCaption("Odległość od końca");
+  EditOdl.SetBounds(100, 16, 64, 21);
+  EditOdl.SetHint("Miejsce umieszczenia przegubu na belce");
+  UpDownOdl.SetBounds(166, 16, 17, 21);
+  LabelSzt.SetBounds(8, 51, 90, 16);
+  LabelSzt.SetCaption("Zmiana sztywności");
+  EditSzt.SetBounds(100, 48, 64, 21);
+  EditSzt.SetHint("Mnożnik zmiany sztywności odcinka belki od przegubu do końca");
+  UpDownSzt.SetBounds(166, 48, 17, 21);
+  CheckBoxXYZ.SetBounds(208, 140, 180, 17);
+  CheckBoxXYZ.SetCaption("Układ XYZ");
+  CheckBoxXYZ.SetHint("Przegub w układzie głównym XYZ");
+  SpeedButtonMax.SetBounds(8, 146, 25, 25);
+  SpeedButtonMax.SetCaption("M");
+  SpeedButtonMax.SetHint("Pełny zakres");
+  SpeedButtonMax.SetGroupIndex(1);
+  SpeedButtonMax.SetAllowAllUp(true);
+  LabelEnter.SetBounds(40, 150, 150, 16);
+  LabelEnter.SetCaption("Zakończ klawiszem Enter");
+  LabelEnter.SetVisible(false);
+  Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 184);
+  ButtonOK.SetHint("Przyjęcie danych i wybór miejsca");
+
+  const TTypPrzegubu& opis = e.OpisPrzegubu;
+  const std::uint8_t typ = e.Naglowek().TypModelu;
+  for (const PoleSwobody& p : PolaModelu(typ)) {
+    Pole(p.swoboda)->SetVisible(true);
+    if (p.napis) Pole(p.swoboda)->SetCaption(p.napis);
+  }
+  for (int k = 0; k < 6; ++k) Pole(k)->SetChecked(opis.Zwolnione[k] != 0);
+  // The freedoms of the named kinds are fixed; a defined hinge chooses them.
+  GroupBoxPrg.SetEnabled(opis.Rodzaj >= 7);
+  SpeedButtonMax.SetVisible(typ != 3 && typ != 7 && typ != 8);
+  EditOdl.SetText(Liczba(opis.Odleglosc, " m"));
+  EditSzt.SetText(Liczba(opis.MnoznikSztywnosci > 0 ? opis.MnoznikSztywnosci : 1.0, "x"));
+  PokazMax();
+  WlaczMnoznik();
+
+  SpeedButtonMax.OnClick = [this](ui::Component*) { PokazMax(); };
+  CheckBoxXYZ.OnClick = [this](ui::Component*) {
+    const bool xyz = CheckBoxXYZ.Checked();
+    GroupBoxParam.SetVisible(!xyz && SpeedButtonMax.Down());
+    for (int k = 0; k < 6; ++k) Pole(k)->SetCaption(xyz ? kGlobalne[k] : kLokalne[k]);
+  };
+  EditOdl.OnChange = [this](ui::Component*) { WlaczMnoznik(); };
+  for (auto [pole, jednostka] : {std::pair{&EditOdl, " m"}, std::pair{&EditSzt, "x"}}) {
+    pole->OnKeyPress = [this, pole, jednostka](ui::Component*, ui::KeyChar& k) {
+      if (k == '\r') {
+        k = 0;
+        pole->SetText(Liczba(TekstNaLiczbe(pole->Text()), jednostka));
+        LabelEnter.SetVisible(false);
+        ButtonOK.SetFocus();
+        return;
+      }
+      LabelEnter.SetVisible(true);
+      FiltrujZnakLiczby(false, false, k);
+    };
+  }
+  // The distance by 0,1 m, never below the zero threshold; the multiplier
+  // by 1 above 1 (and from 1 upwards), by 0,1 below, never below 0,1.
+  UpDownOdl.OnClick = [this](ui::Component*, ui::UDBtnType b) {
+    double d = TekstNaLiczbe(EditOdl.Text()) + (b == ui::btNext ? 0.1 : -0.1);
+    if (d < e_.Naglowek().LiczbaMinimalna) d = 0;
+    EditOdl.SetText(Liczba(d, " m"));
+  };
+  UpDownSzt.OnClick = [this](ui::Component*, ui::UDBtnType b) {
+    const double m = TekstNaLiczbe(EditSzt.Text());
+    const bool wGore = b == ui::btNext;
+    const double krok = m > 1 + 1e-9 || (std::fabs(m - 1) <= 1e-9 && wGore) ? 1 : 0.1;
+    EditSzt.SetText(Liczba(std::max(std::round((m + (wGore ? krok : -krok)) * 1e6) / 1e6, 0.1), "x"));
+  };
+  ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+}
+
+ui::CheckBox* TFormOpisPrg::Pole(int swoboda) {
+  ui::CheckBox* pola[6] = {&CheckBoxX, &CheckBoxY, &CheckBoxZ, &CheckBoxXx, &CheckBoxYy, &CheckBoxZz};
+  return pola[swoboda];
+}
+
+// "M" shows the distance and the multiplier beside the freedoms, and in a
+// space frame the choice of global axes.
+void TFormOpisPrg::PokazMax() {
+  const std::uint8_t typ = e_.Naglowek().TypModelu;
+  const bool max = SpeedButtonMax.Down() && typ != 3;
+  GroupBoxParam.SetVisible(max && !CheckBoxXYZ.Checked());
+  CheckBoxXYZ.SetVisible(max && typ == 6);
+  SetClientSize(max ? 397 : 200, 220);
+}
+
+// The multiplier belongs to the segment from the hinge to the bar end: it
+// is given only when the distance is.
+void TFormOpisPrg::WlaczMnoznik() {
+  const bool jest = TekstNaLiczbe(EditOdl.Text()) > 0;
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelSzt, &EditSzt, &UpDownSzt}) c->SetEnabled(jest);
+}
+
+void TFormOpisPrg::ButtonOKClick() {
+  bool wszystkie = true, zadna = true;
+  for (int k = 0; k < 6; ++k) {
+    if (!Pole(k)->Visible()) continue;
+    wszystkie = wszystkie && Pole(k)->Checked();
+    zadna = zadna && !Pole(k)->Checked();
+  }
+  if (wszystkie && !KomunikatEdytora("PYTANIE", "To jest przerwa między węzłami", "Zadawać?", "Tak", "Nie")) {
+    SetModalResult(ui::mrAbort);
+    return;
+  }
+  if (zadna && !KomunikatEdytora("PYTANIE", "To jest sztywne połączenie", "Zadawać?", "Tak", "Nie")) {
+    SetModalResult(ui::mrAbort);
+    return;
+  }
+  TTypPrzegubu& opis = e_.OpisPrzegubu;
+  if (opis.Rodzaj == 7 && CheckBoxXYZ.Visible() && CheckBoxXYZ.Checked()) opis.Rodzaj = 8;
+  for (int k = 0; k < 6; ++k) opis.Zwolnione[k] = Pole(k)->Checked() && Pole(k)->Visible() ? 1 : 0;
+  opis.Odleglosc = static_cast<float>(TekstNaLiczbe(EditOdl.Text()));
+  opis.MnoznikSztywnosci = static_cast<float>(TekstNaLiczbe(EditSzt.Text()));
+  std::fill(std::begin(opis.Nosnosci), std::end(opis.Nosnosci), 0.0f);
+  SetModalResult(ui::mrOk);
+}
+
+}  // namespace qd6::edytor
