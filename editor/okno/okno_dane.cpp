@@ -19,6 +19,7 @@
 #include "editor/przekroje/okno/przekroje_okna.h"
 #include "editor/podpory/okno/okno_podpor.h"
 #include "editor/materialy/okno/materialy_okna.h"
+#include "editor/nowy/okno/zmiana_jednostek.h"
 #include "editor/geometria.h"
 #include "editor/komunikaty.h"
 #include "editor/okno/okno_obciazen.h"
@@ -110,6 +111,7 @@ TFormDane::TFormDane(std::vector<std::string> argumenty) : Form("TFormDane") {
   PrzekrojeIGrubosci = std::make_unique<PrzekrojeOkna>(*this);
   Podpory = std::make_unique<OknoPodpor>(*this);
   Materialy = std::make_unique<MaterialyOkna>(*this);
+  ZmianaJednostek = std::make_unique<ZmianaJednostekOkna>(*this);
   FormCreate(argumenty);
 }
 

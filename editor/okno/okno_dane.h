@@ -21,6 +21,7 @@ class ObciazeniaOkna;
 class PrzekrojeOkna;
 class OknoPodpor;
 class MaterialyOkna;
+class ZmianaJednostekOkna;
 
 struct Edytor;
 
@@ -146,6 +147,7 @@ class TFormDane : public ui::Form {
   bool PrzerwanyStart = false;
   bool ZapiszIOtworz = false;
   bool ZamknijPoZapisie = true;
+  bool ZapisanyPrzyZamknieciu = false;  // the last close command saved the task
   bool TrybWyboru = false;
   bool TrybPowiekszaniaOknem = false;
   std::string TekstPolecenia;  // the prompt line of the running pick
@@ -174,6 +176,9 @@ class TFormDane : public ui::Form {
   // Materials: the "Materiał" menu, its dialogs and the assignment pick
   // (editor/materialy).
   std::unique_ptr<MaterialyOkna> Materialy;
+  // The unit change, the scaling and the copy as a 3D frame: their menu
+  // items and the factor of the scaling dialog (editor/nowy/okno).
+  std::unique_ptr<ZmianaJednostekOkna> ZmianaJednostek;
 
   // Start-up, activation and shutdown.
   void FormCreate(const std::vector<std::string>& argumenty);
