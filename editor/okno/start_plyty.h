@@ -30,6 +30,7 @@ class TFormStartPlyty : public TFormStartObszaru {
   // its radius in the second row, D the rings.
   OpisKola Kolo(int typ) const override { return {typ == 0 || typ == 2, typ == 1, typ == 3, typ == 1}; }
   bool ZatwierdzWlasne() override;
+  bool BudujeKoloKuli() const override { return true; }
 
  private:
   void FormActivate();

@@ -4,6 +4,7 @@
 // layer; each model then held and loaded by its own weight, calculated
 // through the editor's calculate command and the real Kalder6, and its
 // reactions checked against the weight worked by hand.
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <set>
@@ -304,6 +305,87 @@ TEST_F(StartObszaru, PlateOnItsCornersCarriesAQuarterOfItsWeightEach) {
   }
 }
 
+// The circle of type A (constant division), radius 3 m, 360°, 36 arc
+// divisions: L = 36/4 = 9 intervals a quarter, raised to the even 10; ten
+// rings of 40 distinct nodes (r = 3, 2,7 .. 0,3 m) and the centre, 401
+// nodes; a quarter has 9 x 10 quadrilaterals between the rings and 5 fan
+// quadrilaterals round the centre, 95, so 380 in all, 20 of them fans.
+// Held in Z on its rim under its own weight: the mesh covers the 40-gon
+// inscribed in the rim, 20 R² sin 9° = 28,1578 m², so the 0,2 m of C20/25
+// weigh 25 x 0,2 x 28,1578 = 140,789 kN.
+TEST_F(StartObszaru, PlateCircleOfTypeAIsTheSphereDiscAndCarriesItsWeight) {
+  NoweZadanie(9);
+  const std::string d = "TFormStartPlyty.";
+  ASSERT_EQ(Uruchom("Tobrin6", "click " + d + "SpeedButtonMax\nset " + d + "RadioButtonKolo 1\nexpect " + d +
+                                   "ComboBoxTyp Typ A\nexpect " + d + "EditX 3 m\nexpect " + d + "EditdY 36\nclick " +
+                                   d + "ButtonOK\n" + kZamknij),
+            0)
+      << wynik_.Bledy;
+  ASSERT_NO_FATAL_FAILURE(Siatka(401, 380));
+  const auto el = Rekordy<TElementPlaski>(E().Pliki().PLY);
+  EXPECT_EQ(std::count_if(el.begin(), el.end(), [](const TElementPlaski& e) { return e.OpcjaOsi == 1; }), 20);
+  const auto w = Rekordy<TWezel>(E().Pliki().WEZ);
+  auto naBrzegu = [](const TWezel& p) { return std::fabs(std::hypot(p.x, p.y) - 3) < 1e-9; };
+  EXPECT_EQ(std::count_if(w.begin(), w.end(), naBrzegu), 40);
+  // Every element turns counter-clockwise seen from +Z.
+  for (const TElementPlaski& e : el) {
+    double pole = 0;
+    for (int k = 0; k < 4; ++k) {
+      const TWezel& a = w[e.Wezly[k] - 1];
+      const TWezel& b = w[e.Wezly[(k + 1) % 4] - 1];
+      pole += a.x * b.y - b.x * a.y;
+    }
+    EXPECT_GT(pole, 0);
+  }
+  ASSERT_NO_FATAL_FAILURE(PodporyICiezar(naBrzegu, {2}, {0, 0, -1}));
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  const droga::Wyniki r(folder_, 1);
+  r.Rownowaga(1, {0, 0, -25 * 0.2 * 20 * 9 * std::sin(std::numbers::pi / 20)}, 1e-3);
+}
+
+// The circle of type C (variable division), a quarter of radius 3 m; the
+// sweep of 90° sets the hidden arc count to 9. In 10 rings the quarter's
+// point count doubles at rings 2, 4 and 8 (3, 5, 9, 17 points), so 1 + 3 +
+// 2 x 5 + 4 x 9 + 3 x 17 = 101 nodes; elements 1 fan, 2 + 4 + 8 five-node
+// ones on the doubling rings and 4 + 3 x 8 + 2 x 16 quadrilaterals, 75. In
+// 8 rings ring 8 is the last and does not double: 1 + 3 + 2 x 5 + 5 x 9 =
+// 59 nodes, 1 + 2 + 4 + 4 + 4 x 8 = 43 elements.
+TEST_F(StartObszaru, PlateCircleOfTypeCDoublesItsRings) {
+  const std::string d = "TFormStartPlyty.";
+  struct Wariant {
+    const char* pierscienie;
+    std::size_t wezly, elementy, piecio, naBrzegu;
+  };
+  for (const Wariant& v : {Wariant{"10", 101, 75, 14, 17}, Wariant{"8", 59, 43, 6, 9}}) {
+    SCOPED_TRACE(v.pierscienie);
+    for (const char* r : {"OGL", "WEZ", "PLY", "MAT", "GRU", "GRP"}) fs::remove(Plik(r));
+    NoweZadanie(9);
+    ASSERT_EQ(Uruchom("Tobrin6", "click " + d + "SpeedButtonMax\nset " + d + "RadioButtonKolo 1\nchoose " + d +
+                                     "ComboBoxTyp Typ C\nchoose " + d + "ComboBoxKat 90°\nset " + d + "EditdX " +
+                                     v.pierscienie + "\nclick " + d + "ButtonOK\n" + kZamknij),
+              0)
+        << wynik_.Bledy;
+    const auto w = Rekordy<TWezel>(E().Pliki().WEZ);
+    const auto el = Rekordy<TElementPlaski>(E().Pliki().PLY);
+    EXPECT_EQ(w.size(), v.wezly);
+    ASSERT_EQ(el.size(), v.elementy);
+    EXPECT_EQ(static_cast<std::size_t>(std::count_if(el.begin(), el.end(), [](const TElementPlaski& e) { return e.Wezly[4] > 0; })),
+              v.piecio);
+    EXPECT_EQ(static_cast<std::size_t>(std::count_if(w.begin(), w.end(), [](const TWezel& p) {
+                return std::fabs(std::hypot(p.x, p.y) - 3) < 1e-9;
+              })),
+              v.naBrzegu);
+    // A five-node element's fifth node halves its side from the fourth
+    // corner back to the first, on the same ring.
+    for (const TElementPlaski& e : el)
+      if (e.Wezly[4] > 0) {
+        const TWezel &a = w[e.Wezly[3] - 1], &b = w[e.Wezly[0] - 1], &c = w[e.Wezly[4] - 1];
+        EXPECT_NEAR(std::hypot(c.x, c.y), std::hypot(a.x, a.y), 1e-9);
+        EXPECT_NEAR(std::atan2(c.y, c.x), (std::atan2(a.y, a.x) + std::atan2(b.y, b.x)) / 2, 1e-9);
+      }
+  }
+}
+
 // The plate kinds and cells: a foundation with a stiffness reduction typed
 // as 1,5 is clamped to 0,9 and stored as 9; a filigree plate keeps its
 // precast layer; a cell of 0 is taken as 0,3 m with its notice; 2 m x 1,5 m
@@ -367,6 +449,11 @@ TEST_F(StartObszaru, WrongNumbersAreRefusedAndTheTaskStaysUnchanged) {
       {"click " + d + "SpeedButtonMax\nset " + d + "RadioButtonElipsa 1\nset " + d + "EditX 0\n",
        "Półoś elipsy musi być dodatnia"},
       {"set " + d + "EditX 100 m\nset " + d + "EditY 100 m\n", "Czy siatka ma zawierać"},
+      {"click " + d + "SpeedButtonMax\nset " + d + "RadioButtonKolo 1\nset " + d + "EditX 0\n",
+       "Wymiar obszaru musi być dodatni"},
+      {"click " + d + "SpeedButtonMax\nset " + d + "RadioButtonKolo 1\nchoose " + d + "ComboBoxTyp Typ C\nset " + d +
+           "EditdX 0\n",
+       "Podział nie może być zerowy"},
   };
   for (const Blad& b : bledy) {
     SCOPED_TRACE(b.pola);
