@@ -600,7 +600,7 @@ bool StartObszaru(TFormDane& okno, TFormStartObszaru& d, const std::function<boo
       h = przed;
       continue;
     }
-    if (UtworzObszarStartowy(e, w)) break;
+    if (w.Model ? w.Model(e) : UtworzObszarStartowy(e, w)) break;
     h = przed;
   }
   okno.PanelMenu.SetVisible(true);

@@ -53,6 +53,9 @@ struct WyborObszaru {
   TMaterial Material{};          // the model's single material
   TGrubosc Grubosc{};            // the model's single thickness group
   bool ZapiszGrubosc = true;
+  // A model the dialog builds on its own instead of a region (the plate's
+  // punching fragment); empty for the regions.
+  std::function<bool(Edytor&)> Model;
 };
 
 class TFormStartObszaru : public ui::Form {

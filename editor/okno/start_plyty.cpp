@@ -9,6 +9,8 @@
 #include "common/rejestr.h"
 #include "editor/komunikaty.h"
 #include "editor/okno/okno_dane.h"
+#include "editor/okno/szkic.h"
+#include "editor/przekroje/okno/przekroje_okna.h"
 #include "editor/okno/widok.h"
 
 namespace qd6::edytor {
@@ -89,6 +91,20 @@ TFormStartPlyty::TFormStartPlyty(Edytor& e)
       EditdY.SetText(std::to_string(static_cast<int>(std::trunc(s)) + 1));
     }
     KlawiszPola(EditY, k, false, Obszar() != KodObszaru::Prosty, " m");
+  };
+  RadioButtonProf.SetBounds(10, 226, 110, 20);
+  RadioButtonProf.SetCaption("Do przebicia");
+  RadioButtonProf.SetHint("Fragment płyty wokół słupa");
+  RadioButtonProf.OnClick = [this](ui::Component*) {
+    TFormDoPrzebicia d;
+    if (d.ShowModal() != ui::mrOk) {
+      RadioProsty.SetChecked(true);
+      return;
+    }
+    e_.Naglowek().OczkoX = e_.Naglowek().OczkoY = 0.1f;
+    Przebicie = d.Wymiary;
+    DoPrzebicia = true;
+    SetModalResult(ui::mrOk);
   };
   OnActivate = [this](ui::Component*) { FormActivate(); };
 }
@@ -175,6 +191,26 @@ bool TFormDane::NowyModelPlyty() {
   TFormStartPlyty d(e);
   const bool zrobiony = StartObszaru(*this, d, [&](WyborObszaru& w) {
     h.RzutPlaski = 3;
+    if (d.DoPrzebicia) {
+      // The punching fragment: the default concrete, then the model with
+      // its thickness records, supports and the thickness colours shown.
+      // The dialog comes back on "Prosty" when the sizes are refused.
+      d.DoPrzebicia = false;
+      d.RadioProsty.SetChecked(true);
+      h.Temat.Ustaw("Płyta");
+      ZapiszTekstRejestru(kKluczPlyty, "Beton", std::to_string(d.KlasaBetonu()));
+      w.Model = [this, wymiary = d.Przebicie, beton = DomyslnyBeton(d.KlasaBetonu())](Edytor& e) {
+        if (!WymiaryDoPrzebiciaPoprawne(wymiary)) return false;
+        if (!ZapisUdany(e.Pliki().MAT, e.Pliki().MAT.ZapiszWszystkie(std::vector<TMaterial>{beton}))) return false;
+        e.LiczbaMaterialow = 1;
+        if (!ModelDoPrzebicia(e, wymiary)) return false;
+        Rysunek().PokazGrubosci = true;
+        PrzekrojeIGrubosci->PokazGrub.SetChecked(true);
+        PokazIkonyPodpor.SetChecked(true);
+        return true;
+      };
+      return true;
+    }
     w = d.Wybor(h);
     if (d.RodzajPlyty() == 2) w.Grubosc.Wartosc32 = TekstNaLiczbe(d.EditGc.Text());
     return true;

@@ -2,6 +2,7 @@
 // The start of a plate task: the dialog "Płyta" with the region of the
 // first mesh, its cells, the plate kind with its thickness and the concrete
 // class; and the command that starts the model from it.
+#include "editor/nowy/okno/do_przebicia.h"
 #include "editor/okno/start_obszaru.h"
 
 namespace qd6::edytor {
@@ -16,6 +17,10 @@ class TFormStartPlyty : public TFormStartObszaru {
   ui::Edit EditGc{&GroupBoxMaterial, "EditGc"};
   ui::UpDown UpDownGc{&GroupBoxMaterial, "UpDownGc"};
   ui::Label LabelRed{&GroupBoxMaterial, "LabelRed"};
+  // "Do przebicia": its dialog's OK closes this one at once with the sizes.
+  ui::RadioButton RadioButtonProf{&GroupBoxObszar, "RadioButtonProf"};
+  bool DoPrzebicia = false;
+  WymiaryDoPrzebicia Przebicie;
 
   explicit TFormStartPlyty(Edytor& e);
 

@@ -125,7 +125,7 @@ void Skopiuj(Kolo& k, double kat, bool staly) {
 
 }  // namespace
 
-bool GenerujKoloKuli(Edytor& e, const ParametryKolaKuli& p) {
+bool BudujKoloKuli(Edytor& e, const ParametryKolaKuli& p) {
   if (!(p.Promien > 0) || !std::isfinite(p.Promien)) return BladSiatki("Wymiar obszaru musi być dodatni");
   if (p.PodzialLuku < 1 || (!p.StalyPodzial && p.PodzialPromienia < 1)) return BladSiatki("Podział nie może być zerowy");
   // The constant division: intervals of a quarter, even (the fan pairs
@@ -147,39 +147,40 @@ bool GenerujKoloKuli(Edytor& e, const ParametryKolaKuli& p) {
   wzor.Grupa = static_cast<std::uint8_t>(DodajGrupeSiatki(e, "Kołowy"));
   wzor.Material = 1;
   wzor.Grubosc = 1;
-  // Points closer than 1 mm share a node: a grid of 1 mm cells, each point
-  // looked for in its cell and the eight round it.
+  // The nodes are numbered as the elements first meet their corners; points
+  // closer than 1 mm share a node: a grid of 1 mm cells, each point looked
+  // for in its cell and the eight round it.
   constexpr double scal = 0.001;
   std::map<std::pair<long long, long long>, std::vector<std::int32_t>> siatka;
-  std::vector<std::int32_t> wezel(k.punkty.size());
-  for (std::size_t i = 0; i < k.punkty.size(); ++i) {
+  std::vector<std::int32_t> wezel(k.punkty.size(), 0);
+  auto wezelPunktu = [&](std::int32_t i) {
+    if (wezel[i] != 0) return wezel[i];
     const auto [u, v] = k.punkty[i];
     const long long cu = std::llround(u / scal), cv = std::llround(v / scal);
-    std::int32_t n = 0;
-    for (long long du = -1; du <= 1 && n == 0; ++du)
-      for (long long dv = -1; dv <= 1 && n == 0; ++dv) {
+    for (long long du = -1; du <= 1; ++du)
+      for (long long dv = -1; dv <= 1; ++dv) {
         const auto it = siatka.find({cu + du, cv + dv});
         if (it == siatka.end()) continue;
-        for (std::int32_t w : it->second) {
-          const TWezel& q = e.WspolrzedneWezlow[w - 1];
-          if (std::hypot(q.x - u, q.y - v) < scal) {
-            n = w;
-            break;
-          }
+        for (std::int32_t n : it->second) {
+          const TWezel& q = e.WspolrzedneWezlow[n - 1];
+          if (std::hypot(q.x - u, q.y - v) < scal) return wezel[i] = n;
         }
       }
-    if (n == 0) {
-      n = DopiszWezel({u, v, 0});
-      siatka[{cu, cv}].push_back(n);
-    }
-    wezel[i] = n;
-  }
+    const std::int32_t n = DopiszWezel({u, v, 0});
+    siatka[{cu, cv}].push_back(n);
+    return wezel[i] = n;
+  };
   for (const ElementKola& el : k.elementy) {
     TElementPlaski x = wzor;
-    for (int c = 0; c < 5; ++c) x.Wezly[c] = el.w[c] >= 0 ? wezel[el.w[c]] : 0;
+    for (int c = 0; c < 5; ++c) x.Wezly[c] = el.w[c] >= 0 ? wezelPunktu(el.w[c]) : 0;
     x.OpcjaOsi = el.wachlarz ? 1 : 0;
     WstawElementPlaski(static_cast<std::int32_t>(e.ElementyPlaskie.size()) + 1, x);
   }
+  return true;
+}
+
+bool GenerujKoloKuli(Edytor& e, const ParametryKolaKuli& p) {
+  if (!BudujKoloKuli(e, p)) return false;
   return ZapiszSiatke(e);
 }
 

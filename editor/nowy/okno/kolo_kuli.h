@@ -21,5 +21,7 @@ struct ParametryKolaKuli {
 // thickness group 1), and saves the mesh. False with a message (model
 // unchanged) for a radius that is not positive or a division below 1.
 bool GenerujKoloKuli(Edytor& e, const ParametryKolaKuli& p);
+// The same without saving, for a model that goes on from the disc.
+bool BudujKoloKuli(Edytor& e, const ParametryKolaKuli& p);
 
 }  // namespace qd6::edytor

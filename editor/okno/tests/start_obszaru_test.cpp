@@ -386,6 +386,104 @@ TEST_F(StartObszaru, PlateCircleOfTypeCDoublesItsRings) {
   }
 }
 
+// "Do przebicia" with its defaults X = 0,4 m, Y = 0,2 m, D = 0,15 m. At
+// the working scale (band 3 m wide) the rim element is d = 6 sin(π/64) =
+// 0,294411 m, the column's quarter has Nx = Trunc(4/d) = 13 and Ny =
+// Trunc(2/d) = 6 elements. The quarter: disc 101 nodes and 75 elements,
+// band on -x 13 x 11 nodes and 130 elements, band on -y 6 x 11 and 60, the
+// column's quarter 13 x 6 new nodes and 78 elements: 388 nodes, 343
+// elements. Mirrored about the column's axes (17 and then 47 nodes on
+// them): 1471 nodes, 1372 elements, 312 of them the column's. The outline:
+// four rims of 16 intervals, 2 x 26 along x and 2 x 12 along y, 140 nodes
+// held in Z. The scale s = 0,7/(2(13 d + 3)) = 0,051265 makes the x
+// extent 0,7 m, the y extent 2(6 d + 3) s = 0,48868 m and the column area
+// 26 d s = 0,39242 m by 12 d s = 0,18112 m. With X and Y exchanged the
+// same fragment is turned: Ny = 13, Nx = 6, the y extent 0,7 m.
+TEST_F(StartObszaru, PunchingFragmentAroundAColumn) {
+  const std::string d = "TFormStartPlyty.";
+  const double dd = 6 * std::sin(std::numbers::pi / 64), s = 0.7 / (2 * (13 * dd + 3));
+  for (const bool obrocony : {false, true}) {
+    SCOPED_TRACE(obrocony);
+    for (const char* r : {"OGL", "WEZ", "PLY", "MAT", "GRU", "GRP", "TYP", "POD"}) fs::remove(Plik(r));
+    NoweZadanie(9);
+    const std::string wymiary = obrocony ? "set TFormDoPrzebicia.EditX 0,2 m\nset TFormDoPrzebicia.EditY 0,4 m\n"
+                                         : "expect TFormDoPrzebicia.EditX 0,4 m\nexpect TFormDoPrzebicia.EditD 0,15 m\n";
+    ASSERT_EQ(Uruchom("Tobrin6", "set " + d + "RadioButtonProf 1\n" + wymiary + "click TFormDoPrzebicia.ButtonOK\n" +
+                                     kZamknij),
+              0)
+        << wynik_.Bledy;
+    const auto w = Rekordy<TWezel>(E().Pliki().WEZ);
+    const auto el = Rekordy<TElementPlaski>(E().Pliki().PLY);
+    EXPECT_EQ(w.size(), 1471u);
+    ASSERT_EQ(el.size(), 1372u);
+    double xmin = 1e9, xmax = -1e9, ymin = 1e9, ymax = -1e9;
+    for (const TWezel& p : w) xmin = std::min(xmin, p.x), xmax = std::max(xmax, p.x), ymin = std::min(ymin, p.y), ymax = std::max(ymax, p.y);
+    const double ex = obrocony ? 2 * (6 * dd + 3) * s : 0.7, ey = obrocony ? 0.7 : 2 * (6 * dd + 3) * s;
+    EXPECT_NEAR(xmax - xmin, ex, 1e-9);
+    EXPECT_NEAR(ymax - ymin, ey, 1e-9);
+    EXPECT_NEAR(xmax + xmin, 0, 1e-9);
+    // The column area: thickness record 2, inside the column's rectangle.
+    const double cx = (obrocony ? 6 : 13) * dd * s, cy = (obrocony ? 13 : 6) * dd * s;
+    int slup = 0;
+    for (const TElementPlaski& e : el) {
+      if (e.Grubosc != 2) continue;
+      ++slup;
+      for (int k = 0; k < 4; ++k) {
+        EXPECT_LE(std::fabs(w[e.Wezly[k] - 1].x), cx + 1e-9);
+        EXPECT_LE(std::fabs(w[e.Wezly[k] - 1].y), cy + 1e-9);
+      }
+    }
+    EXPECT_EQ(slup, 312);
+    const auto g = Rekordy<TGrubosc>(E().Pliki().GRU);
+    ASSERT_EQ(g.size(), 2u);
+    EXPECT_EQ(g[0].h, 20.0);
+    EXPECT_EQ(g[1].h, 20.1);
+    const auto t = Rekordy<TTypPodpory>(E().Pliki().TYP);
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_EQ(t[0].Nazwa.Tekst(), "Sztywna");
+    EXPECT_EQ(t[0].Rodzaj, 1);
+    const auto pod = Rekordy<TPodpora>(E().Pliki().POD);
+    EXPECT_EQ(pod.size(), 140u);
+    for (std::size_t i = 0; i < pod.size(); ++i) {
+      EXPECT_EQ(pod[i].Typ, 1);
+      EXPECT_EQ(pod[i].Stopnie[2], 1);
+      if (i > 0) EXPECT_LT(pod[i - 1].Wezel, pod[i].Wezel);
+      // On the outline: on a straight edge or on a corner's rim.
+      const TWezel& p = w[pod[i].Wezel - 1];
+      const double ux = std::fabs(p.x) - cx, uy = std::fabs(p.y) - cy, D = 3 * s;
+      const bool prosty = (std::fabs(std::fabs(p.x) - xmax) < 1e-9 && std::fabs(p.y) <= cy + 1e-9) ||
+                          (std::fabs(std::fabs(p.y) - ymax) < 1e-9 && std::fabs(p.x) <= cx + 1e-9);
+      EXPECT_TRUE(prosty || (ux > -1e-9 && uy > -1e-9 && std::fabs(std::hypot(ux, uy) - D) < 1e-9))
+          << "node " << pod[i].Wezel << " (" << p.x << ", " << p.y << ")";
+    }
+    const TNaglowekZadania h = Naglowek();
+    EXPECT_EQ(h.LiczbaPodpor, 140);
+    EXPECT_EQ(h.PokazGrubosci, 1);
+    EXPECT_EQ(h.IkonyPodpor, 4);
+    EXPECT_FLOAT_EQ(h.OczkoX, 0.1f);
+    EXPECT_EQ(Rekordy<TMaterial>(E().Pliki().MAT).size(), 1u);
+  }
+}
+
+// "Anuluj" of the punching dialog goes back to "Prosty"; sizes that cannot
+// make the fragment are refused and the dialog comes back; cancelling it
+// leaves no model.
+TEST_F(StartObszaru, PunchingFragmentRefusesWhatItCannotBuild) {
+  const std::string d = "TFormStartPlyty.";
+  NoweZadanie(9);
+  const auto ogl = Bajty("OGL");
+  ASSERT_EQ(Uruchom("Tobrin6", "set " + d + "RadioButtonProf 1\nclick TFormDoPrzebicia.SpeedButtonAnuluj\nexpect " + d +
+                                   "RadioButtonRB 1\n"
+                                   "set " + d + "RadioButtonProf 1\nset TFormDoPrzebicia.EditD 0\nclick TFormDoPrzebicia.ButtonOK\n"
+                                   "answer \"Wymiar obszaru musi być dodatni\" OK\n"
+                                   "set " + d + "RadioButtonProf 1\nset TFormDoPrzebicia.EditX 0,01 m\nclick TFormDoPrzebicia.ButtonOK\n"
+                                   "answer \"Za mały słup\" OK\nclick " + d + "SpeedButtonAnuluj\n"),
+            0)
+      << wynik_.Bledy;
+  for (const char* r : {"WEZ", "PLY", "MAT", "GRU", "TYP", "POD"}) EXPECT_FALSE(Istnieje(r)) << r;
+  EXPECT_EQ(Bajty("OGL"), ogl);
+}
+
 // The plate kinds and cells: a foundation with a stiffness reduction typed
 // as 1,5 is clamped to 0,9 and stored as 9; a filigree plate keeps its
 // precast layer; a cell of 0 is taken as 0,3 m with its notice; 2 m x 1,5 m
