@@ -17,6 +17,13 @@ class TFormStartPlyty : public TFormStartObszaru {
   ui::Edit EditGc{&GroupBoxMaterial, "EditGc"};
   ui::UpDown UpDownGc{&GroupBoxMaterial, "UpDownGc"};
   ui::Label LabelRed{&GroupBoxMaterial, "LabelRed"};
+  // The orthotropic plate: its kind and the thicknesses about X and Y its
+  // dialog gave, shown read-only.
+  ui::RadioButton RadioButtonZebra{&GroupBoxTyp, "RadioButtonZebra"};
+  ui::Label LabelGx{&GroupBoxMaterial, "LabelGx"};
+  ui::Edit EditGx{&GroupBoxMaterial, "EditGx"};
+  ui::Label LabelGy{&GroupBoxMaterial, "LabelGy"};
+  ui::Edit EditGy{&GroupBoxMaterial, "EditGy"};
   // "Do przebicia": its dialog's OK closes this one at once with the sizes.
   ui::RadioButton RadioButtonProf{&GroupBoxObszar, "RadioButtonProf"};
   bool DoPrzebicia = false;
@@ -24,8 +31,11 @@ class TFormStartPlyty : public TFormStartObszaru {
 
   explicit TFormStartPlyty(Edytor& e);
 
-  // The plate kind: 0 cross-reinforced, 2 filigree, 3 foundation.
-  int RodzajPlyty() const { return RadioButtonFili.Checked() ? 2 : RadioButtonFund.Checked() ? 3 : 0; }
+  // The plate kind: 0 cross-reinforced, 1 orthotropic, 2 filigree, 3
+  // foundation.
+  int RodzajPlyty() const {
+    return RadioButtonZebra.Checked() ? 1 : RadioButtonFili.Checked() ? 2 : RadioButtonFund.Checked() ? 3 : 0;
+  }
 
  protected:
   void WybierzObszar(KodObszaru k) override;
@@ -40,6 +50,10 @@ class TFormStartPlyty : public TFormStartObszaru {
  private:
   void FormActivate();
   void Rodzaj();
+  // "Ortotropowa": the thickness and rib records preset from the fields,
+  // then the orthotropic plate's dialog; its cancel goes back to
+  // "Krzyżowo zbrojona".
+  void Ortotropowa();
 };
 
 }  // namespace qd6::edytor

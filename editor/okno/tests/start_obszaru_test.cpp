@@ -484,6 +484,46 @@ TEST_F(StartObszaru, PunchingFragmentRefusesWhatItCannotBuild) {
   EXPECT_EQ(Bajty("OGL"), ogl);
 }
 
+// "Ortotropowa": the orthotropic plate's dialog opens on the plate's
+// thickness about X and Y and takes 0,3 m about X, 0,25 m about Y, a
+// self-weight thickness of 0,22 m and ribs at 30°; the plate of kind 1 gets
+// that thickness group and its rib record. 3 m x 3 m held in Z at its
+// corners carries its weight from the self-weight thickness: 25 x 0,22 x 9
+// = 49,5 kN, a quarter at each corner. Cancelling the dialog goes back to
+// "Krzyżowo zbrojona".
+TEST_F(StartObszaru, OrthotropicPlateTakesItsThicknessesAndRibs) {
+  NoweZadanie(9);
+  const std::string d = "TFormStartPlyty.", z = "TFormGrZebro.";
+  ASSERT_EQ(Uruchom("Tobrin6", "click " + d + "SpeedButtonMax\nset " + d + "RadioButtonZebra 1\nclick " + z +
+                                   "SpeedButtonAnuluj\nexpect " + d + "RadioButtonZwykla 1\nexpect " + d +
+                                   "EditGr 0,2 m\nset " + d + "RadioButtonZebra 1\nset " + z + "EditGx 0,3 m\nset " + z +
+                                   "EditGy 0,25 m\nset " + z + "EditGc 0,22 m\nset " + z + "EditKat 30\nclick " + z +
+                                   "ButtonOK\nset " + d + "EditdX 0,5 m\nset " + d + "EditdY 0,5 m\nclick " + d +
+                                   "ButtonOK\n" + kZamknij),
+            0)
+      << wynik_.Bledy;
+  EXPECT_EQ(Naglowek().RodzajPlyty, 1);
+  const auto g = Rekordy<TGrubosc>(E().Pliki().GRU);
+  ASSERT_EQ(g.size(), 1u);
+  EXPECT_DOUBLE_EQ(g[0].T, 0.3);
+  EXPECT_DOUBLE_EQ(g[0].Y, 0.25);
+  EXPECT_DOUBLE_EQ(g[0].C, 0.22);
+  const auto r = Rekordy<TGruboscZebrowana>(E().Pliki().GRW);
+  ASSERT_EQ(r.size(), 1u);
+  EXPECT_EQ(r[0].Grupa, 1);
+  EXPECT_DOUBLE_EQ(r[0].KatZeber, 30);
+  EXPECT_DOUBLE_EQ(r[0].WloknaX[0], 0.1);
+  ASSERT_NO_FATAL_FAILURE(Siatka(49, 36));
+
+  auto naroznik = [](const TWezel& w) {
+    return (std::fabs(w.x) < 1e-9 || std::fabs(w.x - 3) < 1e-9) && (std::fabs(w.y) < 1e-9 || std::fabs(w.y - 3) < 1e-9);
+  };
+  ASSERT_NO_FATAL_FAILURE(PodporyICiezar(naroznik, {2}, {0, 0, -1}));
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  const droga::Wyniki wyniki(folder_, 1);
+  wyniki.Rownowaga(1, {0, 0, -49.5}, 1e-3);
+}
+
 // The plate kinds and cells: a foundation with a stiffness reduction typed
 // as 1,5 is clamped to 0,9 and stored as 9; a filigree plate keeps its
 // precast layer; a cell of 0 is taken as 0,3 m with its notice; 2 m x 1,5 m
