@@ -19,6 +19,7 @@
 #include "editor/przekroje/okno/przekroje_okna.h"
 #include "editor/podpory/okno/okno_podpor.h"
 #include "editor/materialy/okno/materialy_okna.h"
+#include "editor/nowy/okno/zmiana_jednostek.h"
 #include "editor/geometria.h"
 #include "editor/komunikaty.h"
 #include "editor/okno/legenda.h"
@@ -112,6 +113,7 @@ TFormDane::TFormDane(std::vector<std::string> argumenty) : Form("TFormDane") {
   Podpory = std::make_unique<OknoPodpor>(*this);
   Materialy = std::make_unique<MaterialyOkna>(*this);
   Legenda = std::make_unique<LegendaOkna>(*this);
+  ZmianaJednostek = std::make_unique<ZmianaJednostekOkna>(*this);
   FormCreate(argumenty);
 }
 

@@ -22,6 +22,7 @@ class PrzekrojeOkna;
 class OknoPodpor;
 class MaterialyOkna;
 class LegendaOkna;
+class ZmianaJednostekOkna;
 
 struct Edytor;
 
@@ -147,6 +148,7 @@ class TFormDane : public ui::Form {
   bool PrzerwanyStart = false;
   bool ZapiszIOtworz = false;
   bool ZamknijPoZapisie = true;
+  bool ZapisanyPrzyZamknieciu = false;  // the last close command saved the task
   bool TrybWyboru = false;
   bool TrybPowiekszaniaOknem = false;
   std::string TekstPolecenia;  // the prompt line of the running pick
@@ -180,6 +182,9 @@ class TFormDane : public ui::Form {
   // (editor/okno/legenda.*, okno_palety.*).
   ui::Panel PanelLegenda{&PanelSzkic, "PanelLegenda"};
   std::unique_ptr<LegendaOkna> Legenda;
+  // The unit change, the scaling and the copy as a 3D frame: their menu
+  // items and the factor of the scaling dialog (editor/nowy/okno).
+  std::unique_ptr<ZmianaJednostekOkna> ZmianaJednostek;
 
   // Start-up, activation and shutdown.
   void FormCreate(const std::vector<std::string>& argumenty);

@@ -14,6 +14,7 @@
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
 #include "editor/model.h"
+#include "editor/nowy/okno/zmiana_jednostek.h"
 #include "editor/obliczenia/obliczenia.h"
 #include "editor/okno/odczyty.h"
 #include "editor/okno/okno_dane.h"
@@ -145,15 +146,10 @@ void TFormDane::ZapiszJakoClick() {
     // 9, 10. Every file of the task, byte for byte.
     ui::Screen().SetCursor(ui::crHourGlass);
     platform::SetCurrentFolder(folder);
-    for (const std::string& p : platform::FindFiles(folder + "/" + baza + ".*")) {
-      if (p.size() <= baza.size() || p.compare(0, baza.size(), baza) != 0 || p[baza.size()] != '.') continue;
-      KopiujPlik(folder + "/" + p, cel + nowa + p.substr(baza.size()));
-    }
+    KopiujPlikiZadania(folder, baza, cel, nowa);
     // 11. The untitled task takes the new name.
     if (baza == NazwaBezNazwy) {
-      for (const std::string& p : platform::FindFiles(folder + "/" + baza + ".*"))
-        if (p.size() > baza.size() && p.compare(0, baza.size(), baza) == 0 && p[baza.size()] == '.')
-          platform::RemoveFile(folder + "/" + p);
+      for (const std::string& p : PlikiZadaniaWFolderze(folder, baza)) platform::RemoveFile(folder + "/" + p);
       NazwaZadania = nowa;
       e.zadanie.Nazwa = nowa;
     }
@@ -175,9 +171,7 @@ void TFormDane::ZapiszJakoClick() {
         hk.LiczbaWariantowDodanych = 0;
         ZapisUdany(kopia.Pliki.OGL, qd6::ZapiszNaglowekZadania(kopia.Pliki.OGL, hk));
       }
-      for (const char* r : {"WAR", "ATR", "ZES", "DOD", "DRU", "SRU", "SKU", "LIB", "LIP", "CIS", "LIC",
-                            "TEW", "TEM", "TEB", "TEP", "SKB", "SKP", "MON", "PRW", "TYW", "PRS"})
-        platform::RemoveFile(kopia.Sciezka(r));
+      UsunPlikiObciazen(kopia);
     }
     // 15. Open the copy in a new editor.
     if (ZapiszIOtworz) {
@@ -431,6 +425,7 @@ void TFormDane::TylkoPlytyClick() {
 // ------------------------------------------------------------------ closing
 
 void TFormDane::ButtonZamknijClick() {
+  ZapisanyPrzyZamknieciu = false;
   Edytor& e = StanEdytora();
   TNaglowekZadania& h = e.Naglowek();
   const int y13 = PaintBoxSzkic.Height() / 3, y12 = PaintBoxSzkic.Height() / 2;
@@ -479,6 +474,7 @@ void TFormDane::ButtonZamknijClick() {
   UsunKrokiCofania();
   if (e.Pliki().OGL.Istnieje() || h.LiczbaWezlow > 0) ZapiszNaglowekZadania();
   ui::Screen().SetCursor(ui::crDefault);
+  ZapisanyPrzyZamknieciu = true;
   // 10.
   if (ZamknijPoZapisie) ZakonczDane();
 }

@@ -10,6 +10,7 @@
 #include "editor/cofanie.h"
 #include "editor/geometria.h"
 #include "editor/komunikaty.h"
+#include "editor/nowy/okno/kolo_kuli.h"
 #include "editor/siatka/siatka.h"
 
 namespace qd6::edytor {
@@ -362,6 +363,17 @@ WyborObszaru TFormStartObszaru::Wybor(const TNaglowekZadania& h) const {
     k.Kat = o.rdzen ? Luk() : w.Kat;
     k.Promien = o.promienY ? w.Y : w.X;
   }
+  if (w.kod == KodObszaru::Kolowy && KoloKuli()) {
+    // The disc: radius X, the sweep of the list, the radial and arc
+    // divisions as typed.
+    w.KoloKuli = true;
+    w.StalyPodzial = TypKola() == 0;
+    w.Kolo = TParametryKola{};
+    w.Kolo.Promien = w.X;
+    w.Kolo.Kat = Luk();
+    w.Kolo.PodzialLuku = w.PodzialLuku;
+    w.Kolo.PodzialPromienia = w.PodzialPromienia;
+  }
   if (w.kod == KodObszaru::Eliptyczny) w.Kolo.Kat = Luk();
   w.Material = Stal() ? DomyslnaStal() : DomyslnyBeton(KlasaBetonu());
   w.Grubosc.h = TekstNaLiczbe(EditGr.Text());
@@ -370,7 +382,7 @@ WyborObszaru TFormStartObszaru::Wybor(const TNaglowekZadania& h) const {
 
 void TFormStartObszaru::Zatwierdz() {
   ZapiszTekstRejestru(klucz_, "Notka", CheckBoxNotka.Checked() ? "1" : "0");
-  if (Obszar() == KodObszaru::Kolowy && KoloKuli()) {
+  if (Obszar() == KodObszaru::Kolowy && KoloKuli() && !BudujeKoloKuli()) {
     KomunikatEdytora(KomunikatUwaga, "Podział kołowy tego typu jest niedostępny", "Wybierz inny typ podziału");
     return;
   }
@@ -522,6 +534,11 @@ bool UtworzObszarStartowy(Edytor& e, const WyborObszaru& w) {
       zrobiona = SiatkaLukowa(e, w.PodzialLuku, w.PodzialPromienia, w.X, w.Y, w.Kat);
       break;
     case KodObszaru::Kolowy:
+      if (w.KoloKuli) {
+        zrobiona = GenerujKoloKuli(e, {w.Kolo.Promien, w.Kolo.Kat, w.Kolo.PodzialPromienia, w.Kolo.PodzialLuku,
+                                       w.StalyPodzial});
+        break;
+      }
       e.Obszary.Kolo = w.Kolo;
       zrobiona = SiatkaKola(e);
       break;
@@ -583,7 +600,7 @@ bool StartObszaru(TFormDane& okno, TFormStartObszaru& d, const std::function<boo
       h = przed;
       continue;
     }
-    if (UtworzObszarStartowy(e, w)) break;
+    if (w.Model ? w.Model(e) : UtworzObszarStartowy(e, w)) break;
     h = przed;
   }
   okno.PanelMenu.SetVisible(true);

@@ -47,9 +47,15 @@ struct WyborObszaru {
   std::int32_t PodzialLuku = 0, PodzialPromienia = 0;  // the arched region
   PlaszczyznaObszaru Plaszczyzna = PlaszczyznaObszaru::XY;
   TParametryKola Kolo{};         // circles; the ellipse's sweep in Kolo.Kat
+  // The sphere generator's disc (radius, sweep, divisions in Kolo), with
+  // the constant division of type A.
+  bool KoloKuli = false, StalyPodzial = false;
   TMaterial Material{};          // the model's single material
   TGrubosc Grubosc{};            // the model's single thickness group
   bool ZapiszGrubosc = true;
+  // A model the dialog builds on its own instead of a region (the plate's
+  // punching fragment); empty for the regions.
+  std::function<bool(Edytor&)> Model;
 };
 
 class TFormStartObszaru : public ui::Form {
@@ -129,13 +135,15 @@ class TFormStartObszaru : public ui::Form {
   virtual void Material();
   // What circle type `typ` of the dialog is in the meshes' terms.
   struct OpisKola {
-    bool kula;         // the sphere generator's circle, which no mesh of the editor builds: "OK" refuses it
+    bool kula;         // the sphere generator's circle: "OK" refuses it where the dialog does not build it
     bool rdzen;        // the square-core circle of the sweep (arc divisions raised to its multiple)
     bool pierscienie;  // rings of the central angle
     bool promienY;     // the radius stands in the second shape row
   };
   virtual OpisKola Kolo(int typ) const = 0;
   bool KoloKuli() const { return Kolo(TypKola()).kula; }
+  // The dialogs whose sphere-generator circles are built (the plate's).
+  virtual bool BudujeKoloKuli() const { return false; }
   // "OK": the common checks, then the dialog's own steps; the dialog stays
   // open when they refuse.
   void Zatwierdz();

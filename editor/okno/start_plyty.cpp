@@ -9,6 +9,9 @@
 #include "common/rejestr.h"
 #include "editor/komunikaty.h"
 #include "editor/okno/okno_dane.h"
+#include "editor/okno/szkic.h"
+#include "editor/przekroje/okno/dialogi_przekrojow.h"
+#include "editor/przekroje/okno/przekroje_okna.h"
 #include "editor/okno/widok.h"
 
 namespace qd6::edytor {
@@ -50,9 +53,27 @@ TFormStartPlyty::TFormStartPlyty(Edytor& e)
   RadioButtonFili.SetCaption("Filigran");
   RadioButtonFund.SetBounds(210, 20, 76, 20);
   RadioButtonFund.SetCaption("Fundament");
+  RadioButtonZebra.SetBounds(8, 42, 130, 20);
+  RadioButtonZebra.SetCaption("Ortotropowa");
+  GroupBoxTyp.SetHeight(68);
+  LabelGx.SetBounds(8, 44, 60, 16);
+  LabelGx.SetCaption("Grubość X");
+  EditGx.SetBounds(70, 42, 62, 21);
+  LabelGy.SetBounds(8, 68, 60, 16);
+  LabelGy.SetCaption("Grubość Y");
+  EditGy.SetBounds(70, 66, 62, 21);
+  for (ui::Edit* p : {&EditGx, &EditGy}) {
+    p->SetReadOnly(true);
+    p->SetColor(ui::clYellow);
+  }
   RadioButtonZwykla.SetChecked(true);
   RadioButtonFili.SetVisible(false);
   RadioButtonFund.SetVisible(false);
+  RadioButtonZebra.SetVisible(false);
+  RadioButtonZebra.OnClick = [this](ui::Component*) {
+    Ortotropowa();
+    ButtonOK.SetFocus();
+  };
   for (ui::RadioButton* r : {&RadioButtonZwykla, &RadioButtonFili, &RadioButtonFund})
     r->OnClick = [this](ui::Component*) {
       Rodzaj();
@@ -90,6 +111,20 @@ TFormStartPlyty::TFormStartPlyty(Edytor& e)
     }
     KlawiszPola(EditY, k, false, Obszar() != KodObszaru::Prosty, " m");
   };
+  RadioButtonProf.SetBounds(10, 226, 110, 20);
+  RadioButtonProf.SetCaption("Do przebicia");
+  RadioButtonProf.SetHint("Fragment płyty wokół słupa");
+  RadioButtonProf.OnClick = [this](ui::Component*) {
+    TFormDoPrzebicia d;
+    if (d.ShowModal() != ui::mrOk) {
+      RadioProsty.SetChecked(true);
+      return;
+    }
+    e_.Naglowek().OczkoX = e_.Naglowek().OczkoY = 0.1f;
+    Przebicie = d.Wymiary;
+    DoPrzebicia = true;
+    SetModalResult(ui::mrOk);
+  };
   OnActivate = [this](ui::Component*) { FormActivate(); };
 }
 
@@ -112,6 +147,7 @@ void TFormStartPlyty::ZakresOpcji() {
   TFormStartObszaru::ZakresOpcji();
   RadioButtonZwykla.SetChecked(true);
   RadioButtonFili.SetVisible(SpeedButtonMax.Down());
+  RadioButtonZebra.SetVisible(SpeedButtonMax.Down());
   RadioButtonFund.SetVisible(SpeedButtonMax.Down());
   RadioProsty.SetChecked(true);
 }
@@ -120,9 +156,47 @@ void TFormStartPlyty::Rodzaj() {
   const int r = RodzajPlyty();
   PokazWiersz(LabelGc, EditGc, UpDownGc, r != 0);
   LabelRed.SetVisible(r == 3);
+  // The fields the orthotropic kind turns into read-outs are fields again.
+  LabelGr.SetCaption("Płyty");
+  for (ui::Edit* p : {&EditGr, &EditGc}) {
+    p->SetReadOnly(false);
+    p->SetColor(ui::clWindow);
+  }
+  UpDownGr.SetVisible(true);
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelGx, &EditGx, &LabelGy, &EditGy}) c->SetVisible(false);
   EditGr.SetText("0,2 m");
   if (r == 2) LabelGc.SetCaption("Prefabrykat"), EditGc.SetText("0,05 m");
   if (r == 3) LabelGc.SetCaption("Redukcja"), EditGc.SetText("0,7");
+}
+
+void TFormStartPlyty::Ortotropowa() {
+  TGrubosc& g = e_.Przekroje.AktualnaGrubosc;
+  g = TGrubosc{};
+  g.T = g.Y = TekstNaLiczbe(EditGr.Text());
+  g.C = TekstNaLiczbe(EditGc.Text());
+  TGruboscZebrowana& z = e_.Przekroje.AktualnaGruboscZebrowana;
+  z = TGruboscZebrowana{};
+  z.WloknaX[0] = z.WloknaX[1] = z.WloknaY[0] = z.WloknaY[1] = 0.1;
+  TFormGrZebro d(e_, false);
+  if (d.ShowModal() != ui::mrOk) {
+    g = TGrubosc{};
+    RadioButtonZwykla.SetChecked(true);
+    return;
+  }
+  Rodzaj();
+  LabelGr.SetCaption("Kąt żeber");
+  EditGr.SetText(FormatujLiczbe(-1, z.KatZeber) + "°");
+  LabelGc.SetCaption("Ciężarowa");
+  EditGc.SetText(FormatujLiczbe(-1, g.C) + " m");
+  for (ui::Edit* p : {&EditGr, &EditGc}) {
+    p->SetReadOnly(true);
+    p->SetColor(ui::clYellow);
+  }
+  UpDownGr.SetVisible(false);
+  UpDownGc.SetVisible(false);
+  EditGx.SetText(FormatujLiczbe(-1, g.T) + " m");
+  EditGy.SetText(FormatujLiczbe(-1, g.Y) + " m");
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelGx, &EditGx, &LabelGy, &EditGy}) c->SetVisible(true);
 }
 
 void TFormStartPlyty::WybierzObszar(KodObszaru k) {
@@ -175,8 +249,39 @@ bool TFormDane::NowyModelPlyty() {
   TFormStartPlyty d(e);
   const bool zrobiony = StartObszaru(*this, d, [&](WyborObszaru& w) {
     h.RzutPlaski = 3;
+    if (d.DoPrzebicia) {
+      // The punching fragment: the default concrete, then the model with
+      // its thickness records, supports and the thickness colours shown.
+      // The dialog comes back on "Prosty" when the sizes are refused.
+      d.DoPrzebicia = false;
+      d.RadioProsty.SetChecked(true);
+      h.Temat.Ustaw("Płyta");
+      ZapiszTekstRejestru(kKluczPlyty, "Beton", std::to_string(d.KlasaBetonu()));
+      w.Model = [this, wymiary = d.Przebicie, beton = DomyslnyBeton(d.KlasaBetonu())](Edytor& e) {
+        if (!WymiaryDoPrzebiciaPoprawne(wymiary)) return false;
+        if (!ZapisUdany(e.Pliki().MAT, e.Pliki().MAT.ZapiszWszystkie(std::vector<TMaterial>{beton}))) return false;
+        e.LiczbaMaterialow = 1;
+        if (!ModelDoPrzebicia(e, wymiary)) return false;
+        Rysunek().PokazGrubosci = true;
+        PrzekrojeIGrubosci->PokazGrub.SetChecked(true);
+        PokazIkonyPodpor.SetChecked(true);
+        return true;
+      };
+      return true;
+    }
     w = d.Wybor(h);
     if (d.RodzajPlyty() == 2) w.Grubosc.Wartosc32 = TekstNaLiczbe(d.EditGc.Text());
+    // The orthotropic plate's group: the record of its dialog, and its rib
+    // record as the single record of .GRW.
+    if (d.RodzajPlyty() == 1) {
+      w.Grubosc = e.Przekroje.AktualnaGrubosc;
+      TGruboscZebrowana z = e.Przekroje.AktualnaGruboscZebrowana;
+      z.Grupa = 1;
+      w.Model = [z, &w](Edytor& e) {
+        return UtworzObszarStartowy(e, w) &&
+               ZapisUdany(e.Pliki().GRW, e.Pliki().GRW.ZapiszWszystkie(std::vector<TGruboscZebrowana>{z}));
+      };
+    }
     return true;
   });
   if (zrobiony) UstawKierunekWidoku(false, 3);

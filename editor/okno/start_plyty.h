@@ -2,6 +2,7 @@
 // The start of a plate task: the dialog "Płyta" with the region of the
 // first mesh, its cells, the plate kind with its thickness and the concrete
 // class; and the command that starts the model from it.
+#include "editor/nowy/okno/do_przebicia.h"
 #include "editor/okno/start_obszaru.h"
 
 namespace qd6::edytor {
@@ -16,11 +17,25 @@ class TFormStartPlyty : public TFormStartObszaru {
   ui::Edit EditGc{&GroupBoxMaterial, "EditGc"};
   ui::UpDown UpDownGc{&GroupBoxMaterial, "UpDownGc"};
   ui::Label LabelRed{&GroupBoxMaterial, "LabelRed"};
+  // The orthotropic plate: its kind and the thicknesses about X and Y its
+  // dialog gave, shown read-only.
+  ui::RadioButton RadioButtonZebra{&GroupBoxTyp, "RadioButtonZebra"};
+  ui::Label LabelGx{&GroupBoxMaterial, "LabelGx"};
+  ui::Edit EditGx{&GroupBoxMaterial, "EditGx"};
+  ui::Label LabelGy{&GroupBoxMaterial, "LabelGy"};
+  ui::Edit EditGy{&GroupBoxMaterial, "EditGy"};
+  // "Do przebicia": its dialog's OK closes this one at once with the sizes.
+  ui::RadioButton RadioButtonProf{&GroupBoxObszar, "RadioButtonProf"};
+  bool DoPrzebicia = false;
+  WymiaryDoPrzebicia Przebicie;
 
   explicit TFormStartPlyty(Edytor& e);
 
-  // The plate kind: 0 cross-reinforced, 2 filigree, 3 foundation.
-  int RodzajPlyty() const { return RadioButtonFili.Checked() ? 2 : RadioButtonFund.Checked() ? 3 : 0; }
+  // The plate kind: 0 cross-reinforced, 1 orthotropic, 2 filigree, 3
+  // foundation.
+  int RodzajPlyty() const {
+    return RadioButtonZebra.Checked() ? 1 : RadioButtonFili.Checked() ? 2 : RadioButtonFund.Checked() ? 3 : 0;
+  }
 
  protected:
   void WybierzObszar(KodObszaru k) override;
@@ -30,10 +45,15 @@ class TFormStartPlyty : public TFormStartObszaru {
   // its radius in the second row, D the rings.
   OpisKola Kolo(int typ) const override { return {typ == 0 || typ == 2, typ == 1, typ == 3, typ == 1}; }
   bool ZatwierdzWlasne() override;
+  bool BudujeKoloKuli() const override { return true; }
 
  private:
   void FormActivate();
   void Rodzaj();
+  // "Ortotropowa": the thickness and rib records preset from the fields,
+  // then the orthotropic plate's dialog; its cancel goes back to
+  // "Krzyżowo zbrojona".
+  void Ortotropowa();
 };
 
 }  // namespace qd6::edytor

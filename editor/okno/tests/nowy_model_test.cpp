@@ -194,12 +194,8 @@ TEST_F(NowyModel, ThreeSpanBeamFromTheDialogCalculatesToTheClosedForm) {
   for (int i = 0; i < 4; ++i) EXPECT_EQ(podpory[i].Wezel, 1 + 4 * i);
 
   // E = 200000 MPa, A = 100 cm2, J = 3000 cm4; q = 10 kN/m along -Y.
-  TMaterial m{};
-  m.Rodzaj = 4;
-  m.E = 200000;
-  m.Ni = 0.3f;
-  TPrzekroj s{};
-  s.A = 100, s.Jx = 1000, s.Jy = 3000, s.Jz = 3000;
+  const TMaterial m = Stal();
+  const TPrzekroj s = Przekroj();
   ASSERT_NO_FATAL_FAILURE(WlasciwosciIObciazenie(m, s, {0, -10, 0}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
   ASSERT_NO_FATAL_FAILURE(Oblicz());
   const droga::Wyniki r(folder_, 1);
@@ -400,12 +396,8 @@ TEST_F(NowyModel, AnalysisChosenInTheOptionsDialogReachesTheSolver) {
                                    d + "ButtonOK\n"),
             0)
       << wynik_.Bledy;
-  TMaterial m{};
-  m.Rodzaj = 4;
-  m.E = 200000;
-  m.Ni = 0.3f;
-  TPrzekroj s{};
-  s.A = 100, s.Jx = 1000, s.Jy = 3000, s.Jz = 3000;
+  const TMaterial m = Stal();
+  const TPrzekroj s = Przekroj();
   const double L = 4, EI = 6000, P = 300, H = 10;
   TSilaSkupiona sila{};
   sila.Wezel = 9;

@@ -50,6 +50,20 @@ class NowyModel : public TestOkna {
     std::ifstream f(Plik(ext), std::ios::binary);
     return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(f), {});
   }
+  // The steel and the section of the beam tests: E = 200000 MPa, A = 100
+  // cm2, J = 3000 cm4 about both axes, 1000 cm4 in torsion.
+  static TMaterial Stal() {
+    TMaterial m{};
+    m.Rodzaj = 4;
+    m.E = 200000;
+    m.Ni = 0.3f;
+    return m;
+  }
+  static TPrzekroj Przekroj() {
+    TPrzekroj s{};
+    s.A = 100, s.Jx = 1000, s.Jy = 3000, s.Jz = 3000;
+    return s;
+  }
   // What the property and load commands leave for a model of one material
   // and one section on every bar: one permanent load case of a uniform load
   // q (kN/m, global axes) on the bars listed, with the counts in the general

@@ -4,6 +4,7 @@
 // layer; each model then held and loaded by its own weight, calculated
 // through the editor's calculate command and the real Kalder6, and its
 // reactions checked against the weight worked by hand.
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <set>
@@ -304,6 +305,225 @@ TEST_F(StartObszaru, PlateOnItsCornersCarriesAQuarterOfItsWeightEach) {
   }
 }
 
+// The circle of type A (constant division), radius 3 m, 360°, 36 arc
+// divisions: L = 36/4 = 9 intervals a quarter, raised to the even 10; ten
+// rings of 40 distinct nodes (r = 3, 2,7 .. 0,3 m) and the centre, 401
+// nodes; a quarter has 9 x 10 quadrilaterals between the rings and 5 fan
+// quadrilaterals round the centre, 95, so 380 in all, 20 of them fans.
+// Held in Z on its rim under its own weight: the mesh covers the 40-gon
+// inscribed in the rim, 20 R² sin 9° = 28,1578 m², so the 0,2 m of C20/25
+// weigh 25 x 0,2 x 28,1578 = 140,789 kN.
+TEST_F(StartObszaru, PlateCircleOfTypeAIsTheSphereDiscAndCarriesItsWeight) {
+  NoweZadanie(9);
+  const std::string d = "TFormStartPlyty.";
+  ASSERT_EQ(Uruchom("Tobrin6", "click " + d + "SpeedButtonMax\nset " + d + "RadioButtonKolo 1\nexpect " + d +
+                                   "ComboBoxTyp Typ A\nexpect " + d + "EditX 3 m\nexpect " + d + "EditdY 36\nclick " +
+                                   d + "ButtonOK\n" + kZamknij),
+            0)
+      << wynik_.Bledy;
+  ASSERT_NO_FATAL_FAILURE(Siatka(401, 380));
+  const auto el = Rekordy<TElementPlaski>(E().Pliki().PLY);
+  EXPECT_EQ(std::count_if(el.begin(), el.end(), [](const TElementPlaski& e) { return e.OpcjaOsi == 1; }), 20);
+  const auto w = Rekordy<TWezel>(E().Pliki().WEZ);
+  auto naBrzegu = [](const TWezel& p) { return std::fabs(std::hypot(p.x, p.y) - 3) < 1e-9; };
+  EXPECT_EQ(std::count_if(w.begin(), w.end(), naBrzegu), 40);
+  // Every element turns counter-clockwise seen from +Z.
+  for (const TElementPlaski& e : el) {
+    double pole = 0;
+    for (int k = 0; k < 4; ++k) {
+      const TWezel& a = w[e.Wezly[k] - 1];
+      const TWezel& b = w[e.Wezly[(k + 1) % 4] - 1];
+      pole += a.x * b.y - b.x * a.y;
+    }
+    EXPECT_GT(pole, 0);
+  }
+  ASSERT_NO_FATAL_FAILURE(PodporyICiezar(naBrzegu, {2}, {0, 0, -1}));
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  const droga::Wyniki r(folder_, 1);
+  r.Rownowaga(1, {0, 0, -25 * 0.2 * 20 * 9 * std::sin(std::numbers::pi / 20)}, 1e-3);
+}
+
+// The circle of type C (variable division), a quarter of radius 3 m; the
+// sweep of 90° sets the hidden arc count to 9. In 10 rings the quarter's
+// point count doubles at rings 2, 4 and 8 (3, 5, 9, 17 points), so 1 + 3 +
+// 2 x 5 + 4 x 9 + 3 x 17 = 101 nodes; elements 1 fan, 2 + 4 + 8 five-node
+// ones on the doubling rings and 4 + 3 x 8 + 2 x 16 quadrilaterals, 75. In
+// 8 rings ring 8 is the last and does not double: 1 + 3 + 2 x 5 + 5 x 9 =
+// 59 nodes, 1 + 2 + 4 + 4 + 4 x 8 = 43 elements.
+TEST_F(StartObszaru, PlateCircleOfTypeCDoublesItsRings) {
+  const std::string d = "TFormStartPlyty.";
+  struct Wariant {
+    const char* pierscienie;
+    std::size_t wezly, elementy, piecio, naBrzegu;
+  };
+  for (const Wariant& v : {Wariant{"10", 101, 75, 14, 17}, Wariant{"8", 59, 43, 6, 9}}) {
+    SCOPED_TRACE(v.pierscienie);
+    for (const char* r : {"OGL", "WEZ", "PLY", "MAT", "GRU", "GRP"}) fs::remove(Plik(r));
+    NoweZadanie(9);
+    ASSERT_EQ(Uruchom("Tobrin6", "click " + d + "SpeedButtonMax\nset " + d + "RadioButtonKolo 1\nchoose " + d +
+                                     "ComboBoxTyp Typ C\nchoose " + d + "ComboBoxKat 90°\nset " + d + "EditdX " +
+                                     v.pierscienie + "\nclick " + d + "ButtonOK\n" + kZamknij),
+              0)
+        << wynik_.Bledy;
+    const auto w = Rekordy<TWezel>(E().Pliki().WEZ);
+    const auto el = Rekordy<TElementPlaski>(E().Pliki().PLY);
+    EXPECT_EQ(w.size(), v.wezly);
+    ASSERT_EQ(el.size(), v.elementy);
+    EXPECT_EQ(static_cast<std::size_t>(std::count_if(el.begin(), el.end(), [](const TElementPlaski& e) { return e.Wezly[4] > 0; })),
+              v.piecio);
+    EXPECT_EQ(static_cast<std::size_t>(std::count_if(w.begin(), w.end(), [](const TWezel& p) {
+                return std::fabs(std::hypot(p.x, p.y) - 3) < 1e-9;
+              })),
+              v.naBrzegu);
+    // A five-node element's fifth node halves its side from the fourth
+    // corner back to the first, on the same ring.
+    for (const TElementPlaski& e : el)
+      if (e.Wezly[4] > 0) {
+        const TWezel &a = w[e.Wezly[3] - 1], &b = w[e.Wezly[0] - 1], &c = w[e.Wezly[4] - 1];
+        EXPECT_NEAR(std::hypot(c.x, c.y), std::hypot(a.x, a.y), 1e-9);
+        EXPECT_NEAR(std::atan2(c.y, c.x), (std::atan2(a.y, a.x) + std::atan2(b.y, b.x)) / 2, 1e-9);
+      }
+  }
+}
+
+// "Do przebicia" with its defaults X = 0,4 m, Y = 0,2 m, D = 0,15 m. At
+// the working scale (band 3 m wide) the rim element is d = 6 sin(π/64) =
+// 0,294411 m, the column's quarter has Nx = Trunc(4/d) = 13 and Ny =
+// Trunc(2/d) = 6 elements. The quarter: disc 101 nodes and 75 elements,
+// band on -x 13 x 11 nodes and 130 elements, band on -y 6 x 11 and 60, the
+// column's quarter 13 x 6 new nodes and 78 elements: 388 nodes, 343
+// elements. Mirrored about the column's axes (17 and then 47 nodes on
+// them): 1471 nodes, 1372 elements, 312 of them the column's. The outline:
+// four rims of 16 intervals, 2 x 26 along x and 2 x 12 along y, 140 nodes
+// held in Z. The scale s = 0,7/(2(13 d + 3)) = 0,051265 makes the x
+// extent 0,7 m, the y extent 2(6 d + 3) s = 0,48868 m and the column area
+// 26 d s = 0,39242 m by 12 d s = 0,18112 m. With X and Y exchanged the
+// same fragment is turned: Ny = 13, Nx = 6, the y extent 0,7 m.
+TEST_F(StartObszaru, PunchingFragmentAroundAColumn) {
+  const std::string d = "TFormStartPlyty.";
+  const double dd = 6 * std::sin(std::numbers::pi / 64), s = 0.7 / (2 * (13 * dd + 3));
+  for (const bool obrocony : {false, true}) {
+    SCOPED_TRACE(obrocony);
+    for (const char* r : {"OGL", "WEZ", "PLY", "MAT", "GRU", "GRP", "TYP", "POD"}) fs::remove(Plik(r));
+    NoweZadanie(9);
+    const std::string wymiary = obrocony ? "set TFormDoPrzebicia.EditX 0,2 m\nset TFormDoPrzebicia.EditY 0,4 m\n"
+                                         : "expect TFormDoPrzebicia.EditX 0,4 m\nexpect TFormDoPrzebicia.EditD 0,15 m\n";
+    ASSERT_EQ(Uruchom("Tobrin6", "set " + d + "RadioButtonProf 1\n" + wymiary + "click TFormDoPrzebicia.ButtonOK\n" +
+                                     kZamknij),
+              0)
+        << wynik_.Bledy;
+    const auto w = Rekordy<TWezel>(E().Pliki().WEZ);
+    const auto el = Rekordy<TElementPlaski>(E().Pliki().PLY);
+    EXPECT_EQ(w.size(), 1471u);
+    ASSERT_EQ(el.size(), 1372u);
+    double xmin = 1e9, xmax = -1e9, ymin = 1e9, ymax = -1e9;
+    for (const TWezel& p : w) xmin = std::min(xmin, p.x), xmax = std::max(xmax, p.x), ymin = std::min(ymin, p.y), ymax = std::max(ymax, p.y);
+    const double ex = obrocony ? 2 * (6 * dd + 3) * s : 0.7, ey = obrocony ? 0.7 : 2 * (6 * dd + 3) * s;
+    EXPECT_NEAR(xmax - xmin, ex, 1e-9);
+    EXPECT_NEAR(ymax - ymin, ey, 1e-9);
+    EXPECT_NEAR(xmax + xmin, 0, 1e-9);
+    // The column area: thickness record 2, inside the column's rectangle.
+    const double cx = (obrocony ? 6 : 13) * dd * s, cy = (obrocony ? 13 : 6) * dd * s;
+    int slup = 0;
+    for (const TElementPlaski& e : el) {
+      if (e.Grubosc != 2) continue;
+      ++slup;
+      for (int k = 0; k < 4; ++k) {
+        EXPECT_LE(std::fabs(w[e.Wezly[k] - 1].x), cx + 1e-9);
+        EXPECT_LE(std::fabs(w[e.Wezly[k] - 1].y), cy + 1e-9);
+      }
+    }
+    EXPECT_EQ(slup, 312);
+    const auto g = Rekordy<TGrubosc>(E().Pliki().GRU);
+    ASSERT_EQ(g.size(), 2u);
+    EXPECT_EQ(g[0].h, 20.0);
+    EXPECT_EQ(g[1].h, 20.1);
+    const auto t = Rekordy<TTypPodpory>(E().Pliki().TYP);
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_EQ(t[0].Nazwa.Tekst(), "Sztywna");
+    EXPECT_EQ(t[0].Rodzaj, 1);
+    const auto pod = Rekordy<TPodpora>(E().Pliki().POD);
+    EXPECT_EQ(pod.size(), 140u);
+    for (std::size_t i = 0; i < pod.size(); ++i) {
+      EXPECT_EQ(pod[i].Typ, 1);
+      EXPECT_EQ(pod[i].Stopnie[2], 1);
+      if (i > 0) EXPECT_LT(pod[i - 1].Wezel, pod[i].Wezel);
+      // On the outline: on a straight edge or on a corner's rim.
+      const TWezel& p = w[pod[i].Wezel - 1];
+      const double ux = std::fabs(p.x) - cx, uy = std::fabs(p.y) - cy, D = 3 * s;
+      const bool prosty = (std::fabs(std::fabs(p.x) - xmax) < 1e-9 && std::fabs(p.y) <= cy + 1e-9) ||
+                          (std::fabs(std::fabs(p.y) - ymax) < 1e-9 && std::fabs(p.x) <= cx + 1e-9);
+      EXPECT_TRUE(prosty || (ux > -1e-9 && uy > -1e-9 && std::fabs(std::hypot(ux, uy) - D) < 1e-9))
+          << "node " << pod[i].Wezel << " (" << p.x << ", " << p.y << ")";
+    }
+    const TNaglowekZadania h = Naglowek();
+    EXPECT_EQ(h.LiczbaPodpor, 140);
+    EXPECT_EQ(h.PokazGrubosci, 1);
+    EXPECT_EQ(h.IkonyPodpor, 4);
+    EXPECT_FLOAT_EQ(h.OczkoX, 0.1f);
+    EXPECT_EQ(Rekordy<TMaterial>(E().Pliki().MAT).size(), 1u);
+  }
+}
+
+// "Anuluj" of the punching dialog goes back to "Prosty"; sizes that cannot
+// make the fragment are refused and the dialog comes back; cancelling it
+// leaves no model.
+TEST_F(StartObszaru, PunchingFragmentRefusesWhatItCannotBuild) {
+  const std::string d = "TFormStartPlyty.";
+  NoweZadanie(9);
+  const auto ogl = Bajty("OGL");
+  ASSERT_EQ(Uruchom("Tobrin6", "set " + d + "RadioButtonProf 1\nclick TFormDoPrzebicia.SpeedButtonAnuluj\nexpect " + d +
+                                   "RadioButtonRB 1\n"
+                                   "set " + d + "RadioButtonProf 1\nset TFormDoPrzebicia.EditD 0\nclick TFormDoPrzebicia.ButtonOK\n"
+                                   "answer \"Wymiar obszaru musi być dodatni\" OK\n"
+                                   "set " + d + "RadioButtonProf 1\nset TFormDoPrzebicia.EditX 0,01 m\nclick TFormDoPrzebicia.ButtonOK\n"
+                                   "answer \"Za mały słup\" OK\nclick " + d + "SpeedButtonAnuluj\n"),
+            0)
+      << wynik_.Bledy;
+  for (const char* r : {"WEZ", "PLY", "MAT", "GRU", "TYP", "POD"}) EXPECT_FALSE(Istnieje(r)) << r;
+  EXPECT_EQ(Bajty("OGL"), ogl);
+}
+
+// "Ortotropowa": the orthotropic plate's dialog opens on the plate's
+// thickness about X and Y and takes 0,3 m about X, 0,25 m about Y, a
+// self-weight thickness of 0,22 m and ribs at 30°; the plate of kind 1 gets
+// that thickness group and its rib record. 3 m x 3 m held in Z at its
+// corners carries its weight from the self-weight thickness: 25 x 0,22 x 9
+// = 49,5 kN, a quarter at each corner. Cancelling the dialog goes back to
+// "Krzyżowo zbrojona".
+TEST_F(StartObszaru, OrthotropicPlateTakesItsThicknessesAndRibs) {
+  NoweZadanie(9);
+  const std::string d = "TFormStartPlyty.", z = "TFormGrZebro.";
+  ASSERT_EQ(Uruchom("Tobrin6", "click " + d + "SpeedButtonMax\nset " + d + "RadioButtonZebra 1\nclick " + z +
+                                   "SpeedButtonAnuluj\nexpect " + d + "RadioButtonZwykla 1\nexpect " + d +
+                                   "EditGr 0,2 m\nset " + d + "RadioButtonZebra 1\nset " + z + "EditGx 0,3 m\nset " + z +
+                                   "EditGy 0,25 m\nset " + z + "EditGc 0,22 m\nset " + z + "EditKat 30\nclick " + z +
+                                   "ButtonOK\nset " + d + "EditdX 0,5 m\nset " + d + "EditdY 0,5 m\nclick " + d +
+                                   "ButtonOK\n" + kZamknij),
+            0)
+      << wynik_.Bledy;
+  EXPECT_EQ(Naglowek().RodzajPlyty, 1);
+  const auto g = Rekordy<TGrubosc>(E().Pliki().GRU);
+  ASSERT_EQ(g.size(), 1u);
+  EXPECT_DOUBLE_EQ(g[0].T, 0.3);
+  EXPECT_DOUBLE_EQ(g[0].Y, 0.25);
+  EXPECT_DOUBLE_EQ(g[0].C, 0.22);
+  const auto r = Rekordy<TGruboscZebrowana>(E().Pliki().GRW);
+  ASSERT_EQ(r.size(), 1u);
+  EXPECT_EQ(r[0].Grupa, 1);
+  EXPECT_DOUBLE_EQ(r[0].KatZeber, 30);
+  EXPECT_DOUBLE_EQ(r[0].WloknaX[0], 0.1);
+  ASSERT_NO_FATAL_FAILURE(Siatka(49, 36));
+
+  auto naroznik = [](const TWezel& w) {
+    return (std::fabs(w.x) < 1e-9 || std::fabs(w.x - 3) < 1e-9) && (std::fabs(w.y) < 1e-9 || std::fabs(w.y - 3) < 1e-9);
+  };
+  ASSERT_NO_FATAL_FAILURE(PodporyICiezar(naroznik, {2}, {0, 0, -1}));
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  const droga::Wyniki wyniki(folder_, 1);
+  wyniki.Rownowaga(1, {0, 0, -49.5}, 1e-3);
+}
+
 // The plate kinds and cells: a foundation with a stiffness reduction typed
 // as 1,5 is clamped to 0,9 and stored as 9; a filigree plate keeps its
 // precast layer; a cell of 0 is taken as 0,3 m with its notice; 2 m x 1,5 m
@@ -367,6 +587,11 @@ TEST_F(StartObszaru, WrongNumbersAreRefusedAndTheTaskStaysUnchanged) {
       {"click " + d + "SpeedButtonMax\nset " + d + "RadioButtonElipsa 1\nset " + d + "EditX 0\n",
        "Półoś elipsy musi być dodatnia"},
       {"set " + d + "EditX 100 m\nset " + d + "EditY 100 m\n", "Czy siatka ma zawierać"},
+      {"click " + d + "SpeedButtonMax\nset " + d + "RadioButtonKolo 1\nset " + d + "EditX 0\n",
+       "Wymiar obszaru musi być dodatni"},
+      {"click " + d + "SpeedButtonMax\nset " + d + "RadioButtonKolo 1\nchoose " + d + "ComboBoxTyp Typ C\nset " + d +
+           "EditdX 0\n",
+       "Podział nie może być zerowy"},
   };
   for (const Blad& b : bledy) {
     SCOPED_TRACE(b.pola);
