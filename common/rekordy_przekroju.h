@@ -17,7 +17,8 @@ struct TParametryPrzekroju {
   ShortString<20> Opis;             // 0: empty = no section defined
   std::uint8_t Zarezerwowane21[3];  // 21
   double WymiaryProfilu[7];         // 24: catalogue dimensions, mm
-  std::uint8_t Zarezerwowane80[16]; // 80
+  double RozstawWewnetrzny;         // 80: timber: clear gap of the webs or of spaced boards, cm
+  std::uint8_t Zarezerwowane88[8];  // 88
   double A;                         // 96: cm²
   double Avx;                       // 104
   double Avy;                       // 112
@@ -69,16 +70,22 @@ struct TRekordPrzekrojuPlik {
   TPunktPrzekroju Otwor[37];          // 600: hole (inner) points
   std::int32_t LiczbaPunktow;         // 1192: outline slots used
   std::int32_t LiczbaPunktowOtworu;   // 1196: hole points
-  std::int32_t KodyRodzaju[8];        // 1200: [0] section kind, [1] (kind 6: -1 = own contour numbers)
-  std::int32_t Zarezerwowane1232;     // 1232
-  ShortString<10> TekstyWymiarow[8];  // 1236
+  // 1200: [0] section kind, [1] family (kind 6: -1 = own contour numbers).
+  // A timber section (kind 8) as its readers take it: [2] 1 = parts joined
+  // by mechanical fasteners, [3..5] class codes of parts 1..3 (the common
+  // timber table), [7] 1 = fasteners of part 1 in pre-drilled holes.
+  std::int32_t KodyRodzaju[8];
+  std::int32_t Zarezerwowane1232;     // 1232: timber: 1 = fasteners of part 3 in pre-drilled holes
+  // 1236: the selection's texts; a timber section holds b1, h1, b2, h2, b3,
+  // h3 (cm) and the fastener diameters d1, d3 (mm).
+  ShortString<10> TekstyWymiarow[8];
   std::int32_t Zarezerwowane1324;     // 1324
   TParametryPrzekroju Parametry;      // 1328
   std::uint8_t Zarezerwowane1720[32]; // 1720 (battens block of steel sections)
   double PunktWstawienia[2];          // 1752
   double KatObrotu;                   // 1768: degrees
-  double GruboscMaks;                 // 1776: cm
-  double GruboscMin;                  // 1784: cm
+  double GruboscMaks;                 // 1776: cm; a jointed timber section: fastener spacing s1, mm
+  double GruboscMin;                  // 1784: cm; a jointed timber section: fastener spacing s3, mm
 
   std::int32_t RodzajPrzekroju() const { return KodyRodzaju[0]; }
   // Contour records carry their own contour number at 1208 (KodyRodzaju[2]).
@@ -89,6 +96,7 @@ struct TRekordPrzekrojuPlik {
 
 QD6_ROZMIAR(TParametryPrzekroju, 392);
 QD6_POLE(TParametryPrzekroju, WymiaryProfilu, 24);
+QD6_POLE(TParametryPrzekroju, RozstawWewnetrzny, 80);
 QD6_POLE(TParametryPrzekroju, A, 96);
 QD6_POLE(TParametryPrzekroju, Jx, 120);
 QD6_POLE(TParametryPrzekroju, Jt, 136);
@@ -125,5 +133,7 @@ static_assert(offsetof(TRekordPrzekrojuPlik, Parametry) + offsetof(TParametryPrz
 static_assert(offsetof(TRekordPrzekrojuPlik, Parametry) + offsetof(TParametryPrzekroju, Alfa) == 1576);
 static_assert(offsetof(TRekordPrzekrojuPlik, KodyRodzaju) + 4 == 1204);
 static_assert(offsetof(TRekordPrzekrojuPlik, KodyRodzaju) + 8 == 1208);
+static_assert(offsetof(TRekordPrzekrojuPlik, Parametry) + offsetof(TParametryPrzekroju, RozstawWewnetrzny) == 1408);
+QD6_POLE(TRekordPrzekrojuPlik, Zarezerwowane1232, 1232);
 
 }  // namespace qd6

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "common/klasy_drewna.h"
+#include "common/liczby_delphi.h"
 #include "sections/drewno_zlozone.h"
 #include "sections/sekvio.h"
 #include "sections/wspolne.h"
@@ -14,32 +16,11 @@ using namespace wspolne;
 
 namespace {
 
-struct TKlasaDrewna {
-  const char* Nazwa;
-  double E, E05;  // GPa
-  int Gestosc;    // kg/m³
-};
-
-// Mean and 5 % moduli and densities of the strength classes: the nine rows
-// the program has always had, then the other classes of the class dialog
-// with their values from the timber class standards (solid timber, glued
-// laminated timber).
-const TKlasaDrewna kKlasy[] = {
-    {"C18", 9, 6.0, 320},     {"C24", 11, 7.4, 350},    {"C30", 12, 8.0, 380},    {"C35", 13, 8.7, 400},
-    {"C40", 14, 9.4, 420},    {"GL24", 11, 7.4, 350},   {"GL30", 12, 8.0, 380},   {"GL35", 13, 8.7, 400},
-    {"GL40", 14, 9.4, 420},   {"C14", 7, 4.7, 290},     {"C16", 8, 5.4, 310},     {"C20", 9.5, 6.4, 330},
-    {"C22", 10, 6.7, 340},    {"C27", 11.5, 7.7, 370},  {"C45", 15, 10.0, 440},   {"C50", 16, 10.7, 460},
-    {"D30", 11, 9.2, 530},    {"D35", 12, 10.1, 540},   {"D40", 13, 10.9, 550},   {"D50", 14, 11.8, 620},
-    {"D60", 17, 14.3, 700},   {"D70", 20, 16.8, 900},   {"GL24h", 11.6, 9.4, 380}, {"GL28h", 12.6, 10.2, 410},
-    {"GL32h", 13.7, 11.1, 430}, {"GL36h", 14.7, 11.9, 450}, {"GL24c", 11.6, 9.4, 350}, {"GL28c", 12.6, 10.2, 380},
-    {"GL32c", 13.7, 11.1, 410}, {"GL36c", 14.7, 11.9, 430},
-};
-
-// A caption without a row reads as C24.
+// The class of a caption of a class button; a caption without a row of the
+// common table reads as C24.
 const TKlasaDrewna& Klasa(const std::string& nazwa) {
-  for (const auto& k : kKlasy)
-    if (nazwa == k.Nazwa) return k;
-  return kKlasy[1];
+  const TKlasaDrewna* k = KlasaDrewna(KodKlasyDrewna(nazwa));
+  return k ? *k : *KlasaDrewna(KodKlasyDrewna("C24"));
 }
 
 std::string Cm(double x) { return FormatujWymiar(0, 0, 0, x); }
@@ -67,7 +48,7 @@ void Kopiuj(int czesc) { Sekvio().CzesciPrzekroju[czesc] = Sekvio().CzesciPrzekr
 
 void Przesun(int czesc, double x, double y) { PrzeksztalcCzesc(czesc, false, false, x, y, 0); }
 
-TModulyDrewna Moduly(const TKlasaDrewna& k) { return {k.E, k.E05, k.Gestosc}; }
+TModulyDrewna Moduly(const TKlasaDrewna& k) { return {k.E0mean, k.E005, k.rhok}; }
 
 // The γ factor of a joint whose fastener texts are typed on the main window
 // (the span too).
@@ -79,22 +60,9 @@ double Gamma(double A1, const TKlasaDrewna& kPasa, const TKlasaDrewna& kSrodnika
 
 }  // namespace
 
-std::vector<std::string> NazwyKlasDrewna() {
-  std::vector<std::string> n;
-  for (const auto& k : kKlasy) n.push_back(k.Nazwa);
-  return n;
-}
+int GestoscKlasyDrewna(const std::string& klasa) { return Klasa(klasa).rhok; }
 
-int GestoscKlasyDrewna(const std::string& klasa) { return Klasa(klasa).Gestosc; }
-
-std::uint8_t IndeksKlasyDrewna(const std::string& klasa) {
-  static const char* nazwy[26] = {"C14",   "C16",   "C18",   "C20",   "C22",   "C24",   "C27",   "C30",   "C35",
-                                  "C40",   "C45",   "C50",   "D30",   "D35",   "D40",   "D50",   "D60",   "D70",
-                                  "GL24h", "GL28h", "GL32h", "GL36h", "GL24c", "GL28c", "GL32c", "GL36c"};
-  for (int i = 0; i < 26; ++i)
-    if (klasa == nazwy[i]) return static_cast<std::uint8_t>(i + 1);
-  return 1;
-}
+std::uint8_t IndeksKlasyDrewna(const std::string& klasa) { return KodKlasyDrewna(Klasa(klasa).Nazwa); }
 
 void CharakterystykiDrewnaZlozonego(Parametry& P) {
   auto& st = Sekvio();
@@ -346,7 +314,70 @@ void DrewnoZlozone(const TWyborPrzekroju& w, Parametry& P) {
   Drewno(w, P);
   CharakterystykiDrewnaZlozonego(P);
 }
+
+// A dimension as a text of the description: up to seven significant digits
+// with a decimal comma, as a user types it.
+std::string TekstLiczby(double x) {
+  std::string t = FloatToStrF(x, ffGeneral, 7, 0);
+  for (char& c : t)
+    if (c == '.') c = ',';
+  return t;
+}
 }  // namespace
+
+void OpisDrewnaDlaCzytelnikow(const TWyborPrzekroju& w, Parametry& P) {
+  auto& st = Sekvio();
+  if (w.Rodzaj != 8) return;
+  Rekord& e0 = Element(0);
+  const int r = w.Rodzina;
+  const TOknoSekvio& ok = st.Okno;
+  auto cm = [&](int k) { return TekstLiczby(LiczbaZTekstu(w, k)); };
+  for (auto& t : e0.TekstyWymiarow) t.Ustaw("");
+  std::fill(std::begin(e0.KodyRodzaju) + 2, std::end(e0.KodyRodzaju), 0);
+  e0.Zarezerwowane1232 = 0;
+  P.RozstawWewnetrzny = 0;
+  enum { b1, h1, b2, h2, b3, h3, d1, d3 };
+  if (r == 0 || r >= 7) {
+    // A board, or the board of spaced boards: the readers' rectangle b2 × h2.
+    e0.TekstyWymiarow[b2].Ustaw(cm(2));
+    e0.TekstyWymiarow[h2].Ustaw(cm(1));
+    if (r >= 7) P.RozstawWewnetrzny = LiczbaZTekstu(w, 9);
+    e0.Parametry.RozstawWewnetrzny = P.RozstawWewnetrzny;
+    return;
+  }
+  if (r == 1) {
+    e0.TekstyWymiarow[b2].Ustaw(cm(1));
+    e0.TekstyWymiarow[h2].Ustaw(cm(1));
+    return;
+  }
+  e0.TekstyWymiarow[b1].Ustaw(cm(2));
+  e0.TekstyWymiarow[h1].Ustaw(cm(1));
+  e0.TekstyWymiarow[b2].Ustaw(cm(4));
+  e0.TekstyWymiarow[h2].Ustaw(cm(3));
+  if (r >= 3) {
+    e0.TekstyWymiarow[b3].Ustaw(cm(6));
+    e0.TekstyWymiarow[h3].Ustaw(cm(8));
+  }
+  if (r == 5) P.RozstawWewnetrzny = LiczbaZTekstu(w, 9);
+  e0.Parametry.RozstawWewnetrzny = P.RozstawWewnetrzny;
+  // The classes the properties were computed with: a glued section's
+  // bottom part is of the web's class.
+  const bool mechaniczne = ok.RadioButtonGwozdzie;
+  e0.KodyRodzaju[2] = mechaniczne ? 1 : 0;
+  e0.KodyRodzaju[3] = IndeksKlasyDrewna(ok.SpeedButtonKlasa1);
+  e0.KodyRodzaju[4] = IndeksKlasyDrewna(ok.SpeedButtonKlasaDr);
+  if (r >= 3) e0.KodyRodzaju[5] = IndeksKlasyDrewna(mechaniczne ? ok.SpeedButtonKlasa3 : ok.SpeedButtonKlasaDr);
+  e0.GruboscMaks = e0.GruboscMin = 0;
+  if (!mechaniczne) return;
+  e0.TekstyWymiarow[d1].Ustaw(TekstLiczby(TekstNaLiczbeObliczen(ok.EditD1)));
+  e0.GruboscMaks = TekstNaLiczbeObliczen(ok.EditS1);
+  e0.KodyRodzaju[7] = ok.CheckBoxOtw1 ? 1 : 0;
+  if (r >= 3) {
+    e0.TekstyWymiarow[d3].Ustaw(TekstLiczby(TekstNaLiczbeObliczen(ok.EditD3)));
+    e0.GruboscMin = TekstNaLiczbeObliczen(ok.EditS3);
+    e0.Zarezerwowane1232 = ok.CheckBoxOtw3 ? 1 : 0;
+  }
+}
 
 void DrewnoTeowe(TWyborPrzekroju w, Parametry& P) { DrewnoZlozone(w, P); }
 void DrewnoDwuteowe3(TWyborPrzekroju w, Parametry& P) { DrewnoZlozone(w, P); }

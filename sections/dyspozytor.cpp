@@ -194,6 +194,7 @@ void ZbudujPrzekroj(std::int32_t szerokosc, std::int32_t wysokosc) {
   std::memset(static_cast<void*>(&st.ParametryPrzekroju), 0, sizeof(Parametry));
   TWyborPrzekroju kopia = w;
   Uruchom(kopia, st.ParametryPrzekroju);
+  OpisDrewnaDlaCzytelnikow(w, st.ParametryPrzekroju);
   DopasujSzkic(szerokosc, wysokosc, 0, st.ParametryPrzekroju.yS, st.ParametryPrzekroju.xS);
   st.PoprzednieParametry = st.ParametryPrzekroju;
   Element(0).Parametry.Opis = st.ParametryPrzekroju.Opis;

@@ -229,10 +229,18 @@ void DrewnoSkrzynkowe(TWyborPrzekroju w, Parametry& P);
 void DrewnoSkrzynkowe2(TWyborPrzekroju w, Parametry& P);
 void DrewnoWielokrotne(TWyborPrzekroju w, Parametry& P, int deski);
 void CharakterystykiDrewnaZlozonego(Parametry& P);
+// Element 0 of a section of the timber page (kind 8) in the layout that the
+// solver and the timber design read: the dimensions b1, h1, b2, h2, b3, h3
+// (cm) and the fastener diameters d1, d3 (mm) in its texts, the fastener
+// flag, the parts' class codes and the pre-drilled-hole flags in its codes,
+// the fastener spacings s1, s3 (mm) in place of the wall thicknesses, and the
+// clear gap of the webs or boards (cm) in `P` and element 0's properties.
+// Other kinds are left as they are.
+void OpisDrewnaDlaCzytelnikow(const TWyborPrzekroju& w, Parametry& P);
+// The code of the common timber class table (common/klasy_drewna.h) that a
+// class button's caption stores with a section, and the density (kg/m³) of
+// the class; a caption without a row of the table reads as C24.
 std::uint8_t IndeksKlasyDrewna(const std::string& klasa);
-// The timber classes of the class table in its order, and the density
-// (kg/m³) of a class (a name without a row reads as C24).
-std::vector<std::string> NazwyKlasDrewna();
 int GestoscKlasyDrewna(const std::string& klasa);
 void ZarysZelbetowyTeowy(TWyborPrzekroju w, Parametry& P);
 void PrzekrojDowolnyZlozony(std::int32_t czesc, TWyborPrzekroju w, Parametry& P);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "common/liczby_tekstu.h"
+#include "common/klasy_drewna.h"
 #include "common/rekordy_przekroju.h"
 #include "common/zadanie.h"
 #include "solver/solver.h"
@@ -24,9 +25,8 @@ double DoubleW(const TRekordPrzekrojuPlik& r, std::size_t offset) {
   return v;
 }
 // The doubles of a record that the section program keeps in its property
-// block: tube dimensions at 1352..1368 and the web spacing at 1408.
+// block: tube dimensions at 1352..1368.
 static_assert(offsetof(TRekordPrzekrojuPlik, Parametry) + offsetof(TParametryPrzekroju, WymiaryProfilu) == 1352);
-static_assert(offsetof(TRekordPrzekrojuPlik, Parametry) + offsetof(TParametryPrzekroju, Zarezerwowane80) == 1408);
 
 long double Tekst(const TRekordPrzekrojuPlik& r, int i) { return TekstNaLiczbeObliczen(r.TekstyWymiarow[i].Tekst()); }
 long double TekstWykl(const TRekordPrzekrojuPlik& r, int i) {
@@ -36,14 +36,6 @@ long double TekstWykl(const TRekordPrzekrojuPlik& r, int i) {
 std::string PlikPrzekroju(const Solver& s, int numer) {
   return s.zadanie.PlikWFolderze(NazwaPlikuNumerowana(s.zadanie.Nazwa, numer));
 }
-
-struct KlasaDrewna {
-  int rho;
-  double E0mean, E005;
-};
-constexpr KlasaDrewna kKlasyDrewna[10] = {{0, 0, 0},       {320, 9.0, 6.0},  {350, 11.0, 7.4}, {380, 12.0, 8.0},
-                                          {400, 13.0, 8.7}, {420, 14.0, 9.4}, {350, 11.0, 7.4}, {380, 12.0, 8.0},
-                                          {400, 13.0, 8.7}, {420, 14.0, 9.4}};
 
 }  // namespace
 
@@ -279,26 +271,29 @@ bool CzytajPrzekrojSkladany(const Solver& s, TPrzekrojSkladany& p, int numer) {
   p.c1 = static_cast<std::uint8_t>(r->KodyRodzaju[3] & 0xFF);
   p.c2 = static_cast<std::uint8_t>(r->KodyRodzaju[4] & 0xFF);
   p.c3 = static_cast<std::uint8_t>(r->KodyRodzaju[5] & 0xFF);
-  p.a = DoubleW(*r, 1408) / 100;
+  p.a = r->Parametry.RozstawWewnetrzny / 100;
   return true;
 }
 
 bool SztywnoscPrzekrojuSkladanego(const TPrzekrojSkladany& p, double L, SztywnoscSkladanego& w) {
   const int r = p.rodzaj;
   if (r < 2 || r > 6) return false;
-  auto Klasa = [](int c) { return c >= 1 && c <= 9; };
-  if (!Klasa(p.c1) || !Klasa(p.c2) || (r >= 3 && !Klasa(p.c3))) return false;
-  const KlasaDrewna& k1 = kKlasyDrewna[p.c1];
-  const KlasaDrewna& k2 = kKlasyDrewna[p.c2];
-  const KlasaDrewna& k3 = kKlasyDrewna[Klasa(p.c3) ? p.c3 : p.c2];
+  // The class codes of the common timber table.
+  const TKlasaDrewna* kk1 = qd6::KlasaDrewna(p.c1);
+  const TKlasaDrewna* kk2 = qd6::KlasaDrewna(p.c2);
+  const TKlasaDrewna* kk3 = qd6::KlasaDrewna(p.c3);
+  if (!kk1 || !kk2 || (r >= 3 && !kk3)) return false;
+  const TKlasaDrewna& k1 = *kk1;
+  const TKlasaDrewna& k2 = *kk2;
+  const TKlasaDrewna& k3 = kk3 ? *kk3 : k2;
   const long double b1 = p.b1, h1 = p.h1, b2 = p.b2, h2 = p.h2, b3 = p.b3, h3 = p.h3;
   const long double A1 = b1 * h1, A2 = b2 * h2, A3 = b3 * h3;
   const long double E1 = k1.E0mean, E2 = k2.E0mean, E3 = k3.E0mean;
 
-  auto Gamma = [&](const KlasaDrewna& ka, long double d, bool liniowy, long double b, long double h, long double E05,
+  auto Gamma = [&](const TKlasaDrewna& ka, long double d, bool liniowy, long double b, long double h, long double E05,
                    long double sp) -> long double {
     if (L == 0) return 1;
-    const long double rhom = std::sqrt(static_cast<long double>(ka.rho) * k2.rho);
+    const long double rhom = std::sqrt(static_cast<long double>(ka.rhok) * k2.rhok);
     const long double Kser = liniowy ? std::pow(rhom, 1.5L) * d / 20 : std::pow(rhom, 1.5L) * std::pow(d, 0.8L) / 25;
     const long double Ku = 2.0L / 3 * Kser;
     long double x = kPi * kPi * b * h * E05 * sp / (static_cast<long double>(L) * L * Ku) * 1e6L;

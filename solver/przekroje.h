@@ -51,7 +51,7 @@ struct TPrzekrojSkladany {
   double s2 = 0, d2 = 0;
   double a = 0;  // clear spacing of the two webs of kind 5 (m)
   std::uint8_t k1 = 0, k2 = 0;
-  std::uint8_t c1 = 0, c2 = 0, c3 = 0;  // timber classes 1..9
+  std::uint8_t c1 = 0, c2 = 0, c3 = 0;  // class codes of the common timber table (1..31)
 };
 
 struct SztywnoscSkladanego {
@@ -75,7 +75,7 @@ bool CzytajPrzekrojSkladany(const Solver& s, TPrzekrojSkladany& przekroj, int nu
 
 // The effective properties in the material of member 2; L the span (m)
 // scaling the joint flexibility, 0 for rigid joints. Kinds outside 2..6 or
-// classes outside 1..9 give false and write nothing.
+// class codes outside the common timber table give false and write nothing.
 bool SztywnoscPrzekrojuSkladanego(const TPrzekrojSkladany& p, double L, SztywnoscSkladanego& wynik);
 
 }  // namespace qd6::kalder

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/klasy_drewna.h"
 #include "common/liczby_delphi.h"
 #include "editor/cofanie.h"
 #include "editor/geometria.h"
@@ -112,26 +113,31 @@ TMaterial RekordBetonu(NormaBetonu n, int klasa, int kruszywo, const WlasnosciMa
   return m;
 }
 
+namespace {
+// The rows of the common class table that a standard offers, named as its
+// dialog lists them (the glued laminated classes by their number); the
+// Polish code gives one density, used for both.
+std::vector<KlasaDrewna> KlasyNormy(std::initializer_list<int> kody, bool bezPrefiksu, bool jednaGestosc) {
+  std::vector<KlasaDrewna> w;
+  for (int k : kody) {
+    const TKlasaDrewna& c = *qd6::KlasaDrewna(k);
+    std::string nazwa = c.Nazwa;
+    if (bezPrefiksu) {
+      nazwa.erase(0, 2);
+      if (!nazwa.empty() && nazwa.back() == 'h') nazwa.pop_back();
+    }
+    w.push_back({nazwa, c.E0mean, c.Gmean, double(c.rhok), double(jednaGestosc ? c.rhok : c.rhomean)});
+  }
+  return w;
+}
+}  // namespace
+
 const std::vector<KlasaDrewna>& KlasyDrewna(NormaDrewna n) {
-  static const std::vector<KlasaDrewna> en338 = {
-      {"C14", 7, 0.44, 290, 350},   {"C16", 8, 0.50, 310, 370},   {"C18", 9, 0.56, 320, 380},
-      {"C20", 9.5, 0.59, 330, 390}, {"C22", 10, 0.63, 340, 410},  {"C24", 11, 0.69, 350, 420},
-      {"C27", 11.5, 0.72, 370, 450}, {"C30", 12, 0.75, 380, 460}, {"C35", 13, 0.81, 400, 480},
-      {"C40", 14, 0.88, 420, 500},  {"C45", 15, 0.94, 440, 520},  {"C50", 16, 1.00, 460, 550},
-      {"D18", 9.5, 0.59, 475, 570}, {"D24", 10, 0.62, 485, 580},  {"D30", 11, 0.69, 530, 640},
-      {"D35", 12, 0.75, 540, 650},  {"D40", 13, 0.81, 550, 660},  {"D50", 14, 0.88, 620, 750},
-      {"D60", 17, 1.06, 700, 840},  {"D70", 20, 1.25, 900, 1080}};
-  static const std::vector<KlasaDrewna> en14080 = {
-      {"20", 8.4, 0.65, 340, 370},  {"22", 10.5, 0.65, 370, 410}, {"24", 11.5, 0.65, 385, 420},
-      {"26", 12.1, 0.65, 405, 445}, {"28", 12.6, 0.65, 425, 460}, {"30", 13.6, 0.65, 430, 480},
-      {"32", 14.2, 0.65, 440, 490}};
-  static const std::vector<KlasaDrewna> lite = {{"C18", 9, 0.56, 320, 320},
-                                                {"C24", 11, 0.69, 350, 350},
-                                                {"C30", 12, 0.75, 380, 380},
-                                                {"C35", 13, 0.81, 400, 400},
-                                                {"C40", 14, 0.88, 420, 420}};
-  static const std::vector<KlasaDrewna> klej = {
-      {"24", 11, 0.69, 350, 350}, {"30", 12, 0.75, 380, 380}, {"35", 13, 0.81, 400, 400}, {"40", 14, 0.88, 420, 420}};
+  static const std::vector<KlasaDrewna> en338 =
+      KlasyNormy({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}, false, false);
+  static const std::vector<KlasaDrewna> en14080 = KlasyNormy({25, 26, 27, 28, 29, 30, 31}, true, false);
+  static const std::vector<KlasaDrewna> lite = KlasyNormy({3, 6, 8, 9, 10}, false, true);
+  static const std::vector<KlasaDrewna> klej = KlasyNormy({21, 22, 23, 24}, true, true);
   switch (n) {
     case NormaDrewna::EN338: return en338;
     case NormaDrewna::EN14080: return en14080;

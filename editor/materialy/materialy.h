@@ -56,7 +56,7 @@ TMaterial RekordBetonu(NormaBetonu n, int klasa, int kruszywo, const WlasnosciMa
 
 enum class NormaDrewna { EN338, EN14080, PNBLite, PNBKlej };
 struct KlasaDrewna {
-  const char* Nazwa;
+  std::string Nazwa;
   double E, G;          // GPa, mean values
   double RhoK, RhoMean;  // kg/m³ (one density in the PN-B tables)
 };

@@ -14,39 +14,14 @@ namespace qd6::wyniki {
 
 namespace {
 
-const std::array<TKlasaDrewna, LiczbaKlasDrewna> kKlasy = {{
-    {"C14", 14, 8, 16, 3.0, 7, 4.7, 0.44, 290},        {"C16", 16, 10, 17, 3.2, 8, 5.4, 0.50, 310},
-    {"C18", 18, 11, 18, 3.4, 9, 6.0, 0.56, 320},       {"C20", 20, 12, 19, 3.6, 9.5, 6.4, 0.59, 330},
-    {"C22", 22, 13, 20, 3.8, 10, 6.7, 0.63, 340},      {"C24", 24, 14, 21, 4.0, 11, 7.4, 0.69, 350},
-    {"C27", 27, 16, 22, 4.0, 11.5, 7.7, 0.72, 370},    {"C30", 30, 18, 23, 4.0, 12, 8.0, 0.75, 380},
-    {"C35", 35, 21, 25, 4.0, 13, 8.7, 0.81, 400},      {"C40", 40, 24, 26, 4.0, 14, 9.4, 0.88, 420},
-    {"C45", 45, 27, 27, 4.0, 15, 10.0, 0.94, 440},     {"C50", 50, 30, 29, 4.0, 16, 10.7, 1.00, 460},
-    {"D18", 18, 11, 18, 3.4, 9.5, 8.0, 0.59, 475},     {"D24", 24, 14, 21, 4.0, 10, 8.5, 0.62, 485},
-    {"D30", 30, 18, 23, 4.0, 11, 9.2, 0.69, 530},      {"D35", 35, 21, 25, 4.0, 12, 10.1, 0.75, 540},
-    {"D40", 40, 24, 26, 4.0, 13, 10.9, 0.81, 550},     {"D50", 50, 30, 29, 4.0, 14, 11.8, 0.88, 620},
-    {"D60", 60, 36, 32, 4.5, 17, 14.3, 1.06, 700},     {"D70", 70, 42, 34, 5.0, 20, 16.8, 1.25, 900},
-    {"GL24", 24, 14, 21, 2.5, 11, 7.4, 0.69, 350},     {"GL30", 30, 18, 23, 3.0, 12, 8.0, 0.75, 380},
-    {"GL35", 35, 21, 25, 3.4, 13, 8.7, 0.81, 400},     {"GL40", 40, 24, 26, 3.8, 14, 9.4, 0.88, 420},
-    {"GL20h", 20, 16, 20, 3.5, 8.4, 7.0, 0.65, 340},   {"GL22h", 22, 17.6, 22, 3.5, 10.5, 8.8, 0.65, 370},
-    {"GL24h", 24, 19.2, 24, 3.5, 11.5, 9.6, 0.65, 385}, {"GL26h", 26, 20.8, 26, 3.5, 12.1, 10.1, 0.65, 405},
-    {"GL28h", 28, 22.3, 28, 3.5, 12.6, 10.5, 0.65, 425}, {"GL30h", 30, 24, 30, 3.5, 13.6, 11.3, 0.65, 430},
-    {"GL32h", 32, 25.6, 32, 3.5, 14.2, 11.8, 0.65, 440},
-}};
-
-// The groups of the name search: the first index of each and its names in
-// the order they are tried.
+// The groups of the name search: the codes of the group's classes, which
+// are tried in code order, and the index given when none is named.
 struct GrupaNazw {
-  int pierwszy;
-  std::vector<const char*> nazwy;
-  int brak;
+  int pierwszy, brak;
 };
-const GrupaNazw& Grupa(bool klejone, bool en) {
-  static const GrupaNazw lite{1, {"C14", "C16", "C18", "C20", "C22", "C24", "C27", "C30", "C35", "C40", "C45",
-                                  "C50", "D18", "D24", "D30", "D35", "D40", "D50", "D60", "D70"}, 21};
-  static const GrupaNazw klejonePN{21, {"GL24", "GL30", "GL35", "GL40"}, 25};
-  static const GrupaNazw klejoneEN{25, {"GL20h", "GL22h", "GL24h", "GL26h", "GL28h", "GL30h", "GL32h"}, 32};
-  if (!klejone) return lite;
-  return en ? klejoneEN : klejonePN;
+GrupaNazw Grupa(bool klejone, bool en) {
+  if (!klejone) return {1, 21};
+  return en ? GrupaNazw{25, 32} : GrupaNazw{21, 25};
 }
 
 std::string Poczatek40(std::string_view nazwa) { return std::string(nazwa.substr(0, std::min<std::size_t>(40, nazwa.size()))); }
@@ -58,16 +33,11 @@ bool ZawieraTekst(const std::string& tekst, const char* szukany) { return tekst.
 const std::array<const char*, 5> NazwyKlasTrwania = {"Stałe", "Długotrwałe", "Średniotrwałe", "Krótkotrwałe",
                                                      "Chwilowe"};
 
-const TKlasaDrewna* KlasaDrewna(int k) {
-  if (k < 1 || k > LiczbaKlasDrewna) return nullptr;
-  return &kKlasy[static_cast<std::size_t>(k - 1)];
-}
-
 std::uint8_t KlasaDrewnaZNazwy(std::string_view nazwa, bool klejone, bool en) {
   const std::string n = Poczatek40(nazwa);
-  const GrupaNazw& g = Grupa(klejone, en);
-  for (std::size_t i = 0; i < g.nazwy.size(); ++i)
-    if (n.find(g.nazwy[i]) != std::string::npos) return static_cast<std::uint8_t>(g.pierwszy + i);
+  const GrupaNazw g = Grupa(klejone, en);
+  for (int k = g.pierwszy; k < g.brak; ++k)
+    if (n.find(KlasaDrewna(k)->Nazwa) != std::string::npos) return static_cast<std::uint8_t>(k);
   return static_cast<std::uint8_t>(g.brak);
 }
 

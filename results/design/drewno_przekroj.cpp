@@ -168,7 +168,7 @@ bool CzytajPrzekrojDrewna(std::int32_t numer, std::int32_t pret) {
   p.Klasa1 = static_cast<std::uint8_t>(r->KodyRodzaju[3] & 0xFF);
   p.Klasa2 = static_cast<std::uint8_t>(r->KodyRodzaju[4] & 0xFF);
   p.Klasa3 = static_cast<std::uint8_t>(r->KodyRodzaju[5] & 0xFF);
-  p.RozstawWewnetrzny = DoubleW(*r, 1408) / 100;
+  p.RozstawWewnetrzny = P.RozstawWewnetrzny / 100;
   p.Przewiazki = DoubleW(*r, 1384) == 1.0;
   if (p.Przewiazki) {
     p.RozstawPrzewiazek = p.H3;

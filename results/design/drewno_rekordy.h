@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/klasy_drewna.h"
 #include "common/naglowek_zadania.h"
 #include "common/rekord.h"
 
@@ -82,17 +83,9 @@ inline void UstawWariantDrewnaNaglowka(TNaglowekZadania& n, std::int32_t v) {
   std::memcpy(reinterpret_cast<std::uint8_t*>(&n) + OgWariantDrewna, &v, 4);
 }
 
-// A strength class: strengths in MPa, moduli in GPa, density in kg/m³.
-struct TKlasaDrewna {
-  const char* Nazwa;
-  double fmk, ft0k, fc0k, fvk, E0mean, E005, Gmean;
-  std::int32_t rhok;
-};
+// The strength classes are the common table (common/klasy_drewna.h): the
+// class index stored in .DDR is its code.
 
-inline constexpr int LiczbaKlasDrewna = 31;
-
-// The row of class index k (1..31); null for any other index.
-const TKlasaDrewna* KlasaDrewna(int k);
 // A solid class (1..20, and 0), for which the depth factor and the
 // imperfection factor of solid timber apply.
 inline bool KlasaLita(int k) { return k <= 20; }

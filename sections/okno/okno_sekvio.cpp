@@ -8,6 +8,7 @@
 #include <cstring>
 #include <map>
 
+#include "common/klasy_drewna.h"
 #include "common/komunikat.h"
 #include "common/rejestr.h"
 #include "common/rekordy_skv.h"

@@ -80,12 +80,54 @@ TEST_F(Drewno, DeskiWRzedzie) {
   EXPECT_EQ(P.Wplx, 0);
 }
 
+// What the section file gives its readers for a nailed five-board I: the
+// widths of both boards of a pair together, the fasteners, the classes.
+TEST_F(Drewno, OpisDlaCzytelnikowPieciodeskowego) {
+  auto& ok = Sekvio().Okno;
+  ok.RadioButtonGwozdzie = true;
+  ok.CheckBoxOtw3 = true;
+  ok.SpeedButtonKlasa1 = "C30";
+  ok.SpeedButtonKlasa3 = "GL24h";
+  ok.EditS3 = "75 mm";
+  ok.EditD3 = "3,1 mm";
+  Zbuduj(Wybor(8, 4, 0, {"4", "10", "20", "4", "", "12,5", "", "3"}));
+  const Rekord& e0 = Element(0);
+  const std::vector<std::string> teksty = {"10", "4", "4", "20", "12,5", "3", "6", "3,1"};
+  for (std::size_t i = 0; i < teksty.size(); ++i) EXPECT_EQ(e0.TekstyWymiarow[i].Tekst(), teksty[i]) << i;
+  EXPECT_EQ(e0.KodyRodzaju[0], 8);
+  EXPECT_EQ(e0.KodyRodzaju[1], 4);
+  EXPECT_EQ(e0.KodyRodzaju[2], 1);
+  EXPECT_EQ(e0.KodyRodzaju[3], 8);   // C30
+  EXPECT_EQ(e0.KodyRodzaju[4], 6);   // C24
+  EXPECT_EQ(e0.KodyRodzaju[5], 27);  // GL24h
+  EXPECT_EQ(e0.KodyRodzaju[7], 0);
+  EXPECT_EQ(e0.Zarezerwowane1232, 1);
+  EXPECT_EQ(e0.GruboscMaks, 50);
+  EXPECT_EQ(e0.GruboscMin, 75);
+  // Glued, the bottom boards are computed and stored with the web's class
+  // and no fastener is given.
+  ok.RadioButtonGwozdzie = false;
+  TWyborPrzekroju w = Wybor(8, 4, 0, {"4", "10", "20", "4", "", "12,5", "", "3"});
+  w.Przelacznik = 1;
+  Zbuduj(w);
+  EXPECT_EQ(Element(0).KodyRodzaju[2], 0);
+  EXPECT_EQ(Element(0).KodyRodzaju[5], 6);
+  EXPECT_EQ(Element(0).TekstyWymiarow[6].Tekst(), "");
+  EXPECT_EQ(Element(0).GruboscMaks, 0);
+}
+
+// The stored code is the row of the common class table that the design and
+// the solver read; a caption without a row is computed as C24 and stored so.
 TEST_F(Drewno, NumeryKlas) {
-  EXPECT_EQ(IndeksKlasyDrewna("C35"), 9);
-  EXPECT_EQ(IndeksKlasyDrewna("GL36c"), 26);
   EXPECT_EQ(IndeksKlasyDrewna("C14"), 1);
-  EXPECT_EQ(IndeksKlasyDrewna("c24"), 1);
-  EXPECT_EQ(IndeksKlasyDrewna(""), 1);
+  EXPECT_EQ(IndeksKlasyDrewna("C35"), 9);
+  EXPECT_EQ(IndeksKlasyDrewna("D30"), 15);
+  EXPECT_EQ(IndeksKlasyDrewna("GL24"), 21);
+  EXPECT_EQ(IndeksKlasyDrewna("GL24h"), 27);
+  EXPECT_EQ(IndeksKlasyDrewna("GL32h"), 31);
+  EXPECT_EQ(IndeksKlasyDrewna("c24"), 6);
+  EXPECT_EQ(IndeksKlasyDrewna(""), 6);
+  EXPECT_EQ(GestoscKlasyDrewna(""), 350);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <numbers>
 
+#include "common/klasy_drewna.h"
 #include "common/rekordy_przekroju.h"
 #include "solver/solver.h"
 #include "solver/tests/pomocnicze.h"
@@ -169,7 +170,7 @@ TEST(PrzekrojSkladany, SztywneLaczeniaToJedenProstokat) {
   p.h1 = 0.05;
   p.h2 = 0.2;
   p.h3 = 0.08;
-  p.c1 = p.c2 = p.c3 = 4;
+  p.c1 = p.c2 = p.c3 = KodKlasyDrewna("C35");
   SztywnoscSkladanego w;
   ASSERT_TRUE(SztywnoscPrzekrojuSkladanego(p, 0.0, w));
   EXPECT_NEAR(w.A, 0.1 * 0.33, 1e-15);
@@ -177,7 +178,7 @@ TEST(PrzekrojSkladany, SztywneLaczeniaToJedenProstokat) {
   EXPECT_NEAR(w.Iv, 0.33 * 0.001 / 12, 1e-15);
 }
 
-// Joint flexibility: classes 1 and 1 (rho 320), linear fasteners d = 4 mm at
+// Joint flexibility: two parts of C18 (rho 320, E0,05 6.0 GPa), linear fasteners d = 4 mm at
 // s = 0.1 m, L = 4 m. By hand: Kser = 320^1.5 * 4 / 20 = 1144.87 N/mm,
 // Ku = 763.244, x = pi² 0.1 0.05 6.0 0.1 / (16 Ku) 1e6 = 2.424584,
 // gamma = 0.2920062; a2 = gamma A1 d1 / (A2 + gamma A1) = 0.00850436 m
@@ -188,7 +189,7 @@ TEST(PrzekrojSkladany, PodatneLaczeniaMetodaGamma) {
   p.b1 = p.b2 = 0.1;
   p.h1 = 0.05;
   p.h2 = 0.2;
-  p.c1 = p.c2 = 1;
+  p.c1 = p.c2 = KodKlasyDrewna("C18");
   p.d1 = 4;
   p.s1 = 0.1;
   p.k1 = 1;
@@ -199,7 +200,7 @@ TEST(PrzekrojSkladany, PodatneLaczeniaMetodaGamma) {
   EXPECT_NEAR(w.Ih, Ih, 2e-9);
   EXPECT_NEAR(w.A, 0.025, 1e-15);
   TPrzekrojSkladany zly = p;
-  zly.c2 = 10;
+  zly.c2 = LiczbaKlasDrewna + 1;
   EXPECT_FALSE(SztywnoscPrzekrojuSkladanego(zly, 4.0, w));
 }
 

@@ -293,4 +293,53 @@ void TFormPrzekroj::ButtonOKClick() {
   SetModalResult(ui::mrOk);
 }
 
+// ------------------------------------------------ timber construction length
+
+TFormDlDrewna::TFormDlDrewna(double dlugosc) : Form("TFormDlDrewna") {
+  SetCaption("Długość konstrukcyjna");
+  SetClientSize(240, 130);
+  Pole(LabelDl, EditDl, "Długość", 8, 8, 100);
+  EditDl.SetHint("Długość konstrukcyjna elementy drewnianego");
+  EditDl.SetText(M(dlugosc));
+  UpDownDl.SetBounds(202, 8, 16, 21);
+  CheckBoxCiagla.SetBounds(8, 36, 110, 20);
+  CheckBoxCiagla.SetCaption("Belka ciągła");
+  CheckBoxWspornik.SetBounds(124, 36, 100, 20);
+  CheckBoxWspornik.SetCaption("Wspornik");
+  LabelEnter.SetBounds(8, 62, 200, 16);
+  LabelEnter.SetCaption("Zakończ klawiszem Enter");
+  LabelEnter.SetVisible(false);
+  OkAnuluj(*this, ButtonOK, SpeedButtonAnuluj, 96);
+  ButtonOK.SetHint("Przyjęcie danych i przejście do wybierania elementów");
+  ButtonOK.SetModalResult(ui::mrOk);
+  CheckBoxCiagla.OnClick = [this](ui::Component*) {
+    if (CheckBoxCiagla.Checked()) CheckBoxWspornik.SetChecked(false);
+  };
+  CheckBoxWspornik.OnClick = [this](ui::Component*) {
+    if (CheckBoxWspornik.Checked()) CheckBoxCiagla.SetChecked(false);
+  };
+  // The arrows step by 0,1 m and never go below 1 m.
+  UpDownDl.OnClick = [this](ui::Component*, ui::UDBtnType b) {
+    const double v = L(EditDl) + (b == ui::btNext ? 0.1 : -0.1);
+    EditDl.SetText(M(std::max(1.0, v)));
+  };
+  EditDl.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    if (k == '\r') {
+      k = 0;
+      EditDl.SetText(M(L(EditDl)));
+      LabelEnter.SetVisible(false);
+      ButtonOK.SetFocus();
+      return;
+    }
+    LabelEnter.SetVisible(true);
+    FiltrujZnakLiczby(false, false, k);
+  };
+  SetActiveControl(&EditDl);
+}
+
+double TFormDlDrewna::Dlugosc() const {
+  const double k = CheckBoxCiagla.Checked() ? 0.8 : CheckBoxWspornik.Checked() ? 2.0 : 1.0;
+  return L(EditDl) * k;
+}
+
 }  // namespace qd6::edytor

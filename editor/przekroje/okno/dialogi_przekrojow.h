@@ -114,4 +114,22 @@ class TFormPrzekroj : public ui::Form {
   void ButtonOKClick();
 };
 
+// "Długość konstrukcyjna": the construction length of a timber member,
+// starting with `dlugosc` (m); "Belka ciągła" and "Wspornik" exclude each
+// other and give the factor the caller applies.
+class TFormDlDrewna : public ui::Form {
+ public:
+  ui::Label LabelDl{this, "LabelDl"};
+  ui::Edit EditDl{this, "EditDl"};
+  ui::UpDown UpDownDl{this, "UpDownDl"};
+  ui::CheckBox CheckBoxCiagla{this, "CheckBoxCiagla"};
+  ui::CheckBox CheckBoxWspornik{this, "CheckBoxWspornik"};
+  ui::Label LabelEnter{this, "LabelEnter"};
+  ui::Button ButtonOK{this, "ButtonOK"};
+  ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
+  explicit TFormDlDrewna(double dlugosc);
+  // The length typed times 0,8 for a continuous beam, 2,0 for a cantilever.
+  double Dlugosc() const;
+};
+
 }  // namespace qd6::edytor

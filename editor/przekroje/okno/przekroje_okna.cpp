@@ -14,6 +14,7 @@
 #include "editor/okno/szkic.h"
 #include "editor/okno/widok.h"
 #include "editor/materialy/okno/dialogi_materialow.h"
+#include "editor/przekroje/dlugosci_drewna.h"
 #include "editor/przekroje/grubosci.h"
 #include "editor/przekroje/okno/dialogi_przekrojow.h"
 #include "editor/przekroje/przekroje.h"
@@ -85,6 +86,9 @@ PrzekrojeOkna::PrzekrojeOkna(TFormDane& okno)
       UsunAllPrz(&PopupMenuPrzekroje, "UsunAllPrz", "Usuń wszystkie"),
       UsunZbednePrz(&PopupMenuPrzekroje, "UsunZbednePrz", "Usuń zbędne"),
       ZamienPrz(&PopupMenuPrzekroje, "ZamienPrz", "Zamień przekrój.."),
+      DlugosciBelek(&PopupMenuPrzekroje, "DlugosciBelek", "Długości belek"),
+      ZadajDlugosci(&DlugosciBelek, "ZadajDlugosci", "Zadaj długości"),
+      UsunDlugosci(&DlugosciBelek, "UsunDlugosci", "Usuń długości"),
       okno_(okno) {
   PodlaczPrzyciski();
   PodlaczMysz();
@@ -133,6 +137,13 @@ void PrzekrojeOkna::PodlaczPrzyciski() {
     Edytor& e = StanEdytora();
     if (KomunikatEdytora("PYTANIE", "Usunąć opis zbędnych przekrojów?", "", "Tak", "Nie")) UsunZbednePrzekroje(e);
     ZapiszGeometrieIKrok(e);
+    okno_.Przerysuj();
+  };
+  ZadajDlugosci.OnClick = [this](ui::Component*) { RozpocznijDlugosciDrewna(StanEdytora()); };
+  UsunDlugosci.OnClick = [this](ui::Component*) {
+    Edytor& e = StanEdytora();
+    if (KomunikatEdytora("PYTANIE", "Usunąć długości konstrukcyjne", "elementów drewnianych?", "Tak", "Nie"))
+      UsunDlugosciDrewna(e);
     okno_.Przerysuj();
   };
   zakonczDalej_ = okno_.SpeedButtonZakoncz.OnClick;
@@ -427,6 +438,8 @@ void PrzekrojeOkna::MenuPrzekrojow(Edytor& e) {
   UsunAllPrz.SetVisible(S >= 1);
   UsunZbednePrz.SetVisible(pelny && zbedny);
   ZamienPrz.SetVisible(S > 1 && pelny);
+  DlugosciBelek.SetVisible(pelny && SaPretyDrewniane(e));
+  UsunDlugosci.SetVisible(SaDlugosciDrewna(e));
   const ui::TPoint m = ui::Mouse().CursorPos();
   PopupMenuPrzekroje.Popup(m.X, m.Y);
 }
@@ -553,10 +566,79 @@ void PrzekrojeOkna::Wybor(Edytor& e, int x1, int y1, int x2, int y2) {
       if (wybrany) e.ZbiorWyboru.push_back(static_cast<std::int32_t>(i + 1));
     }
     NadajPrzekrojWybranym(e);
+  } else if (tryb_ == Tryb::DlugoscDrewna) {
+    ZadajDlugoscDrewnaWybranym(e, PretyNaOdcinku(e, {x1, y1}, {x2, y2}));
   }
   e.ZbiorWyboru.clear();
   okno_.Przerysuj();
   Prompt(okno_.TekstPolecenia);
+}
+
+// ------------------------------------------- timber construction lengths
+
+void PrzekrojeOkna::RozpocznijDlugosciDrewna(Edytor& e) {
+  // A bar hinged at both ends is a member by itself.
+  DlugosciPretowPrzegubowych(e);
+  Rozpocznij(Tryb::DlugoscDrewna, "Długość konstrukcyjna - wybierz miejsce");
+}
+
+std::vector<std::int32_t> PrzekrojeOkna::PretyNaOdcinku(Edytor& e, ui::TPoint a, ui::TPoint b) {
+  auto punkt = [&e](std::int32_t w, ui::TPoint& q) {
+    if (w < 1 || w > e.LiczbaWezlow()) return false;
+    const TWezel& n = e.WspolrzedneWezlow[w - 1];
+    q = RzutujPunkt({n.x, n.y, n.z});
+    return true;
+  };
+  const bool klik = std::abs(b.X - a.X) < 3 && std::abs(b.Y - a.Y) < 3;
+  std::vector<std::pair<double, std::int32_t>> trafione;
+  for (std::size_t i = 0; i < e.ElementyPretowe.size(); ++i) {
+    const TPret& p = e.ElementyPretowe[i];
+    const std::int32_t n = static_cast<std::int32_t>(i + 1);
+    ui::TPoint c, d;
+    if (p.Wezel1 <= 0 || (i < e.WidocznePrety.size() && !e.WidocznePrety[i]) || !punkt(p.Wezel1, c) ||
+        !punkt(std::abs(p.Wezel2), d) || !PretDrewniany(e, n))
+      continue;
+    if (klik) {
+      if (OdlegloscOdOdcinka(b, c, d) <= 4) trafione.push_back({OdlegloscOdOdcinka(b, c, d), n});
+      continue;
+    }
+    // A bar lying along the picked segment a–b (both ends near it) or
+    // crossing it; its place t along the segment orders the bars: the
+    // projection of its middle, or the crossing.
+    const double rx = b.X - a.X, ry = b.Y - a.Y, sx = d.X - c.X, sy = d.Y - c.Y;
+    const double r2 = rx * rx + ry * ry;
+    if (OdlegloscOdOdcinka(c, a, b) <= 4 && OdlegloscOdOdcinka(d, a, b) <= 4) {
+      const double t = (((c.X + d.X) / 2.0 - a.X) * rx + ((c.Y + d.Y) / 2.0 - a.Y) * ry) / r2;
+      trafione.push_back({t, n});
+      continue;
+    }
+    const double m = rx * sy - ry * sx;
+    if (m == 0) continue;
+    const double t = ((c.X - a.X) * sy - (c.Y - a.Y) * sx) / m;
+    const double u = ((c.X - a.X) * ry - (c.Y - a.Y) * rx) / m;
+    if (t >= 0 && t <= 1 && u >= 0 && u <= 1) trafione.push_back({t, n});
+  }
+  std::stable_sort(trafione.begin(), trafione.end());
+  std::vector<std::int32_t> w;
+  for (const auto& [t, n] : trafione) {
+    w.push_back(n);
+    if (klik) break;
+  }
+  return w;
+}
+
+void PrzekrojeOkna::ZadajDlugoscDrewnaWybranym(Edytor& e, const std::vector<std::int32_t>& wybrane) {
+  const std::vector<std::int32_t> lancuch = LancuchDrewna(e, wybrane);
+  if (lancuch.empty()) return;
+  if (!JedenPrzekrojLancucha(e, lancuch)) {
+    KomunikatEdytora("INFORMACJA", "Wybrane miejsce nie ma", "jednego przekroju", "OK");
+    return;
+  }
+  double suma = 0;
+  for (std::int32_t n : lancuch) suma += DlugoscPreta(e, n);
+  TFormDlDrewna d(suma);
+  if (MiejsceDialogu(d) != ui::mrOk) return;
+  ZadajDlugoscLancucha(e, lancuch, d.Dlugosc());
 }
 
 void PrzekrojeOkna::Zakoncz() {

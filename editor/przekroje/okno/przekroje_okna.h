@@ -41,9 +41,13 @@ class PrzekrojeOkna {
   ui::MenuItem UsunAllPrz;
   ui::MenuItem UsunZbednePrz;
   ui::MenuItem ZamienPrz;
+  // "Długości belek": construction lengths of timber members.
+  ui::MenuItem DlugosciBelek;
+  ui::MenuItem ZadajDlugosci;
+  ui::MenuItem UsunDlugosci;
 
  private:
-  enum class Tryb { Brak, Grubosc, Przekroj };
+  enum class Tryb { Brak, Grubosc, Przekroj, DlugoscDrewna };
   TFormDane& okno_;
   Tryb tryb_ = Tryb::Brak;
   ui::MouseEvent mouseDownDalej_, mouseUpDalej_;
@@ -65,6 +69,11 @@ class PrzekrojeOkna {
   void ParametryClick(Edytor& e);
   void Oblicz(Edytor& e, std::int32_t n);
   void ZadajPrzekrojZMenu(Edytor& e, std::int32_t n);
+  void RozpocznijDlugosciDrewna(Edytor& e);
+  // The bars crossed by the picked segment, in their order along it (a click
+  // picks the bar under it).
+  std::vector<std::int32_t> PretyNaOdcinku(Edytor& e, ui::TPoint a, ui::TPoint b);
+  void ZadajDlugoscDrewnaWybranym(Edytor& e, const std::vector<std::int32_t>& wybrane);
   // The pick mode of a thickness group or a section.
   void Rozpocznij(Tryb tryb, const std::string& prompt);
   void Wybor(Edytor& e, int x1, int y1, int x2, int y2);
