@@ -140,8 +140,7 @@ bool RozneSrednice(int j) {
 
 std::string GatunekStali(const Lista& l, int j) {
   const int st = l.R.Stal[j];
-  if (l.en) return st >= 1 && st <= 11 ? GatunkiStaliEN[st - 1] : "";
-  return KlasaGatunkuPNB(st) + (st >= 1 && st <= kLiczbaGatunkowPNB ? GatunkiStaliPNB[st - 1].Nazwa : "");
+  return (l.en ? "" : KlasaGatunkuPNB(st)) + NazwaGatunkuStali(l.en, st);
 }
 
 // The line of a block with its overload or no-reinforcement mark.

@@ -94,10 +94,18 @@ void WymiarujZelbet() {
     CzytajOstatnieDaneZelb();
     s.NrMiejsca = 1;
     s.BiezaceMiejsca = {1};
-    if (typ == TypModeluZadania::Tarcza) DaneZbrojeniaTarczy();
-    if (typ == TypModeluZadania::Plyta) DaneZbrojeniaPlyty();
-    if (typ == TypModeluZadania::Powloka && s.Okno.PokazMenuPowloki) s.Okno.PokazMenuPowloki();
-    return;
+    bool ok = false;
+    if (typ == TypModeluZadania::Tarcza) ok = DaneZbrojeniaTarczy();
+    if (typ == TypModeluZadania::Plyta) ok = DaneZbrojeniaPlyty();
+    if (typ == TypModeluZadania::Powloka) {
+      if (s.Okno.PokazMenuPowloki) s.Okno.PokazMenuPowloki();
+      return;
+    }
+    // A dialog that designed the place goes on to show its reinforcement
+    // and the menu, as the same press does when the task has its sets; a
+    // cancelled dialog, a pick still to be made or nothing designed ends
+    // here.
+    if (!ok || s.ZadaniaWyboru != ZwBrak || s.ZbrojenieWPunktach.empty() || !NaprawPlikZestawow()) return;
   }
   ZapiszNaglowekZadania();
   // 3.

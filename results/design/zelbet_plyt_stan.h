@@ -24,11 +24,14 @@ struct TMenuZelbetu {
   bool TarczaX = false, TarczaY = false, StrefyXY = false;
   bool ZadaneZbr = false;        // "Pokaż założone"
   bool NiezbedneZbr = false;     // "Pokaż niezbędne"
+  bool DodaneZbr = false;        // "Dod.do niezbęd.": provided less required
+  bool StrefyZelb = false;       // "Strefy przeciążone": the overloaded zones alone
   bool DodajOpisStref = false;   // "Dodaj opis stref"
   bool MarkeryZelb = false;      // "Markery"
   bool ScinanieZelb = false;     // "Ścinanie"
   bool MomentyZelb = false;
   bool PolaZbrojenia = false, LiczbyWkladek = false, RozstawWkladek = false, ProcentZbr = false;
+  bool PrzyrostZbr = false;      // "Przyrost zbrojenia": provided over required in %
   bool BezKratki = false;        // "Bez kratki"
   bool Kreskowanie = false;      // "Zbrojenie zadane"
   bool PelnaLegenda = false;     // "Pełna legenda"

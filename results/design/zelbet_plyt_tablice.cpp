@@ -58,6 +58,11 @@ int DomyslnaSrednica(int wiersz) {
   return 1;
 }
 
+std::string NazwaGatunkuStali(bool en, int stal) {
+  if (en) return stal >= 1 && stal <= static_cast<int>(GatunkiStaliEN.size()) ? GatunkiStaliEN[stal - 1] : "";
+  return stal >= 1 && stal <= kLiczbaGatunkowPNB ? GatunkiStaliPNB[stal - 1].Nazwa : "";
+}
+
 std::string KlasaGatunkuPNB(int wiersz) {
   if (wiersz < 3) return "A-0/";
   if (wiersz < 7) return "A-I/";

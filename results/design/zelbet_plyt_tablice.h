@@ -39,6 +39,9 @@ int DomyslnaSrednica(int wiersz);
 extern const std::array<const char*, 11> GatunkiStaliEN;
 // The class prefix of a PN-B grade in the list ("A-0/" .. "-/").
 std::string KlasaGatunkuPNB(int wiersz);
+// The name of the steel grade of row `stal` (1-based) in the table of the
+// code in force ("B500SP"); "" outside it.
+std::string NazwaGatunkuStali(bool en, int stal);
 
 // The concrete classes of the list in use: "C12/15" .. "C90/105" then
 // "Inny" for an EN material, "B15" .. "B60" then "Inny" otherwise.

@@ -1,10 +1,12 @@
 // The window pick of the picked-place lists and their openers.
 #include "results/listy/otwieracze.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <cstdlib>
 
+#include "common/bufor_listy.h"
 #include "common/rejestr.h"
 #include "common/suma_sil.h"
 #include "results/wyniki.h"
@@ -410,6 +412,21 @@ void PokazListeSkladnikow(Wyniki& w) {
     l.Tytul = tytul;
   });
   w.Rysunek.ZbiorWyboru.clear();
+  f.ShowModal();
+}
+
+void PokazListeTekstowa(Wyniki& w, const std::string& tytul) {
+  TFormListy f(w, [&w, &tytul](TLista& l) {
+    l.Tytul = tytul;
+    // One column as wide as the report's lines.
+    l.LiczbaKolumn = 1;
+    l.Naglowki[0] = "";
+    l.Szerokosci[0] = 0;
+    for (const std::string& linia : w.BuforListy.Linie)
+      l.Szerokosci[0] = std::max(l.Szerokosci[0], static_cast<int>(LiczbaZnakow(linia)));
+    l.Max = w.BuforListy.Linie;
+  });
+  f.CheckBoxNumery.SetVisible(false);
   f.ShowModal();
 }
 

@@ -4,6 +4,7 @@
 // at the picked places, lay them out through their builders and show the
 // list window.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "results/listy/lista.h"
@@ -74,5 +75,10 @@ void PokazListeSkladnikow(Wyniki& w);
 // places are emptied. A missing or damaged file gets its message and no
 // list.
 void PokazListeSumSil(Wyniki& w);
+
+// A text report of the report buffer (BuforListy) in the list window under
+// the caption, its lines as they stand, unnumbered; the window prints and
+// saves them as any list.
+void PokazListeTekstowa(Wyniki& w, const std::string& tytul);
 
 }  // namespace qd6::wyniki

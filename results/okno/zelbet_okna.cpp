@@ -6,7 +6,9 @@
 #include "common/komunikat_sufler.h"
 #include "common/rejestr.h"
 #include "results/czytanie_zadania.h"
+#include "results/design/zelbet_plyt_lista.h"
 #include "results/design/zelbet_plyt_polecenie.h"
+#include "results/listy/otwieracze.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/warstwy.h"
 #include "ui/aplikacja.h"
@@ -38,39 +40,76 @@ ZelbetOkna::ZelbetOkna(TFormWyniki& okno) : Okno(okno), Menu(okno, "PopupMenuZel
     p->OnClick = [this, k](ui::Component*) { WarstwaClick(k); };
   }
   Dodaj(nullptr, "N1", "-", 0);
-  // What is drawn: the required or the provided reinforcement.
+  // What is drawn: the required, the provided or the added reinforcement.
   ui::MenuItem* niezbedne = Dodaj(nullptr, "NiezbedneZbr", "Pokaż niezbędne", 2);
   niezbedne->OnClick = [this, &m](ui::Component*) {
     if (Sufler().PokazSuflera) PokazOpisHasla(1, "Żelbet/Pokaż");
     m.NiezbedneZbr = true;
-    m.ZadaneZbr = false;
+    m.ZadaneZbr = m.DodaneZbr = false;
     ZaznaczMenu();
     Okno.PaintBoxSzkicPaint();
   };
   ui::MenuItem* zadane = Dodaj(nullptr, "ZadaneZbr", "Pokaż założone", 2);
   zadane->OnClick = [this, &m](ui::Component*) {
     m.ZadaneZbr = true;
-    m.NiezbedneZbr = false;
+    m.NiezbedneZbr = m.DodaneZbr = false;
     ZaznaczMenu();
     Okno.PaintBoxSzkicPaint();
   };
-  // What is shown: the design moments or the areas of the bars.
+  Dodaj(nullptr, "DodaneZbr", "Dod.do niezbęd.", 2)->OnClick = [this, &m](ui::Component*) {
+    m.DodaneZbr = true;
+    m.NiezbedneZbr = m.ZadaneZbr = false;
+    // A percentage of added steel is the increase over the required.
+    if (m.ProcentZbr) m.ProcentZbr = false, m.PrzyrostZbr = true;
+    ZaznaczMenu();
+    Okno.PaintBoxSzkicPaint();
+  };
+  // The overloaded zones of the layer alone, and their labels.
+  Dodaj(nullptr, "StrefyZelb", "Strefy przeciążone", 0)->OnClick = [this, &m](ui::Component*) {
+    m.StrefyZelb = !m.StrefyZelb;
+    ZaznaczMenu();
+    Okno.PaintBoxSzkicPaint();
+  };
+  Dodaj(nullptr, "DodajOpisStref", "Dodaj opis stref", 0)->OnClick = [this, &m](ui::Component*) {
+    m.DodajOpisStref = !m.DodajOpisStref;
+    ZaznaczMenu();
+    Okno.PaintBoxSzkicPaint();
+  };
+  // What is shown: the design moments, or the steel as areas, bar counts,
+  // bar spacing, a percentage of the section or the increase of the
+  // provided over the required steel.
   ui::MenuItem* co = Dodaj(nullptr, "CoPokazac", "Co pokazać", 0);
   Dodaj(co, "MomentyZelb", "Momenty", 3)->OnClick = [this, &m](ui::Component*) {
     if (Sufler().PokazSuflera) PokazOpisHasla(1, "Żelbet/Momenty");
-    m.MomentyZelb = true;
-    m.PolaZbrojenia = false;
+    WybierzWielkosc(&TMenuZelbetu::MomentyZelb);
     m.ZadaneZbr = false;
     ZaznaczMenu();
     Okno.PaintBoxSzkicPaint();
   };
-  Dodaj(co, "PolaZbrojenia", "Pola wkładek", 3)->OnClick = [this, &m](ui::Component*) {
-    ZapiszUstawienie("CoPokazac", "1");
-    m.PolaZbrojenia = true;
-    m.MomentyZelb = false;
-    ZaznaczMenu();
-    Okno.PaintBoxSzkicPaint();
-  };
+  const struct {
+    const char* nazwa;
+    const char* napis;
+    bool TMenuZelbetu::*flaga;
+    const char* ustawienie;
+  } wielkosci[5] = {{"PolaZbrojenia", "Pola wkładek", &TMenuZelbetu::PolaZbrojenia, "1"},
+                    {"LiczbyWkladek", "Liczby wkładek", &TMenuZelbetu::LiczbyWkladek, nullptr},
+                    {"RozstawWkladek", "Rozstaw wkładek", &TMenuZelbetu::RozstawWkladek, "3"},
+                    {"ProcentZbr", "Procent zbrojenia", &TMenuZelbetu::ProcentZbr, "4"},
+                    {"PrzyrostZbr", "Przyrost zbrojenia", &TMenuZelbetu::PrzyrostZbr, nullptr}};
+  for (const auto& q : wielkosci) {
+    const auto flaga = q.flaga;
+    const char* ustawienie = q.ustawienie;
+    Dodaj(co, q.nazwa, q.napis, 3)->OnClick = [this, &m, flaga, ustawienie](ui::Component*) {
+      if (ustawienie) ZapiszUstawienie("CoPokazac", ustawienie);
+      WybierzWielkosc(flaga);
+      // The percentage of the added steel alone means nothing: the whole
+      // provided steel is shown.
+      if (m.ProcentZbr && m.DodaneZbr) m.DodaneZbr = false, m.ZadaneZbr = true;
+      if (!m.NiezbedneZbr && !m.ZadaneZbr && !m.DodaneZbr) m.NiezbedneZbr = true;
+      ZaznaczMenu();
+      Okno.PaintBoxSzkicPaint();
+    };
+  }
   // How: a map, or isolines of the design moments.
   ui::MenuItem* jak = Dodaj(nullptr, "JakPokazac", "Jak pokazać", 0);
   const std::pair<const char*, const char*> sposoby[2] = {{"MapyZelb", "Mapy"}, {"IzolinieZelb", "Izolinie"}};
@@ -86,7 +125,19 @@ ZelbetOkna::ZelbetOkna(TFormWyniki& okno) : Okno(okno), Menu(okno, "PopupMenuZel
     };
   }
 
+  // The reinforcement list: of the one place, or of the current place or
+  // of the whole model when the task has several.
+  Dodaj(nullptr, "N2", "-", 0);
+  const std::pair<const char*, const char*> listy[3] = {
+      {"ListaZelb", "Lista"}, {"ListaDlaMiejsca", "Lista dla miejsca"}, {"ListaDlaModelu", "Lista dla modelu"}};
+  for (int i = 0; i < 3; ++i)
+    Dodaj(nullptr, listy[i].first, listy[i].second, 0)->OnClick = [i](ui::Component*) {
+      const TStanZelbetuPlyt& s = Stan().ZelbetPlyt;
+      ListaZbrojenia(static_cast<std::uint8_t>(i == 0 ? 1 : i == 1 ? std::max(0, s.NrMiejsca) : 0));
+    };
+
   TOknoZelbetu& o = w.ZelbetPlyt.Okno;
+  o.PokazZestawienie = [] { PokazListeTekstowa(Stan(), "Lista zbrojenia"); };
   o.Odswiez = [this] { Okno.PaintBoxSzkicPaint(); };
   o.UstawDostepPrzyciskow = [this](bool wlacz) { Okno.UstawDostepPrzyciskow(wlacz); };
   o.PokazMenuZelbetu = [this] { PokazMenuZelbetu(); };
@@ -101,24 +152,66 @@ ZelbetOkna::ZelbetOkna(TFormWyniki& okno) : Okno(okno), Menu(okno, "PopupMenuZel
 ZelbetOkna::~ZelbetOkna() {
   TOknoZelbetu& o = Stan().ZelbetPlyt.Okno;
   o.Odswiez = nullptr;
+  o.PokazZestawienie = nullptr;
   o.UstawDostepPrzyciskow = nullptr;
   o.PokazMenuZelbetu = nullptr;
+}
+
+void ZelbetOkna::WybierzWielkosc(bool TMenuZelbetu::*flaga) {
+  TMenuZelbetu& m = Stan().ZelbetPlyt.Menu;
+  for (bool TMenuZelbetu::*f : {&TMenuZelbetu::MomentyZelb, &TMenuZelbetu::PolaZbrojenia, &TMenuZelbetu::LiczbyWkladek,
+                                 &TMenuZelbetu::RozstawWkladek, &TMenuZelbetu::ProcentZbr, &TMenuZelbetu::PrzyrostZbr})
+    m.*f = f == flaga;
 }
 
 void ZelbetOkna::ZaznaczMenu() {
   Wyniki& w = Stan();
   TMenuZelbetu& m = w.ZelbetPlyt.Menu;
   const bool tarcza = w.TypModelu() == TypModeluZadania::Tarcza;
+  // The captions by the set's direction letters, " (*)" where the layer
+  // holds overloaded zones.
+  const int uklad = w.ZelbetPlyt.AktualneDaneZelb.Biegunowe;
+  const std::string L1 = uklad == 0 ? "X" : uklad == 1 ? "R" : "x`", L2 = uklad == 0 ? "Y" : uklad == 1 ? "O" : "y`";
+  const std::string podpisy[7] = {"Dolne " + L1, "Dolne " + L2, "Górne " + L1, "Górne " + L2,
+                                  "Kierunek " + L1, "Kierunek " + L2, "Strefy " + L1 + L2};
   for (int k = 1; k <= 7; ++k) {
     ui::MenuItem* p = Pozycja(kWarstwy[k - 1][0]);
     p->SetVisible(tarcza == (k >= 5));
     p->SetChecked(*PrzelacznikWarstwy(m, k));
+    const std::size_t slot = static_cast<std::size_t>(k >= 5 ? k - 5 : k - 1);
+    p->SetCaption(podpisy[k - 1] + (w.ZelbetPlyt.WarstwaPrzeciazona[slot] ? " (*)" : ""));
   }
+  // Provided steel anywhere in the place: the added steel and its
+  // increase can be shown, and the percentage gives way to the increase.
+  const TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  const bool zadane = std::find(s.WarstwaZadana.begin(), s.WarstwaZadana.end(), true) != s.WarstwaZadana.end();
   Pozycja("NiezbedneZbr")->SetChecked(m.NiezbedneZbr);
   Pozycja("ZadaneZbr")->SetChecked(m.ZadaneZbr);
+  Pozycja("DodaneZbr")->SetChecked(m.DodaneZbr);
   for (const char* n : {"NiezbedneZbr", "ZadaneZbr"}) Pozycja(n)->SetVisible(!m.MomentyZelb);
-  Pozycja("MomentyZelb")->SetChecked(m.MomentyZelb);
-  Pozycja("PolaZbrojenia")->SetChecked(m.PolaZbrojenia);
+  Pozycja("DodaneZbr")->SetVisible(!m.MomentyZelb && zadane);
+  Pozycja("PrzyrostZbr")->SetVisible(zadane && m.DodaneZbr);
+  Pozycja("ProcentZbr")->SetVisible(!Pozycja("PrzyrostZbr")->Visible());
+  const std::pair<const char*, bool> wielkosci[6] = {{"MomentyZelb", m.MomentyZelb},     {"PolaZbrojenia", m.PolaZbrojenia},
+                                                     {"LiczbyWkladek", m.LiczbyWkladek}, {"RozstawWkladek", m.RozstawWkladek},
+                                                     {"ProcentZbr", m.ProcentZbr},       {"PrzyrostZbr", m.PrzyrostZbr}};
+  for (const auto& [n, b] : wielkosci) Pozycja(n)->SetChecked(b);
+  // The list needs the sets; one list item for one set.
+  const std::int64_t zestawy = w.Plik("ZBO", sizeof(TZbrojenieObszaru)).LiczbaRekordow();
+  Pozycja("ListaZelb")->SetVisible(zestawy == 1);
+  Pozycja("ListaDlaMiejsca")->SetVisible(zestawy > 1);
+  Pozycja("ListaDlaModelu")->SetVisible(zestawy > 1);
+  // The zones of the ticked layer: its overload flag.
+  int warstwa = 0;
+  for (int k = 1; k <= 7 && warstwa == 0; ++k)
+    if (*PrzelacznikWarstwy(m, k)) warstwa = k;
+  const int slot = warstwa >= 5 ? warstwa - 5 : warstwa - 1;
+  const bool strefy = slot >= 0 && slot < 4 && s.WarstwaPrzeciazona[static_cast<std::size_t>(slot)] && !m.MomentyZelb;
+  if (!strefy) m.StrefyZelb = false;
+  Pozycja("StrefyZelb")->SetVisible(strefy);
+  Pozycja("StrefyZelb")->SetChecked(m.StrefyZelb);
+  Pozycja("DodajOpisStref")->SetVisible(strefy);
+  Pozycja("DodajOpisStref")->SetChecked(m.DodajOpisStref);
   Pozycja("MapyZelb")->SetChecked(m.JakPokazac != 2);
   Pozycja("IzolinieZelb")->SetChecked(m.JakPokazac == 2);
   // Isolines need the smooth field of the moments.
@@ -138,8 +231,9 @@ void ZelbetOkna::PokazMenuZelbetu() {
   bool warstwa = false;
   for (int k = 1; k <= 7; ++k) warstwa = warstwa || *PrzelacznikWarstwy(m, k);
   if (!warstwa) *PrzelacznikWarstwy(m, w.TypModelu() == TypModeluZadania::Tarcza ? 5 : 1) = true;
-  if (!m.MomentyZelb && !m.PolaZbrojenia) m.PolaZbrojenia = true;
-  if (!m.NiezbedneZbr && !m.ZadaneZbr) m.NiezbedneZbr = true;
+  if (!m.MomentyZelb && !m.PolaZbrojenia && !m.LiczbyWkladek && !m.RozstawWkladek && !m.ProcentZbr && !m.PrzyrostZbr)
+    m.PolaZbrojenia = true;
+  if (!m.NiezbedneZbr && !m.ZadaneZbr && !m.DodaneZbr) m.NiezbedneZbr = true;
   if (m.JakPokazac != 2) m.JakPokazac = 1;
   Okno.PaintBoxSzkicPaint();
   Okno.KolorujPrzyciskiWynikow();
@@ -158,7 +252,7 @@ void ZelbetOkna::WarstwaClick(int kod) {
   const int i = (kod - 1) % 4;
   bool zadane = false;
   for (const TZbrojeniePlyty& z : s.ZbrojenieWPunktach) zadane = zadane || z.Zadane[i] > 0;
-  if (!m.NiezbedneZbr && !zadane) m.NiezbedneZbr = true, m.ZadaneZbr = false;
+  if (!m.NiezbedneZbr && !zadane) m.NiezbedneZbr = true, m.ZadaneZbr = m.DodaneZbr = false;
   ZaznaczMenu();
   Okno.PaintBoxSzkicPaint();
 }

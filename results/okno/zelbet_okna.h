@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "results/design/zelbet_plyt_stan.h"
 #include "results/okno/plaskie_okna.h"
 #include "ui/menu.h"
 
@@ -36,6 +37,8 @@ struct ZelbetOkna {
     return Menu.Dodaj(rodzic, nazwa, napis, grupa);
   }
   void ZaznaczMenu();
+  // One quantity of "Co pokazać" ticked, the others not.
+  void WybierzWielkosc(bool TMenuZelbetu::*flaga);
 };
 
 }  // namespace qd6::wyniki

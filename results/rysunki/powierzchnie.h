@@ -32,10 +32,14 @@ void RysujOdksztalcenia(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
 // design moments, with its heading.
 void RysujZbrojenie(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
 // The number shown for one element and layer (1..4): its design moment
-// with "Momenty", else the required area ("Pokaż niezbędne") or the
-// provided one, the required where none is provided ("Pokaż założone");
-// 0: nothing shown.
-double WartoscZbrojeniaElementu(const Wyniki& w, const TZbrojeniePlyty& z, int warstwa);
+// with "Momenty"; else the steel area chosen by the show items (required,
+// provided where there is some, or provided less required), given as the
+// area, the bar count per metre, the bar spacing (mm), the percentage of
+// the effective section or the increase of provided over required steel (%),
+// for the element's thickness h (m) and the bars' cover and diameter (mm);
+// 0 or below: nothing shown.
+double WartoscZbrojeniaElementu(const Wyniki& w, const TZbrojeniePlyty& z, int warstwa, double h, double otulina,
+                                double d);
 // The subgrade layer: pressures under plane elements as a map, isolines, a
 // view or numbers with the mean pressure and the resultant, or along bars
 // and edges on subgrade as ordinates.

@@ -1,14 +1,18 @@
 // The reinforcement layer of plates and walls: one number per element of
-// the design results (the required or the provided steel area of the shown
-// layer, or its design moment) drawn as an element map, or the design
-// moments as a smooth map or isolines of node values, with the heading
-// that names the code, the quantity and the layer.
+// the design results (the required, provided or added steel of the shown
+// layer as an area, a bar count, a spacing or a percentage, or its design
+// moment) drawn as an element map, or the design moments as a smooth map or
+// isolines of node values; the overloaded zones hatched over it or shown
+// alone; the heading that names the code, the quantity, the layer, the bars
+// and the steel grade.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "common/liczby.h"
 #include "common/plik_zadania.h"
 #include "results/czytanie_zadania.h"
+#include "results/design/zelbet_plyt_tablice.h"
 #include "results/rysunki/malarze.h"
 #include "results/rysunki/powierzchnie.h"
 #include "results/rysunki/powierzchnie_pomocnicze.h"
@@ -28,8 +32,39 @@ int WarstwaZbrojenia(const Wyniki& w) {
   return m.PlytaDY ? 2 : m.PlytaGX ? 3 : m.PlytaGY ? 4 : 1;
 }
 
+// The direction letter of a layer by the set's direction system.
+std::string LiteraKierunku(const Wyniki& w, int warstwa) {
+  const int uklad = w.ZelbetPlyt.AktualneDaneZelb.Biegunowe;
+  return uklad == 0 ? (warstwa % 2 ? "X" : "Y") : uklad == 1 ? (warstwa % 2 ? "R" : "O") : (warstwa % 2 ? "x`" : "y`");
+}
+
+// The place of the layer in a heading: " - kierunek X" of a wall, " na dole
+// płyty - kierunek X" of a plate.
+std::string MiejsceWarstwy(const Wyniki& w, int warstwa) {
+  if (Tarcza(w)) return warstwa == 3 ? " - strefy XY" : " - kierunek " + LiteraKierunku(w, warstwa);
+  return std::string(warstwa <= 2 ? " na dole płyty" : " na górze płyty") + " - kierunek " + LiteraKierunku(w, warstwa);
+}
+
+// The quantity shown and its unit.
+std::string JednostkaZbrojenia(const TMenuZelbetu& m) {
+  if (m.MomentyZelb) return "kNm/m";
+  if (m.LiczbyWkladek) return "szt/m";
+  if (m.RozstawWkladek) return "mm";
+  if (m.ProcentZbr || m.PrzyrostZbr) return "%";
+  return "mm^2/m";
+}
+std::string WielkoscZbrojenia(const TMenuZelbetu& m) {
+  if (m.MomentyZelb) return "Momenty [kNm/m]";
+  if (m.LiczbyWkladek) return "Liczba wkładek [szt/m]";
+  if (m.RozstawWkladek) return "Rozstaw wkładek [mm]";
+  if (m.ProcentZbr) return std::string("Procent zbrojenia [%]") + (m.JakPokazac == 4 ? "/100" : "");
+  if (m.PrzyrostZbr) return "Przyrost zbrojenia [%]";
+  return "Pola wkładek [mm^2/m]";
+}
+
 // The heading: the code centred on the frame's top edge, the quantity and
-// the layer, what is shown with the common bar diameter and cover.
+// the layer, what is shown with the common bar diameter and cover and the
+// steel grade of the layer, and the mark of provided bars not shown.
 void OpisZbrojenia(Wyniki& w, ui::Canvas& c, int szerokosc, int warstwa, const std::vector<TZbrojenieObszaru>& zestawy) {
   const TStanZelbetuPlyt& s = w.ZelbetPlyt;
   const TMenuZelbetu& m = s.Menu;
@@ -37,52 +72,110 @@ void OpisZbrojenia(Wyniki& w, ui::Canvas& c, int szerokosc, int warstwa, const s
   const ui::Color k = Kolor(w, KolorGranatowy);
   UstawPioro(w, c, 1, k, ui::psSolid, 8, k, 0, Kolor(w, KolorTla), ui::bsClear);
   UstawCzcionkeWydruku(w, c);
+  const bool en = w.NaglowekZadania.KodBetonu == 1;
   std::string norma = "PN-B-03264:2002";
-  if (w.NaglowekZadania.KodBetonu == 1) {
+  if (en) {
     const int metoda = s.AktualneDaneZelb.MetodaMomentow;
     norma = std::string("PN-EN 1992_1_1:2008 (Metoda ") +
             (metoda == 0 ? "standardowa)" : metoda == 1 ? "sandwiczowa)" : "modyfikowana)");
   }
   const int h = c.TextHeight("1");
   c.TextOut(r.LewyMargines + szerokosc / 2 - c.TextWidth(norma) / 2, r.GornyMargines + 3, norma);
-  const int uklad = s.AktualneDaneZelb.Biegunowe;
-  const std::string litera = uklad == 0   ? (warstwa % 2 ? "X" : "Y")
-                             : uklad == 1 ? (warstwa % 2 ? "R" : "O")
-                                          : (warstwa % 2 ? "x`" : "y`");
-  std::string t = m.MomentyZelb ? "Momenty [kNm/m]" : "Pola wkładek [mm^2/m]";
-  if (Tarcza(w))
-    t += warstwa == 3 ? " - strefy XY" : " - kierunek " + litera;
-  else
-    t += std::string(warstwa <= 2 ? " na dole płyty" : " na górze płyty") + " - kierunek " + litera;
-  c.TextOut(r.LewyMargines + 3, r.GornyMargines + 3, t);
+  if (m.StrefyZelb) {
+    c.TextOut(r.LewyMargines + 3, r.GornyMargines + 3,
+              "Strefy przeciążone" + (Tarcza(w) ? (warstwa == 3 ? std::string(" XY") : " dla kierunku " + LiteraKierunku(w, warstwa))
+                                                : MiejsceWarstwy(w, warstwa)));
+    return;
+  }
+  c.TextOut(r.LewyMargines + 3, r.GornyMargines + 3, WielkoscZbrojenia(m) + MiejsceWarstwy(w, warstwa));
   if (m.MomentyZelb) return;
-  std::string opis = m.ZadaneZbr ? "Zbrojenie założone i niezbędne" : "Zbrojenie niezbędne";
+  std::string opis = m.ZadaneZbr   ? "Zbrojenie założone i niezbędne"
+                     : m.DodaneZbr ? "Dodane do niezbędnego"
+                                   : "Zbrojenie niezbędne";
   // One bar diameter and one cover over the shown elements' sets.
   double d = -1, otulina = -1;
   bool jednaD = true, jednaC = true;
+  const int j = warstwa - 1;
   for (std::size_t e = 0; e < s.ZbrojenieWPunktach.size(); ++e) {
     const int z = s.ZbrojenieWPunktach[e].Miejsce;
     if (z < 1 || z > static_cast<int>(zestawy.size()) || !ElementPlaskiWidoczny(static_cast<int>(e) + 1)) continue;
-    const double de = zestawy[z - 1].Srednica[warstwa - 1], ce = zestawy[z - 1].Otulina[warstwa - 1];
+    const double de = zestawy[z - 1].Srednica[j], ce = zestawy[z - 1].Otulina[j];
     jednaD = jednaD && (d < 0 || de == d);
     jednaC = jednaC && (otulina < 0 || ce == otulina);
     d = de, otulina = ce;
   }
   if (d >= 0 && jednaD) opis += " (#" + FormatujLiczbe(0, d) + ")";
-  if (otulina >= 0 && jednaC) opis += " (c=" + FormatujLiczbe(0, otulina) + ")";
+  if (otulina >= 0 && jednaC) opis += " (c=" + FormatujLiczbe(0, s.AktualneDaneZelb.Otulina[j]) + ")";
+  const std::string stal = NazwaGatunkuStali(en, s.AktualneDaneZelb.Stal[j]);
+  if (!stal.empty()) opis += " (" + stal + ")";
   c.TextOut(r.LewyMargines + 3, r.GornyMargines + 3 + h, opis);
+  // Provided bars in the layer that the required steel hides.
+  if (m.NiezbedneZbr && j < 4 && s.WarstwaZadana[static_cast<std::size_t>(j)]) {
+    const int x = r.LewyMargines + 3 + c.TextWidth(opis) + 8;
+    UstawPioro(w, c, 1, k, ui::psSolid, 8, ui::clRed, ui::fsBold, Kolor(w, KolorTla), ui::bsClear);
+    c.TextOut(x, r.GornyMargines + 3 + h, "(Jest zadane)");
+  }
+}
+
+// The overloaded zones of the layer: the elements whose required steel is
+// negative filled in the highlight colour, solid when the zones are shown
+// alone, else cross-hatched over the map; "Strefa" labels with "Dodaj opis
+// stref".
+void RysujStrefyPrzeciazone(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, int warstwa,
+                            const std::function<bool(int)>& liczy) {
+  const TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  const TMenuZelbetu& m = s.Menu;
+  const int n = std::min(static_cast<int>(w.ElementyPlaskie.size()), static_cast<int>(s.ZbrojenieWPunktach.size()));
+  for (int e = 1; e <= n; ++e) {
+    if (!liczy(e) || !ElementPlaskiWidoczny(e)) continue;
+    if (!(s.ZbrojenieWPunktach[static_cast<std::size_t>(e - 1)].Pola[warstwa - 1] < 0)) continue;
+    std::array<ui::TPoint, 5> P{};
+    int ile = 0;
+    if (!PunktyElementuWRamce(w, szerokosc, wysokosc, e, P, ile) || ile < 3) continue;
+    UstawPioro(w, c, 1, Kolor(w, KolorGranatowy), ui::psSolid, 8, Kolor(w, KolorGranatowy), 0,
+               Kolor(w, KolorCzerwony), m.StrefyZelb ? ui::bsSolid : ui::bsDiagCross);
+    c.Polygon(std::vector<ui::TPoint>(P.begin(), P.begin() + ile));
+    if (!m.DodajOpisStref) continue;
+    int x = 0, y = 0;
+    for (int i = 0; i < ile; ++i) x += P[static_cast<std::size_t>(i)].X, y += P[static_cast<std::size_t>(i)].Y;
+    DodajLinieEtykiety(w, "Strefa");
+    RysujEtykieteZTlem(w, c, szerokosc, wysokosc, {x / ile, y / ile}, false, true, ui::clRed);
+  }
+  c.Brush.Style = ui::bsClear;
 }
 
 }  // namespace
 
-double WartoscZbrojeniaElementu(const Wyniki& w, const TZbrojeniePlyty& z, int warstwa) {
+double WartoscZbrojeniaElementu(const Wyniki& w, const TZbrojeniePlyty& z, int warstwa, double h, double otulina,
+                                double d) {
   const TMenuZelbetu& m = w.ZelbetPlyt.Menu;
   const int i = warstwa - 1;
   if (m.MomentyZelb) return z.Momenty[i];
+  // The steel area selected by the show items.
   const double wymagane = z.Pola[i], zadane = z.Zadane[i];
-  if (m.NiezbedneZbr) return wymagane != -1 ? std::fabs(wymagane) : 0;
-  if (m.ZadaneZbr) return zadane > 0 ? zadane : wymagane != -1 ? std::fabs(wymagane) : 0;
-  return 0;
+  double A = 0;
+  if (m.NiezbedneZbr && wymagane != -1)
+    A = std::fabs(wymagane);
+  else if (m.ZadaneZbr)
+    A = zadane > 0 ? zadane : wymagane != -1 ? std::fabs(wymagane) : 0;
+  else if (m.DodaneZbr)
+    A = std::max(0.0, wymagane != -1 ? zadane - wymagane : zadane - 1);
+  if (A <= 0) return A;
+  const double pret = M_PI * d * d / 4;
+  // The effective depth in mm (a wall's whole thickness).
+  const double t = Tarcza(w) ? 1000 * h : 1000 * h - otulina - d / 2;
+  if (m.LiczbyWkladek) return LiczbaPretowZPola(d, A);
+  if (m.RozstawWkladek) {
+    if (pret <= 0) return 0;
+    const double rozstaw = 1000 * pret / A;
+    return m.JakPokazac == 4 ? rozstaw : std::round(rozstaw);
+  }
+  if (m.ProcentZbr) return t > 0 ? A * 0.1 / t : 0;
+  if (m.PrzyrostZbr) {
+    const double stosunek = wymagane > 0 ? zadane / wymagane : A;
+    return stosunek <= 1 ? 0 : std::round((stosunek - 1) * 100);
+  }
+  return A;
 }
 
 void RysujZbrojenie(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
@@ -101,7 +194,9 @@ void RysujZbrojenie(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   // The painter runs on every repaint and shows no message: a damaged .ZBO
   // only leaves the heading without the zone's bar diameter and cover.
   static_cast<void>(w.Plik("ZBO", sizeof(TZbrojenieObszaru)).CzytajWszystkie(zestawy));
-  p.JednostkaMapy = m.MomentyZelb ? "kNm/m" : "mm^2/m";
+  std::vector<TGrubosc> grubosci;
+  static_cast<void>(w.Plik("GRU", sizeof(TGrubosc)).CzytajWszystkie(grubosci));
+  p.JednostkaMapy = JednostkaZbrojenia(m);
   if (p.Okno.UkryjLegendeBarw) p.Okno.UkryjLegendeBarw();
   if (p.Okno.UkryjLegendeWartosci) p.Okno.UkryjLegendeWartosci();
   p.LegendaMapy = !m.ScinanieZelb;
@@ -116,11 +211,22 @@ void RysujZbrojenie(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   };
   const int n = std::min(E, static_cast<int>(s.ZbrojenieWPunktach.size()));
   const bool wezly = m.MomentyZelb && m.JakPokazac != 4;
-  if (!wezly) {
+  const std::size_t j = static_cast<std::size_t>(warstwa - 1);
+  if (m.StrefyZelb) {
+    RysujModel(w, c, szerokosc, wysokosc);
+  } else if (!wezly) {
     p.WartosciMapy.assign(static_cast<std::size_t>(E) + 1, 0);
     for (int e = 1; e <= n; ++e) {
       if (!liczy(e)) continue;
-      const double v = WartoscZbrojeniaElementu(w, s.ZbrojenieWPunktach[static_cast<std::size_t>(e - 1)], warstwa);
+      const TZbrojeniePlyty& z = s.ZbrojenieWPunktach[static_cast<std::size_t>(e - 1)];
+      const std::size_t g = w.ElementyPlaskie[static_cast<std::size_t>(e - 1)].Grubosc;
+      const double h = g >= 1 && g <= grubosci.size() ? grubosci[g - 1].h : 0;
+      // The bars of the set where the required steel is shown or none is
+      // provided, else the element's own.
+      double d = z.Srednice[j], otulina = z.Otuliny[j];
+      if ((m.NiezbedneZbr || !(z.Zadane[j] > 0)) && z.Miejsce <= zestawy.size())
+        d = zestawy[z.Miejsce - 1].Srednica[j], otulina = zestawy[z.Miejsce - 1].Otulina[j];
+      const double v = WartoscZbrojeniaElementu(w, z, warstwa, h, otulina, d);
       p.WartosciMapy[static_cast<std::size_t>(e)] = v;
       p.ElementyNaMapie[static_cast<std::size_t>(e)] = v != 0;
     }
@@ -152,6 +258,8 @@ void RysujZbrojenie(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
     else
       RysujMapeBarwna(w, c, szerokosc, wysokosc);
   }
+  if (!m.MomentyZelb && j < 4 && s.WarstwaPrzeciazona[j])
+    RysujStrefyPrzeciazone(w, c, szerokosc, wysokosc, warstwa, liczy);
   OpisZbrojenia(w, c, szerokosc, warstwa, zestawy);
 }
 

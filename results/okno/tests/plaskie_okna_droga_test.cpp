@@ -9,22 +9,28 @@
 #include <cstdlib>
 #include <map>
 #include <numbers>
+#include <sstream>
 #include <string>
 
 #include "common/komunikat_formy.h"
+#include "common/plik_tekstowy.h"
 #include "common/plik_zadania.h"
 #include "results/design/zelbet_plyt_dialogi.h"
+#include "results/design/zelbet_plyt_obliczenia.h"
 #include "results/design/zelbet_plyt_zestawy.h"
 #include "results/dialogi/otoczenie_dialogow.h"
+#include "results/listy/okno_listy.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/plaskie_okna.h"
 #include "results/okno/tests/plyta_w_oknie.h"
+#include "results/okno/tests/plyta_zelbetowa_w_oknie.h"
 #include "results/okno/zelbet_okna.h"
 #include "results/rysunki/rysunek.h"
 #include "results/tests/plyta_navier.h"
 #include "results/wyniki.h"
 #include "ui/aplikacja.h"
 #include "ui/canvas_recording.h"
+#include "ui/dialogi.h"
 #include "ui/skrypt.h"
 
 namespace qd6::droga {
@@ -230,41 +236,22 @@ TEST_F(PlytaWOknie, TarczaPodCiezaremWlasnym) {
 // The reinforcement layer of the plate designed through "Żelbet SGN": the
 // map of the required bottom X steel ("Dolne X", "Pola wkładek", "Pokaż
 // niezbędne") has its largest value at the centre, where the PN-B design of
-// the plate-theory moment gives it (B25 / B500SP, 8 mm bars under a 25 mm
-// cover: d = 0.171 m, the rectangular stress block: μ = M / (b d² fcd),
-// ξ = 1 − √(1 − 2μ), A = M / (fyd d (1 − ξ/2)), about 680 mm²/m), and the
-// centre is filled in the top class's colour; "Dolne Y" shows the same by
-// symmetry.
-TEST_F(PlytaWOknie, ZbrojenieDolneWedlugRecznegoObliczenia) {
+// the plate-theory moment gives it (about 680 mm²/m at three times the
+// weight), and the centre is filled in the top class's colour; "Dolne Y"
+// shows the same by symmetry.
+TEST_F(PlytaZelbetowaWOknie, ZbrojenieDolneWedlugRecznegoObliczenia) {
   // Three times the weight (q = 30 kN/m²), so that the bending steel of the
   // middle exceeds the minimum of 0.13 % b d = 222 mm²/m.
-  Plyta();
-  std::vector<TMaterial> mat;
-  ASSERT_EQ(P_().MAT.CzytajWszystkie(mat), StanPliku::Ok);
-  mat[0].CiezarObjetosciowy = static_cast<float>(3 * kGamma);
-  ASSERT_EQ(P_().MAT.ZapiszWszystkie(mat), StanPliku::Ok);
-  Licz();
-  TFormWyniki& f = Otworz(false);
+  TFormWyniki& f = PlytaZaprojektowana(3);
+  ASSERT_FALSE(HasFatalFailure());
   wyniki::Wyniki& w = wyniki::Stan();
-  // The design entry of the results window names the concrete of the
-  // designed elements before the RC command runs.
-  wyniki::UstawMaterialZelbetu(1);
-  // The first press opens the data dialog, whose OK designs the plate; the
-  // second shows the reinforcement and its menu.
-  f.SpeedButtonZelbet.Click();
-  ASSERT_FALSE(w.ZelbetPlyt.ZbrojenieWPunktach.empty()) << (komunikaty.empty() ? "" : komunikaty.front());
-  f.SpeedButtonZelbet.Click();
-  ASSERT_TRUE(w.Warstwa.Zbrojenie);
   wyniki::ZelbetOkna& Z = *P().Zelbet;
   EXPECT_TRUE(Z.Pozycja("PlytaDX")->Checked());
   EXPECT_TRUE(Z.Pozycja("PolaZbrojenia")->Checked());
   EXPECT_TRUE(Z.Pozycja("NiezbedneZbr")->Checked());
   EXPECT_FALSE(Z.Pozycja("TarczaX")->Visible());
 
-  const double Mx = 3 * Navier(2.75, 2.75).Mx;  // 46 kNm/m
-  const double d = kH - 0.029, fcd = 20 / 1.5;
-  const double mi = Mx / (d * d * fcd * 1000), xi = 1 - std::sqrt(1 - 2 * mi);
-  const double A = Mx * 1000 / (d * 420 * (1 - xi / 2));  // mm²/m
+  const double A = PoleSrodka(3);
   for (const char* warstwa : {"PlytaDX", "PlytaDY"}) {
     SCOPED_TRACE(warstwa);
     Z.Pozycja(warstwa)->Click();
@@ -293,6 +280,222 @@ TEST_F(PlytaWOknie, ZbrojenieDolneWedlugRecznegoObliczenia) {
     EXPECT_EQ(KolorW(Ekran(x, y)), static_cast<long long>(w.Plaskie.KoloryMapy[klasy])) << x << ", " << y;
   const long long srodek = KolorW(Ekran(2.75, 2.75));
   for (std::size_t k = 1; k <= klasy; ++k) EXPECT_NE(srodek, static_cast<long long>(w.Plaskie.KoloryKlas[k]));
+}
+
+// The steel at the centre as a bar count, a spacing and a percentage from
+// "Co pokazać", against the hand area A of the centre: 8 mm bars of
+// a1 = π · 8² / 4 = 50.27 mm², so A / a1 bars a metre (the next whole
+// bar), 1000 a1 / A mm apart (the smallest spacing of the map), and
+// A / (1000 · 171) · 100 % of the effective section (d = 200 − 25 − 8/2 =
+// 171 mm). The second heading line names the bars, the cover and the steel
+// grade of the layer.
+TEST_F(PlytaZelbetowaWOknie, LiczbaRozstawIProcentWkladekWSrodku) {
+  PlytaZaprojektowana(3);
+  ASSERT_FALSE(HasFatalFailure());
+  wyniki::ZelbetOkna& Z = *P().Zelbet;
+  const double A = PoleSrodka(3), a1 = std::numbers::pi * 8 * 8 / 4;
+  EXPECT_NE(Rysunek().FindText("Zbrojenie niezbędne (#8) (c=25) (B500SP)"), nullptr)
+      << Rysunek().Listing().substr(0, 3000);
+  const struct {
+    const char* pozycja;
+    const char* naglowek;
+    const char* jednostka;
+    double wartosc, tolerancja;
+    bool najmniejsza;
+  } przypadki[] = {
+      {"LiczbyWkladek", "Liczba wkładek [szt/m] na dole płyty - kierunek X", "szt/m", std::ceil(A / a1), 1, false},
+      {"RozstawWkladek", "Rozstaw wkładek [mm] na dole płyty - kierunek X", "mm", 1000 * a1 / A, 0.03 * 1000 * a1 / A + 1,
+       true},
+      {"ProcentZbr", "Procent zbrojenia [%] na dole płyty - kierunek X", "%", A / 1710, 0.03 * A / 1710 + 0.006, false},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.pozycja);
+    Rysunek().Clear();
+    Z.Pozycja(p.pozycja)->Click();
+    EXPECT_TRUE(Z.Pozycja(p.pozycja)->Checked());
+    EXPECT_FALSE(Z.Pozycja("PolaZbrojenia")->Checked());
+    EXPECT_NE(Rysunek().FindText(p.naglowek), nullptr);
+    EXPECT_EQ(P().LabelJedn->Caption(), p.jednostka);
+    const std::vector<double> g = Granice();
+    ASSERT_GE(g.size(), 2u);
+    EXPECT_NEAR(p.najmniejsza ? g.back() : g.front(), p.wartosc, p.tolerancja);
+  }
+}
+
+// Provided bars of 1.5 times the required steel at the centre element and
+// of exactly the required steel at its neighbour (as "Zadaj własne" leaves
+// them): "Dod.do niezbęd." shows 0.5 A at the centre and nothing at the
+// neighbour; "Przyrost zbrojenia" shows (1.5 − 1) · 100 = 50 % there.
+TEST_F(PlytaZelbetowaWOknie, DodaneDoNiezbednegoIPrzyrost) {
+  TFormWyniki& f = PlytaZaprojektowana(3);
+  ASSERT_FALSE(HasFatalFailure());
+  wyniki::Wyniki& w = wyniki::Stan();
+  wyniki::ZelbetOkna& Z = *P().Zelbet;
+  EXPECT_FALSE(Z.Pozycja("DodaneZbr")->Visible()) << "nothing provided yet";
+  auto element = [&w](double x, double y) {
+    std::size_t c = 0;
+    double najblizej = 1e9;
+    for (std::size_t e = 0; e < w.SrodkiPlaskich.size(); ++e) {
+      const double r = std::hypot(w.SrodkiPlaskich[e][0] - x, w.SrodkiPlaskich[e][1] - y);
+      if (r < najblizej) najblizej = r, c = e;
+    }
+    return c;
+  };
+  TZbrojeniePlyty& srodek = w.ZelbetPlyt.ZbrojenieWPunktach[element(2.75, 2.75)];
+  TZbrojeniePlyty& obok = w.ZelbetPlyt.ZbrojenieWPunktach[element(2.25, 2.75)];
+  const double A = srodek.Pola[0];
+  ASSERT_GT(A, 0);
+  srodek.Zadane[0] = static_cast<float>(1.5 * A);
+  obok.Zadane[0] = obok.Pola[0];
+  wyniki::UstawFlagiWarstwZbrojenia();
+  // The menu again: the added steel can be shown now.
+  f.SpeedButtonZelbet.Click();
+  ASSERT_TRUE(Z.Pozycja("DodaneZbr")->Visible());
+  EXPECT_FALSE(Z.Pozycja("PrzyrostZbr")->Visible());
+  // The picture recorded from here on.
+  Rysunek().Clear();
+  Z.Pozycja("DodaneZbr")->Click();
+  EXPECT_TRUE(Z.Pozycja("DodaneZbr")->Checked());
+  EXPECT_FALSE(Z.Pozycja("NiezbedneZbr")->Checked());
+  EXPECT_NE(Rysunek().FindText("Dodane do niezbędnego (#8) (c=25) (B500SP)"), nullptr);
+  std::vector<double> g = Granice();
+  ASSERT_FALSE(g.empty());
+  EXPECT_NEAR(g.front(), 0.5 * A, 0.01 * A);
+  // Only the centre is filled in a class colour.
+  auto wKlasie = [&w, this](double x, double y) {
+    const long long k = KolorW(Ekran(x, y));
+    for (std::size_t i = 1; i < w.Plaskie.KoloryKlas.size(); ++i)
+      if (k == static_cast<long long>(w.Plaskie.KoloryKlas[i])) return true;
+    return false;
+  };
+  EXPECT_TRUE(wKlasie(2.75, 2.75));
+  EXPECT_FALSE(wKlasie(2.25, 2.75)) << "provided equal to required adds nothing";
+  EXPECT_FALSE(wKlasie(0.75, 0.75));
+  ASSERT_TRUE(Z.Pozycja("PrzyrostZbr")->Visible());
+  Z.Pozycja("PrzyrostZbr")->Click();
+  EXPECT_NE(Rysunek().FindText("Przyrost zbrojenia [%] na dole płyty - kierunek X"), nullptr);
+  EXPECT_EQ(P().LabelJedn->Caption(), "%");
+  g = Granice();
+  ASSERT_FALSE(g.empty());
+  EXPECT_NEAR(g.front(), 50, 1e-9);
+}
+
+// Fifteen times the weight: the centre moment, 15 · 15.4 = 231 kNm/m, is
+// beyond the 0.2 m section (μ = 231 / (0.171² · 13 333) = 0.59 > 0.5,
+// 1 − 2μ < 0), while the corner's bottom moment is a small fraction of it.
+// The layer's caption carries " (*)"; the map hatches the overloaded
+// elements in the highlight colour, labelled "Strefa" (the design ticks
+// "Dodaj opis stref"); "Strefy przeciążone" shows them alone, filled, under
+// their own heading; unticking "Dodaj opis stref" drops the labels.
+TEST_F(PlytaZelbetowaWOknie, StrefyPrzeciazoneWSrodku) {
+  PlytaZaprojektowana(15);
+  ASSERT_FALSE(HasFatalFailure());
+  wyniki::Wyniki& w = wyniki::Stan();
+  wyniki::ZelbetOkna& Z = *P().Zelbet;
+  EXPECT_EQ(Z.Pozycja("PlytaDX")->Caption(), "Dolne X (*)");
+  EXPECT_EQ(Z.Pozycja("PlytaGX")->Caption(), "Górne X");
+  ASSERT_TRUE(Z.Pozycja("StrefyZelb")->Visible());
+  const ui::TPoint srodek = Ekran(2.75, 2.75), naroze = Ekran(0.25, 0.25);
+  auto kreskowane = [&](ui::TPoint q) {
+    for (const ui::DrawOp* op : Rysunek().OfKind(ui::DrawKind::Polygon))
+      if (op->Brush.Style == ui::bsDiagCross && WWielokacie(op->Points, q.X + 0.5, q.Y + 0.5)) return true;
+    return false;
+  };
+  EXPECT_TRUE(kreskowane(srodek));
+  EXPECT_FALSE(kreskowane(naroze));
+  // The design ticks "Dodaj opis stref" when it finds overloads.
+  EXPECT_TRUE(Z.Pozycja("DodajOpisStref")->Checked());
+  EXPECT_NE(Rysunek().FindText("Strefa"), nullptr);
+  const long long czerwony = static_cast<long long>(wyniki::Kolor(w, wyniki::KolorCzerwony));
+  Rysunek().Clear();
+  Z.Pozycja("StrefyZelb")->Click();
+  EXPECT_NE(Rysunek().FindText("Strefy przeciążone na dole płyty - kierunek X"), nullptr);
+  EXPECT_EQ(KolorW(srodek), czerwony);
+  EXPECT_NE(KolorW(naroze), czerwony);
+  EXPECT_NE(Rysunek().FindText("Strefa"), nullptr);
+  Rysunek().Clear();
+  Z.Pozycja("DodajOpisStref")->Click();
+  EXPECT_FALSE(Z.Pozycja("DodajOpisStref")->Checked());
+  EXPECT_EQ(Rysunek().FindText("Strefa"), nullptr);
+  EXPECT_EQ(KolorW(srodek), czerwony);
+  // A layer without overloads hides the zone items and the zones.
+  Z.Pozycja("DodajOpisStref")->Click();
+  Rysunek().Clear();
+  Z.Pozycja("PlytaGX")->Click();
+  EXPECT_FALSE(Z.Pozycja("StrefyZelb")->Visible());
+  EXPECT_EQ(Rysunek().FindText("Strefa"), nullptr);
+  EXPECT_NE(KolorW(srodek), czerwony);
+}
+
+// The list of the designed plate from the RC menu's "Lista", saved from the
+// list window and read back: its steel take-off is the sum over the
+// elements of their plan area (0.5 m · 0.5 m) × required steel × 7850
+// kg/m³, all of it in the 8 mm bars of the set; the concrete is 6 · 6 · 0.2
+// = 7.2 m³, 18 t at 2.5 t/m³.
+TEST_F(PlytaZelbetowaWOknie, ListaZZestawieniemStali) {
+  PlytaZaprojektowana(3);
+  ASSERT_FALSE(HasFatalFailure());
+  wyniki::ZelbetOkna& Z = *P().Zelbet;
+  int listy = 0;
+  auto komunikat = ui::App().ModalHandler;
+  ui::App().ModalHandler = [this, komunikat, &listy](ui::Form& f) {
+    komunikat(f);
+    auto* l = dynamic_cast<wyniki::TFormListy*>(&f);
+    if (!l) return;
+    ++listy;
+    ui::App().DialogHandler = [this](ui::CommonDialog& d) {
+      static_cast<ui::OpenDialog&>(d).Accept((folder_ / "zbrojenie").string());
+      return true;
+    };
+    l->SpeedButtonZapisz.Click();
+    l->ButtonOK.Click();
+  };
+  ASSERT_TRUE(Z.Pozycja("ListaZelb")->Visible());
+  EXPECT_FALSE(Z.Pozycja("ListaDlaModelu")->Visible());
+  Z.Pozycja("ListaZelb")->Click();
+  ui::App().DialogHandler = nullptr;
+  ASSERT_EQ(listy, 1);
+  std::vector<std::string> linie;
+  ASSERT_TRUE(CzytajPlikTekstowy((folder_ / "zbrojenie.TXT").string(), linie));
+
+  std::vector<TZbrojeniePlyty> zbp;
+  ASSERT_EQ(wyniki::Stan().Plik("ZBP", sizeof(TZbrojeniePlyty)).CzytajWszystkie(zbp), StanPliku::Ok);
+  double masa = 0;
+  for (const TZbrojeniePlyty& r : zbp)
+    for (float a : r.Pola)
+      if (a > 0) masa += 0.25 * a * 7850e-6;
+  ASSERT_GT(masa, 20.0);
+  // The value after a label, and the diameter rows after the table's head.
+  auto liczbaPo = [&linie](const std::string& etykieta) -> double {
+    for (std::string l : linie) {
+      const std::size_t p = l.find(etykieta);
+      if (p == std::string::npos) continue;
+      std::replace(l.begin(), l.end(), ',', '.');
+      return std::strtod(l.c_str() + p + etykieta.size(), nullptr);
+    }
+    ADD_FAILURE() << "no line with " << etykieta;
+    return -1;
+  };
+  EXPECT_EQ(std::lround(liczbaPo(" Masa stali : ")), std::lround(masa));
+  EXPECT_EQ(std::lround(liczbaPo(" Masa potrzebnej stali : ")), std::lround(masa));
+  EXPECT_NEAR(liczbaPo(" Beton (Objętość/Masa): "), 7.2, 1e-9);
+  EXPECT_EQ(std::lround(liczbaPo(" Masa stali w m^3 betonu : ")), std::lround(masa / 7.2));
+  std::vector<std::vector<std::string>> wiersze;
+  bool tabela = false;
+  for (const std::string& l : linie) {
+    if (l.find("Zestawienie stali:") != std::string::npos) tabela = true;
+    else if (tabela && l.find("UWAGA") != std::string::npos) break;
+    else if (tabela) {
+      std::istringstream in(l);
+      std::vector<std::string> slowa;
+      for (std::string x; in >> x;) slowa.push_back(x);
+      if (!slowa.empty()) wiersze.push_back(slowa);
+    }
+  }
+  ASSERT_EQ(wiersze.size(), 1u);
+  ASSERT_EQ(wiersze[0].size(), 2u);
+  EXPECT_EQ(wiersze[0][0], "8");
+  EXPECT_EQ(std::atol(wiersze[0][1].c_str()), std::lround(masa));
 }
 
 // A result file one record short: the layer gives the program's message

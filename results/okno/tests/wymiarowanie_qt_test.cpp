@@ -1,10 +1,7 @@
 // Member design in the real window: the results window's widgets on Qt,
 // "Wymiar" pressed by a mouse click on its button, the steel menu's item
 // chosen by a click on the open popup menu, the bars picked by mouse clicks
-// on the picture and the pick ended by a click on "Zakończ". The popup menu
-// is modal (it runs its own event loop until an item is chosen or it is
-// closed), so the test acts on it from a timer while it is open, as a user
-// would.
+// on the picture and the pick ended by a click on "Zakończ".
 #include <QApplication>
 #include <QMenu>
 #include <QMouseEvent>
@@ -13,6 +10,7 @@
 
 #include "results/design/stal_forma_wynik.h"
 #include "results/design/tests/stal_zadanie.h"
+#include "results/okno/tests/menu_qt.h"
 #include "results/okno/tests/wymiarowanie_testowe.h"
 #include "results/tests/zadanie_qt.h"
 
@@ -29,52 +27,7 @@ class WymiarowanieQt : public ZadanieQt<DrogaStali> {
     ZadanieQt<DrogaStali>::SetUp();
   }
 
-  // The popups that open next are answered in turn: an item chosen by a
-  // mouse click on it, or "" for the Escape key. A popup not answered
-  // within a few seconds is closed and the test fails.
-  void OdpowiedzMenu(std::vector<QString> odpowiedzi) {
-    kolejka_ = std::move(odpowiedzi);
-    auto* t = new QTimer(QCoreApplication::instance());
-    t->setInterval(20);
-    auto proby = std::make_shared<int>(0);
-    QObject::connect(t, &QTimer::timeout, [this, t, proby] {
-      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-      if (!menu) {
-        if (kolejka_.empty() || ++*proby > 250) t->deleteLater();
-        return;
-      }
-      if (kolejka_.empty()) {
-        ADD_FAILURE() << "a popup menu opened that the test does not answer";
-        menu->close();
-        return;
-      }
-      *proby = 0;
-      const QString podpis = kolejka_.front();
-      kolejka_.erase(kolejka_.begin());
-      otwarte_.push_back(menu->actions().size());
-      // The events are posted: the item's command may open another popup,
-      // whose own loop must run after this timer's turn has ended.
-      if (podpis.isEmpty()) {
-        QCoreApplication::postEvent(menu, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
-        return;
-      }
-      for (QAction* a : menu->actions()) {
-        if (!a->isVisible() || a->text().remove('&') != podpis) continue;
-        const QPointF p = menu->actionGeometry(a).center();
-        const QPointF g = menu->mapToGlobal(p);
-        QCoreApplication::postEvent(menu, new QMouseEvent(QEvent::MouseMove, p, g, Qt::NoButton, Qt::NoButton,
-                                                          Qt::NoModifier));
-        QCoreApplication::postEvent(menu, new QMouseEvent(QEvent::MouseButtonPress, p, g, Qt::LeftButton,
-                                                          Qt::LeftButton, Qt::NoModifier));
-        QCoreApplication::postEvent(menu, new QMouseEvent(QEvent::MouseButtonRelease, p, g, Qt::LeftButton,
-                                                          Qt::NoButton, Qt::NoModifier));
-        return;
-      }
-      ADD_FAILURE() << "no item " << podpis.toStdString() << " in the popup menu";
-      menu->close();
-    });
-    t->start();
-  }
+  void OdpowiedzMenu(std::vector<QString> odpowiedzi) { menu_.Odpowiedz(std::move(odpowiedzi)); }
   // A left click at the point of the picture.
   static void KliknijRysunek(TFormWyniki& f, ui::TPoint p) {
     QWidget* w = ui::qt::WidgetOf(f.PaintBoxSzkic);
@@ -85,8 +38,8 @@ class WymiarowanieQt : public ZadanieQt<DrogaStali> {
     QCoreApplication::sendEvent(w, &dol);
     QCoreApplication::sendEvent(w, &gora);
   }
-  std::vector<QString> kolejka_;
-  std::vector<qsizetype> otwarte_;  // the item count of each popup answered
+  OdpowiedziMenuQt menu_;
+  std::vector<qsizetype>& otwarte_ = menu_.otwarte;  // the item count of each popup answered
 };
 
 // The simply supported IPE 300 of the headless design test (6 m, 20 kN/m):
