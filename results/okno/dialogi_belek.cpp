@@ -130,6 +130,9 @@ void TFormZelbBelek::FormActivate() {
     zestawy_.push_back(z);
     ListBoxZestawy.Items().Add(Linia(zestawy_.size(), z));
   }
+  // An envelope method not yet chosen is the summation.
+  std::uint8_t& metoda = BajtNaglowka(w.NaglowekZadania, OgMetodaObwiedniBelek);
+  if (metoda != ObwWyborStalych) metoda = ObwSumowanie;
   if (V <= 1) {
     RadioButtonObw.SetEnabled(false);
     RadioButtonWar.SetChecked(true);
@@ -157,6 +160,12 @@ void TFormZelbBelek::RadioButtonNosClick() {
   ButtonDodaj.SetEnabled(true);
   PokazMetodeObwiedni();
   UstawPrzyciskiWariantow();
+  // The results window shows the set's variant; the envelope is built by
+  // the method pressed.
+  if (!wariant)
+    UstawMetodeObwiedni(BajtNaglowka(Stan().NaglowekZadania, OgMetodaObwiedniBelek));
+  else if (ZmienWariant)
+    ZmienWariant(Biezacy.WariantNosnosci);
 }
 
 void TFormZelbBelek::CheckBoxUgieciaClick() {

@@ -18,6 +18,10 @@
 
 namespace qd6::wyniki {
 
+// The task header byte of the envelope method of the RC beam design: 3 the
+// summation, 4 the choice among the permanent variants, 0 read as 3.
+inline constexpr int OgMetodaObwiedniBelek = 382;
+
 #pragma pack(push, 1)
 // .ZBR: one load set of the beam design (36 bytes).
 struct TZestawWymiarowaniaBelki {
@@ -78,6 +82,9 @@ class TFormZelbBelek : public ui::Form {
   void ButtonOKClick();
   void SpeedButtonSumClick();
   void SpeedButtonWybClick();
+  // The envelope method of the beam design (3 or 4) stored and made the
+  // results window's envelope.
+  void UstawMetodeObwiedni(std::uint8_t metoda);
   void ComboBoxWgChange();
   // List 0 the ULS, 1 the long-term, 2 the total variants.
   void DefiniujWariantClick(int lista);
@@ -92,12 +99,13 @@ class TFormZelbBelek : public ui::Form {
 
   // What the opener provides: the added-variant dialog for a new variant
   // (true when one was added), the components of a variant, the list of
-  // the variants' attributes and multipliers, and the refresh of the shown
-  // variant or envelope after a change of the envelope method.
+  // the variants' attributes and multipliers, and the variant shown in the
+  // results window (0: the envelope, built by the method of the beam design
+  // that this dialog keeps in the task header).
   std::function<bool()> NowyWariant;
   std::function<void(std::int32_t)> ListaSkladowych;
   std::function<void()> ListaAtrybutow;
-  std::function<void()> ZmienWariant;
+  std::function<void(std::int32_t)> ZmienWariant;
 
  private:
   static std::string Linia(std::size_t nr, const TZestawWymiarowaniaBelki& z);

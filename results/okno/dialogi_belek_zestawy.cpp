@@ -97,9 +97,6 @@ void TFormZelbBelek::UlozKontrolkiZestawow() {
 
 void TFormZelbBelek::AktywujZestawy() {
   Wyniki& w = Stan();
-  // An envelope method not yet chosen is the summation.
-  std::uint8_t& metoda = BajtNaglowka(w.NaglowekZadania, OgTrybObwiedni);
-  if (metoda == 0) metoda = ObwSumowanie;
   ComboBoxWg.Items().Clear();
   const bool przestrzenny = Przestrzenny(w);
   for (const char* t : {"Osobno", "wg N"}) ComboBoxWg.Items().Add(t);
@@ -127,7 +124,7 @@ void TFormZelbBelek::PokazMetodeObwiedni() {
     c->SetVisible(obwiednia);
   SpeedButtonLista.SetVisible(obwiednia && static_cast<bool>(ListaAtrybutow));
   // The method of the task's header pressed: its caption red.
-  const bool suma = BajtNaglowka(Stan().NaglowekZadania, OgTrybObwiedni) != ObwWyborStalych;
+  const bool suma = BajtNaglowka(Stan().NaglowekZadania, OgMetodaObwiedniBelek) != ObwWyborStalych;
   SpeedButtonSum.GetFont().Color = suma ? ui::clRed : ui::clBlack;
   SpeedButtonWyb.GetFont().Color = suma ? ui::clBlack : ui::clRed;
 }
@@ -149,20 +146,17 @@ void TFormZelbBelek::UstawPrzyciskiWariantow() {
   SpeedButtonSklCal.SetEnabled(ugiecia && dodany(Biezacy.WariantCalkowity));
 }
 
-void TFormZelbBelek::SpeedButtonSumClick() {
-  Wyniki& w = Stan();
-  BajtNaglowka(w.NaglowekZadania, OgTrybObwiedni) = ObwSumowanie;
-  if (!ZapiszNaglowekZadania()) return;
-  PokazMetodeObwiedni();
-  if (ZmienWariant) ZmienWariant();
-}
+void TFormZelbBelek::SpeedButtonSumClick() { UstawMetodeObwiedni(ObwSumowanie); }
 
-void TFormZelbBelek::SpeedButtonWybClick() {
-  Wyniki& w = Stan();
-  BajtNaglowka(w.NaglowekZadania, OgTrybObwiedni) = ObwWyborStalych;
-  if (!ZapiszNaglowekZadania()) return;
+void TFormZelbBelek::SpeedButtonWybClick() { UstawMetodeObwiedni(ObwWyborStalych); }
+
+void TFormZelbBelek::UstawMetodeObwiedni(std::uint8_t metoda) {
+  // The beam design's own method byte: the results window's envelope mode
+  // (byte 413) is the window's and changes only through its menu.
+  BajtNaglowka(Stan().NaglowekZadania, OgMetodaObwiedniBelek) = metoda;
   PokazMetodeObwiedni();
-  if (ZmienWariant) ZmienWariant();
+  if (ZmienWariant) ZmienWariant(0);
+  ZapiszNaglowekZadania();
 }
 
 void TFormZelbBelek::ComboBoxWgChange() {

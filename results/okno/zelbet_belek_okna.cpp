@@ -28,10 +28,23 @@ void TFormWyniki::PokazWymiarowanieBelek() {
         ListaSkladowychWariantu();
         w.BiezacyWariant = poprzedni;
       };
-    f.ZmienWariant = [this] {
-      const bool suma = BajtNaglowka(Stan().NaglowekZadania, OgTrybObwiedni) != ObwWyborStalych;
-      SumujObw.SetChecked(suma);
-      WyborObw.SetChecked(!suma);
+    f.ZmienWariant = [this, &w](std::int32_t wariant) {
+      w.BiezacyWariant = wariant;
+      if (wariant == 0) {
+        // The envelope the beam is designed on: design values, built by the
+        // method of the beam design; the window's own envelope mode in the
+        // task header is left as its menu set it.
+        ObliczenObw.SetChecked(true);
+        const bool wybor = BajtNaglowka(w.NaglowekZadania, OgMetodaObwiedniBelek) == ObwWyborStalych;
+        (wybor ? WyborObw : SumujObw).SetChecked(true);
+        UstawieniaWynikow& m = w.Menu;
+        m.ObliczenObw = true;
+        m.CharakterObw = false;
+        m.AutomatEN = m.WyborKombEN = false;
+        m.SumujObw = SumujObw.Checked();
+        m.WyborObw = WyborObw.Checked();
+        w.AtrybutWyboru = AtrStaly;
+      }
       OdswiezWariant();
     };
     f.SetLeft(MiejsceDialogow().X);

@@ -4,6 +4,7 @@
 // their buttons, keys and arrows, and the sets and the header read back
 // from the task folder.
 #include <algorithm>
+#include <cmath>
 
 #include "common/liczby.h"
 #include "results/design/kalkulator/przekazanie.h"
@@ -32,6 +33,32 @@ class ZestawyBelek : public zelbet::test::ZadanieKalkulatora {
     Schematy({s1, s2});
     ObciazenieLiniowe({0, -35, 0}, {1, 2});
     ASSERT_EQ(P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(2, {0, -10, 0}, {}, 2)}), StanPliku::Ok);
+    ASSERT_NO_FATAL_FAILURE(Licz());
+    ASSERT_NO_FATAL_FAILURE(OtworzWyniki());
+  }
+  // The two-span beam under two permanent cases: 35 kN/m on both spans
+  // (case 1) and on the first span only (case 2).
+  void DwaStale() {
+    Zelbet();
+    Zapisz(3, {{0, 0, 0}, {6, 0, 0}, {12, 0, 0}}, {Pret(1, 2), Pret(2, 3)}, {},
+           {Podpora(1, 1, {0, 1}), Podpora(2, 1, {1}), Podpora(3, 1, {1})});
+    TSchematObciazen s1 = Schemat(), s2 = Schemat();
+    for (TSchematObciazen* s : {&s1, &s2}) {
+      s->LinioweNaPretach = 1;
+      s->Atrybut = Staly;
+      s->Mnoznik[0] = s->Mnoznik[1] = s->Mnoznik[2] = 1.0f;
+    }
+    s1.Nazwa.Ustaw("Całość");
+    s2.Nazwa.Ustaw("Przęsło 1");
+    Schematy({s1, s2});
+    ObciazenieLiniowe({0, -35, 0}, {1, 2});
+    std::vector<TObcLiniowe> lib;
+    ASSERT_EQ(P().LIB.CzytajWszystkie(lib), StanPliku::Ok);
+    TObcLiniowe l = lib.front();
+    l.Element = 1;
+    l.Schemat = 2;
+    lib.push_back(l);
+    ASSERT_EQ(P().LIB.ZapiszWszystkie(lib), StanPliku::Ok);
     ASSERT_NO_FATAL_FAILURE(Licz());
     ASSERT_NO_FATAL_FAILURE(OtworzWyniki());
   }
@@ -109,14 +136,71 @@ TEST_F(ZestawyBelek, ListaZestawowIMetodaObwiedni) {
   EXPECT_EQ(z[0].WariantNosnosci, 0);
   EXPECT_EQ(z[1].Opis.Tekst(), "W1");
   EXPECT_EQ(z[1].WariantNosnosci, 1);
-  // "Wybór ze stałych" is mode 4 of the header, written to the task; the
-  // grouping by M is the bar moment, component 6.
+  // "Wybór ze stałych" is method 4 of the beam design in the header,
+  // written to the task; the grouping by M is the bar moment, component 6.
   TNaglowekZadania h{};
   ASSERT_EQ(PlikZadania((folder_ / "Test.OGL").string(), sizeof(TNaglowekZadania)).Czytaj(0, h), StanPliku::Ok);
-  EXPECT_EQ(BajtNaglowka(h, OgTrybObwiedni), 4);
+  EXPECT_EQ(BajtNaglowka(h, OgMetodaObwiedniBelek), 4);
   EXPECT_EQ(BajtNaglowka(Stan().NaglowekZadania, OgWiodacaSilPretow), 6);
   EXPECT_TRUE(f->WyborObw.Checked());
   f->SpeedButtonZakoncz.Click();
+}
+
+// The envelope method pressed in the dialog is the one the beam is designed
+// on. Two permanent cases of the two-span beam (spans of 6 m): 35 kN/m on
+// both spans gives over the middle support M = -qL²/8 = -157.5 kNm, 35 kN/m
+// on the first span only M = -qL²/16 = -78.75 kNm. Summed with their
+// factors of 1 both extremes are -236.25 kNm; chosen among the permanent
+// cases the extremes are -78.75 and -157.5 kNm. The method is kept in the
+// beam design's header byte; the window's own envelope mode stays.
+TEST_F(ZestawyBelek, MetodaObwiedniWymiarowanejBelki) {
+  struct Przypadek {
+    bool wybor;
+    double maks, min;
+    std::uint8_t bajt;
+  };
+  ASSERT_NO_FATAL_FAILURE(DwaStale());
+  TNaglowekZadania przed{};
+  ASSERT_EQ(PlikZadania((folder_ / "Test.OGL").string(), sizeof(TNaglowekZadania)).Czytaj(0, przed), StanPliku::Ok);
+  // The choice first: the summation then runs on a task whose header
+  // already holds the other method.
+  for (const Przypadek& p : {Przypadek{true, -78.75, -157.5, 4}, Przypadek{false, -236.25, -236.25, 3}}) {
+    SCOPED_TRACE(p.wybor ? "Wybór ze stałych" : "Sumowanie");
+    akcje["TFormZelbBelek"] = [&](ui::Form& f) {
+      auto& d = static_cast<TFormZelbBelek&>(f);
+      ASSERT_TRUE(d.RadioButtonObw.Checked());
+      (p.wybor ? d.SpeedButtonWyb : d.SpeedButtonSum).Click();
+      d.ButtonOK.Click();
+    };
+    akcje["TFormSzerPod"] = [](ui::Form& f) { static_cast<TFormSzerPod&>(f).ButtonOK.Click(); };
+    auto f = OtworzOkno(folder_);
+    wiadomosci.clear();
+    f->SpeedButtonWymiar.Click();
+    KliknijPret(*f, 1);
+    KliknijPret(*f, 2);
+    f->SpeedButtonZakoncz.Click();
+    for (const auto& w : wiadomosci) ADD_FAILURE() << w.naglowek << ": " << w.tekst << " " << w.linia2;
+
+    std::vector<zelbet::TDaneMiejsca> miejsca;
+    ASSERT_EQ(PlikZadania(zelbet::SciezkaPrzekazania(folder_.string(), zelbet::PlikDanychMiejsc),
+                          sizeof(zelbet::TDaneMiejsca))
+                  .CzytajWszystkie(miejsca),
+              StanPliku::Ok);
+    bool podpora = false;
+    for (const auto& m : miejsca)
+      if (std::fabs(m.Polozenie - 6) < 1e-9) {
+        podpora = true;
+        const int c = std::fabs(m.SilyMin[4]) > std::fabs(m.SilyMin[5]) ? 4 : 5;
+        EXPECT_NEAR(m.SilyMax[c], p.maks, 1e-3);
+        EXPECT_NEAR(m.SilyMin[c], p.min, 1e-3);
+      }
+    EXPECT_TRUE(podpora);
+    TNaglowekZadania h{};
+    ASSERT_EQ(PlikZadania((folder_ / "Test.OGL").string(), sizeof(TNaglowekZadania)).Czytaj(0, h), StanPliku::Ok);
+    EXPECT_EQ(BajtNaglowka(h, OgMetodaObwiedniBelek), p.bajt);
+    EXPECT_EQ(BajtNaglowka(h, OgTrybObwiedni), BajtNaglowka(przed, OgTrybObwiedni));
+    f.reset();
+  }
 }
 
 // "Usuń wszystkie zestawy" asks first; "Tak" empties the list and deletes
