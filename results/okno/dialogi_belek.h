@@ -9,10 +9,13 @@
 #include <vector>
 
 #include "common/rekord.h"
+#include "common/rekordy_przekroju.h"
+#include "ui/aplikacja.h"
 #include "ui/formularz.h"
 #include "ui/kontrolki.h"
 #include "ui/listy.h"
 #include "ui/klawisze.h"
+#include "ui/plotna.h"
 #include "ui/pola.h"
 #include "ui/przyciski.h"
 
@@ -73,6 +76,9 @@ class TFormZelbBelek : public ui::Form {
   ui::Button ButtonZamien{this, "ButtonZamien"};
   ui::Button ButtonUsun{this, "ButtonUsun"};
   ui::Button ButtonUsunWszystkie{this, "ButtonUsunWszystkie"};
+  // The header of the list: the set, "Nośność", "Dług.", "Całk.".
+  ui::HeaderControl HeaderControlZestawy{this, "HeaderControlZestawy"};
+  ui::CheckBox CheckBoxBezT{this, "CheckBoxBezT"};
 
   TFormZelbBelek();
   void FormActivate();
@@ -106,9 +112,19 @@ class TFormZelbBelek : public ui::Form {
   std::function<void(std::int32_t)> ListaSkladowych;
   std::function<void()> ListaAtrybutow;
   std::function<void(std::int32_t)> ZmienWariant;
+  // The results program's switch "Bez sił T w słupach", stored by OK.
+  bool* BezSilTWSlupach = nullptr;
+
+  // A list line read back: the description before the first double blank
+  // (without the number and "."), then the three variants ("Obw" and "-"
+  // read as 0).
+  static TZestawWymiarowaniaBelki CzytajLinie(const std::string& linia);
 
  private:
-  static std::string Linia(std::size_t nr, const TZestawWymiarowaniaBelki& z);
+  // The line of set nr: its parts padded or cut to the header's sections.
+  std::string Linia(std::size_t nr, const TZestawWymiarowaniaBelki& z);
+  void UstawNaglowek();
+  int SzerokoscTekstu(const std::string& t);
   // The controls of the sets and of the envelope that follow the set in
   // hand and the list.
   void UlozKontrolkiZestawow();
@@ -145,6 +161,12 @@ class TFormSzerPod : public ui::Form {
   ui::Edit EditOpis{this, "EditOpis"};
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::Button ButtonAnuluj{this, "ButtonAnuluj"};
+  // The cross-section of the member's first bar, its name, and the outline
+  // of the section on the results drawing with its scale.
+  ui::PaintBox PaintBoxPrz{this, "PaintBoxPrz"};
+  ui::Label LabelPrz{this, "LabelPrz"};
+  ui::CheckBox CheckBoxZarys{this, "CheckBoxZarys"};
+  ui::ComboBox ComboBoxSkala{this, "ComboBoxSkala"};
 
   TFormSzerPod();
   void CheckListBoxClick();
@@ -162,6 +184,20 @@ class TFormSzerPod : public ui::Form {
   std::vector<TSzerokoscPodpory> Podpory() const;
   // The member's name from its end points (x, y, z in m) and the model type.
   static std::string NazwaElementu(const double a[3], const double b[3], std::uint8_t typModelu);
+
+  // What the opener provides: the records of the section's description
+  // file, the quarter-turn code of the first bar, the axis names of the EN
+  // code; the results window's switch of the section outline and its scale
+  // (1 to 10), and the repaint of its drawing.
+  std::vector<TRekordPrzekrojuPlik> Przekroj;
+  std::uint8_t ObrotPrzekroju = 0;
+  bool OsieEN = false;
+  bool* PokazZarys = nullptr;
+  std::uint8_t* SkalaZarysu = nullptr;
+  std::function<void()> OdswiezRysunek;
+  void FormActivate();
+  void PaintBoxPrzPaint();
+  void CheckBoxZarysClick();
 
  private:
   static std::string Linia(std::size_t nr, double przed, double za);

@@ -58,7 +58,11 @@ void TFormZelbBelek::UlozKontrolkiZestawow() {
   }
   LabelOpis.SetTop(198);
   EditOpis.SetTop(194);
-  ListBoxZestawy.SetBounds(8, 222, 414, 96);
+  HeaderControlZestawy.SetBounds(8, 222, 414, 17);
+  ListBoxZestawy.SetBounds(8, 239, 414, 80);
+  ListBoxZestawy.GetFont().Name = "Courier New";
+  CheckBoxBezT.SetBounds(290, 118, 180, 17);
+  CheckBoxBezT.SetCaption("Bez sił T w słupach");
   ButtonDodaj.SetBounds(430, 222, 122, 23);
   ButtonDodaj.SetCaption("Dodaj kolejny zestaw");
   ButtonZamien.SetBounds(430, 247, 122, 23);

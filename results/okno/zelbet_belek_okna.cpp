@@ -3,6 +3,7 @@
 // of the picked chain to the RC member calculator.
 #include "common/komunikat_sufler.h"
 #include "results/design/kalkulator/belka_z_wynikow.h"
+#include "results/design/stal_opis_przekroju.h"
 #include "results/dialogi/otoczenie_dialogow.h"
 #include "results/okno/dialogi_belek.h"
 #include "results/okno/okno_wynikow.h"
@@ -47,6 +48,7 @@ void TFormWyniki::PokazWymiarowanieBelek() {
       }
       OdswiezWariant();
     };
+    f.BezSilTWSlupach = &BezSilTWSlupach;
     f.SetLeft(MiejsceDialogow().X);
     f.SetTop(MiejsceDialogow().Y);
     wynik = f.ShowModal();
@@ -70,7 +72,7 @@ void TFormWyniki::PrzekazBelke() {
   b.WariantNosnosci = ZestawBelki.WariantNosnosci;
   b.WariantDlugotrwaly = ZestawBelki.WariantDlugotrwaly;
   b.WariantCalkowity = ZestawBelki.WariantCalkowity;
-  b.PotwierdzPodpory = [&w](std::vector<zelbet::TPodporaBelki>& podpory, std::string& opis) {
+  b.PotwierdzPodpory = [this, &w, &prety](std::vector<zelbet::TPodporaBelki>& podpory, std::string& opis) {
     TFormSzerPod f;
     f.SetLeft(MiejsceDialogow().X);
     f.SetTop(MiejsceDialogow().Y);
@@ -87,6 +89,19 @@ void TFormWyniki::PrzekazBelke() {
       const double A[3] = {pa[0], pa[1], pa[2]}, K[3] = {pk[0], pk[1], pk[2]};
       f.EditOpis.SetText(opis.empty() ? TFormSzerPod::NazwaElementu(A, K, w.TypModelu()) : opis);
     }
+    // The section of the chain's first bar.
+    const std::size_t pierwszy = static_cast<std::size_t>(prety.front());
+    if (pierwszy >= 1 && pierwszy <= w.ElementyPretowe.size()) {
+      const TPret& p = w.ElementyPretowe[pierwszy - 1];
+      f.ObrotPrzekroju = p.ObrotPrzekroju;
+      if (p.Przekroj >= 1)
+        static_cast<void>(CzytajPlik(PlikZadania(NazwaPlikuNumerowana(w, p.Przekroj), sizeof(TRekordPrzekrojuPlik)),
+                                     f.Przekroj));
+    }
+    f.OsieEN = w.Menu.UkladOsiEN;
+    f.PokazZarys = &PokazZarysPrzekroju;
+    f.SkalaZarysu = &SkalaZarysuPrzekroju;
+    f.OdswiezRysunek = [this] { PaintBoxSzkicPaint(); };
     if (Sufler().PokazSuflera) PokazOpisHasla(1, "Szerokości podpór");
     const int wynik = f.ShowModal();
     MiejsceDialogow() = ui::TPoint{f.Left(), f.Top()};

@@ -62,6 +62,17 @@ class ZestawyBelek : public zelbet::test::ZadanieKalkulatora {
     ASSERT_NO_FATAL_FAILURE(Licz());
     ASSERT_NO_FATAL_FAILURE(OtworzWyniki());
   }
+  // The window opened, "Wymiar" clicked, the beam's two bars picked and the
+  // pick ended: the dialogs answer as the test's actions say.
+  std::unique_ptr<TFormWyniki> WymiarujBelke() {
+    auto f = OtworzOkno(folder_);
+    wiadomosci.clear();
+    f->SpeedButtonWymiar.Click();
+    KliknijPret(*f, 1);
+    KliknijPret(*f, 2);
+    f->SpeedButtonZakoncz.Click();
+    return f;
+  }
   std::vector<TZestawWymiarowaniaBelki> Zestawy() {
     std::vector<TZestawWymiarowaniaBelki> z;
     EXPECT_NE(PlikZadania((folder_ / "Test.ZBR").string(), sizeof(TZestawWymiarowaniaBelki)).CzytajWszystkie(z),
@@ -75,7 +86,7 @@ class ZestawyBelek : public zelbet::test::ZadanieKalkulatora {
 // the task's header; the grouping goes to the results program's header.
 TEST_F(ZestawyBelek, ListaZestawowIMetodaObwiedni) {
   ASSERT_NO_FATAL_FAILURE(DwaSchematy());
-  std::vector<std::string> linie;
+  std::vector<std::string> linie, naglowek;
   akcje["TFormZelbBelek"] = [&](ui::Form& f) {
     auto& d = static_cast<TFormZelbBelek&>(f);
     // Two cases and no sets: the envelope, its method and grouping offered.
@@ -119,7 +130,9 @@ TEST_F(ZestawyBelek, ListaZestawowIMetodaObwiedni) {
     d.ListBoxZestawy.UserSelect(1);
     d.ButtonUsun.Click();
     for (int i = 0; i < d.ListBoxZestawy.Items().Count(); ++i) linie.push_back(d.ListBoxZestawy.Items()[i]);
+    for (const ui::HeaderSection& h : d.HeaderControlZestawy.Sections) naglowek.push_back(h.Text);
     EXPECT_EQ(d.ListBoxZestawy.ItemIndex(), 1);
+    d.CheckBoxBezT.Click();
     d.ButtonOK.Click();
   };
   auto f = OtworzOkno(folder_);
@@ -129,6 +142,16 @@ TEST_F(ZestawyBelek, ListaZestawowIMetodaObwiedni) {
   ASSERT_EQ(linie.size(), 2u);
   EXPECT_EQ(linie[0].substr(0, 11), "1.Obwiednia");
   EXPECT_EQ(linie[1].substr(0, 4), "2.W1");
+  // The lines read back as the list's header parts them.
+  const TZestawWymiarowaniaBelki l0 = TFormZelbBelek::CzytajLinie(linie[0]), l1 = TFormZelbBelek::CzytajLinie(linie[1]);
+  EXPECT_EQ(l0.Opis.Tekst(), "Obwiednia");
+  EXPECT_EQ(l0.WariantNosnosci, 0);
+  EXPECT_EQ(l1.Opis.Tekst(), "W1");
+  EXPECT_EQ(l1.WariantNosnosci, 1);
+  EXPECT_EQ(l1.WariantDlugotrwaly, 0);
+  EXPECT_EQ(l1.WariantCalkowity, 0);
+  EXPECT_EQ(naglowek, (std::vector<std::string>{"", "  Nośność  ", "    Dług.    ", "    Całk.    "}));
+  EXPECT_TRUE(f->BezSilTWSlupach);
 
   const auto z = Zestawy();
   ASSERT_EQ(z.size(), 2u);
@@ -173,12 +196,7 @@ TEST_F(ZestawyBelek, MetodaObwiedniWymiarowanejBelki) {
       d.ButtonOK.Click();
     };
     akcje["TFormSzerPod"] = [](ui::Form& f) { static_cast<TFormSzerPod&>(f).ButtonOK.Click(); };
-    auto f = OtworzOkno(folder_);
-    wiadomosci.clear();
-    f->SpeedButtonWymiar.Click();
-    KliknijPret(*f, 1);
-    KliknijPret(*f, 2);
-    f->SpeedButtonZakoncz.Click();
+    auto f = WymiarujBelke();
     for (const auto& w : wiadomosci) ADD_FAILURE() << w.naglowek << ": " << w.tekst << " " << w.linia2;
 
     std::vector<zelbet::TDaneMiejsca> miejsca;
@@ -275,16 +293,81 @@ TEST_F(ZestawyBelek, KlawiszeIStrzalkiSzerokosciPodpor) {
     strzalkaWGore = d.EditL.Text();
     d.ButtonAnuluj.Click();
   };
-  auto f = OtworzOkno(folder_);
-  f->SpeedButtonWymiar.Click();
-  KliknijPret(*f, 1);
-  KliknijPret(*f, 2);
-  f->SpeedButtonZakoncz.Click();
+  auto f = WymiarujBelke();
   EXPECT_EQ(poCtrl, (std::vector<bool>{false, false, false}));
   EXPECT_EQ(poZ, (std::vector<bool>{false, true, true}));
   EXPECT_EQ(poShift, (std::vector<bool>{true, true, true}));
   EXPECT_EQ(strzalkaW, FormatujWartosc(2, 4, 2, 0.1) + " m");
   EXPECT_EQ(strzalkaWGore, FormatujWartosc(2, 4, 2, 0.3) + " m");
+}
+
+// The support-width dialog sketches the section of the beam's first bar:
+// the 0.30 x 0.50 m rectangle of the section program's contour record on
+// a 192-pixel box, the larger extent (500 mm) filling 192 - 25 pixels, so
+// s = 167/500 px/mm: the sides at 96 -/+ 150 s = 45.9 and 146.1, the top
+// and bottom at 96 -/+ 250 s = 12.5 and 179.5; the axes named "z" across
+// and "y" up (the Polish code's names). "Zarys przekroju" with the scale
+// "x4" switches the outline of the results drawing and keeps the scale.
+TEST_F(ZestawyBelek, SzkicPrzekrojuIZarysWSzerokosciachPodpor) {
+  ASSERT_NO_FATAL_FAILURE(BelkaDwuprzeslowa());
+  const PlikZadania opis((folder_ / "Test.001").string(), sizeof(TRekordPrzekrojuPlik));
+  std::vector<TRekordPrzekrojuPlik> rek;
+  ASSERT_EQ(opis.CzytajWszystkie(rek), StanPliku::Ok);
+  rek.resize(1);
+  rek[0].Parametry.Opis.Ustaw("Żelb.30x50");
+  TRekordPrzekrojuPlik kontur{};
+  const double p[5][2] = {{150, 250}, {-150, 250}, {-150, -250}, {150, -250}, {150, 250}};
+  for (int i = 0; i < 5; ++i) kontur.Zarys[i] = {p[i][0], p[i][1]};
+  kontur.LiczbaPunktow = 5;
+  rek.push_back(kontur);
+  ASSERT_EQ(opis.ZapiszWszystkie(rek), StanPliku::Ok);
+
+  akcje["TFormZelbBelek"] = [](ui::Form& f) { static_cast<TFormZelbBelek&>(f).ButtonOK.Click(); };
+  std::string nazwa;
+  std::vector<ui::DrawOp> rysunek;
+  bool skalaUkryta = false;
+  akcje["TFormSzerPod"] = [&](ui::Form& f) {
+    auto& d = static_cast<TFormSzerPod&>(f);
+    nazwa = d.LabelPrz.Caption();
+    skalaUkryta = !d.ComboBoxSkala.Visible();
+    ASSERT_EQ(d.PaintBoxPrz.Width(), 192);
+    ASSERT_EQ(d.PaintBoxPrz.Height(), 192);
+    auto& c = dynamic_cast<ui::RecordingCanvas&>(d.PaintBoxPrz.Canvas());
+    c.Clear();
+    d.PaintBoxPrz.Paint();
+    rysunek = c.Ops();
+    d.CheckBoxZarys.Click();
+    d.ComboBoxSkala.UserSelect(3);
+    d.ButtonAnuluj.Click();
+  };
+  auto f = WymiarujBelke();
+
+  EXPECT_EQ(nazwa, "Żelb.30x50");
+  EXPECT_TRUE(skalaUkryta);
+  // The outline: the first four navy lines after the silver fill.
+  std::vector<ui::TPoint> punkty;
+  std::vector<std::string> teksty;
+  bool tlo = false;
+  for (const ui::DrawOp& op : rysunek) {
+    if (op.Kind == ui::DrawKind::FillRect) tlo = op.Brush.Color == ui::clSilver;
+    if (op.Kind == ui::DrawKind::LineTo && punkty.size() < 8) {
+      EXPECT_EQ(op.Pen.Color, ui::clNavy);
+      punkty.insert(punkty.end(), op.Points.begin(), op.Points.end());
+    }
+    if (op.Kind == ui::DrawKind::TextOut) teksty.push_back(op.Text);
+  }
+  EXPECT_TRUE(tlo);
+  ASSERT_EQ(punkty.size(), 8u);
+  int x0 = 1000, x1 = -1000, y0 = 1000, y1 = -1000;
+  for (const ui::TPoint& q : punkty) x0 = std::min(x0, q.X), x1 = std::max(x1, q.X), y0 = std::min(y0, q.Y), y1 = std::max(y1, q.Y);
+  EXPECT_NEAR(x0, 45.9, 0.6);
+  EXPECT_NEAR(x1, 146.1, 0.6);
+  EXPECT_NEAR(y0, 12.5, 0.6);
+  EXPECT_NEAR(y1, 179.5, 0.6);
+  std::sort(teksty.begin(), teksty.end());
+  EXPECT_EQ(teksty, (std::vector<std::string>{"y", "y", "z", "z"}));
+  EXPECT_TRUE(f->PokazZarysPrzekroju);
+  EXPECT_EQ(f->SkalaZarysuPrzekroju, 4);
 }
 
 }  // namespace
