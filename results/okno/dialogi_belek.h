@@ -103,12 +103,12 @@ class TFormZelbBelek : public ui::Form {
   // The set in hand: the one used by the next beam design.
   TZestawWymiarowaniaBelki Biezacy{};
 
-  // What the opener provides: the added-variant dialog for a new variant
-  // (true when one was added), the components of a variant, the list of
+  // What the opener provides: the dialog of a new added variant for list 0,
+  // 1 or 2 (true when one was added), the components of a variant, the list of
   // the variants' attributes and multipliers, and the variant shown in the
   // results window (0: the envelope, built by the method of the beam design
   // that this dialog keeps in the task header).
-  std::function<bool()> NowyWariant;
+  std::function<bool(int lista)> NowyWariant;
   std::function<void(std::int32_t)> ListaSkladowych;
   std::function<void()> ListaAtrybutow;
   std::function<void(std::int32_t)> ZmienWariant;

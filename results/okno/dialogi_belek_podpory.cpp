@@ -9,6 +9,7 @@
 
 #include "common/liczby.h"
 #include "results/design/wymiarowanie_zarys.h"
+#include "results/dialogi/stan_uzytkowalnosci.h"
 #include "results/okno/dialogi_belek.h"
 
 namespace qd6::wyniki {
@@ -76,17 +77,7 @@ void TFormSzerPod::ZaznaczZakres() {
 }
 
 void TFormSzerPod::KlawiszListy(ui::Word klawisz, ui::ShiftState) {
-  const int n = CheckListBox.Items().Count();
-  if (n == 0) return;
-  if (klawisz == ui::VK_CONTROL) {
-    const bool stan = !CheckListBox.Checked(0);
-    for (int j = 0; j < n; ++j) CheckListBox.SetChecked(j, stan);
-  } else if (klawisz == 'Z') {
-    for (int j = 0; j < n; ++j) CheckListBox.SetChecked(j, !CheckListBox.Checked(j));
-  } else {
-    return;
-  }
-  CheckListBoxClick();
+  if (KlawiszZaznaczen(CheckListBox, klawisz)) CheckListBoxClick();
 }
 
 void TFormSzerPod::StrzalkaOdleglosci(ui::Edit& e, ui::UDBtnType b) {

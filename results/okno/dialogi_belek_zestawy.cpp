@@ -171,7 +171,7 @@ void TFormZelbBelek::ComboBoxWgChange() {
 void TFormZelbBelek::DefiniujWariantClick(int lista) {
   Wyniki& w = Stan();
   const std::int32_t nowy = w.LiczbaWariantow() + 1;
-  if (!NowyWariant || !NowyWariant() || w.LiczbaWariantow() < nowy) return;
+  if (!NowyWariant || !NowyWariant(lista) || w.LiczbaWariantow() < nowy) return;
   WypelnijListyWariantow();
   if (lista == 0) Biezacy.WariantNosnosci = nowy;
   if (lista == 1) Biezacy.WariantDlugotrwaly = nowy;

@@ -4,6 +4,7 @@
 #include "common/komunikat_sufler.h"
 #include "results/design/kalkulator/belka_z_wynikow.h"
 #include "results/design/stal_opis_przekroju.h"
+#include "results/dialogi/stan_uzytkowalnosci.h"
 #include "results/dialogi/otoczenie_dialogow.h"
 #include "results/okno/dialogi_belek.h"
 #include "results/okno/okno_wynikow.h"
@@ -16,10 +17,19 @@ void TFormWyniki::PokazWymiarowanieBelek() {
   {
     TFormZelbBelek f;
     Wyniki& w = Stan();
-    f.NowyWariant = [this, &w] {
+    f.NowyWariant = [this, &w, &f](int lista) {
       const std::int32_t przed = w.LiczbaWariantow();
       w.DefiniowanyWariant = przed + 1;
-      DefiniujWariantDodany();
+      if (lista == 2) {
+        DefiniujWariantDodany();
+      } else {
+        // The ULS and the long-term lists take a serviceability variant.
+        TFormStanU s;
+        s.SetCaption("Obciążenia długotrwałe");
+        s.SetLeft(f.Left() + 50);
+        s.SetTop(f.Top() + 50);
+        if (s.ShowModal() != ui::mrOk) return false;
+      }
       return w.LiczbaWariantow() > przed;
     };
     if (ListaSkladowychWariantu)

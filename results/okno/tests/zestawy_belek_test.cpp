@@ -9,7 +9,9 @@
 #include "common/liczby.h"
 #include "results/design/kalkulator/przekazanie.h"
 #include "results/design/kalkulator/tests/zadanie_kalkulatora.h"
+#include "results/dialogi/stan_uzytkowalnosci.h"
 #include "results/okno/tests/wymiarowanie_testowe.h"
+#include "results/rekordy_kombinacji.h"
 
 namespace qd6::wyniki::testy {
 namespace {
@@ -368,6 +370,82 @@ TEST_F(ZestawyBelek, SzkicPrzekrojuIZarysWSzerokosciachPodpor) {
   EXPECT_EQ(teksty, (std::vector<std::string>{"y", "y", "z", "z"}));
   EXPECT_TRUE(f->PokazZarysPrzekroju);
   EXPECT_EQ(f->SkalaZarysuPrzekroju, 4);
+}
+
+// "Definiuj wariant" of the long-term loads composes a serviceability
+// variant: the permanent case with 1,0 and the variable case with the
+// factor put into its ticked line (0,3). OK appends variant 3 = case 1 +
+// 0,3 case 2 to .DOD, a .WAR record marked for cracks that takes no part
+// in envelopes, raises the added-variant count, and the long-term list
+// takes it. The same components again are refused and nothing is written.
+TEST_F(ZestawyBelek, WariantDlaStanuUzytkowalnosci) {
+  ASSERT_NO_FATAL_FAILURE(DwaSchematy());
+  std::vector<std::string> stale, zmienne;
+  std::string opis, linia, podpis;
+  int wywolania = 0;
+  akcje["TFormStanU"] = [&](ui::Form& f) {
+    auto& d = static_cast<TFormStanU&>(f);
+    ++wywolania;
+    podpis = d.Caption();
+    stale.clear();
+    zmienne.clear();
+    for (int i = 0; i < d.ListBox.Items().Count(); ++i) stale.push_back(d.ListBox.Items()[i]);
+    for (int i = 0; i < d.CheckListBox.Items().Count(); ++i) zmienne.push_back(d.CheckListBox.Items()[i]);
+    opis = d.EditOpis.Text();
+    EXPECT_FALSE(d.ComboBoxWar.Visible());
+    d.CheckListBox.UserToggle(0);
+    EXPECT_TRUE(d.SpeedButtonZadaj.Visible());
+    d.ComboBoxMnoz.UserSelect(2);  // "0,3"
+    d.SpeedButtonZadaj.Click();
+    linia = d.CheckListBox.Items()[0];
+    EXPECT_FALSE(d.SpeedButtonZadaj.Visible());
+    d.ButtonOK.Click();
+  };
+  std::int32_t dlugotrwaly = -1;
+  std::size_t dodPoPierwszym = 0;
+  akcje["TFormZelbBelek"] = [&](ui::Form& f) {
+    auto& d = static_cast<TFormZelbBelek&>(f);
+    d.CheckBoxUgiecia.Click();
+    d.SpeedButtonDefDlug.Click();
+    dlugotrwaly = d.Biezacy.WariantDlugotrwaly;
+    EXPECT_EQ(d.ComboBoxDlug.ItemIndex(), 3);
+    dodPoPierwszym = Pliki()["Test.DOD"].size();
+    wiadomosci.clear();
+    d.SpeedButtonDefDlug.Click();
+    d.ButtonAnuluj.Click();
+  };
+  auto f = OtworzOkno(folder_);
+  f->SpeedButtonWymiar.Click();
+  ASSERT_EQ(wywolania, 2);
+  EXPECT_EQ(podpis, "Obciążenia długotrwałe");
+  EXPECT_EQ(stale, (std::vector<std::string>{"1.Stałe"}));
+  EXPECT_EQ(zmienne, (std::vector<std::string>{"2.(1,0) Użytkowe"}));
+  EXPECT_EQ(opis, "Do rys");
+  EXPECT_EQ(linia, "2.(0,3) Użytkowe");
+  EXPECT_EQ(dlugotrwaly, 3);
+  // The second, equal variant refused.
+  ASSERT_EQ(wiadomosci.size(), 1u);
+  EXPECT_EQ(wiadomosci[0].tekst, "Taki wariant już jest");
+  EXPECT_EQ(Pliki()["Test.DOD"].size(), dodPoPierwszym);
+
+  std::vector<TWariantDodany> dod;
+  ASSERT_EQ(PlikZadania((folder_ / "Test.DOD").string(), sizeof(TWariantDodany)).CzytajWszystkie(dod), StanPliku::Ok);
+  ASSERT_EQ(dod.size(), 2u);
+  EXPECT_EQ(dod[0].Wariant, 3);
+  EXPECT_EQ(dod[0].Skladnik, 1);
+  EXPECT_FLOAT_EQ(dod[0].Mnoznik, 1.0f);
+  EXPECT_EQ(dod[1].Skladnik, 2);
+  EXPECT_FLOAT_EQ(dod[1].Mnoznik, 0.3f);
+  std::vector<TSchematObciazen> war;
+  ASSERT_EQ(PlikZadania((folder_ / "Test.WAR").string(), sizeof(TSchematObciazen)).CzytajWszystkie(war), StanPliku::Ok);
+  ASSERT_EQ(war.size(), 3u);
+  EXPECT_EQ(war[2].Nazwa.Tekst(), "Do rys");
+  EXPECT_EQ(war[2].Rysy, 1);
+  EXPECT_EQ(war[2].Atrybut, 0);
+  EXPECT_FLOAT_EQ(war[2].Mnoznik[0], 1.0f);
+  TNaglowekZadania h{};
+  ASSERT_EQ(PlikZadania((folder_ / "Test.OGL").string(), sizeof(TNaglowekZadania)).Czytaj(0, h), StanPliku::Ok);
+  EXPECT_EQ(h.LiczbaWariantowDodanych, 1);
 }
 
 }  // namespace
