@@ -16,6 +16,7 @@
 #include "results/design/drewno_sprawdzenia.h"
 #include "results/design/drewno_statecznosc.h"
 #include "results/design/wymiarowanie_wspolne.h"
+#include "results/design/wymiarowanie_zarys.h"
 #include "results/dialogi/atrybut_wariantu.h"
 #include "results/dialogi/otoczenie_dialogow.h"
 #include "results/sily_pretow.h"
@@ -619,38 +620,9 @@ void TFormWymiarDr::PaintBoxPrzPaint() {
       !e.Prety.empty() && static_cast<std::size_t>(e.Prety[0]) <= w.ElementyPretowe.size()
           ? w.ElementyPretowe[static_cast<std::size_t>(e.Prety[0] - 1)].ObrotPrzekroju
           : 0;
-  const double kat = rek[0].Parametry.Alfa + (obrot & 3) * 3.14159265358979323846 / 2;
-  const double xs = rek[0].Parametry.xS, ys = rek[0].Parametry.yS;
-  const double ca = std::cos(kat), sa = std::sin(kat);
   // The contours in the principal axes through the centroid.
-  std::vector<std::vector<std::array<double, 2>>> kontury;
-  for (std::size_t r = 1; r < rek.size(); ++r) {
-    const TRekordPrzekrojuPlik& k = rek[r];
-    auto dodaj = [&](const TPunktPrzekroju* p, int n) {
-      std::vector<std::array<double, 2>> l;
-      for (int i = 0; i < n; ++i) {
-        const double x = p[i].x - xs, y = p[i].y - ys;
-        l.push_back({x * ca + y * sa, -x * sa + y * ca});
-      }
-      if (l.size() >= 2) kontury.push_back(l);
-    };
-    dodaj(k.Zarys, std::clamp(k.LiczbaPunktow - 1, 0, 36));
-    dodaj(k.Otwor, std::clamp(k.LiczbaPunktowOtworu, 0, 37));
-  }
-  if (kontury.empty()) return;
-  double mx = 0;
-  for (const auto& l : kontury)
-    for (const auto& p : l) mx = std::max({mx, std::fabs(p[0]), std::fabs(p[1])});
-  if (!(mx > 0)) return;
-  const double s = (W - 25) / (2 * mx);
-  auto X = [&](double x) { return static_cast<int>(std::lround(W / 2.0 + x * s)); };
-  auto Y = [&](double y) { return static_cast<int>(std::lround(H / 2.0 - y * s)); };
-  c.Pen.Color = ui::clNavy;
-  for (const auto& l : kontury) {
-    c.MoveTo(X(l.back()[0]), Y(l.back()[1]));
-    for (const auto& p : l) c.LineTo(X(p[0]), Y(p[1]));
-    ++kontury_;
-  }
+  kontury_ = RysujKonturyPrzekroju(c, W, H, KonturyPrzekroju(rek, obrot));
+  if (kontury_ == 0) return;
   c.MoveTo(4, H / 2);
   c.LineTo(W - 4, H / 2);
   c.MoveTo(W / 2, 4);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "common/komunikat.h"
 #include "common/komunikat_sufler.h"
@@ -78,6 +79,7 @@ TFormZelbBelek::TFormZelbBelek() : Form("TFormZelbBelek") {
   ComboBoxNos.OnChange = [this](ui::Component*) {
     Biezacy.WariantNosnosci = ComboBoxNos.ItemIndex() + 1;
     UstawPrzyciskiWariantow();
+    if (ZmienWariant) ZmienWariant(Biezacy.WariantNosnosci);
   };
   ComboBoxDlug.OnChange = [this](ui::Component*) {
     Biezacy.WariantDlugotrwaly = std::max(ComboBoxDlug.ItemIndex(), 0);
@@ -96,10 +98,71 @@ TFormZelbBelek::TFormZelbBelek() : Form("TFormZelbBelek") {
   UlozKontrolkiZestawow();
 }
 
+int TFormZelbBelek::SzerokoscTekstu(const std::string& t) {
+  // Widths are compared at 120 pixels per inch whatever the screen's.
+  ui::Canvas& c = Canvas();
+  c.Font.Name = ListBoxZestawy.GetFont().Name;
+  c.Font.Size = ListBoxZestawy.GetFont().Size;
+  return c.TextWidth(t) * 120 / ui::Screen().PixelsPerInch();
+}
+
+void TFormZelbBelek::UstawNaglowek() {
+  auto& s = HeaderControlZestawy.Sections;
+  s.clear();
+  int reszta = HeaderControlZestawy.Width();
+  const char* const teksty[3] = {"  Nośność  ", "    Dług.    ", "    Całk.    "};
+  ui::Canvas& c = Canvas();
+  c.Font.Name = HeaderControlZestawy.GetFont().Name;
+  c.Font.Size = HeaderControlZestawy.GetFont().Size;
+  std::vector<int> szer;
+  for (const char* t : teksty) {
+    szer.push_back(c.TextWidth(t));
+    reszta -= szer.back();
+  }
+  HeaderControlZestawy.AddSection("", std::max(reszta, 0));
+  for (int i = 0; i < 3; ++i) HeaderControlZestawy.AddSection(teksty[i], szer[static_cast<std::size_t>(i)]);
+  HeaderControlZestawy.UpdateLefts();
+}
+
 std::string TFormZelbBelek::Linia(std::size_t nr, const TZestawWymiarowaniaBelki& z) {
+  if (HeaderControlZestawy.Sections.size() != 4) UstawNaglowek();
+  // Blanks added, or whole characters taken off, to the section's width.
+  auto dopasuj = [this](std::string t, std::size_t sekcja) {
+    const int szer = HeaderControlZestawy.Sections[sekcja].Width;
+    while (!t.empty() && SzerokoscTekstu(t) > szer) {
+      while (!t.empty() && (static_cast<unsigned char>(t.back()) & 0xC0) == 0x80) t.pop_back();
+      if (!t.empty()) t.pop_back();
+    }
+    while (SzerokoscTekstu(t + " ") <= szer) t += ' ';
+    return t;
+  };
   auto wariant = [](std::int32_t v, const char* brak) { return v == 0 ? std::string(brak) : std::to_string(v); };
-  return std::to_string(nr) + "." + OpisZestawu(z) + "  " + wariant(z.WariantNosnosci, "Obw") + " " +
-         wariant(z.WariantDlugotrwaly, "-") + " " + wariant(z.WariantCalkowity, "-");
+  return dopasuj(std::to_string(nr) + "." + OpisZestawu(z), 0) +
+         dopasuj(" " + wariant(z.WariantNosnosci, " Obw"), 1) + dopasuj(wariant(z.WariantDlugotrwaly, "-"), 2) +
+         wariant(z.WariantCalkowity, "-");
+}
+
+TZestawWymiarowaniaBelki TFormZelbBelek::CzytajLinie(const std::string& linia) {
+  TZestawWymiarowaniaBelki z{};
+  const std::size_t kropka = linia.find('.'), podwojna = linia.find("  ");
+  std::string opis = linia.substr(kropka == std::string::npos ? 0 : kropka + 1,
+                                  podwojna == std::string::npos ? std::string::npos : podwojna - kropka - 1);
+  while (!opis.empty() && opis.back() == ' ') opis.pop_back();
+  z.Opis.Ustaw(opis.substr(0, 20));
+  std::vector<std::string> slowa;
+  std::string slowo;
+  for (std::size_t i = podwojna == std::string::npos ? linia.size() : podwojna; i <= linia.size(); ++i) {
+    if (i == linia.size() || linia[i] == ' ') {
+      if (!slowo.empty()) slowa.push_back(slowo);
+      slowo.clear();
+    } else {
+      slowo += linia[i];
+    }
+  }
+  auto liczba = [](const std::string& t) { return t == "Obw" || t == "-" ? 0 : std::atoi(t.c_str()); };
+  std::int32_t* pola[3] = {&z.WariantNosnosci, &z.WariantDlugotrwaly, &z.WariantCalkowity};
+  for (std::size_t i = 0; i < 3 && i < slowa.size(); ++i) *pola[i] = liczba(slowa[i]);
+  return z;
 }
 
 void TFormZelbBelek::FormActivate() {
@@ -107,6 +170,8 @@ void TFormZelbBelek::FormActivate() {
   aktywowany_ = true;
   Wyniki& w = Stan();
   if (Sufler().PokazSuflera) PokazOpisHasla(1, "Wymiarowanie belek żelbetowych");
+  CheckBoxBezT.SetChecked(BezSilTWSlupach && *BezSilTWSlupach);
+  UstawNaglowek();
   // The places of the beam follow the result points at 0.5 m.
   if (w.OdlegloscRobocza != 0.5) {
     Komunikat("INFORMACJA", "Przyjęto krok analizy 0,5m");
@@ -130,6 +195,9 @@ void TFormZelbBelek::FormActivate() {
     zestawy_.push_back(z);
     ListBoxZestawy.Items().Add(Linia(zestawy_.size(), z));
   }
+  // An envelope method not yet chosen is the summation.
+  std::uint8_t& metoda = BajtNaglowka(w.NaglowekZadania, OgMetodaObwiedniBelek);
+  if (metoda != ObwWyborStalych) metoda = ObwSumowanie;
   if (V <= 1) {
     RadioButtonObw.SetEnabled(false);
     RadioButtonWar.SetChecked(true);
@@ -157,6 +225,12 @@ void TFormZelbBelek::RadioButtonNosClick() {
   ButtonDodaj.SetEnabled(true);
   PokazMetodeObwiedni();
   UstawPrzyciskiWariantow();
+  // The results window shows the set's variant; the envelope is built by
+  // the method pressed.
+  if (!wariant)
+    UstawMetodeObwiedni(BajtNaglowka(Stan().NaglowekZadania, OgMetodaObwiedniBelek));
+  else if (ZmienWariant)
+    ZmienWariant(Biezacy.WariantNosnosci);
 }
 
 void TFormZelbBelek::CheckBoxUgieciaClick() {
@@ -196,6 +270,7 @@ void TFormZelbBelek::ButtonOKClick() {
     Komunikat("BŁĄD", "Błąd zapisu pliku", Stan().NazwaZadania + ".ZBR");
     return;
   }
+  if (BezSilTWSlupach) *BezSilTWSlupach = CheckBoxBezT.Checked();
   SetModalResult(ui::mrOk);
 }
 

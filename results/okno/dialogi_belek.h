@@ -9,14 +9,21 @@
 #include <vector>
 
 #include "common/rekord.h"
+#include "common/rekordy_przekroju.h"
+#include "ui/aplikacja.h"
 #include "ui/formularz.h"
 #include "ui/kontrolki.h"
 #include "ui/listy.h"
 #include "ui/klawisze.h"
+#include "ui/plotna.h"
 #include "ui/pola.h"
 #include "ui/przyciski.h"
 
 namespace qd6::wyniki {
+
+// The task header byte of the envelope method of the RC beam design: 3 the
+// summation, 4 the choice among the permanent variants, 0 read as 3.
+inline constexpr int OgMetodaObwiedniBelek = 382;
 
 #pragma pack(push, 1)
 // .ZBR: one load set of the beam design (36 bytes).
@@ -69,6 +76,9 @@ class TFormZelbBelek : public ui::Form {
   ui::Button ButtonZamien{this, "ButtonZamien"};
   ui::Button ButtonUsun{this, "ButtonUsun"};
   ui::Button ButtonUsunWszystkie{this, "ButtonUsunWszystkie"};
+  // The header of the list: the set, "Nośność", "Dług.", "Całk.".
+  ui::HeaderControl HeaderControlZestawy{this, "HeaderControlZestawy"};
+  ui::CheckBox CheckBoxBezT{this, "CheckBoxBezT"};
 
   TFormZelbBelek();
   void FormActivate();
@@ -78,6 +88,9 @@ class TFormZelbBelek : public ui::Form {
   void ButtonOKClick();
   void SpeedButtonSumClick();
   void SpeedButtonWybClick();
+  // The envelope method of the beam design (3 or 4) stored and made the
+  // results window's envelope.
+  void UstawMetodeObwiedni(std::uint8_t metoda);
   void ComboBoxWgChange();
   // List 0 the ULS, 1 the long-term, 2 the total variants.
   void DefiniujWariantClick(int lista);
@@ -90,17 +103,28 @@ class TFormZelbBelek : public ui::Form {
   // The set in hand: the one used by the next beam design.
   TZestawWymiarowaniaBelki Biezacy{};
 
-  // What the opener provides: the added-variant dialog for a new variant
-  // (true when one was added), the components of a variant, the list of
-  // the variants' attributes and multipliers, and the refresh of the shown
-  // variant or envelope after a change of the envelope method.
-  std::function<bool()> NowyWariant;
+  // What the opener provides: the dialog of a new added variant for list 0,
+  // 1 or 2 (true when one was added), the components of a variant, the list of
+  // the variants' attributes and multipliers, and the variant shown in the
+  // results window (0: the envelope, built by the method of the beam design
+  // that this dialog keeps in the task header).
+  std::function<bool(int lista)> NowyWariant;
   std::function<void(std::int32_t)> ListaSkladowych;
   std::function<void()> ListaAtrybutow;
-  std::function<void()> ZmienWariant;
+  std::function<void(std::int32_t)> ZmienWariant;
+  // The results program's switch "Bez sił T w słupach", stored by OK.
+  bool* BezSilTWSlupach = nullptr;
+
+  // A list line read back: the description before the first double blank
+  // (without the number and "."), then the three variants ("Obw" and "-"
+  // read as 0).
+  static TZestawWymiarowaniaBelki CzytajLinie(const std::string& linia);
 
  private:
-  static std::string Linia(std::size_t nr, const TZestawWymiarowaniaBelki& z);
+  // The line of set nr: its parts padded or cut to the header's sections.
+  std::string Linia(std::size_t nr, const TZestawWymiarowaniaBelki& z);
+  void UstawNaglowek();
+  int SzerokoscTekstu(const std::string& t);
   // The controls of the sets and of the envelope that follow the set in
   // hand and the list.
   void UlozKontrolkiZestawow();
@@ -137,6 +161,12 @@ class TFormSzerPod : public ui::Form {
   ui::Edit EditOpis{this, "EditOpis"};
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::Button ButtonAnuluj{this, "ButtonAnuluj"};
+  // The cross-section of the member's first bar, its name, and the outline
+  // of the section on the results drawing with its scale.
+  ui::PaintBox PaintBoxPrz{this, "PaintBoxPrz"};
+  ui::Label LabelPrz{this, "LabelPrz"};
+  ui::CheckBox CheckBoxZarys{this, "CheckBoxZarys"};
+  ui::ComboBox ComboBoxSkala{this, "ComboBoxSkala"};
 
   TFormSzerPod();
   void CheckListBoxClick();
@@ -154,6 +184,20 @@ class TFormSzerPod : public ui::Form {
   std::vector<TSzerokoscPodpory> Podpory() const;
   // The member's name from its end points (x, y, z in m) and the model type.
   static std::string NazwaElementu(const double a[3], const double b[3], std::uint8_t typModelu);
+
+  // What the opener provides: the records of the section's description
+  // file, the quarter-turn code of the first bar, the axis names of the EN
+  // code; the results window's switch of the section outline and its scale
+  // (1 to 10), and the repaint of its drawing.
+  std::vector<TRekordPrzekrojuPlik> Przekroj;
+  std::uint8_t ObrotPrzekroju = 0;
+  bool OsieEN = false;
+  bool* PokazZarys = nullptr;
+  std::uint8_t* SkalaZarysu = nullptr;
+  std::function<void()> OdswiezRysunek;
+  void FormActivate();
+  void PaintBoxPrzPaint();
+  void CheckBoxZarysClick();
 
  private:
   static std::string Linia(std::size_t nr, double przed, double za);

@@ -1,10 +1,15 @@
 // The keys and arrows of the support-width dialog: a range of supports
 // ticked by a Shift click, all lines turned over by Ctrl or "Z", the
 // distance boxes taking numbers only and ending with Enter, and their
-// arrows stepping by 0.1 m.
+// arrows stepping by 0.1 m; the sketch of the member's section and the
+// switch of its outline on the results drawing.
+#include <algorithm>
 #include <cstdlib>
+#include <string>
 
 #include "common/liczby.h"
+#include "results/design/wymiarowanie_zarys.h"
+#include "results/dialogi/stan_uzytkowalnosci.h"
 #include "results/okno/dialogi_belek.h"
 
 namespace qd6::wyniki {
@@ -17,6 +22,23 @@ void TFormSzerPod::PolaczKlawisze() {
   LabelEnter.SetBounds(8, 106, 150, 13);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
+  SetClientSize(560, 300);
+  PaintBoxPrz.SetBounds(360, 8, 192, 192);
+  LabelPrz.SetBounds(360, 204, 192, 13);
+  CheckBoxZarys.SetBounds(360, 222, 120, 17);
+  CheckBoxZarys.SetCaption("Zarys przekroju");
+  ComboBoxSkala.SetBounds(484, 220, 68, 21);
+  ComboBoxSkala.Style = ui::csDropDownList;
+  for (int i = 1; i <= 10; ++i) ComboBoxSkala.Items().Add("x" + std::to_string(i));
+  ButtonOK.SetLeft(390);
+  ButtonAnuluj.SetLeft(476);
+  PaintBoxPrz.OnPaint = [this](ui::Component*) { PaintBoxPrzPaint(); };
+  CheckBoxZarys.OnClick = [this](ui::Component*) { CheckBoxZarysClick(); };
+  ComboBoxSkala.OnChange = [this](ui::Component*) {
+    if (SkalaZarysu) *SkalaZarysu = static_cast<std::uint8_t>(ComboBoxSkala.ItemIndex() + 1);
+    if (OdswiezRysunek) OdswiezRysunek();
+  };
+  OnActivate = [this](ui::Component*) { FormActivate(); };
   CheckListBox.OnMouseDown = [this](ui::Component*, ui::MouseButton, ui::ShiftState s, int, int) {
     shift_ = (s & ui::ssShift) != 0;
   };
@@ -55,23 +77,53 @@ void TFormSzerPod::ZaznaczZakres() {
 }
 
 void TFormSzerPod::KlawiszListy(ui::Word klawisz, ui::ShiftState) {
-  const int n = CheckListBox.Items().Count();
-  if (n == 0) return;
-  if (klawisz == ui::VK_CONTROL) {
-    const bool stan = !CheckListBox.Checked(0);
-    for (int j = 0; j < n; ++j) CheckListBox.SetChecked(j, stan);
-  } else if (klawisz == 'Z') {
-    for (int j = 0; j < n; ++j) CheckListBox.SetChecked(j, !CheckListBox.Checked(j));
-  } else {
-    return;
-  }
-  CheckListBoxClick();
+  if (KlawiszZaznaczen(CheckListBox, klawisz)) CheckListBoxClick();
 }
 
 void TFormSzerPod::StrzalkaOdleglosci(ui::Edit& e, ui::UDBtnType b) {
   double d = TekstNaLiczbe(e.Text()) + (b == ui::btNext ? 0.1 : -0.1);
   if (d < 0.1) d = 0.1;
   e.SetText(FormatujWartosc(2, 4, 2, d) + " m");
+}
+
+void TFormSzerPod::FormActivate() {
+  const int skala = SkalaZarysu ? *SkalaZarysu : 0;
+  ComboBoxSkala.SetItemIndex(skala >= 1 && skala <= 10 ? skala - 1 : 0);
+  CheckBoxZarys.SetChecked(PokazZarys && *PokazZarys);
+  ComboBoxSkala.SetVisible(CheckBoxZarys.Checked());
+  LabelPrz.SetCaption(Przekroj.empty() ? std::string() : Przekroj[0].Parametry.Opis.Tekst());
+  PaintBoxPrz.Invalidate();
+}
+
+void TFormSzerPod::CheckBoxZarysClick() {
+  const bool zarys = CheckBoxZarys.Checked();
+  if (PokazZarys) *PokazZarys = zarys;
+  ComboBoxSkala.SetVisible(zarys);
+  if (SkalaZarysu) *SkalaZarysu = static_cast<std::uint8_t>(std::max(ComboBoxSkala.ItemIndex(), 0) + 1);
+  if (OdswiezRysunek) OdswiezRysunek();
+}
+
+void TFormSzerPod::PaintBoxPrzPaint() {
+  ui::Canvas& c = PaintBoxPrz.Canvas();
+  const int W = PaintBoxPrz.Width(), H = PaintBoxPrz.Height();
+  c.Brush.Color = ui::clSilver;
+  c.Brush.Style = ui::bsSolid;
+  c.FillRect(ui::Rect(0, 0, W, H));
+  if (RysujKonturyPrzekroju(c, W, H, KonturyPrzekroju(Przekroj, ObrotPrzekroju)) == 0) return;
+  // The axes through the centroid, named at both ends.
+  c.Pen.Color = ui::clNavy;
+  c.MoveTo(5, H / 2);
+  c.LineTo(W - 5, H / 2);
+  c.MoveTo(W / 2, 5);
+  c.LineTo(W / 2, H - 5);
+  c.Font.Size = 8;
+  c.Font.Color = ui::clNavy;
+  c.Brush.Style = ui::bsClear;
+  const std::string poziom = OsieEN ? "y" : "z", pion = OsieEN ? "z" : "y";
+  c.TextOut(2, H / 2 + 2, poziom);
+  c.TextOut(W - 10, H / 2 + 2, poziom);
+  c.TextOut(W / 2 + 3, 2, pion);
+  c.TextOut(W / 2 + 3, H - 15, pion);
 }
 
 }  // namespace qd6::wyniki

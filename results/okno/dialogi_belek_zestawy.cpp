@@ -58,7 +58,11 @@ void TFormZelbBelek::UlozKontrolkiZestawow() {
   }
   LabelOpis.SetTop(198);
   EditOpis.SetTop(194);
-  ListBoxZestawy.SetBounds(8, 222, 414, 96);
+  HeaderControlZestawy.SetBounds(8, 222, 414, 17);
+  ListBoxZestawy.SetBounds(8, 239, 414, 80);
+  ListBoxZestawy.GetFont().Name = "Courier New";
+  CheckBoxBezT.SetBounds(290, 118, 180, 17);
+  CheckBoxBezT.SetCaption("Bez sił T w słupach");
   ButtonDodaj.SetBounds(430, 222, 122, 23);
   ButtonDodaj.SetCaption("Dodaj kolejny zestaw");
   ButtonZamien.SetBounds(430, 247, 122, 23);
@@ -97,9 +101,6 @@ void TFormZelbBelek::UlozKontrolkiZestawow() {
 
 void TFormZelbBelek::AktywujZestawy() {
   Wyniki& w = Stan();
-  // An envelope method not yet chosen is the summation.
-  std::uint8_t& metoda = BajtNaglowka(w.NaglowekZadania, OgTrybObwiedni);
-  if (metoda == 0) metoda = ObwSumowanie;
   ComboBoxWg.Items().Clear();
   const bool przestrzenny = Przestrzenny(w);
   for (const char* t : {"Osobno", "wg N"}) ComboBoxWg.Items().Add(t);
@@ -127,7 +128,7 @@ void TFormZelbBelek::PokazMetodeObwiedni() {
     c->SetVisible(obwiednia);
   SpeedButtonLista.SetVisible(obwiednia && static_cast<bool>(ListaAtrybutow));
   // The method of the task's header pressed: its caption red.
-  const bool suma = BajtNaglowka(Stan().NaglowekZadania, OgTrybObwiedni) != ObwWyborStalych;
+  const bool suma = BajtNaglowka(Stan().NaglowekZadania, OgMetodaObwiedniBelek) != ObwWyborStalych;
   SpeedButtonSum.GetFont().Color = suma ? ui::clRed : ui::clBlack;
   SpeedButtonWyb.GetFont().Color = suma ? ui::clBlack : ui::clRed;
 }
@@ -149,20 +150,17 @@ void TFormZelbBelek::UstawPrzyciskiWariantow() {
   SpeedButtonSklCal.SetEnabled(ugiecia && dodany(Biezacy.WariantCalkowity));
 }
 
-void TFormZelbBelek::SpeedButtonSumClick() {
-  Wyniki& w = Stan();
-  BajtNaglowka(w.NaglowekZadania, OgTrybObwiedni) = ObwSumowanie;
-  if (!ZapiszNaglowekZadania()) return;
-  PokazMetodeObwiedni();
-  if (ZmienWariant) ZmienWariant();
-}
+void TFormZelbBelek::SpeedButtonSumClick() { UstawMetodeObwiedni(ObwSumowanie); }
 
-void TFormZelbBelek::SpeedButtonWybClick() {
-  Wyniki& w = Stan();
-  BajtNaglowka(w.NaglowekZadania, OgTrybObwiedni) = ObwWyborStalych;
-  if (!ZapiszNaglowekZadania()) return;
+void TFormZelbBelek::SpeedButtonWybClick() { UstawMetodeObwiedni(ObwWyborStalych); }
+
+void TFormZelbBelek::UstawMetodeObwiedni(std::uint8_t metoda) {
+  // The beam design's own method byte: the results window's envelope mode
+  // (byte 413) is the window's and changes only through its menu.
+  BajtNaglowka(Stan().NaglowekZadania, OgMetodaObwiedniBelek) = metoda;
   PokazMetodeObwiedni();
-  if (ZmienWariant) ZmienWariant();
+  if (ZmienWariant) ZmienWariant(0);
+  ZapiszNaglowekZadania();
 }
 
 void TFormZelbBelek::ComboBoxWgChange() {
@@ -173,7 +171,7 @@ void TFormZelbBelek::ComboBoxWgChange() {
 void TFormZelbBelek::DefiniujWariantClick(int lista) {
   Wyniki& w = Stan();
   const std::int32_t nowy = w.LiczbaWariantow() + 1;
-  if (!NowyWariant || !NowyWariant() || w.LiczbaWariantow() < nowy) return;
+  if (!NowyWariant || !NowyWariant(lista) || w.LiczbaWariantow() < nowy) return;
   WypelnijListyWariantow();
   if (lista == 0) Biezacy.WariantNosnosci = nowy;
   if (lista == 1) Biezacy.WariantDlugotrwaly = nowy;

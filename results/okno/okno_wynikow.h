@@ -455,6 +455,12 @@ class TFormWyniki : public ui::Form {
   // ---- member design (wymiarowanie_okna.cpp, zelbet_belek_okna.cpp) ----
   MenuWymiarowania MenuWym{this};
   TZestawWymiarowaniaBelki ZestawBelki{};  // the load set of the RC beam design
+  // The outline of the section of an RC member on the drawing, switched in
+  // the support-width dialog, and its scale 1 to 10 (0 not chosen yet).
+  bool PokazZarysPrzekroju = false;
+  std::uint8_t SkalaZarysuPrzekroju = 0;
+  // "Bez sił T w słupach" of the beam load sets, kept for the program's run.
+  bool BezSilTWSlupach = false;
   std::array<double, 9> ZapamietanyWidok{};
   void PolaczWymiarowanie();
   void RozlaczWymiarowanie();
@@ -463,6 +469,13 @@ class TFormWyniki : public ui::Form {
   void WejdzWTrybDrewna();
   void UsunDaneStali();
   void PokazWymiarowanieBelek();
+  // The design places of RC bars: the entry menu of the bar design, the
+  // deletion menu of "K", and the deletions of the design data.
+  void MenuZbrojeniaPretow();
+  void SpeedButtonKasujClick();
+  void UsunDaneZelbetu();
+  void UsunMiejscaZbrojenia(int rodzaj, bool pytaj);
+  void UsunZbedneDaneWymiarowania(bool pytaj);
   void PrzekazBelke();
   void ZacznijWyborWymiarowania(WyborWymiarowania rodzaj, const std::string& opis);
   // A click on the picture or "Zakończ" while a design pick runs; false

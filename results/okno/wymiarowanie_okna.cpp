@@ -287,6 +287,13 @@ void TFormWyniki::PolaczWymiarowanie() {
     MenuWym.Prety = MenuWym.OstatniaBelka;
     PrzekazBelke();
   };
+  SpeedButtonKasuj.OnClick = [this](ui::Component*) { SpeedButtonKasujClick(); };
+  m.UsunZbedneDane.OnClick = [this](ui::Component*) { UsunZbedneDaneWymiarowania(true); };
+  m.UsunAllZelbPr.OnClick = [this](ui::Component*) { SpeedButtonKasujClick(); };
+  m.CaleZbrojenie.OnClick = [this](ui::Component*) { UsunDaneZelbetu(); };
+  m.TylkoBelkowe.OnClick = [this](ui::Component*) { UsunMiejscaZbrojenia(1, true); };
+  m.TylkoSlupowe.OnClick = [this](ui::Component*) { UsunMiejscaZbrojenia(2, true); };
+  m.TylkoPretowe.OnClick = [this](ui::Component*) { UsunMiejscaZbrojenia(3, true); };
 
   // What the design subsystems ask of this window.
   Wyniki& w = Stan();
@@ -424,7 +431,7 @@ void TFormWyniki::WymiarujWybrane() {
   }
   // Reinforced concrete.
   if (saPrety) {
-    PokazWymiarowanieBelek();
+    MenuZbrojeniaPretow();
     return;
   }
   WymiarujZelbet();

@@ -63,6 +63,15 @@ struct MenuWymiarowania {
   ui::PopupMenu PopupMenuZelbPretow{forma, "PopupMenuZelbPretow"};
   ui::MenuItem NoweMiejsceZbrB{&PopupMenuZelbPretow, "NoweMiejsceZbrB", "Nowe miejsce"};
   ui::MenuItem OstatnieMiejsce{&PopupMenuZelbPretow, "OstatnieMiejsce", "Ostatnio wybrane"};
+  ui::MenuItem UsunZbedneDane{&PopupMenuZelbPretow, "UsunZbedneDane", "Usuń zbędne dane"};
+  ui::MenuItem UsunAllZelbPr{&PopupMenuZelbPretow, "UsunAllZelbPr", "Usuń wszystkie dane"};
+
+  // The deletion of the RC design data ("K" and "Usuń wszystkie dane").
+  ui::PopupMenu PopupMenuUsunZbr{forma, "PopupMenuUsunZbr"};
+  ui::MenuItem CaleZbrojenie{&PopupMenuUsunZbr, "CaleZbrojenie", "Usuń całe zbrojenie"};
+  ui::MenuItem TylkoBelkowe{&PopupMenuUsunZbr, "TylkoBelkowe", "Usuń tylko w belkach"};
+  ui::MenuItem TylkoSlupowe{&PopupMenuUsunZbr, "TylkoSlupowe", "Usuń tylko w słupach"};
+  ui::MenuItem TylkoPretowe{&PopupMenuUsunZbr, "TylkoPretowe", "Usuń zbrojenie prętowe"};
 
   // The pick in hand and its bars (1-based, in pick order).
   WyborWymiarowania Wybor = WyborWymiarowania::Brak;

@@ -3,6 +3,8 @@
 // of the picked chain to the RC member calculator.
 #include "common/komunikat_sufler.h"
 #include "results/design/kalkulator/belka_z_wynikow.h"
+#include "results/design/stal_opis_przekroju.h"
+#include "results/dialogi/stan_uzytkowalnosci.h"
 #include "results/dialogi/otoczenie_dialogow.h"
 #include "results/okno/dialogi_belek.h"
 #include "results/okno/okno_wynikow.h"
@@ -15,10 +17,19 @@ void TFormWyniki::PokazWymiarowanieBelek() {
   {
     TFormZelbBelek f;
     Wyniki& w = Stan();
-    f.NowyWariant = [this, &w] {
+    f.NowyWariant = [this, &w, &f](int lista) {
       const std::int32_t przed = w.LiczbaWariantow();
       w.DefiniowanyWariant = przed + 1;
-      DefiniujWariantDodany();
+      if (lista == 2) {
+        DefiniujWariantDodany();
+      } else {
+        // The ULS and the long-term lists take a serviceability variant.
+        TFormStanU s;
+        s.SetCaption("Obciążenia długotrwałe");
+        s.SetLeft(f.Left() + 50);
+        s.SetTop(f.Top() + 50);
+        if (s.ShowModal() != ui::mrOk) return false;
+      }
       return w.LiczbaWariantow() > przed;
     };
     if (ListaSkladowychWariantu)
@@ -28,12 +39,26 @@ void TFormWyniki::PokazWymiarowanieBelek() {
         ListaSkladowychWariantu();
         w.BiezacyWariant = poprzedni;
       };
-    f.ZmienWariant = [this] {
-      const bool suma = BajtNaglowka(Stan().NaglowekZadania, OgTrybObwiedni) != ObwWyborStalych;
-      SumujObw.SetChecked(suma);
-      WyborObw.SetChecked(!suma);
+    f.ZmienWariant = [this, &w](std::int32_t wariant) {
+      w.BiezacyWariant = wariant;
+      if (wariant == 0) {
+        // The envelope the beam is designed on: design values, built by the
+        // method of the beam design; the window's own envelope mode in the
+        // task header is left as its menu set it.
+        ObliczenObw.SetChecked(true);
+        const bool wybor = BajtNaglowka(w.NaglowekZadania, OgMetodaObwiedniBelek) == ObwWyborStalych;
+        (wybor ? WyborObw : SumujObw).SetChecked(true);
+        UstawieniaWynikow& m = w.Menu;
+        m.ObliczenObw = true;
+        m.CharakterObw = false;
+        m.AutomatEN = m.WyborKombEN = false;
+        m.SumujObw = SumujObw.Checked();
+        m.WyborObw = WyborObw.Checked();
+        w.AtrybutWyboru = AtrStaly;
+      }
       OdswiezWariant();
     };
+    f.BezSilTWSlupach = &BezSilTWSlupach;
     f.SetLeft(MiejsceDialogow().X);
     f.SetTop(MiejsceDialogow().Y);
     wynik = f.ShowModal();
@@ -57,7 +82,7 @@ void TFormWyniki::PrzekazBelke() {
   b.WariantNosnosci = ZestawBelki.WariantNosnosci;
   b.WariantDlugotrwaly = ZestawBelki.WariantDlugotrwaly;
   b.WariantCalkowity = ZestawBelki.WariantCalkowity;
-  b.PotwierdzPodpory = [&w](std::vector<zelbet::TPodporaBelki>& podpory, std::string& opis) {
+  b.PotwierdzPodpory = [this, &w, &prety](std::vector<zelbet::TPodporaBelki>& podpory, std::string& opis) {
     TFormSzerPod f;
     f.SetLeft(MiejsceDialogow().X);
     f.SetTop(MiejsceDialogow().Y);
@@ -74,6 +99,19 @@ void TFormWyniki::PrzekazBelke() {
       const double A[3] = {pa[0], pa[1], pa[2]}, K[3] = {pk[0], pk[1], pk[2]};
       f.EditOpis.SetText(opis.empty() ? TFormSzerPod::NazwaElementu(A, K, w.TypModelu()) : opis);
     }
+    // The section of the chain's first bar.
+    const std::size_t pierwszy = static_cast<std::size_t>(prety.front());
+    if (pierwszy >= 1 && pierwszy <= w.ElementyPretowe.size()) {
+      const TPret& p = w.ElementyPretowe[pierwszy - 1];
+      f.ObrotPrzekroju = p.ObrotPrzekroju;
+      if (p.Przekroj >= 1)
+        static_cast<void>(CzytajPlik(PlikZadania(NazwaPlikuNumerowana(w, p.Przekroj), sizeof(TRekordPrzekrojuPlik)),
+                                     f.Przekroj));
+    }
+    f.OsieEN = w.Menu.UkladOsiEN;
+    f.PokazZarys = &PokazZarysPrzekroju;
+    f.SkalaZarysu = &SkalaZarysuPrzekroju;
+    f.OdswiezRysunek = [this] { PaintBoxSzkicPaint(); };
     if (Sufler().PokazSuflera) PokazOpisHasla(1, "Szerokości podpór");
     const int wynik = f.ShowModal();
     MiejsceDialogow() = ui::TPoint{f.Left(), f.Top()};

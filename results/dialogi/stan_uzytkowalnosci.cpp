@@ -1,0 +1,274 @@
+#include "results/dialogi/stan_uzytkowalnosci.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "common/komunikat.h"
+#include "common/liczby.h"
+#include "results/dialogi/otoczenie_dialogow.h"
+#include "results/rekordy_kombinacji.h"
+#include "results/warianty.h"
+#include "results/warianty_dodane.h"
+#include "results/wyniki.h"
+
+namespace qd6::wyniki {
+
+namespace {
+
+// The case number before the first "." of a line.
+std::int32_t NumerLinii(const std::string& t) { return std::atoi(t.substr(0, t.find('.')).c_str()); }
+
+// The factor between "(" and ")" of a variable line.
+float MnoznikLinii(const std::string& t) {
+  const std::size_t a = t.find('('), b = t.find(')');
+  if (a == std::string::npos || b == std::string::npos || b < a) return 1.0f;
+  return static_cast<float>(TekstNaLiczbe(t.substr(a + 1, b - a - 1)));
+}
+
+}  // namespace
+
+bool KlawiszZaznaczen(ui::CheckListBox& lista, ui::Word klawisz) {
+  const int n = lista.Items().Count();
+  if (n == 0) return false;
+  if (klawisz == ui::VK_CONTROL) {
+    const bool stan = !lista.Checked(0);
+    for (int i = 0; i < n; ++i) lista.SetChecked(i, stan);
+    return true;
+  }
+  if (klawisz == 'Z') {
+    for (int i = 0; i < n; ++i) lista.SetChecked(i, !lista.Checked(i));
+    return true;
+  }
+  return false;
+}
+
+TFormStanU::TFormStanU() : Form("TFormStanU") {
+  SetCaption("Obciążenie dla stanu użytkowalności");
+  SetColor(KolorTlaOkien());
+  SetClientSize(470, 330);
+  LabelOpis.SetBounds(8, 12, 40, 13);
+  LabelOpis.SetCaption("Opis");
+  EditOpis.SetBounds(50, 8, 200, 21);
+  EditOpis.SetText("Do rys/ugięć");
+  LabelStale.SetBounds(8, 38, 220, 13);
+  LabelStale.SetCaption("Obciążenia stałe charakterystyczne");
+  ListBox.SetBounds(8, 54, 220, 120);
+  SpeedButtonUsunSt.SetBounds(8, 178, 220, 22);
+  SpeedButtonUsunSt.SetCaption("Usuń wybrany wariant stały");
+  LabelZmienne.SetBounds(236, 38, 220, 13);
+  LabelZmienne.SetCaption("Obc.zmienne");
+  CheckListBox.SetBounds(236, 54, 226, 120);
+  SpeedButtonUsunZm.SetBounds(236, 178, 226, 22);
+  SpeedButtonZadaj.SetBounds(236, 204, 110, 22);
+  SpeedButtonZadaj.SetCaption("Zadaj mnożnik");
+  ComboBoxMnoz.SetBounds(350, 204, 60, 21);
+  ComboBoxMnoz.Style = ui::csDropDownList;
+  for (const char* m : {"0,1", "0,2", "0,3", "0,4", "0,5", "0,6", "0,7", "0,8", "0,9", "1,0"}) ComboBoxMnoz.Items().Add(m);
+  SpeedButtonZamiana.SetBounds(414, 204, 25, 22);
+  SpeedButtonZamiana.SetCaption("Z");
+  ComboBoxWar.SetBounds(236, 230, 160, 21);
+  ComboBoxWar.Style = ui::csDropDownList;
+  SpeedButtonDodaj.SetBounds(236, 254, 160, 22);
+  SpeedButtonDodaj.SetCaption("Dodaj wariant warunkowy");
+  LabelGlowne.SetBounds(8, 240, 200, 13);
+  LabelGlowne.SetCaption("1,0 dla zmiennych głównych");
+  SpeedButtonAnuluj.SetBounds(300, 296, 75, 25);
+  SpeedButtonAnuluj.SetCaption("Anuluj");
+  ButtonOK.SetBounds(386, 296, 75, 25);
+  ButtonOK.SetCaption("OK");
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&SpeedButtonUsunSt, &SpeedButtonUsunZm, &SpeedButtonZadaj,
+                                                           &ComboBoxMnoz, &ComboBoxWar, &SpeedButtonDodaj})
+    c->SetVisible(false);
+
+  OnActivate = [this](ui::Component*) { FormActivate(); };
+  ListBox.OnClick = [this](ui::Component*) { SpeedButtonUsunSt.SetVisible(ListBox.Items().Count() > 1); };
+  ListBox.OnKeyDown = [this](ui::Component*, ui::Word& k, ui::ShiftState) {
+    if (k == ui::VK_DELETE) SpeedButtonUsunStClick();
+  };
+  CheckListBox.OnClick = [this](ui::Component*) { CheckListBoxClick(); };
+  CheckListBox.OnClickCheck = [this](ui::Component*) { CheckListBoxClick(); };
+  CheckListBox.OnKeyDown = [this](ui::Component*, ui::Word& k, ui::ShiftState) { KlawiszListy(k); };
+  SpeedButtonZamiana.OnClick = [this](ui::Component*) {
+    ui::Word z = 'Z';
+    KlawiszListy(z);
+  };
+  SpeedButtonZadaj.OnClick = [this](ui::Component*) { SpeedButtonZadajClick(); };
+  SpeedButtonUsunSt.OnClick = [this](ui::Component*) { SpeedButtonUsunStClick(); };
+  SpeedButtonUsunZm.OnClick = [this](ui::Component*) { SpeedButtonUsunZmClick(); };
+  SpeedButtonDodaj.OnClick = [this](ui::Component*) { SpeedButtonDodajClick(); };
+  SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+  ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  EditOpis.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    if (k == 13) k = 0, ButtonOK.SetFocus();
+  };
+}
+
+std::string TFormStanU::LiniaZmiennej(std::size_t nr, const std::string& mnoznik) const {
+  return std::to_string(nr) + ".(" + mnoznik + ") " + bazowe_[nr - 1].Nazwa.Tekst();
+}
+
+void TFormStanU::FormActivate() {
+  if (!bazowe_.empty()) return;
+  Wyniki& w = Stan();
+  kropka_ = CzytajKropkeDziesietna();
+  ComboBoxMnoz.SetItemIndex(6);  // "0,7"
+  std::vector<TSchematObciazen> war;
+  static_cast<void>(CzytajPlik(w.Plik("WAR", sizeof(TSchematObciazen)), war));
+  const std::size_t N = std::min<std::size_t>(war.size(), static_cast<std::size_t>(std::max(w.LiczbaBazowych(), 0)));
+  bazowe_.assign(war.begin(), war.begin() + static_cast<std::ptrdiff_t>(N));
+  for (std::size_t i = 0; i < N; ++i) {
+    const std::string nr = std::to_string(i + 1) + ".";
+    switch (bazowe_[i].Atrybut) {
+      case Staly: ListBox.Items().Add(nr + bazowe_[i].Nazwa.Tekst()); break;
+      case Zmienny:
+      case Zalezny: CheckListBox.Items().Add(LiniaZmiennej(i + 1, kropka_ ? "1.0" : "1,0")); break;
+      case Warunkowy: ComboBoxWar.Items().Add(nr + bazowe_[i].Nazwa.Tekst()); break;
+      default: break;
+    }
+  }
+  if (ComboBoxWar.Items().Count() > 0) {
+    ComboBoxWar.SetVisible(true);
+    ComboBoxWar.SetItemIndex(0);
+    SpeedButtonDodaj.SetVisible(true);
+  }
+  if (w.TypModelu() != TypModeluZadania::Plyta) EditOpis.SetText("Do rys");
+  ButtonOK.SetFocus();
+}
+
+void TFormStanU::CheckListBoxClick() {
+  int zaznaczone = 0;
+  for (int i = 0; i < CheckListBox.Items().Count(); ++i) zaznaczone += CheckListBox.Checked(i) ? 1 : 0;
+  SpeedButtonZadaj.SetVisible(zaznaczone > 0);
+  ComboBoxMnoz.SetVisible(zaznaczone > 0);
+  SpeedButtonUsunZm.SetVisible(zaznaczone > 0);
+  SpeedButtonUsunZm.SetCaption(zaznaczone > 1 ? "Usuń wybrane warianty zmienne" : "Usuń wybrany wariant zmienny");
+}
+
+void TFormStanU::KlawiszListy(ui::Word& klawisz) {
+  // After Ctrl the buttons follow at the next click.
+  if (KlawiszZaznaczen(CheckListBox, klawisz)) {
+    if (klawisz == 'Z') CheckListBoxClick();
+  } else if (klawisz == ui::VK_DELETE) {
+    SpeedButtonUsunZmClick();
+  }
+}
+
+void TFormStanU::SpeedButtonZadajClick() {
+  const std::string m = ComboBoxMnoz.Text();
+  for (int i = 0; i < CheckListBox.Items().Count(); ++i) {
+    if (!CheckListBox.Checked(i)) continue;
+    std::string t = CheckListBox.Items()[i];
+    const std::size_t a = t.find('('), b = t.find(") ");
+    if (a != std::string::npos && b != std::string::npos && b > a) t = t.substr(0, a + 1) + m + t.substr(b);
+    CheckListBox.Items()[i] = t;
+  }
+  for (int i = 0; i < CheckListBox.Items().Count(); ++i) CheckListBox.SetChecked(i, false);
+  CheckListBoxClick();
+}
+
+void TFormStanU::SpeedButtonUsunStClick() {
+  if (!Komunikat("PYTANIE", "Usunąć wybrany wariant stały?", "", "Tak", "Nie")) return;
+  const int i = ListBox.ItemIndex();
+  if (i >= 0) ListBox.Items().Delete(i);
+  SpeedButtonUsunSt.SetVisible(false);
+}
+
+void TFormStanU::SpeedButtonUsunZmClick() {
+  std::vector<int> zaznaczone;
+  for (int i = 0; i < CheckListBox.Items().Count(); ++i)
+    if (CheckListBox.Checked(i)) zaznaczone.push_back(i);
+  if (zaznaczone.empty()) return;
+  const char* pytanie = zaznaczone.size() > 1 ? "Usunąć wybrane warianty zmienne?" : "Usunąć wybrany wariant zmienny?";
+  if (!Komunikat("PYTANIE", pytanie, "Z tego wariantu do zarysowania", "Tak", "Nie")) return;
+  std::vector<std::string> zostaja;
+  for (int i = 0; i < CheckListBox.Items().Count(); ++i)
+    if (!CheckListBox.Checked(i)) zostaja.push_back(CheckListBox.Items()[i]);
+  CheckListBox.Items().Clear();
+  for (const std::string& t : zostaja) CheckListBox.Items().Add(t);
+  CheckListBoxClick();
+}
+
+void TFormStanU::SpeedButtonDodajClick() {
+  const std::int32_t n = NumerLinii(ComboBoxWar.Text());
+  if (n < 1 || n > static_cast<std::int32_t>(bazowe_.size())) return;
+  const TSchematObciazen& nowy = bazowe_[static_cast<std::size_t>(n - 1)];
+  for (int i = 0; i < CheckListBox.Items().Count(); ++i) {
+    const std::int32_t m = NumerLinii(CheckListBox.Items()[i]);
+    if (m == n) {
+      Komunikat("UWAGA", "Ten wariant już jest dodany");
+      return;
+    }
+    if (m < 1 || m > static_cast<std::int32_t>(bazowe_.size())) continue;
+    const TSchematObciazen& s = bazowe_[static_cast<std::size_t>(m - 1)];
+    for (int g = 0; g < 4; ++g)
+      if (s.GrupyWykluczen[g] != 0 && s.GrupyWykluczen[g] == nowy.GrupyWykluczen[g]) {
+        Komunikat("UWAGA", "Jest już wariant z tej grupy warunkowej");
+        return;
+      }
+  }
+  // Lines added here carry the comma whatever the settings.
+  CheckListBox.Items().Add(LiniaZmiennej(static_cast<std::size_t>(n), "1,0"));
+  int najmniejsza = 100, najwieksza = 0;
+  for (const TSchematObciazen& s : bazowe_)
+    for (std::uint8_t g : s.GrupyWykluczen)
+      if (g != 0) najmniejsza = std::min<int>(najmniejsza, g), najwieksza = std::max<int>(najwieksza, g);
+  const bool wiele = najmniejsza != najwieksza;
+  SpeedButtonDodaj.SetVisible(wiele);
+  ComboBoxWar.SetVisible(wiele);
+  EditOpis.SetText("Do rys/ugięć+" + std::to_string(n));
+}
+
+void TFormStanU::ButtonOKClick() {
+  Wyniki& w = Stan();
+  const std::int32_t N = w.LiczbaBazowych(), K = w.LiczbaDodanych(), M = N + K + 1;
+  std::vector<TWariantDodany> skladniki;
+  for (int i = 0; i < ListBox.Items().Count(); ++i) skladniki.push_back({M, NumerLinii(ListBox.Items()[i]), 1.0f});
+  for (int i = 0; i < CheckListBox.Items().Count(); ++i) {
+    const std::string t = CheckListBox.Items()[i];
+    skladniki.push_back({M, NumerLinii(t), MnoznikLinii(t)});
+  }
+  // An added variant of the same components and factors is not made twice.
+  const PlikZadania dod = w.Plik("DOD", sizeof(TWariantDodany));
+  std::vector<TWariantDodany> zapisane;
+  static_cast<void>(CzytajPlik(dod, zapisane));
+  for (std::int32_t b = 1; b <= K; ++b) {
+    std::vector<TWariantDodany> v;
+    for (const TWariantDodany& r : zapisane)
+      if (r.Wariant == N + b) v.push_back(r);
+    bool taki = v.size() == skladniki.size();
+    for (std::size_t i = 0; taki && i < v.size(); ++i)
+      taki = v[i].Skladnik == skladniki[i].Skladnik && std::fabs(v[i].Mnoznik - skladniki[i].Mnoznik) <= 0.00001f;
+    if (taki) {
+      Komunikat("UWAGA", "Taki wariant już jest");
+      SetModalResult(ui::mrAbort);
+      return;
+    }
+  }
+  for (const TWariantDodany& r : skladniki)
+    if (!ZapisUdany(dod, dod.Dopisz(r))) return;
+  TSchematObciazen nowy{};
+  nowy.Nazwa.Ustaw(EditOpis.Text().substr(0, 40));
+  nowy.Mnoznik[0] = nowy.Mnoznik[1] = nowy.Mnoznik[2] = 1.0f;
+  nowy.Rysy = 1;
+  for (const char* r : {"WAR", "WA0"}) {
+    const PlikZadania f = w.Plik(r, sizeof(TSchematObciazen));
+    if (!ZapisUdany(f, f.Dopisz(nowy))) return;
+  }
+  if (w.Plik("AEN", sizeof(TWspolczynnikiEN)).Istnieje()) {
+    const TWspolczynnikiEN jeden{1.0, 1.0, 1.0, 1.0};
+    // The factor files of the saved attribute sets that exist.
+    for (const char* r : {"AEN", "AE0", "AE1", "AE2", "AE3", "AE4", "AE5"}) {
+      const PlikZadania f = w.Plik(r, sizeof(TWspolczynnikiEN));
+      if (f.Istnieje() && !ZapisUdany(f, f.Zapisz(M - 1, jeden))) return;
+    }
+  }
+  w.NaglowekZadania.LiczbaWariantowDodanych = K + 1;
+  ZapiszNaglowekZadania();
+  static_cast<void>(PoliczWariantyDodane());
+  CzytajAtrybutyWariantow();
+  w.BiezacyWariant = M;
+  SetModalResult(ui::mrOk);
+}
+
+}  // namespace qd6::wyniki

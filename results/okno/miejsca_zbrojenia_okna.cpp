@@ -1,0 +1,115 @@
+// The design places of RC bars in the results window: the entry menu of
+// the bar design, the deletion menu of "Kasuj", and the deletions of the
+// design data kept in the task (.ZBB, .ZBD, .ZBE and the other RC files).
+#include <algorithm>
+
+#include "common/miejsca_zbrojenia.h"
+#include "results/okno/okno_wynikow.h"
+#include "results/wyniki.h"
+
+namespace qd6::wyniki {
+
+namespace {
+
+PlikiMiejsc MiejscaZadania(const Wyniki& w) {
+  std::string s = w.Sciezka("ZBB");
+  s.resize(s.size() - 4);
+  return PlikiMiejsc(s);
+}
+
+bool Plyta(const Wyniki& w) { return w.TypModelu() == TypModeluZadania::Plyta; }
+
+}  // namespace
+
+void TFormWyniki::MenuZbrojeniaPretow() {
+  Wyniki& w = Stan();
+  const PlikiMiejsc p = MiejscaZadania(w);
+  // Places of an older layout are not read: they go first.
+  if (!MiejscaWObecnymFormacie(p)) UsunMiejscaZbrojenia(3, false);
+  std::vector<TPretMiejsca> prety;
+  if (!p.ZBE.Istnieje() || !CzytajPlik(p.ZBE, prety)) {
+    PokazWymiarowanieBelek();
+    return;
+  }
+  MenuWymiarowania& m = MenuWym;
+  m.OstatnieMiejsce.SetVisible(!m.OstatniaBelka.empty());
+  m.UsunZbedneDane.SetVisible(
+      std::any_of(prety.begin(), prety.end(), [](const TPretMiejsca& r) { return r.Miejsce == 0 && r.Pret > 0; }));
+  UstawDostepPrzyciskow(true);
+  LabelNrWar.SetVisible(false);
+  UpDownNrWar.SetVisible(false);
+  m.PopupMenuZelbPretow.Popup(PunktMenu.X, PunktMenu.Y);
+}
+
+void TFormWyniki::SpeedButtonKasujClick() {
+  Wyniki& w = Stan();
+  const PlikiMiejsc p = MiejscaZadania(w);
+  MenuWymiarowania& m = MenuWym;
+  m.TylkoBelkowe.SetVisible(false);
+  m.TylkoSlupowe.SetVisible(false);
+  std::vector<TZbrojenieBelki> zbb;
+  if (Plyta(w) && p.ZBB.Istnieje() && CzytajPlik(p.ZBB, zbb))
+    for (const TZbrojenieBelki& r : zbb) (MiejsceSlupa(r) ? m.TylkoSlupowe : m.TylkoBelkowe).SetVisible(true);
+  m.TylkoPretowe.SetVisible(m.TylkoBelkowe.Visible() && m.TylkoSlupowe.Visible());
+  if (m.TylkoBelkowe.Visible() || m.TylkoSlupowe.Visible()) {
+    m.PopupMenuUsunZbr.Popup(std::max(PunktMenu.X - 200, 0), PunktMenu.Y);
+    return;
+  }
+  UsunDaneZelbetu();
+}
+
+void TFormWyniki::UsunDaneZelbetu() {
+  Wyniki& w = Stan();
+  const bool zbo = w.Plik("ZBO", 632).Istnieje(), zbb = w.Plik("ZBB", sizeof(TZbrojenieBelki)).Istnieje();
+  std::string drugi;
+  if (zbo && zbb && Plyta(w)) drugi = "(dla płyty i dla belek)";
+  if (zbo && zbb && w.TypModelu() == TypModeluZadania::Powloka) drugi = "(dla powłok i dla prętów)";
+  // "Tak" is the first button.
+  if (!Komunikat("PYTANIE", "Usunąć wszystkie dane o wymiarowaniu żelbetu?", drugi, "Tak", "Nie")) return;
+  for (const char* r : {"ZBO", "ZBP", "HYB", "SIP", "ZBT", "ZB3", "PPO", "RYP", "RYT", "RYS", "RY3", "WZB", "ZBB",
+                        "ZBD", "ZBE", "ZBR"}) {
+    const PlikZadania f = w.Plik(r, 1);
+    if (f.Istnieje() && !UsunPlik(f)) return;
+  }
+  ZapiszNaglowekZadania();
+  SpeedButtonKasuj.SetVisible(false);
+  PaintBoxSzkicPaint();
+}
+
+void TFormWyniki::UsunMiejscaZbrojenia(int rodzaj, bool pytaj) {
+  Wyniki& w = Stan();
+  if (!pytaj) {
+    Komunikat("INFORMACJA", "Stare dane do wymiarowania prętów", "Zostaną usunięte");
+  } else {
+    std::string pierwszy, drugi;
+    if (!Plyta(w))
+      drugi = "Usunąć dane wymiarowania wszystkich prętów?";
+    else if (rodzaj == 1)
+      pierwszy = "Usunąć dane wymiarowania belek w płycie?";
+    else if (rodzaj == 2)
+      pierwszy = "Usunąć dane wymiarowania słupów w płycie?";
+    else
+      pierwszy = "Usunąć dane wymiarowania wszystkich belek i słupów?", drugi = "(wymiarowanie prętowe)";
+    if (!Komunikat("PYTANIE", pierwszy, drugi, "Tak", "Nie")) return;
+  }
+  const RodzajMiejscDoUsuniecia r = rodzaj == 1   ? RodzajMiejscDoUsuniecia::Belki
+                                    : rodzaj == 2 ? RodzajMiejscDoUsuniecia::Slupy
+                                                  : RodzajMiejscDoUsuniecia::Wszystkie;
+  const PlikiMiejsc p = MiejscaZadania(w);
+  if (!ZapisUdany(p.ZBB, UsunMiejscaRodzaju(p, r))) return;
+  ZapiszNaglowekZadania();
+  SpeedButtonKasuj.SetVisible(w.Plik("ZBO", 632).Istnieje() || p.ZBB.Istnieje());
+  PaintBoxSzkicPaint();
+}
+
+void TFormWyniki::UsunZbedneDaneWymiarowania(bool pytaj) {
+  Wyniki& w = Stan();
+  if (pytaj && !Komunikat("PYTANIE", "Usunąć zbędne dane wymiarowania?", "Nastąpi zmiana numeracji miejsc", "Tak",
+                          "Nie"))
+    return;
+  const PlikiMiejsc p = MiejscaZadania(w);
+  if (!ZapisUdany(p.ZBB, UsunZbedneMiejsca(p, Plyta(w)))) return;
+  PaintBoxSzkicPaint();
+}
+
+}  // namespace qd6::wyniki
