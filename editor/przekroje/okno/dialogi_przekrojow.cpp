@@ -342,4 +342,63 @@ double TFormDlDrewna::Dlugosc() const {
   return L(EditDl) * k;
 }
 
+// ------------------------------------------------------- section search
+
+TFormSzukajPrz::TFormSzukajPrz(Edytor& e) : Form("TFormSzukajPrz"), e_(e) {
+  SetCaption("Szukanie przekroju ");
+  SetClientSize(260, 300);
+  Label1.SetBounds(8, 8, 240, 16);
+  Label1.SetCaption("Wpisz tekst");
+  EditNazwa.SetBounds(8, 28, 240, 21);
+  Label2.SetBounds(8, 54, 240, 16);
+  Label2.SetCaption("następnie wybierz przekrój");
+  Label2.SetVisible(false);
+  ListBoxPrz.SetBounds(8, 74, 240, 160);
+  Label3.SetBounds(8, 238, 240, 16);
+  Label3.SetCaption("i wciśnij OK");
+  Label3.SetVisible(false);
+  OkAnuluj(*this, ButtonOK, SpeedButtonAnuluj, 264);
+  ButtonOK.SetHint("Przejście do wybierania elementów");
+  ButtonOK.SetModalResult(ui::mrOk);
+  SpeedButtonAnuluj.SetHint("Zamknięcie okna bez wybierania elementów");
+  SpeedButtonAnuluj.OnClick = [this](ui::Component*) {
+    e_.NumerPrzekroju = 0;
+    SetModalResult(ui::mrAbort);
+  };
+  std::vector<TPrzekroj> p;
+  CzytajPrzekroje(e, p);
+  for (const TPrzekroj& r : p) nazwy_.push_back(r.Nazwa.Tekst());
+  EditNazwa.OnChange = [this](ui::Component*) { Szukaj(); };
+  ListBoxPrz.OnClick = [this](ui::Component*) { Wybierz(); };
+  ListBoxPrz.OnDblClick = [this](ui::Component*) {
+    Wybierz();
+    SetModalResult(ui::mrOk);
+  };
+  SetActiveControl(&EditNazwa);
+}
+
+void TFormSzukajPrz::Szukaj() {
+  ListBoxPrz.Items().Clear();
+  const std::string t = EditNazwa.Text();
+  Label2.SetVisible(!t.empty());
+  if (t.empty()) return;
+  for (std::size_t i = 0; i < nazwy_.size(); ++i)
+    if (nazwy_[i].find(t) != std::string::npos) ListBoxPrz.Items().Add(std::to_string(i + 1) + "." + nazwy_[i]);
+}
+
+void TFormSzukajPrz::Wybierz() {
+  const int k = ListBoxPrz.ItemIndex();
+  if (k < 0) return;
+  const std::string wiersz = ListBoxPrz.Items()[k];
+  const std::string nazwa = wiersz.substr(wiersz.find('.') + 1);
+  e_.NumerPrzekroju = 0;
+  if (!EditNazwa.Text().empty())
+    for (std::size_t i = 0; i < nazwy_.size(); ++i)
+      if (nazwy_[i] == nazwa) {
+        e_.NumerPrzekroju = static_cast<std::int32_t>(i + 1);
+        break;
+      }
+  Label3.SetVisible(true);
+}
+
 }  // namespace qd6::edytor

@@ -5,6 +5,8 @@
 // current records, refuses zero values with the system's message and
 // stays open, and on OK leaves what was typed in the current records.
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "editor/przekroje/przekroje.h"
 #include "ui/formularz.h"
@@ -130,6 +132,27 @@ class TFormDlDrewna : public ui::Form {
   explicit TFormDlDrewna(double dlugosc);
   // The length typed times 0,8 for a continuous beam, 2,0 for a cantilever.
   double Dlugosc() const;
+};
+
+// "Szukanie przekroju ": the sections whose names hold the typed text
+// (letter case as typed); a click on a line makes its section current in
+// NumerPrzekroju, OK or a double click keeps it, "Anuluj" clears it.
+class TFormSzukajPrz : public ui::Form {
+ public:
+  ui::Label Label1{this, "Label1"};
+  ui::Label Label2{this, "Label2"};
+  ui::Label Label3{this, "Label3"};
+  ui::Edit EditNazwa{this, "EditNazwa"};
+  ui::ListBox ListBoxPrz{this, "ListBoxPrz"};
+  ui::Button ButtonOK{this, "ButtonOK"};
+  ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
+  explicit TFormSzukajPrz(Edytor& e);
+
+ private:
+  Edytor& e_;
+  std::vector<std::string> nazwy_;
+  void Szukaj();
+  void Wybierz();
 };
 
 }  // namespace qd6::edytor

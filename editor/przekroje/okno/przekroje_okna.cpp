@@ -86,6 +86,7 @@ PrzekrojeOkna::PrzekrojeOkna(TFormDane& okno)
       UsunAllPrz(&PopupMenuPrzekroje, "UsunAllPrz", "Usuń wszystkie"),
       UsunZbednePrz(&PopupMenuPrzekroje, "UsunZbednePrz", "Usuń zbędne"),
       ZamienPrz(&PopupMenuPrzekroje, "ZamienPrz", "Zamień przekrój.."),
+      SzukajPrz(&PopupMenuPrzekroje, "SzukajPrz", "Szukaj przekroju.."),
       DlugosciBelek(&PopupMenuPrzekroje, "DlugosciBelek", "Długości belek"),
       ZadajDlugosci(&DlugosciBelek, "ZadajDlugosci", "Zadaj długości"),
       UsunDlugosci(&DlugosciBelek, "UsunDlugosci", "Usuń długości"),
@@ -139,6 +140,7 @@ void PrzekrojeOkna::PodlaczPrzyciski() {
     ZapiszGeometrieIKrok(e);
     okno_.Przerysuj();
   };
+  SzukajPrz.OnClick = [this](ui::Component*) { SzukajPrzekroju(StanEdytora()); };
   ZadajDlugosci.OnClick = [this](ui::Component*) { RozpocznijDlugosciDrewna(StanEdytora()); };
   UsunDlugosci.OnClick = [this](ui::Component*) {
     Edytor& e = StanEdytora();
@@ -438,6 +440,7 @@ void PrzekrojeOkna::MenuPrzekrojow(Edytor& e) {
   UsunAllPrz.SetVisible(S >= 1);
   UsunZbednePrz.SetVisible(pelny && zbedny);
   ZamienPrz.SetVisible(S > 1 && pelny);
+  SzukajPrz.SetVisible(S > 10 && pelny);
   DlugosciBelek.SetVisible(pelny && SaPretyDrewniane(e));
   UsunDlugosci.SetVisible(SaDlugosciDrewna(e));
   const ui::TPoint m = ui::Mouse().CursorPos();
@@ -496,6 +499,17 @@ void PrzekrojeOkna::Oblicz(Edytor& e, std::int32_t n) {
   }
   okno_.Przerysuj();
   ZadajPrzekrojZMenu(e, 0);
+}
+
+// "Szukaj przekroju..": the section found by its name is assigned as one
+// chosen in the menu.
+void PrzekrojeOkna::SzukajPrzekroju(Edytor& e) {
+  e.NumerPrzekroju = 0;
+  TFormSzukajPrz d(e);
+  const bool ok = MiejsceDialogu(d) == ui::mrOk;
+  const std::int32_t n = e.NumerPrzekroju;
+  e.NumerPrzekroju = 0;
+  if (ok && n >= 1) ZadajPrzekrojZMenu(e, n);
 }
 
 // "Zamień przekrój..": a variable section cannot be the replacement.

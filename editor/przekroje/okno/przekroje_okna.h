@@ -41,6 +41,7 @@ class PrzekrojeOkna {
   ui::MenuItem UsunAllPrz;
   ui::MenuItem UsunZbednePrz;
   ui::MenuItem ZamienPrz;
+  ui::MenuItem SzukajPrz;
   // "Długości belek": construction lengths of timber members.
   ui::MenuItem DlugosciBelek;
   ui::MenuItem ZadajDlugosci;
@@ -66,6 +67,7 @@ class PrzekrojeOkna {
   void PokazGruboscJako(bool kolory);
   void ZamienGruboscClick(Edytor& e);
   void ZamienPrzekrojClick(Edytor& e);
+  void SzukajPrzekroju(Edytor& e);
   void ParametryClick(Edytor& e);
   void Oblicz(Edytor& e, std::int32_t n);
   void ZadajPrzekrojZMenu(Edytor& e, std::int32_t n);
