@@ -109,7 +109,8 @@ std::string TFormStanU::LiniaZmiennej(std::size_t nr, const std::string& mnoznik
 }
 
 void TFormStanU::FormActivate() {
-  if (!bazowe_.empty()) return;
+  if (aktywowany_) return;
+  aktywowany_ = true;
   Wyniki& w = Stan();
   kropka_ = CzytajKropkeDziesietna();
   ComboBoxMnoz.SetItemIndex(6);  // "0,7"

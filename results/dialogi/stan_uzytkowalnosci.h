@@ -56,6 +56,7 @@ class TFormStanU : public ui::Form {
   std::string LiniaZmiennej(std::size_t nr, const std::string& mnoznik) const;
   std::vector<TSchematObciazen> bazowe_;
   bool kropka_ = false;
+  bool aktywowany_ = false;
 };
 
 }  // namespace qd6::wyniki
