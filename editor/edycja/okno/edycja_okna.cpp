@@ -298,7 +298,9 @@ void EdycjaOkna::PodlaczMysz() {
         break;
       default:
         PunktKlikniecia(e, x, y);
-        if (e.Edycja.Polecenie == PolecenieEdycji::ObszarCzworokat || e.Edycja.Polecenie == PolecenieEdycji::ObrotOs)
+        if (e.Edycja.Polecenie == PolecenieEdycji::ObszarCzworokat || e.Edycja.Polecenie == PolecenieEdycji::ObrotOs ||
+            (e.Edycja.Polecenie == PolecenieEdycji::WyborDlaPolecenia &&
+             e.Edycja.Narzedzie == NarzedzieWyboru::Plaszczyzna && e.Edycja.PunktyWyboru.size() >= 3))
           Klikniecie(e);
         break;
     }
@@ -382,6 +384,11 @@ std::vector<std::int32_t> EdycjaOkna::WybranePlaskie(const Edytor& e) {
 void EdycjaOkna::RozpocznijWyborTrzechWezlow(const std::string& prompt, std::function<void()> wykonaj) {
   RozpocznijWyborDlaPolecenia(prompt, std::move(wykonaj), false, false);
   UstawNarzedzie(StanEdytora(), static_cast<int>(NarzedzieWyboru::Luk));
+}
+
+void EdycjaOkna::RozpocznijWyborPlaszczyzna(const std::string& prompt, std::function<void()> wykonaj) {
+  RozpocznijWyborDlaPolecenia(prompt, std::move(wykonaj), false, false);
+  UstawNarzedzie(StanEdytora(), static_cast<int>(NarzedzieWyboru::Plaszczyzna));
 }
 
 void EdycjaOkna::Rozpocznij(Edytor& e, int polecenie, const char* prompt) {
@@ -580,6 +587,11 @@ void EdycjaOkna::Klikniecie(Edytor& e) {
         // The three nodes themselves are what the command takes.
         if (auto wykonaj = s.WykonajNaWezlach) wykonaj();
         return;
+      }
+      if (s.Narzedzie == NarzedzieWyboru::Plaszczyzna) {
+        // The three points span the command's plane; the next three start anew.
+        if (auto wykonaj = s.WykonajNaWezlach) wykonaj();
+        break;
       }
       WykonajWybor(e);
       if (!e.ZbiorWyboru.empty() && s.WykonajNaWezlach) s.WykonajNaWezlach();

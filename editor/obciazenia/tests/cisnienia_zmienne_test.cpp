@@ -129,5 +129,89 @@ TEST_F(CisnieniaZmienne, ArcRuleMeasuresAlongCentresAndCancelLaysNothing) {
   edytor::ZakonczObciazenia();
 }
 
+
+// "Linia odniesienia": three picked nodes I, J, K give the line IJ and the
+// side of K; the value changes across the line, r = b / d with b the
+// distance of the element's centre from IJ towards K. First nodes 1, 2, 3
+// of the bottom edge: they lie on one line, the message comes and the pick
+// goes on. Then I = node 1 (0,0), J = node 6 (0,1), K = node 4 (3,0): the
+// strip between x = 0 and x = 3 is reached, centres x = 0.5, 1.5, 2.5 give
+// r = x / 4 = 1/8, 3/8, 5/8 and the element at x = 3.5 lies beyond K and
+// gets nothing. With -2 kPa on the line and -10 kPa at 4 m, p(x) = -2 - 2x
+// and by hand the load is its integral over 0..3 m of the 1 m wide strip,
+// -(2x + x²) = -15 kN; the real Kalder6's corners hold it.
+TEST_F(CisnieniaZmienne, ReferenceLineLaysAcrossItUpToK) {
+  ASSERT_NO_FATAL_FAILURE(Pasmo());
+  const std::vector<ui::TPoint> px = Piksele();
+  ASSERT_EQ(px.size(), 10u);
+  const std::string s = "click TFormDane.StarySchematObc\nclick TFormDane.SpeedButtonObc\nclick TFormDane.Cisnienie\n"
+                        "click " + d + "RadioButtonLinia\nexpect " + d + "Label8 Linia odniesienia\nset " + d +
+                        "EditPocz -2\nset " + d + "EditWar -10\nset " + d + "EditOdl 4\nclick " + d + "ButtonOK\n" +
+                        Klik(px[0]) + Klik(px[1]) + Klik(px[2]) + "answer \"Trzy węzły na prostej\" OK\n" +
+                        Klik(px[0]) + Klik(px[5]) + Klik(px[3]) + "click TFormDane.SpeedButtonZakoncz\n";
+  ASSERT_EQ(Uruchom(s), 0) << bledy_;
+
+  std::vector<TTypObcCiaglego> typy;
+  ASSERT_EQ(P().TYC.CzytajWszystkie(typy), StanPliku::Ok);
+  ASSERT_EQ(typy.size(), 1u);
+  EXPECT_EQ(typy[0].P[0], -2.0f);
+  EXPECT_EQ(typy[0].P[1], -10.0f);
+  EXPECT_EQ(typy[0].P[2], 4.0f);
+  EXPECT_EQ(typy[0].P[3], 1.0f);
+  std::vector<TCisnienie> cis;
+  ASSERT_EQ(P().CIS.CzytajWszystkie(cis), StanPliku::Ok);
+  ASSERT_EQ(cis.size(), 3u);
+  for (int k = 0; k < 3; ++k) {
+    SCOPED_TRACE("record " + std::to_string(k + 1));
+    EXPECT_EQ(cis[k].Element, k + 1);
+    EXPECT_EQ(cis[k].Typ, 1);
+    EXPECT_NEAR(cis[k].Polozenie, (0.5 + k) / 4, 1e-12);
+  }
+  ASSERT_TRUE(edytor::CzytajNaglowekZadania());
+  ASSERT_TRUE(ob::OtworzSchemat(E(), 1));
+  EXPECT_NEAR(ob::LiczSumyObciazen(E()).P[2], -15, 1e-9);
+  edytor::ZakonczObciazenia();
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  Wczytaj(1).Rownowaga(1, {0, 0, -15}, 1e-4);
+}
+
+// Each three picked nodes lay the load again as an undo step of its own.
+// A second line I = node 5 (4,0), J = node 10 (4,1), K = node 3 (2,0)
+// measures from x = 4 towards smaller x: centres 3.5 and 2.5 get r = 1/8
+// and 3/8, the element at 2.5 losing its first load. "Cofnij obciążenie"
+// after it gives back the three records of the first line alone; the
+// second line laid again in a new run leaves r = 1/8, 3/8, 3/8, 1/8, i.e.
+// -3, -5, -5, -3 kPa on the four square metres, -16 kN.
+TEST_F(CisnieniaZmienne, EachReferenceLinePickIsAnUndoStep) {
+  ASSERT_NO_FATAL_FAILURE(Pasmo());
+  const std::vector<ui::TPoint> px = Piksele();
+  ASSERT_EQ(px.size(), 10u);
+  const std::string start = "click TFormDane.StarySchematObc\nclick TFormDane.SpeedButtonObc\nclick TFormDane.Cisnienie\n"
+                            "click " + d + "RadioButtonLinia\nset " + d + "EditPocz -2\nset " + d + "EditWar -10\nset " +
+                            d + "EditOdl 4\nclick " + d + "ButtonOK\n";
+  const std::string druga = Klik(px[4]) + Klik(px[9]) + Klik(px[2]);
+  ASSERT_EQ(Uruchom(start + Klik(px[0]) + Klik(px[5]) + Klik(px[3]) + druga +
+                    "click TFormDane.SpeedButtonZakoncz\nclick TFormDane.CofnijObc\n"),
+            0)
+      << bledy_;
+  std::vector<TCisnienie> cis;
+  ASSERT_EQ(P().CIS.CzytajWszystkie(cis), StanPliku::Ok);
+  ASSERT_EQ(cis.size(), 3u);
+  for (int k = 0; k < 3; ++k) EXPECT_NEAR(cis[k].Polozenie, (0.5 + k) / 4, 1e-12) << "record " << k + 1;
+
+  ASSERT_EQ(Uruchom(start + druga + "click TFormDane.SpeedButtonZakoncz\n"), 0) << bledy_;
+  ASSERT_EQ(P().CIS.CzytajWszystkie(cis), StanPliku::Ok);
+  ASSERT_EQ(cis.size(), 4u);
+  const double r[4] = {0.125, 0.375, 0.375, 0.125};
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_EQ(cis[k].Element, k + 1) << "record " << k + 1;
+    EXPECT_NEAR(cis[k].Polozenie, r[k], 1e-12) << "record " << k + 1;
+  }
+  ASSERT_TRUE(edytor::CzytajNaglowekZadania());
+  ASSERT_TRUE(ob::OtworzSchemat(E(), 1));
+  EXPECT_NEAR(ob::LiczSumyObciazen(E()).P[2], -16, 1e-9);
+  edytor::ZakonczObciazenia();
+}
+
 }  // namespace
 }  // namespace qd6::droga
