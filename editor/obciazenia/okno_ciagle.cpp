@@ -29,7 +29,7 @@ void Strzalki(ui::UpDown& u, ui::Edit& pole, const char* jednostka, bool odleglo
 
 }  // namespace
 
-TFormCiagle::TFormCiagle(const std::string& podpis, ob::StanObcCiaglego& stan)
+TFormCiagle::TFormCiagle(const std::string& podpis, ob::StanObcCiaglego& stan, bool obiekt3D)
     : Form("TFormCiagle"), stan_(stan) {
   SetCaption(podpis);
   SetBorderStyle(ui::bsDialog);
@@ -62,8 +62,10 @@ TFormCiagle::TFormCiagle(const std::string& podpis, ob::StanObcCiaglego& stan)
   UpDownOdl.SetBounds(180, 80, 16, 21);
   Label7.SetBounds(120, 104, 76, 16);
   Label7.SetCaption("od początku");
+  Label8.SetBounds(8, 124, 185, 16);
+  Label8.SetCaption("(Linii odniesienia)");
 
-  GroupBox2.SetBounds(216, 32, 200, 90);
+  GroupBox2.SetBounds(216, 32, 200, 134);
   GroupBox2.SetCaption(" Sposób zadawania ");
   RadioButtonStale.SetBounds(8, 18, 185, 17);
   RadioButtonStale.SetCaption("Wartość stała w obszarze");
@@ -71,18 +73,25 @@ TFormCiagle::TFormCiagle(const std::string& podpis, ob::StanObcCiaglego& stan)
   RadioButtonOdc.SetCaption("Wartość zmienna w odcinku");
   RadioButtonLuk.SetBounds(8, 62, 185, 17);
   RadioButtonLuk.SetCaption("Wartość zmienna po łuku");
+  RadioButtonLinia.SetBounds(8, 84, 185, 17);
+  RadioButtonLinia.SetCaption("Linia odniesienia");
+  RadioButtonPlaszcz.SetBounds(8, 106, 185, 17);
+  RadioButtonPlaszcz.SetCaption("Płaszczyzna odniesienia");
+  RadioButtonPlaszcz.SetVisible(obiekt3D);
   RadioButtonStale.OnClick = [this](ui::Component*) { UstawRegule(ob::rwStala); };
   RadioButtonOdc.OnClick = [this](ui::Component*) { UstawRegule(ob::rwOdcinek); };
   RadioButtonLuk.OnClick = [this](ui::Component*) { UstawRegule(ob::rwLuk); };
+  RadioButtonLinia.OnClick = [this](ui::Component*) { UstawRegule(ob::rwLinia); };
+  RadioButtonPlaszcz.OnClick = [this](ui::Component*) { UstawRegule(ob::rwPlaszczyzna); };
 
-  LabelEnter.SetBounds(8, 190, 150, 16);
+  LabelEnter.SetBounds(8, 214, 150, 16);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
-  SpeedButtonAnuluj.SetBounds(230, 150, 80, 25);
+  SpeedButtonAnuluj.SetBounds(230, 176, 80, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonAnuluj.SetHint("Zamykanie okna bez dalszych działań");
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
-  ButtonOK.SetBounds(320, 150, 80, 25);
+  ButtonOK.SetBounds(320, 176, 80, 25);
   ButtonOK.SetCaption("Zadaj");
   ButtonOK.SetHint("Przyjęcie danych i wybór miejsca");
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
@@ -100,12 +109,23 @@ TFormCiagle::TFormCiagle(const std::string& podpis, ob::StanObcCiaglego& stan)
   EditWar.SetText(FormatujWartosc(0, 4, 4, stan_.Regula == ob::rwStala && stan_.Koniec == 0 ? 1 : stan_.Koniec) +
                   " kPa");
   EditOdl.SetText(stan_.Odleglosc > 0 ? FormatujWartosc(0, 4, 4, stan_.Odleglosc) + " m" : "1 m");
-  // Rules from reference lines and planes are not offered here.
-  const std::uint8_t regula = stan_.Regula <= ob::rwLuk ? stan_.Regula : static_cast<std::uint8_t>(ob::rwStala);
-  (regula == ob::rwOdcinek ? RadioButtonOdc : regula == ob::rwLuk ? RadioButtonLuk : RadioButtonStale).SetChecked(true);
+  // A reference plane kept from a 3-D object is not offered elsewhere.
+  const std::uint8_t regula =
+      stan_.Regula == ob::rwPlaszczyzna && !obiekt3D ? static_cast<std::uint8_t>(ob::rwStala) : stan_.Regula;
+  PrzyciskReguly(regula).SetChecked(true);
   UstawRegule(regula);
-  SetClientSize(424, 212);
+  SetClientSize(424, 236);
   SetColor(KolorTlaOkien());
+}
+
+ui::RadioButton& TFormCiagle::PrzyciskReguly(std::uint8_t regula) {
+  switch (regula) {
+    case ob::rwOdcinek: return RadioButtonOdc;
+    case ob::rwLuk: return RadioButtonLuk;
+    case ob::rwLinia: return RadioButtonLinia;
+    case ob::rwPlaszczyzna: return RadioButtonPlaszcz;
+    default: return RadioButtonStale;
+  }
 }
 
 void TFormCiagle::UstawRegule(std::uint8_t regula) {
@@ -114,6 +134,9 @@ void TFormCiagle::UstawRegule(std::uint8_t regula) {
   for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelWar, &EditWar, &UpDownWar, &LabelOdl, &EditOdl,
                                                             &UpDownOdl, &Label7})
     c->SetVisible(zmienna);
+  const bool odniesienie = regula == ob::rwLinia || regula == ob::rwPlaszczyzna;
+  Label8.SetCaption(regula == ob::rwPlaszczyzna ? "(Płaszczyzna odniesienia)" : "Linia odniesienia");
+  Label8.SetVisible(odniesienie);
   ButtonOK.SetFocus();
 }
 
@@ -129,7 +152,9 @@ void TFormCiagle::ButtonOKClick() {
     EditOdl.SetFocus();
     return;
   }
-  s.Regula = RadioButtonOdc.Checked() ? ob::rwOdcinek : RadioButtonLuk.Checked() ? ob::rwLuk : ob::rwStala;
+  s.Regula = ob::rwStala;
+  for (std::uint8_t r : {ob::rwOdcinek, ob::rwLuk, ob::rwLinia, ob::rwPlaszczyzna})
+    if (PrzyciskReguly(r).Checked()) s.Regula = r;
   stan_ = s;
   SetModalResult(ui::mrOk);
 }

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "common/liczby.h"
+#include "editor/geometria.h"
 #include "editor/obciazenia/obciazenia.h"
 
 namespace qd6::edytor::obciazenia {
@@ -70,6 +71,38 @@ std::vector<double> PolozeniaElementow(const Edytor& e, const std::vector<std::i
     r.push_back((s.Regula == rwOdcinek ? odleglosc(c, c1) : droga) / s.Odleglosc);
   }
   return r;
+}
+
+bool PolozeniaOdniesienia(const Edytor& e, const TPunkt3& I, const TPunkt3& J, const TPunkt3& K,
+                          const StanObcCiaglego& s, bool elementowy, double tolerancja,
+                          ElementyOdniesienia& wynik) {
+  wynik = {};
+  TMacierz3 osie{};
+  if (!NormalnaTrojkata(I, J, K, osie)) return false;
+  auto rzut = [&](const TPunkt3& p, int os) {
+    return (p.x - I.x) * osie[0][os] + (p.y - I.y) * osie[1][os] + (p.z - I.z) * osie[2][os];
+  };
+  if (s.Odleglosc == 0) return true;  // the dialog refuses it; nothing to lay
+  const double dlugoscIJ = rzut(J, 0), szerokosc = rzut(K, 1);
+  for (std::size_t i = 0; i < e.ElementyPlaskie.size(); ++i) {
+    const TElementPlaski& el = e.ElementyPlaskie[i];
+    if (el.Wezly[0] <= 0 || (i < e.WidocznePlaskie.size() && !e.WidocznePlaskie[i])) continue;
+    const TPunkt3 c = SrodekElementu(e, el);
+    double r;
+    if (s.Regula == rwLinia) {
+      const double a = rzut(c, 0), b = rzut(c, 1), m = rzut(c, 2);
+      if (a < 0 || a > dlugoscIJ || b < 0 || b > szerokosc || !(std::fabs(m) < tolerancja)) continue;
+      r = (elementowy ? std::fabs(b) : b) / s.Odleglosc;
+    } else if (s.Regula == rwPlaszczyzna) {
+      const double m = rzut(c, 2);
+      r = (elementowy ? std::fabs(m) : m) / s.Odleglosc;
+    } else {
+      return true;
+    }
+    wynik.Elementy.push_back(static_cast<std::int32_t>(i + 1));
+    wynik.Polozenia.push_back(r);
+  }
+  return true;
 }
 
 }  // namespace qd6::edytor::obciazenia

@@ -46,4 +46,20 @@ std::vector<std::int32_t> ElementyWzdluzWyboru(const Edytor& e, const std::vecto
 std::vector<double> PolozeniaElementow(const Edytor& e, const std::vector<std::int32_t>& elementy,
                                        const StanObcCiaglego& s);
 
+// The shown plane elements a load from a reference line or plane through
+// the picked points I, J, K reaches, with their relative positions. The axes
+// are e1 along IJ, n normal to the plane IJK and e2 = n x e1 (towards K);
+// with c the element centre, a = (c - I).e1, b = (c - I).e2, m = (c - I).n:
+// from a line (rule 3) an element lying in the plane (|m| below the pick
+// tolerance `tolerancja`, m) inside the rectangle 0 <= a <= |IJ|, 0 <= b <= (K - I).e2
+// gets r = b / d; from a plane (rule 4) every shown element gets r = m / d.
+// Element-system loads take |b| and |m|. False when I, J, K lie on one line.
+struct ElementyOdniesienia {
+  std::vector<std::int32_t> Elementy;
+  std::vector<double> Polozenia;
+};
+bool PolozeniaOdniesienia(const Edytor& e, const TPunkt3& I, const TPunkt3& J, const TPunkt3& K,
+                          const StanObcCiaglego& s, bool elementowy, double tolerancja,
+                          ElementyOdniesienia& wynik);
+
 }  // namespace qd6::edytor::obciazenia

@@ -370,7 +370,7 @@ bool ObciazeniaOkna::ZadajCisnienia(Edytor& e) {
 bool ObciazeniaOkna::DialogCiagly(Edytor& e, int typModelu) {
   std::string opis;
   {
-    TFormCiagle d(typModelu == 9 ? "Obciążenia ciągłe" : "Obciążenia ciśnieniem", StanCiaglego);
+    TFormCiagle d(typModelu == 9 ? "Obciążenia ciągłe" : "Obciążenia ciśnieniem", StanCiaglego, typModelu == 10);
     d.GroupBox1.SetCaption(" Wartości ");
     if (!Dialog(d)) return false;
     opis = d.EditOpis.Text();
@@ -381,7 +381,8 @@ bool ObciazeniaOkna::DialogCiagly(Edytor& e, int typModelu) {
 
 // The current continuous-load type made current in .TYC, then picks of
 // plane elements (a window for a constant value, a segment for one that
-// varies from its start), each laying it at the positions of the value
+// varies from its start, three nodes for one that varies from a reference
+// line or plane), each laying it at the positions of the value
 // rule and saving the case as an undo step of its own (the first one
 // holding .TYC as it was before the type).
 bool ObciazeniaOkna::WybierzElementyCisnien(Edytor& e, const ob::StanObcCiaglego& stan) {
@@ -394,24 +395,47 @@ bool ObciazeniaOkna::WybierzElementyCisnien(Edytor& e, const ob::StanObcCiaglego
   }
   const std::int32_t numer = NumerTypuCiaglego;
   auto pierwszy = std::make_shared<bool>(true);
+  auto poloz = [this, &e, numer, pierwszy](const std::vector<std::int32_t>& elementy,
+                                          const std::vector<double>& polozenia) {
+    if (elementy.empty() || polozenia.size() != elementy.size()) return;
+    if (!*pierwszy) ZapamietajObciazenia(e);
+    if (!ob::PrzylozCisnienia(e, elementy, numer, polozenia)) {
+      if (!*pierwszy) PorzucKrokObciazen(e);
+      return;
+    }
+    *pierwszy = false;
+    ob::ZapiszSchemat(e);
+    okno_.PaintBoxSzkic.Invalidate();
+  };
+  if (stan.Regula == ob::rwLinia || stan.Regula == ob::rwPlaszczyzna) {
+    // Three picked nodes give the reference line (with the side and width
+    // of the change) or the reference plane; each three lay the load anew.
+    const bool elementowy = BiezacyTypCiaglego.Rodzaj == 8;
+    okno_.EdycjaGeometrii->RozpocznijWyborPlaszczyzna(
+        stan.Regula == ob::rwLinia ? "Wybierz linię odniesienia i kierunek zmian" : "Wybierz płaszczyznę odniesienia",
+        [&e, stan, elementowy, poloz] {
+          const auto& p = e.Edycja.PunktyWyboru;
+          if (p.size() < 3) return;
+          auto punkt = [&](std::size_t k) { return TPunkt3{p[k].x, p[k].y, p[k].z}; };
+          ob::ElementyOdniesienia w;
+          if (!ob::PolozeniaOdniesienia(e, punkt(0), punkt(1), punkt(2), stan, elementowy,
+                                          e.Naglowek().Odchylka, w)) {
+            KomunikatEdytora("BŁĄD", "Trzy węzły na prostej", "", "OK");
+            return;
+          }
+          poloz(w.Elementy, w.Polozenia);
+        });
+    return true;
+  }
   std::string prompt = BiezacyTypCiaglego.Opis.Tekst() + " - wybierz miejsce";
   okno_.EdycjaGeometrii->RozpocznijWyborDlaPolecenia(
       prompt,
-      [this, &e, numer, pierwszy, stan] {
+      [&e, stan, poloz] {
         const bool zmienna = stan.Regula != ob::rwStala;
         const std::vector<std::int32_t> elementy =
             zmienna ? ob::ElementyWzdluzWyboru(e, e.ZbiorWyboru) : ob::ElementyNaWezlach(e, e.ZbiorWyboru);
         if (elementy.empty()) return;
-        const std::vector<double> polozenia = ob::PolozeniaElementow(e, elementy, stan);
-        if (polozenia.size() != elementy.size()) return;
-        if (!*pierwszy) ZapamietajObciazenia(e);
-        if (!ob::PrzylozCisnienia(e, elementy, numer, polozenia)) {
-          if (!*pierwszy) PorzucKrokObciazen(e);
-          return;
-        }
-        *pierwszy = false;
-        ob::ZapiszSchemat(e);
-        okno_.PaintBoxSzkic.Invalidate();
+        poloz(elementy, ob::PolozeniaElementow(e, elementy, stan));
       },
       false, stan.Regula != ob::rwStala);
   return true;

@@ -470,6 +470,11 @@ void EdycjaOkna::RozpocznijWyborTrzechWezlow(const std::string& prompt, std::fun
   UstawNarzedzie(StanEdytora(), static_cast<int>(NarzedzieWyboru::Luk));
 }
 
+void EdycjaOkna::RozpocznijWyborPlaszczyzna(const std::string& prompt, std::function<void()> wykonaj) {
+  RozpocznijWyborDlaPolecenia(prompt, std::move(wykonaj), false, false);
+  UstawNarzedzie(StanEdytora(), static_cast<int>(NarzedzieWyboru::Plaszczyzna));
+}
+
 void EdycjaOkna::Rozpocznij(Edytor& e, int polecenie, const char* prompt) {
   okno_.KoniecTrybuEdycji(false, false);
   StanEdycji& s = e.Edycja;
@@ -674,6 +679,11 @@ void EdycjaOkna::Klikniecie(Edytor& e) {
         // The three nodes themselves are what the command takes.
         if (auto wykonaj = s.WykonajNaWezlach) wykonaj();
         return;
+      }
+      if (s.Narzedzie == NarzedzieWyboru::Plaszczyzna) {
+        // The three points span the command's plane; the next three start anew.
+        if (auto wykonaj = s.WykonajNaWezlach) wykonaj();
+        break;
       }
       WykonajWybor(e);
       if (!e.ZbiorWyboru.empty() && s.WykonajNaWezlach) s.WykonajNaWezlach();

@@ -105,6 +105,10 @@ class EdycjaOkna {
   // PunktyWyboru once the third is picked and ends the pick itself; the
   // sketch is not refitted after it.
   void RozpocznijWyborTrzechWezlow(const std::string& prompt, std::function<void()> wykonaj);
+  // A pick by the plane tool: every third picked point hands the three in
+  // PunktyWyboru to `wykonaj`, and the pick goes on for the next three
+  // until "Zakończ".
+  void RozpocznijWyborPlaszczyzna(const std::string& prompt, std::function<void()> wykonaj);
 
  private:
   // The mirror: the question about load cases, the check of "Lustro

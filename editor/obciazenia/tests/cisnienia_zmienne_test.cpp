@@ -18,23 +18,45 @@ namespace ob = edytor::obciazenia;
 
 class CisnieniaZmienne : public TestDrogi {
  protected:
-  // A plate strip 4 m x 1 m of four 1 m squares, 0.2 m thick, on its four
-  // corners: bottom nodes 1..5 at x = 0..4, top nodes 6..10.
-  void Pasmo() {
+  // A model of plane elements 0.2 m thick with one empty load case.
+  void Model(int typ, const std::vector<TWezel>& wezly, const std::vector<TElementPlaski>& el,
+             const std::vector<TPodpora>& podpory) {
     Wlasciwosci(30000, 0.2, 0, 100, 1000, 1000, 1000);
     TGrubosc g{};
     g.h = 0.2;
     ASSERT_EQ(P().GRU.ZapiszWszystkie(std::vector<TGrubosc>{g}), StanPliku::Ok);
+    H().OczkoX = H().OczkoY = 0.3f;  // the mesh cell every plate start gives
+    Zapisz(typ, wezly, {}, el, podpory);
+    Schematy({edytor::NowyRekordSchematu()});
+    H().MiejscaSzkicu = -1;
+    edytor::ZapiszNaglowekZadania();
+  }
+  // A plate strip 4 m x 1 m of four 1 m squares on its four corners:
+  // bottom nodes 1..5 at x = 0..4, top nodes 6..10.
+  void Pasmo() {
     std::vector<TWezel> wezly;
     for (int j = 0; j <= 1; ++j)
       for (int i = 0; i <= 4; ++i) wezly.push_back(TWezel{1.0 * i, 1.0 * j, 0});
     std::vector<TElementPlaski> el;
     for (int i = 0; i < 4; ++i) el.push_back(Plaski(i + 1, i + 2, i + 7, i + 6));
-    H().OczkoX = H().OczkoY = 0.3f;  // the mesh cell every plate start gives
-    Zapisz(9, wezly, {}, el, {Podpora(1, 1, {2}), Podpora(5, 1, {2}), Podpora(6, 1, {2}), Podpora(10, 1, {2})});
-    Schematy({edytor::NowyRekordSchematu()});
-    H().MiejscaSzkicu = -1;
-    edytor::ZapiszNaglowekZadania();
+    Model(9, wezly, el, {Podpora(1, 1, {2}), Podpora(5, 1, {2}), Podpora(6, 1, {2}), Podpora(10, 1, {2})});
+  }
+  // A 3-D object: a wall in the XZ plane, 2 m long and 3 m high in 1 m
+  // squares (elements 1..6, nodes 1..12 row by row from the foot), fixed at
+  // its foot, with a flange of two squares along its top in the plane
+  // z = 3 out to y = 1 (elements 7, 8; nodes 13..15 at y = 1).
+  void Zagiete() {
+    std::vector<TWezel> wezly;
+    for (int j = 0; j <= 3; ++j)
+      for (int i = 0; i <= 2; ++i) wezly.push_back(TWezel{1.0 * i, 0, 1.0 * j});
+    for (int i = 0; i <= 2; ++i) wezly.push_back(TWezel{1.0 * i, 1, 3});
+    std::vector<TElementPlaski> el;
+    for (int j = 0; j < 3; ++j)
+      for (int i = 0; i < 2; ++i) el.push_back(Plaski(3 * j + i + 1, 3 * j + i + 2, 3 * j + i + 5, 3 * j + i + 4));
+    for (int i = 0; i < 2; ++i) el.push_back(Plaski(i + 10, i + 11, i + 14, i + 13));
+    std::vector<TPodpora> podpory;
+    for (int n : {1, 2, 3}) podpory.push_back(Podpora(n, 1, {0, 1, 2, 3, 4, 5}));
+    Model(10, wezly, el, podpory);
   }
   // Where the editor's sketch draws the nodes.
   std::vector<ui::TPoint> Piksele() {
@@ -127,6 +149,168 @@ TEST_F(CisnieniaZmienne, ArcRuleMeasuresAlongCentresAndCancelLaysNothing) {
   ASSERT_TRUE(ob::OtworzSchemat(E(), 1));
   EXPECT_NEAR(ob::LiczSumyObciazen(E()).P[2], 2, 1e-9);
   edytor::ZakonczObciazenia();
+}
+
+
+// "Linia odniesienia": three picked nodes I, J, K give the line IJ and the
+// side of K; the value changes across the line, r = b / d with b the
+// distance of the element's centre from IJ towards K. First nodes 1, 2, 3
+// of the bottom edge: they lie on one line, the message comes and the pick
+// goes on. Then I = node 1 (0,0), J = node 6 (0,1), K = node 4 (3,0): the
+// strip between x = 0 and x = 3 is reached, centres x = 0.5, 1.5, 2.5 give
+// r = x / 4 = 1/8, 3/8, 5/8 and the element at x = 3.5 lies beyond K and
+// gets nothing. With -2 kPa on the line and -10 kPa at 4 m, p(x) = -2 - 2x
+// and by hand the load is its integral over 0..3 m of the 1 m wide strip,
+// -(2x + x²) = -15 kN; the real Kalder6's corners hold it.
+TEST_F(CisnieniaZmienne, ReferenceLineLaysAcrossItUpToK) {
+  ASSERT_NO_FATAL_FAILURE(Pasmo());
+  const std::vector<ui::TPoint> px = Piksele();
+  ASSERT_EQ(px.size(), 10u);
+  const std::string s = "click TFormDane.StarySchematObc\nclick TFormDane.SpeedButtonObc\nclick TFormDane.Cisnienie\n"
+                        "click " + d + "RadioButtonLinia\nexpect " + d + "Label8 Linia odniesienia\nset " + d +
+                        "EditPocz -2\nset " + d + "EditWar -10\nset " + d + "EditOdl 4\nclick " + d + "ButtonOK\n" +
+                        Klik(px[0]) + Klik(px[1]) + Klik(px[2]) + "answer \"Trzy węzły na prostej\" OK\n" +
+                        Klik(px[0]) + Klik(px[5]) + Klik(px[3]) + "click TFormDane.SpeedButtonZakoncz\n";
+  ASSERT_EQ(Uruchom(s), 0) << bledy_;
+
+  std::vector<TTypObcCiaglego> typy;
+  ASSERT_EQ(P().TYC.CzytajWszystkie(typy), StanPliku::Ok);
+  ASSERT_EQ(typy.size(), 1u);
+  EXPECT_EQ(typy[0].P[0], -2.0f);
+  EXPECT_EQ(typy[0].P[1], -10.0f);
+  EXPECT_EQ(typy[0].P[2], 4.0f);
+  EXPECT_EQ(typy[0].P[3], 1.0f);
+  std::vector<TCisnienie> cis;
+  ASSERT_EQ(P().CIS.CzytajWszystkie(cis), StanPliku::Ok);
+  ASSERT_EQ(cis.size(), 3u);
+  for (int k = 0; k < 3; ++k) {
+    SCOPED_TRACE("record " + std::to_string(k + 1));
+    EXPECT_EQ(cis[k].Element, k + 1);
+    EXPECT_EQ(cis[k].Typ, 1);
+    EXPECT_NEAR(cis[k].Polozenie, (0.5 + k) / 4, 1e-12);
+  }
+  ASSERT_TRUE(edytor::CzytajNaglowekZadania());
+  ASSERT_TRUE(ob::OtworzSchemat(E(), 1));
+  EXPECT_NEAR(ob::LiczSumyObciazen(E()).P[2], -15, 1e-9);
+  edytor::ZakonczObciazenia();
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  Wczytaj(1).Rownowaga(1, {0, 0, -15}, 1e-4);
+}
+
+// Each three picked nodes lay the load again as an undo step of its own.
+// A second line I = node 5 (4,0), J = node 10 (4,1), K = node 3 (2,0)
+// measures from x = 4 towards smaller x: centres 3.5 and 2.5 get r = 1/8
+// and 3/8, the element at 2.5 losing its first load. "Cofnij obciążenie"
+// after it gives back the three records of the first line alone; the
+// second line laid again in a new run leaves r = 1/8, 3/8, 3/8, 1/8, i.e.
+// -3, -5, -5, -3 kPa on the four square metres, -16 kN.
+TEST_F(CisnieniaZmienne, EachReferenceLinePickIsAnUndoStep) {
+  ASSERT_NO_FATAL_FAILURE(Pasmo());
+  const std::vector<ui::TPoint> px = Piksele();
+  ASSERT_EQ(px.size(), 10u);
+  const std::string start = "click TFormDane.StarySchematObc\nclick TFormDane.SpeedButtonObc\nclick TFormDane.Cisnienie\n"
+                            "click " + d + "RadioButtonLinia\nset " + d + "EditPocz -2\nset " + d + "EditWar -10\nset " +
+                            d + "EditOdl 4\nclick " + d + "ButtonOK\n";
+  const std::string druga = Klik(px[4]) + Klik(px[9]) + Klik(px[2]);
+  ASSERT_EQ(Uruchom(start + Klik(px[0]) + Klik(px[5]) + Klik(px[3]) + druga +
+                    "click TFormDane.SpeedButtonZakoncz\nclick TFormDane.CofnijObc\n"),
+            0)
+      << bledy_;
+  std::vector<TCisnienie> cis;
+  ASSERT_EQ(P().CIS.CzytajWszystkie(cis), StanPliku::Ok);
+  ASSERT_EQ(cis.size(), 3u);
+  for (int k = 0; k < 3; ++k) EXPECT_NEAR(cis[k].Polozenie, (0.5 + k) / 4, 1e-12) << "record " << k + 1;
+
+  ASSERT_EQ(Uruchom(start + druga + "click TFormDane.SpeedButtonZakoncz\n"), 0) << bledy_;
+  ASSERT_EQ(P().CIS.CzytajWszystkie(cis), StanPliku::Ok);
+  ASSERT_EQ(cis.size(), 4u);
+  const double r[4] = {0.125, 0.375, 0.375, 0.125};
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_EQ(cis[k].Element, k + 1) << "record " << k + 1;
+    EXPECT_NEAR(cis[k].Polozenie, r[k], 1e-12) << "record " << k + 1;
+  }
+  ASSERT_TRUE(edytor::CzytajNaglowekZadania());
+  ASSERT_TRUE(ob::OtworzSchemat(E(), 1));
+  EXPECT_NEAR(ob::LiczSumyObciazen(E()).P[2], -16, 1e-9);
+  edytor::ZakonczObciazenia();
+}
+
+// "Płaszczyzna odniesienia" in the 3-D object of the wall and its flange:
+// picking
+// I = (0,0,3), J = (2,0,3) and K = (0,1,3) spans that plane with n = +Z;
+// every shown element gets r = (z - 3) / d, with no element picked at all,
+// the flange r = 0. 0 kPa on the plane and -30 kPa at 3 m give
+// p = 10 (3 - z): the wall's rows at z = 0.5, 1.5, 2.5 carry 25, 15, 5 kPa
+// and the flange nothing; by hand the resultant is the integral of
+// 10 (3 - z) over the 3 m height times 2 m, 90 kN normal to the wall, and
+// the real Kalder6's foot holds it.
+TEST_F(CisnieniaZmienne, ReferencePlaneLoadsEveryShownElementByItsDistance) {
+  ASSERT_NO_FATAL_FAILURE(Zagiete());
+  const std::vector<ui::TPoint> px = Piksele();
+  ASSERT_EQ(px.size(), 15u);
+  const std::string s = "click TFormDane.StarySchematObc\nclick TFormDane.SpeedButtonObc\nclick TFormDane.Cisnienie\n"
+                        "click " + d + "RadioButtonPlaszcz\nexpect " + d + "Label8 (Płaszczyzna odniesienia)\nset " +
+                        d + "EditPocz 0\nset " + d + "EditWar -30\nset " + d + "EditOdl 3\nclick " + d +
+                        "ButtonOK\n" + Klik(px[9]) + Klik(px[11]) + Klik(px[12]) +
+                        "click TFormDane.SpeedButtonZakoncz\n";
+  ASSERT_EQ(Uruchom(s), 0) << bledy_;
+
+  std::vector<TTypObcCiaglego> typy;
+  ASSERT_EQ(P().TYC.CzytajWszystkie(typy), StanPliku::Ok);
+  ASSERT_EQ(typy.size(), 1u);
+  EXPECT_EQ(typy[0].Rodzaj, 3);
+  EXPECT_EQ(typy[0].Opis.Tekst(), "Zmienne (0/-30 kPa)");
+  std::vector<TCisnienie> cis;
+  ASSERT_EQ(P().CIS.CzytajWszystkie(cis), StanPliku::Ok);
+  ASSERT_EQ(cis.size(), 8u);
+  for (int k = 0; k < 8; ++k) {
+    SCOPED_TRACE("record " + std::to_string(k + 1));
+    EXPECT_EQ(cis[k].Element, k + 1);
+    EXPECT_NEAR(cis[k].Polozenie, k < 6 ? (k / 2 + 0.5 - 3) / 3 : 0.0, 1e-12);
+  }
+  ASSERT_TRUE(edytor::CzytajNaglowekZadania());
+  ASSERT_TRUE(ob::OtworzSchemat(E(), 1));
+  const ob::SumyObciazen suma = ob::LiczSumyObciazen(E());
+  EXPECT_NEAR(std::fabs(suma.P[1]), 90, 1e-6);
+  EXPECT_NEAR(suma.P[0], 0, 1e-9);
+  EXPECT_NEAR(suma.P[2], 0, 1e-9);
+  edytor::ZakonczObciazenia();
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  Wczytaj(1).Rownowaga(1, {0, suma.P[1], 0}, 1e-4);
+}
+
+// "Linia odniesienia" in the same object: IJ the top edge of the wall from
+// (0,0,3) to (2,0,3) and K = (0,1,3) give the rectangle of the flange; the
+// wall's elements lie inside it seen along n (b = 0) but 0.5 m and more
+// below its plane, beyond the pick tolerance, and get nothing. The flange's
+// centres at b = 0.5 and d = 1 m give r = 0.5; -2 kPa on the line and
+// -10 kPa at 1 m give p = -2 - 8y across the flange, by hand -6 kN per
+// metre of its 2 m length: 12 kN normal to the flange, held at the foot.
+TEST_F(CisnieniaZmienne, ReferenceLineSkipsElementsOffItsPlane) {
+  ASSERT_NO_FATAL_FAILURE(Zagiete());
+  const std::vector<ui::TPoint> px = Piksele();
+  ASSERT_EQ(px.size(), 15u);
+  const std::string s = "click TFormDane.StarySchematObc\nclick TFormDane.SpeedButtonObc\nclick TFormDane.Cisnienie\n"
+                        "click " + d + "RadioButtonLinia\nset " + d + "EditPocz -2\nset " + d + "EditWar -10\nset " +
+                        d + "EditOdl 1\nclick " + d + "ButtonOK\n" + Klik(px[9]) + Klik(px[11]) + Klik(px[12]) +
+                        "click TFormDane.SpeedButtonZakoncz\n";
+  ASSERT_EQ(Uruchom(s), 0) << bledy_;
+  std::vector<TCisnienie> cis;
+  ASSERT_EQ(P().CIS.CzytajWszystkie(cis), StanPliku::Ok);
+  ASSERT_EQ(cis.size(), 2u);
+  for (int k = 0; k < 2; ++k) {
+    EXPECT_EQ(cis[k].Element, 7 + k) << "record " << k + 1;
+    EXPECT_NEAR(cis[k].Polozenie, 0.5, 1e-12) << "record " << k + 1;
+  }
+  ASSERT_TRUE(edytor::CzytajNaglowekZadania());
+  ASSERT_TRUE(ob::OtworzSchemat(E(), 1));
+  const ob::SumyObciazen suma = ob::LiczSumyObciazen(E());
+  EXPECT_NEAR(std::fabs(suma.P[2]), 12, 1e-6);
+  EXPECT_NEAR(suma.P[0], 0, 1e-9);
+  EXPECT_NEAR(suma.P[1], 0, 1e-9);
+  edytor::ZakonczObciazenia();
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  Wczytaj(1).Rownowaga(1, {0, 0, suma.P[2]}, 1e-4);
 }
 
 }  // namespace
