@@ -77,6 +77,8 @@ struct TStanList {
   // The plate moment read-out: its choices and its pick of elements.
   TOpcjeOdczytu OpcjeOdczytuMomentow;
   bool TrwaOdczytMomentow = false;
+  // The reinforcement read-out of the RC design: its pick of elements.
+  bool TrwaOdczytZbrojenia = false;
   // The options of the transverse-force list: fields 1, 2 the components
   // qx, qy; 3 their shear stresses instead; 16 the envelope's minimum lines.
   TOpcjeOdczytu OpcjeListyPoprzecznych;

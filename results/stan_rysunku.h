@@ -66,6 +66,9 @@ struct TMiejsceOdczytu {
 static_assert(sizeof(TMiejsceOdczytu) == 120);
 // The kind of a plate moment read-out place.
 constexpr std::int32_t kOdczytMomentow = 3;
+// The kinds of a reinforcement read-out place of a plate and of a wall.
+constexpr std::int32_t kOdczytZbrojeniaPlyty = 10;
+constexpr std::int32_t kOdczytZbrojeniaTarczy = 100;
 
 // The pick method of a running pick, named on the status strip.
 enum class MetodaWyboru : std::uint8_t { Brak, Klikiem, Okno, Odcinek, Lamana, TrzyWezly, Wielokat, Plaszczyzna };

@@ -39,6 +39,7 @@ void TFormWyniki::InstalujListy() {
     l.TrwaLista = RodzajListy::Brak;
     l.TrwaOdczyt = RodzajOdczytuWezlow::Brak;
     l.TrwaOdczytMomentow = false;
+    l.TrwaOdczytZbrojenia = false;
     l.CiagnieOkno = false;
     Stan().WarstwyPretow.Wybor.Tryby.StrzalkaUgiecia = false;
     Stan().Rysunek.ZbiorWyboru.clear();
@@ -210,6 +211,16 @@ bool TFormWyniki::MyszListy(bool wDol, ui::MouseButton b, int x, int y) {
     if (wybor.empty()) return true;
     DodajOdczytyMomentow(w, wybor);
     if (ui::MenuItem* p = Powierzchnie ? Powierzchnie->Mom.Pozycja("PokazOdczytyMom") : nullptr) p->SetChecked(true);
+    SpeedButtonZakoncz.Click();
+    PaintBoxSzkicPaint();
+    return true;
+  }
+  if (l.TrwaOdczytZbrojenia) {
+    const auto okno = Przeciagniete(l, wDol, x, y);
+    if (!okno) return true;
+    // A window that finds nothing to label leaves the pick on.
+    const std::vector<std::int32_t> wybor = WyborOknem(w, *okno, RodzajWyboru::Plaskie);
+    if (wybor.empty() || !DodajOdczytyZbrojenia(w, wybor)) return true;
     SpeedButtonZakoncz.Click();
     PaintBoxSzkicPaint();
     return true;

@@ -12,5 +12,10 @@ namespace qd6::wyniki {
 // One place of kind 3 for each picked element (store positions) that has
 // none yet; the labels are shown from now on.
 void DodajOdczytyMomentow(Wyniki& w, const std::vector<std::int32_t>& elementy);
+// One reinforcement read-out place (kind 10 on a plate, 100 on a wall) for
+// each picked element that has none yet and that the read-out can label:
+// any designed element for moments, else one with required or provided
+// steel in a layer read. False when no place was added.
+bool DodajOdczytyZbrojenia(Wyniki& w, const std::vector<std::int32_t>& elementy);
 
 }  // namespace qd6::wyniki

@@ -6,6 +6,7 @@
 #include "common/komunikat_sufler.h"
 #include "common/rejestr.h"
 #include "results/czytanie_zadania.h"
+#include "results/design/zelbet_plyt_dialogi.h"
 #include "results/design/zelbet_plyt_lista.h"
 #include "results/design/zelbet_plyt_polecenie.h"
 #include "results/listy/otwieracze.h"
@@ -125,6 +126,8 @@ ZelbetOkna::ZelbetOkna(TFormWyniki& okno) : Okno(okno), Menu(okno, "PopupMenuZel
     };
   }
 
+  // The read-out of values at picked elements.
+  Dodaj(nullptr, "OdczytZelb", "Odczyt wartości", 0)->OnClick = [this](ui::Component*) { OdczytZbrojenia(); };
   // The reinforcement list: of the one place, or of the current place or
   // of the whole model when the task has several.
   Dodaj(nullptr, "N2", "-", 0);
@@ -155,6 +158,48 @@ ZelbetOkna::~ZelbetOkna() {
   o.PokazZestawienie = nullptr;
   o.UstawDostepPrzyciskow = nullptr;
   o.PokazMenuZelbetu = nullptr;
+}
+
+void ZelbetOkna::OdczytZbrojenia() {
+  Wyniki& w = Stan();
+  TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  const TMenuZelbetu& m = s.Menu;
+  TOpcjeOdczytuZbrojenia& o = s.OpcjeOdczytuZbrojenia;
+  if (Sufler().PokazSuflera) PokazOpisHasla(1, "Żelbet/Odczyt");
+  const bool tarcza = w.TypModelu() == TypModeluZadania::Tarcza ||
+                      (w.TypModelu() == TypModeluZadania::Powloka && m.StanTarczowy);
+  const bool pelne = Okno.SpeedButtonMenu.Down();
+  if (pelne) {
+    // The first read-out reads the layer shown.
+    if (std::all_of(o.Warstwa.begin(), o.Warstwa.end(), [](std::uint8_t b) { return b == 0; })) {
+      const int k = tarcza ? (m.TarczaY ? 2 : 1) : m.PlytaDY ? 2 : m.PlytaGX ? 3 : m.PlytaGY ? 4 : 1;
+      o.Warstwa[static_cast<std::size_t>(k - 1)] = 1;
+    }
+    Okno.UstawDostepPrzyciskow(false);
+    const int wynik = PokazOdczytZelb();
+    Okno.UstawDostepPrzyciskow(true);
+    const bool cos = o.Wielkosc != 0 || o.PokazSrednice || o.PokazOtulenia || o.PokazStal || o.PokazFyd;
+    if (wynik != ui::mrOk || (!cos && !o.Zalozenia)) return;
+  } else {
+    o = {};
+    for (std::size_t k = 0; k < (tarcza ? 2u : 4u); ++k) o.Warstwa[k] = 1;
+    o.Wielkosc = m.PolaZbrojenia ? 2 : 3;
+  }
+  // "Założenia do wymiarowania": the data of the current place.
+  if (o.Zalozenia) {
+    if (tarcza)
+      DaneZbrojeniaTarczy();
+    else
+      DaneZbrojeniaPlyty();
+    return;
+  }
+  TStanList& l = w.Listy;
+  l.PelneMenu = pelne;
+  l.TrwaLista = RodzajListy::Brak;
+  l.TrwaOdczyt = RodzajOdczytuWezlow::Brak;
+  l.TrwaOdczytMomentow = false;
+  l.TrwaOdczytZbrojenia = true;
+  Okno.ZacznijWyborOdczytu("Wybierz miejsce");
 }
 
 void ZelbetOkna::WybierzWielkosc(bool TMenuZelbetu::*flaga) {

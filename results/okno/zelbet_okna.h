@@ -31,6 +31,11 @@ struct ZelbetOkna {
   // A layer item: plates 1 "Dolne X", 2 "Dolne Y", 3 "Górne X", 4 "Górne Y";
   // walls 5 "Kierunek X", 6 "Kierunek Y", 7 "Strefy XY".
   void WarstwaClick(int kod);
+  // "Odczyt wartości": with the menu button down the read-out dialog says
+  // what is read (its "Założenia do wymiarowania" opens the place's data
+  // instead), else the layer and quantity shown; then a window picks the
+  // elements to be labelled.
+  void OdczytZbrojenia();
 
  private:
   ui::MenuItem* Dodaj(ui::MenuItem* rodzic, const std::string& nazwa, const std::string& napis, int grupa) {

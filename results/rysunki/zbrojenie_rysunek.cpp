@@ -144,6 +144,113 @@ void RysujStrefyPrzeciazone(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokos
   c.Brush.Style = ui::bsClear;
 }
 
+// The labels of the reinforcement read-outs at the picked elements. With
+// the menu button down the read-out dialog's layers, quantity and
+// assumptions: per layer an assumption line ("dX(fi=8/c/dc=25/0/B500SP/
+// fyd=420MPa)") and a value line; else the layer and quantity shown, one
+// line.
+void RysujOdczytyZbrojenia(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc,
+                           const std::vector<TZbrojenieObszaru>& zestawy, const std::vector<TGrubosc>& grubosci) {
+  const TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  const TMenuZelbetu& m = s.Menu;
+  const TOpcjeOdczytuZbrojenia& o = s.OpcjeOdczytuZbrojenia;
+  TStanRysunku& r = w.Rysunek;
+  if (w.Warstwa.ModelUgiety) return;
+  const bool tarcza = Tarcza(w), en = w.NaglowekZadania.KodBetonu == 1;
+  const std::int32_t rodzaj = tarcza ? kOdczytZbrojeniaTarczy : kOdczytZbrojeniaPlyty;
+  const bool pelne = w.Listy.PelneMenu;
+  c.Pen.Mode = ui::pmCopy;
+  auto przedrostek = [&](int k, const char* koniec) {
+    if (tarcza) return std::string(k == 1 ? "X" : "Y") + koniec;
+    return std::string(k <= 2 ? "d" : "g") + LiteraKierunku(w, k) + koniec;
+  };
+  auto nazwa = [en](double d) {
+    const std::string e = EtykietaSrednicy(en, NumerSrednicyPreta(en, d));
+    return e.empty() ? FormatujLiczbe(0, d) : e;
+  };
+  const int wybrana = WarstwaZbrojenia(w);
+  for (TMiejsceOdczytu& miejsce : r.MiejscaOdczytu) {
+    const std::int32_t e = miejsce.Element;
+    if (miejsce.Rodzaj != rodzaj || e < 1 || e > static_cast<std::int32_t>(s.ZbrojenieWPunktach.size()) ||
+        e > static_cast<std::int32_t>(r.SrodkiPlaskichEkranu.size()) || !ElementPlaskiWidoczny(e))
+      continue;
+    const TZbrojeniePlyty& z = s.ZbrojenieWPunktach[static_cast<std::size_t>(e - 1)];
+    if (z.Miejsce == 0 || z.Miejsce > zestawy.size()) continue;
+    const TZbrojenieObszaru& zestaw = zestawy[z.Miejsce - 1];
+    const std::size_t g = w.ElementyPlaskie[static_cast<std::size_t>(e - 1)].Grubosc;
+    const double h = g >= 1 && g <= grubosci.size() ? grubosci[g - 1].h : 0;
+    // The effective depth in mm of the bars d under the cover c.
+    auto t = [&](double otulina, double d) { return tarcza ? 1000 * h : 1000 * h - otulina - d / 2; };
+    for (int k = 1; k <= (tarcza ? 2 : 4); ++k) {
+      const std::size_t j = static_cast<std::size_t>(k - 1);
+      const double wym = z.Pola[j], zad = z.Zadane[j];
+      if (!pelne) {
+        if (k != wybrana) continue;
+        const bool momenty = m.MomentyZelb || !(m.PolaZbrojenia || m.LiczbyWkladek || m.RozstawWkladek || m.ProcentZbr);
+        if (!momenty && !(wym > 0 || zad > 0)) continue;
+        std::string l = przedrostek(k, "=");
+        const double d = z.Srednice[j] > 0 ? z.Srednice[j] : zestaw.Srednica[j];
+        const double otulina = z.Otuliny[j] > 0 ? z.Otuliny[j] : zestaw.Otulina[j];
+        const double A = m.ZadaneZbr && zad > 0 ? zad : m.DodaneZbr && zad > 0 ? zad - wym : wym;
+        if (momenty)
+          l += FormatujLiczbe(MiejscaDziesietne(w), z.Momenty[j]) + "kNm/m";
+        else if (m.PolaZbrojenia)
+          l += FormatujLiczbe(0, A) + "mm^2/m";
+        else if (m.LiczbyWkladek)
+          l += d > 0 ? std::to_string(LiczbaPretowZPola(d, A)) + "#" + nazwa(d) : "-";
+        else if (m.RozstawWkladek)
+          l += d > 0 ? FormatujLiczbe(0, 1000 / (std::floor(A * 4 / (M_PI * d * d)) + 1)) + "mm/#" + nazwa(d) : "-";
+        else
+          l += FormatujLiczbe(2, A * 0.1 / t(otulina, d)) + "%";
+        DodajLinieEtykiety(w, l);
+        continue;
+      }
+      if (!o.Warstwa[j]) continue;
+      // The bars of the set where the required steel is read or the
+      // element has none of its own.
+      const bool wlasne = !m.NiezbedneZbr && zad > 0;
+      const double d = wlasne ? z.Srednice[j] : zestaw.Srednica[j];
+      const double otulina = wlasne ? z.Otuliny[j] : zestaw.Otulina[j];
+      if (o.PokazSrednice || o.PokazOtulenia || o.PokazStal || o.PokazFyd) {
+        std::string l = przedrostek(k, "(");
+        if (o.PokazSrednice) l = d > 0 ? l + "fi=" + nazwa(d) + "/" : "(Zła średnica/";
+        if (o.PokazOtulenia) l += "c/dc=" + FormatujLiczbe(0, otulina) + "/" + FormatujLiczbe(0, s.AktualneDaneZelb.DeltaC) + "/";
+        if (o.PokazStal) l += NazwaGatunkuStali(en, zestaw.Stal[j]) + "/";
+        if (o.PokazFyd) l += "fyd=" + FormatujLiczbe(0, zestaw.Fyd[j]) + "MPa/";
+        l.back() = ')';
+        DodajLinieEtykiety(w, l);
+      }
+      const bool dodawane = m.DodaneZbr;
+      if (o.Wielkosc == 0 || !(o.Wielkosc == 1 || wym != -1 || ((m.ZadaneZbr || dodawane) && zad > 0))) continue;
+      std::string l = przedrostek(k, "=") + (dodawane ? "+" : "");
+      if (o.Wielkosc == 1) {
+        DodajLinieEtykiety(w, l + FormatujLiczbe(MiejscaDziesietne(w), z.Momenty[j]) + "kNm/m");
+        continue;
+      }
+      double A = 0;
+      if (m.NiezbedneZbr && wym != -1)
+        A = std::fabs(wym);
+      else if (m.ZadaneZbr)
+        A = zad > 0 ? zad : wym > 0 ? wym : 0;
+      else if (dodawane)
+        A = zad - std::fabs(wym);
+      if (!(A > 0)) continue;
+      if (o.Wielkosc == 2)
+        l += FormatujLiczbe(0, A) + "mm2/m";
+      else if (o.Wielkosc == 3)
+        l += std::to_string(LiczbaPretowZPola(d, A)) + "#" + nazwa(d);
+      else if (o.Wielkosc == 4)
+        l += "#" + nazwa(d) + "/" + FormatujLiczbe(0, d > 0 ? 1000 / (A * 4 / (M_PI * d * d)) : 0) + "mm";
+      else
+        l += FormatujLiczbe(2, A * 0.1 / t(otulina, d)) + "%";
+      DodajLinieEtykiety(w, l);
+    }
+    if (r.LinieEtykiety.empty()) continue;
+    RysujEtykiete(w, c, szerokosc, wysokosc, 1, r.SrodkiPlaskichEkranu[static_cast<std::size_t>(e - 1)], miejsce,
+                  ui::clYellow);
+  }
+}
+
 }  // namespace
 
 double WartoscZbrojeniaElementu(const Wyniki& w, const TZbrojeniePlyty& z, int warstwa, double h, double otulina,
@@ -261,6 +368,7 @@ void RysujZbrojenie(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   if (!m.MomentyZelb && j < 4 && s.WarstwaPrzeciazona[j])
     RysujStrefyPrzeciazone(w, c, szerokosc, wysokosc, warstwa, liczy);
   OpisZbrojenia(w, c, szerokosc, warstwa, zestawy);
+  RysujOdczytyZbrojenia(w, c, szerokosc, wysokosc, zestawy, grubosci);
 }
 
 }  // namespace qd6::wyniki

@@ -498,6 +498,75 @@ TEST_F(PlytaZelbetowaWOknie, ListaZZestawieniemStali) {
   EXPECT_EQ(std::atol(wiersze[0][1].c_str()), std::lround(masa));
 }
 
+// "Odczyt wartości" of the RC menu and a window dragged over the centre
+// element: with the menu button up the label reads the layer and quantity
+// shown, the required bottom X area at the centre (the hand area A); with
+// it down the read-out dialog asks for the spacing and the steel grade:
+// 8 mm bars 1000 · 50.27 / A mm apart, B500SP.
+TEST_F(PlytaZelbetowaWOknie, OdczytZbrojeniaWSrodku) {
+  TFormWyniki& f = PlytaZaprojektowana(3);
+  ASSERT_FALSE(HasFatalFailure());
+  wyniki::Wyniki& w = wyniki::Stan();
+  wyniki::ZelbetOkna& Z = *P().Zelbet;
+  const double A = PoleSrodka(3);
+  std::size_t c = 0;
+  double najblizej = 1e9;
+  for (std::size_t e = 0; e < w.SrodkiPlaskich.size(); ++e) {
+    const double r = std::hypot(w.SrodkiPlaskich[e][0] - 2.75, w.SrodkiPlaskich[e][1] - 2.75);
+    if (r < najblizej) najblizej = r, c = e;
+  }
+  // The label lines that begin with the text, and the number after it.
+  auto linie = [this](const std::string& poczatek) {
+    std::vector<std::string> l;
+    for (const ui::DrawOp* op : Rysunek().OfKind(ui::DrawKind::TextOut))
+      if (op->Text.rfind(poczatek, 0) == 0) l.push_back(op->Text);
+    return l;
+  };
+  auto odczytaj = [&] {
+    Z.Pozycja("OdczytZelb")->Click();
+    ASSERT_EQ(w.Rysunek.KomunikatRysunku, "Wybierz miejsce");
+    const ui::TPoint s = w.Rysunek.SrodkiPlaskichEkranu.at(c);
+    Rysunek().Clear();
+    f.PaintBoxSzkic.MouseDown(ui::mbLeft, {}, s.X - 2, s.Y - 2);
+    f.PaintBoxSzkic.MouseUp(ui::mbLeft, {}, s.X + 2, s.Y + 2);
+    EXPECT_FALSE(f.SpeedButtonZakoncz.Visible()) << "the pick ends with the labelled place";
+    // One picture read back.
+    Rysunek().Clear();
+    f.PaintBoxSzkicPaint();
+  };
+  ASSERT_FALSE(f.SpeedButtonMenu.Down());
+  odczytaj();
+  std::vector<std::string> l = linie("dX=");
+  ASSERT_EQ(l.size(), 1u) << Rysunek().Listing().substr(0, 3000);
+  EXPECT_NEAR(Liczba(l[0].substr(3)), A, 0.03 * A) << l[0];
+  EXPECT_NE(l[0].find("mm^2/m"), std::string::npos) << l[0];
+  EXPECT_TRUE(linie("dY=").empty()) << "only the layer shown";
+
+  // The full read-out through its dialog.
+  f.SpeedButtonMenu.Click();
+  ASSERT_TRUE(f.SpeedButtonMenu.Down());
+  auto komunikat = ui::App().ModalHandler;
+  ui::App().ModalHandler = [komunikat](ui::Form& d) {
+    komunikat(d);
+    auto* o = dynamic_cast<wyniki::TFormOdczytZelb*>(&d);
+    if (!o) return;
+    // The spacing names its bars itself: "Średnice" goes off.
+    o->RadioButtonRozstaw.Click();
+    EXPECT_FALSE(o->CheckBoxFi.Enabled());
+    if (!o->CheckBoxGat.Checked()) o->CheckBoxGat.Click();
+    o->ButtonOK.Click();
+  };
+  w.Rysunek.MiejscaOdczytu.clear();
+  odczytaj();
+  ui::App().ModalHandler = komunikat;
+  l = linie("dX");
+  ASSERT_EQ(l.size(), 2u) << Rysunek().Listing().substr(0, 3000);
+  EXPECT_EQ(l[0], "dX(B500SP)");
+  ASSERT_EQ(l[1].rfind("dX=#8/", 0), 0u) << l[1];
+  const double rozstaw = 1000 * std::numbers::pi * 16 / A;
+  EXPECT_NEAR(Liczba(l[1].substr(6)), rozstaw, 0.03 * rozstaw + 1) << l[1];
+}
+
 // A result file one record short: the layer gives the program's message
 // and paints no map; nothing crashes and the task's files stay.
 TEST_F(PlytaWOknie, UszkodzonyPlikWynikowPlyt) {
