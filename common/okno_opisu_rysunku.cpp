@@ -28,7 +28,7 @@ bool DataKrotka(const std::string& tekst, std::string& data) {
   const std::chrono::year_month_day dzien{std::chrono::year(r), std::chrono::month(static_cast<unsigned>(m)),
                                           std::chrono::day(static_cast<unsigned>(d))};
   if (r < 1 || r > 9999 || m < 1 || d < 1 || !dzien.ok()) return false;
-  char bufor[16];
+  char bufor[40];
   std::snprintf(bufor, sizeof bufor, "%04d-%02d-%02d", r, m, d);
   data = bufor;
   return true;

@@ -109,7 +109,9 @@ TEST_F(MiejscaZbrojenia, UsuniecieMiejscWedlugRodzaju) {
     EXPECT_EQ(Opisy(), p.opisy);
     EXPECT_EQ(Pliki().ZBB.Istnieje(), !p.opisy.empty());
     EXPECT_EQ(Pliki().ZBD.Istnieje(), p.zbd);
-    if (p.zbd) EXPECT_EQ(Linie(), p.linie);
+    if (p.zbd) {
+      EXPECT_EQ(Linie(), p.linie);
+    }
     EXPECT_FALSE(Pliki().ZBE.Istnieje());
   }
 }
