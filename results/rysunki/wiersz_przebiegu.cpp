@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/liczby.h"
+#include "common/podpis_rysunku.h"
 #include "common/obroty.h"
 #include "results/rysunki/malarze.h"
 
@@ -128,7 +129,8 @@ void RysujPrzebiegiWydruku(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc
   // one; the box as high as a twelfth of the picture a row and two and a
   // half lines of text, kept inside the picture.
   const double s = d.SzerokoscPanelu > 0 ? static_cast<double>(szerokosc) / d.SzerokoscPanelu : 1.0;
-  c.Font.Size = 8;
+  // Off the screen the texts take the read-out size of the settings.
+  c.Font.Size = RozmiarCzcionkiWydruku(r.CzcionkaRysunku);
   c.Font.Style = 0;
   const int th = std::max(1, c.TextHeight("0"));
   const int rows = static_cast<int>(d.Wiersze.size());
