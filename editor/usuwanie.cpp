@@ -254,14 +254,14 @@ struct Kasowanie {
   std::int32_t staraLiczbaWezlow = 0;
   std::int32_t staraLiczbaPretow = 0;
   std::int32_t staraLiczbaPlaskich = 0;
-  std::vector<std::uint8_t> pretZostaje, plaskiZostaje;
-  Mapa W, B, P;
-  std::vector<TSchematObciazen> war;
+  std::vector<std::uint8_t> pretZostaje{}, plaskiZostaje{};
+  Mapa W{}, B{}, P{};
+  std::vector<TSchematObciazen> war{};
   std::int32_t nSchematow = 0;
   bool obciazenia = false;
-  std::vector<TSilaSkupiona> sku;
+  std::vector<TSilaSkupiona> sku{};
   bool robSku = false;
-  std::vector<std::uint8_t> widocznePrety, widocznePlaskie;
+  std::vector<std::uint8_t> widocznePrety{}, widocznePlaskie{};
 
   bool JakisSchemat(std::uint8_t TSchematObciazen::*flaga) const {
     for (std::int32_t s = 0; s < nSchematow; ++s)

@@ -25,10 +25,10 @@ namespace {
 struct DaneSolvera : KrokObliczen {
   std::int32_t nM = 0;
   std::int32_t nU = 0;
-  std::vector<std::int32_t> numer;
+  std::vector<std::int32_t> numer{};
   std::size_t wiersz = 0;
   std::int32_t n = 0;
-  std::vector<std::array<std::int32_t, 6>> kody;
+  std::vector<std::array<std::int32_t, 6>> kody{};
   bool poziome = false;
 
   // The solver nodes of the next element, in the order the numbering made

@@ -100,9 +100,9 @@ namespace {
 struct PodzialPretow : KrokObliczen {
   std::int32_t nU = 0;
   std::int32_t bU = 0;
-  std::vector<std::uint8_t> uzyty;
-  std::vector<std::pair<std::int32_t, std::int32_t>> pary;
-  std::vector<TDaneSolveraZMS> wspolczynniki;
+  std::vector<std::uint8_t> uzyty{};
+  std::vector<std::pair<std::int32_t, std::int32_t>> pary{};
+  std::vector<TDaneSolveraZMS> wspolczynniki{};
   bool saWspolczynniki = false;
 
   bool WNodze(std::int32_t w) const { return w >= 1 && w <= nU; }
