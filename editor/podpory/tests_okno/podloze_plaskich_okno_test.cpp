@@ -360,8 +360,9 @@ INSTANTIATE_TEST_SUITE_P(
                       10, 2.5f, 40, 10, "Winkler: 10 MPa/m"}),
     [](const ::testing::TestParamInfo<ZmianaPodloza>& i) { return std::string(i.param.nazwa); });
 
-// A factor not above 0 changes no description; "Anuluj" neither.
-TEST_F(PlytaNaPodlozu, RefusedScaleChangesNothing) {
+// A factor not above 0 changes no description; "Anuluj" neither; a scaling
+// undone gives the descriptions back byte for byte.
+TEST_F(PlytaNaPodlozu, RefusedOrUndoneScaleChangesNothing) {
   const std::string plik = (folder_ / "GRUNT.TXT").string();
   ASSERT_TRUE(ZapiszPlikTekstowy(plik, {"Grunt", "E 1 10", "E 2 10", "E 3 20", "E 4 20"}));
   ASSERT_EQ(Uruchom("Tobrin6", menu + "click " + d + "SpeedButtonCzytaj\nfile " + d + "OpenDialog " + plik + "\n"), 0)
@@ -376,6 +377,19 @@ TEST_F(PlytaNaPodlozu, RefusedScaleChangesNothing) {
             0)
       << wynik_.Bledy;
   EXPECT_EQ(Bajty("TGR"), tgr);
+  ASSERT_EQ(Uruchom("Tobrin6", "click TFormDane.SpeedButtonPodloze\nclick TFormDane.SkalujWin\nset "
+                               "TFormSkalaObc.EditSkala 3\nclick TFormSkalaObc.ButtonOK\n"),
+            0)
+      << wynik_.Bledy;
+  const auto trzy = Rekordy<TPodloze>(E().Pliki().TGR);
+  ASSERT_EQ(trzy.size(), 2u);
+  EXPECT_EQ(trzy[0].C, 30.0f);
+  EXPECT_EQ(trzy[1].C, 60.0f);
+  ASSERT_EQ(Uruchom("Tobrin6", "click TFormDane.SpeedButtonPodloze\nclick TFormDane.SkalujWin\nset "
+                               "TFormSkalaObc.EditSkala 3\nclick TFormSkalaObc.ButtonOK\nclick TFormDane.CofnijBelki\n"),
+            0)
+      << wynik_.Bledy;
+  EXPECT_EQ(Rekordy<TPodloze>(E().Pliki().TGR)[0].C, 30.0f);
 }
 
 }  // namespace
