@@ -149,6 +149,53 @@ std::uint8_t DopiszOpisWinklera(Edytor& e, TPodloze t) {
   return numer;
 }
 
+bool ZmienOpisWinklera(Edytor& e, std::uint8_t numer, TPodloze t, bool wszystkie) {
+  if (e.Naglowek().RodzajPodloza != 3) return false;
+  std::vector<TPodloze> tgr = OpisyRodzaju(e, 3);
+  if (numer < 1 || numer > tgr.size()) return false;
+  if (wszystkie) {
+    // The record holds the tangential stiffness in MPa/m: what is shared
+    // is its ratio to C, so each description keeps its own bed.
+    const double r = t.C > 0 ? static_cast<double>(t.Wartosc52) / t.C : 0.0;
+    for (TPodloze& o : tgr) {
+      if (o.Wartosc68 > 0) continue;
+      o.Styczne = t.Styczne;
+      o.Jednostronne = t.Jednostronne;
+      o.Ograniczone = t.Ograniczone;
+      o.GranicaOdrywania = t.GranicaOdrywania;
+      o.GranicaNosnosci = t.GranicaNosnosci;
+      o.Wartosc80 = t.Wartosc80;
+      o.Wartosc52 = static_cast<float>(r * o.C);
+    }
+  } else {
+    t.Numer = numer;
+    tgr[numer - 1] = t;
+  }
+  ZapiszOpisyPodloza(e, tgr, 3, tgr[numer - 1]);
+  ZapamietajKrok();
+  return true;
+}
+
+bool SkalujOpisyWinklera(Edytor& e, double k) {
+  if (!(k > 0) || !std::isfinite(k)) {
+    KomunikatEdytora("BŁĄD", "Sztywność podłoża nie może być ujemna", "", "OK", "");
+    return false;
+  }
+  if (e.Naglowek().RodzajPodloza != 3) return false;
+  std::vector<TPodloze> tgr = OpisyRodzaju(e, 3);
+  if (tgr.empty()) return false;
+  for (TPodloze& o : tgr) {
+    o.C = static_cast<float>(o.C * k);
+    o.Wartosc52 = static_cast<float>(o.Wartosc52 * k);
+    if (o.Wartosc68 > 0) o.Wartosc56 = static_cast<float>(o.Wartosc56 * k);
+    o.Opis.Ustaw("Winkler " + FormatujWartosc(0, 4, 4, o.C) + " MPa/m");
+  }
+  const std::uint8_t n = e.Podpory.BiezacePodloze.Numer;
+  ZapiszOpisyPodloza(e, tgr, 3, n >= 1 && n <= tgr.size() ? tgr[n - 1] : tgr.back());
+  ZapamietajKrok();
+  return true;
+}
+
 bool OpisPolprzestrzeni(const DanePolprzestrzeni& d, TPodloze& t) {
   // The half-space's springs come from (1 - ν²)/(π·E): no modulus gives
   // no spring, and a ratio of 0.5 or more no elastic soil.

@@ -25,6 +25,7 @@ struct DanePodlozaWinklera {
   double GranicaOdrywania = 0;   // kPa, 0 or below
   double GranicaNosnosci = 0;    // kPa
   double Tarcie = 0;             // friction coefficient, 0 none
+  bool DlaWszystkich = false;    // a change: "Dla wszystkich opisów"
 };
 
 // The description record of d, its tangential stiffness Styczna·C in MPa/m.
@@ -83,6 +84,21 @@ void ZapiszPolprzestrzen(Edytor& e, const TPodloze& t);
 // subsoil is replaced. Makes the task's kind Winkler; returns the number, 0
 // when the file holds 255 descriptions already.
 std::uint8_t DopiszOpisWinklera(Edytor& e, TPodloze t);
+
+// Changes Winkler description numer (1-based) of .TGR to t. With
+// wszystkie its stiffness and text stay: the tangential flag, the
+// non-linear flags, both limits, the friction coefficient and the ratio of
+// the tangential stiffness to C of t go to every description of plane
+// elements, each getting the tangential stiffness of that ratio to its own
+// C (bar descriptions, whose value there is a stiffness along the bar, are
+// left). False when the task holds no such description.
+bool ZmienOpisWinklera(Edytor& e, std::uint8_t numer, TPodloze t, bool wszystkie);
+
+// Multiplies every Winkler stiffness of .TGR by k: C, the tangential
+// stiffness with it (its ratio to C stays) and the two other stiffnesses of
+// a bar bed; each description becomes "Winkler " C " MPa/m". A factor not
+// above 0 is refused with the message; false then and when nothing changes.
+bool SkalujOpisyWinklera(Edytor& e, double k);
 
 // Writes the element records after a change of them: the undo step before
 // (when none was stored yet), .EGR, the general record, the undo step after.

@@ -223,6 +223,9 @@ TFormWinkler::TFormWinkler(const TPodloze& t, const UkladDialoguWinklera& u)
   SpeedButtonCzytaj.SetVisible(static_cast<bool>(czytaj_));
   SpeedButtonCzytaj.OnClick = [this](ui::Component*) { Czytaj(); };
   OpenDialog.Filter = "*.TXT|*.TXT";
+  CheckBoxAll.SetCaption("Dla wszystkich opisów");
+  CheckBoxAll.SetVisible(u.Zmiana && u.WieleOpisow && !czytaj_);
+  CheckBoxAll.OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
 
   ButtonOK.SetCaption("OK");
   ButtonOK.SetHint("Przyjęcie danych i wybór miejsca");
@@ -257,6 +260,9 @@ TFormWinkler::TFormWinkler(const TPodloze& t, const UkladDialoguWinklera& u)
       EditMi.SetText(FormatujWartosc(0, 4, 4, t.Wartosc80));
     }
     if (u.Strony) (t.Wartosc64 > 0 ? RadioButtonGreen : RadioButtonYellow).SetChecked(true);
+    // The record holds the tangential stiffness itself: a change starts
+    // from its ratio to C, so that a new C keeps that ratio.
+    if (u.Zmiana && t.Wartosc52 > 0) EditSt.SetText("x" + FormatujWartosc(0, 4, 4, t.Wartosc52 / t.C));
   }
   CheckBoxStyczna.OnClick(&CheckBoxStyczna);
   Nieliniowe();
@@ -303,7 +309,11 @@ void TFormWinkler::Czytaj() {
 void TFormWinkler::Uklad() {
   const bool m = SpeedButtonNielin.Visible() && SpeedButtonNielin.Down();
   GroupBoxNielin.SetVisible(m);
-  const int y = m ? 270 : 152;
+  int y = m ? 270 : 152;
+  if (CheckBoxAll.Visible()) {
+    CheckBoxAll.SetBounds(8, y, 200, 17);
+    y += 22;
+  }
   LabelEnter.SetBounds(8, y, 180, 16);
   ButtonOK.SetBounds(8, y + 20, 80, 25);
   SpeedButtonAnuluj.SetBounds(110, y + 20, 80, 25);
@@ -330,6 +340,7 @@ DanePodlozaWinklera TFormWinkler::Dane() const {
     }
     if (CheckBoxZtarciem.Visible() && CheckBoxZtarciem.Checked()) d.Tarcie = TekstNaLiczbe(EditMi.Text());
   }
+  d.DlaWszystkich = CheckBoxAll.Visible() && CheckBoxAll.Checked();
   return d;
 }
 

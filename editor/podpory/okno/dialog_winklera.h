@@ -59,6 +59,11 @@ struct UkladDialoguWinklera {
   // those of the current model and gives the plane-element count.
   std::function<int()> Czytaj;
   double ProgZera = 1e-6;      // the zero threshold of the number settings
+  // A stored description is changed: the tangential value starts at its
+  // ratio to C, and with more than one description (WieleOpisow) "Dla
+  // wszystkich opisów" is offered.
+  bool Zmiana = false;
+  bool WieleOpisow = false;
 };
 
 class TFormWinkler : public ui::Form {
@@ -94,6 +99,7 @@ class TFormWinkler : public ui::Form {
   ui::UpDown UpDownMi{&GroupBoxNielin, "UpDownMi"};
   ui::SpeedButton SpeedButtonUsun{&GroupBoxNielin, "SpeedButtonUsun"};
   ui::SpeedButton SpeedButtonCzytaj{this, "SpeedButtonCzytaj"};
+  ui::CheckBox CheckBoxAll{this, "CheckBoxAll"};
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
   ui::Label LabelEnter{this, "LabelEnter"};

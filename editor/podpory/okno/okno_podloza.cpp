@@ -13,6 +13,7 @@
 #include "editor/edytor.h"
 #include "editor/model.h"
 #include "editor/okno/okno_dane.h"
+#include "editor/okno/okno_obciazen.h"
 #include "editor/komunikaty.h"
 #include "editor/podpory/okno/dialog_podloza.h"
 #include "editor/podpory/okno/dialog_polprzestrzeni.h"
@@ -52,6 +53,7 @@ OknoPodloza::OknoPodloza(TFormDane& okno)
     : PopupMenuGrunt(&okno, "PopupMenuGrunt"), Winklera(&PopupMenuGrunt, "Winklera", "Winklera.."),
       Uwarstwione(&PopupMenuGrunt, "Uwarstwione", "Uwarstwione.."),
       Jednorodne(&PopupMenuGrunt, "Jednorodne", "Jednorodne.."),
+      EdycjaPodloza(&PopupMenuGrunt, "EdycjaPodloza", "Edytuj"), SkalujWin(&PopupMenuGrunt, "SkalujWin", "Skaluj.."),
       okno_(okno) {
   okno_.SpeedButtonPodloze.OnClick = [this](ui::Component*) {
     const ui::TPoint p = ui::Mouse().CursorPos();
@@ -67,10 +69,38 @@ OknoPodloza::OknoPodloza(TFormDane& okno)
                            okno_.SpeedButtonMenu.Down());
     Jednorodne.SetVisible(PlaskieNaPodlozu(e) && !okno_.TylkoBelki.Checked() && (rodzaj == 0 || rodzaj == 2) &&
                           okno_.SpeedButtonMenu.Down());
+    std::vector<TPodloze> tgr;
+    if (rodzaj == 3 && e.Pliki().TGR.Istnieje()) CzytajRekordy(e.Pliki().TGR, tgr);
+    std::vector<std::string> napisy;
+    for (const TPodloze& t : tgr) napisy.push_back(std::to_string(t.Numer) + "." + t.Opis.Tekst());
+    // The items are made again only when the descriptions changed: a
+    // script's click of an item opens this menu first.
+    bool takieSame = static_cast<int>(napisy.size()) == EdycjaPodloza.Count();
+    for (std::size_t i = 0; takieSame && i < napisy.size(); ++i)
+      takieSame = EdycjaPodloza.Items(static_cast<int>(i))->Caption() == napisy[i];
+    if (!takieSame) {
+      EdycjaPodloza.Clear();
+      for (std::size_t i = 0; i < napisy.size(); ++i) {
+        const auto numer = static_cast<std::uint8_t>(i + 1);
+        EdycjaPodloza.Add("EdycjaPodloza" + std::to_string(numer), napisy[i])->OnClick =
+            [this, numer](ui::Component*) { EdytujOpisPodloza(numer); };
+      }
+    }
+    EdycjaPodloza.SetVisible(!tgr.empty());
+    SkalujWin.SetVisible(Winklera.Visible() && tgr.size() > 1);
   };
+  SkalujWin.OnClick = [this](ui::Component*) { SkalujPodlozeWinklera(); };
   Winklera.OnClick = [this](ui::Component*) { ZadajPodlozeWinklera(); };
   Uwarstwione.OnClick = [this](ui::Component*) { ZadajPodlozeWarstwowe(); };
   Jednorodne.OnClick = [this](ui::Component*) { ZadajPodlozeJednorodne(); };
+}
+
+bool OknoPodloza::Modalnie(ui::Form& f) {
+  f.SetLeft(okno_.PozycjaOkna.X);
+  f.SetTop(okno_.PozycjaOkna.Y);
+  const bool ok = f.ShowModal() == ui::mrOk;
+  okno_.PozycjaOkna = {f.Left(), f.Top()};
+  return ok;
 }
 
 void OknoPodloza::ZadajPodlozeWinklera() {
@@ -96,10 +126,7 @@ void OknoPodloza::ZadajPodlozeWinklera() {
   bool ok = false;
   {
     TFormWinkler3R f(TPodloze{}, false);
-    f.SetLeft(okno_.PozycjaOkna.X);
-    f.SetTop(okno_.PozycjaOkna.Y);
-    ok = f.ShowModal() == ui::mrOk;
-    okno_.PozycjaOkna = {f.Left(), f.Top()};
+    ok = Modalnie(f);
     if (ok) d = f.Dane();
   }
   const std::uint8_t numer = ok ? ZadajPodlozePretow(e, d) : 0;
@@ -118,6 +145,74 @@ void OknoPodloza::ZadajPodlozeWinklera() {
     PodzielDlugiePrety(e, prety, maks);
     okno_.Przerysuj();
   });
+}
+
+void OknoPodloza::EdytujOpisPodloza(std::uint8_t numer) {
+  Edytor& e = StanEdytora();
+  okno_.KoniecTrybuEdycji(false, false);
+  std::vector<TPodloze> tgr;
+  if (e.Pliki().TGR.Istnieje()) CzytajRekordy(e.Pliki().TGR, tgr);
+  if (e.Naglowek().RodzajPodloza != 3 || numer < 1 || numer > tgr.size()) {
+    okno_.KoniecTrybuEdycji(true, true);
+    return;
+  }
+  TPodloze t = tgr[numer - 1];
+  if (e.LiczbaPretow() == 0) t.Wartosc68 = 0;
+  const TypModeluZadania typ = e.TypModelu();
+  TPodloze nowy{};
+  bool ok = false, wszystkie = false;
+  if (t.Wartosc68 > 0 && (typ == TypModeluZadania::Rama3D || typ == TypModeluZadania::Powloka)) {
+    TFormWinkler3R f(t, false);
+    if (Modalnie(f)) {
+      const DanePodlozaPretow d = f.Dane();
+      ok = SprawdzPodlozePretow(d);
+      if (ok) nowy = OpisPodlozaPretow(d, false);
+    }
+  } else {
+    UkladDialoguWinklera u;
+    const bool powloka = typ == TypModeluZadania::Powloka;
+    u.Styczna = u.StycznaZaznaczona = u.Strony = powloka;
+    u.Prety = t.Wartosc68 > 0;
+    u.Nieliniowe = okno_.SpeedButtonMenu.Down();
+    if (e.Naglowek().LiczbaMinimalna > 0) u.ProgZera = e.Naglowek().LiczbaMinimalna;
+    u.Zmiana = true;
+    u.WieleOpisow = tgr.size() > 1;
+    TFormWinkler f(t, u);
+    if (Modalnie(f)) {
+      const DanePodlozaWinklera d = f.Dane();
+      ok = SprawdzPodlozeWinklera(d);
+      if (ok) nowy = OpisPodlozaWinklera(d), wszystkie = d.DlaWszystkich;
+    }
+  }
+  if (ok) ZmienOpisWinklera(e, numer, nowy, wszystkie);
+  okno_.KoniecTrybuEdycji(true, true);
+  okno_.Przerysuj();
+}
+
+void OknoPodloza::SkalujPodlozeWinklera() {
+  Edytor& e = StanEdytora();
+  okno_.KoniecTrybuEdycji(false, false);
+  if (MnoznikPodloza_ == 0) MnoznikPodloza_ = 1.0;
+  std::string tekst;
+  {
+    // The load-scaling dialog, with the subsoil's captions and no note.
+    TFormSkalaObc d(e, obciazenia::RodzajSkalowania::SilySkupione);
+    d.SetCaption("Podłoże Winklera");
+    d.Label1.SetCaption("Zmiana sztywności");
+    d.CheckBoxZapisz.SetVisible(false);
+    d.OnActivate = [&d](ui::Component*) { d.SpeedButtonNotka.SetVisible(false); };
+    d.EditSkala.SetText(FormatujWartosc(0, 4, 4, MnoznikPodloza_));
+    if (Modalnie(d)) tekst = d.EditSkala.Text();
+  }
+  if (tekst.empty()) {
+    MnoznikPodloza_ = 1.0;
+  } else {
+    MnoznikPodloza_ = TekstNaLiczbe(tekst);
+    const double prog = e.Naglowek().LiczbaMinimalna > 0 ? e.Naglowek().LiczbaMinimalna : 1e-6;
+    if (std::fabs(MnoznikPodloza_ - 1) >= prog) SkalujOpisyWinklera(e, MnoznikPodloza_);
+  }
+  okno_.KoniecTrybuEdycji(true, true);
+  okno_.Przerysuj();
 }
 
 void OknoPodloza::ZadajPodlozeWinkleraPlaskich(Edytor& e) {
@@ -140,10 +235,7 @@ void OknoPodloza::ZadajPodlozeWinkleraPlaskich(Edytor& e) {
     if (e.Naglowek().RodzajPodloza != 3 || biezace.Wartosc68 > 0) biezace = TPodloze{};
     const std::string folder = platform::GetCurrentFolder();
     TFormWinkler f(biezace, u);
-    f.SetLeft(okno_.PozycjaOkna.X);
-    f.SetTop(okno_.PozycjaOkna.Y);
-    ok = f.ShowModal() == ui::mrOk;
-    okno_.PozycjaOkna = {f.Left(), f.Top()};
+    ok = Modalnie(f);
     if (ok) d = f.Dane();
     sztywnosci = std::move(f.SztywnosciElementow);
     platform::SetCurrentFolder(folder);
@@ -181,10 +273,7 @@ void OknoPodloza::ZadajPodlozeWarstwowe() {
   std::vector<TPodloze> warstwy;
   {
     TFormWarstwy f({}, NajwyzszyNumerPodloza(e), powloka, e.Podpory.BiezacePodloze.Wartosc68);
-    f.SetLeft(okno_.PozycjaOkna.X);
-    f.SetTop(okno_.PozycjaOkna.Y);
-    if (f.ShowModal() == ui::mrOk) warstwy = f.Warstwy();
-    okno_.PozycjaOkna = {f.Left(), f.Top()};
+    if (Modalnie(f)) warstwy = f.Warstwy();
   }
   const std::uint8_t numer = DopiszPodlozeWarstwowe(e, warstwy);
   if (numer == 0) {
@@ -203,10 +292,7 @@ void OknoPodloza::ZadajPodlozeJednorodne() {
   bool ok = false;
   {
     TFormBusines f(e.Podpory.BiezacePodloze, powloka);
-    f.SetLeft(okno_.PozycjaOkna.X);
-    f.SetTop(okno_.PozycjaOkna.Y);
-    ok = f.ShowModal() == ui::mrOk && OpisPolprzestrzeni(f.Dane(), t);
-    okno_.PozycjaOkna = {f.Left(), f.Top()};
+    ok = Modalnie(f) && OpisPolprzestrzeni(f.Dane(), t);
   }
   if (!ok) {
     okno_.KoniecTrybuEdycji(true, true);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/formularz.h"
 #include "ui/menu.h"
 
 namespace qd6::edytor {
@@ -21,10 +22,21 @@ class OknoPodloza {
   ui::MenuItem Winklera;
   ui::MenuItem Uwarstwione;
   ui::MenuItem Jednorodne;
+  // "Edytuj": one item a Winkler description ("n.description").
+  ui::MenuItem EdycjaPodloza;
+  ui::MenuItem SkalujWin;
 
  private:
   TFormDane& okno_;
+  // A subsoil dialog at the place the last one was left; true for OK.
+  bool Modalnie(ui::Form& f);
   void ZadajPodlozeWinklera();
+  // The dialog of description numer with its values; OK changes it (or,
+  // with "Dla wszystkich opisów", what all descriptions share).
+  void EdytujOpisPodloza(std::uint8_t numer);
+  // "Skaluj..": every Winkler stiffness times the factor typed.
+  void SkalujPodlozeWinklera();
+  double MnoznikPodloza_ = 1.0;
   // The one-stiffness dialog, then the pick of the plane elements that rest
   // on the subsoil.
   void ZadajPodlozeWinkleraPlaskich(Edytor& e);

@@ -34,6 +34,16 @@ class OknoPodpor : public TestOkna {
     }
     return v;
   }
+  // The editor's calculate command on a task with no self-weight, then the
+  // real Kalder6. Fatal failures stop it.
+  void ObliczBezCiezaru() {
+    ASSERT_EQ(Uruchom("Tobrin6", "click TFormDane.SpeedButtonOblicz\n"
+                                 "answer \"Nie ma obciążenia ciężarem własnym\" OK\n"
+                                 "click TFormOblicz.ButtonOK\n"),
+              0)
+        << wynik_.Bledy;
+    ASSERT_EQ(Uruchom("Kalder6", "click TFormSolver.ButtonLicz\n"), 0) << wynik_.Bledy;
+  }
   static std::string Flagi(const TPodpora& p) {
     std::string s;
     for (int k = 0; k < 6; ++k) s += p.Stopnie[k] ? '1' : '0';

@@ -4,6 +4,7 @@
 // calculated by the editor's calculate command and the real Kalder6.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "editor/okno/przyklad/rama_przykladowa.h"
 #include "editor/podpory/tests_okno/okno_podpor_test.h"
@@ -67,12 +68,7 @@ TEST_F(BelkaNaPodlozu, LongBeamMatchesTheClosedForm) {
   const auto egr = Rekordy<TPodlozeElementu>(E().Pliki().EGR);
   EXPECT_EQ(egr.size(), 96u);
 
-  ASSERT_EQ(Uruchom("Tobrin6", "click TFormDane.SpeedButtonOblicz\n"
-                               "answer \"Nie ma obciążenia ciężarem własnym\" OK\n"
-                               "click TFormOblicz.ButtonOK\n"),
-            0)
-      << wynik_.Bledy;
-  ASSERT_EQ(Uruchom("Kalder6", "click TFormSolver.ButtonLicz\n"), 0) << wynik_.Bledy;
+  ASSERT_NO_FATAL_FAILURE(ObliczBezCiezaru());
   const droga::Wyniki r(folder_, 1);
   const double w = 100 * 0.528686 / (2 * 20000), M = 100 / (4 * 0.528686);
   EXPECT_NEAR(r.U(13, 2), -w, 0.01 * w);
@@ -80,6 +76,47 @@ TEST_F(BelkaNaPodlozu, LongBeamMatchesTheClosedForm) {
   for (const TWynikPreta& b : r.swb)
     for (int c : {4, 5}) mmax = std::max({mmax, std::fabs(b.SilyPoczatek[c]), std::fabs(b.SilyKoniec[c])});
   EXPECT_NEAR(mmax, M, 0.01 * M);
+}
+
+// The bed of the beam above given at half its stiffness, 25 MPa/m each
+// way, with a second description (80 MPa/m, put under nothing) so that
+// "Skaluj.." is offered. Twice the stiffness makes all three stiffnesses of
+// both 50 and 160 MPa/m, and the beam then meets the closed form of 50
+// MPa/m. "Edytuj" of the second opens the three-stiffness dialog and
+// changes that one alone.
+TEST_F(BelkaNaPodlozu, ScaledBedMatchesTheClosedForm) {
+  auto opis = [](const char* c) {
+    return menu + "set " + d + "EditCx " + c + " MPa/m\nset " + d + "EditCy " + c + " MPa/m\nset " + d + "EditCz " +
+           c + " MPa/m\nset " + d + "EditMin 0,25 m\nclick " + d + "ButtonOK\n";
+  };
+  ASSERT_EQ(Uruchom("Tobrin6", opis("25") +
+                                   "mouse TFormDane.PaintBoxSzkic down 1 1\nmouse TFormDane.PaintBoxSzkic up 1900 1400\n"
+                                   "click TFormDane.SpeedButtonZakoncz\n" +
+                                   opis("80") + "click TFormDane.SpeedButtonZakoncz\n"),
+            0)
+      << wynik_.Bledy;
+  ASSERT_EQ(Rekordy<TPodloze>(E().Pliki().TGR).size(), 2u);
+  ASSERT_EQ(Uruchom("Tobrin6", "click TFormDane.SpeedButtonPodloze\nclick TFormDane.SkalujWin\nset "
+                               "TFormSkalaObc.EditSkala 2\nclick TFormSkalaObc.ButtonOK\n"
+                               "click TFormDane.SpeedButtonPodloze\nclick TFormDane.EdycjaPodloza2\nset " + d +
+                               "EditCx 70 MPa/m\nclick " + d + "ButtonOK\n"),
+            0)
+      << wynik_.Bledy;
+  const auto tgr = Rekordy<TPodloze>(E().Pliki().TGR);
+  ASSERT_EQ(tgr.size(), 2u);
+  // C, the stiffness along the bar, the other one across it, the length.
+  const std::vector<std::vector<float>> oczekiwane = {{50, 50, 50, 0.25f}, {160, 70, 160, 0.25f}};
+  for (std::size_t i = 0; i < 2; ++i) {
+    const TPodloze& t = tgr[i];
+    EXPECT_EQ((std::vector<float>{t.C, t.Wartosc52, t.Wartosc56, t.Wartosc68}), oczekiwane[i]) << "description " << i + 1;
+    EXPECT_EQ(t.Numer, i + 1);
+  }
+  EXPECT_EQ(tgr[0].Opis.Tekst(), "Winkler 50 MPa/m");
+
+  ASSERT_NO_FATAL_FAILURE(ObliczBezCiezaru());
+  const droga::Wyniki r(folder_, 1);
+  const double w = 100 * 0.528686 / (2 * 20000);
+  EXPECT_NEAR(r.U(13, 2), -w, 0.01 * w);
 }
 
 }  // namespace

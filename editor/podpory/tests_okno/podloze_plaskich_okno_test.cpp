@@ -18,12 +18,7 @@ class PlytaNaPodlozu : public PlytaNaSlupach {
   // and the real Kalder6: the results of the nine nodes in prs.
   void PodlozeIObliczenia(const std::string& skrypt, std::vector<TWynikSchematu>& prs) {
     ASSERT_EQ(Uruchom("Tobrin6", skrypt), 0) << wynik_.Bledy;
-    ASSERT_EQ(Uruchom("Tobrin6", "click TFormDane.SpeedButtonOblicz\n"
-                                 "answer \"Nie ma obciążenia ciężarem własnym\" OK\n"
-                                 "click TFormOblicz.ButtonOK\n"),
-              0)
-        << wynik_.Bledy;
-    ASSERT_EQ(Uruchom("Kalder6", "click TFormSolver.ButtonLicz\n"), 0) << wynik_.Bledy;
+    ASSERT_NO_FATAL_FAILURE(ObliczBezCiezaru());
     prs = Rekordy<TWynikSchematu>(PlikZadania((folder_ / "Test.PRS").string(), sizeof(TWynikSchematu)));
     ASSERT_EQ(prs.size(), 9u);
   }
@@ -286,6 +281,116 @@ INSTANTIATE_TEST_SUITE_P(
                       DrogaPodloza{"Plik", "click TFormWinkler.SpeedButtonCzytaj\nfile TFormWinkler.OpenDialog @PLIK\n",
                                    "Winkler: 20 MPa/m"}),
     [](const ::testing::TestParamInfo<DrogaPodloza>& i) { return std::string(i.param.nazwa); });
+
+// Changing stored descriptions of the shell's bed. Every case starts from
+// two descriptions: 1 = "Winkler: 10 MPa/m" read from a file for all four
+// elements with the tangential "x0,3" (3 MPa/m), and 2 = 40 MPa/m typed
+// with "x0,5" (20 MPa/m) and put under nothing. The record holds the
+// tangential stiffness in MPa/m; what the user changes keeps or sets its
+// ratio to C. The shell then carries the forces of SilyPoPolu as a rigid
+// body: ux = 40/(kt·4), uz = 40/(C·4) with the bed of description 1.
+struct ZmianaPodloza {
+  const char* nazwa;
+  const char* skrypt;          // after the two descriptions are made
+  float C1, kt1, C2, kt2;      // MPa/m, by hand
+  const char* opis1;
+};
+
+class ZmianaPodlozaPowloki : public PlytaNaPodlozu, public ::testing::WithParamInterface<ZmianaPodloza> {
+ protected:
+  TypModeluZadania Model() const override { return Powloka; }
+};
+
+TEST_P(ZmianaPodlozaPowloki, StiffnessesFollowAndTheShellMovesByThem) {
+  const double Fx = 40, Fz = -40;
+  ASSERT_NO_FATAL_FAILURE(SilyPoPolu(E(), Fx, Fz));
+  const std::string plik = (folder_ / "GRUNT.TXT").string();
+  ASSERT_TRUE(ZapiszPlikTekstowy(plik, {"Grunt", "E 1 10", "E 2 10", "E 3 10", "E 4 10"}));
+  ASSERT_EQ(Uruchom("Tobrin6", menu + "set " + d + "EditSt x0,3\nclick " + d + "SpeedButtonCzytaj\nfile " + d +
+                                   "OpenDialog " + plik + "\n" + menu + "set " + d + "EditC 40 MPa/m\nclick " + d +
+                                   "ButtonOK\nclick TFormDane.SpeedButtonZakoncz\n"),
+            0)
+      << wynik_.Bledy;
+  ASSERT_EQ(Rekordy<TPodloze>(E().Pliki().TGR).size(), 2u);
+  std::vector<TWynikSchematu> prs;
+  ASSERT_NO_FATAL_FAILURE(PodlozeIObliczenia(GetParam().skrypt, prs));
+  const auto tgr = Rekordy<TPodloze>(E().Pliki().TGR);
+  ASSERT_EQ(tgr.size(), 2u);
+  const ZmianaPodloza& z = GetParam();
+  EXPECT_FLOAT_EQ(tgr[0].C, z.C1);
+  EXPECT_FLOAT_EQ(tgr[0].Wartosc52, z.kt1);
+  EXPECT_FLOAT_EQ(tgr[1].C, z.C2);
+  EXPECT_FLOAT_EQ(tgr[1].Wartosc52, z.kt2);
+  EXPECT_EQ(tgr[0].Opis.Tekst(), z.opis1);
+  EXPECT_EQ(tgr[0].Numer, 1);
+  EXPECT_EQ(tgr[1].Numer, 2);
+  for (const TPodloze& t : tgr) EXPECT_EQ(t.Styczne, 1);
+  const auto egr = Rekordy<TPodlozeElementu>(E().Pliki().EGR);
+  ASSERT_EQ(egr.size(), 4u);
+  for (const TPodlozeElementu& g : egr) EXPECT_EQ(g.Opis, 1);
+  const double ux = Fx / (z.kt1 * 1000.0 * 4), uz = Fz / (z.C1 * 1000.0 * 4);
+  for (std::size_t i = 0; i < prs.size(); ++i) {
+    EXPECT_NEAR(prs[i].Przemieszczenia[0], ux, 1e-4 * ux) << "node " << i + 1;
+    EXPECT_NEAR(prs[i].Przemieszczenia[2], uz, 1e-4 * -uz) << "node " << i + 1;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Zmiany, ZmianaPodlozaPowloki,
+    ::testing::Values(
+        // Every stiffness twice: the tangential ones with C.
+        ZmianaPodloza{"Skaluj",
+                      "click TFormDane.SpeedButtonPodloze\nclick TFormDane.SkalujWin\nexpect TFormSkalaObc.Label1 "
+                      "Zmiana sztywności\nset TFormSkalaObc.EditSkala 2\nclick TFormSkalaObc.ButtonOK\n",
+                      20, 6, 80, 40, "Winkler 20 MPa/m"},
+        // A new C of description 1: the dialog opens at its own ratio and
+        // text, which stays.
+        ZmianaPodloza{"NoweC",
+                      "click TFormDane.SpeedButtonPodloze\nclick TFormDane.EdycjaPodloza1\nexpect TFormWinkler.EditSt "
+                      "x0,3\nexpect TFormWinkler.EditC 10MPa/m\nset TFormWinkler.EditC 40 "
+                      "MPa/m\nclick TFormWinkler.ButtonOK\n",
+                      40, 12, 40, 20, "Winkler: 10 MPa/m"},
+        // "Dla wszystkich opisów" from description 2 with "x0,25": each
+        // keeps its C and text, and gets a quarter of it; the C typed there
+        // is not taken.
+        ZmianaPodloza{"DlaWszystkich",
+                      "click TFormDane.SpeedButtonPodloze\nclick TFormDane.EdycjaPodloza2\nset TFormWinkler.EditC 50 "
+                      "MPa/m\nset TFormWinkler.EditSt x0,25\nset TFormWinkler.CheckBoxAll 1\nclick "
+                      "TFormWinkler.ButtonOK\n",
+                      10, 2.5f, 40, 10, "Winkler: 10 MPa/m"}),
+    [](const ::testing::TestParamInfo<ZmianaPodloza>& i) { return std::string(i.param.nazwa); });
+
+// A factor not above 0 changes no description; "Anuluj" neither; a scaling
+// undone gives the descriptions back byte for byte.
+TEST_F(PlytaNaPodlozu, RefusedOrUndoneScaleChangesNothing) {
+  const std::string plik = (folder_ / "GRUNT.TXT").string();
+  ASSERT_TRUE(ZapiszPlikTekstowy(plik, {"Grunt", "E 1 10", "E 2 10", "E 3 20", "E 4 20"}));
+  ASSERT_EQ(Uruchom("Tobrin6", menu + "click " + d + "SpeedButtonCzytaj\nfile " + d + "OpenDialog " + plik + "\n"), 0)
+      << wynik_.Bledy;
+  const std::string tgr = Bajty("TGR");
+  ASSERT_EQ(Rekordy<TPodloze>(E().Pliki().TGR).size(), 2u);
+  ASSERT_EQ(Uruchom("Tobrin6", "click TFormDane.SpeedButtonPodloze\nclick TFormDane.SkalujWin\nset "
+                               "TFormSkalaObc.EditSkala -2\nclick TFormSkalaObc.ButtonOK\n"
+                               "answer \"Sztywność podłoża nie może być ujemna\" OK\n"
+                               "click TFormDane.SpeedButtonPodloze\nclick TFormDane.SkalujWin\nset "
+                               "TFormSkalaObc.EditSkala 3\nclick TFormSkalaObc.SpeedButtonAnuluj\n"),
+            0)
+      << wynik_.Bledy;
+  EXPECT_EQ(Bajty("TGR"), tgr);
+  ASSERT_EQ(Uruchom("Tobrin6", "click TFormDane.SpeedButtonPodloze\nclick TFormDane.SkalujWin\nset "
+                               "TFormSkalaObc.EditSkala 3\nclick TFormSkalaObc.ButtonOK\n"),
+            0)
+      << wynik_.Bledy;
+  const auto trzy = Rekordy<TPodloze>(E().Pliki().TGR);
+  ASSERT_EQ(trzy.size(), 2u);
+  EXPECT_EQ(trzy[0].C, 30.0f);
+  EXPECT_EQ(trzy[1].C, 60.0f);
+  ASSERT_EQ(Uruchom("Tobrin6", "click TFormDane.SpeedButtonPodloze\nclick TFormDane.SkalujWin\nset "
+                               "TFormSkalaObc.EditSkala 3\nclick TFormSkalaObc.ButtonOK\nclick TFormDane.CofnijBelki\n"),
+            0)
+      << wynik_.Bledy;
+  EXPECT_EQ(Rekordy<TPodloze>(E().Pliki().TGR)[0].C, 30.0f);
+}
 
 }  // namespace
 }  // namespace qd6::edytor::test

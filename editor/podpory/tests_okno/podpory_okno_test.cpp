@@ -153,12 +153,7 @@ TEST_F(PlytaNaSlupach, ColumnsCarryThePlateWithTheirClosedFormStiffness) {
   ASSERT_EQ(p.size(), 9u);
   for (const TPodpora& s : p) EXPECT_EQ(Flagi(s), "001110") << "node " << s.Wezel;
 
-  ASSERT_EQ(Uruchom("Tobrin6", "click TFormDane.SpeedButtonOblicz\n"
-                               "answer \"Nie ma obciążenia ciężarem własnym\" OK\n"
-                               "click TFormOblicz.ButtonOK\n"),
-            0)
-      << wynik_.Bledy;
-  ASSERT_EQ(Uruchom("Kalder6", "click TFormSolver.ButtonLicz\n"), 0) << wynik_.Bledy;
+  ASSERT_NO_FATAL_FAILURE(ObliczBezCiezaru());
   const droga::Wyniki r(folder_, 1);
   r.Rownowaga(1, {0, 0, -40}, 1e-3);
   // E in kPa, lengths in m: kz in kN/m, the rotations in kNm/rad.
