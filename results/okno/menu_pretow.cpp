@@ -9,6 +9,7 @@
 #include "common/komunikat_sufler.h"
 #include "results/odswiezanie.h"
 #include "common/liczby.h"
+#include "results/okno/dialog_przedzialu.h"
 #include "results/okno/dialogi_widoku.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/widok.h"
@@ -48,6 +49,7 @@ void TFormWyniki::PodlaczMenuPretow() {
   UgietySB.OnClick = [this](ui::Component*) { UgietyPretowClick(true); };
   SkalaSW.OnClick = [this](ui::Component*) { SkalaRzednychClick(false); };
   SkalaSB.OnClick = [this](ui::Component*) { SkalaRzednychClick(true); };
+  PrzedzialSW.OnClick = PrzedzialSB.OnClick = [this](ui::Component*) { PrzedzialPretowClick(); };
   WidokUgiec.OnClick = [this](ui::Component*) { WidokUgiecClick(); };
   for (ui::MenuItem* m : PozycjeSkladowychUgiec())
     m->OnClick = [this, m](ui::Component*) { SkladoweUgiecClick(*m); };
@@ -134,6 +136,7 @@ void TFormWyniki::LabelNaprezeniaClick() {
   ListaSB.SetVisible(!w.Warstwa.ModelUgiety);
   StaraListaSB.SetVisible(ListaSB.Visible() && !w.Listy.OstatniePrety.empty());
   SkalaSB.SetVisible(!KolorySB.Checked() && D);
+  PrzedzialSB.SetVisible(D);
   // Courses of stresses where there are courses of forces.
   PrzebiegSB.SetVisible(t >= TypModeluZadania::BelkaProsta && D && !w.Warstwa.ModelUgiety);
   OpiszWariant();
@@ -318,6 +321,26 @@ void TFormWyniki::SkalaRzednychClick(bool naprezenia) {
     // Anything but a positive number keeps the multiplier.
     const double v = TekstNaLiczbe(d.EditSkala.Text());
     if (v > 0 && std::isfinite(v)) K = v;
+  }
+  UstawDostepPrzyciskow(true);
+  PaintBoxSzkicPaint();
+}
+
+// "Przedział wart.." of the bar force and bar stress menus: the range of
+// the shown values; the painters draw the bars with a value in it.
+void TFormWyniki::PrzedzialPretowClick() {
+  Wyniki& w = Stan();
+  TStanRysunku& r = w.Rysunek;
+  double maks = -1e20, min = 1e20;
+  for (double v : w.WarstwyPretow.WartosciPretow) maks = std::max(maks, v), min = std::min(min, v);
+  if (maks < min) maks = w.MaksimumWyniku, min = w.MinimumWyniku;
+  const bool zakres = r.ZakresWlaczony && r.ZakresPokazany[0] > -1e10 && r.ZakresPokazany[1] < 1e10;
+  UstawDostepPrzyciskow(false);
+  TFormOd_do d(maks, min, zakres ? r.ZakresPokazany[0] : maks, zakres ? r.ZakresPokazany[1] : min);
+  if (PokazWMiejscu(d) == ui::mrOk) {
+    r.ZakresWlaczony = !d.Caly;
+    r.ZakresPominiety = d.Usun;
+    r.ZakresPokazany = {d.Gorna, d.Dolna};
   }
   UstawDostepPrzyciskow(true);
   PaintBoxSzkicPaint();

@@ -215,6 +215,7 @@ class TFormWyniki : public ui::Form {
   ui::MenuItem WykresySB{&PopupMenuSigmaB, "WykresySB", "Wykresy rzędnych"};
   ui::MenuItem UgietySB{&PopupMenuSigmaB, "UgietySB", "Model ugięty"};
   ui::MenuItem SkalaSB{&PopupMenuSigmaB, "SkalaSB", "Skala rzędnych"};
+  ui::MenuItem PrzedzialSB{&PopupMenuSigmaB, "PrzedzialSB", "Przedział wart.."};
   ui::MenuItem PokazOdczytySB{&PopupMenuSigmaB, "PokazOdczytySB", "Pokaz odczyty"};
   ui::MenuItem ListaSB{&PopupMenuSigmaB, "ListaSB", "Lista wartości"};
   ui::MenuItem StaraListaSB{&PopupMenuSigmaB, "StaraListaSB", "Stara lista"};
@@ -387,6 +388,7 @@ class TFormWyniki : public ui::Form {
   // "Skala rzędnych" of the bar force or bar stress menu: the multiplier of
   // the layer's ordinates.
   void SkalaRzednychClick(bool naprezenia);
+  void PrzedzialPretowClick();
   // "Stara lista" of the bar force or bar stress menu: the bars of the last
   // list of bars listed again without a new pick.
   void StaraListaPretowClick(bool naprezenia);

@@ -92,6 +92,13 @@ void RysujRzedna(Wyniki& w, ui::Canvas& c, std::int32_t pret, const std::array<d
   y = ky;
 }
 
+bool WartoscWPrzedziale(const Wyniki& w, double v) {
+  const TStanRysunku& r = w.Rysunek;
+  if (!r.ZakresWlaczony || r.ZakresPokazany[0] < -1e10 || r.ZakresPokazany[1] > 1e10) return true;
+  const double maks = r.ZakresPokazany[0], min = r.ZakresPokazany[1];
+  return r.ZakresPominiety ? v <= min || v >= maks : v >= min && v <= maks;
+}
+
 void ZakresWartosci(const Wyniki& w, double& maksimum, double& minimum) {
   const auto& z = w.Rysunek.ZakresPokazany;
   if (z[0] < -1e10 || z[1] > 1e10) {

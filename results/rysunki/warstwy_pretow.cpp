@@ -27,6 +27,31 @@ std::int32_t PunktyPreta(const Wyniki& w, std::size_t b) {
   return b < w.PunktyPosrednie.size() ? w.PunktyPosrednie[b] : 0;
 }
 
+// The bars of the range dialog: a bar is drawn when one of its values (its
+// ends, its inner points, either block of the envelope) passes the range.
+void MaskaPrzedzialu(Wyniki& w) {
+  TStanWarstwPretow& s = w.WarstwyPretow;
+  const std::size_t W = w.ElementyPretowe.size();
+  const std::size_t P = static_cast<std::size_t>(std::max(0, w.LiczbaPunktowPosrednich));
+  const std::size_t blok = 2 * W + P;
+  s.PretyPokazane.assign(W, 1);
+  if (!w.Rysunek.ZakresWlaczony || s.WartosciPretow.size() < blok) return;
+  const std::size_t bloki = s.WartosciPretow.size() >= 2 * blok ? 2 : 1;
+  std::size_t j = 0;
+  for (std::size_t i = 0; i < W; ++i) {
+    const std::size_t m = static_cast<std::size_t>(std::max(0, PunktyPreta(w, i)));
+    bool jest = false;
+    for (std::size_t b = 0; b < bloki && !jest; ++b) {
+      const std::size_t od = b * blok;
+      jest = WartoscWPrzedziale(w, s.WartosciPretow[od + 2 * i]) || WartoscWPrzedziale(w, s.WartosciPretow[od + 2 * i + 1]);
+      for (std::size_t q = 0; q < m && !jest && 2 * W + j + q < blok; ++q)
+        jest = WartoscWPrzedziale(w, s.WartosciPretow[od + 2 * W + j + q]);
+    }
+    s.PretyPokazane[i] = jest ? 1 : 0;
+    j += m;
+  }
+}
+
 // WartosciPretow of component k (1-based slot of SilyKoncowPretow and
 // SilyPunktowPosrednich), with WartosciWidoczne when asked.
 void WartosciWarstwy(Wyniki& w, int k, bool widoczne) {
@@ -56,6 +81,7 @@ void WartosciWarstwy(Wyniki& w, int k, bool widoczne) {
     s.WartosciPretow[2 * W + j] = punkt(j);
     if (obwiednia) s.WartosciPretow[blok + 2 * W + j] = punkt(P + j);
   }
+  MaskaPrzedzialu(w);
   if (!widoczne) return;
   s.WartosciWidoczne.assign(s.WartosciPretow.size(), 0.0);
   std::size_t j = 0;

@@ -41,6 +41,10 @@ void RysujRzedna(Wyniki& w, ui::Canvas& c, std::int32_t pret, const std::array<d
 // The shown range of the active layer: the range dialog's when one is in
 // force, else the extremes the last refresh found.
 void ZakresWartosci(const Wyniki& w, double& maksimum, double& minimum);
+// Whether a value passes the range of the range dialog: within it, or with
+// the range left out ("Usunąć") not strictly inside it; every value passes
+// while no range is in force.
+bool WartoscWPrzedziale(const Wyniki& w, double v);
 
 // An extreme value as an aqua label at its point (placement of the label
 // placement setting; `odwrotnie` inverts both flags).

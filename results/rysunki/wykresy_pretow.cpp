@@ -48,6 +48,9 @@ void RysujWykresyPretow(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   if (W == 0 || s.WartosciPretow.size() < blok) return;
   double maks, min;
   ZakresWartosci(w, maks, min);
+  // A range left out ("Usunąć") keeps the scale of every value; the values
+  // inside it are not drawn.
+  if (r.ZakresWlaczony && r.ZakresPominiety) maks = w.MaksimumSkali, min = w.MinimumSkali;
   const double prog = w.ProgZera();
   if (!w.Warstwa.Wyboczenie && std::fabs(maks) < prog && std::fabs(min) < prog) {
     NapisSrodkowy(w, c, szerokosc, wysokosc, " Zerowe wartości ");
@@ -99,7 +102,7 @@ void RysujWykresyPretow(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
         }
         x += Zaokraglij(przesuniecie * dx / L);
         y += Zaokraglij(przesuniecie * dy / L);
-        if (v >= min && v <= maks) RysujRzedna(w, c, pret, osie, e, Z, x, y, v);
+        if (v >= min && v <= maks && WartoscWPrzedziale(w, v)) RysujRzedna(w, c, pret, osie, e, Z, x, y, v);
         if (E > 1) {
           c.MoveTo(px, py);
           c.LineTo(x, y);

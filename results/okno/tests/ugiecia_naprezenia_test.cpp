@@ -17,6 +17,7 @@
 
 #include "common/plik_zadania.h"
 #include "common/rekordy_obciazen.h"
+#include "results/okno/dialog_przedzialu.h"
 #include "results/okno/dialogi_widoku.h"
 #include "results/okno/okno_przebiegow.h"
 #include "results/okno/okno_wynikow.h"
@@ -827,6 +828,96 @@ TEST_F(UgieciaNaprezenia, OrdinateScaleMultipliesTheLongestOrdinateOfEachBarLaye
     }
   }
   EXPECT_TRUE(wiadomosci.empty());
+}
+
+// "Przedział wart.." of the bar force menu on a cantilever of 6 m in two
+// bars (1-2-3), fixed at node 1: M = -1.1 q (6 - x)^2 / 2, so bar 1 runs
+// from -44.55 to -11.1375 kNm and bar 2 from -11.1375 to 0. Each case types
+// the bounds into the dialog and names the bars whose ordinates are drawn.
+TEST_F(UgieciaNaprezenia, ValueRangeDrawsOnlyTheBarsWithAValueInIt) {
+  Rozwiaz("Wspornik", {{0, 0, 0}, {3, 0, 0}, {6, 0, 0}}, {{1, 2}, {2, 3}}, {{1, {1, 1, 1}}});
+  auto f = Otworz("Wspornik");
+  ASSERT_TRUE(wiadomosci.empty()) << wiadomosci[0].Tekst;
+  if (!f->SpeedButtonMenu.Down()) f->SpeedButtonMenu.Click();
+  Wyniki& w = Stan();
+  ui::RecordingCanvas& c = Rysunek(*f);
+  f->SpeedButtonSily.Click();
+  f->MomZg.Click();
+  // Whether a red or blue ordinate stands off the beam between nodes a and b.
+  auto rzedne = [&](int a, int b) {
+    const ui::Color czerwony = static_cast<ui::Color>(w.KoloryRysunku[KolorCzerwony]);
+    const ui::Color niebieski = static_cast<ui::Color>(w.KoloryRysunku[KolorNiebieski]);
+    const int y = w.Rysunek.PunktyEkranu[0].Y;
+    const int x0 = w.Rysunek.PunktyEkranu[a - 1].X, x1 = w.Rysunek.PunktyEkranu[b - 1].X;
+    for (const ui::DrawOp* op : c.OfKind(ui::DrawKind::LineTo)) {
+      if (op->Pen.Color != czerwony && op->Pen.Color != niebieski) continue;
+      for (const ui::TPoint& p : op->Points)
+        if (p.X > x0 + 2 && p.X < x1 - 2 && std::abs(p.Y - y) > 3) return true;
+    }
+    return false;
+  };
+  auto wpisz = [](TFormOd_do& d, ui::Edit& e, const std::string& t) {
+    e.SetText("");
+    for (char k : t) d.PressKey(&e, k == '-' ? 189 : k, 0, static_cast<ui::KeyChar>(k));
+    d.PressKey(&e, 13, 0, '\r');
+  };
+  struct Przypadek {
+    const char* opis;
+    std::string maks, min;
+    bool usun;
+    bool pret1, pret2;
+    const char* naglowek;
+  };
+  const Przypadek przypadki[] = {
+      {"from -50 to -20 kept", "-20", "-50", false, true, false, "Wartości od: -50 do: -20"},
+      {"from -12 to 1 removed", "1", "-12", true, true, false, "Wartości od: -12 do: 1 (pominięte)"},
+      {"from -60 to -50 kept", "-50", "-60", false, false, false, "Wartości od: -60 do: -50"},
+      {"from -15 to -5 kept", "-5", "-15", false, true, true, "Wartości od: -15 do: -5"},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    obslugaOkna = [&](ui::Form& form) {
+      auto* d = dynamic_cast<TFormOd_do*>(&form);
+      ASSERT_TRUE(d);
+      EXPECT_EQ(d->Caption(), "Przedział");
+      // Every moment is negative or zero: one sign only.
+      EXPECT_FALSE(d->RadioButtonPlus.Enabled());
+      EXPECT_FALSE(d->RadioButtonMinus.Enabled());
+      // A bound typed ticks "Od - do" and shows its keep-or-remove choice.
+      wpisz(*d, d->EditMax, p.maks);
+      EXPECT_TRUE(d->RadioButtonOdDo.Checked());
+      EXPECT_TRUE(d->GroupBox2.Visible());
+      wpisz(*d, d->EditMin, p.min);
+      if (p.usun) d->RadioButtonUs.SetChecked(true);
+      d->ButtonOK.Click();
+    };
+    ASSERT_TRUE(f->PrzedzialSW.Visible());
+    c.Clear();
+    f->PrzedzialSW.Click();
+    EXPECT_EQ(rzedne(1, 2), p.pret1) << c.Listing();
+    EXPECT_EQ(rzedne(2, 3), p.pret2) << c.Listing();
+    const std::vector<std::string> teksty = c.Texts();
+    EXPECT_NE(std::find(teksty.begin(), teksty.end(), p.naglowek), teksty.end()) << c.Listing();
+  }
+  // "Cały" brings every bar back; a minimum not below the maximum is
+  // refused with the dialog left open.
+  obslugaOkna = [&](ui::Form& form) {
+    auto* d = dynamic_cast<TFormOd_do*>(&form);
+    ASSERT_TRUE(d);
+    EXPECT_TRUE(d->RadioButtonCaly.Enabled());
+    wpisz(*d, d->EditMax, "-30");
+    wpisz(*d, d->EditMin, "-10");
+    d->ButtonOK.Click();
+    EXPECT_TRUE(BylaWiadomosc("Wartość minimalna musi być mniejsza od maksymalnej"));
+    EXPECT_EQ(d->GetModalResult(), ui::mrNone);
+    d->RadioButtonCaly.SetChecked(true);
+    d->ButtonOK.Click();
+  };
+  c.Clear();
+  f->PrzedzialSW.Click();
+  EXPECT_TRUE(rzedne(1, 2));
+  EXPECT_TRUE(rzedne(2, 3));
+  EXPECT_FALSE(w.Rysunek.ZakresWlaczony);
 }
 
 // "Stara lista": after a list of stresses of the beam picked by a window,

@@ -1,0 +1,135 @@
+#include "results/okno/dialog_przedzialu.h"
+
+#include "common/komunikat.h"
+#include "common/komunikat_sufler.h"
+#include "common/liczby.h"
+#include "results/okno/dialogi_widoku.h"
+
+namespace qd6::wyniki {
+
+namespace {
+constexpr int H = 13;  // the height of a line of the dialog's text
+}
+
+TFormOd_do::TFormOd_do(double maksimum, double minimum, double gorna, double dolna)
+    : Form("TFormOd_do"), maksimum_(maksimum), minimum_(minimum) {
+  SetCaption("Przedział");
+  SetBorderStyle(ui::bsDialog);
+  SetColor(KolorTlaOkien());
+  SetClientWidth(230);
+  GroupBox1.SetBounds(8, 8, 104, 100);
+  const std::pair<ui::RadioButton*, const char*> zakresy[] = {
+      {&RadioButtonCaly, "Cały"}, {&RadioButtonPlus, "Dodatnie"}, {&RadioButtonMinus, "Ujemne"}, {&RadioButtonOdDo, "Od - do"}};
+  int y = 16;
+  for (const auto& [b, t] : zakresy) {
+    b->SetCaption(t);
+    b->SetBounds(8, y, 90, 17);
+    y += 20;
+    b->OnClick = [this, b](ui::Component*) {
+      if (!b->Checked()) return;
+      if (b == &RadioButtonCaly) {
+        EditMax.SetText(FormatujWartosc(0, 4, 4, maksimum_));
+        EditMin.SetText(FormatujWartosc(0, 4, 4, minimum_));
+      } else if (b == &RadioButtonPlus) {
+        EditMax.SetText(FormatujWartosc(0, 4, 4, maksimum_));
+        EditMin.SetText("0,0");
+      } else if (b == &RadioButtonMinus) {
+        EditMax.SetText("0,0");
+        EditMin.SetText(FormatujWartosc(0, 4, 4, minimum_));
+      }
+      if (b != &RadioButtonCaly) RadioButtonCaly.SetEnabled(true);
+      GroupBox2.SetVisible(b == &RadioButtonOdDo);
+      Uloz();
+      ButtonOK.SetFocus();
+    };
+  }
+  RadioButtonCaly.SetHint("Rysunek dla wszystkich wartości");
+  RadioButtonMinus.SetHint("Rysunek tylko dl wartości ujemnych");
+  RadioButtonOdDo.SetHint("Rysunke wartości z zadanego przedziału");
+  LabelMax.SetCaption("Max");
+  LabelMax.SetBounds(122, 18, 30, H);
+  EditMax.SetBounds(150, 14, 72, 21);
+  EditMax.SetHint("Wartość maksymalna");
+  LabelMin.SetCaption("Min");
+  LabelMin.SetBounds(122, 48, 30, H);
+  EditMin.SetBounds(150, 44, 72, 21);
+  EditMin.SetHint("Wartość minimalna");
+  GroupBox2.SetBounds(8, 112, 214, 40);
+  RadioButtonZos.SetCaption("Zostawić");
+  RadioButtonZos.SetBounds(8, 16, 90, 17);
+  RadioButtonUs.SetCaption("Usunąć");
+  RadioButtonUs.SetBounds(110, 16, 90, 17);
+  RadioButtonZos.SetChecked(true);
+  RadioButtonZos.OnClick = [this](ui::Component*) { Usun = false; };
+  RadioButtonUs.OnClick = [this](ui::Component*) { Usun = RadioButtonUs.Checked(); };
+  GroupBox2.SetVisible(false);
+  LabelEnter.SetCaption("Zakończ klawiszme Enter");
+  LabelEnter.SetBounds(8, 160, 200, H);
+  LabelEnter.SetVisible(false);
+  SpeedButtonHelp.SetCaption("?");
+  SpeedButtonAnuluj.SetCaption("Anuluj");
+  ButtonOK.SetCaption("OK");
+  SpeedButtonHelp.OnClick = [](ui::Component*) { PokazOpisHasla(2, "Przedział"); };
+  SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+  ButtonOK.OnClick = [this](ui::Component*) { OK(); };
+  // A key in a bound ticks "Od - do"; Enter ends the number.
+  for (ui::Edit* e : {&EditMax, &EditMin})
+    e->OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+      if (k == '\r') {
+        k = 0;
+        LabelEnter.SetVisible(false);
+        Uloz();
+        ButtonOK.SetFocus();
+        return;
+      }
+      if (!RadioButtonOdDo.Checked()) RadioButtonOdDo.SetChecked(true);
+      FiltrujZnakLiczby(false, true, k);
+      LabelEnter.SetVisible(true);
+      Uloz();
+    };
+  OnActivate = [](ui::Component*) {
+    if (Sufler().PokazSuflera) PokazOpisHasla(1, "Przedział");
+  };
+  EditMax.SetText(FormatujWartosc(0, 4, 4, gorna));
+  EditMin.SetText(FormatujWartosc(0, 4, 4, dolna));
+  // "Cały" only while a narrower range is in force; one sign only: neither
+  // "Dodatnie" nor "Ujemne".
+  RadioButtonCaly.SetEnabled(maksimum != gorna || minimum != dolna);
+  const bool jedenZnak = maksimum * minimum >= 0;
+  RadioButtonPlus.SetEnabled(!jedenZnak);
+  RadioButtonMinus.SetEnabled(!jedenZnak);
+  Uloz();
+}
+
+void TFormOd_do::Uloz() {
+  int dol = GroupBox2.Visible() ? GroupBox2.Top() + GroupBox2.Height() : GroupBox1.Top() + GroupBox1.Height();
+  if (LabelEnter.Visible()) dol = LabelEnter.Top() + H + 4;
+  Bevel1.SetBounds(4, 4, ClientWidth() - 8, dol);
+  Panel1.SetBounds(0, dol + 6, ClientWidth(), 32);
+  SpeedButtonHelp.SetBounds(4, 4, 25, 25);
+  SpeedButtonAnuluj.SetBounds(ClientWidth() - 176, 4, 80, 25);
+  ButtonOK.SetBounds(ClientWidth() - 88, 32 - 1 - 25, 80, 25);
+  SetClientHeight(dol + 40);
+}
+
+// Nothing happens until a range is ticked; a minimum not below the maximum
+// is refused and the dialog stays open.
+void TFormOd_do::OK() {
+  const bool plus = RadioButtonPlus.Checked(), minus = RadioButtonMinus.Checked(), oddo = RadioButtonOdDo.Checked();
+  Caly = RadioButtonCaly.Checked();
+  if (!Caly && !plus && !minus && !oddo) return;
+  Gorna = TekstNaLiczbe(EditMax.Text());
+  Dolna = TekstNaLiczbe(EditMin.Text());
+  if (plus) Dolna = 0;
+  if (minus) Gorna = 0;
+  if (Caly) Gorna = maksimum_, Dolna = minimum_;
+  if (!Caly && !(Dolna < Gorna)) {
+    PokazKomunikat({"UWAGA", "Wartość minimalna musi być mniejsza od maksymalnej", "", "OK", "Zmień"});
+    EditMin.SetFocus();
+    return;
+  }
+  Usun = oddo && RadioButtonUs.Checked();
+  SetModalResult(ui::mrOk);
+}
+
+}  // namespace qd6::wyniki
