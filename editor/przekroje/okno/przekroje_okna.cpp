@@ -7,6 +7,7 @@
 
 #include "common/liczby.h"
 #include "common/okno_wartosci.h"
+#include "editor/cofanie.h"
 #include "editor/edycja/edycja.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
@@ -16,6 +17,7 @@
 #include "editor/materialy/okno/dialogi_materialow.h"
 #include "editor/przekroje/dlugosci_drewna.h"
 #include "editor/przekroje/grubosci.h"
+#include "editor/przekroje/obroty_przekrojow.h"
 #include "editor/przekroje/okno/dialogi_przekrojow.h"
 #include "editor/przekroje/przekroje.h"
 #include "ui/aplikacja.h"
@@ -87,6 +89,7 @@ PrzekrojeOkna::PrzekrojeOkna(TFormDane& okno)
       UsunZbednePrz(&PopupMenuPrzekroje, "UsunZbednePrz", "Usuń zbędne"),
       ZamienPrz(&PopupMenuPrzekroje, "ZamienPrz", "Zamień przekrój.."),
       SzukajPrz(&PopupMenuPrzekroje, "SzukajPrz", "Szukaj przekroju.."),
+      ObrocPrz(&PopupMenuPrzekroje, "ObrocPrz", "Obróć przekrój"),
       DlugosciBelek(&PopupMenuPrzekroje, "DlugosciBelek", "Długości belek"),
       ZadajDlugosci(&DlugosciBelek, "ZadajDlugosci", "Zadaj długości"),
       UsunDlugosci(&DlugosciBelek, "UsunDlugosci", "Usuń długości"),
@@ -420,6 +423,7 @@ void PrzekrojeOkna::MenuPrzekrojow(Edytor& e) {
   const bool pelny = okno_.SpeedButtonMenu.Down();
   ObliczanyPrz.Clear();
   MiejscePrz.Clear();
+  ObrocPrz.Clear();
   bool zbedny = false;
   for (std::int32_t n = 1; n <= S + 1; ++n) {
     const std::string nazwa = n <= S ? p[n - 1].Nazwa.Tekst() : std::string("Nowy");
@@ -431,6 +435,8 @@ void PrzekrojeOkna::MenuPrzekrojow(Edytor& e) {
     }
     MiejscePrz.Add("MiejscePrz" + std::to_string(n), std::to_string(n) + "." + nazwa)->OnClick =
         [this](ui::Component* c) { ZadajPrzekrojZMenu(StanEdytora(), NumerPozycji(*static_cast<ui::MenuItem*>(c))); };
+    ObrocPrz.Add("ObrocPrz" + std::to_string(n), std::to_string(n) + "." + nazwa)->OnClick =
+        [this](ui::Component* c) { ObrocPrzekrojZMenu(StanEdytora(), NumerPozycji(*static_cast<ui::MenuItem*>(c))); };
     if (!uzyty[n]) zbedny = true;
   }
   ObliczanyNowy.SetVisible(S == 0);
@@ -441,6 +447,7 @@ void PrzekrojeOkna::MenuPrzekrojow(Edytor& e) {
   UsunZbednePrz.SetVisible(pelny && zbedny);
   ZamienPrz.SetVisible(S > 1 && pelny);
   SzukajPrz.SetVisible(S > 10 && pelny);
+  ObrocPrz.SetVisible(S > 0 && pelny && e.Naglowek().TypModelu >= 3);
   DlugosciBelek.SetVisible(pelny && SaPretyDrewniane(e));
   UsunDlugosci.SetVisible(SaDlugosciDrewna(e));
   const ui::TPoint m = ui::Mouse().CursorPos();
@@ -568,7 +575,7 @@ void PrzekrojeOkna::Wybor(Edytor& e, int x1, int y1, int x2, int y2) {
       if (wybrany) e.ZbiorWyboru.push_back(static_cast<std::int32_t>(i + 1));
     }
     ZadajGruboscWybranym(e);
-  } else if (tryb_ == Tryb::Przekroj) {
+  } else if (tryb_ == Tryb::Przekroj || tryb_ == Tryb::Obracanie) {
     for (std::size_t i = 0; i < e.ElementyPretowe.size(); ++i) {
       const TPret& b = e.ElementyPretowe[i];
       ui::TPoint a, c;
@@ -579,13 +586,71 @@ void PrzekrojeOkna::Wybor(Edytor& e, int x1, int y1, int x2, int y2) {
                                 : WProstokacie(a, l, t, r, d) && WProstokacie(c, l, t, r, d);
       if (wybrany) e.ZbiorWyboru.push_back(static_cast<std::int32_t>(i + 1));
     }
-    NadajPrzekrojWybranym(e);
+    if (tryb_ == Tryb::Przekroj)
+      NadajPrzekrojWybranym(e);
+    else
+      ObrocPrzekrojeWybrane(e);
   } else if (tryb_ == Tryb::DlugoscDrewna) {
     ZadajDlugoscDrewnaWybranym(e, PretyNaOdcinku(e, {x1, y1}, {x2, y2}));
   }
   e.ZbiorWyboru.clear();
   okno_.Przerysuj();
   Prompt(okno_.TekstPolecenia);
+}
+
+// ------------------------------------------------------- turning sections
+
+// "Obróć przekrój": the bars of section n (first or second ones as chosen)
+// are shown alone and picked.
+void PrzekrojeOkna::ObrocPrzekrojZMenu(Edytor& e, std::int32_t n) {
+  const bool podwojne = std::any_of(e.ElementyPretowe.begin(), e.ElementyPretowe.end(),
+                                    [](const TPret& p) { return p.Wezel1 > 0 && p.Przekroj2 != 0; });
+  if (podwojne && e.Przekroje.WyborPrzekrojowPodwojnych == 0) {
+    KomunikatEdytora("INFORMACJA", "Najpierw wybierz pierwsze lub drugie elementy", "", "OK");
+    return;
+  }
+  if (!CzytajPrzekroj(e, n)) return;
+  e.NumerPrzekroju = n;
+  const std::vector<std::int32_t> prety = PretyPrzekroju(e, n, e.Przekroje.WyborPrzekrojowPodwojnych);
+  if (prety.empty()) return;
+  Rozpocznij(Tryb::Obracanie, "Obracanie przekroju - wybierz pręty");
+  std::vector<std::uint8_t> widoczne(e.ElementyPretowe.size(), 0);
+  for (std::int32_t p : prety) widoczne[p - 1] = 1;
+  e.WidocznePrety = widoczne;
+  okno_.Przerysuj();
+}
+
+// The picked bars of the section are turned by the buttons of
+// "Obracanie przekrojów" as they are pressed; the bars are written whatever
+// the answer.
+void PrzekrojeOkna::ObrocPrzekrojeWybrane(Edytor& e) {
+  std::vector<std::int32_t> wybrane;
+  for (std::int32_t n : e.ZbiorWyboru) {
+    const TPret& p = e.ElementyPretowe[n - 1];
+    if ((e.Przekroje.WyborPrzekrojowPodwojnych == 2 ? p.Przekroj2 : p.Przekroj) == e.NumerPrzekroju) wybrane.push_back(n);
+  }
+  if (wybrane.empty()) return;
+  if (e.NumerKroku == 0) ZapamietajKrok();
+  okno_.Przerysuj();
+  const bool przestrzenny = e.Naglowek().TypModelu >= 6;
+  TFormObrocPrz d(przestrzenny, e.Przekroje.BiezacyPrzekroj.KatOsiGlownych,
+                  [&](TFormObrocPrz::Obrot o, double kat, bool uklady) {
+                    e.Przekroje.KatObrotu = kat;
+                    switch (o) {
+                      case TFormObrocPrz::Obrot::O90:
+                        if (uklady)
+                          ObrocUkladyWybranych(e, wybrane, kat);
+                        else
+                          ObrocPrzekrojeO90(e, wybrane);
+                        break;
+                      case TFormObrocPrz::Obrot::OKat: ObrocUkladyWybranych(e, wybrane, kat); break;
+                      case TFormObrocPrz::Obrot::WokolY: ObrocO180(e, wybrane, true, false); break;
+                      case TFormObrocPrz::Obrot::WokolZ: ObrocO180(e, wybrane, false, false); break;
+                    }
+                    okno_.Przerysuj();
+                  });
+  if (MiejsceDialogu(d) == ui::mrOk) e.Naglowek().ModelZmieniony = 1;
+  ZapiszGeometrieIKrok(e);
 }
 
 // ------------------------------------------- timber construction lengths
