@@ -462,3 +462,39 @@ void TFormObrocPrz::OKat() {
 }
 
 }  // namespace qd6::edytor
+
+// ------------------------------------------------------- direction of y′
+
+namespace qd6::edytor {
+
+TFormUstawPrz::TFormUstawPrz(bool x, bool y, bool z, int kod) : Form("TFormUstawPrz") {
+  SetCaption("Oś y' ");
+  SetClientSize(220, 230);
+  LabelKierunek.SetBounds(8, 8, 200, 16);
+  LabelKierunek.SetCaption(" W kierunku ");
+  ui::RadioButton* przyciski[7] = {&RadioButtonWezel, &RadioButtonXp, &RadioButtonYp, &RadioButtonZp,
+                                   &RadioButtonXm,     &RadioButtonYm, &RadioButtonZm};
+  const char* napisy[7] = {"Węzła", "osi +X", "Osi +Y", "Osi +Z", "osi -X", "osi -Y", "osi -Z"};
+  const bool widoczne[7] = {true, x, y, z, x, y, z};
+  for (int i = 0; i < 7; ++i) {
+    przyciski[i]->SetBounds(16, 28 + 22 * i, 180, 20);
+    przyciski[i]->SetCaption(napisy[i]);
+    przyciski[i]->SetVisible(widoczne[i]);
+  }
+  RadioButtonWezel.SetHint("Oś y` przekroju ustawiona do wybranego węzła");
+  const int k = kod >= 1 && kod <= 6 && widoczne[kod] ? kod : 0;
+  przyciski[k]->SetChecked(true);
+  OkAnuluj(*this, ButtonOK, SpeedButtonAnuluj, 196);
+  ButtonOK.SetHint("Przyjęcie danych i wybór elementów");
+  ButtonOK.SetModalResult(ui::mrOk);
+}
+
+int TFormUstawPrz::Kierunek() const {
+  const ui::RadioButton* przyciski[7] = {&RadioButtonWezel, &RadioButtonXp, &RadioButtonYp, &RadioButtonZp,
+                                         &RadioButtonXm,     &RadioButtonYm, &RadioButtonZm};
+  for (int i = 0; i < 7; ++i)
+    if (przyciski[i]->Checked()) return i;
+  return 0;
+}
+
+}  // namespace qd6::edytor

@@ -183,4 +183,23 @@ class TFormObrocPrz : public ui::Form {
   void OKat();
 };
 
+// "Oś y' ": the direction of y′ for the picked bars; a global direction
+// along which all of them lie is not offered. `kod` preselects (0 "Węzła").
+class TFormUstawPrz : public ui::Form {
+ public:
+  ui::Label LabelKierunek{this, "LabelKierunek"};
+  ui::RadioButton RadioButtonWezel{this, "RadioButtonWezel"};
+  ui::RadioButton RadioButtonXp{this, "RadioButtonXp"};
+  ui::RadioButton RadioButtonYp{this, "RadioButtonYp"};
+  ui::RadioButton RadioButtonZp{this, "RadioButtonZp"};
+  ui::RadioButton RadioButtonXm{this, "RadioButtonXm"};
+  ui::RadioButton RadioButtonYm{this, "RadioButtonYm"};
+  ui::RadioButton RadioButtonZm{this, "RadioButtonZm"};
+  ui::Button ButtonOK{this, "ButtonOK"};
+  ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
+  TFormUstawPrz(bool x, bool y, bool z, int kod);
+  // 0 toward a node, 1..6 +X, +Y, +Z, -X, -Y, -Z.
+  int Kierunek() const;
+};
+
 }  // namespace qd6::edytor

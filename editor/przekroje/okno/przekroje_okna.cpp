@@ -90,6 +90,7 @@ PrzekrojeOkna::PrzekrojeOkna(TFormDane& okno)
       ZamienPrz(&PopupMenuPrzekroje, "ZamienPrz", "Zamień przekrój.."),
       SzukajPrz(&PopupMenuPrzekroje, "SzukajPrz", "Szukaj przekroju.."),
       ObrocPrz(&PopupMenuPrzekroje, "ObrocPrz", "Obróć przekrój"),
+      UstawPrz(&PopupMenuPrzekroje, "UstawPrz", "Ustaw przekrój.."),
       DlugosciBelek(&PopupMenuPrzekroje, "DlugosciBelek", "Długości belek"),
       ZadajDlugosci(&DlugosciBelek, "ZadajDlugosci", "Zadaj długości"),
       UsunDlugosci(&DlugosciBelek, "UsunDlugosci", "Usuń długości"),
@@ -144,6 +145,9 @@ void PrzekrojeOkna::PodlaczPrzyciski() {
     okno_.Przerysuj();
   };
   SzukajPrz.OnClick = [this](ui::Component*) { SzukajPrzekroju(StanEdytora()); };
+  UstawPrz.OnClick = [this](ui::Component*) {
+    Rozpocznij(Tryb::Ustawianie, "Ustawianie przekroju - wybierz pręty");
+  };
   ZadajDlugosci.OnClick = [this](ui::Component*) { RozpocznijDlugosciDrewna(StanEdytora()); };
   UsunDlugosci.OnClick = [this](ui::Component*) {
     Edytor& e = StanEdytora();
@@ -448,6 +452,9 @@ void PrzekrojeOkna::MenuPrzekrojow(Edytor& e) {
   ZamienPrz.SetVisible(S > 1 && pelny);
   SzukajPrz.SetVisible(S > 10 && pelny);
   ObrocPrz.SetVisible(S > 0 && pelny && e.Naglowek().TypModelu >= 3);
+  const bool przestrzenny =
+      e.Naglowek().TypModelu == TypModeluZadania::Rama3D || e.Naglowek().TypModelu == TypModeluZadania::Powloka;
+  UstawPrz.SetVisible(S > 0 && pelny && przestrzenny);
   DlugosciBelek.SetVisible(pelny && SaPretyDrewniane(e));
   UsunDlugosci.SetVisible(SaDlugosciDrewna(e));
   const ui::TPoint m = ui::Mouse().CursorPos();
@@ -575,7 +582,9 @@ void PrzekrojeOkna::Wybor(Edytor& e, int x1, int y1, int x2, int y2) {
       if (wybrany) e.ZbiorWyboru.push_back(static_cast<std::int32_t>(i + 1));
     }
     ZadajGruboscWybranym(e);
-  } else if (tryb_ == Tryb::Przekroj || tryb_ == Tryb::Obracanie) {
+  } else if (tryb_ == Tryb::WezelKierunkowy) {
+    WezelKierunkowy(e, p);
+  } else if (tryb_ == Tryb::Przekroj || tryb_ == Tryb::Obracanie || tryb_ == Tryb::Ustawianie) {
     for (std::size_t i = 0; i < e.ElementyPretowe.size(); ++i) {
       const TPret& b = e.ElementyPretowe[i];
       ui::TPoint a, c;
@@ -588,8 +597,10 @@ void PrzekrojeOkna::Wybor(Edytor& e, int x1, int y1, int x2, int y2) {
     }
     if (tryb_ == Tryb::Przekroj)
       NadajPrzekrojWybranym(e);
-    else
+    else if (tryb_ == Tryb::Obracanie)
       ObrocPrzekrojeWybrane(e);
+    else
+      UstawOsiePretowWybranych(e);
   } else if (tryb_ == Tryb::DlugoscDrewna) {
     ZadajDlugoscDrewnaWybranym(e, PretyNaOdcinku(e, {x1, y1}, {x2, y2}));
   }
@@ -650,6 +661,46 @@ void PrzekrojeOkna::ObrocPrzekrojeWybrane(Edytor& e) {
                     okno_.Przerysuj();
                   });
   if (MiejsceDialogu(d) == ui::mrOk) e.Naglowek().ModelZmieniony = 1;
+  ZapiszGeometrieIKrok(e);
+}
+
+// "Ustaw przekrój..": y′ of the picked bars along a global direction, or
+// toward a node picked next.
+void PrzekrojeOkna::UstawOsiePretowWybranych(Edytor& e) {
+  const std::vector<std::int32_t> wybrane = e.ZbiorWyboru;
+  if (wybrane.empty()) return;
+  const KierunkiOsi k = DozwoloneKierunki(e, wybrane);
+  const TPret& pierwszy = e.ElementyPretowe[wybrane[0] - 1];
+  TFormUstawPrz d(k.X, k.Y, k.Z, pierwszy.WektorKIE > 0 ? 0 : pierwszy.KodOsi);
+  if (MiejsceDialogu(d) != ui::mrOk) return;
+  e.Naglowek().ModelZmieniony = 1;
+  const int kierunek = d.Kierunek();
+  if (kierunek >= 1) {
+    if (e.NumerKroku == 0) ZapamietajKrok();
+    UstawKodOsiPretow(e, wybrane, static_cast<std::uint8_t>(kierunek));
+    ZapiszGeometrieIKrok(e);
+    return;
+  }
+  zapamietanePrety_ = wybrane;
+  tryb_ = Tryb::WezelKierunkowy;
+  Prompt("Wybierz węzeł kierunkowy");
+}
+
+// The node clicked (within 4 pixels) gives the remembered bars their
+// reference point; the mode lasts until "Zakończ".
+void PrzekrojeOkna::WezelKierunkowy(Edytor& e, ui::TPoint p) {
+  std::int32_t wezel = 0;
+  double najblizszy = 4.5;
+  for (std::size_t i = 0; i < e.WspolrzedneWezlow.size(); ++i) {
+    const TWezel& w = e.WspolrzedneWezlow[i];
+    const ui::TPoint q = RzutujPunkt({w.x, w.y, w.z});
+    const double d = std::hypot(q.X - p.X, q.Y - p.Y);
+    if (d < najblizszy) najblizszy = d, wezel = static_cast<std::int32_t>(i + 1);
+  }
+  if (wezel == 0 || zapamietanePrety_.empty()) return;
+  if (e.NumerKroku == 0) ZapamietajKrok();
+  UstawWezelKierunkowy(e, zapamietanePrety_, wezel);
+  zapamietanePrety_.clear();
   ZapiszGeometrieIKrok(e);
 }
 
@@ -723,6 +774,7 @@ void PrzekrojeOkna::ZadajDlugoscDrewnaWybranym(Edytor& e, const std::vector<std:
 void PrzekrojeOkna::Zakoncz() {
   if (tryb_ == Tryb::Brak) return;
   tryb_ = Tryb::Brak;
+  zapamietanePrety_.clear();
   Edytor& e = StanEdytora();
   e.NumerPrzekroju = 0;
   e.Przekroje.NumerGrubosci = 0;

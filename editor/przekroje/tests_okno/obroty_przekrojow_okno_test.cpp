@@ -101,5 +101,24 @@ TEST_F(Wspornik, TurnByAnAngleMovesTheReferencePoint) {
   EXPECT_NEAR(Ugiecie(), -wy, 1e-3 * wy);
 }
 
+// "Ustaw przekrój.." with "Osi +Y": y′ along +Y, z′ = X × Y = +Z, so the
+// load acts along -z′ and the bar bends with Jy, 2,8125 mm; the bar keeps
+// the code and no reference point.
+TEST_F(Wspornik, AxisAlongYGivesTheOtherBendingStiffness) {
+  const double wy = P * l * l * l / (3 * E * Jy);
+  ASSERT_EQ(Uruchom("Tobrin6", "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonPrzek\n"
+                               "click TFormDane.UstawPrz\n"
+                               "mouse TFormDane.PaintBoxSzkic down 1 1\nmouse TFormDane.PaintBoxSzkic up 1900 1400\n"
+                               "click TFormUstawPrz.RadioButtonYp\nclick TFormUstawPrz.ButtonOK\n"
+                               "click TFormDane.SpeedButtonZakoncz\n"),
+            0)
+      << wynik_.Bledy;
+  const auto prety = Rekordy<TPret>(E_().Pliki().BEL);
+  ASSERT_EQ(prety.size(), 1u);
+  EXPECT_EQ(prety[0].KodOsi, 2);
+  EXPECT_EQ(prety[0].WektorKIE, 0);
+  EXPECT_NEAR(Ugiecie(), -wy, 1e-3 * wy);
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test
