@@ -627,6 +627,8 @@ void PrzekrojeOkna::ObrocPrzekrojZMenu(Edytor& e, std::int32_t n) {
   Rozpocznij(Tryb::Obracanie, "Obracanie przekroju - wybierz pręty");
   std::vector<std::uint8_t> widoczne(e.ElementyPretowe.size(), 0);
   for (std::int32_t p : prety) widoczne[p - 1] = 1;
+  widocznePrzed_ = e.WidocznePrety;
+  przywrocWidoczne_ = true;
   e.WidocznePrety = widoczne;
   okno_.Przerysuj();
 }
@@ -776,6 +778,11 @@ void PrzekrojeOkna::Zakoncz() {
   tryb_ = Tryb::Brak;
   zapamietanePrety_.clear();
   Edytor& e = StanEdytora();
+  if (przywrocWidoczne_) {
+    e.WidocznePrety = widocznePrzed_;
+    przywrocWidoczne_ = false;
+    okno_.Przerysuj();
+  }
   e.NumerPrzekroju = 0;
   e.Przekroje.NumerGrubosci = 0;
   Prompt("");

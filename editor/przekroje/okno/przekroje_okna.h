@@ -80,6 +80,9 @@ class PrzekrojeOkna {
   void WezelKierunkowy(Edytor& e, ui::TPoint p);
   // The bars remembered for the direction node.
   std::vector<std::int32_t> zapamietanePrety_;
+  // The visible bars before "Obróć przekrój" showed those of one section.
+  std::vector<std::uint8_t> widocznePrzed_;
+  bool przywrocWidoczne_ = false;
   // The bars crossed by the picked segment, in their order along it (a click
   // picks the bar under it).
   std::vector<std::int32_t> PretyNaOdcinku(Edytor& e, ui::TPoint a, ui::TPoint b);
