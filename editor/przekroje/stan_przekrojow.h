@@ -26,6 +26,10 @@ struct StanPrzekrojow {
   // code chosen last (0 keeps the bars' axes).
   bool PytajOKierunek = true;
   std::uint8_t KodKierunku = 0;
+  // Which sections of bars with two are meant: 1 the first, 2 the second,
+  // 0 both; and the angle of the last turn of local axes (radians).
+  int WyborPrzekrojowPodwojnych = 0;
+  double KatObrotu = 0;
 };
 
 }  // namespace qd6::edytor

@@ -402,3 +402,99 @@ void TFormSzukajPrz::Wybierz() {
 }
 
 }  // namespace qd6::edytor
+
+// ------------------------------------------------------- turning sections
+
+namespace qd6::edytor {
+
+TFormObrocPrz::TFormObrocPrz(bool modelPrzestrzenny, double katGlowny,
+                             std::function<void(Obrot, double, bool)> dzialanie)
+    : Form("TFormObrocPrz"), dzialanie_(std::move(dzialanie)) {
+  SetCaption("Obracanie przekrojów");
+  SetClientSize(250, 200);
+  LabelObrot.SetBounds(8, 8, 230, 16);
+  LabelObrot.SetCaption(" Obróć wokół x` ");
+  SpeedButton90.SetBounds(8, 28, 100, 25);
+  SpeedButton90.SetCaption("O 90 stopni");
+  SpeedButtonKat.SetBounds(8, 58, 60, 25);
+  SpeedButtonKat.SetCaption("O kąt");
+  EditKat.SetBounds(72, 60, 80, 21);
+  EditKat.SetHint("Kąt obrotu przekroju");
+  // The angle that turns the principal axes onto the bar's axes.
+  EditKat.SetText(FormatujWartosc(2, 4, 0, -katGlowny * 180 / M_PI) + "°");
+  UpDownKat.SetBounds(154, 60, 16, 21);
+  CheckBoxUklad.SetBounds(120, 30, 125, 20);
+  CheckBoxUklad.SetCaption("Razem z ukł.wsp.");
+  Label180.SetBounds(8, 92, 230, 16);
+  Label180.SetCaption(" Obrót o 180° ");
+  SpeedButtonY.SetBounds(8, 112, 110, 25);
+  SpeedButtonY.SetCaption("Wokół osi y`");
+  SpeedButtonZ.SetBounds(124, 112, 110, 25);
+  SpeedButtonZ.SetCaption("Wokół osi z`");
+  OkAnuluj(*this, ButtonOK, SpeedButtonAnuluj, 166);
+  ButtonOK.SetHint("Przyjęcie danych i wybór elementów");
+  ButtonOK.SetModalResult(ui::mrOk);
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&CheckBoxUklad, &SpeedButtonKat, &EditKat, &UpDownKat})
+    c->SetVisible(modelPrzestrzenny);
+  SpeedButton90.OnClick = [this](ui::Component*) { dzialanie_(Obrot::O90, M_PI / 2, CheckBoxUklad.Checked()); };
+  SpeedButtonKat.OnClick = [this](ui::Component*) { OKat(); };
+  SpeedButtonY.OnClick = [this](ui::Component*) { dzialanie_(Obrot::WokolY, M_PI, false); };
+  SpeedButtonZ.OnClick = [this](ui::Component*) { dzialanie_(Obrot::WokolZ, M_PI, false); };
+  UpDownKat.OnClick = [this](ui::Component*, ui::UDBtnType b) {
+    EditKat.SetText(FormatujWartosc(0, 4, 2, Stopnie() + (b == ui::btNext ? 10 : -10)) + "°");
+  };
+  EditKat.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    if (k == '\r') {
+      k = 0;
+      EditKat.SetText(FormatujWartosc(0, 4, 2, Stopnie()) + "°");
+      OKat();
+      return;
+    }
+    FiltrujZnakLiczby(false, true, k);
+  };
+}
+
+double TFormObrocPrz::Stopnie() const { return TekstNaLiczbe(EditKat.Text()); }
+
+void TFormObrocPrz::OKat() {
+  const double kat = Stopnie() * M_PI / 180;
+  if (kat != 0) dzialanie_(Obrot::OKat, kat, true);
+}
+
+}  // namespace qd6::edytor
+
+// ------------------------------------------------------- direction of y′
+
+namespace qd6::edytor {
+
+TFormUstawPrz::TFormUstawPrz(bool x, bool y, bool z, int kod) : Form("TFormUstawPrz") {
+  SetCaption("Oś y' ");
+  SetClientSize(220, 230);
+  LabelKierunek.SetBounds(8, 8, 200, 16);
+  LabelKierunek.SetCaption(" W kierunku ");
+  ui::RadioButton* przyciski[7] = {&RadioButtonWezel, &RadioButtonXp, &RadioButtonYp, &RadioButtonZp,
+                                   &RadioButtonXm,     &RadioButtonYm, &RadioButtonZm};
+  const char* napisy[7] = {"Węzła", "osi +X", "Osi +Y", "Osi +Z", "osi -X", "osi -Y", "osi -Z"};
+  const bool widoczne[7] = {true, x, y, z, x, y, z};
+  for (int i = 0; i < 7; ++i) {
+    przyciski[i]->SetBounds(16, 28 + 22 * i, 180, 20);
+    przyciski[i]->SetCaption(napisy[i]);
+    przyciski[i]->SetVisible(widoczne[i]);
+  }
+  RadioButtonWezel.SetHint("Oś y` przekroju ustawiona do wybranego węzła");
+  const int k = kod >= 1 && kod <= 6 && widoczne[kod] ? kod : 0;
+  przyciski[k]->SetChecked(true);
+  OkAnuluj(*this, ButtonOK, SpeedButtonAnuluj, 196);
+  ButtonOK.SetHint("Przyjęcie danych i wybór elementów");
+  ButtonOK.SetModalResult(ui::mrOk);
+}
+
+int TFormUstawPrz::Kierunek() const {
+  const ui::RadioButton* przyciski[7] = {&RadioButtonWezel, &RadioButtonXp, &RadioButtonYp, &RadioButtonZp,
+                                         &RadioButtonXm,     &RadioButtonYm, &RadioButtonZm};
+  for (int i = 0; i < 7; ++i)
+    if (przyciski[i]->Checked()) return i;
+  return 0;
+}
+
+}  // namespace qd6::edytor

@@ -5,6 +5,7 @@
 // current records, refuses zero values with the system's message and
 // stays open, and on OK leaves what was typed in the current records.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -153,6 +154,52 @@ class TFormSzukajPrz : public ui::Form {
   std::vector<std::string> nazwy_;
   void Szukaj();
   void Wybierz();
+};
+
+// "Obracanie przekrojów": every button turns the picked bars at once
+// through `dzialanie` (the action and, for a turn by an angle, its radians);
+// the turns stay whatever the answer. `modelPrzestrzenny` offers the turn
+// by an angle and "Razem z ukł.wsp." (models of type 6 and above).
+class TFormObrocPrz : public ui::Form {
+ public:
+  enum class Obrot { O90, OKat, WokolY, WokolZ };
+  ui::Label LabelObrot{this, "LabelObrot"};
+  ui::SpeedButton SpeedButton90{this, "SpeedButton90"};
+  ui::SpeedButton SpeedButtonKat{this, "SpeedButtonKat"};
+  ui::Edit EditKat{this, "EditKat"};
+  ui::UpDown UpDownKat{this, "UpDownKat"};
+  ui::CheckBox CheckBoxUklad{this, "CheckBoxUklad"};
+  ui::Label Label180{this, "Label180"};
+  ui::SpeedButton SpeedButtonY{this, "SpeedButtonY"};
+  ui::SpeedButton SpeedButtonZ{this, "SpeedButtonZ"};
+  ui::Button ButtonOK{this, "ButtonOK"};
+  ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
+  TFormObrocPrz(bool modelPrzestrzenny, double katGlowny,
+                std::function<void(Obrot, double, bool)> dzialanie);
+
+ private:
+  std::function<void(Obrot, double, bool)> dzialanie_;
+  double Stopnie() const;
+  void OKat();
+};
+
+// "Oś y' ": the direction of y′ for the picked bars; a global direction
+// along which all of them lie is not offered. `kod` preselects (0 "Węzła").
+class TFormUstawPrz : public ui::Form {
+ public:
+  ui::Label LabelKierunek{this, "LabelKierunek"};
+  ui::RadioButton RadioButtonWezel{this, "RadioButtonWezel"};
+  ui::RadioButton RadioButtonXp{this, "RadioButtonXp"};
+  ui::RadioButton RadioButtonYp{this, "RadioButtonYp"};
+  ui::RadioButton RadioButtonZp{this, "RadioButtonZp"};
+  ui::RadioButton RadioButtonXm{this, "RadioButtonXm"};
+  ui::RadioButton RadioButtonYm{this, "RadioButtonYm"};
+  ui::RadioButton RadioButtonZm{this, "RadioButtonZm"};
+  ui::Button ButtonOK{this, "ButtonOK"};
+  ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
+  TFormUstawPrz(bool x, bool y, bool z, int kod);
+  // 0 toward a node, 1..6 +X, +Y, +Z, -X, -Y, -Z.
+  int Kierunek() const;
 };
 
 }  // namespace qd6::edytor

@@ -7,6 +7,7 @@
 
 #include "common/liczby.h"
 #include "common/okno_wartosci.h"
+#include "editor/cofanie.h"
 #include "editor/edycja/edycja.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
@@ -16,6 +17,7 @@
 #include "editor/materialy/okno/dialogi_materialow.h"
 #include "editor/przekroje/dlugosci_drewna.h"
 #include "editor/przekroje/grubosci.h"
+#include "editor/przekroje/obroty_przekrojow.h"
 #include "editor/przekroje/okno/dialogi_przekrojow.h"
 #include "editor/przekroje/przekroje.h"
 #include "ui/aplikacja.h"
@@ -87,6 +89,8 @@ PrzekrojeOkna::PrzekrojeOkna(TFormDane& okno)
       UsunZbednePrz(&PopupMenuPrzekroje, "UsunZbednePrz", "Usuń zbędne"),
       ZamienPrz(&PopupMenuPrzekroje, "ZamienPrz", "Zamień przekrój.."),
       SzukajPrz(&PopupMenuPrzekroje, "SzukajPrz", "Szukaj przekroju.."),
+      ObrocPrz(&PopupMenuPrzekroje, "ObrocPrz", "Obróć przekrój"),
+      UstawPrz(&PopupMenuPrzekroje, "UstawPrz", "Ustaw przekrój.."),
       DlugosciBelek(&PopupMenuPrzekroje, "DlugosciBelek", "Długości belek"),
       ZadajDlugosci(&DlugosciBelek, "ZadajDlugosci", "Zadaj długości"),
       UsunDlugosci(&DlugosciBelek, "UsunDlugosci", "Usuń długości"),
@@ -141,6 +145,9 @@ void PrzekrojeOkna::PodlaczPrzyciski() {
     okno_.Przerysuj();
   };
   SzukajPrz.OnClick = [this](ui::Component*) { SzukajPrzekroju(StanEdytora()); };
+  UstawPrz.OnClick = [this](ui::Component*) {
+    Rozpocznij(Tryb::Ustawianie, "Ustawianie przekroju - wybierz pręty");
+  };
   ZadajDlugosci.OnClick = [this](ui::Component*) { RozpocznijDlugosciDrewna(StanEdytora()); };
   UsunDlugosci.OnClick = [this](ui::Component*) {
     Edytor& e = StanEdytora();
@@ -420,6 +427,7 @@ void PrzekrojeOkna::MenuPrzekrojow(Edytor& e) {
   const bool pelny = okno_.SpeedButtonMenu.Down();
   ObliczanyPrz.Clear();
   MiejscePrz.Clear();
+  ObrocPrz.Clear();
   bool zbedny = false;
   for (std::int32_t n = 1; n <= S + 1; ++n) {
     const std::string nazwa = n <= S ? p[n - 1].Nazwa.Tekst() : std::string("Nowy");
@@ -431,6 +439,8 @@ void PrzekrojeOkna::MenuPrzekrojow(Edytor& e) {
     }
     MiejscePrz.Add("MiejscePrz" + std::to_string(n), std::to_string(n) + "." + nazwa)->OnClick =
         [this](ui::Component* c) { ZadajPrzekrojZMenu(StanEdytora(), NumerPozycji(*static_cast<ui::MenuItem*>(c))); };
+    ObrocPrz.Add("ObrocPrz" + std::to_string(n), std::to_string(n) + "." + nazwa)->OnClick =
+        [this](ui::Component* c) { ObrocPrzekrojZMenu(StanEdytora(), NumerPozycji(*static_cast<ui::MenuItem*>(c))); };
     if (!uzyty[n]) zbedny = true;
   }
   ObliczanyNowy.SetVisible(S == 0);
@@ -441,6 +451,10 @@ void PrzekrojeOkna::MenuPrzekrojow(Edytor& e) {
   UsunZbednePrz.SetVisible(pelny && zbedny);
   ZamienPrz.SetVisible(S > 1 && pelny);
   SzukajPrz.SetVisible(S > 10 && pelny);
+  ObrocPrz.SetVisible(S > 0 && pelny && e.Naglowek().TypModelu >= 3);
+  const bool przestrzenny =
+      e.Naglowek().TypModelu == TypModeluZadania::Rama3D || e.Naglowek().TypModelu == TypModeluZadania::Powloka;
+  UstawPrz.SetVisible(S > 0 && pelny && przestrzenny);
   DlugosciBelek.SetVisible(pelny && SaPretyDrewniane(e));
   UsunDlugosci.SetVisible(SaDlugosciDrewna(e));
   const ui::TPoint m = ui::Mouse().CursorPos();
@@ -568,7 +582,9 @@ void PrzekrojeOkna::Wybor(Edytor& e, int x1, int y1, int x2, int y2) {
       if (wybrany) e.ZbiorWyboru.push_back(static_cast<std::int32_t>(i + 1));
     }
     ZadajGruboscWybranym(e);
-  } else if (tryb_ == Tryb::Przekroj) {
+  } else if (tryb_ == Tryb::WezelKierunkowy) {
+    WezelKierunkowy(e, p);
+  } else if (tryb_ == Tryb::Przekroj || tryb_ == Tryb::Obracanie || tryb_ == Tryb::Ustawianie) {
     for (std::size_t i = 0; i < e.ElementyPretowe.size(); ++i) {
       const TPret& b = e.ElementyPretowe[i];
       ui::TPoint a, c;
@@ -579,13 +595,115 @@ void PrzekrojeOkna::Wybor(Edytor& e, int x1, int y1, int x2, int y2) {
                                 : WProstokacie(a, l, t, r, d) && WProstokacie(c, l, t, r, d);
       if (wybrany) e.ZbiorWyboru.push_back(static_cast<std::int32_t>(i + 1));
     }
-    NadajPrzekrojWybranym(e);
+    if (tryb_ == Tryb::Przekroj)
+      NadajPrzekrojWybranym(e);
+    else if (tryb_ == Tryb::Obracanie)
+      ObrocPrzekrojeWybrane(e);
+    else
+      UstawOsiePretowWybranych(e);
   } else if (tryb_ == Tryb::DlugoscDrewna) {
     ZadajDlugoscDrewnaWybranym(e, PretyNaOdcinku(e, {x1, y1}, {x2, y2}));
   }
   e.ZbiorWyboru.clear();
   okno_.Przerysuj();
   Prompt(okno_.TekstPolecenia);
+}
+
+// ------------------------------------------------------- turning sections
+
+// "Obróć przekrój": the bars of section n (first or second ones as chosen)
+// are shown alone and picked.
+void PrzekrojeOkna::ObrocPrzekrojZMenu(Edytor& e, std::int32_t n) {
+  const bool podwojne = std::any_of(e.ElementyPretowe.begin(), e.ElementyPretowe.end(),
+                                    [](const TPret& p) { return p.Wezel1 > 0 && p.Przekroj2 != 0; });
+  if (podwojne && e.Przekroje.WyborPrzekrojowPodwojnych == 0) {
+    KomunikatEdytora("INFORMACJA", "Najpierw wybierz pierwsze lub drugie elementy", "", "OK");
+    return;
+  }
+  if (!CzytajPrzekroj(e, n)) return;
+  e.NumerPrzekroju = n;
+  const std::vector<std::int32_t> prety = PretyPrzekroju(e, n, e.Przekroje.WyborPrzekrojowPodwojnych);
+  if (prety.empty()) return;
+  Rozpocznij(Tryb::Obracanie, "Obracanie przekroju - wybierz pręty");
+  std::vector<std::uint8_t> widoczne(e.ElementyPretowe.size(), 0);
+  for (std::int32_t p : prety) widoczne[p - 1] = 1;
+  widocznePrzed_ = e.WidocznePrety;
+  przywrocWidoczne_ = true;
+  e.WidocznePrety = widoczne;
+  okno_.Przerysuj();
+}
+
+// The picked bars of the section are turned by the buttons of
+// "Obracanie przekrojów" as they are pressed; the bars are written whatever
+// the answer.
+void PrzekrojeOkna::ObrocPrzekrojeWybrane(Edytor& e) {
+  std::vector<std::int32_t> wybrane;
+  for (std::int32_t n : e.ZbiorWyboru) {
+    const TPret& p = e.ElementyPretowe[n - 1];
+    if ((e.Przekroje.WyborPrzekrojowPodwojnych == 2 ? p.Przekroj2 : p.Przekroj) == e.NumerPrzekroju) wybrane.push_back(n);
+  }
+  if (wybrane.empty()) return;
+  if (e.NumerKroku == 0) ZapamietajKrok();
+  okno_.Przerysuj();
+  const bool przestrzenny = e.Naglowek().TypModelu >= 6;
+  TFormObrocPrz d(przestrzenny, e.Przekroje.BiezacyPrzekroj.KatOsiGlownych,
+                  [&](TFormObrocPrz::Obrot o, double kat, bool uklady) {
+                    e.Przekroje.KatObrotu = kat;
+                    switch (o) {
+                      case TFormObrocPrz::Obrot::O90:
+                        if (uklady)
+                          ObrocUkladyWybranych(e, wybrane, kat);
+                        else
+                          ObrocPrzekrojeO90(e, wybrane);
+                        break;
+                      case TFormObrocPrz::Obrot::OKat: ObrocUkladyWybranych(e, wybrane, kat); break;
+                      case TFormObrocPrz::Obrot::WokolY: ObrocO180(e, wybrane, true, false); break;
+                      case TFormObrocPrz::Obrot::WokolZ: ObrocO180(e, wybrane, false, false); break;
+                    }
+                    okno_.Przerysuj();
+                  });
+  if (MiejsceDialogu(d) == ui::mrOk) e.Naglowek().ModelZmieniony = 1;
+  ZapiszGeometrieIKrok(e);
+}
+
+// "Ustaw przekrój..": y′ of the picked bars along a global direction, or
+// toward a node picked next.
+void PrzekrojeOkna::UstawOsiePretowWybranych(Edytor& e) {
+  const std::vector<std::int32_t> wybrane = e.ZbiorWyboru;
+  if (wybrane.empty()) return;
+  const KierunkiOsi k = DozwoloneKierunki(e, wybrane);
+  const TPret& pierwszy = e.ElementyPretowe[wybrane[0] - 1];
+  TFormUstawPrz d(k.X, k.Y, k.Z, pierwszy.WektorKIE > 0 ? 0 : pierwszy.KodOsi);
+  if (MiejsceDialogu(d) != ui::mrOk) return;
+  e.Naglowek().ModelZmieniony = 1;
+  const int kierunek = d.Kierunek();
+  if (kierunek >= 1) {
+    if (e.NumerKroku == 0) ZapamietajKrok();
+    UstawKodOsiPretow(e, wybrane, static_cast<std::uint8_t>(kierunek));
+    ZapiszGeometrieIKrok(e);
+    return;
+  }
+  zapamietanePrety_ = wybrane;
+  tryb_ = Tryb::WezelKierunkowy;
+  Prompt("Wybierz węzeł kierunkowy");
+}
+
+// The node clicked (within 4 pixels) gives the remembered bars their
+// reference point; the mode lasts until "Zakończ".
+void PrzekrojeOkna::WezelKierunkowy(Edytor& e, ui::TPoint p) {
+  std::int32_t wezel = 0;
+  double najblizszy = 4.5;
+  for (std::size_t i = 0; i < e.WspolrzedneWezlow.size(); ++i) {
+    const TWezel& w = e.WspolrzedneWezlow[i];
+    const ui::TPoint q = RzutujPunkt({w.x, w.y, w.z});
+    const double d = std::hypot(q.X - p.X, q.Y - p.Y);
+    if (d < najblizszy) najblizszy = d, wezel = static_cast<std::int32_t>(i + 1);
+  }
+  if (wezel == 0 || zapamietanePrety_.empty()) return;
+  if (e.NumerKroku == 0) ZapamietajKrok();
+  UstawWezelKierunkowy(e, zapamietanePrety_, wezel);
+  zapamietanePrety_.clear();
+  ZapiszGeometrieIKrok(e);
 }
 
 // ------------------------------------------- timber construction lengths
@@ -658,7 +776,13 @@ void PrzekrojeOkna::ZadajDlugoscDrewnaWybranym(Edytor& e, const std::vector<std:
 void PrzekrojeOkna::Zakoncz() {
   if (tryb_ == Tryb::Brak) return;
   tryb_ = Tryb::Brak;
+  zapamietanePrety_.clear();
   Edytor& e = StanEdytora();
+  if (przywrocWidoczne_) {
+    e.WidocznePrety = widocznePrzed_;
+    przywrocWidoczne_ = false;
+    okno_.Przerysuj();
+  }
   e.NumerPrzekroju = 0;
   e.Przekroje.NumerGrubosci = 0;
   Prompt("");

@@ -42,13 +42,15 @@ class PrzekrojeOkna {
   ui::MenuItem UsunZbednePrz;
   ui::MenuItem ZamienPrz;
   ui::MenuItem SzukajPrz;
+  ui::MenuItem ObrocPrz;  // "Obróć przekrój": one item per section
+  ui::MenuItem UstawPrz;  // "Ustaw przekrój.."
   // "Długości belek": construction lengths of timber members.
   ui::MenuItem DlugosciBelek;
   ui::MenuItem ZadajDlugosci;
   ui::MenuItem UsunDlugosci;
 
  private:
-  enum class Tryb { Brak, Grubosc, Przekroj, DlugoscDrewna };
+  enum class Tryb { Brak, Grubosc, Przekroj, DlugoscDrewna, Obracanie, Ustawianie, WezelKierunkowy };
   TFormDane& okno_;
   Tryb tryb_ = Tryb::Brak;
   ui::MouseEvent mouseDownDalej_, mouseUpDalej_;
@@ -72,6 +74,15 @@ class PrzekrojeOkna {
   void Oblicz(Edytor& e, std::int32_t n);
   void ZadajPrzekrojZMenu(Edytor& e, std::int32_t n);
   void RozpocznijDlugosciDrewna(Edytor& e);
+  void ObrocPrzekrojZMenu(Edytor& e, std::int32_t n);
+  void ObrocPrzekrojeWybrane(Edytor& e);
+  void UstawOsiePretowWybranych(Edytor& e);
+  void WezelKierunkowy(Edytor& e, ui::TPoint p);
+  // The bars remembered for the direction node.
+  std::vector<std::int32_t> zapamietanePrety_;
+  // The visible bars before "Obróć przekrój" showed those of one section.
+  std::vector<std::uint8_t> widocznePrzed_;
+  bool przywrocWidoczne_ = false;
   // The bars crossed by the picked segment, in their order along it (a click
   // picks the bar under it).
   std::vector<std::int32_t> PretyNaOdcinku(Edytor& e, ui::TPoint a, ui::TPoint b);
