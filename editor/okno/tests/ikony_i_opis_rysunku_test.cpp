@@ -88,7 +88,9 @@ TEST_P(DataRysunku, TekstNaDateKrotka) {
   const PrzypadekDaty& p = GetParam();
   std::string d;
   ASSERT_EQ(DataKrotka(p.tekst, d), p.data);
-  if (p.data) EXPECT_EQ(d, p.krotka);
+  if (p.data) {
+    EXPECT_EQ(d, p.krotka);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Daty, DataRysunku,

@@ -447,7 +447,9 @@ TEST_F(StartObszaru, PunchingFragmentAroundAColumn) {
     for (std::size_t i = 0; i < pod.size(); ++i) {
       EXPECT_EQ(pod[i].Typ, 1);
       EXPECT_EQ(pod[i].Stopnie[2], 1);
-      if (i > 0) EXPECT_LT(pod[i - 1].Wezel, pod[i].Wezel);
+      if (i > 0) {
+        EXPECT_LT(pod[i - 1].Wezel, pod[i].Wezel);
+      }
       // On the outline: on a straight edge or on a corner's rim.
       const TWezel& p = w[pod[i].Wezel - 1];
       const double ux = std::fabs(p.x) - cx, uy = std::fabs(p.y) - cy, D = 3 * s;
