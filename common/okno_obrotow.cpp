@@ -85,7 +85,10 @@ TFormWokol::TFormWokol(float krok, ObslugaObrotow obsluga) : Form("TFormWokol"),
       obsluga_.Skroty(k);
     }
   };
-  OnActivate = [this](ui::Component*) { ButtonOK.SetFocus(); };
+  OnActivate = [this](ui::Component*) {
+    if (obsluga_.Sufler) obsluga_.Sufler();
+    ButtonOK.SetFocus();
+  };
 }
 
 double TFormWokol::Krok() const { return obsluga_.Czytaj(EditKat.Text()); }

@@ -19,6 +19,8 @@ struct ObslugaObrotow {
   std::function<void(char32_t& klawisz)> Skroty;
   // The advice of the dialog ("?" and Backspace on "OK"); may be empty.
   std::function<void()> Porada;
+  // The prompter entry shown when the dialog is activated; may be empty.
+  std::function<void()> Sufler;
   // The program's number reading and writing (its decimal sign and zero
   // threshold): the number at the start of a text, and a value in the
   // general format of precision 4 with that many digits.

@@ -108,6 +108,8 @@ struct OknoWynikow {
   // The main window's legend panel is visible (the "Rastry" check of the
   // caption dialog is offered only then).
   std::function<bool()> LegendaWidoczna;
+  // The drawing-description dialog ("Ustawienia" of the caption dialog).
+  std::function<void()> OpisRysunku;
 };
 
 struct TPrzebiegi;

@@ -195,7 +195,7 @@ TFormWyniki::TFormWyniki(std::vector<std::string> argumenty) : Form("TFormWyniki
   WokolX.OnClick = [this](ui::Component*) { WokolClick(1); };
   WokolY.OnClick = [this](ui::Component*) { WokolClick(2); };
   WokolZ.OnClick = [this](ui::Component*) { WokolClick(3); };
-  ObrotOsi.SetEnabled(false);  // the rotation dialog is not built yet
+  ObrotOsi.OnClick = [this](ui::Component*) { ObrotOsiClick(); };
   ZoomOknem.OnClick = [this](ui::Component*) { ZoomOknemClick(); };
   ZoomKlikiem.OnClick = [this](ui::Component*) { ZoomKlikiemClick(); };
   Zoom1_1.OnClick = [this](ui::Component*) { PowiekszenieJedenDoJeden(); };
@@ -289,6 +289,7 @@ TFormWyniki::TFormWyniki(std::vector<std::string> argumenty) : Form("TFormWyniki
     return 0;
   };
   w.Okno.LegendaWidoczna = [this] { return PanelLegenda.Visible(); };
+  w.Okno.OpisRysunku = [this] { PokazOknoOpisuRysunku(); };
   w.ZamknijProgram = [this] { ButtonZamknijClick(); };
   KomunikatyWynikow().ButtonZamknijKeyPress = [this](ui::KeyChar& k) { ButtonZamknijKeyPress(k); };
   KomunikatyWynikow().ZapiszNaglowekZadania = [] { ZapiszNaglowekZadania(); };

@@ -329,6 +329,8 @@ class TFormWyniki : public ui::Form {
   void UpDownObrotClick(int os, ui::UDBtnType przycisk);
   void SpeedButtonOsRolkiClick(int os);
   void UstawMenuRzutow();
+  void ObrotOsiClick();
+  void PokazOknoOpisuRysunku();
   void LabelZoomClick();
   void ZoomOknemClick();
   void ZoomKlikiemClick();

@@ -106,6 +106,7 @@ OtoczenieWydruku OtoczenieWydrukuWynikow(Wyniki& w) {
   o.Komunikat = [](const TrescKomunikatu& k) { return PokazKomunikat(k); };
   o.ZapiszNaglowek = [] { ZapiszNaglowekZadania(); };
   o.DrukujObraz = [&w] { DrukujObraz(w); };
+  o.OpisRysunku = w.Okno.OpisRysunku;
   return o;
 }
 

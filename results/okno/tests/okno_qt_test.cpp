@@ -7,9 +7,15 @@
 #include <QMouseEvent>
 #include <QWheelEvent>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
+#include <memory>
 
+#include "common/okno_obrotow.h"
+#include "common/okno_opisu_rysunku.h"
+#include "common/okno_podpisu.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/tests/menu_qt.h"
 #include "results/okno/tests/okno_testowe.h"
 #include "ui/qt/canvas_app.h"
 #include "ui/qt/okna.h"
@@ -57,6 +63,30 @@ class OknoWynikowQt : public TestOkna {
     QCoreApplication::sendEvent(w, &dol);
     QCoreApplication::sendEvent(w, &gora);
   }
+  // The results window of the solved portal frame, shown.
+  std::unique_ptr<TFormWyniki> OtworzRame() {
+    auto f = std::make_unique<TFormWyniki>(std::vector<std::string>{(folder_ / "Rama").string()});
+    f->SetVisible(true);
+    ui::App().ProcessMessages();
+    return f;
+  }
+  // A click on the arrow of an up-down: the right or upper arrow steps up.
+  static void KlikStrzalki(ui::UpDown& u, bool wGore) {
+    QWidget* w = Widget(u);
+    ASSERT_NE(w, nullptr);
+    const bool pionowa = u.Orientation == ui::udVertical;
+    const int x = pionowa ? w->width() / 2 : wGore ? w->width() * 3 / 4 : w->width() / 4;
+    const int y = !pionowa ? w->height() / 2 : wGore ? w->height() / 4 : w->height() * 3 / 4;
+    QWidget* s = w->childAt(x, y);
+    ASSERT_NE(s, nullptr);
+    Klik(s);
+  }
+  // The task header as the task's file holds it.
+  TNaglowekZadania NaglowekZPliku() const {
+    TNaglowekZadania h{};
+    EXPECT_EQ(CzytajNaglowekZadania(PlikZadania(Sciezka("Rama", "OGL"), sizeof(TNaglowekZadania)), h), StanPliku::Ok);
+    return h;
+  }
   // The window as it looks now, and whether the picture's pixel p is drawn.
   static bool Narysowany(TFormWyniki& f, ui::TPoint p) {
     ui::App().ProcessMessages();
@@ -71,9 +101,8 @@ class OknoWynikowQt : public TestOkna {
 TEST_F(OknoWynikowQt, WheelKeyAndEscapeOnTheRealWidgets) {
   if (std::string(ui::App().GetBackend().Name()) != "qt") GTEST_SKIP() << "no Qt windows in this process";
   Rozwiazana();
-  TFormWyniki f({(folder_ / "Rama").string()});
-  f.SetVisible(true);
-  ui::App().ProcessMessages();
+  auto okno = OtworzRame();
+  TFormWyniki& f = *okno;
   ASSERT_FALSE(f.KoniecProgramu);
   const TStanRysunku& r = Stan().Rysunek;
   // The left foot is fixed: it is where the fit put it whatever the load.
@@ -141,6 +170,130 @@ TEST_F(OknoWynikowQt, ScreenshotShowsTheModelWhereTheHandWorkedProjectionPutsIt)
   EXPECT_FALSE(bialy(W / 2 - z(3 * S), H / 2));  // the left column
   EXPECT_FALSE(bialy(z(6 * S) - z(3 * S) + W / 2, H / 2));  // the right column
   EXPECT_TRUE(bialy(W / 2 - z(3 * S) - 20, H / 2));
+}
+
+// A turn of the view about model axis Z by a turns each screen axis (a
+// row of the view matrix, in model axes) about Z: its Z part stays and its
+// XY part turns by a, so the two XY parts make the angle a.
+double KatWokolZ(const TNaglowekZadania& a, const TNaglowekZadania& b, int wiersz) {
+  const double* m = a.MacierzWidoku;
+  const double* n = b.MacierzWidoku;
+  const int i = 3 * wiersz;
+  EXPECT_NEAR(m[i + 2], n[i + 2], 1e-9);
+  const double iloczyn = m[i] * n[i] + m[i + 1] * n[i + 1];
+  const double dl = std::hypot(m[i], m[i + 1]) * std::hypot(n[i], n[i + 1]);
+  return std::acos(std::clamp(iloczyn / dl, -1.0, 1.0)) * 180 / M_PI;
+}
+
+// "Osie", "Obrót..": the rotation dialog turns the view step by step while
+// the picture shows the model alone; OK keeps the step and the view with
+// the task; a dialog closed without OK leaves the task's file alone.
+TEST_F(OknoWynikowQt, TheAxesMenuOpensTheRotationDialog) {
+  if (std::string(ui::App().GetBackend().Name()) != "qt") GTEST_SKIP() << "no Qt windows in this process";
+  Rozwiazana();
+  auto okno = OtworzRame();
+  TFormWyniki& f = *okno;
+  ASSERT_FALSE(f.KoniecProgramu);
+  const TNaglowekZadania h0 = NaglowekZPliku();
+  ASSERT_TRUE(h0.KrokObrotu == 0 || h0.KrokObrotu == 10) << h0.KrokObrotu;
+  // Support icons on ("P" on "Zamknij"): the dialog takes them off.
+  Klawisz(Widget(f.ButtonZamknij), Qt::Key_P, "p");
+  ASSERT_TRUE(f.PokazIkonyPodpor.Checked());
+  const TStanRysunku& r = Stan().Rysunek;
+  int otwarcia = 0;
+  bool tylkoModel = false, ikony = true;
+  std::string krok;
+  obslugaOkna = [&](ui::Form& d) {
+    auto* o = dynamic_cast<TFormWokol*>(&d);
+    ASSERT_NE(o, nullptr) << d.ClassName();
+    ++otwarcia;
+    tylkoModel = r.TylkoModel;
+    ikony = f.PokazIkonyPodpor.Checked() || r.Pokaz.PokazIkonyPodpor;
+    if (otwarcia == 1) {
+      krok = o->EditKat.Text();
+      KlikStrzalki(o->UpDownKat, true);  // 10 -> 20
+      KlikStrzalki(o->UpDownZ, true);
+      Klik(Widget(o->ButtonOK));
+    } else {
+      KlikStrzalki(o->UpDownZ, false);  // closed without OK
+    }
+  };
+  testy::OdpowiedziMenuQt menu;
+  menu.Odpowiedz({"Obrót.."});
+  Klik(Widget(f.SpeedButtonOsie));
+  ASSERT_EQ(otwarcia, 1);
+  EXPECT_EQ(krok, "10°");
+  EXPECT_TRUE(tylkoModel);
+  EXPECT_FALSE(ikony);
+  EXPECT_FALSE(r.TylkoModel);
+  EXPECT_TRUE(f.PokazIkonyPodpor.Checked());
+  EXPECT_TRUE(r.Pokaz.PokazIkonyPodpor);
+  // One decimal, its trailing zero dropped as the number settings have it
+  // by default.
+  EXPECT_EQ(f.StatusBar1.Panels[7].Text, "dKąt: 20°");
+  const TNaglowekZadania h1 = NaglowekZPliku();
+  EXPECT_EQ(h1.KrokObrotu, 20);
+  EXPECT_EQ(h1.RzutPlaski, 0);
+  EXPECT_EQ(h1.RzutAksonometryczny, 0);
+  // Every screen axis with an XY part turned by the step about Z.
+  int wiersze = 0;
+  for (int i = 0; i < 3; ++i) {
+    if (std::hypot(h0.MacierzWidoku[3 * i], h0.MacierzWidoku[3 * i + 1]) < 0.1) continue;
+    ++wiersze;
+    EXPECT_NEAR(KatWokolZ(h0, h1, i), 20, 1e-6) << i;
+  }
+  EXPECT_GE(wiersze, 2);
+
+  // Once more: the left arrow turns back at once, and closing without OK
+  // writes nothing.
+  const auto pliki = Pliki("Rama");
+  menu.Odpowiedz({"Obrót.."});
+  Klik(Widget(f.SpeedButtonOsie));
+  ASSERT_EQ(otwarcia, 2);
+  EXPECT_TRUE(Zmienione(pliki, Pliki("Rama")).empty());
+  for (int i = 0; i < 9; ++i) EXPECT_NEAR(Stan().NaglowekZadania.MacierzWidoku[i], h0.MacierzWidoku[i], 1e-9) << i;
+  EXPECT_FALSE(r.TylkoModel);
+}
+
+// "R" on "Zamknij" opens the picture's caption dialog; its "Ustawienia"
+// opens the drawing description. "Bez daty" is saved in the task header;
+// "Inna" holds the date for this run and leaves the saved switch alone.
+TEST_F(OknoWynikowQt, TheCaptionDialogOpensTheDrawingDescription) {
+  if (std::string(ui::App().GetBackend().Name()) != "qt") GTEST_SKIP() << "no Qt windows in this process";
+  Rozwiazana();
+  auto okno = OtworzRame();
+  TFormWyniki& f = *okno;
+  ASSERT_FALSE(f.KoniecProgramu);
+  ASSERT_EQ(NaglowekZPliku().BezDatyNaRysunku, 0);
+  ui::RadioButton TFormUstaw::*wybor = &TFormUstaw::RadioButtonBez;
+  std::vector<std::string> okna;
+  obslugaOkna = [&](ui::Form& d) {
+    okna.push_back(d.ClassName());
+    if (auto* p = dynamic_cast<TFormPodpis*>(&d)) {
+      ASSERT_TRUE(p->SpeedButtonUstaw.Enabled());
+      Klik(Widget(p->SpeedButtonUstaw));
+      Klik(Widget(p->SpeedButtonAnuluj));
+    } else if (auto* u = dynamic_cast<TFormUstaw*>(&d)) {
+      Klik(Widget(u->*wybor));
+      Klik(Widget(u->ButtonOK));
+    } else {
+      ADD_FAILURE() << "unexpected dialog " << d.ClassName();
+    }
+  };
+  Klawisz(Widget(f.ButtonZamknij), Qt::Key_R, "r");
+  EXPECT_EQ(okna, (std::vector<std::string>{"TFormPodpis", "TFormUstaw"}));
+  EXPECT_EQ(NaglowekZPliku().BezDatyNaRysunku, 1);
+  EXPECT_TRUE(Stan().Rysunek.DataWydruku.empty());
+
+  // "Inna": today's date in the short format, for this run only.
+  wybor = &TFormUstaw::RadioButtonInna;
+  Klawisz(Widget(f.ButtonZamknij), Qt::Key_R, "r");
+  EXPECT_EQ(okna.size(), 4u);
+  const std::string& data = Stan().Rysunek.DataWydruku;
+  ASSERT_EQ(data.size(), 10u) << data;
+  std::string iso;
+  EXPECT_TRUE(DataKrotka(data, iso));
+  EXPECT_EQ(NaglowekZPliku().BezDatyNaRysunku, 1);
 }
 
 }  // namespace

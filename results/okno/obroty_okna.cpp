@@ -1,0 +1,70 @@
+// The shared rotation dialog and the drawing-description dialog opened from
+// the results window.
+#include "common/komunikat.h"
+#include "common/komunikat_sufler.h"
+#include "common/liczby.h"
+#include "common/okno_obrotow.h"
+#include "common/okno_opisu_rysunku.h"
+#include "results/okno/okno_wynikow.h"
+#include "results/widok.h"
+#include "results/wyniki.h"
+
+namespace qd6::wyniki {
+
+void TFormWyniki::ObrotOsiClick() {
+  Wyniki& w = Stan();
+  TStanRysunku& r = w.Rysunek;
+  TNaglowekZadania& h = w.NaglowekZadania;
+  UstawDostepPrzyciskow(false);
+  // While the view turns the picture is the model alone, without support
+  // icons and column outlines, so that each turn draws quickly; the items
+  // get their ticks back afterwards.
+  const bool tylkoModel = r.TylkoModel;
+  const bool ikony = PokazIkonyPodpor.Checked();
+  const bool slupy = PokazSlupy.Checked();
+  const bool ikonyRys = r.Pokaz.PokazIkonyPodpor;
+  const bool slupyRys = r.Pokaz.PokazSlupy;
+  r.TylkoModel = true;
+  PokazIkonyPodpor.SetChecked(false);
+  PokazSlupy.SetChecked(false);
+  r.Pokaz.PokazIkonyPodpor = false;
+  r.Pokaz.PokazSlupy = false;
+  ObslugaObrotow o;
+  o.Obroc = [this, &w](int os, double kat) {
+    ObrocWidok(w, os, kat);
+    PaintBoxSzkicPaint();
+  };
+  o.Skroty = [this](ui::KeyChar& k) { ButtonZamknijKeyPress(k); };
+  o.Porada = [] { PokazOpisHasla(2, "Osie/Obrót"); };
+  o.Sufler = [] {
+    if (Sufler().PokazSuflera) PokazOpisHasla(1, "Osie/Obrót");
+  };
+  o.Czytaj = [](const std::string& t) { return TekstNaLiczbe(t); };
+  o.Formatuj = [](int cyfry, double v) { return FormatujWartosc(0, 4, cyfry, v); };
+  float krok = h.KrokObrotu;
+  PaintBoxSzkicPaint();
+  if (PokazOknoObrotow(krok, std::move(o), Sufler().PolozenieDialogu)) {
+    // OK keeps the step and the turned view with the task.
+    h.KrokObrotu = krok;
+    ZapiszNaglowekZadania();
+    StatusBar1.Panels[7].Text = "dKąt: " + FormatujLiczbe(1, krok == 0 ? 10 : krok) + "°";
+  }
+  r.TylkoModel = tylkoModel;
+  PokazIkonyPodpor.SetChecked(ikony);
+  PokazSlupy.SetChecked(slupy);
+  r.Pokaz.PokazIkonyPodpor = ikonyRys;
+  r.Pokaz.PokazSlupy = slupyRys;
+  UstawDostepPrzyciskow(true);
+  PaintBoxSzkicPaint();
+}
+
+void TFormWyniki::PokazOknoOpisuRysunku() {
+  Wyniki& w = Stan();
+  ObslugaOpisuRysunku o;
+  o.ZapiszNaglowek = [] { return ZapiszNaglowekZadania(); };
+  o.Klawisze = [this](ui::KeyChar& k) { ButtonZamknijKeyPress(k); };
+  o.Komunikat = [](const TrescKomunikatu& k) { PokazKomunikat(k); };
+  PokazOpisRysunku(w.NaglowekZadania.BezDatyNaRysunku, w.Rysunek.DataWydruku, Sufler().PolozenieDialogu, o);
+}
+
+}  // namespace qd6::wyniki
