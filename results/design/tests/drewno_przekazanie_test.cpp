@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 
 #include "common/klasy_drewna.h"
 #include "common/przekroj_z_opisu.h"
@@ -24,6 +25,9 @@ class PrzekazanieDrewna : public ZadanieDrewna {
   // Sekvio6 on section file T.001 of the task's folder, on its timber page.
   void Sekvio(const std::string& skrypt) {
     ASSERT_TRUE(std::filesystem::exists(std::string(QD6_BIN_DIR) + "/Vyr6")) << "the hand-back needs the launcher";
+    // The section program runs one instance per window registry: each test
+    // gets its own, or tests run side by side would turn each other away.
+    ::setenv("QD6_RUNTIME_DIR", (folder_ / "run").c_str(), 1);
     const auto w = qd6::testy::UruchomProgram(std::string(QD6_BIN_DIR) + "/Sekvio6", {"T.001", "Drewno"},
                                               folder_.string(), "program Sekvio6\n" + skrypt +
                                                                     "click TSekvio.ButtonKoniec\n");
