@@ -68,7 +68,8 @@ enum class RodzajListy : std::uint8_t {
   NaprezeniaPretow,
   SilyPoprzeczne,
   Odpory,
-  NaprezeniaPlaskie
+  NaprezeniaPlaskie,
+  Odksztalcenia
 };
 
 struct TStanList {
@@ -114,6 +115,10 @@ struct TStanList {
   std::string OpisWydruku;
   // 0 screen, 1 a list printed, saved or copied, 2 a picture on a page.
   std::uint8_t TrybWyjscia = 0;
+  // The read-out choices of the plane-element dialogs (TFormOdczytTna,
+  // TFormOdczytSig, TFormOdczytEps) and the options of the strain list;
+  // the transverse-force and stress lists keep theirs above.
+  TOpcjeOdczytu OpcjeOdczytuPoprzecznych, OpcjeOdczytuNaprezen, OpcjeOdczytuOdksztalcen, OpcjeListyOdksztalcen;
 };
 
 }  // namespace qd6::wyniki

@@ -177,6 +177,7 @@ TProfilListy KierunkiWynikow(const Wyniki& w, RodzajListy rodzaj) {
     case RodzajListy::SilyPoprzeczne:
     case RodzajListy::Odpory:
     case RodzajListy::NaprezeniaPlaskie:
+    case RodzajListy::Odksztalcenia:
     case RodzajListy::Brak:
       break;
   }
@@ -553,9 +554,10 @@ void BudujListeNaprezenPlaskich(const Wyniki& w, const TDaneListy& d, const TOpc
   }
   l.Tytul += RodzajWartosci(w, false);
   const TypModeluZadania t = w.TypModelu();
-  static const char* const osiowe[8] = {"sigR", "sigY", "sigO", "tauRY", "sig1", "sig2", "al[°]", "tMax"};
-  static const char* const tarcze[8] = {"Sig x`", "Sig y`", "", "Tau x`y`", "Sig1", "Sig2", "al[°]", "tMax"};
-  static const char* const inne[8] = {"sigX", "sigY", "sigZ", "tauXY", "sig1", "sig2", "al[°]", "tMax"};
+  static const char* const osiowe[11] = {"sigR", "sigY", "sigO", "tauRY", "sig1", "sig2", "al[°]", "tMax", "sRed", "", ""};
+  static const char* const tarcze[11] = {"Sig x`", "Sig y`", "", "Tau x`y`", "Sig1", "Sig2",
+                                         "al[°]", "tMax", "sRed", "tGruntu", "Poślizg"};
+  static const char* const inne[11] = {"sigX", "sigY", "sigZ", "tauXY", "sig1", "sig2", "al[°]", "tMax", "sRed", "", ""};
   const char* const* nazwy = t == TypModeluZadania::OsiowaSymetria                               ? osiowe
                              : t == TypModeluZadania::Tarcza || t == TypModeluZadania::Powloka ? tarcze
                                                                                                 : inne;
@@ -564,15 +566,50 @@ void BudujListeNaprezenPlaskich(const Wyniki& w, const TDaneListy& d, const TOpc
   int k = 1;
   const bool odleglosc = o.Pole(14) != 0 && !d.Odleglosci.empty();
   if (odleglosc) l.Naglowki[k++] = " L[m]";
-  for (int c = 0; c < 8; ++c)
-    if (o.Pole(c + 1)) l.Naglowki[k++] = std::string(" ") + nazwy[c];
+  // Eleven columns at most beside the number and the distance: the soil
+  // criteria (10, 11) are not computed and never listed.
+  std::vector<int> kolumny;
+  for (int c = 0; c < 9 && k < 12; ++c)
+    if (o.Pole(c + 1)) {
+      kolumny.push_back(c);
+      l.Naglowki[k++] = std::string(" ") + nazwy[c];
+    }
   auto linia = [&](std::size_t r, const Wiersz11& v, bool) {
     Komorki c = MiejscePlaskie(w, d, r, odleglosc);
-    for (int s = 0; s < 8; ++s)
-      if (o.Pole(s + 1)) c.push_back(Liczba(w, v[s]));
+    for (int s : kolumny) c.push_back(Liczba(w, v[s]));
     return c;
   };
   UlozWiersze(l, k, d, linia);
+}
+
+// ---------------------------------------------------------------- strains
+
+void BudujListeOdksztalcen(const Wyniki& w, const TDaneListy& d, const TOpcjeOdczytu& o, TLista& l) {
+  l.Rodzaj = RodzajListy::Odksztalcenia;
+  // Strains exist for a variant only; their caption carries no variant
+  // suffix.
+  l.Tytul = "Lista odkształceń [%]";
+  if (o.Kat != 0) l.Tytul += " (Kąt " + FormatujWartosc(0, 4, 4, o.Kat) + "°)";
+  static const char* const nazwy[7] = {" eps_X", " eps_Y", " eps_Z", " gam_XY", " eps_1", " eps_2", " al[°]"};
+  l.Naglowki.fill("");
+  l.Naglowki[0] = "Nr";
+  int k = 1;
+  const bool odleglosc = o.Pole(14) != 0 && !d.Odleglosci.empty();
+  if (odleglosc) l.Naglowki[k++] = " L[m]";
+  std::vector<int> kolumny;
+  for (int c = 0; c < 7; ++c)
+    if (o.Pole(c + 1)) {
+      kolumny.push_back(c);
+      l.Naglowki[k++] = nazwy[c];
+    }
+  auto linia = [&](std::size_t r, const Wiersz11& v, bool) {
+    Komorki c = MiejscePlaskie(w, d, r, odleglosc);
+    for (int s : kolumny) c.push_back(Liczba(w, v[s]));
+    return c;
+  };
+  TDaneListy jedna = d;
+  jedna.DwieListy = false;
+  UlozWiersze(l, k, jedna, linia);
 }
 
 // ---------------------------------------------------------------- subgrade reactions

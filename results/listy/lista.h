@@ -86,10 +86,16 @@ void BudujListePrzebiegu(const Wyniki& w, const std::vector<double>& polozenia, 
 // field 16 puts the envelope's minima into the minimum box.
 void BudujListePoprzecznych(const Wyniki& w, const TDaneListy& d, const TOpcjeOdczytu& o, TLista& l);
 
-// Stresses (MPa) of picked plane elements: fields 1 to 8 of the options
+// Stresses (MPa) of picked plane elements: fields 1 to 9 of the options
 // choose the normal stresses along x, y, z, the shear xy, the principal
-// stresses, the angle of the first (degrees) and the greatest shear.
+// stresses, the angle of the first (degrees), the greatest shear and the
+// reduced stress.
 void BudujListeNaprezenPlaskich(const Wyniki& w, const TDaneListy& d, const TOpcjeOdczytu& o, TLista& l);
+
+// Strains (%) of picked plane elements: fields 1 to 7 of the options
+// choose εx, εy, εz, γxy, the principal strains and the angle of the
+// first (degrees); field 14 the distance column.
+void BudujListeOdksztalcen(const Wyniki& w, const TDaneListy& d, const TOpcjeOdczytu& o, TLista& l);
 
 // Subgrade reactions (kPa) at picked places: fields 1 to 3 of the options
 // choose the components, field 16 shows the envelope's maxima and minima

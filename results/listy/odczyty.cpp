@@ -10,6 +10,7 @@
 #include "common/komunikat.h"
 #include "common/komunikat_sufler.h"
 #include "common/liczby.h"
+#include "common/rekordy_podpor.h"
 #include "results/czytanie_zadania.h"
 #include "results/reakcje.h"
 #include "results/sily_pretow.h"
@@ -449,36 +450,75 @@ std::array<ui::CheckBox*, 6> TFormOdczytR::Boksy() const {
   return {&t->CheckBoxX, &t->CheckBoxY, &t->CheckBoxZ, &t->CheckBoxXx, &t->CheckBoxYy, &t->CheckBoxZz};
 }
 
+bool ScianyWsrodPodpor(const Wyniki& w) {
+  const TypModeluZadania t = w.TypModelu();
+  if ((t != Tarcza && t != Plyta && t != Powloka) || !w.Plik("TYP", 1).Istnieje()) return false;
+  std::vector<TTypPodpory> typy;
+  std::vector<TPodpora> podpory;
+  if (!CzytajPlik(w.Plik("TYP", sizeof(TTypPodpory)), typy) || !CzytajPlik(w.Plik("POD", sizeof(TPodpora)), podpory))
+    return false;
+  for (const TPodpora& p : podpory) {
+    if (p.Typ < 1 || p.Typ > typy.size()) continue;
+    const std::uint8_t r = typy[p.Typ - 1].Rodzaj;
+    if (r == 4 || r == 6 || r == 41) return true;
+  }
+  return false;
+}
+
+bool ScianyPodPlyta(const Wyniki& w) {
+  if (w.TypModelu() != Plyta || !w.Plik("TYP", 1).Istnieje()) return false;
+  std::vector<TTypPodpory> typy;
+  if (!CzytajPlik(w.Plik("TYP", sizeof(TTypPodpory)), typy)) return false;
+  return std::any_of(typy.begin(), typy.end(), [](const TTypPodpory& t) { return t.Rodzaj == 4; });
+}
+
+void PokazBoksyReakcji(const Wyniki& w, const std::array<ui::CheckBox*, 6>& b, bool zUkladem) {
+  const auto& k = w.PodparteKierunki;
+  if (!zUkladem) {
+    for (int i = 0; i < 6; ++i) b[i]->SetVisible(k[i] != 0);
+    return;
+  }
+  const TypModeluZadania t = w.TypModelu();
+  auto jest = [t](std::initializer_list<TypModeluZadania> typy) {
+    return std::find(typy.begin(), typy.end(), t) != typy.end();
+  };
+  const bool obroty = k[3] || k[4] || k[5];
+  b[0]->SetVisible(jest({KrataPlaska, Krata3D, RamaPlaska, Rama3D, Tarcza, Powloka}));
+  b[1]->SetVisible(jest({Ruszt, Rama3D, Tarcza, Powloka}));
+  b[2]->SetVisible(jest({KrataPlaska, Krata3D, RamaPlaska, Ruszt, Rama3D, Plyta, Powloka}));
+  b[3]->SetVisible(obroty && jest({Ruszt, Rama3D, Plyta, Powloka}));
+  b[4]->SetVisible(obroty && jest({RamaPlaska, Ruszt, Rama3D, Plyta, Powloka}));
+  b[5]->SetVisible(obroty && jest({Rama3D, Powloka}));
+}
+
 // The boxes of the model type in the global or the node's own axes.
-void TFormOdczytR::UkladClick(bool wezlowy) {
-  if (!RadioButtonWez.Visible()) return;
+void UkladBoksowReakcji(const Wyniki& w, const std::array<ui::CheckBox*, 6>& b, bool wezlowy) {
   static const char* const globalne[6] = {"Reakcja X", "Reakcja Y", "Reakcja Z", "MomUtw.X", "MomUtw.Y", "MomUtw.Z"};
   static const char* const wlasne[6] = {"Reakcja x`", "Reakcja y`", "Reakcja z`", "MomUtw.x`", "MomUtw.y`", "MomUtw.z`"};
-  const auto& k = w_.PodparteKierunki;
-  const auto b = Boksy();
+  const auto& k = w.PodparteKierunki;
   for (int i = 0; i < 6; ++i) b[i]->SetCaption(wezlowy ? wlasne[i] : globalne[i]);
   if (wezlowy) {
     for (int i = 0; i < 6; ++i) b[i]->SetVisible(k[i] != 0);
     return;
   }
-  switch (w_.TypModelu()) {
+  switch (w.TypModelu()) {
     case RamaPlaska: {
       const bool v = k[0] || k[2];
-      CheckBoxX.SetVisible(v);
-      CheckBoxZ.SetVisible(v);
+      b[0]->SetVisible(v);
+      b[2]->SetVisible(v);
       break;
     }
     case Tarcza: {
       const bool v = k[0] || k[1];
-      CheckBoxX.SetVisible(v);
-      CheckBoxY.SetVisible(v);
+      b[0]->SetVisible(v);
+      b[1]->SetVisible(v);
       break;
     }
     case Ruszt:
     case Plyta: {
       const bool v = k[3] || k[4];
-      CheckBoxXx.SetVisible(v);
-      CheckBoxYy.SetVisible(v);
+      b[3]->SetVisible(v);
+      b[4]->SetVisible(v);
       break;
     }
     case Rama3D:
@@ -491,6 +531,11 @@ void TFormOdczytR::UkladClick(bool wezlowy) {
   }
 }
 
+void TFormOdczytR::UkladClick(bool wezlowy) {
+  if (!RadioButtonWez.Visible()) return;
+  UkladBoksowReakcji(w_, Boksy(), wezlowy);
+}
+
 void TFormOdczytR::FormActivate() {
   TOpcjeOdczytu& o = w_.Listy.OpcjeOdczytuReakcji;
   if (Sufler().PokazSuflera) PokazOpisHasla(1, "Reakcje/Profil odczytu");
@@ -498,7 +543,7 @@ void TFormOdczytR::FormActivate() {
   RadioButtonChar.SetChecked(obwiednia ? w_.Menu.CharakterObw : w_.Menu.CharakterWar);
   RadioButtonObl.SetChecked(obwiednia ? w_.Menu.ObliczenObw : w_.Menu.ObliczenWar);
   GroupBox4.SetVisible(obwiednia ? !w_.Menu.BezStalych : w_.BiezacyWariant <= w_.LiczbaBazowych());
-  const bool wezlowy = !w_.UkladyWezlow.empty();
+  const bool wezlowy = !w_.UkladyWezlow.empty() || ScianyWsrodPodpor(w_);
   RadioButtonWez.SetVisible(wezlowy);
   RadioButtonPelny.SetVisible(obwiednia && !w_.Menu.WyborObw);
   RadioButtonPelny.SetChecked(o.Pole(12) == 3);
@@ -507,23 +552,8 @@ void TFormOdczytR::FormActivate() {
   RadioButtonLista.SetEnabled(w_.LiczbaWariantow() > 1);
   RadioButtonZm.SetVisible(RadioButtonPelny.Visible());
   RadioButtonZm.SetChecked(o.Pole(15) != 0);
-  const auto& k = w_.PodparteKierunki;
   const auto b = Boksy();
-  if (wezlowy) {
-    const TypModeluZadania t = w_.TypModelu();
-    auto jest = [t](std::initializer_list<TypModeluZadania> typy) {
-      return std::find(typy.begin(), typy.end(), t) != typy.end();
-    };
-    const bool obroty = k[3] || k[4] || k[5];
-    CheckBoxX.SetVisible(jest({KrataPlaska, Krata3D, RamaPlaska, Rama3D, Tarcza, Powloka}));
-    CheckBoxY.SetVisible(jest({Ruszt, Rama3D, Tarcza, Powloka}));
-    CheckBoxZ.SetVisible(jest({KrataPlaska, Krata3D, RamaPlaska, Ruszt, Rama3D, Plyta, Powloka}));
-    CheckBoxXx.SetVisible(obroty && jest({Ruszt, Rama3D, Plyta, Powloka}));
-    CheckBoxYy.SetVisible(obroty && jest({RamaPlaska, Ruszt, Rama3D, Plyta, Powloka}));
-    CheckBoxZz.SetVisible(obroty && jest({Rama3D, Powloka}));
-  } else {
-    for (int i = 0; i < 6; ++i) b[i]->SetVisible(k[i] != 0);
-  }
+  PokazBoksyReakcji(w_, b, wezlowy);
   RadioButtonGlob.SetChecked(true);
   if (o.Pole(19)) RadioButtonWez.SetChecked(true);
   if (o.Pole(12) != 0) {

@@ -4,6 +4,7 @@
 // their choices in the kind's TOpcjeOdczytu record, the defaults the
 // commands fill in without the dialogs, and the marks a finished pick
 // leaves on the picture for the label painters.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -36,6 +37,19 @@ void ZaznaczSkladoweReakcji(Wyniki& w, bool razem);
 // "Od węzła" one on every shown bar meeting the node at the kept distance
 // from it; reactions: only supported nodes). False when nothing was marked.
 bool DodajOdczytyWezlow(Wyniki& w, RodzajOdczytuWezlow rodzaj, const std::vector<std::int32_t>& wezly);
+
+// Walls among the supports of a wall, plate or shell task: some support
+// whose type is of kind 4, 6 or 41 (the reaction read-out).
+bool ScianyWsrodPodpor(const Wyniki& w);
+// Walls under a plate: some support type of kind 4 (the reaction list).
+bool ScianyPodPlyta(const Wyniki& w);
+// The reaction component boxes X, Y, Z, Xx, Yy, Zz shown: with the wall's
+// or node's system offered (`zUkladem`) by the model type, rotations only
+// when one is restrained; otherwise each by its restrained direction.
+void PokazBoksyReakcji(const Wyniki& w, const std::array<ui::CheckBox*, 6>& b, bool zUkladem);
+// The boxes in the global (captions "Reakcja X" ... "MomUtw.Z") or the
+// wall's or node's own axes ("Reakcja x`" ...), shown by the model type.
+void UkladBoksowReakcji(const Wyniki& w, const std::array<ui::CheckBox*, 6>& b, bool wezlowy);
 
 class TFormOdczytU : public ui::Form {
  public:

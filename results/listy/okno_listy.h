@@ -92,7 +92,8 @@ class TFormProfil : public ui::Form {
 };
 
 // The profile of the reaction list; true after OK.
-bool PokazProfilReakcji(Wyniki& w);
+// `rodzaj` takes the characteristic (true) or design choice of "OK".
+bool PokazProfilReakcji(Wyniki& w, std::function<void(bool charakterystyczne)> rodzaj = {});
 
 class TFormProfilRea : public ui::Form {
  public:
@@ -112,14 +113,19 @@ class TFormProfilRea : public ui::Form {
   ui::CheckBox CheckBoxZz{&GroupBox2, "CheckBoxZz"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
   ui::Button ButtonOK{this, "ButtonOK"};
+  ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
+  ui::GroupBox GroupBox3{this, "GroupBox3"};
+  ui::RadioButton RadioButtonChar{&GroupBox3, "RadioButtonChar"};
+  ui::RadioButton RadioButtonObl{&GroupBox3, "RadioButtonObl"};
 
-  explicit TFormProfilRea(Wyniki& w);
+  explicit TFormProfilRea(Wyniki& w, std::function<void(bool charakterystyczne)> rodzaj = {});
   void FormActivate();
   void ButtonOKClick();
 
  private:
   std::array<ui::CheckBox*, 6> Pola();
   Wyniki& w_;
+  std::function<void(bool)> rodzaj_;
 };
 
 }  // namespace qd6::wyniki

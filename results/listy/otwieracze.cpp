@@ -9,12 +9,14 @@
 #include "common/bufor_listy.h"
 #include "common/rejestr.h"
 #include "common/suma_sil.h"
+#include "common/tensory_plaskie.h"
 #include "results/wyniki.h"
 #include "results/czytanie_zadania.h"
 #include "results/listy/okno_listy.h"
 #include "results/przemieszczenia.h"
 #include "results/rekordy_kombinacji.h"
 #include "results/reakcje.h"
+#include "results/sily_plaskie.h"
 #include "results/sily_pretow.h"
 
 namespace qd6::wyniki {
@@ -29,7 +31,8 @@ int TolerancjaKlikniecia() {
 RodzajWyboru WyborListy(RodzajListy rodzaj) {
   if (rodzaj == RodzajListy::SilyPretow || rodzaj == RodzajListy::NaprezeniaPretow) return RodzajWyboru::Prety;
   if (rodzaj == RodzajListy::Momenty || rodzaj == RodzajListy::SilyTarczowe || rodzaj == RodzajListy::SilyPoprzeczne ||
-      rodzaj == RodzajListy::Odpory || rodzaj == RodzajListy::NaprezeniaPlaskie)
+      rodzaj == RodzajListy::Odpory || rodzaj == RodzajListy::NaprezeniaPlaskie ||
+      rodzaj == RodzajListy::Odksztalcenia)
     return RodzajWyboru::Plaskie;
   return RodzajWyboru::Wezly;
 }
@@ -78,7 +81,7 @@ std::vector<std::int32_t> WyborOknem(const Wyniki& w, const ui::TRect& okno, Rod
 TProfilListy ProfilListy(const Wyniki& w, RodzajListy rodzaj, bool zProfilu) {
   if (!zProfilu || rodzaj == RodzajListy::Momenty || rodzaj == RodzajListy::SilyTarczowe ||
       rodzaj == RodzajListy::SilyPoprzeczne || rodzaj == RodzajListy::Odpory ||
-      rodzaj == RodzajListy::NaprezeniaPlaskie)
+      rodzaj == RodzajListy::NaprezeniaPlaskie || rodzaj == RodzajListy::Odksztalcenia)
     return KierunkiWynikow(w, rodzaj);
   switch (rodzaj) {
     case RodzajListy::Przemieszczenia: return w.Listy.ProfilUgiec;
@@ -90,6 +93,7 @@ TProfilListy ProfilListy(const Wyniki& w, RodzajListy rodzaj, bool zProfilu) {
     case RodzajListy::SilyPoprzeczne:
     case RodzajListy::Odpory:
     case RodzajListy::NaprezeniaPlaskie:
+    case RodzajListy::Odksztalcenia:
     case RodzajListy::Brak: break;
   }
   return {};
@@ -283,14 +287,45 @@ bool DaneListyNaprezenPlaskich(Wyniki& w, const std::vector<std::int32_t>& eleme
     return false;
   }
   // The layer keeps per element x, y, z, xy, the principal pair and the
-  // angle of the first in radians: the list takes the angle in degrees and
-  // the greatest shear, half the difference of the principal stresses.
+  // angle of the first in radians: the list takes the angle in degrees,
+  // the greatest shear, half the difference of the principal stresses, and
+  // the reduced stress by the task's hypothesis with ν and κ of the
+  // element's own material.
+  const DaneGrubosci dane = CzytajDaneGrubosci(w);
+  const int hipoteza = w.NaglowekZadania.HipotezaWytezenia;
   for (std::int32_t e : elementy) {
     if (e < 1 || e > static_cast<std::int32_t>(R.size())) continue;
     const auto& s = R[static_cast<std::size_t>(e - 1)];
+    double nu = 0, kappa = 0;
+    if (static_cast<std::size_t>(e) <= w.ElementyPlaskie.size()) {
+      const int m = w.ElementyPlaskie[static_cast<std::size_t>(e - 1)].Material;
+      if (m >= 1 && m <= static_cast<int>(dane.Materialy.size())) {
+        nu = dane.Materialy[static_cast<std::size_t>(m - 1)].Ni;
+        kappa = dane.Materialy[static_cast<std::size_t>(m - 1)].OstatniaWartosc;
+      }
+    }
+    const double zred = static_cast<double>(NaprezenieZastepczeObliczen(hipoteza, s[0], s[1], s[2], s[3], nu, kappa));
     d.Numery.push_back(e);
     d.Wartosci.push_back(Wiersz11{s[0], s[1], s[2], s[3], s[4], s[5], s[6] * 180 / std::numbers::pi,
-                                  std::fabs(s[4] - s[5]) / 2});
+                                  std::fabs(s[4] - s[5]) / 2, zred});
+  }
+  return true;
+}
+
+bool DaneListyOdksztalcen(Wyniki& w, const std::vector<std::int32_t>& elementy, TDaneListy& d) {
+  d = {};
+  const auto& O = w.Plaskie.OdksztalceniaElementow;
+  if (!w.Warstwa.Odksztalcenia || O.empty()) {
+    Komunikat("UWAGA", "Brak wyników", "Pokaż odkształcenia");
+    return false;
+  }
+  // The layer keeps εx, εy, εz, γxy, the principal pair and the angle of
+  // the first in radians.
+  for (std::int32_t e : elementy) {
+    if (e < 1 || e > static_cast<std::int32_t>(O.size())) continue;
+    const auto& f = O[static_cast<std::size_t>(e - 1)];
+    d.Numery.push_back(e);
+    d.Wartosci.push_back(Wiersz11{f[0], f[1], f[2], f[3], f[4], f[5], f[6] * 180 / std::numbers::pi});
   }
   return true;
 }
@@ -327,6 +362,7 @@ void PokazListe(Wyniki& w, RodzajListy rodzaj, bool zProfilu, const std::vector<
     case RodzajListy::SilyPoprzeczne: ok = DaneListyPoprzecznych(w, w.Listy.OpcjeListyPoprzecznych, wybor, d); break;
     case RodzajListy::Odpory: ok = DaneListyOdporow(w, wybor, d); break;
     case RodzajListy::NaprezeniaPlaskie: ok = DaneListyNaprezenPlaskich(w, wybor, d); break;
+    case RodzajListy::Odksztalcenia: ok = DaneListyOdksztalcen(w, wybor, d); break;
     case RodzajListy::Reakcje: ok = DaneListyReakcji(w, p, wybor, d); break;
     case RodzajListy::Momenty:
     case RodzajListy::SilyTarczowe: ok = DaneListyPlaskich(w, rodzaj, wybor, d); break;
@@ -344,6 +380,7 @@ void PokazListe(Wyniki& w, RodzajListy rodzaj, bool zProfilu, const std::vector<
       case RodzajListy::SilyPoprzeczne: BudujListePoprzecznych(w, d, w.Listy.OpcjeListyPoprzecznych, l); break;
       case RodzajListy::Odpory: BudujListeOdporow(w, d, w.Listy.OpcjeListyOdporow, l); break;
       case RodzajListy::NaprezeniaPlaskie: BudujListeNaprezenPlaskich(w, d, w.Listy.OpcjeListyNaprezen, l); break;
+      case RodzajListy::Odksztalcenia: BudujListeOdksztalcen(w, d, w.Listy.OpcjeListyOdksztalcen, l); break;
       case RodzajListy::NaprezeniaPretow:
         l.Tytul = "Lista naprężeń [MPa]" + PrzyrostekTytulu(w, false, false);
         BudujListeSilPretow(w, d, p, l, false);

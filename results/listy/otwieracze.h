@@ -49,6 +49,10 @@ bool DaneListyPoprzecznych(Wyniki& w, const TOpcjeOdczytu& o, const std::vector<
 // false with "Brak wyników" when it is not shown.
 bool DaneListyNaprezenPlaskich(Wyniki& w, const std::vector<std::int32_t>& elementy, TDaneListy& d);
 
+// Strains of the picked plane elements from the strain layer; false with "Brak wyników" when the layer
+// is not shown.
+bool DaneListyOdksztalcen(Wyniki& w, const std::vector<std::int32_t>& elementy, TDaneListy& d);
+
 // Subgrade reactions under the picked plane elements that rest on the
 // subgrade, from the subgrade layer; false with "Brak wyników" when it is
 // not shown or holds none.

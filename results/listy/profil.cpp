@@ -6,6 +6,7 @@
 #include "common/komunikat.h"
 #include "common/komunikat_sufler.h"
 #include "common/liczby.h"
+#include "results/listy/odczyty.h"
 #include "results/listy/okno_listy.h"
 
 namespace qd6::wyniki {
@@ -199,7 +200,8 @@ bool PokazProfilListy(Wyniki& w, RodzajListy rodzaj) {
 
 // ---------------------------------------------------------------- TFormProfilRea
 
-TFormProfilRea::TFormProfilRea(Wyniki& w) : Form("TFormProfilRea"), w_(w) {
+TFormProfilRea::TFormProfilRea(Wyniki& w, std::function<void(bool)> rodzaj)
+    : Form("TFormProfilRea"), w_(w), rodzaj_(std::move(rodzaj)) {
   SetCaption("Lista reakcji");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
@@ -234,11 +236,28 @@ TFormProfilRea::TFormProfilRea(Wyniki& w) : Form("TFormProfilRea"), w_(w) {
   ButtonOK.SetCaption("OK");
   ButtonOK.SetHint("Zamykanie okna i wybór miejsc");
   ButtonOK.SetBounds(260, 170, 60, 25);
+  SpeedButtonHelp.SetCaption("?");
+  SpeedButtonHelp.SetHint("Porada");
+  SpeedButtonHelp.SetBounds(298, 4, 22, 22);
+  GroupBox3.SetBounds(4, 124, 180, 50);
+  RadioButtonChar.SetCaption("Charakterystyczne");
+  RadioButtonChar.SetBounds(8, 8, 160, 17);
+  RadioButtonObl.SetCaption("Obliczeniowe");
+  RadioButtonObl.SetBounds(8, 28, 160, 17);
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  SpeedButtonHelp.OnClick = [](ui::Component*) { PokazOpisHasla(0, "Reakcje/Profil listy"); };
   SpeedButtonZmien.OnClick = [this](ui::Component*) {
     for (ui::CheckBox* b : Pola())
       if (b->Visible()) b->SetChecked(!b->Checked());
+  };
+  // The components in the global or the nodes' (walls') own axes; only
+  // while the choice is offered.
+  RadioButtonGlob.OnClick = [this](ui::Component*) {
+    if (GroupBox1.Visible()) UkladBoksowReakcji(w_, Pola(), false);
+  };
+  RadioButtonWez.OnClick = [this](ui::Component*) {
+    if (GroupBox1.Visible()) UkladBoksowReakcji(w_, Pola(), true);
   };
   OnActivate = [this](ui::Component*) { FormActivate(); };
 }
@@ -250,24 +269,42 @@ std::array<ui::CheckBox*, 6> TFormProfilRea::Pola() {
 void TFormProfilRea::FormActivate() {
   const TProfilListy& p = w_.Listy.ProfilReakcji;
   if (Sufler().PokazSuflera) PokazOpisHasla(1, "Reakcje/Profil listy");
-  (p.Pole11 ? RadioButtonWez : RadioButtonGlob).SetChecked(true);
-  GroupBox1.SetVisible(!w_.UkladyWezlow.empty());
+  const bool obwiednia = w_.BiezacyWariant <= 0;
+  RadioButtonChar.SetChecked(obwiednia ? w_.Menu.CharakterObw : w_.Menu.CharakterWar);
+  RadioButtonObl.SetChecked(obwiednia ? w_.Menu.ObliczenObw : w_.Menu.ObliczenWar);
+  GroupBox3.SetVisible(obwiednia ? !w_.Menu.BezStalych : w_.BiezacyWariant <= w_.LiczbaBazowych());
+  // The nodes' (walls') own systems are offered with node systems or with
+  // walls under a plate.
+  const bool uklad = !w_.UkladyWezlow.empty() || ScianyPodPlyta(w_);
+  GroupBox1.SetVisible(uklad);
   CheckBoxOdl.SetChecked(p.Pole13 > 0);
   CheckBoxSred.SetChecked(p.Pole9);
   CheckBoxSumy.SetChecked(p.Pole10);
-  // The boxes of the restrained directions; ticked as the main window
-  // shows the reactions (forces or fixing moments).
+  // The system first (its captions), then the boxes shown.
+  (p.Pole11 && uklad ? RadioButtonWez : RadioButtonGlob).SetChecked(true);
   const auto pola = Pola();
+  PokazBoksyReakcji(w_, pola, uklad);
+  // The boxes of a confirmed reaction read-out, else as the main window
+  // shows the reactions (forces or fixing moments); only ever ticked.
+  const TOpcjeOdczytu& o = w_.Listy.OpcjeOdczytuReakcji;
   for (int k = 0; k < 6; ++k) {
-    pola[k]->SetVisible(w_.PodparteKierunki[k] != 0);
-    const bool pokazana = w_.SkladoweReakcji[k] != 0 && (k < 3) == w_.Menu.PokazReakcje;
-    if (pokazana && pola[k]->Visible()) pola[k]->SetChecked(true);
+    const bool zaznacz = o.Pole(12) != 0 ? o.Pole(k + 1) != 0
+                                         : w_.SkladoweReakcji[k] != 0 && (k < 3) == w_.Menu.PokazReakcje;
+    if (zaznacz) pola[k]->SetChecked(true);
+  }
+  // A plate in the global system shows both fixing moments when a turn is
+  // held.
+  const auto& kier = w_.PodparteKierunki;
+  if (w_.TypModelu() == TypModeluZadania::Plyta && uklad && RadioButtonGlob.Checked() && (kier[3] || kier[4])) {
+    CheckBoxXx.SetVisible(true);
+    CheckBoxYy.SetVisible(true);
   }
   ButtonOK.SetFocus();
 }
 
 void TFormProfilRea::ButtonOKClick() {
   TProfilListy& p = w_.Listy.ProfilReakcji;
+  if (GroupBox3.Visible() && rodzaj_) rodzaj_(RadioButtonChar.Checked());
   p.Pole11 = GroupBox1.Visible() && RadioButtonWez.Checked();
   p.Pole9 = CheckBoxSred.Checked();
   p.Pole10 = CheckBoxSumy.Checked();
@@ -277,8 +314,8 @@ void TFormProfilRea::ButtonOKClick() {
   SetModalResult(ui::mrOk);
 }
 
-bool PokazProfilReakcji(Wyniki& w) {
-  TFormProfilRea f(w);
+bool PokazProfilReakcji(Wyniki& w, std::function<void(bool)> rodzaj) {
+  TFormProfilRea f(w, std::move(rodzaj));
   return f.ShowModal() == ui::mrOk;
 }
 

@@ -9,8 +9,10 @@
 #include <memory>
 #include <optional>
 
+#include "common/komunikat.h"
 #include "common/komunikat_sufler.h"
 #include "results/listy/odczyty.h"
+#include "results/listy/odczyty_plaskie.h"
 #include "results/listy/okno_listy.h"
 #include "results/listy/otwieracze.h"
 #include "results/listy/strzalka.h"
@@ -53,10 +55,18 @@ void TFormWyniki::RozpocznijListe(RodzajListy rodzaj) {
   TStanRysunku& r = w.Rysunek;
   const bool profil = SpeedButtonMenu.Down();
   PanelSklad.SetVisible(false);
-  if (profil && rodzaj != RodzajListy::Momenty && rodzaj != RodzajListy::SilyTarczowe &&
-      rodzaj != RodzajListy::SilyPoprzeczne && rodzaj != RodzajListy::Odpory &&
-      rodzaj != RodzajListy::NaprezeniaPlaskie) {
-    const bool ok = rodzaj == RodzajListy::Reakcje ? PokazProfilReakcji(w) : PokazProfilListy(w, rodzaj);
+  const bool plaskiProfil = rodzaj == RodzajListy::SilyPoprzeczne || rodzaj == RodzajListy::NaprezeniaPlaskie ||
+                            rodzaj == RodzajListy::Odksztalcenia;
+  if (profil && plaskiProfil) {
+    if (!ProfilListyPlaskiej(rodzaj)) return;
+  } else if (profil && rodzaj != RodzajListy::Momenty && rodzaj != RodzajListy::SilyTarczowe &&
+             rodzaj != RodzajListy::Odpory) {
+    const bool ok = rodzaj == RodzajListy::Reakcje ? PokazProfilReakcji(w, [this, &w](bool charakter) {
+      ui::MenuItem& m = w.BiezacyWariant <= 0 ? (charakter ? CharakterObw : ObliczenObw)
+                                               : (charakter ? CharakterWar : ObliczenWar);
+      if (!m.Checked()) m.Click();
+    })
+                                                   : PokazProfilListy(w, rodzaj);
     if (!ok) return;
   }
   w.Listy.TrwaLista = rodzaj;
@@ -74,10 +84,47 @@ void TFormWyniki::RozpocznijListe(RodzajListy rodzaj) {
                        : rodzaj == RodzajListy::SilyPoprzeczne ? "Lista sił poprzecznych - wybierz miejsce"
                        : rodzaj == RodzajListy::Odpory         ? "Lista odporów podłoża - wybierz miejsce"
                        : rodzaj == RodzajListy::NaprezeniaPlaskie ? "Lista naprężeń - wybierz miejsce"
+                       : rodzaj == RodzajListy::Odksztalcenia     ? "Lista odkształceń - wybierz miejsce"
                                                              : "Lista reakcji - wybierz węzły";
   UstawDostepPrzyciskow(false);
   PaintBoxSzkicPaint();
   OpisTrybuWyboru(w, PaintBoxSzkic.Canvas(), r.SzerokoscRysunku, r.WysokoscRysunku, r.KomunikatRysunku);
+}
+
+bool TFormWyniki::ProfilListyPlaskiej(RodzajListy rodzaj) {
+  Wyniki& w = Stan();
+  TStanList& l = w.Listy;
+  // The dialog passes its characteristic/design choice to the menus.
+  OknoOdczytu okno;
+  okno.UstawRodzajWartosci = [this, &w](bool charakter) {
+    ui::MenuItem& m = w.BiezacyWariant <= 0 ? (charakter ? CharakterObw : ObliczenObw)
+                                             : (charakter ? CharakterWar : ObliczenWar);
+    if (!m.Checked()) m.Click();
+  };
+  okno.Przerysuj = [this] { PaintBoxSzkicPaint(); };
+  std::unique_ptr<ui::Form> f;
+  if (rodzaj == RodzajListy::SilyPoprzeczne) {
+    SkladoweZMenuPoprzecznych(w, l.OpcjeListyPoprzecznych);
+    f = std::make_unique<TFormOdczytTna>(w, okno, true);
+  } else if (rodzaj == RodzajListy::NaprezeniaPlaskie) {
+    f = std::make_unique<TFormOdczytSig>(w, okno, true);
+  } else {
+    f = std::make_unique<TFormOdczytEps>(w, okno, true);
+  }
+  UstawDostepPrzyciskow(false);
+  f->SetLeft(Sufler().PolozenieDialogu.X);
+  f->SetTop(Sufler().PolozenieDialogu.Y);
+  const int wynik = f->ShowModal();
+  Sufler().PolozenieDialogu = {f->Left(), f->Top()};
+  f.reset();
+  bool dalej = wynik == ui::mrOk;
+  // The node forces along a line are not listed.
+  if (dalej && rodzaj == RodzajListy::SilyPoprzeczne && l.OpcjeListyPoprzecznych.Pole(18)) {
+    Komunikat("INFORMACJA", "W opracowaniu");
+    dalej = false;
+  }
+  if (!dalej) UstawDostepPrzyciskow(true);
+  return dalej;
 }
 
 void TFormWyniki::RozpocznijOdczyt(RodzajOdczytuWezlow rodzaj) {

@@ -343,6 +343,10 @@ class TFormWyniki : public ui::Form {
   // ---- lists of picked places (results/okno/listy_okna.cpp) ----
   void InstalujListy();
   void RozpocznijListe(RodzajListy rodzaj);
+  // The list profile of transverse forces, stresses or strains of plane
+  // elements (its read-out dialog in the list form); false when it was not
+  // closed with OK.
+  bool ProfilListyPlaskiej(RodzajListy rodzaj);
   void RozpocznijOdczyt(RodzajOdczytuWezlow rodzaj);
   // "Odczyt wartości" of the plate moment menu: plane elements picked for
   // labels of their moments.

@@ -8,6 +8,7 @@
 #include "common/komunikat_sufler.h"
 #include "common/rejestr.h"
 #include "results/czytanie_zadania.h"
+#include "results/listy/odczyty_plaskie.h"
 #include "results/odswiezanie.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/podloze_okna.h"
@@ -36,6 +37,7 @@ const char* HasloWarstwy(WarstwaRysunku k) {
     case WarstwaRysunku::MomentyPlyt: return "Momenty";
     case WarstwaRysunku::SilyTarczowe: return "Siły tarczowe";
     case WarstwaRysunku::SilyPoprzeczne: return "Siły poprzeczne";
+    case WarstwaRysunku::Odksztalcenia: return "Odkształcenia";
     default: return "Naprężenia";
   }
 }
@@ -159,10 +161,13 @@ void PowierzchnieOkna::Zbuduj() {
   Tnace.Dodaj(nullptr, "ListaT", "Lista wartości")->OnClick = [this](ui::Component*) {
     Wyniki& w = Stan();
     if (w.Warstwa.ModelUgiety) UgietyClick(Tnace);
-    // The list's components follow the layer's component item.
-    TOpcjeOdczytu& o = w.Listy.OpcjeListyPoprzecznych;
-    const std::uint8_t k = w.Plaskie.Menu.SkladowaPoprzeczna;
-    for (int p = 1; p <= 3; ++p) o.Pole(p) = k == p;
+    // Without the profile ("M" up) the list's components follow the
+    // layer's component item; with it the profile dialog edits them.
+    if (!Okno.SpeedButtonMenu.Down()) {
+      TOpcjeOdczytu& o = w.Listy.OpcjeListyPoprzecznych;
+      o = {};
+      SkladoweZMenuPoprzecznych(w, o);
+    }
     Okno.RozpocznijListe(RodzajListy::SilyPoprzeczne);
   };
   menu(Sig,
@@ -176,12 +181,14 @@ void PowierzchnieOkna::Zbuduj() {
   Sig.Dodaj(nullptr, "ListaSig", "Lista wartości")->OnClick = [this](ui::Component*) {
     Wyniki& w = Stan();
     if (w.Warstwa.ModelUgiety) UgietyClick(Sig);
-    // The list's component follows the layer's component item; "Tau Max"
-    // is the list's greatest shear.
-    TOpcjeOdczytu& o = w.Listy.OpcjeListyNaprezen;
-    const int k = w.Plaskie.Menu.SkladowaNaprezen;
-    const int pole = k <= 6 ? k : k == 7 ? 8 : 0;
-    for (int p = 1; p <= 8; ++p) o.Pole(p) = p == pole;
+    // Without the profile ("M" up) the list's component follows the
+    // layer's component item ("Tau Max" is the list's greatest shear); with
+    // it the profile dialog edits them.
+    if (!Okno.SpeedButtonMenu.Down()) {
+      TOpcjeOdczytu& o = w.Listy.OpcjeListyNaprezen;
+      o = {};
+      SkladoweZMenuNaprezen(w, o);
+    }
     Okno.RozpocznijListe(RodzajListy::NaprezeniaPlaskie);
   };
   // The faces of the stresses: a plate's top or bottom, a shell's side.
@@ -282,6 +289,29 @@ void PowierzchnieOkna::Zbuduj() {
   o.UkryjLegendeWartosci = [this] { Okno.PanelWLegenda.SetVisible(false); };
   o.UkryjLegendeBarw = [this] { Okno.PanelLegenda.SetVisible(false); };
 
+  // The strain layer: its presentations, components and list.
+  Eps = std::make_unique<MenuWarstwyPlaskiej>(Okno, "PopupMenuEps");
+  menu(*Eps,
+       {{"GlowneEps", "Główne", G}, {"MapyEps", "Mapy", M}, {"IzolinieEps", "Izolinie", I},
+        {"WidokiEps", "Widoki", Wd}, {"LiczbyEps", "Liczby", Lc}},
+       "SkladowaEps", "Składowa",
+       {{"EpsilonX", "Epsilon X", 1}, {"EpsilonY", "Epsilon Y", 2}, {"EpsilonZ", "Epsilon Z", 3},
+        {"GammaXY", "Gamma XY", 4}, {"Epsilon1", "Epsilon 1", 5}, {"Epsilon2", "Epsilon 2", 6}},
+       "OpisIzoliniiEps", "Opis izolinii", "Eps", "UgietyEps");
+  Eps->Dodaj(nullptr, "ListaEps", "Lista wartości")->OnClick = [this](ui::Component*) {
+    Wyniki& w = Stan();
+    if (w.Warstwa.ModelUgiety) UgietyClick(*Eps);
+    // Without the profile ("M" up) the list's component follows the
+    // layer's component item; with it the profile dialog edits them.
+    if (!Okno.SpeedButtonMenu.Down()) {
+      TOpcjeOdczytu& o = w.Listy.OpcjeListyOdksztalcen;
+      o = {};
+      SkladoweZMenuOdksztalcen(w, o);
+    }
+    Okno.RozpocznijListe(RodzajListy::Odksztalcenia);
+  };
+  Okno.SpeedButtonEps.OnClick = [this](ui::Component*) { SpeedButtonEpsClick(); };
+
   Zelbet = std::make_unique<ZelbetOkna>(Okno);
   Okno.SpeedButtonMomenty.OnClick = [this](ui::Component*) { SpeedButtonMomentyClick(); };
   Okno.SpeedButtonTnace.OnClick = [this](ui::Component*) { SpeedButtonTnaceClick(); };
@@ -295,6 +325,7 @@ MenuWarstwyPlaskiej& PowierzchnieOkna::MenuWarstwy(WarstwaRysunku k) {
     case WarstwaRysunku::MomentyPlyt: return Mom;
     case WarstwaRysunku::SilyTarczowe: return Tar;
     case WarstwaRysunku::SilyPoprzeczne: return Tnace;
+    case WarstwaRysunku::Odksztalcenia: return *Eps;
     default: return Sig;
   }
 }
@@ -303,6 +334,7 @@ WarstwaRysunku PowierzchnieOkna::WarstwaMenu(const MenuWarstwyPlaskiej& m) const
   if (&m == &Mom) return WarstwaRysunku::MomentyPlyt;
   if (&m == &Tar) return WarstwaRysunku::SilyTarczowe;
   if (&m == &Tnace) return WarstwaRysunku::SilyPoprzeczne;
+  if (&m == Eps.get()) return WarstwaRysunku::Odksztalcenia;
   return WarstwaRysunku::NaprezeniaPowierzchni;
 }
 
@@ -312,6 +344,7 @@ Prezentacja& PowierzchnieOkna::PrezentacjaWarstwy(WarstwaRysunku k) {
     case WarstwaRysunku::MomentyPlyt: return m.Momenty;
     case WarstwaRysunku::SilyTarczowe: return m.Tarczowe;
     case WarstwaRysunku::SilyPoprzeczne: return m.Poprzeczne;
+    case WarstwaRysunku::Odksztalcenia: return m.Odksztalcenia;
     default: return m.Naprezenia;
   }
 }
@@ -323,6 +356,7 @@ std::uint8_t* PowierzchnieOkna::SkladowaWarstwy(WarstwaRysunku k) {
     case WarstwaRysunku::SilyTarczowe: return &m.SkladowaTarczowa;
     case WarstwaRysunku::SilyPoprzeczne: return &m.SkladowaPoprzeczna;
     case WarstwaRysunku::NaprezeniaPowierzchni: return &m.SkladowaNaprezen;
+    case WarstwaRysunku::Odksztalcenia: return &m.SkladowaOdksztalcen;
     default: return nullptr;
   }
 }
@@ -347,6 +381,8 @@ void PowierzchnieOkna::ZaznaczMenu(MenuWarstwyPlaskiej& m) {
     // Sigma Z and the principal items of a plate's faces.
     m.Pozycja("sigmaZ")->SetVisible(w.TypModelu() == TypModeluZadania::OsiowaSymetria);
   }
+  // Epsilon Z of axisymmetric models and walls only.
+  if (&m == Eps.get()) m.Pozycja("EpsilonZ")->SetVisible(w.TypModelu() < TypModeluZadania::Plyta);
   // Principal values of one variant, or of the envelope with a leading
   // component, in the full menu.
   if (ui::MenuItem* g = m.Prezentacje.empty() ? nullptr : m.Prezentacje.front().first;
@@ -408,6 +444,7 @@ void PowierzchnieOkna::WlaczWarstwe(WarstwaRysunku k) {
   F.KolorujPrzyciskiWynikow();
   (k == WarstwaRysunku::SilyPoprzeczne || k == WarstwaRysunku::SilyTarczowe ? F.SpeedButtonTnace
    : k == WarstwaRysunku::MomentyPlyt                                      ? F.SpeedButtonMomenty
+   : k == WarstwaRysunku::Odksztalcenia                                    ? F.SpeedButtonEps
                                                                            : F.SpeedButtonNaprezenia)
       .GetFont()
       .Color = ui::clPurple;
@@ -456,6 +493,11 @@ void PowierzchnieOkna::LabelNaprezeniaClick() {
     return;
   }
   WlaczWarstwe(WarstwaRysunku::NaprezeniaPowierzchni);
+}
+
+void PowierzchnieOkna::SpeedButtonEpsClick() {
+  Okno.PunktMenu = ui::Mouse().CursorPos();
+  WlaczWarstwe(WarstwaRysunku::Odksztalcenia);
 }
 
 // ---- the menu items ----

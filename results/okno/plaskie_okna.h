@@ -69,6 +69,10 @@ struct PowierzchnieOkna {
   std::vector<std::unique_ptr<ui::SpeedButton>> PrzyciskiSkladowych;
   std::unique_ptr<ui::SpeedButton> SpeedButtonSkladZamknij;
 
+  // The strain layer's menu (PopupMenuEps), entered by "Odkształcenia".
+  std::unique_ptr<MenuWarstwyPlaskiej> Eps;
+  void SpeedButtonEpsClick();
+
   // The RC design button and the reinforcement menu.
   std::unique_ptr<ZelbetOkna> Zelbet;
 

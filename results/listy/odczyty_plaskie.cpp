@@ -1,0 +1,655 @@
+// The read-out and list dialogs of transverse forces, stresses and strains
+// of plane elements.
+#include "results/listy/odczyty_plaskie.h"
+
+#include <cmath>
+
+#include "common/komunikat.h"
+#include "common/komunikat_sufler.h"
+#include "common/liczby.h"
+
+namespace qd6::wyniki {
+
+namespace {
+
+// The angle edit of the coordinate system: reals with a minus, "Zakończ
+// klawiszem Enter" while typing, Enter shows the value again with "°" and
+// gives the focus to "OK"; the arrows add or take 10 degrees, a result
+// within 1e-6 of zero is 0.
+std::string TekstKata(double kat) { return FormatujWartosc(0, 4, 4, kat) + "°"; }
+
+void EdycjaKata(ui::Edit& e, ui::UpDown& s, ui::Label& enter, ui::Button& ok) {
+  e.OnKeyPress = [&e, &enter, &ok](ui::Component*, ui::KeyChar& k) {
+    if (k == '\r') {
+      k = 0;
+      enter.SetVisible(false);
+      e.SetText(TekstKata(TekstNaLiczbe(e.Text())));
+      ok.SetFocus();
+      return;
+    }
+    FiltrujZnakLiczby(false, true, k);
+    enter.SetVisible(true);
+  };
+  s.Min = -1000;
+  s.Max = 1000;
+  s.OnClick = [&e, &enter](ui::Component*, ui::UDBtnType b) {
+    enter.SetVisible(false);
+    double x = TekstNaLiczbe(e.Text()) + (b == ui::btNext ? 10 : -10);
+    if (std::fabs(x) < 1e-6) x = 0;
+    e.SetText(TekstKata(x));
+  };
+}
+
+// The characteristic/design buttons from the main window's items; their
+// group is shown for the envelope and for a variant not above the load
+// cases.
+void RodzajWartosciNaWejsciu(const Wyniki& w, ui::GroupBox& g, ui::RadioButton& ch, ui::RadioButton& ob) {
+  const bool obwiednia = w.BiezacyWariant <= 0;
+  ch.SetChecked(obwiednia ? w.Menu.CharakterObw : w.Menu.CharakterWar);
+  ob.SetChecked(obwiednia ? w.Menu.ObliczenObw : w.Menu.ObliczenWar);
+  g.SetVisible(obwiednia ? !w.Menu.BezStalych : w.BiezacyWariant <= w.LiczbaBazowych());
+}
+
+void RodzajWartosciNaOK(const OknoOdczytu& o, const ui::GroupBox& g, const ui::RadioButton& ch) {
+  if (g.Visible() && o.UstawRodzajWartosci) o.UstawRodzajWartosci(ch.Checked());
+}
+
+bool Powloka(const Wyniki& w) {
+  const TypModeluZadania t = w.TypModelu();
+  return t == TypModeluZadania::Powloka || t == TypModeluZadania::PowlokaZebra;
+}
+
+std::uint8_t Zaznaczony(const ui::Control& c, bool zaznaczony) { return c.Visible() && zaznaczony ? 1 : 0; }
+
+}  // namespace
+
+void SkladoweZMenuPoprzecznych(const Wyniki& w, TOpcjeOdczytu& o) {
+  if (o.Pole(1) || o.Pole(2) || o.Pole(3) || o.Pole(18)) return;
+  const int k = w.Plaskie.Menu.SkladowaPoprzeczna;
+  if (k >= 1 && k <= 3) o.Pole(k) = 1;
+}
+
+void SkladoweZMenuNaprezen(const Wyniki& w, TOpcjeOdczytu& o) {
+  for (int p = 1; p <= 11; ++p)
+    if (o.Pole(p)) return;
+  // "Tau Max" (code 7) is field 8, "Sigma red." (code 8) field 9; the
+  // angle (field 7) has no item.
+  const int k = w.Plaskie.Menu.SkladowaNaprezen;
+  const int pole = k <= 6 ? k : k + 1;
+  if (pole >= 1 && pole <= 11) o.Pole(pole) = 1;
+}
+
+void SkladoweZMenuOdksztalcen(const Wyniki& w, TOpcjeOdczytu& o) {
+  for (int p = 1; p <= 9; ++p)
+    if (o.Pole(p)) return;
+  const int k = w.Plaskie.Menu.SkladowaOdksztalcen;
+  if (k >= 1 && k <= 6) o.Pole(k) = 1;
+}
+
+// ---------------------------------------------------------------- TFormOdczytTna
+
+TFormOdczytTna::TFormOdczytTna(Wyniki& w, OknoOdczytu okno, bool lista)
+    : Form("TFormOdczytTna"), w_(w), okno_(std::move(okno)), lista_(lista) {
+  SetCaption("Odczyt sił poprzecznych");
+  SetBorderStyle(ui::bsDialog);
+  SetColor(KolorTlaOkien());
+  SetClientSize(290, 230);
+  SpeedButtonHelp.SetCaption("?");
+  SpeedButtonHelp.SetHint("Porada");
+  SpeedButtonHelp.SetBounds(220, 8, 22, 22);
+  SpeedButtonUsun.SetCaption("Usuń");
+  SpeedButtonUsun.SetHint("Kasowanie wcześniejszych odczytów");
+  SpeedButtonUsun.SetBounds(220, 110, 62, 25);
+  SpeedButtonAnuluj.SetCaption("Anuluj");
+  SpeedButtonAnuluj.SetHint("Zamykanie okna bez dalszych działań");
+  SpeedButtonAnuluj.SetBounds(220, 150, 62, 25);
+  ButtonOK.SetCaption("OK");
+  ButtonOK.SetHint("Zamykanie okna i wybór miejsca");
+  ButtonOK.SetBounds(220, 190, 62, 25);
+  GroupBox1.SetBounds(4, 4, 120, 170);
+  RadioButtonSklad.SetCaption("Składowe");
+  RadioButtonSklad.SetBounds(8, 12, 105, 17);
+  RadioButtonSklad.SetChecked(true);
+  RadioButtonLista.SetCaption("Pełna lista");
+  RadioButtonLista.SetBounds(8, 32, 105, 17);
+  RadioButtonObw.SetCaption("Składniki obwiedni");
+  RadioButtonObw.SetBounds(8, 52, 110, 17);
+  CheckBoxRazem.SetCaption("Razem Max/Min");
+  CheckBoxRazem.SetBounds(8, 72, 105, 17);
+  CheckBoxOdl.SetCaption("Odległość");
+  CheckBoxOdl.SetBounds(8, 92, 105, 17);
+  CheckBoxSrednie.SetCaption("Oblicz średnią");
+  CheckBoxSrednie.SetBounds(8, 112, 105, 17);
+  CheckBoxUklad.SetCaption("Inny układ wsp.");
+  CheckBoxUklad.SetBounds(8, 132, 105, 17);
+  GroupBox2.SetCaption(" Skład. ");
+  GroupBox2.SetBounds(130, 4, 85, 130);
+  RadioButtonX.SetCaption("qX");
+  RadioButtonX.SetBounds(8, 16, 70, 17);
+  RadioButtonY.SetCaption("qY");
+  RadioButtonY.SetBounds(8, 36, 70, 17);
+  RadioButtonXY.SetCaption("qX i qY");
+  RadioButtonXY.SetBounds(8, 56, 70, 17);
+  RadioButtonT.SetCaption("tau");
+  RadioButtonT.SetBounds(8, 76, 70, 17);
+  RadioButtonS.SetCaption("Siły");
+  RadioButtonS.SetBounds(8, 96, 45, 17);
+  Label1.SetCaption("węzłowe");
+  Label1.SetBounds(8, 112, 60, 13);
+  GroupBox3.SetBounds(130, 140, 85, 50);
+  RadioButtonChar.SetCaption("Charakterystyczne");
+  RadioButtonChar.SetBounds(8, 8, 75, 17);
+  RadioButtonObl.SetCaption("Obliczeniowe");
+  RadioButtonObl.SetBounds(8, 28, 75, 17);
+
+  SpeedButtonHelp.OnClick = [this](ui::Component*) {
+    PokazOpisHasla(0, lista_ ? "Siły poprzeczne/Profil listy" : "Siły poprzeczne/Profil odczytu");
+  };
+  SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+  ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  SpeedButtonUsun.OnClick = [this](ui::Component*) {
+    UsunOdczytyRodzaju(w_, kOdczytPoprzecznych);
+    if (okno_.Przerysuj) okno_.Przerysuj();
+    SpeedButtonUsun.SetVisible(false);
+  };
+  RadioButtonX.OnClick = [this](ui::Component*) {
+    CheckBoxUklad.SetVisible(!w_.Plaskie.WspolnyUklad.empty());
+    ButtonOK.SetFocus();
+  };
+  RadioButtonS.OnClick = [this](ui::Component*) {
+    RadioButtonLista.SetChecked(false);
+    CheckBoxSrednie.SetVisible(lista_);
+    CheckBoxUklad.SetVisible(false);
+    ButtonOK.SetFocus();
+  };
+  // Any other component: the mean belongs to the node forces alone.
+  for (ui::RadioButton* r : {&RadioButtonY, &RadioButtonT, &RadioButtonXY})
+    r->OnClick = [this](ui::Component*) {
+      CheckBoxSrednie.SetVisible(false);
+      ButtonOK.SetFocus();
+    };
+  CheckBoxSrednie.OnClick = [this](ui::Component*) {
+    if (CheckBoxSrednie.Checked()) CheckBoxOdl.SetChecked(true);
+  };
+  RadioButtonLista.OnClick = [this](ui::Component*) {
+    RadioButtonXY.SetVisible(true);
+    CheckBoxRazem.SetVisible(false);
+    if (SaOdczytyRodzaju(w_, kOdczytPoprzecznych)) SpeedButtonUsun.Click();
+  };
+  RadioButtonObw.OnClick = [this](ui::Component*) {
+    RadioButtonXY.SetVisible(false);
+    CheckBoxRazem.SetVisible(true);
+  };
+  RadioButtonSklad.OnClick = [this](ui::Component*) {
+    CheckBoxRazem.SetVisible(false);
+    RadioButtonXY.SetVisible(true);
+  };
+  OnActivate = [this](ui::Component*) { FormActivate(); };
+}
+
+TOpcjeOdczytu& TFormOdczytTna::Rekord() {
+  return lista_ ? w_.Listy.OpcjeListyPoprzecznych : w_.Listy.OpcjeOdczytuPoprzecznych;
+}
+
+void TFormOdczytTna::FormActivate() {
+  const std::string haslo = lista_ ? "Siły poprzeczne/Profil listy" : "Siły poprzeczne/Profil odczytu";
+  if (Sufler().PokazSuflera) PokazOpisHasla(1, haslo);
+  if (lista_) SetCaption(w_.Plaskie.Menu.SkladowaPoprzeczna == 3 ? "Lista naprężeń tnących" : "Lista sił poprzecznych");
+  const bool obwiednia = w_.BiezacyWariant <= 0;
+  RodzajWartosciNaWejsciu(w_, GroupBox3, RadioButtonChar, RadioButtonObl);
+  const TOpcjeOdczytu& o = Rekord();
+  RadioButtonObw.SetVisible(!lista_ && obwiednia);
+  RadioButtonLista.SetVisible(!lista_);
+  RadioButtonSklad.SetVisible(!lista_);
+  const TypModeluZadania t = w_.TypModelu();
+  const bool wezlowe = lista_ && (t == TypModeluZadania::Plyta || Powloka(w_));
+  CheckBoxOdl.SetVisible(lista_);
+  RadioButtonS.SetVisible(wezlowe);
+  Label1.SetVisible(wezlowe);
+  SpeedButtonUsun.SetVisible(SaOdczytyRodzaju(w_, kOdczytPoprzecznych));
+  // The component: the node forces before anything else, then both
+  // transverse forces, then the one of the record.
+  if (o.Pole(18) && wezlowe) RadioButtonS.SetChecked(true);
+  else if (o.Pole(1) && o.Pole(2)) RadioButtonXY.SetChecked(true);
+  else if (o.Pole(3)) RadioButtonT.SetChecked(true);
+  else if (o.Pole(2)) RadioButtonY.SetChecked(true);
+  else RadioButtonX.SetChecked(true);
+  if (o.Pole(14) && RadioButtonLista.Visible()) RadioButtonLista.SetChecked(true);
+  else if (o.Pole(15) && RadioButtonObw.Visible()) RadioButtonObw.SetChecked(true);
+  CheckBoxOdl.SetChecked(o.Pole(16) != 0);
+  CheckBoxSrednie.SetChecked(o.Pole(22) != 0);
+  CheckBoxSrednie.SetVisible(lista_ && RadioButtonS.Checked());
+  CheckBoxUklad.SetChecked(o.Pole(17) != 0);
+  CheckBoxUklad.SetVisible(!w_.Plaskie.WspolnyUklad.empty() && !RadioButtonS.Checked());
+  CheckBoxRazem.SetChecked(o.Pole(24) != 0);
+  CheckBoxRazem.SetVisible(obwiednia && (lista_ || RadioButtonObw.Checked()));
+  ButtonOK.SetFocus();
+}
+
+void TFormOdczytTna::ButtonOKClick() {
+  RodzajWartosciNaOK(okno_, GroupBox3, RadioButtonChar);
+  TOpcjeOdczytu o{};
+  const bool oba = RadioButtonXY.Visible() && RadioButtonXY.Checked();
+  o.Pole(1) = (RadioButtonX.Checked() || oba) ? 1 : 0;
+  o.Pole(2) = (RadioButtonY.Checked() || oba) ? 1 : 0;
+  o.Pole(3) = RadioButtonT.Checked() ? 1 : 0;
+  o.Pole(14) = Zaznaczony(RadioButtonLista, RadioButtonLista.Checked());
+  o.Pole(15) = Zaznaczony(RadioButtonObw, RadioButtonObw.Checked());
+  o.Pole(16) = Zaznaczony(CheckBoxOdl, CheckBoxOdl.Checked());
+  o.Pole(17) = Zaznaczony(CheckBoxUklad, CheckBoxUklad.Checked());
+  o.Pole(18) = Zaznaczony(RadioButtonS, RadioButtonS.Checked());
+  o.Pole(22) = Zaznaczony(CheckBoxSrednie, CheckBoxSrednie.Checked());
+  o.Pole(24) = Zaznaczony(CheckBoxRazem, CheckBoxRazem.Checked());
+  Rekord() = o;
+  SetModalResult(ui::mrOk);
+}
+
+// ---------------------------------------------------------------- TFormOdczytSig
+
+TFormOdczytSig::TFormOdczytSig(Wyniki& w, OknoOdczytu okno, bool lista)
+    : Form("TFormOdczytSig"), w_(w), okno_(std::move(okno)), lista_(lista) {
+  SetCaption(lista ? "Lista naprężeń" : "Odczyt naprężeń");
+  SetBorderStyle(ui::bsDialog);
+  SetColor(KolorTlaOkien());
+  SetClientSize(400, 330);
+  GroupBox1.SetCaption(" Odczyt ");
+  GroupBox1.SetBounds(4, 4, 130, 70);
+  RadioButtonSklad.SetCaption("Składowe");
+  RadioButtonSklad.SetBounds(8, 14, 115, 17);
+  RadioButtonSklad.SetChecked(true);
+  RadioButtonPelnaL.SetCaption(lista ? "Odległość na liście" : "Pełna lista");
+  RadioButtonPelnaL.SetBounds(8, 32, 120, 17);
+  RadioButtonZmienne.SetCaption("Składniki obwiedni");
+  RadioButtonZmienne.SetBounds(8, 50, 115, 17);
+  CheckBoxRazem.SetCaption("Razem Max/Min");
+  CheckBoxRazem.SetBounds(8, 80, 120, 17);
+  CheckBoxGr.SetCaption("Na grubości elementu");
+  CheckBoxGr.SetBounds(8, 100, 130, 17);
+  for (const char* h : {"de St.Venanta", "Coulomba", "Mohra", "Tresci", "Beltramiego", "Hubera", "Burzyńskiego",
+                        "Bałandina"})
+    ComboBoxHipoteza.Items().Add(h);
+  ComboBoxHipoteza.Style = ui::csDropDownList;
+  ComboBoxHipoteza.SetHint("Wybór hiotezy wytężeniowej");
+  ComboBoxHipoteza.SetBounds(8, 122, 130, 21);
+  GroupBox2.SetCaption(" Skład. ");
+  GroupBox2.SetBounds(140, 4, 170, 150);
+  static const char* const napisy[11] = {"sigX", "sigY", "sigZ", "tauXY", "sig1", "sig2",
+                                         "alfa", "tauMax", "Reduk.", "tGruntu", "Poślizg"};
+  const auto b = Boksy();
+  for (int k = 0; k < 11; ++k) {
+    b[k]->SetCaption(napisy[k]);
+    b[k]->SetBounds(k < 4 ? 8 : k < 9 ? 88 : 8, 16 + 20 * (k < 4 ? k : k < 9 ? k - 4 : k - 5), 75, 17);
+  }
+  SpeedButtonZ1.SetCaption("Z");
+  SpeedButtonZ1.SetHint("Zmiana ustaleń");
+  SpeedButtonZ1.SetBounds(8, 124, 22, 20);
+  SpeedButtonZ2.SetCaption("Z");
+  SpeedButtonZ2.SetHint("Zmiana ustaleń");
+  SpeedButtonZ2.SetBounds(88, 124, 22, 20);
+  GroupBox3.SetCaption(" Układ współrzędnych ");
+  GroupBox3.SetBounds(4, 160, 200, 110);
+  RadioButtonElem.SetCaption("elementowy");
+  RadioButtonElem.SetBounds(8, 16, 100, 17);
+  RadioButtonKat.SetCaption("obrócony o");
+  RadioButtonKat.SetBounds(8, 36, 90, 17);
+  RadioButtonWspolny.SetCaption("wspólny");
+  RadioButtonWspolny.SetBounds(8, 56, 100, 17);
+  EditKat.SetHint("Dla kąta 0 układ będzie wybierany przy odczycie");
+  EditKat.SetBounds(100, 34, 70, 21);
+  UpDownKat.SetBounds(170, 34, 15, 21);
+  CheckBoxUklad.SetCaption("Rysuj układ wsp.");
+  CheckBoxUklad.SetBounds(8, 80, 120, 17);
+  GroupBoxKolor.SetCaption(" Kolor ");
+  GroupBoxKolor.SetBounds(210, 160, 100, 80);
+  RadioButtonBialy.SetCaption("Biały");
+  RadioButtonBialy.SetBounds(8, 16, 80, 17);
+  RadioButtonCzarny.SetCaption("Czarny");
+  RadioButtonCzarny.SetBounds(8, 36, 80, 17);
+  RadioButtonSzary.SetCaption("Szary");
+  RadioButtonSzary.SetBounds(8, 56, 80, 17);
+  GroupBox4.SetBounds(210, 245, 110, 50);
+  RadioButtonChar.SetCaption("Charakterystyczne");
+  RadioButtonChar.SetBounds(8, 8, 100, 17);
+  RadioButtonObl.SetCaption("Obliczeniowe");
+  RadioButtonObl.SetBounds(8, 28, 100, 17);
+  ButtonOK.SetCaption("OK");
+  ButtonOK.SetHint("Zamykanie okna i wybór miejsca");
+  ButtonOK.SetBounds(330, 290, 62, 25);
+  SpeedButtonUsun.SetCaption("Usuń");
+  SpeedButtonUsun.SetHint("Kasowanie wcześniejszych odczytów");
+  SpeedButtonUsun.SetBounds(330, 210, 62, 25);
+  SpeedButtonAnuluj.SetCaption("Anuluj");
+  SpeedButtonAnuluj.SetHint("Zamykanie okna bez dalszych działań");
+  SpeedButtonAnuluj.SetBounds(330, 250, 62, 25);
+  SpeedButtonHelp.SetCaption("?");
+  SpeedButtonHelp.SetHint("Porada");
+  SpeedButtonHelp.SetBounds(330, 8, 22, 22);
+  LabelEnter.SetCaption("Zakończ klawiszem Enter");
+  LabelEnter.SetBounds(8, 300, 200, 13);
+  LabelEnter.SetVisible(false);
+
+  EdycjaKata(EditKat, UpDownKat, LabelEnter, ButtonOK);
+  SpeedButtonHelp.OnClick = [this](ui::Component*) {
+    PokazOpisHasla(0, lista_ ? "Naprężenia/Profil listy" : "Naprężenia/Profil odczytu");
+  };
+  SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+  ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  SpeedButtonUsun.OnClick = [this](ui::Component*) {
+    UsunOdczytyRodzaju(w_, kOdczytNaprezenPlaskich);
+    if (okno_.Przerysuj) okno_.Przerysuj();
+    SpeedButtonUsun.SetVisible(false);
+  };
+  CheckBoxGr.OnClick = [this](ui::Component*) { GruboscClick(); };
+  for (ui::RadioButton* r : {&RadioButtonElem, &RadioButtonKat, &RadioButtonWspolny})
+    r->OnClick = [this](ui::Component*) { UkladClick(); };
+  auto kolor = [this](ui::Component*) { GroupBoxKolor.SetVisible(CheckBoxUklad.Visible() && CheckBoxUklad.Checked()); };
+  CheckBoxUklad.OnClick = kolor;
+  CheckBoxRazem.OnClick = kolor;
+  RadioButtonPelnaL.OnClick = [this](ui::Component*) {
+    CheckBoxRazem.SetVisible(false);
+    if (!lista_ && SaOdczytyRodzaju(w_, kOdczytNaprezenPlaskich)) SpeedButtonUsun.Click();
+  };
+  RadioButtonZmienne.OnClick = [this](ui::Component*) { CheckBoxRazem.SetVisible(true); };
+  RadioButtonSklad.OnClick = [this](ui::Component*) { CheckBoxRazem.SetVisible(false); };
+  CheckBoxReduk.OnClick = [this](ui::Component*) { ComboBoxHipoteza.SetEnabled(CheckBoxReduk.Checked()); };
+  SpeedButtonZ1.OnClick = [this](ui::Component*) {
+    for (ui::CheckBox* c : {&CheckBoxSX, &CheckBoxSY, &CheckBoxSZ, &CheckBoxTXY}) c->SetChecked(!c->Checked());
+  };
+  SpeedButtonZ2.OnClick = [this](ui::Component*) {
+    for (ui::CheckBox* c : {&CheckBoxS1, &CheckBoxS2, &CheckBoxAlfa, &CheckBoxTMax, &CheckBoxReduk})
+      c->SetChecked(!c->Checked());
+  };
+  OnActivate = [this](ui::Component*) { FormActivate(); };
+}
+
+std::array<ui::CheckBox*, 11> TFormOdczytSig::Boksy() {
+  return {&CheckBoxSX, &CheckBoxSY,   &CheckBoxSZ,   &CheckBoxTXY,   &CheckBoxS1,     &CheckBoxS2,
+          &CheckBoxAlfa, &CheckBoxTMax, &CheckBoxReduk, &CheckBoxTGruntu, &CheckBoxPGruntu};
+}
+
+// "Na grubości elementu": σx and σy in the element's own axes with the
+// axes drawn; the component and system groups wait until it is unticked.
+void TFormOdczytSig::GruboscClick() {
+  const bool gr = CheckBoxGr.Checked();
+  if (gr) {
+    CheckBoxSX.SetChecked(true);
+    CheckBoxSY.SetChecked(true);
+    for (ui::CheckBox* c : {&CheckBoxTXY, &CheckBoxS1, &CheckBoxS2, &CheckBoxAlfa, &CheckBoxTMax, &CheckBoxReduk})
+      c->SetChecked(false);
+    RadioButtonElem.SetChecked(true);
+    CheckBoxUklad.SetChecked(true);
+  }
+  GroupBox3.SetEnabled(!gr);
+  GroupBox2.SetEnabled(!gr);
+}
+
+void TFormOdczytSig::UkladClick() {
+  const bool kat = RadioButtonKat.Checked();
+  EditKat.SetVisible(kat);
+  UpDownKat.SetVisible(kat);
+  CheckBoxUklad.SetVisible(Powloka(w_) || kat || RadioButtonWspolny.Checked());
+  GroupBoxKolor.SetVisible(CheckBoxUklad.Visible() && CheckBoxUklad.Checked());
+  ButtonOK.SetFocus();
+}
+
+void TFormOdczytSig::FormActivate() {
+  const std::string haslo = lista_ ? "Naprężenia/Profil listy" : "Naprężenia/Profil odczytu";
+  if (Sufler().PokazSuflera) PokazOpisHasla(1, haslo);
+  const bool obwiednia = w_.BiezacyWariant <= 0;
+  const bool wiodaca = BajtNaglowka(w_.NaglowekZadania, OgWiodacaNaprezen) != 0;
+  const TypModeluZadania t = w_.TypModelu();
+  const bool powloka = Powloka(w_);
+  const TOpcjeOdczytu& r = w_.Listy.OpcjeOdczytuNaprezen;
+  // 1, 2: the kind of values, the colour, the drawn axes and the
+  // through-thickness read-out always from the read-out record.
+  RodzajWartosciNaWejsciu(w_, GroupBox4, RadioButtonChar, RadioButtonObl);
+  (r.Pole(13) == 1 ? RadioButtonBialy : r.Pole(13) == 2 ? RadioButtonCzarny : RadioButtonSzary).SetChecked(true);
+  CheckBoxUklad.SetVisible(powloka);
+  CheckBoxUklad.SetChecked(r.Pole(17) != 0);
+  // 3: over the thickness only in the read-out of a shell, or of a plate
+  // with thickness multipliers or of a ribbed kind.
+  const bool grubosc = !lista_ && (!obwiednia || wiodaca) &&
+                       (powloka || (t == TypModeluZadania::Plyta &&
+                                    (w_.Plik("MNG", 1).Istnieje() || w_.NaglowekZadania.RodzajPlyty == 1)));
+  CheckBoxGr.SetVisible(grubosc);
+  CheckBoxGr.SetChecked(grubosc && r.Pole(16) != 0);
+  // 4.
+  RadioButtonZmienne.SetVisible(!lista_ && obwiednia);
+  // 5: the components of the record of this form.
+  TOpcjeOdczytu o = lista_ ? w_.Listy.OpcjeListyNaprezen : r;
+  if (lista_ && obwiednia) GroupBox1.SetCaption(" Lista ");
+  // 6: the coordinate system.
+  EditKat.SetText(TekstKata(r.Kat));
+  const bool wspolny = !w_.Plaskie.WspolnyUklad.empty();
+  RadioButtonWspolny.SetVisible(wspolny);
+  if (t == TypModeluZadania::OsiowaSymetria || t == TypModeluZadania::Tarcza || t == TypModeluZadania::Plyta)
+    RadioButtonElem.SetCaption("główny");
+  if (r.Pole(21)) RadioButtonKat.SetChecked(true);
+  else if (r.Pole(19) || !wspolny) RadioButtonElem.SetChecked(true);
+  else RadioButtonWspolny.SetChecked(true);
+  UkladClick();
+  // 7, 8: the components, from the stress menu when the record holds none.
+  SkladoweZMenuNaprezen(w_, o);
+  const auto b = Boksy();
+  for (int k = 0; k < 11; ++k) b[k]->SetChecked(o.Pole(k + 1) != 0);
+  CheckBoxRazem.SetChecked((lista_ ? o.Pole(16) : o.Pole(24)) != 0);
+  RadioButtonPelnaL.SetChecked(o.Pole(14) != 0);
+  if (!lista_ && o.Pole(15) && RadioButtonZmienne.Visible()) RadioButtonZmienne.SetChecked(true);
+  CheckBoxRazem.SetVisible(obwiednia && RadioButtonZmienne.Checked());
+  // 9: components by model type and shown values. The soil criteria
+  // ("tGruntu", "Poślizg") are not offered: no soil material is read.
+  CheckBoxSZ.SetVisible(t == TypModeluZadania::OsiowaSymetria || t == TypModeluZadania::Tarcza);
+  const bool glowne = !obwiednia || wiodaca;
+  for (ui::CheckBox* c : {&CheckBoxS1, &CheckBoxS2, &CheckBoxAlfa, &CheckBoxTMax, &CheckBoxReduk}) c->SetVisible(glowne);
+  CheckBoxTGruntu.SetVisible(false);
+  CheckBoxPGruntu.SetVisible(false);
+  ComboBoxHipoteza.SetVisible(glowne);
+  SpeedButtonZ2.SetVisible(glowne);
+  // 10: the hypothesis, Huber's when none was chosen.
+  std::uint8_t& h = w_.NaglowekZadania.HipotezaWytezenia;
+  if (h == 0 || h > 8) h = 6;
+  ComboBoxHipoteza.SetItemIndex(h - 1);
+  ComboBoxHipoteza.SetEnabled(CheckBoxReduk.Checked());
+  // 11.
+  SpeedButtonUsun.SetVisible(!lista_ && SaOdczytyRodzaju(w_, kOdczytNaprezenPlaskich));
+  RadioButtonPelnaL.SetVisible(lista_ || w_.LiczbaWariantow() > 1);
+  // 12: the captions of axisymmetric models and shells.
+  if (t == TypModeluZadania::OsiowaSymetria) {
+    CheckBoxSX.SetCaption("sigR");
+    CheckBoxSZ.SetCaption("sigO");
+    CheckBoxTXY.SetCaption("tauRY");
+  } else if (powloka) {
+    CheckBoxSX.SetCaption("sig x`");
+    CheckBoxSY.SetCaption("sig y`");
+    CheckBoxTXY.SetCaption("tau x`y`");
+  }
+  if (CheckBoxGr.Checked()) GruboscClick();
+  ButtonOK.SetFocus();
+}
+
+void TFormOdczytSig::ButtonOKClick() {
+  RodzajWartosciNaOK(okno_, GroupBox4, RadioButtonChar);
+  TOpcjeOdczytu o{};
+  const auto b = Boksy();
+  for (int k = 0; k < 11; ++k) o.Pole(k + 1) = Zaznaczony(*b[k], b[k]->Checked());
+  o.Pole(14) = Zaznaczony(RadioButtonPelnaL, RadioButtonPelnaL.Checked());
+  if (lista_) {
+    o.Pole(16) = Zaznaczony(CheckBoxRazem, CheckBoxRazem.Checked());
+    w_.Listy.OpcjeListyNaprezen = o;
+  } else {
+    o.Pole(15) = Zaznaczony(RadioButtonZmienne, RadioButtonZmienne.Checked());
+    o.Pole(16) = Zaznaczony(CheckBoxGr, CheckBoxGr.Checked());
+    o.Pole(24) = Zaznaczony(CheckBoxRazem, CheckBoxRazem.Checked());
+    o.Pole(17) = Zaznaczony(CheckBoxUklad, CheckBoxUklad.Checked());
+    o.Pole(19) = RadioButtonElem.Checked() ? 1 : 0;
+    o.Pole(21) = RadioButtonKat.Checked() ? 1 : 0;
+    o.Kat = RadioButtonKat.Checked() ? TekstNaLiczbe(EditKat.Text()) : 0;
+    o.Pole(13) = RadioButtonBialy.Checked() ? 1 : RadioButtonCzarny.Checked() ? 2 : 0;
+    w_.Listy.OpcjeOdczytuNaprezen = o;
+  }
+  // The header takes the hypothesis; it reaches the task file with the
+  // header's next write.
+  if (ComboBoxHipoteza.ItemIndex() >= 0)
+    w_.NaglowekZadania.HipotezaWytezenia = static_cast<std::uint8_t>(ComboBoxHipoteza.ItemIndex() + 1);
+  SetModalResult(ui::mrOk);
+}
+
+// ---------------------------------------------------------------- TFormOdczytEps
+
+TFormOdczytEps::TFormOdczytEps(Wyniki& w, OknoOdczytu okno, bool lista)
+    : Form("TFormOdczytEps"), w_(w), okno_(std::move(okno)), lista_(lista) {
+  SetCaption(lista ? "Lista odkształceń" : "Odczyt odkształceń");
+  SetBorderStyle(ui::bsDialog);
+  SetColor(KolorTlaOkien());
+  SetClientSize(360, 280);
+  SpeedButtonAnuluj.SetCaption("Anuluj");
+  SpeedButtonAnuluj.SetBounds(290, 170, 62, 25);
+  SpeedButtonUsun.SetCaption("Usuń");
+  SpeedButtonUsun.SetBounds(290, 130, 62, 25);
+  SpeedButtonHelp.SetCaption("?");
+  SpeedButtonHelp.SetBounds(290, 8, 22, 22);
+  LabelEnter.SetCaption("Zakończ klawiszem Enter");
+  LabelEnter.SetBounds(8, 260, 200, 13);
+  LabelEnter.SetVisible(false);
+  GroupBox1.SetCaption(" Układ współrzędnych ");
+  GroupBox1.SetBounds(4, 4, 180, 170);
+  RadioButtonElem.SetCaption("elementowy");
+  RadioButtonElem.SetBounds(8, 16, 90, 17);
+  RadioButtonKat.SetCaption("obrócony o ");
+  RadioButtonKat.SetBounds(8, 36, 90, 17);
+  RadioButtonWspolny.SetCaption("wspólny");
+  RadioButtonWspolny.SetBounds(8, 56, 90, 17);
+  EditKat.SetBounds(98, 34, 60, 21);
+  UpDownKat.SetBounds(158, 34, 15, 21);
+  CheckBoxUklad.SetCaption("Rysuj układ wsp.");
+  CheckBoxUklad.SetBounds(8, 78, 120, 17);
+  GroupBoxKolor.SetCaption(" Kolor ");
+  GroupBoxKolor.SetBounds(8, 98, 160, 66);
+  RadioButtonBialy.SetCaption("Biały");
+  RadioButtonBialy.SetBounds(8, 14, 70, 17);
+  RadioButtonCzarny.SetCaption("Czarny");
+  RadioButtonCzarny.SetBounds(8, 32, 70, 17);
+  RadioButtonSzary.SetCaption("Szary");
+  RadioButtonSzary.SetBounds(8, 50, 70, 17);
+  GroupBox2.SetCaption(" Odczyt ");
+  GroupBox2.SetBounds(190, 4, 95, 80);
+  RadioButtonWar.SetCaption("Składowe");
+  RadioButtonWar.SetBounds(8, 16, 80, 17);
+  RadioButtonWar.SetChecked(true);
+  RadioButtonLista.SetCaption("Pełna lista");
+  RadioButtonLista.SetBounds(8, 36, 80, 17);
+  CheckBoxL.SetCaption("Odległość na liście");
+  CheckBoxL.SetBounds(8, 56, 85, 17);
+  GroupBox3.SetCaption(" Skład ");
+  GroupBox3.SetBounds(190, 90, 95, 160);
+  static const char* const napisy[7] = {"epsilon X", "epsilon Y", "epsilon Z", "gam_ XY",
+                                        "epsilon 1", "epsilon 2", "alfa"};
+  const auto b = Boksy();
+  for (int k = 0; k < 7; ++k) {
+    b[k]->SetCaption(napisy[k]);
+    b[k]->SetBounds(8, 16 + 20 * k, 80, 17);
+  }
+  ButtonOK.SetCaption("OK");
+  ButtonOK.SetBounds(290, 210, 62, 25);
+  GroupBox4.SetBounds(4, 180, 150, 50);
+  RadioButtonChar.SetCaption("Charakterystyczne");
+  RadioButtonChar.SetBounds(8, 8, 130, 17);
+  RadioButtonObl.SetCaption("Obliczeniowe");
+  RadioButtonObl.SetBounds(8, 28, 130, 17);
+
+  EdycjaKata(EditKat, UpDownKat, LabelEnter, ButtonOK);
+  // There is no advice for strains: "?" only gives "OK" the focus.
+  SpeedButtonHelp.OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
+  SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+  ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  SpeedButtonUsun.OnClick = [this](ui::Component*) {
+    UsunOdczytyRodzaju(w_, kOdczytOdksztalcen);
+    if (okno_.Przerysuj) okno_.Przerysuj();
+    SpeedButtonUsun.SetVisible(false);
+  };
+  for (ui::RadioButton* r : {&RadioButtonElem, &RadioButtonKat, &RadioButtonWspolny})
+    r->OnClick = [this](ui::Component*) { UkladClick(); };
+  CheckBoxUklad.OnClick = [this](ui::Component*) { GroupBoxKolor.SetVisible(CheckBoxUklad.Checked()); };
+  OnActivate = [this](ui::Component*) { FormActivate(); };
+}
+
+std::array<ui::CheckBox*, 7> TFormOdczytEps::Boksy() {
+  return {&CheckBoxX, &CheckBoxY, &CheckBoxZ, &CheckBoxXY, &CheckBox_1, &CheckBox_2, &CheckBoxAlfa};
+}
+
+void TFormOdczytEps::UkladClick() {
+  const bool edycja = RadioButtonKat.Checked() || RadioButtonWspolny.Checked();
+  EditKat.SetVisible(edycja);
+  UpDownKat.SetVisible(edycja);
+  CheckBoxUklad.SetVisible(Powloka(w_) || edycja);
+  GroupBoxKolor.SetVisible(edycja && CheckBoxUklad.Checked());
+  // A shell names its strains in the element's axes.
+  if (Powloka(w_)) {
+    const bool el = RadioButtonElem.Checked();
+    CheckBoxX.SetCaption(el ? "epsilon x`" : "epsilon X");
+    CheckBoxY.SetCaption(el ? "epsilon y`" : "epsilon Y");
+    CheckBoxXY.SetCaption(el ? "gam x`y`" : "gam XY");
+  }
+  ButtonOK.SetFocus();
+}
+
+void TFormOdczytEps::FormActivate() {
+  const TypModeluZadania t = w_.TypModelu();
+  const bool powloka = Powloka(w_);
+  // 1, 2.
+  RodzajWartosciNaWejsciu(w_, GroupBox4, RadioButtonChar, RadioButtonObl);
+  const TOpcjeOdczytu& r = w_.Listy.OpcjeOdczytuOdksztalcen;
+  CheckBoxUklad.SetChecked(r.Pole(17) != 0);
+  TOpcjeOdczytu o = lista_ ? w_.Listy.OpcjeListyOdksztalcen : r;
+  (r.Pole(13) == 1 ? RadioButtonBialy : r.Pole(13) == 2 ? RadioButtonCzarny : RadioButtonSzary).SetChecked(true);
+  // 3: the list form has one box in place of the mode buttons.
+  if (lista_) {
+    GroupBox2.SetCaption(" Lista ");
+    RadioButtonWar.SetVisible(false);
+    RadioButtonLista.SetVisible(false);
+  }
+  CheckBoxL.SetVisible(lista_);
+  CheckBoxL.SetChecked(lista_ && o.Pole(14) != 0);
+  // 4, 5: the coordinate system.
+  RadioButtonKat.SetVisible(!powloka);
+  EditKat.SetText(TekstKata(o.Kat));
+  const bool wspolny = !w_.Plaskie.WspolnyUklad.empty();
+  RadioButtonWspolny.SetVisible(wspolny);
+  if (t == TypModeluZadania::OsiowaSymetria || t == TypModeluZadania::Tarcza) RadioButtonElem.SetCaption("główny");
+  if (o.Pole(21) && RadioButtonKat.Visible()) RadioButtonKat.SetChecked(true);
+  else if (o.Pole(19) || !wspolny) RadioButtonElem.SetChecked(true);
+  else RadioButtonWspolny.SetChecked(true);
+  // 6, 7: the components, from the strain menu when the record holds none.
+  SkladoweZMenuOdksztalcen(w_, o);
+  const auto b = Boksy();
+  for (int k = 0; k < 7; ++k) b[k]->SetChecked(o.Pole(k + 1) != 0);
+  if (!lista_) RadioButtonLista.SetChecked(o.Pole(14) != 0);
+  CheckBoxZ.SetVisible(t == TypModeluZadania::OsiowaSymetria || t == TypModeluZadania::Tarcza);
+  // 8.
+  SpeedButtonUsun.SetVisible(!lista_ && SaOdczytyRodzaju(w_, kOdczytOdksztalcen));
+  if (!lista_) RadioButtonLista.SetVisible(w_.LiczbaWariantow() > 1);
+  // 9, 10.
+  UkladClick();
+}
+
+void TFormOdczytEps::ButtonOKClick() {
+  RodzajWartosciNaOK(okno_, GroupBox4, RadioButtonChar);
+  TOpcjeOdczytu o{};
+  const auto b = Boksy();
+  for (int k = 0; k < 7; ++k) o.Pole(k + 1) = Zaznaczony(*b[k], b[k]->Checked());
+  if (lista_) {
+    o.Pole(14) = CheckBoxL.Checked() ? 1 : 0;
+    w_.Listy.OpcjeListyOdksztalcen = o;
+  } else {
+    o.Pole(14) = Zaznaczony(RadioButtonLista, RadioButtonLista.Checked());
+    o.Pole(17) = Zaznaczony(CheckBoxUklad, CheckBoxUklad.Checked());
+    o.Pole(19) = RadioButtonElem.Checked() ? 1 : 0;
+    o.Pole(21) = RadioButtonKat.Checked() ? 1 : 0;
+    o.Kat = EditKat.Visible() ? TekstNaLiczbe(EditKat.Text()) : 0;
+    o.Pole(13) = RadioButtonBialy.Checked() ? 1 : RadioButtonCzarny.Checked() ? 2 : 0;
+    w_.Listy.OpcjeOdczytuOdksztalcen = o;
+  }
+  SetModalResult(ui::mrOk);
+}
+
+}  // namespace qd6::wyniki

@@ -1,0 +1,634 @@
+// The list profiles of plane-element results through the results window:
+// with the window's "M" down the transverse-force, stress and strain lists
+// open their read-out dialogs in the list form (TFormOdczytTna,
+// TFormOdczytSig, TFormOdczytEps), the answered dialog decides the columns,
+// the picked elements are listed, saved as text and read back against
+// closed forms of the models, solved by the real Kalder6.
+#include <algorithm>
+#include <filesystem>
+#include <cmath>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/liczby.h"
+#include "common/plik_tekstowy.h"
+#include "common/rekordy_podpor.h"
+#include "results/listy/odczyty_plaskie.h"
+#include "results/listy/okno_listy.h"
+#include "results/listy/otwieracze.h"
+#include "results/okno/okno_wynikow.h"
+#include "results/okno/plaskie_okna.h"
+#include "results/okno/tests/plyta_w_oknie.h"
+#include "results/wyniki.h"
+#include "ui/aplikacja.h"
+#include "ui/dialogi.h"
+
+namespace qd6::droga {
+namespace {
+
+std::vector<std::string> Slowa(const std::string& s) {
+  std::istringstream in(s);
+  std::vector<std::string> v;
+  for (std::string x; in >> x;) v.push_back(x);
+  return v;
+}
+
+class ProfilePlaskie : public PlytaWOknie {
+ protected:
+  // Every dialog of a read-out goes to `dialog`; the list window saves its
+  // list as text and closes.
+  void SetUp() override {
+    PlytaWOknie::SetUp();
+    auto komunikat = ui::App().ModalHandler;
+    ui::App().ModalHandler = [this, komunikat](ui::Form& f) {
+      komunikat(f);
+      if (dynamic_cast<wyniki::TFormOdczytTna*>(&f) || dynamic_cast<wyniki::TFormOdczytSig*>(&f) ||
+          dynamic_cast<wyniki::TFormOdczytEps*>(&f)) {
+        ++dialogi;
+        if (dialog) dialog(f);
+        else f.SetModalResult(ui::mrAbort);
+        return;
+      }
+      auto* l = dynamic_cast<wyniki::TFormListy*>(&f);
+      if (!l) return;
+      ++listy;
+      ui::App().DialogHandler = [this](ui::CommonDialog& d) {
+        static_cast<ui::OpenDialog&>(d).Accept((folder_ / ("lista" + std::to_string(listy))).string());
+        return true;
+      };
+      l->SpeedButtonZapisz.Click();
+      l->ButtonOK.Click();
+    };
+  }
+  void TearDown() override {
+    ui::App().DialogHandler = nullptr;
+    PlytaWOknie::TearDown();
+  }
+  void MenuW(bool w) {
+    if (okno->SpeedButtonMenu.Down() != w) okno->SpeedButtonMenu.Click();
+    ASSERT_EQ(okno->SpeedButtonMenu.Down(), w);
+  }
+  // A window dragged over the whole picture.
+  void WybierzWszystko() {
+    okno->PaintBoxSzkic.MouseDown(ui::mbLeft, {}, 1, 1);
+    okno->PaintBoxSzkic.MouseUp(ui::mbLeft, {}, okno->PaintBoxSzkic.Width() - 1, okno->PaintBoxSzkic.Height() - 1);
+  }
+  // The saved list: its caption, headings and rows of words.
+  void Czytaj(std::string& podpis, std::vector<std::string>& naglowki, std::vector<std::vector<std::string>>& wiersze) {
+    std::vector<std::string> linie;
+    ASSERT_TRUE(CzytajPlikTekstowy((folder_ / ("lista" + std::to_string(listy) + ".TXT")).string(), linie));
+    ASSERT_GE(linie.size(), 8u);
+    podpis = linie[5];
+    naglowki = Slowa(linie[6]);
+    wiersze.clear();
+    for (std::size_t i = 7; i < linie.size(); ++i) wiersze.push_back(Slowa(linie[i]));
+  }
+  // A wall strip (model type 8) of two square elements over 2 m x 1 m,
+  // t = 0.2 m, E = 30000 MPa, Poisson's ratio ν, yield strength 10 MPa,
+  // held along X and Y at node 1 and along X at node 4, pulled along X by
+  // F shared by its end nodes 3 and 6: a uniform stress F / (B t), free to
+  // contract across; solved by the plastic-strain run, which writes the
+  // strains.
+  void PasekRozciagany(double F, double nu) {
+    Wlasciwosci(30000, nu, 0, 100, 1000, 1000, 1000);
+    std::vector<TMaterial> mat;
+    ASSERT_EQ(P_().MAT.CzytajWszystkie(mat), StanPliku::Ok);
+    mat.at(0).TrzeciaWartosc = 10;
+    EXPECT_EQ(P_().MAT.ZapiszWszystkie(mat), StanPliku::Ok);
+    TGrubosc g{};
+    g.h = 0.2;
+    EXPECT_EQ(P_().GRU.ZapiszWszystkie(std::vector<TGrubosc>{g}), StanPliku::Ok);
+    Zapisz(8, {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {0, 1, 0}, {1, 1, 0}, {2, 1, 0}}, {},
+           {Plaski(1, 2, 5, 4), Plaski(2, 3, 6, 5)}, {Podpora(1, 1, {0, 1}), Podpora(4, 1, {0})});
+    TSchematObciazen s = Schemat();
+    s.SilySkupione = 1;
+    Schematy({s});
+    const float pol = static_cast<float>(F / 2);
+    EXPECT_EQ(P_().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(3, {pol, 0, 0}), Sila(6, {pol, 0, 0})}),
+              StanPliku::Ok);
+    OpcjeObliczen(8, 10, "0,01");
+    ASSERT_NO_FATAL_FAILURE(LiczIteracyjnie(0.01));
+  }
+
+  int listy = 0, dialogi = 0;
+  std::function<void(ui::Form&)> dialog;
+};
+
+// The strain list of the pulled strip (F = 1000 kN: σ = 5 MPa, below the
+// yield strength, so the run stays elastic). Hooke's law of plane stress
+// gives in every element εx = σ/E = 5 / 30000 = 0.0166667 % and
+// εy = −ν εx = −0.0041667 % for ν = 0.25, no shear, so the principal
+// strains are εx and εy with the angle 0.
+TEST_F(ProfilePlaskie, StrainListOfAPulledStripFollowsHookesLaw) {
+  ASSERT_NO_FATAL_FAILURE(PasekRozciagany(1000, 0.25));
+  Otworz(false);
+  MenuW(true);
+  wyniki::Wyniki& w = wyniki::Stan();
+  ASSERT_TRUE(okno->SpeedButtonEps.Visible());
+  okno->SpeedButtonEps.Click();
+  ASSERT_TRUE(w.Warstwa.Odksztalcenia);
+  okno->CharakterWar.Click();
+  // Lists of this task write six decimals.
+  w.NaglowekZadania.MiejscaListy = 6;
+  ASSERT_NE(okno->Powierzchnie->Eps, nullptr);
+  wyniki::MenuWarstwyPlaskiej& m = *okno->Powierzchnie->Eps;
+  // A wall offers Epsilon Z.
+  ASSERT_TRUE(m.Pozycja("EpsilonZ")->Visible());
+  const double ex = 100 * 5.0 / 30000, ey = -0.25 * ex;
+
+  // With "M" down the list profile: a wall names its element system
+  // "główny" and shows epsilon Z; the list form has no mode buttons and no
+  // "Usuń". The first opening takes the layer's component (Epsilon X).
+  dialog = [&](ui::Form& f) {
+    auto& d = dynamic_cast<wyniki::TFormOdczytEps&>(f);
+    EXPECT_EQ(d.Caption(), "Lista odkształceń");
+    EXPECT_EQ(d.RadioButtonElem.Caption(), "główny");
+    EXPECT_TRUE(d.CheckBoxZ.Visible());
+    EXPECT_FALSE(d.SpeedButtonUsun.Visible() || d.RadioButtonWar.Visible() || d.RadioButtonLista.Visible());
+    EXPECT_TRUE(d.CheckBoxL.Visible());
+    EXPECT_TRUE(d.CheckBoxX.Checked());
+    EXPECT_FALSE(d.CheckBoxY.Checked() || d.CheckBoxXY.Checked());
+    for (ui::CheckBox* b : {&d.CheckBoxY, &d.CheckBoxXY, &d.CheckBox_1, &d.CheckBox_2, &d.CheckBoxAlfa}) b->Click();
+    d.ButtonOK.Click();
+  };
+  m.Pozycja("ListaEps")->Click();
+  ASSERT_EQ(dialogi, 1);
+  EXPECT_EQ(w.Rysunek.KomunikatRysunku, "Lista odkształceń - wybierz miejsce");
+  WybierzWszystko();
+  ASSERT_EQ(listy, 1);
+  std::string podpis;
+  std::vector<std::string> naglowki;
+  std::vector<std::vector<std::string>> wiersze;
+  ASSERT_NO_FATAL_FAILURE(Czytaj(podpis, naglowki, wiersze));
+  EXPECT_EQ(podpis, "Lista odkształceń [%]; wariant: 1 (charakterystyczne)");
+  EXPECT_EQ(naglowki, (std::vector<std::string>{"Nr", "eps_X", "eps_Y", "gam_XY", "eps_1", "eps_2", "al[°]"}));
+  ASSERT_EQ(wiersze.size(), 2u);
+  for (std::size_t r = 0; r < 2; ++r) {
+    SCOPED_TRACE(r);
+    ASSERT_EQ(wiersze[r].size(), 7u);
+    EXPECT_EQ(wiersze[r][0], std::to_string(r + 1));
+    const double oczekiwane[6] = {ex, ey, 0, ex, ey, 0};
+    for (int k = 0; k < 6; ++k) EXPECT_NEAR(Liczba(wiersze[r][k + 1]), oczekiwane[k], 2e-6) << naglowki[k + 1];
+  }
+
+  // With "M" up no dialog: the list takes the layer's component alone.
+  MenuW(false);
+  m.Pozycja("EpsilonY")->Click();
+  m.Pozycja("ListaEps")->Click();
+  EXPECT_EQ(dialogi, 1);
+  WybierzWszystko();
+  ASSERT_EQ(listy, 2);
+  ASSERT_NO_FATAL_FAILURE(Czytaj(podpis, naglowki, wiersze));
+  EXPECT_EQ(naglowki, (std::vector<std::string>{"Nr", "eps_Y"}));
+  ASSERT_EQ(wiersze.size(), 2u);
+  for (const auto& r : wiersze) EXPECT_NEAR(Liczba(r.at(1)), ey, 2e-6);
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+}
+
+// A cancelled profile starts no pick and lists nothing; a strain list of a
+// layer that is not shown says so.
+TEST_F(ProfilePlaskie, CancelledStrainProfilePicksNothing) {
+  ASSERT_NO_FATAL_FAILURE(PasekRozciagany(1000, 0.25));
+  Otworz(false);
+  MenuW(true);
+  wyniki::Wyniki& w = wyniki::Stan();
+  okno->SpeedButtonEps.Click();
+  dialog = nullptr;  // "Anuluj"
+  okno->Powierzchnie->Eps->Pozycja("ListaEps")->Click();
+  EXPECT_EQ(dialogi, 1);
+  EXPECT_FALSE(w.Rysunek.WyborWToku);
+  EXPECT_EQ(w.Listy.TrwaLista, wyniki::RodzajListy::Brak);
+  EXPECT_TRUE(okno->SpeedButtonWariant.Enabled());
+  wyniki::TDaneListy d;
+  w.Warstwa.Odksztalcenia = false;
+  EXPECT_FALSE(wyniki::DaneListyOdksztalcen(w, {1, 2}, d));
+  EXPECT_EQ(komunikaty, std::vector<std::string>{"Brak wyników"});
+}
+
+// The stress list profile of the wall column under its weight (ν = 0):
+// uniaxial σy = −γ (H − y) = −84, −60, −36, −12 kPa at the centroids of
+// the left column, and the reduced stress by Huber's hypothesis, which the
+// dialog chooses when none was, √(σy²) = |σy|.
+TEST_F(ProfilePlaskie, StressProfileListsTheReducedStressByHuber) {
+  TarczaPodCiezarem(1, 4, 0.25, 24, 2, 4);
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  Otworz(false);
+  MenuW(true);
+  okno->SpeedButtonNaprezenia.Click();
+  okno->CharakterWar.Click();
+  wyniki::Wyniki& w = wyniki::Stan();
+  ASSERT_TRUE(w.Warstwa.NaprezeniaPowierzchni);
+  w.NaglowekZadania.MiejscaListy = 3;
+  w.NaglowekZadania.HipotezaWytezenia = 0;
+  dialog = [&](ui::Form& f) {
+    auto& d = dynamic_cast<wyniki::TFormOdczytSig&>(f);
+    EXPECT_EQ(d.Caption(), "Lista naprężeń");
+    EXPECT_EQ(d.RadioButtonPelnaL.Caption(), "Odległość na liście");
+    // No hypothesis yet: Huber's (6) is offered.
+    EXPECT_EQ(d.ComboBoxHipoteza.ItemIndex(), 5);
+    EXPECT_EQ(w.NaglowekZadania.HipotezaWytezenia, 6);
+    // The list never reads through the thickness.
+    EXPECT_FALSE(d.CheckBoxGr.Visible());
+    EXPECT_TRUE(d.CheckBoxSZ.Visible());
+    d.CheckBoxSX.SetChecked(false);
+    d.CheckBoxSY.SetChecked(true);
+    d.CheckBoxReduk.Click();
+    EXPECT_TRUE(d.ComboBoxHipoteza.Enabled());
+    d.ButtonOK.Click();
+  };
+  okno->Powierzchnie->Sig.Pozycja("ListaSig")->Click();
+  ASSERT_EQ(dialogi, 1);
+  const auto& c = w.Rysunek.SrodkiPlaskichEkranu;
+  ASSERT_GE(c.size(), 8u);
+  okno->PaintBoxSzkic.MouseDown(ui::mbLeft, {}, c[6].X - 2, c[6].Y - 2);
+  okno->PaintBoxSzkic.MouseUp(ui::mbLeft, {}, c[0].X + 2, c[0].Y + 2);
+  ASSERT_EQ(listy, 1);
+  std::string podpis;
+  std::vector<std::string> naglowki;
+  std::vector<std::vector<std::string>> wiersze;
+  ASSERT_NO_FATAL_FAILURE(Czytaj(podpis, naglowki, wiersze));
+  EXPECT_EQ(naglowki, (std::vector<std::string>{"Nr", "Sig", "y`", "sRed"}));
+  ASSERT_EQ(wiersze.size(), 4u);
+  const double sigma[4] = {-0.084, -0.060, -0.036, -0.012};
+  for (int r = 0; r < 4; ++r) {
+    SCOPED_TRACE(r);
+    ASSERT_EQ(wiersze[r].size(), 3u);
+    EXPECT_NEAR(Liczba(wiersze[r][1]), sigma[r], 0.0006);
+    EXPECT_NEAR(Liczba(wiersze[r][2]), -sigma[r], 0.0006);
+  }
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+}
+
+// The transverse-force list profile of the Navier plate: "qX i qY" lists
+// both forces (Navier's Qx and Qy, 3 % with the floor of the layer's own
+// test) over the row next to the middle of the left edge; "Siły" (node
+// forces along a line) are not listed and start no pick.
+TEST_F(ProfilePlaskie, TransverseProfileListsBothForcesAndRefusesNodeForces) {
+  ASSERT_NO_FATAL_FAILURE(Plyta());
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  Otworz(false);
+  MenuW(true);
+  okno->SpeedButtonTnace.Click();
+  okno->CharakterWar.Click();
+  wyniki::Wyniki& w = wyniki::Stan();
+  ASSERT_TRUE(w.Warstwa.SilyPoprzeczne);
+  w.NaglowekZadania.MiejscaListy = 3;
+  dialog = [&](ui::Form& f) {
+    auto& d = dynamic_cast<wyniki::TFormOdczytTna&>(f);
+    EXPECT_EQ(d.Caption(), "Lista sił poprzecznych");
+    // A plate's list offers the node forces and the distance, not the
+    // read-out's modes.
+    EXPECT_TRUE(d.RadioButtonS.Visible() && d.Label1.Visible() && d.CheckBoxOdl.Visible());
+    EXPECT_FALSE(d.RadioButtonLista.Visible() || d.RadioButtonObw.Visible());
+    EXPECT_TRUE(d.RadioButtonX.Checked());
+    d.RadioButtonXY.Click();
+    d.ButtonOK.Click();
+  };
+  ui::MenuItem* lista = okno->Powierzchnie->Tnace.Pozycja("ListaT");
+  lista->Click();
+  ASSERT_EQ(dialogi, 1);
+  const wyniki::TOpcjeOdczytu& o = w.Listy.OpcjeListyPoprzecznych;
+  EXPECT_EQ(std::vector<int>(o.Pola.begin(), o.Pola.begin() + 3), (std::vector<int>{1, 1, 0}));
+  const int pierwszy = ElementW(w, 0.25, 2.75), ostatni = ElementW(w, 1.75, 2.75);
+  ASSERT_GE(pierwszy, 1);
+  ASSERT_GE(ostatni, 1);
+  const ui::TPoint a = w.Rysunek.SrodkiPlaskichEkranu[pierwszy - 1], b = w.Rysunek.SrodkiPlaskichEkranu[ostatni - 1];
+  okno->PaintBoxSzkic.MouseDown(ui::mbLeft, {}, std::min(a.X, b.X) - 2, std::min(a.Y, b.Y) - 2);
+  okno->PaintBoxSzkic.MouseUp(ui::mbLeft, {}, std::max(a.X, b.X) + 2, std::max(a.Y, b.Y) + 2);
+  ASSERT_EQ(listy, 1);
+  std::string podpis;
+  std::vector<std::string> naglowki;
+  std::vector<std::vector<std::string>> wiersze;
+  ASSERT_NO_FATAL_FAILURE(Czytaj(podpis, naglowki, wiersze));
+  EXPECT_EQ(naglowki, (std::vector<std::string>{"Nr", "qX[kN/m]", "qY[kN/m]"}));
+  ASSERT_EQ(wiersze.size(), 4u);
+  const double podloga = 0.005 * QxNaviera(0.25, 2.75);
+  for (const auto& r : wiersze) {
+    ASSERT_EQ(r.size(), 3u);
+    const int e = std::stoi(r[0]);
+    const double x = w.SrodkiPlaskich[e - 1][0], y = w.SrodkiPlaskich[e - 1][1];
+    const double qx = QxNaviera(x, y), qy = QxNaviera(y, x);
+    EXPECT_NEAR(Liczba(r[1]), qx, 0.03 * std::fabs(qx) + podloga) << "x = " << x;
+    EXPECT_NEAR(Liczba(r[2]), qy, 0.03 * std::fabs(qy) + podloga) << "x = " << x;
+  }
+  // "Siły": the record opens on them again; no pick follows.
+  dialog = [&](ui::Form& f) {
+    auto& d = dynamic_cast<wyniki::TFormOdczytTna&>(f);
+    EXPECT_TRUE(d.RadioButtonXY.Checked());
+    d.RadioButtonS.Click();
+    EXPECT_TRUE(d.CheckBoxSrednie.Visible());
+    d.ButtonOK.Click();
+  };
+  lista->Click();
+  EXPECT_EQ(dialogi, 2);
+  EXPECT_FALSE(w.Rysunek.WyborWToku);
+  EXPECT_EQ(komunikaty, std::vector<std::string>{"W opracowaniu"});
+}
+
+}  // namespace
+}  // namespace qd6::droga
+
+namespace qd6::droga {
+namespace {
+
+using wyniki::TFormOdczytEps;
+using wyniki::TFormOdczytSig;
+using wyniki::TFormOdczytTna;
+using wyniki::TOpcjeOdczytu;
+using wyniki::Wyniki;
+
+// The three dialogs on a task state alone (model type, variants, header
+// bytes, kept records): what they show and what "OK" stores.
+class DialogiPlaskie : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ::setenv("QD6_UI", "headless", 1);
+    w.NaglowekZadania.LiczbaSchematow = 2;
+    w.BiezacyWariant = 1;
+  }
+  void Typ(int t) { w.NaglowekZadania.TypModelu = static_cast<std::uint8_t>(t); }
+  Wyniki w;
+};
+
+TEST_F(DialogiPlaskie, StrainDialogByModelType) {
+  struct Przypadek {
+    int typ;
+    bool epsZ;
+    const char* uklad;
+    bool obrocony;
+  };
+  const Przypadek przypadki[] = {
+      {7, true, "główny", true}, {8, true, "główny", true}, {9, false, "elementowy", true}, {10, false, "elementowy", false}};
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.typ);
+    Typ(p.typ);
+    w.Listy.OpcjeOdczytuOdksztalcen = {};
+    w.Plaskie.Menu.SkladowaOdksztalcen = 4;  // "Gamma XY"
+    TFormOdczytEps d(w, {}, false);
+    d.FormActivate();
+    EXPECT_EQ(d.CheckBoxZ.Visible(), p.epsZ);
+    EXPECT_EQ(d.RadioButtonElem.Caption(), p.uklad);
+    EXPECT_EQ(d.RadioButtonKat.Visible(), p.obrocony);
+    // The first read-out takes the menu's component alone.
+    EXPECT_TRUE(d.CheckBoxXY.Checked());
+    EXPECT_FALSE(d.CheckBoxX.Checked() || d.CheckBoxY.Checked() || d.CheckBox_1.Checked());
+    // The read-out form has its mode buttons and no distance box.
+    EXPECT_TRUE(d.RadioButtonWar.Visible());
+    EXPECT_FALSE(d.CheckBoxL.Visible());
+  }
+}
+
+// The turned system of a wall's strains: the angle edit shows with
+// "obrócony o ", the arrows step 10 degrees (from 5 down to −5, from 10
+// down to 0) and "OK" stores the angle with fields 21 and 19.
+TEST_F(DialogiPlaskie, StrainAngleArrowsAndStoredSystem) {
+  Typ(8);
+  w.Listy.OpcjeOdczytuOdksztalcen.Kat = 5;
+  w.Listy.OpcjeOdczytuOdksztalcen.Pole(1) = 1;
+  TFormOdczytEps d(w, {}, false);
+  d.FormActivate();
+  EXPECT_FALSE(d.EditKat.Visible());
+  d.RadioButtonKat.Click();
+  EXPECT_TRUE(d.EditKat.Visible() && d.CheckBoxUklad.Visible());
+  EXPECT_EQ(d.EditKat.Text(), "5°");
+  d.UpDownKat.UserClick(ui::btPrev);
+  EXPECT_EQ(d.EditKat.Text(), "-5°");
+  d.EditKat.SetText("10°");
+  d.UpDownKat.UserClick(ui::btPrev);
+  EXPECT_EQ(d.EditKat.Text().back(), '\xB0');
+  EXPECT_EQ(wyniki::TekstNaLiczbe(d.EditKat.Text()), 0);
+  d.UpDownKat.UserClick(ui::btNext);
+  d.UpDownKat.UserClick(ui::btNext);
+  d.ButtonOKClick();
+  const TOpcjeOdczytu& o = w.Listy.OpcjeOdczytuOdksztalcen;
+  EXPECT_EQ(o.Pole(21), 1);
+  EXPECT_EQ(o.Pole(19), 0);
+  EXPECT_DOUBLE_EQ(o.Kat, 20);
+  EXPECT_EQ(o.Pole(1), 1);
+}
+
+TEST_F(DialogiPlaskie, StressDialogOffersWhatTheShownValuesHave) {
+  Typ(9);
+  // An envelope without a leading component: no principal values, no
+  // reduced stress, nothing through the thickness.
+  w.BiezacyWariant = 0;
+  w.NaglowekZadania.RodzajPlyty = 1;
+  {
+    TFormOdczytSig d(w, {}, false);
+    d.FormActivate();
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&d.CheckBoxS1, &d.CheckBoxS2, &d.CheckBoxAlfa,
+                                                              &d.CheckBoxTMax, &d.CheckBoxReduk,
+                                                              &d.ComboBoxHipoteza, &d.CheckBoxGr})
+      EXPECT_FALSE(c->Visible()) << c->Name();
+    EXPECT_FALSE(d.CheckBoxSZ.Visible());
+    EXPECT_EQ(d.RadioButtonElem.Caption(), "główny");
+  }
+  // A variant of a plate without thickness multipliers and of the plain
+  // kind: no read-out through the thickness; of the ribbed kind: offered.
+  w.BiezacyWariant = 1;
+  for (int rodzaj : {0, 1}) {
+    w.NaglowekZadania.RodzajPlyty = static_cast<std::uint8_t>(rodzaj);
+    TFormOdczytSig d(w, {}, false);
+    d.FormActivate();
+    EXPECT_EQ(d.CheckBoxGr.Visible(), rodzaj == 1);
+    EXPECT_TRUE(d.CheckBoxS1.Visible() && d.CheckBoxReduk.Visible());
+  }
+}
+
+// A first read-out with "Sigma 1" in the menu opens with sig1 alone; the
+// through-thickness box leaves σx and σy in the element system with the
+// axes drawn and locks the groups; "Razem Max/Min" of the envelope's
+// read-out comes back from field 24; a hypothesis 0 becomes Huber's.
+TEST_F(DialogiPlaskie, StressReadOutFieldsAndHypothesis) {
+  Typ(10);
+  w.Plaskie.Menu.SkladowaNaprezen = 5;
+  w.NaglowekZadania.HipotezaWytezenia = 0;
+  {
+    TFormOdczytSig d(w, {}, false);
+    d.FormActivate();
+    EXPECT_EQ(w.NaglowekZadania.HipotezaWytezenia, 6);
+    EXPECT_EQ(d.ComboBoxHipoteza.ItemIndex(), 5);
+    EXPECT_FALSE(d.ComboBoxHipoteza.Enabled());
+    EXPECT_TRUE(d.CheckBoxS1.Checked());
+    for (ui::CheckBox* c : {&d.CheckBoxSX, &d.CheckBoxSY, &d.CheckBoxTXY, &d.CheckBoxS2, &d.CheckBoxTMax})
+      EXPECT_FALSE(c->Checked()) << c->Name();
+    EXPECT_EQ(d.CheckBoxSX.Caption(), "sig x`");
+    ASSERT_TRUE(d.CheckBoxGr.Visible());
+    d.CheckBoxGr.Click();
+    EXPECT_TRUE(d.CheckBoxSX.Checked() && d.CheckBoxSY.Checked());
+    EXPECT_FALSE(d.CheckBoxS1.Checked());
+    EXPECT_TRUE(d.RadioButtonElem.Checked() && d.CheckBoxUklad.Checked());
+    EXPECT_FALSE(d.GroupBox2.Enabled() || d.GroupBox3.Enabled());
+    d.CheckBoxGr.Click();
+    EXPECT_TRUE(d.GroupBox2.Enabled() && d.GroupBox3.Enabled());
+    d.ComboBoxHipoteza.SetItemIndex(1);
+    d.ButtonOKClick();
+    EXPECT_EQ(w.NaglowekZadania.HipotezaWytezenia, 2);
+    const TOpcjeOdczytu& o = w.Listy.OpcjeOdczytuNaprezen;
+    EXPECT_EQ(std::vector<int>(o.Pola.begin(), o.Pola.begin() + 6), (std::vector<int>{1, 1, 0, 0, 0, 0}));
+    EXPECT_EQ(o.Pole(17), 1);
+    EXPECT_EQ(o.Pole(19), 1);
+  }
+  w.BiezacyWariant = 0;
+  BajtNaglowka(w.NaglowekZadania, wyniki::OgWiodacaNaprezen) = 1;
+  {
+    TFormOdczytSig d(w, {}, false);
+    d.FormActivate();
+    EXPECT_FALSE(d.CheckBoxRazem.Visible());
+    d.RadioButtonZmienne.Click();
+    ASSERT_TRUE(d.CheckBoxRazem.Visible());
+    d.CheckBoxRazem.Click();
+    d.ButtonOKClick();
+    EXPECT_EQ(w.Listy.OpcjeOdczytuNaprezen.Pole(24), 1);
+    EXPECT_EQ(w.Listy.OpcjeOdczytuNaprezen.Pole(15), 1);
+    EXPECT_EQ(w.Listy.OpcjeOdczytuNaprezen.Pole(16), 0);
+  }
+  TFormOdczytSig d(w, {}, false);
+  d.FormActivate();
+  EXPECT_TRUE(d.RadioButtonZmienne.Checked());
+  EXPECT_TRUE(d.CheckBoxRazem.Visible() && d.CheckBoxRazem.Checked());
+}
+
+TEST_F(DialogiPlaskie, TransverseDialogComponentsAndNodeForces) {
+  Typ(9);
+  TOpcjeOdczytu& l = w.Listy.OpcjeListyPoprzecznych;
+  struct Przypadek {
+    std::vector<int> pola;
+    const char* zaznaczony;
+  };
+  const Przypadek przypadki[] = {{{1, 2}, "RadioButtonXY"}, {{1, 2, 18}, "RadioButtonS"}, {{3, 18}, "RadioButtonS"},
+                                 {{2}, "RadioButtonY"},     {{3}, "RadioButtonT"},       {{1}, "RadioButtonX"}};
+  for (const Przypadek& p : przypadki) {
+    l = {};
+    for (int k : p.pola) l.Pole(k) = 1;
+    TFormOdczytTna d(w, {}, true);
+    d.FormActivate();
+    for (ui::RadioButton* r : {&d.RadioButtonX, &d.RadioButtonY, &d.RadioButtonXY, &d.RadioButtonT, &d.RadioButtonS})
+      EXPECT_EQ(r->Checked(), r->Name() == p.zaznaczony) << p.zaznaczony << " / " << r->Name();
+  }
+  // "Siły" then "Oblicz średnią" ticks "Odległość" too; both are stored.
+  l = {};
+  {
+    TFormOdczytTna d(w, {}, true);
+    d.FormActivate();
+    EXPECT_FALSE(d.CheckBoxSrednie.Visible());
+    d.RadioButtonS.Click();
+    ASSERT_TRUE(d.CheckBoxSrednie.Visible());
+    d.CheckBoxSrednie.Click();
+    EXPECT_TRUE(d.CheckBoxOdl.Checked());
+    d.ButtonOKClick();
+    EXPECT_EQ(l.Pole(18), 1);
+    EXPECT_EQ(l.Pole(22), 1);
+    EXPECT_EQ(l.Pole(16), 1);
+  }
+  // Away from "Siły" the mean is hidden and not stored.
+  {
+    TFormOdczytTna d(w, {}, true);
+    d.FormActivate();
+    EXPECT_TRUE(d.CheckBoxSrednie.Checked());
+    d.RadioButtonXY.Click();
+    d.ButtonOKClick();
+    EXPECT_EQ(std::vector<int>(l.Pola.begin(), l.Pola.begin() + 3), (std::vector<int>{1, 1, 0}));
+    EXPECT_EQ(l.Pole(18), 0);
+    EXPECT_EQ(l.Pole(22), 0);
+  }
+  // The read-out form of a wall: no node forces, no distance; the
+  // read-out record is the one edited.
+  Typ(8);
+  TFormOdczytTna d(w, {}, false);
+  d.FormActivate();
+  EXPECT_FALSE(d.RadioButtonS.Visible() || d.CheckBoxOdl.Visible());
+  EXPECT_TRUE(d.RadioButtonLista.Visible());
+  d.RadioButtonT.Click();
+  d.ButtonOKClick();
+  EXPECT_EQ(w.Listy.OpcjeOdczytuPoprzecznych.Pole(3), 1);
+  EXPECT_EQ(l.Pole(3), 0);
+}
+
+
+// The reaction list profile on a task state: its boxes by the restrained
+// directions or by the model type, their ticks from a confirmed read-out
+// or from the main window, the nodes' own systems offered for walls under
+// a plate.
+TEST_F(DialogiPlaskie, ReactionProfileBoxesAndTheirTicks) {
+  using wyniki::TFormProfilRea;
+  // A plane frame on fixed feet, no node systems: X, Z and the fixing
+  // moment about Y, named as in the global system.
+  Typ(4);
+  w.PodparteKierunki = {1, 0, 1, 0, 1, 0};
+  w.SkladoweReakcji = {1, 0, 1, 0, 1, 0};
+  w.Menu.PokazReakcje = true;
+  {
+    TFormProfilRea d(w);
+    d.FormActivate();
+    EXPECT_FALSE(d.GroupBox1.Visible());
+    const std::vector<bool> widoczne{d.CheckBoxX.Visible(),  d.CheckBoxY.Visible(),  d.CheckBoxZ.Visible(),
+                                     d.CheckBoxXx.Visible(), d.CheckBoxYy.Visible(), d.CheckBoxZz.Visible()};
+    EXPECT_EQ(widoczne, (std::vector<bool>{true, false, true, false, true, false}));
+    // No read-out confirmed: the reactions the window shows, RX and RZ.
+    EXPECT_TRUE(d.CheckBoxX.Checked() && d.CheckBoxZ.Checked());
+    EXPECT_FALSE(d.CheckBoxYy.Checked());
+    d.ButtonOKClick();
+    EXPECT_EQ(std::vector<bool>(w.Listy.ProfilReakcji.Skladowe.begin(), w.Listy.ProfilReakcji.Skladowe.end()),
+              (std::vector<bool>{true, false, true, false, false, false}));
+  }
+  // After a read-out confirmed with the fixing moment about Y alone.
+  w.Listy.OpcjeOdczytuReakcji = {};
+  w.Listy.OpcjeOdczytuReakcji.Pole(12) = 2;
+  w.Listy.OpcjeOdczytuReakcji.Pole(5) = 1;
+  {
+    TFormProfilRea d(w);
+    d.FormActivate();
+    EXPECT_TRUE(d.CheckBoxYy.Checked());
+    EXPECT_FALSE(d.CheckBoxX.Checked() || d.CheckBoxZ.Checked());
+  }
+  // The envelope without its permanent cases hides the kind of values.
+  w.BiezacyWariant = 0;
+  w.Menu.BezStalych = true;
+  {
+    TFormProfilRea d(w);
+    d.FormActivate();
+    EXPECT_FALSE(d.GroupBox3.Visible());
+  }
+  w.Menu.BezStalych = false;
+  w.BiezacyWariant = 1;
+
+  // A plate: point supports alone offer no own systems; a wall support
+  // type (kind 4) in .TYP does, and the own system names the boxes x`, y`.
+  Typ(9);
+  w.PodparteKierunki = {0, 0, 1, 1, 1, 0};
+  const std::filesystem::path folder =
+      std::filesystem::path(qd6::test::KatalogRoboczy()) / "ProfilReakcjiPlyty";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  w.Folder = folder.string();
+  w.NazwaZadania = "P";
+  {
+    TFormProfilRea d(w);
+    d.FormActivate();
+    EXPECT_FALSE(d.GroupBox1.Visible());
+  }
+  TTypPodpory typ{};
+  typ.Rodzaj = 4;
+  ASSERT_EQ(w.Plik("TYP", sizeof(TTypPodpory)).ZapiszWszystkie(std::vector<TTypPodpory>{typ}), StanPliku::Ok);
+  TFormProfilRea d(w);
+  d.FormActivate();
+  ASSERT_TRUE(d.GroupBox1.Visible());
+  EXPECT_TRUE(d.RadioButtonGlob.Checked());
+  // Global axes of a plate with held turns: Z and both fixing moments.
+  EXPECT_TRUE(d.CheckBoxZ.Visible() && d.CheckBoxXx.Visible() && d.CheckBoxYy.Visible());
+  d.RadioButtonWez.Click();
+  EXPECT_EQ(d.CheckBoxXx.Caption(), "MomUtw.x`");
+  EXPECT_EQ(d.CheckBoxYy.Caption(), "MomUtw.y`");
+  d.RadioButtonGlob.Click();
+  EXPECT_EQ(d.CheckBoxXx.Caption(), "MomUtw.X");
+  d.RadioButtonWez.Click();
+  d.ButtonOKClick();
+  EXPECT_TRUE(w.Listy.ProfilReakcji.Pole11);
+  std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace qd6::droga
