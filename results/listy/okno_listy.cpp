@@ -1,6 +1,7 @@
 // The list window: building on activation, the columns and the window's
 // size, printing, saving to a text file and copying to the clipboard.
 #include "results/listy/okno_listy.h"
+#include "results/listy/opis_wydruku.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -138,6 +139,7 @@ void TFormListy::CheckBoxNumeryClick() {
 }
 
 void TFormListy::DrukujListeClick() {
+  if (!OpisWydrukuListy(w_, Lista)) return;
   ui::Printer& p = ui::GetPrinter();
   if (!p.Printing()) {
     p.Title = Lista.Tytul;

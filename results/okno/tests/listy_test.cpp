@@ -18,6 +18,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -27,6 +28,7 @@
 #include "common/plik_tekstowy.h"
 #include "common/rejestr.h"
 #include "results/listy/okno_listy.h"
+#include "results/listy/opis_wydruku.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/tests/listy_testowe.h"
 #include "ui/clipboard.h"
@@ -390,6 +392,14 @@ TEST_F(Listy, PrintingALongListNumbersItsPagesWithFooters) {
       pr->ButtonOK.Click();
       return;
     }
+    // The print description as it comes: page 1, 20 lines a page.
+    if (auto* o = dynamic_cast<TFormNumerStr*>(&form)) {
+      EXPECT_EQ(o->EditNumer.Text(), "1");
+      EXPECT_EQ(o->LabelNaStronie.Caption(), "Liczba linii na stronie: 20");
+      EXPECT_FALSE(o->SpeedButtonBufor.Visible());
+      o->ButtonOK.Click();
+      return;
+    }
     auto* l = dynamic_cast<TFormListy*>(&form);
     if (!l) return;
     // Three bars at every half metre, ends included: 7 + 13 + 7 places.
@@ -419,6 +429,81 @@ TEST_F(Listy, PrintingALongListNumbersItsPagesWithFooters) {
   ASSERT_EQ(qd6::CzytajNaglowekZadania(PlikZadania(Sciezka("Rama", "OGL"), sizeof(TNaglowekZadania)), h),
             StanPliku::Ok);
   EXPECT_EQ(h.PierwszaStrona, 4);
+}
+
+
+// The print description before each list print: the description and the
+// page number go to the print; a print that continues the open page
+// leaves its lines waiting, and "Drukuj z bufora" of the next print ends
+// that page with its footer (page 3 done: the next is 4) and prints
+// nothing more; the number arrows stop at 1; "Anuluj" prints nothing.
+TEST_F(Listy, PrintDescriptionNumbersPagesAndPrintsTheWaitingPage) {
+  auto f = Otworz();
+  Wyniki& w = Stan();
+  w.NaglowekZadania.PierwszaStrona = 3;
+  w.NaglowekZadania.LiniiNaStronie = 60;
+  w.NaglowekZadania.BezNowejStrony = 1;
+  ui::Printer& p = ui::GetPrinter();
+  p.FileName = (folder_ / "opis.pdf").string();
+  p.SetResolution(100);
+  Warstwa(*f, f->SpeedButtonReakcje);
+  int opisy = 0;
+  std::size_t czekajace = 0;
+  std::function<void(TFormNumerStr&)> opis;
+  obslugaOkna = [&](ui::Form& form) {
+    if (auto* o = dynamic_cast<TFormNumerStr*>(&form)) {
+      ++opisy;
+      opis(*o);
+      return;
+    }
+    if (auto* l = dynamic_cast<TFormListy*>(&form)) {
+      l->SpeedButtonDruk.Click();
+      l->ButtonOK.Click();
+    }
+  };
+  opis = [&](TFormNumerStr& o) {
+    EXPECT_EQ(o.LabelLiczba.Caption(), "Wydrukowano stron: 2");
+    EXPECT_EQ(o.EditNumer.Text(), "3");
+    EXPECT_FALSE(o.SpeedButtonBufor.Visible());
+    o.EditOpis.SetText("Rama portalowa");
+    o.ButtonOK.Click();
+  };
+  f->ListaReakcji.Click();
+  WybierzWszystko(*f);
+  ASSERT_EQ(opisy, 1);
+  EXPECT_EQ(w.Listy.OpisWydruku, "Rama portalowa");
+  // The page stays open with the list on it.
+  EXPECT_TRUE(p.Printing());
+  czekajace = static_cast<std::size_t>(w.Listy.LiczbaLiniiWBuforze);
+  EXPECT_GT(czekajace, 0u);
+  EXPECT_EQ(w.NaglowekZadania.PierwszaStrona, 3);
+
+  opis = [&](TFormNumerStr& o) {
+    ASSERT_TRUE(o.SpeedButtonBufor.Visible());
+    EXPECT_EQ(o.LabelWBuforze.Caption(), "Liczba linii w buforze: " + std::to_string(czekajace));
+    EXPECT_EQ(o.EditOpis.Text(), "Rama portalowa");
+    for (int k = 0; k < 3; ++k) o.UpDownNumer.UserClick(ui::btPrev);
+    EXPECT_EQ(o.EditNumer.Text(), "1");
+    o.SpeedButtonBufor.Click();
+  };
+  f->ListaReakcji.Click();
+  WybierzWszystko(*f);
+  ASSERT_EQ(opisy, 2);
+  EXPECT_EQ(w.Listy.LiczbaLiniiWBuforze, 0);
+  EXPECT_EQ(w.NaglowekZadania.PierwszaStrona, 4);
+
+  opis = [&](TFormNumerStr& o) { o.SpeedButtonAnuluj.Click(); };
+  f->ListaReakcji.Click();
+  WybierzWszystko(*f);
+  ASSERT_EQ(opisy, 3);
+  EXPECT_EQ(w.Listy.LiczbaLiniiWBuforze, 0);
+  EXPECT_EQ(w.NaglowekZadania.PierwszaStrona, 4);
+  TNaglowekZadania h{};
+  ASSERT_EQ(qd6::CzytajNaglowekZadania(PlikZadania(Sciezka("Rama", "OGL"), sizeof(TNaglowekZadania)), h),
+            StanPliku::Ok);
+  EXPECT_EQ(h.PierwszaStrona, 4);
+  odpowiedzi = {false, false, false};
+  f->ButtonZamknij.Click();
 }
 
 }  // namespace

@@ -1,0 +1,150 @@
+// The print description dialog of list prints.
+#include "results/listy/opis_wydruku.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "common/komunikat.h"
+#include "common/komunikat_sufler.h"
+#include "common/liczby.h"
+#include "results/listy/wyjscie.h"
+#include "ui/dialogi.h"
+#include "ui/printer.h"
+
+namespace qd6::wyniki {
+
+namespace {
+
+int LiczbaZPola(const std::string& t) { return std::atoi(t.c_str()); }
+
+}  // namespace
+
+TFormNumerStr::TFormNumerStr(Wyniki& w, const TLista& lista) : Form("TFormNumerStr"), w_(w), lista_(lista) {
+  SetCaption("Opis wydruku");
+  SetBorderStyle(ui::bsDialog);
+  SetColor(KolorTlaOkien());
+  SetClientSize(420, 170);
+  EditOpis.SetBounds(8, 8, 404, 21);
+  LabelLiczba.SetCaption("Wydrukowano stron:");
+  LabelLiczba.SetBounds(8, 40, 150, 13);
+  LabelNumer.SetCaption("Numer");
+  LabelNumer.SetBounds(170, 40, 40, 13);
+  Label2.SetCaption("pierwszej strony");
+  Label2.SetBounds(170, 56, 100, 13);
+  EditNumer.SetBounds(215, 36, 50, 21);
+  UpDownNumer.SetBounds(265, 36, 15, 21);
+  UpDownNumer.Min = 1;
+  UpDownNumer.Max = 30000;
+  LabelNaStronie.SetCaption("Liczba linii na stronie:");
+  LabelNaStronie.SetBounds(8, 76, 200, 13);
+  LabelWBuforze.SetBounds(8, 94, 200, 13);
+  SpeedButtonBufor.SetCaption("Drukuj z bufora");
+  SpeedButtonBufor.SetHint("Wydrukowanie strony");
+  SpeedButtonBufor.SetBounds(220, 90, 110, 25);
+  SpeedButtonKonfig.SetCaption("Wybór drukarki");
+  SpeedButtonKonfig.SetHint("Wybór i konfiguracja drukarki");
+  SpeedButtonKonfig.SetBounds(8, 130, 110, 25);
+  SpeedButtonHelp.SetCaption("?");
+  SpeedButtonHelp.SetHint("Porada");
+  SpeedButtonHelp.SetBounds(300, 36, 22, 22);
+  SpeedButtonAnuluj.SetCaption("Anuluj");
+  SpeedButtonAnuluj.SetHint("Zamykanie okna bez dalszych działań");
+  SpeedButtonAnuluj.SetBounds(270, 130, 65, 25);
+  ButtonOK.SetCaption("OK");
+  ButtonOK.SetHint("Drukowanie tabeli");
+  ButtonOK.SetBounds(345, 130, 65, 25);
+
+  EditOpis.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    if (k == '\r') {
+      k = 0;
+      ButtonOK.SetFocus();
+    }
+  };
+  EditNumer.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    if (k == '\r') {
+      k = 0;
+      ButtonOK.SetFocus();
+      return;
+    }
+    FiltrujZnakLiczby(true, false, k);
+  };
+  // The page number goes up or down by one, never below 1.
+  UpDownNumer.OnClick = [this](ui::Component*, ui::UDBtnType b) {
+    const int n = std::max(1, LiczbaZPola(EditNumer.Text()) + (b == ui::btNext ? 1 : -1));
+    EditNumer.SetText(std::to_string(n));
+    ButtonOK.SetFocus();
+  };
+  SpeedButtonKonfig.OnClick = [](ui::Component*) {
+    ui::PrintDialog dialog;
+    dialog.Execute();
+  };
+  SpeedButtonBufor.OnClick = [this](ui::Component*) { SpeedButtonBuforClick(); };
+  SpeedButtonHelp.OnClick = [this](ui::Component*) {
+    PokazOpisHasla(0, "Drukowanie tabeli");
+    ButtonOK.SetFocus();
+  };
+  SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrCancel); };
+  ButtonOK.OnClick = [this](ui::Component*) { SetModalResult(ui::mrOk); };
+  OnActivate = [this](ui::Component*) { FormActivate(); };
+
+  // The fields of the opener (the list print).
+  const TNaglowekZadania& h = w_.NaglowekZadania;
+  EditOpis.SetText(w_.Listy.OpisWydruku.empty() ? h.Temat.Tekst() : w_.Listy.OpisWydruku);
+  const bool numerowane = h.PierwszaStrona >= 0;
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelLiczba, &LabelNumer, &Label2, &EditNumer, &UpDownNumer})
+    c->SetVisible(numerowane);
+  if (h.PierwszaStrona > 0) LabelLiczba.SetCaption("Wydrukowano stron: " + std::to_string(h.PierwszaStrona - 1));
+  else LabelLiczba.SetVisible(false);
+  EditNumer.SetText(std::to_string(std::max(1, h.PierwszaStrona)));
+  const int linie = h.LiniiNaStronie > 0 ? h.LiniiNaStronie : 66;
+  LabelNaStronie.SetCaption("Liczba linii na stronie: " + std::to_string(linie));
+  LabelWBuforze.SetCaption("Liczba linii w buforze: " + std::to_string(w_.Listy.LiczbaLiniiWBuforze));
+  const bool bufor = w_.Listy.LiczbaLiniiWBuforze > 0;
+  SpeedButtonBufor.SetVisible(bufor);
+  LabelWBuforze.SetVisible(bufor);
+}
+
+void TFormNumerStr::FormActivate() {
+  const TNaglowekZadania& h = w_.NaglowekZadania;
+  if (Sufler().PokazSuflera) PokazOpisHasla(1, "Drukowanie tabeli");
+  // A table that continues the open page and does not fit on it is split.
+  if (h.BezNowejStrony != 0 && w_.Listy.OknoListyOtwarte) {
+    int linie = static_cast<int>(lista_.Max.size()) + w_.Listy.LiczbaLiniiWBuforze + 4;
+    if (lista_.DwieListy) linie += static_cast<int>(lista_.Min.size()) + 4;
+    const int naStronie = (h.LiniiNaStronie > 0 ? h.LiniiNaStronie : 66) - (h.PierwszaStrona >= 0 ? 1 : 0);
+    if (linie > naStronie) Komunikat("UWAGA", "Nowa tabela będzie podzielona");
+  }
+  EditOpis.SetFocus();
+}
+
+void TFormNumerStr::SpeedButtonBuforClick() {
+  // The waiting page is printed now: with numbered pages its footer ends
+  // it, else the printer's page end; nothing of the table is printed.
+  SpeedButtonBufor.SetEnabled(false);
+  ui::Printer& p = ui::GetPrinter();
+  DrukarkaLinii d(w_, p);
+  if (w_.NaglowekZadania.PierwszaStrona >= 0) d.StopkaStrony();
+  else d.KoniecStrony();
+  w_.Listy.LiczbaLiniiWBuforze = 0;
+  SetModalResult(ui::mrOk);
+}
+
+bool OpisWydrukuListy(Wyniki& w, const TLista& l) {
+  TFormNumerStr f(w, l);
+  f.SetLeft(Sufler().PolozenieDialogu.X);
+  f.SetTop(Sufler().PolozenieDialogu.Y);
+  const int wynik = f.ShowModal();
+  Sufler().PolozenieDialogu = {f.Left(), f.Top()};
+  if (wynik != ui::mrOk) return false;
+  w.Listy.OpisWydruku = f.EditOpis.Text();
+  if (!f.SpeedButtonBufor.Enabled()) {
+    // The waiting page was printed from the dialog: its footer raised the
+    // page number, which the number field (read before) would set back.
+    ZapiszNaglowekZadania();
+    return false;
+  }
+  if (f.EditNumer.Visible()) w.NaglowekZadania.PierwszaStrona = std::max(1, LiczbaZPola(f.EditNumer.Text()));
+  return true;
+}
+
+}  // namespace qd6::wyniki

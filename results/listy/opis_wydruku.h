@@ -1,0 +1,44 @@
+#pragma once
+// The print description dialog TFormNumerStr ("Opis wydruku") shown before
+// a list is printed: the description printed under the page header, the
+// number of the next page, the lines a page holds and the lines already
+// waiting on the open page, which "Drukuj z bufora" prints at once.
+#include "results/listy/lista.h"
+#include "ui/formularz.h"
+#include "ui/kontrolki.h"
+
+namespace qd6::wyniki {
+
+class TFormNumerStr : public ui::Form {
+ public:
+  ui::Edit EditOpis{this, "EditOpis"};
+  ui::Label LabelNumer{this, "LabelNumer"};
+  ui::Edit EditNumer{this, "EditNumer"};
+  ui::UpDown UpDownNumer{this, "UpDownNumer"};
+  ui::Label LabelLiczba{this, "LabelLiczba"};
+  ui::Label LabelNaStronie{this, "LabelNaStronie"};
+  ui::Label LabelWBuforze{this, "LabelWBuforze"};
+  ui::Label Label2{this, "Label2"};
+  ui::SpeedButton SpeedButtonBufor{this, "SpeedButtonBufor"};
+  ui::SpeedButton SpeedButtonKonfig{this, "SpeedButtonKonfig"};
+  ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
+  ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
+  ui::Button ButtonOK{this, "ButtonOK"};
+
+  // `lista` is the list about to be printed (its lines for the split
+  // warning), `dwie` whether its minimum box is shown.
+  TFormNumerStr(Wyniki& w, const TLista& lista);
+  void FormActivate();
+  void SpeedButtonBuforClick();
+
+ private:
+  Wyniki& w_;
+  const TLista& lista_;
+};
+
+// The dialog before a list print: false when the list is not to be
+// printed (cancelled, or the waiting page was printed from the dialog);
+// on "OK" the description and the page number are taken over.
+bool OpisWydrukuListy(Wyniki& w, const TLista& l);
+
+}  // namespace qd6::wyniki
