@@ -15,6 +15,7 @@
 #include "results/listy/odczyty_plaskie.h"
 #include "results/listy/okno_listy.h"
 #include "results/listy/otwieracze.h"
+#include "results/listy/pelne_listy.h"
 #include "results/listy/strzalka.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/odczyty_plaskie_okna.h"
@@ -245,6 +246,15 @@ bool TFormWyniki::MyszListy(bool wDol, ui::MouseButton b, int x, int y) {
     const auto okno = Przeciagniete(l, wDol, x, y);
     if (!okno) return true;
     const std::vector<std::int32_t> wybor = WyborOknem(w, *okno, RodzajWyboru::Wezly);
+    // "Pełna lista" of the dialog lists every variant at the picked nodes.
+    const bool reakcje = l.TrwaOdczyt == RodzajOdczytuWezlow::Reakcje;
+    const TOpcjeOdczytu& o = reakcje ? l.OpcjeOdczytuReakcji : l.OpcjeOdczytuUgiec;
+    if (l.PelneMenu && o.Pole(14)) {
+      if (wybor.empty() || !PokazPelnaListeWezlow(w, reakcje, wybor)) return true;
+      SpeedButtonZakoncz.Click();
+      PaintBoxSzkicPaint();
+      return true;
+    }
     // A pick that marks nothing leaves the pick on; the first that marks
     // some place ends it.
     if (wybor.empty() || !DodajOdczytyWezlow(w, l.TrwaOdczyt, wybor)) return true;

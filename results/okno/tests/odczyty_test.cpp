@@ -14,10 +14,12 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "results/listy/odczyty.h"
+#include "results/listy/okno_listy.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/tests/okno_testowe.h"
 #include "ui/canvas_recording.h"
@@ -238,6 +240,90 @@ TEST_F(Odczyty, DefaultComponentsWithoutTheDialogFollowTheModelType) {
     const TOpcjeOdczytu& o = Stan().Listy.OpcjeOdczytuUgiec;
     for (int k = 0; k < 6; ++k) EXPECT_EQ(o.Pole(k + 1), p.pola[k]) << "component " << k + 1;
   }
+}
+
+
+// "Pełna lista" of the read-out dialogs with a second variant, 2 × the
+// self-weight (an added variant): every picked node lists each variant as
+// it acts alone. The corner (node 2) sinks 0.01125 mm under the weight and
+// 0.0225 mm under twice the weight; each foot carries 18 and 36 kN; two
+// feet make two blocks, each closed by a dashed line.
+TEST_F(Odczyty, FullListsGiveEveryVariantAtThePickedNodes) {
+  auto f = Otworz();
+  ASSERT_NO_FATAL_FAILURE(DefiniujWariantDodany(*f, 2.0f, "Podwojony"));
+  ASSERT_TRUE(f->SpeedButtonMenu.Down());
+  Stan().NaglowekZadania.MiejscaListy = 5;
+  std::vector<std::string> linie, naglowki;
+  int listy = 0;
+  obslugaOkna = [&](ui::Form& form) {
+    if (auto* d = dynamic_cast<TFormOdczytU*>(&form)) {
+      ASSERT_TRUE(d->RadioButtonPelnaL.Visible());
+      d->RadioButtonPelnaL.Click();
+      if (!d->CheckBoxZ.Checked()) d->CheckBoxZ.Click();
+      if (d->CheckBoxX.Checked()) d->CheckBoxX.Click();
+      d->ButtonOK.Click();
+      return;
+    }
+    if (auto* d = dynamic_cast<TFormOdczytR*>(&form)) {
+      ASSERT_TRUE(d->RadioButtonLista.Enabled());
+      d->RadioButtonLista.Click();
+      for (ui::CheckBox* b : {&d->CheckBoxX, &d->CheckBoxXx, &d->CheckBoxYy, &d->CheckBoxZz})
+        if (b->Checked()) b->Click();
+      if (!d->CheckBoxZ.Checked()) d->CheckBoxZ.Click();
+      d->ButtonOK.Click();
+      return;
+    }
+    if (auto* l = dynamic_cast<TFormListy*>(&form)) {
+      ++listy;
+      linie = l->Lista.Max;
+      naglowki.assign(l->Lista.Naglowki.begin(), l->Lista.Naglowki.begin() + l->Lista.LiczbaKolumn);
+      l->ButtonOK.Click();
+    }
+  };
+  auto slowa = [](const std::string& s) {
+    std::istringstream in(s);
+    std::vector<std::string> v;
+    for (std::string x; in >> x;) v.push_back(x);
+    return v;
+  };
+  f->SpeedButtonUgiecia.Click();
+  f->OdczytyUgiec.Click();
+  Kliknij(*f, Stan().Rysunek.PunktyEkranu[1]);
+  ASSERT_EQ(listy, 1);
+  EXPECT_FALSE(Stan().Rysunek.WyborWToku);
+  // A full list leaves no read-out marks.
+  EXPECT_TRUE(Stan().Rysunek.MiejscaOdczytu.empty());
+  EXPECT_EQ(naglowki, (std::vector<std::string>{" Nw", " Nr", " Z[mm]", " Atrybut"}));
+  ASSERT_EQ(linie.size(), 2u);
+  const auto a = slowa(linie[0]), b = slowa(linie[1]);
+  ASSERT_GE(a.size(), 3u);
+  ASSERT_GE(b.size(), 3u);
+  EXPECT_EQ(a[0], "2");
+  EXPECT_EQ(a[1], "1");
+  EXPECT_NEAR(Liczba(a[2]), -0.01125, 0.0002);
+  EXPECT_EQ(b[0], "-");
+  EXPECT_EQ(b[1], "2/1");
+  EXPECT_NEAR(Liczba(b[2]), -0.0225, 0.0004);
+
+  f->SpeedButtonReakcje.Click();
+  f->OdczytReakcji.Click();
+  WybierzWszystko(*f);
+  ASSERT_EQ(listy, 2);
+  EXPECT_EQ(naglowki, (std::vector<std::string>{" Nw", " Nr", " RZ[kN]", " Atrybut"}));
+  ASSERT_EQ(linie.size(), 6u);
+  for (int p : {0, 1}) {
+    SCOPED_TRACE(p);
+    const auto v1 = slowa(linie[3 * p]), v2 = slowa(linie[3 * p + 1]);
+    ASSERT_GE(v1.size(), 3u);
+    ASSERT_GE(v2.size(), 3u);
+    EXPECT_NEAR(Liczba(v1[2]), 18.0, 0.01);
+    EXPECT_NEAR(Liczba(v2[2]), 36.0, 0.02);
+    // As long as the line above in characters (its attribute is UTF-8).
+    const std::string& nad = linie[3 * p + 1];
+    const auto znaki = std::count_if(nad.begin(), nad.end(), [](char c) { return (c & 0xC0) != 0x80; });
+    EXPECT_EQ(linie[3 * p + 2], std::string(static_cast<std::size_t>(znaki), '-'));
+  }
+  EXPECT_TRUE(Stan().Rysunek.MiejscaOdczytu.empty());
 }
 
 }  // namespace

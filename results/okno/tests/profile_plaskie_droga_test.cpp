@@ -18,6 +18,7 @@
 #include "results/listy/odczyty_plaskie.h"
 #include "results/listy/okno_listy.h"
 #include "results/listy/otwieracze.h"
+#include "results/listy/pelne_listy.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/plaskie_okna.h"
 #include "results/okno/tests/plyta_w_oknie.h"
@@ -628,6 +629,27 @@ TEST_F(DialogiPlaskie, ReactionProfileBoxesAndTheirTicks) {
   d.ButtonOKClick();
   EXPECT_TRUE(w.Listy.ProfilReakcji.Pole11);
   std::filesystem::remove_all(folder);
+}
+
+
+// The variant labels and attribute texts of the full lists: with 10 base
+// variants, variant 12 whose record starts with 3 reads 12.3/2; a
+// conditional variant in groups 2 and 5 reads "Warunkowy 2,5".
+TEST_F(DialogiPlaskie, FullListLabelsAndAttributes) {
+  w.NaglowekZadania.LiczbaSchematow = 10;
+  w.NaglowekZadania.LiczbaWariantowDodanych = 2;
+  std::vector<TSchematObciazen> s(12);
+  s[11].SchematZrodlowy = 3;
+  s[6].SchematZrodlowy = 3;
+  s[2].GrupyWykluczen[0] = 2;
+  s[2].GrupyWykluczen[2] = 5;
+  w.AtrybutyWariantow = {1, 2, 3, 4, 0, -1, 5, 10, 7, 2, 1, 2};
+  EXPECT_EQ(wyniki::EtykietaWariantu(w, s, 12), "  12.3/2");
+  EXPECT_EQ(wyniki::EtykietaWariantu(w, s, 7), "  7.3");
+  EXPECT_EQ(wyniki::EtykietaWariantu(w, s, 1), "  1");
+  const std::vector<std::string> atrybuty{" Stały",   " Zmienny",  " Warunkowy 2,5", " Zależny", " Wyłączony",
+                                          " Stały",   " Komb.EN",  " Stały(1)",      "",         " Zmienny"};
+  for (int v = 1; v <= 10; ++v) EXPECT_EQ(wyniki::TekstAtrybutu(w, s, v), atrybuty[v - 1]) << v;
 }
 
 }  // namespace

@@ -1,0 +1,236 @@
+// The full lists of the displacement and reaction read-outs.
+#include "results/listy/pelne_listy.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "common/bufor_listy.h"
+#include "common/liczby.h"
+#include "results/listy/okno_listy.h"
+#include "results/przemieszczenia.h"
+#include "results/reakcje.h"
+
+namespace qd6::wyniki {
+
+namespace {
+
+// The model's own number of node position n: the index whose entry of the
+// numbering table holds n.
+std::int32_t NumerWezlaModelu(const Wyniki& w, std::int32_t n) {
+  for (std::size_t m = 1; m < w.IndeksyWezlow.size(); ++m)
+    if (w.IndeksyWezlow[m] == n) return static_cast<std::int32_t>(m);
+  return n;
+}
+
+// The variant records, read once from .WAR and kept (variant i is record
+// i); a file shorter than the variants leaves the rest without records.
+const std::vector<TSchematObciazen>& Schematy(Wyniki& w) {
+  if (w.SchematyWariantow.empty()) {
+    std::vector<TSchematObciazen> r;
+    CzytajPlik(w.Plik("WAR", sizeof(TSchematObciazen)), r);
+    const std::size_t V = static_cast<std::size_t>(std::max(0, w.LiczbaWariantow()));
+    if (r.size() > V) r.resize(V);
+    w.SchematyWariantow = r;
+  }
+  return w.SchematyWariantow;
+}
+
+// The shown variant and its kind of values for one variant at a time; put
+// back when the list is done.
+struct WariantChwilowy {
+  explicit WariantChwilowy(Wyniki& w) : w_(w), v_(w.BiezacyWariant), ch_(w.Menu.CharakterWar) {
+    w_.Menu.CharakterWar = true;
+  }
+  ~WariantChwilowy() {
+    w_.BiezacyWariant = v_;
+    w_.Menu.CharakterWar = ch_;
+  }
+  Wyniki& w_;
+  int v_;
+  bool ch_;
+};
+
+}  // namespace
+
+std::string TekstAtrybutu(const Wyniki& w, const std::vector<TSchematObciazen>& schematy, int v) {
+  const int kod = v >= 1 && v <= static_cast<int>(w.AtrybutyWariantow.size())
+                      ? std::abs(w.AtrybutyWariantow[static_cast<std::size_t>(v - 1)])
+                      : -1;
+  switch (kod) {
+    case 0: return " Wyłączony";
+    case 1: return " Stały";
+    case 2: return " Zmienny";
+    case 4: return " Zależny";
+    case 5: return " Komb.EN";
+    case 10: return " Stały(1)";
+    case 3: {
+      std::string t = " Warunkowy ";
+      if (v <= static_cast<int>(schematy.size()))
+        for (std::uint8_t g : schematy[static_cast<std::size_t>(v - 1)].GrupyWykluczen)
+          if (g != 0) t += std::to_string(g) + ",";
+      if (!t.empty() && t.back() == ',') t.pop_back();
+      return t;
+    }
+    default: return "";
+  }
+}
+
+std::string EtykietaWariantu(const Wyniki& w, const std::vector<TSchematObciazen>& schematy, int v) {
+  std::string t = "  " + std::to_string(v);
+  if (v <= static_cast<int>(schematy.size()) && schematy[static_cast<std::size_t>(v - 1)].SchematZrodlowy > 0)
+    t += "." + std::to_string(schematy[static_cast<std::size_t>(v - 1)].SchematZrodlowy);
+  if (v > w.LiczbaBazowych()) t += "/" + std::to_string(v - w.LiczbaBazowych());
+  return t;
+}
+
+void BudujPelnaListe(const Wyniki& w, const TDanePelnejListy& d, const std::vector<TSchematObciazen>& schematy,
+                     TLista& l) {
+  const int N = std::max(0, w.LiczbaWariantow());
+  const int miejsc = N > 0 ? static_cast<int>(d.Wartosci.size()) / N : 0;
+  l.Naglowki.fill("");
+  l.Naglowki[0] = " Nw";
+  l.Naglowki[1] = " Nr";
+  int k = 2;
+  std::vector<int> kolumny;
+  for (int c = 0; c < 6; ++c)
+    if (d.Skladowe[c]) {
+      kolumny.push_back(c);
+      l.Naglowki[k++] = d.Nazwy[c];
+    }
+  l.Naglowki[k++] = " Atrybut";
+  auto liczba = [&w](double x) { return " " + FormatujLiczbe(w.NaglowekZadania.MiejscaListy, x); };
+  // The cells of every line: the place number on the first variant's line
+  // only ("-" on the others), the variant label, the values (or "-" where
+  // the support holds no such direction), the attribute.
+  struct Linia {
+    std::string miejsce, etykieta, atrybut;
+    std::vector<std::string> wartosci;
+  };
+  std::vector<Linia> linie;
+  std::vector<bool> koniecBloku;
+  for (int p = 0; p < miejsc; ++p)
+    for (int v = 1; v <= N; ++v) {
+      Linia z;
+      const std::int32_t n = p < static_cast<int>(d.Numery.size()) ? d.Numery[static_cast<std::size_t>(p)] : 0;
+      z.miejsce = v == 1 ? " " + std::to_string(w.Listy.NumeracjaWlasna ? NumerWezlaModelu(w, n) : p + 1) : " -";
+      z.etykieta = EtykietaWariantu(w, schematy, v);
+      const Wiersz11& r = d.Wartosci[static_cast<std::size_t>(p * N + v - 1)];
+      for (int c : kolumny) {
+        const bool trzyma = p >= static_cast<int>(d.Kierunki.size()) || d.Kierunki[static_cast<std::size_t>(p)][c];
+        z.wartosci.push_back(d.Kreski && !trzyma ? " -" : liczba(r[static_cast<std::size_t>(c)]));
+      }
+      z.atrybut = TekstAtrybutu(w, schematy, v);
+      linie.push_back(std::move(z));
+      koniecBloku.push_back(v == N);
+    }
+  // Widths: the longest text of each column, at least its heading.
+  l.Szerokosci.fill(0);
+  auto szersza = [&l](int c, const std::string& t) {
+    l.Szerokosci[c] = std::max<int>(l.Szerokosci[c], static_cast<int>(LiczbaZnakow(t)));
+  };
+  for (int c = 0; c < k; ++c) szersza(c, l.Naglowki[c]);
+  for (const Linia& z : linie) {
+    szersza(0, z.miejsce);
+    szersza(1, z.etykieta);
+    for (std::size_t c = 0; c < z.wartosci.size(); ++c) szersza(static_cast<int>(c) + 2, z.wartosci[c]);
+  }
+  auto lewo = [](const std::string& t, int s) {
+    return std::string(std::max<int>(0, s - static_cast<int>(LiczbaZnakow(t))), ' ') + t;
+  };
+  auto prawo = [](const std::string& t, int s) {
+    return t + std::string(std::max<int>(0, s - static_cast<int>(LiczbaZnakow(t))), ' ');
+  };
+  l.Max.clear();
+  l.Min.clear();
+  for (std::size_t i = 0; i < linie.size(); ++i) {
+    const Linia& z = linie[i];
+    std::string s = lewo(z.miejsce, l.Szerokosci[0]) + prawo(z.etykieta, l.Szerokosci[1]);
+    for (std::size_t c = 0; c < z.wartosci.size(); ++c) s += lewo(z.wartosci[c], l.Szerokosci[c + 2]);
+    s += z.atrybut;
+    l.Max.push_back(s);
+    // More than one place: a dashed line closes every block.
+    if (miejsc > 1 && koniecBloku[i]) l.Max.push_back(std::string(LiczbaZnakow(s), '-'));
+  }
+  l.LiczbaKolumn = k;
+  l.DwieListy = false;
+}
+
+bool PokazPelnaListeWezlow(Wyniki& w, bool reakcje, const std::vector<std::int32_t>& wezly) {
+  const int N = std::max(0, w.LiczbaWariantow());
+  if (N == 0 || wezly.empty()) return false;
+  TDanePelnejListy d;
+  const TOpcjeOdczytu& o = reakcje ? w.Listy.OpcjeOdczytuReakcji : w.Listy.OpcjeOdczytuUgiec;
+  const bool lokalnie = o.Pole(19) != 0;
+  for (int c = 0; c < 6; ++c) d.Skladowe[c] = o.Pole(c + 1) != 0;
+  {
+    WariantChwilowy chwilowy(w);
+    if (reakcje) {
+      if (!ReakcjePodporWariantu()) return false;
+      // The records of the picked supported nodes and their direction flags.
+      std::vector<std::int32_t> rekordy;
+      bool wlasne = false;
+      for (std::int32_t n : wezly) {
+        const std::int32_t r = RekordReakcjiWezla(w, n);
+        if (r == 0) continue;
+        d.Numery.push_back(n);
+        rekordy.push_back(r);
+        std::array<bool, 6> k{};
+        const TReakcjaWariantu& z = w.ReakcjeWariantu[static_cast<std::size_t>(r - 1)];
+        for (int c = 0; c < 6; ++c) k[c] = z.Kierunki[c] != 0;
+        d.Kierunki.push_back(k);
+        bool t = false;
+        OsieReakcjiWezla(w, n, lokalnie, &t);
+        wlasne = wlasne || t;
+      }
+      if (d.Numery.empty()) return false;
+      for (std::size_t p = 0; p < d.Numery.size(); ++p) {
+        const auto osie = OsieReakcjiWezla(w, d.Numery[p], lokalnie);
+        for (int v = 1; v <= N; ++v) {
+          w.BiezacyWariant = v;
+          std::array<double, 6> A{}, B{};
+          if (!ReakcjaPodporyObwiednia(false, lokalnie, A, B, rekordy[p], osie)) return false;
+          Wiersz11 r{};
+          std::copy(A.begin(), A.end(), r.begin());
+          d.Wartosci.push_back(r);
+        }
+      }
+      // The local form: a component is listed when some place holds it.
+      const bool lokalna = lokalnie && wlasne;
+      for (int c = 0; c < 6 && lokalna; ++c) {
+        bool trzyma = false;
+        for (const auto& k : d.Kierunki) trzyma = trzyma || k[c];
+        d.Skladowe[c] = d.Skladowe[c] && trzyma;
+      }
+      static const char* const globalne[6] = {" RX[kN]", " RY[kN]", " RZ[kN]", " MX[kNm]", " MY[kNm]", " MZ[kNm]"};
+      static const char* const lokalne[6] = {" Rx`[kN]", " Ry`[kN]", " Rz`[kN]", " Mx`[kNm]", " My`[kNm]", " Mz`[kNm]"};
+      for (int c = 0; c < 6; ++c) d.Nazwy[c] = lokalna ? lokalne[c] : globalne[c];
+      d.Kreski = lokalnie;
+    } else {
+      for (std::int32_t n : wezly) {
+        d.Numery.push_back(n);
+        for (int v = 1; v <= N; ++v) {
+          w.BiezacyWariant = v;
+          Przemieszczenia6 A{}, B{};
+          if (!PrzemieszczenieWezlaWariantu(lokalnie, n, A, B)) return false;
+          Wiersz11 r{};
+          for (int c = 0; c < 6; ++c) r[c] = c < 3 ? A[c] * 1000 : A[c] * 180 / std::numbers::pi;
+          d.Wartosci.push_back(r);
+        }
+      }
+      static const char* const nazwy[6] = {" X[mm]", " Y[mm]", " Z[mm]", " Xx[°]", " Yy[°]", " Zz[°]"};
+      for (int c = 0; c < 6; ++c) d.Nazwy[c] = nazwy[c];
+    }
+  }
+  const std::vector<TSchematObciazen>& schematy = Schematy(w);
+  const std::string tytul = reakcje ? "Lista wartości reakcji (char.)" : "Lista wartości przemieszczeń (char.)";
+  TFormListy f(w, [&w, &d, &schematy, &tytul](TLista& l) {
+    BudujPelnaListe(w, d, schematy, l);
+    l.Tytul = tytul;
+    l.PelnyTytul = true;
+  });
+  f.ShowModal();
+  return true;
+}
+
+}  // namespace qd6::wyniki

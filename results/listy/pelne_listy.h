@@ -1,0 +1,45 @@
+#pragma once
+// The full lists of the displacement and reaction read-outs ("Pełna
+// lista"): at every picked node the values of every load variant, one
+// block of lines per node and one line per variant, with the variant's
+// attribute in the last column; the values are those each variant gives
+// alone (characteristic, before any combination).
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "results/listy/lista.h"
+
+namespace qd6::wyniki {
+
+// What the builder lists: per place its number (solver position) and per
+// place N rows of values (variant 1 to N); the shown components; the
+// direction flags of each place (reactions); the headings of the
+// components.
+struct TDanePelnejListy {
+  std::vector<std::int32_t> Numery;
+  std::vector<Wiersz11> Wartosci;  // place by place, variants 1..N within
+  std::vector<std::array<bool, 6>> Kierunki;
+  std::array<bool, 6> Skladowe{};
+  std::array<std::string, 6> Nazwy;
+  bool Kreski = false;  // a direction the support does not hold shows "-"
+};
+
+// The attribute text of variant v (1-based) for the full lists: " Stały",
+// " Zmienny", " Warunkowy 2,5" ... from its attribute code and, for a
+// conditional variant, the exclusion groups of its .WAR record.
+std::string TekstAtrybutu(const Wyniki& w, const std::vector<TSchematObciazen>& schematy, int v);
+// The variant label: "  v", ".n" for a record numbered n > 0, "/a" for an
+// added variant.
+std::string EtykietaWariantu(const Wyniki& w, const std::vector<TSchematObciazen>& schematy, int v);
+
+// Lays the list out: " Nw" and " Nr" columns, the components, " Atrybut".
+void BudujPelnaListe(const Wyniki& w, const TDanePelnejListy& d, const std::vector<TSchematObciazen>& schematy,
+                     TLista& l);
+
+// The full list of the picked nodes: displacements, or reactions of the
+// supported ones; shown in the list window. False when nothing was listed
+// (no results, or no supported node among the picked).
+bool PokazPelnaListeWezlow(Wyniki& w, bool reakcje, const std::vector<std::int32_t>& wezly);
+
+}  // namespace qd6::wyniki
