@@ -135,8 +135,16 @@ TEST_F(ProfilePlaskie, StrainListOfAPulledStripFollowsHookesLaw) {
   w.NaglowekZadania.MiejscaListy = 6;
   ASSERT_NE(okno->Powierzchnie->Eps, nullptr);
   wyniki::MenuWarstwyPlaskiej& m = *okno->Powierzchnie->Eps;
-  // A wall offers Epsilon Z.
+  // A wall offers Epsilon Z; every presentation of the layer draws.
   ASSERT_TRUE(m.Pozycja("EpsilonZ")->Visible());
+  for (const char* p : {"GlowneEps", "IzolinieEps", "WidokiEps", "LiczbyEps", "MapyEps"}) {
+    SCOPED_TRACE(p);
+    m.Pozycja(p)->Click();
+    okno->PaintBoxSzkicPaint();
+    EXPECT_TRUE(w.Warstwa.Odksztalcenia);
+  }
+  m.Pozycja("EpsilonX")->Click();
+  ASSERT_EQ(w.Plaskie.Menu.SkladowaOdksztalcen, 1);
   const double ex = 100 * 5.0 / 30000, ey = -0.25 * ex;
 
   // With "M" down the list profile: a wall names its element system
