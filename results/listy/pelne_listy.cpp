@@ -6,8 +6,11 @@
 #include <numbers>
 
 #include "common/bufor_listy.h"
+#include "common/komunikat.h"
+#include "common/rekordy_podpor.h"
 #include "common/liczby.h"
 #include "results/listy/okno_listy.h"
+#include "results/obwiednia.h"
 #include "results/przemieszczenia.h"
 #include "results/reakcje.h"
 
@@ -229,6 +232,199 @@ bool PokazPelnaListeWezlow(Wyniki& w, bool reakcje, const std::vector<std::int32
     l.Tytul = tytul;
     l.PelnyTytul = true;
   });
+  f.ShowModal();
+  return true;
+}
+
+bool PokazPelnyOdczytReakcji(Wyniki& w, const std::vector<std::int32_t>& wezly) {
+  const int V = std::max(0, w.LiczbaWariantow());
+  if (V == 0 || wezly.empty() || w.BiezacyWariant > 0) return false;
+  if (!ReakcjePodporWariantu()) return false;
+  const TOpcjeOdczytu& o = w.Listy.OpcjeOdczytuReakcji;
+  const bool lokalnie = o.Pole(19) != 0;
+  const TypModeluZadania t = w.TypModelu();
+  const bool plaska = t == TypModeluZadania::Ruszt || t == TypModeluZadania::Plyta;
+  std::vector<TTypPodpory> typy;
+  std::vector<TPodpora> podpory;
+  if (w.Plik("TYP", 1).Istnieje()) CzytajPlik(w.Plik("TYP", sizeof(TTypPodpory)), typy);
+  if (w.Plik("POD", 1).Istnieje()) CzytajPlik(w.Plik("POD", sizeof(TPodpora)), podpory);
+  struct Miejsce {
+    std::int32_t wezel = 0, rekord = 0;
+    std::array<bool, 6> kierunki{};
+    const TPodpora* podpora = nullptr;
+  };
+  std::vector<Miejsce> miejsca;
+  for (std::int32_t n : wezly) {
+    Miejsce m;
+    m.wezel = n;
+    m.rekord = RekordReakcjiWezla(w, n);
+    if (m.rekord == 0) continue;
+    const TReakcjaWariantu& z = w.ReakcjeWariantu[static_cast<std::size_t>(m.rekord - 1)];
+    for (int c = 0; c < 6; ++c) m.kierunki[c] = z.Kierunki[c] != 0;
+    for (const TPodpora& p : podpory)
+      if (p.Wezel == z.Wezel) m.podpora = &p;
+    // A column on a column below shares its moments by the stiffnesses of
+    // both, which the list cannot reckon yet.
+    if (m.podpora && m.podpora->Typ >= 1 && m.podpora->Typ <= typy.size()) {
+      const TTypPodpory& typ = typy[m.podpora->Typ - 1];
+      if (typ.Rodzaj == 3 && typ.GornaWysokosc > 0) {
+        Komunikat("INFORMACJA", "W opracowaniu");
+        return false;
+      }
+    }
+    miejsca.push_back(m);
+  }
+  if (miejsca.empty()) return false;
+  // The columns: the chosen components, or with "Składowe" every direction
+  // held at some picked support.
+  std::array<bool, 6> kolumna{};
+  for (int c = 0; c < 6; ++c) {
+    if (o.Pole(16)) {
+      for (const Miejsce& m : miejsca) kolumna[c] = kolumna[c] || m.kierunki[c];
+    } else {
+      kolumna[c] = o.Pole(c + 1) != 0;
+    }
+  }
+  static const char* const glob[6] = {" RX[kN]", " RY[kN]", " RZ[kN]", " MX[kNm]", " MY[kNm]", " MZ[kNm]"};
+  static const char* const lok[6] = {" Rx`[kN]", " Ry`[kN]", " Rz`[kN]", " Mx`[kNm]", " My`[kNm]", " Mz`[kNm]"};
+  static const char* const globK[6] = {" RX", " RY", " RZ", " MX", " MY", " MZ"};
+  static const char* const lokK[6] = {" Rx`", " Ry`", " Rz`", " Mx`", " My`", " Mz`"};
+  auto naglowek = [&](int c) { return std::string(lokalnie ? (c == 2 && plaska ? " RZ[kN]" : lok[c]) : glob[c]); };
+  auto kierunek = [&](int c) { return std::string(lokalnie ? (c == 2 && plaska ? " RZ " : lokK[c]) : globK[c]); };
+  // The lines of both boxes: cells of value lines, or free text.
+  struct Wiersz {
+    std::vector<std::string> komorki;
+    std::string tekst;
+    bool wartosci = true;
+  };
+  std::vector<Wiersz> mx, mn;
+  auto liczba = [&w](double x) { return " " + FormatujLiczbe(w.NaglowekZadania.MiejscaListy, x); };
+  auto tekst = [](const std::string& s) {
+    Wiersz r;
+    r.tekst = s;
+    r.wartosci = false;
+    return r;
+  };
+  for (std::size_t i = 0; i < miejsca.size(); ++i) {
+    const Miejsce& m = miejsca[i];
+    const auto osie = OsieReakcjiWezla(w, m.wezel, lokalnie);
+    // Every variant's own reactions at the support, then the envelope led
+    // by each chosen held direction.
+    {
+      WariantChwilowy chwilowy(w);
+      std::vector<Wektor8> wartosci(static_cast<std::size_t>(V), Wektor8{});
+      const double prog = w.ProgZera();
+      for (int x = 1; x <= V; ++x) {
+        w.BiezacyWariant = x;
+        std::array<double, 6> A{}, B{};
+        if (!ReakcjaPodporyObwiednia(false, lokalnie, A, B, m.rekord, osie)) return false;
+        for (int c = 0; c < 6; ++c)
+          if (std::fabs(A[c]) > prog) wartosci[static_cast<std::size_t>(x - 1)][c] = A[c];
+      }
+      w.BiezacyWariant = 0;
+      w.Menu.CharakterWar = chwilowy.ch_;
+      bool pierwszy = true;
+      for (int d = 0; d < 6; ++d) {
+        if (!m.kierunki[d] || !o.Pole(d + 1)) continue;
+        w.WartosciWariantow = wartosci;
+        Wektor8 a{}, b{};
+        PoliczObwiednie(6, d + 1, a, b);
+        for (auto [skrzynka, z] : {std::pair{&mx, &a}, std::pair{&mn, &b}}) {
+          Wiersz r;
+          r.komorki.push_back(pierwszy ? " " + std::to_string(NumerWezlaModelu(w, m.wezel)) : " -");
+          r.komorki.push_back(kierunek(d));
+          for (int c = 0; c < 6; ++c)
+            if (kolumna[c]) r.komorki.push_back(liczba((*z)[c]));
+          skrzynka->push_back(r);
+        }
+        pierwszy = false;
+      }
+      w.WartosciWariantow.clear();
+    }
+    // The support's lines, in both boxes.
+    std::vector<std::string> opis;
+    const int nrTypu = m.podpora ? m.podpora->Typ : 0;
+    std::string typLinia = "Podpora typ: " + std::to_string(nrTypu);
+    const TTypPodpory* typ = nrTypu >= 1 && nrTypu <= static_cast<int>(typy.size()) ? &typy[nrTypu - 1] : nullptr;
+    if (typ) {
+      switch (typ->Rodzaj) {
+        case 1: typLinia += " (Sztywna)"; break;
+        case 2: typLinia += " (Podatna)"; break;
+        case 3: typLinia += " (Słup)"; break;
+        case 4: typLinia += " (Ściana)"; break;
+        case 5: typLinia += " (Fundament)"; break;
+        default: break;
+      }
+    }
+    opis.push_back(typLinia);
+    if (typ && typ->Rodzaj == 3) {
+      bool wlasne = false;
+      OsieReakcjiWezla(w, m.wezel, true, &wlasne);
+      const bool pochyla = m.podpora && m.podpora->Kat != 0;
+      if (!lokalnie && (pochyla || wlasne)) {
+        opis.push_back("Reakcje w układzie głównym XY");
+      } else {
+        auto dl = [](double x) { return FormatujWartosc(0, 4, 4, x); };
+        opis.push_back("Wysokość słupa= " + dl(typ->DolnaWysokosc) + "m");
+        opis.push_back(typ->DolnyWymiarY == 0 ? "Okrągły D= " + dl(typ->DolnyWymiarX) + " m"
+                                               : "dX= " + dl(typ->DolnyWymiarX) + "m; dY= " + dl(typ->DolnyWymiarY) + "m");
+      }
+    }
+    if (t == TypModeluZadania::Plyta && m.wezel >= 1 && static_cast<std::size_t>(m.wezel) <= w.WspolrzedneWezlow.size()) {
+      const Punkt3& p = w.WspolrzedneWezlow[static_cast<std::size_t>(m.wezel - 1)];
+      opis.push_back("Wsp.podpory: X= " + FormatujWartosc(0, 4, 4, p[0]) + " m;  Y= " + FormatujWartosc(0, 4, 4, p[1]) +
+                     " m");
+    }
+    for (const std::string& s : opis) {
+      mx.push_back(tekst(s));
+      mn.push_back(tekst(s));
+    }
+    if (miejsca.size() > 1) {
+      mx.push_back(tekst("\x01"));  // the dashes, measured below
+      mn.push_back(tekst("\x01"));
+    }
+  }
+  // Widths over both boxes, at least the headings; then the lines.
+  TLista l;
+  l.Naglowki.fill("");
+  l.Naglowki[0] = " Nw";
+  l.Naglowki[1] = " Wg";
+  int k = 2;
+  for (int c = 0; c < 6; ++c)
+    if (kolumna[c]) l.Naglowki[k++] = naglowek(c);
+  l.Szerokosci.fill(0);
+  for (int c = 0; c < k; ++c) l.Szerokosci[c] = static_cast<int>(LiczbaZnakow(l.Naglowki[c]));
+  for (const auto* skrzynka : {&mx, &mn})
+    for (const Wiersz& r : *skrzynka)
+      for (std::size_t c = 0; c < r.komorki.size() && c < 12; ++c)
+        l.Szerokosci[c] = std::max<int>(l.Szerokosci[c], static_cast<int>(LiczbaZnakow(r.komorki[c])));
+  auto pisz = [&l](const std::vector<Wiersz>& wiersze, std::vector<std::string>& linie) {
+    std::string ostatnia;
+    for (const Wiersz& r : wiersze) {
+      if (!r.wartosci && r.tekst == "\x01") {
+        linie.push_back(std::string(LiczbaZnakow(ostatnia), '-'));
+        continue;
+      }
+      if (!r.wartosci) {
+        linie.push_back(r.tekst);
+        continue;
+      }
+      std::string s;
+      for (std::size_t c = 0; c < r.komorki.size(); ++c)
+        s += std::string(std::max<int>(0, l.Szerokosci[c] - static_cast<int>(LiczbaZnakow(r.komorki[c]))), ' ') +
+             r.komorki[c];
+      linie.push_back(s);
+      ostatnia = s;
+    }
+  };
+  pisz(mx, l.Max);
+  pisz(mn, l.Min);
+  l.LiczbaKolumn = k;
+  l.DwieListy = true;
+  l.Tytul = "Pełny odczyt reakcji (Max/Min)";
+  l.PelnyTytul = true;
+  const TLista gotowa = l;
+  TFormListy f(w, [&gotowa](TLista& x) { x = gotowa; });
   f.ShowModal();
   return true;
 }

@@ -42,4 +42,12 @@ void BudujPelnaListe(const Wyniki& w, const TDanePelnejListy& d, const std::vect
 // (no results, or no supported node among the picked).
 bool PokazPelnaListeWezlow(Wyniki& w, bool reakcje, const std::vector<std::int32_t>& wezly);
 
+// "Pełny odczyt" of the reaction read-out of the envelope: at each picked
+// support, for every restrained direction chosen as leading, the whole set
+// of reactions of the state giving its maximum (main box) and its minimum
+// (minimum box), then the support's type lines. False when nothing was
+// listed; a column standing on a column below (whose moments the list
+// would share by stiffness) stops with "W opracowaniu".
+bool PokazPelnyOdczytReakcji(Wyniki& w, const std::vector<std::int32_t>& wezly);
+
 }  // namespace qd6::wyniki

@@ -255,6 +255,14 @@ bool TFormWyniki::MyszListy(bool wDol, ui::MouseButton b, int x, int y) {
       PaintBoxSzkicPaint();
       return true;
     }
+    // "Pełny odczyt" of the envelope's reactions: the states of the
+    // extremes at the picked supports.
+    if (l.PelneMenu && reakcje && o.Pole(12) == 3 && w.BiezacyWariant <= 0) {
+      if (wybor.empty() || !PokazPelnyOdczytReakcji(w, wybor)) return true;
+      SpeedButtonZakoncz.Click();
+      PaintBoxSzkicPaint();
+      return true;
+    }
     // A pick that marks nothing leaves the pick on; the first that marks
     // some place ends it.
     if (wybor.empty() || !DodajOdczytyWezlow(w, l.TrwaOdczyt, wybor)) return true;

@@ -326,5 +326,77 @@ TEST_F(Odczyty, FullListsGiveEveryVariantAtThePickedNodes) {
   EXPECT_TRUE(Stan().Rysunek.MiejscaOdczytu.empty());
 }
 
+
+// "Pełny odczyt" of the envelope's reactions on the EN frame: its one
+// permanent case enters with 1.35 for the largest and 1.0 for the smallest
+// vertical reaction (EN 1990, table A1.2(B)), and the accompanying
+// reactions of each state follow the same factor: 24.3 kN with a thrust
+// and a fixing moment of 1.35 × 3.6 = 4.86, and 18 kN with 3.6 and 3.6.
+TEST_F(Odczyty, FullEnvelopeReadOutListsTheStatesOfTheExtremes) {
+  auto f = Otworz();
+  f->SpeedButtonReakcje.Click();
+  f->SpeedButtonObwiednia.Click();
+  ASSERT_EQ(Stan().BiezacyWariant, 0);
+  if (!f->SpeedButtonMenu.Down()) f->SpeedButtonMenu.Click();
+  Stan().NaglowekZadania.MiejscaListy = 3;
+  TLista lista;
+  int listy = 0;
+  obslugaOkna = [&](ui::Form& form) {
+    if (auto* d = dynamic_cast<TFormOdczytR*>(&form)) {
+      ASSERT_TRUE(d->RadioButtonPelny.Visible());
+      d->RadioButtonPelny.Click();
+      for (ui::CheckBox* b : {&d->CheckBoxX, &d->CheckBoxXx, &d->CheckBoxYy, &d->CheckBoxZz})
+        if (b->Checked()) b->Click();
+      if (!d->CheckBoxZ.Checked()) d->CheckBoxZ.Click();
+      ASSERT_TRUE(d->CheckBoxSklad.Visible());
+      if (!d->CheckBoxSklad.Checked()) d->CheckBoxSklad.Click();
+      d->ButtonOK.Click();
+      return;
+    }
+    if (auto* l = dynamic_cast<TFormListy*>(&form)) {
+      ++listy;
+      lista = l->Lista;
+      l->ButtonOK.Click();
+    }
+  };
+  f->OdczytReakcji.Click();
+  WybierzWszystko(*f);
+  ASSERT_EQ(listy, 1);
+  EXPECT_EQ(lista.Tytul, "Pełny odczyt reakcji (Max/Min)");
+  EXPECT_TRUE(lista.DwieListy);
+  EXPECT_EQ(std::vector<std::string>(lista.Naglowki.begin(), lista.Naglowki.begin() + lista.LiczbaKolumn),
+            (std::vector<std::string>{" Nw", " Wg", " RX[kN]", " RZ[kN]", " MY[kNm]"}));
+  auto slowa = [](const std::string& s) {
+    std::istringstream in(s);
+    std::vector<std::string> v;
+    for (std::string x; in >> x;) v.push_back(x);
+    return v;
+  };
+  // Per foot: the RZ line, the support's type line, the dashes.
+  for (auto [linie, czynnik] : {std::pair{&lista.Max, 1.35}, std::pair{&lista.Min, 1.0}}) {
+    SCOPED_TRACE(czynnik);
+    ASSERT_EQ(linie->size(), 6u);
+    for (int p : {0, 1}) {
+      const auto r = slowa((*linie)[3 * p]);
+      ASSERT_EQ(r.size(), 5u);
+      EXPECT_EQ(r[1], "RZ");
+      // The thrust and fixing moment to the accuracy of the hand method
+      // (it neglects the bars' shortening), as the read-out test.
+      EXPECT_NEAR(std::fabs(Liczba(r[2])), czynnik * 3.6, czynnik * 0.05);
+      EXPECT_NEAR(Liczba(r[3]), czynnik * 18.0, 0.01);
+      EXPECT_NEAR(std::fabs(Liczba(r[4])), czynnik * 3.6, czynnik * 0.05);
+      EXPECT_EQ((*linie)[3 * p + 1].rfind("Podpora typ: ", 0), 0u);
+      EXPECT_EQ((*linie)[3 * p + 2].find_first_not_of('-'), std::string::npos);
+    }
+  }
+  // The two states differ by the factor alone: 1.35 on every component.
+  for (int p : {0, 1})
+    for (std::size_t c = 2; c < 5; ++c) {
+      const double a = Liczba(slowa(lista.Max[3 * p])[c]), b = Liczba(slowa(lista.Min[3 * p])[c]);
+      EXPECT_NEAR(a, 1.35 * b, 0.002) << c;
+    }
+  EXPECT_TRUE(Stan().Rysunek.MiejscaOdczytu.empty());
+}
+
 }  // namespace
 }  // namespace qd6::wyniki::test
