@@ -662,15 +662,18 @@ bool PrzylozCisnienia(Edytor& e, const std::vector<std::int32_t>& elementy, std:
     r.Typ = typ;
     r.Polozenie = k < polozenia.size() ? polozenia[k] : 0;
   }
-  if (e.BiezacySchemat.Nazwa.Tekst().empty()) {
-    std::string opis = t.Opis.Tekst();
-    if (TypModelu(e.Naglowek()) == TypModeluZadania::Plyta) {
-      const auto nawias = opis.find('(');
-      opis = nawias == std::string::npos ? "Ciągłe" : "Ciągłe " + opis.substr(nawias);
-    }
-    e.BiezacySchemat.Nazwa.Ustaw(opis);
-  }
+  if (e.BiezacySchemat.Nazwa.Tekst().empty()) e.BiezacySchemat.Nazwa.Ustaw("Ciągłe zmienne");
   return true;
+}
+
+void NazwijSchematTypemCiaglym(Edytor& e, const TTypObcCiaglego& t) {
+  if (!e.BiezacySchemat.Nazwa.Tekst().empty()) return;
+  std::string opis = t.Opis.Tekst();
+  if (TypModelu(e.Naglowek()) == TypModeluZadania::Plyta) {
+    const auto nawias = opis.find('(');
+    opis = nawias == std::string::npos ? "Ciągłe" : "Ciągłe " + opis.substr(nawias);
+  }
+  e.BiezacySchemat.Nazwa.Ustaw(opis);
 }
 
 bool PoliczCisnienie(Edytor& e, const TCisnienie& r, const std::vector<TTypObcCiaglego>& typy, CisnienieElementu& c) {
@@ -690,6 +693,19 @@ bool PoliczCisnienie(Edytor& e, const TCisnienie& r, const std::vector<TTypObcCi
   }
   TMacierz3 R;
   if (!OsieElementuPowloki(el.Wezly, R)) return false;
+  if (t.Rodzaj == 8) {
+    // Components in the element axes: p x' = P5 + P2 r, p y' = P6 + P3 r,
+    // p z' = P7 + P4 r; the pressure is their resultant.
+    double w[3] = {0, 0, 0};
+    for (int k = 0; k < 3; ++k) {
+      const double pk = t.P[4 + k] + t.P[1 + k] * v;
+      for (int g = 0; g < 3; ++g) w[g] += pk * R[g][k];
+    }
+    c.p = std::sqrt(w[0] * w[0] + w[1] * w[1] + w[2] * w[2]);
+    if (c.p == 0) return false;
+    c.Kierunek = {w[0] / c.p, w[1] / c.p, w[2] / c.p};
+    return true;
+  }
   if (t.Rodzaj == 3) {
     c.p = (t.P[1] == 0 && t.P[3] == 0) || v == 0 ? t.P[0] : q;
   } else if (t.Rodzaj == 4) {

@@ -7,6 +7,7 @@
 #include "common/liczby.h"
 #include "common/zadanie_pliki.h"
 #include "editor/cofanie.h"
+#include "editor/edycja/edycja.h"
 #include "editor/edycja/okno/edycja_okna.h"
 #include "editor/edytor.h"
 #include "editor/obciazenia/obciazenia.h"
@@ -18,6 +19,7 @@
 #include "editor/obciazenia/typy_linii.h"
 #include "editor/obciazenia/zmiany_typow.h"
 #include "editor/okno/okno_dane.h"
+#include "editor/okno/okno_obciazen.h"
 #include "editor/okno/okno_stalego_cisnienia.h"
 #include "editor/okno/okno_hydro.h"
 #include "editor/okno/okno_naciagu.h"
@@ -68,6 +70,14 @@ ObciazeniaOkna::ObciazeniaOkna(TFormDane& okno)
       ZamienSilyS(&okno.PopupMenuSilyS, "ZamienSilyS", "Zamień siły.."),
       ZamienPrzem(&okno.PopupMenuSzkody, "ZamienPrzem", "Zamien wartości.."),
       CofnijObc(&okno.PopupMenuObc, "CofnijObc", "Cofnij obciążenie"),
+      PopupMenuSkurcz(&okno, "PopupMenuSkurcz"),
+      ZadajSkurcz(&PopupMenuSkurcz, "ZadajSkurcz", "Zadaj skurcz"),
+      UsunAllSkurcz(&PopupMenuSkurcz, "UsunAllSkurcz", "Usuń wszystko"),
+      UsunWybraneSkurcz(&PopupMenuSkurcz, "UsunWybraneSkurcz", "Usuń wybrane"),
+      SkalujSkurcz(&PopupMenuSkurcz, "SkalujSkurcz", "Skaluj.."),
+      OdksztalceniaPoziome(&okno.PopupMenuSzkody, "OdksztalceniaPoziome", "Odkształcenia poziome.."),
+      PromienKrzywizny(&okno.PopupMenuSzkody, "PromienKrzywizny", "Promień krzywizny.."),
+      Nachylenie(&okno.PopupMenuSzkody, "Nachylenie", "Nachylenie.."),
       okno_(okno) {
   TypuCiezar.OnClick = [this](ui::Component*) { ZadajSilyLiniowe(StanEdytora(), ob::rlCiezar); };
   TypuSnieg.OnClick = [this](ui::Component*) { ZadajSilyLiniowe(StanEdytora(), ob::rlSnieg); };
@@ -91,6 +101,15 @@ ObciazeniaOkna::ObciazeniaOkna(TFormDane& okno)
   ZamienSilyS.OnClick = [this](ui::Component*) { ZamienSkladowe(StanEdytora(), ob::TrybZamiany::SilySkupione); };
   ZamienPrzem.OnClick = [this](ui::Component*) { ZamienSkladowe(StanEdytora(), ob::TrybZamiany::Przemieszczenia); };
   CofnijObc.OnClick = [this](ui::Component*) { CofnijPolecenieObciazen(StanEdytora()); };
+  OdksztalceniaPoziome.OnClick = [this](ui::Component*) { ZadajSzkodyGornicze(StanEdytora(), 2); };
+  PromienKrzywizny.OnClick = [this](ui::Component*) { ZadajSzkodyGornicze(StanEdytora(), 3); };
+  Nachylenie.OnClick = [this](ui::Component*) { ZadajSzkodyGornicze(StanEdytora(), 4); };
+  ZadajSkurcz.OnClick = [this](ui::Component*) { ZadajObcSkurczem(StanEdytora()); };
+  UsunAllSkurcz.OnClick = [this](ui::Component*) { UsunSkurcze(StanEdytora()); };
+  UsunWybraneSkurcz.OnClick = [this](ui::Component*) { UsunWybraneSkurczeOkna(StanEdytora()); };
+  SkalujSkurcz.OnClick = [this](ui::Component*) {
+    SkalujZDialogiem(okno_, StanEdytora(), ob::RodzajSkalowania::Skurcz);
+  };
 }
 
 bool ObciazeniaOkna::CofnijPolecenieObciazen(Edytor& e) {
@@ -348,6 +367,8 @@ bool ObciazeniaOkna::Dialog(ui::Form& d) {
 bool ObciazeniaOkna::ZadajCisnienia(Edytor& e) {
   if (e.AktualnySchemat < 1) return false;
   const int typModelu = e.Naglowek().TypModelu;
+  // A 3-D frame, or a model shown as bars only, takes the pressure on bars.
+  if (typModelu == 6 || okno_.TylkoBelki.Checked()) return ZadajCisnienieRamy(e);
   // Walls take the layer dialog and axisymmetric models an edge pick:
   // this constant dialog lays pressures on the elements of plates and shells.
   if (typModelu != 9 && typModelu != 10) return false;
@@ -369,14 +390,26 @@ bool ObciazeniaOkna::ZadajCisnienia(Edytor& e) {
 
 bool ObciazeniaOkna::DialogCiagly(Edytor& e, int typModelu) {
   std::string opis;
+  bool elementowy = false;
   {
-    TFormCiagle d(typModelu == 9 ? "Obciążenia ciągłe" : "Obciążenia ciśnieniem", StanCiaglego, typModelu == 10);
+    TFormCiagle d(typModelu == 9 ? "Obciążenia ciągłe" : "Obciążenia ciśnieniem", StanCiaglego, typModelu == 10,
+                  &BiezacyTypCiaglego);
     d.GroupBox1.SetCaption(" Wartości ");
     if (!Dialog(d)) return false;
     opis = d.EditOpis.Text();
+    elementowy = d.Elementowy();
   }
-  BiezacyTypCiaglego = ob::TypZDialoguCiaglego(typModelu, StanCiaglego, opis);
-  return WybierzElementyCisnien(e, StanCiaglego);
+  if (!elementowy) {
+    BiezacyTypCiaglego = ob::TypZDialoguCiaglego(typModelu, StanCiaglego, opis);
+    return WybierzElementyCisnien(e, StanCiaglego);
+  }
+  // The components in the element axes: the dialog made the type; its
+  // increments are per metre, so the run of a varying rule is measured in
+  // metres.
+  if (BiezacyTypCiaglego.Opis.Tekst().empty()) BiezacyTypCiaglego.Opis.Ustaw("Elementowe");
+  ob::StanObcCiaglego stan = StanCiaglego;
+  stan.Odleglosc = 1;
+  return WybierzElementyCisnien(e, stan);
 }
 
 // The current continuous-load type made current in .TYC, then picks of
@@ -394,6 +427,8 @@ bool ObciazeniaOkna::WybierzElementyCisnien(Edytor& e, const ob::StanObcCiaglego
     return false;
   }
   const std::int32_t numer = NumerTypuCiaglego;
+  // A case without a name takes it from the type just defined.
+  ob::NazwijSchematTypemCiaglym(e, BiezacyTypCiaglego);
   auto pierwszy = std::make_shared<bool>(true);
   auto poloz = [this, &e, numer, pierwszy](const std::vector<std::int32_t>& elementy,
                                           const std::vector<double>& polozenia) {
@@ -425,12 +460,16 @@ bool ObciazeniaOkna::WybierzElementyCisnien(Edytor& e, const ob::StanObcCiaglego
           }
           poloz(w.Elementy, w.Polozenia);
         });
+    okno_.EdycjaGeometrii->PlaszczWybor.SetVisible(e.Naglowek().TypModelu == 10);
     return true;
   }
   std::string prompt = BiezacyTypCiaglego.Opis.Tekst() + " - wybierz miejsce";
   okno_.EdycjaGeometrii->RozpocznijWyborDlaPolecenia(
       prompt,
       [&e, stan, poloz] {
+        // Three nodes of the plane tool take the nodes lying in their plane,
+        // and so the elements of that plane.
+        if (e.Edycja.Narzedzie == NarzedzieWyboru::Plaszczyzna) WykonajWybor(e);
         const bool zmienna = stan.Regula != ob::rwStala;
         const std::vector<std::int32_t> elementy =
             zmienna ? ob::ElementyWzdluzWyboru(e, e.ZbiorWyboru) : ob::ElementyNaWezlach(e, e.ZbiorWyboru);
@@ -438,6 +477,8 @@ bool ObciazeniaOkna::WybierzElementyCisnien(Edytor& e, const ob::StanObcCiaglego
         poloz(elementy, ob::PolozeniaElementow(e, elementy, stan));
       },
       false, stan.Regula != ob::rwStala);
+  // The plane tool picks the elements of a plane of a 3-D object.
+  okno_.EdycjaGeometrii->PlaszczWybor.SetVisible(e.Naglowek().TypModelu == 10);
   return true;
 }
 

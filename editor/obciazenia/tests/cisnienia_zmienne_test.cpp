@@ -313,5 +313,116 @@ TEST_F(CisnieniaZmienne, ReferenceLineSkipsElementsOffItsPlane) {
   Wczytaj(1).Rownowaga(1, {0, 0, suma.P[2]}, 1e-4);
 }
 
+// Components in the element axes ("w układzie elementowym", 3-D objects
+// only). With all six zeroed OK is refused ("Brak składowych ciśnienia")
+// and the dialog stays; then p z' = 5 kPa under a constant value, and the
+// plane tool through nodes 10, 12 and 13 picks the flange in the plane
+// z = 3 (the wall's top row has nodes below it). The flange's nodes run
+// counter-clockwise seen from +Z, so z' = +Z: by hand 5 kPa x 2 m² = 10 kN
+// along +Z, which the real Kalder6's foot holds. The unnamed case takes the
+// type's name "Elementowe" from the definition.
+TEST_F(CisnieniaZmienne, ElementAxesPressureOnThePlaneOfThreeNodes) {
+  ASSERT_NO_FATAL_FAILURE(Zagiete());
+  const std::vector<ui::TPoint> px = Piksele();
+  ASSERT_EQ(px.size(), 15u);
+  const std::string s = "click TFormDane.StarySchematObc\nclick TFormDane.SpeedButtonObc\nclick TFormDane.Cisnienie\n"
+                        "expect " + d + "CheckBoxElem 0\nclick " + d + "CheckBoxElem\nexpect " + d +
+                        "EditpZ 1 kPa\nclick " + d + "SpeedButtonZero\nexpect " + d + "EditdX 0 kPa/m\nclick " + d +
+                        "ButtonOK\nanswer \"Brak składowych ciśnienia\" OK\nset " + d + "EditpZ 5\nclick " + d +
+                        "ButtonOK\nclick TFormDane.PlaszczWybor\n" + Klik(px[9]) + Klik(px[11]) + Klik(px[12]) +
+                        "click TFormDane.SpeedButtonZakoncz\n";
+  ASSERT_EQ(Uruchom(s), 0) << bledy_;
+
+  std::vector<TTypObcCiaglego> typy;
+  ASSERT_EQ(P().TYC.CzytajWszystkie(typy), StanPliku::Ok);
+  ASSERT_EQ(typy.size(), 1u);
+  EXPECT_EQ(typy[0].Rodzaj, 8);
+  EXPECT_EQ(typy[0].Opis.Tekst(), "Elementowe");
+  const float p[7] = {0, 0, 0, 0, 0, 0, 5};
+  for (int k = 0; k < 7; ++k) EXPECT_EQ(typy[0].P[k], p[k]) << "P" << k + 1;
+  std::vector<TCisnienie> cis;
+  ASSERT_EQ(P().CIS.CzytajWszystkie(cis), StanPliku::Ok);
+  ASSERT_EQ(cis.size(), 2u);
+  for (int k = 0; k < 2; ++k) {
+    EXPECT_EQ(cis[k].Element, 7 + k) << "record " << k + 1;
+    EXPECT_EQ(cis[k].Polozenie, 0) << "record " << k + 1;
+  }
+  std::vector<TSchematObciazen> war;
+  ASSERT_EQ(P().WAR.CzytajWszystkie(war), StanPliku::Ok);
+  ASSERT_EQ(war.size(), 1u);
+  EXPECT_EQ(war[0].Nazwa.Tekst(), "Elementowe");
+  ASSERT_TRUE(edytor::CzytajNaglowekZadania());
+  ASSERT_TRUE(ob::OtworzSchemat(E(), 1));
+  const ob::SumyObciazen suma = ob::LiczSumyObciazen(E());
+  EXPECT_NEAR(suma.P[0], 0, 1e-9);
+  EXPECT_NEAR(suma.P[1], 0, 1e-9);
+  EXPECT_NEAR(suma.P[2], 10, 1e-6);
+  edytor::ZakonczObciazenia();
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  Wczytaj(1).Rownowaga(1, {0, 0, 10}, 1e-4);
+}
+
+// The increments are per metre of the run. "Wartość zmienna w odcinku" with
+// p x' = 1 kPa, p z' = 2 kPa + 1 kPa/m and a segment from node 1 up to node
+// 10 along the wall's edge x = 0: elements 1, 3, 5 (centres at z = 0.5,
+// 1.5, 2.5) get r = 0, 1, 2 m, so p z' = 2, 3, 4 kPa on 1 m² each. The
+// wall's elements have x' = +X (through their side mid-points) and z' = -Y
+// (nodes 1-2-5-4 run X then Z): by hand 3 kN along +X and 9 kN along -Y,
+// held by the real Kalder6's foot. The typed description names the type and
+// the case.
+TEST_F(CisnieniaZmienne, ElementAxesIncrementsGrowPerMetreAlongASegment) {
+  ASSERT_NO_FATAL_FAILURE(Zagiete());
+  const std::vector<ui::TPoint> px = Piksele();
+  ASSERT_EQ(px.size(), 15u);
+  const std::string s = "click TFormDane.StarySchematObc\nclick TFormDane.SpeedButtonObc\nclick TFormDane.Cisnienie\n"
+                        "click " + d + "RadioButtonOdc\nclick " + d + "CheckBoxElem\nset " + d + "EditOpis Parcie\n"
+                        "set " + d + "EditpX 1\nset " + d + "EditpY 0\nset " + d + "EditpZ 2\nset " + d +
+                        "EditdX 0\nset " + d + "EditdY 0\nset " + d + "EditdZ 1\nclick " + d + "ButtonOK\n" +
+                        Klik(px[0]) + Klik(px[9]) + "click TFormDane.SpeedButtonZakoncz\n";
+  ASSERT_EQ(Uruchom(s), 0) << bledy_;
+
+  std::vector<TTypObcCiaglego> typy;
+  ASSERT_EQ(P().TYC.CzytajWszystkie(typy), StanPliku::Ok);
+  ASSERT_EQ(typy.size(), 1u);
+  EXPECT_EQ(typy[0].Rodzaj, 8);
+  EXPECT_EQ(typy[0].Opis.Tekst(), "Parcie");
+  const float p[7] = {0, 0, 0, 1, 1, 0, 2};
+  for (int k = 0; k < 7; ++k) EXPECT_EQ(typy[0].P[k], p[k]) << "P" << k + 1;
+  std::vector<TCisnienie> cis;
+  ASSERT_EQ(P().CIS.CzytajWszystkie(cis), StanPliku::Ok);
+  ASSERT_EQ(cis.size(), 3u);
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_EQ(cis[k].Element, 2 * k + 1) << "record " << k + 1;
+    EXPECT_NEAR(cis[k].Polozenie, k, 1e-12) << "record " << k + 1;
+  }
+  std::vector<TSchematObciazen> war;
+  ASSERT_EQ(P().WAR.CzytajWszystkie(war), StanPliku::Ok);
+  ASSERT_EQ(war.size(), 1u);
+  EXPECT_EQ(war[0].Nazwa.Tekst(), "Parcie");
+  ASSERT_TRUE(edytor::CzytajNaglowekZadania());
+  ASSERT_TRUE(ob::OtworzSchemat(E(), 1));
+  const ob::SumyObciazen suma = ob::LiczSumyObciazen(E());
+  EXPECT_NEAR(suma.P[0], 3, 1e-6);
+  EXPECT_NEAR(suma.P[1], -9, 1e-6);
+  EXPECT_NEAR(suma.P[2], 0, 1e-9);
+  edytor::ZakonczObciazenia();
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  Wczytaj(1).Rownowaga(1, {3, -9, 0}, 1e-4);
+}
+
+// Outside 3-D objects the dialog has no element axes and the pick popup no
+// plane tool: a script that reaches for either is stopped (a hidden
+// control), nothing laid.
+TEST_F(CisnieniaZmienne, PlatesOfferNeitherElementAxesNorThePlaneTool) {
+  ASSERT_NO_FATAL_FAILURE(Pasmo());
+  const std::string start =
+      "click TFormDane.StarySchematObc\nclick TFormDane.SpeedButtonObc\nclick TFormDane.Cisnienie\n";
+  EXPECT_EQ(Uruchom(start + "click " + d + "CheckBoxElem\n"), 3);
+  EXPECT_NE(bledy_.find("CheckBoxElem"), std::string::npos) << bledy_;
+  EXPECT_EQ(Uruchom(start + "click " + d + "ButtonOK\nclick TFormDane.PlaszczWybor\n"), 3);
+  EXPECT_NE(bledy_.find("PlaszczWybor"), std::string::npos) << bledy_;
+  EXPECT_FALSE(fs::exists(folder_ / "Test.CIS"));
+}
+
 }  // namespace
 }  // namespace qd6::droga
