@@ -26,6 +26,7 @@
 #include "editor/okno/okno_termiki.h"
 #include "editor/okno/okno_typu_linii.h"
 #include "editor/okno/okno_typu_lodu.h"
+#include "editor/okno/okno_warstwy.h"
 #include "editor/okno/okno_zamiany_skladowych.h"
 #include "editor/okno/okno_wstepne.h"
 
@@ -61,6 +62,9 @@ ObciazeniaOkna::ObciazeniaOkna(TFormDane& okno)
       PopupMenuCis(&okno, "PopupMenuCis"),
       Cisnienie(&PopupMenuCis, "Cisnienie", "Ciśnienia.."),
       Hydro(&PopupMenuCis, "Hydro", "Hydrostatyczne.."),
+      CisCiezar(&PopupMenuCis, "CisCiezar", "Warstwa Ciężar.."),
+      CisSnieg(&PopupMenuCis, "CisSnieg", "Warstwa Śnieg.."),
+      Sypkie(&PopupMenuCis, "Sypkie", "Materiał sypki.."),
       SpeedButtonObc(&okno.PanelMenu, "SpeedButtonObc"),
       PopupMenuMont(&okno, "PopupMenuMont"),
       ZadajMont(&PopupMenuMont, "ZadajMont", "Zadaj naciąg.."),
@@ -92,6 +96,9 @@ ObciazeniaOkna::ObciazeniaOkna(TFormDane& okno)
   SpeedButtonObc.SetGroupIndex(31);
   SpeedButtonObc.SetAllowAllUp(true);
   Hydro.OnClick = [this](ui::Component*) { ZadajHydro(StanEdytora()); };
+  CisCiezar.OnClick = [this](ui::Component*) { ZadajWarstwe(StanEdytora(), ob::rcCiezar); };
+  CisSnieg.OnClick = [this](ui::Component*) { ZadajWarstwe(StanEdytora(), ob::rcSnieg); };
+  Sypkie.OnClick = [this](ui::Component*) { ZadajSypkie(StanEdytora()); };
   ZadajMont.OnClick = [this](ui::Component*) { ZadajNaciagi(StanEdytora()); };
   UsunAllMont.OnClick = [this](ui::Component*) { UsunNaciagi(StanEdytora()); };
   UsunAllLin.OnClick = [this](ui::Component*) { UsunSilyLiniowe(StanEdytora()); };
@@ -371,6 +378,7 @@ bool ObciazeniaOkna::ZadajCisnienia(Edytor& e) {
   if (typModelu == 6 || okno_.TylkoBelki.Checked()) return ZadajCisnienieRamy(e);
   // Walls take the layer dialog and axisymmetric models an edge pick:
   // this constant dialog lays pressures on the elements of plates and shells.
+  if (typModelu == 8) return ZadajWarstwe(e, ob::rcCiezar);
   if (typModelu != 9 && typModelu != 10) return false;
   const std::uint8_t rodzaj = ob::RodzajCisnienModelu(typModelu);
   if (BiezacyTypCiaglego.P[0] == 0) BiezacyTypCiaglego.P[0] = -1;
@@ -597,6 +605,38 @@ bool ObciazeniaOkna::ZadajHydro(Edytor& e) {
   okno_.KoniecTrybuEdycji(false, false);
   {
     TFormHydro d(e.Naglowek().TypModelu, poziom, ciezar, g);
+    if (!Dialog(d)) return false;
+    BiezacyTypCiaglego = d.Typ;
+  }
+  return WybierzElementyCisnien(e);
+}
+
+}  // namespace qd6::edytor
+
+namespace qd6::edytor {
+
+bool ObciazeniaOkna::ZadajWarstwe(Edytor& e, std::uint8_t rodzaj) {
+  const int typModelu = e.Naglowek().TypModelu;
+  if (e.AktualnySchemat < 1 || (typModelu != 8 && typModelu != 10)) return false;
+  if (BiezacyTypCiaglego.Rodzaj != rodzaj) BiezacyTypCiaglego = TTypObcCiaglego{};
+  okno_.KoniecTrybuEdycji(false, false);
+  {
+    TFormWarstwa d(rodzaj, typModelu, typModelu == 10 && e.Naglowek().TylkoTarcza != 0, BiezacyTypCiaglego);
+    if (!Dialog(d)) return false;
+    BiezacyTypCiaglego = d.Typ;
+  }
+  return WybierzElementyCisnien(e);
+}
+
+bool ObciazeniaOkna::ZadajSypkie(Edytor& e) {
+  if (e.AktualnySchemat < 1 || e.Naglowek().TypModelu != 10) return false;
+  if (BiezacyTypCiaglego.Rodzaj != ob::rcSypkie) BiezacyTypCiaglego = TTypObcCiaglego{};
+  double najwyzszy = 0;
+  for (std::int32_t w = 1; w <= e.LiczbaWezlow(); ++w)
+    najwyzszy = w == 1 ? e.WspolrzedneWezlow[0].y : std::max(najwyzszy, e.WspolrzedneWezlow[w - 1].y);
+  okno_.KoniecTrybuEdycji(false, false);
+  {
+    TFormSypkie d(e.Naglowek().TypModelu, najwyzszy, BiezacyTypCiaglego);
     if (!Dialog(d)) return false;
     BiezacyTypCiaglego = d.Typ;
   }

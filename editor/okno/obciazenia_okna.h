@@ -42,6 +42,9 @@ class ObciazeniaOkna {
   ui::PopupMenu PopupMenuCis;
   ui::MenuItem Cisnienie;
   ui::MenuItem Hydro;
+  ui::MenuItem CisCiezar;
+  ui::MenuItem CisSnieg;
+  ui::MenuItem Sypkie;
   // "Pełny zakres obciążeń" ("M"): while down, "Ciśnienia.." opens the full
   // dialog, whose values and rule are kept in the input state.
   ui::SpeedButton SpeedButtonObc;
@@ -116,6 +119,14 @@ class ObciazeniaOkna {
   // current in .TYC, then window picks of shell elements: those whose
   // centre lies below the surface are loaded. Shells only.
   bool ZadajHydro(Edytor& e);
+
+  // "Warstwa Ciężar.." (kind 1), "Warstwa Śnieg.." (kind 2), and
+  // "Ciśnienia.." in walls: the layer dialog, the type made current in
+  // .TYC, then window picks of plane elements. Walls and shells only.
+  bool ZadajWarstwe(Edytor& e, std::uint8_t rodzaj);
+  // "Materiał sypki..": the bulk-material dialog, then window picks of
+  // shell elements: those whose centre lies below the fill are loaded.
+  bool ZadajSypkie(Edytor& e);
 
   // "Zadaj naciąg..": "Obciążenie montażowe", then bar picks laying the
   // template. False when no case is open, the dialog was cancelled or the

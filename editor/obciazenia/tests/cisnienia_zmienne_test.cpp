@@ -424,5 +424,67 @@ TEST_F(CisnieniaZmienne, PlatesOfferNeitherElementAxesNorThePlaneTool) {
   EXPECT_FALSE(fs::exists(folder_ / "Test.CIS"));
 }
 
+// "Ciśnienia.." of a wall opens the layer dialog ("Warstwa - Ciężar"): the
+// wall's gravity lies in its plane, along -Y. 5 kPa laid by a window over
+// the whole wall of 2 × 3 m, held at its foot: one type of kind 1 with the
+// value in P1 and P2 and the direction in P5..P7, described by the letter
+// of its direction; by hand the wall carries 5 · 6 = 30 kN down along Y,
+// which the real Kalder6's foot holds.
+TEST_F(CisnieniaZmienne, LayerOnAWallActsAlongItsGravity) {
+  std::vector<TWezel> wezly;
+  for (int j = 0; j <= 3; ++j)
+    for (int i = 0; i <= 2; ++i) wezly.push_back(TWezel{1.0 * i, 1.0 * j, 0});
+  std::vector<TElementPlaski> el;
+  for (int j = 0; j < 3; ++j)
+    for (int i = 0; i < 2; ++i) el.push_back(Plaski(3 * j + i + 1, 3 * j + i + 2, 3 * j + i + 5, 3 * j + i + 4));
+  ASSERT_NO_FATAL_FAILURE(Model(8, wezly, el, {Podpora(1, 1, {0, 1}), Podpora(2, 1, {0, 1}), Podpora(3, 1, {0, 1})}));
+  const std::string w = "TFormWarstwa.";
+  const std::string s = "click TFormDane.StarySchematObc\nclick TFormDane.Cisnienie\nexpect " + w + "EditY -1\nset " +
+                        w + "EditWar 5\nclick " + w + "ButtonOK\nmouse TFormDane.PaintBoxSzkic down 5 5\n"
+                        "mouse TFormDane.PaintBoxSzkic up 1900 1400\nclick TFormDane.SpeedButtonZakoncz\n";
+  ASSERT_EQ(Uruchom(s), 0) << bledy_;
+  std::vector<TTypObcCiaglego> typy;
+  ASSERT_EQ(P().TYC.CzytajWszystkie(typy), StanPliku::Ok);
+  ASSERT_EQ(typy.size(), 1u);
+  EXPECT_EQ(typy[0].Rodzaj, 1);
+  const float p[7] = {5, 5, 0, 0, 0, -1, 0};
+  for (int k = 0; k < 7; ++k) EXPECT_EQ(typy[0].P[k], p[k]) << "P" << k + 1;
+  EXPECT_EQ(typy[0].Opis.Tekst(), "Ciężar(Y) 5 kPa");
+  std::vector<TCisnienie> cis;
+  ASSERT_EQ(P().CIS.CzytajWszystkie(cis), StanPliku::Ok);
+  EXPECT_EQ(cis.size(), 6u);
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  Wczytaj(1).Rownowaga(1, {0, -30, 0}, 1e-4);
+}
+
+// "Materiał sypki.." of a 3-D object: the wall of the object with its
+// flange, a fill of 15 kN/m³ up to z = 3 m with an angle of internal
+// friction of 30°. The wall stands across gravity, so it takes the
+// horizontal pressure K γ d with K = tan²(45° - 15°) = 1/3: by hand
+// K γ H² / 2 · 2 m = 45 kN normal to the wall; the flange at the surface
+// takes nothing. The real Kalder6 applies the same and its foot holds it.
+TEST_F(CisnieniaZmienne, BulkMaterialPressesTheWallByItsActiveRatio) {
+  ASSERT_NO_FATAL_FAILURE(Zagiete());
+  const std::string w = "TFormSypkie.";
+  const std::string s = "click TFormDane.StarySchematObc\nclick TFormDane.Sypkie\nexpect " + w + "EditFi 25°\nset " +
+                        w + "EditH 3\nset " + w + "EditGam 15\nset " + w + "EditFi 30\nclick " + w + "ButtonOK\n"
+                        "mouse TFormDane.PaintBoxSzkic down 5 5\nmouse TFormDane.PaintBoxSzkic up 1900 1400\n"
+                        "click TFormDane.SpeedButtonZakoncz\n";
+  ASSERT_EQ(Uruchom(s), 0) << bledy_;
+  std::vector<TTypObcCiaglego> typy;
+  ASSERT_EQ(P().TYC.CzytajWszystkie(typy), StanPliku::Ok);
+  ASSERT_EQ(typy.size(), 1u);
+  EXPECT_EQ(typy[0].Rodzaj, 5);
+  const float p[7] = {3, 15, 30, 1, 0, 0, -1};
+  for (int k = 0; k < 7; ++k) EXPECT_EQ(typy[0].P[k], p[k]) << "P" << k + 1;
+  // The description takes the surface as typed.
+  EXPECT_EQ(typy[0].Opis.Tekst(), "Sypkie (3)");
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  const Wyniki wyn = Wczytaj(1);
+  ASSERT_EQ(wyn.sumy.size(), 1u);
+  EXPECT_NEAR(std::fabs(wyn.sumy[0][1]), 45, 1e-3);
+  wyn.Rownowaga(1, {0, wyn.sumy[0][1], 0}, 1e-3);
+}
+
 }  // namespace
 }  // namespace qd6::droga
