@@ -122,14 +122,19 @@ bool RozlozCisnienieNaPrety(Edytor& e, const ParametryCisnieniaRamy& p, const TP
   auto rodzina = [&](const std::vector<PretRzedu>& prety, bool poprzeczna) {
     const std::vector<Rzad> rzedy = Rzedy(prety, tol);
     for (std::size_t m = 0; m < rzedy.size(); ++m) {
+      // A lone row collects no strip (it has no neighbour to share with).
       const double w = Szerokosc(rzedy, m);
+      if (w == 0) continue;
       const double q0 = p.Poczatek * w * f;
       const double q1 = poprzeczna && !stale ? p.Koniec * w * f : q0;
       TTypLinii typ = p.Wzor;
-      for (int c = 0; c < 3; ++c) {
-        if (typ.PoczatekSily[c] != 0) typ.PoczatekSily[c] = static_cast<float>(q0);
-        if (typ.KoniecSily[c] != 0) typ.KoniecSily[c] = static_cast<float>(q1);
-      }
+      // The template's loaded axes take the row's values (a start of 0 in
+      // the template still marks its axis when the end is not 0).
+      for (int c = 0; c < 3; ++c)
+        if (typ.PoczatekSily[c] != 0 || typ.KoniecSily[c] != 0) {
+          typ.PoczatekSily[c] = static_cast<float>(q0);
+          typ.KoniecSily[c] = static_cast<float>(q1);
+        }
       const std::int32_t numer = DodajTypLinii(e, typ);
       if (numer == 0) return;
       for (const PretRzedu& b : prety) {

@@ -38,7 +38,9 @@ bool ObciazeniaOkna::ZadajCisnienieRamy(Edytor& e) {
                        FormatujWartosc(0, 4, 4, p.Poczatek);
   if (std::fabs(p.Koniec - p.Poczatek) > 0.001) prompt += "/" + FormatujWartosc(0, 4, 4, p.Koniec);
   prompt += "kPa) - wybierz trzy węzły";
-  okno_.EdycjaGeometrii->RozpocznijWyborTrzechWezlow(prompt, [this, &e, p] {
+  okno_.EdycjaGeometrii->RozpocznijWyborTrzechWezlow(prompt, [this, &e] {
+    // The values as "Nowa wartość" last left them.
+    const ob::ParametryCisnieniaRamy p = ParametryRamy;
     auto& w = e.Edycja.PunktyWyboru;
     if (w.size() < 3) return;
     const TPunkt3 I{w[0].x, w[0].y, w[0].z}, J{w[1].x, w[1].y, w[1].z}, K{w[2].x, w[2].y, w[2].z};
@@ -47,6 +49,18 @@ bool ObciazeniaOkna::ZadajCisnienieRamy(Edytor& e) {
     if (!KrokObciazenia(e, [&] { return ob::RozlozCisnienieNaPrety(e, p, I, J, K); })) return;
     ob::ZapiszSchemat(e);
     okno_.PaintBoxSzkic.Invalidate();
+  });
+  // "Nowa wartość": the points picked so far dropped, the two pressures
+  // changed; the pick goes on.
+  okno_.EdycjaGeometrii->UstawNowaWartosc("Nowa wartość", [this, &e] {
+    e.Edycja.PunktyWyboru.clear();
+    TFormNowyCis d(ParametryRamy);
+    d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
+    const bool ok = d.ShowModal() == ui::mrOk;
+    okno_.PozycjaOkna = {d.Left(), d.Top()};
+    if (!ok) return;
+    ParametryRamy.Poczatek = d.Poczatek;
+    ParametryRamy.Koniec = d.Koniec;
   });
   return true;
 }

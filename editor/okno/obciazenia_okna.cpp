@@ -487,6 +487,9 @@ bool ObciazeniaOkna::WybierzElementyCisnien(Edytor& e, const ob::StanObcCiaglego
       false, stan.Regula != ob::rwStala);
   // The plane tool picks the elements of a plane of a 3-D object.
   okno_.EdycjaGeometrii->PlaszczWybor.SetVisible(e.Naglowek().TypModelu == 10);
+  // "Nowa wartość" defines the current kind anew, its pick starting again.
+  okno_.EdycjaGeometrii->UstawNowaWartosc(e.Naglowek().TypModelu == 9 ? "Nowe ciągłe.." : "Nowe ciśnienie..",
+                                          [this, &e] { NowaDefinicjaCiaglych(e); });
   return true;
 }
 
@@ -611,10 +614,6 @@ bool ObciazeniaOkna::ZadajHydro(Edytor& e) {
   return WybierzElementyCisnien(e);
 }
 
-}  // namespace qd6::edytor
-
-namespace qd6::edytor {
-
 bool ObciazeniaOkna::ZadajWarstwe(Edytor& e, std::uint8_t rodzaj) {
   const int typModelu = e.Naglowek().TypModelu;
   if (e.AktualnySchemat < 1 || (typModelu != 8 && typModelu != 10)) return false;
@@ -641,6 +640,19 @@ bool ObciazeniaOkna::ZadajSypkie(Edytor& e) {
     BiezacyTypCiaglego = d.Typ;
   }
   return WybierzElementyCisnien(e);
+}
+
+void ObciazeniaOkna::NowaDefinicjaCiaglych(Edytor& e) {
+  const TTypObcCiaglego& t = BiezacyTypCiaglego;
+  const bool warstwa = (t.Rodzaj == ob::rcCiezar || t.Rodzaj == ob::rcSnieg) && (t.P[4] != 0 || t.P[5] != 0 || t.P[6] != 0);
+  if (warstwa)
+    ZadajWarstwe(e, t.Rodzaj);
+  else if (t.Rodzaj == ob::rcHydro)
+    ZadajHydro(e);
+  else if (t.Rodzaj == ob::rcSypkie)
+    ZadajSypkie(e);
+  else
+    ZadajCisnienia(e);
 }
 
 }  // namespace qd6::edytor

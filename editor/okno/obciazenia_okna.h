@@ -187,6 +187,9 @@ class ObciazeniaOkna {
   void PrzylozPrzemieszczenia(Edytor& e);
   bool UsunWszystkie(Edytor& e, const char* pytanie, void (*usun)(Edytor&));
   bool WybierzElementyCisnien(Edytor& e, const obciazenia::StanObcCiaglego& stan = {});
+  // "Nowa wartość" of the continuous-load pick: the definition of the
+  // current type's kind again.
+  void NowaDefinicjaCiaglych(Edytor& e);
   // The full dialog: the type of its values made current.
   bool DialogCiagly(Edytor& e, int typModelu);
   bool Dialog(ui::Form& d);

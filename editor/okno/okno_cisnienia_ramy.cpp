@@ -190,4 +190,59 @@ void TFormCisRama::ButtonOKClick() {
   SetModalResult(ui::mrOk);
 }
 
+TFormNowyCis::TFormNowyCis(const ob::ParametryCisnieniaRamy& p) : Form("TFormNowyCis") {
+  SetCaption("Ciśnienie w Ramie3D");
+  SetBorderStyle(ui::bsDialog);
+  SetColor(KolorTlaOkien());
+  LabelP.SetBounds(8, 8, 120, 16);
+  LabelP.SetCaption("Początek (na linii IJ)");
+  EditP.SetBounds(8, 26, 80, 21);
+  EditP.SetText(Kpa(p.Poczatek));
+  UpDownP.SetBounds(88, 26, 14, 21);
+  LabelK.SetBounds(130, 8, 80, 16);
+  LabelK.SetCaption("Koniec");
+  EditK.SetBounds(130, 26, 80, 21);
+  EditK.SetText(Kpa(p.Koniec));
+  UpDownK.SetBounds(210, 26, 14, 21);
+  EditK.SetEnabled(!p.Rownolegle);
+  UpDownK.SetVisible(!p.Rownolegle);
+  UstawPoleLiczbowe(EditP, LabelEnter, true, -1, "", [this] {
+    EditP.SetText(Kpa(TekstNaLiczbe(EditP.Text())));
+    EditK.SetText(EditP.Text());
+    ButtonOK.SetFocus();
+  });
+  UstawPoleLiczbowe(EditK, LabelEnter, true, -1, "", [this] {
+    EditK.SetText(Kpa(TekstNaLiczbe(EditK.Text())));
+    ButtonOK.SetFocus();
+  });
+  UpDownP.OnClick = [this](ui::Component*, ui::UDBtnType b) {
+    double v = TekstNaLiczbe(EditP.Text());
+    if (!std::isfinite(v)) v = 0;
+    EditP.SetText(Kpa(v + (b == ui::btNext ? 1 : -1)));
+    EditK.SetText(EditP.Text());
+  };
+  UpDownK.OnClick = [this](ui::Component*, ui::UDBtnType b) {
+    double v = TekstNaLiczbe(EditK.Text());
+    if (!std::isfinite(v)) v = 0;
+    EditK.SetText(Kpa(v + (b == ui::btNext ? 1 : -1)));
+  };
+  LabelEnter.SetBounds(8, 52, 150, 16);
+  LabelEnter.SetCaption("Zakończ klawiszem Enter");
+  LabelEnter.SetVisible(false);
+  SpeedButtonAnuluj.SetBounds(56, 72, 80, 25);
+  SpeedButtonAnuluj.SetCaption("Anuluj");
+  SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+  ButtonOK.SetBounds(144, 72, 80, 25);
+  ButtonOK.SetCaption("OK");
+  ButtonOK.OnClick = [this](ui::Component*) {
+    double a = 0, b = 0;
+    if (!WartoscPola(EditP, "ciśnienia", a) || !WartoscPola(EditK, "ciśnienia", b)) return;
+    Poczatek = a;
+    Koniec = EditK.Enabled() ? b : a;
+    SetModalResult(ui::mrOk);
+  };
+  SetClientSize(232, 104);
+  ButtonOK.SetFocus();
+}
+
 }  // namespace qd6::edytor

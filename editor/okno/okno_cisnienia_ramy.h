@@ -53,4 +53,25 @@ class TFormCisRama : public ui::Form {
   void ButtonOKClick();
 };
 
+// "Ciśnienie w Ramie3D" during the pick ("Nowa wartość"): the pressure on
+// IJ and at the far side; the far value is fixed to the first when
+// parallel bars carry the load.
+class TFormNowyCis : public ui::Form {
+ public:
+  ui::Label LabelP{this, "LabelP"};
+  ui::Edit EditP{this, "EditP"};
+  ui::UpDown UpDownP{this, "UpDownP"};
+  ui::Label LabelK{this, "LabelK"};
+  ui::Edit EditK{this, "EditK"};
+  ui::UpDown UpDownK{this, "UpDownK"};
+  ui::Label LabelEnter{this, "LabelEnter"};
+  ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
+  ui::Button ButtonOK{this, "ButtonOK"};
+
+  explicit TFormNowyCis(const obciazenia::ParametryCisnieniaRamy& p);
+
+  // At OK: the two pressures (kPa).
+  double Poczatek = 0, Koniec = 0;
+};
+
 }  // namespace qd6::edytor

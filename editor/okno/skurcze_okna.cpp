@@ -99,6 +99,7 @@ bool ObciazeniaOkna::ZadajObcSkurczem(Edytor& e) {
         poloz(elementy, ob::OdleglosciSkurczu(e, elementy, plaskie, p.Regula));
       },
       false, zmienny);
+  if (!zmienny) okno_.EdycjaGeometrii->UstawNowaWartosc("Nowy skurcz..", [this, &e] { ZadajObcSkurczem(e); });
   return true;
 }
 

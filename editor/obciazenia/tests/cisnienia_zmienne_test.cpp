@@ -486,5 +486,31 @@ TEST_F(CisnieniaZmienne, BulkMaterialPressesTheWallByItsActiveRatio) {
   wyn.Rownowaga(1, {0, wyn.sumy[0][1], 0}, 1e-3);
 }
 
+// Shrinkage in a plate goes to its elements (.SKP). "Wartość zmienna po
+// łuku" by a segment from node 1 to node 5: the elements in order along
+// it, their centres 1 m apart, so the run is 0, 1, 2, 3 m and 0.01 % +
+// 0.005 %/m gives 0.01, 0.015, 0.02, 0.025 %; the bars' file stays absent.
+TEST_F(CisnieniaZmienne, ShrinkageOfPlateElementsGrowsAlongTheRun) {
+  ASSERT_NO_FATAL_FAILURE(Pasmo());
+  const std::vector<ui::TPoint> px = Piksele();
+  ASSERT_EQ(px.size(), 10u);
+  const std::string s = "click TFormDane.StarySchematObc\nclick TFormDane.ZadajSkurcz\nclick " + d +
+                        "RadioButtonLuk\nset " + d + "EditPocz 0.01\nset " + d + "EditWar 0.005\nclick " + d +
+                        "ButtonOK\n" + Klik(px[0]) + Klik(px[4]) + "click TFormDane.SpeedButtonZakoncz\n";
+  ASSERT_EQ(Uruchom(s), 0) << bledy_;
+  std::vector<TSkurcz> skp;
+  ASSERT_EQ(P().SKP.CzytajWszystkie(skp), StanPliku::Ok);
+  ASSERT_EQ(skp.size(), 4u);
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_EQ(skp[k].Element, k + 1) << "record " << k + 1;
+    EXPECT_NEAR(skp[k].Skurcz, 0.01 + 0.005 * k, 1e-7) << "record " << k + 1;
+  }
+  EXPECT_FALSE(P().SKB.Istnieje());
+  std::vector<TSchematObciazen> war;
+  ASSERT_EQ(P().WAR.CzytajWszystkie(war), StanPliku::Ok);
+  EXPECT_EQ(war.at(0).SkurczPlaskich, 1);
+  EXPECT_EQ(war.at(0).SkurczPretow, 0);
+}
+
 }  // namespace
 }  // namespace qd6::droga

@@ -667,9 +667,14 @@ TEST_F(OknoObcLiniowych, FramePressureOnRowsOfPostsByTheirStrips) {
     return "mouse TFormDane.PaintBoxSzkic click " + std::to_string(p.X) + " " + std::to_string(p.Y) + "\n";
   };
   const std::string r = "TFormCisRama.";
+  // First -5 kPa everywhere, then "Nowa wartość" (after a stray first
+  // point, which it drops) gives 0 on IJ and -2 kPa at the far side.
+  const std::string n = "TFormNowyCis.";
   const std::string s = "click TFormDane.StarySchematObc\nclick TFormDane.Cisnienie\nexpect " + r +
-                        "EditTp -1 kPa\nclick " + r + "RadioButtonCY\nset " + r + "EditTp 0\nset " + r +
-                        "EditTk -2\nclick " + r + "ButtonOK\n" + klik(px[0]) + klik(px[2]) + klik(px[3]) + zakoncz;
+                        "EditTp -1 kPa\nclick " + r + "RadioButtonCY\nset " + r + "EditTp -5\nset " + r +
+                        "EditTk -5\nclick " + r + "ButtonOK\n" + klik(px[5]) +
+                        "click TFormDane.NowaWartoscWybor\nexpect " + n + "EditP -5 kPa\nset " + n + "EditP 0\nset " +
+                        n + "EditK -2\nclick " + n + "ButtonOK\n" + klik(px[0]) + klik(px[2]) + klik(px[3]) + zakoncz;
   ASSERT_EQ(Uruchom("Tobrin6", s), 0) << wynik_.Bledy;
 
   const std::vector<TTypLinii> tyl = Rekordy<TTypLinii>(E().Pliki().TYL);
@@ -689,10 +694,9 @@ TEST_F(OknoObcLiniowych, FramePressureOnRowsOfPostsByTheirStrips) {
     EXPECT_EQ(lib[k].Pozycja1, 0.0f);
     EXPECT_EQ(lib[k].Pozycja2, 1.0f);
   }
-  // "Z parcia:", the start, "/" and the end when it differs, "kPa".
+  // "Z parcia:" and the pressure of the dialog.
   const std::string opis = tyl[0].Opis.Tekst();
-  EXPECT_EQ(opis.rfind("Z parcia:0", 0), 0u) << opis;
-  EXPECT_NE(opis.find("/-2kPa"), std::string::npos) << opis;
+  EXPECT_EQ(opis.rfind("Z parcia:-5", 0), 0u) << opis;
   EXPECT_EQ(Rekordy<TSchematObciazen>(E().Pliki().WAR).at(0).Nazwa.Tekst(), "Liniowe z parcia");
 
   ASSERT_NO_FATAL_FAILURE(Licz());
