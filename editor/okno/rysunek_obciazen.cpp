@@ -180,6 +180,38 @@ void RysujObciazeniaKrawedziowe(ui::Canvas& c, Edytor& e) {
   }
 }
 
+// Shrinkage of bars: every 4 pixels along a shown bar a line across it,
+// along its local y axis, as long as its share of the largest shrinkage.
+void RysujSkurczPretow(ui::Canvas& c, Edytor& e) {
+  const StanRysunku& r = Rysunek();
+  double smax = 0;
+  for (const TSkurcz& s : e.Obciazenia.SkurczPretow)
+    if (s.Element > 0 && PretWidoczny(s.Element)) smax = std::max(smax, static_cast<double>(std::fabs(s.Skurcz)));
+  if (smax == 0) return;
+  const double L = PelnaDlugosc(kWymiarObcLiniowego);
+  const double krok = r.CelRysunku == 2 ? Zaokr(1.5 * r.PunktyNaMilimetr) : 4;
+  UstawPioroSzkicu(c, 1, r.KolorZielony, ui::psSolid, 8, r.KolorNiebieski, 0, r.KolorTla, ui::bsClear);
+  for (const TSkurcz& s : e.Obciazenia.SkurczPretow) {
+    if (s.Element <= 0 || !PretWidoczny(s.Element) || s.Skurcz == 0) continue;
+    const TPret& pret = e.ElementyPretowe[s.Element - 1];
+    ui::TPoint a, b;
+    TMacierz3 R;
+    if (!PunktyPreta(s.Element, a, b) || !OsieLokalnePreta(pret, R)) continue;
+    const double dl = std::hypot(b.X - a.X, b.Y - a.Y);
+    if (dl == 0) continue;
+    const TPunkt3 A = PunktWezla(e, pret.Wezel1), B = PunktWezla(e, pret.Wezel2);
+    const double d = s.Skurcz / smax * L;
+    for (double t = 0; t <= dl; t += krok) {
+      const double u = t / dl;
+      const ui::TPoint p{Zaokr(a.X + (b.X - a.X) * u), Zaokr(a.Y + (b.Y - a.Y) * u)};
+      double dx, dy;
+      KierunekNaEkranie({A.x + (B.x - A.x) * u, A.y + (B.y - A.y) * u, A.z + (B.z - A.z) * u},
+                        {R[0][1], R[1][1], R[2][1]}, dx, dy);
+      c.Polyline({p, {p.X + Zaokr(dx * d), p.Y - Zaokr(dy * d)}});
+    }
+  }
+}
+
 void RysujObciazeniaPretow(ui::Canvas& c, Edytor& e) {
   const StanRysunku& r = Rysunek();
   std::vector<TTypLinii> typy;
@@ -307,6 +339,7 @@ void RysujObciazenia(ui::Canvas& c, int, int wysokosc) {
       RysujCisnienia(c, e);
   }
   if (s.LinioweNaPretach) RysujObciazeniaPretow(c, e);
+  if (s.SkurczPretow) RysujSkurczPretow(c, e);
   if (s.SilyPolowe) RysujSilyPolowe(c, e);
   if (s.SilySkupione)
     RysujWektoryWezlow(c, e, e.Obciazenia.SilySkupione, [](const TSilaSkupiona& r) { return r.P; },

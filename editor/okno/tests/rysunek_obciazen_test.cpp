@@ -185,5 +185,48 @@ TEST_F(RysunekObciazen, KrawedzOsiowaTylkoPodLustremCieczy) {
   EXPECT_EQ(groty, oczekiwane);
 }
 
+// Shrinkage of bars: a line every 4 pixels across each bar (a beam along X
+// seen in XY: lines along screen y), as long as the bar's share of the
+// largest shrinkage, so bar 2 with twice bar 1's value draws lines twice as
+// long; shrinkage of 0 everywhere draws nothing.
+TEST_F(RysunekObciazen, SkurczPretowKreskamiWPoprzek) {
+  Model(3, {{0, 0, 0}, {4, 0, 0}, {8, 0, 0}}, {}, {}, {});
+  TPret a{}, b{};
+  a.Wezel1 = 1, a.Wezel2 = 2, b.Wezel1 = 2, b.Wezel2 = 3;
+  E().ElementyPretowe = {a, b};
+  E().Naglowek().LiczbaPretow = 2;
+  E().WidocznePrety.assign(2, 1);
+  Widok3(false, 3);
+  ASSERT_TRUE(ob::NowySchemat(E(), 1));
+  E().Obciazenia.SkurczPretow = {{1, 1, 0.02f}, {2, 1, 0.04f}};
+  E().BiezacySchemat.SkurczPretow = 1;
+  auto kreski = [&](ui::RecordingCanvas& c) {
+    std::vector<std::pair<ui::TPoint, int>> v;  // the start and the length
+    for (const auto& op : c.Ops())
+      if (op.Kind == DrawKind::Polyline && op.Points.size() == 2 && op.Pen.Color == Rysunek().KolorZielony) {
+        EXPECT_EQ(op.Points[0].X, op.Points[1].X);
+        v.push_back({op.Points[0], std::abs(op.Points[1].Y - op.Points[0].Y)});
+      }
+    return v;
+  };
+  ui::RecordingCanvas c(400, 300);
+  Rysuj(c);
+  const auto v = kreski(c);
+  ASSERT_GT(v.size(), 4u);
+  const int x2 = Widok().PunktyWezlow.at(1).X;
+  int dlugi = 0, krotki = 0;
+  for (const auto& [p, d] : v) {
+    if (p.X < x2) krotki = std::max(krotki, d);
+    if (p.X > x2) dlugi = std::max(dlugi, d);
+  }
+  ASSERT_GT(krotki, 0);
+  EXPECT_NEAR(dlugi, 2 * krotki, 1);
+
+  E().Obciazenia.SkurczPretow = {{1, 1, 0}, {2, 1, 0}};
+  ui::RecordingCanvas pusty(400, 300);
+  Rysuj(pusty);
+  EXPECT_TRUE(kreski(pusty).empty());
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test
