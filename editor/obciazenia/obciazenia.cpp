@@ -676,6 +676,85 @@ void NazwijSchematTypemCiaglym(Edytor& e, const TTypObcCiaglego& t) {
   e.BiezacySchemat.Nazwa.Ustaw(opis);
 }
 
+void UsunWszystkieCisnienia(Edytor& e) {
+  Zmieniony(e);
+  e.BiezacySchemat.Ciagle = 0;
+  e.Obciazenia.Cisnienia.clear();
+  e.Obciazenia.CiagleOsiowe.clear();
+  PlikiZadania& pl = e.Pliki();
+  if (TypModelu(e.Naglowek()) == TypModeluZadania::OsiowaSymetria) {
+    if (!pl.LIC.Istnieje()) return;
+    std::vector<TObcLiniowe> rek, zapis;
+    CzytajRekordy(pl.LIC, rek);
+    for (const TObcLiniowe& r : rek)
+      if (r.Schemat != e.AktualnySchemat && r.Wezel1 > 0) zapis.push_back(r);
+    ZapisUdany(pl.LIC, ZapiszLubUsun(pl.LIC, zapis));
+    return;
+  }
+  if (!pl.CIS.Istnieje()) return;
+  std::vector<TCisnienie> rek, zapis;
+  CzytajRekordy(pl.CIS, rek);
+  for (const TCisnienie& r : rek)
+    if (r.Schemat != e.AktualnySchemat && r.Element > 0) zapis.push_back(r);
+  ZapisUdany(pl.CIS, ZapiszLubUsun(pl.CIS, zapis));
+}
+
+bool UsunWybraneCisnienia(Edytor& e, const std::vector<std::int32_t>& elementy) {
+  bool usuniete = false;
+  for (std::int32_t n : elementy)
+    for (TCisnienie& r : e.Obciazenia.Cisnienia)
+      if (n > 0 && r.Element == n) r.Element = 0, usuniete = true;
+  if (usuniete) Zmieniony(e);
+  return usuniete;
+}
+
+void UsunZbedneTypyCisnien(Edytor& e) {
+  Zmieniony(e);
+  PlikiZadania& pl = e.Pliki();
+  std::vector<TTypObcCiaglego> typy;
+  CzytajRekordy(pl.TYC, typy);
+  std::vector<std::int32_t> uzyte(typy.size() + 1, 0);
+  auto oznacz = [&](std::int32_t t) {
+    if (t >= 1 && t <= static_cast<std::int32_t>(typy.size())) uzyte[t] = t;
+  };
+  const bool osiowy = TypModelu(e.Naglowek()) == TypModeluZadania::OsiowaSymetria;
+  for (const TCisnienie& r : e.Obciazenia.Cisnienia) oznacz(r.Typ);
+  for (const TObcLiniowe& r : e.Obciazenia.CiagleOsiowe) oznacz(r.Typ);
+  // The open case's records in the file stand for those in memory.
+  std::vector<TCisnienie> cis;
+  std::vector<TObcLiniowe> lic;
+  if (osiowy) {
+    std::vector<TObcLiniowe> rek;
+    CzytajRekordy(pl.LIC, rek);
+    for (const TObcLiniowe& r : rek)
+      if (r.Schemat != e.AktualnySchemat) oznacz(r.Typ), lic.push_back(r);
+  } else {
+    std::vector<TCisnienie> rek;
+    CzytajRekordy(pl.CIS, rek);
+    for (const TCisnienie& r : rek)
+      if (r.Schemat != e.AktualnySchemat) oznacz(r.Typ), cis.push_back(r);
+  }
+  std::vector<TTypObcCiaglego> zostaja;
+  std::vector<std::int32_t> nowy(typy.size() + 1, 0);
+  for (std::size_t t = 1; t <= typy.size(); ++t)
+    if (uzyte[t]) {
+      zostaja.push_back(typy[t - 1]);
+      nowy[t] = static_cast<std::int32_t>(zostaja.size());
+    }
+  auto numer = [&](std::int32_t t) {
+    return t >= 1 && t <= static_cast<std::int32_t>(typy.size()) ? nowy[t] : t;
+  };
+  for (TCisnienie& r : e.Obciazenia.Cisnienia) r.Typ = numer(r.Typ);
+  for (TObcLiniowe& r : e.Obciazenia.CiagleOsiowe) r.Typ = numer(r.Typ);
+  for (TCisnienie& r : cis) r.Typ = numer(r.Typ);
+  for (TObcLiniowe& r : lic) r.Typ = numer(r.Typ);
+  ZapisUdany(pl.TYC, ZapiszLubUsun(pl.TYC, zostaja));
+  if (osiowy)
+    ZapisUdany(pl.LIC, ZapiszLubUsun(pl.LIC, lic));
+  else
+    ZapisUdany(pl.CIS, ZapiszLubUsun(pl.CIS, cis));
+}
+
 bool PoliczCisnienie(Edytor& e, const TCisnienie& r, const std::vector<TTypObcCiaglego>& typy, CisnienieElementu& c) {
   const TypModeluZadania typModelu = TypModelu(e.Naglowek());
   if (typModelu != TypModeluZadania::Plyta && typModelu != TypModeluZadania::Powloka) return false;

@@ -65,6 +65,9 @@ ObciazeniaOkna::ObciazeniaOkna(TFormDane& okno)
       CisCiezar(&PopupMenuCis, "CisCiezar", "Warstwa Ciężar.."),
       CisSnieg(&PopupMenuCis, "CisSnieg", "Warstwa Śnieg.."),
       Sypkie(&PopupMenuCis, "Sypkie", "Materiał sypki.."),
+      UsunAllCis(&PopupMenuCis, "UsunAllCis", "Usuń wszystko"),
+      UsunWybraneCis(&PopupMenuCis, "UsunWybraneCis", "Usuń wybrane"),
+      UsunZbedneCis(&PopupMenuCis, "UsunZbedneCis", "Usuń zbędne"),
       SpeedButtonObc(&okno.PanelMenu, "SpeedButtonObc"),
       PopupMenuMont(&okno, "PopupMenuMont"),
       ZadajMont(&PopupMenuMont, "ZadajMont", "Zadaj naciąg.."),
@@ -99,6 +102,9 @@ ObciazeniaOkna::ObciazeniaOkna(TFormDane& okno)
   CisCiezar.OnClick = [this](ui::Component*) { ZadajWarstwe(StanEdytora(), ob::rcCiezar); };
   CisSnieg.OnClick = [this](ui::Component*) { ZadajWarstwe(StanEdytora(), ob::rcSnieg); };
   Sypkie.OnClick = [this](ui::Component*) { ZadajSypkie(StanEdytora()); };
+  UsunAllCis.OnClick = [this](ui::Component*) { UsunCisnieniaOkna(StanEdytora(), 0); };
+  UsunWybraneCis.OnClick = [this](ui::Component*) { UsunCisnieniaOkna(StanEdytora(), 1); };
+  UsunZbedneCis.OnClick = [this](ui::Component*) { UsunCisnieniaOkna(StanEdytora(), 2); };
   ZadajMont.OnClick = [this](ui::Component*) { ZadajNaciagi(StanEdytora()); };
   UsunAllMont.OnClick = [this](ui::Component*) { UsunNaciagi(StanEdytora()); };
   UsunAllLin.OnClick = [this](ui::Component*) { UsunSilyLiniowe(StanEdytora()); };
@@ -640,6 +646,50 @@ bool ObciazeniaOkna::ZadajSypkie(Edytor& e) {
     BiezacyTypCiaglego = d.Typ;
   }
   return WybierzElementyCisnien(e);
+}
+
+bool ObciazeniaOkna::UsunCisnieniaOkna(Edytor& e, int co) {
+  if (e.AktualnySchemat < 1) return false;
+  const bool plyta = e.Naglowek().TypModelu == 9;
+  if (co == 0) {
+    if (!KomunikatEdytora("PYTANIE", plyta ? "Usunąć wszystkie ciągłe?" : "Usunąć wszystkie ciśnienia?",
+                          "(W tym schemacie)", "Tak", "Nie"))
+      return false;
+    KrokObciazenia(e, [&] {
+      ob::UsunWszystkieCisnienia(e);
+      ob::ZapiszSchemat(e);
+      return true;
+    });
+  } else if (co == 2) {
+    if (!KomunikatEdytora("PYTANIE", plyta ? "Usunąć zbędne wartości ciągłe?" : "Usunąć zbędne typy ciśnień?",
+                          "(W całym zadaniu)", "Tak", "Nie"))
+      return false;
+    KrokObciazenia(e, [&] {
+      ob::UsunZbedneTypyCisnien(e);
+      ob::ZapiszSchemat(e);
+      return true;
+    });
+    NumerTypuCiaglego = 0;
+  } else {
+    // Axisymmetric edge loads are laid and taken off by their edges, which
+    // this pick of plane elements does not reach.
+    if (e.Naglowek().TypModelu == 7) return false;
+    okno_.EdycjaGeometrii->RozpocznijWyborDlaPolecenia(
+        plyta ? "Usuwanie ciągłego - wybierz miejsca" : "Usuwanie ciśnienia - wybierz miejsca",
+        [this, &e] {
+          const std::vector<std::int32_t> elementy = ob::ElementyNaWezlach(e, e.ZbiorWyboru);
+          if (!KrokObciazenia(e, [&] { return ob::UsunWybraneCisnienia(e, elementy); })) return;
+          ob::ZapiszSchemat(e);
+          TFormDane& okno = okno_;
+          okno.PaintBoxSzkic.Invalidate();
+          // The last load gone, the pick ends ("Zakończ" frees this handler).
+          if (!e.BiezacySchemat.Ciagle) okno.SpeedButtonZakoncz.Click();
+        },
+        false, false);
+    return true;
+  }
+  okno_.PaintBoxSzkic.Invalidate();
+  return true;
 }
 
 void ObciazeniaOkna::NowaDefinicjaCiaglych(Edytor& e) {

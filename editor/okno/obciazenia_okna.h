@@ -45,6 +45,9 @@ class ObciazeniaOkna {
   ui::MenuItem CisCiezar;
   ui::MenuItem CisSnieg;
   ui::MenuItem Sypkie;
+  ui::MenuItem UsunAllCis;
+  ui::MenuItem UsunWybraneCis;
+  ui::MenuItem UsunZbedneCis;
   // "Pełny zakres obciążeń" ("M"): while down, "Ciśnienia.." opens the full
   // dialog, whose values and rule are kept in the input state.
   ui::SpeedButton SpeedButtonObc;
@@ -127,6 +130,11 @@ class ObciazeniaOkna {
   // "Materiał sypki..": the bulk-material dialog, then window picks of
   // shell elements: those whose centre lies below the fill are loaded.
   bool ZadajSypkie(Edytor& e);
+  // "Usuń wszystko" (the open case's continuous loads, after a question),
+  // "Usuń wybrane" (window picks of loaded plane elements until
+  // "Zakończ"), "Usuń zbędne" (unused types of the whole task, after a
+  // question). Each is an undo step and the case is saved.
+  bool UsunCisnieniaOkna(Edytor& e, int co);
 
   // "Zadaj naciąg..": "Obciążenie montażowe", then bar picks laying the
   // template. False when no case is open, the dialog was cancelled or the

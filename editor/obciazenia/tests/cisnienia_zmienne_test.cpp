@@ -512,5 +512,54 @@ TEST_F(CisnieniaZmienne, ShrinkageOfPlateElementsGrowsAlongTheRun) {
   EXPECT_EQ(war.at(0).SkurczPretow, 0);
 }
 
+// Deleting continuous loads of a plate. -5 kPa on all four elements, then
+// -3 kPa on the left two (replacing theirs); "Usuń wybrane" by a window
+// round the right two takes their loads off; "Usuń zbędne" then drops the
+// -5 kPa type that nothing uses, and the -3 kPa records point to type 1.
+// The case carries -3 kPa on 2 m², -6 kN. "Usuń wszystko" in a second run
+// erases .CIS and clears the case's flag.
+TEST_F(CisnieniaZmienne, DeletingPickedAllAndUnusedTypes) {
+  ASSERT_NO_FATAL_FAILURE(Pasmo());
+  const std::vector<ui::TPoint> px = Piksele();
+  ASSERT_EQ(px.size(), 10u);
+  auto okno = [&](int od, int doo) {  // a window round nodes od..doo of both rows (0-based)
+    const int g = std::min(px[0].Y, px[5].Y) - 8, dl = std::max(px[0].Y, px[5].Y) + 8;
+    return "mouse TFormDane.PaintBoxSzkic down " + std::to_string(px[od].X - 8) + " " + std::to_string(g) +
+           "\nmouse TFormDane.PaintBoxSzkic up " + std::to_string(px[doo].X + 8) + " " + std::to_string(dl) + "\n";
+  };
+  const std::string c = "TFormStaleCis.";
+  const std::string zakoncz = "click TFormDane.SpeedButtonZakoncz\n";
+  const std::string s = "click TFormDane.StarySchematObc\nclick TFormDane.Cisnienie\nset " + c + "EditCis -5\nclick " +
+                        c + "ButtonOK\n" + okno(0, 4) + zakoncz + "click TFormDane.Cisnienie\nset " + c +
+                        "EditCis -3\nclick " + c + "ButtonOK\n" + okno(0, 2) + zakoncz +
+                        "click TFormDane.UsunWybraneCis\n" + okno(2, 4) + zakoncz +
+                        "click TFormDane.UsunZbedneCis\nanswer \"Usunąć zbędne wartości ciągłe?\" Tak\n";
+  ASSERT_EQ(Uruchom(s), 0) << bledy_;
+  std::vector<TTypObcCiaglego> typy;
+  ASSERT_EQ(P().TYC.CzytajWszystkie(typy), StanPliku::Ok);
+  ASSERT_EQ(typy.size(), 1u);
+  EXPECT_EQ(typy[0].P[0], -3.0f);
+  std::vector<TCisnienie> cis;
+  ASSERT_EQ(P().CIS.CzytajWszystkie(cis), StanPliku::Ok);
+  ASSERT_EQ(cis.size(), 2u);
+  for (int k = 0; k < 2; ++k) {
+    EXPECT_EQ(cis[k].Element, k + 1) << "record " << k + 1;
+    EXPECT_EQ(cis[k].Typ, 1) << "record " << k + 1;
+  }
+  ASSERT_TRUE(edytor::CzytajNaglowekZadania());
+  ASSERT_TRUE(ob::OtworzSchemat(E(), 1));
+  EXPECT_NEAR(ob::LiczSumyObciazen(E()).P[2], -6, 1e-9);
+  edytor::ZakonczObciazenia();
+
+  ASSERT_EQ(Uruchom("click TFormDane.StarySchematObc\nclick TFormDane.UsunAllCis\n"
+                    "answer \"Usunąć wszystkie ciągłe?\" Tak\n"),
+            0)
+      << bledy_;
+  EXPECT_FALSE(fs::exists(folder_ / "Test.CIS"));
+  std::vector<TSchematObciazen> war;
+  ASSERT_EQ(P().WAR.CzytajWszystkie(war), StanPliku::Ok);
+  EXPECT_EQ(war.at(0).Ciagle, 0);
+}
+
 }  // namespace
 }  // namespace qd6::droga
