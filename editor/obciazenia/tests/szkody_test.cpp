@@ -1,6 +1,6 @@
 // Mining damage laid on given supported nodes: the forced displacements of
 // the horizontal strain and of the ground curvature by the plane of three
-// points, against the Part's own example and the arc's rise by hand.
+// points, against a worked example by hand and the arc's rise.
 #include <cmath>
 
 #include "editor/obciazenia/obciazenia.h"
