@@ -662,15 +662,97 @@ bool PrzylozCisnienia(Edytor& e, const std::vector<std::int32_t>& elementy, std:
     r.Typ = typ;
     r.Polozenie = k < polozenia.size() ? polozenia[k] : 0;
   }
-  if (e.BiezacySchemat.Nazwa.Tekst().empty()) {
-    std::string opis = t.Opis.Tekst();
-    if (TypModelu(e.Naglowek()) == TypModeluZadania::Plyta) {
-      const auto nawias = opis.find('(');
-      opis = nawias == std::string::npos ? "Ciągłe" : "Ciągłe " + opis.substr(nawias);
-    }
-    e.BiezacySchemat.Nazwa.Ustaw(opis);
-  }
+  if (e.BiezacySchemat.Nazwa.Tekst().empty()) e.BiezacySchemat.Nazwa.Ustaw("Ciągłe zmienne");
   return true;
+}
+
+void NazwijSchematTypemCiaglym(Edytor& e, const TTypObcCiaglego& t) {
+  if (!e.BiezacySchemat.Nazwa.Tekst().empty()) return;
+  std::string opis = t.Opis.Tekst();
+  if (TypModelu(e.Naglowek()) == TypModeluZadania::Plyta) {
+    const auto nawias = opis.find('(');
+    opis = nawias == std::string::npos ? "Ciągłe" : "Ciągłe " + opis.substr(nawias);
+  }
+  e.BiezacySchemat.Nazwa.Ustaw(opis);
+}
+
+void UsunWszystkieCisnienia(Edytor& e) {
+  Zmieniony(e);
+  e.BiezacySchemat.Ciagle = 0;
+  e.Obciazenia.Cisnienia.clear();
+  e.Obciazenia.CiagleOsiowe.clear();
+  PlikiZadania& pl = e.Pliki();
+  if (TypModelu(e.Naglowek()) == TypModeluZadania::OsiowaSymetria) {
+    if (!pl.LIC.Istnieje()) return;
+    std::vector<TObcLiniowe> rek, zapis;
+    CzytajRekordy(pl.LIC, rek);
+    for (const TObcLiniowe& r : rek)
+      if (r.Schemat != e.AktualnySchemat && r.Wezel1 > 0) zapis.push_back(r);
+    ZapisUdany(pl.LIC, ZapiszLubUsun(pl.LIC, zapis));
+    return;
+  }
+  if (!pl.CIS.Istnieje()) return;
+  std::vector<TCisnienie> rek, zapis;
+  CzytajRekordy(pl.CIS, rek);
+  for (const TCisnienie& r : rek)
+    if (r.Schemat != e.AktualnySchemat && r.Element > 0) zapis.push_back(r);
+  ZapisUdany(pl.CIS, ZapiszLubUsun(pl.CIS, zapis));
+}
+
+bool UsunWybraneCisnienia(Edytor& e, const std::vector<std::int32_t>& elementy) {
+  bool usuniete = false;
+  for (std::int32_t n : elementy)
+    for (TCisnienie& r : e.Obciazenia.Cisnienia)
+      if (n > 0 && r.Element == n) r.Element = 0, usuniete = true;
+  if (usuniete) Zmieniony(e);
+  return usuniete;
+}
+
+void UsunZbedneTypyCisnien(Edytor& e) {
+  Zmieniony(e);
+  PlikiZadania& pl = e.Pliki();
+  std::vector<TTypObcCiaglego> typy;
+  CzytajRekordy(pl.TYC, typy);
+  std::vector<std::int32_t> uzyte(typy.size() + 1, 0);
+  auto oznacz = [&](std::int32_t t) {
+    if (t >= 1 && t <= static_cast<std::int32_t>(typy.size())) uzyte[t] = t;
+  };
+  const bool osiowy = TypModelu(e.Naglowek()) == TypModeluZadania::OsiowaSymetria;
+  for (const TCisnienie& r : e.Obciazenia.Cisnienia) oznacz(r.Typ);
+  for (const TObcLiniowe& r : e.Obciazenia.CiagleOsiowe) oznacz(r.Typ);
+  // The open case's records in the file stand for those in memory.
+  std::vector<TCisnienie> cis;
+  std::vector<TObcLiniowe> lic;
+  if (osiowy) {
+    std::vector<TObcLiniowe> rek;
+    CzytajRekordy(pl.LIC, rek);
+    for (const TObcLiniowe& r : rek)
+      if (r.Schemat != e.AktualnySchemat) oznacz(r.Typ), lic.push_back(r);
+  } else {
+    std::vector<TCisnienie> rek;
+    CzytajRekordy(pl.CIS, rek);
+    for (const TCisnienie& r : rek)
+      if (r.Schemat != e.AktualnySchemat) oznacz(r.Typ), cis.push_back(r);
+  }
+  std::vector<TTypObcCiaglego> zostaja;
+  std::vector<std::int32_t> nowy(typy.size() + 1, 0);
+  for (std::size_t t = 1; t <= typy.size(); ++t)
+    if (uzyte[t]) {
+      zostaja.push_back(typy[t - 1]);
+      nowy[t] = static_cast<std::int32_t>(zostaja.size());
+    }
+  auto numer = [&](std::int32_t t) {
+    return t >= 1 && t <= static_cast<std::int32_t>(typy.size()) ? nowy[t] : t;
+  };
+  for (TCisnienie& r : e.Obciazenia.Cisnienia) r.Typ = numer(r.Typ);
+  for (TObcLiniowe& r : e.Obciazenia.CiagleOsiowe) r.Typ = numer(r.Typ);
+  for (TCisnienie& r : cis) r.Typ = numer(r.Typ);
+  for (TObcLiniowe& r : lic) r.Typ = numer(r.Typ);
+  ZapisUdany(pl.TYC, ZapiszLubUsun(pl.TYC, zostaja));
+  if (osiowy)
+    ZapisUdany(pl.LIC, ZapiszLubUsun(pl.LIC, lic));
+  else
+    ZapisUdany(pl.CIS, ZapiszLubUsun(pl.CIS, cis));
 }
 
 bool PoliczCisnienie(Edytor& e, const TCisnienie& r, const std::vector<TTypObcCiaglego>& typy, CisnienieElementu& c) {
@@ -690,6 +772,19 @@ bool PoliczCisnienie(Edytor& e, const TCisnienie& r, const std::vector<TTypObcCi
   }
   TMacierz3 R;
   if (!OsieElementuPowloki(el.Wezly, R)) return false;
+  if (t.Rodzaj == 8) {
+    // Components in the element axes: p x' = P5 + P2 r, p y' = P6 + P3 r,
+    // p z' = P7 + P4 r; the pressure is their resultant.
+    double w[3] = {0, 0, 0};
+    for (int k = 0; k < 3; ++k) {
+      const double pk = t.P[4 + k] + t.P[1 + k] * v;
+      for (int g = 0; g < 3; ++g) w[g] += pk * R[g][k];
+    }
+    c.p = std::sqrt(w[0] * w[0] + w[1] * w[1] + w[2] * w[2]);
+    if (c.p == 0) return false;
+    c.Kierunek = {w[0] / c.p, w[1] / c.p, w[2] / c.p};
+    return true;
+  }
   if (t.Rodzaj == 3) {
     c.p = (t.P[1] == 0 && t.P[3] == 0) || v == 0 ? t.P[0] : q;
   } else if (t.Rodzaj == 4) {

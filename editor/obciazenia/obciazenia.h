@@ -93,13 +93,30 @@ TPunkt3 SrodekElementu(const Edytor& e, const TElementPlaski& el);
 // a second load on an element replaces the first. Hydrostatic
 // and bulk types skip the elements whose centre lies above their surface.
 // False with a message for an element that is removed or not in the model
-// (nothing laid).
+// (nothing laid). A case without a name is named "Ciągłe zmienne".
 bool PrzylozCisnienia(Edytor& e, const std::vector<std::int32_t>& elementy, std::int32_t typ,
                       const std::vector<double>& polozenia = {});
+// The name a case without one takes from the continuous-load type just
+// defined: the type's description, in plates "Ciągłe" and the part of it
+// from its first "(". A named case keeps its name.
+void NazwijSchematTypemCiaglym(Edytor& e, const TTypObcCiaglego& t);
+// Every continuous load of the open case taken off: its records leave
+// memory and the data file (.LIC in axisymmetric models, else .CIS), which
+// keeps the other cases' records (erased when none is left).
+void UsunWszystkieCisnienia(Edytor& e);
+// The continuous loads of the open case on the given plane elements
+// marked dead (the writer leaves them out); false when none had one.
+bool UsunWybraneCisnienia(Edytor& e, const std::vector<std::int32_t>& elementy);
+// Removes the continuous-load types that no record of the task uses (the
+// open case's in memory, the other cases' in the data file), renumbering
+// the rest and every record; .TYC is erased when no type is left. The open
+// case's records reach the file when the case is written.
+void UsunZbedneTypyCisnien(Edytor& e);
 
 // The pressure p (kPa) of a pressure record on its element of area Pole
 // (m²), acting along the unit vector Kierunek (plates: global Z; shells:
-// the element normal). False for a record that gives nothing here
+// the element normal, or the resultant of the components in the element
+// axes). False for a record that gives nothing here
 // (another model type, a removed element, a type not in `typy`, an element
 // above the liquid, or a kind summed by its generator).
 struct CisnienieElementu {

@@ -13,24 +13,28 @@ namespace ob = obciazenia;
 
 namespace {
 
-// The up-down of a value field: +-1 from the number the field holds.
-void Strzalki(ui::UpDown& u, ui::Edit& pole, const char* jednostka, bool odleglosc, ui::Button& ok) {
-  u.OnClick = [&pole, &ok, jednostka, odleglosc](ui::Component*, ui::UDBtnType b) {
+// The up-down of a value field: +-krok from the number the field holds,
+// shown to `miejsca` decimals.
+void Strzalki(ui::UpDown& u, ui::Edit& pole, std::string jednostka, bool odleglosc, ui::Button& ok, double krok = 1,
+              int miejsca = 2) {
+  u.OnClick = [&pole, &ok, jednostka, odleglosc, krok, miejsca](ui::Component*, ui::UDBtnType b) {
     double v = TekstNaLiczbe(pole.Text());
     if (!std::isfinite(v)) v = 0;
-    v += b == ui::btNext ? 1 : -1;
+    v += b == ui::btNext ? krok : -krok;
     // A distance never drops below 1 in magnitude; a value near 0 shows 0.
     if (odleglosc && std::fabs(v) < 1) v = 1;
     if (!odleglosc && std::fabs(v) < 1e-6) v = 0;
-    pole.SetText(FormatujWartosc(0, 4, 2, v) + jednostka);
+    pole.SetText(FormatujWartosc(0, 4, miejsca, v) + jednostka);
     ok.SetFocus();
   };
 }
 
 }  // namespace
 
-TFormCiagle::TFormCiagle(const std::string& podpis, ob::StanObcCiaglego& stan, bool obiekt3D)
-    : Form("TFormCiagle"), stan_(stan) {
+TFormCiagle::TFormCiagle(const std::string& podpis, ob::StanObcCiaglego& stan, bool obiekt3D, TTypObcCiaglego* typ,
+                         bool skurcz)
+    : Form("TFormCiagle"), stan_(stan), typ_(typ), skurcz_(skurcz) {
+  const std::string jednostka = skurcz_ ? " %" : " kPa";
   SetCaption(podpis);
   SetBorderStyle(ui::bsDialog);
   Label6.SetBounds(8, 8, 40, 16);
@@ -44,6 +48,11 @@ TFormCiagle::TFormCiagle(const std::string& podpis, ob::StanObcCiaglego& stan, b
   SpeedButton1.SetCaption("Z");
   SpeedButton1.SetVisible(false);
   SpeedButton1.OnClick = [this](ui::Component*) { EditOpis.SetText(""); };
+  // The element axes are offered for pressures in 3-D objects only.
+  CheckBoxElem.SetBounds(330, 6, 180, 17);
+  CheckBoxElem.SetCaption("w układzie elementowym");
+  CheckBoxElem.SetVisible(obiekt3D && !skurcz_ && typ_ != nullptr);
+  CheckBoxElem.OnClick = [this](ui::Component*) { UstawElementowy(CheckBoxElem.Checked()); };
 
   GroupBox1.SetBounds(8, 32, 200, 150);
   GroupBox1.SetCaption(" Ciśnienia ");
@@ -64,6 +73,45 @@ TFormCiagle::TFormCiagle(const std::string& podpis, ob::StanObcCiaglego& stan, b
   Label7.SetCaption("od początku");
   Label8.SetBounds(8, 124, 185, 16);
   Label8.SetCaption("(Linii odniesienia)");
+
+  GroupBox3.SetBounds(8, 32, 200, 150);
+  GroupBox3.SetCaption(" Układ elementowy  ");
+  GroupBox3.SetVisible(false);
+  LabelPoczatek.SetBounds(40, 16, 70, 16);
+  LabelPoczatek.SetCaption("Początek");
+  LabelDelta.SetBounds(122, 16, 70, 16);
+  LabelDelta.SetCaption("Przyrost");
+  {
+    ui::Label* etykiety[3] = {&LabelpX, &LabelpY, &LabelpZ};
+    ui::Edit* poczatki[3] = {&EditpX, &EditpY, &EditpZ};
+    ui::UpDown* strzalkiP[3] = {&UpDownpX, &UpDownpY, &UpDownpZ};
+    ui::Edit* przyrosty[3] = {&EditdX, &EditdY, &EditdZ};
+    ui::UpDown* strzalkiD[3] = {&UpDowndX, &UpDowndY, &UpDowndZ};
+    const char* nazwy[3] = {"p x'", "p y'", "p z'"};
+    auto doOk = [this] { ButtonOK.SetFocus(); };
+    for (int k = 0; k < 3; ++k) {
+      const int y = 36 + 28 * k;
+      etykiety[k]->SetBounds(6, y + 3, 32, 16);
+      etykiety[k]->SetCaption(nazwy[k]);
+      poczatki[k]->SetBounds(40, y, 64, 21);
+      poczatki[k]->SetText("1 kPa");
+      strzalkiP[k]->SetBounds(104, y, 14, 21);
+      przyrosty[k]->SetBounds(122, y, 58, 21);
+      przyrosty[k]->SetText("1 kPa/m");
+      strzalkiD[k]->SetBounds(180, y, 14, 21);
+      UstawPoleLiczbowe(*poczatki[k], LabelEnter, true, 4, " kPa", doOk);
+      UstawPoleLiczbowe(*przyrosty[k], LabelEnter, true, 4, " kPa/m", doOk);
+      Strzalki(*strzalkiP[k], *poczatki[k], " kPa", false, ButtonOK, 1, 4);
+      Strzalki(*strzalkiD[k], *przyrosty[k], " kPa/m", false, ButtonOK, 0.1, 4);
+    }
+  }
+  SpeedButtonZero.SetBounds(6, 120, 21, 21);
+  SpeedButtonZero.SetCaption("Z");
+  SpeedButtonZero.SetHint("Zerowanie");
+  SpeedButtonZero.OnClick = [this](ui::Component*) {
+    for (ui::Edit* p : {&EditpX, &EditpY, &EditpZ}) p->SetText("0 kPa");
+    for (ui::Edit* p : {&EditdX, &EditdY, &EditdZ}) p->SetText("0 kPa/m");
+  };
 
   GroupBox2.SetBounds(216, 32, 200, 134);
   GroupBox2.SetCaption(" Sposób zadawania ");
@@ -97,17 +145,20 @@ TFormCiagle::TFormCiagle(const std::string& podpis, ob::StanObcCiaglego& stan, b
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
 
   auto doOk = [this] { ButtonOK.SetFocus(); };
-  UstawPoleLiczbowe(EditPocz, LabelEnter, true, 4, " kPa", doOk);
-  UstawPoleLiczbowe(EditWar, LabelEnter, true, 4, " kPa", doOk);
+  UstawPoleLiczbowe(EditPocz, LabelEnter, true, 4, jednostka, doOk);
+  UstawPoleLiczbowe(EditWar, LabelEnter, true, 4, jednostka, doOk);
   UstawPoleLiczbowe(EditOdl, LabelEnter, false, 4, " m", doOk);
-  Strzalki(UpDownPocz, EditPocz, " kPa", false, ButtonOK);
-  Strzalki(UpDownWar, EditWar, " kPa", false, ButtonOK);
+  Strzalki(UpDownPocz, EditPocz, jednostka, false, ButtonOK);
+  Strzalki(UpDownWar, EditWar, jednostka, false, ButtonOK);
   Strzalki(UpDownOdl, EditOdl, " m", true, ButtonOK);
 
-  if (stan_.Poczatek == 0) stan_.Poczatek = -1;
-  EditPocz.SetText(FormatujWartosc(0, 4, 4, stan_.Poczatek) + " kPa");
-  EditWar.SetText(FormatujWartosc(0, 4, 4, stan_.Regula == ob::rwStala && stan_.Koniec == 0 ? 1 : stan_.Koniec) +
-                  " kPa");
+  // A pressure never starts from 0 (the creator's rule); shrinkage shows
+  // what was last given.
+  if (!skurcz_ && stan_.Poczatek == 0) stan_.Poczatek = -1;
+  EditPocz.SetText(FormatujWartosc(0, 4, 4, stan_.Poczatek) + jednostka);
+  EditWar.SetText(
+      FormatujWartosc(0, 4, 4, !skurcz_ && stan_.Regula == ob::rwStala && stan_.Koniec == 0 ? 1 : stan_.Koniec) +
+      jednostka);
   EditOdl.SetText(stan_.Odleglosc > 0 ? FormatujWartosc(0, 4, 4, stan_.Odleglosc) + " m" : "1 m");
   // A reference plane kept from a 3-D object is not offered elsewhere.
   const std::uint8_t regula =
@@ -130,20 +181,85 @@ ui::RadioButton& TFormCiagle::PrzyciskReguly(std::uint8_t regula) {
 
 void TFormCiagle::UstawRegule(std::uint8_t regula) {
   const bool zmienna = regula != ob::rwStala;
-  LabelPocz.SetCaption(zmienna ? "Początkowe" : "Ciśnienie");
+  LabelPocz.SetCaption(zmienna ? "Początkowe" : skurcz_ ? "Skurcz" : "Ciśnienie");
   for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelWar, &EditWar, &UpDownWar, &LabelOdl, &EditOdl,
                                                             &UpDownOdl, &Label7})
     c->SetVisible(zmienna);
   const bool odniesienie = regula == ob::rwLinia || regula == ob::rwPlaszczyzna;
   Label8.SetCaption(regula == ob::rwPlaszczyzna ? "(Płaszczyzna odniesienia)" : "Linia odniesienia");
   Label8.SetVisible(odniesienie);
+  // The increments of the element axes act only where the value varies.
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&EditdX, &EditdY, &EditdZ, &UpDowndX, &UpDowndY,
+                                                            &UpDowndZ, &LabelDelta})
+    c->SetVisible(zmienna);
   ButtonOK.SetFocus();
 }
 
+// The element-axes box in place of the value box; an axis whose start
+// value the current type gives shows that type's start and increment.
+void TFormCiagle::UstawElementowy(bool elementowy) {
+  GroupBox1.SetVisible(!elementowy);
+  GroupBox3.SetVisible(elementowy);
+  if (!elementowy || typ_ == nullptr) return;
+  ui::Edit* poczatki[3] = {&EditpX, &EditpY, &EditpZ};
+  ui::Edit* przyrosty[3] = {&EditdX, &EditdY, &EditdZ};
+  for (int k = 0; k < 3; ++k) {
+    if (typ_->P[4 + k] == 0) continue;
+    poczatki[k]->SetText(FormatujWartosc(0, 4, 4, typ_->P[4 + k]) + " kPa");
+    przyrosty[k]->SetText(FormatujWartosc(0, 4, 4, typ_->P[1 + k]) + " kPa/m");
+  }
+}
+
 // A value that is not a number, or a distance of 0, is refused with its
-// message; the dialog stays open on the field.
+// message; the dialog stays open on the field. Shrinkage is stored as
+// typed.
 void TFormCiagle::ButtonOKClick() {
   ob::StanObcCiaglego s = stan_;
+  auto regula = [this] {
+    std::uint8_t r = ob::rwStala;
+    for (std::uint8_t k : {ob::rwOdcinek, ob::rwLuk, ob::rwLinia, ob::rwPlaszczyzna})
+      if (PrzyciskReguly(k).Checked()) r = k;
+    return r;
+  };
+  if (skurcz_) {
+    s.Poczatek = TekstNaLiczbe(EditPocz.Text());
+    s.Koniec = TekstNaLiczbe(EditWar.Text());
+    s.Odleglosc = TekstNaLiczbe(EditOdl.Text());
+    for (double* v : {&s.Poczatek, &s.Koniec, &s.Odleglosc})
+      if (!std::isfinite(*v)) *v = 0;
+    s.Regula = regula();
+    stan_ = s;
+    SetModalResult(ui::mrOk);
+    return;
+  }
+  if (CheckBoxElem.Visible() && CheckBoxElem.Checked()) {
+    // The increments are hidden under a constant value and play no part.
+    const bool zmienna = regula() != ob::rwStala;
+    double p[3], dp[3] = {0, 0, 0};
+    const char* nazwy[3] = {"p x'", "p y'", "p z'"};
+    ui::Edit* poczatki[3] = {&EditpX, &EditpY, &EditpZ};
+    ui::Edit* przyrosty[3] = {&EditdX, &EditdY, &EditdZ};
+    for (int k = 0; k < 3; ++k)
+      if (!WartoscPola(*poczatki[k], nazwy[k], p[k]) || (zmienna && !WartoscPola(*przyrosty[k], nazwy[k], dp[k])))
+        return;
+    if (p[0] == 0 && p[1] == 0 && p[2] == 0 && dp[0] == 0 && dp[1] == 0 && dp[2] == 0) {
+      KomunikatEdytora("UWAGA", "Brak składowych ciśnienia", "", "OK");
+      EditpZ.SetFocus();
+      return;
+    }
+    TTypObcCiaglego t{};
+    t.Opis.Ustaw(EditOpis.Text());
+    t.Rodzaj = 8;
+    for (int k = 0; k < 3; ++k) {
+      t.P[1 + k] = static_cast<float>(dp[k]);
+      t.P[4 + k] = static_cast<float>(p[k]);
+    }
+    *typ_ = t;
+    stan_.Regula = regula();
+    elementowy_ = true;
+    SetModalResult(ui::mrOk);
+    return;
+  }
   if (!WartoscPola(EditPocz, "ciśnienia", s.Poczatek) || !WartoscPola(EditWar, "ciśnienia", s.Koniec) ||
       !WartoscPola(EditOdl, "odległości", s.Odleglosc))
     return;
@@ -152,9 +268,7 @@ void TFormCiagle::ButtonOKClick() {
     EditOdl.SetFocus();
     return;
   }
-  s.Regula = ob::rwStala;
-  for (std::uint8_t r : {ob::rwOdcinek, ob::rwLuk, ob::rwLinia, ob::rwPlaszczyzna})
-    if (PrzyciskReguly(r).Checked()) s.Regula = r;
+  s.Regula = regula();
   stan_ = s;
   SetModalResult(ui::mrOk);
 }

@@ -3,7 +3,11 @@
 // a description, the start value, and for a value that varies along a
 // segment, an arc, from a reference line or from a reference plane its end
 // value and the distance over which it goes from start to end. OK stores
-// the values in the input state it was given.
+// the values in the input state it was given. In 3-D objects the pressure
+// may instead be given by its components in the element axes (start values
+// and increments per metre), which OK writes into the current type. The
+// same dialog asks for shrinkage in per cent: the start value, the
+// increment per metre and the way it varies.
 #include <string>
 
 #include "editor/obciazenia/zmienne.h"
@@ -19,6 +23,7 @@ class TFormCiagle : public ui::Form {
   ui::Label Label6{this, "Label6"};
   ui::Edit EditOpis{this, "EditOpis"};
   ui::SpeedButton SpeedButton1{this, "SpeedButton1"};
+  ui::CheckBox CheckBoxElem{this, "CheckBoxElem"};
   ui::GroupBox GroupBox1{this, "GroupBox1"};
   ui::Label LabelPocz{&GroupBox1, "LabelPocz"};
   ui::Edit EditPocz{&GroupBox1, "EditPocz"};
@@ -31,6 +36,27 @@ class TFormCiagle : public ui::Form {
   ui::UpDown UpDownOdl{&GroupBox1, "UpDownOdl"};
   ui::Label Label7{&GroupBox1, "Label7"};
   ui::Label Label8{&GroupBox1, "Label8"};
+  // The components in the element axes: start values (kPa) and increments
+  // (kPa/m) of p x', p y', p z'.
+  ui::GroupBox GroupBox3{this, "GroupBox3"};
+  ui::Label LabelPoczatek{&GroupBox3, "LabelPoczatek"};
+  ui::Label LabelDelta{&GroupBox3, "LabelDelta"};
+  ui::Label LabelpX{&GroupBox3, "LabelpX"};
+  ui::Label LabelpY{&GroupBox3, "LabelpY"};
+  ui::Label LabelpZ{&GroupBox3, "LabelpZ"};
+  ui::Edit EditpX{&GroupBox3, "EditpX"};
+  ui::Edit EditpY{&GroupBox3, "EditpY"};
+  ui::Edit EditpZ{&GroupBox3, "EditpZ"};
+  ui::UpDown UpDownpX{&GroupBox3, "UpDownpX"};
+  ui::UpDown UpDownpY{&GroupBox3, "UpDownpY"};
+  ui::UpDown UpDownpZ{&GroupBox3, "UpDownpZ"};
+  ui::Edit EditdX{&GroupBox3, "EditdX"};
+  ui::Edit EditdY{&GroupBox3, "EditdY"};
+  ui::Edit EditdZ{&GroupBox3, "EditdZ"};
+  ui::UpDown UpDowndX{&GroupBox3, "UpDowndX"};
+  ui::UpDown UpDowndY{&GroupBox3, "UpDowndY"};
+  ui::UpDown UpDowndZ{&GroupBox3, "UpDowndZ"};
+  ui::SpeedButton SpeedButtonZero{&GroupBox3, "SpeedButtonZero"};
   ui::GroupBox GroupBox2{this, "GroupBox2"};
   ui::RadioButton RadioButtonStale{&GroupBox2, "RadioButtonStale"};
   ui::RadioButton RadioButtonOdc{&GroupBox2, "RadioButtonOdc"};
@@ -41,15 +67,27 @@ class TFormCiagle : public ui::Form {
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
   ui::Button ButtonOK{this, "ButtonOK"};
 
-  // Shows the state's values (a start of 0 offered as -1) and its rule;
-  // the rule of a reference plane only in 3-D objects.
-  TFormCiagle(const std::string& podpis, obciazenia::StanObcCiaglego& stan, bool obiekt3D);
+  // Pressure mode: the state's values (a start of 0 offered as -1) and
+  // its rule; the rule of a reference plane and the element-axes box only
+  // in 3-D objects, the box writing into `typ` (the current type, whose
+  // components it offers). Shrinkage mode: values in "%", no element axes,
+  // OK stores what is typed without checks.
+  TFormCiagle(const std::string& podpis, obciazenia::StanObcCiaglego& stan, bool obiekt3D,
+              TTypObcCiaglego* typ = nullptr, bool skurcz = false);
+
+  // Whether OK gave the components in the element axes (the type of kind
+  // 8 is then in the current type).
+  bool Elementowy() const { return elementowy_; }
 
  private:
+  void UstawElementowy(bool elementowy);
   ui::RadioButton& PrzyciskReguly(std::uint8_t regula);
   void UstawRegule(std::uint8_t regula);
   void ButtonOKClick();
   obciazenia::StanObcCiaglego& stan_;
+  TTypObcCiaglego* typ_;
+  bool skurcz_;
+  bool elementowy_ = false;
 };
 
 }  // namespace qd6::edytor

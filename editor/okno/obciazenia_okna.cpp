@@ -7,6 +7,7 @@
 #include "common/liczby.h"
 #include "common/zadanie_pliki.h"
 #include "editor/cofanie.h"
+#include "editor/edycja/edycja.h"
 #include "editor/edycja/okno/edycja_okna.h"
 #include "editor/edytor.h"
 #include "editor/obciazenia/obciazenia.h"
@@ -18,12 +19,14 @@
 #include "editor/obciazenia/typy_linii.h"
 #include "editor/obciazenia/zmiany_typow.h"
 #include "editor/okno/okno_dane.h"
+#include "editor/okno/okno_obciazen.h"
 #include "editor/okno/okno_stalego_cisnienia.h"
 #include "editor/okno/okno_hydro.h"
 #include "editor/okno/okno_naciagu.h"
 #include "editor/okno/okno_termiki.h"
 #include "editor/okno/okno_typu_linii.h"
 #include "editor/okno/okno_typu_lodu.h"
+#include "editor/okno/okno_warstwy.h"
 #include "editor/okno/okno_zamiany_skladowych.h"
 #include "editor/okno/okno_wstepne.h"
 
@@ -59,6 +62,12 @@ ObciazeniaOkna::ObciazeniaOkna(TFormDane& okno)
       PopupMenuCis(&okno, "PopupMenuCis"),
       Cisnienie(&PopupMenuCis, "Cisnienie", "Ciśnienia.."),
       Hydro(&PopupMenuCis, "Hydro", "Hydrostatyczne.."),
+      CisCiezar(&PopupMenuCis, "CisCiezar", "Warstwa Ciężar.."),
+      CisSnieg(&PopupMenuCis, "CisSnieg", "Warstwa Śnieg.."),
+      Sypkie(&PopupMenuCis, "Sypkie", "Materiał sypki.."),
+      UsunAllCis(&PopupMenuCis, "UsunAllCis", "Usuń wszystko"),
+      UsunWybraneCis(&PopupMenuCis, "UsunWybraneCis", "Usuń wybrane"),
+      UsunZbedneCis(&PopupMenuCis, "UsunZbedneCis", "Usuń zbędne"),
       SpeedButtonObc(&okno.PanelMenu, "SpeedButtonObc"),
       PopupMenuMont(&okno, "PopupMenuMont"),
       ZadajMont(&PopupMenuMont, "ZadajMont", "Zadaj naciąg.."),
@@ -68,6 +77,14 @@ ObciazeniaOkna::ObciazeniaOkna(TFormDane& okno)
       ZamienSilyS(&okno.PopupMenuSilyS, "ZamienSilyS", "Zamień siły.."),
       ZamienPrzem(&okno.PopupMenuSzkody, "ZamienPrzem", "Zamien wartości.."),
       CofnijObc(&okno.PopupMenuObc, "CofnijObc", "Cofnij obciążenie"),
+      PopupMenuSkurcz(&okno, "PopupMenuSkurcz"),
+      ZadajSkurcz(&PopupMenuSkurcz, "ZadajSkurcz", "Zadaj skurcz"),
+      UsunAllSkurcz(&PopupMenuSkurcz, "UsunAllSkurcz", "Usuń wszystko"),
+      UsunWybraneSkurcz(&PopupMenuSkurcz, "UsunWybraneSkurcz", "Usuń wybrane"),
+      SkalujSkurcz(&PopupMenuSkurcz, "SkalujSkurcz", "Skaluj.."),
+      OdksztalceniaPoziome(&okno.PopupMenuSzkody, "OdksztalceniaPoziome", "Odkształcenia poziome.."),
+      PromienKrzywizny(&okno.PopupMenuSzkody, "PromienKrzywizny", "Promień krzywizny.."),
+      Nachylenie(&okno.PopupMenuSzkody, "Nachylenie", "Nachylenie.."),
       okno_(okno) {
   TypuCiezar.OnClick = [this](ui::Component*) { ZadajSilyLiniowe(StanEdytora(), ob::rlCiezar); };
   TypuSnieg.OnClick = [this](ui::Component*) { ZadajSilyLiniowe(StanEdytora(), ob::rlSnieg); };
@@ -82,6 +99,12 @@ ObciazeniaOkna::ObciazeniaOkna(TFormDane& okno)
   SpeedButtonObc.SetGroupIndex(31);
   SpeedButtonObc.SetAllowAllUp(true);
   Hydro.OnClick = [this](ui::Component*) { ZadajHydro(StanEdytora()); };
+  CisCiezar.OnClick = [this](ui::Component*) { ZadajWarstwe(StanEdytora(), ob::rcCiezar); };
+  CisSnieg.OnClick = [this](ui::Component*) { ZadajWarstwe(StanEdytora(), ob::rcSnieg); };
+  Sypkie.OnClick = [this](ui::Component*) { ZadajSypkie(StanEdytora()); };
+  UsunAllCis.OnClick = [this](ui::Component*) { UsunCisnieniaOkna(StanEdytora(), 0); };
+  UsunWybraneCis.OnClick = [this](ui::Component*) { UsunCisnieniaOkna(StanEdytora(), 1); };
+  UsunZbedneCis.OnClick = [this](ui::Component*) { UsunCisnieniaOkna(StanEdytora(), 2); };
   ZadajMont.OnClick = [this](ui::Component*) { ZadajNaciagi(StanEdytora()); };
   UsunAllMont.OnClick = [this](ui::Component*) { UsunNaciagi(StanEdytora()); };
   UsunAllLin.OnClick = [this](ui::Component*) { UsunSilyLiniowe(StanEdytora()); };
@@ -91,6 +114,15 @@ ObciazeniaOkna::ObciazeniaOkna(TFormDane& okno)
   ZamienSilyS.OnClick = [this](ui::Component*) { ZamienSkladowe(StanEdytora(), ob::TrybZamiany::SilySkupione); };
   ZamienPrzem.OnClick = [this](ui::Component*) { ZamienSkladowe(StanEdytora(), ob::TrybZamiany::Przemieszczenia); };
   CofnijObc.OnClick = [this](ui::Component*) { CofnijPolecenieObciazen(StanEdytora()); };
+  OdksztalceniaPoziome.OnClick = [this](ui::Component*) { ZadajSzkodyGornicze(StanEdytora(), 2); };
+  PromienKrzywizny.OnClick = [this](ui::Component*) { ZadajSzkodyGornicze(StanEdytora(), 3); };
+  Nachylenie.OnClick = [this](ui::Component*) { ZadajSzkodyGornicze(StanEdytora(), 4); };
+  ZadajSkurcz.OnClick = [this](ui::Component*) { ZadajObcSkurczem(StanEdytora()); };
+  UsunAllSkurcz.OnClick = [this](ui::Component*) { UsunSkurcze(StanEdytora()); };
+  UsunWybraneSkurcz.OnClick = [this](ui::Component*) { UsunWybraneSkurczeOkna(StanEdytora()); };
+  SkalujSkurcz.OnClick = [this](ui::Component*) {
+    SkalujZDialogiem(okno_, StanEdytora(), ob::RodzajSkalowania::Skurcz);
+  };
 }
 
 bool ObciazeniaOkna::CofnijPolecenieObciazen(Edytor& e) {
@@ -348,8 +380,11 @@ bool ObciazeniaOkna::Dialog(ui::Form& d) {
 bool ObciazeniaOkna::ZadajCisnienia(Edytor& e) {
   if (e.AktualnySchemat < 1) return false;
   const int typModelu = e.Naglowek().TypModelu;
+  // A 3-D frame, or a model shown as bars only, takes the pressure on bars.
+  if (typModelu == 6 || okno_.TylkoBelki.Checked()) return ZadajCisnienieRamy(e);
   // Walls take the layer dialog and axisymmetric models an edge pick:
   // this constant dialog lays pressures on the elements of plates and shells.
+  if (typModelu == 8) return ZadajWarstwe(e, ob::rcCiezar);
   if (typModelu != 9 && typModelu != 10) return false;
   const std::uint8_t rodzaj = ob::RodzajCisnienModelu(typModelu);
   if (BiezacyTypCiaglego.P[0] == 0) BiezacyTypCiaglego.P[0] = -1;
@@ -369,14 +404,26 @@ bool ObciazeniaOkna::ZadajCisnienia(Edytor& e) {
 
 bool ObciazeniaOkna::DialogCiagly(Edytor& e, int typModelu) {
   std::string opis;
+  bool elementowy = false;
   {
-    TFormCiagle d(typModelu == 9 ? "Obciążenia ciągłe" : "Obciążenia ciśnieniem", StanCiaglego, typModelu == 10);
+    TFormCiagle d(typModelu == 9 ? "Obciążenia ciągłe" : "Obciążenia ciśnieniem", StanCiaglego, typModelu == 10,
+                  &BiezacyTypCiaglego);
     d.GroupBox1.SetCaption(" Wartości ");
     if (!Dialog(d)) return false;
     opis = d.EditOpis.Text();
+    elementowy = d.Elementowy();
   }
-  BiezacyTypCiaglego = ob::TypZDialoguCiaglego(typModelu, StanCiaglego, opis);
-  return WybierzElementyCisnien(e, StanCiaglego);
+  if (!elementowy) {
+    BiezacyTypCiaglego = ob::TypZDialoguCiaglego(typModelu, StanCiaglego, opis);
+    return WybierzElementyCisnien(e, StanCiaglego);
+  }
+  // The components in the element axes: the dialog made the type; its
+  // increments are per metre, so the run of a varying rule is measured in
+  // metres.
+  if (BiezacyTypCiaglego.Opis.Tekst().empty()) BiezacyTypCiaglego.Opis.Ustaw("Elementowe");
+  ob::StanObcCiaglego stan = StanCiaglego;
+  stan.Odleglosc = 1;
+  return WybierzElementyCisnien(e, stan);
 }
 
 // The current continuous-load type made current in .TYC, then picks of
@@ -394,6 +441,8 @@ bool ObciazeniaOkna::WybierzElementyCisnien(Edytor& e, const ob::StanObcCiaglego
     return false;
   }
   const std::int32_t numer = NumerTypuCiaglego;
+  // A case without a name takes it from the type just defined.
+  ob::NazwijSchematTypemCiaglym(e, BiezacyTypCiaglego);
   auto pierwszy = std::make_shared<bool>(true);
   auto poloz = [this, &e, numer, pierwszy](const std::vector<std::int32_t>& elementy,
                                           const std::vector<double>& polozenia) {
@@ -425,12 +474,16 @@ bool ObciazeniaOkna::WybierzElementyCisnien(Edytor& e, const ob::StanObcCiaglego
           }
           poloz(w.Elementy, w.Polozenia);
         });
+    okno_.EdycjaGeometrii->PlaszczWybor.SetVisible(e.Naglowek().TypModelu == 10);
     return true;
   }
   std::string prompt = BiezacyTypCiaglego.Opis.Tekst() + " - wybierz miejsce";
   okno_.EdycjaGeometrii->RozpocznijWyborDlaPolecenia(
       prompt,
       [&e, stan, poloz] {
+        // Three nodes of the plane tool take the nodes lying in their plane,
+        // and so the elements of that plane.
+        if (e.Edycja.Narzedzie == NarzedzieWyboru::Plaszczyzna) WykonajWybor(e);
         const bool zmienna = stan.Regula != ob::rwStala;
         const std::vector<std::int32_t> elementy =
             zmienna ? ob::ElementyWzdluzWyboru(e, e.ZbiorWyboru) : ob::ElementyNaWezlach(e, e.ZbiorWyboru);
@@ -438,6 +491,11 @@ bool ObciazeniaOkna::WybierzElementyCisnien(Edytor& e, const ob::StanObcCiaglego
         poloz(elementy, ob::PolozeniaElementow(e, elementy, stan));
       },
       false, stan.Regula != ob::rwStala);
+  // The plane tool picks the elements of a plane of a 3-D object.
+  okno_.EdycjaGeometrii->PlaszczWybor.SetVisible(e.Naglowek().TypModelu == 10);
+  // "Nowa wartość" defines the current kind anew, its pick starting again.
+  okno_.EdycjaGeometrii->UstawNowaWartosc(e.Naglowek().TypModelu == 9 ? "Nowe ciągłe.." : "Nowe ciśnienie..",
+                                          [this, &e] { NowaDefinicjaCiaglych(e); });
   return true;
 }
 
@@ -560,6 +618,91 @@ bool ObciazeniaOkna::ZadajHydro(Edytor& e) {
     BiezacyTypCiaglego = d.Typ;
   }
   return WybierzElementyCisnien(e);
+}
+
+bool ObciazeniaOkna::ZadajWarstwe(Edytor& e, std::uint8_t rodzaj) {
+  const int typModelu = e.Naglowek().TypModelu;
+  if (e.AktualnySchemat < 1 || (typModelu != 8 && typModelu != 10)) return false;
+  if (BiezacyTypCiaglego.Rodzaj != rodzaj) BiezacyTypCiaglego = TTypObcCiaglego{};
+  okno_.KoniecTrybuEdycji(false, false);
+  {
+    TFormWarstwa d(rodzaj, typModelu, typModelu == 10 && e.Naglowek().TylkoTarcza != 0, BiezacyTypCiaglego);
+    if (!Dialog(d)) return false;
+    BiezacyTypCiaglego = d.Typ;
+  }
+  return WybierzElementyCisnien(e);
+}
+
+bool ObciazeniaOkna::ZadajSypkie(Edytor& e) {
+  if (e.AktualnySchemat < 1 || e.Naglowek().TypModelu != 10) return false;
+  if (BiezacyTypCiaglego.Rodzaj != ob::rcSypkie) BiezacyTypCiaglego = TTypObcCiaglego{};
+  double najwyzszy = 0;
+  for (std::int32_t w = 1; w <= e.LiczbaWezlow(); ++w)
+    najwyzszy = w == 1 ? e.WspolrzedneWezlow[0].y : std::max(najwyzszy, e.WspolrzedneWezlow[w - 1].y);
+  okno_.KoniecTrybuEdycji(false, false);
+  {
+    TFormSypkie d(e.Naglowek().TypModelu, najwyzszy, BiezacyTypCiaglego);
+    if (!Dialog(d)) return false;
+    BiezacyTypCiaglego = d.Typ;
+  }
+  return WybierzElementyCisnien(e);
+}
+
+bool ObciazeniaOkna::UsunCisnieniaOkna(Edytor& e, int co) {
+  if (e.AktualnySchemat < 1) return false;
+  const bool plyta = e.Naglowek().TypModelu == 9;
+  if (co == 0) {
+    if (!KomunikatEdytora("PYTANIE", plyta ? "Usunąć wszystkie ciągłe?" : "Usunąć wszystkie ciśnienia?",
+                          "(W tym schemacie)", "Tak", "Nie"))
+      return false;
+    KrokObciazenia(e, [&] {
+      ob::UsunWszystkieCisnienia(e);
+      ob::ZapiszSchemat(e);
+      return true;
+    });
+  } else if (co == 2) {
+    if (!KomunikatEdytora("PYTANIE", plyta ? "Usunąć zbędne wartości ciągłe?" : "Usunąć zbędne typy ciśnień?",
+                          "(W całym zadaniu)", "Tak", "Nie"))
+      return false;
+    KrokObciazenia(e, [&] {
+      ob::UsunZbedneTypyCisnien(e);
+      ob::ZapiszSchemat(e);
+      return true;
+    });
+    NumerTypuCiaglego = 0;
+  } else {
+    // Axisymmetric edge loads are laid and taken off by their edges, which
+    // this pick of plane elements does not reach.
+    if (e.Naglowek().TypModelu == 7) return false;
+    okno_.EdycjaGeometrii->RozpocznijWyborDlaPolecenia(
+        plyta ? "Usuwanie ciągłego - wybierz miejsca" : "Usuwanie ciśnienia - wybierz miejsca",
+        [this, &e] {
+          const std::vector<std::int32_t> elementy = ob::ElementyNaWezlach(e, e.ZbiorWyboru);
+          if (!KrokObciazenia(e, [&] { return ob::UsunWybraneCisnienia(e, elementy); })) return;
+          ob::ZapiszSchemat(e);
+          TFormDane& okno = okno_;
+          okno.PaintBoxSzkic.Invalidate();
+          // The last load gone, the pick ends ("Zakończ" frees this handler).
+          if (!e.BiezacySchemat.Ciagle) okno.SpeedButtonZakoncz.Click();
+        },
+        false, false);
+    return true;
+  }
+  okno_.PaintBoxSzkic.Invalidate();
+  return true;
+}
+
+void ObciazeniaOkna::NowaDefinicjaCiaglych(Edytor& e) {
+  const TTypObcCiaglego& t = BiezacyTypCiaglego;
+  const bool warstwa = (t.Rodzaj == ob::rcCiezar || t.Rodzaj == ob::rcSnieg) && (t.P[4] != 0 || t.P[5] != 0 || t.P[6] != 0);
+  if (warstwa)
+    ZadajWarstwe(e, t.Rodzaj);
+  else if (t.Rodzaj == ob::rcHydro)
+    ZadajHydro(e);
+  else if (t.Rodzaj == ob::rcSypkie)
+    ZadajSypkie(e);
+  else
+    ZadajCisnienia(e);
 }
 
 }  // namespace qd6::edytor

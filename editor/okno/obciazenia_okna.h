@@ -5,10 +5,13 @@
 // on the sketch to the load workers of editor/obciazenia.
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "common/rekordy_obciazen.h"
+#include "editor/obciazenia/cisnienie_ramy.h"
 #include "editor/obciazenia/naciagi.h"
 #include "editor/obciazenia/pola_obciazen.h"
+#include "editor/obciazenia/szkody.h"
 #include "editor/obciazenia/zamiana_skladowych.h"
 #include "editor/obciazenia/zmienne.h"
 #include "ui/formularz.h"
@@ -39,6 +42,12 @@ class ObciazeniaOkna {
   ui::PopupMenu PopupMenuCis;
   ui::MenuItem Cisnienie;
   ui::MenuItem Hydro;
+  ui::MenuItem CisCiezar;
+  ui::MenuItem CisSnieg;
+  ui::MenuItem Sypkie;
+  ui::MenuItem UsunAllCis;
+  ui::MenuItem UsunWybraneCis;
+  ui::MenuItem UsunZbedneCis;
   // "Pełny zakres obciążeń" ("M"): while down, "Ciśnienia.." opens the full
   // dialog, whose values and rule are kept in the input state.
   ui::SpeedButton SpeedButtonObc;
@@ -57,6 +66,22 @@ class ObciazeniaOkna {
   ui::MenuItem ZamienPrzem;
   // "Cofnij obciążenie" of the load menu: the last load command undone.
   ui::MenuItem CofnijObc;
+  // "Skurcz": technological shrinkage of bars and plane elements, its
+  // values (start %, increment %/m, distance, way) kept while the editor runs.
+  ui::PopupMenu PopupMenuSkurcz;
+  ui::MenuItem ZadajSkurcz;
+  ui::MenuItem UsunAllSkurcz;
+  ui::MenuItem UsunWybraneSkurcz;
+  ui::MenuItem SkalujSkurcz;
+  obciazenia::StanObcCiaglego ParametrySkurczu{};
+  // Mining damage in "Szkody górni.": horizontal strain, ground curvature,
+  // slope; the last parameters kept while the editor runs.
+  ui::MenuItem OdksztalceniaPoziome;
+  ui::MenuItem PromienKrzywizny;
+  ui::MenuItem Nachylenie;
+  obciazenia::ParametrySzkod ParametrySzkod{};
+  // The pressure on frame bars last given.
+  obciazenia::ParametryCisnieniaRamy ParametryRamy{};
 
   // The current line-load type (its kind kept between definitions) and its
   // number in .TYL; the last temperature field and forced displacements.
@@ -98,6 +123,19 @@ class ObciazeniaOkna {
   // centre lies below the surface are loaded. Shells only.
   bool ZadajHydro(Edytor& e);
 
+  // "Warstwa Ciężar.." (kind 1), "Warstwa Śnieg.." (kind 2), and
+  // "Ciśnienia.." in walls: the layer dialog, the type made current in
+  // .TYC, then window picks of plane elements. Walls and shells only.
+  bool ZadajWarstwe(Edytor& e, std::uint8_t rodzaj);
+  // "Materiał sypki..": the bulk-material dialog, then window picks of
+  // shell elements: those whose centre lies below the fill are loaded.
+  bool ZadajSypkie(Edytor& e);
+  // "Usuń wszystko" (the open case's continuous loads, after a question),
+  // "Usuń wybrane" (window picks of loaded plane elements until
+  // "Zakończ"), "Usuń zbędne" (unused types of the whole task, after a
+  // question). Each is an undo step and the case is saved.
+  bool UsunCisnieniaOkna(Edytor& e, int co);
+
   // "Zadaj naciąg..": "Obciążenie montażowe", then bar picks laying the
   // template. False when no case is open, the dialog was cancelled or the
   // value is 0.
@@ -131,13 +169,43 @@ class ObciazeniaOkna {
   // command; false when no load command is left to undo.
   bool CofnijPolecenieObciazen(Edytor& e);
 
+  // "Zadaj skurcz": "Obciążenie skurczem", then picks: a window for a
+  // constant value, a segment or an arc for one growing from the first
+  // element, three nodes for a reference line or plane. Each pick lays
+  // s0 + d·g on the bars, or on the plane elements of models of plane
+  // elements (with bars as well: while "tylko Powłoki" is ticked), as an
+  // undo step. False when no case is open or the dialog was cancelled.
+  bool ZadajObcSkurczem(Edytor& e);
+  // "Usuń wszystko" of "Skurcz" after its question.
+  bool UsunSkurcze(Edytor& e);
+  // "Usuń wybrane": picks whose elements lose their shrinkage.
+  bool UsunWybraneSkurczeOkna(Edytor& e);
+  // "Odkształcenia poziome.." (2), "Promień krzywizny.." (3),
+  // "Nachylenie.." (4): the dialog, then one pick of supported nodes (a
+  // segment, three points of a plane, the axis's nodes or node), which lays
+  // the forced displacements of the kind and ends the pick. False when no
+  // case is open, the dialog was cancelled or the value is 0.
+  bool ZadajSzkodyGornicze(Edytor& e, int rodzaj);
+  // "Ciśnienia.." in 3-D frames or with only bars shown: "Ciśnienie w
+  // Ramie3D", then picks of three nodes I, J, K, each laying the pressure on
+  // the rows of bars of their plane as an undo step; the pick goes on.
+  bool ZadajCisnienieRamy(Edytor& e);
+
  private:
   void PrzylozPrzemieszczenia(Edytor& e);
   bool UsunWszystkie(Edytor& e, const char* pytanie, void (*usun)(Edytor&));
   bool WybierzElementyCisnien(Edytor& e, const obciazenia::StanObcCiaglego& stan = {});
+  // "Nowa wartość" of the continuous-load pick: the definition of the
+  // current type's kind again.
+  void NowaDefinicjaCiaglych(Edytor& e);
   // The full dialog: the type of its values made current.
   bool DialogCiagly(Edytor& e, int typModelu);
   bool Dialog(ui::Form& d);
+  // Whether shrinkage goes to plane elements (else to bars), and the
+  // elements of the picked nodes: all of whose nodes were picked, or in the
+  // pick's order for a value that grows along it.
+  bool SkurczPlaskich(Edytor& e) const;
+  std::vector<std::int32_t> ElementySkurczu(Edytor& e, bool plaskie, bool wzdluz) const;
   TFormDane& okno_;
 };
 

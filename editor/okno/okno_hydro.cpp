@@ -1,9 +1,11 @@
 #include "editor/okno/okno_hydro.h"
 
+#include <cmath>
 #include <string>
 
 #include "common/komunikat.h"
 #include "common/liczby.h"
+#include "editor/komunikaty.h"
 #include "editor/okno/pola_liczbowe.h"
 
 namespace qd6::edytor {
@@ -75,6 +77,9 @@ void TFormHydro::ButtonOKClick() {
   const char* nazwy[3] = {"X", "Y", "Z"};
   for (int k = 0; k < 3; ++k)
     if (pola[k]->Visible() && !WartoscPola(*pola[k], nazwy[k], g[k])) return;
+  // A direction longer than a unit is only noted.
+  if (std::sqrt(g[0] * g[0] + g[1] * g[1] + g[2] * g[2]) > 1.001)
+    KomunikatEdytora("UWAGA", "Wersor grawitacji jest większy od 1,0", "", "OK");
   TTypObcCiaglego t{};
   t.Rodzaj = 4;
   t.P[0] = static_cast<float>(h);

@@ -110,6 +110,108 @@ void RysujCisnienia(ui::Canvas& c, Edytor& e) {
   }
 }
 
+// Continuous loads on the element edges of an axisymmetric model: a row of
+// arrows every 6 pixels along each loaded edge whose two nodes are shown,
+// scaled to the largest value. Weight and snow act along the global y
+// axis; pressures and liquids along the edge's normal into its element,
+// a liquid only where it lies below its surface.
+void RysujObciazeniaKrawedziowe(ui::Canvas& c, Edytor& e) {
+  const StanRysunku& r = Rysunek();
+  std::vector<TTypObcCiaglego> typy;
+  CzytajRekordy(e.Pliki().TYC, typy);
+  struct Krawedz {
+    const TObcLiniowe* rek;
+    const TTypObcCiaglego* typ;
+    double q1, q2;
+  };
+  std::vector<Krawedz> krawedzie;
+  double R = 0;
+  for (const TObcLiniowe& rek : e.Obciazenia.CiagleOsiowe) {
+    if (rek.Element < 1 || rek.Element > static_cast<std::int32_t>(e.ElementyPlaskie.size())) continue;
+    if (!WezelWidoczny(e, rek.Wezel1) || !WezelWidoczny(e, rek.Wezel2)) continue;
+    if (rek.Typ < 1 || rek.Typ > static_cast<std::int32_t>(typy.size())) continue;
+    const TTypObcCiaglego& t = typy[rek.Typ - 1];
+    if (t.Rodzaj < 1 || t.Rodzaj > 4) continue;
+    double q1 = t.P[0], q2 = t.P[0];
+    if (t.Rodzaj == 4) {
+      q1 = (t.P[0] - e.WspolrzedneWezlow[rek.Wezel1 - 1].y) * t.P[1];
+      q2 = (t.P[0] - e.WspolrzedneWezlow[rek.Wezel2 - 1].y) * t.P[1];
+      R = std::max({R, q1, q2});
+    } else {
+      R = std::max(R, static_cast<double>(std::fabs(t.P[0])));
+    }
+    krawedzie.push_back({&rek, &t, q1, q2});
+  }
+  if (R <= 0) return;
+  const double dlugosc = PelnaDlugosc(30);
+  for (const Krawedz& k : krawedzie) {
+    const std::uint8_t rodzaj = k.typ->Rodzaj;
+    const ui::Color kolor = rodzaj == 1   ? r.KolorNiebieski
+                            : rodzaj == 2 ? r.KolorGranatowy
+                            : rodzaj == 3 ? r.KolorZielony
+                                          : r.KolorJasnozielony;
+    UstawPioroSzkicu(c, 1, kolor, ui::psSolid, 8, r.KolorNiebieski, 0, r.KolorTla, ui::bsSolid);
+    const TPunkt3 a = PunktWezla(e, k.rek->Wezel1), b = PunktWezla(e, k.rek->Wezel2);
+    std::array<double, 3> kierunek{0, 1, 0};
+    if (rodzaj >= 3) {
+      // The normal of the edge in the element's plane, toward its corners.
+      bool jest = false;
+      for (std::int32_t w : e.ElementyPlaskie[k.rek->Element - 1].Wezly) {
+        if (w < 1 || w > e.LiczbaWezlow()) continue;
+        TMacierz3 osie{};
+        if (!NormalnaTrojkata(a, b, PunktWezla(e, w), osie)) continue;
+        kierunek = {osie[0][1], osie[1][1], osie[2][1]};
+        jest = true;
+        break;
+      }
+      if (!jest) continue;
+    }
+    const ui::TPoint pa = Widok().PunktyWezlow[k.rek->Wezel1 - 1], pb = Widok().PunktyWezlow[k.rek->Wezel2 - 1];
+    const int L = Zaokr(std::hypot(pb.X - pa.X, pb.Y - pa.Y));
+    if (L <= 0) continue;
+    for (int s = 0; s <= L; s += 6) {
+      const double u = static_cast<double>(s) / L;
+      const double v = k.q1 + u * (k.q2 - k.q1);
+      if (rodzaj == 4 ? !(v > 0) : !(std::fabs(v) > 1e-6)) continue;
+      const ui::TPoint p{pa.X + Zaokr((pb.X - pa.X) * u), pa.Y + Zaokr((pb.Y - pa.Y) * u)};
+      const TPunkt3 q{a.x + (b.x - a.x) * u, a.y + (b.y - a.y) * u, a.z + (b.z - a.z) * u};
+      Strzalka(c, p, q, kierunek, v / R * dlugosc, 1, false, false);
+    }
+  }
+}
+
+// Shrinkage of bars: every 4 pixels along a shown bar a line across it,
+// along its local y axis, as long as its share of the largest shrinkage.
+void RysujSkurczPretow(ui::Canvas& c, Edytor& e) {
+  const StanRysunku& r = Rysunek();
+  double smax = 0;
+  for (const TSkurcz& s : e.Obciazenia.SkurczPretow)
+    if (s.Element > 0 && PretWidoczny(s.Element)) smax = std::max(smax, static_cast<double>(std::fabs(s.Skurcz)));
+  if (smax == 0) return;
+  const double L = PelnaDlugosc(kWymiarObcLiniowego);
+  const double krok = r.CelRysunku == 2 ? Zaokr(1.5 * r.PunktyNaMilimetr) : 4;
+  UstawPioroSzkicu(c, 1, r.KolorZielony, ui::psSolid, 8, r.KolorNiebieski, 0, r.KolorTla, ui::bsClear);
+  for (const TSkurcz& s : e.Obciazenia.SkurczPretow) {
+    if (s.Element <= 0 || !PretWidoczny(s.Element) || s.Skurcz == 0) continue;
+    const TPret& pret = e.ElementyPretowe[s.Element - 1];
+    ui::TPoint a, b;
+    TMacierz3 R;
+    if (!PunktyPreta(s.Element, a, b) || !OsieLokalnePreta(pret, R)) continue;
+    const double dl = std::hypot(b.X - a.X, b.Y - a.Y);
+    if (dl == 0) continue;
+    const TPunkt3 A = PunktWezla(e, pret.Wezel1), B = PunktWezla(e, pret.Wezel2);
+    const double d = s.Skurcz / smax * L;
+    for (double t = 0; t <= dl; t += krok) {
+      const double u = t / dl;
+      const ui::TPoint p{Zaokr(a.X + (b.X - a.X) * u), Zaokr(a.Y + (b.Y - a.Y) * u)};
+      double dx, dy;
+      KierunekNaEkranie({A.x + (B.x - A.x) * u, A.y + (B.y - A.y) * u, A.z + (B.z - A.z) * u},
+                        {R[0][1], R[1][1], R[2][1]}, dx, dy);
+      c.Polyline({p, {p.X + Zaokr(dx * d), p.Y - Zaokr(dy * d)}});
+    }
+  }
+}
+
 void RysujObciazeniaPretow(ui::Canvas& c, Edytor& e) {
   const StanRysunku& r = Rysunek();
   std::vector<TTypLinii> typy;
@@ -230,8 +332,14 @@ void RysujObciazenia(ui::Canvas& c, int, int wysokosc) {
   if (e.AktualnySchemat < 1) return;
   const TSchematObciazen& s = e.BiezacySchemat;
   if (s.Grawitacja[0] != 0 || s.Grawitacja[1] != 0 || s.Grawitacja[2] != 0) RysujCiezarWlasny(c, s, wysokosc);
-  if (s.Ciagle) RysujCisnienia(c, e);
+  if (s.Ciagle) {
+    if (TypModelu(e.Naglowek()) == TypModeluZadania::OsiowaSymetria)
+      RysujObciazeniaKrawedziowe(c, e);
+    else
+      RysujCisnienia(c, e);
+  }
   if (s.LinioweNaPretach) RysujObciazeniaPretow(c, e);
+  if (s.SkurczPretow) RysujSkurczPretow(c, e);
   if (s.SilyPolowe) RysujSilyPolowe(c, e);
   if (s.SilySkupione)
     RysujWektoryWezlow(c, e, e.Obciazenia.SilySkupione, [](const TSilaSkupiona& r) { return r.P; },

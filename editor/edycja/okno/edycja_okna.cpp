@@ -512,6 +512,7 @@ void EdycjaOkna::Rozpocznij(Edytor& e, int polecenie, const char* prompt) {
   const bool podzial = s.Polecenie == PolecenieEdycji::PodzielPrety || s.Polecenie == PolecenieEdycji::WstawWezel;
   NowaWartoscWybor.SetVisible(podzial || s.Polecenie == PolecenieEdycji::Przedluz);
   NowaWartoscWybor.SetCaption(podzial ? "Nowy podział" : "Nowa długość");
+  nowaWartoscPolecenia_ = nullptr;
   okno_.TrybWyboru = true;
   okno_.SpeedButtonZakoncz.SetVisible(true);
   okno_.SpeedButtonZakoncz.SetEnabled(true);
@@ -919,8 +920,20 @@ void EdycjaOkna::RozpocznijPrzedluzanie(int kierunek) {
 
 // "Nowy podział" or "Nowa długość" of the pick popup: the command's value
 // changed without leaving the pick; cancelling the dialog ends the pick.
+void EdycjaOkna::UstawNowaWartosc(const std::string& podpis, std::function<void()> polecenie) {
+  nowaWartoscPolecenia_ = std::move(polecenie);
+  NowaWartoscWybor.SetCaption(podpis);
+  NowaWartoscWybor.SetVisible(true);
+}
+
 void EdycjaOkna::NowaWartosc(Edytor& e) {
   StanEdycji& s = e.Edycja;
+  if (nowaWartoscPolecenia_) {
+    // A copy: the command may start a new pick, which clears the hook.
+    const std::function<void()> polecenie = nowaWartoscPolecenia_;
+    polecenie();
+    return;
+  }
   if (s.Polecenie == PolecenieEdycji::Przedluz) {
     // The main window's buttons stay off: the pick goes on.
     const bool ok = DlugoscPrzedluzenia(e, "Przedłużanie", "Długość belki");

@@ -109,6 +109,9 @@ class EdycjaOkna {
   // PunktyWyboru to `wykonaj`, and the pick goes on for the next three
   // until "Zakończ".
   void RozpocznijWyborPlaszczyzna(const std::string& prompt, std::function<void()> wykonaj);
+  // A command's own "Nowa wartość" of the pick popup: set (with the item's
+  // caption) after its pick has started, cleared when the next one starts.
+  void UstawNowaWartosc(const std::string& podpis, std::function<void()> polecenie);
 
  private:
   // The mirror: the question about load cases, the check of "Lustro
@@ -149,6 +152,8 @@ class EdycjaOkna {
   // The merge radius of "Razem automat" (m; 0 until the first, which takes
   // the pick tolerance).
   double promienSasiedztwa_ = 0;
+  // The running command's "Nowa wartość" (UstawNowaWartosc).
+  std::function<void()> nowaWartoscPolecenia_;
 
   void PodlaczPrzyciski();
   void PodlaczMysz();

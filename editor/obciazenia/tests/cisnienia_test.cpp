@@ -58,7 +58,9 @@ TEST_F(Cisnienia, PlytaPodCisnieniemSumaRownaCalce) {
   ASSERT_TRUE(ob::NowySchemat(E(), 1));
   const std::int32_t typ = ob::DodajTypObcCiaglego(E(), t);
   ASSERT_TRUE(ob::PrzylozCisnienia(E(), Wszystkie(), typ));
-  EXPECT_EQ(E().BiezacySchemat.Nazwa.Tekst(), "Ciągłe (-5 kPa)");
+  // Laid with no definition before it, the unnamed case takes the name of
+  // laid continuous loads.
+  EXPECT_EQ(E().BiezacySchemat.Nazwa.Tekst(), "Ciągłe zmienne");
   ob::ZapiszSchemat(E());
   ASSERT_EQ(E().Obciazenia.Cisnienia.size(), 4u);
   EXPECT_NEAR(ob::LiczSumyObciazen(E()).P[2], -60, 1e-9);

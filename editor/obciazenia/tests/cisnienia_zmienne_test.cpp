@@ -313,5 +313,253 @@ TEST_F(CisnieniaZmienne, ReferenceLineSkipsElementsOffItsPlane) {
   Wczytaj(1).Rownowaga(1, {0, 0, suma.P[2]}, 1e-4);
 }
 
+// Components in the element axes ("w układzie elementowym", 3-D objects
+// only). With all six zeroed OK is refused ("Brak składowych ciśnienia")
+// and the dialog stays; then p z' = 5 kPa under a constant value, and the
+// plane tool through nodes 10, 12 and 13 picks the flange in the plane
+// z = 3 (the wall's top row has nodes below it). The flange's nodes run
+// counter-clockwise seen from +Z, so z' = +Z: by hand 5 kPa x 2 m² = 10 kN
+// along +Z, which the real Kalder6's foot holds. The unnamed case takes the
+// type's name "Elementowe" from the definition.
+TEST_F(CisnieniaZmienne, ElementAxesPressureOnThePlaneOfThreeNodes) {
+  ASSERT_NO_FATAL_FAILURE(Zagiete());
+  const std::vector<ui::TPoint> px = Piksele();
+  ASSERT_EQ(px.size(), 15u);
+  const std::string s = "click TFormDane.StarySchematObc\nclick TFormDane.SpeedButtonObc\nclick TFormDane.Cisnienie\n"
+                        "expect " + d + "CheckBoxElem 0\nclick " + d + "CheckBoxElem\nexpect " + d +
+                        "EditpZ 1 kPa\nclick " + d + "SpeedButtonZero\nexpect " + d + "EditdX 0 kPa/m\nclick " + d +
+                        "ButtonOK\nanswer \"Brak składowych ciśnienia\" OK\nset " + d + "EditpZ 5\nclick " + d +
+                        "ButtonOK\nclick TFormDane.PlaszczWybor\n" + Klik(px[9]) + Klik(px[11]) + Klik(px[12]) +
+                        "click TFormDane.SpeedButtonZakoncz\n";
+  ASSERT_EQ(Uruchom(s), 0) << bledy_;
+
+  std::vector<TTypObcCiaglego> typy;
+  ASSERT_EQ(P().TYC.CzytajWszystkie(typy), StanPliku::Ok);
+  ASSERT_EQ(typy.size(), 1u);
+  EXPECT_EQ(typy[0].Rodzaj, 8);
+  EXPECT_EQ(typy[0].Opis.Tekst(), "Elementowe");
+  const float p[7] = {0, 0, 0, 0, 0, 0, 5};
+  for (int k = 0; k < 7; ++k) EXPECT_EQ(typy[0].P[k], p[k]) << "P" << k + 1;
+  std::vector<TCisnienie> cis;
+  ASSERT_EQ(P().CIS.CzytajWszystkie(cis), StanPliku::Ok);
+  ASSERT_EQ(cis.size(), 2u);
+  for (int k = 0; k < 2; ++k) {
+    EXPECT_EQ(cis[k].Element, 7 + k) << "record " << k + 1;
+    EXPECT_EQ(cis[k].Polozenie, 0) << "record " << k + 1;
+  }
+  std::vector<TSchematObciazen> war;
+  ASSERT_EQ(P().WAR.CzytajWszystkie(war), StanPliku::Ok);
+  ASSERT_EQ(war.size(), 1u);
+  EXPECT_EQ(war[0].Nazwa.Tekst(), "Elementowe");
+  ASSERT_TRUE(edytor::CzytajNaglowekZadania());
+  ASSERT_TRUE(ob::OtworzSchemat(E(), 1));
+  const ob::SumyObciazen suma = ob::LiczSumyObciazen(E());
+  EXPECT_NEAR(suma.P[0], 0, 1e-9);
+  EXPECT_NEAR(suma.P[1], 0, 1e-9);
+  EXPECT_NEAR(suma.P[2], 10, 1e-6);
+  edytor::ZakonczObciazenia();
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  Wczytaj(1).Rownowaga(1, {0, 0, 10}, 1e-4);
+}
+
+// The increments are per metre of the run. "Wartość zmienna w odcinku" with
+// p x' = 1 kPa, p z' = 2 kPa + 1 kPa/m and a segment from node 1 up to node
+// 10 along the wall's edge x = 0: elements 1, 3, 5 (centres at z = 0.5,
+// 1.5, 2.5) get r = 0, 1, 2 m, so p z' = 2, 3, 4 kPa on 1 m² each. The
+// wall's elements have x' = +X (through their side mid-points) and z' = -Y
+// (nodes 1-2-5-4 run X then Z): by hand 3 kN along +X and 9 kN along -Y,
+// held by the real Kalder6's foot. The typed description names the type and
+// the case.
+TEST_F(CisnieniaZmienne, ElementAxesIncrementsGrowPerMetreAlongASegment) {
+  ASSERT_NO_FATAL_FAILURE(Zagiete());
+  const std::vector<ui::TPoint> px = Piksele();
+  ASSERT_EQ(px.size(), 15u);
+  const std::string s = "click TFormDane.StarySchematObc\nclick TFormDane.SpeedButtonObc\nclick TFormDane.Cisnienie\n"
+                        "click " + d + "RadioButtonOdc\nclick " + d + "CheckBoxElem\nset " + d + "EditOpis Parcie\n"
+                        "set " + d + "EditpX 1\nset " + d + "EditpY 0\nset " + d + "EditpZ 2\nset " + d +
+                        "EditdX 0\nset " + d + "EditdY 0\nset " + d + "EditdZ 1\nclick " + d + "ButtonOK\n" +
+                        Klik(px[0]) + Klik(px[9]) + "click TFormDane.SpeedButtonZakoncz\n";
+  ASSERT_EQ(Uruchom(s), 0) << bledy_;
+
+  std::vector<TTypObcCiaglego> typy;
+  ASSERT_EQ(P().TYC.CzytajWszystkie(typy), StanPliku::Ok);
+  ASSERT_EQ(typy.size(), 1u);
+  EXPECT_EQ(typy[0].Rodzaj, 8);
+  EXPECT_EQ(typy[0].Opis.Tekst(), "Parcie");
+  const float p[7] = {0, 0, 0, 1, 1, 0, 2};
+  for (int k = 0; k < 7; ++k) EXPECT_EQ(typy[0].P[k], p[k]) << "P" << k + 1;
+  std::vector<TCisnienie> cis;
+  ASSERT_EQ(P().CIS.CzytajWszystkie(cis), StanPliku::Ok);
+  ASSERT_EQ(cis.size(), 3u);
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_EQ(cis[k].Element, 2 * k + 1) << "record " << k + 1;
+    EXPECT_NEAR(cis[k].Polozenie, k, 1e-12) << "record " << k + 1;
+  }
+  std::vector<TSchematObciazen> war;
+  ASSERT_EQ(P().WAR.CzytajWszystkie(war), StanPliku::Ok);
+  ASSERT_EQ(war.size(), 1u);
+  EXPECT_EQ(war[0].Nazwa.Tekst(), "Parcie");
+  ASSERT_TRUE(edytor::CzytajNaglowekZadania());
+  ASSERT_TRUE(ob::OtworzSchemat(E(), 1));
+  const ob::SumyObciazen suma = ob::LiczSumyObciazen(E());
+  EXPECT_NEAR(suma.P[0], 3, 1e-6);
+  EXPECT_NEAR(suma.P[1], -9, 1e-6);
+  EXPECT_NEAR(suma.P[2], 0, 1e-9);
+  edytor::ZakonczObciazenia();
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  Wczytaj(1).Rownowaga(1, {3, -9, 0}, 1e-4);
+}
+
+// Outside 3-D objects the dialog has no element axes and the pick popup no
+// plane tool: a script that reaches for either is stopped (a hidden
+// control), nothing laid.
+TEST_F(CisnieniaZmienne, PlatesOfferNeitherElementAxesNorThePlaneTool) {
+  ASSERT_NO_FATAL_FAILURE(Pasmo());
+  const std::string start =
+      "click TFormDane.StarySchematObc\nclick TFormDane.SpeedButtonObc\nclick TFormDane.Cisnienie\n";
+  EXPECT_EQ(Uruchom(start + "click " + d + "CheckBoxElem\n"), 3);
+  EXPECT_NE(bledy_.find("CheckBoxElem"), std::string::npos) << bledy_;
+  EXPECT_EQ(Uruchom(start + "click " + d + "ButtonOK\nclick TFormDane.PlaszczWybor\n"), 3);
+  EXPECT_NE(bledy_.find("PlaszczWybor"), std::string::npos) << bledy_;
+  EXPECT_FALSE(fs::exists(folder_ / "Test.CIS"));
+}
+
+// "Ciśnienia.." of a wall opens the layer dialog ("Warstwa - Ciężar"): the
+// wall's gravity lies in its plane, along -Y. 5 kPa laid by a window over
+// the whole wall of 2 × 3 m, held at its foot: one type of kind 1 with the
+// value in P1 and P2 and the direction in P5..P7, described by the letter
+// of its direction; by hand the wall carries 5 · 6 = 30 kN down along Y,
+// which the real Kalder6's foot holds.
+TEST_F(CisnieniaZmienne, LayerOnAWallActsAlongItsGravity) {
+  std::vector<TWezel> wezly;
+  for (int j = 0; j <= 3; ++j)
+    for (int i = 0; i <= 2; ++i) wezly.push_back(TWezel{1.0 * i, 1.0 * j, 0});
+  std::vector<TElementPlaski> el;
+  for (int j = 0; j < 3; ++j)
+    for (int i = 0; i < 2; ++i) el.push_back(Plaski(3 * j + i + 1, 3 * j + i + 2, 3 * j + i + 5, 3 * j + i + 4));
+  ASSERT_NO_FATAL_FAILURE(Model(8, wezly, el, {Podpora(1, 1, {0, 1}), Podpora(2, 1, {0, 1}), Podpora(3, 1, {0, 1})}));
+  const std::string w = "TFormWarstwa.";
+  const std::string s = "click TFormDane.StarySchematObc\nclick TFormDane.Cisnienie\nexpect " + w + "EditY -1\nset " +
+                        w + "EditWar 5\nclick " + w + "ButtonOK\nmouse TFormDane.PaintBoxSzkic down 5 5\n"
+                        "mouse TFormDane.PaintBoxSzkic up 1900 1400\nclick TFormDane.SpeedButtonZakoncz\n";
+  ASSERT_EQ(Uruchom(s), 0) << bledy_;
+  std::vector<TTypObcCiaglego> typy;
+  ASSERT_EQ(P().TYC.CzytajWszystkie(typy), StanPliku::Ok);
+  ASSERT_EQ(typy.size(), 1u);
+  EXPECT_EQ(typy[0].Rodzaj, 1);
+  const float p[7] = {5, 5, 0, 0, 0, -1, 0};
+  for (int k = 0; k < 7; ++k) EXPECT_EQ(typy[0].P[k], p[k]) << "P" << k + 1;
+  EXPECT_EQ(typy[0].Opis.Tekst(), "Ciężar(Y) 5 kPa");
+  std::vector<TCisnienie> cis;
+  ASSERT_EQ(P().CIS.CzytajWszystkie(cis), StanPliku::Ok);
+  EXPECT_EQ(cis.size(), 6u);
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  Wczytaj(1).Rownowaga(1, {0, -30, 0}, 1e-4);
+}
+
+// "Materiał sypki.." of a 3-D object: the wall of the object with its
+// flange, a fill of 15 kN/m³ up to z = 3 m with an angle of internal
+// friction of 30°. The wall stands across gravity, so it takes the
+// horizontal pressure K γ d with K = tan²(45° - 15°) = 1/3: by hand
+// K γ H² / 2 · 2 m = 45 kN normal to the wall; the flange at the surface
+// takes nothing. The real Kalder6 applies the same and its foot holds it.
+TEST_F(CisnieniaZmienne, BulkMaterialPressesTheWallByItsActiveRatio) {
+  ASSERT_NO_FATAL_FAILURE(Zagiete());
+  const std::string w = "TFormSypkie.";
+  const std::string s = "click TFormDane.StarySchematObc\nclick TFormDane.Sypkie\nexpect " + w + "EditFi 25°\nset " +
+                        w + "EditH 3\nset " + w + "EditGam 15\nset " + w + "EditFi 30\nclick " + w + "ButtonOK\n"
+                        "mouse TFormDane.PaintBoxSzkic down 5 5\nmouse TFormDane.PaintBoxSzkic up 1900 1400\n"
+                        "click TFormDane.SpeedButtonZakoncz\n";
+  ASSERT_EQ(Uruchom(s), 0) << bledy_;
+  std::vector<TTypObcCiaglego> typy;
+  ASSERT_EQ(P().TYC.CzytajWszystkie(typy), StanPliku::Ok);
+  ASSERT_EQ(typy.size(), 1u);
+  EXPECT_EQ(typy[0].Rodzaj, 5);
+  const float p[7] = {3, 15, 30, 1, 0, 0, -1};
+  for (int k = 0; k < 7; ++k) EXPECT_EQ(typy[0].P[k], p[k]) << "P" << k + 1;
+  // The description takes the surface as typed.
+  EXPECT_EQ(typy[0].Opis.Tekst(), "Sypkie (3)");
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  const Wyniki wyn = Wczytaj(1);
+  ASSERT_EQ(wyn.sumy.size(), 1u);
+  EXPECT_NEAR(std::fabs(wyn.sumy[0][1]), 45, 1e-3);
+  wyn.Rownowaga(1, {0, wyn.sumy[0][1], 0}, 1e-3);
+}
+
+// Shrinkage in a plate goes to its elements (.SKP). "Wartość zmienna po
+// łuku" by a segment from node 1 to node 5: the elements in order along
+// it, their centres 1 m apart, so the run is 0, 1, 2, 3 m and 0.01 % +
+// 0.005 %/m gives 0.01, 0.015, 0.02, 0.025 %; the bars' file stays absent.
+TEST_F(CisnieniaZmienne, ShrinkageOfPlateElementsGrowsAlongTheRun) {
+  ASSERT_NO_FATAL_FAILURE(Pasmo());
+  const std::vector<ui::TPoint> px = Piksele();
+  ASSERT_EQ(px.size(), 10u);
+  const std::string s = "click TFormDane.StarySchematObc\nclick TFormDane.ZadajSkurcz\nclick " + d +
+                        "RadioButtonLuk\nset " + d + "EditPocz 0.01\nset " + d + "EditWar 0.005\nclick " + d +
+                        "ButtonOK\n" + Klik(px[0]) + Klik(px[4]) + "click TFormDane.SpeedButtonZakoncz\n";
+  ASSERT_EQ(Uruchom(s), 0) << bledy_;
+  std::vector<TSkurcz> skp;
+  ASSERT_EQ(P().SKP.CzytajWszystkie(skp), StanPliku::Ok);
+  ASSERT_EQ(skp.size(), 4u);
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_EQ(skp[k].Element, k + 1) << "record " << k + 1;
+    EXPECT_NEAR(skp[k].Skurcz, 0.01 + 0.005 * k, 1e-7) << "record " << k + 1;
+  }
+  EXPECT_FALSE(P().SKB.Istnieje());
+  std::vector<TSchematObciazen> war;
+  ASSERT_EQ(P().WAR.CzytajWszystkie(war), StanPliku::Ok);
+  EXPECT_EQ(war.at(0).SkurczPlaskich, 1);
+  EXPECT_EQ(war.at(0).SkurczPretow, 0);
+}
+
+// Deleting continuous loads of a plate. -5 kPa on all four elements, then
+// -3 kPa on the left two (replacing theirs); "Usuń wybrane" by a window
+// round the right two takes their loads off; "Usuń zbędne" then drops the
+// -5 kPa type that nothing uses, and the -3 kPa records point to type 1.
+// The case carries -3 kPa on 2 m², -6 kN. "Usuń wszystko" in a second run
+// erases .CIS and clears the case's flag.
+TEST_F(CisnieniaZmienne, DeletingPickedAllAndUnusedTypes) {
+  ASSERT_NO_FATAL_FAILURE(Pasmo());
+  const std::vector<ui::TPoint> px = Piksele();
+  ASSERT_EQ(px.size(), 10u);
+  auto okno = [&](int od, int doo) {  // a window round nodes od..doo of both rows (0-based)
+    const int g = std::min(px[0].Y, px[5].Y) - 8, dl = std::max(px[0].Y, px[5].Y) + 8;
+    return "mouse TFormDane.PaintBoxSzkic down " + std::to_string(px[od].X - 8) + " " + std::to_string(g) +
+           "\nmouse TFormDane.PaintBoxSzkic up " + std::to_string(px[doo].X + 8) + " " + std::to_string(dl) + "\n";
+  };
+  const std::string c = "TFormStaleCis.";
+  const std::string zakoncz = "click TFormDane.SpeedButtonZakoncz\n";
+  const std::string s = "click TFormDane.StarySchematObc\nclick TFormDane.Cisnienie\nset " + c + "EditCis -5\nclick " +
+                        c + "ButtonOK\n" + okno(0, 4) + zakoncz + "click TFormDane.Cisnienie\nset " + c +
+                        "EditCis -3\nclick " + c + "ButtonOK\n" + okno(0, 2) + zakoncz +
+                        "click TFormDane.UsunWybraneCis\n" + okno(2, 4) + zakoncz +
+                        "click TFormDane.UsunZbedneCis\nanswer \"Usunąć zbędne wartości ciągłe?\" Tak\n";
+  ASSERT_EQ(Uruchom(s), 0) << bledy_;
+  std::vector<TTypObcCiaglego> typy;
+  ASSERT_EQ(P().TYC.CzytajWszystkie(typy), StanPliku::Ok);
+  ASSERT_EQ(typy.size(), 1u);
+  EXPECT_EQ(typy[0].P[0], -3.0f);
+  std::vector<TCisnienie> cis;
+  ASSERT_EQ(P().CIS.CzytajWszystkie(cis), StanPliku::Ok);
+  ASSERT_EQ(cis.size(), 2u);
+  for (int k = 0; k < 2; ++k) {
+    EXPECT_EQ(cis[k].Element, k + 1) << "record " << k + 1;
+    EXPECT_EQ(cis[k].Typ, 1) << "record " << k + 1;
+  }
+  ASSERT_TRUE(edytor::CzytajNaglowekZadania());
+  ASSERT_TRUE(ob::OtworzSchemat(E(), 1));
+  EXPECT_NEAR(ob::LiczSumyObciazen(E()).P[2], -6, 1e-9);
+  edytor::ZakonczObciazenia();
+
+  ASSERT_EQ(Uruchom("click TFormDane.StarySchematObc\nclick TFormDane.UsunAllCis\n"
+                    "answer \"Usunąć wszystkie ciągłe?\" Tak\n"),
+            0)
+      << bledy_;
+  EXPECT_FALSE(fs::exists(folder_ / "Test.CIS"));
+  std::vector<TSchematObciazen> war;
+  ASSERT_EQ(P().WAR.CzytajWszystkie(war), StanPliku::Ok);
+  EXPECT_EQ(war.at(0).Ciagle, 0);
+}
+
 }  // namespace
 }  // namespace qd6::droga

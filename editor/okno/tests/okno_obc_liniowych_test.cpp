@@ -29,10 +29,12 @@ class OknoObcLiniowych : public TestOkna {
     TestOkna::SetUp();
     ASSERT_NO_FATAL_FAILURE(ProgramyZastepcze());
   }
-  // The beam with `podpory` and `schematy` cases of no self weight.
-  void Belka(const std::vector<TPodpora>& podpory, int schematy) {
-    ASSERT_TRUE(przyklad::ZapiszRamePlaska(folder_.string(), "Test", {{0, 0, 0}, {L / 2, 0, 0}, {L, 0, 0}},
-                                           {{1, 2}, {2, 3}}, {}));
+  // The beam (or the frame of `wezly` and `odcinki`) with `podpory` and
+  // `schematy` cases of no self weight.
+  void Belka(const std::vector<TPodpora>& podpory, int schematy,
+             const std::vector<TWezel>& wezly = {{0, 0, 0}, {L / 2, 0, 0}, {L, 0, 0}},
+             const std::vector<std::pair<int, int>>& odcinki = {{1, 2}, {2, 3}}) {
+    ASSERT_TRUE(przyklad::ZapiszRamePlaska(folder_.string(), "Test", wezly, odcinki, {}));
     PlikiZadania& p = E().Pliki();
     std::vector<TMaterial> mat;
     ASSERT_EQ(p.MAT.CzytajWszystkie(mat), StanPliku::Ok);
@@ -480,6 +482,228 @@ TEST_F(OknoObcLiniowych, ShowingATypeChangesItsDescriptionAndAfterChangeItsValue
   const droga::Wyniki w(folder_, 1);
   EXPECT_TRUE(droga::Blisko(w.R(1, 2), 18, 1e-4));
   EXPECT_TRUE(droga::Blisko(w.R(3, 2), 18, 1e-4));
+}
+
+// Shrinkage ("Zadaj skurcz" of "Skurcz"): the continuous-load dialog in
+// per cent ("Obciążenie skurczem", " Skurcz "). "Wartość zmienna w odcinku"
+// with 0.02 % at the start and 0.01 %/m, laid by a segment from node 1 to
+// node 3: the bars' centres lie 0 and 3 m from the first bar's, so bar 1
+// shrinks 0.02 % and bar 2 0.05 %. On a cantilever fixed at node 1 nothing
+// resists, and the free ends move by the shrinkage alone: node 2 by
+// -0.02 % · 3 m = -0.6 mm, node 3 by -0.6 - 0.05 % · 3 m = -2.1 mm along X.
+TEST_F(OknoObcLiniowych, ShrinkageGrowingAlongASegmentShortensTheCantilever) {
+  ASSERT_NO_FATAL_FAILURE(Belka({Podpora(1, {0, 2, 4})}, 1));
+  const std::string c = "TFormCiagle.";
+  const std::string s = "click TFormDane.StarySchematObc\nclick TFormDane.ZadajSkurcz\nexpect " + c +
+                        "LabelPocz Skurcz\nclick " + c + "RadioButtonOdc\nset " +
+                        c + "EditPocz 0.02\nset " + c + "EditWar 0.01\nclick " + c + "ButtonOK\n" + wezel1 + wezel3 +
+                        zakoncz;
+  ASSERT_EQ(Uruchom("Tobrin6", s), 0) << wynik_.Bledy;
+  const std::vector<TSkurcz> skb = Rekordy<TSkurcz>(E().Pliki().SKB);
+  ASSERT_EQ(skb.size(), 2u);
+  const double oczekiwane[2] = {0.02, 0.05};
+  for (int k = 0; k < 2; ++k) {
+    EXPECT_EQ(skb[k].Element, k + 1) << "record " << k + 1;
+    EXPECT_EQ(skb[k].Schemat, 1) << "record " << k + 1;
+    EXPECT_NEAR(skb[k].Skurcz, oczekiwane[k], 1e-7) << "record " << k + 1;
+  }
+  EXPECT_FALSE(E().Pliki().SKP.Istnieje());
+  const std::vector<TSchematObciazen> war = Rekordy<TSchematObciazen>(E().Pliki().WAR);
+  ASSERT_EQ(war.size(), 1u);
+  EXPECT_EQ(war[0].Nazwa.Tekst(), "Skurcz");
+  EXPECT_EQ(war[0].SkurczPretow, 1);
+
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  const droga::Wyniki w(folder_, 1);
+  EXPECT_TRUE(droga::Blisko(w.U(2, 0), -0.0006, 1e-6));
+  EXPECT_TRUE(droga::Blisko(w.U(3, 0), -0.0021, 1e-6));
+}
+
+// A constant 0.01 % on both bars (a window) held between supports at both
+// ends in X: with EA = 30e6 kPa · 0.09 m² = 2.7e6 kN the bars carry
+// EA · s = 270 kN. "Usuń wybrane" by a window round nodes 2 and 3 takes
+// bar 2's shrinkage off; then bar 1 alone shrinks 0.3 mm over its 3 m against
+// the 6 m chain: N = EA · s · 3/6 = 135 kN, which the support at node 3
+// holds. "Usuń wszystko" after its question leaves no .SKB.
+TEST_F(OknoObcLiniowych, ShrinkageBetweenSupportsAndItsDeletion) {
+  ASSERT_NO_FATAL_FAILURE(Belka({Podpora(1, {0, 2, 4}), Podpora(3, {0, 2})}, 1));
+  const std::string c = "TFormCiagle.";
+  const std::string zadaj = "click TFormDane.StarySchematObc\nclick TFormDane.ZadajSkurcz\nclick " + c +
+                            "RadioButtonStale\nset " + c + "EditPocz 0.01\nclick " + c + "ButtonOK\n" + calosc +
+                            zakoncz;
+  ASSERT_EQ(Uruchom("Tobrin6", zadaj), 0) << wynik_.Bledy;
+  ASSERT_EQ(Rekordy<TSkurcz>(E().Pliki().SKB).size(), 2u);
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  {
+    const droga::Wyniki w(folder_, 1);
+    for (int b : {1, 2}) EXPECT_TRUE(droga::Blisko(std::fabs(w.Pret(b).SilyPoczatek[0]), 270, 1e-4)) << "bar " << b;
+    EXPECT_TRUE(droga::Blisko(std::fabs(w.R(3, 0)), 270, 1e-4));
+  }
+
+  const std::string usun = "click TFormDane.StarySchematObc\nclick TFormDane.UsunWybraneSkurcz\n"
+                           "mouse TFormDane.PaintBoxSzkic down 400 300\nmouse TFormDane.PaintBoxSzkic up 1200 650\n" +
+                           zakoncz;
+  ASSERT_EQ(Uruchom("Tobrin6", usun), 0) << wynik_.Bledy;
+  const std::vector<TSkurcz> skb = Rekordy<TSkurcz>(E().Pliki().SKB);
+  ASSERT_EQ(skb.size(), 1u);
+  EXPECT_EQ(skb[0].Element, 1);
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  {
+    const droga::Wyniki w(folder_, 1);
+    EXPECT_TRUE(droga::Blisko(std::fabs(w.Pret(2).SilyPoczatek[0]), 135, 1e-4));
+    EXPECT_TRUE(droga::Blisko(std::fabs(w.R(3, 0)), 135, 1e-4));
+  }
+
+  ASSERT_EQ(Uruchom("Tobrin6", "click TFormDane.StarySchematObc\nclick TFormDane.UsunAllSkurcz\n"
+                               "answer \"Usunąć wszystkie skurcze?\" Tak\n"),
+            0)
+      << wynik_.Bledy;
+  EXPECT_FALSE(E().Pliki().SKB.Istnieje());
+  EXPECT_EQ(Rekordy<TSchematObciazen>(E().Pliki().WAR).at(0).SkurczPretow, 0);
+}
+
+// Mining damage on the beam resting on all three nodes. "Nachylenie.." with
+// 2 mm/m about node 1: every support moves by (x - 0) · 2 mm/m, so node 2
+// by 6 mm and node 3 by 12 mm up, a rigid turn of the continuous beam: no
+// moment, and the solved nodes sit where the supports went. The case takes
+// the slope's name and kind 4; "Promień krzywizny.." with a convex 1000 m
+// by a segment from node 1 to node 3 leaves the chord's ends and raises
+// node 2 by the arc's rise (1000 - sqrt(1000² - 3²)) · 1000 = 4.500010 mm:
+// the middle support then carries 48 EI δ / 6³ = 20.25 kN and the beam
+// over it 20.25 · 6/4 = 30.375 kNm, as a simple 6 m beam under a middle
+// force that bends it by δ.
+TEST_F(OknoObcLiniowych, MiningSlopeAndCurvatureMoveTheSupports) {
+  ASSERT_NO_FATAL_FAILURE(Belka({Podpora(1, {0, 2}), Podpora(2, {2}), Podpora(3, {2})}, 2));
+  const std::string z = "TFormSzkody.";
+  const std::string nachylenie = Otworz(1) + "click TFormDane.Nachylenie\nexpect " + z + "EditWart 1 mm/m\nset " +
+                                 z + "EditWart 2\nclick " + z + "ButtonOK\n" + wezel1;
+  ASSERT_EQ(Uruchom("Tobrin6", nachylenie), 0) << wynik_.Bledy;
+  std::vector<TPrzemieszczenieWymuszone> prw = Rekordy<TPrzemieszczenieWymuszone>(E().Pliki().PRW);
+  ASSERT_EQ(prw.size(), 3u);
+  for (int k = 0; k < 3; ++k) {
+    SCOPED_TRACE("record " + std::to_string(k + 1));
+    EXPECT_EQ(prw[k].Wezel, k + 1);
+    EXPECT_EQ(prw[k].Rodzaj, 4);
+    EXPECT_NEAR(prw[k].U[2], 6.0 * k, 1e-5);
+    EXPECT_EQ(prw[k].U[0], 0.0f);
+  }
+  std::vector<TSchematObciazen> war = Rekordy<TSchematObciazen>(E().Pliki().WAR);
+  ASSERT_EQ(war.size(), 2u);
+  EXPECT_EQ(war[0].Przemieszczenia, 4);
+  EXPECT_EQ(war[0].Nazwa.Tekst().rfind("Nachylenie T=", 0), 0u) << war[0].Nazwa.Tekst();
+  EXPECT_EQ(war[0].PunktyOsi, 2);
+
+  const std::string krzywizna = Otworz(2) + "click TFormDane.PromienKrzywizny\nexpect " + z +
+                                "EditWart 10000 m\nexpect " + z + "RadioButtonZ 1\nset " + z + "EditWart 1000\nclick " +
+                                z + "ButtonOK\n" + wezel1 + wezel3;
+  ASSERT_EQ(Uruchom("Tobrin6", krzywizna), 0) << wynik_.Bledy;
+  prw = Rekordy<TPrzemieszczenieWymuszone>(E().Pliki().PRW);
+  ASSERT_EQ(prw.size(), 4u);
+  const TPrzemieszczenieWymuszone& r = prw[3];
+  EXPECT_EQ(r.Wezel, 2);
+  EXPECT_EQ(r.Schemat, 2);
+  EXPECT_EQ(r.Rodzaj, 3);
+  const double delta = (1000 - std::sqrt(1000.0 * 1000.0 - 9)) * 1000;
+  EXPECT_NEAR(r.U[2], delta, 1e-4);
+  war = Rekordy<TSchematObciazen>(E().Pliki().WAR);
+  EXPECT_EQ(war[1].Przemieszczenia, 3);
+  EXPECT_EQ(war[1].Nazwa.Tekst().rfind("Wybrzuszenie R=", 0), 0u) << war[1].Nazwa.Tekst();
+
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  const droga::Wyniki w(folder_, 2);
+  EXPECT_TRUE(droga::Blisko(w.U(2, 2, 1), 0.006, 1e-6));
+  EXPECT_TRUE(droga::Blisko(w.U(3, 2, 1), 0.012, 1e-6));
+  EXPECT_NEAR(w.Pret(1, 1).SilyKoniec[kMoment], 0, 1e-6);
+  const double RB = 48 * EI * delta / 1000 / 216;
+  EXPECT_TRUE(droga::Blisko(std::fabs(w.R(2, 2, 2)), RB, 1e-4));
+  EXPECT_TRUE(droga::Blisko(std::fabs(w.Pret(1, 2).SilyKoniec[kMoment]), RB * 6 / 4, 1e-4));
+}
+
+// A radius no larger than half the chord has no arc: the message, nothing
+// laid, the case unchanged; a value of 0 starts no pick.
+TEST_F(OknoObcLiniowych, MiningRadiusShorterThanHalfTheChordIsRefused) {
+  ASSERT_NO_FATAL_FAILURE(Belka({Podpora(1, {0, 2}), Podpora(2, {2}), Podpora(3, {2})}, 1));
+  const std::string z = "TFormSzkody.";
+  const std::string s = "click TFormDane.StarySchematObc\nclick TFormDane.PromienKrzywizny\nset " + z +
+                        "EditWart 3\nclick " + z + "ButtonOK\n" + wezel1 + wezel3 +
+                        "answer \"Promień krzywizny za mały\" OK\n"
+                        "click TFormDane.PromienKrzywizny\nset " + z + "EditWart 0\nclick " + z + "ButtonOK\n";
+  ASSERT_EQ(Uruchom("Tobrin6", s), 0) << wynik_.Bledy;
+  EXPECT_FALSE(E().Pliki().PRW.Istnieje());
+  EXPECT_EQ(Rekordy<TSchematObciazen>(E().Pliki().WAR).at(0).Przemieszczenia, 0);
+}
+
+// A pressure on a plane of bars ("Ciśnienia.." of a 3-D frame): a wall of
+// bars in the XZ plane, posts at x = 0, 2, 4 m from z = 0 to 3 m (bars 1-3)
+// and beams along the top (bars 4, 5), every node held in all directions.
+// I = node 1 (0,0,0), J = node 3 (4,0,0), K = node 4 (0,0,3): the posts
+// stand across IJ in rows at 0, 2 and 4 m, which collect strips 1, 2 and
+// 1 m wide. A weight along Y of 0 kPa on IJ growing to -2 kPa at the top
+// gives the posts loads from 0 to -2, -4, -2 kN/m over their 3 m height:
+// by hand the wall takes 1 kPa on average over 4 × 3 m², -12 kN along Y,
+// and the middle post, fixed at both ends under a load growing to
+// q = 4 kN/m at its top, gives 7qL/20 = 4.2 kN to its top and
+// 3qL/20 = 1.8 kN to its foot.
+TEST_F(OknoObcLiniowych, FramePressureOnRowsOfPostsByTheirStrips) {
+  std::vector<TPodpora> podpory;
+  for (int n = 1; n <= 6; ++n) podpory.push_back(Podpora(n, {0, 1, 2, 3, 4, 5}));
+  ASSERT_NO_FATAL_FAILURE(Belka(podpory, 1, {{0, 0, 0}, {2, 0, 0}, {4, 0, 0}, {0, 0, 3}, {2, 0, 3}, {4, 0, 3}},
+                                {{1, 4}, {2, 5}, {3, 6}, {4, 5}, {5, 6}}));
+  {
+    PlikiZadania& pl = E().Pliki();
+    TNaglowekZadania n{};
+    ASSERT_EQ(CzytajNaglowekZadania(pl.OGL, n), StanPliku::Ok);
+    n.TypModelu = TypModeluZadania::Rama3D;
+    ASSERT_EQ(qd6::ZapiszNaglowekZadania(pl.OGL, n), StanPliku::Ok);
+  }
+  std::vector<ui::TPoint> px;
+  {
+    TFormDane f(std::vector<std::string>{(folder_ / "Test").string()});
+    f.SetVisible(true);
+    px = E().Widok.PunktyWezlow;
+  }
+  ASSERT_EQ(px.size(), 6u);
+  auto klik = [](const ui::TPoint& p) {
+    return "mouse TFormDane.PaintBoxSzkic click " + std::to_string(p.X) + " " + std::to_string(p.Y) + "\n";
+  };
+  const std::string r = "TFormCisRama.";
+  // First -5 kPa everywhere, then "Nowa wartość" (after a stray first
+  // point, which it drops) gives 0 on IJ and -2 kPa at the far side.
+  const std::string n = "TFormNowyCis.";
+  const std::string s = "click TFormDane.StarySchematObc\nclick TFormDane.Cisnienie\nexpect " + r +
+                        "EditTp -1 kPa\nclick " + r + "RadioButtonCY\nset " + r + "EditTp -5\nset " + r +
+                        "EditTk -5\nclick " + r + "ButtonOK\n" + klik(px[5]) +
+                        "click TFormDane.NowaWartoscWybor\nexpect " + n + "EditP -5 kPa\nset " + n + "EditP 0\nset " +
+                        n + "EditK -2\nclick " + n + "ButtonOK\n" + klik(px[0]) + klik(px[2]) + klik(px[3]) + zakoncz;
+  ASSERT_EQ(Uruchom("Tobrin6", s), 0) << wynik_.Bledy;
+
+  const std::vector<TTypLinii> tyl = Rekordy<TTypLinii>(E().Pliki().TYL);
+  ASSERT_EQ(tyl.size(), 2u);  // the two outer rows share their type
+  const std::vector<TObcLiniowe> lib = Rekordy<TObcLiniowe>(E().Pliki().LIB);
+  ASSERT_EQ(lib.size(), 3u);
+  const float q[3] = {-2, -4, -2};
+  for (int k = 0; k < 3; ++k) {
+    SCOPED_TRACE("record " + std::to_string(k + 1));
+    EXPECT_EQ(lib[k].Element, k + 1);
+    const TTypLinii& t = tyl.at(lib[k].Typ - 1);
+    EXPECT_EQ(t.Rodzaj, 1);
+    EXPECT_EQ(t.PoczatekSily[1], 0.0f);
+    EXPECT_EQ(t.KoniecSily[1], q[k]);
+    EXPECT_EQ(t.KoniecSily[0], 0.0f);
+    EXPECT_EQ(t.KoniecSily[2], 0.0f);
+    EXPECT_EQ(lib[k].Pozycja1, 0.0f);
+    EXPECT_EQ(lib[k].Pozycja2, 1.0f);
+  }
+  // "Z parcia:" and the pressure of the dialog.
+  const std::string opis = tyl[0].Opis.Tekst();
+  EXPECT_EQ(opis.rfind("Z parcia:-5", 0), 0u) << opis;
+  EXPECT_EQ(Rekordy<TSchematObciazen>(E().Pliki().WAR).at(0).Nazwa.Tekst(), "Liniowe z parcia");
+
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  const droga::Wyniki w(folder_, 1);
+  w.Rownowaga(1, {0, -12, 0}, 1e-4);
+  EXPECT_TRUE(droga::Blisko(std::fabs(w.R(5, 1)), 4.2, 1e-4));
+  EXPECT_TRUE(droga::Blisko(std::fabs(w.R(2, 1)), 1.8, 1e-4));
 }
 
 }  // namespace

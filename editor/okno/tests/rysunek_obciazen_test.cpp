@@ -145,5 +145,88 @@ TEST_F(RysunekObciazen, ScianaParcieISilaPolowa) {
   EXPECT_TRUE(WStrone(punkt, sila[0], {1, 0, 1}, {0, 0, -1}));
 }
 
+// The edge loads of an axisymmetric model: a liquid with its surface at
+// y = 0.5 m on the outer edge (nodes 2 to 3, x = 2 m, y from 0 to 1) of an
+// element seen in its XY plane wets only the lower half: one arrow every
+// 6 pixels there, none above, each pointing into the element (-X). A
+// weight of 0 on the bottom edge draws nothing.
+TEST_F(RysunekObciazen, KrawedzOsiowaTylkoPodLustremCieczy) {
+  TElementPlaski p{};
+  p.Wezly[0] = 1, p.Wezly[1] = 2, p.Wezly[2] = 3, p.Wezly[3] = 4;
+  Model(7, {{1, 0, 0}, {2, 0, 0}, {2, 1, 0}, {1, 1, 0}}, {}, {p}, {});
+  Widok3(false, 3);
+  ASSERT_TRUE(ob::NowySchemat(E(), 1));
+  TTypObcCiaglego ciecz{}, ciezar{};
+  ciecz.Rodzaj = 4, ciecz.P[0] = 0.5f, ciecz.P[1] = 10, ciecz.P[5] = -1;
+  ciezar.Rodzaj = 1;
+  ciezar.P[4] = 1;  // differs from the liquid only to be a type of its own
+  const std::int32_t tc = ob::DodajTypObcCiaglego(E(), ciecz), tw = ob::DodajTypObcCiaglego(E(), ciezar);
+  E().Obciazenia.CiagleOsiowe = {{1, 2, 3, 1, tc, 1, 1}, {1, 1, 2, 1, tw, 1, 1}};
+  E().BiezacySchemat.Ciagle = 1;
+
+  ui::RecordingCanvas c(400, 300);
+  Rysuj(c);
+  const ui::TPoint a = Widok().PunktyWezlow.at(1), b = Widok().PunktyWezlow.at(2);
+  const int L = static_cast<int>(std::lround(std::hypot(b.X - a.X, b.Y - a.Y)));
+  ASSERT_GT(L, 12);
+  int oczekiwane = 0;
+  for (int s = 0; s <= L; s += 6) oczekiwane += (0.5 - static_cast<double>(s) / L) * 10 > 0;
+  int groty = 0;
+  for (const auto& op : c.Ops()) {
+    if (op.Kind != DrawKind::Polyline || op.Points.size() != 4) continue;
+    ASSERT_NE(op.Pen.Color, Rysunek().KolorNiebieski) << "the weight of 0 drew an arrow";
+    if (op.Pen.Color != Rysunek().KolorJasnozielony) continue;
+    ++groty;
+    const ui::TPoint podstawa{(op.Points[0].X + op.Points[2].X) / 2, (op.Points[0].Y + op.Points[2].Y) / 2};
+    EXPECT_TRUE(WStrone(podstawa, op.Points[1], {2, 0.25, 0}, {-1, 0, 0}));
+    // Below the surface: nearer node 2 than node 3 on the screen.
+    EXPECT_LT(std::abs(podstawa.Y - a.Y), std::abs(podstawa.Y - b.Y) + 3);
+  }
+  EXPECT_EQ(groty, oczekiwane);
+}
+
+// Shrinkage of bars: a line every 4 pixels across each bar (a beam along X
+// seen in XY: lines along screen y), as long as the bar's share of the
+// largest shrinkage, so bar 2 with twice bar 1's value draws lines twice as
+// long; shrinkage of 0 everywhere draws nothing.
+TEST_F(RysunekObciazen, SkurczPretowKreskamiWPoprzek) {
+  Model(3, {{0, 0, 0}, {4, 0, 0}, {8, 0, 0}}, {}, {}, {});
+  TPret a{}, b{};
+  a.Wezel1 = 1, a.Wezel2 = 2, b.Wezel1 = 2, b.Wezel2 = 3;
+  E().ElementyPretowe = {a, b};
+  E().Naglowek().LiczbaPretow = 2;
+  E().WidocznePrety.assign(2, 1);
+  Widok3(false, 3);
+  ASSERT_TRUE(ob::NowySchemat(E(), 1));
+  E().Obciazenia.SkurczPretow = {{1, 1, 0.02f}, {2, 1, 0.04f}};
+  E().BiezacySchemat.SkurczPretow = 1;
+  auto kreski = [&](ui::RecordingCanvas& c) {
+    std::vector<std::pair<ui::TPoint, int>> v;  // the start and the length
+    for (const auto& op : c.Ops())
+      if (op.Kind == DrawKind::Polyline && op.Points.size() == 2 && op.Pen.Color == Rysunek().KolorZielony) {
+        EXPECT_EQ(op.Points[0].X, op.Points[1].X);
+        v.push_back({op.Points[0], std::abs(op.Points[1].Y - op.Points[0].Y)});
+      }
+    return v;
+  };
+  ui::RecordingCanvas c(400, 300);
+  Rysuj(c);
+  const auto v = kreski(c);
+  ASSERT_GT(v.size(), 4u);
+  const int x2 = Widok().PunktyWezlow.at(1).X;
+  int dlugi = 0, krotki = 0;
+  for (const auto& [p, d] : v) {
+    if (p.X < x2) krotki = std::max(krotki, d);
+    if (p.X > x2) dlugi = std::max(dlugi, d);
+  }
+  ASSERT_GT(krotki, 0);
+  EXPECT_NEAR(dlugi, 2 * krotki, 1);
+
+  E().Obciazenia.SkurczPretow = {{1, 1, 0}, {2, 1, 0}};
+  ui::RecordingCanvas pusty(400, 300);
+  Rysuj(pusty);
+  EXPECT_TRUE(kreski(pusty).empty());
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test

@@ -1,0 +1,43 @@
+#pragma once
+// "Lista schematów": the load cases of the task, one line each ("n.name"),
+// any of which the user ticks; OK gives their numbers. Shift and a click
+// tick a range up to the nearest ticked line, Ctrl ticks or unticks all,
+// "Zamień" inverts the ticks.
+#include <cstdint>
+#include <vector>
+
+#include "editor/edytor.h"
+#include "ui/formularz.h"
+#include "ui/listy.h"
+#include "ui/pojemniki.h"
+#include "ui/przyciski.h"
+
+namespace qd6::edytor {
+
+class TFormListaSchematow : public ui::Form {
+ public:
+  ui::CheckListBox CheckListBox{this, "CheckListBox"};
+  ui::SpeedButton SpeedButtonZamien{this, "SpeedButtonZamien"};
+  ui::Bevel Bevel{this, "Bevel"};
+  ui::Panel Panel{this, "Panel"};
+  ui::SpeedButton SpeedButtonAnuluj{&Panel, "SpeedButtonAnuluj"};
+  ui::Button ButtonOK{&Panel, "ButtonOK"};
+
+  // The numbers of the ticked cases in ascending order, filled by OK.
+  std::vector<std::int32_t> WybraneSchematy;
+  // Shift is held in the list: the next ticked line makes a range.
+  bool ZakresWyboru = false;
+
+  // The task's cases (the header's count of .WAR records); with more than
+  // five the list grows to show them all, but no higher than the sketch's
+  // height less 100 pixels (`wysokoscSzkicu`), and then scrolls.
+  TFormListaSchematow(Edytor& e, int wysokoscSzkicu);
+
+  // A user's click that changed the tick of line i (from 0).
+  void KliknietoWiersz(int i);
+
+ private:
+  std::vector<char> stan_;  // the ticks as the last click left them
+};
+
+}  // namespace qd6::edytor

@@ -1,0 +1,70 @@
+// A surface pressure spread over the rows of bars of a plane: both
+// families sharing it, and a plane without bars.
+#include <cmath>
+
+#include "editor/obciazenia/cisnienie_ramy.h"
+#include "editor/obciazenia/obciazenia.h"
+#include "editor/obliczenia/tests/model_testowy.h"
+#include "editor/schematy.h"
+
+namespace qd6::edytor::test {
+namespace {
+
+namespace ob = obciazenia;
+
+class CisnienieRamy : public TestObliczen {
+ protected:
+  // A wall of bars in the XZ plane: posts at x = 0, 2, 4 m (bars 1-3) from
+  // z = 0 to 3 m, beams along the foot (bars 4, 5) and the top (6, 7).
+  void Sciana() {
+    Wlasciwosci();
+    Zapisz(6, {{0, 0, 0}, {2, 0, 0}, {4, 0, 0}, {0, 0, 3}, {2, 0, 3}, {4, 0, 3}},
+           {Pret(1, 4), Pret(2, 5), Pret(3, 6), Pret(1, 2), Pret(2, 3), Pret(4, 5), Pret(5, 6)}, {},
+           {Podpora(1, 1, {0, 1, 2, 3, 4, 5}), Podpora(3, 1, {0, 1, 2, 3, 4, 5})});
+    ASSERT_TRUE(ob::NowySchemat(E(), 1));
+  }
+};
+
+// -1 kPa along Y on both families: each carries half. The posts in rows at
+// 0, 2, 4 m collect 1, 2, 1 m: -0.5, -1, -0.5 kN/m; the beams in rows at
+// z = 0 and 3 m collect 1.5 m each: -0.75 kN/m. By hand each family takes
+// half of 1 kPa × 4 m × 3 m, and the case's sum is -12 kN along Y.
+TEST_F(CisnienieRamy, BothFamiliesShareThePressure) {
+  ASSERT_NO_FATAL_FAILURE(Sciana());
+  ob::ParametryCisnieniaRamy p;
+  p.Poczatek = p.Koniec = -1;
+  p.Prostopadle = p.Rownolegle = true;
+  p.Wzor = ob::WzorCisnieniaRamy(1, 1, -1, -1, "");
+  ASSERT_TRUE(ob::RozlozCisnienieNaPrety(E(), p, {0, 0, 0}, {4, 0, 0}, {0, 0, 3}));
+  std::vector<TTypLinii> typy;
+  CzytajRekordy(P().TYL, typy);
+  const std::vector<TObcLiniowe>& lib = E().Obciazenia.LinioweNaPretach;
+  ASSERT_EQ(lib.size(), 7u);
+  const float q[8] = {0, -0.5f, -1, -0.5f, -0.75f, -0.75f, -0.75f, -0.75f};
+  for (const TObcLiniowe& r : lib) {
+    SCOPED_TRACE("bar " + std::to_string(r.Element));
+    const TTypLinii& t = typy.at(r.Typ - 1);
+    EXPECT_EQ(t.KoniecSily[1], q[r.Element]);
+    EXPECT_EQ(t.PoczatekSily[1], q[r.Element]);
+    EXPECT_EQ(r.Pozycja1, 1.0f);
+    EXPECT_EQ(r.Pozycja2, 1.0f);
+  }
+  EXPECT_NEAR(ob::LiczSumyObciazen(E()).P[1], -12, 1e-6);
+  EXPECT_EQ(E().BiezacySchemat.Nazwa.Tekst(), "Liniowe z parcia");
+}
+
+// Three points of a plane that holds no bar (x = 1 across the wall): the
+// message and nothing laid; three points on one line lay nothing either.
+TEST_F(CisnienieRamy, PlaneWithoutBarsLaysNothing) {
+  ASSERT_NO_FATAL_FAILURE(Sciana());
+  ob::ParametryCisnieniaRamy p;
+  p.Poczatek = p.Koniec = -1;
+  p.Wzor = ob::WzorCisnieniaRamy(2, 2, -1, -1, "");
+  EXPECT_FALSE(ob::RozlozCisnienieNaPrety(E(), p, {1, 0, 0}, {1, 1, 0}, {1, 0, 3}));
+  EXPECT_FALSE(ob::RozlozCisnienieNaPrety(E(), p, {0, 0, 0}, {2, 0, 0}, {4, 0, 0}));
+  EXPECT_TRUE(E().Obciazenia.LinioweNaPretach.empty());
+  EXPECT_FALSE(P().TYL.Istnieje());
+}
+
+}  // namespace
+}  // namespace qd6::edytor::test

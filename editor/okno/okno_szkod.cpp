@@ -1,0 +1,141 @@
+#include "editor/okno/okno_szkod.h"
+
+#include <cmath>
+#include <string>
+
+#include "common/komunikat.h"
+#include "common/liczby.h"
+#include "editor/komunikaty.h"
+#include "editor/okno/pola_liczbowe.h"
+
+namespace qd6::edytor {
+
+namespace {
+
+const char* Podpis(int rodzaj) {
+  return rodzaj == 2 ? "Odkształcenia poziome" : rodzaj == 3 ? "Promień krzywizny" : "Nachylenie";
+}
+
+}  // namespace
+
+TFormSzkody::TFormSzkody(int rodzaj, int typModelu, const obciazenia::ParametrySzkod& ostatnie)
+    : Form("TFormSzkody"), rodzaj_(rodzaj) {
+  SetCaption(Podpis(rodzaj));
+  SetBorderStyle(ui::bsDialog);
+  SetColor(KolorTlaOkien());
+  const std::string jednostka = rodzaj == 3 ? " m" : " mm/m";
+  const bool ta = ostatnie.Rodzaj == rodzaj && ostatnie.Wartosc != 0;
+  const double wartosc = ta ? std::fabs(ostatnie.Wartosc) : rodzaj == 2 ? 0.001 : rodzaj == 3 ? 10000 : 1;
+
+  LabelWart.SetBounds(8, 8, 120, 16);
+  LabelWart.SetCaption(Podpis(rodzaj));
+  EditWart.SetBounds(8, 26, 110, 21);
+  EditWart.SetText(FormatujWartosc(0, 4, 4, wartosc) + jednostka);
+  UpDownWart.SetBounds(118, 26, 16, 21);
+  // Unsigned values; the spin steps by the kind's step, no lower than its
+  // least value.
+  UstawPoleLiczbowe(EditWart, LabelEnter, false, 4, jednostka, [this] { ButtonOK.SetFocus(); });
+  UpDownWart.OnClick = [this, rodzaj, jednostka](ui::Component*, ui::UDBtnType b) {
+    const double krok = rodzaj == 2 ? 0.001 : rodzaj == 3 ? 1000 : 1;
+    double v = TekstNaLiczbe(EditWart.Text());
+    if (!std::isfinite(v)) v = 0;
+    v += b == ui::btNext ? krok : -krok;
+    if (rodzaj == 2 && v < 0.001) v = 0.001;
+    if (rodzaj == 4 && v < 1) v = 1;
+    if (v < 0) v = 0;
+    EditWart.SetText(FormatujWartosc(0, 4, 4, v) + jednostka);
+  };
+  CheckBoxUjemny.SetBounds(150, 28, 100, 17);
+  CheckBoxUjemny.SetCaption("Wklęsłość");
+  CheckBoxUjemny.SetVisible(rodzaj == 3);
+  CheckBoxUjemny.SetChecked(rodzaj == 3 && ta && ostatnie.Wartosc < 0);
+
+  auto jest = [typModelu](std::initializer_list<int> typy) {
+    for (int t : typy)
+      if (t == typModelu) return true;
+    return false;
+  };
+  GroupBoxKierunek.SetBounds(8, 56, 120, 90);
+  GroupBoxKierunek.SetCaption(" Kierunek ");
+  GroupBoxKierunek.SetVisible(rodzaj != 4);
+  RadioButtonX.SetBounds(8, 18, 100, 17);
+  RadioButtonX.SetCaption("Oś X");
+  RadioButtonY.SetBounds(8, 40, 100, 17);
+  RadioButtonY.SetCaption("Oś Y");
+  RadioButtonZ.SetBounds(8, 62, 100, 17);
+  RadioButtonZ.SetCaption("Oś Z");
+  RadioButtonX.SetVisible(jest({2, 6, 8, 10}));
+  RadioButtonY.SetVisible(jest({2, 6, 8, 10}));
+  RadioButtonZ.SetVisible(jest({1, 2, 4, 5, 6, 9, 10}));
+  for (ui::RadioButton* r : {&RadioButtonX, &RadioButtonY, &RadioButtonZ}) {
+    r->SetHint("Składowa podparcia");
+    r->OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
+  }
+  ui::RadioButton* osie[3] = {&RadioButtonX, &RadioButtonY, &RadioButtonZ};
+  if (ta && ostatnie.Os >= 1 && ostatnie.Os <= 3 && osie[ostatnie.Os - 1]->Visible())
+    osie[ostatnie.Os - 1]->SetChecked(true);
+  else if (jest({5, 9}))
+    RadioButtonZ.SetChecked(true);
+  // An axis is always chosen: the first one shown when nothing else applies.
+  if (!RadioButtonX.Checked() && !RadioButtonY.Checked() && !RadioButtonZ.Checked())
+    for (ui::RadioButton* r : osie)
+      if (r->Visible()) {
+        r->SetChecked(true);
+        break;
+      }
+
+  GroupBoxWybor.SetBounds(136, 56, 150, 68);
+  GroupBoxWybor.SetCaption(rodzaj == 4 ? " Wybór osi obrotu " : " Wybór ");
+  RadioButtonOdcinek.SetBounds(8, 18, 130, 17);
+  RadioButtonOdcinek.SetCaption(jest({1, 4, 8}) ? "Węzeł" : "Odcinkiem");
+  RadioButtonOdcinek.SetVisible(typModelu != 9);
+  RadioButtonPlaszcz.SetBounds(8, 40, 130, 17);
+  RadioButtonPlaszcz.SetCaption("Płaszczyzną");
+  RadioButtonPlaszcz.SetVisible(rodzaj != 4 && jest({2, 6, 9, 10}));
+  if (rodzaj != 4 && jest({6, 9, 10}))
+    RadioButtonPlaszcz.SetChecked(true);
+  else
+    RadioButtonOdcinek.SetChecked(true);
+
+  LabelOpis.SetBounds(8, 154, 40, 16);
+  LabelOpis.SetCaption("Opis");
+  EditOpis.SetBounds(50, 150, 236, 21);
+  EditOpis.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    if (k == '\r') k = 0, ButtonOK.SetFocus();
+  };
+  LabelEnter.SetBounds(8, 180, 150, 16);
+  LabelEnter.SetCaption("Zakończ klawiszem Enter");
+  LabelEnter.SetVisible(false);
+  SpeedButtonAnuluj.SetBounds(116, 200, 80, 25);
+  SpeedButtonAnuluj.SetCaption("Anuluj");
+  SpeedButtonAnuluj.SetHint("Zamykanie okna bez dalszych działań");
+  SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+  ButtonOK.SetBounds(206, 200, 80, 25);
+  ButtonOK.SetCaption("OK");
+  ButtonOK.SetHint("Przyjęcie danych w wybór podpór");
+  ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  SetClientSize(294, 234);
+  EditOpis.SetFocus();
+}
+
+void TFormSzkody::ButtonOKClick() {
+  double v = 0;
+  if (!WartoscPola(EditWart, "parametru", v)) return;
+  v = std::fabs(v);
+  const std::string jednostka = rodzaj_ == 3 ? " m" : " mm/m";
+  EditWart.SetText(FormatujWartosc(0, 4, 4, v) + jednostka);
+  obciazenia::ParametrySzkod p;
+  p.Rodzaj = static_cast<std::uint8_t>(rodzaj_);
+  p.Wartosc = rodzaj_ == 3 && CheckBoxUjemny.Checked() ? -v : v;
+  p.Os = RadioButtonX.Checked() ? 1 : RadioButtonY.Checked() ? 2 : 3;
+  p.Opis = EditOpis.Text();
+  if (p.Opis.empty())
+    p.Opis = std::string(rodzaj_ == 2 ? "Odkształ.poziome: " : rodzaj_ == 3 ? "Promień krzywizny: " : "Nachylenie: ") +
+             EditWart.Text();
+  if (p.Opis.size() > 40) p.Opis.resize(40);
+  Parametry = p;
+  Plaszczyzna = RadioButtonPlaszcz.Visible() && RadioButtonPlaszcz.Checked();
+  SetModalResult(ui::mrOk);
+}
+
+}  // namespace qd6::edytor

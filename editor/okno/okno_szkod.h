@@ -1,0 +1,48 @@
+#pragma once
+// "Odkształcenia poziome", "Promień krzywizny", "Nachylenie": the parameter
+// of one kind of mining damage, the ground's concavity (radius only), the
+// support component it moves, the pick tool and a description.
+#include <cstdint>
+
+#include "editor/obciazenia/szkody.h"
+#include "ui/formularz.h"
+#include "ui/pojemniki.h"
+#include "ui/pola.h"
+#include "ui/przyciski.h"
+
+namespace qd6::edytor {
+
+class TFormSzkody : public ui::Form {
+ public:
+  ui::Label LabelWart{this, "LabelWart"};
+  ui::Edit EditWart{this, "EditWart"};
+  ui::UpDown UpDownWart{this, "UpDownWart"};
+  ui::CheckBox CheckBoxUjemny{this, "CheckBoxUjemny"};
+  ui::GroupBox GroupBoxKierunek{this, "GroupBoxKierunek"};
+  ui::RadioButton RadioButtonX{&GroupBoxKierunek, "RadioButtonX"};
+  ui::RadioButton RadioButtonY{&GroupBoxKierunek, "RadioButtonY"};
+  ui::RadioButton RadioButtonZ{&GroupBoxKierunek, "RadioButtonZ"};
+  ui::GroupBox GroupBoxWybor{this, "GroupBoxWybor"};
+  ui::RadioButton RadioButtonOdcinek{&GroupBoxWybor, "RadioButtonOdcinek"};
+  ui::RadioButton RadioButtonPlaszcz{&GroupBoxWybor, "RadioButtonPlaszcz"};
+  ui::Label LabelOpis{this, "LabelOpis"};
+  ui::Edit EditOpis{this, "EditOpis"};
+  ui::Label LabelEnter{this, "LabelEnter"};
+  ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
+  ui::Button ButtonOK{this, "ButtonOK"};
+
+  // `rodzaj` 2, 3 or 4 in a model of `typModelu`; the last values offered
+  // when they were given for the same kind.
+  TFormSzkody(int rodzaj, int typModelu, const obciazenia::ParametrySzkod& ostatnie);
+
+  // At OK: the parameters (the value negated for a concave ground), and
+  // whether the pick is by three points of a plane.
+  obciazenia::ParametrySzkod Parametry;
+  bool Plaszczyzna = false;
+
+ private:
+  void ButtonOKClick();
+  int rodzaj_;
+};
+
+}  // namespace qd6::edytor

@@ -1,0 +1,239 @@
+#include "editor/okno/okno_warstwy.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "common/komunikat.h"
+#include "common/liczby.h"
+#include "editor/komunikaty.h"
+#include "editor/okno/pola_liczbowe.h"
+
+namespace qd6::edytor {
+
+namespace {
+
+std::string Liczba(double v) { return FormatujWartosc(0, 4, 4, v); }
+
+// An up-down over a field: +-krok from its number, kept within [dol, gora].
+void Strzalki(ui::UpDown& u, ui::Edit& pole, ui::Control& enter, double krok, double dol, double gora,
+              std::string jednostka) {
+  u.OnClick = [&pole, &enter, krok, dol, gora, jednostka](ui::Component*, ui::UDBtnType b) {
+    double v = TekstNaLiczbe(pole.Text());
+    if (!std::isfinite(v)) v = 0;
+    v = std::clamp(v + (b == ui::btNext ? krok : -krok), dol, gora);
+    if (std::fabs(v) < 1e-5) v = 0;
+    pole.SetText(Liczba(v) + jednostka);
+    enter.SetVisible(false);
+  };
+}
+
+// The gravity group: X, Y, Z fields of the direction, with up-downs-free
+// number keys; `widoczne` says which are shown.
+void Grawitacja(ui::Label* etykiety[3], ui::Edit* pola[3], ui::Control& enter, ui::Button& ok,
+                const std::array<double, 3>& g, const std::array<bool, 3>& widoczne) {
+  const char* osie[3] = {"X", "Y", "Z"};
+  for (int k = 0; k < 3; ++k) {
+    etykiety[k]->SetBounds(8, 20 + 24 * k, 20, 16);
+    etykiety[k]->SetCaption(osie[k]);
+    pola[k]->SetBounds(32, 18 + 24 * k, 80, 21);
+    pola[k]->SetText(Liczba(g[k]));
+    UstawPoleLiczbowe(*pola[k], enter, true, 4, "", [&ok] { ok.SetFocus(); });
+    etykiety[k]->SetVisible(widoczne[k]);
+    pola[k]->SetVisible(widoczne[k]);
+  }
+}
+
+// The shown gravity components; false with the field's message when one
+// holds no number.
+bool CzytajGrawitacje(ui::Edit* pola[3], double g[3]) {
+  const char* nazwy[3] = {"X", "Y", "Z"};
+  for (int k = 0; k < 3; ++k) {
+    g[k] = 0;
+    if (pola[k]->Visible() && !WartoscPola(*pola[k], nazwy[k], g[k])) return false;
+  }
+  return true;
+}
+
+void Opis(ui::Edit& opis, ui::SpeedButton& z, ui::Button& ok, int y, int szerokosc) {
+  opis.SetBounds(50, y, szerokosc - 50 - 26, 21);
+  z.SetBounds(szerokosc - 22, y, 21, 21);
+  z.SetCaption("Z");
+  z.SetVisible(!opis.Text().empty());
+  opis.OnChange = [&opis, &z](ui::Component*) { z.SetVisible(!opis.Text().empty()); };
+  z.OnClick = [&opis](ui::Component*) { opis.SetText(""); };
+  opis.OnKeyPress = [&ok](ui::Component*, ui::KeyChar& k) {
+    if (k == '\r') k = 0, ok.SetFocus();
+  };
+}
+
+}  // namespace
+
+TFormWarstwa::TFormWarstwa(std::uint8_t rodzaj, int typModelu, bool jakTarcza, const TTypObcCiaglego& biezacy)
+    : Form("TFormWarstwa"), rodzaj_(rodzaj) {
+  SetCaption(rodzaj == 2 ? "Warstwa - Śnieg" : "Warstwa - Ciężar");
+  SetBorderStyle(ui::bsDialog);
+  SetColor(KolorTlaOkien());
+  LabelWar.SetBounds(8, 12, 100, 16);
+  LabelWar.SetCaption("Obciążenie");
+  EditWar.SetBounds(110, 8, 90, 21);
+  EditWar.SetHint("Wartość obciążenia");
+  const double p = std::fabs(biezacy.P[0]);
+  EditWar.SetText(Liczba(p > 0 ? p : 1) + " kPa");
+  UpDownWar.SetBounds(200, 8, 16, 21);
+  UstawPoleLiczbowe(EditWar, LabelEnter, false, 4, " kPa", [this] { ButtonOK.SetFocus(); });
+  Strzalki(UpDownWar, EditWar, LabelEnter, 1, 1, 1e30, " kPa");
+
+  GroupBoxGrawitacja.SetBounds(8, 36, 140, 96);
+  GroupBoxGrawitacja.SetCaption(" Grawitacja ");
+  std::array<double, 3> g{0, 0, -1};
+  std::array<bool, 3> widoczne{true, true, true};
+  if (typModelu == 8) {
+    // A wall keeps gravity in its plane.
+    g = {0, -1, 0};
+    widoczne[2] = false;
+  }
+  if (jakTarcza) widoczne[1] = false;
+  if (biezacy.P[4] != 0 || biezacy.P[5] != 0 || biezacy.P[6] != 0) g = {biezacy.P[4], biezacy.P[5], biezacy.P[6]};
+  ui::Label* etykiety[3] = {&LabelX, &LabelY, &LabelZ};
+  ui::Edit* pola[3] = {&EditX, &EditY, &EditZ};
+  Grawitacja(etykiety, pola, LabelEnter, ButtonOK, g, widoczne);
+  // A new direction makes the description anew.
+  for (ui::Edit* e : pola) e->OnChange = [this](ui::Component*) { EditOpis.SetText(""); };
+
+  LabelOpis.SetBounds(8, 144, 40, 16);
+  LabelOpis.SetCaption("Opis");
+  EditOpis.SetText(biezacy.Opis.Tekst());
+  Opis(EditOpis, SpeedButton1, ButtonOK, 140, 300);
+  LabelEnter.SetBounds(8, 170, 150, 16);
+  LabelEnter.SetCaption("Zakończ klawiszem Enter");
+  LabelEnter.SetVisible(false);
+  SpeedButtonAnuluj.SetBounds(130, 190, 80, 25);
+  SpeedButtonAnuluj.SetCaption("Anuluj");
+  SpeedButtonAnuluj.SetHint("Zamykanie okna bez dalszych działań");
+  SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+  ButtonOK.SetBounds(216, 190, 80, 25);
+  ButtonOK.SetCaption("OK");
+  ButtonOK.SetHint("Przyjęcie danych i wybór miejsca");
+  ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  SetClientSize(304, 222);
+  EditOpis.SetFocus();
+}
+
+void TFormWarstwa::ButtonOKClick() {
+  double p = 0, g[3];
+  ui::Edit* pola[3] = {&EditX, &EditY, &EditZ};
+  if (!WartoscPola(EditWar, "obciążenia", p) || !CzytajGrawitacje(pola, g)) return;
+  // A direction longer than a unit is only noted.
+  if (std::sqrt(g[0] * g[0] + g[1] * g[1] + g[2] * g[2]) > 1.001)
+    KomunikatEdytora("UWAGA", "Wersor grawitacji jest większy od 1,0", "", "OK");
+  TTypObcCiaglego t{};
+  t.Rodzaj = rodzaj_;
+  t.P[0] = t.P[1] = static_cast<float>(p);
+  for (int k = 0; k < 3; ++k) t.P[4 + k] = static_cast<float>(g[k]);
+  std::string opis = EditOpis.Text();
+  if (opis.empty()) {
+    opis = rodzaj_ == 2 ? "Śnieg(" : "Ciężar(";
+    const char* litery[3] = {"X", "Y", "Z"};
+    for (int k = 0; k < 3; ++k)
+      if (g[k] != 0) opis += litery[k];
+    opis += ") " + Liczba(p) + " kPa";
+  }
+  t.Opis.Ustaw(opis);  // the record keeps 28 characters
+  Typ = t;
+  SetModalResult(ui::mrOk);
+}
+
+TFormSypkie::TFormSypkie(int typModelu, double najwyzszy, const TTypObcCiaglego& biezacy) : Form("TFormSypkie") {
+  SetCaption("Sypkie");
+  SetBorderStyle(ui::bsDialog);
+  SetColor(KolorTlaOkien());
+  const bool zTypu = biezacy.P[2] != 0;
+  LabelGam.SetBounds(8, 12, 110, 16);
+  LabelGam.SetCaption("Ciężar właściwy");
+  EditGam.SetBounds(150, 8, 90, 21);
+  EditGam.SetHint("Ciężar właściwy materiału sypkiego");
+  EditGam.SetText(zTypu ? Liczba(biezacy.P[1]) + " kN/m^3" : "15kN/m^3");
+  UpDownGam.SetBounds(240, 8, 16, 21);
+  UstawPoleLiczbowe(EditGam, LabelEnter, false, 4, " kN/m^3", [this] { ButtonOK.SetFocus(); });
+  Strzalki(UpDownGam, EditGam, LabelEnter, 1, 1, 1e30, " kN/m^3");
+  LabelH.SetBounds(8, 40, 140, 16);
+  LabelH.SetCaption("Współrzędna powierzchni zasypu");
+  EditH.SetBounds(150, 36, 90, 21);
+  EditH.SetHint("Mierzona od początku układu współrzędnych");
+  EditH.SetText(Liczba(zTypu ? biezacy.P[0] : najwyzszy) + " m");
+  UpDownH.SetBounds(240, 36, 16, 21);
+  UstawPoleLiczbowe(EditH, LabelEnter, true, 4, " m", [this] { ButtonOK.SetFocus(); });
+  Strzalki(UpDownH, EditH, LabelEnter, 1, -1e30, 1e30, " m");
+  RadioButtonFi.SetBounds(8, 66, 140, 17);
+  RadioButtonFi.SetCaption("Kąt tarcia");
+  RadioButtonHV.SetBounds(8, 88, 140, 17);
+  RadioButtonHV.SetCaption("Stosunek parcia H/V");
+  EditFi.SetBounds(150, 64, 90, 21);
+  EditFi.SetHint("Kąt tarcia wewnętrznego materiału sypkiego");
+  EditFi.SetText(zTypu ? Liczba(std::fabs(biezacy.P[2])) + (biezacy.P[2] > 0 ? "°" : "") : "25°");
+  UpDownFi.SetBounds(240, 64, 16, 21);
+  UstawPoleLiczbowe(EditFi, LabelEnter, false, 4, "°", [this] { ButtonOK.SetFocus(); });
+  Strzalki(UpDownFi, EditFi, LabelEnter, 1, 1, 1e30, "°");
+  (zTypu && biezacy.P[2] < 0 ? RadioButtonHV : RadioButtonFi).SetChecked(true);
+  for (ui::RadioButton* r : {&RadioButtonFi, &RadioButtonHV, &RadioButtonPlus, &RadioButtonMinus})
+    r->OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
+
+  GroupBoxGrawitacja.SetBounds(8, 112, 140, 96);
+  GroupBoxGrawitacja.SetCaption(" Grawitacja ");
+  std::array<double, 3> g{0, 0, -1};
+  std::array<bool, 3> widoczne{true, true, true};
+  if (typModelu == 7) g = {0, -1, 0}, widoczne = {false, true, false};
+  if (zTypu) g = {biezacy.P[4], biezacy.P[5], biezacy.P[6]};
+  ui::Label* etykiety[3] = {&LabelX, &LabelY, &LabelZ};
+  ui::Edit* pola[3] = {&EditX, &EditY, &EditZ};
+  Grawitacja(etykiety, pola, LabelEnter, ButtonOK, g, widoczne);
+
+  GroupBoxStrona.SetBounds(156, 112, 140, 64);
+  GroupBoxStrona.SetCaption(" Strona powłoki ");
+  GroupBoxStrona.SetVisible(typModelu == 10);
+  RadioButtonPlus.SetBounds(8, 18, 120, 17);
+  RadioButtonPlus.SetCaption("Żółta (+)");
+  RadioButtonPlus.SetHint("Strona dodatnia");
+  RadioButtonMinus.SetBounds(8, 40, 120, 17);
+  RadioButtonMinus.SetCaption("Zielona (-)");
+  RadioButtonMinus.SetHint("Strona ujemna");
+  (biezacy.P[3] < 0 ? RadioButtonMinus : RadioButtonPlus).SetChecked(true);
+
+  LabelOpis.SetBounds(8, 220, 40, 16);
+  LabelOpis.SetCaption("Opis");
+  Opis(EditOpis, SpeedButton1, ButtonOK, 216, 304);
+  LabelEnter.SetBounds(8, 246, 150, 16);
+  LabelEnter.SetCaption("Zakończ klawiszem Enter");
+  LabelEnter.SetVisible(false);
+  SpeedButtonAnuluj.SetBounds(130, 266, 80, 25);
+  SpeedButtonAnuluj.SetCaption("Anuluj");
+  SpeedButtonAnuluj.SetHint("Zamknięcie okna bez dalszych działań");
+  SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+  ButtonOK.SetBounds(216, 266, 80, 25);
+  ButtonOK.SetCaption("OK");
+  ButtonOK.SetHint("Przyjęcie danych i wybór elementów");
+  ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  SetClientSize(304, 298);
+  EditOpis.SetFocus();
+}
+
+void TFormSypkie::ButtonOKClick() {
+  double gam = 0, h = 0, fi = 0, g[3];
+  ui::Edit* pola[3] = {&EditX, &EditY, &EditZ};
+  if (!WartoscPola(EditGam, "ciężaru właściwego", gam) || !WartoscPola(EditH, "współrzędnej", h) ||
+      !WartoscPola(EditFi, "kąta tarcia", fi) || !CzytajGrawitacje(pola, g))
+    return;
+  TTypObcCiaglego t{};
+  t.Rodzaj = 5;
+  t.P[0] = static_cast<float>(h);
+  t.P[1] = static_cast<float>(gam);
+  t.P[2] = static_cast<float>(RadioButtonHV.Checked() ? -std::fabs(fi) : std::fabs(fi));
+  t.P[3] = RadioButtonMinus.Checked() && GroupBoxStrona.Visible() ? -1.0f : 1.0f;
+  for (int k = 0; k < 3; ++k) t.P[4 + k] = static_cast<float>(g[k]);
+  t.Opis.Ustaw(EditOpis.Text().empty() ? "Sypkie (" + EditH.Text() + ")" : EditOpis.Text());
+  Typ = t;
+  SetModalResult(ui::mrOk);
+}
+
+}  // namespace qd6::edytor

@@ -1,0 +1,93 @@
+#pragma once
+// "Warstwa - Ciężar" / "Warstwa - Śnieg": a layer of weight or snow acting
+// along a gravity direction on plane elements of walls and shells; and
+// "Sypkie": the pressure of a bulk material with a fill surface and an
+// angle of internal friction (or a given ratio of horizontal to vertical
+// pressure), made into a continuous-load type of kind 5.
+#include <array>
+#include <cstdint>
+
+#include "common/rekordy_obciazen.h"
+#include "ui/formularz.h"
+#include "ui/pojemniki.h"
+#include "ui/pola.h"
+#include "ui/przyciski.h"
+
+namespace qd6::edytor {
+
+class TFormWarstwa : public ui::Form {
+ public:
+  ui::Label LabelWar{this, "LabelWar"};
+  ui::Edit EditWar{this, "EditWar"};
+  ui::UpDown UpDownWar{this, "UpDownWar"};
+  ui::GroupBox GroupBoxGrawitacja{this, "GroupBoxGrawitacja"};
+  ui::Label LabelX{&GroupBoxGrawitacja, "LabelX"}, LabelY{&GroupBoxGrawitacja, "LabelY"},
+      LabelZ{&GroupBoxGrawitacja, "LabelZ"};
+  ui::Edit EditX{&GroupBoxGrawitacja, "EditX"}, EditY{&GroupBoxGrawitacja, "EditY"},
+      EditZ{&GroupBoxGrawitacja, "EditZ"};
+  ui::Label LabelOpis{this, "LabelOpis"};
+  ui::Edit EditOpis{this, "EditOpis"};
+  ui::SpeedButton SpeedButton1{this, "SpeedButton1"};
+  ui::Label LabelEnter{this, "LabelEnter"};
+  ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
+  ui::Button ButtonOK{this, "ButtonOK"};
+
+  // `rodzaj` 1 (weight) or 2 (snow) in a model of `typModelu` (a wall keeps
+  // gravity in its plane, along -Y, without the Z field; a shell drawn as a
+  // wall, `jakTarcza`, has no Y field either); the current type's value,
+  // description and gravity offered when it has them.
+  TFormWarstwa(std::uint8_t rodzaj, int typModelu, bool jakTarcza, const TTypObcCiaglego& biezacy);
+
+  // At OK: the layer type (P1 = P2 = the value, P5..P7 the gravity), the
+  // description typed or "Ciężar(" / "Śnieg(" with the letters of the
+  // gravity's non-zero components, ") ", the value and " kPa".
+  TTypObcCiaglego Typ{};
+
+ private:
+  void ButtonOKClick();
+  std::uint8_t rodzaj_;
+};
+
+class TFormSypkie : public ui::Form {
+ public:
+  ui::Label LabelGam{this, "LabelGam"};
+  ui::Edit EditGam{this, "EditGam"};
+  ui::UpDown UpDownGam{this, "UpDownGam"};
+  ui::Label LabelH{this, "LabelH"};
+  ui::Edit EditH{this, "EditH"};
+  ui::UpDown UpDownH{this, "UpDownH"};
+  ui::Edit EditFi{this, "EditFi"};
+  ui::UpDown UpDownFi{this, "UpDownFi"};
+  ui::RadioButton RadioButtonFi{this, "RadioButtonFi"};
+  ui::RadioButton RadioButtonHV{this, "RadioButtonHV"};
+  ui::GroupBox GroupBoxGrawitacja{this, "GroupBoxGrawitacja"};
+  ui::Label LabelX{&GroupBoxGrawitacja, "LabelX"}, LabelY{&GroupBoxGrawitacja, "LabelY"},
+      LabelZ{&GroupBoxGrawitacja, "LabelZ"};
+  ui::Edit EditX{&GroupBoxGrawitacja, "EditX"}, EditY{&GroupBoxGrawitacja, "EditY"},
+      EditZ{&GroupBoxGrawitacja, "EditZ"};
+  ui::GroupBox GroupBoxStrona{this, "GroupBoxStrona"};
+  ui::RadioButton RadioButtonPlus{&GroupBoxStrona, "RadioButtonPlus"};
+  ui::RadioButton RadioButtonMinus{&GroupBoxStrona, "RadioButtonMinus"};
+  ui::Label LabelOpis{this, "LabelOpis"};
+  ui::Edit EditOpis{this, "EditOpis"};
+  ui::SpeedButton SpeedButton1{this, "SpeedButton1"};
+  ui::Label LabelEnter{this, "LabelEnter"};
+  ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
+  ui::Button ButtonOK{this, "ButtonOK"};
+
+  // Filled from the current type when it gives an angle or ratio (P3 not
+  // 0), else the surface at `najwyzszy` (the model's largest Y) and 25°;
+  // the side group only in shells, the X and Z fields not in axisymmetric
+  // models.
+  TFormSypkie(int typModelu, double najwyzszy, const TTypObcCiaglego& biezacy);
+
+  // At OK: the type of kind 5 (P1 surface, P2 unit weight, P3 the angle or
+  // the negated ratio, P4 the side ±1, P5..P7 gravity), the description
+  // typed or "Sypkie (" + the surface's text + ")".
+  TTypObcCiaglego Typ{};
+
+ private:
+  void ButtonOKClick();
+};
+
+}  // namespace qd6::edytor
