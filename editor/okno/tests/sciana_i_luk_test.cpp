@@ -509,5 +509,38 @@ TEST_F(ScianaILuk, ShellSideChangedByAClickInTheWindow) {
   EXPECT_TRUE((std::array{el_[1].Wezly[0], el_[1].Wezly[1], el_[1].Wezly[2], el_[1].Wezly[3]} == std::array{2, 3, 6, 5}));
 }
 
+// A corner moved from the quadrilateral dialog: A (0,0), B (4,0), C (4,2),
+// D (0,2), the base carrying inner nodes at x = 1, 2, 3. "węzeł B" moved by
+// dX = 2 m: the inner base nodes end at the quarter points 1,5, 3 and 4,5 of
+// the new base, and the region meshed in 2 rows is the trapezoid of
+// (6 + 4)/2 · 2 = 10 m² on all five base nodes. Abandoning the move dialog
+// moves nothing.
+TEST_F(ScianaILuk, CornerMovedFromTheQuadrilateralDialog) {
+  ASSERT_NO_FATAL_FAILURE(Zadanie({W(0, 0), W(4, 0), W(4, 2), W(0, 2), W(1, 0), W(2, 0), W(3, 0)}));
+  const std::string d = "TFormCzworoBok.", m = "TFormPrzesunWez.";
+  ASSERT_TRUE(Wykonaj({1, 2, 3, 4},
+                      "click " + d + "SpeedButtonD\nclick " + m + "SpeedButtonAnuluj\nclick " + d +
+                          "SpeedButtonB\n" + Ustaw(m + "EditdX", "2") + "click " + m + "ButtonOK\n" +
+                          Ustaw(d + "EditT", "2") + "click " + d + "ButtonOK\n"));
+  ASSERT_NO_FATAL_FAILURE(Czytaj());
+  EXPECT_DOUBLE_EQ(w_[1].x, 6);
+  EXPECT_DOUBLE_EQ(w_[3].x, 0);
+  EXPECT_DOUBLE_EQ(w_[3].y, 2);
+  for (auto [n, x] : {std::pair{5, 1.5}, {6, 3.0}, {7, 4.5}}) {
+    EXPECT_NEAR(w_[n - 1].x, x, 1e-12);
+    EXPECT_DOUBLE_EQ(w_[n - 1].y, 0);
+  }
+  double pole = 0;
+  for (const TElementPlaski& e : el_) pole += PoleElementu(w_, e);
+  EXPECT_NEAR(pole, 10, 1e-12);
+  const KrawedzieSiatki k = Krawedzie(w_, el_);
+  EXPECT_EQ(k.ponadDwie, 0);
+  EXPECT_NEAR(k.dlugoscBrzegu, 6 + 2 + 4 + std::sqrt(8.0), 1e-12);
+  for (std::int32_t n : {5, 6, 7})
+    EXPECT_TRUE(std::any_of(el_.begin(), el_.end(), [n](const TElementPlaski& e) {
+      return std::find(e.Wezly, e.Wezly + 5, n) != e.Wezly + 5;
+    })) << n;
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test
