@@ -542,5 +542,46 @@ TEST_F(ScianaILuk, CornerMovedFromTheQuadrilateralDialog) {
     })) << n;
 }
 
+// "Równy" on a full circle: the 4 × 4 m plate of 0,5 m squares, the circle
+// about (2,2) through (3,5; 2) set in without removing anything: the nodes
+// on the circle end at equal angles 2π/n from the first, the plate keeps its
+// 16 m² and outline of 16 m, no element turns over and none shares an edge
+// with two others.
+TEST_F(ScianaILuk, EqualDivisionOnAFullCircle) {
+  std::vector<TWezel> w;
+  for (int j = 0; j <= 8; ++j)
+    for (int i = 0; i <= 8; ++i) w.push_back(W3(0.5 * i, 0.5 * j, 0));
+  std::vector<TElementPlaski> el;
+  for (int j = 0; j < 8; ++j)
+    for (int i = 0; i < 8; ++i) {
+      const std::int32_t a = j * 9 + i + 1;
+      el.push_back(Czworokat(a, a + 1, a + 10, a + 9));
+    }
+  ASSERT_NO_FATAL_FAILURE(ZadanieTypu(9, w, el));
+  TParametryLukuSiatki& p = E().Obszary.LukSiatki;
+  p = TParametryLukuSiatki{};
+  p.PodzialRowny = 1, p.SposobLuku = 5, p.Odleglosc = 0.2;
+  ASSERT_TRUE(UstawNaLuku(E(), {{2, 2, 0}, {3.5, 2, 0}, {2, 3.5, 0}}));
+  ASSERT_NO_FATAL_FAILURE(Czytaj());
+  std::vector<double> katy;
+  for (const TWezel& q : w_)
+    if (std::fabs(std::hypot(q.x - 2, q.y - 2) - 1.5) < 1e-9) {
+      double t = std::atan2(q.y - 2, q.x - 2);
+      katy.push_back(t < -1e-9 ? t + 2 * pi : t);
+    }
+  std::sort(katy.begin(), katy.end());
+  ASSERT_GE(katy.size(), 16u);
+  EXPECT_NEAR(katy[0], 0, 1e-9);
+  for (std::size_t i = 1; i < katy.size(); ++i) EXPECT_NEAR(katy[i] - katy[i - 1], 2 * pi / katy.size(), 1e-9) << i;
+  double pole = 0;
+  for (const TElementPlaski& e : el_) {
+    EXPECT_GT(PoleElementu(w_, e), 0);
+    pole += PoleElementu(w_, e);
+  }
+  EXPECT_NEAR(pole, 16, 1e-9);
+  EXPECT_EQ(Krawedzie(w_, el_).ponadDwie, 0);
+  EXPECT_NEAR(Krawedzie(w_, el_).dlugoscBrzegu, 16, 1e-9);
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test
