@@ -583,5 +583,32 @@ TEST_F(ScianaILuk, EqualDivisionOnAFullCircle) {
   EXPECT_NEAR(Krawedzie(w_, el_).dlugoscBrzegu, 16, 1e-9);
 }
 
+// Corners moved from the triangle dialog stay where they were moved: apex C
+// of A (0,0), B (4,0), C (0,4) moved by dY = −2 m and the dialog abandoned
+// leaves C at (0,2) in memory and in the node file alike; the next triangle
+// with A moved by dX = −1 m is meshed over the base of 5 m and the height
+// of 2 m: 5 m².
+TEST_F(ScianaILuk, CornersMovedFromTheTriangleDialog) {
+  ASSERT_NO_FATAL_FAILURE(Zadanie({W(0, 0), W(4, 0), W(0, 4)}));
+  const std::string d = "TFormTrojkat.", m = "TFormPrzesunWez.";
+  EXPECT_FALSE(Wykonaj({1, 2, 3},
+                       "click " + d + "SpeedButtonC\n" + Ustaw(m + "EditdY", "-2") + "click " + m + "ButtonOK\nclick " +
+                           d + "SpeedButtonAnuluj\n",
+                       KsztaltObszaru::Trojkat));
+  ASSERT_TRUE(CzytajPlik<&PlikiZadania::WEZ>(E().Pliki(), w_));
+  EXPECT_DOUBLE_EQ(w_[2].y, 2);
+  EXPECT_DOUBLE_EQ(E().WspolrzedneWezlow[2].y, 2);
+  ASSERT_TRUE(Wykonaj({1, 2, 3},
+                      "click " + d + "SpeedButtonA\n" + Ustaw(m + "EditdX", "-1") + "click " + m + "ButtonOK\n" +
+                          Ustaw(d + "EditB", "2") + Ustaw(d + "EditT", "2") + "click " + d + "ButtonOK\n",
+                      KsztaltObszaru::Trojkat));
+  ASSERT_NO_FATAL_FAILURE(Czytaj());
+  EXPECT_DOUBLE_EQ(w_[0].x, -1);
+  double pole = 0;
+  for (const TElementPlaski& e : el_) pole += std::fabs(PoleElementu(w_, e));
+  EXPECT_NEAR(pole, 5, 1e-12);
+  EXPECT_EQ(Krawedzie(w_, el_).ponadDwie, 0);
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test
