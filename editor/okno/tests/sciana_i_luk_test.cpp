@@ -610,5 +610,21 @@ TEST_F(ScianaILuk, CornersMovedFromTheTriangleDialog) {
   EXPECT_EQ(Krawedzie(w_, el_).ponadDwie, 0);
 }
 
+// "Nowy materiał" → "Beton..": the concrete dialog accepted as it opens
+// appends a material to the task's file; the list ends with it, selected,
+// and OK hands over its number.
+TEST_F(ScianaILuk, NewMaterialMadeInTheWallDialog) {
+  ASSERT_NO_FATAL_FAILURE(ZadanieTypu(10, {W3(0, 0, 0)}, {}));
+  const std::string d = "TFormScianaPow.";
+  ui::TPoint poz{};
+  ASSERT_TRUE(Uruchom("click " + d + "SpeedButton1\nclick " + d + "MatBeton\nclick TFormBeton.ButtonOK\nclick " + d +
+                          "ButtonOK\n",
+                      [&] { return DaneSciany(E(), poz); }));
+  std::vector<TMaterial> m;
+  ASSERT_TRUE(CzytajPlik<&PlikiZadania::MAT>(E().Pliki(), m));
+  ASSERT_EQ(m.size(), 2u);
+  EXPECT_EQ(E().Obszary.Sciana.Material, 2);
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test
