@@ -26,6 +26,7 @@ SiatkaOkna::SiatkaOkna(TFormDane& okno)
       DodajPlaski(&okno.EdycjaGeometrii->PopupMenuPlyty, "dodajPlaski", "Dodaj płaski"),
       ZmianaStrony(&okno.EdycjaGeometrii->PopupMenuPlyty, "ZmianaStrony", "Zmień stronę"),
       UstawStrone(&okno.EdycjaGeometrii->PopupMenuPlyty, "UstawStrone", "Ustaw stronę"),
+      CofnijPlaskie(&okno.EdycjaGeometrii->PopupMenuPlyty, "CofnijPlaskie", "Cofnij o krok"),
       okno_(okno) {
   ui::PopupMenu& menu = okno.EdycjaGeometrii->PopupMenuPlyty;
   popupPoprzedni_ = menu.OnPopup;
@@ -52,6 +53,13 @@ SiatkaOkna::SiatkaOkna(TFormDane& okno)
       const std::vector<std::int32_t> elementy = EdycjaOkna::WybranePlaskie(e);
       if (!elementy.empty() && ObrocUklad(e, elementy) > 0) ZapiszElementy(e, true);
     });
+  };
+  CofnijPlaskie.OnClick = [this](ui::Component*) {
+    if (!CofnijDostepne()) return;
+    okno_.KoniecTrybuEdycji(false, false);
+    CofnijKrok();
+    okno_.KoniecTrybuEdycji(true, true);
+    okno_.Przerysuj();
   };
   ZmianaStrony.OnClick = [this](ui::Component*) {
     Edytor& e = StanEdytora();
@@ -106,6 +114,7 @@ void SiatkaOkna::Widocznosc() {
   const bool powloka = N > 0 && e.TypModelu() == TypModeluZadania::Powloka;
   ZmianaStrony.SetVisible(powloka);
   UstawStrone.SetVisible(powloka && M);
+  CofnijPlaskie.SetVisible(CofnijDostepne());
 }
 
 bool SiatkaOkna::PytaniaStrony(Edytor& e, bool zmiana) {

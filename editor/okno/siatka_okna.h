@@ -24,6 +24,7 @@ class SiatkaOkna {
   ui::MenuItem DodajPlaski;
   ui::MenuItem ZmianaStrony;
   ui::MenuItem UstawStrone;
+  ui::MenuItem CofnijPlaskie;
 
  private:
   TFormDane& okno_;

@@ -11,9 +11,12 @@
 #include <map>
 #include <numbers>
 
+#include "editor/cofanie.h"
+#include "editor/edycja/okno/edycja_okna.h"
 #include "editor/okno/okno_luku_siatki.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/okno_sciany.h"
+#include "editor/okno/siatka_okna.h"
 #include "editor/okno/tests/obszar_testowy.h"
 #include "editor/siatka/siatka.h"
 #include "platform/tests/uruchom_program.h"
@@ -624,6 +627,28 @@ TEST_F(ScianaILuk, NewMaterialMadeInTheWallDialog) {
   ASSERT_TRUE(CzytajPlik<&PlikiZadania::MAT>(E().Pliki(), m));
   ASSERT_EQ(m.size(), 2u);
   EXPECT_EQ(E().Obszary.Sciana.Material, 2);
+}
+
+// "Cofnij o krok" of the plane-element menu: offered only once two steps
+// are stored; it takes the model back to the step before the last (here
+// the element added on picked nodes goes again).
+TEST_F(ScianaILuk, UndoOfThePlaneElementMenu) {
+  ASSERT_NO_FATAL_FAILURE(ZadanieTypu(9, {W3(0, 0, 0), W3(1, 0, 0), W3(1, 1, 0), W3(0, 1, 0), W3(2, 0, 0), W3(2, 1, 0)},
+                                      {Czworokat(2, 5, 6, 3)}));
+  TFormDane f(std::vector<std::string>{(folder_ / "Test").string()});
+  f.SetVisible(true);
+  UsunKrokiCofania();
+  ZapamietajKrok();
+  ui::PopupMenu& menu = f.EdycjaGeometrii->PopupMenuPlyty;
+  menu.OnPopup(&menu);
+  EXPECT_FALSE(f.Siatka->CofnijPlaskie.Visible());
+  ASSERT_TRUE(DodajElementPlaski(E(), {1, 2, 3, 4}));
+  ASSERT_EQ(E().ElementyPlaskie.size(), 2u);
+  menu.OnPopup(&menu);
+  ASSERT_TRUE(f.Siatka->CofnijPlaskie.Visible());
+  f.Siatka->CofnijPlaskie.OnClick(&f.Siatka->CofnijPlaskie);
+  std::erase_if(E().ElementyPlaskie, [](const TElementPlaski& e) { return e.Wezly[0] <= 0; });
+  EXPECT_EQ(E().ElementyPlaskie.size(), 1u);
 }
 
 }  // namespace
