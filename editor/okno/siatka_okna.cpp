@@ -27,6 +27,7 @@ SiatkaOkna::SiatkaOkna(TFormDane& okno)
       ZmianaStrony(&okno.EdycjaGeometrii->PopupMenuPlyty, "ZmianaStrony", "Zmień stronę"),
       UstawStrone(&okno.EdycjaGeometrii->PopupMenuPlyty, "UstawStrone", "Ustaw stronę"),
       CofnijPlaskie(&okno.EdycjaGeometrii->PopupMenuPlyty, "CofnijPlaskie", "Cofnij o krok"),
+      PodzielObszar(&okno.EdycjaGeometrii->PopupMenuPlyty, "PodzielObszar", "Podziel obszar"),
       okno_(okno) {
   ui::PopupMenu& menu = okno.EdycjaGeometrii->PopupMenuPlyty;
   popupPoprzedni_ = menu.OnPopup;
@@ -52,6 +53,23 @@ SiatkaOkna::SiatkaOkna(TFormDane& okno)
     okno_.EdycjaGeometrii->RozpocznijWyborPretow("Wybierz elementy do obrotu układu wsp.", [this, &e] {
       const std::vector<std::int32_t> elementy = EdycjaOkna::WybranePlaskie(e);
       if (!elementy.empty() && ObrocUklad(e, elementy) > 0) ZapiszElementy(e, true);
+    });
+  };
+  PodzielObszar.OnClick = [this](ui::Component*) {
+    Edytor& e = StanEdytora();
+    const TypModeluZadania t = e.TypModelu();
+    if ((t == TypModeluZadania::OsiowaSymetria || t == TypModeluZadania::Tarcza) && e.Pliki().EGR.Istnieje() &&
+        !KomunikatEdytora("PYTANIE", "Podparcie może ulec zmianie", "Kontynuować?", "Tak", "Nie"))
+      return;
+    okno_.EdycjaGeometrii->RozpocznijWyborPretow("Wybierz elementy do podziału", [this, &e] {
+      std::vector<std::int32_t> elementy = EdycjaOkna::WybranePlaskie(e);
+      if (elementy.empty()) return;
+      // Five-node elements among the picked ones are divided alone.
+      std::vector<std::int32_t> piecio;
+      for (std::int32_t n : elementy)
+        if (e.ElementyPlaskie[n - 1].Wezly[4] > 0) piecio.push_back(n);
+      PodzielElementy(e, piecio.empty() ? elementy : piecio);
+      ZapiszElementy(e, true);
     });
   };
   CofnijPlaskie.OnClick = [this](ui::Component*) {
@@ -115,6 +133,7 @@ void SiatkaOkna::Widocznosc() {
   ZmianaStrony.SetVisible(powloka);
   UstawStrone.SetVisible(powloka && M);
   CofnijPlaskie.SetVisible(CofnijDostepne());
+  PodzielObszar.SetVisible(N > 0 && M);
 }
 
 bool SiatkaOkna::PytaniaStrony(Edytor& e, bool zmiana) {
@@ -137,6 +156,7 @@ bool SiatkaOkna::PytaniaStrony(Edytor& e, bool zmiana) {
 void SiatkaOkna::ZapiszElementy(Edytor& e, bool krok) {
   e.Naglowek().ModelZmieniony = 1;
   ZapiszPlaskie();
+  ZapiszWezly();
   ZapiszNaglowekZadania();
   if (krok) ZapamietajKrok();
   okno_.Przerysuj();

@@ -25,6 +25,7 @@ class SiatkaOkna {
   ui::MenuItem ZmianaStrony;
   ui::MenuItem UstawStrone;
   ui::MenuItem CofnijPlaskie;
+  ui::MenuItem PodzielObszar;
 
  private:
   TFormDane& okno_;

@@ -182,6 +182,16 @@ int ZmienStroneElementow(Edytor& e, const std::vector<std::int32_t>& elementy);
 // nothing is written.
 int UjednolicStroneElementow(Edytor& e, const std::vector<std::int32_t>& wezly);
 
+// "Podziel obszar": each listed element divided through its centre and the
+// mid-points of its sides into quadrilaterals (a triangle into three, a
+// quadrilateral or five-node element into four; the fifth node is the
+// mid-point of the side it lies on) keeping its bytes and its attached
+// records; each side on the boundary of the divided area puts its mid-node
+// into the neighbour across it (a triangle becomes a quadrilateral, a
+// quadrilateral a five-node element, a five-node element is split). Nothing
+// is written.
+void PodzielElementy(Edytor& e, const std::vector<std::int32_t>& lista);
+
 // The records attached to element `element` (its first subgrade record of
 // .EGR, each pressure of .CIS and shrinkage of .SKP) copied to each new
 // piece of it; with the automatic correction off nothing is copied and the

@@ -651,5 +651,52 @@ TEST_F(ScianaILuk, UndoOfThePlaneElementMenu) {
   EXPECT_EQ(E().ElementyPlaskie.size(), 1u);
 }
 
+// "Podziel obszar" in the real Tobrin6: a 4 × 4 m plate of unit squares, the
+// middle 2 × 2 block picked by a window from node (1,1) to node (3,3). The
+// block becomes 16 squares of 0,25 m² on 16 new nodes (4 centres, 12
+// mid-sides); each of the 8 outer neighbours along the block takes one
+// mid-side node as its fifth; the plate keeps 16 m² and its outline of 16 m,
+// and no edge is shared by more than two elements.
+TEST_F(ScianaILuk, RegionDividedThroughCentresAndMidSidesInTheWindow) {
+  std::vector<TWezel> w;
+  for (int j = 0; j <= 4; ++j)
+    for (int i = 0; i <= 4; ++i) w.push_back(W3(i, j, 0));
+  std::vector<TElementPlaski> el;
+  for (int j = 0; j < 4; ++j)
+    for (int i = 0; i < 4; ++i) {
+      const std::int32_t a = j * 5 + i + 1;
+      el.push_back(Czworokat(a, a + 1, a + 6, a + 5));
+    }
+  ASSERT_NO_FATAL_FAILURE(ZadanieTypu(9, w, el));
+  const std::vector<ui::TPoint> p = Piksele();
+  ASSERT_EQ(p.size(), 25u);
+  const ui::TPoint a = p[1 * 5 + 1], b = p[3 * 5 + 3];
+  const std::string s = "program Tobrin6\nanswer \"Liczby będą pokazywane bez części dziesiętnych\" Nie\n"
+                        "click TFormDane.SpeedButtonMenu\nclick TFormDane.SpeedButtonElem\n"
+                        "click TFormDane.PodzielObszar\nmouse TFormDane.PaintBoxSzkic down " +
+                        std::to_string(a.X) + " " + std::to_string(a.Y) + "\nmouse TFormDane.PaintBoxSzkic up " +
+                        std::to_string(b.X) + " " + std::to_string(b.Y) + "\nclick TFormDane.SpeedButtonZakoncz\n";
+  const auto wynik = testy::UruchomProgram(std::string(QD6_BIN_DIR) + "/Tobrin6", {"Test"}, folder_.string(), s);
+  ASSERT_EQ(wynik.Kod, 0) << wynik.Bledy;
+  ASSERT_NO_FATAL_FAILURE(Czytaj());
+  std::erase_if(el_, [](const TElementPlaski& e) { return e.Wezly[0] <= 0; });
+  EXPECT_EQ(w_.size(), 25u + 16u);
+  ASSERT_EQ(el_.size(), 16u - 4u + 16u);
+  int piecio = 0, cwiartki = 0;
+  double pole = 0;
+  for (const TElementPlaski& e : el_) {
+    const double a = PoleElementu(w_, e);
+    EXPECT_GT(a, 0);
+    pole += a;
+    if (e.Wezly[4] > 0) ++piecio;
+    if (std::fabs(a - 0.25) < 1e-12) ++cwiartki;
+  }
+  EXPECT_EQ(piecio, 8);
+  EXPECT_EQ(cwiartki, 16);
+  EXPECT_NEAR(pole, 16, 1e-12);
+  EXPECT_EQ(Krawedzie(w_, el_).ponadDwie, 0);
+  EXPECT_NEAR(Krawedzie(w_, el_).dlugoscBrzegu, 16, 1e-12);
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test
