@@ -698,5 +698,42 @@ TEST_F(ScianaILuk, RegionDividedThroughCentresAndMidSidesInTheWindow) {
   EXPECT_NEAR(Krawedzie(w_, el_).dlugoscBrzegu, 16, 1e-12);
 }
 
+// A wall on an arc in the real Tobrin6: a shell floor of three fan
+// triangles from the centre (0,0,0) to the nodes at 0°, 30°, 60° and 90° of
+// a circle of 2 m; "Łukiem", H = 2 m in 2 rows, the arc picked at 0°, 30°
+// and 90°: the wall rises along +Z (the picks turn counter-clockwise) on
+// the four arc nodes, 3 · 2 quadrilaterals of the chord 4·sin 15° by 1 m,
+// 8 new nodes.
+TEST_F(ScianaILuk, ArcWallClickedInTheWindow) {
+  std::vector<TWezel> w{W3(0, 0, 0)};
+  for (int k = 0; k <= 3; ++k) w.push_back(W3(2 * std::cos(k * pi / 6), 2 * std::sin(k * pi / 6), 0));
+  std::vector<TElementPlaski> el;
+  for (int k = 0; k < 3; ++k) {
+    TElementPlaski t{};
+    t.Wezly[0] = 1, t.Wezly[1] = k + 2, t.Wezly[2] = k + 3;
+    t.Material = t.Grubosc = t.Grupa = 1;
+    el.push_back(t);
+  }
+  ASSERT_NO_FATAL_FAILURE(ZadanieTypu(10, w, el));
+  const std::vector<ui::TPoint> p = Piksele();
+  ASSERT_EQ(p.size(), 5u);
+  const std::string d = "TFormScianaPow.";
+  const std::string s = "program Tobrin6\nanswer \"Liczby będą pokazywane bez części dziesiętnych\" Nie\n"
+                        "click TFormDane.SpeedButtonElem\nclick TFormDane.DodajSciane\n" +
+                        Ustaw(d + "EditH", "2") + Ustaw(d + "EditP", "2") + "click " + d + "RadioButtonLukiem\nclick " +
+                        d + "ButtonOK\n" + Klik(p[1]) + Klik(p[2]) + Klik(p[4]) + "click TFormDane.SpeedButtonZakoncz\n";
+  const auto wynik = testy::UruchomProgram(std::string(QD6_BIN_DIR) + "/Tobrin6", {"Test"}, folder_.string(), s);
+  ASSERT_EQ(wynik.Kod, 0) << wynik.Bledy;
+  ASSERT_NO_FATAL_FAILURE(Czytaj());
+  ASSERT_EQ(w_.size(), 5u + 8u);
+  ASSERT_EQ(el_.size(), 3u + 6u);
+  for (double z : {1.0, 2.0})
+    for (int k = 0; k <= 3; ++k) EXPECT_TRUE(JestWezel(2 * std::cos(k * pi / 6), 2 * std::sin(k * pi / 6), z)) << k;
+  double pole = 0;
+  for (std::size_t i = 3; i < el_.size(); ++i) pole += Pole3D(w_, el_[i]);
+  EXPECT_NEAR(pole, 3 * 2 * 4 * std::sin(pi / 12), 1e-12);
+  EXPECT_EQ(Krawedzie(w_, el_).ponadDwie, 0);
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test
