@@ -2,6 +2,7 @@
 #include "editor/okno/siatka_okna.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "editor/cofanie.h"
@@ -13,6 +14,7 @@
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/okno_luku_siatki.h"
 #include "editor/okno/okno_sciany.h"
+#include "editor/okno/widok.h"
 #include "editor/siatka/siatka.h"
 #include "platform/pliki.h"
 
@@ -34,6 +36,11 @@ SiatkaOkna::SiatkaOkna(TFormDane& okno)
   menu.OnPopup = [this](ui::Component* c) {
     if (popupPoprzedni_) popupPoprzedni_(c);
     Widocznosc();
+  };
+  malujPoprzednie_ = okno.PaintBoxSzkic.OnPaint;
+  okno.PaintBoxSzkic.OnPaint = [this](ui::Component* c) {
+    if (malujPoprzednie_) malujPoprzednie_(c);
+    RysujLinieScian();
   };
   DodajSciane.OnClick = [this](ui::Component*) { RozpocznijDodawanieSciany(); };
   DodajNaLuku.OnClick = [this](ui::Component*) { NowyLuk(); };
@@ -178,6 +185,31 @@ void SiatkaOkna::RozpocznijDodawanieSciany() {
     g.RozpocznijWyborDlaPolecenia("Wybierz kontur ściany", wykonaj, false, p.Odcinkiem != 0);
     if (p.Lamana && g.LamanaWybor.OnClick) g.LamanaWybor.OnClick(&g.LamanaWybor);
   }
+  RysujLinieScian();
+}
+
+void SiatkaOkna::RysujLinieScian() {
+  const Edytor& e = StanEdytora();
+  const std::vector<std::int32_t>& l = e.Obszary.PoprzednieLinieScian;
+  if (l.empty() || e.Edycja.Polecenie == PolecenieEdycji::Brak || okno_.TekstPolecenia != "Wybierz kontur ściany")
+    return;
+  ui::Canvas& c = okno_.PaintBoxSzkic.Canvas();
+  c.Pen.Mode = ui::pmCopy;
+  c.Pen.Style = ui::psSolid;
+  c.Pen.Color = ui::clBlue;
+  c.Pen.Width = 2;
+  // Each line runs to its negated last node.
+  bool poczatek = true;
+  for (std::int32_t n : l) {
+    const std::int32_t w = std::abs(n);
+    if (w < 1 || w > e.LiczbaWezlow()) continue;
+    const TWezel& q = e.WspolrzedneWezlow[w - 1];
+    const ui::TPoint p = RzutujPunkt({q.x, q.y, q.z});
+    if (poczatek) c.MoveTo(p.X, p.Y);
+    else c.LineTo(p.X, p.Y);
+    poczatek = n < 0;
+  }
+  c.Pen.Width = 1;
 }
 
 // One wall per completed pick; the mode stays for the next one.
@@ -195,6 +227,7 @@ void SiatkaOkna::WykonajSciane(Edytor& e) {
     s.PunktyWyboru.clear();
   }
   okno_.Przerysuj();
+  RysujLinieScian();
   okno_.SpeedButtonZakoncz.SetEnabled(true);
 }
 

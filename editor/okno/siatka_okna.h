@@ -30,10 +30,14 @@ class SiatkaOkna {
  private:
   TFormDane& okno_;
   ui::NotifyEvent popupPoprzedni_;
+  ui::NotifyEvent malujPoprzednie_;
 
   void Widocznosc();
   void RozpocznijDodawanieSciany();
   void WykonajSciane(Edytor& e);
+  // The base lines of the walls built before, over the sketch while a wall
+  // line is being picked.
+  void RysujLinieScian();
   void NowyLuk();
   // The questions before the side of shell elements changes; false when
   // one is answered "Nie".

@@ -17,6 +17,7 @@
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/okno_sciany.h"
 #include "editor/okno/siatka_okna.h"
+#include "ui/canvas_recording.h"
 #include "editor/okno/tests/obszar_testowy.h"
 #include "editor/siatka/siatka.h"
 #include "platform/tests/uruchom_program.h"
@@ -733,6 +734,41 @@ TEST_F(ScianaILuk, ArcWallClickedInTheWindow) {
   for (std::size_t i = 3; i < el_.size(); ++i) pole += Pole3D(w_, el_[i]);
   EXPECT_NEAR(pole, 3 * 2 * 4 * std::sin(pi / 12), 1e-12);
   EXPECT_EQ(Krawedzie(w_, el_).ponadDwie, 0);
+}
+
+// The base lines of earlier walls are drawn over the sketch while the next
+// wall line is picked: a blue line from node 1's sketch point to node 2's;
+// after "Pokaż poprzednie linie ścian" is clicked the list is empty and no
+// such line is drawn.
+TEST_F(ScianaILuk, EarlierWallLinesShownDuringTheNextPick) {
+  ASSERT_NO_FATAL_FAILURE(ZadanieTypu(10, {W3(0, 0, 0), W3(2, 0, 0), W3(2, 1, 0), W3(0, 1, 0)}, {Czworokat(1, 2, 3, 4)}));
+  TFormDane f(std::vector<std::string>{(folder_ / "Test").string()});
+  f.SetVisible(true);
+  E().Obszary.PoprzednieLinieScian = {1, -2};
+  auto& c = dynamic_cast<ui::RecordingCanvas&>(f.PaintBoxSzkic.Canvas());
+  auto linia = [&] {
+    const ui::TPoint a = E().Widok.PunktyWezlow[0], b = E().Widok.PunktyWezlow[1];
+    for (const ui::DrawOp* o : c.OfKind(ui::DrawKind::LineTo))
+      if (o->Pen.Color == ui::clBlue && o->Points.size() == 2 && o->Points[0].X == a.X && o->Points[0].Y == a.Y &&
+          o->Points[1].X == b.X && o->Points[1].Y == b.Y)
+        return true;
+    return false;
+  };
+  const std::string d = "TFormScianaPow.";
+  c.Clear();
+  ASSERT_TRUE(Uruchom("click " + d + "ButtonOK\n", [&] {
+    f.Siatka->DodajSciane.OnClick(&f.Siatka->DodajSciane);
+    return true;
+  }));
+  EXPECT_TRUE(linia());
+  f.SpeedButtonZakoncz.Click();
+  c.Clear();
+  ASSERT_TRUE(Uruchom("click " + d + "CheckBoxLinieScian\nclick " + d + "ButtonOK\n", [&] {
+    f.Siatka->DodajSciane.OnClick(&f.Siatka->DodajSciane);
+    return true;
+  }));
+  EXPECT_TRUE(E().Obszary.PoprzednieLinieScian.empty());
+  EXPECT_FALSE(linia());
 }
 
 }  // namespace
