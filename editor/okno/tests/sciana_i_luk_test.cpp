@@ -98,6 +98,7 @@ class ScianaILuk : public TestObszaru {
   static std::string Klik(const ui::TPoint& p) {
     return "mouse TFormDane.PaintBoxSzkic click " + std::to_string(p.X) + " " + std::to_string(p.Y) + "\n";
   }
+  void RownyPodzialOkregu(int sposob);
   bool JestWezel(double x, double y, double z) const {
     return std::any_of(w_.begin(), w_.end(),
                        [&](const TWezel& p) { return std::hypot(p.x - x, p.y - y, p.z - z) < 1e-9; });
@@ -552,6 +553,15 @@ TEST_F(ScianaILuk, CornerMovedFromTheQuadrilateralDialog) {
 // 16 m² and outline of 16 m, no element turns over and none shares an edge
 // with two others.
 TEST_F(ScianaILuk, EqualDivisionOnAFullCircle) {
+  for (int sposob : {5, 1}) {
+    SCOPED_TRACE(sposob);
+    ASSERT_NO_FATAL_FAILURE(RownyPodzialOkregu(sposob));
+  }
+}
+
+// Through three nodes (sposob 1: (3,5; 2), (2; 3,5), (0,5; 2)) or about the
+// centre (sposob 5: (2,2), (3,5; 2), (2; 3,5)) the circle is the same.
+void ScianaILuk::RownyPodzialOkregu(int sposob) {
   std::vector<TWezel> w;
   for (int j = 0; j <= 8; ++j)
     for (int i = 0; i <= 8; ++i) w.push_back(W3(0.5 * i, 0.5 * j, 0));
@@ -564,8 +574,9 @@ TEST_F(ScianaILuk, EqualDivisionOnAFullCircle) {
   ASSERT_NO_FATAL_FAILURE(ZadanieTypu(9, w, el));
   TParametryLukuSiatki& p = E().Obszary.LukSiatki;
   p = TParametryLukuSiatki{};
-  p.PodzialRowny = 1, p.SposobLuku = 5, p.Odleglosc = 0.2;
-  ASSERT_TRUE(UstawNaLuku(E(), {{2, 2, 0}, {3.5, 2, 0}, {2, 3.5, 0}}));
+  p.PodzialRowny = 1, p.SposobLuku = static_cast<std::uint8_t>(sposob), p.Odleglosc = 0.2;
+  ASSERT_TRUE(sposob == 5 ? UstawNaLuku(E(), {{2, 2, 0}, {3.5, 2, 0}, {2, 3.5, 0}})
+                          : UstawNaLuku(E(), {{3.5, 2, 0}, {2, 3.5, 0}, {0.5, 2, 0}}));
   ASSERT_NO_FATAL_FAILURE(Czytaj());
   std::vector<double> katy;
   for (const TWezel& q : w_)
