@@ -10,6 +10,8 @@
 #include "editor/geometria.h"
 #include "editor/okno/obszar_ksztaltow.h"
 #include "editor/okno/obszar_prostokata.h"
+#include "editor/edycja/okno/dialogi_edycji.h"
+#include "editor/edycja/przeksztalcenia.h"
 #include "editor/siatka/siatka.h"
 
 namespace qd6::edytor {
@@ -25,33 +27,85 @@ double Odleglosc(const Edytor& e, std::int32_t a, std::int32_t b) {
 
 TFormCzworoBok::TFormCzworoBok(Edytor& e, const std::array<std::int32_t, 4>& rogi, std::size_t wezlyPodstawy,
                                std::size_t wezlyBoku)
-    : TFormObszaru(e, "TFormCzworoBok", "Czworokąt", 170) {
-  const TNaglowekZadania& h = e.Naglowek();
-  const double kx = h.OczkoX > 0 ? h.OczkoX : 0.5, ky = h.OczkoY > 0 ? h.OczkoY : 0.5;
-  const auto [A, B, C, D] = rogi;
-  // The height: the second side's own segments, else the mean of the two
-  // sides B-C and A-D in cells of Y; the base: its own segments, else its
-  // length in the mean cell.
-  const std::int32_t t = wezlyBoku > 2 ? static_cast<std::int32_t>(wezlyBoku) - 1
-                                       : static_cast<std::int32_t>((Odleglosc(e, A, D) + Odleglosc(e, B, C)) / 2 / ky) + 1;
-  const std::int32_t b = wezlyPodstawy > 2 ? static_cast<std::int32_t>(wezlyPodstawy) - 1
-                                           : static_cast<std::int32_t>(2 * Odleglosc(e, A, B) / (kx + ky)) + 1;
+    : TFormObszaru(e, "TFormCzworoBok", "Czworokąt", 210), rogi_(rogi), wezlyPodstawy_(wezlyPodstawy),
+      wezlyBoku_(wezlyBoku) {
   GroupBoxPodzial.SetBounds(8, 8, 200, 90);
   GroupBoxPodzial.SetCaption(" Podział ");
   LabelT.SetBounds(8, 22, 100, 16);
   LabelT.SetCaption("wysokości (T)");
   EditT.SetBounds(112, 20, 76, 21);
-  EditT.SetText(std::to_string(t));
   EditT.SetHint("Liczba podziału wysokości");
   LabelB.SetBounds(8, 52, 100, 16);
   LabelB.SetCaption("podstawy (A-B)");
   EditB.SetBounds(112, 50, 76, 21);
-  EditB.SetText(std::to_string(b));
   EditB.SetHint("Liczba podziału podstawy");
+  Domyslne();
   CheckBoxRowno.SetBounds(8, 104, 200, 20);
   CheckBoxRowno.SetCaption("CD tak jak podstawa");
   CheckBoxRowno.SetChecked(true);
-  UlozWspolne(130, [this] { return PodzialyNiezerowe(EditB, EditT); });
+  GroupBoxPrzesun.SetBounds(8, 128, 200, 40);
+  GroupBoxPrzesun.SetCaption(" Przesuń ");
+  ui::SpeedButton* przyciski[] = {&SpeedButtonA, &SpeedButtonB, &SpeedButtonC, &SpeedButtonD};
+  const char* opisy[] = {"węzeł A", "węzeł B", "węzeł C", "węzeł D"};
+  const char* podpowiedzi[] = {"Narożnik A", "Narożnik B", "Narożnik C", "Narożnik D"};
+  for (int i = 0; i < 4; ++i) {
+    przyciski[i]->SetBounds(4 + 48 * i, 14, 46, 22);
+    przyciski[i]->SetCaption(opisy[i]);
+    przyciski[i]->SetHint(podpowiedzi[i]);
+    przyciski[i]->OnClick = [this, i](ui::Component*) { PrzesunRog(i); };
+  }
+  UlozWspolne(174, [this] { return PodzialyNiezerowe(EditB, EditT); });
+}
+
+// The height: the second side's own segments, else the mean of the two
+// sides B-C and A-D in cells of Y; the base: its own segments, else its
+// length in the mean cell.
+void TFormCzworoBok::Domyslne() {
+  const TNaglowekZadania& h = e_.Naglowek();
+  const double kx = h.OczkoX > 0 ? h.OczkoX : 0.5, ky = h.OczkoY > 0 ? h.OczkoY : 0.5;
+  const auto [A, B, C, D] = rogi_;
+  const std::int32_t t = wezlyBoku_ > 2 ? static_cast<std::int32_t>(wezlyBoku_) - 1
+                                        : static_cast<std::int32_t>((Odleglosc(e_, A, D) + Odleglosc(e_, B, C)) / 2 / ky) + 1;
+  const std::int32_t b = wezlyPodstawy_ > 2 ? static_cast<std::int32_t>(wezlyPodstawy_) - 1
+                                            : static_cast<std::int32_t>(2 * Odleglosc(e_, A, B) / (kx + ky)) + 1;
+  EditT.SetText(std::to_string(t));
+  EditB.SetText(std::to_string(b));
+}
+
+// One corner moved in the node-move dialog (the region dialog hidden
+// meanwhile); the node stays moved whatever becomes of the region. A moved
+// A or B re-spaces the base's inner nodes evenly on its new line.
+void TFormCzworoBok::PrzesunRog(int rog) {
+  const std::int32_t wezel = rogi_[rog];
+  if (wezel < 1 || wezel > e_.LiczbaWezlow()) return;
+  SetVisible(false);
+  const std::vector<std::int32_t> zbior = e_.ZbiorWyboru;
+  TFormPrzesunWez d(e_, {wezel});
+  const bool ok = d.ShowModal() == ui::mrOk;
+  if (ok) {
+    e_.ZbiorWyboru = {wezel};
+    if (rog <= 1 && Podstawa.size() > 2) {
+      const TWezel& a = e_.WspolrzedneWezlow[Podstawa.front() - 1];
+      TWezel pa = a, pb = e_.WspolrzedneWezlow[Podstawa.back() - 1];
+      // The moved corner's new place first, then the inner nodes between.
+      TPrzesuniecieWezlow p = d.Przesuniecie;
+      TWezel& w = rog == 0 ? pa : pb;
+      if (p.Przyrosty) w = {w.x + p.x, w.y + p.y, w.z + p.z};
+      else w = {p.x, p.y, p.z};
+      const std::size_t n = Podstawa.size();
+      for (std::size_t i = 1; i + 1 < n; ++i) {
+        const double t = static_cast<double>(i) / static_cast<double>(n - 1);
+        e_.WspolrzedneWezlow[Podstawa[i] - 1] = {pa.x + t * (pb.x - pa.x), pa.y + t * (pb.y - pa.y),
+                                                 pa.z + t * (pb.z - pa.z)};
+      }
+    }
+    PrzesunWezly(e_, d.Przesuniecie);
+    Przesuniety[rog] = true;
+    Domyslne();
+  }
+  e_.ZbiorWyboru = zbior;
+  SetVisible(true);
+  ButtonOK.SetFocus();
 }
 
 bool WykonajSiatkeObszaru(Edytor& e) {
@@ -76,11 +130,16 @@ bool WykonajSiatkeObszaru(Edytor& e) {
   const ListaNumerow podstawa = WezlyOdcinka(e, rogi[0], rogi[1]);
   const ListaNumerow bok = WezlyOdcinka(e, rogi[1], rogi[2]);
   TFormCzworoBok d(e, rogi, podstawa.size(), bok.size());
+  d.Podstawa = podstawa;
   if (d.ShowModal() != ui::mrOk) return false;
   TParametryObszaru& p = e.Obszary.Obszar;
   const TParametryObszaru przed = p;
   p.StanPodstawy = podstawa.size() > 2 ? BokZWezlami : BokWolny;
   p.StanBoku = bok.size() > 2 ? BokZWezlami : BokWolny;
+  // A side whose end moved gets its inner nodes back onto its line.
+  const auto& m = d.Przesuniety;
+  if (podstawa.size() > 2 && (m[0] || m[1])) p.StanPodstawy = BokDoWyprostowania;
+  if (bok.size() > 2 && (m[1] || m[2])) p.StanBoku = BokDoWyprostowania;
   p.PodzialPodstawy = podstawa.size() > 2 ? static_cast<std::int32_t>(podstawa.size()) - 1 : PodzialZPola(d.EditB.Text());
   p.PodzialWysokosci = bok.size() > 2 ? static_cast<std::int32_t>(bok.size()) - 1 : PodzialZPola(d.EditT.Text());
   p.BokCDRowny = d.CheckBoxRowno.Checked() ? 0 : 1;

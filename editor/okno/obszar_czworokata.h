@@ -5,6 +5,7 @@
 // the worker that meshes the region once its corners are picked.
 #include <array>
 #include <cstddef>
+#include <vector>
 
 #include "editor/edytor.h"
 #include "editor/okno/obszar_ksztaltow.h"
@@ -19,12 +20,29 @@ class TFormCzworoBok : public TFormObszaru {
   ui::Edit EditT{&GroupBoxPodzial, "EditT"};
   ui::Edit EditB{&GroupBoxPodzial, "EditB"};
   ui::CheckBox CheckBoxRowno{this, "CheckBoxRowno"};
+  ui::GroupBox GroupBoxPrzesun{this, "GroupBoxPrzesun"};
+  ui::SpeedButton SpeedButtonA{&GroupBoxPrzesun, "SpeedButtonA"};
+  ui::SpeedButton SpeedButtonB{&GroupBoxPrzesun, "SpeedButtonB"};
+  ui::SpeedButton SpeedButtonC{&GroupBoxPrzesun, "SpeedButtonC"};
+  ui::SpeedButton SpeedButtonD{&GroupBoxPrzesun, "SpeedButtonD"};
 
   // Proposes the divisions from the corners A, B, C, D (node numbers) and
   // the mesh cells of the task header; the base and second-side node counts
   // fix a division when those sides already hold inner nodes.
   TFormCzworoBok(Edytor& e, const std::array<std::int32_t, 4>& rogi, std::size_t wezlyPodstawy,
                  std::size_t wezlyBoku);
+
+  // The nodes of the base A-B (from A to B), re-spaced on its line when A
+  // or B is moved.
+  std::vector<std::int32_t> Podstawa;
+  // Which corners the buttons " Przesuń " moved (A, B, C, D).
+  std::array<bool, 4> Przesuniety{};
+
+ private:
+  std::array<std::int32_t, 4> rogi_;
+  std::size_t wezlyPodstawy_, wezlyBoku_;
+  void Domyslne();
+  void PrzesunRog(int rog);
 };
 
 // The worker of the quadrilateral region command, run after each pick: with

@@ -9,6 +9,8 @@
 #include "editor/cofanie.h"
 #include "editor/geometria.h"
 #include "editor/komunikaty.h"
+#include "editor/edycja/okno/dialogi_edycji.h"
+#include "editor/edycja/przeksztalcenia.h"
 #include "editor/okno/obszar_prostokata.h"
 #include "editor/plaskie.h"
 #include "editor/siatka/siatka.h"
@@ -111,6 +113,21 @@ TFormTrojkat::TFormTrojkat(Edytor& e, std::int32_t a, std::int32_t b, std::int32
   }
   Pole(LabelT, "Wysokości (T)", EditT, "Podział wysokości obszaru", 130);
   Pole(LabelB, "Podstawy (A-B)", EditB, "Podział podstawy", 160);
+  GroupBoxPrzesun.SetBounds(216, 124, 196, 44);
+  GroupBoxPrzesun.SetCaption(" Przesuń ");
+  const struct {
+    ui::SpeedButton* b;
+    const char* opis;
+    const char* podpowiedz;
+  } rogi[] = {{&SpeedButtonA, "węzeł A", "Zmiana położenia węzła A"},
+              {&SpeedButtonB, "węzeł B", "Zmiana położenia węzła B"},
+              {&SpeedButtonC, "wezeł C", "Zmiana położenia węzła C"}};
+  for (int i = 0; i < 3; ++i) {
+    rogi[i].b->SetBounds(4 + 62 * i, 16, 60, 22);
+    rogi[i].b->SetCaption(rogi[i].opis);
+    rogi[i].b->SetHint(rogi[i].podpowiedz);
+    rogi[i].b->OnClick = [this, i](ui::Component*) { PrzesunRog(i); };
+  }
   Domyslne();
   // A side that already holds inner nodes keeps their division.
   if (wezlyPodstawy_ > 2) TylkoDoOdczytu(EditB);
@@ -151,6 +168,27 @@ void TFormTrojkat::Przeksztalc(int rodzaj) {
   TWezel& c = e_.WspolrzedneWezlow[c_ - 1];
   c = {A.x + s * e1.x + w * e2.x, A.y + s * e1.y + w * e2.y, A.z + s * e1.z + w * e2.z};
   Domyslne();
+  ButtonOK.SetFocus();
+}
+
+// One corner moved in the node-move dialog (the region dialog hidden
+// meanwhile); the kind buttons are cleared, the divisions proposed anew.
+void TFormTrojkat::PrzesunRog(int rog) {
+  const std::int32_t wezel = rog == 0 ? a_ : rog == 1 ? b_ : c_;
+  if (wezel < 1 || wezel > e_.LiczbaWezlow()) return;
+  SetVisible(false);
+  const std::vector<std::int32_t> zbior = e_.ZbiorWyboru;
+  TFormPrzesunWez d(e_, {wezel});
+  if (d.ShowModal() == ui::mrOk) {
+    e_.ZbiorWyboru = {wezel};
+    PrzesunWezly(e_, d.Przesuniecie);
+    Przesuniety[rog] = true;
+    for (ui::RadioButton* r : {&RadioButtonRowny, &RadioButtonRamie, &RadioButtonA, &RadioButtonB})
+      r->SetChecked(false);
+    Domyslne();
+  }
+  e_.ZbiorWyboru = zbior;
+  SetVisible(true);
   ButtonOK.SetFocus();
 }
 
@@ -407,7 +445,7 @@ bool WykonajSiatkeKsztaltu(Edytor& e) {
   StanObszarow& o = e.Obszary;
   const TParametryObszaru przed = o.Obszar;
   const TParametryKola przedKolo = o.Kolo;
-  const TWezel wierzcholekC = e.WspolrzedneWezlow[C - 1];
+  TWezel wierzcholekC = e.WspolrzedneWezlow[C - 1];
   TParametryObszaru& p = o.Obszar;
   p.StanPodstawy = wolnaPodstawa ? BokWolny : BokZWezlami;
   p.StanBoku = wolnyBok ? BokWolny : BokZWezlami;
@@ -416,7 +454,13 @@ bool WykonajSiatkeKsztaltu(Edytor& e) {
   switch (o.Ksztalt) {
     case KsztaltObszaru::Trojkat: {
       TFormTrojkat d(e, A, B, C, podstawa.size(), bok.size());
-      if ((przyjety = d.ShowModal() == ui::mrOk)) {
+      przyjety = d.ShowModal() == ui::mrOk;
+      // A corner moved by its button is written at once: it is the corner's
+      // place from now on, also when the dialog is abandoned.
+      if (d.Przesuniety[2]) wierzcholekC = e.WspolrzedneWezlow[C - 1];
+      if (przyjety && !wolnaPodstawa && (d.Przesuniety[0] || d.Przesuniety[1])) p.StanPodstawy = BokDoWyprostowania;
+      if (przyjety && !wolnyBok && (d.Przesuniety[1] || d.Przesuniety[2])) p.StanBoku = BokDoWyprostowania;
+      if (przyjety) {
         p.PodzialPodstawy = wolnaPodstawa ? d.PodzialPodstawy : segmentyPodstawy;
         p.PodzialWysokosci = wolnyBok ? d.PodzialWysokosci : static_cast<std::int32_t>(bok.size()) - 1;
         p.Material = d.Material, p.Grubosc = d.Grubosc;

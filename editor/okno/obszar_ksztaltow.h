@@ -3,6 +3,7 @@
 // "Trójkąt", "Równoległobok", "Wycinek" and "Łukowy" with their divisions,
 // shape values and the material and thickness of the new elements, and the
 // worker that meshes the picked region once the dialog is accepted.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -58,8 +59,15 @@ class TFormTrojkat : public TFormObszaru {
   ui::Edit EditT{this, "EditT"};
   ui::Label LabelB{this, "LabelB"};
   ui::Edit EditB{this, "EditB"};
+  ui::GroupBox GroupBoxPrzesun{this, "GroupBoxPrzesun"};
+  ui::SpeedButton SpeedButtonA{&GroupBoxPrzesun, "SpeedButtonA"};
+  ui::SpeedButton SpeedButtonB{&GroupBoxPrzesun, "SpeedButtonB"};
+  ui::SpeedButton SpeedButtonC{&GroupBoxPrzesun, "SpeedButtonC"};
 
   std::int32_t PodzialWysokosci = 0, PodzialPodstawy = 0;
+  // Which corners the buttons " Przesuń " moved (A, B, C); they stay moved
+  // (and written) however the dialog closes.
+  std::array<bool, 3> Przesuniety{};
 
   // The corners are node numbers; the base and second-side node counts fix a
   // division when those sides already hold inner nodes.
@@ -71,6 +79,7 @@ class TFormTrojkat : public TFormObszaru {
   std::size_t wezlyPodstawy_, wezlyBoku_;
   void Domyslne();
   void Przeksztalc(int rodzaj);
+  void PrzesunRog(int rog);
 };
 
 // The parallelogram over the base A-B towards the direction node C.

@@ -33,6 +33,7 @@
 #include "editor/okno/ustawienia.h"
 #include "editor/okno/widok.h"
 #include "editor/okno/wydruk_szkicu.h"
+#include "editor/okno/siatka_okna.h"
 #include "editor/okno/zamykanie.h"
 #include "editor/okno/zmiana_typu.h"
 #include "platform/okna.h"
@@ -114,6 +115,7 @@ TFormDane::TFormDane(std::vector<std::string> argumenty) : Form("TFormDane") {
   Materialy = std::make_unique<MaterialyOkna>(*this);
   Legenda = std::make_unique<LegendaOkna>(*this);
   ZmianaJednostek = std::make_unique<ZmianaJednostekOkna>(*this);
+  Siatka = std::make_unique<SiatkaOkna>(*this);
   FormCreate(argumenty);
 }
 

@@ -23,6 +23,7 @@ class OknoPodpor;
 class MaterialyOkna;
 class LegendaOkna;
 class ZmianaJednostekOkna;
+class SiatkaOkna;
 
 struct Edytor;
 
@@ -185,6 +186,9 @@ class TFormDane : public ui::Form {
   // The unit change, the scaling and the copy as a 3D frame: their menu
   // items and the factor of the scaling dialog (editor/nowy/okno).
   std::unique_ptr<ZmianaJednostekOkna> ZmianaJednostek;
+  // The wall and arc commands of the plane-element menu
+  // (editor/okno/siatka_okna.*).
+  std::unique_ptr<SiatkaOkna> Siatka;
 
   // Start-up, activation and shutdown.
   void FormCreate(const std::vector<std::string>& argumenty);

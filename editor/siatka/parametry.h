@@ -60,6 +60,30 @@ struct TParametryLiniiPodzialu {
   double Odleglosc = 0;            // m: nodes nearer the line are brought onto it
 };
 
+// The wall raised above a base line of nodes ("Ściana"): kept for the run so
+// that the next wall opens with the last one's values.
+struct TParametrySciany {
+  // m: for the polyline and arc ways its absolute value; for the segment way
+  // as typed (a negative height builds the wall downwards).
+  double Wysokosc = 0;
+  double OdchylkaProstowania = 0;  // m: nodes nearer the base segment are brought onto it
+  std::int32_t Podzial = 0;        // element rows over the height
+  std::int32_t Grubosc = 0;        // 1-based thickness group
+  std::int32_t Material = 0;       // 1-based material
+  std::uint8_t Odcinkiem = 1, Lamana = 0, Lukiem = 0;  // how the base line is picked
+  std::uint8_t Wyprostuj = 0;      // straighten the picked segment first (segment way only)
+};
+
+// An arc set into the mesh ("Ustaw na łuku").
+struct TParametryLukuSiatki {
+  std::uint8_t PodzialRowny = 0;    // the nodes on the arc respaced equally
+  std::uint8_t UsunNaZewnatrz = 0;  // the elements outside the circle removed
+  std::uint8_t UsunWewnatrz = 0;    // the elements inside the circle removed
+  std::uint8_t TylkoLuk = 0;        // only the angular range from the start to the end point
+  std::uint8_t SposobLuku = 1;      // 1 through three nodes, 5 centre, start and end
+  double Odleglosc = 0;             // m: nodes nearer the circle are moved onto it
+};
+
 // The shape of the region command running on picked nodes.
 enum class KsztaltObszaru : std::uint8_t {
   Czworokat,      // four corners
@@ -82,6 +106,11 @@ struct StanObszarow {
   std::int32_t BiezacaGrupa = 0;  // the group of the last mesh made
   TParametryLiniiPodzialu LiniaPodzialu;
   KsztaltObszaru Ksztalt = KsztaltObszaru::Czworokat;
+  TParametrySciany Sciana;
+  // The base lines of the walls built so far, line after line, the last node
+  // of each line negated; drawn during the next wall pick.
+  std::vector<std::int32_t> PoprzednieLinieScian;
+  TParametryLukuSiatki LukSiatki;
 };
 
 }  // namespace qd6::edytor

@@ -83,3 +83,29 @@ std::int32_t PodzielJedenElement(Edytor& e, std::int32_t a, std::int32_t b) {
 }
 
 }  // namespace qd6::edytor
+
+namespace qd6::edytor {
+
+bool DodajElementPlaski(Edytor& e, const std::vector<std::int32_t>& wezly) {
+  if (wezly.size() < 3) return false;
+  for (std::int32_t n : wezly)
+    if (n < 1 || n > e.LiczbaWezlow()) return false;
+  // The template: the first shown element of at most four corners.
+  TElementPlaski el{};
+  for (std::size_t i = 0; i < e.ElementyPlaskie.size(); ++i) {
+    const TElementPlaski& w = e.ElementyPlaskie[i];
+    if (w.Wezly[0] <= 0 || w.Wezly[4] != 0 || (i < e.WidocznePlaskie.size() && !e.WidocznePlaskie[i])) continue;
+    el = w;
+    break;
+  }
+  std::fill(el.Wezly, el.Wezly + 5, 0);
+  for (std::size_t i = 0; i < wezly.size() && i < 4; ++i) el.Wezly[i] = wezly[i];
+  // Closing the polygon on the first node makes a triangle.
+  if (el.Wezly[3] == el.Wezly[0]) el.Wezly[3] = 0;
+  const std::size_t przed = e.ElementyPlaskie.size();
+  WstawElementPlaski(static_cast<std::int32_t>(przed) + 1, el);
+  if (e.ElementyPlaskie.size() == przed) return false;
+  return ZapiszSiatke(e);
+}
+
+}  // namespace qd6::edytor

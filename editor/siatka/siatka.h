@@ -158,6 +158,40 @@ int ObrocUklad(Edytor& e, const std::vector<std::int32_t>& elementy);
 // 0 when nothing was divided. An undo step is stored.
 std::int32_t PodzielJedenElement(Edytor& e, std::int32_t a, std::int32_t b);
 
+// A single element on the picked nodes (three, or four; a fourth equal to
+// the first makes a triangle) with the bytes of the first shown element of
+// at most four corners (a zero record when there is none). False with
+// nothing stored when the store refuses it (an area below the square of the
+// minimal length); else the model is written as an undo step.
+bool DodajElementPlaski(Edytor& e, const std::vector<std::int32_t>& wezly);
+
+// Turns a plane element over by reversing its corners: a five-node element
+// (c1..c5) as (c4, c3, c2, c1, c5); keeping the first corner, a
+// quadrilateral as (c1, c4, c3, c2) and a triangle as (c1, c3, c2); else a
+// quadrilateral as (c4, c3, c2, c1) and a triangle as (c2, c1, c3).
+void OdwrocElement(TElementPlaski& el, bool zPierwszym);
+// "Zmień stronę": the listed shell elements turned over (a quadrilateral
+// marked in its flag byte keeping its first corner), the model marked
+// changed and the reinforcement results (.ZBO, .ZB3) deleted. Returns how
+// many were turned; nothing is written.
+int ZmienStroneElementow(Edytor& e, const std::vector<std::int32_t>& elementy);
+// "Ustaw stronę": the elements with every corner among the listed nodes
+// (a picked plane), in number order, turned over where their normal points
+// across the screen (the view matrix's third row) the other way than the
+// first one's, keeping their first corner. Returns how many were turned;
+// nothing is written.
+int UjednolicStroneElementow(Edytor& e, const std::vector<std::int32_t>& wezly);
+
+// "Podziel obszar": each listed element divided through its centre and the
+// mid-points of its sides into quadrilaterals (a triangle into three, a
+// quadrilateral or five-node element into four; the fifth node is the
+// mid-point of the side it lies on) keeping its bytes and its attached
+// records; each side on the boundary of the divided area puts its mid-node
+// into the neighbour across it (a triangle becomes a quadrilateral, a
+// quadrilateral a five-node element, a five-node element is split). Nothing
+// is written.
+void PodzielElementy(Edytor& e, const std::vector<std::int32_t>& lista);
+
 // The records attached to element `element` (its first subgrade record of
 // .EGR, each pressure of .CIS and shrinkage of .SKP) copied to each new
 // piece of it; with the automatic correction off nothing is copied and the
@@ -174,5 +208,29 @@ void PodzielElementNaDwa(Edytor& e, std::int32_t numer, std::int32_t a, std::int
 // point removed as the parameters say; the model is written and an undo
 // step stored.
 void SiatkaSciany(Edytor& e, const std::vector<TPunkt3>& punkty, const TParametryLiniiPodzialu& linia);
+
+// ---- Walls and arcs added to a mesh ----
+
+// The wall of the wall record (Obszary.Sciana) raised above the base line
+// `linia` (its nodes in order along it) in rows of quadrilaterals of a new
+// group "Ściana": along global Z for the segment way (after the segment was
+// straightened into the mesh when asked), along the normal of the plane of
+// the first three picked nodes `punkty` for the polyline and arc ways. The
+// line is added to PoprzednieLinieScian. False with nothing built for a
+// segment base that is not level within the pick tolerance ("Podstawa
+// ściany musi być pozioma"), for a count over the element limit, and
+// silently for a polyline or arc without three picked nodes off one line.
+// The model is written and an undo step stored.
+bool DodajSciane(Edytor& e, ListaNumerow linia, const std::vector<std::int32_t>& punkty);
+
+// The circle of the arc record (Obszary.LukSiatki) through the three points
+// (start, a point of the arc, end) or about the first (centre, start, end)
+// set into the mesh: nodes of its plane nearer the circle than the record's
+// distance moved onto it along their radii, the elements it crosses
+// divided along it, the arc's nodes respaced equally when asked, the shown
+// elements whose centres lie outside or inside removed when asked. False
+// with "Węzły na prostej" for points on one line. The model is written and
+// an undo step stored.
+bool UstawNaLuku(Edytor& e, const std::vector<TPunkt3>& punkty);
 
 }  // namespace qd6::edytor

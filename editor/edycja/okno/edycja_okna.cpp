@@ -140,8 +140,11 @@ void EdycjaOkna::PodlaczPrzyciski() {
   okno_.SpeedButtonElem.OnClick = [this, pokaz](ui::Component*) {
     // Axisymmetric, wall and plate models are edited by their plane elements.
     const TypModeluZadania typ = StanEdytora().TypModelu();
+    // So is a 3-D object of plane elements without bars.
+    const Edytor& es = StanEdytora();
     const bool plaskie = typ == TypModeluZadania::OsiowaSymetria || typ == TypModeluZadania::Tarcza ||
-                         typ == TypModeluZadania::Plyta;
+                         typ == TypModeluZadania::Plyta ||
+                         (typ == TypModeluZadania::Powloka && es.LiczbaPlaskich() > 0 && es.LiczbaPretow() == 0);
     if (plaskie) {
       // The arched regions follow the full option range; the division line
       // needs elements to divide.

@@ -6,10 +6,12 @@
 // reactions checked against the weight worked by hand.
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numbers>
 #include <set>
 
 #include "common/rejestr.h"
+#include "editor/okno/okno_dane.h"
 #include "editor/okno/tests/nowy_model_testowy.h"
 #include "editor/okno/tests/siatka_testowa.h"
 #include "solver/droga/wyniki.h"
@@ -608,6 +610,77 @@ TEST_F(StartObszaru, WrongNumbersAreRefusedAndTheTaskStaysUnchanged) {
     for (const char* r : {"WEZ", "PLY", "MAT", "GRU"}) EXPECT_FALSE(Istnieje(r)) << r;
     EXPECT_EQ(Bajty("OGL"), ogl);
   }
+}
+
+// A round slab cut from the plate start in the real Tobrin6 and solved by
+// the real Kalder6: the 4 × 4 m plate of 0,5 m squares, "Dodaj łuk.." about
+// (2,2) through (3,5; 2), the outside removed; held against w at every node
+// on the circle, loaded by its own weight. The calculation deletes the
+// removed elements; the reactions carry 25 · 0,2 · A, A the polygon of the
+// outline (Σ ½·R²·sin Δθ over its edges, below πR² by the chord error).
+TEST_F(StartObszaru, RoundSlabCutByAnArcCarriesItsWeight) {
+  NoweZadanie(9);
+  const std::string d = "TFormStartPlyty.";
+  ASSERT_EQ(Uruchom("Tobrin6", "set " + d + "EditX 4 m\nset " + d + "EditY 4 m\nset " + d + "EditdX 0,5 m\nset " + d +
+                                   "EditdY 0,5 m\nclick " + d + "ButtonOK\n" + kZamknij),
+            0)
+      << wynik_.Bledy;
+  ASSERT_NO_FATAL_FAILURE(Siatka(81, 64));
+  std::vector<ui::TPoint> piksele;
+  {
+    TFormDane f(std::vector<std::string>{(folder_ / "Test").string()});
+    f.SetVisible(true);
+    piksele = E().Widok.PunktyWezlow;
+  }
+  auto wezel = [&](double x, double y) {
+    const auto w = Rekordy<TWezel>(E().Pliki().WEZ);
+    for (std::size_t i = 0; i < w.size(); ++i)
+      if (std::hypot(w[i].x - x, w[i].y - y) < 1e-9) return piksele.at(i);
+    ADD_FAILURE() << x << " " << y;
+    return ui::TPoint{};
+  };
+  std::string s = "click TFormDane.SpeedButtonMenu\nclick TFormDane.SpeedButtonElem\nclick TFormDane.DodajNaLuku\n"
+                  "click TFormUstNaLuku.RadioButtonSPK\nset TFormUstNaLuku.EditOd 0,2\nclick TFormUstNaLuku.ButtonOK\n";
+  for (auto [x, y] : {std::pair{2.0, 2.0}, {3.5, 2.0}, {2.0, 3.5}}) {
+    const ui::TPoint p = wezel(x, y);
+    s += "mouse TFormDane.PaintBoxSzkic click " + std::to_string(p.X) + " " + std::to_string(p.Y) + "\n";
+  }
+  ASSERT_EQ(Uruchom("Tobrin6", s), 0)
+      << wynik_.Bledy;
+
+  const double R = 1.5;
+  const auto w = Rekordy<TWezel>(E().Pliki().WEZ);
+  std::vector<TElementPlaski> el = Rekordy<TElementPlaski>(E().Pliki().PLY);
+  std::erase_if(el, [](const TElementPlaski& e) { return e.Wezly[0] <= 0; });
+  ASSERT_GT(el.size(), 20u);
+  std::map<std::pair<std::int32_t, std::int32_t>, int> krawedzie;
+  for (const TElementPlaski& e : el) {
+    int k = 0;
+    while (k < 5 && e.Wezly[k] > 0) ++k;
+    for (int i = 0; i < k; ++i) ++krawedzie[std::minmax(e.Wezly[i], e.Wezly[(i + 1) % k])];
+  }
+  // The outline's edges all lie on the circle: the polygon is the fan of
+  // their triangles from the centre.
+  double A = 0;
+  for (const auto& [kr, n] : krawedzie) {
+    if (n != 1) continue;
+    const TWezel &p = w[kr.first - 1], &q = w[kr.second - 1];
+    EXPECT_NEAR(std::hypot(p.x - 2, p.y - 2), R, 1e-9);
+    A += 0.5 * std::fabs((p.x - 2) * (q.y - 2) - (q.x - 2) * (p.y - 2));
+  }
+  EXPECT_LT(A, std::numbers::pi * R * R);
+  EXPECT_GT(A, 0.97 * std::numbers::pi * R * R);
+  std::set<std::int32_t> uzyte;
+  for (const TElementPlaski& e : el)
+    for (std::int32_t n : e.Wezly)
+      if (n > 0) uzyte.insert(n);
+  ASSERT_NO_FATAL_FAILURE(PodporyICiezar([&](const TWezel& q) { return std::fabs(std::hypot(q.x - 2, q.y - 2) - R) < 1e-9; },
+                                         {2}, {0, 0, -1}));
+  // The calculate command shows its options here; they are taken as they stand.
+  ASSERT_EQ(Uruchom("Tobrin6", "click TFormDane.SpeedButtonOblicz\nclick TFormOblicz.ButtonOK\n"), 0) << wynik_.Bledy;
+  ASSERT_EQ(Uruchom("Kalder6", "click TFormSolver.ButtonLicz\n"), 0) << wynik_.Bledy;
+  const droga::Wyniki r(folder_, 1);
+  r.Rownowaga(1, {0, 0, -25 * 0.2 * A}, 1e-3);
 }
 
 }  // namespace

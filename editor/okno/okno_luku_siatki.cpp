@@ -1,0 +1,183 @@
+// The dialogs "Ustaw na łuku" and "Węzły na prostej".
+#include "editor/okno/okno_luku_siatki.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "common/komunikat.h"
+#include "common/liczby.h"
+#include "editor/edytor.h"
+
+namespace qd6::edytor {
+
+namespace {
+
+std::string Metry(double v) { return FormatujLiczbe(3, v) + " m"; }
+
+void Przycisk(ui::Button& ok, ui::SpeedButton& anuluj, ui::SpeedButton& pomoc, int x, int y) {
+  pomoc.SetBounds(x, y, 25, 28);
+  pomoc.SetCaption("?");
+  ok.SetBounds(x + 30, y, 70, 28);
+  ok.SetCaption("OK");
+  anuluj.SetBounds(x + 104, y, 72, 28);
+  anuluj.SetCaption("Anuluj");
+}
+
+}  // namespace
+
+// ---- "Ustaw na łuku" ----
+
+TFormUstNaLuku::TFormUstNaLuku(Edytor& e) : Form("TFormUstNaLuku"), e_(e) {
+  SetCaption("Ustaw na łuku");
+  SetBorderStyle(ui::bsDialog);
+  SetColor(KolorTlaOkien());
+  SetClientSize(400, 230);
+  GroupBoxCo.SetBounds(8, 8, 200, 90);
+  GroupBoxCo.SetCaption(" Co zrobić ");
+  RadioButtonZew.SetBounds(8, 18, 185, 20);
+  RadioButtonZew.SetCaption("Usunąć elem. na zewnątrz łuku");
+  RadioButtonWew.SetBounds(8, 40, 185, 20);
+  RadioButtonWew.SetCaption("Usunąć elem..wewnątrz łuku");
+  RadioButtonUstaw.SetBounds(8, 62, 185, 20);
+  RadioButtonUstaw.SetCaption("Tylko wprowadzić  łuk");
+  GroupBoxPodzial.SetBounds(216, 8, 176, 66);
+  GroupBoxPodzial.SetCaption(" Podział łuku ");
+  RadioButtonDom.SetBounds(8, 18, 150, 20);
+  RadioButtonDom.SetCaption("Domyślny");
+  RadioButtonRowny.SetBounds(8, 40, 150, 20);
+  RadioButtonRowny.SetCaption("Równy");
+  LabelOd1.SetBounds(8, 108, 200, 14);
+  LabelOd1.SetCaption("Przesuń węzły odległe ");
+  LabelOd2.SetBounds(8, 122, 200, 14);
+  LabelOd2.SetCaption("od łuku o mniej niż:");
+  EditOd.SetBounds(8, 140, 90, 21);
+  UpDownOd.SetBounds(98, 140, 16, 21);
+  GroupBoxSposob.SetBounds(216, 82, 176, 90);
+  GroupBoxSposob.SetCaption(" Sposób wyboru łuku ");
+  RadioButton3W.SetBounds(8, 18, 130, 20);
+  RadioButton3W.SetCaption("Przez trzy węzły");
+  SpeedButton3W.SetBounds(144, 18, 22, 20);
+  SpeedButton3W.SetCaption("?");
+  RadioButtonSPK.SetBounds(8, 42, 130, 36);
+  RadioButtonSPK.SetCaption("Środek, początek i koniec");
+  SpeedButtonSPK.SetBounds(144, 48, 22, 20);
+  SpeedButtonSPK.SetCaption("?");
+  Przycisk(ButtonOK, SpeedButtonAnuluj, SpeedButtonHelp, 216, 190);
+
+  // The last arc's values, or the first arc's defaults.
+  const TParametryLukuSiatki& p = e.Obszary.LukSiatki;
+  RadioButtonDom.SetChecked(true);
+  RadioButton3W.SetChecked(true);
+  if (p.Odleglosc > 0) {
+    // After "Tylko wprowadzić  łuk" no button of " Co zrobić " is checked.
+    RadioButtonZew.SetChecked(p.UsunNaZewnatrz != 0);
+    RadioButtonWew.SetChecked(p.UsunWewnatrz != 0);
+    if (p.PodzialRowny) RadioButtonRowny.SetChecked(true);
+    EditOd.SetText(Metry(p.Odleglosc));
+    if (p.SposobLuku == 5) RadioButtonSPK.SetChecked(true);
+  } else {
+    RadioButtonZew.SetChecked(true);
+    const double d = e.zadanie.Naglowek.Odchylka;
+    EditOd.SetText(Metry(d > 0 ? d : 0.001));
+  }
+  EditOd.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    if (k == '\r') {
+      k = 0;
+      const double d = TekstNaLiczbe(EditOd.Text());
+      EditOd.SetText(Metry(std::isfinite(d) ? std::fabs(d) : 0));
+      ButtonOK.SetFocus();
+      return;
+    }
+    FiltrujZnakLiczby(false, false, k);
+  };
+  UpDownOd.OnClick = [this](ui::Component*, ui::UDBtnType b) {
+    double d = TekstNaLiczbe(EditOd.Text());
+    if (!std::isfinite(d)) d = 0;
+    d += b == ui::btNext ? 0.01 : -0.01;
+    if (std::fabs(d) < 0.01) d = 0.01;
+    EditOd.SetText(FormatujLiczbe(2, d) + " m");
+    ButtonOK.SetFocus();
+  };
+  for (ui::SpeedButton* b : {&SpeedButton3W, &SpeedButtonSPK, &SpeedButtonHelp})
+    b->OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
+  ButtonOK.OnClick = [this](ui::Component*) { SetModalResult(ui::mrOk); };
+  SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+  OnActivate = [this](ui::Component*) { ButtonOK.SetFocus(); };
+}
+
+bool DaneLukuSiatki(Edytor& e) {
+  TFormUstNaLuku d(e);
+  if (d.ShowModal() != ui::mrOk) return false;
+  TParametryLukuSiatki& p = e.Obszary.LukSiatki;
+  p = TParametryLukuSiatki{};
+  p.PodzialRowny = d.RadioButtonRowny.Checked() ? 1 : 0;
+  p.UsunNaZewnatrz = d.RadioButtonZew.Checked() ? 1 : 0;
+  p.UsunWewnatrz = d.RadioButtonWew.Checked() ? 1 : 0;
+  p.TylkoLuk = p.UsunWewnatrz;
+  p.SposobLuku = d.RadioButtonSPK.Checked() ? 5 : 1;
+  const double od = TekstNaLiczbe(d.EditOd.Text());
+  p.Odleglosc = std::isfinite(od) ? std::fabs(od) : 0;
+  return true;
+}
+
+// ---- "Węzły na prostej" ----
+
+TFormNaProstej::TFormNaProstej(Edytor& e, const std::vector<TPunkt3>& punkty, bool luk, std::uint8_t tryb)
+    : Form("TFormNaProstej") {
+  SetCaption(luk ? "Węzły na łuku" : "Węzły na prostej");
+  SetBorderStyle(ui::bsDialog);
+  SetColor(KolorTlaOkien());
+  SetClientSize(200, 220);
+  GroupBoxPolozenie.SetBounds(8, 8, 184, 134);
+  GroupBoxPolozenie.SetCaption(" Położenie ");
+  GroupBoxPolozenie.SetHint("Warunki ustawienia");
+  ui::RadioButton* przyciski[] = {&RadioButtonP, &RadioButtonX, &RadioButtonY, &RadioButtonZ, &RadioButtonR};
+  const bool osiowa = e.TypModelu() == TypModeluZadania::OsiowaSymetria;
+  const char* opisy[] = {"Prostopadle", osiowa ? "Ten sam R" : "Te same X", "Te same Y", "Te same Z", "Równo"};
+  // Listed as the dialog shows them: "Równo" first, "Prostopadle" last.
+  const int miejsca[] = {4, 1, 2, 3, 0};
+  for (int i = 0; i < 5; ++i) {
+    przyciski[i]->SetBounds(8, 18 + 22 * miejsca[i], 160, 20);
+    przyciski[i]->SetCaption(opisy[i]);
+  }
+  // A coordinate the direction points share cannot place a node.
+  auto wspolna = [&](auto wsp) {
+    const std::size_t n = std::min<std::size_t>(punkty.size(), luk ? 3 : 2);
+    if (n < 2) return false;
+    for (std::size_t i = 1; i < n; ++i)
+      if (std::fabs(wsp(punkty[i]) - wsp(punkty[0])) >= 0.000001) return false;
+    return true;
+  };
+  RadioButtonX.SetEnabled(!wspolna([](const TPunkt3& p) { return p.x; }));
+  RadioButtonY.SetEnabled(!wspolna([](const TPunkt3& p) { return p.y; }));
+  RadioButtonZ.SetEnabled(!wspolna([](const TPunkt3& p) { return p.z; }));
+  przyciski[std::min<int>(tryb, 4)]->SetChecked(true);
+  CheckBoxPokaz.SetBounds(8, 148, 190, 20);
+  CheckBoxPokaz.SetCaption("Pokaz okno po każdym wyborze");
+  CheckBoxPokaz.SetChecked(true);
+  Przycisk(ButtonOK, SpeedButtonAnuluj, SpeedButtonHelp, 8, 180);
+  ButtonOK.SetHint("Przyjęcie danych i wybór miejsca");
+  SpeedButtonHelp.OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
+  ButtonOK.OnClick = [this](ui::Component*) { SetModalResult(ui::mrOk); };
+  SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+  OnActivate = [this](ui::Component*) { ButtonOK.SetFocus(); };
+}
+
+std::uint8_t TFormNaProstej::Tryb() const {
+  if (RadioButtonX.Checked()) return 1;
+  if (RadioButtonY.Checked()) return 2;
+  if (RadioButtonZ.Checked()) return 3;
+  if (RadioButtonR.Checked()) return 4;
+  return 0;
+}
+
+bool DaneUstawieniaWezlow(Edytor& e, const std::vector<TPunkt3>& punkty, bool luk, UstawienieWezlow& u) {
+  TFormNaProstej d(e, punkty, luk, u.Tryb);
+  if (d.ShowModal() != ui::mrOk) return false;
+  u.PokazOkno = d.CheckBoxPokaz.Checked();
+  u.Tryb = d.Tryb();
+  return true;
+}
+
+}  // namespace qd6::edytor

@@ -1,0 +1,301 @@
+// The wall dialog "Ściana".
+#include "editor/okno/okno_sciany.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "common/komunikat.h"
+#include "common/liczby.h"
+#include "common/rejestr.h"
+#include "common/rekordy_plikow.h"
+#include "editor/edytor.h"
+#include "editor/komunikaty.h"
+#include "editor/materialy/materialy.h"
+#include "editor/materialy/okno/dialogi_materialow.h"
+#include "editor/okno/obszar_prostokata.h"
+#include "ui/aplikacja.h"
+
+namespace qd6::edytor {
+
+namespace {
+
+std::string Metry(double v) { return FormatujLiczbe(3, v) + " m"; }
+
+// The pick tolerance of the task (the straightening's default distance).
+double OdchylkaWyboru(const Edytor& e) {
+  const double d = e.zadanie.Naglowek.Odchylka;
+  return d > 0 ? d : 0.001;
+}
+
+}  // namespace
+
+std::int32_t TFormScianaPow::ProponowanyPodzial(double wysokosc) {
+  return static_cast<std::int32_t>(std::floor(std::fabs(wysokosc) / 0.3)) + 1;
+}
+
+TFormScianaPow::TFormScianaPow(Edytor& e) : Form("TFormScianaPow"), e_(e) {
+  SetCaption("Ściana");
+  SetBorderStyle(ui::bsDialog);
+  SetColor(KolorTlaOkien());
+  SetClientSize(420, 250);
+  LabelH.SetBounds(8, 12, 70, 16);
+  LabelH.SetCaption("Wysokość");
+  EditH.SetBounds(84, 8, 90, 21);
+  EditH.SetHint("Wysokość ściany");
+  UpDownH.SetBounds(174, 8, 16, 21);
+  LabelP1.SetBounds(8, 40, 70, 14);
+  LabelP1.SetCaption("Podział");
+  LabelP2.SetBounds(8, 54, 70, 14);
+  LabelP2.SetCaption("wysokości");
+  EditP.SetBounds(84, 44, 90, 21);
+  UpDownP.SetBounds(174, 44, 16, 21);
+  LabelGr.SetBounds(8, 82, 70, 16);
+  LabelGr.SetCaption("Grubość");
+  ComboBoxGr.SetBounds(84, 78, 106, 21);
+  ComboBoxGr.SetHint("Grubość nowych elementów");
+  LabelMat.SetBounds(8, 110, 180, 16);
+  LabelMat.SetCaption("Materiał ściany");
+  ComboBoxMat.SetBounds(8, 128, 182, 21);
+  ComboBoxMat.Style = ui::csDropDownList;
+  ComboBoxMat.SetHint("Materiał nowych elementów");
+  SpeedButton1.SetBounds(8, 154, 120, 24);
+  SpeedButton1.SetCaption("Nowy materiał");
+  GroupBoxSposob.SetBounds(212, 8, 200, 92);
+  GroupBoxSposob.SetCaption(" Sposób zadawania ");
+  GroupBoxSposob.SetHint("Sposób zadawania ściany");
+  ui::RadioButton* sposoby[] = {&RadioButtonOdcinek, &RadioButtonLamana, &RadioButtonLukiem};
+  const char* opisy[] = {"Odcinkiem", "Linią łamaną", "Łukiem"};
+  for (int i = 0; i < 3; ++i) {
+    sposoby[i]->SetBounds(8, 18 + 22 * i, 180, 20);
+    sposoby[i]->SetCaption(opisy[i]);
+    sposoby[i]->SetHint("Sposób zadawania ściany");
+    sposoby[i]->OnClick = [this](ui::Component*) { Sposob(); };
+  }
+  CheckBoxProsta.SetBounds(212, 106, 200, 20);
+  CheckBoxProsta.SetCaption("Wyprostuj linię ściany");
+  LabelOd1.SetBounds(212, 132, 70, 14);
+  LabelOd1.SetCaption("Odchyłka");
+  LabelOd2.SetBounds(212, 146, 70, 14);
+  LabelOd2.SetCaption("wyboru");
+  EditOdLinii.SetBounds(286, 134, 90, 21);
+  EditOdLinii.SetHint("Maksymalna odległość węzłów sprowadzanych do linii ściany");
+  UpDownOdLinii.SetBounds(376, 134, 16, 21);
+  CheckBoxLinieScian.SetBounds(8, 186, 220, 20);
+  CheckBoxLinieScian.SetCaption("Pokaż poprzednie linie ścian");
+  LabelEnter.SetBounds(8, 226, 140, 14);
+  LabelEnter.SetCaption("Zakończ klawiszem Enter");
+  LabelEnter.SetVisible(false);
+  SpeedButtonHelp.SetBounds(236, 214, 25, 28);
+  SpeedButtonHelp.SetCaption("?");
+  SpeedButtonHelp.SetHint("Porada");
+  ButtonOK.SetBounds(266, 214, 70, 28);
+  ButtonOK.SetCaption("OK");
+  ButtonOK.SetHint("Przyjęcie danych i wybór węzłów");
+  SpeedButtonAnuluj.SetBounds(340, 214, 72, 28);
+  SpeedButtonAnuluj.SetCaption("Anuluj");
+  SpeedButtonAnuluj.SetHint("Zamykanie okna bez dalszych działań");
+
+  // Opening: earlier wall lines, the lists, the last wall's values.
+  const TParametrySciany& p = e.Obszary.Sciana;
+  CheckBoxLinieScian.SetVisible(!e.Obszary.PoprzednieLinieScian.empty());
+  CheckBoxLinieScian.SetChecked(true);
+  std::vector<TGrubosc> g;
+  if (CzytajPlik<&PlikiZadania::GRU>(e.zadanie.Pliki, g))
+    for (const TGrubosc& r : g) ComboBoxGr.Items().Add(Metry(r.h));
+  ComboBoxGr.SetItemIndex(ComboBoxGr.Items().Count() > 0 ? 0 : -1);
+  if (ComboBoxGr.Items().Count() == 0) ComboBoxGr.SetText(Metry(0.25));
+  WypelnijMaterialy(true);
+  EditH.SetText("3 m");
+  EditP.SetText("10");
+  if (p.Wysokosc > 0) {
+    EditH.SetText(Metry(p.Wysokosc));
+    EditP.SetText(std::to_string(p.Podzial));
+    if (p.Material >= 1 && p.Material <= ComboBoxMat.Items().Count()) ComboBoxMat.SetItemIndex(p.Material - 1);
+    if (p.Grubosc >= 1 && p.Grubosc <= ComboBoxGr.Items().Count()) ComboBoxGr.SetItemIndex(p.Grubosc - 1);
+  }
+  EditOdLinii.SetText(Metry(p.OdchylkaProstowania != 0 ? p.OdchylkaProstowania : OdchylkaWyboru(e)));
+  RadioButtonOdcinek.SetChecked(true);
+  CheckBoxProsta.SetChecked(true);
+  Sposob();
+
+  // Field input: Enter rewrites the value and moves to OK.
+  auto koniec = [this] {
+    LabelEnter.SetVisible(false);
+    ButtonOK.SetFocus();
+  };
+  EditH.OnKeyPress = [this, koniec](ui::Component*, ui::KeyChar& k) {
+    if (k == '\r') {
+      k = 0;
+      double h = TekstNaLiczbe(EditH.Text());
+      if (!std::isfinite(h) || h == 0) h = 3;
+      EditH.SetText(Metry(h));
+      EditP.SetText(std::to_string(ProponowanyPodzial(h)));
+      koniec();
+      return;
+    }
+    FiltrujZnakLiczby(false, true, k);
+    LabelEnter.SetVisible(true);
+  };
+  UpDownH.OnClick = [this, koniec](ui::Component*, ui::UDBtnType b) {
+    double h = TekstNaLiczbe(EditH.Text());
+    if (!std::isfinite(h)) h = 0;
+    h += b == ui::btNext ? 0.1 : -0.1;
+    if (std::fabs(h) < 0.001) h = 0;
+    EditH.SetText(Metry(h));
+    EditP.SetText(std::to_string(ProponowanyPodzial(h)));
+    koniec();
+  };
+  EditP.OnKeyPress = [this, koniec](ui::Component*, ui::KeyChar& k) {
+    if (k == '\r') {
+      k = 0;
+      const std::int32_t n = PodzialZPola(EditP.Text());
+      EditP.SetText(std::to_string(n == 0 ? 10 : n));
+      koniec();
+      return;
+    }
+    FiltrujZnakLiczby(true, false, k);
+    LabelEnter.SetVisible(true);
+  };
+  UpDownP.OnClick = [this, koniec](ui::Component*, ui::UDBtnType b) {
+    const std::int32_t n = PodzialZPola(EditP.Text()) + (b == ui::btNext ? 1 : -1);
+    EditP.SetText(std::to_string(std::max(n, 1)));
+    koniec();
+  };
+  ComboBoxGr.OnKeyPress = [this, koniec](ui::Component*, ui::KeyChar& k) {
+    if (k == '\r') {
+      k = 0;
+      double t = TekstNaLiczbe(ComboBoxGr.Text());
+      if (!std::isfinite(t) || t == 0) t = 0.25;
+      ComboBoxGr.SetText(Metry(std::fabs(t)));
+      koniec();
+      return;
+    }
+    FiltrujZnakLiczby(false, false, k);
+    LabelEnter.SetVisible(true);
+  };
+  EditOdLinii.OnKeyPress = [this, koniec](ui::Component*, ui::KeyChar& k) {
+    if (k == '\r') {
+      k = 0;
+      double d = TekstNaLiczbe(EditOdLinii.Text());
+      if (!std::isfinite(d) || d == 0) d = OdchylkaWyboru(e_);
+      EditOdLinii.SetText(Metry(std::fabs(d)));
+      koniec();
+      return;
+    }
+    FiltrujZnakLiczby(false, false, k);
+    LabelEnter.SetVisible(true);
+  };
+  UpDownOdLinii.OnClick = [this, koniec](ui::Component*, ui::UDBtnType b) {
+    double d = TekstNaLiczbe(EditOdLinii.Text());
+    if (!std::isfinite(d)) d = 0;
+    EditOdLinii.SetText(Metry(std::max(d + (b == ui::btNext ? 0.01 : -0.01), 0.01)));
+    koniec();
+  };
+  CheckBoxProsta.OnClick = [this](ui::Component*) {
+    const bool v = CheckBoxProsta.Checked();
+    LabelOd1.SetVisible(v);
+    LabelOd2.SetVisible(v);
+    EditOdLinii.SetVisible(v);
+    UpDownOdLinii.SetVisible(v);
+  };
+  CheckBoxLinieScian.OnClick = [this](ui::Component*) { e_.Obszary.PoprzednieLinieScian.clear(); };
+  SpeedButton1.OnClick = [this](ui::Component*) {
+    const ui::TPoint m = ui::Mouse().CursorPos();
+    PopupMenuMatSciany.Popup(m.X, m.Y);
+  };
+  MatStal.OnClick = [this](ui::Component*) { NowyMaterial(0); };
+  MatBeton.OnClick = [this](ui::Component*) { NowyMaterial(1); };
+  MatDrewno.OnClick = [this](ui::Component*) { NowyMaterial(2); };
+  MatInny.OnClick = [this](ui::Component*) { NowyMaterial(3); };
+  ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+  SpeedButtonHelp.OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
+  OnActivate = [this](ui::Component*) {
+    bool naOK = false;
+    CzytajFlageRejestru(std::string(KluczBazowy) + "\\CLOSE", "HotKey", naOK);
+    if (naOK && ButtonOK.Enabled()) ButtonOK.SetFocus();
+    else EditH.SetFocus();
+  };
+}
+
+void TFormScianaPow::WypelnijMaterialy(bool ostatni) {
+  ComboBoxMat.Items().Clear();
+  std::vector<TMaterial> m;
+  if (CzytajPlik<&PlikiZadania::MAT>(e_.zadanie.Pliki, m))
+    for (const TMaterial& r : m) ComboBoxMat.Items().Add(r.Nazwa.Tekst());
+  const int n = ComboBoxMat.Items().Count();
+  ComboBoxMat.SetItemIndex(n == 0 ? -1 : ostatni ? n - 1 : 0);
+}
+
+// Only the segment way may straighten its line.
+void TFormScianaPow::Sposob() {
+  const bool odcinek = RadioButtonOdcinek.Checked();
+  CheckBoxProsta.SetEnabled(odcinek);
+  CheckBoxProsta.SetChecked(odcinek);
+  if (CheckBoxProsta.OnClick) CheckBoxProsta.OnClick(&CheckBoxProsta);
+}
+
+// A material of the kind made in its dialog as a new record of the task;
+// the list then ends with it, selected.
+void TFormScianaPow::NowyMaterial(int rodzaj) {
+  TMaterial wynik{};
+  auto pokaz = [&](auto& d) {
+    d.Opcje.RadioButtonStary.SetVisible(false);
+    if (d.ShowModal() != ui::mrOk) return false;
+    wynik = d.Wynik;
+    return true;
+  };
+  bool ok = false;
+  switch (rodzaj) {
+    case 0: { TFormStal d(e_); ok = pokaz(d); break; }
+    case 1: { TFormBeton d(e_); ok = pokaz(d); break; }
+    case 2: { TFormDrewno d(e_); ok = pokaz(d); break; }
+    default: { TFormMatInny d(e_); ok = pokaz(d); break; }
+  }
+  if (!ok) return;
+  std::string napis;
+  if (!ZapiszMaterial(e_, wynik, true, napis)) return;
+  WypelnijMaterialy(true);
+}
+
+void TFormScianaPow::ButtonOKClick() {
+  const std::int32_t podzial = PodzialZPola(EditP.Text());
+  if (podzial == 0) {
+    KomunikatEdytora("UWAGA", "Podział nie może być zerowy", "", "OK");
+    EditP.SetText("10");
+    return;
+  }
+  const double h = TekstNaLiczbe(EditH.Text());
+  if (!std::isfinite(h) || h == 0) {
+    KomunikatEdytora("UWAGA", "Wysokość nie może być zerowa", "", "OK");
+    EditH.SetText("3 m");
+    return;
+  }
+  std::int32_t material = 1, grubosc = 1;
+  if (!NumeryMaterialuIGrubosci(e_, ComboBoxMat, ComboBoxGr, material, grubosc)) return;
+  TParametrySciany& p = e_.Obszary.Sciana;
+  const bool odcinek = RadioButtonOdcinek.Checked();
+  p.Wysokosc = odcinek ? h : std::fabs(h);
+  p.Grubosc = grubosc;
+  p.Podzial = podzial;
+  p.Material = ComboBoxMat.Items().Count() > 0 ? material : 0;
+  p.Odcinkiem = odcinek ? 1 : 0;
+  p.Lamana = RadioButtonLamana.Checked() ? 1 : 0;
+  p.Lukiem = RadioButtonLukiem.Checked() ? 1 : 0;
+  const double d = TekstNaLiczbe(EditOdLinii.Text());
+  p.OdchylkaProstowania = std::isfinite(d) ? std::fabs(d) : 0;
+  p.Wyprostuj = odcinek && CheckBoxProsta.Checked() ? 1 : 0;
+  SetModalResult(ui::mrOk);
+}
+
+bool DaneSciany(Edytor& e, ui::TPoint& pozycja) {
+  TFormScianaPow d(e);
+  d.SetBounds(pozycja.X, pozycja.Y, d.Width(), d.Height());
+  const bool ok = d.ShowModal() == ui::mrOk;
+  pozycja = {d.Left(), d.Top()};
+  return ok;
+}
+
+}  // namespace qd6::edytor

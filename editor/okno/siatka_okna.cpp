@@ -1,0 +1,253 @@
+// The window side of the wall and arc commands of the plane-element menu.
+#include "editor/okno/siatka_okna.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+#include "editor/cofanie.h"
+#include "editor/edycja/edycja.h"
+#include "editor/edycja/okno/edycja_okna.h"
+#include "editor/edytor.h"
+#include "editor/komunikaty.h"
+#include "editor/model.h"
+#include "editor/okno/okno_dane.h"
+#include "editor/okno/okno_luku_siatki.h"
+#include "editor/okno/okno_sciany.h"
+#include "editor/okno/widok.h"
+#include "editor/siatka/siatka.h"
+#include "platform/pliki.h"
+
+namespace qd6::edytor {
+
+SiatkaOkna::SiatkaOkna(TFormDane& okno)
+    : DodajSciane(&okno.EdycjaGeometrii->PopupMenuPlyty, "DodajSciane", "Dodaj ścianę.."),
+      DodajNaLuku(&okno.EdycjaGeometrii->PopupMenuPlyty, "DodajNaLuku", "Dodaj łuk.."),
+      PodzielNaTrojkaty(&okno.EdycjaGeometrii->PopupMenuPlyty, "PodzielNaTrojkaty", "Podziel jeden"),
+      ObrotUkladuPlyty(&okno.EdycjaGeometrii->PopupMenuPlyty, "ObrotUkladuPlyty", "Obróć układ"),
+      DodajPlaski(&okno.EdycjaGeometrii->PopupMenuPlyty, "dodajPlaski", "Dodaj płaski"),
+      ZmianaStrony(&okno.EdycjaGeometrii->PopupMenuPlyty, "ZmianaStrony", "Zmień stronę"),
+      UstawStrone(&okno.EdycjaGeometrii->PopupMenuPlyty, "UstawStrone", "Ustaw stronę"),
+      CofnijPlaskie(&okno.EdycjaGeometrii->PopupMenuPlyty, "CofnijPlaskie", "Cofnij o krok"),
+      PodzielObszar(&okno.EdycjaGeometrii->PopupMenuPlyty, "PodzielObszar", "Podziel obszar"),
+      okno_(okno) {
+  ui::PopupMenu& menu = okno.EdycjaGeometrii->PopupMenuPlyty;
+  popupPoprzedni_ = menu.OnPopup;
+  menu.OnPopup = [this](ui::Component* c) {
+    if (popupPoprzedni_) popupPoprzedni_(c);
+    Widocznosc();
+  };
+  malujPoprzednie_ = okno.PaintBoxSzkic.OnPaint;
+  okno.PaintBoxSzkic.OnPaint = [this](ui::Component* c) {
+    if (malujPoprzednie_) malujPoprzednie_(c);
+    RysujLinieScian();
+  };
+  DodajSciane.OnClick = [this](ui::Component*) { RozpocznijDodawanieSciany(); };
+  DodajNaLuku.OnClick = [this](ui::Component*) { NowyLuk(); };
+  PodzielNaTrojkaty.OnClick = [this](ui::Component*) {
+    Edytor& e = StanEdytora();
+    okno_.EdycjaGeometrii->RozpocznijWyborDlaPolecenia(
+        "Wybierz miejsce podziału elementu",
+        [this, &e] {
+          // The chord's ends: the first two nodes along the picked segment.
+          if (e.ZbiorWyboru.size() >= 2 && PodzielJedenElement(e, e.ZbiorWyboru[0], e.ZbiorWyboru[1]) > 0)
+            ZapiszElementy(e, false);
+        },
+        false, true);
+  };
+  ObrotUkladuPlyty.OnClick = [this](ui::Component*) {
+    Edytor& e = StanEdytora();
+    okno_.EdycjaGeometrii->RozpocznijWyborPretow("Wybierz elementy do obrotu układu wsp.", [this, &e] {
+      const std::vector<std::int32_t> elementy = EdycjaOkna::WybranePlaskie(e);
+      if (!elementy.empty() && ObrocUklad(e, elementy) > 0) ZapiszElementy(e, true);
+    });
+  };
+  PodzielObszar.OnClick = [this](ui::Component*) {
+    Edytor& e = StanEdytora();
+    const TypModeluZadania t = e.TypModelu();
+    if ((t == TypModeluZadania::OsiowaSymetria || t == TypModeluZadania::Tarcza) && e.Pliki().EGR.Istnieje() &&
+        !KomunikatEdytora("PYTANIE", "Podparcie może ulec zmianie", "Kontynuować?", "Tak", "Nie"))
+      return;
+    okno_.EdycjaGeometrii->RozpocznijWyborPretow("Wybierz elementy do podziału", [this, &e] {
+      std::vector<std::int32_t> elementy = EdycjaOkna::WybranePlaskie(e);
+      if (elementy.empty()) return;
+      // Five-node elements among the picked ones are divided alone.
+      std::vector<std::int32_t> piecio;
+      for (std::int32_t n : elementy)
+        if (e.ElementyPlaskie[n - 1].Wezly[4] > 0) piecio.push_back(n);
+      PodzielElementy(e, piecio.empty() ? elementy : piecio);
+      ZapiszElementy(e, true);
+    });
+  };
+  CofnijPlaskie.OnClick = [this](ui::Component*) {
+    if (!CofnijDostepne()) return;
+    okno_.KoniecTrybuEdycji(false, false);
+    CofnijKrok();
+    okno_.KoniecTrybuEdycji(true, true);
+    okno_.Przerysuj();
+  };
+  ZmianaStrony.OnClick = [this](ui::Component*) {
+    Edytor& e = StanEdytora();
+    if (!PytaniaStrony(e, true)) return;
+    okno_.EdycjaGeometrii->RozpocznijWyborPretow("Zmiana strony powłoki", [this, &e] {
+      if (ZmienStroneElementow(e, EdycjaOkna::WybranePlaskie(e)) > 0) ZapiszElementy(e, true);
+    });
+  };
+  UstawStrone.OnClick = [this](ui::Component*) {
+    Edytor& e = StanEdytora();
+    if (!PytaniaStrony(e, false)) return;
+    okno_.EdycjaGeometrii->RozpocznijWyborPlaszczyzna("Ustalenie strony powłoki", [this, &e] {
+      // The three points give the plane; its nodes are the pick.
+      WykonajWybor(e);
+      const std::vector<std::int32_t> wezly = e.ZbiorWyboru;
+      if (!wezly.empty()) {
+        UjednolicStroneElementow(e, wezly);
+        ZapiszElementy(e, true);
+      }
+    });
+  };
+  DodajPlaski.OnClick = [this](ui::Component*) {
+    Edytor& e = StanEdytora();
+    EdycjaOkna& g = *okno_.EdycjaGeometrii;
+    g.RozpocznijWyborDlaPolecenia("Wybierz węzły", [&e] {
+      std::vector<std::int32_t> wezly;
+      for (const TPunktWyboru& pw : e.Edycja.PunktyWyboru)
+        if (pw.Numer > 0) wezly.push_back(pw.Numer);
+      DodajElementPlaski(e, wezly);
+    }, false, false);
+    // Every node may be a corner; the polyline ends with the right button.
+    e.Edycja.WezelDoWyboru.assign(std::max(e.LiczbaWezlow(), 0), 1);
+    if (g.LamanaWybor.OnClick) g.LamanaWybor.OnClick(&g.LamanaWybor);
+  };
+}
+
+// "Dodaj ścianę.." in a 3-D model (not worked as a wall only) with
+// elements; "Dodaj łuk.." with elements and the full option range.
+void SiatkaOkna::Widocznosc() {
+  const Edytor& e = StanEdytora();
+  const TNaglowekZadania& h = e.zadanie.Naglowek;
+  std::int32_t N = 0;
+  for (const TElementPlaski& el : e.ElementyPlaskie)
+    if (el.Wezly[0] > 0) ++N;
+  const bool przestrzenny = e.TypModelu() == TypModeluZadania::Powloka && h.TylkoTarcza == 0;
+  DodajSciane.SetVisible(przestrzenny && N > 0);
+  const bool M = okno_.SpeedButtonMenu.Down();
+  DodajNaLuku.SetVisible(N > 0 && M);
+  PodzielNaTrojkaty.SetVisible(N > 0 && M);
+  ObrotUkladuPlyty.SetVisible(N > 0 && e.TypModelu() == TypModeluZadania::Powloka && M);
+  DodajPlaski.SetVisible(M);
+  const bool powloka = N > 0 && e.TypModelu() == TypModeluZadania::Powloka;
+  ZmianaStrony.SetVisible(powloka);
+  UstawStrone.SetVisible(powloka && M);
+  CofnijPlaskie.SetVisible(CofnijDostepne());
+  PodzielObszar.SetVisible(N > 0 && M);
+}
+
+bool SiatkaOkna::PytaniaStrony(Edytor& e, bool zmiana) {
+  const TNaglowekZadania& h = e.Naglowek();
+  auto pytaj = [](const char* tekst) { return KomunikatEdytora("PYTANIE", tekst, "Kontynuować?", "Tak", "Nie"); };
+  const bool cisnienia = h.LiczbaSchematow > 0 && e.Pliki().TYC.Istnieje();
+  if (zmiana) {
+    if (h.RodzajPodloza == 3 && !pytaj("Jest podłoże Winklera")) return false;
+    if (cisnienia && !pytaj("Są ciśnienia")) return false;
+    if (h.LiczbaSchematow > 0 && platform::FileExists(e.zadanie.Sciezka("ZBO")) &&
+        !pytaj("Zbrojenie zostanie usunięte"))
+      return false;
+  } else {
+    if (cisnienia && !pytaj("Są ciśnienia")) return false;
+    if (h.RodzajPodloza == 3 && !pytaj("Jest podłoże Winklera")) return false;
+  }
+  return true;
+}
+
+void SiatkaOkna::ZapiszElementy(Edytor& e, bool krok) {
+  e.Naglowek().ModelZmieniony = 1;
+  ZapiszPlaskie();
+  ZapiszWezly();
+  ZapiszNaglowekZadania();
+  if (krok) ZapamietajKrok();
+  okno_.Przerysuj();
+}
+
+void SiatkaOkna::RozpocznijDodawanieSciany() {
+  Edytor& e = StanEdytora();
+  okno_.KoniecTrybuEdycji(false, false);
+  if (!DaneSciany(e, okno_.PozycjaOkna)) {
+    okno_.KoniecTrybuEdycji(true, true);
+    return;
+  }
+  EdycjaOkna& g = *okno_.EdycjaGeometrii;
+  const TParametrySciany& p = e.Obszary.Sciana;
+  auto wykonaj = [this, &e] { WykonajSciane(e); };
+  if (p.Lukiem) {
+    g.RozpocznijWyborTrzechWezlow("Wybierz kontur ściany", wykonaj);
+  } else {
+    g.RozpocznijWyborDlaPolecenia("Wybierz kontur ściany", wykonaj, false, p.Odcinkiem != 0);
+    if (p.Lamana && g.LamanaWybor.OnClick) g.LamanaWybor.OnClick(&g.LamanaWybor);
+  }
+  RysujLinieScian();
+}
+
+void SiatkaOkna::RysujLinieScian() {
+  const Edytor& e = StanEdytora();
+  const std::vector<std::int32_t>& l = e.Obszary.PoprzednieLinieScian;
+  if (l.empty() || e.Edycja.Polecenie == PolecenieEdycji::Brak || okno_.TekstPolecenia != "Wybierz kontur ściany")
+    return;
+  ui::Canvas& c = okno_.PaintBoxSzkic.Canvas();
+  c.Pen.Mode = ui::pmCopy;
+  c.Pen.Style = ui::psSolid;
+  c.Pen.Color = ui::clBlue;
+  c.Pen.Width = 2;
+  // Each line runs to its negated last node.
+  bool poczatek = true;
+  for (std::int32_t n : l) {
+    const std::int32_t w = std::abs(n);
+    if (w < 1 || w > e.LiczbaWezlow()) continue;
+    const TWezel& q = e.WspolrzedneWezlow[w - 1];
+    const ui::TPoint p = RzutujPunkt({q.x, q.y, q.z});
+    if (poczatek) c.MoveTo(p.X, p.Y);
+    else c.LineTo(p.X, p.Y);
+    poczatek = n < 0;
+  }
+  c.Pen.Width = 1;
+}
+
+// One wall per completed pick; the mode stays for the next one.
+void SiatkaOkna::WykonajSciane(Edytor& e) {
+  StanEdycji& s = e.Edycja;
+  std::vector<std::int32_t> punkty;
+  for (const TPunktWyboru& pw : s.PunktyWyboru) punkty.push_back(pw.Numer);
+  const bool luk = s.Narzedzie == NarzedzieWyboru::Luk;
+  // The arc tool hands over its three points alone: the nodes on the arc
+  // are found here.
+  if (luk) WykonajWybor(e);
+  if (!e.ZbiorWyboru.empty()) edytor::DodajSciane(e, e.ZbiorWyboru, punkty);
+  if (luk) {
+    e.ZbiorWyboru.clear();
+    s.PunktyWyboru.clear();
+  }
+  okno_.Przerysuj();
+  RysujLinieScian();
+  okno_.SpeedButtonZakoncz.SetEnabled(true);
+}
+
+void SiatkaOkna::NowyLuk() {
+  Edytor& e = StanEdytora();
+  okno_.KoniecTrybuEdycji(false, false);
+  if (e.LiczbaPlaskich() == 0 || !DaneLukuSiatki(e)) {
+    okno_.KoniecTrybuEdycji(true, true);
+    return;
+  }
+  okno_.EdycjaGeometrii->RozpocznijWyborPlaszczyzna(
+      e.Obszary.LukSiatki.SposobLuku == 5 ? "Wybierz środek łuku" : "Wybierz punkt początkowy łuku", [this, &e] {
+        std::vector<TPunkt3> punkty;
+        for (const TPunktWyboru& pw : e.Edycja.PunktyWyboru) punkty.push_back({pw.x, pw.y, pw.z});
+        if (e.NumerKroku == 0) ZapamietajKrok();
+        UstawNaLuku(e, punkty);
+        // One arc ends the command.
+        okno_.SpeedButtonZakoncz.Click();
+        okno_.Przerysuj();
+      });
+}
+
+}  // namespace qd6::edytor

@@ -1,0 +1,50 @@
+#pragma once
+// The window side of the mesh commands added to the plane-element menu:
+// "Dodaj ścianę.." (a wall raised above a picked base line, until
+// "Zakończ"), "Dodaj łuk.." (an arc set into the mesh), "Podziel jeden" (an
+// element divided along a picked diagonal), "Obróć układ" (the local axes
+// of picked elements turned by a corner) and "Dodaj płaski" (an element on
+// picked nodes), "Zmień stronę" and "Ustaw stronę" (the side of shell
+// elements), with the items' visibility set as the menu opens.
+#include "ui/menu.h"
+
+namespace qd6::edytor {
+
+class TFormDane;
+struct Edytor;
+
+class SiatkaOkna {
+ public:
+  explicit SiatkaOkna(TFormDane& okno);
+
+  ui::MenuItem DodajSciane;
+  ui::MenuItem DodajNaLuku;
+  ui::MenuItem PodzielNaTrojkaty;
+  ui::MenuItem ObrotUkladuPlyty;
+  ui::MenuItem DodajPlaski;
+  ui::MenuItem ZmianaStrony;
+  ui::MenuItem UstawStrone;
+  ui::MenuItem CofnijPlaskie;
+  ui::MenuItem PodzielObszar;
+
+ private:
+  TFormDane& okno_;
+  ui::NotifyEvent popupPoprzedni_;
+  ui::NotifyEvent malujPoprzednie_;
+
+  void Widocznosc();
+  void RozpocznijDodawanieSciany();
+  void WykonajSciane(Edytor& e);
+  // The base lines of the walls built before, over the sketch while a wall
+  // line is being picked.
+  void RysujLinieScian();
+  void NowyLuk();
+  // The questions before the side of shell elements changes; false when
+  // one is answered "Nie".
+  bool PytaniaStrony(Edytor& e, bool zmiana);
+  // The element files and the header written after a change of single
+  // elements, with an undo step when asked.
+  void ZapiszElementy(Edytor& e, bool krok);
+};
+
+}  // namespace qd6::edytor

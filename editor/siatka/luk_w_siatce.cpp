@@ -1,0 +1,264 @@
+// A circular arc set into the plane-element mesh: nodes near the circle
+// moved onto it, every element the circle crosses divided along it, the
+// nodes on the arc optionally respaced equally, the elements outside or
+// inside the circle optionally removed.
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <utility>
+
+#include "editor/cofanie.h"
+#include "editor/komunikaty.h"
+#include "editor/model.h"
+#include "editor/plaskie.h"
+#include "editor/siatka/siatka.h"
+
+namespace qd6::edytor {
+
+namespace {
+
+constexpr double dwaPi = 2 * std::numbers::pi;
+
+TPunkt3 Kolumna(const TMacierz3& m, int k) { return {m[0][k], m[1][k], m[2][k]}; }
+TPunkt3 Odejmij(const TPunkt3& a, const TPunkt3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+double Iloczyn(const TPunkt3& a, const TPunkt3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+
+int LiczbaNaroznikow(const TElementPlaski& el) {
+  int k = 0;
+  while (k < 5 && el.Wezly[k] > 0) ++k;
+  return k;
+}
+
+// The circle and its frame: x towards the start, y towards the next point,
+// z the normal of the arc's plane.
+struct Okrag {
+  TPunkt3 C{}, x{}, y{}, z{};
+  double D = 0;
+  double Koniec = 0;  // angle of the end point in [0, 2π)
+
+  TPunkt3 Lokalne(const TPunkt3& p) const {
+    const TPunkt3 r = Odejmij(p, C);
+    return {Iloczyn(r, x), Iloczyn(r, y), Iloczyn(r, z)};
+  }
+  static double Kat(double u, double v) {
+    double t = std::atan2(v, u);
+    if (t < 0) t += dwaPi;
+    if (std::fabs(t) < 1e-4 || std::fabs(t - dwaPi) < 1e-4) t = 0;
+    return t;
+  }
+  TPunkt3 Punkt(double promien, double kat) const {
+    const double c = promien * std::cos(kat), s = promien * std::sin(kat);
+    return {C.x + c * x.x + s * y.x, C.y + c * x.y + s * y.y, C.z + c * x.z + s * y.z};
+  }
+};
+
+// The point where the edge a-b (local coordinates in the arc's plane) meets
+// the circle, as a parameter along the edge: the root of |a + t(b - a)|² = D²
+// inside the edge. Both neighbours of an edge find the same point from
+// either end, so the node made there is shared.
+bool PrzeciecieZOkregiem(const TPunkt3& a, const TPunkt3& b, double D, double& t) {
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  const double A = dx * dx + dy * dy, B = 2 * (a.x * dx + a.y * dy), Cc = a.x * a.x + a.y * a.y - D * D;
+  if (A <= 0) return false;
+  const double delta = B * B - 4 * A * Cc;
+  if (delta < 0) return false;
+  const double s = std::sqrt(delta);
+  for (double r : {(-B - s) / (2 * A), (-B + s) / (2 * A)})
+    if (r >= 0 && r <= 1) {
+      t = r;
+      return true;
+    }
+  return false;
+}
+
+}  // namespace
+
+bool UstawNaLuku(Edytor& e, const std::vector<TPunkt3>& punkty) {
+  if (punkty.size() < 3) return false;
+  const TParametryLukuSiatki& p = e.Obszary.LukSiatki;
+  const TPunkt3 P1 = punkty[0], P2 = punkty[1], P3 = punkty[2];
+  TMacierz3 osie{};
+  if (!NormalnaTrojkata(P1, P2, P3, osie)) return BladSiatki("Węzły na prostej");
+  Okrag o;
+  const TPunkt3 koniec = P3;
+  if (p.SposobLuku == 5) {
+    o.C = P1;
+    o.D = std::hypot(P2.x - P1.x, P2.y - P1.y, P2.z - P1.z);
+    if (!NormalnaTrojkata(o.C, P2, P3, osie)) return BladSiatki("Węzły na prostej");
+  } else {
+    if (!SrodekOkregu(P1, P2, P3, o.C)) return BladSiatki("Węzły na prostej");
+    o.D = std::hypot(P1.x - o.C.x, P1.y - o.C.y, P1.z - o.C.z);
+    if (!NormalnaTrojkata(o.C, P1, P2, osie)) return BladSiatki("Węzły na prostej");
+  }
+  o.x = Kolumna(osie, 0), o.y = Kolumna(osie, 1), o.z = Kolumna(osie, 2);
+  {
+    const TPunkt3 l = o.Lokalne(koniec);
+    // Normalised like the node angles, so that an arc of more than half a
+    // circle keeps its nodes.
+    o.Koniec = Okrag::Kat(l.x, l.y);
+    if (o.Koniec == 0) o.Koniec = dwaPi;
+  }
+  const double D = o.D;
+  const bool tylkoLuk = p.TylkoLuk != 0;
+
+  auto liczba = [&] { return static_cast<std::int32_t>(e.WspolrzedneWezlow.size()); };
+  auto widoczny = [&](std::int32_t w) {
+    return w >= 1 && (static_cast<std::size_t>(w) > e.WidoczneWezly.size() || e.WidoczneWezly[w - 1]);
+  };
+  // Polar data of the in-plane nodes, kept up to date as nodes are added.
+  std::vector<std::uint8_t> wPlaszczyznie(liczba() + 1, 0);
+  std::vector<double> rho(liczba() + 1, 0), theta(liczba() + 1, 0);
+  auto polarne = [&](std::int32_t w) {
+    const TPunkt3 l = o.Lokalne(WspolrzedneWezla(e, w));
+    rho[w] = std::hypot(l.x, l.y);
+    theta[w] = Okrag::Kat(l.x, l.y);
+  };
+  std::vector<std::pair<double, std::int32_t>> naLuku;
+  for (std::int32_t w = 1; w <= liczba(); ++w) {
+    if (!widoczny(w)) continue;
+    const TPunkt3 l = o.Lokalne(WspolrzedneWezla(e, w));
+    if (std::fabs(l.z) >= 1e-4) continue;
+    wPlaszczyznie[w] = 1;
+    polarne(w);
+    if (std::fabs(rho[w] - D) < p.Odleglosc && (!tylkoLuk || theta[w] <= o.Koniec + 1e-4)) {
+      naLuku.push_back({theta[w], w});
+      const TPunkt3 q = o.Punkt(D, theta[w]);
+      e.WspolrzedneWezlow[w - 1] = {q.x, q.y, q.z};
+      rho[w] = D;
+    }
+  }
+  // A node made on a crossed edge: in the plane, on the circle, on the arc.
+  auto wezelNaOkregu = [&](std::int32_t a, std::int32_t b, std::int32_t& n) {
+    double t = 0;
+    const TPunkt3 la = o.Lokalne(WspolrzedneWezla(e, a)), lb = o.Lokalne(WspolrzedneWezla(e, b));
+    if (!PrzeciecieZOkregiem(la, lb, D, t)) return false;
+    const std::int32_t przed = liczba();
+    n = DodajWezel(o.Punkt(D, Okrag::Kat(la.x + t * (lb.x - la.x), la.y + t * (lb.y - la.y))));
+    if (n > przed) {
+      wPlaszczyznie.resize(liczba() + 1, 1);
+      rho.resize(liczba() + 1, D);
+      theta.resize(liczba() + 1, 0);
+      polarne(n);
+      naLuku.push_back({theta[n], n});
+    }
+    return true;
+  };
+  auto poStronach = [&](std::int32_t a, std::int32_t b) {
+    const double da = rho[a] - D, db = rho[b] - D;
+    return (da > 1e-4 && db < -1e-4) || (da < -1e-4 && db > 1e-4);
+  };
+
+  const auto elementow = static_cast<std::int32_t>(e.ElementyPlaskie.size());
+  for (std::int32_t numer = 1; numer <= elementow; ++numer) {
+    const TElementPlaski el = e.ElementyPlaskie[numer - 1];
+    if (el.Wezly[0] <= 0) continue;
+    const int k = LiczbaNaroznikow(el);
+    int wPl = 0;
+    bool zewnatrz = false, wewnatrz = false, wZakresie = true;
+    for (int i = 0; i < k; ++i) {
+      const std::int32_t w = el.Wezly[i];
+      if (w > static_cast<std::int32_t>(wPlaszczyznie.size()) - 1 || !wPlaszczyznie[w]) continue;
+      ++wPl;
+      if (rho[w] > D + 0.001) zewnatrz = true;
+      if (rho[w] < D - 0.001) wewnatrz = true;
+      if (theta[w] > o.Koniec + 1e-4) wZakresie = false;
+    }
+    if (wPl < 3 || wPl < k || !zewnatrz || !wewnatrz || (tylkoLuk && !wZakresie)) continue;
+    int pierwszy = 0, drugi = 0;
+    for (int i = 1; i <= k; ++i) {
+      if (std::fabs(rho[el.Wezly[i - 1]] - D) >= 0.001) continue;
+      if (pierwszy == 0) pierwszy = i;
+      else if (i > pierwszy + 1) drugi = i;
+    }
+    if (pierwszy == 1 && drugi == k) drugi = 0;
+    if (pierwszy > 0 && drugi > 0) {
+      PodzielElementNaDwa(e, numer, el.Wezly[pierwszy - 1], el.Wezly[drugi - 1], drugi == k ? 1 : drugi + 1);
+      continue;
+    }
+    if (pierwszy > 0) {
+      const std::int32_t wp = el.Wezly[pierwszy - 1];
+      for (int i = 1; i <= k; ++i) {
+        const int nast = i == k ? 1 : i + 1;
+        const std::int32_t a = el.Wezly[i - 1], b = el.Wezly[nast - 1];
+        if (a == wp || b == wp || !poStronach(a, b)) continue;
+        std::int32_t n = 0;
+        if (!wezelNaOkregu(a, b, n)) continue;
+        PodzielElementNaDwa(e, numer, wp, n, nast);
+        break;
+      }
+      continue;
+    }
+    std::int32_t nowe[2] = {0, 0};
+    int konce[2] = {0, 0}, znalezione = 0;
+    for (int i = 1; i <= k && znalezione < 2; ++i) {
+      const int nast = i == k ? 1 : i + 1;
+      const std::int32_t a = el.Wezly[i - 1], b = el.Wezly[nast - 1];
+      if (!poStronach(a, b) || !wezelNaOkregu(a, b, nowe[znalezione])) continue;
+      konce[znalezione++] = nast;
+    }
+    if (znalezione == 2 && nowe[0] != nowe[1]) PodzielElementNaDwa(e, numer, nowe[0], nowe[1], konce[1]);
+  }
+
+  // Equal spacing along the arc from its first node.
+  if (p.PodzialRowny && naLuku.size() >= 3) {
+    std::sort(naLuku.begin(), naLuku.end());
+    naLuku.erase(std::unique(naLuku.begin(), naLuku.end(),
+                             [](const auto& a, const auto& b) { return a.second == b.second; }),
+                 naLuku.end());
+    const std::size_t n = naLuku.size();
+    const bool pelny = std::fabs(naLuku.back().first + naLuku[1].first - dwaPi) < 0.1;
+    const double krok = pelny ? dwaPi / n : (naLuku.back().first - naLuku.front().first) / (n - 1);
+    const std::size_t ostatni = pelny ? n : n - 1;
+    for (std::size_t i = 1; i < ostatni; ++i) {
+      const TPunkt3 q = o.Punkt(D, naLuku.front().first + i * krok);
+      e.WspolrzedneWezlow[naLuku[i].second - 1] = {q.x, q.y, q.z};
+    }
+  }
+
+  // The elements outside or inside the circle, judged by their centres.
+  if (p.UsunNaZewnatrz || p.UsunWewnatrz) {
+    const double tol = e.Naglowek().Odchylka;
+    for (std::size_t i = 0; i < e.ElementyPlaskie.size(); ++i) {
+      TElementPlaski& el = e.ElementyPlaskie[i];
+      if (el.Wezly[0] <= 0) continue;
+      if (i < e.WidocznePlaskie.size() && !e.WidocznePlaskie[i]) continue;
+      const int k = LiczbaNaroznikow(el);
+      bool pokazany = true;
+      TPunkt3 s{};
+      for (int j = 0; j < k; ++j) {
+        if (!widoczny(el.Wezly[j])) pokazany = false;
+        const TPunkt3 q = WspolrzedneWezla(e, el.Wezly[j]);
+        s = {s.x + q.x / k, s.y + q.y / k, s.z + q.z / k};
+      }
+      if (!pokazany) continue;
+      const TPunkt3 l = o.Lokalne(s);
+      if (std::fabs(l.z) > tol) continue;
+      const double r = std::hypot(l.x, l.y);
+      if ((p.UsunNaZewnatrz && r > D) || (p.UsunWewnatrz && r < D)) el.Wezly[0] = -el.Wezly[0];
+    }
+    // The shown nodes are those of the shown elements and bars.
+    std::vector<std::uint8_t> pokazane(liczba(), 0);
+    for (std::size_t i = 0; i < e.ElementyPlaskie.size(); ++i) {
+      const TElementPlaski& el = e.ElementyPlaskie[i];
+      if (el.Wezly[0] <= 0 || (i < e.WidocznePlaskie.size() && !e.WidocznePlaskie[i])) continue;
+      for (std::int32_t w : el.Wezly)
+        if (w >= 1 && w <= liczba()) pokazane[w - 1] = 1;
+    }
+    for (std::size_t b = 0; b < e.ElementyPretowe.size(); ++b) {
+      const TPret& pr = e.ElementyPretowe[b];
+      if (pr.Wezel1 <= 0 || (b < e.WidocznePrety.size() && !e.WidocznePrety[b])) continue;
+      for (std::int32_t w : {pr.Wezel1, pr.Wezel2})
+        if (w >= 1 && w <= liczba()) pokazane[w - 1] = 1;
+    }
+    e.WidoczneWezly = pokazane;
+  }
+
+  ZapiszWezly();
+  ZapiszPlaskie();
+  ZapiszNaglowekZadania();
+  ZapamietajKrok();
+  e.RzutNieaktualny = true;
+  return true;
+}
+
+}  // namespace qd6::edytor
