@@ -186,8 +186,6 @@ bool ZadajSymetrie(Edytor& e, const std::vector<std::int32_t>& wezly, const std:
   if (typ == 3) {
     // A beam: the first picked node turns no more about Z.
     DodajZwolnienia(e, {wezly.front()}, StopnieWezla{0, 0, 0, 0, 0, 1});
-    for (TZwolnienieStopni& r : s.ZwolnieniaStopni)
-      if (r.Wezel == wezly.front() && r.Wypelnienie8 == 0) r.Wypelnienie8 = e.Naglowek().LiczbaOpisowZwolnien + 1;
   } else if (przestrzenny) {
     if (punkty.size() >= 3) {
       const double a[3] = {dx, dy, dz};

@@ -35,22 +35,17 @@ OknoWiezow::OknoWiezow(TFormDane& okno)
   WezlyZalezne.OnClick = [this](ui::Component*) { DefiniujWezlyZalezne(); };
   UsunWezlyZalAll.OnClick = [this](ui::Component*) { UsunWezlyZalezne(true); };
   UsunWezlyZalWyb.OnClick = [this](ui::Component*) { UsunWezlyZalezne(false); };
-  // Shown: the records are held; hidden: they are written back.
+  // Hidden: whatever is held is written back. Every command writes its
+  // records as it changes them and holds none between commands, so that
+  // no later write can put back numbers that a deletion of elements has
+  // changed in the files.
   PokazWiezy.OnClick = [this](ui::Component*) {
-    Edytor& e = StanEdytora();
     PokazWiezy.SetChecked(!PokazWiezy.Checked());
-    if (PokazWiezy.Checked())
-      CzytajWiezy(e);
-    else
-      Zapisane(e);
+    if (!PokazWiezy.Checked()) Zapisane(StanEdytora());
   };
   PokazZalezne.OnClick = [this](ui::Component*) {
-    Edytor& e = StanEdytora();
     PokazZalezne.SetChecked(!PokazZalezne.Checked());
-    if (PokazZalezne.Checked())
-      CzytajZaleznosci(e);
-    else
-      Zapisane(e);
+    if (!PokazZalezne.Checked()) Zapisane(StanEdytora());
   };
 }
 
@@ -62,8 +57,6 @@ void OknoWiezow::MenuWiezow() {
   const bool wie = e.Pliki().WIE.Istnieje(), zal = e.Pliki().ZAL.Istnieje();
   for (ui::MenuItem* m : {&PokazWiezy, &UsunWszystkieSt, &UsunWybraneSt}) m->SetVisible(wie);
   for (ui::MenuItem* m : {&PokazZalezne, &UsunWezlyZalAll, &UsunWezlyZalWyb}) m->SetVisible(zal);
-  if (wie && PokazWiezy.Checked()) CzytajWiezy(e);
-  if (zal && PokazZalezne.Checked()) CzytajZaleznosci(e);
 }
 
 void OknoWiezow::Zapisane(Edytor& e) {
@@ -79,15 +72,18 @@ void OknoWiezow::WezlyRekordow(Edytor& e, bool zaleznosci) {
     if (n >= 1 && static_cast<std::size_t>(n) <= w.size()) w[n - 1] = 1;
   };
   if (zaleznosci) {
-    for (const TZaleznoscWezlow& z : e.Podpory.Wiezy.ZaleznosciWezlow) dodaj(z.WezelA), dodaj(z.WezelB);
+    std::vector<TZaleznoscWezlow> zal;
+    if (e.Pliki().ZAL.Istnieje()) CzytajRekordy(e.Pliki().ZAL, zal);
+    for (const TZaleznoscWezlow& z : zal) dodaj(z.WezelA), dodaj(z.WezelB);
   } else {
-    for (const TZwolnienieStopni& r : e.Podpory.Wiezy.ZwolnieniaStopni) dodaj(r.Wezel);
+    std::vector<TZwolnienieStopni> wie;
+    if (e.Pliki().WIE.Istnieje()) CzytajRekordy(e.Pliki().WIE, wie);
+    for (const TZwolnienieStopni& r : wie) dodaj(r.Wezel);
   }
 }
 
 void OknoWiezow::RozpocznijSymetrie() {
   Edytor& e = StanEdytora();
-  CzytajWiezy(e);
   if (e.Pliki().WIE.Istnieje()) PokazWiezy.SetChecked(true);
   const int typ = static_cast<int>(e.TypModelu());
   auto zadaj = [this, &e] {
@@ -107,7 +103,6 @@ void OknoWiezow::RozpocznijSymetrie() {
 
 void OknoWiezow::DefiniujStopnie() {
   Edytor& e = StanEdytora();
-  CzytajWiezy(e);
   okno_.KoniecTrybuEdycji(false, false);
   StopnieWezla stopnie{};
   bool ok = false;
@@ -140,7 +135,6 @@ void OknoWiezow::DefiniujStopnie() {
 
 void OknoWiezow::DefiniujWezlyZalezne() {
   Edytor& e = StanEdytora();
-  CzytajZaleznosci(e);
   okno_.KoniecTrybuEdycji(false, false);
   const bool osiowa = e.TypModelu() == TypModeluZadania::OsiowaSymetria;
   StopnieWezla stopnie{};
@@ -198,13 +192,11 @@ void OknoWiezow::UsunWiezy(bool wszystkie) {
     okno_.KoniecTrybuEdycji(true, true);
     return;
   }
-  CzytajWiezy(e);
   PokazWiezy.SetChecked(true);
   okno_.EdycjaGeometrii->RozpocznijWyborWezlow("Usuwanie więzów - wybierz węzły", [this, &e] {
     if (e.ZbiorWyboru.empty()) return;
     UsunZwolnieniaWezlom(e, e.ZbiorWyboru);
     Zapisane(e);
-    CzytajWiezy(e);
   });
   WezlyRekordow(e, false);
 }
@@ -220,13 +212,11 @@ void OknoWiezow::UsunWezlyZalezne(bool wszystkie) {
     okno_.KoniecTrybuEdycji(true, true);
     return;
   }
-  CzytajZaleznosci(e);
   PokazZalezne.SetChecked(true);
   okno_.EdycjaGeometrii->RozpocznijWyborWezlow("Usuwanie węzłów zależnych", [this, &e] {
     if (e.ZbiorWyboru.empty()) return;
     UsunZaleznosciWezlom(e, e.ZbiorWyboru);
     Zapisane(e);
-    CzytajZaleznosci(e);
   });
   WezlyRekordow(e, true);
 }

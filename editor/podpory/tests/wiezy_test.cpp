@@ -100,5 +100,41 @@ TEST_F(Wiezy, DeletingAtANodeOfTwoPairsDropsTheFirst) {
   EXPECT_EQ(zal[0].WezelB, 3);
 }
 
+// Symmetry lines by model type. A plate's line along y = 1 fixes only the
+// rotation about X; picked again with another line through the same nodes
+// it keeps one record per node, numbered by the first definition. An
+// oblique line of a plane frame, from (0, 0) to (1, 1) in XZ, fixes Z and
+// the rotation about Y in node systems turned by -atan2(1, 1) = -45°.
+TEST_F(Wiezy, SymmetryLinesByModelType) {
+  Edytor& e = E();
+  e.Naglowek().TypModelu = Plyta;
+  e.WspolrzedneWezlow = {{0, 1, 0}, {2, 1, 0}, {2, 0, 0}};
+  e.Naglowek().LiczbaWezlow = 3;
+  ASSERT_TRUE(ZadajSymetrie(e, {1, 2}, {{0, 1, 0}, {2, 1, 0}}));
+  ASSERT_TRUE(ZadajSymetrie(e, {1, 2}, {{0, 1, 0}, {2, 1, 0}}));
+  auto wie = Rekordy<TZwolnienieStopni>(e.Pliki().WIE);
+  ASSERT_EQ(wie.size(), 2u);
+  for (const TZwolnienieStopni& r : wie) {
+    EXPECT_EQ(StopnieWezla(std::to_array(r.Stopnie)), (StopnieWezla{0, 0, 0, 1, 0, 0}));
+    EXPECT_EQ(r.Wypelnienie8, 1);
+  }
+  EXPECT_EQ(e.Naglowek().LiczbaOpisowZwolnien, 2);
+  EXPECT_FALSE(e.Pliki().KIW.Istnieje());
+
+  ASSERT_EQ(e.Pliki().WIE.Usun(), StanPliku::Ok);
+  e.Naglowek().TypModelu = RamaPlaska;
+  e.WspolrzedneWezlow = {{0, 0, 0}, {1, 0, 1}, {5, 0, 0}};
+  ASSERT_TRUE(ZadajSymetrie(e, {1, 2}, {{0, 0, 0}, {1, 0, 1}}));
+  wie = Rekordy<TZwolnienieStopni>(e.Pliki().WIE);
+  ASSERT_EQ(wie.size(), 2u);
+  for (const TZwolnienieStopni& r : wie) EXPECT_EQ(StopnieWezla(std::to_array(r.Stopnie)), (StopnieWezla{0, 0, 1, 0, 1, 0}));
+  const auto kiw = Rekordy<TUkladWezla>(e.Pliki().KIW);
+  ASSERT_EQ(kiw.size(), 2u);
+  for (const TUkladWezla& u : kiw) {
+    EXPECT_EQ(u.Rodzaj, 3);
+    EXPECT_NEAR(u.KatY, -45.0, 1e-5);
+  }
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test
