@@ -167,6 +167,23 @@ TEST_P(BelkaNaPodlozuOsie, CrossStiffnessesFollowTheAxisConvention) {
   EXPECT_NEAR(mmax, M, 0.01 * M);
 }
 
+// The task starts in the PN-B convention (its concrete has no EN code); a
+// PN-EN steel confirmed in the same run turns the bars to the EN one, so
+// Cz = 50 becomes the stored main stiffness C and Cy = 20 the second.
+TEST_F(BelkaNaPodlozu, MaterialConfirmedSetsTheConventionOfTheBed) {
+  ASSERT_EQ(Uruchom("Tobrin6", "click TFormDane.SpeedButtonMater\nclick TFormDane.Stal\n"
+                               "set TFormStal.RadioButtonNowy 1\nset TFormStal.RadioButtonEN 1\n"
+                               "click TFormStal.ButtonOK\nclick TFormDane.SpeedButtonZakoncz\n" +
+                                   menu + "set " + d + "EditCy 20 MPa/m\nset " + d + "EditCz 50 MPa/m\nclick " + d +
+                                   "ButtonOK\nclick TFormDane.SpeedButtonZakoncz\n"),
+            0)
+      << wynik_.Bledy;
+  const auto tgr = Rekordy<TPodloze>(E().Pliki().TGR);
+  ASSERT_EQ(tgr.size(), 1u);
+  EXPECT_EQ(tgr[0].C, 50.0f);
+  EXPECT_EQ(tgr[0].Wartosc56, 20.0f);
+}
+
 INSTANTIATE_TEST_SUITE_P(, BelkaNaPodlozuOsie,
                          ::testing::Values(KierunekPodloza{"EN_Z", true, 2, 50}, KierunekPodloza{"EN_Y", true, 1, 20},
                                            KierunekPodloza{"PNB_Z", false, 2, 20},
