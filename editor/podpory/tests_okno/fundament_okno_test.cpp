@@ -77,5 +77,19 @@ TEST_F(Fundament, BlockOnWinklerBedGivesItsSprings) {
   EXPECT_NEAR(std::fabs(r.U(1, 4)), 300.0 / 45000, 1e-6 * 300.0 / 45000);
 }
 
+// The fields' own rules: Enter turns 0 into 1 m and writes the modulus's
+// unit once; the arrows stop at one step (0,5 m) and step C by 10 MPa/m.
+// "Anuluj" then stores no type beyond the frame's own.
+TEST_F(Fundament, FieldsKeepTheirUnitsAndLowerBounds) {
+  ASSERT_EQ(Uruchom("Tobrin6", menu + "set " + d + "EditX 0\nkey " + d + "EditX Enter\nexpect " + d + "EditX 1 m\nset " +
+                                   d + "EditC 25 MPa/m\nkey " + d + "EditC Enter\nexpect " + d + "EditC 25 MPa/m\nset " +
+                                   d + "EditZ 0,5 m\nclick " + d + "UpDownZ down\nexpect " + d + "EditZ 0,5 m\nclick " +
+                                   d + "UpDownC up\nexpect " + d + "EditC 35 MPa/m\nclick " + d + "SpeedButtonAnuluj\n"),
+            0)
+      << wynik_.Bledy;
+  EXPECT_EQ(Rekordy<TTypPodpory>(E().Pliki().TYP).size(), 1u);
+  EXPECT_TRUE(Rekordy<TPodpora>(E().Pliki().POD).empty());
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test
