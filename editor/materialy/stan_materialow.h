@@ -22,6 +22,10 @@ struct StanMaterialow {
   // without the add and replace options; in a read-out OK changes nothing.
   bool Podglad = false;
   bool Odczyt = false;
+  // The local axes of bars are named by the EN convention (y' and z'
+  // exchanged against the stored ones): on at start unless the task's first
+  // material is neither of kind 4 nor of a "PN-EN" code.
+  bool UkladWspEN = true;
 };
 
 }  // namespace qd6::edytor

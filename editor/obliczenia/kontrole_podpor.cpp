@@ -9,6 +9,7 @@
 #include "common/zadanie_pliki.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
+#include "editor/podpory/wiezy.h"
 #include "editor/model.h"
 #include "editor/obliczenia/obliczenia.h"
 #include "editor/obliczenia/wspolne.h"
@@ -169,6 +170,9 @@ KodKontroli SprawdzPrzegubyIPodpory(double& najkrotszy) {
   // 6. Write-back of the subsoil of the elements.
   const bool podlozeZ = !s.PodlozeElementow.empty();
   if (podlozeZ) ZapisUdany(pl.EGR, pl.EGR.ZapiszWszystkie(s.PodlozeElementow));
+  // The degrees of freedom taken away and the dependent nodes being edited
+  // reach their files before the solver's input is built from them.
+  if (e.Podpory.Wiezy.ZwolnieniaWczytane || e.Podpory.Wiezy.ZaleznosciWczytane) ZapiszWiezy(e);
   // 7. Supports.
   if (h.LiczbaPodpor > 0) {
     std::vector<TTypPodpory> typy;

@@ -3,6 +3,7 @@
 // the counts of the general record.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "common/rekordy_obciazen.h"
 #include "common/rekordy_solvera.h"
@@ -206,6 +207,35 @@ void DaneSolvera::UstawKodyStopni() {
         kody[B][k] = 0;
       }
     }
+  }
+  // A node keeps one partner a component, so pairs that join two groups
+  // already tied (1-2, 3-4, then 2-3) would be lost: every pair still tied
+  // after the pass joins its group, and each group then points at one node
+  // of it, which points at another member.
+  for (int k = 0; k < 6; ++k) {
+    std::vector<std::int32_t> rodzic(static_cast<std::size_t>(n) + 1);
+    for (std::int32_t i = 0; i <= n; ++i) rodzic[i] = i;
+    auto korzen = [&](std::int32_t x) {
+      while (rodzic[x] != x) x = rodzic[x] = rodzic[rodzic[x]];
+      return x;
+    };
+    bool laczone = false;
+    for (const TZaleznoscWezlow& z : s.ZaleznosciWezlow) {
+      const std::int32_t A = Sv(z.WezelA), B = Sv(z.WezelB);
+      if (A == 0 || B == 0 || A == B || !z.Stopnie[k] || kody[A][k] <= 0 || kody[B][k] <= 0) continue;
+      rodzic[korzen(A)] = korzen(B);
+      laczone = true;
+    }
+    if (!laczone) continue;
+    std::vector<std::int32_t> czlonek(static_cast<std::size_t>(n) + 1, 0);
+    for (std::int32_t i = 1; i <= n; ++i) {
+      const std::int32_t r = korzen(i);
+      if (r == i) continue;
+      kody[i][k] = r;
+      if (czlonek[r] == 0) czlonek[r] = i;
+    }
+    for (std::int32_t r = 1; r <= n; ++r)
+      if (czlonek[r] != 0) kody[r][k] = czlonek[r];
   }
   // Nodes on the axis of an axisymmetric model have no radial motion.
   if (typ == TypModeluZadania::OsiowaSymetria)

@@ -451,6 +451,8 @@ void TFormDane::FormCreate(const std::vector<std::string>& argumenty) {
     if (e.zadanie.Pliki.MAT.Istnieje() && e.zadanie.Pliki.MAT.Czytaj(0, m) == StanPliku::Ok)
       Beton().BetonWgEN = m.Rodzaj == 4 || m.Norma.Tekst().find("PN-EN") != std::string::npos;
   }
+  // The axis convention of bars follows the same rule.
+  e.Materialy.UkladWspEN = Beton().BetonWgEN;
   // Stale undo steps.
   if (platform::FileExists(FolderZadania + "/$W$.000")) UsunKrokiCofania();
   // Sketch background.

@@ -1,7 +1,9 @@
 #include "editor/podpory/podloze_plaskich.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <limits>
 #include <sstream>
 
 #include "common/liczby.h"
@@ -69,6 +71,27 @@ bool SprawdzPodlozeWinklera(const DanePodlozaWinklera& d) {
   return true;
 }
 
+namespace {
+
+// The stiffness of a file line: the whole word one decimal number (a point
+// or a comma, an exponent allowed), finite, not negative and within what
+// the record's float holds. A word that is not one ("abc", "nan", "12kN",
+// an empty word) or a value out of that range gives false: the element
+// would silently lose its subgrade or get an infinite one.
+bool SztywnoscZPliku(std::string slowo, double& v) {
+  if (slowo.empty()) return false;
+  for (char& c : slowo)
+    if (c == ',') c = '.';
+  const char* koniec = slowo.data() + slowo.size();
+  const auto [p, ec] = std::from_chars(slowo.data(), koniec, v, std::chars_format::general);
+  if (p != koniec) return false;
+  // A magnitude beyond double reads as out of range; so does one beyond float.
+  if (ec != std::errc() || !std::isfinite(v)) return false;
+  return v >= 0 && v <= std::numeric_limits<float>::max();
+}
+
+}  // namespace
+
 bool SztywnosciZTekstu(const std::vector<std::string>& linie, int liczbaPlaskich, std::string& opis,
                        std::vector<double>& sztywnosci) {
   sztywnosci.assign(static_cast<std::size_t>(std::max(0, liczbaPlaskich)), 0.0);
@@ -80,12 +103,15 @@ bool SztywnosciZTekstu(const std::vector<std::string>& linie, int liczbaPlaskich
     if (!(wiersz >> etykieta)) continue;  // an empty line
     wiersz >> numer >> wartosc;
     const double n = std::nearbyint(TekstNaLiczbe(numer));
-    if (!(n >= 1 && n <= liczbaPlaskich)) {
+    double v = 0;
+    if (!(n >= 1 && n <= liczbaPlaskich) || !SztywnoscZPliku(wartosc, v)) {
       zgodny = false;
-      continue;
+      break;
     }
-    sztywnosci[static_cast<std::size_t>(n) - 1] = TekstNaLiczbe(wartosc);
+    sztywnosci[static_cast<std::size_t>(n) - 1] = v;
   }
+  // A file refused is taken as a whole: no element keeps a value of it.
+  if (!zgodny) sztywnosci.clear();
   return zgodny;
 }
 

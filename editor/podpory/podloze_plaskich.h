@@ -40,8 +40,9 @@ bool SprawdzPodlozeWinklera(const DanePodlozaWinklera& d);
 // first line is the description; every further line a label, the element
 // number and its stiffness in MPa/m, separated by blanks (a later line of
 // one element wins, an empty line changes nothing). sztywnosci gets one
-// entry per plane element (0 none). False when a line names no element of
-// 1 to liczbaPlaskich; the lines of existing elements are taken still.
+// entry per plane element (0 none). False, with sztywnosci empty, when a
+// line names no element of 1 to liczbaPlaskich or its stiffness is not a
+// number, negative or infinite.
 bool SztywnosciZTekstu(const std::vector<std::string>& linie, int liczbaPlaskich, std::string& opis,
                        std::vector<double>& sztywnosci);
 

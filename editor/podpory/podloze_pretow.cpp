@@ -48,7 +48,7 @@ bool SprawdzPodlozePretow(const DanePodlozaPretow& d) {
 
 std::uint8_t ZadajPodlozePretow(Edytor& e, const DanePodlozaPretow& d) {
   if (!SprawdzPodlozePretow(d)) return 0;
-  return DopiszOpisWinklera(e, OpisPodlozaPretow(d, false));
+  return DopiszOpisWinklera(e, OpisPodlozaPretow(d, e.Materialy.UkladWspEN));
 }
 
 void PrzypiszPodlozePretom(Edytor& e, std::uint8_t numer, const std::vector<std::int32_t>& prety) {

@@ -29,9 +29,9 @@ TPodloze OpisPodlozaPretow(const DanePodlozaPretow& d, bool konwencjaEN);
 // stored then).
 bool SprawdzPodlozePretow(const DanePodlozaPretow& d);
 
-// Stores the description (an equal one already in .TGR is reused), makes
-// the task's subgrade kind Winkler and returns its number; 0 when d is
-// refused.
+// Stores the description (an equal one already in .TGR is reused) by the
+// editor's axis convention of bars, makes the task's subgrade kind Winkler
+// and returns its number; 0 when d is refused.
 std::uint8_t ZadajPodlozePretow(Edytor& e, const DanePodlozaPretow& d);
 
 // Puts the bars (1-based) on description numer: a record with the bar's end

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/rekordy_podpor.h"
+#include "editor/podpory/wiezy.h"
 
 namespace qd6::edytor {
 
@@ -22,11 +23,16 @@ struct StanPodpor {
   // a wall line is picked: by a segment, a polyline or an arc.
   bool OdbierzYYSciany = false;
   bool SposobWyboruSciany[3] = {true, false, false};
+  // The masonry codes last chosen for a wall (group digit and item letter
+  // of the upper wall, then of the lower wall; blanks for none).
+  char KodyMuruSciany[4] = {' ', ' ', ' ', ' '};
   // Nodes that got an elastic support while the current pick runs.
   std::vector<std::int32_t> NoweWezlyPodatne;
   // The subsoil description last defined since the editor started: the
   // subsoil dialogs open with its values.
   TPodloze BiezacePodloze{};
+  // Degrees of freedom taken away and dependent nodes being edited.
+  StanWiezow Wiezy;
 };
 
 }  // namespace qd6::edytor

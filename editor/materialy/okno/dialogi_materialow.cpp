@@ -260,6 +260,11 @@ void TFormBeton::ButtonOKClick() {
   const int klasa = Klasa() >= ComboBoxGat.Items().Count() ? 0 : Klasa();
   const TMaterial m = RekordBetonu(norma_, klasa, std::max(ComboBoxKrusz.ItemIndex(), 0), w);
   Zatwierdz(m);
+  // The first material, or the one that replaces it, sets the axis
+  // convention of bars.
+  const bool jedyny = e_.LiczbaMaterialow == 0 ||
+                      (e_.LiczbaMaterialow == 1 && Opcje.RadioButtonStary.Visible() && Opcje.RadioButtonStary.Checked());
+  if (GetModalResult() == ui::mrOk && jedyny) e_.Materialy.UkladWspEN = RadioButtonEN.Checked();
 }
 
 // --- Steel -------------------------------------------------------------------
@@ -347,6 +352,7 @@ void TFormStal::ButtonOKClick() {
                              TekstNaLiczbe(EditAl.Text())};
   const TMaterial m = RekordStali(n, w, TekstNaLiczbe(EditPlast.Text()), EditPlast.Visible());
   Zatwierdz(m);
+  if (GetModalResult() == ui::mrOk) e_.Materialy.UkladWspEN = n == NormaStali::EN;
 }
 
 // --- Timber ------------------------------------------------------------------
@@ -483,6 +489,8 @@ void TFormDrewno::ButtonOKClick() {
   const bool srednie = PanelGestosc.Visible() && RadioButtonSred.Checked();
   const TMaterial m = RekordDrewna(norma_, ComboBoxGat.ItemIndex() + 1, srednie, w);
   Zatwierdz(m);
+  if (GetModalResult() == ui::mrOk)
+    e_.Materialy.UkladWspEN = norma_ == NormaDrewna::EN338 || norma_ == NormaDrewna::EN14080;
 }
 
 // --- Other material and soil -------------------------------------------------
@@ -574,6 +582,7 @@ void TFormMatInny::ButtonOKClick() {
                              : RekordInny(EditOpis.Text(), EditE.Text(), EditNi.Text(), w,
                                           EditPlast.Visible() ? TekstNaLiczbe(EditPlast.Text()) : 0);
   Zatwierdz(m);
+  if (GetModalResult() == ui::mrOk && !grunt_) e_.Materialy.UkladWspEN = true;
 }
 
 // --- Replace -------------------------------------------------------------------

@@ -10,6 +10,8 @@
 #include "editor/edytor.h"
 #include "editor/geometria.h"
 #include "editor/komunikaty.h"
+#include "editor/podpory/okno/dialog_muru.h"
+#include "editor/podpory/okno/dialog_winklera.h"
 
 namespace qd6::edytor {
 
@@ -199,6 +201,98 @@ TTypPodpory TFormSztywna::Typ() const {
   t.Rodzaj = kPodporaSztywna;
   const ui::CheckBox* pola[6] = {&CheckBoxX, &CheckBoxY, &CheckBoxZ, &CheckBoxXX, &CheckBoxYY, &CheckBoxZZ};
   for (int k = 0; k < 6; ++k) t.Stopnie[k] = pola[k]->Visible() && pola[k]->Checked() ? 1 : 0;
+  return t;
+}
+
+// --- Fundament jako podpora --------------------------------------------------
+
+TFormFund::TFormFund(Edytor& e, bool pokaz) : Form("TFormFund"), e_(e) {
+  SetCaption("Fundament jako podpora");
+  SetBorderStyle(ui::bsDialog);
+  SetClientSize(260, 230);
+  Opis(LabelOpis, EditOpis);
+  Label1.SetBounds(8, 40, 120, 16);
+  Label1.SetCaption("Podłoże");
+  Label2.SetBounds(8, 56, 120, 16);
+  Label2.SetCaption("Winklera");
+  const PoleDialogu pola[4] = {{&LabelC, &EditC, &UpDownC, "o module C", "10 MPa/m", "Moduł sztywności podłoża"},
+                               {&LabelX, &EditX, &UpDownX, "Wymiar X", "1 m", "Wymiar fundamentu"},
+                               {&LabelY, &EditY, &UpDownY, "Wymiar Y", "1 m", "Wymiar fundamentu"},
+                               {&LabelZ, &EditZ, &UpDownZ, "Wymiar Z", "1 m", "Wymiar fundamentu"}};
+  for (int i = 0; i < 4; ++i) {
+    const int y = 74 + 28 * i;
+    pola[i].Ustaw({8, y + 3, 100, y + 19}, 110, y, 100);
+  }
+  // Enter: 0 becomes 10 MPa/m or 1 m, the unit written once; the arrows
+  // step by 10 MPa/m and 0,5 m, never below one step.
+  PoleLiczbowe(EditC, UpDownC, LabelEnter, ButtonOK, false, 10, [](double v) { return v < 10 ? 10.0 : v; },
+               [](double v) { return FormatujWartosc(0, 4, 4, v) + " MPa/m"; },
+               [](ui::Edit& p) {
+                 double v = TekstNaLiczbe(p.Text());
+                 if (v == 0) v = 10;
+                 p.SetText(Wartosc(v, " MPa/m"));
+               });
+  for (ui::Edit* pole : {&EditX, &EditY, &EditZ}) {
+    ui::UpDown& strzalki = pole == &EditX ? UpDownX : pole == &EditY ? UpDownY : UpDownZ;
+    PoleLiczbowe(*pole, strzalki, LabelEnter, ButtonOK, false, 0.5, [](double v) { return v < 0.5 ? 0.5 : v; },
+                 [](double v) { return Wartosc(v, " m"); },
+                 [](ui::Edit& p) {
+                   double v = TekstNaLiczbe(p.Text());
+                   if (v == 0) v = 1;
+                   p.SetText(Wartosc(v, " m"));
+                 });
+  }
+  LabelEnter.SetBounds(8, 186, 180, 16);
+  LabelEnter.SetCaption("Zakończ klawiszem Enter");
+  LabelEnter.SetVisible(false);
+  Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 200);
+  ButtonOK.SetHint("Zamykanie okna i przejście do wyboru węzłów");
+  const TTypPodpory& t = e.BiezacyTypPodpory;
+  if (t.ModulC > 0) {
+    EditOpis.SetText(t.Nazwa.Tekst());
+    EditC.SetText(Wartosc(t.ModulC, " MPa/m"));
+    EditX.SetText(Wartosc(t.FundamentX, " m"));
+    EditY.SetText(Wartosc(t.FundamentY, " m"));
+    EditZ.SetText(Wartosc(t.CiezarDolnego, " m"));
+  }
+  if (pokaz) {
+    for (ui::UpDown* u : {&UpDownC, &UpDownX, &UpDownY, &UpDownZ}) u->SetVisible(false);
+    TrybPokazu(*this, EditOpis, SpeedButtonAnuluj, e, {&EditC, &EditX, &EditY, &EditZ});
+    // The footing keeps its own caption when it only shows its type.
+    SetCaption("Fundament jako podpora");
+  }
+  // A footing of no size or on a bed of no stiffness would leave the node
+  // without a spring in some direction.
+  ButtonOK.OnClick = [this, pokaz](ui::Component*) {
+    if (pokaz || Sprawdz({{true, &EditC, "Moduł nie może być zerem", "10 MPa/m"},
+                          {true, &EditX, "Wymiar nie może być zerem", "1 m"},
+                          {true, &EditY, "Wymiar nie może być zerem", "1 m"},
+                          {true, &EditZ, "Wymiar nie może być zerem", "1 m"}}))
+      SetModalResult(ui::mrOk);
+  };
+}
+
+TTypPodpory TFormFund::Typ() const {
+  TTypPodpory t{};
+  std::string nazwa = EditOpis.Text();
+  if (nazwa.empty()) nazwa = "Fund." + EditX.Text() + "/" + EditY.Text() + "/" + EditZ.Text() + "/" + EditC.Text();
+  t.Nazwa.Ustaw(nazwa.substr(0, 35));
+  t.Rodzaj = kPodporaFundament;
+  t.ModulC = TekstNaLiczbe(EditC.Text());
+  t.FundamentX = TekstNaLiczbe(EditX.Text());
+  t.FundamentY = TekstNaLiczbe(EditY.Text());
+  t.CiezarDolnego = TekstNaLiczbe(EditZ.Text());
+  std::vector<int> skladowe;
+  switch (e_.TypModelu()) {
+    case KrataPlaska: skladowe = {0, 2}; break;
+    case Krata3D: skladowe = {0, 1, 2}; break;
+    case BelkaProsta: skladowe = {0, 1, 5}; break;
+    case RamaPlaska: skladowe = {0, 2, 4}; break;
+    case Ruszt: skladowe = {2, 3, 4}; break;
+    case Rama3D: skladowe = {0, 1, 2, 3, 4, 5}; break;
+    default: skladowe = {}; break;
+  }
+  for (int k : skladowe) t.Stopnie[k] = 1;
   return t;
 }
 
@@ -546,6 +640,29 @@ TFormSciana::TFormSciana(Edytor& e, bool pokaz) : Form("TFormSciana"), e_(e) {
   ComboBoxEd.SetBounds(70, 84, 90, 21);
   ComboBoxEd.SetHint("Klasa betonu ściany pod stropem");
   ListaKlas(ComboBoxEd, EditEd, e, "Mur");
+  // The masonry item opens the catalogue: its modulus, unit weight and
+  // (where the unit gives one) thickness, and its code for the type. A
+  // masonry wall is hinged at both ends.
+  ComboBoxEd.OnChange = [this, klasy = ComboBoxEd.OnChange](ui::Component* c) {
+    const bool mur = ComboBoxEd.ItemIndex() == ComboBoxEd.Items().Count() - 1;
+    if (mur) {
+      WybranyMur m;
+      if (WybierzMur(Left(), Top(), m)) {
+        EditEd.SetText(FormatujLiczbe(0, m.E) + " MPa");
+        EditCW.SetText(Wartosc(m.Ciezar, " kN/m^3"));
+        if (m.Grubosc > 0) EditGd.SetText(Wartosc(m.Grubosc, " m"));
+        e_.Podpory.KodyMuruSciany[2] = m.Grupa;
+        e_.Podpory.KodyMuruSciany[3] = m.Pozycja;
+      }
+    } else if (klasy) {
+      klasy(c);
+      if (ComboBoxEd.ItemIndex() < ComboBoxEd.Items().Count() - 2) EditCW.SetText("25 kN/m^3");
+    }
+    for (ui::CheckBox* b : {&CheckBoxPdG, &CheckBoxPdD}) {
+      if (mur) b->SetChecked(true);
+      b->SetEnabled(!mur);
+    }
+  };
   Wiersze({{&LabelEd, &EditEd, "Moduł", "Moduł sprężystości ściany pod stropem"},
            {&LabelHd, &EditHd, "Wysokość", "Wysokość sciany pod stropem"},
            {&LabelGd, &EditGd, "Grubość", "Grubość ściany pod stropem"},
@@ -651,6 +768,9 @@ TTypPodpory TFormSciana::Typ() const {
   t.Nazwa.Ustaw(EditOpis.Text());
   t.Rodzaj = kPodporaSciana;
   t.NormaBetonu = e_.Beton.BetonWgEN ? 2 : 1;
+  const char* kody = e_.Podpory.KodyMuruSciany;
+  t.KodMuruGornego[0] = kody[0], t.KodMuruGornego[1] = kody[1];
+  t.KodMuruDolnego[0] = kody[2], t.KodMuruDolnego[1] = kody[3];
   if (CheckBoxNad.Visible() && CheckBoxNad.Checked()) {
     t.GornyPrzegubGora = CheckBoxPgG.Checked();
     t.GornyModul = TekstNaLiczbe(EditEg.Text());

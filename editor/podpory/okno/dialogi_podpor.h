@@ -43,6 +43,38 @@ class TFormSztywna : public ui::Form {
   Edytor& e_;
 };
 
+// "Fundament jako podpora": a rigid footing on a Winkler subgrade, its
+// modulus C and its sizes X, Y, Z (kind 5).
+class TFormFund : public ui::Form {
+ public:
+  ui::Label LabelOpis{this, "LabelOpis"};
+  ui::Edit EditOpis{this, "EditOpis"};
+  ui::Label Label1{this, "Label1"};
+  ui::Label Label2{this, "Label2"};
+  ui::Label LabelC{this, "LabelC"};
+  ui::Edit EditC{this, "EditC"};
+  ui::UpDown UpDownC{this, "UpDownC"};
+  ui::Label LabelX{this, "LabelX"};
+  ui::Edit EditX{this, "EditX"};
+  ui::UpDown UpDownX{this, "UpDownX"};
+  ui::Label LabelY{this, "LabelY"};
+  ui::Edit EditY{this, "EditY"};
+  ui::UpDown UpDownY{this, "UpDownY"};
+  ui::Label LabelZ{this, "LabelZ"};
+  ui::Edit EditZ{this, "EditZ"};
+  ui::UpDown UpDownZ{this, "UpDownZ"};
+  ui::Label LabelEnter{this, "LabelEnter"};
+  ui::Button ButtonOK{this, "ButtonOK"};
+  ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
+  explicit TFormFund(Edytor& e, bool pokaz = false);
+  // The type the fields describe (kind 5): without a description the name
+  // "Fund." X/Y/Z/C as typed; the components the model type's footing holds.
+  TTypPodpory Typ() const;
+
+ private:
+  Edytor& e_;
+};
+
 class TFormPodatna : public ui::Form {
  public:
   ui::Label LabelOpis{this, "LabelOpis"};

@@ -125,7 +125,7 @@ void OknoPodloza::ZadajPodlozeWinklera() {
   DanePodlozaPretow d;
   bool ok = false;
   {
-    TFormWinkler3R f(TPodloze{}, false);
+    TFormWinkler3R f(TPodloze{}, e.Materialy.UkladWspEN);
     ok = Modalnie(f);
     if (ok) d = f.Dane();
   }
@@ -162,11 +162,11 @@ void OknoPodloza::EdytujOpisPodloza(std::uint8_t numer) {
   TPodloze nowy{};
   bool ok = false, wszystkie = false;
   if (t.Wartosc68 > 0 && (typ == TypModeluZadania::Rama3D || typ == TypModeluZadania::Powloka)) {
-    TFormWinkler3R f(t, false);
+    TFormWinkler3R f(t, e.Materialy.UkladWspEN);
     if (Modalnie(f)) {
       const DanePodlozaPretow d = f.Dane();
       ok = SprawdzPodlozePretow(d);
-      if (ok) nowy = OpisPodlozaPretow(d, false);
+      if (ok) nowy = OpisPodlozaPretow(d, e.Materialy.UkladWspEN);
     }
   } else {
     UkladDialoguWinklera u;

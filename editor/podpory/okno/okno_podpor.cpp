@@ -20,11 +20,13 @@ OknoPodpor::OknoPodpor(TFormDane& okno)
       Podatne(&PopupMenuPodpory, "Podatne", "Podatne.."),
       Slupy(&PopupMenuPodpory, "Slupy", "Słupy.."),
       Sciany(&PopupMenuPodpory, "Sciany", "Ściany.."),
+      Fundamenty(&PopupMenuPodpory, "Fundamenty", "Fundamenty.."),
       UsunPodp(&PopupMenuPodpory, "UsunPodp", "Usuń wybrane"),
       UsunAllPodp(&PopupMenuPodpory, "UsunAllPodp", "Usuń wszystkie"),
       OdczytPodp(&PopupMenuPodpory, "OdczytPodp", "Odczyt typu"),
       ZadajNielinP(&PopupMenuPodpory, "ZadajNielinP", "Zadaj parametry"),
       Podloze(okno),
+      Wiezy(okno),
       okno_(okno) {
   okno_.SpeedButtonPodp.OnClick = [this](ui::Component*) { PokazMenu(); };
   // Each item's visibility is set again whenever the menu opens.
@@ -39,6 +41,9 @@ OknoPodpor::OknoPodpor(TFormDane& okno)
     Podatne.SetVisible(pelne && materialy && przekroje);
     Slupy.SetVisible(pelne && materialy && (typ == Plyta || (typ == Powloka && h.LiczbaPlaskich > 0)));
     Sciany.SetVisible(Slupy.Visible());
+    const bool pretowy = typ == KrataPlaska || typ == Krata3D || typ == RamaPlaska || typ == Rama3D || typ == Powloka;
+    const bool przekrojePretow = e.LiczbaPrzekrojow > 0 || e.Pliki().PRZ.Istnieje();
+    Fundamenty.SetVisible(pelne && materialy && przekrojePretow && h.LiczbaPretow > 0 && pretowy);
     UsunAllPodp.SetVisible(podpory > 0 && pelne);
     UsunPodp.SetVisible(podpory > 0);
     OdczytPodp.SetVisible(h.LiczbaPodpor > 0 && pelne);
@@ -50,6 +55,7 @@ OknoPodpor::OknoPodpor(TFormDane& okno)
   Podatne.OnClick = [this](ui::Component*) { ZadajPodpore<TFormPodatna>(); };
   Slupy.OnClick = [this](ui::Component*) { ZadajPodpore<TFormSlup>(); };
   Sciany.OnClick = [this](ui::Component*) { ZadajPodpore<TFormSciana>(); };
+  Fundamenty.OnClick = [this](ui::Component*) { ZadajPodpore<TFormFund>(); };
   UsunPodp.OnClick = [this](ui::Component*) { RozpocznijUsuwanie(); };
   UsunAllPodp.OnClick = [this](ui::Component*) {
     Edytor& e = StanEdytora();
@@ -191,6 +197,11 @@ void OknoPodpor::PokazTyp(Edytor& e) {
       }
       case kPodporaSlup: {
         TFormSlup d(e, true);
+        pokaz(d);
+        break;
+      }
+      case kPodporaFundament: {
+        TFormFund d(e, true);
         pokaz(d);
         break;
       }

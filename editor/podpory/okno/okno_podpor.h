@@ -6,6 +6,7 @@
 #include <string>
 
 #include "editor/podpory/okno/okno_podloza.h"
+#include "editor/podpory/okno/okno_wiezow.h"
 #include "ui/menu.h"
 
 namespace qd6::edytor {
@@ -22,12 +23,15 @@ class OknoPodpor {
   ui::MenuItem Podatne;
   ui::MenuItem Slupy;
   ui::MenuItem Sciany;
+  ui::MenuItem Fundamenty;
   ui::MenuItem UsunPodp;
   ui::MenuItem UsunAllPodp;
   ui::MenuItem OdczytPodp;
   ui::MenuItem ZadajNielinP;
   // The "Podłoże" button's menu: the subgrade of bars.
   OknoPodloza Podloze;
+  // The "Więzy" button's menu: degrees of freedom and dependent nodes.
+  OknoWiezow Wiezy;
 
  private:
   TFormDane& okno_;

@@ -59,6 +59,14 @@ class OknoPodpor : public TestOkna {
     std::vector<std::pair<int, int>> b;
     for (int i = 0; i <= przesla; ++i) w.push_back({l * i, 0, 0});
     for (int i = 1; i <= przesla; ++i) b.push_back({i, i + 1});
+    TSilaSkupiona f{};
+    f.Wezel = wezelSily, f.Schemat = 1, f.P[2] = Fz;
+    ZapiszRame(w, b, bok, podpory, {f});
+  }
+  // The same for any space frame of nodes `w` and bars `b` under the point
+  // forces `sily` of its one load case.
+  void ZapiszRame(const std::vector<TWezel>& w, const std::vector<std::pair<int, int>>& b, double bok,
+                  const std::vector<TPodpora>& podpory, const std::vector<TSilaSkupiona>& sily) {
     ASSERT_TRUE(przyklad::ZapiszRamePlaska(folder_.string(), "Test", w, b, {}));
     Edytor& e = E();
     PlikiZadania& pl = e.Pliki();
@@ -87,9 +95,7 @@ class OknoPodpor : public TestOkna {
     war[0].Grawitacja[2] = 0;
     war[0].SilySkupione = 1;
     ASSERT_EQ(pl.WAR.ZapiszWszystkie(war), StanPliku::Ok);
-    TSilaSkupiona f{};
-    f.Wezel = wezelSily, f.Schemat = 1, f.P[2] = Fz;
-    ASSERT_EQ(pl.SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{f}), StanPliku::Ok);
+    ASSERT_EQ(pl.SKU.ZapiszWszystkie(sily), StanPliku::Ok);
     ASSERT_EQ(ZapiszNaglowekZadania(pl.OGL, h), StanPliku::Ok);
   }
   testy::WynikProgramu wynik_;

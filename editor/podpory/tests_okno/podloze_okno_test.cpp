@@ -119,5 +119,76 @@ TEST_F(BelkaNaPodlozu, ScaledBedMatchesTheClosedForm) {
   EXPECT_NEAR(r.U(13, 2), -w, 0.01 * w);
 }
 
+// The beam above on a bed typed as Cy 20 and Cz 50 MPa/m, loaded by 100 kN
+// downward (along Z) or sideways (along Y). The beam along X has its stored
+// y' up (+Z) and z' along -Y; the EN convention names them the other way
+// round, so in an EN task (first material of a "PN-EN" code) Cz is the
+// vertical bed and Cy the horizontal one, and in a PN-B task the opposite.
+// The square section has EI = 64 000 kNm² and a 0,4 m face both ways:
+// C = 50 gives k = 20 000 kN/m², β = 0,528686 1/m, w = Pβ/(2k) = 1,32172 mm,
+// M = P/(4β) = 47,2870 kNm; C = 20 gives k = 8 000 kN/m²,
+// β = (8000/256 000)^¼ = 0,420448 1/m, w = 2,62780 mm, M = 59,4604 kNm.
+struct KierunekPodloza {
+  const char* nazwa;
+  bool en;        // the task's first material is of an EN code
+  int skladowa;   // 1 the load along Y, 2 along Z
+  double C;       // MPa/m: the bed that must carry it
+};
+
+class BelkaNaPodlozuOsie : public BelkaNaPodlozu, public ::testing::WithParamInterface<KierunekPodloza> {};
+
+TEST_P(BelkaNaPodlozuOsie, CrossStiffnessesFollowTheAxisConvention) {
+  const KierunekPodloza& k = GetParam();
+  PlikiZadania& pl = E().Pliki();
+  std::vector<TMaterial> m;
+  ASSERT_EQ(pl.MAT.CzytajWszystkie(m), StanPliku::Ok);
+  m[0].Norma.Ustaw(k.en ? "PN-EN 1992-1-1:2008" : "PN-B-03264:2002");
+  ASSERT_EQ(pl.MAT.ZapiszWszystkie(m), StanPliku::Ok);
+  TSilaSkupiona f{};
+  f.Wezel = 13, f.Schemat = 1, f.P[k.skladowa] = -100;
+  ASSERT_EQ(pl.SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{f}), StanPliku::Ok);
+
+  ASSERT_EQ(Uruchom("Tobrin6", menu + "set " + d + "EditCx 50 MPa/m\nset " + d + "EditCy 20 MPa/m\nset " + d +
+                                   "EditCz 50 MPa/m\nset " + d + "EditMin 0,25 m\nclick " + d + "ButtonOK\n" +
+                                   "mouse TFormDane.PaintBoxSzkic down 1 1\nmouse TFormDane.PaintBoxSzkic up 1900 1400\n"
+                                   "click TFormDane.SpeedButtonZakoncz\n"),
+            0)
+      << wynik_.Bledy;
+  ASSERT_EQ(Rekordy<TPodloze>(pl.TGR).size(), 1u);
+  ASSERT_NO_FATAL_FAILURE(ObliczBezCiezaru());
+  const droga::Wyniki r(folder_, 1);
+  const double kb = k.C * 1000 * 0.4, beta = std::pow(kb / (4 * 64000.0), 0.25);
+  const double w = 100 * beta / (2 * kb), M = 100 / (4 * beta);
+  EXPECT_NEAR(std::fabs(r.U(13, k.skladowa)), w, 0.01 * w);
+  EXPECT_NEAR(r.U(13, 3 - k.skladowa), 0, 1e-9);  // the other cross direction stays
+  double mmax = 0;
+  for (const TWynikPreta& b : r.swb)
+    for (int c : {4, 5}) mmax = std::max({mmax, std::fabs(b.SilyPoczatek[c]), std::fabs(b.SilyKoniec[c])});
+  EXPECT_NEAR(mmax, M, 0.01 * M);
+}
+
+// The task starts in the PN-B convention (its concrete has no EN code); a
+// PN-EN steel confirmed in the same run turns the bars to the EN one, so
+// Cz = 50 becomes the stored main stiffness C and Cy = 20 the second.
+TEST_F(BelkaNaPodlozu, MaterialConfirmedSetsTheConventionOfTheBed) {
+  ASSERT_EQ(Uruchom("Tobrin6", "click TFormDane.SpeedButtonMater\nclick TFormDane.Stal\n"
+                               "set TFormStal.RadioButtonNowy 1\nset TFormStal.RadioButtonEN 1\n"
+                               "click TFormStal.ButtonOK\nclick TFormDane.SpeedButtonZakoncz\n" +
+                                   menu + "set " + d + "EditCy 20 MPa/m\nset " + d + "EditCz 50 MPa/m\nclick " + d +
+                                   "ButtonOK\nclick TFormDane.SpeedButtonZakoncz\n"),
+            0)
+      << wynik_.Bledy;
+  const auto tgr = Rekordy<TPodloze>(E().Pliki().TGR);
+  ASSERT_EQ(tgr.size(), 1u);
+  EXPECT_EQ(tgr[0].C, 50.0f);
+  EXPECT_EQ(tgr[0].Wartosc56, 20.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(, BelkaNaPodlozuOsie,
+                         ::testing::Values(KierunekPodloza{"EN_Z", true, 2, 50}, KierunekPodloza{"EN_Y", true, 1, 20},
+                                           KierunekPodloza{"PNB_Z", false, 2, 20},
+                                           KierunekPodloza{"PNB_Y", false, 1, 50}),
+                         [](const auto& i) { return std::string(i.param.nazwa); });
+
 }  // namespace
 }  // namespace qd6::edytor::test

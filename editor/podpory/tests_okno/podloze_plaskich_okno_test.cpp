@@ -224,6 +224,57 @@ TEST_F(PlytaNaPodlozu, FileLineOfNoElementKeepsDialogOpen) {
   }
 }
 
+// A stiffness the file cannot give (negative, not a number, missing, beyond
+// what a float holds) refuses the whole file like a line of no element: the
+// dialog stays open, the task's subsoil read before stays as it was, and the
+// file itself is left as it was written. OK after the refusal takes the
+// typed stiffness for a pick, never the refused file's lines.
+TEST_F(PlytaNaPodlozu, FileLineOfBadStiffnessKeepsDialogOpen) {
+  const std::string plik = (folder_ / "GRUNT.TXT").string();
+  ASSERT_TRUE(ZapiszPlikTekstowy(plik, {"Grunt", "E1 1 20", "E2 2 20", "E3 3 20", "E4 4 20"}));
+  ASSERT_EQ(Uruchom("Tobrin6", menu + "click " + d + "SpeedButtonCzytaj\nfile " + d + "OpenDialog " + plik + "\n"), 0)
+      << wynik_.Bledy;
+  const std::string ogl = Bajty("OGL"), tgr = Bajty("TGR"), egr = Bajty("EGR");
+  ASSERT_EQ(Rekordy<TPodlozeElementu>(E().Pliki().EGR).size(), 4u);
+
+  // The last: a value of 401 digits, beyond what a double holds.
+  const std::vector<std::string> zle = {"E2 2 -5",  "E2 2 -0,001", "E2 2 abc",  "E2 2 nan",
+                                        "E2 2 inf", "E2 2 12kN",   "E2 2",      "E2 2 1e39",
+                                        "E2 2 1" + std::string(400, '0')};
+  for (const std::string& zla : zle) {
+    ASSERT_TRUE(ZapiszPlikTekstowy(plik, {"Grunt", "E1 1 30", zla, "E3 3 30", "E4 4 30"}));
+    std::ifstream p0(plik, std::ios::binary);
+    const std::string tekst{std::istreambuf_iterator<char>(p0), {}};
+    ASSERT_EQ(Uruchom("Tobrin6", menu + "click " + d + "SpeedButtonCzytaj\nfile " + d + "OpenDialog " + plik +
+                                     "\nanswer \"Niezgodny opis podłoża z liczbą elementów\" OK\nexpect " + d +
+                                     "EditOpis Grunt\nclick " + d + "SpeedButtonAnuluj\n"),
+              0)
+        << zla.substr(0, 20) << ": " << wynik_.Bledy;
+    EXPECT_EQ(Bajty("TGR"), tgr) << zla.substr(0, 20);
+    EXPECT_EQ(Bajty("EGR"), egr) << zla.substr(0, 20);
+    EXPECT_EQ(Bajty("OGL"), ogl) << zla.substr(0, 20);
+    std::ifstream p1(plik, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(p1), {}), tekst) << zla.substr(0, 20);
+  }
+
+  // Refused, then OK with 50 MPa/m typed: the pick of all four puts them on
+  // 50, none on the refused file's 30.
+  ASSERT_TRUE(ZapiszPlikTekstowy(plik, {"Grunt", "E1 1 30", "E2 2 -5", "E3 3 30", "E4 4 30"}));
+  ASSERT_EQ(Uruchom("Tobrin6", menu + "click " + d + "SpeedButtonCzytaj\nfile " + d + "OpenDialog " + plik +
+                                   "\nanswer \"Niezgodny opis podłoża z liczbą elementów\" OK\nset " + d +
+                                   "EditC 50 MPa/m\nclick " + d + "ButtonOK\n" + calosc +
+                                   "click TFormDane.SpeedButtonZakoncz\n"),
+            0)
+      << wynik_.Bledy;
+  const auto opisy = Rekordy<TPodloze>(E().Pliki().TGR);
+  const auto elementy = Rekordy<TPodlozeElementu>(E().Pliki().EGR);
+  ASSERT_EQ(elementy.size(), 4u);
+  for (const TPodlozeElementu& g : elementy) {
+    ASSERT_TRUE(g.Opis >= 1 && g.Opis <= opisy.size());
+    EXPECT_EQ(opisy[g.Opis - 1].C, 50.0f) << "element " << g.Element;
+  }
+}
+
 // The same 2 m x 2 m mesh as a shell model: "Sztywność styczna" is then
 // offered and checked, the tangential stiffness typed as a multiple of C.
 // The shell is loaded by point forces shared to the nodes as their parts of

@@ -1,0 +1,224 @@
+#include "editor/podpory/okno/okno_wiezow.h"
+
+#include "common/zadanie_pliki.h"
+#include "editor/edycja/okno/edycja_okna.h"
+#include "editor/edytor.h"
+#include "editor/komunikaty.h"
+#include "editor/okno/okno_dane.h"
+#include "editor/podpory/okno/dialog_wiezow.h"
+#include "editor/podpory/wiezy.h"
+#include "ui/aplikacja.h"
+
+namespace qd6::edytor {
+
+OknoWiezow::OknoWiezow(TFormDane& okno)
+    : PopupMenuWiezy(&okno, "PopupMenuWiezy"),
+      Symetrie(&PopupMenuWiezy, "Symetrie", "Symetria"),
+      Definicja(&PopupMenuWiezy, "Definicja", "Definicja stopni.."),
+      UsunWszystkieSt(&PopupMenuWiezy, "UsunWszystkieSt", "Usuń wszystkie"),
+      UsunWybraneSt(&PopupMenuWiezy, "UsunWybraneSt", "Usuń wybrane"),
+      PokazWiezy(&PopupMenuWiezy, "PokazWiezy", "Pokaż symetrie"),
+      WezlyZalezne(&PopupMenuWiezy, "WezlyZalezne", "Węzły zależne.."),
+      UsunWezlyZalAll(&PopupMenuWiezy, "UsunWezlyZalAll", "Usuń wszystkie"),
+      UsunWezlyZalWyb(&PopupMenuWiezy, "UsunWezlyZalWyb", "Usuń wybrane"),
+      PokazZalezne(&PopupMenuWiezy, "PokazZalezne", "Pokaż zależne"),
+      okno_(okno) {
+  okno_.SpeedButtonWiezy.OnClick = [this](ui::Component*) {
+    const ui::TPoint p = ui::Mouse().CursorPos();
+    PopupMenuWiezy.Popup(p.X, p.Y);
+  };
+  PopupMenuWiezy.OnPopup = [this](ui::Component*) { MenuWiezow(); };
+  Symetrie.OnClick = [this](ui::Component*) { RozpocznijSymetrie(); };
+  Definicja.OnClick = [this](ui::Component*) { DefiniujStopnie(); };
+  UsunWszystkieSt.OnClick = [this](ui::Component*) { UsunWiezy(true); };
+  UsunWybraneSt.OnClick = [this](ui::Component*) { UsunWiezy(false); };
+  WezlyZalezne.OnClick = [this](ui::Component*) { DefiniujWezlyZalezne(); };
+  UsunWezlyZalAll.OnClick = [this](ui::Component*) { UsunWezlyZalezne(true); };
+  UsunWezlyZalWyb.OnClick = [this](ui::Component*) { UsunWezlyZalezne(false); };
+  // Hidden: whatever is held is written back. Every command writes its
+  // records as it changes them and holds none between commands, so that
+  // no later write can put back numbers that a deletion of elements has
+  // changed in the files.
+  PokazWiezy.OnClick = [this](ui::Component*) {
+    PokazWiezy.SetChecked(!PokazWiezy.Checked());
+    if (!PokazWiezy.Checked()) Zapisane(StanEdytora());
+  };
+  PokazZalezne.OnClick = [this](ui::Component*) {
+    PokazZalezne.SetChecked(!PokazZalezne.Checked());
+    if (!PokazZalezne.Checked()) Zapisane(StanEdytora());
+  };
+}
+
+void OknoWiezow::MenuWiezow() {
+  Edytor& e = StanEdytora();
+  const StanWiezow& s = e.Podpory.Wiezy;
+  if ((s.ZwolnieniaWczytane && !e.Pliki().WIE.Istnieje()) || (s.ZaleznosciWczytane && !e.Pliki().ZAL.Istnieje()))
+    ZapiszWiezy(e);
+  const bool wie = e.Pliki().WIE.Istnieje(), zal = e.Pliki().ZAL.Istnieje();
+  for (ui::MenuItem* m : {&PokazWiezy, &UsunWszystkieSt, &UsunWybraneSt}) m->SetVisible(wie);
+  for (ui::MenuItem* m : {&PokazZalezne, &UsunWezlyZalAll, &UsunWezlyZalWyb}) m->SetVisible(zal);
+}
+
+void OknoWiezow::Zapisane(Edytor& e) {
+  const bool jest = ZapiszWiezy(e);
+  okno_.SpeedButtonWiezy.GetFont().Color = jest ? ui::clPurple : ui::clBlue;
+  okno_.Przerysuj();
+}
+
+void OknoWiezow::WezlyRekordow(Edytor& e, bool zaleznosci) {
+  std::vector<std::uint8_t>& w = e.Edycja.WezelDoWyboru;
+  w.assign(e.WidoczneWezly.size(), 0);
+  auto dodaj = [&](std::int32_t n) {
+    if (n >= 1 && static_cast<std::size_t>(n) <= w.size()) w[n - 1] = 1;
+  };
+  if (zaleznosci) {
+    std::vector<TZaleznoscWezlow> zal;
+    if (e.Pliki().ZAL.Istnieje()) CzytajRekordy(e.Pliki().ZAL, zal);
+    for (const TZaleznoscWezlow& z : zal) dodaj(z.WezelA), dodaj(z.WezelB);
+  } else {
+    std::vector<TZwolnienieStopni> wie;
+    if (e.Pliki().WIE.Istnieje()) CzytajRekordy(e.Pliki().WIE, wie);
+    for (const TZwolnienieStopni& r : wie) dodaj(r.Wezel);
+  }
+}
+
+void OknoWiezow::RozpocznijSymetrie() {
+  Edytor& e = StanEdytora();
+  if (e.Pliki().WIE.Istnieje()) PokazWiezy.SetChecked(true);
+  const int typ = static_cast<int>(e.TypModelu());
+  auto zadaj = [this, &e] {
+    std::vector<std::array<double, 3>> punkty;
+    for (const TPunktWyboru& p : e.Edycja.PunktyWyboru) punkty.push_back({p.x, p.y, p.z});
+    if (!ZadajSymetrie(e, e.ZbiorWyboru, punkty)) return;
+    PokazWiezy.SetChecked(true);
+    Zapisane(e);
+  };
+  if (typ == 2 || typ == 6 || typ == 10)
+    okno_.EdycjaGeometrii->RozpocznijWyborPlaszczyzna("Wybierz płaszczyznę symetrii - trzy węzły", zadaj);
+  else if (typ == 3)
+    okno_.EdycjaGeometrii->RozpocznijWyborWezlow("Wybierz punkt symetrii", zadaj);
+  else
+    okno_.EdycjaGeometrii->RozpocznijWyborDlaPolecenia("Wybierz linię symetrii - dwa węzły", zadaj, false, true);
+}
+
+void OknoWiezow::DefiniujStopnie() {
+  Edytor& e = StanEdytora();
+  okno_.KoniecTrybuEdycji(false, false);
+  StopnieWezla stopnie{};
+  bool ok = false;
+  {
+    TFormOpisSym f(static_cast<int>(e.TypModelu()), e.Podpory.Wiezy.WybraneStopnie);
+    f.SetLeft(okno_.PozycjaOkna.X);
+    f.SetTop(okno_.PozycjaOkna.Y);
+    ok = f.ShowModal() == ui::mrOk;
+    okno_.PozycjaOkna = {f.Left(), f.Top()};
+    if (ok) stopnie = f.Stopnie();
+  }
+  if (!ok) {
+    okno_.KoniecTrybuEdycji(true, true);
+    return;
+  }
+  e.Podpory.Wiezy.WybraneStopnie = stopnie;
+  const std::string nazwy = NazwyStopni(stopnie, e.TypModelu() == TypModeluZadania::OsiowaSymetria);
+  if (nazwy.empty()) {
+    KomunikatEdytora("BŁĄD", "Brak odebranych stopni swobody", "", "OK", "");
+    okno_.KoniecTrybuEdycji(true, true);
+    return;
+  }
+  okno_.EdycjaGeometrii->RozpocznijWyborWezlow("Wybierz węzły (odebrane: " + nazwy + ")", [this, &e, stopnie] {
+    if (e.ZbiorWyboru.empty()) return;
+    DodajZwolnienia(e, e.ZbiorWyboru, stopnie);
+    PokazWiezy.SetChecked(true);
+    Zapisane(e);
+  });
+}
+
+void OknoWiezow::DefiniujWezlyZalezne() {
+  Edytor& e = StanEdytora();
+  okno_.KoniecTrybuEdycji(false, false);
+  const bool osiowa = e.TypModelu() == TypModeluZadania::OsiowaSymetria;
+  StopnieWezla stopnie{};
+  bool ok = false;
+  {
+    TFormWezlyZalezne f(osiowa, e.Podpory.Wiezy.WybraneStopnie);
+    f.SetLeft(okno_.PozycjaOkna.X);
+    f.SetTop(okno_.PozycjaOkna.Y);
+    ok = f.ShowModal() == ui::mrOk;
+    okno_.PozycjaOkna = {f.Left(), f.Top()};
+    if (ok) stopnie = f.Stopnie();
+  }
+  if (!ok) {
+    okno_.KoniecTrybuEdycji(true, true);
+    return;
+  }
+  e.Podpory.Wiezy.WybraneStopnie = stopnie;
+  const std::string nazwy = NazwyStopni(stopnie, osiowa);
+  if (nazwy.empty()) {
+    KomunikatEdytora("BŁĄD", "Brak wspólnych stopni swobody", "", "OK", "");
+    okno_.KoniecTrybuEdycji(true, true);
+    return;
+  }
+  okno_.EdycjaGeometrii->RozpocznijWyborDlaPolecenia(
+      "Wybierz węzły o wspólnych przemieszczeniach (" + nazwy + ")",
+      [this, &e, stopnie] {
+        if (e.ZbiorWyboru.empty()) return;
+        // The pair is the first and the last node of the pick.
+        switch (DodajZaleznosc(e, e.ZbiorWyboru.front(), e.ZbiorWyboru.back(), stopnie)) {
+          case BladZaleznosci::TenSamWezel:
+            KomunikatEdytora("BŁĄD", "Węzeł nie może zależeć od siebie", "Wybierz dwa różne węzły", "OK", "");
+            return;
+          case BladZaleznosci::Cykl:
+            KomunikatEdytora("BŁĄD", "Te węzły są już zależne", "Zależność zamknęłaby cykl", "OK", "");
+            return;
+          case BladZaleznosci::PozaModelem:
+            return;
+          case BladZaleznosci::Brak:
+            break;
+        }
+        PokazZalezne.SetChecked(true);
+        Zapisane(e);
+      },
+      false, true);
+}
+
+void OknoWiezow::UsunWiezy(bool wszystkie) {
+  Edytor& e = StanEdytora();
+  if (wszystkie) {
+    okno_.KoniecTrybuEdycji(false, false);
+    if (KomunikatEdytora("PYTANIE", "Usunąć wszystkie opisy stopni swobody?", "", "Tak", "Nie")) {
+      UsunWszystkieZwolnienia(e);
+      Zapisane(e);
+    }
+    okno_.KoniecTrybuEdycji(true, true);
+    return;
+  }
+  PokazWiezy.SetChecked(true);
+  okno_.EdycjaGeometrii->RozpocznijWyborWezlow("Usuwanie więzów - wybierz węzły", [this, &e] {
+    if (e.ZbiorWyboru.empty()) return;
+    UsunZwolnieniaWezlom(e, e.ZbiorWyboru);
+    Zapisane(e);
+  });
+  WezlyRekordow(e, false);
+}
+
+void OknoWiezow::UsunWezlyZalezne(bool wszystkie) {
+  Edytor& e = StanEdytora();
+  if (wszystkie) {
+    okno_.KoniecTrybuEdycji(false, false);
+    if (KomunikatEdytora("PYTANIE", "Usunąć wszystkie węzły zależne?", "", "Tak", "Nie")) {
+      UsunWszystkieZaleznosci(e);
+      Zapisane(e);
+    }
+    okno_.KoniecTrybuEdycji(true, true);
+    return;
+  }
+  PokazZalezne.SetChecked(true);
+  okno_.EdycjaGeometrii->RozpocznijWyborWezlow("Usuwanie węzłów zależnych", [this, &e] {
+    if (e.ZbiorWyboru.empty()) return;
+    UsunZaleznosciWezlom(e, e.ZbiorWyboru);
+    Zapisane(e);
+  });
+  WezlyRekordow(e, true);
+}
+
+}  // namespace qd6::edytor

@@ -1,0 +1,47 @@
+#pragma once
+// The "Więzy" button's menu: degrees of freedom taken away at picked nodes
+// ("Definicja stopni..") and pairs of dependent nodes ("Węzły zależne.."),
+// deleting them all or at picked nodes, and the display switches that hold
+// or write back the records. The records are in editor/podpory/wiezy.
+#include "ui/menu.h"
+
+namespace qd6::edytor {
+
+class TFormDane;
+struct Edytor;
+
+class OknoWiezow {
+ public:
+  explicit OknoWiezow(TFormDane& okno);
+
+  ui::PopupMenu PopupMenuWiezy;
+  ui::MenuItem Symetrie;
+  ui::MenuItem Definicja;
+  ui::MenuItem UsunWszystkieSt;
+  ui::MenuItem UsunWybraneSt;
+  ui::MenuItem PokazWiezy;
+  ui::MenuItem WezlyZalezne;
+  ui::MenuItem UsunWezlyZalAll;
+  ui::MenuItem UsunWezlyZalWyb;
+  ui::MenuItem PokazZalezne;
+
+ private:
+  TFormDane& okno_;
+  // Item visibility as the menu opens (records held but not yet in their
+  // file are written first).
+  void MenuWiezow();
+  // "Symetria": the pick of the symmetry element by the model type's tool,
+  // then its fixed components at the picked nodes.
+  void RozpocznijSymetrie();
+  void DefiniujStopnie();
+  void DefiniujWezlyZalezne();
+  void UsunWiezy(bool wszystkie);
+  void UsunWezlyZalezne(bool wszystkie);
+  // After a change: the records written, "Więzy" purple while a file
+  // holds any, the sketch redrawn.
+  void Zapisane(Edytor& e);
+  // Only the nodes of the records can be picked.
+  void WezlyRekordow(Edytor& e, bool zaleznosci);
+};
+
+}  // namespace qd6::edytor

@@ -1,0 +1,297 @@
+#include "editor/podpory/wiezy.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+#include "common/zadanie_pliki.h"
+#include "editor/edytor.h"
+#include "editor/model.h"
+
+namespace qd6::edytor {
+
+namespace {
+
+bool WezelModelu(const Edytor& e, std::int32_t w) { return w >= 1 && w <= e.LiczbaWezlow(); }
+
+void Zmieniony(Edytor& e) {
+  e.Naglowek().ModelZmieniony = 1;
+  ZapiszNaglowekZadania();
+}
+
+// Writes the records whose node is above 0; no record left deletes the file.
+template <class T, class Wezel>
+bool Zapisz(PlikZadania& plik, const std::vector<T>& lista, Wezel wezel) {
+  std::vector<T> zostaja;
+  for (const T& r : lista)
+    if (wezel(r) > 0) zostaja.push_back(r);
+  if (zostaja.empty()) {
+    if (plik.Istnieje()) ZapisUdany(plik, plik.Usun());
+    return false;
+  }
+  ZapisUdany(plik, plik.ZapiszWszystkie(zostaja));
+  return true;
+}
+
+// Whether a and b are tied in component k through the pairs held.
+bool Polaczone(const std::vector<TZaleznoscWezlow>& pary, std::int32_t a, std::int32_t b, int k, std::int32_t n) {
+  std::vector<std::int32_t> rodzic(static_cast<std::size_t>(n) + 1);
+  std::iota(rodzic.begin(), rodzic.end(), 0);
+  auto korzen = [&](std::int32_t x) {
+    while (rodzic[x] != x) x = rodzic[x] = rodzic[rodzic[x]];
+    return x;
+  };
+  for (const TZaleznoscWezlow& z : pary) {
+    if (!z.Stopnie[k] || z.WezelA < 1 || z.WezelB < 1 || z.WezelA > n || z.WezelB > n) continue;
+    rodzic[korzen(z.WezelA)] = korzen(z.WezelB);
+  }
+  return korzen(a) == korzen(b);
+}
+
+}  // namespace
+
+void CzytajWiezy(Edytor& e) {
+  StanWiezow& s = e.Podpory.Wiezy;
+  if (s.ZwolnieniaWczytane) return;
+  s.ZwolnieniaStopni.clear();
+  if (e.Pliki().WIE.Istnieje()) CzytajRekordy(e.Pliki().WIE, s.ZwolnieniaStopni);
+  s.ZwolnieniaWczytane = true;
+}
+
+void CzytajZaleznosci(Edytor& e) {
+  StanWiezow& s = e.Podpory.Wiezy;
+  if (s.ZaleznosciWczytane) return;
+  s.ZaleznosciWezlow.clear();
+  if (e.Pliki().ZAL.Istnieje()) CzytajRekordy(e.Pliki().ZAL, s.ZaleznosciWezlow);
+  s.ZaleznosciWczytane = true;
+}
+
+bool DodajZwolnienia(Edytor& e, const std::vector<std::int32_t>& wezly, const StopnieWezla& stopnie) {
+  CzytajWiezy(e);
+  std::vector<TZwolnienieStopni>& lista = e.Podpory.Wiezy.ZwolnieniaStopni;
+  bool zmiana = false;
+  for (std::int32_t w : wezly) {
+    if (!WezelModelu(e, w)) continue;
+    auto it = std::find_if(lista.begin(), lista.end(), [w](const TZwolnienieStopni& r) { return r.Wezel == w; });
+    if (it == lista.end()) {
+      TZwolnienieStopni r{};
+      r.Wezel = w;
+      lista.push_back(r);
+      it = lista.end() - 1;
+    }
+    for (int k = 0; k < 6; ++k)
+      if (stopnie[k]) it->Stopnie[k] = 1;
+    zmiana = true;
+  }
+  if (zmiana) Zmieniony(e);
+  return zmiana;
+}
+
+bool UsunZwolnieniaWezlom(Edytor& e, const std::vector<std::int32_t>& wezly) {
+  CzytajWiezy(e);
+  std::vector<TZwolnienieStopni>& lista = e.Podpory.Wiezy.ZwolnieniaStopni;
+  bool zmiana = false;
+  for (std::int32_t w : wezly) {
+    if (w <= 0) continue;
+    auto it = std::find_if(lista.begin(), lista.end(), [w](const TZwolnienieStopni& r) { return r.Wezel == w; });
+    if (it == lista.end()) continue;
+    it->Wezel = 0;
+    zmiana = true;
+  }
+  if (zmiana) Zmieniony(e);
+  return zmiana;
+}
+
+BladZaleznosci DodajZaleznosc(Edytor& e, std::int32_t pierwszy, std::int32_t ostatni, const StopnieWezla& stopnie) {
+  if (!WezelModelu(e, pierwszy) || !WezelModelu(e, ostatni)) return BladZaleznosci::PozaModelem;
+  if (pierwszy == ostatni) return BladZaleznosci::TenSamWezel;
+  CzytajZaleznosci(e);
+  std::vector<TZaleznoscWezlow>& lista = e.Podpory.Wiezy.ZaleznosciWezlow;
+  for (int k = 0; k < 6; ++k)
+    if (stopnie[k] && Polaczone(lista, pierwszy, ostatni, k, e.LiczbaWezlow())) return BladZaleznosci::Cykl;
+  TZaleznoscWezlow z{};
+  z.WezelA = pierwszy;
+  z.WezelB = ostatni;
+  for (int k = 0; k < 6; ++k) z.Stopnie[k] = stopnie[k] ? 1 : 0;
+  lista.push_back(z);
+  Zmieniony(e);
+  return BladZaleznosci::Brak;
+}
+
+bool UsunZaleznosciWezlom(Edytor& e, const std::vector<std::int32_t>& wezly) {
+  CzytajZaleznosci(e);
+  std::vector<TZaleznoscWezlow>& lista = e.Podpory.Wiezy.ZaleznosciWezlow;
+  bool zmiana = false;
+  for (std::int32_t w : wezly) {
+    if (w <= 0) continue;
+    auto it = std::find_if(lista.begin(), lista.end(),
+                           [w](const TZaleznoscWezlow& z) { return z.WezelA == w || z.WezelB == w; });
+    if (it == lista.end()) continue;
+    it->WezelA = it->WezelB = 0;
+    zmiana = true;
+  }
+  if (zmiana) Zmieniony(e);
+  return zmiana;
+}
+
+void UsunWszystkieZwolnienia(Edytor& e) {
+  StanWiezow& s = e.Podpory.Wiezy;
+  s.ZwolnieniaStopni.clear();
+  s.ZwolnieniaWczytane = false;
+  if (e.Pliki().WIE.Istnieje()) ZapisUdany(e.Pliki().WIE, e.Pliki().WIE.Usun());
+  Zmieniony(e);
+}
+
+void UsunWszystkieZaleznosci(Edytor& e) {
+  StanWiezow& s = e.Podpory.Wiezy;
+  s.ZaleznosciWezlow.clear();
+  s.ZaleznosciWczytane = false;
+  if (e.Pliki().ZAL.Istnieje()) ZapisUdany(e.Pliki().ZAL, e.Pliki().ZAL.Usun());
+  Zmieniony(e);
+}
+
+bool ZadajSymetrie(Edytor& e, const std::vector<std::int32_t>& wezly, const std::vector<std::array<double, 3>>& punkty) {
+  if (wezly.empty()) return false;
+  const int typ = static_cast<int>(e.TypModelu());
+  const bool przestrzenny = typ == 2 || typ == 6 || typ == 10;
+  auto widoczny = [&](std::int32_t w) {
+    return WezelModelu(e, w) && (static_cast<std::size_t>(w) > e.WidoczneWezly.size() || e.WidoczneWezly[w - 1]);
+  };
+  // The records as the file holds them.
+  StanWiezow& s = e.Podpory.Wiezy;
+  s.ZwolnieniaWczytane = false;
+  CzytajWiezy(e);
+  // The extent of the shown picked nodes.
+  double mn[3] = {1e20, 1e20, 1e20}, mx[3] = {-1e20, -1e20, -1e20};
+  for (std::int32_t w : wezly) {
+    if (!widoczny(w) || static_cast<std::size_t>(w) > e.WspolrzedneWezlow.size()) continue;
+    const TWezel& p = e.WspolrzedneWezlow[w - 1];
+    const double c[3] = {p.x, p.y, p.z};
+    for (int k = 0; k < 3; ++k) mn[k] = std::min(mn[k], c[k]), mx[k] = std::max(mx[k], c[k]);
+  }
+  auto stala = [&](int k) { return mx[k] - mn[k] < 0.001; };
+  StopnieWezla f{};
+  auto ustaw = [&f](std::initializer_list<int> k) {
+    for (int i : k) f[i] = 1;
+  };
+  // Node systems of an oblique element: kind 2 with the plane's axes, or
+  // kind 3 turned by an angle (degrees) at 60 (plane frames and trusses) or
+  // 64 (grillages, axisymmetric, wall and plate models).
+  int rodzajUkladu = 0;
+  double osX[3] = {0, 0, 0}, osY[3] = {0, 0, 0}, kat = 0;
+  bool katY = false;
+  const bool linia = punkty.size() >= 2;
+  const double dx = linia ? punkty[1][0] - punkty[0][0] : 0, dy = linia ? punkty[1][1] - punkty[0][1] : 0,
+               dz = linia ? punkty[1][2] - punkty[0][2] : 0;
+  if (typ == 3) {
+    // A beam: the first picked node turns no more about Z.
+    DodajZwolnienia(e, {wezly.front()}, StopnieWezla{0, 0, 0, 0, 0, 1});
+  } else if (przestrzenny) {
+    if (punkty.size() >= 3) {
+      const double a[3] = {dx, dy, dz};
+      const double b[3] = {punkty[2][0] - punkty[0][0], punkty[2][1] - punkty[0][1], punkty[2][2] - punkty[0][2]};
+      const double n[3] = {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+      const double ln = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
+      const double la = std::sqrt(a[0] * a[0] + a[1] * a[1] + a[2] * a[2]);
+      if (ln > 1e-9 * std::max(1.0, la * la)) {
+        const bool trzy = typ == 2;
+        if (stala(0)) {
+          trzy ? ustaw({0}) : ustaw({0, 4, 5});
+        } else if (stala(1)) {
+          trzy ? ustaw({1}) : ustaw({1, 3, 5});
+        } else {
+          trzy ? ustaw({2}) : ustaw({2, 3, 4});
+          if (!stala(2)) {
+            rodzajUkladu = 2;
+            for (int k = 0; k < 3; ++k) osX[k] = a[k] / la;
+            const double nn[3] = {n[0] / ln, n[1] / ln, n[2] / ln};
+            osY[0] = nn[1] * osX[2] - nn[2] * osX[1];
+            osY[1] = nn[2] * osX[0] - nn[0] * osX[2];
+            osY[2] = nn[0] * osX[1] - nn[1] * osX[0];
+          }
+        }
+      }
+    }
+  } else if (typ == 1 || typ == 4) {
+    if (stala(0)) {
+      typ == 4 ? ustaw({0, 4}) : ustaw({0});
+    } else {
+      typ == 4 ? ustaw({2, 4}) : ustaw({2});
+      if (!stala(2) && linia) rodzajUkladu = 3, katY = true, kat = -std::atan2(dz, dx) * 180 / M_PI;
+    }
+  } else if (typ == 5 || typ == 7 || typ == 8 || typ == 9) {
+    if (stala(0)) {
+      if (typ == 8) ustaw({0});
+      if (typ == 5 || typ == 9) ustaw({4});
+    } else if (typ != 7 || stala(1)) {
+      if (typ == 7 || typ == 8) ustaw({1});
+      if (typ == 5 || typ == 9) ustaw({3});
+      if (!stala(1) && linia) rodzajUkladu = 3, kat = std::atan2(dy, dx) * 180 / M_PI;
+    }
+  }
+  const std::uint8_t numer = static_cast<std::uint8_t>(e.Naglowek().LiczbaOpisowZwolnien + 1);
+  std::vector<std::int32_t> zUkladem;
+  if (typ != 3) {
+    for (std::int32_t w : wezly) {
+      if (!WezelModelu(e, w) || (przestrzenny && !widoczny(w))) continue;
+      auto it = std::find_if(s.ZwolnieniaStopni.begin(), s.ZwolnieniaStopni.end(),
+                             [w](const TZwolnienieStopni& r) { return r.Wezel == w; });
+      if (it == s.ZwolnieniaStopni.end()) {
+        TZwolnienieStopni r{};
+        r.Wezel = w;
+        r.Wypelnienie8 = numer;
+        s.ZwolnieniaStopni.push_back(r);
+        it = s.ZwolnieniaStopni.end() - 1;
+      }
+      for (int k = 0; k < 6; ++k)
+        if (f[k]) it->Stopnie[k] = 1;
+      if (rodzajUkladu != 0 && widoczny(w)) zUkladem.push_back(w);
+    }
+  }
+  if (!zUkladem.empty()) {
+    PlikiZadania& pl = e.Pliki();
+    e.UkladyWezlowZadania.clear();
+    if (pl.KIW.Istnieje()) CzytajRekordy(pl.KIW, e.UkladyWezlowZadania);
+    for (std::int32_t w : zUkladem) {
+      auto it = std::find_if(e.UkladyWezlowZadania.begin(), e.UkladyWezlowZadania.end(),
+                             [w](const TUkladWezla& u) { return u.Wezel == w; });
+      if (it == e.UkladyWezlowZadania.end()) {
+        TUkladWezla u{};
+        u.Wezel = w;
+        e.UkladyWezlowZadania.push_back(u);
+        it = e.UkladyWezlowZadania.end() - 1;
+      }
+      it->Rodzaj = static_cast<std::uint8_t>(rodzajUkladu);
+      if (rodzajUkladu == 2) {
+        const TWezel& p = e.WspolrzedneWezlow[w - 1];
+        const double c[3] = {p.x, p.y, p.z};
+        for (int k = 0; k < 3; ++k) it->Punkt1[k] = c[k] + osX[k], it->Punkt2[k] = c[k] + osY[k];
+      } else {
+        (katY ? it->KatY : it->KatZ) = static_cast<float>(kat);
+      }
+    }
+    ZapisUdany(pl.KIW, pl.KIW.ZapiszWszystkie(e.UkladyWezlowZadania));
+  }
+  e.Naglowek().LiczbaOpisowZwolnien = numer;
+  Zmieniony(e);
+  ZapiszWiezy(e);
+  return true;
+}
+
+bool ZapiszWiezy(Edytor& e) {
+  StanWiezow& s = e.Podpory.Wiezy;
+  PlikiZadania& pl = e.Pliki();
+  if (s.ZwolnieniaWczytane) {
+    Zapisz(pl.WIE, s.ZwolnieniaStopni, [](const TZwolnienieStopni& r) { return r.Wezel; });
+    s.ZwolnieniaStopni.clear();
+    s.ZwolnieniaWczytane = false;
+  }
+  if (s.ZaleznosciWczytane) {
+    Zapisz(pl.ZAL, s.ZaleznosciWezlow, [](const TZaleznoscWezlow& z) { return z.WezelA; });
+    s.ZaleznosciWezlow.clear();
+    s.ZaleznosciWczytane = false;
+  }
+  return pl.WIE.Istnieje() || pl.ZAL.Istnieje();
+}
+
+}  // namespace qd6::edytor
