@@ -130,6 +130,7 @@ EdycjaOkna::EdycjaOkna(TFormDane& okno)
       okno_(okno) {
   PodlaczPrzyciski();
   PodlaczMysz();
+  PodlaczPrzeguby();
 }
 
 void EdycjaOkna::PodlaczPrzyciski() {
@@ -857,6 +858,7 @@ void EdycjaOkna::PokazMenuPrzegubow() {
   }
   // Picked deletion works on bars: shown where bars carry hinges.
   UsunWybranePrg.SetVisible(H >= 1 && B >= 1);
+  UstawMenuOdczytuPrzegubow(B, H, P);
   if (h.DlugoscPrzegubu == 0) h.DlugoscPrzegubu = 0.01f;
   OdlMinPrg.SetCaption("Odl.min.(" + FormatujWartosc(0, 4, 4, h.DlugoscPrzegubu) + " m)");
   const ui::TPoint m = ui::Mouse().CursorPos();
@@ -891,6 +893,11 @@ bool EdycjaOkna::PokazDialog(ui::Form& d) {
 
 void EdycjaOkna::RozpocznijUsuwaniePrzegubow(bool konce) {
   Edytor& e = StanEdytora();
+  if (!konce && !UsuwanieNaPretach(e)) {
+    // Without bars carrying hinges the hinges at nodes are picked.
+    RozpocznijUsuwanieWezlow();
+    return;
+  }
   e.Edycja.UsuwanieKoncow = konce;
   Rozpocznij(e, static_cast<int>(PolecenieEdycji::UsuwaniePrzegubow),
              konce ? "Usuwanie końców - wybierz pręty" : "Usuwanie przegubów - wybierz pręty");

@@ -5,6 +5,7 @@
 // prompt band and the picked items drawn over the sketch.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,13 @@ class EdycjaOkna {
   // "Nowy podział" in the division pick, "Nowa długość" in the extension.
   ui::MenuItem NowaWartoscWybor;
   ui::MenuItem ZakonczWybor;
+  // Hinges read back, listed and marked, and the types shown one at a time
+  // (editor/edycja/okno/przeguby_okna.cpp).
+  ui::MenuItem KrzyzowyPrg{&PopupMenuPrzeguby, "KrzyzowyPrg", "Przegub krzyżowy"};
+  ui::MenuItem OdczytPrg{&PopupMenuPrzeguby, "OdczytPrg", "Odczyt danych"};
+  ui::MenuItem ListaPrg{&PopupMenuPrzeguby, "ListaPrg", "Lista przegubów"};
+  ui::MenuItem PokazTypyPrg{&PopupMenuPrzeguby, "PokazTypyPrg", "Pokaż typy"};
+  ui::MenuItem OdczytKoncow{&KoncePretow, "OdczytKoncow", "Odczyt danych"};
 
   // The new-bar chain that the start of a new frame leaves waiting for its
   // first node.
@@ -139,6 +147,20 @@ class EdycjaOkna {
   // "Usuń wybrane" (hinges) or "Usuń końce": the pick of the bars that
   // have one.
   void RozpocznijUsuwaniePrzegubow(bool konce);
+  // The hinge commands of przeguby_okna.cpp: their menu items bound, their
+  // visibility in the hinge menu, the read-out, list, crossing and node
+  // deletion picks, and one hinge type shown alone in its dialog.
+  void PodlaczPrzeguby();
+  void UstawMenuOdczytuPrzegubow(int B, int H, bool P);
+  void RozpocznijOdczytPrzegubow(bool konce);
+  void RozpocznijListePrzegubow();
+  void RozpocznijPrzegubKrzyzowy();
+  void RozpocznijUsuwanieWezlow();
+  // "Usuń wybrane" works on bars (true) or on hinges at nodes; with both
+  // shown the user chooses.
+  bool UsuwanieNaPretach(Edytor& e);
+  void PokazTypPrzegubu(std::uint8_t n);
+  std::vector<std::unique_ptr<ui::MenuItem>> pozycjeTypow_;
 
  private:
   TFormDane& okno_;

@@ -1,0 +1,173 @@
+// Hinges on the sketch and read back in the main window (headless, the
+// sketch recorded): the markers where the hinge stands, the read-out labels
+// of a picked bar's hinge and end zone, a hinge that does not fit on its
+// bar, and the hinge list.
+#include <cmath>
+
+#include "common/zadanie_pliki.h"
+#include "editor/edycja/okno/edycja_okna.h"
+#include "editor/okno/tests/okno_testowe.h"
+#include "ui/canvas_recording.h"
+
+namespace qd6::edytor::test {
+namespace {
+
+class PrzegubyOkna : public TestOkna {
+ protected:
+  void TearDown() override {
+    ui::App().ModalHandler = nullptr;
+    TestOkna::TearDown();
+  }
+  // The example portal (columns 1-2 and 4-3 of 3 m, beam 2-3 of 6 m) with
+  // hinge type 1 (beam, rotation about z′, `odleglosc` m from the node) at
+  // the beam's end at node 3, end zone 1 (0.4 m, ×1 about y′, ×0.5 about
+  // z′) at the foot of the left column, and `dodatkowe` more hinge types.
+  std::unique_ptr<TFormDane> Otworz(float odleglosc, const std::vector<TTypPrzegubu>& dodatkowe = {},
+                                    std::uint8_t typPrawegoSlupa = 0) {
+    EXPECT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
+    PlikiZadania pl = E().Pliki();
+    TTypPrzegubu t{};
+    t.Rodzaj = 1;
+    t.Odleglosc = odleglosc;
+    t.Zwolnione[5] = 1;
+    std::vector<TTypPrzegubu> typy{t};
+    typy.insert(typy.end(), dodatkowe.begin(), dodatkowe.end());
+    EXPECT_EQ(pl.TYG.ZapiszWszystkie(typy), StanPliku::Ok);
+    EXPECT_EQ(pl.KON.ZapiszWszystkie(std::vector<TKoniecPreta>{{0.4, 1, 0.5}}), StanPliku::Ok);
+    std::vector<TPret> prety;
+    EXPECT_EQ(pl.BEL.CzytajWszystkie(prety), StanPliku::Ok);
+    prety[0].Koniec1 = 101;
+    prety[1].Koniec2 = 1;
+    prety[2].Koniec1 = typPrawegoSlupa;
+    EXPECT_EQ(pl.BEL.ZapiszWszystkie(prety), StanPliku::Ok);
+    TNaglowekZadania h{};
+    EXPECT_EQ(CzytajNaglowekZadania(pl.OGL, h), StanPliku::Ok);
+    h.PokazPrzeguby = 1;
+    EXPECT_EQ(qd6::ZapiszNaglowekZadania(pl.OGL, h), StanPliku::Ok);
+    auto f = std::make_unique<TFormDane>(std::vector<std::string>{(folder_ / "Test").string()});
+    f->SetVisible(true);
+    return f;
+  }
+  static ui::RecordingCanvas& Plotno(TFormDane& f) {
+    return dynamic_cast<ui::RecordingCanvas&>(f.PaintBoxSzkic.Canvas());
+  }
+  static void Kliknij(TFormDane& f, ui::TPoint p) {
+    f.PaintBoxSzkic.MouseDown(ui::mbLeft, 0, p.X, p.Y);
+    f.PaintBoxSzkic.MouseUp(ui::mbLeft, 0, p.X, p.Y);
+  }
+  static ui::TPoint SrodekPreta(int n) {
+    const TPret& p = StanEdytora().ElementyPretowe[n - 1];
+    const ui::TPoint a = Widok().PunktyWezlow[p.Wezel1 - 1], b = Widok().PunktyWezlow[p.Wezel2 - 1];
+    return {(a.X + b.X) / 2, (a.Y + b.Y) / 2};
+  }
+  // The hinge circles of the last drawing: light green, a green pen.
+  static std::vector<ui::TRect> Kolka(TFormDane& f) {
+    std::vector<ui::TRect> k;
+    for (const ui::DrawOp* o : Plotno(f).OfKind(ui::DrawKind::Ellipse))
+      if (o->Pen.Color == Rysunek().KolorZielony && o->Brush.Color == Rysunek().KolorJasnozielony) k.push_back(o->Rect);
+    return k;
+  }
+  static bool Napis(TFormDane& f, const std::string& t) { return Plotno(f).FindText(t) != nullptr; }
+};
+
+// A hinge 1 m from node 3 stands 1 m along the beam from node 3's sketch
+// point (the scale times 1 m, within a pixel), as a circle of the hinge
+// icon's radius; "[S] Skurczone" stays as the user left it.
+TEST_F(PrzegubyOkna, HingeAwayFromTheNodeIsDrawnWhereItStands) {
+  auto f = Otworz(1.0f);
+  ASSERT_FALSE(f->KoniecProgramu);
+  EXPECT_FALSE(Rysunek().Skurczone);
+  Plotno(*f).Clear();
+  f->Przerysuj();
+  const std::vector<ui::TRect> k = Kolka(*f);
+  ASSERT_EQ(k.size(), 1u);
+  const double S = Widok().SkalaRysunku * Widok().Powiekszenie;
+  const ui::TPoint w3 = Widok().PunktyWezlow[2];
+  const double cx = (k[0].Left + k[0].Right - 1) / 2.0, cy = (k[0].Top + k[0].Bottom - 1) / 2.0;
+  EXPECT_NEAR(std::hypot(cx - w3.X, cy - w3.Y), S * 1.0, 1.0);
+  EXPECT_NEAR(cy, w3.Y, 0.5);  // on the beam
+  EXPECT_LT(cx, w3.X);         // towards node 2
+  EXPECT_EQ(k[0].Right - 1 - k[0].Left, 2 * E().Naglowek().IkonyPrzegubow);
+  EXPECT_FALSE(Rysunek().Skurczone);
+}
+
+// A hinge a quarter of the 3 m column from its node (0.75 m) does not fit:
+// the message, the hinge taken off that end in memory, the beam's hinge
+// kept and still drawn.
+TEST_F(PrzegubyOkna, HingeAtAQuarterOfTheBarIsTakenOff) {
+  TTypPrzegubu cwierc{};
+  cwierc.Rodzaj = 1;
+  cwierc.Odleglosc = 0.75f;
+  cwierc.Zwolnione[5] = 1;
+  auto f = Otworz(1.0f, {cwierc}, 2);
+  ASSERT_FALSE(f->KoniecProgramu);
+  EXPECT_TRUE(BylKomunikat("Przeguby w zbyt krótkich elementach"));
+  EXPECT_EQ(E().ElementyPretowe[2].Koniec1, 0);
+  EXPECT_EQ(E().ElementyPretowe[1].Koniec2, 1);
+  Plotno(*f).Clear();
+  f->Przerysuj();
+  EXPECT_EQ(Kolka(*f).size(), 1u);
+}
+
+// "Odczyt danych" of hinges, then a click on the beam: the label of type
+// 1 ("1.Belkowy", "dL=1m") in a yellow box; its released axis z` is the
+// normal of the frame's plane, seen end-on in the XZ view, so no axis is
+// drawn. "Odczyt danych" of bar ends, then a click on the left column:
+// its zone's label and its cross axis y` in the plane (z` again end-on).
+TEST_F(PrzegubyOkna, PickedBarsGetTheirHingeAndEndZoneLabels) {
+  auto f = Otworz(1.0f);
+  ASSERT_FALSE(f->KoniecProgramu);
+  EdycjaOkna& ed = *f->EdycjaGeometrii;
+  ed.OdczytPrg.Click();
+  EXPECT_EQ(f->StatusBar1.Panels.at(7).Text, "Odczyt przegubów - Wybierz elementy");
+  Plotno(*f).Clear();
+  Kliknij(*f, SrodekPreta(2));
+  EXPECT_TRUE(Napis(*f, "1.Belkowy"));
+  EXPECT_TRUE(Napis(*f, "dL=1m"));
+  EXPECT_FALSE(Napis(*f, "z`"));
+  EXPECT_FALSE(Napis(*f, "y`"));  // y` is not released
+  bool zolte = false;
+  for (const ui::DrawOp* o : Plotno(*f).OfKind(ui::DrawKind::Rectangle)) zolte = zolte || o->Brush.Color == ui::clYellow;
+  EXPECT_TRUE(zolte);
+  // A click on the column, which has no hinge, adds nothing.
+  Kliknij(*f, SrodekPreta(3));
+  EXPECT_EQ(E().Opisy.OdczytyRysunku.size(), 1u);
+  f->SpeedButtonZakoncz.Click();
+
+  ed.OdczytKoncow.Click();
+  EXPECT_EQ(f->StatusBar1.Panels.at(7).Text, "Odczyt końców - Wybierz elementy");
+  Plotno(*f).Clear();
+  Kliknij(*f, SrodekPreta(1));
+  EXPECT_TRUE(Napis(*f, "dL=0,4m"));
+  EXPECT_TRUE(Napis(*f, "Wokół y`=1x"));
+  EXPECT_TRUE(Napis(*f, "Wokół z`=0,5x"));
+  EXPECT_TRUE(Napis(*f, "y`"));
+  EXPECT_FALSE(Napis(*f, "z`"));
+  EXPECT_FALSE(Rysunek().Skurczone);
+}
+
+// "Lista przegubów": one pick of the whole frame lists its three bars,
+// the type in the cells that hold one (a single type: no number).
+TEST_F(PrzegubyOkna, ListShowsThePickedBarsHinges) {
+  auto f = Otworz(0);
+  ASSERT_FALSE(f->KoniecProgramu);
+  std::vector<std::string> linie;
+  ui::App().ModalHandler = [&](ui::Form& d) {
+    if (d.Name() != "TFormListaPrzegubow") return;
+    auto& l = dynamic_cast<ui::ListBox&>(*d.FindComponent("ListBox1"));
+    for (int i = 0; i < l.Items().Count(); ++i) linie.push_back(l.Items()[i]);
+    d.SetModalResult(ui::mrOk);
+  };
+  f->EdycjaGeometrii->ListaPrg.Click();
+  EXPECT_EQ(f->StatusBar1.Panels.at(7).Text, "Lista przegubów - wybierz elementy");
+  // A window over the whole sketch.
+  f->PaintBoxSzkic.MouseDown(ui::mbLeft, 0, 1, 1);
+  f->PaintBoxSzkic.MouseUp(ui::mbLeft, 0, f->PaintBoxSzkic.Width() - 2, f->PaintBoxSzkic.Height() - 2);
+  ASSERT_EQ(linie.size(), 2u);  // the heading and bar 2, the only bar with a hinge
+  EXPECT_EQ(linie[1], " 2 -    Belkowy");
+  // One pick ends the command.
+  EXPECT_EQ(E().Edycja.Polecenie, PolecenieEdycji::Brak);
+}
+
+}  // namespace
+}  // namespace qd6::edytor::test

@@ -1,0 +1,23 @@
+#pragma once
+// Hinges on the sketch: the markers of hinges at bar ends, at nodes and
+// between a node and a plane element, and the read-out labels of hinges and
+// end zones that the read-out commands placed.
+#include <cstdint>
+
+#include "ui/canvas.h"
+
+namespace qd6::edytor {
+
+// The hinges of the model. A hinge whose distance from the end does not
+// fit on its bar (a quarter of the bar's length or more) is taken off the
+// bar in memory, the user is told, and the sketch is drawn again. While
+// `TypWyrozniony` is above 0 only the hinges of that type are drawn, as
+// squares.
+void RysujPrzegubyPretow(ui::Canvas& c, int szerokosc, int wysokosc);
+// The read-out labels of hinges (kinds 23, 24, 25) and end zones (kind 2).
+void RysujOdczytyPrzegubow(ui::Canvas& c, int szerokosc, int wysokosc);
+
+// The hinge type shown alone by "Pokaż typy" (0: every hinge drawn).
+std::uint8_t& TypWyrozniony();
+
+}  // namespace qd6::edytor
