@@ -14,6 +14,7 @@
 #include "editor/edycja/okno/dialogi_edycji.h"
 #include "editor/edycja/okno/dialogi_lukow.h"
 #include "editor/edycja/przeksztalcenia.h"
+#include "editor/edycja/siatka_wyboru.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
 #include "editor/okno/obszar_czworokata.h"
@@ -549,6 +550,13 @@ void EdycjaOkna::PunktKlikniecia(Edytor& e, int x, int y) {
     // The cutting line may pass through free points of the model's plane.
     if (naPlaszczyznie) s.PunktyWyboru.push_back({0, x, y, p.x, p.y, p.z});
     return;
+  }
+  if (n == 0 && s.Polecenie == PolecenieEdycji::DodajPrety && Rysunek().SiatkaWybor && naPlaszczyznie &&
+      PunktSiatki(e.Naglowek(), p)) {
+    // "Siatka": the node at the nearest grid crossing, made or reused.
+    n = WezelWPunkcie(e, p);
+    OdswiezPunktyEkranu(e);
+    okno_.Przerysuj();
   }
   if (n == 0) {
     if (s.Polecenie != PolecenieEdycji::DodajPrety) return;

@@ -92,6 +92,9 @@ class EdycjaOkna {
   ui::MenuItem ListaPrg{&PopupMenuPrzeguby, "ListaPrg", "Lista przegubów"};
   ui::MenuItem PokazTypyPrg{&PopupMenuPrzeguby, "PokazTypyPrg", "Pokaż typy"};
   ui::MenuItem OdczytKoncow{&KoncePretow, "OdczytKoncow", "Odczyt danych"};
+  // "Siatka" of the pick popup: empty clicks of the new-bar chain snap to
+  // the grid of the working plane.
+  ui::MenuItem SiatkaWybor{&PopupMenuWybor, "SiatkaWybor", "Siatka"};
 
   // The new-bar chain that the start of a new frame leaves waiting for its
   // first node.

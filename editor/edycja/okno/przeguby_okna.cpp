@@ -116,6 +116,13 @@ void EdycjaOkna::PodlaczPrzeguby() {
   OdczytKoncow.OnClick = [this](ui::Component*) { RozpocznijOdczytPrzegubow(true); };
   ListaPrg.OnClick = [this](ui::Component*) { RozpocznijListePrzegubow(); };
   KrzyzowyPrg.OnClick = [this](ui::Component*) { RozpocznijPrzegubKrzyzowy(); };
+  SiatkaWybor.OnClick = [this](ui::Component*) {
+    StanRysunku& r = Rysunek();
+    r.SiatkaWybor = !r.SiatkaWybor;
+    SiatkaWybor.SetChecked(r.SiatkaWybor);
+    okno_.Przerysuj();
+  };
+  PopupMenuWybor.OnPopup = [this](ui::Component*) { SiatkaWybor.SetChecked(Rysunek().SiatkaWybor); };
 }
 
 void EdycjaOkna::UstawMenuOdczytuPrzegubow(int B, int H, bool P) {

@@ -10,6 +10,7 @@
 #include "editor/cofanie.h"
 #include "editor/edycja/edycja.h"
 #include "editor/edycja/przeguby_odczyt.h"
+#include "editor/edycja/siatka_wyboru.h"
 #include "editor/edycja/przeksztalcenia.h"
 #include "editor/model.h"
 #include "editor/plaskie.h"
@@ -1424,6 +1425,43 @@ TEST_F(Przeguby, CrossingFlagGoesToEveryLineHingeOfTheNode) {
   EXPECT_DOUBLE_EQ(z[2].Kierunek, std::numbers::pi / 2);
   CofnijKrok();
   EXPECT_TRUE(Rozne(przed, Migawka(), {"Test.OGL"}).empty());
+}
+
+// --- Grid snapping -----------------------------------------------------------
+
+struct PunktNaSiatce {
+  const char* nazwa;
+  std::uint8_t rzut;
+  float dx, dy, poziom;
+  TPunkt3 klik, siatka;
+  bool jest;
+};
+
+// The nearest crossing of a 0.5 × 0.25 m grid, worked by hand in each
+// plane view: the two in-plane coordinates rounded to the steps (a half
+// step to the even multiple), the third set to the plane's level; a
+// spatial view or a grid without steps leaves the point.
+TEST(SiatkaWyboru, PointsGoToTheNearestGridCrossing) {
+  const std::vector<PunktNaSiatce> przypadki = {
+      {"XZ view", 2, 0.5f, 0.25f, 0, {2.3, 0.7, 0.8}, {2.5, 0, 0.75}, true},
+      {"XY view at level 3", 3, 0.5f, 0.25f, 3, {-1.2, 0.9, 0}, {-1.0, 1.0, 3}, true},
+      {"YZ view at level -2", 1, 0.5f, 0.25f, -2, {5, 1.74, -0.13}, {-2, 1.5, -0.25}, true},
+      {"half steps go to the even multiple", 2, 0.5f, 0.25f, 0, {0.25, 0, 0.375}, {0, 0, 0.5}, true},
+      {"spatial view", 0, 0.5f, 0.25f, 0, {2.3, 0.7, 0.8}, {2.3, 0.7, 0.8}, false},
+      {"no grid steps", 2, 0, 0.25f, 0, {2.3, 0.7, 0.8}, {2.3, 0.7, 0.8}, false},
+  };
+  for (const PunktNaSiatce& c : przypadki) {
+    TNaglowekZadania h{};
+    h.RzutPlaski = c.rzut;
+    h.OczkoX = c.dx;
+    h.OczkoY = c.dy;
+    h.GlebokoscPlaszczyzny = c.poziom;
+    TPunkt3 p = c.klik;
+    EXPECT_EQ(PunktSiatki(h, p), c.jest) << c.nazwa;
+    EXPECT_NEAR(p.x, c.siatka.x, 1e-12) << c.nazwa;
+    EXPECT_NEAR(p.y, c.siatka.y, 1e-12) << c.nazwa;
+    EXPECT_NEAR(p.z, c.siatka.z, 1e-12) << c.nazwa;
+  }
 }
 
 }  // namespace

@@ -766,5 +766,36 @@ TEST_F(Portal, CrossingBarsPickedTogetherAreCutAtTheirCrossing) {
   EXPECT_EQ(std::make_pair(prety[10].Wezel1, prety[10].Wezel2), std::make_pair(12, 11));
 }
 
+// "Siatka punktów" ticked in the start dialog (the grid of 1 m, a tenth of
+// the 10 m field): clicks at empty spots near (2.3, 0.8) and (4.6, 3.4) —
+// pixels (173 + 81.175 x, 883 − 81.175 z) rounded — make nodes at the
+// nearest grid crossings (2, 1) and (5, 3) and a bar between them; with
+// "Siatka" unticked in the pick popup the next empty click asks for
+// coordinates as before.
+TEST_F(Portal, EmptyClicksSnapToTheGridWhileItIsTicked) {
+  const std::string skrypt =
+      "program Tobrin6\n"
+      "set TFormStartRamy.CheckBoxSiatka 1\n"
+      "expect TFormStartRamy.EditdX 1 m\n"
+      "click TFormStartRamy.ButtonOK\n"
+      "answer \"Zawsze kończ pracę przyciskiem Zamknij\" OK\n"
+      "mouse TFormDane.PaintBoxSzkic click 360 818\n"
+      "mouse TFormDane.PaintBoxSzkic click 546 607\n"
+      "popup TFormDane.PaintBoxSzkic 700 300\n"
+      "expect TFormDane.SiatkaWybor 1\n"
+      "click TFormDane.SiatkaWybor\n"
+      "mouse TFormDane.PaintBoxSzkic click 700 300\n"
+      "set TFormWspWezla.EditX 8\n"
+      "set TFormWspWezla.EditZ 3\n"
+      "click TFormWspWezla.ButtonOK\n"
+      "click TFormDane.SpeedButtonZakoncz\n";
+  ASSERT_EQ(Uruchom("Tobrin6", skrypt), 0) << wynik_.Bledy;
+  OczekujWezlow({{2, 0, 1}, {5, 0, 3}, {8, 0, 3}});
+  const std::vector<TPret> prety = Rekordy<TPret>(E().Pliki().BEL);
+  ASSERT_EQ(prety.size(), 2u);
+  EXPECT_EQ(std::make_pair(prety[0].Wezel1, prety[0].Wezel2), std::make_pair(1, 2));
+  EXPECT_EQ(std::make_pair(prety[1].Wezel1, prety[1].Wezel2), std::make_pair(2, 3));
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test
