@@ -103,6 +103,22 @@ void RysujEtykiete(ui::Canvas& c, const ui::TPoint& p, const std::vector<std::st
 
 }  // namespace
 
+void RysujOsiePlaszczyzny(ui::Canvas& c, const TPunkt3& a, const TPunkt3& b, const TPunkt3& p3) {
+  TMacierz3 osie{};
+  if (!NormalnaTrojkata(a, b, p3, osie)) return;
+  const StanRysunku& s = Rysunek();
+  c.Pen.Mode = ui::pmCopy;
+  c.Pen.Width = 1;
+  c.Pen.Style = ui::psSolid;
+  c.Pen.Color = s.KolorNiebieski;
+  c.Font.Color = s.KolorNiebieski;
+  c.Font.Size = 8;
+  c.Font.Style = 0;
+  const double e2[3] = {osie[0][1], osie[1][1], osie[2][1]}, e3[3] = {osie[0][2], osie[1][2], osie[2][2]};
+  RysujOs(c, a, e2, 30, "y`");
+  RysujOs(c, a, e3, 30, "z`");
+}
+
 std::uint8_t& TypWyrozniony() {
   static std::uint8_t typ = 0;
   return typ;

@@ -4,6 +4,7 @@
 // end zones that the read-out commands placed.
 #include <cstdint>
 
+#include "editor/geometria.h"
 #include "ui/canvas.h"
 
 namespace qd6::edytor {
@@ -16,6 +17,11 @@ namespace qd6::edytor {
 void RysujPrzegubyPretow(ui::Canvas& c, int szerokosc, int wysokosc);
 // The read-out labels of hinges (kinds 23, 24, 25) and end zones (kind 2).
 void RysujOdczytyPrzegubow(ui::Canvas& c, int szerokosc, int wysokosc);
+
+// The local axes y` and z` of the plane of a, b, c (e1 along b − a, e3
+// normal to the plane) as arrows of 30 pixels at a, as the commands with
+// a plane of three points show them.
+void RysujOsiePlaszczyzny(ui::Canvas& c, const TPunkt3& a, const TPunkt3& b, const TPunkt3& p3);
 
 // The hinge type shown alone by "Pokaż typy" (0: every hinge drawn).
 std::uint8_t& TypWyrozniony();

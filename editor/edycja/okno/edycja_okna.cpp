@@ -20,6 +20,7 @@
 #include "editor/okno/obszar_czworokata.h"
 #include "editor/okno/obszar_ksztaltow.h"
 #include "editor/okno/okno_dane.h"
+#include "editor/okno/rysunek_przegubow.h"
 #include "editor/okno/szkic.h"
 #include "editor/okno/widok.h"
 #include "editor/typy.h"
@@ -1044,6 +1045,11 @@ void EdycjaOkna::RysujWybrane() {
     c.MoveTo(q.X - 6, q.Y + 6);
     c.LineTo(q.X + 7, q.Y - 7);
   }
+  // In space models the local axes of the axis plane at its first point,
+  // which the dialog's "Współrzędną y`" and "z`" name.
+  const auto& os = e.Edycja.PunktyOsi;
+  if (e.Edycja.Polecenie == PolecenieEdycji::ObrotWezly && os.size() >= 3 && ModelPrzestrzenny(e.TypModelu()))
+    RysujOsiePlaszczyzny(c, {os[0].x, os[0].y, os[0].z}, {os[1].x, os[1].y, os[1].z}, {os[2].x, os[2].y, os[2].z});
   Prompt(okno_.TekstPolecenia);
 }
 
