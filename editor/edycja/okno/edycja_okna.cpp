@@ -133,6 +133,7 @@ EdycjaOkna::EdycjaOkna(TFormDane& okno)
   PodlaczPrzyciski();
   PodlaczMysz();
   PodlaczPrzeguby();
+  PodlaczElementy();
 }
 
 void EdycjaOkna::PodlaczPrzyciski() {
@@ -979,6 +980,8 @@ void EdycjaOkna::Zakoncz() {
   s.WezelDoWyboru.clear();
   s.WykonajNaWezlach = nullptr;
   e.ZbiorWyboru.clear();
+  // A removal or restoration pick ends with the command.
+  e.TrybUsuwaniaElementow = 0;
   Prompt("");
 }
 

@@ -95,6 +95,18 @@ class EdycjaOkna {
   // "Siatka" of the pick popup: empty clicks of the new-bar chain snap to
   // the grid of the working plane.
   ui::MenuItem SiatkaWybor{&PopupMenuWybor, "SiatkaWybor", "Siatka"};
+  // Bars removed, restored and deleted for good, unused nodes deleted, the
+  // minimum bar length, and the chain's own items of the pick popup
+  // (editor/edycja/okno/elementy_okna.cpp).
+  ui::MenuItem UsunBelki{&PopupMenuPrety, "UsunBelki", "Usuń wybrane"};
+  ui::MenuItem PrzywrocBelki{&PopupMenuPrety, "PrzywrocBelki", "Przywróć ukryte"};
+  ui::MenuItem SkasujBelki{&PopupMenuPrety, "SkasujBelki", "Skasuj ukryte"};
+  ui::MenuItem DlMinimalna{&PopupMenuPrety, "DlMinimalna", "Dł.minimum"};
+  ui::MenuItem UsunZbedneWez{&PopupMenuWezly, "UsunZbedneWez", "Usuń zbędne"};
+  ui::MenuItem UsunOstPret{&PopupMenuWybor, "UsunOstPret", "Usuń ostatni pręt"};
+  ui::MenuItem UsunOstOdcinek{&PopupMenuWybor, "UsunOstOdcinek", "Usuń ost. odcinek"};
+  ui::MenuItem OdchylkaWybor{&PopupMenuWybor, "OdchylkaWybor", "[D] O&dchyłka.."};
+  ui::MenuItem UstalPrzekroj{&PopupMenuWybor, "UstalPrzekroj", "Przekrój.."};
 
   // The new-bar chain that the start of a new frame leaves waiting for its
   // first node.
@@ -163,6 +175,9 @@ class EdycjaOkna {
   // shown the user chooses.
   bool UsuwanieNaPretach(Edytor& e);
   void PokazTypPrzegubu(std::uint8_t n);
+  void PodlaczElementy();
+  // The items of the pick popup that only the new-bar chain offers.
+  void UstawMenuWyboru();
   std::vector<std::unique_ptr<ui::MenuItem>> pozycjeTypow_;
 
  private:

@@ -122,7 +122,10 @@ void EdycjaOkna::PodlaczPrzeguby() {
     SiatkaWybor.SetChecked(r.SiatkaWybor);
     okno_.Przerysuj();
   };
-  PopupMenuWybor.OnPopup = [this](ui::Component*) { SiatkaWybor.SetChecked(Rysunek().SiatkaWybor); };
+  PopupMenuWybor.OnPopup = [this](ui::Component*) {
+    SiatkaWybor.SetChecked(Rysunek().SiatkaWybor);
+    UstawMenuWyboru();
+  };
 }
 
 void EdycjaOkna::UstawMenuOdczytuPrzegubow(int B, int H, bool P) {

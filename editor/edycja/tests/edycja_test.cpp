@@ -11,6 +11,7 @@
 #include "editor/edycja/edycja.h"
 #include "editor/edycja/przeguby_odczyt.h"
 #include "editor/edycja/siatka_wyboru.h"
+#include "editor/edycja/ustawienia_wyboru.h"
 #include "editor/edycja/przeksztalcenia.h"
 #include "editor/model.h"
 #include "editor/plaskie.h"
@@ -1462,6 +1463,33 @@ TEST(SiatkaWyboru, PointsGoToTheNearestGridCrossing) {
     EXPECT_NEAR(p.y, c.siatka.y, 1e-12) << c.nazwa;
     EXPECT_NEAR(p.z, c.siatka.z, 1e-12) << c.nazwa;
   }
+}
+
+// --- The last bars of the chain taken back ----------------------------------
+
+// The portal (bars 1-3, 3-4, 4-2): "Usuń ostatni pręt" takes bar 3 off;
+// node 2, which no other bar uses, stays in the file but no longer
+// attracts a new node at its place (node 5 is made there); node 4 stays in
+// use (bar 2). "Usuń ost. odcinek" with two parts takes the last two bars.
+// Undo gives the bars back byte for byte.
+TEST_F(Edycja, LastBarOrSegmentOfTheChainIsTakenBack) {
+  Portal();
+  Edytor& e = E();
+  const auto przed = Migawka();
+  e.Edycja.PunktyWyboru.push_back({});
+  EXPECT_EQ(UsunOstatniePrety(e, 1), 1);
+  EXPECT_TRUE(e.Edycja.PunktyWyboru.empty());
+  ASSERT_EQ(PretyZPliku().size(), 2u);
+  EXPECT_EQ(WezlyZPliku().size(), 4u);
+  EXPECT_EQ(e.UzyteWezly, (std::vector<std::uint8_t>{1, 0, 1, 1}));
+  EXPECT_EQ(WezelWPunkcie(e, {6, 0, 0}), 5);
+  CofnijKrok();
+  EXPECT_TRUE(Rozne(przed, Migawka(), {"Test.OGL"}).empty());
+  e.Edycja.LiczbaCzesci = 2;
+  EXPECT_EQ(UsunOstatniePrety(e, 2), 2);
+  ASSERT_EQ(PretyZPliku().size(), 1u);
+  EXPECT_EQ(e.Naglowek().LiczbaPretow, 1);
+  EXPECT_EQ(UsunOstatniePrety(e, 3), 0);  // no such mode
 }
 
 }  // namespace

@@ -1,0 +1,87 @@
+// Bars removed from the sketch, restored and deleted for good, unused
+// nodes deleted, the minimum bar length, and the items of the pick popup
+// that belong to the new-bar chain: the last bar or segment taken back,
+// the pick tolerance and the new bars' section.
+#include <string>
+
+#include "common/okno_wartosci.h"
+#include "editor/edycja/edycja.h"
+#include "editor/edycja/okno/dialogi_edycji.h"
+#include "editor/edycja/okno/edycja_okna.h"
+#include "editor/edycja/ustawienia_wyboru.h"
+#include "editor/edytor.h"
+#include "editor/okno/okno_dane.h"
+#include "editor/usuwanie.h"
+
+namespace qd6::edytor {
+
+void EdycjaOkna::PodlaczElementy() {
+  UsunBelki.OnClick = [this](ui::Component*) {
+    Edytor& e = StanEdytora();
+    RozpocznijWyborPretow("Wybierz zbędne elementy", [this, &e] {
+      if (e.ZbiorWyboru.empty()) return;
+      UsunElementyWybrane();
+      PoZmianie(e);
+    });
+    UsunElementyWybor(true);
+  };
+  PrzywrocBelki.OnClick = [this](ui::Component*) {
+    Edytor& e = StanEdytora();
+    RozpocznijWyborPretow("Wybierz elementy do odzyskania", [this, &e] {
+      if (e.ZbiorWyboru.empty()) return;
+      PrzywrocElementyWybrane();
+      PoZmianie(e);
+    });
+    PrzywrocElementyWybor(true);
+    okno_.Przerysuj();
+  };
+  SkasujBelki.OnClick = [this](ui::Component*) {
+    Edytor& e = StanEdytora();
+    okno_.KoniecTrybuEdycji(false, false);
+    SkasujElementy(true);
+    PoZmianie(e);
+    okno_.KoniecTrybuEdycji(true, true);
+  };
+  UsunZbedneWez.OnClick = [this](ui::Component*) {
+    Edytor& e = StanEdytora();
+    okno_.KoniecTrybuEdycji(false, false);
+    SkasujElementy(false);
+    PoZmianie(e);
+    okno_.KoniecTrybuEdycji(true, true);
+  };
+  DlMinimalna.OnClick = [this](ui::Component*) {
+    Edytor& e = StanEdytora();
+    okno_.KoniecTrybuEdycji(false, false);
+    std::string tekst = FormatujWartosc(0, 4, 4, e.Naglowek().DlugoscMinimalna) + " m";
+    if (PokazOknoWartosci("Pręty", "Długość minimalna", tekst, okno_.PozycjaOkna))
+      UstawDlugoscMinimalna(e, TekstNaLiczbe(tekst));
+    okno_.KoniecTrybuEdycji(true, true);
+  };
+  auto cofnijOstatnie = [this](int tryb) {
+    Edytor& e = StanEdytora();
+    if (e.Edycja.Polecenie != PolecenieEdycji::DodajPrety) return;
+    UsunOstatniePrety(e, tryb);
+    PoZmianie(e);
+    Prompt("Wybierz węzeł początkowy");
+  };
+  UsunOstPret.OnClick = [cofnijOstatnie](ui::Component*) { cofnijOstatnie(1); };
+  UsunOstOdcinek.OnClick = [cofnijOstatnie](ui::Component*) { cofnijOstatnie(2); };
+  OdchylkaWybor.OnClick = [this](ui::Component*) { okno_.UstawOdchylkeWyboru(StanEdytora()); };
+  UstalPrzekroj.OnClick = [this](ui::Component*) {
+    // The add-bars dialog again: the next bars take what it says now.
+    Edytor& e = StanEdytora();
+    TFormPrzRamy d(e);
+    if (d.ShowModal() == ui::mrOk) BelkiCiagle.SetChecked(!e.Edycja.BezCiaglosci);
+  };
+}
+
+void EdycjaOkna::UstawMenuWyboru() {
+  const bool lancuch = StanEdytora().Edycja.Polecenie == PolecenieEdycji::DodajPrety;
+  const bool sa = StanEdytora().LiczbaPretow() > 0;
+  UsunOstPret.SetVisible(lancuch && sa);
+  UsunOstOdcinek.SetVisible(lancuch && sa && StanEdytora().Edycja.LiczbaCzesci > 1);
+  UstalPrzekroj.SetVisible(lancuch);
+  SiatkaWybor.SetVisible(lancuch);
+}
+
+}  // namespace qd6::edytor
