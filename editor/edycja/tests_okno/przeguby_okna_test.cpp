@@ -169,5 +169,55 @@ TEST_F(PrzegubyOkna, ListShowsThePickedBarsHinges) {
   EXPECT_EQ(E().Edycja.Polecenie, PolecenieEdycji::Brak);
 }
 
+// "Pokaż typy" (full option range) lists each hinge type by its kind; its
+// item for type 2 shows that type's description read only, and while it is
+// open only type 2's hinge is drawn, as a red square; afterwards every
+// hinge is drawn again as a circle and nothing was stored.
+TEST_F(PrzegubyOkna, ShownTypeIsDrawnAloneWhileItsDescriptionIsOpen) {
+  TTypPrzegubu kulowy{};
+  kulowy.Rodzaj = 3;
+  kulowy.Zwolnione[0] = 1;
+  auto f = Otworz(1.0f, {kulowy}, 2);
+  ASSERT_FALSE(f->KoniecProgramu);
+  f->SpeedButtonMenu.Click();
+  ASSERT_TRUE(f->SpeedButtonMenu.Down());
+  f->SpeedButtonPrzeg.Click();
+  auto* t1 = dynamic_cast<ui::MenuItem*>(f->FindComponent("PokazTyp1"));
+  auto* t2 = dynamic_cast<ui::MenuItem*>(f->FindComponent("PokazTyp2"));
+  ASSERT_NE(t1, nullptr);
+  ASSERT_NE(t2, nullptr);
+  EXPECT_EQ(t1->Caption(), "1.Belkowy/1");
+  EXPECT_EQ(t2->Caption(), "2.Teleskopowy");
+  const auto przed = E().Pliki().TYG.LiczbaRekordow();
+  std::string naglowek;
+  std::vector<ui::TRect> kwadraty;
+  std::size_t kolka = 0;
+  ui::App().ModalHandler = [&](ui::Form& d) {
+    if (d.Name() != "TFormOpisPrg") return;
+    naglowek = d.Caption();
+    for (const ui::DrawOp* o : Plotno(*f).OfKind(ui::DrawKind::Rectangle))
+      if (o->Pen.Color == Rysunek().KolorCzerwony && o->Brush.Color == Rysunek().KolorJasnozielony)
+        kwadraty.push_back(o->Rect);
+    kolka = Kolka(*f).size();
+    d.SetModalResult(ui::mrOk);
+  };
+  Plotno(*f).Clear();
+  t2->Click();
+  EXPECT_EQ(naglowek, "2.Przegub teleskopowy");
+  // Type 2 sits at node 3's end of the right column (bar 3, 3 → 4): the
+  // square's centre is node 3's sketch point moved in along the bar by
+  // the shrink distance.
+  ASSERT_EQ(kwadraty.size(), 1u);
+  EXPECT_EQ(kwadraty[0].Right - kwadraty[0].Left, 11);
+  const ui::TPoint w3 = Widok().PunktyWezlow[2];
+  EXPECT_EQ((kwadraty[0].Left + kwadraty[0].Right - 1) / 2, w3.X);
+  EXPECT_GT((kwadraty[0].Top + kwadraty[0].Bottom - 1) / 2, w3.Y);
+  EXPECT_EQ(kolka, 0u);
+  Plotno(*f).Clear();
+  f->Przerysuj();
+  EXPECT_EQ(Kolka(*f).size(), 2u);
+  EXPECT_EQ(E().Pliki().TYG.LiczbaRekordow(), przed);
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test
