@@ -11,11 +11,18 @@
 #include "editor/edycja/ustawienia_wyboru.h"
 #include "editor/edytor.h"
 #include "editor/okno/okno_dane.h"
+#include "editor/okno/zle_elementy.h"
 #include "editor/usuwanie.h"
 
 namespace qd6::edytor {
 
 void EdycjaOkna::PodlaczElementy() {
+  // The calculation's check of faulty elements draws what it finds.
+  StanEdytora().Obliczenia.Okno.ZleElementy = [this] {
+    okno_.Przerysuj();
+    return !SprawdzZleElementy(okno_.PaintBoxSzkic.Canvas(), okno_.PaintBoxSzkic.Width(),
+                               okno_.PaintBoxSzkic.Height());
+  };
   UsunBelki.OnClick = [this](ui::Component*) {
     Edytor& e = StanEdytora();
     RozpocznijWyborPretow("Wybierz zbędne elementy", [this, &e] {

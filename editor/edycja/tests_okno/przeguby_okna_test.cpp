@@ -219,5 +219,28 @@ TEST_F(PrzegubyOkna, ShownTypeIsDrawnAloneWhileItsDescriptionIsOpen) {
   EXPECT_EQ(E().Pliki().TYG.LiczbaRekordow(), przed);
 }
 
+// The calculate command on a frame whose third bar joins two nodes at one
+// place: the bar is marked "Zły element" with "Złe elementy" in the middle
+// of the sketch and a read-out entry for bar 3, the message says to mend
+// it, and no solver starts.
+TEST_F(PrzegubyOkna, ZeroLengthBarStopsTheCalculationAndIsMarked) {
+  ASSERT_TRUE(przyklad::ZapiszRamePlaska(folder_.string(), "Test", {{0, 0, 0}, {0, 0, 3}, {6, 0, 3}, {6, 0, 3}},
+                                         {{1, 2}, {2, 3}, {3, 4}}, {1}));
+  auto f = std::make_unique<TFormDane>(std::vector<std::string>{(folder_ / "Test").string()});
+  f->SetVisible(true);
+  ASSERT_FALSE(f->KoniecProgramu);
+  ASSERT_EQ(E().LiczbaPretow(), 3);
+  odpowiedzi_ = {true, true, true, true, true};
+  Plotno(*f).Clear();
+  f->SpeedButtonOblicz.Click();
+  EXPECT_TRUE(BylKomunikat("Popraw błędne elementy"));
+  EXPECT_TRUE(Napis(*f, "Złe elementy"));
+  EXPECT_TRUE(Napis(*f, "Zły element"));
+  bool wpis = false;
+  for (const TOdczytRysunku& o : E().Opisy.OdczytyRysunku) wpis = wpis || (o.Rodzaj == 39 && o.Numer == 3);
+  EXPECT_TRUE(wpis);
+  EXPECT_TRUE(starty_.empty());
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test
