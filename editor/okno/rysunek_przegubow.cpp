@@ -77,9 +77,28 @@ void RysujOs(ui::Canvas& c, const TPunkt3& p, const double d[3], double A, const
   c.TextOut(ex + Zaokr(4 * ux), ey + Zaokr(4 * uy) - c.TextHeight(nazwa) / 2, nazwa);
 }
 
+}  // namespace
+
+void RysujOsiePlaszczyzny(ui::Canvas& c, const TPunkt3& a, const TPunkt3& b, const TPunkt3& p3) {
+  TMacierz3 osie{};
+  if (!NormalnaTrojkata(a, b, p3, osie)) return;
+  const StanRysunku& s = Rysunek();
+  c.Pen.Mode = ui::pmCopy;
+  c.Pen.Width = 1;
+  c.Pen.Style = ui::psSolid;
+  c.Pen.Color = s.KolorNiebieski;
+  c.Font.Color = s.KolorNiebieski;
+  c.Font.Size = 8;
+  c.Font.Style = 0;
+  const double e2[3] = {osie[0][1], osie[1][1], osie[2][1]}, e3[3] = {osie[0][2], osie[1][2], osie[2][2]};
+  RysujOs(c, a, e2, 30, "y`");
+  RysujOs(c, a, e3, 30, "z`");
+}
+
 // A yellow label box with the lines, above and to the right of the point,
 // joined to it by a leader line; the read-out's own offset moves the box.
-void RysujEtykiete(ui::Canvas& c, const ui::TPoint& p, const std::vector<std::string>& linie, TOdczytRysunku& o) {
+void RysujEtykieteOdczytu(ui::Canvas& c, const ui::TPoint& p, const std::vector<std::string>& linie,
+                          TOdczytRysunku& o) {
   if (linie.empty()) return;
   int w = 0;
   const int h = c.TextHeight("Ź");
@@ -99,24 +118,6 @@ void RysujEtykiete(ui::Canvas& c, const ui::TPoint& p, const std::vector<std::st
   c.Brush.Style = ui::bsClear;
   c.Font.Color = s.KolorGranatowy;
   for (std::size_t i = 0; i < linie.size(); ++i) c.TextOut(x + 3, y + 2 + h * static_cast<int>(i), linie[i]);
-}
-
-}  // namespace
-
-void RysujOsiePlaszczyzny(ui::Canvas& c, const TPunkt3& a, const TPunkt3& b, const TPunkt3& p3) {
-  TMacierz3 osie{};
-  if (!NormalnaTrojkata(a, b, p3, osie)) return;
-  const StanRysunku& s = Rysunek();
-  c.Pen.Mode = ui::pmCopy;
-  c.Pen.Width = 1;
-  c.Pen.Style = ui::psSolid;
-  c.Pen.Color = s.KolorNiebieski;
-  c.Font.Color = s.KolorNiebieski;
-  c.Font.Size = 8;
-  c.Font.Style = 0;
-  const double e2[3] = {osie[0][1], osie[1][1], osie[2][1]}, e3[3] = {osie[0][2], osie[1][2], osie[2][2]};
-  RysujOs(c, a, e2, 30, "y`");
-  RysujOs(c, a, e3, 30, "z`");
 }
 
 std::uint8_t& TypWyrozniony() {
@@ -314,7 +315,7 @@ void RysujOdczytyPrzegubow(ui::Canvas& c, int, int) {
         RysujOs(c, srodek, d, A, "z`");
       }
       o.Wartosc1 = k.Dlugosc;
-      RysujEtykiete(c, RzutujPunkt(PunktNaPrecie(e, p, o.PiszNumer == 2 ? 2 : 1, k.Dlugosc)),
+      RysujEtykieteOdczytu(c, RzutujPunkt(PunktNaPrecie(e, p, o.PiszNumer == 2 ? 2 : 1, k.Dlugosc)),
                     LinieOdczytuKonca(k, miejsca), o);
     } else if (o.Rodzaj == kOdczytPrzegubuObiektu) {
       // 2. Object hinges at a node: the element outlined, one line a hinge.
@@ -327,15 +328,16 @@ void RysujOdczytyPrzegubow(ui::Canvas& c, int, int) {
         c.Pen.Width = 1;
         if (const TTypPrzegubu* t = Typ(typy, h.Typ)) linie.push_back(LiniaPrzegubuObiektowego(*t, h.Typ));
       }
-      RysujEtykiete(c, Widok().PunktyWezlow[o.Numer - 1], linie, o);
+      RysujEtykieteOdczytu(c, Widok().PunktyWezlow[o.Numer - 1], linie, o);
     } else if (o.Rodzaj == kOdczytPrzegubuWezla) {
       // 3. A plate or sliding hinge at a node.
       if (!WezelPokazany(e, o.Numer)) continue;
       const bool ma = std::any_of(e.PrzegubyLiniowe.begin(), e.PrzegubyLiniowe.end(),
                                   [&](const TPrzegubLiniowy& h) { return h.Wezel == o.Numer; });
       if (!ma) continue;
-      if (typModelu == 9) RysujEtykiete(c, Widok().PunktyWezlow[o.Numer - 1], {"Płytowy"}, o);
-      else if (typModelu == 7 || typModelu == 8) RysujEtykiete(c, Widok().PunktyWezlow[o.Numer - 1], {"Ślizgowy"}, o);
+      if (typModelu == 9) RysujEtykieteOdczytu(c, Widok().PunktyWezlow[o.Numer - 1], {"Płytowy"}, o);
+      else if (typModelu == 7 || typModelu == 8)
+        RysujEtykieteOdczytu(c, Widok().PunktyWezlow[o.Numer - 1], {"Ślizgowy"}, o);
     } else if (o.Rodzaj == kOdczytPrzegubowPreta && !typy.empty()) {
       // 4. The hinges of a bar: the released axes at each hinge, the label
       // at dL from its end.
@@ -360,7 +362,7 @@ void RysujOdczytyPrzegubow(ui::Canvas& c, int, int) {
           os(osie, i, d);
           RysujOs(c, q, d, A, glob ? globalne[i] : lokalne[i]);
         }
-        RysujEtykiete(c, RzutujPunkt(q), LinieOdczytuPrzegubu(*t, kod, typModelu, miejsca), o);
+        RysujEtykieteOdczytu(c, RzutujPunkt(q), LinieOdczytuPrzegubu(*t, kod, typModelu, miejsca), o);
       }
     }
   }

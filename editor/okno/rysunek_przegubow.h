@@ -3,8 +3,11 @@
 // between a node and a plane element, and the read-out labels of hinges and
 // end zones that the read-out commands placed.
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "editor/geometria.h"
+#include "editor/stan_szkicu.h"
 #include "ui/canvas.h"
 
 namespace qd6::edytor {
@@ -22,6 +25,12 @@ void RysujOdczytyPrzegubow(ui::Canvas& c, int szerokosc, int wysokosc);
 // normal to the plane) as arrows of 30 pixels at a, as the commands with
 // a plane of three points show them.
 void RysujOsiePlaszczyzny(ui::Canvas& c, const TPunkt3& a, const TPunkt3& b, const TPunkt3& p3);
+
+// A read-out label: the lines in a yellow box above and to the right of
+// the point (moved by the read-out's own offset), a leader line to the
+// point; the box's size is kept in the read-out.
+void RysujEtykieteOdczytu(ui::Canvas& c, const ui::TPoint& p, const std::vector<std::string>& linie,
+                          TOdczytRysunku& o);
 
 // The hinge type shown alone by "Pokaż typy" (0: every hinge drawn).
 std::uint8_t& TypWyrozniony();

@@ -3,6 +3,7 @@
 #include "editor/okno/legenda.h"
 #include "editor/okno/rysunek_obciazen.h"
 #include "editor/okno/rysunek_przegubow.h"
+#include "editor/okno/opisy_elementow.h"
 
 #include <algorithm>
 #include <cmath>
@@ -569,6 +570,7 @@ void RysujSzkicModelu(ui::Component*, ui::Canvas& c, int szerokosc, int wysokosc
     // Hinges and their read-outs.
     if (h.PokazPrzeguby) RysujPrzegubyPretow(c, szerokosc, wysokosc);
     RysujOdczytyPrzegubow(c, szerokosc, wysokosc);
+    OpiszElementy(c, szerokosc, wysokosc);
     // The loads of the open load case over the model.
     RysujObciazenia(c, szerokosc, wysokosc);
   }

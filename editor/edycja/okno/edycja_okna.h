@@ -176,6 +176,8 @@ class EdycjaOkna {
   bool UsuwanieNaPretach(Edytor& e);
   void PokazTypPrzegubu(std::uint8_t n);
   void PodlaczElementy();
+  // "Opis pręta" and "Opis płaskiego" of the show menu.
+  std::unique_ptr<ui::MenuItem> opisBelki_, opisPlaskiego_;
   // The items of the pick popup that only the new-bar chain offers.
   void UstawMenuWyboru();
   std::vector<std::unique_ptr<ui::MenuItem>> pozycjeTypow_;

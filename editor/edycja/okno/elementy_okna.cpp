@@ -23,6 +23,25 @@ void EdycjaOkna::PodlaczElementy() {
     return !SprawdzZleElementy(okno_.PaintBoxSzkic.Canvas(), okno_.PaintBoxSzkic.Width(),
                                okno_.PaintBoxSzkic.Height());
   };
+  // Descriptions of picked elements, kept on the sketch as read-outs.
+  opisBelki_ = std::make_unique<ui::MenuItem>(&okno_.PopupMenuPokaz, "OpisBelki", "Opis pręta");
+  opisPlaskiego_ = std::make_unique<ui::MenuItem>(&okno_.PopupMenuPokaz, "OpisPlaskiego", "Opis płaskiego");
+  auto opis = [this](bool prety) {
+    Edytor& e = StanEdytora();
+    RozpocznijWyborPretow("Opis elementu - wybierz element", [this, &e, prety] {
+      std::vector<std::int32_t> wybrane = prety ? e.ZbiorWyboru : WybranePlaskie(e);
+      for (std::int32_t n : wybrane) {
+        TOdczytRysunku o{};
+        o.Rodzaj = prety ? 39 : 40;
+        o.Numer = n;
+        e.Opisy.OdczytyRysunku.push_back(o);
+      }
+      if (!wybrane.empty()) okno_.Przerysuj();
+    });
+    if (!prety) e.DoWyboruPrety.assign(e.ElementyPretowe.size(), 0);
+  };
+  opisBelki_->OnClick = [opis](ui::Component*) { opis(true); };
+  opisPlaskiego_->OnClick = [opis](ui::Component*) { opis(false); };
   UsunBelki.OnClick = [this](ui::Component*) {
     Edytor& e = StanEdytora();
     RozpocznijWyborPretow("Wybierz zbędne elementy", [this, &e] {

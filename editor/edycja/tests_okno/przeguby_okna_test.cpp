@@ -1,11 +1,13 @@
-// Hinges on the sketch and read back in the main window (headless, the
+// Hinges and elements on the sketch of the main window (headless, the
 // sketch recorded): the markers where the hinge stands, the read-out labels
 // of a picked bar's hinge and end zone, a hinge that does not fit on its
-// bar, and the hinge list.
+// bar, the hinge list, one hinge type shown alone, a faulty bar found by
+// the calculate command, and the description of a picked bar.
 #include <cmath>
 
 #include "common/zadanie_pliki.h"
 #include "editor/edycja/okno/edycja_okna.h"
+#include "editor/okno/opisy_elementow.h"
 #include "editor/okno/tests/okno_testowe.h"
 #include "ui/canvas_recording.h"
 
@@ -240,6 +242,31 @@ TEST_F(PrzegubyOkna, ZeroLengthBarStopsTheCalculationAndIsMarked) {
   for (const TOdczytRysunku& o : E().Opisy.OdczytyRysunku) wpis = wpis || (o.Rodzaj == 39 && o.Numer == 3);
   EXPECT_TRUE(wpis);
   EXPECT_TRUE(starty_.empty());
+}
+
+// "Opis pręta", then a click on the beam (bar 2, nodes 2 and 3, 6 m,
+// material 1, section 1): its description in a yellow box and the numbers
+// of its end nodes. A bar with neither material nor section has three
+// lines: number, nodes, length.
+TEST_F(PrzegubyOkna, PickedBarIsDescribed) {
+  auto f = Otworz(0);
+  ASSERT_FALSE(f->KoniecProgramu);
+  auto* opis = dynamic_cast<ui::MenuItem*>(f->FindComponent("OpisBelki"));
+  ASSERT_NE(opis, nullptr);
+  opis->Click();
+  EXPECT_EQ(f->StatusBar1.Panels.at(7).Text, "Opis elementu - wybierz element");
+  Plotno(*f).Clear();
+  Kliknij(*f, SrodekPreta(2));
+  for (const char* t : {"Nr: 2", "2 - 3", "Mat:1;Prz:1", "L=6[m]", "2", "3"}) EXPECT_TRUE(Napis(*f, t)) << t;
+  EXPECT_FALSE(Rysunek().Skurczone);
+  TPret& p = E().ElementyPretowe[0];
+  p.Material = p.Przekroj = 0;
+  EXPECT_EQ(LinieOpisuPreta(1), (std::vector<std::string>{"Nr: 1", "1 - 2", "L=3[m]"}));
+  p.Material = 2;
+  p.Material2 = 3;
+  p.Przekroj = 1;
+  p.Przekroj2 = 4;
+  EXPECT_EQ(LinieOpisuPreta(1)[2], "Mat:2/3;Prz:1/4");
 }
 
 }  // namespace
