@@ -93,6 +93,14 @@ void EdycjaOkna::PodlaczElementy() {
   UsunOstPret.OnClick = [cofnijOstatnie](ui::Component*) { cofnijOstatnie(1); };
   UsunOstOdcinek.OnClick = [cofnijOstatnie](ui::Component*) { cofnijOstatnie(2); };
   OdchylkaWybor.OnClick = [this](ui::Component*) { okno_.UstawOdchylkeWyboru(StanEdytora()); };
+  UsunOdczytyWybor.OnClick = [this](ui::Component*) {
+    // The read-outs placed on the sketch go; the pick goes on.
+    Edytor& e = StanEdytora();
+    e.Opisy.OdczytyRysunku.clear();
+    e.Opisy.BiezacyOdczyt = -1;
+    okno_.Przerysuj();
+    RysujWybrane();
+  };
   UstalPrzekroj.OnClick = [this](ui::Component*) {
     // The add-bars dialog again: the next bars take what it says now.
     Edytor& e = StanEdytora();
@@ -107,6 +115,8 @@ void EdycjaOkna::UstawMenuWyboru() {
   UsunOstPret.SetVisible(lancuch && sa);
   UsunOstOdcinek.SetVisible(lancuch && sa && StanEdytora().Edycja.LiczbaCzesci > 1);
   UstalPrzekroj.SetVisible(lancuch);
+  UsunOdczytyWybor.SetVisible(!StanEdytora().Opisy.OdczytyRysunku.empty() &&
+                              StanEdytora().Edycja.Narzedzie != NarzedzieWyboru::Lamana);
   SiatkaWybor.SetVisible(lancuch);
 }
 

@@ -116,6 +116,13 @@ void EdycjaOkna::PodlaczPrzeguby() {
   OdczytKoncow.OnClick = [this](ui::Component*) { RozpocznijOdczytPrzegubow(true); };
   ListaPrg.OnClick = [this](ui::Component*) { RozpocznijListePrzegubow(); };
   KrzyzowyPrg.OnClick = [this](ui::Component*) { RozpocznijPrzegubKrzyzowy(); };
+  PokazPrzeguby.OnClick = [this](ui::Component*) {
+    // Shown when hidden, hidden otherwise (any other byte counts as shown).
+    TNaglowekZadania& h = StanEdytora().Naglowek();
+    h.PokazPrzeguby = h.PokazPrzeguby == 0 ? 1 : 0;
+    ZapiszNaglowekZadania();
+    okno_.Przerysuj();
+  };
   SiatkaWybor.OnClick = [this](ui::Component*) {
     StanRysunku& r = Rysunek();
     r.SiatkaWybor = !r.SiatkaWybor;
@@ -164,6 +171,8 @@ void EdycjaOkna::UstawMenuOdczytuPrzegubow(int B, int H, bool P) {
   }
   PokazTypyPrg.SetVisible(!typy.empty());
   const bool PGP = pl.PGP.Istnieje(), PGO = pl.PGO.Istnieje();
+  PokazPrzeguby.SetVisible(H > 0 || PGP || PGO);
+  PokazPrzeguby.SetChecked(PokazPrzeguby.Visible() && e.Naglowek().PokazPrzeguby == 1);
   if (typ == 10) {
     KrzyzowyPrg.SetVisible(false);
     UsunWybranePrg.SetVisible((B >= 1 && H >= 1) || (P && (PGO || PGP)));

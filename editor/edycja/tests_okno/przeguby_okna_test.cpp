@@ -269,5 +269,47 @@ TEST_F(PrzegubyOkna, PickedBarIsDescribed) {
   EXPECT_EQ(LinieOpisuPreta(1)[2], "Mat:2/3;Prz:1/4");
 }
 
+// "Pokaż przeguby" flips header byte 238 (written at once): a byte of 2
+// counts as shown and becomes 0, the next click makes it 1; the hinge
+// circles go and come back with it.
+TEST_F(PrzegubyOkna, ShowHingesTurnsTheMarkersOffAndOn) {
+  auto f = Otworz(1.0f);
+  ASSERT_FALSE(f->KoniecProgramu);
+  E().Naglowek().PokazPrzeguby = 2;
+  EdycjaOkna& ed = *f->EdycjaGeometrii;
+  f->SpeedButtonPrzeg.Click();
+  EXPECT_TRUE(ed.PokazPrzeguby.Visible());
+  EXPECT_FALSE(ed.PokazPrzeguby.Checked());
+  Plotno(*f).Clear();
+  ed.PokazPrzeguby.Click();
+  EXPECT_EQ(NaglowekZPliku().PokazPrzeguby, 0);
+  EXPECT_TRUE(Kolka(*f).empty());
+  Plotno(*f).Clear();
+  ed.PokazPrzeguby.Click();
+  EXPECT_EQ(NaglowekZPliku().PokazPrzeguby, 1);
+  EXPECT_EQ(Kolka(*f).size(), 1u);
+  f->SpeedButtonPrzeg.Click();
+  EXPECT_TRUE(ed.PokazPrzeguby.Checked());
+}
+
+// "[E] Usuń odczyty" of the pick popup shows only while read-outs exist
+// and takes them all off the sketch; the read-out pick goes on.
+TEST_F(PrzegubyOkna, PickPopupRemovesTheReadOuts) {
+  auto f = Otworz(1.0f);
+  ASSERT_FALSE(f->KoniecProgramu);
+  EdycjaOkna& ed = *f->EdycjaGeometrii;
+  ed.OdczytPrg.Click();
+  ed.PopupMenuWybor.Popup(10, 10);
+  EXPECT_FALSE(ed.UsunOdczytyWybor.Visible());
+  Kliknij(*f, SrodekPreta(2));
+  ed.PopupMenuWybor.Popup(10, 10);
+  ASSERT_TRUE(ed.UsunOdczytyWybor.Visible());
+  Plotno(*f).Clear();
+  ed.UsunOdczytyWybor.Click();
+  EXPECT_TRUE(E().Opisy.OdczytyRysunku.empty());
+  EXPECT_FALSE(Napis(*f, "1.Belkowy"));
+  EXPECT_NE(E().Edycja.Polecenie, PolecenieEdycji::Brak);
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test
