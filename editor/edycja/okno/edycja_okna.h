@@ -110,6 +110,8 @@ class EdycjaOkna {
   ui::MenuItem UsunOdczytyWybor{&PopupMenuWybor, "UsunOdczytyWybor", "[E] Usuń odczyty"};
   // "Pokaż przeguby" of the hinge menu: header byte 238.
   ui::MenuItem PokazPrzeguby{&PopupMenuPrzeguby, "PokazPrzeguby", "Pokaż przeguby"};
+  // "Przesuń do pkt.[0,0]" of the nodes menu.
+  ui::MenuItem PrzesunDo0{&PopupMenuWezly, "PrzesunDo0_0", "Przesuń do pkt.[0,0]"};
 
   // The new-bar chain that the start of a new frame leaves waiting for its
   // first node.

@@ -2,15 +2,19 @@
 // nodes deleted, the minimum bar length, and the items of the pick popup
 // that belong to the new-bar chain: the last bar or segment taken back,
 // the pick tolerance and the new bars' section.
+#include <cmath>
 #include <string>
 
 #include "common/okno_wartosci.h"
 #include "editor/edycja/edycja.h"
 #include "editor/edycja/okno/dialogi_edycji.h"
 #include "editor/edycja/okno/edycja_okna.h"
+#include "editor/edycja/przesuniecie_modelu.h"
+#include "editor/edycja/przeksztalcenia.h"
 #include "editor/edycja/ustawienia_wyboru.h"
 #include "editor/edytor.h"
 #include "editor/okno/okno_dane.h"
+#include "editor/okno/widok.h"
 #include "editor/okno/zle_elementy.h"
 #include "editor/usuwanie.h"
 
@@ -100,6 +104,26 @@ void EdycjaOkna::PodlaczElementy() {
     e.Opisy.BiezacyOdczyt = -1;
     okno_.Przerysuj();
     RysujWybrane();
+  };
+  PopupMenuWezly.OnPopup = [this](ui::Component*) {
+    // Offered while the model's least coordinates are not at the origin.
+    Edytor& e = StanEdytora();
+    const TPunkt3 m = NajmniejszeWspolrzedne(e);
+    const double prog = e.Naglowek().LiczbaMinimalna > 0 ? e.Naglowek().LiczbaMinimalna : 1e-6;
+    PrzesunDo0.SetVisible(e.LiczbaWezlow() > 0 &&
+                          (std::fabs(m.x) > prog || std::fabs(m.y) > prog || std::fabs(m.z) > prog));
+    PrzesunDo0.SetCaption(ModelPrzestrzenny(e.TypModelu()) ? "Przesuń do pkt.[0,0,0]" : "Przesuń do pkt.[0,0]");
+  };
+  PrzesunDo0.OnClick = [this](ui::Component*) {
+    Edytor& e = StanEdytora();
+    okno_.KoniecTrybuEdycji(false, false);
+    // Unused nodes go first, so that they do not count for the least
+    // coordinates; then the whole model is moved and shown whole.
+    SkasujElementy(false);
+    PrzesunModelDoPoczatku(e);
+    OdswiezSzkic();
+    PoZmianie(e);
+    okno_.KoniecTrybuEdycji(true, true);
   };
   UstalPrzekroj.OnClick = [this](ui::Component*) {
     // The add-bars dialog again: the next bars take what it says now.

@@ -11,6 +11,7 @@
 #include "editor/edycja/edycja.h"
 #include "editor/edycja/przeguby_odczyt.h"
 #include "editor/edycja/siatka_wyboru.h"
+#include "editor/edycja/przesuniecie_modelu.h"
 #include "editor/edycja/ustawienia_wyboru.h"
 #include "editor/edycja/przeksztalcenia.h"
 #include "editor/model.h"
@@ -1490,6 +1491,62 @@ TEST_F(Edycja, LastBarOrSegmentOfTheChainIsTakenBack) {
   ASSERT_EQ(PretyZPliku().size(), 1u);
   EXPECT_EQ(e.Naglowek().LiczbaPretow, 1);
   EXPECT_EQ(UsunOstatniePrety(e, 3), 0);  // no such mode
+}
+
+// --- The model moved to the origin -------------------------------------------
+
+// Used nodes whose least point is (−2, 0, 5) (an unused node far off does
+// not count) move by (2, 0, −5), and with them a bar's reference point, a
+// field force, a construction axis and the XZ underlay's line; the
+// undo step brings the nodes back.
+TEST_F(Edycja, ModelMovesSoThatItsLeastCoordinatesAreZero) {
+  Model({{-2, 0, 5}, {4, 0, 5}, {-2, 0, 8}, {-10, -10, -10}}, {{1, 2}, {1, 3}});
+  Edytor& e = E();
+  e.UzyteWezly = {1, 1, 1, 0};
+  e.WektoryKIE = {{1, 2, 3}};
+  e.ElementyPretowe[0].WektorKIE = 1;
+  e.Naglowek().PlaszczyznaCAD = 2;
+  PlikiZadania& pl = e.Pliki();
+  TSilaPola sila{};
+  sila.Schemat = 1;
+  sila.Punkt[0] = -1;
+  sila.Punkt[2] = 6;
+  ASSERT_EQ(pl.SPR.ZapiszWszystkie(std::vector<TSilaPola>{sila}), StanPliku::Ok);
+  TOsKonstrukcyjna os{};
+  os.Punkty[0][0] = -2;
+  os.Punkty[1][2] = 10;
+  ASSERT_EQ(pl.OSP.ZapiszWszystkie(std::vector<TOsKonstrukcyjna>{os}), StanPliku::Ok);
+  ASSERT_EQ(pl.CAD.ZapiszWszystkie(std::vector<TLiniaCAD>{{-2, 5, 4, 8}}), StanPliku::Ok);
+  ZapamietajKrok();
+  const TPunkt3 d = PrzesunModelDoPoczatku(e);
+  EXPECT_EQ(d.x, 2);
+  EXPECT_EQ(d.y, 0);
+  EXPECT_EQ(d.z, -5);
+  const std::vector<TWezel> w = WezlyZPliku();
+  ASSERT_EQ(w.size(), 4u);
+  const double oczekiwane[4][3] = {{0, 0, 0}, {6, 0, 0}, {0, 0, 3}, {-8, -10, -15}};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_DOUBLE_EQ(w[i].x, oczekiwane[i][0]) << i;
+    EXPECT_DOUBLE_EQ(w[i].y, oczekiwane[i][1]) << i;
+    EXPECT_DOUBLE_EQ(w[i].z, oczekiwane[i][2]) << i;
+  }
+  std::vector<TWektorOdniesienia> kie;
+  ASSERT_EQ(pl.KIE.CzytajWszystkie(kie), StanPliku::Ok);
+  ASSERT_EQ(kie.size(), 1u);
+  EXPECT_EQ(std::vector<double>({kie[0].x, kie[0].y, kie[0].z}), std::vector<double>({3, 2, -2}));
+  std::vector<TSilaPola> spr;
+  ASSERT_EQ(pl.SPR.CzytajWszystkie(spr), StanPliku::Ok);
+  EXPECT_EQ(std::vector<double>(spr[0].Punkt, spr[0].Punkt + 3), std::vector<double>({1, 0, 1}));
+  std::vector<TOsKonstrukcyjna> osp;
+  ASSERT_EQ(pl.OSP.CzytajWszystkie(osp), StanPliku::Ok);
+  EXPECT_EQ(std::vector<double>(osp[0].Punkty[0], osp[0].Punkty[0] + 3), std::vector<double>({0, 0, -5}));
+  EXPECT_EQ(std::vector<double>(osp[0].Punkty[1], osp[0].Punkty[1] + 3), std::vector<double>({2, 0, 5}));
+  std::vector<TLiniaCAD> cad;
+  ASSERT_EQ(pl.CAD.CzytajWszystkie(cad), StanPliku::Ok);
+  EXPECT_EQ(std::vector<double>({cad[0].x1, cad[0].y1, cad[0].x2, cad[0].y2}), std::vector<double>({0, 0, 6, 3}));
+  CofnijKrok();
+  EXPECT_DOUBLE_EQ(WezlyZPliku()[0].x, -2);
+  EXPECT_DOUBLE_EQ(WezlyZPliku()[0].z, 5);
 }
 
 }  // namespace

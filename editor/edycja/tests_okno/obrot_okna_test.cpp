@@ -1,7 +1,7 @@
-// "Obróć węzły" in a space frame (headless main window, the sketch
-// recorded): once the axis of two nodes and a node of the plane is picked,
-// the local axes of that plane stand at its first point while the nodes
-// are turned in the dialog.
+// Whole-model node commands in the headless main window (the sketch
+// recorded): "Obróć węzły" in a space frame shows the local axes of the
+// axis plane at its first point while the nodes are turned in the dialog;
+// "Przesuń do pkt.[0,0]" moves the model to the origin.
 #include "editor/edycja/okno/edycja_okna.h"
 #include "editor/okno/tests/okno_testowe.h"
 #include "ui/canvas_recording.h"
@@ -58,6 +58,32 @@ TEST_F(ObrotOkna, LocalAxesOfTheAxisPlaneStandAtItsFirstPoint) {
   EXPECT_TRUE(strzalka);
   EXPECT_TRUE(y);
   EXPECT_FALSE(z);
+}
+
+// "Przesuń do pkt.[0,0]" of the nodes menu: shown for a plane frame whose
+// least point is (−2, 0, 5), it moves every node by (2, 0, −5) and is then
+// no longer offered.
+TEST_F(ObrotOkna, ModelMovedToTheOriginFromTheNodesMenu) {
+  ASSERT_TRUE(przyklad::ZapiszRamePlaska(folder_.string(), "Test", {{-2, 0, 5}, {-2, 0, 8}, {4, 0, 8}, {4, 0, 5}},
+                                         {{1, 2}, {2, 3}, {3, 4}}, {1}));
+  auto f = std::make_unique<TFormDane>(std::vector<std::string>{(folder_ / "Test").string()});
+  f->SetVisible(true);
+  ASSERT_FALSE(f->KoniecProgramu);
+  EdycjaOkna& ed = *f->EdycjaGeometrii;
+  ed.PopupMenuWezly.Popup(10, 10);
+  ASSERT_TRUE(ed.PrzesunDo0.Visible());
+  EXPECT_EQ(ed.PrzesunDo0.Caption(), "Przesuń do pkt.[0,0]");
+  ed.PrzesunDo0.Click();
+  std::vector<TWezel> w;
+  ASSERT_EQ(E().Pliki().WEZ.CzytajWszystkie(w), StanPliku::Ok);
+  ASSERT_EQ(w.size(), 4u);
+  const double oczekiwane[4][2] = {{0, 0}, {0, 3}, {6, 3}, {6, 0}};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_DOUBLE_EQ(w[i].x, oczekiwane[i][0]) << i;
+    EXPECT_DOUBLE_EQ(w[i].z, oczekiwane[i][1]) << i;
+  }
+  ed.PopupMenuWezly.Popup(10, 10);
+  EXPECT_FALSE(ed.PrzesunDo0.Visible());
 }
 
 }  // namespace
