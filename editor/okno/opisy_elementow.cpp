@@ -32,10 +32,14 @@ std::vector<std::string> LinieOpisuPreta(std::int32_t n) {
   const std::int32_t w1 = std::abs(p.Wezel1), w2 = std::abs(p.Wezel2);
   std::vector<std::string> l{"Nr: " + std::to_string(n), std::to_string(w1) + " - " + std::to_string(w2)};
   if (p.Material != 0 || p.Przekroj != 0) {
-    std::string m = "Mat:" + std::to_string(p.Material);
-    if (p.Material2 != 0) m += "/" + std::to_string(p.Material2);
-    m += ";Prz:" + std::to_string(p.Przekroj);
-    if (p.Przekroj2 != 0) m += "/" + std::to_string(p.Przekroj2);
+    // Appended piece by piece (a concatenation of a literal and a
+    // temporary draws a false -Wrestrict from GCC 12).
+    std::string m = "Mat:";
+    m += std::to_string(p.Material);
+    if (p.Material2 != 0) (m += '/') += std::to_string(p.Material2);
+    m += ";Prz:";
+    m += std::to_string(p.Przekroj);
+    if (p.Przekroj2 != 0) (m += '/') += std::to_string(p.Przekroj2);
     l.push_back(m);
   }
   double L = 0;
@@ -63,11 +67,12 @@ std::vector<std::string> LinieOpisuPlaskiego(std::int32_t n) {
   if (e.Pliki().MAT.Istnieje()) CzytajRekordy(e.Pliki().MAT, mat);
   auto material = [&](std::uint8_t m) {
     std::string t = std::to_string(m);
-    if (m >= 1 && m <= mat.size()) t += "." + mat[m - 1].Nazwa.Tekst();
+    if (m >= 1 && m <= mat.size()) (t += '.') += mat[m - 1].Nazwa.Tekst();
     return t;
   };
-  std::string m = "Mat:" + material(el.Material);
-  if (el.Material2 != 0) m += "/" + material(el.Material2);
+  std::string m = "Mat:";
+  m += material(el.Material);
+  if (el.Material2 != 0) (m += '/') += material(el.Material2);
   l.push_back(m);
   if (e.Naglowek().TypModelu != 7) {
     std::vector<TGrubosc> gru;
@@ -75,9 +80,11 @@ std::vector<std::string> LinieOpisuPlaskiego(std::int32_t n) {
     auto grubosc = [&](std::uint8_t g) {
       return g >= 1 && g <= gru.size() ? FormatujWartosc(0, 4, 4, gru[g - 1].h) : std::string("0");
     };
-    std::string g = "Gr=" + grubosc(el.Grubosc);
-    if (el.Grubosc2 != 0) g += "/" + grubosc(el.Grubosc2);
-    l.push_back(g + "m");
+    std::string g = "Gr=";
+    g += grubosc(el.Grubosc);
+    if (el.Grubosc2 != 0) (g += '/') += grubosc(el.Grubosc2);
+    g += 'm';
+    l.push_back(g);
   }
   return l;
 }

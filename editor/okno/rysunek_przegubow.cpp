@@ -120,6 +120,69 @@ void RysujEtykieteOdczytu(ui::Canvas& c, const ui::TPoint& p, const std::vector<
   for (std::size_t i = 0; i < linie.size(); ++i) c.TextOut(x + 3, y + 2 + h * static_cast<int>(i), linie[i]);
 }
 
+bool& PokazKonce() {
+  static bool pokaz = false;
+  return pokaz;
+}
+
+void RysujKoncePretow(ui::Canvas& c, int szerokosc, int wysokosc) {
+  Edytor& e = StanEdytora();
+  StanRysunku& s = Rysunek();
+  if (!e.Pliki().KON.Istnieje()) return;
+  std::vector<TKoniecPreta> konce;
+  CzytajRekordy(e.Pliki().KON, konce);
+  if (konce.empty()) return;
+  const bool skurczone = s.Skurczone;
+  s.Skurczone = true;
+  const int d = OdlegloscSkurczenia();
+  const auto& pw = Widok().PunktyWezlow;
+  std::vector<std::int32_t> zaKrotkie;
+  c.Pen.Mode = ui::pmCopy;
+  for (std::int32_t n = 1; n <= static_cast<std::int32_t>(e.ElementyPretowe.size()); ++n) {
+    TPret& p = e.ElementyPretowe[n - 1];
+    if (p.Wezel1 <= 0 || !PretWidoczny(n)) continue;
+    ui::TPoint s1, s2;
+    if (!PunktyPreta(n, s1, s2)) continue;
+    for (int k = 1; k <= 2; ++k) {
+      std::uint8_t& kod = k == 1 ? p.Koniec1 : p.Koniec2;
+      if (kod <= 100) continue;
+      const std::size_t r = static_cast<std::size_t>(kod - 100) <= konce.size() ? kod - 101 : 0;
+      const double l = konce[r].Dlugosc;
+      ui::TPoint m = k == 1 ? s1 : s2;
+      if (l > 0) {
+        const double L = DlugoscPreta(e, p);
+        if (l >= L / 4) {
+          kod = 0;
+          if (zaKrotkie.empty() || zaKrotkie.back() != n) zaKrotkie.push_back(n);
+          continue;
+        }
+        const ui::TPoint a = pw[std::abs(p.Wezel1) - 1], b = pw[std::abs(p.Wezel2) - 1];
+        const ui::TPoint E = k == 1 ? a : b;
+        const int mx = (a.X + b.X) / 2, my = (a.Y + b.Y) / 2;
+        const double f = (L / 2 - l) / (L / 2);
+        m = {mx + Zaokr((E.X - mx) * f), my + Zaokr((E.Y - my) * f)};
+      }
+      c.Pen.Width = 1;
+      c.Pen.Color = s.KolorGranatowy;
+      c.Brush.Style = ui::bsSolid;
+      c.Brush.Color = s.KolorFioletowy;
+      c.Rectangle(m.X - d, m.Y - d, m.X + d + 1, m.Y + d + 1);
+    }
+  }
+  s.Skurczone = skurczone;
+  if (zaKrotkie.empty()) return;
+  c.Pen.Width = 3;
+  c.Pen.Color = s.KolorCzerwony;
+  for (std::int32_t n : zaKrotkie) {
+    const TPret& p = e.ElementyPretowe[n - 1];
+    const ui::TPoint a = pw[std::abs(p.Wezel1) - 1], b = pw[std::abs(p.Wezel2) - 1];
+    c.MoveTo(a.X, a.Y);
+    c.LineTo(b.X, b.Y);
+  }
+  KomunikatEdytora("BŁĄD", "Końce w zbyt krótkich elementach", "zostały usunięte");
+  RysujSzkicModelu(nullptr, c, szerokosc, wysokosc);
+}
+
 std::uint8_t& TypWyrozniony() {
   static std::uint8_t typ = 0;
   return typ;

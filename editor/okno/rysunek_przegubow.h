@@ -32,6 +32,12 @@ void RysujOsiePlaszczyzny(ui::Canvas& c, const TPunkt3& a, const TPunkt3& b, con
 void RysujEtykieteOdczytu(ui::Canvas& c, const ui::TPoint& p, const std::vector<std::string>& linie,
                           TOdczytRysunku& o);
 
+// "Pokaż końce": the inner edge of every end zone as a small square; an
+// end zone a quarter of its bar or longer is taken off the bar in memory,
+// the user is told and the sketch is drawn again.
+void RysujKoncePretow(ui::Canvas& c, int szerokosc, int wysokosc);
+bool& PokazKonce();
+
 // The hinge type shown alone by "Pokaż typy" (0: every hinge drawn).
 std::uint8_t& TypWyrozniony();
 

@@ -569,6 +569,7 @@ void RysujSzkicModelu(ui::Component*, ui::Canvas& c, int szerokosc, int wysokosc
     if (s.PokazIkonyPodpor) RysujIkonyPodpor(c, szerokosc, wysokosc);
     // Hinges and their read-outs.
     if (h.PokazPrzeguby) RysujPrzegubyPretow(c, szerokosc, wysokosc);
+    if (PokazKonce()) RysujKoncePretow(c, szerokosc, wysokosc);
     RysujOdczytyPrzegubow(c, szerokosc, wysokosc);
     OpiszElementy(c, szerokosc, wysokosc);
     // The loads of the open load case over the model.

@@ -278,6 +278,7 @@ void EdycjaOkna::PodlaczPrzyciski() {
   };
   ZadajKonce.OnClick = [this](ui::Component*) {
     Edytor& e = StanEdytora();
+    PokazKonce() = true;  // the zones already given are shown
     TFormKonce d(e);
     if (!PokazDialog(d)) return;
     // The zone is stored once; the bars and then the nodes where it starts
@@ -286,7 +287,10 @@ void EdycjaOkna::PodlaczPrzyciski() {
     if (e.NumerTypu <= 100) return;
     Rozpocznij(e, static_cast<int>(PolecenieEdycji::PrzegubyPrety), "Końce prętów - wybierz pręty");
   };
-  UsunKonce.OnClick = [this](ui::Component*) { RozpocznijUsuwaniePrzegubow(true); };
+  UsunKonce.OnClick = [this](ui::Component*) {
+    PokazKonce() = true;
+    RozpocznijUsuwaniePrzegubow(true);
+  };
   Skrzyzowane.OnClick = [this](ui::Component*) {
     Rozpocznij(StanEdytora(), static_cast<int>(PolecenieEdycji::Skrzyzowane), "Wybierz pręty przecinające się");
   };

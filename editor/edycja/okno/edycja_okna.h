@@ -112,6 +112,8 @@ class EdycjaOkna {
   ui::MenuItem PokazPrzeguby{&PopupMenuPrzeguby, "PokazPrzeguby", "Pokaż przeguby"};
   // "Przesuń do pkt.[0,0]" of the nodes menu.
   ui::MenuItem PrzesunDo0{&PopupMenuWezly, "PrzesunDo0_0", "Przesuń do pkt.[0,0]"};
+  // "Pokaż końce" of the bar-end submenu.
+  ui::MenuItem PokazKonceItem{&KoncePretow, "PokazKonce", "Pokaż końce"};
 
   // The new-bar chain that the start of a new frame leaves waiting for its
   // first node.

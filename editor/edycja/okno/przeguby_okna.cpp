@@ -114,6 +114,20 @@ class TFormListaPrzegubow : public ui::Form {
 void EdycjaOkna::PodlaczPrzeguby() {
   OdczytPrg.OnClick = [this](ui::Component*) { RozpocznijOdczytPrzegubow(false); };
   OdczytKoncow.OnClick = [this](ui::Component*) { RozpocznijOdczytPrzegubow(true); };
+  PopupMenuPrety.OnPopup = [this](ui::Component*) {
+    // The end-zone items of "Końce prętów" where bars have end zones.
+    bool strefy = false;
+    for (const TPret& p : StanEdytora().ElementyPretowe)
+      strefy = strefy || (p.Wezel1 > 0 && (p.Koniec1 > 100 || p.Koniec2 > 100));
+    OdczytKoncow.SetVisible(strefy);
+    PokazKonceItem.SetVisible(strefy);
+    PokazKonceItem.SetChecked(PokazKonce());
+  };
+  PokazKonceItem.OnClick = [this](ui::Component*) {
+    PokazKonce() = !PokazKonce();
+    PokazKonceItem.SetChecked(PokazKonce());
+    okno_.Przerysuj();
+  };
   ListaPrg.OnClick = [this](ui::Component*) { RozpocznijListePrzegubow(); };
   KrzyzowyPrg.OnClick = [this](ui::Component*) { RozpocznijPrzegubKrzyzowy(); };
   PokazPrzeguby.OnClick = [this](ui::Component*) {
@@ -185,15 +199,14 @@ void EdycjaOkna::UstawMenuOdczytuPrzegubow(int B, int H, bool P) {
     OdczytPrg.SetVisible(H >= 1 || PGP);
     ListaPrg.SetVisible(H >= 1 || PGP);
   }
-  bool strefy = false;
-  for (const TPret& p : e.ElementyPretowe) strefy = strefy || (p.Wezel1 > 0 && (p.Koniec1 > 100 || p.Koniec2 > 100));
-  OdczytKoncow.SetVisible(strefy);
 }
 
 void EdycjaOkna::RozpocznijOdczytPrzegubow(bool konce) {
   Edytor& e = StanEdytora();
   WczytajPrzegubyWezlowe(e);
   if (konce) {
+    PokazKonce() = true;
+    PokazKonceItem.SetChecked(true);
     RozpocznijWyborPretow("Odczyt końców - Wybierz elementy", [this, &e] {
       if (DodajOdczytyPrzegubow(e, kOdczytKonca) > 0) okno_.Przerysuj();
     });

@@ -8,6 +8,7 @@
 #include "common/zadanie_pliki.h"
 #include "editor/edycja/okno/edycja_okna.h"
 #include "editor/okno/opisy_elementow.h"
+#include "editor/okno/rysunek_przegubow.h"
 #include "editor/okno/tests/okno_testowe.h"
 #include "ui/canvas_recording.h"
 
@@ -18,6 +19,8 @@ class PrzegubyOkna : public TestOkna {
  protected:
   void TearDown() override {
     ui::App().ModalHandler = nullptr;
+    PokazKonce() = false;
+    TypWyrozniony() = 0;
     TestOkna::TearDown();
   }
   // The example portal (columns 1-2 and 4-3 of 3 m, beam 2-3 of 6 m) with
@@ -309,6 +312,35 @@ TEST_F(PrzegubyOkna, PickPopupRemovesTheReadOuts) {
   EXPECT_TRUE(E().Opisy.OdczytyRysunku.empty());
   EXPECT_FALSE(Napis(*f, "1.Belkowy"));
   EXPECT_NE(E().Edycja.Polecenie, PolecenieEdycji::Brak);
+}
+
+// "Pokaż końce": the end zone of 0.4 m at the foot of the 3 m left column
+// is marked by a square 0.4 m up the column from node 1; a zone of 0.75 m,
+// a quarter of the column, is taken off it with the message.
+TEST_F(PrzegubyOkna, EndZonesAreMarkedAndTooLongOnesTakenOff) {
+  auto f = Otworz(1.0f);
+  ASSERT_FALSE(f->KoniecProgramu);
+  EdycjaOkna& ed = *f->EdycjaGeometrii;
+  ed.PopupMenuPrety.Popup(10, 10);
+  ASSERT_TRUE(ed.PokazKonceItem.Visible());
+  Plotno(*f).Clear();
+  ed.PokazKonceItem.Click();
+  EXPECT_TRUE(ed.PokazKonceItem.Checked());
+  std::vector<ui::TRect> kwadraty;
+  for (const ui::DrawOp* o : Plotno(*f).OfKind(ui::DrawKind::Rectangle))
+    if (o->Brush.Color == Rysunek().KolorFioletowy) kwadraty.push_back(o->Rect);
+  ASSERT_EQ(kwadraty.size(), 1u);
+  const double S = Widok().SkalaRysunku * Widok().Powiekszenie;
+  const ui::TPoint w1 = Widok().PunktyWezlow[0];
+  const double cx = (kwadraty[0].Left + kwadraty[0].Right - 1) / 2.0, cy = (kwadraty[0].Top + kwadraty[0].Bottom - 1) / 2.0;
+  EXPECT_NEAR(cx, w1.X, 0.5);
+  EXPECT_NEAR(w1.Y - cy, 0.4 * S, 1.0);
+  EXPECT_FALSE(BylKomunikat("Końce w zbyt krótkich elementach"));
+
+  ASSERT_EQ(E().Pliki().KON.ZapiszWszystkie(std::vector<TKoniecPreta>{{0.75, 1, 0.5}}), StanPliku::Ok);
+  f->Przerysuj();
+  EXPECT_TRUE(BylKomunikat("Końce w zbyt krótkich elementach"));
+  EXPECT_EQ(E().ElementyPretowe[0].Koniec1, 0);
 }
 
 }  // namespace
