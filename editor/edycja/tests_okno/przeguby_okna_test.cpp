@@ -3,6 +3,7 @@
 // of a picked bar's hinge and end zone, a hinge that does not fit on its
 // bar, the hinge list, one hinge type shown alone, a faulty bar found by
 // the calculate command, and the description of a picked bar.
+#include <array>
 #include <cmath>
 
 #include "common/zadanie_pliki.h"
@@ -73,6 +74,7 @@ class PrzegubyOkna : public TestOkna {
     return k;
   }
   static bool Napis(TFormDane& f, const std::string& t) { return Plotno(f).FindText(t) != nullptr; }
+  static void KliknijWezel(TFormDane& f, int n) { Kliknij(f, Widok().PunktyWezlow[n - 1]); }
 };
 
 // A hinge 1 m from node 3 stands 1 m along the beam from node 3's sketch
@@ -341,6 +343,85 @@ TEST_F(PrzegubyOkna, EndZonesAreMarkedAndTooLongOnesTakenOff) {
   f->Przerysuj();
   EXPECT_TRUE(BylKomunikat("Końce w zbyt krótkich elementach"));
   EXPECT_EQ(E().ElementyPretowe[0].Koniec1, 0);
+}
+
+// A plate of four 1 m squares (nodes 1…9 row by row in XY) with line
+// hinges at nodes 2, 5 and 8 along x = 1: "Przegub krzyżowy" (after its
+// information) flags node 5's hinge, which gets its second circle of twice
+// the radius; "Usuń wybrane" then picks nodes, and node 2's hinge goes
+// from the file while the others stay.
+TEST_F(PrzegubyOkna, PlateLineHingesAreMarkedAsCrossingsAndDeletedAtNodes) {
+  ASSERT_TRUE(przyklad::ZapiszRamePlaska(folder_.string(), "Test",
+                                         {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {0, 1, 0}, {1, 1, 0}, {2, 1, 0},
+                                          {0, 2, 0}, {1, 2, 0}, {2, 2, 0}},
+                                         {}, {}));
+  PlikiZadania pl = E().Pliki();
+  std::vector<TElementPlaski> plaskie;
+  for (auto [a, b, c, d] : std::vector<std::array<int, 4>>{{1, 2, 5, 4}, {2, 3, 6, 5}, {4, 5, 8, 7}, {5, 6, 9, 8}}) {
+    TElementPlaski el{};
+    el.Wezly[0] = a;
+    el.Wezly[1] = b;
+    el.Wezly[2] = c;
+    el.Wezly[3] = d;
+    el.Material = 1;
+    el.Grubosc = 1;
+    plaskie.push_back(el);
+  }
+  ASSERT_EQ(pl.PLY.ZapiszWszystkie(plaskie), StanPliku::Ok);
+  TGrubosc g{};
+  g.h = 0.2;
+  ASSERT_EQ(pl.GRU.ZapiszWszystkie(std::vector<TGrubosc>{g}), StanPliku::Ok);
+  std::vector<TPrzegubLiniowy> pgp(3, TPrzegubLiniowy{});
+  pgp[0].Wezel = 2;
+  pgp[1].Wezel = 5;
+  pgp[2].Wezel = 8;
+  ASSERT_EQ(pl.PGP.ZapiszWszystkie(pgp), StanPliku::Ok);
+  TNaglowekZadania h{};
+  ASSERT_EQ(CzytajNaglowekZadania(pl.OGL, h), StanPliku::Ok);
+  h.TypModelu = TypModeluZadania::Plyta;
+  h.RzutPlaski = 3;
+  const double xy[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+  for (int i = 0; i < 9; ++i) h.MacierzWidoku[i] = xy[i];
+  h.LiczbaPlaskich = 4;
+  h.LiczbaPretow = 0;
+  h.LiczbaPodpor = 0;
+  h.PokazPrzeguby = 1;
+  h.OczkoX = h.OczkoY = 0.3f;
+  ASSERT_EQ(qd6::ZapiszNaglowekZadania(pl.OGL, h), StanPliku::Ok);
+  auto f = std::make_unique<TFormDane>(std::vector<std::string>{(folder_ / "Test").string()});
+  f->SetVisible(true);
+  ASSERT_FALSE(f->KoniecProgramu);
+  ASSERT_EQ(E().LiczbaPlaskich(), 4);
+  EdycjaOkna& ed = *f->EdycjaGeometrii;
+  f->SpeedButtonPrzeg.Click();
+  ASSERT_TRUE(ed.KrzyzowyPrg.Visible());
+  ASSERT_TRUE(ed.UsunWybranePrg.Visible());
+  ed.KrzyzowyPrg.Click();
+  EXPECT_TRUE(BylKomunikat("Przeguby krzyżowe są tylko"));
+  EXPECT_EQ(f->StatusBar1.Panels.at(7).Text, "Wybierz przegub");
+  Plotno(*f).Clear();
+  KliknijWezel(*f, 5);
+  std::vector<TPrzegubLiniowy> z;
+  ASSERT_EQ(pl.PGP.CzytajWszystkie(z), StanPliku::Ok);
+  ASSERT_EQ(z.size(), 3u);
+  EXPECT_EQ(z[0].Skrzyzowanie, 0);
+  EXPECT_EQ(z[1].Skrzyzowanie, 1);
+  EXPECT_EQ(z[2].Skrzyzowanie, 0);
+  const int d = E().Naglowek().IkonyPrzegubow;
+  const ui::TPoint w5 = Widok().PunktyWezlow[4];
+  bool duze = false;
+  for (const ui::DrawOp* o : Plotno(*f).OfKind(ui::DrawKind::Ellipse))
+    duze = duze || (o->Rect.Left == w5.X - 2 * d && o->Rect.Right == w5.X + 2 * d + 1);
+  EXPECT_TRUE(duze);
+  f->SpeedButtonZakoncz.Click();
+
+  ed.UsunWybranePrg.Click();
+  EXPECT_EQ(f->StatusBar1.Panels.at(7).Text, "Usuwanie przegubów - wybierz węzły");
+  KliknijWezel(*f, 2);
+  ASSERT_EQ(pl.PGP.CzytajWszystkie(z), StanPliku::Ok);
+  ASSERT_EQ(z.size(), 2u);
+  EXPECT_EQ(z[0].Wezel, 5);
+  EXPECT_EQ(z[1].Wezel, 8);
 }
 
 }  // namespace
