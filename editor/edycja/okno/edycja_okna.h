@@ -114,6 +114,10 @@ class EdycjaOkna {
   ui::MenuItem PrzesunDo0{&PopupMenuWezly, "PrzesunDo0_0", "Przesuń do pkt.[0,0]"};
   // "Pokaż końce" of the bar-end submenu.
   ui::MenuItem PokazKonceItem{&KoncePretow, "PokazKonce", "Pokaż końce"};
+  // "Cofnij" of the pick popup (node moves, turns and joins) and "Cofnij o
+  // krok" of the nodes menu.
+  ui::MenuItem CofnijWybor{&PopupMenuWybor, "CofnijWybor", "Cofnij"};
+  ui::MenuItem CofnijWezly{&PopupMenuWezly, "CofnijWezly", "Cofnij o krok"};
 
   // The new-bar chain that the start of a new frame leaves waiting for its
   // first node.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/okno_wartosci.h"
+#include "editor/cofanie.h"
 #include "editor/edycja/edycja.h"
 #include "editor/edycja/okno/dialogi_edycji.h"
 #include "editor/edycja/okno/edycja_okna.h"
@@ -113,6 +114,7 @@ void EdycjaOkna::PodlaczElementy() {
     PrzesunDo0.SetVisible(e.LiczbaWezlow() > 0 &&
                           (std::fabs(m.x) > prog || std::fabs(m.y) > prog || std::fabs(m.z) > prog));
     PrzesunDo0.SetCaption(ModelPrzestrzenny(e.TypModelu()) ? "Przesuń do pkt.[0,0,0]" : "Przesuń do pkt.[0,0]");
+    CofnijWezly.SetVisible(CofnijDostepne());
   };
   PrzesunDo0.OnClick = [this](ui::Component*) {
     Edytor& e = StanEdytora();
@@ -124,6 +126,24 @@ void EdycjaOkna::PodlaczElementy() {
     OdswiezSzkic();
     PoZmianie(e);
     okno_.KoniecTrybuEdycji(true, true);
+  };
+  CofnijWybor.OnClick = [this](ui::Component*) {
+    // Only the node moves, turns and joins are taken back while their pick
+    // goes on.
+    Edytor& e = StanEdytora();
+    const PolecenieEdycji p = e.Edycja.Polecenie;
+    if (p != PolecenieEdycji::PrzesunWezly && p != PolecenieEdycji::ObrotOs && p != PolecenieEdycji::ObrotWezly &&
+        p != PolecenieEdycji::PolaczWezly)
+      return;
+    if (!CofnijDostepne()) return;
+    CofnijKrok();
+    PoZmianie(e);
+  };
+  CofnijWezly.OnClick = [this](ui::Component*) {
+    Edytor& e = StanEdytora();
+    if (!CofnijDostepne()) return;
+    CofnijKrok();
+    PoZmianie(e);
   };
   UstalPrzekroj.OnClick = [this](ui::Component*) {
     // The add-bars dialog again: the next bars take what it says now.
@@ -139,6 +159,10 @@ void EdycjaOkna::UstawMenuWyboru() {
   UsunOstPret.SetVisible(lancuch && sa);
   UsunOstOdcinek.SetVisible(lancuch && sa && StanEdytora().Edycja.LiczbaCzesci > 1);
   UstalPrzekroj.SetVisible(lancuch);
+  const PolecenieEdycji p = StanEdytora().Edycja.Polecenie;
+  CofnijWybor.SetVisible(CofnijDostepne() &&
+                         (p == PolecenieEdycji::PrzesunWezly || p == PolecenieEdycji::ObrotOs ||
+                          p == PolecenieEdycji::ObrotWezly || p == PolecenieEdycji::PolaczWezly));
   UsunOdczytyWybor.SetVisible(!StanEdytora().Opisy.OdczytyRysunku.empty() &&
                               StanEdytora().Edycja.Narzedzie != NarzedzieWyboru::Lamana);
   SiatkaWybor.SetVisible(lancuch);

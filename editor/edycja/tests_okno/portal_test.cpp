@@ -862,5 +862,25 @@ TEST_F(Portal, LastSegmentOfTheChainIsTakenBackFromThePickPopup) {
   EXPECT_EQ(Rekordy<TPret>(E().Pliki().BEL).size(), 8u);
 }
 
+// While nodes are being moved, "Cofnij" of the pick popup takes the last
+// move back (node 3 from (6, 5) to (6, 4)) and the pick goes on: the next
+// move of node 3 by 2 m up gives (6, 6).
+TEST_F(Portal, PickPopupTakesTheLastNodeMoveBack) {
+  const std::string skrypt = SkryptPortalu() +
+                             "click TFormDane.PrzesunWez\n"
+                             "mouse TFormDane.PaintBoxSzkic click 660 558\n"
+                             "set TFormPrzesunWez.EditdZ 1 m\n"
+                             "click TFormPrzesunWez.ButtonOK\n"
+                             "popup TFormDane.PaintBoxSzkic 700 300\n"
+                             "click TFormDane.CofnijWybor\n"
+                             "mouse TFormDane.PaintBoxSzkic click 660 558\n"
+                             "set TFormPrzesunWez.EditdZ 2 m\n"
+                             "click TFormPrzesunWez.ButtonOK\n"
+                             "click TFormDane.SpeedButtonZakoncz\n";
+  ASSERT_EQ(Uruchom("Tobrin6", skrypt), 0) << wynik_.Bledy;
+  OczekujWezlow({{0, 0, 0}, {0, 0, 4}, {6, 0, 6}, {6, 0, 0}, {12, 0, 4}, {12, 0, 0}, {7.5, 0, 4}, {9, 0, 4},
+                 {10.5, 0, 4}});
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test
