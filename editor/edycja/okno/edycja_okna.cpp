@@ -490,6 +490,8 @@ void EdycjaOkna::Rozpocznij(Edytor& e, int polecenie, const char* prompt) {
   s.Rzutuj = [](double x, double y, double z) { return RzutujPunkt({x, y, z}); };
   s.ElementyPrzegubu.clear();
   e.ZbiorWyboru.clear();
+  // A removal or restoration pick left without "Zakończ" ends here.
+  e.TrybUsuwaniaElementow = 0;
   const bool chain = s.Polecenie == PolecenieEdycji::DodajPrety;
   const bool wezly = chain || s.Polecenie == PolecenieEdycji::PolaczWezly ||
                      s.Polecenie == PolecenieEdycji::PrzesunWezly || s.Polecenie == PolecenieEdycji::ObszarCzworokat ||
