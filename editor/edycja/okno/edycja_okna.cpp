@@ -298,7 +298,15 @@ void EdycjaOkna::PodlaczPrzyciski() {
   UsunWszystkiePrg.OnClick = [this](ui::Component*) {
     Edytor& e = StanEdytora();
     okno_.KoniecTrybuEdycji(false, false);
-    if (UsunWszystkiePrzeguby(e)) PoZmianie(e);
+    if (UsunWszystkiePrzeguby(e)) {
+      // The read-outs of the hinges go with them.
+      auto& l = e.Opisy.OdczytyRysunku;
+      l.erase(std::remove_if(l.begin(), l.end(),
+                             [](const TOdczytRysunku& o) { return o.Rodzaj >= 23 && o.Rodzaj <= 25; }),
+              l.end());
+      e.Opisy.BiezacyOdczyt = -1;
+      PoZmianie(e);
+    }
     okno_.KoniecTrybuEdycji(true, true);
   };
   ZastapPrzeguby.OnClick = [this](ui::Component*) {

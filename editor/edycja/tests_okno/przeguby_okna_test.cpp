@@ -316,6 +316,27 @@ TEST_F(PrzegubyOkna, PickPopupRemovesTheReadOuts) {
   EXPECT_NE(E().Edycja.Polecenie, PolecenieEdycji::Brak);
 }
 
+// "Usuń wszystkie" of the hinge menu ("Tak" to its question) takes the
+// hinge read-outs off the sketch with the hinges; the end-zone read-out
+// stays, as the end zone does.
+TEST_F(PrzegubyOkna, DeletingAllHingesTakesTheirReadOutsOff) {
+  auto f = Otworz(1.0f);
+  ASSERT_FALSE(f->KoniecProgramu);
+  EdycjaOkna& ed = *f->EdycjaGeometrii;
+  ed.OdczytPrg.Click();
+  Kliknij(*f, SrodekPreta(2));
+  f->SpeedButtonZakoncz.Click();
+  ed.OdczytKoncow.Click();
+  Kliknij(*f, SrodekPreta(1));
+  f->SpeedButtonZakoncz.Click();
+  ASSERT_EQ(E().Opisy.OdczytyRysunku.size(), 2u);
+  odpowiedzi_ = {true};
+  ed.UsunWszystkiePrg.Click();
+  ASSERT_EQ(E().Opisy.OdczytyRysunku.size(), 1u);
+  EXPECT_EQ(E().Opisy.OdczytyRysunku[0].Rodzaj, 2);
+  EXPECT_FALSE(Istnieje("TYG"));
+}
+
 // "Pokaż końce": the end zone of 0.4 m at the foot of the 3 m left column
 // is marked by a square 0.4 m up the column from node 1; a zone of 0.75 m,
 // a quarter of the column, is taken off it with the message.
