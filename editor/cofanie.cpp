@@ -36,11 +36,11 @@ int CzytajLiczbeUstawienia(const char* nazwa, int domyslna) {
   return static_cast<int>(v);
 }
 
-// The support, subgrade, hinge-type and end-zone files a step copies
-// whole, with the prefix of their copies.
-std::array<std::pair<const PlikZadania*, const char*>, 6> PlikiPodlozaKroku(const PlikiZadania& pl) {
+// The support, subgrade, hinge-type, end-zone and node-hinge files a step
+// copies whole, with the prefix of their copies.
+std::array<std::pair<const PlikZadania*, const char*>, 8> PlikiPodlozaKroku(const PlikiZadania& pl) {
   return {{{&pl.TGR, "$GT$"}, {&pl.EGR, "$GE$"}, {&pl.NPD, "$NP$"}, {&pl.ZPD, "$NZ$"}, {&pl.TYG, "$GY$"},
-           {&pl.KON, "$KN$"}}};
+           {&pl.KON, "$KN$"}, {&pl.PGP, "$PP$"}, {&pl.PGO, "$PO$"}}};
 }
 
 std::string Krok(const std::string& przedrostek, int numer) {
@@ -236,7 +236,7 @@ void UsunKrokiCofania() {
   Edytor& e = StanEdytora();
   static const std::set<std::string> przedrostki = {"$W$",  "$K$",  "$B$",  "$P$",  "$JW$", "$JB$",
                                                     "$JP$", "$S$",  "$ST$", "$GT$", "$GE$", "$NP$",
-                                                    "$NZ$", "$GY$", "$KN$"};
+                                                    "$NZ$", "$GY$", "$KN$", "$PP$", "$PO$"};
   std::error_code ec;
   for (const auto& w : fs::directory_iterator(FolderZadania(), ec)) {
     const std::string n = w.path().filename().string();
@@ -300,6 +300,9 @@ void CofnijKrok() {
     else if (plik->Istnieje())
       ZapisUdany(*plik, plik->Usun());
   }
+  // The hinges at nodes are read again from their restored files.
+  e.PrzegubyLiniowe.clear();
+  e.PrzegubyObiektowe.clear();
   // Without elements on it a Winkler description holds nothing up.
   if (h.RodzajPodloza == 3 && !pl.EGR.Istnieje()) h.RodzajPodloza = 0;
 

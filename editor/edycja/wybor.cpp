@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "editor/edycja/edycja.h"
+#include "editor/usuwanie.h"
 #include "editor/komunikaty.h"
 
 namespace qd6::edytor {
@@ -20,6 +21,8 @@ TPunkt3 Wezel(const Edytor& e, std::int32_t n) {
 bool Flaga(const std::vector<std::uint8_t>& f, std::size_t i) { return i < f.size() && f[i] != 0; }
 
 bool PretWidoczny(const Edytor& e, std::size_t b) {
+  // While removed bars are being restored they are the ones a pick finds.
+  if (e.TrybUsuwaniaElementow == static_cast<int>(TrybUsuwania::PrzywrocPrety)) return e.ElementyPretowe[b].Wezel1 < 0;
   return e.ElementyPretowe[b].Wezel1 > 0 && Flaga(e.WidocznePrety, b);
 }
 

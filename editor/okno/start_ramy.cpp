@@ -239,6 +239,8 @@ bool TFormDane::NowyModelRamy() {
   h.OczkoX = static_cast<float>(TekstNaLiczbe(d.EditdX.Text()));
   h.OczkoY = static_cast<float>(TekstNaLiczbe(d.EditdY.Text()));
   ZapiszFlageRejestru(kKluczBelki, "Siatka", d.CheckBoxSiatka.Checked());
+  // The picks of the first bars snap to the grid as "Siatka punktów" says.
+  Rysunek().SiatkaWybor = d.CheckBoxSiatka.Checked();
   ZapiszNaglowekZadania();
   // 3.
   KomunikatEdytora(KomunikatInformacja, "Zawsze kończ pracę przyciskiem Zamknij", "");

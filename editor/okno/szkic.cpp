@@ -2,6 +2,8 @@
 #include "editor/okno/szkic.h"
 #include "editor/okno/legenda.h"
 #include "editor/okno/rysunek_obciazen.h"
+#include "editor/okno/rysunek_przegubow.h"
+#include "editor/okno/opisy_elementow.h"
 
 #include <algorithm>
 #include <cmath>
@@ -565,6 +567,11 @@ void RysujSzkicModelu(ui::Component*, ui::Canvas& c, int szerokosc, int wysokosc
     if (s.NumeryPlaskich) RysujNumeryPlaskich(c);
     if (s.CelRysunku == 0 && s.IkonyWezlow) RysujIkonyWezlowSiatki(c, szerokosc, wysokosc);
     if (s.PokazIkonyPodpor) RysujIkonyPodpor(c, szerokosc, wysokosc);
+    // Hinges and their read-outs.
+    if (h.PokazPrzeguby) RysujPrzegubyPretow(c, szerokosc, wysokosc);
+    if (PokazKonce()) RysujKoncePretow(c, szerokosc, wysokosc);
+    RysujOdczytyPrzegubow(c, szerokosc, wysokosc);
+    OpiszElementy(c, szerokosc, wysokosc);
     // The loads of the open load case over the model.
     RysujObciazenia(c, szerokosc, wysokosc);
   }

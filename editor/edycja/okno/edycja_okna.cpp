@@ -14,11 +14,13 @@
 #include "editor/edycja/okno/dialogi_edycji.h"
 #include "editor/edycja/okno/dialogi_lukow.h"
 #include "editor/edycja/przeksztalcenia.h"
+#include "editor/edycja/siatka_wyboru.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
 #include "editor/okno/obszar_czworokata.h"
 #include "editor/okno/obszar_ksztaltow.h"
 #include "editor/okno/okno_dane.h"
+#include "editor/okno/rysunek_przegubow.h"
 #include "editor/okno/szkic.h"
 #include "editor/okno/widok.h"
 #include "editor/typy.h"
@@ -130,6 +132,8 @@ EdycjaOkna::EdycjaOkna(TFormDane& okno)
       okno_(okno) {
   PodlaczPrzyciski();
   PodlaczMysz();
+  PodlaczPrzeguby();
+  PodlaczElementy();
 }
 
 void EdycjaOkna::PodlaczPrzyciski() {
@@ -277,6 +281,7 @@ void EdycjaOkna::PodlaczPrzyciski() {
   };
   ZadajKonce.OnClick = [this](ui::Component*) {
     Edytor& e = StanEdytora();
+    PokazKonce() = true;  // the zones already given are shown
     TFormKonce d(e);
     if (!PokazDialog(d)) return;
     // The zone is stored once; the bars and then the nodes where it starts
@@ -285,7 +290,10 @@ void EdycjaOkna::PodlaczPrzyciski() {
     if (e.NumerTypu <= 100) return;
     Rozpocznij(e, static_cast<int>(PolecenieEdycji::PrzegubyPrety), "Końce prętów - wybierz pręty");
   };
-  UsunKonce.OnClick = [this](ui::Component*) { RozpocznijUsuwaniePrzegubow(true); };
+  UsunKonce.OnClick = [this](ui::Component*) {
+    PokazKonce() = true;
+    RozpocznijUsuwaniePrzegubow(true);
+  };
   Skrzyzowane.OnClick = [this](ui::Component*) {
     Rozpocznij(StanEdytora(), static_cast<int>(PolecenieEdycji::Skrzyzowane), "Wybierz pręty przecinające się");
   };
@@ -293,7 +301,15 @@ void EdycjaOkna::PodlaczPrzyciski() {
   UsunWszystkiePrg.OnClick = [this](ui::Component*) {
     Edytor& e = StanEdytora();
     okno_.KoniecTrybuEdycji(false, false);
-    if (UsunWszystkiePrzeguby(e)) PoZmianie(e);
+    if (UsunWszystkiePrzeguby(e)) {
+      // The read-outs of the hinges go with them.
+      auto& l = e.Opisy.OdczytyRysunku;
+      l.erase(std::remove_if(l.begin(), l.end(),
+                             [](const TOdczytRysunku& o) { return o.Rodzaj >= 23 && o.Rodzaj <= 25; }),
+              l.end());
+      e.Opisy.BiezacyOdczyt = -1;
+      PoZmianie(e);
+    }
     okno_.KoniecTrybuEdycji(true, true);
   };
   ZastapPrzeguby.OnClick = [this](ui::Component*) {
@@ -485,6 +501,8 @@ void EdycjaOkna::Rozpocznij(Edytor& e, int polecenie, const char* prompt) {
   s.Rzutuj = [](double x, double y, double z) { return RzutujPunkt({x, y, z}); };
   s.ElementyPrzegubu.clear();
   e.ZbiorWyboru.clear();
+  // A removal or restoration pick left without "Zakończ" ends here.
+  e.TrybUsuwaniaElementow = 0;
   const bool chain = s.Polecenie == PolecenieEdycji::DodajPrety;
   const bool wezly = chain || s.Polecenie == PolecenieEdycji::PolaczWezly ||
                      s.Polecenie == PolecenieEdycji::PrzesunWezly || s.Polecenie == PolecenieEdycji::ObszarCzworokat ||
@@ -552,6 +570,13 @@ void EdycjaOkna::PunktKlikniecia(Edytor& e, int x, int y) {
     // The cutting line may pass through free points of the model's plane.
     if (naPlaszczyznie) s.PunktyWyboru.push_back({0, x, y, p.x, p.y, p.z});
     return;
+  }
+  if (n == 0 && s.Polecenie == PolecenieEdycji::DodajPrety && Rysunek().SiatkaWybor && naPlaszczyznie &&
+      PunktSiatki(e.Naglowek(), p)) {
+    // "Siatka": the node at the nearest grid crossing, made or reused.
+    n = WezelWPunkcie(e, p);
+    OdswiezPunktyEkranu(e);
+    okno_.Przerysuj();
   }
   if (n == 0) {
     if (s.Polecenie != PolecenieEdycji::DodajPrety) return;
@@ -861,6 +886,7 @@ void EdycjaOkna::PokazMenuPrzegubow() {
   }
   // Picked deletion works on bars: shown where bars carry hinges.
   UsunWybranePrg.SetVisible(H >= 1 && B >= 1);
+  UstawMenuOdczytuPrzegubow(B, H, P);
   if (h.DlugoscPrzegubu == 0) h.DlugoscPrzegubu = 0.01f;
   OdlMinPrg.SetCaption("Odl.min.(" + FormatujWartosc(0, 4, 4, h.DlugoscPrzegubu) + " m)");
   const ui::TPoint m = ui::Mouse().CursorPos();
@@ -895,6 +921,11 @@ bool EdycjaOkna::PokazDialog(ui::Form& d) {
 
 void EdycjaOkna::RozpocznijUsuwaniePrzegubow(bool konce) {
   Edytor& e = StanEdytora();
+  if (!konce && !UsuwanieNaPretach(e)) {
+    // Without bars carrying hinges the hinges at nodes are picked.
+    RozpocznijUsuwanieWezlow();
+    return;
+  }
   e.Edycja.UsuwanieKoncow = konce;
   Rozpocznij(e, static_cast<int>(PolecenieEdycji::UsuwaniePrzegubow),
              konce ? "Usuwanie końców - wybierz pręty" : "Usuwanie przegubów - wybierz pręty");
@@ -979,6 +1010,8 @@ void EdycjaOkna::Zakoncz() {
   s.WezelDoWyboru.clear();
   s.WykonajNaWezlach = nullptr;
   e.ZbiorWyboru.clear();
+  // A removal or restoration pick ends with the command.
+  e.TrybUsuwaniaElementow = 0;
   Prompt("");
 }
 
@@ -1045,6 +1078,11 @@ void EdycjaOkna::RysujWybrane() {
     c.MoveTo(q.X - 6, q.Y + 6);
     c.LineTo(q.X + 7, q.Y - 7);
   }
+  // In space models the local axes of the axis plane at its first point,
+  // which the dialog's "Współrzędną y`" and "z`" name.
+  const auto& os = e.Edycja.PunktyOsi;
+  if (e.Edycja.Polecenie == PolecenieEdycji::ObrotWezly && os.size() >= 3 && ModelPrzestrzenny(e.TypModelu()))
+    RysujOsiePlaszczyzny(c, {os[0].x, os[0].y, os[0].z}, {os[1].x, os[1].y, os[1].z}, {os[2].x, os[2].y, os[2].z});
   Prompt(okno_.TekstPolecenia);
 }
 

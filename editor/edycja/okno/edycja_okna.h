@@ -5,6 +5,7 @@
 // prompt band and the picked items drawn over the sketch.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,39 @@ class EdycjaOkna {
   // "Nowy podział" in the division pick, "Nowa długość" in the extension.
   ui::MenuItem NowaWartoscWybor;
   ui::MenuItem ZakonczWybor;
+  // Hinges read back, listed and marked, and the types shown one at a time
+  // (editor/edycja/okno/przeguby_okna.cpp).
+  ui::MenuItem KrzyzowyPrg{&PopupMenuPrzeguby, "KrzyzowyPrg", "Przegub krzyżowy"};
+  ui::MenuItem OdczytPrg{&PopupMenuPrzeguby, "OdczytPrg", "Odczyt danych"};
+  ui::MenuItem ListaPrg{&PopupMenuPrzeguby, "ListaPrg", "Lista przegubów"};
+  ui::MenuItem PokazTypyPrg{&PopupMenuPrzeguby, "PokazTypyPrg", "Pokaż typy"};
+  ui::MenuItem OdczytKoncow{&KoncePretow, "OdczytKoncow", "Odczyt danych"};
+  // "Siatka" of the pick popup: empty clicks of the new-bar chain snap to
+  // the grid of the working plane.
+  ui::MenuItem SiatkaWybor{&PopupMenuWybor, "SiatkaWybor", "Siatka"};
+  // Bars removed, restored and deleted for good, unused nodes deleted, the
+  // minimum bar length, and the chain's own items of the pick popup
+  // (editor/edycja/okno/elementy_okna.cpp).
+  ui::MenuItem UsunBelki{&PopupMenuPrety, "UsunBelki", "Usuń wybrane"};
+  ui::MenuItem PrzywrocBelki{&PopupMenuPrety, "PrzywrocBelki", "Przywróć ukryte"};
+  ui::MenuItem SkasujBelki{&PopupMenuPrety, "SkasujBelki", "Skasuj ukryte"};
+  ui::MenuItem DlMinimalna{&PopupMenuPrety, "DlMinimalna", "Dł.minimum"};
+  ui::MenuItem UsunZbedneWez{&PopupMenuWezly, "UsunZbedneWez", "Usuń zbędne"};
+  ui::MenuItem UsunOstPret{&PopupMenuWybor, "UsunOstPret", "Usuń ostatni pręt"};
+  ui::MenuItem UsunOstOdcinek{&PopupMenuWybor, "UsunOstOdcinek", "Usuń ost. odcinek"};
+  ui::MenuItem OdchylkaWybor{&PopupMenuWybor, "OdchylkaWybor", "[D] O&dchyłka.."};
+  ui::MenuItem UstalPrzekroj{&PopupMenuWybor, "UstalPrzekroj", "Przekrój.."};
+  ui::MenuItem UsunOdczytyWybor{&PopupMenuWybor, "UsunOdczytyWybor", "[E] Usuń odczyty"};
+  // "Pokaż przeguby" of the hinge menu: header byte 238.
+  ui::MenuItem PokazPrzeguby{&PopupMenuPrzeguby, "PokazPrzeguby", "Pokaż przeguby"};
+  // "Przesuń do pkt.[0,0]" of the nodes menu.
+  ui::MenuItem PrzesunDo0{&PopupMenuWezly, "PrzesunDo0_0", "Przesuń do pkt.[0,0]"};
+  // "Pokaż końce" of the bar-end submenu.
+  ui::MenuItem PokazKonceItem{&KoncePretow, "PokazKonce", "Pokaż końce"};
+  // "Cofnij" of the pick popup (node moves, turns and joins) and "Cofnij o
+  // krok" of the nodes menu.
+  ui::MenuItem CofnijWybor{&PopupMenuWybor, "CofnijWybor", "Cofnij"};
+  ui::MenuItem CofnijWezly{&PopupMenuWezly, "CofnijWezly", "Cofnij o krok"};
 
   // The new-bar chain that the start of a new frame leaves waiting for its
   // first node.
@@ -142,6 +176,25 @@ class EdycjaOkna {
   // "Usuń wybrane" (hinges) or "Usuń końce": the pick of the bars that
   // have one.
   void RozpocznijUsuwaniePrzegubow(bool konce);
+  // The hinge commands of przeguby_okna.cpp: their menu items bound, their
+  // visibility in the hinge menu, the read-out, list, crossing and node
+  // deletion picks, and one hinge type shown alone in its dialog.
+  void PodlaczPrzeguby();
+  void UstawMenuOdczytuPrzegubow(int B, int H, bool P);
+  void RozpocznijOdczytPrzegubow(bool konce);
+  void RozpocznijListePrzegubow();
+  void RozpocznijPrzegubKrzyzowy();
+  void RozpocznijUsuwanieWezlow();
+  // "Usuń wybrane" works on bars (true) or on hinges at nodes; with both
+  // shown the user chooses.
+  bool UsuwanieNaPretach(Edytor& e);
+  void PokazTypPrzegubu(std::uint8_t n);
+  void PodlaczElementy();
+  // "Opis pręta" and "Opis płaskiego" of the show menu.
+  std::unique_ptr<ui::MenuItem> opisBelki_, opisPlaskiego_;
+  // The items of the pick popup that only the new-bar chain offers.
+  void UstawMenuWyboru();
+  std::vector<std::unique_ptr<ui::MenuItem>> pozycjeTypow_;
 
  private:
   TFormDane& okno_;

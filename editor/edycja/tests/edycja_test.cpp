@@ -9,6 +9,10 @@
 #include "common/zadanie_pliki.h"
 #include "editor/cofanie.h"
 #include "editor/edycja/edycja.h"
+#include "editor/edycja/przeguby_odczyt.h"
+#include "editor/edycja/siatka_wyboru.h"
+#include "editor/edycja/przesuniecie_modelu.h"
+#include "editor/edycja/ustawienia_wyboru.h"
 #include "editor/edycja/przeksztalcenia.h"
 #include "editor/model.h"
 #include "editor/plaskie.h"
@@ -1278,6 +1282,271 @@ TEST_F(Edycja, CrossingBarsAreJoinedAtTheirCrossing) {
     EXPECT_FALSE(PolaczSkrzyzowanePrety(E()));
     EXPECT_TRUE(Rozne(przed, Migawka()).empty());
   }
+}
+
+// --- Hinges read back, listed, deleted at nodes and marked as crossings ------
+
+struct OdczytTypu {
+  const char* nazwa;
+  std::uint8_t rodzaj;
+  std::vector<int> zwolnione;  // freedoms 0..5 released
+  float odleglosc;
+  std::vector<std::pair<int, float>> sztywnosci;  // freedom, stiffness
+  std::uint8_t typModelu;
+  int numer;
+  std::vector<std::string> linie;
+};
+
+// The label lines of hinge types, written out by hand from the naming
+// rules: the kind word after the number, the released freedoms by name
+// (local in bar models, "X/Z/Y" order in beams, global for kind 8),
+// "Sztywny" for none and "Przerwa" for all six, no kind line for kind 4,
+// then the stiffnesses above 0 and the distance from the node.
+TEST(OdczytPrzegubow, LabelLinesOfHingeTypes) {
+  const std::vector<OdczytTypu> przypadki = {
+      {"beam hinge 0.3 m from the node", 1, {5}, 0.3f, {}, 4, 1, {"1.Belkowy", "dL=0,3m"}},
+      {"ball hinge at the node", 2, {3, 4, 5}, 0, {}, 6, 2, {"2.Kulowy"}},
+      {"telescopic", 3, {0}, 0, {}, 4, 7, {"7.Teleskopowy"}},
+      {"defined in a space frame", 7, {0, 5}, 0, {}, 6, 3, {"3.Def(x/zz)"}},
+      {"defined, nothing released", 7, {}, 0, {}, 6, 2, {"2.Def(Sztywny)"}},
+      {"defined, everything released", 7, {0, 1, 2, 3, 4, 5}, 0, {}, 6, 2, {"2.Def(Przerwa)"}},
+      {"defined in a beam", 7, {1, 5}, 0, {}, 3, 1, {"1.Def(Z/Yy)"}},
+      {"object hinge in a shell", 8, {2, 4}, 0, {}, 10, 5, {"5.Obiekt(Z/Yy)"}},
+      {"object kind in a space frame", 8, {2, 4}, 0, {}, 6, 5, {"5.Def(Z/Yy)"}},
+      {"kind 4: no kind line", 4, {5}, 0.5f, {}, 4, 1, {"dL=0,5m"}},
+      {"stiffnesses along y` and about z`", 1, {5}, 0, {{1, 200}, {5, 15.5f}}, 4, 1,
+       {"1.Belkowy", "y`=200kN", "zz`=15,5kNm"}},
+      {"stiffness of kind 8 by global name", 8, {0}, 0, {{0, 12}}, 10, 2, {"2.Obiekt(X)", "X=12kN"}},
+  };
+  for (const OdczytTypu& p : przypadki) {
+    TTypPrzegubu t{};
+    t.Rodzaj = p.rodzaj;
+    t.Odleglosc = p.odleglosc;
+    for (int z : p.zwolnione) t.Zwolnione[z] = 1;
+    for (auto [i, k] : p.sztywnosci) t.Nosnosci[i] = k;
+    EXPECT_EQ(LinieOdczytuPrzegubu(t, p.numer, p.typModelu, 2), p.linie) << p.nazwa;
+  }
+}
+
+// End zones: the length, then the multipliers that are not 0; object
+// hinges name their released freedoms globally.
+TEST(OdczytPrzegubow, LabelLinesOfEndZonesAndObjectHinges) {
+  EXPECT_EQ(LinieOdczytuKonca({0.5, 1, 0.2}, 2), (std::vector<std::string>{"dL=0,5m", "Wokół y`=1x", "Wokół z`=0,2x"}));
+  EXPECT_EQ(LinieOdczytuKonca({0.4, 0, 0.5}, 2), (std::vector<std::string>{"dL=0,4m", "Wokół z`=0,5x"}));
+  EXPECT_EQ(LinieOdczytuKonca({0, 0, 0}, 2), (std::vector<std::string>{"dL=0m"}));
+  TTypPrzegubu t{};
+  EXPECT_EQ(LiniaPrzegubuObiektowego(t, 3), "3.Obiekt(Sztywny)");
+  t.Zwolnione[0] = t.Zwolnione[5] = 1;
+  EXPECT_EQ(LiniaPrzegubuObiektowego(t, 3), "3.Obiekt(X/Zz)");
+  for (auto& z : t.Zwolnione) z = 1;
+  EXPECT_EQ(LiniaPrzegubuObiektowego(t, 4), "4.Obiekt(Przerwa)");
+}
+
+// A read-out pick of the three bars puts one hinge entry on each bar with
+// a hinge (all three) and one end-zone entry on bar 1's first end only;
+// picking them again adds nothing.
+TEST_F(Przeguby, ReadOutPicksPlaceOneEntryPerItem) {
+  Edytor& e = E();
+  e.Opisy = {};
+  e.ZbiorWyboru = {1, 2, 3};
+  EXPECT_EQ(DodajOdczytyPrzegubow(e, kOdczytPrzegubowPreta), 3u);
+  EXPECT_EQ(DodajOdczytyPrzegubow(e, kOdczytPrzegubowPreta), 0u);
+  EXPECT_EQ(DodajOdczytyPrzegubow(e, kOdczytKonca), 1u);
+  const auto& l = e.Opisy.OdczytyRysunku;
+  ASSERT_EQ(l.size(), 4u);
+  EXPECT_EQ(l[3].Rodzaj, kOdczytKonca);
+  EXPECT_EQ(l[3].Numer, 1);
+  EXPECT_EQ(l[3].PiszNumer, 1);
+}
+
+// The hinge list of the fixture's bars: two types, so each cell starts
+// with its number; the end zone and a free end show "-"; the beam hinge
+// carries its distance.
+TEST_F(Przeguby, ListOfBarsShowsBothEndsByType) {
+  Edytor& e = E();
+  e.ZbiorWyboru = {1, 2, 3};
+  const TListaPrzegubow l = ListaPrzegubow(e, false);
+  EXPECT_EQ(l.Naglowki, (std::vector<std::string>{"Nr", " Typ ", " Typ "}));
+  const std::vector<std::vector<std::string>> oczekiwane = {
+      {"1", "-", "1.Belkowy/0,3"}, {"2", "-", "2.Kulowy"}, {"3", "1.Belkowy/0,3", "-"}};
+  EXPECT_EQ(l.Wiersze, oczekiwane);
+}
+
+// Line hinges at nodes 3 (two directions) and 4: "Usuń wybrane" at node 3
+// leaves node 4's hinge, at node 4 the last one, and the file goes; two
+// undos give the hinge file back byte for byte.
+TEST_F(Przeguby, DeletionAtPickedNodesTakesTheirLineHinges) {
+  Edytor& e = E();
+  std::vector<TPrzegubLiniowy> pgp(3, TPrzegubLiniowy{});
+  pgp[0].Wezel = 3;
+  pgp[1].Wezel = 3;
+  pgp[1].Kierunek = std::numbers::pi / 2;
+  pgp[2].Wezel = 4;
+  ASSERT_EQ(e.Pliki().PGP.ZapiszWszystkie(pgp), StanPliku::Ok);
+  ZapamietajKrok();
+  const auto przed = Migawka();
+  e.ZbiorWyboru = {3};
+  EXPECT_TRUE(UsunPrzegubyWybranychWezlow(e, false));
+  std::vector<TPrzegubLiniowy> zostaly;
+  ASSERT_EQ(e.Pliki().PGP.CzytajWszystkie(zostaly), StanPliku::Ok);
+  ASSERT_EQ(zostaly.size(), 1u);
+  EXPECT_EQ(zostaly[0].Wezel, 4);
+  e.ZbiorWyboru = {4};
+  EXPECT_FALSE(UsunPrzegubyWybranychWezlow(e, false));
+  EXPECT_FALSE(Istnieje("PGP"));
+  // The bar-end hinges are not touched.
+  EXPECT_EQ(Konce(), (std::vector<std::pair<int, int>>{{101, 1}, {0, 2}, {1, 0}}));
+  CofnijKrok();
+  CofnijKrok();
+  EXPECT_TRUE(Rozne(przed, Migawka(), {"Test.OGL"}).empty());
+}
+
+// "Przegub krzyżowy" at node 3 flags both of its line hinges and not node
+// 4's; a node without a line hinge changes nothing.
+TEST_F(Przeguby, CrossingFlagGoesToEveryLineHingeOfTheNode) {
+  Edytor& e = E();
+  std::vector<TPrzegubLiniowy> pgp(3, TPrzegubLiniowy{});
+  pgp[0].Wezel = 3;
+  pgp[1].Wezel = 4;
+  pgp[2].Wezel = 3;
+  pgp[2].Kierunek = std::numbers::pi / 2;
+  ASSERT_EQ(e.Pliki().PGP.ZapiszWszystkie(pgp), StanPliku::Ok);
+  ZapamietajKrok();
+  const auto przed = Migawka();
+  e.ZbiorWyboru = {2};
+  EXPECT_FALSE(OznaczPrzegubKrzyzowy(e));
+  EXPECT_TRUE(Rozne(przed, Migawka()).empty());
+  e.ZbiorWyboru = {3};
+  ASSERT_TRUE(OznaczPrzegubKrzyzowy(e));
+  std::vector<TPrzegubLiniowy> z;
+  ASSERT_EQ(e.Pliki().PGP.CzytajWszystkie(z), StanPliku::Ok);
+  ASSERT_EQ(z.size(), 3u);
+  EXPECT_EQ(z[0].Skrzyzowanie, 1);
+  EXPECT_EQ(z[1].Skrzyzowanie, 0);
+  EXPECT_EQ(z[2].Skrzyzowanie, 1);
+  EXPECT_DOUBLE_EQ(z[2].Kierunek, std::numbers::pi / 2);
+  CofnijKrok();
+  EXPECT_TRUE(Rozne(przed, Migawka(), {"Test.OGL"}).empty());
+}
+
+// --- Grid snapping -----------------------------------------------------------
+
+struct PunktNaSiatce {
+  const char* nazwa;
+  std::uint8_t rzut;
+  float dx, dy, poziom;
+  TPunkt3 klik, siatka;
+  bool jest;
+};
+
+// The nearest crossing of a 0.5 × 0.25 m grid, worked by hand in each
+// plane view: the two in-plane coordinates rounded to the steps (a half
+// step to the even multiple), the third set to the plane's level; a
+// spatial view or a grid without steps leaves the point.
+TEST(SiatkaWyboru, PointsGoToTheNearestGridCrossing) {
+  const std::vector<PunktNaSiatce> przypadki = {
+      {"XZ view", 2, 0.5f, 0.25f, 0, {2.3, 0.7, 0.8}, {2.5, 0, 0.75}, true},
+      {"XY view at level 3", 3, 0.5f, 0.25f, 3, {-1.2, 0.9, 0}, {-1.0, 1.0, 3}, true},
+      {"YZ view at level -2", 1, 0.5f, 0.25f, -2, {5, 1.74, -0.13}, {-2, 1.5, -0.25}, true},
+      {"half steps go to the even multiple", 2, 0.5f, 0.25f, 0, {0.25, 0, 0.375}, {0, 0, 0.5}, true},
+      {"spatial view", 0, 0.5f, 0.25f, 0, {2.3, 0.7, 0.8}, {2.3, 0.7, 0.8}, false},
+      {"no grid steps", 2, 0, 0.25f, 0, {2.3, 0.7, 0.8}, {2.3, 0.7, 0.8}, false},
+  };
+  for (const PunktNaSiatce& c : przypadki) {
+    TNaglowekZadania h{};
+    h.RzutPlaski = c.rzut;
+    h.OczkoX = c.dx;
+    h.OczkoY = c.dy;
+    h.GlebokoscPlaszczyzny = c.poziom;
+    TPunkt3 p = c.klik;
+    EXPECT_EQ(PunktSiatki(h, p), c.jest) << c.nazwa;
+    EXPECT_NEAR(p.x, c.siatka.x, 1e-12) << c.nazwa;
+    EXPECT_NEAR(p.y, c.siatka.y, 1e-12) << c.nazwa;
+    EXPECT_NEAR(p.z, c.siatka.z, 1e-12) << c.nazwa;
+  }
+}
+
+// --- The last bars of the chain taken back ----------------------------------
+
+// The portal (bars 1-3, 3-4, 4-2): "Usuń ostatni pręt" takes bar 3 off;
+// node 2, which no other bar uses, stays in the file but no longer
+// attracts a new node at its place (node 5 is made there); node 4 stays in
+// use (bar 2). "Usuń ost. odcinek" with two parts takes the last two bars.
+// Undo gives the bars back byte for byte.
+TEST_F(Edycja, LastBarOrSegmentOfTheChainIsTakenBack) {
+  Portal();
+  Edytor& e = E();
+  const auto przed = Migawka();
+  e.Edycja.PunktyWyboru.push_back({});
+  EXPECT_EQ(UsunOstatniePrety(e, 1), 1);
+  EXPECT_TRUE(e.Edycja.PunktyWyboru.empty());
+  ASSERT_EQ(PretyZPliku().size(), 2u);
+  EXPECT_EQ(WezlyZPliku().size(), 4u);
+  EXPECT_EQ(e.UzyteWezly, (std::vector<std::uint8_t>{1, 0, 1, 1}));
+  EXPECT_EQ(WezelWPunkcie(e, {6, 0, 0}), 5);
+  CofnijKrok();
+  EXPECT_TRUE(Rozne(przed, Migawka(), {"Test.OGL"}).empty());
+  e.Edycja.LiczbaCzesci = 2;
+  EXPECT_EQ(UsunOstatniePrety(e, 2), 2);
+  ASSERT_EQ(PretyZPliku().size(), 1u);
+  EXPECT_EQ(e.Naglowek().LiczbaPretow, 1);
+  EXPECT_EQ(UsunOstatniePrety(e, 3), 0);  // no such mode
+}
+
+// --- The model moved to the origin -------------------------------------------
+
+// Used nodes whose least point is (−2, 0, 5) (an unused node far off does
+// not count) move by (2, 0, −5), and with them a bar's reference point, a
+// field force, a construction axis and the XZ underlay's line; the
+// undo step brings the nodes back.
+TEST_F(Edycja, ModelMovesSoThatItsLeastCoordinatesAreZero) {
+  Model({{-2, 0, 5}, {4, 0, 5}, {-2, 0, 8}, {-10, -10, -10}}, {{1, 2}, {1, 3}});
+  Edytor& e = E();
+  e.UzyteWezly = {1, 1, 1, 0};
+  e.WektoryKIE = {{1, 2, 3}};
+  e.ElementyPretowe[0].WektorKIE = 1;
+  e.Naglowek().PlaszczyznaCAD = 2;
+  PlikiZadania& pl = e.Pliki();
+  TSilaPola sila{};
+  sila.Schemat = 1;
+  sila.Punkt[0] = -1;
+  sila.Punkt[2] = 6;
+  ASSERT_EQ(pl.SPR.ZapiszWszystkie(std::vector<TSilaPola>{sila}), StanPliku::Ok);
+  TOsKonstrukcyjna os{};
+  os.Punkty[0][0] = -2;
+  os.Punkty[1][2] = 10;
+  ASSERT_EQ(pl.OSP.ZapiszWszystkie(std::vector<TOsKonstrukcyjna>{os}), StanPliku::Ok);
+  ASSERT_EQ(pl.CAD.ZapiszWszystkie(std::vector<TLiniaCAD>{{-2, 5, 4, 8}}), StanPliku::Ok);
+  ZapamietajKrok();
+  const TPunkt3 d = PrzesunModelDoPoczatku(e);
+  EXPECT_EQ(d.x, 2);
+  EXPECT_EQ(d.y, 0);
+  EXPECT_EQ(d.z, -5);
+  const std::vector<TWezel> w = WezlyZPliku();
+  ASSERT_EQ(w.size(), 4u);
+  const double oczekiwane[4][3] = {{0, 0, 0}, {6, 0, 0}, {0, 0, 3}, {-8, -10, -15}};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_DOUBLE_EQ(w[i].x, oczekiwane[i][0]) << i;
+    EXPECT_DOUBLE_EQ(w[i].y, oczekiwane[i][1]) << i;
+    EXPECT_DOUBLE_EQ(w[i].z, oczekiwane[i][2]) << i;
+  }
+  std::vector<TWektorOdniesienia> kie;
+  ASSERT_EQ(pl.KIE.CzytajWszystkie(kie), StanPliku::Ok);
+  ASSERT_EQ(kie.size(), 1u);
+  EXPECT_EQ(std::vector<double>({kie[0].x, kie[0].y, kie[0].z}), std::vector<double>({3, 2, -2}));
+  std::vector<TSilaPola> spr;
+  ASSERT_EQ(pl.SPR.CzytajWszystkie(spr), StanPliku::Ok);
+  EXPECT_EQ(std::vector<double>(spr[0].Punkt, spr[0].Punkt + 3), std::vector<double>({1, 0, 1}));
+  std::vector<TOsKonstrukcyjna> osp;
+  ASSERT_EQ(pl.OSP.CzytajWszystkie(osp), StanPliku::Ok);
+  EXPECT_EQ(std::vector<double>(osp[0].Punkty[0], osp[0].Punkty[0] + 3), std::vector<double>({0, 0, -5}));
+  EXPECT_EQ(std::vector<double>(osp[0].Punkty[1], osp[0].Punkty[1] + 3), std::vector<double>({2, 0, 5}));
+  std::vector<TLiniaCAD> cad;
+  ASSERT_EQ(pl.CAD.CzytajWszystkie(cad), StanPliku::Ok);
+  EXPECT_EQ(std::vector<double>({cad[0].x1, cad[0].y1, cad[0].x2, cad[0].y2}), std::vector<double>({0, 0, 6, 3}));
+  CofnijKrok();
+  EXPECT_DOUBLE_EQ(WezlyZPliku()[0].x, -2);
+  EXPECT_DOUBLE_EQ(WezlyZPliku()[0].z, 5);
 }
 
 }  // namespace

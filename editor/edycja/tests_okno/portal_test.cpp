@@ -766,5 +766,121 @@ TEST_F(Portal, CrossingBarsPickedTogetherAreCutAtTheirCrossing) {
   EXPECT_EQ(std::make_pair(prety[10].Wezel1, prety[10].Wezel2), std::make_pair(12, 11));
 }
 
+// "Siatka punktów" ticked in the start dialog (the grid of 1 m, a tenth of
+// the 10 m field): clicks at empty spots near (2.3, 0.8) and (4.6, 3.4) —
+// pixels (173 + 81.175 x, 883 − 81.175 z) rounded — make nodes at the
+// nearest grid crossings (2, 1) and (5, 3) and a bar between them; with
+// "Siatka" unticked in the pick popup the next empty click asks for
+// coordinates as before.
+TEST_F(Portal, EmptyClicksSnapToTheGridWhileItIsTicked) {
+  const std::string skrypt =
+      "program Tobrin6\n"
+      "set TFormStartRamy.CheckBoxSiatka 1\n"
+      "expect TFormStartRamy.EditdX 1 m\n"
+      "click TFormStartRamy.ButtonOK\n"
+      "answer \"Zawsze kończ pracę przyciskiem Zamknij\" OK\n"
+      "mouse TFormDane.PaintBoxSzkic click 360 818\n"
+      "mouse TFormDane.PaintBoxSzkic click 546 607\n"
+      "popup TFormDane.PaintBoxSzkic 700 300\n"
+      "expect TFormDane.SiatkaWybor 1\n"
+      "click TFormDane.SiatkaWybor\n"
+      "mouse TFormDane.PaintBoxSzkic click 700 300\n"
+      "set TFormWspWezla.EditX 8\n"
+      "set TFormWspWezla.EditZ 3\n"
+      "click TFormWspWezla.ButtonOK\n"
+      "click TFormDane.SpeedButtonZakoncz\n";
+  ASSERT_EQ(Uruchom("Tobrin6", skrypt), 0) << wynik_.Bledy;
+  OczekujWezlow({{2, 0, 1}, {5, 0, 3}, {8, 0, 3}});
+  const std::vector<TPret> prety = Rekordy<TPret>(E().Pliki().BEL);
+  ASSERT_EQ(prety.size(), 2u);
+  EXPECT_EQ(std::make_pair(prety[0].Wezel1, prety[0].Wezel2), std::make_pair(1, 2));
+  EXPECT_EQ(std::make_pair(prety[1].Wezel1, prety[1].Wezel2), std::make_pair(2, 3));
+}
+
+// "Usuń wybrane" hides the right column (bar 5, clicked at its middle
+// (12, 2)); "Skasuj ukryte" after its question deletes it for good with
+// its foot (node 6), and the numbering closes up: nodes 7, 8, 9 become 6,
+// 7, 8 in the bars. Run again from the start, the hidden column picked
+// back by "Przywróć ukryte" is not deleted.
+TEST_F(Portal, RemovedBarIsDeletedForGoodOrPickedBack) {
+  ZapamietajPoczatek();
+  const std::string usun =
+      "click TFormDane.UsunBelki\n"
+      "mouse TFormDane.PaintBoxSzkic click 1147 721\n"
+      "click TFormDane.SpeedButtonZakoncz\n";
+  const std::string skasuj =
+      "click TFormDane.SkasujBelki\n"
+      "answer \"Ta opcja usuwa elementy bezpowrotnie\" Tak\n";
+  ASSERT_EQ(Uruchom("Tobrin6", SkryptPortalu() + usun + skasuj), 0) << wynik_.Bledy;
+  OczekujWezlow({{0, 0, 0}, {0, 0, 4}, {6, 0, 4}, {6, 0, 0}, {12, 0, 4}, {7.5, 0, 4}, {9, 0, 4}, {10.5, 0, 4}});
+  const std::vector<std::pair<int, int>> oczekiwane{{1, 2}, {2, 3}, {3, 4}, {3, 6}, {6, 7}, {7, 8}, {8, 5}};
+  std::vector<std::pair<int, int>> prety;
+  for (const TPret& p : Rekordy<TPret>(E().Pliki().BEL)) prety.push_back({p.Wezel1, p.Wezel2});
+  EXPECT_EQ(prety, oczekiwane);
+
+  WrocDoPoczatku();
+  const std::string przywroc =
+      "click TFormDane.PrzywrocBelki\n"
+      "mouse TFormDane.PaintBoxSzkic click 1147 721\n"
+      "click TFormDane.SpeedButtonZakoncz\n";
+  ASSERT_EQ(Uruchom("Tobrin6", SkryptPortalu() + usun + przywroc + skasuj), 0) << wynik_.Bledy;
+  const std::vector<TPret> wszystkie = Rekordy<TPret>(E().Pliki().BEL);
+  ASSERT_EQ(wszystkie.size(), 8u);
+  EXPECT_EQ(std::make_pair(wszystkie[4].Wezel1, wszystkie[4].Wezel2), std::make_pair(5, 6));
+  EXPECT_EQ(Rekordy<TWezel>(E().Pliki().WEZ).size(), 9u);
+}
+
+// In the new-bar chain "Usuń ost. odcinek" of the pick popup takes back the
+// segment just drawn in two bars from node 5 (12, 4) to a typed node
+// (18, 4): the bars are as before it; the typed node and the division
+// node stay in the file, unused, until "Usuń zbędne" deletes them.
+TEST_F(Portal, LastSegmentOfTheChainIsTakenBackFromThePickPopup) {
+  const std::string skrypt = SkryptPortalu() +
+                             "click TFormDane.DodajPret\n"
+                             "set TFormPrzRamy.EditPodz 2\n"
+                             "click TFormPrzRamy.ButtonOK\n"
+                             "mouse TFormDane.PaintBoxSzkic click 1147 558\n"
+                             "mouse TFormDane.PaintBoxSzkic click 300 650\n"
+                             "answer \"Nie wybrano węzła\" Tak\n"
+                             "set TFormWspWezla.EditX 18\n"
+                             "set TFormWspWezla.EditZ 4\n"
+                             "click TFormWspWezla.ButtonOK\n"
+                             "popup TFormDane.PaintBoxSzkic 700 300\n"
+                             "click TFormDane.UsunOstOdcinek\n"
+                             "click TFormDane.SpeedButtonZakoncz\n";
+  ASSERT_EQ(Uruchom("Tobrin6", skrypt), 0) << wynik_.Bledy;
+  const std::vector<TPret> prety = Rekordy<TPret>(E().Pliki().BEL);
+  ASSERT_EQ(prety.size(), 8u);
+  EXPECT_EQ(std::make_pair(prety[7].Wezel1, prety[7].Wezel2), std::make_pair(9, 5));
+  TNaglowekZadania h{};
+  ASSERT_EQ(CzytajNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+  EXPECT_EQ(h.LiczbaPretow, 8);
+  EXPECT_EQ(Rekordy<TWezel>(E().Pliki().WEZ).size(), 11u);
+  // "Usuń zbędne" of the nodes menu then deletes the two unused nodes.
+  ASSERT_EQ(Uruchom("Tobrin6", "program Tobrin6\nclick TFormDane.UsunZbedneWez\n"), 0) << wynik_.Bledy;
+  EXPECT_EQ(Rekordy<TWezel>(E().Pliki().WEZ).size(), 9u);
+  EXPECT_EQ(Rekordy<TPret>(E().Pliki().BEL).size(), 8u);
+}
+
+// While nodes are being moved, "Cofnij" of the pick popup takes the last
+// move back (node 3 from (6, 5) to (6, 4)) and the pick goes on: the next
+// move of node 3 by 2 m up gives (6, 6).
+TEST_F(Portal, PickPopupTakesTheLastNodeMoveBack) {
+  const std::string skrypt = SkryptPortalu() +
+                             "click TFormDane.PrzesunWez\n"
+                             "mouse TFormDane.PaintBoxSzkic click 660 558\n"
+                             "set TFormPrzesunWez.EditdZ 1 m\n"
+                             "click TFormPrzesunWez.ButtonOK\n"
+                             "popup TFormDane.PaintBoxSzkic 700 300\n"
+                             "click TFormDane.CofnijWybor\n"
+                             "mouse TFormDane.PaintBoxSzkic click 660 558\n"
+                             "set TFormPrzesunWez.EditdZ 2 m\n"
+                             "click TFormPrzesunWez.ButtonOK\n"
+                             "click TFormDane.SpeedButtonZakoncz\n";
+  ASSERT_EQ(Uruchom("Tobrin6", skrypt), 0) << wynik_.Bledy;
+  OczekujWezlow({{0, 0, 0}, {0, 0, 4}, {6, 0, 6}, {6, 0, 0}, {12, 0, 4}, {12, 0, 0}, {7.5, 0, 4}, {9, 0, 4},
+                 {10.5, 0, 4}});
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test

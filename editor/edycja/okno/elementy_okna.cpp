@@ -1,0 +1,171 @@
+// Bars removed from the sketch, restored and deleted for good, unused
+// nodes deleted, the minimum bar length, and the items of the pick popup
+// that belong to the new-bar chain: the last bar or segment taken back,
+// the pick tolerance and the new bars' section.
+#include <cmath>
+#include <string>
+
+#include "common/okno_wartosci.h"
+#include "editor/cofanie.h"
+#include "editor/edycja/edycja.h"
+#include "editor/edycja/okno/dialogi_edycji.h"
+#include "editor/edycja/okno/edycja_okna.h"
+#include "editor/edycja/przesuniecie_modelu.h"
+#include "editor/edycja/przeksztalcenia.h"
+#include "editor/edycja/ustawienia_wyboru.h"
+#include "editor/edytor.h"
+#include "editor/okno/okno_dane.h"
+#include "editor/okno/widok.h"
+#include "editor/okno/zle_elementy.h"
+#include "editor/usuwanie.h"
+
+namespace qd6::edytor {
+
+void EdycjaOkna::PodlaczElementy() {
+  // The calculation's check of faulty elements draws what it finds.
+  StanEdytora().Obliczenia.Okno.ZleElementy = [this] {
+    okno_.Przerysuj();
+    return !SprawdzZleElementy(okno_.PaintBoxSzkic.Canvas(), okno_.PaintBoxSzkic.Width(),
+                               okno_.PaintBoxSzkic.Height());
+  };
+  // Descriptions of picked elements, kept on the sketch as read-outs.
+  opisBelki_ = std::make_unique<ui::MenuItem>(&okno_.PopupMenuPokaz, "OpisBelki", "Opis pręta");
+  opisPlaskiego_ = std::make_unique<ui::MenuItem>(&okno_.PopupMenuPokaz, "OpisPlaskiego", "Opis płaskiego");
+  auto opis = [this](bool prety) {
+    Edytor& e = StanEdytora();
+    RozpocznijWyborPretow("Opis elementu - wybierz element", [this, &e, prety] {
+      std::vector<std::int32_t> wybrane = prety ? e.ZbiorWyboru : WybranePlaskie(e);
+      for (std::int32_t n : wybrane) {
+        TOdczytRysunku o{};
+        o.Rodzaj = prety ? 39 : 40;
+        o.Numer = n;
+        e.Opisy.OdczytyRysunku.push_back(o);
+      }
+      if (!wybrane.empty()) okno_.Przerysuj();
+    });
+    if (!prety) e.DoWyboruPrety.assign(e.ElementyPretowe.size(), 0);
+  };
+  opisBelki_->OnClick = [opis](ui::Component*) { opis(true); };
+  opisPlaskiego_->OnClick = [opis](ui::Component*) { opis(false); };
+  UsunBelki.OnClick = [this](ui::Component*) {
+    Edytor& e = StanEdytora();
+    RozpocznijWyborPretow("Wybierz zbędne elementy", [this, &e] {
+      if (e.ZbiorWyboru.empty()) return;
+      UsunElementyWybrane();
+      PoZmianie(e);
+    });
+    UsunElementyWybor(true);
+  };
+  PrzywrocBelki.OnClick = [this](ui::Component*) {
+    Edytor& e = StanEdytora();
+    RozpocznijWyborPretow("Wybierz elementy do odzyskania", [this, &e] {
+      if (e.ZbiorWyboru.empty()) return;
+      PrzywrocElementyWybrane();
+      PoZmianie(e);
+    });
+    PrzywrocElementyWybor(true);
+    okno_.Przerysuj();
+  };
+  SkasujBelki.OnClick = [this](ui::Component*) {
+    Edytor& e = StanEdytora();
+    okno_.KoniecTrybuEdycji(false, false);
+    SkasujElementy(true);
+    PoZmianie(e);
+    okno_.KoniecTrybuEdycji(true, true);
+  };
+  UsunZbedneWez.OnClick = [this](ui::Component*) {
+    Edytor& e = StanEdytora();
+    okno_.KoniecTrybuEdycji(false, false);
+    SkasujElementy(false);
+    PoZmianie(e);
+    okno_.KoniecTrybuEdycji(true, true);
+  };
+  DlMinimalna.OnClick = [this](ui::Component*) {
+    Edytor& e = StanEdytora();
+    okno_.KoniecTrybuEdycji(false, false);
+    std::string tekst = FormatujWartosc(0, 4, 4, e.Naglowek().DlugoscMinimalna) + " m";
+    if (PokazOknoWartosci("Pręty", "Długość minimalna", tekst, okno_.PozycjaOkna))
+      UstawDlugoscMinimalna(e, TekstNaLiczbe(tekst));
+    okno_.KoniecTrybuEdycji(true, true);
+  };
+  auto cofnijOstatnie = [this](int tryb) {
+    Edytor& e = StanEdytora();
+    if (e.Edycja.Polecenie != PolecenieEdycji::DodajPrety) return;
+    UsunOstatniePrety(e, tryb);
+    PoZmianie(e);
+    Prompt("Wybierz węzeł początkowy");
+  };
+  UsunOstPret.OnClick = [cofnijOstatnie](ui::Component*) { cofnijOstatnie(1); };
+  UsunOstOdcinek.OnClick = [cofnijOstatnie](ui::Component*) { cofnijOstatnie(2); };
+  OdchylkaWybor.OnClick = [this](ui::Component*) { okno_.UstawOdchylkeWyboru(StanEdytora()); };
+  UsunOdczytyWybor.OnClick = [this](ui::Component*) {
+    // The read-outs placed on the sketch go; the pick goes on.
+    Edytor& e = StanEdytora();
+    e.Opisy.OdczytyRysunku.clear();
+    e.Opisy.BiezacyOdczyt = -1;
+    okno_.Przerysuj();
+    RysujWybrane();
+  };
+  PopupMenuWezly.OnPopup = [this](ui::Component*) {
+    // Offered while the model's least coordinates are not at the origin.
+    Edytor& e = StanEdytora();
+    const TPunkt3 m = NajmniejszeWspolrzedne(e);
+    const double prog = e.Naglowek().LiczbaMinimalna > 0 ? e.Naglowek().LiczbaMinimalna : 1e-6;
+    PrzesunDo0.SetVisible(e.LiczbaWezlow() > 0 &&
+                          (std::fabs(m.x) > prog || std::fabs(m.y) > prog || std::fabs(m.z) > prog));
+    PrzesunDo0.SetCaption(ModelPrzestrzenny(e.TypModelu()) ? "Przesuń do pkt.[0,0,0]" : "Przesuń do pkt.[0,0]");
+    CofnijWezly.SetVisible(CofnijDostepne());
+  };
+  PrzesunDo0.OnClick = [this](ui::Component*) {
+    Edytor& e = StanEdytora();
+    okno_.KoniecTrybuEdycji(false, false);
+    // Unused nodes go first, so that they do not count for the least
+    // coordinates; then the whole model is moved and shown whole.
+    SkasujElementy(false);
+    PrzesunModelDoPoczatku(e);
+    OdswiezSzkic();
+    PoZmianie(e);
+    okno_.KoniecTrybuEdycji(true, true);
+  };
+  CofnijWybor.OnClick = [this](ui::Component*) {
+    // Only the node moves, turns and joins are taken back while their pick
+    // goes on.
+    Edytor& e = StanEdytora();
+    const PolecenieEdycji p = e.Edycja.Polecenie;
+    if (p != PolecenieEdycji::PrzesunWezly && p != PolecenieEdycji::ObrotOs && p != PolecenieEdycji::ObrotWezly &&
+        p != PolecenieEdycji::PolaczWezly)
+      return;
+    if (!CofnijDostepne()) return;
+    CofnijKrok();
+    PoZmianie(e);
+  };
+  CofnijWezly.OnClick = [this](ui::Component*) {
+    Edytor& e = StanEdytora();
+    if (!CofnijDostepne()) return;
+    CofnijKrok();
+    PoZmianie(e);
+  };
+  UstalPrzekroj.OnClick = [this](ui::Component*) {
+    // The add-bars dialog again: the next bars take what it says now.
+    Edytor& e = StanEdytora();
+    TFormPrzRamy d(e);
+    if (d.ShowModal() == ui::mrOk) BelkiCiagle.SetChecked(!e.Edycja.BezCiaglosci);
+  };
+}
+
+void EdycjaOkna::UstawMenuWyboru() {
+  const bool lancuch = StanEdytora().Edycja.Polecenie == PolecenieEdycji::DodajPrety;
+  const bool sa = StanEdytora().LiczbaPretow() > 0;
+  UsunOstPret.SetVisible(lancuch && sa);
+  UsunOstOdcinek.SetVisible(lancuch && sa && StanEdytora().Edycja.LiczbaCzesci > 1);
+  UstalPrzekroj.SetVisible(lancuch);
+  const PolecenieEdycji p = StanEdytora().Edycja.Polecenie;
+  CofnijWybor.SetVisible(CofnijDostepne() &&
+                         (p == PolecenieEdycji::PrzesunWezly || p == PolecenieEdycji::ObrotOs ||
+                          p == PolecenieEdycji::ObrotWezly || p == PolecenieEdycji::PolaczWezly));
+  UsunOdczytyWybor.SetVisible(!StanEdytora().Opisy.OdczytyRysunku.empty() &&
+                              StanEdytora().Edycja.Narzedzie != NarzedzieWyboru::Lamana);
+  SiatkaWybor.SetVisible(lancuch);
+}
+
+}  // namespace qd6::edytor

@@ -1,0 +1,343 @@
+// The hinge menu's read-back commands: "Odczyt danych" of hinges and of bar
+// ends, "Lista przegubów", "Przegub krzyżowy", "Usuń wybrane" at the nodes
+// of line and object hinges, and "Pokaż typy".
+#include <algorithm>
+#include <string>
+
+#include "common/liczby.h"
+#include "common/zadanie_pliki.h"
+#include "editor/edycja/edycja.h"
+#include "editor/edycja/okno/dialog_przegubu.h"
+#include "editor/edycja/okno/edycja_okna.h"
+#include "editor/edycja/przeguby_odczyt.h"
+#include "editor/edytor.h"
+#include "editor/komunikaty.h"
+#include "editor/okno/okno_dane.h"
+#include "editor/okno/rysunek_przegubow.h"
+#include "editor/okno/szkic.h"
+#include "editor/typy.h"
+#include "ui/aplikacja.h"
+
+namespace qd6::edytor {
+
+namespace {
+
+bool Przegub(std::uint8_t kod) { return kod >= 1 && kod <= 99; }
+
+// The shown nodes that carry a line hinge (or an object hinge).
+void WezlyPrzegubow(Edytor& e, bool liniowe, bool obiektowe) {
+  std::vector<std::uint8_t>& w = e.Edycja.WezelDoWyboru;
+  w.assign(std::max(e.LiczbaWezlow(), 0), 0);
+  auto dodaj = [&](std::int32_t n) {
+    if (n >= 1 && static_cast<std::size_t>(n) <= w.size() && static_cast<std::size_t>(n) <= e.WidoczneWezly.size() &&
+        e.WidoczneWezly[n - 1])
+      w[n - 1] = 1;
+  };
+  if (liniowe)
+    for (const TPrzegubLiniowy& p : e.PrzegubyLiniowe) dodaj(p.Wezel);
+  if (obiektowe)
+    for (const TPrzegubObiektowy& p : e.PrzegubyObiektowe) dodaj(p.Wezel);
+}
+
+// The bars that may be picked: those with a hinge (or an end zone) at an end.
+void PretyZPrzegubami(Edytor& e, bool konce) {
+  e.DoWyboruPrety.assign(e.ElementyPretowe.size(), 0);
+  for (std::size_t b = 0; b < e.ElementyPretowe.size(); ++b) {
+    const TPret& p = e.ElementyPretowe[b];
+    const bool ma = konce ? p.Koniec1 > 100 || p.Koniec2 > 100 : Przegub(p.Koniec1) || Przegub(p.Koniec2);
+    e.DoWyboruPrety[b] = p.Wezel1 > 0 && b < e.WidocznePrety.size() && e.WidocznePrety[b] && ma ? 1 : 0;
+  }
+}
+
+void WczytajPrzegubyWezlowe(Edytor& e) {
+  if (e.PrzegubyLiniowe.empty() && e.Pliki().PGP.Istnieje()) CzytajPrzegubyWezlowe(false);
+  if (e.PrzegubyObiektowe.empty() && e.Pliki().PGO.Istnieje()) CzytajPrzegubyWezlowe(true);
+}
+
+int WidocznePlaskie(const Edytor& e) {
+  return static_cast<int>(std::count(e.WidocznePlaskie.begin(), e.WidocznePlaskie.end(), 1));
+}
+
+// Whether hinges of bars are read (bar models, and shells whose bars are
+// shown alone); otherwise the hinges at nodes are.
+bool PrzegubyPretow(Edytor& e) {
+  const std::uint8_t typ = e.Naglowek().TypModelu;
+  return (typ >= 1 && typ <= 6) || (typ == 10 && Rysunek().TylkoBelki);
+}
+
+// The hinge list of the picked items in a window of its own.
+class TFormListaPrzegubow : public ui::Form {
+ public:
+  ui::ListBox ListBox1{this, "ListBox1"};
+  ui::Button ButtonOK{this, "ButtonOK"};
+
+  explicit TFormListaPrzegubow(const TListaPrzegubow& l) : Form("TFormListaPrzegubow") {
+    SetCaption("Lista przegubów");
+    SetBorderStyle(ui::bsDialog);
+    SetClientSize(300, 260);
+    ListBox1.SetBounds(8, 8, 284, 210);
+    ListBox1.GetFont().Name = "Courier New";
+    ButtonOK.SetBounds(112, 226, 75, 25);
+    ButtonOK.SetCaption("OK");
+    ButtonOK.SetModalResult(ui::mrOk);
+    // Each column as wide as its widest cell; cells padded on the right,
+    // the number column on the left.
+    std::vector<std::size_t> szer(l.Naglowki.size(), 0);
+    auto dlugosc = [](const std::string& s) {
+      return static_cast<std::size_t>(std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+    };
+    for (std::size_t k = 0; k < szer.size(); ++k) szer[k] = dlugosc(l.Naglowki[k]);
+    for (const auto& w : l.Wiersze)
+      for (std::size_t k = 0; k < w.size() && k < szer.size(); ++k) szer[k] = std::max(szer[k], dlugosc(w[k]) + 1);
+    auto wiersz = [&](const std::vector<std::string>& w) {
+      std::string t;
+      for (std::size_t k = 0; k < w.size() && k < szer.size(); ++k) {
+        const std::string pole = k == 0 ? w[k] : " " + w[k];
+        const std::size_t n = dlugosc(pole);
+        const std::string wypelnienie(szer[k] > n ? szer[k] - n : 0, ' ');
+        t += k == 0 ? wypelnienie + pole : pole + wypelnienie;
+      }
+      return t;
+    };
+    std::string naglowek;
+    for (std::size_t k = 0; k < l.Naglowki.size(); ++k) {
+      const std::size_t n = dlugosc(l.Naglowki[k]);
+      naglowek += l.Naglowki[k] + std::string(szer[k] > n ? szer[k] - n : 0, ' ');
+    }
+    ListBox1.Items().Add(naglowek);
+    for (const auto& w : l.Wiersze) ListBox1.Items().Add(wiersz(w));
+  }
+};
+
+}  // namespace
+
+void EdycjaOkna::PodlaczPrzeguby() {
+  OdczytPrg.OnClick = [this](ui::Component*) { RozpocznijOdczytPrzegubow(false); };
+  OdczytKoncow.OnClick = [this](ui::Component*) { RozpocznijOdczytPrzegubow(true); };
+  PopupMenuPrety.OnPopup = [this](ui::Component*) {
+    // The end-zone items of "Końce prętów" where bars have end zones.
+    bool strefy = false;
+    for (const TPret& p : StanEdytora().ElementyPretowe)
+      strefy = strefy || (p.Wezel1 > 0 && (p.Koniec1 > 100 || p.Koniec2 > 100));
+    OdczytKoncow.SetVisible(strefy);
+    PokazKonceItem.SetVisible(strefy);
+    PokazKonceItem.SetChecked(PokazKonce());
+  };
+  PokazKonceItem.OnClick = [this](ui::Component*) {
+    PokazKonce() = !PokazKonce();
+    PokazKonceItem.SetChecked(PokazKonce());
+    okno_.Przerysuj();
+  };
+  ListaPrg.OnClick = [this](ui::Component*) { RozpocznijListePrzegubow(); };
+  KrzyzowyPrg.OnClick = [this](ui::Component*) { RozpocznijPrzegubKrzyzowy(); };
+  PokazPrzeguby.OnClick = [this](ui::Component*) {
+    // Shown when hidden, hidden otherwise (any other byte counts as shown).
+    TNaglowekZadania& h = StanEdytora().Naglowek();
+    h.PokazPrzeguby = h.PokazPrzeguby == 0 ? 1 : 0;
+    ZapiszNaglowekZadania();
+    okno_.Przerysuj();
+  };
+  SiatkaWybor.OnClick = [this](ui::Component*) {
+    StanRysunku& r = Rysunek();
+    r.SiatkaWybor = !r.SiatkaWybor;
+    SiatkaWybor.SetChecked(r.SiatkaWybor);
+    okno_.Przerysuj();
+  };
+  PopupMenuWybor.OnPopup = [this](ui::Component*) {
+    SiatkaWybor.SetChecked(Rysunek().SiatkaWybor);
+    UstawMenuWyboru();
+  };
+}
+
+void EdycjaOkna::UstawMenuOdczytuPrzegubow(int B, int H, bool P) {
+  Edytor& e = StanEdytora();
+  const std::uint8_t typ = e.Naglowek().TypModelu;
+  const bool F = okno_.SpeedButtonMenu.Down();
+  const PlikiZadania& pl = e.Pliki();
+  WczytajPrzegubyWezlowe(e);
+  // "Pokaż typy": one item a hinge type, captioned as the type reads.
+  pozycjeTypow_.clear();
+  std::vector<TTypPrzegubu> typy;
+  if (F && pl.TYG.Istnieje()) CzytajRekordy(pl.TYG, typy);
+  for (std::size_t n = 1; n <= typy.size(); ++n) {
+    const TTypPrzegubu& t = typy[n - 1];
+    std::string opis = std::to_string(n);
+    switch (t.Rodzaj) {
+      case 1:
+        opis += ".Belkowy";
+        if (t.Odleglosc > 0) {
+          opis += '/';
+          opis += FormatujWartosc(0, 4, 4, t.Odleglosc);
+        }
+        break;
+      case 2: opis += ".Kulowy"; break;
+      case 3: opis += ".Teleskopowy"; break;
+      case 4: opis += ".Płatwiowy"; break;
+      default: {
+        const auto l = LinieOdczytuPrzegubu(t, static_cast<std::int32_t>(n), typ, 2);
+        if (!l.empty()) opis = l.front();
+      }
+    }
+    auto item = std::make_unique<ui::MenuItem>(&PokazTypyPrg, "PokazTyp" + std::to_string(n), opis);
+    const auto numer = static_cast<std::uint8_t>(n);
+    item->OnClick = [this, numer](ui::Component*) { PokazTypPrzegubu(numer); };
+    pozycjeTypow_.push_back(std::move(item));
+  }
+  PokazTypyPrg.SetVisible(!typy.empty());
+  const bool PGP = pl.PGP.Istnieje(), PGO = pl.PGO.Istnieje();
+  PokazPrzeguby.SetVisible(H > 0 || PGP || PGO);
+  PokazPrzeguby.SetChecked(PokazPrzeguby.Visible() && e.Naglowek().PokazPrzeguby == 1);
+  if (typ == 10) {
+    KrzyzowyPrg.SetVisible(false);
+    UsunWybranePrg.SetVisible((B >= 1 && H >= 1) || (P && (PGO || PGP)));
+    const bool odczyt = PokazTypyPrg.Visible() && ((B >= 1 && H >= 1) || (P && PGO));
+    OdczytPrg.SetVisible(odczyt);
+    ListaPrg.SetVisible(odczyt);
+  } else {
+    KrzyzowyPrg.SetVisible(typ == 9 && PGP);
+    UsunWybranePrg.SetVisible(H >= 1 || PGP);
+    OdczytPrg.SetVisible(H >= 1 || PGP);
+    ListaPrg.SetVisible(H >= 1 || PGP);
+  }
+}
+
+void EdycjaOkna::RozpocznijOdczytPrzegubow(bool konce) {
+  Edytor& e = StanEdytora();
+  WczytajPrzegubyWezlowe(e);
+  if (konce) {
+    PokazKonce() = true;
+    PokazKonceItem.SetChecked(true);
+    RozpocznijWyborPretow("Odczyt końców - Wybierz elementy", [this, &e] {
+      if (DodajOdczytyPrzegubow(e, kOdczytKonca) > 0) okno_.Przerysuj();
+    });
+    PretyZPrzegubami(e, true);
+    okno_.Przerysuj();
+    return;
+  }
+  const std::uint8_t typ = e.Naglowek().TypModelu;
+  if (typ == 10 && WidocznePlaskie(e) > 0 && !e.PrzegubyObiektowe.empty()) {
+    bool pretyZPrzegubami = false;
+    for (std::size_t b = 0; b < e.ElementyPretowe.size(); ++b)
+      pretyZPrzegubami = pretyZPrzegubami || (b < e.WidocznePrety.size() && e.WidocznePrety[b] &&
+                                              (e.ElementyPretowe[b].Koniec1 || e.ElementyPretowe[b].Koniec2));
+    if (pretyZPrzegubami) Rysunek().TylkoBelki =
+        KomunikatEdytora("UWAGA", "Wybierz powłoki lub pręty", "", "Pręty", "Powłoki");
+  }
+  e.Naglowek().PokazPrzeguby = 1;
+  if (PrzegubyPretow(e)) {
+    RozpocznijWyborPretow("Odczyt przegubów - Wybierz elementy", [this, &e] {
+      if (DodajOdczytyPrzegubow(e, kOdczytPrzegubowPreta) > 0) okno_.Przerysuj();
+    });
+    PretyZPrzegubami(e, false);
+  } else {
+    RozpocznijWyborWezlow("Odczyt przegubów - Wybierz węzły", [this, &e] {
+      if (DodajOdczytyPrzegubow(e, kOdczytPrzegubuWezla) + DodajOdczytyPrzegubow(e, kOdczytPrzegubuObiektu) > 0)
+        okno_.Przerysuj();
+    });
+    WezlyPrzegubow(e, true, true);
+  }
+  okno_.Przerysuj();
+}
+
+void EdycjaOkna::RozpocznijListePrzegubow() {
+  Edytor& e = StanEdytora();
+  WczytajPrzegubyWezlowe(e);
+  // One pick lists what it found and ends the command.
+  auto pokaz = [this, &e] {
+    if (e.ZbiorWyboru.empty()) return;
+    const TListaPrzegubow l = ListaPrzegubow(e, Rysunek().TylkoBelki);
+    okno_.Przerysuj();
+    TFormListaPrzegubow d(l);
+    d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
+    d.ShowModal();
+    okno_.PozycjaOkna = {d.Left(), d.Top()};
+    okno_.SpeedButtonZakoncz.Click();
+  };
+  if (PrzegubyPretow(e)) {
+    RozpocznijWyborPretow("Lista przegubów - wybierz elementy", pokaz);
+    PretyZPrzegubami(e, false);
+  } else {
+    RozpocznijWyborWezlow("Lista przegubów - wybierz węzły", pokaz);
+    WezlyPrzegubow(e, true, true);
+  }
+  okno_.Przerysuj();
+}
+
+void EdycjaOkna::RozpocznijPrzegubKrzyzowy() {
+  Edytor& e = StanEdytora();
+  WczytajPrzegubyWezlowe(e);
+  e.Naglowek().PokazPrzeguby = 1;
+  KomunikatEdytora("INFORMACJA", "Przeguby krzyżowe są tylko", "w prostokątnym narożniku lub skrzyżowaniu");
+  RozpocznijWyborWezlow("Wybierz przegub", [this, &e] {
+    if (OznaczPrzegubKrzyzowy(e)) PoZmianie(e);
+  });
+  WezlyPrzegubow(e, true, false);
+  okno_.Przerysuj();
+}
+
+bool EdycjaOkna::UsuwanieNaPretach(Edytor& e) {
+  int VB = 0;
+  for (std::size_t b = 0; b < e.ElementyPretowe.size(); ++b)
+    if (e.ElementyPretowe[b].Wezel1 > 0 && b < e.WidocznePrety.size() && e.WidocznePrety[b]) ++VB;
+  const int VP = WidocznePlaskie(e);
+  if (VB > 0 && VP > 0) return KomunikatEdytora("UWAGA", "Wybierz powłoki lub pręty", "", "Pręty", "Powłoki");
+  return VB > 0;
+}
+
+void EdycjaOkna::RozpocznijUsuwanieWezlow() {
+  Edytor& e = StanEdytora();
+  WczytajPrzegubyWezlowe(e);
+  // Shells delete object hinges, the other models line hinges.
+  const bool obiektowe = e.Naglowek().TypModelu == 10;
+  e.Naglowek().PokazPrzeguby = 1;
+  RozpocznijWyborWezlow("Usuwanie przegubów - wybierz węzły", [this, &e, obiektowe] {
+    // The command ends by itself when no hinge is left to delete.
+    if (!UsunPrzegubyWybranychWezlow(e, obiektowe)) {
+      okno_.SpeedButtonZakoncz.Click();
+      PoZmianie(e);
+    }
+  });
+  WezlyPrzegubow(e, !obiektowe, obiektowe);
+  okno_.Przerysuj();
+}
+
+void EdycjaOkna::PokazTypPrzegubu(std::uint8_t n) {
+  Edytor& e = StanEdytora();
+  TTypPrzegubu t{};
+  if (!e.Pliki().TYG.Istnieje() || e.Pliki().TYG.Czytaj(n - 1, t) != StanPliku::Ok) return;
+  okno_.KoniecTrybuEdycji(false, false);
+  const TTypPrzegubu przed = e.OpisPrzegubu;
+  e.OpisPrzegubu = t;
+  TypWyrozniony() = n;
+  okno_.Przerysuj();
+  static constexpr const char* nazwy[9] = {"",
+                                           ".Przegub belkowy",
+                                           ".Przegub kulowy",
+                                           ".Przegub teleskopowy",
+                                           ".Przegub płatwiowy",
+                                           ".Przegub ślizgowy",
+                                           ".Przegub płytowy",
+                                           ".Przegub definiowany",
+                                           ".Przegub obiektowy"};
+  const std::string naglowek = std::to_string(n) + (t.Rodzaj <= 8 ? nazwy[t.Rodzaj] : "");
+  {
+    // The description read only: nothing of it is stored.
+    TFormOpisPrg d(e, naglowek.c_str());
+    d.SpeedButtonAnuluj.SetVisible(false);
+    d.SpeedButtonMax.SetVisible(false);
+    d.GroupBoxPrg.SetEnabled(false);
+    d.GroupBoxParam.SetEnabled(false);
+    d.CheckBoxXYZ.SetEnabled(false);
+    d.ButtonOK.OnClick = nullptr;
+    d.ButtonOK.SetModalResult(ui::mrOk);
+    d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
+    d.ShowModal();
+    okno_.PozycjaOkna = {d.Left(), d.Top()};
+  }
+  e.OpisPrzegubu = przed;
+  TypWyrozniony() = 0;
+  okno_.KoniecTrybuEdycji(true, true);
+  okno_.Przerysuj();
+}
+
+}  // namespace qd6::edytor

@@ -1,0 +1,90 @@
+// Whole-model node commands in the headless main window (the sketch
+// recorded): "Obróć węzły" in a space frame shows the local axes of the
+// axis plane at its first point while the nodes are turned in the dialog;
+// "Przesuń do pkt.[0,0]" moves the model to the origin.
+#include "editor/edycja/okno/edycja_okna.h"
+#include "editor/okno/tests/okno_testowe.h"
+#include "ui/canvas_recording.h"
+
+namespace qd6::edytor::test {
+namespace {
+
+class ObrotOkna : public TestOkna {
+ protected:
+  void TearDown() override {
+    ui::App().ModalHandler = nullptr;
+    TestOkna::TearDown();
+  }
+  static void KliknijWezel(TFormDane& f, int n) {
+    const ui::TPoint p = Widok().PunktyWezlow[n - 1];
+    f.PaintBoxSzkic.MouseDown(ui::mbLeft, 0, p.X, p.Y);
+    f.PaintBoxSzkic.MouseUp(ui::mbLeft, 0, p.X, p.Y);
+  }
+};
+
+// Axis from node 1 (0, 0, 0) to node 2 (0, 0, 3), plane node 3 (6, 0, 3):
+// e1 = +Z, e3 = (B − A) × (C − A) = (0, 18, 0) along +Y, e2 = e3 × e1 =
+// +X. In the XZ view y` is an arrow of 30 pixels from node 1 to the right;
+// z` looks straight at the viewer and is not drawn.
+TEST_F(ObrotOkna, LocalAxesOfTheAxisPlaneStandAtItsFirstPoint) {
+  ASSERT_TRUE(przyklad::ZapiszRamePlaska(folder_.string(), "Test", {{0, 0, 0}, {0, 0, 3}, {6, 0, 3}, {6, 0, 0}},
+                                         {{1, 2}, {2, 3}, {3, 4}}, {1}));
+  TNaglowekZadania h{};
+  ASSERT_EQ(CzytajNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+  h.TypModelu = TypModeluZadania::Rama3D;
+  ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+  auto f = std::make_unique<TFormDane>(std::vector<std::string>{(folder_ / "Test").string()});
+  f->SetVisible(true);
+  ASSERT_FALSE(f->KoniecProgramu);
+  ASSERT_EQ(E().Naglowek().RzutPlaski, 2);
+  f->EdycjaGeometrii->ObrocWez.Click();
+  for (int n : {1, 2, 3}) KliknijWezel(*f, n);
+  EXPECT_EQ(E().Edycja.Polecenie, PolecenieEdycji::ObrotWezly);
+  const ui::TPoint a = Widok().PunktyWezlow[0];
+  bool otwarty = false, strzalka = false, y = false, z = false;
+  ui::App().ModalHandler = [&](ui::Form& d) {
+    if (d.Name() != "TFormObrocWez") return;
+    otwarty = true;
+    auto& c = dynamic_cast<ui::RecordingCanvas&>(f->PaintBoxSzkic.Canvas());
+    for (const ui::DrawOp* o : c.OfKind(ui::DrawKind::LineTo))
+      strzalka = strzalka || (o->Points.size() == 2 && o->Points[0].X == a.X && o->Points[0].Y == a.Y &&
+                              o->Points[1].X == a.X + 30 && o->Points[1].Y == a.Y);
+    y = c.FindText("y`") != nullptr;
+    z = c.FindText("z`") != nullptr;
+  };
+  dynamic_cast<ui::RecordingCanvas&>(f->PaintBoxSzkic.Canvas()).Clear();
+  KliknijWezel(*f, 4);
+  EXPECT_TRUE(otwarty);
+  EXPECT_TRUE(strzalka);
+  EXPECT_TRUE(y);
+  EXPECT_FALSE(z);
+}
+
+// "Przesuń do pkt.[0,0]" of the nodes menu: shown for a plane frame whose
+// least point is (−2, 0, 5), it moves every node by (2, 0, −5) and is then
+// no longer offered.
+TEST_F(ObrotOkna, ModelMovedToTheOriginFromTheNodesMenu) {
+  ASSERT_TRUE(przyklad::ZapiszRamePlaska(folder_.string(), "Test", {{-2, 0, 5}, {-2, 0, 8}, {4, 0, 8}, {4, 0, 5}},
+                                         {{1, 2}, {2, 3}, {3, 4}}, {1}));
+  auto f = std::make_unique<TFormDane>(std::vector<std::string>{(folder_ / "Test").string()});
+  f->SetVisible(true);
+  ASSERT_FALSE(f->KoniecProgramu);
+  EdycjaOkna& ed = *f->EdycjaGeometrii;
+  ed.PopupMenuWezly.Popup(10, 10);
+  ASSERT_TRUE(ed.PrzesunDo0.Visible());
+  EXPECT_EQ(ed.PrzesunDo0.Caption(), "Przesuń do pkt.[0,0]");
+  ed.PrzesunDo0.Click();
+  std::vector<TWezel> w;
+  ASSERT_EQ(E().Pliki().WEZ.CzytajWszystkie(w), StanPliku::Ok);
+  ASSERT_EQ(w.size(), 4u);
+  const double oczekiwane[4][2] = {{0, 0}, {0, 3}, {6, 3}, {6, 0}};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_DOUBLE_EQ(w[i].x, oczekiwane[i][0]) << i;
+    EXPECT_DOUBLE_EQ(w[i].z, oczekiwane[i][1]) << i;
+  }
+  ed.PopupMenuWezly.Popup(10, 10);
+  EXPECT_FALSE(ed.PrzesunDo0.Visible());
+}
+
+}  // namespace
+}  // namespace qd6::edytor::test

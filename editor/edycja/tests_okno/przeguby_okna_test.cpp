@@ -1,0 +1,449 @@
+// Hinges and elements on the sketch of the main window (headless, the
+// sketch recorded): the markers where the hinge stands, the read-out labels
+// of a picked bar's hinge and end zone, a hinge that does not fit on its
+// bar, the hinge list, one hinge type shown alone, a faulty bar found by
+// the calculate command, and the description of a picked bar.
+#include <array>
+#include <cmath>
+
+#include "common/zadanie_pliki.h"
+#include "editor/edycja/okno/edycja_okna.h"
+#include "editor/okno/opisy_elementow.h"
+#include "editor/okno/rysunek_przegubow.h"
+#include "editor/okno/tests/okno_testowe.h"
+#include "ui/canvas_recording.h"
+
+namespace qd6::edytor::test {
+namespace {
+
+class PrzegubyOkna : public TestOkna {
+ protected:
+  void TearDown() override {
+    ui::App().ModalHandler = nullptr;
+    PokazKonce() = false;
+    TypWyrozniony() = 0;
+    TestOkna::TearDown();
+  }
+  // The example portal (columns 1-2 and 4-3 of 3 m, beam 2-3 of 6 m) with
+  // hinge type 1 (beam, rotation about z′, `odleglosc` m from the node) at
+  // the beam's end at node 3, end zone 1 (0.4 m, ×1 about y′, ×0.5 about
+  // z′) at the foot of the left column, and `dodatkowe` more hinge types.
+  std::unique_ptr<TFormDane> Otworz(float odleglosc, const std::vector<TTypPrzegubu>& dodatkowe = {},
+                                    std::uint8_t typPrawegoSlupa = 0) {
+    EXPECT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
+    PlikiZadania pl = E().Pliki();
+    TTypPrzegubu t{};
+    t.Rodzaj = 1;
+    t.Odleglosc = odleglosc;
+    t.Zwolnione[5] = 1;
+    std::vector<TTypPrzegubu> typy{t};
+    typy.insert(typy.end(), dodatkowe.begin(), dodatkowe.end());
+    EXPECT_EQ(pl.TYG.ZapiszWszystkie(typy), StanPliku::Ok);
+    EXPECT_EQ(pl.KON.ZapiszWszystkie(std::vector<TKoniecPreta>{{0.4, 1, 0.5}}), StanPliku::Ok);
+    std::vector<TPret> prety;
+    EXPECT_EQ(pl.BEL.CzytajWszystkie(prety), StanPliku::Ok);
+    prety[0].Koniec1 = 101;
+    prety[1].Koniec2 = 1;
+    prety[2].Koniec1 = typPrawegoSlupa;
+    EXPECT_EQ(pl.BEL.ZapiszWszystkie(prety), StanPliku::Ok);
+    TNaglowekZadania h{};
+    EXPECT_EQ(CzytajNaglowekZadania(pl.OGL, h), StanPliku::Ok);
+    h.PokazPrzeguby = 1;
+    EXPECT_EQ(qd6::ZapiszNaglowekZadania(pl.OGL, h), StanPliku::Ok);
+    auto f = std::make_unique<TFormDane>(std::vector<std::string>{(folder_ / "Test").string()});
+    f->SetVisible(true);
+    return f;
+  }
+  static ui::RecordingCanvas& Plotno(TFormDane& f) {
+    return dynamic_cast<ui::RecordingCanvas&>(f.PaintBoxSzkic.Canvas());
+  }
+  static void Kliknij(TFormDane& f, ui::TPoint p) {
+    f.PaintBoxSzkic.MouseDown(ui::mbLeft, 0, p.X, p.Y);
+    f.PaintBoxSzkic.MouseUp(ui::mbLeft, 0, p.X, p.Y);
+  }
+  static ui::TPoint SrodekPreta(int n) {
+    const TPret& p = StanEdytora().ElementyPretowe[n - 1];
+    const ui::TPoint a = Widok().PunktyWezlow[p.Wezel1 - 1], b = Widok().PunktyWezlow[p.Wezel2 - 1];
+    return {(a.X + b.X) / 2, (a.Y + b.Y) / 2};
+  }
+  // The hinge circles of the last drawing: light green, a green pen.
+  static std::vector<ui::TRect> Kolka(TFormDane& f) {
+    std::vector<ui::TRect> k;
+    for (const ui::DrawOp* o : Plotno(f).OfKind(ui::DrawKind::Ellipse))
+      if (o->Pen.Color == Rysunek().KolorZielony && o->Brush.Color == Rysunek().KolorJasnozielony) k.push_back(o->Rect);
+    return k;
+  }
+  static bool Napis(TFormDane& f, const std::string& t) { return Plotno(f).FindText(t) != nullptr; }
+  static void KliknijWezel(TFormDane& f, int n) { Kliknij(f, Widok().PunktyWezlow[n - 1]); }
+};
+
+// A hinge 1 m from node 3 stands 1 m along the beam from node 3's sketch
+// point (the scale times 1 m, within a pixel), as a circle of the hinge
+// icon's radius; "[S] Skurczone" stays as the user left it.
+TEST_F(PrzegubyOkna, HingeAwayFromTheNodeIsDrawnWhereItStands) {
+  auto f = Otworz(1.0f);
+  ASSERT_FALSE(f->KoniecProgramu);
+  EXPECT_FALSE(Rysunek().Skurczone);
+  Plotno(*f).Clear();
+  f->Przerysuj();
+  const std::vector<ui::TRect> k = Kolka(*f);
+  ASSERT_EQ(k.size(), 1u);
+  const double S = Widok().SkalaRysunku * Widok().Powiekszenie;
+  const ui::TPoint w3 = Widok().PunktyWezlow[2];
+  const double cx = (k[0].Left + k[0].Right - 1) / 2.0, cy = (k[0].Top + k[0].Bottom - 1) / 2.0;
+  EXPECT_NEAR(std::hypot(cx - w3.X, cy - w3.Y), S * 1.0, 1.0);
+  EXPECT_NEAR(cy, w3.Y, 0.5);  // on the beam
+  EXPECT_LT(cx, w3.X);         // towards node 2
+  EXPECT_EQ(k[0].Right - 1 - k[0].Left, 2 * E().Naglowek().IkonyPrzegubow);
+  EXPECT_FALSE(Rysunek().Skurczone);
+}
+
+// A hinge a quarter of the 3 m column from its node (0.75 m) does not fit:
+// the message, the hinge taken off that end in memory, the beam's hinge
+// kept and still drawn.
+TEST_F(PrzegubyOkna, HingeAtAQuarterOfTheBarIsTakenOff) {
+  TTypPrzegubu cwierc{};
+  cwierc.Rodzaj = 1;
+  cwierc.Odleglosc = 0.75f;
+  cwierc.Zwolnione[5] = 1;
+  auto f = Otworz(1.0f, {cwierc}, 2);
+  ASSERT_FALSE(f->KoniecProgramu);
+  EXPECT_TRUE(BylKomunikat("Przeguby w zbyt krótkich elementach"));
+  EXPECT_EQ(E().ElementyPretowe[2].Koniec1, 0);
+  EXPECT_EQ(E().ElementyPretowe[1].Koniec2, 1);
+  Plotno(*f).Clear();
+  f->Przerysuj();
+  EXPECT_EQ(Kolka(*f).size(), 1u);
+}
+
+// "Odczyt danych" of hinges, then a click on the beam: the label of type
+// 1 ("1.Belkowy", "dL=1m") in a yellow box; its released axis z` is the
+// normal of the frame's plane, seen end-on in the XZ view, so no axis is
+// drawn. "Odczyt danych" of bar ends, then a click on the left column:
+// its zone's label and its cross axis y` in the plane (z` again end-on).
+TEST_F(PrzegubyOkna, PickedBarsGetTheirHingeAndEndZoneLabels) {
+  auto f = Otworz(1.0f);
+  ASSERT_FALSE(f->KoniecProgramu);
+  EdycjaOkna& ed = *f->EdycjaGeometrii;
+  ed.OdczytPrg.Click();
+  EXPECT_EQ(f->StatusBar1.Panels.at(7).Text, "Odczyt przegubów - Wybierz elementy");
+  Plotno(*f).Clear();
+  Kliknij(*f, SrodekPreta(2));
+  EXPECT_TRUE(Napis(*f, "1.Belkowy"));
+  EXPECT_TRUE(Napis(*f, "dL=1m"));
+  EXPECT_FALSE(Napis(*f, "z`"));
+  EXPECT_FALSE(Napis(*f, "y`"));  // y` is not released
+  bool zolte = false;
+  for (const ui::DrawOp* o : Plotno(*f).OfKind(ui::DrawKind::Rectangle)) zolte = zolte || o->Brush.Color == ui::clYellow;
+  EXPECT_TRUE(zolte);
+  // A click on the column, which has no hinge, adds nothing.
+  Kliknij(*f, SrodekPreta(3));
+  EXPECT_EQ(E().Opisy.OdczytyRysunku.size(), 1u);
+  f->SpeedButtonZakoncz.Click();
+
+  ed.OdczytKoncow.Click();
+  EXPECT_EQ(f->StatusBar1.Panels.at(7).Text, "Odczyt końców - Wybierz elementy");
+  Plotno(*f).Clear();
+  Kliknij(*f, SrodekPreta(1));
+  EXPECT_TRUE(Napis(*f, "dL=0,4m"));
+  EXPECT_TRUE(Napis(*f, "Wokół y`=1x"));
+  EXPECT_TRUE(Napis(*f, "Wokół z`=0,5x"));
+  EXPECT_TRUE(Napis(*f, "y`"));
+  EXPECT_FALSE(Napis(*f, "z`"));
+  EXPECT_FALSE(Rysunek().Skurczone);
+}
+
+// "Lista przegubów": one pick of the whole frame lists its three bars,
+// the type in the cells that hold one (a single type: no number).
+TEST_F(PrzegubyOkna, ListShowsThePickedBarsHinges) {
+  auto f = Otworz(0);
+  ASSERT_FALSE(f->KoniecProgramu);
+  std::vector<std::string> linie;
+  ui::App().ModalHandler = [&](ui::Form& d) {
+    if (d.Name() != "TFormListaPrzegubow") return;
+    auto& l = dynamic_cast<ui::ListBox&>(*d.FindComponent("ListBox1"));
+    for (int i = 0; i < l.Items().Count(); ++i) linie.push_back(l.Items()[i]);
+    d.SetModalResult(ui::mrOk);
+  };
+  f->EdycjaGeometrii->ListaPrg.Click();
+  EXPECT_EQ(f->StatusBar1.Panels.at(7).Text, "Lista przegubów - wybierz elementy");
+  // A window over the whole sketch.
+  f->PaintBoxSzkic.MouseDown(ui::mbLeft, 0, 1, 1);
+  f->PaintBoxSzkic.MouseUp(ui::mbLeft, 0, f->PaintBoxSzkic.Width() - 2, f->PaintBoxSzkic.Height() - 2);
+  ASSERT_EQ(linie.size(), 2u);  // the heading and bar 2, the only bar with a hinge
+  EXPECT_EQ(linie[1], " 2 -    Belkowy");
+  // One pick ends the command.
+  EXPECT_EQ(E().Edycja.Polecenie, PolecenieEdycji::Brak);
+}
+
+// "Pokaż typy" (full option range) lists each hinge type by its kind; its
+// item for type 2 shows that type's description read only, and while it is
+// open only type 2's hinge is drawn, as a red square; afterwards every
+// hinge is drawn again as a circle and nothing was stored.
+TEST_F(PrzegubyOkna, ShownTypeIsDrawnAloneWhileItsDescriptionIsOpen) {
+  TTypPrzegubu kulowy{};
+  kulowy.Rodzaj = 3;
+  kulowy.Zwolnione[0] = 1;
+  auto f = Otworz(1.0f, {kulowy}, 2);
+  ASSERT_FALSE(f->KoniecProgramu);
+  f->SpeedButtonMenu.Click();
+  ASSERT_TRUE(f->SpeedButtonMenu.Down());
+  f->SpeedButtonPrzeg.Click();
+  auto* t1 = dynamic_cast<ui::MenuItem*>(f->FindComponent("PokazTyp1"));
+  auto* t2 = dynamic_cast<ui::MenuItem*>(f->FindComponent("PokazTyp2"));
+  ASSERT_NE(t1, nullptr);
+  ASSERT_NE(t2, nullptr);
+  EXPECT_EQ(t1->Caption(), "1.Belkowy/1");
+  EXPECT_EQ(t2->Caption(), "2.Teleskopowy");
+  const auto przed = E().Pliki().TYG.LiczbaRekordow();
+  std::string naglowek;
+  std::vector<ui::TRect> kwadraty;
+  std::size_t kolka = 0;
+  ui::App().ModalHandler = [&](ui::Form& d) {
+    if (d.Name() != "TFormOpisPrg") return;
+    naglowek = d.Caption();
+    for (const ui::DrawOp* o : Plotno(*f).OfKind(ui::DrawKind::Rectangle))
+      if (o->Pen.Color == Rysunek().KolorCzerwony && o->Brush.Color == Rysunek().KolorJasnozielony)
+        kwadraty.push_back(o->Rect);
+    kolka = Kolka(*f).size();
+    d.SetModalResult(ui::mrOk);
+  };
+  Plotno(*f).Clear();
+  t2->Click();
+  EXPECT_EQ(naglowek, "2.Przegub teleskopowy");
+  // Type 2 sits at node 3's end of the right column (bar 3, 3 → 4): the
+  // square's centre is node 3's sketch point moved in along the bar by
+  // the shrink distance.
+  ASSERT_EQ(kwadraty.size(), 1u);
+  EXPECT_EQ(kwadraty[0].Right - kwadraty[0].Left, 11);
+  const ui::TPoint w3 = Widok().PunktyWezlow[2];
+  EXPECT_EQ((kwadraty[0].Left + kwadraty[0].Right - 1) / 2, w3.X);
+  EXPECT_GT((kwadraty[0].Top + kwadraty[0].Bottom - 1) / 2, w3.Y);
+  EXPECT_EQ(kolka, 0u);
+  Plotno(*f).Clear();
+  f->Przerysuj();
+  EXPECT_EQ(Kolka(*f).size(), 2u);
+  EXPECT_EQ(E().Pliki().TYG.LiczbaRekordow(), przed);
+}
+
+// The calculate command on a frame whose third bar joins two nodes at one
+// place: the bar is marked "Zły element" with "Złe elementy" in the middle
+// of the sketch and a read-out entry for bar 3, the message says to mend
+// it, and no solver starts.
+TEST_F(PrzegubyOkna, ZeroLengthBarStopsTheCalculationAndIsMarked) {
+  ASSERT_TRUE(przyklad::ZapiszRamePlaska(folder_.string(), "Test", {{0, 0, 0}, {0, 0, 3}, {6, 0, 3}, {6, 0, 3}},
+                                         {{1, 2}, {2, 3}, {3, 4}}, {1}));
+  auto f = std::make_unique<TFormDane>(std::vector<std::string>{(folder_ / "Test").string()});
+  f->SetVisible(true);
+  ASSERT_FALSE(f->KoniecProgramu);
+  ASSERT_EQ(E().LiczbaPretow(), 3);
+  odpowiedzi_ = {true, true, true, true, true};
+  Plotno(*f).Clear();
+  f->SpeedButtonOblicz.Click();
+  EXPECT_TRUE(BylKomunikat("Popraw błędne elementy"));
+  EXPECT_TRUE(Napis(*f, "Złe elementy"));
+  EXPECT_TRUE(Napis(*f, "Zły element"));
+  bool wpis = false;
+  for (const TOdczytRysunku& o : E().Opisy.OdczytyRysunku) wpis = wpis || (o.Rodzaj == 39 && o.Numer == 3);
+  EXPECT_TRUE(wpis);
+  EXPECT_TRUE(starty_.empty());
+}
+
+// "Opis pręta", then a click on the beam (bar 2, nodes 2 and 3, 6 m,
+// material 1, section 1): its description in a yellow box and the numbers
+// of its end nodes. A bar with neither material nor section has three
+// lines: number, nodes, length.
+TEST_F(PrzegubyOkna, PickedBarIsDescribed) {
+  auto f = Otworz(0);
+  ASSERT_FALSE(f->KoniecProgramu);
+  auto* opis = dynamic_cast<ui::MenuItem*>(f->FindComponent("OpisBelki"));
+  ASSERT_NE(opis, nullptr);
+  opis->Click();
+  EXPECT_EQ(f->StatusBar1.Panels.at(7).Text, "Opis elementu - wybierz element");
+  Plotno(*f).Clear();
+  Kliknij(*f, SrodekPreta(2));
+  for (const char* t : {"Nr: 2", "2 - 3", "Mat:1;Prz:1", "L=6[m]", "2", "3"}) EXPECT_TRUE(Napis(*f, t)) << t;
+  EXPECT_FALSE(Rysunek().Skurczone);
+  TPret& p = E().ElementyPretowe[0];
+  p.Material = p.Przekroj = 0;
+  EXPECT_EQ(LinieOpisuPreta(1), (std::vector<std::string>{"Nr: 1", "1 - 2", "L=3[m]"}));
+  p.Material = 2;
+  p.Material2 = 3;
+  p.Przekroj = 1;
+  p.Przekroj2 = 4;
+  EXPECT_EQ(LinieOpisuPreta(1)[2], "Mat:2/3;Prz:1/4");
+}
+
+// "Pokaż przeguby" flips header byte 238 (written at once): a byte of 2
+// counts as shown and becomes 0, the next click makes it 1; the hinge
+// circles go and come back with it.
+TEST_F(PrzegubyOkna, ShowHingesTurnsTheMarkersOffAndOn) {
+  auto f = Otworz(1.0f);
+  ASSERT_FALSE(f->KoniecProgramu);
+  E().Naglowek().PokazPrzeguby = 2;
+  EdycjaOkna& ed = *f->EdycjaGeometrii;
+  f->SpeedButtonPrzeg.Click();
+  EXPECT_TRUE(ed.PokazPrzeguby.Visible());
+  EXPECT_FALSE(ed.PokazPrzeguby.Checked());
+  Plotno(*f).Clear();
+  ed.PokazPrzeguby.Click();
+  EXPECT_EQ(NaglowekZPliku().PokazPrzeguby, 0);
+  EXPECT_TRUE(Kolka(*f).empty());
+  Plotno(*f).Clear();
+  ed.PokazPrzeguby.Click();
+  EXPECT_EQ(NaglowekZPliku().PokazPrzeguby, 1);
+  EXPECT_EQ(Kolka(*f).size(), 1u);
+  f->SpeedButtonPrzeg.Click();
+  EXPECT_TRUE(ed.PokazPrzeguby.Checked());
+}
+
+// "[E] Usuń odczyty" of the pick popup shows only while read-outs exist
+// and takes them all off the sketch; the read-out pick goes on.
+TEST_F(PrzegubyOkna, PickPopupRemovesTheReadOuts) {
+  auto f = Otworz(1.0f);
+  ASSERT_FALSE(f->KoniecProgramu);
+  EdycjaOkna& ed = *f->EdycjaGeometrii;
+  ed.OdczytPrg.Click();
+  ed.PopupMenuWybor.Popup(10, 10);
+  EXPECT_FALSE(ed.UsunOdczytyWybor.Visible());
+  Kliknij(*f, SrodekPreta(2));
+  ed.PopupMenuWybor.Popup(10, 10);
+  ASSERT_TRUE(ed.UsunOdczytyWybor.Visible());
+  Plotno(*f).Clear();
+  ed.UsunOdczytyWybor.Click();
+  EXPECT_TRUE(E().Opisy.OdczytyRysunku.empty());
+  EXPECT_FALSE(Napis(*f, "1.Belkowy"));
+  EXPECT_NE(E().Edycja.Polecenie, PolecenieEdycji::Brak);
+}
+
+// "Usuń wszystkie" of the hinge menu ("Tak" to its question) takes the
+// hinge read-outs off the sketch with the hinges; the end-zone read-out
+// stays, as the end zone does.
+TEST_F(PrzegubyOkna, DeletingAllHingesTakesTheirReadOutsOff) {
+  auto f = Otworz(1.0f);
+  ASSERT_FALSE(f->KoniecProgramu);
+  EdycjaOkna& ed = *f->EdycjaGeometrii;
+  ed.OdczytPrg.Click();
+  Kliknij(*f, SrodekPreta(2));
+  f->SpeedButtonZakoncz.Click();
+  ed.OdczytKoncow.Click();
+  Kliknij(*f, SrodekPreta(1));
+  f->SpeedButtonZakoncz.Click();
+  ASSERT_EQ(E().Opisy.OdczytyRysunku.size(), 2u);
+  odpowiedzi_ = {true};
+  ed.UsunWszystkiePrg.Click();
+  ASSERT_EQ(E().Opisy.OdczytyRysunku.size(), 1u);
+  EXPECT_EQ(E().Opisy.OdczytyRysunku[0].Rodzaj, 2);
+  EXPECT_FALSE(Istnieje("TYG"));
+}
+
+// "Pokaż końce": the end zone of 0.4 m at the foot of the 3 m left column
+// is marked by a square 0.4 m up the column from node 1; a zone of 0.75 m,
+// a quarter of the column, is taken off it with the message.
+TEST_F(PrzegubyOkna, EndZonesAreMarkedAndTooLongOnesTakenOff) {
+  auto f = Otworz(1.0f);
+  ASSERT_FALSE(f->KoniecProgramu);
+  EdycjaOkna& ed = *f->EdycjaGeometrii;
+  ed.PopupMenuPrety.Popup(10, 10);
+  ASSERT_TRUE(ed.PokazKonceItem.Visible());
+  Plotno(*f).Clear();
+  ed.PokazKonceItem.Click();
+  EXPECT_TRUE(ed.PokazKonceItem.Checked());
+  std::vector<ui::TRect> kwadraty;
+  for (const ui::DrawOp* o : Plotno(*f).OfKind(ui::DrawKind::Rectangle))
+    if (o->Brush.Color == Rysunek().KolorFioletowy) kwadraty.push_back(o->Rect);
+  ASSERT_EQ(kwadraty.size(), 1u);
+  const double S = Widok().SkalaRysunku * Widok().Powiekszenie;
+  const ui::TPoint w1 = Widok().PunktyWezlow[0];
+  const double cx = (kwadraty[0].Left + kwadraty[0].Right - 1) / 2.0, cy = (kwadraty[0].Top + kwadraty[0].Bottom - 1) / 2.0;
+  EXPECT_NEAR(cx, w1.X, 0.5);
+  EXPECT_NEAR(w1.Y - cy, 0.4 * S, 1.0);
+  EXPECT_FALSE(BylKomunikat("Końce w zbyt krótkich elementach"));
+
+  ASSERT_EQ(E().Pliki().KON.ZapiszWszystkie(std::vector<TKoniecPreta>{{0.75, 1, 0.5}}), StanPliku::Ok);
+  f->Przerysuj();
+  EXPECT_TRUE(BylKomunikat("Końce w zbyt krótkich elementach"));
+  EXPECT_EQ(E().ElementyPretowe[0].Koniec1, 0);
+}
+
+// A plate of four 1 m squares (nodes 1…9 row by row in XY) with line
+// hinges at nodes 2, 5 and 8 along x = 1: "Przegub krzyżowy" (after its
+// information) flags node 5's hinge, which gets its second circle of twice
+// the radius; "Usuń wybrane" then picks nodes, and node 2's hinge goes
+// from the file while the others stay.
+TEST_F(PrzegubyOkna, PlateLineHingesAreMarkedAsCrossingsAndDeletedAtNodes) {
+  ASSERT_TRUE(przyklad::ZapiszRamePlaska(folder_.string(), "Test",
+                                         {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {0, 1, 0}, {1, 1, 0}, {2, 1, 0},
+                                          {0, 2, 0}, {1, 2, 0}, {2, 2, 0}},
+                                         {}, {}));
+  PlikiZadania pl = E().Pliki();
+  std::vector<TElementPlaski> plaskie;
+  for (auto [a, b, c, d] : std::vector<std::array<int, 4>>{{1, 2, 5, 4}, {2, 3, 6, 5}, {4, 5, 8, 7}, {5, 6, 9, 8}}) {
+    TElementPlaski el{};
+    el.Wezly[0] = a;
+    el.Wezly[1] = b;
+    el.Wezly[2] = c;
+    el.Wezly[3] = d;
+    el.Material = 1;
+    el.Grubosc = 1;
+    plaskie.push_back(el);
+  }
+  ASSERT_EQ(pl.PLY.ZapiszWszystkie(plaskie), StanPliku::Ok);
+  TGrubosc g{};
+  g.h = 0.2;
+  ASSERT_EQ(pl.GRU.ZapiszWszystkie(std::vector<TGrubosc>{g}), StanPliku::Ok);
+  std::vector<TPrzegubLiniowy> pgp(3, TPrzegubLiniowy{});
+  pgp[0].Wezel = 2;
+  pgp[1].Wezel = 5;
+  pgp[2].Wezel = 8;
+  ASSERT_EQ(pl.PGP.ZapiszWszystkie(pgp), StanPliku::Ok);
+  TNaglowekZadania h{};
+  ASSERT_EQ(CzytajNaglowekZadania(pl.OGL, h), StanPliku::Ok);
+  h.TypModelu = TypModeluZadania::Plyta;
+  h.RzutPlaski = 3;
+  const double xy[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+  for (int i = 0; i < 9; ++i) h.MacierzWidoku[i] = xy[i];
+  h.LiczbaPlaskich = 4;
+  h.LiczbaPretow = 0;
+  h.LiczbaPodpor = 0;
+  h.PokazPrzeguby = 1;
+  h.OczkoX = h.OczkoY = 0.3f;
+  ASSERT_EQ(qd6::ZapiszNaglowekZadania(pl.OGL, h), StanPliku::Ok);
+  auto f = std::make_unique<TFormDane>(std::vector<std::string>{(folder_ / "Test").string()});
+  f->SetVisible(true);
+  ASSERT_FALSE(f->KoniecProgramu);
+  ASSERT_EQ(E().LiczbaPlaskich(), 4);
+  EdycjaOkna& ed = *f->EdycjaGeometrii;
+  f->SpeedButtonPrzeg.Click();
+  ASSERT_TRUE(ed.KrzyzowyPrg.Visible());
+  ASSERT_TRUE(ed.UsunWybranePrg.Visible());
+  ed.KrzyzowyPrg.Click();
+  EXPECT_TRUE(BylKomunikat("Przeguby krzyżowe są tylko"));
+  EXPECT_EQ(f->StatusBar1.Panels.at(7).Text, "Wybierz przegub");
+  Plotno(*f).Clear();
+  KliknijWezel(*f, 5);
+  std::vector<TPrzegubLiniowy> z;
+  ASSERT_EQ(pl.PGP.CzytajWszystkie(z), StanPliku::Ok);
+  ASSERT_EQ(z.size(), 3u);
+  EXPECT_EQ(z[0].Skrzyzowanie, 0);
+  EXPECT_EQ(z[1].Skrzyzowanie, 1);
+  EXPECT_EQ(z[2].Skrzyzowanie, 0);
+  const int d = E().Naglowek().IkonyPrzegubow;
+  const ui::TPoint w5 = Widok().PunktyWezlow[4];
+  bool duze = false;
+  for (const ui::DrawOp* o : Plotno(*f).OfKind(ui::DrawKind::Ellipse))
+    duze = duze || (o->Rect.Left == w5.X - 2 * d && o->Rect.Right == w5.X + 2 * d + 1);
+  EXPECT_TRUE(duze);
+  f->SpeedButtonZakoncz.Click();
+
+  ed.UsunWybranePrg.Click();
+  EXPECT_EQ(f->StatusBar1.Panels.at(7).Text, "Usuwanie przegubów - wybierz węzły");
+  KliknijWezel(*f, 2);
+  ASSERT_EQ(pl.PGP.CzytajWszystkie(z), StanPliku::Ok);
+  ASSERT_EQ(z.size(), 2u);
+  EXPECT_EQ(z[0].Wezel, 5);
+  EXPECT_EQ(z[1].Wezel, 8);
+}
+
+}  // namespace
+}  // namespace qd6::edytor::test

@@ -1,0 +1,139 @@
+// Descriptions of picked bars and plane elements on the sketch.
+#include "editor/okno/opisy_elementow.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/liczby.h"
+#include "common/zadanie_pliki.h"
+#include "editor/edytor.h"
+#include "editor/okno/rysunek_przegubow.h"
+#include "editor/okno/szkic.h"
+#include "editor/okno/widok.h"
+
+namespace qd6::edytor {
+
+namespace {
+
+bool Wezel(const Edytor& e, std::int32_t n) {
+  return n >= 1 && n <= e.LiczbaWezlow() && static_cast<std::size_t>(n) <= Widok().PunktyWezlow.size();
+}
+
+void NumerWezla(ui::Canvas& c, std::int32_t n) {
+  const ui::TPoint p = Widok().PunktyWezlow[n - 1];
+  c.TextOut(p.X, p.Y - 14, std::to_string(n));
+}
+
+}  // namespace
+
+std::vector<std::string> LinieOpisuPreta(std::int32_t n) {
+  Edytor& e = StanEdytora();
+  const TPret& p = e.ElementyPretowe[n - 1];
+  const std::int32_t w1 = std::abs(p.Wezel1), w2 = std::abs(p.Wezel2);
+  std::vector<std::string> l{"Nr: " + std::to_string(n), std::to_string(w1) + " - " + std::to_string(w2)};
+  if (p.Material != 0 || p.Przekroj != 0) {
+    // Appended piece by piece (a concatenation of a literal and a
+    // temporary draws a false -Wrestrict from GCC 12).
+    std::string m = "Mat:";
+    m += std::to_string(p.Material);
+    if (p.Material2 != 0) (m += '/') += std::to_string(p.Material2);
+    m += ";Prz:";
+    m += std::to_string(p.Przekroj);
+    if (p.Przekroj2 != 0) (m += '/') += std::to_string(p.Przekroj2);
+    l.push_back(m);
+  }
+  double L = 0;
+  if (w1 >= 1 && w2 >= 1 && w1 <= e.LiczbaWezlow() && w2 <= e.LiczbaWezlow()) {
+    const TWezel &a = e.WspolrzedneWezlow[w1 - 1], &b = e.WspolrzedneWezlow[w2 - 1];
+    L = std::sqrt((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y) + (b.z - a.z) * (b.z - a.z));
+  }
+  l.push_back("L=" + FormatujLiczbe(e.Naglowek().MiejscaSzkicu, L) + "[m]");
+  return l;
+}
+
+std::vector<std::string> LinieOpisuPlaskiego(std::int32_t n) {
+  Edytor& e = StanEdytora();
+  const TElementPlaski& el = e.ElementyPlaskie[n - 1];
+  std::vector<std::string> l{"Nr: " + std::to_string(n)};
+  std::string naroza;
+  for (int k = 0; k < 5; ++k) {
+    const std::int32_t w = k == 0 ? std::abs(el.Wezly[0]) : el.Wezly[k];
+    if (w <= 0) continue;
+    if (!naroza.empty()) naroza += " - ";
+    naroza += std::to_string(w);
+  }
+  l.push_back(naroza);
+  std::vector<TMaterial> mat;
+  if (e.Pliki().MAT.Istnieje()) CzytajRekordy(e.Pliki().MAT, mat);
+  auto material = [&](std::uint8_t m) {
+    std::string t = std::to_string(m);
+    if (m >= 1 && m <= mat.size()) (t += '.') += mat[m - 1].Nazwa.Tekst();
+    return t;
+  };
+  std::string m = "Mat:";
+  m += material(el.Material);
+  if (el.Material2 != 0) (m += '/') += material(el.Material2);
+  l.push_back(m);
+  if (e.Naglowek().TypModelu != 7) {
+    std::vector<TGrubosc> gru;
+    if (e.Pliki().GRU.Istnieje()) CzytajRekordy(e.Pliki().GRU, gru);
+    auto grubosc = [&](std::uint8_t g) {
+      return g >= 1 && g <= gru.size() ? FormatujWartosc(0, 4, 4, gru[g - 1].h) : std::string("0");
+    };
+    std::string g = "Gr=";
+    g += grubosc(el.Grubosc);
+    if (el.Grubosc2 != 0) (g += '/') += grubosc(el.Grubosc2);
+    g += 'm';
+    l.push_back(g);
+  }
+  return l;
+}
+
+void OpiszElementy(ui::Canvas& c, int, int) {
+  Edytor& e = StanEdytora();
+  auto& lista = e.Opisy.OdczytyRysunku;
+  if (std::none_of(lista.begin(), lista.end(), [](const TOdczytRysunku& o) { return o.Rodzaj == 39 || o.Rodzaj == 40; }))
+    return;
+  StanRysunku& s = Rysunek();
+  const bool skurczone = s.Skurczone;
+  s.Skurczone = true;  // shrunk elements keep their node numbers readable
+  c.Pen.Mode = ui::pmCopy;
+  c.Font.Size = 8;
+  c.Font.Style = 0;
+  for (TOdczytRysunku& o : lista) {
+    c.Pen.Width = 2;
+    c.Pen.Color = s.KolorCzerwony;
+    c.Pen.Style = ui::psSolid;
+    c.Brush.Style = ui::bsClear;
+    c.Font.Color = s.KolorCzerwony;
+    if (o.Rodzaj == 39) {
+      if (!PretWidoczny(o.Numer)) continue;
+      ui::TPoint a, b;
+      if (!PunktyPreta(o.Numer, a, b)) continue;
+      c.MoveTo(a.X, a.Y);
+      c.LineTo(b.X, b.Y);
+      const TPret& p = e.ElementyPretowe[o.Numer - 1];
+      for (std::int32_t w : {std::abs(p.Wezel1), std::abs(p.Wezel2)})
+        if (Wezel(e, w)) NumerWezla(c, w);
+      const ui::TPoint m = static_cast<std::size_t>(o.Numer) <= Widok().PunktySrodkowPretow.size()
+                               ? Widok().PunktySrodkowPretow[o.Numer - 1]
+                               : ui::TPoint{(a.X + b.X) / 2, (a.Y + b.Y) / 2};
+      RysujEtykieteOdczytu(c, m, LinieOpisuPreta(o.Numer), o);
+    } else if (o.Rodzaj == 40) {
+      if (!ElementPlaskiWidoczny(o.Numer)) continue;
+      c.Polyline(ZarysPlaskiego(o.Numer));
+      const TElementPlaski& el = e.ElementyPlaskie[o.Numer - 1];
+      for (int k = 0; k < 5; ++k) {
+        const std::int32_t w = k == 0 ? std::abs(el.Wezly[0]) : el.Wezly[k];
+        if (w > 0 && Wezel(e, w)) NumerWezla(c, w);
+      }
+      const ui::TPoint m = static_cast<std::size_t>(o.Numer) <= Widok().PunktySrodkowPlaskich.size()
+                               ? Widok().PunktySrodkowPlaskich[o.Numer - 1]
+                               : ui::TPoint{0, 0};
+      RysujEtykieteOdczytu(c, m, LinieOpisuPlaskiego(o.Numer), o);
+    }
+  }
+  s.Skurczone = skurczone;
+}
+
+}  // namespace qd6::edytor

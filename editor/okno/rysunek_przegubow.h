@@ -1,0 +1,44 @@
+#pragma once
+// Hinges on the sketch: the markers of hinges at bar ends, at nodes and
+// between a node and a plane element, and the read-out labels of hinges and
+// end zones that the read-out commands placed.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "editor/geometria.h"
+#include "editor/stan_szkicu.h"
+#include "ui/canvas.h"
+
+namespace qd6::edytor {
+
+// The hinges of the model. A hinge whose distance from the end does not
+// fit on its bar (a quarter of the bar's length or more) is taken off the
+// bar in memory, the user is told, and the sketch is drawn again. While
+// `TypWyrozniony` is above 0 only the hinges of that type are drawn, as
+// squares.
+void RysujPrzegubyPretow(ui::Canvas& c, int szerokosc, int wysokosc);
+// The read-out labels of hinges (kinds 23, 24, 25) and end zones (kind 2).
+void RysujOdczytyPrzegubow(ui::Canvas& c, int szerokosc, int wysokosc);
+
+// The local axes y` and z` of the plane of a, b, c (e1 along b − a, e3
+// normal to the plane) as arrows of 30 pixels at a, as the commands with
+// a plane of three points show them.
+void RysujOsiePlaszczyzny(ui::Canvas& c, const TPunkt3& a, const TPunkt3& b, const TPunkt3& p3);
+
+// A read-out label: the lines in a yellow box above and to the right of
+// the point (moved by the read-out's own offset), a leader line to the
+// point; the box's size is kept in the read-out.
+void RysujEtykieteOdczytu(ui::Canvas& c, const ui::TPoint& p, const std::vector<std::string>& linie,
+                          TOdczytRysunku& o);
+
+// "Pokaż końce": the inner edge of every end zone as a small square; an
+// end zone a quarter of its bar or longer is taken off the bar in memory,
+// the user is told and the sketch is drawn again.
+void RysujKoncePretow(ui::Canvas& c, int szerokosc, int wysokosc);
+bool& PokazKonce();
+
+// The hinge type shown alone by "Pokaż typy" (0: every hinge drawn).
+std::uint8_t& TypWyrozniony();
+
+}  // namespace qd6::edytor
