@@ -148,6 +148,17 @@ struct TOknoDrewna {
   std::function<void(char)> KlawiszOkna;
 };
 
+// How the timber layer shows the utilisation: as a colour map ("Rozkład
+// kolorów") or as diagrams, which bars under the force-sign filters
+// (offered for a fragment of one section), and whether the capacity
+// read-outs are drawn ("Pokaż odczyty").
+struct TPokazDrewna {
+  bool PrzedzialyDr = true;
+  bool TylkoScisDr = false, TylkoRozDr = false, AllPretyDr = false;
+  bool FiltryOferowane = false;
+  bool PokazOdczytyNo = false;
+};
+
 struct TStanDrewna {
   // ---- assumptions and member data ----
   std::vector<TDaneDrewna> DaneDrewna;          // one per bar; empty until the assumptions open
@@ -195,6 +206,9 @@ struct TStanDrewna {
   TElementDrewniany Element;
 
   TOknoDrewna Okno;
+
+  // ---- the layer's choices in the timber menu ----
+  TPokazDrewna Pokaz;
 };
 
 }  // namespace qd6::wyniki

@@ -177,6 +177,7 @@ TProfilListy KierunkiWynikow(const Wyniki& w, RodzajListy rodzaj) {
     case RodzajListy::SilyPoprzeczne:
     case RodzajListy::Odpory:
     case RodzajListy::NaprezeniaPlaskie:
+    case RodzajListy::Nosnosci:
     case RodzajListy::Brak:
       break;
   }
@@ -708,6 +709,36 @@ void BudujListeSkladnikow(const Wyniki& w, const std::vector<TSkladnikWariantu>&
   Uloz(l, 2, linie, {});
   for (std::size_t i = 0; i < l.Max.size(); ++i) l.Max[i] += "  " + nazwy[i];
   l.DwieListy = false;
+}
+
+// ---------------------------------------------------------------- capacities
+
+void BudujListeNosnosci(const Wyniki& w, const TDaneListy& d, const TProfilListy& p, TLista& l) {
+  const bool krata = w.TypModelu() == TypModeluZadania::KrataPlaska || w.TypModelu() == TypModeluZadania::Krata3D;
+  l.Naglowki.fill("");
+  l.Naglowki[0] = "Nr";
+  int k = 1;
+  const bool odleglosc = p.Pole13 != 0 && !d.Odleglosci.empty();
+  if (odleglosc) l.Naglowki[k++] = " L[m]";
+  l.Naglowki[k++] = krata ? " N-e" : " N-p";
+  // Trusses list bars, other models the nodes of the chain.
+  std::vector<std::string> numery;
+  if (krata) {
+    int kolejny = 0;
+    for (std::int32_t n : d.Numery)
+      numery.push_back(n < 1 ? "" : std::to_string(w.Listy.NumeracjaWlasna ? NumerModelu(w.IndeksyPretow, n) : ++kolejny));
+  } else {
+    numery = NumeryWezlow(w, d.Numery);
+  }
+  // The utilisation is read to two decimals.
+  auto liczba = [](double x) { return " " + FormatujLiczbe(2, x); };
+  auto linia = [&](std::size_t r, const Wiersz11& v, bool) {
+    Komorki c{" " + numery[r]};
+    if (odleglosc) c.push_back(liczba(r < d.Odleglosci.size() ? d.Odleglosci[r] : 0));
+    c.push_back(liczba(v[0]));
+    return c;
+  };
+  UlozWiersze(l, k, d, linia);
 }
 
 }  // namespace qd6::wyniki

@@ -110,4 +110,9 @@ struct TSkladnikWariantu {
 };
 void BudujListeSkladnikow(const Wyniki& w, const std::vector<TSkladnikWariantu>& skladniki, TLista& l);
 
+// The capacity list of a chain of bars: per line the node (the bar in
+// trusses; none inside a bar), the distance from the chain's start (m) when
+// the profile asks for it, and the utilisation in the first value.
+void BudujListeNosnosci(const Wyniki& w, const TDaneListy& d, const TProfilListy& p, TLista& l);
+
 }  // namespace qd6::wyniki
