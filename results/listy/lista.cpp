@@ -741,4 +741,37 @@ void BudujListeNosnosci(const Wyniki& w, const TDaneListy& d, const TProfilListy
   UlozWiersze(l, k, d, linia);
 }
 
+// ---------------------------------------------------------------- steel summary
+
+void BudujListeZestawieniaStali(const Wyniki& w, const std::vector<TWierszZestawieniaStali>& wiersze,
+                                const std::array<bool, 9>& kolumny, TLista& l) {
+  static const char* const tytuly[9] = {" Prz", " Opis", " Stal", " L[m]", " M[kg]", " Smuk.", " W", " S", " f[mm]"};
+  l.Naglowki.fill("");
+  l.Naglowki[0] = "Nr";
+  int k = 1;
+  for (int c = 0; c < 9; ++c)
+    if (kolumny[static_cast<std::size_t>(c)]) l.Naglowki[static_cast<std::size_t>(k++)] = tytuly[c];
+  std::vector<Komorki> linie;
+  for (const TWierszZestawieniaStali& r : wiersze) {
+    Komorki c{" " + std::to_string(r.Analiza)};
+    auto dodaj = [&](int kolumna, const std::string& t) {
+      if (kolumny[static_cast<std::size_t>(kolumna)]) c.push_back(" " + t);
+    };
+    const int m = w.NaglowekZadania.MiejscaListy;
+    dodaj(0, std::to_string(r.Przekroj));
+    dodaj(1, r.Opis);
+    dodaj(2, r.Gatunek);
+    dodaj(3, FormatujLiczbe(m, r.Dlugosc));
+    dodaj(4, FormatujLiczbe(m, r.Masa));
+    dodaj(5, r.Smuklosc == 0 ? "-" : FormatujLiczbe(m, r.Smuklosc));
+    dodaj(6, FormatujLiczbe(m, r.WytezeniePrzekroju));
+    dodaj(7, FormatujLiczbe(m, r.WytezenieElementu));
+    // A deflection over its limit is stored negative and marked.
+    dodaj(8, FormatujLiczbe(m, std::fabs(r.Ugiecie)) + (r.Ugiecie < 0 ? "#" : ""));
+    linie.push_back(c);
+  }
+  Uloz(l, k, linie, {});
+  l.DwieListy = false;
+}
+
 }  // namespace qd6::wyniki

@@ -90,6 +90,7 @@ void TFormWyniki::PolaczWarstweStali() {
   m.PrzedzialSt.OnClick = [this](ui::Component*) { PrzedzialyNosnosci(); };
   m.ListaSt.OnClick = [this](ui::Component*) { ListaNosnosci(); };
   m.ListaOldSt.OnClick = [this](ui::Component*) { StaraListaNosnosci(); };
+  m.ZestawienieStali.OnClick = [](ui::Component*) { wyniki::ZestawienieStali(Stan()); };
   PolaczWarstweDrewna();
 }
 
@@ -212,6 +213,8 @@ void TFormWyniki::UstawMenuStali() {
       p->OnClick = [p](ui::Component*) { (void)PokazDokumentacjeAnalizy(Stan(), p->Caption()); };
     }
   m.ListaWymiaruSt.SetVisible(analizy);
+  m.ZestawienieStali.SetCaption("Zestawienie (" + std::to_string(st.ListaWymiarowania.size()) + ")");
+  m.ZestawienieStali.SetVisible(analizy);
 
   // The read-outs stored: their item and "[E] Usuń odczyty".
   const bool saNosnosci = s.NosnosciSt && SaOdczytyRodzaju(w, RodzajOdczytuNosnosci);

@@ -22,6 +22,8 @@
 #include "results/design/zelbet_plyt_polecenie.h"
 #include "results/dialogi/lista_atrybutow.h"
 #include "results/listy/lista_nosnosci.h"
+#include "results/listy/okno_listy.h"
+#include "results/listy/raport_wymiarowania.h"
 #include "results/listy/otwieracze.h"
 #include "results/odswiezanie.h"
 #include "results/okno/okno_wynikow.h"
@@ -305,8 +307,8 @@ void TFormWyniki::PolaczWymiarowanie() {
   os.RysujWybranePrety = [this] { PaintBoxSzkicPaint(); };
   // The report and the short lists of the design in the list window.
   os.PokazListeRaportu = [](const std::string& naglowek) {
-    PokazListeTekstowa(Stan(), naglowek);
-    return static_cast<int>(ui::mrOk);
+    Wyniki& w = Stan();
+    return PokazRaportWymiarowania(w, naglowek, w.Drewno.TrybDrewna ? "WDR" : "WST");
   };
   os.PokazListe = [](const std::string& naglowek, const std::vector<std::string>& linie) {
     Wyniki& w = Stan();
@@ -314,6 +316,17 @@ void TFormWyniki::PolaczWymiarowanie() {
     w.BuforListy.Linie = linie;
     PokazListeTekstowa(w, naglowek);
     w.BuforListy = bufor;
+  };
+  // The summary of the designed members, one line per analysis.
+  os.PokazZestawienieStali = [](const std::string& naglowek) {
+    Wyniki& w = Stan();
+    TFormListy f(w, [&w, &naglowek](TLista& l) {
+      l.Tytul = naglowek;
+      BudujListeZestawieniaStali(w, w.Stal.ZestawienieStaliWiersze, w.Stal.KolumnyZestawienia, l);
+    });
+    f.CheckBoxNumery.SetVisible(false);
+    f.SpeedButtonZapisz.SetVisible(false);
+    f.ShowModal();
   };
   os.ListaAtrybutow = [] { (void)(Stan().Stal.NormaStaliEN ? ListaAtrybutowPNEN(false) : ListaAtrybutowPNB(false)); };
   os.ZakonczWybor = [this] {

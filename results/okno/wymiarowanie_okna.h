@@ -36,6 +36,7 @@ struct MenuWymiarowania {
   ui::MenuItem Zaoenia1{&PopupMenuStal, "Zaoenia1", "Założenia.."};
   ui::MenuItem WymiarSt{&PopupMenuStal, "WymiarSt", "Wymiarowanie elem."};
   ui::MenuItem ListaWymiaruSt{&PopupMenuStal, "ListaWymiaruSt", "Lista wymiarowania"};
+  ui::MenuItem ZestawienieStali{&PopupMenuStal, "ZestawienieStali", "Zestawienie"};
   ui::MenuItem NosnosciSt{&PopupMenuStal, "NosnosciSt", "Nośności przekrojowe"};
   ui::MenuItem TylkoScisSt{&PopupMenuStal, "TylkoScisSt", "Tylko ściskane"};
   ui::MenuItem TylkoRozSt{&PopupMenuStal, "TylkoRozSt", "Tylko rozciągane"};

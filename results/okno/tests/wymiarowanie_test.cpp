@@ -15,6 +15,7 @@
 #include "common/liczby.h"
 #include "results/design/drewno_dialogi.h"
 #include "results/design/stal_forma_odczyt_nosnosci.h"
+#include "results/design/stal_forma_zestawienie.h"
 #include "results/listy/okno_listy.h"
 #include "results/design/stal_forma_male.h"
 
@@ -141,6 +142,66 @@ TEST_F(WymiarowanieStali, BelkaWybranaNaRysunkuIJejOpisy) {
   Rysunek(*f).Clear();
   f->MenuWym.PokazOdczytKlasy.Click();
   EXPECT_FALSE(Narysowano(*f, "S235"));
+}
+
+// The report of the designed beam (above) kept by "Zapisz" of its list
+// window is the first saved analysis: the full steel menu lists it and
+// "Zestawienie (1)" sums it up: section 1 "IPE 300" of S235, L = 6 m, the
+// mass 6 m · 53.81 cm² · 0.785 = 253.45 kg, the section 0.65 and the member
+// 1.54 (worked above).
+TEST_F(WymiarowanieStali, ZapisanyRaportWZestawieniu) {
+  ASSERT_NO_FATAL_FAILURE(BelkaIPE300());
+  Dialogi();
+  Akcja<TFormWynikSt>("TFormWynikSt", [](TFormWynikSt& r) {
+    r.SpeedButtonLista.Click();
+    r.ButtonOK.Click();
+  });
+  int zapisane = 0;
+  Akcja<TFormListy>("TFormListy", [&](TFormListy& l) {
+    EXPECT_EQ(l.Caption(), "Wymiarowanie stalowego elementu");
+    l.SpeedButtonZapisz.Click();
+    EXPECT_FALSE(l.SpeedButtonZapisz.Enabled());
+    ++zapisane;
+    l.ButtonOK.Click();
+  });
+  auto f = OtworzOkno(folder_);
+  f->SpeedButtonWymiar.Click();
+  ASSERT_TRUE(Stan().Stal.TrybStali);
+  f->MenuWym.WymiarSt.Click();
+  for (std::int32_t n = 1; n <= 6; ++n) KliknijPret(*f, n);
+  f->SpeedButtonZakoncz.Click();
+  EXPECT_EQ(zapisane, 1);
+  ASSERT_TRUE(fs::exists(Plik("WST")));
+
+  f->SpeedButtonMenu.Click();
+  f->SpeedButtonWymiar.Click();
+  ASSERT_TRUE(f->MenuWym.ListaWymiaruSt.Visible());
+  EXPECT_EQ(f->MenuWym.ListaWymiaruSt.Count(), 1);
+  EXPECT_EQ(f->MenuWym.ZestawienieStali.Caption(), "Zestawienie (1)");
+  Akcja<TFormProfilStali>("TFormProfilStali", [](TFormProfilStali& d) { d.ButtonOK.Click(); });
+  std::vector<std::string> naglowki, linie;
+  Akcja<TFormListy>("TFormListy", [&](TFormListy& l) {
+    for (int i = 0; i < l.Lista.LiczbaKolumn; ++i) naglowki.push_back(l.Lista.Naglowki[static_cast<std::size_t>(i)]);
+    linie = l.Lista.Max;
+    l.ButtonOK.Click();
+  });
+  f->MenuWym.ZestawienieStali.Click();
+  EXPECT_EQ(naglowki, (std::vector<std::string>{"Nr", " Prz", " Opis", " Stal", " L[m]", " M[kg]", " Smuk.", " W",
+                                                " S", " f[mm]"}));
+  ASSERT_EQ(linie.size(), 1u);
+  std::istringstream z(linie[0]);
+  std::vector<std::string> slowa;
+  for (std::string t; z >> t;) slowa.push_back(t);
+  ASSERT_GE(slowa.size(), 10u);
+  const int m = Stan().NaglowekZadania.MiejscaListy;
+  EXPECT_EQ(slowa[0], "1");
+  EXPECT_EQ(slowa[1], "1");
+  EXPECT_EQ(slowa[2] + " " + slowa[3], "IPE 300");
+  EXPECT_EQ(slowa[4], "S235");
+  EXPECT_EQ(slowa[5], FormatujLiczbe(m, 6.0));
+  EXPECT_EQ(slowa[6], FormatujLiczbe(m, 6 * 53.81 * 0.785));
+  EXPECT_EQ(slowa[8], FormatujLiczbe(m, 0.65));
+  EXPECT_EQ(slowa[9], FormatujLiczbe(m, 1.54));
 }
 
 // Deleting the steel design data asks first; "Tak" removes the design files
