@@ -205,6 +205,22 @@ TEST_F(ZestawyBelek, ListaAtrybutowDoPodgladu) {
   f->SpeedButtonWymiar.Click();
   EXPECT_TRUE(otwarta);
   EXPECT_EQ(std::filesystem::file_size(folder_ / "Test.WAR"), war);
+
+  // "Lista mnożników" of the variant menu opens the same list by the PN-B
+  // code in use, for editing.
+  otwarta = false;
+  akcje["TFormListaAtryb"] = [&](ui::Form& f) {
+    auto& l = static_cast<TFormListaAtryb&>(f);
+    otwarta = true;
+    EXPECT_FALSE(l.Podglad);
+    EXPECT_FALSE(l.FormaEN);
+    EXPECT_TRUE(l.SpeedButtonAnuluj.Visible());
+    EXPECT_EQ(l.Lista.Wiersze.size(), 2u);
+    l.SpeedButtonAnuluj.Click();
+  };
+  f->WgPNB.Click();
+  f->ListaMnoznikow.Click();
+  EXPECT_TRUE(otwarta);
 }
 
 // The envelope method pressed in the dialog is the one the beam is designed
