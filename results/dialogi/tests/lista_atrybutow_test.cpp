@@ -37,8 +37,8 @@ class ListaAtrybutow : public ZadanieDialogow {
 };
 
 // Permanent G (1.35, 0.85), variable Q (1.5, 0.7), conditional W in group 2
-// and a dependent D: the EN columns and each row's cells as the Part's
-// table of the EN form gives them (the variable number format: 1.5 reads
+// and a dependent D: the EN columns and each row's cells as the list's
+// columns of the EN form give them (the variable number format: 1.5 reads
 // "1,5").
 TEST_F(ListaAtrybutow, FormaENKolumnyIKomorki) {
   Zadanie({Schemat("G", 1), Schemat("Q", 2), Warunkowy("W", {2}), Zalezny("D", "1,2", 1)},
@@ -75,7 +75,7 @@ TEST_F(ListaAtrybutow, FormaPNBIKombinacjaEN) {
   EXPECT_EQ(e.Warianty, (std::vector<std::int32_t>{1, 3}));
 }
 
-// The Part's example: a row of the number 3, the name "Ciężar własny" and
+// A row of the number 3, the name "Ciężar własny" and
 // the factor 1,35 gives four fields separated by TAB.
 TEST_F(ListaAtrybutow, SchowekZamieniaOdstepyNaTabulatory) {
   TListaAtrybutow l;
