@@ -309,6 +309,11 @@ TFormListaAtryb::TFormListaAtryb() : Form("TFormListaAtryb") {
   Otoczenie().UkryjEdytujListyAtrybutow = [this] { SpeedButtonEdytuj.SetVisible(false); };
 }
 
+TFormListaAtryb::~TFormListaAtryb() {
+  Otoczenie().OdswiezListeAtrybutow = nullptr;
+  Otoczenie().UkryjEdytujListyAtrybutow = nullptr;
+}
+
 void TFormListaAtryb::FormActivate() {
   Wyniki& w = Stan();
   Zmieniona = false;
@@ -507,8 +512,6 @@ int PokazListe(bool en, bool podglad, const std::string& tytul) {
   if (!tytul.empty()) f.SetCaption(tytul);
   PrzygotujDialog(f);
   const int wynik = f.ShowModal();
-  Otoczenie().OdswiezListeAtrybutow = nullptr;
-  Otoczenie().UkryjEdytujListyAtrybutow = nullptr;
   if (!f.Wybor) w.WariantyEdytowane.clear();
   return wynik;
 }

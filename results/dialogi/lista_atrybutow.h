@@ -59,6 +59,7 @@ class TFormListaAtryb : public ui::Form {
   ui::Button ButtonOK{&Panel1, "ButtonOK"};
 
   TFormListaAtryb();
+  ~TFormListaAtryb() override;
 
   // Set by the opener before the window is shown.
   bool FormaEN = false;
