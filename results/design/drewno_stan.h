@@ -157,6 +157,7 @@ struct TPokazDrewna {
   bool TylkoScisDr = false, TylkoRozDr = false, AllPretyDr = false;
   bool FiltryOferowane = false;
   bool PokazOdczytyNo = false;
+  bool StareMiejsca = false;  // "Stare miejsca": the bars of the old object marked
 };
 
 struct TStanDrewna {

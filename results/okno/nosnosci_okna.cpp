@@ -124,6 +124,12 @@ void TFormWyniki::PolaczWarstweDrewna() {
   };
   m.ListaDr.OnClick = [this](ui::Component*) { ListaNosnosci(); };
   m.ListaOldDr.OnClick = [this](ui::Component*) { StaraListaNosnosci(); };
+  m.StareMiejsca.OnClick = [this](ui::Component*) {
+    TPokazDrewna& p = Stan().Drewno.Pokaz;
+    p.StareMiejsca = !p.StareMiejsca;
+    MenuWym.StareMiejsca.SetChecked(p.StareMiejsca);
+    PaintBoxSzkicPaint();
+  };
 }
 
 void TFormWyniki::PrzedzialyNosnosci() {

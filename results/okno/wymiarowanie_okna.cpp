@@ -545,6 +545,8 @@ void TFormWyniki::WejdzWTrybDrewna() {
   }
   m.ListaWymiaruDr.SetVisible(menu.ListaWymiarowania);
   m.ListaOldDr.SetVisible(menu.StaraLista);
+  m.StareMiejsca.SetVisible(menu.StareMiejsca);
+  m.StareMiejsca.SetChecked(pokaz.StareMiejsca);
   UsunStareOdc.SetVisible(menu.UsunOdczyty);
   m.OdczytDanychDr.SetVisible(true);
   m.PokazOdczytyDr.SetVisible(menu.PokazOdczytyDr || warunki.OdczytyDanych);

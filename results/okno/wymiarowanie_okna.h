@@ -72,6 +72,7 @@ struct MenuWymiarowania {
   ui::MenuItem PokazOdczytyDr{&PopupMenuDrewno, "PokazOdczytyDr", "Pokaż odczyty"};
   ui::MenuItem ListaDr{&PopupMenuDrewno, "ListaDr", "Lista nośności"};
   ui::MenuItem ListaOldDr{&PopupMenuDrewno, "ListaOldDr", "Stara lista"};
+  ui::MenuItem StareMiejsca{&PopupMenuDrewno, "StareMiejsca", "Stare miejsca"};
   ui::MenuItem UsunDaneDrewna{&PopupMenuDrewno, "UsunDaneDrewna", "Usuń dane wymiarowania"};
 
   ui::PopupMenu PopupMenuZelbPretow{forma, "PopupMenuZelbPretow"};

@@ -28,14 +28,6 @@ ui::TPoint Przeciecie(const Odcinek& o, double granica) {
   return {o.a.X + Zaokraglij((o.b.X - o.a.X) * t), o.a.Y + Zaokraglij((o.b.Y - o.a.Y) * t)};
 }
 
-int GruboscMapy(const Wyniki& w) {
-  std::string t;
-  if (!CzytajTekstRejestru(std::string(KluczBazowy) + "\\PRINTER", "GrMapa", t) || t.empty()) t = "5";
-  const int g = std::atoi(t.c_str());
-  return g > 0 ? g : 5;
-  (void)w;
-}
-
 // The ten classes of the range MIN..MAX: the limits 1..11 of GraniceKlas
 // and the colours of classes 1..10.
 void DziesiecKlas(TStanWarstwPretow& s, double MAX, double MIN) {
@@ -63,6 +55,14 @@ void DziesiecKlas(TStanWarstwPretow& s, double MAX, double MIN) {
 }
 
 }  // namespace
+
+int GruboscMapy(const Wyniki& w) {
+  std::string t;
+  if (!CzytajTekstRejestru(std::string(KluczBazowy) + "\\PRINTER", "GrMapa", t) || t.empty()) t = "5";
+  const int g = std::atoi(t.c_str());
+  return g > 0 ? g : 5;
+  (void)w;
+}
 
 // The legend boxes take fixed entries of the colour table (by the table's
 // own index c, which the scale holds at position 19 - c): the capacity

@@ -145,6 +145,25 @@ void RysujWarstweDrewnaWymiarowania(Wyniki& w, ui::Canvas& c, int szerokosc, int
   RysujLegendeWynikowPretow(w, c);
 }
 
+void RysujStareMiejsca(Wyniki& w, ui::Canvas& c) {
+  const auto& dane = w.Drewno.DaneDrewna;
+  c.Pen.Mode = ui::pmCopy;
+  c.Pen.Style = ui::psSolid;
+  c.Pen.Color = ui::clFuchsia;
+  c.Pen.Width = GruboscMapy(w) + 2;
+  for (std::size_t i = 0; i < w.ElementyPretowe.size() && i < dane.size(); ++i) {
+    if (!dane[i].ObiektStary || !PretWidoczny(static_cast<std::int32_t>(i + 1))) continue;
+    const TPret& p = w.ElementyPretowe[i];
+    const ui::TPoint a = PunktWezla(w, p.Wezel1), b = PunktWezla(w, p.Wezel2);
+    c.MoveTo(a.X, a.Y);
+    c.LineTo(b.X, b.Y);
+  }
+  c.Pen.Width = 1;
+  const TStanRysunku& r = w.Rysunek;
+  c.Font.Color = ui::clFuchsia;
+  c.TextOut(r.LewyMargines + 3, r.GornyMargines + 3 + c.TextHeight("1"), "Miejsca starego obiektu");
+}
+
 bool PretWFiltrzeStali(const Wyniki& w, std::int32_t pret) {
   const TStanStali& s = w.Stal;
   const std::size_t i = static_cast<std::size_t>(pret - 1);

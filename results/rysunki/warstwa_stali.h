@@ -39,6 +39,10 @@ void RysujWarstweDrewnaWymiarowania(Wyniki& w, ui::Canvas& c, int szerokosc, int
 // that passes the force-sign filters.
 bool PretWFiltrzeDrewna(const Wyniki& w, std::int32_t pret);
 
+// The bars of the timber design's old object, thick in fuchsia, with the
+// note "Miejsca starego obiektu" at the frame's corner.
+void RysujStareMiejsca(Wyniki& w, ui::Canvas& c);
+
 // The capacity labels of the picked places (kind 14).
 void RysujOdczytyNosnosci(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
 

@@ -425,6 +425,24 @@ TEST_F(WymiarowanieDrewna, WarstwaNosnosciOdczytILista) {
     EXPECT_NEAR(TekstNaLiczbe(l), oczekiwane[i].odleglosc, 1e-9) << linie[i];
     EXPECT_EQ(v, oczekiwane[i].wartosc) << linie[i];
   }
+
+  // "Stare miejsca": the lower bar taken as a bar of the old object (as the
+  // member dialog's "Stary obiekt" marks it) is drawn over in fuchsia, two
+  // pixels wider than the map's lines, with the note at the frame's corner.
+  ASSERT_FALSE(Stan().Drewno.DaneDrewna.empty());
+  Stan().Drewno.DaneDrewna[0].ObiektStary = 1;
+  f->SpeedButtonWymiar.Click();
+  ASSERT_TRUE(f->MenuWym.StareMiejsca.Visible());
+  Rysunek(*f).Clear();
+  f->MenuWym.StareMiejsca.Click();
+  int stare = 0;
+  for (const ui::DrawOp* op : Rysunek(*f).OfKind(ui::DrawKind::LineTo))
+    if (op->Pen.Color == ui::clFuchsia && op->Pen.Width == 7) {
+      ++stare;
+      for (ui::TPoint p : op->Points) EXPECT_TRUE((p.X == wezel(1).X && p.Y == wezel(1).Y) || (p.X == wezel(2).X && p.Y == wezel(2).Y));
+    }
+  EXPECT_EQ(stare, 1);
+  EXPECT_TRUE(Narysowano(*f, "Miejsca starego obiektu"));
 }
 
 // ---- what the dispatch refuses ----
