@@ -69,11 +69,13 @@ enum class RodzajListy : std::uint8_t {
   SilyPoprzeczne,
   Odpory,
   NaprezeniaPlaskie,
-  Odksztalcenia
+  Odksztalcenia,
+  Nosnosci  // the capacity list of the steel and timber design along a chain of bars
 };
 
 struct TStanList {
   TProfilListy ProfilUgiec, ProfilSil, ProfilNaprezen, ProfilReakcji;
+  TProfilListy ProfilNosnosci;  // the capacity list of the design layers
   TOpcjeOdczytu OpcjeOdczytuUgiec, OpcjeOdczytuSil, OpcjeOdczytuNaprezenPretow, OpcjeOdczytuReakcji;
   // The plate moment read-out: its choices and its pick of elements.
   TOpcjeOdczytu OpcjeOdczytuMomentow;

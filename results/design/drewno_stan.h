@@ -148,6 +148,18 @@ struct TOknoDrewna {
   std::function<void(char)> KlawiszOkna;
 };
 
+// How the timber layer shows the utilisation: as a colour map ("Rozkład
+// kolorów") or as diagrams, which bars under the force-sign filters
+// (offered for a fragment of one section), and whether the capacity
+// read-outs are drawn ("Pokaż odczyty").
+struct TPokazDrewna {
+  bool PrzedzialyDr = true;
+  bool TylkoScisDr = false, TylkoRozDr = false, AllPretyDr = false;
+  bool FiltryOferowane = false;
+  bool PokazOdczytyNo = false;
+  bool StareMiejsca = false;  // "Stare miejsca": the bars of the old object marked
+};
+
 struct TStanDrewna {
   // ---- assumptions and member data ----
   std::vector<TDaneDrewna> DaneDrewna;          // one per bar; empty until the assumptions open
@@ -195,6 +207,9 @@ struct TStanDrewna {
   TElementDrewniany Element;
 
   TOknoDrewna Okno;
+
+  // ---- the layer's choices in the timber menu ----
+  TPokazDrewna Pokaz;
 };
 
 }  // namespace qd6::wyniki

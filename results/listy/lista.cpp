@@ -178,6 +178,7 @@ TProfilListy KierunkiWynikow(const Wyniki& w, RodzajListy rodzaj) {
     case RodzajListy::Odpory:
     case RodzajListy::NaprezeniaPlaskie:
     case RodzajListy::Odksztalcenia:
+    case RodzajListy::Nosnosci:
     case RodzajListy::Brak:
       break;
   }
@@ -744,6 +745,69 @@ void BudujListeSkladnikow(const Wyniki& w, const std::vector<TSkladnikWariantu>&
   }
   Uloz(l, 2, linie, {});
   for (std::size_t i = 0; i < l.Max.size(); ++i) l.Max[i] += "  " + nazwy[i];
+  l.DwieListy = false;
+}
+
+// ---------------------------------------------------------------- capacities
+
+void BudujListeNosnosci(const Wyniki& w, const TDaneListy& d, const TProfilListy& p, TLista& l) {
+  const bool krata = w.TypModelu() == TypModeluZadania::KrataPlaska || w.TypModelu() == TypModeluZadania::Krata3D;
+  l.Naglowki.fill("");
+  l.Naglowki[0] = "Nr";
+  int k = 1;
+  const bool odleglosc = p.Pole13 != 0 && !d.Odleglosci.empty();
+  if (odleglosc) l.Naglowki[k++] = " L[m]";
+  l.Naglowki[k++] = krata ? " N-e" : " N-p";
+  // Trusses list bars, other models the nodes of the chain.
+  std::vector<std::string> numery;
+  if (krata) {
+    int kolejny = 0;
+    for (std::int32_t n : d.Numery)
+      numery.push_back(n < 1 ? "" : std::to_string(w.Listy.NumeracjaWlasna ? NumerModelu(w.IndeksyPretow, n) : ++kolejny));
+  } else {
+    numery = NumeryWezlow(w, d.Numery);
+  }
+  // The utilisation is read to two decimals.
+  auto liczba = [](double x) { return " " + FormatujLiczbe(2, x); };
+  auto linia = [&](std::size_t r, const Wiersz11& v, bool) {
+    Komorki c{" " + numery[r]};
+    if (odleglosc) c.push_back(liczba(r < d.Odleglosci.size() ? d.Odleglosci[r] : 0));
+    c.push_back(liczba(v[0]));
+    return c;
+  };
+  UlozWiersze(l, k, d, linia);
+}
+
+// ---------------------------------------------------------------- steel summary
+
+void BudujListeZestawieniaStali(const Wyniki& w, const std::vector<TWierszZestawieniaStali>& wiersze,
+                                const std::array<bool, 9>& kolumny, TLista& l) {
+  static const char* const tytuly[9] = {" Prz", " Opis", " Stal", " L[m]", " M[kg]", " Smuk.", " W", " S", " f[mm]"};
+  l.Naglowki.fill("");
+  l.Naglowki[0] = "Nr";
+  int k = 1;
+  for (int c = 0; c < 9; ++c)
+    if (kolumny[static_cast<std::size_t>(c)]) l.Naglowki[static_cast<std::size_t>(k++)] = tytuly[c];
+  std::vector<Komorki> linie;
+  for (const TWierszZestawieniaStali& r : wiersze) {
+    Komorki c{" " + std::to_string(r.Analiza)};
+    auto dodaj = [&](int kolumna, const std::string& t) {
+      if (kolumny[static_cast<std::size_t>(kolumna)]) c.push_back(" " + t);
+    };
+    const int m = w.NaglowekZadania.MiejscaListy;
+    dodaj(0, std::to_string(r.Przekroj));
+    dodaj(1, r.Opis);
+    dodaj(2, r.Gatunek);
+    dodaj(3, FormatujLiczbe(m, r.Dlugosc));
+    dodaj(4, FormatujLiczbe(m, r.Masa));
+    dodaj(5, r.Smuklosc == 0 ? "-" : FormatujLiczbe(m, r.Smuklosc));
+    dodaj(6, FormatujLiczbe(m, r.WytezeniePrzekroju));
+    dodaj(7, FormatujLiczbe(m, r.WytezenieElementu));
+    // A deflection over its limit is stored negative and marked.
+    dodaj(8, FormatujLiczbe(m, std::fabs(r.Ugiecie)) + (r.Ugiecie < 0 ? "#" : ""));
+    linie.push_back(c);
+  }
+  Uloz(l, k, linie, {});
   l.DwieListy = false;
 }
 

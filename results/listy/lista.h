@@ -116,4 +116,16 @@ struct TSkladnikWariantu {
 };
 void BudujListeSkladnikow(const Wyniki& w, const std::vector<TSkladnikWariantu>& skladniki, TLista& l);
 
+// The capacity list of a chain of bars: per line the node (the bar in
+// trusses; none inside a bar), the distance from the chain's start (m) when
+// the profile asks for it, and the utilisation in the first value.
+void BudujListeNosnosci(const Wyniki& w, const TDaneListy& d, const TProfilListy& p, TLista& l);
+
+// The summary of designed steel members, one line per analysis: "Nr" and
+// the chosen columns of section number, description, grade, length (m),
+// mass (kg), slenderness ("-" for none), the section and the member
+// utilisation and the deflection (mm, "#" behind one over its limit).
+void BudujListeZestawieniaStali(const Wyniki& w, const std::vector<TWierszZestawieniaStali>& wiersze,
+                                const std::array<bool, 9>& kolumny, TLista& l);
+
 }  // namespace qd6::wyniki

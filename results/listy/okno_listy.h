@@ -86,6 +86,7 @@ class TFormProfil : public ui::Form {
 
  private:
   ui::CheckBox* Pole(int pole);  // the box of component field 1..6
+  void FormActivateNosnosci();
   TProfilListy& ZapisanyProfil();  // the kept profile of the kind
   Wyniki& w_;
   RodzajListy rodzaj_;

@@ -88,6 +88,7 @@ TProfilListy ProfilListy(const Wyniki& w, RodzajListy rodzaj, bool zProfilu) {
     case RodzajListy::SilyPretow: return w.Listy.ProfilSil;
     case RodzajListy::NaprezeniaPretow: return w.Listy.ProfilNaprezen;
     case RodzajListy::Reakcje: return w.Listy.ProfilReakcji;
+    case RodzajListy::Nosnosci: return w.Listy.ProfilNosnosci;
     case RodzajListy::Momenty:
     case RodzajListy::SilyTarczowe:
     case RodzajListy::SilyPoprzeczne:
@@ -366,6 +367,7 @@ void PokazListe(Wyniki& w, RodzajListy rodzaj, bool zProfilu, const std::vector<
     case RodzajListy::Reakcje: ok = DaneListyReakcji(w, p, wybor, d); break;
     case RodzajListy::Momenty:
     case RodzajListy::SilyTarczowe: ok = DaneListyPlaskich(w, rodzaj, wybor, d); break;
+    case RodzajListy::Nosnosci:  // opened by the design layers with their values
     case RodzajListy::Brak: break;
   }
   if (!ok) return;
@@ -388,6 +390,7 @@ void PokazListe(Wyniki& w, RodzajListy rodzaj, bool zProfilu, const std::vector<
       case RodzajListy::Reakcje: BudujListeReakcji(w, d, p, l); break;
       case RodzajListy::Momenty:
       case RodzajListy::SilyTarczowe: BudujListePlaskich(w, d, p, rodzaj, l); break;
+      case RodzajListy::Nosnosci: BudujListeNosnosci(w, d, p, l); break;
       case RodzajListy::Brak: break;
     }
   });

@@ -61,8 +61,11 @@ TFormProfil::TFormProfil(Wyniki& w, RodzajListy rodzaj) : Form("TFormProfil"), w
       if (b->Visible()) b->SetChecked(!b->Checked());
   };
   CheckBoxP.OnClick = [this](ui::Component*) {
-    EditP.SetVisible(CheckBoxP.Checked());
-    UpDownP.SetVisible(CheckBoxP.Checked());
+    // The capacity list takes the inner points where the values are; it
+    // has no spacing of its own.
+    const bool rozstaw = CheckBoxP.Checked() && rodzaj_ != RodzajListy::Nosnosci;
+    EditP.SetVisible(rozstaw);
+    UpDownP.SetVisible(rozstaw);
     if (CheckBoxP.Checked() && CheckBoxS.Checked()) CheckBoxS.SetChecked(false);
   };
   CheckBoxS.OnClick = [this](ui::Component*) {
@@ -89,6 +92,10 @@ void TFormProfil::FormActivate() {
   const bool naprezenia = rodzaj_ == RodzajListy::NaprezeniaPretow;
   const bool sily = rodzaj_ == RodzajListy::SilyPretow || naprezenia;
   Profil = ZapisanyProfil();
+  if (rodzaj_ == RodzajListy::Nosnosci) {
+    FormActivateNosnosci();
+    return;
+  }
   if (Sufler().PokazSuflera)
     PokazOpisHasla(1, naprezenia ? "Naprężenia/Lista/Profil"
                       : sily     ? "Siły wewnętrzne/Lista/Profil"
@@ -187,7 +194,29 @@ void TFormProfil::ButtonOkClick() {
   SetModalResult(ui::mrOk);
 }
 
+// The capacity list: the distance from the node, the inner points (at the
+// working distance) or the middle of each bar, and the distance column; no
+// components, so their group goes and the window narrows to the rest.
+void TFormProfil::FormActivateNosnosci() {
+  if (Sufler().PokazSuflera) PokazOpisHasla(1, "Lista nośności/Profil");
+  SetCaption("Lista nośności");
+  LabelW.SetCaption(Profil.OdlegloscOdWezla > w_.NaglowekZadania.LiczbaMinimalna ? "przywęzłowe" : "węzłowe");
+  if (Profil.OdlegloscOdWezla >= 0) EditW.SetText(FormatujWartosc(0, 4, 2, Profil.OdlegloscOdWezla) + "m");
+  CheckBoxP.SetCaption("pośrednie co " + FormatujWartosc(0, 4, 2, w_.OdlegloscRobocza) + " m");
+  CheckBoxP.SetChecked(Profil.Pole9);
+  CheckBoxS.SetChecked(Profil.Pole10);
+  CheckBoxOdc.SetChecked(Profil.Pole13 == 2);
+  EditP.SetText(FormatujWartosc(0, 4, 4, w_.OdlegloscRobocza) + " m");
+  EditP.SetVisible(false);
+  UpDownP.SetVisible(false);
+  GroupBox3.SetVisible(false);
+  Panel1.SetLeft(GroupBox1.Left() + GroupBox1.Width() + 5);
+  SetClientWidth(Panel1.Left() + Panel1.Width() + 10);
+  ButtonOK.SetFocus();
+}
+
 TProfilListy& TFormProfil::ZapisanyProfil() {
+  if (rodzaj_ == RodzajListy::Nosnosci) return w_.Listy.ProfilNosnosci;
   if (rodzaj_ == RodzajListy::SilyPretow) return w_.Listy.ProfilSil;
   if (rodzaj_ == RodzajListy::NaprezeniaPretow) return w_.Listy.ProfilNaprezen;
   return w_.Listy.ProfilUgiec;

@@ -6,7 +6,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/komunikat_sufler.h"
 #include "results/czytanie_zadania.h"
+#include "results/design/stal_forma_male.h"
+#include "results/design/stal_zestawienie.h"
+#include "results/listy/lista_nosnosci.h"
+#include "results/listy/okno_listy.h"
 #include "results/design/stal_klasyfikacja.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/rysunki/warstwa_stali.h"
@@ -82,6 +87,76 @@ void TFormWyniki::PolaczWarstweStali() {
     MenuWym.PokazOdczytSt.SetChecked(true);
     ZacznijWyborWymiarowania(WyborWymiarowania::OdczytNosnosci, "Odczyt nośności - wybierz miejsca");
   };
+  m.PrzedzialSt.OnClick = [this](ui::Component*) { PrzedzialyNosnosci(); };
+  m.ListaSt.OnClick = [this](ui::Component*) { ListaNosnosci(); };
+  m.ListaOldSt.OnClick = [this](ui::Component*) { StaraListaNosnosci(); };
+  m.ZestawienieStali.OnClick = [](ui::Component*) { wyniki::ZestawienieStali(Stan()); };
+  PolaczWarstweDrewna();
+}
+
+void TFormWyniki::PolaczWarstweDrewna() {
+  MenuWymiarowania& m = MenuWym;
+  for (ui::MenuItem* p : {&m.PrzedzialyDr, &m.WykresyDr}) p->SetRadioItem(true), p->SetGroupIndex(7);
+  m.PrzedzialyDr.SetChecked(Stan().Drewno.Pokaz.PrzedzialyDr);
+  m.WykresyDr.SetChecked(!Stan().Drewno.Pokaz.PrzedzialyDr);
+  auto prezentacja = [this](bool mapa) {
+    Stan().Drewno.Pokaz.PrzedzialyDr = mapa;
+    (mapa ? MenuWym.PrzedzialyDr : MenuWym.WykresyDr).SetChecked(true);
+    PaintBoxSzkicPaint();
+  };
+  m.PrzedzialyDr.OnClick = [prezentacja](ui::Component*) { prezentacja(true); };
+  m.WykresyDr.OnClick = [prezentacja](ui::Component*) { prezentacja(false); };
+  m.PrzedzialDr.OnClick = [this](ui::Component*) { PrzedzialyNosnosci(); };
+  m.OdczytNo.OnClick = [this](ui::Component*) {
+    Wyniki& w = Stan();
+    if (w.TypModelu() >= TypModeluZadania::BelkaProsta &&
+        !OdczytNosnosciDialog(MenuWym.OdczytNosnosci, SaOdczytyRodzaju(w, RodzajOdczytuNosnosci),
+                              [&w] { UsunOdczytyRodzaju(w, RodzajOdczytuNosnosci); }))
+      return;
+    if (Sufler().PokazSuflera) PokazOpisHasla(1, "Drewno/Stare odczyty");
+    ZacznijWyborWymiarowania(WyborWymiarowania::OdczytNosnosci, "Odczyt nośności - wybierz miejsca");
+  };
+  m.PokazOdczytyNo.OnClick = [this](ui::Component*) {
+    TPokazDrewna& p = Stan().Drewno.Pokaz;
+    p.PokazOdczytyNo = !p.PokazOdczytyNo;
+    MenuWym.PokazOdczytyNo.SetChecked(p.PokazOdczytyNo);
+    PaintBoxSzkicPaint();
+  };
+  m.ListaDr.OnClick = [this](ui::Component*) { ListaNosnosci(); };
+  m.ListaOldDr.OnClick = [this](ui::Component*) { StaraListaNosnosci(); };
+  m.StareMiejsca.OnClick = [this](ui::Component*) {
+    TPokazDrewna& p = Stan().Drewno.Pokaz;
+    p.StareMiejsca = !p.StareMiejsca;
+    MenuWym.StareMiejsca.SetChecked(p.StareMiejsca);
+    PaintBoxSzkicPaint();
+  };
+}
+
+void TFormWyniki::PrzedzialyNosnosci() {
+  Wyniki& w = Stan();
+  // The dialog offers the intervals up to the largest utilisation shown.
+  const std::vector<double>& v = WartosciNosnosci(w);
+  double maks = 0;
+  for (double x : v) maks = std::max(maks, x);
+  w.Stal.MaksymalneWytezenie = maks;
+  PokazPrzedzialNosnosci();
+}
+
+void TFormWyniki::ListaNosnosci() {
+  Wyniki& w = Stan();
+  // Frames take the list's places along the bars from its profile.
+  const TypModeluZadania t = w.TypModelu();
+  if (t >= TypModeluZadania::BelkaProsta && t <= TypModeluZadania::Rama3D && !PokazProfilListy(w, RodzajListy::Nosnosci))
+    return;
+  ZacznijWyborWymiarowania(WyborWymiarowania::ListaNosnosci, "Lista nośności - wybierz miejsca");
+}
+
+void TFormWyniki::StaraListaNosnosci() {
+  Wyniki& w = Stan();
+  const std::vector<std::int32_t> prety = MenuWym.OstatniaListaNosnosci;
+  PokazListeNosnosci(w, WartosciNosnosci(w), prety, PoczatekLancuchaPretow(w, prety));
+  UstawDostepPrzyciskow(true);
+  PaintBoxSzkicPaint();
 }
 
 void TFormWyniki::UstawMenuStali() {
@@ -128,10 +203,24 @@ void TFormWyniki::UstawMenuStali() {
   m.Plastycznosc.SetVisible(s.PlastycznoscWidoczna);
   m.Plastycznosc.SetChecked(s.Plastycznosc);
   const bool nosnosci = s.NosnosciSt && pelne;
-  for (ui::MenuItem* p : {&m.PrzedzialySt, &m.WykresySt, &m.OdczytSt}) p->SetVisible(nosnosci);
+  for (ui::MenuItem* p : {&m.PrzedzialySt, &m.WykresySt, &m.OdczytSt, &m.PrzedzialSt, &m.ListaSt})
+    p->SetVisible(nosnosci);
+  m.ListaOldSt.SetVisible(pelne && !MenuWym.OstatniaListaNosnosci.empty());
   m.PrzedzialySt.SetChecked(s.PrzedzialySt);
   m.WykresySt.SetChecked(!s.PrzedzialySt);
   m.OdczytKlasySt.SetVisible(s.KlasySt && pelne);
+
+  // The saved analyses of .WST, each shown again by its item.
+  m.ListaWymiaruSt.Clear();
+  const bool analizy = pelne && w.Plik("WST", 1).Istnieje() && !st.ListaWymiarowania.empty();
+  if (analizy)
+    for (std::size_t i = 0; i < st.ListaWymiarowania.size(); ++i) {
+      ui::MenuItem* p = m.ListaWymiaruSt.Add("Analiza" + std::to_string(i + 1), st.ListaWymiarowania[i]);
+      p->OnClick = [p](ui::Component*) { (void)PokazDokumentacjeAnalizy(Stan(), p->Caption()); };
+    }
+  m.ListaWymiaruSt.SetVisible(analizy);
+  m.ZestawienieStali.SetCaption("Zestawienie (" + std::to_string(st.ListaWymiarowania.size()) + ")");
+  m.ZestawienieStali.SetVisible(analizy);
 
   // The read-outs stored: their item and "[E] Usuń odczyty".
   const bool saNosnosci = s.NosnosciSt && SaOdczytyRodzaju(w, RodzajOdczytuNosnosci);
@@ -149,11 +238,13 @@ void TFormWyniki::WskazanieOdczytuNosnosci(int x, int y) {
   // the fraction of its length at the foot of the click.
   std::int32_t pret = 0;
   double najmniejsza = 6, polozenie = 0;
+  const bool drewno = w.Warstwa.Drewno && !w.Warstwa.KlasyStali;
   for (std::size_t i = 0; i < w.ElementyPretowe.size(); ++i) {
     const TPret& p = w.ElementyPretowe[i];
     const std::int32_t n = static_cast<std::int32_t>(i + 1);
     if (p.Wezel1 < 1 || p.Wezel2 < 1 || p.Wezel1 > static_cast<std::int32_t>(P.size()) ||
-        p.Wezel2 > static_cast<std::int32_t>(P.size()) || !PretWidoczny(n) || !PretWFiltrzeStali(w, n))
+        p.Wezel2 > static_cast<std::int32_t>(P.size()) || !PretWidoczny(n) ||
+        !(drewno ? PretWFiltrzeDrewna(w, n) : PretWFiltrzeStali(w, n)))
       continue;
     const ui::TPoint a = P[static_cast<std::size_t>(p.Wezel1 - 1)], b = P[static_cast<std::size_t>(p.Wezel2 - 1)];
     const double dx = b.X - a.X, dy = b.Y - a.Y, l2 = dx * dx + dy * dy;

@@ -7,7 +7,9 @@
 #include "common/komunikat.h"
 #include "common/komunikat_sufler.h"
 #include "common/panel_widoku.h"
+#include "common/rodzaj_obliczen.h"
 #include "results/czytanie_zadania.h"
+#include "results/dialogi/lista_atrybutow.h"
 #include "results/okno/plaskie_okna.h"
 #include "results/okno/podloze_okna.h"
 #include "results/rysunki/rysunek.h"
@@ -257,6 +259,22 @@ TFormWyniki::TFormWyniki(std::vector<std::string> argumenty) : Form("TFormWyniki
   UsunZestawy.OnClick = [this](ui::Component*) { UsunZestawyAtrybutow(true); };
   UsunAllDodane.OnClick = [this](ui::Component*) { UsunDodane(true); };
   UsunAktualWar.OnClick = [this](ui::Component*) { UsunDodane(false); };
+  // The attributes and multipliers of the shown variant alone, and the
+  // list of every variant's, by the code in use.
+  MnoznikObc.OnClick = [this](ui::Component*) {
+    Wyniki& w = Stan();
+    w.WariantyEdytowane.clear();
+    EdytujAtrybutWariantu(w.Menu.WgPNEN);
+    if (w.Menu.ObliczenWar) {
+      OdswiezWariant();
+      PaintBoxSzkicPaint();
+    }
+  };
+  ListaMnoznikow.OnClick = [](ui::Component*) {
+    const Wyniki& w = Stan();
+    const bool statyka = RodzajObliczen(w.NaglowekZadania) <= RodzajObliczenZadania::StatykaWielokrotna;
+    (void)(statyka && w.Menu.WgPNEN ? ListaAtrybutowPNEN(false) : ListaAtrybutowPNB(false));
+  };
   ListaSkladnikow.OnClick = [](ui::Component*) {};
   DefinicjaDodanego.OnClick = [](ui::Component*) {};
   ZestawAtryb.OnClick = [](ui::Component*) {};

@@ -497,6 +497,12 @@ class TFormWyniki : public ui::Form {
   void PolaczWarstweStali();
   void UstawMenuStali();
   void WskazanieOdczytuNosnosci(int x, int y);
+  // The interval of utilisation shown and the capacity list of the steel
+  // and timber layers, and the timber layer's items (nosnosci_okna.cpp).
+  void PrzedzialyNosnosci();
+  void ListaNosnosci();
+  void StaraListaNosnosci();
+  void PolaczWarstweDrewna();
 
  private:
   void UlozPanele();

@@ -20,9 +20,15 @@
 #include "results/design/stal_forma_wynik.h"
 #include "results/design/stal_wytrzymalosci.h"
 #include "results/design/zelbet_plyt_polecenie.h"
+#include "results/dialogi/lista_atrybutow.h"
+#include "results/listy/lista_nosnosci.h"
+#include "results/listy/okno_listy.h"
+#include "results/listy/raport_wymiarowania.h"
+#include "results/listy/otwieracze.h"
 #include "results/odswiezanie.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/rysunki/malarze.h"
+#include "results/rysunki/warstwa_stali.h"
 #include "results/warstwy.h"
 
 namespace qd6::wyniki {
@@ -70,16 +76,6 @@ std::int32_t PretPrzyPunkcie(const Wyniki& w, int x, int y) {
     }
   }
   return najblizszy;
-}
-
-// The node where the chain of picked bars starts: the first bar's node that
-// the second bar does not share (the first bar's first node for one bar).
-std::int32_t PoczatekLancucha(const Wyniki& w, const std::vector<std::int32_t>& prety) {
-  if (prety.empty()) return 0;
-  const TPret& a = w.ElementyPretowe[prety[0] - 1];
-  if (prety.size() == 1) return a.Wezel1;
-  const TPret& b = w.ElementyPretowe[prety[1] - 1];
-  return (a.Wezel1 == b.Wezel1 || a.Wezel1 == b.Wezel2) ? a.Wezel2 : a.Wezel1;
 }
 
 std::string Ogolny(double v) { return FormatujWartosc(0, 4, 2, v); }
@@ -250,14 +246,19 @@ void TFormWyniki::PolaczWymiarowanie() {
     Stan().Menu.DrugiePrety = drugie;
     MenuWym.ZalozeniaDr.Click();
   };
-  auto filtrDrewna = [this](ui::MenuItem& p) {
-    p.OnClick = [this, &p](ui::Component*) {
+  auto filtrDrewna = [this](ui::MenuItem& p, bool TPokazDrewna::*pole) {
+    p.OnClick = [this, &p, pole](ui::Component*) {
+      TPokazDrewna& s = Stan().Drewno.Pokaz;
+      s.TylkoScisDr = s.TylkoRozDr = s.AllPretyDr = false;
+      s.*pole = true;
       p.SetChecked(true);
       PaintBoxSzkicPaint();
       MenuWym.PopupMenuDrewno.Popup(PunktMenu.X, PunktMenu.Y);
     };
   };
-  for (ui::MenuItem* p : {&m.TylkoScisDr, &m.TylkoRozDr, &m.AllPretyDr}) filtrDrewna(*p);
+  filtrDrewna(m.TylkoScisDr, &TPokazDrewna::TylkoScisDr);
+  filtrDrewna(m.TylkoRozDr, &TPokazDrewna::TylkoRozDr);
+  filtrDrewna(m.AllPretyDr, &TPokazDrewna::AllPretyDr);
   m.OdczytDanychDr.OnClick = [this](ui::Component*) {
     Wyniki& w = Stan();
     const bool sa = std::any_of(w.Rysunek.MiejscaOdczytu.begin(), w.Rysunek.MiejscaOdczytu.end(),
@@ -304,6 +305,30 @@ void TFormWyniki::PolaczWymiarowanie() {
   os.ZmienWariant = [this] { OdswiezWariant(); };
   os.PrzygotujPokazWynikow = [] { (void)PrzygotujPokazWynikow(); };
   os.RysujWybranePrety = [this] { PaintBoxSzkicPaint(); };
+  // The report and the short lists of the design in the list window.
+  os.PokazListeRaportu = [](const std::string& naglowek) {
+    Wyniki& w = Stan();
+    return PokazRaportWymiarowania(w, naglowek, w.Drewno.TrybDrewna ? "WDR" : "WST");
+  };
+  os.PokazListe = [](const std::string& naglowek, const std::vector<std::string>& linie) {
+    Wyniki& w = Stan();
+    const TBuforListy bufor = w.BuforListy;
+    w.BuforListy.Linie = linie;
+    PokazListeTekstowa(w, naglowek);
+    w.BuforListy = bufor;
+  };
+  // The summary of the designed members, one line per analysis.
+  os.PokazZestawienieStali = [](const std::string& naglowek) {
+    Wyniki& w = Stan();
+    TFormListy f(w, [&w, &naglowek](TLista& l) {
+      l.Tytul = naglowek;
+      BudujListeZestawieniaStali(w, w.Stal.ZestawienieStaliWiersze, w.Stal.KolumnyZestawienia, l);
+    });
+    f.CheckBoxNumery.SetVisible(false);
+    f.SpeedButtonZapisz.SetVisible(false);
+    f.ShowModal();
+  };
+  os.ListaAtrybutow = [] { (void)(Stan().Stal.NormaStaliEN ? ListaAtrybutowPNEN(false) : ListaAtrybutowPNB(false)); };
   os.ZakonczWybor = [this] {
     MenuWym.Prety.clear();
     Stan().Stal.ZbiorWyboru.clear();
@@ -313,6 +338,8 @@ void TFormWyniki::PolaczWymiarowanie() {
   od.UkryjPanelSklad = [this] { PanelSklad.SetVisible(false); };
   od.Odrysuj = [this] { PaintBoxSzkicPaint(); };
   od.PokazWynikElementu = [] { return PokazWynikElementuDrewna(); };
+  od.PokazListe = os.PokazListe;
+  od.ListaAtrybutow = [](bool en) { (void)(en ? ListaAtrybutowPNEN(false) : ListaAtrybutowPNB(false)); };
   PolaczWarstweStali();
 }
 
@@ -439,6 +466,8 @@ void TFormWyniki::WymiarujWybrane() {
 
 void TFormWyniki::WejdzWTrybStali() {
   Wyniki& w = Stan();
+  // A new opening of the layer shows every utilisation again.
+  if (!w.Stal.TrybStali) w.Stal.PrzedzialWytezenia = {0, 0};
   if (!WymiarujStal(w)) {
     if (!w.Stal.PrzyciskWymiarDostepny) SpeedButtonWymiar.SetEnabled(false);
     return;
@@ -455,6 +484,7 @@ void TFormWyniki::WejdzWTrybStali() {
 
 void TFormWyniki::WejdzWTrybDrewna() {
   Wyniki& w = Stan();
+  if (!w.Drewno.TrybDrewna) w.Stal.PrzedzialWytezenia = {0, 0};
   if (!wyniki::WejdzWTrybDrewna([] { return ZalozeniaDrewnaDialog(); })) return;
   w.Stal.TrybStali = false;
   w.Warstwa.Drewno = true;
@@ -467,13 +497,57 @@ void TFormWyniki::WejdzWTrybDrewna() {
   warunki.PelneMenu = SpeedButtonMenu.Down();
   warunki.OdczytyDanych = std::any_of(w.Rysunek.MiejscaOdczytu.begin(), w.Rysunek.MiejscaOdczytu.end(),
                                       [](const TMiejsceOdczytu& o) { return o.Rodzaj == OdczytDrewna; });
-  warunki.TylkoScisZaznaczone = m.TylkoScisDr.Checked();
-  warunki.TylkoRozZaznaczone = m.TylkoRozDr.Checked();
+  warunki.OdczytyNosnosci = std::any_of(w.Rysunek.MiejscaOdczytu.begin(), w.Rysunek.MiejscaOdczytu.end(),
+                                        [](const TMiejsceOdczytu& o) { return o.Rodzaj == OdczytNosnosci; });
+  warunki.DaneStarejListy = !m.OstatniaListaNosnosci.empty();
+  // The force-sign filters are offered while the shown checked bars all
+  // have one section.
+  {
+    std::int32_t przekroj = -1;
+    bool jeden = true;
+    for (std::size_t i = 0; i < w.ElementyPretowe.size() && i < w.Drewno.PrzekrojSprawdzony.size(); ++i) {
+      if (!w.Drewno.PrzekrojSprawdzony[i] || !PretWidoczny(static_cast<std::int32_t>(i + 1))) continue;
+      const TPret& p = w.ElementyPretowe[i];
+      const std::int32_t k = w.Menu.DrugiePrety ? p.Przekroj2 : p.Przekroj;
+      if (przekroj >= 0 && k != przekroj) jeden = false;
+      przekroj = k;
+    }
+    warunki.FragmentJedenPrzekroj = jeden && przekroj >= 0;
+  }
+  TPokazDrewna& pokaz = w.Drewno.Pokaz;
+  warunki.TylkoScisZaznaczone = pokaz.TylkoScisDr;
+  warunki.TylkoRozZaznaczone = pokaz.TylkoRozDr;
   const TMenuDrewna menu = MenuDrewna(warunki);
   m.TylkoScisDr.SetVisible(menu.TylkoScis);
   m.TylkoRozDr.SetVisible(menu.TylkoRoz);
   m.AllPretyDr.SetVisible(menu.AllPrety);
-  if (menu.AllPretyZaznacz) m.AllPretyDr.SetChecked(true);
+  pokaz.FiltryOferowane = menu.TylkoScis || menu.TylkoRoz;
+  if (!menu.TylkoScis) pokaz.TylkoScisDr = false;
+  if (!menu.TylkoRoz) pokaz.TylkoRozDr = false;
+  if (menu.AllPretyZaznacz || (!pokaz.TylkoScisDr && !pokaz.TylkoRozDr)) pokaz.AllPretyDr = true;
+  m.TylkoScisDr.SetChecked(pokaz.TylkoScisDr);
+  m.TylkoRozDr.SetChecked(pokaz.TylkoRozDr);
+  m.AllPretyDr.SetChecked(pokaz.AllPretyDr);
+  m.PrzedzialyDr.SetChecked(pokaz.PrzedzialyDr);
+  m.WykresyDr.SetChecked(!pokaz.PrzedzialyDr);
+  m.PrzedzialDr.SetVisible(menu.Przedzialy);
+  m.OdczytNo.SetVisible(menu.OdczytNo);
+  m.PokazOdczytyNo.SetVisible(menu.PokazOdczytyNo);
+  m.PokazOdczytyNo.SetChecked(pokaz.PokazOdczytyNo);
+  m.ListaDr.SetVisible(menu.ListaNo);
+  // The saved analyses of .WDR, each shown again by its item.
+  m.ListaWymiaruDr.Clear();
+  for (std::size_t i = 0; i < menu.Analizy.size(); ++i) {
+    ui::MenuItem* p = m.ListaWymiaruDr.Add("Analiza" + std::to_string(i + 1), menu.Analizy[i]);
+    p->OnClick = [p](ui::Component*) {
+      if (PokazDokumentacjeDrewna(p->Caption())) PokazListeTekstowa(Stan(), "Wymiarowanie drewnianego elementu");
+    };
+  }
+  m.ListaWymiaruDr.SetVisible(menu.ListaWymiarowania);
+  m.ListaOldDr.SetVisible(menu.StaraLista);
+  m.StareMiejsca.SetVisible(menu.StareMiejsca);
+  m.StareMiejsca.SetChecked(pokaz.StareMiejsca);
+  UsunStareOdc.SetVisible(menu.UsunOdczyty);
   m.OdczytDanychDr.SetVisible(true);
   m.PokazOdczytyDr.SetVisible(menu.PokazOdczytyDr || warunki.OdczytyDanych);
   m.DrugieDr.SetVisible(menu.DrugieDr);
@@ -532,7 +606,7 @@ bool TFormWyniki::ZakonczWyborWymiarowania() {
       w.Stal.TrybWymiarowaniaElementu = false;
       break;
     case WyborWymiarowania::ElementDrewna:
-      if (!prety.empty()) WymiarujWybranyElementDr(prety, PoczatekLancucha(w, prety), {});
+      if (!prety.empty()) WymiarujWybranyElementDr(prety, PoczatekLancuchaPretow(w, prety), {});
       break;
     case WyborWymiarowania::KlasyStali:
     case WyborWymiarowania::DaneDrewna: {
@@ -552,8 +626,20 @@ bool TFormWyniki::ZakonczWyborWymiarowania() {
       break;
     case WyborWymiarowania::OdczytNosnosci:
       // The places were added by the clicks.
-      w.Stal.Menu.PokazOdczytSt = true;
-      MenuWym.PokazOdczytSt.SetChecked(true);
+      if (w.Warstwa.Drewno && !w.Warstwa.KlasyStali) {
+        w.Drewno.Pokaz.PokazOdczytyNo = true;
+        MenuWym.PokazOdczytyNo.SetChecked(true);
+      } else {
+        w.Stal.Menu.PokazOdczytSt = true;
+        MenuWym.PokazOdczytSt.SetChecked(true);
+      }
+      break;
+    case WyborWymiarowania::ListaNosnosci:
+      // The chain is kept for "Stara lista".
+      if (!prety.empty()) {
+        MenuWym.OstatniaListaNosnosci = prety;
+        PokazListeNosnosci(w, WartosciNosnosci(w), prety, PoczatekLancuchaPretow(w, prety));
+      }
       break;
     case WyborWymiarowania::Brak:
       break;

@@ -23,6 +23,7 @@ enum class WyborWymiarowania : std::uint8_t {
   DaneDrewna,      // "Odczyt danych": timber design labels of bars
   BelkaZelbetowa,  // the beam handed to the RC member calculator
   OdczytNosnosci,  // "Odczyt nośności": capacity read-outs at clicked places
+  ListaNosnosci,   // "Lista nośności": the chain of bars of the capacity list
 };
 
 // The design menus of the results window. The form is set first so that
@@ -34,6 +35,8 @@ struct MenuWymiarowania {
   ui::PopupMenu PopupMenuStal{forma, "PopupMenuStal"};
   ui::MenuItem Zaoenia1{&PopupMenuStal, "Zaoenia1", "Założenia.."};
   ui::MenuItem WymiarSt{&PopupMenuStal, "WymiarSt", "Wymiarowanie elem."};
+  ui::MenuItem ListaWymiaruSt{&PopupMenuStal, "ListaWymiaruSt", "Lista wymiarowania"};
+  ui::MenuItem ZestawienieStali{&PopupMenuStal, "ZestawienieStali", "Zestawienie"};
   ui::MenuItem NosnosciSt{&PopupMenuStal, "NosnosciSt", "Nośności przekrojowe"};
   ui::MenuItem TylkoScisSt{&PopupMenuStal, "TylkoScisSt", "Tylko ściskane"};
   ui::MenuItem TylkoRozSt{&PopupMenuStal, "TylkoRozSt", "Tylko rozciągane"};
@@ -42,22 +45,34 @@ struct MenuWymiarowania {
   ui::MenuItem WykresySt{&PopupMenuStal, "WykresySt", "Wykresy rzędnych"};
   ui::MenuItem KlasySt{&PopupMenuStal, "KlasySt", "Klasy przekrojów"};
   ui::MenuItem Plastycznosc{&PopupMenuStal, "Plastycznosc", "Plastyczność"};
+  ui::MenuItem PrzedzialSt{&PopupMenuStal, "PrzedzialSt", "Przedziały nośności"};
   ui::MenuItem OdczytSt{&PopupMenuStal, "OdczytSt", "Odczyt nośności"};
   ui::MenuItem PokazOdczytSt{&PopupMenuStal, "PokazOdczytSt", "Pokaż odczyt"};
   ui::MenuItem OdczytKlasySt{&PopupMenuStal, "OdczytKlasySt", "Odczyt klasy przekroju"};
   ui::MenuItem PokazOdczytKlasy{&PopupMenuStal, "PokazOdczytKlasy", "Pokaż odczyty"};
+  ui::MenuItem ListaSt{&PopupMenuStal, "ListaSt", "Lista nośności"};
+  ui::MenuItem ListaOldSt{&PopupMenuStal, "ListaOldSt", "Stara lista"};
   ui::MenuItem UsunDaneWymSt{&PopupMenuStal, "UsunDaneWymSt", "Usuń dane wymiarowania"};
   ui::MenuItem UsunSTX{&PopupMenuStal, "UsunSTX", "Usuń plik z przekrojami .STX"};
 
   ui::PopupMenu PopupMenuDrewno{forma, "PopupMenuDrewno"};
   ui::MenuItem ZalozeniaDr{&PopupMenuDrewno, "ZalozeniaDr", "Założenia.."};
   ui::MenuItem WymiarElemDr{&PopupMenuDrewno, "WymiarElemDr", "Wymiarowanie pręta"};
+  ui::MenuItem ListaWymiaruDr{&PopupMenuDrewno, "ListaWymiaruDr", "Lista wymiarowania"};
   ui::MenuItem DrugieDr{&PopupMenuDrewno, "DrugieDr", "Drugie pręty"};
   ui::MenuItem TylkoScisDr{&PopupMenuDrewno, "TylkoScisDr", "Tylko ściskane"};
   ui::MenuItem TylkoRozDr{&PopupMenuDrewno, "TylkoRozDr", "Tylko rozciągane"};
   ui::MenuItem AllPretyDr{&PopupMenuDrewno, "AllPretyDr", "Wszystkie pręty"};
+  ui::MenuItem PrzedzialyDr{&PopupMenuDrewno, "PrzedzialyDr", "Rozkład kolorów"};
+  ui::MenuItem WykresyDr{&PopupMenuDrewno, "WykresyDr", "Wykresy rzędnych"};
+  ui::MenuItem PrzedzialDr{&PopupMenuDrewno, "PrzedzialDr", "Przedziały nośności"};
+  ui::MenuItem OdczytNo{&PopupMenuDrewno, "OdczytNo", "Odczyt nośności"};
+  ui::MenuItem PokazOdczytyNo{&PopupMenuDrewno, "PokazOdczytyNo", "Pokaż odczyty"};
   ui::MenuItem OdczytDanychDr{&PopupMenuDrewno, "OdczytDanychDr", "Odczyt danych"};
   ui::MenuItem PokazOdczytyDr{&PopupMenuDrewno, "PokazOdczytyDr", "Pokaż odczyty"};
+  ui::MenuItem ListaDr{&PopupMenuDrewno, "ListaDr", "Lista nośności"};
+  ui::MenuItem ListaOldDr{&PopupMenuDrewno, "ListaOldDr", "Stara lista"};
+  ui::MenuItem StareMiejsca{&PopupMenuDrewno, "StareMiejsca", "Stare miejsca"};
   ui::MenuItem UsunDaneDrewna{&PopupMenuDrewno, "UsunDaneDrewna", "Usuń dane wymiarowania"};
 
   ui::PopupMenu PopupMenuZelbPretow{forma, "PopupMenuZelbPretow"};
@@ -84,6 +99,8 @@ struct MenuWymiarowania {
   std::array<bool, 8> OpcjeOpisowStali{true, true, true, false, true, true, true, true};
   // Where the capacity read-outs are taken.
   TUstawieniaOdczytuNosnosci OdczytNosnosci;
+  // The chain of the last capacity list ("Stara lista" lists it again).
+  std::vector<std::int32_t> OstatniaListaNosnosci;
 };
 
 }  // namespace qd6::wyniki

@@ -4,6 +4,7 @@
 #include "common/komunikat_sufler.h"
 #include "results/design/kalkulator/belka_z_wynikow.h"
 #include "results/design/stal_opis_przekroju.h"
+#include "results/dialogi/lista_atrybutow.h"
 #include "results/dialogi/stan_uzytkowalnosci.h"
 #include "results/dialogi/otoczenie_dialogow.h"
 #include "results/okno/dialogi_belek.h"
@@ -31,6 +32,14 @@ void TFormWyniki::PokazWymiarowanieBelek() {
         if (s.ShowModal() != ui::mrOk) return false;
       }
       return w.LiczbaWariantow() > przed;
+    };
+    // The attribute list of the envelope, for viewing.
+    f.ListaAtrybutow = [this, &w] {
+      const std::int32_t poprzedni = w.BiezacyWariant;
+      w.BiezacyWariant = 0;
+      (void)ListaAtrybutowPNB(true);
+      w.BiezacyWariant = poprzedni;
+      PanelSklad.SetVisible(false);
     };
     if (ListaSkladowychWariantu)
       f.ListaSkladowych = [this, &w](std::int32_t v) {

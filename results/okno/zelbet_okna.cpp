@@ -9,6 +9,7 @@
 #include "results/design/zelbet_plyt_dialogi.h"
 #include "results/design/zelbet_plyt_lista.h"
 #include "results/design/zelbet_plyt_polecenie.h"
+#include "results/dialogi/lista_atrybutow.h"
 #include "results/listy/otwieracze.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/warstwy.h"
@@ -144,6 +145,8 @@ ZelbetOkna::ZelbetOkna(TFormWyniki& okno) : Okno(okno), Menu(okno, "PopupMenuZel
   o.Odswiez = [this] { Okno.PaintBoxSzkicPaint(); };
   o.UstawDostepPrzyciskow = [this](bool wlacz) { Okno.UstawDostepPrzyciskow(wlacz); };
   o.PokazMenuZelbetu = [this] { PokazMenuZelbetu(); };
+  // The design data dialogs show the attribute list for viewing.
+  o.ListaAtrybutowPNB = [] { (void)ListaAtrybutowPNB(true); };
   Okno.SpeedButtonZelbet.OnClick = [this](ui::Component*) {
     Okno.PunktMenu = ui::Mouse().CursorPos();
     const TypModeluZadania t = Stan().TypModelu();
@@ -158,6 +161,7 @@ ZelbetOkna::~ZelbetOkna() {
   o.PokazZestawienie = nullptr;
   o.UstawDostepPrzyciskow = nullptr;
   o.PokazMenuZelbetu = nullptr;
+  o.ListaAtrybutowPNB = nullptr;
 }
 
 void ZelbetOkna::OdczytZbrojenia() {

@@ -28,14 +28,6 @@ ui::TPoint Przeciecie(const Odcinek& o, double granica) {
   return {o.a.X + Zaokraglij((o.b.X - o.a.X) * t), o.a.Y + Zaokraglij((o.b.Y - o.a.Y) * t)};
 }
 
-int GruboscMapy(const Wyniki& w) {
-  std::string t;
-  if (!CzytajTekstRejestru(std::string(KluczBazowy) + "\\PRINTER", "GrMapa", t) || t.empty()) t = "5";
-  const int g = std::atoi(t.c_str());
-  return g > 0 ? g : 5;
-  (void)w;
-}
-
 // The ten classes of the range MIN..MAX: the limits 1..11 of GraniceKlas
 // and the colours of classes 1..10.
 void DziesiecKlas(TStanWarstwPretow& s, double MAX, double MIN) {
@@ -63,6 +55,28 @@ void DziesiecKlas(TStanWarstwPretow& s, double MAX, double MIN) {
 }
 
 }  // namespace
+
+int GruboscMapy(const Wyniki& w) {
+  std::string t;
+  if (!CzytajTekstRejestru(std::string(KluczBazowy) + "\\PRINTER", "GrMapa", t) || t.empty()) t = "5";
+  const int g = std::atoi(t.c_str());
+  return g > 0 ? g : 5;
+  (void)w;
+}
+
+// The legend boxes take fixed entries of the colour table (by the table's
+// own index c, which the scale holds at position 19 - c): the capacity
+// boxes 1..6 the entries 19, 17, 15, 13, 11 and 5, the class boxes 1..4
+// the entries 1, 4, 9 and 14.
+ui::Color KolorPolaNosnosci(const TStanWarstwPretow& s, int k) {
+  static constexpr int wpis[7] = {19, 19, 17, 15, 13, 11, 5};
+  return s.SkalaBarw[static_cast<std::size_t>(19 - wpis[std::clamp(k, 1, 6)])];
+}
+
+ui::Color KolorPolaKlasy(const TStanWarstwPretow& s, int k) {
+  static constexpr int wpis[5] = {1, 1, 4, 9, 14};
+  return s.SkalaBarw[static_cast<std::size_t>(19 - wpis[std::clamp(k, 1, 4)])];
+}
 
 void RysujMapePretow(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   TStanWarstwPretow& s = w.WarstwyPretow;
@@ -95,12 +109,21 @@ void RysujMapePretow(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   // The class scale.
   int n = 10;
   auto& G = s.GraniceMapyPretow;
-  if (w.Warstwa.Drewno) {
+  const bool klasyPrzekrojow = w.Warstwa.KlasyStali && w.Stal.Menu.KlasySt;
+  if (w.Warstwa.Drewno || (w.Warstwa.KlasyStali && !klasyPrzekrojow)) {
+    // Utilisation: fixed classes of 0.2 up to 1.0 and one above, in the
+    // colours of the capacity legend's boxes (light for low use, red for
+    // overload); limits outside the range shown fall onto its ends.
     n = 6;
     const double g[6] = {0, 0.2, 0.4, 0.6, 0.8, 1.0};
     for (int k = 0; k < 6; ++k) G[k] = std::clamp(g[k], std::min(MIN, MAX), MAX);
     G[6] = MAX;
-    for (int k = 1; k <= 6; ++k) s.KoloryKlas[k] = s.SkalaBarw[std::min(19, 9 + 2 * k)];
+    for (int k = 1; k <= 6; ++k) s.KoloryKlas[k] = KolorPolaNosnosci(s, k);
+  } else if (klasyPrzekrojow) {
+    // Section classes 1 to 4 in the colours of the class legend's boxes.
+    n = 4;
+    for (int k = 0; k <= 4; ++k) G[k] = 1.001 * k;
+    for (int k = 1; k <= 4; ++k) s.KoloryKlas[k] = KolorPolaKlasy(s, k);
   } else {
     DziesiecKlas(s, MAX, MIN);
     for (int k = 0; k <= 10; ++k) G[k] = s.GraniceKlas[k + 1];

@@ -125,6 +125,9 @@ void RysujZnaczniki(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   RysujOdczytyReakcji(w, c, szerokosc, wysokosc);
   if (w.Warstwa.MomentyPlyt && w.Plaskie.Menu.PokazOdczytyMom) RysujOdczytyMomentow(w, c, szerokosc, wysokosc);
   if (w.Warstwa.KlasyStali && w.Stal.Menu.PokazOdczytSt) RysujOdczytyNosnosci(w, c, szerokosc, wysokosc);
+  if (w.Warstwa.Drewno && !w.Warstwa.KlasyStali && w.Drewno.Pokaz.PokazOdczytyNo)
+    RysujOdczytyNosnosci(w, c, szerokosc, wysokosc);
+  if (w.Warstwa.Drewno && w.Drewno.Pokaz.StareMiejsca) RysujStareMiejsca(w, c);
   if (r.Cel == CelRysunku::Ekran && !r.KomunikatRysunku.empty())
     OpisTrybuWyboru(w, c, szerokosc, wysokosc, r.KomunikatRysunku);
 }
@@ -214,11 +217,13 @@ void RysujWarstwe(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, Warstwa
     case WarstwaRysunku::KlasyStali:
       if (!w.Rysunek.ModelSam) RysujWarstweStali(w, c, szerokosc, wysokosc);
       break;
+    case WarstwaRysunku::Drewno:
+      if (!w.Rysunek.ModelSam) RysujWarstweDrewna(w, c, szerokosc, wysokosc);
+      break;
     case WarstwaRysunku::Brak:
     case WarstwaRysunku::OdksztalceniaGrubosci:
     case WarstwaRysunku::Odksztalcenia:
     case WarstwaRysunku::StalPowlok:
-    case WarstwaRysunku::Drewno:
     case WarstwaRysunku::Rysy:
     case WarstwaRysunku::Sztywnosc:
     case WarstwaRysunku::ZalozeniaGruntu:

@@ -139,7 +139,7 @@ void RysujWarstweDrewna(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   if (w.WarstwyPretow.RysujWarstweDrewna)
     w.WarstwyPretow.RysujWarstweDrewna(c, szerokosc, wysokosc);
   else
-    RysujModel(w, c, szerokosc, wysokosc);
+    RysujWarstweDrewnaWymiarowania(w, c, szerokosc, wysokosc);
 }
 
 void RysujProstokatWyboru(Wyniki& w, ui::Canvas& c) {

@@ -58,7 +58,111 @@ void ZnakiPlastycznosci(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   c.Pen.Width = 1;
 }
 
+// While a design layer draws, the interval of utilisation chosen in
+// "Przedziały nośności" is the range the colour map and the diagrams show;
+// the window's own range comes back afterwards.
+class ZakresPrzedzialu {
+ public:
+  explicit ZakresPrzedzialu(Wyniki& w) : r_(w.Rysunek), zakres_(r_.ZakresPokazany), wlaczony_(r_.ZakresWlaczony) {
+    const auto& p = w.Stal.PrzedzialWytezenia;
+    if (p[0] > p[1]) {
+      r_.ZakresPokazany = {p[0], p[1]};
+      r_.ZakresWlaczony = true;
+    } else {
+      r_.ZakresPokazany = {-1e20, 1e20};
+      r_.ZakresWlaczony = false;
+    }
+  }
+  ~ZakresPrzedzialu() {
+    r_.ZakresPokazany = zakres_;
+    r_.ZakresWlaczony = wlaczony_;
+  }
+  ZakresPrzedzialu(const ZakresPrzedzialu&) = delete;
+  ZakresPrzedzialu& operator=(const ZakresPrzedzialu&) = delete;
+
+ private:
+  TStanRysunku& r_;
+  std::array<double, 2> zakres_;
+  bool wlaczony_;
+};
+
+// The design values as the bar layers take them, the bars not shown left
+// out; then the colour map or the diagrams.
+void RysujWartosciProjektu(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, bool mapa,
+                           bool (*pokazany)(const Wyniki&, std::int32_t)) {
+  TStanWarstwPretow& s = w.WarstwyPretow;
+  const std::vector<double>& v = WartosciNosnosci(w);
+  const std::size_t W = w.ElementyPretowe.size();
+  const std::size_t P = static_cast<std::size_t>(std::max(0, w.LiczbaPunktowPosrednich));
+  s.WartosciPretow.assign(2 * W + P, 0.0);
+  for (std::size_t e = 0; e < s.WartosciPretow.size() && e < v.size(); ++e) s.WartosciPretow[e] = v[e];
+  s.PretyPokazane.assign(W, 0);
+  for (std::size_t i = 0; i < W; ++i) s.PretyPokazane[i] = pokazany(w, static_cast<std::int32_t>(i + 1)) ? 1 : 0;
+  s.JednostkaLegendy.clear();
+  RysujModel(w, c, szerokosc, wysokosc);
+  ZakresPrzedzialu zakres(w);
+  if (mapa) {
+    RysujMapePretow(w, c, szerokosc, wysokosc);
+  } else {
+    if (w.Okno.UkryjLegende) w.Okno.UkryjLegende();
+    RysujWykresyPretow(w, c, szerokosc, wysokosc);
+  }
+}
+
+// The bars of the member in design, in purple.
+void RysujElementWProjekcie(Wyniki& w, ui::Canvas& c, const std::vector<std::int32_t>& prety) {
+  UstawPioro(w, c, 3, Kolor(w, KolorFioletowy), ui::psSolid, 8, Kolor(w, KolorFioletowy), 0, Kolor(w, KolorTla),
+             ui::bsClear);
+  for (std::int32_t n : prety) {
+    if (n < 1 || n > static_cast<std::int32_t>(w.ElementyPretowe.size()) || !PretWidoczny(n)) continue;
+    const TPret& p = w.ElementyPretowe[static_cast<std::size_t>(n - 1)];
+    const ui::TPoint a = PunktWezla(w, p.Wezel1), b = PunktWezla(w, p.Wezel2);
+    c.MoveTo(a.X, a.Y);
+    c.LineTo(b.X, b.Y);
+  }
+  c.Pen.Width = 1;
+}
+
 }  // namespace
+
+const std::vector<double>& WartosciNosnosci(const Wyniki& w) {
+  return w.Warstwa.Drewno && !w.Warstwa.KlasyStali ? w.Wymiarowanie.WykorzystanieMiejsc : w.Stal.WartosciWyswietlane;
+}
+
+bool PretWFiltrzeDrewna(const Wyniki& w, std::int32_t pret) {
+  const TStanDrewna& d = w.Drewno;
+  const std::size_t i = static_cast<std::size_t>(pret - 1);
+  if (i >= d.PrzekrojSprawdzony.size() || !d.PrzekrojSprawdzony[i]) return false;
+  const TPokazDrewna& m = d.Pokaz;
+  if (!m.FiltryOferowane || m.AllPretyDr || (!m.TylkoScisDr && !m.TylkoRozDr)) return true;
+  if (i >= d.RodzajSilPreta.size()) return false;
+  // RodzajSilPreta: [0] tension, [1] compression.
+  return m.TylkoScisDr ? d.RodzajSilPreta[i][1] != 0 : d.RodzajSilPreta[i][0] != 0;
+}
+
+void RysujWarstweDrewnaWymiarowania(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
+  RysujWartosciProjektu(w, c, szerokosc, wysokosc, w.Drewno.Pokaz.PrzedzialyDr, &PretWFiltrzeDrewna);
+  RysujLegendeWynikowPretow(w, c);
+}
+
+void RysujStareMiejsca(Wyniki& w, ui::Canvas& c) {
+  const auto& dane = w.Drewno.DaneDrewna;
+  c.Pen.Mode = ui::pmCopy;
+  c.Pen.Style = ui::psSolid;
+  c.Pen.Color = ui::clFuchsia;
+  c.Pen.Width = GruboscMapy(w) + 2;
+  for (std::size_t i = 0; i < w.ElementyPretowe.size() && i < dane.size(); ++i) {
+    if (!dane[i].ObiektStary || !PretWidoczny(static_cast<std::int32_t>(i + 1))) continue;
+    const TPret& p = w.ElementyPretowe[i];
+    const ui::TPoint a = PunktWezla(w, p.Wezel1), b = PunktWezla(w, p.Wezel2);
+    c.MoveTo(a.X, a.Y);
+    c.LineTo(b.X, b.Y);
+  }
+  c.Pen.Width = 1;
+  const TStanRysunku& r = w.Rysunek;
+  c.Font.Color = ui::clFuchsia;
+  c.TextOut(r.LewyMargines + 3, r.GornyMargines + 3 + c.TextHeight("1"), "Miejsca starego obiektu");
+}
 
 bool PretWFiltrzeStali(const Wyniki& w, std::int32_t pret) {
   const TStanStali& s = w.Stal;
@@ -74,7 +178,7 @@ bool PretWFiltrzeStali(const Wyniki& w, std::int32_t pret) {
 }
 
 double WartoscNosnosciWMiejscu(const Wyniki& w, std::int32_t pret, double polozenie) {
-  const auto& v = w.Stal.WartosciWyswietlane;
+  const auto& v = WartosciNosnosci(w);
   const std::size_t W = w.ElementyPretowe.size();
   if (pret < 1 || static_cast<std::size_t>(pret) > W) return 0;
   auto wartosc = [&](std::size_t e) { return e < v.size() ? v[e] : 0.0; };
@@ -99,39 +203,13 @@ void RysujWarstweStaliWymiarowania(Wyniki& w, ui::Canvas& c, int szerokosc, int 
   TStanStali& st = w.Stal;
   // A member report's own picture takes nothing of the layer.
   if (w.Rysunek.Cel != CelRysunku::Ekran && st.TrybWymiarowaniaElementu) return;
-  if (st.Menu.Plastycznosc && st.Menu.PlastycznoscWidoczna) {
+  if (st.Menu.Plastycznosc && st.Menu.PlastycznoscWidoczna)
     ZnakiPlastycznosci(w, c, szerokosc, wysokosc);
-  } else {
+  else
     // The design values take the place of the layer's values; the bars not
     // designed or filtered out are not drawn.
-    TStanWarstwPretow& s = w.WarstwyPretow;
-    const std::size_t W = w.ElementyPretowe.size();
-    const std::size_t P = static_cast<std::size_t>(std::max(0, w.LiczbaPunktowPosrednich));
-    s.WartosciPretow.assign(2 * W + P, 0.0);
-    for (std::size_t e = 0; e < s.WartosciPretow.size() && e < st.WartosciWyswietlane.size(); ++e)
-      s.WartosciPretow[e] = st.WartosciWyswietlane[e];
-    s.PretyPokazane.assign(W, 0);
-    for (std::size_t i = 0; i < W; ++i) s.PretyPokazane[i] = PretWFiltrzeStali(w, static_cast<std::int32_t>(i + 1)) ? 1 : 0;
-    s.JednostkaLegendy.clear();
-    RysujModel(w, c, szerokosc, wysokosc);
-    if (st.Menu.PrzedzialySt) {
-      RysujMapePretow(w, c, szerokosc, wysokosc);
-    } else {
-      if (w.Okno.UkryjLegende) w.Okno.UkryjLegende();
-      RysujWykresyPretow(w, c, szerokosc, wysokosc);
-    }
-  }
-  // The bars of the member in design.
-  UstawPioro(w, c, 3, Kolor(w, KolorFioletowy), ui::psSolid, 8, Kolor(w, KolorFioletowy), 0, Kolor(w, KolorTla),
-             ui::bsClear);
-  for (std::int32_t n : st.ZbiorWyboru) {
-    if (n < 1 || n > static_cast<std::int32_t>(w.ElementyPretowe.size()) || !PretWidoczny(n)) continue;
-    const TPret& p = w.ElementyPretowe[static_cast<std::size_t>(n - 1)];
-    const ui::TPoint a = PunktWezla(w, p.Wezel1), b = PunktWezla(w, p.Wezel2);
-    c.MoveTo(a.X, a.Y);
-    c.LineTo(b.X, b.Y);
-  }
-  c.Pen.Width = 1;
+    RysujWartosciProjektu(w, c, szerokosc, wysokosc, st.Menu.PrzedzialySt, &PretWFiltrzeStali);
+  RysujElementWProjekcie(w, c, st.ZbiorWyboru);
   RysujLegendeWynikowPretow(w, c);
 }
 
@@ -144,7 +222,7 @@ void RysujOdczytyNosnosci(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc)
   c.Pen.Mode = ui::pmCopy;
   const bool krata = Krata(w);
   const std::int32_t B = static_cast<std::int32_t>(w.ElementyPretowe.size());
-  const auto& v = w.Stal.WartosciWyswietlane;
+  const auto& v = WartosciNosnosci(w);
   auto liczba = [](double x) { return FormatujWartosc(2, 4, 2, x); };
   int stos = 1;
   for (std::size_t i = 0; i < miejsca.size(); ++i) {

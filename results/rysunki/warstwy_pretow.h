@@ -62,6 +62,14 @@ void RysujWarstweNaprezenPretow(Wyniki& w, ui::Canvas& c, int szerokosc, int wys
 void RysujLegendeWynikowPretow(Wyniki& w, ui::Canvas& c);
 void RysujWykresyPretow(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
 void RysujMapePretow(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
+// The width of the colour maps' lines: "GrMapa" of the PRINTER settings,
+// 5 when missing.
+int GruboscMapy(const Wyniki& w);
+// The colours of box k of the capacity legend (1..6, the last one for
+// overload) and of the section-class legend (1..4); the design layers'
+// colour maps take them for their classes.
+ui::Color KolorPolaNosnosci(const TStanWarstwPretow& s, int k);
+ui::Color KolorPolaKlasy(const TStanWarstwPretow& s, int k);
 // The steel and timber design layers: their painters are installed by the
 // design (TStanWarstwPretow); without one the model is drawn.
 void RysujWarstweStali(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);

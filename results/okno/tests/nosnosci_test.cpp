@@ -6,8 +6,12 @@
 // values.
 #include <algorithm>
 #include <memory>
+#include <sstream>
 
+#include "common/liczby.h"
+#include "results/design/stal_forma_male.h"
 #include "results/design/stal_forma_odczyt_nosnosci.h"
+#include "results/listy/okno_listy.h"
 #include "results/design/tests/stal_zadanie.h"
 #include "results/okno/tests/wymiarowanie_testowe.h"
 
@@ -33,6 +37,11 @@ class WarstwaStali : public DrogaStali {
     for (const ui::DrawOp* op : Rysunek(f).OfKind(ui::DrawKind::LineTo))
       if (op->Pen.Width == 5) v.push_back(op);
     return v;
+  }
+  // A colour of the window's colour table as the scale holds it (palette
+  // relative).
+  static ui::Color KolorTablicy(int r, int g, int b) {
+    return static_cast<ui::Color>(0x02000000u | static_cast<std::uint32_t>(ui::RGB(r, g, b)));
   }
   static ui::TPoint Wezel(std::int32_t n) { return Stan().Rysunek.PunktyEkranu[static_cast<std::size_t>(n - 1)]; }
   static bool Dotyka(const ui::DrawOp* op, ui::TPoint p) {
@@ -74,19 +83,18 @@ TEST_F(WarstwaStali, MapaNosnosciIOdczytyBelki) {
   const auto linie = LinieMapy(*f);
   ASSERT_FALSE(linie.empty());
   EXPECT_TRUE(Narysowano(*f, "0,65"));
-  const auto& skala = Stan().WarstwyPretow.SkalaBarw;
-  // The scale is the window's: its top and its first positive class differ.
-  ASSERT_NE(skala[19], skala[10]);
-  // The stretches meeting at mid-span take the top class of the positive
-  // scale, those at the supports its lowest class.
+  // The capacity classes of 0.2: the stretches meeting at mid-span (0.646)
+  // lie in the class from 0.6 to 0.8, whose legend box is entry 13 of the
+  // window's colour table (0, 59, 255); those at the supports (shear only)
+  // in the lowest class, entry 19 (150, 255, 255).
   int srodek = 0, podpory = 0;
   for (const ui::DrawOp* op : linie) {
     if (Dotyka(op, Wezel(4))) {
-      EXPECT_EQ(op->Pen.Color, skala[19]);
+      EXPECT_EQ(op->Pen.Color, KolorTablicy(0, 59, 255));
       ++srodek;
     }
     if (Dotyka(op, Wezel(1)) || Dotyka(op, Wezel(7))) {
-      EXPECT_EQ(op->Pen.Color, skala[10]);
+      EXPECT_EQ(op->Pen.Color, KolorTablicy(150, 255, 255));
       ++podpory;
     }
   }
@@ -187,6 +195,112 @@ TEST_F(WarstwaStali, FiltryZnakuSilyOsiowej) {
   EXPECT_GT(policz(2), 0);
   EXPECT_FALSE(Narysowano(*f, "0,11"));
   EXPECT_TRUE(Narysowano(*f, "0,05"));
+}
+
+// "Przedziały nośności" on the same beam: the largest utilisation 0.646
+// offers the intervals from "od 0,6 do 0,8" down (the two above it stay
+// hidden) and presets that one; OK draws the map only where
+// 10·x·(6 − x)/139.30 lies between 0.6 and 0.8, for x from 2.199 m to
+// 3.801 m: inside bars 3 and 4, all in the class from 0.6 to 0.8.
+TEST_F(WarstwaStali, PrzedzialNosnosciOgraniczaMape) {
+  ASSERT_NO_FATAL_FAILURE(BelkaIPE300());
+  auto f = Otworz();
+  ASSERT_TRUE(Stan().Stal.TrybStali);
+  f->SpeedButtonMenu.Click();
+  f->MenuWym.NosnosciSt.Click();
+  ASSERT_TRUE(f->MenuWym.PrzedzialSt.Visible());
+  std::vector<bool> widoczne;
+  Akcja<TFormPrzedNos>("TFormPrzedNos", [&](TFormPrzedNos& d) {
+    for (ui::RadioButton* r : {&d.RadioButton1, &d.RadioButton2, &d.RadioButton3, &d.RadioButton4, &d.RadioButton5,
+                               &d.RadioButton6})
+      widoczne.push_back(r->Visible());
+    EXPECT_TRUE(d.RadioButton3.Checked());
+    EXPECT_EQ(d.EditOd.Text(), "0,65");
+    d.ButtonOK.Click();
+  });
+  Rysunek(*f).Clear();
+  f->MenuWym.PrzedzialSt.Click();
+  EXPECT_EQ(widoczne, (std::vector<bool>{false, false, true, true, true, true}));
+  EXPECT_DOUBLE_EQ(Stan().Stal.PrzedzialWytezenia[0], 0.8);
+  EXPECT_DOUBLE_EQ(Stan().Stal.PrzedzialWytezenia[1], 0.6);
+
+  int narysowane = 0;
+  const int od = Wezel(3).X, doX = Wezel(5).X;
+  for (const ui::DrawOp* op : LinieMapy(*f)) {
+    // Parts of no length at a class limit are left out of the count.
+    if (op->Points.size() == 2 && op->Points[0].X == op->Points[1].X && op->Points[0].Y == op->Points[1].Y) continue;
+    ++narysowane;
+    EXPECT_EQ(op->Pen.Color, KolorTablicy(0, 59, 255));
+    for (ui::TPoint p : op->Points) {
+      EXPECT_GT(p.X, od);
+      EXPECT_LT(p.X, doX);
+    }
+  }
+  EXPECT_GE(narysowane, 2);
+  EXPECT_TRUE(Narysowano(*f, "0,65"));
+}
+
+// "Lista nośności" along the beam picked bar by bar, with the distance
+// column of its profile: the nodes 1 to 7 at 0 to 6 m with M/MR =
+// 10·x·(6 − x)/139.30 — 0.36 at 1 and 5 m, 0.57 at 2 and 4 m, 0.65 at
+// mid-span — and equal values at the two supports. "Stara lista" lists the
+// same chain again.
+TEST_F(WarstwaStali, ListaNosnosciWzdluzBelki) {
+  ASSERT_NO_FATAL_FAILURE(BelkaIPE300());
+  auto f = Otworz();
+  ASSERT_TRUE(Stan().Stal.TrybStali);
+  f->SpeedButtonMenu.Click();
+  f->MenuWym.NosnosciSt.Click();
+  ASSERT_TRUE(f->MenuWym.ListaSt.Visible());
+  EXPECT_FALSE(f->MenuWym.ListaOldSt.Visible());
+  Akcja<TFormProfil>("TFormProfil", [](TFormProfil& d) {
+    EXPECT_EQ(d.Caption(), "Lista nośności");
+    EXPECT_FALSE(d.GroupBox3.Visible());
+    d.CheckBoxOdc.SetChecked(true);
+    d.ButtonOK.Click();
+  });
+  std::string tytul;
+  std::vector<std::string> naglowki, linie;
+  auto lista = [&](TFormListy& l) {
+    tytul = l.Caption();
+    naglowki.clear();
+    for (int i = 0; i < l.Lista.LiczbaKolumn; ++i) naglowki.push_back(l.Lista.Naglowki[static_cast<std::size_t>(i)]);
+    linie = l.Lista.Max;
+    l.ButtonOK.Click();
+  };
+  Akcja<TFormListy>("TFormListy", lista);
+  f->MenuWym.ListaSt.Click();
+  ASSERT_EQ(f->MenuWym.Wybor, WyborWymiarowania::ListaNosnosci);
+  for (std::int32_t n = 1; n <= 6; ++n) KliknijPret(*f, n);
+  f->SpeedButtonZakoncz.Click();
+  EXPECT_EQ(tytul, "Nośność przekroju");
+  EXPECT_EQ(naglowki, (std::vector<std::string>{"Nr", " L[m]", " N-p"}));
+  ASSERT_EQ(linie.size(), 7u);
+  const double MR = 139.30;
+  std::vector<double> podpory;
+  for (std::size_t i = 0; i < linie.size(); ++i) {
+    std::istringstream s(linie[i]);
+    std::string nr, l, v;
+    s >> nr >> l >> v;
+    EXPECT_EQ(nr, std::to_string(i + 1));
+    EXPECT_NEAR(TekstNaLiczbe(l), static_cast<double>(i), 1e-9) << linie[i];
+    const double x = static_cast<double>(i);
+    if (i == 0 || i == 6)
+      podpory.push_back(TekstNaLiczbe(v));
+    else
+      EXPECT_EQ(v, FormatujWartosc(2, 4, 2, 10 * x * (6 - x) / MR)) << linie[i];
+  }
+  ASSERT_EQ(podpory.size(), 2u);
+  EXPECT_EQ(podpory[0], podpory[1]);
+  EXPECT_LT(podpory[0], 0.2);
+
+  // The menu offers the old list; it lists the chain again without a pick.
+  f->SpeedButtonWymiar.Click();
+  EXPECT_TRUE(f->MenuWym.ListaOldSt.Visible());
+  linie.clear();
+  Akcja<TFormListy>("TFormListy", lista);
+  f->MenuWym.ListaOldSt.Click();
+  EXPECT_EQ(linie.size(), 7u);
 }
 
 }  // namespace

@@ -10,8 +10,13 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <sstream>
 
+#include "common/liczby.h"
 #include "results/design/drewno_dialogi.h"
+#include "results/design/stal_forma_odczyt_nosnosci.h"
+#include "results/design/stal_forma_zestawienie.h"
+#include "results/listy/okno_listy.h"
 #include "results/design/stal_forma_male.h"
 
 #include "results/design/tests/stal_zadanie.h"
@@ -139,6 +144,66 @@ TEST_F(WymiarowanieStali, BelkaWybranaNaRysunkuIJejOpisy) {
   EXPECT_FALSE(Narysowano(*f, "S235"));
 }
 
+// The report of the designed beam (above) kept by "Zapisz" of its list
+// window is the first saved analysis: the full steel menu lists it and
+// "Zestawienie (1)" sums it up: section 1 "IPE 300" of S235, L = 6 m, the
+// mass 6 m · 53.81 cm² · 0.785 = 253.45 kg, the section 0.65 and the member
+// 1.54 (worked above).
+TEST_F(WymiarowanieStali, ZapisanyRaportWZestawieniu) {
+  ASSERT_NO_FATAL_FAILURE(BelkaIPE300());
+  Dialogi();
+  Akcja<TFormWynikSt>("TFormWynikSt", [](TFormWynikSt& r) {
+    r.SpeedButtonLista.Click();
+    r.ButtonOK.Click();
+  });
+  int zapisane = 0;
+  Akcja<TFormListy>("TFormListy", [&](TFormListy& l) {
+    EXPECT_EQ(l.Caption(), "Wymiarowanie stalowego elementu");
+    l.SpeedButtonZapisz.Click();
+    EXPECT_FALSE(l.SpeedButtonZapisz.Enabled());
+    ++zapisane;
+    l.ButtonOK.Click();
+  });
+  auto f = OtworzOkno(folder_);
+  f->SpeedButtonWymiar.Click();
+  ASSERT_TRUE(Stan().Stal.TrybStali);
+  f->MenuWym.WymiarSt.Click();
+  for (std::int32_t n = 1; n <= 6; ++n) KliknijPret(*f, n);
+  f->SpeedButtonZakoncz.Click();
+  EXPECT_EQ(zapisane, 1);
+  ASSERT_TRUE(fs::exists(Plik("WST")));
+
+  f->SpeedButtonMenu.Click();
+  f->SpeedButtonWymiar.Click();
+  ASSERT_TRUE(f->MenuWym.ListaWymiaruSt.Visible());
+  EXPECT_EQ(f->MenuWym.ListaWymiaruSt.Count(), 1);
+  EXPECT_EQ(f->MenuWym.ZestawienieStali.Caption(), "Zestawienie (1)");
+  Akcja<TFormProfilStali>("TFormProfilStali", [](TFormProfilStali& d) { d.ButtonOK.Click(); });
+  std::vector<std::string> naglowki, linie;
+  Akcja<TFormListy>("TFormListy", [&](TFormListy& l) {
+    for (int i = 0; i < l.Lista.LiczbaKolumn; ++i) naglowki.push_back(l.Lista.Naglowki[static_cast<std::size_t>(i)]);
+    linie = l.Lista.Max;
+    l.ButtonOK.Click();
+  });
+  f->MenuWym.ZestawienieStali.Click();
+  EXPECT_EQ(naglowki, (std::vector<std::string>{"Nr", " Prz", " Opis", " Stal", " L[m]", " M[kg]", " Smuk.", " W",
+                                                " S", " f[mm]"}));
+  ASSERT_EQ(linie.size(), 1u);
+  std::istringstream z(linie[0]);
+  std::vector<std::string> slowa;
+  for (std::string t; z >> t;) slowa.push_back(t);
+  ASSERT_GE(slowa.size(), 10u);
+  const int m = Stan().NaglowekZadania.MiejscaListy;
+  EXPECT_EQ(slowa[0], "1");
+  EXPECT_EQ(slowa[1], "1");
+  EXPECT_EQ(slowa[2] + " " + slowa[3], "IPE 300");
+  EXPECT_EQ(slowa[4], "S235");
+  EXPECT_EQ(slowa[5], FormatujLiczbe(m, 6.0));
+  EXPECT_EQ(slowa[6], FormatujLiczbe(m, 6 * 53.81 * 0.785));
+  EXPECT_EQ(slowa[8], FormatujLiczbe(m, 0.65));
+  EXPECT_EQ(slowa[9], FormatujLiczbe(m, 1.54));
+}
+
 // Deleting the steel design data asks first; "Tak" removes the design files
 // and leaves steel design.
 TEST_F(WymiarowanieStali, UsuniecieDanychWymiarowania) {
@@ -255,6 +320,129 @@ TEST_F(WymiarowanieDrewna, SlupWybranyNaRysunku) {
   EXPECT_EQ(element, "0,27");
   EXPECT_EQ(smuklosc, "104");
   EXPECT_NEAR(Stan().Drewno.Element.Rs, 1.0 / (0.8 * 21 / 1.3), 1e-3);
+}
+
+// A post of C24, 10 x 20 cm, in two bars of 1.5 m, pinned at the base and
+// held sideways at the top, under 30 kN at mid-height and 30 kN at the top
+// (kmod = 0.8, load factor 1.0): the lower bar carries 60 kN, the upper
+// 30 kN, and the sections use σc/fc,0,d = 3.0/12.92 = 0.232 and
+// 1.5/12.92 = 0.116. The timber layer draws them in the capacity classes:
+// the upper bar in the lowest (up to 0.2; the legend's entry 19 of the
+// colour table, 150, 255, 255), the lower in the next (0.2 to 0.4; entry
+// 17, 0, 198, 255). The capacity read-out at the middle of the lower bar
+// reads "0,23"; the capacity list along the post lists the node between
+// the bars twice, with each bar's value.
+TEST_F(WymiarowanieDrewna, WarstwaNosnosciOdczytILista) {
+  ASSERT_NO_FATAL_FAILURE(Drewno(10, 20));
+  Zapisz(4, {{0, 0, 0}, {0, 0, 1.5}, {0, 0, 3}}, {Pret(1, 2), Pret(2, 3)}, {},
+         {Podpora(1, 1, {0, 2}), Podpora(3, 1, {0})});
+  TSchematObciazen s = Schemat();
+  s.SilySkupione = 2;
+  s.Atrybut = Staly;
+  Schematy({s});
+  ASSERT_EQ(P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(2, {0, 0, -30}), Sila(3, {0, 0, -30})}),
+            StanPliku::Ok);
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  akcje["TFormListaKlas"] = [](ui::Form& f) { static_cast<TFormListaKlas&>(f).ButtonOK.Click(); };
+  Akcja<TFormStaleDr>("TFormStaleDr", [](TFormStaleDr& d) {
+    Wpisz(d.EditKmod, "0,8\r");
+    Wpisz(d.EditMn, "1\r");
+    d.ButtonOK.Click();
+  });
+  auto f = OtworzOkno(folder_);
+  wiadomosci.clear();
+  f->SpeedButtonMenu.Click();
+  Rysunek(*f).Clear();
+  f->SpeedButtonWymiar.Click();
+  ASSERT_TRUE(Stan().Drewno.TrybDrewna) << (wiadomosci.empty() ? "" : wiadomosci.back().tekst);
+  for (const auto& w : wiadomosci) ADD_FAILURE() << w.naglowek << ": " << w.tekst << " " << w.linia2;
+
+  // The map: each bar's stretches in its class colour, by the bar's height
+  // on the picture.
+  auto kolor = [](int r, int g, int b) {
+    return static_cast<ui::Color>(0x02000000u | static_cast<std::uint32_t>(ui::RGB(r, g, b)));
+  };
+  auto wezel = [](std::int32_t n) { return Stan().Rysunek.PunktyEkranu[static_cast<std::size_t>(n - 1)]; };
+  int dolny = 0, gorny = 0;
+  for (const ui::DrawOp* op : Rysunek(*f).OfKind(ui::DrawKind::LineTo)) {
+    if (op->Pen.Width != 5 || op->Points.size() != 2) continue;
+    const int y = (op->Points[0].Y + op->Points[1].Y) / 2;
+    if (y < std::max(wezel(1).Y, wezel(2).Y) && y > std::min(wezel(1).Y, wezel(2).Y)) {
+      EXPECT_EQ(op->Pen.Color, kolor(0, 198, 255));
+      ++dolny;
+    } else if (y < std::max(wezel(2).Y, wezel(3).Y) && y > std::min(wezel(2).Y, wezel(3).Y)) {
+      EXPECT_EQ(op->Pen.Color, kolor(150, 255, 255));
+      ++gorny;
+    }
+  }
+  EXPECT_GT(dolny, 0);
+  EXPECT_GT(gorny, 0);
+
+  // The full menu offers the read-out, the ranges and the list.
+  EXPECT_TRUE(f->MenuWym.OdczytNo.Visible());
+  EXPECT_TRUE(f->MenuWym.PrzedzialDr.Visible());
+  EXPECT_TRUE(f->MenuWym.ListaDr.Visible());
+  Akcja<TFormOdczytNo>("TFormOdczytNo", [](TFormOdczytNo& d) { d.ButtonOK.Click(); });
+  f->MenuWym.OdczytNo.Click();
+  ASSERT_EQ(f->MenuWym.Wybor, WyborWymiarowania::OdczytNosnosci);
+  KliknijPret(*f, 1);
+  Rysunek(*f).Clear();
+  f->SpeedButtonZakoncz.Click();
+  EXPECT_TRUE(Narysowano(*f, "0,23"));
+  EXPECT_TRUE(f->MenuWym.PokazOdczytyNo.Checked());
+
+  // "Wykresy rzędnych" replaces the map by diagrams.
+  Rysunek(*f).Clear();
+  f->MenuWym.WykresyDr.Click();
+  for (const ui::DrawOp* op : Rysunek(*f).OfKind(ui::DrawKind::LineTo)) EXPECT_NE(op->Pen.Width, 5);
+
+  Akcja<TFormProfil>("TFormProfil", [](TFormProfil& d) {
+    d.CheckBoxOdc.SetChecked(true);
+    d.ButtonOK.Click();
+  });
+  std::vector<std::string> linie;
+  Akcja<TFormListy>("TFormListy", [&](TFormListy& l) {
+    linie = l.Lista.Max;
+    l.ButtonOK.Click();
+  });
+  f->MenuWym.ListaDr.Click();
+  KliknijPret(*f, 1);
+  KliknijPret(*f, 2);
+  f->SpeedButtonZakoncz.Click();
+  // Node, distance (m) and utilisation of each line.
+  struct Linia {
+    std::string wezel;
+    double odleglosc;
+    std::string wartosc;
+  };
+  const std::vector<Linia> oczekiwane{{"1", 0, "0,23"}, {"2", 1.5, "0,23"}, {"2", 1.5, "0,12"}, {"3", 3, "0,12"}};
+  ASSERT_EQ(linie.size(), oczekiwane.size());
+  for (std::size_t i = 0; i < linie.size(); ++i) {
+    std::istringstream z(linie[i]);
+    std::string wezel, l, v;
+    z >> wezel >> l >> v;
+    EXPECT_EQ(wezel, oczekiwane[i].wezel) << linie[i];
+    EXPECT_NEAR(TekstNaLiczbe(l), oczekiwane[i].odleglosc, 1e-9) << linie[i];
+    EXPECT_EQ(v, oczekiwane[i].wartosc) << linie[i];
+  }
+
+  // "Stare miejsca": the lower bar taken as a bar of the old object (as the
+  // member dialog's "Stary obiekt" marks it) is drawn over in fuchsia, two
+  // pixels wider than the map's lines, with the note at the frame's corner.
+  ASSERT_FALSE(Stan().Drewno.DaneDrewna.empty());
+  Stan().Drewno.DaneDrewna[0].ObiektStary = 1;
+  f->SpeedButtonWymiar.Click();
+  ASSERT_TRUE(f->MenuWym.StareMiejsca.Visible());
+  Rysunek(*f).Clear();
+  f->MenuWym.StareMiejsca.Click();
+  int stare = 0;
+  for (const ui::DrawOp* op : Rysunek(*f).OfKind(ui::DrawKind::LineTo))
+    if (op->Pen.Color == ui::clFuchsia && op->Pen.Width == 7) {
+      ++stare;
+      for (ui::TPoint p : op->Points) EXPECT_TRUE((p.X == wezel(1).X && p.Y == wezel(1).Y) || (p.X == wezel(2).X && p.Y == wezel(2).Y));
+    }
+  EXPECT_EQ(stare, 1);
+  EXPECT_TRUE(Narysowano(*f, "Miejsca starego obiektu"));
 }
 
 // ---- what the dispatch refuses ----

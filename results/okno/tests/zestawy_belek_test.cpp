@@ -9,6 +9,7 @@
 #include "common/liczby.h"
 #include "results/design/kalkulator/przekazanie.h"
 #include "results/design/kalkulator/tests/zadanie_kalkulatora.h"
+#include "results/dialogi/lista_atrybutow.h"
 #include "results/dialogi/stan_uzytkowalnosci.h"
 #include "results/okno/tests/wymiarowanie_testowe.h"
 #include "results/rekordy_kombinacji.h"
@@ -169,6 +170,57 @@ TEST_F(ZestawyBelek, ListaZestawowIMetodaObwiedni) {
   EXPECT_EQ(BajtNaglowka(Stan().NaglowekZadania, OgWiodacaSilPretow), 6);
   EXPECT_TRUE(f->WyborObw.Checked());
   f->SpeedButtonZakoncz.Click();
+}
+
+// "Lista" of the load-set dialog on the envelope shows the attribute list
+// of the two cases for viewing only: the PN-B caption of linear statics,
+// one row per case with its multipliers and attribute, no cancel, no
+// editing; .WAR stays as it was.
+TEST_F(ZestawyBelek, ListaAtrybutowDoPodgladu) {
+  ASSERT_NO_FATAL_FAILURE(DwaSchematy());
+  const auto war = std::filesystem::file_size(folder_ / "Test.WAR");
+  bool otwarta = false;
+  akcje["TFormListaAtryb"] = [&](ui::Form& f) {
+    auto& l = static_cast<TFormListaAtryb&>(f);
+    otwarta = true;
+    EXPECT_TRUE(l.Podglad);
+    EXPECT_EQ(l.Caption(), "Mnożniki i atrybuty dla PN-B");
+    EXPECT_FALSE(l.SpeedButtonAnuluj.Visible());
+    ASSERT_EQ(l.Lista.Wiersze.size(), 2u);
+    EXPECT_NE(l.Lista.Wiersze[0].find("Stałe"), std::string::npos);
+    EXPECT_NE(l.Lista.Wiersze[0].find("Stały"), std::string::npos);
+    EXPECT_NE(l.Lista.Wiersze[1].find("Użytkowe"), std::string::npos);
+    EXPECT_NE(l.Lista.Wiersze[1].find("Zmienny"), std::string::npos);
+    l.CheckListBox.UserToggle(0);
+    EXPECT_FALSE(l.SpeedButtonEdytuj.Visible());
+    l.ButtonOK.Click();
+  };
+  akcje["TFormZelbBelek"] = [](ui::Form& f) {
+    auto& d = static_cast<TFormZelbBelek&>(f);
+    ASSERT_TRUE(d.SpeedButtonLista.Visible());
+    d.SpeedButtonLista.Click();
+    d.ButtonAnuluj.Click();
+  };
+  auto f = OtworzOkno(folder_);
+  f->SpeedButtonWymiar.Click();
+  EXPECT_TRUE(otwarta);
+  EXPECT_EQ(std::filesystem::file_size(folder_ / "Test.WAR"), war);
+
+  // "Lista mnożników" of the variant menu opens the same list by the PN-B
+  // code in use, for editing.
+  otwarta = false;
+  akcje["TFormListaAtryb"] = [&](ui::Form& f) {
+    auto& l = static_cast<TFormListaAtryb&>(f);
+    otwarta = true;
+    EXPECT_FALSE(l.Podglad);
+    EXPECT_FALSE(l.FormaEN);
+    EXPECT_TRUE(l.SpeedButtonAnuluj.Visible());
+    EXPECT_EQ(l.Lista.Wiersze.size(), 2u);
+    l.SpeedButtonAnuluj.Click();
+  };
+  f->WgPNB.Click();
+  f->ListaMnoznikow.Click();
+  EXPECT_TRUE(otwarta);
 }
 
 // The envelope method pressed in the dialog is the one the beam is designed

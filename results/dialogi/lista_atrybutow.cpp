@@ -1,0 +1,530 @@
+#include "results/dialogi/lista_atrybutow.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/komunikat.h"
+#include "common/bufor_listy.h"
+#include "common/komunikat_sufler.h"
+#include "common/liczby.h"
+#include "common/rodzaj_obliczen.h"
+#include "results/dialogi/opis_obciazenia.h"
+#include "results/dialogi/opis_obciazenia_en.h"
+#include "results/dialogi/otoczenie_dialogow.h"
+#include "ui/clipboard.h"
+#include "ui/klawisze.h"
+
+namespace qd6::wyniki {
+
+namespace {
+
+// The standard EN 1990 factors: γG, ξ, γQ, ψ0.
+constexpr TWspolczynnikiEN Normowe{1.35, 0.85, 1.5, 0.7};
+
+std::int32_t Kod(const Wyniki& w, std::int32_t v) {
+  if (v >= 1 && static_cast<std::size_t>(v) <= w.AtrybutyWariantow.size()) return w.AtrybutyWariantow[v - 1];
+  if (v >= 1 && static_cast<std::size_t>(v) <= w.SchematyWariantow.size()) return w.SchematyWariantow[v - 1].Atrybut;
+  return 0;
+}
+
+const TSchematObciazen* Rekord(const Wyniki& w, std::int32_t v) {
+  return v >= 1 && static_cast<std::size_t>(v) <= w.SchematyWariantow.size() ? &w.SchematyWariantow[v - 1] : nullptr;
+}
+
+TWspolczynnikiEN EN(const Wyniki& w, std::int32_t v) {
+  return v >= 1 && static_cast<std::size_t>(v) <= w.MnoznikiWariantowEN.size() ? w.MnoznikiWariantowEN[v - 1]
+                                                                               : Normowe;
+}
+
+double Dynamiczny(const Wyniki& w, std::int32_t v) {
+  if (v >= 1 && static_cast<std::size_t>(v) <= w.MnoznikiDynamiczne.size()) return w.MnoznikiDynamiczne[v - 1];
+  const TSchematObciazen* r = Rekord(w, v);
+  return r ? r->Mnoznik[2] : 1.0;
+}
+
+// The list decimals of the task: 0 stands for the variable format.
+int Miejsca(const Wyniki& w) {
+  const int m = w.NaglowekZadania.MiejscaListy;
+  return m == 0 ? -1 : m;
+}
+
+// A number of the list; in the variable format a value that prints as "1"
+// (in the PN-B form any value within 0.001 of 1) gets its decimal.
+std::string Liczba(const Wyniki& w, double x, bool pnb) {
+  const int m = Miejsca(w);
+  if (m < 0 && pnb && std::fabs(x - 1) < 0.001) return TekstJedynki();
+  const std::string t = FormatujLiczbe(m, x);
+  return m < 0 && t == "1" ? TekstJedynki() : t;
+}
+
+std::string Grupy(const TSchematObciazen& r) {
+  std::string t;
+  for (std::uint8_t g : r.GrupyWykluczen)
+    if (g != 0) t += (t.empty() ? "" : ",") + std::to_string(g);
+  return " Grupy:" + t;
+}
+
+// The number cell: n and "." with the case whose variable loads a base
+// variant takes, or n "/" k for the added variant k.
+std::string Numer(const Wyniki& w, std::int32_t v, int szerokoscZrodla) {
+  const std::int32_t B = w.LiczbaBazowych();
+  if (v > B) return std::to_string(v) + "/" + std::to_string(v - B);
+  const TSchematObciazen* r = Rekord(w, v);
+  if (r && r->SchematZrodlowy > 0) return std::to_string(v) + "." + std::to_string(r->SchematZrodlowy);
+  return std::to_string(v) + std::string(static_cast<std::size_t>(szerokoscZrodla), ' ');
+}
+
+std::string SlowoAtrybutu(std::int32_t kod, const TSchematObciazen* r, bool en) {
+  switch (std::abs(kod)) {
+    case AtrWylaczony: return en ? "  Wyłączony" : "Wyłączony";
+    case AtrStaly: return en ? "  Stały    " : "Stały";
+    case AtrZmienny: return en ? "  Zmienny  " : "Zmienny";
+    case AtrWarunkowy: return en ? "  Warunkowy" : "Warunkowy";
+    case AtrZalezny: {
+      // The dependency's rule: omitted when the listed ones are present.
+      const bool bez = r && r->Sejsmiczny == 1;
+      return std::string(en ? "  " : "") + (bez ? "Bez gdy" : "Dodać gdy");
+    }
+    case AtrKombinacjaEN: return "Komb.EN";
+    case AtrStaly1: return en ? "  Stały(1)" : "Stały(1)";
+    default: return "";
+  }
+}
+
+}  // namespace
+
+TListaAtrybutow ZbudujListeAtrybutow(const Wyniki& w, bool en, bool tylkoBazowe) {
+  TListaAtrybutow l;
+  const std::int32_t B = w.LiczbaBazowych();
+  const std::int32_t V = tylkoBazowe ? B : w.LiczbaWariantow();
+  for (std::int32_t v = 1; v <= V; ++v) {
+    const std::int32_t k = Kod(w, v);
+    if (en && std::abs(k) == AtrKombinacjaEN) continue;
+    l.Warianty.push_back(v);
+  }
+  // Which optional columns are shown.
+  bool dyn = BajtNaglowka(w.NaglowekZadania, 407) != 0;
+  bool wiodacy = false, scianki = false, warunkowy = false, zalezny = false;
+  int zrodlo = 0;
+  for (std::int32_t v : l.Warianty) {
+    const TSchematObciazen* r = Rekord(w, v);
+    const std::int32_t k = std::abs(Kod(w, v));
+    dyn = dyn || std::fabs(Dynamiczny(w, v) - 1) > 1e-9;
+    if (r) {
+      wiodacy = wiodacy || r->Wiodacy != 0;
+      scianki = scianki || r->Scianki != 0;
+      if (r->SchematZrodlowy > 0 && v <= B)
+        zrodlo = std::max(zrodlo, 1 + static_cast<int>(std::to_string(r->SchematZrodlowy).size()));
+    }
+    warunkowy = warunkowy || k == AtrWarunkowy;
+    zalezny = zalezny || k == AtrZalezny;
+  }
+  const RodzajObliczenZadania rodzaj = RodzajObliczen(w.NaglowekZadania);
+  const bool dwaMnozniki = rodzaj <= RodzajObliczenZadania::StatykaWielokrotna;
+  if (en) {
+    l.Tytuly = {"Nr", " Opis", "Mn.St.  ", "Red.St.  ", "Mn.Zm.  ", "Red.Zm.  "};
+    if (dyn) l.Tytuly.push_back("Mn.Dyn.  ");
+    l.Tytuly.push_back("Atrybut  ");
+    if (wiodacy) l.Tytuly.push_back("  Wiodący");
+    if (scianki) l.Tytuly.push_back("  Ścianki");
+  } else {
+    l.Tytuly = {"Nr", " Opis ", dwaMnozniki ? "   Obc(+) " : " Mnożnik "};
+    if (dwaMnozniki) l.Tytuly.push_back("   Obc(-) ");
+    if (dyn) l.Tytuly.push_back("   Mn.Dyn.");
+    l.Tytuly.push_back("   Atrybut");
+  }
+  if (warunkowy) l.Tytuly.push_back(en ? "  Grupy" : " Grupy");
+  if (zalezny) l.Tytuly.push_back(" Warianty");
+
+  for (std::int32_t v : l.Warianty) {
+    const TSchematObciazen* r = Rekord(w, v);
+    const std::int32_t kod = Kod(w, v), k = std::abs(kod);
+    std::vector<std::string> c{Numer(w, v, zrodlo), " " + (r ? r->Nazwa.Tekst() : std::string())};
+    if (en) {
+      const TWspolczynnikiEN e = EN(w, v);
+      const std::string jeden = TekstJedynki();
+      c.push_back(k == AtrStaly ? Liczba(w, std::fabs(e.GammaStale), false) : k == AtrStaly1 ? jeden : " -   ");
+      c.push_back(k == AtrStaly ? Liczba(w, e.Ksi, false) : k == AtrStaly1 ? jeden : "-  ");
+      const bool zmienne = k == AtrZmienny || k == AtrWarunkowy || k == AtrZalezny;
+      c.push_back(zmienne ? Liczba(w, e.GammaZmienne, false) : "-  ");
+      c.push_back(zmienne ? Liczba(w, e.Psi0, false) : "-  ");
+      if (dyn) c.push_back(Liczba(w, Dynamiczny(w, v), false));
+      c.push_back(SlowoAtrybutu(kod, r, true));
+      if (wiodacy) c.push_back(r && r->Wiodacy ? "    Tak " : "");
+      if (scianki) c.push_back(r && r->Scianki ? "    Tak " : "");
+      // Some factor differs from the standard ones.
+      if (k == AtrStaly && (std::fabs(std::fabs(e.GammaStale) - Normowe.GammaStale) > 0.01 ||
+                            std::fabs(e.Ksi - Normowe.Ksi) > 0.01))
+        l.InneNizNormowe = true;
+      if (k >= AtrZmienny && k <= AtrZalezny &&
+          (std::fabs(e.GammaZmienne - Normowe.GammaZmienne) > 0.01 || std::fabs(e.Psi0 - Normowe.Psi0) > 0.01))
+        l.InneNizNormowe = true;
+    } else {
+      const bool wylaczony = k == AtrWylaczony;
+      const double plus = r ? r->Mnoznik[0] : 1.0, minus = r ? r->Mnoznik[1] : 1.0;
+      c.push_back(wylaczony ? "-" : Liczba(w, plus, true));
+      if (dwaMnozniki) c.push_back(wylaczony ? "-" : Liczba(w, minus, true));
+      if (dyn) c.push_back(wylaczony ? "-" : Liczba(w, Dynamiczny(w, v), true));
+      c.push_back(" " + SlowoAtrybutu(kod, r, false));
+    }
+    if (warunkowy) c.push_back(k == AtrWarunkowy && r ? Grupy(*r) : "");
+    if (zalezny) {
+      std::string lista = k == AtrZalezny && r ? r->Zalezny.Tekst() : "";
+      if (!en) lista.erase(std::remove(lista.begin(), lista.end(), '-'), lista.end());
+      c.push_back(k == AtrZalezny ? std::string(en ? "  (" : "(") + lista + ")" : "");
+    }
+    l.Komorki.push_back(c);
+  }
+  // Every column as wide as its widest text, the titles included; numbers
+  // right-aligned, the texts (name, attribute, groups, list) left-aligned.
+  l.Szerokosci.assign(l.Tytuly.size(), 0);
+  for (std::size_t i = 0; i < l.Tytuly.size(); ++i) l.Szerokosci[i] = static_cast<int>(LiczbaZnakow(l.Tytuly[i]));
+  for (const auto& c : l.Komorki)
+    for (std::size_t i = 0; i < c.size() && i < l.Szerokosci.size(); ++i)
+      l.Szerokosci[i] = std::max(l.Szerokosci[i], static_cast<int>(LiczbaZnakow(c[i])));
+  auto tekstowa = [&](std::size_t i) {
+    const std::string& t = l.Tytuly[i];
+    return i == 1 || t.find("Atrybut") != std::string::npos || t.find("Grupy") != std::string::npos ||
+           t.find("Warianty") != std::string::npos || t.find("Wiodący") != std::string::npos ||
+           t.find("Ścianki") != std::string::npos;
+  };
+  for (const auto& c : l.Komorki) {
+    std::string wiersz;
+    for (std::size_t i = 0; i < c.size(); ++i) {
+      const std::string luka(static_cast<std::size_t>(std::max(0, l.Szerokosci[i] - static_cast<int>(LiczbaZnakow(c[i])))), ' ');
+      wiersz += tekstowa(i) ? c[i] + luka : luka + c[i];
+      if (i + 1 < c.size()) wiersz += ' ';
+    }
+    l.Wiersze.push_back(wiersz);
+  }
+  return l;
+}
+
+std::string TekstSchowkaAtrybutow(const std::string& tytul, const TListaAtrybutow& l) {
+  std::string t = tytul + "\r\n";
+  for (std::size_t i = 0; i < l.Tytuly.size(); ++i) t += (i ? "\t" : "") + l.Tytuly[i];
+  t += "\r\n";
+  for (const std::string& w : l.Wiersze) {
+    std::string s;
+    bool luka = false;
+    for (char ch : w) {
+      if (ch == ' ') {
+        luka = true;
+        continue;
+      }
+      if (luka && !s.empty()) s += '\t';
+      luka = false;
+      s += ch;
+    }
+    t += s + "\r\n";
+  }
+  return t;
+}
+
+bool PojedynczeWarunkoweNaZmienne(Wyniki& w) {
+  // The members of each group among the conditional records.
+  std::vector<std::vector<std::size_t>> czlonkowie(256);
+  for (std::size_t i = 0; i < w.SchematyWariantow.size(); ++i) {
+    const TSchematObciazen& r = w.SchematyWariantow[i];
+    if (r.Atrybut != Warunkowy) continue;
+    for (std::uint8_t g : r.GrupyWykluczen)
+      if (g != 0) czlonkowie[g].push_back(i);
+  }
+  bool zmiana = false;
+  for (const auto& c : czlonkowie) {
+    if (c.size() != 1) continue;
+    TSchematObciazen& r = w.SchematyWariantow[c[0]];
+    if (r.Atrybut != Warunkowy) continue;
+    r.Atrybut = Zmienny;
+    std::fill(std::begin(r.GrupyWykluczen), std::end(r.GrupyWykluczen), std::uint8_t{0});
+    if (c[0] < w.AtrybutyWariantow.size()) w.AtrybutyWariantow[c[0]] = AtrZmienny;
+    zmiana = true;
+  }
+  return zmiana;
+}
+
+// ---------------------------------------------------------------- the window
+
+TFormListaAtryb::TFormListaAtryb() : Form("TFormListaAtryb") {
+  SetCaption("Lista mnożników i atrybutów wg PN-EN");
+  SetBorderStyle(ui::bsDialog);
+  SetColor(KolorTlaOkien());
+  SetClientSize(640, 300);
+  HeaderControl1.SetBounds(4, 4, 520, 18);
+  CheckListBox.SetBounds(4, 22, 520, 220);
+  CheckListBox.GetFont().Name = "Courier New";
+  CheckListBox.SetHint("Dwuklik wiersza - zmiana mnożników i atrybutów");
+  SpeedButtonHelpWybor.SetCaption("?");
+  SpeedButtonHelpWybor.SetBounds(4, 248, 22, 22);
+  SpeedButtonEdytuj.SetCaption("Edytuj");
+  SpeedButtonEdytuj.SetBounds(30, 248, 70, 22);
+  SpeedButtonEdytuj.SetVisible(false);
+  Bevel1.SetBounds(530, 4, 2, 270);
+  Panel1.SetBounds(536, 4, 100, 270);
+  SpeedButtonHelp.SetCaption("?");
+  SpeedButtonHelp.SetBounds(4, 4, 92, 22);
+  SpeedButtonSchowek.SetCaption("Schowek");
+  SpeedButtonSchowek.SetBounds(4, 30, 92, 22);
+  SpeedButtonEN.SetCaption("PN-EN");
+  SpeedButtonEN.SetHint("Wartości normowe");
+  SpeedButtonEN.SetBounds(4, 56, 92, 22);
+  SpeedButtonWyj.SetCaption("Wyjątkowe");
+  SpeedButtonWyj.SetBounds(4, 82, 92, 22);
+  SpeedButtonAnuluj.SetCaption("Anuluj");
+  SpeedButtonAnuluj.SetBounds(4, 200, 92, 25);
+  ButtonOK.SetCaption("OK");
+  ButtonOK.SetBounds(4, 236, 92, 25);
+  OnActivate = [this](ui::Component*) { FormActivate(); };
+  // A tick: the row whose tick changed is the clicked one.
+  CheckListBox.OnClickCheck = [this](ui::Component*) {
+    CheckListBoxClick(KliknietaPozycja(CheckListBox, zaznaczenia_));
+  };
+  CheckListBox.OnClick = [this](ui::Component*) { CheckListBoxClick(CheckListBox.ItemIndex()); };
+  CheckListBox.OnDblClick = [this](ui::Component*) { SpeedButtonEdytujClick(); };
+  CheckListBox.OnKeyDown = [this](ui::Component*, ui::Word& k, ui::ShiftState s) {
+    // Shift alone starts the range ticking; Ctrl gives every row the new
+    // state of the first.
+    if (k == ui::VK_SHIFT) Otoczenie().ZaznaczanieZakresu = true;
+    if (k == ui::VK_CONTROL && CheckListBox.Items().Count() > 0) {
+      const bool v = !CheckListBox.Checked(0);
+      for (int i = 0; i < CheckListBox.Items().Count(); ++i) CheckListBox.SetChecked(i, v);
+      zaznaczenia_ = StanZaznaczen(CheckListBox);
+      CheckListBoxClick(-1);
+    }
+    (void)s;
+  };
+  CheckListBox.OnKeyUp = [](ui::Component*, ui::Word& k, ui::ShiftState) {
+    if (k == ui::VK_SHIFT) Otoczenie().ZaznaczanieZakresu = false;
+  };
+  SpeedButtonEdytuj.OnClick = [this](ui::Component*) { SpeedButtonEdytujClick(); };
+  SpeedButtonEN.OnClick = [this](ui::Component*) { SpeedButtonENClick(); };
+  SpeedButtonWyj.OnClick = [this](ui::Component*) { SpeedButtonWyjClick(); };
+  SpeedButtonSchowek.OnClick = [this](ui::Component*) { SpeedButtonSchowekClick(); };
+  SpeedButtonHelp.OnClick = [](ui::Component*) { PokazOpisHasla(2, "Lista atrybutów i mnożników"); };
+  SpeedButtonHelpWybor.OnClick = [](ui::Component*) { PokazOpisHasla(2, "Wybór z listy"); };
+  SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SpeedButtonAnulujClick(); };
+  ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  // While the list is open the attribute dialogs refresh it.
+  Otoczenie().OdswiezListeAtrybutow = [this] { WypelnijListe(); };
+  Otoczenie().UkryjEdytujListyAtrybutow = [this] { SpeedButtonEdytuj.SetVisible(false); };
+}
+
+TFormListaAtryb::~TFormListaAtryb() {
+  Otoczenie().OdswiezListeAtrybutow = nullptr;
+  Otoczenie().UkryjEdytujListyAtrybutow = nullptr;
+}
+
+void TFormListaAtryb::FormActivate() {
+  Wyniki& w = Stan();
+  Zmieniona = false;
+  if (w.SchematyWariantow.empty()) CzytajSchematyWariantow();
+  // The EN factors of the task: a file shorter than the variants gives
+  // every variant the standard factors.
+  const std::size_t V = static_cast<std::size_t>(std::max(0, w.LiczbaWariantow()));
+  PlikZadania aen = w.Plik("AEN", sizeof(TWspolczynnikiEN));
+  if (aen.Istnieje()) {
+    std::vector<TWspolczynnikiEN> e;
+    if (aen.CzytajWszystkie(e) == StanPliku::Ok && e.size() >= V) {
+      e.resize(V);
+      w.MnoznikiWariantowEN = e;
+    } else {
+      w.MnoznikiWariantowEN.assign(V, Normowe);
+      if (aen.ZapiszWszystkie(w.MnoznikiWariantowEN) != StanPliku::Ok)
+        Komunikat("BŁĄD", "Nie można zapisać pliku", w.Sciezka("AEN"));
+    }
+  }
+  // The base set is kept before anything changes.
+  PlikZadania wa0 = w.Plik("WA0", sizeof(TSchematObciazen));
+  if (!wa0.Istnieje() && !w.SchematyWariantow.empty()) {
+    std::vector<TSchematObciazen> z(1, TSchematObciazen{});
+    z[0].Nazwa.Ustaw("Zestaw bazowy");
+    z.insert(z.end(), w.SchematyWariantow.begin(), w.SchematyWariantow.end());
+    if (wa0.ZapiszWszystkie(z) == StanPliku::Ok && !w.MnoznikiWariantowEN.empty())
+      (void)w.Plik("AE0", sizeof(TWspolczynnikiEN)).ZapiszWszystkie(w.MnoznikiWariantowEN);
+  }
+  SpeedButtonWyj.SetVisible(FormaEN && !Podglad);
+  SpeedButtonAnuluj.SetVisible(!Podglad);
+  WypelnijListe();
+  ButtonOK.SetFocus();
+}
+
+void TFormListaAtryb::WypelnijListe() {
+  Wyniki& w = Stan();
+  Lista = ZbudujListeAtrybutow(w, FormaEN, Wybor);
+  if (FormaEN) {
+    std::string t = RodzajObliczen(w.NaglowekZadania) > RodzajObliczenZadania::StatykaWielokrotna
+                        ? "Mnożniki i atrybuty"
+                        : "Lista mnożników i atrybutów wg PN-EN";
+    const int n = BajtNaglowka(w.NaglowekZadania, OgZestawAtrybutow);
+    if (n >= 1 && n <= 5 && t.rfind("Lista", 0) == 0) {
+      TSchematObciazen h{};
+      if (w.Plik("WA" + std::to_string(n), sizeof(TSchematObciazen)).Czytaj(0, h) == StanPliku::Ok &&
+          !h.Nazwa.Tekst().empty())
+        t += " (" + h.Nazwa.Tekst() + ")";
+    }
+    SetCaption(t);
+  }
+  const std::vector<std::int32_t> zaznaczone = Zaznaczone();
+  CheckListBox.Items().Clear();
+  for (std::size_t i = 0; i < Lista.Wiersze.size(); ++i) {
+    CheckListBox.Items().Add(Lista.Wiersze[i]);
+    const bool z = std::find(zaznaczone.begin(), zaznaczone.end(), Lista.Warianty[i]) != zaznaczone.end();
+    CheckListBox.SetChecked(static_cast<int>(i), z);
+  }
+  zaznaczenia_ = StanZaznaczen(CheckListBox);
+  HeaderControl1.Sections.clear();
+  for (std::size_t i = 0; i < Lista.Tytuly.size(); ++i) HeaderControl1.AddSection(Lista.Tytuly[i], 8 * (Lista.Szerokosci[i] + 1));
+  HeaderControl1.UpdateLefts();
+  SpeedButtonEN.SetVisible(FormaEN && Lista.InneNizNormowe && !Podglad);
+}
+
+std::vector<std::int32_t> TFormListaAtryb::Zaznaczone() const {
+  std::vector<std::int32_t> v;
+  for (int i = 0; i < CheckListBox.Items().Count() && static_cast<std::size_t>(i) < Lista.Warianty.size(); ++i)
+    if (CheckListBox.Checked(i)) v.push_back(Lista.Warianty[static_cast<std::size_t>(i)]);
+  return v;
+}
+
+void TFormListaAtryb::CheckListBoxClick(int wiersz) {
+  Zmieniona = true;
+  ZaznaczZakres(CheckListBox, wiersz);
+  zaznaczenia_ = StanZaznaczen(CheckListBox);
+  const bool statyka = RodzajObliczen(Stan().NaglowekZadania) <= RodzajObliczenZadania::StatykaWielokrotna;
+  if (!statyka) return;
+  SpeedButtonEdytuj.SetVisible(!Podglad && !Zaznaczone().empty());
+}
+
+void TFormListaAtryb::SpeedButtonEdytujClick() {
+  if (Podglad) return;
+  Wyniki& w = Stan();
+  Zmieniona = true;
+  w.WariantyEdytowane = Zaznaczone();
+  const int i = CheckListBox.ItemIndex();
+  const std::int32_t biezacy = w.BiezacyWariant;
+  if (i >= 0 && static_cast<std::size_t>(i) < Lista.Warianty.size()) w.BiezacyWariant = Lista.Warianty[i];
+  if (w.WariantyEdytowane.empty()) w.WariantyEdytowane = {w.BiezacyWariant};
+  EdytujAtrybutWariantu(FormaEN);
+  w.BiezacyWariant = biezacy;
+  if (PojedynczeWarunkoweNaZmienne(w)) {
+    Komunikat("INFORMACJA", "Pojedyncze obciążenia warunkowe", "zostały zamienione na Zmienne");
+    if (!ZapiszPlikiWariantow(false)) Komunikat("BŁĄD", "Nie można zapisać pliku", w.Sciezka("WAR"));
+  }
+  WypelnijListe();
+  ButtonOK.SetFocus();
+}
+
+void TFormListaAtryb::SpeedButtonENClick() {
+  Wyniki& w = Stan();
+  w.MnoznikiWariantowEN.assign(static_cast<std::size_t>(std::max(0, w.LiczbaWariantow())), Normowe);
+  Zmieniona = true;
+  WypelnijListe();
+  SpeedButtonEN.SetVisible(false);
+  ButtonOK.SetFocus();
+}
+
+void TFormListaAtryb::SpeedButtonWyjClick() {
+  Wyniki& w = Stan();
+  w.MnoznikiWariantowEN.assign(static_cast<std::size_t>(std::max(0, w.LiczbaWariantow())),
+                               TWspolczynnikiEN{1.0, 1.0, 1.0, 1.0});
+  Zmieniona = true;
+  WypelnijListe();
+}
+
+void TFormListaAtryb::SpeedButtonSchowekClick() {
+  ui::GetClipboard().SetAsText(TekstSchowkaAtrybutow(Caption(), Lista));
+  SpeedButtonSchowek.SetEnabled(false);
+}
+
+void TFormListaAtryb::ButtonOKClick() {
+  Wyniki& w = Stan();
+  if (Wybor) {
+    w.WariantyEdytowane = Zaznaczone();
+    SetModalResult(ui::mrOk);
+    return;
+  }
+  if (!Podglad) {
+    // The factors in force go to .AEN when the EN code is used.
+    if ((w.Menu.WgPNEN || w.Menu.AutomatEN) && !w.MnoznikiWariantowEN.empty() &&
+        w.Plik("AEN", sizeof(TWspolczynnikiEN)).ZapiszWszystkie(w.MnoznikiWariantowEN) != StanPliku::Ok)
+      Komunikat("BŁĄD", "Nie można zapisać pliku", w.Sciezka("AEN"));
+    // The set in use keeps what the list holds now: the base set, or a
+    // saved set behind its own description.
+    const int n = std::clamp<int>(BajtNaglowka(w.NaglowekZadania, OgZestawAtrybutow), 0, 5);
+    PlikZadania wa = w.Plik("WA" + std::to_string(n), sizeof(TSchematObciazen));
+    TSchematObciazen naglowek{};
+    if (n == 0 || wa.Czytaj(0, naglowek) != StanPliku::Ok) naglowek.Nazwa.Ustaw("Zestaw bazowy");
+    std::vector<TSchematObciazen> z(1, naglowek);
+    z.insert(z.end(), w.SchematyWariantow.begin(), w.SchematyWariantow.end());
+    if (!w.SchematyWariantow.empty() && wa.ZapiszWszystkie(z) != StanPliku::Ok)
+      Komunikat("BŁĄD", "Nie można zapisać pliku", w.Sciezka("WA" + std::to_string(n)));
+    else if (!w.MnoznikiWariantowEN.empty())
+      (void)w.Plik("AE" + std::to_string(n), sizeof(TWspolczynnikiEN)).ZapiszWszystkie(w.MnoznikiWariantowEN);
+    w.WariantyEdytowane.clear();
+  }
+  SetModalResult(ui::mrOk);
+}
+
+void TFormListaAtryb::SpeedButtonAnulujClick() {
+  Stan().WariantyEdytowane.clear();
+  SetModalResult(ui::mrAbort);
+}
+
+// ---------------------------------------------------------------- openers
+
+void EdytujAtrybutWariantu(bool en) {
+  Wyniki& w = Stan();
+  const std::vector<std::int32_t>& v = w.WariantyEdytowane;
+  const std::int32_t B = w.LiczbaBazowych();
+  std::string tytul = en ? "Atrybut i mnożniki wg PN-EN" : "Atrybut i mnożniki wg PN-B";
+  if (v.size() < 2) {
+    const std::int32_t n = v.empty() ? w.BiezacyWariant : v[0];
+    tytul += " dla wariantu: (" + (n > B ? std::to_string(n - B) + "/" + std::to_string(n) : std::to_string(n)) + ")";
+  }
+  int wynik;
+  if (en) {
+    TFormOpisObcEN f;
+    PrzygotujDialog(f);
+    f.SetCaption(tytul);
+    wynik = f.ShowModal();
+    MiejsceDialogow() = ui::TPoint{f.Left(), f.Top()};
+  } else {
+    TFormOpisObc f;
+    PrzygotujDialog(f);
+    f.SetCaption(tytul);
+    wynik = f.ShowModal();
+    MiejsceDialogow() = ui::TPoint{f.Left(), f.Top()};
+  }
+  // The RC design must follow the new factors.
+  if (wynik == ui::mrOk && w.Plik("ZBO", 1).Istnieje()) {
+    BajtNaglowka(w.NaglowekZadania, OgZbrojenieNieaktualne) = 1;
+    if (!ZapiszNaglowekZadania()) Komunikat("BŁĄD", "Nie można zapisać pliku", w.Sciezka("OGL"));
+  }
+}
+
+namespace {
+
+int PokazListe(bool en, bool podglad, const std::string& tytul) {
+  Wyniki& w = Stan();
+  w.WariantyEdytowane.clear();
+  TFormListaAtryb f;
+  f.FormaEN = en;
+  f.Podglad = podglad;
+  if (!tytul.empty()) f.SetCaption(tytul);
+  PrzygotujDialog(f);
+  const int wynik = f.ShowModal();
+  if (!f.Wybor) w.WariantyEdytowane.clear();
+  return wynik;
+}
+
+}  // namespace
+
+int ListaAtrybutowPNB(bool podglad) {
+  const Wyniki& w = Stan();
+  std::string t = "Mnożniki i atrybuty";
+  if (RodzajObliczen(w.NaglowekZadania) == RodzajObliczenZadania::StatykaLiniowa) t += " dla PN-B";
+  return PokazListe(false, podglad, t);
+}
+
+int ListaAtrybutowPNEN(bool podglad) { return PokazListe(true, podglad, ""); }
+
+}  // namespace qd6::wyniki

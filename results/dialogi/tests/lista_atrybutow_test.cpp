@@ -1,0 +1,189 @@
+// The list of the variants' multipliers and attributes: the columns and
+// cells of the EN and the PN-B forms, the clipboard text, the range ticking
+// with Shift, the single conditional variants made variable after an edit,
+// the standard and the accidental EN factors and what OK keeps in the
+// task's files; the viewing mode offers no change.
+#include "results/dialogi/lista_atrybutow.h"
+
+#include <filesystem>
+#include <sstream>
+
+#include "results/dialogi/opis_obciazenia_en.h"
+#include "ui/clipboard.h"
+#include "zadanie_dialogow.h"
+
+namespace qd6::wyniki::testy {
+namespace {
+
+class ListaAtrybutow : public ZadanieDialogow {
+ protected:
+  int Pokaz(bool en, bool podglad, const std::function<void(TFormListaAtryb&)>& akcja) {
+    akcje["TFormListaAtryb"] = [&](ui::Form& f) { akcja(static_cast<TFormListaAtryb&>(f)); };
+    return en ? ListaAtrybutowPNEN(podglad) : ListaAtrybutowPNB(podglad);
+  }
+  // The variants and the records of .WAR in the store, as the list reads
+  // them when it opens.
+  void Zadanie(const std::vector<TSchematObciazen>& war, const std::vector<TWspolczynnikiEN>& aen = {}) {
+    Warianty(war, aen);
+    CzytajSchematyWariantow();
+  }
+  // The words of a row, blanks dropped.
+  static std::vector<std::string> Slowa(const std::string& s) {
+    std::vector<std::string> v;
+    std::istringstream z(s);
+    for (std::string t; z >> t;) v.push_back(t);
+    return v;
+  }
+};
+
+// Permanent G (1.35, 0.85), variable Q (1.5, 0.7), conditional W in group 2
+// and a dependent D: the EN columns and each row's cells as the list's
+// columns of the EN form give them (the variable number format: 1.5 reads
+// "1,5").
+TEST_F(ListaAtrybutow, FormaENKolumnyIKomorki) {
+  Zadanie({Schemat("G", 1), Schemat("Q", 2), Warunkowy("W", {2}), Zalezny("D", "1,2", 1)},
+           {TWspolczynnikiEN{1.35, 0.85, 1.5, 0.7}, TWspolczynnikiEN{1.35, 0.85, 1.5, 0.7},
+            TWspolczynnikiEN{1.35, 0.85, 1.5, 0.7}, TWspolczynnikiEN{1.35, 0.85, 1.2, 0.6}});
+  const TListaAtrybutow l = ZbudujListeAtrybutow(Stan(), true, false);
+  EXPECT_EQ(l.Tytuly, (std::vector<std::string>{"Nr", " Opis", "Mn.St.  ", "Red.St.  ", "Mn.Zm.  ", "Red.Zm.  ",
+                                                "Atrybut  ", "  Grupy", " Warianty"}));
+  ASSERT_EQ(l.Wiersze.size(), 4u);
+  EXPECT_EQ(Slowa(l.Wiersze[0]), (std::vector<std::string>{"1", "G", "1,35", "0,85", "-", "-", "Stały"}));
+  EXPECT_EQ(Slowa(l.Wiersze[1]), (std::vector<std::string>{"2", "Q", "-", "-", "1,5", "0,7", "Zmienny"}));
+  EXPECT_EQ(Slowa(l.Wiersze[2]),
+            (std::vector<std::string>{"3", "W", "-", "-", "1,5", "0,7", "Warunkowy", "Grupy:2"}));
+  EXPECT_EQ(Slowa(l.Wiersze[3]), (std::vector<std::string>{"4", "D", "-", "-", "1,2", "0,6", "Bez", "gdy", "(1,2)"}));
+  // ψ0 0.6 and γQ 1.2 of D are not the standard factors.
+  EXPECT_TRUE(l.InneNizNormowe);
+}
+
+// The PN-B form of a linear static task: both multipliers, "-" for an
+// excluded variant, 1 written as "1,0", the dependency list without its
+// minus signs; an EN combination stays in this form and is left out of
+// the EN one.
+TEST_F(ListaAtrybutow, FormaPNBIKombinacjaEN) {
+  Zadanie({Schemat("G", 1, 1.1f, 0.9f), Schemat("X", 0), Zalezny("D", "-1", 0)});
+  Stan().AtrybutyWariantow[1] = AtrKombinacjaEN;
+  const TListaAtrybutow p = ZbudujListeAtrybutow(Stan(), false, false);
+  EXPECT_EQ(p.Tytuly,
+            (std::vector<std::string>{"Nr", " Opis ", "   Obc(+) ", "   Obc(-) ", "   Atrybut", " Warianty"}));
+  ASSERT_EQ(p.Wiersze.size(), 3u);
+  EXPECT_EQ(Slowa(p.Wiersze[0]), (std::vector<std::string>{"1", "G", "1,1", "0,9", "Stały"}));
+  EXPECT_EQ(Slowa(p.Wiersze[1]), (std::vector<std::string>{"2", "X", "1,0", "1,0", "Komb.EN"}));
+  EXPECT_EQ(Slowa(p.Wiersze[2]), (std::vector<std::string>{"3", "D", "1,0", "1,0", "Dodać", "gdy", "(1)"}));
+  const TListaAtrybutow e = ZbudujListeAtrybutow(Stan(), true, false);
+  EXPECT_EQ(e.Warianty, (std::vector<std::int32_t>{1, 3}));
+}
+
+// A row of the number 3, the name "Ciężar własny" and
+// the factor 1,35 gives four fields separated by TAB.
+TEST_F(ListaAtrybutow, SchowekZamieniaOdstepyNaTabulatory) {
+  TListaAtrybutow l;
+  l.Tytuly = {"Nr", " Opis", "Mn.St.  "};
+  l.Wiersze = {" 3 Ciężar własny    1,35"};
+  EXPECT_EQ(TekstSchowkaAtrybutow("Lista", l), "Lista\r\nNr\t Opis\tMn.St.  \r\n3\tCiężar\twłasny\t1,35\r\n");
+}
+
+// Rows 3 and 9 ticked, Shift held, a click on row 6: row 3 is as near as
+// row 9 and wins the tie, so rows 3 to 6 are ticked.
+TEST_F(ListaAtrybutow, ShiftZaznaczaZakresDoNajblizszego) {
+  std::vector<TSchematObciazen> war;
+  for (int i = 1; i <= 10; ++i) war.push_back(Schemat("Q" + std::to_string(i), 2));
+  Warianty(war);
+  std::vector<bool> zaznaczone;
+  Pokaz(false, false, [&](TFormListaAtryb& f) {
+    f.CheckListBox.UserToggle(2);
+    f.CheckListBox.UserToggle(8);
+    EXPECT_TRUE(f.SpeedButtonEdytuj.Visible());
+    Otoczenie().ZaznaczanieZakresu = true;
+    f.CheckListBox.UserToggle(5);
+    for (int i = 0; i < 10; ++i) zaznaczone.push_back(f.CheckListBox.Checked(i));
+    f.SpeedButtonAnuluj.Click();
+  });
+  EXPECT_EQ(zaznaczone, (std::vector<bool>{false, false, true, true, true, true, false, false, true, false}));
+}
+
+// A conditional variant alone in its group: after "Edytuj" (the attribute
+// dialog cancelled) it becomes variable, with the message, and .WAR keeps
+// it.
+TEST_F(ListaAtrybutow, PojedynczyWarunkowyStajeSieZmiennym) {
+  Warianty({Schemat("G", 1), Warunkowy("W1", {2}), Warunkowy("W2", {5})},
+           {TWspolczynnikiEN{1.35, 0.85, 1.5, 0.7}, TWspolczynnikiEN{1.35, 0.85, 1.5, 0.7},
+            TWspolczynnikiEN{1.35, 0.85, 1.5, 0.7}});
+  akcje["TFormOpisObcEN"] = [](ui::Form& f) { static_cast<TFormOpisObcEN&>(f).ButtonAnuluj.Click(); };
+  std::vector<std::string> wiersze;
+  Pokaz(true, false, [&](TFormListaAtryb& f) {
+    f.CheckListBox.UserToggle(1);
+    f.SpeedButtonEdytuj.Click();
+    wiersze = f.Lista.Wiersze;
+    f.SpeedButtonAnuluj.Click();
+  });
+  ASSERT_FALSE(wiadomosci.empty());
+  EXPECT_EQ(wiadomosci[0].tekst, "Pojedyncze obciążenia warunkowe");
+  EXPECT_EQ(wiadomosci[0].linia2, "zostały zamienione na Zmienne");
+  const auto war = Czytaj<TSchematObciazen>("WAR");
+  ASSERT_EQ(war.size(), 3u);
+  EXPECT_EQ(war[1].Atrybut, TAtrybutSchematu::Zmienny);
+  EXPECT_EQ(war[2].Atrybut, TAtrybutSchematu::Zmienny);
+  EXPECT_EQ(war[1].GrupyWykluczen[0], 0);
+  ASSERT_EQ(wiersze.size(), 3u);
+  EXPECT_NE(wiersze[1].find("Zmienny"), std::string::npos);
+}
+
+// Two conditional variants sharing group 2 stay as they are.
+TEST_F(ListaAtrybutow, GrupaDwochWarunkowychZostaje) {
+  Zadanie({Warunkowy("W1", {2}), Warunkowy("W2", {2})});
+  EXPECT_FALSE(PojedynczeWarunkoweNaZmienne(Stan()));
+  EXPECT_EQ(Stan().SchematyWariantow[0].Atrybut, TAtrybutSchematu::Warunkowy);
+}
+
+// Factors that differ from the standard ones offer "PN-EN", which puts
+// 1.35, 0.85, 1.5, 0.7 back and hides itself; "Wyjątkowe" makes all 1.0.
+// OK keeps the factors in .AEN (EN code in force) and the base set in .WA0
+// under "Zestaw bazowy".
+TEST_F(ListaAtrybutow, NormoweIWyjatkoweCzynnikiIZapis) {
+  Warianty({Schemat("G", 1), Schemat("Q", 2)}, {TWspolczynnikiEN{1.2, 0.85, 1.5, 0.7}, TWspolczynnikiEN{1.35, 0.85, 1.3, 0.5}});
+  Stan().Menu.WgPNEN = true;
+  std::vector<std::string> poNormowych, poWyjatkowych;
+  EXPECT_EQ(Pokaz(true, false,
+                  [&](TFormListaAtryb& f) {
+                    EXPECT_EQ(f.Caption(), "Lista mnożników i atrybutów wg PN-EN");
+                    ASSERT_TRUE(f.SpeedButtonEN.Visible());
+                    f.SpeedButtonEN.Click();
+                    EXPECT_FALSE(f.SpeedButtonEN.Visible());
+                    poNormowych = Slowa(f.Lista.Wiersze[0]);
+                    f.SpeedButtonWyj.Click();
+                    poWyjatkowych = Slowa(f.Lista.Wiersze[1]);
+                    f.ButtonOK.Click();
+                  }),
+            ui::mrOk);
+  EXPECT_EQ(poNormowych, (std::vector<std::string>{"1", "G", "1,35", "0,85", "-", "-", "Stały"}));
+  EXPECT_EQ(poWyjatkowych, (std::vector<std::string>{"2", "Q", "-", "-", "1,0", "1,0", "Zmienny"}));
+  const auto aen = Czytaj<TWspolczynnikiEN>("AEN");
+  ASSERT_EQ(aen.size(), 2u);
+  EXPECT_EQ(aen[0].GammaStale, 1.0);
+  EXPECT_EQ(aen[1].Psi0, 1.0);
+  const auto wa0 = Czytaj<TSchematObciazen>("WA0");
+  ASSERT_EQ(wa0.size(), 3u);
+  EXPECT_EQ(wa0[0].Nazwa.Tekst(), "Zestaw bazowy");
+  EXPECT_EQ(wa0[2].Nazwa.Tekst(), "Q");
+  EXPECT_EQ(Czytaj<TWspolczynnikiEN>("AE0").size(), 2u);
+}
+
+// Viewing from a design dialog: no cancel, no accidental factors, no
+// editing even with a row ticked; the PN-B caption of linear statics.
+TEST_F(ListaAtrybutow, PodgladBezZmian) {
+  Warianty({Schemat("G", 1), Schemat("Q", 2)});
+  Pokaz(false, true, [](TFormListaAtryb& f) {
+    EXPECT_EQ(f.Caption(), "Mnożniki i atrybuty dla PN-B");
+    EXPECT_FALSE(f.SpeedButtonAnuluj.Visible());
+    EXPECT_FALSE(f.SpeedButtonWyj.Visible());
+    f.CheckListBox.UserToggle(0);
+    EXPECT_FALSE(f.SpeedButtonEdytuj.Visible());
+    f.ButtonOK.Click();
+  });
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "Test.AEN"));
+}
+
+}  // namespace
+}  // namespace qd6::wyniki::testy
