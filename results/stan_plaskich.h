@@ -230,6 +230,11 @@ struct TStanPlaskich {
   std::vector<std::int32_t> PunktyPrzebiegu;
   std::vector<std::int32_t> PunktyLiniiPrzebiegu;
   std::string JednostkaWartosci;
+  // The equivalent Winkler coefficient ("Ekwiwalentne podłoże Winklera"):
+  // the number of its classes and the pressure [kPa] above which the
+  // pressure counts as this value.
+  int PrzedzialyEkwiwalentne = 1;
+  double GranicaEkwiwalentna = 1000;
 };
 
 }  // namespace qd6::wyniki

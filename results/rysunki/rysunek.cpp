@@ -6,6 +6,7 @@
 #include "results/rysunki/warstwa_stali.h"
 #include "results/rysunki/warstwy_pretow.h"
 #include "results/rysunki/wiersz_przebiegu.h"
+#include "results/rysunki/uklady_plaskich.h"
 #include "results/widok.h"
 
 namespace qd6::wyniki {
@@ -160,6 +161,7 @@ void RysujWyniki(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   if (r.Pokaz.IkonyWezlow || r.WyborWezla) RysujIkonyWezlow(w, c, szerokosc, wysokosc);
   RysujPodpory(w, c, szerokosc, wysokosc);
   if (w.WarstwyPretow.Pokaz.UkladyBelek) RysujUkladyPretow(w, c);
+  if (r.Pokaz.UkladyPlaskich || r.Pokaz.TylkoOsZ) RysujUkladyPlaskich(w, c);
   if (r.Pokaz.UkladyWezlowe) RysujUkladyWezlowe(w, c);
   RysujPrzeguby(w, c, szerokosc, wysokosc);
 

@@ -58,7 +58,7 @@ class PrzebiegiPlaskie : public TestPlytyNaviera {
   void Otworz() {
     ASSERT_NO_FATAL_FAILURE(Licz());
     ::ui::App().ModalHandler = [this](::ui::Form& f) {
-      if (auto* m = dynamic_cast<TFormMojBlad*>(&f)) {
+      if (auto* m = dynamic_cast<wyniki::TFormMojBlad*>(&f)) {
         komunikaty.push_back(m->PanelOpis.Caption());
         m->SpeedButtonNie.Click();
       }
@@ -107,7 +107,7 @@ TEST_F(PrzebiegiPlaskie, MomentsAndFaceStressesAlongTheCentreRowFollowNavier) {
   ASSERT_NO_FATAL_FAILURE(Plyta());
   ASSERT_NO_FATAL_FAILURE(Otworz());
   using namespace wyniki;
-  Wyniki& w = Stan();
+  wyniki::Wyniki& w = Stan();
   w.Warstwa.MomentyPlyt = true;
   const std::vector<std::int32_t> wiersz = ElementyWiersza(w);
   Linia(w, wiersz);
@@ -208,7 +208,7 @@ TEST_F(PrzebiegiPlaskie, DeflectionsInMillimetresAndTurnsInDegrees) {
   ASSERT_NO_FATAL_FAILURE(Plyta());
   ASSERT_NO_FATAL_FAILURE(Otworz());
   using namespace wyniki;
-  Wyniki& w = Stan();
+  wyniki::Wyniki& w = Stan();
   w.Warstwa.Ugiecia = true;
   Linia(w, WezlyLinii(w));
   w.WarstwyPretow.Pokaz.SkladowaUgiec = 6;  // "Z"
@@ -248,7 +248,7 @@ TEST_F(PrzebiegiPlaskie, EnvelopeOfTwoCasesIsTheEnumerationOfTheirCombinations) 
   Schematy({s1, s2});
   ASSERT_NO_FATAL_FAILURE(Otworz());
   using namespace wyniki;
-  Wyniki& w = Stan();
+  wyniki::Wyniki& w = Stan();
   ASSERT_EQ(w.LiczbaWariantow(), 2);
   w.Menu.CharakterObw = true, w.Menu.ObliczenObw = false;
   w.Menu.SumujObw = true, w.Menu.AutomatEN = w.Menu.WyborKombEN = w.Menu.WyborObw = false;
@@ -317,7 +317,7 @@ TEST_F(PrzebiegiPlaskie, ReactionsPerMetreOfTheCourseAndTheZeroThreshold) {
   ASSERT_NO_FATAL_FAILURE(Plyta());
   ASSERT_NO_FATAL_FAILURE(Otworz());
   using namespace wyniki;
-  Wyniki& w = Stan();
+  wyniki::Wyniki& w = Stan();
   w.Warstwa.Reakcje = true;
   w.Menu.PokazReakcje = true;
   w.SkladoweReakcji = {0, 0, 1, 0, 0, 0};
@@ -371,7 +371,7 @@ TEST_F(PrzebiegiPlaskie, TransverseForcesFollowNavier) {
   ASSERT_NO_FATAL_FAILURE(Plyta());
   ASSERT_NO_FATAL_FAILURE(Otworz());
   using namespace wyniki;
-  Wyniki& w = Stan();
+  wyniki::Wyniki& w = Stan();
   w.Warstwa.SilyPoprzeczne = true;
   w.Menu.CharakterWar = true;
   const std::pair<double, double> miejsca[] = {{0.25, 2.75}, {1.25, 1.25}, {1.75, 2.75}};
@@ -404,7 +404,7 @@ TEST_F(PrzebiegiPlaskie, WallColumnMembraneForcesAreTheWeightAboveAndStressesOve
   TarczaPodCiezarem(B, H, t, gamma, 2, 4);
   ASSERT_NO_FATAL_FAILURE(Otworz());
   using namespace wyniki;
-  Wyniki& w = Stan();
+  wyniki::Wyniki& w = Stan();
   std::vector<std::int32_t> kolumna;
   for (double y : {0.5, 1.5, 2.5, 3.5}) kolumna.push_back(ElementW(w, 0.25, y));
   Linia(w, kolumna);
@@ -447,7 +447,7 @@ TEST_F(PrzebiegiPlaskie, SubgradeUnderAPlateOnSpringsIsTheLoad) {
   ASSERT_NO_FATAL_FAILURE(PlytaNaPodlozu(4, n, 10));
   ASSERT_NO_FATAL_FAILURE(Otworz());
   using namespace wyniki;
-  Wyniki& w = Stan();
+  wyniki::Wyniki& w = Stan();
   w.Warstwa.Podloze = true;
   std::vector<std::int32_t> przekatna;
   for (int i = 0; i < n; ++i) przekatna.push_back(ElementW(w, 0.5 + i, 0.5 + i));
