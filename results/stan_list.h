@@ -114,6 +114,11 @@ struct TStanList {
   std::string OpisWydruku;
   // 0 screen, 1 a list printed, saved or copied, 2 a picture on a page.
   std::uint8_t TrybWyjscia = 0;
+  // The read-outs of membrane forces, transverse forces, surface stresses
+  // and strains: their choices, and the kind of place a pick of elements
+  // collects (0 none).
+  TOpcjeOdczytu OpcjeOdczytuTarczowych, OpcjeOdczytuPoprzecznych, OpcjeOdczytuNaprezenPlaskich, OpcjeOdczytuOdksztalcen;
+  std::int32_t TrwaOdczytPowierzchni = 0;
 };
 
 }  // namespace qd6::wyniki

@@ -499,6 +499,10 @@ class TFormWyniki : public ui::Form {
   // the V and Ctrl+V keys between bar and plane-element axes.
   void PodlaczUkladyPlaskich();
   void KlawiszOsi(bool tylkoZ);
+  // "Odczyt wartości" of the membrane-force, transverse-force and stress
+  // menus (odczyty_powierzchni_okna.cpp): the components checked in the
+  // menu, then a window picks the elements to be labelled.
+  void RozpocznijOdczytPowierzchni(std::int32_t rodzaj);
 
  private:
   void UlozPanele();

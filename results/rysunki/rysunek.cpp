@@ -7,6 +7,7 @@
 #include "results/rysunki/warstwy_pretow.h"
 #include "results/rysunki/wiersz_przebiegu.h"
 #include "results/rysunki/uklady_plaskich.h"
+#include "results/rysunki/odczyty_powierzchni.h"
 #include "results/widok.h"
 
 namespace qd6::wyniki {
@@ -125,6 +126,10 @@ void RysujZnaczniki(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   RysujOdczytyUgiec(w, c, szerokosc, wysokosc);
   RysujOdczytyReakcji(w, c, szerokosc, wysokosc);
   if (w.Warstwa.MomentyPlyt && w.Plaskie.Menu.PokazOdczytyMom) RysujOdczytyMomentow(w, c, szerokosc, wysokosc);
+  if (w.Warstwa.SilyTarczowe && w.Plaskie.Menu.PokazOdczytyTar) RysujOdczytySilTarczowych(w, c, szerokosc, wysokosc);
+  if (w.Warstwa.SilyPoprzeczne && w.Plaskie.Menu.PokazOdczytyT) RysujOdczytySilPoprzecznych(w, c, szerokosc, wysokosc);
+  if (w.Warstwa.NaprezeniaPowierzchni && w.Plaskie.Menu.PokazOdczytySig) RysujOdczytyNaprezen(w, c, szerokosc, wysokosc);
+  if (w.Warstwa.Odksztalcenia && w.Plaskie.Menu.PokazOdczytyEps) RysujOdczytyOdksztalcen(w, c, szerokosc, wysokosc);
   if (w.Warstwa.KlasyStali && w.Stal.Menu.PokazOdczytSt) RysujOdczytyNosnosci(w, c, szerokosc, wysokosc);
   if (r.Cel == CelRysunku::Ekran && !r.KomunikatRysunku.empty())
     OpisTrybuWyboru(w, c, szerokosc, wysokosc, r.KomunikatRysunku);
