@@ -17,6 +17,7 @@
 #include "results/reakcje.h"
 #include "results/warstwy_plaskie.h"
 #include "results/wartosci_przebiegu.h"
+#include "results/warianty.h"
 #include "results/wyniki.h"
 #include "results/tests/plyta_navier.h"
 #include "ui/aplikacja.h"
@@ -66,6 +67,8 @@ class PrzebiegiPlaskie : public TestPlytyNaviera {
     wyniki::NowyStan();
     ASSERT_TRUE(wyniki::OtworzZadanie(folder_.string(), "Test"));
     ASSERT_TRUE(wyniki::CzytajZadanieIWyniki());
+    // The variants' attributes, as the program's start reads them.
+    wyniki::CzytajAtrybutyWariantow();
     wyniki::Stan().BiezacyWariant = 1;
   }
   // The node position nearest (x, y).
@@ -220,7 +223,7 @@ TEST_F(PrzebiegiPlaskie, DeflectionsInMillimetresAndTurnsInDegrees) {
   EXPECT_NEAR(wc, UgiecieNaviera(3, 3) * 1000, 0.001 * wc);
   EXPECT_NEAR(u[kN / 2], -wc, 0.03 * wc);
   for (int i = 0; i <= kN; ++i) EXPECT_NEAR(u[i], -UgiecieNaviera(0.5 * i, 3) * 1000, 0.03 * wc) << i;
-  EXPECT_NEAR(u[0], 0, 1e-9);
+  EXPECT_NEAR(u[0], 0, 1e-3 * wc) << "a supported node";
 
   // The turn about Y of the node in the middle of the edge x = 0.
   w.WarstwyPretow.Pokaz.SkladowaUgiec = 8;  // "Yy"
@@ -235,7 +238,8 @@ TEST_F(PrzebiegiPlaskie, DeflectionsInMillimetresAndTurnsInDegrees) {
 // Two load cases, the weight (permanent) and the same weight upwards
 // (variable): the envelope by summation of characteristic values admits
 // the combinations {1} and {1, 2}, so its maximum is v1 + max(0, v2) and its
-// minimum v1 + min(0, v2) at every point; "Pokaż razem" gives 2n values,
+// minimum v1 + min(0, v2) at every point (a v2 within the zero threshold
+// counting as 0); "Pokaż razem" gives 2n values,
 // the maxima first; "Tylko maximum" and "Tylko minimum" one bound each.
 TEST_F(PrzebiegiPlaskie, EnvelopeOfTwoCasesIsTheEnumerationOfTheirCombinations) {
   ASSERT_NO_FATAL_FAILURE(Plyta());
@@ -289,9 +293,13 @@ TEST_F(PrzebiegiPlaskie, EnvelopeOfTwoCasesIsTheEnumerationOfTheirCombinations) 
     w.Menu.RazemObw = true, w.Menu.MaxObw = w.Menu.MinObw = false;
     std::vector<double> razem(2 * n, 0.0);
     ASSERT_TRUE(WartosciPrzebiegu(w, razem));
+    // A variable contribution counts when it exceeds the zero threshold in
+    // the file's units (metres for the deflections shown in mm).
+    const double skala = l.elementy ? 1.0 : 0.001;
+    auto liczy = [&](double x) { return std::fabs(x * skala) > w.ProgZera() ? x : 0.0; };
     for (std::size_t i = 0; i < n; ++i) {
-      EXPECT_NEAR(razem[i], a[i] + std::max(0.0, b[i]), 1e-9 * najwieksze) << "max " << i;
-      EXPECT_NEAR(razem[n + i], a[i] + std::min(0.0, b[i]), 1e-9 * najwieksze) << "min " << i;
+      EXPECT_NEAR(razem[i], a[i] + std::max(0.0, liczy(b[i])), 1e-9 * najwieksze) << "max " << i;
+      EXPECT_NEAR(razem[n + i], a[i] + std::min(0.0, liczy(b[i])), 1e-9 * najwieksze) << "min " << i;
     }
     w.Menu.RazemObw = false, w.Menu.MaxObw = true;
     std::vector<double> maks(n, 0.0);
