@@ -5,6 +5,7 @@
 // window on the picture; the label read back from the recording canvas
 // against plate theory (Navier's series) and statics.
 #include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,15 +18,16 @@ namespace {
 class OdczytyPowierzchni : public PlytaWOknie {
  protected:
   // The value of the label line that begins with `przedrostek` and ends
-  // with `jednostka`; NaN when there is none or more than one.
+  // with `jednostka` (the pick's end paints the picture more than once);
+  // NaN when there is none or two different ones.
   double Wartosc(const std::string& przedrostek, const std::string& jednostka) {
-    std::vector<std::string> znalezione;
+    std::set<std::string> znalezione;
     for (const std::string& t : Rysunek().Texts())
       if (t.rfind(przedrostek, 0) == 0 && t.size() > jednostka.size() &&
           t.compare(t.size() - jednostka.size(), jednostka.size(), jednostka) == 0)
-        znalezione.push_back(t);
+        znalezione.insert(t);
     if (znalezione.size() != 1) return std::nan("");
-    const std::string& t = znalezione[0];
+    const std::string& t = *znalezione.begin();
     return Liczba(t.substr(przedrostek.size(), t.size() - przedrostek.size() - jednostka.size()));
   }
   // A small window about the centre of plane element e picks it.
