@@ -1,4 +1,5 @@
-// The subgrade under bars: a free beam of a plane frame (in XZ) 4 m long,
+// The subgrade under bars: a free beam of a plane frame (in XZ) or of a
+// space frame 4 m long,
 // four bars of 1 m, of a rectangular section 400 mm wide and 200 mm deep,
 // resting on Winkler springs of k = 10 MPa/m and loaded by node forces of
 // q = 10 kN/m (qL/2 at the ends, qL inside), so that it settles rigidly.
@@ -7,6 +8,7 @@
 // pressure across the bar is the Winkler law k·w with the settlement w of
 // the node, whatever the section's two widths, and nothing acts along the
 // bar; the bars' forces sum to the load.
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -29,9 +31,20 @@ class OdporyPretow : public TestDrogi {
     ::ui::App().ModalHandler = nullptr;
     TestDrogi::TearDown();
   }
+  void Belka(int model, std::vector<TPodpora> podpory);
 };
 
-TEST_F(OdporyPretow, PressureUnderABeamOnSpringsIsTheWinklerLaw) {
+// A plane frame: the beam held along X at its first node.
+TEST_F(OdporyPretow, PressureUnderABeamOfAPlaneFrameIsTheWinklerLaw) { Belka(4, {Podpora(1, 1, {0})}); }
+
+// A space frame: the beam held along X and Y and about its axis at its
+// first node.
+TEST_F(OdporyPretow, PressureUnderABeamOfASpaceFrameIsTheWinklerLaw) { Belka(6, {Podpora(1, 1, {0, 1, 3})}); }
+
+// A grillage: the beam held about its axis at its first node.
+TEST_F(OdporyPretow, PressureUnderABeamOfAGrillageIsTheWinklerLaw) { Belka(5, {Podpora(1, 1, {3})}); }
+
+void OdporyPretow::Belka(int model, std::vector<TPodpora> podpory) {
   Wlasciwosci(30000, 0.2, 0, 800, 26667, 106667, 26667);
   std::vector<TPrzekroj> prz;
   ASSERT_EQ(P().PRZ.CzytajWszystkie(prz), StanPliku::Ok);
@@ -40,8 +53,8 @@ TEST_F(OdporyPretow, PressureUnderABeamOnSpringsIsTheWinklerLaw) {
   for (int k = 0; k < 4; ++k) prz[0].Punkty[k][0] = obrys[k][0], prz[0].Punkty[k][1] = obrys[k][1];
   ASSERT_EQ(P().PRZ.ZapiszWszystkie(prz), StanPliku::Ok);
   H().RodzajPodloza = 3;
-  Zapisz(4, {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {4, 0, 0}}, {Pret(1, 2), Pret(2, 3), Pret(3, 4), Pret(4, 5)}, {},
-         {Podpora(1, 1, {0})});
+  Zapisz(model, {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {4, 0, 0}}, {Pret(1, 2), Pret(2, 3), Pret(3, 4), Pret(4, 5)},
+         {}, podpory);
   TPodloze typ{};
   typ.Numer = 1;
   typ.C = static_cast<float>(kK);
@@ -54,7 +67,10 @@ TEST_F(OdporyPretow, PressureUnderABeamOnSpringsIsTheWinklerLaw) {
   s.Mnoznik[0] = s.Mnoznik[1] = s.Mnoznik[2] = 1;
   Schematy({s});
   std::vector<TSilaSkupiona> sily;
-  for (int n = 1; n <= 5; ++n) sily.push_back(Sila(n, {0, 0, static_cast<float>(-kQL * (n == 1 || n == 5 ? 0.5 : 1.0))}));
+  for (int n = 1; n <= 5; ++n) {
+    const float F = static_cast<float>(kQL * (n == 1 || n == 5 ? 0.5 : 1.0));
+    sily.push_back(Sila(n, {0, 0, -F}));
+  }
   ASSERT_EQ(P().SKU.ZapiszWszystkie(sily), StanPliku::Ok);
   ASSERT_NO_FATAL_FAILURE(Licz());
 
@@ -87,14 +103,17 @@ TEST_F(OdporyPretow, PressureUnderABeamOnSpringsIsTheWinklerLaw) {
     EXPECT_EQ(o.Wezel1, b.Wezel1);
     EXPECT_EQ(o.Wezel2, b.Wezel2);
     for (const auto* konce : {&o.A1, &o.A2}) {
-      const std::int32_t wezel = konce == &o.A1 ? o.Wezel1 : o.Wezel2;
-      const double p = kK * 1000 * std::fabs(prs.at(wezel - 1).Przemieszczenia[2]);  // kPa
-      double najwieksza = 0, pozostale = 0;
+      // The Winkler law k·w of the node's settlement across the bar, and
+      // nothing else.
+      const TWynikSchematu& u = prs.at((konce == &o.A1 ? o.Wezel1 : o.Wezel2) - 1);
+      std::vector<double> oczekiwane{kK * 1000 * std::fabs(u.Przemieszczenia[2])};
+      std::vector<double> wartosci;
       for (double x : *konce)
-        if (std::fabs(x) > std::fabs(najwieksza)) pozostale += std::fabs(najwieksza), najwieksza = x;
-        else pozostale += std::fabs(x);
-      EXPECT_NEAR(std::fabs(najwieksza), p, 1e-3 * p);
-      EXPECT_NEAR(pozostale, 0, 1e-6 * p);
+        if (std::fabs(x) > 1e-6 * oczekiwane[0]) wartosci.push_back(std::fabs(x));
+      std::sort(oczekiwane.begin(), oczekiwane.end());
+      std::sort(wartosci.begin(), wartosci.end());
+      ASSERT_EQ(wartosci.size(), oczekiwane.size());
+      for (std::size_t i = 0; i < wartosci.size(); ++i) EXPECT_NEAR(wartosci[i], oczekiwane[i], 1e-3 * oczekiwane[i]);
     }
   }
   // The vertical sum of the subgrade forces carries the load 4 q.
