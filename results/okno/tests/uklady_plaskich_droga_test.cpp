@@ -103,7 +103,8 @@ TEST_F(UkladyPlaskich, ShellAxesAreEachElementsOwn) {
   Otworz(false);
   wyniki::Wyniki& w = wyniki::Stan();
   ASSERT_EQ(w.ElementyPlaskie.size(), 2u);
-  const std::vector<std::array<double, 3>> ciecie{{0, 0, 0.5}, {1, 0, 0.5}, {0, 1, 0.5}};
+  // A cut plane whose frame is the global one turned 90° about Z.
+  const std::vector<std::array<double, 3>> ciecie{{0, 0, 0}, {0, 1, 0}, {-1, 0, 0}};
   w.Plaskie.PlaszczyznaPrzekroju = ciecie;
   Rysunek().Clear();
   okno->UkladyPlaskich.Click();
