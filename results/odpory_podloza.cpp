@@ -201,6 +201,20 @@ std::int32_t OdporyPretaWariantu(Wyniki& w, std::int32_t r, std::array<double, 6
   return b;
 }
 
+std::int32_t NumerRekorduPodloza(Wyniki& w, std::int32_t klucz) {
+  std::vector<std::int32_t>& K = w.Plaskie.KluczePodloza;
+  if (K.empty()) {
+    const std::int32_t n = LiczbaRekordow(w);
+    std::vector<TWynikPodloza> rek(static_cast<std::size_t>(n));
+    if (n == 0 || w.Plik("SWG", kRekord).CzytajZakres(0, n, rek.data()) != StanPliku::Ok) return 0;
+    // The record's kind tells a bar's from a plane element's.
+    for (const TWynikPodloza& r : rek)
+      K.push_back(std::abs(r.Element) + (r.Rodzaj == PodlozePreta ? 0 : w.NaglowekZadania.LiczbaPretow));
+  }
+  const auto i = std::find(K.begin(), K.end(), klucz);
+  return i == K.end() ? 0 : static_cast<std::int32_t>(i - K.begin()) + 1;
+}
+
 namespace {
 
 // The .ZMG records: the subgrade of an element switched off in a variant.

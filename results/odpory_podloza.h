@@ -34,6 +34,11 @@ std::int32_t OdporyGruntuWariantu(Wyniki& w, bool sumuj, std::int32_t r, std::ar
 // no bar's.
 std::int32_t OdporyPretaWariantu(Wyniki& w, std::int32_t r, std::array<double, 6>& A, std::array<double, 6>& B);
 
+// The subgrade record (1-based) of key `klucz`: a bar's model number, or
+// the task's bar count plus a plane element's model number; 0 when no
+// record has it. The keys are read from .SWG once and kept.
+std::int32_t NumerRekorduPodloza(Wyniki& w, std::int32_t klucz);
+
 // Fills OdporyPlaskich or OdporyKrawedzi for the model, and OdporyPretow
 // for its bars on subgrade, and clears the other arrays and the sums; the plane elements' resultant point goes to
 // WypadkowaOdporow. False when .SWG cannot serve it (its message given).

@@ -235,6 +235,9 @@ struct TStanPlaskich {
   // pressure counts as this value.
   int PrzedzialyEkwiwalentne = 1;
   double GranicaEkwiwalentna = 1000;
+  // The key of each subgrade record of the first variant (a bar's number,
+  // or the bar count plus a plane element's number), built on first use.
+  std::vector<std::int32_t> KluczePodloza;
 };
 
 }  // namespace qd6::wyniki
