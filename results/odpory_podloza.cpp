@@ -7,6 +7,7 @@
 #include "results/czytanie_zadania.h"
 #include "results/obwiednia.h"
 #include "results/pliki_wynikow.h"
+#include "results/przemieszczenia.h"
 #include "results/sily_plaskie.h"
 #include "results/sily_pretow.h"
 
@@ -152,6 +153,68 @@ std::int32_t OdporyGruntuWariantu(Wyniki& w, bool sumuj, std::int32_t r, std::ar
   return e;
 }
 
+std::int32_t OdporyPretaWariantu(Wyniki& w, std::int32_t r, std::array<double, 6>& A, std::array<double, 6>& B) {
+  A.fill(0);
+  B.fill(0);
+  const int v = w.BiezacyWariant;
+  TWynikPodloza rek;
+  if (!CzytajRekord(w, v >= 1 ? v : 1, r, rek) || rek.Rodzaj != PodlozePreta) return 0;
+  const std::int32_t nr = std::abs(rek.Element);
+  const std::int32_t b = nr >= 1 && nr < static_cast<std::int32_t>(w.IndeksyPretow.size()) ? w.IndeksyPretow[nr] : 0;
+  if (b < 1 || b > static_cast<std::int32_t>(w.ElementyPretowe.size())) return 0;
+  // A bar's record holds the contact area of each component (the face's
+  // width across it times half the length, alike at both ends): each
+  // component of each end over its own area.
+  auto cisnienia = [](const TWynikPodloza& q, bool pierwszy) {
+    std::array<double, 6> p{};
+    for (int c = 0; c < 3; ++c) {
+      if (q.Pola[c] == 0) continue;
+      if (pierwszy) p[c] = q.Sily[c] / q.Pola[c];
+      p[3 + c] = q.Sily[3 + c] / q.Pola[c];
+    }
+    return p;
+  };
+  if (v >= 1) {
+    A = cisnienia(rek, PretWidoczny(b));
+    for (double& x : A) x = WartoscObliczeniowa(w, v, x);
+    B = A;
+    // The bar's subgrade forces in global axes into the sums.
+    std::array<double, 9> R{1, 0, 0, 0, 1, 0, 0, 0, 1};
+    WspolrzedneLokalnePreta(b, R);
+    for (int k = 0; k < 3; ++k)
+      for (int n = 0; n < 2; ++n) {
+        const double g = rek.Sily[3 * n] * R[k] + rek.Sily[3 * n + 1] * R[3 + k] + rek.Sily[3 * n + 2] * R[6 + k];
+        w.Plaskie.SumaOdporow[k] += WartoscObliczeniowa(w, v, g);
+      }
+    return b;
+  }
+  const int V = std::max(0, w.LiczbaWariantow());
+  w.WartosciWariantow.assign(static_cast<std::size_t>(V), Wektor8{});
+  for (int x = 1; x <= V; ++x) {
+    if (!CzytajRekord(w, x, r, rek)) return 0;
+    const std::array<double, 6> p = cisnienia(rek, true);
+    for (int c = 0; c < 6; ++c) w.WartosciWariantow[x - 1][c] = p[c];
+  }
+  Wektor8 mx{}, mn{};
+  PoliczObwiednie(6, 0, mx, mn);
+  for (int c = 0; c < 6; ++c) A[c] = mx[c], B[c] = mn[c];
+  return b;
+}
+
+std::int32_t NumerRekorduPodloza(Wyniki& w, std::int32_t klucz) {
+  std::vector<std::int32_t>& K = w.Plaskie.KluczePodloza;
+  if (K.empty()) {
+    const std::int32_t n = LiczbaRekordow(w);
+    std::vector<TWynikPodloza> rek(static_cast<std::size_t>(n));
+    if (n == 0 || w.Plik("SWG", kRekord).CzytajZakres(0, n, rek.data()) != StanPliku::Ok) return 0;
+    // The record's kind tells a bar's from a plane element's.
+    for (const TWynikPodloza& r : rek)
+      K.push_back(std::abs(r.Element) + (r.Rodzaj == PodlozePreta ? 0 : w.NaglowekZadania.LiczbaPretow));
+  }
+  const auto i = std::find(K.begin(), K.end(), klucz);
+  return i == K.end() ? 0 : static_cast<std::int32_t>(i - K.begin()) + 1;
+}
+
 namespace {
 
 // The .ZMG records: the subgrade of an element switched off in a variant.
@@ -247,6 +310,11 @@ bool Krawedzie(Wyniki& w) {
 
 }  // namespace
 
+namespace {
+// OdporyPretow of the bars on subgrade.
+bool OdporyPodlozaPretow(Wyniki& w);
+}  // namespace
+
 bool OdporyPodlozaWarstwy(Wyniki& w) {
   TStanPlaskich& st = w.Plaskie;
   st.OdporyPlaskich.clear();
@@ -281,11 +349,31 @@ bool OdporyPodlozaWarstwy(Wyniki& w) {
     std::vector<std::uint8_t*> pokazane;
     for (TOdporPlaskiego& o : st.OdporyPlaskich) pokazane.push_back(&(o.Pokazany = 1));
     WylaczWWariancie(w, T, pokazane);
-    return true;
+    return OdporyPodlozaPretow(w);
   }
   if (krawedzie) return Krawedzie(w);
-  // Bars on subgrade are the bar layers' part.
+  return OdporyPodlozaPretow(w);
+}
+
+namespace {
+bool OdporyPodlozaPretow(Wyniki& w) {
+  TStanPlaskich& st = w.Plaskie;
+  const std::int32_t n = LiczbaRekordow(w);
+  const int v = w.BiezacyWariant;
+  if (n > 0 && !SprawdzPlikWynikow("SWG", kRekord, n, v >= 1 ? v : std::max(0, w.LiczbaWariantow()))) return false;
+  for (std::int32_t r = 1; r <= n; ++r) {
+    std::array<double, 6> A, B;
+    const std::int32_t b = OdporyPretaWariantu(w, r, A, B);
+    if (b < 1) continue;
+    TOdporPreta o;
+    o.Pret = b;
+    o.Wezel1 = w.ElementyPretowe[b - 1].Wezel1;
+    o.Wezel2 = w.ElementyPretowe[b - 1].Wezel2;
+    for (int c = 0; c < 3; ++c) o.A1[c] = A[c], o.A2[c] = A[3 + c], o.B1[c] = B[c], o.B2[c] = B[3 + c];
+    st.OdporyPretow.push_back(o);
+  }
   return true;
 }
+}  // namespace
 
 }  // namespace qd6::wyniki

@@ -24,8 +24,23 @@ namespace qd6::wyniki {
 std::int32_t OdporyGruntuWariantu(Wyniki& w, bool sumuj, std::int32_t r, std::array<double, 3>& B,
                                   std::array<double, 3>& A);
 
-// Fills OdporyPlaskich or OdporyKrawedzi for the model and clears the other
-// arrays and the sums; the plane elements' resultant point goes to
+// The pressures [kPa] at the two ends of the bar of subgrade record r
+// (1-based) in the bar's axes: the three components at its first end
+// (values 0..2, only for a shown bar) and at its second end (3..5), for the
+// shown variant (maxima; the minima equal) or the envelope (maxima and
+// minima); each component over its contact area in the record. In a
+// variant the bar's forces turned into global axes are added to
+// SumaOdporow. Returns the bar's position (1-based), 0 when the record is
+// no bar's.
+std::int32_t OdporyPretaWariantu(Wyniki& w, std::int32_t r, std::array<double, 6>& A, std::array<double, 6>& B);
+
+// The subgrade record (1-based) of key `klucz`: a bar's model number, or
+// the task's bar count plus a plane element's model number; 0 when no
+// record has it. The keys are read from .SWG once and kept.
+std::int32_t NumerRekorduPodloza(Wyniki& w, std::int32_t klucz);
+
+// Fills OdporyPlaskich or OdporyKrawedzi for the model, and OdporyPretow
+// for its bars on subgrade, and clears the other arrays and the sums; the plane elements' resultant point goes to
 // WypadkowaOdporow. False when .SWG cannot serve it (its message given).
 bool OdporyPodlozaWarstwy(Wyniki& w);
 

@@ -7,6 +7,7 @@
 #include "results/obwiednia.h"
 #include "results/czytanie_zadania.h"
 #include "results/pliki_wynikow.h"
+#include "results/przekroj_zespolony.h"
 
 namespace qd6::wyniki {
 
@@ -866,6 +867,9 @@ bool PrzekrojDoNaprezen(Materialy& m, const TPret& p, TPrzekroj& t) {
   const TPrzekroj& z = m.prz[n - 1];
   for (int i = 0; i < std::clamp(z.LiczbaPunktow, 0, 8); ++i)
     w.PunktyNaprezen.push_back({z.Punkty[i][0], z.Punkty[i][1], 1.0});
+  // A composite section takes its stress points and their weights from its
+  // description file.
+  if (z.Nazwa.Tekst().find("Zespolony") != std::string::npos) CzytajOpisPrzekroju(w, n);
   ObrocPrzekrojPreta(z, static_cast<std::uint8_t>(p.ObrotPrzekroju & 3), t);
   return true;
 }

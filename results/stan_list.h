@@ -117,10 +117,14 @@ struct TStanList {
   std::string OpisWydruku;
   // 0 screen, 1 a list printed, saved or copied, 2 a picture on a page.
   std::uint8_t TrybWyjscia = 0;
-  // The read-out choices of the plane-element dialogs (TFormOdczytTna,
-  // TFormOdczytSig, TFormOdczytEps) and the options of the strain list;
-  // the transverse-force and stress lists keep theirs above.
-  TOpcjeOdczytu OpcjeOdczytuPoprzecznych, OpcjeOdczytuNaprezen, OpcjeOdczytuOdksztalcen, OpcjeListyOdksztalcen;
+  // The read-outs of membrane forces, transverse forces, surface stresses
+  // and strains: the choices their dialogs (TFormOdczytTna, TFormOdczytSig,
+  // TFormOdczytEps) keep and the labels read, the options of the strain
+  // list, and the kind of place a pick of elements collects (0 none); the
+  // transverse-force and stress lists keep theirs above.
+  TOpcjeOdczytu OpcjeOdczytuTarczowych, OpcjeOdczytuPoprzecznych, OpcjeOdczytuNaprezenPlaskich, OpcjeOdczytuOdksztalcen,
+      OpcjeListyOdksztalcen;
+  std::int32_t TrwaOdczytPowierzchni = 0;
 };
 
 }  // namespace qd6::wyniki

@@ -222,6 +222,22 @@ struct TStanPlaskich {
   std::array<bool, 4> ZnacznikiWarstwZbrojenia{};
   bool TrybGruntu = false;
   std::uint8_t NumerSkladowej = 2;   // 2 qX, 1 qY, 3 tau (and the reinforcement layer)
+
+  // ---- result courses along picked lines ----
+  // The points of every course line, one line after another: 1-based
+  // positions of nodes or plane elements; the point count of each line; the
+  // unit of the values the last provider gave.
+  std::vector<std::int32_t> PunktyPrzebiegu;
+  std::vector<std::int32_t> PunktyLiniiPrzebiegu;
+  std::string JednostkaWartosci;
+  // The equivalent Winkler coefficient ("Ekwiwalentne podłoże Winklera"):
+  // the number of its classes and the pressure [kPa] above which the
+  // pressure counts as this value.
+  int PrzedzialyEkwiwalentne = 1;
+  double GranicaEkwiwalentna = 1000;
+  // The key of each subgrade record of the first variant (a bar's number,
+  // or the bar count plus a plane element's number), built on first use.
+  std::vector<std::int32_t> KluczePodloza;
 };
 
 }  // namespace qd6::wyniki

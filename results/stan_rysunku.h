@@ -91,6 +91,8 @@ struct PrzelacznikiRysunku {
   bool CalyModelFrag = false;     // "[C] Cały model": every point counts for the extent
   bool PrzegubyPokaz = false;     // hinges shown
   bool NumeryWlasne = true;       // the task's own numbers, else running numbers
+  bool UkladyPlaskich = false;    // "[V] Układy wsp.płaskich"
+  bool TylkoOsZ = false;          // "Oś z` płaskich": only the z axis of plane elements
 };
 
 // The links of the computing code to the main window (installed by the

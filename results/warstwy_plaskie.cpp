@@ -444,6 +444,32 @@ bool WczytajNaprezeniaPowierzchni(Wyniki& w) {
   return ok;
 }
 
+bool CzynnikiLicaElementu(const Wyniki& w, int e, double& wsp, double& fx, double& fy, double& fxy) {
+  wsp = fx = fy = fxy = 0;
+  if (e < 1 || e > LiczbaPlaskich(w)) return true;
+  const DanePowierzchni p = PrzygotujPowierzchnie(w);
+  const TElementPlaski& el = w.ElementyPlaskie[e - 1];
+  if (p.zebrowana) {
+    CzynnikiElementu c;
+    if (!Czynniki(w, p, el, c)) return false;
+    const auto& l = *c.lica;
+    if (p.s <= 0)
+      fx = l[1] / c.Ix, fy = l[3] / c.Iy, fxy = l[5] / c.Ixy;
+    else
+      fx = l[2] / c.Ix, fy = l[4] / c.Iy, fxy = l[6] / c.Ixy;
+    return true;
+  }
+  // A shell's middle surface carries no bending stress.
+  if (w.TypModelu() == TypModeluZadania::Powloka && p.s == 0) return true;
+  double mG = 1, mD = 1;
+  for (const TMnoznikGrubosci& r : p.mnozniki)
+    if (r.Material == el.Material && r.Grupa == el.Grubosc) mG = r.Gorny, mD = r.Dolny;
+  const bool drugie = w.Plaskie.Menu.DrugieElementy && el.Material2 != 0;
+  const double t = p.Para(drugie ? el.Grubosc2 : el.Grubosc)[0];
+  if (t > 0) wsp = (p.s > 0 ? mD : mG) * 6 / (t * t);
+  return true;
+}
+
 void NaprezeniaPlaskieWPunkcie(Wyniki& w, int e, bool bezTransformacji, double kat, double wsp, double fx, double fy,
                                double fxy, std::array<double, 11>& wynik) {
   wynik.fill(0);

@@ -65,6 +65,14 @@ bool OdswiezWarstwePlaska(Wyniki& w);
 // whether a colour legend is due.
 void PrzygotujWartosciMapy(Wyniki& w);
 
+// The face factors of element e for a stress read-out
+// (NaprezeniaPlaskieWPunkcie): `wsp` the bending factor m·6/t² of a plain
+// plate or shell (m the user's multiplier of the face shown, t the
+// thickness of the group shown), or for a ribbed slab the fibre distances
+// over the second moments of the face shown in `fx`, `fy`, `fxy`. False
+// when a ribbed group cannot be described.
+bool CzynnikiLicaElementu(const Wyniki& w, int e, double& wsp, double& fx, double& fy, double& fxy);
+
 // The thickness of element e's group (the second group for the second
 // layer of a double element while "Drugie elem." is checked).
 double GruboscElementu(const Wyniki& w, int e);

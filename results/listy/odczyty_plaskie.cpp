@@ -399,7 +399,7 @@ void TFormOdczytSig::FormActivate() {
   const bool wiodaca = BajtNaglowka(w_.NaglowekZadania, OgWiodacaNaprezen) != 0;
   const TypModeluZadania t = w_.TypModelu();
   const bool powloka = Powloka(w_);
-  const TOpcjeOdczytu& r = w_.Listy.OpcjeOdczytuNaprezen;
+  const TOpcjeOdczytu& r = w_.Listy.OpcjeOdczytuNaprezenPlaskich;
   // 1, 2: the kind of values, the colour, the drawn axes and the
   // through-thickness read-out always from the read-out record.
   RodzajWartosciNaWejsciu(w_, GroupBox4, RadioButtonChar, RadioButtonObl);
@@ -485,7 +485,7 @@ void TFormOdczytSig::ButtonOKClick() {
     o.Pole(21) = RadioButtonKat.Checked() ? 1 : 0;
     o.Kat = RadioButtonKat.Checked() ? TekstNaLiczbe(EditKat.Text()) : 0;
     o.Pole(13) = RadioButtonBialy.Checked() ? 1 : RadioButtonCzarny.Checked() ? 2 : 0;
-    w_.Listy.OpcjeOdczytuNaprezen = o;
+    w_.Listy.OpcjeOdczytuNaprezenPlaskich = o;
   }
   // The header takes the hypothesis; it reaches the task file with the
   // header's next write.

@@ -130,6 +130,10 @@ void TFormWyniki::ButtonZamknijKeyPress(ui::KeyChar& klawisz) {
     case Ctrl('Z'):
       ZoomKlikiemClick();
       break;
+    case 'V':
+    case Ctrl('V'):
+      KlawiszOsi(k != 'V');
+      break;
     case 27:
       ButtonZamknijClick();
       break;

@@ -43,6 +43,7 @@ void TFormWyniki::InstalujListy() {
     l.TrwaOdczyt = RodzajOdczytuWezlow::Brak;
     l.TrwaOdczytMomentow = false;
     l.TrwaOdczytZbrojenia = false;
+    l.TrwaOdczytPowierzchni = 0;
     l.CiagnieOkno = false;
     Stan().WarstwyPretow.Wybor.Tryby.StrzalkaUgiecia = false;
     Stan().Rysunek.ZbiorWyboru.clear();
@@ -276,6 +277,16 @@ bool TFormWyniki::MyszListy(bool wDol, ui::MouseButton b, int x, int y) {
     if (wybor.empty()) return true;
     DodajOdczytyMomentow(w, wybor);
     if (ui::MenuItem* p = Powierzchnie ? Powierzchnie->Mom.Pozycja("PokazOdczytyMom") : nullptr) p->SetChecked(true);
+    SpeedButtonZakoncz.Click();
+    PaintBoxSzkicPaint();
+    return true;
+  }
+  if (l.TrwaOdczytPowierzchni != 0) {
+    const auto okno = Przeciagniete(l, wDol, x, y);
+    if (!okno) return true;
+    const std::vector<std::int32_t> wybor = WyborOknem(w, *okno, RodzajWyboru::Plaskie);
+    if (wybor.empty()) return true;
+    DodajOdczytyPowierzchni(w, l.TrwaOdczytPowierzchni, wybor);
     SpeedButtonZakoncz.Click();
     PaintBoxSzkicPaint();
     return true;

@@ -17,5 +17,9 @@ void DodajOdczytyMomentow(Wyniki& w, const std::vector<std::int32_t>& elementy);
 // any designed element for moments, else one with required or provided
 // steel in a layer read. False when no place was added.
 bool DodajOdczytyZbrojenia(Wyniki& w, const std::vector<std::int32_t>& elementy);
+// One place of kind `rodzaj` (membrane forces, transverse forces, surface
+// stresses, strains) for each picked element that has none yet; the
+// kind's labels are shown from now on.
+void DodajOdczytyPowierzchni(Wyniki& w, std::int32_t rodzaj, const std::vector<std::int32_t>& elementy);
 
 }  // namespace qd6::wyniki

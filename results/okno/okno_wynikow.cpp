@@ -156,6 +156,7 @@ TFormWyniki::TFormWyniki(std::vector<std::string> argumenty) : Form("TFormWyniki
   PodlaczMenuPretow();
   PodlaczMenuUgiec();
   PodlaczStanyNieliniowe();
+  PodlaczUkladyPlaskich();
   SpeedButtonWariant.OnClick = [this](ui::Component*) { PokazMenuWariantu(); };
   SpeedButtonObwiednia.OnClick = [this](ui::Component*) { PokazMenuObwiedni(); };
   SpeedButtonRozne.OnClick = [this](ui::Component*) {

@@ -117,6 +117,8 @@ class TFormWyniki : public ui::Form {
   ui::MenuItem ZarysDruciany{&PopupMenuPokaz, "ZarysDruciany", "Zarys druciany"};
   ui::MenuItem UkladyBelek{&PopupMenuPokaz, "UkladyBelek", "[V] Układy wsp.prętów"};
   ui::MenuItem TylkoZBelek{&PopupMenuPokaz, "TylkoZBelek", "Tylko osie y`z` prętów"};
+  ui::MenuItem UkladyPlaskich{&PopupMenuPokaz, "UkladyPlaskich", "[V] Układy wsp.płaskich"};
+  ui::MenuItem TylkoOsZ{&PopupMenuPokaz, "TylkoOsZ", "Oś z` płaskich"};
   ui::MenuItem PokazSuflera{&PopupMenuPokaz, "PokazSuflera", "[H]Pokazuj suflera"};
   ui::MenuItem PoradyiOpisy{&PopupMenuPokaz, "PoradyiOpisy", "Porady i opisy"};
   ui::PopupMenu PopupMenuOsie{this, "PopupMenuOsie"};
@@ -503,6 +505,14 @@ class TFormWyniki : public ui::Form {
   void ListaNosnosci();
   void StaraListaNosnosci();
   void PolaczWarstweDrewna();
+  // The plane-element axes items (uklady_plaskich_okna.cpp) and the rule of
+  // the V and Ctrl+V keys between bar and plane-element axes.
+  void PodlaczUkladyPlaskich();
+  void KlawiszOsi(bool tylkoZ);
+  // "Odczyt wartości" of the membrane-force, transverse-force and stress
+  // menus (odczyty_powierzchni_okna.cpp): the components checked in the
+  // menu, then a window picks the elements to be labelled.
+  void RozpocznijOdczytPowierzchni(std::int32_t rodzaj);
 
  private:
   void UlozPanele();

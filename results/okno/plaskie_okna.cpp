@@ -4,6 +4,7 @@
 #include "results/okno/plaskie_okna.h"
 
 #include <algorithm>
+#include <string>
 
 #include "common/komunikat_sufler.h"
 #include "common/rejestr.h"
@@ -13,6 +14,7 @@
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/podloze_okna.h"
 #include "results/okno/zelbet_okna.h"
+#include "results/rysunki/odczyty_powierzchni.h"
 #include "results/warstwy_plaskie.h"
 #include "ui/aplikacja.h"
 
@@ -191,6 +193,34 @@ void PowierzchnieOkna::Zbuduj() {
     }
     Okno.RozpocznijListe(RodzajListy::NaprezeniaPlaskie);
   };
+  // "Odczyt wartości" and "Pokaż odczyty" of the membrane-force,
+  // transverse-force and stress menus.
+  const struct {
+    MenuWarstwyPlaskiej* menu;
+    const char* przyrostek;
+    std::int32_t rodzaj;
+    bool MenuPowierzchni::*pokaz;
+  } odczyty[] = {{&Tar, "Tar", kOdczytSilTarczowych, &MenuPowierzchni::PokazOdczytyTar},
+                 {&Tnace, "T", kOdczytSilPoprzecznych, &MenuPowierzchni::PokazOdczytyT},
+                 {&Sig, "Sig", kOdczytNaprezenPlaskich, &MenuPowierzchni::PokazOdczytySig}};
+  for (const auto& o : odczyty) {
+    MenuWarstwyPlaskiej* menu = o.menu;
+    const std::int32_t rodzaj = o.rodzaj;
+    ui::MenuItem* pokaz = menu->Dodaj(nullptr, std::string("PokazOdczyty") + o.przyrostek, "Pokaż odczyty");
+    menu->Dodaj(nullptr, std::string("Odczyt") + o.przyrostek, "Odczyt wartości")->OnClick =
+        [this, menu, rodzaj, pokaz](ui::Component*) {
+          if (Stan().Warstwa.ModelUgiety) UgietyClick(*menu);
+          pokaz->SetChecked(true);
+          Okno.RozpocznijOdczytPowierzchni(rodzaj);
+        };
+    const auto pole = o.pokaz;
+    pokaz->OnClick = [this, pokaz, pole](ui::Component*) {
+      bool& p = Stan().Plaskie.Menu.*pole;
+      p = !p;
+      pokaz->SetChecked(p);
+      Okno.PaintBoxSzkicPaint();
+    };
+  }
   // The faces of the stresses: a plate's top or bottom, a shell's side.
   Wyniki& w = Stan();
   auto strona = [this, &w](const char* nazwa, const char* napis, int grupa, auto ustaw) {

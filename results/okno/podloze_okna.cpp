@@ -8,6 +8,8 @@
 #include "common/rekordy_podpor.h"
 #include "results/czytanie_zadania.h"
 #include "results/odswiezanie.h"
+#include "results/okno/dialog_ekwiwalentu.h"
+#include "results/okno/dialogi_widoku.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/warstwy_plaskie.h"
 #include "ui/aplikacja.h"
@@ -96,6 +98,10 @@ PodlozeOkna::PodlozeOkna(TFormWyniki& okno) : Okno(okno), Odp(okno, "PopupMenuOd
   przelacznik("SredniOdp", "Średni odpór", &MenuPowierzchni::SredniOdpor);
   przelacznik("Wypadkowa", "Wypadkowa", &MenuPowierzchni::Wypadkowa);
   przelacznik("MiejscaMaxPok", "[M] Miejsca max.", &MenuPowierzchni::MiejscaMaxPok);
+  // The depth of the active subsoil and the equivalent Winkler coefficient
+  // in place of the pressure, as element maps.
+  Odp.Dodaj(nullptr, "GlebokoscCalki", "Głębokość")->OnClick = [this](ui::Component*) { GlebokoscCalkiClick(); };
+  Odp.Dodaj(nullptr, "Ekwiwalentne", "Ekwiwalentne")->OnClick = [this](ui::Component*) { EkwiwalentneClick(); };
   ui::MenuItem* iz = Odp.Dodaj(nullptr, "OpisIzoliniiOdp", "Opis izolinii");
   for (int i = 0; i < 4; ++i) {
     ui::MenuItem* p = Odp.Dodaj(iz, kNazwyOpisow[i], kNapisyOpisow[i], 3);
@@ -216,10 +222,49 @@ void PodlozeOkna::ZaznaczMenu() {
                                        m.Odpor);
   Odp.Pozycja("Wypadkowa")->SetChecked(m.Wypadkowa);
   Odp.Pozycja("MiejscaMaxPok")->SetChecked(m.MiejscaMaxPok);
+  Odp.Pozycja("GlebokoscCalki")->SetVisible(powierzchnia && w.NaglowekZadania.RodzajPodloza == 1);
+  Odp.Pozycja("GlebokoscCalki")->SetChecked(m.GlebokoscCalki);
+  Odp.Pozycja("Ekwiwalentne")->SetVisible(powierzchnia);
+  Odp.Pozycja("Ekwiwalentne")->SetChecked(m.Ekwiwalentne);
   Odp.Pozycja("OpisIzoliniiOdp")->SetVisible(m.Odpory == Prezentacja::Izolinie);
   for (auto& [p, odstep] : Odp.OpisyIzolinii) p->SetChecked(odstep == m.OdstepOpisowIzolinii);
   Odp.Pozycja("ListaOdp")->SetVisible(!w.Plaskie.OdporyPlaskich.empty());
   OpiszPanelSkladowych();
+}
+
+void PodlozeOkna::GlebokoscCalkiClick() {
+  Wyniki& w = Stan();
+  MenuPowierzchni& m = w.Plaskie.Menu;
+  if (Sufler().PokazSuflera) PokazOpisHasla(1, "Głębokość całkowania");
+  m.GlebokoscCalki = w.Menu.GlebokoscCalki = !m.GlebokoscCalki;
+  if (m.GlebokoscCalki) {
+    m.Ekwiwalentne = false;
+    m.Odpory = Prezentacja::Mapy;
+    Okno.PanelWLegenda.SetVisible(false);
+  }
+  ZaznaczMenu();
+  Okno.PaintBoxSzkicPaint();
+}
+
+void PodlozeOkna::EkwiwalentneClick() {
+  Wyniki& w = Stan();
+  TStanPlaskich& p = w.Plaskie;
+  MenuPowierzchni& m = p.Menu;
+  if (m.Ekwiwalentne) {
+    m.Ekwiwalentne = false;
+  } else {
+    TFormEkwiwalent f(p.PrzedzialyEkwiwalentne, p.GranicaEkwiwalentna);
+    if (PokazWMiejscu(f) != ui::mrOk) return;
+    p.PrzedzialyEkwiwalentne = f.Przedzialy;
+    p.GranicaEkwiwalentna = f.Granica;
+    m.Ekwiwalentne = true;
+    m.GlebokoscCalki = w.Menu.GlebokoscCalki = false;
+    m.Odpory = Prezentacja::Mapy;
+    UstawSkladowa(m, 1);
+    Okno.PanelWLegenda.SetVisible(false);
+  }
+  ZaznaczMenu();
+  Okno.PaintBoxSzkicPaint();
 }
 
 void PodlozeOkna::OpiszPanelSkladowych() {

@@ -24,6 +24,10 @@ struct PodlozeOkna {
   void PokazOdporPodloza();
   // PanelSklad for the subgrade layer.
   void OpiszPanelSkladowych();
+  // "Głębokość": the depth of the active subsoil as an element map;
+  // "Ekwiwalentne": the equivalent Winkler coefficient after its dialog.
+  void GlebokoscCalkiClick();
+  void EkwiwalentneClick();
 
  private:
   void ZaznaczMenu();

@@ -12,6 +12,7 @@
 #include "common/rekordy_wynikow.h"
 #include "results/czytanie_zadania.h"
 #include "results/rysunki/malarze.h"
+#include "results/rysunki/podloze_elementow.h"
 #include "results/rysunki/powierzchnie.h"
 #include "results/rysunki/powierzchnie_pomocnicze.h"
 #include "results/rysunki/rysunek.h"
@@ -88,6 +89,21 @@ bool EtykietaWPunkcie(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, con
   return true;
 }
 
+// The share of the elements whose active subsoil reached the deepest
+// layer described, as a message in the picture.
+void NotaGranicznejGlebokosci(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
+  TStanPlaskich& p = w.Plaskie;
+  if (w.NaglowekZadania.RodzajPodloza == 1 && p.MomentOdporow.LiczbaGranicznych > 0) {
+    const std::int64_t n = w.Plik("EGR", sizeof(TPodlozeElementu)).LiczbaRekordow();
+    if (n > 0) {
+      const double procent = 100.0 * p.MomentOdporow.LiczbaGranicznych / static_cast<double>(n);
+      PokazKomunikatNaRysunku(w, c, szerokosc, wysokosc / 2, Kolor(w, KolorCzerwony),
+                              " Na " + FormatujLiczbe(0, procent) +
+                                  "% powierzchni osiągnięto graniczną głębokość opisu podłoża ");
+    }
+  }
+}
+
 // The pressure under the plane elements, and what is written over it.
 void DrogaPowierzchni(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   TStanPlaskich& p = w.Plaskie;
@@ -99,9 +115,17 @@ void DrogaPowierzchni(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   // resultant from them.
   double Z = p.SumaOdporow[2];
   std::vector<TWynikDodatkowy> swz;
-  if (w.Plik("SWZ", sizeof(TWynikDodatkowy)).CzytajWszystkie(swz) == StanPliku::Ok) {
+  const PlikZadania plikSWZ = w.Plik("SWZ", sizeof(TWynikDodatkowy));
+  if (plikSWZ.CzytajWszystkie(swz) == StanPliku::Ok) {
     Z = 0;
     for (const TWynikDodatkowy& r : swz) Z += r.Reakcja;
+  }
+  // The depth of the active subsoil or the equivalent coefficient in place
+  // of the pressure, but for a task with node springs (.SWZ).
+  if (!plikSWZ.Istnieje() && (m.GlebokoscCalki || m.Ekwiwalentne)) {
+    RysujPodlozeElementow(w, c, szerokosc, wysokosc);
+    if (m.GlebokoscCalki) NotaGranicznejGlebokosci(w, c, szerokosc, wysokosc);
+    return;
   }
 
   // The pressure: element values and node means of the chosen component.
@@ -129,17 +153,7 @@ void DrogaPowierzchni(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
     EtykietaWPunkcie(w, c, szerokosc, wysokosc, srednia.Punkt);
   }
 
-  // The share of the elements whose active subsoil reached the deepest
-  // layer described.
-  if (w.NaglowekZadania.RodzajPodloza == 1 && p.MomentOdporow.LiczbaGranicznych > 0) {
-    const std::int64_t n = w.Plik("EGR", sizeof(TPodlozeElementu)).LiczbaRekordow();
-    if (n > 0) {
-      const double procent = 100.0 * p.MomentOdporow.LiczbaGranicznych / static_cast<double>(n);
-      PokazKomunikatNaRysunku(w, c, szerokosc, wysokosc / 2, Kolor(w, KolorCzerwony),
-                              " Na " + FormatujLiczbe(0, procent) +
-                                  "% powierzchni osiągnięto graniczną głębokość opisu podłoża ");
-    }
-  }
+  NotaGranicznejGlebokosci(w, c, szerokosc, wysokosc);
   if (!p.KomunikatMapy.empty()) {
     NapisSrodkowy(w, c, szerokosc, wysokosc, p.KomunikatMapy);
     p.KomunikatMapy.clear();

@@ -6,6 +6,8 @@
 #include "results/rysunki/warstwa_stali.h"
 #include "results/rysunki/warstwy_pretow.h"
 #include "results/rysunki/wiersz_przebiegu.h"
+#include "results/rysunki/uklady_plaskich.h"
+#include "results/rysunki/odczyty_powierzchni.h"
 #include "results/widok.h"
 
 namespace qd6::wyniki {
@@ -124,6 +126,10 @@ void RysujZnaczniki(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   RysujOdczytyUgiec(w, c, szerokosc, wysokosc);
   RysujOdczytyReakcji(w, c, szerokosc, wysokosc);
   if (w.Warstwa.MomentyPlyt && w.Plaskie.Menu.PokazOdczytyMom) RysujOdczytyMomentow(w, c, szerokosc, wysokosc);
+  if (w.Warstwa.SilyTarczowe && w.Plaskie.Menu.PokazOdczytyTar) RysujOdczytySilTarczowych(w, c, szerokosc, wysokosc);
+  if (w.Warstwa.SilyPoprzeczne && w.Plaskie.Menu.PokazOdczytyT) RysujOdczytySilPoprzecznych(w, c, szerokosc, wysokosc);
+  if (w.Warstwa.NaprezeniaPowierzchni && w.Plaskie.Menu.PokazOdczytySig) RysujOdczytyNaprezen(w, c, szerokosc, wysokosc);
+  if (w.Warstwa.Odksztalcenia && w.Plaskie.Menu.PokazOdczytyEps) RysujOdczytyOdksztalcen(w, c, szerokosc, wysokosc);
   if (w.Warstwa.KlasyStali && w.Stal.Menu.PokazOdczytSt) RysujOdczytyNosnosci(w, c, szerokosc, wysokosc);
   if (w.Warstwa.Drewno && !w.Warstwa.KlasyStali && w.Drewno.Pokaz.PokazOdczytyNo)
     RysujOdczytyNosnosci(w, c, szerokosc, wysokosc);
@@ -163,6 +169,7 @@ void RysujWyniki(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   if (r.Pokaz.IkonyWezlow || r.WyborWezla) RysujIkonyWezlow(w, c, szerokosc, wysokosc);
   RysujPodpory(w, c, szerokosc, wysokosc);
   if (w.WarstwyPretow.Pokaz.UkladyBelek) RysujUkladyPretow(w, c);
+  if (r.Pokaz.UkladyPlaskich || r.Pokaz.TylkoOsZ) RysujUkladyPlaskich(w, c);
   if (r.Pokaz.UkladyWezlowe) RysujUkladyWezlowe(w, c);
   RysujPrzeguby(w, c, szerokosc, wysokosc);
 

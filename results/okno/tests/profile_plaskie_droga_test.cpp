@@ -475,7 +475,7 @@ TEST_F(DialogiPlaskie, StressReadOutFieldsAndHypothesis) {
     d.ComboBoxHipoteza.SetItemIndex(1);
     d.ButtonOKClick();
     EXPECT_EQ(w.NaglowekZadania.HipotezaWytezenia, 2);
-    const TOpcjeOdczytu& o = w.Listy.OpcjeOdczytuNaprezen;
+    const TOpcjeOdczytu& o = w.Listy.OpcjeOdczytuNaprezenPlaskich;
     EXPECT_EQ(std::vector<int>(o.Pola.begin(), o.Pola.begin() + 6), (std::vector<int>{1, 1, 0, 0, 0, 0}));
     EXPECT_EQ(o.Pole(17), 1);
     EXPECT_EQ(o.Pole(19), 1);
@@ -490,9 +490,9 @@ TEST_F(DialogiPlaskie, StressReadOutFieldsAndHypothesis) {
     ASSERT_TRUE(d.CheckBoxRazem.Visible());
     d.CheckBoxRazem.Click();
     d.ButtonOKClick();
-    EXPECT_EQ(w.Listy.OpcjeOdczytuNaprezen.Pole(24), 1);
-    EXPECT_EQ(w.Listy.OpcjeOdczytuNaprezen.Pole(15), 1);
-    EXPECT_EQ(w.Listy.OpcjeOdczytuNaprezen.Pole(16), 0);
+    EXPECT_EQ(w.Listy.OpcjeOdczytuNaprezenPlaskich.Pole(24), 1);
+    EXPECT_EQ(w.Listy.OpcjeOdczytuNaprezenPlaskich.Pole(15), 1);
+    EXPECT_EQ(w.Listy.OpcjeOdczytuNaprezenPlaskich.Pole(16), 0);
   }
   TFormOdczytSig d(w, {}, false);
   d.FormActivate();

@@ -1,0 +1,184 @@
+// The read-out labels of membrane forces, transverse forces, surface
+// stresses and strains: at the centre of each picked element that is
+// shown, its number alone ("Pełna lista") or the chosen components of the
+// shown variant or envelope, with the principal values where asked.
+#include "results/rysunki/odczyty_powierzchni.h"
+
+#include <cmath>
+#include <functional>
+#include <numbers>
+#include <string>
+
+#include "common/liczby.h"
+#include "common/tensory_plaskie.h"
+#include "results/czytanie_zadania.h"
+#include "results/rysunki/malarze.h"
+#include "results/rysunki/powierzchnie_pomocnicze.h"
+#include "results/rysunki/rysunek.h"
+#include "results/sily_plaskie.h"
+#include "results/sily_pretow.h"
+#include "results/warstwy_plaskie.h"
+
+namespace qd6::wyniki {
+
+namespace {
+
+constexpr double kStopnie = 180 / std::numbers::pi;
+
+std::string Linia(const Wyniki& w, const std::string& przedrostek, double x, const std::string& jednostka) {
+  return przedrostek + FormatujLiczbe(MiejscaDziesietne(w), x) + jednostka;
+}
+
+// The maximum of a variant or of "Tylko maximum", else the minimum.
+bool Maksimum(const Wyniki& w) { return w.BiezacyWariant > 0 || w.Menu.MaxObw; }
+
+// Walks the places of kind `rodzaj` on shown elements (every one with
+// `wszystkie`), numbering them; a place gets its number alone when
+// `numery`, else the lines `opis` adds; the label goes to the element's
+// centre.
+void Etykiety(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, std::int32_t rodzaj, bool wszystkie, bool numery,
+              const std::function<void(std::int32_t)>& opis) {
+  TStanRysunku& r = w.Rysunek;
+  if (w.Warstwa.ModelUgiety) return;
+  c.Pen.Mode = ui::pmCopy;
+  int numer = 0;
+  for (TMiejsceOdczytu& m : r.MiejscaOdczytu) {
+    if (m.Rodzaj != rodzaj) continue;
+    const std::int32_t e = m.Element;
+    const bool jest = e >= 1 && e <= static_cast<std::int32_t>(w.ElementyPlaskie.size());
+    if (!wszystkie && (!jest || !ElementPlaskiWidoczny(e))) continue;
+    ++numer;
+    if (!jest || e > static_cast<std::int32_t>(r.SrodkiPlaskichEkranu.size())) continue;
+    r.LinieEtykiety.clear();
+    if (numery)
+      DodajLinieEtykiety(w, std::to_string(r.Pokaz.NumeryWlasne ? NumerWlasny(w, w.IndeksyPlaskich, e) : numer));
+    else
+      opis(e);
+    if (r.LinieEtykiety.empty()) continue;
+    RysujEtykiete(w, c, szerokosc, wysokosc, 1, r.SrodkiPlaskichEkranu[e - 1], m, ui::clYellow);
+  }
+}
+
+}  // namespace
+
+void RysujOdczytySilTarczowych(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
+  const TOpcjeOdczytu& u = w.Listy.OpcjeOdczytuTarczowych;
+  const bool tarcza = w.TypModelu() == TypModeluZadania::Tarcza;
+  const std::string przedrostki[3] = {tarcza ? "nX=" : "nx`=", tarcza ? "nY=" : "ny`=", tarcza ? "nXY=" : "nx`y`="};
+  const bool obwiednia = w.BiezacyWariant <= 0;
+  const bool razemMaxMin = u.Pola[23] != 0;
+  const DaneGrubosci d = CzytajDaneGrubosci(w);
+  const double kat = u.Kat;
+  Etykiety(w, c, szerokosc, wysokosc, kOdczytSilTarczowych, true, u.Pola[13] || u.Pola[22], [&](std::int32_t e) {
+    std::array<double, 3> A, B;
+    SilyPlaskieWPunkcie(w, e, u.Pola[18] != 0, kat / kStopnie, d.Grubosc(w.ElementyPlaskie[e - 1].Grubosc), A, B);
+    if (kat != 0) DodajLinieEtykiety(w, FormatujWartosc(0, 4, 4, kat) + "°");
+    if (obwiednia && razemMaxMin && kat == 0) {
+      for (int k = 0; k < 3; ++k)
+        if (u.Pola[static_cast<std::size_t>(k)])
+          DodajLinieEtykiety(w, przedrostki[k] + FormatujWartosc(0, 4, 4, A[k]) + "/" + FormatujWartosc(0, 4, 4, B[k]) +
+                                    "kN/m");
+    } else if (!obwiednia || !w.Menu.RazemObw || kat != 0) {
+      const std::array<double, 3>& X = Maksimum(w) || kat != 0 ? A : B;
+      for (int k = 0; k < 3; ++k)
+        if (u.Pola[static_cast<std::size_t>(k)]) DodajLinieEtykiety(w, Linia(w, przedrostki[k], X[k], "kN/m"));
+    }
+    // The principal forces are the element's own of the membrane layer.
+    const auto& R = w.Plaskie.WynikiElementowPlaskich;
+    if ((u.Pola[3] || u.Pola[4] || u.Pola[5]) && e <= static_cast<std::int32_t>(R.size())) {
+      DodajLinieEtykiety(w, Linia(w, "n1=", R[e - 1][4], "kN/m"));
+      DodajLinieEtykiety(w, Linia(w, "n2=", R[e - 1][5], "kN/m"));
+      DodajLinieEtykiety(w, Linia(w, "al=", R[e - 1][6] * kStopnie, "°"));
+    }
+  });
+}
+
+void RysujOdczytySilPoprzecznych(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
+  const TOpcjeOdczytu& u = w.Listy.OpcjeOdczytuPoprzecznych;
+  const bool plyta = w.TypModelu() == TypModeluZadania::Plyta;
+  const std::string px = plyta ? "qX=" : "qx`=", py = plyta ? "qY=" : "qy`=";
+  const int E = static_cast<int>(w.ElementyPlaskie.size());
+  auto& S = w.Plaskie.SilyTnaceElementow;
+  const bool obwiednia = w.BiezacyWariant <= 0;
+  if (static_cast<int>(S.size()) < E) PoliczSilyTnaceElementow(w);
+  Etykiety(w, c, szerokosc, wysokosc, kOdczytSilPoprzecznych, false, u.Pola[13] != 0, [&](std::int32_t e) {
+    // The minima of the envelope shown together follow the maxima.
+    std::size_t i = static_cast<std::size_t>(e - 1);
+    if (obwiednia && !Maksimum(w) && S.size() >= 2 * static_cast<std::size_t>(E)) i += static_cast<std::size_t>(E);
+    if (i >= S.size()) return;
+    if (u.Pola[2]) {
+      DodajLinieEtykiety(w, Linia(w, "tau=", S[i][2], "MPa"));
+      return;
+    }
+    if (u.Pola[0]) DodajLinieEtykiety(w, Linia(w, px, S[i][0], "kN/m"));
+    if (u.Pola[1]) DodajLinieEtykiety(w, Linia(w, py, S[i][1], "kN/m"));
+  });
+}
+
+void RysujOdczytyNaprezen(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
+  const TOpcjeOdczytu& u = w.Listy.OpcjeOdczytuNaprezenPlaskich;
+  const TypModeluZadania typ = w.TypModelu();
+  const bool osiowa = typ == TypModeluZadania::OsiowaSymetria, powloka = typ == TypModeluZadania::Powloka;
+  const bool elementowe = u.Pola[18] != 0 && u.Pola[20] == 0;
+  const std::string przedrostki[4] = {
+      !elementowe ? "sigx`=" : osiowa ? "sigR=" : powloka ? "sigx`=" : "sigX=",
+      !elementowe ? "sigy`=" : powloka ? "sigy`=" : "sigY=",
+      !elementowe ? "sigz`=" : osiowa ? "sigO=" : "sigZ=",
+      !elementowe ? "tx`y`=" : osiowa ? "tRY=" : powloka ? "tx`y`=" : "tXY="};
+  const double kat = u.Kat;
+  bool blad = false;
+  Etykiety(w, c, szerokosc, wysokosc, kOdczytNaprezenPlaskich, false, u.Pola[13] != 0, [&](std::int32_t e) {
+    if (blad) return;
+    double wsp = 0, fx = 0, fy = 0, fxy = 0;
+    if (!CzynnikiLicaElementu(w, e, wsp, fx, fy, fxy)) {
+      // A ribbed group without a usable description ends the labels.
+      blad = true;
+      Komunikat("BŁĄD", "Zły opis grubości gęstożebrowej");
+      return;
+    }
+    std::array<double, 11> s{};
+    NaprezeniaPlaskieWPunkcie(w, e, u.Pola[18] != 0, kat / kStopnie, wsp, fx, fy, fxy, s);
+    if (kat != 0) DodajLinieEtykiety(w, FormatujWartosc(0, 4, 4, kat) + "°");
+    for (int k = 0; k < 4; ++k)
+      if (u.Pola[static_cast<std::size_t>(k)]) DodajLinieEtykiety(w, Linia(w, przedrostki[k], s[k], "MPa"));
+    if (u.Pola[4]) DodajLinieEtykiety(w, Linia(w, "sig1=", s[4], "MPa"));
+    if (u.Pola[5]) DodajLinieEtykiety(w, Linia(w, "sig2=", s[5], "MPa"));
+    if (u.Pola[6]) DodajLinieEtykiety(w, Linia(w, "al=", s[6] * kStopnie, "°"));
+    if (u.Pola[7]) DodajLinieEtykiety(w, Linia(w, "tMax=", s[7], "MPa"));
+    if (u.Pola[8]) DodajLinieEtykiety(w, Linia(w, "sRed=", s[8], "MPa"));
+    if (u.Pola[9]) DodajLinieEtykiety(w, Linia(w, "tGruntu=", s[9], "MPa"));
+    if (u.Pola[10]) DodajLinieEtykiety(w, Linia(w, "Poślizg=", s[10], ""));
+  });
+}
+
+void RysujOdczytyOdksztalcen(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
+  const TOpcjeOdczytu& u = w.Listy.OpcjeOdczytuOdksztalcen;
+  const int v = w.BiezacyWariant;
+  const int E = static_cast<int>(w.ElementyPlaskie.size());
+  const bool powloka = w.TypModelu() == TypModeluZadania::Powloka;
+  const bool elementowe = u.Pola[18] != 0;
+  const double kat = u.Kat;
+  const bool obrot = (powloka && !elementowe) || (!powloka && kat != 0);
+  const char* const przedrostki[7] = {powloka ? "eps_x`=" : "eps_X=", powloka ? "eps_y`=" : "eps_Y=", "eps_Z=",
+                                      powloka ? "gamx`y`=" : "gamXY=", "eps_1=", "eps_2=", "alfa="};
+  const PlikZadania eps = w.Plik("EPS", sizeof(TWynikEPS));
+  Etykiety(w, c, szerokosc, wysokosc, kOdczytOdksztalcen, false, u.Pola[13] != 0, [&](std::int32_t e) {
+    // The envelope has no strains.
+    TWynikEPS r{};
+    if (v < 1 || eps.Czytaj(static_cast<std::int64_t>(v - 1) * E + (e - 1), r) != StanPliku::Ok) return;
+    double x[4] = {r.Odksztalcenia[0], r.Odksztalcenia[1], r.Odksztalcenia[2], r.Odksztalcenia[3]};
+    if (obrot) {
+      double a, b, s;
+      RzutujSilyNaPrzekroj(e, a, kat / kStopnie, x[0], x[1], x[3], b, s);
+      x[0] = a, x[1] = b, x[3] = s;
+    }
+    double e1 = 0, e2 = 0, alfa = 0;
+    NaprezeniaGlowneElementu(e1, e2, x[1], x[0], x[3], alfa);
+    if (kat != 0) DodajLinieEtykiety(w, FormatujWartosc(0, 4, 4, kat) + "°");
+    const double wartosci[7] = {x[0], x[1], x[2], x[3], e1, e2, alfa * kStopnie};
+    for (int k = 0; k < 7; ++k)
+      if (u.Pola[static_cast<std::size_t>(k)]) DodajLinieEtykiety(w, Linia(w, przedrostki[k], wartosci[k], k == 6 ? "°" : "%"));
+  });
+}
+
+}  // namespace qd6::wyniki

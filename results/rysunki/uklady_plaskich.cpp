@@ -1,0 +1,79 @@
+#include "results/rysunki/uklady_plaskich.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "results/czytanie_zadania.h"
+#include "results/rysunki/malarze.h"
+#include "results/rysunki/rysunek.h"
+#include "results/sily_plaskie.h"
+
+namespace qd6::wyniki {
+
+namespace {
+
+// In the reinforcement layer an element shows its axes only when it has
+// steel, required or provided, in the face and direction chosen.
+bool MaZbrojenie(const Wyniki& w, int e) {
+  if (!w.Warstwa.Zbrojenie) return true;
+  const TMenuZelbetu& m = w.ZelbetPlyt.Menu;
+  const int k = m.PlytaGX ? 2 : m.PlytaGY ? 3 : m.PlytaDX ? 0 : 1;
+  const auto& Z = w.ZelbetPlyt.ZbrojenieWPunktach;
+  if (e < 1 || e > static_cast<int>(Z.size())) return false;
+  return Z[e - 1].Pola[k] > 0 || Z[e - 1].Zadane[k] > 0;
+}
+
+}  // namespace
+
+void RysujUkladyPlaskich(Wyniki& w, ui::Canvas& c) {
+  const TStanRysunku& r = w.Rysunek;
+  const TypModeluZadania typ = w.TypModelu();
+  if (typ != TypModeluZadania::OsiowaSymetria && typ != TypModeluZadania::Tarcza && typ != TypModeluZadania::Plyta &&
+      typ != TypModeluZadania::Powloka)
+    return;
+  const ui::Color n = Kolor(w, KolorNiebieski);
+  UstawPioro(w, c, 1, n, ui::psSolid, 8, n, 0, Kolor(w, KolorTla), ui::bsSolid);
+  const double L = 20.0 * std::max(1, r.WielkoscOsi);
+  const bool tylkoZ = r.Pokaz.TylkoOsZ;
+  const double* V = w.NaglowekZadania.MacierzWidoku;
+  const std::string akcent(1, '`');
+  struct Os {
+    std::array<double, 3> d;
+    std::string litera;
+  };
+  // A shell's axes are its own, not those of a section plane.
+  std::vector<std::array<double, 3>> plaszczyzna;
+  std::swap(plaszczyzna, w.Plaskie.PlaszczyznaPrzekroju);
+  for (std::size_t i = 0; i < w.ElementyPlaskie.size() && i < r.SrodkiPlaskichEkranu.size(); ++i) {
+    const int e = static_cast<int>(i) + 1;
+    if (!ElementPlaskiWidoczny(e) || !MaZbrojenie(w, e)) continue;
+    std::vector<Os> osie;
+    if (typ == TypModeluZadania::Powloka) {
+      std::array<double, 9> R;
+      if (!WezlyWPlaszczyznieCiecia(w, e, R)) continue;
+      if (!tylkoZ) {
+        osie.push_back({{R[0], R[1], R[2]}, "x" + akcent});
+        osie.push_back({{R[3], R[4], R[5]}, "y" + akcent});
+      }
+      osie.push_back({{R[6], R[7], R[8]}, "z" + akcent});
+    } else {
+      if (typ != TypModeluZadania::Plyta || !tylkoZ) {
+        osie.push_back({{1, 0, 0}, "x"});
+        osie.push_back({{0, 1, 0}, "y"});
+      }
+      if (typ == TypModeluZadania::Plyta) osie.push_back({{0, 0, 1}, "z"});
+    }
+    for (const Os& o : osie) {
+      // The screen components of the direction: rows 1 and 2 of the view.
+      const double dx = V[0] * o.d[0] + V[1] * o.d[1] + V[2] * o.d[2];
+      const double dy = V[3] * o.d[0] + V[4] * o.d[1] + V[5] * o.d[2];
+      int x = r.SrodkiPlaskichEkranu[i].X, y = r.SrodkiPlaskichEkranu[i].Y;
+      RysujStrzalkeOsi(w, c, x, y, L, dx, dy, 1, o.litera, false, false, false);
+    }
+  }
+  std::swap(plaszczyzna, w.Plaskie.PlaszczyznaPrzekroju);
+}
+
+}  // namespace qd6::wyniki

@@ -1,0 +1,125 @@
+// The subgrade under bars: a free beam of a plane frame (in XZ) or of a
+// space frame 4 m long,
+// four bars of 1 m, of a rectangular section 400 mm wide and 200 mm deep,
+// resting on Winkler springs of k = 10 MPa/m and loaded by node forces of
+// q = 10 kN/m (qL/2 at the ends, qL inside), so that it settles rigidly.
+// Written through the editor's store, solved by the real Kalder6 and read
+// by the results program's subgrade reader: at both ends of every bar the
+// pressure across the bar is the Winkler law k·w with the settlement w of
+// the node, whatever the section's two widths, and nothing acts along the
+// bar; the bars' forces sum to the load.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "common/komunikat_formy.h"
+#include "results/czytanie_zadania.h"
+#include "results/odpory_podloza.h"
+#include "results/wyniki.h"
+#include "solver/droga/droga.h"
+#include "ui/aplikacja.h"
+
+namespace qd6::droga {
+namespace {
+
+constexpr double kK = 10;  // MPa/m
+constexpr double kQL = 10;  // kN/m
+
+class OdporyPretow : public TestDrogi {
+ protected:
+  void TearDown() override {
+    ::ui::App().ModalHandler = nullptr;
+    TestDrogi::TearDown();
+  }
+  void Belka(int model, std::vector<TPodpora> podpory);
+};
+
+// A plane frame: the beam held along X at its first node.
+TEST_F(OdporyPretow, PressureUnderABeamOfAPlaneFrameIsTheWinklerLaw) { Belka(4, {Podpora(1, 1, {0})}); }
+
+// A space frame: the beam held along X and Y and about its axis at its
+// first node.
+TEST_F(OdporyPretow, PressureUnderABeamOfASpaceFrameIsTheWinklerLaw) { Belka(6, {Podpora(1, 1, {0, 1, 3})}); }
+
+// A grillage: the beam held about its axis at its first node.
+TEST_F(OdporyPretow, PressureUnderABeamOfAGrillageIsTheWinklerLaw) { Belka(5, {Podpora(1, 1, {3})}); }
+
+void OdporyPretow::Belka(int model, std::vector<TPodpora> podpory) {
+  Wlasciwosci(30000, 0.2, 0, 800, 26667, 106667, 26667);
+  std::vector<TPrzekroj> prz;
+  ASSERT_EQ(P().PRZ.CzytajWszystkie(prz), StanPliku::Ok);
+  prz.at(0).LiczbaPunktow = 4;
+  const double obrys[4][2] = {{-200, -100}, {200, -100}, {200, 100}, {-200, 100}};
+  for (int k = 0; k < 4; ++k) prz[0].Punkty[k][0] = obrys[k][0], prz[0].Punkty[k][1] = obrys[k][1];
+  ASSERT_EQ(P().PRZ.ZapiszWszystkie(prz), StanPliku::Ok);
+  H().RodzajPodloza = 3;
+  Zapisz(model, {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {4, 0, 0}}, {Pret(1, 2), Pret(2, 3), Pret(3, 4), Pret(4, 5)},
+         {}, podpory);
+  TPodloze typ{};
+  typ.Numer = 1;
+  typ.C = static_cast<float>(kK);
+  ASSERT_EQ(P().TGR.ZapiszWszystkie(std::vector<TPodloze>{typ}), StanPliku::Ok);
+  std::vector<TPodlozeElementu> egr(4);
+  for (int b = 0; b < 4; ++b) egr[b].Element = b + 1, egr[b].Opis = 1;
+  ASSERT_EQ(P().EGR.ZapiszWszystkie(egr), StanPliku::Ok);
+  TSchematObciazen s = Schemat();
+  s.SilySkupione = 1;
+  s.Mnoznik[0] = s.Mnoznik[1] = s.Mnoznik[2] = 1;
+  Schematy({s});
+  std::vector<TSilaSkupiona> sily;
+  for (int n = 1; n <= 5; ++n) {
+    const float F = static_cast<float>(kQL * (n == 1 || n == 5 ? 0.5 : 1.0));
+    sily.push_back(Sila(n, {0, 0, -F}));
+  }
+  ASSERT_EQ(P().SKU.ZapiszWszystkie(sily), StanPliku::Ok);
+  ASSERT_NO_FATAL_FAILURE(Licz());
+
+  std::vector<std::string> komunikaty;
+  ::ui::App().ModalHandler = [&komunikaty](::ui::Form& f) {
+    if (auto* m = dynamic_cast<wyniki::TFormMojBlad*>(&f)) {
+      komunikaty.push_back(m->PanelOpis.Caption());
+      m->SpeedButtonOK.Click();
+    }
+  };
+  wyniki::NowyStan();
+  ASSERT_TRUE(wyniki::OtworzZadanie(folder_.string(), "Test"));
+  ASSERT_TRUE(wyniki::CzytajZadanieIWyniki());
+  wyniki::Wyniki& w = wyniki::Stan();
+  w.BiezacyWariant = 1;
+  w.Menu.CharakterWar = true, w.Menu.ObliczenWar = false;
+  std::vector<TWynikSchematu> prs;
+  ASSERT_EQ(PlikZadania((folder_ / "Test.PRS").string(), sizeof(TWynikSchematu)).CzytajWszystkie(prs), StanPliku::Ok);
+  ASSERT_EQ(prs.size(), 5u);
+  // The settlement, by the whole load over the whole bed: some 0.25 to 0.5 mm.
+  const double osiadanie = std::fabs(prs[2].Przemieszczenia[2]);
+  ASSERT_GT(osiadanie, 1e-5);
+
+  ASSERT_TRUE(wyniki::OdporyPodlozaWarstwy(w)) << (komunikaty.empty() ? "" : komunikaty.front());
+  const auto& O = w.Plaskie.OdporyPretow;
+  ASSERT_EQ(O.size(), 4u);
+  for (const wyniki::TOdporPreta& o : O) {
+    SCOPED_TRACE(o.Pret);
+    const TPret& b = w.ElementyPretowe.at(o.Pret - 1);
+    EXPECT_EQ(o.Wezel1, b.Wezel1);
+    EXPECT_EQ(o.Wezel2, b.Wezel2);
+    for (const auto* konce : {&o.A1, &o.A2}) {
+      // The Winkler law k·w of the node's settlement across the bar, and
+      // nothing else.
+      const TWynikSchematu& u = prs.at((konce == &o.A1 ? o.Wezel1 : o.Wezel2) - 1);
+      std::vector<double> oczekiwane{kK * 1000 * std::fabs(u.Przemieszczenia[2])};
+      std::vector<double> wartosci;
+      for (double x : *konce)
+        if (std::fabs(x) > 1e-6 * oczekiwane[0]) wartosci.push_back(std::fabs(x));
+      std::sort(oczekiwane.begin(), oczekiwane.end());
+      std::sort(wartosci.begin(), wartosci.end());
+      ASSERT_EQ(wartosci.size(), oczekiwane.size());
+      for (std::size_t i = 0; i < wartosci.size(); ++i) EXPECT_NEAR(wartosci[i], oczekiwane[i], 1e-3 * oczekiwane[i]);
+    }
+  }
+  // The vertical sum of the subgrade forces carries the load 4 q.
+  EXPECT_NEAR(std::fabs(w.Plaskie.SumaOdporow[2]), 4 * kQL, 1e-3 * 4 * kQL);
+  EXPECT_NEAR(w.Plaskie.SumaOdporow[0], 0, 1e-6);
+}
+
+}  // namespace
+}  // namespace qd6::droga
