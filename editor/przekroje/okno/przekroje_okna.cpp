@@ -838,17 +838,24 @@ void PrzekrojeOkna::PokazPrzekroje(Edytor& e) {
     return;
   }
   PokazPrz.SetChecked(true);
+  okno_.KoniecTrybuEdycji(false, false);
+  PokazWybrane(e);
+  // The edit state ends whatever was shown.
+  okno_.KoniecTrybuEdycji(true, true);
+  okno_.Przerysuj();
+}
+
+void PrzekrojeOkna::PokazWybrane(Edytor& e) {
+  StanRysunku& r = Rysunek();
+  StanPrzekrojow& s = e.Przekroje;
   if (e.LiczbaPrzekrojow == 1) {
     ParametryPrzekroju(e, 1);
-    okno_.Przerysuj();
     return;
   }
-  okno_.KoniecTrybuEdycji(false, false);
   TFormPokazPrz d(e, s.SkalaPrzekroju, s.UkladyWspPretow);
   if (MiejsceDialogu(d) != ui::mrOk || d.Przekroj() < 1) {
     r.PokazPrz = false;
     PokazPrz.SetChecked(false);
-    okno_.Przerysuj();
     return;
   }
   TNaglowekZadania& h = e.Naglowek();
@@ -866,7 +873,6 @@ void PrzekrojeOkna::PokazPrzekroje(Edytor& e) {
     // A section chosen in the box, or "Pokaż wybrane przekroje".
     ParametryPrzekroju(e, d.Przekroj());
   }
-  okno_.Przerysuj();
 }
 
 void PrzekrojeOkna::ParametryPrzekroju(Edytor& e, std::int32_t n) {

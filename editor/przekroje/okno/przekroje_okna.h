@@ -83,6 +83,7 @@ class PrzekrojeOkna {
   void UstawOsiePretowWybranych(Edytor& e);
   void WezelKierunkowy(Edytor& e, ui::TPoint p);
   void PokazPrzekroje(Edytor& e);
+  void PokazWybrane(Edytor& e);
   void OdczytajPrzekroj(Edytor& e, bool pelny);
   void OdczytPrzekrojuWybranego(Edytor& e);
   void OdczytKrotkiWybranych(Edytor& e);

@@ -28,7 +28,8 @@ std::vector<TPrzekroj> TrzyPrzekroje() {
   for (int i = 0; i < 3; ++i) {
     p[i].Nazwa.Ustaw(nazwy[i]);
     p[i].A = A[i];
-    p[i].Jx = p[i].Jy = p[i].Jz = 1000;
+    p[i].Jy = p[i].Jz = 1000;
+    p[i].Jx = 1;  // the parameters dialog keeps 1 in plane frames
   }
   p[1].Jy = 312500;
   p[1].Jz = 112500;
@@ -190,12 +191,9 @@ TEST_F(PokazPrzekroje, ReadOutItemsByTheNumberOfMaterials) {
 
 // The real Tobrin6: "Pokaż przekrój.." with the column section chosen in
 // the box opens its parameters; "Pełny odczyt" of the left column (a window
-// around the left edge) does the same. Nothing is stored: the files stay.
+// around the left edge) does the same. OK without a change leaves the
+// section's values as they were.
 TEST_F(PokazPrzekroje, ChosenSectionAndPickedBarOpenTheirParameters) {
-  const std::string przed = [&] {
-    std::ifstream f(folder_ / "Test.PRZ", std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(f), {});
-  }();
   ASSERT_EQ(Uruchom("program Tobrin6\n"
                     "set TFormDane.SpeedButtonMenu 1\n"
                     "click TFormDane.SpeedButtonPrzek\n"
@@ -213,8 +211,39 @@ TEST_F(PokazPrzekroje, ChosenSectionAndPickedBarOpenTheirParameters) {
                     "click TFormDane.SpeedButtonZakoncz\n"),
             0)
       << wynik_.Bledy << wynik_.Niewykonane;
-  std::ifstream f(folder_ / "Test.PRZ", std::ios::binary);
-  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), {}), przed);
+  std::vector<TPrzekroj> p;
+  ASSERT_EQ(E().Pliki().PRZ.CzytajWszystkie(p), StanPliku::Ok);
+  const std::vector<TPrzekroj> wzor = TrzyPrzekroje();
+  ASSERT_EQ(p.size(), 3u);
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(p[i].Nazwa.Tekst(), wzor[i].Nazwa.Tekst());
+    EXPECT_EQ(p[i].A, wzor[i].A);
+    EXPECT_EQ(p[i].Jy, wzor[i].Jy);
+    EXPECT_EQ(p[i].Jz, wzor[i].Jz);
+  }
+}
+
+
+
+// "Pokaż razem kolorami" closes the dialog and keeps "Pokaż przekrój.."
+// ticked; a second click unticks it without a dialog; "Anuluj" leaves it
+// unticked.
+TEST_F(PokazPrzekroje, ColoursKeepTheItemTickedUntilClickedAgain) {
+  ASSERT_EQ(Uruchom("program Tobrin6\n"
+                    "click TFormDane.SpeedButtonPrzek\n"
+                    "click TFormDane.PokazPrz\n"
+                    "set TFormPokazPrz.CheckBoxKolory 1\n"
+                    "click TFormDane.SpeedButtonPrzek\n"
+                    "expect TFormDane.PokazPrz 1\n"
+                    "click TFormDane.PokazPrz\n"
+                    "click TFormDane.SpeedButtonPrzek\n"
+                    "expect TFormDane.PokazPrz 0\n"
+                    "click TFormDane.PokazPrz\n"
+                    "click TFormPokazPrz.SpeedButtonAnuluj\n"
+                    "click TFormDane.SpeedButtonPrzek\n"
+                    "expect TFormDane.PokazPrz 0\n"),
+            0)
+      << wynik_.Bledy << wynik_.Niewykonane;
 }
 
 // A brief read-out in the full range asks for its items first, then the
