@@ -870,25 +870,43 @@ void PrzekrojeOkna::PokazWybrane(Edytor& e) {
     e.NumerPrzekroju = 1;
     s.PretyPrzekroju = {1};
   } else {
-    // A section chosen in the box, or "Pokaż wybrane przekroje".
-    ParametryPrzekroju(e, d.Przekroj());
+    // A section chosen in the box, or "Pokaż wybrane przekroje", whose
+    // dialog steps through the sections.
+    ParametryPrzekroju(e, d.Przekroj(), d.CheckBoxWybrane.Checked());
   }
 }
 
-void PrzekrojeOkna::ParametryPrzekroju(Edytor& e, std::int32_t n) {
-  if (!CzytajPrzekroj(e, n)) return;
-  e.NumerPrzekroju = n;
-  e.Przekroje.PretyPrzekroju = PretyPrzekroju(e, n);
-  okno_.Przerysuj();
-  const TPrzekroj p = e.Przekroje.BiezacyPrzekroj;
-  TFormPrzekroj d(e, false);
-  if (MiejsceDialogu(d) != ui::mrOk) return;
-  bool anulowano = false;
-  if (d.Sekvio) {
-    ObliczPrzekroj(e, false, 1, anulowano);
+void PrzekrojeOkna::ParametryPrzekroju(Edytor& e, std::int32_t n, bool krokowanie) {
+  // The arrows show only when the visible bars do not all have one section.
+  bool rozne = false;
+  std::int32_t pierwszy = -1;
+  for (std::size_t b = 0; b < e.ElementyPretowe.size(); ++b) {
+    if (!e.WidocznePrety.empty() && (b >= e.WidocznePrety.size() || !e.WidocznePrety[b])) continue;
+    const std::int32_t k = e.ElementyPretowe[b].Przekroj;
+    if (pierwszy < 0) pierwszy = k;
+    rozne = rozne || k != pierwszy;
+  }
+  for (;;) {
+    if (!CzytajPrzekroj(e, n)) return;
     e.NumerPrzekroju = n;
-  } else if (d.Zmieniony && p.MaZarys == 0) {
-    ZapiszPrzekroj(e, PrzekrojParametryczny(e, d.Wartosci));
+    e.Przekroje.PretyPrzekroju = PretyPrzekroju(e, n);
+    okno_.Przerysuj();
+    const TPrzekroj p = e.Przekroje.BiezacyPrzekroj;
+    TFormPrzekroj d(e, false);
+    if (krokowanie && rozne) d.Krokowanie();
+    if (MiejsceDialogu(d) != ui::mrOk) return;
+    if (d.Krok) {
+      n = e.NumerPrzekroju;
+      continue;
+    }
+    bool anulowano = false;
+    if (d.Sekvio) {
+      ObliczPrzekroj(e, false, 1, anulowano);
+      e.NumerPrzekroju = n;
+    } else if (d.Zmieniony && p.MaZarys == 0) {
+      ZapiszPrzekroj(e, PrzekrojParametryczny(e, d.Wartosci));
+    }
+    return;
   }
 }
 

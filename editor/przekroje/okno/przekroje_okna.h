@@ -91,7 +91,9 @@ class PrzekrojeOkna {
   std::int32_t znacznikOdczytu_ = 2;
   // Marks the bars of NumerPrzekroju and opens the parameters dialog on it;
   // what is changed there is stored as "Obliczany" stores it.
-  void ParametryPrzekroju(Edytor& e, std::int32_t n);
+  // With `krokowanie` its arrows step through the sections, each opened in
+  // turn, until OK or "Anuluj".
+  void ParametryPrzekroju(Edytor& e, std::int32_t n, bool krokowanie = false);
   // The bars remembered for the direction node.
   std::vector<std::int32_t> zapamietanePrety_;
   // The visible bars before "Obróć przekrój" showed those of one section.

@@ -225,6 +225,28 @@ TEST_F(PokazPrzekroje, ChosenSectionAndPickedBarOpenTheirParameters) {
 
 
 
+// "Pokaż wybrane przekroje" opens the first section with arrows that step
+// through all three, wrapping from 1 back to 3 and from 3 on to 1.
+TEST_F(PokazPrzekroje, ChosenSectionsAreSteppedThroughWithWrapping) {
+  ASSERT_EQ(Uruchom("program Tobrin6\n"
+                    "click TFormDane.SpeedButtonPrzek\n"
+                    "click TFormDane.PokazPrz\n"
+                    "set TFormPokazPrz.CheckBoxWybrane 1\n"
+                    "expect TFormPrzekroj.EditA 100 cm^2\n"
+                    "click TFormPrzekroj.UpDownNr up\n"
+                    "expect TFormPrzekroj.EditOpis Słup 30x50\n"
+                    "expect TFormPrzekroj.EditA 1500 cm^2\n"
+                    "click TFormPrzekroj.UpDownNr down\n"
+                    "click TFormPrzekroj.UpDownNr down\n"
+                    "expect TFormPrzekroj.EditOpis Zapas\n"
+                    "expect TFormPrzekroj.EditA 200 cm^2\n"
+                    "click TFormPrzekroj.UpDownNr up\n"
+                    "expect TFormPrzekroj.EditOpis Rygiel\n"
+                    "click TFormPrzekroj.SpeedButtonAnuluj\n"),
+            0)
+      << wynik_.Bledy << wynik_.Niewykonane;
+}
+
 // "Pokaż razem kolorami" closes the dialog and keeps "Pokaż przekrój.."
 // ticked; a second click unticks it without a dialog; "Anuluj" leaves it
 // unticked.
