@@ -37,6 +37,8 @@ void OkAnuluj(ui::Form& f, ui::Button& ok, ui::SpeedButton& anuluj, int y) {
 
 }  // namespace
 
+void PrzyciskiDialogu(ui::Form& f, ui::Button& ok, ui::SpeedButton& anuluj, int y) { OkAnuluj(f, ok, anuluj, y); }
+
 // ------------------------------------------------------------ shell thickness
 
 TFormGrubPow::TFormGrubPow(Edytor& e) : Form("TFormGrubPow"), e_(e) {

@@ -4,9 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "common/komunikat.h"
 #include "editor/edytor.h"
-#include "editor/enter_dialogu.h"
+#include "editor/przekroje/okno/dialogi_przekrojow.h"
 #include "editor/przekroje/przekroje.h"
 
 namespace qd6::edytor {
@@ -14,15 +13,8 @@ namespace qd6::edytor {
 namespace {
 
 void OkAnuluj(ui::Form& f, ui::Button& ok, ui::SpeedButton& anuluj, int y) {
-  ok.SetBounds(8, y, 80, 25);
-  ok.SetCaption("OK");
+  PrzyciskiDialogu(f, ok, anuluj, y);
   ok.SetModalResult(ui::mrOk);
-  EnterKonczyPola(f, ok);
-  anuluj.SetBounds(100, y, 80, 25);
-  anuluj.SetCaption("Anuluj");
-  anuluj.OnClick = [&f](ui::Component*) { f.SetModalResult(ui::mrAbort); };
-  f.SetBorderStyle(ui::bsDialog);
-  f.SetColor(KolorTlaOkien());
 }
 
 void Pole(ui::CheckBox& c, const std::string& napis, int y) {

@@ -600,7 +600,8 @@ void PrzekrojeOkna::Wybor(Edytor& e, int x1, int y1, int x2, int y2) {
     ZadajGruboscWybranym(e);
   } else if (tryb_ == Tryb::WezelKierunkowy) {
     WezelKierunkowy(e, p);
-  } else if (tryb_ == Tryb::Przekroj || tryb_ == Tryb::Obracanie || tryb_ == Tryb::Ustawianie) {
+  } else if (tryb_ == Tryb::Przekroj || tryb_ == Tryb::Obracanie || tryb_ == Tryb::Ustawianie ||
+             tryb_ == Tryb::OdczytPelny || tryb_ == Tryb::OdczytKrotki) {
     for (std::size_t i = 0; i < e.ElementyPretowe.size(); ++i) {
       const TPret& b = e.ElementyPretowe[i];
       ui::TPoint a, c;
@@ -615,23 +616,14 @@ void PrzekrojeOkna::Wybor(Edytor& e, int x1, int y1, int x2, int y2) {
       NadajPrzekrojWybranym(e);
     else if (tryb_ == Tryb::Obracanie)
       ObrocPrzekrojeWybrane(e);
+    else if (tryb_ == Tryb::OdczytPelny)
+      OdczytPrzekrojuWybranego(e);
+    else if (tryb_ == Tryb::OdczytKrotki)
+      OdczytKrotkiWybranych(e);
     else
       UstawOsiePretowWybranych(e);
   } else if (tryb_ == Tryb::DlugoscDrewna) {
     ZadajDlugoscDrewnaWybranym(e, PretyNaOdcinku(e, {x1, y1}, {x2, y2}));
-  } else if (tryb_ == Tryb::OdczytPelny || tryb_ == Tryb::OdczytKrotki) {
-    for (std::size_t i = 0; i < e.ElementyPretowe.size(); ++i) {
-      const TPret& b = e.ElementyPretowe[i];
-      ui::TPoint a, c;
-      if (b.Wezel1 <= 0 || (i < e.WidocznePrety.size() && !e.WidocznePrety[i]) || !punkt(b.Wezel1, a) ||
-          !punkt(b.Wezel2, c))
-        continue;
-      const bool wybrany = klik ? OdlegloscOdOdcinka(p, a, c) <= 4
-                                : WProstokacie(a, l, t, r, d) && WProstokacie(c, l, t, r, d);
-      if (wybrany) e.ZbiorWyboru.push_back(static_cast<std::int32_t>(i + 1));
-    }
-    if (tryb_ == Tryb::OdczytPelny) OdczytPrzekrojuWybranego(e);
-    else OdczytKrotkiWybranych(e);
   }
   e.ZbiorWyboru.clear();
   okno_.Przerysuj();
