@@ -22,6 +22,7 @@
 #include "editor/cofanie.h"
 #include "editor/edytor.h"
 #include "editor/materialy/okno/rysunek_materialow.h"
+#include "editor/przekroje/okno/rysunek_przekrojow.h"
 #include "editor/przekroje/okno/rysunek_grubosci.h"
 #include "editor/obliczenia/obliczenia.h"
 #include "editor/okno/widok.h"
@@ -559,6 +560,7 @@ void RysujSzkicModelu(ui::Component*, ui::Canvas& c, int szerokosc, int wysokosc
     if (s.PokazMat) PokazMaterialy(c, szerokosc, wysokosc);
     if (s.PokazGrubosci) PokazGrubosci(c, szerokosc, wysokosc);
     if (StanEdytora().Materialy.Zadawanie) RysujMaterialy(c, szerokosc, StanEdytora().Materialy.Numer);
+    RysujPrzekrojeNaSzkicu(c);
     if (s.PokazBrzegi) RysujBrzegi(c, szerokosc, wysokosc);
     if (s.PokazIkonyPodpor) RysujIkonyPodpor(c, szerokosc, wysokosc);
     if (s.KursorReki) return;  // dragging the view: the model and the supports only

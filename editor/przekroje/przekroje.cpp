@@ -315,4 +315,17 @@ bool ObliczPrzekroj(Edytor& e, bool nowy, std::int32_t material, bool& anulowano
   return UtworzRekordPrzekroju(e, false);
 }
 
+std::vector<std::int32_t> PretyPrzekroju(const Edytor& e, std::int32_t n) {
+  std::vector<std::int32_t> wynik;
+  if (n < 1) return wynik;
+  const int wybor = e.Przekroje.WyborPrzekrojowPodwojnych;
+  for (std::size_t b = 0; b < e.ElementyPretowe.size(); ++b) {
+    if (!e.WidocznePrety.empty() && (b >= e.WidocznePrety.size() || !e.WidocznePrety[b])) continue;
+    const TPret& p = e.ElementyPretowe[b];
+    if ((wybor != 2 && p.Przekroj == n) || (wybor != 1 && p.Przekroj2 == n))
+      wynik.push_back(static_cast<std::int32_t>(b + 1));
+  }
+  return wynik;
+}
+
 }  // namespace qd6::edytor

@@ -75,6 +75,11 @@ void UsunWszystkiePrzekroje(Edytor& e);
 // Refused (false, nothing changed) when `na` is a variable section.
 bool ZamienPrzekroj(Edytor& e, std::int32_t z, std::int32_t na, bool usunZbedne);
 
+// The visible bars (all bars while no visibility mask is kept) whose first
+// section (WyborPrzekrojowPodwojnych 0 or 1) or second section (0 or 2) is
+// `n`, in increasing order.
+std::vector<std::int32_t> PretyPrzekroju(const Edytor& e, std::int32_t n);
+
 // The arguments of the section program for NumerPrzekroju: the description
 // file name (without folder) followed directly by the context word
 // (" Stal", " Beton", " Drewno", " Inny", " Obiekt") and "EN" for a

@@ -3,7 +3,9 @@
 // state object: the current thickness record and its orthotropic companion,
 // the number being assigned, the current section record and the flags of
 // the section hand-off.
+#include <array>
 #include <cstdint>
+#include <vector>
 
 #include "common/rekordy_modelu.h"
 
@@ -30,6 +32,17 @@ struct StanPrzekrojow {
   // 0 both; and the angle of the last turn of local axes (radians).
   int WyborPrzekrojowPodwojnych = 0;
   double KatObrotu = 0;
+  // The items the brief read-out labels a picked bar with: the section
+  // number, the section name, the bar's material.
+  std::array<bool, 3> OpcjeOdczytuPrzekroju{true, true, false};
+  // Showing sections: the cross-section magnification, all sections shown
+  // together, in colours, and the bar axes drawn with them.
+  int SkalaPrzekroju = 1;
+  bool PrzekrojeRazem = false;
+  bool PrzekrojeKolorami = false;
+  bool UkladyWspPretow = false;
+  // The bars of the section being shown (PretyPrzekroju).
+  std::vector<std::int32_t> PretyPrzekroju;
 };
 
 }  // namespace qd6::edytor

@@ -67,6 +67,8 @@ MaterialyOkna::MaterialyOkna(TFormDane& okno)
     StanRysunku& r = Rysunek();
     r.PokazMat = !r.PokazMat;
     r.MapaMat = MapaMat.Checked();
+    // The material display replaces the section display.
+    if (r.PokazMat) r.PokazPrz = false;
     PokazMat.SetChecked(r.PokazMat);
     Odswiez();
   };

@@ -37,6 +37,8 @@ void OkAnuluj(ui::Form& f, ui::Button& ok, ui::SpeedButton& anuluj, int y) {
 
 }  // namespace
 
+void PrzyciskiDialogu(ui::Form& f, ui::Button& ok, ui::SpeedButton& anuluj, int y) { OkAnuluj(f, ok, anuluj, y); }
+
 // ------------------------------------------------------------ shell thickness
 
 TFormGrubPow::TFormGrubPow(Edytor& e) : Form("TFormGrubPow"), e_(e) {
@@ -250,7 +252,29 @@ TFormPrzekroj::TFormPrzekroj(Edytor& e, bool nowy) : Form("TFormPrzekroj"), e_(e
     SetModalResult(ui::mrOk);
   };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  UpDownNr.SetBounds(300, 210, 16, 25);
+  LabelNast.SetBounds(320, 210, 70, 12);
+  LabelNast.SetCaption("Następny");
+  LabelPoprz.SetBounds(320, 223, 70, 12);
+  LabelPoprz.SetCaption("Poprzedni");
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&UpDownNr, &LabelNast, &LabelPoprz}) c->SetVisible(false);
+  UpDownNr.OnClick = [this](ui::Component*, ui::UDBtnType b) {
+    const std::int32_t S = e_.LiczbaPrzekrojow;
+    if (S < 1) return;
+    std::int32_t n = e_.NumerPrzekroju + (b == ui::btNext ? 1 : -1);
+    if (n > S) n = 1;
+    if (n < 1) n = S;
+    e_.NumerPrzekroju = n;
+    e_.Przekroje.PretyPrzekroju.clear();
+    Krok = true;
+    SetModalResult(ui::mrOk);
+  };
   SetActiveControl(&EditOpis);
+}
+
+void TFormPrzekroj::Krokowanie() {
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&UpDownNr, &LabelNast, &LabelPoprz}) c->SetVisible(true);
+  SpeedButtonSekvio.SetVisible(false);
 }
 
 void TFormPrzekroj::ButtonOKClick() {

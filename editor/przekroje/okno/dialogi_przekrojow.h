@@ -17,6 +17,11 @@ namespace qd6::edytor {
 
 struct Edytor;
 
+// OK and "Anuluj" at height y of a section dialog ("Anuluj" closes with
+// the abort result; Enter in a field ends the field), the dialog border
+// and the window colour of the settings.
+void PrzyciskiDialogu(ui::Form& f, ui::Button& ok, ui::SpeedButton& anuluj, int y);
+
 // P, T and C of AktualnaGrubosc; OK needs P or T non-zero.
 class TFormGrubPow : public ui::Form {
  public:
@@ -104,7 +109,17 @@ class TFormPrzekroj : public ui::Form {
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::SpeedButton SpeedButtonSekvio{this, "SpeedButtonMom"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
+  // "Następny"/"Poprzedni": while sections are stepped through, each arrow
+  // makes the next or previous section current (wrapping past the last to
+  // the first and back) and closes the dialog with OK.
+  ui::UpDown UpDownNr{this, "UpDownNr"};
+  ui::Label LabelNast{this, "LabelNast"};
+  ui::Label LabelPoprz{this, "LabelPoprz"};
   TFormPrzekroj(Edytor& e, bool nowy);
+  // Shows the arrows (instead of "Sekvio") for stepping through the sections.
+  void Krokowanie();
+  // An arrow closed the dialog: NumerPrzekroju is the section to show next.
+  bool Krok = false;
   // What was typed, read on OK.
   WartosciPrzekroju Wartosci;
   // Whether a name or a value was typed since the dialog opened.

@@ -19,6 +19,9 @@
 #include "editor/przekroje/grubosci.h"
 #include "editor/przekroje/obroty_przekrojow.h"
 #include "editor/przekroje/okno/dialogi_przekrojow.h"
+#include "editor/przekroje/okno/pokaz_przekroje.h"
+#include "editor/przekroje/okno/rysunek_przekrojow.h"
+#include "editor/okno/odczyty.h"
 #include "editor/przekroje/przekroje.h"
 #include "ui/aplikacja.h"
 
@@ -94,6 +97,9 @@ PrzekrojeOkna::PrzekrojeOkna(TFormDane& okno)
       DlugosciBelek(&PopupMenuPrzekroje, "DlugosciBelek", "Długości belek"),
       ZadajDlugosci(&DlugosciBelek, "ZadajDlugosci", "Zadaj długości"),
       UsunDlugosci(&DlugosciBelek, "UsunDlugosci", "Usuń długości"),
+      PokazPrz(&PopupMenuPrzekroje, "PokazPrz", "Pokaż przekrój.."),
+      PelnyOdcPrz(&PopupMenuPrzekroje, "PelnyOdcPrz", "Pełny odczyt"),
+      OdczytPrz(&PopupMenuPrzekroje, "OdczytPrz", "Odczyt przekroju"),
       okno_(okno) {
   PodlaczPrzyciski();
   PodlaczMysz();
@@ -107,6 +113,7 @@ void PrzekrojeOkna::PodlaczPrzyciski() {
     StanRysunku& r = Rysunek();
     r.PokazGrubosci = !r.PokazGrubosci;
     r.KoloryG = KoloryG.Checked();
+    if (r.PokazGrubosci) r.PokazPrz = false;
     PokazGrub.SetChecked(r.PokazGrubosci);
     okno_.Przerysuj();
   };
@@ -133,7 +140,9 @@ void PrzekrojeOkna::PodlaczPrzyciski() {
   UsunAllPrz.OnClick = [this](ui::Component*) {
     Edytor& e = StanEdytora();
     if (KomunikatEdytora("PYTANIE", "Usunąć opis wszystkich przekrojów?", "", "Tak", "Nie")) UsunWszystkiePrzekroje(e);
+    UsunOpisyRodzaju(OdczytPrzekroju, 0);
     e.NumerPrzekroju = 0;
+    e.Przekroje.PretyPrzekroju.clear();
     ZapiszGeometrieIKrok(e);
     okno_.KoniecTrybuEdycji(true, true);
     okno_.Przerysuj();
@@ -155,6 +164,9 @@ void PrzekrojeOkna::PodlaczPrzyciski() {
       UsunDlugosciDrewna(e);
     okno_.Przerysuj();
   };
+  PokazPrz.OnClick = [this](ui::Component*) { PokazPrzekroje(StanEdytora()); };
+  PelnyOdcPrz.OnClick = [this](ui::Component*) { OdczytajPrzekroj(StanEdytora(), true); };
+  OdczytPrz.OnClick = [this](ui::Component*) { OdczytajPrzekroj(StanEdytora(), false); };
   zakonczDalej_ = okno_.SpeedButtonZakoncz.OnClick;
   okno_.SpeedButtonZakoncz.OnClick = [this](ui::Component* c) {
     Zakoncz();
@@ -457,6 +469,10 @@ void PrzekrojeOkna::MenuPrzekrojow(Edytor& e) {
   UstawPrz.SetVisible(S > 0 && pelny && przestrzenny);
   DlugosciBelek.SetVisible(pelny && SaPretyDrewniane(e));
   UsunDlugosci.SetVisible(SaDlugosciDrewna(e));
+  PokazPrz.SetVisible(S > 0);
+  PokazPrz.SetChecked(Rysunek().PokazPrz);
+  PelnyOdcPrz.SetVisible(S > 0 && pelny);
+  OdczytPrz.SetVisible(S > 0);
   const ui::TPoint m = ui::Mouse().CursorPos();
   PopupMenuPrzekroje.Popup(m.X, m.Y);
 }
@@ -584,7 +600,8 @@ void PrzekrojeOkna::Wybor(Edytor& e, int x1, int y1, int x2, int y2) {
     ZadajGruboscWybranym(e);
   } else if (tryb_ == Tryb::WezelKierunkowy) {
     WezelKierunkowy(e, p);
-  } else if (tryb_ == Tryb::Przekroj || tryb_ == Tryb::Obracanie || tryb_ == Tryb::Ustawianie) {
+  } else if (tryb_ == Tryb::Przekroj || tryb_ == Tryb::Obracanie || tryb_ == Tryb::Ustawianie ||
+             tryb_ == Tryb::OdczytPelny || tryb_ == Tryb::OdczytKrotki) {
     for (std::size_t i = 0; i < e.ElementyPretowe.size(); ++i) {
       const TPret& b = e.ElementyPretowe[i];
       ui::TPoint a, c;
@@ -599,6 +616,10 @@ void PrzekrojeOkna::Wybor(Edytor& e, int x1, int y1, int x2, int y2) {
       NadajPrzekrojWybranym(e);
     else if (tryb_ == Tryb::Obracanie)
       ObrocPrzekrojeWybrane(e);
+    else if (tryb_ == Tryb::OdczytPelny)
+      OdczytPrzekrojuWybranego(e);
+    else if (tryb_ == Tryb::OdczytKrotki)
+      OdczytKrotkiWybranych(e);
     else
       UstawOsiePretowWybranych(e);
   } else if (tryb_ == Tryb::DlugoscDrewna) {
@@ -785,7 +806,157 @@ void PrzekrojeOkna::Zakoncz() {
   }
   e.NumerPrzekroju = 0;
   e.Przekroje.NumerGrubosci = 0;
+  e.Przekroje.PretyPrzekroju.clear();
   Prompt("");
+}
+
+// ----------------------------------------------- showing and reading sections
+
+// "Pokaż przekrój..": toggled; ticked, it shows the one section of the task,
+// or asks which section to show, all together or all in colours.
+void PrzekrojeOkna::PokazPrzekroje(Edytor& e) {
+  StanRysunku& r = Rysunek();
+  StanPrzekrojow& s = e.Przekroje;
+  r.PokazMat = r.MapaMat = false;
+  r.PokazGrubosci = false;
+  PokazGrub.SetChecked(false);
+  r.PokazPrz = !r.PokazPrz;
+  s.PrzekrojeRazem = s.PrzekrojeKolorami = false;
+  s.PretyPrzekroju.clear();
+  e.NumerPrzekroju = 0;
+  if (!r.PokazPrz) {
+    PokazPrz.SetChecked(false);
+    okno_.Przerysuj();
+    return;
+  }
+  PokazPrz.SetChecked(true);
+  okno_.KoniecTrybuEdycji(false, false);
+  PokazWybrane(e);
+  // The edit state ends whatever was shown.
+  okno_.KoniecTrybuEdycji(true, true);
+  okno_.Przerysuj();
+}
+
+void PrzekrojeOkna::PokazWybrane(Edytor& e) {
+  StanRysunku& r = Rysunek();
+  StanPrzekrojow& s = e.Przekroje;
+  if (e.LiczbaPrzekrojow == 1) {
+    ParametryPrzekroju(e, 1);
+    return;
+  }
+  TFormPokazPrz d(e, s.SkalaPrzekroju, s.UkladyWspPretow);
+  if (MiejsceDialogu(d) != ui::mrOk || d.Przekroj() < 1) {
+    r.PokazPrz = false;
+    PokazPrz.SetChecked(false);
+    return;
+  }
+  TNaglowekZadania& h = e.Naglowek();
+  if (d.CheckBoxModel.Checked() && h.RzutAksonometryczny == 0)
+    okno_.PionowaClick(h.TypModelu == TypModeluZadania::BelkaProsta ? 2 : 3);
+  if (d.CheckBoxKolory.Checked()) {
+    s.PrzekrojeRazem = s.PrzekrojeKolorami = true;
+  } else if (d.CheckBoxRazem.Checked()) {
+    s.SkalaPrzekroju = d.Skala(s.SkalaPrzekroju);
+    s.UkladyWspPretow = d.CheckBoxUklady.Checked();
+    s.PrzekrojeRazem = true;
+    e.NumerPrzekroju = 1;
+    s.PretyPrzekroju = {1};
+  } else {
+    // A section chosen in the box, or "Pokaż wybrane przekroje", whose
+    // dialog steps through the sections.
+    ParametryPrzekroju(e, d.Przekroj(), d.CheckBoxWybrane.Checked());
+  }
+}
+
+void PrzekrojeOkna::ParametryPrzekroju(Edytor& e, std::int32_t n, bool krokowanie) {
+  // The arrows show only when the visible bars do not all have one section.
+  bool rozne = false;
+  std::int32_t pierwszy = -1;
+  for (std::size_t b = 0; b < e.ElementyPretowe.size(); ++b) {
+    if (!e.WidocznePrety.empty() && (b >= e.WidocznePrety.size() || !e.WidocznePrety[b])) continue;
+    const std::int32_t k = e.ElementyPretowe[b].Przekroj;
+    if (pierwszy < 0) pierwszy = k;
+    rozne = rozne || k != pierwszy;
+  }
+  for (;;) {
+    if (!CzytajPrzekroj(e, n)) return;
+    e.NumerPrzekroju = n;
+    e.Przekroje.PretyPrzekroju = PretyPrzekroju(e, n);
+    okno_.Przerysuj();
+    const TPrzekroj p = e.Przekroje.BiezacyPrzekroj;
+    TFormPrzekroj d(e, false);
+    if (krokowanie && rozne) d.Krokowanie();
+    if (MiejsceDialogu(d) != ui::mrOk) return;
+    if (d.Krok) {
+      n = e.NumerPrzekroju;
+      continue;
+    }
+    bool anulowano = false;
+    if (d.Sekvio) {
+      ObliczPrzekroj(e, false, 1, anulowano);
+      e.NumerPrzekroju = n;
+    } else if (d.Zmieniony && p.MaZarys == 0) {
+      ZapiszPrzekroj(e, PrzekrojParametryczny(e, d.Wartosci));
+    }
+    return;
+  }
+}
+
+// "Odczyt przekroju" (brief) and "Pełny odczyt": the brief read-out in the
+// full option range first asks which items to show; then bars are picked.
+void PrzekrojeOkna::OdczytajPrzekroj(Edytor& e, bool pelny) {
+  okno_.KoniecTrybuEdycji(false, false);
+  // In the short range the brief read-out shows the section name alone.
+  znacznikOdczytu_ = 2;
+  if (!pelny && okno_.SpeedButtonMenu.Down()) {
+    TFormCzytajPrz d(e);
+    if (MiejsceDialogu(d) != ui::mrOk) {
+      okno_.KoniecTrybuEdycji(true, true);
+      return;
+    }
+    const auto& o = e.Przekroje.OpcjeOdczytuPrzekroju;
+    znacznikOdczytu_ = (o[0] ? 1 : 0) | (o[1] ? 2 : 0) | (o[2] ? 4 : 0);
+  }
+  Rysunek().PokazPrz = true;
+  PokazPrz.SetChecked(true);
+  Rozpocznij(pelny ? Tryb::OdczytPelny : Tryb::OdczytKrotki, "Odczyt przekroju");
+}
+
+// The full read-out: the first picked bar's first and second sections, each
+// shown in the parameters dialog with the picked bars marked.
+void PrzekrojeOkna::OdczytPrzekrojuWybranego(Edytor& e) {
+  if (e.ZbiorWyboru.empty()) return;
+  const std::vector<std::int32_t> wybrane = e.ZbiorWyboru;
+  const TPret b = e.ElementyPretowe[wybrane.front() - 1];
+  const int wybor = e.Przekroje.WyborPrzekrojowPodwojnych;
+  for (std::int32_t n : {wybor != 2 ? static_cast<std::int32_t>(b.Przekroj) : 0,
+                         wybor != 1 ? static_cast<std::int32_t>(b.Przekroj2) : 0}) {
+    if (n == 0 || !CzytajPrzekroj(e, n)) continue;
+    e.NumerPrzekroju = n;
+    e.Przekroje.PretyPrzekroju = wybrane;
+    okno_.Przerysuj();
+    TFormPrzekroj d(e, false);
+    MiejsceDialogu(d);
+  }
+  e.Przekroje.PretyPrzekroju.clear();
+  e.NumerPrzekroju = 0;
+}
+
+// The brief read-out: every picked bar gets a read-out label with the items
+// chosen (one label a bar; a bar read again gets the new items).
+void PrzekrojeOkna::OdczytKrotkiWybranych(Edytor& e) {
+  const std::int32_t znacznik = znacznikOdczytu_;
+  auto& lista = Opisy().OdczytyRysunku;
+  for (std::int32_t n : e.ZbiorWyboru) {
+    lista.erase(std::remove_if(lista.begin(), lista.end(),
+                               [n](const TOdczytRysunku& r) { return r.Rodzaj == OdczytPrzekroju && r.Numer == n; }),
+                lista.end());
+    TOdczytRysunku r{};
+    r.Rodzaj = OdczytPrzekroju;
+    r.Numer = n;
+    r.Znacznik = znacznik;
+    lista.push_back(r);
+  }
 }
 
 // The prompt in the status bar's prompt panel.

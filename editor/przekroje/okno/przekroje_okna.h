@@ -48,9 +48,13 @@ class PrzekrojeOkna {
   ui::MenuItem DlugosciBelek;
   ui::MenuItem ZadajDlugosci;
   ui::MenuItem UsunDlugosci;
+  // Showing and reading sections.
+  ui::MenuItem PokazPrz;     // "Pokaż przekrój.."
+  ui::MenuItem PelnyOdcPrz;  // "Pełny odczyt"
+  ui::MenuItem OdczytPrz;    // "Odczyt przekroju"
 
  private:
-  enum class Tryb { Brak, Grubosc, Przekroj, DlugoscDrewna, Obracanie, Ustawianie, WezelKierunkowy };
+  enum class Tryb { Brak, Grubosc, Przekroj, DlugoscDrewna, Obracanie, Ustawianie, WezelKierunkowy, OdczytPelny, OdczytKrotki };
   TFormDane& okno_;
   Tryb tryb_ = Tryb::Brak;
   ui::MouseEvent mouseDownDalej_, mouseUpDalej_;
@@ -78,6 +82,18 @@ class PrzekrojeOkna {
   void ObrocPrzekrojeWybrane(Edytor& e);
   void UstawOsiePretowWybranych(Edytor& e);
   void WezelKierunkowy(Edytor& e, ui::TPoint p);
+  void PokazPrzekroje(Edytor& e);
+  void PokazWybrane(Edytor& e);
+  void OdczytajPrzekroj(Edytor& e, bool pelny);
+  void OdczytPrzekrojuWybranego(Edytor& e);
+  void OdczytKrotkiWybranych(Edytor& e);
+  // The items of the running brief read-out (1 number, 2 name, 4 material).
+  std::int32_t znacznikOdczytu_ = 2;
+  // Marks the bars of NumerPrzekroju and opens the parameters dialog on it;
+  // what is changed there is stored as "Obliczany" stores it.
+  // With `krokowanie` its arrows step through the sections, each opened in
+  // turn, until OK or "Anuluj".
+  void ParametryPrzekroju(Edytor& e, std::int32_t n, bool krokowanie = false);
   // The bars remembered for the direction node.
   std::vector<std::int32_t> zapamietanePrety_;
   // The visible bars before "Obróć przekrój" showed those of one section.

@@ -1,0 +1,99 @@
+#include "editor/przekroje/okno/rysunek_przekrojow.h"
+
+#include <vector>
+
+#include "editor/edytor.h"
+#include "editor/materialy/okno/rysunek_materialow.h"
+#include "editor/okno/odczyty.h"
+#include "editor/okno/szkic.h"
+
+namespace qd6::edytor {
+
+namespace {
+
+std::string NazwaPrzekroju(Edytor& e, std::int32_t n) {
+  TPrzekroj r{};
+  if (n < 1 || e.Pliki().PRZ.Czytaj(n - 1, r) != StanPliku::Ok) return "";
+  return r.Nazwa.Tekst();
+}
+
+std::string NazwaMaterialu(Edytor& e, std::int32_t m) {
+  TMaterial r{};
+  if (m < 1 || e.Pliki().MAT.Czytaj(m - 1, r) != StanPliku::Ok) return "";
+  return r.Nazwa.Tekst();
+}
+
+std::string Czesc(Edytor& e, std::int32_t przekroj, std::int32_t material, std::int32_t znacznik) {
+  std::string t;
+  auto dodaj = [&t](const std::string& s) {
+    if (s.empty()) return;
+    if (!t.empty()) t += ' ';
+    t += s;
+  };
+  if (znacznik & 1) dodaj(std::to_string(przekroj));
+  if (znacznik & 2) dodaj(NazwaPrzekroju(e, przekroj));
+  if (znacznik & 4) dodaj(NazwaMaterialu(e, material));
+  return t;
+}
+
+}  // namespace
+
+std::string EtykietaPrzekroju(Edytor& e, std::int32_t n, std::int32_t znacznik) {
+  if (n < 1 || n > static_cast<std::int32_t>(e.ElementyPretowe.size())) return "";
+  const TPret& b = e.ElementyPretowe[n - 1];
+  std::string t = b.Przekroj != 0 ? Czesc(e, b.Przekroj, b.Material, znacznik) : "";
+  if (b.Przekroj2 != 0) t += " / " + Czesc(e, b.Przekroj2, b.Material, znacznik);
+  return t;
+}
+
+void RysujPrzekrojeNaSzkicu(ui::Canvas& c) {
+  Edytor& e = StanEdytora();
+  const StanRysunku& r = Rysunek();
+  const StanPrzekrojow& s = e.Przekroje;
+  if (r.PokazPrz && s.PrzekrojeKolorami) {
+    KlasyElementow k;
+    const int wybor = s.WyborPrzekrojowPodwojnych;
+    k.Pret = [&e, wybor](std::int32_t n) {
+      const TPret& b = e.ElementyPretowe[n - 1];
+      return static_cast<double>(wybor == 2 ? b.Przekroj2 : b.Przekroj);
+    };
+    k.Opis = [&e](double n) { return std::to_string(static_cast<int>(n)) + "." + NazwaPrzekroju(e, static_cast<int>(n)); };
+    k.Ostrzezenie = "Zmniejsz liczbę przekrojów";
+    PokazKlasyElementow(c, k);
+  } else if (r.PokazPrz && e.NumerPrzekroju > 0 && !s.PrzekrojeRazem) {
+    c.Pen.Mode = ui::pmCopy;
+    c.Pen.Style = ui::psSolid;
+    c.Pen.Color = ui::clPurple;
+    c.Pen.Width = r.CelRysunku == 2 ? 6 : 4;
+    for (std::int32_t n : s.PretyPrzekroju) {
+      ui::TPoint p1, p2;
+      if (!PretWidoczny(n) || !PunktyPreta(n, p1, p2)) continue;
+      c.MoveTo(p1.X, p1.Y);
+      c.LineTo(p2.X, p2.Y);
+    }
+    c.Pen.Width = 1;
+    if (r.CelRysunku == 0) {
+      c.Font.Color = r.KolorNiebieski;
+      c.Font.Style = 0;
+      c.Brush.Style = ui::bsClear;
+      c.TextOut(r.PoczatekRamkiX + 10, r.PoczatekRamkiY + 3,
+                "Przekrój nr: " + std::to_string(e.NumerPrzekroju) + " (" + NazwaPrzekroju(e, e.NumerPrzekroju) +
+                    ")");
+    }
+  }
+  // The brief read-out labels, at the midpoints of their bars.
+  bool ustawione = false;
+  for (const TOdczytRysunku& o : Opisy().OdczytyRysunku) {
+    if (o.Rodzaj != OdczytPrzekroju) continue;
+    ui::TPoint p1, p2;
+    if (!PretWidoczny(o.Numer) || !PunktyPreta(o.Numer, p1, p2)) continue;
+    if (!ustawione) {
+      UstawPioroSzkicu(c, 1, r.KolorGranatowy, ui::psSolid, 8, r.KolorGranatowy, 0, r.KolorTla, ui::bsClear);
+      ustawione = true;
+    }
+    c.TextOut((p1.X + p2.X) / 2 + o.PrzesuniecieX + 3, (p1.Y + p2.Y) / 2 + o.PrzesuniecieY + 3,
+              EtykietaPrzekroju(e, o.Numer, o.Znacznik));
+  }
+}
+
+}  // namespace qd6::edytor

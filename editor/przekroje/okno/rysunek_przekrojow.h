@@ -1,0 +1,28 @@
+#pragma once
+// Sections on the sketch while "Pokaż przekrój.." is ticked: the bars of the
+// section being shown, every bar in the colour of its section, and the
+// labels of the brief section read-out.
+#include <cstdint>
+#include <string>
+
+#include "ui/canvas.h"
+
+namespace qd6::edytor {
+
+struct Edytor;
+
+// The kind of the sketch read-outs that label a bar with its section.
+inline constexpr std::uint8_t OdczytPrzekroju = 4;
+
+// The label of bar n for the items `znacznik` holds (1 the section number,
+// 2 the section name, 4 the bar's material name), separated by blanks;
+// the second section of a bar with two follows after " / ".
+std::string EtykietaPrzekroju(Edytor& e, std::int32_t n, std::int32_t znacznik);
+
+// The section layer: with "Pokaż przekrój.." ticked, every shown bar in the
+// colour of its section (colour mode), else the bars of the section being
+// shown in a thick purple line with "Przekrój nr: " n " (" name ")" on the
+// screen; then the brief read-out labels at the bars' midpoints.
+void RysujPrzekrojeNaSzkicu(ui::Canvas& c);
+
+}  // namespace qd6::edytor

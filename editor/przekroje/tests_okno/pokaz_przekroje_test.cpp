@@ -1,0 +1,399 @@
+// Showing and reading sections: the dialogs "Pokaż przekrój" and "Odczyt
+// przekroju", the real Tobrin6 opening the parameters of the section chosen
+// or of the picked bar, and the section layer of the sketch on a recording
+// canvas.
+#include <algorithm>
+#include <array>
+#include <map>
+#include <set>
+
+#include "common/rekordy_modelu.h"
+#include "editor/okno/tests/okno_testowe.h"
+#include "editor/przekroje/okno/pokaz_przekroje.h"
+#include "editor/przekroje/okno/rysunek_przekrojow.h"
+#include "editor/przekroje/przekroje.h"
+#include "ui/canvas_recording.h"
+
+namespace qd6::edytor::test {
+namespace {
+
+using ui::DrawKind;
+
+// Three sections: 1 "Rygiel" (A 100 cm²), 2 "Słup 30x50" (A 1500 cm²,
+// Jy = 30·50³/12 = 312500 cm⁴), 3 "Zapas" (A 200 cm², used by no bar).
+std::vector<TPrzekroj> TrzyPrzekroje() {
+  std::vector<TPrzekroj> p(3);
+  const char* nazwy[3] = {"Rygiel", "Słup 30x50", "Zapas"};
+  const double A[3] = {100, 1500, 200};
+  for (int i = 0; i < 3; ++i) {
+    p[i].Nazwa.Ustaw(nazwy[i]);
+    p[i].A = A[i];
+    p[i].Jy = p[i].Jz = 1000;
+    p[i].Jx = 1;  // the parameters dialog keeps 1 in plane frames
+  }
+  p[1].Jy = 312500;
+  p[1].Jz = 112500;
+  return p;
+}
+
+TMaterial Material(const char* nazwa) {
+  TMaterial m{};
+  m.Nazwa.Ustaw(nazwa);
+  m.E = 30000;
+  m.Ni = 0.2;
+  return m;
+}
+
+class PokazPrzekroje : public TestOkna {
+ protected:
+  // The portal frame: columns 1 and 3 of section 2, the beam 2 of section 1.
+  void SetUp() override {
+    TestOkna::SetUp();
+    ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
+    ASSERT_EQ(E().Pliki().PRZ.ZapiszWszystkie(TrzyPrzekroje()), StanPliku::Ok);
+    std::vector<TPret> b;
+    ASSERT_EQ(E().Pliki().BEL.CzytajWszystkie(b), StanPliku::Ok);
+    ASSERT_EQ(b.size(), 3u);
+    b[0].Przekroj = b[2].Przekroj = 2;
+    b[1].Przekroj = 1;
+    ASSERT_EQ(E().Pliki().BEL.ZapiszWszystkie(b), StanPliku::Ok);
+    E().ElementyPretowe = b;
+    E().Naglowek().TypModelu = TypModeluZadania::RamaPlaska;
+    E().Naglowek().LiczbaPretow = 3;
+  }
+  int Uruchom(const std::string& skrypt) {
+    wynik_ = testy::UruchomProgram(std::string(QD6_BIN_DIR) + "/Tobrin6", {"Test"}, folder_.string(), skrypt);
+    return wynik_.Kod;
+  }
+  static std::vector<std::string> Wiersze(const ui::ComboBox& c) {
+    std::vector<std::string> w;
+    for (int i = 0; i < c.Items().Count(); ++i) w.push_back(c.Items()[i]);
+    return w;
+  }
+  testy::WynikProgramu wynik_;
+};
+
+// The list of sections, what shows by model type, and which choices close
+// the dialog at once.
+TEST_F(PokazPrzekroje, DialogListsSectionsAndShowsByModelType) {
+  {
+    TFormPokazPrz d(E(), 1, false);
+    EXPECT_EQ(Wiersze(d.ComboBoxPrz), (std::vector<std::string>{"1.Rygiel", "2.Słup 30x50", "3.Zapas"}));
+    EXPECT_EQ(d.Przekroj(), 1);
+    EXPECT_TRUE(d.CheckBoxRazem.Visible());
+    EXPECT_TRUE(d.CheckBoxKolory.Visible());
+    EXPECT_TRUE(d.CheckBoxUklady.Visible());
+    EXPECT_FALSE(d.GroupBoxPodwojne.Visible());  // no bar has a second section
+    EXPECT_FALSE(d.CheckBoxModel.Checked());     // header byte 2 is 0
+    EXPECT_FALSE(d.ComboBoxSkala.Visible());
+    d.CheckBoxRazem.SetChecked(true);
+    EXPECT_TRUE(d.ComboBoxSkala.Visible());
+    EXPECT_EQ(d.Skala(1), 1);
+    d.ComboBoxSkala.SetText("20x");
+    EXPECT_EQ(d.Skala(1), 20);
+    EXPECT_EQ(d.GetModalResult(), ui::mrNone);
+    d.ComboBoxPrz.UserSelect(1);
+    EXPECT_EQ(d.GetModalResult(), ui::mrOk);
+    EXPECT_EQ(d.Przekroj(), 2);
+  }
+  for (auto pole : {&TFormPokazPrz::CheckBoxWybrane, &TFormPokazPrz::CheckBoxKolory}) {
+    TFormPokazPrz d(E(), 1, false);
+    (d.*pole).SetChecked(true);
+    EXPECT_EQ(d.GetModalResult(), ui::mrOk) << (d.*pole).Caption();
+  }
+  // A truss offers neither the sections together nor the bar axes; a task
+  // of one section offers no colours.
+  E().Naglowek().TypModelu = TypModeluZadania::KrataPlaska;
+  E().Naglowek().RzutAksonometryczny = 2;
+  {
+    TFormPokazPrz d(E(), 1, false);
+    EXPECT_FALSE(d.CheckBoxRazem.Visible());
+    EXPECT_FALSE(d.CheckBoxUklady.Visible());
+    EXPECT_TRUE(d.CheckBoxKolory.Visible());
+    EXPECT_TRUE(d.CheckBoxModel.Checked());
+  }
+  ASSERT_EQ(E().Pliki().PRZ.ZapiszWszystkie(std::vector<TPrzekroj>{TrzyPrzekroje()[0]}), StanPliku::Ok);
+  TFormPokazPrz d(E(), 1, false);
+  EXPECT_FALSE(d.CheckBoxKolory.Visible());
+}
+
+// Bars with two sections: "Drugie elementy" moves the box to the first
+// section some bar holds as its second one when the chosen one is none's,
+// "Pierwsze elementy" likewise for first ones; "Razem" means both.
+TEST_F(PokazPrzekroje, FirstAndSecondSectionsOfBars) {
+  E().ElementyPretowe[1].Przekroj2 = 3;
+  TFormPokazPrz d(E(), 1, false);
+  ASSERT_TRUE(d.GroupBoxPodwojne.Visible());
+  EXPECT_TRUE(d.RadioButtonRazem.Checked());
+  d.RadioButtonDrugie.SetChecked(true);
+  EXPECT_EQ(E().Przekroje.WyborPrzekrojowPodwojnych, 2);
+  EXPECT_EQ(d.Przekroj(), 3);
+  d.RadioButtonPierwsze.SetChecked(true);
+  EXPECT_EQ(E().Przekroje.WyborPrzekrojowPodwojnych, 1);
+  EXPECT_EQ(d.Przekroj(), 1);
+  // A chosen section that is some bar's first one stays chosen.
+  d.ComboBoxPrz.SetItemIndex(1);
+  d.RadioButtonRazem.SetChecked(true);
+  d.RadioButtonPierwsze.SetChecked(true);
+  EXPECT_EQ(d.Przekroj(), 2);
+  d.RadioButtonRazem.SetChecked(true);
+  EXPECT_EQ(E().Przekroje.WyborPrzekrojowPodwojnych, 0);
+
+  // The bars of a section follow the same choice.
+  E().WidocznePrety.assign(3, 1);
+  struct Przypadek {
+    int wybor;
+    std::int32_t przekroj;
+    std::vector<std::int32_t> prety;
+  };
+  for (const Przypadek& p : {Przypadek{0, 2, {1, 3}}, Przypadek{0, 3, {2}}, Przypadek{1, 3, {}},
+                             Przypadek{2, 3, {2}}, Przypadek{2, 2, {}}, Przypadek{1, 1, {2}}}) {
+    E().Przekroje.WyborPrzekrojowPodwojnych = p.wybor;
+    EXPECT_EQ(PretyPrzekroju(E(), p.przekroj), p.prety) << p.wybor << " " << p.przekroj;
+  }
+  E().WidocznePrety[2] = 0;  // a hidden bar is not marked
+  E().Przekroje.WyborPrzekrojowPodwojnych = 0;
+  EXPECT_EQ(PretyPrzekroju(E(), 2), (std::vector<std::int32_t>{1}));
+}
+
+// "materiał pręta" is offered when the task has materials and ticked when
+// it has more than one; OK stores the three ticks, "Anuluj" none.
+TEST_F(PokazPrzekroje, ReadOutItemsByTheNumberOfMaterials) {
+  struct Przypadek {
+    int materialy;
+    bool dostepny, zaznaczony;
+  };
+  for (const Przypadek& p : {Przypadek{0, false, false}, Przypadek{1, true, false}, Przypadek{2, true, true}}) {
+    std::vector<TMaterial> m;
+    for (int i = 0; i < p.materialy; ++i) m.push_back(Material(i == 0 ? "Beton C30/37" : "Stal S235"));
+    if (m.empty())
+      static_cast<void>(E().Pliki().MAT.Usun());
+    else
+      ASSERT_EQ(E().Pliki().MAT.ZapiszWszystkie(m), StanPliku::Ok);
+    TFormCzytajPrz d(E());
+    EXPECT_EQ(d.CheckBoxMaterial.Enabled(), p.dostepny) << p.materialy;
+    EXPECT_EQ(d.CheckBoxMaterial.Checked(), p.zaznaczony) << p.materialy;
+  }
+  E().Przekroje.OpcjeOdczytuPrzekroju = {true, true, false};
+  {
+    TFormCzytajPrz d(E());
+    d.CheckBoxNumer.SetChecked(false);
+    d.SpeedButtonAnuluj.Click();
+    EXPECT_EQ(d.GetModalResult(), ui::mrAbort);
+  }
+  EXPECT_EQ(E().Przekroje.OpcjeOdczytuPrzekroju, (std::array<bool, 3>{true, true, false}));
+  TFormCzytajPrz d(E());
+  d.CheckBoxNumer.SetChecked(false);
+  d.ButtonOK.Click();
+  EXPECT_EQ(d.GetModalResult(), ui::mrOk);
+  EXPECT_EQ(E().Przekroje.OpcjeOdczytuPrzekroju, (std::array<bool, 3>{false, true, true}));
+}
+
+// The real Tobrin6: "Pokaż przekrój.." with the column section chosen in
+// the box opens its parameters; "Pełny odczyt" of the left column (a window
+// around the left edge) does the same. OK without a change leaves the
+// section's values as they were.
+TEST_F(PokazPrzekroje, ChosenSectionAndPickedBarOpenTheirParameters) {
+  ASSERT_EQ(Uruchom("program Tobrin6\n"
+                    "set TFormDane.SpeedButtonMenu 1\n"
+                    "click TFormDane.SpeedButtonPrzek\n"
+                    "click TFormDane.PokazPrz\n"
+                    "choose TFormPokazPrz.ComboBoxPrz 2.Słup 30x50\n"
+                    "expect TFormPrzekroj.EditOpis Słup 30x50\n"
+                    "expect TFormPrzekroj.EditA 1500 cm^2\n"
+                    "click TFormPrzekroj.ButtonOK\n"
+                    "click TFormDane.SpeedButtonPrzek\n"
+                    "click TFormDane.PelnyOdcPrz\n"
+                    "mouse TFormDane.PaintBoxSzkic down 2 2\n"
+                    "mouse TFormDane.PaintBoxSzkic up 300 1000\n"
+                    "expect TFormPrzekroj.EditA 1500 cm^2\n"
+                    "click TFormPrzekroj.SpeedButtonAnuluj\n"
+                    "click TFormDane.SpeedButtonZakoncz\n"),
+            0)
+      << wynik_.Bledy << wynik_.Niewykonane;
+  std::vector<TPrzekroj> p;
+  ASSERT_EQ(E().Pliki().PRZ.CzytajWszystkie(p), StanPliku::Ok);
+  const std::vector<TPrzekroj> wzor = TrzyPrzekroje();
+  ASSERT_EQ(p.size(), 3u);
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(p[i].Nazwa.Tekst(), wzor[i].Nazwa.Tekst());
+    EXPECT_EQ(p[i].A, wzor[i].A);
+    EXPECT_EQ(p[i].Jy, wzor[i].Jy);
+    EXPECT_EQ(p[i].Jz, wzor[i].Jz);
+  }
+}
+
+
+
+// "Pokaż wybrane przekroje" opens the first section with arrows that step
+// through all three, wrapping from 1 back to 3 and from 3 on to 1.
+TEST_F(PokazPrzekroje, ChosenSectionsAreSteppedThroughWithWrapping) {
+  ASSERT_EQ(Uruchom("program Tobrin6\n"
+                    "click TFormDane.SpeedButtonPrzek\n"
+                    "click TFormDane.PokazPrz\n"
+                    "set TFormPokazPrz.CheckBoxWybrane 1\n"
+                    "expect TFormPrzekroj.EditA 100 cm^2\n"
+                    "click TFormPrzekroj.UpDownNr up\n"
+                    "expect TFormPrzekroj.EditOpis Słup 30x50\n"
+                    "expect TFormPrzekroj.EditA 1500 cm^2\n"
+                    "click TFormPrzekroj.UpDownNr down\n"
+                    "click TFormPrzekroj.UpDownNr down\n"
+                    "expect TFormPrzekroj.EditOpis Zapas\n"
+                    "expect TFormPrzekroj.EditA 200 cm^2\n"
+                    "click TFormPrzekroj.UpDownNr up\n"
+                    "expect TFormPrzekroj.EditOpis Rygiel\n"
+                    "click TFormPrzekroj.SpeedButtonAnuluj\n"),
+            0)
+      << wynik_.Bledy << wynik_.Niewykonane;
+}
+
+// "Pokaż razem kolorami" closes the dialog and keeps "Pokaż przekrój.."
+// ticked; a second click unticks it without a dialog; "Anuluj" leaves it
+// unticked.
+TEST_F(PokazPrzekroje, ColoursKeepTheItemTickedUntilClickedAgain) {
+  ASSERT_EQ(Uruchom("program Tobrin6\n"
+                    "click TFormDane.SpeedButtonPrzek\n"
+                    "click TFormDane.PokazPrz\n"
+                    "set TFormPokazPrz.CheckBoxKolory 1\n"
+                    "click TFormDane.SpeedButtonPrzek\n"
+                    "expect TFormDane.PokazPrz 1\n"
+                    "click TFormDane.PokazPrz\n"
+                    "click TFormDane.SpeedButtonPrzek\n"
+                    "expect TFormDane.PokazPrz 0\n"
+                    "click TFormDane.PokazPrz\n"
+                    "click TFormPokazPrz.SpeedButtonAnuluj\n"
+                    "click TFormDane.SpeedButtonPrzek\n"
+                    "expect TFormDane.PokazPrz 0\n"),
+            0)
+      << wynik_.Bledy << wynik_.Niewykonane;
+}
+
+// A brief read-out in the full range asks for its items first, then the
+// bars are picked until "Zakończ"; in the short range it asks nothing.
+TEST_F(PokazPrzekroje, BriefReadOutAsksForItemsInTheFullRange) {
+  ASSERT_EQ(Uruchom("program Tobrin6\n"
+                    "set TFormDane.SpeedButtonMenu 1\n"
+                    "click TFormDane.SpeedButtonPrzek\n"
+                    "click TFormDane.OdczytPrz\n"
+                    "expect TFormCzytajPrz.CheckBoxNumer 1\n"
+                    "click TFormCzytajPrz.ButtonOK\n"
+                    "mouse TFormDane.PaintBoxSzkic down 2 2\n"
+                    "mouse TFormDane.PaintBoxSzkic up 300 1000\n"
+                    "click TFormDane.SpeedButtonZakoncz\n"
+                    "set TFormDane.SpeedButtonMenu 0\n"
+                    "click TFormDane.SpeedButtonPrzek\n"
+                    "click TFormDane.OdczytPrz\n"
+                    "mouse TFormDane.PaintBoxSzkic down 2 2\n"
+                    "mouse TFormDane.PaintBoxSzkic up 300 1000\n"
+                    "click TFormDane.SpeedButtonZakoncz\n"),
+            0)
+      << wynik_.Bledy << wynik_.Niewykonane;
+}
+
+class RysunekPrzekrojow : public TestOkna {
+ protected:
+  // The portal frame in the XY plane: columns 1 and 3 of section 2, the
+  // beam 2 of section 1; materials 1 "Beton C30/37" and 2 "Stal S235" (the
+  // beam's).
+  void SetUp() override {
+    TestOkna::SetUp();
+    TNaglowekZadania& h = E().Naglowek();
+    h.TypModelu = TypModeluZadania::RamaPlaska;
+    E().WspolrzedneWezlow = {{0, 0, 0}, {0, 3, 0}, {6, 3, 0}, {6, 0, 0}};
+    h.LiczbaWezlow = 4;
+    const std::uint8_t przekroje[3] = {2, 1, 2};
+    for (int i = 0; i < 3; ++i) {
+      TPret b{};
+      b.Wezel1 = i + 1, b.Wezel2 = i + 2, b.Material = i == 1 ? 2 : 1, b.Przekroj = przekroje[i];
+      E().ElementyPretowe.push_back(b);
+    }
+    h.LiczbaPretow = 3;
+    ASSERT_EQ(E().Pliki().PRZ.ZapiszWszystkie(TrzyPrzekroje()), StanPliku::Ok);
+    ASSERT_EQ(E().Pliki().MAT.ZapiszWszystkie(std::vector<TMaterial>{Material("Beton C30/37"), Material("Stal S235")}),
+              StanPliku::Ok);
+    E().LiczbaPrzekrojow = 3;
+    E().WidoczneWezly.assign(4, 1);
+    E().WidocznePrety.assign(3, 1);
+    Widok().SzerokoscSzkicu = 400;
+    Widok().WysokoscSzkicu = 300;
+    UstawKierunekWidoku(false, 3);
+    OdswiezSzkic();
+    UstawKoloryRysunku(true);
+    Rysunek().PokazPrz = true;
+  }
+  std::vector<const ui::DrawOp*> Linie(const ui::RecordingCanvas& c, int szerokosc) {
+    std::vector<const ui::DrawOp*> v;
+    for (const ui::DrawOp* o : c.OfKind(DrawKind::LineTo))
+      if (o->Pen.Width == szerokosc) v.push_back(o);
+    return v;
+  }
+};
+
+// The section being shown: its bars in thick purple lines and its number
+// and name at the top; with the colours every bar in the colour of its
+// section's class, the columns alike, the beam apart.
+TEST_F(RysunekPrzekrojow, ShownSectionAndColoursBySection) {
+  E().NumerPrzekroju = 2;
+  E().Przekroje.PretyPrzekroju = PretyPrzekroju(E(), 2);
+  ui::RecordingCanvas c(400, 300);
+  RysujSzkicModelu(nullptr, c, 400, 300);
+  const auto grube = Linie(c, 4);
+  ASSERT_EQ(grube.size(), 2u);
+  for (const ui::DrawOp* o : grube) {
+    EXPECT_EQ(o->Pen.Color, ui::clPurple);
+    EXPECT_EQ(o->Points[0].X, o->Points[1].X);  // the columns are vertical
+  }
+  EXPECT_NE(c.FindText("Przekrój nr: 2 (Słup 30x50)"), nullptr);
+
+  E().NumerPrzekroju = 0;
+  E().Przekroje.PrzekrojeKolorami = E().Przekroje.PrzekrojeRazem = true;
+  ui::RecordingCanvas k(400, 300);
+  RysujSzkicModelu(nullptr, k, 400, 300);
+  const auto kolorowe = Linie(k, 5);
+  ASSERT_EQ(kolorowe.size(), 3u);
+  std::map<bool, std::set<ui::Color>> kolory;  // vertical or not
+  for (const ui::DrawOp* o : kolorowe) kolory[o->Points[0].X == o->Points[1].X].insert(o->Pen.Color);
+  ASSERT_EQ(kolory[true].size(), 1u);
+  ASSERT_EQ(kolory[false].size(), 1u);
+  // Section 1 is the first class, section 2 the second.
+  EXPECT_EQ(*kolory[false].begin(), Rysunek().SkalaKolorow[1]);
+  EXPECT_EQ(*kolory[true].begin(), Rysunek().SkalaKolorow[2]);
+  EXPECT_EQ(Linie(k, 4).size(), 0u);
+
+  // Unticked, nothing of the sections is drawn.
+  Rysunek().PokazPrz = false;
+  ui::RecordingCanvas n(400, 300);
+  RysujSzkicModelu(nullptr, n, 400, 300);
+  EXPECT_TRUE(Linie(n, 5).empty());
+  EXPECT_TRUE(Linie(n, 4).empty());
+}
+
+// The brief read-out labels: the items chosen, a second section after " / ".
+TEST_F(RysunekPrzekrojow, ReadOutLabelsHoldTheChosenItems) {
+  E().ElementyPretowe[0].Przekroj2 = 3;
+  struct Przypadek {
+    std::int32_t pret, znacznik;
+    const char* tekst;
+  };
+  for (const Przypadek& p : {Przypadek{2, 7, "1 Rygiel Stal S235"}, Przypadek{2, 1, "1"},
+                             Przypadek{3, 2, "Słup 30x50"}, Przypadek{3, 6, "Słup 30x50 Beton C30/37"},
+                             Przypadek{1, 3, "2 Słup 30x50 / 3 Zapas"}})
+    EXPECT_EQ(EtykietaPrzekroju(E(), p.pret, p.znacznik), p.tekst) << p.pret << " " << p.znacznik;
+  TOdczytRysunku o{};
+  o.Rodzaj = OdczytPrzekroju;
+  o.Numer = 2;
+  o.Znacznik = 3;
+  Opisy().OdczytyRysunku.push_back(o);
+  ui::RecordingCanvas c(400, 300);
+  RysujSzkicModelu(nullptr, c, 400, 300);
+  const ui::DrawOp* t = c.FindText("1 Rygiel");
+  ASSERT_NE(t, nullptr);
+  // At the beam's midpoint (plus the 3-pixel offset): between the columns.
+  ui::TPoint a, b;
+  ASSERT_TRUE(PunktyPreta(2, a, b));
+  EXPECT_EQ(t->Points[0].X, (a.X + b.X) / 2 + 3);
+  EXPECT_EQ(t->Points[0].Y, (a.Y + b.Y) / 2 + 3);
+}
+
+}  // namespace
+}  // namespace qd6::edytor::test
