@@ -197,6 +197,8 @@ bool TFormWyniki::MyszListy(bool wDol, ui::MouseButton b, int x, int y) {
   if (l.TrwaOdczyt != RodzajOdczytuWezlow::Brak) {
     const auto okno = Przeciagniete(l, wDol, x, y);
     if (!okno) return true;
+    if (l.TrwaOdczyt == RodzajOdczytuWezlow::SilyPretow || l.TrwaOdczyt == RodzajOdczytuWezlow::NaprezeniaPretow)
+      return MyszOdczytuPretow(*okno);
     const std::vector<std::int32_t> wybor = WyborOknem(w, *okno, RodzajWyboru::Wezly);
     // A pick that marks nothing leaves the pick on; the first that marks
     // some place ends it.

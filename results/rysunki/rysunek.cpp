@@ -125,6 +125,9 @@ void RysujZnaczniki(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   RysujOdczytyReakcji(w, c, szerokosc, wysokosc);
   if (w.Warstwa.MomentyPlyt && w.Plaskie.Menu.PokazOdczytyMom) RysujOdczytyMomentow(w, c, szerokosc, wysokosc);
   if (w.Warstwa.KlasyStali && w.Stal.Menu.PokazOdczytSt) RysujOdczytyNosnosci(w, c, szerokosc, wysokosc);
+  if (w.Warstwa.SilyPretow && w.WarstwyPretow.Pokaz.PokazOdczytySW) RysujOdczytySilPretow(w, c, szerokosc, wysokosc);
+  if (w.Warstwa.NaprezeniaPretow && w.WarstwyPretow.Pokaz.PokazOdczytySB)
+    RysujOdczytyNaprezenPretow(w, c, szerokosc, wysokosc);
   if (r.Cel == CelRysunku::Ekran && !r.KomunikatRysunku.empty())
     OpisTrybuWyboru(w, c, szerokosc, wysokosc, r.KomunikatRysunku);
 }
