@@ -211,6 +211,7 @@ class TFormWyniki : public ui::Form {
   ui::MenuItem TnaceBy{&SkladowaSB, "TnaceBy", "Tnące y`"};
   ui::MenuItem TnaceBz{&SkladowaSB, "TnaceBz", "Tnące z`"};
   ui::MenuItem SkrecanieB{&SkladowaSB, "SkrecanieB", "Od skręcania"};
+  ui::MenuItem NormalneB{&SkladowaSB, "NormalneB", "Normalne"};
   ui::MenuItem KolorySB{&PopupMenuSigmaB, "KolorySB", "Rozkład kolorowy"};
   ui::MenuItem WykresySB{&PopupMenuSigmaB, "WykresySB", "Wykresy rzędnych"};
   ui::MenuItem UgietySB{&PopupMenuSigmaB, "UgietySB", "Model ugięty"};
@@ -220,6 +221,7 @@ class TFormWyniki : public ui::Form {
   ui::MenuItem ListaSB{&PopupMenuSigmaB, "ListaSB", "Lista wartości"};
   ui::MenuItem StaraListaSB{&PopupMenuSigmaB, "StaraListaSB", "Stara lista"};
   ui::MenuItem PrzebiegSB{&PopupMenuSigmaB, "PrzebiegSB", "Przebieg naprężeń"};
+  ui::MenuItem OdczytSB{&PopupMenuSigmaB, "OdczytSB", "Odczyt wartości"};
   // The reaction menu.
   ui::PopupMenu PopupMenuReakcje{this, "PopupMenuReakcje"};
   ui::MenuItem PokazReakcje{&PopupMenuReakcje, "PokazReakcje", "Reakcje"};
@@ -238,8 +240,10 @@ class TFormWyniki : public ui::Form {
   ui::MenuItem ListaReakcji{&PopupMenuReakcje, "ListaReakcji", "Lista reakcji"};
   ui::MenuItem PokazOdczytyRea{&PopupMenuReakcje, "PokazOdczytyRea", "Pokaż odczyty"};
   ui::MenuItem OdczytReakcji{&PopupMenuReakcje, "OdczytReakcji", "Odczyt reakcji"};
+  ui::MenuItem PrzedzialRea{&PopupMenuReakcje, "PrzedzialRea", "Przedział.."};
   // The deformed model of the deflection menu.
   ui::MenuItem WidokUgiec{&PopupMenuUgiecia, "WidokUgiec", "Widok"};
+  ui::MenuItem PrzedzialUg{&PopupMenuUgiecia, "PrzedzialUg", "Przedział.."};
   // The variant menu.
   ui::PopupMenu PopupMenuWariant{this, "PopupMenuWariant"};
   ui::MenuItem WgPNB{&PopupMenuWariant, "WgPNB", "Wg PN-B"};
@@ -391,6 +395,15 @@ class TFormWyniki : public ui::Form {
   // the layer's ordinates.
   void SkalaRzednychClick(bool naprezenia);
   void PrzedzialPretowClick();
+  // "Odczyt wartości" of the bar force and bar stress menus: the dialog
+  // when "M" is down, then the pick of nodes or bars.
+  void InstalujOdczytyPretow();
+  void OdczytPretowClick(bool sily);
+  void OdczytSilWewnetrznych(bool sily);
+  bool MyszOdczytuPretow(const ui::TRect& okno);
+  // "Przedział.." of the reaction menu and of the deflection map.
+  void PrzedzialReakcjiClick();
+  void PrzedzialUgiecClick();
   // "Stara lista" of the bar force or bar stress menu: the bars of the last
   // list of bars listed again without a new pick.
   void StaraListaPretowClick(bool naprezenia);
