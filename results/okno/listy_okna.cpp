@@ -179,6 +179,7 @@ bool TFormWyniki::MyszListy(bool wDol, ui::MouseButton b, int x, int y) {
   Wyniki& w = Stan();
   TStanList& l = w.Listy;
   if (!w.Rysunek.WyborWToku || b != ui::mbLeft) return false;
+  if (w.WarstwyPretow.Wybor.Cel == CelWyboru::ZmianaStrony) return MyszZmianyStrony(wDol, b, x, y);
   if (w.WarstwyPretow.Wybor.Tryby.StrzalkaUgiecia) {
     const auto okno = Przeciagniete(l, wDol, x, y);
     if (!okno) return true;

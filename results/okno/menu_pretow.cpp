@@ -146,6 +146,8 @@ void TFormWyniki::LabelNaprezeniaClick() {
   ListaSB.SetVisible(!w.Warstwa.ModelUgiety);
   StaraListaSB.SetVisible(ListaSB.Visible() && !w.Listy.OstatniePrety.empty());
   SkalaSB.SetVisible(!KolorySB.Checked() && D);
+  StronaSB.SetVisible(!KolorySB.Checked() && D);
+  StronaSB.SetChecked(w.WarstwyPretow.Pokaz.StronaSB);
   PrzedzialSB.SetVisible(D);
   // Courses of stresses where there are courses of forces.
   PrzebiegSB.SetVisible(t >= TypModeluZadania::BelkaProsta && D && !w.Warstwa.ModelUgiety);

@@ -19,6 +19,7 @@ void TFormWyniki::InstalujOdczytyPretow() {
   // "Normalne" of the envelope: the normal stress of the plus side, which
   // the envelope shows with its minimum.
   NormalneB.OnClick = [this](ui::Component*) { WybierzSkladowaNaprezen(NormalneBp, 1); };
+  InstalujStronyRzednych();
 }
 
 void TFormWyniki::OdczytPretowClick(bool sily) {

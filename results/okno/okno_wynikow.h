@@ -192,6 +192,9 @@ class TFormWyniki : public ui::Form {
   ui::MenuItem KolorySW{&PopupMenuSilyWew, "KolorySW", "Rozkład kolorowy"};
   ui::MenuItem WykresySW{&PopupMenuSilyWew, "WykresySW", "Wykresy rzędnych"};
   ui::MenuItem StronaSW{&PopupMenuSilyWew, "StronaSW", "Strona rzędnych"};
+  ui::MenuItem JednaStrona{&StronaSW, "JednaStrona", "Jedna strona"};
+  ui::MenuItem DwieStrony{&StronaSW, "DwieStrony", "Dwie strony"};
+  ui::MenuItem ZmianaStrony{&StronaSW, "ZmianaStrony", "Zmiana strony"};
   ui::MenuItem SkalaSW{&PopupMenuSilyWew, "SkalaSW", "Skala rzędnych.."};
   ui::MenuItem UgietySW{&PopupMenuSilyWew, "UgietySW", "Model ugięty"};
   ui::MenuItem PrzedzialSW{&PopupMenuSilyWew, "PrzedzialSW", "Przedział wart.."};
@@ -212,6 +215,7 @@ class TFormWyniki : public ui::Form {
   ui::MenuItem TnaceBz{&SkladowaSB, "TnaceBz", "Tnące z`"};
   ui::MenuItem SkrecanieB{&SkladowaSB, "SkrecanieB", "Od skręcania"};
   ui::MenuItem NormalneB{&SkladowaSB, "NormalneB", "Normalne"};
+  ui::MenuItem StronaSB{&PopupMenuSigmaB, "StronaSB", "Strona rzędnych"};
   ui::MenuItem KolorySB{&PopupMenuSigmaB, "KolorySB", "Rozkład kolorowy"};
   ui::MenuItem WykresySB{&PopupMenuSigmaB, "WykresySB", "Wykresy rzędnych"};
   ui::MenuItem UgietySB{&PopupMenuSigmaB, "UgietySB", "Model ugięty"};
@@ -404,6 +408,11 @@ class TFormWyniki : public ui::Form {
   // "Przedział.." of the reaction menu and of the deflection map.
   void PrzedzialReakcjiClick();
   void PrzedzialUgiecClick();
+  // "Strona rzędnych": the sides of the bar diagrams; "Zmiana strony"
+  // picks the bars whose diagrams go to the other side.
+  void InstalujStronyRzednych();
+  void ZmianaStronyClick();
+  bool MyszZmianyStrony(bool wDol, ui::MouseButton b, int x, int y);
   // "Stara lista" of the bar force or bar stress menu: the bars of the last
   // list of bars listed again without a new pick.
   void StaraListaPretowClick(bool naprezenia);

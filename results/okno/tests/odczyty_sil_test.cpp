@@ -341,3 +341,62 @@ TEST_F(OdczytySil, ReactionRangeSnapsToTheExtremesAndLeavesOutTheRest) {
 
 }  // namespace
 }  // namespace qd6::wyniki::testy
+
+namespace qd6::wyniki::testy {
+namespace {
+
+// "Zmiana strony": a click on span 1 puts its moment diagram on the other
+// side of the beam, span 2 keeps its side; "Zakończ" keeps the sides in
+// .ZKB (-1 and 1 a byte); "Usuń zmiany" erases the file and puts every
+// diagram back.
+TEST_F(OdczytySil, ChangedSidesOfTheDiagramsAreKeptInTheTask) {
+  // The beam and its diagrams lie in XY: seen from above.
+  f->RzutNaXY.Click();
+  Menu(true);
+  f->SpeedButtonSily.Click();
+  Charakterystyczne();
+  f->MomZg.Click();
+  // The ordinate farthest from the beam's line over span n, with its sign
+  // (screen pixels, down positive).
+  auto rzedna = [&](int n) {
+    ui::RecordingCanvas& c = Rysunek(*f);
+    c.Clear();
+    f->PaintBoxSzkicPaint();
+    const Wyniki& w = Stan();
+    const ui::Color czerwony = static_cast<ui::Color>(w.KoloryRysunku[KolorCzerwony]);
+    const ui::Color niebieski = static_cast<ui::Color>(w.KoloryRysunku[KolorNiebieski]);
+    const int y = Wezel(1).Y, x0 = Wezel(n).X, x1 = Wezel(n + 1).X;
+    int d = 0;
+    for (const ui::DrawOp* op : c.OfKind(ui::DrawKind::LineTo)) {
+      if (op->Pen.Color != czerwony && op->Pen.Color != niebieski) continue;
+      for (const ui::TPoint& p : op->Points)
+        if (p.X > x0 + 2 && p.X < x1 - 2 && std::abs(p.Y - y) > std::abs(d)) d = p.Y - y;
+    }
+    return d;
+  };
+  const int przed1 = rzedna(1), przed2 = rzedna(2);
+  ASSERT_NE(przed1, 0);
+  ASSERT_NE(przed2, 0);
+  f->SpeedButtonSily.Click();
+  ASSERT_TRUE(f->StronaSW.Visible());
+  f->ZmianaStrony.Click();
+  EXPECT_EQ(Stan().Rysunek.KomunikatRysunku, "Wybierz pręty do odwrócenia wykresu");
+  Kliknij(NaPrecie(1, 0.3));
+  EXPECT_EQ(rzedna(1), -przed1);
+  EXPECT_EQ(rzedna(2), przed2);
+  f->SpeedButtonZakoncz.Click();
+  const std::string zkb = (folder_ / "Test.ZKB").string();
+  EXPECT_EQ(Bajty(zkb), (std::vector<std::uint8_t>{255, 1}));
+
+  // "Usuń zmiany": no file, both diagrams back, "Dwie strony".
+  f->SpeedButtonSily.Click();
+  ASSERT_TRUE(f->UsunZmianyStrony.Visible());
+  f->UsunZmianyStrony.Click();
+  EXPECT_FALSE(std::filesystem::exists(zkb));
+  EXPECT_TRUE(f->DwieStrony.Checked());
+  EXPECT_EQ(rzedna(1), przed1);
+  EXPECT_TRUE(wiadomosci.empty()) << wiadomosci[0].tekst;
+}
+
+}  // namespace
+}  // namespace qd6::wyniki::testy
