@@ -34,13 +34,14 @@ class OdczytySil : public zelbet::test::ZadanieKalkulatora {
  protected:
   void SetUp() override {
     ZadanieKalkulatora::SetUp();
-    ASSERT_NO_FATAL_FAILURE(BelkaDwuprzeslowa(q));
+    ASSERT_NO_FATAL_FAILURE(Model());
     f = OtworzOkno(folder_);
   }
   void TearDown() override {
     f.reset();
     ZadanieKalkulatora::TearDown();
   }
+  virtual void Model() { BelkaDwuprzeslowa(q); }
   void Menu(bool wDol) {
     if (f->SpeedButtonMenu.Down() != wDol) f->SpeedButtonMenu.Click();
   }
@@ -345,11 +346,35 @@ TEST_F(OdczytySil, ReactionRangeSnapsToTheExtremesAndLeavesOutTheRest) {
 namespace qd6::wyniki::testy {
 namespace {
 
+// The same beam with a second load case (a point force of 10 kN on the
+// middle support), so that the task keeps diagram sides between openings.
+class StronyRzednych : public OdczytySil {
+ protected:
+  void Model() override {
+    Zelbet();
+    Zapisz(3, {{0, 0, 0}, {6, 0, 0}, {12, 0, 0}}, {Pret(1, 2), Pret(2, 3)}, {},
+           {Podpora(1, 1, {0, 1}), Podpora(2, 1, {1}), Podpora(3, 1, {1})});
+    TSchematObciazen s1 = Schemat(), s2 = Schemat();
+    s1.LinioweNaPretach = 1;
+    s1.Atrybut = Staly;
+    s1.Nazwa.Ustaw("Stałe");
+    s2.SilySkupione = 1;
+    s2.Atrybut = Zmienny;
+    s2.Nazwa.Ustaw("Użytkowe");
+    for (TSchematObciazen* s : {&s1, &s2}) s->Mnoznik[0] = s->Mnoznik[1] = s->Mnoznik[2] = 1.0f;
+    Schematy({s1, s2});
+    ObciazenieLiniowe({0, -static_cast<float>(q), 0}, {1, 2});
+    ASSERT_EQ(P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(2, {0, -10, 0}, {}, 2)}), StanPliku::Ok);
+    ASSERT_NO_FATAL_FAILURE(Licz());
+    ASSERT_NO_FATAL_FAILURE(OtworzWyniki());
+  }
+};
+
 // "Zmiana strony": a click on span 1 puts its moment diagram on the other
 // side of the beam, span 2 keeps its side; "Zakończ" keeps the sides in
-// .ZKB (-1 and 1 a byte); "Usuń zmiany" erases the file and puts every
-// diagram back.
-TEST_F(OdczytySil, ChangedSidesOfTheDiagramsAreKeptInTheTask) {
+// .ZKB (-1 and 1 a byte), which the window draws again when it opens the
+// task anew; "Usuń zmiany" erases the file and puts every diagram back.
+TEST_F(StronyRzednych, ChangedSidesOfTheDiagramsAreKeptInTheTask) {
   // The beam and its diagrams lie in XY: seen from above.
   f->RzutNaXY.Click();
   Menu(true);
@@ -388,6 +413,23 @@ TEST_F(OdczytySil, ChangedSidesOfTheDiagramsAreKeptInTheTask) {
   const std::string zkb = (folder_ / "Test.ZKB").string();
   EXPECT_EQ(Bajty(zkb), (std::vector<std::uint8_t>{255, 1}));
 
+  // Opened again by a fresh program: the kept sides are drawn under
+  // "Zmiana strony".
+  f.reset();
+  ASSERT_NO_FATAL_FAILURE(OtworzWyniki());
+  f = OtworzOkno(folder_);
+  f->RzutNaXY.Click();
+  Menu(true);
+  f->SpeedButtonSily.Click();
+  Charakterystyczne();
+  f->MomZg.Click();
+  EXPECT_EQ(Stan().WarstwyPretow.StronyPretow, (std::vector<std::int8_t>{-1, 1}));
+  EXPECT_EQ(rzedna(1), przed1) << "two sides: as before the change";
+  f->SpeedButtonSily.Click();
+  f->ZmianaStrony.Click();
+  f->SpeedButtonZakoncz.Click();
+  EXPECT_EQ(rzedna(1), -przed1);
+  EXPECT_EQ(Bajty(zkb), (std::vector<std::uint8_t>{255, 1}));
   // "Usuń zmiany": no file, both diagrams back, "Dwie strony".
   f->SpeedButtonSily.Click();
   ASSERT_TRUE(f->UsunZmianyStrony.Visible());
