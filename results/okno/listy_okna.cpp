@@ -179,7 +179,6 @@ bool TFormWyniki::MyszListy(bool wDol, ui::MouseButton b, int x, int y) {
   Wyniki& w = Stan();
   TStanList& l = w.Listy;
   if (!w.Rysunek.WyborWToku || b != ui::mbLeft) return false;
-  if (w.WarstwyPretow.Wybor.Cel == CelWyboru::ZmianaStrony) return MyszZmianyStrony(wDol, b, x, y);
   if (w.WarstwyPretow.Wybor.Tryby.StrzalkaUgiecia) {
     const auto okno = Przeciagniete(l, wDol, x, y);
     if (!okno) return true;
@@ -228,6 +227,10 @@ bool TFormWyniki::MyszListy(bool wDol, ui::MouseButton b, int x, int y) {
     PaintBoxSzkicPaint();
     return true;
   }
+  // The side pick of the bar diagrams gives way to a zoom.
+  if (w.WarstwyPretow.Wybor.Cel == CelWyboru::ZmianaStrony && l.TrwaLista == RodzajListy::Brak &&
+      !w.Rysunek.TrybPowiekszeniaOknem && !w.Rysunek.TrybPowiekszeniaKlikiem)
+    return MyszZmianyStrony(wDol, b, x, y);
   if (l.TrwaLista == RodzajListy::Brak) return false;
   const auto okno = Przeciagniete(l, wDol, x, y);
   if (!okno) return true;

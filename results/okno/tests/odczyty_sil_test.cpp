@@ -442,3 +442,31 @@ TEST_F(StronyRzednych, ChangedSidesOfTheDiagramsAreKeptInTheTask) {
 
 }  // namespace
 }  // namespace qd6::wyniki::testy
+
+namespace qd6::wyniki::testy {
+namespace {
+
+// The stress menu of the envelope has one normal stress item, "Normalne",
+// which shows the normal stress again after a shear; a variant has its
+// two sides instead.
+TEST_F(OdczytySil, EnvelopeStressMenuHasOneNormalItem) {
+  Menu(true);
+  f->LabelNaprezeniaClick();
+  EXPECT_TRUE(f->NormalneBp.Visible() && f->NormalneBm.Visible());
+  EXPECT_FALSE(f->NormalneB.Visible());
+  f->SpeedButtonObwiednia.Click();
+  f->LabelNaprezeniaClick();
+  EXPECT_FALSE(f->NormalneBp.Visible() || f->NormalneBm.Visible());
+  ASSERT_TRUE(f->NormalneB.Visible());
+  EXPECT_TRUE(f->NormalneB.Checked());
+  f->TnaceB.Click();
+  EXPECT_EQ(Stan().SkladowaNaprezenPretow, 3);
+  f->LabelNaprezeniaClick();
+  EXPECT_FALSE(f->NormalneB.Checked());
+  f->NormalneB.Click();
+  EXPECT_EQ(Stan().SkladowaNaprezenPretow, 1);
+  EXPECT_TRUE(f->NormalneBp.Checked());
+}
+
+}  // namespace
+}  // namespace qd6::wyniki::testy
