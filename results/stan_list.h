@@ -48,7 +48,9 @@ static_assert(sizeof(TOpcjeOdczytu) == 48);
 static_assert(offsetof(TOpcjeOdczytu, Odleglosc) == 32 && offsetof(TOpcjeOdczytu, Kat) == 40);
 
 // The read-outs whose places a pick is collecting.
-enum class RodzajOdczytuWezlow : std::uint8_t { Brak, Ugiecia, Reakcje };
+// SilyPretow and NaprezeniaPretow read bar forces and bar stresses at
+// picked nodes or at a clicked place of a bar.
+enum class RodzajOdczytuWezlow : std::uint8_t { Brak, Ugiecia, Reakcje, SilyPretow, NaprezeniaPretow };
 
 // The lists of picked places a list command can start.
 // Momenty and SilyTarczowe list plane elements: plate moments and membrane

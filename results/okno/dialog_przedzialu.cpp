@@ -11,8 +11,8 @@ namespace {
 constexpr int H = 13;  // the height of a line of the dialog's text
 }
 
-TFormOd_do::TFormOd_do(double maksimum, double minimum, double gorna, double dolna)
-    : Form("TFormOd_do"), maksimum_(maksimum), minimum_(minimum) {
+TFormOd_do::TFormOd_do(double maksimum, double minimum, double gorna, double dolna, Obraz obraz)
+    : Form("TFormOd_do"), Gorna(gorna), Dolna(dolna), maksimum_(maksimum), minimum_(minimum), obraz_(obraz) {
   SetCaption("Przedział");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
@@ -118,8 +118,35 @@ void TFormOd_do::OK() {
   const bool plus = RadioButtonPlus.Checked(), minus = RadioButtonMinus.Checked(), oddo = RadioButtonOdDo.Checked();
   Caly = RadioButtonCaly.Checked();
   if (!Caly && !plus && !minus && !oddo) return;
-  Gorna = TekstNaLiczbe(EditMax.Text());
-  Dolna = TekstNaLiczbe(EditMin.Text());
+  const double gorna = TekstNaLiczbe(EditMax.Text()), dolna = TekstNaLiczbe(EditMin.Text());
+  TypowanaGorna = gorna;
+  TypowanaDolna = dolna;
+  Dodatnie = plus;
+  Ujemne = minus;
+  if (obraz_ == Obraz::Reakcje) {
+    // Only the scale's bounds change; bounds typed near or beyond an
+    // extreme snap to it.
+    Gorna = Caly || plus ? maksimum_ : minus ? 0.0 : gorna > 0.99 * maksimum_ ? maksimum_ : gorna;
+    Dolna = Caly || minus ? minimum_ : plus ? 0.0 : dolna < 0.99 * minimum_ ? minimum_ : dolna;
+    Usun = oddo && RadioButtonUs.Checked();
+    SetModalResult(ui::mrOk);
+    return;
+  }
+  if (obraz_ == Obraz::Ugiecia) {
+    // The scale takes a typed bound only strictly inside the extremes; the
+    // caller keeps the elements by the typed bounds.
+    if (Caly) {
+      Gorna = maksimum_, Dolna = minimum_;
+    } else {
+      if (gorna > minimum_ && gorna < maksimum_) Gorna = gorna;
+      if (dolna > minimum_ && dolna < maksimum_) Dolna = dolna;
+    }
+    Usun = false;
+    SetModalResult(ui::mrOk);
+    return;
+  }
+  Gorna = gorna;
+  Dolna = dolna;
   if (plus) Dolna = 0;
   if (minus) Gorna = 0;
   if (Caly) Gorna = maksimum_, Dolna = minimum_;

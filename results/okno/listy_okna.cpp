@@ -246,6 +246,8 @@ bool TFormWyniki::MyszListy(bool wDol, ui::MouseButton b, int x, int y) {
   if (l.TrwaOdczyt != RodzajOdczytuWezlow::Brak) {
     const auto okno = Przeciagniete(l, wDol, x, y);
     if (!okno) return true;
+    if (l.TrwaOdczyt == RodzajOdczytuWezlow::SilyPretow || l.TrwaOdczyt == RodzajOdczytuWezlow::NaprezeniaPretow)
+      return MyszOdczytuPretow(*okno);
     const std::vector<std::int32_t> wybor = WyborOknem(w, *okno, RodzajWyboru::Wezly);
     // "Pełna lista" of the dialog lists every variant at the picked nodes.
     const bool reakcje = l.TrwaOdczyt == RodzajOdczytuWezlow::Reakcje;
@@ -301,6 +303,10 @@ bool TFormWyniki::MyszListy(bool wDol, ui::MouseButton b, int x, int y) {
     PaintBoxSzkicPaint();
     return true;
   }
+  // The side pick of the bar diagrams gives way to a zoom.
+  if (w.WarstwyPretow.Wybor.Cel == CelWyboru::ZmianaStrony && l.TrwaLista == RodzajListy::Brak &&
+      !w.Rysunek.TrybPowiekszeniaOknem && !w.Rysunek.TrybPowiekszeniaKlikiem)
+    return MyszZmianyStrony(wDol, b, x, y);
   if (l.TrwaLista == RodzajListy::Brak) return false;
   const auto okno = Przeciagniete(l, wDol, x, y);
   if (!okno) return true;

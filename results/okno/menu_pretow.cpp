@@ -127,6 +127,16 @@ void TFormWyniki::LabelNaprezeniaClick() {
   const bool krata = t == TypModeluZadania::KrataPlaska || t == TypModeluZadania::Krata3D;
   // Trusses have normal stresses only; plane frames one shear, space frames two.
   for (ui::MenuItem* m : {&NormalneBm, &TnaceB, &TnaceBy, &TnaceBz, &SkrecanieB}) m->SetVisible(!krata);
+  // The envelope has one normal stress item, a variant one for each side.
+  const bool obwiedniaSB = w.BiezacyWariant <= 0;
+  NormalneBp.SetVisible(!obwiedniaSB);
+  NormalneBm.SetVisible(!krata && !obwiedniaSB);
+  NormalneB.SetVisible(obwiedniaSB);
+  NormalneB.SetChecked(w.SkladowaNaprezenPretow == 1);
+  // The labels of stress read-outs are shown or hidden while there are some.
+  bool odczytyNaprezen = false;
+  for (const auto& m : w.Rysunek.MiejscaOdczytu) odczytyNaprezen = odczytyNaprezen || m.Rodzaj == 6;
+  PokazOdczytySB.SetVisible(!w.Warstwa.ModelUgiety && odczytyNaprezen);
   TnaceB.SetVisible(!krata && !przestrzenny);
   TnaceBy.SetVisible(przestrzenny);
   TnaceBz.SetVisible(przestrzenny);
@@ -136,6 +146,8 @@ void TFormWyniki::LabelNaprezeniaClick() {
   ListaSB.SetVisible(!w.Warstwa.ModelUgiety);
   StaraListaSB.SetVisible(ListaSB.Visible() && !w.Listy.OstatniePrety.empty());
   SkalaSB.SetVisible(!KolorySB.Checked() && D);
+  StronaSB.SetVisible(!KolorySB.Checked() && D);
+  StronaSB.SetChecked(w.WarstwyPretow.Pokaz.StronaSB);
   PrzedzialSB.SetVisible(D);
   // Courses of stresses where there are courses of forces.
   PrzebiegSB.SetVisible(t >= TypModeluZadania::BelkaProsta && D && !w.Warstwa.ModelUgiety);
@@ -263,6 +275,7 @@ void TFormWyniki::PokazMenuReakcji() {
   UgietyRea.SetChecked(w.Warstwa.ModelUgiety);
   LiczbyRea.SetChecked(w.WarstwyPretow.Pokaz.LiczbyRea);
   JednostkoweRea.SetChecked(w.WarstwyPretow.Pokaz.JednostkoweRea);
+  PrzedzialRea.SetVisible(SpeedButtonMenu.Down());
   PopupMenuReakcje.Popup(PunktMenu.X, PunktMenu.Y);
 }
 

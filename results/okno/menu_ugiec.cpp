@@ -21,6 +21,7 @@ void TFormWyniki::MapaUgiecClick(bool izolinie) {
   ZamknijWynikiWidoku();
   // The map shows the whole range of the component.
   w.Plaskie.PrzedzialAktywny = false;
+  w.Plaskie.ElementyWPrzedziale.clear();
   w.Plaskie.LegendaMapy = true;
   w.Warstwa.Ugiecia = true;
   w.Warstwa.ModelUgiety = false;

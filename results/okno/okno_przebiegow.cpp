@@ -47,6 +47,36 @@ std::vector<std::pair<std::string, int>> WierszeNaprezen() {
   return {{"n-", 1}, {"n+", 0}, {"ty", 2}, {"tz", 3}, {"ts", 4}};
 }
 
+// The walk of the hatch over the result points of the chain's bars (their
+// ends and the inner points the analysis gave them) with a line every 4
+// pixels, each stretch between two points getting at least one: false when
+// the lines run past the window's right margin. The even samples the window
+// adds for drawing do not count: the points of the analysis decide.
+bool KrokAnalizyWystarcza(const TPrzebiegi& p, int W) {
+  const Wyniki& w = Stan();
+  std::vector<double> s;
+  for (std::size_t j = 0; j < p.Prety.size() && j + 1 < p.Poczatki.size(); ++j) {
+    const std::int32_t b = p.Prety[j];
+    const std::int32_t n =
+        b >= 1 && static_cast<std::size_t>(b - 1) < w.PunktyPosrednie.size() ? w.PunktyPosrednie[b - 1] : 0;
+    const double a = p.Poczatki[j], d = p.Poczatki[j + 1] - a;
+    for (std::int32_t k = 0; k <= n + 1; ++k) s.push_back(a + d * k / (n + 1));
+  }
+  if (s.size() < 2 || W <= 30) return true;
+  const double x0 = s.front(), L = p.Dlugosc;
+  int q = 0;
+  for (std::size_t i = 1; i < s.size(); ++i) {
+    if (!(s[i] > s[i - 1])) continue;
+    double g;
+    do {
+      q += 4;
+      if (q > W - 22) return false;
+      g = x0 + (L - x0) * q / (W - 30);
+    } while (!(g > s[i]));
+  }
+  return true;
+}
+
 std::string MiejsceTekst(double x) {
   std::string t = FormatujWartosc(0, 4, 4, x);
   t += " m";
@@ -148,6 +178,14 @@ TFormPrzebiegSW::TFormPrzebiegSW(const TPrzebiegi& przebiegi, int wierszUgiec)
   EditX.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { EditXKeyPress(k); };
   UpDownX.OnClick = [this](ui::Component*, ui::UDBtnType b) { UpDownXClick(b); };
   ButtonOK.OnClick = [this](ui::Component*) { SetModalResult(ui::mrOk); };
+  // "1:1" in the picture's corner while the main picture is zoomed.
+  SpeedButton1_1.SetCaption("1:1");
+  SpeedButton1_1.SetVisible(false);
+  SpeedButton1_1.OnClick = [this](ui::Component*) {
+    if (JedenDoJeden) JedenDoJeden();
+    SpeedButton1_1.SetVisible(false);
+    ButtonOK.SetFocus();
+  };
 }
 
 const char* TFormPrzebiegSW::Haslo() const {
@@ -165,6 +203,7 @@ void TFormPrzebiegSW::SpeedButtonMaxClick() {
   PaintBoxSW.SetWidth(W);
   Panel2.SetLeft(Panel1.Left() + W + 14);
   SetClientSize(Panel2.Left() + Panel2.Width() + 4, ClientHeight());
+  SpeedButton1_1.SetBounds(W - 27, Panel1.Height() - 27, 25, 25);
   ButtonOK.SetFocus();
 }
 
@@ -189,6 +228,7 @@ void TFormPrzebiegSW::FormActivate() {
   // The window opens long.
   SpeedButtonMax.SetDown(true);
   SpeedButtonMaxClick();
+  SpeedButton1_1.SetVisible(Stan().Rysunek.Powiekszenie != 1);
   // In the envelope shown with both extremes there is no read-out.
   const bool odczyt = !Razem();
   EditX.SetVisible(odczyt);
@@ -243,6 +283,19 @@ void TFormPrzebiegSW::PaintBoxSWPaint() {
     }
   }
   c.Pen.Style = ui::psSolid;
+  if (!KrokAnalizyWystarcza(p_, W)) {
+    // Every place along the chain needs a line of its own, 4 pixels apart:
+    // too many places for the window's width.
+    c.Font.Style = ui::fsBold;
+    c.Font.Size = 10;
+    c.Font.Color = ui::clRed;
+    const std::string t1 = "Zwiększ krok analizy", t2 = "lub zwiększ szerokość okna";
+    c.TextOut(W / 2 - c.TextWidth(t1) / 2, H / 2, t1);
+    c.TextOut(W / 2 - c.TextWidth(t2) / 2, H / 2 + c.TextHeight(t1), t2);
+    c.Font.Style = 0;
+    c.Font.Size = 8;
+    return;
+  }
   for (std::size_t r = 0; r < wiersze_.size(); ++r)
     RysujPrzebieg(c, static_cast<int>(r) + 1, wiersze_[r].second, wiersze_[r].first);
 }

@@ -8,6 +8,7 @@
 // forces on one scale and the moments on another; a click on the picture,
 // "Odczyt" or Enter in the place box read every row at a place; "Lista"
 // lists the forces place by place.
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -33,6 +34,7 @@ class TFormPrzebiegSW : public ui::Form {
   ui::Edit EditX{&Panel2, "EditX"};
   ui::UpDown UpDownX{&Panel2, "UpDownX"};
   ui::Button ButtonOK{&Panel2, "ButtonOK"};
+  ui::SpeedButton SpeedButton1_1{&Panel1, "SpeedButton1_1"};
 
   // The courses to show (computed by the caller). With `wierszUgiec` (one
   // of UgiecieX, UgiecieY, UgiecieZ) the window shows that displacement
@@ -63,6 +65,8 @@ class TFormPrzebiegSW : public ui::Form {
   double Miejsce(int u) const;
 
   double XOdczytu = 0;  // the place of the last read-out (m)
+  // "1:1": the main picture back to its whole view (set by the opener).
+  std::function<void()> JedenDoJeden;
 
  private:
   void RysujPrzebieg(ui::Canvas& c, int r, int k, const std::string& nazwa);

@@ -319,6 +319,7 @@ TFormWyniki::TFormWyniki(std::vector<std::string> argumenty) : Form("TFormWyniki
   Podloze = std::make_unique<PodlozeOkna>(*this);
 
   PolaczWymiarowanie();
+  InstalujOdczytyPretow();
   FormCreate(argumenty);
 }
 

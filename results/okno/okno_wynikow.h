@@ -194,6 +194,9 @@ class TFormWyniki : public ui::Form {
   ui::MenuItem KolorySW{&PopupMenuSilyWew, "KolorySW", "Rozkład kolorowy"};
   ui::MenuItem WykresySW{&PopupMenuSilyWew, "WykresySW", "Wykresy rzędnych"};
   ui::MenuItem StronaSW{&PopupMenuSilyWew, "StronaSW", "Strona rzędnych"};
+  ui::MenuItem JednaStrona{&StronaSW, "JednaStrona", "Jedna strona"};
+  ui::MenuItem DwieStrony{&StronaSW, "DwieStrony", "Dwie strony"};
+  ui::MenuItem ZmianaStrony{&StronaSW, "ZmianaStrony", "Zmiana strony"};
   ui::MenuItem SkalaSW{&PopupMenuSilyWew, "SkalaSW", "Skala rzędnych.."};
   ui::MenuItem UgietySW{&PopupMenuSilyWew, "UgietySW", "Model ugięty"};
   ui::MenuItem PrzedzialSW{&PopupMenuSilyWew, "PrzedzialSW", "Przedział wart.."};
@@ -213,6 +216,8 @@ class TFormWyniki : public ui::Form {
   ui::MenuItem TnaceBy{&SkladowaSB, "TnaceBy", "Tnące y`"};
   ui::MenuItem TnaceBz{&SkladowaSB, "TnaceBz", "Tnące z`"};
   ui::MenuItem SkrecanieB{&SkladowaSB, "SkrecanieB", "Od skręcania"};
+  ui::MenuItem NormalneB{&SkladowaSB, "NormalneB", "Normalne"};
+  ui::MenuItem StronaSB{&PopupMenuSigmaB, "StronaSB", "Strona rzędnych"};
   ui::MenuItem KolorySB{&PopupMenuSigmaB, "KolorySB", "Rozkład kolorowy"};
   ui::MenuItem WykresySB{&PopupMenuSigmaB, "WykresySB", "Wykresy rzędnych"};
   ui::MenuItem UgietySB{&PopupMenuSigmaB, "UgietySB", "Model ugięty"};
@@ -222,6 +227,7 @@ class TFormWyniki : public ui::Form {
   ui::MenuItem ListaSB{&PopupMenuSigmaB, "ListaSB", "Lista wartości"};
   ui::MenuItem StaraListaSB{&PopupMenuSigmaB, "StaraListaSB", "Stara lista"};
   ui::MenuItem PrzebiegSB{&PopupMenuSigmaB, "PrzebiegSB", "Przebieg naprężeń"};
+  ui::MenuItem OdczytSB{&PopupMenuSigmaB, "OdczytSB", "Odczyt wartości"};
   // The reaction menu.
   ui::PopupMenu PopupMenuReakcje{this, "PopupMenuReakcje"};
   ui::MenuItem PokazReakcje{&PopupMenuReakcje, "PokazReakcje", "Reakcje"};
@@ -240,8 +246,10 @@ class TFormWyniki : public ui::Form {
   ui::MenuItem ListaReakcji{&PopupMenuReakcje, "ListaReakcji", "Lista reakcji"};
   ui::MenuItem PokazOdczytyRea{&PopupMenuReakcje, "PokazOdczytyRea", "Pokaż odczyty"};
   ui::MenuItem OdczytReakcji{&PopupMenuReakcje, "OdczytReakcji", "Odczyt reakcji"};
+  ui::MenuItem PrzedzialRea{&PopupMenuReakcje, "PrzedzialRea", "Przedział.."};
   // The deformed model of the deflection menu.
   ui::MenuItem WidokUgiec{&PopupMenuUgiecia, "WidokUgiec", "Widok"};
+  ui::MenuItem PrzedzialUg{&PopupMenuUgiecia, "PrzedzialUg", "Przedział.."};
   // The variant menu.
   ui::PopupMenu PopupMenuWariant{this, "PopupMenuWariant"};
   ui::MenuItem WgPNB{&PopupMenuWariant, "WgPNB", "Wg PN-B"};
@@ -397,6 +405,20 @@ class TFormWyniki : public ui::Form {
   // the layer's ordinates.
   void SkalaRzednychClick(bool naprezenia);
   void PrzedzialPretowClick();
+  // "Odczyt wartości" of the bar force and bar stress menus: the dialog
+  // when "M" is down, then the pick of nodes or bars.
+  void InstalujOdczytyPretow();
+  void OdczytPretowClick(bool sily);
+  void OdczytSilWewnetrznych(bool sily);
+  bool MyszOdczytuPretow(const ui::TRect& okno);
+  // "Przedział.." of the reaction menu and of the deflection map.
+  void PrzedzialReakcjiClick();
+  void PrzedzialUgiecClick();
+  // "Strona rzędnych": the sides of the bar diagrams; "Zmiana strony"
+  // picks the bars whose diagrams go to the other side.
+  void InstalujStronyRzednych();
+  void ZmianaStronyClick();
+  bool MyszZmianyStrony(bool wDol, ui::MouseButton b, int x, int y);
   // "Stara lista" of the bar force or bar stress menu: the bars of the last
   // list of bars listed again without a new pick.
   void StaraListaPretowClick(bool naprezenia);

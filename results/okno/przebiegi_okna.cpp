@@ -149,6 +149,11 @@ void TFormWyniki::PrzebiegiWzdluzPretow() {
   int wynik = ui::mrCancel;
   {
     auto f = std::make_unique<TFormPrzebiegSW>(przebiegi, WierszPrzebiegu);
+    // The picture alone goes back to its whole view; the chain's pick stays.
+    f->JedenDoJeden = [this] {
+      wyniki::PowiekszenieJedenDoJeden(Stan());
+      PaintBoxSzkicPaint();
+    };
     f->SetLeft(Sufler().PolozenieDialogu.X);
     f->SetTop(Sufler().PolozenieDialogu.Y);
     wynik = f->ShowModal();

@@ -298,6 +298,16 @@ void TFormWyniki::FormActivate() {
     else
       UsunPlik(zkb);
   }
+  // The bar diagrams' painter takes the sides from the layers' state.
+  auto& strony = w.WarstwyPretow.StronyPretow;
+  strony.assign(StronaRzednychPretow.size(), 1);
+  for (std::size_t i = 0; i < strony.size(); ++i)
+    strony[i] = static_cast<std::int8_t>(StronaRzednychPretow[i]) < 0 ? -1 : 1;
+  // A task opens with the diagrams on both sides.
+  w.WarstwyPretow.Pokaz.JednaStrona = w.WarstwyPretow.Pokaz.ZmianaStrony = false;
+  DwieStrony.SetChecked(true);
+  JednaStrona.SetChecked(false);
+  ZmianaStrony.SetChecked(false);
   for (int i = 0; i < 20; ++i) {
     const auto& k = kSkala[19 - i];
     SkalaBarw[i] = static_cast<ui::Color>(0x02000000u | static_cast<std::uint32_t>(ui::RGB(k[0], k[1], k[2])));

@@ -50,6 +50,8 @@ void TFormWyniki::LabelUgieciaClick() {
   // Maps and isolines need plane elements to colour.
   MapaUgiec.SetVisible(!w.ElementyPlaskie.empty());
   WarstwiceUgiec.SetVisible(!w.ElementyPlaskie.empty());
+  PrzedzialUg.SetVisible(SpeedButtonMenu.Down() && (MapaUgiec.Checked() || WarstwiceUgiec.Checked()) &&
+                         !w.ElementyPlaskie.empty());
   // The course runs along a chain of bars.
   PrzebiegUg.SetVisible(!w.ElementyPretowe.empty());
   PopupMenuUgiecia.Popup(PunktMenu.X, PunktMenu.Y);

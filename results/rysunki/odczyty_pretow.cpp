@@ -232,3 +232,76 @@ void RysujOdczytySilPretow(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc
 }
 
 }  // namespace qd6::wyniki
+
+namespace qd6::wyniki {
+
+namespace {
+
+// The prefix of stress component k (1..5) in labels.
+std::string PrzedrostekNaprezenia(const Wyniki& w, int k) {
+  const TypModeluZadania t = w.TypModelu();
+  const bool plaski = t == TypModeluZadania::BelkaProsta || t == TypModeluZadania::RamaPlaska;
+  switch (k) {
+    case 1:
+    case 2: return "Sig=";
+    case 3: return plaski ? "Tau=" : "Tau_y" + kAkcent + "=";
+    case 4: return t == TypModeluZadania::Ruszt ? "Tau=" : "Tau_z" + kAkcent + "=";
+    default: return "Tau_s=";
+  }
+}
+
+}  // namespace
+
+void RysujOdczytyNaprezenPretow(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
+  TStanRysunku& r = w.Rysunek;
+  if (w.Warstwa.ModelUgiety) return;
+  bool sa = false;
+  for (const auto& m : r.MiejscaOdczytu) sa = sa || m.Rodzaj == 6;
+  if (!sa) return;
+  const bool krata = Krata(w);
+  // A truss reads its normal stress always, kept in the record itself.
+  if (krata && w.Listy.PelneMenu) w.Listy.OpcjeOdczytuNaprezenPretow.Pole(1) = 1;
+  std::array<std::uint8_t, 48> u = UstawieniaOdczytu(w, 6);
+  const bool obwiednia = w.BiezacyWariant <= 0;
+  if (obwiednia) u[1] = 0;
+  const bool razem = obwiednia && w.Menu.RazemObw;
+  const bool minimum = obwiednia && w.Menu.MinObw;
+  for (const auto& m : r.MiejscaOdczytu)
+    if (MiejscePreta(w, m, 6) && m.Wezel > 0) NumerPreta(w, c, m.Element, Kolor(w, KolorFioletowy));
+  int stos = 1;
+  auto& miejsca = r.MiejscaOdczytu;
+  for (std::size_t i = 0; i < miejsca.size(); ++i) {
+    TMiejsceOdczytu& m = miejsca[i];
+    if (!MiejscePreta(w, m, 6)) continue;
+    const double x = m.Wezel > 0 ? (m.Wezel == w.ElementyPretowe[m.Element - 1].Wezel1 ? 0.0 : 1.0) : m.Polozenie;
+    Naprezenia5 A{}, B{};
+    if (!NaprezeniaPretaWzdluz(m.Element, krata ? 0.0 : x, A, B)) return;
+    // s1..s5 the shown set, s6..s10 the minimum set beside it.
+    std::array<double, 11> s{};
+    const bool en = w.Menu.UkladOsiEN;
+    if (minimum) {
+      s[1] = A[1];
+      s[3] = B[en ? 3 : 2], s[4] = B[en ? 2 : 3], s[5] = B[4];
+    } else {
+      s[1] = A[0], s[2] = A[1];
+      s[3] = A[en ? 3 : 2], s[4] = A[en ? 2 : 3], s[5] = A[4];
+      if (razem) s[6] = A[1], s[8] = B[en ? 3 : 2], s[9] = B[en ? 2 : 3], s[10] = B[4];
+    }
+    const ui::TPoint punkt = krata ? SrodekPreta(w, m.Element) : PunktMiejsca(w, m);
+    NumerPreta(w, c, m.Element, Kolor(w, KolorNiebieski));
+    if (!krata) DodajLinieEtykiety(w, "ne=" + std::to_string(NumerWlasny(w, w.IndeksyPretow, m.Element)));
+    for (int k = 1; k <= 5; ++k) {
+      if (!u[k - 1]) continue;
+      std::string l = PrzedrostekNaprezenia(w, k) + Liczba(s[k]);
+      if (razem) l += "/" + Liczba(s[k + 5]);
+      DodajLinieEtykiety(w, l + "MPa");
+    }
+    if (!(punkt.X > 0 || punkt.Y > 0)) r.LinieEtykiety.clear();
+    if (!r.LinieEtykiety.empty()) RysujEtykiete(w, c, szerokosc, wysokosc, stos, punkt, m, ui::clYellow);
+    r.LinieEtykiety.clear();
+    const bool nastepnyTenSam = !krata && i + 1 < miejsca.size() && miejsca[i + 1].Wezel == m.Wezel;
+    stos = nastepnyTenSam ? stos + 1 : 1;
+  }
+}
+
+}  // namespace qd6::wyniki

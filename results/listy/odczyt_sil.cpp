@@ -1,0 +1,431 @@
+// The read-out dialog of bar forces and bar stresses and the marks of its
+// pick.
+#include "results/listy/odczyt_sil.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/komunikat.h"
+#include "common/komunikat_sufler.h"
+#include "common/liczby.h"
+#include "results/czytanie_zadania.h"
+#include "results/listy/otwieracze.h"
+
+namespace qd6::wyniki {
+
+namespace {
+
+bool Krata(const Wyniki& w) {
+  return w.TypModelu() == TypModeluZadania::KrataPlaska || w.TypModelu() == TypModeluZadania::Krata3D;
+}
+
+bool PretNaRysunku(const Wyniki& w, std::int32_t n) {
+  const auto& P = w.Rysunek.PunktyEkranu;
+  const std::int32_t ile = static_cast<std::int32_t>(P.size());
+  if (n < 1 || n > static_cast<std::int32_t>(w.ElementyPretowe.size())) return false;
+  const TPret& p = w.ElementyPretowe[n - 1];
+  return p.Wezel1 >= 1 && p.Wezel2 >= 1 && p.Wezel1 <= ile && p.Wezel2 <= ile && PretWidoczny(n);
+}
+
+std::string Odleglosc(double d) { return FormatujWartosc(0, 4, 2, d) + " m"; }
+
+}  // namespace
+
+std::int32_t PretPodKliknieciem(const Wyniki& w, ui::TPoint punkt, double& polozenie) {
+  const auto& P = w.Rysunek.PunktyEkranu;
+  std::int32_t najblizszy = 0;
+  double najmniejsza = TolerancjaKlikniecia() + 0.5;
+  polozenie = 0;
+  for (std::size_t i = 0; i < w.ElementyPretowe.size(); ++i) {
+    const std::int32_t n = static_cast<std::int32_t>(i + 1);
+    if (!PretNaRysunku(w, n)) continue;
+    const TPret& p = w.ElementyPretowe[i];
+    const ui::TPoint a = P[p.Wezel1 - 1], b = P[p.Wezel2 - 1];
+    const double dx = b.X - a.X, dy = b.Y - a.Y, l2 = dx * dx + dy * dy;
+    if (l2 <= 0) continue;
+    const double t = std::clamp(((punkt.X - a.X) * dx + (punkt.Y - a.Y) * dy) / l2, 0.0, 1.0);
+    const double d = std::hypot(punkt.X - (a.X + t * dx), punkt.Y - (a.Y + t * dy));
+    if (d < najmniejsza) {
+      najmniejsza = d;
+      najblizszy = n;
+      polozenie = t;
+    }
+  }
+  return najblizszy;
+}
+
+bool OdczytCalychPretow(const Wyniki& w, bool sily) {
+  return Krata(w) || (sily && w.Listy.PelneMenu && w.Listy.OpcjeOdczytuSil.Pole(12) == 4);
+}
+
+bool DodajOdczytyPretow(Wyniki& w, bool sily, const std::vector<std::int32_t>& elementy, ui::TPoint klik) {
+  auto& miejsca = w.Rysunek.MiejscaOdczytu;
+  const std::size_t przed = miejsca.size();
+  const std::int32_t rodzaj = sily ? kOdczytSilPretow : kOdczytNaprezenPretow;
+  const TOpcjeOdczytu& o = sily ? w.Listy.OpcjeOdczytuSil : w.Listy.OpcjeOdczytuNaprezenPretow;
+  auto dodaj = [&](std::int32_t pret, std::int32_t wezel, double polozenie) {
+    TMiejsceOdczytu m;
+    m.Rodzaj = rodzaj;
+    m.Element = pret;
+    m.Wezel = wezel;
+    m.Polozenie = polozenie;
+    miejsca.push_back(m);
+  };
+  if (elementy.empty()) {
+    // A click on a bar away from its nodes reads at the clicked place, or
+    // at the kept distance from the bar's nearer end node.
+    double t = 0;
+    const std::int32_t pret = PretPodKliknieciem(w, klik, t);
+    if (pret == 0) return false;
+    if (w.Listy.PelneMenu && o.Pole(18)) {
+      const TPret& p = w.ElementyPretowe[pret - 1];
+      const Punkt3 &a = w.WspolrzedneWezlow[p.Wezel1 - 1], &b = w.WspolrzedneWezlow[p.Wezel2 - 1];
+      const double L = std::hypot(b[0] - a[0], b[1] - a[1], b[2] - a[2]);
+      const double d = L > 0 ? std::clamp(o.Odleglosc / L, 0.0, 1.0) : 0.0;
+      t = t <= 0.5 ? d : 1 - d;
+    }
+    dodaj(pret, 0, t);
+  } else if (OdczytCalychPretow(w, sily)) {
+    for (std::int32_t pret : elementy)
+      if (PretNaRysunku(w, pret)) dodaj(pret, 0, 0);
+  } else {
+    // Each shown bar meeting a picked node, read at that end.
+    for (std::int32_t n : elementy)
+      for (std::size_t i = 0; i < w.ElementyPretowe.size(); ++i) {
+        const TPret& p = w.ElementyPretowe[i];
+        const std::int32_t pret = static_cast<std::int32_t>(i + 1);
+        if ((p.Wezel1 != n && p.Wezel2 != n) || !PretNaRysunku(w, pret)) continue;
+        dodaj(pret, n, p.Wezel1 == n ? 0.0 : 1.0);
+      }
+  }
+  return miejsca.size() > przed;
+}
+
+// ---------------------------------------------------------------- TFormOdczytSW
+
+TFormOdczytSW::TFormOdczytSW(Wyniki& w, bool sily, OknoOdczytu okno)
+    : Form("TFormOdczytSW"), w_(w), sily_(sily), okno_(std::move(okno)) {
+  SetCaption(sily ? "Odczyt sił wewnętrznych" : "Odczyt naprężeń");
+  SetBorderStyle(ui::bsDialog);
+  SetColor(KolorTlaOkien());
+  SetClientSize(330, 290);
+  SpeedButtonHelp.SetCaption("?");
+  SpeedButtonHelp.SetHint("Porada");
+  SpeedButtonHelp.SetBounds(260, 8, 22, 22);
+  SpeedButtonUsun.SetCaption("Usuń");
+  SpeedButtonUsun.SetHint("Kasowanie wcześniejszych odczytów");
+  SpeedButtonUsun.SetBounds(260, 160, 62, 25);
+  SpeedButtonAnuluj.SetCaption("Anuluj");
+  SpeedButtonAnuluj.SetHint("Zamykanie okna bez dalszych działań");
+  SpeedButtonAnuluj.SetBounds(260, 200, 62, 25);
+  ButtonOK.SetCaption("OK");
+  ButtonOK.SetHint("Zamykanie okna i wybór miejsca");
+  ButtonOK.SetBounds(260, 240, 62, 25);
+  Label3.SetCaption("Należy odczytać tylko jeden pręt");
+  Label3.SetBounds(8, 250, 240, 13);
+  Label3.SetVisible(false);
+  LabelEnter.SetCaption("Zakończ klawiszem Enter");
+  LabelEnter.SetBounds(8, 270, 200, 13);
+  LabelEnter.SetVisible(false);
+  GroupBox1.SetBounds(130, 4, 124, 110);
+  const std::pair<ui::RadioButton*, std::pair<const char*, const char*>> tryby[] = {
+      {&RadioButtonOdczyt, {"Odczyt", "Odczyt wybranych składowych"}},
+      {&RadioButtonPelny, {"Pełny odczyt", "Odczyt wartości dla wybranych składowych wiodących"}},
+      {&RadioButtonZera, {"Miejsca zerowe", "Miejsca zerowe pokazywanej składowej"}},
+      {&RadioButtonLista, {"Pełna lista", "Lista wartości dla wszystkich wariantów"}},
+      {&RadioButtonZmienne, {"Składniki obwiedni", "Numery i wartości wariantów zmiennych"}}};
+  int y = 8;
+  for (const auto& [b, t] : tryby) {
+    b->SetCaption(t.first);
+    b->SetHint(t.second);
+    b->SetBounds(8, y, 112, 17);
+    y += 20;
+  }
+  RadioButtonOdczyt.SetChecked(true);
+  CheckBoxPrzyW.SetCaption("Wartość przy węźle");
+  CheckBoxPrzyW.SetHint("Odczytywanie wartości w zadanej odległości od węzła");
+  CheckBoxPrzyW.SetBounds(130, 120, 124, 17);
+  Label1.SetCaption("Odległość");
+  Label1.SetBounds(130, 142, 60, 13);
+  Label2.SetCaption("od węzła");
+  Label2.SetBounds(130, 182, 60, 13);
+  EditOdW.SetText("0 m");
+  EditOdW.SetHint("Odległość od wezła");
+  EditOdW.SetBounds(130, 158, 70, 21);
+  UpDownD.Min = -100;
+  UpDownD.Max = 100;
+  UpDownD.SetBounds(200, 158, 15, 21);
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&EditOdW, &UpDownD, &Label1, &Label2}) c->SetVisible(false);
+  GroupBox2.SetCaption(" Składowe ");
+  GroupBox2.SetBounds(4, 4, 120, 190);
+  SpeedButtonZmien.SetCaption("Z");
+  SpeedButtonZmien.SetHint("Zmiana ustaleń");
+  SpeedButtonZmien.SetBounds(90, 12, 22, 20);
+  static const char* const napisy[6] = {"Siła N", "Siła Ty`", "Siła Tz`", "Moment Ms", "Moment My`", "Moment Mz`"};
+  y = 36;
+  const auto b = Boksy();
+  for (int k = 0; k < 6; ++k) {
+    b[k]->SetCaption(napisy[k]);
+    b[k]->SetBounds(8, y, 105, 17);
+    y += 20;
+  }
+  CheckBoxRys.SetCaption("Zarys przekroju");
+  CheckBoxRys.SetBounds(8, y, 105, 17);
+  GroupBox3.SetBounds(4, 200, 120, 46);
+  RadioButtonChar.SetCaption("Charakterystyczne");
+  RadioButtonChar.SetBounds(8, 6, 110, 17);
+  RadioButtonObl.SetCaption("Obliczeniowe");
+  RadioButtonObl.SetBounds(8, 24, 110, 17);
+
+  const char* haslo = sily ? "Odczyt sił wewnętrznych" : "Odczyt naprężeń";
+  SpeedButtonHelp.OnClick = [haslo](ui::Component*) { PokazOpisHasla(0, haslo); };
+  SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+  ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  SpeedButtonUsun.OnClick = [this](ui::Component*) { Usun(); };
+  SpeedButtonZmien.OnClick = [this](ui::Component*) {
+    for (ui::CheckBox* c : Boksy())
+      if (c->Visible()) c->SetChecked(!c->Checked());
+    ButtonOK.SetFocus();
+  };
+  RadioButtonOdczyt.OnClick = [this](ui::Component*) {
+    if (!RadioButtonOdczyt.Checked()) return;
+    Label3.SetVisible(false);
+    CheckBoxPrzyW.SetVisible(true);
+    OdblokujSkladowe();
+    CheckBoxRys.SetVisible(true);
+    ButtonOK.SetFocus();
+  };
+  RadioButtonPelny.OnClick = [this](ui::Component*) {
+    if (!RadioButtonPelny.Checked()) return;
+    Label3.SetVisible(false);
+    OdblokujSkladowe();
+    GroupBox2.SetCaption(" Wg ");
+    for (ui::CheckBox* c : Boksy()) c->SetChecked(true);
+    Usun();
+    CheckBoxRys.SetCaption("Składowe");
+    CheckBoxRys.SetHint("Lista będzie zawierać wszystkie składowe");
+    CheckBoxRys.SetVisible(true);
+    CheckBoxRys.SetChecked(true);
+    ButtonOK.SetFocus();
+  };
+  RadioButtonZera.OnClick = [this](ui::Component*) {
+    if (!RadioButtonZera.Checked()) return;
+    Label3.SetVisible(false);
+    OdblokujSkladowe();
+    // The component shown in the main window is the one whose zero
+    // places are marked.
+    const int s = w_.SkladowaSilPretow;
+    const auto b = Boksy();
+    for (int k = 0; k < 6; ++k) b[k]->SetChecked(PoleBoksu(k) == s);
+    CheckBoxPrzyW.SetChecked(false);
+    CheckBoxPrzyW.SetVisible(false);
+    Usun();
+    ButtonOK.SetFocus();
+  };
+  RadioButtonLista.OnClick = [this](ui::Component*) {
+    if (!RadioButtonLista.Checked()) return;
+    CheckBoxPrzyW.SetVisible(true);
+    Label3.SetVisible(false);
+    OdblokujSkladowe();
+    Usun();
+    ButtonOK.SetFocus();
+  };
+  RadioButtonZmienne.OnClick = [this](ui::Component*) {
+    if (!RadioButtonZmienne.Checked()) return;
+    Label3.SetVisible(!CheckBoxPrzyW.Checked());
+    OdblokujSkladowe();
+    Usun();
+    ButtonOK.SetFocus();
+  };
+  CheckBoxPrzyW.OnClick = [this](ui::Component*) {
+    const bool przy = CheckBoxPrzyW.Checked();
+    Label3.SetVisible(RadioButtonZmienne.Checked() && !przy);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&EditOdW, &UpDownD, &Label1, &Label2}) c->SetVisible(przy);
+  };
+  // Digits only (no minus); Enter appends the unit and moves to OK.
+  EditOdW.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    if (k == '\r') {
+      k = 0;
+      LabelEnter.SetVisible(false);
+      std::string t = EditOdW.Text();
+      if (t.size() < 2 || t.substr(t.size() - 2) != " m") EditOdW.SetText(t + " m");
+      ButtonOK.SetFocus();
+      return;
+    }
+    FiltrujZnakLiczby(false, false, k);
+    LabelEnter.SetVisible(true);
+  };
+  UpDownD.OnClick = [this](ui::Component*, ui::UDBtnType b) {
+    LabelEnter.SetVisible(false);
+    double d = TekstNaLiczbe(EditOdW.Text()) + (b == ui::btNext ? 0.1 : -0.1);
+    if (d < w_.NaglowekZadania.LiczbaMinimalna) d = 0;
+    EditOdW.SetText(Odleglosc(d));
+  };
+  // With the global axes or the section outline ticked the components are
+  // not chosen one by one.
+  CheckBoxRys.OnClick = [this](ui::Component*) {
+    if (RadioButtonPelny.Checked()) return;
+    for (ui::CheckBox* c : Boksy()) c->SetEnabled(!CheckBoxRys.Checked());
+  };
+  // In the envelope of stresses the normal stresses and the shears are not
+  // read together.
+  for (int k = 0; k < 6; ++k) {
+    ui::CheckBox* c = Boksy()[k];
+    c->OnClick = [this, k](ui::Component*) {
+      if (sily_ || !w_.Warstwa.NaprezeniaPretow || !Obwiednia()) return;
+      const auto b = Boksy();
+      if (!b[k]->Checked()) return;
+      if (k < 2)
+        for (int i = 2; i < 5; ++i) b[i]->SetChecked(false);
+      else
+        for (int i = 0; i < 2; ++i) b[i]->SetChecked(false);
+    };
+  }
+  OnActivate = [this](ui::Component*) { FormActivate(); };
+}
+
+std::array<ui::CheckBox*, 6> TFormOdczytSW::Boksy() const {
+  auto* t = const_cast<TFormOdczytSW*>(this);
+  return {&t->CheckBoxX, &t->CheckBoxY, &t->CheckBoxZ, &t->CheckBoxXx, &t->CheckBoxYy, &t->CheckBoxZz};
+}
+
+TOpcjeOdczytu& TFormOdczytSW::Rekord() const {
+  return sily_ ? w_.Listy.OpcjeOdczytuSil : w_.Listy.OpcjeOdczytuNaprezenPretow;
+}
+
+bool TFormOdczytSW::Zamiana() const {
+  if (!w_.Menu.UkladOsiEN) return false;
+  if (!sily_) return true;
+  const TypModeluZadania t = w_.TypModelu();
+  return t == TypModeluZadania::Rama3D || t == TypModeluZadania::Powloka;
+}
+
+int TFormOdczytSW::PoleBoksu(int k) const {
+  const bool z = Zamiana();
+  if (sily_) {
+    static const int zwykle[6] = {1, 2, 3, 4, 5, 6}, zamienione[6] = {1, 3, 2, 4, 6, 5};
+    return z ? zamienione[k] : zwykle[k];
+  }
+  static const int zwykle[6] = {1, 2, 3, 4, 5, 0}, zamienione[6] = {1, 2, 4, 3, 5, 0};
+  return z ? zamienione[k] : zwykle[k];
+}
+
+void TFormOdczytSW::OdblokujSkladowe() {
+  GroupBox2.SetCaption(" Składowe ");
+  for (ui::CheckBox* c : Boksy()) c->SetEnabled(true);
+  CheckBoxRys.SetVisible(false);
+  CheckBoxRys.SetChecked(false);
+}
+
+void TFormOdczytSW::Usun() {
+  UsunOdczytyRodzaju(w_, sily_ ? kOdczytSilPretow : kOdczytNaprezenPretow);
+  if (okno_.Przerysuj) okno_.Przerysuj();
+  SpeedButtonUsun.SetVisible(false);
+}
+
+void TFormOdczytSW::FormActivate() {
+  if (Sufler().PokazSuflera) PokazOpisHasla(1, sily_ ? "Odczyt sił wewnętrznych" : "Odczyt naprężeń");
+  const TOpcjeOdczytu o = Rekord();
+  const bool obwiednia = Obwiednia();
+  const TypModeluZadania t = w_.TypModelu();
+  // 1. Characteristic or design values as the menus have them.
+  RadioButtonChar.SetChecked(obwiednia ? w_.Menu.CharakterObw : w_.Menu.CharakterWar);
+  RadioButtonObl.SetChecked(obwiednia ? w_.Menu.ObliczenObw : w_.Menu.ObliczenWar);
+  GroupBox3.SetVisible(w_.BiezacyWariant <= w_.LiczbaBazowych());
+  const auto b = Boksy();
+  if (sily_) {
+    // 2. Plane models carry their shear in the second component and their
+    // bending moment in the sixth, whatever the axis names.
+    CheckBoxRys.SetLeft(CheckBoxX.Left());
+    if (t == TypModeluZadania::BelkaProsta || t == TypModeluZadania::RamaPlaska || t == TypModeluZadania::Ruszt) {
+      CheckBoxY.SetCaption("Siła T");
+      CheckBoxZ.SetCaption("Siła T");
+      CheckBoxYy.SetCaption("Moment Mg");
+      CheckBoxZz.SetCaption("Moment Mg");
+      CheckBoxZ.SetVisible(false);
+      CheckBoxYy.SetVisible(false);
+      (t == TypModeluZadania::Ruszt ? CheckBoxX : CheckBoxXx).SetVisible(false);
+    } else if (Zamiana()) {
+      CheckBoxY.SetCaption("Siła Tz`");
+      CheckBoxZ.SetCaption("Siła Ty`");
+      CheckBoxYy.SetCaption("Moment Mz`");
+      CheckBoxZz.SetCaption("Moment My`");
+    }
+    CheckBoxRys.SetCaption("Układ XYZ");
+    CheckBoxRys.SetVisible(t >= TypModeluZadania::RamaPlaska && !obwiednia);
+  } else {
+    // 3. The stress form.
+    const bool jednaNormalna = w_.WarstwyPretow.Pokaz.KolorySB && obwiednia;
+    CheckBoxX.SetCaption(jednaNormalna ? "Sigma" : "Sigma +");
+    CheckBoxY.SetCaption("Sigma -");
+    CheckBoxY.SetVisible(!jednaNormalna);
+    const bool przestrzenny = t == TypModeluZadania::Rama3D || t == TypModeluZadania::Powloka;
+    CheckBoxZ.SetCaption(przestrzenny ? "Tau ty" : "Tau t");
+    CheckBoxXx.SetCaption(przestrzenny ? "Tau tz" : "Tau t");
+    CheckBoxYy.SetCaption("Tau ts");
+    if (t == TypModeluZadania::BelkaProsta || t == TypModeluZadania::RamaPlaska) {
+      CheckBoxXx.SetVisible(false);
+      CheckBoxYy.SetVisible(false);
+    }
+    if (t == TypModeluZadania::Ruszt) CheckBoxXx.SetVisible(false);
+    if (Krata(w_))
+      for (int k = 1; k < 6; ++k) b[k]->SetVisible(false);
+    CheckBoxZz.SetVisible(false);
+    CheckBoxRys.SetVisible(w_.SkladowaNaprezenPretow <= 2);
+  }
+  // 4., 5. The mode and the component boxes.
+  if (o.Pole(12) == 3) RadioButtonPelny.SetChecked(true);
+  if (o.Pole(12) == 4) RadioButtonZera.SetChecked(true);
+  if (o.Pole(12) >= 2) {
+    for (int k = 0; k < 6; ++k) b[k]->SetChecked(PoleBoksu(k) != 0 && o.Pole(PoleBoksu(k)) != 0);
+  } else {
+    const int s = sily_ ? w_.SkladowaSilPretow : w_.SkladowaNaprezenPretow;
+    for (int k = 0; k < 6; ++k) b[k]->SetChecked(PoleBoksu(k) == s && s != 0);
+  }
+  // 6. The full read-out and the zero places belong to forces.
+  RadioButtonPelny.SetVisible(sily_ && obwiednia);
+  RadioButtonPelny.SetEnabled(obwiednia);
+  RadioButtonZera.SetVisible(sily_);
+  RadioButtonZera.SetEnabled(!obwiednia || !w_.Menu.RazemObw);
+  // 7. Lists.
+  if (o.Pole(14)) RadioButtonLista.SetChecked(true);
+  if (w_.Menu.WyborObw) RadioButtonZmienne.SetCaption("Nr.ekstremum");
+  RadioButtonZmienne.SetVisible(obwiednia);
+  if (obwiednia && o.Pole(15)) RadioButtonZmienne.SetChecked(true);
+  // 8. The distance from the node and the extra box.
+  CheckBoxPrzyW.SetChecked(o.Pole(18) != 0);
+  EditOdW.SetText(Odleglosc(o.Odleglosc));
+  if (CheckBoxRys.Visible() && !RadioButtonPelny.Checked()) CheckBoxRys.SetChecked(o.Pole(16) != 0);
+  // 9. "Usuń" while marks of the kind are on the shown layer.
+  SpeedButtonUsun.SetVisible(
+      (w_.Warstwa.SilyPretow && SaOdczytyRodzaju(w_, kOdczytSilPretow)) ||
+      (w_.Warstwa.NaprezeniaPretow && SaOdczytyRodzaju(w_, kOdczytNaprezenPretow)));
+  // 10.
+  RadioButtonLista.SetEnabled(w_.LiczbaWariantow() > 1);
+  ButtonOK.SetFocus();
+}
+
+void TFormOdczytSW::ButtonOKClick() {
+  const bool obwiednia = Obwiednia();
+  if (GroupBox3.Visible() && okno_.UstawRodzajWartosci) okno_.UstawRodzajWartosci(RadioButtonChar.Checked());
+  TOpcjeOdczytu o = Rekord();
+  for (int k = 1; k <= 6; ++k) o.Pole(k) = 0;
+  const auto b = Boksy();
+  int ile = 0;
+  for (int k = 0; k < 6; ++k)
+    if (b[k]->Visible() && b[k]->Checked() && PoleBoksu(k) != 0) o.Pole(PoleBoksu(k)) = 1;
+  for (int k = 1; k <= 6; ++k) ile += o.Pole(k) != 0;
+  const bool pelny = RadioButtonPelny.Visible() && RadioButtonPelny.Checked();
+  const bool zera = RadioButtonZera.Visible() && RadioButtonZera.Checked();
+  o.Pole(12) = static_cast<std::uint8_t>(pelny ? 3 : zera ? 4 : std::min(ile, 2));
+  if (pelny) UsunOdczytyRodzaju(w_, kOdczytSilPretow);
+  o.Pole(16) = CheckBoxRys.Checked();
+  o.Pole(14) = RadioButtonLista.Checked();
+  o.Pole(15) = obwiednia && RadioButtonZmienne.Checked();
+  o.Pole(18) = CheckBoxPrzyW.Checked();
+  if (o.Pole(18)) o.Odleglosc = std::max(0.0, TekstNaLiczbe(EditOdW.Text()));
+  Rekord() = o;
+  SetModalResult(ui::mrOk);
+}
+
+}  // namespace qd6::wyniki

@@ -1,0 +1,90 @@
+// "Odczyt wartości" of the bar force and bar stress menus: the read-out
+// dialog when "M" is down, then a pick of nodes (or whole bars in trusses
+// and for zero places) or a click on a bar; the first pick that marks a
+// place ends it and the labels are drawn.
+#include <memory>
+
+#include "common/komunikat_sufler.h"
+#include "results/listy/odczyt_sil.h"
+#include "results/listy/otwieracze.h"
+#include "results/okno/okno_wynikow.h"
+
+namespace qd6::wyniki {
+
+void TFormWyniki::InstalujOdczytyPretow() {
+  OdczytySW.OnClick = [this](ui::Component*) { OdczytPretowClick(true); };
+  OdczytSB.OnClick = [this](ui::Component*) { OdczytPretowClick(false); };
+  PrzedzialRea.OnClick = [this](ui::Component*) { PrzedzialReakcjiClick(); };
+  PrzedzialUg.OnClick = [this](ui::Component*) { PrzedzialUgiecClick(); };
+  // "Normalne" of the envelope: the normal stress of the plus side, which
+  // the envelope shows with its minimum.
+  NormalneB.OnClick = [this](ui::Component*) { WybierzSkladowaNaprezen(NormalneBp, 1); };
+  InstalujStronyRzednych();
+}
+
+void TFormWyniki::OdczytPretowClick(bool sily) {
+  Wyniki& w = Stan();
+  if (Sufler().PokazSuflera) PokazOpisHasla(1, sily ? "Siły wewnętrzne/Odczyt" : "Naprężenia/Odczyt");
+  PanelSklad.SetVisible(false);
+  // The labels of the kind are shown from now on.
+  (sily ? PokazOdczytySW : PokazOdczytySB).SetChecked(true);
+  (sily ? w.WarstwyPretow.Pokaz.PokazOdczytySW : w.WarstwyPretow.Pokaz.PokazOdczytySB) = true;
+  if (w.Warstwa.ModelUgiety)
+    UgietyPretowClick(!sily);
+  else
+    PaintBoxSzkicPaint();
+  OdczytSilWewnetrznych(sily);
+}
+
+void TFormWyniki::OdczytSilWewnetrznych(bool sily) {
+  Wyniki& w = Stan();
+  const bool pelne = SpeedButtonMenu.Down();
+  const TypModeluZadania t = w.TypModelu();
+  if (pelne && t > TypModeluZadania::Krata3D) {
+    OknoOdczytu okno;
+    okno.UstawRodzajWartosci = [this, &w](bool charakter) {
+      ui::MenuItem& m = w.BiezacyWariant <= 0 ? (charakter ? CharakterObw : ObliczenObw)
+                                               : (charakter ? CharakterWar : ObliczenWar);
+      if (!m.Checked()) m.Click();
+    };
+    okno.Przerysuj = [this] { PaintBoxSzkicPaint(); };
+    UstawDostepPrzyciskow(false);
+    TFormOdczytSW d(w, sily, okno);
+    d.SetLeft(Sufler().PolozenieDialogu.X);
+    d.SetTop(Sufler().PolozenieDialogu.Y);
+    const int wynik = d.ShowModal();
+    Sufler().PolozenieDialogu = {d.Left(), d.Top()};
+    if (wynik != ui::mrOk) {
+      UstawDostepPrzyciskow(true);
+      return;
+    }
+  }
+  w.Listy.PelneMenu = pelne;
+  w.Listy.TrwaLista = RodzajListy::Brak;
+  w.Listy.TrwaOdczyt = sily ? RodzajOdczytuWezlow::SilyPretow : RodzajOdczytuWezlow::NaprezeniaPretow;
+  w.Rysunek.ZbiorWyboru.clear();
+  const bool krata = t == TypModeluZadania::KrataPlaska || t == TypModeluZadania::Krata3D;
+  std::string komunikat;
+  if (OdczytCalychPretow(w, sily))
+    komunikat = !krata ? "Miejsca zerowe - wybierz pręty"
+                : sily ? "Odczyt sił wewnętrznych - wybierz pręty"
+                       : "Odczyt naprężeń - wybierz pręty";
+  else
+    komunikat = sily ? "Odczyt sił wewnętrznych - wybierz miejsce" : "Odczyt naprężeń - wybierz miejsce";
+  ZacznijWyborOdczytu(komunikat);
+}
+
+bool TFormWyniki::MyszOdczytuPretow(const ui::TRect& okno) {
+  Wyniki& w = Stan();
+  const bool sily = w.Listy.TrwaOdczyt == RodzajOdczytuWezlow::SilyPretow;
+  const std::vector<std::int32_t> wybor =
+      WyborOknem(w, okno, OdczytCalychPretow(w, sily) ? RodzajWyboru::Prety : RodzajWyboru::Wezly);
+  // A pick that marks nothing leaves the pick on; the first that marks some
+  // place ends it.
+  if (!DodajOdczytyPretow(w, sily, wybor, {okno.Right, okno.Bottom})) return true;
+  SpeedButtonZakoncz.Click();
+  PaintBoxSzkicPaint();
+  return true;
+}
+
+}  // namespace qd6::wyniki
