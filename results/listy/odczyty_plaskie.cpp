@@ -148,7 +148,7 @@ TFormOdczytTna::TFormOdczytTna(Wyniki& w, OknoOdczytu okno, bool lista)
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   SpeedButtonUsun.OnClick = [this](ui::Component*) {
-    UsunOdczytyRodzaju(w_, kOdczytPoprzecznych);
+    UsunOdczytyRodzaju(w_, kOdczytSilPoprzecznych);
     if (okno_.Przerysuj) okno_.Przerysuj();
     SpeedButtonUsun.SetVisible(false);
   };
@@ -174,7 +174,7 @@ TFormOdczytTna::TFormOdczytTna(Wyniki& w, OknoOdczytu okno, bool lista)
   RadioButtonLista.OnClick = [this](ui::Component*) {
     RadioButtonXY.SetVisible(true);
     CheckBoxRazem.SetVisible(false);
-    if (SaOdczytyRodzaju(w_, kOdczytPoprzecznych)) SpeedButtonUsun.Click();
+    if (SaOdczytyRodzaju(w_, kOdczytSilPoprzecznych)) SpeedButtonUsun.Click();
   };
   RadioButtonObw.OnClick = [this](ui::Component*) {
     RadioButtonXY.SetVisible(false);
@@ -206,7 +206,7 @@ void TFormOdczytTna::FormActivate() {
   CheckBoxOdl.SetVisible(lista_);
   RadioButtonS.SetVisible(wezlowe);
   Label1.SetVisible(wezlowe);
-  SpeedButtonUsun.SetVisible(SaOdczytyRodzaju(w_, kOdczytPoprzecznych));
+  SpeedButtonUsun.SetVisible(SaOdczytyRodzaju(w_, kOdczytSilPoprzecznych));
   // The component: the node forces before anything else, then both
   // transverse forces, then the one of the record.
   if (o.Pole(18) && wezlowe) RadioButtonS.SetChecked(true);

@@ -13,11 +13,6 @@
 
 namespace qd6::wyniki {
 
-// The read-out mark kinds of the three quantities.
-constexpr std::int32_t kOdczytPoprzecznych = 4;
-constexpr std::int32_t kOdczytNaprezenPlaskich = 7;
-constexpr std::int32_t kOdczytOdksztalcen = 77;
-
 // The component fields of a plane-element record taken from the layer's
 // component item when the record holds none: transverse forces 1 qX, 2 qY,
 // 3 tau; stresses 1 to 6 and 8 (τmax); strains 1 to 6.

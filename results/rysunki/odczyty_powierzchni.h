@@ -9,12 +9,6 @@
 
 namespace qd6::wyniki {
 
-// The kinds of their read-out places.
-constexpr std::int32_t kOdczytSilPoprzecznych = 4;
-constexpr std::int32_t kOdczytSilTarczowych = 5;
-constexpr std::int32_t kOdczytNaprezenPlaskich = 7;
-constexpr std::int32_t kOdczytOdksztalcen = 77;
-
 void RysujOdczytySilTarczowych(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
 void RysujOdczytySilPoprzecznych(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
 void RysujOdczytyNaprezen(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);

@@ -351,8 +351,11 @@ TEST_F(ScianaILuk, RoundSlabCutFromASquarePlateInTheWindow) {
   double pole = 0;
   for (const TElementPlaski& e : el_) {
     pole += Pole3D(w_, e);
-    for (std::int32_t n : e.Wezly)
-      if (n > 0) EXPECT_LE(rho(n), D + 1e-9);
+    for (std::int32_t n : e.Wezly) {
+      if (n > 0) {
+        EXPECT_LE(rho(n), D + 1e-9);
+      }
+    }
   }
   EXPECT_NEAR(pole, wielokat, 1e-9);
   EXPECT_LT(pole, pi * D * D);
