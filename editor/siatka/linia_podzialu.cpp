@@ -141,17 +141,8 @@ void SiatkaSciany(Edytor& e, const std::vector<TPunkt3>& punkty, const TParametr
       else if (const double lx = lokalne(w).x; lx >= 0 && lx <= L) wOdcinku = true;
     }
     if (!kandydat || (linia.TylkoOdcinek && !wOdcinku)) continue;
-    int pierwszy = 0, drugi = 0;
-    for (int i = 1; i <= k; ++i) {
-      if (!naLinii(el.Wezly[i - 1])) continue;
-      if (pierwszy == 0) pierwszy = i;
-      else if (i > pierwszy + 1) drugi = i;
-    }
-    if (pierwszy == 1 && drugi == k) drugi = 0;
-    if (pierwszy > 0 && drugi > 0) {
-      PodzielElementNaDwa(e, numer, el.Wezly[pierwszy - 1], el.Wezly[drugi - 1], drugi == k ? 1 : drugi + 1);
-      continue;
-    }
+    const int pierwszy = PodzielPrzezNarozniki(e, numer, el, k, naLinii);
+    if (pierwszy < 0) continue;
     if (pierwszy > 0) {
       for (int i = 1; i <= k; ++i) {
         const int nast = i == k ? 1 : i + 1;

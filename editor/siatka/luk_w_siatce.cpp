@@ -164,17 +164,9 @@ bool UstawNaLuku(Edytor& e, const std::vector<TPunkt3>& punkty) {
       if (theta[w] > o.Koniec + 1e-4) wZakresie = false;
     }
     if (wPl < 3 || wPl < k || !zewnatrz || !wewnatrz || (tylkoLuk && !wZakresie)) continue;
-    int pierwszy = 0, drugi = 0;
-    for (int i = 1; i <= k; ++i) {
-      if (std::fabs(rho[el.Wezly[i - 1]] - D) >= 0.001) continue;
-      if (pierwszy == 0) pierwszy = i;
-      else if (i > pierwszy + 1) drugi = i;
-    }
-    if (pierwszy == 1 && drugi == k) drugi = 0;
-    if (pierwszy > 0 && drugi > 0) {
-      PodzielElementNaDwa(e, numer, el.Wezly[pierwszy - 1], el.Wezly[drugi - 1], drugi == k ? 1 : drugi + 1);
-      continue;
-    }
+    const int pierwszy =
+        PodzielPrzezNarozniki(e, numer, el, k, [&](std::int32_t w) { return std::fabs(rho[w] - D) < 0.001; });
+    if (pierwszy < 0) continue;
     if (pierwszy > 0) {
       const std::int32_t wp = el.Wezly[pierwszy - 1];
       for (int i = 1; i <= k; ++i) {

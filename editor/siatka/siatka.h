@@ -202,6 +202,25 @@ void KopiujDaneElementu(Edytor& e, std::int32_t element, const std::vector<std::
 // from corner c on (1-based, the corner after b) on c's side with a and b
 // replace it, those on the other side with b and a are appended.
 void PodzielElementNaDwa(Edytor& e, std::int32_t numer, std::int32_t a, std::int32_t b, int c);
+// The corners of element `numer` (k corners) that `naLinii` puts on a
+// dividing line: when two of them are not neighbours the element is divided
+// along the diagonal between them and -1 is returned; otherwise the one
+// corner on the line (1-based) or 0.
+template <class NaLinii>
+int PodzielPrzezNarozniki(Edytor& e, std::int32_t numer, const TElementPlaski& el, int k, NaLinii&& naLinii) {
+  int pierwszy = 0, drugi = 0;
+  for (int i = 1; i <= k; ++i) {
+    if (!naLinii(el.Wezly[i - 1])) continue;
+    if (pierwszy == 0) pierwszy = i;
+    else if (i > pierwszy + 1) drugi = i;
+  }
+  if (pierwszy == 1 && drugi == k) drugi = 0;
+  if (pierwszy > 0 && drugi > 0) {
+    PodzielElementNaDwa(e, numer, el.Wezly[pierwszy - 1], el.Wezly[drugi - 1], drugi == k ? 1 : drugi + 1);
+    return -1;
+  }
+  return pierwszy;
+}
 // Cuts the mesh along the line through the first two points (the third, or
 // a point 1 m off along X or Y, gives the plane and the side): nodes near the
 // line brought onto it, crossed elements divided, the side of the third

@@ -455,17 +455,19 @@ void PokazListeSkladnikow(Wyniki& w) {
   f.ShowModal();
 }
 
+void ListaTekstowa(const Wyniki& w, const std::string& tytul, TLista& l) {
+  l.Tytul = tytul;
+  // One column as wide as the report's lines.
+  l.LiczbaKolumn = 1;
+  l.Naglowki[0] = "";
+  l.Szerokosci[0] = 0;
+  for (const std::string& linia : w.BuforListy.Linie)
+    l.Szerokosci[0] = std::max(l.Szerokosci[0], static_cast<int>(LiczbaZnakow(linia)));
+  l.Max = w.BuforListy.Linie;
+}
+
 void PokazListeTekstowa(Wyniki& w, const std::string& tytul) {
-  TFormListy f(w, [&w, &tytul](TLista& l) {
-    l.Tytul = tytul;
-    // One column as wide as the report's lines.
-    l.LiczbaKolumn = 1;
-    l.Naglowki[0] = "";
-    l.Szerokosci[0] = 0;
-    for (const std::string& linia : w.BuforListy.Linie)
-      l.Szerokosci[0] = std::max(l.Szerokosci[0], static_cast<int>(LiczbaZnakow(linia)));
-    l.Max = w.BuforListy.Linie;
-  });
+  TFormListy f(w, [&w, &tytul](TLista& l) { ListaTekstowa(w, tytul, l); });
   f.CheckBoxNumery.SetVisible(false);
   f.ShowModal();
 }

@@ -80,9 +80,12 @@ void PokazListeSkladnikow(Wyniki& w);
 // list.
 void PokazListeSumSil(Wyniki& w);
 
-// A text report of the report buffer (BuforListy) in the list window under
-// the caption, its lines as they stand, unnumbered; the window prints and
-// saves them as any list.
+// The report buffer's lines (BuforListy) as a list of one column as wide as
+// the longest line.
+void ListaTekstowa(const Wyniki& w, const std::string& tytul, TLista& l);
+// A text report of the report buffer in the list window under the caption,
+// its lines as they stand, unnumbered; the window prints and saves them as
+// any list.
 void PokazListeTekstowa(Wyniki& w, const std::string& tytul);
 
 }  // namespace qd6::wyniki

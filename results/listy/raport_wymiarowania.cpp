@@ -5,20 +5,12 @@
 #include "common/bufor_listy.h"
 #include "common/komunikat.h"
 #include "results/listy/okno_listy.h"
+#include "results/listy/otwieracze.h"
 
 namespace qd6::wyniki {
 
 int PokazRaportWymiarowania(Wyniki& w, const std::string& tytul, const std::string& dokumentacja) {
-  TFormListy f(w, [&w, &tytul](TLista& l) {
-    l.Tytul = tytul;
-    // One column as wide as the report's lines.
-    l.LiczbaKolumn = 1;
-    l.Naglowki[0] = "";
-    l.Szerokosci[0] = 0;
-    for (const std::string& linia : w.BuforListy.Linie)
-      l.Szerokosci[0] = std::max(l.Szerokosci[0], static_cast<int>(LiczbaZnakow(linia)));
-    l.Max = w.BuforListy.Linie;
-  });
+  TFormListy f(w, [&w, &tytul](TLista& l) { ListaTekstowa(w, tytul, l); });
   f.CheckBoxNumery.SetVisible(false);
   // The report is kept as the next saved design, once.
   f.SpeedButtonZapisz.OnClick = [&w, &f, dokumentacja](ui::Component*) {

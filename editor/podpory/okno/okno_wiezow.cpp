@@ -182,43 +182,37 @@ void OknoWiezow::DefiniujWezlyZalezne() {
 }
 
 void OknoWiezow::UsunWiezy(bool wszystkie) {
-  Edytor& e = StanEdytora();
-  if (wszystkie) {
-    okno_.KoniecTrybuEdycji(false, false);
-    if (KomunikatEdytora("PYTANIE", "Usunąć wszystkie opisy stopni swobody?", "", "Tak", "Nie")) {
-      UsunWszystkieZwolnienia(e);
-      Zapisane(e);
-    }
-    okno_.KoniecTrybuEdycji(true, true);
-    return;
-  }
-  PokazWiezy.SetChecked(true);
-  okno_.EdycjaGeometrii->RozpocznijWyborWezlow("Usuwanie więzów - wybierz węzły", [this, &e] {
-    if (e.ZbiorWyboru.empty()) return;
-    UsunZwolnieniaWezlom(e, e.ZbiorWyboru);
-    Zapisane(e);
-  });
-  WezlyRekordow(e, false);
+  UsunRekordy(wszystkie, false);
 }
 
 void OknoWiezow::UsunWezlyZalezne(bool wszystkie) {
+  UsunRekordy(wszystkie, true);
+}
+
+// Deletes every released-freedom or dependent-node record after a question,
+// or those of the nodes picked next, with their records shown meanwhile.
+void OknoWiezow::UsunRekordy(bool wszystkie, bool zaleznosci) {
   Edytor& e = StanEdytora();
   if (wszystkie) {
     okno_.KoniecTrybuEdycji(false, false);
-    if (KomunikatEdytora("PYTANIE", "Usunąć wszystkie węzły zależne?", "", "Tak", "Nie")) {
-      UsunWszystkieZaleznosci(e);
+    if (KomunikatEdytora("PYTANIE", zaleznosci ? "Usunąć wszystkie węzły zależne?" : "Usunąć wszystkie opisy stopni swobody?",
+                         "", "Tak", "Nie")) {
+      if (zaleznosci) UsunWszystkieZaleznosci(e);
+      else UsunWszystkieZwolnienia(e);
       Zapisane(e);
     }
     okno_.KoniecTrybuEdycji(true, true);
     return;
   }
-  PokazZalezne.SetChecked(true);
-  okno_.EdycjaGeometrii->RozpocznijWyborWezlow("Usuwanie węzłów zależnych", [this, &e] {
-    if (e.ZbiorWyboru.empty()) return;
-    UsunZaleznosciWezlom(e, e.ZbiorWyboru);
-    Zapisane(e);
-  });
-  WezlyRekordow(e, true);
+  (zaleznosci ? PokazZalezne : PokazWiezy).SetChecked(true);
+  okno_.EdycjaGeometrii->RozpocznijWyborWezlow(
+      zaleznosci ? "Usuwanie węzłów zależnych" : "Usuwanie więzów - wybierz węzły", [this, &e, zaleznosci] {
+        if (e.ZbiorWyboru.empty()) return;
+        if (zaleznosci) UsunZaleznosciWezlom(e, e.ZbiorWyboru);
+        else UsunZwolnieniaWezlom(e, e.ZbiorWyboru);
+        Zapisane(e);
+      });
+  WezlyRekordow(e, zaleznosci);
 }
 
 }  // namespace qd6::edytor

@@ -37,6 +37,7 @@ class OknoWiezow {
   void DefiniujWezlyZalezne();
   void UsunWiezy(bool wszystkie);
   void UsunWezlyZalezne(bool wszystkie);
+  void UsunRekordy(bool wszystkie, bool zaleznosci);
   // After a change: the records written, "Więzy" purple while a file
   // holds any, the sketch redrawn.
   void Zapisane(Edytor& e);
