@@ -1,0 +1,209 @@
+#include "editor/podpory/zmienny_uklad.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "common/rodzaj_obliczen.h"
+#include "common/zadanie_pliki.h"
+#include "editor/edytor.h"
+#include "editor/komunikaty.h"
+#include "editor/schematy.h"
+
+namespace qd6::edytor {
+
+namespace {
+
+// The whole records of a file (a damaged tail is dropped, the sound records
+// of other cases are kept).
+template <class T>
+std::vector<T> Rekordy(const PlikZadania& p) {
+  std::vector<T> v;
+  CzytajRekordy(p, v);
+  return v;
+}
+
+// Writes the records, or deletes the file when there are none.
+template <class T>
+bool Zapisz(const PlikZadania& p, const std::vector<T>& v) {
+  return ZapisUdany(p, ZapiszLubUsun(p, v));
+}
+
+void Zmieniony(Edytor& e) {
+  e.Naglowek().ModelZmieniony = 1;
+  ZapiszNaglowekZadania();
+}
+
+bool WUkladzie(const Edytor& e, std::int32_t wezel) {
+  return wezel >= 1 && static_cast<std::size_t>(wezel) * 6 <= e.Obciazenia.ZmianyPodporSchematu.size();
+}
+
+}  // namespace
+
+void UtworzZmianyPodpor(Edytor& e) {
+  const std::int32_t n = std::max(e.Naglowek().LiczbaWezlow, 0);
+  std::vector<std::int8_t>& z = e.Obciazenia.ZmianyPodporSchematu;
+  if (z.size() == static_cast<std::size_t>(n) * 6) return;
+  z.assign(static_cast<std::size_t>(n) * 6, 0);
+  for (const TPodpora& p : e.PodporyWezlow)
+    if (p.Wezel >= 1 && p.Wezel <= n)
+      for (int k = 0; k < 6; ++k)
+        if (p.Stopnie[k]) z[(p.Wezel - 1) * 6 + k] = 1;
+}
+
+bool PytacOSkladoweZbedne(const Edytor& e, const Skladowe& unia) {
+  if (RodzajObliczen(e.zadanie.Naglowek) == RodzajObliczenZadania::ObciazeniaWyjatkowe) return false;
+  return std::count(unia.begin(), unia.end(), true) > 1;
+}
+
+bool UsunZbedneWezlom(Edytor& e, const std::vector<std::int32_t>& wezly, const Skladowe& usun,
+                      const std::vector<std::int32_t>& schematy) {
+  if (wezly.empty()) return true;
+  UtworzZmianyPodpor(e);
+  const Skladowe unia = SkladowePodporWezlow(e, wezly);
+  Skladowe s{};
+  for (int k = 0; k < 6; ++k) s[k] = usun[k] && unia[k];
+  std::vector<std::int8_t>& z = e.Obciazenia.ZmianyPodporSchematu;
+  Zmieniony(e);
+  if (!schematy.empty()) {
+    std::vector<TZmianaPodporWSchemacie> zmp;
+    for (std::int32_t c : schematy)
+      for (std::int32_t w : wezly) {
+        if (!WUkladzie(e, w)) continue;
+        TZmianaPodporWSchemacie r{};
+        r.Schemat = c;
+        r.Wezel = w;
+        for (int k = 0; k < 6; ++k) {
+          const std::int8_t b = z[(w - 1) * 6 + k];
+          r.Skladowe[k] = s[k] && b != 0 ? -1 : b;
+        }
+        zmp.push_back(r);
+      }
+    const bool ok = Zapisz(e.Pliki().ZMP, zmp);
+    ZakonczObciazenia();
+    return ok;
+  }
+  for (std::int32_t w : wezly) {
+    if (!WUkladzie(e, w)) continue;
+    for (int k = 0; k < 6; ++k)
+      if (s[k]) z[(w - 1) * 6 + k] = static_cast<std::int8_t>(-std::abs(z[(w - 1) * 6 + k]));
+  }
+  return true;
+}
+
+Skladowe SkladoweUsuniete(const Edytor& e, const std::vector<std::int32_t>& wezly) {
+  Skladowe s{};
+  for (std::int32_t w : wezly)
+    if (WUkladzie(e, w))
+      for (int k = 0; k < 6; ++k) s[k] = s[k] || e.Obciazenia.ZmianyPodporSchematu[(w - 1) * 6 + k] < 0;
+  return s;
+}
+
+void PrzywrocPodporyWezlom(Edytor& e, const std::vector<std::int32_t>& wezly, const Skladowe& przywroc) {
+  std::vector<std::int8_t>& z = e.Obciazenia.ZmianyPodporSchematu;
+  for (std::int32_t w : wezly)
+    if (WUkladzie(e, w))
+      for (int k = 0; k < 6; ++k)
+        if (przywroc[k]) z[(w - 1) * 6 + k] = static_cast<std::int8_t>(std::abs(z[(w - 1) * 6 + k]));
+  if (!wezly.empty()) Zmieniony(e);
+}
+
+bool ZapiszZmianyPodpor(Edytor& e) {
+  const std::int32_t biezacy = e.AktualnySchemat;
+  std::vector<TZmianaPodporWSchemacie> zmp;
+  for (const TZmianaPodporWSchemacie& r : Rekordy<TZmianaPodporWSchemacie>(e.Pliki().ZMP))
+    if (r.Schemat != biezacy) zmp.push_back(r);
+  const std::vector<std::int8_t>& z = e.Obciazenia.ZmianyPodporSchematu;
+  for (std::size_t w = 0; w * 6 + 6 <= z.size(); ++w) {
+    if (std::none_of(z.begin() + w * 6, z.begin() + w * 6 + 6, [](std::int8_t b) { return b < 0; })) continue;
+    TZmianaPodporWSchemacie r{};
+    r.Schemat = biezacy;
+    r.Wezel = static_cast<std::int32_t>(w + 1);
+    std::copy(z.begin() + w * 6, z.begin() + w * 6 + 6, r.Skladowe);
+    zmp.push_back(r);
+  }
+  return Zapisz(e.Pliki().ZMP, zmp);
+}
+
+bool StalyUkladPodpor(Edytor& e) {
+  if (!KomunikatEdytora("PYTANIE", "Usunąć zmienny układ podpór?", "W całym zadaniu", "Tak", "Nie")) return false;
+  e.Obciazenia.ZmianyPodporSchematu.clear();
+  const PlikZadania& p = e.Pliki().ZMP;
+  ZapisUdany(p, p.Usun());
+  Zmieniony(e);
+  return true;
+}
+
+bool WszystkiePodporySchematu(Edytor& e) {
+  if (!KomunikatEdytora("PYTANIE", "Usunąć zmienny układ podpór?", "Tylko w tym schemacie", "Tak", "Nie"))
+    return false;
+  e.Obciazenia.ZmianyPodporSchematu.clear();
+  std::vector<TZmianaPodporWSchemacie> zmp;
+  for (const TZmianaPodporWSchemacie& r : Rekordy<TZmianaPodporWSchemacie>(e.Pliki().ZMP))
+    if (r.Schemat != e.AktualnySchemat) zmp.push_back(r);
+  Zapisz(e.Pliki().ZMP, zmp);
+  Zmieniony(e);
+  return true;
+}
+
+bool UsunPodlozeWSchemacie(Edytor& e, const std::vector<std::int32_t>& elementy, bool plaskie,
+                           const std::vector<std::int32_t>& schematy) {
+  if (elementy.empty()) return true;
+  const TNaglowekZadania& h = e.Naglowek();
+  const std::int32_t rozmiar = std::max(plaskie ? h.LiczbaPlaskich : h.LiczbaPretow, 0);
+  Zmieniony(e);
+  if (!schematy.empty()) {
+    std::vector<TZmianaWSchemacie> zmg;
+    for (std::int32_t c : schematy)
+      for (std::int32_t el : elementy)
+        if (el >= 1 && el <= rozmiar) zmg.push_back(TZmianaWSchemacie{el, c});
+    const bool ok = Zapisz(e.Pliki().ZMG, zmg);
+    ZakonczObciazenia();
+    return ok;
+  }
+  std::vector<std::uint8_t>& f = e.Obciazenia.ZmienionePodloze;
+  if (f.size() != static_cast<std::size_t>(rozmiar)) f.assign(rozmiar, 0);
+  for (std::int32_t el : elementy)
+    if (el >= 1 && el <= rozmiar) f[el - 1] = 1;
+  return true;
+}
+
+void PrzywrocPodlozeWybranych(Edytor& e, const std::vector<std::int32_t>& elementy) {
+  std::vector<std::uint8_t>& f = e.Obciazenia.ZmienionePodloze;
+  for (std::int32_t el : elementy)
+    if (el >= 1 && static_cast<std::size_t>(el) <= f.size()) f[el - 1] = 0;
+  if (!elementy.empty()) Zmieniony(e);
+}
+
+bool ZapiszZmiennyUkladPodloza(Edytor& e) {
+  const std::int32_t biezacy = e.AktualnySchemat;
+  std::vector<TZmianaWSchemacie> zmg;
+  for (const TZmianaWSchemacie& r : Rekordy<TZmianaWSchemacie>(e.Pliki().ZMG))
+    if (r.Schemat != biezacy) zmg.push_back(r);
+  const std::vector<std::uint8_t>& f = e.Obciazenia.ZmienionePodloze;
+  for (std::size_t i = 0; i < f.size(); ++i)
+    if (f[i]) zmg.push_back(TZmianaWSchemacie{static_cast<std::int32_t>(i + 1), biezacy});
+  return Zapisz(e.Pliki().ZMG, zmg);
+}
+
+bool PrzywrocPodlozeSchematu(Edytor& e) {
+  if (!KomunikatEdytora("PYTANIE", "Usunąć zmienny układ podłoża?", "Tylko w tym schemacie", "Tak", "Nie"))
+    return false;
+  e.Obciazenia.ZmienionePodloze.clear();
+  std::vector<TZmianaWSchemacie> zmg;
+  for (const TZmianaWSchemacie& r : Rekordy<TZmianaWSchemacie>(e.Pliki().ZMG))
+    if (r.Schemat != e.AktualnySchemat) zmg.push_back(r);
+  Zapisz(e.Pliki().ZMG, zmg);
+  Zmieniony(e);
+  return true;
+}
+
+bool UsunZmiennyUkladPodloza(Edytor& e) {
+  if (!KomunikatEdytora("PYTANIE", "Usunąć zmienny układ podłoża?", "W całym zadaniu", "Tak", "Nie")) return false;
+  e.Obciazenia.ZmienionePodloze.clear();
+  const PlikZadania& p = e.Pliki().ZMG;
+  ZapisUdany(p, p.Usun());
+  Zmieniony(e);
+  return true;
+}
+
+}  // namespace qd6::edytor
