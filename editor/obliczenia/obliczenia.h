@@ -21,6 +21,7 @@
 
 namespace qd6::edytor {
 
+struct Edytor;
 StanObliczenEdytora& StanObliczen();
 
 // ---- Bar hinges, contacts and derived solver files ----
@@ -84,6 +85,9 @@ std::vector<std::int32_t>& BledneElementy();
 
 // ---- The commands ----
 void SprawdzIUruchomSolver();
+// The task changes its model per load case (.ZMP, .ZMG, .ZMB, .ZME, .ZMM):
+// only the multiple linear run ("Zmienna struktura") applies the changes.
+bool SaZmianyWSchematach(Edytor& e);
 void UruchomWyniki(bool& zamknijEdytor);
 // Loads the task picture (.BMP) into a 150 x 150 bitmap and saves it back.
 void ZapiszObrazZadania();

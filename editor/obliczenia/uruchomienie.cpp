@@ -462,9 +462,16 @@ bool WybierzRodzajObliczen(Edytor& e, StanObliczenEdytora& s, std::int32_t przed
       return false;
     }
     // Per-case support changes (kind 7) are kept as read, like every kind
-    // the editor never sets itself.
-    if (RodzajObliczen(h) != RodzajObliczenZadania::ObciazeniaWyjatkowe)
-      UstawRodzajObliczen(h, RodzajObliczenZadania::StatykaLiniowa);
+    // the editor never sets itself. A task that changes its model per case
+    // gets the multiple linear run, as the options dialog ticks "Zmienna
+    // struktura" by itself for it: plain linear statics would solve every
+    // case with the whole model and report it as done.
+    if (RodzajObliczen(h) != RodzajObliczenZadania::ObciazeniaWyjatkowe) {
+      const bool zmienna = h.LiczbaSchematow > 1 && SaZmianyWSchematach(e);
+      UstawRodzajObliczen(h, zmienna ? RodzajObliczenZadania::StatykaWielokrotna
+                                     : RodzajObliczenZadania::StatykaLiniowa);
+      if (zmienna) h.ZmiennaStruktura = 1;
+    }
     h.Dynamika = 0;
     ZapiszFlageRejestru(KluczModulu(h.TypModelu), "SolBegin", true);
     ZapiszFlageRejestru(KluczModulu(h.TypModelu), "SolEnd", false);
@@ -520,6 +527,13 @@ bool ZerujMnoznikiSchematow(Edytor& e) {
 }
 
 }  // namespace
+
+bool SaZmianyWSchematach(Edytor& e) {
+  const PlikiZadania& p = e.Pliki();
+  for (const PlikZadania* z : {&p.ZMP, &p.ZMG, &p.ZMB, &p.ZME, &p.ZMM})
+    if (z->Istnieje()) return true;
+  return false;
+}
 
 void SprawdzIUruchomSolver() {
   Edytor& e = StanEdytora();

@@ -18,6 +18,7 @@
 #include "editor/edycja/okno/edycja_okna.h"
 #include "editor/przekroje/okno/przekroje_okna.h"
 #include "editor/podpory/okno/okno_podpor.h"
+#include "editor/podpory/okno/zmienny_uklad_okna.h"
 #include "editor/materialy/okno/materialy_okna.h"
 #include "editor/nowy/okno/zmiana_jednostek.h"
 #include "editor/geometria.h"
@@ -116,6 +117,7 @@ TFormDane::TFormDane(std::vector<std::string> argumenty) : Form("TFormDane") {
   Legenda = std::make_unique<LegendaOkna>(*this);
   ZmianaJednostek = std::make_unique<ZmianaJednostekOkna>(*this);
   Siatka = std::make_unique<SiatkaOkna>(*this);
+  ZmiennyUklad = std::make_unique<ZmiennyUkladOkna>(*this);
   FormCreate(argumenty);
 }
 

@@ -24,6 +24,7 @@ class MaterialyOkna;
 class LegendaOkna;
 class ZmianaJednostekOkna;
 class SiatkaOkna;
+class ZmiennyUkladOkna;
 
 struct Edytor;
 
@@ -189,6 +190,9 @@ class TFormDane : public ui::Form {
   // The wall and arc commands of the plane-element menu
   // (editor/okno/siatka_okna.*).
   std::unique_ptr<SiatkaOkna> Siatka;
+  // Supports and subgrade per load case: the "Struktura" menu of the load
+  // panel (editor/podpory/okno/zmienny_uklad_okna.*).
+  std::unique_ptr<ZmiennyUkladOkna> ZmiennyUklad;
 
   // Start-up, activation and shutdown.
   void FormCreate(const std::vector<std::string>& argumenty);

@@ -10,6 +10,7 @@
 #include "editor/enter_dialogu.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
+#include "editor/obliczenia/obliczenia.h"
 #include "editor/okno/okno_dane.h"
 #include "platform/pliki.h"
 
@@ -24,12 +25,6 @@ std::vector<T> Rekordy(const PlikZadania& p) {
   std::vector<T> v;
   if (p.Istnieje() && p.CzytajWszystkie(v) != StanPliku::Ok) v.clear();
   return v;
-}
-
-bool PlikiZmiennosci() {
-  for (const char* r : {"ZMP", "ZMG", "ZMB", "ZME", "ZMM"})
-    if (Istnieje(r)) return true;
-  return false;
 }
 
 // A whole number of the text, 0 when it holds none.
@@ -208,7 +203,7 @@ void TFormOblicz::FormActivate() {
     IteracyjneClick();
   }
   // 14.
-  if (PlikiZmiennosci()) {
+  if (SaZmianyWSchematach(StanEdytora())) {
     CheckBoxZmienny.SetVisible(true);
     CheckBoxZmienny.SetChecked(true);
   }
@@ -222,7 +217,7 @@ void TFormOblicz::LinClick() {
     GroupBoxIteracje.SetVisible(false);
   }
   CheckBoxPodp.SetVisible(false);
-  if (PlikiZmiennosci()) {
+  if (SaZmianyWSchematach(StanEdytora())) {
     CheckBoxZmienny.SetEnabled(true);
     CheckBoxZmienny.SetChecked(true);
   }

@@ -1,0 +1,287 @@
+#include "editor/podpory/okno/zmienny_uklad_okna.h"
+
+#include <algorithm>
+
+#include "common/komunikat.h"
+#include "common/zadanie_pliki.h"
+#include "editor/edycja/okno/edycja_okna.h"
+#include "editor/edytor.h"
+#include "editor/komunikaty.h"
+#include "editor/obciazenia/okno_listy_schematow.h"
+#include "editor/okno/okno_dane.h"
+#include "editor/podpory/zmienny_uklad.h"
+
+namespace qd6::edytor {
+
+namespace {
+
+const char* const kPodpisy[6] = {"oś X", "oś Y", "oś Z", "wokół X", "wokół Y", "wokół Z"};
+const char* const kPodpowiedzi[6] = {"Podparcie w kierunku osi X", "Podparcie w kierunku osi Y",
+                                     "Podparcie w kierunku osi Z", "Utwierdzenie wokół X",
+                                     "Utwierdzenie wokół Y", "Utwierdzenie wokół Z"};
+
+int Ile(const Skladowe& s) { return static_cast<int>(std::count(s.begin(), s.end(), true)); }
+
+}  // namespace
+
+TFormSkladUs::TFormSkladUs(const Skladowe& pokazane, bool przywracanie) : Form("TFormSkladUs") {
+  SetCaption(przywracanie ? "Przywracanie podpór" : "Zbędna podpora");
+  SetBorderStyle(ui::bsDialog);
+  SetColor(KolorTlaOkien());
+  GroupBoxSkladowe.SetCaption(" Składowe podporowe ");
+  GroupBoxSkladowe.SetBounds(8, 4, 200, 88);
+  ui::CheckBox* pola[6] = {&CheckBoxX, &CheckBoxY, &CheckBoxZ, &CheckBoxXx, &CheckBoxYy, &CheckBoxZz};
+  for (int k = 0; k < 6; ++k) {
+    pola[k]->SetBounds(k < 3 ? 10 : 100, 18 + 22 * (k % 3), 85, 17);
+    pola[k]->SetCaption(kPodpisy[k]);
+    pola[k]->SetHint(kPodpowiedzi[k]);
+    pola[k]->SetVisible(pokazane[k]);
+    pola[k]->SetChecked(pokazane[k]);
+    pola[k]->OnClick = [this](ui::Component*) { KliknietoPole(); };
+  }
+  SpeedButtonW.SetBounds(216, 10, 22, 22);
+  SpeedButtonW.SetCaption("Z");
+  SpeedButtonW.SetHint("Wszystkie składowe");
+  SpeedButtonW.OnClick = [this](ui::Component*) {
+    ui::CheckBox* p[6] = {&CheckBoxX, &CheckBoxY, &CheckBoxZ, &CheckBoxXx, &CheckBoxYy, &CheckBoxZz};
+    for (ui::CheckBox* c : p)
+      if (c->Visible()) c->SetChecked(true);
+  };
+  // The short layout of the restoring leaves the case button outside the
+  // window; removing shows it while a box is checked.
+  SpeedButtonJeden.SetCaption("W tym schemacie");
+  SpeedButtonJeden.SetBounds(8, 100, 140, 25);
+  SpeedButtonJeden.SetVisible(false);
+  SpeedButtonJeden.OnClick = [this](ui::Component*) { SetModalResult(ui::mrOk); };
+  ButtonOK.SetCaption("OK");
+  ButtonOK.SetHint("Przyjęcie danych");
+  ButtonOK.SetBounds(216, 40, 60, 25);
+  ButtonOK.OnClick = [this](ui::Component*) { SetModalResult(ui::mrOk); };
+  SpeedButtonAnuluj.SetCaption("Anuluj");
+  SpeedButtonAnuluj.SetHint("Zamykanie okna bez dalszych działań");
+  SpeedButtonAnuluj.SetBounds(216, 68, 60, 25);
+  SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrCancel); };
+  SetClientSize(284, przywracanie ? 96 : 132);
+  if (!przywracanie) KliknietoPole();
+}
+
+void TFormSkladUs::KliknietoPole() {
+  const Skladowe w = Wybrane();
+  SpeedButtonJeden.SetVisible(Caption() == "Zbędna podpora" && Ile(w) > 0);
+  ButtonOK.SetFocus();
+}
+
+Skladowe TFormSkladUs::Wybrane() const {
+  const ui::CheckBox* pola[6] = {&CheckBoxX, &CheckBoxY, &CheckBoxZ, &CheckBoxXx, &CheckBoxYy, &CheckBoxZz};
+  Skladowe s{};
+  for (int k = 0; k < 6; ++k) s[k] = pola[k]->Visible() && pola[k]->Checked();
+  return s;
+}
+
+TFormCoDalej::TFormCoDalej(Edytor& e, bool podloze, int wysokoscSzkicu) : Form("TFormCoDalej") {
+  SetCaption("Co dalej?");
+  SetBorderStyle(ui::bsDialog);
+  SetColor(KolorTlaOkien());
+  SetClientSize(200, 70);
+  SpeedButton1.SetCaption("W tym schemacie");
+  SpeedButton1.SetBounds(8, 6, 184, 25);
+  SpeedButton1.OnClick = [this](ui::Component*) { SetModalResult(ui::mrOk); };
+  SpeedButton2.SetCaption("W wybranych schematach");
+  SpeedButton2.SetBounds(8, 38, 184, 25);
+  SpeedButton2.SetGroupIndex(1);
+  SpeedButton2.SetAllowAllUp(true);
+  SpeedButton2.OnClick = [this, &e, podloze, wysokoscSzkicu](ui::Component*) {
+    SpeedButton2.SetFlat(false);
+    SpeedButton2.SetDown(true);
+    const PlikZadania& plik = podloze ? e.Pliki().ZMG : e.Pliki().ZMP;
+    if (plik.Istnieje() &&
+        !KomunikatEdytora("PYTANIE",
+                          podloze ? "Istniejący układ podłoża zostanie zamieniony"
+                                  : "Istniejący układ podpór zostanie zamieniony",
+                          "Kontynuować?", "Tak", "Nie"))
+      return;
+    TFormListaSchematow d(e, wysokoscSzkicu);
+    d.SetLeft(Left() + 50);
+    d.SetTop(Top() + 50);
+    if (d.ShowModal() == ui::mrOk) {
+      WybraneSchematy = d.WybraneSchematy;
+      SetModalResult(ui::mrOk);
+    } else {
+      SetModalResult(ui::mrAbort);
+    }
+  };
+}
+
+ZmiennyUkladOkna::ZmiennyUkladOkna(TFormDane& okno)
+    : PopupMenuPodpObc(&okno, "PopupMenuPodpObc"),
+      PodpZbedne(&PopupMenuPodpObc, "PodpZbedne", "Usuń zbędne podpory"),
+      PodpWroc(&PopupMenuPodpObc, "PodpWroc", "Przywróć podpory"),
+      PodpAllObc(&PopupMenuPodpObc, "PodpAllObc", "Wszystkie podpory"),
+      PodpAll(&PopupMenuPodpObc, "PodpAll", "Stały układ podpór"),
+      PodlozeZbedne(&PopupMenuPodpObc, "PodlozeZbedne", "Usuń zbędne podłoże"),
+      PodlozeWroc(&PopupMenuPodpObc, "PodlozeWroc", "Przywróć podłoże"),
+      PodlozeAllObc(&PopupMenuPodpObc, "PodlozeAllObc", "Całe podłoże"),
+      PodlozeAll(&PopupMenuPodpObc, "PodlozeAll", "Stały układ podłoża"),
+      okno_(okno) {
+  PopupMenuPodpObc.OnPopup = [this](ui::Component*) { MenuZmiennegoUkladu(); };
+  PodpZbedne.OnClick = [this](ui::Component*) { UsunZbednePodpory(); };
+  PodpWroc.OnClick = [this](ui::Component*) { PrzywrocPodpory(); };
+  PodpAllObc.OnClick = [this](ui::Component*) {
+    if (StanEdytora().AktualnySchemat > 0 && WszystkiePodporySchematu(StanEdytora())) okno_.Przerysuj();
+  };
+  PodpAll.OnClick = [this](ui::Component*) {
+    if (StalyUkladPodpor(StanEdytora())) okno_.Przerysuj();
+  };
+  PodlozeZbedne.OnClick = [this](ui::Component*) { UsunZbednePodloze(); };
+  PodlozeWroc.OnClick = [this](ui::Component*) { PrzywrocPodloze(); };
+  PodlozeAllObc.OnClick = [this](ui::Component*) {
+    if (StanEdytora().AktualnySchemat > 0 && PrzywrocPodlozeSchematu(StanEdytora())) okno_.Przerysuj();
+  };
+  PodlozeAll.OnClick = [this](ui::Component*) {
+    UsunZmiennyUkladPodloza(StanEdytora());
+    okno_.Przerysuj();
+  };
+  // "Zakończ" writes the case's changes before the pick ends.
+  auto poprzedni = okno_.SpeedButtonZakoncz.OnClick;
+  okno_.SpeedButtonZakoncz.OnClick = [this, poprzedni](ui::Component* c) {
+    Zakoncz();
+    if (poprzedni) poprzedni(c);
+  };
+}
+
+void ZmiennyUkladOkna::MenuZmiennegoUkladu() {
+  Edytor& e = StanEdytora();
+  const PlikiZadania& p = e.Pliki();
+  const bool wiele = e.Naglowek().LiczbaSchematow > 1;
+  PodpZbedne.SetVisible(!e.PodporyWezlow.empty() && wiele);
+  PodpWroc.SetVisible(!e.Obciazenia.ZmianyPodporSchematu.empty() && wiele);
+  PodpAllObc.SetVisible(PodpWroc.Visible());
+  PodpAll.SetVisible(p.ZMP.Istnieje());
+  PodlozeZbedne.SetVisible(p.EGR.Istnieje() && wiele);
+  PodlozeWroc.SetVisible(!e.Obciazenia.ZmienionePodloze.empty() && wiele);
+  PodlozeAllObc.SetVisible(PodlozeWroc.Visible());
+  PodlozeAll.SetVisible(p.ZMG.Istnieje());
+}
+
+void ZmiennyUkladOkna::Pokaz(ui::Form& d) {
+  d.SetLeft(okno_.PozycjaOkna.X);
+  d.SetTop(okno_.PozycjaOkna.Y);
+}
+
+void ZmiennyUkladOkna::UsunZbednePodpory() {
+  Edytor& e = StanEdytora();
+  if (e.AktualnySchemat < 1 || e.PodporyWezlow.empty()) return;
+  UtworzZmianyPodpor(e);
+  tryb_ = Tryb::Podpory;
+  okno_.EdycjaGeometrii->RozpocznijWyborWezlow("Wybierz zbędne podpory", [this, &e] {
+    const std::vector<std::int32_t> wezly = e.ZbiorWyboru;
+    const Skladowe unia = SkladowePodporWezlow(e, wezly);
+    if (Ile(unia) == 0) return;
+    Skladowe usun = unia;
+    if (PytacOSkladoweZbedne(e, unia)) {
+      TFormSkladUs d(unia, false);
+      Pokaz(d);
+      if (d.ShowModal() != ui::mrOk) {
+        KoniecWyboru(*this);
+        return;
+      }
+      usun = d.Wybrane();
+    }
+    TFormCoDalej c(e, false, okno_.PaintBoxSzkic.Height());
+    Pokaz(c);
+    c.ShowModal();
+    if (!c.WybraneSchematy.empty()) {
+      // The file is written for the chosen cases; nothing is left for
+      // "Zakończ" to write.
+      tryb_ = Tryb::Brak;
+      UsunZbedneWezlom(e, wezly, usun, c.WybraneSchematy);
+      KoniecWyboru(*this);
+      return;
+    }
+    UsunZbedneWezlom(e, wezly, usun, {});
+    okno_.Przerysuj();
+  });
+  std::vector<std::uint8_t>& w = e.Edycja.WezelDoWyboru;
+  w.assign(e.WidoczneWezly.size(), 0);
+  for (const TPodpora& p : e.PodporyWezlow)
+    if (p.Wezel >= 1 && static_cast<std::size_t>(p.Wezel) <= w.size()) w[p.Wezel - 1] = 1;
+}
+
+void ZmiennyUkladOkna::PrzywrocPodpory() {
+  Edytor& e = StanEdytora();
+  if (e.AktualnySchemat < 1 || e.Obciazenia.ZmianyPodporSchematu.empty()) return;
+  tryb_ = Tryb::Podpory;
+  okno_.EdycjaGeometrii->RozpocznijWyborWezlow("Wybierz potrzebne podpory", [this, &e] {
+    const std::vector<std::int32_t> wezly = e.ZbiorWyboru;
+    const Skladowe usuniete = SkladoweUsuniete(e, wezly);
+    if (Ile(usuniete) == 0) return;
+    Skladowe przywroc = usuniete;
+    if (Ile(usuniete) > 1) {
+      TFormSkladUs d(usuniete, true);
+      Pokaz(d);
+      if (d.ShowModal() != ui::mrOk) {
+        KoniecWyboru(*this);
+        return;
+      }
+      przywroc = d.Wybrane();
+    }
+    PrzywrocPodporyWezlom(e, wezly, przywroc);
+    for (std::int32_t n : wezly)
+      if (n >= 1 && static_cast<std::size_t>(n) <= e.Edycja.WezelDoWyboru.size() && Ile(SkladoweUsuniete(e, {n})) == 0)
+        e.Edycja.WezelDoWyboru[n - 1] = 0;
+    okno_.Przerysuj();
+  });
+  std::vector<std::uint8_t>& w = e.Edycja.WezelDoWyboru;
+  w.assign(e.WidoczneWezly.size(), 0);
+  for (std::size_t n = 1; n <= w.size(); ++n) w[n - 1] = Ile(SkladoweUsuniete(e, {static_cast<std::int32_t>(n)})) > 0;
+}
+
+void ZmiennyUkladOkna::UsunZbednePodloze() {
+  Edytor& e = StanEdytora();
+  // Bars of a model without plane elements; the plane-element pick of the
+  // subgrade is not offered here.
+  if (e.AktualnySchemat < 1 || e.Naglowek().LiczbaPlaskich > 0 || !e.Pliki().EGR.Istnieje()) return;
+  tryb_ = Tryb::Podloze;
+  okno_.EdycjaGeometrii->RozpocznijWyborDlaPolecenia("Wybierz zbędne elementy podłoża", [this, &e] {
+    const std::vector<std::int32_t> prety = e.ZbiorWyboru;
+    if (prety.empty()) return;
+    TFormCoDalej c(e, true, okno_.PaintBoxSzkic.Height());
+    Pokaz(c);
+    c.ShowModal();
+    if (!c.WybraneSchematy.empty()) {
+      tryb_ = Tryb::Brak;
+      UsunPodlozeWSchemacie(e, prety, false, c.WybraneSchematy);
+      KoniecWyboru(*this);
+      return;
+    }
+    UsunPodlozeWSchemacie(e, prety, false, {});
+    okno_.Przerysuj();
+  }, true, false);
+}
+
+void ZmiennyUkladOkna::PrzywrocPodloze() {
+  Edytor& e = StanEdytora();
+  if (e.AktualnySchemat < 1 || e.Obciazenia.ZmienionePodloze.empty() || e.Naglowek().LiczbaPlaskich > 0) return;
+  tryb_ = Tryb::Podloze;
+  okno_.EdycjaGeometrii->RozpocznijWyborDlaPolecenia("Wybierz potrzebne elementy", [this, &e] {
+    PrzywrocPodlozeWybranych(e, e.ZbiorWyboru);
+    okno_.Przerysuj();
+  }, true, false);
+}
+
+void ZmiennyUkladOkna::KoniecWyboru(ZmiennyUkladOkna& self) {
+  // "Zakończ" frees the pick's handler that calls this: only the argument
+  // is used after.
+  TFormDane& okno = self.okno_;
+  okno.SpeedButtonZakoncz.Click();
+  okno.Przerysuj();
+}
+
+void ZmiennyUkladOkna::Zakoncz() {
+  const Tryb t = tryb_;
+  tryb_ = Tryb::Brak;
+  if (t == Tryb::Podpory) ZapiszZmianyPodpor(StanEdytora());
+  if (t == Tryb::Podloze) ZapiszZmiennyUkladPodloza(StanEdytora());
+}
+
+}  // namespace qd6::edytor

@@ -1,0 +1,89 @@
+#pragma once
+// The window side of supports and subgrade per load case: the "Struktura"
+// menu of the load panel, the dialogs "Zbędna podpora" (which components)
+// and "Co dalej?" (this case or chosen cases), and the picks whose end
+// ("Zakończ") writes the current case's changes.
+#include <cstdint>
+#include <vector>
+
+#include "editor/podpory/podpory.h"
+#include "ui/formularz.h"
+#include "ui/kontrolki.h"
+#include "ui/menu.h"
+#include "ui/pojemniki.h"
+#include "ui/przyciski.h"
+
+namespace qd6::edytor {
+
+class TFormDane;
+struct Edytor;
+
+// "Zbędna podpora" / "Przywracanie podpór": the components of the picked
+// supports; only the boxes of `pokazane` are shown, all of them checked.
+class TFormSkladUs : public ui::Form {
+ public:
+  ui::GroupBox GroupBoxSkladowe{this, "GroupBoxSkladowe"};
+  ui::CheckBox CheckBoxX{&GroupBoxSkladowe, "CheckBoxX"};
+  ui::CheckBox CheckBoxY{&GroupBoxSkladowe, "CheckBoxY"};
+  ui::CheckBox CheckBoxZ{&GroupBoxSkladowe, "CheckBoxZ"};
+  ui::CheckBox CheckBoxXx{&GroupBoxSkladowe, "CheckBoxXx"};
+  ui::CheckBox CheckBoxYy{&GroupBoxSkladowe, "CheckBoxYy"};
+  ui::CheckBox CheckBoxZz{&GroupBoxSkladowe, "CheckBoxZz"};
+  ui::SpeedButton SpeedButtonW{this, "SpeedButtonW"};
+  ui::SpeedButton SpeedButtonJeden{this, "SpeedButtonJeden"};
+  ui::Button ButtonOK{this, "ButtonOK"};
+  ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
+
+  TFormSkladUs(const Skladowe& pokazane, bool przywracanie);
+  // The shown boxes that are checked.
+  Skladowe Wybrane() const;
+
+ private:
+  void KliknietoPole();
+};
+
+// "Co dalej?": the change goes into this case ("W tym schemacie") or into
+// the cases chosen in "Lista schematów" ("W wybranych schematach"); the
+// chosen cases are left in WybraneSchematy (empty: this case).
+class TFormCoDalej : public ui::Form {
+ public:
+  ui::SpeedButton SpeedButton1{this, "SpeedButton1"};
+  ui::SpeedButton SpeedButton2{this, "SpeedButton2"};
+  std::vector<std::int32_t> WybraneSchematy;
+
+  // podloze: a subgrade change (asks about .ZMG), else supports (.ZMP).
+  TFormCoDalej(Edytor& e, bool podloze, int wysokoscSzkicu);
+};
+
+class ZmiennyUkladOkna {
+ public:
+  explicit ZmiennyUkladOkna(TFormDane& okno);
+
+  ui::PopupMenu PopupMenuPodpObc;
+  ui::MenuItem PodpZbedne;
+  ui::MenuItem PodpWroc;
+  ui::MenuItem PodpAllObc;
+  ui::MenuItem PodpAll;
+  ui::MenuItem PodlozeZbedne;
+  ui::MenuItem PodlozeWroc;
+  ui::MenuItem PodlozeAllObc;
+  ui::MenuItem PodlozeAll;
+
+ private:
+  enum class Tryb { Brak, Podpory, Podloze };
+  TFormDane& okno_;
+  Tryb tryb_ = Tryb::Brak;
+  // The items shown for the task and the open case.
+  void MenuZmiennegoUkladu();
+  void UsunZbednePodpory();
+  void PrzywrocPodpory();
+  void UsunZbednePodloze();
+  void PrzywrocPodloze();
+  // The end of a pick: the current case's changes written.
+  void Zakoncz();
+  // Ends the pick from inside its handler.
+  static void KoniecWyboru(ZmiennyUkladOkna& self);
+  void Pokaz(ui::Form& d);
+};
+
+}  // namespace qd6::edytor

@@ -1,0 +1,156 @@
+// Supports per load case in the real Tobrin6 driven by scripts: the
+// "Struktura" menu's "Usuń zbędne podpory", the pick of the middle support,
+// "Co dalej?" and "Zakończ"; the calculate command (the short option range
+// takes the multiple linear run for a task with per-case changes) and the
+// real Kalder6 solve each case with its own supports.
+//
+// The beam: nodes 1..5 at x = 0, 3, 6, 9, 12 m in the XZ plane, bars
+// between them; pinned at 1, on rollers at 3 and 5; section 30 x 30 cm of
+// 30000 MPa: EI = 30e6 kPa · 6.75e-4 m⁴ = 20250 kNm². In both cases
+// P = 10 kN down at nodes 2 and 4, the middles of the two spans of L = 6 m.
+#include <cmath>
+
+#include "editor/podpory/tests_okno/okno_podpor_test.h"
+#include "solver/droga/wyniki.h"
+
+namespace qd6::edytor::test {
+namespace {
+
+constexpr double P = 10, L = 6, EI = 20250;
+constexpr int kMoment = 5;
+
+class PodporyWSchematach : public OknoPodpor {
+ protected:
+  void SetUp() override {
+    OknoPodpor::SetUp();
+    ASSERT_NO_FATAL_FAILURE(ProgramyZastepcze());
+    ASSERT_TRUE(przyklad::ZapiszRamePlaska(folder_.string(), "Test",
+                                           {{0, 0, 0}, {3, 0, 0}, {6, 0, 0}, {9, 0, 0}, {12, 0, 0}},
+                                           {{1, 2}, {2, 3}, {3, 4}, {4, 5}}, {}));
+    PlikiZadania& p = E().Pliki();
+    std::vector<TMaterial> mat;
+    ASSERT_EQ(p.MAT.CzytajWszystkie(mat), StanPliku::Ok);
+    mat[0].CiezarObjetosciowy = 0;
+    ASSERT_EQ(p.MAT.ZapiszWszystkie(mat), StanPliku::Ok);
+    std::vector<TPrzekroj> prz;
+    ASSERT_EQ(p.PRZ.CzytajWszystkie(prz), StanPliku::Ok);
+    prz[0].A = 900;
+    prz[0].Jy = prz[0].Jz = 67500;
+    const double punkty[4][2] = {{-150, -150}, {150, -150}, {150, 150}, {-150, 150}};
+    prz[0].LiczbaPunktow = 4;
+    for (int k = 0; k < 4; ++k) prz[0].Punkty[k][0] = punkty[k][0], prz[0].Punkty[k][1] = punkty[k][1];
+    ASSERT_EQ(p.PRZ.ZapiszWszystkie(prz), StanPliku::Ok);
+    auto podpora = [](int w, std::initializer_list<int> stopnie) {
+      TPodpora s{};
+      s.Wezel = w;
+      s.Typ = 1;
+      for (int k : stopnie) s.Stopnie[k] = 1;
+      return s;
+    };
+    ASSERT_EQ(p.POD.ZapiszWszystkie(std::vector<TPodpora>{podpora(1, {0, 2}), podpora(3, {2}), podpora(5, {2})}),
+              StanPliku::Ok);
+    std::vector<TSchematObciazen> war;
+    std::vector<TSilaSkupiona> sku;
+    for (int v = 1; v <= 2; ++v) {
+      TSchematObciazen w{};
+      w.Nazwa.Ustaw("");
+      w.Atrybut = 1;
+      w.SilySkupione = 1;
+      w.Mnoznik[0] = w.Mnoznik[1] = w.Mnoznik[2] = 1.0f;
+      war.push_back(w);
+      for (int n : {2, 4}) {
+        TSilaSkupiona f{};
+        f.Wezel = n, f.Schemat = v, f.P[2] = static_cast<float>(-P);
+        sku.push_back(f);
+      }
+    }
+    ASSERT_EQ(p.WAR.ZapiszWszystkie(war), StanPliku::Ok);
+    ASSERT_EQ(p.SKU.ZapiszWszystkie(sku), StanPliku::Ok);
+    TNaglowekZadania n{};
+    ASSERT_EQ(CzytajNaglowekZadania(p.OGL, n), StanPliku::Ok);
+    n.LiczbaPodpor = 3;
+    n.LiczbaSchematow = 2;
+    ASSERT_EQ(qd6::ZapiszNaglowekZadania(p.OGL, n), StanPliku::Ok);
+  }
+  std::vector<std::string> Zmp() {
+    std::vector<std::string> t;
+    for (const auto& r : Rekordy<TZmianaPodporWSchemacie>(E().Pliki().ZMP)) {
+      std::string s = std::to_string(r.Schemat) + ":" + std::to_string(r.Wezel) + ":";
+      for (std::int8_t b : r.Skladowe) s += b > 0 ? '+' : b < 0 ? '-' : '0';
+      t.push_back(s);
+    }
+    return t;
+  }
+};
+
+std::string Otworz(int n) {
+  return "click TFormDane.StarySchematObc\nchoose TFormListy.ListBox1 " + std::to_string(n - 1) +
+         "\nclick TFormListy.ButtonOK\n";
+}
+// A window round the middle of the beam, where only node 3 is.
+const std::string srodek = "mouse TFormDane.PaintBoxSzkic down 480 5\nmouse TFormDane.PaintBoxSzkic up 680 800\n";
+const std::string zakoncz = "click TFormDane.SpeedButtonZakoncz\n";
+
+// Case 2 alone loses the middle support. Case 1 is the continuous beam,
+// each span a propped cantilever under P at its middle: M_B = 3PL/16,
+// R_A = R_C = P/2 - M_B/L = 5P/16, R_B = 2P - 10P/16 = 11P/8. Case 2 is one
+// span of 2L = 12 m under P at a = 3 m from each end: R_A = R_C = P, the
+// middle carries M = 6P - 3P = 3P and sags by Pa(3(2L)² - 4a²)/(24EI) =
+// 49.5 P/EI.
+TEST_F(PodporyWSchematach, MiddleSupportTakenOutInCaseTwoOnly) {
+  ASSERT_EQ(Uruchom("Tobrin6", Otworz(2) + "click TFormDane.PodpZbedne\n" + srodek +
+                                   "click TFormCoDalej.SpeedButton1\n" + zakoncz),
+            0)
+      << wynik_.Bledy;
+  EXPECT_EQ(Zmp(), (std::vector<std::string>{"2:3:00-000"}));
+
+  ASSERT_EQ(Uruchom("Tobrin6", "click TFormDane.SpeedButtonOblicz\n"
+                               "answer \"Nie ma obciążenia ciężarem własnym\" OK\n"),
+            0)
+      << wynik_.Bledy;
+  ASSERT_EQ(Uruchom("Kalder6", "click TFormSolver.ButtonLicz\n"), 0) << wynik_.Bledy;
+  TNaglowekZadania h{};
+  ASSERT_EQ(CzytajNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+  EXPECT_EQ(h.RodzajObliczen, 1);
+  const droga::Wyniki w(folder_, 2);
+
+  EXPECT_TRUE(droga::Blisko(w.R(1, 2, 1), 5 * P / 16, 1e-5));
+  EXPECT_TRUE(droga::Blisko(w.R(3, 2, 1), 11 * P / 8, 1e-5));
+  EXPECT_TRUE(droga::Blisko(w.R(5, 2, 1), 5 * P / 16, 1e-5));
+  EXPECT_TRUE(droga::Blisko(std::fabs(w.Pret(2, 1).SilyKoniec[kMoment]), 3 * P * L / 16, 1e-5));
+
+  EXPECT_TRUE(droga::Blisko(w.R(1, 2, 2), P, 1e-5));
+  EXPECT_TRUE(droga::Blisko(w.R(5, 2, 2), P, 1e-5));
+  EXPECT_NEAR(w.R(3, 2, 2), 0, 1e-6 * P);
+  EXPECT_TRUE(droga::Blisko(std::fabs(w.Pret(2, 2).SilyKoniec[kMoment]), 3 * P, 1e-5));
+  EXPECT_TRUE(droga::Blisko(w.U(3, 2, 2), -49.5 * P / EI, 1e-5));
+}
+
+// "W wybranych schematach" in a task that has .ZMP asks first, then the
+// ticked cases get the change and nothing else of the old file is kept;
+// "Stały układ podpór" after its question removes the file.
+TEST_F(PodporyWSchematach, ChosenCasesReplaceTheLayoutAndConstantLayoutRemovesIt) {
+  ASSERT_EQ(Uruchom("Tobrin6", Otworz(2) + "click TFormDane.PodpZbedne\n" + srodek +
+                                   "click TFormCoDalej.SpeedButton1\n" + zakoncz),
+            0)
+      << wynik_.Bledy;
+  ASSERT_EQ(Zmp().size(), 1u);
+  ASSERT_EQ(Uruchom("Tobrin6", Otworz(1) + "click TFormDane.PodpZbedne\n" + srodek +
+                                   "click TFormCoDalej.SpeedButton2\n"
+                                   "answer \"Istniejący układ podpór zostanie zamieniony\" Tak\n"
+                                   "tick TFormListaSchematow.CheckListBox 0\n"
+                                   "click TFormListaSchematow.ButtonOK\n"),
+            0)
+      << wynik_.Bledy;
+  EXPECT_EQ(Zmp(), (std::vector<std::string>{"1:3:00-000"}));
+
+  ASSERT_EQ(Uruchom("Tobrin6", "click TFormDane.PodpAll\nanswer \"Usunąć zmienny układ podpór?\" Nie\n"), 0)
+      << wynik_.Bledy;
+  EXPECT_EQ(Zmp().size(), 1u);
+  ASSERT_EQ(Uruchom("Tobrin6", "click TFormDane.PodpAll\nanswer \"Usunąć zmienny układ podpór?\" Tak\n"), 0)
+      << wynik_.Bledy;
+  EXPECT_FALSE(E().Pliki().ZMP.Istnieje());
+}
+
+}  // namespace
+}  // namespace qd6::edytor::test
