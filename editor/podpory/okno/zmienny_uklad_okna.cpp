@@ -24,7 +24,8 @@ int Ile(const Skladowe& s) { return static_cast<int>(std::count(s.begin(), s.end
 
 }  // namespace
 
-TFormSkladUs::TFormSkladUs(const Skladowe& pokazane, bool przywracanie) : Form("TFormSkladUs") {
+TFormSkladUs::TFormSkladUs(const Skladowe& pokazane, bool przywracanie)
+    : Form("TFormSkladUs"), przywracanie_(przywracanie) {
   SetCaption(przywracanie ? "Przywracanie podpór" : "Zbędna podpora");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
@@ -67,7 +68,7 @@ TFormSkladUs::TFormSkladUs(const Skladowe& pokazane, bool przywracanie) : Form("
 
 void TFormSkladUs::KliknietoPole() {
   const Skladowe w = Wybrane();
-  SpeedButtonJeden.SetVisible(Caption() == "Zbędna podpora" && Ile(w) > 0);
+  SpeedButtonJeden.SetVisible(!przywracanie_ && Ile(w) > 0);
   ButtonOK.SetFocus();
 }
 

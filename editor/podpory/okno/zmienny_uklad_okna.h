@@ -39,6 +39,7 @@ class TFormSkladUs : public ui::Form {
   Skladowe Wybrane() const;
 
  private:
+  bool przywracanie_;
   void KliknietoPole();
 };
 

@@ -152,5 +152,23 @@ TEST_F(PodporyWSchematach, ChosenCasesReplaceTheLayoutAndConstantLayoutRemovesIt
   EXPECT_FALSE(E().Pliki().ZMP.Istnieje());
 }
 
+// The pinned end holds X and Z: "Zbędna podpora" shows those two boxes
+// alone; with X unticked only Z goes. Cancelling the dialog changes nothing.
+TEST_F(PodporyWSchematach, ComponentDialogTakesOnlyTheTickedComponents) {
+  const std::string lewy = "mouse TFormDane.PaintBoxSzkic down 5 5\nmouse TFormDane.PaintBoxSzkic up 200 800\n";
+  ASSERT_EQ(Uruchom("Tobrin6", Otworz(2) + "click TFormDane.PodpZbedne\n" + lewy +
+                                   "click TFormSkladUs.SpeedButtonAnuluj\n"),
+            0)
+      << wynik_.Bledy;
+  EXPECT_FALSE(E().Pliki().ZMP.Istnieje());
+  ASSERT_EQ(Uruchom("Tobrin6", Otworz(2) + "click TFormDane.PodpZbedne\n" + lewy +
+                                   "expect TFormSkladUs.CheckBoxX 1\nexpect TFormSkladUs.CheckBoxZ 1\n"
+                                   "set TFormSkladUs.CheckBoxX 0\nclick TFormSkladUs.ButtonOK\n"
+                                   "click TFormCoDalej.SpeedButton1\n" + zakoncz),
+            0)
+      << wynik_.Bledy;
+  EXPECT_EQ(Zmp(), (std::vector<std::string>{"2:1:+0-000"}));
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test
