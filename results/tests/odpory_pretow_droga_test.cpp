@@ -2,7 +2,8 @@
 // space frame 4 m long,
 // four bars of 1 m, of a rectangular section 400 mm wide and 200 mm deep,
 // resting on Winkler springs of k = 10 MPa/m and loaded by node forces of
-// q = 10 kN/m (qL/2 at the ends, qL inside), so that it settles rigidly.
+// q = 10 kN/m (qL/2 at the ends, qL inside), so that it settles rigidly;
+// one space-frame beam takes the same load sideways as well.
 // Written through the editor's store, solved by the real Kalder6 and read
 // by the results program's subgrade reader: at both ends of every bar the
 // pressure across the bar is the Winkler law k·w with the settlement w of
@@ -31,7 +32,9 @@ class OdporyPretow : public TestDrogi {
     ::ui::App().ModalHandler = nullptr;
     TestDrogi::TearDown();
   }
-  void Belka(int model, std::vector<TPodpora> podpory);
+  // `bokiem` adds the same load along -Y (space frames), on a bed of
+  // `kz` MPa/m across the bar's z' (0: the same k).
+  void Belka(int model, std::vector<TPodpora> podpory, bool bokiem = false, double kz = 0);
 };
 
 // A plane frame: the beam held along X at its first node.
@@ -44,7 +47,15 @@ TEST_F(OdporyPretow, PressureUnderABeamOfASpaceFrameIsTheWinklerLaw) { Belka(6, 
 // A grillage: the beam held about its axis at its first node.
 TEST_F(OdporyPretow, PressureUnderABeamOfAGrillageIsTheWinklerLaw) { Belka(5, {Podpora(1, 1, {3})}); }
 
-void OdporyPretow::Belka(int model, std::vector<TPodpora> podpory) {
+// A space frame loaded down and sideways at once, on 10 MPa/m across y'
+// (up) and 25 MPa/m across z' (level): both cross pressures follow the law,
+// each with its own k and its own face, and the level sum carries the
+// sideways load. The beam is held along X and about its axis only.
+TEST_F(OdporyPretow, BothCrossPressuresUnderASlantLoadedBeamAreTheWinklerLaw) {
+  Belka(6, {Podpora(1, 1, {0, 3})}, true, 25);
+}
+
+void OdporyPretow::Belka(int model, std::vector<TPodpora> podpory, bool bokiem, double kz) {
   Wlasciwosci(30000, 0.2, 0, 800, 26667, 106667, 26667);
   std::vector<TPrzekroj> prz;
   ASSERT_EQ(P().PRZ.CzytajWszystkie(prz), StanPliku::Ok);
@@ -58,6 +69,7 @@ void OdporyPretow::Belka(int model, std::vector<TPodpora> podpory) {
   TPodloze typ{};
   typ.Numer = 1;
   typ.C = static_cast<float>(kK);
+  typ.Wartosc56 = static_cast<float>(kz);
   ASSERT_EQ(P().TGR.ZapiszWszystkie(std::vector<TPodloze>{typ}), StanPliku::Ok);
   std::vector<TPodlozeElementu> egr(4);
   for (int b = 0; b < 4; ++b) egr[b].Element = b + 1, egr[b].Opis = 1;
@@ -69,7 +81,7 @@ void OdporyPretow::Belka(int model, std::vector<TPodpora> podpory) {
   std::vector<TSilaSkupiona> sily;
   for (int n = 1; n <= 5; ++n) {
     const float F = static_cast<float>(kQL * (n == 1 || n == 5 ? 0.5 : 1.0));
-    sily.push_back(Sila(n, {0, 0, -F}));
+    sily.push_back(Sila(n, {0, bokiem ? -F : 0, -F}));
   }
   ASSERT_EQ(P().SKU.ZapiszWszystkie(sily), StanPliku::Ok);
   ASSERT_NO_FATAL_FAILURE(Licz());
@@ -107,6 +119,7 @@ void OdporyPretow::Belka(int model, std::vector<TPodpora> podpory) {
       // nothing else.
       const TWynikSchematu& u = prs.at((konce == &o.A1 ? o.Wezel1 : o.Wezel2) - 1);
       std::vector<double> oczekiwane{kK * 1000 * std::fabs(u.Przemieszczenia[2])};
+      if (bokiem) oczekiwane.push_back(kz * 1000 * std::fabs(u.Przemieszczenia[1]));
       std::vector<double> wartosci;
       for (double x : *konce)
         if (std::fabs(x) > 1e-6 * oczekiwane[0]) wartosci.push_back(std::fabs(x));
@@ -119,6 +132,7 @@ void OdporyPretow::Belka(int model, std::vector<TPodpora> podpory) {
   // The vertical sum of the subgrade forces carries the load 4 q.
   EXPECT_NEAR(std::fabs(w.Plaskie.SumaOdporow[2]), 4 * kQL, 1e-3 * 4 * kQL);
   EXPECT_NEAR(w.Plaskie.SumaOdporow[0], 0, 1e-6);
+  if (bokiem) EXPECT_NEAR(std::fabs(w.Plaskie.SumaOdporow[1]), 4 * kQL, 1e-3 * 4 * kQL);
 }
 
 }  // namespace

@@ -572,10 +572,13 @@ bool SilyPodloza(WynikiPrzebiegu& w) {
             }
           }
         }
-        r.Pola[n] = static_cast<double>(el.Pola[n].Wartosc());
         for (int a = 0; a < 3; ++a)
           for (int c = 0; c < 3; ++c) r.Obroty[n][3 * a + c] = static_cast<double>(M[a][c]);
       }
+      // All five contact areas: a plane element's by node, a bar's by
+      // component (along x', y', z'), so a bar's third one lies past its
+      // two nodes and the pressure across z' needs it.
+      for (int n = 0; n < 5; ++n) r.Pola[n] = static_cast<double>(el.Pola[n].Wartosc());
       // The .EGR model number, positive.
       r.Element = std::abs(pola[0]);
       r.Pole4 = pola[1];

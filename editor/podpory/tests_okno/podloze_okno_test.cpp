@@ -3,6 +3,7 @@
 // than the dialog's greatest length; a long beam on the subgrade is then
 // calculated by the editor's calculate command and the real Kalder6.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -182,6 +183,140 @@ TEST_F(BelkaNaPodlozu, MaterialConfirmedSetsTheConventionOfTheBed) {
   ASSERT_EQ(tgr.size(), 1u);
   EXPECT_EQ(tgr[0].C, 50.0f);
   EXPECT_EQ(tgr[0].Wartosc56, 20.0f);
+}
+
+// The subgrade pressures of one end of a .SWG bar record turned to global
+// axes, kPa: each bar-axis component over the contact area of that
+// component (the record's rotation holds the bar axes as its rows).
+std::array<double, 3> CisnieniaGlobalne(const TWynikPodloza& r, int koniec) {
+  std::array<double, 3> p{0, 0, 0};
+  for (int c = 0; c < 3; ++c) {
+    const double q = r.Pola[c] != 0 ? r.Sily[3 * koniec + c] / r.Pola[c] : 0.0;
+    for (int j = 0; j < 3; ++j) p[j] += r.Obroty[koniec][3 * c + j] * q;
+  }
+  return p;
+}
+
+// The task's first material of an EN code: the bed's Cz is then the
+// vertical one, Cy the horizontal one.
+void NormaEN(PlikiZadania& pl) {
+  std::vector<TMaterial> m;
+  ASSERT_EQ(pl.MAT.CzytajWszystkie(m), StanPliku::Ok);
+  m[0].Norma.Ustaw("PN-EN 1992-1-1:2008");
+  ASSERT_EQ(pl.MAT.ZapiszWszystkie(m), StanPliku::Ok);
+}
+
+// The 24 m beam of 1 m bars free on an EN bed of Cx 50, Cy 20 (horizontal)
+// and Cz 50 MPa/m (vertical), the bars left whole, under 10 kN/m as node
+// forces (10 kN inside, 5 kN at both ends) downward, sideways (along -Y) or
+// both. The springs share the load as the forces do, so the beam settles
+// without bending by q/k each way: k = C·b, b = 0,4 m: downward q/(50 000 ·
+// 0,4) = 0,5 mm, sideways q/(20 000 · 0,4) = 1,25 mm, each direction
+// unaffected by the other. The subgrade pushes back with q/b = 25 kPa in
+// the loaded directions at both ends of every bar and nothing across them;
+// in all 240 kN each loaded way.
+struct ObciazenieRowne {
+  const char* nazwa;
+  bool wDol;
+  bool wBok;
+};
+
+class BelkaSwobodnaNaPodlozu : public BelkaNaPodlozu, public ::testing::WithParamInterface<ObciazenieRowne> {};
+
+TEST_P(BelkaSwobodnaNaPodlozu, SettlesRigidlyEachWayWithBothCrossPressures) {
+  const ObciazenieRowne& o = GetParam();
+  PlikiZadania& pl = E().Pliki();
+  ASSERT_NO_FATAL_FAILURE(NormaEN(pl));
+  std::vector<TSilaSkupiona> sily;
+  for (std::int32_t n = 1; n <= 25; ++n) {
+    TSilaSkupiona f{};
+    f.Wezel = n, f.Schemat = 1;
+    const float P = n == 1 || n == 25 ? 5.0f : 10.0f;
+    if (o.wBok) f.P[1] = -P;
+    if (o.wDol) f.P[2] = -P;
+    sily.push_back(f);
+  }
+  ASSERT_EQ(pl.SKU.ZapiszWszystkie(sily), StanPliku::Ok);
+
+  ASSERT_EQ(Uruchom("Tobrin6", menu + "set " + d + "EditCx 50 MPa/m\nset " + d + "EditCy 20 MPa/m\nset " + d +
+                                   "EditCz 50 MPa/m\nset " + d + "EditMin 1 m\nclick " + d + "ButtonOK\n" +
+                                   "mouse TFormDane.PaintBoxSzkic down 1 1\nmouse TFormDane.PaintBoxSzkic up 1900 1400\n"
+                                   "click TFormDane.SpeedButtonZakoncz\n"),
+            0)
+      << wynik_.Bledy;
+  ASSERT_EQ(Rekordy<TPodlozeElementu>(pl.EGR).size(), 24u);
+  ASSERT_NO_FATAL_FAILURE(ObliczBezCiezaru());
+  const droga::Wyniki r(folder_, 1);
+  const double wy = o.wBok ? 10 / (20000 * 0.4) : 0, wz = o.wDol ? 10 / (50000 * 0.4) : 0;
+  for (int n = 1; n <= 25; ++n) {
+    SCOPED_TRACE(n);
+    EXPECT_NEAR(r.U(n, 0), 0, 1e-9);
+    EXPECT_NEAR(r.U(n, 1), -wy, 1e-4 * 1.25e-3);
+    EXPECT_NEAR(r.U(n, 2), -wz, 1e-4 * 1.25e-3);
+  }
+
+  const auto swg = Rekordy<TWynikPodloza>(PlikZadania((folder_ / "Test.SWG").string(), sizeof(TWynikPodloza)));
+  ASSERT_EQ(swg.size(), 24u);
+  const double py = o.wBok ? 25 : 0, pz = o.wDol ? 25 : 0;
+  std::array<double, 3> suma{0, 0, 0};
+  for (const TWynikPodloza& g : swg) {
+    SCOPED_TRACE(g.Element);
+    EXPECT_EQ(g.Rodzaj, PodlozePreta);
+    for (int k = 0; k < 2; ++k) {
+      const std::array<double, 3> p = CisnieniaGlobalne(g, k);
+      EXPECT_NEAR(p[0], 0, 1e-3);
+      EXPECT_NEAR(p[1], py, 1e-3 * 25);
+      EXPECT_NEAR(p[2], pz, 1e-3 * 25);
+      for (int j = 0; j < 3; ++j)
+        for (int c = 0; c < 3; ++c) suma[j] += g.Obroty[k][3 * c + j] * g.Sily[3 * k + c];
+    }
+  }
+  EXPECT_NEAR(suma[0], 0, 1e-3);
+  EXPECT_NEAR(suma[1], o.wBok ? 240 : 0, 0.01);
+  EXPECT_NEAR(suma[2], o.wDol ? 240 : 0, 0.01);
+}
+
+INSTANTIATE_TEST_SUITE_P(, BelkaSwobodnaNaPodlozu,
+                         ::testing::Values(ObciazenieRowne{"WDol", true, false}, ObciazenieRowne{"WBok", false, true},
+                                           ObciazenieRowne{"Ukosnie", true, true}),
+                         [](const auto& i) { return std::string(i.param.nazwa); });
+
+// The long beam on the EN bed of Cy 20 (horizontal) and Cz 50 MPa/m
+// (vertical), 100 kN down and 100 kN along -Y at once at node 13: each
+// direction meets its own closed form as if loaded alone (the bed couples
+// nothing): down w = 1,32172 mm (k = 20 000 kN/m², β = 0,528686 1/m),
+// sideways w = 2,62780 mm (k = 8 000 kN/m², β = 0,420448 1/m). Under the
+// load the subgrade pushes back with C·w: 50 000 · 1,32172 mm = 66,086 kPa
+// up and 20 000 · 2,62780 mm = 52,556 kPa sideways.
+TEST_F(BelkaNaPodlozu, SlantForceMeetsBothClosedFormsAtOnce) {
+  PlikiZadania& pl = E().Pliki();
+  ASSERT_NO_FATAL_FAILURE(NormaEN(pl));
+  TSilaSkupiona f{};
+  f.Wezel = 13, f.Schemat = 1, f.P[1] = -100, f.P[2] = -100;
+  ASSERT_EQ(pl.SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{f}), StanPliku::Ok);
+  ASSERT_EQ(Uruchom("Tobrin6", menu + "set " + d + "EditCx 50 MPa/m\nset " + d + "EditCy 20 MPa/m\nset " + d +
+                                   "EditCz 50 MPa/m\nset " + d + "EditMin 0,25 m\nclick " + d + "ButtonOK\n" +
+                                   "mouse TFormDane.PaintBoxSzkic down 1 1\nmouse TFormDane.PaintBoxSzkic up 1900 1400\n"
+                                   "click TFormDane.SpeedButtonZakoncz\n"),
+            0)
+      << wynik_.Bledy;
+  ASSERT_NO_FATAL_FAILURE(ObliczBezCiezaru());
+  const droga::Wyniki r(folder_, 1);
+  const double wz = 1.32172e-3, wy = 2.62780e-3;
+  EXPECT_NEAR(r.U(13, 2), -wz, 0.01 * wz);
+  EXPECT_NEAR(r.U(13, 1), -wy, 0.01 * wy);
+  EXPECT_NEAR(r.U(13, 0), 0, 1e-9);
+
+  const auto swg = Rekordy<TWynikPodloza>(PlikZadania((folder_ / "Test.SWG").string(), sizeof(TWynikPodloza)));
+  ASSERT_EQ(swg.size(), 96u);
+  std::array<double, 3> najwieksze{0, 0, 0};
+  for (const TWynikPodloza& g : swg)
+    for (int k = 0; k < 2; ++k) {
+      const std::array<double, 3> p = CisnieniaGlobalne(g, k);
+      for (int j = 0; j < 3; ++j) najwieksze[j] = std::max(najwieksze[j], p[j]);
+    }
+  EXPECT_NEAR(najwieksze[1], 52.556, 0.01 * 52.556);
+  EXPECT_NEAR(najwieksze[2], 66.086, 0.01 * 66.086);
 }
 
 INSTANTIATE_TEST_SUITE_P(, BelkaNaPodlozuOsie,

@@ -104,7 +104,7 @@ TEST_F(OdczytWynikow, RodzajRekorduPodlozaWBajcie87) {
     for (int n = 0; n < p.wezly; ++n) {
       e.Sprezyny[n][2].Ustaw(1000);
       e.Rownania[n][2] = 1;
-      e.Pola[n].Ustaw(2);  // a bar record holds areas at both of its nodes
+      e.Pola[n].Ustaw(2);  // the first area slots (a bar's are by component)
       for (int a = 0; a < 3; ++a) e.Transformacje[n][a][a].Ustaw(1);
     }
     e.Element = 4;

@@ -139,5 +139,39 @@ TEST_F(Wynik, ReakcjePodlozaElementu) {
   }
 }
 
+// A bar of a space frame on subsoil, 1 m of a 0,4 m x 0,1 m section: its
+// record holds the contact area of each component (along x', y', z':
+// 0,2, 0,2 and 0,05 m²), not of each node, and all three reach .SWG so
+// that each cross force has its own face: 1000 kN/m across y' times 1 mm
+// is 1 kN on 0,2 m² (5 kPa), 400 kN/m across z' times 2 mm is 0,8 kN on
+// 0,05 m² (16 kPa).
+TEST_F(Wynik, ReakcjePodlozaPretaMajaPoleKazdejSkladowej) {
+  TElementPodloza e{};
+  e.LiczbaWezlow = 2;
+  const long double pola[3] = {0.2L, 0.2L, 0.05L};
+  for (int c = 0; c < 3; ++c) e.Pola[c].Ustaw(pola[c]);
+  for (int n = 0; n < 2; ++n) {
+    e.Sprezyny[n][1].Ustaw(1000);
+    e.Sprezyny[n][2].Ustaw(400);
+    e.Rownania[n][1] = 1;
+    e.Rownania[n][2] = 2;
+    for (int a = 0; a < 3; ++a) e.Transformacje[n][a][a].Ustaw(1);
+  }
+  e.Element = 3;
+  std::vector<std::uint8_t> b(sizeof(e));
+  std::memcpy(b.data(), &e, sizeof(e));
+  std::vector<TWynikPodloza> swg;
+  WynikiPodloza(b, 6, {-0.001L, -0.002L}, swg);
+  ASSERT_EQ(swg.size(), 1u);
+  const TWynikPodloza& r = swg[0];
+  EXPECT_EQ(r.Rodzaj, PodlozePreta);
+  const double oczekiwane[4] = {0.2, 0.2, 0.05, 0};
+  for (int c = 0; c < 4; ++c) EXPECT_NEAR(r.Pola[c], oczekiwane[c], 1e-15) << c;
+  for (int n = 0; n < 2; ++n) {
+    EXPECT_NEAR(r.Sily[3 * n + 1] / r.Pola[1], 5, 1e-5) << n;
+    EXPECT_NEAR(r.Sily[3 * n + 2] / r.Pola[2], 16, 1e-5) << n;
+  }
+}
+
 }  // namespace
 }  // namespace qd6::kalder
