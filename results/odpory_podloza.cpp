@@ -26,9 +26,10 @@ bool CzytajRekord(const Wyniki& w, int v, std::int32_t r, TWynikPodloza& rek) {
   return w.Plik("SWG", kRekord).Czytaj(static_cast<std::int64_t>(v - 1) * n + (r - 1), rek) == StanPliku::Ok;
 }
 
-// The position of the plane element of a record, 0 when it names none.
+// The position of the plane element of a record, 0 when it names none (a
+// bar's record of the same number names none).
 std::int32_t PozycjaElementu(const Wyniki& w, const TWynikPodloza& rek) {
-  if (rek.Element <= 0 || rek.Element >= static_cast<std::int32_t>(w.IndeksyPlaskich.size())) return 0;
+  if (rek.Rodzaj != PodlozeElementu || rek.Element <= 0 || rek.Element >= static_cast<std::int32_t>(w.IndeksyPlaskich.size())) return 0;
   return w.IndeksyPlaskich[rek.Element];
 }
 

@@ -395,6 +395,8 @@ void WartosciGruntuDoMapy(Wyniki& w, std::vector<double>& t) {
   // variant's records.
   std::vector<std::int32_t> rekordElementu(w.ElementyPlaskie.size() + 1, 0);
   for (std::int32_t r = 1; r <= R; ++r) {
+    // A bar's record (a rib of a shell on subgrade) may carry the same number.
+    if (pierwsze[r - 1].Rodzaj != PodlozeElementu) continue;
     const std::int32_t nr = pierwsze[r - 1].Element;
     if (nr <= 0 || nr >= static_cast<std::int32_t>(w.IndeksyPlaskich.size())) continue;
     const std::int32_t e = w.IndeksyPlaskich[nr];
