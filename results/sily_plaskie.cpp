@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/tensory_plaskie.h"
+#include "results/czytanie_zadania.h"
 #include "results/obwiednia.h"
 #include "results/pliki_wynikow.h"
 #include "results/sily_pretow.h"
@@ -597,6 +598,50 @@ bool PoliczSilyPlaskieWariantu(Wyniki& w) {
     T[e - 1][2] = (mn[0] + mn[1]) / 2;
     T[e - 1][3] = (mn[2] + mn[3]) / 2;
   });
+}
+
+bool SumujSilyWezlowe(Wyniki& w, std::int32_t n, double& pierwsza, double& druga) {
+  // The shown elements that hold the node, with the node's place in each.
+  std::vector<std::pair<int, int>> miejsca;
+  const int E = LiczbaPlaskich(w);
+  for (int e = 1; e <= E; ++e) {
+    if (!ElementPlaskiWidoczny(e)) continue;
+    const TElementPlaski& el = w.ElementyPlaskie[static_cast<std::size_t>(e - 1)];
+    for (int k = 0; k < 5; ++k)
+      if (el.Wezly[k] == n) {
+        miejsca.emplace_back(e, k);
+        break;
+      }
+  }
+  auto suma = [&](int v) {
+    double s = 0;
+    for (const auto& [e, k] : miejsca) {
+      TWynikPlaskiego r;
+      if (!RekordPlaskiego(w, v, e, r)) return std::nan("");
+      s += r.SilyPoprzeczne[k];
+    }
+    return s;
+  };
+  const int v = w.BiezacyWariant;
+  if (v >= 1) {
+    const double s = suma(v);
+    if (std::isnan(s)) return false;
+    pierwsza = w.Menu.ObliczenWar ? s * MnoznikObliczeniowy(w, v, false) : s;
+    return true;
+  }
+  const int V = std::max(0, w.LiczbaWariantow());
+  std::vector<Wektor8> wartosci(static_cast<std::size_t>(V), Wektor8{});
+  for (int x = 1; x <= V; ++x) {
+    const double s = suma(x);
+    if (std::isnan(s)) return false;
+    wartosci[static_cast<std::size_t>(x - 1)][0] = s;
+  }
+  w.WartosciWariantow = std::move(wartosci);
+  Wektor8 mx{}, mn{};
+  PoliczObwiednie(1, 0, mx, mn);
+  pierwsza = mx[0];
+  druga = mn[0];
+  return true;
 }
 
 }  // namespace qd6::wyniki

@@ -143,6 +143,14 @@ std::array<double, 2> GradientSkretu(Wyniki& w, int e, const std::vector<TWynikP
 // give a variant's block.
 bool GradientySkretuWariantow(Wyniki& w, std::vector<std::array<double, 2>>& g);
 
+// The transverse nodal forces [kN] meeting at node position n: over the
+// shown plane elements that hold the node, the sum of their .SWP forces at
+// the node's place (the zero-moment rule applied). For a variant `pierwsza`
+// is that sum (times the design factor with "Obliczeniowe") and `druga` is
+// left alone; for the envelope they are the maximum and the minimum of the
+// sums over the variants. False when the result file cannot serve them.
+bool SumujSilyWezlowe(Wyniki& w, std::int32_t n, double& pierwsza, double& druga);
+
 // SilyPoprzeczneElementow for every element: qy, qx (the maxima), their
 // minima in the envelope, and the mean x- and y-widths. False when the
 // result file cannot serve them (its message given).

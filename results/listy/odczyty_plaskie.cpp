@@ -202,7 +202,9 @@ void TFormOdczytTna::FormActivate() {
   RadioButtonLista.SetVisible(!lista_);
   RadioButtonSklad.SetVisible(!lista_);
   const TypModeluZadania t = w_.TypModelu();
-  const bool wezlowe = lista_ && (t == TypModeluZadania::Plyta || Powloka(w_));
+  // The node forces ("Siły", "węzłowe") of plates and shells, in the
+  // read-out as in the list.
+  const bool wezlowe = t == TypModeluZadania::Plyta || Powloka(w_);
   CheckBoxOdl.SetVisible(lista_);
   RadioButtonS.SetVisible(wezlowe);
   Label1.SetVisible(wezlowe);

@@ -286,9 +286,13 @@ bool TFormWyniki::MyszListy(bool wDol, ui::MouseButton b, int x, int y) {
   if (l.TrwaOdczytPowierzchni != 0) {
     const auto okno = Przeciagniete(l, wDol, x, y);
     if (!okno) return true;
-    const std::vector<std::int32_t> wybor = WyborOknem(w, *okno, RodzajWyboru::Plaskie);
+    // The transverse node forces ("Siły") are read at nodes.
+    const bool wezly = l.TrwaOdczytPowierzchni == kOdczytSilPoprzecznych && l.PelneMenu &&
+                       l.OpcjeOdczytuPoprzecznych.Pole(18) != 0;
+    const std::vector<std::int32_t> wybor =
+        WyborOknem(w, *okno, wezly ? RodzajWyboru::Wezly : RodzajWyboru::Plaskie);
     if (wybor.empty()) return true;
-    DodajOdczytyPowierzchni(w, l.TrwaOdczytPowierzchni, wybor);
+    DodajOdczytyPowierzchni(w, l.TrwaOdczytPowierzchni, wybor, wezly);
     SpeedButtonZakoncz.Click();
     PaintBoxSzkicPaint();
     return true;

@@ -76,7 +76,7 @@ void TFormWyniki::RozpocznijOdczytMomentow() {
   w.Listy.TrwaLista = RodzajListy::Brak;
   w.Listy.TrwaOdczyt = RodzajOdczytuWezlow::Brak;
   w.Listy.TrwaOdczytMomentow = true;
-  ZacznijWyborOdczytu("Odczyt momentów - wybierz miejsca");
+  ZacznijWyborOdczytu("Odczyt momentów - wybierz miejsce");
 }
 
 }  // namespace qd6::wyniki

@@ -18,8 +18,10 @@ void DodajOdczytyMomentow(Wyniki& w, const std::vector<std::int32_t>& elementy);
 // steel in a layer read. False when no place was added.
 bool DodajOdczytyZbrojenia(Wyniki& w, const std::vector<std::int32_t>& elementy);
 // One place of kind `rodzaj` (membrane forces, transverse forces, surface
-// stresses, strains) for each picked element that has none yet; the
+// stresses, strains) for each picked element that has none yet, or with
+// `wezly` (the transverse node forces) for each picked node position; the
 // kind's labels are shown from now on.
-void DodajOdczytyPowierzchni(Wyniki& w, std::int32_t rodzaj, const std::vector<std::int32_t>& elementy);
+void DodajOdczytyPowierzchni(Wyniki& w, std::int32_t rodzaj, const std::vector<std::int32_t>& elementy,
+                             bool wezly = false);
 
 }  // namespace qd6::wyniki

@@ -1,10 +1,14 @@
-// The read-outs of membrane forces, transverse forces and surface stresses
-// in the results window: "Odczyt wartości" of the layer's menu takes the
-// components checked there (or, with "M" down, the choices kept from
-// before), then a window dragged over the picture picks the elements.
+// The read-outs of membrane forces, transverse forces, surface stresses and
+// strains in the results window: "Odczyt wartości" of the layer's menu
+// takes the components checked there ("M" up) or asks the kind's read-out
+// dialog ("M" down; the membrane forces keep their choices from before),
+// then a window dragged over the picture picks the elements, or the nodes
+// for the transverse node forces.
 #include <algorithm>
+#include <memory>
 
 #include "common/komunikat_sufler.h"
+#include "results/listy/odczyty_plaskie.h"
 #include "results/okno/maska_skladowych.h"
 #include "results/okno/odczyty_plaskie_okna.h"
 #include "results/okno/okno_wynikow.h"
@@ -37,16 +41,16 @@ bool* Pokaz(Wyniki& w, std::int32_t rodzaj) {
 
 }  // namespace
 
-void DodajOdczytyPowierzchni(Wyniki& w, std::int32_t rodzaj, const std::vector<std::int32_t>& elementy) {
+void DodajOdczytyPowierzchni(Wyniki& w, std::int32_t rodzaj, const std::vector<std::int32_t>& elementy, bool wezly) {
   std::vector<TMiejsceOdczytu>& M = w.Rysunek.MiejscaOdczytu;
   for (std::int32_t e : elementy) {
-    const bool jest = std::any_of(M.begin(), M.end(), [e, rodzaj](const TMiejsceOdczytu& m) {
-      return m.Rodzaj == rodzaj && m.Element == e;
+    const bool jest = std::any_of(M.begin(), M.end(), [e, rodzaj, wezly](const TMiejsceOdczytu& m) {
+      return m.Rodzaj == rodzaj && (wezly ? m.Wezel == e && m.Element == 0 : m.Element == e && m.Wezel == 0);
     });
     if (jest) continue;
     TMiejsceOdczytu m;
     m.Rodzaj = rodzaj;
-    m.Element = e;
+    (wezly ? m.Wezel : m.Element) = e;
     M.push_back(m);
   }
   if (bool* p = Pokaz(w, rodzaj)) *p = true;
@@ -57,22 +61,66 @@ void TFormWyniki::RozpocznijOdczytPowierzchni(std::int32_t rodzaj) {
   TOpcjeOdczytu* o = Opcje(w, rodzaj);
   if (!o) return;
   if (rodzaj != kOdczytNaprezenPlaskich) PanelSklad.SetVisible(false);
-  const bool zachowane = SpeedButtonMenu.Down() && o->SaSkladowe();
-  if (!zachowane) {
-    // The components checked in the menu, nothing else chosen.
-    *o = {};
-    const MaskaSkladowych m = MaskaSkladowychMenu(*this);
-    for (std::size_t k = 0; k < 11; ++k) o->Pola[k] = m[k];
-    if (rodzaj == kOdczytSilPoprzecznych && w.Plaskie.Menu.SkladowaPoprzeczna == 3) o->Pola = {}, o->Pola[2] = 1;
-  }
-  w.Listy.PelneMenu = SpeedButtonMenu.Down();
+  if (Sufler().PokazSuflera)
+    PokazOpisHasla(1, rodzaj == kOdczytSilTarczowych     ? "Siły tarczowe/Odczyt"
+                      : rodzaj == kOdczytSilPoprzecznych ? "Siły poprzeczne/Odczyt"
+                                                         : "Naprężenia/Odczyty");
   w.Listy.TrwaLista = RodzajListy::Brak;
   w.Listy.TrwaOdczyt = RodzajOdczytuWezlow::Brak;
   w.Listy.TrwaOdczytMomentow = false;
   w.Listy.TrwaOdczytPowierzchni = rodzaj;
-  const char* napis = rodzaj == kOdczytSilTarczowych     ? "Odczyt sił tarczowych - wybierz miejsca"
-                      : rodzaj == kOdczytSilPoprzecznych ? "Odczyt sił poprzecznych - wybierz miejsca"
-                                                         : "Odczyt naprężeń - wybierz miejsca";
+  const bool pelne = SpeedButtonMenu.Down();
+  if (pelne && rodzaj != kOdczytSilTarczowych) {
+    // "M" down: the kind's dialog chooses; anything but OK ends the
+    // command and gives the result buttons back.
+    OknoOdczytu okno;
+    okno.UstawRodzajWartosci = [this, &w](bool charakter) {
+      ui::MenuItem& m = w.BiezacyWariant <= 0 ? (charakter ? CharakterObw : ObliczenObw)
+                                               : (charakter ? CharakterWar : ObliczenWar);
+      if (!m.Checked()) m.Click();
+    };
+    okno.Przerysuj = [this] { PaintBoxSzkicPaint(); };
+    std::unique_ptr<ui::Form> f;
+    if (rodzaj == kOdczytSilPoprzecznych) {
+      SkladoweZMenuPoprzecznych(w, *o);
+      f = std::make_unique<TFormOdczytTna>(w, okno, false);
+    } else if (rodzaj == kOdczytNaprezenPlaskich) {
+      f = std::make_unique<TFormOdczytSig>(w, okno, false);
+    } else {
+      f = std::make_unique<TFormOdczytEps>(w, okno, false);
+    }
+    UstawDostepPrzyciskow(false);
+    f->SetLeft(Sufler().PolozenieDialogu.X);
+    f->SetTop(Sufler().PolozenieDialogu.Y);
+    const int wynik = f->ShowModal();
+    Sufler().PolozenieDialogu = {f->Left(), f->Top()};
+    f.reset();
+    if (wynik != ui::mrOk) {
+      UstawDostepPrzyciskow(true);
+      w.Listy.TrwaOdczytPowierzchni = 0;
+      PaintBoxSzkicPaint();
+      return;
+    }
+  } else if (!(pelne && o->SaSkladowe())) {
+    // "M" up: the components ticked in the layer's menu, nothing else
+    // chosen.
+    *o = {};
+    if (rodzaj == kOdczytSilPoprzecznych) {
+      SkladoweZMenuPoprzecznych(w, *o);
+    } else if (rodzaj == kOdczytNaprezenPlaskich) {
+      SkladoweZMenuNaprezen(w, *o);
+    } else if (rodzaj == kOdczytOdksztalcen) {
+      SkladoweZMenuOdksztalcen(w, *o);
+    } else {
+      const MaskaSkladowych m = MaskaSkladowychMenu(*this);
+      for (std::size_t k = 0; k < 11; ++k) o->Pola[k] = m[k];
+    }
+  }
+  w.Listy.PelneMenu = pelne;
+  const char* napis = rodzaj == kOdczytSilTarczowych     ? "Odczyt sił tarczowych - wybierz miejsce"
+                      : rodzaj == kOdczytSilPoprzecznych ? "Odczyt sił poprzecznych - wybierz miejsce"
+                      : rodzaj == kOdczytNaprezenPlaskich ? "Odczyt naprężeń - wybierz miejsce"
+                                                          : "Odczyt odkształceń - wybierz miejsce";
   ZacznijWyborOdczytu(napis);
 }
 

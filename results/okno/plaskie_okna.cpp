@@ -340,6 +340,23 @@ void PowierzchnieOkna::Zbuduj() {
     }
     Okno.RozpocznijListe(RodzajListy::Odksztalcenia);
   };
+  // The strain read-out: the deformed model off, the labels shown, then
+  // the read-out (its dialog first with "M" down).
+  ui::MenuItem* pokazEps = Eps->Dodaj(nullptr, "PokazOdczytyEps", "Pokaż odczyty");
+  Eps->Dodaj(nullptr, "OdczytyEps", "Odczyt wartości..")->OnClick = [this, pokazEps](ui::Component*) {
+    Wyniki& w = Stan();
+    if (w.Warstwa.ModelUgiety) UgietyClick(*Eps);
+    w.Plaskie.Menu.PokazOdczytyEps = true;
+    pokazEps->SetChecked(true);
+    Okno.PaintBoxSzkicPaint();
+    Okno.RozpocznijOdczytPowierzchni(kOdczytOdksztalcen);
+  };
+  pokazEps->OnClick = [this, pokazEps](ui::Component*) {
+    bool& p = Stan().Plaskie.Menu.PokazOdczytyEps;
+    p = !p;
+    pokazEps->SetChecked(p);
+    Okno.PaintBoxSzkicPaint();
+  };
   Okno.SpeedButtonEps.OnClick = [this](ui::Component*) { SpeedButtonEpsClick(); };
 
   Zelbet = std::make_unique<ZelbetOkna>(Okno);
@@ -412,7 +429,15 @@ void PowierzchnieOkna::ZaznaczMenu(MenuWarstwyPlaskiej& m) {
     m.Pozycja("sigmaZ")->SetVisible(w.TypModelu() == TypModeluZadania::OsiowaSymetria);
   }
   // Epsilon Z of axisymmetric models and walls only.
-  if (&m == Eps.get()) m.Pozycja("EpsilonZ")->SetVisible(w.TypModelu() < TypModeluZadania::Plyta);
+  if (&m == Eps.get()) {
+    m.Pozycja("EpsilonZ")->SetVisible(w.TypModelu() < TypModeluZadania::Plyta);
+    // "Pokaż odczyty" once a strain read-out is on the picture.
+    const auto& M = w.Rysunek.MiejscaOdczytu;
+    const bool sa = std::any_of(M.begin(), M.end(), [](const TMiejsceOdczytu& x) { return x.Rodzaj == kOdczytOdksztalcen; });
+    ui::MenuItem* p = m.Pozycja("PokazOdczytyEps");
+    p->SetVisible(sa && !w.Warstwa.ModelUgiety);
+    p->SetChecked(w.Plaskie.Menu.PokazOdczytyEps);
+  }
   // Principal values of one variant, or of the envelope with a leading
   // component, in the full menu.
   if (ui::MenuItem* g = m.Prezentacje.empty() ? nullptr : m.Prezentacje.front().first;

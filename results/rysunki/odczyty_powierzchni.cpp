@@ -4,6 +4,7 @@
 // shown variant or envelope, with the principal values where asked.
 #include "results/rysunki/odczyty_powierzchni.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -100,19 +101,69 @@ void RysujOdczytySilPoprzecznych(Wyniki& w, ui::Canvas& c, int szerokosc, int wy
   const int E = static_cast<int>(w.ElementyPlaskie.size());
   auto& S = w.Plaskie.SilyTnaceElementow;
   const bool obwiednia = w.BiezacyWariant <= 0;
+  TStanRysunku& r = w.Rysunek;
+  if (w.Warstwa.ModelUgiety) return;
+  const bool sa = std::any_of(r.MiejscaOdczytu.begin(), r.MiejscaOdczytu.end(),
+                              [](const TMiejsceOdczytu& m) { return m.Rodzaj == kOdczytSilPoprzecznych; });
+  if (!sa) return;
   if (static_cast<int>(S.size()) < E) PoliczSilyTnaceElementow(w);
-  Etykiety(w, c, szerokosc, wysokosc, kOdczytSilPoprzecznych, false, u.Pola[13] != 0, [&](std::int32_t e) {
-    // The minima of the envelope shown together follow the maxima.
-    std::size_t i = static_cast<std::size_t>(e - 1);
-    if (obwiednia && !Maksimum(w) && S.size() >= 2 * static_cast<std::size_t>(E)) i += static_cast<std::size_t>(E);
-    if (i >= S.size()) return;
-    if (u.Pola[2]) {
-      DodajLinieEtykiety(w, Linia(w, "tau=", S[i][2], "MPa"));
-      return;
+  c.Pen.Mode = ui::pmCopy;
+  const bool numery = u.Pola[13] != 0;
+  int numer = 0;
+  double suma = 0;
+  for (TMiejsceOdczytu& m : r.MiejscaOdczytu) {
+    if (m.Rodzaj != kOdczytSilPoprzecznych) continue;
+    ++numer;
+    r.LinieEtykiety.clear();
+    if (m.Wezel > 0) {
+      // A node place: the transverse nodal forces of the shown elements
+      // meeting there, added to the sum.
+      const std::int32_t n = m.Wezel;
+      if (n > static_cast<std::int32_t>(w.WidoczneWezly.size()) || !w.WidoczneWezly[n - 1] ||
+          n > static_cast<std::int32_t>(r.PunktyEkranu.size()))
+        continue;
+      if (numery) {
+        DodajLinieEtykiety(w, std::to_string(r.Pokaz.NumeryWlasne ? NumerWlasny(w, w.IndeksyWezlow, n) : numer));
+      } else {
+        double A = 0, B = 0;
+        if (!SumujSilyWezlowe(w, n, A, B)) continue;
+        const double T = obwiednia && !Maksimum(w) ? B : A;
+        DodajLinieEtykiety(w, Linia(w, "T=", T, "kN"));
+        suma += T;
+      }
+      RysujEtykiete(w, c, szerokosc, wysokosc, 1, r.PunktyEkranu[static_cast<std::size_t>(n - 1)], m, ui::clYellow);
+      continue;
     }
-    if (u.Pola[0]) DodajLinieEtykiety(w, Linia(w, px, S[i][0], "kN/m"));
-    if (u.Pola[1]) DodajLinieEtykiety(w, Linia(w, py, S[i][1], "kN/m"));
-  });
+    const std::int32_t e = m.Element;
+    if (e < 1 || e > E || !ElementPlaskiWidoczny(e) || e > static_cast<std::int32_t>(r.SrodkiPlaskichEkranu.size()))
+      continue;
+    if (numery) {
+      DodajLinieEtykiety(w, std::to_string(r.Pokaz.NumeryWlasne ? NumerWlasny(w, w.IndeksyPlaskich, e) : numer));
+    } else {
+      // The minima of the envelope shown together follow the maxima.
+      std::size_t i = static_cast<std::size_t>(e - 1);
+      if (obwiednia && !Maksimum(w) && S.size() >= 2 * static_cast<std::size_t>(E)) i += static_cast<std::size_t>(E);
+      if (i >= S.size()) continue;
+      if (u.Pola[2]) {
+        DodajLinieEtykiety(w, Linia(w, "tau=", S[i][2], "MPa"));
+      } else {
+        if (u.Pola[0]) DodajLinieEtykiety(w, Linia(w, px, S[i][0], "kN/m"));
+        if (u.Pola[1]) DodajLinieEtykiety(w, Linia(w, py, S[i][1], "kN/m"));
+      }
+    }
+    if (r.LinieEtykiety.empty()) continue;
+    RysujEtykiete(w, c, szerokosc, wysokosc, 1, r.SrodkiPlaskichEkranu[static_cast<std::size_t>(e - 1)], m,
+                  ui::clYellow);
+  }
+  r.LinieEtykiety.clear();
+  if (suma == 0) return;
+  // The sum of the node values, in red at the picture's top left.
+  UstawPioro(w, c, 1, Kolor(w, KolorCzerwony), ui::psSolid, 8, Kolor(w, KolorCzerwony), ui::fsBold, Kolor(w, KolorTla),
+             ui::bsSolid);
+  UstawCzcionkeWydruku(w, c);
+  const std::string napis = "Suma: " + FormatujLiczbe(MiejscaDziesietne(w), suma) + " kN";
+  c.TextOut(r.LewyMargines + static_cast<int>(std::lround(r.SkalaStrony)) + 5, r.GornyMargines + c.TextHeight(napis) + 3,
+            napis);
 }
 
 void RysujOdczytyNaprezen(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {

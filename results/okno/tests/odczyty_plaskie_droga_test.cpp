@@ -33,7 +33,7 @@ class OdczytyPlyty : public PlytaWOknie {
   void Odczytaj(double x, double y) {
     const wyniki::Wyniki& w = wyniki::Stan();
     P().Mom.Pozycja("OdczytMom")->Click();
-    ASSERT_EQ(w.Rysunek.KomunikatRysunku, "Odczyt momentów - wybierz miejsca");
+    ASSERT_EQ(w.Rysunek.KomunikatRysunku, "Odczyt momentów - wybierz miejsce");
     const int e = ElementW(w, x, y);
     ASSERT_GE(e, 1);
     const ui::TPoint s = w.Rysunek.SrodkiPlaskichEkranu.at(e - 1);

@@ -1,41 +1,53 @@
 // The read-outs of surface stresses, transverse forces and membrane forces
 // in the results window: tasks written through the editor's store, solved
 // by the real Kalder6; the layer entered by its button, a component chosen
-// in its menu, "Odczyt wartości" clicked and an element picked by a small
-// window on the picture; the label read back from the recording canvas
+// in its menu (or, with "M" down, in the read-out dialog), "Odczyt
+// wartości" clicked and an element (or nodes) picked by a window on the
+// picture; the label read back from the recording canvas
 // against plate theory (Navier's series) and statics.
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "results/okno/tests/plyta_w_oknie.h"
+#include "results/listy/odczyty_plaskie.h"
 #include "results/rysunki/odczyty_powierzchni.h"
+#include "results/sily_plaskie.h"
 
 namespace qd6::droga {
 namespace {
 
 class OdczytyPowierzchni : public PlytaWOknie {
  protected:
-  // The value of the label line that begins with `przedrostek` and ends
-  // with `jednostka` (the pick's end paints the picture more than once);
-  // NaN when there is none or two different ones.
-  double Wartosc(const std::string& przedrostek, const std::string& jednostka) {
-    std::set<std::string> znalezione;
-    for (const std::string& t : Rysunek().Texts())
-      if (t.rfind(przedrostek, 0) == 0 && t.size() > jednostka.size() &&
-          t.compare(t.size() - jednostka.size(), jednostka.size(), jednostka) == 0)
-        znalezione.insert(t);
-    if (znalezione.size() != 1) return std::nan("");
-    const std::string& t = *znalezione.begin();
-    return Liczba(t.substr(przedrostek.size(), t.size() - przedrostek.size() - jednostka.size()));
+  // The read-out dialogs of transverse forces, stresses and strains go to
+  // `dialog` (unanswered: cancelled), counted.
+  void SetUp() override {
+    PlytaWOknie::SetUp();
+    auto komunikat = ui::App().ModalHandler;
+    ui::App().ModalHandler = [this, komunikat](ui::Form& f) {
+      komunikat(f);
+      if (dynamic_cast<wyniki::TFormOdczytTna*>(&f) || dynamic_cast<wyniki::TFormOdczytSig*>(&f) ||
+          dynamic_cast<wyniki::TFormOdczytEps*>(&f)) {
+        ++dialogi;
+        if (dialog) dialog(f);
+        else f.SetModalResult(ui::mrAbort);
+      }
+    };
   }
-  // A small window about the centre of plane element e picks it.
-  void Wybierz(int e) {
-    const ui::TPoint s = wyniki::Stan().Rysunek.SrodkiPlaskichEkranu.at(static_cast<std::size_t>(e - 1));
-    okno->PaintBoxSzkic.MouseDown(ui::mbLeft, {}, s.X - 3, s.Y - 3);
-    okno->PaintBoxSzkic.MouseUp(ui::mbLeft, {}, s.X + 3, s.Y + 3);
+  void MenuW(bool dol) {
+    if (okno->SpeedButtonMenu.Down() != dol) okno->SpeedButtonMenu.Click();
+    ASSERT_EQ(okno->SpeedButtonMenu.Down(), dol);
   }
+  int Miejsca(std::int32_t rodzaj) const {
+    const auto& M = wyniki::Stan().Rysunek.MiejscaOdczytu;
+    return static_cast<int>(std::count_if(M.begin(), M.end(), [rodzaj](const auto& m) { return m.Rodzaj == rodzaj; }));
+  }
+
+  int dialogi = 0;
+  std::function<void(ui::Form&)> dialog;
 };
 
 // The bottom-face stress σx of the centre element of the simply supported
@@ -43,6 +55,7 @@ class OdczytyPowierzchni : public PlytaWOknie {
 // goes when "Pokaż odczyty" is unticked.
 TEST_F(OdczytyPowierzchni, PlateStressReadOutIsTheBendingStressOfNavier) {
   Otworz();
+  MenuW(false);
   wyniki::Wyniki& w = wyniki::Stan();
   okno->SpeedButtonNaprezenia.Click();
   okno->CharakterWar.Click();
@@ -51,6 +64,8 @@ TEST_F(OdczytyPowierzchni, PlateStressReadOutIsTheBendingStressOfNavier) {
   P().Sig.Pozycja("sigmaX")->Click();
   P().Sig.Pozycja("OdczytSig")->Click();
   EXPECT_EQ(w.Listy.TrwaOdczytPowierzchni, wyniki::kOdczytNaprezenPlaskich);
+  EXPECT_EQ(dialogi, 0) << "with \"M\" up no dialog";
+  EXPECT_EQ(w.Rysunek.KomunikatRysunku, "Odczyt naprężeń - wybierz miejsce");
   const int e = ElementW(w, 2.75, 2.75);
   Rysunek().Clear();
   Wybierz(e);
@@ -68,6 +83,7 @@ TEST_F(OdczytyPowierzchni, PlateStressReadOutIsTheBendingStressOfNavier) {
 // Navier's Qx within 3 % (plus 0.5 % of the value there).
 TEST_F(OdczytyPowierzchni, PlateTransverseForceReadOutFollowsNavier) {
   Otworz();
+  MenuW(false);
   wyniki::Wyniki& w = wyniki::Stan();
   okno->SpeedButtonTnace.Click();
   okno->CharakterWar.Click();
@@ -97,6 +113,103 @@ TEST_F(OdczytyPowierzchni, WallMembraneForceReadOutIsTheWeightAbove) {
   Rysunek().Clear();
   Wybierz(ElementW(w, 0.25, 0.5));
   EXPECT_NEAR(Wartosc("nY=", "kN/m"), -21, 0.05) << Rysunek().Listing().substr(0, 4000);
+}
+
+// With "M" down the stress read-out asks its dialog before the pick: a
+// cancelled dialog ends the command (no pick, the result buttons back, no
+// place); an answered one reads what it chose, here σy alone in the
+// element axes: at the centre of the bottom face 6 My / h² with Navier's My
+// (3 %, the mesh's accuracy).
+TEST_F(OdczytyPowierzchni, StressReadOutWithFullMenuAsksItsDialogFirst) {
+  Otworz();
+  MenuW(true);
+  wyniki::Wyniki& w = wyniki::Stan();
+  okno->SpeedButtonNaprezenia.Click();
+  okno->CharakterWar.Click();
+  P().Sig.Pozycja("DolPlyty")->Click();
+  P().Sig.Pozycja("OdczytSig")->Click();
+  ASSERT_EQ(dialogi, 1);
+  EXPECT_EQ(w.Listy.TrwaOdczytPowierzchni, 0);
+  EXPECT_FALSE(w.Rysunek.WyborWToku);
+  EXPECT_TRUE(okno->SpeedButtonNaprezenia.Enabled());
+  Wybierz(ElementW(w, 2.75, 2.75));
+  EXPECT_EQ(Miejsca(wyniki::kOdczytNaprezenPlaskich), 0);
+
+  dialog = [](ui::Form& f) {
+    auto& d = dynamic_cast<wyniki::TFormOdczytSig&>(f);
+    EXPECT_EQ(d.Caption(), "Odczyt naprężeń");
+    for (ui::CheckBox* b : {&d.CheckBoxSX, &d.CheckBoxSY, &d.CheckBoxSZ, &d.CheckBoxTXY, &d.CheckBoxS1, &d.CheckBoxS2,
+                            &d.CheckBoxAlfa, &d.CheckBoxTMax, &d.CheckBoxReduk, &d.CheckBoxTGruntu, &d.CheckBoxPGruntu})
+      b->SetChecked(false);
+    d.CheckBoxSY.SetChecked(true);
+    d.RadioButtonElem.SetChecked(true);
+    d.ButtonOK.Click();
+  };
+  P().Sig.Pozycja("OdczytSig")->Click();
+  ASSERT_EQ(dialogi, 2);
+  EXPECT_EQ(w.Listy.TrwaOdczytPowierzchni, wyniki::kOdczytNaprezenPlaskich);
+  EXPECT_EQ(w.Rysunek.KomunikatRysunku, "Odczyt naprężeń - wybierz miejsce");
+  Rysunek().Clear();
+  Wybierz(ElementW(w, 2.75, 2.75));
+  EXPECT_EQ(Miejsca(wyniki::kOdczytNaprezenPlaskich), 1);
+  const double sy = 6 * Navier(2.75, 2.75).My / (kH * kH) / 1000;
+  EXPECT_NEAR(Wartosc("sigY=", "MPa"), sy, 0.03 * sy) << Rysunek().Listing().substr(0, 4000);
+  EXPECT_TRUE(std::isnan(Wartosc("sigX=", "MPa")));
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+}
+
+// The transverse read-out with "Siły" (node forces) picks nodes. At a node
+// the element's stored transverse force is its stiffness force less its
+// share of the load, so the sum over the elements meeting at a free node
+// is 0 and at a supported node it is the support's reaction: the red
+// "Suma:" over every node of the plate carries the whole load
+// q a² = 10 · 36 = 360 kN (0.5 %).
+TEST_F(OdczytyPowierzchni, TransverseNodeForcesSumToTheLoadAtTheSupports) {
+  Otworz();
+  MenuW(true);
+  wyniki::Wyniki& w = wyniki::Stan();
+  okno->SpeedButtonTnace.Click();
+  okno->CharakterWar.Click();
+  dialog = [](ui::Form& f) {
+    auto& d = dynamic_cast<wyniki::TFormOdczytTna&>(f);
+    EXPECT_EQ(d.Caption(), "Odczyt sił poprzecznych");
+    ASSERT_TRUE(d.RadioButtonS.Visible()) << "a plate offers the node forces";
+    EXPECT_FALSE(d.CheckBoxOdl.Visible());
+    d.RadioButtonS.Click();
+    d.ButtonOK.Click();
+  };
+  P().Tnace.Pozycja("OdczytT")->Click();
+  ASSERT_EQ(dialogi, 1);
+  EXPECT_EQ(w.Listy.OpcjeOdczytuPoprzecznych.Pole(18), 1);
+  EXPECT_EQ(w.Rysunek.KomunikatRysunku, "Odczyt sił poprzecznych - wybierz miejsce");
+  Rysunek().Clear();
+  okno->PaintBoxSzkic.MouseDown(ui::mbLeft, {}, 1, 1);
+  okno->PaintBoxSzkic.MouseUp(ui::mbLeft, {}, okno->PaintBoxSzkic.Width() - 1, okno->PaintBoxSzkic.Height() - 1);
+  EXPECT_EQ(w.Listy.TrwaOdczytPowierzchni, 0);
+  const auto& M = w.Rysunek.MiejscaOdczytu;
+  EXPECT_EQ(Miejsca(wyniki::kOdczytSilPoprzecznych), (kN + 1) * (kN + 1));
+  EXPECT_TRUE(std::all_of(M.begin(), M.end(), [](const auto& m) { return m.Wezel > 0 && m.Element == 0; }));
+
+  std::set<std::string> sumy;
+  int wartosci = 0;
+  for (const std::string& t : Rysunek().Texts()) {
+    if (t.rfind("Suma: ", 0) == 0) sumy.insert(t);
+    if (t.rfind("T=", 0) == 0) ++wartosci;
+  }
+  EXPECT_GE(wartosci, (kN + 1) * (kN + 1));
+  ASSERT_EQ(sumy.size(), 1u) << Rysunek().Listing().substr(0, 4000);
+  const std::string& t = *sumy.begin();
+  ASSERT_GT(t.size(), 9u);
+  ASSERT_EQ(t.substr(t.size() - 3), " kN");
+  EXPECT_NEAR(std::fabs(Liczba(t.substr(6, t.size() - 9))), kQ * kA * kA, 0.005 * kQ * kA * kA) << t;
+
+  // A free node in the middle: nothing, against the 2.5 kN of load it
+  // carries.
+  double T = 1, B = 0;
+  const int srodek = (kN / 2) * (kN + 1) + kN / 2 + 1;
+  ASSERT_TRUE(wyniki::SumujSilyWezlowe(w, srodek, T, B));
+  EXPECT_NEAR(T, 0, 0.01 * kQ * 0.25);
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
 }
 
 }  // namespace

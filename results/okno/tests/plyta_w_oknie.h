@@ -3,8 +3,10 @@
 // the window driven headless, its message dialogs answered and recorded,
 // the recording canvas of its picture and the legend panel read back.
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -108,6 +110,26 @@ class PlytaWOknie : public TestPlytyNaviera {
     for (const auto& l : P().EtykietyM)
       if (l->Visible()) g.push_back(Liczba(l->Caption()));
     return g;
+  }
+
+  // The value of the read-out label line that begins with `przedrostek`
+  // and ends with `jednostka` (the pick's end paints the picture more than
+  // once); NaN when there is none or two different ones.
+  double Wartosc(const std::string& przedrostek, const std::string& jednostka) {
+    std::set<std::string> znalezione;
+    for (const std::string& t : Rysunek().Texts())
+      if (t.rfind(przedrostek, 0) == 0 && t.size() > jednostka.size() &&
+          t.compare(t.size() - jednostka.size(), jednostka.size(), jednostka) == 0)
+        znalezione.insert(t);
+    if (znalezione.size() != 1) return std::nan("");
+    const std::string& t = *znalezione.begin();
+    return Liczba(t.substr(przedrostek.size(), t.size() - przedrostek.size() - jednostka.size()));
+  }
+  // A small window about the centre of plane element e picks it.
+  void Wybierz(int e) {
+    const ui::TPoint s = wyniki::Stan().Rysunek.SrodkiPlaskichEkranu.at(static_cast<std::size_t>(e - 1));
+    okno->PaintBoxSzkic.MouseDown(ui::mbLeft, {}, s.X - 3, s.Y - 3);
+    okno->PaintBoxSzkic.MouseUp(ui::mbLeft, {}, s.X + 3, s.Y + 3);
   }
 
   std::unique_ptr<TFormWyniki> okno;

@@ -196,6 +196,67 @@ TEST_F(ProfilePlaskie, StrainListOfAPulledStripFollowsHookesLaw) {
   EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
 }
 
+// The strain read-out of the strain menu on the pulled strip (Hooke's law
+// as in the list above: εx = 0.0166667 %, εy = −0.0041667 %): with "M" up
+// the layer's component alone and no dialog; with "M" down the dialog
+// chooses; "Pokaż odczyty" shows and hides the labels.
+TEST_F(ProfilePlaskie, StrainReadOutOfTheStrainMenu) {
+  ASSERT_NO_FATAL_FAILURE(PasekRozciagany(1000, 0.25));
+  Otworz(false);
+  MenuW(false);
+  wyniki::Wyniki& w = wyniki::Stan();
+  okno->SpeedButtonEps.Click();
+  ASSERT_TRUE(w.Warstwa.Odksztalcenia);
+  okno->CharakterWar.Click();
+  w.NaglowekZadania.MiejscaDziesietne = 6;
+  wyniki::MenuWarstwyPlaskiej& m = *okno->Powierzchnie->Eps;
+  const double ex = 100 * 5.0 / 30000, ey = -0.25 * ex;
+  m.Pozycja("EpsilonY")->Click();
+  ASSERT_NE(m.Pozycja("OdczytyEps"), nullptr);
+  m.Pozycja("OdczytyEps")->Click();
+  EXPECT_EQ(dialogi, 0);
+  EXPECT_EQ(w.Rysunek.KomunikatRysunku, "Odczyt odkształceń - wybierz miejsce");
+  Rysunek().Clear();
+  Wybierz(1);
+  EXPECT_EQ(w.Listy.TrwaOdczytPowierzchni, 0);
+  EXPECT_NEAR(Wartosc("eps_Y=", "%"), ey, 2e-6) << Rysunek().Listing().substr(0, 4000);
+  EXPECT_TRUE(std::isnan(Wartosc("eps_X=", "%")));
+
+  // "M" down: the dialog first; a cancelled one starts no pick.
+  MenuW(true);
+  m.Pozycja("OdczytyEps")->Click();
+  ASSERT_EQ(dialogi, 1);
+  EXPECT_EQ(w.Listy.TrwaOdczytPowierzchni, 0);
+  EXPECT_FALSE(w.Rysunek.WyborWToku);
+  dialog = [](ui::Form& f) {
+    auto& d = dynamic_cast<wyniki::TFormOdczytEps&>(f);
+    EXPECT_EQ(d.Caption(), "Odczyt odkształceń");
+    for (ui::CheckBox* b : {&d.CheckBoxX, &d.CheckBoxY, &d.CheckBoxZ, &d.CheckBoxXY, &d.CheckBox_1, &d.CheckBox_2,
+                            &d.CheckBoxAlfa})
+      b->SetChecked(false);
+    d.CheckBoxX.SetChecked(true);
+    d.CheckBox_2.SetChecked(true);
+    d.ButtonOK.Click();
+  };
+  m.Pozycja("OdczytyEps")->Click();
+  ASSERT_EQ(dialogi, 2);
+  Rysunek().Clear();
+  Wybierz(2);
+  EXPECT_NEAR(Wartosc("eps_X=", "%"), ex, 2e-6) << Rysunek().Listing().substr(0, 4000);
+  // The second principal strain is εy, the same in both elements.
+  EXPECT_NEAR(Wartosc("eps_2=", "%"), ey, 2e-6);
+
+  // The menu opened again offers "Pokaż odczyty", ticked.
+  okno->SpeedButtonEps.Click();
+  ASSERT_TRUE(m.Pozycja("PokazOdczytyEps")->Visible());
+  ASSERT_TRUE(m.Pozycja("PokazOdczytyEps")->Checked());
+  Rysunek().Clear();
+  m.Pozycja("PokazOdczytyEps")->Click();
+  EXPECT_FALSE(w.Plaskie.Menu.PokazOdczytyEps);
+  EXPECT_TRUE(std::isnan(Wartosc("eps_X=", "%")));
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+}
+
 // A cancelled profile starts no pick and lists nothing; a strain list of a
 // layer that is not shown says so.
 TEST_F(ProfilePlaskie, CancelledStrainProfilePicksNothing) {
