@@ -93,10 +93,10 @@ void TFormWyniki::RozpocznijListe(RodzajListy rodzaj) {
   OpisTrybuWyboru(w, PaintBoxSzkic.Canvas(), r.SzerokoscRysunku, r.WysokoscRysunku, r.KomunikatRysunku);
 }
 
-bool TFormWyniki::ProfilListyPlaskiej(RodzajListy rodzaj) {
+// The link of a read-out dialog: its characteristic/design choice goes to
+// the menus, and it repaints the picture.
+OknoOdczytu TFormWyniki::OknoOdczytuWyniku() {
   Wyniki& w = Stan();
-  TStanList& l = w.Listy;
-  // The dialog passes its characteristic/design choice to the menus.
   OknoOdczytu okno;
   okno.UstawRodzajWartosci = [this, &w](bool charakter) {
     ui::MenuItem& m = w.BiezacyWariant <= 0 ? (charakter ? CharakterObw : ObliczenObw)
@@ -104,21 +104,36 @@ bool TFormWyniki::ProfilListyPlaskiej(RodzajListy rodzaj) {
     if (!m.Checked()) m.Click();
   };
   okno.Przerysuj = [this] { PaintBoxSzkicPaint(); };
+  return okno;
+}
+
+// The read-out (or, with `lista`, the list) dialog of transverse forces,
+// stresses or strains of plane elements at the dialogs' place, the result
+// buttons off meanwhile; the place is kept. Returns the dialog's result.
+int TFormWyniki::DialogPlaskich(std::int32_t rodzaj, bool lista) {
+  Wyniki& w = Stan();
+  const OknoOdczytu okno = OknoOdczytuWyniku();
   std::unique_ptr<ui::Form> f;
-  if (rodzaj == RodzajListy::SilyPoprzeczne) {
-    SkladoweZMenuPoprzecznych(w, l.OpcjeListyPoprzecznych);
-    f = std::make_unique<TFormOdczytTna>(w, okno, true);
-  } else if (rodzaj == RodzajListy::NaprezeniaPlaskie) {
-    f = std::make_unique<TFormOdczytSig>(w, okno, true);
-  } else {
-    f = std::make_unique<TFormOdczytEps>(w, okno, true);
-  }
+  if (rodzaj == kOdczytSilPoprzecznych) f = std::make_unique<TFormOdczytTna>(w, okno, lista);
+  else if (rodzaj == kOdczytNaprezenPlaskich) f = std::make_unique<TFormOdczytSig>(w, okno, lista);
+  else f = std::make_unique<TFormOdczytEps>(w, okno, lista);
   UstawDostepPrzyciskow(false);
   f->SetLeft(Sufler().PolozenieDialogu.X);
   f->SetTop(Sufler().PolozenieDialogu.Y);
   const int wynik = f->ShowModal();
   Sufler().PolozenieDialogu = {f->Left(), f->Top()};
-  f.reset();
+  return wynik;
+}
+
+bool TFormWyniki::ProfilListyPlaskiej(RodzajListy rodzaj) {
+  Wyniki& w = Stan();
+  TStanList& l = w.Listy;
+  // The dialog passes its characteristic/design choice to the menus.
+  if (rodzaj == RodzajListy::SilyPoprzeczne) SkladoweZMenuPoprzecznych(w, l.OpcjeListyPoprzecznych);
+  const int wynik = DialogPlaskich(rodzaj == RodzajListy::SilyPoprzeczne      ? kOdczytSilPoprzecznych
+                                   : rodzaj == RodzajListy::NaprezeniaPlaskie ? kOdczytNaprezenPlaskich
+                                                                              : kOdczytOdksztalcen,
+                                   true);
   bool dalej = wynik == ui::mrOk;
   // The node forces along a line are not listed.
   if (dalej && rodzaj == RodzajListy::SilyPoprzeczne && l.OpcjeListyPoprzecznych.Pole(18)) {
@@ -137,13 +152,7 @@ void TFormWyniki::RozpocznijOdczyt(RodzajOdczytuWezlow rodzaj) {
   const bool pelne = SpeedButtonMenu.Down();
   if (pelne) {
     // The dialog passes its characteristic/design choice to the menus.
-    OknoOdczytu okno;
-    okno.UstawRodzajWartosci = [this, &w](bool charakter) {
-      ui::MenuItem& m = w.BiezacyWariant <= 0 ? (charakter ? CharakterObw : ObliczenObw)
-                                               : (charakter ? CharakterWar : ObliczenWar);
-      if (!m.Checked()) m.Click();
-    };
-    okno.Przerysuj = [this] { PaintBoxSzkicPaint(); };
+    OknoOdczytu okno = OknoOdczytuWyniku();
     if (!ugiecia) {
       TOpcjeOdczytu& o = w.Listy.OpcjeOdczytuReakcji;
       if (!o.SaSkladowe())

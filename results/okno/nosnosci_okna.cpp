@@ -18,21 +18,6 @@
 
 namespace qd6::wyniki {
 
-namespace {
-
-bool SaOdczytyRodzaju(const Wyniki& w, std::int32_t rodzaj) {
-  const auto& o = w.Rysunek.MiejscaOdczytu;
-  return std::any_of(o.begin(), o.end(), [rodzaj](const TMiejsceOdczytu& m) { return m.Rodzaj == rodzaj; });
-}
-
-void UsunOdczytyRodzaju(Wyniki& w, std::int32_t rodzaj) {
-  auto& o = w.Rysunek.MiejscaOdczytu;
-  o.erase(std::remove_if(o.begin(), o.end(), [rodzaj](const TMiejsceOdczytu& m) { return m.Rodzaj == rodzaj; }),
-          o.end());
-}
-
-}  // namespace
-
 void TFormWyniki::PolaczWarstweStali() {
   MenuWymiarowania& m = MenuWym;
   for (ui::MenuItem* p : {&m.NosnosciSt, &m.KlasySt}) p->SetRadioItem(true), p->SetGroupIndex(5);

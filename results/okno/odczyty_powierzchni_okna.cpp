@@ -73,28 +73,8 @@ void TFormWyniki::RozpocznijOdczytPowierzchni(std::int32_t rodzaj) {
   if (pelne && rodzaj != kOdczytSilTarczowych) {
     // "M" down: the kind's dialog chooses; anything but OK ends the
     // command and gives the result buttons back.
-    OknoOdczytu okno;
-    okno.UstawRodzajWartosci = [this, &w](bool charakter) {
-      ui::MenuItem& m = w.BiezacyWariant <= 0 ? (charakter ? CharakterObw : ObliczenObw)
-                                               : (charakter ? CharakterWar : ObliczenWar);
-      if (!m.Checked()) m.Click();
-    };
-    okno.Przerysuj = [this] { PaintBoxSzkicPaint(); };
-    std::unique_ptr<ui::Form> f;
-    if (rodzaj == kOdczytSilPoprzecznych) {
-      SkladoweZMenuPoprzecznych(w, *o);
-      f = std::make_unique<TFormOdczytTna>(w, okno, false);
-    } else if (rodzaj == kOdczytNaprezenPlaskich) {
-      f = std::make_unique<TFormOdczytSig>(w, okno, false);
-    } else {
-      f = std::make_unique<TFormOdczytEps>(w, okno, false);
-    }
-    UstawDostepPrzyciskow(false);
-    f->SetLeft(Sufler().PolozenieDialogu.X);
-    f->SetTop(Sufler().PolozenieDialogu.Y);
-    const int wynik = f->ShowModal();
-    Sufler().PolozenieDialogu = {f->Left(), f->Top()};
-    f.reset();
+    if (rodzaj == kOdczytSilPoprzecznych) SkladoweZMenuPoprzecznych(w, *o);
+    const int wynik = DialogPlaskich(rodzaj, false);
     if (wynik != ui::mrOk) {
       UstawDostepPrzyciskow(true);
       w.Listy.TrwaOdczytPowierzchni = 0;

@@ -41,13 +41,7 @@ void TFormWyniki::OdczytSilWewnetrznych(bool sily) {
   const bool pelne = SpeedButtonMenu.Down();
   const TypModeluZadania t = w.TypModelu();
   if (pelne && t > TypModeluZadania::Krata3D) {
-    OknoOdczytu okno;
-    okno.UstawRodzajWartosci = [this, &w](bool charakter) {
-      ui::MenuItem& m = w.BiezacyWariant <= 0 ? (charakter ? CharakterObw : ObliczenObw)
-                                               : (charakter ? CharakterWar : ObliczenWar);
-      if (!m.Checked()) m.Click();
-    };
-    okno.Przerysuj = [this] { PaintBoxSzkicPaint(); };
+    OknoOdczytu okno = OknoOdczytuWyniku();
     UstawDostepPrzyciskow(false);
     TFormOdczytSW d(w, sily, okno);
     d.SetLeft(Sufler().PolozenieDialogu.X);

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "results/listy/odczyty.h"
 #include "results/okno/dialogi_belek.h"
 #include "results/okno/wymiarowanie_okna.h"
 #include "results/warstwy.h"
@@ -357,6 +358,8 @@ class TFormWyniki : public ui::Form {
   // elements (its read-out dialog in the list form); false when it was not
   // closed with OK.
   bool ProfilListyPlaskiej(RodzajListy rodzaj);
+  OknoOdczytu OknoOdczytuWyniku();
+  int DialogPlaskich(std::int32_t rodzaj, bool lista);
   void RozpocznijOdczyt(RodzajOdczytuWezlow rodzaj);
   // "Odczyt wartości" of the plate moment menu: plane elements picked for
   // labels of their moments.
