@@ -26,6 +26,13 @@ std::int32_t NumerWezlaModelu(const Wyniki& w, std::int32_t n) {
   return n;
 }
 
+// The model's own number of bar position n.
+std::int32_t NumerPretaModelu(const Wyniki& w, std::int32_t n) {
+  for (std::size_t m = 1; m < w.IndeksyPretow.size(); ++m)
+    if (w.IndeksyPretow[m] == n) return static_cast<std::int32_t>(m);
+  return n;
+}
+
 // The variant records, read once from .WAR and kept (variant i is record
 // i); a file shorter than the variants leaves the rest without records.
 const std::vector<TSchematObciazen>& Schematy(Wyniki& w) {
@@ -92,7 +99,7 @@ void BudujPelnaListe(const Wyniki& w, const TDanePelnejListy& d, const std::vect
   const int N = std::max(0, w.LiczbaWariantow());
   const int miejsc = N > 0 ? static_cast<int>(d.Wartosci.size()) / N : 0;
   l.Naglowki.fill("");
-  l.Naglowki[0] = " Nw";
+  l.Naglowki[0] = d.Prety ? " Ne" : " Nw";
   l.Naglowki[1] = " Nr";
   int k = 2;
   std::vector<int> kolumny;
@@ -116,7 +123,10 @@ void BudujPelnaListe(const Wyniki& w, const TDanePelnejListy& d, const std::vect
     for (int v = 1; v <= N; ++v) {
       Linia z;
       const std::int32_t n = p < static_cast<int>(d.Numery.size()) ? d.Numery[static_cast<std::size_t>(p)] : 0;
-      z.miejsce = v == 1 ? " " + std::to_string(w.Listy.NumeracjaWlasna ? NumerWezlaModelu(w, n) : p + 1) : " -";
+      const std::int32_t numer = d.Prety                    ? NumerPretaModelu(w, n)
+                                 : w.Listy.NumeracjaWlasna ? NumerWezlaModelu(w, n)
+                                                           : p + 1;
+      z.miejsce = v == 1 ? " " + std::to_string(numer) : " -";
       z.etykieta = EtykietaWariantu(w, schematy, v);
       const Wiersz11& r = d.Wartosci[static_cast<std::size_t>(p * N + v - 1)];
       for (int c : kolumny) {
@@ -428,5 +438,7 @@ bool PokazPelnyOdczytReakcji(Wyniki& w, const std::vector<std::int32_t>& wezly) 
   f.ShowModal();
   return true;
 }
+
+const std::vector<TSchematObciazen>& SchematyPelnejListy(Wyniki& w) { return Schematy(w); }
 
 }  // namespace qd6::wyniki

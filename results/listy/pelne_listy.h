@@ -23,6 +23,8 @@ struct TDanePelnejListy {
   std::array<bool, 6> Skladowe{};
   std::array<std::string, 6> Nazwy;
   bool Kreski = false;  // a direction the support does not hold shows "-"
+  // Bar lists: the place column " Ne" with the model's own bar numbers.
+  bool Prety = false;
 };
 
 // The attribute text of variant v (1-based) for the full lists: " Stały",
@@ -49,5 +51,8 @@ bool PokazPelnaListeWezlow(Wyniki& w, bool reakcje, const std::vector<std::int32
 // listed; a column standing on a column below (whose moments the list
 // would share by stiffness) stops with "W opracowaniu".
 bool PokazPelnyOdczytReakcji(Wyniki& w, const std::vector<std::int32_t>& wezly);
+
+// The variant records of .WAR the full lists read, loaded once.
+const std::vector<TSchematObciazen>& SchematyPelnejListy(Wyniki& w);
 
 }  // namespace qd6::wyniki

@@ -4,12 +4,39 @@
 // place ends it and the labels are drawn.
 #include <memory>
 
+#include "common/komunikat.h"
 #include "common/komunikat_sufler.h"
 #include "results/listy/odczyt_sil.h"
 #include "results/listy/otwieracze.h"
+#include "results/listy/pelne_listy_pretow.h"
 #include "results/okno/okno_wynikow.h"
 
 namespace qd6::wyniki {
+
+namespace {
+
+// The lists of a bar read-out pick with "M" down (`nowe` places made by
+// the pick); true when a list was shown, and the pick stays on.
+bool ListyOdczytuPretow(TFormWyniki& f, bool sily, std::size_t nowe) {
+  Wyniki& w = Stan();
+  const TOpcjeOdczytu& o = sily ? w.Listy.OpcjeOdczytuSil : w.Listy.OpcjeOdczytuNaprezenPretow;
+  // The full read-out of the envelope and the full lists: the places are
+  // marked, the list opens, and the pick stays on for further places.
+  const bool pelny = sily && o.Pole(12) == 3 && w.BiezacyWariant <= 0;
+  if (pelny || o.Pole(14)) {
+    f.PaintBoxSzkicPaint();
+    if (pelny ? PokazPelnyOdczytSilPretow(w) : PokazPelnaListePretow(w, sily)) {
+      f.PaintBoxSzkicPaint();
+      return true;
+    }
+    return false;
+  }
+  // No list applies: the read-out of more than one bar only informs.
+  if (nowe >= 2) Komunikat("UWAGA", "Odczytano więcej prętów");
+  return false;
+}
+
+}  // namespace
 
 void TFormWyniki::InstalujOdczytyPretow() {
   OdczytySW.OnClick = [this](ui::Component*) { OdczytPretowClick(true); };
@@ -75,7 +102,10 @@ bool TFormWyniki::MyszOdczytuPretow(const ui::TRect& okno) {
       WyborOknem(w, okno, OdczytCalychPretow(w, sily) ? RodzajWyboru::Prety : RodzajWyboru::Wezly);
   // A pick that marks nothing leaves the pick on; the first that marks some
   // place ends it.
+  const std::size_t przed = w.Rysunek.MiejscaOdczytu.size();
   if (!DodajOdczytyPretow(w, sily, wybor, {okno.Right, okno.Bottom})) return true;
+  const std::size_t nowe = w.Rysunek.MiejscaOdczytu.size() - przed;
+  if (w.Listy.PelneMenu && ListyOdczytuPretow(*this, sily, nowe)) return true;
   SpeedButtonZakoncz.Click();
   PaintBoxSzkicPaint();
   return true;

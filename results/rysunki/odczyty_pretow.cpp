@@ -9,6 +9,7 @@
 #include "results/czytanie_zadania.h"
 #include "results/przemieszczenia.h"
 #include "results/rysunki/malarze.h"
+#include "results/rysunki/przekroj_naprezen.h"
 #include "results/rysunki/rysunek.h"
 #include "results/rysunki/warstwy_pretow.h"
 #include "results/sily_pretow.h"
@@ -289,6 +290,16 @@ void RysujOdczytyNaprezenPretow(Wyniki& w, ui::Canvas& c, int szerokosc, int wys
     }
     const ui::TPoint punkt = krata ? SrodekPreta(w, m.Element) : PunktMiejsca(w, m);
     NumerPreta(w, c, m.Element, Kolor(w, KolorNiebieski));
+    // "Zarys przekroju": the section window in place of the text label.
+    if (u[15] && !krata) {
+      TNaprezeniaWPunktach n;
+      std::int32_t przekroj = 0;
+      if (NaprezeniaWPunktachMiejsca(w, m, n, przekroj))
+        RysujNaprezeniaWPrzekroju(w, c, szerokosc, wysokosc, n, przekroj, punkt, static_cast<int>(i) + 1, m);
+      const bool nastepnyTenSam = i + 1 < miejsca.size() && miejsca[i + 1].Wezel == m.Wezel;
+      stos = nastepnyTenSam ? stos + 1 : 1;
+      continue;
+    }
     if (!krata) DodajLinieEtykiety(w, "ne=" + std::to_string(NumerWlasny(w, w.IndeksyPretow, m.Element)));
     for (int k = 1; k <= 5; ++k) {
       if (!u[k - 1]) continue;

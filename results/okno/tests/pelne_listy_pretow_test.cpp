@@ -1,0 +1,447 @@
+// The full lists of the bar read-outs with "M" down: "Pełna lista" of bar
+// forces and bar stresses, "Pełny odczyt" of the envelope's bar forces and
+// the note "Odczytano więcej prętów", on a two-span beam (spans of 6 m
+// along X, pinned at 1, 2 and 3, a 0.30 x 0.50 section) with two load
+// cases, built through the editor store and solved by the real Kalder6.
+//
+// Hand values (three-moment equation, V = dM/dx):
+// - case 1, permanent, q = 35 kN/m on both spans: over the middle support
+//   M = -qL²/8 = -157.5 kNm; the shear at the end of span 1 is
+//   3qL/8 - qL = -131.25 kN, at the start of span 2 +131.25 kN;
+// - case 2, variable, p = 16 kN/m on span 1 only: M = -pL²/16 = -36 kNm
+//   over the middle support; R1 = pL/2 - 36/6 = 42 kN, so the shear at the
+//   end of span 1 is 42 - 96 = -54 kN; span 2 carries M from -36 to 0,
+//   V = 36/6 = +6 kN.
+// Stresses: W = 0.30·0.50²/6 = 0.0125 m³, so M/W over the support is
+// 157.5/0.0125 = 12.6 MPa in case 1 and 36/0.0125 = 2.88 MPa in case 2.
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/liczby.h"
+#include "results/design/kalkulator/tests/zadanie_kalkulatora.h"
+#include "results/listy/odczyt_sil.h"
+#include "results/listy/okno_listy.h"
+#include "results/okno/tests/wymiarowanie_testowe.h"
+#include "common/rekordy_przekroju.h"
+#include "common/zadanie.h"
+
+namespace qd6::wyniki::testy {
+namespace {
+
+constexpr double q = 35, p = 16, L = 6;
+
+std::vector<std::string> Slowa(const std::string& s) {
+  std::istringstream in(s);
+  std::vector<std::string> v;
+  for (std::string x; in >> x;) v.push_back(x);
+  return v;
+}
+
+class PelneListyPretow : public zelbet::test::ZadanieKalkulatora {
+ protected:
+  void SetUp() override {
+    ZadanieKalkulatora::SetUp();
+    ASSERT_NO_FATAL_FAILURE(Model());
+    f = OtworzOkno(folder_);
+    Stan().NaglowekZadania.MiejscaListy = 5;
+    akcje["TFormListy"] = [this](ui::Form& forma) {
+      auto& l = static_cast<TFormListy&>(forma);
+      listy.push_back(l.Lista);
+      l.ButtonOK.Click();
+    };
+  }
+  void TearDown() override {
+    f.reset();
+    ZadanieKalkulatora::TearDown();
+  }
+  // Case 1 permanent (factors 1.1 above zero, 0.9 at and below), case 2
+  // variable (1.4 and 1.2); no dynamic factor.
+  void Model() {
+    Zelbet();
+    Zapisz(3, {{0, 0, 0}, {6, 0, 0}, {12, 0, 0}}, {Pret(1, 2), Pret(2, 3)}, {},
+           {Podpora(1, 1, {0, 1}), Podpora(2, 1, {1}), Podpora(3, 1, {1})});
+    TSchematObciazen s1 = Schemat(), s2 = Schemat();
+    s1.LinioweNaPretach = 1;
+    s1.Atrybut = Staly;
+    s1.Nazwa.Ustaw("Stałe");
+    s1.Mnoznik[0] = 1.1f, s1.Mnoznik[1] = 0.9f, s1.Mnoznik[2] = 1.0f;
+    s2.LinioweNaPretach = 1;
+    s2.Atrybut = Zmienny;
+    s2.Nazwa.Ustaw("Użytkowe");
+    s2.Mnoznik[0] = 1.4f, s2.Mnoznik[1] = 1.2f, s2.Mnoznik[2] = 1.0f;
+    Schematy({s1, s2});
+    // Two line-load types (q and p along -Y) and their loads on the bars.
+    std::vector<TTypLinii> typy(2, TTypLinii{});
+    for (int k = 0; k < 2; ++k) {
+      typy[static_cast<std::size_t>(k)].Rodzaj = 1;
+      typy[static_cast<std::size_t>(k)].PoczatekSily[1] = typy[static_cast<std::size_t>(k)].KoniecSily[1] =
+          -static_cast<float>(k == 0 ? q : p);
+    }
+    ASSERT_EQ(P().TYL.ZapiszWszystkie(typy), StanPliku::Ok);
+    std::vector<TObcLiniowe> lib;
+    for (auto [pret, schemat] : {std::pair{1, 1}, std::pair{2, 1}, std::pair{1, 2}}) {
+      TObcLiniowe x{};
+      x.Element = pret;
+      x.Schemat = static_cast<decltype(x.Schemat)>(schemat);
+      x.Typ = static_cast<decltype(x.Typ)>(schemat);
+      x.Pozycja1 = 0;
+      x.Pozycja2 = 1;
+      lib.push_back(x);
+    }
+    ASSERT_EQ(P().LIB.ZapiszWszystkie(lib), StanPliku::Ok);
+    ASSERT_NO_FATAL_FAILURE(Licz());
+    ASSERT_NO_FATAL_FAILURE(OtworzWyniki());
+  }
+  // The section's stress points: the corners of the 0.30 x 0.50 rectangle
+  // (mm, the depth along y'); the file keeps its date, so the results stay
+  // newer than the model.
+  void PunktyNaprezen() {
+    const std::filesystem::path x = folder_ / "Test.PRZ";
+    const auto data = std::filesystem::last_write_time(x);
+    PlikZadania plik(x.string(), sizeof(TPrzekroj));
+    std::vector<TPrzekroj> r;
+    ASSERT_EQ(plik.CzytajWszystkie(r), StanPliku::Ok);
+    ASSERT_FALSE(r.empty());
+    const double naroza[4][2] = {{-150, -250}, {150, -250}, {150, 250}, {-150, 250}};
+    r[0].LiczbaPunktow = 4;
+    for (int i = 0; i < 4; ++i) r[0].Punkty[i][0] = naroza[i][0], r[0].Punkty[i][1] = naroza[i][1];
+    ASSERT_EQ(plik.ZapiszWszystkie(r), StanPliku::Ok);
+    std::filesystem::last_write_time(x, data);
+  }
+  void Menu(bool wDol) {
+    if (f->SpeedButtonMenu.Down() != wDol) f->SpeedButtonMenu.Click();
+  }
+  void Kliknij(ui::TPoint x) {
+    f->PaintBoxSzkic.MouseDown(ui::mbLeft, 0, x.X, x.Y);
+    f->PaintBoxSzkic.MouseUp(ui::mbLeft, 0, x.X, x.Y);
+  }
+  static ui::TPoint Wezel(std::int32_t n) { return Stan().Rysunek.PunktyEkranu.at(static_cast<std::size_t>(n - 1)); }
+  static ui::TPoint NaPrecie(std::int32_t n, double t) {
+    const ui::TPoint a = Wezel(n), b = Wezel(n + 1);
+    return {static_cast<int>(std::lround(a.X + t * (b.X - a.X))), static_cast<int>(std::lround(a.Y + t * (b.Y - a.Y)))};
+  }
+  // The read-out dialog answered: the mode button, then T and Mg alone.
+  void Dialog(ui::RadioButton TFormOdczytSW::*tryb) {
+    akcje["TFormOdczytSW"] = [tryb](ui::Form& forma) {
+      auto& d = static_cast<TFormOdczytSW&>(forma);
+      (d.*tryb).Click();
+      for (ui::CheckBox* c : {&d.CheckBoxX, &d.CheckBoxY, &d.CheckBoxZ, &d.CheckBoxXx, &d.CheckBoxYy, &d.CheckBoxZz})
+        c->SetChecked(c == &d.CheckBoxY || c == &d.CheckBoxZz);
+      d.ButtonOK.Click();
+    };
+  }
+  // The numbers of line i of a box from its first value column on.
+  static std::vector<double> Liczby(const std::vector<std::string>& linie, std::size_t i, std::size_t od) {
+    std::vector<double> v;
+    const std::vector<std::string> s = Slowa(linie.at(i));
+    for (std::size_t k = od; k < s.size(); ++k) v.push_back(TekstNaLiczbe(s[k]));
+    return v;
+  }
+  std::unique_ptr<TFormWyniki> f;
+  std::vector<TLista> listy;
+};
+
+void Blisko(const std::vector<double>& v, const std::vector<double>& oczekiwane, double tol = 0.01) {
+  ASSERT_GE(v.size(), oczekiwane.size());
+  for (std::size_t i = 0; i < oczekiwane.size(); ++i) EXPECT_NEAR(v[i], oczekiwane[i], tol) << "column " << i;
+}
+
+// "Pełna lista" at the middle support: one block per bar meeting it, one
+// line per variant, the variant's attribute last; characteristic values
+// first, then the design values with each value's own factor by its sign.
+TEST_F(PelneListyPretow, FullListOfForcesGivesEveryVariantAtEachBarEnd) {
+  Menu(true);
+  f->SpeedButtonSily.Click();
+  if (!f->CharakterWar.Checked()) f->CharakterWar.Click();
+  f->MomZg.Click();
+  Dialog(&TFormOdczytSW::RadioButtonLista);
+  f->OdczytySW.Click();
+  ASSERT_EQ(Stan().Listy.OpcjeOdczytuSil.Pole(14), 1);
+  Kliknij(Wezel(2));
+  ASSERT_EQ(listy.size(), 1u);
+  const TLista& l = listy[0];
+  EXPECT_EQ(l.Tytul, "Siły wewnętrzne (char.)");
+  EXPECT_EQ(std::vector<std::string>(l.Naglowki.begin(), l.Naglowki.begin() + l.LiczbaKolumn),
+            (std::vector<std::string>{" Ne", " Nr", " T[kN]", " Mg[kNm]", " Atrybut"}));
+  // Two bars: two blocks of two lines, each closed by dashes.
+  ASSERT_EQ(l.Max.size(), 6u);
+  EXPECT_EQ(Slowa(l.Max[0])[0], "1");
+  EXPECT_EQ(Slowa(l.Max[0]).back(), "Stały");
+  EXPECT_EQ(Slowa(l.Max[1])[0], "-");
+  EXPECT_EQ(Slowa(l.Max[1]).back(), "Zmienny");
+  EXPECT_EQ(l.Max[2], std::string(l.Max[1].size(), '-'));
+  EXPECT_EQ(Slowa(l.Max[3])[0], "2");
+  Blisko(Liczby(l.Max, 0, 2), {-5 * q * L / 8, -q * L * L / 8});
+  Blisko(Liczby(l.Max, 1, 2), {42 - p * L, -p * L * L / 16});
+  Blisko(Liczby(l.Max, 3, 2), {5 * q * L / 8, -q * L * L / 8});
+  Blisko(Liczby(l.Max, 4, 2), {p * L * L / 16 / L, -p * L * L / 16});
+  // Confirmed, the places are gone and the pick goes on.
+  EXPECT_TRUE(Stan().Rysunek.MiejscaOdczytu.empty());
+  EXPECT_TRUE(Stan().Rysunek.WyborWToku);
+  f->SpeedButtonZakoncz.Click();
+
+  // Design values: the factor of a value's sign, 1.1/0.9 for case 1 and
+  // 1.4/1.2 for case 2.
+  f->ObliczenWar.Click();
+  ASSERT_FALSE(Stan().Menu.CharakterWar);
+  f->OdczytySW.Click();
+  Kliknij(Wezel(2));
+  ASSERT_EQ(listy.size(), 2u);
+  const TLista& o = listy[1];
+  EXPECT_EQ(o.Tytul, "Siły wewnętrzne (obl.)");
+  ASSERT_EQ(o.Max.size(), 6u);
+  Blisko(Liczby(o.Max, 0, 2), {0.9 * -131.25, 0.9 * -157.5});
+  Blisko(Liczby(o.Max, 1, 2), {1.2 * -54, 1.2 * -36});
+  Blisko(Liczby(o.Max, 3, 2), {1.1 * 131.25, 0.9 * -157.5});
+  Blisko(Liczby(o.Max, 4, 2), {1.4 * 6, 1.2 * -36});
+  EXPECT_TRUE(wiadomosci.empty()) << wiadomosci[0].tekst;
+}
+
+// The stress list at a place inside span 2 next to the middle support
+// (0.25 m away: the moments there by the same hand formulas).
+TEST_F(PelneListyPretow, FullListOfStressesGivesMOverWOfEveryVariant) {
+  f.reset();
+  ASSERT_NO_FATAL_FAILURE(PunktyNaprezen());
+  f = OtworzOkno(folder_);
+  Stan().NaglowekZadania.MiejscaListy = 5;
+  Menu(true);
+  f->LabelNaprezeniaClick();
+  if (!f->CharakterWar.Checked()) f->CharakterWar.Click();
+  f->NormalneBp.Click();
+  akcje["TFormOdczytSW"] = [](ui::Form& forma) {
+    auto& d = static_cast<TFormOdczytSW&>(forma);
+    d.RadioButtonLista.Click();
+    d.CheckBoxX.SetChecked(true);
+    d.CheckBoxY.SetChecked(true);
+    d.CheckBoxZ.SetChecked(false);
+    d.CheckBoxPrzyW.SetChecked(true);
+    d.EditOdW.SetText("0,25 m");
+    d.ButtonOK.Click();
+  };
+  f->OdczytSB.Click();
+  Kliknij(NaPrecie(2, 0.1));
+  ASSERT_EQ(listy.size(), 1u);
+  const TLista& l = listy[0];
+  EXPECT_EQ(l.Tytul, "Lista naprężeń (char.)");
+  EXPECT_EQ(std::vector<std::string>(l.Naglowki.begin(), l.Naglowki.begin() + l.LiczbaKolumn),
+            (std::vector<std::string>{" Ne", " Nr", " Sig(+)", " Sig(-)", " Atrybut"}));
+  // One place: no dashes.
+  ASSERT_EQ(l.Max.size(), 2u);
+  const double W = 0.30 * 0.50 * 0.50 / 6, x = 0.25;
+  const double M1 = -q * L * L / 8 + 5 * q * L / 8 * x - q * x * x / 2;  // case 1
+  const double M2 = -p * L * L / 16 * (1 - x / L);                        // case 2
+  Blisko(Liczby(l.Max, 0, 2), {-M1 / W / 1000, M1 / W / 1000});
+  Blisko(Liczby(l.Max, 1, 2), {-M2 / W / 1000, M2 / W / 1000});
+  EXPECT_EQ(Slowa(l.Max[0])[0], "2");
+  EXPECT_TRUE(wiadomosci.empty()) << wiadomosci[0].tekst;
+}
+
+// "Pełny odczyt" of the envelope: per bar and leading force the forces of
+// the state giving its maximum and its minimum. The envelope's design
+// values follow EN 1990: the permanent case by 1.0 where it relieves the
+// leading force, else the worse of 6.10a (1.35·G + 1.5·0.7·Q) and 6.10b
+// (0.85·1.35·G + 1.5·Q), the variable case left out where it relieves.
+TEST_F(PelneListyPretow, FullReadOutOfTheEnvelopeGivesTheStatesOfEachLeadingForce) {
+  Menu(true);
+  f->SpeedButtonObwiednia.Click();
+  ASSERT_EQ(Stan().BiezacyWariant, 0);
+  // The variable case's two factors differ: the envelope says so once.
+  for (const auto& m : wiadomosci) EXPECT_EQ(m.tekst, "Różne mnożniki (+) i (-) obc.zmiennych.");
+  wiadomosci.clear();
+  f->SpeedButtonSily.Click();
+  f->MomZg.Click();
+  const std::uint8_t wiodaca = BajtNaglowka(Stan().NaglowekZadania, OgWiodacaSilPretow);
+  Dialog(&TFormOdczytSW::RadioButtonPelny);
+  f->OdczytySW.Click();
+  ASSERT_EQ(Stan().Listy.OpcjeOdczytuSil.Pole(12), 3);
+  Kliknij(Wezel(2));
+  ASSERT_EQ(listy.size(), 1u) << (wiadomosci.empty() ? "" : wiadomosci[0].tekst);
+  const TLista& l = listy[0];
+  EXPECT_EQ(l.Tytul, "Pełny odczyt sił wewnętrznych (Max/Min)");
+  EXPECT_TRUE(l.DwieListy);
+  // "Składowe" (ticked with "Pełny odczyt") lists every force of a plane
+  // beam: N, T, Mg.
+  EXPECT_EQ(std::vector<std::string>(l.Naglowki.begin(), l.Naglowki.begin() + l.LiczbaKolumn),
+            (std::vector<std::string>{" Ne", " Wg", " N[kN]", " T[kN]", " Mg[kNm]"}));
+  // Two bars, two leading forces each, a dashed line after each bar.
+  ASSERT_EQ(l.Max.size(), 6u);
+  ASSERT_EQ(l.Min.size(), 6u);
+  EXPECT_EQ(Slowa(l.Max[0])[0], "1");
+  EXPECT_EQ(Slowa(l.Max[0])[1], "T");
+  EXPECT_EQ(Slowa(l.Max[1])[0], "-");
+  EXPECT_EQ(Slowa(l.Max[1])[1], "Mg");
+  EXPECT_EQ(l.Min[2], std::string(l.Min[1].size(), '-'));
+  const double gT1 = -131.25, gM = -157.5, qT1 = -54, qM = -36, gT2 = 131.25, qT2 = 6;
+  // The adverse state of a leading force: 6.10a or 6.10b, whichever gives
+  // it the greater magnitude; the other forces of the same state.
+  struct Kombinacja {
+    double G, Q;
+  };
+  auto niekorzystny = [](double g, double qv) {
+    const Kombinacja a{1.35, 1.5 * 0.7}, b{0.85 * 1.35, 1.5};
+    return std::fabs(a.G * g + a.Q * qv) >= std::fabs(b.G * g + b.Q * qv) ? a : b;
+  };
+  // Bar 1 at its end: T and M both negative in both cases, so each
+  // maximum is the permanent case alone by 1.0 and each minimum the adverse
+  // state of its leading force.
+  const Kombinacja t1 = niekorzystny(gT1, qT1), m1 = niekorzystny(gM, qM);
+  Blisko(Liczby(l.Max, 0, 2), {0, gT1, gM});
+  Blisko(Liczby(l.Min, 0, 2), {0, t1.G * gT1 + t1.Q * qT1, t1.G * gM + t1.Q * qM});
+  Blisko(Liczby(l.Max, 1, 2), {0, gT1, gM});
+  Blisko(Liczby(l.Min, 1, 2), {0, m1.G * gT1 + m1.Q * qT1, m1.G * gM + m1.Q * qM});
+  // Bar 2 at its start: T positive, M negative, so the two leading forces
+  // pick opposite states.
+  const Kombinacja t2 = niekorzystny(gT2, qT2);
+  Blisko(Liczby(l.Max, 3, 2), {0, t2.G * gT2 + t2.Q * qT2, t2.G * gM + t2.Q * qM});
+  Blisko(Liczby(l.Min, 3, 2), {0, gT2, gM});
+  Blisko(Liczby(l.Max, 4, 2), {0, gT2, gM});
+  Blisko(Liczby(l.Min, 4, 2), {0, m1.G * gT2 + m1.Q * qT2, m1.G * gM + m1.Q * qM});
+  // The task's leading force is put back; the places are gone.
+  EXPECT_EQ(BajtNaglowka(Stan().NaglowekZadania, OgWiodacaSilPretow), wiodaca);
+  EXPECT_TRUE(Stan().Rysunek.MiejscaOdczytu.empty());
+  EXPECT_TRUE(wiadomosci.empty()) << wiadomosci[0].tekst;
+}
+
+// With "M" down and no list, reading two bars at once only informs; one
+// bar does not.
+TEST_F(PelneListyPretow, ReadingTwoBarsWithoutAListInforms) {
+  Menu(true);
+  f->SpeedButtonSily.Click();
+  f->MomZg.Click();
+  Dialog(&TFormOdczytSW::RadioButtonOdczyt);
+  f->OdczytySW.Click();
+  Kliknij(NaPrecie(1, 0.5));
+  EXPECT_EQ(Stan().Rysunek.MiejscaOdczytu.size(), 1u);
+  EXPECT_TRUE(wiadomosci.empty()) << wiadomosci[0].tekst;
+  f->OdczytySW.Click();
+  Kliknij(Wezel(2));
+  ASSERT_EQ(wiadomosci.size(), 1u);
+  EXPECT_EQ(wiadomosci[0].naglowek, "UWAGA");
+  EXPECT_EQ(wiadomosci[0].tekst, "Odczytano więcej prętów");
+  // The places stay and are labelled; no list opened.
+  EXPECT_EQ(Stan().Rysunek.MiejscaOdczytu.size(), 3u);
+  EXPECT_TRUE(listy.empty());
+  EXPECT_FALSE(Stan().Rysunek.WyborWToku);
+}
+
+
+// "Zarys przekroju" of the stress read-out: at the middle support (two bar
+// places) and at the beam's right end, a 120-pixel window with the section
+// hatched, +-M/W at its top and bottom edges (hogging: tension on top) and
+// the neutral axis across the middle; a window that would leave the frame
+// is moved inside and keeps its place in the next paint.
+TEST_F(PelneListyPretow, SectionWindowShowsTheFibreStressesAndTheNeutralAxis) {
+  f.reset();
+  ASSERT_NO_FATAL_FAILURE(PunktyNaprezen());
+  // The description file of section 1: one part, the rectangle about its
+  // centroid (mm).
+  {
+    std::vector<TRekordPrzekrojuPlik> r(2);
+    std::memset(static_cast<void*>(r.data()), 0, r.size() * sizeof(TRekordPrzekrojuPlik));
+    r[0].KodyRodzaju[0] = 9;
+    r[0].LiczbaCzesci = 1;
+    const double z[5][2] = {{150, 250}, {-150, 250}, {-150, -250}, {150, -250}, {150, 250}};
+    for (int i = 0; i < 5; ++i) r[1].Zarys[i] = {z[i][0], z[i][1]};
+    r[1].LiczbaPunktow = 5;
+    const PlikZadania plik((folder_ / NazwaPlikuNumerowana("Test", 1)).string(), sizeof(TRekordPrzekrojuPlik));
+    ASSERT_EQ(plik.ZapiszWszystkieSurowe(r.data(), 2), StanPliku::Ok);
+  }
+  f = OtworzOkno(folder_);
+  Menu(true);
+  f->LabelNaprezeniaClick();
+  if (!f->CharakterWar.Checked()) f->CharakterWar.Click();
+  f->NormalneBp.Click();
+  akcje["TFormOdczytSW"] = [](ui::Form& forma) {
+    auto& d = static_cast<TFormOdczytSW&>(forma);
+    ASSERT_TRUE(d.CheckBoxRys.Visible());
+    EXPECT_EQ(d.CheckBoxRys.Caption(), "Zarys przekroju");
+    d.CheckBoxRys.SetChecked(true);
+    d.ButtonOK.Click();
+  };
+  f->OdczytSB.Click();
+  ASSERT_EQ(Stan().Listy.OpcjeOdczytuNaprezenPretow.Pole(16), 1);
+  Kliknij(Wezel(2));
+  f->OdczytSB.Click();
+  Kliknij(Wezel(3));
+  ASSERT_EQ(Stan().Rysunek.MiejscaOdczytu.size(), 3u);
+  // Two bar places read at the middle support give "Odczytano więcej
+  // prętów"; the windows are what is checked here.
+  wiadomosci.clear();
+  ui::RecordingCanvas& c = Rysunek(*f);
+  c.Clear();
+  f->PaintBoxSzkicPaint();
+  const TStanRysunku& r = Stan().Rysunek;
+  // The windows: squares of 120 pixels.
+  std::vector<ui::TRect> okna;
+  for (const ui::DrawOp* op : c.OfKind(ui::DrawKind::Rectangle))
+    if (op->Rect.Right - op->Rect.Left == 120 && op->Rect.Bottom - op->Rect.Top == 120 &&
+        std::none_of(okna.begin(), okna.end(), [&](const ui::TRect& o) { return o.Left == op->Rect.Left && o.Top == op->Rect.Top; }))
+      okna.push_back(op->Rect);
+  ASSERT_EQ(okna.size(), 3u) << c.Listing();
+  // Stepped by 10 pixels per place from the node's point.
+  EXPECT_EQ(okna[0].Left, Wezel(2).X + 10);
+  EXPECT_EQ(okna[0].Top, Wezel(2).Y + 10);
+  EXPECT_EQ(okna[1].Left, Wezel(2).X + 20);
+  // The right end's window kept inside the frame, its offset stored.
+  const ui::TRect& o3 = okna[2];
+  EXPECT_LE(o3.Right, r.LewyMargines + r.SzerokoscRysunku - 3);
+  EXPECT_EQ(r.MiejscaOdczytu[2].OdsuniecieX, o3.Left - Wezel(3).X);
+  EXPECT_EQ(r.MiejscaOdczytu[2].SzerokoscEtykiety, 120);
+  // No text labels, the stresses at the window's edges: over the support
+  // +-M/W with the tension on top, at the pinned end zero.
+  const double W = 0.30 * 0.50 * 0.50 / 6, s = q * L * L / 8 / W / 1000;
+  const std::vector<std::string> napisy = c.Texts();
+  EXPECT_EQ(std::count_if(napisy.begin(), napisy.end(), [](const std::string& t) { return t.rfind("Sig=", 0) == 0; }), 0);
+  // The "MPa" texts drawn after each window's square, with their heights.
+  std::vector<std::vector<std::pair<int, double>>> teksty(okna.size());
+  int biezace = -1;
+  for (const ui::DrawOp& op : c.Ops()) {
+    if (op.Kind == ui::DrawKind::Rectangle && op.Brush.Style == ui::bsSolid)
+      for (std::size_t k = 0; k < okna.size(); ++k)
+        if (op.Rect.Left == okna[k].Left && op.Rect.Top == okna[k].Top) biezace = static_cast<int>(k);
+    if (op.Kind == ui::DrawKind::TextOut && biezace >= 0 && op.Text.size() > 3 &&
+        op.Text.compare(op.Text.size() - 3, 3, "MPa") == 0)
+      teksty[static_cast<std::size_t>(biezace)].push_back(
+          {op.Points.at(0).Y, TekstNaLiczbe(op.Text.substr(0, op.Text.size() - 3))});
+  }
+  for (std::size_t k : {0u, 1u}) {
+    const ui::TRect& o = okna[k];
+    std::vector<std::pair<int, double>> mpa = teksty[k];
+    ASSERT_EQ(mpa.size(), 2u) << c.Listing();
+    std::sort(mpa.begin(), mpa.end());
+    EXPECT_NEAR(mpa[0].second, s, 0.01);
+    EXPECT_NEAR(mpa[1].second, -s, 0.01);
+    // The neutral axis: equal and opposite extremes put it across the
+    // middle.
+    const int y = o.Top + 60;
+    const auto linie = c.OfKind(ui::DrawKind::LineTo);
+    EXPECT_TRUE(std::any_of(linie.begin(), linie.end(),
+                            [&](const ui::DrawOp* op) {
+                              return op->Points.size() == 2 && op->Points[0] == ui::TPoint{o.Left, y} &&
+                                     op->Points[1] == ui::TPoint{o.Right, y};
+                            }))
+        << c.Listing();
+  }
+  // At the pinned end the moment and so the stresses are zero.
+  ASSERT_EQ(teksty[2].size(), 2u);
+  EXPECT_NEAR(teksty[2][0].second, 0, 0.01);
+  EXPECT_NEAR(teksty[2][1].second, 0, 0.01);
+  // The hatched section: a polygon per window.
+  const auto wielokaty = c.OfKind(ui::DrawKind::Polygon);
+  EXPECT_GE(std::count_if(wielokaty.begin(), wielokaty.end(),
+                          [](const ui::DrawOp* op) { return op->Brush.Style == ui::bsBDiagonal; }),
+            3);
+  // A repaint draws the moved window at the same place.
+  c.Clear();
+  f->PaintBoxSzkicPaint();
+  const auto prostokaty = c.OfKind(ui::DrawKind::Rectangle);
+  EXPECT_TRUE(std::any_of(prostokaty.begin(), prostokaty.end(),
+                          [&](const ui::DrawOp* op) { return op->Rect.Left == o3.Left && op->Rect.Top == o3.Top; }));
+  EXPECT_TRUE(wiadomosci.empty()) << wiadomosci[0].tekst;
+}
+
+}  // namespace
+}  // namespace qd6::wyniki::testy
