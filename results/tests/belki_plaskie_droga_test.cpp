@@ -1,0 +1,118 @@
+// Beams of plane elements on a task written through the editor's store and
+// solved by the real Kalder6: a wall column 1 m wide, 4 m high, 0.25 m
+// thick, of 2 x 4 elements, held at its foot, under its own weight
+// γ = 24 kN/m³. A beam picked up the column's middle line sums the two
+// elements cut at each station: N(y) = -γ·t·B·(H - y), so -21, -15, -9
+// and -3 kN at the stations 0.5, 1.5, 2.5 and 3.5 m (the middles of the
+// node pairs); symmetric about the axis it carries no moment. Picked along
+// the column's left edge the same N acts 0.5 m off the axis:
+// Mz = -N·0.5.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "results/belki_plaskie.h"
+#include "results/czytanie_zadania.h"
+#include "results/warianty.h"
+#include "results/wyniki.h"
+#include "results/tests/plyta_navier.h"
+#include "ui/aplikacja.h"
+#include "common/komunikat_formy.h"
+
+namespace qd6::droga {
+namespace {
+
+constexpr double kB = 1, kWys = 4, kT = 0.25, kGam = 24;
+
+class BelkiPlaskie : public TestPlytyNaviera {
+ protected:
+  void SetUp() override {
+    TestPlytyNaviera::SetUp();
+    TarczaPodCiezarem(kB, kWys, kT, kGam, 2, 4);
+    ASSERT_NO_FATAL_FAILURE(Licz());
+    ::ui::App().ModalHandler = [this](::ui::Form& f) {
+      if (auto* m = dynamic_cast<wyniki::TFormMojBlad*>(&f)) {
+        komunikaty.push_back(m->PanelOpis.Caption());
+        m->SpeedButtonNie.Click();
+      }
+    };
+    wyniki::NowyStan();
+    ASSERT_TRUE(wyniki::OtworzZadanie(folder_.string(), "Test"));
+    ASSERT_TRUE(wyniki::CzytajZadanieIWyniki());
+    wyniki::CzytajAtrybutyWariantow();
+    wyniki::Stan().BiezacyWariant = 1;
+  }
+  void TearDown() override {
+    ::ui::App().ModalHandler = nullptr;
+    TestPlytyNaviera::TearDown();
+  }
+  static int WezelW(double x, double y) {
+    const wyniki::Wyniki& w = wyniki::Stan();
+    for (int i = 1; i <= w.LiczbaWezlow(); ++i)
+      if (std::hypot(w.WspolrzedneWezlow[i - 1][0] - x, w.WspolrzedneWezlow[i - 1][1] - y) < 1e-6) return i;
+    return 0;
+  }
+  // A straight axis from (x, 0) to (x, H), its plane fixed by a third node.
+  static wyniki::TOsBelki Os(double x, double x3) {
+    wyniki::TOsBelki os;
+    os.Prosta = 1;
+    os.Wezly[0] = WezelW(x, 0);
+    os.Wezly[1] = WezelW(x, kWys);
+    os.Wezly[2] = WezelW(x3, 0);
+    return os;
+  }
+  std::vector<std::string> komunikaty;
+};
+
+TEST_F(BelkiPlaskie, AxisUpTheMiddleSumsTheWeightAboveEachStation) {
+  std::vector<wyniki::TOsBelki> osie{Os(0.5, 0)};
+  ASSERT_GT(osie[0].Wezly[0] * osie[0].Wezly[1] * osie[0].Wezly[2], 0);
+  wyniki::TUstawieniaBelki u;
+  u.LiczbaPasm = 2;
+  wyniki::TPrzebiegBelki p;
+  ASSERT_TRUE(wyniki::PoliczPrzebiegBelki(wyniki::Stan(), osie, u, p)) << (komunikaty.empty() ? "" : komunikaty[0]);
+  EXPECT_EQ(osie[0].LiczbaWezlow, 5);
+  EXPECT_DOUBLE_EQ(osie[0].KoniecPrzebiegu, kWys);
+  ASSERT_EQ(p.Stacje, (std::vector<double>{0.5, 1.5, 2.5, 3.5}));
+  ASSERT_EQ(p.Max.size(), 4u);
+  EXPECT_EQ(p.Elementy.size(), 8u);
+  for (std::size_t s = 0; s < 4; ++s) {
+    SCOPED_TRACE(s);
+    const double y = p.Stacje[s];
+    EXPECT_NEAR(p.Max[s][0], -kGam * kT * kB * (kWys - y), 0.05);
+    EXPECT_NEAR(p.Max[s][1], 0, 0.05);
+    EXPECT_NEAR(p.Max[s][5], 0, 0.05);
+  }
+  EXPECT_TRUE(komunikaty.empty());
+}
+
+TEST_F(BelkiPlaskie, AxisAlongTheEdgeCarriesTheMomentOfTheOffsetForce) {
+  std::vector<wyniki::TOsBelki> osie{Os(0, 1)};
+  wyniki::TUstawieniaBelki u;
+  u.LiczbaPasm = 2;
+  wyniki::TPrzebiegBelki p;
+  ASSERT_TRUE(wyniki::PoliczPrzebiegBelki(wyniki::Stan(), osie, u, p));
+  ASSERT_EQ(p.Max.size(), 4u);
+  for (std::size_t s = 0; s < 4; ++s) {
+    SCOPED_TRACE(s);
+    const double N = -kGam * kT * kB * (kWys - p.Stacje[s]);
+    EXPECT_NEAR(p.Max[s][0], N, 0.05);
+    EXPECT_NEAR(p.Max[s][5], -N * 0.5, 0.05);
+  }
+}
+
+// Four elements asked across a column of two: "Źle wybrana belka", no
+// course.
+TEST_F(BelkiPlaskie, TooFewElementsAcrossAStationIsRefused) {
+  std::vector<wyniki::TOsBelki> osie{Os(0.5, 0)};
+  wyniki::TUstawieniaBelki u;
+  u.LiczbaPasm = 4;
+  wyniki::TPrzebiegBelki p;
+  EXPECT_FALSE(wyniki::PoliczPrzebiegBelki(wyniki::Stan(), osie, u, p));
+  ASSERT_EQ(komunikaty.size(), 1u);
+  EXPECT_EQ(komunikaty[0], "Źle wybrana belka");
+  EXPECT_TRUE(p.Max.empty());
+}
+
+}  // namespace
+}  // namespace qd6::droga
