@@ -28,7 +28,7 @@ class BelkiPlaskie : public TestPlytyNaviera {
  protected:
   void SetUp() override {
     TestPlytyNaviera::SetUp();
-    TarczaPodCiezarem(kB, kWys, kT, kGam, 2, 4);
+    Model();
     ASSERT_NO_FATAL_FAILURE(Licz());
     ::ui::App().ModalHandler = [this](::ui::Form& f) {
       if (auto* m = dynamic_cast<wyniki::TFormMojBlad*>(&f)) {
@@ -46,6 +46,8 @@ class BelkiPlaskie : public TestPlytyNaviera {
     ::ui::App().ModalHandler = nullptr;
     TestPlytyNaviera::TearDown();
   }
+  // The wall column.
+  virtual void Model() { TarczaPodCiezarem(kB, kWys, kT, kGam, 2, 4); }
   static int WezelW(double x, double y) {
     const wyniki::Wyniki& w = wyniki::Stan();
     for (int i = 1; i <= w.LiczbaWezlow(); ++i)
@@ -99,6 +101,40 @@ TEST_F(BelkiPlaskie, AxisAlongTheEdgeCarriesTheMomentOfTheOffsetForce) {
     EXPECT_NEAR(p.Max[s][0], N, 0.05);
     EXPECT_NEAR(p.Max[s][5], -N * 0.5, 0.05);
   }
+}
+
+// A plate beam on element edges (two strips): along the plate's centre
+// line y = 3 the two elements sharing each edge, 0.5 m wide each; the
+// beam's bending moment is their mx times their widths, so Navier's mx at
+// the element centres (y = 2.75 and 3.25, equal by symmetry) times 1 m,
+// within the 3 % the element values keep; the twisting moments of the two
+// cancel.
+// The simply supported square plate of the Navier tests (6 m, 12 x 12
+// elements, q = 10 kN/m²).
+class BelkaPlyty : public BelkiPlaskie {
+ protected:
+  void Model() override { Plyta(); }
+};
+
+TEST_F(BelkaPlyty, BeamOnElementEdgesFollowsNavier) {
+  std::vector<wyniki::TOsBelki> osie(1);
+  osie[0].Prosta = 1;
+  osie[0].Wezly[0] = WezelW(0, 3);
+  osie[0].Wezly[1] = WezelW(kA, 3);
+  wyniki::TUstawieniaBelki u;
+  u.LiczbaPasm = 2;
+  wyniki::TPrzebiegBelki p;
+  ASSERT_TRUE(wyniki::PoliczPrzebiegBelki(wyniki::Stan(), osie, u, p));
+  ASSERT_EQ(p.Max.size(), static_cast<std::size_t>(kN));
+  const double Mc = Navier(2.75, 2.75).Mx;
+  for (int i = 0; i < kN; ++i) {
+    const double x = 0.25 + 0.5 * i;
+    SCOPED_TRACE(x);
+    EXPECT_NEAR(p.Stacje[static_cast<std::size_t>(i)], x, 1e-9);
+    EXPECT_NEAR(p.Max[static_cast<std::size_t>(i)][4], Navier(x, 2.75).Mx * 1.0, 0.03 * Mc);
+    EXPECT_NEAR(p.Max[static_cast<std::size_t>(i)][3], 0, 0.01 * Mc);
+  }
+  EXPECT_TRUE(komunikaty.empty());
 }
 
 // Four elements asked across a column of two: "Źle wybrana belka", no
