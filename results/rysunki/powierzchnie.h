@@ -94,4 +94,10 @@ void RysujLegendeNaRysunku(Wyniki& w, ui::Canvas& c, int wysokosc);
 // highlight colour, centred, 10 pixels above the middle.
 void NapisNaSrodku(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, const std::string& tekst);
 
+// The courses of the layer shown along the lines laid across the model
+// (PunktyPrzebiegu): arrows standing on each line, as long as the value
+// against the largest of all lines; the model under them and the layer's
+// title.
+void RysujPrzebiegiNaLiniach(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
+
 }  // namespace qd6::wyniki

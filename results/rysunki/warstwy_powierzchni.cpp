@@ -23,6 +23,7 @@ void Prezentuj(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, Prezentacj
     case Prezentacja::Izolinie: RysujWarstwice(w, c, szerokosc, wysokosc); break;
     case Prezentacja::Widoki: RysujWidokRzednych(w, c, szerokosc, wysokosc, znakWidoku); break;
     case Prezentacja::Liczby: RysujLiczbyWartosci(w, c, szerokosc, wysokosc); break;
+    case Prezentacja::Przebiegi: RysujPrzebiegiNaLiniach(w, c, szerokosc, wysokosc); break;
     default: break;
   }
 }
