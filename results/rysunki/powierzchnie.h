@@ -81,6 +81,11 @@ void RysujTytulOdksztalcen(Wyniki& w, ui::Canvas& c);
 void RysujKrotkiTytulOdksztalcen(Wyniki& w, ui::Canvas& c);
 // The title of the surface layer shown (the map painters' step).
 void RysujTytulWarstwy(Wyniki& w, ui::Canvas& c);
+// The title of the subgrade layer: the depth or the equivalent coefficient
+// when shown, else the pressure of the task's subsoil kind with the
+// tangential components shown and, for a variant, the sums of the subgrade
+// forces.
+std::string TytulOdporow(const Wyniki& w);
 
 // ---- legends ----
 // Lays out the colour legend of the map just drawn: on paper it is drawn

@@ -139,7 +139,13 @@ TEST_F(PodlozeWOknie, SredniOdporIWypadkowaToObciazenieWSrodku) {
   EXPECT_TRUE(Napisy("Wartość może być niefizyczna").empty()) << "a variant's mean is physical";
   // The edges' bending spreads the pressures over a range: the map is
   // drawn with its title and legend in kPa.
-  EXPECT_NE(Rysunek().FindText("Odpory podłoża [kPa]"), nullptr);
+  // The title names the Winkler subsoil and sums the subgrade forces of
+  // the variant: the whole load q a².
+  const std::string tytul = "Odpór podłoża Winklera [kPa] (Z=";
+  const std::vector<std::string> t = Napisy(tytul);
+  ASSERT_EQ(t.size(), 1u) << Rysunek().Listing().substr(0, 3000);
+  EXPECT_NEAR(std::fabs(Liczba(t[0].substr(tytul.size()))), kQ * kA * kA, 0.005 * kQ * kA * kA) << t[0];
+  EXPECT_EQ(t[0].substr(t[0].size() - 3), "kN)");
   EXPECT_TRUE(f.PanelLegenda.Visible());
   EXPECT_EQ(P().LabelJedn->Caption(), "kPa");
 
