@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <map>
 #include <vector>
 
 #include "results/okno/tests/plyta_w_oknie.h"
@@ -18,22 +17,6 @@ namespace {
 
 class PrzebiegiWOknie : public PlytaWOknie {
  protected:
-  void Klik(ui::TPoint p) {
-    okno->PaintBoxSzkic.MouseDown(ui::mbLeft, {}, p.X, p.Y);
-    okno->PaintBoxSzkic.MouseUp(ui::mbLeft, {}, p.X, p.Y);
-  }
-  // The arrows standing on the horizontal screen line at height y: vertical
-  // strokes starting on it, by their x; the signed length in pixels
-  // upwards.
-  std::map<int, int> StrzalkiNaLinii(int y) {
-    std::map<int, int> s;
-    for (const ui::DrawOp& op : Rysunek().Ops()) {
-      if (op.Kind != ui::DrawKind::LineTo || op.Points.size() != 2) continue;
-      const ui::TPoint a = op.Points[0], b = op.Points[1];
-      if (a.Y == y && b.X == a.X && b.Y != a.Y) s[a.X] = a.Y - b.Y;
-    }
-    return s;
-  }
   // The elements of the plate's row whose centres lie at height y (m),
   // left to right.
   std::vector<std::int32_t> Wiersz(double y) {
