@@ -158,8 +158,8 @@ class TFormOdczytEps : public ui::Form {
   bool lista_;
 };
 
-// The pieces of these dialogs that the moment and membrane-force dialog
-// shares: the angle edit with its arrows and "°", the
+// What these dialogs share with the moment and membrane-force dialog:
+// the angle edit with its arrows and "°", the
 // characteristic/design buttons in and out, and a box's field (1 only
 // when shown and ticked).
 void EdycjaKataOdczytu(ui::Edit& e, ui::UpDown& s, ui::Label& enter, ui::Button& ok);
