@@ -114,5 +114,54 @@ TEST_F(PrzebiegiWOknie, LinesAccumulateUntilTheCourseStartsAgain) {
   EXPECT_TRUE(w.Plaskie.PunktyLiniiPrzebiegu.empty());
 }
 
+// The envelope shown with "Pokaż razem" draws each line twice, the
+// maxima on the steps from the first centre and the minima 2 pixels later.
+// The maxima hold the largest value, so they follow Navier's mX against
+// 20 pixels (1 pixel); the minima stand on the same side and never beyond
+// the maximum beside them (the plate's one load case sags everywhere).
+TEST_F(PrzebiegiWOknie, EnvelopeShownTogetherDrawsMaximaAndMinima) {
+  TFormWyniki& f = Otworz();
+  f.SpeedButtonMomenty.Click();
+  f.SpeedButtonObwiednia.Click();
+  wyniki::Wyniki& w = wyniki::Stan();
+  ASSERT_LE(w.BiezacyWariant, 0);
+  ASSERT_TRUE(w.Menu.RazemObw);
+  P().Mom.Pozycja("PrzebiegMom")->Click();
+  Klik(Ekran(0.1, 2.75));
+  Rysunek().Clear();
+  Klik(Ekran(5.9, 2.75));
+  ASSERT_EQ(w.Plaskie.PunktyLiniiPrzebiegu, std::vector<std::int32_t>{kN});
+  std::vector<int> xs;
+  std::vector<double> m;
+  double M = 0;
+  for (int i = 0; i < kN; ++i) {
+    xs.push_back(w.Rysunek.SrodkiPlaskichEkranu[static_cast<std::size_t>(w.Plaskie.PunktyPrzebiegu[i] - 1)].X);
+    m.push_back(Navier(0.25 + 0.5 * i, 2.75).Mx);
+    M = std::max(M, m.back());
+  }
+  const int y = w.Rysunek.SrodkiPlaskichEkranu[static_cast<std::size_t>(w.Plaskie.PunktyPrzebiegu[0] - 1)].Y;
+  int maksima = 0, minima = 0;
+  const std::map<int, int> strzalki = StrzalkiNaLinii(y);
+  for (const auto& [x, dl] : strzalki) {
+    if (x < xs.front() || x > xs.back()) continue;
+    const int reszta = (x - xs.front()) % 4;
+    ASSERT_TRUE(reszta == 0 || reszta == 2) << "x = " << x;
+    if (reszta == 2) {
+      ++minima;
+      EXPECT_GE(dl, 0) << "x = " << x;
+      if (const auto p = strzalki.find(x - 2); p != strzalki.end()) EXPECT_LE(dl, p->second + 1) << "x = " << x;
+      continue;
+    }
+    ++maksima;
+    std::size_t k = 0;
+    while (k + 2 < xs.size() && x > xs[k + 1]) ++k;
+    const double v = m[k] + (m[k + 1] - m[k]) * (x - xs[k]) / double(xs[k + 1] - xs[k]);
+    EXPECT_NEAR(dl, 20 * v / M, 1.0) << "x = " << x;
+  }
+  EXPECT_GE(maksima, (xs.back() - xs.front()) / 4);
+  EXPECT_GE(minima, (xs.back() - xs.front()) / 4 - 1);
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+}
+
 }  // namespace
 }  // namespace qd6::droga
