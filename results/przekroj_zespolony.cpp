@@ -1,7 +1,9 @@
 #include "results/przekroj_zespolony.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -60,6 +62,54 @@ void CzytajOpisPrzekroju(Wyniki& w, std::int32_t numer) {
       if ((B[0] != 0 || B[1] != 0) && !jakA) P.push_back({B[0], B[1], waga});
     }
   }
+}
+
+bool SprawdzPrzekrojPreta(Wyniki& w, TRekordPrzekrojuPlik& przekroj) {
+  TStanWarstwPretow& s = w.WarstwyPretow;
+  const std::int32_t numer = s.BiezacyPrzekroj;
+  if (numer == 0) return false;
+  // The first picked bar's quarter turns of its section.
+  double beta = 0;
+  const std::vector<std::int32_t>& Z = w.Rysunek.ZbiorWyboru;
+  if (!Z.empty() && Z.front() >= 1 && static_cast<std::size_t>(Z.front()) <= w.ElementyPretowe.size())
+    beta = (w.ElementyPretowe[static_cast<std::size_t>(Z.front() - 1)].ObrotPrzekroju % 4) * std::numbers::pi / 2;
+  const std::string nazwa = NazwaPlikuNumerowana("", numer);
+  const PlikZadania plik = w.Plik(nazwa.substr(nazwa.find('.') + 1), sizeof(TRekordPrzekrojuPlik));
+  std::vector<TRekordPrzekrojuPlik> rekordy;
+  if (!plik.Istnieje() || plik.CzytajWszystkie(rekordy) != StanPliku::Ok || rekordy.empty()) {
+    Komunikat("BŁĄD", "Brak pliku: " + NazwaPlikuNumerowana(w.NazwaZadania, numer), "Zadaj na nowo przekrój");
+    return false;
+  }
+  s.ZarysPrzekroju.clear();
+  przekroj = rekordy[0];
+  const double xc = przekroj.Parametry.xS, yc = przekroj.Parametry.yS, a = przekroj.Parametry.Alfa + beta;
+  const double c = std::cos(a), sn = std::sin(a);
+  const std::int32_t rodzina = przekroj.KodyRodzaju[0], typ = przekroj.KodyRodzaju[1];
+  auto dodaj = [&](const TPunktPrzekroju& p, std::int32_t czesc, std::uint8_t zewnetrzny) {
+    const double x = p.x - xc, y = p.y - yc;
+    TPunktZarysu z;
+    z.u = x * c + y * sn;
+    z.v = -x * sn + y * c;
+    z.Czesc = czesc;
+    z.Zewnetrzny = zewnetrzny;
+    s.ZarysPrzekroju.push_back(z);
+  };
+  std::int32_t k = 0;
+  for (std::size_t i = 1; i < rekordy.size(); ++i) {
+    const TRekordPrzekrojuPlik& r = rekordy[i];
+    ++k;
+    const std::int32_t znacznik = rodzina == 6 && typ == -1 ? r.NumerKonturu() : k;
+    // The outer outline repeats its first point at its end.
+    const int zewnetrzne = std::clamp(rodzina == 6 ? r.LiczbaPunktow : r.LiczbaPunktow - 1, 0, 37);
+    for (int j = 0; j < zewnetrzne; ++j) dodaj(r.Zarys[j], znacznik, 1);
+    const int wewnetrzne = std::clamp(r.LiczbaPunktowOtworu, 0, 37);
+    if (wewnetrzne > 0) {
+      ++k;
+      const std::int32_t zn = rodzina == 6 && typ == -1 ? r.NumerKonturu() : k;
+      for (int j = 0; j < wewnetrzne; ++j) dodaj(r.Otwor[j], zn, 0);
+    }
+  }
+  return true;
 }
 
 }  // namespace qd6::wyniki

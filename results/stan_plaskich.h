@@ -238,6 +238,17 @@ struct TStanPlaskich {
   // The key of each subgrade record of the first variant (a bar's number,
   // or the bar count plus a plane element's number), built on first use.
   std::vector<std::int32_t> KluczePodloza;
+
+  // ---- the look of the courses drawn along their lines ----
+  // A course line is being picked (the segment pick of "Przebiegi").
+  bool WyborLiniiPrzebiegu = false;
+  // The ordinate scale (0: not yet drawn, then 1), the sign of every
+  // ordinate, ordinates square to the line in its plane ("Prostopadle"),
+  // the largest value labelled ("Miejsce max.").
+  int SkalaPrzebiegow = 0;
+  int ZnakPrzebiegow = 1;
+  bool PrzebiegiProstopadle = true;
+  bool MiejsceMaxPrzebiegow = false;
 };
 
 }  // namespace qd6::wyniki

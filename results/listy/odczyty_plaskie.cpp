@@ -654,4 +654,16 @@ void TFormOdczytEps::ButtonOKClick() {
   SetModalResult(ui::mrOk);
 }
 
+// ---------------------------------------------------------------- shared with the moment dialog
+
+void EdycjaKataOdczytu(ui::Edit& e, ui::UpDown& s, ui::Label& enter, ui::Button& ok) { EdycjaKata(e, s, enter, ok); }
+std::string TekstKataOdczytu(double kat) { return TekstKata(kat); }
+void RodzajWartosciOdczytuNaWejsciu(const Wyniki& w, ui::GroupBox& g, ui::RadioButton& ch, ui::RadioButton& ob) {
+  RodzajWartosciNaWejsciu(w, g, ch, ob);
+}
+void RodzajWartosciOdczytuNaOK(const OknoOdczytu& o, const ui::GroupBox& g, const ui::RadioButton& ch) {
+  RodzajWartosciNaOK(o, g, ch);
+}
+std::uint8_t ZaznaczonyWidoczny(const ui::Control& c, bool zaznaczony) { return Zaznaczony(c, zaznaczony); }
+
 }  // namespace qd6::wyniki

@@ -11,6 +11,7 @@
 
 #include "common/komunikat.h"
 #include "common/komunikat_sufler.h"
+#include "results/listy/odczyt_momentow.h"
 #include "results/listy/odczyty.h"
 #include "results/listy/odczyty_plaskie.h"
 #include "results/listy/okno_listy.h"
@@ -114,7 +115,8 @@ int TFormWyniki::DialogPlaskich(std::int32_t rodzaj, bool lista) {
   Wyniki& w = Stan();
   const OknoOdczytu okno = OknoOdczytuWyniku();
   std::unique_ptr<ui::Form> f;
-  if (rodzaj == kOdczytSilPoprzecznych) f = std::make_unique<TFormOdczytTna>(w, okno, lista);
+  if (rodzaj == kOdczytMomentow || rodzaj == kOdczytSilTarczowych) f = std::make_unique<TFormOdczytMom>(w, okno, rodzaj);
+  else if (rodzaj == kOdczytSilPoprzecznych) f = std::make_unique<TFormOdczytTna>(w, okno, lista);
   else if (rodzaj == kOdczytNaprezenPlaskich) f = std::make_unique<TFormOdczytSig>(w, okno, lista);
   else f = std::make_unique<TFormOdczytEps>(w, okno, lista);
   UstawDostepPrzyciskow(false);

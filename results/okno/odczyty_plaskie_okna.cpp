@@ -1,7 +1,7 @@
 // The plate moment read-out of the results window: "Odczyt wartości" of
 // the moment menu takes the components checked in the menu (or, with "M"
-// down, the choices kept from before when there are any), then a window
-// dragged over the picture picks the plane elements to be labelled.
+// down, those chosen in its dialog), then a window dragged over the
+// picture picks the plane elements to be labelled.
 #include "results/okno/odczyty_plaskie_okna.h"
 
 #include <algorithm>
@@ -65,8 +65,15 @@ void TFormWyniki::RozpocznijOdczytMomentow() {
   PanelSklad.SetVisible(false);
   if (Sufler().PokazSuflera) PokazOpisHasla(1, "Momenty/Odczyt");
   TOpcjeOdczytu& o = w.Listy.OpcjeOdczytuMomentow;
-  const bool zachowane = SpeedButtonMenu.Down() && o.SaSkladowe();
-  if (!zachowane) {
+  if (SpeedButtonMenu.Down()) {
+    // "M" down: the dialog chooses; anything but OK ends the command and
+    // gives the result buttons back.
+    if (DialogPlaskich(kOdczytMomentow, false) != ui::mrOk) {
+      UstawDostepPrzyciskow(true);
+      PaintBoxSzkicPaint();
+      return;
+    }
+  } else {
     // The components checked in the menu, nothing else chosen.
     o = {};
     const MaskaSkladowych m = MaskaSkladowychMenu(*this);

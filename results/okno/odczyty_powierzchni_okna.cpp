@@ -70,7 +70,7 @@ void TFormWyniki::RozpocznijOdczytPowierzchni(std::int32_t rodzaj) {
   w.Listy.TrwaOdczytMomentow = false;
   w.Listy.TrwaOdczytPowierzchni = rodzaj;
   const bool pelne = SpeedButtonMenu.Down();
-  if (pelne && rodzaj != kOdczytSilTarczowych) {
+  if (pelne) {
     // "M" down: the kind's dialog chooses; anything but OK ends the
     // command and gives the result buttons back.
     if (rodzaj == kOdczytSilPoprzecznych) SkladoweZMenuPoprzecznych(w, *o);

@@ -317,6 +317,7 @@ TFormWyniki::TFormWyniki(std::vector<std::string> argumenty) : Form("TFormWyniki
   PodlaczPrzebiegi();
   Powierzchnie = std::make_unique<PowierzchnieOkna>(*this);
   Podloze = std::make_unique<PodlozeOkna>(*this);
+  PodlaczPrzebiegiPlaskie();
 
   PolaczWymiarowanie();
   InstalujOdczytyPretow();

@@ -538,6 +538,15 @@ class TFormWyniki : public ui::Form {
   // menus (odczyty_powierzchni_okna.cpp): the components checked in the
   // menu, then a window picks the elements to be labelled.
   void RozpocznijOdczytPowierzchni(std::int32_t rodzaj);
+  // ---- courses of surface results along picked lines
+  // (przebiegi_plaskie_okna.cpp): "Przebiegi" of the surface menus ----
+  void PodlaczPrzebiegiPlaskie();
+  // Starts the pick of course lines in the layer now on.
+  void WybierzLinieWykresu();
+  // The mouse while a course line is picked; true when it took the event.
+  bool MyszLiniiPrzebiegu(bool wDol, ui::MouseButton b, int x, int y);
+  // The picked segment becomes one more course line.
+  void ZakonczWyborPrzebiegu();
 
  private:
   void UlozPanele();

@@ -92,6 +92,11 @@ struct PowierzchnieOkna {
   // The values of the shown layer again (from its results with `odczyt`),
   // then the picture and the variant's caption.
   void Przelicz(bool odczyt);
+  // "Przebiegi" of the moment, membrane-force, transverse-force, stress and
+  // strain menus (przebiegi_plaskie_okna.cpp): added once, each enters its
+  // layer with the courses as its presentation and starts the line pick.
+  void DodajPozycjePrzebiegow();
+  void PrzebiegClick(MenuWarstwyPlaskiej& m, ui::MenuItem* pozycja);
 
  private:
   MenuWarstwyPlaskiej& MenuWarstwy(WarstwaRysunku warstwa);

@@ -28,8 +28,7 @@ struct PodlozeOkna {
   // "Ekwiwalentne": the equivalent Winkler coefficient after its dialog.
   void GlebokoscCalkiClick();
   void EkwiwalentneClick();
-
- private:
+  // The check marks and captions of the menu from the state.
   void ZaznaczMenu();
 };
 

@@ -35,7 +35,9 @@ std::string JednostkaLegendy(const Wyniki& w) {
   if (!w.Menu.Statyka) return "";
   if (t.MomentyPlyt) return "kNm/m";
   if (t.SilyPoprzeczne || t.SilyTarczowe) return "kN/m";
-  if (t.Podloze) return "kPa";
+  // The subgrade layer may show the depth of the active subsoil or the
+  // equivalent Winkler coefficient in place of the pressure.
+  if (t.Podloze) return w.Plaskie.Menu.Ekwiwalentne ? "MPa/m" : w.Plaskie.Menu.GlebokoscCalki ? "m" : "kPa";
   if (t.StalPowlok) return "";
   // Strains are per cent, not stresses.
   if (t.Odksztalcenia) return "%";

@@ -137,6 +137,7 @@ void DrogaPowierzchni(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
     case Prezentacja::Izolinie: RysujWarstwice(w, c, szerokosc, wysokosc); break;
     case Prezentacja::Widoki: RysujWidokRzednych(w, c, szerokosc, wysokosc, 1); break;
     case Prezentacja::Liczby: RysujLiczbyWartosci(w, c, szerokosc, wysokosc); break;
+    case Prezentacja::Przebiegi: RysujPrzebiegiNaLiniach(w, c, szerokosc, wysokosc); break;
     default: RysujModel(w, c, szerokosc, wysokosc); break;
   }
 

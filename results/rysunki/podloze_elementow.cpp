@@ -4,6 +4,7 @@
 #include "results/glebokosc_podloza.h"
 #include "results/rysunki/malarze.h"
 #include "results/rysunki/powierzchnie.h"
+#include "results/rysunki/rysunek.h"
 
 namespace qd6::wyniki {
 
@@ -25,17 +26,21 @@ void RysujPodlozeElementow(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc
   p.ElementyNaMapie = jest;
   p.ElementyWPrzedziale.assign(E + 1, 1);
   p.JednostkaMapy = glebokosc ? "m" : "MPa/m";
-  p.LegendaMapy = m.Odpory == Prezentacja::Mapy;
+  p.LegendaMapy = m.Odpory == Prezentacja::Mapy || m.Odpory == Prezentacja::Izolinie;
   switch (m.Odpory) {
-    case Prezentacja::Mapy: RysujMapeElementow(w, c, szerokosc, wysokosc); break;
+    case Prezentacja::Mapy:
+      RysujMapeElementow(w, c, szerokosc, wysokosc);
+      // The element map writes no title of its own.
+      UstawPioro(w, c, 1, Kolor(w, KolorGranatowy), ui::psSolid, 8, Kolor(w, KolorGranatowy), 0, Kolor(w, KolorTla),
+                 ui::bsClear);
+      UstawCzcionkeWydruku(w, c);
+      RysujTytulWarstwy(w, c);
+      break;
     case Prezentacja::Liczby: RysujLiczbyWartosci(w, c, szerokosc, wysokosc); break;
     case Prezentacja::Izolinie: {
-      if (glebokosc) {
-        RysujModel(w, c, szerokosc, wysokosc);
-        break;
-      }
       // Isolines run over node values: the mean of the elements meeting
-      // at each node.
+      // at each node (the depth of the active subsoil as the equivalent
+      // coefficient).
       const std::size_t N = w.WspolrzedneWezlow.size();
       p.WartosciMapy.assign(N + 1, 0.0);
       std::vector<int> ile(N + 1, 0);

@@ -81,6 +81,11 @@ void RysujTytulOdksztalcen(Wyniki& w, ui::Canvas& c);
 void RysujKrotkiTytulOdksztalcen(Wyniki& w, ui::Canvas& c);
 // The title of the surface layer shown (the map painters' step).
 void RysujTytulWarstwy(Wyniki& w, ui::Canvas& c);
+// The title of the subgrade layer: the depth or the equivalent coefficient
+// when shown, else the pressure of the task's subsoil kind with the
+// tangential components shown and, for a variant, the sums of the subgrade
+// forces.
+std::string TytulOdporow(const Wyniki& w);
 
 // ---- legends ----
 // Lays out the colour legend of the map just drawn: on paper it is drawn
@@ -93,5 +98,11 @@ void RysujLegendeNaRysunku(Wyniki& w, ui::Canvas& c, int wysokosc);
 // The message of a picture with nothing to show: bold, 10 points, in the
 // highlight colour, centred, 10 pixels above the middle.
 void NapisNaSrodku(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, const std::string& tekst);
+
+// The courses of the layer shown along the lines laid across the model
+// (PunktyPrzebiegu): arrows standing on each line, as long as the value
+// against the largest of all lines; the model under them and the layer's
+// title.
+void RysujPrzebiegiNaLiniach(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
 
 }  // namespace qd6::wyniki

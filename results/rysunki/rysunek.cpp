@@ -230,9 +230,16 @@ void RysujWarstwe(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, Warstwa
     case WarstwaRysunku::Drewno:
       if (!w.Rysunek.ModelSam) RysujWarstweDrewna(w, c, szerokosc, wysokosc);
       break;
+    case WarstwaRysunku::Odksztalcenia:
+      // The strains' courses along picked lines; their other presentations
+      // show the model.
+      if (w.Plaskie.Menu.Odksztalcenia == Prezentacja::Przebiegi && !w.Rysunek.ModelSam) {
+        RysujOdksztalcenia(w, c, szerokosc, wysokosc);
+        break;
+      }
+      [[fallthrough]];
     case WarstwaRysunku::Brak:
     case WarstwaRysunku::OdksztalceniaGrubosci:
-    case WarstwaRysunku::Odksztalcenia:
     case WarstwaRysunku::StalPowlok:
     case WarstwaRysunku::Rysy:
     case WarstwaRysunku::Sztywnosc:

@@ -23,6 +23,7 @@ void Prezentuj(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, Prezentacj
     case Prezentacja::Izolinie: RysujWarstwice(w, c, szerokosc, wysokosc); break;
     case Prezentacja::Widoki: RysujWidokRzednych(w, c, szerokosc, wysokosc, znakWidoku); break;
     case Prezentacja::Liczby: RysujLiczbyWartosci(w, c, szerokosc, wysokosc); break;
+    case Prezentacja::Przebiegi: RysujPrzebiegiNaLiniach(w, c, szerokosc, wysokosc); break;
     default: break;
   }
 }
@@ -100,7 +101,45 @@ void RysujTytulWarstwy(Wyniki& w, ui::Canvas& c) {
   else if (t.SilyPoprzeczne) RysujTytulSilPoprzecznych(w, c);
   else if (t.NaprezeniaPowierzchni) RysujTytulNaprezen(w, c);
   else if (t.Odksztalcenia) RysujTytulOdksztalcen(w, c);
-  else if (t.Podloze) Linia(w, c, 1, "Odpory podłoża [" + w.Plaskie.JednostkaMapy + "]");
+  else if (t.Podloze) Linia(w, c, 1, TytulOdporow(w));
+}
+
+std::string TytulOdporow(const Wyniki& w) {
+  const MenuPowierzchni& m = w.Plaskie.Menu;
+  if (m.Ekwiwalentne) return "Sztywność ekwiwalentnego podłoża Winklera";
+  if (m.GlebokoscCalki) return "Głębokość całkowania przy liczeniu osiadania";
+  const std::uint8_t rodzaj = w.NaglowekZadania.RodzajPodloza;
+  std::string t = std::string("Odpór podłoża ") + (rodzaj == 1 ? "uwarstwionego" : rodzaj == 2 ? "jednorodnego" : "Winklera");
+  // The tangential components named by the element's axes (a grave accent
+  // marks them); the normal pressure of a plate needs no name.
+  const TypModeluZadania typ = w.TypModelu();
+  const bool wezlowe = w.Plik("SWZ", 1).Istnieje();
+  const std::string akcent(1, '`');
+  if (wezlowe && (typ == TypModeluZadania::BelkaProsta || typ == TypModeluZadania::RamaPlaska)) {
+    if (m.StycznyX) t += " styczny";
+  } else if (wezlowe && (typ == TypModeluZadania::Rama3D || typ == TypModeluZadania::Powloka)) {
+    if (m.Odpor) t += " x" + akcent;
+    if (m.StycznyX) t += " y" + akcent;
+    if (m.StycznyY) t += " z" + akcent;
+  } else {
+    if (m.StycznyX) t += " x" + akcent;
+    if (m.StycznyY) t += " y" + akcent;
+  }
+  t += " [kPa]";
+  // A variant's sums of the subgrade forces, those above the zero
+  // threshold.
+  if (w.BiezacyWariant > 0) {
+    static const char* const osie[3] = {"X", "Y", "Z"};
+    std::string sumy;
+    for (int k = 0; k < 3; ++k) {
+      const double s = w.Plaskie.SumaOdporow[static_cast<std::size_t>(k)];
+      if (std::fabs(s) > w.ProgZera()) sumy += std::string(osie[k]) + "=" + FormatujLiczbe(MiejscaDziesietne(w), s) + "/";
+    }
+    if (sumy.empty()) sumy = "0";
+    else sumy.pop_back();
+    t += " (" + sumy + "kN)";
+  }
+  return t;
 }
 
 void RysujTytulMomentow(Wyniki& w, ui::Canvas& c) {

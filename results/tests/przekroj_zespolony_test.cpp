@@ -76,3 +76,85 @@ TEST_F(PrzekrojZespolony, MissingFileIsReportedAndLeavesThePoints) {
 
 }  // namespace
 }  // namespace qd6::wyniki::testy
+
+namespace qd6::wyniki::testy {
+namespace {
+
+// The outline of the current section for its sketch, by hand: a box
+// 200 x 100 about the centroid (0, 0) with an opening 100 x 50, its angle
+// 0; the outer points without the closing one tagged 1, the opening's
+// tagged 2 and marked inner.
+class ZarysPrzekroju : public PrzekrojZespolony {
+ protected:
+  void Skrzynka(std::int32_t rodzina, std::int32_t typ) {
+    std::vector<TRekordPrzekrojuPlik> r(2);
+    r[0].LiczbaCzesci = 1;
+    r[0].KodyRodzaju[0] = rodzina;
+    r[0].KodyRodzaju[1] = typ;
+    const TPunktPrzekroju zewn[5] = {{-100, -50}, {100, -50}, {100, 50}, {-100, 50}, {-100, -50}};
+    const TPunktPrzekroju wewn[4] = {{-50, -25}, {50, -25}, {50, 25}, {-50, 25}};
+    for (int i = 0; i < 5; ++i) r[1].Zarys[i] = zewn[i];
+    for (int i = 0; i < 4; ++i) r[1].Otwor[i] = wewn[i];
+    r[1].LiczbaPunktow = 5;
+    r[1].LiczbaPunktowOtworu = 4;
+    r[1].KodyRodzaju[2] = 7;
+    Zapisz("001", r);
+  }
+};
+
+TEST_F(ZarysPrzekroju, OuterPointsThenTheOpeningTurnedByTheBarsQuarterTurns) {
+  Skrzynka(1, 0);
+  Wyniki& w = Stan();
+  TRekordPrzekrojuPlik p{};
+  EXPECT_FALSE(SprawdzPrzekrojPreta(w, p)) << "no current section";
+  EXPECT_TRUE(wiadomosci.empty());
+  w.WarstwyPretow.BiezacyPrzekroj = 1;
+  ASSERT_TRUE(SprawdzPrzekrojPreta(w, p));
+  EXPECT_EQ(p.LiczbaCzesci, 1);
+  const auto& Z = w.WarstwyPretow.ZarysPrzekroju;
+  ASSERT_EQ(Z.size(), 8u) << "four outer points without the closing one, four of the opening";
+  EXPECT_NEAR(Z[1].u, 100, 1e-9);
+  EXPECT_NEAR(Z[1].v, -50, 1e-9);
+  EXPECT_EQ(Z[1].Czesc, 1);
+  EXPECT_EQ(Z[1].Zewnetrzny, 1);
+  EXPECT_NEAR(Z[5].u, 50, 1e-9);
+  EXPECT_EQ(Z[5].Czesc, 2);
+  EXPECT_EQ(Z[5].Zewnetrzny, 0);
+
+  // A picked bar with its section turned a quarter: (x, y) → (y, −x).
+  w.ElementyPretowe.assign(1, TPret{});
+  w.ElementyPretowe[0].ObrotPrzekroju = 1;
+  w.Rysunek.ZbiorWyboru = {1};
+  ASSERT_TRUE(SprawdzPrzekrojPreta(w, p));
+  ASSERT_EQ(Z.size(), 8u);
+  EXPECT_NEAR(Z[1].u, -50, 1e-9);
+  EXPECT_NEAR(Z[1].v, -100, 1e-9);
+}
+
+// Family 6 keeps every outer point and, of type −1, tags with each part's
+// own number.
+TEST_F(ZarysPrzekroju, OwnContoursKeepTheirPointsAndNumbers) {
+  Skrzynka(6, -1);
+  Wyniki& w = Stan();
+  w.WarstwyPretow.BiezacyPrzekroj = 1;
+  TRekordPrzekrojuPlik p{};
+  ASSERT_TRUE(SprawdzPrzekrojPreta(w, p));
+  const auto& Z = w.WarstwyPretow.ZarysPrzekroju;
+  ASSERT_EQ(Z.size(), 9u);
+  for (const TPunktZarysu& z : Z) EXPECT_EQ(z.Czesc, 7);
+}
+
+TEST_F(ZarysPrzekroju, MissingFileAsksForTheSectionAgain) {
+  Wyniki& w = Stan();
+  w.WarstwyPretow.BiezacyPrzekroj = 3;
+  w.WarstwyPretow.ZarysPrzekroju.assign(2, TPunktZarysu{});
+  TRekordPrzekrojuPlik p{};
+  EXPECT_FALSE(SprawdzPrzekrojPreta(w, p));
+  ASSERT_EQ(wiadomosci.size(), 1u);
+  EXPECT_EQ(wiadomosci[0].naglowek, "BŁĄD");
+  EXPECT_EQ(wiadomosci[0].tekst.rfind("Brak pliku: ", 0), 0u) << wiadomosci[0].tekst;
+  EXPECT_EQ(wiadomosci[0].linia2, "Zadaj na nowo przekrój");
+}
+
+}  // namespace
+}  // namespace qd6::wyniki::testy

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "results/okno/tests/plyta_w_oknie.h"
+#include "results/listy/odczyt_momentow.h"
 #include "results/listy/odczyty_plaskie.h"
 #include "results/rysunki/odczyty_powierzchni.h"
 #include "results/sily_plaskie.h"
@@ -30,7 +31,7 @@ class OdczytyPowierzchni : public PlytaWOknie {
     ui::App().ModalHandler = [this, komunikat](ui::Form& f) {
       komunikat(f);
       if (dynamic_cast<wyniki::TFormOdczytTna*>(&f) || dynamic_cast<wyniki::TFormOdczytSig*>(&f) ||
-          dynamic_cast<wyniki::TFormOdczytEps*>(&f)) {
+          dynamic_cast<wyniki::TFormOdczytEps*>(&f) || dynamic_cast<wyniki::TFormOdczytMom*>(&f)) {
         ++dialogi;
         if (dialog) dialog(f);
         else f.SetModalResult(ui::mrAbort);
@@ -109,7 +110,17 @@ TEST_F(OdczytyPowierzchni, WallMembraneForceReadOutIsTheWeightAbove) {
   okno->CharakterWar.Click();
   ASSERT_TRUE(w.Warstwa.SilyTarczowe);
   P().Tar.Pozycja("nyTar")->Click();
+  // With "M" down the dialog asks first, ny ticked from the menu.
+  dialog = [](ui::Form& f) {
+    auto& d = dynamic_cast<wyniki::TFormOdczytMom&>(f);
+    EXPECT_EQ(d.Caption(), "Odczyt sił tarczowych");
+    EXPECT_EQ(d.CheckBoxMY.Caption(), "ny`");
+    EXPECT_TRUE(d.CheckBoxMY.Checked());
+    EXPECT_FALSE(d.CheckBoxMX.Checked());
+    d.ButtonOK.Click();
+  };
   P().Tar.Pozycja("OdczytTar")->Click();
+  EXPECT_EQ(dialogi, 1);
   Rysunek().Clear();
   Wybierz(ElementW(w, 0.25, 0.5));
   EXPECT_NEAR(Wartosc("nY=", "kN/m"), -21, 0.05) << Rysunek().Listing().substr(0, 4000);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -130,6 +131,24 @@ class PlytaWOknie : public TestPlytyNaviera {
     const ui::TPoint s = wyniki::Stan().Rysunek.SrodkiPlaskichEkranu.at(static_cast<std::size_t>(e - 1));
     okno->PaintBoxSzkic.MouseDown(ui::mbLeft, {}, s.X - 3, s.Y - 3);
     okno->PaintBoxSzkic.MouseUp(ui::mbLeft, {}, s.X + 3, s.Y + 3);
+  }
+
+  // A click of the left button at p.
+  void Klik(ui::TPoint p) {
+    okno->PaintBoxSzkic.MouseDown(ui::mbLeft, {}, p.X, p.Y);
+    okno->PaintBoxSzkic.MouseUp(ui::mbLeft, {}, p.X, p.Y);
+  }
+  // The arrows of the courses standing on the horizontal screen line at
+  // height y: vertical strokes starting on it, by their x; the signed
+  // length in pixels upwards.
+  std::map<int, int> StrzalkiNaLinii(int y) {
+    std::map<int, int> s;
+    for (const ui::DrawOp& op : Rysunek().Ops()) {
+      if (op.Kind != ui::DrawKind::LineTo || op.Points.size() != 2) continue;
+      const ui::TPoint a = op.Points[0], b = op.Points[1];
+      if (a.Y == y && b.X == a.X && b.Y != a.Y) s[a.X] = a.Y - b.Y;
+    }
+    return s;
   }
 
   std::unique_ptr<TFormWyniki> okno;

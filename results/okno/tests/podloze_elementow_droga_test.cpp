@@ -146,6 +146,26 @@ TEST_F(PodlozeElementow, DepthOfTheActiveSubsoilIsMappedByElement) {
   for (int e = 1; e <= kN * kN; ++e)
     EXPECT_NEAR(w.Plaskie.WartosciMapy.at(e), 0.1 * e, 1e-9) << e;
   EXPECT_EQ(P().LabelJedn->Caption(), "m");
+  EXPECT_NE(Rysunek().FindText("Głębokość całkowania przy liczeniu osiadania"), nullptr);
+  // As isolines: the depths averaged at the nodes, between the least and
+  // the greatest element's 0.1 and 14.4 m, in metres.
+  Pozycja("WarstwiceOdp").Click();
+  EXPECT_TRUE(w.Menu.GlebokoscCalki);
+  ASSERT_TRUE(okno->PanelWLegenda.Visible());
+  EXPECT_EQ(P().LabelWjedn->Caption(), "m");
+  // Each label is "k (level)".
+  int poziomy = 0;
+  for (const auto& l : P().EtykietyW)
+    if (l->Visible()) {
+      const std::string t = l->Caption();
+      const std::size_t i = t.find('(');
+      ASSERT_NE(i, std::string::npos) << t;
+      const double v = Liczba(t.substr(i + 1));
+      EXPECT_GE(v, 0.1 - 1e-9) << t;
+      EXPECT_LE(v, 14.4 + 1e-9) << t;
+      ++poziomy;
+    }
+  EXPECT_GT(poziomy, 0);
 
   const std::vector<TWynikDodatkowy> swz(1);
   ASSERT_EQ(PlikZadania((folder_ / "Test.SWZ").string(), sizeof(TWynikDodatkowy))

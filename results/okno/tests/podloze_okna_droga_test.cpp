@@ -139,7 +139,13 @@ TEST_F(PodlozeWOknie, SredniOdporIWypadkowaToObciazenieWSrodku) {
   EXPECT_TRUE(Napisy("Wartość może być niefizyczna").empty()) << "a variant's mean is physical";
   // The edges' bending spreads the pressures over a range: the map is
   // drawn with its title and legend in kPa.
-  EXPECT_NE(Rysunek().FindText("Odpory podłoża [kPa]"), nullptr);
+  // The title names the Winkler subsoil and sums the subgrade forces of
+  // the variant: the whole load q a².
+  const std::string tytul = "Odpór podłoża Winklera [kPa] (Z=";
+  const std::vector<std::string> t = Napisy(tytul);
+  ASSERT_EQ(t.size(), 1u) << Rysunek().Listing().substr(0, 3000);
+  EXPECT_NEAR(std::fabs(Liczba(t[0].substr(tytul.size()))), kQ * kA * kA, 0.005 * kQ * kA * kA) << t[0];
+  EXPECT_EQ(t[0].substr(t[0].size() - 3), "kN)");
   EXPECT_TRUE(f.PanelLegenda.Visible());
   EXPECT_EQ(P().LabelJedn->Caption(), "kPa");
 
@@ -170,6 +176,29 @@ TEST_F(PodlozeWOknie, UcietyPlikOdporowDajeKomunikat) {
   EXPECT_FALSE(komunikaty.empty());
   EXPECT_TRUE(wyniki::Stan().Plaskie.OdporyPlaskich.empty());
   for (const std::string& t : Rysunek().Texts()) EXPECT_EQ(t.find("Średni odpór="), std::string::npos);
+}
+
+// "Przebiegi" of the subgrade menu: a segment across the row at y = 2.75 m
+// picks its twelve elements (all on the subsoil); the pressure is the load
+// q under each, so every arrow along the line is as long as the largest,
+// 20 pixels (1 for the edges' slight bending), and all stand to one side.
+TEST_F(PodlozeWOknie, SubgradeCourseAcrossThePlateIsTheLoadEverywhere) {
+  TFormWyniki& f = OtworzNaPodlozu();
+  f.SpeedButtonOdpory.Click();
+  wyniki::Wyniki& w = wyniki::Stan();
+  O().Odp.Pozycja("PrzebiegOdp")->Click();
+  EXPECT_TRUE(O().Odp.Pozycja("PrzebiegOdp")->Checked());
+  EXPECT_EQ(w.Rysunek.KomunikatRysunku, "Przebieg odporów- wybierz linie");
+  Klik(Ekran(0.1, 2.75));
+  Rysunek().Clear();
+  Klik(Ekran(5.9, 2.75));
+  ASSERT_EQ(w.Plaskie.PunktyLiniiPrzebiegu, std::vector<std::int32_t>{kN});
+  const int y = w.Rysunek.SrodkiPlaskichEkranu[static_cast<std::size_t>(w.Plaskie.PunktyPrzebiegu[0] - 1)].Y;
+  const std::map<int, int> s = StrzalkiNaLinii(y);
+  ASSERT_FALSE(s.empty()) << Rysunek().Listing().substr(0, 3000);
+  const int znak = s.begin()->second > 0 ? 1 : -1;
+  for (const auto& [x, dl] : s) EXPECT_NEAR(znak * dl, 20, 1) << "x = " << x;
+  EXPECT_EQ(w.Plaskie.JednostkaWartosci, "kPa");
 }
 
 }  // namespace

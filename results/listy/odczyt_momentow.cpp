@@ -1,0 +1,239 @@
+// The read-out dialog of plate moments and membrane forces.
+#include "results/listy/odczyt_momentow.h"
+
+#include "common/komunikat.h"
+#include "common/komunikat_sufler.h"
+#include "common/liczby.h"
+#include "results/listy/odczyty_plaskie.h"
+
+namespace qd6::wyniki {
+
+void SkladoweZMenuMomentow(const Wyniki& w, bool tarczowe, TOpcjeOdczytu& o) {
+  for (int k = 1; k <= 5; ++k)
+    if (o.Pole(k)) return;
+  // The menu's items mX (nx), mY (ny), mS (nxy), m1, m2 are codes 1, 2, 3
+  // (4 for nxy), 5, 6 of the layer's component.
+  const int c = tarczowe ? w.Plaskie.Menu.SkladowaTarczowa : w.Plaskie.Menu.SkladowaMomentu;
+  const int pole = c == 1 ? 1 : c == 2 ? 2 : (c == 3 || c == 4) ? 3 : c == 5 ? 4 : c == 6 ? 5 : 1;
+  o.Pole(pole) = 1;
+}
+
+TFormOdczytMom::TFormOdczytMom(Wyniki& w, OknoOdczytu okno, std::int32_t rodzaj)
+    : Form("TFormOdczytMom"), w_(w), okno_(std::move(okno)), rodzaj_(rodzaj) {
+  SetCaption(rodzaj == kOdczytSilTarczowych ? "Odczyt sił tarczowych" : "Odczyt momentów");
+  SetBorderStyle(ui::bsDialog);
+  SetColor(KolorTlaOkien());
+  SetClientSize(400, 310);
+  GroupBox1.SetCaption(" Układ współrzędnych ");
+  GroupBox1.SetBounds(4, 4, 200, 110);
+  RadioButtonElem.SetCaption("elementowy");
+  RadioButtonElem.SetBounds(8, 16, 100, 17);
+  RadioButtonKat.SetCaption("obrócony o");
+  RadioButtonKat.SetBounds(8, 36, 90, 17);
+  RadioButtonWspolny.SetCaption("wspolny");
+  RadioButtonWspolny.SetBounds(8, 56, 100, 17);
+  EditKat.SetText("0 st");
+  EditKat.SetHint("Dla kąta 0 układ będzie wybierany przy odczycie");
+  EditKat.SetBounds(100, 34, 70, 21);
+  UpDownKat.SetBounds(170, 34, 15, 21);
+  CheckBoxUklad.SetCaption("Rysuj układ wsp.");
+  CheckBoxUklad.SetBounds(8, 80, 120, 17);
+  GroupBoxKolor.SetCaption(" Kolor ");
+  GroupBoxKolor.SetBounds(210, 4, 100, 80);
+  RadioButtonBialy.SetCaption("Biały");
+  RadioButtonBialy.SetBounds(8, 16, 80, 17);
+  RadioButtonCzarny.SetCaption("Czarny");
+  RadioButtonCzarny.SetBounds(8, 36, 80, 17);
+  RadioButtonSzary.SetCaption("Szary");
+  RadioButtonSzary.SetBounds(8, 56, 80, 17);
+  GroupBox2.SetCaption(" Skład. ");
+  GroupBox2.SetBounds(4, 120, 170, 100);
+  const auto b = Boksy();
+  static const char* const napisy[6] = {"mX", "mY", "mS", "m1", "m2", "alfa"};
+  for (int k = 0; k < 6; ++k) {
+    b[k]->SetCaption(napisy[k]);
+    b[k]->SetBounds(k < 3 ? 8 : 88, 16 + 20 * (k % 3), 75, 17);
+  }
+  SpeedButtonZ1.SetCaption("Z");
+  SpeedButtonZ1.SetHint("Zmiana ustaleń");
+  SpeedButtonZ1.SetBounds(8, 74, 22, 20);
+  SpeedButtonZ2.SetCaption("Z");
+  SpeedButtonZ2.SetHint("Zmiana ustaleń");
+  SpeedButtonZ2.SetBounds(88, 74, 22, 20);
+  GroupBox3.SetCaption(" Do odczytu ");
+  GroupBox3.SetBounds(180, 120, 140, 150);
+  CheckBoxRazem.SetCaption("Razem Max i Min");
+  CheckBoxRazem.SetBounds(8, 16, 125, 17);
+  RadioButtonSklad.SetCaption("Składowe");
+  RadioButtonSklad.SetBounds(8, 36, 125, 17);
+  RadioButtonSklad.SetChecked(true);
+  RadioButtonPelnaLista.SetCaption("Pełna lista");
+  RadioButtonPelnaLista.SetBounds(8, 56, 125, 17);
+  RadioButtonPelnyOdczyt.SetCaption("Pełny odczyt");
+  RadioButtonPelnyOdczyt.SetBounds(8, 76, 125, 17);
+  RadioButtonZmienne.SetCaption("Składniki obwiedni");
+  RadioButtonZmienne.SetBounds(8, 96, 125, 17);
+  CheckBoxExtrem.SetCaption("Wariant ekstremalny");
+  CheckBoxExtrem.SetBounds(8, 116, 125, 17);
+  GroupBox4.SetBounds(4, 225, 130, 50);
+  RadioButtonChar.SetCaption("Charakterystyczne");
+  RadioButtonChar.SetBounds(8, 8, 115, 17);
+  RadioButtonObl.SetCaption("Obliczeniowe");
+  RadioButtonObl.SetBounds(8, 28, 115, 17);
+  ButtonOK.SetCaption("OK");
+  ButtonOK.SetHint("Zamykanie okna i wybór miejsca");
+  ButtonOK.SetBounds(330, 275, 62, 25);
+  SpeedButtonUsun.SetCaption("Usuń");
+  SpeedButtonUsun.SetHint("Kasowanie wcześniejszych odczytów");
+  SpeedButtonUsun.SetBounds(330, 200, 62, 25);
+  SpeedButtonAnuluj.SetCaption("Anuluj");
+  SpeedButtonAnuluj.SetHint("Zamykanie okna bez dalszych działań");
+  SpeedButtonAnuluj.SetBounds(330, 240, 62, 25);
+  SpeedButtonHelp.SetCaption("?");
+  SpeedButtonHelp.SetHint("Porada");
+  SpeedButtonHelp.SetBounds(330, 8, 22, 22);
+  LabelEnter.SetCaption("Zakończ klawiszem Enter");
+  LabelEnter.SetBounds(140, 285, 180, 13);
+  LabelEnter.SetVisible(false);
+
+  EdycjaKataOdczytu(EditKat, UpDownKat, LabelEnter, ButtonOK);
+  const std::string haslo = rodzaj == kOdczytMomentow ? "Momenty/Profil odczytu" : "Momenty/Profil listy";
+  SpeedButtonHelp.OnClick = [haslo](ui::Component*) { PokazOpisHasla(0, haslo); };
+  SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+  ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  SpeedButtonUsun.OnClick = [this](ui::Component*) {
+    UsunOdczytyRodzaju(w_, kOdczytMomentow);
+    if (okno_.Przerysuj) okno_.Przerysuj();
+    SpeedButtonUsun.SetVisible(false);
+  };
+  for (ui::RadioButton* r : {&RadioButtonElem, &RadioButtonKat, &RadioButtonWspolny})
+    r->OnClick = [this](ui::Component*) { UkladClick(); };
+  auto kolor = [this](ui::Component*) { GroupBoxKolor.SetVisible(CheckBoxUklad.Visible() && CheckBoxUklad.Checked()); };
+  for (ui::CheckBox* c : {&CheckBoxUklad, &CheckBoxRazem, &CheckBoxExtrem}) c->OnClick = kolor;
+  RadioButtonSklad.OnClick = [this](ui::Component*) {
+    CheckBoxRazem.SetVisible(w_.BiezacyWariant <= 0);
+    for (ui::CheckBox* c : {&CheckBoxMX, &CheckBoxMY, &CheckBoxMS}) c->SetEnabled(true);
+    PokazGlowne();
+  };
+  RadioButtonPelnaLista.OnClick = [this](ui::Component*) {
+    CheckBoxRazem.SetVisible(false);
+    for (ui::CheckBox* c : {&CheckBoxMX, &CheckBoxMY, &CheckBoxMS}) c->SetEnabled(true);
+    PokazGlowne();
+    if (SaOdczytyRodzaju(w_, kOdczytMomentow) || SaOdczytyRodzaju(w_, kOdczytSilTarczowych)) SpeedButtonUsun.Click();
+  };
+  RadioButtonPelnyOdczyt.OnClick = [this](ui::Component*) {
+    CheckBoxRazem.SetVisible(false);
+    for (ui::CheckBox* c : {&CheckBoxMX, &CheckBoxMY, &CheckBoxMS}) {
+      c->SetChecked(true);
+      c->SetEnabled(false);
+    }
+    for (ui::CheckBox* c : {&CheckBoxM1, &CheckBoxM2, &CheckBoxAlfa}) c->SetVisible(false);
+  };
+  RadioButtonZmienne.OnClick = [this](ui::Component*) { CheckBoxRazem.SetVisible(true); };
+  SpeedButtonZ1.OnClick = [this](ui::Component*) {
+    for (ui::CheckBox* c : {&CheckBoxMX, &CheckBoxMY, &CheckBoxMS}) c->SetChecked(!c->Checked());
+  };
+  SpeedButtonZ2.OnClick = [this](ui::Component*) {
+    for (ui::CheckBox* c : {&CheckBoxM1, &CheckBoxM2, &CheckBoxAlfa}) c->SetChecked(!c->Checked());
+  };
+  OnActivate = [this](ui::Component*) { FormActivate(); };
+}
+
+std::array<ui::CheckBox*, 6> TFormOdczytMom::Boksy() {
+  return {&CheckBoxMX, &CheckBoxMY, &CheckBoxMS, &CheckBoxM1, &CheckBoxM2, &CheckBoxAlfa};
+}
+
+TOpcjeOdczytu& TFormOdczytMom::Rekord() {
+  return rodzaj_ == kOdczytSilTarczowych ? w_.Listy.OpcjeOdczytuTarczowych : w_.Listy.OpcjeOdczytuMomentow;
+}
+
+// The principal values are offered for a variant, and for the envelope
+// only when the moment envelope has a leading component.
+void TFormOdczytMom::PokazGlowne() {
+  const bool glowne =
+      w_.BiezacyWariant > 0 || BajtNaglowka(w_.NaglowekZadania, OgWiodacaMomentow) > 0;
+  for (ui::CheckBox* c : {&CheckBoxM1, &CheckBoxM2, &CheckBoxAlfa}) c->SetVisible(glowne);
+  SpeedButtonZ2.SetVisible(glowne);
+}
+
+// The angle edit goes with "obrócony o"; the axes may be drawn for the
+// element's own or a turned system.
+void TFormOdczytMom::UkladClick() {
+  const bool kat = RadioButtonKat.Checked();
+  EditKat.SetVisible(kat);
+  UpDownKat.SetVisible(kat);
+  CheckBoxUklad.SetVisible(kat || RadioButtonElem.Checked());
+  GroupBoxKolor.SetVisible(CheckBoxUklad.Visible() && CheckBoxUklad.Checked());
+  ButtonOK.SetFocus();
+}
+
+void TFormOdczytMom::FormActivate() {
+  if (Sufler().PokazSuflera)
+    PokazOpisHasla(1, rodzaj_ == kOdczytMomentow ? "Momenty/Profil odczytu" : "Momenty/Profil listy");
+  const bool obwiednia = w_.BiezacyWariant <= 0;
+  const TypModeluZadania t = w_.TypModelu();
+  const bool powloka = t == TypModeluZadania::Powloka || t == TypModeluZadania::PowlokaZebra;
+  RodzajWartosciOdczytuNaWejsciu(w_, GroupBox4, RadioButtonChar, RadioButtonObl);
+  // The extreme variant of a chosen set is not read here.
+  CheckBoxExtrem.SetVisible(false);
+  if (powloka) {
+    CheckBoxMX.SetCaption("mx`");
+    CheckBoxMY.SetCaption("my`");
+  }
+  if (rodzaj_ == kOdczytSilTarczowych) {
+    static const char* const napisy[5] = {"nx`", "ny`", "nx`y`", "n1", "n2"};
+    const auto b = Boksy();
+    for (int k = 0; k < 5; ++k) b[k]->SetCaption(napisy[k]);
+  }
+  RadioButtonPelnaLista.SetVisible(w_.LiczbaWariantow() > 1);
+  RadioButtonPelnyOdczyt.SetVisible(obwiednia && (w_.Menu.SumujObw || w_.Menu.AutomatEN));
+  RadioButtonZmienne.SetVisible(obwiednia);
+  CheckBoxRazem.SetVisible(obwiednia && (w_.Menu.MaxObw || w_.Menu.MinObw));
+  // The record of the kind, the components from the menu when it has none.
+  TOpcjeOdczytu o = Rekord();
+  RadioButtonKat.SetChecked(o.Pole(21) != 0);
+  (o.Pole(13) == 1 ? RadioButtonBialy : o.Pole(13) == 2 ? RadioButtonCzarny : RadioButtonSzary).SetChecked(true);
+  SkladoweZMenuMomentow(w_, rodzaj_ == kOdczytSilTarczowych, o);
+  const auto b = Boksy();
+  for (int k = 0; k < 6; ++k) b[k]->SetChecked(o.Pole(k + 1) != 0);
+  PokazGlowne();
+  EditKat.SetText(TekstKataOdczytu(o.Kat));
+  CheckBoxRazem.SetChecked(o.Pole(24) != 0);
+  if (o.Pole(14) && RadioButtonPelnaLista.Visible()) RadioButtonPelnaLista.SetChecked(true);
+  else if (o.Pole(23) && RadioButtonPelnyOdczyt.Visible()) RadioButtonPelnyOdczyt.Click();
+  else if (o.Pole(15) && RadioButtonZmienne.Visible()) RadioButtonZmienne.SetChecked(true);
+  CheckBoxUklad.SetChecked(o.Pole(17) != 0);
+  SpeedButtonUsun.SetVisible(SaOdczytyRodzaju(w_, kOdczytMomentow) || SaOdczytyRodzaju(w_, kOdczytSilTarczowych));
+  // The coordinate system: a plate's own axes are its main XY; a shell's
+  // common system when one is set and the record does not ask for the
+  // element's own.
+  if (t == TypModeluZadania::Plyta) RadioButtonElem.SetCaption("główny XY");
+  const bool wspolny = powloka && !w_.Plaskie.WspolnyUklad.empty();
+  RadioButtonWspolny.SetVisible(wspolny);
+  if (wspolny && !RadioButtonKat.Checked() && o.Pole(19) == 0) RadioButtonWspolny.SetChecked(true);
+  if (!RadioButtonKat.Checked() && !RadioButtonWspolny.Checked()) RadioButtonElem.SetChecked(true);
+  UkladClick();
+  ButtonOK.SetFocus();
+}
+
+void TFormOdczytMom::ButtonOKClick() {
+  RodzajWartosciOdczytuNaOK(okno_, GroupBox4, RadioButtonChar);
+  const double kat = TekstNaLiczbe(EditKat.Text());
+  TOpcjeOdczytu o{};
+  const auto b = Boksy();
+  for (int k = 0; k < 6; ++k) o.Pole(k + 1) = ZaznaczonyWidoczny(*b[k], b[k]->Checked());
+  o.Pole(19) = RadioButtonElem.Checked() ? 1 : 0;
+  o.Pole(14) = ZaznaczonyWidoczny(RadioButtonPelnaLista, RadioButtonPelnaLista.Checked());
+  o.Pole(23) = ZaznaczonyWidoczny(RadioButtonPelnyOdczyt, RadioButtonPelnyOdczyt.Checked());
+  o.Pole(15) = CheckBoxExtrem.Visible() ? ZaznaczonyWidoczny(CheckBoxExtrem, CheckBoxExtrem.Checked())
+                                        : ZaznaczonyWidoczny(RadioButtonZmienne, RadioButtonZmienne.Checked());
+  o.Pole(24) = ZaznaczonyWidoczny(CheckBoxRazem, CheckBoxRazem.Checked());
+  o.Pole(21) = RadioButtonKat.Checked() ? 1 : 0;
+  o.Kat = RadioButtonKat.Checked() ? kat : 0;
+  o.Pole(17) = ZaznaczonyWidoczny(CheckBoxUklad, CheckBoxUklad.Checked());
+  o.Pole(13) = RadioButtonBialy.Checked() ? 1 : RadioButtonCzarny.Checked() ? 2 : 0;
+  Rekord() = o;
+  SetModalResult(ui::mrOk);
+}
+
+}  // namespace qd6::wyniki

@@ -1,0 +1,168 @@
+// Courses of surface results along lines picked on the picture: "Przebiegi"
+// of the moment, membrane-force, transverse-force, stress, strain and
+// subgrade menus enters the layer with the courses as its presentation and
+// starts the pick of lines. Two clicks give a segment; the plane elements
+// it passes (the subsoil nodes near it on a layered subsoil) become one
+// more course line, drawn at once. The pick goes on for further lines
+// until "Zakończ"; the lines stay drawn after it.
+#include <string>
+#include <vector>
+
+#include "common/komunikat_sufler.h"
+#include "results/czytanie_zadania.h"
+#include "results/linie_przebiegu.h"
+#include "results/listy/otwieracze.h"
+#include "results/okno/okno_wynikow.h"
+#include "results/okno/plaskie_okna.h"
+#include "results/okno/podloze_okna.h"
+#include "results/warstwy.h"
+
+namespace qd6::wyniki {
+
+namespace {
+
+// The title of the layer's courses in the status strip.
+std::string TytulPrzebiegu(const TWarstwaWynikow& t) {
+  if (t.MomentyPlyt) return "Przebieg momentów";
+  if (t.SilyTarczowe) return "Przebieg sił tarczowych";
+  if (t.SilyPoprzeczne) return "Przebieg sił poprzecznych";
+  if (t.NaprezeniaPowierzchni) return "Przebieg naprężeń";
+  if (t.Podloze) return "Przebieg odporów";
+  return "";  // strains have no title
+}
+
+// The pick of a course line ends: its points and the flags go.
+void ZapomnijLinie(Wyniki& w) {
+  w.WarstwyPretow.Wybor.PunktyWyboru.clear();
+  w.Plaskie.WyborLiniiPrzebiegu = false;
+}
+
+}  // namespace
+
+void PowierzchnieOkna::DodajPozycjePrzebiegow() {
+  const struct {
+    MenuWarstwyPlaskiej* menu;
+    const char* nazwa;
+  } pozycje[] = {{&Mom, "PrzebiegMom"}, {&Tar, "PrzebiegTar"}, {&Tnace, "PrzebiegTna"}, {&Sig, "PrzebiegSig"},
+                 {Eps.get(), "PrzebiegiEps"}};
+  for (const auto& o : pozycje) {
+    if (!o.menu) continue;
+    MenuWarstwyPlaskiej& m = *o.menu;
+    ui::MenuItem* p = m.Dodaj(nullptr, o.nazwa, "Przebiegi", 1);
+    m.Prezentacje.push_back({p, Prezentacja::Przebiegi});
+    p->OnClick = [this, &m, p](ui::Component*) { PrzebiegClick(m, p); };
+  }
+}
+
+void PowierzchnieOkna::PrzebiegClick(MenuWarstwyPlaskiej& m, ui::MenuItem* pozycja) {
+  // Courses are read on the model as it stands: the deformed view goes,
+  // but in the membrane-force menu, which leaves it as it is.
+  if (Stan().Warstwa.ModelUgiety && &m != &Tar) UgietyClick(m);
+  PrezentacjaClick(m, pozycja, Prezentacja::Przebiegi);
+  Okno.WybierzLinieWykresu();
+}
+
+void TFormWyniki::PodlaczPrzebiegiPlaskie() {
+  if (Powierzchnie) Powierzchnie->DodajPozycjePrzebiegow();
+  if (Podloze) {
+    MenuWarstwyPlaskiej& m = Podloze->Odp;
+    ui::MenuItem* p = m.Dodaj(nullptr, "PrzebiegOdp", "Przebiegi", 1);
+    m.Prezentacje.push_back({p, Prezentacja::Przebiegi});
+    p->OnClick = [this](ui::Component*) {
+      Wyniki& w = Stan();
+      ZamknijWynikiWidoku();
+      wyniki::WlaczWarstwe(w.Warstwa, WarstwaRysunku::Podloze);
+      w.Plaskie.Menu.Odpory = Prezentacja::Przebiegi;
+      w.Rysunek.TrybWykresu = false;
+      w.Rysunek.ModelSam = false;
+      PanelLegenda.SetVisible(false);
+      PanelWLegenda.SetVisible(false);
+      Podloze->ZaznaczMenu();
+      Powierzchnie->Przelicz(true);
+      WybierzLinieWykresu();
+    };
+  }
+  // "Zakończ" also ends the pick of course lines; the lines stay drawn.
+  auto zakoncz = SpeedButtonZakoncz.OnClick;
+  SpeedButtonZakoncz.OnClick = [this, zakoncz](ui::Component* c) {
+    Wyniki& w = Stan();
+    if (w.Plaskie.WyborLiniiPrzebiegu) {
+      ZapomnijLinie(w);
+      ZakonczWybor.SetVisible(false);
+    }
+    if (zakoncz) zakoncz(c);
+  };
+}
+
+void TFormWyniki::WybierzLinieWykresu() {
+  Wyniki& w = Stan();
+  TStanRysunku& r = w.Rysunek;
+  TStanPlaskich& p = w.Plaskie;
+  if (Sufler().PokazSuflera) PokazOpisHasla(1, "Momenty/Wykres");
+  PanelSklad.SetVisible(false);
+  // A new course starts with no lines.
+  p.PunktyPrzebiegu.clear();
+  p.PunktyLiniiPrzebiegu.clear();
+  p.WyborLiniiPrzebiegu = true;
+  StanWyboru& s = w.WarstwyPretow.Wybor;
+  s.Tryby = {};
+  s.Narzedzie = NarzedzieWyboru::Odcinek;
+  s.PunktyWyboru.clear();
+  const bool wezly = PunktyPrzebieguWWezlach(w);
+  s.WybieraneWezly = wezly;
+  s.WybieraneElementy = !wezly;
+  s.WybieranePrety = false;
+  r.WyborWToku = true;
+  r.Metoda = MetodaWyboru::Odcinek;
+  OdcinekWybor.SetChecked(true);
+  LamanaWybor.SetChecked(false);
+  ZakonczWybor.SetVisible(true);
+  r.KomunikatRysunku = TytulPrzebiegu(w.Warstwa) + "- wybierz linie";
+  UstawDostepPrzyciskow(false);
+  PaintBoxSzkicPaint();
+}
+
+bool TFormWyniki::MyszLiniiPrzebiegu(bool wDol, ui::MouseButton b, int x, int y) {
+  Wyniki& w = Stan();
+  if (!w.Plaskie.WyborLiniiPrzebiegu || !w.Rysunek.WyborWToku) return false;
+  if (wDol || b != ui::mbLeft) return true;
+  // Each click is one end of the segment, wherever it falls.
+  w.WarstwyPretow.Wybor.PunktyWyboru.push_back({0, x, y, {}});
+  if (w.WarstwyPretow.Wybor.PunktyWyboru.size() >= 2) ZakonczWyborPrzebiegu();
+  else PaintBoxSzkicPaint();
+  return true;
+}
+
+void TFormWyniki::ZakonczWyborPrzebiegu() {
+  Wyniki& w = Stan();
+  std::vector<TPunktWyboru>& P = w.WarstwyPretow.Wybor.PunktyWyboru;
+  if (P.size() < 2) return;
+  const ui::TPoint a{P[0].X, P[0].Y}, b{P[1].X, P[1].Y};
+  P.clear();
+  std::vector<std::int32_t> punkty;
+  if (PunktyPrzebieguWWezlach(w)) {
+    // The nodes of a layered subsoil, as far as they are shown.
+    std::vector<std::uint8_t> wybieralne(w.WspolrzedneWezlow.size() + 1, 0);
+    for (std::size_t i = 0; i < w.WspolrzedneWezlow.size(); ++i)
+      wybieralne[i + 1] = i >= w.WidoczneWezly.size() || w.WidoczneWezly[i] != 0;
+    punkty = WezlyWybieralneNaOdcinku(w, a, b, TolerancjaKlikniecia(), wybieralne);
+  } else {
+    // The shown plane elements; in the subgrade layer only those with
+    // subgrade results.
+    const std::size_t E = w.ElementyPlaskie.size();
+    std::vector<std::uint8_t> wybieralne(E + 1, 0);
+    for (std::size_t e = 1; e <= E; ++e) wybieralne[e] = ElementPlaskiWidoczny(static_cast<std::int32_t>(e));
+    if (w.Warstwa.Podloze) {
+      std::vector<std::uint8_t> zPodlozem(E + 1, 0);
+      for (const TOdporPlaskiego& o : w.Plaskie.OdporyPlaskich)
+        if (o.Element >= 1 && static_cast<std::size_t>(o.Element) <= E) zPodlozem[static_cast<std::size_t>(o.Element)] = 1;
+      for (std::size_t e = 1; e <= E; ++e) wybieralne[e] = wybieralne[e] && zPodlozem[e];
+    }
+    punkty = ElementyNaOdcinku(w, a, b, wybieralne);
+  }
+  // A segment that passes nothing adds no line; the pick goes on.
+  DodajLiniePrzebiegu(w, punkty);
+  PaintBoxSzkicPaint();
+}
+
+}  // namespace qd6::wyniki
