@@ -290,6 +290,7 @@ void TFormWyniki::PaintBoxMouseUp(ui::MouseButton b, ui::ShiftState, int x, int 
   TStanRysunku& r = w.Rysunek;
   if (MyszListy(false, b, x, y)) return;
   if (MyszPrzebiegow(false, b, x, y)) return;
+  if (MyszListyNosnosci(false, b, x, y)) return;
   if (r.TrybPowiekszeniaOknem && ciagnieOkno_ && b == ui::mbLeft) {
     ciagnieOkno_ = false;
     const ui::TRect okno{std::min(poczatekOkna_.X, x), std::min(poczatekOkna_.Y, y), std::max(poczatekOkna_.X, x),

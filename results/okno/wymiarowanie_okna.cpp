@@ -170,6 +170,9 @@ void LinieOpisuDrewna(Wyniki& w, std::int32_t n, const std::array<bool, 6>& o) {
 
 }  // namespace
 
+// The shown bar nearest to the screen point (the picks of other files).
+std::int32_t PretWskazany(const Wyniki& w, int x, int y) { return PretPrzyPunkcie(w, x, y); }
+
 // ---- the links and the menus ----
 
 void TFormWyniki::PolaczWymiarowanie() {
@@ -530,6 +533,7 @@ void TFormWyniki::WejdzWTrybDrewna() {
   m.AllPretyDr.SetChecked(pokaz.AllPretyDr);
   m.PrzedzialyDr.SetChecked(pokaz.PrzedzialyDr);
   m.WykresyDr.SetChecked(!pokaz.PrzedzialyDr);
+  m.SkalaDr.SetVisible(!pokaz.PrzedzialyDr);
   m.PrzedzialDr.SetVisible(menu.Przedzialy);
   m.OdczytNo.SetVisible(menu.OdczytNo);
   m.PokazOdczytyNo.SetVisible(menu.PokazOdczytyNo);
@@ -572,6 +576,7 @@ void TFormWyniki::ZacznijWyborWymiarowania(WyborWymiarowania rodzaj, const std::
 
 bool TFormWyniki::WskazaniePretaWymiarowania(ui::MouseButton b, int x, int y) {
   if (MenuWym.Wybor == WyborWymiarowania::Brak) return false;
+  if (MenuWym.Wybor == WyborWymiarowania::ListaNosnosci) return MyszListyNosnosci(true, b, x, y);
   if (b != ui::mbLeft) return true;
   if (MenuWym.Wybor == WyborWymiarowania::OdczytNosnosci) {
     WskazanieOdczytuNosnosci(x, y);
@@ -638,7 +643,12 @@ bool TFormWyniki::ZakonczWyborWymiarowania() {
       // The chain is kept for "Stara lista".
       if (!prety.empty()) {
         MenuWym.OstatniaListaNosnosci = prety;
-        PokazListeNosnosci(w, WartosciNosnosci(w), prety, PoczatekLancuchaPretow(w, prety));
+        const std::int32_t poczatek =
+            MenuWym.PoczatekListyNosnosci != 0 ? MenuWym.PoczatekListyNosnosci : PoczatekLancuchaPretow(w, prety);
+        MenuWym.PoczatekListyNosnosci = 0;
+        MenuWym.PoczatekStarejListy = poczatek;
+        MenuWym.WezlyListyNosnosci.clear();
+        PokazListeNosnosci(w, WartosciNosnosci(w), prety, poczatek);
       }
       break;
     case WyborWymiarowania::Brak:

@@ -43,6 +43,7 @@ struct MenuWymiarowania {
   ui::MenuItem AllPretySt{&PopupMenuStal, "AllPretySt", "Wszystkie pręty"};
   ui::MenuItem PrzedzialySt{&PopupMenuStal, "PrzedzialySt", "Rozkład kolorowy"};
   ui::MenuItem WykresySt{&PopupMenuStal, "WykresySt", "Wykresy rzędnych"};
+  ui::MenuItem SkalaSt{&PopupMenuStal, "SkalaSt", "Skala rzędnych.."};
   ui::MenuItem KlasySt{&PopupMenuStal, "KlasySt", "Klasy przekrojów"};
   ui::MenuItem Plastycznosc{&PopupMenuStal, "Plastycznosc", "Plastyczność"};
   ui::MenuItem PrzedzialSt{&PopupMenuStal, "PrzedzialSt", "Przedziały nośności"};
@@ -65,6 +66,7 @@ struct MenuWymiarowania {
   ui::MenuItem AllPretyDr{&PopupMenuDrewno, "AllPretyDr", "Wszystkie pręty"};
   ui::MenuItem PrzedzialyDr{&PopupMenuDrewno, "PrzedzialyDr", "Rozkład kolorów"};
   ui::MenuItem WykresyDr{&PopupMenuDrewno, "WykresyDr", "Wykresy rzędnych"};
+  ui::MenuItem SkalaDr{&PopupMenuDrewno, "SkalaDr", "Skala rzędnych"};
   ui::MenuItem PrzedzialDr{&PopupMenuDrewno, "PrzedzialDr", "Przedziały nośności"};
   ui::MenuItem OdczytNo{&PopupMenuDrewno, "OdczytNo", "Odczyt nośności"};
   ui::MenuItem PokazOdczytyNo{&PopupMenuDrewno, "PokazOdczytyNo", "Pokaż odczyty"};
@@ -101,6 +103,14 @@ struct MenuWymiarowania {
   TUstawieniaOdczytuNosnosci OdczytNosnosci;
   // The chain of the last capacity list ("Stara lista" lists it again).
   std::vector<std::int32_t> OstatniaListaNosnosci;
+  // The capacity list's pick: the segment's nodes picked so far, the
+  // chain's start node found by the pick (0: from the bars), the dragged
+  // window's corner.
+  std::vector<std::int32_t> WezlyListyNosnosci;
+  std::int32_t PoczatekListyNosnosci = 0;
+  ui::TPoint PoczatekOknaListy{};
+  bool CiagnieOknoListy = false;
+  std::int32_t PoczatekStarejListy = 0;  // the start node of the last list's chain
 };
 
 }  // namespace qd6::wyniki
