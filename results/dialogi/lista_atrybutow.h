@@ -15,6 +15,7 @@
 #include "ui/formularz.h"
 #include "ui/kontrolki.h"
 #include "ui/listy.h"
+#include "ui/menu.h"
 
 namespace qd6::wyniki {
 
@@ -57,6 +58,16 @@ class TFormListaAtryb : public ui::Form {
   ui::SpeedButton SpeedButtonWyj{&Panel1, "SpeedButtonWyj"};
   ui::SpeedButton SpeedButtonAnuluj{&Panel1, "SpeedButtonAnuluj"};
   ui::Button ButtonOK{&Panel1, "ButtonOK"};
+  // "Zapisz": the menu of the saved sets.
+  ui::SpeedButton SpeedButtonZap{&Panel1, "SpeedButtonZap"};
+  ui::PopupMenu PopupMenuZest{this, "PopupMenuZest"};
+  ui::MenuItem ZestawBazowy{&PopupMenuZest, "ZestawBazowy", "Zestaw Bazowy"};
+  ui::MenuItem Zestaw_1{&PopupMenuZest, "Zestaw_1", "1."};
+  ui::MenuItem Zestaw_2{&PopupMenuZest, "Zestaw_2", "2."};
+  ui::MenuItem Zestaw_3{&PopupMenuZest, "Zestaw_3", "3."};
+  ui::MenuItem Zestaw_4{&PopupMenuZest, "Zestaw_4", "4."};
+  ui::MenuItem Zestaw_5{&PopupMenuZest, "Zestaw_5", "5."};
+  ui::MenuItem NowyZestaw{&PopupMenuZest, "NowyZestaw", "Nowy zestaw"};
 
   TFormListaAtryb();
   ~TFormListaAtryb() override;
@@ -73,6 +84,9 @@ class TFormListaAtryb : public ui::Form {
   void SpeedButtonENClick();
   void SpeedButtonWyjClick();
   void SpeedButtonSchowekClick();
+  void SpeedButtonZapClick();
+  void ZestawBazowyClick();
+  void NowyZestawClick();
   void ButtonOKClick();
   void SpeedButtonAnulujClick();
 
@@ -85,6 +99,15 @@ class TFormListaAtryb : public ui::Form {
  private:
   std::vector<std::int32_t> Zaznaczone() const;
   std::vector<char> zaznaczenia_;  // the ticks before the user's click
+};
+
+// The description of a newly saved set of attributes and factors.
+class TFormOpisZes : public ui::Form {
+ public:
+  ui::Edit EditOpis{this, "EditOpis"};
+  ui::SpeedButton SpeedButton1{this, "SpeedButton1"};
+  ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
+  TFormOpisZes();
 };
 
 // The attribute dialog of the Polish code or of EN 1990 for the edited

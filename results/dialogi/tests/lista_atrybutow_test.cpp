@@ -187,3 +187,100 @@ TEST_F(ListaAtrybutow, PodgladBezZmian) {
 
 }  // namespace
 }  // namespace qd6::wyniki::testy
+
+namespace qd6::wyniki::testy {
+namespace {
+
+// "Zapisz" after an edit: the set menu offers the sets kept and a new one.
+// A new set takes the number 1 + the count of .WA1-.WA4 that exist (not
+// the first gap), its description proposed "Zestaw nr: n" and kept to 40
+// characters in the header record of .WAn, followed by every variant's
+// record; .AEn holds the EN factors. Set 1 names itself in the caption.
+// "Zestaw Bazowy" rewrites .WA0 after its question.
+TEST_F(ListaAtrybutow, ZapisZestawowZMenu) {
+  Warianty({Schemat("G", 1), Schemat("Q", 2)}, {TWspolczynnikiEN{1.35, 0.85, 1.5, 0.7}, TWspolczynnikiEN{1.35, 0.85, 1.3, 0.5}});
+  Stan().Menu.WgPNEN = true;
+  akcje["TFormOpisObcEN"] = [](ui::Form& f) { static_cast<TFormOpisObcEN&>(f).ButtonAnuluj.Click(); };
+  std::string proponowany;
+  std::string opis = "Stropy";
+  akcje["TFormOpisZes"] = [&](ui::Form& f) {
+    auto& d = static_cast<TFormOpisZes&>(f);
+    EXPECT_EQ(d.Caption(), "Opis zestawu atrybutów i mnożników.");
+    proponowany = d.EditOpis.Text();
+    d.EditOpis.SetText(opis);
+    d.SpeedButton1.Click();
+  };
+  std::string tytul;
+  Pokaz(true, false, [&](TFormListaAtryb& f) {
+    EXPECT_FALSE(f.SpeedButtonZap.Visible());
+    f.CheckListBox.UserToggle(0);
+    f.SpeedButtonEdytuj.Click();
+    ASSERT_TRUE(f.SpeedButtonZap.Visible());
+    f.SpeedButtonZap.Click();
+    EXPECT_FALSE(f.SpeedButtonZap.Visible());
+    EXPECT_TRUE(f.NowyZestaw.Visible());
+    EXPECT_FALSE(f.Zestaw_1.Visible());
+    f.NowyZestaw.Click();
+    tytul = f.Caption();
+    f.ButtonOK.Click();
+  });
+  EXPECT_EQ(proponowany, "Zestaw nr: 1");
+  EXPECT_EQ(tytul, "Lista mnożników i atrybutów wg PN-EN (Stropy)");
+  auto wa1 = Czytaj<TSchematObciazen>("WA1");
+  ASSERT_EQ(wa1.size(), 3u);
+  EXPECT_EQ(wa1[0].Nazwa.Tekst(), "Stropy");
+  EXPECT_EQ(wa1[1].Nazwa.Tekst(), "G");
+  EXPECT_EQ(wa1[2].Nazwa.Tekst(), "Q");
+  const auto ae1 = Czytaj<TWspolczynnikiEN>("AE1");
+  ASSERT_EQ(ae1.size(), 2u);
+  EXPECT_EQ(ae1[1].Psi0, 0.5);
+
+  // With .WA1 gone and .WA2, .WA3 kept the new set is set 3; a long
+  // description is cut to 40 characters; the kept sets are offered under
+  // their descriptions.
+  std::filesystem::remove(folder_ / "Test.WA1");
+  std::vector<TSchematObciazen> naglowek(1);
+  naglowek[0].Nazwa.Ustaw("Dachy");
+  Zapisz("WA2", naglowek);
+  Zapisz("WA3", naglowek);
+  opis = std::string(45, 'x');
+  std::string drugi;
+  Pokaz(true, false, [&](TFormListaAtryb& f) {
+    f.CheckListBox.UserToggle(1);
+    f.SpeedButtonEdytuj.Click();
+    f.SpeedButtonZap.Click();
+    EXPECT_FALSE(f.Zestaw_1.Visible());
+    EXPECT_TRUE(f.Zestaw_2.Visible());
+    drugi = f.Zestaw_2.Caption();
+    f.NowyZestaw.Click();
+    f.ButtonOK.Click();
+  });
+  EXPECT_EQ(drugi, "2.Dachy");
+  EXPECT_EQ(proponowany, "Zestaw nr: 3");
+  const auto wa3 = Czytaj<TSchematObciazen>("WA3");
+  ASSERT_EQ(wa3.size(), 3u);
+  EXPECT_EQ(wa3[0].Nazwa.Tekst(), std::string(40, 'x'));
+  EXPECT_EQ(Czytaj<TSchematObciazen>("WA2").size(), 1u);
+
+  // Five sets kept: no new one. "Zestaw Bazowy" asks, then rewrites .WA0.
+  for (const char* e : {"WA1", "WA4", "WA5"}) Zapisz(e, naglowek);
+  wiadomosci.clear();
+  Pokaz(true, false, [&](TFormListaAtryb& f) {
+    f.CheckListBox.UserToggle(0);
+    f.SpeedButtonEdytuj.Click();
+    f.SpeedButtonZap.Click();
+    EXPECT_FALSE(f.NowyZestaw.Visible());
+    EXPECT_TRUE(f.Zestaw_5.Visible());
+    f.ZestawBazowy.Click();
+    f.SpeedButtonAnuluj.Click();
+  });
+  ASSERT_FALSE(wiadomosci.empty());
+  EXPECT_EQ(wiadomosci.back().tekst, "Chcesz zmienić zestaw bazowy mnożników i atrybutów?");
+  const auto wa0 = Czytaj<TSchematObciazen>("WA0");
+  ASSERT_EQ(wa0.size(), 3u);
+  EXPECT_EQ(wa0[0].Nazwa.Tekst(), "Zestaw Bazowy");
+  EXPECT_EQ(Czytaj<TSchematObciazen>("WA5").size(), 1u);
+}
+
+}  // namespace
+}  // namespace qd6::wyniki::testy
