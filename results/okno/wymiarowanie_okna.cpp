@@ -640,6 +640,7 @@ bool TFormWyniki::ZakonczWyborWymiarowania() {
       }
       break;
     case WyborWymiarowania::ListaNosnosci:
+      PokazMenuWyboru(false);
       // The chain is kept for "Stara lista".
       if (!prety.empty()) {
         MenuWym.OstatniaListaNosnosci = prety;
