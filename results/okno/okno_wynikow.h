@@ -533,6 +533,10 @@ class TFormWyniki : public ui::Form {
   // The capacity list's segment and window picks (lista_nosnosci_okna.cpp).
   void WyborListyNosnosci();
   bool MyszListyNosnosci(bool wDol, ui::MouseButton b, int x, int y);
+  // "Nowe miejsce" of the EN design of RC bars (miejsca_pretow_okna.cpp):
+  // the pick of a segment and the place built from its bars.
+  void NoweMiejscePreta();
+  bool MyszMiejscaPreta(ui::MouseButton b, int x, int y);
   void PolaczWarstweDrewna();
   // The plane-element axes items (uklady_plaskich_okna.cpp) and the rule of
   // the V and Ctrl+V keys between bar and plane-element axes.

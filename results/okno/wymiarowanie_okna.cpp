@@ -285,7 +285,12 @@ void TFormWyniki::PolaczWymiarowanie() {
   };
 
   // RC bars.
-  m.NoweMiejsceZbrB.OnClick = [this](ui::Component*) { PokazWymiarowanieBelek(); };
+  m.NoweMiejsceZbrB.OnClick = [this](ui::Component*) {
+    if (MenuWym.MiejscaEN)
+      NoweMiejscePreta();
+    else
+      PokazWymiarowanieBelek();
+  };
   m.OstatnieMiejsce.OnClick = [this](ui::Component*) {
     if (MenuWym.OstatniaBelka.empty()) return;
     MenuWym.Prety = MenuWym.OstatniaBelka;
@@ -459,7 +464,12 @@ void TFormWyniki::WymiarujWybrane() {
     WejdzWTrybDrewna();
     return;
   }
-  // Reinforced concrete.
+  // Reinforced concrete. EN concrete bars of frames and shells are
+  // designed place by place.
+  MenuWym.MiejscaEN = saPrety && rodzaj == 16 &&
+                      ((typ >= TypModeluZadania::KrataPlaska && typ <= TypModeluZadania::Rama3D) ||
+                       typ == TypModeluZadania::Powloka);
+  MenuWym.MaterialMiejsc = mat;
   if (saPrety) {
     MenuZbrojeniaPretow();
     return;
@@ -577,6 +587,7 @@ void TFormWyniki::ZacznijWyborWymiarowania(WyborWymiarowania rodzaj, const std::
 bool TFormWyniki::WskazaniePretaWymiarowania(ui::MouseButton b, int x, int y) {
   if (MenuWym.Wybor == WyborWymiarowania::Brak) return false;
   if (MenuWym.Wybor == WyborWymiarowania::ListaNosnosci) return MyszListyNosnosci(true, b, x, y);
+  if (MenuWym.Wybor == WyborWymiarowania::MiejscePreta) return MyszMiejscaPreta(b, x, y);
   if (b != ui::mbLeft) return true;
   if (MenuWym.Wybor == WyborWymiarowania::OdczytNosnosci) {
     WskazanieOdczytuNosnosci(x, y);
@@ -651,6 +662,10 @@ bool TFormWyniki::ZakonczWyborWymiarowania() {
         MenuWym.WezlyListyNosnosci.clear();
         PokazListeNosnosci(w, WartosciNosnosci(w), prety, poczatek);
       }
+      break;
+    case WyborWymiarowania::MiejscePreta:
+      PokazMenuWyboru(false);
+      MenuWym.WezlyMiejsca.clear();
       break;
     case WyborWymiarowania::Brak:
       break;

@@ -10,6 +10,7 @@
 
 #include "ui/formularz.h"
 #include "results/design/stal_forma_odczyt_nosnosci.h"
+#include "results/miejsce_preta.h"
 #include "ui/menu.h"
 
 namespace qd6::wyniki {
@@ -24,6 +25,7 @@ enum class WyborWymiarowania : std::uint8_t {
   BelkaZelbetowa,  // the beam handed to the RC member calculator
   OdczytNosnosci,  // "Odczyt nośności": capacity read-outs at clicked places
   ListaNosnosci,   // "Lista nośności": the chain of bars of the capacity list
+  MiejscePreta,    // "Nowe miejsce" of the EN design of RC bars: a segment
 };
 
 // The design menus of the results window. The form is set first so that
@@ -111,6 +113,13 @@ struct MenuWymiarowania {
   ui::TPoint PoczatekOknaListy{};
   bool CiagnieOknoListy = false;
   std::int32_t PoczatekStarejListy = 0;  // the start node of the last list's chain
+  // The EN design of RC bars place by place: on for EN concrete bars of
+  // frames and shells, its material, the nodes of the segment picked so
+  // far and the place last prepared.
+  bool MiejscaEN = false;
+  TMaterial MaterialMiejsc{};
+  std::vector<std::int32_t> WezlyMiejsca;
+  TMiejscePreta Miejsce;
 };
 
 }  // namespace qd6::wyniki

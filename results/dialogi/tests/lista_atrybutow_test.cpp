@@ -238,7 +238,7 @@ TEST_F(ListaAtrybutow, ZapisZestawowZMenu) {
   // With .WA1 gone and .WA2, .WA3 kept the new set is set 3; a long
   // description is cut to 40 characters; the kept sets are offered under
   // their descriptions.
-  std::filesystem::remove(folder_ / "Test.WA1");
+  std::filesystem::remove(Sciezka("WA1"));
   std::vector<TSchematObciazen> naglowek(1);
   naglowek[0].Nazwa.Ustaw("Dachy");
   Zapisz("WA2", naglowek);

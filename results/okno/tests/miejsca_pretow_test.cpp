@@ -1,0 +1,106 @@
+// "Nowe miejsce" of the EN design of RC bars in the results window: the
+// two-span beam of EN concrete solved by the real Kalder6, "Wymiar"
+// clicked, a segment picked by clicks on its end nodes; the place built
+// from it read back from the window and the task's .ZBE.
+#include <filesystem>
+
+#include "common/miejsca_zbrojenia.h"
+#include "results/design/kalkulator/tests/zadanie_kalkulatora.h"
+#include "results/okno/tests/wymiarowanie_testowe.h"
+
+namespace qd6::wyniki::testy {
+namespace {
+
+class MiejscaPretow : public zelbet::test::ZadanieKalkulatora {
+ protected:
+  // Spans of 6 m along X, pinned at the ends and the middle, q = 35 kN/m;
+  // EN concrete of class index 3 (C20/25), section 30 × 50 cm.
+  void Belka() {
+    Zelbet(16);
+    Zapisz(3, {{0, 0, 0}, {6, 0, 0}, {12, 0, 0}}, {Pret(1, 2), Pret(2, 3)}, {},
+           {Podpora(1, 1, {0, 1}), Podpora(2, 1, {1}), Podpora(3, 1, {1})});
+    ObciazenieStale(35, {1, 2});
+    ASSERT_NO_FATAL_FAILURE(Licz());
+    ASSERT_NO_FATAL_FAILURE(OtworzWyniki());
+  }
+  static void KliknijWezel(TFormWyniki& f, std::int32_t n) {
+    const ui::TPoint p = Stan().Rysunek.PunktyEkranu[static_cast<std::size_t>(n - 1)];
+    f.PaintBoxSzkic.MouseDown(ui::mbLeft, 0, p.X, p.Y);
+    f.PaintBoxSzkic.MouseUp(ui::mbLeft, 0, p.X, p.Y);
+  }
+};
+
+// Without places "Wymiar" starts the pick at once. The segment from node 1
+// to node 3 gives the place of both bars: a beam (kind 1) supported at
+// all three nodes (support records: negated), plain supports giving end
+// code 3; the record takes the section (30 × 50 cm, rectangular) and fck
+// = 20 of C20/25. The place's data dialogs are not there: the message says
+// so and the pick stays on; nothing is stored.
+TEST_F(MiejscaPretow, NoweMiejsceZOdcinka) {
+  ASSERT_NO_FATAL_FAILURE(Belka());
+  auto f = OtworzOkno(folder_);
+  wiadomosci.clear();
+  f->SpeedButtonWymiar.Click();
+  ASSERT_EQ(f->MenuWym.Wybor, WyborWymiarowania::MiejscePreta) << (wiadomosci.empty() ? "" : wiadomosci[0].tekst);
+  EXPECT_TRUE(f->OdcinekWybor.Checked());
+  KliknijWezel(*f, 1);
+  EXPECT_TRUE(wiadomosci.empty());
+  KliknijWezel(*f, 3);
+  ASSERT_EQ(wiadomosci.size(), 1u);
+  EXPECT_EQ(wiadomosci[0].tekst, "W opracowaniu");
+  const TMiejscePreta& m = f->MenuWym.Miejsce;
+  EXPECT_EQ(m.Prety, (std::vector<std::int32_t>{1, 2}));
+  EXPECT_EQ(m.Numer, 1);
+  EXPECT_EQ(m.Rekord.Rodzaj, 1);
+  EXPECT_EQ(m.Podpory, (std::vector<std::int32_t>{-1, -2, -3}));
+  ASSERT_EQ(m.PretyMiejsca.size(), 2u);
+  EXPECT_EQ(m.PretyMiejsca[0].Koniec1, 3);
+  EXPECT_EQ(m.PretyMiejsca[1].Koniec1, 3);
+  EXPECT_EQ(m.PretyMiejsca[1].Koniec2, 3);
+  EXPECT_DOUBLE_EQ(m.Rekord.B, 30);
+  EXPECT_DOUBLE_EQ(m.Rekord.H, 50);
+  EXPECT_EQ(m.Rekord.Ksztalt, 1);
+  EXPECT_DOUBLE_EQ(m.Rekord.Fck, 20);
+  EXPECT_EQ(f->MenuWym.Wybor, WyborWymiarowania::MiejscePreta);
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "Test.ZBE"));
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "Test.ZBB"));
+  f->SpeedButtonZakoncz.Click();
+  EXPECT_EQ(f->MenuWym.Wybor, WyborWymiarowania::Brak);
+}
+
+// A stored place holding bar 2: "Wymiar" offers the bar-design menu; "Nowe
+// miejsce" and a segment over both bars drop that place from .ZBE (its
+// only place: the file goes) and the new place is number 1. With every
+// bar in a place there is nothing to pick.
+TEST_F(MiejscaPretow, StareMiejsceZastapione) {
+  ASSERT_NO_FATAL_FAILURE(Belka());
+  TPretMiejsca r{};
+  r.Miejsce = 1, r.Pret = 2;
+  const PlikZadania zbe((folder_ / "Test.ZBE").string(), sizeof(TPretMiejsca));
+  ASSERT_EQ(zbe.ZapiszWszystkie(std::vector<TPretMiejsca>{r}), StanPliku::Ok);
+  auto f = OtworzOkno(folder_);
+  wiadomosci.clear();
+  f->SpeedButtonWymiar.Click();
+  EXPECT_EQ(f->MenuWym.Wybor, WyborWymiarowania::Brak);
+  f->MenuWym.NoweMiejsceZbrB.Click();
+  ASSERT_EQ(f->MenuWym.Wybor, WyborWymiarowania::MiejscePreta);
+  KliknijWezel(*f, 3);
+  KliknijWezel(*f, 1);
+  EXPECT_EQ(f->MenuWym.Miejsce.Numer, 1);
+  EXPECT_EQ(f->MenuWym.Miejsce.Prety, (std::vector<std::int32_t>{2, 1}));
+  EXPECT_FALSE(zbe.Istnieje());
+  f->SpeedButtonZakoncz.Click();
+
+  TPretMiejsca s = r;
+  s.Pret = 1;
+  ASSERT_EQ(zbe.ZapiszWszystkie(std::vector<TPretMiejsca>{r, s}), StanPliku::Ok);
+  wiadomosci.clear();
+  f->SpeedButtonWymiar.Click();
+  f->MenuWym.NoweMiejsceZbrB.Click();
+  ASSERT_FALSE(wiadomosci.empty());
+  EXPECT_EQ(wiadomosci.back().tekst, "Brak prętów do wymiarowania");
+  EXPECT_EQ(f->MenuWym.Wybor, WyborWymiarowania::Brak);
+}
+
+}  // namespace
+}  // namespace qd6::wyniki::testy
