@@ -399,7 +399,8 @@ TEST_F(WymiarowanieDrewna, WarstwaNosnosciOdczytILista) {
 
   // "Skala rzędnych", offered with the diagrams: the largest utilisation
   // (the lower bar) stands 30 pixels sideways from the post at multiplier
-  // 1 (value / largest value · 30 px · K), 60 pixels at 2.
+  // 1 (value / largest value · 30 px · K), 60 pixels at 2 (the axes'
+  // symbol in the corner, also blue, lies far off).
   EXPECT_TRUE(f->MenuWym.SkalaDr.Visible());
   auto najdalej = [&] {
     const Wyniki& w = Stan();
@@ -410,7 +411,7 @@ TEST_F(WymiarowanieDrewna, WarstwaNosnosciOdczytILista) {
     for (const ui::DrawOp* op : Rysunek(*f).OfKind(ui::DrawKind::LineTo)) {
       if (op->Pen.Color != czerwony && op->Pen.Color != niebieski) continue;
       for (const ui::TPoint& p : op->Points)
-        if (p.Y >= y0 && p.Y <= y1) d = std::max(d, std::abs(p.X - wezel(1).X));
+        if (p.Y >= y0 && p.Y <= y1 && std::abs(p.X - wezel(1).X) < 200) d = std::max(d, std::abs(p.X - wezel(1).X));
     }
     return d;
   };
