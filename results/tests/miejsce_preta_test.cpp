@@ -236,6 +236,35 @@ TEST_F(MiejscePreta, StareMiejscaUsuwane) {
   EXPECT_FALSE(std::filesystem::exists(Sciezka("ZBE")));
 }
 
+// In a shell task a bar on an edge of a plane element is a rib (kind 5);
+// a node of a plane element counts one more crossing member.
+TEST_F(MiejscePreta, ZebroPowloki) {
+  Wyniki& w = Stan();
+  w.NaglowekZadania.TypModelu = 10;
+  TElementPlaski e{};
+  e.Wezly[0] = 2, e.Wezly[1] = 3, e.Wezly[2] = 6, e.Wezly[3] = 4;
+  w.ElementyPlaskie = {e};
+  ASSERT_TRUE(Utworz(2, 3, {2}));
+  EXPECT_EQ(m_.Rekord.Rodzaj, 5);
+  // Node 2: the column and the plane element.
+  EXPECT_EQ(m_.Wezly[0].Skrzyzowania, 2);
+  // With the nodes of the element in another order bar 2-3 is its
+  // diagonal, no edge: a beam.
+  e.Wezly[1] = 6, e.Wezly[2] = 3;
+  w.ElementyPlaskie = {e};
+  ASSERT_TRUE(Utworz(2, 3, {2}));
+  EXPECT_EQ(m_.Rekord.Rodzaj, 1);
+}
+
+// Two bars of the run that do not lie in one line are refused.
+TEST_F(MiejscePreta, PretKrzywy) {
+  Stan().ElementyPretowe[1] = Pret(2, 3, 2);
+  EXPECT_FALSE(Utworz(1, 3, {1, 2}));
+  ASSERT_FALSE(wiadomosci.empty());
+  EXPECT_EQ(wiadomosci.back().tekst, "Pręt jest krzywy lub");
+  EXPECT_EQ(wiadomosci.back().linia2, "nie ma spójnego układu współrzędnych");
+}
+
 // The refusals with their messages; .ZBE is left as it was.
 TEST_F(MiejscePreta, Odmowy) {
   struct Przypadek {
