@@ -5,6 +5,9 @@
 
 #include "common/komunikat.h"
 #include "ui/aplikacja.h"
+#include "ui/printer.h"
+#include "results/listy/opis_wydruku.h"
+#include "results/listy/wyjscie.h"
 #include "common/bufor_listy.h"
 #include "common/komunikat_sufler.h"
 #include "common/liczby.h"
@@ -279,6 +282,9 @@ TFormListaAtryb::TFormListaAtryb() : Form("TFormListaAtryb") {
   SpeedButtonZap.SetBounds(4, 108, 92, 22);
   SpeedButtonZap.SetVisible(false);
   SpeedButtonZap.OnClick = [this](ui::Component*) { SpeedButtonZapClick(); };
+  SpeedButtonDrukuj.SetCaption("Drukuj");
+  SpeedButtonDrukuj.SetBounds(4, 134, 92, 22);
+  SpeedButtonDrukuj.OnClick = [this](ui::Component*) { SpeedButtonDrukujClick(); };
   ZestawBazowy.OnClick = [this](ui::Component*) { ZestawBazowyClick(); };
   NowyZestaw.OnClick = [this](ui::Component*) { NowyZestawClick(); };
   OnActivate = [this](ui::Component*) { FormActivate(); };
@@ -618,6 +624,57 @@ void TFormListaAtryb::NowyZestawClick() {
   const std::string opis = d.EditOpis.Text();
   if (n == 1) SetCaption("Lista mnożników i atrybutów wg PN-EN (" + opis.substr(0, std::min<std::size_t>(opis.size(), 40)) + ")");
   if (ZapiszZestaw(n, opis)) BajtNaglowka(w.NaglowekZadania, OgZestawAtrybutow) = static_cast<std::uint8_t>(n);
+}
+
+}  // namespace qd6::wyniki
+
+// ---------------------------------------------------------------- printing
+
+namespace qd6::wyniki {
+
+TLista ListaDoDrukuAtrybutow(const Wyniki& w, const std::string& tytul, const TListaAtrybutow& l) {
+  TLista d;
+  std::string t = tytul + "; ";
+  const UstawieniaWynikow& m = w.Menu;
+  if (w.BiezacyWariant <= 0) {
+    const bool sumowanie = m.SumujObw && !m.WyborKombEN && !m.AutomatEN;
+    const bool stale = !m.SumujObw && !m.WyborKombEN && !m.AutomatEN;
+    t += std::string("obwiednia ") +
+         (m.SumujObw ? "przez sumowanie" : m.WyborKombEN ? "kombinacje EN" : m.AutomatEN ? "automat EN" : "wybór ze stałych") +
+         " (" + ((sumowanie || stale) && m.CharakterObw ? "charakterystyczne" : "obliczeniowe") + ")";
+  } else {
+    const std::size_t v = static_cast<std::size_t>(w.BiezacyWariant);
+    const std::string nazwa = v <= w.SchematyWariantow.size() ? w.SchematyWariantow[v - 1].Nazwa.Tekst() : "";
+    t += "wariant: " + std::to_string(w.BiezacyWariant) + " (" + (nazwa.empty() ? "" : nazwa + "-") +
+         (m.CharakterWar ? "charakterystyczne" : "obliczeniowe") + ")";
+  }
+  d.Tytul = t;
+  d.PelnyTytul = true;
+  // The titles in one heading, each padded on the left to its column.
+  std::string naglowek;
+  for (std::size_t k = 0; k < l.Tytuly.size(); ++k) {
+    const int szer = k < l.Szerokosci.size() ? l.Szerokosci[k] : 0;
+    const int braki = szer - static_cast<int>(LiczbaZnakow(l.Tytuly[k]));
+    naglowek += std::string(static_cast<std::size_t>(std::max(0, braki)), ' ') + l.Tytuly[k];
+  }
+  d.Naglowki[0] = naglowek;
+  d.Szerokosci[0] = static_cast<int>(LiczbaZnakow(naglowek));
+  d.LiczbaKolumn = 1;
+  d.Max = l.Wiersze;
+  return d;
+}
+
+void TFormListaAtryb::SpeedButtonDrukujClick() {
+  Wyniki& w = Stan();
+  const TLista l = ListaDoDrukuAtrybutow(w, Caption(), Lista);
+  if (!OpisWydrukuListy(w, l)) return;
+  ui::Printer& p = ui::GetPrinter();
+  if (!p.Printing()) {
+    p.Title = Caption();
+    ui::PrintDialog dialog;
+    if (!dialog.Execute()) return;
+  }
+  if (!DrukujListe(w, l) && !p.Printing()) Komunikat("BŁĄD", "Nie można rozpocząć wydruku", p.OutputFileName());
 }
 
 }  // namespace qd6::wyniki

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "results/listy/lista.h"
 #include "results/wyniki.h"
 #include "ui/formularz.h"
 #include "ui/kontrolki.h"
@@ -40,6 +41,12 @@ TListaAtrybutow ZbudujListeAtrybutow(const Wyniki& w, bool en, bool tylkoBazowe)
 // made one TAB; every line ends with CR LF.
 std::string TekstSchowkaAtrybutow(const std::string& tytul, const TListaAtrybutow& l);
 
+// The list as it is printed: the title line (the caption, then for the
+// envelope "; obwiednia" and its mode, for a variant "; wariant: n" with
+// its name, characteristic or design values), the column titles each
+// padded on the left to its column's width, the rows.
+TLista ListaDoDrukuAtrybutow(const Wyniki& w, const std::string& tytul, const TListaAtrybutow& l);
+
 // An exclusion group with a single conditional member makes that member
 // variable (its groups cleared); true when any was changed.
 bool PojedynczeWarunkoweNaZmienne(Wyniki& w);
@@ -60,6 +67,7 @@ class TFormListaAtryb : public ui::Form {
   ui::Button ButtonOK{&Panel1, "ButtonOK"};
   // "Zapisz": the menu of the saved sets.
   ui::SpeedButton SpeedButtonZap{&Panel1, "SpeedButtonZap"};
+  ui::SpeedButton SpeedButtonDrukuj{&Panel1, "SpeedButtonDrukuj"};
   ui::PopupMenu PopupMenuZest{this, "PopupMenuZest"};
   ui::MenuItem ZestawBazowy{&PopupMenuZest, "ZestawBazowy", "Zestaw Bazowy"};
   ui::MenuItem Zestaw_1{&PopupMenuZest, "Zestaw_1", "1."};
@@ -85,6 +93,7 @@ class TFormListaAtryb : public ui::Form {
   void SpeedButtonWyjClick();
   void SpeedButtonSchowekClick();
   void SpeedButtonZapClick();
+  void SpeedButtonDrukujClick();
   void ZestawBazowyClick();
   void NowyZestawClick();
   void ButtonOKClick();

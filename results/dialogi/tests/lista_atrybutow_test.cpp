@@ -9,6 +9,8 @@
 #include <sstream>
 
 #include "results/dialogi/opis_obciazenia_en.h"
+#include "results/listy/opis_wydruku.h"
+#include "ui/printer.h"
 #include "ui/clipboard.h"
 #include "zadanie_dialogow.h"
 
@@ -280,6 +282,73 @@ TEST_F(ListaAtrybutow, ZapisZestawowZMenu) {
   ASSERT_EQ(wa0.size(), 3u);
   EXPECT_EQ(wa0[0].Nazwa.Tekst(), "Zestaw Bazowy");
   EXPECT_EQ(Czytaj<TSchematObciazen>("WA5").size(), 1u);
+}
+
+}  // namespace
+}  // namespace qd6::wyniki::testy
+
+namespace qd6::wyniki::testy {
+namespace {
+
+// The printed list: its title line by the envelope's mode or the variant
+// shown, its column titles each ending where its column ends, its rows.
+TEST_F(ListaAtrybutow, WydrukTytulIKolumny) {
+  Zadanie({Schemat("G", 1), Schemat("Q", 2)});
+  const TListaAtrybutow l = ZbudujListeAtrybutow(Stan(), false, false);
+  UstawieniaWynikow& m = Stan().Menu;
+  struct Przypadek {
+    std::int32_t wariant;
+    bool sumuj, automat, charakterObw, charakterWar;
+    std::string tytul;
+  };
+  const std::vector<Przypadek> przypadki{
+      {0, true, false, true, false, "L; obwiednia przez sumowanie (charakterystyczne)"},
+      {0, false, true, true, false, "L; obwiednia automat EN (obliczeniowe)"},
+      {0, false, false, false, false, "L; obwiednia wybór ze stałych (obliczeniowe)"},
+      {2, true, false, false, false, "L; wariant: 2 (Q-obliczeniowe)"},
+      {1, true, false, false, true, "L; wariant: 1 (G-charakterystyczne)"},
+  };
+  for (const Przypadek& c : przypadki) {
+    Stan().BiezacyWariant = c.wariant;
+    m.SumujObw = c.sumuj, m.AutomatEN = c.automat, m.WyborKombEN = false;
+    m.CharakterObw = c.charakterObw, m.CharakterWar = c.charakterWar;
+    EXPECT_EQ(ListaDoDrukuAtrybutow(Stan(), "L", l).Tytul, c.tytul);
+  }
+  const TLista d = ListaDoDrukuAtrybutow(Stan(), "L", l);
+  EXPECT_EQ(d.Max, l.Wiersze);
+  // Each title ends at the sum of the widths up to its column.
+  const std::string& n = d.Naglowki[0];
+  std::size_t koniec = 0;
+  for (std::size_t k = 0; k < l.Tytuly.size(); ++k) {
+    koniec += static_cast<std::size_t>(l.Szerokosci[k]);
+    ASSERT_GE(n.size(), koniec);
+    EXPECT_EQ(n.substr(koniec - l.Tytuly[k].size(), l.Tytuly[k].size()), l.Tytuly[k]) << k;
+  }
+  EXPECT_EQ(n.size(), koniec);
+}
+
+// "Drukuj" asks for the print description and prints the list.
+TEST_F(ListaAtrybutow, DrukujPytaOOpis) {
+  Zadanie({Schemat("G", 1), Schemat("Q", 2)});
+  ui::Printer& p = ui::GetPrinter();
+  p.FileName = (folder_ / "lista.pdf").string();
+  bool opis = false;
+  akcje["TFormNumerStr"] = [&](ui::Form& f) {
+    auto& d = static_cast<TFormNumerStr&>(f);
+    opis = true;
+    d.EditOpis.SetText("Hala");
+    d.ButtonOK.Click();
+  };
+  Pokaz(false, false, [](TFormListaAtryb& f) {
+    f.SpeedButtonDrukuj.Click();
+    f.ButtonOK.Click();
+  });
+  EXPECT_TRUE(opis);
+  EXPECT_EQ(Stan().Listy.OpisWydruku, "Hala");
+  for (const auto& w : wiadomosci) ADD_FAILURE() << w.naglowek << ": " << w.tekst;
+  if (p.Printing()) p.EndDoc();
+  EXPECT_GT(std::filesystem::file_size(folder_ / "lista.pdf"), 0u);
+  p.FileName.clear();
 }
 
 }  // namespace
