@@ -7,6 +7,7 @@
 #include "ui/aplikacja.h"
 #include "ui/printer.h"
 #include "results/listy/opis_wydruku.h"
+#include "results/listy/otwieracze.h"
 #include "results/listy/wyjscie.h"
 #include "common/bufor_listy.h"
 #include "common/komunikat_sufler.h"
@@ -263,6 +264,10 @@ TFormListaAtryb::TFormListaAtryb() : Form("TFormListaAtryb") {
   SpeedButtonEdytuj.SetCaption("Edytuj");
   SpeedButtonEdytuj.SetBounds(30, 248, 70, 22);
   SpeedButtonEdytuj.SetVisible(false);
+  SpeedButtonLista.SetCaption("Lista");
+  SpeedButtonLista.SetBounds(104, 248, 70, 22);
+  SpeedButtonLista.SetVisible(false);
+  SpeedButtonLista.OnClick = [this](ui::Component*) { SpeedButtonListaClick(); };
   Bevel1.SetBounds(530, 4, 2, 270);
   Panel1.SetBounds(536, 4, 100, 270);
   SpeedButtonHelp.SetCaption("?");
@@ -406,6 +411,10 @@ void TFormListaAtryb::CheckListBoxClick(int wiersz) {
   const bool statyka = RodzajObliczen(Stan().NaglowekZadania) <= RodzajObliczenZadania::StatykaWielokrotna;
   if (!statyka) return;
   SpeedButtonEdytuj.SetVisible(!Podglad && !Zaznaczone().empty());
+  // The components of an added variant.
+  const int i = CheckListBox.ItemIndex();
+  SpeedButtonLista.SetVisible(i >= 0 && static_cast<std::size_t>(i) < Lista.Warianty.size() &&
+                              Lista.Warianty[static_cast<std::size_t>(i)] > Stan().LiczbaBazowych());
 }
 
 void TFormListaAtryb::SpeedButtonEdytujClick() {
@@ -675,6 +684,20 @@ void TFormListaAtryb::SpeedButtonDrukujClick() {
     if (!dialog.Execute()) return;
   }
   if (!DrukujListe(w, l) && !p.Printing()) Komunikat("BŁĄD", "Nie można rozpocząć wydruku", p.OutputFileName());
+}
+
+}  // namespace qd6::wyniki
+
+namespace qd6::wyniki {
+
+void TFormListaAtryb::SpeedButtonListaClick() {
+  Wyniki& w = Stan();
+  const int i = CheckListBox.ItemIndex();
+  if (i < 0 || static_cast<std::size_t>(i) >= Lista.Warianty.size()) return;
+  const std::int32_t poprzedni = w.BiezacyWariant;
+  w.BiezacyWariant = Lista.Warianty[static_cast<std::size_t>(i)];
+  PokazListeSkladnikow(w);
+  w.BiezacyWariant = poprzedni;
 }
 
 }  // namespace qd6::wyniki

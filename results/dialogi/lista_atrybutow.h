@@ -57,6 +57,7 @@ class TFormListaAtryb : public ui::Form {
   ui::CheckListBox CheckListBox{this, "CheckListBox"};
   ui::SpeedButton SpeedButtonHelpWybor{this, "SpeedButtonHelpWybor"};
   ui::SpeedButton SpeedButtonEdytuj{this, "SpeedButtonEdytuj"};
+  ui::SpeedButton SpeedButtonLista{this, "SpeedButtonLista"};
   ui::Bevel Bevel1{this, "Bevel1"};
   ui::Panel Panel1{this, "Panel1"};
   ui::SpeedButton SpeedButtonHelp{&Panel1, "SpeedButtonHelp"};
@@ -94,6 +95,7 @@ class TFormListaAtryb : public ui::Form {
   void SpeedButtonSchowekClick();
   void SpeedButtonZapClick();
   void SpeedButtonDrukujClick();
+  void SpeedButtonListaClick();
   void ZestawBazowyClick();
   void NowyZestawClick();
   void ButtonOKClick();

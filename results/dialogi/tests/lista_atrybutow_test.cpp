@@ -11,6 +11,8 @@
 #include "results/dialogi/opis_obciazenia_en.h"
 #include "results/listy/opis_wydruku.h"
 #include "ui/printer.h"
+#include "results/listy/okno_listy.h"
+#include "results/rekordy_kombinacji.h"
 #include "ui/clipboard.h"
 #include "zadanie_dialogow.h"
 
@@ -349,6 +351,50 @@ TEST_F(ListaAtrybutow, DrukujPytaOOpis) {
   if (p.Printing()) p.EndDoc();
   EXPECT_GT(std::filesystem::file_size(folder_ / "lista.pdf"), 0u);
   p.FileName.clear();
+}
+
+}  // namespace
+}  // namespace qd6::wyniki::testy
+
+namespace qd6::wyniki::testy {
+namespace {
+
+// "Lista" on the row of an added variant (1.35·G + 1.5·Q) lists its
+// components G and Q in the list window; on a base variant's row it is not
+// offered. The variant shown is the same afterwards.
+TEST_F(ListaAtrybutow, SkladnikiWariantuDodanego) {
+  Stan().NaglowekZadania.LiczbaWariantowDodanych = 1;
+  Warianty({Schemat("G", 1), Schemat("Q", 2), Schemat("Komb", 2)});
+  Stan().NaglowekZadania.LiczbaSchematow = 2;
+  Zapisz("DOD", std::vector<TWariantDodany>{{3, 1, 1.35f}, {3, 2, 1.5f}});
+  CzytajPonownie();
+  Stan().BiezacyWariant = 1;
+  std::string tytul;
+  std::vector<std::string> linie;
+  akcje["TFormListy"] = [&](ui::Form& f) {
+    auto& l = static_cast<TFormListy&>(f);
+    tytul = l.Caption();
+    linie = l.Lista.Max;
+    l.ButtonOK.Click();
+  };
+  bool naBazowym = true;
+  Pokaz(false, false, [&](TFormListaAtryb& f) {
+    ASSERT_EQ(f.Lista.Warianty.size(), 3u);
+    f.CheckListBox.SetItemIndex(0);
+    f.CheckListBoxClick(0);
+    naBazowym = f.SpeedButtonLista.Visible();
+    f.CheckListBox.SetItemIndex(2);
+    f.CheckListBoxClick(2);
+    ASSERT_TRUE(f.SpeedButtonLista.Visible());
+    f.SpeedButtonLista.Click();
+    f.ButtonOK.Click();
+  });
+  EXPECT_FALSE(naBazowym);
+  EXPECT_EQ(tytul.rfind("Wariant: 3/1", 0), 0u) << tytul;
+  ASSERT_EQ(linie.size(), 2u);
+  EXPECT_NE(linie[0].find(" G"), std::string::npos) << linie[0];
+  EXPECT_NE(linie[1].find(" Q"), std::string::npos) << linie[1];
+  EXPECT_EQ(Stan().BiezacyWariant, 1);
 }
 
 }  // namespace
