@@ -8,7 +8,10 @@
 #include "common/miejsca_zbrojenia.h"
 #include "results/czytanie_zadania.h"
 #include "results/listy/otwieracze.h"
+#include "common/komunikat_sufler.h"
+#include "common/zadanie.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/opis_miejsca.h"
 #include "results/przebiegi.h"
 
 namespace qd6::wyniki {
@@ -36,6 +39,27 @@ void TFormWyniki::NoweMiejscePreta() {
   OdcinekWybor.SetChecked(true);
   OknoWybor.SetChecked(false);
   PaintBoxSzkicPaint();
+}
+
+bool TFormWyniki::OpisMiejscaPreta() {
+  Wyniki& w = Stan();
+  TMiejscePreta& m = MenuWym.Miejsce;
+  // Without supports or crossing members there is nothing to describe.
+  if (m.Podpory.empty()) return true;
+  std::vector<TRekordPrzekrojuPlik> przekroj;
+  const std::int32_t nr = m.Rekord.NumerOpisu;
+  (void)PlikZadania((w.Folder.empty() ? std::string() : w.Folder + "/") + NazwaPlikuNumerowana(w.NazwaZadania, nr),
+                    sizeof(TRekordPrzekrojuPlik))
+      .CzytajWszystkie(przekroj);
+  TFormOpisBelki d(m, przekroj, MenuWym.ZarysMiejsca, MenuWym.SkalaZarysuMiejsca);
+  d.SetLeft(Sufler().PolozenieDialogu.X);
+  d.SetTop(Sufler().PolozenieDialogu.Y);
+  const int wynik = d.ShowModal();
+  Sufler().PolozenieDialogu = {d.Left(), d.Top()};
+  if (wynik == ui::mrOk) return true;
+  m.Podpory.clear();
+  m.Wezly.clear();
+  return false;
 }
 
 bool TFormWyniki::MyszMiejscaPreta(ui::MouseButton b, int x, int y) {
@@ -70,9 +94,9 @@ bool TFormWyniki::MyszMiejscaPreta(ui::MouseButton b, int x, int y) {
     PaintBoxSzkicPaint();
     return true;
   }
-  if (UtworzMiejscePreta(w, a, c, prety, m.MaterialMiejsc, m.Miejsce)) {
-    // The place's description, cover and data dialogs are not part of
-    // this program yet: nothing of the place is stored.
+  if (UtworzMiejscePreta(w, a, c, prety, m.MaterialMiejsc, m.Miejsce) && OpisMiejscaPreta()) {
+    // The place's cover and data dialogs are not part of this program
+    // yet: nothing of the place is stored.
     Komunikat("INFORMACJA", "W opracowaniu");
   }
   // The pick stays on for another segment.

@@ -537,6 +537,9 @@ class TFormWyniki : public ui::Form {
   // the pick of a segment and the place built from its bars.
   void NoweMiejscePreta();
   bool MyszMiejscaPreta(ui::MouseButton b, int x, int y);
+  // "Opis miejsca" of a place meeting supports or crossing members; false
+  // when it is not confirmed.
+  bool OpisMiejscaPreta();
   void PolaczWarstweDrewna();
   // The plane-element axes items (uklady_plaskich_okna.cpp) and the rule of
   // the V and Ctrl+V keys between bar and plane-element axes.

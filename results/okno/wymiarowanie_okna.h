@@ -120,6 +120,9 @@ struct MenuWymiarowania {
   TMaterial MaterialMiejsc{};
   std::vector<std::int32_t> WezlyMiejsca;
   TMiejscePreta Miejsce;
+  // "Zarys przekroju" of the place description and its scale.
+  bool ZarysMiejsca = false;
+  int SkalaZarysuMiejsca = 1;
 };
 
 }  // namespace qd6::wyniki

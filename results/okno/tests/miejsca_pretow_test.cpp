@@ -6,6 +6,7 @@
 
 #include "common/miejsca_zbrojenia.h"
 #include "results/design/kalkulator/tests/zadanie_kalkulatora.h"
+#include "results/okno/opis_miejsca.h"
 #include "results/okno/tests/wymiarowanie_testowe.h"
 
 namespace qd6::wyniki::testy {
@@ -34,11 +35,27 @@ class MiejscaPretow : public zelbet::test::ZadanieKalkulatora {
 // to node 3 gives the place of both bars: a beam (kind 1) supported at
 // all three nodes (support records: negated), plain supports giving end
 // code 3; the record takes the section (30 × 50 cm, rectangular) and fck
-// = 20 of C20/25. The place's data dialogs are not there: the message says
-// so and the pick stays on; nothing is stored.
+// = 20 of C20/25. "Opis miejsca" lists the three supports; the arrow up of
+// "Przed osią" at the middle one gives 0,10 m both ways, a typed 0,35 m
+// after the axis is kept; OK gives the place its description and its
+// length 6 + 6 = 12 m. The place's data dialogs are not there: the message
+// says so and the pick stays on; nothing is stored.
 TEST_F(MiejscaPretow, NoweMiejsceZOdcinka) {
   ASSERT_NO_FATAL_FAILURE(Belka());
   auto f = OtworzOkno(folder_);
+  std::vector<std::string> linie, poEdycji;
+  akcje["TFormOpisBelki"] = [&](ui::Form& form) {
+    auto& d = static_cast<TFormOpisBelki&>(form);
+    EXPECT_EQ(d.Caption(), "Opis miejsca");
+    EXPECT_EQ(d.EditOpis.Text(), "Miejsce nr: 1");
+    for (int i = 0; i < d.ListBox.Items().Count(); ++i) linie.push_back(d.ListBox.Items()[i]);
+    d.ListBox.UserSelect(1);
+    d.UpDownL.UserClick(ui::btNext);
+    d.EditP.SetText("");
+    for (char ch : std::string("0,35\r")) d.PressKey(&d.EditP, 0, 0, static_cast<unsigned char>(ch));
+    for (int i = 0; i < d.ListBox.Items().Count(); ++i) poEdycji.push_back(d.ListBox.Items()[i]);
+    d.ButtonOK.Click();
+  };
   wiadomosci.clear();
   f->SpeedButtonWymiar.Click();
   ASSERT_EQ(f->MenuWym.Wybor, WyborWymiarowania::MiejscePreta) << (wiadomosci.empty() ? "" : wiadomosci[0].tekst);
@@ -61,6 +78,14 @@ TEST_F(MiejscaPretow, NoweMiejsceZOdcinka) {
   EXPECT_DOUBLE_EQ(m.Rekord.H, 50);
   EXPECT_EQ(m.Rekord.Ksztalt, 1);
   EXPECT_DOUBLE_EQ(m.Rekord.Fck, 20);
+  EXPECT_EQ(linie, (std::vector<std::string>{"1.0,00/0,00 m - Słup - Podpora", "2.0,00/0,00 m - Słup - Podpora",
+                                             "3.0,00/0,00 m - Słup - Podpora"}));
+  ASSERT_EQ(poEdycji.size(), 3u);
+  EXPECT_EQ(poEdycji[1], "2.0,10/0,35 m - Słup - Podpora");
+  EXPECT_DOUBLE_EQ(m.Wezly[1].PolSzerokosci, 0.1);
+  EXPECT_DOUBLE_EQ(m.Wezly[1].BezPrzekrojow, 0.35);
+  EXPECT_DOUBLE_EQ(m.Rekord.Dlugosc, 12);
+  EXPECT_EQ(m.Rekord.Opis.Tekst(), "Miejsce nr: 1");
   EXPECT_EQ(f->MenuWym.Wybor, WyborWymiarowania::MiejscePreta);
   EXPECT_FALSE(std::filesystem::exists(folder_ / "Test.ZBE"));
   EXPECT_FALSE(std::filesystem::exists(folder_ / "Test.ZBB"));
@@ -84,8 +109,12 @@ TEST_F(MiejscaPretow, StareMiejsceZastapione) {
   EXPECT_EQ(f->MenuWym.Wybor, WyborWymiarowania::Brak);
   f->MenuWym.NoweMiejsceZbrB.Click();
   ASSERT_EQ(f->MenuWym.Wybor, WyborWymiarowania::MiejscePreta);
+  // "Anuluj" in the description: no message, the pick stays on.
+  akcje["TFormOpisBelki"] = [](ui::Form& form) { static_cast<TFormOpisBelki&>(form).SpeedButtonAnuluj.Click(); };
   KliknijWezel(*f, 3);
   KliknijWezel(*f, 1);
+  EXPECT_TRUE(wiadomosci.empty());
+  EXPECT_EQ(f->MenuWym.Wybor, WyborWymiarowania::MiejscePreta);
   EXPECT_EQ(f->MenuWym.Miejsce.Numer, 1);
   EXPECT_EQ(f->MenuWym.Miejsce.Prety, (std::vector<std::int32_t>{2, 1}));
   EXPECT_FALSE(zbe.Istnieje());
