@@ -14,7 +14,14 @@ namespace qd6::wyniki {
 
 namespace {
 
-std::string Odleglosc(double d) { return FormatujWartosc(2, 4, 2, d) + " m"; }
+// Fixed notation with the decimals given, trailing zeros kept.
+std::string Staly(int miejsca, double d) {
+  UstawieniaLiczb u = Liczby();
+  u.StalyFormat = true;
+  return FormatujWartosc(u, 2, 4, miejsca, d);
+}
+
+std::string Odleglosc(double d) { return Staly(2, d) + " m"; }
 
 }  // namespace
 
@@ -100,7 +107,7 @@ std::string TFormOpisBelki::Linia(std::size_t n, std::size_t i) const {
   const TWezelMiejscaPreta& z = m_.Wezly[i];
   std::string t = std::to_string(n) + ".";
   t += CheckBoxOs.Checked() ? std::string("0/0 m")
-                            : FormatujWartosc(2, 4, 2, z.PolSzerokosci) + "/" + FormatujWartosc(2, 4, 2, z.BezPrzekrojow) + " m";
+                            : Staly(2, z.PolSzerokosci) + "/" + Staly(2, z.BezPrzekrojow) + " m";
   const std::uint8_t rodzaj = m_.Rekord.Rodzaj;
   if (rodzaj == 5 && z.Podpora)
     t += " - Pręt";
@@ -173,11 +180,11 @@ void TFormOpisBelki::SpeedButtonZeroClick() {
   std::string t = Linia(static_cast<std::size_t>(k) + 1, i);
   // "n.0,00/0,00 m" reads "n.0,0/0,0 m" once zeroed.
   const std::size_t m = t.find(" m");
-  t = std::to_string(k + 1) + "." + FormatujWartosc(1, 4, 1, 0.0) + "/" + FormatujWartosc(1, 4, 1, 0.0) +
+  t = std::to_string(k + 1) + "." + Staly(1, 0.0) + "/" + Staly(1, 0.0) +
       (m == std::string::npos ? std::string(" m") : t.substr(m));
   ListBox.Items()[k] = t;
-  EditL.SetText(FormatujWartosc(1, 4, 1, 0.0) + " m");
-  EditP.SetText(FormatujWartosc(1, 4, 1, 0.0) + " m");
+  EditL.SetText(Staly(1, 0.0) + " m");
+  EditP.SetText(Staly(1, 0.0) + " m");
   ListBox.SetItemIndex(-1);
   GroupBox1.SetEnabled(false);
   SpeedButtonZero.SetEnabled(false);

@@ -78,8 +78,9 @@ TEST_F(MiejscaPretow, NoweMiejsceZOdcinka) {
   EXPECT_DOUBLE_EQ(m.Rekord.H, 50);
   EXPECT_EQ(m.Rekord.Ksztalt, 1);
   EXPECT_DOUBLE_EQ(m.Rekord.Fck, 20);
-  EXPECT_EQ(linie, (std::vector<std::string>{"1.0,00/0,00 m - Słup - Podpora", "2.0,00/0,00 m - Słup - Podpora",
-                                             "3.0,00/0,00 m - Słup - Podpora"}));
+  // Zero reads "0,0" in the program's number format.
+  EXPECT_EQ(linie, (std::vector<std::string>{"1.0,0/0,0 m - Słup - Podpora", "2.0,0/0,0 m - Słup - Podpora",
+                                             "3.0,0/0,0 m - Słup - Podpora"}));
   ASSERT_EQ(poEdycji.size(), 3u);
   EXPECT_EQ(poEdycji[1], "2.0,10/0,35 m - Słup - Podpora");
   EXPECT_DOUBLE_EQ(m.Wezly[1].PolSzerokosci, 0.1);
