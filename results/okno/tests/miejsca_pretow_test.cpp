@@ -132,5 +132,42 @@ TEST_F(MiejscaPretow, StareMiejsceZastapione) {
   EXPECT_EQ(f->MenuWym.Wybor, WyborWymiarowania::Brak);
 }
 
+// "Zerowanie" of an edited line and "Siły w osi podpór": the zeroed line
+// reads 0,0/0,0 and its group is disabled; with the axes checked every
+// line reads 0/0 and OK zeroes every distance, also those edited.
+TEST_F(MiejscaPretow, ZerowanieISilyWOsiPodpor) {
+  ASSERT_NO_FATAL_FAILURE(Belka());
+  auto f = OtworzOkno(folder_);
+  std::string wyzerowana;
+  std::vector<std::string> wOsi;
+  bool grupa = true;
+  akcje["TFormOpisBelki"] = [&](ui::Form& form) {
+    auto& d = static_cast<TFormOpisBelki&>(form);
+    d.ListBox.UserSelect(0);
+    d.UpDownL.UserClick(ui::btNext);
+    d.SpeedButtonZero.Click();
+    wyzerowana = d.ListBox.Items()[0];
+    grupa = d.GroupBox1.Enabled();
+    d.ListBox.UserSelect(2);
+    d.UpDownL.UserClick(ui::btNext);
+    d.CheckBoxOs.Click();
+    for (int i = 0; i < d.ListBox.Items().Count(); ++i) wOsi.push_back(d.ListBox.Items()[i]);
+    d.ButtonOK.Click();
+  };
+  wiadomosci.clear();
+  f->SpeedButtonWymiar.Click();
+  KliknijWezel(*f, 1);
+  KliknijWezel(*f, 3);
+  EXPECT_EQ(wyzerowana, "1.0,0/0,0 m - Słup - Podpora");
+  EXPECT_FALSE(grupa);
+  ASSERT_EQ(wOsi.size(), 3u);
+  EXPECT_EQ(wOsi[2], "3.0/0 m - Słup - Podpora");
+  for (const TWezelMiejscaPreta& z : f->MenuWym.Miejsce.Wezly) {
+    EXPECT_EQ(z.PolSzerokosci, 0);
+    EXPECT_EQ(z.BezPrzekrojow, 0);
+  }
+  f->SpeedButtonZakoncz.Click();
+}
+
 }  // namespace
 }  // namespace qd6::wyniki::testy
