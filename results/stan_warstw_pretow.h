@@ -154,6 +154,8 @@ struct TStanWarstwPretow {
   double SkalaOdniesienia = 0;             // R of the ordinates
   double SkalaRzednychSW = 1;              // "Skala rzędnych" of bar forces
   double SkalaRzednychSB = 1;              // and of bar stresses
+  double SkalaRzednychSt = 1;              // and of the steel design layer's diagrams
+  double SkalaRzednychDr = 1;              // and of the timber design layer's diagrams
   std::vector<std::int8_t> StronyPretow;   // per bar +1 or -1 ("Zmiana strony")
 
   // ---- the bar colour map ----

@@ -4,6 +4,11 @@
 #include <cmath>
 
 #include "common/komunikat.h"
+#include "ui/aplikacja.h"
+#include "ui/printer.h"
+#include "results/listy/opis_wydruku.h"
+#include "results/listy/otwieracze.h"
+#include "results/listy/wyjscie.h"
 #include "common/bufor_listy.h"
 #include "common/komunikat_sufler.h"
 #include "common/liczby.h"
@@ -259,6 +264,10 @@ TFormListaAtryb::TFormListaAtryb() : Form("TFormListaAtryb") {
   SpeedButtonEdytuj.SetCaption("Edytuj");
   SpeedButtonEdytuj.SetBounds(30, 248, 70, 22);
   SpeedButtonEdytuj.SetVisible(false);
+  SpeedButtonLista.SetCaption("Lista");
+  SpeedButtonLista.SetBounds(104, 248, 70, 22);
+  SpeedButtonLista.SetVisible(false);
+  SpeedButtonLista.OnClick = [this](ui::Component*) { SpeedButtonListaClick(); };
   Bevel1.SetBounds(530, 4, 2, 270);
   Panel1.SetBounds(536, 4, 100, 270);
   SpeedButtonHelp.SetCaption("?");
@@ -274,6 +283,15 @@ TFormListaAtryb::TFormListaAtryb() : Form("TFormListaAtryb") {
   SpeedButtonAnuluj.SetBounds(4, 200, 92, 25);
   ButtonOK.SetCaption("OK");
   ButtonOK.SetBounds(4, 236, 92, 25);
+  SpeedButtonZap.SetCaption("Zapisz");
+  SpeedButtonZap.SetBounds(4, 108, 92, 22);
+  SpeedButtonZap.SetVisible(false);
+  SpeedButtonZap.OnClick = [this](ui::Component*) { SpeedButtonZapClick(); };
+  SpeedButtonDrukuj.SetCaption("Drukuj");
+  SpeedButtonDrukuj.SetBounds(4, 134, 92, 22);
+  SpeedButtonDrukuj.OnClick = [this](ui::Component*) { SpeedButtonDrukujClick(); };
+  ZestawBazowy.OnClick = [this](ui::Component*) { ZestawBazowyClick(); };
+  NowyZestaw.OnClick = [this](ui::Component*) { NowyZestawClick(); };
   OnActivate = [this](ui::Component*) { FormActivate(); };
   // A tick: the row whose tick changed is the clicked one.
   CheckListBox.OnClickCheck = [this](ui::Component*) {
@@ -344,6 +362,7 @@ void TFormListaAtryb::FormActivate() {
   }
   SpeedButtonWyj.SetVisible(FormaEN && !Podglad);
   SpeedButtonAnuluj.SetVisible(!Podglad);
+  SpeedButtonZap.SetVisible(false);
   WypelnijListe();
   ButtonOK.SetFocus();
 }
@@ -392,6 +411,10 @@ void TFormListaAtryb::CheckListBoxClick(int wiersz) {
   const bool statyka = RodzajObliczen(Stan().NaglowekZadania) <= RodzajObliczenZadania::StatykaWielokrotna;
   if (!statyka) return;
   SpeedButtonEdytuj.SetVisible(!Podglad && !Zaznaczone().empty());
+  // The components of an added variant.
+  const int i = CheckListBox.ItemIndex();
+  SpeedButtonLista.SetVisible(i >= 0 && static_cast<std::size_t>(i) < Lista.Warianty.size() &&
+                              Lista.Warianty[static_cast<std::size_t>(i)] > Stan().LiczbaBazowych());
 }
 
 void TFormListaAtryb::SpeedButtonEdytujClick() {
@@ -404,6 +427,8 @@ void TFormListaAtryb::SpeedButtonEdytujClick() {
   if (i >= 0 && static_cast<std::size_t>(i) < Lista.Warianty.size()) w.BiezacyWariant = Lista.Warianty[i];
   if (w.WariantyEdytowane.empty()) w.WariantyEdytowane = {w.BiezacyWariant};
   EdytujAtrybutWariantu(FormaEN);
+  // What was edited may be saved as a set once the base set is kept.
+  SpeedButtonZap.SetVisible(w.Plik("WA0", sizeof(TSchematObciazen)).Istnieje());
   w.BiezacyWariant = biezacy;
   if (PojedynczeWarunkoweNaZmienne(w)) {
     Komunikat("INFORMACJA", "Pojedyncze obciążenia warunkowe", "zostały zamienione na Zmienne");
@@ -526,5 +551,153 @@ int ListaAtrybutowPNB(bool podglad) {
 }
 
 int ListaAtrybutowPNEN(bool podglad) { return PokazListe(true, podglad, ""); }
+
+}  // namespace qd6::wyniki
+
+// ---------------------------------------------------------------- saved sets
+
+namespace qd6::wyniki {
+
+namespace {
+
+// Set n's files: the header record with the description (at most 40
+// characters), then every variant's record; and the EN factors.
+bool ZapiszZestaw(int n, const std::string& opis) {
+  Wyniki& w = Stan();
+  const std::string nr = std::to_string(n);
+  std::vector<TSchematObciazen> z(1, TSchematObciazen{});
+  z[0].Nazwa.Ustaw(opis.substr(0, std::min<std::size_t>(opis.size(), 40)));
+  z.insert(z.end(), w.SchematyWariantow.begin(), w.SchematyWariantow.end());
+  if (w.Plik("WA" + nr, sizeof(TSchematObciazen)).ZapiszWszystkie(z) != StanPliku::Ok) {
+    Komunikat("BŁĄD", "Nie można zapisać pliku", w.Sciezka("WA" + nr));
+    return false;
+  }
+  if (w.Plik("AE" + nr, sizeof(TWspolczynnikiEN)).ZapiszWszystkie(w.MnoznikiWariantowEN) != StanPliku::Ok) {
+    Komunikat("BŁĄD", "Nie można zapisać pliku", w.Sciezka("AE" + nr));
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+TFormOpisZes::TFormOpisZes() : Form("TFormOpisZes") {
+  SetCaption("Opis zestawu atrybutów i mnożników.");
+  SetBorderStyle(ui::bsDialog);
+  SetColor(KolorTlaOkien());
+  SetClientSize(330, 70);
+  EditOpis.SetBounds(8, 8, 314, 21);
+  SpeedButton1.SetCaption("Zapisz zestaw");
+  SpeedButton1.SetBounds(8, 38, 150, 25);
+  SpeedButton1.OnClick = [this](ui::Component*) { SetModalResult(ui::mrOk); };
+  SpeedButtonAnuluj.SetCaption("Anuluj");
+  SpeedButtonAnuluj.SetBounds(172, 38, 150, 25);
+  SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+}
+
+void TFormListaAtryb::SpeedButtonZapClick() {
+  Wyniki& w = Stan();
+  // The saved sets that exist, each under its description; a new one while
+  // fewer than five are kept.
+  ui::MenuItem* pozycje[5] = {&Zestaw_1, &Zestaw_2, &Zestaw_3, &Zestaw_4, &Zestaw_5};
+  for (int n = 1; n <= 5; ++n) {
+    PlikZadania wa = w.Plik("WA" + std::to_string(n), sizeof(TSchematObciazen));
+    TSchematObciazen h{};
+    const bool jest = wa.Istnieje() && wa.Czytaj(0, h) == StanPliku::Ok;
+    pozycje[n - 1]->SetVisible(jest);
+    if (jest) pozycje[n - 1]->SetCaption(std::to_string(n) + "." + h.Nazwa.Tekst());
+  }
+  NowyZestaw.SetVisible(!w.Plik("WA5", sizeof(TSchematObciazen)).Istnieje());
+  SpeedButtonZap.SetVisible(false);
+  const ui::TPoint m = ui::Mouse().CursorPos();
+  PopupMenuZest.Popup(m.X, m.Y);
+}
+
+void TFormListaAtryb::ZestawBazowyClick() {
+  if (!Komunikat("PYTANIE", "Chcesz zmienić zestaw bazowy mnożników i atrybutów?", "", "Tak", "Nie")) return;
+  (void)ZapiszZestaw(0, "Zestaw Bazowy");
+}
+
+void TFormListaAtryb::NowyZestawClick() {
+  Wyniki& w = Stan();
+  // The number counts the sets kept, not the first gap.
+  int n = 1;
+  for (int k = 1; k <= 4; ++k)
+    if (w.Plik("WA" + std::to_string(k), sizeof(TSchematObciazen)).Istnieje()) ++n;
+  TFormOpisZes d;
+  const ui::TPoint m = ui::Mouse().CursorPos();
+  d.SetLeft(m.X);
+  d.SetTop(m.Y);
+  d.EditOpis.SetText("Zestaw nr: " + std::to_string(n));
+  if (d.ShowModal() != ui::mrOk) return;
+  const std::string opis = d.EditOpis.Text();
+  if (n == 1) SetCaption("Lista mnożników i atrybutów wg PN-EN (" + opis.substr(0, std::min<std::size_t>(opis.size(), 40)) + ")");
+  if (ZapiszZestaw(n, opis)) BajtNaglowka(w.NaglowekZadania, OgZestawAtrybutow) = static_cast<std::uint8_t>(n);
+}
+
+}  // namespace qd6::wyniki
+
+// ---------------------------------------------------------------- printing
+
+namespace qd6::wyniki {
+
+TLista ListaDoDrukuAtrybutow(const Wyniki& w, const std::string& tytul, const TListaAtrybutow& l) {
+  TLista d;
+  std::string t = tytul + "; ";
+  const UstawieniaWynikow& m = w.Menu;
+  if (w.BiezacyWariant <= 0) {
+    const bool sumowanie = m.SumujObw && !m.WyborKombEN && !m.AutomatEN;
+    const bool stale = !m.SumujObw && !m.WyborKombEN && !m.AutomatEN;
+    t += std::string("obwiednia ") +
+         (m.SumujObw ? "przez sumowanie" : m.WyborKombEN ? "kombinacje EN" : m.AutomatEN ? "automat EN" : "wybór ze stałych") +
+         " (" + ((sumowanie || stale) && m.CharakterObw ? "charakterystyczne" : "obliczeniowe") + ")";
+  } else {
+    const std::size_t v = static_cast<std::size_t>(w.BiezacyWariant);
+    const std::string nazwa = v <= w.SchematyWariantow.size() ? w.SchematyWariantow[v - 1].Nazwa.Tekst() : "";
+    t += "wariant: " + std::to_string(w.BiezacyWariant) + " (" + (nazwa.empty() ? "" : nazwa + "-") +
+         (m.CharakterWar ? "charakterystyczne" : "obliczeniowe") + ")";
+  }
+  d.Tytul = t;
+  d.PelnyTytul = true;
+  // The titles in one heading, each padded on the left to its column.
+  std::string naglowek;
+  for (std::size_t k = 0; k < l.Tytuly.size(); ++k) {
+    const int szer = k < l.Szerokosci.size() ? l.Szerokosci[k] : 0;
+    const int braki = szer - static_cast<int>(LiczbaZnakow(l.Tytuly[k]));
+    naglowek += std::string(static_cast<std::size_t>(std::max(0, braki)), ' ') + l.Tytuly[k];
+  }
+  d.Naglowki[0] = naglowek;
+  d.Szerokosci[0] = static_cast<int>(LiczbaZnakow(naglowek));
+  d.LiczbaKolumn = 1;
+  d.Max = l.Wiersze;
+  return d;
+}
+
+void TFormListaAtryb::SpeedButtonDrukujClick() {
+  Wyniki& w = Stan();
+  const TLista l = ListaDoDrukuAtrybutow(w, Caption(), Lista);
+  if (!OpisWydrukuListy(w, l)) return;
+  ui::Printer& p = ui::GetPrinter();
+  if (!p.Printing()) {
+    p.Title = Caption();
+    ui::PrintDialog dialog;
+    if (!dialog.Execute()) return;
+  }
+  if (!DrukujListe(w, l) && !p.Printing()) Komunikat("BŁĄD", "Nie można rozpocząć wydruku", p.OutputFileName());
+}
+
+}  // namespace qd6::wyniki
+
+namespace qd6::wyniki {
+
+void TFormListaAtryb::SpeedButtonListaClick() {
+  Wyniki& w = Stan();
+  const int i = CheckListBox.ItemIndex();
+  if (i < 0 || static_cast<std::size_t>(i) >= Lista.Warianty.size()) return;
+  const std::int32_t poprzedni = w.BiezacyWariant;
+  w.BiezacyWariant = Lista.Warianty[static_cast<std::size_t>(i)];
+  PokazListeSkladnikow(w);
+  w.BiezacyWariant = poprzedni;
+}
 
 }  // namespace qd6::wyniki

@@ -11,10 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "results/listy/lista.h"
 #include "results/wyniki.h"
 #include "ui/formularz.h"
 #include "ui/kontrolki.h"
 #include "ui/listy.h"
+#include "ui/menu.h"
 
 namespace qd6::wyniki {
 
@@ -39,6 +41,12 @@ TListaAtrybutow ZbudujListeAtrybutow(const Wyniki& w, bool en, bool tylkoBazowe)
 // made one TAB; every line ends with CR LF.
 std::string TekstSchowkaAtrybutow(const std::string& tytul, const TListaAtrybutow& l);
 
+// The list as it is printed: the title line (the caption, then for the
+// envelope "; obwiednia" and its mode, for a variant "; wariant: n" with
+// its name, characteristic or design values), the column titles each
+// padded on the left to its column's width, the rows.
+TLista ListaDoDrukuAtrybutow(const Wyniki& w, const std::string& tytul, const TListaAtrybutow& l);
+
 // An exclusion group with a single conditional member makes that member
 // variable (its groups cleared); true when any was changed.
 bool PojedynczeWarunkoweNaZmienne(Wyniki& w);
@@ -49,6 +57,7 @@ class TFormListaAtryb : public ui::Form {
   ui::CheckListBox CheckListBox{this, "CheckListBox"};
   ui::SpeedButton SpeedButtonHelpWybor{this, "SpeedButtonHelpWybor"};
   ui::SpeedButton SpeedButtonEdytuj{this, "SpeedButtonEdytuj"};
+  ui::SpeedButton SpeedButtonLista{this, "SpeedButtonLista"};
   ui::Bevel Bevel1{this, "Bevel1"};
   ui::Panel Panel1{this, "Panel1"};
   ui::SpeedButton SpeedButtonHelp{&Panel1, "SpeedButtonHelp"};
@@ -57,6 +66,17 @@ class TFormListaAtryb : public ui::Form {
   ui::SpeedButton SpeedButtonWyj{&Panel1, "SpeedButtonWyj"};
   ui::SpeedButton SpeedButtonAnuluj{&Panel1, "SpeedButtonAnuluj"};
   ui::Button ButtonOK{&Panel1, "ButtonOK"};
+  // "Zapisz": the menu of the saved sets.
+  ui::SpeedButton SpeedButtonZap{&Panel1, "SpeedButtonZap"};
+  ui::SpeedButton SpeedButtonDrukuj{&Panel1, "SpeedButtonDrukuj"};
+  ui::PopupMenu PopupMenuZest{this, "PopupMenuZest"};
+  ui::MenuItem ZestawBazowy{&PopupMenuZest, "ZestawBazowy", "Zestaw Bazowy"};
+  ui::MenuItem Zestaw_1{&PopupMenuZest, "Zestaw_1", "1."};
+  ui::MenuItem Zestaw_2{&PopupMenuZest, "Zestaw_2", "2."};
+  ui::MenuItem Zestaw_3{&PopupMenuZest, "Zestaw_3", "3."};
+  ui::MenuItem Zestaw_4{&PopupMenuZest, "Zestaw_4", "4."};
+  ui::MenuItem Zestaw_5{&PopupMenuZest, "Zestaw_5", "5."};
+  ui::MenuItem NowyZestaw{&PopupMenuZest, "NowyZestaw", "Nowy zestaw"};
 
   TFormListaAtryb();
   ~TFormListaAtryb() override;
@@ -73,6 +93,11 @@ class TFormListaAtryb : public ui::Form {
   void SpeedButtonENClick();
   void SpeedButtonWyjClick();
   void SpeedButtonSchowekClick();
+  void SpeedButtonZapClick();
+  void SpeedButtonDrukujClick();
+  void SpeedButtonListaClick();
+  void ZestawBazowyClick();
+  void NowyZestawClick();
   void ButtonOKClick();
   void SpeedButtonAnulujClick();
 
@@ -85,6 +110,15 @@ class TFormListaAtryb : public ui::Form {
  private:
   std::vector<std::int32_t> Zaznaczone() const;
   std::vector<char> zaznaczenia_;  // the ticks before the user's click
+};
+
+// The description of a newly saved set of attributes and factors.
+class TFormOpisZes : public ui::Form {
+ public:
+  ui::Edit EditOpis{this, "EditOpis"};
+  ui::SpeedButton SpeedButton1{this, "SpeedButton1"};
+  ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
+  TFormOpisZes();
 };
 
 // The attribute dialog of the Polish code or of EN 1990 for the edited

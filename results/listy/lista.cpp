@@ -767,8 +767,9 @@ void BudujListeNosnosci(const Wyniki& w, const TDaneListy& d, const TProfilListy
   } else {
     numery = NumeryWezlow(w, d.Numery);
   }
-  // The utilisation is read to two decimals.
-  auto liczba = [](double x) { return " " + FormatujLiczbe(2, x); };
+  // The numbers follow the task's list decimals, which the list's opener
+  // sets to two.
+  auto liczba = [&w](double x) { return Liczba(w, x); };
   auto linia = [&](std::size_t r, const Wiersz11& v, bool) {
     Komorki c{" " + numery[r]};
     if (odleglosc) c.push_back(liczba(r < d.Odleglosci.size() ? d.Odleglosci[r] : 0));

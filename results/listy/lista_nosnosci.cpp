@@ -140,6 +140,9 @@ bool PokazListeNosnosci(Wyniki& w, const std::vector<double>& wartosci, const st
   const TProfilListy p = w.Listy.ProfilNosnosci;
   TDaneListy d;
   DaneListyNosnosci(w, wartosci, prety, wezelPoczatkowy, p, d);
+  // The utilisation is listed to two decimals: the task's list decimals
+  // become 2.
+  w.NaglowekZadania.MiejscaListy = 2;
   TFormListy f(w, [&w, &d, &p](TLista& l) {
     l.Rodzaj = RodzajListy::Nosnosci;
     l.Tytul = TytulListyNosnosci(w, p);

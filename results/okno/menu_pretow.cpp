@@ -322,7 +322,12 @@ void TFormWyniki::SkladowaReakcjiClick(ui::MenuItem& pozycja, int skladowa) {
 void TFormWyniki::SkalaRzednychClick(bool naprezenia) {
   Wyniki& w = Stan();
   if (Sufler().PokazSuflera) PokazOpisHasla(1, naprezenia ? "Naprężenia/Skala rzędnych" : "Siły wewnętrzne/Skala rzędnych");
-  double& K = naprezenia ? w.WarstwyPretow.SkalaRzednychSB : w.WarstwyPretow.SkalaRzednychSW;
+  UstawSkaleRzednych(naprezenia ? w.WarstwyPretow.SkalaRzednychSB : w.WarstwyPretow.SkalaRzednychSW);
+}
+
+// The ordinate multiplier K of a layer's diagrams, asked in the scale
+// dialog; the picture is drawn again.
+void TFormWyniki::UstawSkaleRzednych(double& K) {
   UstawDostepPrzyciskow(false);
   TFormSkalaU d;
   d.SetCaption("Skala rzędnych");

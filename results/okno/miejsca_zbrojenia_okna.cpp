@@ -28,7 +28,10 @@ void TFormWyniki::MenuZbrojeniaPretow() {
   if (!MiejscaWObecnymFormacie(p)) UsunMiejscaZbrojenia(3, false);
   std::vector<TPretMiejsca> prety;
   if (!p.ZBE.Istnieje() || !CzytajPlik(p.ZBE, prety)) {
-    PokazWymiarowanieBelek();
+    if (MenuWym.MiejscaEN)
+      NoweMiejscePreta();
+    else
+      PokazWymiarowanieBelek();
     return;
   }
   MenuWymiarowania& m = MenuWym;

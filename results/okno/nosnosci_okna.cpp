@@ -45,10 +45,12 @@ void TFormWyniki::PolaczWarstweStali() {
     Stan().Stal.Menu.PrzedzialySt = mapa;
     Stan().Stal.Menu.WykresySt = !mapa;
     (mapa ? MenuWym.PrzedzialySt : MenuWym.WykresySt).SetChecked(true);
+    MenuWym.SkalaSt.SetVisible(!mapa && MenuWym.WykresySt.Visible());
     PaintBoxSzkicPaint();
   };
   m.PrzedzialySt.OnClick = [prezentacja](ui::Component*) { prezentacja(true); };
   m.WykresySt.OnClick = [prezentacja](ui::Component*) { prezentacja(false); };
+  m.SkalaSt.OnClick = [this](ui::Component*) { UstawSkaleRzednych(Stan().WarstwyPretow.SkalaRzednychSt); };
   m.Plastycznosc.OnClick = [this](ui::Component*) {
     TMenuStali& s = Stan().Stal.Menu;
     s.Plastycznosc = !s.Plastycznosc;
@@ -87,10 +89,12 @@ void TFormWyniki::PolaczWarstweDrewna() {
   auto prezentacja = [this](bool mapa) {
     Stan().Drewno.Pokaz.PrzedzialyDr = mapa;
     (mapa ? MenuWym.PrzedzialyDr : MenuWym.WykresyDr).SetChecked(true);
+    MenuWym.SkalaDr.SetVisible(!mapa);
     PaintBoxSzkicPaint();
   };
   m.PrzedzialyDr.OnClick = [prezentacja](ui::Component*) { prezentacja(true); };
   m.WykresyDr.OnClick = [prezentacja](ui::Component*) { prezentacja(false); };
+  m.SkalaDr.OnClick = [this](ui::Component*) { UstawSkaleRzednych(Stan().WarstwyPretow.SkalaRzednychDr); };
   m.PrzedzialDr.OnClick = [this](ui::Component*) { PrzedzialyNosnosci(); };
   m.OdczytNo.OnClick = [this](ui::Component*) {
     Wyniki& w = Stan();
@@ -134,12 +138,18 @@ void TFormWyniki::ListaNosnosci() {
   if (t >= TypModeluZadania::BelkaProsta && t <= TypModeluZadania::Rama3D && !PokazProfilListy(w, RodzajListy::Nosnosci))
     return;
   ZacznijWyborWymiarowania(WyborWymiarowania::ListaNosnosci, "Lista nośności - wybierz miejsca");
+  WyborListyNosnosci();
 }
 
 void TFormWyniki::StaraListaNosnosci() {
   Wyniki& w = Stan();
   const std::vector<std::int32_t> prety = MenuWym.OstatniaListaNosnosci;
-  PokazListeNosnosci(w, WartosciNosnosci(w), prety, PoczatekLancuchaPretow(w, prety));
+  const std::int32_t poczatek = MenuWym.PoczatekStarejListy;
+  const bool wLancuchu = std::any_of(prety.begin(), prety.end(), [&](std::int32_t n) {
+    const TPret& p = w.ElementyPretowe[static_cast<std::size_t>(n - 1)];
+    return poczatek != 0 && (p.Wezel1 == poczatek || p.Wezel2 == poczatek);
+  });
+  PokazListeNosnosci(w, WartosciNosnosci(w), prety, wLancuchu ? poczatek : PoczatekLancuchaPretow(w, prety));
   UstawDostepPrzyciskow(true);
   PaintBoxSzkicPaint();
 }
@@ -193,6 +203,8 @@ void TFormWyniki::UstawMenuStali() {
   m.ListaOldSt.SetVisible(pelne && !MenuWym.OstatniaListaNosnosci.empty());
   m.PrzedzialySt.SetChecked(s.PrzedzialySt);
   m.WykresySt.SetChecked(!s.PrzedzialySt);
+  // The multiplier of the diagrams, while capacities are shown as diagrams.
+  m.SkalaSt.SetVisible(nosnosci && !s.PrzedzialySt);
   m.OdczytKlasySt.SetVisible(s.KlasySt && pelne);
 
   // The saved analyses of .WST, each shown again by its item.

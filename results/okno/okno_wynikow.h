@@ -407,6 +407,7 @@ class TFormWyniki : public ui::Form {
   // "Skala rzędnych" of the bar force or bar stress menu: the multiplier of
   // the layer's ordinates.
   void SkalaRzednychClick(bool naprezenia);
+  void UstawSkaleRzednych(double& K);
   void PrzedzialPretowClick();
   // "Odczyt wartości" of the bar force and bar stress menus: the dialog
   // when "M" is down, then the pick of nodes or bars.
@@ -529,6 +530,16 @@ class TFormWyniki : public ui::Form {
   void PrzedzialyNosnosci();
   void ListaNosnosci();
   void StaraListaNosnosci();
+  // The capacity list's segment and window picks (lista_nosnosci_okna.cpp).
+  void WyborListyNosnosci();
+  bool MyszListyNosnosci(bool wDol, ui::MouseButton b, int x, int y);
+  // "Nowe miejsce" of the EN design of RC bars (miejsca_pretow_okna.cpp):
+  // the pick of a segment and the place built from its bars.
+  void NoweMiejscePreta();
+  bool MyszMiejscaPreta(ui::MouseButton b, int x, int y);
+  // "Opis miejsca" of a place meeting supports or crossing members; false
+  // when it is not confirmed.
+  bool OpisMiejscaPreta();
   void PolaczWarstweDrewna();
   // The plane-element axes items (uklady_plaskich_okna.cpp) and the rule of
   // the V and Ctrl+V keys between bar and plane-element axes.

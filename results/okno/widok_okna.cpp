@@ -292,6 +292,7 @@ void TFormWyniki::PaintBoxMouseUp(ui::MouseButton b, ui::ShiftState, int x, int 
   if (MyszListy(false, b, x, y)) return;
   if (MyszPrzebiegow(false, b, x, y)) return;
   if (MyszLiniiPrzebiegu(false, b, x, y)) return;
+  if (MyszListyNosnosci(false, b, x, y)) return;
   if (r.TrybPowiekszeniaOknem && ciagnieOkno_ && b == ui::mbLeft) {
     ciagnieOkno_ = false;
     const ui::TRect okno{std::min(poczatekOkna_.X, x), std::min(poczatekOkna_.Y, y), std::max(poczatekOkna_.X, x),

@@ -170,6 +170,9 @@ void LinieOpisuDrewna(Wyniki& w, std::int32_t n, const std::array<bool, 6>& o) {
 
 }  // namespace
 
+// The shown bar nearest to the screen point (the picks of other files).
+std::int32_t PretWskazany(const Wyniki& w, int x, int y) { return PretPrzyPunkcie(w, x, y); }
+
 // ---- the links and the menus ----
 
 void TFormWyniki::PolaczWymiarowanie() {
@@ -282,7 +285,12 @@ void TFormWyniki::PolaczWymiarowanie() {
   };
 
   // RC bars.
-  m.NoweMiejsceZbrB.OnClick = [this](ui::Component*) { PokazWymiarowanieBelek(); };
+  m.NoweMiejsceZbrB.OnClick = [this](ui::Component*) {
+    if (MenuWym.MiejscaEN)
+      NoweMiejscePreta();
+    else
+      PokazWymiarowanieBelek();
+  };
   m.OstatnieMiejsce.OnClick = [this](ui::Component*) {
     if (MenuWym.OstatniaBelka.empty()) return;
     MenuWym.Prety = MenuWym.OstatniaBelka;
@@ -456,7 +464,12 @@ void TFormWyniki::WymiarujWybrane() {
     WejdzWTrybDrewna();
     return;
   }
-  // Reinforced concrete.
+  // Reinforced concrete. EN concrete bars of frames and shells are
+  // designed place by place.
+  MenuWym.MiejscaEN = saPrety && rodzaj == 16 &&
+                      ((typ >= TypModeluZadania::KrataPlaska && typ <= TypModeluZadania::Rama3D) ||
+                       typ == TypModeluZadania::Powloka);
+  MenuWym.MaterialMiejsc = mat;
   if (saPrety) {
     MenuZbrojeniaPretow();
     return;
@@ -530,6 +543,7 @@ void TFormWyniki::WejdzWTrybDrewna() {
   m.AllPretyDr.SetChecked(pokaz.AllPretyDr);
   m.PrzedzialyDr.SetChecked(pokaz.PrzedzialyDr);
   m.WykresyDr.SetChecked(!pokaz.PrzedzialyDr);
+  m.SkalaDr.SetVisible(!pokaz.PrzedzialyDr);
   m.PrzedzialDr.SetVisible(menu.Przedzialy);
   m.OdczytNo.SetVisible(menu.OdczytNo);
   m.PokazOdczytyNo.SetVisible(menu.PokazOdczytyNo);
@@ -572,6 +586,8 @@ void TFormWyniki::ZacznijWyborWymiarowania(WyborWymiarowania rodzaj, const std::
 
 bool TFormWyniki::WskazaniePretaWymiarowania(ui::MouseButton b, int x, int y) {
   if (MenuWym.Wybor == WyborWymiarowania::Brak) return false;
+  if (MenuWym.Wybor == WyborWymiarowania::ListaNosnosci) return MyszListyNosnosci(true, b, x, y);
+  if (MenuWym.Wybor == WyborWymiarowania::MiejscePreta) return MyszMiejscaPreta(b, x, y);
   if (b != ui::mbLeft) return true;
   if (MenuWym.Wybor == WyborWymiarowania::OdczytNosnosci) {
     WskazanieOdczytuNosnosci(x, y);
@@ -635,11 +651,21 @@ bool TFormWyniki::ZakonczWyborWymiarowania() {
       }
       break;
     case WyborWymiarowania::ListaNosnosci:
+      PokazMenuWyboru(false);
       // The chain is kept for "Stara lista".
       if (!prety.empty()) {
         MenuWym.OstatniaListaNosnosci = prety;
-        PokazListeNosnosci(w, WartosciNosnosci(w), prety, PoczatekLancuchaPretow(w, prety));
+        const std::int32_t poczatek =
+            MenuWym.PoczatekListyNosnosci != 0 ? MenuWym.PoczatekListyNosnosci : PoczatekLancuchaPretow(w, prety);
+        MenuWym.PoczatekListyNosnosci = 0;
+        MenuWym.PoczatekStarejListy = poczatek;
+        MenuWym.WezlyListyNosnosci.clear();
+        PokazListeNosnosci(w, WartosciNosnosci(w), prety, poczatek);
       }
+      break;
+    case WyborWymiarowania::MiejscePreta:
+      PokazMenuWyboru(false);
+      MenuWym.WezlyMiejsca.clear();
       break;
     case WyborWymiarowania::Brak:
       break;

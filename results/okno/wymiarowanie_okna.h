@@ -10,6 +10,7 @@
 
 #include "ui/formularz.h"
 #include "results/design/stal_forma_odczyt_nosnosci.h"
+#include "results/miejsce_preta.h"
 #include "ui/menu.h"
 
 namespace qd6::wyniki {
@@ -24,6 +25,7 @@ enum class WyborWymiarowania : std::uint8_t {
   BelkaZelbetowa,  // the beam handed to the RC member calculator
   OdczytNosnosci,  // "Odczyt nośności": capacity read-outs at clicked places
   ListaNosnosci,   // "Lista nośności": the chain of bars of the capacity list
+  MiejscePreta,    // "Nowe miejsce" of the EN design of RC bars: a segment
 };
 
 // The design menus of the results window. The form is set first so that
@@ -43,6 +45,7 @@ struct MenuWymiarowania {
   ui::MenuItem AllPretySt{&PopupMenuStal, "AllPretySt", "Wszystkie pręty"};
   ui::MenuItem PrzedzialySt{&PopupMenuStal, "PrzedzialySt", "Rozkład kolorowy"};
   ui::MenuItem WykresySt{&PopupMenuStal, "WykresySt", "Wykresy rzędnych"};
+  ui::MenuItem SkalaSt{&PopupMenuStal, "SkalaSt", "Skala rzędnych.."};
   ui::MenuItem KlasySt{&PopupMenuStal, "KlasySt", "Klasy przekrojów"};
   ui::MenuItem Plastycznosc{&PopupMenuStal, "Plastycznosc", "Plastyczność"};
   ui::MenuItem PrzedzialSt{&PopupMenuStal, "PrzedzialSt", "Przedziały nośności"};
@@ -65,6 +68,7 @@ struct MenuWymiarowania {
   ui::MenuItem AllPretyDr{&PopupMenuDrewno, "AllPretyDr", "Wszystkie pręty"};
   ui::MenuItem PrzedzialyDr{&PopupMenuDrewno, "PrzedzialyDr", "Rozkład kolorów"};
   ui::MenuItem WykresyDr{&PopupMenuDrewno, "WykresyDr", "Wykresy rzędnych"};
+  ui::MenuItem SkalaDr{&PopupMenuDrewno, "SkalaDr", "Skala rzędnych"};
   ui::MenuItem PrzedzialDr{&PopupMenuDrewno, "PrzedzialDr", "Przedziały nośności"};
   ui::MenuItem OdczytNo{&PopupMenuDrewno, "OdczytNo", "Odczyt nośności"};
   ui::MenuItem PokazOdczytyNo{&PopupMenuDrewno, "PokazOdczytyNo", "Pokaż odczyty"};
@@ -101,6 +105,24 @@ struct MenuWymiarowania {
   TUstawieniaOdczytuNosnosci OdczytNosnosci;
   // The chain of the last capacity list ("Stara lista" lists it again).
   std::vector<std::int32_t> OstatniaListaNosnosci;
+  // The capacity list's pick: the segment's nodes picked so far, the
+  // chain's start node found by the pick (0: from the bars), the dragged
+  // window's corner.
+  std::vector<std::int32_t> WezlyListyNosnosci;
+  std::int32_t PoczatekListyNosnosci = 0;
+  ui::TPoint PoczatekOknaListy{};
+  bool CiagnieOknoListy = false;
+  std::int32_t PoczatekStarejListy = 0;  // the start node of the last list's chain
+  // The EN design of RC bars place by place: on for EN concrete bars of
+  // frames and shells, its material, the nodes of the segment picked so
+  // far and the place last prepared.
+  bool MiejscaEN = false;
+  TMaterial MaterialMiejsc{};
+  std::vector<std::int32_t> WezlyMiejsca;
+  TMiejscePreta Miejsce;
+  // "Zarys przekroju" of the place description and its scale.
+  bool ZarysMiejsca = false;
+  int SkalaZarysuMiejsca = 1;
 };
 
 }  // namespace qd6::wyniki

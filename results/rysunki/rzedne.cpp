@@ -68,6 +68,10 @@ void RysujRzedna(Wyniki& w, ui::Canvas& c, std::int32_t pret, const std::array<d
     if (s.Pokaz.JednaStrona) v = std::fabs(v);
   } else if (w.Warstwa.NaprezeniaPretow) {
     K = s.SkalaRzednychSB;
+  } else if (w.Warstwa.Drewno && !w.Warstwa.KlasyStali) {
+    K = s.SkalaRzednychDr;
+  } else if (w.Warstwa.KlasyStali) {
+    K = s.SkalaRzednychSt;
   }
   const bool strona = (w.Warstwa.SilyPretow && s.Pokaz.ZmianaStrony && !s.Pokaz.JednaStrona) ||
                       (w.Warstwa.NaprezeniaPretow && s.Pokaz.StronaSB);

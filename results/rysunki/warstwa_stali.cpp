@@ -105,7 +105,27 @@ void RysujWartosciProjektu(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc
     RysujMapePretow(w, c, szerokosc, wysokosc);
   } else {
     if (w.Okno.UkryjLegende) w.Okno.UkryjLegende();
+    // The diagrams are scaled by the design values of the shown bars (the
+    // window's scale belongs to the result layer shown before); the
+    // window's scale comes back afterwards.
+    const double maks = w.MaksimumSkali, min = w.MinimumSkali;
+    double a = 0, b = 0;
+    std::size_t punkt = 2 * W;  // the bar's first inner point
+    for (std::size_t i = 0; i < W; ++i) {
+      const std::size_t m = i < w.PunktyPosrednie.size() ? static_cast<std::size_t>(std::max(0, w.PunktyPosrednie[i])) : 0;
+      if (s.PretyPokazane[i]) {
+        std::vector<std::size_t> k{2 * i, 2 * i + 1};
+        for (std::size_t j = 0; j < m; ++j) k.push_back(punkt + j);
+        for (std::size_t e : k)
+          if (e < s.WartosciPretow.size()) a = std::max(a, s.WartosciPretow[e]), b = std::min(b, s.WartosciPretow[e]);
+      }
+      punkt += m;
+    }
+    w.MaksimumSkali = a;
+    w.MinimumSkali = b;
     RysujWykresyPretow(w, c, szerokosc, wysokosc);
+    w.MaksimumSkali = maks;
+    w.MinimumSkali = min;
   }
 }
 

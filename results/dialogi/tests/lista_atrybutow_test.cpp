@@ -9,6 +9,10 @@
 #include <sstream>
 
 #include "results/dialogi/opis_obciazenia_en.h"
+#include "results/listy/opis_wydruku.h"
+#include "ui/printer.h"
+#include "results/listy/okno_listy.h"
+#include "results/rekordy_kombinacji.h"
 #include "ui/clipboard.h"
 #include "zadanie_dialogow.h"
 
@@ -183,6 +187,214 @@ TEST_F(ListaAtrybutow, PodgladBezZmian) {
     f.ButtonOK.Click();
   });
   EXPECT_FALSE(std::filesystem::exists(folder_ / "Test.AEN"));
+}
+
+}  // namespace
+}  // namespace qd6::wyniki::testy
+
+namespace qd6::wyniki::testy {
+namespace {
+
+// "Zapisz" after an edit: the set menu offers the sets kept and a new one.
+// A new set takes the number 1 + the count of .WA1-.WA4 that exist (not
+// the first gap), its description proposed "Zestaw nr: n" and kept to 40
+// characters in the header record of .WAn, followed by every variant's
+// record; .AEn holds the EN factors. Set 1 names itself in the caption.
+// "Zestaw Bazowy" rewrites .WA0 after its question.
+TEST_F(ListaAtrybutow, ZapisZestawowZMenu) {
+  Warianty({Schemat("G", 1), Schemat("Q", 2)}, {TWspolczynnikiEN{1.35, 0.85, 1.5, 0.7}, TWspolczynnikiEN{1.35, 0.85, 1.3, 0.5}});
+  Stan().Menu.WgPNEN = true;
+  akcje["TFormOpisObcEN"] = [](ui::Form& f) { static_cast<TFormOpisObcEN&>(f).ButtonAnuluj.Click(); };
+  std::string proponowany;
+  std::string opis = "Stropy";
+  akcje["TFormOpisZes"] = [&](ui::Form& f) {
+    auto& d = static_cast<TFormOpisZes&>(f);
+    EXPECT_EQ(d.Caption(), "Opis zestawu atrybutów i mnożników.");
+    proponowany = d.EditOpis.Text();
+    d.EditOpis.SetText(opis);
+    d.SpeedButton1.Click();
+  };
+  std::string tytul;
+  Pokaz(true, false, [&](TFormListaAtryb& f) {
+    EXPECT_FALSE(f.SpeedButtonZap.Visible());
+    f.CheckListBox.UserToggle(0);
+    f.SpeedButtonEdytuj.Click();
+    ASSERT_TRUE(f.SpeedButtonZap.Visible());
+    f.SpeedButtonZap.Click();
+    EXPECT_FALSE(f.SpeedButtonZap.Visible());
+    EXPECT_TRUE(f.NowyZestaw.Visible());
+    EXPECT_FALSE(f.Zestaw_1.Visible());
+    f.NowyZestaw.Click();
+    tytul = f.Caption();
+    f.ButtonOK.Click();
+  });
+  EXPECT_EQ(proponowany, "Zestaw nr: 1");
+  EXPECT_EQ(tytul, "Lista mnożników i atrybutów wg PN-EN (Stropy)");
+  auto wa1 = Czytaj<TSchematObciazen>("WA1");
+  ASSERT_EQ(wa1.size(), 3u);
+  EXPECT_EQ(wa1[0].Nazwa.Tekst(), "Stropy");
+  EXPECT_EQ(wa1[1].Nazwa.Tekst(), "G");
+  EXPECT_EQ(wa1[2].Nazwa.Tekst(), "Q");
+  const auto ae1 = Czytaj<TWspolczynnikiEN>("AE1");
+  ASSERT_EQ(ae1.size(), 2u);
+  EXPECT_EQ(ae1[1].Psi0, 0.5);
+
+  // With .WA1 gone and .WA2, .WA3 kept the new set is set 3; a long
+  // description is cut to 40 characters; the kept sets are offered under
+  // their descriptions.
+  std::filesystem::remove(Sciezka("WA1"));
+  std::vector<TSchematObciazen> naglowek(1);
+  naglowek[0].Nazwa.Ustaw("Dachy");
+  Zapisz("WA2", naglowek);
+  Zapisz("WA3", naglowek);
+  opis = std::string(45, 'x');
+  std::string drugi;
+  Pokaz(true, false, [&](TFormListaAtryb& f) {
+    f.CheckListBox.UserToggle(1);
+    f.SpeedButtonEdytuj.Click();
+    f.SpeedButtonZap.Click();
+    EXPECT_FALSE(f.Zestaw_1.Visible());
+    EXPECT_TRUE(f.Zestaw_2.Visible());
+    drugi = f.Zestaw_2.Caption();
+    f.NowyZestaw.Click();
+    f.ButtonOK.Click();
+  });
+  EXPECT_EQ(drugi, "2.Dachy");
+  EXPECT_EQ(proponowany, "Zestaw nr: 3");
+  const auto wa3 = Czytaj<TSchematObciazen>("WA3");
+  ASSERT_EQ(wa3.size(), 3u);
+  EXPECT_EQ(wa3[0].Nazwa.Tekst(), std::string(40, 'x'));
+  EXPECT_EQ(Czytaj<TSchematObciazen>("WA2").size(), 1u);
+
+  // Five sets kept: no new one. "Zestaw Bazowy" asks, then rewrites .WA0.
+  for (const char* e : {"WA1", "WA4", "WA5"}) Zapisz(e, naglowek);
+  wiadomosci.clear();
+  Pokaz(true, false, [&](TFormListaAtryb& f) {
+    f.CheckListBox.UserToggle(0);
+    f.SpeedButtonEdytuj.Click();
+    f.SpeedButtonZap.Click();
+    EXPECT_FALSE(f.NowyZestaw.Visible());
+    EXPECT_TRUE(f.Zestaw_5.Visible());
+    f.ZestawBazowy.Click();
+    f.SpeedButtonAnuluj.Click();
+  });
+  ASSERT_FALSE(wiadomosci.empty());
+  EXPECT_EQ(wiadomosci.back().tekst, "Chcesz zmienić zestaw bazowy mnożników i atrybutów?");
+  const auto wa0 = Czytaj<TSchematObciazen>("WA0");
+  ASSERT_EQ(wa0.size(), 3u);
+  EXPECT_EQ(wa0[0].Nazwa.Tekst(), "Zestaw Bazowy");
+  EXPECT_EQ(Czytaj<TSchematObciazen>("WA5").size(), 1u);
+}
+
+}  // namespace
+}  // namespace qd6::wyniki::testy
+
+namespace qd6::wyniki::testy {
+namespace {
+
+// The printed list: its title line by the envelope's mode or the variant
+// shown, its column titles each ending where its column ends, its rows.
+TEST_F(ListaAtrybutow, WydrukTytulIKolumny) {
+  Zadanie({Schemat("G", 1), Schemat("Q", 2)});
+  const TListaAtrybutow l = ZbudujListeAtrybutow(Stan(), false, false);
+  UstawieniaWynikow& m = Stan().Menu;
+  struct Przypadek {
+    std::int32_t wariant;
+    bool sumuj, automat, charakterObw, charakterWar;
+    std::string tytul;
+  };
+  const std::vector<Przypadek> przypadki{
+      {0, true, false, true, false, "L; obwiednia przez sumowanie (charakterystyczne)"},
+      {0, false, true, true, false, "L; obwiednia automat EN (obliczeniowe)"},
+      {0, false, false, false, false, "L; obwiednia wybór ze stałych (obliczeniowe)"},
+      {2, true, false, false, false, "L; wariant: 2 (Q-obliczeniowe)"},
+      {1, true, false, false, true, "L; wariant: 1 (G-charakterystyczne)"},
+  };
+  for (const Przypadek& c : przypadki) {
+    Stan().BiezacyWariant = c.wariant;
+    m.SumujObw = c.sumuj, m.AutomatEN = c.automat, m.WyborKombEN = false;
+    m.CharakterObw = c.charakterObw, m.CharakterWar = c.charakterWar;
+    EXPECT_EQ(ListaDoDrukuAtrybutow(Stan(), "L", l).Tytul, c.tytul);
+  }
+  const TLista d = ListaDoDrukuAtrybutow(Stan(), "L", l);
+  EXPECT_EQ(d.Max, l.Wiersze);
+  // Each title ends at the sum of the widths up to its column.
+  const std::string& n = d.Naglowki[0];
+  std::size_t koniec = 0;
+  for (std::size_t k = 0; k < l.Tytuly.size(); ++k) {
+    koniec += static_cast<std::size_t>(l.Szerokosci[k]);
+    ASSERT_GE(n.size(), koniec);
+    EXPECT_EQ(n.substr(koniec - l.Tytuly[k].size(), l.Tytuly[k].size()), l.Tytuly[k]) << k;
+  }
+  EXPECT_EQ(n.size(), koniec);
+}
+
+// "Drukuj" asks for the print description and prints the list.
+TEST_F(ListaAtrybutow, DrukujPytaOOpis) {
+  Zadanie({Schemat("G", 1), Schemat("Q", 2)});
+  ui::Printer& p = ui::GetPrinter();
+  p.FileName = (folder_ / "lista.pdf").string();
+  bool opis = false;
+  akcje["TFormNumerStr"] = [&](ui::Form& f) {
+    auto& d = static_cast<TFormNumerStr&>(f);
+    opis = true;
+    d.EditOpis.SetText("Hala");
+    d.ButtonOK.Click();
+  };
+  Pokaz(false, false, [](TFormListaAtryb& f) {
+    f.SpeedButtonDrukuj.Click();
+    f.ButtonOK.Click();
+  });
+  EXPECT_TRUE(opis);
+  EXPECT_EQ(Stan().Listy.OpisWydruku, "Hala");
+  for (const auto& w : wiadomosci) ADD_FAILURE() << w.naglowek << ": " << w.tekst;
+  if (p.Printing()) p.EndDoc();
+  EXPECT_GT(std::filesystem::file_size(folder_ / "lista.pdf"), 0u);
+  p.FileName.clear();
+}
+
+}  // namespace
+}  // namespace qd6::wyniki::testy
+
+namespace qd6::wyniki::testy {
+namespace {
+
+// "Lista" on the row of an added variant (1.35·G + 1.5·Q) lists its
+// components G and Q in the list window; on a base variant's row it is not
+// offered. The variant shown is the same afterwards.
+TEST_F(ListaAtrybutow, SkladnikiWariantuDodanego) {
+  Stan().NaglowekZadania.LiczbaWariantowDodanych = 1;
+  Warianty({Schemat("G", 1), Schemat("Q", 2), Schemat("Komb", 2)});
+  Stan().NaglowekZadania.LiczbaSchematow = 2;
+  Zapisz("DOD", std::vector<TWariantDodany>{{3, 1, 1.35f}, {3, 2, 1.5f}});
+  CzytajPonownie();
+  Stan().BiezacyWariant = 1;
+  std::string tytul;
+  std::vector<std::string> linie;
+  akcje["TFormListy"] = [&](ui::Form& f) {
+    auto& l = static_cast<TFormListy&>(f);
+    tytul = l.Caption();
+    linie = l.Lista.Max;
+    l.ButtonOK.Click();
+  };
+  bool naBazowym = true;
+  Pokaz(false, false, [&](TFormListaAtryb& f) {
+    ASSERT_EQ(f.Lista.Warianty.size(), 3u);
+    f.CheckListBox.SetItemIndex(0);
+    f.CheckListBoxClick(0);
+    naBazowym = f.SpeedButtonLista.Visible();
+    f.CheckListBox.SetItemIndex(2);
+    f.CheckListBoxClick(2);
+    ASSERT_TRUE(f.SpeedButtonLista.Visible());
+    f.SpeedButtonLista.Click();
+    f.ButtonOK.Click();
+  });
+  EXPECT_FALSE(naBazowym);
+  EXPECT_EQ(tytul.rfind("Wariant: 3/1", 0), 0u) << tytul;
+  ASSERT_EQ(linie.size(), 2u);
+  EXPECT_NE(linie[0].find(" G"), std::string::npos) << linie[0];
+  EXPECT_NE(linie[1].find(" Q"), std::string::npos) << linie[1];
+  EXPECT_EQ(Stan().BiezacyWariant, 1);
 }
 
 }  // namespace

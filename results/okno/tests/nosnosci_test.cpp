@@ -12,6 +12,7 @@
 #include "results/design/stal_forma_male.h"
 #include "results/design/stal_forma_odczyt_nosnosci.h"
 #include "results/listy/okno_listy.h"
+#include "results/okno/dialogi_widoku.h"
 #include "results/design/tests/stal_zadanie.h"
 #include "results/okno/tests/wymiarowanie_testowe.h"
 
@@ -301,6 +302,168 @@ TEST_F(WarstwaStali, ListaNosnosciWzdluzBelki) {
   Akcja<TFormListy>("TFormListy", lista);
   f->MenuWym.ListaOldSt.Click();
   EXPECT_EQ(linie.size(), 7u);
+}
+
+}  // namespace
+}  // namespace qd6::wyniki::testy
+
+namespace qd6::wyniki::testy {
+namespace {
+
+// The farthest end of a red or blue line from the line of a horizontal
+// beam between nodes a and b (the ordinates of the diagrams).
+int NajdalszaRzedna(TFormWyniki& f, std::int32_t a, std::int32_t b) {
+  Wyniki& w = Stan();
+  const ui::Color czerwony = static_cast<ui::Color>(w.KoloryRysunku[KolorCzerwony]);
+  const ui::Color niebieski = static_cast<ui::Color>(w.KoloryRysunku[KolorNiebieski]);
+  const ui::TPoint A = w.Rysunek.PunktyEkranu[static_cast<std::size_t>(a - 1)];
+  const ui::TPoint B = w.Rysunek.PunktyEkranu[static_cast<std::size_t>(b - 1)];
+  int d = 0;
+  for (const ui::DrawOp* op : Rysunek(f).OfKind(ui::DrawKind::LineTo)) {
+    if (op->Pen.Color != czerwony && op->Pen.Color != niebieski) continue;
+    for (const ui::TPoint& p : op->Points)
+      if (p.X >= std::min(A.X, B.X) && p.X <= std::max(A.X, B.X)) d = std::max(d, std::abs(p.Y - A.Y));
+  }
+  return d;
+}
+
+// "Skala rzędnych.." of the steel layer's diagrams: the largest
+// utilisation (mid-span of the IPE 300 beam) stands 30 pixels from the
+// beam at multiplier 1 (the ordinate is value / largest value · 30 px · K),
+// 75 pixels at 2,5; a text that is not a positive number keeps the
+// multiplier. The item is offered with diagrams only.
+TEST_F(WarstwaStali, SkalaRzednychWykresowNosnosci) {
+  ASSERT_NO_FATAL_FAILURE(BelkaIPE300());
+  auto f = Otworz();
+  ASSERT_TRUE(Stan().Stal.TrybStali);
+  f->SpeedButtonMenu.Click();
+  f->MenuWym.NosnosciSt.Click();
+  f->MenuWym.PrzedzialySt.Click();
+  EXPECT_FALSE(f->MenuWym.SkalaSt.Visible());
+  Rysunek(*f).Clear();
+  f->MenuWym.WykresySt.Click();
+  EXPECT_TRUE(f->MenuWym.SkalaSt.Visible());
+  EXPECT_NEAR(NajdalszaRzedna(*f, 1, 7), 30, 1) << Rysunek(*f).Listing();
+  std::string tekst;
+  Akcja<TFormSkalaU>("TFormSkalaU", [&](TFormSkalaU& d) {
+    EXPECT_EQ(d.Caption(), "Skala rzędnych");
+    d.EditSkala.SetText(tekst);
+    d.ButtonOK.Click();
+  });
+  for (const auto& [t, odleglosc] : {std::pair<std::string, int>{"2,5", 75}, {"-1", 75}, {"x", 75}, {"0,5", 15}}) {
+    SCOPED_TRACE(t);
+    tekst = t;
+    Rysunek(*f).Clear();
+    f->MenuWym.SkalaSt.Click();
+    EXPECT_NEAR(NajdalszaRzedna(*f, 1, 7), odleglosc, 1);
+  }
+  // The bar force layer keeps its own multiplier.
+  EXPECT_EQ(Stan().WarstwyPretow.SkalaRzednychSW, 1);
+}
+
+}  // namespace
+}  // namespace qd6::wyniki::testy
+
+namespace qd6::wyniki::testy {
+namespace {
+
+// The lines of the capacity list as (node, distance, value) texts.
+struct WierszListy {
+  std::string nr;
+  double l;
+  std::string v;
+};
+std::vector<WierszListy> Wiersze(const std::vector<std::string>& linie) {
+  std::vector<WierszListy> v;
+  for (const std::string& t : linie) {
+    std::istringstream s(t);
+    WierszListy r;
+    std::string l;
+    s >> r.nr >> l >> r.v;
+    r.l = TekstNaLiczbe(l);
+    v.push_back(r);
+  }
+  return v;
+}
+
+// The capacity list of the IPE 300 beam picked by a segment between two
+// nodes and by a window over bars. M/MR = 10·x·(6 − x)/139.30: 0.36 at 1 m,
+// 0.57 at 2 m, 0.65 at 3 m. A segment from node 2 to node 4 lists nodes 2,
+// 3, 4 at 0, 1, 2 m; one from node 7 to node 1 starts at node 7. A window
+// holding the middles of bars 2 to 4 lists nodes 2 to 5. The list's
+// numbers take the task's list decimals, set to 2 by the list whatever
+// they were.
+TEST_F(WarstwaStali, ListaNosnosciOdcinkiemIOknem) {
+  ASSERT_NO_FATAL_FAILURE(BelkaIPE300());
+  auto f = Otworz();
+  ASSERT_TRUE(Stan().Stal.TrybStali);
+  f->SpeedButtonMenu.Click();
+  f->MenuWym.NosnosciSt.Click();
+  Akcja<TFormProfil>("TFormProfil", [](TFormProfil& d) {
+    d.CheckBoxOdc.SetChecked(true);
+    d.ButtonOK.Click();
+  });
+  std::vector<std::string> linie;
+  Akcja<TFormListy>("TFormListy", [&](TFormListy& l) {
+    linie = l.Lista.Max;
+    l.ButtonOK.Click();
+  });
+  auto klik = [&](ui::TPoint p) {
+    f->PaintBoxSzkic.MouseDown(ui::mbLeft, 0, p.X, p.Y);
+    f->PaintBoxSzkic.MouseUp(ui::mbLeft, 0, p.X, p.Y);
+  };
+  const double MR = 139.30;
+  auto wartosc = [MR](double x) { return FormatujWartosc(2, 4, 2, 10 * x * (6 - x) / MR); };
+
+  Stan().NaglowekZadania.MiejscaListy = 4;
+  f->MenuWym.ListaSt.Click();
+  EXPECT_TRUE(f->OdcinekWybor.Checked());
+  EXPECT_TRUE(f->OdcinekWybor.Visible());
+  klik(Wezel(2));
+  EXPECT_TRUE(linie.empty());
+  klik(Wezel(4));
+  EXPECT_EQ(f->MenuWym.Wybor, WyborWymiarowania::Brak);
+  EXPECT_EQ(Stan().NaglowekZadania.MiejscaListy, 2);
+  auto w = Wiersze(linie);
+  ASSERT_EQ(w.size(), 3u);
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(w[i].nr, std::to_string(i + 2));
+    EXPECT_NEAR(w[i].l, static_cast<double>(i), 1e-9);
+    EXPECT_EQ(w[i].v, wartosc(static_cast<double>(i + 1)));
+  }
+
+  // Against the bars' direction: from node 7.
+  linie.clear();
+  f->MenuWym.ListaSt.Click();
+  klik(Wezel(7));
+  klik(Wezel(1));
+  w = Wiersze(linie);
+  ASSERT_EQ(w.size(), 7u);
+  EXPECT_EQ(w.front().nr, "7");
+  EXPECT_EQ(w.back().nr, "1");
+  EXPECT_NEAR(w[1].l, 1, 1e-9);
+  EXPECT_EQ(w[3].v, wartosc(3));
+  // "Stara lista" keeps the chain's start.
+  linie.clear();
+  f->SpeedButtonWymiar.Click();
+  f->MenuWym.ListaOldSt.Click();
+  ASSERT_EQ(Wiersze(linie).size(), 7u);
+  EXPECT_EQ(Wiersze(linie).front().nr, "7");
+
+  // A window over the middles of bars 2, 3 and 4.
+  linie.clear();
+  f->MenuWym.ListaSt.Click();
+  f->OdcinekWybor.SetChecked(false);
+  f->OknoWybor.SetChecked(true);
+  const ui::TPoint a{Wezel(2).X + 2, Wezel(2).Y - 10}, b{Wezel(5).X - 2, Wezel(5).Y + 10};
+  f->PaintBoxSzkic.MouseDown(ui::mbLeft, 0, a.X, a.Y);
+  f->PaintBoxSzkic.MouseUp(ui::mbLeft, 0, b.X, b.Y);
+  w = Wiersze(linie);
+  ASSERT_EQ(w.size(), 4u);
+  for (std::size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(w[i].nr, std::to_string(i + 2));
+    EXPECT_EQ(w[i].v, wartosc(static_cast<double>(i + 1)));
+  }
 }
 
 }  // namespace

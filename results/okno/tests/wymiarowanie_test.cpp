@@ -17,6 +17,7 @@
 #include "results/design/stal_forma_odczyt_nosnosci.h"
 #include "results/design/stal_forma_zestawienie.h"
 #include "results/listy/okno_listy.h"
+#include "results/okno/dialogi_widoku.h"
 #include "results/design/stal_forma_male.h"
 
 #include "results/design/tests/stal_zadanie.h"
@@ -395,6 +396,37 @@ TEST_F(WymiarowanieDrewna, WarstwaNosnosciOdczytILista) {
   Rysunek(*f).Clear();
   f->MenuWym.WykresyDr.Click();
   for (const ui::DrawOp* op : Rysunek(*f).OfKind(ui::DrawKind::LineTo)) EXPECT_NE(op->Pen.Width, 5);
+
+  // "Skala rzędnych", offered with the diagrams: the largest utilisation
+  // (the lower bar) stands 30 pixels sideways from the post at multiplier
+  // 1 (value / largest value · 30 px · K), 60 pixels at 2 (the axes'
+  // symbol in the corner, also blue, lies far off).
+  EXPECT_TRUE(f->MenuWym.SkalaDr.Visible());
+  auto najdalej = [&] {
+    const Wyniki& w = Stan();
+    const ui::Color czerwony = static_cast<ui::Color>(w.KoloryRysunku[KolorCzerwony]);
+    const ui::Color niebieski = static_cast<ui::Color>(w.KoloryRysunku[KolorNiebieski]);
+    const int y0 = std::min(wezel(1).Y, wezel(3).Y), y1 = std::max(wezel(1).Y, wezel(3).Y);
+    int d = 0;
+    for (const ui::DrawOp* op : Rysunek(*f).OfKind(ui::DrawKind::LineTo)) {
+      if (op->Pen.Color != czerwony && op->Pen.Color != niebieski) continue;
+      for (const ui::TPoint& p : op->Points)
+        if (p.Y >= y0 && p.Y <= y1 && std::abs(p.X - wezel(1).X) < 200) d = std::max(d, std::abs(p.X - wezel(1).X));
+    }
+    return d;
+  };
+  EXPECT_NEAR(najdalej(), 30, 1);
+  Akcja<TFormSkalaU>("TFormSkalaU", [](TFormSkalaU& d) {
+    d.EditSkala.SetText("2");
+    d.ButtonOK.Click();
+  });
+  Rysunek(*f).Clear();
+  f->MenuWym.SkalaDr.Click();
+  EXPECT_NEAR(najdalej(), 60, 1);
+  EXPECT_EQ(Stan().WarstwyPretow.SkalaRzednychSt, 1);
+  f->MenuWym.PrzedzialyDr.Click();
+  EXPECT_FALSE(f->MenuWym.SkalaDr.Visible());
+  f->MenuWym.WykresyDr.Click();
 
   Akcja<TFormProfil>("TFormProfil", [](TFormProfil& d) {
     d.CheckBoxOdc.SetChecked(true);

@@ -1,0 +1,157 @@
+// The picks of the capacity list of the steel and timber layers: in frames
+// a segment between two nodes picks the chain of bars along it (the chain
+// starts at the first picked node), and clicks on bars pick them one by
+// one; in trusses, and wherever "Okno" is the method in hand, a dragged
+// window picks the bars inside it.
+#include <algorithm>
+#include <array>
+
+#include "results/listy/lista_nosnosci.h"
+#include "results/listy/otwieracze.h"
+#include "results/okno/okno_wynikow.h"
+#include "results/przebiegi.h"
+#include "results/widok.h"
+
+namespace qd6::wyniki {
+
+std::int32_t PretWskazany(const Wyniki& w, int x, int y);
+
+namespace {
+
+// The bars of a window put in chain order: from a bar end that no other
+// picked bar meets, each next bar the one meeting the chain's far node.
+// Bars that do not continue the chain are left out.
+std::vector<std::int32_t> LancuchZOkna(const Wyniki& w, const std::vector<std::int32_t>& prety,
+                                       std::int32_t& poczatek) {
+  poczatek = 0;
+  if (prety.empty()) return {};
+  auto pret = [&w](std::int32_t n) -> const TPret& { return w.ElementyPretowe[static_cast<std::size_t>(n - 1)]; };
+  auto ile = [&](std::int32_t wezel) {
+    return std::count_if(prety.begin(), prety.end(), [&](std::int32_t n) {
+      return pret(n).Wezel1 == wezel || pret(n).Wezel2 == wezel;
+    });
+  };
+  // The first free end of the bars in their order; a closed ring starts at
+  // the first bar's first node.
+  std::int32_t pierwszy = prety.front(), wezel = pret(prety.front()).Wezel1;
+  for (std::int32_t n : prety) {
+    if (ile(pret(n).Wezel1) == 1) {
+      pierwszy = n, wezel = pret(n).Wezel1;
+      break;
+    }
+    if (ile(pret(n).Wezel2) == 1) {
+      pierwszy = n, wezel = pret(n).Wezel2;
+      break;
+    }
+  }
+  poczatek = wezel;
+  std::vector<std::int32_t> lancuch{pierwszy};
+  std::vector<bool> uzyty(prety.size(), false);
+  uzyty[static_cast<std::size_t>(std::find(prety.begin(), prety.end(), pierwszy) - prety.begin())] = true;
+  wezel = pret(pierwszy).Wezel1 == wezel ? pret(pierwszy).Wezel2 : pret(pierwszy).Wezel1;
+  for (bool dalej = true; dalej;) {
+    dalej = false;
+    for (std::size_t i = 0; i < prety.size(); ++i) {
+      if (uzyty[i]) continue;
+      const TPret& p = pret(prety[i]);
+      if (p.Wezel1 != wezel && p.Wezel2 != wezel) continue;
+      uzyty[i] = true;
+      lancuch.push_back(prety[i]);
+      wezel = p.Wezel1 == wezel ? p.Wezel2 : p.Wezel1;
+      dalej = true;
+      break;
+    }
+  }
+  return lancuch;
+}
+
+}  // namespace
+
+void TFormWyniki::WyborListyNosnosci() {
+  Wyniki& w = Stan();
+  MenuWymiarowania& m = MenuWym;
+  m.WezlyListyNosnosci.clear();
+  m.PoczatekListyNosnosci = 0;
+  m.CiagnieOknoListy = false;
+  // Frames are picked along a segment, other models by a window.
+  const TypModeluZadania t = w.TypModelu();
+  const bool rama = t >= TypModeluZadania::BelkaProsta && t <= TypModeluZadania::Rama3D;
+  w.Rysunek.Metoda = rama ? MetodaWyboru::Odcinek : MetodaWyboru::Okno;
+  PokazMenuWyboru(true);
+  OdcinekWybor.SetChecked(rama);
+  OknoWybor.SetChecked(!rama);
+  LamanaWybor.SetChecked(false);
+  PaintBoxSzkicPaint();
+}
+
+bool TFormWyniki::MyszListyNosnosci(bool wDol, ui::MouseButton b, int x, int y) {
+  MenuWymiarowania& m = MenuWym;
+  if (m.Wybor != WyborWymiarowania::ListaNosnosci) return false;
+  if (b != ui::mbLeft) return true;
+  Wyniki& w = Stan();
+  if (OknoWybor.Checked()) {
+    if (wDol) {
+      m.PoczatekOknaListy = {x, y};
+      m.CiagnieOknoListy = true;
+      return true;
+    }
+    if (!m.CiagnieOknoListy) return true;
+    m.CiagnieOknoListy = false;
+    const ui::TRect okno{std::min(m.PoczatekOknaListy.X, x), std::min(m.PoczatekOknaListy.Y, y),
+                         std::max(m.PoczatekOknaListy.X, x), std::max(m.PoczatekOknaListy.Y, y)};
+    const std::vector<std::int32_t> wybrane = WyborOknem(w, okno, RodzajWyboru::Prety);
+    // A window that finds no bar leaves the pick on.
+    if (wybrane.empty()) return true;
+    const TypModeluZadania t = w.TypModelu();
+    const bool krata = t == TypModeluZadania::KrataPlaska || t == TypModeluZadania::Krata3D;
+    if (krata) {
+      m.Prety = wybrane;
+    } else {
+      std::int32_t poczatek = 0;
+      m.Prety = LancuchZOkna(w, wybrane, poczatek);
+      m.PoczatekListyNosnosci = poczatek;
+    }
+    ZakonczWyborWymiarowania();
+    return true;
+  }
+  // The segment: its two ends at nodes, each taken on the button's press.
+  if (!wDol) return true;
+  const std::int32_t n = WezelPrzyPunkcie(w, x, y, TolerancjaKlikniecia());
+  if (n == 0) {
+    // A click on a bar away from its nodes picks that bar (a second click
+    // takes it back); "Zakończ" lists the bars in their pick order.
+    const std::int32_t p = PretWskazany(w, x, y);
+    if (p == 0) return true;
+    auto& P = m.Prety;
+    const auto jest = std::find(P.begin(), P.end(), p);
+    if (jest != P.end())
+      P.erase(jest);
+    else
+      P.push_back(p);
+    PaintBoxSzkicPaint();
+    return true;
+  }
+  m.WezlyListyNosnosci.push_back(n);
+  if (m.WezlyListyNosnosci.size() < 2) {
+    PaintBoxSzkicPaint();
+    return true;
+  }
+  const auto& P = w.Rysunek.PunktyEkranu;
+  const std::int32_t a = m.WezlyListyNosnosci[0], c = m.WezlyListyNosnosci[1];
+  m.WezlyListyNosnosci.clear();
+  std::array<std::int32_t, 2> konce{};
+  const std::vector<std::int32_t> prety = LancuchPretow(
+      w, WezlyNaOdcinku(w, P[static_cast<std::size_t>(a - 1)], P[static_cast<std::size_t>(c - 1)], TolerancjaKlikniecia()),
+      konce);
+  // A segment along no bar leaves the pick on for another segment.
+  if (prety.empty()) {
+    PaintBoxSzkicPaint();
+    return true;
+  }
+  m.Prety = prety;
+  m.PoczatekListyNosnosci = konce[0];
+  ZakonczWyborWymiarowania();
+  return true;
+}
+
+}  // namespace qd6::wyniki

@@ -1,0 +1,107 @@
+// "Nowe miejsce" of the EN design of RC bars: the segment picked between
+// two nodes of bars not yet in a place becomes a design place (the run of
+// its bars, its chain, supports and crossing members).
+#include <algorithm>
+#include <array>
+#include <set>
+
+#include "common/miejsca_zbrojenia.h"
+#include "results/czytanie_zadania.h"
+#include "results/listy/otwieracze.h"
+#include "common/komunikat_sufler.h"
+#include "common/zadanie.h"
+#include "results/okno/okno_wynikow.h"
+#include "results/okno/opis_miejsca.h"
+#include "results/przebiegi.h"
+
+namespace qd6::wyniki {
+
+void TFormWyniki::NoweMiejscePreta() {
+  Wyniki& w = Stan();
+  // The bars already in a place are not offered.
+  std::vector<TPretMiejsca> zbe;
+  const PlikZadania plik = w.Plik("ZBE", sizeof(TPretMiejsca));
+  if (plik.Istnieje() && !CzytajPlik(plik, zbe)) return;
+  std::set<std::int32_t> wMiejscach;
+  for (const TPretMiejsca& r : zbe)
+    if (r.Miejsce > 0) wMiejscach.insert(r.Pret);
+  bool sa = false;
+  for (std::int32_t n = 1; n <= static_cast<std::int32_t>(w.ElementyPretowe.size()) && !sa; ++n)
+    sa = PretWidoczny(n) && w.ElementyPretowe[static_cast<std::size_t>(n - 1)].Wezel1 > 0 && !wMiejscach.count(n);
+  if (!sa) {
+    Komunikat("INFORMACJA", "Brak prętów do wymiarowania");
+    return;
+  }
+  ZacznijWyborWymiarowania(WyborWymiarowania::MiejscePreta, "Wybierz miejsce");
+  MenuWym.WezlyMiejsca.clear();
+  w.Rysunek.Metoda = MetodaWyboru::Odcinek;
+  PokazMenuWyboru(true);
+  OdcinekWybor.SetChecked(true);
+  OknoWybor.SetChecked(false);
+  PaintBoxSzkicPaint();
+}
+
+bool TFormWyniki::OpisMiejscaPreta() {
+  Wyniki& w = Stan();
+  TMiejscePreta& m = MenuWym.Miejsce;
+  // Without supports or crossing members there is nothing to describe.
+  if (m.Podpory.empty()) return true;
+  std::vector<TRekordPrzekrojuPlik> przekroj;
+  const std::int32_t nr = m.Rekord.NumerOpisu;
+  (void)PlikZadania((w.Folder.empty() ? std::string() : w.Folder + "/") + NazwaPlikuNumerowana(w.NazwaZadania, nr),
+                    sizeof(TRekordPrzekrojuPlik))
+      .CzytajWszystkie(przekroj);
+  TFormOpisBelki d(m, przekroj, MenuWym.ZarysMiejsca, MenuWym.SkalaZarysuMiejsca);
+  d.SetLeft(Sufler().PolozenieDialogu.X);
+  d.SetTop(Sufler().PolozenieDialogu.Y);
+  const int wynik = d.ShowModal();
+  Sufler().PolozenieDialogu = {d.Left(), d.Top()};
+  if (wynik == ui::mrOk) return true;
+  m.Podpory.clear();
+  m.Wezly.clear();
+  return false;
+}
+
+bool TFormWyniki::MyszMiejscaPreta(ui::MouseButton b, int x, int y) {
+  if (b != ui::mbLeft) return true;
+  Wyniki& w = Stan();
+  MenuWymiarowania& m = MenuWym;
+  const std::int32_t n = WezelPrzyPunkcie(w, x, y, TolerancjaKlikniecia());
+  if (n == 0) return true;
+  m.WezlyMiejsca.push_back(n);
+  if (m.WezlyMiejsca.size() < 2) {
+    PaintBoxSzkicPaint();
+    return true;
+  }
+  const auto& E = w.Rysunek.PunktyEkranu;
+  auto punkt = [&](std::int32_t k) {
+    TPunktMiejsca p;
+    p.Wezel = k;
+    p.Ekran = E[static_cast<std::size_t>(k - 1)];
+    p.P = w.WspolrzedneWezlow[static_cast<std::size_t>(k - 1)];
+    return p;
+  };
+  TPunktMiejsca a = punkt(m.WezlyMiejsca[0]), c = punkt(m.WezlyMiejsca[1]);
+  m.WezlyMiejsca.clear();
+  // A column runs from its top: the bars are taken from the upper end.
+  const double d = w.NaglowekZadania.Odchylka > 0 ? w.NaglowekZadania.Odchylka : 0.01;
+  (void)RodzajMiejscaPreta(a, c, d);
+  std::array<std::int32_t, 2> konce{};
+  const std::vector<std::int32_t> prety =
+      LancuchPretow(w, WezlyNaOdcinku(w, a.Ekran, c.Ekran, TolerancjaKlikniecia()), konce);
+  // A segment along no bar leaves the pick on.
+  if (prety.empty()) {
+    PaintBoxSzkicPaint();
+    return true;
+  }
+  if (UtworzMiejscePreta(w, a, c, prety, m.MaterialMiejsc, m.Miejsce) && OpisMiejscaPreta()) {
+    // The place's cover and data dialogs are not part of this program
+    // yet: nothing of the place is stored.
+    Komunikat("INFORMACJA", "W opracowaniu");
+  }
+  // The pick stays on for another segment.
+  PaintBoxSzkicPaint();
+  return true;
+}
+
+}  // namespace qd6::wyniki

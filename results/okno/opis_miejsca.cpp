@@ -1,0 +1,244 @@
+#include "results/okno/opis_miejsca.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/komunikat.h"
+#include "common/komunikat_sufler.h"
+#include "common/liczby.h"
+#include "results/design/wymiarowanie_zarys.h"
+#include "results/sily_pretow.h"
+#include "results/wyniki.h"
+
+namespace qd6::wyniki {
+
+namespace {
+
+// Fixed notation with the decimals given, trailing zeros kept.
+std::string Staly(int miejsca, double d) {
+  UstawieniaLiczb u = Liczby();
+  u.StalyFormat = true;
+  return FormatujWartosc(u, 2, 4, miejsca, d);
+}
+
+std::string Odleglosc(double d) { return Staly(2, d) + " m"; }
+
+}  // namespace
+
+TFormOpisBelki::TFormOpisBelki(TMiejscePreta& miejsce, std::vector<TRekordPrzekrojuPlik> przekroj, bool& zarys,
+                               int& skala)
+    : Form("TFormOpisBelki"), m_(miejsce), przekroj_(std::move(przekroj)), zarys_(zarys), skala_(skala) {
+  SetCaption("Opis miejsca");
+  SetBorderStyle(ui::bsDialog);
+  SetColor(KolorTlaOkien());
+  SetClientSize(560, 330);
+  LabelOpis.SetBounds(8, 12, 40, 13);
+  LabelOpis.SetCaption("Opis:");
+  EditOpis.SetBounds(50, 8, 300, 21);
+  ListBox.SetBounds(8, 40, 170, 200);
+  GroupBox1.SetBounds(186, 40, 166, 130);
+  GroupBox1.SetCaption(" Dane dla wybranej podpory ");
+  Label1.SetBounds(8, 18, 150, 13);
+  Label1.SetCaption("Odległości od osi podpory");
+  LabelL.SetBounds(8, 42, 70, 13);
+  LabelL.SetCaption("Przed osią");
+  EditL.SetBounds(80, 38, 74, 21);
+  UpDownL.SetBounds(156, 38, 16, 21);
+  LabelP.SetBounds(8, 70, 70, 13);
+  LabelP.SetCaption("Za osią");
+  EditP.SetBounds(80, 66, 74, 21);
+  UpDownP.SetBounds(156, 66, 16, 21);
+  LabelEnter.SetBounds(8, 100, 150, 13);
+  LabelEnter.SetCaption("Kończ klawiszem Enter");
+  LabelEnter.SetVisible(false);
+  SpeedButtonZero.SetBounds(186, 178, 90, 25);
+  SpeedButtonZero.SetCaption("Zerowanie");
+  CheckBoxOs.SetBounds(186, 212, 166, 17);
+  CheckBoxOs.SetCaption("Siły w osi podpór");
+  PaintBoxPrz.SetBounds(360, 8, 180, 180);
+  LabelPrz.SetBounds(360, 192, 180, 13);
+  CheckBoxPrz.SetBounds(360, 212, 120, 17);
+  CheckBoxPrz.SetCaption("Zarys przekroju");
+  ComboBoxSkala.SetBounds(484, 210, 60, 21);
+  ComboBoxSkala.Style = ui::csDropDownList;
+  for (int i = 1; i <= 10; ++i) ComboBoxSkala.Items().Add(std::to_string(i) + "x");
+  SpeedButtonObr.SetBounds(360, 236, 40, 22);
+  SpeedButtonObr.SetCaption("Obr");
+  SpeedButtonObr.SetHint("Obrót przekroju o 180 stopni wokół osi poziomej");
+  ButtonOK.SetBounds(380, 296, 75, 25);
+  ButtonOK.SetCaption("OK");
+  SpeedButtonAnuluj.SetBounds(464, 296, 75, 25);
+  SpeedButtonAnuluj.SetCaption("Anuluj");
+  SpeedButtonHelp.SetBounds(8, 296, 25, 25);
+  SpeedButtonHelp.SetCaption("?");
+
+  OnActivate = [this](ui::Component*) { FormActivate(); };
+  ListBox.OnClick = [this](ui::Component*) { ListBoxClick(); };
+  UpDownL.OnClick = [this](ui::Component*, ui::UDBtnType b) { Strzalka(true, b); };
+  UpDownP.OnClick = [this](ui::Component*, ui::UDBtnType b) { Strzalka(false, b); };
+  for (ui::Edit* e : {&EditL, &EditP})
+    e->OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+      if (k == 13) {
+        k = 0;
+        LabelEnter.SetVisible(false);
+        Zastosuj();
+        return;
+      }
+      FiltrujZnakLiczby(false, false, k);
+      LabelEnter.SetVisible(true);
+    };
+  SpeedButtonZero.OnClick = [this](ui::Component*) { SpeedButtonZeroClick(); };
+  CheckBoxOs.OnClick = [this](ui::Component*) { CheckBoxOsClick(); };
+  CheckBoxPrz.OnClick = [this](ui::Component*) {
+    zarys_ = CheckBoxPrz.Checked();
+    ComboBoxSkala.SetVisible(zarys_);
+  };
+  ComboBoxSkala.OnChange = [this](ui::Component*) { skala_ = std::max(ComboBoxSkala.ItemIndex(), 0) + 1; };
+  SpeedButtonObr.OnClick = [this](ui::Component*) {
+    m_.Rekord.ZnakMomentu = -m_.Rekord.ZnakMomentu;
+    PaintBoxPrz.Invalidate();
+  };
+  PaintBoxPrz.OnPaint = [this](ui::Component*) { PaintBoxPrzPaint(); };
+  ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+}
+
+std::string TFormOpisBelki::Linia(std::size_t n, std::size_t i) const {
+  const TWezelMiejscaPreta& z = m_.Wezly[i];
+  std::string t = std::to_string(n) + ".";
+  t += CheckBoxOs.Checked() ? std::string("0/0 m")
+                            : Staly(2, z.PolSzerokosci) + "/" + Staly(2, z.BezPrzekrojow) + " m";
+  const std::uint8_t rodzaj = m_.Rekord.Rodzaj;
+  if (rodzaj == 5 && z.Podpora)
+    t += " - Pręt";
+  else if (rodzaj == 1 || rodzaj == 2 || rodzaj == 4)
+    t += " - Słup";
+  else if (rodzaj == 3)
+    t += " - Belka";
+  if (z.Podpora) t += (z.Flaga1 || z.Flaga2) ? " - Utwierdzenie" : " - Podpora";
+  return t;
+}
+
+void TFormOpisBelki::FormActivate() {
+  if (Sufler().PokazSuflera) PokazOpisHasla(1, "Szerokości podpór");
+  EditOpis.SetText("Miejsce nr: " + std::to_string(m_.Numer));
+  SpeedButtonObr.SetVisible(m_.Rekord.Ksztalt == 3 || m_.Rekord.Ksztalt == 4);
+  CheckBoxPrz.SetChecked(zarys_);
+  ComboBoxSkala.SetItemIndex(skala_ >= 1 && skala_ <= 10 ? skala_ - 1 : 0);
+  ComboBoxSkala.SetVisible(zarys_);
+  LabelPrz.SetCaption(przekroj_.empty() ? std::string() : przekroj_[0].Parametry.Opis.Tekst());
+  WezlyLinii.clear();
+  ListBox.Items().Clear();
+  for (std::size_t i = 0; i < m_.Wezly.size(); ++i)
+    if (m_.Wezly[i].Skrzyzowania > 0 || m_.Wezly[i].Podpora) {
+      WezlyLinii.push_back(i);
+      ListBox.Items().Add(Linia(WezlyLinii.size(), i));
+    }
+  GroupBox1.SetEnabled(false);
+  PaintBoxPrz.Invalidate();
+  if (Stan().TypModelu() == TypModeluZadania::Powloka && m_.Rekord.Rodzaj == 5)
+    Komunikat("UWAGA", "To jest belka krzyżowa");
+}
+
+void TFormOpisBelki::ListBoxClick() {
+  const int k = ListBox.ItemIndex();
+  if (k < 0 || static_cast<std::size_t>(k) >= WezlyLinii.size()) return;
+  const TWezelMiejscaPreta& z = m_.Wezly[WezlyLinii[static_cast<std::size_t>(k)]];
+  GroupBox1.SetEnabled(true);
+  SpeedButtonZero.SetEnabled(true);
+  EditL.SetText(Odleglosc(z.PolSzerokosci));
+  EditP.SetText(Odleglosc(z.BezPrzekrojow));
+}
+
+void TFormOpisBelki::Strzalka(bool przed, ui::UDBtnType b) {
+  ui::Edit& e = przed ? EditL : EditP;
+  double d = TekstNaLiczbe(e.Text()) + (b == ui::btNext ? 0.1 : -0.1);
+  if (d < 0.1) d = 0.1;
+  e.SetText(Odleglosc(d));
+  if (przed) EditP.SetText(Odleglosc(d));
+  LabelEnter.SetVisible(false);
+  Zastosuj();
+}
+
+void TFormOpisBelki::Zastosuj() {
+  const int k = ListBox.ItemIndex();
+  if (k < 0 || static_cast<std::size_t>(k) >= WezlyLinii.size()) return;
+  const std::size_t i = WezlyLinii[static_cast<std::size_t>(k)];
+  TWezelMiejscaPreta& z = m_.Wezly[i];
+  z.PolSzerokosci = std::max(0.0, TekstNaLiczbe(EditL.Text()));
+  z.BezPrzekrojow = std::max(0.0, TekstNaLiczbe(EditP.Text()));
+  EditL.SetText(Odleglosc(z.PolSzerokosci));
+  EditP.SetText(Odleglosc(z.BezPrzekrojow));
+  ListBox.Items()[k] = Linia(static_cast<std::size_t>(k) + 1, i);
+}
+
+void TFormOpisBelki::SpeedButtonZeroClick() {
+  const int k = ListBox.ItemIndex();
+  if (k < 0 || static_cast<std::size_t>(k) >= WezlyLinii.size()) return;
+  const std::size_t i = WezlyLinii[static_cast<std::size_t>(k)];
+  m_.Wezly[i].PolSzerokosci = m_.Wezly[i].BezPrzekrojow = 0;
+  std::string t = Linia(static_cast<std::size_t>(k) + 1, i);
+  // "n.0,00/0,00 m" reads "n.0,0/0,0 m" once zeroed.
+  const std::size_t m = t.find(" m");
+  t = std::to_string(k + 1) + "." + Staly(1, 0.0) + "/" + Staly(1, 0.0) +
+      (m == std::string::npos ? std::string(" m") : t.substr(m));
+  ListBox.Items()[k] = t;
+  EditL.SetText(Staly(1, 0.0) + " m");
+  EditP.SetText(Staly(1, 0.0) + " m");
+  ListBox.SetItemIndex(-1);
+  GroupBox1.SetEnabled(false);
+  SpeedButtonZero.SetEnabled(false);
+}
+
+void TFormOpisBelki::CheckBoxOsClick() {
+  const bool os = CheckBoxOs.Checked();
+  GroupBox1.SetVisible(!os);
+  SpeedButtonZero.SetVisible(!os);
+  for (std::size_t k = 0; k < WezlyLinii.size(); ++k) ListBox.Items()[static_cast<int>(k)] = Linia(k + 1, WezlyLinii[k]);
+}
+
+void TFormOpisBelki::ButtonOKClick() {
+  if (CheckBoxOs.Checked())
+    for (TWezelMiejscaPreta& z : m_.Wezly) z.PolSzerokosci = z.BezPrzekrojow = 0;
+  // The length of the place: the distances of its bars' end nodes.
+  const Wyniki& w = Stan();
+  double L = 0;
+  for (std::int32_t n : m_.Prety) {
+    const TPret& p = w.ElementyPretowe[static_cast<std::size_t>(n - 1)];
+    const Punkt3& a = w.WspolrzedneWezlow[static_cast<std::size_t>(p.Wezel1 - 1)];
+    const Punkt3& b = w.WspolrzedneWezlow[static_cast<std::size_t>(p.Wezel2 - 1)];
+    L += std::sqrt((b[0] - a[0]) * (b[0] - a[0]) + (b[1] - a[1]) * (b[1] - a[1]) + (b[2] - a[2]) * (b[2] - a[2]));
+  }
+  m_.Rekord.Dlugosc = L;
+  std::string opis = EditOpis.Text();
+  m_.Rekord.Opis.Ustaw(opis.substr(0, std::min<std::size_t>(opis.size(), 20)));
+  SetModalResult(ui::mrOk);
+}
+
+void TFormOpisBelki::PaintBoxPrzPaint() {
+  ui::Canvas& c = PaintBoxPrz.Canvas();
+  const int W = PaintBoxPrz.Width(), H = PaintBoxPrz.Height();
+  c.Brush.Color = ui::clSilver;
+  c.Brush.Style = ui::bsSolid;
+  c.FillRect(ui::Rect(0, 0, W, H));
+  // The section turned over with the moment sign.
+  std::vector<KonturPrzekroju> kontury = KonturyPrzekroju(przekroj_, 0);
+  if (m_.Rekord.ZnakMomentu < 0)
+    for (KonturPrzekroju& k : kontury)
+      for (auto& p : k) p[1] = -p[1];
+  if (RysujKonturyPrzekroju(c, W, H, kontury) == 0) return;
+  c.Pen.Color = ui::clNavy;
+  c.MoveTo(5, H / 2);
+  c.LineTo(W - 5, H / 2);
+  c.MoveTo(W / 2, 5);
+  c.LineTo(W / 2, H - 5);
+  c.Font.Size = 8;
+  c.Font.Color = ui::clNavy;
+  c.Brush.Style = ui::bsClear;
+  c.TextOut(2, H / 2 + 2, "y");
+  c.TextOut(W - 10, H / 2 + 2, "y");
+  c.TextOut(W / 2 + 3, 2, "z");
+  c.TextOut(W / 2 + 3, H - 15, "z");
+}
+
+}  // namespace qd6::wyniki
