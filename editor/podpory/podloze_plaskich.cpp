@@ -246,6 +246,9 @@ bool OpisPolprzestrzeni(const DanePolprzestrzeni& d, TPodloze& t) {
 
 void ZapiszPolprzestrzen(Edytor& e, const TPodloze& t) {
   OpisyRodzaju(e, 2);
+  // What was derived from the subsoil before no longer holds.
+  e.Naglowek().Wartosc484 = 0;
+  if (e.Pliki().SGR.Istnieje()) ZapisUdany(e.Pliki().SGR, e.Pliki().SGR.Usun());
   ZapiszOpisyPodloza(e, {t}, 2, t);
 }
 

@@ -8,6 +8,7 @@
 #include "common/komunikat.h"
 #include "common/liczby.h"
 #include "common/zadanie_pliki.h"
+#include "editor/cofanie.h"
 #include "editor/edycja/edycja.h"
 #include "editor/edycja/okno/edycja_okna.h"
 #include "editor/edytor.h"
@@ -54,6 +55,7 @@ OknoPodloza::OknoPodloza(TFormDane& okno)
       Uwarstwione(&PopupMenuGrunt, "Uwarstwione", "Uwarstwione.."),
       Jednorodne(&PopupMenuGrunt, "Jednorodne", "Jednorodne.."),
       EdycjaPodloza(&PopupMenuGrunt, "EdycjaPodloza", "Edytuj"), SkalujWin(&PopupMenuGrunt, "SkalujWin", "Skaluj.."),
+      EdycjaJedno(&PopupMenuGrunt, "EdycjaJedno", "Edytuj"),
       okno_(okno) {
   okno_.SpeedButtonPodloze.OnClick = [this](ui::Component*) {
     const ui::TPoint p = ui::Mouse().CursorPos();
@@ -70,25 +72,36 @@ OknoPodloza::OknoPodloza(TFormDane& okno)
     Jednorodne.SetVisible(PlaskieNaPodlozu(e) && !okno_.TylkoBelki.Checked() && (rodzaj == 0 || rodzaj == 2) &&
                           okno_.SpeedButtonMenu.Down());
     std::vector<TPodloze> tgr;
-    if (rodzaj == 3 && e.Pliki().TGR.Istnieje()) CzytajRekordy(e.Pliki().TGR, tgr);
-    std::vector<std::string> napisy;
-    for (const TPodloze& t : tgr) napisy.push_back(std::to_string(t.Numer) + "." + t.Opis.Tekst());
-    // The items are made again only when the descriptions changed: a
-    // script's click of an item opens this menu first.
-    bool takieSame = static_cast<int>(napisy.size()) == EdycjaPodloza.Count();
-    for (std::size_t i = 0; takieSame && i < napisy.size(); ++i)
-      takieSame = EdycjaPodloza.Items(static_cast<int>(i))->Caption() == napisy[i];
-    if (!takieSame) {
-      EdycjaPodloza.Clear();
-      for (std::size_t i = 0; i < napisy.size(); ++i) {
-        const auto numer = static_cast<std::uint8_t>(i + 1);
-        EdycjaPodloza.Add("EdycjaPodloza" + std::to_string(numer), napisy[i])->OnClick =
-            [this, numer](ui::Component*) { EdytujOpisPodloza(numer); };
+    if ((rodzaj == 1 || rodzaj == 3) && e.Pliki().TGR.Istnieje()) CzytajRekordy(e.Pliki().TGR, tgr);
+    // One item a description: a Winkler record is one, the layers of a
+    // subsoil share their number.
+    std::vector<std::pair<std::uint8_t, std::string>> opisy;
+    for (std::size_t i = 0; i < tgr.size(); ++i) {
+      const TPodloze& t = tgr[i];
+      if (rodzaj == 3) {
+        opisy.push_back({static_cast<std::uint8_t>(i + 1), std::to_string(t.Numer) + "." + t.Opis.Tekst()});
+      } else if (std::none_of(opisy.begin(), opisy.end(), [&](const auto& o) { return o.first == t.Numer; })) {
+        const std::string opis = t.Opis.Tekst();
+        opisy.push_back({t.Numer, std::to_string(t.Numer) + "." + (opis.empty() ? std::string("Warstwy") : opis)});
       }
     }
-    EdycjaPodloza.SetVisible(!tgr.empty());
-    SkalujWin.SetVisible(Winklera.Visible() && tgr.size() > 1);
+    // The items are made again only when the descriptions changed: a
+    // script's click of an item opens this menu first.
+    bool takieSame = static_cast<int>(opisy.size()) == EdycjaPodloza.Count();
+    for (std::size_t i = 0; takieSame && i < opisy.size(); ++i)
+      takieSame = EdycjaPodloza.Items(static_cast<int>(i))->Caption() == opisy[i].second &&
+                  EdycjaPodloza.Items(static_cast<int>(i))->Name() == "EdycjaPodloza" + std::to_string(opisy[i].first);
+    if (!takieSame) {
+      EdycjaPodloza.Clear();
+      for (const auto& [numer, napis] : opisy)
+        EdycjaPodloza.Add("EdycjaPodloza" + std::to_string(numer), napis)->OnClick =
+            [this, numer = numer](ui::Component*) { EdytujOpisPodloza(numer); };
+    }
+    EdycjaPodloza.SetVisible(!opisy.empty());
+    SkalujWin.SetVisible(Winklera.Visible() && rodzaj == 3 && tgr.size() > 1);
+    EdycjaJedno.SetVisible(rodzaj == 2 && e.Pliki().TGR.Istnieje());
   };
+  EdycjaJedno.OnClick = [this](ui::Component*) { EdytujPodlozeJednorodne(); };
   SkalujWin.OnClick = [this](ui::Component*) { SkalujPodlozeWinklera(); };
   Winklera.OnClick = [this](ui::Component*) { ZadajPodlozeWinklera(); };
   Uwarstwione.OnClick = [this](ui::Component*) { ZadajPodlozeWarstwowe(); };
@@ -150,6 +163,10 @@ void OknoPodloza::ZadajPodlozeWinklera() {
 void OknoPodloza::EdytujOpisPodloza(std::uint8_t numer) {
   Edytor& e = StanEdytora();
   okno_.KoniecTrybuEdycji(false, false);
+  if (e.Naglowek().RodzajPodloza == 1) {
+    EdytujPodlozeWarstwowe(e, numer);
+    return;
+  }
   std::vector<TPodloze> tgr;
   if (e.Pliki().TGR.Istnieje()) CzytajRekordy(e.Pliki().TGR, tgr);
   if (e.Naglowek().RodzajPodloza != 3 || numer < 1 || numer > tgr.size()) {
@@ -185,6 +202,50 @@ void OknoPodloza::EdytujOpisPodloza(std::uint8_t numer) {
     }
   }
   if (ok) ZmienOpisWinklera(e, numer, nowy, wszystkie);
+  okno_.KoniecTrybuEdycji(true, true);
+  okno_.Przerysuj();
+}
+
+void OknoPodloza::EdytujPodlozeWarstwowe(Edytor& e, std::uint8_t numer) {
+  std::vector<TPodloze> warstwy;
+  if (e.Pliki().TGR.Istnieje()) CzytajRekordy(e.Pliki().TGR, warstwy);
+  std::erase_if(warstwy, [numer](const TPodloze& t) { return t.Numer != numer; });
+  if (warstwy.empty()) {
+    okno_.KoniecTrybuEdycji(true, true);
+    return;
+  }
+  // The dialog numbers its layers one above the number it is given.
+  std::vector<TPodloze> nowe;
+  {
+    TFormWarstwy f(warstwy, static_cast<std::uint8_t>(numer - 1), e.TypModelu() == TypModeluZadania::Powloka,
+                   warstwy.front().Wartosc68);
+    if (Modalnie(f)) nowe = f.Warstwy();
+  }
+  ZmienPodlozeWarstwowe(e, numer, nowe);
+  okno_.KoniecTrybuEdycji(true, true);
+  okno_.Przerysuj();
+}
+
+void OknoPodloza::EdytujPodlozeJednorodne() {
+  Edytor& e = StanEdytora();
+  okno_.KoniecTrybuEdycji(false, false);
+  std::vector<TPodloze> tgr;
+  if (e.Pliki().TGR.Istnieje()) CzytajRekordy(e.Pliki().TGR, tgr);
+  if (e.Naglowek().RodzajPodloza != 2 || tgr.empty()) {
+    okno_.KoniecTrybuEdycji(true, true);
+    return;
+  }
+  TPodloze t{};
+  bool ok = false;
+  {
+    TFormBusines f(tgr.front(), e.TypModelu() == TypModeluZadania::Powloka);
+    ok = Modalnie(f) && OpisPolprzestrzeni(f.Dane(), t);
+  }
+  if (ok) {
+    t.Numer = 1;
+    ZapiszPolprzestrzen(e, t);
+    ZapamietajKrok();
+  }
   okno_.KoniecTrybuEdycji(true, true);
   okno_.Przerysuj();
 }
