@@ -1,15 +1,23 @@
 #include "editor/podpory/okno/okno_podpor.h"
 
+#include <algorithm>
+#include <fstream>
+
 #include "common/liczby.h"
 #include "common/okno_wartosci.h"
 #include "common/zadanie_pliki.h"
+#include "editor/cofanie.h"
 #include "editor/edycja/okno/edycja_okna.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
 #include "editor/okno/okno_dane.h"
+#include "editor/podpory/okno/dialog_edycja_pdp.h"
 #include "editor/podpory/okno/dialog_nieliniowy.h"
+#include "editor/podpory/okno/dialog_pdp_txt.h"
 #include "editor/podpory/okno/dialogi_podpor.h"
 #include "editor/podpory/podpory.h"
+#include "platform/kodowanie.h"
+#include "platform/pliki.h"
 #include "ui/aplikacja.h"
 
 namespace qd6::edytor {
@@ -25,6 +33,9 @@ OknoPodpor::OknoPodpor(TFormDane& okno)
       UsunAllPodp(&PopupMenuPodpory, "UsunAllPodp", "Usuń wszystkie"),
       OdczytPodp(&PopupMenuPodpory, "OdczytPodp", "Odczyt typu"),
       ZadajNielinP(&PopupMenuPodpory, "ZadajNielinP", "Zadaj parametry"),
+      PodporyPlik(&PopupMenuPodpory, "PodporyPlik", "Podpory z pliku.."),
+      EdytujPodp(&PopupMenuPodpory, "EdytujPodp", "Edytuj"),
+      OpenDialogPodpory(&okno, "OpenDialogPodpory"),
       Podloze(okno),
       Wiezy(okno),
       okno_(okno) {
@@ -48,8 +59,17 @@ OknoPodpor::OknoPodpor(TFormDane& okno)
     UsunPodp.SetVisible(podpory > 0);
     OdczytPodp.SetVisible(h.LiczbaPodpor > 0 && pelne);
     ZadajNielinP.SetVisible(h.LiczbaPodpor > 0 && pelne);
+    PodporyPlik.SetVisible(pelne);
+    EdytujPodp.SetVisible(podpory > 0);
   };
   ZadajNielinP.OnClick = [this](ui::Component*) { RozpocznijNieliniowePodpory(); };
+  PodporyPlik.OnClick = [this](ui::Component*) { CzytajPodporyZPliku(); };
+  EdytujPodp.OnClick = [this](ui::Component*) {
+    Edytor& e = StanEdytora();
+    okno_.EdycjaGeometrii->RozpocznijWyborWezlow("Edycja sztywności podpory - wybierz węzeł",
+                                                 [this, &e] { EdytujSztywnoscPodpory(e); });
+    WezlyPodpor(e, true);
+  };
   OdczytPodp.OnClick = [this](ui::Component*) { RozpocznijOdczyt(); };
   Sztywne.OnClick = [this](ui::Component*) { ZadajPodpore<TFormSztywna>(); };
   Podatne.OnClick = [this](ui::Component*) { ZadajPodpore<TFormPodatna>(); };
@@ -65,6 +85,72 @@ OknoPodpor::OknoPodpor(TFormDane& okno)
     okno_.KoniecTrybuEdycji(true, true);
     okno_.Przerysuj();
   };
+}
+
+void OknoPodpor::CzytajPodporyZPliku() {
+  Edytor& e = StanEdytora();
+  okno_.KoniecTrybuEdycji(false, false);
+  const std::string folder = platform::GetCurrentFolder();
+  OpenDialogPodpory.Title = "Pliki z podatnymi podporami";
+  OpenDialogPodpory.Filter = "Pliki danych|*.*|Pliki tekstowe|*.txt";
+  OpenDialogPodpory.FilterIndex = 2;
+  OpenDialogPodpory.InitialDir = folder;
+  std::vector<std::string> wiersze;
+  if (OpenDialogPodpory.Execute()) {
+    std::ifstream plik(OpenDialogPodpory.FileName, std::ios::binary);
+    std::string w;
+    while (std::getline(plik, w)) {
+      if (!w.empty() && w.back() == '\r') w.pop_back();
+      wiersze.push_back(platform::Cp1250NaUtf8(w));
+    }
+  }
+  platform::SetCurrentFolder(folder);
+  if (wiersze.size() > 1) {
+    TFormPdpTxt d(e, wiersze);
+    d.SetLeft(okno_.PozycjaOkna.X);
+    d.SetTop(okno_.PozycjaOkna.Y);
+    d.ShowModal();
+    okno_.PozycjaOkna = {d.Left(), d.Top()};
+    if (e.Naglowek().LiczbaOpisowPodpor > 0) okno_.SpeedButtonPodp.GetFont().Color = ui::clPurple;
+  }
+  okno_.KoniecTrybuEdycji(true, true);
+  okno_.Przerysuj();
+}
+
+void OknoPodpor::EdytujSztywnoscPodpory(Edytor& e) {
+  if (e.ZbiorWyboru.empty()) return;
+  const std::int32_t w = e.ZbiorWyboru.front();
+  std::vector<TOpisPodpory> opisy;
+  if (e.Pliki().PTX.Istnieje()) CzytajRekordy(e.Pliki().PTX, opisy);
+  bool zmiana = false, opis = false;
+  for (TOpisPodpory& o : opisy) {
+    if (o.Wezel != w) continue;
+    opis = true;
+    TFormEdycjaPdp d(o, e.Naglowek().TypModelu);
+    d.SetLeft(okno_.PozycjaOkna.X);
+    d.SetTop(okno_.PozycjaOkna.Y);
+    const bool ok = d.ShowModal() == ui::mrOk;
+    okno_.PozycjaOkna = {d.Left(), d.Top()};
+    if (!ok) continue;
+    d.Sztywnosci(o.Sztywnosci);
+    zmiana = true;
+  }
+  if (zmiana) {
+    if (e.NumerKroku == 0) ZapamietajKrok();
+    ZapisUdany(e.Pliki().PTX, e.Pliki().PTX.ZapiszWszystkie(opisy));
+    e.Naglowek().ModelZmieniony = 1;
+    ZapiszNaglowekZadania();
+    ZapamietajKrok();
+  }
+  if (!opis) {
+    // A support of a type: its dialog in the editing mode is not there yet.
+    const bool podpora = std::any_of(e.PodporyWezlow.begin(), e.PodporyWezlow.end(),
+                                     [w](const TPodpora& p) { return p.Wezel == w; });
+    if (!podpora) return;
+    KomunikatEdytora("INFORMACJA", "Edycja typu podpory", "W opracowaniu", "OK");
+  }
+  okno_.SpeedButtonZakoncz.Click();
+  okno_.Przerysuj();
 }
 
 void OknoPodpor::PokazMenu() {
@@ -205,7 +291,8 @@ void OknoPodpor::PokazTyp(Edytor& e) {
         pokaz(d);
         break;
       }
-      case kPodporaSciana: {
+      case kPodporaSciana:
+      case kPodporaScianaDwuwarstwowa: {
         TFormSciana d(e, true);
         pokaz(d);
         break;

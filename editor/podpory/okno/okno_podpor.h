@@ -7,6 +7,7 @@
 
 #include "editor/podpory/okno/okno_podloza.h"
 #include "editor/podpory/okno/okno_wiezow.h"
+#include "ui/dialogi.h"
 #include "ui/menu.h"
 
 namespace qd6::edytor {
@@ -28,6 +29,11 @@ class OknoPodpor {
   ui::MenuItem UsunAllPodp;
   ui::MenuItem OdczytPodp;
   ui::MenuItem ZadajNielinP;
+  // "Podpory z pliku..": elastic supports from a text file.
+  ui::MenuItem PodporyPlik;
+  // "Edytuj": the springs of a support given by its stiffnesses.
+  ui::MenuItem EdytujPodp;
+  ui::OpenDialog OpenDialogPodpory;
   // The "Podłoże" button's menu: the subgrade of bars.
   OknoPodloza Podloze;
   // The "Więzy" button's menu: degrees of freedom and dependent nodes.
@@ -36,6 +42,12 @@ class OknoPodpor {
  private:
   TFormDane& okno_;
   void PokazMenu();
+  // The file asked for, its lines read; two lines or more open the dialog
+  // that attaches its supports.
+  void CzytajPodporyZPliku();
+  // The pick of "Edytuj": the first picked node's .PTX records, each in its
+  // dialog and written back in place.
+  void EdytujSztywnoscPodpory(Edytor& e);
   // Shows a kind dialog; after OK stores its type and starts the pick.
   template <class Dialog>
   void ZadajPodpore();
