@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "common/komunikat.h"
 #include "common/liczby.h"
@@ -28,7 +29,7 @@ TFormEdycjaPdp::TFormEdycjaPdp(const TOpisPodpory& o, int typ) : Form("TFormEdyc
                                  &SpeedButtonXx, &SpeedButtonYy, &SpeedButtonZz};
   static constexpr const char* napisy[6] = {"Oś X", "Oś Y", "Oś Z", "Wokół Xx", "Wokół Yy", "Wokół Zz"};
   // The model types in which each direction is shown.
-  static const std::initializer_list<int> typy[6] = {{1, 2, 3, 4, 6, 7, 8, 10}, {2, 3, 6, 7, 8, 10},
+  static const std::vector<int> typy[6] = {{1, 2, 3, 4, 6, 7, 8, 10}, {2, 3, 6, 7, 8, 10},
                                                      {1, 2, 4, 5, 6, 9, 10},    {5, 6, 9, 10},
                                                      {4, 5, 6, 9, 10},          {3, 6, 10}};
   for (int k = 0; k < 6; ++k) {

@@ -738,8 +738,9 @@ TFormSciana::TFormSciana(Edytor& e, bool pokaz) : Form("TFormSciana"), e_(e) {
   Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 395);
   ButtonOK.SetHint("Przyjęcie danych i wybieranie węzłów");
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
-  // A preset of two layers opens with them, its upper unit weight shown.
-  if (preset && p.Rodzaj == kPodporaScianaDwuwarstwowa && CheckBoxDwie.Visible()) {
+  // A shown type of two layers opens with them, its upper unit weight
+  // shown; a new wall starts from one layer.
+  if (pokaz && preset && p.Rodzaj == kPodporaScianaDwuwarstwowa && CheckBoxDwie.Visible()) {
     CheckBoxDwie.SetChecked(true);
     EditEg.SetText(Wartosc(p.GornyModul, " MPa"));
     EditHg.SetText(Wartosc(p.GornaWysokosc, " m"));

@@ -80,7 +80,7 @@ TEST_F(PlytaNaSlupach, TwoLayerWallWithMasonryAboveActsInSeries) {
                              "EditEg 3328 MPa\nexpect " + d + "EditCwg 9 kN/m^3\nexpect " + d +
                              "EditGg 0,25 m\nclick " + d + "ButtonOK\n";
   const std::string skrypt = dialog + klik(wezel(0, 0)) + klik(wezel(2, 0)) + "click TFormDane.SpeedButtonZakoncz\n" +
-                             sciany + "expect " + d + "CheckBoxDwie 1\nclick " + d + "ButtonOK\n" + klik(wezel(0, 2)) +
+                             dialog + klik(wezel(0, 2)) +
                              klik(wezel(2, 2)) + "click TFormDane.SpeedButtonZakoncz\n";
   ASSERT_EQ(Uruchom("Tobrin6", skrypt), 0) << wynik_.Bledy;
   const auto typy = Rekordy<TTypPodpory>(E().Pliki().TYP);

@@ -17,6 +17,17 @@ class PodporyZPlikuOkno : public OknoPodpor {
     OknoPodpor::SetUp();
     ASSERT_NO_FATAL_FAILURE(ProgramyZastepcze());
   }
+  // The calculate command and the real Kalder6. Springs from a file are no
+  // supports to the check of horizontal support: its question is answered.
+  void Oblicz() {
+    ASSERT_EQ(Uruchom("Tobrin6", "click TFormDane.SpeedButtonOblicz\n"
+                                 "answer \"Nie ma obciążenia ciężarem własnym\" OK\n"
+                                 "click TFormOblicz.ButtonOK\n"
+                                 "answer \"Brak podparcia poziomego\" Tak\n"),
+              0)
+        << wynik_.Bledy;
+    ASSERT_EQ(Uruchom("Kalder6", "click TFormSolver.ButtonLicz\n"), 0) << wynik_.Bledy;
+  }
 };
 
 // A 6 m beam (nodes 1, 2, 3 at x = 0, 3, 6) under 10 kN down at node 2,
@@ -66,7 +77,7 @@ TEST_F(PodporyZPlikuOkno, SpringsFromTheFileCarryTheBeam) {
   EXPECT_EQ(h.LiczbaPodpor, 0);
   EXPECT_EQ(h.LiczbaOpisowPodpor, 2);
 
-  ASSERT_NO_FATAL_FAILURE(ObliczBezCiezaru());
+  ASSERT_NO_FATAL_FAILURE(Oblicz());
   const droga::Wyniki r(folder_, 1);
   for (int n : {1, 3}) {
     SCOPED_TRACE("node " + std::to_string(n));
@@ -137,7 +148,7 @@ TEST_F(PodporyZPlikuOkno, SpringEditedInItsDialogIsStoredAndCalculated) {
     EXPECT_EQ(o.Sztywnosci[5], -1);
   }
 
-  ASSERT_NO_FATAL_FAILURE(ObliczBezCiezaru());
+  ASSERT_NO_FATAL_FAILURE(Oblicz());
   const droga::Wyniki r(folder_, 1);
   for (int n : {1, 3}) {
     SCOPED_TRACE("node " + std::to_string(n));
