@@ -35,6 +35,8 @@ OknoPodpor::OknoPodpor(TFormDane& okno)
       ZadajNielinP(&PopupMenuPodpory, "ZadajNielinP", "Zadaj parametry"),
       PodporyPlik(&PopupMenuPodpory, "PodporyPlik", "Podpory z pliku.."),
       EdytujPodp(&PopupMenuPodpory, "EdytujPodp", "Edytuj"),
+      PodporyDomyslne(&PopupMenuPodpory, "PodporyDomyslne", "Zapisz domyślne typy"),
+      UsunDomyslne(&PopupMenuPodpory, "UsunDomyslne", "Usuń domyślne typy"),
       OpenDialogPodpory(&okno, "OpenDialogPodpory"),
       Podloze(okno),
       Wiezy(okno),
@@ -61,9 +63,29 @@ OknoPodpor::OknoPodpor(TFormDane& okno)
     ZadajNielinP.SetVisible(h.LiczbaPodpor > 0 && pelne);
     PodporyPlik.SetVisible(pelne);
     EdytujPodp.SetVisible(podpory > 0);
+    PodporyDomyslne.SetVisible(typ == Plyta && e.Pliki().TYP.Istnieje() && pelne);
+    UsunDomyslne.SetVisible(typ == Plyta && platform::FileExists(PlikDomyslnychTypow()) && pelne);
   };
   ZadajNielinP.OnClick = [this](ui::Component*) { RozpocznijNieliniowePodpory(); };
   PodporyPlik.OnClick = [this](ui::Component*) { CzytajPodporyZPliku(); };
+  PodporyDomyslne.OnClick = [this](ui::Component*) {
+    Edytor& e = StanEdytora();
+    const std::string plik = PlikDomyslnychTypow();
+    if (platform::FileExists(plik) &&
+        !KomunikatEdytora("PYTANIE", "Zamienić plik z domyślnymi typami podpór?", "", "Tak", "Nie"))
+      return;
+    std::vector<TTypPodpory> typy;
+    if (!CzytajRekordy(e.Pliki().TYP, typy)) return;
+    ZapisUdany(PlikZadania(plik, sizeof(TTypPodpory)), PlikZadania(plik, sizeof(TTypPodpory)).ZapiszWszystkie(typy));
+  };
+  UsunDomyslne.OnClick = [this](ui::Component*) {
+    Edytor& e = StanEdytora();
+    if (!KomunikatEdytora("PYTANIE", "Usunąć domyślne typy podpór?", "", "Tak", "Nie")) return;
+    const PlikZadania plik(PlikDomyslnychTypow(), sizeof(TTypPodpory));
+    ZapisUdany(plik, plik.Usun());
+    if (e.Naglowek().LiczbaPodpor == 0 && e.Pliki().TYP.Istnieje()) ZapisUdany(e.Pliki().TYP, e.Pliki().TYP.Usun());
+    okno_.Przerysuj();
+  };
   EdytujPodp.OnClick = [this](ui::Component*) {
     Edytor& e = StanEdytora();
     okno_.EdycjaGeometrii->RozpocznijWyborWezlow("Edycja sztywności podpory - wybierz węzeł",
@@ -153,7 +175,20 @@ void OknoPodpor::EdytujSztywnoscPodpory(Edytor& e) {
   okno_.Przerysuj();
 }
 
+std::string OknoPodpor::PlikDomyslnychTypow() const {
+  return (okno_.FolderProgramu.empty() ? platform::ProgramFolder() : okno_.FolderProgramu) + "/$$$$.TYP";
+}
+
 void OknoPodpor::PokazMenu() {
+  // A plate without support types may take the default ones.
+  Edytor& e = StanEdytora();
+  const std::string domyslne = PlikDomyslnychTypow();
+  if (e.TypModelu() == Plyta && okno_.SpeedButtonMenu.Down() && platform::FileExists(domyslne) &&
+      !e.Pliki().TYP.Istnieje() && KomunikatEdytora("PYTANIE", "Przyjąć domyśne typy podpór?", "", "Tak", "Nie")) {
+    std::vector<TTypPodpory> typy;
+    if (CzytajRekordy(PlikZadania(domyslne, sizeof(TTypPodpory)), typy) && !typy.empty())
+      ZapisUdany(e.Pliki().TYP, e.Pliki().TYP.ZapiszWszystkie(typy));
+  }
   const ui::TPoint p = ui::Mouse().CursorPos();
   PopupMenuPodpory.Popup(p.X, p.Y);
 }

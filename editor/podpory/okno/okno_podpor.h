@@ -33,6 +33,10 @@ class OknoPodpor {
   ui::MenuItem PodporyPlik;
   // "Edytuj": the springs of a support given by its stiffnesses.
   ui::MenuItem EdytujPodp;
+  // The default support types of new plates ("$$$$.TYP" in the program
+  // folder): the task's types saved as them, and the file deleted.
+  ui::MenuItem PodporyDomyslne;
+  ui::MenuItem UsunDomyslne;
   ui::OpenDialog OpenDialogPodpory;
   // The "Podłoże" button's menu: the subgrade of bars.
   OknoPodloza Podloze;
@@ -48,6 +52,8 @@ class OknoPodpor {
   // The pick of "Edytuj": the first picked node's .PTX records, each in its
   // dialog and written back in place.
   void EdytujSztywnoscPodpory(Edytor& e);
+  // The file of default support types in the program folder.
+  std::string PlikDomyslnychTypow() const;
   // Shows a kind dialog; after OK stores its type and starts the pick.
   template <class Dialog>
   void ZadajPodpore();
