@@ -37,6 +37,7 @@ OknoPodpor::OknoPodpor(TFormDane& okno)
       EdytujPodp(&PopupMenuPodpory, "EdytujPodp", "Edytuj"),
       PodporyDomyslne(&PopupMenuPodpory, "PodporyDomyslne", "Zapisz domyślne typy"),
       UsunDomyslne(&PopupMenuPodpory, "UsunDomyslne", "Usuń domyślne typy"),
+      SrednicaIkony(&PopupMenuPodpory, "SrednicaIkony", "Średnica ikony.."),
       OpenDialogPodpory(&okno, "OpenDialogPodpory"),
       Podloze(okno),
       Wiezy(okno),
@@ -65,6 +66,18 @@ OknoPodpor::OknoPodpor(TFormDane& okno)
     EdytujPodp.SetVisible(podpory > 0);
     PodporyDomyslne.SetVisible(typ == Plyta && e.Pliki().TYP.Istnieje() && pelne);
     UsunDomyslne.SetVisible(typ == Plyta && platform::FileExists(PlikDomyslnychTypow()) && pelne);
+    SrednicaIkony.SetVisible(h.LiczbaPodpor > 0 &&
+                             ((typ == Plyta && h.RzutPlaski == 3) || (typ == Powloka && h.RzutPlaski != 0)));
+  };
+  SrednicaIkony.OnClick = [this](ui::Component*) {
+    TNaglowekZadania& h = StanEdytora().Naglowek();
+    std::string t = std::to_string(h.IkonyPodpor);
+    if (!PokazOknoWartosci("Ikona podpory", "Średnica [pixel]", t, okno_.PozycjaOkna)) return;
+    // A byte of the header: what does not fit is held at its bounds.
+    const double v = TekstNaLiczbe(t);
+    h.IkonyPodpor = static_cast<std::uint8_t>(v >= 255 ? 255 : v > 0 ? static_cast<int>(v) : 0);
+    ZapiszNaglowekZadania();
+    okno_.Przerysuj();
   };
   ZadajNielinP.OnClick = [this](ui::Component*) { RozpocznijNieliniowePodpory(); };
   PodporyPlik.OnClick = [this](ui::Component*) { CzytajPodporyZPliku(); };

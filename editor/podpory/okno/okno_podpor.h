@@ -37,6 +37,8 @@ class OknoPodpor {
   // folder): the task's types saved as them, and the file deleted.
   ui::MenuItem PodporyDomyslne;
   ui::MenuItem UsunDomyslne;
+  // "Średnica ikony..": the diameter of support icons in pixels.
+  ui::MenuItem SrednicaIkony;
   ui::OpenDialog OpenDialogPodpory;
   // The "Podłoże" button's menu: the subgrade of bars.
   OknoPodloza Podloze;

@@ -52,3 +52,42 @@ TEST_F(PlytaNaSlupach, DefaultSupportTypesAreSavedOfferedAndDeleted) {
 
 }  // namespace
 }  // namespace qd6::edytor::test
+
+namespace qd6::edytor::test {
+namespace {
+
+// "Średnica ikony.." of a plate seen from the top with a support: the
+// dialog shows the header's diameter; 9 typed is stored, 300 is held at
+// the byte's 255.
+TEST_F(PlytaNaSlupach, SupportIconDiameterIsStoredInTheHeader) {
+  TTypPodpory t{};
+  t.Rodzaj = 1, t.Stopnie[2] = 1;
+  ASSERT_EQ(E().Pliki().TYP.ZapiszWszystkie(std::vector<TTypPodpory>{t}), StanPliku::Ok);
+  TPodpora p{};
+  p.Wezel = 1, p.Typ = 1, p.Stopnie[2] = 1;
+  ASSERT_EQ(E().Pliki().POD.ZapiszWszystkie(std::vector<TPodpora>{p}), StanPliku::Ok);
+  TNaglowekZadania& h = E().Naglowek();
+  h.LiczbaPodpor = 1;
+  h.RzutPlaski = 3;
+  h.IkonyPodpor = 6;
+  ASSERT_TRUE(ZapiszNaglowekZadania());
+  const std::string o = "TFormOdchylka.";
+  auto srednica = [&](const char* wartosc) {
+    EXPECT_EQ(Uruchom("Tobrin6", menu + "click TFormDane.SrednicaIkony\nset " + o + "EditOdchylka " + wartosc +
+                                     "\nclick " + o + "BitBtnOK\n"),
+              0)
+        << wynik_.Bledy;
+    TNaglowekZadania n{};
+    EXPECT_EQ(CzytajNaglowekZadania(E().Pliki().OGL, n), StanPliku::Ok);
+    return static_cast<int>(n.IkonyPodpor);
+  };
+  ASSERT_EQ(Uruchom("Tobrin6", menu + "click TFormDane.SrednicaIkony\nexpect " + o + "EditOdchylka 6\nclick " + o +
+                                   "BitBtnAnuluj\n"),
+            0)
+      << wynik_.Bledy;
+  EXPECT_EQ(srednica("9"), 9);
+  EXPECT_EQ(srednica("300"), 255);
+}
+
+}  // namespace
+}  // namespace qd6::edytor::test
