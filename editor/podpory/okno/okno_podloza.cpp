@@ -56,6 +56,8 @@ OknoPodloza::OknoPodloza(TFormDane& okno)
       Jednorodne(&PopupMenuGrunt, "Jednorodne", "Jednorodne.."),
       EdycjaPodloza(&PopupMenuGrunt, "EdycjaPodloza", "Edytuj"), SkalujWin(&PopupMenuGrunt, "SkalujWin", "Skaluj.."),
       EdycjaJedno(&PopupMenuGrunt, "EdycjaJedno", "Edytuj"),
+      UsunAllPodloze(&PopupMenuGrunt, "UsunAllPodloze", "Usuń wszędzie"),
+      UsunZbednePodloze(&PopupMenuGrunt, "UsunZbednePodloze", "Usuń zbędne"),
       okno_(okno) {
   okno_.SpeedButtonPodloze.OnClick = [this](ui::Component*) {
     const ui::TPoint p = ui::Mouse().CursorPos();
@@ -100,6 +102,42 @@ OknoPodloza::OknoPodloza(TFormDane& okno)
     EdycjaPodloza.SetVisible(!opisy.empty());
     SkalujWin.SetVisible(Winklera.Visible() && rodzaj == 3 && tgr.size() > 1);
     EdycjaJedno.SetVisible(rodzaj == 2 && e.Pliki().TGR.Istnieje());
+    const bool egr = e.Pliki().EGR.Istnieje();
+    bool usun = egr && e.Naglowek().OdczytPodloza == 0;
+    if (usun && e.TypModelu() == TypModeluZadania::Powloka) {
+      // In a shell the bars' subsoil and the shells' go separately.
+      const bool prety = okno_.TylkoBelki.Checked();
+      UsunAllPodloze.SetCaption(prety ? "Usuń wszędzie (pręty)" : "Usuń wszędzie (powłoki)");
+      std::vector<TPodlozeElementu> rekordy;
+      CzytajRekordy(e.Pliki().EGR, rekordy);
+      usun = std::any_of(rekordy.begin(), rekordy.end(),
+                         [prety](const TPodlozeElementu& g) { return g.Element != 0 && (g.Wezel1 > 0) == prety; });
+    } else {
+      UsunAllPodloze.SetCaption("Usuń wszędzie");
+    }
+    UsunAllPodloze.SetVisible(usun);
+    UsunZbednePodloze.SetVisible((rodzaj == 1 || rodzaj == 3) && egr && SaZbedneOpisyPodloza(e));
+  };
+  UsunAllPodloze.OnClick = [this](ui::Component*) {
+    Edytor& e = StanEdytora();
+    okno_.KoniecTrybuEdycji(false, false);
+    const bool powloka = e.TypModelu() == TypModeluZadania::Powloka;
+    const bool prety = okno_.TylkoBelki.Checked();
+    const std::string pytanie =
+        std::string("Usunąć opis podłoża") + (powloka ? (prety ? " w prętach" : " w powłokach") : "");
+    if (KomunikatEdytora("PYTANIE", pytanie, "wraz z jego parametrami", "Tak", "Nie")) {
+      UsunPodlozeWszedzie(e, powloka, prety);
+      if (!e.Pliki().EGR.Istnieje()) okno_.SpeedButtonPodloze.GetFont().Color = ui::clBlue;
+    }
+    okno_.KoniecTrybuEdycji(true, true);
+    okno_.Przerysuj();
+  };
+  UsunZbednePodloze.OnClick = [this](ui::Component*) {
+    okno_.KoniecTrybuEdycji(false, false);
+    if (KomunikatEdytora("PYTANIE", "Usunąć opis zbędnych", "podłoży?", "Tak", "Nie"))
+      UsunZbedneOpisyPodloza(StanEdytora());
+    okno_.KoniecTrybuEdycji(true, true);
+    okno_.Przerysuj();
   };
   EdycjaJedno.OnClick = [this](ui::Component*) { EdytujPodlozeJednorodne(); };
   SkalujWin.OnClick = [this](ui::Component*) { SkalujPodlozeWinklera(); };

@@ -27,6 +27,10 @@ class OknoPodloza {
   ui::MenuItem SkalujWin;
   // "Edytuj" of the homogeneous half-space.
   ui::MenuItem EdycjaJedno;
+  // The whole subsoil deleted (in shells that of bars or of shells), and
+  // the descriptions no element uses.
+  ui::MenuItem UsunAllPodloze;
+  ui::MenuItem UsunZbednePodloze;
 
  private:
   TFormDane& okno_;

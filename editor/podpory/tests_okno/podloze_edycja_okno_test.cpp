@@ -117,3 +117,113 @@ TEST_F(EdycjaPodloza, HalfSpaceIsChangedInPlace) {
 
 }  // namespace
 }  // namespace qd6::edytor::test
+
+namespace qd6::edytor::test {
+namespace {
+
+TPodloze Winkler(std::uint8_t numer, float C) {
+  TPodloze t{};
+  t.Opis.Ustaw("Winkler " + std::to_string(static_cast<int>(C)) + " MPa/m");
+  t.Numer = numer;
+  t.C = C;
+  return t;
+}
+
+// Three Winkler descriptions (10, 20 and 30 MPa/m); the elements use only
+// the first and the third. "Usuń zbędne" drops the second and numbers the
+// third 2, in the descriptions and in the element records; "Usuń
+// wszędzie" then takes the whole subsoil: both files and the kind. "Nie"
+// to either question changes nothing.
+TEST_F(EdycjaPodloza, UnusedDescriptionsAndTheWholeSubsoilAreDeleted) {
+  PlikiZadania& pl = E().Pliki();
+  ASSERT_EQ(pl.TGR.ZapiszWszystkie(std::vector<TPodloze>{Winkler(1, 10), Winkler(2, 20), Winkler(3, 30)}),
+            StanPliku::Ok);
+  std::vector<TPodlozeElementu> egr;
+  for (std::int32_t el = 1; el <= 4; ++el) {
+    TPodlozeElementu g{};
+    g.Element = el, g.Opis = el <= 2 ? 1 : 3;
+    egr.push_back(g);
+  }
+  ASSERT_EQ(pl.EGR.ZapiszWszystkie(egr), StanPliku::Ok);
+  E().Naglowek().RodzajPodloza = 3;
+  ASSERT_TRUE(ZapiszNaglowekZadania());
+  const std::string tgr = Bajty("TGR"), egr0 = Bajty("EGR");
+  ASSERT_EQ(Uruchom("Tobrin6", podloze + "click TFormDane.UsunZbednePodloze\nanswer \"Usunąć opis zbędnych\" Nie\n" +
+                                   podloze + "click TFormDane.UsunAllPodloze\nanswer \"Usunąć opis podłoża\" Nie\n"),
+            0)
+      << wynik_.Bledy;
+  EXPECT_EQ(Bajty("TGR"), tgr);
+  EXPECT_EQ(Bajty("EGR"), egr0);
+
+  ASSERT_EQ(Uruchom("Tobrin6", podloze + "click TFormDane.UsunZbednePodloze\nanswer \"Usunąć opis zbędnych\" Tak\n"),
+            0)
+      << wynik_.Bledy;
+  const auto opisy = Rekordy<TPodloze>(pl.TGR);
+  ASSERT_EQ(opisy.size(), 2u);
+  EXPECT_EQ(opisy[0].Numer, 1);
+  EXPECT_EQ(opisy[0].C, 10);
+  EXPECT_EQ(opisy[1].Numer, 2);
+  EXPECT_EQ(opisy[1].C, 30);
+  const auto elementy = Rekordy<TPodlozeElementu>(pl.EGR);
+  ASSERT_EQ(elementy.size(), 4u);
+  for (const TPodlozeElementu& g : elementy) EXPECT_EQ(g.Opis, g.Element <= 2 ? 1 : 2) << "element " << g.Element;
+  EXPECT_EQ(Rodzaj(), 3);
+
+  ASSERT_EQ(Uruchom("Tobrin6", podloze + "click TFormDane.UsunAllPodloze\nanswer \"Usunąć opis podłoża\" Tak\n"), 0)
+      << wynik_.Bledy;
+  EXPECT_FALSE(Istnieje("TGR"));
+  EXPECT_FALSE(Istnieje("EGR"));
+  EXPECT_EQ(Rodzaj(), 0);
+}
+
+}  // namespace
+}  // namespace qd6::edytor::test
+
+namespace qd6::edytor::test {
+namespace {
+
+class EdycjaPodlozaPowloki : public EdycjaPodloza {
+ protected:
+  TypModeluZadania Model() const override { return Powloka; }
+};
+
+// A shell whose four elements rest on description 2 (20 MPa/m) and one bar
+// record (nodes 1-2) on description 1, a bar bed of 10 MPa/m. "Usuń
+// wszędzie (pręty)" under "tylko Pręty" takes the bar record only; the
+// shells keep their subsoil, now description 1, the bar bed dropped.
+TEST_F(EdycjaPodlozaPowloki, DeletingTheBarsSubsoilKeepsTheShellsRenumbered) {
+  PlikiZadania& pl = E().Pliki();
+  TPodloze pret = Winkler(1, 10), powloka = Winkler(2, 20);
+  pret.Wartosc68 = 1;  // a bar bed: its greatest bar length
+  ASSERT_EQ(pl.TGR.ZapiszWszystkie(std::vector<TPodloze>{pret, powloka}), StanPliku::Ok);
+  std::vector<TPodlozeElementu> egr;
+  for (std::int32_t el = 1; el <= 4; ++el) {
+    TPodlozeElementu g{};
+    g.Element = el, g.Opis = 2;
+    egr.push_back(g);
+  }
+  TPodlozeElementu b{};
+  b.Element = 1, b.Wezel1 = 1, b.Wezel2 = 2, b.Opis = 1;
+  egr.push_back(b);
+  ASSERT_EQ(pl.EGR.ZapiszWszystkie(egr), StanPliku::Ok);
+  E().Naglowek().RodzajPodloza = 3;
+  ASSERT_TRUE(ZapiszNaglowekZadania());
+  ASSERT_EQ(Uruchom("Tobrin6", "click TFormDane.TylkoBelki\n" + podloze +
+                                   "click TFormDane.UsunAllPodloze\nanswer \"Usunąć opis podłoża w prętach\" Tak\n"),
+            0)
+      << wynik_.Bledy;
+  const auto elementy = Rekordy<TPodlozeElementu>(pl.EGR);
+  ASSERT_EQ(elementy.size(), 4u);
+  for (const TPodlozeElementu& g : elementy) {
+    EXPECT_EQ(g.Wezel1, 0);
+    EXPECT_EQ(g.Opis, 1);
+  }
+  const auto opisy = Rekordy<TPodloze>(pl.TGR);
+  ASSERT_EQ(opisy.size(), 1u);
+  EXPECT_EQ(opisy[0].C, 20);
+  EXPECT_EQ(opisy[0].Numer, 1);
+  EXPECT_EQ(Rodzaj(), 3);
+}
+
+}  // namespace
+}  // namespace qd6::edytor::test
