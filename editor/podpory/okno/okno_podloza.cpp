@@ -58,6 +58,7 @@ OknoPodloza::OknoPodloza(TFormDane& okno)
       EdycjaJedno(&PopupMenuGrunt, "EdycjaJedno", "Edytuj"),
       UsunAllPodloze(&PopupMenuGrunt, "UsunAllPodloze", "Usuń wszędzie"),
       UsunZbednePodloze(&PopupMenuGrunt, "UsunZbednePodloze", "Usuń zbędne"),
+      ZadajPodloze(&PopupMenuGrunt, "ZadajPodloze", "Zadaj"),
       okno_(okno) {
   okno_.SpeedButtonPodloze.OnClick = [this](ui::Component*) {
     const ui::TPoint p = ui::Mouse().CursorPos();
@@ -100,6 +101,18 @@ OknoPodloza::OknoPodloza(TFormDane& okno)
             [this, numer = numer](ui::Component*) { EdytujOpisPodloza(numer); };
     }
     EdycjaPodloza.SetVisible(!opisy.empty());
+    // "Zadaj" offers the same descriptions.
+    bool takieZadaj = static_cast<int>(opisy.size()) == ZadajPodloze.Count();
+    for (std::size_t i = 0; takieZadaj && i < opisy.size(); ++i)
+      takieZadaj = ZadajPodloze.Items(static_cast<int>(i))->Caption() == opisy[i].second &&
+                   ZadajPodloze.Items(static_cast<int>(i))->Name() == "ZadajPodloze" + std::to_string(opisy[i].first);
+    if (!takieZadaj) {
+      ZadajPodloze.Clear();
+      for (const auto& [numer, napis] : opisy)
+        ZadajPodloze.Add("ZadajPodloze" + std::to_string(numer), napis)->OnClick =
+            [this, numer = numer](ui::Component*) { WybierzOpisPodloza(numer); };
+    }
+    ZadajPodloze.SetVisible(!opisy.empty());
     SkalujWin.SetVisible(Winklera.Visible() && rodzaj == 3 && tgr.size() > 1);
     EdycjaJedno.SetVisible(rodzaj == 2 && e.Pliki().TGR.Istnieje());
     const bool egr = e.Pliki().EGR.Istnieje();
@@ -286,6 +299,60 @@ void OknoPodloza::EdytujPodlozeJednorodne() {
   }
   okno_.KoniecTrybuEdycji(true, true);
   okno_.Przerysuj();
+}
+
+void OknoPodloza::WybierzOpisPodloza(std::uint8_t numer) {
+  Edytor& e = StanEdytora();
+  okno_.KoniecTrybuEdycji(false, false);
+  const std::uint8_t rodzaj = e.Naglowek().RodzajPodloza;
+  std::vector<TPodloze> tgr;
+  if (e.Pliki().TGR.Istnieje()) CzytajRekordy(e.Pliki().TGR, tgr);
+  // A Winkler description is its record; the layers of a subsoil share
+  // their number and the first stands for them.
+  const TPodloze* opis = nullptr;
+  if (rodzaj == 3 && numer >= 1 && numer <= tgr.size()) opis = &tgr[numer - 1];
+  for (std::size_t i = 0; rodzaj == 1 && opis == nullptr && i < tgr.size(); ++i)
+    if (tgr[i].Numer == numer) opis = &tgr[i];
+  if (opis == nullptr) {
+    okno_.KoniecTrybuEdycji(true, true);
+    return;
+  }
+  TPodloze t = *opis;
+  if (e.LiczbaPretow() == 0) t.Wartosc68 = 0;
+  const bool powloka = e.TypModelu() == TypModeluZadania::Powloka;
+  if (powloka && rodzaj == 1 && !okno_.TylkoPlyty.Checked()) okno_.TylkoPlyty.Click();
+  bool prety = PretyNaPodlozu(e);
+  if (powloka) {
+    if (e.LiczbaPretow() > 0 && e.LiczbaPlaskich() > 0 && !okno_.TylkoBelki.Checked() && !okno_.TylkoPlyty.Checked()) {
+      const bool powloki = KomunikatEdytora(KomunikatUwaga, "Wybierz powłoki lub pręty", "", "Powłoki", "Pręty");
+      (powloki ? okno_.TylkoPlyty : okno_.TylkoBelki).Click();
+    }
+    prety = e.LiczbaPlaskich() == 0 || okno_.TylkoBelki.Checked();
+    // A Winkler description belongs to bars or to shells.
+    if (rodzaj == 3 && prety != (t.Wartosc68 > 0)) {
+      KomunikatEdytora(KomunikatUwaga,
+                       prety ? "To jest opis podłoża Winklera dla powłok" : "To jest opis podłoża Winklera dla prętów",
+                       "", "OK");
+      okno_.KoniecTrybuEdycji(true, true);
+      return;
+    }
+  }
+  e.Podpory.BiezacePodloze = t;
+  if (prety) {
+    const double maks = t.Wartosc68;
+    okno_.EdycjaGeometrii->RozpocznijWyborPretow("Podłoże Winklera C=" + t.Opis.Tekst(), [this, &e, numer, maks] {
+      const std::vector<std::int32_t> wybrane = e.ZbiorWyboru;
+      if (wybrane.empty()) return;
+      PrzypiszPodlozePretom(e, numer, wybrane);
+      PodzielDlugiePrety(e, wybrane, maks);
+      okno_.Przerysuj();
+    });
+    return;
+  }
+  const std::string prompt =
+      rodzaj == 3 ? "Podłoże Winklera C=" + t.Opis.Tekst()
+                  : "Podłoże uwarstwione nr: " + std::to_string(numer) + " (" + t.Opis.Tekst() + ")";
+  WybierzPlaskieNaPodloze(e, numer, prompt);
 }
 
 void OknoPodloza::SkalujPodlozeWinklera() {

@@ -31,6 +31,8 @@ class OknoPodloza {
   // the descriptions no element uses.
   ui::MenuItem UsunAllPodloze;
   ui::MenuItem UsunZbednePodloze;
+  // "Zadaj": one item a description, whose elements are picked next.
+  ui::MenuItem ZadajPodloze;
 
  private:
   TFormDane& okno_;
@@ -45,6 +47,8 @@ class OknoPodloza {
   void EdytujPodlozeWarstwowe(Edytor& e, std::uint8_t numer);
   // The half-space dialog with the task's half-space; OK stores it again.
   void EdytujPodlozeJednorodne();
+  // Description numer made current and the pick of what rests on it.
+  void WybierzOpisPodloza(std::uint8_t numer);
   // "Skaluj..": every Winkler stiffness times the factor typed.
   void SkalujPodlozeWinklera();
   double MnoznikPodloza_ = 1.0;

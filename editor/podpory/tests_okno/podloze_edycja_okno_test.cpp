@@ -227,3 +227,29 @@ TEST_F(EdycjaPodlozaPowloki, DeletingTheBarsSubsoilKeepsTheShellsRenumbered) {
 
 }  // namespace
 }  // namespace qd6::edytor::test
+
+namespace qd6::edytor::test {
+namespace {
+
+// Two Winkler descriptions, every element on the first. "Zadaj" → the
+// second, a window round the plate: every element rests on the second;
+// the descriptions stay as they were.
+TEST_F(EdycjaPodloza, ChosenDescriptionGoesUnderThePickedElements) {
+  PlikiZadania& pl = E().Pliki();
+  ASSERT_EQ(pl.TGR.ZapiszWszystkie(std::vector<TPodloze>{Winkler(1, 10), Winkler(2, 20)}), StanPliku::Ok);
+  ASSERT_NO_FATAL_FAILURE(Zapisz(Rekordy<TPodloze>(pl.TGR), 3));
+  const std::string tgr = Bajty("TGR");
+  ASSERT_EQ(Uruchom("Tobrin6", podloze + "click TFormDane.ZadajPodloze2\n"
+                                         "mouse TFormDane.PaintBoxSzkic down 1 1\n"
+                                         "mouse TFormDane.PaintBoxSzkic up 1900 1400\n"
+                                         "click TFormDane.SpeedButtonZakoncz\n"),
+            0)
+      << wynik_.Bledy;
+  const auto egr = Rekordy<TPodlozeElementu>(pl.EGR);
+  ASSERT_EQ(egr.size(), 4u);
+  for (const TPodlozeElementu& g : egr) EXPECT_EQ(g.Opis, 2) << "element " << g.Element;
+  EXPECT_EQ(Bajty("TGR"), tgr);
+}
+
+}  // namespace
+}  // namespace qd6::edytor::test
