@@ -3,6 +3,7 @@
 #include "editor/okno/legenda.h"
 #include "editor/okno/rysunek_obciazen.h"
 #include "editor/okno/rysunek_przegubow.h"
+#include "editor/okno/rysunek_wiezow.h"
 #include "editor/okno/opisy_elementow.h"
 
 #include <algorithm>
@@ -573,6 +574,9 @@ void RysujSzkicModelu(ui::Component*, ui::Canvas& c, int szerokosc, int wysokosc
     if (h.PokazPrzeguby) RysujPrzegubyPretow(c, szerokosc, wysokosc);
     if (PokazKonce()) RysujKoncePretow(c, szerokosc, wysokosc);
     RysujOdczytyPrzegubow(c, szerokosc, wysokosc);
+    // Symmetries and dependent nodes, each with its read-outs.
+    if (e.Podpory.Wiezy.PokazSymetrie) RysujSymetrie(c, szerokosc, wysokosc);
+    if (e.Podpory.Wiezy.PokazZalezne) RysujWezlyZalezne(c);
     OpiszElementy(c, szerokosc, wysokosc);
     // The loads of the open load case over the model.
     RysujObciazenia(c, szerokosc, wysokosc);

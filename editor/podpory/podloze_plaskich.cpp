@@ -246,6 +246,9 @@ bool OpisPolprzestrzeni(const DanePolprzestrzeni& d, TPodloze& t) {
 
 void ZapiszPolprzestrzen(Edytor& e, const TPodloze& t) {
   OpisyRodzaju(e, 2);
+  // What was derived from the subsoil before no longer holds.
+  e.Naglowek().Wartosc484 = 0;
+  if (e.Pliki().SGR.Istnieje()) ZapisUdany(e.Pliki().SGR, e.Pliki().SGR.Usun());
   ZapiszOpisyPodloza(e, {t}, 2, t);
 }
 
@@ -299,6 +302,92 @@ void ZapiszPodlozeElementow(Edytor& e, const std::vector<TPodlozeElementu>& egr)
   PlikiZadania& pl = e.Pliki();
   ZapisUdany(pl.EGR, pl.EGR.ZapiszWszystkie(egr));
   e.Naglowek().ModelZmieniony = 1;
+  ZapiszNaglowekZadania();
+  ZapamietajKrok();
+}
+
+namespace {
+
+std::vector<TPodlozeElementu> RekordyElementow(Edytor& e) {
+  std::vector<TPodlozeElementu> egr;
+  if (e.Pliki().EGR.Istnieje()) CzytajRekordy(e.Pliki().EGR, egr);
+  std::erase_if(egr, [](const TPodlozeElementu& g) { return g.Element == 0; });
+  return egr;
+}
+
+}  // namespace
+
+bool SaZbedneOpisyPodloza(Edytor& e) {
+  const std::vector<TPodlozeElementu> egr = RekordyElementow(e);
+  std::vector<TPodloze> tgr;
+  if (e.Pliki().TGR.Istnieje()) CzytajRekordy(e.Pliki().TGR, tgr);
+  std::uint8_t najwyzszy = 0;
+  for (const TPodloze& t : tgr) najwyzszy = std::max(najwyzszy, t.Numer);
+  for (int n = 1; n <= najwyzszy; ++n)
+    if (std::none_of(egr.begin(), egr.end(), [n](const TPodlozeElementu& g) { return g.Opis == n; })) return true;
+  return false;
+}
+
+bool UsunZbedneOpisyPodloza(Edytor& e) {
+  PlikiZadania& pl = e.Pliki();
+  std::vector<TPodlozeElementu> egr = RekordyElementow(e);
+  std::vector<TPodloze> tgr;
+  if (pl.TGR.Istnieje()) CzytajRekordy(pl.TGR, tgr);
+  // The new number of every number in use, in increasing order.
+  std::uint8_t nowy[256] = {};
+  for (const TPodlozeElementu& g : egr) nowy[g.Opis] = 1;
+  nowy[0] = 0;
+  std::uint8_t k = 0;
+  for (int n = 1; n < 256; ++n)
+    if (nowy[n]) nowy[n] = ++k;
+  std::vector<TPodloze> zostaja;
+  for (TPodloze t : tgr)
+    if (nowy[t.Numer] != 0) {
+      t.Numer = nowy[t.Numer];
+      zostaja.push_back(t);
+    }
+  if (zostaja.size() == tgr.size() && std::all_of(tgr.begin(), tgr.end(), [&](const TPodloze& t) {
+        return nowy[t.Numer] == t.Numer;
+      }))
+    return false;
+  if (e.NumerKroku == 0) ZapamietajKrok();
+  for (TPodlozeElementu& g : egr) g.Opis = nowy[g.Opis];
+  if (zostaja.empty()) {
+    if (pl.TGR.Istnieje()) ZapisUdany(pl.TGR, pl.TGR.Usun());
+  } else {
+    ZapisUdany(pl.TGR, pl.TGR.ZapiszWszystkie(zostaja));
+  }
+  ZapisUdany(pl.EGR, pl.EGR.ZapiszWszystkie(egr));
+  e.Podpory.BiezacePodloze = TPodloze{};
+  e.Naglowek().ModelZmieniony = 1;
+  ZapiszNaglowekZadania();
+  ZapamietajKrok();
+  return true;
+}
+
+void UsunPodlozeWszedzie(Edytor& e, bool powloka, bool prety) {
+  PlikiZadania& pl = e.Pliki();
+  if (e.NumerKroku == 0) ZapamietajKrok();
+  TNaglowekZadania& h = e.Naglowek();
+  h.ModelZmieniony = 1;
+  if (powloka) {
+    // A bar record names its two nodes; a shell record none.
+    std::vector<TPodlozeElementu> egr = RekordyElementow(e);
+    std::erase_if(egr, [prety](const TPodlozeElementu& g) { return (g.Wezel1 > 0) == prety; });
+    if (!egr.empty()) {
+      ZapisUdany(pl.EGR, pl.EGR.ZapiszWszystkie(egr));
+      UsunZbedneOpisyPodloza(e);
+      ZapiszNaglowekZadania();
+      ZapamietajKrok();
+      return;
+    }
+  }
+  h.RodzajPodloza = 0;
+  h.LiczbaPodlozySolvera = 0;
+  h.Wartosc484 = 0;
+  for (PlikZadania* p : {&pl.SGR, &pl.ZMG, &pl.EGR, &pl.TGR})
+    if (p->Istnieje()) ZapisUdany(*p, p->Usun());
+  e.Podpory.BiezacePodloze = TPodloze{};
   ZapiszNaglowekZadania();
   ZapamietajKrok();
 }

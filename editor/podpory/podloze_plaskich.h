@@ -110,4 +110,19 @@ void ZapiszPodlozeElementow(Edytor& e, const std::vector<TPodlozeElementu>& egr)
 // general record and stores an undo step.
 void PrzypiszPodlozePlaskim(Edytor& e, std::uint8_t numer, const std::vector<std::int32_t>& plaskie);
 
+// "Usuń zbędne": the description numbers used by element records are kept
+// and numbered 1, 2, ... in increasing order, the others dropped (all
+// layers of a subsoil together); both files are rewritten and an undo step
+// stored. False when nothing was dropped.
+bool UsunZbedneOpisyPodloza(Edytor& e);
+// Whether some description number from 1 to the highest is used by no
+// element record.
+bool SaZbedneOpisyPodloza(Edytor& e);
+
+// "Usuń wszędzie": in a shell model the records of bars (prety) or of
+// shells go, and what is left is kept with its descriptions renumbered;
+// otherwise (or when nothing is left) the whole subsoil goes: its files
+// (.TGR, .EGR, .ZMG, .SGR), its kind and counts in the header.
+void UsunPodlozeWszedzie(Edytor& e, bool powloka, bool prety);
+
 }  // namespace qd6::edytor

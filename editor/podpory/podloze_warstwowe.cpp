@@ -103,4 +103,21 @@ std::uint8_t DopiszPodlozeWarstwowe(Edytor& e, std::vector<TPodloze> warstwy) {
   return numer;
 }
 
+bool ZmienPodlozeWarstwowe(Edytor& e, std::uint8_t numer, std::vector<TPodloze> warstwy) {
+  if (warstwy.empty() || e.Naglowek().RodzajPodloza != 1) return false;
+  std::vector<TPodloze> tgr = OpisyRodzaju(e, 1);
+  const auto pierwsza = std::find_if(tgr.begin(), tgr.end(), [numer](const TPodloze& t) { return t.Numer == numer; });
+  if (pierwsza == tgr.end()) return false;
+  const auto miejsce = pierwsza - tgr.begin();
+  std::erase_if(tgr, [numer](const TPodloze& t) { return t.Numer == numer; });
+  for (TPodloze& t : warstwy) {
+    t.Numer = numer;
+    if (t.Opis.Tekst().empty()) t.Opis.Ustaw("Dane " + std::to_string(numer));
+  }
+  tgr.insert(tgr.begin() + miejsce, warstwy.begin(), warstwy.end());
+  ZapiszOpisyPodloza(e, tgr, 1, warstwy.front());
+  ZapamietajKrok();
+  return true;
+}
+
 }  // namespace qd6::edytor

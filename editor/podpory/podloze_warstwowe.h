@@ -54,4 +54,10 @@ std::uint8_t NajwyzszyNumerPodloza(Edytor& e);
 // was stored.
 std::uint8_t DopiszPodlozeWarstwowe(Edytor& e, std::vector<TPodloze> warstwy);
 
+// The layers of description numer changed: the new layers take that number
+// and stand where its old layers stood (the other descriptions keep their
+// places); an undo step is stored. False (nothing written) when the task's
+// subsoil is not layered, the number has no layers or no layer is given.
+bool ZmienPodlozeWarstwowe(Edytor& e, std::uint8_t numer, std::vector<TPodloze> warstwy);
+
 }  // namespace qd6::edytor

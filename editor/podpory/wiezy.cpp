@@ -54,7 +54,7 @@ void CzytajWiezy(Edytor& e) {
   StanWiezow& s = e.Podpory.Wiezy;
   if (s.ZwolnieniaWczytane) return;
   s.ZwolnieniaStopni.clear();
-  if (e.Pliki().WIE.Istnieje()) CzytajRekordy(e.Pliki().WIE, s.ZwolnieniaStopni);
+  if (e.zadanie.Pliki.WIE.Istnieje()) CzytajRekordy(e.zadanie.Pliki.WIE, s.ZwolnieniaStopni);
   s.ZwolnieniaWczytane = true;
 }
 
@@ -62,7 +62,7 @@ void CzytajZaleznosci(Edytor& e) {
   StanWiezow& s = e.Podpory.Wiezy;
   if (s.ZaleznosciWczytane) return;
   s.ZaleznosciWezlow.clear();
-  if (e.Pliki().ZAL.Istnieje()) CzytajRekordy(e.Pliki().ZAL, s.ZaleznosciWezlow);
+  if (e.zadanie.Pliki.ZAL.Istnieje()) CzytajRekordy(e.zadanie.Pliki.ZAL, s.ZaleznosciWezlow);
   s.ZaleznosciWczytane = true;
 }
 
@@ -138,7 +138,7 @@ void UsunWszystkieZwolnienia(Edytor& e) {
   StanWiezow& s = e.Podpory.Wiezy;
   s.ZwolnieniaStopni.clear();
   s.ZwolnieniaWczytane = false;
-  if (e.Pliki().WIE.Istnieje()) ZapisUdany(e.Pliki().WIE, e.Pliki().WIE.Usun());
+  if (e.zadanie.Pliki.WIE.Istnieje()) ZapisUdany(e.zadanie.Pliki.WIE, e.zadanie.Pliki.WIE.Usun());
   Zmieniony(e);
 }
 
@@ -146,7 +146,7 @@ void UsunWszystkieZaleznosci(Edytor& e) {
   StanWiezow& s = e.Podpory.Wiezy;
   s.ZaleznosciWezlow.clear();
   s.ZaleznosciWczytane = false;
-  if (e.Pliki().ZAL.Istnieje()) ZapisUdany(e.Pliki().ZAL, e.Pliki().ZAL.Usun());
+  if (e.zadanie.Pliki.ZAL.Istnieje()) ZapisUdany(e.zadanie.Pliki.ZAL, e.zadanie.Pliki.ZAL.Usun());
   Zmieniony(e);
 }
 
@@ -276,6 +276,100 @@ bool ZadajSymetrie(Edytor& e, const std::vector<std::int32_t>& wezly, const std:
   Zmieniony(e);
   ZapiszWiezy(e);
   return true;
+}
+
+std::string OpisStopni(const std::uint8_t (&stopnie)[6], bool lokalne, bool osiowa) {
+  static constexpr const char* globalne[6] = {"X", "Y", "Z", "Xx", "Yy", "Zz"};
+  static constexpr const char* wlasne[6] = {"x", "y", "z", "xx", "yy", "zz"};
+  std::string s;
+  for (int k = 0; k < 6; ++k) {
+    if (!stopnie[k]) continue;
+    if (!s.empty()) s += '/';
+    s += lokalne ? wlasne[k] : (k == 0 && osiowa ? "R" : globalne[k]);
+  }
+  return s;
+}
+
+std::vector<TZwolnienieStopni> ZwolnieniaDoRysunku(const Edytor& e) {
+  const StanWiezow& s = e.Podpory.Wiezy;
+  std::vector<TZwolnienieStopni> v;
+  if (s.ZwolnieniaWczytane) v = s.ZwolnieniaStopni;
+  else if (e.zadanie.Pliki.WIE.Istnieje()) CzytajRekordy(e.zadanie.Pliki.WIE, v);
+  std::erase_if(v, [](const TZwolnienieStopni& r) { return r.Wezel <= 0; });
+  return v;
+}
+
+std::vector<TZaleznoscWezlow> ZaleznosciDoRysunku(const Edytor& e) {
+  const StanWiezow& s = e.Podpory.Wiezy;
+  std::vector<TZaleznoscWezlow> v;
+  if (s.ZaleznosciWczytane) v = s.ZaleznosciWezlow;
+  else if (e.zadanie.Pliki.ZAL.Istnieje()) CzytajRekordy(e.zadanie.Pliki.ZAL, v);
+  std::erase_if(v, [](const TZaleznoscWezlow& z) { return z.WezelA <= 0; });
+  return v;
+}
+
+bool WezelMaUklad(const Edytor& e, std::int32_t w) {
+  std::vector<TUkladWezla> uklady = e.UkladyWezlowZadania;
+  if (uklady.empty() && e.zadanie.Pliki.KIW.Istnieje()) CzytajRekordy(e.zadanie.Pliki.KIW, uklady);
+  return std::any_of(uklady.begin(), uklady.end(), [w](const TUkladWezla& u) { return u.Wezel == w; });
+}
+
+namespace {
+
+// The first pair holding node w as either node, or null.
+const TZaleznoscWezlow* ParaWezla(const std::vector<TZaleznoscWezlow>& pary, std::int32_t w) {
+  for (const TZaleznoscWezlow& z : pary)
+    if (z.WezelA == w || z.WezelB == w) return &z;
+  return nullptr;
+}
+
+const TZwolnienieStopni* ZwolnienieWezla(const std::vector<TZwolnienieStopni>& v, std::int32_t w) {
+  for (const TZwolnienieStopni& r : v)
+    if (r.Wezel == w) return &r;
+  return nullptr;
+}
+
+}  // namespace
+
+std::size_t DodajOdczytyWiezow(Edytor& e, bool zaleznosci) {
+  const std::uint8_t rodzaj = zaleznosci ? kOdczytZaleznych : kOdczytStopni;
+  const auto wie = zaleznosci ? std::vector<TZwolnienieStopni>{} : ZwolnieniaDoRysunku(e);
+  const auto zal = zaleznosci ? ZaleznosciDoRysunku(e) : std::vector<TZaleznoscWezlow>{};
+  auto& lista = e.Opisy.OdczytyRysunku;
+  std::size_t dodane = 0;
+  for (std::int32_t w : e.ZbiorWyboru) {
+    const bool ma = zaleznosci ? ParaWezla(zal, w) != nullptr : ZwolnienieWezla(wie, w) != nullptr;
+    if (!ma) continue;
+    if (std::any_of(lista.begin(), lista.end(),
+                    [&](const TOdczytRysunku& o) { return o.Rodzaj == rodzaj && o.Numer == w; }))
+      continue;
+    TOdczytRysunku o{};
+    o.Rodzaj = rodzaj;
+    o.Numer = w;
+    lista.push_back(o);
+    ++dodane;
+  }
+  return dodane;
+}
+
+TListaWiezow ListaWiezow(const Edytor& e, bool zaleznosci) {
+  TListaWiezow l;
+  const bool osiowa = e.TypModelu() == TypModeluZadania::OsiowaSymetria;
+  if (zaleznosci) {
+    l.Naglowki = {"Nr", " Węzeł ", " Wspólne "};
+    const auto zal = ZaleznosciDoRysunku(e);
+    for (std::int32_t w : e.ZbiorWyboru)
+      if (const TZaleznoscWezlow* z = ParaWezla(zal, w))
+        l.Wiersze.push_back({std::to_string(w), std::to_string(z->WezelA == w ? z->WezelB : z->WezelA),
+                             OpisStopni(z->Stopnie, WezelMaUklad(e, w), osiowa)});
+  } else {
+    l.Naglowki = {"Nr", " Odebrane "};
+    const auto wie = ZwolnieniaDoRysunku(e);
+    for (std::int32_t w : e.ZbiorWyboru)
+      if (const TZwolnienieStopni* r = ZwolnienieWezla(wie, w))
+        l.Wiersze.push_back({std::to_string(w), OpisStopni(r->Stopnie, WezelMaUklad(e, w), osiowa)});
+  }
+  return l;
 }
 
 bool ZapiszWiezy(Edytor& e) {

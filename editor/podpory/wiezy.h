@@ -5,6 +5,7 @@
 // through ZapiszWiezy, which drops the records deleted (node 0).
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "common/rekordy_podpor.h"
@@ -22,7 +23,45 @@ struct StanWiezow {
   bool ZaleznosciWczytane = false;
   // The components chosen last, shared by the dialogs of both commands.
   StopnieWezla WybraneStopnie{};
+  // What the sketch shows: "Pokaż symetrie", "Pokaż zależne" and the two
+  // "Pokaż odczyty" of the "Więzy" menu.
+  bool PokazSymetrie = false;
+  bool PokazZalezne = false;
+  bool PokazOdczytyStopni = false;
+  bool PokazOdczytyZaleznych = false;
 };
+
+// Read-out kinds on the sketch: the components taken away at a node and
+// the pair of dependent nodes holding a node.
+inline constexpr std::uint8_t kOdczytStopni = 21;
+inline constexpr std::uint8_t kOdczytZaleznych = 28;
+
+// The names of the components set in `stopnie` joined by "/": global
+// names X, Y, Z, Xx, Yy, Zz (R for X when `osiowa`), or the names of a
+// node system x, y, z, xx, yy, zz when `lokalne`.
+std::string OpisStopni(const std::uint8_t (&stopnie)[6], bool lokalne, bool osiowa);
+
+// The records the sketch shows: those held when held, else those of the
+// file (nothing when it is missing). Records of node 0 are left out.
+std::vector<TZwolnienieStopni> ZwolnieniaDoRysunku(const Edytor& e);
+std::vector<TZaleznoscWezlow> ZaleznosciDoRysunku(const Edytor& e);
+
+// Whether node `w` has a node system (.KIW).
+bool WezelMaUklad(const Edytor& e, std::int32_t w);
+
+// A read-out pick: for each picked node (ZbiorWyboru) that carries a
+// record an entry of kind 21 (or 28 for the pairs) in the sketch's
+// read-outs, once a node. Returns how many entries were added.
+std::size_t DodajOdczytyWiezow(Edytor& e, bool zaleznosci);
+
+// The list of the picked nodes that carry a record: headings, then one row
+// of cells a node (the node and the components taken away; or the node,
+// the other node of its first pair and the components they share).
+struct TListaWiezow {
+  std::vector<std::string> Naglowki;
+  std::vector<std::vector<std::string>> Wiersze;
+};
+TListaWiezow ListaWiezow(const Edytor& e, bool zaleznosci);
 
 // Load .WIE or .ZAL into memory unless they are held already (a missing
 // file gives an empty list).

@@ -502,7 +502,7 @@ TFormSlup::TFormSlup(Edytor& e, bool pokaz) : Form("TFormSlup"), e_(e) {
   CheckBoxPdG.SetHint("Przegub u góry słupa");
   CheckBoxPdD.SetHint("Przegub na dole słupa");
   CheckBoxOkrD.SetChecked(preset && p.DolnyOkragly);
-  CheckBoxPdG.SetChecked(preset && p.DolnyPrzegubGora);
+  CheckBoxPdG.SetChecked(preset && p.DolnyPrzegubGora && p.Rodzaj != kPodporaScianaDwuwarstwowa);
   CheckBoxPdD.SetChecked(preset && p.DolnyPrzegubDol);
   CheckBoxPodZ.SetChecked(!preset || p.DolnyPodatnyZ);
   // Footing.
@@ -634,6 +634,29 @@ TFormSciana::TFormSciana(Edytor& e, bool pokaz) : Form("TFormSciana"), e_(e) {
   EditHg.SetText(Wartosc(gorna ? p.GornaWysokosc : 3.5, " m"));
   EditGg.SetText(Wartosc(gorna ? p.GornyWymiarX : 0.25, " m"));
   CheckBoxPgG.SetChecked(gorna && p.GornyPrzegubGora);
+  LabelBg.SetBounds(8, 62, 30, 16);
+  LabelBg.SetCaption("Mat.");
+  ComboBoxEg.SetBounds(40, 58, 86, 21);
+  ComboBoxEg.SetHint("Klasa betonu nad stropem");
+  ComboBoxEg.Style = ui::csDropDownList;
+  for (const char* k : e.Beton.BetonWgEN ? std::vector<const char*>(std::begin(kKlasyEN), std::end(kKlasyEN))
+                                         : std::vector<const char*>(std::begin(kKlasyPN), std::end(kKlasyPN)))
+    ComboBoxEg.Items().Add(k);
+  ComboBoxEg.Items().Add("Inny");
+  ComboBoxEg.SetItemIndex(gorna || (preset && p.Rodzaj == kPodporaScianaDwuwarstwowa)
+                              ? ComboBoxEg.Items().Count() - 1
+                              : (e.Beton.BetonWgEN ? 3 : 2));
+  ComboBoxEg.OnChange = [this](ui::Component*) { ZmianaGornej(); };
+  LabelCwG.SetBounds(340, 58, 30, 16);
+  LabelCwG.SetCaption("CW");
+  EditCwg.SetBounds(340, 34, 76, 21);
+  EditCwg.SetText("25 kN/m^3");
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelCwG, &EditCwg}) c->SetVisible(false);
+  // Two layers over the height: plates only.
+  CheckBoxDwie.SetBounds(170, 86, 200, 17);
+  CheckBoxDwie.SetCaption("Dwie warstwy na wysokości");
+  CheckBoxDwie.SetVisible(model == Plyta && (!pokaz || (preset && p.Rodzaj == kPodporaScianaDwuwarstwowa)));
+  CheckBoxDwie.OnClick = [this](ui::Component*) { DwieWarstwyClick(); };
   // Under the plate.
   LabelBd.SetBounds(8, 88, 60, 16);
   LabelBd.SetCaption("Mat.");
@@ -686,7 +709,7 @@ TFormSciana::TFormSciana(Edytor& e, bool pokaz) : Form("TFormSciana"), e_(e) {
     pola[i]->SetBounds(280, 112 + 22 * i, 130, 17);
     pola[i]->SetCaption(napisy[i]);
   }
-  CheckBoxPdG.SetChecked(preset && p.DolnyPrzegubGora);
+  CheckBoxPdG.SetChecked(preset && p.DolnyPrzegubGora && p.Rodzaj != kPodporaScianaDwuwarstwowa);
   CheckBoxPdD.SetChecked(preset && p.DolnyPrzegubDol);
   CheckBoxPodZ.SetChecked(!preset || p.DolnyPodatnyZ);
   // Footing.
@@ -715,21 +738,76 @@ TFormSciana::TFormSciana(Edytor& e, bool pokaz) : Form("TFormSciana"), e_(e) {
   Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 395);
   ButtonOK.SetHint("Przyjęcie danych i wybieranie węzłów");
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  // A shown type of two layers opens with them, its upper unit weight
+  // shown; a new wall starts from one layer.
+  if (pokaz && preset && p.Rodzaj == kPodporaScianaDwuwarstwowa && CheckBoxDwie.Visible()) {
+    CheckBoxDwie.SetChecked(true);
+    EditEg.SetText(Wartosc(p.GornyModul, " MPa"));
+    EditHg.SetText(Wartosc(p.GornaWysokosc, " m"));
+    EditGg.SetText(Wartosc(p.GornyWymiarX, " m"));
+    CheckBoxPgG.SetChecked(p.GornyPrzegubGora);
+    if (p.GornyWymiarY > 0) EditCwg.SetText(Wartosc(p.GornyWymiarY, " kN/m^3"));
+  }
   if (pokaz) {
     for (ui::CheckBox* c : {&CheckBoxPgG, &CheckBoxPdG, &CheckBoxPdD, &CheckBoxPodZ}) c->SetVisible(c->Checked());
     for (ui::Control* c : std::initializer_list<ui::Control*>{&RadioButtonOdcinek, &RadioButtonLamana, &CheckBoxYY})
       c->SetVisible(false);
     TrybPokazu(*this, EditOpis, SpeedButtonAnuluj, e,
                {&ComboBoxEd, &EditEg, &EditHg, &EditGg, &EditEd, &EditHd, &EditGd, &EditCW, &EditSztT, &EditRed,
-                &EditCo, &EditSzerF, &CheckBoxNad, &CheckBoxFund});
+                &EditCo, &EditSzerF, &CheckBoxNad, &CheckBoxFund, &ComboBoxEg, &EditCwg, &CheckBoxDwie});
   }
+}
+
+void TFormSciana::DwieWarstwyClick() {
+  const bool dwie = CheckBoxDwie.Checked();
+  CheckBoxNad.SetVisible(!dwie && e_.TypModelu() != Tarcza);
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelCwG, &EditCwg}) c->SetVisible(dwie);
+  for (ui::CheckBox* c : {&CheckBoxPodZ, &CheckBoxPdG}) c->SetVisible(!dwie);
+  const int inny = ComboBoxEg.Items().Count() - (ComboBoxEg.Items().Count() > 0 &&
+                                                 ComboBoxEg.Items()[ComboBoxEg.Items().Count() - 1] == "Mur"
+                                                     ? 2
+                                                     : 1);
+  if (dwie) {
+    // The upper layer starts as the lower wall, its masonry too.
+    if (inny == ComboBoxEg.Items().Count() - 1) ComboBoxEg.Items().Add("Mur");
+    ComboBoxEg.SetItemIndex(std::min(ComboBoxEd.ItemIndex(), ComboBoxEg.Items().Count() - 1));
+    EditEg.SetText(EditEd.Text());
+    EditCwg.SetText(EditCW.Text());
+    e_.Podpory.KodyMuruSciany[0] = e_.Podpory.KodyMuruSciany[2];
+    e_.Podpory.KodyMuruSciany[1] = e_.Podpory.KodyMuruSciany[3];
+  } else if (inny == ComboBoxEg.Items().Count() - 2) {
+    if (ComboBoxEg.ItemIndex() > inny) ComboBoxEg.SetItemIndex(inny);
+    ComboBoxEg.Items().Delete(ComboBoxEg.Items().Count() - 1);
+  }
+}
+
+void TFormSciana::ZmianaGornej() {
+  const int i = ComboBoxEg.ItemIndex();
+  const int klasy = static_cast<int>(e_.Beton.BetonWgEN ? std::size(kKlasyEN) : std::size(kKlasyPN));
+  if (i < 0) return;
+  if (i < klasy) {
+    EditEg.SetText(Wartosc(ModulSprezystosciBetonu(i + 1), " MPa"));
+    e_.Podpory.KodyMuruSciany[0] = e_.Podpory.KodyMuruSciany[1] = ' ';
+    return;
+  }
+  e_.Podpory.KodyMuruSciany[0] = e_.Podpory.KodyMuruSciany[1] = ' ';
+  if (i == klasy) return;  // "Inny": the modulus is typed
+  // The masonry of the upper layer from the catalogue; cancelled, the
+  // fields stay as they were.
+  WybranyMur m;
+  if (!WybierzMur(Left(), Top(), m)) return;
+  EditEg.SetText(FormatujLiczbe(0, m.E) + " MPa");
+  EditCwg.SetText(Wartosc(m.Ciezar, " kN/m^3"));
+  if (m.Grubosc > 0) EditGg.SetText(Wartosc(m.Grubosc, " m"));
+  e_.Podpory.KodyMuruSciany[0] = m.Grupa;
+  e_.Podpory.KodyMuruSciany[1] = m.Pozycja;
 }
 
 // The description code of a wall: "SC_", the lower thickness in centimetres,
 // the class without its "/", the height in centimetres, the hinges at the
 // bottom and the top as 0 (hinged) or 1; the wall above after it.
 std::string TFormSciana::KodOpisu() const {
-  std::string k = "SC_";
+  std::string k = DwieWarstwy() ? "SCw_" : "SC_";
   (((((k += Cm(EditGd)) += '_') += KlasaKodu(ComboBoxEd)) += '_') += Cm(EditHd)) += '_';
   (k += Przegub(CheckBoxPdD)) += Przegub(CheckBoxPdG);
   if (CheckBoxNad.Visible() && CheckBoxNad.Checked()) (((k += '_') += Cm(EditHg)) += "_1") += Przegub(CheckBoxPgG);
@@ -737,7 +815,8 @@ std::string TFormSciana::KodOpisu() const {
 }
 
 void TFormSciana::ButtonOKClick() {
-  const bool g = CheckBoxNad.Visible() && CheckBoxNad.Checked();
+  // The upper layer of a wall of two layers is checked as a wall above.
+  const bool g = (CheckBoxNad.Visible() && CheckBoxNad.Checked()) || DwieWarstwy();
   const bool f = CheckBoxFund.Checked();
   if (!Sprawdz({{g, &EditEg, "Moduł nie może być zerem", "29900 MPa"},
                 {g, &EditHg, "Wysokość nie może być zerem", "3,5 m"},
@@ -766,18 +845,21 @@ void TFormSciana::ButtonOKClick() {
 TTypPodpory TFormSciana::Typ() const {
   TTypPodpory t{};
   t.Nazwa.Ustaw(EditOpis.Text());
-  t.Rodzaj = kPodporaSciana;
+  const bool dwie = DwieWarstwy();
+  t.Rodzaj = dwie ? kPodporaScianaDwuwarstwowa : kPodporaSciana;
   t.NormaBetonu = e_.Beton.BetonWgEN ? 2 : 1;
   const char* kody = e_.Podpory.KodyMuruSciany;
   t.KodMuruGornego[0] = kody[0], t.KodMuruGornego[1] = kody[1];
   t.KodMuruDolnego[0] = kody[2], t.KodMuruDolnego[1] = kody[3];
-  if (CheckBoxNad.Visible() && CheckBoxNad.Checked()) {
+  if ((CheckBoxNad.Visible() && CheckBoxNad.Checked()) || dwie) {
     t.GornyPrzegubGora = CheckBoxPgG.Checked();
     t.GornyModul = TekstNaLiczbe(EditEg.Text());
     t.GornaWysokosc = TekstNaLiczbe(EditHg.Text());
     t.GornyWymiarX = TekstNaLiczbe(EditGg.Text());
+    if (dwie) t.GornyWymiarY = TekstNaLiczbe(EditCwg.Text());  // the upper layer's unit weight
   }
-  t.DolnyPrzegubGora = CheckBoxPdG.Checked();
+  // The two layers meet inside the wall: no hinge there.
+  t.DolnyPrzegubGora = !dwie && CheckBoxPdG.Checked();
   t.DolnyPodatnyZ = CheckBoxPodZ.Checked();
   t.DolnyPrzegubDol = CheckBoxPdD.Checked();
   t.DolnyModul = TekstNaLiczbe(EditEd.Text());

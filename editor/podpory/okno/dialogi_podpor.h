@@ -174,6 +174,13 @@ class TFormSciana : public ui::Form {
   ui::Edit EditHg{this, "EditHg"};
   ui::Edit EditGg{this, "EditGg"};
   ui::CheckBox CheckBoxPgG{this, "CheckBoxPgG"};
+  // The material of the wall above, or of the upper layer of a wall of two
+  // layers over its height, whose unit weight is asked too.
+  ui::Label LabelBg{this, "LabelBg"};
+  ui::ComboBox ComboBoxEg{this, "ComboBoxEg"};
+  ui::CheckBox CheckBoxDwie{this, "CheckBoxDwie"};
+  ui::Label LabelCwG{this, "LabelCwG"};
+  ui::Edit EditCwg{this, "EditCwg"};
   // The wall under the plate.
   ui::Label LabelBd{this, "LabelBd"};
   ui::ComboBox ComboBoxEd{this, "ComboBoxEd"};
@@ -211,6 +218,12 @@ class TFormSciana : public ui::Form {
   Edytor& e_;
   std::string KodOpisu() const;
   void ButtonOKClick();
+  // Whether the wall is of two layers over its height.
+  bool DwieWarstwy() const { return CheckBoxDwie.Visible() && CheckBoxDwie.Checked(); }
+  // "Dwie warstwy na wysokości" turned on or off.
+  void DwieWarstwyClick();
+  // A choice in the upper list: a class, "Inny" or the masonry catalogue.
+  void ZmianaGornej();
 };
 
 class TFormUsunPod : public ui::Form {

@@ -8,6 +8,7 @@
 #include "common/komunikat.h"
 #include "common/liczby.h"
 #include "common/zadanie_pliki.h"
+#include "editor/cofanie.h"
 #include "editor/edycja/edycja.h"
 #include "editor/edycja/okno/edycja_okna.h"
 #include "editor/edytor.h"
@@ -54,6 +55,10 @@ OknoPodloza::OknoPodloza(TFormDane& okno)
       Uwarstwione(&PopupMenuGrunt, "Uwarstwione", "Uwarstwione.."),
       Jednorodne(&PopupMenuGrunt, "Jednorodne", "Jednorodne.."),
       EdycjaPodloza(&PopupMenuGrunt, "EdycjaPodloza", "Edytuj"), SkalujWin(&PopupMenuGrunt, "SkalujWin", "Skaluj.."),
+      EdycjaJedno(&PopupMenuGrunt, "EdycjaJedno", "Edytuj"),
+      UsunAllPodloze(&PopupMenuGrunt, "UsunAllPodloze", "Usuń wszędzie"),
+      UsunZbednePodloze(&PopupMenuGrunt, "UsunZbednePodloze", "Usuń zbędne"),
+      ZadajPodloze(&PopupMenuGrunt, "ZadajPodloze", "Zadaj"),
       okno_(okno) {
   okno_.SpeedButtonPodloze.OnClick = [this](ui::Component*) {
     const ui::TPoint p = ui::Mouse().CursorPos();
@@ -70,25 +75,84 @@ OknoPodloza::OknoPodloza(TFormDane& okno)
     Jednorodne.SetVisible(PlaskieNaPodlozu(e) && !okno_.TylkoBelki.Checked() && (rodzaj == 0 || rodzaj == 2) &&
                           okno_.SpeedButtonMenu.Down());
     std::vector<TPodloze> tgr;
-    if (rodzaj == 3 && e.Pliki().TGR.Istnieje()) CzytajRekordy(e.Pliki().TGR, tgr);
-    std::vector<std::string> napisy;
-    for (const TPodloze& t : tgr) napisy.push_back(std::to_string(t.Numer) + "." + t.Opis.Tekst());
-    // The items are made again only when the descriptions changed: a
-    // script's click of an item opens this menu first.
-    bool takieSame = static_cast<int>(napisy.size()) == EdycjaPodloza.Count();
-    for (std::size_t i = 0; takieSame && i < napisy.size(); ++i)
-      takieSame = EdycjaPodloza.Items(static_cast<int>(i))->Caption() == napisy[i];
-    if (!takieSame) {
-      EdycjaPodloza.Clear();
-      for (std::size_t i = 0; i < napisy.size(); ++i) {
-        const auto numer = static_cast<std::uint8_t>(i + 1);
-        EdycjaPodloza.Add("EdycjaPodloza" + std::to_string(numer), napisy[i])->OnClick =
-            [this, numer](ui::Component*) { EdytujOpisPodloza(numer); };
+    if ((rodzaj == 1 || rodzaj == 3) && e.Pliki().TGR.Istnieje()) CzytajRekordy(e.Pliki().TGR, tgr);
+    // One item a description: a Winkler record is one, the layers of a
+    // subsoil share their number.
+    std::vector<std::pair<std::uint8_t, std::string>> opisy;
+    for (std::size_t i = 0; i < tgr.size(); ++i) {
+      const TPodloze& t = tgr[i];
+      if (rodzaj == 3) {
+        opisy.push_back({static_cast<std::uint8_t>(i + 1), std::to_string(t.Numer) + "." + t.Opis.Tekst()});
+      } else if (std::none_of(opisy.begin(), opisy.end(), [&](const auto& o) { return o.first == t.Numer; })) {
+        const std::string opis = t.Opis.Tekst();
+        opisy.push_back({t.Numer, std::to_string(t.Numer) + "." + (opis.empty() ? std::string("Warstwy") : opis)});
       }
     }
-    EdycjaPodloza.SetVisible(!tgr.empty());
-    SkalujWin.SetVisible(Winklera.Visible() && tgr.size() > 1);
+    // The items are made again only when the descriptions changed: a
+    // script's click of an item opens this menu first.
+    bool takieSame = static_cast<int>(opisy.size()) == EdycjaPodloza.Count();
+    for (std::size_t i = 0; takieSame && i < opisy.size(); ++i)
+      takieSame = EdycjaPodloza.Items(static_cast<int>(i))->Caption() == opisy[i].second &&
+                  EdycjaPodloza.Items(static_cast<int>(i))->Name() == "EdycjaPodloza" + std::to_string(opisy[i].first);
+    if (!takieSame) {
+      EdycjaPodloza.Clear();
+      for (const auto& [numer, napis] : opisy)
+        EdycjaPodloza.Add("EdycjaPodloza" + std::to_string(numer), napis)->OnClick =
+            [this, numer = numer](ui::Component*) { EdytujOpisPodloza(numer); };
+    }
+    EdycjaPodloza.SetVisible(!opisy.empty());
+    // "Zadaj" offers the same descriptions.
+    bool takieZadaj = static_cast<int>(opisy.size()) == ZadajPodloze.Count();
+    for (std::size_t i = 0; takieZadaj && i < opisy.size(); ++i)
+      takieZadaj = ZadajPodloze.Items(static_cast<int>(i))->Caption() == opisy[i].second &&
+                   ZadajPodloze.Items(static_cast<int>(i))->Name() == "ZadajPodloze" + std::to_string(opisy[i].first);
+    if (!takieZadaj) {
+      ZadajPodloze.Clear();
+      for (const auto& [numer, napis] : opisy)
+        ZadajPodloze.Add("ZadajPodloze" + std::to_string(numer), napis)->OnClick =
+            [this, numer = numer](ui::Component*) { WybierzOpisPodloza(numer); };
+    }
+    ZadajPodloze.SetVisible(!opisy.empty());
+    SkalujWin.SetVisible(Winklera.Visible() && rodzaj == 3 && tgr.size() > 1);
+    EdycjaJedno.SetVisible(rodzaj == 2 && e.Pliki().TGR.Istnieje());
+    const bool egr = e.Pliki().EGR.Istnieje();
+    bool usun = egr && e.Naglowek().OdczytPodloza == 0;
+    if (usun && e.TypModelu() == TypModeluZadania::Powloka) {
+      // In a shell the bars' subsoil and the shells' go separately.
+      const bool prety = okno_.TylkoBelki.Checked();
+      UsunAllPodloze.SetCaption(prety ? "Usuń wszędzie (pręty)" : "Usuń wszędzie (powłoki)");
+      std::vector<TPodlozeElementu> rekordy;
+      CzytajRekordy(e.Pliki().EGR, rekordy);
+      usun = std::any_of(rekordy.begin(), rekordy.end(),
+                         [prety](const TPodlozeElementu& g) { return g.Element != 0 && (g.Wezel1 > 0) == prety; });
+    } else {
+      UsunAllPodloze.SetCaption("Usuń wszędzie");
+    }
+    UsunAllPodloze.SetVisible(usun);
+    UsunZbednePodloze.SetVisible((rodzaj == 1 || rodzaj == 3) && egr && SaZbedneOpisyPodloza(e));
   };
+  UsunAllPodloze.OnClick = [this](ui::Component*) {
+    Edytor& e = StanEdytora();
+    okno_.KoniecTrybuEdycji(false, false);
+    const bool powloka = e.TypModelu() == TypModeluZadania::Powloka;
+    const bool prety = okno_.TylkoBelki.Checked();
+    const std::string pytanie =
+        std::string("Usunąć opis podłoża") + (powloka ? (prety ? " w prętach" : " w powłokach") : "");
+    if (KomunikatEdytora("PYTANIE", pytanie, "wraz z jego parametrami", "Tak", "Nie")) {
+      UsunPodlozeWszedzie(e, powloka, prety);
+      if (!e.Pliki().EGR.Istnieje()) okno_.SpeedButtonPodloze.GetFont().Color = ui::clBlue;
+    }
+    okno_.KoniecTrybuEdycji(true, true);
+    okno_.Przerysuj();
+  };
+  UsunZbednePodloze.OnClick = [this](ui::Component*) {
+    okno_.KoniecTrybuEdycji(false, false);
+    if (KomunikatEdytora("PYTANIE", "Usunąć opis zbędnych", "podłoży?", "Tak", "Nie"))
+      UsunZbedneOpisyPodloza(StanEdytora());
+    okno_.KoniecTrybuEdycji(true, true);
+    okno_.Przerysuj();
+  };
+  EdycjaJedno.OnClick = [this](ui::Component*) { EdytujPodlozeJednorodne(); };
   SkalujWin.OnClick = [this](ui::Component*) { SkalujPodlozeWinklera(); };
   Winklera.OnClick = [this](ui::Component*) { ZadajPodlozeWinklera(); };
   Uwarstwione.OnClick = [this](ui::Component*) { ZadajPodlozeWarstwowe(); };
@@ -150,6 +214,10 @@ void OknoPodloza::ZadajPodlozeWinklera() {
 void OknoPodloza::EdytujOpisPodloza(std::uint8_t numer) {
   Edytor& e = StanEdytora();
   okno_.KoniecTrybuEdycji(false, false);
+  if (e.Naglowek().RodzajPodloza == 1) {
+    EdytujPodlozeWarstwowe(e, numer);
+    return;
+  }
   std::vector<TPodloze> tgr;
   if (e.Pliki().TGR.Istnieje()) CzytajRekordy(e.Pliki().TGR, tgr);
   if (e.Naglowek().RodzajPodloza != 3 || numer < 1 || numer > tgr.size()) {
@@ -187,6 +255,104 @@ void OknoPodloza::EdytujOpisPodloza(std::uint8_t numer) {
   if (ok) ZmienOpisWinklera(e, numer, nowy, wszystkie);
   okno_.KoniecTrybuEdycji(true, true);
   okno_.Przerysuj();
+}
+
+void OknoPodloza::EdytujPodlozeWarstwowe(Edytor& e, std::uint8_t numer) {
+  std::vector<TPodloze> warstwy;
+  if (e.Pliki().TGR.Istnieje()) CzytajRekordy(e.Pliki().TGR, warstwy);
+  std::erase_if(warstwy, [numer](const TPodloze& t) { return t.Numer != numer; });
+  if (warstwy.empty()) {
+    okno_.KoniecTrybuEdycji(true, true);
+    return;
+  }
+  // The dialog numbers its layers one above the number it is given.
+  std::vector<TPodloze> nowe;
+  {
+    TFormWarstwy f(warstwy, static_cast<std::uint8_t>(numer - 1), e.TypModelu() == TypModeluZadania::Powloka,
+                   warstwy.front().Wartosc68);
+    if (Modalnie(f)) nowe = f.Warstwy();
+  }
+  ZmienPodlozeWarstwowe(e, numer, nowe);
+  okno_.KoniecTrybuEdycji(true, true);
+  okno_.Przerysuj();
+}
+
+void OknoPodloza::EdytujPodlozeJednorodne() {
+  Edytor& e = StanEdytora();
+  okno_.KoniecTrybuEdycji(false, false);
+  std::vector<TPodloze> tgr;
+  if (e.Pliki().TGR.Istnieje()) CzytajRekordy(e.Pliki().TGR, tgr);
+  if (e.Naglowek().RodzajPodloza != 2 || tgr.empty()) {
+    okno_.KoniecTrybuEdycji(true, true);
+    return;
+  }
+  TPodloze t{};
+  bool ok = false;
+  {
+    TFormBusines f(tgr.front(), e.TypModelu() == TypModeluZadania::Powloka);
+    ok = Modalnie(f) && OpisPolprzestrzeni(f.Dane(), t);
+  }
+  if (ok) {
+    t.Numer = 1;
+    ZapiszPolprzestrzen(e, t);
+    ZapamietajKrok();
+  }
+  okno_.KoniecTrybuEdycji(true, true);
+  okno_.Przerysuj();
+}
+
+void OknoPodloza::WybierzOpisPodloza(std::uint8_t numer) {
+  Edytor& e = StanEdytora();
+  okno_.KoniecTrybuEdycji(false, false);
+  const std::uint8_t rodzaj = e.Naglowek().RodzajPodloza;
+  std::vector<TPodloze> tgr;
+  if (e.Pliki().TGR.Istnieje()) CzytajRekordy(e.Pliki().TGR, tgr);
+  // A Winkler description is its record; the layers of a subsoil share
+  // their number and the first stands for them.
+  const TPodloze* opis = nullptr;
+  if (rodzaj == 3 && numer >= 1 && numer <= tgr.size()) opis = &tgr[numer - 1];
+  for (std::size_t i = 0; rodzaj == 1 && opis == nullptr && i < tgr.size(); ++i)
+    if (tgr[i].Numer == numer) opis = &tgr[i];
+  if (opis == nullptr) {
+    okno_.KoniecTrybuEdycji(true, true);
+    return;
+  }
+  TPodloze t = *opis;
+  if (e.LiczbaPretow() == 0) t.Wartosc68 = 0;
+  const bool powloka = e.TypModelu() == TypModeluZadania::Powloka;
+  if (powloka && rodzaj == 1 && !okno_.TylkoPlyty.Checked()) okno_.TylkoPlyty.Click();
+  bool prety = PretyNaPodlozu(e);
+  if (powloka) {
+    if (e.LiczbaPretow() > 0 && e.LiczbaPlaskich() > 0 && !okno_.TylkoBelki.Checked() && !okno_.TylkoPlyty.Checked()) {
+      const bool powloki = KomunikatEdytora(KomunikatUwaga, "Wybierz powłoki lub pręty", "", "Powłoki", "Pręty");
+      (powloki ? okno_.TylkoPlyty : okno_.TylkoBelki).Click();
+    }
+    prety = e.LiczbaPlaskich() == 0 || okno_.TylkoBelki.Checked();
+    // A Winkler description belongs to bars or to shells.
+    if (rodzaj == 3 && prety != (t.Wartosc68 > 0)) {
+      KomunikatEdytora(KomunikatUwaga,
+                       prety ? "To jest opis podłoża Winklera dla powłok" : "To jest opis podłoża Winklera dla prętów",
+                       "", "OK");
+      okno_.KoniecTrybuEdycji(true, true);
+      return;
+    }
+  }
+  e.Podpory.BiezacePodloze = t;
+  if (prety) {
+    const double maks = t.Wartosc68;
+    okno_.EdycjaGeometrii->RozpocznijWyborPretow("Podłoże Winklera C=" + t.Opis.Tekst(), [this, &e, numer, maks] {
+      const std::vector<std::int32_t> wybrane = e.ZbiorWyboru;
+      if (wybrane.empty()) return;
+      PrzypiszPodlozePretom(e, numer, wybrane);
+      PodzielDlugiePrety(e, wybrane, maks);
+      okno_.Przerysuj();
+    });
+    return;
+  }
+  const std::string prompt =
+      rodzaj == 3 ? "Podłoże Winklera C=" + t.Opis.Tekst()
+                  : "Podłoże uwarstwione nr: " + std::to_string(numer) + " (" + t.Opis.Tekst() + ")";
+  WybierzPlaskieNaPodloze(e, numer, prompt);
 }
 
 void OknoPodloza::SkalujPodlozeWinklera() {

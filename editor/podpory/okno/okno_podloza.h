@@ -25,6 +25,14 @@ class OknoPodloza {
   // "Edytuj": one item a Winkler description ("n.description").
   ui::MenuItem EdycjaPodloza;
   ui::MenuItem SkalujWin;
+  // "Edytuj" of the homogeneous half-space.
+  ui::MenuItem EdycjaJedno;
+  // The whole subsoil deleted (in shells that of bars or of shells), and
+  // the descriptions no element uses.
+  ui::MenuItem UsunAllPodloze;
+  ui::MenuItem UsunZbednePodloze;
+  // "Zadaj": one item a description, whose elements are picked next.
+  ui::MenuItem ZadajPodloze;
 
  private:
   TFormDane& okno_;
@@ -34,6 +42,13 @@ class OknoPodloza {
   // The dialog of description numer with its values; OK changes it (or,
   // with "Dla wszystkich opisów", what all descriptions share).
   void EdytujOpisPodloza(std::uint8_t numer);
+  // The layers of description numer in the layered-subsoil dialog; OK puts
+  // the changed layers in their place.
+  void EdytujPodlozeWarstwowe(Edytor& e, std::uint8_t numer);
+  // The half-space dialog with the task's half-space; OK stores it again.
+  void EdytujPodlozeJednorodne();
+  // Description numer made current and the pick of what rests on it.
+  void WybierzOpisPodloza(std::uint8_t numer);
   // "Skaluj..": every Winkler stiffness times the factor typed.
   void SkalujPodlozeWinklera();
   double MnoznikPodloza_ = 1.0;

@@ -1,15 +1,23 @@
 #include "editor/podpory/okno/okno_podpor.h"
 
+#include <algorithm>
+#include <fstream>
+
 #include "common/liczby.h"
 #include "common/okno_wartosci.h"
 #include "common/zadanie_pliki.h"
+#include "editor/cofanie.h"
 #include "editor/edycja/okno/edycja_okna.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
 #include "editor/okno/okno_dane.h"
+#include "editor/podpory/okno/dialog_edycja_pdp.h"
 #include "editor/podpory/okno/dialog_nieliniowy.h"
+#include "editor/podpory/okno/dialog_pdp_txt.h"
 #include "editor/podpory/okno/dialogi_podpor.h"
 #include "editor/podpory/podpory.h"
+#include "platform/kodowanie.h"
+#include "platform/pliki.h"
 #include "ui/aplikacja.h"
 
 namespace qd6::edytor {
@@ -25,6 +33,12 @@ OknoPodpor::OknoPodpor(TFormDane& okno)
       UsunAllPodp(&PopupMenuPodpory, "UsunAllPodp", "Usuń wszystkie"),
       OdczytPodp(&PopupMenuPodpory, "OdczytPodp", "Odczyt typu"),
       ZadajNielinP(&PopupMenuPodpory, "ZadajNielinP", "Zadaj parametry"),
+      PodporyPlik(&PopupMenuPodpory, "PodporyPlik", "Podpory z pliku.."),
+      EdytujPodp(&PopupMenuPodpory, "EdytujPodp", "Edytuj"),
+      PodporyDomyslne(&PopupMenuPodpory, "PodporyDomyslne", "Zapisz domyślne typy"),
+      UsunDomyslne(&PopupMenuPodpory, "UsunDomyslne", "Usuń domyślne typy"),
+      SrednicaIkony(&PopupMenuPodpory, "SrednicaIkony", "Średnica ikony.."),
+      OpenDialogPodpory(&okno, "OpenDialogPodpory"),
       Podloze(okno),
       Wiezy(okno),
       okno_(okno) {
@@ -48,8 +62,49 @@ OknoPodpor::OknoPodpor(TFormDane& okno)
     UsunPodp.SetVisible(podpory > 0);
     OdczytPodp.SetVisible(h.LiczbaPodpor > 0 && pelne);
     ZadajNielinP.SetVisible(h.LiczbaPodpor > 0 && pelne);
+    PodporyPlik.SetVisible(pelne);
+    EdytujPodp.SetVisible(podpory > 0);
+    PodporyDomyslne.SetVisible(typ == Plyta && e.Pliki().TYP.Istnieje() && pelne);
+    UsunDomyslne.SetVisible(typ == Plyta && platform::FileExists(PlikDomyslnychTypow()) && pelne);
+    SrednicaIkony.SetVisible(h.LiczbaPodpor > 0 &&
+                             ((typ == Plyta && h.RzutPlaski == 3) || (typ == Powloka && h.RzutPlaski != 0)));
+  };
+  SrednicaIkony.OnClick = [this](ui::Component*) {
+    TNaglowekZadania& h = StanEdytora().Naglowek();
+    std::string t = std::to_string(h.IkonyPodpor);
+    if (!PokazOknoWartosci("Ikona podpory", "Średnica [pixel]", t, okno_.PozycjaOkna)) return;
+    // A byte of the header: what does not fit is held at its bounds.
+    const double v = TekstNaLiczbe(t);
+    h.IkonyPodpor = static_cast<std::uint8_t>(v >= 255 ? 255 : v > 0 ? static_cast<int>(v) : 0);
+    ZapiszNaglowekZadania();
+    okno_.Przerysuj();
   };
   ZadajNielinP.OnClick = [this](ui::Component*) { RozpocznijNieliniowePodpory(); };
+  PodporyPlik.OnClick = [this](ui::Component*) { CzytajPodporyZPliku(); };
+  PodporyDomyslne.OnClick = [this](ui::Component*) {
+    Edytor& e = StanEdytora();
+    const std::string plik = PlikDomyslnychTypow();
+    if (platform::FileExists(plik) &&
+        !KomunikatEdytora("PYTANIE", "Zamienić plik z domyślnymi typami podpór?", "", "Tak", "Nie"))
+      return;
+    std::vector<TTypPodpory> typy;
+    if (!CzytajRekordy(e.Pliki().TYP, typy)) return;
+    ZapisUdany(PlikZadania(plik, sizeof(TTypPodpory)), PlikZadania(plik, sizeof(TTypPodpory)).ZapiszWszystkie(typy));
+  };
+  UsunDomyslne.OnClick = [this](ui::Component*) {
+    Edytor& e = StanEdytora();
+    if (!KomunikatEdytora("PYTANIE", "Usunąć domyślne typy podpór?", "", "Tak", "Nie")) return;
+    const PlikZadania plik(PlikDomyslnychTypow(), sizeof(TTypPodpory));
+    ZapisUdany(plik, plik.Usun());
+    if (e.Naglowek().LiczbaPodpor == 0 && e.Pliki().TYP.Istnieje()) ZapisUdany(e.Pliki().TYP, e.Pliki().TYP.Usun());
+    okno_.Przerysuj();
+  };
+  EdytujPodp.OnClick = [this](ui::Component*) {
+    Edytor& e = StanEdytora();
+    okno_.EdycjaGeometrii->RozpocznijWyborWezlow("Edycja sztywności podpory - wybierz węzeł",
+                                                 [this, &e] { EdytujSztywnoscPodpory(e); });
+    WezlyPodpor(e, true);
+  };
   OdczytPodp.OnClick = [this](ui::Component*) { RozpocznijOdczyt(); };
   Sztywne.OnClick = [this](ui::Component*) { ZadajPodpore<TFormSztywna>(); };
   Podatne.OnClick = [this](ui::Component*) { ZadajPodpore<TFormPodatna>(); };
@@ -67,7 +122,86 @@ OknoPodpor::OknoPodpor(TFormDane& okno)
   };
 }
 
+void OknoPodpor::CzytajPodporyZPliku() {
+  Edytor& e = StanEdytora();
+  okno_.KoniecTrybuEdycji(false, false);
+  const std::string folder = platform::GetCurrentFolder();
+  OpenDialogPodpory.Title = "Pliki z podatnymi podporami";
+  OpenDialogPodpory.Filter = "Pliki danych|*.*|Pliki tekstowe|*.txt";
+  OpenDialogPodpory.FilterIndex = 2;
+  OpenDialogPodpory.InitialDir = folder;
+  std::vector<std::string> wiersze;
+  if (OpenDialogPodpory.Execute()) {
+    std::ifstream plik(OpenDialogPodpory.FileName, std::ios::binary);
+    std::string w;
+    while (std::getline(plik, w)) {
+      if (!w.empty() && w.back() == '\r') w.pop_back();
+      wiersze.push_back(platform::Cp1250NaUtf8(w));
+    }
+  }
+  platform::SetCurrentFolder(folder);
+  if (wiersze.size() > 1) {
+    TFormPdpTxt d(e, wiersze);
+    d.SetLeft(okno_.PozycjaOkna.X);
+    d.SetTop(okno_.PozycjaOkna.Y);
+    d.ShowModal();
+    okno_.PozycjaOkna = {d.Left(), d.Top()};
+    if (e.Naglowek().LiczbaOpisowPodpor > 0) okno_.SpeedButtonPodp.GetFont().Color = ui::clPurple;
+  }
+  okno_.KoniecTrybuEdycji(true, true);
+  okno_.Przerysuj();
+}
+
+void OknoPodpor::EdytujSztywnoscPodpory(Edytor& e) {
+  if (e.ZbiorWyboru.empty()) return;
+  const std::int32_t w = e.ZbiorWyboru.front();
+  std::vector<TOpisPodpory> opisy;
+  if (e.Pliki().PTX.Istnieje()) CzytajRekordy(e.Pliki().PTX, opisy);
+  bool zmiana = false, opis = false;
+  for (TOpisPodpory& o : opisy) {
+    if (o.Wezel != w) continue;
+    opis = true;
+    TFormEdycjaPdp d(o, e.Naglowek().TypModelu);
+    d.SetLeft(okno_.PozycjaOkna.X);
+    d.SetTop(okno_.PozycjaOkna.Y);
+    const bool ok = d.ShowModal() == ui::mrOk;
+    okno_.PozycjaOkna = {d.Left(), d.Top()};
+    if (!ok) continue;
+    d.Sztywnosci(o.Sztywnosci);
+    zmiana = true;
+  }
+  if (zmiana) {
+    if (e.NumerKroku == 0) ZapamietajKrok();
+    ZapisUdany(e.Pliki().PTX, e.Pliki().PTX.ZapiszWszystkie(opisy));
+    e.Naglowek().ModelZmieniony = 1;
+    ZapiszNaglowekZadania();
+    ZapamietajKrok();
+  }
+  if (!opis) {
+    // A support of a type: its dialog in the editing mode is not there yet.
+    const bool podpora = std::any_of(e.PodporyWezlow.begin(), e.PodporyWezlow.end(),
+                                     [w](const TPodpora& p) { return p.Wezel == w; });
+    if (!podpora) return;
+    KomunikatEdytora("INFORMACJA", "Edycja typu podpory", "W opracowaniu", "OK");
+  }
+  okno_.SpeedButtonZakoncz.Click();
+  okno_.Przerysuj();
+}
+
+std::string OknoPodpor::PlikDomyslnychTypow() const {
+  return (okno_.FolderProgramu.empty() ? platform::ProgramFolder() : okno_.FolderProgramu) + "/$$$$.TYP";
+}
+
 void OknoPodpor::PokazMenu() {
+  // A plate without support types may take the default ones.
+  Edytor& e = StanEdytora();
+  const std::string domyslne = PlikDomyslnychTypow();
+  if (e.TypModelu() == Plyta && okno_.SpeedButtonMenu.Down() && platform::FileExists(domyslne) &&
+      !e.Pliki().TYP.Istnieje() && KomunikatEdytora("PYTANIE", "Przyjąć domyśne typy podpór?", "", "Tak", "Nie")) {
+    std::vector<TTypPodpory> typy;
+    if (CzytajRekordy(PlikZadania(domyslne, sizeof(TTypPodpory)), typy) && !typy.empty())
+      ZapisUdany(e.Pliki().TYP, e.Pliki().TYP.ZapiszWszystkie(typy));
+  }
   const ui::TPoint p = ui::Mouse().CursorPos();
   PopupMenuPodpory.Popup(p.X, p.Y);
 }
@@ -205,7 +339,8 @@ void OknoPodpor::PokazTyp(Edytor& e) {
         pokaz(d);
         break;
       }
-      case kPodporaSciana: {
+      case kPodporaSciana:
+      case kPodporaScianaDwuwarstwowa: {
         TFormSciana d(e, true);
         pokaz(d);
         break;

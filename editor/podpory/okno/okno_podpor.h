@@ -7,6 +7,7 @@
 
 #include "editor/podpory/okno/okno_podloza.h"
 #include "editor/podpory/okno/okno_wiezow.h"
+#include "ui/dialogi.h"
 #include "ui/menu.h"
 
 namespace qd6::edytor {
@@ -28,6 +29,17 @@ class OknoPodpor {
   ui::MenuItem UsunAllPodp;
   ui::MenuItem OdczytPodp;
   ui::MenuItem ZadajNielinP;
+  // "Podpory z pliku..": elastic supports from a text file.
+  ui::MenuItem PodporyPlik;
+  // "Edytuj": the springs of a support given by its stiffnesses.
+  ui::MenuItem EdytujPodp;
+  // The default support types of new plates ("$$$$.TYP" in the program
+  // folder): the task's types saved as them, and the file deleted.
+  ui::MenuItem PodporyDomyslne;
+  ui::MenuItem UsunDomyslne;
+  // "Średnica ikony..": the diameter of support icons in pixels.
+  ui::MenuItem SrednicaIkony;
+  ui::OpenDialog OpenDialogPodpory;
   // The "Podłoże" button's menu: the subgrade of bars.
   OknoPodloza Podloze;
   // The "Więzy" button's menu: degrees of freedom and dependent nodes.
@@ -36,6 +48,14 @@ class OknoPodpor {
  private:
   TFormDane& okno_;
   void PokazMenu();
+  // The file asked for, its lines read; two lines or more open the dialog
+  // that attaches its supports.
+  void CzytajPodporyZPliku();
+  // The pick of "Edytuj": the first picked node's .PTX records, each in its
+  // dialog and written back in place.
+  void EdytujSztywnoscPodpory(Edytor& e);
+  // The file of default support types in the program folder.
+  std::string PlikDomyslnychTypow() const;
   // Shows a kind dialog; after OK stores its type and starts the pick.
   template <class Dialog>
   void ZadajPodpore();

@@ -1,5 +1,9 @@
 #include "editor/podpory/okno/okno_wiezow.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "common/zadanie_pliki.h"
 #include "editor/edycja/okno/edycja_okna.h"
 #include "editor/edytor.h"
@@ -11,6 +15,49 @@
 
 namespace qd6::edytor {
 
+namespace {
+
+// The list of the picked nodes' records in a window of its own: each
+// column as wide as its widest cell, the node column on the right.
+class TFormListaWiezow : public ui::Form {
+ public:
+  ui::ListBox ListBox1{this, "ListBox1"};
+  ui::Button ButtonOK{this, "ButtonOK"};
+
+  TFormListaWiezow(const std::string& tytul, const TListaWiezow& l) : Form("TFormListaWiezow") {
+    SetCaption(tytul);
+    SetBorderStyle(ui::bsDialog);
+    SetClientSize(300, 260);
+    ListBox1.SetBounds(8, 8, 284, 210);
+    ListBox1.GetFont().Name = "Courier New";
+    ButtonOK.SetBounds(112, 226, 75, 25);
+    ButtonOK.SetCaption("OK");
+    ButtonOK.SetModalResult(ui::mrOk);
+    auto dlugosc = [](const std::string& t) {
+      return static_cast<std::size_t>(std::count_if(t.begin(), t.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+    };
+    std::vector<std::size_t> szer(l.Naglowki.size(), 0);
+    for (std::size_t k = 0; k < szer.size(); ++k) szer[k] = dlugosc(l.Naglowki[k]);
+    for (const auto& w : l.Wiersze)
+      for (std::size_t k = 0; k < w.size() && k < szer.size(); ++k) szer[k] = std::max(szer[k], dlugosc(w[k]) + 1);
+    auto dopelnij = [&](const std::string& t, std::size_t k, bool wPrawo) {
+      const std::string pole = k == 0 || wPrawo ? t : " " + t;
+      const std::string reszta(szer[k] > dlugosc(pole) ? szer[k] - dlugosc(pole) : 0, ' ');
+      return k == 0 && !wPrawo ? reszta + pole : pole + reszta;
+    };
+    std::string naglowek;
+    for (std::size_t k = 0; k < l.Naglowki.size(); ++k) naglowek += dopelnij(l.Naglowki[k], k, true);
+    ListBox1.Items().Add(naglowek);
+    for (const auto& w : l.Wiersze) {
+      std::string t;
+      for (std::size_t k = 0; k < w.size() && k < szer.size(); ++k) t += dopelnij(w[k], k, false);
+      ListBox1.Items().Add(t);
+    }
+  }
+};
+
+}  // namespace
+
 OknoWiezow::OknoWiezow(TFormDane& okno)
     : PopupMenuWiezy(&okno, "PopupMenuWiezy"),
       Symetrie(&PopupMenuWiezy, "Symetrie", "Symetria"),
@@ -18,10 +65,16 @@ OknoWiezow::OknoWiezow(TFormDane& okno)
       UsunWszystkieSt(&PopupMenuWiezy, "UsunWszystkieSt", "Usuń wszystkie"),
       UsunWybraneSt(&PopupMenuWiezy, "UsunWybraneSt", "Usuń wybrane"),
       PokazWiezy(&PopupMenuWiezy, "PokazWiezy", "Pokaż symetrie"),
+      OdczytStopni(&PopupMenuWiezy, "OdczytStopni", "Odczyt stopni"),
+      ListaStopni(&PopupMenuWiezy, "ListaStopni", "Lista stopni"),
+      PokazOdczytyStopni(&PopupMenuWiezy, "PokazOdczytyStopni", "Pokaż odczyty"),
       WezlyZalezne(&PopupMenuWiezy, "WezlyZalezne", "Węzły zależne.."),
       UsunWezlyZalAll(&PopupMenuWiezy, "UsunWezlyZalAll", "Usuń wszystkie"),
       UsunWezlyZalWyb(&PopupMenuWiezy, "UsunWezlyZalWyb", "Usuń wybrane"),
       PokazZalezne(&PopupMenuWiezy, "PokazZalezne", "Pokaż zależne"),
+      OdczytZaleznych(&PopupMenuWiezy, "OdczytZaleznych", "Odczyt zależnych"),
+      ListaWezlowZal(&PopupMenuWiezy, "ListaWezlowZal", "Lista zależnych"),
+      PokazOdcZaleznych(&PopupMenuWiezy, "PokazOdcZaleznych", "Pokaż odczyty"),
       okno_(okno) {
   okno_.SpeedButtonWiezy.OnClick = [this](ui::Component*) {
     const ui::TPoint p = ui::Mouse().CursorPos();
@@ -40,13 +93,75 @@ OknoWiezow::OknoWiezow(TFormDane& okno)
   // no later write can put back numbers that a deletion of elements has
   // changed in the files.
   PokazWiezy.OnClick = [this](ui::Component*) {
-    PokazWiezy.SetChecked(!PokazWiezy.Checked());
+    PokazSymetrie(!PokazWiezy.Checked());
     if (!PokazWiezy.Checked()) Zapisane(StanEdytora());
+    else okno_.Przerysuj();
   };
   PokazZalezne.OnClick = [this](ui::Component*) {
-    PokazZalezne.SetChecked(!PokazZalezne.Checked());
+    PokazWezlyZalezne(!PokazZalezne.Checked());
     if (!PokazZalezne.Checked()) Zapisane(StanEdytora());
+    else okno_.Przerysuj();
   };
+  OdczytStopni.OnClick = [this](ui::Component*) { OdczytajWiezy(false, false); };
+  ListaStopni.OnClick = [this](ui::Component*) { OdczytajWiezy(false, true); };
+  OdczytZaleznych.OnClick = [this](ui::Component*) { OdczytajWiezy(true, false); };
+  ListaWezlowZal.OnClick = [this](ui::Component*) { OdczytajWiezy(true, true); };
+  PokazOdczytyStopni.OnClick = [this](ui::Component*) {
+    bool& p = StanEdytora().Podpory.Wiezy.PokazOdczytyStopni;
+    p = !p;
+    PokazOdczytyStopni.SetChecked(p);
+    okno_.Przerysuj();
+  };
+  PokazOdcZaleznych.OnClick = [this](ui::Component*) {
+    bool& p = StanEdytora().Podpory.Wiezy.PokazOdczytyZaleznych;
+    p = !p;
+    PokazOdcZaleznych.SetChecked(p);
+    okno_.Przerysuj();
+  };
+}
+
+void OknoWiezow::PokazSymetrie(bool pokaz) {
+  PokazWiezy.SetChecked(pokaz);
+  StanEdytora().Podpory.Wiezy.PokazSymetrie = pokaz;
+}
+
+void OknoWiezow::PokazWezlyZalezne(bool pokaz) {
+  PokazZalezne.SetChecked(pokaz);
+  StanEdytora().Podpory.Wiezy.PokazZalezne = pokaz;
+}
+
+void OknoWiezow::OdczytajWiezy(bool zaleznosci, bool lista) {
+  Edytor& e = StanEdytora();
+  StanWiezow& s = e.Podpory.Wiezy;
+  if (zaleznosci) PokazWezlyZalezne(true);
+  else PokazSymetrie(true);
+  if (!lista) {
+    (zaleznosci ? s.PokazOdczytyZaleznych : s.PokazOdczytyStopni) = true;
+    (zaleznosci ? PokazOdcZaleznych : PokazOdczytyStopni).SetChecked(true);
+  }
+  const std::string zacheta =
+      zaleznosci ? (lista ? "Lista węzłów zależnych" : "Odczyt węzłów zależnych")
+                 : (lista ? "Lista odebranych stopni swobody - wybierz węzły"
+                          : "Odczyt odebranych stopni swobody - wybierz węzły");
+  okno_.EdycjaGeometrii->RozpocznijWyborWezlow(zacheta, [this, &e, zaleznosci, lista] {
+    if (e.ZbiorWyboru.empty()) return;
+    if (!lista) {
+      if (DodajOdczytyWiezow(e, zaleznosci) > 0) okno_.Przerysuj();
+      return;
+    }
+    // One pick lists what it found and ends the command.
+    const TListaWiezow l = ListaWiezow(e, zaleznosci);
+    okno_.Przerysuj();
+    if (!l.Wiersze.empty()) {
+      TFormListaWiezow d(zaleznosci ? "Lista węzłów zależnych" : "Lista odebranych stopni swobody", l);
+      d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
+      d.ShowModal();
+      okno_.PozycjaOkna = {d.Left(), d.Top()};
+    }
+    okno_.SpeedButtonZakoncz.Click();
+  });
+  WezlyRekordow(e, zaleznosci);
+  okno_.Przerysuj();
 }
 
 void OknoWiezow::MenuWiezow() {
@@ -57,6 +172,18 @@ void OknoWiezow::MenuWiezow() {
   const bool wie = e.Pliki().WIE.Istnieje(), zal = e.Pliki().ZAL.Istnieje();
   for (ui::MenuItem* m : {&PokazWiezy, &UsunWszystkieSt, &UsunWybraneSt}) m->SetVisible(wie);
   for (ui::MenuItem* m : {&PokazZalezne, &UsunWezlyZalAll, &UsunWezlyZalWyb}) m->SetVisible(zal);
+  for (ui::MenuItem* m : {&OdczytStopni, &ListaStopni}) m->SetVisible(wie);
+  for (ui::MenuItem* m : {&OdczytZaleznych, &ListaWezlowZal}) m->SetVisible(zal);
+  const auto& odczyty = e.Opisy.OdczytyRysunku;
+  auto jest = [&](std::uint8_t rodzaj) {
+    return std::any_of(odczyty.begin(), odczyty.end(), [rodzaj](const TOdczytRysunku& o) { return o.Rodzaj == rodzaj; });
+  };
+  PokazOdczytyStopni.SetVisible(jest(kOdczytStopni));
+  PokazOdczytyStopni.SetChecked(s.PokazOdczytyStopni);
+  PokazOdcZaleznych.SetVisible(jest(kOdczytZaleznych));
+  PokazOdcZaleznych.SetChecked(s.PokazOdczytyZaleznych);
+  PokazWiezy.SetChecked(wie && s.PokazSymetrie);
+  PokazZalezne.SetChecked(zal && s.PokazZalezne);
 }
 
 void OknoWiezow::Zapisane(Edytor& e) {
@@ -84,13 +211,13 @@ void OknoWiezow::WezlyRekordow(Edytor& e, bool zaleznosci) {
 
 void OknoWiezow::RozpocznijSymetrie() {
   Edytor& e = StanEdytora();
-  if (e.Pliki().WIE.Istnieje()) PokazWiezy.SetChecked(true);
+  if (e.Pliki().WIE.Istnieje()) PokazSymetrie(true);
   const int typ = static_cast<int>(e.TypModelu());
   auto zadaj = [this, &e] {
     std::vector<std::array<double, 3>> punkty;
     for (const TPunktWyboru& p : e.Edycja.PunktyWyboru) punkty.push_back({p.x, p.y, p.z});
     if (!ZadajSymetrie(e, e.ZbiorWyboru, punkty)) return;
-    PokazWiezy.SetChecked(true);
+    PokazSymetrie(true);
     Zapisane(e);
   };
   if (typ == 2 || typ == 6 || typ == 10)
@@ -128,7 +255,7 @@ void OknoWiezow::DefiniujStopnie() {
   okno_.EdycjaGeometrii->RozpocznijWyborWezlow("Wybierz węzły (odebrane: " + nazwy + ")", [this, &e, stopnie] {
     if (e.ZbiorWyboru.empty()) return;
     DodajZwolnienia(e, e.ZbiorWyboru, stopnie);
-    PokazWiezy.SetChecked(true);
+    PokazSymetrie(true);
     Zapisane(e);
   });
 }
@@ -175,7 +302,7 @@ void OknoWiezow::DefiniujWezlyZalezne() {
           case BladZaleznosci::Brak:
             break;
         }
-        PokazZalezne.SetChecked(true);
+        PokazWezlyZalezne(true);
         Zapisane(e);
       },
       false, true);
@@ -204,7 +331,8 @@ void OknoWiezow::UsunRekordy(bool wszystkie, bool zaleznosci) {
     okno_.KoniecTrybuEdycji(true, true);
     return;
   }
-  (zaleznosci ? PokazZalezne : PokazWiezy).SetChecked(true);
+  if (zaleznosci) PokazWezlyZalezne(true);
+  else PokazSymetrie(true);
   okno_.EdycjaGeometrii->RozpocznijWyborWezlow(
       zaleznosci ? "Usuwanie węzłów zależnych" : "Usuwanie więzów - wybierz węzły", [this, &e, zaleznosci] {
         if (e.ZbiorWyboru.empty()) return;

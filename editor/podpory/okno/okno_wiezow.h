@@ -20,10 +20,16 @@ class OknoWiezow {
   ui::MenuItem UsunWszystkieSt;
   ui::MenuItem UsunWybraneSt;
   ui::MenuItem PokazWiezy;
+  ui::MenuItem OdczytStopni;
+  ui::MenuItem ListaStopni;
+  ui::MenuItem PokazOdczytyStopni;
   ui::MenuItem WezlyZalezne;
   ui::MenuItem UsunWezlyZalAll;
   ui::MenuItem UsunWezlyZalWyb;
   ui::MenuItem PokazZalezne;
+  ui::MenuItem OdczytZaleznych;
+  ui::MenuItem ListaWezlowZal;
+  ui::MenuItem PokazOdcZaleznych;
 
  private:
   TFormDane& okno_;
@@ -43,6 +49,14 @@ class OknoWiezow {
   void Zapisane(Edytor& e);
   // Only the nodes of the records can be picked.
   void WezlyRekordow(Edytor& e, bool zaleznosci);
+  // "Pokaż symetrie" and "Pokaż zależne" checked or not, with what the
+  // sketch shows.
+  void PokazSymetrie(bool pokaz);
+  void PokazWezlyZalezne(bool pokaz);
+  // "Odczyt stopni" / "Lista stopni" (and the same for the pairs): a pick
+  // of the nodes that carry records, whose read-outs stay on the sketch,
+  // or whose list is shown once.
+  void OdczytajWiezy(bool zaleznosci, bool lista);
 };
 
 }  // namespace qd6::edytor

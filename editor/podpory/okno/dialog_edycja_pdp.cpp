@@ -1,0 +1,72 @@
+#include "editor/podpory/okno/dialog_edycja_pdp.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "common/komunikat.h"
+#include "common/liczby.h"
+
+namespace qd6::edytor {
+
+namespace {
+
+std::string Jednostka(int k) { return k < 3 ? " kN/mm" : " kNm/°"; }
+
+std::string Tekst(int k, double v) { return v < 0 ? "Sztywna" : FormatujWartosc(0, 4, 4, v) + Jednostka(k); }
+
+}  // namespace
+
+TFormEdycjaPdp::TFormEdycjaPdp(const TOpisPodpory& o, int typ) : Form("TFormEdycjaPdp") {
+  SetCaption("Edycja sztywności podpory");
+  SetBorderStyle(ui::bsDialog);
+  SetColor(KolorTlaOkien());
+  SetClientSize(300, 230);
+  ui::Label* etykiety[6] = {&LabelX, &LabelY, &LabelZ, &LabelXx, &LabelYy, &LabelZz};
+  ui::Edit* pola[6] = {&EditX, &EditY, &EditZ, &EditXx, &EditYy, &EditZz};
+  ui::SpeedButton* sztywne[6] = {&SpeedButtonX, &SpeedButtonY, &SpeedButtonZ,
+                                 &SpeedButtonXx, &SpeedButtonYy, &SpeedButtonZz};
+  static constexpr const char* napisy[6] = {"Oś X", "Oś Y", "Oś Z", "Wokół Xx", "Wokół Yy", "Wokół Zz"};
+  // The model types in which each direction is shown.
+  static const std::vector<int> typy[6] = {{1, 2, 3, 4, 6, 7, 8, 10}, {2, 3, 6, 7, 8, 10},
+                                                     {1, 2, 4, 5, 6, 9, 10},    {5, 6, 9, 10},
+                                                     {4, 5, 6, 9, 10},          {3, 6, 10}};
+  for (int k = 0; k < 6; ++k) {
+    const int y = 8 + 30 * k;
+    etykiety[k]->SetBounds(8, y + 3, 70, 16);
+    etykiety[k]->SetCaption(napisy[k]);
+    pola[k]->SetBounds(80, y, 120, 21);
+    pola[k]->SetText(Tekst(k, o.Sztywnosci[k]));
+    sztywne[k]->SetBounds(206, y, 80, 22);
+    sztywne[k]->SetCaption("Sztywna");
+    const bool widoczny = std::find(typy[k].begin(), typy[k].end(), typ) != typy[k].end();
+    for (ui::Control* c : std::initializer_list<ui::Control*>{etykiety[k], pola[k], sztywne[k]}) c->SetVisible(widoczny);
+    sztywne[k]->SetVisible(widoczny && pola[k]->Text() != "Sztywna");
+    ui::Edit* pole = pola[k];
+    ui::SpeedButton* przycisk = sztywne[k];
+    przycisk->OnClick = [this, pole](ui::Component*) {
+      pole->SetText("Sztywna");
+      ButtonOK.SetFocus();
+    };
+    pole->OnChange = [pole, przycisk](ui::Component*) {
+      przycisk->SetVisible(pole->Visible() && pole->Text() != "Sztywna");
+    };
+  }
+  LabelEnter.SetBounds(8, 190, 150, 16);
+  LabelEnter.SetCaption("Zakończ klawiszem Enter");
+  LabelEnter.SetVisible(false);
+  ButtonOK.SetBounds(130, 196, 75, 25);
+  ButtonOK.SetCaption("OK");
+  ButtonOK.SetModalResult(ui::mrOk);
+  SpeedButtonAnuluj.SetBounds(212, 196, 75, 25);
+  SpeedButtonAnuluj.SetCaption("Anuluj");
+  SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+}
+
+void TFormEdycjaPdp::Sztywnosci(double (&k)[6]) const {
+  const ui::Edit* pola[6] = {&EditX, &EditY, &EditZ, &EditXx, &EditYy, &EditZz};
+  for (int i = 0; i < 6; ++i) k[i] = pola[i]->Text() == "Sztywna" ? -1.0 : TekstNaLiczbe(pola[i]->Text());
+}
+
+}  // namespace qd6::edytor

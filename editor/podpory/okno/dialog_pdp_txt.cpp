@@ -1,0 +1,190 @@
+#include "editor/podpory/okno/dialog_pdp_txt.h"
+
+#include <algorithm>
+
+#include "common/liczby.h"
+#include "editor/edytor.h"
+#include "editor/komunikaty.h"
+#include "common/komunikat.h"
+
+namespace qd6::edytor {
+
+namespace {
+
+std::string Metry(double v) { return FormatujWartosc(0, 4, 4, v) + " m"; }
+
+std::size_t Znaki(const std::string& s) {
+  return static_cast<std::size_t>(std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+}  // namespace
+
+TFormPdpTxt::TFormPdpTxt(Edytor& e, const std::vector<std::string>& wiersze) : Form("TFormPdpTxt"), e_(e) {
+  SetCaption("Plik z podatnymi podporami (X,Y,Z [kN/mm]),(Xx,Yy,Zz [kNm/°)");
+  SetBorderStyle(ui::bsDialog);
+  SetColor(KolorTlaOkien());
+  SetClientSize(640, 420);
+  ListBox.SetBounds(8, 8, 624, 200);
+  ListBox.GetFont().Name = "Courier New";
+  ListBox.GetFont().Size = 10;
+  LabelLiczba.SetBounds(8, 212, 200, 16);
+
+  GroupBoxFormat.SetBounds(8, 232, 200, 70);
+  GroupBoxFormat.SetCaption(" Format ");
+  RadioButtonZmienny.SetBounds(8, 18, 80, 17);
+  RadioButtonZmienny.SetCaption("Zmienny");
+  RadioButtonStaly.SetBounds(8, 42, 80, 17);
+  RadioButtonStaly.SetCaption("Stały");
+  EditWsp.SetBounds(100, 16, 40, 21);
+  EditWsp.SetHint("Liczba miejsc dziesiętnych dla współrzędnych");
+  EditSil.SetBounds(100, 40, 40, 21);
+  EditSil.SetHint("Liczba miejsc dziesiętnych dla obciążeń");
+  const std::int8_t miejsca = e.Naglowek().MiejscaListy;
+  EditWsp.SetText(miejsca >= 0 ? std::to_string(miejsca) : "3");
+  EditSil.SetText(miejsca >= 0 ? std::to_string(miejsca) : "0");
+  (miejsca < 0 ? RadioButtonZmienny : RadioButtonStaly).SetChecked(true);
+  auto format = [this](ui::Component*) {
+    EditWsp.SetEnabled(RadioButtonStaly.Checked());
+    EditSil.SetEnabled(RadioButtonStaly.Checked());
+    PokazListePodpor();
+  };
+  RadioButtonZmienny.OnClick = format;
+  RadioButtonStaly.OnClick = format;
+  EditWsp.OnChange = [this](ui::Component*) { PokazListePodpor(); };
+  EditSil.OnChange = [this](ui::Component*) { PokazListePodpor(); };
+  EditWsp.SetEnabled(RadioButtonStaly.Checked());
+  EditSil.SetEnabled(RadioButtonStaly.Checked());
+
+  GroupBoxDopasowanie.SetBounds(216, 232, 220, 90);
+  GroupBoxDopasowanie.SetCaption(" Dopasowanie ");
+  LabelOdl.SetBounds(8, 20, 110, 16);
+  LabelOdl.SetCaption("Sąsiedztwo nie większe od:");
+  EditOdl.SetBounds(120, 16, 90, 21);
+  EditOdl.SetText(Metry(e.Naglowek().Odchylka));
+  RadioButtonPdp.SetBounds(8, 44, 200, 17);
+  RadioButtonPdp.SetCaption("Podpory do węzłów");
+  RadioButtonPdp.SetChecked(true);
+  RadioButtonWez.SetBounds(8, 66, 200, 17);
+  RadioButtonWez.SetCaption("Węzły do podpór");
+
+  // The points as read, the reference point and where it is to go: the
+  // node of the last coordinate read-out, else the least X, Y (and in shell
+  // models Z) of the model's nodes.
+  plik_ = CzytajPodporyZPliku(wiersze);
+  odczytane_ = plik_.Podpory;
+  PunktOdniesienia(plik_.Podpory, x0_, y0_, z0_);
+  LabelBiegun.SetBounds(444, 232, 190, 16);
+  LabelBiegun.SetCaption("Punkt X=" + FormatujWartosc(0, 4, 4, x0_) + "; Y=" + FormatujWartosc(0, 4, 4, y0_) +
+                         "; Z=" + FormatujWartosc(0, 4, 4, z0_));
+  double cel[3] = {1e10, 1e10, 1e10};
+  std::int32_t odczyt = 0;
+  for (const TOdczytRysunku& o : e.Opisy.OdczytyRysunku)
+    if (o.Rodzaj == 0 && o.Numer >= 1 && o.Numer <= e.LiczbaWezlow()) odczyt = o.Numer;
+  if (odczyt > 0) {
+    const TWezel& w = e.WspolrzedneWezlow[odczyt - 1];
+    cel[0] = w.x, cel[1] = w.y, cel[2] = w.z;
+  } else {
+    for (const TWezel& w : e.WspolrzedneWezlow)
+      cel[0] = std::min(cel[0], w.x), cel[1] = std::min(cel[1], w.y), cel[2] = std::min(cel[2], w.z);
+  }
+  LabelX.SetBounds(444, 254, 80, 16);
+  LabelX.SetCaption("Ma być w : X=");
+  EditX.SetBounds(444, 272, 60, 21);
+  EditY.SetBounds(508, 272, 60, 21);
+  EditZ.SetBounds(572, 272, 60, 21);
+  EditX.SetText(Metry(cel[0] < 1e10 ? cel[0] : 0));
+  EditY.SetText(Metry(cel[1] < 1e10 ? cel[1] : 0));
+  EditZ.SetText(e.TypModelu() == TypModeluZadania::Powloka && cel[2] < 1e10 ? Metry(cel[2]) : "0,0");
+  LabelAl.SetBounds(444, 298, 120, 16);
+  LabelAl.SetCaption("Oś X obrócona wokół osi Z o:");
+  EditAl.SetBounds(572, 296, 60, 21);
+  EditAl.SetText("0°");
+  SpeedButtonSpr.SetBounds(444, 322, 90, 22);
+  SpeedButtonSpr.SetCaption("Sprowadź");
+  SpeedButtonWroc.SetBounds(540, 322, 90, 22);
+  SpeedButtonWroc.SetCaption("Wróć");
+  SpeedButtonWroc.SetVisible(false);
+  SpeedButtonSpr.OnClick = [this](ui::Component*) {
+    SprowadzPodpory(plik_.Podpory, TekstNaLiczbe(EditX.Text()), TekstNaLiczbe(EditY.Text()),
+                    TekstNaLiczbe(EditZ.Text()), TekstNaLiczbe(EditAl.Text()), x0_, y0_);
+    PokazListePodpor();
+    SpeedButtonWroc.SetVisible(true);
+  };
+  SpeedButtonWroc.OnClick = [this](ui::Component*) {
+    for (std::size_t i = 0; i < plik_.Podpory.size() && i < odczytane_.size(); ++i) {
+      plik_.Podpory[i].X = odczytane_[i].X;
+      plik_.Podpory[i].Y = odczytane_[i].Y;
+      plik_.Podpory[i].Z = odczytane_[i].Z;
+    }
+    PokazListePodpor();
+    SpeedButtonWroc.SetVisible(false);
+  };
+  LabelRed.SetBounds(8, 334, 60, 16);
+  LabelRed.SetCaption("Mnożnik");
+  EditRed.SetBounds(70, 330, 60, 21);
+  EditRed.SetText("1,0");
+  SpeedButtonRed.SetBounds(136, 330, 80, 22);
+  SpeedButtonRed.SetCaption("Redukcja");
+  SpeedButtonRed.OnClick = [this](ui::Component*) {
+    // Each press scales again; a rigid direction stays rigid.
+    const double m = TekstNaLiczbe(EditRed.Text());
+    for (TPodporaZPliku& p : plik_.Podpory)
+      if (p.k[2] >= 0) p.k[2] *= m;
+    PokazListePodpor();
+  };
+  ButtonOK.SetBounds(470, 384, 75, 25);
+  ButtonOK.SetCaption("OK");
+  ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  SpeedButtonAnuluj.SetBounds(555, 384, 75, 25);
+  SpeedButtonAnuluj.SetCaption("Anuluj");
+  SpeedButtonAnuluj.OnClick = [this](ui::Component*) {
+    plik_.Podpory.clear();
+    SetModalResult(ui::mrAbort);
+  };
+  LabelLiczba.SetCaption("Podpór w pliku: " + std::to_string(plik_.Podpory.size()));
+  PokazListePodpor();
+}
+
+void TFormPdpTxt::PokazListePodpor() {
+  const bool staly = RadioButtonStaly.Checked();
+  const int mw = staly ? static_cast<int>(TekstNaLiczbe(EditWsp.Text())) : -1;
+  const int ms = staly ? static_cast<int>(TekstNaLiczbe(EditSil.Text())) : -1;
+  const int kolumny = plik_.SzescWartosci ? 7 : 10;
+  static const char* const naglowki[10] = {"Nr",       "Wsp.X",    "Wsp.Y",    "Wsp.Z",    "Podat. X",
+                                           "Podat. Y", "Podat. Z", "Podat.Xx", "Podat.Yy", "Podat.Zz"};
+  std::vector<std::vector<std::string>> wiersze;
+  for (std::size_t i = 0; i < plik_.Podpory.size(); ++i) {
+    const TPodporaZPliku& p = plik_.Podpory[i];
+    std::vector<std::string> w{std::to_string(i + 1), FormatujLiczbe(mw, p.X), FormatujLiczbe(mw, p.Y),
+                               FormatujLiczbe(mw, p.Z)};
+    for (int k = 0; k < kolumny - 4; ++k) w.push_back(p.k[k] < 0 ? "Sztywna" : FormatujLiczbe(ms, p.k[k]));
+    wiersze.push_back(std::move(w));
+  }
+  // Right-aligned columns, each as wide as its widest entry plus a blank
+  // and at least as its heading.
+  std::vector<std::size_t> szer(kolumny);
+  for (int k = 0; k < kolumny; ++k) szer[k] = Znaki(naglowki[k]);
+  for (const auto& w : wiersze)
+    for (int k = 0; k < kolumny; ++k) szer[k] = std::max(szer[k], Znaki(w[k]) + 1);
+  ListBox.Items().Clear();
+  ListBox.Items().Add(plik_.Tytul);
+  for (const auto& w : wiersze) {
+    std::string t;
+    for (int k = 0; k < kolumny; ++k) t += std::string(szer[k] - Znaki(w[k]), ' ') + w[k];
+    ListBox.Items().Add(t);
+  }
+}
+
+void TFormPdpTxt::ButtonOKClick() {
+  if (e_.Pliki().PTX.Istnieje() &&
+      !KomunikatEdytora("PYTANIE", "Opis podpór już jest", "Dodać nowe?", "Tak", "Nie"))
+    return;
+  const int opuszczone =
+      DolaczPodporyZPliku(e_, plik_.Podpory, TekstNaLiczbe(EditOdl.Text()), RadioButtonWez.Checked());
+  if (opuszczone > 0)
+    KomunikatEdytora("UWAGA", "Liczba opuszczonych podpór: " + std::to_string(opuszczone), "", "OK");
+  plik_.Podpory.clear();
+  SetModalResult(ui::mrOk);
+}
+
+}  // namespace qd6::edytor

@@ -1,0 +1,145 @@
+#include "editor/podpory/podpory_z_pliku.h"
+
+#include <cmath>
+
+#include "common/liczby.h"
+#include "common/zadanie_pliki.h"
+#include "editor/cofanie.h"
+#include "editor/edytor.h"
+#include "editor/model.h"
+
+namespace qd6::edytor {
+
+namespace {
+
+void BezSpacji(std::string& s) {
+  const std::size_t p = s.find_first_not_of(' ');
+  s.erase(0, p == std::string::npos ? s.size() : p);
+}
+
+// A field ended by a blank: taken with the blank; with no blank after it
+// the field is empty and nothing is taken.
+double PoleDoSpacji(std::string& s) {
+  const std::size_t p = s.find(' ');
+  if (p == std::string::npos) return 0;
+  const double v = TekstNaLiczbe(s.substr(0, p));
+  s.erase(0, p + 1);
+  return v;
+}
+
+// The last field of a group: up to the next blank or to the end of the line.
+double PoleDoKonca(std::string& s) {
+  const std::size_t p = s.find(' ');
+  const double v = TekstNaLiczbe(s.substr(0, p));
+  s.erase(0, p == std::string::npos ? s.size() : p);
+  return v;
+}
+
+}  // namespace
+
+PodporyZPliku CzytajPodporyZPliku(const std::vector<std::string>& wiersze) {
+  PodporyZPliku w;
+  if (wiersze.empty()) return w;
+  w.Tytul = wiersze.front();
+  for (std::size_t i = 1; i < wiersze.size(); ++i) {
+    std::string s = wiersze[i];
+    BezSpacji(s);
+    if (s.empty()) return w;
+    // The label.
+    if (const std::size_t p = s.find(' '); p != std::string::npos) s.erase(0, p + 1);
+    BezSpacji(s);
+    w.Podpory.emplace_back();
+    TPodporaZPliku& t = w.Podpory.back();
+    t.X = PoleDoSpacji(s);
+    double* dalej[4] = {&t.Y, &t.Z, &t.k[0], &t.k[1]};
+    for (double* v : dalej) {
+      BezSpacji(s);
+      if (s.empty()) return w;
+      *v = PoleDoSpacji(s);
+    }
+    BezSpacji(s);
+    if (s.empty()) return w;
+    t.k[2] = PoleDoKonca(s);
+    BezSpacji(s);
+    if (s.empty()) {
+      w.SzescWartosci = true;
+      continue;
+    }
+    if (w.SzescWartosci) return w;
+    t.k[3] = PoleDoSpacji(s);
+    BezSpacji(s);
+    if (s.empty()) return w;
+    t.k[4] = PoleDoSpacji(s);
+    BezSpacji(s);
+    if (s.empty()) return w;
+    t.k[5] = PoleDoKonca(s);
+  }
+  return w;
+}
+
+bool PunktOdniesienia(const std::vector<TPodporaZPliku>& p, double& x0, double& y0, double& z0) {
+  if (p.empty()) return false;
+  const TPodporaZPliku* n = &p.front();
+  for (const TPodporaZPliku& t : p)
+    if (t.X * t.X + t.Y * t.Y < n->X * n->X + n->Y * n->Y) n = &t;
+  x0 = n->X, y0 = n->Y, z0 = n->Z;
+  return true;
+}
+
+void SprowadzPodpory(std::vector<TPodporaZPliku>& p, double X, double Y, double Z, double alfa, double x0, double y0) {
+  const double a = alfa * 3.14159265358979323846 / 180, c = std::cos(a), s = std::sin(a);
+  for (TPodporaZPliku& t : p) {
+    const double dx = t.X - x0, dy = t.Y - y0;
+    t.X = X + c * dx - s * dy;
+    t.Y = Y + s * dx + c * dy;
+    t.Z = Z;
+  }
+}
+
+int DolaczPodporyZPliku(Edytor& e, const std::vector<TPodporaZPliku>& p, double limit, bool wezlyDoPodpor) {
+  int opuszczone = 0;
+  std::vector<TOpisPodpory> nowe;
+  for (const TPodporaZPliku& t : p) {
+    std::int32_t najblizszy = 0;
+    double d = 1e20;
+    for (std::size_t i = 0; i < e.WspolrzedneWezlow.size(); ++i) {
+      if (i < e.AktywneWezly.size() && !e.AktywneWezly[i]) continue;
+      const TWezel& w = e.WspolrzedneWezlow[i];
+      const double r = std::sqrt((w.x - t.X) * (w.x - t.X) + (w.y - t.Y) * (w.y - t.Y) + (w.z - t.Z) * (w.z - t.Z));
+      if (r < d) d = r, najblizszy = static_cast<std::int32_t>(i + 1);
+    }
+    if (najblizszy == 0 || d > limit) {
+      ++opuszczone;
+      continue;
+    }
+    if (wezlyDoPodpor) e.WspolrzedneWezlow[najblizszy - 1] = {t.X, t.Y, t.Z};
+    TOpisPodpory o{};
+    o.Wezel = najblizszy;
+    for (int k = 0; k < 6; ++k) {
+      o.Sztywnosci[k] = t.k[k];
+      o.GraniceDodatnie[k] = o.GraniceUjemne[k] = -1.0;
+    }
+    nowe.push_back(o);
+  }
+  if (nowe.empty()) return opuszczone;
+  if (e.NumerKroku == 0) ZapamietajKrok();
+  PlikiZadania& pl = e.Pliki();
+  std::vector<TOpisPodpory> ptx;
+  if (pl.PTX.Istnieje()) CzytajRekordy(pl.PTX, ptx);
+  ptx.insert(ptx.end(), nowe.begin(), nowe.end());
+  ZapisUdany(pl.PTX, pl.PTX.ZapiszWszystkie(ptx));
+  TNaglowekZadania& h = e.Naglowek();
+  h.LiczbaOpisowPodpor = static_cast<std::int32_t>(ptx.size());
+  // A node described by its springs keeps no ordinary support.
+  for (TPodpora& s : e.PodporyWezlow)
+    for (const TOpisPodpory& o : nowe)
+      if (s.Wezel == o.Wezel) s.Wezel = 0;
+  PrzepiszPodpory();
+  if (wezlyDoPodpor) ZapiszWezly();
+  h.ModelZmieniony = 1;
+  ZapiszNaglowekZadania();
+  ZapamietajKrok();
+  return opuszczone;
+}
+
+}  // namespace qd6::edytor

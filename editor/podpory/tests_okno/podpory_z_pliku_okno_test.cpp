@@ -1,0 +1,161 @@
+// Elastic supports from a text file in the real Tobrin6: "Podpory z
+// pliku..", the file, "Plik z podatnymi podporami" attaching each support
+// to the nearest node within the distance given; then the editor's calculate
+// command and the real Kalder6 on the supports stored in .PTX.
+#include <fstream>
+
+#include "editor/okno/okno_dane.h"
+#include "editor/podpory/tests_okno/okno_podpor_test.h"
+#include "solver/droga/wyniki.h"
+
+namespace qd6::edytor::test {
+namespace {
+
+class PodporyZPlikuOkno : public OknoPodpor {
+ protected:
+  void SetUp() override {
+    OknoPodpor::SetUp();
+    ASSERT_NO_FATAL_FAILURE(ProgramyZastepcze());
+  }
+  // The calculate command and the real Kalder6. Springs from a file are no
+  // supports to the check of horizontal support: its question is answered.
+  void Oblicz() {
+    ASSERT_EQ(Uruchom("Tobrin6", "click TFormDane.SpeedButtonOblicz\n"
+                                 "answer \"Nie ma obciążenia ciężarem własnym\" OK\n"
+                                 "click TFormOblicz.ButtonOK\n"
+                                 "answer \"Brak podparcia poziomego\" Tak\n"),
+              0)
+        << wynik_.Bledy;
+    ASSERT_EQ(Uruchom("Kalder6", "click TFormSolver.ButtonLicz\n"), 0) << wynik_.Bledy;
+  }
+};
+
+// A 6 m beam (nodes 1, 2, 3 at x = 0, 3, 6) under 10 kN down at node 2,
+// with an ordinary support at node 1. The file puts a support 4 mm from
+// node 1 and one 4 mm from node 3 (rigid but for a 10 kN/mm spring along
+// Z), and one at x = 100 m, beyond the 0,01 m allowed: it is left out and
+// counted. Node 1 loses its ordinary support (.POD goes with it). By
+// symmetry each spring carries P/2 = 5 kN and sinks by 5/10 = 0,5 mm.
+TEST_F(PodporyZPlikuOkno, SpringsFromTheFileCarryTheBeam) {
+  TPodpora s{};
+  s.Wezel = 1, s.Typ = 1;
+  for (auto& k : s.Stopnie) k = 1;
+  ASSERT_NO_FATAL_FAILURE(ZapiszBelke(2, 3, 0.4, {s}, 2, -10));
+  {
+    TTypPodpory t{};
+    t.Rodzaj = 1;
+    for (auto& k : t.Stopnie) k = 1;
+    ASSERT_EQ(E().Pliki().TYP.ZapiszWszystkie(std::vector<TTypPodpory>{t}), StanPliku::Ok);
+  }
+  const std::string plik = (folder_ / "sprezyny.txt").string();
+  {
+    std::ofstream f(plik, std::ios::binary);
+    f << "Sprezyny pali\r\n"
+         "1 0,004 0 0 -1 -1 10 -1 -1 -1\r\n"
+         "2 6 0 -0,004 -1 -1 10 -1 -1 -1\r\n"
+         "3 100 0 0 -1 -1 10 -1 -1 -1\r\n";
+  }
+  const std::string d = "TFormPdpTxt.";
+  ASSERT_EQ(Uruchom("Tobrin6", "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonPodp\n"
+                               "click TFormDane.PodporyPlik\nfile TFormDane.OpenDialogPodpory " + plik +
+                                   "\nexpect " + d + "LabelLiczba Podpór w pliku: 3\nset " + d + "EditOdl 0,01 m\nclick " +
+                                   d + "ButtonOK\nanswer \"Liczba opuszczonych podpór: 1\" OK\n"),
+            0)
+      << wynik_.Bledy;
+  const auto ptx = Rekordy<TOpisPodpory>(E().Pliki().PTX);
+  ASSERT_EQ(ptx.size(), 2u);
+  EXPECT_EQ(ptx[0].Wezel, 1);
+  EXPECT_EQ(ptx[1].Wezel, 3);
+  for (const TOpisPodpory& o : ptx) {
+    EXPECT_EQ(o.Sztywnosci[2], 10);
+    EXPECT_EQ(o.Sztywnosci[0], -1);
+    for (int k = 0; k < 6; ++k) EXPECT_EQ(o.GraniceDodatnie[k], -1);
+  }
+  EXPECT_FALSE(Istnieje("POD"));
+  TNaglowekZadania h{};
+  ASSERT_EQ(CzytajNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+  EXPECT_EQ(h.LiczbaPodpor, 0);
+  EXPECT_EQ(h.LiczbaOpisowPodpor, 2);
+
+  ASSERT_NO_FATAL_FAILURE(Oblicz());
+  const droga::Wyniki r(folder_, 1);
+  for (int n : {1, 3}) {
+    SCOPED_TRACE("node " + std::to_string(n));
+    EXPECT_NEAR(r.R(n, 2), 5, 1e-6);
+    EXPECT_NEAR(r.U(n, 2), -0.0005, 1e-9);
+  }
+}
+
+// An existing .PTX and the answer "Nie" to "Dodać nowe?": nothing is
+// written and the dialog stays open until "Anuluj".
+TEST_F(PodporyZPlikuOkno, ExistingDescriptionsAreKeptOnNo) {
+  ASSERT_NO_FATAL_FAILURE(ZapiszBelke(2, 3, 0.4, {}, 2, -10));
+  TOpisPodpory o{};
+  o.Wezel = 2, o.Sztywnosci[2] = 5;
+  ASSERT_EQ(E().Pliki().PTX.ZapiszWszystkie(std::vector<TOpisPodpory>{o}), StanPliku::Ok);
+  const std::string przed = Bajty("PTX");
+  const std::string plik = (folder_ / "sprezyny.txt").string();
+  { std::ofstream(plik) << "T\n1 0 0 0 1 1 1\n"; }
+  const std::string d = "TFormPdpTxt.";
+  ASSERT_EQ(Uruchom("Tobrin6", "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonPodp\n"
+                               "click TFormDane.PodporyPlik\nfile TFormDane.OpenDialogPodpory " + plik + "\nclick " +
+                                   d + "ButtonOK\nanswer \"Opis podpór już jest\" Nie\nclick " + d +
+                                   "SpeedButtonAnuluj\n"),
+            0)
+      << wynik_.Bledy;
+  EXPECT_EQ(Bajty("PTX"), przed);
+}
+
+// The same beam on two springs of 10 kN/mm stored in .PTX (rigid in every
+// other direction). "Edytuj" and a click on node 1, then on node 3: each
+// dialog shows the Z spring and "Sztywna" for the rigid X; Z set to 20 and
+// the rest left as shown. The records hold 20 and keep −1 (rigid) for X;
+// calculated, each spring carries P/2 = 5 kN and sinks by 5/20 = 0,25 mm.
+TEST_F(PodporyZPlikuOkno, SpringEditedInItsDialogIsStoredAndCalculated) {
+  ASSERT_NO_FATAL_FAILURE(ZapiszBelke(2, 3, 0.4, {}, 2, -10));
+  std::vector<TOpisPodpory> ptx;
+  for (std::int32_t w : {1, 3}) {
+    TOpisPodpory o{};
+    o.Wezel = w;
+    for (int k = 0; k < 6; ++k) o.Sztywnosci[k] = -1, o.GraniceDodatnie[k] = o.GraniceUjemne[k] = -1;
+    o.Sztywnosci[2] = 10;
+    ptx.push_back(o);
+  }
+  ASSERT_EQ(E().Pliki().PTX.ZapiszWszystkie(ptx), StanPliku::Ok);
+  TNaglowekZadania& h = E().Naglowek();
+  h.LiczbaOpisowPodpor = 2;
+  ASSERT_EQ(ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+  std::vector<ui::TPoint> px;
+  {
+    TFormDane f(std::vector<std::string>{(folder_ / "Test").string()});
+    f.SetVisible(true);
+    px = E().Widok.PunktyWezlow;
+  }
+  ASSERT_EQ(px.size(), 3u);
+  const std::string d = "TFormEdycjaPdp.";
+  std::string skrypt;
+  for (int w : {1, 3})
+    skrypt += "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonPodp\nclick TFormDane.EdytujPodp\n"
+              "mouse TFormDane.PaintBoxSzkic click " +
+              std::to_string(px[w - 1].X) + " " + std::to_string(px[w - 1].Y) + "\nexpect " + d +
+              "EditZ 10 kN/mm\nexpect " + d + "EditX Sztywna\nset " + d + "EditZ 20\nclick " + d + "ButtonOK\n";
+  ASSERT_EQ(Uruchom("Tobrin6", skrypt), 0) << wynik_.Bledy;
+  const auto zapis = Rekordy<TOpisPodpory>(E().Pliki().PTX);
+  ASSERT_EQ(zapis.size(), 2u);
+  for (const TOpisPodpory& o : zapis) {
+    EXPECT_EQ(o.Sztywnosci[2], 20);
+    EXPECT_EQ(o.Sztywnosci[0], -1);
+    EXPECT_EQ(o.Sztywnosci[5], -1);
+  }
+
+  ASSERT_NO_FATAL_FAILURE(Oblicz());
+  const droga::Wyniki r(folder_, 1);
+  for (int n : {1, 3}) {
+    SCOPED_TRACE("node " + std::to_string(n));
+    EXPECT_NEAR(r.R(n, 2), 5, 1e-6);
+    EXPECT_NEAR(r.U(n, 2), -0.00025, 1e-9);
+  }
+}
+
+}  // namespace
+}  // namespace qd6::edytor::test
