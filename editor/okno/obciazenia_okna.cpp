@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "common/liczby.h"
+#include "common/rejestr.h"
 #include "common/zadanie_pliki.h"
 #include "editor/cofanie.h"
 #include "editor/edycja/edycja.h"
@@ -19,6 +20,7 @@
 #include "editor/obciazenia/typy_linii.h"
 #include "editor/obciazenia/zmiany_typow.h"
 #include "editor/okno/okno_dane.h"
+#include "editor/okno/rysunek_obciazen.h"
 #include "editor/okno/okno_obciazen.h"
 #include "editor/okno/okno_stalego_cisnienia.h"
 #include "editor/okno/okno_hydro.h"
@@ -68,7 +70,7 @@ ObciazeniaOkna::ObciazeniaOkna(TFormDane& okno)
       UsunAllCis(&PopupMenuCis, "UsunAllCis", "Usuń wszystko"),
       UsunWybraneCis(&PopupMenuCis, "UsunWybraneCis", "Usuń wybrane"),
       UsunZbedneCis(&PopupMenuCis, "UsunZbedneCis", "Usuń zbędne"),
-      SpeedButtonObc(&okno.PanelMenu, "SpeedButtonObc"),
+      SpeedButtonObc(&okno.PanelObc, "SpeedButtonObc"),
       PopupMenuMont(&okno, "PopupMenuMont"),
       ZadajMont(&PopupMenuMont, "ZadajMont", "Zadaj naciąg.."),
       UsunAllMont(&PopupMenuMont, "UsunAllMont", "Usuń wszystko"),
@@ -85,6 +87,10 @@ ObciazeniaOkna::ObciazeniaOkna(TFormDane& okno)
       OdksztalceniaPoziome(&okno.PopupMenuSzkody, "OdksztalceniaPoziome", "Odkształcenia poziome.."),
       PromienKrzywizny(&okno.PopupMenuSzkody, "PromienKrzywizny", "Promień krzywizny.."),
       Nachylenie(&okno.PopupMenuSzkody, "Nachylenie", "Nachylenie.."),
+      KoloryCis(&PopupMenuCis, "KoloryCis", "Kolory"),
+      SlupkiCis(&PopupMenuCis, "SlupkiCis", "Słupki"),
+      LinieCis(&PopupMenuCis, "LinieCis", "Brzegi"),
+      WektoryCis(&PopupMenuCis, "WektoryCis", "Wektory"),
       okno_(okno) {
   TypuCiezar.OnClick = [this](ui::Component*) { ZadajSilyLiniowe(StanEdytora(), ob::rlCiezar); };
   TypuSnieg.OnClick = [this](ui::Component*) { ZadajSilyLiniowe(StanEdytora(), ob::rlSnieg); };
@@ -120,9 +126,37 @@ ObciazeniaOkna::ObciazeniaOkna(TFormDane& okno)
   ZadajSkurcz.OnClick = [this](ui::Component*) { ZadajObcSkurczem(StanEdytora()); };
   UsunAllSkurcz.OnClick = [this](ui::Component*) { UsunSkurcze(StanEdytora()); };
   UsunWybraneSkurcz.OnClick = [this](ui::Component*) { UsunWybraneSkurczeOkna(StanEdytora()); };
+  KoloryCis.OnClick = [this](ui::Component*) { UstawPokazCisnien(1); };
+  SlupkiCis.OnClick = [this](ui::Component*) { UstawPokazCisnien(2); };
+  LinieCis.OnClick = [this](ui::Component*) { UstawPokazCisnien(3); };
+  WektoryCis.OnClick = [this](ui::Component*) { UstawPokazCisnien(4); };
+  WektoryCis.SetChecked(true);
   SkalujSkurcz.OnClick = [this](ui::Component*) {
     SkalujZDialogiem(okno_, StanEdytora(), ob::RodzajSkalowania::Skurcz);
   };
+}
+
+namespace {
+const char* const kKluczMain = "SOFTWARE\\QD6\\Setup\\MAIN";
+}  // namespace
+
+void ObciazeniaOkna::UstawPokazCisnien(int kod) {
+  ui::MenuItem* pozycje[] = {&KoloryCis, &SlupkiCis, &LinieCis, &WektoryCis};
+  for (int k = 0; k < 4; ++k) pozycje[k]->SetChecked(k + 1 == kod);
+  ZapiszTekstRejestru(kKluczMain, "Press", std::to_string(kod));
+  PokazCisnien() = kod;
+  const Edytor& e = StanEdytora();
+  if (e.AktualnySchemat > 0 && (e.BiezacySchemat.Ciagle || !e.Obciazenia.Cisnienia.empty()))
+    okno_.PaintBoxSzkic.Invalidate();
+}
+
+void ObciazeniaOkna::CzytajPokazCisnien() {
+  std::string t;
+  int kod = 4;
+  if (CzytajTekstRejestru(kKluczMain, "Press", t) && t.size() == 1 && t[0] >= '1' && t[0] <= '4') kod = t[0] - '0';
+  ui::MenuItem* pozycje[] = {&KoloryCis, &SlupkiCis, &LinieCis, &WektoryCis};
+  for (int k = 0; k < 4; ++k) pozycje[k]->SetChecked(k + 1 == kod);
+  PokazCisnien() = kod;
 }
 
 bool ObciazeniaOkna::CofnijPolecenieObciazen(Edytor& e) {

@@ -82,6 +82,17 @@ class ObciazeniaOkna {
   obciazenia::ParametrySzkod ParametrySzkod{};
   // The pressure on frame bars last given.
   obciazenia::ParametryCisnieniaRamy ParametryRamy{};
+  // How pressures are drawn, one of four ticked ("Kolory", "Słupki",
+  // "Brzegi", "Wektory"), kept in the settings as "Press" "1" to "4".
+  ui::MenuItem KoloryCis;
+  ui::MenuItem SlupkiCis;
+  ui::MenuItem LinieCis;
+  ui::MenuItem WektoryCis;
+  // The display chosen: ticked, stored and drawn (a repaint only when the
+  // open case holds pressures).
+  void UstawPokazCisnien(int kod);
+  // The stored display read again (when a case opens); "Wektory" without one.
+  void CzytajPokazCisnien();
 
   // The current line-load type (its kind kept between definitions) and its
   // number in .TYL; the last temperature field and forced displacements.

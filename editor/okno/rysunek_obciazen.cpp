@@ -11,6 +11,7 @@
 #include "editor/edytor.h"
 #include "editor/geometria.h"
 #include "editor/obciazenia/obciazenia.h"
+#include "editor/okno/mapy_plaskich.h"
 #include "editor/okno/szkic.h"
 #include "editor/okno/widok.h"
 
@@ -81,8 +82,8 @@ void RysujCiezarWlasny(ui::Canvas& c, const TSchematObciazen& s, int wysokosc) {
   if (!t.empty()) c.TextOut(x0 + 6 * m + 2, y0 - 25 * m - c.TextHeight(t), t);
 }
 
-void RysujCisnienia(ui::Canvas& c, Edytor& e) {
-  const StanRysunku& r = Rysunek();
+void RysujCisnienia(ui::Canvas& c, Edytor& e, int szerokosc, int wysokosc) {
+  StanRysunku& r = Rysunek();
   std::vector<TTypObcCiaglego> typy;
   CzytajRekordy(e.Pliki().TYC, typy);
   std::vector<std::pair<std::int32_t, obciazenia::CisnienieElementu>> cis;
@@ -94,6 +95,26 @@ void RysujCisnienia(ui::Canvas& c, Edytor& e) {
     pmax = std::max(pmax, std::fabs(ce.p));
   }
   if (pmax == 0) return;
+  if (PokazCisnien() >= 1 && PokazCisnien() <= 3) {
+    // Colours, prisms or edges of the value on each element, in kPa.
+    WartosciPlaskich w;
+    w.Wartosc.assign(e.ElementyPlaskie.size(), 0);
+    w.Zaznaczony.assign(e.ElementyPlaskie.size(), 0);
+    for (const auto& [n, ce] : cis) {
+      if (n < 1 || static_cast<std::size_t>(n) > w.Wartosc.size()) continue;
+      w.Wartosc[n - 1] = ce.p;
+      w.Zaznaczony[n - 1] = 1;
+    }
+    if (PokazCisnien() == 1) {
+      r.SaCisnienia = true;
+      RysujMapeKolorowPlaskich(c, w, "kPa");
+    } else if (PokazCisnien() == 2) {
+      RysujSlupkiWartosci(c, w);
+    } else {
+      RysujBrzegiWartosci(c, w, szerokosc, wysokosc, "kPa");
+    }
+    return;
+  }
   const double L = PelnaDlugosc(kWymiarSilySkupionej);
   UstawPioroSzkicu(c, 2, r.KolorZielony, ui::psSolid, 8, r.KolorNiebieski, 0, r.KolorTla, ui::bsClear);
   for (const auto& [n, ce] : cis) {
@@ -327,7 +348,12 @@ void RysujTemperatury(ui::Canvas& c, Edytor& e) {
 
 }  // namespace
 
-void RysujObciazenia(ui::Canvas& c, int, int wysokosc) {
+int& PokazCisnien() {
+  static int tryb = 4;
+  return tryb;
+}
+
+void RysujObciazenia(ui::Canvas& c, int szerokosc, int wysokosc) {
   Edytor& e = StanEdytora();
   if (e.AktualnySchemat < 1) return;
   const TSchematObciazen& s = e.BiezacySchemat;
@@ -336,7 +362,7 @@ void RysujObciazenia(ui::Canvas& c, int, int wysokosc) {
     if (TypModelu(e.Naglowek()) == TypModeluZadania::OsiowaSymetria)
       RysujObciazeniaKrawedziowe(c, e);
     else
-      RysujCisnienia(c, e);
+      RysujCisnienia(c, e, szerokosc, wysokosc);
   }
   if (s.LinioweNaPretach) RysujObciazeniaPretow(c, e);
   if (s.SkurczPretow) RysujSkurczPretow(c, e);

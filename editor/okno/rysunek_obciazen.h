@@ -14,4 +14,8 @@ inline constexpr int kWymiarObcLiniowego = 30;
 
 void RysujObciazenia(ui::Canvas& c, int szerokosc, int wysokosc);
 
+// How the pressures of the open case are drawn: 1 colours ("Kolory"),
+// 2 prisms ("Słupki"), 3 edges ("Brzegi"), 4 vectors ("Wektory").
+int& PokazCisnien();
+
 }  // namespace qd6::edytor
