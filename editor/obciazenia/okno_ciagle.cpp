@@ -197,6 +197,18 @@ void TFormCiagle::UstawRegule(std::uint8_t regula) {
 
 // The element-axes box in place of the value box; an axis whose start
 // value the current type gives shows that type's start and increment.
+void TFormCiagle::TrybZamiany() {
+  CheckBoxElem.SetVisible(true);
+  CheckBoxElem.SetChecked(true);
+  CheckBoxElem.SetEnabled(false);
+  UstawElementowy(true);
+  GroupBox2.SetVisible(false);
+  RadioButtonStale.SetChecked(true);
+  if (typ_ == nullptr) return;
+  ui::Edit* poczatki[3] = {&EditpX, &EditpY, &EditpZ};
+  for (int k = 0; k < 3; ++k) poczatki[k]->SetText(FormatujWartosc(0, 3, 3, typ_->P[4 + k]) + " kPa");
+}
+
 void TFormCiagle::UstawElementowy(bool elementowy) {
   GroupBox1.SetVisible(!elementowy);
   GroupBox3.SetVisible(elementowy);

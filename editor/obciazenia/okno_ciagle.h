@@ -78,6 +78,10 @@ class TFormCiagle : public ui::Form {
   // Whether OK gave the components in the element axes (the type of kind
   // 8 is then in the current type).
   bool Elementowy() const { return elementowy_; }
+  // The replacement of an element-axes type by a new one: the element axes
+  // ticked and fixed, no value rule, the three components of the current
+  // type offered (3 digits, " kPa").
+  void TrybZamiany();
 
  private:
   void UstawElementowy(bool elementowy);

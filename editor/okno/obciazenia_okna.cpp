@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 #include "common/liczby.h"
@@ -91,6 +92,7 @@ ObciazeniaOkna::ObciazeniaOkna(TFormDane& okno)
       SlupkiCis(&PopupMenuCis, "SlupkiCis", "Słupki"),
       LinieCis(&PopupMenuCis, "LinieCis", "Brzegi"),
       WektoryCis(&PopupMenuCis, "WektoryCis", "Wektory"),
+      ZamienObcCis(&PopupMenuCis, "ZamienObcCis", "Zamień obc.."),
       okno_(okno) {
   TypuCiezar.OnClick = [this](ui::Component*) { ZadajSilyLiniowe(StanEdytora(), ob::rlCiezar); };
   TypuSnieg.OnClick = [this](ui::Component*) { ZadajSilyLiniowe(StanEdytora(), ob::rlSnieg); };
@@ -131,6 +133,7 @@ ObciazeniaOkna::ObciazeniaOkna(TFormDane& okno)
   LinieCis.OnClick = [this](ui::Component*) { UstawPokazCisnien(3); };
   WektoryCis.OnClick = [this](ui::Component*) { UstawPokazCisnien(4); };
   WektoryCis.SetChecked(true);
+  ZamienObcCis.OnClick = [this](ui::Component*) { ZamienObciazeniaCiagle(StanEdytora()); };
   SkalujSkurcz.OnClick = [this](ui::Component*) {
     SkalujZDialogiem(okno_, StanEdytora(), ob::RodzajSkalowania::Skurcz);
   };
@@ -364,6 +367,94 @@ bool ObciazeniaOkna::ZamienSilyLiniowe(Edytor& e) {
     return true;
   });
   UstawMenuTypowLinii(e);
+  okno_.KoniecTrybuEdycji(true, true);
+  okno_.PaintBoxSzkic.Invalidate();
+  return zrobione;
+}
+
+bool ObciazeniaOkna::ZamienObciazeniaCiagle(Edytor& e) {
+  if (e.AktualnySchemat < 1) return false;
+  std::vector<TTypObcCiaglego> typy;
+  CzytajRekordy(e.Pliki().TYC, typy);
+  if (typy.empty()) return false;
+  const int typModelu = e.Naglowek().TypModelu;
+  const bool plyta = typModelu == 9, sciana = typModelu == 8 || e.Naglowek().TylkoTarcza;
+  okno_.KoniecTrybuEdycji(false, false);
+  // Constant weight, snow and pressure types, and element-axes types.
+  std::vector<std::string> wiersze;
+  for (std::size_t n = 1; n <= typy.size(); ++n) {
+    const TTypObcCiaglego& t = typy[n - 1];
+    const bool stala = t.Rodzaj >= 1 && t.Rodzaj <= 3 && (t.P[1] == 0 || t.P[1] == t.P[0]);
+    if (stala || t.Rodzaj == 8) wiersze.push_back(std::to_string(n) + "." + t.Opis.Tekst());
+  }
+  const std::int32_t nowy = static_cast<std::int32_t>(typy.size()) + 1;
+  std::vector<std::string> zamiany = wiersze;
+  zamiany.push_back(std::to_string(nowy) + ".Nowe");
+  // The number of a row: its text up to the first ".".
+  auto numer = [](const ui::ListBox& l) -> std::int32_t {
+    const int i = l.ItemIndex();
+    if (i < 0 || i >= l.Items().Count()) return 0;
+    const std::string t = l.Items()[i];
+    return static_cast<std::int32_t>(std::atoi(t.substr(0, t.find('.')).c_str()));
+  };
+  std::int32_t z = 0, na = 0;
+  bool wszystkie = false, usun = false;
+  {
+    TFormZamien d(sciana ? "Warstwa" : plyta ? "Ciągłe" : "Ciśnienia", wiersze, zamiany);
+    d.SetCaption(sciana ? "Zamiana warstw" : plyta ? "Zamiana ciągłych" : "Zamiana ciśnień");
+    d.CheckBoxWszystkie.SetVisible(true);
+    d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
+    const bool ok = d.ShowModal() == ui::mrOk;
+    okno_.PozycjaOkna = {d.Left(), d.Top()};
+    z = numer(d.ListBoxMat);
+    na = numer(d.ListBoxZam);
+    wszystkie = d.CheckBoxWszystkie.Checked();
+    usun = d.CheckBoxUsun.Checked();
+    if (!ok || z < 1 || na < 1 || z == na) {
+      okno_.KoniecTrybuEdycji(true, true);
+      return false;
+    }
+  }
+  const bool zrobione = KrokObciazenia(e, [&] {
+    if (na == nowy) {
+      // A new type made from the source; a cancelled dialog makes none and
+      // the loads keep their type.
+      TTypObcCiaglego t = typy[z - 1];
+      bool ok = false;
+      if (t.Rodzaj == 8) {
+        TTypObcCiaglego kopia = t;
+        ob::StanObcCiaglego stan{};
+        TFormCiagle d("Obciążenia ciśnieniem", stan, true, &kopia);
+        d.TrybZamiany();
+        d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
+        ok = d.ShowModal() == ui::mrOk;
+        if (ok) {
+          std::string opis;
+          const char* nazwy[3] = {"px`=", "py`=", "pz`="};
+          for (int k = 0; k < 3; ++k) {
+            t.P[4 + k] = kopia.P[4 + k];
+            if (t.P[4 + k] == 0) continue;
+            if (!opis.empty()) opis += "/";
+            opis += nazwy[k] + FormatujWartosc(0, 4, 4, t.P[4 + k]);
+          }
+          t.Opis.Ustaw((opis + "kPa").substr(0, 28));
+        }
+      } else {
+        TFormStaleCis d(" Płyta", plyta ? "Ciągłe" : "Ciśnienie", t.P[0]);
+        d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
+        ok = d.ShowModal() == ui::mrOk;
+        if (ok) {
+          t.P[0] = t.P[1] = static_cast<float>(d.Wartosc);
+          t.Opis.Ustaw(std::string(plyta ? "Ciągłe (" : "Ciśnienie (") + FormatujWartosc(0, 4, 2, d.Wartosc) + " kPa)");
+        }
+      }
+      if (!ok) return false;
+      if (!ZapisUdany(e.Pliki().TYC, e.Pliki().TYC.Dopisz(t))) return false;
+    }
+    if (!ob::ZamienTypCiaglego(e, z, na, wszystkie)) return false;
+    if (usun) ob::UsunZbedneTypyCisnien(e);
+    return true;
+  });
   okno_.KoniecTrybuEdycji(true, true);
   okno_.PaintBoxSzkic.Invalidate();
   return zrobione;

@@ -93,6 +93,12 @@ class ObciazeniaOkna {
   void UstawPokazCisnien(int kod);
   // The stored display read again (when a case opens); "Wektory" without one.
   void CzytajPokazCisnien();
+  // "Zamień obc..": a constant weight, snow or pressure type, or an
+  // element-axes type, replaced by another or by a new one made from it
+  // (".Nowe": its value, or its three components in "Obciążenia ciągłe"),
+  // in the open case or in every case; one undo step.
+  ui::MenuItem ZamienObcCis;
+  bool ZamienObciazeniaCiagle(Edytor& e);
 
   // The current line-load type (its kind kept between definitions) and its
   // number in .TYL; the last temperature field and forced displacements.

@@ -81,7 +81,7 @@ TEST_F(OknoX11, PrzyciskiPaneluObciazenPrawdziwymiKliknieciami) {
       // "Siła węzłowa.." heads the point-force menu.
       u.Klawisz("Down");
       u.Klawisz("Return");
-      const unsigned long d = u.Okno("Obci.*enia w.*z.owe");
+      const unsigned long d = u.Okno("Obci.*enia w.*z.*owe");
       if (d == 0) return;
       u.Aktywuj(d);
       u.Kliknij(d, poleZ.X, poleZ.Y);
@@ -90,7 +90,7 @@ TEST_F(OknoX11, PrzyciskiPaneluObciazenPrawdziwymiKliknieciami) {
       u.Klawisz("2");
       u.Klawisz("0");
       u.Kliknij(d, zadaj.X, zadaj.Y);
-      u.Zamkniete("Obci.*enia w.*z.owe");
+      u.Zamkniete("Obci.*enia w.*z.*owe");
       chwila();
       u.Przeciagnij(okno, w2.X - 25, w2.Y - 25, w2.X + 25, w2.Y + 25);
       chwila();
