@@ -14,6 +14,7 @@
 #include "editor/obciazenia/obciazenia.h"
 #include "editor/obciazenia/typy_linii.h"
 #include "editor/okno/obciazenia_okna.h"
+#include "editor/okno/okno_ciezaru.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/podpory/okno/zmienny_uklad_okna.h"
 #include "editor/schematy.h"
@@ -71,6 +72,7 @@ PanelObciazen::PanelObciazen(TFormDane& okno)
       SpeedButtonSkurcz(&okno.PanelObc, "SpeedButtonSkurcz"),
       SpeedButtonMont(&okno.PanelObc, "SpeedButtonMont"),
       SpeedButtonSzkody(&okno.PanelObc, "SpeedButtonSzkody"),
+      SpeedButtonCW(&okno.PanelObc, "SpeedButtonCW"),
       okno_(okno) {
   // The panel lies over the main buttons down to "Zakończ", which stays
   // free below it for the picks of the load commands.
@@ -92,6 +94,7 @@ PanelObciazen::PanelObciazen(TFormDane& okno)
   };
   const Przycisk przyciski[] = {
       {&SpeedButtonTakieS, "Struktura", "Zmiana struktury modelu"},
+      {&SpeedButtonCW, "Ciężar", "Ciężar własny lub obc.sejsmiczne"},
       {&SpeedButtonSilyS, "Siły skupione", ""},
       {&SpeedButtonSilyL, "Siły liniowe", ""},
       {&SpeedButtonCis, "Ciśnienia", ""},
@@ -120,6 +123,7 @@ PanelObciazen::PanelObciazen(TFormDane& okno)
   SpeedButtonSkurcz.OnClick = [this](ui::Component*) { LabelSkurcz(); };
   SpeedButtonMont.OnClick = [this](ui::Component*) { LabelMont(); };
   SpeedButtonSzkody.OnClick = [this](ui::Component*) { LabelSzkody(); };
+  SpeedButtonCW.OnClick = [this](ui::Component*) { LabelCW(); };
   if (okno.ObciazeniaStatyczne)
     okno.ObciazeniaStatyczne->SpeedButtonObc.OnClick = [this](ui::Component*) { PokazPrzyciski(); };
   // After "Zakończ" of a load or structure pick the buttons follow the case;
@@ -180,6 +184,9 @@ void PanelObciazen::PokazPrzyciski() {
     b.SetVisible(widoczny);
     b.GetFont().Color = edycja && trzyma ? ui::clPurple : ui::clBlue;
   };
+  const TSchematObciazen& sch = e.BiezacySchemat;
+  const bool ciezar = sch.Grawitacja[0] != 0 || sch.Grawitacja[1] != 0 || sch.Grawitacja[2] != 0;
+  ustaw(SpeedButtonCW, typ == 7 || (materialy && przekroje) || ciezar, ciezar);
   ustaw(SpeedButtonSilyS, true, TrzymaSily(e));
   ustaw(SpeedButtonSilyL, typ != 7, TrzymaLiniowe(e));
   ustaw(SpeedButtonCis, (typ >= 6 && typ <= 10) || TrzymaCiagle(e), TrzymaCiagle(e));
@@ -338,6 +345,11 @@ void PanelObciazen::LabelMont() {
 }
 
 void PanelObciazen::LabelSzkody() { MenuPrzyKursorze(okno_.PopupMenuSzkody); }
+
+void PanelObciazen::LabelCW() {
+  ZadajCiezarWlasnyOknem(okno_, StanEdytora(), okno_.SpeedButtonMenu.Down());
+  PokazPrzyciski();
+}
 
 void PanelObciazen::LabelTakieS() {
   if (okno_.ZmiennyUklad) MenuPrzyKursorze(okno_.ZmiennyUklad->PopupMenuPodpObc);

@@ -28,6 +28,7 @@ class PanelObciazen {
   ui::SpeedButton SpeedButtonSkurcz;
   ui::SpeedButton SpeedButtonMont;
   ui::SpeedButton SpeedButtonSzkody;
+  ui::SpeedButton SpeedButtonCW;
 
   // After a case was opened: the number label, the buttons, the panel shown
   // and the editor's close button disabled.
@@ -52,6 +53,7 @@ class PanelObciazen {
   void LabelMont();
   void LabelSzkody();
   void LabelTakieS();
+  void LabelCW();
   void MenuPrzyKursorze(ui::PopupMenu& m);
   TFormDane& okno_;
 };
