@@ -283,5 +283,50 @@ TEST_F(PanelObc, PressureDisplayIsKeptInTheSettings) {
   g.SetVisible(false);
 }
 
+
+// "Ciężar" of the panel on the two-span beam of 25 kN/m³ (w = 25 · 0.09 =
+// 2.25 kN/m): three steps of 10° about Y turn the vertical -1 into
+// (-sin 30°, 0, -cos 30°); stored in the case, named "Ciężar własny", and
+// solved: the pinned end takes the axial part w · 12 · sin 30° = 13.5 kN,
+// the middle support 10wL/8 · cos 30° and the ends 3wL/8 · cos 30°. Opened
+// again, the dialog's "Usuń" takes the self weight away.
+TEST_F(PanelObc, SelfWeightTurnedThroughItsDialog) {
+  ASSERT_NO_FATAL_FAILURE(Belka(1, false));
+  {
+    std::vector<TMaterial> mat;
+    ASSERT_EQ(E().Pliki().MAT.CzytajWszystkie(mat), StanPliku::Ok);
+    mat[0].CiezarObjetosciowy = 25;
+    ASSERT_EQ(E().Pliki().MAT.ZapiszWszystkie(mat), StanPliku::Ok);
+  }
+  const std::string s = "click TFormDane.StarySchematObc\nclick TFormDane.SpeedButtonCW\n"
+                        "expect TFormCW.EditZ -1\n"
+                        "click TFormCW.UpDowndY up\nclick TFormCW.UpDowndY up\nclick TFormCW.UpDowndY up\n"
+                        "click TFormCW.ButtonOK\nclick TFormDane.ButtonKoniecObc\n"
+                        "click TFormDane.SpeedButtonOblicz\n";
+  ASSERT_EQ(Uruchom("Tobrin6", s), 0) << wynik_.Bledy;
+  const std::vector<TSchematObciazen> war = Rekordy<TSchematObciazen>(E().Pliki().WAR);
+  ASSERT_EQ(war.size(), 1u);
+  const double a = 30 * std::acos(-1.0) / 180;
+  EXPECT_NEAR(war[0].Grawitacja[0], -std::sin(a), 1e-4);
+  EXPECT_EQ(war[0].Grawitacja[1], 0.0f);
+  EXPECT_NEAR(war[0].Grawitacja[2], -std::cos(a), 1e-4);
+  EXPECT_EQ(war[0].Nazwa.Tekst(), "Ciężar własny");
+
+  ASSERT_EQ(Uruchom("Kalder6", "click TFormSolver.ButtonLicz\n"), 0) << wynik_.Bledy;
+  const droga::Wyniki w(folder_, 1);
+  const double q = 25 * 0.09;
+  EXPECT_TRUE(droga::Blisko(std::fabs(w.R(1, 0, 1)), q * 2 * L * std::sin(a), 1e-4));
+  EXPECT_TRUE(droga::Blisko(w.R(1, 2, 1), 3 * q * L / 8 * std::cos(a), 1e-4));
+  EXPECT_TRUE(droga::Blisko(w.R(3, 2, 1), 10 * q * L / 8 * std::cos(a), 1e-4));
+
+  ASSERT_EQ(Uruchom("Tobrin6", "click TFormDane.StarySchematObc\nclick TFormDane.SpeedButtonCW\n"
+                               "click TFormCW.SpeedButtonAnuluj\n"),
+            0)
+      << wynik_.Bledy;
+  const std::vector<TSchematObciazen> po = Rekordy<TSchematObciazen>(E().Pliki().WAR);
+  ASSERT_EQ(po.size(), 1u);
+  for (int k = 0; k < 3; ++k) EXPECT_EQ(po[0].Grawitacja[k], 0.0f) << k;
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test
