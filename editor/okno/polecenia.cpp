@@ -621,6 +621,11 @@ void TFormDane::ButtonZamknijKeyPress(ui::KeyChar& klawisz) {
       }
       break;
     case 27:  // Esc
+      // With a load case open Esc ends the case, not the editor.
+      if (PrzyciskiObciazen && PanelObc.Visible()) {
+        PrzyciskiObciazen->KoniecObc();
+        return;
+      }
       ZamknijPoZapisie = true;
       ButtonZamknijClick();
       return;

@@ -191,7 +191,7 @@ TEST_F(PanelObc, StructureButtonTakesTheMiddleSupportOutOfTheChosenCase) {
 // but no pressures; "M" adds temperatures, shrinkage, pretension and the
 // support displacements (the task has supports); a kind the case holds is
 // purple; the arrows step round 1 → 2 → 1; "Koniec obc." hides the panel and
-// gives "Zamknij" back.
+// gives "Zamknij" back; so does Esc, which leaves the editor open.
 TEST_F(PanelObc, ButtonsFollowTheModelTypeTheFullRangeAndTheCase) {
   ASSERT_NO_FATAL_FAILURE(Belka(2, true));
   TFormDane f({(folder_ / "Test").string()});
@@ -244,6 +244,22 @@ TEST_F(PanelObc, ButtonsFollowTheModelTypeTheFullRangeAndTheCase) {
   EXPECT_EQ(E().AktualnySchemat, 0);
   EXPECT_TRUE(f.ButtonZamknij.Enabled());
   EXPECT_FALSE(M.Down());
+
+  // Esc on "Koniec obc." ends the case and leaves the editor open.
+  ui::App().ModalHandler = [](ui::Form& d) {
+    if (auto* l = dynamic_cast<TFormListy*>(&d)) {
+      l->ListBox1.SetItemIndex(1);
+      d.SetModalResult(ui::mrOk);
+    }
+  };
+  ASSERT_TRUE(EdycjaSchematu(f, E()));
+  ui::App().ModalHandler = nullptr;
+  ASSERT_TRUE(f.PanelObc.Visible());
+  f.PressKey(&p.ButtonKoniecObc, ui::VK_ESCAPE, 0, 27);
+  EXPECT_FALSE(f.PanelObc.Visible());
+  EXPECT_EQ(E().AktualnySchemat, 0);
+  EXPECT_TRUE(f.IsShown());
+  EXPECT_FALSE(BylKomunikat("Zamknąć moduł DANE?"));
   f.SetVisible(false);
 }
 
