@@ -82,6 +82,10 @@ class TFormCiagle : public ui::Form {
   // ticked and fixed, no value rule, the three components of the current
   // type offered (3 digits, " kPa").
   void TrybZamiany();
+  // The view of the current type: its components and increments in the
+  // element axes on yellow, read only, no rule, no "Anuluj"; OK changes
+  // nothing.
+  void TrybPodgladu();
 
  private:
   void UstawElementowy(bool elementowy);
@@ -92,6 +96,7 @@ class TFormCiagle : public ui::Form {
   TTypObcCiaglego* typ_;
   bool skurcz_;
   bool elementowy_ = false;
+  bool podglad_ = false;
 };
 
 }  // namespace qd6::edytor

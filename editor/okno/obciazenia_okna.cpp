@@ -93,6 +93,7 @@ ObciazeniaOkna::ObciazeniaOkna(TFormDane& okno)
       LinieCis(&PopupMenuCis, "LinieCis", "Brzegi"),
       WektoryCis(&PopupMenuCis, "WektoryCis", "Wektory"),
       ZamienObcCis(&PopupMenuCis, "ZamienObcCis", "Zamień obc.."),
+      PokazTypCis(&PopupMenuCis, "PokazTypCis", "Pokaż typ"),
       okno_(okno) {
   TypuCiezar.OnClick = [this](ui::Component*) { ZadajSilyLiniowe(StanEdytora(), ob::rlCiezar); };
   TypuSnieg.OnClick = [this](ui::Component*) { ZadajSilyLiniowe(StanEdytora(), ob::rlSnieg); };
@@ -134,6 +135,8 @@ ObciazeniaOkna::ObciazeniaOkna(TFormDane& okno)
   WektoryCis.OnClick = [this](ui::Component*) { UstawPokazCisnien(4); };
   WektoryCis.SetChecked(true);
   ZamienObcCis.OnClick = [this](ui::Component*) { ZamienObciazeniaCiagle(StanEdytora()); };
+  PokazTypCis.SetVisible(false);
+  PopupMenuCis.OnPopup = [this](ui::Component*) { UstawMenuTypowCiaglych(StanEdytora()); };
   SkalujSkurcz.OnClick = [this](ui::Component*) {
     SkalujZDialogiem(okno_, StanEdytora(), ob::RodzajSkalowania::Skurcz);
   };
@@ -458,6 +461,37 @@ bool ObciazeniaOkna::ZamienObciazeniaCiagle(Edytor& e) {
   okno_.KoniecTrybuEdycji(true, true);
   okno_.PaintBoxSzkic.Invalidate();
   return zrobione;
+}
+
+void ObciazeniaOkna::UstawMenuTypowCiaglych(Edytor& e) {
+  PokazTypCis.Clear();
+  std::vector<TTypObcCiaglego> typy;
+  CzytajRekordy(e.Pliki().TYC, typy);
+  for (std::size_t n = 1; n <= typy.size(); ++n) {
+    const std::int32_t numer = static_cast<std::int32_t>(n);
+    ui::MenuItem* m =
+        PokazTypCis.Add("PokazTypCis" + std::to_string(n), std::to_string(n) + "." + typy[n - 1].Opis.Tekst());
+    m->OnClick = [this, numer](ui::Component*) { PokazTypCiaglego(StanEdytora(), numer); };
+  }
+  PokazTypCis.SetVisible(!typy.empty() && e.Naglowek().TypModelu == 10);
+}
+
+bool ObciazeniaOkna::PokazTypCiaglego(Edytor& e, std::int32_t numer) {
+  std::vector<TTypObcCiaglego> typy;
+  CzytajRekordy(e.Pliki().TYC, typy);
+  if (numer < 1 || numer > static_cast<std::int32_t>(typy.size())) return false;
+  TTypObcCiaglego t = typy[numer - 1];
+  ob::StanObcCiaglego stan{};
+  okno_.KoniecTrybuEdycji(false, false);
+  {
+    TFormCiagle d("Ciśnienie nr: " + std::to_string(numer), stan, true, &t);
+    d.TrybPodgladu();
+    d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
+    d.ShowModal();
+    okno_.PozycjaOkna = {d.Left(), d.Top()};
+  }
+  okno_.KoniecTrybuEdycji(true, true);
+  return true;
 }
 
 // "Usuń wszystk..." of a load kind: the question, then the deletion in the

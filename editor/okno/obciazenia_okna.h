@@ -99,6 +99,11 @@ class ObciazeniaOkna {
   // in the open case or in every case; one undo step.
   ui::MenuItem ZamienObcCis;
   bool ZamienObciazeniaCiagle(Edytor& e);
+  // "Pokaż typ" of 3-D objects: one item a type of .TYC ("PokazTypCis" and
+  // the number), each showing the type in the continuous-load dialog's view.
+  ui::MenuItem PokazTypCis;
+  void UstawMenuTypowCiaglych(Edytor& e);
+  bool PokazTypCiaglego(Edytor& e, std::int32_t numer);
 
   // The current line-load type (its kind kept between definitions) and its
   // number in .TYL; the last temperature field and forced displacements.

@@ -146,7 +146,10 @@ void PanelObciazen::Pokaz() {
   okno_.PanelObc.SetVisible(true);
   okno_.ButtonZamknij.SetEnabled(false);
   okno_.SpeedButtonOblicz.SetEnabled(false);
-  if (okno_.ObciazeniaStatyczne) okno_.ObciazeniaStatyczne->CzytajPokazCisnien();
+  if (okno_.ObciazeniaStatyczne) {
+    okno_.ObciazeniaStatyczne->CzytajPokazCisnien();
+    okno_.ObciazeniaStatyczne->UstawMenuTypowCiaglych(e);
+  }
   PokazPrzyciski();
   ButtonKoniecObc.SetFocus();
 }
