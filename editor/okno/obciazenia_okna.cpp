@@ -94,6 +94,10 @@ ObciazeniaOkna::ObciazeniaOkna(TFormDane& okno)
       WektoryCis(&PopupMenuCis, "WektoryCis", "Wektory"),
       ZamienObcCis(&PopupMenuCis, "ZamienObcCis", "Zamień obc.."),
       PokazTypCis(&PopupMenuCis, "PokazTypCis", "Pokaż typ"),
+      KolorySkurcz(&PopupMenuSkurcz, "KolorySkurcz", "Kolory"),
+      SlupkiSkurcz(&PopupMenuSkurcz, "SlupkiSkurcz", "Słupki"),
+      BrzegiSkurcz(&PopupMenuSkurcz, "BrzegiSkurcz", "Brzegi"),
+      WektorySkurcz(&PopupMenuSkurcz, "WektorySkurcz", "Wektory"),
       okno_(okno) {
   TypuCiezar.OnClick = [this](ui::Component*) { ZadajSilyLiniowe(StanEdytora(), ob::rlCiezar); };
   TypuSnieg.OnClick = [this](ui::Component*) { ZadajSilyLiniowe(StanEdytora(), ob::rlSnieg); };
@@ -136,6 +140,11 @@ ObciazeniaOkna::ObciazeniaOkna(TFormDane& okno)
   WektoryCis.SetChecked(true);
   ZamienObcCis.OnClick = [this](ui::Component*) { ZamienObciazeniaCiagle(StanEdytora()); };
   PokazTypCis.SetVisible(false);
+  KolorySkurcz.OnClick = [this](ui::Component*) { UstawPokazSkurczu(1); };
+  SlupkiSkurcz.OnClick = [this](ui::Component*) { UstawPokazSkurczu(2); };
+  BrzegiSkurcz.OnClick = [this](ui::Component*) { UstawPokazSkurczu(3); };
+  WektorySkurcz.OnClick = [this](ui::Component*) { UstawPokazSkurczu(4); };
+  KolorySkurcz.SetChecked(true);
   PopupMenuCis.OnPopup = [this](ui::Component*) { UstawMenuTypowCiaglych(StanEdytora()); };
   SkalujSkurcz.OnClick = [this](ui::Component*) {
     SkalujZDialogiem(okno_, StanEdytora(), ob::RodzajSkalowania::Skurcz);
@@ -157,12 +166,27 @@ void ObciazeniaOkna::UstawPokazCisnien(int kod) {
 }
 
 void ObciazeniaOkna::CzytajPokazCisnien() {
-  std::string t;
-  int kod = 4;
-  if (CzytajTekstRejestru(kKluczMain, "Press", t) && t.size() == 1 && t[0] >= '1' && t[0] <= '4') kod = t[0] - '0';
+  auto czytaj = [](const char* nazwa, int domyslny) {
+    std::string t;
+    if (CzytajTekstRejestru(kKluczMain, nazwa, t) && t.size() == 1 && t[0] >= '1' && t[0] <= '4') return t[0] - '0';
+    return domyslny;
+  };
+  const int kod = czytaj("Press", 4);
   ui::MenuItem* pozycje[] = {&KoloryCis, &SlupkiCis, &LinieCis, &WektoryCis};
   for (int k = 0; k < 4; ++k) pozycje[k]->SetChecked(k + 1 == kod);
   PokazCisnien() = kod;
+  const int skurcz = czytaj("Skurcz", 1);
+  ui::MenuItem* skurcze[] = {&KolorySkurcz, &SlupkiSkurcz, &BrzegiSkurcz, &WektorySkurcz};
+  for (int k = 0; k < 4; ++k) skurcze[k]->SetChecked(k + 1 == skurcz);
+  PokazSkurczu() = skurcz;
+}
+
+void ObciazeniaOkna::UstawPokazSkurczu(int kod) {
+  ui::MenuItem* pozycje[] = {&KolorySkurcz, &SlupkiSkurcz, &BrzegiSkurcz, &WektorySkurcz};
+  for (int k = 0; k < 4; ++k) pozycje[k]->SetChecked(k + 1 == kod);
+  ZapiszTekstRejestru(kKluczMain, "Skurcz", std::to_string(kod));
+  PokazSkurczu() = kod;
+  okno_.PaintBoxSzkic.Invalidate();
 }
 
 bool ObciazeniaOkna::CofnijPolecenieObciazen(Edytor& e) {

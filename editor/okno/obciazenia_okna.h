@@ -91,8 +91,15 @@ class ObciazeniaOkna {
   // The display chosen: ticked, stored and drawn (a repaint only when the
   // open case holds pressures).
   void UstawPokazCisnien(int kod);
-  // The stored display read again (when a case opens); "Wektory" without one.
+  // The stored displays read again (when a case opens): pressures
+  // "Wektory", shrinkage "Kolory" without a setting.
   void CzytajPokazCisnien();
+  // How the shrinkage of plane elements is drawn ("Skurcz" "1" to "4").
+  ui::MenuItem KolorySkurcz;
+  ui::MenuItem SlupkiSkurcz;
+  ui::MenuItem BrzegiSkurcz;
+  ui::MenuItem WektorySkurcz;
+  void UstawPokazSkurczu(int kod);
   // "Zamień obc..": a constant weight, snow or pressure type, or an
   // element-axes type, replaced by another or by a new one made from it
   // (".Nowe": its value, or its three components in "Obciążenia ciągłe"),

@@ -233,6 +233,49 @@ void RysujSkurczPretow(ui::Canvas& c, Edytor& e) {
   }
 }
 
+// Shrinkage of plane elements, one value an element in %, drawn as the
+// shrinkage display of the "Skurcz" menu chooses: colours, prisms, edges,
+// or arrows at the element centres along the global z seen on the screen
+// (red for a positive value), scaled to the largest.
+void RysujSkurczPlaskich(ui::Canvas& c, Edytor& e, int szerokosc, int wysokosc) {
+  StanRysunku& r = Rysunek();
+  WartosciPlaskich w;
+  w.Wartosc.assign(e.ElementyPlaskie.size(), 0);
+  w.Zaznaczony.assign(e.ElementyPlaskie.size(), 0);
+  double smax = 0;
+  for (const TSkurcz& s : e.Obciazenia.SkurczPlaskich) {
+    if (s.Element < 1 || static_cast<std::size_t>(s.Element) > w.Wartosc.size() || s.Skurcz == 0 ||
+        !ElementPlaskiWidoczny(s.Element))
+      continue;
+    w.Wartosc[s.Element - 1] = s.Skurcz;
+    w.Zaznaczony[s.Element - 1] = 1;
+    smax = std::max(smax, static_cast<double>(std::fabs(s.Skurcz)));
+  }
+  if (smax == 0) return;
+  switch (PokazSkurczu()) {
+    case 1: RysujMapeKolorowPlaskich(c, w, "%"); return;
+    case 2: RysujSlupkiWartosci(c, w); return;
+    case 3: RysujBrzegiWartosci(c, w, szerokosc, wysokosc, "%"); return;
+    default: break;
+  }
+  const double L = PelnaDlugosc(kWymiarSilySkupionej);
+  for (std::size_t i = 0; i < w.Wartosc.size(); ++i) {
+    if (!w.Zaznaczony[i] || i >= Widok().PunktySrodkowPlaskich.size()) continue;
+    const TElementPlaski& el = e.ElementyPlaskie[i];
+    TPunkt3 srodek;
+    int ile = 0;
+    for (int k = 0; k < 5 && el.Wezly[k] > 0; ++k, ++ile) {
+      const TPunkt3 p = PunktWezla(e, el.Wezly[k]);
+      srodek.x += p.x, srodek.y += p.y, srodek.z += p.z;
+    }
+    if (ile == 0) continue;
+    srodek.x /= ile, srodek.y /= ile, srodek.z /= ile;
+    const ui::Color kolor = w.Wartosc[i] > 0 ? r.KolorCzerwony : r.KolorNiebieski;
+    UstawPioroSzkicu(c, 1, kolor, ui::psSolid, 8, kolor, 0, r.KolorTla, ui::bsClear);
+    Strzalka(c, Widok().PunktySrodkowPlaskich[i], srodek, {0, 0, 1}, w.Wartosc[i] / smax * L, 1, true, false);
+  }
+}
+
 void RysujObciazeniaPretow(ui::Canvas& c, Edytor& e) {
   const StanRysunku& r = Rysunek();
   std::vector<TTypLinii> typy;
@@ -353,6 +396,11 @@ int& PokazCisnien() {
   return tryb;
 }
 
+int& PokazSkurczu() {
+  static int tryb = 1;
+  return tryb;
+}
+
 void RysujObciazenia(ui::Canvas& c, int szerokosc, int wysokosc) {
   Edytor& e = StanEdytora();
   if (e.AktualnySchemat < 1) return;
@@ -366,6 +414,7 @@ void RysujObciazenia(ui::Canvas& c, int szerokosc, int wysokosc) {
   }
   if (s.LinioweNaPretach) RysujObciazeniaPretow(c, e);
   if (s.SkurczPretow) RysujSkurczPretow(c, e);
+  if (s.SkurczPlaskich || !e.Obciazenia.SkurczPlaskich.empty()) RysujSkurczPlaskich(c, e, szerokosc, wysokosc);
   if (s.SilyPolowe) RysujSilyPolowe(c, e);
   if (s.SilySkupione)
     RysujWektoryWezlow(c, e, e.Obciazenia.SilySkupione, [](const TSilaSkupiona& r) { return r.P; },

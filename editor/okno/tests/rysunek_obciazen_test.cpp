@@ -5,6 +5,7 @@
 #include <map>
 
 #include "editor/obciazenia/obciazenia.h"
+#include "editor/obciazenia/skurcze.h"
 #include "editor/okno/rysunek_obciazen.h"
 #include "editor/okno/tests/okno_testowe.h"
 #include "editor/schematy.h"
@@ -331,6 +332,57 @@ TEST_F(RysunekObciazen, PlytaCisnieniaKoloramiSlupkamiBrzegamiIWektorami) {
     EXPECT_EQ(linie(c, r.KolorFioletowy, 3), linie(tlo, r.KolorFioletowy, 3));
   }
   PokazCisnien() = 4;
+}
+
+
+// Shrinkage of the same plate, -0.03 % on elements 1 and 2 and -0.06 % on
+// element 3: "Kolory" fills element 3 in class 1 and the pair in class 2,
+// "Słupki" raises element 3 by 30 pixels and the others by 15, blue, and
+// with no shrinkage of plane elements nothing of the kind is drawn.
+TEST_F(RysunekObciazen, PlytaSkurczKoloramiISlupkami) {
+  std::vector<TElementPlaski> el(3);
+  for (int k = 0; k < 3; ++k) {
+    el[k].Wezly[0] = k + 1, el[k].Wezly[1] = k + 2, el[k].Wezly[2] = k + 6, el[k].Wezly[3] = k + 5;
+  }
+  Model(9, {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {0, 1, 0}, {1, 1, 0}, {2, 1, 0}, {3, 1, 0}}, {}, el, {});
+  Widok3(false, 3);
+  ASSERT_TRUE(ob::NowySchemat(E(), 1));
+  const StanRysunku& r = Rysunek();
+  auto wypelnienia = [&] {
+    ui::RecordingCanvas c(400, 300);
+    Rysuj(c);
+    std::map<int, ui::Color> kolory;
+    for (const auto& op : c.Ops())
+      if (op.Kind == DrawKind::Polygon && op.Brush.Style == ui::bsSolid)
+        for (int n = 1; n <= 3; ++n)
+          if (op.Points == ZarysPlaskiego(n)) kolory[n] = op.Brush.Color;
+    return kolory;
+  };
+  PokazSkurczu() = 1;
+  EXPECT_TRUE(wypelnienia().empty());
+  ASSERT_TRUE(ob::PrzylozSkurcze(E(), {1, 2}, true, -0.03, 0));
+  ASSERT_TRUE(ob::PrzylozSkurcze(E(), {3}, true, -0.06, 0));
+  const auto kolory = wypelnienia();
+  ASSERT_EQ(kolory.size(), 3u);
+  EXPECT_EQ(kolory.at(3), r.SkalaKolorow[1]);
+  EXPECT_EQ(kolory.at(1), r.SkalaKolorow[2]);
+  EXPECT_EQ(kolory.at(2), r.SkalaKolorow[2]);
+
+  PokazSkurczu() = 2;
+  ui::RecordingCanvas c(400, 300);
+  Rysuj(c);
+  std::map<int, int> wysokosc;
+  for (const auto& op : c.Ops()) {
+    if (op.Kind != DrawKind::Polygon || op.Pen.Width != 2 || op.Pen.Color != r.KolorNiebieski) continue;
+    for (int n = 1; n <= 3; ++n) {
+      const auto d = ZarysPlaskiego(n);
+      if (d.size() == op.Points.size() && d[0].X == op.Points[0].X) wysokosc[n] = d[0].Y - op.Points[0].Y;
+    }
+  }
+  EXPECT_EQ(wysokosc[3], 30);
+  EXPECT_EQ(wysokosc[1], 15);
+  EXPECT_EQ(wysokosc[2], 15);
+  PokazSkurczu() = 1;
 }
 
 }  // namespace
