@@ -98,6 +98,7 @@ ObciazeniaOkna::ObciazeniaOkna(TFormDane& okno)
       SlupkiSkurcz(&PopupMenuSkurcz, "SlupkiSkurcz", "Słupki"),
       BrzegiSkurcz(&PopupMenuSkurcz, "BrzegiSkurcz", "Brzegi"),
       WektorySkurcz(&PopupMenuSkurcz, "WektorySkurcz", "Wektory"),
+      OdczytSkurczu(&PopupMenuSkurcz, "OdczytSkurczu", "Odczyt skurczu"),
       okno_(okno) {
   TypuCiezar.OnClick = [this](ui::Component*) { ZadajSilyLiniowe(StanEdytora(), ob::rlCiezar); };
   TypuSnieg.OnClick = [this](ui::Component*) { ZadajSilyLiniowe(StanEdytora(), ob::rlSnieg); };
@@ -145,6 +146,7 @@ ObciazeniaOkna::ObciazeniaOkna(TFormDane& okno)
   BrzegiSkurcz.OnClick = [this](ui::Component*) { UstawPokazSkurczu(3); };
   WektorySkurcz.OnClick = [this](ui::Component*) { UstawPokazSkurczu(4); };
   KolorySkurcz.SetChecked(true);
+  OdczytSkurczu.OnClick = [this](ui::Component*) { OdczytajSkurcze(StanEdytora()); };
   PopupMenuCis.OnPopup = [this](ui::Component*) { UstawMenuTypowCiaglych(StanEdytora()); };
   SkalujSkurcz.OnClick = [this](ui::Component*) {
     SkalujZDialogiem(okno_, StanEdytora(), ob::RodzajSkalowania::Skurcz);

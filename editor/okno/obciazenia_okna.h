@@ -100,6 +100,10 @@ class ObciazeniaOkna {
   ui::MenuItem BrzegiSkurcz;
   ui::MenuItem WektorySkurcz;
   void UstawPokazSkurczu(int kod);
+  // "Odczyt skurczu": picks label the picked bars or plane elements that
+  // carry shrinkage in the open case, until "Zakończ".
+  ui::MenuItem OdczytSkurczu;
+  bool OdczytajSkurcze(Edytor& e);
   // "Zamień obc..": a constant weight, snow or pressure type, or an
   // element-axes type, replaced by another or by a new one made from it
   // (".Nowe": its value, or its three components in "Obciążenia ciągłe"),

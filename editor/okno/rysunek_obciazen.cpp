@@ -11,7 +11,9 @@
 #include "editor/edytor.h"
 #include "editor/geometria.h"
 #include "editor/obciazenia/obciazenia.h"
+#include "editor/obciazenia/skurcze.h"
 #include "editor/okno/mapy_plaskich.h"
+#include "editor/okno/rysunek_przegubow.h"
 #include "editor/okno/szkic.h"
 #include "editor/okno/widok.h"
 
@@ -233,6 +235,32 @@ void RysujSkurczPretow(ui::Canvas& c, Edytor& e) {
   }
 }
 
+// The read-outs of shrinkage of the open case: "Skurcz=" value "%" in a
+// label at the middle of each labelled bar or the centre of each labelled
+// plane element that carries it.
+void RysujOdczytySkurczu(ui::Canvas& c, Edytor& e) {
+  const std::vector<ui::TPoint>& srodki = Widok().PunktySrodkowPlaskich;
+  c.Font.Size = 8;
+  c.Font.Style = 0;
+  for (TOdczytRysunku& o : e.Opisy.OdczytyRysunku) {
+    if (o.Rodzaj != obciazenia::kOdczytSkurczu || o.Klucz != e.AktualnySchemat) continue;
+    const bool plaskie = o.PiszNumer == 1;
+    const std::vector<TSkurcz>& lista = plaskie ? e.Obciazenia.SkurczPlaskich : e.Obciazenia.SkurczPretow;
+    auto it = std::find_if(lista.begin(), lista.end(), [&](const TSkurcz& s) { return s.Element == o.Numer; });
+    if (it == lista.end()) continue;
+    ui::TPoint p;
+    if (plaskie) {
+      if (!ElementPlaskiWidoczny(o.Numer) || static_cast<std::size_t>(o.Numer) > srodki.size()) continue;
+      p = srodki[o.Numer - 1];
+    } else {
+      ui::TPoint a, b;
+      if (!PretWidoczny(o.Numer) || !PunktyPreta(o.Numer, a, b)) continue;
+      p = {(a.X + b.X) / 2, (a.Y + b.Y) / 2};
+    }
+    RysujEtykieteOdczytu(c, p, {"Skurcz=" + FormatujWartosc(0, 4, 4, it->Skurcz) + "%"}, o);
+  }
+}
+
 // Shrinkage of plane elements, one value an element in %, drawn as the
 // shrinkage display of the "Skurcz" menu chooses: colours, prisms, edges,
 // or arrows at the element centres along the global z seen on the screen
@@ -415,6 +443,7 @@ void RysujObciazenia(ui::Canvas& c, int szerokosc, int wysokosc) {
   if (s.LinioweNaPretach) RysujObciazeniaPretow(c, e);
   if (s.SkurczPretow) RysujSkurczPretow(c, e);
   if (s.SkurczPlaskich || !e.Obciazenia.SkurczPlaskich.empty()) RysujSkurczPlaskich(c, e, szerokosc, wysokosc);
+  if (s.SkurczPretow || s.SkurczPlaskich) RysujOdczytySkurczu(c, e);
   if (s.SilyPolowe) RysujSilyPolowe(c, e);
   if (s.SilySkupione)
     RysujWektoryWezlow(c, e, e.Obciazenia.SilySkupione, [](const TSilaSkupiona& r) { return r.P; },

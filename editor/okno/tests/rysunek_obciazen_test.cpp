@@ -338,7 +338,8 @@ TEST_F(RysunekObciazen, PlytaCisnieniaKoloramiSlupkamiBrzegamiIWektorami) {
 // Shrinkage of the same plate, -0.03 % on elements 1 and 2 and -0.06 % on
 // element 3: "Kolory" fills element 3 in class 1 and the pair in class 2,
 // "Słupki" raises element 3 by 30 pixels and the others by 15, blue, and
-// with no shrinkage of plane elements nothing of the kind is drawn.
+// with no shrinkage of plane elements nothing of the kind is drawn; a
+// read-out of element 3 writes "Skurcz=-0,06%".
 TEST_F(RysunekObciazen, PlytaSkurczKoloramiISlupkami) {
   std::vector<TElementPlaski> el(3);
   for (int k = 0; k < 3; ++k) {
@@ -383,6 +384,17 @@ TEST_F(RysunekObciazen, PlytaSkurczKoloramiISlupkami) {
   EXPECT_EQ(wysokosc[1], 15);
   EXPECT_EQ(wysokosc[2], 15);
   PokazSkurczu() = 1;
+
+  // Read-outs: element 3 is labelled once (a second pick adds nothing), an
+  // element that is not there gets none.
+  EXPECT_EQ(ob::DodajOdczytySkurczu(E(), {3, 9}, true), 1u);
+  EXPECT_EQ(ob::DodajOdczytySkurczu(E(), {3}, true), 0u);
+  ui::RecordingCanvas z(400, 300);
+  Rysuj(z);
+  int etykiety = 0;
+  for (const std::string& t : z.Texts()) etykiety += t.rfind("Skurcz=", 0) == 0;
+  EXPECT_EQ(etykiety, 1);
+  EXPECT_NE(z.FindText("Skurcz=-0,06%"), nullptr);
 }
 
 }  // namespace
