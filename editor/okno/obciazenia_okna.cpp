@@ -92,13 +92,13 @@ ObciazeniaOkna::ObciazeniaOkna(TFormDane& okno)
       SlupkiCis(&PopupMenuCis, "SlupkiCis", "Słupki"),
       LinieCis(&PopupMenuCis, "LinieCis", "Brzegi"),
       WektoryCis(&PopupMenuCis, "WektoryCis", "Wektory"),
-      ZamienObcCis(&PopupMenuCis, "ZamienObcCis", "Zamień obc.."),
-      PokazTypCis(&PopupMenuCis, "PokazTypCis", "Pokaż typ"),
       KolorySkurcz(&PopupMenuSkurcz, "KolorySkurcz", "Kolory"),
       SlupkiSkurcz(&PopupMenuSkurcz, "SlupkiSkurcz", "Słupki"),
       BrzegiSkurcz(&PopupMenuSkurcz, "BrzegiSkurcz", "Brzegi"),
       WektorySkurcz(&PopupMenuSkurcz, "WektorySkurcz", "Wektory"),
       OdczytSkurczu(&PopupMenuSkurcz, "OdczytSkurczu", "Odczyt skurczu"),
+      ZamienObcCis(&PopupMenuCis, "ZamienObcCis", "Zamień obc.."),
+      PokazTypCis(&PopupMenuCis, "PokazTypCis", "Pokaż typ"),
       okno_(okno) {
   TypuCiezar.OnClick = [this](ui::Component*) { ZadajSilyLiniowe(StanEdytora(), ob::rlCiezar); };
   TypuSnieg.OnClick = [this](ui::Component*) { ZadajSilyLiniowe(StanEdytora(), ob::rlSnieg); };
