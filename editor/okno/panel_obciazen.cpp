@@ -15,6 +15,8 @@
 #include "editor/obciazenia/typy_linii.h"
 #include "editor/okno/obciazenia_okna.h"
 #include "editor/okno/okno_ciezaru.h"
+#include "editor/okno/okno_obciazen.h"
+#include "editor/cofanie.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/podpory/okno/zmienny_uklad_okna.h"
 #include "editor/schematy.h"
@@ -200,12 +202,13 @@ void PanelObciazen::PokazPrzyciski() {
         TrzymaNaciagi(e));
   const bool podpory = p.POD.Istnieje() || p.PTX.Istnieje();
   ustaw(SpeedButtonSzkody, (podpory && M) || TrzymaPrzemieszczenia(e), TrzymaPrzemieszczenia(e));
-  // "Struktura" while an existing case is edited: the per-case supports,
-  // subgrade and structure.
-  SpeedButtonTakieS.SetCaption("Struktura");
-  SpeedButtonTakieS.SetHint("Zmiana struktury modelu");
-  SpeedButtonTakieS.GetFont().Color = ui::clRed;
-  SpeedButtonTakieS.SetVisible(edycja && h.LiczbaSchematow > 0 && h.ZarysowanaPlyta == 0);
+  // "Struktura" while an existing case is edited (the per-case supports,
+  // subgrade and structure), "Takie samo" while a new one is entered (the
+  // loads of a chosen case taken over).
+  SpeedButtonTakieS.SetCaption(edycja ? "Struktura" : "Takie samo");
+  SpeedButtonTakieS.SetHint(edycja ? "Zmiana struktury modelu" : "Wstępne przyjęcie obciążenia");
+  SpeedButtonTakieS.GetFont().Color = edycja ? ui::clRed : ui::clGreen;
+  SpeedButtonTakieS.SetVisible(h.LiczbaSchematow > 0 && h.ZarysowanaPlyta == 0);
   UpDownNrObc.SetVisible(edycja && h.LiczbaSchematow > 1);
 }
 
@@ -355,7 +358,26 @@ void PanelObciazen::LabelCW() {
 }
 
 void PanelObciazen::LabelTakieS() {
-  if (okno_.ZmiennyUklad) MenuPrzyKursorze(okno_.ZmiennyUklad->PopupMenuPodpObc);
+  Edytor& e = StanEdytora();
+  if (e.Tryb == TrybSchematu::Edycja) {
+    if (okno_.ZmiennyUklad) MenuPrzyKursorze(okno_.ZmiennyUklad->PopupMenuPodpObc);
+    return;
+  }
+  // "Takie samo": the case chosen from the list lends its record and loads.
+  std::int32_t n = 0;
+  {
+    TFormListy d(e);
+    if (d.ShowModal() == ui::mrOk && d.ListBox1.ItemIndex() >= 0) n = d.ListBox1.ItemIndex() + 1;
+  }
+  if (n < 1) return;
+  ZapamietajObciazenia(e);
+  if (!obciazenia::PrzejmijSchemat(e, n)) {
+    PorzucKrokObciazen(e);
+    return;
+  }
+  PokazPrzyciski();
+  okno_.UstawTytul();
+  okno_.Przerysuj();
 }
 
 }  // namespace qd6::edytor

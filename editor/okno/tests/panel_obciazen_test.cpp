@@ -7,6 +7,7 @@
 // The beam: nodes 1..5 at x = 0, 3, 6, 9, 12 m in the XZ plane, bars
 // between them; pinned at 1, on rollers at 3 and 5 (two spans of L = 6 m);
 // section 30 x 30 cm of 30000 MPa, no self weight; two cases.
+#include <algorithm>
 #include <cmath>
 
 #include "editor/edytor.h"
@@ -342,6 +343,38 @@ TEST_F(PanelObc, SelfWeightTurnedThroughItsDialog) {
   const std::vector<TSchematObciazen> po = Rekordy<TSchematObciazen>(E().Pliki().WAR);
   ASSERT_EQ(po.size(), 1u);
   for (int k = 0; k < 3; ++k) EXPECT_EQ(po[0].Grawitacja[k], 0.0f) << k;
+}
+
+
+// A new case (2) takes case 1's loads through "Takie samo" of the panel:
+// the forces of case 1 (P = 10 kN at nodes 2 and 4) are stored again under
+// case 2, case 1 keeps its own, and the real Kalder6 gives case 2 the
+// reactions of case 1, the continuous beam's R1 = 5P/16 and R3 = 11P/8.
+TEST_F(PanelObc, NewCaseTakesTheLoadsOfTheChosenCase) {
+  ASSERT_NO_FATAL_FAILURE(Belka(1, true));
+  const std::string s = "click TFormDane.NowySchematInny\nset TFormNowySch.EditNr 2\nclick TFormNowySch.ButtonOK\n"
+                        "click TFormDane.SpeedButtonTakieS\nchoose TFormListy.ListBox1 0\nclick TFormListy.ButtonOK\n"
+                        "click TFormDane.ButtonKoniecObc\n" + oblicz;
+  ASSERT_EQ(Uruchom("Tobrin6", s), 0) << wynik_.Bledy;
+  const std::vector<TSchematObciazen> war = Rekordy<TSchematObciazen>(E().Pliki().WAR);
+  ASSERT_EQ(war.size(), 2u);
+  EXPECT_EQ(war[1].SilySkupione, 1);
+  std::vector<std::pair<int, int>> sku;
+  for (const TSilaSkupiona& f : Rekordy<TSilaSkupiona>(E().Pliki().SKU)) {
+    EXPECT_EQ(f.P[2], -10.0f);
+    sku.push_back({f.Schemat, f.Wezel});
+  }
+  std::sort(sku.begin(), sku.end());
+  EXPECT_EQ(sku, (std::vector<std::pair<int, int>>{{1, 2}, {1, 4}, {2, 2}, {2, 4}}));
+
+  ASSERT_EQ(Uruchom("Kalder6", "click TFormSolver.ButtonLicz\n"), 0) << wynik_.Bledy;
+  const droga::Wyniki w(folder_, 2);
+  const double P = 10;
+  for (int v = 1; v <= 2; ++v) {
+    SCOPED_TRACE(v);
+    EXPECT_TRUE(droga::Blisko(w.R(1, 2, v), 5 * P / 16, 1e-5));
+    EXPECT_TRUE(droga::Blisko(w.R(3, 2, v), 11 * P / 8, 1e-5));
+  }
 }
 
 }  // namespace
