@@ -75,6 +75,7 @@ PanelObciazen::PanelObciazen(TFormDane& okno)
       SpeedButtonMont(&okno.PanelObc, "SpeedButtonMont"),
       SpeedButtonSzkody(&okno.PanelObc, "SpeedButtonSzkody"),
       SpeedButtonCW(&okno.PanelObc, "SpeedButtonCW"),
+      SpeedButtonNowy(&okno.PanelObc, "SpeedButtonNowy"),
       okno_(okno) {
   // The panel lies over the main buttons down to "Zakończ", which stays
   // free below it for the picks of the load commands.
@@ -104,6 +105,7 @@ PanelObciazen::PanelObciazen(TFormDane& okno)
       {&SpeedButtonSkurcz, "Skurcz", ""},
       {&SpeedButtonMont, "Montaż", ""},
       {&SpeedButtonSzkody, "Szkody górni.", ""},
+      {&SpeedButtonNowy, "Nowy", "Kolejny schemat obciążenia"},
   };
   int y = kPierwszyPrzycisk;
   for (const Przycisk& p : przyciski) {
@@ -126,6 +128,7 @@ PanelObciazen::PanelObciazen(TFormDane& okno)
   SpeedButtonMont.OnClick = [this](ui::Component*) { LabelMont(); };
   SpeedButtonSzkody.OnClick = [this](ui::Component*) { LabelSzkody(); };
   SpeedButtonCW.OnClick = [this](ui::Component*) { LabelCW(); };
+  SpeedButtonNowy.OnClick = [this](ui::Component*) { SpeedButtonNowyClick(); };
   if (okno.ObciazeniaStatyczne)
     okno.ObciazeniaStatyczne->SpeedButtonObc.OnClick = [this](ui::Component*) { PokazPrzyciski(); };
   // After "Zakończ" of a load or structure pick the buttons follow the case;
@@ -210,6 +213,11 @@ void PanelObciazen::PokazPrzyciski() {
   SpeedButtonTakieS.GetFont().Color = edycja ? ui::clRed : ui::clGreen;
   SpeedButtonTakieS.SetVisible(h.LiczbaSchematow > 0 && h.ZarysowanaPlyta == 0);
   UpDownNrObc.SetVisible(edycja && h.LiczbaSchematow > 1);
+  // "Nowy" while a new case is entered, once it holds something.
+  const bool cos = ciezar || TrzymaSily(e) || TrzymaLiniowe(e) || TrzymaCiagle(e) || TrzymaTemperatury(e) ||
+                   TrzymaSkurcz(e) || TrzymaNaciagi(e) || TrzymaPrzemieszczenia(e);
+  SpeedButtonNowy.SetVisible(!edycja);
+  SpeedButtonNowy.SetEnabled(cos);
 }
 
 void PanelObciazen::KoniecObc() {
@@ -351,6 +359,22 @@ void PanelObciazen::LabelMont() {
 }
 
 void PanelObciazen::LabelSzkody() { MenuPrzyKursorze(okno_.PopupMenuSzkody); }
+
+// "Nowy": the new case stored and the next new case opened.
+void PanelObciazen::SpeedButtonNowyClick() {
+  Edytor& e = StanEdytora();
+  if (e.AktualnySchemat < 1 || e.Tryb == TrybSchematu::Edycja) return;
+  if (okno_.SpeedButtonZakoncz.Visible()) okno_.SpeedButtonZakoncz.Click();
+  ZakonczObciazenia();
+  if (!obciazenia::NowySchemat(e, e.Naglowek().LiczbaSchematow + 1)) {
+    Ukryj();
+    okno_.Przerysuj();
+    return;
+  }
+  Pokaz();
+  okno_.UstawTytul();
+  okno_.Przerysuj();
+}
 
 void PanelObciazen::LabelCW() {
   ZadajCiezarWlasnyOknem(okno_, StanEdytora(), okno_.SpeedButtonMenu.Down());

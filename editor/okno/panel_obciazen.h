@@ -29,6 +29,7 @@ class PanelObciazen {
   ui::SpeedButton SpeedButtonMont;
   ui::SpeedButton SpeedButtonSzkody;
   ui::SpeedButton SpeedButtonCW;
+  ui::SpeedButton SpeedButtonNowy;
 
   // After a case was opened: the number label, the buttons, the panel shown
   // and the editor's close button disabled.
@@ -54,6 +55,7 @@ class PanelObciazen {
   void LabelSzkody();
   void LabelTakieS();
   void LabelCW();
+  void SpeedButtonNowyClick();
   void MenuPrzyKursorze(ui::PopupMenu& m);
   TFormDane& okno_;
 };

@@ -350,10 +350,13 @@ TEST_F(PanelObc, SelfWeightTurnedThroughItsDialog) {
 // the forces of case 1 (P = 10 kN at nodes 2 and 4) are stored again under
 // case 2, case 1 keeps its own, and the real Kalder6 gives case 2 the
 // reactions of case 1, the continuous beam's R1 = 5P/16 and R3 = 11P/8.
+// "Nowy" stores case 2 and opens case 3, which is left empty and so is not
+// stored.
 TEST_F(PanelObc, NewCaseTakesTheLoadsOfTheChosenCase) {
   ASSERT_NO_FATAL_FAILURE(Belka(1, true));
   const std::string s = "click TFormDane.NowySchematInny\nset TFormNowySch.EditNr 2\nclick TFormNowySch.ButtonOK\n"
                         "click TFormDane.SpeedButtonTakieS\nchoose TFormListy.ListBox1 0\nclick TFormListy.ButtonOK\n"
+                        "click TFormDane.SpeedButtonNowy\nexpect TFormDane.LabelNrObc [W]Nr: 3\n"
                         "click TFormDane.ButtonKoniecObc\n" + oblicz;
   ASSERT_EQ(Uruchom("Tobrin6", s), 0) << wynik_.Bledy;
   const std::vector<TSchematObciazen> war = Rekordy<TSchematObciazen>(E().Pliki().WAR);
