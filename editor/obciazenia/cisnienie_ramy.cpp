@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "common/liczby.h"
 #include "editor/geometria.h"
 #include "editor/komunikaty.h"
 #include "editor/obciazenia/obciazenia.h"
+#include "editor/obciazenia/typy_linii.h"
 
 namespace qd6::edytor::obciazenia {
 
@@ -135,6 +137,12 @@ bool RozlozCisnienieNaPrety(Edytor& e, const ParametryCisnieniaRamy& p, const TP
           typ.PoczatekSily[c] = static_cast<float>(q0);
           typ.KoniecSily[c] = static_cast<float>(q1);
         }
+      // Wind along the bars' y' or z' under the EN axis convention: the
+      // stored axes are the other way round, so Y and Z change places.
+      if (e.Materialy.UkladWspEN && (typ.Rodzaj == rlWiatr || typ.Rodzaj == rlWiatrZ)) {
+        std::swap(typ.PoczatekSily[1], typ.PoczatekSily[2]);
+        std::swap(typ.KoniecSily[1], typ.KoniecSily[2]);
+      }
       const std::int32_t numer = DodajTypLinii(e, typ);
       if (numer == 0) return;
       for (const PretRzedu& b : prety) {

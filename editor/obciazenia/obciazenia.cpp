@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <type_traits>
 
 #include "common/liczby.h"
 #include "common/typ_modelu.h"
@@ -201,6 +202,51 @@ bool OtworzSchemat(Edytor& e, std::int32_t n) {
   e.AktualnySchemat = n;
   e.Tryb = TrybSchematu::Edycja;
   return OtworzSchematObciazen(false);
+}
+
+bool PrzejmijSchemat(Edytor& e, std::int32_t a) {
+  const TNaglowekZadania& h = e.Naglowek();
+  PlikiZadania& pl = e.Pliki();
+  const std::int32_t biezacy = e.AktualnySchemat;
+  if (biezacy < 1 || a < 1 || a > h.LiczbaSchematow || a == biezacy) return false;
+  std::vector<TSchematObciazen> war;
+  if (!OdczytUdany(pl.WAR, pl.WAR.CzytajWszystkie(war)) || static_cast<std::size_t>(a) > war.size()) return false;
+  TSchematObciazen& s = e.BiezacySchemat;
+  s = war[a - 1];
+  s.SchematZrodlowy = 0;
+  TObciazeniaSchematu& o = e.Obciazenia;
+  // Every record of case a of a kind the record holds, renumbered to the
+  // open case (temperatures too: kept under case a they would double
+  // that case's and leave this one without them).
+  auto kopiuj = [&](auto& tablica, const PlikZadania& plik, std::uint8_t& flaga) {
+    using T = typename std::decay_t<decltype(tablica)>::value_type;
+    if (flaga == 0) return;
+    std::vector<T> rek;
+    if (!plik.Istnieje() || !OdczytUdany(plik, plik.CzytajWszystkie(rek))) {
+      flaga = 0;
+      return;
+    }
+    const std::size_t przed = tablica.size();
+    for (T r : rek)
+      if (r.Schemat == a) {
+        r.Schemat = biezacy;
+        tablica.push_back(r);
+      }
+    if (tablica.empty()) flaga = 0;
+    else if (tablica.size() > przed && flaga == 0) flaga = 1;
+  };
+  kopiuj(o.SilySkupione, pl.SKU, s.SilySkupione);
+  kopiuj(o.LinioweNaPretach, pl.LIB, s.LinioweNaPretach);
+  kopiuj(o.LinioweNaKrawedziach, pl.LIP, s.LinioweNaKrawedziach);
+  if (h.TypModelu == 7) kopiuj(o.CiagleOsiowe, pl.LIC, s.Ciagle);
+  else kopiuj(o.Cisnienia, pl.CIS, s.Ciagle);
+  kopiuj(o.Temperatury, pl.TEM, s.Temperatury);
+  kopiuj(o.SkurczPretow, pl.SKB, s.SkurczPretow);
+  kopiuj(o.SkurczPlaskich, pl.SKP, s.SkurczPlaskich);
+  kopiuj(o.Naciagi, pl.MON, s.Naciagi);
+  kopiuj(o.Przemieszczenia, pl.PRW, s.Przemieszczenia);
+  e.SchematZmieniony = true;
+  return true;
 }
 
 void ZapiszSchemat(Edytor& e) {

@@ -32,6 +32,12 @@ void NazwijSchemat(Edytor& e, const std::string& nazwa);
 // Self weight of the current case: the gravity vector, the seismic switch
 // and the weight of lumped masses; a zero vector removes the self weight.
 void ZadajCiezarWlasny(Edytor& e, std::array<float, 3> g, bool sejsmiczny = false, bool masySkupione = false);
+// "Takie samo": the record of case a and its point forces, line loads,
+// continuous loads, temperatures, shrinkage, pretension and forced
+// displacements taken into the open case (numbered as the open case) and
+// the case marked changed. False for no open case, a = the open case or a
+// case that is not there.
+bool PrzejmijSchemat(Edytor& e, std::int32_t a);
 // Removes the marked cases (znaczniki[j-1] != 0 marks case j) from .WAR,
 // .AEN and every per-case file and moves the later cases down. No case may
 // be current.

@@ -197,6 +197,50 @@ void TFormCiagle::UstawRegule(std::uint8_t regula) {
 
 // The element-axes box in place of the value box; an axis whose start
 // value the current type gives shows that type's start and increment.
+void TFormCiagle::TrybZamiany() {
+  CheckBoxElem.SetVisible(true);
+  CheckBoxElem.SetChecked(true);
+  CheckBoxElem.SetEnabled(false);
+  UstawElementowy(true);
+  GroupBox2.SetVisible(false);
+  RadioButtonStale.SetChecked(true);
+  if (typ_ == nullptr) return;
+  ui::Edit* poczatki[3] = {&EditpX, &EditpY, &EditpZ};
+  for (int k = 0; k < 3; ++k) poczatki[k]->SetText(FormatujWartosc(0, 3, 3, typ_->P[4 + k]) + " kPa");
+}
+
+void TFormCiagle::TrybPodgladu() {
+  podglad_ = true;
+  GroupBox1.SetVisible(false);
+  GroupBox3.SetVisible(true);
+  GroupBox2.SetVisible(false);
+  CheckBoxElem.SetVisible(false);
+  for (ui::Control* c : {static_cast<ui::Control*>(&SpeedButtonAnuluj), static_cast<ui::Control*>(&LabelPoczatek),
+                         static_cast<ui::Control*>(&LabelDelta), static_cast<ui::Control*>(&SpeedButtonZero),
+                         static_cast<ui::Control*>(&SpeedButton1)})
+    c->SetVisible(false);
+  for (ui::UpDown* u : {&UpDownpX, &UpDownpY, &UpDownpZ, &UpDowndX, &UpDowndY, &UpDowndZ}) u->SetVisible(false);
+  ButtonOK.SetCaption("OK");
+  EditOpis.SetReadOnly(true);
+  if (typ_ == nullptr) return;
+  EditOpis.SetText(typ_->Opis.Tekst());
+  ui::Label* etykiety[3] = {&LabelpX, &LabelpY, &LabelpZ};
+  ui::Edit* poczatki[3] = {&EditpX, &EditpY, &EditpZ};
+  ui::Edit* przyrosty[3] = {&EditdX, &EditdY, &EditdZ};
+  for (int k = 0; k < 3; ++k) {
+    const float p = typ_->P[4 + k], d = typ_->P[1 + k];
+    poczatki[k]->SetText(FormatujWartosc(0, 4, 4, p) + " kPa");
+    przyrosty[k]->SetText(FormatujWartosc(0, 4, 4, d) + " kPa");
+    for (ui::Edit* pole : {poczatki[k], przyrosty[k]}) {
+      pole->SetReadOnly(true);
+      pole->SetColor(ui::clYellow);
+    }
+    poczatki[k]->SetVisible(p != 0 || d != 0);
+    etykiety[k]->SetVisible(p != 0 || d != 0);
+    przyrosty[k]->SetVisible(d != 0);
+  }
+}
+
 void TFormCiagle::UstawElementowy(bool elementowy) {
   GroupBox1.SetVisible(!elementowy);
   GroupBox3.SetVisible(elementowy);
@@ -214,6 +258,10 @@ void TFormCiagle::UstawElementowy(bool elementowy) {
 // message; the dialog stays open on the field. Shrinkage is stored as
 // typed.
 void TFormCiagle::ButtonOKClick() {
+  if (podglad_) {
+    SetModalResult(ui::mrOk);
+    return;
+  }
   ob::StanObcCiaglego s = stan_;
   auto regula = [this] {
     std::uint8_t r = ob::rwStala;

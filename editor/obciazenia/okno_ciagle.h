@@ -78,6 +78,14 @@ class TFormCiagle : public ui::Form {
   // Whether OK gave the components in the element axes (the type of kind
   // 8 is then in the current type).
   bool Elementowy() const { return elementowy_; }
+  // The replacement of an element-axes type by a new one: the element axes
+  // ticked and fixed, no value rule, the three components of the current
+  // type offered (3 digits, " kPa").
+  void TrybZamiany();
+  // The view of the current type: its components and increments in the
+  // element axes on yellow, read only, no rule, no "Anuluj"; OK changes
+  // nothing.
+  void TrybPodgladu();
 
  private:
   void UstawElementowy(bool elementowy);
@@ -88,6 +96,7 @@ class TFormCiagle : public ui::Form {
   TTypObcCiaglego* typ_;
   bool skurcz_;
   bool elementowy_ = false;
+  bool podglad_ = false;
 };
 
 }  // namespace qd6::edytor

@@ -135,4 +135,26 @@ void UsunWszystkieSkurcze(Edytor& e) {
   }
 }
 
+std::size_t DodajOdczytySkurczu(Edytor& e, const std::vector<std::int32_t>& elementy, bool plaskie) {
+  auto& lista = e.Opisy.OdczytyRysunku;
+  const std::vector<TSkurcz>& skurcze = plaskie ? e.Obciazenia.SkurczPlaskich : e.Obciazenia.SkurczPretow;
+  std::size_t dodane = 0;
+  for (std::int32_t n : elementy) {
+    const bool ma = std::any_of(skurcze.begin(), skurcze.end(), [n](const TSkurcz& s) { return s.Element == n; });
+    const bool jest = std::any_of(lista.begin(), lista.end(), [&](const TOdczytRysunku& o) {
+      return o.Rodzaj == kOdczytSkurczu && o.Numer == n && o.PiszNumer == (plaskie ? 1 : 0) &&
+             o.Klucz == e.AktualnySchemat;
+    });
+    if (!ma || jest) continue;
+    TOdczytRysunku o{};
+    o.Rodzaj = kOdczytSkurczu;
+    o.Numer = n;
+    o.PiszNumer = plaskie ? 1 : 0;
+    o.Klucz = e.AktualnySchemat;
+    lista.push_back(o);
+    ++dodane;
+  }
+  return dodane;
+}
+
 }  // namespace qd6::edytor::obciazenia

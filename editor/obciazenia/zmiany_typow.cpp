@@ -88,6 +88,38 @@ bool ZamienTypLinii(Edytor& e, std::int32_t zrodlo, std::int32_t cel, bool wszys
   return true;
 }
 
+bool ZamienTypCiaglego(Edytor& e, std::int32_t zrodlo, std::int32_t cel, bool wszystkieSchematy) {
+  const PlikZadania& tyc = e.Pliki().TYC;
+  const std::int32_t n = tyc.Istnieje() ? static_cast<std::int32_t>(tyc.LiczbaRekordow()) : 0;
+  if (zrodlo < 1 || cel < 1 || zrodlo > n || cel > n || zrodlo == cel || e.AktualnySchemat < 1) return false;
+  ZapiszSchemat(e);
+  const std::int32_t s = e.AktualnySchemat;
+  {
+    const PlikZadania& p = e.Pliki().CIS;
+    std::vector<TCisnienie> rek;
+    if (p.Istnieje() && OdczytUdany(p, p.CzytajWszystkie(rek))) {
+      bool zmiana = false;
+      for (TCisnienie& r : rek)
+        if (r.Typ == zrodlo && (wszystkieSchematy || r.Schemat == s)) r.Typ = cel, zmiana = true;
+      if (zmiana) ZapisUdany(p, p.ZapiszWszystkie(rek));
+    }
+  }
+  {
+    const PlikZadania& p = e.Pliki().LIC;
+    std::vector<TObcLiniowe> rek;
+    if (p.Istnieje() && OdczytUdany(p, p.CzytajWszystkie(rek))) {
+      bool zmiana = false;
+      for (TObcLiniowe& r : rek)
+        if (r.Typ == zrodlo && (wszystkieSchematy || r.Schemat == s)) r.Typ = cel, zmiana = true;
+      if (zmiana) ZapisUdany(p, p.ZapiszWszystkie(rek));
+    }
+  }
+  e.Tryb = TrybSchematu::Edycja;
+  OtworzSchematObciazen(false);
+  e.Naglowek().ModelZmieniony = 1;
+  return true;
+}
+
 bool SaZbedneTypyLinii(Edytor& e) {
   const std::size_t n = TypyLinii(e).size();
   const std::vector<bool> uzyty = UzyteTypyLinii(e, n);

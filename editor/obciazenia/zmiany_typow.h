@@ -31,6 +31,11 @@ bool SaZbedneTypyLinii(Edytor& e);
 // Removes the types no line load uses and numbers the rest anew in .TYL,
 // .LIB and .LIP; the current case is written first and read again.
 void UsunZbedneTypyLinii(Edytor& e);
+// Continuous loads of type `zrodlo` take type `cel` (both 1-based numbers
+// of .TYC): in the open case, or in every case when wszystkieSchematy; the
+// data file (.CIS, .LIC of axisymmetric models) keeps its order and the
+// open case is read again. False when a number is out of range or equal.
+bool ZamienTypCiaglego(Edytor& e, std::int32_t zrodlo, std::int32_t cel, bool wszystkieSchematy);
 
 // Deletes every line load of the current case on bars and on plate edges:
 // .LIB and .LIP keep the records of the other cases at once.

@@ -2,9 +2,11 @@
 
 #include <cstring>
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 #include "common/liczby.h"
+#include "common/rejestr.h"
 #include "common/zadanie_pliki.h"
 #include "editor/cofanie.h"
 #include "editor/edycja/edycja.h"
@@ -19,6 +21,7 @@
 #include "editor/obciazenia/typy_linii.h"
 #include "editor/obciazenia/zmiany_typow.h"
 #include "editor/okno/okno_dane.h"
+#include "editor/okno/rysunek_obciazen.h"
 #include "editor/okno/okno_obciazen.h"
 #include "editor/okno/okno_stalego_cisnienia.h"
 #include "editor/okno/okno_hydro.h"
@@ -68,7 +71,7 @@ ObciazeniaOkna::ObciazeniaOkna(TFormDane& okno)
       UsunAllCis(&PopupMenuCis, "UsunAllCis", "Usuń wszystko"),
       UsunWybraneCis(&PopupMenuCis, "UsunWybraneCis", "Usuń wybrane"),
       UsunZbedneCis(&PopupMenuCis, "UsunZbedneCis", "Usuń zbędne"),
-      SpeedButtonObc(&okno.PanelMenu, "SpeedButtonObc"),
+      SpeedButtonObc(&okno.PanelObc, "SpeedButtonObc"),
       PopupMenuMont(&okno, "PopupMenuMont"),
       ZadajMont(&PopupMenuMont, "ZadajMont", "Zadaj naciąg.."),
       UsunAllMont(&PopupMenuMont, "UsunAllMont", "Usuń wszystko"),
@@ -85,6 +88,17 @@ ObciazeniaOkna::ObciazeniaOkna(TFormDane& okno)
       OdksztalceniaPoziome(&okno.PopupMenuSzkody, "OdksztalceniaPoziome", "Odkształcenia poziome.."),
       PromienKrzywizny(&okno.PopupMenuSzkody, "PromienKrzywizny", "Promień krzywizny.."),
       Nachylenie(&okno.PopupMenuSzkody, "Nachylenie", "Nachylenie.."),
+      KoloryCis(&PopupMenuCis, "KoloryCis", "Kolory"),
+      SlupkiCis(&PopupMenuCis, "SlupkiCis", "Słupki"),
+      LinieCis(&PopupMenuCis, "LinieCis", "Brzegi"),
+      WektoryCis(&PopupMenuCis, "WektoryCis", "Wektory"),
+      KolorySkurcz(&PopupMenuSkurcz, "KolorySkurcz", "Kolory"),
+      SlupkiSkurcz(&PopupMenuSkurcz, "SlupkiSkurcz", "Słupki"),
+      BrzegiSkurcz(&PopupMenuSkurcz, "BrzegiSkurcz", "Brzegi"),
+      WektorySkurcz(&PopupMenuSkurcz, "WektorySkurcz", "Wektory"),
+      OdczytSkurczu(&PopupMenuSkurcz, "OdczytSkurczu", "Odczyt skurczu"),
+      ZamienObcCis(&PopupMenuCis, "ZamienObcCis", "Zamień obc.."),
+      PokazTypCis(&PopupMenuCis, "PokazTypCis", "Pokaż typ"),
       okno_(okno) {
   TypuCiezar.OnClick = [this](ui::Component*) { ZadajSilyLiniowe(StanEdytora(), ob::rlCiezar); };
   TypuSnieg.OnClick = [this](ui::Component*) { ZadajSilyLiniowe(StanEdytora(), ob::rlSnieg); };
@@ -120,9 +134,61 @@ ObciazeniaOkna::ObciazeniaOkna(TFormDane& okno)
   ZadajSkurcz.OnClick = [this](ui::Component*) { ZadajObcSkurczem(StanEdytora()); };
   UsunAllSkurcz.OnClick = [this](ui::Component*) { UsunSkurcze(StanEdytora()); };
   UsunWybraneSkurcz.OnClick = [this](ui::Component*) { UsunWybraneSkurczeOkna(StanEdytora()); };
+  KoloryCis.OnClick = [this](ui::Component*) { UstawPokazCisnien(1); };
+  SlupkiCis.OnClick = [this](ui::Component*) { UstawPokazCisnien(2); };
+  LinieCis.OnClick = [this](ui::Component*) { UstawPokazCisnien(3); };
+  WektoryCis.OnClick = [this](ui::Component*) { UstawPokazCisnien(4); };
+  WektoryCis.SetChecked(true);
+  ZamienObcCis.OnClick = [this](ui::Component*) { ZamienObciazeniaCiagle(StanEdytora()); };
+  PokazTypCis.SetVisible(false);
+  KolorySkurcz.OnClick = [this](ui::Component*) { UstawPokazSkurczu(1); };
+  SlupkiSkurcz.OnClick = [this](ui::Component*) { UstawPokazSkurczu(2); };
+  BrzegiSkurcz.OnClick = [this](ui::Component*) { UstawPokazSkurczu(3); };
+  WektorySkurcz.OnClick = [this](ui::Component*) { UstawPokazSkurczu(4); };
+  KolorySkurcz.SetChecked(true);
+  OdczytSkurczu.OnClick = [this](ui::Component*) { OdczytajSkurcze(StanEdytora()); };
+  PopupMenuCis.OnPopup = [this](ui::Component*) { UstawMenuTypowCiaglych(StanEdytora()); };
   SkalujSkurcz.OnClick = [this](ui::Component*) {
     SkalujZDialogiem(okno_, StanEdytora(), ob::RodzajSkalowania::Skurcz);
   };
+}
+
+namespace {
+const char* const kKluczMain = "SOFTWARE\\QD6\\Setup\\MAIN";
+}  // namespace
+
+void ObciazeniaOkna::UstawPokazCisnien(int kod) {
+  ui::MenuItem* pozycje[] = {&KoloryCis, &SlupkiCis, &LinieCis, &WektoryCis};
+  for (int k = 0; k < 4; ++k) pozycje[k]->SetChecked(k + 1 == kod);
+  ZapiszTekstRejestru(kKluczMain, "Press", std::to_string(kod));
+  PokazCisnien() = kod;
+  const Edytor& e = StanEdytora();
+  if (e.AktualnySchemat > 0 && (e.BiezacySchemat.Ciagle || !e.Obciazenia.Cisnienia.empty()))
+    okno_.PaintBoxSzkic.Invalidate();
+}
+
+void ObciazeniaOkna::CzytajPokazCisnien() {
+  auto czytaj = [](const char* nazwa, int domyslny) {
+    std::string t;
+    if (CzytajTekstRejestru(kKluczMain, nazwa, t) && t.size() == 1 && t[0] >= '1' && t[0] <= '4') return t[0] - '0';
+    return domyslny;
+  };
+  const int kod = czytaj("Press", 4);
+  ui::MenuItem* pozycje[] = {&KoloryCis, &SlupkiCis, &LinieCis, &WektoryCis};
+  for (int k = 0; k < 4; ++k) pozycje[k]->SetChecked(k + 1 == kod);
+  PokazCisnien() = kod;
+  const int skurcz = czytaj("Skurcz", 1);
+  ui::MenuItem* skurcze[] = {&KolorySkurcz, &SlupkiSkurcz, &BrzegiSkurcz, &WektorySkurcz};
+  for (int k = 0; k < 4; ++k) skurcze[k]->SetChecked(k + 1 == skurcz);
+  PokazSkurczu() = skurcz;
+}
+
+void ObciazeniaOkna::UstawPokazSkurczu(int kod) {
+  ui::MenuItem* pozycje[] = {&KolorySkurcz, &SlupkiSkurcz, &BrzegiSkurcz, &WektorySkurcz};
+  for (int k = 0; k < 4; ++k) pozycje[k]->SetChecked(k + 1 == kod);
+  ZapiszTekstRejestru(kKluczMain, "Skurcz", std::to_string(kod));
+  PokazSkurczu() = kod;
+  okno_.PaintBoxSzkic.Invalidate();
 }
 
 bool ObciazeniaOkna::CofnijPolecenieObciazen(Edytor& e) {
@@ -333,6 +399,125 @@ bool ObciazeniaOkna::ZamienSilyLiniowe(Edytor& e) {
   okno_.KoniecTrybuEdycji(true, true);
   okno_.PaintBoxSzkic.Invalidate();
   return zrobione;
+}
+
+bool ObciazeniaOkna::ZamienObciazeniaCiagle(Edytor& e) {
+  if (e.AktualnySchemat < 1) return false;
+  std::vector<TTypObcCiaglego> typy;
+  CzytajRekordy(e.Pliki().TYC, typy);
+  if (typy.empty()) return false;
+  const int typModelu = e.Naglowek().TypModelu;
+  const bool plyta = typModelu == 9, sciana = typModelu == 8 || e.Naglowek().TylkoTarcza;
+  okno_.KoniecTrybuEdycji(false, false);
+  // Constant weight, snow and pressure types, and element-axes types.
+  std::vector<std::string> wiersze;
+  for (std::size_t n = 1; n <= typy.size(); ++n) {
+    const TTypObcCiaglego& t = typy[n - 1];
+    const bool stala = t.Rodzaj >= 1 && t.Rodzaj <= 3 && (t.P[1] == 0 || t.P[1] == t.P[0]);
+    if (stala || t.Rodzaj == 8) wiersze.push_back(std::to_string(n) + "." + t.Opis.Tekst());
+  }
+  const std::int32_t nowy = static_cast<std::int32_t>(typy.size()) + 1;
+  std::vector<std::string> zamiany = wiersze;
+  zamiany.push_back(std::to_string(nowy) + ".Nowe");
+  // The number of a row: its text up to the first ".".
+  auto numer = [](const ui::ListBox& l) -> std::int32_t {
+    const int i = l.ItemIndex();
+    if (i < 0 || i >= l.Items().Count()) return 0;
+    const std::string t = l.Items()[i];
+    return static_cast<std::int32_t>(std::atoi(t.substr(0, t.find('.')).c_str()));
+  };
+  std::int32_t z = 0, na = 0;
+  bool wszystkie = false, usun = false;
+  {
+    TFormZamien d(sciana ? "Warstwa" : plyta ? "Ciągłe" : "Ciśnienia", wiersze, zamiany);
+    d.SetCaption(sciana ? "Zamiana warstw" : plyta ? "Zamiana ciągłych" : "Zamiana ciśnień");
+    d.CheckBoxWszystkie.SetVisible(true);
+    d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
+    const bool ok = d.ShowModal() == ui::mrOk;
+    okno_.PozycjaOkna = {d.Left(), d.Top()};
+    z = numer(d.ListBoxMat);
+    na = numer(d.ListBoxZam);
+    wszystkie = d.CheckBoxWszystkie.Checked();
+    usun = d.CheckBoxUsun.Checked();
+    if (!ok || z < 1 || na < 1 || z == na) {
+      okno_.KoniecTrybuEdycji(true, true);
+      return false;
+    }
+  }
+  const bool zrobione = KrokObciazenia(e, [&] {
+    if (na == nowy) {
+      // A new type made from the source; a cancelled dialog makes none and
+      // the loads keep their type.
+      TTypObcCiaglego t = typy[z - 1];
+      bool ok = false;
+      if (t.Rodzaj == 8) {
+        TTypObcCiaglego kopia = t;
+        ob::StanObcCiaglego stan{};
+        TFormCiagle d("Obciążenia ciśnieniem", stan, true, &kopia);
+        d.TrybZamiany();
+        d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
+        ok = d.ShowModal() == ui::mrOk;
+        if (ok) {
+          std::string opis;
+          const char* nazwy[3] = {"px`=", "py`=", "pz`="};
+          for (int k = 0; k < 3; ++k) {
+            t.P[4 + k] = kopia.P[4 + k];
+            if (t.P[4 + k] == 0) continue;
+            if (!opis.empty()) opis += "/";
+            opis += nazwy[k] + FormatujWartosc(0, 4, 4, t.P[4 + k]);
+          }
+          t.Opis.Ustaw((opis + "kPa").substr(0, 28));
+        }
+      } else {
+        TFormStaleCis d(" Płyta", plyta ? "Ciągłe" : "Ciśnienie", t.P[0]);
+        d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
+        ok = d.ShowModal() == ui::mrOk;
+        if (ok) {
+          t.P[0] = t.P[1] = static_cast<float>(d.Wartosc);
+          t.Opis.Ustaw(std::string(plyta ? "Ciągłe (" : "Ciśnienie (") + FormatujWartosc(0, 4, 2, d.Wartosc) + " kPa)");
+        }
+      }
+      if (!ok) return false;
+      if (!ZapisUdany(e.Pliki().TYC, e.Pliki().TYC.Dopisz(t))) return false;
+    }
+    if (!ob::ZamienTypCiaglego(e, z, na, wszystkie)) return false;
+    if (usun) ob::UsunZbedneTypyCisnien(e);
+    return true;
+  });
+  okno_.KoniecTrybuEdycji(true, true);
+  okno_.PaintBoxSzkic.Invalidate();
+  return zrobione;
+}
+
+void ObciazeniaOkna::UstawMenuTypowCiaglych(Edytor& e) {
+  PokazTypCis.Clear();
+  std::vector<TTypObcCiaglego> typy;
+  CzytajRekordy(e.Pliki().TYC, typy);
+  for (std::size_t n = 1; n <= typy.size(); ++n) {
+    const std::int32_t numer = static_cast<std::int32_t>(n);
+    ui::MenuItem* m =
+        PokazTypCis.Add("PokazTypCis" + std::to_string(n), std::to_string(n) + "." + typy[n - 1].Opis.Tekst());
+    m->OnClick = [this, numer](ui::Component*) { PokazTypCiaglego(StanEdytora(), numer); };
+  }
+  PokazTypCis.SetVisible(!typy.empty() && e.Naglowek().TypModelu == 10);
+}
+
+bool ObciazeniaOkna::PokazTypCiaglego(Edytor& e, std::int32_t numer) {
+  std::vector<TTypObcCiaglego> typy;
+  CzytajRekordy(e.Pliki().TYC, typy);
+  if (numer < 1 || numer > static_cast<std::int32_t>(typy.size())) return false;
+  TTypObcCiaglego t = typy[numer - 1];
+  ob::StanObcCiaglego stan{};
+  okno_.KoniecTrybuEdycji(false, false);
+  {
+    TFormCiagle d("Ciśnienie nr: " + std::to_string(numer), stan, true, &t);
+    d.TrybPodgladu();
+    d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
+    d.ShowModal();
+    okno_.PozycjaOkna = {d.Left(), d.Top()};
+  }
+  okno_.KoniecTrybuEdycji(true, true);
+  return true;
 }
 
 // "Usuń wszystk..." of a load kind: the question, then the deletion in the

@@ -82,6 +82,39 @@ class ObciazeniaOkna {
   obciazenia::ParametrySzkod ParametrySzkod{};
   // The pressure on frame bars last given.
   obciazenia::ParametryCisnieniaRamy ParametryRamy{};
+  // How pressures are drawn, one of four ticked ("Kolory", "Słupki",
+  // "Brzegi", "Wektory"), kept in the settings as "Press" "1" to "4".
+  ui::MenuItem KoloryCis;
+  ui::MenuItem SlupkiCis;
+  ui::MenuItem LinieCis;
+  ui::MenuItem WektoryCis;
+  // The display chosen: ticked, stored and drawn (a repaint only when the
+  // open case holds pressures).
+  void UstawPokazCisnien(int kod);
+  // The stored displays read again (when a case opens): pressures
+  // "Wektory", shrinkage "Kolory" without a setting.
+  void CzytajPokazCisnien();
+  // How the shrinkage of plane elements is drawn ("Skurcz" "1" to "4").
+  ui::MenuItem KolorySkurcz;
+  ui::MenuItem SlupkiSkurcz;
+  ui::MenuItem BrzegiSkurcz;
+  ui::MenuItem WektorySkurcz;
+  void UstawPokazSkurczu(int kod);
+  // "Odczyt skurczu": picks label the picked bars or plane elements that
+  // carry shrinkage in the open case, until "Zakończ".
+  ui::MenuItem OdczytSkurczu;
+  bool OdczytajSkurcze(Edytor& e);
+  // "Zamień obc..": a constant weight, snow or pressure type, or an
+  // element-axes type, replaced by another or by a new one made from it
+  // (".Nowe": its value, or its three components in "Obciążenia ciągłe"),
+  // in the open case or in every case; one undo step.
+  ui::MenuItem ZamienObcCis;
+  bool ZamienObciazeniaCiagle(Edytor& e);
+  // "Pokaż typ" of 3-D objects: one item a type of .TYC ("PokazTypCis" and
+  // the number), each showing the type in the continuous-load dialog's view.
+  ui::MenuItem PokazTypCis;
+  void UstawMenuTypowCiaglych(Edytor& e);
+  bool PokazTypCiaglego(Edytor& e, std::int32_t numer);
 
   // The current line-load type (its kind kept between definitions) and its
   // number in .TYL; the last temperature field and forced displacements.

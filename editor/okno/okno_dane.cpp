@@ -27,6 +27,7 @@
 #include "editor/okno/okno_obciazen.h"
 #include "editor/okno/obciazenia_okna.h"
 #include "editor/okno/okno_sily.h"
+#include "editor/okno/panel_obciazen.h"
 #include "editor/model.h"
 #include "editor/obliczenia/obliczenia.h"
 #include "editor/okno/opcje_obliczen.h"
@@ -118,6 +119,7 @@ TFormDane::TFormDane(std::vector<std::string> argumenty) : Form("TFormDane") {
   ZmianaJednostek = std::make_unique<ZmianaJednostekOkna>(*this);
   Siatka = std::make_unique<SiatkaOkna>(*this);
   ZmiennyUklad = std::make_unique<ZmiennyUkladOkna>(*this);
+  PrzyciskiObciazen = std::make_unique<PanelObciazen>(*this);
   FormCreate(argumenty);
 }
 

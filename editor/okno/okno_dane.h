@@ -25,6 +25,7 @@ class LegendaOkna;
 class ZmianaJednostekOkna;
 class SiatkaOkna;
 class ZmiennyUkladOkna;
+class PanelObciazen;
 
 struct Edytor;
 
@@ -193,6 +194,10 @@ class TFormDane : public ui::Form {
   // Supports and subgrade per load case: the "Struktura" menu of the load
   // panel (editor/podpory/okno/zmienny_uklad_okna.*).
   std::unique_ptr<ZmiennyUkladOkna> ZmiennyUklad;
+  // The load panel over the button column while a case is open: its number,
+  // "Koniec obc." and the load-kind buttons (editor/okno/panel_obciazen.*).
+  ui::Panel PanelObc{&PanelMenu, "PanelObc"};
+  std::unique_ptr<PanelObciazen> PrzyciskiObciazen;
 
   // Start-up, activation and shutdown.
   void FormCreate(const std::vector<std::string>& argumenty);

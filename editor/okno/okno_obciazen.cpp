@@ -15,6 +15,7 @@
 #include "editor/obciazenia/obciazenia.h"
 #include "editor/okno/obciazenia_okna.h"
 #include "editor/okno/okno_dane.h"
+#include "editor/okno/panel_obciazen.h"
 #include "editor/schematy.h"
 #include "platform/kodowanie.h"
 #include "platform/pliki.h"
@@ -251,6 +252,7 @@ bool EdycjaSchematu(TFormDane& okno, Edytor& e) {
   if (!obciazenia::OtworzSchemat(e, n)) return false;
   // The types of the task in "Pokaż typ".
   if (okno.ObciazeniaStatyczne) okno.ObciazeniaStatyczne->UstawMenuTypowLinii(e);
+  if (okno.PrzyciskiObciazen) okno.PrzyciskiObciazen->Pokaz();
   okno.PaintBoxSzkic.Invalidate();
   return true;
 }
@@ -340,6 +342,7 @@ bool NowySchematPodNumerem(TFormDane& okno, Edytor& e) {
   okno.KoniecTrybuEdycji(true, true);
   if (n == 0) return false;
   if (!obciazenia::NowySchemat(e, n)) return false;
+  if (okno.PrzyciskiObciazen) okno.PrzyciskiObciazen->Pokaz();
   okno.PaintBoxSzkic.Invalidate();
   return true;
 }

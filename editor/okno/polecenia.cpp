@@ -18,6 +18,7 @@
 #include "editor/obliczenia/obliczenia.h"
 #include "editor/okno/odczyty.h"
 #include "editor/okno/okno_dane.h"
+#include "editor/okno/panel_obciazen.h"
 #include "editor/okno/szkic.h"
 #include "editor/okno/widok.h"
 #include "editor/okno/wydruk_szkicu.h"
@@ -66,6 +67,9 @@ void TFormDane::Przerysuj() {
   r.OsObrotuRolka = {SpeedButtonXX.Down(), SpeedButtonYY.Down(), SpeedButtonZZ.Down()};
   r.CelRysunku = 0;
   RysujSzkicModelu(&PaintBoxSzkic, PaintBoxSzkic.Canvas(), PaintBoxSzkic.Width(), PaintBoxSzkic.Height());
+  // The load buttons follow what the open case holds.
+  if (PrzyciskiObciazen && PanelObc.Visible() && StanEdytora().AktualnySchemat > 0)
+    PrzyciskiObciazen->PokazPrzyciski();
 }
 
 void TFormDane::PaintBoxSzkicPaint() {
@@ -617,6 +621,11 @@ void TFormDane::ButtonZamknijKeyPress(ui::KeyChar& klawisz) {
       }
       break;
     case 27:  // Esc
+      // With a load case open Esc ends the case, not the editor.
+      if (PrzyciskiObciazen && PanelObc.Visible()) {
+        PrzyciskiObciazen->KoniecObc();
+        return;
+      }
       ZamknijPoZapisie = true;
       ButtonZamknijClick();
       return;

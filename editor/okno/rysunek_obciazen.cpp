@@ -11,6 +11,9 @@
 #include "editor/edytor.h"
 #include "editor/geometria.h"
 #include "editor/obciazenia/obciazenia.h"
+#include "editor/obciazenia/skurcze.h"
+#include "editor/okno/mapy_plaskich.h"
+#include "editor/okno/rysunek_przegubow.h"
 #include "editor/okno/szkic.h"
 #include "editor/okno/widok.h"
 
@@ -81,8 +84,8 @@ void RysujCiezarWlasny(ui::Canvas& c, const TSchematObciazen& s, int wysokosc) {
   if (!t.empty()) c.TextOut(x0 + 6 * m + 2, y0 - 25 * m - c.TextHeight(t), t);
 }
 
-void RysujCisnienia(ui::Canvas& c, Edytor& e) {
-  const StanRysunku& r = Rysunek();
+void RysujCisnienia(ui::Canvas& c, Edytor& e, int szerokosc, int wysokosc) {
+  StanRysunku& r = Rysunek();
   std::vector<TTypObcCiaglego> typy;
   CzytajRekordy(e.Pliki().TYC, typy);
   std::vector<std::pair<std::int32_t, obciazenia::CisnienieElementu>> cis;
@@ -94,6 +97,26 @@ void RysujCisnienia(ui::Canvas& c, Edytor& e) {
     pmax = std::max(pmax, std::fabs(ce.p));
   }
   if (pmax == 0) return;
+  if (PokazCisnien() >= 1 && PokazCisnien() <= 3) {
+    // Colours, prisms or edges of the value on each element, in kPa.
+    WartosciPlaskich w;
+    w.Wartosc.assign(e.ElementyPlaskie.size(), 0);
+    w.Zaznaczony.assign(e.ElementyPlaskie.size(), 0);
+    for (const auto& [n, ce] : cis) {
+      if (n < 1 || static_cast<std::size_t>(n) > w.Wartosc.size()) continue;
+      w.Wartosc[n - 1] = ce.p;
+      w.Zaznaczony[n - 1] = 1;
+    }
+    if (PokazCisnien() == 1) {
+      r.SaCisnienia = true;
+      RysujMapeKolorowPlaskich(c, w, "kPa");
+    } else if (PokazCisnien() == 2) {
+      RysujSlupkiWartosci(c, w);
+    } else {
+      RysujBrzegiWartosci(c, w, szerokosc, wysokosc, "kPa");
+    }
+    return;
+  }
   const double L = PelnaDlugosc(kWymiarSilySkupionej);
   UstawPioroSzkicu(c, 2, r.KolorZielony, ui::psSolid, 8, r.KolorNiebieski, 0, r.KolorTla, ui::bsClear);
   for (const auto& [n, ce] : cis) {
@@ -212,6 +235,75 @@ void RysujSkurczPretow(ui::Canvas& c, Edytor& e) {
   }
 }
 
+// The read-outs of shrinkage of the open case: "Skurcz=" value "%" in a
+// label at the middle of each labelled bar or the centre of each labelled
+// plane element that carries it.
+void RysujOdczytySkurczu(ui::Canvas& c, Edytor& e) {
+  const std::vector<ui::TPoint>& srodki = Widok().PunktySrodkowPlaskich;
+  c.Font.Size = 8;
+  c.Font.Style = 0;
+  for (TOdczytRysunku& o : e.Opisy.OdczytyRysunku) {
+    if (o.Rodzaj != obciazenia::kOdczytSkurczu || o.Klucz != e.AktualnySchemat) continue;
+    const bool plaskie = o.PiszNumer == 1;
+    const std::vector<TSkurcz>& lista = plaskie ? e.Obciazenia.SkurczPlaskich : e.Obciazenia.SkurczPretow;
+    auto it = std::find_if(lista.begin(), lista.end(), [&](const TSkurcz& s) { return s.Element == o.Numer; });
+    if (it == lista.end()) continue;
+    ui::TPoint p;
+    if (plaskie) {
+      if (!ElementPlaskiWidoczny(o.Numer) || static_cast<std::size_t>(o.Numer) > srodki.size()) continue;
+      p = srodki[o.Numer - 1];
+    } else {
+      ui::TPoint a, b;
+      if (!PretWidoczny(o.Numer) || !PunktyPreta(o.Numer, a, b)) continue;
+      p = {(a.X + b.X) / 2, (a.Y + b.Y) / 2};
+    }
+    RysujEtykieteOdczytu(c, p, {"Skurcz=" + FormatujWartosc(0, 4, 4, it->Skurcz) + "%"}, o);
+  }
+}
+
+// Shrinkage of plane elements, one value an element in %, drawn as the
+// shrinkage display of the "Skurcz" menu chooses: colours, prisms, edges,
+// or arrows at the element centres along the global z seen on the screen
+// (red for a positive value), scaled to the largest.
+void RysujSkurczPlaskich(ui::Canvas& c, Edytor& e, int szerokosc, int wysokosc) {
+  StanRysunku& r = Rysunek();
+  WartosciPlaskich w;
+  w.Wartosc.assign(e.ElementyPlaskie.size(), 0);
+  w.Zaznaczony.assign(e.ElementyPlaskie.size(), 0);
+  double smax = 0;
+  for (const TSkurcz& s : e.Obciazenia.SkurczPlaskich) {
+    if (s.Element < 1 || static_cast<std::size_t>(s.Element) > w.Wartosc.size() || s.Skurcz == 0 ||
+        !ElementPlaskiWidoczny(s.Element))
+      continue;
+    w.Wartosc[s.Element - 1] = s.Skurcz;
+    w.Zaznaczony[s.Element - 1] = 1;
+    smax = std::max(smax, static_cast<double>(std::fabs(s.Skurcz)));
+  }
+  if (smax == 0) return;
+  switch (PokazSkurczu()) {
+    case 1: RysujMapeKolorowPlaskich(c, w, "%"); return;
+    case 2: RysujSlupkiWartosci(c, w); return;
+    case 3: RysujBrzegiWartosci(c, w, szerokosc, wysokosc, "%"); return;
+    default: break;
+  }
+  const double L = PelnaDlugosc(kWymiarSilySkupionej);
+  for (std::size_t i = 0; i < w.Wartosc.size(); ++i) {
+    if (!w.Zaznaczony[i] || i >= Widok().PunktySrodkowPlaskich.size()) continue;
+    const TElementPlaski& el = e.ElementyPlaskie[i];
+    TPunkt3 srodek;
+    int ile = 0;
+    for (int k = 0; k < 5 && el.Wezly[k] > 0; ++k, ++ile) {
+      const TPunkt3 p = PunktWezla(e, el.Wezly[k]);
+      srodek.x += p.x, srodek.y += p.y, srodek.z += p.z;
+    }
+    if (ile == 0) continue;
+    srodek.x /= ile, srodek.y /= ile, srodek.z /= ile;
+    const ui::Color kolor = w.Wartosc[i] > 0 ? r.KolorCzerwony : r.KolorNiebieski;
+    UstawPioroSzkicu(c, 1, kolor, ui::psSolid, 8, kolor, 0, r.KolorTla, ui::bsClear);
+    Strzalka(c, Widok().PunktySrodkowPlaskich[i], srodek, {0, 0, 1}, w.Wartosc[i] / smax * L, 1, true, false);
+  }
+}
+
 void RysujObciazeniaPretow(ui::Canvas& c, Edytor& e) {
   const StanRysunku& r = Rysunek();
   std::vector<TTypLinii> typy;
@@ -327,7 +419,17 @@ void RysujTemperatury(ui::Canvas& c, Edytor& e) {
 
 }  // namespace
 
-void RysujObciazenia(ui::Canvas& c, int, int wysokosc) {
+int& PokazCisnien() {
+  static int tryb = 4;
+  return tryb;
+}
+
+int& PokazSkurczu() {
+  static int tryb = 1;
+  return tryb;
+}
+
+void RysujObciazenia(ui::Canvas& c, int szerokosc, int wysokosc) {
   Edytor& e = StanEdytora();
   if (e.AktualnySchemat < 1) return;
   const TSchematObciazen& s = e.BiezacySchemat;
@@ -336,10 +438,12 @@ void RysujObciazenia(ui::Canvas& c, int, int wysokosc) {
     if (TypModelu(e.Naglowek()) == TypModeluZadania::OsiowaSymetria)
       RysujObciazeniaKrawedziowe(c, e);
     else
-      RysujCisnienia(c, e);
+      RysujCisnienia(c, e, szerokosc, wysokosc);
   }
   if (s.LinioweNaPretach) RysujObciazeniaPretow(c, e);
   if (s.SkurczPretow) RysujSkurczPretow(c, e);
+  if (s.SkurczPlaskich || !e.Obciazenia.SkurczPlaskich.empty()) RysujSkurczPlaskich(c, e, szerokosc, wysokosc);
+  if (s.SkurczPretow || s.SkurczPlaskich) RysujOdczytySkurczu(c, e);
   if (s.SilyPolowe) RysujSilyPolowe(c, e);
   if (s.SilySkupione)
     RysujWektoryWezlow(c, e, e.Obciazenia.SilySkupione, [](const TSilaSkupiona& r) { return r.P; },

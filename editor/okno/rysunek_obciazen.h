@@ -14,4 +14,11 @@ inline constexpr int kWymiarObcLiniowego = 30;
 
 void RysujObciazenia(ui::Canvas& c, int szerokosc, int wysokosc);
 
+// How the pressures of the open case are drawn: 1 colours ("Kolory"),
+// 2 prisms ("Słupki"), 3 edges ("Brzegi"), 4 vectors ("Wektory").
+int& PokazCisnien();
+// How the shrinkage of plane elements is drawn, by the same codes
+// (1 colours at start).
+int& PokazSkurczu();
+
 }  // namespace qd6::edytor

@@ -122,4 +122,17 @@ bool ObciazeniaOkna::UsunWybraneSkurczeOkna(Edytor& e) {
   return true;
 }
 
+bool ObciazeniaOkna::OdczytajSkurcze(Edytor& e) {
+  if (e.AktualnySchemat < 1) return false;
+  const bool plaskie = SkurczPlaskich(e);
+  okno_.EdycjaGeometrii->RozpocznijWyborDlaPolecenia(
+      "Odczyt skurczy - wybierz elementy",
+      [this, &e, plaskie] {
+        if (ob::DodajOdczytySkurczu(e, ElementySkurczu(e, plaskie, false), plaskie) > 0)
+          okno_.PaintBoxSzkic.Invalidate();
+      },
+      false, false);
+  return true;
+}
+
 }  // namespace qd6::edytor

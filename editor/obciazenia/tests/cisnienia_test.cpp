@@ -287,5 +287,75 @@ TEST_F(Cisnienia, KrawedzieWzdluzWybranychWezlow) {
   EXPECT_EQ(E().Obciazenia.LinioweNaKrawedziach.size(), 2u);
 }
 
+
+// "Zamień obc.." of the pressure menu, reached through the panel's button
+// "Ciągłe" of a plate whose task has continuous types: in case 1 the type
+// of -5 kPa is replaced by a new one of -8 kPa (".Nowe", " Płyta"), with
+// "Wszystkie schematy" unticked, so case 2 keeps -5 kPa. By hand the sums
+// are -8 · 4 · 3 = -96 kN and -5 · 4 · 3 = -60 kN, and the real Kalder6's
+// reactions balance them. Cancelling the new type's dialog makes no type
+// and leaves every load on its type.
+TEST_F(Cisnienia, ZamianaTypuCiaglegoNaNowyTylkoWTymSchemacie) {
+  ASSERT_NO_FATAL_FAILURE(Siatka(9, 2, 2, [](int i, int j) { return TWezel{2.0 * i, 1.5 * j, 0}; },
+                                 {Podpora(1, 1, {2}), Podpora(3, 1, {2}), Podpora(7, 1, {2}), Podpora(9, 1, {2})}));
+  H().MiejscaSzkicu = -1;
+  edytor::ZapiszNaglowekZadania();
+  TTypObcCiaglego t{};
+  t.Rodzaj = 1;
+  t.P[0] = -5;
+  t.Opis.Ustaw("Ciągłe (-5 kPa)");
+  for (int n = 1; n <= 2; ++n) {
+    ASSERT_TRUE(ob::NowySchemat(E(), n));
+    ASSERT_TRUE(ob::PrzylozCisnienia(E(), Wszystkie(), ob::DodajTypObcCiaglego(E(), t)));
+    ob::ZapiszSchemat(E());
+    edytor::ZakonczObciazenia();
+  }
+  ASSERT_EQ(H().LiczbaSchematow, 2);
+  ::setenv("QD6_UI", "headless", 1);
+  auto uruchom = [&](const std::string& skrypt) {
+    const auto w = testy::UruchomProgram(std::string(QD6_BIN_DIR) + "/Tobrin6", {(folder_ / "Test").string()},
+                                         folder_.string(), "program Tobrin6\n" + skrypt);
+    EXPECT_EQ(w.Kod, 0) << w.Bledy;
+  };
+  const std::string z = "TFormZamien.";
+  const std::string poczatek = "click TFormDane.StarySchematObc\nchoose TFormListy.ListBox1 0\n"
+                               "click TFormListy.ButtonOK\nclick TFormDane.SpeedButtonCis\n"
+                               "click TFormDane.ZamienObcCis\nchoose " + z + "ListBoxMat 0\nchoose " + z +
+                               "ListBoxZam 1\nclick " + z + "ButtonOK\n";
+  auto typyCisnien = [&] {
+    std::vector<std::pair<std::int32_t, std::int32_t>> v;
+    std::vector<TCisnienie> cis;
+    EXPECT_EQ(P().CIS.CzytajWszystkie(cis), StanPliku::Ok);
+    for (const TCisnienie& c : cis) v.push_back({c.Schemat, c.Typ});
+    return v;
+  };
+  const auto przed = typyCisnien();
+  uruchom(poczatek + "click TFormStaleCis.SpeedButtonAnuluj\n");
+  EXPECT_EQ(P().TYC.LiczbaRekordow(), 1);
+  EXPECT_EQ(typyCisnien(), przed);
+
+  uruchom(poczatek + "set TFormStaleCis.EditCis -8\nclick TFormStaleCis.ButtonOK\n");
+  std::vector<TTypObcCiaglego> typy;
+  ASSERT_EQ(P().TYC.CzytajWszystkie(typy), StanPliku::Ok);
+  ASSERT_EQ(typy.size(), 2u);
+  EXPECT_EQ(typy[1].Rodzaj, 1);
+  // (P2, stored equal to P1, is turned into the plate's constant form when
+  // the case is opened again; the sums below read the value.)
+  EXPECT_EQ(typy[1].P[0], -8.0f);
+  EXPECT_EQ(typy[1].Opis.Tekst(), "Ciągłe (-8 kPa)");
+  for (const auto& [schemat, typ] : typyCisnien()) EXPECT_EQ(typ, schemat == 1 ? 2 : 1) << schemat;
+
+  ASSERT_TRUE(edytor::CzytajNaglowekZadania());
+  for (int n = 1; n <= 2; ++n) {
+    ASSERT_TRUE(ob::OtworzSchemat(E(), n));
+    EXPECT_NEAR(ob::LiczSumyObciazen(E()).P[2], n == 1 ? -96 : -60, 1e-9);
+    edytor::ZakonczObciazenia();
+  }
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  const Wyniki w = Wczytaj(2);
+  w.Rownowaga(1, {0, 0, -96}, 1e-4);
+  w.Rownowaga(2, {0, 0, -60}, 1e-4);
+}
+
 }  // namespace
 }  // namespace qd6::droga

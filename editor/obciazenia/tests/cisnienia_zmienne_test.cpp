@@ -4,8 +4,10 @@
 // reactions against the same number.
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include "editor/obciazenia/obciazenia.h"
+#include "editor/obciazenia/okno_ciagle.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/schematy.h"
 #include "platform/tests/uruchom_program.h"
@@ -559,6 +561,51 @@ TEST_F(CisnieniaZmienne, DeletingPickedAllAndUnusedTypes) {
   std::vector<TSchematObciazen> war;
   ASSERT_EQ(P().WAR.CzytajWszystkie(war), StanPliku::Ok);
   EXPECT_EQ(war.at(0).Ciagle, 0);
+}
+
+
+// The view of an element-axes type (pz' = -3 kPa, growing 0.5 kPa/m):
+// only the z' pair is shown, on yellow and read only, without the rule,
+// "Anuluj" or the up-downs; OK leaves the type as it was. The replace
+// layout offers the three components and keeps the element axes ticked.
+TEST(OknoCiagle, ViewAndReplaceLayoutsOfAnElementAxesType) {
+  TTypObcCiaglego t{};
+  t.Rodzaj = 8;
+  t.P[6] = -3;
+  t.P[3] = 0.5f;
+  t.Opis.Ustaw("pz`=-3kPa");
+  const TTypObcCiaglego przed = t;
+  ob::StanObcCiaglego stan{};
+  {
+    edytor::TFormCiagle d("Ciśnienie nr: 1", stan, true, &t);
+    d.TrybPodgladu();
+    EXPECT_TRUE(d.GroupBox3.Visible());
+    EXPECT_FALSE(d.GroupBox2.Visible());
+    EXPECT_FALSE(d.SpeedButtonAnuluj.Visible());
+    EXPECT_FALSE(d.UpDownpZ.Visible());
+    EXPECT_FALSE(d.EditpX.Visible());
+    EXPECT_FALSE(d.EditpY.Visible());
+    EXPECT_TRUE(d.EditpZ.Visible());
+    EXPECT_TRUE(d.EditdZ.Visible());
+    EXPECT_FALSE(d.EditdX.Visible());
+    EXPECT_EQ(d.EditpZ.Text(), "-3 kPa");
+    EXPECT_EQ(d.EditdZ.Text(), "0,5 kPa");
+    EXPECT_EQ(d.EditpZ.GetColor(), ui::clYellow);
+    EXPECT_TRUE(d.EditpZ.ReadOnly());
+    EXPECT_EQ(d.EditOpis.Text(), "pz`=-3kPa");
+    d.ButtonOK.Click();
+    EXPECT_EQ(d.GetModalResult(), ui::mrOk);
+  }
+  EXPECT_EQ(std::memcmp(&t, &przed, sizeof t), 0);
+  {
+    edytor::TFormCiagle d("Obciążenia ciśnieniem", stan, true, &t);
+    d.TrybZamiany();
+    EXPECT_TRUE(d.CheckBoxElem.Checked());
+    EXPECT_FALSE(d.CheckBoxElem.Enabled());
+    EXPECT_FALSE(d.GroupBox2.Visible());
+    EXPECT_EQ(d.EditpZ.Text(), "-3 kPa");
+    EXPECT_EQ(d.EditpX.Text(), "0 kPa");
+  }
 }
 
 }  // namespace

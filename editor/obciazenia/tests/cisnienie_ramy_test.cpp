@@ -1,5 +1,6 @@
 // A surface pressure spread over the rows of bars of a plane: both
 // families sharing it, and a plane without bars.
+#include <algorithm>
 #include <cmath>
 
 #include "editor/obciazenia/cisnienie_ramy.h"
@@ -64,6 +65,51 @@ TEST_F(CisnienieRamy, PlaneWithoutBarsLaysNothing) {
   EXPECT_FALSE(ob::RozlozCisnienieNaPrety(E(), p, {0, 0, 0}, {2, 0, 0}, {4, 0, 0}));
   EXPECT_TRUE(E().Obciazenia.LinioweNaPretach.empty());
   EXPECT_FALSE(P().TYL.Istnieje());
+}
+
+
+// Wind on the bars' own axes under the two axis conventions: the EN y' is
+// the stored z' and the EN z' the stored y', so a task with the EN
+// convention stores a wind y' in the Z components and a wind z' in the Y
+// components; the PN-B convention stores them as given, and a weight along
+// global Y is never exchanged. -1 kPa on the posts only: the middle row
+// collects 2 m, -2 kN/m.
+TEST_F(CisnienieRamy, WindComponentsFollowTheAxisConvention) {
+  struct Przypadek {
+    bool en;
+    std::uint8_t rodzaj;
+    int os;      // the axis of the dialog
+    int zapis;   // the axis stored
+  };
+  const Przypadek przypadki[] = {
+      {true, 4, 1, 2}, {true, 4, 2, 1}, {true, 6, 2, 1}, {false, 4, 1, 1}, {false, 4, 2, 2}, {true, 1, 1, 1},
+  };
+  for (const Przypadek& c : przypadki) {
+    SCOPED_TRACE(std::string(c.en ? "EN" : "PN-B") + " kind " + std::to_string(c.rodzaj) + " axis " +
+                 std::to_string(c.os));
+    ASSERT_NO_FATAL_FAILURE(Sciana());
+    E().Materialy.UkladWspEN = c.en;
+    ob::ParametryCisnieniaRamy p;
+    p.Poczatek = p.Koniec = -1;
+    p.Wzor = ob::WzorCisnieniaRamy(c.rodzaj, c.os, -1, -1, "");
+    ASSERT_TRUE(ob::RozlozCisnienieNaPrety(E(), p, {0, 0, 0}, {4, 0, 0}, {0, 0, 3}));
+    std::vector<TTypLinii> typy;
+    CzytajRekordy(P().TYL, typy);
+    const std::vector<TObcLiniowe>& lib = E().Obciazenia.LinioweNaPretach;
+    auto srodkowy = std::find_if(lib.begin(), lib.end(), [](const TObcLiniowe& r) { return r.Element == 2; });
+    ASSERT_NE(srodkowy, lib.end());
+    const TTypLinii& t = typy.at(srodkowy->Typ - 1);
+    for (int k = 0; k < 3; ++k) {
+      EXPECT_EQ(t.PoczatekSily[k], k == c.zapis ? -2.0f : 0.0f) << k;
+      EXPECT_EQ(t.KoniecSily[k], k == c.zapis ? -2.0f : 0.0f) << k;
+    }
+    // The dialog's template is left as it was given.
+    EXPECT_EQ(p.Wzor.PoczatekSily[c.os], -1.0f);
+    ZakonczObciazenia();
+    P().TYL.Usun();
+    P().LIB.Usun();
+    P().WAR.Usun();
+  }
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <algorithm>
 // Load cases as whole: new cases in place of others, scaling one kind of
 // the current case, deleting cases with the renumbering of every load
 // file, and the refused inputs that must leave the files as they were.
@@ -218,6 +219,43 @@ TEST_F(Schematy, PolozeniaObciazeniaZmiennego) {
   EXPECT_NEAR(l[0].Pozycja2, 0.5, 1e-7);
   // The sum: a chain of 8 m from 0 to 10 kN/m carries 40 kN.
   EXPECT_NEAR(ob::LiczSumyObciazen(E()).P[1], -40, 1e-5);
+}
+
+
+// "Takie samo" in a new case 2: case 1's name, forces, line load and
+// temperatures are taken over under case 2; case 1 keeps exactly its own
+// (its temperatures are not doubled under its number), and taking over the
+// open case itself or a case that is not there is refused.
+TEST_F(Schematy, PrzejecieSchematuPrzenumerowujeObciazenia) {
+  ASSERT_NO_FATAL_FAILURE(Belka());
+  ASSERT_TRUE(ob::NowySchemat(E(), 1));
+  ASSERT_TRUE(ob::PrzylozSilySkupione(E(), {2}, {0, -5, 0}));
+  ASSERT_TRUE(ob::PrzylozSilyLiniowe(E(), {1, 3}, ob::DodajTypLinii(E(), Rowny(-2))));
+  ASSERT_TRUE(ob::PrzylozTemperatury(E(), {1, 2}, 10, -10));
+  ob::NazwijSchemat(E(), "Wzorzec");
+  ZakonczObciazenia();
+  ASSERT_TRUE(ob::NowySchemat(E(), 2));
+  EXPECT_FALSE(ob::PrzejmijSchemat(E(), 2));
+  EXPECT_FALSE(ob::PrzejmijSchemat(E(), 3));
+  ASSERT_TRUE(ob::PrzejmijSchemat(E(), 1));
+  EXPECT_EQ(E().BiezacySchemat.Nazwa.Tekst(), "Wzorzec");
+  ZakonczObciazenia();
+
+  EXPECT_EQ(Nazwy(), (std::vector<std::string>{"Wzorzec", "Wzorzec"}));
+  auto ile = [](const auto& v, int schemat) {
+    return std::count_if(v.begin(), v.end(), [&](const auto& r) { return r.Schemat == schemat; });
+  };
+  const std::vector<TSilaSkupiona> sku = Sku();
+  EXPECT_EQ(ile(sku, 1), 1);
+  EXPECT_EQ(ile(sku, 2), 1);
+  std::vector<TObcLiniowe> lib;
+  CzytajRekordy(P().LIB, lib);
+  EXPECT_EQ(ile(lib, 1), 2);
+  EXPECT_EQ(ile(lib, 2), 2);
+  std::vector<TTemperatura> tem;
+  CzytajRekordy(P().TEM, tem);
+  EXPECT_EQ(ile(tem, 1), 2);
+  EXPECT_EQ(ile(tem, 2), 2);
 }
 
 }  // namespace

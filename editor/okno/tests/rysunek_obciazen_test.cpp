@@ -2,8 +2,11 @@
 // kind laid by the load commands is drawn, each arrow's head on the side of
 // its node toward which the load acts.
 #include <cmath>
+#include <map>
 
 #include "editor/obciazenia/obciazenia.h"
+#include "editor/obciazenia/skurcze.h"
+#include "editor/okno/rysunek_obciazen.h"
 #include "editor/okno/tests/okno_testowe.h"
 #include "editor/schematy.h"
 #include "ui/canvas_recording.h"
@@ -226,6 +229,172 @@ TEST_F(RysunekObciazen, SkurczPretowKreskamiWPoprzek) {
   ui::RecordingCanvas pusty(400, 300);
   Rysuj(pusty);
   EXPECT_TRUE(kreski(pusty).empty());
+}
+
+
+// A plate of three 1 × 1 m squares in a row (elements 1, 2, 3 from x = 0),
+// -5 kPa on elements 1 and 2 and -10 kPa on element 3, drawn in each of the
+// four displays. Colours: two classes in increasing order, -10 (class 1)
+// and -5 (class 2), each element filled in its class colour and each class
+// region outlined in black along its free edges (4 for element 3, 6 for the
+// pair). Prisms: the largest |p| rises 30 pixels, -5 kPa half of it, both
+// blue (negative). Edges: the same 10 free edges in 3-pixel purple; a
+// single value is written instead. Vectors: none of these.
+TEST_F(RysunekObciazen, PlytaCisnieniaKoloramiSlupkamiBrzegamiIWektorami) {
+  std::vector<TElementPlaski> el(3);
+  for (int k = 0; k < 3; ++k) {
+    el[k].Wezly[0] = k + 1, el[k].Wezly[1] = k + 2, el[k].Wezly[2] = k + 6, el[k].Wezly[3] = k + 5;
+  }
+  Model(9, {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {0, 1, 0}, {1, 1, 0}, {2, 1, 0}, {3, 1, 0}}, {}, el, {});
+  Widok3(false, 3);
+  ASSERT_TRUE(ob::NowySchemat(E(), 1));
+  TTypObcCiaglego a{}, b{};
+  a.Rodzaj = b.Rodzaj = 1;
+  a.P[0] = -5, b.P[0] = -10;
+  ASSERT_TRUE(ob::PrzylozCisnienia(E(), {1, 2}, ob::DodajTypObcCiaglego(E(), a)));
+  ASSERT_TRUE(ob::PrzylozCisnienia(E(), {3}, ob::DodajTypObcCiaglego(E(), b)));
+  StanRysunku& r = Rysunek();
+  auto zarys = [](int n) { return ZarysPlaskiego(n); };
+  // Lines of a colour and width over what the other layers draw (the
+  // vectors display draws no such line).
+  auto linie = [](const ui::RecordingCanvas& c, ui::Color kolor, int szerokosc) {
+    int n = 0;
+    for (const auto& op : c.Ops())
+      n += op.Kind == DrawKind::LineTo && op.Pen.Color == kolor && (szerokosc == 0 || op.Pen.Width == szerokosc);
+    return n;
+  };
+  PokazCisnien() = 4;
+  ui::RecordingCanvas tlo(400, 300);
+  Rysuj(tlo);
+
+  PokazCisnien() = 1;
+  {
+    ui::RecordingCanvas c(400, 300);
+    Rysuj(c);
+    std::map<int, ui::Color> kolory;
+    for (const auto& op : c.Ops())
+      if (op.Kind == DrawKind::Polygon && op.Brush.Style == ui::bsSolid)
+        for (int n = 1; n <= 3; ++n)
+          if (op.Points == zarys(n)) kolory[n] = op.Brush.Color;
+    ASSERT_EQ(kolory.size(), 3u);
+    EXPECT_EQ(kolory[3], r.SkalaKolorow[1]);
+    EXPECT_EQ(kolory[1], r.SkalaKolorow[2]);
+    EXPECT_EQ(kolory[2], r.SkalaKolorow[2]);
+    EXPECT_NE(r.SkalaKolorow[1], r.SkalaKolorow[2]);
+    EXPECT_EQ(linie(c, ui::clBlack, 0) - linie(tlo, ui::clBlack, 0), 10);
+  }
+
+  PokazCisnien() = 2;
+  {
+    ui::RecordingCanvas c(400, 300);
+    Rysuj(c);
+    std::map<int, int> wysokosc;
+    for (const auto& op : c.Ops()) {
+      if (op.Kind != DrawKind::Polygon || op.Pen.Width != 2 || op.Pen.Color != r.KolorNiebieski) continue;
+      for (int n = 1; n <= 3; ++n) {
+        const auto d = zarys(n);
+        if (d.size() != op.Points.size() || d[0].X != op.Points[0].X) continue;
+        wysokosc[n] = d[0].Y - op.Points[0].Y;
+      }
+    }
+    ASSERT_EQ(wysokosc.size(), 3u);
+    EXPECT_EQ(wysokosc[3], 30);
+    EXPECT_EQ(wysokosc[1], 15);
+    EXPECT_EQ(wysokosc[2], 15);
+  }
+
+  PokazCisnien() = 3;
+  {
+    ui::RecordingCanvas c(400, 300);
+    Rysuj(c);
+    EXPECT_EQ(linie(c, r.KolorFioletowy, 3) - linie(tlo, r.KolorFioletowy, 3), 10);
+  }
+
+  PokazCisnien() = 4;
+  {
+    ui::RecordingCanvas c(400, 300);
+    Rysuj(c);
+    // Seen from above the arrows along Z are points; no fill, prism or
+    // outline of the other displays is drawn.
+    for (const auto& op : c.Ops()) {
+      EXPECT_FALSE(op.Kind == DrawKind::Polygon && op.Brush.Style == ui::bsSolid && op.Points == zarys(3));
+      EXPECT_FALSE(op.Kind == DrawKind::Polygon && op.Pen.Width == 2 && op.Pen.Color == r.KolorNiebieski);
+    }
+  }
+
+  // One value left: the edges display writes it and draws no outline.
+  ASSERT_TRUE(ob::PrzylozCisnienia(E(), {3}, 1));
+  PokazCisnien() = 3;
+  {
+    ui::RecordingCanvas c(400, 300);
+    Rysuj(c);
+    EXPECT_NE(c.FindText("Stałe: -5 kPa"), nullptr);
+    EXPECT_EQ(linie(c, r.KolorFioletowy, 3), linie(tlo, r.KolorFioletowy, 3));
+  }
+  PokazCisnien() = 4;
+}
+
+
+// Shrinkage of the same plate, -0.03 % on elements 1 and 2 and -0.06 % on
+// element 3: "Kolory" fills element 3 in class 1 and the pair in class 2,
+// "Słupki" raises element 3 by 30 pixels and the others by 15, blue, and
+// with no shrinkage of plane elements nothing of the kind is drawn; a
+// read-out of element 3 writes "Skurcz=-0,06%".
+TEST_F(RysunekObciazen, PlytaSkurczKoloramiISlupkami) {
+  std::vector<TElementPlaski> el(3);
+  for (int k = 0; k < 3; ++k) {
+    el[k].Wezly[0] = k + 1, el[k].Wezly[1] = k + 2, el[k].Wezly[2] = k + 6, el[k].Wezly[3] = k + 5;
+  }
+  Model(9, {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {0, 1, 0}, {1, 1, 0}, {2, 1, 0}, {3, 1, 0}}, {}, el, {});
+  Widok3(false, 3);
+  ASSERT_TRUE(ob::NowySchemat(E(), 1));
+  const StanRysunku& r = Rysunek();
+  auto wypelnienia = [&] {
+    ui::RecordingCanvas c(400, 300);
+    Rysuj(c);
+    std::map<int, ui::Color> kolory;
+    for (const auto& op : c.Ops())
+      if (op.Kind == DrawKind::Polygon && op.Brush.Style == ui::bsSolid)
+        for (int n = 1; n <= 3; ++n)
+          if (op.Points == ZarysPlaskiego(n)) kolory[n] = op.Brush.Color;
+    return kolory;
+  };
+  PokazSkurczu() = 1;
+  EXPECT_TRUE(wypelnienia().empty());
+  ASSERT_TRUE(ob::PrzylozSkurcze(E(), {1, 2}, true, -0.03, 0));
+  ASSERT_TRUE(ob::PrzylozSkurcze(E(), {3}, true, -0.06, 0));
+  const auto kolory = wypelnienia();
+  ASSERT_EQ(kolory.size(), 3u);
+  EXPECT_EQ(kolory.at(3), r.SkalaKolorow[1]);
+  EXPECT_EQ(kolory.at(1), r.SkalaKolorow[2]);
+  EXPECT_EQ(kolory.at(2), r.SkalaKolorow[2]);
+
+  PokazSkurczu() = 2;
+  ui::RecordingCanvas c(400, 300);
+  Rysuj(c);
+  std::map<int, int> wysokosc;
+  for (const auto& op : c.Ops()) {
+    if (op.Kind != DrawKind::Polygon || op.Pen.Width != 2 || op.Pen.Color != r.KolorNiebieski) continue;
+    for (int n = 1; n <= 3; ++n) {
+      const auto d = ZarysPlaskiego(n);
+      if (d.size() == op.Points.size() && d[0].X == op.Points[0].X) wysokosc[n] = d[0].Y - op.Points[0].Y;
+    }
+  }
+  EXPECT_EQ(wysokosc[3], 30);
+  EXPECT_EQ(wysokosc[1], 15);
+  EXPECT_EQ(wysokosc[2], 15);
+  PokazSkurczu() = 1;
+
+  // Read-outs: element 3 is labelled once (a second pick adds nothing), an
+  // element that is not there gets none.
+  EXPECT_EQ(ob::DodajOdczytySkurczu(E(), {3, 9}, true), 1u);
+  EXPECT_EQ(ob::DodajOdczytySkurczu(E(), {3}, true), 0u);
+  ui::RecordingCanvas z(400, 300);
+  Rysuj(z);
+  int etykiety = 0;
+  for (const std::string& t : z.Texts()) etykiety += t.rfind("Skurcz=", 0) == 0;
+  EXPECT_EQ(etykiety, 1);
+  EXPECT_NE(z.FindText("Skurcz=-0,06%"), nullptr);
 }
 
 }  // namespace

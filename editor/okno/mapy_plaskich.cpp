@@ -1,0 +1,249 @@
+#include "editor/okno/mapy_plaskich.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <numeric>
+#include <utility>
+
+#include "common/liczby.h"
+#include "editor/edytor.h"
+#include "editor/okno/legenda.h"
+#include "editor/okno/szkic.h"
+#include "editor/okno/widok.h"
+#include "editor/stan_szkicu.h"
+
+namespace qd6::edytor {
+
+namespace {
+
+bool Pokazany(const WartosciPlaskich& w, std::size_t i) {
+  return i < w.Wartosc.size() && i < w.Zaznaczony.size() && w.Zaznaczony[i] &&
+         ElementPlaskiWidoczny(static_cast<std::int32_t>(i + 1));
+}
+
+// The corner nodes of an element, in order.
+std::vector<std::int32_t> Narozniki(const TElementPlaski& el) {
+  std::vector<std::int32_t> n;
+  for (int k = 0; k < 5; ++k) {
+    const std::int32_t wz = k == 0 ? std::abs(el.Wezly[0]) : el.Wezly[k];
+    if (wz > 0) n.push_back(wz);
+  }
+  return n;
+}
+
+// The edges that belong to one element of the set only, drawn with the
+// current pen.
+void RysujWolneKrawedzie(ui::Canvas& c, const std::vector<std::size_t>& elementy) {
+  const Edytor& e = StanEdytora();
+  const std::vector<ui::TPoint>& pkt = Widok().PunktyWezlow;
+  std::map<std::pair<std::int32_t, std::int32_t>, int> krawedzie;
+  for (std::size_t i : elementy) {
+    const std::vector<std::int32_t> n = Narozniki(e.ElementyPlaskie[i]);
+    for (std::size_t k = 0; k < n.size(); ++k) {
+      const std::int32_t a = n[k], b = n[(k + 1) % n.size()];
+      ++krawedzie[{std::min(a, b), std::max(a, b)}];
+    }
+  }
+  for (const auto& [k, ile] : krawedzie) {
+    if (ile != 1 || k.first > static_cast<std::int32_t>(pkt.size()) || k.second > static_cast<std::int32_t>(pkt.size()))
+      continue;
+    c.MoveTo(pkt[k.first - 1].X, pkt[k.first - 1].Y);
+    c.LineTo(pkt[k.second - 1].X, pkt[k.second - 1].Y);
+  }
+}
+
+std::string Tekst(double v) { return FormatujWartosc(0, 6, 0, v) + " "; }
+
+}  // namespace
+
+int KlasyMapy::Klasa(double v) const {
+  if (Ciagla) {
+    for (int k = 1; k <= 20; ++k)
+      if (v > Granice[k - 1] && v <= Granice[k]) return k;
+    return 0;
+  }
+  for (int k = 1; k < static_cast<int>(Wpisy.size()); ++k)
+    if (std::fabs(v - Wpisy[k]) < Tolerancja) return k;
+  return 0;
+}
+
+KlasyMapy KlasyWartosci(const WartosciPlaskich& w) {
+  KlasyMapy k;
+  double m = -1e20, t = 1e20;
+  for (std::size_t i = 0; i < w.Wartosc.size(); ++i)
+    if (Pokazany(w, i)) m = std::max(m, w.Wartosc[i]), t = std::min(t, w.Wartosc[i]);
+  if (m < t) return k;
+  k.Min = t, k.Max = m;
+  std::vector<double> rozne;
+  const double rozstep = m - t;
+  k.Tolerancja = rozstep < 1e-10 ? 1e-10 : rozstep * 1e-5;
+  if (rozstep < 1e-10) {
+    rozne.push_back(m);
+  } else {
+    for (std::size_t i = 0; i < w.Wartosc.size(); ++i) {
+      if (!Pokazany(w, i)) continue;
+      const double v = w.Wartosc[i];
+      if (std::none_of(rozne.begin(), rozne.end(), [&](double r) { return std::fabs(r - v) <= k.Tolerancja; }))
+        rozne.push_back(v);
+    }
+  }
+  if (rozne.size() > 20) {
+    k.Ciagla = true;
+    const double fm = m < 0 ? 0.999 : 1.001;
+    const double ft = t < 0 ? 1.001 : 0.999;
+    const double tw = t * ft, mw = m * fm;
+    k.Granice.assign(21, 0);
+    for (int i = 1; i <= 20; ++i) k.Granice[i] = fm * tw + (mw - tw) * (i - 1) / 19.0;
+    k.Granice[0] = k.Granice[1] - 1;
+    k.Granice[20] += 1;  // the top class takes the largest value
+    return k;
+  }
+  k.Wpisy.push_back(0);
+  for (double v : rozne)
+    if (v != 0) k.Wpisy.push_back(v);
+  std::sort(k.Wpisy.begin() + 1, k.Wpisy.end());
+  return k;
+}
+
+void RysujMapeKolorowPlaskich(ui::Canvas& c, const WartosciPlaskich& w, const std::string& jednostka) {
+  Edytor& e = StanEdytora();
+  StanRysunku& r = Rysunek();
+  const KlasyMapy k = KlasyWartosci(w);
+  const int n = k.LiczbaKlas();
+  if (n < 1) return;
+  CzytajMapyKolorow(k.Ciagla);
+  c.Pen.Mode = ui::pmCopy;
+  c.Pen.Style = ui::psSolid;
+  c.Pen.Width = 1;
+  bool wypelniony = false;
+  if (e.Naglowek().TypModelu == 10) {
+    // A shell is filled from the back: by the depth of the element centres
+    // along the view.
+    const double* m = e.Naglowek().MacierzWidoku;
+    std::vector<std::pair<double, std::size_t>> kolejnosc;
+    for (std::size_t i = 0; i < w.Wartosc.size(); ++i) {
+      if (!Pokazany(w, i)) continue;
+      double x = 0, y = 0, z = 0;
+      const std::vector<std::int32_t> nn = Narozniki(e.ElementyPlaskie[i]);
+      for (std::int32_t wz : nn) {
+        const TWezel& p = e.WspolrzedneWezlow[wz - 1];
+        x += p.x, y += p.y, z += p.z;
+      }
+      const double d = nn.empty() ? 0 : (x * m[6] + y * m[7] + z * m[8]) / nn.size();
+      kolejnosc.push_back({d, i});
+    }
+    std::stable_sort(kolejnosc.begin(), kolejnosc.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    c.Pen.Color = r.KolorSrebrny;
+    c.Brush.Style = ui::bsSolid;
+    for (const auto& [d, i] : kolejnosc) {
+      const int kl = n == 1 ? 1 : k.Klasa(w.Wartosc[i]);
+      const std::vector<ui::TPoint> zarys = ZarysPlaskiego(static_cast<std::int32_t>(i + 1));
+      if (kl < 1 || zarys.size() < 3) continue;
+      c.Brush.Color = r.SkalaKolorow[kl];
+      c.Polygon(zarys);
+      wypelniony = true;
+    }
+  } else {
+    for (int kl = 1; kl <= n; ++kl) {
+      std::vector<std::size_t> klasa;
+      c.Pen.Color = r.KolorSrebrny;
+      c.Pen.Width = 1;
+      c.Brush.Style = ui::bsSolid;
+      c.Brush.Color = r.SkalaKolorow[kl];
+      for (std::size_t i = 0; i < w.Wartosc.size(); ++i) {
+        if (!Pokazany(w, i) || w.Wartosc[i] == 0 || k.Klasa(w.Wartosc[i]) != kl) continue;
+        const std::vector<ui::TPoint> zarys = ZarysPlaskiego(static_cast<std::int32_t>(i + 1));
+        if (zarys.size() < 3) continue;
+        c.Polygon(zarys);
+        klasa.push_back(i);
+      }
+      if (klasa.empty()) continue;
+      wypelniony = true;
+      c.Pen.Color = ui::clBlack;
+      RysujWolneKrawedzie(c, klasa);
+    }
+  }
+  c.Brush.Style = ui::bsClear;
+  if (!wypelniony || r.CelRysunku != 0) return;
+  std::vector<std::string> teksty;
+  if (k.Ciagla) {
+    for (int i = 1; i <= 20; ++i) teksty.push_back(Tekst(i == 20 ? k.Max : k.Granice[i]));
+  } else {
+    for (int i = 1; i <= n; ++i) teksty.push_back(Tekst(k.Wpisy[i]));
+  }
+  UstawLegendeMapy(teksty, jednostka);
+}
+
+void RysujSlupkiWartosci(ui::Canvas& c, const WartosciPlaskich& w, int H) {
+  const StanRysunku& r = Rysunek();
+  double e = 0;
+  for (std::size_t i = 0; i < w.Wartosc.size(); ++i)
+    if (Pokazany(w, i)) e = std::max(e, std::fabs(w.Wartosc[i]));
+  if (e == 0) return;
+  if (H <= 0) H = 30;
+  const std::vector<ui::TPoint>& srodki = Widok().PunktySrodkowPlaskich;
+  std::vector<std::size_t> kolejnosc;
+  for (std::size_t i = 0; i < w.Wartosc.size(); ++i)
+    if (Pokazany(w, i) && w.Wartosc[i] != 0) kolejnosc.push_back(i);
+  std::stable_sort(kolejnosc.begin(), kolejnosc.end(), [&](std::size_t a, std::size_t b) {
+    const int ya = a < srodki.size() ? srodki[a].Y : 0, yb = b < srodki.size() ? srodki[b].Y : 0;
+    return ya < yb;
+  });
+  c.Pen.Mode = ui::pmCopy;
+  c.Pen.Style = ui::psSolid;
+  c.Brush.Style = ui::bsSolid;
+  c.Brush.Color = r.KolorTla;
+  for (std::size_t i : kolejnosc) {
+    const double v = w.Wartosc[i];
+    const std::vector<ui::TPoint> dol = ZarysPlaskiego(static_cast<std::int32_t>(i + 1));
+    if (dol.size() < 3) continue;
+    const int h = static_cast<int>(std::lround(std::fabs(v) * H / e));
+    std::vector<ui::TPoint> gora = dol;
+    for (ui::TPoint& p : gora) p.Y -= h;
+    c.Pen.Color = v >= 0 ? r.KolorCzerwony : r.KolorNiebieski;
+    c.Pen.Width = 1;
+    // The side faces from the back (smallest screen y of their base edge).
+    std::vector<std::size_t> boki(dol.size());
+    std::iota(boki.begin(), boki.end(), 0);
+    std::stable_sort(boki.begin(), boki.end(), [&](std::size_t a, std::size_t b) {
+      return dol[a].Y + dol[(a + 1) % dol.size()].Y < dol[b].Y + dol[(b + 1) % dol.size()].Y;
+    });
+    for (std::size_t k : boki) {
+      const std::size_t l = (k + 1) % dol.size();
+      c.Polygon({dol[k], dol[l], gora[l], gora[k]});
+    }
+    c.Pen.Width = 2;
+    c.Polygon(gora);
+  }
+  c.Brush.Style = ui::bsClear;
+}
+
+void RysujBrzegiWartosci(ui::Canvas& c, const WartosciPlaskich& w, int szerokosc, int wysokosc,
+                         const std::string& jednostka) {
+  const StanRysunku& r = Rysunek();
+  std::vector<double> wartosci;
+  for (std::size_t i = 0; i < w.Wartosc.size(); ++i)
+    if (Pokazany(w, i) && w.Wartosc[i] != 0 &&
+        std::find(wartosci.begin(), wartosci.end(), w.Wartosc[i]) == wartosci.end())
+      wartosci.push_back(w.Wartosc[i]);
+  std::sort(wartosci.begin(), wartosci.end());
+  if (wartosci.size() == 1) {
+    PiszNaSzkicu(c, szerokosc, r.KolorCzerwony, "Stałe: " + FormatujWartosc(0, 6, 0, wartosci[0]) + " " + jednostka,
+                 wysokosc / 2);
+    return;
+  }
+  c.Pen.Mode = ui::pmCopy;
+  c.Pen.Style = ui::psSolid;
+  c.Pen.Width = 3;
+  c.Pen.Color = r.KolorFioletowy;
+  for (double v : wartosci) {
+    std::vector<std::size_t> zbior;
+    for (std::size_t i = 0; i < w.Wartosc.size(); ++i)
+      if (Pokazany(w, i) && std::fabs(w.Wartosc[i] - v) <= 1e-6) zbior.push_back(i);
+    RysujWolneKrawedzie(c, zbior);
+  }
+}
+
+}  // namespace qd6::edytor

@@ -1,0 +1,239 @@
+#include "editor/okno/okno_ciezaru.h"
+
+#include <cmath>
+#include <string>
+
+#include "common/komunikat.h"
+#include "common/liczby.h"
+#include "editor/cofanie.h"
+#include "editor/edytor.h"
+#include "editor/komunikaty.h"
+#include "editor/obciazenia/obciazenia.h"
+#include "editor/okno/okno_dane.h"
+#include "editor/okno/pola_liczbowe.h"
+#include "editor/schematy.h"
+
+namespace qd6::edytor {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+const int kKroki[6] = {1, 5, 10, 15, 20, 30};
+int indeksKroku = 2;  // the step of the turns kept between uses
+
+// The components and turns the model type has, and its vertical axis.
+struct UkladTypu {
+  bool skladowa[3];
+  bool obrot[3];
+  int pion;
+};
+
+UkladTypu Uklad(int typ, bool tarcza) {
+  UkladTypu u{};
+  switch (typ) {
+    case 1:
+    case 4: u = {{true, false, true}, {false, true, false}, 2}; break;
+    case 3:
+    case 8: u = {{true, true, false}, {false, false, true}, 1}; break;
+    case 5:
+    case 9: u = {{false, false, true}, {false, false, false}, 2}; break;
+    case 7: u = {{false, true, false}, {false, false, false}, 1}; break;
+    default: u = {{true, true, true}, {true, true, false}, 2}; break;
+  }
+  if (tarcza) u.skladowa[1] = false, u.obrot[0] = false;
+  return u;
+}
+
+}  // namespace
+
+TFormCW::TFormCW(Edytor& e, bool pelnyZakres) : Form("TFormCW"), e_(e) {
+  SetBorderStyle(ui::bsDialog);
+  SetClientSize(250, 232);
+  PanelCW.SetBounds(4, 4, 242, 186);
+  Label1.SetBounds(8, 6, 160, 16);
+  ui::Label* litery[3] = {&LabelX, &LabelY, &LabelZ};
+  ui::Edit* pola[3] = {&EditX, &EditY, &EditZ};
+  ui::UpDown* strzalki[3] = {&UpDownX, &UpDownY, &UpDownZ};
+  ui::Label* literyObr[3] = {&LabeldX, &LabeldY, &LabeldZ};
+  ui::Edit* katy[3] = {&EditdX, &EditdY, &EditdZ};
+  ui::UpDown* strzalkiObr[3] = {&UpDowndX, &UpDowndY, &UpDowndZ};
+  const char* osie[3] = {"X", "Y", "Z"};
+  for (int k = 0; k < 3; ++k) {
+    litery[k]->SetBounds(8, 28 + 24 * k, 14, 16);
+    litery[k]->SetCaption(osie[k]);
+    pola[k]->SetBounds(24, 24 + 24 * k, 80, 21);
+    pola[k]->SetHint(k == 0 ? "Wersor grawitacji o kierunku osi X" : "Wersor grawitacji o kierunku osi Y");
+    strzalki[k]->SetBounds(104, 24 + 24 * k, 16, 21);
+    literyObr[k]->SetBounds(130, 28 + 24 * k, 14, 16);
+    literyObr[k]->SetCaption(osie[k]);
+    katy[k]->SetBounds(146, 24 + 24 * k, 60, 21);
+    katy[k]->SetText("0°");
+    strzalkiObr[k]->SetBounds(206, 24 + 24 * k, 16, 21);
+    UstawPoleLiczbowe(*pola[k], LabelEnter, true, -1, "", [this] {
+      if (sejsmiczny_)
+        for (ui::Edit* p : {&EditX, &EditY, &EditZ})
+          p->SetText(FormatujWartosc(0, 4, 4, TekstNaLiczbe(p->Text())) + " m/s^2");
+      ButtonOK.SetFocus();
+    });
+    strzalki[k]->OnClick = [this, p = pola[k]](ui::Component*, ui::UDBtnType b) {
+      double v = TekstNaLiczbe(p->Text());
+      if (!std::isfinite(v)) v = 0;
+      v += (b == ui::btNext ? 1 : -1) * (sejsmiczny_ ? 1.0 : 0.1);
+      if (std::fabs(v) < 1e-9) v = 0;
+      p->SetText(FormatujWartosc(0, 4, 4, v) + (sejsmiczny_ ? " m/s^2" : ""));
+    };
+    UstawPoleLiczbowe(*katy[k], LabelEnter, true, -1, "°", [this, k, p = katy[k]] {
+      Obrot(k, TekstNaLiczbe(p->Text()));
+      ButtonOK.SetFocus();
+    });
+    strzalkiObr[k]->OnClick = [this, k, p = katy[k]](ui::Component*, ui::UDBtnType b) {
+      double a = TekstNaLiczbe(p->Text());
+      if (!std::isfinite(a)) a = 0;
+      a += (b == ui::btNext ? 1 : -1) * kKroki[indeksKroku];
+      Obrot(k, a);
+    };
+  }
+  Label2.SetBounds(130, 6, 100, 16);
+  Label2.SetCaption("Obrót wokół osi");
+  Label3.SetBounds(130, 102, 40, 16);
+  Label3.SetCaption("Krok");
+  ComboBoxKrok.SetBounds(170, 98, 56, 21);
+  for (int k : kKroki) ComboBoxKrok.Items().Add(std::to_string(k) + "°");
+  ComboBoxKrok.SetItemIndex(indeksKroku);
+  ComboBoxKrok.OnChange = [this](ui::Component*) {
+    if (ComboBoxKrok.ItemIndex() >= 0) indeksKroku = ComboBoxKrok.ItemIndex();
+  };
+  CheckBoxMS.SetBounds(8, 130, 220, 17);
+  CheckBoxMS.SetCaption("Ciężar mas skupionych");
+  CheckBoxMS.OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
+  CheckBoxDyn.SetBounds(8, 154, 220, 17);
+  CheckBoxDyn.SetCaption("Obciążenia sejsmiczne");
+  CheckBoxDyn.SetVisible(pelnyZakres);
+  CheckBoxDyn.OnClick = [this](ui::Component*) {
+    sejsmiczny_ = CheckBoxDyn.Checked();
+    PokazSkladowe();
+  };
+  LabelEnter.SetBounds(8, 194, 160, 16);
+  LabelEnter.SetCaption("Zakończ klawiszem Enter");
+  LabelEnter.SetVisible(false);
+  SpeedButtonAnuluj.SetBounds(60, 200, 80, 25);
+  SpeedButtonAnuluj.SetHint("Zamknięcie okna bez przyjęcia danych lub usunięcie obciążenia");
+  SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+  ButtonOK.SetBounds(150, 200, 90, 25);
+  ButtonOK.SetCaption("OK");
+  ButtonOK.SetHint("Przyjęcie obciążenia i zamknięcie okna");
+  ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+
+  PokazSkladowe();
+  const TSchematObciazen& s = e_.BiezacySchemat;
+  const bool jest = s.Grawitacja[0] != 0 || s.Grawitacja[1] != 0 || s.Grawitacja[2] != 0;
+  const bool masy = e_.Pliki().MAS.Istnieje();
+  CheckBoxMS.SetVisible(masy);
+  SpeedButtonAnuluj.SetCaption(jest ? "Usuń" : "Anuluj");
+  if (jest) {
+    for (int k = 0; k < 3; ++k) pola[k]->SetText(FormatujWartosc(0, 4, 4, s.Grawitacja[k]));
+    CheckBoxMS.SetChecked(s.CiezarMasSkupionych != 0);
+  } else {
+    CheckBoxMS.SetChecked(masy);
+  }
+  SetColor(KolorTlaOkien());
+}
+
+// The layout of the model type: its components and turns; the vector reset
+// to the vertical -1.
+void TFormCW::PokazSkladowe() {
+  SetCaption(sejsmiczny_ ? "Obciążenia sejsmiczne" : "Ciężar własny");
+  Label1.SetCaption(sejsmiczny_ ? "Przyspieszenia" : "Wersor grawitacji");
+  const UkladTypu u = Uklad(e_.Naglowek().TypModelu, e_.Naglowek().TylkoTarcza != 0);
+  ui::Label* litery[3] = {&LabelX, &LabelY, &LabelZ};
+  ui::Edit* pola[3] = {&EditX, &EditY, &EditZ};
+  ui::UpDown* strzalki[3] = {&UpDownX, &UpDownY, &UpDownZ};
+  ui::Label* literyObr[3] = {&LabeldX, &LabeldY, &LabeldZ};
+  ui::Edit* katy[3] = {&EditdX, &EditdY, &EditdZ};
+  ui::UpDown* strzalkiObr[3] = {&UpDowndX, &UpDowndY, &UpDowndZ};
+  bool obroty = false;
+  for (int k = 0; k < 3; ++k) {
+    litery[k]->SetVisible(u.skladowa[k]);
+    pola[k]->SetVisible(u.skladowa[k]);
+    strzalki[k]->SetVisible(u.skladowa[k]);
+    pola[k]->SetText(k == u.pion ? (sejsmiczny_ ? "-1 m/s^2" : "-1") : (sejsmiczny_ ? "0 m/s^2" : "0"));
+    const bool obrot = u.obrot[k] && !sejsmiczny_;
+    literyObr[k]->SetVisible(obrot);
+    katy[k]->SetVisible(obrot);
+    strzalkiObr[k]->SetVisible(obrot);
+    katy[k]->SetText("0°");
+    obroty = obroty || obrot;
+  }
+  Label2.SetVisible(obroty);
+  Label3.SetVisible(obroty);
+  ComboBoxKrok.SetVisible(obroty);
+}
+
+// A turn of the vertical about one axis: the other turns go back to 0 and
+// the vector follows.
+void TFormCW::Obrot(int os, double stopnie) {
+  if (!std::isfinite(stopnie)) stopnie = 0;
+  ui::Edit* katy[3] = {&EditdX, &EditdY, &EditdZ};
+  for (int k = 0; k < 3; ++k) katy[k]->SetText(k == os ? FormatujWartosc(0, 4, 2, stopnie) + "°" : "0°");
+  const double a = stopnie * kPi / 180, s = std::sin(a), c = std::cos(a);
+  auto pisz = [](ui::Edit& p, double v) { p.SetText(FormatujWartosc(0, 4, 4, std::fabs(v) < 1e-12 ? 0 : v)); };
+  if (os == 0) pisz(EditY, s), pisz(EditZ, -c);
+  if (os == 1) pisz(EditX, -s), pisz(EditZ, -c);
+  if (os == 2) pisz(EditX, s), pisz(EditY, -c);
+}
+
+void TFormCW::ButtonOKClick() {
+  const char* nazwy[3] = {"X", "Y", "Z"};
+  ui::Edit* pola[3] = {&EditX, &EditY, &EditZ};
+  double v[3] = {0, 0, 0};
+  for (int k = 0; k < 3; ++k)
+    if (pola[k]->Visible() && !WartoscPola(*pola[k], nazwy[k], v[k])) return;
+  if (!sejsmiczny_ && std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]) > 1.001)
+    KomunikatEdytora("UWAGA", "Wersor grawitacji jest większy od 1,0", "", "OK");
+  for (int k = 0; k < 3; ++k) Wektor[k] = static_cast<float>(v[k]);
+  SetModalResult(ui::mrOk);
+}
+
+bool ZadajCiezarWlasnyOknem(TFormDane& okno, Edytor& e, bool pelnyZakres) {
+  if (e.AktualnySchemat < 1) return false;
+  okno.KoniecTrybuEdycji(false, false);
+  int wynik = ui::mrCancel;
+  std::array<float, 3> g{};
+  bool sejsmiczny = false, masy = false;
+  {
+    TFormCW d(e, pelnyZakres);
+    d.SetBounds(okno.PozycjaOkna.X, okno.PozycjaOkna.Y, d.Width(), d.Height());
+    wynik = d.ShowModal();
+    okno.PozycjaOkna = {d.Left(), d.Top()};
+    g = d.Wektor;
+    sejsmiczny = d.CheckBoxDyn.Checked();
+    masy = d.CheckBoxMS.Visible() && d.CheckBoxMS.Checked();
+  }
+  okno.KoniecTrybuEdycji(true, false);
+  if (wynik != ui::mrOk && wynik != ui::mrAbort) return false;
+  ZapamietajObciazenia(e);
+  if (wynik == ui::mrOk) {
+    obciazenia::ZadajCiezarWlasny(e, g, sejsmiczny, masy);
+  } else {
+    obciazenia::ZadajCiezarWlasny(e, {0, 0, 0}, false, false);
+  }
+  obciazenia::ZapiszSchemat(e);
+  // A plate's self weight against its first element's side.
+  if (wynik == ui::mrOk && e.Naglowek().TypModelu == 9 && g[2] != 0) {
+    for (const TElementPlaski& el : e.ElementyPlaskie) {
+      if (el.Wezly[0] <= 0) continue;
+      const TWezel& a = e.WspolrzedneWezlow[el.Wezly[0] - 1];
+      const TWezel& b = e.WspolrzedneWezlow[el.Wezly[1] - 1];
+      const TWezel& c = e.WspolrzedneWezlow[el.Wezly[2] - 1];
+      const double w = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+      if ((g[2] < 0 && w < 0) || (g[2] > 0 && w > 0))
+        KomunikatEdytora("UWAGA", "Ciężar własny niezgodny z grawitacją", "", "OK");
+      break;
+    }
+  }
+  okno.UstawTytul();
+  okno.Przerysuj();
+  return true;
+}
+
+}  // namespace qd6::edytor

@@ -1,0 +1,407 @@
+#include "editor/okno/panel_obciazen.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "common/naglowek_zadania.h"
+#include "common/rekordy_obciazen.h"
+#include "common/rodzaj_obliczen.h"
+#include "common/zadanie_pliki.h"
+#include "editor/edytor.h"
+#include "editor/komunikaty.h"
+#include "editor/obciazenia/ciagle.h"
+#include "editor/obciazenia/obciazenia.h"
+#include "editor/obciazenia/typy_linii.h"
+#include "editor/okno/obciazenia_okna.h"
+#include "editor/okno/okno_ciezaru.h"
+#include "editor/okno/okno_obciazen.h"
+#include "editor/cofanie.h"
+#include "editor/okno/okno_dane.h"
+#include "editor/podpory/okno/zmienny_uklad_okna.h"
+#include "editor/schematy.h"
+#include "editor/okno/szkic.h"
+#include "ui/aplikacja.h"
+#include "ui/kolory.h"
+#include "ui/menu.h"
+
+namespace qd6::edytor {
+
+namespace {
+
+// The rows of the panel: the number and "M", "Koniec obc.", then a button a
+// row.
+constexpr int kSzerokosc = 92;
+constexpr int kPierwszyPrzycisk = 58;
+constexpr int kWiersz = 23;
+
+bool TrzymaSily(const Edytor& e) {
+  const TSchematObciazen& s = e.BiezacySchemat;
+  return s.SilySkupione || !e.Obciazenia.SilySkupione.empty();
+}
+bool TrzymaLiniowe(const Edytor& e) {
+  const TSchematObciazen& s = e.BiezacySchemat;
+  return s.LinioweNaPretach || s.LinioweNaKrawedziach || !e.Obciazenia.LinioweNaPretach.empty() ||
+         !e.Obciazenia.LinioweNaKrawedziach.empty();
+}
+bool TrzymaCiagle(const Edytor& e) {
+  return e.BiezacySchemat.Ciagle || !e.Obciazenia.Cisnienia.empty() || !e.Obciazenia.CiagleOsiowe.empty();
+}
+bool TrzymaTemperatury(const Edytor& e) {
+  return e.BiezacySchemat.Temperatury || !e.Obciazenia.Temperatury.empty();
+}
+bool TrzymaSkurcz(const Edytor& e) {
+  const TSchematObciazen& s = e.BiezacySchemat;
+  return s.SkurczPretow || s.SkurczPlaskich || !e.Obciazenia.SkurczPretow.empty() ||
+         !e.Obciazenia.SkurczPlaskich.empty();
+}
+bool TrzymaNaciagi(const Edytor& e) { return e.BiezacySchemat.Naciagi || !e.Obciazenia.Naciagi.empty(); }
+bool TrzymaPrzemieszczenia(const Edytor& e) {
+  return e.BiezacySchemat.Przemieszczenia != 0 || !e.Obciazenia.Przemieszczenia.empty();
+}
+
+}  // namespace
+
+PanelObciazen::PanelObciazen(TFormDane& okno)
+    : LabelNrObc(&okno.PanelObc, "LabelNrObc"),
+      UpDownNrObc(&okno.PanelObc, "UpDownNrObc"),
+      ButtonKoniecObc(&okno.PanelObc, "ButtonKoniecObc"),
+      SpeedButtonTakieS(&okno.PanelObc, "SpeedButtonTakieS"),
+      SpeedButtonSilyS(&okno.PanelObc, "SpeedButtonSilyS"),
+      SpeedButtonSilyL(&okno.PanelObc, "SpeedButtonSilyL"),
+      SpeedButtonCis(&okno.PanelObc, "SpeedButtonCis"),
+      SpeedButtonTermika(&okno.PanelObc, "SpeedButtonTermika"),
+      SpeedButtonSkurcz(&okno.PanelObc, "SpeedButtonSkurcz"),
+      SpeedButtonMont(&okno.PanelObc, "SpeedButtonMont"),
+      SpeedButtonSzkody(&okno.PanelObc, "SpeedButtonSzkody"),
+      SpeedButtonCW(&okno.PanelObc, "SpeedButtonCW"),
+      SpeedButtonNowy(&okno.PanelObc, "SpeedButtonNowy"),
+      okno_(okno) {
+  // The panel lies over the main buttons down to "Zakończ", which stays
+  // free below it for the picks of the load commands.
+  okno.PanelObc.SetBounds(2, 2, kSzerokosc, okno.SpeedButtonZakoncz.Top() - 4);
+  okno.PanelObc.SetVisible(false);
+  LabelNrObc.SetBounds(4, 6, 50, 16);
+  UpDownNrObc.SetBounds(54, 2, 16, 22);
+  UpDownNrObc.SetHint("Zmiana numeru schematu");
+  ButtonKoniecObc.SetBounds(2, 28, 86, 25);
+  ButtonKoniecObc.SetCaption("Koniec obc.");
+  ButtonKoniecObc.SetHint("Koniec zadawania/przeglądania obciążenia");
+  // Keys on "Koniec obc." go to the key table as on "Zamknij".
+  ButtonKoniecObc.WantReturns = true;
+  ButtonKoniecObc.WantTabs = true;
+  struct Przycisk {
+    ui::SpeedButton* b;
+    const char* napis;
+    const char* podpowiedz;
+  };
+  const Przycisk przyciski[] = {
+      {&SpeedButtonTakieS, "Struktura", "Zmiana struktury modelu"},
+      {&SpeedButtonCW, "Ciężar", "Ciężar własny lub obc.sejsmiczne"},
+      {&SpeedButtonSilyS, "Siły skupione", ""},
+      {&SpeedButtonSilyL, "Siły liniowe", ""},
+      {&SpeedButtonCis, "Ciśnienia", ""},
+      {&SpeedButtonTermika, "Termika", ""},
+      {&SpeedButtonSkurcz, "Skurcz", ""},
+      {&SpeedButtonMont, "Montaż", ""},
+      {&SpeedButtonSzkody, "Szkody górni.", ""},
+      {&SpeedButtonNowy, "Nowy", "Kolejny schemat obciążenia"},
+  };
+  int y = kPierwszyPrzycisk;
+  for (const Przycisk& p : przyciski) {
+    p.b->SetBounds(2, y, 86, 22);
+    p.b->SetCaption(p.napis);
+    p.b->SetHint(p.podpowiedz);
+    p.b->GetFont().Color = ui::clBlue;
+    y += kWiersz;
+  }
+
+  UpDownNrObc.OnClick = [this](ui::Component*, ui::UDBtnType b) { KrokNumeru(b == ui::btNext); };
+  ButtonKoniecObc.OnClick = [this](ui::Component*) { KoniecObc(); };
+  ButtonKoniecObc.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { okno_.ButtonZamknijKeyPress(k); };
+  SpeedButtonTakieS.OnClick = [this](ui::Component*) { LabelTakieS(); };
+  SpeedButtonSilyS.OnClick = [this](ui::Component*) { LabelSilyS(); };
+  SpeedButtonSilyL.OnClick = [this](ui::Component*) { LabelSilyL(); };
+  SpeedButtonCis.OnClick = [this](ui::Component*) { LabelCis(); };
+  SpeedButtonTermika.OnClick = [this](ui::Component*) { LabelTermika(); };
+  SpeedButtonSkurcz.OnClick = [this](ui::Component*) { LabelSkurcz(); };
+  SpeedButtonMont.OnClick = [this](ui::Component*) { LabelMont(); };
+  SpeedButtonSzkody.OnClick = [this](ui::Component*) { LabelSzkody(); };
+  SpeedButtonCW.OnClick = [this](ui::Component*) { LabelCW(); };
+  SpeedButtonNowy.OnClick = [this](ui::Component*) { SpeedButtonNowyClick(); };
+  if (okno.ObciazeniaStatyczne)
+    okno.ObciazeniaStatyczne->SpeedButtonObc.OnClick = [this](ui::Component*) { PokazPrzyciski(); };
+  // After "Zakończ" of a load or structure pick the buttons follow the case;
+  // a command that closed the case hides the panel.
+  auto poprzedni = okno.SpeedButtonZakoncz.OnClick;
+  okno.SpeedButtonZakoncz.OnClick = [this, poprzedni](ui::Component* c) {
+    if (poprzedni) poprzedni(c);
+    if (okno_.PanelObc.Visible()) PokazPrzyciski();
+  };
+}
+
+void PanelObciazen::Pokaz() {
+  Edytor& e = StanEdytora();
+  if (e.AktualnySchemat < 1) return;
+  std::string nr = "[W]Nr: " + std::to_string(e.AktualnySchemat);
+  if (e.BiezacySchemat.SchematZrodlowy > 0) nr += "." + std::to_string(e.BiezacySchemat.SchematZrodlowy);
+  LabelNrObc.SetCaption(nr);
+  LabelNrObc.SetVisible(true);
+  e.PanelObcWidoczny = true;
+  okno_.PanelObc.SetVisible(true);
+  okno_.ButtonZamknij.SetEnabled(false);
+  okno_.SpeedButtonOblicz.SetEnabled(false);
+  if (okno_.ObciazeniaStatyczne) {
+    okno_.ObciazeniaStatyczne->CzytajPokazCisnien();
+    okno_.ObciazeniaStatyczne->UstawMenuTypowCiaglych(e);
+  }
+  PokazPrzyciski();
+  ButtonKoniecObc.SetFocus();
+}
+
+void PanelObciazen::Ukryj() {
+  Edytor& e = StanEdytora();
+  e.PanelObcWidoczny = false;
+  okno_.PanelObc.SetVisible(false);
+  okno_.ButtonZamknij.SetEnabled(true);
+  if (okno_.ObciazeniaStatyczne) okno_.ObciazeniaStatyczne->SpeedButtonObc.SetDown(false);
+  okno_.KoniecTrybuEdycji(true, false);
+  okno_.ButtonZamknij.SetFocus();
+}
+
+void PanelObciazen::PokazPrzyciski() {
+  Edytor& e = StanEdytora();
+  if (e.AktualnySchemat < 1) {
+    if (okno_.PanelObc.Visible()) Ukryj();
+    return;
+  }
+  const TNaglowekZadania& h = e.Naglowek();
+  const int typ = h.TypModelu;
+  const PlikiZadania& p = e.Pliki();
+  // Every open case is being defined or edited here; E: an existing one.
+  const bool edycja = e.Tryb == TrybSchematu::Edycja;
+  ui::SpeedButton* pelny = okno_.ObciazeniaStatyczne ? &okno_.ObciazeniaStatyczne->SpeedButtonObc : nullptr;
+  const bool materialy = e.LiczbaMaterialow > 0 || p.MAT.Istnieje();
+  const bool przekroje = e.LiczbaPrzekrojow > 0 || e.LiczbaGrubosci > 0 || p.PRZ.Istnieje() || p.GRU.Istnieje();
+  if (pelny) {
+    pelny->SetBounds(72, 2, 16, 22);
+    pelny->SetVisible((materialy && przekroje) || typ == 7);
+  }
+  const bool M = pelny && pelny->Visible() && pelny->Down();
+  auto ustaw = [edycja](ui::SpeedButton& b, bool widoczny, bool trzyma) {
+    b.SetVisible(widoczny);
+    b.GetFont().Color = edycja && trzyma ? ui::clPurple : ui::clBlue;
+  };
+  const TSchematObciazen& sch = e.BiezacySchemat;
+  const bool ciezar = sch.Grawitacja[0] != 0 || sch.Grawitacja[1] != 0 || sch.Grawitacja[2] != 0;
+  ustaw(SpeedButtonCW, typ == 7 || (materialy && przekroje) || ciezar, ciezar);
+  ustaw(SpeedButtonSilyS, true, TrzymaSily(e));
+  ustaw(SpeedButtonSilyL, typ != 7, TrzymaLiniowe(e));
+  ustaw(SpeedButtonCis, (typ >= 6 && typ <= 10) || TrzymaCiagle(e), TrzymaCiagle(e));
+  SpeedButtonCis.SetCaption(typ == 8 || h.TylkoTarcza ? "Warstwa" : typ == 9 ? "Ciągłe" : "Ciśnienia");
+  ustaw(SpeedButtonTermika, M || TrzymaTemperatury(e), TrzymaTemperatury(e));
+  ustaw(SpeedButtonSkurcz, (typ != 9 && M) || TrzymaSkurcz(e), TrzymaSkurcz(e));
+  ustaw(SpeedButtonMont, ((typ <= 6 || (typ == 10 && okno_.TylkoBelki.Checked())) && M) || TrzymaNaciagi(e),
+        TrzymaNaciagi(e));
+  const bool podpory = p.POD.Istnieje() || p.PTX.Istnieje();
+  ustaw(SpeedButtonSzkody, (podpory && M) || TrzymaPrzemieszczenia(e), TrzymaPrzemieszczenia(e));
+  // "Struktura" while an existing case is edited (the per-case supports,
+  // subgrade and structure), "Takie samo" while a new one is entered (the
+  // loads of a chosen case taken over).
+  SpeedButtonTakieS.SetCaption(edycja ? "Struktura" : "Takie samo");
+  SpeedButtonTakieS.SetHint(edycja ? "Zmiana struktury modelu" : "Wstępne przyjęcie obciążenia");
+  SpeedButtonTakieS.GetFont().Color = edycja ? ui::clRed : ui::clGreen;
+  SpeedButtonTakieS.SetVisible(h.LiczbaSchematow > 0 && h.ZarysowanaPlyta == 0);
+  UpDownNrObc.SetVisible(edycja && h.LiczbaSchematow > 1);
+  // "Nowy" while a new case is entered, once it holds something.
+  const bool cos = ciezar || TrzymaSily(e) || TrzymaLiniowe(e) || TrzymaCiagle(e) || TrzymaTemperatury(e) ||
+                   TrzymaSkurcz(e) || TrzymaNaciagi(e) || TrzymaPrzemieszczenia(e);
+  SpeedButtonNowy.SetVisible(!edycja);
+  SpeedButtonNowy.SetEnabled(cos);
+}
+
+void PanelObciazen::KoniecObc() {
+  // A pick of a load command ends as "Zakończ" ends it (its changes kept).
+  if (okno_.SpeedButtonZakoncz.Visible()) okno_.SpeedButtonZakoncz.Click();
+  ZakonczObciazenia();
+  Ukryj();
+  okno_.UstawTytul();
+  okno_.Przerysuj();
+}
+
+void PanelObciazen::KrokNumeru(bool nastepny) {
+  Edytor& e = StanEdytora();
+  TNaglowekZadania& h = e.Naglowek();
+  const std::int32_t c = h.LiczbaSchematow;
+  if (e.AktualnySchemat < 1 || c < 1) return;
+  std::int32_t n = e.AktualnySchemat + (nastepny ? 1 : -1);
+  if (n < 1) n = c;
+  if (n > c) n = 1;
+  if (okno_.SpeedButtonZakoncz.Visible()) okno_.SpeedButtonZakoncz.Click();
+  if (RodzajObliczen(h) == RodzajObliczenZadania::ObciazeniaWyjatkowe) {
+    // Accidental loads: the number steps and the case's support changes are
+    // shown; no case is opened.
+    e.AktualnySchemat = n;
+    std::vector<std::int8_t>& z = e.Obciazenia.ZmianyPodporSchematu;
+    z.assign(static_cast<std::size_t>(std::max(h.LiczbaWezlow, 0)) * 6, 0);
+    bool jest = false;
+    std::vector<TZmianaPodporWSchemacie> zmp;
+    CzytajRekordy(e.Pliki().ZMP, zmp);
+    for (const TZmianaPodporWSchemacie& r : zmp) {
+      if (r.Schemat != n || r.Wezel < 1 || r.Wezel > h.LiczbaWezlow) continue;
+      for (int k = 0; k < 6; ++k) {
+        z[(r.Wezel - 1) * 6 + k] = r.Skladowe[k];
+        jest = jest || r.Skladowe[k] != 0;
+      }
+    }
+    if (!jest) z.clear();
+    LabelNrObc.SetCaption("[W]Nr: " + std::to_string(n));
+    okno_.Przerysuj();
+    return;
+  }
+  if (!obciazenia::OtworzSchemat(e, n)) return;
+  if (okno_.ObciazeniaStatyczne) okno_.ObciazeniaStatyczne->UstawMenuTypowLinii(e);
+  Pokaz();
+  okno_.Przerysuj();
+}
+
+void PanelObciazen::MenuPrzyKursorze(ui::PopupMenu& m) {
+  const ui::TPoint p = ui::Mouse().CursorPos();
+  m.Popup(p.X, p.Y);
+}
+
+void PanelObciazen::LabelSilyS() { MenuPrzyKursorze(okno_.PopupMenuSilyS); }
+
+void PanelObciazen::LabelSilyL() {
+  Edytor& e = StanEdytora();
+  ObciazeniaOkna& o = *okno_.ObciazeniaStatyczne;
+  // A plate without line-load types starts the weight type at once.
+  if (e.Naglowek().TypModelu == 9 && !e.Pliki().TYL.Istnieje()) {
+    o.ZadajSilyLiniowe(e, obciazenia::rlCiezar);
+    return;
+  }
+  MenuPrzyKursorze(o.PopupMenuSilyL);
+}
+
+void PanelObciazen::LabelCis() {
+  Edytor& e = StanEdytora();
+  ObciazeniaOkna& o = *okno_.ObciazeniaStatyczne;
+  const TNaglowekZadania& h = e.Naglowek();
+  const PlikiZadania& p = e.Pliki();
+  const int typ = h.TypModelu;
+  const bool M = o.SpeedButtonObc.Visible() && o.SpeedButtonObc.Down();
+  if (typ == 6 || okno_.TylkoBelki.Checked()) {
+    o.ZadajCisnienieRamy(e);
+    return;
+  }
+  switch (typ) {
+    case 7:
+      if (M || p.TYC.Istnieje()) MenuPrzyKursorze(o.PopupMenuCis);
+      else o.ZadajCisnienia(e);
+      return;
+    case 8:
+      if (p.TYC.Istnieje()) MenuPrzyKursorze(o.PopupMenuCis);
+      else o.ZadajWarstwe(e, obciazenia::rcCiezar);
+      return;
+    case 9:
+      if (p.TYC.Istnieje() || p.PWP.Istnieje() || p.PWM.Istnieje()) MenuPrzyKursorze(o.PopupMenuCis);
+      else o.ZadajCisnienia(e);
+      return;
+    case 10: {
+      if (h.TylkoTarcza) {
+        if (p.TYC.Istnieje()) MenuPrzyKursorze(o.PopupMenuCis);
+        else o.ZadajWarstwe(e, obciazenia::rcCiezar);
+        return;
+      }
+      bool prety = false, plaskie = false;
+      for (std::int32_t n = 1; n <= static_cast<std::int32_t>(e.ElementyPretowe.size()) && !prety; ++n)
+        prety = PretWidoczny(n);
+      for (std::int32_t n = 1; n <= static_cast<std::int32_t>(e.ElementyPlaskie.size()) && !plaskie; ++n)
+        plaskie = ElementPlaskiWidoczny(n);
+      if (prety && plaskie)
+        okno_.PokazUkryjElementy(KomunikatEdytora("UWAGA", "Wybierz powłoki lub pręty", "", "Pręty", "Powłoki"));
+      if (okno_.TylkoBelki.Checked()) {
+        o.ZadajCisnienieRamy(e);
+      } else if (M || p.CIS.Istnieje() || TrzymaCiagle(e)) {
+        MenuPrzyKursorze(o.PopupMenuCis);
+      } else {
+        o.ZadajCisnienia(e);
+      }
+      return;
+    }
+    default:
+      if (h.TylkoTarcza) {
+        if (p.TYC.Istnieje()) MenuPrzyKursorze(o.PopupMenuCis);
+        else o.ZadajWarstwe(e, obciazenia::rcCiezar);
+      }
+      return;  // trusses, beams, frames and grillages carry no pressures
+  }
+}
+
+void PanelObciazen::LabelTermika() {
+  Edytor& e = StanEdytora();
+  if (TrzymaTemperatury(e)) MenuPrzyKursorze(okno_.PopupMenuTermika);
+  else okno_.ObciazeniaStatyczne->ZadajPoleTemperatur(e);
+}
+
+void PanelObciazen::LabelSkurcz() {
+  Edytor& e = StanEdytora();
+  ObciazeniaOkna& o = *okno_.ObciazeniaStatyczne;
+  if (TrzymaSkurcz(e)) MenuPrzyKursorze(o.PopupMenuSkurcz);
+  else o.ZadajObcSkurczem(e);
+}
+
+void PanelObciazen::LabelMont() {
+  Edytor& e = StanEdytora();
+  ObciazeniaOkna& o = *okno_.ObciazeniaStatyczne;
+  if (TrzymaNaciagi(e)) MenuPrzyKursorze(o.PopupMenuMont);
+  else o.ZadajNaciagi(e);
+}
+
+void PanelObciazen::LabelSzkody() { MenuPrzyKursorze(okno_.PopupMenuSzkody); }
+
+// "Nowy": the new case stored and the next new case opened.
+void PanelObciazen::SpeedButtonNowyClick() {
+  Edytor& e = StanEdytora();
+  if (e.AktualnySchemat < 1 || e.Tryb == TrybSchematu::Edycja) return;
+  if (okno_.SpeedButtonZakoncz.Visible()) okno_.SpeedButtonZakoncz.Click();
+  ZakonczObciazenia();
+  if (!obciazenia::NowySchemat(e, e.Naglowek().LiczbaSchematow + 1)) {
+    Ukryj();
+    okno_.Przerysuj();
+    return;
+  }
+  Pokaz();
+  okno_.UstawTytul();
+  okno_.Przerysuj();
+}
+
+void PanelObciazen::LabelCW() {
+  ZadajCiezarWlasnyOknem(okno_, StanEdytora(), okno_.SpeedButtonMenu.Down());
+  PokazPrzyciski();
+}
+
+void PanelObciazen::LabelTakieS() {
+  Edytor& e = StanEdytora();
+  if (e.Tryb == TrybSchematu::Edycja) {
+    if (okno_.ZmiennyUklad) MenuPrzyKursorze(okno_.ZmiennyUklad->PopupMenuPodpObc);
+    return;
+  }
+  // "Takie samo": the case chosen from the list lends its record and loads.
+  std::int32_t n = 0;
+  {
+    TFormListy d(e);
+    if (d.ShowModal() == ui::mrOk && d.ListBox1.ItemIndex() >= 0) n = d.ListBox1.ItemIndex() + 1;
+  }
+  if (n < 1) return;
+  ZapamietajObciazenia(e);
+  if (!obciazenia::PrzejmijSchemat(e, n)) {
+    PorzucKrokObciazen(e);
+    return;
+  }
+  PokazPrzyciski();
+  okno_.UstawTytul();
+  okno_.Przerysuj();
+}
+
+}  // namespace qd6::edytor

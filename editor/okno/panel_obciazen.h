@@ -1,0 +1,63 @@
+#pragma once
+// The load panel of the main window, shown while a load case is open: the
+// case number with its arrows, "Koniec obc.", and one button per load kind
+// that opens the menu of its kind or starts the definition at once; the
+// button "Struktura" opens the case's structure menu (supports and subgrade
+// per case). Which buttons show and their colours follow the model type and
+// what the case holds.
+#include "ui/kontrolki.h"
+#include "ui/pojemniki.h"
+
+namespace qd6::edytor {
+
+class TFormDane;
+struct Edytor;
+
+class PanelObciazen {
+ public:
+  explicit PanelObciazen(TFormDane& okno);
+
+  ui::Label LabelNrObc;
+  ui::UpDown UpDownNrObc;
+  ui::Button ButtonKoniecObc;
+  ui::SpeedButton SpeedButtonTakieS;
+  ui::SpeedButton SpeedButtonSilyS;
+  ui::SpeedButton SpeedButtonSilyL;
+  ui::SpeedButton SpeedButtonCis;
+  ui::SpeedButton SpeedButtonTermika;
+  ui::SpeedButton SpeedButtonSkurcz;
+  ui::SpeedButton SpeedButtonMont;
+  ui::SpeedButton SpeedButtonSzkody;
+  ui::SpeedButton SpeedButtonCW;
+  ui::SpeedButton SpeedButtonNowy;
+
+  // After a case was opened: the number label, the buttons, the panel shown
+  // and the editor's close button disabled.
+  void Pokaz();
+  // The panel hidden, the close button enabled again.
+  void Ukryj();
+  // The buttons the model type and the case allow, blue, or purple when the
+  // edited case holds loads of the kind; the panel hidden when no case is
+  // open any more (a command may have closed it).
+  void PokazPrzyciski();
+  // "Koniec obc.": the case saved when changed and closed.
+  void KoniecObc();
+  // The case-number arrows: the next or previous case, cyclic.
+  void KrokNumeru(bool nastepny);
+
+ private:
+  void LabelSilyS();
+  void LabelSilyL();
+  void LabelCis();
+  void LabelTermika();
+  void LabelSkurcz();
+  void LabelMont();
+  void LabelSzkody();
+  void LabelTakieS();
+  void LabelCW();
+  void SpeedButtonNowyClick();
+  void MenuPrzyKursorze(ui::PopupMenu& m);
+  TFormDane& okno_;
+};
+
+}  // namespace qd6::edytor

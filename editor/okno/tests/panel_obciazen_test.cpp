@@ -1,0 +1,384 @@
+// The load panel of the main window: shown while a case is open, its
+// load-kind buttons by model type and the full range "M", the case-number
+// arrows, "Koniec obc.", and "Struktura" reaching the supports per case. The
+// loads laid through the panel's buttons in the real Tobrin6 (script) are
+// solved by the real Kalder6 and checked against closed forms.
+//
+// The beam: nodes 1..5 at x = 0, 3, 6, 9, 12 m in the XZ plane, bars
+// between them; pinned at 1, on rollers at 3 and 5 (two spans of L = 6 m);
+// section 30 x 30 cm of 30000 MPa, no self weight; two cases.
+#include <algorithm>
+#include <cmath>
+
+#include "editor/edytor.h"
+#include "editor/okno/obciazenia_okna.h"
+#include "editor/okno/okno_dane.h"
+#include "editor/okno/okno_obciazen.h"
+#include "editor/okno/panel_obciazen.h"
+#include "editor/okno/rysunek_obciazen.h"
+#include "common/rejestr.h"
+#include "editor/okno/tests/okno_testowe.h"
+#include "platform/tests/uruchom_program.h"
+#include "solver/droga/wyniki.h"
+
+namespace qd6::edytor::test {
+namespace {
+
+constexpr double L = 6;
+constexpr int kMoment = 5;
+
+class PanelObc : public TestOkna {
+ protected:
+  void SetUp() override {
+    TestOkna::SetUp();
+    ASSERT_NO_FATAL_FAILURE(ProgramyZastepcze());
+  }
+  // The beam with `schematy` empty cases, or with P down at nodes 2 and 4
+  // in each case when `sily`.
+  void Belka(int schematy, bool sily) {
+    ASSERT_TRUE(przyklad::ZapiszRamePlaska(folder_.string(), "Test",
+                                           {{0, 0, 0}, {3, 0, 0}, {6, 0, 0}, {9, 0, 0}, {12, 0, 0}},
+                                           {{1, 2}, {2, 3}, {3, 4}, {4, 5}}, {}));
+    PlikiZadania& p = E().Pliki();
+    std::vector<TMaterial> mat;
+    ASSERT_EQ(p.MAT.CzytajWszystkie(mat), StanPliku::Ok);
+    mat[0].CiezarObjetosciowy = 0;
+    ASSERT_EQ(p.MAT.ZapiszWszystkie(mat), StanPliku::Ok);
+    std::vector<TPrzekroj> prz;
+    ASSERT_EQ(p.PRZ.CzytajWszystkie(prz), StanPliku::Ok);
+    prz[0].A = 900;
+    prz[0].Jy = prz[0].Jz = 67500;
+    const double punkty[4][2] = {{-150, -150}, {150, -150}, {150, 150}, {-150, 150}};
+    prz[0].LiczbaPunktow = 4;
+    for (int k = 0; k < 4; ++k) prz[0].Punkty[k][0] = punkty[k][0], prz[0].Punkty[k][1] = punkty[k][1];
+    ASSERT_EQ(p.PRZ.ZapiszWszystkie(prz), StanPliku::Ok);
+    auto podpora = [](int w, std::initializer_list<int> stopnie) {
+      TPodpora s{};
+      s.Wezel = w;
+      s.Typ = 1;
+      for (int k : stopnie) s.Stopnie[k] = 1;
+      return s;
+    };
+    ASSERT_EQ(p.POD.ZapiszWszystkie(std::vector<TPodpora>{podpora(1, {0, 2}), podpora(3, {2}), podpora(5, {2})}),
+              StanPliku::Ok);
+    std::vector<TSchematObciazen> war;
+    std::vector<TSilaSkupiona> sku;
+    for (int v = 1; v <= schematy; ++v) {
+      TSchematObciazen w{};
+      w.Nazwa.Ustaw("");
+      w.Atrybut = 1;
+      w.Mnoznik[0] = w.Mnoznik[1] = w.Mnoznik[2] = 1.0f;
+      w.SilySkupione = sily ? 1 : 0;
+      war.push_back(w);
+      if (sily)
+        for (int n : {2, 4}) {
+          TSilaSkupiona f{};
+          f.Wezel = n, f.Schemat = v, f.P[2] = -10.0f;
+          sku.push_back(f);
+        }
+    }
+    ASSERT_EQ(p.WAR.ZapiszWszystkie(war), StanPliku::Ok);
+    if (sily) {
+      ASSERT_EQ(p.SKU.ZapiszWszystkie(sku), StanPliku::Ok);
+    }
+    TNaglowekZadania n{};
+    ASSERT_EQ(CzytajNaglowekZadania(p.OGL, n), StanPliku::Ok);
+    n.LiczbaPodpor = 3;
+    n.LiczbaSchematow = schematy;
+    ASSERT_EQ(qd6::ZapiszNaglowekZadania(p.OGL, n), StanPliku::Ok);
+  }
+  int Uruchom(const std::string& program, const std::string& skrypt) {
+    wynik_ = testy::UruchomProgram(std::string(QD6_BIN_DIR) + "/" + program, {"Test"}, folder_.string(),
+                                   "program " + program + "\n" + skrypt);
+    return wynik_.Kod;
+  }
+  template <class T>
+  std::vector<T> Rekordy(const PlikZadania& p) {
+    std::vector<T> v;
+    if (p.Istnieje()) { EXPECT_EQ(p.CzytajWszystkie(v), StanPliku::Ok); }
+    return v;
+  }
+  testy::WynikProgramu wynik_;
+};
+
+// "Edycja obciążeń" with the case chosen from the list.
+std::string Otworz(int n) {
+  return "click TFormDane.StarySchematObc\nchoose TFormListy.ListBox1 " + std::to_string(n - 1) +
+         "\nclick TFormListy.ButtonOK\n";
+}
+const std::string calosc = "mouse TFormDane.PaintBoxSzkic down 5 5\nmouse TFormDane.PaintBoxSzkic up 1200 800\n";
+// Windows round node 2 (x = 3 m) and node 3 (x = 6 m) alone.
+const std::string wezel2 = "mouse TFormDane.PaintBoxSzkic down 250 5\nmouse TFormDane.PaintBoxSzkic up 420 800\n";
+const std::string wezel3 = "mouse TFormDane.PaintBoxSzkic down 480 5\nmouse TFormDane.PaintBoxSzkic up 680 800\n";
+const std::string zakoncz = "click TFormDane.SpeedButtonZakoncz\n";
+// "Obliczenia" (shown again only once the panel is closed) and its answer.
+const std::string oblicz =
+    "click TFormDane.SpeedButtonOblicz\nanswer \"Nie ma obciążenia ciężarem własnym\" OK\n";
+
+// Case 1 gets 10 kN/m through "Siły liniowe" → "Typu Ciężar..", the arrow
+// steps to case 2, which gets 20 kN at node 2 through "Siły skupione" →
+// "Siła węzłowa..", "Koniec obc." closes the panel and "Obliczenia" runs in
+// the same session. By the three-moment equation for two equal spans:
+// case 1 R1 = R5 = 3qL/8 = 22.5, R3 = 10qL/8 = 75, M3 = qL²/8 = 45;
+// case 2 (P at the middle of span 1) M3 = 3PL/32 = 11.25, R1 = P/2 − M3/L
+// = 8.125, R5 = −M3/L = −1.875, R3 = P − R1 − R5 = 13.75.
+TEST_F(PanelObc, LoadsLaidThroughThePanelButtonsGiveTheTwoSpanBeamsClosedForms) {
+  ASSERT_NO_FATAL_FAILURE(Belka(2, false));
+  const std::string s =
+      Otworz(1) + "expect TFormDane.LabelNrObc [W]Nr: 1\n"
+                  "click TFormDane.SpeedButtonSilyL\nclick TFormDane.TypuCiezar\n"
+                  "set TFormTypLin.EditPZ -10\nclick TFormTypLin.ButtonOK\n" +
+      calosc + zakoncz +
+      "click TFormDane.UpDownNrObc up\nexpect TFormDane.LabelNrObc [W]Nr: 2\n"
+      "click TFormDane.SpeedButtonSilyS\nclick TFormDane.ZadajSilyS\n"
+      "set TFormSilyS.EditPZ -20\nclick TFormSilyS.ButtonOK\n" +
+      wezel2 + zakoncz + "click TFormDane.ButtonKoniecObc\n" + oblicz;
+  ASSERT_EQ(Uruchom("Tobrin6", s), 0) << wynik_.Bledy;
+
+  const std::vector<TObcLiniowe> lib = Rekordy<TObcLiniowe>(E().Pliki().LIB);
+  ASSERT_EQ(lib.size(), 4u);
+  for (const TObcLiniowe& r : lib) EXPECT_EQ(r.Schemat, 1);
+  const std::vector<TSilaSkupiona> sku = Rekordy<TSilaSkupiona>(E().Pliki().SKU);
+  ASSERT_EQ(sku.size(), 1u);
+  EXPECT_EQ(sku[0].Wezel, 2);
+  EXPECT_EQ(sku[0].Schemat, 2);
+  EXPECT_EQ(sku[0].P[2], -20.0f);
+
+  ASSERT_EQ(Uruchom("Kalder6", "click TFormSolver.ButtonLicz\n"), 0) << wynik_.Bledy;
+  const droga::Wyniki w(folder_, 2);
+  const double q = 10, P = 20;
+  EXPECT_TRUE(droga::Blisko(w.R(1, 2, 1), 3 * q * L / 8, 1e-4));
+  EXPECT_TRUE(droga::Blisko(w.R(3, 2, 1), 10 * q * L / 8, 1e-4));
+  EXPECT_TRUE(droga::Blisko(w.R(5, 2, 1), 3 * q * L / 8, 1e-4));
+  EXPECT_TRUE(droga::Blisko(std::fabs(w.Pret(2, 1).SilyKoniec[kMoment]), q * L * L / 8, 1e-4));
+  const double M3 = 3 * P * L / 32;
+  EXPECT_TRUE(droga::Blisko(w.R(1, 2, 2), P / 2 - M3 / L, 1e-4));
+  EXPECT_TRUE(droga::Blisko(w.R(3, 2, 2), P / 2 + 2 * M3 / L, 1e-4));
+  EXPECT_TRUE(droga::Blisko(w.R(5, 2, 2), -M3 / L, 1e-4));
+  EXPECT_TRUE(droga::Blisko(std::fabs(w.Pret(2, 2).SilyKoniec[kMoment]), M3, 1e-4));
+}
+
+// "Struktura" of the panel opens the structure menu; "Usuń zbędne podpory"
+// on the middle support with "W wybranych schematach" and case 2 ticked
+// writes the change for case 2 only, closes the case (and the panel, so
+// "Obliczenia" is there again). With P = 10 kN at nodes 2 and 4: case 1 is
+// the continuous beam, each span a propped cantilever, R3 = 2P − 2·5P/16 =
+// 11P/8; case 2 one span of 12 m, R1 = R5 = P, R3 = 0.
+TEST_F(PanelObc, StructureButtonTakesTheMiddleSupportOutOfTheChosenCase) {
+  ASSERT_NO_FATAL_FAILURE(Belka(2, true));
+  const std::string s = Otworz(1) + "click TFormDane.SpeedButtonTakieS\nclick TFormDane.PodpZbedne\n" + wezel3 +
+                        "click TFormCoDalej.SpeedButton2\n"
+                        "tick TFormListaSchematow.CheckListBox 1\n"
+                        "click TFormListaSchematow.ButtonOK\n" +
+                        oblicz;
+  ASSERT_EQ(Uruchom("Tobrin6", s), 0) << wynik_.Bledy;
+  const std::vector<TZmianaPodporWSchemacie> zmp = Rekordy<TZmianaPodporWSchemacie>(E().Pliki().ZMP);
+  ASSERT_EQ(zmp.size(), 1u);
+  EXPECT_EQ(zmp[0].Schemat, 2);
+  EXPECT_EQ(zmp[0].Wezel, 3);
+  EXPECT_LT(zmp[0].Skladowe[2], 0);
+
+  ASSERT_EQ(Uruchom("Kalder6", "click TFormSolver.ButtonLicz\n"), 0) << wynik_.Bledy;
+  const droga::Wyniki w(folder_, 2);
+  const double P = 10;
+  EXPECT_TRUE(droga::Blisko(w.R(1, 2, 1), 5 * P / 16, 1e-5));
+  EXPECT_TRUE(droga::Blisko(w.R(3, 2, 1), 11 * P / 8, 1e-5));
+  EXPECT_TRUE(droga::Blisko(w.R(1, 2, 2), P, 1e-5));
+  EXPECT_TRUE(droga::Blisko(w.R(5, 2, 2), P, 1e-5));
+  EXPECT_NEAR(w.R(3, 2, 2), 0, 1e-6 * P);
+}
+
+// In process: the panel of a plane frame shows point forces and line loads
+// but no pressures; "M" adds temperatures, shrinkage, pretension and the
+// support displacements (the task has supports); a kind the case holds is
+// purple; the arrows step round 1 → 2 → 1; "Koniec obc." hides the panel and
+// gives "Zamknij" back; so does Esc, which leaves the editor open.
+TEST_F(PanelObc, ButtonsFollowTheModelTypeTheFullRangeAndTheCase) {
+  ASSERT_NO_FATAL_FAILURE(Belka(2, true));
+  TFormDane f({(folder_ / "Test").string()});
+  f.SetVisible(true);
+  ui::App().ModalHandler = [](ui::Form& d) {
+    if (auto* l = dynamic_cast<TFormListy*>(&d)) {
+      l->ListBox1.SetItemIndex(0);
+      d.SetModalResult(ui::mrOk);
+    }
+  };
+  ASSERT_FALSE(f.PanelObc.Visible());
+  ASSERT_TRUE(EdycjaSchematu(f, E()));
+  ui::App().ModalHandler = nullptr;
+  PanelObciazen& p = *f.PrzyciskiObciazen;
+  ASSERT_TRUE(f.PanelObc.Visible());
+  EXPECT_TRUE(E().PanelObcWidoczny);
+  EXPECT_FALSE(f.ButtonZamknij.Enabled());
+  EXPECT_EQ(p.LabelNrObc.Caption(), "[W]Nr: 1");
+  struct Widocznosc {
+    ui::SpeedButton* b;
+    bool bezM, zM;
+  };
+  ui::SpeedButton& M = f.ObciazeniaStatyczne->SpeedButtonObc;
+  const Widocznosc tabela[] = {
+      {&p.SpeedButtonSilyS, true, true},   {&p.SpeedButtonSilyL, true, true},
+      {&p.SpeedButtonCis, false, false},   {&p.SpeedButtonTermika, false, true},
+      {&p.SpeedButtonSkurcz, false, true}, {&p.SpeedButtonMont, false, true},
+      {&p.SpeedButtonSzkody, false, true}, {&p.SpeedButtonTakieS, true, true},
+  };
+  EXPECT_TRUE(M.Visible());
+  for (const Widocznosc& w : tabela) EXPECT_EQ(w.b->Visible(), w.bezM) << w.b->Name();
+  M.Click();
+  ASSERT_TRUE(M.Down());
+  for (const Widocznosc& w : tabela) EXPECT_EQ(w.b->Visible(), w.zM) << w.b->Name() << " with M";
+  EXPECT_EQ(p.SpeedButtonSilyS.GetFont().Color, ui::clPurple);
+  EXPECT_EQ(p.SpeedButtonSilyL.GetFont().Color, ui::clBlue);
+  EXPECT_EQ(p.SpeedButtonTakieS.Caption(), "Struktura");
+
+  for (int oczekiwany : {2, 1}) {
+    p.UpDownNrObc.UserClick(ui::btNext);
+    EXPECT_EQ(E().AktualnySchemat, oczekiwany);
+    EXPECT_EQ(p.LabelNrObc.Caption(), "[W]Nr: " + std::to_string(oczekiwany));
+  }
+  p.UpDownNrObc.UserClick(ui::btPrev);
+  EXPECT_EQ(E().AktualnySchemat, 2);
+
+  p.ButtonKoniecObc.Click();
+  EXPECT_FALSE(f.PanelObc.Visible());
+  EXPECT_FALSE(E().PanelObcWidoczny);
+  EXPECT_EQ(E().AktualnySchemat, 0);
+  EXPECT_TRUE(f.ButtonZamknij.Enabled());
+  EXPECT_FALSE(M.Down());
+
+  // Esc on "Koniec obc." ends the case and leaves the editor open.
+  ui::App().ModalHandler = [](ui::Form& d) {
+    if (auto* l = dynamic_cast<TFormListy*>(&d)) {
+      l->ListBox1.SetItemIndex(1);
+      d.SetModalResult(ui::mrOk);
+    }
+  };
+  ASSERT_TRUE(EdycjaSchematu(f, E()));
+  ui::App().ModalHandler = nullptr;
+  ASSERT_TRUE(f.PanelObc.Visible());
+  f.PressKey(&p.ButtonKoniecObc, ui::VK_ESCAPE, 0, 27);
+  EXPECT_FALSE(f.PanelObc.Visible());
+  EXPECT_EQ(E().AktualnySchemat, 0);
+  EXPECT_TRUE(f.IsShown());
+  EXPECT_FALSE(BylKomunikat("Zamknąć moduł DANE?"));
+  f.SetVisible(false);
+}
+
+
+// The pressure display chosen in the pressure menu is ticked alone, kept in
+// the settings ("Press" "2" for "Słupki") and taken again by the next
+// editor when a case opens; without the setting "Wektory" is ticked.
+TEST_F(PanelObc, PressureDisplayIsKeptInTheSettings) {
+  ASSERT_NO_FATAL_FAILURE(Belka(1, true));
+  {
+    TFormDane f({(folder_ / "Test").string()});
+    f.SetVisible(true);
+    ASSERT_TRUE(EdycjaSchematu(f, E()));
+    ObciazeniaOkna& o = *f.ObciazeniaStatyczne;
+    EXPECT_TRUE(o.WektoryCis.Checked());
+    o.SlupkiCis.Click();
+    EXPECT_TRUE(o.SlupkiCis.Checked());
+    EXPECT_FALSE(o.WektoryCis.Checked());
+    EXPECT_FALSE(o.KoloryCis.Checked());
+    EXPECT_EQ(PokazCisnien(), 2);
+    std::string t;
+    ASSERT_TRUE(CzytajTekstRejestru("SOFTWARE\\QD6\\Setup\\MAIN", "Press", t));
+    EXPECT_EQ(t, "2");
+    f.PrzyciskiObciazen->KoniecObc();
+    f.SetVisible(false);
+  }
+  PokazCisnien() = 4;
+  NowyStart();
+  TFormDane g({(folder_ / "Test").string()});
+  g.SetVisible(true);
+  ASSERT_TRUE(EdycjaSchematu(g, E()));
+  EXPECT_TRUE(g.ObciazeniaStatyczne->SlupkiCis.Checked());
+  EXPECT_FALSE(g.ObciazeniaStatyczne->WektoryCis.Checked());
+  EXPECT_EQ(PokazCisnien(), 2);
+  g.PrzyciskiObciazen->KoniecObc();
+  PokazCisnien() = 4;
+  g.SetVisible(false);
+}
+
+
+// "Ciężar" of the panel on the two-span beam of 25 kN/m³ (w = 25 · 0.09 =
+// 2.25 kN/m): three steps of 10° about Y turn the vertical -1 into
+// (-sin 30°, 0, -cos 30°); stored in the case, named "Ciężar własny", and
+// solved: the pinned end takes the axial part w · 12 · sin 30° = 13.5 kN,
+// the middle support 10wL/8 · cos 30° and the ends 3wL/8 · cos 30°. Opened
+// again, the dialog's "Usuń" takes the self weight away.
+TEST_F(PanelObc, SelfWeightTurnedThroughItsDialog) {
+  ASSERT_NO_FATAL_FAILURE(Belka(1, false));
+  {
+    std::vector<TMaterial> mat;
+    ASSERT_EQ(E().Pliki().MAT.CzytajWszystkie(mat), StanPliku::Ok);
+    mat[0].CiezarObjetosciowy = 25;
+    ASSERT_EQ(E().Pliki().MAT.ZapiszWszystkie(mat), StanPliku::Ok);
+  }
+  const std::string s = "click TFormDane.StarySchematObc\nclick TFormDane.SpeedButtonCW\n"
+                        "expect TFormCW.EditZ -1\n"
+                        "click TFormCW.UpDowndY up\nclick TFormCW.UpDowndY up\nclick TFormCW.UpDowndY up\n"
+                        "click TFormCW.ButtonOK\nclick TFormDane.ButtonKoniecObc\n"
+                        "click TFormDane.SpeedButtonOblicz\n";
+  ASSERT_EQ(Uruchom("Tobrin6", s), 0) << wynik_.Bledy;
+  const std::vector<TSchematObciazen> war = Rekordy<TSchematObciazen>(E().Pliki().WAR);
+  ASSERT_EQ(war.size(), 1u);
+  const double a = 30 * std::acos(-1.0) / 180;
+  EXPECT_NEAR(war[0].Grawitacja[0], -std::sin(a), 1e-4);
+  EXPECT_EQ(war[0].Grawitacja[1], 0.0f);
+  EXPECT_NEAR(war[0].Grawitacja[2], -std::cos(a), 1e-4);
+  EXPECT_EQ(war[0].Nazwa.Tekst(), "Ciężar własny");
+
+  ASSERT_EQ(Uruchom("Kalder6", "click TFormSolver.ButtonLicz\n"), 0) << wynik_.Bledy;
+  const droga::Wyniki w(folder_, 1);
+  const double q = 25 * 0.09;
+  EXPECT_TRUE(droga::Blisko(std::fabs(w.R(1, 0, 1)), q * 2 * L * std::sin(a), 1e-4));
+  EXPECT_TRUE(droga::Blisko(w.R(1, 2, 1), 3 * q * L / 8 * std::cos(a), 1e-4));
+  EXPECT_TRUE(droga::Blisko(w.R(3, 2, 1), 10 * q * L / 8 * std::cos(a), 1e-4));
+
+  ASSERT_EQ(Uruchom("Tobrin6", "click TFormDane.StarySchematObc\nclick TFormDane.SpeedButtonCW\n"
+                               "click TFormCW.SpeedButtonAnuluj\n"),
+            0)
+      << wynik_.Bledy;
+  const std::vector<TSchematObciazen> po = Rekordy<TSchematObciazen>(E().Pliki().WAR);
+  ASSERT_EQ(po.size(), 1u);
+  for (int k = 0; k < 3; ++k) EXPECT_EQ(po[0].Grawitacja[k], 0.0f) << k;
+}
+
+
+// A new case (2) takes case 1's loads through "Takie samo" of the panel:
+// the forces of case 1 (P = 10 kN at nodes 2 and 4) are stored again under
+// case 2, case 1 keeps its own, and the real Kalder6 gives case 2 the
+// reactions of case 1, the continuous beam's R1 = 5P/16 and R3 = 11P/8.
+// "Nowy" stores case 2 and opens case 3, which is left empty and so is not
+// stored.
+TEST_F(PanelObc, NewCaseTakesTheLoadsOfTheChosenCase) {
+  ASSERT_NO_FATAL_FAILURE(Belka(1, true));
+  const std::string s = "click TFormDane.NowySchematInny\nset TFormNowySch.EditNr 2\nclick TFormNowySch.ButtonOK\n"
+                        "click TFormDane.SpeedButtonTakieS\nchoose TFormListy.ListBox1 0\nclick TFormListy.ButtonOK\n"
+                        "click TFormDane.SpeedButtonNowy\nexpect TFormDane.LabelNrObc [W]Nr: 3\n"
+                        "click TFormDane.ButtonKoniecObc\n" + oblicz;
+  ASSERT_EQ(Uruchom("Tobrin6", s), 0) << wynik_.Bledy;
+  const std::vector<TSchematObciazen> war = Rekordy<TSchematObciazen>(E().Pliki().WAR);
+  ASSERT_EQ(war.size(), 2u);
+  EXPECT_EQ(war[1].SilySkupione, 1);
+  std::vector<std::pair<int, int>> sku;
+  for (const TSilaSkupiona& f : Rekordy<TSilaSkupiona>(E().Pliki().SKU)) {
+    EXPECT_EQ(f.P[2], -10.0f);
+    sku.push_back({f.Schemat, f.Wezel});
+  }
+  std::sort(sku.begin(), sku.end());
+  EXPECT_EQ(sku, (std::vector<std::pair<int, int>>{{1, 2}, {1, 4}, {2, 2}, {2, 4}}));
+
+  ASSERT_EQ(Uruchom("Kalder6", "click TFormSolver.ButtonLicz\n"), 0) << wynik_.Bledy;
+  const droga::Wyniki w(folder_, 2);
+  const double P = 10;
+  for (int v = 1; v <= 2; ++v) {
+    SCOPED_TRACE(v);
+    EXPECT_TRUE(droga::Blisko(w.R(1, 2, v), 5 * P / 16, 1e-5));
+    EXPECT_TRUE(droga::Blisko(w.R(3, 2, v), 11 * P / 8, 1e-5));
+  }
+}
+
+}  // namespace
+}  // namespace qd6::edytor::test

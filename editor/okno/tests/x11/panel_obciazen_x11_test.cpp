@@ -1,0 +1,116 @@
+// The load panel in a real window, reached by the user's real clicks and
+// keys: "Obciążenia" → "Edycja obciążeń" opens the one case of the portal
+// frame and shows the panel over the button column; a click on its button
+// "Siły skupione" opens the point-force menu, "Siła węzłowa.." the force
+// dialog, a window drawn round the top of the left column lays the force
+// there, "Zakończ" ends the pick and "Koniec obc." closes the case and the
+// panel. The stored record is read back.
+#include <chrono>
+#include <thread>
+
+#include "editor/edytor.h"
+#include "editor/geometria.h"
+#include "editor/okno/okno_dane.h"
+#include "editor/okno/okno_sily.h"
+#include "editor/okno/panel_obciazen.h"
+#include "editor/okno/widok.h"
+#include "editor/okno/tests/x11/okno_x11.h"
+
+namespace qd6::edytor::test {
+namespace {
+
+using namespace ui::testy;
+
+TEST_F(OknoX11, PrzyciskiPaneluObciazenPrawdziwymiKliknieciami) {
+  ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
+  {
+    PlikiZadania& p = E().Pliki();
+    TSchematObciazen w{};
+    w.Atrybut = 1;
+    w.Mnoznik[0] = w.Mnoznik[1] = w.Mnoznik[2] = 1.0f;
+    ASSERT_EQ(p.WAR.ZapiszWszystkie(std::vector<TSchematObciazen>{w}), StanPliku::Ok);
+    TNaglowekZadania n{};
+    ASSERT_EQ(CzytajNaglowekZadania(p.OGL, n), StanPliku::Ok);
+    n.LiczbaSchematow = 1;
+    ASSERT_EQ(qd6::ZapiszNaglowekZadania(p.OGL, n), StanPliku::Ok);
+  }
+  TFormDane f({(folder_ / "Test").string()});
+  f.SetVisible(true);
+  ASSERT_TRUE(Czekaj([&] { return OknoX(f) != 0; }));
+  const unsigned long okno = OknoX(f);
+  auto chwila = [] { std::this_thread::sleep_for(std::chrono::milliseconds(300)); };
+  ASSERT_FALSE(f.PanelObc.Visible());
+
+  // "Obciążenia", then the second item of its menu, "Edycja obciążeń": the
+  // task's one case opens at once.
+  const ui::TPoint obciazenia = Srodek(f.SpeedButtonSchemat);
+  {
+    Sesja s([&](Uzytkownik& u) {
+      u.Aktywuj(okno);
+      u.Kliknij(okno, obciazenia.X, obciazenia.Y);
+      chwila();
+      u.Klawisz("Down");
+      u.Klawisz("Down");
+      u.Klawisz("Return");
+    });
+    ASSERT_TRUE(s.Zakoncz());
+    ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
+  }
+  ASSERT_TRUE(Czekaj([&] { return f.PanelObc.Visible() && StanEdytora().AktualnySchemat == 1; }, 5000));
+  PanelObciazen& panel = *f.PrzyciskiObciazen;
+  EXPECT_EQ(panel.LabelNrObc.Caption(), "[W]Nr: 1");
+
+  const ui::TPoint silyS = Srodek(panel.SpeedButtonSilyS);
+  const ui::TPoint zakoncz = Srodek(f.SpeedButtonZakoncz);
+  const ui::TPoint koniec = Srodek(panel.ButtonKoniecObc);
+  // Where the PZ field and "Zadaj" lie on the force dialog: its layout is
+  // fixed, so a copy that is never shown tells it.
+  ui::TPoint poleZ, zadaj;
+  {
+    TFormSilyS wzor(StanEdytora(), {});
+    poleZ = Srodek(wzor.EditPZ);
+    zadaj = Srodek(wzor.ButtonOK);
+  }
+  // The top of the left column, node 2 at (0, 0, 3).
+  const ui::TPoint w2 = WOknie(f.PaintBoxSzkic, RzutujPunkt(TPunkt3{0, 0, 3}));
+  {
+    Sesja s([&](Uzytkownik& u) {
+      u.Aktywuj(okno);
+      u.Kliknij(okno, silyS.X, silyS.Y);
+      chwila();
+      // "Siła węzłowa.." heads the point-force menu.
+      u.Klawisz("Down");
+      u.Klawisz("Return");
+      const unsigned long d = u.Okno("Obci.*enia w.*z.*owe");
+      if (d == 0) return;
+      u.Aktywuj(d);
+      u.Kliknij(d, poleZ.X, poleZ.Y);
+      u.Klawisz("ctrl+a");
+      u.Klawisz("minus");
+      u.Klawisz("2");
+      u.Klawisz("0");
+      u.Kliknij(d, zadaj.X, zadaj.Y);
+      u.Zamkniete("Obci.*enia w.*z.*owe");
+      chwila();
+      u.Przeciagnij(okno, w2.X - 25, w2.Y - 25, w2.X + 25, w2.Y + 25);
+      chwila();
+      u.Kliknij(okno, zakoncz.X, zakoncz.Y);
+      chwila();
+      u.Kliknij(okno, koniec.X, koniec.Y);
+    });
+    ASSERT_TRUE(s.Zakoncz());
+    ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
+  }
+  EXPECT_TRUE(Czekaj([&] { return !f.PanelObc.Visible() && StanEdytora().AktualnySchemat == 0; }, 5000));
+  EXPECT_TRUE(f.ButtonZamknij.Enabled());
+  std::vector<TSilaSkupiona> sku;
+  ASSERT_EQ(E().Pliki().SKU.CzytajWszystkie(sku), StanPliku::Ok);
+  ASSERT_EQ(sku.size(), 1u);
+  EXPECT_EQ(sku[0].Wezel, 2);
+  EXPECT_EQ(sku[0].Schemat, 1);
+  EXPECT_EQ(sku[0].P[2], -20.0f);
+  f.SetVisible(false);
+}
+
+}  // namespace
+}  // namespace qd6::edytor::test
