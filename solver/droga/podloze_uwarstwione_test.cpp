@@ -28,9 +28,10 @@ class PodlozeUwarstwione : public TestDrogi {};
 // depth is the bottom, 5 m. N = 200 kN at the middle: each element carries
 // N / 2, and its settlement is N / 2 times the sum over both elements
 // (distance 0 and 1 m between centroids) and both layers of
-// (2 / pi) / M0 times the integral of z^3 / (rho^2 + z^2)^(5/2), from 0.2 m
+// (3 / (2 pi)) / M0 (Boussinesq's stress of a point force) times the
+// integral of z^3 / (rho^2 + z^2)^(5/2), from 0.2 m
 // (crust) and 1 m (layer) down. The plate settles by that everywhere once
-// the springs have settled (about 6 mm). The rotations of node 2, which the
+// the springs have settled (about 2.9 mm). The rotations of node 2, which the
 // symmetry of the load keeps at 0, are held, so that the task has a
 // support.
 TEST_F(PodlozeUwarstwione, SztywnaPlytaOsiadaJakWarstwy) {
@@ -58,10 +59,10 @@ TEST_F(PodlozeUwarstwione, SztywnaPlytaOsiadaJakWarstwy) {
             StanPliku::Ok);
   OpcjeObliczen(0, 20, "0,01");
   ASSERT_NO_FATAL_FAILURE(LiczIteracyjnie(0.01));
-  const double dwaPrzezPi = 2 / std::numbers::pi;
+  const double boussinesq = 3 / (2 * std::numbers::pi);
   double wspolczynnik = 0;
   for (double rho2 : {0.0, 1.0})
-    wspolczynnik += dwaPrzezPi / E1 * Calka(rho2, h1, 0.2) + dwaPrzezPi / E2 * Calka(rho2, h2, h1);
+    wspolczynnik += boussinesq / E1 * Calka(rho2, h1, 0.2) + boussinesq / E2 * Calka(rho2, h2, h1);
   const double osiadanie = N / 2 * wspolczynnik;
   const Wyniki w = Wczytaj(1);
   for (int n = 1; n <= 6; ++n) EXPECT_TRUE(Blisko(w.U(n, 2), -osiadanie, 2e-3)) << n;
@@ -77,6 +78,150 @@ TEST_F(PodlozeUwarstwione, SztywnaPlytaOsiadaJakWarstwy) {
     EXPECT_TRUE(Blisko(std::fabs(suma), N / 2, 2e-3)) << suma;
   }
 }
+
+// The vertical stress (kPa) under the centre of a rectangle 2a x 2b
+// loaded by q, at depth z (Boussinesq, integrated over the rectangle).
+double NaprezeniePodSrodkiem(double q, double a, double b, double z) {
+  const double R = std::sqrt(a * a + b * b + z * z);
+  return 2 * q / std::numbers::pi *
+         (a * b * z * (a * a + b * b + 2 * z * z) / ((a * a + z * z) * (b * b + z * z) * R) +
+          std::atan(a * b / (z * R)));
+}
+
+// The integral of f from z1 to z2 by Simpson's rule on 2000 parts.
+template <class F>
+double Simpson(F f, double z1, double z2) {
+  const int n = 2000;
+  const double h = (z2 - z1) / n;
+  double s = f(z1) + f(z2);
+  for (int k = 1; k < n; ++k) s += (k % 2 ? 4 : 2) * f(z1 + k * h);
+  return s * h / 3;
+}
+
+// A large flexible plate (or flat shell) 9 m x 9 m, meshed at 0.3 m (30 x 30
+// elements, every one on a subsoil element of profile 1), 0.1 m thick with
+// E = 1000 MPa, under q = 20 kPa as nodal forces by node area. Every element
+// is marked as of reduced torsion at 0 %: for a plate that mark is its
+// torsion, never a strength criterion (read as one, criterion 1 with the
+// limit 0 would switch off every element with a positive moment), so the
+// non-linear statics keeps every element.
+//
+// The profile: a crust of E = 2e6 MPa down to 1 m, then 10 MPa down to 2 m
+// and 20 MPa down to 4 m, nu = 0.25 everywhere, so the oedometric modulus
+// M0 = E (1 - nu) / ((1 + nu)(1 - 2 nu)) = 1.2 E. The soil weighs
+// 18 kN/m3 and the limit ratio is a = 0.5, so a times its own stress is
+// 9 z kPa; under the centre the load's stress (by the rectangle formula,
+// q = 20) is 18.96 kPa at 2 m (above 18) and below 20 at 2.5 m (under
+// 22.5): the active depth at the centre is 2.5 m, within the last layer.
+// The plate is flexible, so the pressure is q everywhere, and the centre
+// settles by the integral over the active depth of the stress over M0:
+//   s = int_1^2 sigma / M0_2 dz + int_2^2.5 sigma / M0_3 dz
+// (the crust adds below 1e-8 m). With a wide load (sigma = q) this is
+// q (1 / 12000 + 0.5 / 24000) = 2.08 mm; the finite plate gives a little
+// less. The run: linear statics, and the non-linear statics with no
+// contact rule, with the tension cut-off and with a bearing limit of
+// 40 kPa (twice q): none may act, and each must give the same settlement.
+struct PrzypadekDuzejPlyty {
+  const char* opis;
+  int typModelu;
+  int rodzaj;
+  std::uint8_t bezRozciagania, nosnosc;
+};
+
+class DuzaPlytaNaPodlozuUwarstwionym : public TestDrogi,
+                                       public ::testing::WithParamInterface<PrzypadekDuzejPlyty> {};
+
+TEST_P(DuzaPlytaNaPodlozuUwarstwionym, SrodekOsiadaJakWarstwyPodObciazeniem) {
+  const PrzypadekDuzejPlyty& c = GetParam();
+  const int n = 30;
+  const double a = 0.3, L = n * a, q = 20, nu = 0.25;
+  Wlasciwosci(1000, 0.2, 0, 100, 1000, 1000, 1000);
+  TGrubosc g{};
+  g.h = 0.1;
+  ASSERT_EQ(P().GRU.ZapiszWszystkie(std::vector<TGrubosc>{g}), StanPliku::Ok);
+  H().RodzajPodloza = 1;
+  H().OczkoX = H().OczkoY = 0.3f;
+  auto Wezel = [&](int i, int j) { return j * (n + 1) + i + 1; };
+  std::vector<TWezel> wezly;
+  for (int j = 0; j <= n; ++j)
+    for (int i = 0; i <= n; ++i) wezly.push_back({i * a, j * a, 0});
+  std::vector<TElementPlaski> plaskie;
+  for (int j = 0; j < n; ++j)
+    for (int i = 0; i < n; ++i) {
+      TElementPlaski e = Plaski(Wezel(i, j), Wezel(i + 1, j), Wezel(i + 1, j + 1), Wezel(i, j + 1));
+      e.Znacznik = 1;
+      e.WartoscZnacznika = 0;
+      plaskie.push_back(e);
+    }
+  const int srodek = Wezel(n / 2, n / 2);
+  // The loads are vertical and symmetric: the supports carry nothing. A
+  // plate's centre keeps its rotations; a shell's centre and one edge node
+  // keep it in its plane.
+  std::vector<TPodpora> podpory;
+  if (c.typModelu == 9)
+    podpory.push_back(Podpora(srodek, 1, {3, 4}));
+  else
+    podpory = {Podpora(srodek, 1, {0, 1}), Podpora(Wezel(n, n / 2), 1, {1})};
+  Zapisz(c.typModelu, wezly, {}, plaskie, podpory);
+
+  const double E[3] = {2e6, 10, 20}, dno[3] = {1, 2, 4};
+  std::vector<TPodloze> tgr(3, TPodloze{});
+  for (int k = 0; k < 3; ++k) {
+    tgr[k].Numer = 1;
+    tgr[k].C = static_cast<float>(E[k]);
+    tgr[k].Wartosc52 = static_cast<float>(nu);
+    tgr[k].Wartosc56 = static_cast<float>(dno[k]);
+    tgr[k].CiezarObjetosciowy = 18;
+  }
+  tgr[0].Wartosc64 = 0.5f;
+  tgr[0].Jednostronne = c.bezRozciagania;
+  tgr[0].Ograniczone = c.nosnosc;
+  tgr[0].GranicaNosnosci = static_cast<float>(2 * q);
+  ASSERT_EQ(P().TGR.ZapiszWszystkie(tgr), StanPliku::Ok);
+  std::vector<TPodlozeElementu> egr(plaskie.size(), TPodlozeElementu{});
+  for (std::size_t i = 0; i < egr.size(); ++i) egr[i].Element = static_cast<std::int32_t>(i + 1), egr[i].Opis = 1;
+  ASSERT_EQ(P().EGR.ZapiszWszystkie(egr), StanPliku::Ok);
+
+  TSchematObciazen s = Schemat();
+  s.SilySkupione = 1;
+  Schematy({s});
+  std::vector<TSilaSkupiona> sily;
+  for (int j = 0; j <= n; ++j)
+    for (int i = 0; i <= n; ++i) {
+      const double udzial = (i == 0 || i == n ? 0.5 : 1.0) * (j == 0 || j == n ? 0.5 : 1.0);
+      sily.push_back(Sila(Wezel(i, j), {0, 0, static_cast<float>(-q * a * a * udzial)}));
+    }
+  ASSERT_EQ(P().SKU.ZapiszWszystkie(sily), StanPliku::Ok);
+  OpcjeObliczen(c.rodzaj, 40, "0,01");
+  ASSERT_NO_FATAL_FAILURE(LiczIteracyjnie(0.01));
+
+  const double M2 = 1.2 * E[1] * 1000, M3 = 1.2 * E[2] * 1000;
+  auto sigma = [&](double z) { return NaprezeniePodSrodkiem(q, L / 2, L / 2, z); };
+  ASSERT_GT(sigma(2.0), 9 * 2.0);
+  ASSERT_LT(sigma(2.5), 9 * 2.5);
+  const double osiadanie = Simpson(sigma, 1, 2) / M2 + Simpson(sigma, 2, 2.5) / M3;
+  const Wyniki w = Wczytaj(1);
+  EXPECT_TRUE(Blisko(w.U(srodek, 2), -osiadanie, 5e-3)) << w.U(srodek, 2) << " " << -osiadanie;
+  // The four elements about the centre were given its active depth, and
+  // every element carries its share of the load.
+  std::vector<TWynikPodloza> swg;
+  ASSERT_EQ(PlikZadania((folder_ / "Test.SWG").string(), sizeof(TWynikPodloza)).CzytajWszystkie(swg), StanPliku::Ok);
+  ASSERT_EQ(swg.size(), plaskie.size());
+  for (int el : {(n / 2 - 1) * n + n / 2 - 1, (n / 2 - 1) * n + n / 2, (n / 2) * n + n / 2 - 1, (n / 2) * n + n / 2})
+    EXPECT_DOUBLE_EQ(swg[static_cast<std::size_t>(el)].Glebokosc, 2.5) << el;
+  double suma = 0;
+  for (const auto& r : swg)
+    for (int k = 0; k < 4; ++k) suma += r.Sily[3 * k + 2];
+  EXPECT_TRUE(Blisko(std::fabs(suma), q * L * L, 1e-3)) << suma;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rodzaje, DuzaPlytaNaPodlozuUwarstwionym,
+    ::testing::Values(PrzypadekDuzejPlyty{"PlytaLiniowa", 9, 0, 0, 0}, PrzypadekDuzejPlyty{"PlytaNieliniowa", 9, 3, 0, 0},
+                      PrzypadekDuzejPlyty{"PlytaBezRozciagania", 9, 3, 1, 0},
+                      PrzypadekDuzejPlyty{"PlytaZNosnoscia", 9, 3, 0, 1},
+                      PrzypadekDuzejPlyty{"PowlokaNieliniowa", 10, 3, 1, 1}),
+    [](const ::testing::TestParamInfo<PrzypadekDuzejPlyty>& i) { return std::string(i.param.opis); });
 
 }  // namespace
 }  // namespace qd6::droga
