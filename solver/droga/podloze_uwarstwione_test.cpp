@@ -9,6 +9,7 @@
 #include <numbers>
 
 #include "common/rekordy_podpor.h"
+#include "platform/tests/uruchom_program.h"
 
 namespace qd6::droga {
 namespace {
@@ -192,8 +193,37 @@ TEST_P(DuzaPlytaNaPodlozuUwarstwionym, SrodekOsiadaJakWarstwyPodObciazeniem) {
       sily.push_back(Sila(Wezel(i, j), {0, 0, static_cast<float>(-q * a * a * udzial)}));
     }
   ASSERT_EQ(P().SKU.ZapiszWszystkie(sily), StanPliku::Ok);
-  OpcjeObliczen(c.rodzaj, 40, "0,01");
-  ASSERT_NO_FATAL_FAILURE(LiczIteracyjnie(0.01));
+  // The real Tobrin6 calculates the task as the user does: the store's
+  // header shows no decimals (kept), the full menu, "Obliczenia", the
+  // self-weight notice, the analysis kind (with the layered subsoil the
+  // dialog offers the non-linear statics first), 40 iterations to 0,01 %;
+  // it starts a stand-in of the solver, and the real Kalder6 runs next.
+  fs::create_directories(folder_ / "bin");
+  std::ofstream(folder_ / "bin" / "Kalder6") << "#!/bin/sh\nexit 0\n";
+  fs::permissions(folder_ / "bin" / "Kalder6", fs::perms::owner_all);
+  const auto edytor = testy::UruchomProgram(
+      std::string(QD6_BIN_DIR) + "/Tobrin6", {"Test"}, folder_.string(),
+      std::string("program Tobrin6\nanswer \"Liczby będą pokazywane\" Nie\nset TFormDane.SpeedButtonMenu 1\n"
+                  "click TFormDane.SpeedButtonOblicz\nanswer \"Nie ma obciążenia ciężarem własnym\" OK\n") +
+          (c.rodzaj == 0 ? "click TFormOblicz.RadioButtonLin\n" : "click TFormOblicz.RadioButtonNielin\n") +
+          "set TFormOblicz.EditLIter 40\nset TFormOblicz.EditDIter 0,01%\nclick TFormOblicz.ButtonOK\n");
+  ASSERT_EQ(edytor.Kod, 0) << edytor.Bledy;
+  ASSERT_EQ(NaglowekZPliku().RodzajObliczen, c.rodzaj);
+  fs::current_path(folder_);
+  const auto k = kalder::test::UruchomKalder6({"Test"}, "program Kalder6\nclick TFormSolver.ButtonLicz\n");
+  ASSERT_EQ(k.kod, 0) << k.bledy;
+  EXPECT_EQ(PlikiTymczasowe(), std::vector<std::string>{});
+  // One ".ITE" line: case 1, at least two solutions, within 0,01 %.
+  {
+    std::ifstream f(folder_ / "Test.ITE");
+    int przebieg = 0, iteracje = 0;
+    double ostatnia = -1;
+    ASSERT_TRUE(f >> przebieg >> iteracje >> ostatnia);
+    EXPECT_EQ(przebieg, 1);
+    EXPECT_GE(iteracje, 2);
+    EXPECT_GE(ostatnia, 0.0);
+    EXPECT_LE(ostatnia, 0.01);
+  }
 
   const double M2 = 1.2 * E[1] * 1000, M3 = 1.2 * E[2] * 1000;
   auto sigma = [&](double z) { return NaprezeniePodSrodkiem(q, L / 2, L / 2, z); };
