@@ -80,6 +80,42 @@ TEST_F(PodlozeUwarstwione, SztywnaPlytaOsiadaJakWarstwy) {
   }
 }
 
+// The real Tobrin6 calculates the task as the user does: the store's
+// header shows no decimals (kept), the full menu, "Obliczenia", the
+// self-weight notice, the analysis kind (with the layered subsoil the
+// dialog offers the non-linear statics first), 40 iterations to 0,01 %;
+// it starts a stand-in of the solver, and the real Kalder6 runs next. The
+// run leaves no temp files and one ".ITE" line: case 1, at least two
+// solutions, within 0,01 %.
+class PodlozeUwarstwioneWTobrin6 : public TestDrogi {
+ protected:
+  void LiczWTobrin6(int rodzaj) {
+    fs::create_directories(folder_ / "bin");
+    std::ofstream(folder_ / "bin" / "Kalder6") << "#!/bin/sh\nexit 0\n";
+    fs::permissions(folder_ / "bin" / "Kalder6", fs::perms::owner_all);
+    const auto edytor = testy::UruchomProgram(
+        std::string(QD6_BIN_DIR) + "/Tobrin6", {"Test"}, folder_.string(),
+        std::string("program Tobrin6\nanswer \"Liczby będą pokazywane\" Nie\nset TFormDane.SpeedButtonMenu 1\n"
+                    "click TFormDane.SpeedButtonOblicz\nanswer \"Nie ma obciążenia ciężarem własnym\" OK\n") +
+            (rodzaj == 0 ? "click TFormOblicz.RadioButtonLin\n" : "click TFormOblicz.RadioButtonNielin\n") +
+            "set TFormOblicz.EditLIter 40\nset TFormOblicz.EditDIter 0,01%\nclick TFormOblicz.ButtonOK\n");
+    ASSERT_EQ(edytor.Kod, 0) << edytor.Bledy;
+    ASSERT_EQ(NaglowekZPliku().RodzajObliczen, rodzaj);
+    fs::current_path(folder_);
+    const auto k = kalder::test::UruchomKalder6({"Test"}, "program Kalder6\nclick TFormSolver.ButtonLicz\n");
+    ASSERT_EQ(k.kod, 0) << k.bledy;
+    EXPECT_EQ(PlikiTymczasowe(), std::vector<std::string>{});
+    std::ifstream f(folder_ / "Test.ITE");
+    int przebieg = 0, iteracje = 0;
+    double ostatnia = -1;
+    ASSERT_TRUE(f >> przebieg >> iteracje >> ostatnia);
+    EXPECT_EQ(przebieg, 1);
+    EXPECT_GE(iteracje, 2);
+    EXPECT_GE(ostatnia, 0.0);
+    EXPECT_LE(ostatnia, 0.01);
+  }
+};
+
 // The vertical stress (kPa) under the centre of a rectangle 2a x 2b
 // loaded by q, at depth z (Boussinesq, integrated over the rectangle).
 double NaprezeniePodSrodkiem(double q, double a, double b, double z) {
@@ -129,7 +165,7 @@ struct PrzypadekDuzejPlyty {
   std::uint8_t bezRozciagania, nosnosc;
 };
 
-class DuzaPlytaNaPodlozuUwarstwionym : public TestDrogi,
+class DuzaPlytaNaPodlozuUwarstwionym : public PodlozeUwarstwioneWTobrin6,
                                        public ::testing::WithParamInterface<PrzypadekDuzejPlyty> {};
 
 TEST_P(DuzaPlytaNaPodlozuUwarstwionym, SrodekOsiadaJakWarstwyPodObciazeniem) {
@@ -193,37 +229,7 @@ TEST_P(DuzaPlytaNaPodlozuUwarstwionym, SrodekOsiadaJakWarstwyPodObciazeniem) {
       sily.push_back(Sila(Wezel(i, j), {0, 0, static_cast<float>(-q * a * a * udzial)}));
     }
   ASSERT_EQ(P().SKU.ZapiszWszystkie(sily), StanPliku::Ok);
-  // The real Tobrin6 calculates the task as the user does: the store's
-  // header shows no decimals (kept), the full menu, "Obliczenia", the
-  // self-weight notice, the analysis kind (with the layered subsoil the
-  // dialog offers the non-linear statics first), 40 iterations to 0,01 %;
-  // it starts a stand-in of the solver, and the real Kalder6 runs next.
-  fs::create_directories(folder_ / "bin");
-  std::ofstream(folder_ / "bin" / "Kalder6") << "#!/bin/sh\nexit 0\n";
-  fs::permissions(folder_ / "bin" / "Kalder6", fs::perms::owner_all);
-  const auto edytor = testy::UruchomProgram(
-      std::string(QD6_BIN_DIR) + "/Tobrin6", {"Test"}, folder_.string(),
-      std::string("program Tobrin6\nanswer \"Liczby będą pokazywane\" Nie\nset TFormDane.SpeedButtonMenu 1\n"
-                  "click TFormDane.SpeedButtonOblicz\nanswer \"Nie ma obciążenia ciężarem własnym\" OK\n") +
-          (c.rodzaj == 0 ? "click TFormOblicz.RadioButtonLin\n" : "click TFormOblicz.RadioButtonNielin\n") +
-          "set TFormOblicz.EditLIter 40\nset TFormOblicz.EditDIter 0,01%\nclick TFormOblicz.ButtonOK\n");
-  ASSERT_EQ(edytor.Kod, 0) << edytor.Bledy;
-  ASSERT_EQ(NaglowekZPliku().RodzajObliczen, c.rodzaj);
-  fs::current_path(folder_);
-  const auto k = kalder::test::UruchomKalder6({"Test"}, "program Kalder6\nclick TFormSolver.ButtonLicz\n");
-  ASSERT_EQ(k.kod, 0) << k.bledy;
-  EXPECT_EQ(PlikiTymczasowe(), std::vector<std::string>{});
-  // One ".ITE" line: case 1, at least two solutions, within 0,01 %.
-  {
-    std::ifstream f(folder_ / "Test.ITE");
-    int przebieg = 0, iteracje = 0;
-    double ostatnia = -1;
-    ASSERT_TRUE(f >> przebieg >> iteracje >> ostatnia);
-    EXPECT_EQ(przebieg, 1);
-    EXPECT_GE(iteracje, 2);
-    EXPECT_GE(ostatnia, 0.0);
-    EXPECT_LE(ostatnia, 0.01);
-  }
+  ASSERT_NO_FATAL_FAILURE(LiczWTobrin6(c.rodzaj));
 
   const double M2 = 1.2 * E[1] * 1000, M3 = 1.2 * E[2] * 1000;
   auto sigma = [&](double z) { return NaprezeniePodSrodkiem(q, L / 2, L / 2, z); };
@@ -243,6 +249,88 @@ TEST_P(DuzaPlytaNaPodlozuUwarstwionym, SrodekOsiadaJakWarstwyPodObciazeniem) {
   for (const auto& r : swg)
     for (int k = 0; k < 4; ++k) suma += r.Sily[3 * k + 2];
   EXPECT_TRUE(Blisko(std::fabs(suma), q * L * L, 1e-3)) << suma;
+}
+
+// A stiff plate 3 m x 1 m of three elements on the crust over the soft
+// layer (as above), loaded off its middle: N = 200 kN with its resultant at
+// x = 0.25 m (0.75 N on the nodes at x = 0, 0.25 N on those at x = 1). With
+// the tension cut-off the subsoil beyond x = 1 would pull, so it lets go:
+// the plate then rests on the two lines of nodes at x = 0 and x = 1 alone,
+// which by statics carry 0.75 N and 0.25 N whatever the springs, and the
+// far part rises. The linear statics (no cut-off) holds the far part down
+// by tension in its subsoil. The plate has no support: the subsoil carries
+// the whole load, so its forces add up to N either way.
+TEST_F(PodlozeUwarstwioneWTobrin6, KrawedzOdrywaSieBezRozciagania) {
+  for (const bool bezRozciagania : {true, false}) {
+    SCOPED_TRACE(bezRozciagania);
+    TearDown();
+    SetUp();
+    const double N = 200;
+    Wlasciwosci(30000, 0, 0, 100, 1000, 1000, 1000);
+    TGrubosc g{};
+    g.h = 1;
+    ASSERT_EQ(P().GRU.ZapiszWszystkie(std::vector<TGrubosc>{g}), StanPliku::Ok);
+    H().RodzajPodloza = 1;
+    H().OczkoX = H().OczkoY = 0.3f;
+    // Nodes 1..4 along y = 0 and 5..8 along y = 1, at x = 0, 1, 2, 3.
+    std::vector<TWezel> wezly;
+    for (int j = 0; j < 2; ++j)
+      for (int i = 0; i < 4; ++i) wezly.push_back({double(i), double(j), 0});
+    Zapisz(9, wezly, {}, {Plaski(1, 2, 6, 5), Plaski(2, 3, 7, 6), Plaski(3, 4, 8, 7)});
+    std::vector<TPodloze> tgr(2, TPodloze{});
+    for (auto& t : tgr) t.Numer = 1;
+    tgr[0].C = 2e6f, tgr[0].Wartosc56 = 1;
+    tgr[1].C = 20, tgr[1].Wartosc56 = 5;
+    tgr[0].Jednostronne = bezRozciagania;
+    ASSERT_EQ(P().TGR.ZapiszWszystkie(tgr), StanPliku::Ok);
+    std::vector<TPodlozeElementu> egr(3, TPodlozeElementu{});
+    for (int i = 0; i < 3; ++i) egr[i].Element = i + 1, egr[i].Opis = 1;
+    ASSERT_EQ(P().EGR.ZapiszWszystkie(egr), StanPliku::Ok);
+    TSchematObciazen s = Schemat();
+    s.SilySkupione = 1;
+    Schematy({s});
+    const float brzeg = static_cast<float>(-0.75 * N / 2), blizej = static_cast<float>(-0.25 * N / 2);
+    ASSERT_EQ(P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(1, {0, 0, brzeg}), Sila(5, {0, 0, brzeg}),
+                                                                 Sila(2, {0, 0, blizej}), Sila(6, {0, 0, blizej})}),
+              StanPliku::Ok);
+    ASSERT_NO_FATAL_FAILURE(LiczWTobrin6(bezRozciagania ? 3 : 0));
+
+    // The subsoil forces by line of nodes (the x of each element's four
+    // nodes in their order).
+    std::vector<TWynikPodloza> swg;
+    ASSERT_EQ(PlikZadania((folder_ / "Test.SWG").string(), sizeof(TWynikPodloza)).CzytajWszystkie(swg),
+              StanPliku::Ok);
+    ASSERT_EQ(swg.size(), 3u);
+    double linia[4] = {};
+    for (int e = 0; e < 3; ++e) {
+      const int x[4] = {e, e + 1, e + 1, e};
+      for (int k = 0; k < 4; ++k) linia[x[k]] += swg[e].Sily[3 * k + 2];
+    }
+    EXPECT_TRUE(Blisko(std::fabs(linia[0] + linia[1] + linia[2] + linia[3]), N, 1e-4));
+    if (bezRozciagania) {
+      EXPECT_TRUE(Blisko(std::fabs(linia[0]), 0.75 * N, 1e-3)) << linia[0];
+      EXPECT_TRUE(Blisko(std::fabs(linia[1]), 0.25 * N, 1e-3)) << linia[1];
+      EXPECT_EQ(linia[2], 0.0);
+      EXPECT_EQ(linia[3], 0.0);
+      // The far part rises, while the line at x = 1 settles (solver nodes
+      // found by their x).
+      std::vector<TDaneSolveraWES> wes;
+      std::vector<TWynikSchematu> prs;
+      ASSERT_EQ(PlikZadania((folder_ / "Test.WES").string(), sizeof(TDaneSolveraWES)).CzytajWszystkie(wes),
+                StanPliku::Ok);
+      ASSERT_EQ(PlikZadania((folder_ / "Test.PRS").string(), sizeof(TWynikSchematu)).CzytajWszystkie(prs),
+                StanPliku::Ok);
+      ASSERT_EQ(prs.size(), wes.size());
+      for (std::size_t i = 0; i < wes.size(); ++i) {
+        const double uz = prs[i].Przemieszczenia[2];
+        if (std::fabs(wes[i].x - 1) < 1e-9) EXPECT_LT(uz, 0) << i;
+        if (wes[i].x > 1.5) EXPECT_GT(uz, 0) << i;
+      }
+    } else {
+      // Some of the far part's subsoil pulls: a force of the other sign.
+      EXPECT_LT(std::min(linia[2], linia[3]) * linia[0], 0) << linia[2] << " " << linia[3] << " " << linia[0];
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
