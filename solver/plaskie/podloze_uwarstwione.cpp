@@ -106,13 +106,15 @@ bool IteracjaPodlozaUwarstwionego(Solver& s, int iteracja, int schemat) {
 
   // The non-linear statics keeps the state of every subsoil node in the
   // correction table, after the bars, the plane elements and the supports,
-  // and its constant forces after the loads of the case.
-  const bool kontakt = schemat > 0 && iteracja >= 2;
+  // and its constant forces after the loads of the case. The first step of
+  // a case clears the states an earlier case left; the later ones judge.
+  const bool nieliniowa = schemat > 0;
+  const bool kontakt = nieliniowa && iteracja >= 2;
   std::vector<TKorektaSztywnosci> kor;
   std::size_t pierwszy = 0;
   std::int64_t podpory = 0;
   std::vector<TSilaWezlowa> dopisane;
-  if (kontakt) {
+  if (nieliniowa) {
     const TNaglowekZadania& h = s.Naglowek();
     PlikRoboczy pod;
     if (pod.Otworz(s.PlikTymczasowy("MacPod.$$$"), tymczasowe::MacPod)) podpory = pod.LiczbaRekordow();
@@ -135,11 +137,14 @@ bool IteracjaPodlozaUwarstwionego(Solver& s, int iteracja, int schemat) {
     for (int j = 0; j < n; ++j) {
       const long double uz = U(r.Rownania[j][2]);
       long double R = -r.Sprezyny[j][2].Wartosc() * uz;
-      if (kontakt) {
+      if (nieliniowa) {
         // Each node is judged anew: a node released before comes back when
         // the plate presses it down again.
         TKorektaSztywnosci& k = kor[pierwszy + i];
         for (int d = 0; d < 3; ++d) k.Flagi[3 * j + d] = 0, k.Sily[3 * j + d] = 0;
+      }
+      if (kontakt) {
+        TKorektaSztywnosci& k = kor[pierwszy + i];
         const long double A = r.Pola[j].Wartosc();
         if (p && (p->bezRozciagania || p->nosnosc) && R < A * p->najmniejsze) {
           R = 0;
@@ -161,14 +166,14 @@ bool IteracjaPodlozaUwarstwionego(Solver& s, int iteracja, int schemat) {
     }
     if (n > 0) srednie[i] /= n;
   }
-  if (kontakt) {
+  if (nieliniowa) {
     // With the subsoil carrying the whole vertical load, the pressures are
     // brought to that load. A support or a bar carrying part of it would
     // make this wrong (the springs would settle at a false settlement), so
     // it is left out then.
     std::vector<TSumaSil> sumy;
     const bool same = podpory == 0 && s.Naglowek().LiczbaPretowSolvera <= 0;
-    if (same && PlikZadania(s.Plik("SUM"), sizeof(TSumaSil)).CzytajWszystkie(sumy) == StanPliku::Ok &&
+    if (kontakt && same && PlikZadania(s.Plik("SUM"), sizeof(TSumaSil)).CzytajWszystkie(sumy) == StanPliku::Ok &&
         static_cast<std::size_t>(schemat) <= sumy.size()) {
       const long double PZ = sumy[static_cast<std::size_t>(schemat - 1)].Sumy[2];
       if (T != 0 && T != PZ)
