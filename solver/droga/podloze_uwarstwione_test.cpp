@@ -80,16 +80,54 @@ TEST_F(PodlozeUwarstwione, SztywnaPlytaOsiadaJakWarstwy) {
   }
 }
 
-// The real Tobrin6 calculates the task as the user does: the store's
-// header shows no decimals (kept), the full menu, "Obliczenia", the
-// self-weight notice, the analysis kind (with the layered subsoil the
-// dialog offers the non-linear statics first), 40 iterations to 0,01 %;
-// it starts a stand-in of the solver, and the real Kalder6 runs next. The
-// run leaves no temp files and one ".ITE" line: case 1, at least two
-// solutions, within 0,01 %.
+// Plates on the layered subsoil calculated by the real Tobrin6.
 class PodlozeUwarstwioneWTobrin6 : public TestDrogi {
  protected:
-  void LiczWTobrin6(int rodzaj) {
+  // A stiff plate 3 m x 1 m of three elements (nodes 1..4 along y = 0 and
+  // 5..8 along y = 1, at x = 0, 1, 2, 3; 1 m thick, 30000 MPa) on a crust
+  // of 2e6 MPa down to 1 m over 20 MPa down to 5 m (nu = 0, no weight),
+  // with the profile's tension cut-off and bearing limit (100 kPa) as
+  // given; N with its resultant at x = 0.25 m (0.75 N on the nodes at
+  // x = 0, 0.25 N on those at x = 1), and no support.
+  void Pasek(double N, std::uint8_t bezRozciagania, std::uint8_t nosnosc) {
+    Wlasciwosci(30000, 0, 0, 100, 1000, 1000, 1000);
+    TGrubosc g{};
+    g.h = 1;
+    ASSERT_EQ(P().GRU.ZapiszWszystkie(std::vector<TGrubosc>{g}), StanPliku::Ok);
+    H().RodzajPodloza = 1;
+    H().OczkoX = H().OczkoY = 0.3f;
+    std::vector<TWezel> wezly;
+    for (int j = 0; j < 2; ++j)
+      for (int i = 0; i < 4; ++i) wezly.push_back({double(i), double(j), 0});
+    Zapisz(9, wezly, {}, {Plaski(1, 2, 6, 5), Plaski(2, 3, 7, 6), Plaski(3, 4, 8, 7)});
+    std::vector<TPodloze> tgr(2, TPodloze{});
+    for (auto& t : tgr) t.Numer = 1;
+    tgr[0].C = 2e6f, tgr[0].Wartosc56 = 1;
+    tgr[1].C = 20, tgr[1].Wartosc56 = 5;
+    tgr[0].Jednostronne = bezRozciagania;
+    tgr[0].Ograniczone = nosnosc;
+    tgr[0].GranicaNosnosci = 100;
+    ASSERT_EQ(P().TGR.ZapiszWszystkie(tgr), StanPliku::Ok);
+    std::vector<TPodlozeElementu> egr(3, TPodlozeElementu{});
+    for (int i = 0; i < 3; ++i) egr[i].Element = i + 1, egr[i].Opis = 1;
+    ASSERT_EQ(P().EGR.ZapiszWszystkie(egr), StanPliku::Ok);
+    TSchematObciazen s = Schemat();
+    s.SilySkupione = 1;
+    Schematy({s});
+    const float brzeg = static_cast<float>(-0.75 * N / 2), blizej = static_cast<float>(-0.25 * N / 2);
+    ASSERT_EQ(P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(1, {0, 0, brzeg}), Sila(5, {0, 0, brzeg}),
+                                                                 Sila(2, {0, 0, blizej}), Sila(6, {0, 0, blizej})}),
+              StanPliku::Ok);
+  }
+  // The real Tobrin6 calculates the task as the user does: the store's
+  // header shows no decimals (kept), the full menu, "Obliczenia", the
+  // self-weight notice, the analysis kind (with the layered subsoil the
+  // dialog offers the non-linear statics first), 40 iterations to 0,01 %;
+  // it starts a stand-in of the solver, and the real Kalder6 runs next. The
+  // run leaves no temp files and one ".ITE" line: case 1, at least two
+  // solutions, within 0,01 %. With `odmowa` the run is
+  // refused: Kalder6 answers its message and leaves no temp files.
+  void LiczWTobrin6(int rodzaj, const std::string& odmowa = "") {
     fs::create_directories(folder_ / "bin");
     std::ofstream(folder_ / "bin" / "Kalder6") << "#!/bin/sh\nexit 0\n";
     fs::permissions(folder_ / "bin" / "Kalder6", fs::perms::owner_all);
@@ -102,9 +140,10 @@ class PodlozeUwarstwioneWTobrin6 : public TestDrogi {
     ASSERT_EQ(edytor.Kod, 0) << edytor.Bledy;
     ASSERT_EQ(NaglowekZPliku().RodzajObliczen, rodzaj);
     fs::current_path(folder_);
-    const auto k = kalder::test::UruchomKalder6({"Test"}, "program Kalder6\nclick TFormSolver.ButtonLicz\n");
+    const auto k = kalder::test::UruchomKalder6({"Test"}, "program Kalder6\nclick TFormSolver.ButtonLicz\n" + odmowa);
     ASSERT_EQ(k.kod, 0) << k.bledy;
     EXPECT_EQ(PlikiTymczasowe(), std::vector<std::string>{});
+    if (!odmowa.empty()) return;
     std::ifstream f(folder_ / "Test.ITE");
     int przebieg = 0, iteracje = 0;
     double ostatnia = -1;
@@ -156,13 +195,13 @@ double Simpson(F f, double z1, double z2) {
 // (the crust adds below 1e-8 m). With a wide load (sigma = q) this is
 // q (1 / 12000 + 0.5 / 24000) = 2.08 mm; the finite plate gives a little
 // less. The run: linear statics, and the non-linear statics with no
-// contact rule, with the tension cut-off and with a bearing limit of
-// 40 kPa (twice q): none may act, and each must give the same settlement.
+// contact rule and with the tension cut-off (which must not act): each
+// must give the same settlement.
 struct PrzypadekDuzejPlyty {
   const char* opis;
   int typModelu;
   int rodzaj;
-  std::uint8_t bezRozciagania, nosnosc;
+  std::uint8_t bezRozciagania;
 };
 
 class DuzaPlytaNaPodlozuUwarstwionym : public PodlozeUwarstwioneWTobrin6,
@@ -212,8 +251,6 @@ TEST_P(DuzaPlytaNaPodlozuUwarstwionym, SrodekOsiadaJakWarstwyPodObciazeniem) {
   }
   tgr[0].Wartosc64 = 0.5f;
   tgr[0].Jednostronne = c.bezRozciagania;
-  tgr[0].Ograniczone = c.nosnosc;
-  tgr[0].GranicaNosnosci = static_cast<float>(2 * q);
   ASSERT_EQ(P().TGR.ZapiszWszystkie(tgr), StanPliku::Ok);
   std::vector<TPodlozeElementu> egr(plaskie.size(), TPodlozeElementu{});
   for (std::size_t i = 0; i < egr.size(); ++i) egr[i].Element = static_cast<std::int32_t>(i + 1), egr[i].Opis = 1;
@@ -251,9 +288,7 @@ TEST_P(DuzaPlytaNaPodlozuUwarstwionym, SrodekOsiadaJakWarstwyPodObciazeniem) {
   EXPECT_TRUE(Blisko(std::fabs(suma), q * L * L, 1e-3)) << suma;
 }
 
-// A stiff plate 3 m x 1 m of three elements on the crust over the soft
-// layer (as above), loaded off its middle: N = 200 kN with its resultant at
-// x = 0.25 m (0.75 N on the nodes at x = 0, 0.25 N on those at x = 1). With
+// The stiff strip (Pasek), loaded off its middle by N = 200 kN. With
 // the tension cut-off the subsoil beyond x = 1 would pull, so it lets go:
 // the plate then rests on the two lines of nodes at x = 0 and x = 1 alone,
 // which by statics carry 0.75 N and 0.25 N whatever the springs, and the
@@ -266,33 +301,7 @@ TEST_F(PodlozeUwarstwioneWTobrin6, KrawedzOdrywaSieBezRozciagania) {
     TearDown();
     SetUp();
     const double N = 200;
-    Wlasciwosci(30000, 0, 0, 100, 1000, 1000, 1000);
-    TGrubosc g{};
-    g.h = 1;
-    ASSERT_EQ(P().GRU.ZapiszWszystkie(std::vector<TGrubosc>{g}), StanPliku::Ok);
-    H().RodzajPodloza = 1;
-    H().OczkoX = H().OczkoY = 0.3f;
-    // Nodes 1..4 along y = 0 and 5..8 along y = 1, at x = 0, 1, 2, 3.
-    std::vector<TWezel> wezly;
-    for (int j = 0; j < 2; ++j)
-      for (int i = 0; i < 4; ++i) wezly.push_back({double(i), double(j), 0});
-    Zapisz(9, wezly, {}, {Plaski(1, 2, 6, 5), Plaski(2, 3, 7, 6), Plaski(3, 4, 8, 7)});
-    std::vector<TPodloze> tgr(2, TPodloze{});
-    for (auto& t : tgr) t.Numer = 1;
-    tgr[0].C = 2e6f, tgr[0].Wartosc56 = 1;
-    tgr[1].C = 20, tgr[1].Wartosc56 = 5;
-    tgr[0].Jednostronne = bezRozciagania;
-    ASSERT_EQ(P().TGR.ZapiszWszystkie(tgr), StanPliku::Ok);
-    std::vector<TPodlozeElementu> egr(3, TPodlozeElementu{});
-    for (int i = 0; i < 3; ++i) egr[i].Element = i + 1, egr[i].Opis = 1;
-    ASSERT_EQ(P().EGR.ZapiszWszystkie(egr), StanPliku::Ok);
-    TSchematObciazen s = Schemat();
-    s.SilySkupione = 1;
-    Schematy({s});
-    const float brzeg = static_cast<float>(-0.75 * N / 2), blizej = static_cast<float>(-0.25 * N / 2);
-    ASSERT_EQ(P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(1, {0, 0, brzeg}), Sila(5, {0, 0, brzeg}),
-                                                                 Sila(2, {0, 0, blizej}), Sila(6, {0, 0, blizej})}),
-              StanPliku::Ok);
+    ASSERT_NO_FATAL_FAILURE(Pasek(N, bezRozciagania, 0));
     ASSERT_NO_FATAL_FAILURE(LiczWTobrin6(bezRozciagania ? 3 : 0));
 
     // The subsoil forces by line of nodes (the x of each element's four
@@ -333,12 +342,22 @@ TEST_F(PodlozeUwarstwioneWTobrin6, KrawedzOdrywaSieBezRozciagania) {
   }
 }
 
+// A layered profile with a bearing limit is refused in the non-linear
+// statics before anything is written: a node held at the limit pressure
+// leaves its spring while its element's spring is its pressure over its
+// mean settlement, so an element cannot keep all its nodes at the limit.
+TEST_F(PodlozeUwarstwioneWTobrin6, NosnoscPodlozaUwarstwionegoNieJestLiczona) {
+  ASSERT_NO_FATAL_FAILURE(Pasek(200, 0, 1));
+  ASSERT_NO_FATAL_FAILURE(LiczWTobrin6(3, "answer \"Te obliczenia nie są dostępne\" OK\n"));
+  EXPECT_FALSE(fs::exists(folder_ / "Test.PRS"));
+  EXPECT_FALSE(fs::exists(folder_ / "Test.ITE"));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Rodzaje, DuzaPlytaNaPodlozuUwarstwionym,
-    ::testing::Values(PrzypadekDuzejPlyty{"PlytaLiniowa", 9, 0, 0, 0}, PrzypadekDuzejPlyty{"PlytaNieliniowa", 9, 3, 0, 0},
-                      PrzypadekDuzejPlyty{"PlytaBezRozciagania", 9, 3, 1, 0},
-                      PrzypadekDuzejPlyty{"PlytaZNosnoscia", 9, 3, 0, 1},
-                      PrzypadekDuzejPlyty{"PowlokaNieliniowa", 10, 3, 1, 1}),
+    ::testing::Values(PrzypadekDuzejPlyty{"PlytaLiniowa", 9, 0, 0}, PrzypadekDuzejPlyty{"PlytaNieliniowa", 9, 3, 0},
+                      PrzypadekDuzejPlyty{"PlytaBezRozciagania", 9, 3, 1},
+                      PrzypadekDuzejPlyty{"PowlokaNieliniowa", 10, 3, 1}),
     [](const ::testing::TestParamInfo<PrzypadekDuzejPlyty>& i) { return std::string(i.param.opis); });
 
 }  // namespace

@@ -23,9 +23,7 @@ std::vector<ProfilPodloza> ProfilePodloza(const std::vector<TPodloze>& tgr) {
       p.a = t.Wartosc64;
       p.c = t.Wartosc80;
       p.bezRozciagania = t.Jednostronne != 0;
-      p.nosnosc = t.Ograniczone != 0;
       p.najmniejsze = t.GranicaOdrywania;
-      p.graniczne = t.GranicaNosnosci;
       profile.push_back(p);
     }
     profile.back().warstwy.push_back({t.C * 1000.0, t.Wartosc52, t.Wartosc56, t.CiezarObjetosciowy});
@@ -105,15 +103,14 @@ bool IteracjaPodlozaUwarstwionego(Solver& s, int iteracja, int schemat) {
   auto U = [&](std::int32_t e) { return e >= 1 && e <= NEQ ? u[e - 1] : 0.0L; };
 
   // The non-linear statics keeps the state of every subsoil node in the
-  // correction table, after the bars, the plane elements and the supports,
-  // and its constant forces after the loads of the case. The first step of
-  // a case clears the states an earlier case left; the later ones judge.
+  // correction table, after the bars, the plane elements and the supports.
+  // The first step of a case clears the states an earlier case left; the
+  // later ones judge.
   const bool nieliniowa = schemat > 0;
   const bool kontakt = nieliniowa && iteracja >= 2;
   std::vector<TKorektaSztywnosci> kor;
   std::size_t pierwszy = 0;
   std::int64_t podpory = 0;
-  std::vector<TSilaWezlowa> dopisane;
   if (nieliniowa) {
     const TNaglowekZadania& h = s.Naglowek();
     PlikRoboczy pod;
@@ -146,18 +143,9 @@ bool IteracjaPodlozaUwarstwionego(Solver& s, int iteracja, int schemat) {
       if (kontakt) {
         TKorektaSztywnosci& k = kor[pierwszy + i];
         const long double A = r.Pola[j].Wartosc();
-        if (p && (p->bezRozciagania || p->nosnosc) && R < A * p->najmniejsze) {
+        if (p && p->bezRozciagania && R < A * p->najmniejsze) {
           R = 0;
           k.Flagi[3 * j + 2] = 1;
-        } else if (p && p->nosnosc && R > A * p->graniczne) {
-          R = A * p->graniczne;
-          k.Flagi[3 * j + 2] = 1;
-          k.Sily[3 * j + 2] = static_cast<double>(-R);
-          TSilaWezlowa f{};
-          f.Rownania[2] = r.Rownania[j][2];
-          f.Sily[2].Ustaw(r.Rownania[j][2] > 0 ? R : 0.0L);
-          f.Schemat = schemat;
-          dopisane.push_back(f);
         }
       }
       I[i] += R;
@@ -182,15 +170,6 @@ bool IteracjaPodlozaUwarstwionego(Solver& s, int iteracja, int schemat) {
     PlikRoboczy f;
     if (!f.Utworz(s.PlikTymczasowy("Korekta.$$$"), tymczasowe::Korekta) || !f.Dopisz(kor.data(), kor.size()))
       return Blad("Błąd zapisu pliku", "Korekta.$$$");
-    f.Zamknij();
-    if (!dopisane.empty()) {
-      PlikRoboczy sw;
-      if (!sw.Otworz(s.PlikTymczasowy("SilWez.$$$"), tymczasowe::SilWez)) return Blad("Błąd odczytu pliku", "SilWez.$$$");
-      const std::int64_t ile = std::max<std::int64_t>(0, s.elementy.RekordySilWez);
-      if (sw.LiczbaRekordow() != ile || !sw.Dopisz(dopisane.data(), dopisane.size()))
-        return Blad("Błąd zapisu pliku", "SilWez.$$$");
-      s.elementy.RekordySilWez = ile + static_cast<std::int64_t>(dopisane.size());
-    }
   }
 
   if (iteracja <= 1) {
