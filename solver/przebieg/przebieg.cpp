@@ -782,7 +782,7 @@ ZakonczeniePrzebiegu Przebieg(Solver& s, StanPrzebiegu& p, OknoPrzebiegu& okno, 
       } else if (uwarstwione) {
         // The supports and bars first, then the layered subsoil in place of
         // the contact rules of other subsoil: its nodes' states follow the
-        // supports' in the correction table, its constant forces the loads.
+        // supports' in the correction table.
         if (!KorektyNieliniowe(s, nr, p.PretyNieliniowe, p.PodporyNieliniowe, false, p.RekordyObciazen) ||
             !IteracjaPodlozaUwarstwionego(s, p.NumerIteracji, nr))
           return Przerwij(s, p);
