@@ -125,9 +125,10 @@ class PodlozeUwarstwioneWTobrin6 : public TestDrogi {
   // dialog offers the non-linear statics first), 40 iterations to 0,01 %;
   // it starts a stand-in of the solver, and the real Kalder6 runs next. The
   // run leaves no temp files and one ".ITE" line: case 1, at least two
-  // solutions, within 0,01 %. With `odmowa` the run is
-  // refused: Kalder6 answers its message and leaves no temp files.
-  void LiczWTobrin6(int rodzaj, const std::string& odmowa = "") {
+  // solutions, within 0,01 % (a line for each of `schematy` cases). With
+  // `odmowa` the run is refused: Kalder6 answers its message and leaves no
+  // temp files.
+  void LiczWTobrin6(int rodzaj, const std::string& odmowa = "", int schematy = 1) {
     fs::create_directories(folder_ / "bin");
     std::ofstream(folder_ / "bin" / "Kalder6") << "#!/bin/sh\nexit 0\n";
     fs::permissions(folder_ / "bin" / "Kalder6", fs::perms::owner_all);
@@ -145,13 +146,15 @@ class PodlozeUwarstwioneWTobrin6 : public TestDrogi {
     EXPECT_EQ(PlikiTymczasowe(), std::vector<std::string>{});
     if (!odmowa.empty()) return;
     std::ifstream f(folder_ / "Test.ITE");
-    int przebieg = 0, iteracje = 0;
-    double ostatnia = -1;
-    ASSERT_TRUE(f >> przebieg >> iteracje >> ostatnia);
-    EXPECT_EQ(przebieg, 1);
-    EXPECT_GE(iteracje, 2);
-    EXPECT_GE(ostatnia, 0.0);
-    EXPECT_LE(ostatnia, 0.01);
+    for (int v = 1; v <= schematy; ++v) {
+      int przebieg = 0, iteracje = 0;
+      double ostatnia = -1;
+      ASSERT_TRUE(f >> przebieg >> iteracje >> ostatnia) << v;
+      EXPECT_EQ(przebieg, v);
+      EXPECT_GE(iteracje, 2);
+      EXPECT_GE(ostatnia, 0.0);
+      EXPECT_LE(ostatnia, 0.01);
+    }
   }
 };
 
@@ -338,6 +341,44 @@ TEST_F(PodlozeUwarstwioneWTobrin6, KrawedzOdrywaSieBezRozciagania) {
     } else {
       // Some of the far part's subsoil pulls: a force of the other sign.
       EXPECT_LT(std::min(linia[2], linia[3]) * linia[0], 0) << linia[2] << " " << linia[3] << " " << linia[0];
+    }
+  }
+}
+
+// Two cases of the stiff strip with the tension cut-off, the second the
+// mirror of the first (0.75 N at x = 3, 0.25 N at x = 2): each case starts
+// from its own springs and states, so the second rests on the lines at
+// x = 3 and x = 2 alone, with 0.75 N and 0.25 N by statics, although the
+// first left those nodes' neighbours released.
+TEST_F(PodlozeUwarstwioneWTobrin6, KazdySchematOdrywaSieOdNowa) {
+  const double N = 200;
+  ASSERT_NO_FATAL_FAILURE(Pasek(N, 1, 0));
+  TSchematObciazen s = Schemat();
+  s.SilySkupione = 1;
+  Schematy({s, s});
+  const float brzeg = static_cast<float>(-0.75 * N / 2), blizej = static_cast<float>(-0.25 * N / 2);
+  ASSERT_EQ(P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{
+                Sila(1, {0, 0, brzeg}), Sila(5, {0, 0, brzeg}), Sila(2, {0, 0, blizej}), Sila(6, {0, 0, blizej}),
+                Sila(4, {0, 0, brzeg}, {}, 2), Sila(8, {0, 0, brzeg}, {}, 2), Sila(3, {0, 0, blizej}, {}, 2),
+                Sila(7, {0, 0, blizej}, {}, 2)}),
+            StanPliku::Ok);
+  ASSERT_NO_FATAL_FAILURE(LiczWTobrin6(3, "", 2));
+  std::vector<TWynikPodloza> swg;
+  ASSERT_EQ(PlikZadania((folder_ / "Test.SWG").string(), sizeof(TWynikPodloza)).CzytajWszystkie(swg), StanPliku::Ok);
+  ASSERT_EQ(swg.size(), 6u);
+  const double oczekiwane[2][4] = {{0.75 * N, 0.25 * N, 0, 0}, {0, 0, 0.25 * N, 0.75 * N}};
+  for (int v = 0; v < 2; ++v) {
+    SCOPED_TRACE(v + 1);
+    double linia[4] = {};
+    for (int e = 0; e < 3; ++e) {
+      const int x[4] = {e, e + 1, e + 1, e};
+      for (int k = 0; k < 4; ++k) linia[x[k]] += swg[3 * v + e].Sily[3 * k + 2];
+    }
+    for (int x = 0; x < 4; ++x) {
+      if (oczekiwane[v][x] == 0)
+        EXPECT_EQ(linia[x], 0.0) << x;
+      else
+        EXPECT_TRUE(Blisko(std::fabs(linia[x]), oczekiwane[v][x], 1e-3)) << x << " " << linia[x];
     }
   }
 }
