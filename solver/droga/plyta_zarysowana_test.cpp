@@ -17,10 +17,11 @@ class PlytaZarysowana : public TestDrogi {
   static constexpr double a = 6;    // side (m)
   static int Wezel(int i, int j) { return j * (N + 1) + i + 1; }
 
-  // A square plate (model type 9) 6 m x 6 m, 0.2 m thick, of concrete
-  // (Ecm = 30000 MPa, nu = 0.2, a material of the European-code kind), held
-  // along w on all edges, under q (kPa) x 1 m2 at each inner node.
-  void Plyta(double q) {
+  // A square plate (model type 9, or a flat shell of type 10) 6 m x 6 m,
+  // 0.2 m thick, of concrete (Ecm = 30000 MPa, nu = 0.2, a material of the
+  // European-code kind), held along w (a shell also in its plane) on all
+  // edges, under q (kPa) x 1 m2 at each inner node.
+  void Plyta(double q, int typ = 9) {
     ASSERT_NO_FATAL_FAILURE(PlytaBetonowa(30000, 0.2, 0.2));
     std::vector<TWezel> wezly;
     std::vector<TElementPlaski> el;
@@ -34,11 +35,11 @@ class PlytaZarysowana : public TestDrogi {
     for (int j = 0; j <= N; ++j)
       for (int i = 0; i <= N; ++i) {
         if (i == 0 || j == 0 || i == N || j == N)
-          pod.push_back(Podpora(Wezel(i, j), 1, {2}));
+          pod.push_back(typ == 9 ? Podpora(Wezel(i, j), 1, {2}) : Podpora(Wezel(i, j), 1, {0, 1, 2}));
         else
           sily.push_back(Sila(Wezel(i, j), {0, 0, static_cast<float>(-q * d * d)}));
       }
-    Zapisz(9, wezly, {}, el, pod);
+    Zapisz(typ, wezly, {}, el, pod);
     TSchematObciazen s = Schemat();
     s.SilySkupione = 1;
     Schematy({s});
@@ -188,6 +189,17 @@ TEST_F(PlytaZarysowana, ZleDaneZbrojenia) {
     fs::remove(folder_ / "Test.PRS");
     ASSERT_NO_FATAL_FAILURE(KoniecBezWynikow(p.komunikat));
   }
+}
+
+// A shell is not computed cracked: its element stage takes no stiffness
+// ratios, and its reinforcement lies in records of another layout than the
+// plate's. The run says so before it writes anything, whatever the task
+// holds of reinforcement data.
+TEST_F(PlytaZarysowana, PowlokaNieJestLiczonaJakoZarysowana) {
+  ASSERT_NO_FATAL_FAILURE(Plyta(40, 10));
+  ASSERT_NO_FATAL_FAILURE(Oblicz());
+  ASSERT_NO_FATAL_FAILURE(DaneZarysowania(10));
+  ASSERT_NO_FATAL_FAILURE(KoniecBezWynikow("Te obliczenia nie są dostępne"));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <numbers>
 
 #include "common/rekordy_podpor.h"
+#include "platform/tests/uruchom_program.h"
 
 namespace qd6::droga {
 namespace {
@@ -28,9 +29,10 @@ class PodlozeUwarstwione : public TestDrogi {};
 // depth is the bottom, 5 m. N = 200 kN at the middle: each element carries
 // N / 2, and its settlement is N / 2 times the sum over both elements
 // (distance 0 and 1 m between centroids) and both layers of
-// (2 / pi) / M0 times the integral of z^3 / (rho^2 + z^2)^(5/2), from 0.2 m
+// (3 / (2 pi)) / M0 (Boussinesq's stress of a point force) times the
+// integral of z^3 / (rho^2 + z^2)^(5/2), from 0.2 m
 // (crust) and 1 m (layer) down. The plate settles by that everywhere once
-// the springs have settled (about 6 mm). The rotations of node 2, which the
+// the springs have settled (about 2.9 mm). The rotations of node 2, which the
 // symmetry of the load keeps at 0, are held, so that the task has a
 // support.
 TEST_F(PodlozeUwarstwione, SztywnaPlytaOsiadaJakWarstwy) {
@@ -58,10 +60,10 @@ TEST_F(PodlozeUwarstwione, SztywnaPlytaOsiadaJakWarstwy) {
             StanPliku::Ok);
   OpcjeObliczen(0, 20, "0,01");
   ASSERT_NO_FATAL_FAILURE(LiczIteracyjnie(0.01));
-  const double dwaPrzezPi = 2 / std::numbers::pi;
+  const double boussinesq = 3 / (2 * std::numbers::pi);
   double wspolczynnik = 0;
   for (double rho2 : {0.0, 1.0})
-    wspolczynnik += dwaPrzezPi / E1 * Calka(rho2, h1, 0.2) + dwaPrzezPi / E2 * Calka(rho2, h2, h1);
+    wspolczynnik += boussinesq / E1 * Calka(rho2, h1, 0.2) + boussinesq / E2 * Calka(rho2, h2, h1);
   const double osiadanie = N / 2 * wspolczynnik;
   const Wyniki w = Wczytaj(1);
   for (int n = 1; n <= 6; ++n) EXPECT_TRUE(Blisko(w.U(n, 2), -osiadanie, 2e-3)) << n;
@@ -77,6 +79,327 @@ TEST_F(PodlozeUwarstwione, SztywnaPlytaOsiadaJakWarstwy) {
     EXPECT_TRUE(Blisko(std::fabs(suma), N / 2, 2e-3)) << suma;
   }
 }
+
+// Plates on the layered subsoil calculated by the real Tobrin6.
+class PodlozeUwarstwioneWTobrin6 : public TestDrogi {
+ protected:
+  // A stiff plate 3 m x 1 m of three elements (nodes 1..4 along y = 0 and
+  // 5..8 along y = 1, at x = 0, 1, 2, 3; 1 m thick, 30000 MPa) on a crust
+  // of 2e6 MPa down to 1 m over 20 MPa down to 5 m (nu = 0, no weight),
+  // with the profile's tension cut-off and bearing limit (100 kPa) as
+  // given; N with its resultant at x = 0.25 m (0.75 N on the nodes at
+  // x = 0, 0.25 N on those at x = 1), and no support.
+  void Pasek(double N, std::uint8_t bezRozciagania, std::uint8_t nosnosc) {
+    Wlasciwosci(30000, 0, 0, 100, 1000, 1000, 1000);
+    TGrubosc g{};
+    g.h = 1;
+    ASSERT_EQ(P().GRU.ZapiszWszystkie(std::vector<TGrubosc>{g}), StanPliku::Ok);
+    H().RodzajPodloza = 1;
+    H().OczkoX = H().OczkoY = 0.3f;
+    std::vector<TWezel> wezly;
+    for (int j = 0; j < 2; ++j)
+      for (int i = 0; i < 4; ++i) wezly.push_back({double(i), double(j), 0});
+    Zapisz(9, wezly, {}, {Plaski(1, 2, 6, 5), Plaski(2, 3, 7, 6), Plaski(3, 4, 8, 7)});
+    std::vector<TPodloze> tgr(2, TPodloze{});
+    for (auto& t : tgr) t.Numer = 1;
+    tgr[0].C = 2e6f, tgr[0].Wartosc56 = 1;
+    tgr[1].C = 20, tgr[1].Wartosc56 = 5;
+    tgr[0].Jednostronne = bezRozciagania;
+    tgr[0].Ograniczone = nosnosc;
+    tgr[0].GranicaNosnosci = 100;
+    ASSERT_EQ(P().TGR.ZapiszWszystkie(tgr), StanPliku::Ok);
+    std::vector<TPodlozeElementu> egr(3, TPodlozeElementu{});
+    for (int i = 0; i < 3; ++i) egr[i].Element = i + 1, egr[i].Opis = 1;
+    ASSERT_EQ(P().EGR.ZapiszWszystkie(egr), StanPliku::Ok);
+    TSchematObciazen s = Schemat();
+    s.SilySkupione = 1;
+    Schematy({s});
+    const float brzeg = static_cast<float>(-0.75 * N / 2), blizej = static_cast<float>(-0.25 * N / 2);
+    ASSERT_EQ(P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(1, {0, 0, brzeg}), Sila(5, {0, 0, brzeg}),
+                                                                 Sila(2, {0, 0, blizej}), Sila(6, {0, 0, blizej})}),
+              StanPliku::Ok);
+  }
+  // The real Tobrin6 calculates the task as the user does: the store's
+  // header shows no decimals (kept), the full menu, "Obliczenia", the
+  // self-weight notice, the analysis kind (with the layered subsoil the
+  // dialog offers the non-linear statics first), 40 iterations to 0,01 %;
+  // it starts a stand-in of the solver, and the real Kalder6 runs next. The
+  // run leaves no temp files and one ".ITE" line: case 1, at least two
+  // solutions, within 0,01 % (a line for each of `schematy` cases). With
+  // `odmowa` the run is refused: Kalder6 answers its message and leaves no
+  // temp files.
+  void LiczWTobrin6(int rodzaj, const std::string& odmowa = "", int schematy = 1) {
+    fs::create_directories(folder_ / "bin");
+    std::ofstream(folder_ / "bin" / "Kalder6") << "#!/bin/sh\nexit 0\n";
+    fs::permissions(folder_ / "bin" / "Kalder6", fs::perms::owner_all);
+    const auto edytor = testy::UruchomProgram(
+        std::string(QD6_BIN_DIR) + "/Tobrin6", {"Test"}, folder_.string(),
+        std::string("program Tobrin6\nanswer \"Liczby będą pokazywane\" Nie\nset TFormDane.SpeedButtonMenu 1\n"
+                    "click TFormDane.SpeedButtonOblicz\nanswer \"Nie ma obciążenia ciężarem własnym\" OK\n") +
+            (rodzaj == 0 ? "click TFormOblicz.RadioButtonLin\n" : "click TFormOblicz.RadioButtonNielin\n") +
+            "set TFormOblicz.EditLIter 40\nset TFormOblicz.EditDIter 0,01%\nclick TFormOblicz.ButtonOK\n");
+    ASSERT_EQ(edytor.Kod, 0) << edytor.Bledy;
+    ASSERT_EQ(NaglowekZPliku().RodzajObliczen, rodzaj);
+    fs::current_path(folder_);
+    const auto k = kalder::test::UruchomKalder6({"Test"}, "program Kalder6\nclick TFormSolver.ButtonLicz\n" + odmowa);
+    ASSERT_EQ(k.kod, 0) << k.bledy;
+    EXPECT_EQ(PlikiTymczasowe(), std::vector<std::string>{});
+    if (!odmowa.empty()) return;
+    std::ifstream f(folder_ / "Test.ITE");
+    for (int v = 1; v <= schematy; ++v) {
+      int przebieg = 0, iteracje = 0;
+      double ostatnia = -1;
+      ASSERT_TRUE(f >> przebieg >> iteracje >> ostatnia) << v;
+      EXPECT_EQ(przebieg, v);
+      EXPECT_GE(iteracje, 2);
+      EXPECT_GE(ostatnia, 0.0);
+      EXPECT_LE(ostatnia, 0.01);
+    }
+  }
+};
+
+// The vertical stress (kPa) under the centre of a rectangle 2a x 2b
+// loaded by q, at depth z (Boussinesq, integrated over the rectangle).
+double NaprezeniePodSrodkiem(double q, double a, double b, double z) {
+  const double R = std::sqrt(a * a + b * b + z * z);
+  return 2 * q / std::numbers::pi *
+         (a * b * z * (a * a + b * b + 2 * z * z) / ((a * a + z * z) * (b * b + z * z) * R) +
+          std::atan(a * b / (z * R)));
+}
+
+// The integral of f from z1 to z2 by Simpson's rule on 2000 parts.
+template <class F>
+double Simpson(F f, double z1, double z2) {
+  const int n = 2000;
+  const double h = (z2 - z1) / n;
+  double s = f(z1) + f(z2);
+  for (int k = 1; k < n; ++k) s += (k % 2 ? 4 : 2) * f(z1 + k * h);
+  return s * h / 3;
+}
+
+// A large flexible plate (or flat shell) 9 m x 9 m, meshed at 0.3 m (30 x 30
+// elements, every one on a subsoil element of profile 1), 0.1 m thick with
+// E = 1000 MPa, under q = 20 kPa as nodal forces by node area. Every element
+// is marked as of reduced torsion at 0 %: for a plate that mark is its
+// torsion, never a strength criterion (read as one, criterion 1 with the
+// limit 0 would switch off every element with a positive moment), so the
+// non-linear statics keeps every element.
+//
+// The profile: a crust of E = 2e6 MPa down to 1 m, then 10 MPa down to 2 m
+// and 20 MPa down to 4 m, nu = 0.25 everywhere, so the oedometric modulus
+// M0 = E (1 - nu) / ((1 + nu)(1 - 2 nu)) = 1.2 E. The soil weighs
+// 18 kN/m3 and the limit ratio is a = 0.5, so a times its own stress is
+// 9 z kPa; under the centre the load's stress (by the rectangle formula,
+// q = 20) is 18.96 kPa at 2 m (above 18) and below 20 at 2.5 m (under
+// 22.5): the active depth at the centre is 2.5 m, within the last layer.
+// The plate is flexible, so the pressure is q everywhere, and the centre
+// settles by the integral over the active depth of the stress over M0:
+//   s = int_1^2 sigma / M0_2 dz + int_2^2.5 sigma / M0_3 dz
+// (the crust adds below 1e-8 m). With a wide load (sigma = q) this is
+// q (1 / 12000 + 0.5 / 24000) = 2.08 mm; the finite plate gives a little
+// less. The run: linear statics, and the non-linear statics with no
+// contact rule and with the tension cut-off (which must not act): each
+// must give the same settlement.
+struct PrzypadekDuzejPlyty {
+  const char* opis;
+  int typModelu;
+  int rodzaj;
+  std::uint8_t bezRozciagania;
+};
+
+class DuzaPlytaNaPodlozuUwarstwionym : public PodlozeUwarstwioneWTobrin6,
+                                       public ::testing::WithParamInterface<PrzypadekDuzejPlyty> {};
+
+TEST_P(DuzaPlytaNaPodlozuUwarstwionym, SrodekOsiadaJakWarstwyPodObciazeniem) {
+  const PrzypadekDuzejPlyty& c = GetParam();
+  const int n = 30;
+  const double a = 0.3, L = n * a, q = 20, nu = 0.25;
+  Wlasciwosci(1000, 0.2, 0, 100, 1000, 1000, 1000);
+  TGrubosc g{};
+  g.h = 0.1;
+  ASSERT_EQ(P().GRU.ZapiszWszystkie(std::vector<TGrubosc>{g}), StanPliku::Ok);
+  H().RodzajPodloza = 1;
+  H().OczkoX = H().OczkoY = 0.3f;
+  auto Wezel = [&](int i, int j) { return j * (n + 1) + i + 1; };
+  std::vector<TWezel> wezly;
+  for (int j = 0; j <= n; ++j)
+    for (int i = 0; i <= n; ++i) wezly.push_back({i * a, j * a, 0});
+  std::vector<TElementPlaski> plaskie;
+  for (int j = 0; j < n; ++j)
+    for (int i = 0; i < n; ++i) {
+      TElementPlaski e = Plaski(Wezel(i, j), Wezel(i + 1, j), Wezel(i + 1, j + 1), Wezel(i, j + 1));
+      e.Znacznik = 1;
+      e.WartoscZnacznika = 0;
+      plaskie.push_back(e);
+    }
+  const int srodek = Wezel(n / 2, n / 2);
+  // The loads are vertical and symmetric: the supports carry nothing. A
+  // plate's centre keeps its rotations; a shell's centre and one edge node
+  // keep it in its plane.
+  std::vector<TPodpora> podpory;
+  if (c.typModelu == 9)
+    podpory.push_back(Podpora(srodek, 1, {3, 4}));
+  else
+    podpory = {Podpora(srodek, 1, {0, 1}), Podpora(Wezel(n, n / 2), 1, {1})};
+  Zapisz(c.typModelu, wezly, {}, plaskie, podpory);
+
+  const double E[3] = {2e6, 10, 20}, dno[3] = {1, 2, 4};
+  std::vector<TPodloze> tgr(3, TPodloze{});
+  for (int k = 0; k < 3; ++k) {
+    tgr[k].Numer = 1;
+    tgr[k].C = static_cast<float>(E[k]);
+    tgr[k].Wartosc52 = static_cast<float>(nu);
+    tgr[k].Wartosc56 = static_cast<float>(dno[k]);
+    tgr[k].CiezarObjetosciowy = 18;
+  }
+  tgr[0].Wartosc64 = 0.5f;
+  tgr[0].Jednostronne = c.bezRozciagania;
+  ASSERT_EQ(P().TGR.ZapiszWszystkie(tgr), StanPliku::Ok);
+  std::vector<TPodlozeElementu> egr(plaskie.size(), TPodlozeElementu{});
+  for (std::size_t i = 0; i < egr.size(); ++i) egr[i].Element = static_cast<std::int32_t>(i + 1), egr[i].Opis = 1;
+  ASSERT_EQ(P().EGR.ZapiszWszystkie(egr), StanPliku::Ok);
+
+  TSchematObciazen s = Schemat();
+  s.SilySkupione = 1;
+  Schematy({s});
+  std::vector<TSilaSkupiona> sily;
+  for (int j = 0; j <= n; ++j)
+    for (int i = 0; i <= n; ++i) {
+      const double udzial = (i == 0 || i == n ? 0.5 : 1.0) * (j == 0 || j == n ? 0.5 : 1.0);
+      sily.push_back(Sila(Wezel(i, j), {0, 0, static_cast<float>(-q * a * a * udzial)}));
+    }
+  ASSERT_EQ(P().SKU.ZapiszWszystkie(sily), StanPliku::Ok);
+  ASSERT_NO_FATAL_FAILURE(LiczWTobrin6(c.rodzaj));
+
+  const double M2 = 1.2 * E[1] * 1000, M3 = 1.2 * E[2] * 1000;
+  auto sigma = [&](double z) { return NaprezeniePodSrodkiem(q, L / 2, L / 2, z); };
+  ASSERT_GT(sigma(2.0), 9 * 2.0);
+  ASSERT_LT(sigma(2.5), 9 * 2.5);
+  const double osiadanie = Simpson(sigma, 1, 2) / M2 + Simpson(sigma, 2, 2.5) / M3;
+  const Wyniki w = Wczytaj(1);
+  EXPECT_TRUE(Blisko(w.U(srodek, 2), -osiadanie, 5e-3)) << w.U(srodek, 2) << " " << -osiadanie;
+  // The four elements about the centre were given its active depth, and
+  // every element carries its share of the load.
+  std::vector<TWynikPodloza> swg;
+  ASSERT_EQ(PlikZadania((folder_ / "Test.SWG").string(), sizeof(TWynikPodloza)).CzytajWszystkie(swg), StanPliku::Ok);
+  ASSERT_EQ(swg.size(), plaskie.size());
+  for (int el : {(n / 2 - 1) * n + n / 2 - 1, (n / 2 - 1) * n + n / 2, (n / 2) * n + n / 2 - 1, (n / 2) * n + n / 2})
+    EXPECT_DOUBLE_EQ(swg[static_cast<std::size_t>(el)].Glebokosc, 2.5) << el;
+  double suma = 0;
+  for (const auto& r : swg)
+    for (int k = 0; k < 4; ++k) suma += r.Sily[3 * k + 2];
+  EXPECT_TRUE(Blisko(std::fabs(suma), q * L * L, 1e-3)) << suma;
+}
+
+// The stiff strip (Pasek), loaded off its middle by N = 200 kN. With
+// the tension cut-off the subsoil beyond x = 1 would pull, so it lets go:
+// the plate then rests on the two lines of nodes at x = 0 and x = 1 alone,
+// which by statics carry 0.75 N and 0.25 N whatever the springs, and the
+// far part rises. The linear statics (no cut-off) holds the far part down
+// by tension in its subsoil. The plate has no support: the subsoil carries
+// the whole load, so its forces add up to N either way.
+TEST_F(PodlozeUwarstwioneWTobrin6, KrawedzOdrywaSieBezRozciagania) {
+  for (const bool bezRozciagania : {true, false}) {
+    SCOPED_TRACE(bezRozciagania);
+    TearDown();
+    SetUp();
+    const double N = 200;
+    ASSERT_NO_FATAL_FAILURE(Pasek(N, bezRozciagania, 0));
+    ASSERT_NO_FATAL_FAILURE(LiczWTobrin6(bezRozciagania ? 3 : 0));
+
+    // The subsoil forces by line of nodes (the x of each element's four
+    // nodes in their order).
+    std::vector<TWynikPodloza> swg;
+    ASSERT_EQ(PlikZadania((folder_ / "Test.SWG").string(), sizeof(TWynikPodloza)).CzytajWszystkie(swg),
+              StanPliku::Ok);
+    ASSERT_EQ(swg.size(), 3u);
+    double linia[4] = {};
+    for (int e = 0; e < 3; ++e) {
+      const int x[4] = {e, e + 1, e + 1, e};
+      for (int k = 0; k < 4; ++k) linia[x[k]] += swg[e].Sily[3 * k + 2];
+    }
+    EXPECT_TRUE(Blisko(std::fabs(linia[0] + linia[1] + linia[2] + linia[3]), N, 1e-4));
+    if (bezRozciagania) {
+      EXPECT_TRUE(Blisko(std::fabs(linia[0]), 0.75 * N, 1e-3)) << linia[0];
+      EXPECT_TRUE(Blisko(std::fabs(linia[1]), 0.25 * N, 1e-3)) << linia[1];
+      EXPECT_EQ(linia[2], 0.0);
+      EXPECT_EQ(linia[3], 0.0);
+      // The far part rises, while the line at x = 1 settles (solver nodes
+      // found by their x).
+      std::vector<TDaneSolveraWES> wes;
+      std::vector<TWynikSchematu> prs;
+      ASSERT_EQ(PlikZadania((folder_ / "Test.WES").string(), sizeof(TDaneSolveraWES)).CzytajWszystkie(wes),
+                StanPliku::Ok);
+      ASSERT_EQ(PlikZadania((folder_ / "Test.PRS").string(), sizeof(TWynikSchematu)).CzytajWszystkie(prs),
+                StanPliku::Ok);
+      ASSERT_EQ(prs.size(), wes.size());
+      for (std::size_t i = 0; i < wes.size(); ++i) {
+        const double uz = prs[i].Przemieszczenia[2];
+        if (std::fabs(wes[i].x - 1) < 1e-9) EXPECT_LT(uz, 0) << i;
+        if (wes[i].x > 1.5) EXPECT_GT(uz, 0) << i;
+      }
+    } else {
+      // Some of the far part's subsoil pulls: a force of the other sign.
+      EXPECT_LT(std::min(linia[2], linia[3]) * linia[0], 0) << linia[2] << " " << linia[3] << " " << linia[0];
+    }
+  }
+}
+
+// Two cases of the stiff strip with the tension cut-off, the second the
+// mirror of the first (0.75 N at x = 3, 0.25 N at x = 2): each case starts
+// from its own springs and states, so the second rests on the lines at
+// x = 3 and x = 2 alone, with 0.75 N and 0.25 N by statics, although the
+// first left those nodes' neighbours released.
+TEST_F(PodlozeUwarstwioneWTobrin6, KazdySchematOdrywaSieOdNowa) {
+  const double N = 200;
+  ASSERT_NO_FATAL_FAILURE(Pasek(N, 1, 0));
+  TSchematObciazen s = Schemat();
+  s.SilySkupione = 1;
+  Schematy({s, s});
+  const float brzeg = static_cast<float>(-0.75 * N / 2), blizej = static_cast<float>(-0.25 * N / 2);
+  ASSERT_EQ(P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{
+                Sila(1, {0, 0, brzeg}), Sila(5, {0, 0, brzeg}), Sila(2, {0, 0, blizej}), Sila(6, {0, 0, blizej}),
+                Sila(4, {0, 0, brzeg}, {}, 2), Sila(8, {0, 0, brzeg}, {}, 2), Sila(3, {0, 0, blizej}, {}, 2),
+                Sila(7, {0, 0, blizej}, {}, 2)}),
+            StanPliku::Ok);
+  ASSERT_NO_FATAL_FAILURE(LiczWTobrin6(3, "", 2));
+  std::vector<TWynikPodloza> swg;
+  ASSERT_EQ(PlikZadania((folder_ / "Test.SWG").string(), sizeof(TWynikPodloza)).CzytajWszystkie(swg), StanPliku::Ok);
+  ASSERT_EQ(swg.size(), 6u);
+  const double oczekiwane[2][4] = {{0.75 * N, 0.25 * N, 0, 0}, {0, 0, 0.25 * N, 0.75 * N}};
+  for (int v = 0; v < 2; ++v) {
+    SCOPED_TRACE(v + 1);
+    double linia[4] = {};
+    for (int e = 0; e < 3; ++e) {
+      const int x[4] = {e, e + 1, e + 1, e};
+      for (int k = 0; k < 4; ++k) linia[x[k]] += swg[3 * v + e].Sily[3 * k + 2];
+    }
+    for (int x = 0; x < 4; ++x) {
+      if (oczekiwane[v][x] == 0)
+        EXPECT_EQ(linia[x], 0.0) << x;
+      else
+        EXPECT_TRUE(Blisko(std::fabs(linia[x]), oczekiwane[v][x], 1e-3)) << x << " " << linia[x];
+    }
+  }
+}
+
+// A layered profile with a bearing limit is refused in the non-linear
+// statics before anything is written: a node held at the limit pressure
+// leaves its spring while its element's spring is its pressure over its
+// mean settlement, so an element cannot keep all its nodes at the limit.
+TEST_F(PodlozeUwarstwioneWTobrin6, NosnoscPodlozaUwarstwionegoNieJestLiczona) {
+  ASSERT_NO_FATAL_FAILURE(Pasek(200, 0, 1));
+  ASSERT_NO_FATAL_FAILURE(LiczWTobrin6(3, "answer \"Te obliczenia nie są dostępne\" OK\n"));
+  EXPECT_FALSE(fs::exists(folder_ / "Test.PRS"));
+  EXPECT_FALSE(fs::exists(folder_ / "Test.ITE"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rodzaje, DuzaPlytaNaPodlozuUwarstwionym,
+    ::testing::Values(PrzypadekDuzejPlyty{"PlytaLiniowa", 9, 0, 0}, PrzypadekDuzejPlyty{"PlytaNieliniowa", 9, 3, 0},
+                      PrzypadekDuzejPlyty{"PlytaBezRozciagania", 9, 3, 1},
+                      PrzypadekDuzejPlyty{"PowlokaNieliniowa", 10, 3, 1}),
+    [](const ::testing::TestParamInfo<PrzypadekDuzejPlyty>& i) { return std::string(i.param.opis); });
 
 }  // namespace
 }  // namespace qd6::droga

@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "common/plik_zadania.h"
+#include "common/suma_sil.h"
 #include "solver/plik_roboczy.h"
 #include "solver/pliki_tymczasowe.h"
 #include "solver/prety/iteracja_pretow.h"
@@ -21,6 +22,8 @@ std::vector<ProfilPodloza> ProfilePodloza(const std::vector<TPodloze>& tgr) {
       p.numer = t.Numer;
       p.a = t.Wartosc64;
       p.c = t.Wartosc80;
+      p.bezRozciagania = t.Jednostronne != 0;
+      p.najmniejsze = t.GranicaOdrywania;
       profile.push_back(p);
     }
     profile.back().warstwy.push_back({t.C * 1000.0, t.Wartosc52, t.Wartosc56, t.CiezarObjetosciowy});
@@ -73,7 +76,7 @@ double CzynnikPoziomy(const TElementPodloza& r) {
 
 }  // namespace
 
-bool IteracjaPodlozaUwarstwionego(Solver& s, int iteracja) {
+bool IteracjaPodlozaUwarstwionego(Solver& s, int iteracja, int schemat) {
   auto Blad = [&](const char* tekst, const std::string& plik) {
     s.Okno().Komunikat({"BŁĄD", tekst, plik});
     return false;
@@ -99,17 +102,74 @@ bool IteracjaPodlozaUwarstwionego(Solver& s, int iteracja) {
   const int NEQ = static_cast<int>(u.size());
   auto U = [&](std::int32_t e) { return e >= 1 && e <= NEQ ? u[e - 1] : 0.0L; };
 
+  // The non-linear statics keeps the state of every subsoil node in the
+  // correction table, after the bars, the plane elements and the supports.
+  // The first step of a case clears the states an earlier case left; the
+  // later ones judge.
+  const bool nieliniowa = schemat > 0;
+  const bool kontakt = nieliniowa && iteracja >= 2;
+  std::vector<TKorektaSztywnosci> kor;
+  std::size_t pierwszy = 0;
+  std::int64_t podpory = 0;
+  if (nieliniowa) {
+    const TNaglowekZadania& h = s.Naglowek();
+    PlikRoboczy pod;
+    if (pod.Otworz(s.PlikTymczasowy("MacPod.$$$"), tymczasowe::MacPod)) podpory = pod.LiczbaRekordow();
+    pierwszy = static_cast<std::size_t>(std::max(0, h.LiczbaPretowSolvera) + std::max(0, h.LiczbaPlaskichSolvera) + podpory);
+    PlikRoboczy f;
+    if (f.Otworz(s.PlikTymczasowy("Korekta.$$$"), tymczasowe::Korekta)) {
+      kor.resize(static_cast<std::size_t>(f.LiczbaRekordow()));
+      if (!kor.empty() && !f.Czytaj(0, kor.data(), kor.size())) return Blad("Błąd odczytu pliku", "Korekta.$$$");
+    }
+    if (kor.size() < pierwszy + N) kor.resize(pierwszy + N, TKorektaSztywnosci{});
+  }
+
   // The pressure resultant and the mean settlement of every element.
   std::vector<long double> I(N, 0), srednie(N, 0);
+  long double T = 0;
   for (std::size_t i = 0; i < N; ++i) {
     const TElementPodloza& r = win[i];
     const int n = std::min<int>(r.LiczbaWezlow, 5);
+    const ProfilPodloza* p = kontakt ? Profil(r.TypPodloza) : nullptr;
     for (int j = 0; j < n; ++j) {
       const long double uz = U(r.Rownania[j][2]);
-      I[i] += -r.Sprezyny[j][2].Wartosc() * uz;
+      long double R = -r.Sprezyny[j][2].Wartosc() * uz;
+      if (nieliniowa) {
+        // Each node is judged anew: a node released before comes back when
+        // the plate presses it down again.
+        TKorektaSztywnosci& k = kor[pierwszy + i];
+        for (int d = 0; d < 3; ++d) k.Flagi[3 * j + d] = 0, k.Sily[3 * j + d] = 0;
+      }
+      if (kontakt) {
+        TKorektaSztywnosci& k = kor[pierwszy + i];
+        const long double A = r.Pola[j].Wartosc();
+        if (p && p->bezRozciagania && R < A * p->najmniejsze) {
+          R = 0;
+          k.Flagi[3 * j + 2] = 1;
+        }
+      }
+      I[i] += R;
+      T += -R;
       srednie[i] += uz;
     }
     if (n > 0) srednie[i] /= n;
+  }
+  if (nieliniowa) {
+    // With the subsoil carrying the whole vertical load, the pressures are
+    // brought to that load. A support or a bar carrying part of it would
+    // make this wrong (the springs would settle at a false settlement), so
+    // it is left out then.
+    std::vector<TSumaSil> sumy;
+    const bool same = podpory == 0 && s.Naglowek().LiczbaPretowSolvera <= 0;
+    if (kontakt && same && PlikZadania(s.Plik("SUM"), sizeof(TSumaSil)).CzytajWszystkie(sumy) == StanPliku::Ok &&
+        static_cast<std::size_t>(schemat) <= sumy.size()) {
+      const long double PZ = sumy[static_cast<std::size_t>(schemat - 1)].Sumy[2];
+      if (T != 0 && T != PZ)
+        for (auto& x : I) x *= PZ / T;
+    }
+    PlikRoboczy f;
+    if (!f.Utworz(s.PlikTymczasowy("Korekta.$$$"), tymczasowe::Korekta) || !f.Dopisz(kor.data(), kor.size()))
+      return Blad("Błąd zapisu pliku", "Korekta.$$$");
   }
 
   if (iteracja <= 1) {
@@ -170,7 +230,11 @@ bool IteracjaPodlozaUwarstwionego(Solver& s, int iteracja) {
           const double zb = std::min(w.dno, glebokosci[i]);
           // The oedometric modulus of the layer.
           const long double M0 = w.E * (1 - w.nu) / ((1 + w.nu) * (1 - 2 * w.nu));
-          if (zb > zt && M0 > 0) c += 2 / std::numbers::pi_v<long double> / M0 * CalkaBoussinesqa(d2, zb, zt);
+          // Boussinesq: a point force P gives the vertical stress
+          // 3P/(2 pi) z^3 / (rho^2 + z^2)^(5/2), the same factor as the
+          // active depth above; over a wide loaded area it adds up to the
+          // pressure, so a layer h thick compresses by p h / M0.
+          if (zb > zt && M0 > 0) c += kBoussinesq / M0 * CalkaBoussinesqa(d2, zb, zt);
         }
         wiersz[j].Ustaw(c);
       }

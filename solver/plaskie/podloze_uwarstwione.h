@@ -17,6 +17,10 @@ namespace qd6::kalder {
 struct ProfilPodloza {
   int numer = 0;
   double a = 0, c = 0;
+  // The tension cut-off of the non-linear statics, from the profile's first
+  // record, and its lowest pressure (kPa).
+  bool bezRozciagania = false;
+  double najmniejsze = 0;
   struct Warstwa {
     double E, nu, dno, gamma;
   };
@@ -38,7 +42,10 @@ double NaprezenieWlasnePodloza(const ProfilPodloza& p, double a, double z, doubl
 // The step after solution `iteracja` (1, 2, ...) of a case: the new springs
 // of "MacWin.$$$". The first step also writes the active depths
 // ("Hmax.$$$") and the influence coefficients ("Apo.$$$") of the pass.
-// False on a file error (reported).
-bool IteracjaPodlozaUwarstwionego(Solver& s, int iteracja);
+// In the non-linear statics `schemat` is the load case of the pass (0 in
+// the linear runs): from the second step on a node of a profile with the
+// tension cut-off pulled beyond the lowest pressure leaves its spring
+// ("Korekta.$$$"). False on a file error (reported).
+bool IteracjaPodlozaUwarstwionego(Solver& s, int iteracja, int schemat = 0);
 
 }  // namespace qd6::kalder

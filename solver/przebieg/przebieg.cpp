@@ -274,8 +274,12 @@ std::string BrakujaceObliczenia(Solver& s, const EtapyPrzebiegu& e) {
   }
   if (!dynamika && RodzajObliczen(h) == RodzajObliczenZadania::PlytaZarysowana) {
     // The cracked plate: plate models of plane elements only, whose
-    // supports and subsoil are linear (the reinforcement of shells is not
-    // read by the step).
+    // supports and subsoil are linear. Shells are not computed cracked: the
+    // shell element stage divides no stiffness by the step's ratios (it
+    // reads the correction table only for the membrane forces of second
+    // order), and the step reads the plate's reinforcement records, while a
+    // shell's lie in records of another layout; a shell run would show the
+    // elastic result as cracked.
     StanPrzebiegu cechy;
     CechyNieliniowe(s, cechy);
     if (TypModelu(h) != TypModeluZadania::Plyta || h.LiczbaPretowSolvera > 0 || cechy.PodporyNieliniowe != 0 || cechy.PodlozeNieliniowe)
@@ -300,8 +304,22 @@ std::string BrakujaceObliczenia(Solver& s, const EtapyPrzebiegu& e) {
       return NaglowekOkna(h);
   }
   if (!dynamika && RodzajObliczen(h) == RodzajObliczenZadania::StatykaNieliniowa) {
-    // The non-linear statics of bar models: cables, supports and subsoil.
-    if (h.LiczbaPlaskichSolvera > 0) return NaglowekOkna(h);
+    // The non-linear statics of bar models (cables, supports and subsoil),
+    // and of plates and shells on the layered subsoil. A plate's mark byte
+    // is its torsion reduction and a shell's is unused, never a strength
+    // criterion, so no plane element of theirs is switched off.
+    const TypModeluZadania typ = TypModelu(h);
+    if (h.LiczbaPlaskichSolvera > 0 &&
+        !((typ == TypModeluZadania::Plyta || typ == TypModeluZadania::Powloka) && h.RodzajPodloza == 1))
+      return NaglowekOkna(h);
+    // The bearing limit of a layered profile is not iterated: a node held
+    // at the limit pressure leaves its spring, while the element's new
+    // spring is its pressure over its mean settlement, so no element whose
+    // nodes are all at the limit can keep them there, and what the run
+    // settled at could not be told right.
+    if (h.RodzajPodloza == 1)
+      for (const auto& t : Rekordy<TPodloze>(s, "TGR"))
+        if (t.Ograniczone != 0) return "Podłoże uwarstwione";
   }
   if (!dynamika && RodzajObliczen(h) == RodzajObliczenZadania::DrugiRzad) {
     // Second order is computed for bar models whose supports and subsoil
@@ -312,9 +330,12 @@ std::string BrakujaceObliczenia(Solver& s, const EtapyPrzebiegu& e) {
       return NaglowekOkna(h);
   }
   if (!RodzajObliczenZnany(h)) return "Rodzaj obliczeń " + std::to_string(h.RodzajObliczen);
-  // The layered subsoil is iterated in the linear statics (kinds 0 and 1).
+  // The layered subsoil is iterated in the linear statics (kinds 0 and 1),
+  // and under plates and shells in the non-linear statics.
   if (h.RodzajPodloza == 1 && RodzajObliczen(h) != RodzajObliczenZadania::StatykaLiniowa &&
-      RodzajObliczen(h) != RodzajObliczenZadania::StatykaWielokrotna)
+      RodzajObliczen(h) != RodzajObliczenZadania::StatykaWielokrotna &&
+      !(RodzajObliczen(h) == RodzajObliczenZadania::StatykaNieliniowa &&
+        (TypModelu(h) == TypModeluZadania::Plyta || TypModelu(h) == TypModeluZadania::Powloka)))
     return "Podłoże uwarstwione";
   const TypModeluZadania typ = TypModelu(h);
   if (h.LiczbaPretowSolvera > 0) {
@@ -756,8 +777,15 @@ ZakonczeniePrzebiegu Przebieg(Solver& s, StanPrzebiegu& p, OknoPrzebiegu& okno, 
       } else if (naciagi) {
         if (!KorektyNaciagow(s, nr, wspolczynnikiSchematow.at(static_cast<std::size_t>(nr - 1))))
           return Przerwij(s, p);
-      } else if (uwarstwione) {
+      } else if (uwarstwione && !nieliniowa) {
         if (!IteracjaPodlozaUwarstwionego(s, p.NumerIteracji)) return Przerwij(s, p);
+      } else if (uwarstwione) {
+        // The supports and bars first, then the layered subsoil in place of
+        // the contact rules of other subsoil: its nodes' states follow the
+        // supports' in the correction table.
+        if (!KorektyNieliniowe(s, nr, p.PretyNieliniowe, p.PodporyNieliniowe, false, p.RekordyObciazen) ||
+            !IteracjaPodlozaUwarstwionego(s, p.NumerIteracji, nr))
+          return Przerwij(s, p);
       } else if (!KorektyNieliniowe(s, nr, p.PretyNieliniowe, p.PodporyNieliniowe, p.PodlozeNieliniowe,
                                     p.RekordyObciazen)) {
         return Przerwij(s, p);
