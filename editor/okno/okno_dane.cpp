@@ -118,6 +118,7 @@ TFormDane::TFormDane(std::vector<std::string> argumenty) : Form("TFormDane") {
   ZmianaJednostek = std::make_unique<ZmianaJednostekOkna>(*this);
   Siatka = std::make_unique<SiatkaOkna>(*this);
   ZmiennyUklad = std::make_unique<ZmiennyUkladOkna>(*this);
+  PodlaczPorady();
   FormCreate(argumenty);
 }
 
@@ -340,6 +341,7 @@ void TFormDane::PodlaczUslugiEdytora() {
 
 TFormDane::~TFormDane() {
   FormDestroy();
+  OdlaczPorady();
   OknoObliczen& o = StanObliczen().Okno;
   o = OknoObliczen{};
   KomunikatyEdytora().TylkoBelkiClick = nullptr;
@@ -413,6 +415,7 @@ void TFormDane::FormCreate(const std::vector<std::string>& argumenty) {
   KluczRodziny = KluczModulu(h.TypModelu);
   FolderProgramu = Tekst(KluczRodziny, "Miejsce", platform::ProgramFolder());
   StanObliczen().FolderProgramu = FolderProgramu;
+  WczytajSuflera();
   if (!Tekst(KluczRodziny, "Top").empty()) SetTop(Calkowita(KluczRodziny, "Top", 0));
   if (!Tekst(KluczRodziny, "Left").empty()) SetLeft(Calkowita(KluczRodziny, "Left", 0));
   h.PokazBrzegi = 1;
@@ -559,6 +562,7 @@ void TFormDane::FormActivate() {
   // The family key again, from the (possibly restored) type.
   KluczRodziny = KluczModulu(h.TypModelu);
   SpeedButtonMenu.SetDown(Flaga(KluczRodziny, "Menu", SpeedButtonMenu.Down()));
+  WczytajSuflera();
   // Tolerances and thresholds.
   if (h.Odchylka == 0) {
     const std::string t = Tekst(KluczRodziny + "\\DATE", "Od_Linii");
@@ -702,6 +706,7 @@ void TFormDane::FormActivate() {
 void TFormDane::FormDestroy() {
   if (KoniecProgramu && NazwaZadania.empty()) return;
   ZapiszFlageRejestru(KluczRodziny, "Menu", SpeedButtonMenu.Down());
+  ZapiszFlageRejestru(KluczRodziny, "Sufler", PokazSuflera.Checked());
   ZapiszTekstRejestru(KluczRodziny, "Roboczy", platform::GetCurrentFolder());
   ZapiszTekstRejestru(KluczRodziny, "Top", std::to_string(Top()));
   ZapiszTekstRejestru(KluczRodziny, "Left", std::to_string(Left()));

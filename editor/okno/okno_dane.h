@@ -305,6 +305,17 @@ class TFormDane : public ui::Form {
   void PokazOknoIkon(Edytor& e);
   void PokazOknoOpisuRysunku(Edytor& e);
 
+  // The prompter (editor/okno/porady_okna.cpp): "Pokazuj suflera" of the
+  // "Pokaż" menu, the "?" button that follows it and key H; the switch is
+  // the family setting `Sufler`, the texts are those of TOBRIN6.HLP.
+  ui::MenuItem PokazSuflera{&PopupMenuPokaz, "PokazSuflera", "Pokazuj suflera"};
+  void PokazSufleraClick();
+  // Binds the hints to the program folder and the family's switch; hides
+  // the item when the hint file is missing.
+  void WczytajSuflera();
+  void PodlaczPorady();
+  void OdlaczPorady();
+
  private:
   // The steps of the constructor.
   void UlozPrzyciski();

@@ -22,6 +22,7 @@
 #include "editor/okno/widok.h"
 #include "editor/okno/wydruk_szkicu.h"
 #include "editor/okno/zamykanie.h"
+#include "editor/porady.h"
 #include "platform/pliki.h"
 #include "platform/procesy.h"
 #include "ui/aplikacja.h"
@@ -112,6 +113,8 @@ void TFormDane::ZapiszJakoClick() {
   TNaglowekZadania& h = e.Naglowek();
   // 1.
   if (!platform::FileExists(e.zadanie.Sciezka("BMP"))) RysujObrazZadania(false);
+  // 2.
+  Sufler("Zapisz jako");
   // 3.
   if (h.ZarysowanaPlyta &&
       !KomunikatEdytora(KomunikatPytanie, "W zadaniu zostaną usunięte obciążenia", "Kontynuować?", "Tak",
@@ -204,6 +207,7 @@ void TFormDane::SpeedButtonMenuClick() {
 
 void TFormDane::LabelOgolneClick() {
   const TNaglowekZadania& h = StanEdytora().Naglowek();
+  Sufler("Ogólne");
   const bool M = SpeedButtonMenu.Down();
   ZapiszIotworz.SetVisible(M);
   ZmienModelItem.SetVisible(M && (h.LiczbaPretow > 0 || h.LiczbaPlaskich > 0) && !TylkoDoOdczytu.Checked() &&
@@ -220,6 +224,7 @@ void TFormDane::LabelPokazClick() {
 
 void TFormDane::LabelOsieClick() {
   const TNaglowekZadania& h = StanEdytora().Naglowek();
+  Sufler("Osie");
   const TypModeluZadania typ = TypModelu(h);
   RzutnaXZ.SetVisible(typ != TypModeluZadania::BelkaProsta);
   RzutnaYZ.SetVisible(typ != TypModeluZadania::BelkaProsta);
@@ -302,12 +307,14 @@ void TFormDane::RozpocznijPowiekszanieOknem() {
 }
 
 void TFormDane::NumeryWezlowPokClick() {
+  Sufler("Pokaż/Numery węzłów");
   NumeryWezlowPok.SetChecked(!NumeryWezlowPok.Checked());
   if (!Druciany.Checked()) Druciany.SetChecked(true);
   Przerysuj();
 }
 
 void TFormDane::NumeryBelekPokClick() {
+  Sufler("Pokaż/Numery elementów");
   NumeryBelekPok.SetChecked(!NumeryBelekPok.Checked());
   if (!Druciany.Checked()) Druciany.SetChecked(true);
   Przerysuj();
@@ -326,6 +333,7 @@ void TFormDane::CzcionkaMinusClick() {
 }
 
 void TFormDane::SkurczoneClick() {
+  Sufler("Pokaż/Skurczone");
   Skurczone.SetChecked(!Skurczone.Checked());
   Przerysuj();
 }
@@ -525,6 +533,9 @@ void TFormDane::ButtonZamknijKeyPress(ui::KeyChar& klawisz) {
       break;
     case 'I':
       PokazOknoIkon(StanEdytora());
+      break;
+    case 'H':
+      PokazSufleraClick();
       break;
     case 'K':
       Druciany.SetChecked(!Druciany.Checked());
