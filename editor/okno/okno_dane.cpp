@@ -119,6 +119,7 @@ TFormDane::TFormDane(std::vector<std::string> argumenty) : Form("TFormDane") {
   Siatka = std::make_unique<SiatkaOkna>(*this);
   ZmiennyUklad = std::make_unique<ZmiennyUkladOkna>(*this);
   PodlaczPorady();
+  PodlaczOgolne();
   FormCreate(argumenty);
 }
 

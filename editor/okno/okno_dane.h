@@ -316,6 +316,16 @@ class TFormDane : public ui::Form {
   void PodlaczPorady();
   void OdlaczPorady();
 
+  // The task items of "Ogólne" (editor/okno/ogolne_okna.cpp): the note
+  // deleted and the automatic correction of subgrade and loads.
+  ui::MenuItem UsunNotke{&PopupMenuOgolne, "UsunNotke", "Usuń Notkę"};
+  ui::MenuItem PelnaCofnij{&PopupMenuOgolne, "PelnaCofnij", "Pełna opcja Cofnij"};
+  void UsunNotkeClick();
+  void PelnaCofnijClick();
+  void PodlaczOgolne();
+  // The visibility and ticks of these items and of "Jako Rama3D..".
+  void UstawMenuOgolne();
+
  private:
   // The steps of the constructor.
   void UlozPrzyciski();

@@ -213,6 +213,7 @@ void TFormDane::LabelOgolneClick() {
   ZmienModelItem.SetVisible(M && (h.LiczbaPretow > 0 || h.LiczbaPlaskich > 0) && !TylkoDoOdczytu.Checked() &&
                             TypModelu(h) != TypModeluZadania::BelkaProsta);
   TylkoDoOdczytu.SetVisible(M && RodzajObliczen(h) == RodzajObliczenZadania::StatykaLiniowa);
+  UstawMenuOgolne();
   const ui::TPoint p = ui::Mouse().CursorPos();
   PopupMenuOgolne.Popup(p.X, p.Y);
 }

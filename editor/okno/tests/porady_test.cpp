@@ -9,6 +9,7 @@
 
 #include "common/komunikat_sufler.h"
 #include "editor/edycja/okno/edycja_okna.h"
+#include "editor/nowy/okno/zmiana_jednostek.h"
 #include "editor/okno/okno_formatu.h"
 #include "editor/okno/tests/okno_testowe.h"
 #include "editor/porady.h"
@@ -246,6 +247,56 @@ TEST_F(Porady, ProgramPokazujeSuflerZPlikuFolderuProgramu) {
   bool zapisany = false;
   ASSERT_TRUE(CzytajFlageRejestru(std::string(KluczBazowy) + "\\BEAM", "Sufler", zapisany));
   EXPECT_TRUE(zapisany);
+}
+
+}  // namespace
+}  // namespace qd6::edytor::test
+
+namespace qd6::edytor::test {
+namespace {
+
+// "Ogólne" with "M" down: "Usuń Notkę" only while the task has its note,
+// "Pełna opcja Cofnij" ticked while header byte 284 is 0, "Jako Rama3D.."
+// only for a 3-D object of bars alone (never for a plane frame). The two
+// questions: "Tak" switches the correction off (byte 284 = 1 in the file)
+// and deletes the note; "Nie" changes nothing but the header is written.
+class Ogolne : public TestOkna {};
+
+TEST_F(Ogolne, PelnaOpcjaCofnijIUsuniecieNotki) {
+  ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
+  TFormDane f({(folder_ / "Test").string()});
+  f.SetVisible(true);
+  if (!f.SpeedButtonMenu.Down()) f.SpeedButtonMenu.Click();
+  f.SpeedButtonOgolne.Click();
+  EXPECT_FALSE(f.UsunNotke.Visible());
+  EXPECT_FALSE(f.ZmianaJednostek->JakoRama3D.Visible()) << "a plane frame";
+  EXPECT_TRUE(f.PelnaCofnij.Checked());
+  std::ofstream(Plik("NOT")) << "Zadanie: Test\n";
+  f.SpeedButtonOgolne.Click();
+  EXPECT_TRUE(f.UsunNotke.Visible());
+
+  odpowiedzi_ = {false};
+  f.PelnaCofnij.Click();
+  EXPECT_TRUE(f.PelnaCofnij.Checked());
+  EXPECT_EQ(NaglowekZPliku().PelneCofnij, 0);
+  odpowiedzi_ = {true};
+  f.PelnaCofnij.Click();
+  EXPECT_FALSE(f.PelnaCofnij.Checked());
+  EXPECT_EQ(NaglowekZPliku().PelneCofnij, 1);
+  EXPECT_TRUE(BylKomunikat("Wyłączyć automatyczną korektę"));
+  odpowiedzi_ = {true};
+  f.PelnaCofnij.Click();
+  EXPECT_EQ(NaglowekZPliku().PelneCofnij, 0);
+  EXPECT_TRUE(BylKomunikat("Przywrócić automatyczną korektę"));
+
+  odpowiedzi_ = {false};
+  f.UsunNotke.Click();
+  EXPECT_TRUE(Istnieje("NOT"));
+  odpowiedzi_ = {true};
+  f.UsunNotke.Click();
+  EXPECT_FALSE(Istnieje("NOT"));
+  f.SpeedButtonOgolne.Click();
+  EXPECT_FALSE(f.UsunNotke.Visible());
 }
 
 }  // namespace
