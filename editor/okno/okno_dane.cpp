@@ -37,6 +37,7 @@
 #include "editor/okno/siatka_okna.h"
 #include "editor/okno/zamykanie.h"
 #include "editor/okno/zmiana_typu.h"
+#include "editor/porady.h"
 #include "platform/okna.h"
 #include "platform/pliki.h"
 #include "ui/aplikacja.h"
@@ -258,6 +259,7 @@ void TFormDane::PodlaczMenu() {
   OpisZadania1.OnClick = [this](ui::Component*) { OpisZadania1Click(); };
   PokazBrzegi.OnClick = [this](ui::Component*) { PokazBrzegiClick(); };
   PokazIkonyPodpor.OnClick = [this](ui::Component*) {
+    Sufler("Pokaż/Ikony podpór");
     PokazIkonyPodpor.SetChecked(!PokazIkonyPodpor.Checked());
     Przerysuj();
   };

@@ -120,6 +120,8 @@ TEST_F(Porady, SuflerPokazujeHasloKolejnychKrokowPoleceniaRazWCzasiePracy) {
   Klawisz(f, 'h');
   f.SpeedButtonOgolne.Click();
   EXPECT_EQ(okna_.back(), "Sufler: Ogólne");
+  f.PokazIkonyPodpor.Click();
+  EXPECT_EQ(okna_.back(), "Sufler: Pokaż/Ikony podpór");
   EXPECT_TRUE(inne_.empty());
 }
 
