@@ -18,7 +18,7 @@ StanSuflera& Sufler() {
 std::string PlikOpisow() {
   std::string f = Sufler().FolderProgramu;
   if (!f.empty() && f.back() != '/') f += '/';
-  return f + "VARNEL6.HLP";
+  return f + Sufler().NazwaPliku;
 }
 
 namespace {
@@ -79,15 +79,27 @@ void PokazOpisHasla(std::uint8_t tryb, const std::string& haslo) {
   std::vector<std::string> opis;
   for (std::size_t k = znaleziona + 1; k < linie.size() && !Znacznik(linie[k]); ++k) opis.push_back(linie[k]);
 
+  const bool bezWezlow = s.ModelBezWezlow && s.ModelBezWezlow();
   TFormHelp f;
   f.SetCaption((tryb == 1 ? "Sufler: " : "Porada: ") + haslo);
-  f.CheckBoxNie.SetVisible(tryb == 1);
-  f.Label1.SetVisible(tryb == 1);
+  f.CheckBoxNie.SetVisible(tryb == 1 || (tryb == 0 && bezWezlow));
+  f.Label1.SetVisible(f.CheckBoxNie.Visible());
   f.SetLeft(s.PolozenieDialogu.X);
   f.SetTop(s.PolozenieDialogu.Y + 100);
   f.Wypelnij(opis);
   int wynik = f.ShowModal();
-  if (wynik == ui::mrOk && (tryb == 1 || tryb == 2) && flaga) s.FlagiPorad[i - 1] = 0;
+  // The flags may have been cleared as a whole by "Nie".
+  const bool jestFlaga = flaga && i <= s.FlagiPorad.size();
+  // The prompter shows a keyword once, however its window was closed: a
+  // dialog activated again by the window's closing would otherwise show it
+  // again and again.
+  if (tryb == 1 && jestFlaga) s.FlagiPorad[i - 1] = 0;
+  if (wynik != ui::mrOk) return;
+  if (bezWezlow) {
+    if (s.PoZamknieciuBezWezlow) s.PoZamknieciuBezWezlow(haslo, f.CheckBoxNie.Checked());
+    return;
+  }
+  if (tryb == 2 && jestFlaga) s.FlagiPorad[i - 1] = 0;
 }
 
 TFormHelp::TFormHelp() : Form("TFormHelp") {
@@ -110,6 +122,7 @@ TFormHelp::TFormHelp() : Form("TFormHelp") {
   ButtonOk.OnClick = [this](ui::Component*) { ButtonOkClick(); };
   ButtonOk.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { ButtonOkKeyPress(k); };
   SpeedButtonDruk.OnClick = [this](ui::Component*) { SpeedButtonDrukClick(); };
+  CheckBoxNie.OnClick = [this](ui::Component*) { CheckBoxNieClick(); };
   Wypelnij({});
 }
 
@@ -147,6 +160,17 @@ void TFormHelp::ButtonOkClick() {
 
 void TFormHelp::ButtonOkKeyPress(ui::KeyChar& klawisz) {
   if (Sufler().ButtonZamknijKeyPress) Sufler().ButtonZamknijKeyPress(klawisz);
+}
+
+void TFormHelp::CheckBoxNieClick() {
+  auto& s = Sufler();
+  if (!s.SuflerWylaczony) return;
+  // Every click, ticking or unticking, switches the prompter off; "Zamknij"
+  // ticks it again when "Nie" is left unticked.
+  s.PokazSuflera = false;
+  std::fill(s.FlagiPorad.begin(), s.FlagiPorad.end(), std::uint8_t{0});
+  s.SuflerWylaczony();
+  ButtonOk.SetFocus();
 }
 
 void TFormHelp::SpeedButtonDrukClick() {

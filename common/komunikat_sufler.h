@@ -1,8 +1,9 @@
 #pragma once
-// The prompter of the results program: the description of a keyword (a menu
-// option, a command, a result kind) from the program's description file
-// "VARNEL6.HLP" (code page 1250) in the program folder, shown on demand or,
-// while the automatic prompter is on, the first time an option is used.
+// The prompter of the results program and of the editor: the description of
+// a keyword (a menu option, a command, a dialog) from the program's
+// description file ("VARNEL6.HLP" or "TOBRIN6.HLP", code page 1250) in the
+// program folder, shown on demand or, while the automatic prompter is on,
+// the first time an option is used.
 //
 // The file holds keyword lines ("#" or "$" followed directly by the
 // keyword) and description lines; a keyword's description is every line
@@ -21,8 +22,9 @@ namespace qd6 {
 
 // The results program's state the prompter reads and changes.
 struct StanSuflera {
-  // The folder of the description file.
+  // The folder of the description file and its name.
   std::string FolderProgramu;
+  std::string NazwaPliku = "VARNEL6.HLP";
   // One byte per "#" keyword line of the file, in file order; 0: no longer
   // shown by the automatic prompter. Filled at start (WypelnijFlagiPorad).
   std::vector<std::uint8_t> FlagiPorad;
@@ -35,10 +37,19 @@ struct StanSuflera {
   std::function<void(const std::string& naglowek, const std::vector<std::string>& linie)> DrukujOpis;
   // The main window's key handler.
   std::function<void(ui::KeyChar& klawisz)> ButtonZamknijKeyPress;
+  // The editor's rules (unset in the results program). ModelBezWezlow: the
+  // model has no nodes yet; then "Nie pokazuj" is offered with the start
+  // hints ("$") too, no keyword's flag is cleared on closing, and
+  // PoZamknieciuBezWezlow gets the keyword and the state of "Nie".
+  std::function<bool()> ModelBezWezlow;
+  std::function<void(const std::string& haslo, bool nie)> PoZamknieciuBezWezlow;
+  // A click on "Nie": the prompter is switched off at once (every keyword's
+  // flag cleared, PokazSuflera false) and the program is told.
+  std::function<void()> SuflerWylaczony;
 };
 StanSuflera& Sufler();
 
-// The description file: FolderProgramu + "/VARNEL6.HLP".
+// The description file: FolderProgramu + "/" + NazwaPliku.
 std::string PlikOpisow();
 
 // Fills FlagiPorad with one byte per "#" line of the description file, each
@@ -68,6 +79,7 @@ class TFormHelp : public ui::Form {
   void ButtonOkClick();
   void ButtonOkKeyPress(ui::KeyChar& klawisz);
   void SpeedButtonDrukClick();
+  void CheckBoxNieClick();
 };
 
 }  // namespace qd6

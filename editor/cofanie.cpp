@@ -17,6 +17,7 @@
 #include "editor/komunikaty.h"
 #include "editor/model.h"
 #include "editor/schematy.h"
+#include "editor/porady.h"
 
 namespace qd6::edytor {
 
@@ -251,6 +252,7 @@ void UsunKrokiCofania() {
 void CofnijKrok() {
   Edytor& e = StanEdytora();
   if (e.NumerKroku <= 0) return;
+  Sufler("Elementy/Cofnij");
   e.KrokiObciazen.clear();
   TNaglowekZadania& h = e.Naglowek();
   h.ModelZmieniony = 1;

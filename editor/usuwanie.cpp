@@ -14,6 +14,7 @@
 #include "editor/geometria.h"
 #include "editor/komunikaty.h"
 #include "editor/model.h"
+#include "editor/porady.h"
 
 namespace qd6::edytor {
 
@@ -82,6 +83,7 @@ void PoliczUsuniete(Edytor& e) {
 }  // namespace
 
 void UsunElementyWybor(bool prety) {
+  Sufler("Elementy/Usuń");
   Edytor& e = StanEdytora();
   if (prety) {
     e.TrybUsuwaniaElementow = static_cast<int>(TrybUsuwania::UsunPrety);
@@ -169,6 +171,7 @@ void UsunElementyWybrane() {
 }
 
 void PrzywrocElementyWybor(bool prety) {
+  Sufler("Elementy/Przywróć");
   Edytor& e = StanEdytora();
   e.TrybUsuwaniaElementow = static_cast<int>(prety ? TrybUsuwania::PrzywrocPrety : TrybUsuwania::PrzywrocPlaskie);
   e.WidoczneWezly.resize(e.WspolrzedneWezlow.size(), 0);
@@ -725,6 +728,7 @@ bool SkasujElementy(bool pytaj) {
   Kasowanie k{e, e.Naglowek(), e.Pliki()};
   k.pytaj = pytaj;
   k.OznaczZdegenerowanePlaskie();
+  if (pytaj) Sufler("Elementy/Skasuj");
   if (pytaj && !KomunikatEdytora("PYTANIE", "Ta opcja usuwa elementy bezpowrotnie", "Usunąć elementy?", "Tak", "Nie"))
     return true;
   k.staraLiczbaWezlow = k.h.LiczbaWezlow;

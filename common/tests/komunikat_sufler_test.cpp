@@ -47,8 +47,9 @@ class SuflerTest : public ::testing::Test {
     ui::App().ModalHandler = [&](ui::Form& f) {
       widziane = f.Caption();
       if (auto* h = dynamic_cast<TFormHelp*>(&f)) {
-        EXPECT_EQ(h->CheckBoxNie.Visible(), tryb == 1);
-        EXPECT_EQ(h->Label1.Visible(), tryb == 1);
+        const bool zNie = tryb == 1 || (tryb == 0 && Sufler().ModelBezWezlow && Sufler().ModelBezWezlow());
+        EXPECT_EQ(h->CheckBoxNie.Visible(), zNie);
+        EXPECT_EQ(h->Label1.Visible(), zNie);
         if (linie) *linie = h->ListBoxHelp.Items().Items();
         if (nie) h->CheckBoxNie.Click();
         h->ButtonOk.Click();
@@ -120,3 +121,40 @@ TEST_F(SuflerTest, WysokoscOknaOd6Do20Linii) {
 }
 
 }  // namespace
+
+// The prompter closed by its close box is not shown again: a dialog that
+// shows its prompter whenever it is activated, and is activated again when
+// the prompter closes, would otherwise open it without end.
+TEST_F(SuflerTest, SuflerZamknietyKrzyzykiemNiePokazujeSieZnowu) {
+  int pokazane = 0;
+  ui::App().ModalHandler = [&](ui::Form& f) {
+    ++pokazane;
+    f.SetModalResult(ui::mrCancel);
+  };
+  PokazOpisHasla(1, "Mapy");
+  PokazOpisHasla(1, "Mapy");
+  ui::App().ModalHandler = nullptr;
+  EXPECT_EQ(pokazane, 1);
+  EXPECT_TRUE(Sufler().PokazSuflera) << "the close box is not \"Zamknij\"";
+}
+
+// The editor's rules: "Nie" switches the prompter off at its first click
+// (every keyword, the program told); with no nodes in the model the start
+// hint offers "Nie pokazuj" and hands its state to the program.
+TEST_F(SuflerTest, RegulyEdytoraNieIModelBezWezlow) {
+  int wylaczony = 0;
+  std::vector<std::pair<std::string, bool>> poZamknieciu;
+  bool bezWezlow = true;
+  Sufler().SuflerWylaczony = [&] { ++wylaczony; };
+  Sufler().ModelBezWezlow = [&] { return bezWezlow; };
+  Sufler().PoZamknieciuBezWezlow = [&](const std::string& h, bool nie) { poZamknieciu.emplace_back(h, nie); };
+  EXPECT_EQ(Pokaz(0, "Szukaj", true), "Porada: Szukaj");
+  EXPECT_EQ(poZamknieciu, (std::vector<std::pair<std::string, bool>>{{"Szukaj", true}}));
+  EXPECT_EQ(wylaczony, 1);
+  EXPECT_EQ(Sufler().FlagiPorad, (std::vector<std::uint8_t>{0, 0, 0}));
+  EXPECT_FALSE(Sufler().PokazSuflera);
+  bezWezlow = false;
+  EXPECT_EQ(Pokaz(1, "Wybór"), "") << "every keyword is off";
+  EXPECT_EQ(Pokaz(0, "Szukaj"), "Porada: Szukaj");
+  EXPECT_EQ(poZamknieciu.size(), 1u) << "the model has nodes now";
+}

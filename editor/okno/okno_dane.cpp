@@ -38,6 +38,7 @@
 #include "editor/okno/siatka_okna.h"
 #include "editor/okno/zamykanie.h"
 #include "editor/okno/zmiana_typu.h"
+#include "editor/porady.h"
 #include "platform/okna.h"
 #include "platform/pliki.h"
 #include "ui/aplikacja.h"
@@ -120,6 +121,8 @@ TFormDane::TFormDane(std::vector<std::string> argumenty) : Form("TFormDane") {
   Siatka = std::make_unique<SiatkaOkna>(*this);
   ZmiennyUklad = std::make_unique<ZmiennyUkladOkna>(*this);
   PrzyciskiObciazen = std::make_unique<PanelObciazen>(*this);
+  PodlaczPorady();
+  PodlaczOgolne();
   FormCreate(argumenty);
 }
 
@@ -258,6 +261,7 @@ void TFormDane::PodlaczMenu() {
   OpisZadania1.OnClick = [this](ui::Component*) { OpisZadania1Click(); };
   PokazBrzegi.OnClick = [this](ui::Component*) { PokazBrzegiClick(); };
   PokazIkonyPodpor.OnClick = [this](ui::Component*) {
+    Sufler("Pokaż/Ikony podpór");
     PokazIkonyPodpor.SetChecked(!PokazIkonyPodpor.Checked());
     Przerysuj();
   };
@@ -342,6 +346,7 @@ void TFormDane::PodlaczUslugiEdytora() {
 
 TFormDane::~TFormDane() {
   FormDestroy();
+  OdlaczPorady();
   OknoObliczen& o = StanObliczen().Okno;
   o = OknoObliczen{};
   KomunikatyEdytora().TylkoBelkiClick = nullptr;
@@ -415,6 +420,7 @@ void TFormDane::FormCreate(const std::vector<std::string>& argumenty) {
   KluczRodziny = KluczModulu(h.TypModelu);
   FolderProgramu = Tekst(KluczRodziny, "Miejsce", platform::ProgramFolder());
   StanObliczen().FolderProgramu = FolderProgramu;
+  WczytajSuflera();
   if (!Tekst(KluczRodziny, "Top").empty()) SetTop(Calkowita(KluczRodziny, "Top", 0));
   if (!Tekst(KluczRodziny, "Left").empty()) SetLeft(Calkowita(KluczRodziny, "Left", 0));
   h.PokazBrzegi = 1;
@@ -561,6 +567,7 @@ void TFormDane::FormActivate() {
   // The family key again, from the (possibly restored) type.
   KluczRodziny = KluczModulu(h.TypModelu);
   SpeedButtonMenu.SetDown(Flaga(KluczRodziny, "Menu", SpeedButtonMenu.Down()));
+  WczytajSuflera();
   // Tolerances and thresholds.
   if (h.Odchylka == 0) {
     const std::string t = Tekst(KluczRodziny + "\\DATE", "Od_Linii");
@@ -704,6 +711,7 @@ void TFormDane::FormActivate() {
 void TFormDane::FormDestroy() {
   if (KoniecProgramu && NazwaZadania.empty()) return;
   ZapiszFlageRejestru(KluczRodziny, "Menu", SpeedButtonMenu.Down());
+  ZapiszFlageRejestru(KluczRodziny, "Sufler", PokazSuflera.Checked());
   ZapiszTekstRejestru(KluczRodziny, "Roboczy", platform::GetCurrentFolder());
   ZapiszTekstRejestru(KluczRodziny, "Top", std::to_string(Top()));
   ZapiszTekstRejestru(KluczRodziny, "Left", std::to_string(Left()));

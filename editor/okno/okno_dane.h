@@ -310,6 +310,27 @@ class TFormDane : public ui::Form {
   void PokazOknoIkon(Edytor& e);
   void PokazOknoOpisuRysunku(Edytor& e);
 
+  // The prompter (editor/okno/porady_okna.cpp): "Pokazuj suflera" of the
+  // "Pokaż" menu, the "?" button that follows it and key H; the switch is
+  // the family setting `Sufler`, the texts are those of TOBRIN6.HLP.
+  ui::MenuItem PokazSuflera{&PopupMenuPokaz, "PokazSuflera", "Pokazuj suflera"};
+  void PokazSufleraClick();
+  // Binds the hints to the program folder and the family's switch; hides
+  // the item when the hint file is missing.
+  void WczytajSuflera();
+  void PodlaczPorady();
+  void OdlaczPorady();
+
+  // The task items of "Ogólne" (editor/okno/ogolne_okna.cpp): the note
+  // deleted and the automatic correction of subgrade and loads.
+  ui::MenuItem UsunNotke{&PopupMenuOgolne, "UsunNotke", "Usuń Notkę"};
+  ui::MenuItem PelnaCofnij{&PopupMenuOgolne, "PelnaCofnij", "Pełna opcja Cofnij"};
+  void UsunNotkeClick();
+  void PelnaCofnijClick();
+  void PodlaczOgolne();
+  // The visibility and ticks of these items and of "Jako Rama3D..".
+  void UstawMenuOgolne();
+
  private:
   // The steps of the constructor.
   void UlozPrzyciski();

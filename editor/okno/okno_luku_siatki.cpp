@@ -8,6 +8,7 @@
 #include "common/komunikat.h"
 #include "common/liczby.h"
 #include "editor/edytor.h"
+#include "editor/porady.h"
 
 namespace qd6::edytor {
 
@@ -99,11 +100,19 @@ TFormUstNaLuku::TFormUstNaLuku(Edytor& e) : Form("TFormUstNaLuku"), e_(e) {
     EditOd.SetText(FormatujLiczbe(2, d) + " m");
     ButtonOK.SetFocus();
   };
-  for (ui::SpeedButton* b : {&SpeedButton3W, &SpeedButtonSPK, &SpeedButtonHelp})
-    b->OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
+  PodlaczPorade(SpeedButton3W, ButtonOK, "Łuk przez trzy węzły");
+  PodlaczPorade(SpeedButtonSPK, ButtonOK, "Łuk ze środka");
+  PodlaczPorade(SpeedButtonHelp, ButtonOK, "Dodaj łuk do siatki");
   ButtonOK.OnClick = [this](ui::Component*) { SetModalResult(ui::mrOk); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
-  OnActivate = [this](ui::Component*) { ButtonOK.SetFocus(); };
+  OnActivate = [this, raz = false](ui::Component*) mutable {
+    // Closing the hint activates the dialog again: once is enough.
+    if (!raz) {
+      raz = true;
+      Sufler("Dodaj łuk do siatki");
+    }
+    ButtonOK.SetFocus();
+  };
 }
 
 bool DaneLukuSiatki(Edytor& e) {
@@ -158,10 +167,18 @@ TFormNaProstej::TFormNaProstej(Edytor& e, const std::vector<TPunkt3>& punkty, bo
   CheckBoxPokaz.SetChecked(true);
   Przycisk(ButtonOK, SpeedButtonAnuluj, SpeedButtonHelp, 8, 180);
   ButtonOK.SetHint("Przyjęcie danych i wybór miejsca");
-  SpeedButtonHelp.OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
+  const std::string haslo = luk ? "Węzły/Ustaw na łuku" : "Węzły/Ustaw na prostej";
+  PodlaczPorade(SpeedButtonHelp, ButtonOK, haslo);
   ButtonOK.OnClick = [this](ui::Component*) { SetModalResult(ui::mrOk); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
-  OnActivate = [this](ui::Component*) { ButtonOK.SetFocus(); };
+  OnActivate = [this, haslo, raz = false](ui::Component*) mutable {
+    // Closing the hint activates the dialog again: once is enough.
+    if (!raz) {
+      raz = true;
+      Sufler(haslo);
+    }
+    ButtonOK.SetFocus();
+  };
 }
 
 std::uint8_t TFormNaProstej::Tryb() const {

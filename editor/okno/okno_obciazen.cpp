@@ -20,6 +20,7 @@
 #include "platform/kodowanie.h"
 #include "platform/pliki.h"
 #include "ui/aplikacja.h"
+#include "editor/porady.h"
 
 namespace qd6::edytor {
 
@@ -288,8 +289,15 @@ TFormNowySch::TFormNowySch(Edytor& e) : Form("TFormNowySch"), e_(e) {
   UpDownNr.OnClick = [this](ui::Component*, ui::UDBtnType b) { Strzalka(b); };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
-  SpeedButtonHelp.OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
-  OnActivate = [this](ui::Component*) { ButtonOK.SetFocus(); };
+  PodlaczPorade(SpeedButtonHelp, ButtonOK, "Nowe obciążenie");
+  OnActivate = [this, raz = false](ui::Component*) mutable {
+    // Closing the hint activates the dialog again: once is enough.
+    if (!raz) {
+      raz = true;
+      Sufler("Nowe obciążenie");
+    }
+    ButtonOK.SetFocus();
+  };
   SetColor(KolorTlaOkien());
 }
 

@@ -9,6 +9,7 @@
 #include "common/rejestr.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
+#include "editor/porady.h"
 
 namespace qd6::edytor {
 
@@ -74,13 +75,20 @@ TFormOczko::TFormOczko(Edytor& e, std::function<void(char32_t&)> skroty) : Form(
     };
   }
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
-  SpeedButtonHelp.OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
+  PodlaczPorade(SpeedButtonHelp, ButtonOK, "Oczko");
   // Backspace on "OK" acts as "?"; any other key is the main window's.
   ButtonOK.OnKeyPress = [this, skroty](ui::Component*, ui::KeyChar& k) {
     if (k == 8) SpeedButtonHelp.Click();
     else if (skroty) skroty(k);
   };
-  OnActivate = [this](ui::Component*) { FormActivate(); };
+  OnActivate = [this, raz = false](ui::Component*) mutable {
+    // Closing the hint activates the dialog again: once is enough.
+    if (!raz) {
+      raz = true;
+      Sufler("Oczko");
+    }
+    FormActivate();
+  };
   FormActivate();
 }
 

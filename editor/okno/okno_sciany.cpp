@@ -16,6 +16,7 @@
 #include "editor/materialy/okno/dialogi_materialow.h"
 #include "editor/okno/obszar_prostokata.h"
 #include "ui/aplikacja.h"
+#include "editor/porady.h"
 
 namespace qd6::edytor {
 
@@ -211,8 +212,13 @@ TFormScianaPow::TFormScianaPow(Edytor& e) : Form("TFormScianaPow"), e_(e) {
   MatInny.OnClick = [this](ui::Component*) { NowyMaterial(3); };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
-  SpeedButtonHelp.OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
-  OnActivate = [this](ui::Component*) {
+  PodlaczPorade(SpeedButtonHelp, ButtonOK, "Ściana");
+  OnActivate = [this, raz = false](ui::Component*) mutable {
+    // Closing the hint activates the dialog again: once is enough.
+    if (!raz) {
+      raz = true;
+      Sufler("Ściana");
+    }
     bool naOK = false;
     CzytajFlageRejestru(std::string(KluczBazowy) + "\\CLOSE", "HotKey", naOK);
     if (naOK && ButtonOK.Enabled()) ButtonOK.SetFocus();

@@ -14,6 +14,7 @@
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/szkic.h"
 #include "editor/okno/widok.h"
+#include "editor/porady.h"
 
 namespace qd6::edytor {
 
@@ -55,6 +56,8 @@ void TFormDane::ObrocWidokOknem(Edytor& e) {
     Przerysuj();
   };
   obsluga.Skroty = [this](ui::KeyChar& k) { ButtonZamknijKeyPress(k); };
+  obsluga.Porada = [] { PokazPorade(2, "Obroty"); };
+  obsluga.Sufler = [] { Sufler("Obroty"); };
   obsluga.Czytaj = [](const std::string& t) { return TekstNaLiczbe(t); };
   obsluga.Formatuj = [](int cyfry, double v) { return FormatujWartosc(0, 4, cyfry, v); };
   float krok = h.KrokObrotu;
@@ -104,6 +107,7 @@ void TFormDane::UstawObszarRoboczy(Edytor& e) {
   KoniecTrybuEdycji(false, false);
   TFormObszar d;
   d.Skroty = [this](ui::KeyChar& k) { ButtonZamknijKeyPress(k); };
+  d.Porada = [] { PokazPorade(2, "Pole robocze"); };
   d.EditObszar.SetText(FormatujWartosc(2, 4, 0, f * 100) + "%");
   d.SetBounds(PozycjaOkna.X, PozycjaOkna.Y, d.Width(), d.Height());
   const bool ok = d.ShowModal() == ui::mrOk;

@@ -10,6 +10,7 @@
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/szkic.h"
 #include "editor/okno/widok.h"
+#include "editor/porady.h"
 #include "ui/aplikacja.h"
 
 namespace qd6::edytor {
@@ -70,6 +71,7 @@ void TFormDane::RysujRamkePowiekszenia() {
 }
 
 void TFormDane::MenuPowiekszenia() {
+  if (SpeedButtonZoom.GetFont().Color == ui::clBlue) Sufler("Powiększ");
   if (TrybPowiekszaniaKlikiem) {
     ZakonczPowiekszanieKlikiem();
     return;

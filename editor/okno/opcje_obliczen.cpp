@@ -13,6 +13,7 @@
 #include "editor/obliczenia/obliczenia.h"
 #include "editor/okno/okno_dane.h"
 #include "platform/pliki.h"
+#include "editor/porady.h"
 
 namespace qd6::edytor {
 
@@ -141,6 +142,7 @@ TFormOblicz::TFormOblicz() : Form("TFormOblicz") {
 void TFormOblicz::FormActivate() {
   if (aktywowany_) return;
   aktywowany_ = true;
+  Sufler("Obliczenia");
   Edytor& e = StanEdytora();
   const TNaglowekZadania& h = e.Naglowek();
   PlikiZadania& p = e.Pliki();

@@ -23,6 +23,7 @@
 #include "editor/okno/widok.h"
 #include "editor/okno/wydruk_szkicu.h"
 #include "editor/okno/zamykanie.h"
+#include "editor/porady.h"
 #include "platform/pliki.h"
 #include "platform/procesy.h"
 #include "ui/aplikacja.h"
@@ -116,6 +117,8 @@ void TFormDane::ZapiszJakoClick() {
   TNaglowekZadania& h = e.Naglowek();
   // 1.
   if (!platform::FileExists(e.zadanie.Sciezka("BMP"))) RysujObrazZadania(false);
+  // 2.
+  Sufler("Zapisz jako");
   // 3.
   if (h.ZarysowanaPlyta &&
       !KomunikatEdytora(KomunikatPytanie, "W zadaniu zostaną usunięte obciążenia", "Kontynuować?", "Tak",
@@ -208,11 +211,13 @@ void TFormDane::SpeedButtonMenuClick() {
 
 void TFormDane::LabelOgolneClick() {
   const TNaglowekZadania& h = StanEdytora().Naglowek();
+  Sufler("Ogólne");
   const bool M = SpeedButtonMenu.Down();
   ZapiszIotworz.SetVisible(M);
   ZmienModelItem.SetVisible(M && (h.LiczbaPretow > 0 || h.LiczbaPlaskich > 0) && !TylkoDoOdczytu.Checked() &&
                             TypModelu(h) != TypModeluZadania::BelkaProsta);
   TylkoDoOdczytu.SetVisible(M && RodzajObliczen(h) == RodzajObliczenZadania::StatykaLiniowa);
+  UstawMenuOgolne();
   const ui::TPoint p = ui::Mouse().CursorPos();
   PopupMenuOgolne.Popup(p.X, p.Y);
 }
@@ -224,6 +229,7 @@ void TFormDane::LabelPokazClick() {
 
 void TFormDane::LabelOsieClick() {
   const TNaglowekZadania& h = StanEdytora().Naglowek();
+  Sufler("Osie");
   const TypModeluZadania typ = TypModelu(h);
   RzutnaXZ.SetVisible(typ != TypModeluZadania::BelkaProsta);
   RzutnaYZ.SetVisible(typ != TypModeluZadania::BelkaProsta);
@@ -306,12 +312,14 @@ void TFormDane::RozpocznijPowiekszanieOknem() {
 }
 
 void TFormDane::NumeryWezlowPokClick() {
+  Sufler("Pokaż/Numery węzłów");
   NumeryWezlowPok.SetChecked(!NumeryWezlowPok.Checked());
   if (!Druciany.Checked()) Druciany.SetChecked(true);
   Przerysuj();
 }
 
 void TFormDane::NumeryBelekPokClick() {
+  Sufler("Pokaż/Numery elementów");
   NumeryBelekPok.SetChecked(!NumeryBelekPok.Checked());
   if (!Druciany.Checked()) Druciany.SetChecked(true);
   Przerysuj();
@@ -330,6 +338,7 @@ void TFormDane::CzcionkaMinusClick() {
 }
 
 void TFormDane::SkurczoneClick() {
+  Sufler("Pokaż/Skurczone");
   Skurczone.SetChecked(!Skurczone.Checked());
   Przerysuj();
 }
@@ -529,6 +538,9 @@ void TFormDane::ButtonZamknijKeyPress(ui::KeyChar& klawisz) {
       break;
     case 'I':
       PokazOknoIkon(StanEdytora());
+      break;
+    case 'H':
+      PokazSufleraClick();
       break;
     case 'K':
       Druciany.SetChecked(!Druciany.Checked());

@@ -16,6 +16,7 @@
 #include "editor/okno/szkic.h"
 #include "editor/okno/widok.h"
 #include "ui/aplikacja.h"
+#include "editor/porady.h"
 
 namespace qd6::edytor {
 
@@ -178,8 +179,13 @@ TFormStartBelki::TFormStartBelki(TFormDane* okno) : Form("TFormStartBelki") {
 
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
-  SpeedButtonHelp.OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
-  SpeedButtonNotka.OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
+  // The start hint of the family (its "Nie pokazuj" keeps it from opening
+  // by itself) and the hint of the note.
+  SpeedButtonHelp.OnClick = [this](ui::Component*) {
+    PokazPorade(0, "Belka prosta");
+    ButtonOK.SetFocus();
+  };
+  PodlaczPorade(SpeedButtonNotka, ButtonOK, "Notka");
   CheckBoxNotka.OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
   OnActivate = [this](ui::Component*) { FormActivate(); };
   if (okno) okno->PanelObrot.SetVisible(false);

@@ -15,6 +15,7 @@
 #include "ui/clipboard.h"
 #include "ui/pcx.h"
 #include "ui/printer.h"
+#include "editor/porady.h"
 
 namespace qd6::edytor {
 
@@ -75,6 +76,8 @@ OtoczenieWydruku Otoczenie(TFormDane& okno) {
   o.CzcionkaOdczytow = &okno.CzcionkaOdczytow;
   o.CzcionkaLiczb = &r.IndeksCzcionkiLiczb;
   o.MiejsceDialogu = &okno.PozycjaOkna;
+  o.Sufler = [](const std::string& haslo) { Sufler(haslo); };
+  o.Pomoc = [](const std::string& haslo) { PokazPorade(2, haslo); };
   o.SzerokoscSzkicu = w.SzerokoscSzkicu;
   o.WysokoscSzkicu = w.WysokoscSzkicu;
   o.ZakresX = w.ZakresRzutu[1] - w.ZakresRzutu[0];

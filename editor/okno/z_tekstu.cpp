@@ -13,6 +13,7 @@
 #include "editor/plaskie.h"
 #include "editor/okno/okno_dane.h"
 #include "platform/pliki.h"
+#include "editor/porady.h"
 
 namespace qd6::edytor {
 
@@ -78,6 +79,7 @@ TFormZtxt::TFormZtxt(TFormDane& okno) : Form("TFormZtxt"), okno_(okno) {
   SpeedButtonPlaskie.OnClick = [this](ui::Component*) { PlaskieClick(); };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { AnulujClick(); };
+  PodlaczPorade(SpeedButtonHelp, ButtonOK, "Czytanie z plików tekstowych");
   OnActivate = [this](ui::Component*) { FormActivate(); };
   SetColor(KolorTlaOkien());
 }

@@ -16,6 +16,7 @@
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/szkic.h"
 #include "editor/okno/widok.h"
+#include "editor/porady.h"
 
 namespace qd6::edytor {
 
@@ -84,6 +85,17 @@ TFormZmienTypR::TFormZmienTypR(int typ) : Form("TFormZmienTypR") {
   ButtonOK.SetCaption("OK");
   ButtonOK.SetHint("Zamykanie okna");
   ButtonOK.OnClick = [this](ui::Component*) { SetModalResult(ui::mrOk); };
+  SpeedButtonHelp.SetBounds(4, 196, 22, 28);
+  SpeedButtonHelp.SetCaption("?");
+  SpeedButtonHelp.SetHint("Porada");
+  PodlaczPorade(SpeedButtonHelp, ButtonOK, "Zmiana modelu");
+  OnActivate = [raz = false](ui::Component*) mutable {
+    // Closing the hint activates the dialog again: once is enough.
+    if (!raz) {
+      raz = true;
+      Sufler("Zmiana modelu");
+    }
+  };
   SetColor(KolorTlaOkien());
 }
 
@@ -247,6 +259,7 @@ void TFormZmienTypP::FormActivate() {
   // A message closing activates the dialog again: the choice stays.
   if (aktywowany_) return;
   aktywowany_ = true;
+  Sufler("Zmiana modelu");
   const TNaglowekZadania& h = e_.Naglowek();
   if (h.TypModelu == 7) RadioButtonOS.SetChecked(true);
   else if (h.TypModelu == 8) (h.TarczaPSO ? RadioButtonPSO : RadioButtonPSN).SetChecked(true);

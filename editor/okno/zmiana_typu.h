@@ -24,6 +24,7 @@ class TFormZmienTypR : public ui::Form {
   ui::RadioButton RadioButtonO3D{&GroupBoxZmien, "RadioButtonO3D"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
   ui::Button ButtonOK{this, "ButtonOK"};
+  ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
 
   // typ: the current model type.
   explicit TFormZmienTypR(int typ);

@@ -25,6 +25,7 @@
 #include "editor/okno/widok.h"
 #include "editor/typy.h"
 #include "ui/aplikacja.h"
+#include "editor/porady.h"
 
 namespace qd6::edytor {
 
@@ -263,12 +264,15 @@ void EdycjaOkna::PodlaczPrzyciski() {
                                 [&e] { WykonajLiniePodzialu(e); }, false, !trzy);
     if (trzy) UstawNarzedzie(e, static_cast<int>(NarzedzieWyboru::Luk));
   };
-  OknoWybor.OnClick = [this](ui::Component*) { UstawNarzedzie(StanEdytora(), 1); };
-  OdcinekWybor.OnClick = [this](ui::Component*) { UstawNarzedzie(StanEdytora(), 2); };
-  LamanaWybor.OnClick = [this](ui::Component*) { UstawNarzedzie(StanEdytora(), 3); };
-  LukWybor.OnClick = [this](ui::Component*) { UstawNarzedzie(StanEdytora(), 4); };
-  WielokatWybor.OnClick = [this](ui::Component*) { UstawNarzedzie(StanEdytora(), 5); };
-  PlaszczWybor.OnClick = [this](ui::Component*) { UstawNarzedzie(StanEdytora(), 6); };
+  // The user's choice of the tool: its prompter first.
+  const char* const hasla[] = {"Wybór/Okno", "Wybór/Odcinek", "Wybór/Łamana", "Wybór/Łuk", "Wybór/Wielokąt",
+                               "Wybór/Płaszczyzna"};
+  ui::MenuItem* const narzedzia[] = {&OknoWybor, &OdcinekWybor, &LamanaWybor, &LukWybor, &WielokatWybor, &PlaszczWybor};
+  for (int i = 0; i < 6; ++i)
+    narzedzia[i]->OnClick = [this, i, haslo = std::string(hasla[i])](ui::Component*) {
+      Sufler(haslo);
+      UstawNarzedzie(StanEdytora(), i + 1);
+    };
   DodajLuk.OnClick = [this](ui::Component*) {
     Edytor& e = StanEdytora();
     TFormLuki d(e);
@@ -1013,6 +1017,7 @@ void EdycjaOkna::Zakoncz() {
   // A removal or restoration pick ends with the command.
   e.TrybUsuwaniaElementow = 0;
   Prompt("");
+  if (!PodpowiedzOtwarta()) Sufler("Wybór");
 }
 
 void EdycjaOkna::PoZmianie(Edytor& e) {

@@ -9,7 +9,9 @@
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
 #include "editor/okno/legenda.h"
+#include "editor/okno/legenda_rysunku.h"
 #include "editor/okno/szkic.h"
+#include "editor/okno/widok.h"
 
 namespace qd6::edytor {
 
@@ -120,6 +122,13 @@ void PokazKlasyElementow(ui::Canvas& c, const KlasyElementow& k) {
       if (klasa > static_cast<int>(teksty.size()))
         teksty.push_back((k.Opis ? k.Opis(wartosc) : FormatujWartosc(0, 6, 0, wartosc)) + " ");
     UstawLegendeMapy(teksty, "");
+  }
+  // On a picture or paper the legend is drawn with the map.
+  if (r.CelRysunku != 0 && !klasy.empty()) {
+    std::vector<KlasaLegendy> legenda;
+    for (const auto& [wartosc, klasa] : klasy)
+      if (klasa > static_cast<int>(legenda.size())) legenda.push_back({wartosc, kolor(wartosc)});
+    RysujLegendeMapy(c, legenda, false, "", Widok().WysokoscSzkicu);
   }
 }
 

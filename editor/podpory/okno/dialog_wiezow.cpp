@@ -1,6 +1,7 @@
 #include "editor/podpory/okno/dialog_wiezow.h"
 
 #include "common/komunikat.h"
+#include "editor/porady.h"
 
 namespace qd6::edytor {
 
@@ -104,7 +105,7 @@ TFormOpisSym::TFormOpisSym(int typ, const StopnieWezla& stopnie) : Form("TFormOp
   SpeedButtonHelp.SetBounds(190, 150, 25, 25);
   SpeedButtonHelp.SetCaption("?");
   SpeedButtonHelp.SetHint("Porada");
-  SpeedButtonHelp.OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
+  PodlaczPorade(SpeedButtonHelp, ButtonOK, "Więzy/Stopnie swobody");
 }
 
 StopnieWezla TFormOpisSym::Stopnie() const {

@@ -1,0 +1,47 @@
+// The prompter of the main window: "Pokazuj suflera", the "?" button that
+// follows it, key H, and the family switch `Sufler` read at start.
+#include "common/komunikat_sufler.h"
+#include "common/rejestr.h"
+#include "editor/okno/okno_dane.h"
+#include "editor/porady.h"
+
+namespace qd6::edytor {
+
+void TFormDane::PodlaczPorady() {
+  SpeedButtonPomoc.SetHint("Sufler");
+  // A group of its own: the button stays down while the prompter is on.
+  SpeedButtonPomoc.SetGroupIndex(41);
+  SpeedButtonPomoc.SetAllowAllUp(true);
+  SpeedButtonPomoc.OnClick = [this](ui::Component*) { PokazSufleraClick(); };
+  PokazSuflera.OnClick = [this](ui::Component*) { PokazSufleraClick(); };
+  PoZmianieSuflera([this](bool wlaczony) {
+    PokazSuflera.SetChecked(wlaczony);
+    SpeedButtonPomoc.SetDown(wlaczony);
+    if (!wlaczony) ZapiszFlageRejestru(KluczRodziny, "Sufler", false);
+  });
+  MiejscePorad([this] { return PozycjaOkna; });
+  qd6::Sufler().ButtonZamknijKeyPress = [this](ui::KeyChar& k) { ButtonZamknijKeyPress(k); };
+}
+
+void TFormDane::OdlaczPorady() {
+  PoZmianieSuflera(nullptr);
+  MiejscePorad(nullptr);
+  qd6::Sufler().ButtonZamknijKeyPress = nullptr;
+}
+
+void TFormDane::WczytajSuflera() {
+  bool wlaczony = false;
+  CzytajFlageRejestru(KluczRodziny, "Sufler", wlaczony);
+  const bool jest = PrzygotujPorady(FolderProgramu, wlaczony);
+  PokazSuflera.SetVisible(jest);
+  PokazSuflera.SetChecked(wlaczony);
+  SpeedButtonPomoc.SetDown(wlaczony);
+}
+
+void TFormDane::PokazSufleraClick() {
+  // The item toggles; the button follows it, whatever state its own click
+  // left it in.
+  UstawSuflera(!PokazSuflera.Checked());
+}
+
+}  // namespace qd6::edytor

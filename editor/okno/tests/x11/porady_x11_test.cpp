@@ -1,0 +1,129 @@
+// The prompter in the real window, driven by the user's real mouse and
+// keys: a click on "?" switches it on, key Y then opens the prompter of
+// "Numeracja" once per run, and a dialog's own "?" shows its hint on
+// request after its prompter came as it opened. Every hint window is closed
+// by a real click on its "Zamknij".
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "common/komunikat_sufler.h"
+#include "editor/okno/okno_formatu.h"
+#include "editor/okno/tests/x11/okno_x11.h"
+#include "editor/porady.h"
+
+namespace qd6::edytor::test {
+namespace {
+
+using namespace ui::testy;
+
+// Where "Zamknij" lies in the hint window holding these lines: the window's
+// layout follows its lines, so a copy that is never shown tells it.
+ui::TPoint ZamknijPorady(const std::vector<std::string>& linie) {
+  TFormHelp wzor;
+  wzor.Wypelnij(linie);
+  return Srodek(wzor.ButtonOk);
+}
+
+class PoradyX11 : public OknoX11 {
+ protected:
+  void SetUp() override {
+    OknoX11::SetUp();
+    std::filesystem::create_directories(folder_ / "bin");
+    std::filesystem::copy_file(std::filesystem::path(QD6_SOURCE_DIR) / "data" / PlikPorad,
+                               folder_ / "bin" / PlikPorad);
+    ASSERT_TRUE(ZapiszTekstRejestru(std::string(KluczBazowy) + "\\BEAM", "Miejsce", (folder_ / "bin").string()));
+    ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
+  }
+};
+
+TEST_F(PoradyX11, PytajnikWlaczaSuflerAKlawiszYPokazujeGoRaz) {
+  TFormDane f({(folder_ / "Test").string()});
+  f.SetVisible(true);
+  ASSERT_TRUE(Czekaj([&] { return OknoX(f) != 0; }));
+  const unsigned long okno = OknoX(f);
+  const ui::TPoint pytajnik = Srodek(f.SpeedButtonPomoc);
+  const ui::TPoint zamknij = ZamknijPorady({"Numery węzłów na rysunku. Przy dużej liczbie węzłów",
+                                            "rysunek jest czytelniejszy w zarysie drucianym (klawisz K)."});
+  bool suflerOtwarty = false;
+  Sesja s([&](Uzytkownik& u) {
+    u.Aktywuj(okno);
+    u.Kliknij(okno, pytajnik.X, pytajnik.Y);
+    u.Klawisz("y");
+    const unsigned long p = u.Okno("Sufler: Poka.* w.*z.*w");
+    suflerOtwarty = p != 0;
+    if (p == 0) return;
+    u.Aktywuj(p);
+    u.Kliknij(p, zamknij.X, zamknij.Y);
+    if (!u.Zamkniete("Sufler: .*")) return;
+    u.Aktywuj(okno);
+    // A second prompter would hold the key handler (and the test) until
+    // the guard of the fixture closes it.
+    u.Klawisz("y");
+  });
+  ASSERT_TRUE(s.Zakoncz());
+  ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
+  EXPECT_TRUE(suflerOtwarty);
+  EXPECT_TRUE(ui::App().ModalForms().empty()) << "the prompter shows a keyword once in a run";
+  EXPECT_TRUE(f.PokazSuflera.Checked());
+  EXPECT_TRUE(f.SpeedButtonPomoc.Down());
+  // Y ran twice: the numbering is off again.
+  EXPECT_TRUE(Czekaj([&] { return !f.NumeryWezlowPok.Checked(); }, 5000));
+  f.SetVisible(false);
+}
+
+// The number format dialog with the prompter on: its prompter opens with
+// it; the user closes it, clicks the dialog's "?", reads the hint on
+// request, closes it and leaves with "Anuluj".
+TEST_F(PoradyX11, DialogFormatuSuflerPrzyOtwarciuIPoradaPytajnika) {
+  TFormDane f({(folder_ / "Test").string()});
+  f.SetVisible(true);
+  ASSERT_TRUE(Czekaj([&] { return OknoX(f) != 0; }));
+  f.PokazSuflera.Click();
+  ASSERT_TRUE(SuflerWlaczony());
+  const unsigned long okno = OknoX(f);
+  const std::vector<std::string> format{"Sposób pokazywania liczb na rysunku: stała liczba miejsc",
+                                        "po przecinku albo format zmienny, próg zera (wartości",
+                                        "mniejsze pokazuje się jako 0) oraz znak dziesiętny."};
+  const ui::TPoint zamknij = ZamknijPorady(format);
+  ui::TPoint pytajnik, anuluj;
+  {
+    TFormFormat wzor(StanEdytora(), false, nullptr);
+    pytajnik = Srodek(wzor.SpeedButtonHelp);
+    anuluj = Srodek(wzor.SpeedButtonAnuluj);
+  }
+  std::vector<std::string> kolejne;
+  Sesja s([&](Uzytkownik& u) {
+    u.Aktywuj(okno);
+    u.Klawisz("f");
+    unsigned long p = u.Okno("Sufler: Format");
+    if (p == 0) return;
+    kolejne.push_back("Sufler");
+    u.Aktywuj(p);
+    u.Kliknij(p, zamknij.X, zamknij.Y);
+    if (!u.Zamkniete("Sufler: Format")) return;
+    const unsigned long d = u.Okno("Format liczb.*");
+    if (d == 0) return;
+    u.Aktywuj(d);
+    u.Kliknij(d, pytajnik.X, pytajnik.Y);
+    p = u.Okno("Porada: Format");
+    if (p == 0) return;
+    kolejne.push_back("Porada");
+    u.Aktywuj(p);
+    u.Kliknij(p, zamknij.X, zamknij.Y);
+    if (!u.Zamkniete("Porada: Format")) return;
+    u.Aktywuj(d);
+    u.Kliknij(d, anuluj.X, anuluj.Y);
+    if (u.Zamkniete("Format liczb.*")) kolejne.push_back("Anuluj");
+  });
+  ASSERT_TRUE(s.Zakoncz());
+  ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
+  EXPECT_EQ(kolejne, (std::vector<std::string>{"Sufler", "Porada", "Anuluj"}));
+  EXPECT_TRUE(f.PokazSuflera.Checked()) << "a hint on request leaves the prompter on";
+  f.SetVisible(false);
+}
+
+}  // namespace
+}  // namespace qd6::edytor::test

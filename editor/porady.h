@@ -1,0 +1,52 @@
+#pragma once
+// The editor's hints: the text of a keyword from "TOBRIN6.HLP" in the
+// program folder, shown by the "?" buttons of the dialogs (on request) and,
+// while "Pokazuj suflera" is ticked, by the dialogs and commands as they open
+// or advance (the prompter, each keyword once per run). Every dialog and
+// command calls these procedures; the window and the file are those of
+// common/komunikat_sufler.*.
+#include <functional>
+#include <string>
+
+#include "ui/kontrolki.h"
+
+namespace qd6::edytor {
+
+// The hint file's name in the program folder.
+inline constexpr const char* PlikPorad = "TOBRIN6.HLP";
+
+// Binds the hints to the program folder and reads the keyword switches,
+// each starting as `pokazuj` ("Pokazuj suflera" at start); false when the
+// file is missing (the window then hides its items).
+bool PrzygotujPorady(const std::string& folderProgramu, bool pokazuj);
+
+// Told whenever the prompter is switched on or off, also by "Nie" in the
+// hint window (the main window ticks its item and presses its "?" button;
+// the family setting `Sufler` is written).
+void PoZmianieSuflera(std::function<void(bool wlaczony)> f);
+
+// Where dialogs open now (the hint window opens 100 pixels lower).
+void MiejscePorad(std::function<ui::TPoint()> f);
+
+// Whether "Pokazuj suflera" is ticked.
+bool SuflerWlaczony();
+// "Pokazuj suflera" ticked or not: every keyword's switch takes the state.
+void UstawSuflera(bool wlaczony);
+
+// Mode 0: start hint of a model family ("$" keyword); mode 1: the prompter
+// ("#", shown only while the keyword's switch is on); mode 2: the hint of a
+// "#" keyword on request ("Nie ma opisu hasła:" when it has none).
+void PokazPorade(int tryb, const std::string& haslo);
+
+// The prompter of a dialog or command: the keyword's hint when "Pokazuj
+// suflera" is ticked, nothing otherwise.
+void Sufler(const std::string& haslo);
+
+// Whether a hint window is open now.
+bool PodpowiedzOtwarta();
+
+// A dialog's "?": shows the keyword's hint on request, then gives the focus
+// back to `ok`.
+void PodlaczPorade(ui::SpeedButton& pomoc, ui::WinControl& ok, const std::string& haslo);
+
+}  // namespace qd6::edytor
