@@ -158,4 +158,10 @@ class TFormOdczytEps : public ui::Form {
   bool lista_;
 };
 
+// The material kind of a soil (.MAT byte 123).
+constexpr std::uint8_t kMaterialGruntu = 5;
+// A wall task one of whose materials is a soil: its stresses carry the
+// soil's shear strength ("tGruntu") and sliding ratio ("Poślizg").
+bool TarczaZGruntem(const Wyniki& w);
+
 }  // namespace qd6::wyniki

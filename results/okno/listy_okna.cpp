@@ -11,6 +11,7 @@
 
 #include "common/komunikat.h"
 #include "common/komunikat_sufler.h"
+#include "results/listy/listy_wzdluz_linii.h"
 #include "results/listy/odczyty.h"
 #include "results/listy/odczyty_plaskie.h"
 #include "results/listy/okno_listy.h"
@@ -20,9 +21,15 @@
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/odczyty_plaskie_okna.h"
 #include "results/okno/plaskie_okna.h"
+#include "results/przebiegi.h"
 #include "results/rysunki/malarze.h"
 
 namespace qd6::wyniki {
+
+namespace {
+// The screen points clicked so far for a list picked along a segment.
+std::vector<ui::TPoint> PunktyOdcinka;
+}  // namespace
 
 void TFormWyniki::InstalujListy() {
   ListaUg.OnClick = [this](ui::Component*) { RozpocznijListe(RodzajListy::Przemieszczenia); };
@@ -45,6 +52,7 @@ void TFormWyniki::InstalujListy() {
     l.TrwaOdczytZbrojenia = false;
     l.TrwaOdczytPowierzchni = 0;
     l.CiagnieOkno = false;
+    PunktyOdcinka.clear();
     Stan().WarstwyPretow.Wybor.Tryby.StrzalkaUgiecia = false;
     Stan().Rysunek.ZbiorWyboru.clear();
     if (zakoncz) zakoncz(c);
@@ -75,9 +83,21 @@ void TFormWyniki::RozpocznijListe(RodzajListy rodzaj) {
   w.Listy.TrwaOdczyt = RodzajOdczytuWezlow::Brak;
   w.WarstwyPretow.Wybor.Tryby.StrzalkaUgiecia = false;
   w.Listy.ZProfilu = profil;
+  PunktyOdcinka.clear();
   r.WyborWToku = true;
-  r.Metoda = MetodaWyboru::Okno;
-  OknoWybor.SetChecked(true);
+  // A list along a line is picked by a segment alone; the others by a
+  // window.
+  if (ListaWzdluzLinii(w, rodzaj, profil)) {
+    r.Metoda = MetodaWyboru::Odcinek;
+    OknoWybor.SetChecked(false);
+    OknoWybor.SetVisible(false);
+    WielokatWybor.SetVisible(false);
+    OdcinekWybor.SetVisible(true);
+    OdcinekWybor.SetChecked(true);
+  } else {
+    r.Metoda = MetodaWyboru::Okno;
+    OknoWybor.SetChecked(true);
+  }
   r.KomunikatRysunku = rodzaj == RodzajListy::Przemieszczenia ? "Lista przemieszczeń - wybierz węzły"
                        : rodzaj == RodzajListy::SilyPretow   ? "Lista sił wewnętrznych - wybierz pręty"
                        : rodzaj == RodzajListy::NaprezeniaPretow ? "Lista naprężeń - wybierz pręty"
@@ -134,12 +154,7 @@ bool TFormWyniki::ProfilListyPlaskiej(RodzajListy rodzaj) {
                                    : rodzaj == RodzajListy::NaprezeniaPlaskie ? kOdczytNaprezenPlaskich
                                                                               : kOdczytOdksztalcen,
                                    true);
-  bool dalej = wynik == ui::mrOk;
-  // The node forces along a line are not listed.
-  if (dalej && rodzaj == RodzajListy::SilyPoprzeczne && l.OpcjeListyPoprzecznych.Pole(18)) {
-    Komunikat("INFORMACJA", "W opracowaniu");
-    dalej = false;
-  }
+  const bool dalej = wynik == ui::mrOk;
   if (!dalej) UstawDostepPrzyciskow(true);
   return dalej;
 }
@@ -321,10 +336,29 @@ bool TFormWyniki::MyszListy(bool wDol, ui::MouseButton b, int x, int y) {
       !w.Rysunek.TrybPowiekszeniaOknem && !w.Rysunek.TrybPowiekszeniaKlikiem)
     return MyszZmianyStrony(wDol, b, x, y);
   if (l.TrwaLista == RodzajListy::Brak) return false;
+  const RodzajListy rodzaj = l.TrwaLista;
+  // The node forces of the transverse list are taken at nodes.
+  const RodzajWyboru co = ListaSilWezlowych(w, rodzaj) ? RodzajWyboru::Wezly : WyborListy(rodzaj);
+  if (w.Rysunek.Metoda == MetodaWyboru::Odcinek) {
+    // Along a segment: its two ends clicked; the places it passes in their
+    // order from the first end. A segment that passes nothing picks again.
+    if (wDol) return true;
+    PunktyOdcinka.push_back({x, y});
+    if (PunktyOdcinka.size() < 2) return true;
+    const ui::TPoint a = PunktyOdcinka[0], b = PunktyOdcinka[1];
+    PunktyOdcinka.clear();
+    const int tol = TolerancjaKlikniecia();
+    const std::vector<std::int32_t> wybor =
+        co == RodzajWyboru::Plaskie ? PlaskieNaOdcinku(w, a, b, tol) : WezlyNaOdcinku(w, a, b, tol);
+    if (wybor.empty()) return true;
+    w.Rysunek.ZbiorWyboru = wybor;
+    PokazListe(w, rodzaj, l.ZProfilu, wybor, false);
+    PaintBoxSzkicPaint();
+    return true;
+  }
   const auto okno = Przeciagniete(l, wDol, x, y);
   if (!okno) return true;
-  const RodzajListy rodzaj = l.TrwaLista;
-  const std::vector<std::int32_t> wybor = WyborOknem(w, *okno, WyborListy(rodzaj));
+  const std::vector<std::int32_t> wybor = WyborOknem(w, *okno, co);
   // A window that finds nothing keeps the earlier selection and lists
   // nothing.
   if (wybor.empty()) return true;

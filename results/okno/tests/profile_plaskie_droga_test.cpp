@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <cmath>
 #include <functional>
+#include <numbers>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "common/liczby.h"
 #include "common/plik_tekstowy.h"
 #include "common/rekordy_podpor.h"
+#include "results/listy/listy_wzdluz_linii.h"
 #include "results/listy/odczyty_plaskie.h"
 #include "results/listy/okno_listy.h"
 #include "results/listy/otwieracze.h"
@@ -333,9 +335,8 @@ TEST_F(ProfilePlaskie, StressProfileListsTheReducedStressByHuber) {
 
 // The transverse-force list profile of the Navier plate: "qX i qY" lists
 // both forces (Navier's Qx and Qy, 3 % with the floor of the layer's own
-// test) over the row next to the middle of the left edge; "Siły" (node
-// forces along a line) are not listed and start no pick.
-TEST_F(ProfilePlaskie, TransverseProfileListsBothForcesAndRefusesNodeForces) {
+// test) over the row next to the middle of the left edge.
+TEST_F(ProfilePlaskie, TransverseProfileListsBothForces) {
   ASSERT_NO_FATAL_FAILURE(Plyta());
   ASSERT_NO_FATAL_FAILURE(Licz());
   Otworz(false);
@@ -383,18 +384,146 @@ TEST_F(ProfilePlaskie, TransverseProfileListsBothForcesAndRefusesNodeForces) {
     EXPECT_NEAR(Liczba(r[1]), qx, 0.03 * std::fabs(qx) + podloga) << "x = " << x;
     EXPECT_NEAR(Liczba(r[2]), qy, 0.03 * std::fabs(qy) + podloga) << "x = " << x;
   }
-  // "Siły": the record opens on them again; no pick follows.
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+}
+
+// "Siły" with "Oblicz średnią" along the edge y = 0 of the Navier plate,
+// picked by a segment from corner to corner: the 13 edge nodes in their
+// order, each the sum of the nodal forces of its elements, which at a
+// supported node is its reaction. The plate's four edges share the load
+// q a² = 360 kN alike, each corner between two edges, so the edge's nodes
+// with both corners halved carry 90 kN and the mean along the 6 m edge is
+// 15 kN/m. A segment that passes no node picks again; nodes that are not
+// the model's own ("Źle wybrane węzły do listy") give no list.
+TEST_F(ProfilePlaskie, NodeForcesAlongTheEdgeAverageItsShareOfTheLoad) {
+  ASSERT_NO_FATAL_FAILURE(Plyta());
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  Otworz(false);
+  MenuW(true);
+  okno->SpeedButtonTnace.Click();
+  okno->CharakterWar.Click();
+  wyniki::Wyniki& w = wyniki::Stan();
+  ASSERT_TRUE(w.Warstwa.SilyPoprzeczne);
+  w.NaglowekZadania.MiejscaListy = 3;
   dialog = [&](ui::Form& f) {
     auto& d = dynamic_cast<wyniki::TFormOdczytTna&>(f);
-    EXPECT_TRUE(d.RadioButtonXY.Checked());
     d.RadioButtonS.Click();
-    EXPECT_TRUE(d.CheckBoxSrednie.Visible());
+    d.CheckBoxSrednie.Click();
     d.ButtonOK.Click();
   };
+  ui::MenuItem* lista = okno->Powierzchnie->Tnace.Pozycja("ListaT");
   lista->Click();
-  EXPECT_EQ(dialogi, 2);
-  EXPECT_FALSE(w.Rysunek.WyborWToku);
-  EXPECT_EQ(komunikaty, std::vector<std::string>{"W opracowaniu"});
+  ASSERT_EQ(dialogi, 1);
+  // Along a line only the segment is offered.
+  EXPECT_TRUE(okno->OdcinekWybor.Checked());
+  EXPECT_FALSE(okno->OknoWybor.Visible());
+  // Two clicks off the plate pass no node: no list, the pick goes on.
+  okno->PaintBoxSzkic.MouseDown(ui::mbLeft, {}, 2, 2);
+  okno->PaintBoxSzkic.MouseUp(ui::mbLeft, {}, 2, 2);
+  okno->PaintBoxSzkic.MouseDown(ui::mbLeft, {}, 2, 12);
+  okno->PaintBoxSzkic.MouseUp(ui::mbLeft, {}, 2, 12);
+  EXPECT_EQ(listy, 0);
+  ASSERT_TRUE(w.Rysunek.WyborWToku);
+  for (const ui::TPoint p : {Ekran(0, 0), Ekran(kA, 0)}) {
+    okno->PaintBoxSzkic.MouseDown(ui::mbLeft, {}, p.X, p.Y);
+    okno->PaintBoxSzkic.MouseUp(ui::mbLeft, {}, p.X, p.Y);
+  }
+  ASSERT_EQ(listy, 1);
+  std::vector<std::string> linie;
+  ASSERT_TRUE(CzytajPlikTekstowy((folder_ / "lista1.TXT").string(), linie));
+  ASSERT_GE(linie.size(), 7u + kN + 1 + 2);
+  EXPECT_EQ(linie[5].substr(0, std::string("Lista sił węzłowych (char.)").size()), "Lista sił węzłowych (char.)")
+      << linie[5];
+  // Without "Pełna lista" no distance column.
+  EXPECT_EQ(Slowa(linie[6]), (std::vector<std::string>{"Nr", "T[kN]"}));
+  double suma = 0;
+  for (int i = 0; i <= kN; ++i) {
+    const std::vector<std::string> r = Slowa(linie[7 + static_cast<std::size_t>(i)]);
+    ASSERT_EQ(r.size(), 2u) << linie[7 + static_cast<std::size_t>(i)];
+    // The edge y = 0 holds the nodes 1 to 13 of the model, met in order.
+    EXPECT_EQ(r[0], std::to_string(i + 1));
+    suma += (i == 0 || i == kN ? 0.5 : 1.0) * Liczba(r[1]);
+  }
+  const double naKrawedz = kQ * kA * kA / 4;
+  EXPECT_NEAR(std::fabs(suma), naKrawedz, 0.005 * naKrawedz);
+  EXPECT_EQ(linie[7 + kN + 1], "=== Średnio ===");
+  const std::vector<std::string> srednia = Slowa(linie[7 + kN + 2]);
+  ASSERT_EQ(srednia.size(), 2u) << linie[7 + kN + 2];
+  EXPECT_EQ(srednia[1], "kN/m");
+  EXPECT_NEAR(Liczba(srednia[0]), naKrawedz / kA, 0.005 * naKrawedz / kA);
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+
+  // Nodes beyond the model's own count are not listed.
+  wyniki::TDaneListy d;
+  w.NaglowekZadania.LiczbaWezlow = 1;
+  EXPECT_FALSE(wyniki::DaneListySilWezlowych(w, w.Listy.OpcjeListyPoprzecznych, {2, 3}, d));
+  EXPECT_EQ(komunikaty, std::vector<std::string>{"Źle wybrane węzły do listy"});
+}
+
+// The wall column of the wall tests (1 m x 4 m, 0.25 m, γ = 24 kN/m³,
+// ν = 0, 2 x 4 elements) of a soil this time (cohesion c = 0.01 MPa,
+// friction angle 30°): under its own weight σy = −γ (H − y) = −84, −60,
+// −36 and −12 kPa at the centroids of its left column, σx = τ = 0, so the
+// mean principal stress is σy / 2 and the soil's shear strength
+// c − σy/2 · tan 30° = 0.034249, 0.027321, 0.020392 and 0.013464 MPa; the
+// principal directions lie along the axes, outside 30°..60°, so nothing
+// slides (0). "Odległość na liście" picks the column by a segment from its
+// foot to its top: the centroids in that order, 1 m apart.
+TEST_F(ProfilePlaskie, SoilWallListsItsShearStrengthAlongTheColumn) {
+  TarczaPodCiezarem(1, 4, 0.25, 24, 2, 4);
+  std::vector<TMaterial> mat;
+  ASSERT_EQ(P_().MAT.CzytajWszystkie(mat), StanPliku::Ok);
+  ASSERT_FALSE(mat.empty());
+  mat[0].Rodzaj = wyniki::kMaterialGruntu;
+  mat[0].TrzeciaWartosc = 0.01f;
+  mat[0].OstatniaWartosc = 30;
+  ASSERT_EQ(P_().MAT.ZapiszWszystkie(mat), StanPliku::Ok);
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  Otworz(false);
+  MenuW(true);
+  okno->SpeedButtonNaprezenia.Click();
+  okno->CharakterWar.Click();
+  wyniki::Wyniki& w = wyniki::Stan();
+  ASSERT_TRUE(w.Warstwa.NaprezeniaPowierzchni);
+  w.NaglowekZadania.MiejscaListy = 6;
+  dialog = [&](ui::Form& f) {
+    auto& d = dynamic_cast<wyniki::TFormOdczytSig&>(f);
+    EXPECT_TRUE(d.CheckBoxTGruntu.Visible() && d.CheckBoxPGruntu.Visible()) << "a variant of a soil wall";
+    for (ui::CheckBox* b : {&d.CheckBoxSX, &d.CheckBoxSZ, &d.CheckBoxTXY, &d.CheckBoxS1, &d.CheckBoxS2, &d.CheckBoxAlfa,
+                            &d.CheckBoxTMax, &d.CheckBoxReduk})
+      b->SetChecked(false);
+    for (ui::CheckBox* b : {&d.CheckBoxSY, &d.CheckBoxTGruntu, &d.CheckBoxPGruntu}) b->SetChecked(true);
+    d.RadioButtonPelnaL.SetChecked(true);
+    d.ButtonOK.Click();
+  };
+  okno->Powierzchnie->Sig.Pozycja("ListaSig")->Click();
+  ASSERT_EQ(dialogi, 1);
+  EXPECT_TRUE(okno->OdcinekWybor.Checked());
+  const ui::TPoint a = w.Rysunek.SrodkiPlaskichEkranu.at(static_cast<std::size_t>(ElementW(w, 0.25, 0.5) - 1));
+  const ui::TPoint b = w.Rysunek.SrodkiPlaskichEkranu.at(static_cast<std::size_t>(ElementW(w, 0.25, 3.5) - 1));
+  for (const ui::TPoint p : {a, b}) {
+    okno->PaintBoxSzkic.MouseDown(ui::mbLeft, {}, p.X, p.Y);
+    okno->PaintBoxSzkic.MouseUp(ui::mbLeft, {}, p.X, p.Y);
+  }
+  ASSERT_EQ(listy, 1);
+  std::string podpis;
+  std::vector<std::string> naglowki;
+  std::vector<std::vector<std::string>> wiersze;
+  ASSERT_NO_FATAL_FAILURE(Czytaj(podpis, naglowki, wiersze));
+  EXPECT_EQ(naglowki, (std::vector<std::string>{"Nr", "L[m]", "Sig", "y`", "tGruntu", "Poślizg"}));
+  ASSERT_EQ(wiersze.size(), 4u);
+  const double sigma[4] = {-0.084, -0.060, -0.036, -0.012};
+  const double tanFi = std::tan(30 * std::numbers::pi / 180);
+  for (int r = 0; r < 4; ++r) {
+    SCOPED_TRACE(r);
+    ASSERT_EQ(wiersze[r].size(), 5u);
+    EXPECT_EQ(wiersze[r][0], std::to_string(ElementW(w, 0.25, 0.5 + r)));
+    EXPECT_NEAR(Liczba(wiersze[r][1]), r * 1.0, 1e-6);
+    EXPECT_NEAR(Liczba(wiersze[r][2]), sigma[r], 0.0006);
+    EXPECT_NEAR(Liczba(wiersze[r][3]), 0.01 - sigma[r] / 2 * tanFi, 0.0004);
+    EXPECT_NEAR(Liczba(wiersze[r][4]), 0, 1e-6);
+  }
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
 }
 
 }  // namespace
