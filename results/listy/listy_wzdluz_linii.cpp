@@ -75,10 +75,10 @@ bool ListaWzdluzLinii(const Wyniki& w, RodzajListy rodzaj, bool zProfilu) {
     case RodzajListy::Przemieszczenia:
       return zProfilu && (l.ProfilUgiec.Pole9 || l.ProfilUgiec.Pole10 || l.ProfilUgiec.Pole13 != 0);
     case RodzajListy::Reakcje: return zProfilu && (l.ProfilReakcji.Pole13 != 0 || l.ProfilReakcji.Pole9);
-    // The plane-element lists keep their dialogs' choices whatever "M".
-    case RodzajListy::SilyPoprzeczne: return l.OpcjeListyPoprzecznych.Pole(16) != 0;
-    case RodzajListy::NaprezeniaPlaskie: return l.OpcjeListyNaprezen.Pole(14) != 0;
-    case RodzajListy::Odksztalcenia: return l.OpcjeListyOdksztalcen.Pole(14) != 0;
+    // The plane-element lists by their dialogs' distance box ("M" down).
+    case RodzajListy::SilyPoprzeczne: return zProfilu && l.OpcjeListyPoprzecznych.Pole(16) != 0;
+    case RodzajListy::NaprezeniaPlaskie: return zProfilu && l.OpcjeListyNaprezen.Pole(14) != 0;
+    case RodzajListy::Odksztalcenia: return zProfilu && l.OpcjeListyOdksztalcen.Pole(14) != 0;
     default: return false;
   }
 }

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "common/komunikat.h"
 #include "common/komunikat_sufler.h"
@@ -29,6 +30,16 @@ namespace qd6::wyniki {
 namespace {
 // The screen points clicked so far for a list picked along a segment.
 std::vector<ui::TPoint> PunktyOdcinka;
+// Whether the window and polygon tools were shown before a list along a
+// segment hid them; given back when the pick ends.
+std::optional<std::pair<bool, bool>> NarzedziaPrzedOdcinkiem;
+
+void PrzywrocNarzedziaListy(TFormWyniki& f) {
+  if (!NarzedziaPrzedOdcinkiem) return;
+  f.OknoWybor.SetVisible(NarzedziaPrzedOdcinkiem->first);
+  f.WielokatWybor.SetVisible(NarzedziaPrzedOdcinkiem->second);
+  NarzedziaPrzedOdcinkiem.reset();
+}
 }  // namespace
 
 void TFormWyniki::InstalujListy() {
@@ -44,7 +55,8 @@ void TFormWyniki::InstalujListy() {
   StrzalkaUgiec.OnClick = [this](ui::Component*) { RozpocznijStrzalke(); };
   ListaSumSil.OnClick = [](ui::Component*) { PokazListeSumSil(Stan()); };
   auto zakoncz = SpeedButtonZakoncz.OnClick;
-  SpeedButtonZakoncz.OnClick = [zakoncz](ui::Component* c) {
+  SpeedButtonZakoncz.OnClick = [this, zakoncz](ui::Component* c) {
+    PrzywrocNarzedziaListy(*this);
     TStanList& l = Stan().Listy;
     l.TrwaLista = RodzajListy::Brak;
     l.TrwaOdczyt = RodzajOdczytuWezlow::Brak;
@@ -89,12 +101,14 @@ void TFormWyniki::RozpocznijListe(RodzajListy rodzaj) {
   // window.
   if (ListaWzdluzLinii(w, rodzaj, profil)) {
     r.Metoda = MetodaWyboru::Odcinek;
+    if (!NarzedziaPrzedOdcinkiem) NarzedziaPrzedOdcinkiem = {OknoWybor.Visible(), WielokatWybor.Visible()};
     OknoWybor.SetChecked(false);
     OknoWybor.SetVisible(false);
     WielokatWybor.SetVisible(false);
     OdcinekWybor.SetVisible(true);
     OdcinekWybor.SetChecked(true);
   } else {
+    PrzywrocNarzedziaListy(*this);
     r.Metoda = MetodaWyboru::Okno;
     OknoWybor.SetChecked(true);
   }

@@ -325,6 +325,7 @@ TEST_F(Listy, ReactionsPerMetreAlongTheFeet) {
     p->CheckBoxSumy.SetChecked(true);
     p->ButtonOK.Click();
   };
+  const bool okno = f->OknoWybor.Visible();
   f->ListaReakcji.Click();
   EXPECT_TRUE(f->OdcinekWybor.Checked());
   EXPECT_FALSE(f->OknoWybor.Visible());
@@ -357,6 +358,9 @@ TEST_F(Listy, ReactionsPerMetreAlongTheFeet) {
   EXPECT_NEAR(Liczba(l.wiersze[3][1].substr(0, l.wiersze[3][1].size() - 2)), 36.0, 0.01);
   ASSERT_EQ(l.wiersze[4][1].substr(l.wiersze[4][1].size() - 4), "kN/m");
   EXPECT_NEAR(Liczba(l.wiersze[4][1].substr(0, l.wiersze[4][1].size() - 4)), 6.0, 0.01);
+  // "Zakończ" gives the window tool back.
+  f->SpeedButtonZakoncz.Click();
+  EXPECT_EQ(f->OknoWybor.Visible(), okno);
 }
 
 TEST_F(Listy, CopyGivesTheSameListSeparatedByTabs) {
