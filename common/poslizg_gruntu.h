@@ -2,7 +2,12 @@
 // The sliding criterion of soil, the same in every program that reads the
 // stresses of a soil material.
 
+#include <cstdint>
+
 namespace qd6 {
+
+// The material kind of a soil (.MAT byte 123).
+constexpr std::uint8_t kMaterialGruntu = 5;
 
 // The sliding of soil under the plane stress (Sx, Sy, Txy), compressions
 // negative: the shear strength c + (-sm) tan(fi) of a soil of cohesion c

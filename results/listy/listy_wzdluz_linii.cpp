@@ -112,6 +112,7 @@ bool DaneListySilWezlowych(Wyniki& w, const TOpcjeOdczytu& o, const std::vector<
   std::vector<int> ileElementow;
   bool pominiety = false;
   for (std::int32_t n : wezly) {
+    if (n < 1 || static_cast<std::size_t>(n) > w.WspolrzedneWezlow.size()) continue;
     const int ile = elementyWezla(n);
     if (ile == 0) continue;
     if (modelu > 0 && NumerWezlaModelu(w, n) > modelu) {

@@ -5,6 +5,7 @@
 // kind's read-out record, and with `lista` as the list profile, editing the
 // kind's list record. "OK" stores the choices and closes with mrOk,
 // "Anuluj" changes nothing.
+#include "common/poslizg_gruntu.h"
 #include "results/listy/odczyty.h"
 #include "results/wyniki.h"
 #include "ui/formularz.h"
@@ -158,8 +159,6 @@ class TFormOdczytEps : public ui::Form {
   bool lista_;
 };
 
-// The material kind of a soil (.MAT byte 123).
-constexpr std::uint8_t kMaterialGruntu = 5;
 // A wall task one of whose materials is a soil: its stresses carry the
 // soil's shear strength ("tGruntu") and sliding ratio ("Poślizg").
 bool TarczaZGruntem(const Wyniki& w);

@@ -359,11 +359,11 @@ bool TFormWyniki::MyszListy(bool wDol, ui::MouseButton b, int x, int y) {
     if (wDol) return true;
     PunktyOdcinka.push_back({x, y});
     if (PunktyOdcinka.size() < 2) return true;
-    const ui::TPoint a = PunktyOdcinka[0], b = PunktyOdcinka[1];
+    const ui::TPoint poczatek = PunktyOdcinka[0], koniec = PunktyOdcinka[1];
     PunktyOdcinka.clear();
     const int tol = TolerancjaKlikniecia();
-    const std::vector<std::int32_t> wybor =
-        co == RodzajWyboru::Plaskie ? PlaskieNaOdcinku(w, a, b, tol) : WezlyNaOdcinku(w, a, b, tol);
+    const std::vector<std::int32_t> wybor = co == RodzajWyboru::Plaskie ? PlaskieNaOdcinku(w, poczatek, koniec, tol)
+                                                                         : WezlyNaOdcinku(w, poczatek, koniec, tol);
     if (wybor.empty()) return true;
     w.Rysunek.ZbiorWyboru = wybor;
     PokazListe(w, rodzaj, l.ZProfilu, wybor, false);

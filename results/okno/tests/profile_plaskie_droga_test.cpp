@@ -474,7 +474,7 @@ TEST_F(ProfilePlaskie, SoilWallListsItsShearStrengthAlongTheColumn) {
   std::vector<TMaterial> mat;
   ASSERT_EQ(P_().MAT.CzytajWszystkie(mat), StanPliku::Ok);
   ASSERT_FALSE(mat.empty());
-  mat[0].Rodzaj = wyniki::kMaterialGruntu;
+  mat[0].Rodzaj = kMaterialGruntu;
   mat[0].TrzeciaWartosc = 0.01f;
   mat[0].OstatniaWartosc = 30;
   ASSERT_EQ(P_().MAT.ZapiszWszystkie(mat), StanPliku::Ok);
@@ -523,6 +523,21 @@ TEST_F(ProfilePlaskie, SoilWallListsItsShearStrengthAlongTheColumn) {
     EXPECT_NEAR(Liczba(wiersze[r][3]), 0.01 - sigma[r] / 2 * tanFi, 0.0004);
     EXPECT_NEAR(Liczba(wiersze[r][4]), 0, 1e-6);
   }
+  // The read-out of the foot element labels the same strength.
+  okno->SpeedButtonZakoncz.Click();
+  dialog = [&](ui::Form& f) {
+    auto& d = dynamic_cast<wyniki::TFormOdczytSig&>(f);
+    for (ui::CheckBox* b : {&d.CheckBoxSX, &d.CheckBoxSY, &d.CheckBoxSZ, &d.CheckBoxTXY, &d.CheckBoxS1, &d.CheckBoxS2,
+                            &d.CheckBoxAlfa, &d.CheckBoxTMax, &d.CheckBoxReduk, &d.CheckBoxPGruntu})
+      b->SetChecked(false);
+    d.CheckBoxTGruntu.SetChecked(true);
+    d.ButtonOK.Click();
+  };
+  okno->Powierzchnie->Sig.Pozycja("OdczytSig")->Click();
+  ASSERT_EQ(dialogi, 2);
+  Rysunek().Clear();
+  Wybierz(ElementW(w, 0.25, 0.5));
+  EXPECT_NEAR(Wartosc("tGruntu=", "MPa"), 0.01 - sigma[0] / 2 * tanFi, 0.0004) << Rysunek().Listing().substr(0, 3000);
   EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
 }
 
