@@ -391,7 +391,7 @@ TFormOdczytR::TFormOdczytR(Wyniki& w, OknoOdczytu okno) : Form("TFormOdczytR"), 
   CheckBoxSklad.SetBounds(8, y, 105, 17);
   CheckBoxSklad.SetVisible(false);
   GroupBox3.SetCaption(" Co czytać ");
-  GroupBox3.SetBounds(130, 60, 124, 100);
+  GroupBox3.SetBounds(130, 60, 124, 120);
   RadioButtonSklad.SetCaption("Składowe");
   RadioButtonSklad.SetBounds(8, 16, 110, 17);
   RadioButtonSklad.SetChecked(true);
@@ -401,7 +401,10 @@ TFormOdczytR::TFormOdczytR(Wyniki& w, OknoOdczytu okno) : Form("TFormOdczytR"), 
   RadioButtonZm.SetBounds(8, 56, 110, 17);
   RadioButtonLista.SetCaption("Pełna lista");
   RadioButtonLista.SetBounds(8, 76, 110, 17);
-  GroupBox4.SetBounds(130, 166, 124, 50);
+  RadioButtonWypad.SetCaption("Wypadkowa z odcinka");
+  RadioButtonWypad.SetBounds(8, 96, 114, 17);
+  RadioButtonWypad.SetVisible(false);
+  GroupBox4.SetBounds(130, 186, 124, 50);
   RadioButtonChar.SetCaption("Charakterystyczne");
   RadioButtonChar.SetBounds(8, 8, 110, 17);
   RadioButtonObl.SetCaption("Obliczeniowe");
@@ -413,7 +416,8 @@ TFormOdczytR::TFormOdczytR(Wyniki& w, OknoOdczytu okno) : Form("TFormOdczytR"), 
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   SpeedButtonUsun.OnClick = [this](ui::Component*) {
-    UsunOdczytyRodzaju(w_, 8);
+    // The segment resultants (kind 24) with their mode, else the reactions.
+    UsunOdczytyRodzaju(w_, RadioButtonWypad.Checked() ? 24 : 8);
     if (okno_.Przerysuj) okno_.Przerysuj();
     SpeedButtonUsun.SetVisible(false);
   };
@@ -436,6 +440,7 @@ TFormOdczytR::TFormOdczytR(Wyniki& w, OknoOdczytu okno) : Form("TFormOdczytR"), 
   RadioButtonSklad.OnClick = [tryb](ui::Component*) { tryb(true); };
   RadioButtonPelny.OnClick = [tryb](ui::Component*) { tryb(true); };
   RadioButtonZm.OnClick = [tryb](ui::Component*) { tryb(false); };
+  RadioButtonWypad.OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
   RadioButtonLista.OnClick = [this](ui::Component*) {
     GroupBox1.SetEnabled(false);
     UsunOdczytyRodzaju(w_, 8);
@@ -552,6 +557,9 @@ void TFormOdczytR::FormActivate() {
   RadioButtonLista.SetEnabled(w_.LiczbaWariantow() > 1);
   RadioButtonZm.SetVisible(RadioButtonPelny.Visible());
   RadioButtonZm.SetChecked(o.Pole(15) != 0);
+  // The resultant over a segment where walls hold the model.
+  RadioButtonWypad.SetVisible(ScianyWsrodPodpor(w_));
+  RadioButtonWypad.SetChecked(RadioButtonWypad.Visible() && o.Pole(25) != 0);
   const auto b = Boksy();
   PokazBoksyReakcji(w_, b, wezlowy);
   RadioButtonGlob.SetChecked(true);
@@ -563,7 +571,7 @@ void TFormOdczytR::FormActivate() {
     for (int i = 0; i < 6; ++i)
       b[i]->SetChecked(w_.Menu.PokazReakcje ? i < 3 && s[i] != 0 : i >= 3 && s[i] != 0);
   }
-  SpeedButtonUsun.SetVisible(SaOdczytyRodzaju(w_, 8));
+  SpeedButtonUsun.SetVisible(SaOdczytyRodzaju(w_, 8) || SaOdczytyRodzaju(w_, 24));
   CheckBoxCws.SetChecked(w_.Menu.CiezarSlupow);
   ButtonOK.SetFocus();
 }
@@ -579,6 +587,7 @@ void TFormOdczytR::ButtonOKClick() {
   o.Pole(14) = RadioButtonLista.Enabled() && RadioButtonLista.Checked();
   o.Pole(15) = RadioButtonZm.Visible() && RadioButtonZm.Checked();
   o.Pole(16) = pelny && CheckBoxSklad.Checked();
+  o.Pole(25) = RadioButtonWypad.Visible() && RadioButtonWypad.Checked();
   SetModalResult(ui::mrOk);
 }
 

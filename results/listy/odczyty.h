@@ -120,6 +120,7 @@ class TFormOdczytR : public ui::Form {
   ui::RadioButton RadioButtonPelny{&GroupBox3, "RadioButtonPelny"};
   ui::RadioButton RadioButtonZm{&GroupBox3, "RadioButtonZm"};
   ui::RadioButton RadioButtonLista{&GroupBox3, "RadioButtonLista"};
+  ui::RadioButton RadioButtonWypad{&GroupBox3, "RadioButtonWypad"};
   ui::GroupBox GroupBox4{this, "GroupBox4"};
   ui::RadioButton RadioButtonChar{&GroupBox4, "RadioButtonChar"};
   ui::RadioButton RadioButtonObl{&GroupBox4, "RadioButtonObl"};

@@ -24,6 +24,7 @@
 #include "results/okno/plaskie_okna.h"
 #include "results/przebiegi.h"
 #include "results/rysunki/malarze.h"
+#include "results/rysunki/wypadkowa_odcinka.h"
 
 namespace qd6::wyniki {
 
@@ -211,6 +212,19 @@ void TFormWyniki::RozpocznijOdczyt(RodzajOdczytuWezlow rodzaj) {
   ZacznijWyborOdczytu(!ugiecia           ? "Odczyt reakcji - wybierz węzły"
                       : w.Menu.Statyka ? "Odczyt ugięć - wybierz miejsca"
                                        : "Odczyt wartości - wybierz miejsca");
+  // "Wypadkowa z odcinka": lines of supports picked by segments until
+  // "Zakończ".
+  if (pelne && !ugiecia && w.Listy.OpcjeOdczytuReakcji.Pole(25)) {
+    PunktyOdcinka.clear();
+    w.Rysunek.Metoda = MetodaWyboru::Odcinek;
+    if (!NarzedziaPrzedOdcinkiem) NarzedziaPrzedOdcinkiem = {OknoWybor.Visible(), WielokatWybor.Visible()};
+    OknoWybor.SetChecked(false);
+    OknoWybor.SetVisible(false);
+    WielokatWybor.SetVisible(false);
+    OdcinekWybor.SetVisible(true);
+    OdcinekWybor.SetChecked(true);
+    SpeedButtonZakoncz.SetVisible(true);
+  }
 }
 
 void TFormWyniki::ZacznijWyborOdczytu(const std::string& komunikat) {
@@ -279,6 +293,18 @@ bool TFormWyniki::MyszListy(bool wDol, ui::MouseButton b, int x, int y) {
     PokazStrzalke(w, punkty);
     SpeedButtonZakoncz.Click();
     PaintBoxSzkicPaint();
+    return true;
+  }
+  if (l.TrwaOdczyt == RodzajOdczytuWezlow::Reakcje && l.PelneMenu && l.OpcjeOdczytuReakcji.Pole(25) &&
+      w.Rysunek.Metoda == MetodaWyboru::Odcinek) {
+    // Each segment, its two ends clicked, adds the line of the supported
+    // nodes it passes; the pick goes on.
+    if (wDol) return true;
+    PunktyOdcinka.push_back({x, y});
+    if (PunktyOdcinka.size() < 2) return true;
+    const ui::TPoint poczatek = PunktyOdcinka[0], koniec = PunktyOdcinka[1];
+    PunktyOdcinka.clear();
+    if (DodajOdcinekWypadkowej(w, WezlyNaOdcinku(w, poczatek, koniec, TolerancjaKlikniecia()))) PaintBoxSzkicPaint();
     return true;
   }
   if (l.TrwaOdczyt != RodzajOdczytuWezlow::Brak) {

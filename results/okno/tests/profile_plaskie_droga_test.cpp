@@ -24,6 +24,7 @@
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/plaskie_okna.h"
 #include "results/okno/tests/plyta_w_oknie.h"
+#include "results/rysunki/wypadkowa_odcinka.h"
 #include "results/wyniki.h"
 #include "ui/aplikacja.h"
 #include "ui/dialogi.h"
@@ -48,7 +49,7 @@ class ProfilePlaskie : public PlytaWOknie {
     ui::App().ModalHandler = [this, komunikat](ui::Form& f) {
       komunikat(f);
       if (dynamic_cast<wyniki::TFormOdczytTna*>(&f) || dynamic_cast<wyniki::TFormOdczytSig*>(&f) ||
-          dynamic_cast<wyniki::TFormOdczytEps*>(&f)) {
+          dynamic_cast<wyniki::TFormOdczytEps*>(&f) || dynamic_cast<wyniki::TFormOdczytR*>(&f)) {
         ++dialogi;
         if (dialog) dialog(f);
         else f.SetModalResult(ui::mrAbort);
@@ -538,6 +539,74 @@ TEST_F(ProfilePlaskie, SoilWallListsItsShearStrengthAlongTheColumn) {
   Rysunek().Clear();
   Wybierz(ElementW(w, 0.25, 0.5));
   EXPECT_NEAR(Wartosc("tGruntu=", "MPa"), 0.01 - sigma[0] / 2 * tanFi, 0.0004) << Rysunek().Listing().substr(0, 3000);
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+}
+
+// "Wypadkowa z odcinka" of the reaction read-out on a plate strip 6 m x
+// 2 m (12 x 4 elements) resting on walls along its two short edges, under
+// its own weight q = 10 kN/m²: by symmetry each wall carries half the
+// weight, q · 6 · 2 / 2 = 60 kN, its resultant in the middle of the 2 m
+// line (moment 0). The line x = 0 is picked by a segment from its foot to
+// its head; the label gives L = 2 m, RZ = 60 kN and My` = 0.
+TEST_F(ProfilePlaskie, SegmentResultantOfAWallCarriesHalfTheStrip) {
+  ASSERT_NO_FATAL_FAILURE(BetonIGrubosc());
+  TTypPodpory typ{};
+  typ.Rodzaj = 1;
+  ASSERT_EQ(P_().TYP.ZapiszWszystkie(std::vector<TTypPodpory>{typ}), StanPliku::Ok);
+  const int nx = 12, ny = 4;
+  std::vector<TWezel> wezly;
+  for (int j = 0; j <= ny; ++j)
+    for (int i = 0; i <= nx; ++i) wezly.push_back({i * 0.5, j * 0.5, 0});
+  auto W = [](int i, int j) { return j * (nx + 1) + i + 1; };
+  std::vector<TElementPlaski> el;
+  for (int j = 0; j < ny; ++j)
+    for (int i = 0; i < nx; ++i) el.push_back(Plaski(W(i, j), W(i + 1, j), W(i + 1, j + 1), W(i, j + 1)));
+  std::vector<TPodpora> podpory;
+  for (int j = 0; j <= ny; ++j)
+    for (int i : {0, nx}) podpory.push_back(Podpora(W(i, j), 1, {2}));
+  Zapisz(9, wezly, {}, el, podpory);
+  TSchematObciazen sch = Schemat();
+  sch.Grawitacja[2] = -1;
+  sch.Mnoznik[0] = sch.Mnoznik[1] = sch.Mnoznik[2] = 1;
+  Schematy({sch});
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  // The supports are walls under the plate (kind 4).
+  typ.Rodzaj = 4;
+  ASSERT_EQ(P_().TYP.ZapiszWszystkie(std::vector<TTypPodpory>{typ}), StanPliku::Ok);
+  Otworz(false);
+  MenuW(true);
+  okno->SpeedButtonReakcje.Click();
+  okno->CharakterWar.Click();
+  wyniki::Wyniki& w = wyniki::Stan();
+  dialog = [&](ui::Form& f) {
+    auto& d = dynamic_cast<wyniki::TFormOdczytR&>(f);
+    ASSERT_TRUE(d.RadioButtonWypad.Visible()) << "walls hold the plate";
+    d.RadioButtonWypad.Click();
+    d.ButtonOK.Click();
+  };
+  okno->OdczytReakcji.Click();
+  ASSERT_EQ(dialogi, 1);
+  EXPECT_EQ(w.Listy.OpcjeOdczytuReakcji.Pole(25), 1);
+  EXPECT_TRUE(okno->OdcinekWybor.Checked());
+  Rysunek().Clear();
+  // The solver may number the nodes its own way: the ends by their places.
+  auto wezelW = [&](double x, double y) {
+    for (std::size_t i = 0; i < w.WspolrzedneWezlow.size(); ++i)
+      if (std::hypot(w.WspolrzedneWezlow[i][0] - x, w.WspolrzedneWezlow[i][1] - y) < 1e-6) return i;
+    return w.WspolrzedneWezlow.size();
+  };
+  for (const double y : {0.0, 2.0}) {
+    const ui::TPoint p = w.Rysunek.PunktyEkranu.at(wezelW(0, y));
+    okno->PaintBoxSzkic.MouseDown(ui::mbLeft, {}, p.X, p.Y);
+    okno->PaintBoxSzkic.MouseUp(ui::mbLeft, {}, p.X, p.Y);
+  }
+  EXPECT_EQ(std::count_if(w.Rysunek.MiejscaOdczytu.begin(), w.Rysunek.MiejscaOdczytu.end(),
+                          [](const auto& m) { return m.Rodzaj == wyniki::kOdczytWypadkowej; }),
+            1);
+  const std::string opis = Rysunek().Listing().substr(0, 3000);
+  EXPECT_NEAR(Wartosc("L=", "m"), 2.0, 1e-9) << opis;
+  EXPECT_NEAR(std::fabs(Wartosc("RZ=", "kN")), 60.0, 0.3) << opis;
+  EXPECT_NEAR(Wartosc("My`=", "kNm"), 0.0, 0.3) << opis;
   EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
 }
 
