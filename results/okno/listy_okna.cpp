@@ -23,6 +23,7 @@
 #include "results/okno/odczyty_plaskie_okna.h"
 #include "results/okno/plaskie_okna.h"
 #include "results/przebiegi.h"
+#include "results/sciany_odczytu.h"
 #include "results/rysunki/malarze.h"
 #include "results/rysunki/wypadkowa_odcinka.h"
 
@@ -212,9 +213,9 @@ void TFormWyniki::RozpocznijOdczyt(RodzajOdczytuWezlow rodzaj) {
   ZacznijWyborOdczytu(!ugiecia           ? "Odczyt reakcji - wybierz węzły"
                       : w.Menu.Statyka ? "Odczyt ugięć - wybierz miejsca"
                                        : "Odczyt wartości - wybierz miejsca");
-  // "Wypadkowa z odcinka": lines of supports picked by segments until
-  // "Zakończ".
-  if (pelne && !ugiecia && w.Listy.OpcjeOdczytuReakcji.Pole(25)) {
+  // "Wypadkowa z odcinka" and "Średnie ze ścian": lines of supports picked
+  // by segments until "Zakończ".
+  if (pelne && !ugiecia && (w.Listy.OpcjeOdczytuReakcji.Pole(25) || w.Listy.OpcjeOdczytuReakcji.Pole(22))) {
     PunktyOdcinka.clear();
     w.Rysunek.Metoda = MetodaWyboru::Odcinek;
     if (!NarzedziaPrzedOdcinkiem) NarzedziaPrzedOdcinkiem = {OknoWybor.Visible(), WielokatWybor.Visible()};
@@ -295,16 +296,20 @@ bool TFormWyniki::MyszListy(bool wDol, ui::MouseButton b, int x, int y) {
     PaintBoxSzkicPaint();
     return true;
   }
-  if (l.TrwaOdczyt == RodzajOdczytuWezlow::Reakcje && l.PelneMenu && l.OpcjeOdczytuReakcji.Pole(25) &&
+  const TOpcjeOdczytu& rea = l.OpcjeOdczytuReakcji;
+  if (l.TrwaOdczyt == RodzajOdczytuWezlow::Reakcje && l.PelneMenu && (rea.Pole(25) || rea.Pole(22)) &&
       w.Rysunek.Metoda == MetodaWyboru::Odcinek) {
     // Each segment, its two ends clicked, adds the line of the supported
-    // nodes it passes; the pick goes on.
+    // nodes it passes (a resultant, or a wall line of the averages with
+    // the added length); the pick goes on.
     if (wDol) return true;
     PunktyOdcinka.push_back({x, y});
     if (PunktyOdcinka.size() < 2) return true;
     const ui::TPoint poczatek = PunktyOdcinka[0], koniec = PunktyOdcinka[1];
     PunktyOdcinka.clear();
-    if (DodajOdcinekWypadkowej(w, WezlyNaOdcinku(w, poczatek, koniec, TolerancjaKlikniecia()))) PaintBoxSzkicPaint();
+    const std::vector<std::int32_t> wezly = WezlyNaOdcinku(w, poczatek, koniec, TolerancjaKlikniecia());
+    const bool dodane = rea.Pole(25) ? DodajOdcinekWypadkowej(w, wezly) : DodajScianeOdczytu(w, wezly, rea.Odleglosc);
+    if (dodane) PaintBoxSzkicPaint();
     return true;
   }
   if (l.TrwaOdczyt != RodzajOdczytuWezlow::Brak) {

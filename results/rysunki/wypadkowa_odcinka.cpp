@@ -8,6 +8,8 @@
 #include "results/reakcje.h"
 #include "results/rysunki/malarze.h"
 #include "results/rysunki/rysunek.h"
+#include "results/rysunki/warstwy_pretow.h"
+#include "results/sciany_odczytu.h"
 
 namespace qd6::wyniki {
 
@@ -113,6 +115,59 @@ void RysujOdczytyPaleWypadkowej(Wyniki& w, ui::Canvas& c, int szerokosc, int wys
       DodajLinieEtykiety(w, "My`=" + liczba(x.M) + "kNm");
     }
     RysujEtykiete(w, c, szerokosc, wysokosc, 1, {(a.X + b.X) / 2, (a.Y + b.Y) / 2}, m, ui::clYellow);
+  }
+  r.LinieEtykiety.clear();
+}
+
+void RysujSrednieScian(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
+  TStanRysunku& r = w.Rysunek;
+  if (ScianyOdczytu().empty() || w.Warstwa.ModelUgiety) return;
+  const std::array<std::uint8_t, 48> u = UstawieniaOdczytu(w, 8);
+  const bool obwiednia = w.BiezacyWariant <= 0;
+  const bool razem = obwiednia && w.Menu.RazemObw;
+  const bool minimum = obwiednia && !razem && w.Menu.MinObw;
+  static const char* const nazwy[6] = {"Rx`=", "Ry`=", "RZ=", "Mx`=", "", ""};
+  auto liczba = [](double v) { return FormatujWartosc(0, 4, 4, v); };
+  const auto& E = r.PunktyEkranu;
+  const std::vector<TLiniaSciany> linie = LinieScian(ScianyOdczytu());
+  std::size_t od = 0;
+  for (const TLiniaSciany& l : linie) {
+    if (l.Wezly.size() < 2) continue;
+    // The line's place: the next one of kind 19 with its ends.
+    TMiejsceOdczytu* miejsce = nullptr;
+    for (std::size_t i = od; i < r.MiejscaOdczytu.size(); ++i) {
+      TMiejsceOdczytu& m = r.MiejscaOdczytu[i];
+      if (m.Rodzaj == kOdczytSredniejSciany && m.Wezel == l.Wezly.front() && m.Element == l.Wezly.back()) {
+        miejsce = &m;
+        od = i + 1;
+        break;
+      }
+    }
+    if (!miejsce) continue;
+    bool poza = false;
+    for (std::int32_t n : l.Wezly) poza = poza || n < 1 || static_cast<std::size_t>(n) > E.size();
+    if (poza) continue;
+    UstawPioro(w, c, 3, ui::clBlue, ui::psSolid, 8, ui::clBlue, 0, Kolor(w, KolorTla), ui::bsSolid);
+    const ui::TPoint p0 = E[static_cast<std::size_t>(l.Wezly[0] - 1)];
+    c.MoveTo(p0.X, p0.Y);
+    for (std::size_t i = 1; i < l.Wezly.size(); ++i) {
+      const ui::TPoint p = E[static_cast<std::size_t>(l.Wezly[i] - 1)];
+      c.LineTo(p.X, p.Y);
+    }
+    std::array<double, 6> A{}, B{};
+    double L = 0;
+    if (!SredniaSciany(w, l, A, B, L)) continue;
+    for (int k = 0; k < 6; ++k) {
+      if (!u[static_cast<std::size_t>(k)]) continue;
+      std::string s = nazwy[k];
+      if (!minimum) s += liczba(A[static_cast<std::size_t>(k)]);
+      if (razem) s += "/";
+      if (razem || minimum) s += liczba(B[static_cast<std::size_t>(k)]);
+      DodajLinieEtykiety(w, s + (k < 3 ? " kN/m" : " kNm/m"));
+    }
+    DodajLinieEtykiety(w, "L=" + liczba(L) + (l.Dodac > 0 ? "+" + liczba(l.Dodac) : std::string()) + " m");
+    const ui::TPoint srodek = E[static_cast<std::size_t>(l.Wezly[l.Wezly.size() / 2] - 1)];
+    RysujEtykiete(w, c, szerokosc, wysokosc, 1, srodek, *miejsce, ui::clYellow);
   }
   r.LinieEtykiety.clear();
 }

@@ -43,4 +43,11 @@ bool WypadkowaOdcinka(Wyniki& w, std::int32_t pierwszy, std::int32_t ostatni, TW
 // "My`=" (or the minimum's "R=", "M=", or both halves).
 void RysujOdczytyPaleWypadkowej(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
 
+// Draws each wall line of the reaction averages (a place of kind 19) in
+// blue with its label at its middle node: the reactions per metre in the
+// line's axes for the components the reaction read-out shows ("Rx`=",
+// "Ry`=", "RZ=", "Mx`=" and unnamed moments; kN/m, kNm/m), then "L=" the
+// measured length, "+" the added length when there is one, " m".
+void RysujSrednieScian(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
+
 }  // namespace qd6::wyniki

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@
 #include "results/okno/plaskie_okna.h"
 #include "results/okno/tests/plyta_w_oknie.h"
 #include "results/rysunki/wypadkowa_odcinka.h"
+#include "results/sciany_odczytu.h"
 #include "results/wyniki.h"
 #include "ui/aplikacja.h"
 #include "ui/dialogi.h"
@@ -114,6 +116,49 @@ class ProfilePlaskie : public PlytaWOknie {
               StanPliku::Ok);
     OpcjeObliczen(8, 10, "0,01");
     ASSERT_NO_FATAL_FAILURE(LiczIteracyjnie(0.01));
+  }
+
+  // A plate strip 6 m x 2 m (12 x 4 elements, 0.2 m, q = 10 kN/m²) on
+  // walls (support kind 4) along its two short edges x = 0 and x = 6,
+  // solved by the real Kalder6.
+  void PasekNaScianach() {
+    ASSERT_NO_FATAL_FAILURE(BetonIGrubosc());
+    TTypPodpory typ{};
+    typ.Rodzaj = 1;
+    ASSERT_EQ(P_().TYP.ZapiszWszystkie(std::vector<TTypPodpory>{typ}), StanPliku::Ok);
+    const int nx = 12, ny = 4;
+    std::vector<TWezel> wezly;
+    for (int j = 0; j <= ny; ++j)
+      for (int i = 0; i <= nx; ++i) wezly.push_back({i * 0.5, j * 0.5, 0});
+    auto W = [](int i, int j) { return j * (nx + 1) + i + 1; };
+    std::vector<TElementPlaski> el;
+    for (int j = 0; j < ny; ++j)
+      for (int i = 0; i < nx; ++i) el.push_back(Plaski(W(i, j), W(i + 1, j), W(i + 1, j + 1), W(i, j + 1)));
+    std::vector<TPodpora> podpory;
+    for (int j = 0; j <= ny; ++j)
+      for (int i : {0, nx}) podpory.push_back(Podpora(W(i, j), 1, {2}));
+    Zapisz(9, wezly, {}, el, podpory);
+    TSchematObciazen sch = Schemat();
+    sch.Grawitacja[2] = -1;
+    sch.Mnoznik[0] = sch.Mnoznik[1] = sch.Mnoznik[2] = 1;
+    Schematy({sch});
+    ASSERT_NO_FATAL_FAILURE(Licz());
+    // The supports are walls under the plate (kind 4).
+    typ.Rodzaj = 4;
+    ASSERT_EQ(P_().TYP.ZapiszWszystkie(std::vector<TTypPodpory>{typ}), StanPliku::Ok);
+  }
+  // The position of the node at (x, y) in the results program (the solver
+  // may number the nodes its own way).
+  static std::size_t WezelW(double x, double y) {
+    const wyniki::Wyniki& w = wyniki::Stan();
+    for (std::size_t i = 0; i < w.WspolrzedneWezlow.size(); ++i)
+      if (std::hypot(w.WspolrzedneWezlow[i][0] - x, w.WspolrzedneWezlow[i][1] - y) < 1e-6) return i;
+    return w.WspolrzedneWezlow.size();
+  }
+  // A click on the picture.
+  void Kliknij(ui::TPoint p) {
+    okno->PaintBoxSzkic.MouseDown(ui::mbLeft, {}, p.X, p.Y);
+    okno->PaintBoxSzkic.MouseUp(ui::mbLeft, {}, p.X, p.Y);
   }
 
   int listy = 0, dialogi = 0;
@@ -549,30 +594,7 @@ TEST_F(ProfilePlaskie, SoilWallListsItsShearStrengthAlongTheColumn) {
 // line (moment 0). The line x = 0 is picked by a segment from its foot to
 // its head; the label gives L = 2 m, RZ = 60 kN and My` = 0.
 TEST_F(ProfilePlaskie, SegmentResultantOfAWallCarriesHalfTheStrip) {
-  ASSERT_NO_FATAL_FAILURE(BetonIGrubosc());
-  TTypPodpory typ{};
-  typ.Rodzaj = 1;
-  ASSERT_EQ(P_().TYP.ZapiszWszystkie(std::vector<TTypPodpory>{typ}), StanPliku::Ok);
-  const int nx = 12, ny = 4;
-  std::vector<TWezel> wezly;
-  for (int j = 0; j <= ny; ++j)
-    for (int i = 0; i <= nx; ++i) wezly.push_back({i * 0.5, j * 0.5, 0});
-  auto W = [](int i, int j) { return j * (nx + 1) + i + 1; };
-  std::vector<TElementPlaski> el;
-  for (int j = 0; j < ny; ++j)
-    for (int i = 0; i < nx; ++i) el.push_back(Plaski(W(i, j), W(i + 1, j), W(i + 1, j + 1), W(i, j + 1)));
-  std::vector<TPodpora> podpory;
-  for (int j = 0; j <= ny; ++j)
-    for (int i : {0, nx}) podpory.push_back(Podpora(W(i, j), 1, {2}));
-  Zapisz(9, wezly, {}, el, podpory);
-  TSchematObciazen sch = Schemat();
-  sch.Grawitacja[2] = -1;
-  sch.Mnoznik[0] = sch.Mnoznik[1] = sch.Mnoznik[2] = 1;
-  Schematy({sch});
-  ASSERT_NO_FATAL_FAILURE(Licz());
-  // The supports are walls under the plate (kind 4).
-  typ.Rodzaj = 4;
-  ASSERT_EQ(P_().TYP.ZapiszWszystkie(std::vector<TTypPodpory>{typ}), StanPliku::Ok);
+  ASSERT_NO_FATAL_FAILURE(PasekNaScianach());
   Otworz(false);
   MenuW(true);
   okno->SpeedButtonReakcje.Click();
@@ -589,17 +611,7 @@ TEST_F(ProfilePlaskie, SegmentResultantOfAWallCarriesHalfTheStrip) {
   EXPECT_EQ(w.Listy.OpcjeOdczytuReakcji.Pole(25), 1);
   EXPECT_TRUE(okno->OdcinekWybor.Checked());
   Rysunek().Clear();
-  // The solver may number the nodes its own way: the ends by their places.
-  auto wezelW = [&](double x, double y) {
-    for (std::size_t i = 0; i < w.WspolrzedneWezlow.size(); ++i)
-      if (std::hypot(w.WspolrzedneWezlow[i][0] - x, w.WspolrzedneWezlow[i][1] - y) < 1e-6) return i;
-    return w.WspolrzedneWezlow.size();
-  };
-  for (const double y : {0.0, 2.0}) {
-    const ui::TPoint p = w.Rysunek.PunktyEkranu.at(wezelW(0, y));
-    okno->PaintBoxSzkic.MouseDown(ui::mbLeft, {}, p.X, p.Y);
-    okno->PaintBoxSzkic.MouseUp(ui::mbLeft, {}, p.X, p.Y);
-  }
+  for (const double y : {0.0, 2.0}) Kliknij(w.Rysunek.PunktyEkranu.at(WezelW(0, y)));
   EXPECT_EQ(std::count_if(w.Rysunek.MiejscaOdczytu.begin(), w.Rysunek.MiejscaOdczytu.end(),
                           [](const auto& m) { return m.Rodzaj == wyniki::kOdczytWypadkowej; }),
             1);
@@ -608,6 +620,73 @@ TEST_F(ProfilePlaskie, SegmentResultantOfAWallCarriesHalfTheStrip) {
   EXPECT_NEAR(std::fabs(Wartosc("RZ=", "kN")), 60.0, 0.3) << opis;
   EXPECT_NEAR(Wartosc("My`=", "kNm"), 0.0, 0.3) << opis;
   EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+}
+
+// "Średnie ze ścian" on the same strip: each wall carries 60 kN over its
+// 2 m. The task's .SSC holds the wall x = 6 with 0.25 m added: read when
+// the mode is chosen ("Dodać" shows 0,25 m), labelled 60 / 2.25 =
+// 26.667 kN/m; the wall x = 0 picked by a segment takes the same added
+// length and the same value. A .SSC naming a node beyond the task's is
+// deleted and gives no line.
+TEST_F(ProfilePlaskie, WallLineAveragesPerMetreWithTheAddedLength) {
+  ASSERT_NO_FATAL_FAILURE(PasekNaScianach());
+  Otworz(false);
+  MenuW(true);
+  okno->SpeedButtonReakcje.Click();
+  okno->CharakterWar.Click();
+  wyniki::Wyniki& w = wyniki::Stan();
+  wyniki::UsunScianyOdczytu(w);
+  const std::string ssc = (folder_ / "Test.SSC").string();
+  auto zapiszSSC = [&](const std::vector<std::int32_t>& g) {
+    ASSERT_EQ(PlikZadania(ssc, sizeof(std::int32_t)).ZapiszWszystkie(g), StanPliku::Ok);
+  };
+  // A stale file first.
+  ASSERT_NO_FATAL_FAILURE(zapiszSSC({2, 1, 5000}));
+  dialog = [&](ui::Form& f) {
+    auto& d = dynamic_cast<wyniki::TFormOdczytR&>(f);
+    ASSERT_TRUE(d.RadioButtonSrednie.Visible());
+    d.RadioButtonSrednie.Click();
+    d.SpeedButtonAnuluj.Click();
+  };
+  okno->OdczytReakcji.Click();
+  EXPECT_FALSE(std::filesystem::exists(ssc));
+  EXPECT_TRUE(wyniki::ScianyOdczytu().empty());
+
+  std::vector<std::int32_t> g{5};
+  for (int j = 0; j <= 4; ++j) g.push_back(static_cast<std::int32_t>(WezelW(6, j * 0.5) + 1));
+  g.push_back(-25);
+  ASSERT_NO_FATAL_FAILURE(zapiszSSC(g));
+  std::string dodac;
+  dialog = [&](ui::Form& f) {
+    auto& d = dynamic_cast<wyniki::TFormOdczytR&>(f);
+    d.RadioButtonSrednie.Click();
+    ASSERT_TRUE(d.EditDod.Visible());
+    dodac = d.EditDod.Text();
+    d.ButtonOK.Click();
+  };
+  okno->OdczytReakcji.Click();
+  EXPECT_EQ(dodac, "0,25 m");
+  EXPECT_EQ(wyniki::ScianyOdczytu(), g);
+  EXPECT_EQ(w.Listy.OpcjeOdczytuReakcji.Pole(22), 1);
+  EXPECT_TRUE(okno->OdcinekWybor.Checked());
+  Rysunek().Clear();
+  okno->PaintBoxSzkicPaint();
+  const double naMetr = 60 / 2.25;
+  EXPECT_NEAR(std::fabs(Wartosc("RZ=", "kN/m")), naMetr, 0.005 * naMetr) << Rysunek().Listing().substr(0, 3000);
+  EXPECT_NEAR(Wartosc("L=", " m"), 2.0, 1e-9);
+  // The wall x = 0 by a segment.
+  for (const double y : {0.0, 2.0}) Kliknij(w.Rysunek.PunktyEkranu.at(WezelW(0, y)));
+  EXPECT_EQ(std::count_if(w.Rysunek.MiejscaOdczytu.begin(), w.Rysunek.MiejscaOdczytu.end(),
+                          [](const auto& m) { return m.Rodzaj == wyniki::kOdczytSredniejSciany; }),
+            2);
+  ASSERT_EQ(wyniki::ScianyOdczytu().size(), 2 * g.size());
+  EXPECT_EQ(wyniki::ScianyOdczytu().back(), -25);
+  std::set<std::string> etykiety;
+  for (const std::string& t : Rysunek().Texts())
+    if (t.rfind("RZ=", 0) == 0) etykiety.insert(t);
+  EXPECT_EQ(etykiety.size(), 1u) << "both walls carry the same per metre";
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+  wyniki::UsunScianyOdczytu(w);
 }
 
 }  // namespace
