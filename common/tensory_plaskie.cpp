@@ -1,5 +1,7 @@
 #include "common/tensory_plaskie.h"
 
+#include "common/poslizg_gruntu.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -110,6 +112,20 @@ void WartosciGlowneTensora(double a, double b, double tau, double& s1, double& s
   s1 = m + r;
   s2 = m - r;
   kat = static_cast<double>(KatWektora(a - b, 2 * tau) / 2);
+}
+
+void WskaznikPoslizgu(double Sx, double Sy, double Txy, double c, double fi, double& Wytrzymalosc,
+                      double& Wskaznik) {
+  constexpr double pi = 3.14159265358979323846;
+  double s1 = 0, s2 = 0, kat = 0;
+  WartosciGlowneTensora(Sx, Sy, Txy, s1, s2, kat);
+  // A direction is one modulo pi: into [-pi/2, pi/2].
+  if (kat > pi / 2) kat -= pi;
+  else if (kat < -pi / 2) kat += pi;
+  const double sm = (s1 + s2) / 2, f = fi * pi / 180;
+  Wytrzymalosc = sm < 0 ? c - sm * std::tan(f) : 0;
+  const double a = std::fabs(kat);
+  Wskaznik = Wytrzymalosc > 0 && f < a && a < (90 - fi) * pi / 180 ? std::fabs(s1 - s2) / (2 * Wytrzymalosc) : 0;
 }
 
 }  // namespace qd6

@@ -278,9 +278,15 @@ bool ReakcjaPodporyObwiednia(bool obliczeniowe, bool lokalnie, std::array<double
 }
 
 std::int32_t RekordReakcjiWezla(const Wyniki& w, std::int32_t wezel) {
+  // The records name the model's node; the picks give its position, which
+  // differs where the nodes were renumbered.
+  const auto& indeksy = w.IndeksyWezlow;
+  auto pozycja = [&indeksy](std::int32_t m) {
+    return m >= 1 && m < static_cast<std::int32_t>(indeksy.size()) && indeksy[m] > 0 ? indeksy[m] : m;
+  };
   const std::int32_t R = RekordowReakcjiNaWariant(276);
   for (std::int32_t r = 1; r <= R && r <= static_cast<std::int32_t>(w.ReakcjeWariantu.size()); ++r)
-    if (w.ReakcjeWariantu[r - 1].Wezel == wezel) return r;
+    if (pozycja(w.ReakcjeWariantu[r - 1].Wezel) == wezel) return r;
   return 0;
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "common/poslizg_gruntu.h"
 #include "common/tensory_plaskie.h"
 #include "results/czytanie_zadania.h"
 #include "results/obwiednia.h"
@@ -540,6 +541,13 @@ void NaprezeniaPlaskieWPunkcie(Wyniki& w, int e, bool bezTransformacji, double k
   for (int i = 0; i < 4; ++i) wynik[i] = c[i];
   WartosciGlowneTensora(c[0], c[1], c[3], wynik[4], wynik[5], wynik[6]);
   wynik[7] = std::fabs(wynik[4] - wynik[5]) / 2;
+  // A soil element of a wall, for a variant: the soil's shear strength
+  // (cohesion at byte 160, friction angle at 176) and its sliding ratio.
+  if (typ == TypModeluZadania::Tarcza && v >= 1 && el.Material >= 1 &&
+      el.Material <= static_cast<int>(d.Materialy.size())) {
+    const TMaterial& g = d.Materialy[el.Material - 1];
+    if (g.Rodzaj == kMaterialGruntu) WskaznikPoslizgu(c[0], c[1], c[3], g.TrzeciaWartosc, g.OstatniaWartosc, wynik[9], wynik[10]);
+  }
 }
 
 }  // namespace qd6::wyniki

@@ -501,12 +501,17 @@ void BudujListePrzebiegu(const Wyniki& w, const std::vector<double>& polozenia, 
 
 // ---------------------------------------------------------------- transverse forces
 
-void BudujListePoprzecznych(const Wyniki& w, const TDaneListy& d, const TOpcjeOdczytu& o, TLista& l) {
+void BudujListePoprzecznych(const Wyniki& w, const TDaneListy& dane, const TOpcjeOdczytu& o, TLista& l) {
   l.Rodzaj = RodzajListy::SilyPoprzeczne;
   const bool tau = o.Pole(3) != 0;
+  // Node forces along a line ("Siły"): one column of forces at nodes; the
+  // distances stay for the mean alone unless field 14 asks for them.
+  const bool wezlowe = !tau && o.Pole(18) != 0;
+  TDaneListy d = dane;
+  if (wezlowe && o.Pole(14) == 0) d.Odleglosci.clear();
   const TypModeluZadania t = w.TypModelu();
   const UstawieniaWynikow& m = w.Menu;
-  l.Tytul = tau ? "Naprężenia tnące" : "Siły poprzeczne";
+  l.Tytul = tau ? "Naprężenia tnące" : wezlowe ? "Lista sił węzłowych" : "Siły poprzeczne";
   if (w.BiezacyWariant == 0) {
     if (d.DwieListy) l.Tytul += " (Max/Min)";
     else if (m.MinObw) l.Tytul += " (Min)";
@@ -521,9 +526,9 @@ void BudujListePoprzecznych(const Wyniki& w, const TDaneListy& d, const TOpcjeOd
   // The shown columns: the shear stress alone, or qx and qy as chosen; a
   // wall's columns go without headings.
   std::vector<int> kolumny;
-  if (tau) {
+  if (tau || wezlowe) {
     kolumny = {0};
-    l.Naglowki[k++] = " tau[MPa]";
+    l.Naglowki[k++] = tau ? " tau[MPa]" : "T[kN]";
   } else {
     for (int c = 0; c < 2; ++c) {
       if (!o.Pole(c + 1)) continue;
@@ -535,10 +540,22 @@ void BudujListePoprzecznych(const Wyniki& w, const TDaneListy& d, const TOpcjeOd
   }
   auto linia = [&](std::size_t r, const Wiersz11& v, bool) {
     Komorki c = MiejscePlaskie(w, d, r, odleglosc);
+    // Nodes go by the model's own numbers.
+    if (wezlowe && w.Listy.NumeracjaWlasna) c[0] = " " + std::to_string(NumerModelu(w.IndeksyWezlow, d.Numery[r]));
     for (int s : kolumny) c.push_back(Liczba(w, v[s]));
     return c;
   };
   UlozWiersze(l, k, d, linia);
+  // The mean force along the line closes each box.
+  if (wezlowe && o.Pole(22) != 0 && d.SredniaWezlowych && d.Numery.size() > 1) {
+    auto srednia = [](double x) { return " " + FormatujWartosc(0, 4, 4, std::fabs(x)) + " kN/m"; };
+    l.Max.push_back("=== Średnio ===");
+    l.Max.push_back(srednia(d.Srednie[0]));
+    if (l.DwieListy) {
+      l.Min.push_back("=== Średnio ===");
+      l.Min.push_back(srednia(d.Srednie[1]));
+    }
+  }
 }
 
 // ---------------------------------------------------------------- surface stresses
@@ -567,10 +584,11 @@ void BudujListeNaprezenPlaskich(const Wyniki& w, const TDaneListy& d, const TOpc
   int k = 1;
   const bool odleglosc = o.Pole(14) != 0 && !d.Odleglosci.empty();
   if (odleglosc) l.Naglowki[k++] = " L[m]";
-  // Eleven columns at most beside the number and the distance: the soil
-  // criteria (10, 11) are not computed and never listed.
+  // Eleven columns at most beside the number and the distance; the soil
+  // criteria (10, 11) only for walls and shells.
+  const int ile = nazwy == tarcze ? 11 : 9;
   std::vector<int> kolumny;
-  for (int c = 0; c < 9 && k < 12; ++c)
+  for (int c = 0; c < ile && k < 12; ++c)
     if (o.Pole(c + 1)) {
       kolumny.push_back(c);
       l.Naglowki[k++] = std::string(" ") + nazwy[c];

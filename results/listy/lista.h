@@ -27,6 +27,12 @@ struct TDaneListy {
   bool DwieListy = false;
   bool WyborOknem = false;  // the places were picked with the window tool
   std::array<double, 12> Sumy{};
+  // The node forces along a line: their mean per metre (of the maxima or
+  // the variant, and of the minima), listed when set.
+  bool SredniaWezlowych = false;
+  std::array<double, 2> Srednie{};
+  // The reactions could not be taken per metre (a line of no length).
+  bool BezUsredniania = false;
 };
 
 struct TLista {

@@ -13,6 +13,7 @@
 #include "common/rekordy_podpor.h"
 #include "results/czytanie_zadania.h"
 #include "results/reakcje.h"
+#include "results/sciany_odczytu.h"
 #include "results/sily_pretow.h"
 
 namespace qd6::wyniki {
@@ -391,7 +392,7 @@ TFormOdczytR::TFormOdczytR(Wyniki& w, OknoOdczytu okno) : Form("TFormOdczytR"), 
   CheckBoxSklad.SetBounds(8, y, 105, 17);
   CheckBoxSklad.SetVisible(false);
   GroupBox3.SetCaption(" Co czytać ");
-  GroupBox3.SetBounds(130, 60, 124, 100);
+  GroupBox3.SetBounds(130, 60, 124, 140);
   RadioButtonSklad.SetCaption("Składowe");
   RadioButtonSklad.SetBounds(8, 16, 110, 17);
   RadioButtonSklad.SetChecked(true);
@@ -401,7 +402,19 @@ TFormOdczytR::TFormOdczytR(Wyniki& w, OknoOdczytu okno) : Form("TFormOdczytR"), 
   RadioButtonZm.SetBounds(8, 56, 110, 17);
   RadioButtonLista.SetCaption("Pełna lista");
   RadioButtonLista.SetBounds(8, 76, 110, 17);
-  GroupBox4.SetBounds(130, 166, 124, 50);
+  RadioButtonWypad.SetCaption("Wypadkowa z odcinka");
+  RadioButtonWypad.SetBounds(8, 96, 114, 17);
+  RadioButtonWypad.SetVisible(false);
+  RadioButtonSrednie.SetCaption("Średnie ze ścian");
+  RadioButtonSrednie.SetBounds(8, 116, 114, 17);
+  RadioButtonSrednie.SetVisible(false);
+  LabelDod.SetCaption("Dodać");
+  LabelDod.SetBounds(8, 264, 40, 17);
+  LabelDod.SetVisible(false);
+  EditDod.SetText("0,0 m");
+  EditDod.SetBounds(50, 262, 70, 21);
+  EditDod.SetVisible(false);
+  GroupBox4.SetBounds(130, 206, 124, 50);
   RadioButtonChar.SetCaption("Charakterystyczne");
   RadioButtonChar.SetBounds(8, 8, 110, 17);
   RadioButtonObl.SetCaption("Obliczeniowe");
@@ -413,7 +426,10 @@ TFormOdczytR::TFormOdczytR(Wyniki& w, OknoOdczytu okno) : Form("TFormOdczytR"), 
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   SpeedButtonUsun.OnClick = [this](ui::Component*) {
-    UsunOdczytyRodzaju(w_, 8);
+    // The segment resultants (kind 24) or the wall lines (kind 19, and
+    // their file) with their modes, else the reactions.
+    if (RadioButtonSrednie.Checked()) UsunPlik(w_.Plik("SSC", sizeof(std::int32_t)));
+    UsunOdczytyRodzaju(w_, RadioButtonWypad.Checked() ? 24 : RadioButtonSrednie.Checked() ? 19 : 8);
     if (okno_.Przerysuj) okno_.Przerysuj();
     SpeedButtonUsun.SetVisible(false);
   };
@@ -427,6 +443,7 @@ TFormOdczytR::TFormOdczytR(Wyniki& w, OknoOdczytu okno) : Form("TFormOdczytR"), 
   // marks gone; the list of all components only with the full read-out.
   auto tryb = [this](bool momenty) {
     GroupBox1.SetEnabled(true);
+    BezScian();
     if (momenty)
       for (ui::CheckBox* c : {&CheckBoxXx, &CheckBoxYy, &CheckBoxZz}) c->SetChecked(true);
     UsunOdczytyRodzaju(w_, 8);
@@ -436,7 +453,14 @@ TFormOdczytR::TFormOdczytR(Wyniki& w, OknoOdczytu okno) : Form("TFormOdczytR"), 
   RadioButtonSklad.OnClick = [tryb](ui::Component*) { tryb(true); };
   RadioButtonPelny.OnClick = [tryb](ui::Component*) { tryb(true); };
   RadioButtonZm.OnClick = [tryb](ui::Component*) { tryb(false); };
+  RadioButtonWypad.OnClick = [this](ui::Component*) {
+    LabelDod.SetVisible(false);
+    EditDod.SetVisible(false);
+    ButtonOK.SetFocus();
+  };
+  RadioButtonSrednie.OnClick = [this](ui::Component*) { SrednieClick(); };
   RadioButtonLista.OnClick = [this](ui::Component*) {
+    BezScian();
     GroupBox1.SetEnabled(false);
     UsunOdczytyRodzaju(w_, 8);
     CheckBoxSklad.SetVisible(false);
@@ -552,6 +576,18 @@ void TFormOdczytR::FormActivate() {
   RadioButtonLista.SetEnabled(w_.LiczbaWariantow() > 1);
   RadioButtonZm.SetVisible(RadioButtonPelny.Visible());
   RadioButtonZm.SetChecked(o.Pole(15) != 0);
+  // The resultant over a segment and the averages over wall lines where
+  // walls hold the model.
+  const bool sciany = ScianyWsrodPodpor(w_);
+  RadioButtonWypad.SetVisible(sciany);
+  RadioButtonWypad.SetChecked(sciany && o.Pole(25) != 0);
+  RadioButtonSrednie.SetVisible(sciany);
+  if (sciany && o.Pole(22) != 0) {
+    RadioButtonSrednie.SetChecked(true);
+    LabelDod.SetVisible(true);
+    EditDod.SetVisible(true);
+  }
+  EditDod.SetText(FormatujWartosc(0, 4, 4, std::max(0.0, o.Odleglosc)) + " m");
   const auto b = Boksy();
   PokazBoksyReakcji(w_, b, wezlowy);
   RadioButtonGlob.SetChecked(true);
@@ -563,7 +599,8 @@ void TFormOdczytR::FormActivate() {
     for (int i = 0; i < 6; ++i)
       b[i]->SetChecked(w_.Menu.PokazReakcje ? i < 3 && s[i] != 0 : i >= 3 && s[i] != 0);
   }
-  SpeedButtonUsun.SetVisible(SaOdczytyRodzaju(w_, 8));
+  SpeedButtonUsun.SetVisible(SaOdczytyRodzaju(w_, 8) || SaOdczytyRodzaju(w_, 24) || SaOdczytyRodzaju(w_, 19) ||
+                             !ScianyOdczytu().empty());
   CheckBoxCws.SetChecked(w_.Menu.CiezarSlupow);
   ButtonOK.SetFocus();
 }
@@ -579,7 +616,46 @@ void TFormOdczytR::ButtonOKClick() {
   o.Pole(14) = RadioButtonLista.Enabled() && RadioButtonLista.Checked();
   o.Pole(15) = RadioButtonZm.Visible() && RadioButtonZm.Checked();
   o.Pole(16) = pelny && CheckBoxSklad.Checked();
+  o.Pole(25) = RadioButtonWypad.Visible() && RadioButtonWypad.Checked();
+  o.Pole(22) = RadioButtonSrednie.Visible() && RadioButtonSrednie.Checked();
+  if (o.Pole(22)) o.Odleglosc = std::max(0.0, TekstNaLiczbe(EditDod.Text()));
   SetModalResult(ui::mrOk);
+}
+
+// "Średnie ze ścian": the added length shown, the wall's own axes, the
+// wall lines of .SSC read with their places, the moment about the line
+// ticked and that across it hidden.
+void TFormOdczytR::SrednieClick() {
+  TOpcjeOdczytu& o = w_.Listy.OpcjeOdczytuReakcji;
+  LabelDod.SetVisible(true);
+  EditDod.SetVisible(true);
+  if (RadioButtonWez.Visible()) {
+    RadioButtonWez.SetChecked(true);
+    UkladClick(true);
+  }
+  GroupBox1.SetEnabled(false);
+  CzytajScianyOdczytu(w_);
+  o.Pole(4) = 1;
+  o.Pole(5) = 0;
+  if (!ScianyOdczytu().empty()) {
+    for (const TMiejsceOdczytu& m : w_.Rysunek.MiejscaOdczytu)
+      if (m.Rodzaj == kOdczytSredniejSciany && m.Polozenie > 0) o.Odleglosc = m.Polozenie;
+  }
+  if (o.Odleglosc > 0) EditDod.SetText(FormatujWartosc(0, 4, 4, o.Odleglosc) + " m");
+  CheckBoxXx.SetCaption("MomUtw.x`");
+  CheckBoxXx.SetChecked(true);
+  CheckBoxYy.SetVisible(false);
+  SpeedButtonUsun.SetVisible(!ScianyOdczytu().empty());
+  if (okno_.Przerysuj) okno_.Przerysuj();
+}
+
+// Leaving the averages: the added length hidden, the wall lines gone.
+void TFormOdczytR::BezScian() {
+  LabelDod.SetVisible(false);
+  EditDod.SetVisible(false);
+  if (ScianyOdczytu().empty()) return;
+  UsunScianyOdczytu(w_);
+  if (okno_.Przerysuj) okno_.Przerysuj();
 }
 
 }  // namespace qd6::wyniki

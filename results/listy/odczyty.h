@@ -120,6 +120,10 @@ class TFormOdczytR : public ui::Form {
   ui::RadioButton RadioButtonPelny{&GroupBox3, "RadioButtonPelny"};
   ui::RadioButton RadioButtonZm{&GroupBox3, "RadioButtonZm"};
   ui::RadioButton RadioButtonLista{&GroupBox3, "RadioButtonLista"};
+  ui::RadioButton RadioButtonWypad{&GroupBox3, "RadioButtonWypad"};
+  ui::RadioButton RadioButtonSrednie{&GroupBox3, "RadioButtonSrednie"};
+  ui::Label LabelDod{this, "LabelDod"};
+  ui::Edit EditDod{this, "EditDod"};
   ui::GroupBox GroupBox4{this, "GroupBox4"};
   ui::RadioButton RadioButtonChar{&GroupBox4, "RadioButtonChar"};
   ui::RadioButton RadioButtonObl{&GroupBox4, "RadioButtonObl"};
@@ -132,6 +136,8 @@ class TFormOdczytR : public ui::Form {
  private:
   std::array<ui::CheckBox*, 6> Boksy() const;
   void UkladClick(bool wezlowy);
+  void SrednieClick();
+  void BezScian();
   Wyniki& w_;
   OknoOdczytu okno_;
 };

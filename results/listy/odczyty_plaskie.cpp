@@ -7,6 +7,7 @@
 #include "common/komunikat.h"
 #include "common/komunikat_sufler.h"
 #include "common/liczby.h"
+#include "results/sily_plaskie.h"
 
 namespace qd6::wyniki {
 
@@ -438,13 +439,14 @@ void TFormOdczytSig::FormActivate() {
   RadioButtonPelnaL.SetChecked(o.Pole(14) != 0);
   if (!lista_ && o.Pole(15) && RadioButtonZmienne.Visible()) RadioButtonZmienne.SetChecked(true);
   CheckBoxRazem.SetVisible(obwiednia && RadioButtonZmienne.Checked());
-  // 9: components by model type and shown values. The soil criteria
-  // ("tGruntu", "Poślizg") are not offered: no soil material is read.
+  // 9: components by model type and shown values; the soil criteria for
+  // a variant of a wall with a soil material.
   CheckBoxSZ.SetVisible(t == TypModeluZadania::OsiowaSymetria || t == TypModeluZadania::Tarcza);
   const bool glowne = !obwiednia || wiodaca;
   for (ui::CheckBox* c : {&CheckBoxS1, &CheckBoxS2, &CheckBoxAlfa, &CheckBoxTMax, &CheckBoxReduk}) c->SetVisible(glowne);
-  CheckBoxTGruntu.SetVisible(false);
-  CheckBoxPGruntu.SetVisible(false);
+  const bool grunt = !obwiednia && TarczaZGruntem(w_);
+  CheckBoxTGruntu.SetVisible(grunt);
+  CheckBoxPGruntu.SetVisible(grunt);
   ComboBoxHipoteza.SetVisible(glowne);
   SpeedButtonZ2.SetVisible(glowne);
   // 10: the hypothesis, Huber's when none was chosen.
@@ -665,5 +667,12 @@ void RodzajWartosciOdczytuNaOK(const OknoOdczytu& o, const ui::GroupBox& g, cons
   RodzajWartosciNaOK(o, g, ch);
 }
 std::uint8_t ZaznaczonyWidoczny(const ui::Control& c, bool zaznaczony) { return Zaznaczony(c, zaznaczony); }
+
+bool TarczaZGruntem(const Wyniki& w) {
+  if (w.TypModelu() != TypModeluZadania::Tarcza) return false;
+  for (const TMaterial& m : CzytajDaneGrubosci(w).Materialy)
+    if (m.Rodzaj == kMaterialGruntu) return true;
+  return false;
+}
 
 }  // namespace qd6::wyniki

@@ -5,6 +5,7 @@
 // kind's read-out record, and with `lista` as the list profile, editing the
 // kind's list record. "OK" stores the choices and closes with mrOk,
 // "Anuluj" changes nothing.
+#include "common/poslizg_gruntu.h"
 #include "results/listy/odczyty.h"
 #include "results/wyniki.h"
 #include "ui/formularz.h"
@@ -167,5 +168,9 @@ std::string TekstKataOdczytu(double kat);
 void RodzajWartosciOdczytuNaWejsciu(const Wyniki& w, ui::GroupBox& g, ui::RadioButton& ch, ui::RadioButton& ob);
 void RodzajWartosciOdczytuNaOK(const OknoOdczytu& o, const ui::GroupBox& g, const ui::RadioButton& ch);
 std::uint8_t ZaznaczonyWidoczny(const ui::Control& c, bool zaznaczony);
+
+// A wall task one of whose materials is a soil: its stresses carry the
+// soil's shear strength ("tGruntu") and sliding ratio ("Poślizg").
+bool TarczaZGruntem(const Wyniki& w);
 
 }  // namespace qd6::wyniki

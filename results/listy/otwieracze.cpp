@@ -9,9 +9,12 @@
 #include "common/bufor_listy.h"
 #include "common/rejestr.h"
 #include "common/suma_sil.h"
+#include "common/poslizg_gruntu.h"
 #include "common/tensory_plaskie.h"
 #include "results/wyniki.h"
 #include "results/czytanie_zadania.h"
+#include "results/listy/listy_wzdluz_linii.h"
+#include "results/listy/odczyty_plaskie.h"
 #include "results/listy/okno_listy.h"
 #include "results/przemieszczenia.h"
 #include "results/rekordy_kombinacji.h"
@@ -231,6 +234,26 @@ bool DaneListyReakcji(Wyniki& w, const TProfilListy& p, const std::vector<std::i
       d.Sumy[6 + k] += B[k];
     }
   }
+  // Values per metre of a line support ("Uśrednione [*/m]"): each divided
+  // by the length of line it carries, half the way to each neighbour; a
+  // line with a length that is not positive keeps its values as they are.
+  // The sums stay whole: the list divides them by the line's length.
+  if (p.Pole9) {
+    const std::size_t n = d.Odleglosci.size();
+    std::vector<double> dlugosci(n, 0);
+    for (std::size_t r = 0; r < n; ++r) {
+      const double przed = r > 0 ? d.Odleglosci[r] - d.Odleglosci[r - 1] : 0;
+      const double po = r + 1 < n ? d.Odleglosci[r + 1] - d.Odleglosci[r] : 0;
+      dlugosci[r] = (przed + po) / 2;
+    }
+    d.BezUsredniania = n < 2 || std::any_of(dlugosci.begin(), dlugosci.end(), [](double x) { return x <= 0; });
+    if (!d.BezUsredniania)
+      for (std::size_t r = 0; r < n; ++r)
+        for (int k = 0; k < 6; ++k) {
+          d.Wartosci[r][k] /= dlugosci[r];
+          d.WartosciMin[r][k] /= dlugosci[r];
+        }
+  }
   return true;
 }
 
@@ -294,6 +317,7 @@ bool DaneListyNaprezenPlaskich(Wyniki& w, const std::vector<std::int32_t>& eleme
   // element's own material.
   const DaneGrubosci dane = CzytajDaneGrubosci(w);
   const int hipoteza = w.NaglowekZadania.HipotezaWytezenia;
+  const bool grunt = w.BiezacyWariant >= 1 && w.TypModelu() == TypModeluZadania::Tarcza;
   for (std::int32_t e : elementy) {
     if (e < 1 || e > static_cast<std::int32_t>(R.size())) continue;
     const auto& s = R[static_cast<std::size_t>(e - 1)];
@@ -309,6 +333,17 @@ bool DaneListyNaprezenPlaskich(Wyniki& w, const std::vector<std::int32_t>& eleme
     d.Numery.push_back(e);
     d.Wartosci.push_back(Wiersz11{s[0], s[1], s[2], s[3], s[4], s[5], s[6] * 180 / std::numbers::pi,
                                   std::fabs(s[4] - s[5]) / 2, zred});
+    // A soil element of a wall, for a variant: its shear strength (cohesion
+    // at byte 160, friction angle at 176) and sliding ratio.
+    if (grunt && static_cast<std::size_t>(e) <= w.ElementyPlaskie.size()) {
+      const int m = w.ElementyPlaskie[static_cast<std::size_t>(e - 1)].Material;
+      if (m >= 1 && m <= static_cast<int>(dane.Materialy.size()) &&
+          dane.Materialy[static_cast<std::size_t>(m - 1)].Rodzaj == kMaterialGruntu) {
+        const TMaterial& g = dane.Materialy[static_cast<std::size_t>(m - 1)];
+        WskaznikPoslizgu(s[0], s[1], s[3], g.TrzeciaWartosc, g.OstatniaWartosc, d.Wartosci.back()[9],
+                         d.Wartosci.back()[10]);
+      }
+    }
   }
   return true;
 }
@@ -353,14 +388,17 @@ bool DaneListyOdporow(Wyniki& w, const std::vector<std::int32_t>& elementy, TDan
 
 void PokazListe(Wyniki& w, RodzajListy rodzaj, bool zProfilu, const std::vector<std::int32_t>& wybor, bool oknem) {
   if (wybor.empty()) return;
-  const TProfilListy p = ProfilListy(w, rodzaj, zProfilu);
+  TProfilListy p = ProfilListy(w, rodzaj, zProfilu);
   TDaneListy d;
   bool ok = false;
   switch (rodzaj) {
     case RodzajListy::Przemieszczenia: ok = DaneListyPrzemieszczen(w, p, wybor, d); break;
     case RodzajListy::SilyPretow: ok = DaneListySilPretow(w, p, wybor, d); break;
     case RodzajListy::NaprezeniaPretow: ok = DaneListySilPretow(w, p, wybor, d, false); break;
-    case RodzajListy::SilyPoprzeczne: ok = DaneListyPoprzecznych(w, w.Listy.OpcjeListyPoprzecznych, wybor, d); break;
+    case RodzajListy::SilyPoprzeczne:
+      ok = ListaSilWezlowych(w, rodzaj) ? DaneListySilWezlowych(w, w.Listy.OpcjeListyPoprzecznych, wybor, d)
+                                        : DaneListyPoprzecznych(w, w.Listy.OpcjeListyPoprzecznych, wybor, d);
+      break;
     case RodzajListy::Odpory: ok = DaneListyOdporow(w, wybor, d); break;
     case RodzajListy::NaprezeniaPlaskie: ok = DaneListyNaprezenPlaskich(w, wybor, d); break;
     case RodzajListy::Odksztalcenia: ok = DaneListyOdksztalcen(w, wybor, d); break;
@@ -371,6 +409,13 @@ void PokazListe(Wyniki& w, RodzajListy rodzaj, bool zProfilu, const std::vector<
     case RodzajListy::Brak: break;
   }
   if (!ok) return;
+  if (d.BezUsredniania) p.Pole9 = false;
+  // The plane-element lists along a line measure it between the elements'
+  // centres.
+  if (!ListaSilWezlowych(w, rodzaj) && ListaWzdluzLinii(w, rodzaj, zProfilu) &&
+      (rodzaj == RodzajListy::SilyPoprzeczne || rodzaj == RodzajListy::NaprezeniaPlaskie ||
+       rodzaj == RodzajListy::Odksztalcenia))
+    OdleglosciSrodkow(w, d);
   d.WyborOknem = oknem;
   TFormListy f(w, [&w, &d, &p, rodzaj](TLista& l) {
     switch (rodzaj) {

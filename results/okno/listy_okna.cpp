@@ -8,10 +8,12 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "common/komunikat.h"
 #include "common/komunikat_sufler.h"
 #include "results/listy/odczyt_momentow.h"
+#include "results/listy/listy_wzdluz_linii.h"
 #include "results/listy/odczyty.h"
 #include "results/listy/odczyty_plaskie.h"
 #include "results/listy/okno_listy.h"
@@ -21,9 +23,27 @@
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/odczyty_plaskie_okna.h"
 #include "results/okno/plaskie_okna.h"
+#include "results/przebiegi.h"
+#include "results/sciany_odczytu.h"
 #include "results/rysunki/malarze.h"
+#include "results/rysunki/wypadkowa_odcinka.h"
 
 namespace qd6::wyniki {
+
+namespace {
+// The screen points clicked so far for a list picked along a segment.
+std::vector<ui::TPoint> PunktyOdcinka;
+// Whether the window and polygon tools were shown before a list along a
+// segment hid them; given back when the pick ends.
+std::optional<std::pair<bool, bool>> NarzedziaPrzedOdcinkiem;
+
+void PrzywrocNarzedziaListy(TFormWyniki& f) {
+  if (!NarzedziaPrzedOdcinkiem) return;
+  f.OknoWybor.SetVisible(NarzedziaPrzedOdcinkiem->first);
+  f.WielokatWybor.SetVisible(NarzedziaPrzedOdcinkiem->second);
+  NarzedziaPrzedOdcinkiem.reset();
+}
+}  // namespace
 
 void TFormWyniki::InstalujListy() {
   ListaUg.OnClick = [this](ui::Component*) { RozpocznijListe(RodzajListy::Przemieszczenia); };
@@ -38,7 +58,8 @@ void TFormWyniki::InstalujListy() {
   StrzalkaUgiec.OnClick = [this](ui::Component*) { RozpocznijStrzalke(); };
   ListaSumSil.OnClick = [](ui::Component*) { PokazListeSumSil(Stan()); };
   auto zakoncz = SpeedButtonZakoncz.OnClick;
-  SpeedButtonZakoncz.OnClick = [zakoncz](ui::Component* c) {
+  SpeedButtonZakoncz.OnClick = [this, zakoncz](ui::Component* c) {
+    PrzywrocNarzedziaListy(*this);
     TStanList& l = Stan().Listy;
     l.TrwaLista = RodzajListy::Brak;
     l.TrwaOdczyt = RodzajOdczytuWezlow::Brak;
@@ -46,6 +67,7 @@ void TFormWyniki::InstalujListy() {
     l.TrwaOdczytZbrojenia = false;
     l.TrwaOdczytPowierzchni = 0;
     l.CiagnieOkno = false;
+    PunktyOdcinka.clear();
     Stan().WarstwyPretow.Wybor.Tryby.StrzalkaUgiecia = false;
     Stan().Rysunek.ZbiorWyboru.clear();
     if (zakoncz) zakoncz(c);
@@ -76,9 +98,23 @@ void TFormWyniki::RozpocznijListe(RodzajListy rodzaj) {
   w.Listy.TrwaOdczyt = RodzajOdczytuWezlow::Brak;
   w.WarstwyPretow.Wybor.Tryby.StrzalkaUgiecia = false;
   w.Listy.ZProfilu = profil;
+  PunktyOdcinka.clear();
   r.WyborWToku = true;
-  r.Metoda = MetodaWyboru::Okno;
-  OknoWybor.SetChecked(true);
+  // A list along a line is picked by a segment alone; the others by a
+  // window.
+  if (ListaWzdluzLinii(w, rodzaj, profil)) {
+    r.Metoda = MetodaWyboru::Odcinek;
+    if (!NarzedziaPrzedOdcinkiem) NarzedziaPrzedOdcinkiem = {OknoWybor.Visible(), WielokatWybor.Visible()};
+    OknoWybor.SetChecked(false);
+    OknoWybor.SetVisible(false);
+    WielokatWybor.SetVisible(false);
+    OdcinekWybor.SetVisible(true);
+    OdcinekWybor.SetChecked(true);
+  } else {
+    PrzywrocNarzedziaListy(*this);
+    r.Metoda = MetodaWyboru::Okno;
+    OknoWybor.SetChecked(true);
+  }
   r.KomunikatRysunku = rodzaj == RodzajListy::Przemieszczenia ? "Lista przemieszczeń - wybierz węzły"
                        : rodzaj == RodzajListy::SilyPretow   ? "Lista sił wewnętrznych - wybierz pręty"
                        : rodzaj == RodzajListy::NaprezeniaPretow ? "Lista naprężeń - wybierz pręty"
@@ -136,12 +172,7 @@ bool TFormWyniki::ProfilListyPlaskiej(RodzajListy rodzaj) {
                                    : rodzaj == RodzajListy::NaprezeniaPlaskie ? kOdczytNaprezenPlaskich
                                                                               : kOdczytOdksztalcen,
                                    true);
-  bool dalej = wynik == ui::mrOk;
-  // The node forces along a line are not listed.
-  if (dalej && rodzaj == RodzajListy::SilyPoprzeczne && l.OpcjeListyPoprzecznych.Pole(18)) {
-    Komunikat("INFORMACJA", "W opracowaniu");
-    dalej = false;
-  }
+  const bool dalej = wynik == ui::mrOk;
   if (!dalej) UstawDostepPrzyciskow(true);
   return dalej;
 }
@@ -184,6 +215,19 @@ void TFormWyniki::RozpocznijOdczyt(RodzajOdczytuWezlow rodzaj) {
   ZacznijWyborOdczytu(!ugiecia           ? "Odczyt reakcji - wybierz węzły"
                       : w.Menu.Statyka ? "Odczyt ugięć - wybierz miejsca"
                                        : "Odczyt wartości - wybierz miejsca");
+  // "Wypadkowa z odcinka" and "Średnie ze ścian": lines of supports picked
+  // by segments until "Zakończ".
+  if (pelne && !ugiecia && (w.Listy.OpcjeOdczytuReakcji.Pole(25) || w.Listy.OpcjeOdczytuReakcji.Pole(22))) {
+    PunktyOdcinka.clear();
+    w.Rysunek.Metoda = MetodaWyboru::Odcinek;
+    if (!NarzedziaPrzedOdcinkiem) NarzedziaPrzedOdcinkiem = {OknoWybor.Visible(), WielokatWybor.Visible()};
+    OknoWybor.SetChecked(false);
+    OknoWybor.SetVisible(false);
+    WielokatWybor.SetVisible(false);
+    OdcinekWybor.SetVisible(true);
+    OdcinekWybor.SetChecked(true);
+    SpeedButtonZakoncz.SetVisible(true);
+  }
 }
 
 void TFormWyniki::ZacznijWyborOdczytu(const std::string& komunikat) {
@@ -252,6 +296,22 @@ bool TFormWyniki::MyszListy(bool wDol, ui::MouseButton b, int x, int y) {
     PokazStrzalke(w, punkty);
     SpeedButtonZakoncz.Click();
     PaintBoxSzkicPaint();
+    return true;
+  }
+  const TOpcjeOdczytu& rea = l.OpcjeOdczytuReakcji;
+  if (l.TrwaOdczyt == RodzajOdczytuWezlow::Reakcje && l.PelneMenu && (rea.Pole(25) || rea.Pole(22)) &&
+      w.Rysunek.Metoda == MetodaWyboru::Odcinek) {
+    // Each segment, its two ends clicked, adds the line of the supported
+    // nodes it passes (a resultant, or a wall line of the averages with
+    // the added length); the pick goes on.
+    if (wDol) return true;
+    PunktyOdcinka.push_back({x, y});
+    if (PunktyOdcinka.size() < 2) return true;
+    const ui::TPoint poczatek = PunktyOdcinka[0], koniec = PunktyOdcinka[1];
+    PunktyOdcinka.clear();
+    const std::vector<std::int32_t> wezly = WezlyNaOdcinku(w, poczatek, koniec, TolerancjaKlikniecia());
+    const bool dodane = rea.Pole(25) ? DodajOdcinekWypadkowej(w, wezly) : DodajScianeOdczytu(w, wezly, rea.Odleglosc);
+    if (dodane) PaintBoxSzkicPaint();
     return true;
   }
   if (l.TrwaOdczyt != RodzajOdczytuWezlow::Brak) {
@@ -323,10 +383,29 @@ bool TFormWyniki::MyszListy(bool wDol, ui::MouseButton b, int x, int y) {
       !w.Rysunek.TrybPowiekszeniaOknem && !w.Rysunek.TrybPowiekszeniaKlikiem)
     return MyszZmianyStrony(wDol, b, x, y);
   if (l.TrwaLista == RodzajListy::Brak) return false;
+  const RodzajListy rodzaj = l.TrwaLista;
+  // The node forces of the transverse list are taken at nodes.
+  const RodzajWyboru co = ListaSilWezlowych(w, rodzaj) ? RodzajWyboru::Wezly : WyborListy(rodzaj);
+  if (w.Rysunek.Metoda == MetodaWyboru::Odcinek) {
+    // Along a segment: its two ends clicked; the places it passes in their
+    // order from the first end. A segment that passes nothing picks again.
+    if (wDol) return true;
+    PunktyOdcinka.push_back({x, y});
+    if (PunktyOdcinka.size() < 2) return true;
+    const ui::TPoint poczatek = PunktyOdcinka[0], koniec = PunktyOdcinka[1];
+    PunktyOdcinka.clear();
+    const int tol = TolerancjaKlikniecia();
+    const std::vector<std::int32_t> wybor = co == RodzajWyboru::Plaskie ? PlaskieNaOdcinku(w, poczatek, koniec, tol)
+                                                                         : WezlyNaOdcinku(w, poczatek, koniec, tol);
+    if (wybor.empty()) return true;
+    w.Rysunek.ZbiorWyboru = wybor;
+    PokazListe(w, rodzaj, l.ZProfilu, wybor, false);
+    PaintBoxSzkicPaint();
+    return true;
+  }
   const auto okno = Przeciagniete(l, wDol, x, y);
   if (!okno) return true;
-  const RodzajListy rodzaj = l.TrwaLista;
-  const std::vector<std::int32_t> wybor = WyborOknem(w, *okno, WyborListy(rodzaj));
+  const std::vector<std::int32_t> wybor = WyborOknem(w, *okno, co);
   // A window that finds nothing keeps the earlier selection and lists
   // nothing.
   if (wybor.empty()) return true;

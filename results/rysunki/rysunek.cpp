@@ -8,6 +8,7 @@
 #include "results/rysunki/wiersz_przebiegu.h"
 #include "results/rysunki/uklady_plaskich.h"
 #include "results/rysunki/odczyty_powierzchni.h"
+#include "results/rysunki/wypadkowa_odcinka.h"
 #include "results/widok.h"
 
 namespace qd6::wyniki {
@@ -125,6 +126,8 @@ void RysujZnaczniki(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   }
   RysujOdczytyUgiec(w, c, szerokosc, wysokosc);
   RysujOdczytyReakcji(w, c, szerokosc, wysokosc);
+  RysujOdczytyPaleWypadkowej(w, c, szerokosc, wysokosc);
+  RysujSrednieScian(w, c, szerokosc, wysokosc);
   if (w.Warstwa.MomentyPlyt && w.Plaskie.Menu.PokazOdczytyMom) RysujOdczytyMomentow(w, c, szerokosc, wysokosc);
   if (w.Warstwa.SilyTarczowe && w.Plaskie.Menu.PokazOdczytyTar) RysujOdczytySilTarczowych(w, c, szerokosc, wysokosc);
   if (w.Warstwa.SilyPoprzeczne && w.Plaskie.Menu.PokazOdczytyT) RysujOdczytySilPoprzecznych(w, c, szerokosc, wysokosc);

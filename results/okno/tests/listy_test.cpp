@@ -225,6 +225,9 @@ TEST_F(Listy, ProfilesChooseTheColumns) {
     std::function<void(ui::Form&)> ustaw;
     std::vector<std::string> naglowki;
     bool sumy;
+    // Picked along the beam by a segment from corner to corner (the
+    // distance column offers no window), else by a window over all.
+    bool odcinek = false;
   };
   auto ugiecia = [](std::vector<int> odznacz, bool odleglosc) {
     return [odznacz, odleglosc](ui::Form& form) {
@@ -254,7 +257,7 @@ TEST_F(Listy, ProfilesChooseTheColumns) {
   const std::vector<Przypadek> przypadki = {
       {"X only", false, ugiecia({2, 4}, false), {"Nr", "X[mm]"}, false},
       {"Z and Yy", false, ugiecia({0}, false), {"Nr", "Z[mm]", "Yy[°]"}, false},
-      {"all with distances", false, ugiecia({}, true), {"Nr", "L[m]", "X[mm]", "Z[mm]", "Yy[°]"}, false},
+      {"all with distances", false, ugiecia({}, true), {"Nr", "L[m]", "X[mm]", "Z[mm]", "Yy[°]"}, false, true},
       {"reaction Z without sums", true, reakcje(false, false), {"Nr", "Z[kN]"}, false},
       {"reactions X, Z with sums", true, reakcje(true, true), {"Nr", "X[kN]", "Z[kN]"}, true},
   };
@@ -268,10 +271,31 @@ TEST_F(Listy, ProfilesChooseTheColumns) {
     obslugaOkna = p.ustaw;
     (p.reakcje ? f->ListaReakcji : f->ListaUg).Click();
     ZapisujListe(plik);
-    WybierzWszystko(*f);
+    std::vector<double> odleglosci;
+    if (p.odcinek) {
+      EXPECT_TRUE(f->OdcinekWybor.Checked());
+      EXPECT_FALSE(f->OknoWybor.Visible());
+      // The frame's corners are its two highest nodes, 6 m apart.
+      const Wyniki& w = Stan();
+      std::vector<std::size_t> wezly(static_cast<std::size_t>(w.LiczbaWezlow()));
+      for (std::size_t i = 0; i < wezly.size(); ++i) wezly[i] = i;
+      std::sort(wezly.begin(), wezly.end(),
+                [&](std::size_t a, std::size_t b) { return w.WspolrzedneWezlow[a][2] > w.WspolrzedneWezlow[b][2]; });
+      ASSERT_GE(wezly.size(), 2u);
+      const ui::TPoint a = w.Rysunek.PunktyEkranu[wezly[0]], b = w.Rysunek.PunktyEkranu[wezly[1]];
+      Kliknij(*f, a);
+      Kliknij(*f, b);
+      odleglosci = {0, 6};
+    } else {
+      WybierzWszystko(*f);
+    }
     f->SpeedButtonZakoncz.Click();
     const ListaZPliku l = Czytaj(plik + ".TXT");
     EXPECT_EQ(l.naglowki, p.naglowki);
+    if (p.odcinek) {
+      ASSERT_EQ(l.wiersze.size(), odleglosci.size());
+      for (std::size_t r = 0; r < odleglosci.size(); ++r) EXPECT_NEAR(Liczba(l.wiersze[r][1]), odleglosci[r], 1e-9);
+    }
     const bool sumy = !l.wiersze.empty() && !l.wiersze.back().empty() && l.wiersze.back()[0] == "Sumy";
     EXPECT_EQ(sumy, p.sumy);
     for (const auto& w : l.wiersze)
@@ -279,6 +303,64 @@ TEST_F(Listy, ProfilesChooseTheColumns) {
         EXPECT_EQ(w.size(), p.naglowki.size());
       }
   }
+}
+
+// "Uśrednione [*/m]" with the distances: the reaction list picks by a
+// segment alone; along the frame's feet, 6 m apart, each foot carries half
+// the line, 3 m, so its 18 kN become 6 kN/m; the sums stay whole (36 kN)
+// and once more per metre of the 6 m line, 6 kN/m.
+TEST_F(Listy, ReactionsPerMetreAlongTheFeet) {
+  auto f = Otworz();
+  Warstwa(*f, f->SpeedButtonReakcje);
+  f->SpeedButtonMenu.Click();
+  ASSERT_TRUE(f->SpeedButtonMenu.Down());
+  obslugaOkna = [](ui::Form& form) {
+    auto* p = dynamic_cast<TFormProfilRea*>(&form);
+    ASSERT_NE(p, nullptr);
+    p->CheckBoxX.SetChecked(false);
+    p->CheckBoxZ.SetChecked(true);
+    p->CheckBoxYy.SetChecked(false);
+    p->CheckBoxSred.SetChecked(true);
+    p->CheckBoxOdl.SetChecked(true);
+    p->CheckBoxSumy.SetChecked(true);
+    p->ButtonOK.Click();
+  };
+  const bool okno = f->OknoWybor.Visible();
+  f->ListaReakcji.Click();
+  EXPECT_TRUE(f->OdcinekWybor.Checked());
+  EXPECT_FALSE(f->OknoWybor.Visible());
+  ZapisujListe("na_metr");
+  // The feet are the two lowest nodes.
+  const Wyniki& w = Stan();
+  std::vector<std::size_t> wezly(static_cast<std::size_t>(w.LiczbaWezlow()));
+  for (std::size_t i = 0; i < wezly.size(); ++i) wezly[i] = i;
+  std::sort(wezly.begin(), wezly.end(),
+            [&](std::size_t a, std::size_t b) { return w.WspolrzedneWezlow[a][2] < w.WspolrzedneWezlow[b][2]; });
+  ASSERT_GE(wezly.size(), 2u);
+  Kliknij(*f, w.Rysunek.PunktyEkranu[wezly[0]]);
+  EXPECT_EQ(otwarteListy, 0) << "one end of the segment";
+  Kliknij(*f, w.Rysunek.PunktyEkranu[wezly[1]]);
+  ASSERT_EQ(otwarteListy, 1);
+  const ListaZPliku l = Czytaj("na_metr.TXT");
+  EXPECT_EQ(l.naglowki, (std::vector<std::string>{"Nr", "L[m]", "Z[kN/m]"}));
+  ASSERT_EQ(l.wiersze.size(), 5u);
+  const double x[2] = {0, 6};
+  for (int i : {0, 1}) {
+    ASSERT_EQ(l.wiersze[i].size(), 3u);
+    EXPECT_NEAR(Liczba(l.wiersze[i][1]), x[i], 1e-9);
+    EXPECT_NEAR(Liczba(l.wiersze[i][2]), 6.0, 0.01);
+  }
+  EXPECT_EQ(l.wiersze[2][0].find_first_not_of('-'), std::string::npos);
+  ASSERT_EQ(l.wiersze[3].size(), 2u);
+  ASSERT_EQ(l.wiersze[4].size(), 2u);
+  EXPECT_EQ(l.wiersze[3][0], "Sumy");
+  ASSERT_EQ(l.wiersze[3][1].substr(l.wiersze[3][1].size() - 2), "kN");
+  EXPECT_NEAR(Liczba(l.wiersze[3][1].substr(0, l.wiersze[3][1].size() - 2)), 36.0, 0.01);
+  ASSERT_EQ(l.wiersze[4][1].substr(l.wiersze[4][1].size() - 4), "kN/m");
+  EXPECT_NEAR(Liczba(l.wiersze[4][1].substr(0, l.wiersze[4][1].size() - 4)), 6.0, 0.01);
+  // "Zakończ" gives the window tool back.
+  f->SpeedButtonZakoncz.Click();
+  EXPECT_EQ(f->OknoWybor.Visible(), okno);
 }
 
 TEST_F(Listy, CopyGivesTheSameListSeparatedByTabs) {

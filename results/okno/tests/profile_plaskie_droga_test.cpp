@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <cmath>
 #include <functional>
+#include <numbers>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -15,6 +17,7 @@
 #include "common/liczby.h"
 #include "common/plik_tekstowy.h"
 #include "common/rekordy_podpor.h"
+#include "results/listy/listy_wzdluz_linii.h"
 #include "results/listy/odczyty_plaskie.h"
 #include "results/listy/okno_listy.h"
 #include "results/listy/otwieracze.h"
@@ -22,6 +25,8 @@
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/plaskie_okna.h"
 #include "results/okno/tests/plyta_w_oknie.h"
+#include "results/rysunki/wypadkowa_odcinka.h"
+#include "results/sciany_odczytu.h"
 #include "results/wyniki.h"
 #include "ui/aplikacja.h"
 #include "ui/dialogi.h"
@@ -46,7 +51,7 @@ class ProfilePlaskie : public PlytaWOknie {
     ui::App().ModalHandler = [this, komunikat](ui::Form& f) {
       komunikat(f);
       if (dynamic_cast<wyniki::TFormOdczytTna*>(&f) || dynamic_cast<wyniki::TFormOdczytSig*>(&f) ||
-          dynamic_cast<wyniki::TFormOdczytEps*>(&f)) {
+          dynamic_cast<wyniki::TFormOdczytEps*>(&f) || dynamic_cast<wyniki::TFormOdczytR*>(&f)) {
         ++dialogi;
         if (dialog) dialog(f);
         else f.SetModalResult(ui::mrAbort);
@@ -111,6 +116,49 @@ class ProfilePlaskie : public PlytaWOknie {
               StanPliku::Ok);
     OpcjeObliczen(8, 10, "0,01");
     ASSERT_NO_FATAL_FAILURE(LiczIteracyjnie(0.01));
+  }
+
+  // A plate strip 6 m x 2 m (12 x 4 elements, 0.2 m, q = 10 kN/m²) on
+  // walls (support kind 4) along its two short edges x = 0 and x = 6,
+  // solved by the real Kalder6.
+  void PasekNaScianach() {
+    ASSERT_NO_FATAL_FAILURE(BetonIGrubosc());
+    TTypPodpory typ{};
+    typ.Rodzaj = 1;
+    ASSERT_EQ(P_().TYP.ZapiszWszystkie(std::vector<TTypPodpory>{typ}), StanPliku::Ok);
+    const int nx = 12, ny = 4;
+    std::vector<TWezel> wezly;
+    for (int j = 0; j <= ny; ++j)
+      for (int i = 0; i <= nx; ++i) wezly.push_back({i * 0.5, j * 0.5, 0});
+    auto W = [](int i, int j) { return j * (nx + 1) + i + 1; };
+    std::vector<TElementPlaski> el;
+    for (int j = 0; j < ny; ++j)
+      for (int i = 0; i < nx; ++i) el.push_back(Plaski(W(i, j), W(i + 1, j), W(i + 1, j + 1), W(i, j + 1)));
+    std::vector<TPodpora> podpory;
+    for (int j = 0; j <= ny; ++j)
+      for (int i : {0, nx}) podpory.push_back(Podpora(W(i, j), 1, {2}));
+    Zapisz(9, wezly, {}, el, podpory);
+    TSchematObciazen sch = Schemat();
+    sch.Grawitacja[2] = -1;
+    sch.Mnoznik[0] = sch.Mnoznik[1] = sch.Mnoznik[2] = 1;
+    Schematy({sch});
+    ASSERT_NO_FATAL_FAILURE(Licz());
+    // The supports are walls under the plate (kind 4).
+    typ.Rodzaj = 4;
+    ASSERT_EQ(P_().TYP.ZapiszWszystkie(std::vector<TTypPodpory>{typ}), StanPliku::Ok);
+  }
+  // The position of the node at (x, y) in the results program (the solver
+  // may number the nodes its own way).
+  static std::size_t WezelW(double x, double y) {
+    const wyniki::Wyniki& w = wyniki::Stan();
+    for (std::size_t i = 0; i < w.WspolrzedneWezlow.size(); ++i)
+      if (std::hypot(w.WspolrzedneWezlow[i][0] - x, w.WspolrzedneWezlow[i][1] - y) < 1e-6) return i;
+    return w.WspolrzedneWezlow.size();
+  }
+  // A click on the picture.
+  void Kliknij(ui::TPoint p) {
+    okno->PaintBoxSzkic.MouseDown(ui::mbLeft, {}, p.X, p.Y);
+    okno->PaintBoxSzkic.MouseUp(ui::mbLeft, {}, p.X, p.Y);
   }
 
   int listy = 0, dialogi = 0;
@@ -333,9 +381,8 @@ TEST_F(ProfilePlaskie, StressProfileListsTheReducedStressByHuber) {
 
 // The transverse-force list profile of the Navier plate: "qX i qY" lists
 // both forces (Navier's Qx and Qy, 3 % with the floor of the layer's own
-// test) over the row next to the middle of the left edge; "Siły" (node
-// forces along a line) are not listed and start no pick.
-TEST_F(ProfilePlaskie, TransverseProfileListsBothForcesAndRefusesNodeForces) {
+// test) over the row next to the middle of the left edge.
+TEST_F(ProfilePlaskie, TransverseProfileListsBothForces) {
   ASSERT_NO_FATAL_FAILURE(Plyta());
   ASSERT_NO_FATAL_FAILURE(Licz());
   Otworz(false);
@@ -383,18 +430,263 @@ TEST_F(ProfilePlaskie, TransverseProfileListsBothForcesAndRefusesNodeForces) {
     EXPECT_NEAR(Liczba(r[1]), qx, 0.03 * std::fabs(qx) + podloga) << "x = " << x;
     EXPECT_NEAR(Liczba(r[2]), qy, 0.03 * std::fabs(qy) + podloga) << "x = " << x;
   }
-  // "Siły": the record opens on them again; no pick follows.
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+}
+
+// "Siły" with "Oblicz średnią" along the edge y = 0 of the Navier plate,
+// picked by a segment from corner to corner: the 13 edge nodes in their
+// order, each the sum of the nodal forces of its elements, which at a
+// supported node is its reaction. The plate's four edges share the load
+// q a² = 360 kN alike, each corner between two edges, so the edge's nodes
+// with both corners halved carry 90 kN and the mean along the 6 m edge is
+// 15 kN/m. A segment that passes no node picks again; nodes that are not
+// the model's own ("Źle wybrane węzły do listy") give no list.
+TEST_F(ProfilePlaskie, NodeForcesAlongTheEdgeAverageItsShareOfTheLoad) {
+  ASSERT_NO_FATAL_FAILURE(Plyta());
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  Otworz(false);
+  MenuW(true);
+  okno->SpeedButtonTnace.Click();
+  okno->CharakterWar.Click();
+  wyniki::Wyniki& w = wyniki::Stan();
+  ASSERT_TRUE(w.Warstwa.SilyPoprzeczne);
+  w.NaglowekZadania.MiejscaListy = 3;
   dialog = [&](ui::Form& f) {
     auto& d = dynamic_cast<wyniki::TFormOdczytTna&>(f);
-    EXPECT_TRUE(d.RadioButtonXY.Checked());
     d.RadioButtonS.Click();
-    EXPECT_TRUE(d.CheckBoxSrednie.Visible());
+    d.CheckBoxSrednie.Click();
     d.ButtonOK.Click();
   };
+  ui::MenuItem* lista = okno->Powierzchnie->Tnace.Pozycja("ListaT");
   lista->Click();
-  EXPECT_EQ(dialogi, 2);
-  EXPECT_FALSE(w.Rysunek.WyborWToku);
-  EXPECT_EQ(komunikaty, std::vector<std::string>{"W opracowaniu"});
+  ASSERT_EQ(dialogi, 1);
+  // Along a line only the segment is offered.
+  EXPECT_TRUE(okno->OdcinekWybor.Checked());
+  EXPECT_FALSE(okno->OknoWybor.Visible());
+  // Two clicks off the plate pass no node: no list, the pick goes on.
+  okno->PaintBoxSzkic.MouseDown(ui::mbLeft, {}, 2, 2);
+  okno->PaintBoxSzkic.MouseUp(ui::mbLeft, {}, 2, 2);
+  okno->PaintBoxSzkic.MouseDown(ui::mbLeft, {}, 2, 12);
+  okno->PaintBoxSzkic.MouseUp(ui::mbLeft, {}, 2, 12);
+  EXPECT_EQ(listy, 0);
+  ASSERT_TRUE(w.Rysunek.WyborWToku);
+  for (const ui::TPoint p : {Ekran(0, 0), Ekran(kA, 0)}) {
+    okno->PaintBoxSzkic.MouseDown(ui::mbLeft, {}, p.X, p.Y);
+    okno->PaintBoxSzkic.MouseUp(ui::mbLeft, {}, p.X, p.Y);
+  }
+  ASSERT_EQ(listy, 1);
+  std::vector<std::string> linie;
+  ASSERT_TRUE(CzytajPlikTekstowy((folder_ / "lista1.TXT").string(), linie));
+  ASSERT_GE(linie.size(), 7u + kN + 1 + 2);
+  EXPECT_EQ(linie[5].substr(0, std::string("Lista sił węzłowych (char.)").size()), "Lista sił węzłowych (char.)")
+      << linie[5];
+  // Without "Pełna lista" no distance column.
+  EXPECT_EQ(Slowa(linie[6]), (std::vector<std::string>{"Nr", "T[kN]"}));
+  double suma = 0;
+  for (int i = 0; i <= kN; ++i) {
+    const std::vector<std::string> r = Slowa(linie[7 + static_cast<std::size_t>(i)]);
+    ASSERT_EQ(r.size(), 2u) << linie[7 + static_cast<std::size_t>(i)];
+    // The edge y = 0 holds the nodes 1 to 13 of the model, met in order.
+    EXPECT_EQ(r[0], std::to_string(i + 1));
+    suma += (i == 0 || i == kN ? 0.5 : 1.0) * Liczba(r[1]);
+  }
+  const double naKrawedz = kQ * kA * kA / 4;
+  EXPECT_NEAR(std::fabs(suma), naKrawedz, 0.005 * naKrawedz);
+  EXPECT_EQ(linie[7 + kN + 1], "=== Średnio ===");
+  const std::vector<std::string> srednia = Slowa(linie[7 + kN + 2]);
+  ASSERT_EQ(srednia.size(), 2u) << linie[7 + kN + 2];
+  EXPECT_EQ(srednia[1], "kN/m");
+  EXPECT_NEAR(Liczba(srednia[0]), naKrawedz / kA, 0.005 * naKrawedz / kA);
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+
+  // Nodes beyond the model's own count are not listed.
+  wyniki::TDaneListy d;
+  w.NaglowekZadania.LiczbaWezlow = 1;
+  EXPECT_FALSE(wyniki::DaneListySilWezlowych(w, w.Listy.OpcjeListyPoprzecznych, {2, 3}, d));
+  EXPECT_EQ(komunikaty, std::vector<std::string>{"Źle wybrane węzły do listy"});
+}
+
+// The wall column of the wall tests (1 m x 4 m, 0.25 m, γ = 24 kN/m³,
+// ν = 0, 2 x 4 elements) of a soil this time (cohesion c = 0.01 MPa,
+// friction angle 30°): under its own weight σy = −γ (H − y) = −84, −60,
+// −36 and −12 kPa at the centroids of its left column, σx = τ = 0, so the
+// mean principal stress is σy / 2 and the soil's shear strength
+// c − σy/2 · tan 30° = 0.034249, 0.027321, 0.020392 and 0.013464 MPa; the
+// principal directions lie along the axes, outside 30°..60°, so nothing
+// slides (0). "Odległość na liście" picks the column by a segment from its
+// foot to its top: the centroids in that order, 1 m apart.
+TEST_F(ProfilePlaskie, SoilWallListsItsShearStrengthAlongTheColumn) {
+  TarczaPodCiezarem(1, 4, 0.25, 24, 2, 4);
+  std::vector<TMaterial> mat;
+  ASSERT_EQ(P_().MAT.CzytajWszystkie(mat), StanPliku::Ok);
+  ASSERT_FALSE(mat.empty());
+  mat[0].Rodzaj = kMaterialGruntu;
+  mat[0].TrzeciaWartosc = 0.01f;
+  mat[0].OstatniaWartosc = 30;
+  ASSERT_EQ(P_().MAT.ZapiszWszystkie(mat), StanPliku::Ok);
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  Otworz(false);
+  MenuW(true);
+  okno->SpeedButtonNaprezenia.Click();
+  okno->CharakterWar.Click();
+  wyniki::Wyniki& w = wyniki::Stan();
+  ASSERT_TRUE(w.Warstwa.NaprezeniaPowierzchni);
+  w.NaglowekZadania.MiejscaListy = 6;
+  dialog = [&](ui::Form& f) {
+    auto& d = dynamic_cast<wyniki::TFormOdczytSig&>(f);
+    EXPECT_TRUE(d.CheckBoxTGruntu.Visible() && d.CheckBoxPGruntu.Visible()) << "a variant of a soil wall";
+    for (ui::CheckBox* b : {&d.CheckBoxSX, &d.CheckBoxSZ, &d.CheckBoxTXY, &d.CheckBoxS1, &d.CheckBoxS2, &d.CheckBoxAlfa,
+                            &d.CheckBoxTMax, &d.CheckBoxReduk})
+      b->SetChecked(false);
+    for (ui::CheckBox* b : {&d.CheckBoxSY, &d.CheckBoxTGruntu, &d.CheckBoxPGruntu}) b->SetChecked(true);
+    d.RadioButtonPelnaL.SetChecked(true);
+    d.ButtonOK.Click();
+  };
+  okno->Powierzchnie->Sig.Pozycja("ListaSig")->Click();
+  ASSERT_EQ(dialogi, 1);
+  EXPECT_TRUE(okno->OdcinekWybor.Checked());
+  const ui::TPoint a = w.Rysunek.SrodkiPlaskichEkranu.at(static_cast<std::size_t>(ElementW(w, 0.25, 0.5) - 1));
+  const ui::TPoint b = w.Rysunek.SrodkiPlaskichEkranu.at(static_cast<std::size_t>(ElementW(w, 0.25, 3.5) - 1));
+  for (const ui::TPoint p : {a, b}) {
+    okno->PaintBoxSzkic.MouseDown(ui::mbLeft, {}, p.X, p.Y);
+    okno->PaintBoxSzkic.MouseUp(ui::mbLeft, {}, p.X, p.Y);
+  }
+  ASSERT_EQ(listy, 1);
+  std::string podpis;
+  std::vector<std::string> naglowki;
+  std::vector<std::vector<std::string>> wiersze;
+  ASSERT_NO_FATAL_FAILURE(Czytaj(podpis, naglowki, wiersze));
+  EXPECT_EQ(naglowki, (std::vector<std::string>{"Nr", "L[m]", "Sig", "y`", "tGruntu", "Poślizg"}));
+  ASSERT_EQ(wiersze.size(), 4u);
+  const double sigma[4] = {-0.084, -0.060, -0.036, -0.012};
+  const double tanFi = std::tan(30 * std::numbers::pi / 180);
+  for (int r = 0; r < 4; ++r) {
+    SCOPED_TRACE(r);
+    ASSERT_EQ(wiersze[r].size(), 5u);
+    EXPECT_EQ(wiersze[r][0], std::to_string(ElementW(w, 0.25, 0.5 + r)));
+    EXPECT_NEAR(Liczba(wiersze[r][1]), r * 1.0, 1e-6);
+    EXPECT_NEAR(Liczba(wiersze[r][2]), sigma[r], 0.0006);
+    EXPECT_NEAR(Liczba(wiersze[r][3]), 0.01 - sigma[r] / 2 * tanFi, 0.0004);
+    EXPECT_NEAR(Liczba(wiersze[r][4]), 0, 1e-6);
+  }
+  // The read-out of the foot element labels the same strength.
+  okno->SpeedButtonZakoncz.Click();
+  dialog = [&](ui::Form& f) {
+    auto& d = dynamic_cast<wyniki::TFormOdczytSig&>(f);
+    for (ui::CheckBox* b : {&d.CheckBoxSX, &d.CheckBoxSY, &d.CheckBoxSZ, &d.CheckBoxTXY, &d.CheckBoxS1, &d.CheckBoxS2,
+                            &d.CheckBoxAlfa, &d.CheckBoxTMax, &d.CheckBoxReduk, &d.CheckBoxPGruntu})
+      b->SetChecked(false);
+    d.CheckBoxTGruntu.SetChecked(true);
+    d.ButtonOK.Click();
+  };
+  okno->Powierzchnie->Sig.Pozycja("OdczytSig")->Click();
+  ASSERT_EQ(dialogi, 2);
+  Rysunek().Clear();
+  Wybierz(ElementW(w, 0.25, 0.5));
+  EXPECT_NEAR(Wartosc("tGruntu=", "MPa"), 0.01 - sigma[0] / 2 * tanFi, 0.0004) << Rysunek().Listing().substr(0, 3000);
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+}
+
+// "Wypadkowa z odcinka" of the reaction read-out on a plate strip 6 m x
+// 2 m (12 x 4 elements) resting on walls along its two short edges, under
+// its own weight q = 10 kN/m²: by symmetry each wall carries half the
+// weight, q · 6 · 2 / 2 = 60 kN, its resultant in the middle of the 2 m
+// line (moment 0). The line x = 0 is picked by a segment from its foot to
+// its head; the label gives L = 2 m, RZ = 60 kN and My` = 0.
+TEST_F(ProfilePlaskie, SegmentResultantOfAWallCarriesHalfTheStrip) {
+  ASSERT_NO_FATAL_FAILURE(PasekNaScianach());
+  Otworz(false);
+  MenuW(true);
+  okno->SpeedButtonReakcje.Click();
+  okno->CharakterWar.Click();
+  wyniki::Wyniki& w = wyniki::Stan();
+  dialog = [&](ui::Form& f) {
+    auto& d = dynamic_cast<wyniki::TFormOdczytR&>(f);
+    ASSERT_TRUE(d.RadioButtonWypad.Visible()) << "walls hold the plate";
+    d.RadioButtonWypad.Click();
+    d.ButtonOK.Click();
+  };
+  okno->OdczytReakcji.Click();
+  ASSERT_EQ(dialogi, 1);
+  EXPECT_EQ(w.Listy.OpcjeOdczytuReakcji.Pole(25), 1);
+  EXPECT_TRUE(okno->OdcinekWybor.Checked());
+  Rysunek().Clear();
+  for (const double y : {0.0, 2.0}) Kliknij(w.Rysunek.PunktyEkranu.at(WezelW(0, y)));
+  EXPECT_EQ(std::count_if(w.Rysunek.MiejscaOdczytu.begin(), w.Rysunek.MiejscaOdczytu.end(),
+                          [](const auto& m) { return m.Rodzaj == wyniki::kOdczytWypadkowej; }),
+            1);
+  const std::string opis = Rysunek().Listing().substr(0, 3000);
+  EXPECT_NEAR(Wartosc("L=", "m"), 2.0, 1e-9) << opis;
+  EXPECT_NEAR(std::fabs(Wartosc("RZ=", "kN")), 60.0, 0.3) << opis;
+  EXPECT_NEAR(Wartosc("My`=", "kNm"), 0.0, 0.3) << opis;
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+}
+
+// "Średnie ze ścian" on the same strip: each wall carries 60 kN over its
+// 2 m. The task's .SSC holds the wall x = 6 with 0.25 m added: read when
+// the mode is chosen ("Dodać" shows 0,25 m), labelled 60 / 2.25 =
+// 26.667 kN/m; the wall x = 0 picked by a segment takes the same added
+// length and the same value. A .SSC naming a node beyond the task's is
+// deleted and gives no line.
+TEST_F(ProfilePlaskie, WallLineAveragesPerMetreWithTheAddedLength) {
+  ASSERT_NO_FATAL_FAILURE(PasekNaScianach());
+  Otworz(false);
+  MenuW(true);
+  okno->SpeedButtonReakcje.Click();
+  okno->CharakterWar.Click();
+  wyniki::Wyniki& w = wyniki::Stan();
+  wyniki::UsunScianyOdczytu(w);
+  const std::string ssc = (folder_ / "Test.SSC").string();
+  auto zapiszSSC = [&](const std::vector<std::int32_t>& g) {
+    ASSERT_EQ(PlikZadania(ssc, sizeof(std::int32_t)).ZapiszWszystkie(g), StanPliku::Ok);
+  };
+  // A stale file first.
+  ASSERT_NO_FATAL_FAILURE(zapiszSSC({2, 1, 5000}));
+  dialog = [&](ui::Form& f) {
+    auto& d = dynamic_cast<wyniki::TFormOdczytR&>(f);
+    ASSERT_TRUE(d.RadioButtonSrednie.Visible());
+    d.RadioButtonSrednie.Click();
+    d.SpeedButtonAnuluj.Click();
+  };
+  okno->OdczytReakcji.Click();
+  EXPECT_FALSE(std::filesystem::exists(ssc));
+  EXPECT_TRUE(wyniki::ScianyOdczytu().empty());
+
+  std::vector<std::int32_t> g{5};
+  for (int j = 0; j <= 4; ++j) g.push_back(static_cast<std::int32_t>(WezelW(6, j * 0.5) + 1));
+  g.push_back(-25);
+  ASSERT_NO_FATAL_FAILURE(zapiszSSC(g));
+  std::string dodac;
+  dialog = [&](ui::Form& f) {
+    auto& d = dynamic_cast<wyniki::TFormOdczytR&>(f);
+    d.RadioButtonSrednie.Click();
+    ASSERT_TRUE(d.EditDod.Visible());
+    dodac = d.EditDod.Text();
+    d.ButtonOK.Click();
+  };
+  okno->OdczytReakcji.Click();
+  EXPECT_EQ(dodac, "0,25 m");
+  EXPECT_EQ(wyniki::ScianyOdczytu(), g);
+  EXPECT_EQ(w.Listy.OpcjeOdczytuReakcji.Pole(22), 1);
+  EXPECT_TRUE(okno->OdcinekWybor.Checked());
+  Rysunek().Clear();
+  okno->PaintBoxSzkicPaint();
+  const double naMetr = 60 / 2.25;
+  EXPECT_NEAR(std::fabs(Wartosc("RZ=", "kN/m")), naMetr, 0.005 * naMetr) << Rysunek().Listing().substr(0, 3000);
+  EXPECT_NEAR(Wartosc("L=", " m"), 2.0, 1e-9);
+  // The wall x = 0 by a segment.
+  for (const double y : {0.0, 2.0}) Kliknij(w.Rysunek.PunktyEkranu.at(WezelW(0, y)));
+  EXPECT_EQ(std::count_if(w.Rysunek.MiejscaOdczytu.begin(), w.Rysunek.MiejscaOdczytu.end(),
+                          [](const auto& m) { return m.Rodzaj == wyniki::kOdczytSredniejSciany; }),
+            2);
+  ASSERT_EQ(wyniki::ScianyOdczytu().size(), 2 * g.size());
+  EXPECT_EQ(wyniki::ScianyOdczytu().back(), -25);
+  std::set<std::string> etykiety;
+  for (const std::string& t : Rysunek().Texts())
+    if (t.rfind("RZ=", 0) == 0) etykiety.insert(t);
+  EXPECT_EQ(etykiety.size(), 1u) << "both walls carry the same per metre";
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+  wyniki::UsunScianyOdczytu(w);
 }
 
 }  // namespace

@@ -1,0 +1,140 @@
+// Wall lines of the reaction averages and their .SSC file.
+#include "results/sciany_odczytu.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "results/reakcje.h"
+
+namespace qd6::wyniki {
+
+std::vector<std::int32_t>& ScianyOdczytu() {
+  static std::vector<std::int32_t> sciany;
+  return sciany;
+}
+
+std::vector<TLiniaSciany> LinieScian(const std::vector<std::int32_t>& g) {
+  std::vector<TLiniaSciany> v;
+  std::size_t i = 0;
+  while (i < g.size()) {
+    const std::int32_t n = g[i++];
+    if (n < 1) continue;  // an added length without its line
+    TLiniaSciany l;
+    for (std::int32_t k = 0; k < n && i < g.size(); ++k) l.Wezly.push_back(g[i++]);
+    if (i < g.size() && g[i] < 0) l.Dodac = -g[i++] / 100.0;
+    v.push_back(std::move(l));
+  }
+  return v;
+}
+
+namespace {
+
+void DodajMiejsce(Wyniki& w, const TLiniaSciany& l) {
+  if (l.Wezly.empty()) return;
+  TMiejsceOdczytu m;
+  m.Rodzaj = kOdczytSredniejSciany;
+  m.Wezel = l.Wezly.front();
+  m.Element = l.Wezly.back();
+  m.Polozenie = l.Dodac;
+  w.Rysunek.MiejscaOdczytu.push_back(m);
+}
+
+}  // namespace
+
+bool CzytajScianyOdczytu(Wyniki& w) {
+  std::vector<std::int32_t>& s = ScianyOdczytu();
+  const PlikZadania plik = w.Plik("SSC", sizeof(std::int32_t));
+  if (!s.empty() || !plik.Istnieje()) return false;
+  std::vector<std::int32_t> g;
+  if (!CzytajPlik(plik, g)) return false;
+  // A node beyond the task's nodes: the lines belong to another model.
+  if (std::any_of(g.begin(), g.end(), [&w](std::int32_t x) { return x > w.LiczbaWezlow(); })) {
+    UsunPlik(plik);
+    return false;
+  }
+  s = g;
+  for (const TLiniaSciany& l : LinieScian(s)) DodajMiejsce(w, l);
+  return true;
+}
+
+bool DodajScianeOdczytu(Wyniki& w, const std::vector<std::int32_t>& wezly, double dodac) {
+  if (!ReakcjePodporWariantu()) return false;
+  TLiniaSciany l;
+  for (std::int32_t n : wezly)
+    if (RekordReakcjiWezla(w, n) != 0 && std::find(l.Wezly.begin(), l.Wezly.end(), n) == l.Wezly.end())
+      l.Wezly.push_back(n);
+  if (l.Wezly.size() < 2) return false;
+  std::vector<std::int32_t>& s = ScianyOdczytu();
+  s.push_back(static_cast<std::int32_t>(l.Wezly.size()));
+  s.insert(s.end(), l.Wezly.begin(), l.Wezly.end());
+  const std::int32_t cm = static_cast<std::int32_t>(std::lround(dodac * 100));
+  if (cm > 0) {
+    s.push_back(-cm);
+    l.Dodac = cm / 100.0;
+  }
+  DodajMiejsce(w, l);
+  return true;
+}
+
+void UsunScianyOdczytu(Wyniki& w) {
+  ScianyOdczytu().clear();
+  auto& M = w.Rysunek.MiejscaOdczytu;
+  M.erase(std::remove_if(M.begin(), M.end(),
+                         [](const TMiejsceOdczytu& m) { return m.Rodzaj == kOdczytSredniejSciany; }),
+          M.end());
+}
+
+bool SredniaSciany(Wyniki& w, const TLiniaSciany& l, std::array<double, 6>& A, std::array<double, 6>& B,
+                   double& dlugosc) {
+  A = {};
+  B = {};
+  dlugosc = 0;
+  if (l.Wezly.size() < 2 || !ReakcjePodporWariantu()) return false;
+  const auto& P = w.WspolrzedneWezlow;
+  for (std::int32_t n : l.Wezly)
+    if (n < 1 || static_cast<std::size_t>(n) > P.size()) return false;
+  auto punkt = [&](std::int32_t n) { return P[static_cast<std::size_t>(n - 1)]; };
+  // The line's axes: the first from its first node towards its last, the
+  // third normal to it and to a horizontal step from the first node (along
+  // −x when the first two nodes share x, else along −y), the second across.
+  const Punkt3 a = punkt(l.Wezly.front()), b = punkt(l.Wezly.back()), c = punkt(l.Wezly[1]);
+  std::array<double, 3> e1{b[0] - a[0], b[1] - a[1], b[2] - a[2]};
+  const double d1 = std::hypot(e1[0], e1[1], e1[2]);
+  if (d1 <= 0) return false;
+  for (double& x : e1) x /= d1;
+  const std::array<double, 3> krok = std::fabs(a[0] - c[0]) <= 0.01 ? std::array<double, 3>{-1, 0, 0}
+                                                                    : std::array<double, 3>{0, -1, 0};
+  std::array<double, 3> n{e1[1] * krok[2] - e1[2] * krok[1], e1[2] * krok[0] - e1[0] * krok[2],
+                          e1[0] * krok[1] - e1[1] * krok[0]};
+  const double dn = std::hypot(n[0], n[1], n[2]);
+  if (dn <= 0) return false;
+  for (double& x : n) x /= dn;
+  const std::array<double, 3> e2{n[1] * e1[2] - n[2] * e1[1], n[2] * e1[0] - n[0] * e1[2],
+                                 n[0] * e1[1] - n[1] * e1[0]};
+  const std::array<std::array<double, 3>, 3> osie{e1, e2, n};
+  const bool obwiednia = w.BiezacyWariant <= 0;
+  const bool obliczeniowe = obwiednia ? w.Menu.ObliczenObw : w.Menu.ObliczenWar;
+  for (std::size_t i = 0; i < l.Wezly.size(); ++i) {
+    if (i > 0) {
+      const Punkt3 p = punkt(l.Wezly[i]), q = punkt(l.Wezly[i - 1]);
+      dlugosc += std::hypot(p[0] - q[0], p[1] - q[1], p[2] - q[2]);
+    }
+    const std::int32_t rekord = RekordReakcjiWezla(w, l.Wezly[i]);
+    if (rekord == 0) continue;
+    std::array<double, 6> a6{}, b6{};
+    if (!ReakcjaPodporyObwiednia(obliczeniowe, true, a6, b6, rekord, osie)) return false;
+    for (int k = 0; k < 6; ++k) {
+      A[k] += a6[k];
+      B[k] += obwiednia ? b6[k] : a6[k];
+    }
+  }
+  const double L = dlugosc + l.Dodac;
+  if (L <= 0) return false;
+  for (int k = 0; k < 6; ++k) {
+    A[k] /= L;
+    B[k] /= L;
+  }
+  return true;
+}
+
+}  // namespace qd6::wyniki

@@ -1,0 +1,47 @@
+#pragma once
+// The wall lines of the reaction averages ("Średnie ze ścian" of the
+// reaction read-out): per line its node count, its nodes (positions) along
+// the line and, when a length is added to it, minus that length in
+// centimetres, laid out as the task's .SSC file (32-bit integers); each
+// line has a read-out place of kind 19 (its first and last node, the added
+// length in metres at Polozenie).
+#include <cstdint>
+#include <vector>
+
+#include "results/wyniki.h"
+
+namespace qd6::wyniki {
+
+constexpr std::int32_t kOdczytSredniejSciany = 19;
+
+// The wall lines in memory, kept for the program's run.
+std::vector<std::int32_t>& ScianyOdczytu();
+
+// One line of the groups: its nodes and the added length (m).
+struct TLiniaSciany {
+  std::vector<std::int32_t> Wezly;
+  double Dodac = 0;
+};
+std::vector<TLiniaSciany> LinieScian(const std::vector<std::int32_t>& grupy);
+
+// Reads .SSC into the wall lines (when they are empty) and gives every line
+// its place; a file naming a node beyond the task's nodes is stale: it is
+// deleted and nothing is read. False when nothing was read.
+bool CzytajScianyOdczytu(Wyniki& w);
+// Adds a line of the supported nodes among `wezly` (positions, in order
+// along the picked segment) with the added length; false (nothing added)
+// when fewer than two supported nodes remain.
+bool DodajScianeOdczytu(Wyniki& w, const std::vector<std::int32_t>& wezly, double dodac);
+// Empties the lines and removes their places.
+void UsunScianyOdczytu(Wyniki& w);
+
+// The reactions of one line per metre in the line's axes (along it, across
+// it horizontally, vertical; forces then moments): the supports of its
+// nodes summed and divided by the line's length plus the added length; for
+// the envelope the maxima in A and the minima in B. `dlugosc` receives
+// the measured length. False when the reactions cannot be read or the
+// line has no length.
+bool SredniaSciany(Wyniki& w, const TLiniaSciany& l, std::array<double, 6>& A, std::array<double, 6>& B,
+                   double& dlugosc);
+
+}  // namespace qd6::wyniki
