@@ -884,3 +884,47 @@ TEST_F(Portal, PickPopupTakesTheLastNodeMoveBack) {
 
 }  // namespace
 }  // namespace qd6::edytor::test
+
+namespace qd6::edytor::test {
+namespace {
+
+// A task whose material follows PN-EN names the bars' local axes the EN
+// way: in a plane frame "Definiowany.." shows "Przesuw z`(Z)" and "Obrót
+// y`(Y)", which stand for the record's translation along y and rotation
+// about z (the frame's in-plane freedoms). The beam hinge of the script
+// (rotations about y and z in the record) shows as "Obrót y`(Y)" ticked;
+// the translation alone is stored as freedom y, put at node 4's end of the
+// right column, and the type opened again shows the same box ticked.
+TEST_F(Portal, DefinedHingeOfAnEnTaskExchangesTheAxesYAndZ) {
+  std::vector<TMaterial> m = Rekordy<TMaterial>(E().Pliki().MAT);
+  ASSERT_EQ(m.size(), 1u);
+  m[0].Norma.Ustaw("PN-EN 1992-1-1");
+  ASSERT_EQ(E().Pliki().MAT.ZapiszWszystkie(m), StanPliku::Ok);
+  std::string skrypt = SkryptPortalu();
+  ASSERT_FALSE(skrypt.empty());
+  skrypt +=
+      "click TFormDane.SpeedButtonMenu\n"
+      "click TFormDane.DefiniowanyPrg\n"
+      "expect TFormOpisPrg.CheckBoxYy 1\n"
+      "set TFormOpisPrg.CheckBoxYy 0\n"
+      "set TFormOpisPrg.CheckBoxZ 1\n"
+      "click TFormOpisPrg.ButtonOK\n"
+      "mouse TFormDane.PaintBoxSzkic click 660 720\n"
+      "mouse TFormDane.PaintBoxSzkic click 660 883\n"
+      "click TFormDane.SpeedButtonZakoncz\n"
+      "click TFormDane.DefiniowanyPrg\n"
+      "expect TFormOpisPrg.CheckBoxZ 1\n"
+      "expect TFormOpisPrg.CheckBoxYy 0\n"
+      "click TFormOpisPrg.SpeedButtonAnuluj\n";
+  ASSERT_EQ(Uruchom("Tobrin6", skrypt), 0) << wynik_.Bledy;
+  const auto typy = Rekordy<TTypPrzegubu>(E().Pliki().TYG);
+  ASSERT_EQ(typy.size(), 2u);
+  EXPECT_EQ(typy[1].Rodzaj, 7);
+  EXPECT_EQ(std::vector<int>(typy[1].Zwolnione, typy[1].Zwolnione + 6), (std::vector<int>{0, 1, 0, 0, 0, 0}));
+  const std::vector<TPret> prety = Rekordy<TPret>(E().Pliki().BEL);
+  ASSERT_EQ(prety.size(), 8u);
+  EXPECT_EQ(prety[2].Koniec2, 2);
+}
+
+}  // namespace
+}  // namespace qd6::edytor::test
