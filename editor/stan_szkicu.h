@@ -81,6 +81,8 @@ struct StanRysunku {
   bool Kolorowa = false;          // PRINTER Kolorowa: colour on pictures and prints
   bool PokazMat = false, MapaMat = false, PokazGrubosci = false, KoloryG = false, PokazPrz = false;
   bool SaCisnienia = false, SaTemperatury = false;
+  bool PokazWsp = false;    // "Pokaż odczyty" of "Współrzędne": coordinate read-outs
+  bool TylkoIkony = false;  // "Tylko markery" of "Współrzędne": read-outs as markers only
   std::array<bool, 3> OsObrotuRolka{};        // "XX", "YY", "ZZ" down
   std::vector<std::uint8_t> ZnacznikiWezlow;  // per node: the mesh-node icon is drawn
 

@@ -4,6 +4,7 @@
 #include "editor/okno/rysunek_obciazen.h"
 #include "editor/okno/rysunek_przegubow.h"
 #include "editor/okno/opisy_elementow.h"
+#include "editor/okno/odczyty_wspolrzednych.h"
 
 #include <algorithm>
 #include <cmath>
@@ -574,6 +575,7 @@ void RysujSzkicModelu(ui::Component*, ui::Canvas& c, int szerokosc, int wysokosc
     if (PokazKonce()) RysujKoncePretow(c, szerokosc, wysokosc);
     RysujOdczytyPrzegubow(c, szerokosc, wysokosc);
     OpiszElementy(c, szerokosc, wysokosc);
+    if (s.PokazWsp) RysujOdczytWspolrzednych(c, szerokosc, wysokosc);
     // The loads of the open load case over the model.
     RysujObciazenia(c, szerokosc, wysokosc);
   }
