@@ -83,6 +83,11 @@ struct StanRysunku {
   bool SaCisnienia = false, SaTemperatury = false;
   bool PokazWsp = false;    // "Pokaż odczyty" of "Współrzędne": coordinate read-outs
   bool TylkoIkony = false;  // "Tylko markery" of "Współrzędne": read-outs as markers only
+  // The element-kind layers: "Pokaż miejsca" of double bars and of double
+  // plane elements, of plane strain and of cracking elements, and
+  // "Pokaż odczyty" of filigree and of cracking elements.
+  bool PokazPodwojnePre = false, PokazPodwojnePow = false, PokazPSO = false, PokazPek = false;
+  bool PokazOdczytyFili = false, PokazOdczytyPek = false;
   std::array<bool, 3> OsObrotuRolka{};        // "XX", "YY", "ZZ" down
   std::vector<std::uint8_t> ZnacznikiWezlow;  // per node: the mesh-node icon is drawn
 

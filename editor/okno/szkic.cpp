@@ -5,6 +5,7 @@
 #include "editor/okno/rysunek_przegubow.h"
 #include "editor/okno/opisy_elementow.h"
 #include "editor/okno/odczyty_wspolrzednych.h"
+#include "editor/okno/rodzaje_elementow.h"
 
 #include <algorithm>
 #include <cmath>
@@ -565,6 +566,10 @@ void RysujSzkicModelu(ui::Component*, ui::Canvas& c, int szerokosc, int wysokosc
     if (s.PokazBrzegi) RysujBrzegi(c, szerokosc, wysokosc);
     if (s.PokazIkonyPodpor) RysujIkonyPodpor(c, szerokosc, wysokosc);
     if (s.KursorReki) return;  // dragging the view: the model and the supports only
+    if (s.PokazPSO) RysujMiejscaPSO(c);
+    if (s.PokazOdczytyFili) RysujOdczytyFiligranu(c);
+    if (s.PokazPek) RysujPlaskiePekajace(c);
+    if (s.PokazOdczytyPek) RysujOdczytyPekajacych(c);
     if (s.NumeryWezlow) RysujNumeryWezlow(c);
     if (s.NumeryPretow) RysujNumeryPretow(c);
     if (s.NumeryPlaskich) RysujNumeryPlaskich(c);
@@ -575,6 +580,8 @@ void RysujSzkicModelu(ui::Component*, ui::Canvas& c, int szerokosc, int wysokosc
     if (PokazKonce()) RysujKoncePretow(c, szerokosc, wysokosc);
     RysujOdczytyPrzegubow(c, szerokosc, wysokosc);
     OpiszElementy(c, szerokosc, wysokosc);
+    if (s.PokazPodwojnePre) RysujPodwojnePrety(c);
+    if (s.PokazPodwojnePow) RysujPodwojnePlaskie(c);
     if (s.PokazWsp) RysujOdczytWspolrzednych(c, szerokosc, wysokosc);
     // The loads of the open load case over the model.
     RysujObciazenia(c, szerokosc, wysokosc);
