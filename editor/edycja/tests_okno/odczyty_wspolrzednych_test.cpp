@@ -1,5 +1,6 @@
 // Coordinate read-outs: the label lines by model type, and "Czytaj wsp."
 // of the show menu in the headless main window (the sketch recorded).
+#include "editor/edycja/okno/dialogi_edycji.h"
 #include "editor/edycja/okno/edycja_okna.h"
 #include "editor/okno/odczyty_wspolrzednych.h"
 #include "editor/okno/tests/okno_testowe.h"
@@ -84,6 +85,33 @@ TEST_F(WspolrzedneOkna, PickedNodeGetsItsCoordinatesOnTheSketch) {
   c.Clear();
   f->Przerysuj();
   EXPECT_EQ(c.FindText("X=6m"), nullptr);
+}
+
+// "Podziel pręty.." into 4 parts: while the bars are picked, the prompt
+// band says "Podział: 4" at its left and names the window tool at its
+// right; a model without plane elements offers no segment of the pick.
+TEST_F(WspolrzedneOkna, DivisionCommandShowsItsNumberOfParts) {
+  ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
+  auto f = std::make_unique<TFormDane>(std::vector<std::string>{(folder_ / "Test").string()});
+  f->SetVisible(true);
+  ASSERT_FALSE(f->KoniecProgramu);
+  ui::App().ModalHandler = [](ui::Form& d) {
+    auto* p = dynamic_cast<TFormPodzBelek*>(&d);
+    if (p == nullptr) return;
+    p->EditPodz.SetText("4");
+    p->ButtonOK.Click();
+  };
+  auto& c = dynamic_cast<ui::RecordingCanvas&>(f->PaintBoxSzkic.Canvas());
+  c.Clear();
+  f->EdycjaGeometrii->PodzielElem.Click();
+  ui::App().ModalHandler = nullptr;
+  ASSERT_EQ(E().Edycja.Polecenie, PolecenieEdycji::PodzielPrety);
+  const ui::DrawOp* t = c.FindText("Podział: 4");
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(t->Points.at(0).X, 3);
+  EXPECT_EQ(t->Points.at(0).Y, 2);
+  EXPECT_NE(c.FindText("Okno"), nullptr);
+  EXPECT_EQ(c.FindText("Podział: 4 lub z odcinka wyboru"), nullptr);
 }
 
 }  // namespace
