@@ -573,6 +573,9 @@ void RysujSzkicModelu(ui::Component*, ui::Canvas& c, int szerokosc, int wysokosc
     if (s.NumeryWezlow) RysujNumeryWezlow(c);
     if (s.NumeryPretow) RysujNumeryPretow(c);
     if (s.NumeryPlaskich) RysujNumeryPlaskich(c);
+    if (s.PokazOdczytyWez) OpiszWskazaneWezly(c, szerokosc, wysokosc);
+    if (s.PokazOdczytyBel) OpiszWskazanePrety(c, szerokosc, wysokosc);
+    if (s.PokazOdczytyPl) OpiszWskazanePlaskie(c, szerokosc, wysokosc);
     if (s.CelRysunku == 0 && s.IkonyWezlow) RysujIkonyWezlowSiatki(c, szerokosc, wysokosc);
     if (s.PokazIkonyPodpor) RysujIkonyPodpor(c, szerokosc, wysokosc);
     // Hinges and their read-outs.
@@ -583,6 +586,13 @@ void RysujSzkicModelu(ui::Component*, ui::Canvas& c, int szerokosc, int wysokosc
     if (s.PokazPodwojnePre) RysujPodwojnePrety(c);
     if (s.PokazPodwojnePow) RysujPodwojnePlaskie(c);
     if (s.PokazWsp) RysujOdczytWspolrzednych(c, szerokosc, wysokosc);
+    // The current list's labels.
+    switch (e.Opisy.RodzajListy) {
+      case 1: NumerujWezlyListy(c); break;
+      case 2: NumerujPretyListy(c); break;
+      case 3: NumerujPlaskieListy(c); break;
+      default: break;
+    }
     // The loads of the open load case over the model.
     RysujObciazenia(c, szerokosc, wysokosc);
   }

@@ -1,8 +1,11 @@
 // The element-kind layers on a recorded sketch: double bars and plane
 // elements, plane-strain and cracking elements and their read-outs.
+#include "editor/okno/opisy_elementow.h"
 #include "editor/okno/rodzaje_elementow.h"
 #include "editor/okno/tests/okno_testowe.h"
 #include "ui/canvas_recording.h"
+
+#include <tuple>
 
 namespace qd6::edytor::test {
 namespace {
@@ -51,6 +54,14 @@ class RodzajeNaSzkicu : public TestOkna {
     e.WidocznePlaskie.assign(2, 1);
     Widok().PunktyWezlow = {{100, 300}, {200, 300}, {300, 300}, {100, 200}, {200, 200}, {300, 200}};
     Widok().PunktySrodkowPlaskich = {{150, 250}, {250, 250}};
+    Widok().PunktySrodkowPretow = {{150, 300}, {250, 300}, {150, 200}};
+  }
+  // The texts drawn with their points.
+  std::vector<std::tuple<std::string, int, int>> Teksty() const {
+    std::vector<std::tuple<std::string, int, int>> r;
+    for (const ui::DrawOp* o : c_.OfKind(ui::DrawKind::TextOut))
+      r.emplace_back(o->Text, o->Points.at(0).X, o->Points.at(0).Y);
+    return r;
   }
   // The polylines drawn, as their first corners.
   static std::vector<ui::TPoint> Obrysy(const ui::RecordingCanvas& c) {
@@ -140,6 +151,77 @@ TEST_F(RodzajeNaSzkicu, ReadOutsOfCrackingAndFiligreeElements) {
   E().WidocznePlaskie[0] = 0;
   RysujOdczytyFiligranu(c_);
   EXPECT_TRUE(c_.Texts().empty());
+}
+
+// A node list {3, 1}: a blue square at each node and the labels 14 pixels
+// above it, first by place in the list, then by the nodes' own numbers.
+TEST_F(RodzajeNaSzkicu, ListedNodesAreNumberedByPlaceOrOwnNumber) {
+  ListyOpisow& l = E().Opisy;
+  l.ListaBiezaca = {3, 1};
+  NumerujWezlyListy(c_);
+  using T = std::tuple<std::string, int, int>;
+  EXPECT_EQ(Teksty(), (std::vector<T>{{"1", 300, 286}, {"2", 100, 286}}));
+  const auto kwadraty = c_.OfKind(ui::DrawKind::Rectangle);
+  ASSERT_EQ(kwadraty.size(), 2u);
+  EXPECT_EQ(kwadraty[0]->Rect.Left, 299);
+  EXPECT_EQ(kwadraty[0]->Rect.Bottom, 302);
+  EXPECT_EQ(kwadraty[0]->Brush.Color, ui::clBlue);
+  c_.Clear();
+  l.NumeryWlasne = true;
+  NumerujWezlyListy(c_);
+  EXPECT_EQ(Teksty(), (std::vector<T>{{"3", 300, 286}, {"1", 100, 286}}));
+}
+
+// A bar list {5, 2} of a model of three bars: entry 5 is skipped but keeps
+// its place, so bar 2 is labelled "2" at its middle (250, 300); with the
+// nodes switch its nodes 2 and 3 are numbered above them.
+TEST_F(RodzajeNaSzkicu, ListedBarBeyondTheCountKeepsItsPlace) {
+  ListyOpisow& l = E().Opisy;
+  l.ListaBiezaca = {5, 2};
+  l.WezlyElementow = true;
+  NumerujPretyListy(c_);
+  const auto t = Teksty();
+  ASSERT_EQ(t.size(), 3u);
+  EXPECT_EQ(std::get<0>(t[0]), "2");
+  const ui::TSize r = c_.TextExtent("2");
+  EXPECT_EQ(std::get<1>(t[0]), 250 - r.cx / 2);
+  EXPECT_EQ(std::get<2>(t[0]), 300 - r.cy / 2);
+  using T = std::tuple<std::string, int, int>;
+  EXPECT_EQ(t[1], (T{"2", 200, 286}));
+  EXPECT_EQ(t[2], (T{"3", 300, 286}));
+  EXPECT_EQ(c_.OfKind(ui::DrawKind::TextOut)[1]->Font.Color, ui::clBlue);
+}
+
+// The search labels: a node without a radius has no "dR: " line, with
+// 0,25 m it has one; a found bar is drawn red and labelled; a found plane
+// element is outlined and labelled.
+TEST_F(RodzajeNaSzkicu, FoundNodesBarsAndPlaneElementsAreLabelled) {
+  auto dodaj = [this](std::uint8_t rodzaj, std::int32_t n, double r) {
+    TOdczytRysunku o{};
+    o.Rodzaj = rodzaj;
+    o.Numer = n;
+    o.Wartosc1 = r;
+    E().Opisy.OdczytyRysunku.push_back(o);
+  };
+  dodaj(36, 4, 0);
+  dodaj(36, 6, 0.25);
+  dodaj(37, 2, 0);
+  dodaj(38, 2, 0);
+  OpiszWskazaneWezly(c_, 640, 480);
+  EXPECT_EQ(c_.Texts(), (std::vector<std::string>{"Węzeł: 4", "Węzeł: 6", "dR: 0,25m"}));
+  c_.Clear();
+  OpiszWskazanePrety(c_, 640, 480);
+  EXPECT_EQ(c_.Texts(), (std::vector<std::string>{"Pręt: 2"}));
+  bool czerwony = false;
+  for (const ui::DrawOp* o : c_.OfKind(ui::DrawKind::LineTo))
+    czerwony = czerwony || (o->Pen.Color == ui::clRed && o->Pen.Width == 3 && o->Points[0].X == 200 &&
+                            o->Points[1].X == 300 && o->Points[1].Y == 300);
+  EXPECT_TRUE(czerwony);
+  c_.Clear();
+  OpiszWskazanePlaskie(c_, 640, 480);
+  EXPECT_EQ(c_.Texts(), (std::vector<std::string>{"Płaski: 2"}));
+  ASSERT_EQ(Obrysy(c_).size(), 1u);
+  EXPECT_EQ(Obrysy(c_)[0].X, 200);
 }
 
 }  // namespace
