@@ -123,8 +123,14 @@ KodKontroli SprawdzPrzegubyIPodpory(double& najkrotszy) {
           if (c >= 1 && c <= 99 && rodzaj(c) < 8) ++przegubowych[w];
         }
       }
+      // A support is one more connection at the node: the hinges release the
+      // bars from it, so taking one of them off would tie that bar to the
+      // support and change the results.
+      std::vector<std::uint8_t> podparty(nW + 1, 0);
+      for (const TPodpora& pd : e.PodporyWezlow)
+        if (wNodze(pd.Wezel)) podparty[pd.Wezel] = 1;
       for (std::int32_t w = 1; w <= nW; ++w) {
-        if (pretow[w] == 0 || pretow[w] != przegubowych[w]) continue;
+        if (pretow[w] == 0 || pretow[w] != przegubowych[w] || podparty[w]) continue;
         for (TPret& p : e.ElementyPretowe) {
           if (p.Wezel1 <= 0) continue;
           if (p.Wezel1 == w) {

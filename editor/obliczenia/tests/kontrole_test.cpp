@@ -154,6 +154,15 @@ TEST_F(Kontrole, HingesAndMinimumLength) {
   EXPECT_EQ(Kod(), KodKontroli::Poprawny);
   EXPECT_EQ(E().ElementyPretowe[0].Koniec2, 0);
   EXPECT_EQ(E().ElementyPretowe[1].Koniec1, 1);
+  // The feet 1 and 3 carry one bar each and a support: a hinge there
+  // releases the bar from the support and stays.
+  E().ElementyPretowe[0].Koniec1 = 1;
+  E().ElementyPretowe[1].Koniec2 = 1;
+  EXPECT_EQ(Kod(), KodKontroli::Poprawny);
+  EXPECT_EQ(E().ElementyPretowe[0].Koniec1, 1);
+  EXPECT_EQ(E().ElementyPretowe[1].Koniec2, 1);
+  E().ElementyPretowe[0].Koniec1 = 0;
+  E().ElementyPretowe[1].Koniec2 = 0;
   // An object-hinge type (kind 8) does not count as hinged.
   EXPECT_EQ(P().TYG.ZapiszWszystkie(std::vector<TTypPrzegubu>{Przegub(8, 5)}), StanPliku::Ok);
   E().ElementyPretowe[0].Koniec2 = 1;
