@@ -39,6 +39,7 @@ struct Przypadek {
   // d: its foot moment is d times its horizontal reaction (foot 1 and 4).
   bool stopa1NaD = false, stopa4NaD = false;
   bool slupZwolnionyUGory = false;  // column 3-4 takes no moment at its top
+  bool stopyPrzegubowe = false;     // the supports hold ux and uz only
 };
 
 class PrzegubyStatyka : public TestOkna {
@@ -65,6 +66,12 @@ class PrzegubyStatyka : public TestOkna {
     ASSERT_EQ(p.BEL.CzytajWszystkie(prety), StanPliku::Ok);
     for (auto [pret, koniec] : c.konce) (koniec == 1 ? prety.at(pret - 1).Koniec1 : prety.at(pret - 1).Koniec2) = 1;
     ASSERT_EQ(p.BEL.ZapiszWszystkie(prety), StanPliku::Ok);
+    if (c.stopyPrzegubowe) {
+      std::vector<TPodpora> podpory;
+      ASSERT_EQ(p.POD.CzytajWszystkie(podpory), StanPliku::Ok);
+      for (TPodpora& pd : podpory) pd.Stopnie[4] = 0;
+      ASSERT_EQ(p.POD.ZapiszWszystkie(podpory), StanPliku::Ok);
+    }
     std::vector<TSchematObciazen> war;
     ASSERT_EQ(p.WAR.CzytajWszystkie(war), StanPliku::Ok);
     ASSERT_EQ(war.size(), 1u);
@@ -102,6 +109,10 @@ class PrzegubyStatyka : public TestOkna {
 // - the rotation released at the top of the right column: the column is a
 //   cantilever from foot 4 loaded at its top by a force only, so its foot
 //   moment is h times its horizontal reaction, M4 = 3 R4x;
+// - rotations released at both feet on pinned supports: the feet are pins
+//   either way, R4z = (10·3 + 20·6)/6 = 25 kN, R1z = -5 kN, no foot
+//   moments, and each foot takes part of H (a foot that took none would be
+//   a roller);
 // - an axial release in the right column, at either end: that column
 //   carries no vertical force, foot 4 takes none and foot 1 all of P.
 const Przypadek kPrzypadki[] = {
@@ -111,6 +122,8 @@ const Przypadek kPrzypadki[] = {
      (kH * (kWys - kD) + kP * kRozp) / kRozp, true, true},
     {"obrót u stopy 4", 5, {{3, 2}}, {}, {}, {}, {}, false, true},
     {"obrót u góry", 5, {{3, 1}}, {}, {}, {}, {}, false, false, true},
+    {"obrót u obu stóp na przegubach", 5, {{1, 1}, {3, 2}}, {}, kP - (kH * kWys + kP * kRozp) / kRozp, {},
+     (kH * kWys + kP * kRozp) / kRozp, false, false, false, true},
     {"osiowy u stopy", 0, {{3, 2}}, {}, kP, {}, 0.0},
     {"osiowy u góry", 0, {{3, 1}}, {}, kP, {}, 0.0},
 };
@@ -126,12 +139,16 @@ TEST_F(PrzegubyStatyka, ReleasedColumnEndsCarryWhatStaticsLeavesThem) {
     ASSERT_NO_FATAL_FAILURE(Przygotuj(c));
     ASSERT_EQ(Uruchom("Tobrin6", "program Tobrin6\nclick TFormDane.SpeedButtonOblicz\n"), 0) << wynik_.Bledy;
     ASSERT_EQ(Uruchom("Kalder6", "program Kalder6\nclick TFormSolver.ButtonLicz\n"), 0) << wynik_.Bledy;
-    // The user's hinges are still in the bars file after the calculation.
+    // The hinges are still in the bars file after the calculation, except
+    // rotation hinges at pinned feet: they release nothing the support
+    // holds, and the check before calculation takes them off as it does at
+    // any node where every bar is hinged.
     std::vector<TPret> prety;
     ASSERT_EQ(E().Pliki().BEL.CzytajWszystkie(prety), StanPliku::Ok);
     ASSERT_EQ(prety.size(), 3u);
     for (auto [pret, koniec] : c.konce)
-      EXPECT_EQ(koniec == 1 ? prety[pret - 1].Koniec1 : prety[pret - 1].Koniec2, 1) << "bar " << pret;
+      EXPECT_EQ(koniec == 1 ? prety[pret - 1].Koniec1 : prety[pret - 1].Koniec2, c.stopyPrzegubowe ? 0 : 1)
+          << "bar " << pret;
 
     const droga::Wyniki w(folder_, 2);
     w.Rownowaga(2, {kH, 0, -kP}, 1e-3);
@@ -149,6 +166,12 @@ TEST_F(PrzegubyStatyka, ReleasedColumnEndsCarryWhatStaticsLeavesThem) {
         EXPECT_GT(std::fabs(w.R(wezel, 0, 2)), 1.0) << "node " << wezel;
         EXPECT_NEAR(w.R(wezel, 4, 2), kD * w.R(wezel, 0, 2), 1e-3) << "node " << wezel;
       }
+    if (c.stopyPrzegubowe) {
+      EXPECT_NEAR(w.R(1, 4, 2), 0, 1e-9);
+      EXPECT_NEAR(w.R(4, 4, 2), 0, 1e-9);
+      EXPECT_GT(std::fabs(w.R(1, 0, 2)), 1.0);
+      EXPECT_GT(std::fabs(w.R(4, 0, 2)), 1.0);
+    }
     if (c.slupZwolnionyUGory) {
       EXPECT_GT(std::fabs(w.R(4, 0, 2)), 0.1);
       EXPECT_NEAR(w.R(4, 4, 2), kWys * w.R(4, 0, 2), 1e-3);
