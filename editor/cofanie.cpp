@@ -104,6 +104,9 @@ void ZapamietajKrok() {
   const int nnn = e.NumerKroku;
   ++e.NumerKroku;
   e.NajwyzszyKrok = std::max(e.NajwyzszyKrok, e.NumerKroku);
+  // What was tied to this step number or a later one belongs to steps that
+  // this one replaces.
+  std::erase_if(e.Edycja.PrzedKrokami, [nnn](const PrzedKrokiem& p) { return p.Krok >= nnn; });
 
   const std::size_t lw = std::min<std::size_t>(std::max(e.LiczbaWezlow(), 0), e.WspolrzedneWezlow.size());
   ZapiszKrok(Krok("$W$", nnn), e.WspolrzedneWezlow.data(), lw);
@@ -170,6 +173,35 @@ std::optional<std::vector<char>> BajtyPliku(const std::string& nazwa) {
 
 }  // namespace
 
+namespace {
+
+// Writes the bytes back over the file, or removes the file when it did not
+// exist.
+void PrzywrocPlik(const PlikZadania& plik, const std::optional<std::vector<char>>& bajty) {
+  if (!bajty) {
+    if (plik.Istnieje()) ZapisUdany(plik, plik.Usun());
+    return;
+  }
+  const bool zapisany = ZapiszAtomowo(plik.Nazwa(), [&](std::FILE* out) {
+    return bajty->empty() || std::fwrite(bajty->data(), 1, bajty->size(), out) == bajty->size();
+  });
+  if (!zapisany) ZapisUdany(plik, StanPliku::BladZapisu);
+}
+
+}  // namespace
+
+PrzedKrokiem PlikiPrzedKrokiem(Edytor& e, std::initializer_list<const char*> rozszerzenia) {
+  PrzedKrokiem p;
+  for (const char* ext : rozszerzenia) p.Pliki[ext] = BajtyPliku(e.zadanie.Sciezka(ext));
+  return p;
+}
+
+void DolaczDoKroku(Edytor& e, PrzedKrokiem przed, std::int32_t krokPrzed) {
+  if (e.NumerKroku <= krokPrzed) return;
+  przed.Krok = e.NumerKroku - 1;
+  e.Edycja.PrzedKrokami.push_back(std::move(przed));
+}
+
 void ZapamietajObciazenia(Edytor& e) {
   KrokObciazen k;
   for (const char* ext : PlikiObciazen) k.Pliki[ext] = BajtyPliku(e.zadanie.Sciezka(ext));
@@ -197,17 +229,7 @@ bool CofnijObciazenia(Edytor& e) {
   if (e.KrokiObciazen.empty()) return false;
   KrokObciazen k = std::move(e.KrokiObciazen.back());
   e.KrokiObciazen.pop_back();
-  for (const auto& [ext, bajty] : k.Pliki) {
-    const PlikZadania plik(e.zadanie.Sciezka(ext), 1);
-    if (!bajty) {
-      if (plik.Istnieje()) ZapisUdany(plik, plik.Usun());
-      continue;
-    }
-    const bool zapisany = ZapiszAtomowo(plik.Nazwa(), [&](std::FILE* out) {
-      return bajty->empty() || std::fwrite(bajty->data(), 1, bajty->size(), out) == bajty->size();
-    });
-    if (!zapisany) ZapisUdany(plik, StanPliku::BladZapisu);
-  }
+  for (const auto& [ext, bajty] : k.Pliki) PrzywrocPlik(PlikZadania(e.zadanie.Sciezka(ext), 1), bajty);
   TNaglowekZadania& h = e.Naglowek();
   h.LiczbaSchematow = k.LiczbaSchematow;
   h.ModelZmieniony = 1;
@@ -247,6 +269,7 @@ void UsunKrokiCofania() {
   e.NumerKroku = 0;
   e.NajwyzszyKrok = 0;
   e.KrokiObciazen.clear();
+  e.Edycja.PrzedKrokami.clear();
 }
 
 void CofnijKrok() {
@@ -258,6 +281,15 @@ void CofnijKrok() {
   h.ModelZmieniony = 1;
   const int nnn = e.NumerKroku - 2;
   --e.NumerKroku;
+  // The state outside the step files that the undone step's command changed.
+  std::optional<PrzedKrokiem> przed;
+  auto& pk = e.Edycja.PrzedKrokami;
+  for (auto it = pk.begin(); it != pk.end(); ++it)
+    if (it->Krok == e.NumerKroku) {
+      przed = std::move(*it);
+      pk.erase(it);
+      break;
+    }
   if (nnn < 0 || !fs::exists(Krok("$W$", nnn))) return;
 
   CzytajRekordy(PlikZadania(Krok("$W$", nnn), sizeof(TWezel)), e.WspolrzedneWezlow);
@@ -371,6 +403,10 @@ void CofnijKrok() {
       if (zostaje) zapis.push_back(g);
     }
     ZapisUdany(pl.EGR, ZapiszLubUsun(pl.EGR, zapis));
+  }
+  if (przed) {
+    for (const auto& [ext, bajty] : przed->Pliki) PrzywrocPlik(PlikZadania(e.zadanie.Sciezka(ext), 1), bajty);
+    if (przed->Przywroc) przed->Przywroc(e);
   }
   ZapiszNaglowekZadania();
 }

@@ -2,12 +2,14 @@
 // Undo steps and the autosave of the editor. Steps are snapshot files of the
 // geometry in the task folder ("$W$.000" and the like); the autosave copies
 // the task's files to "AutoPack" plus each extension.
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "common/naglowek_zadania.h"
+#include "editor/edycja/stan_edycji.h"
 #include "editor/schematy.h"
 
 namespace qd6::edytor {
@@ -61,6 +63,14 @@ bool KrokObciazenia(Edytor& e, F polecenie) {
   PorzucKrokObciazen(e);
   return false;
 }
+
+// Files beside the geometry that a command is about to change: their bytes
+// as they are now (by extension). After the command has stored its step,
+// DolaczDoKroku ties them to it, so that undoing that step writes them back
+// (a file that did not exist is removed) and runs przed.Przywroc; krokPrzed
+// is NumerKroku before the command (nothing is tied when no step was stored).
+PrzedKrokiem PlikiPrzedKrokiem(Edytor& e, std::initializer_list<const char*> rozszerzenia);
+void DolaczDoKroku(Edytor& e, PrzedKrokiem przed, std::int32_t krokPrzed);
 
 // The step file name: prefix ("$W$", ...), a point and the number with
 // leading zeros to three digits.

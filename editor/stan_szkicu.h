@@ -81,6 +81,15 @@ struct StanRysunku {
   bool Kolorowa = false;          // PRINTER Kolorowa: colour on pictures and prints
   bool PokazMat = false, MapaMat = false, PokazGrubosci = false, KoloryG = false, PokazPrz = false;
   bool SaCisnienia = false, SaTemperatury = false;
+  bool PokazWsp = false;    // "Pokaż odczyty" of "Współrzędne": coordinate read-outs
+  bool TylkoIkony = false;  // "Tylko markery" of "Współrzędne": read-outs as markers only
+  // The element-kind layers: "Pokaż miejsca" of double bars and of double
+  // plane elements, of plane strain and of cracking elements, and
+  // "Pokaż odczyty" of filigree and of cracking elements.
+  bool PokazPodwojnePre = false, PokazPodwojnePow = false, PokazPSO = false, PokazPek = false;
+  bool PokazOdczytyFili = false, PokazOdczytyPek = false;
+  // "Pokaż odczyty" of the nodes and elements found by the searches.
+  bool PokazOdczytyWez = false, PokazOdczytyBel = false, PokazOdczytyPl = false;
   std::array<bool, 3> OsObrotuRolka{};        // "XX", "YY", "ZZ" down
   std::vector<std::uint8_t> ZnacznikiWezlow;  // per node: the mesh-node icon is drawn
 
@@ -142,6 +151,13 @@ struct ListyOpisow {
   std::vector<std::string> EtykietyLiczb;
   std::vector<TOdczytRysunku> OdczytyRysunku;
   std::int32_t BiezacyOdczyt = -1;  // index of the read-out last pointed at
+  // The list of the last list command: node, bar or plane-element numbers
+  // (RodzajListy 1, 2 or 3; 0 no list shown), labelled by their own numbers
+  // (NumeryWlasne) or by their places 1, 2, …, bars and plane elements
+  // with the numbers of their nodes (WezlyElementow).
+  std::vector<std::int32_t> ListaBiezaca;
+  std::uint8_t RodzajListy = 0;
+  bool NumeryWlasne = false, WezlyElementow = false;
 };
 
 }  // namespace qd6::edytor

@@ -33,6 +33,9 @@ std::string Zwolnione(const TTypPrzegubu& t, const char* const (&nazwy)[6]) {
 
 constexpr const char* kNazwyGlobalne[6] = {"X", "Y", "Z", "Xx", "Yy", "Zz"};
 constexpr const char* kNazwyLokalne[6] = {"x", "y", "z", "xx", "yy", "zz"};
+constexpr const char* kNazwyLokalneEN[6] = {"x", "z", "y", "xx", "zz", "yy"};
+constexpr const char* kOsieLokalne[3] = {"x`", "y`", "z`"};
+constexpr const char* kOsieLokalneEN[3] = {"x`", "z`", "y`"};
 constexpr const char* kNazwyBelki[6] = {"X", "Z", "Y", "Xx", "Zz", "Yy"};
 
 std::vector<TTypPrzegubu> TypyPrzegubow(Edytor& e) {
@@ -58,8 +61,10 @@ void ZapiszListyIKrok(Edytor& e) {
 
 }  // namespace
 
+const char* const* NazwyOsiLokalnych(bool normaEN) { return normaEN ? kOsieLokalneEN : kOsieLokalne; }
+
 std::vector<std::string> LinieOdczytuPrzegubu(const TTypPrzegubu& t, std::int32_t numer, std::uint8_t typModelu,
-                                              int miejsca) {
+                                              int miejsca, bool normaEN) {
   std::vector<std::string> l;
   const std::string n = std::to_string(numer) + ".";
   switch (t.Rodzaj) {
@@ -71,7 +76,10 @@ std::vector<std::string> LinieOdczytuPrzegubu(const TTypPrzegubu& t, std::int32_
     case 7:
     case 8: {
       const bool def = t.Rodzaj == 7 || typModelu == 6;
-      const auto& nazwy = t.Rodzaj == 8 ? kNazwyGlobalne : typModelu == 3 ? kNazwyBelki : kNazwyLokalne;
+      const auto& nazwy = t.Rodzaj == 8    ? kNazwyGlobalne
+                          : typModelu == 3 ? kNazwyBelki
+                          : normaEN        ? kNazwyLokalneEN
+                                           : kNazwyLokalne;
       l.push_back(n + (def ? "Def(" : "Obiekt(") + Zwolnione(t, nazwy));
       break;
     }
@@ -79,8 +87,10 @@ std::vector<std::string> LinieOdczytuPrzegubu(const TTypPrzegubu& t, std::int32_
   }
   // The stiffness names: global for kind 8 and in beams, local otherwise.
   const bool globalne = t.Rodzaj == 8 || typModelu == 3;
-  static constexpr const char* osieL[3] = {"x`", "y`", "z`"};
-  static constexpr const char* obrotyL[3] = {"xx`", "yy`", "zz`"};
+  const char* const* osieL = NazwyOsiLokalnych(normaEN);
+  static constexpr const char* obrotyPN[3] = {"xx`", "yy`", "zz`"};
+  static constexpr const char* obrotyEN[3] = {"xx`", "zz`", "yy`"};
+  const char* const* obrotyL = normaEN ? obrotyEN : obrotyPN;
   for (int i = 0; i < 3; ++i)
     if (t.Nosnosci[i] > 0)
       l.push_back(std::string(globalne ? kNazwyGlobalne[i] : osieL[i]) + "=" + FormatujLiczbe(miejsca, t.Nosnosci[i]) +
@@ -93,10 +103,11 @@ std::vector<std::string> LinieOdczytuPrzegubu(const TTypPrzegubu& t, std::int32_
   return l;
 }
 
-std::vector<std::string> LinieOdczytuKonca(const TKoniecPreta& k, int miejsca) {
+std::vector<std::string> LinieOdczytuKonca(const TKoniecPreta& k, int miejsca, bool normaEN) {
+  const char* const* osie = NazwyOsiLokalnych(normaEN);
   std::vector<std::string> l{"dL=" + FormatujLiczbe(miejsca, k.Dlugosc) + "m"};
-  if (k.MnoznikY != 0) l.push_back("Wokół y`=" + FormatujLiczbe(miejsca, k.MnoznikY) + "x");
-  if (k.MnoznikZ != 0) l.push_back("Wokół z`=" + FormatujLiczbe(miejsca, k.MnoznikZ) + "x");
+  if (k.MnoznikY != 0) l.push_back(std::string("Wokół ") + osie[1] + "=" + FormatujLiczbe(miejsca, k.MnoznikY) + "x");
+  if (k.MnoznikZ != 0) l.push_back(std::string("Wokół ") + osie[2] + "=" + FormatujLiczbe(miejsca, k.MnoznikZ) + "x");
   return l;
 }
 

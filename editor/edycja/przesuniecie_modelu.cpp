@@ -5,6 +5,7 @@
 
 #include "common/rekordy_obciazen.h"
 #include "common/zadanie_pliki.h"
+#include "editor/cofanie.h"
 #include "editor/edycja/edycja.h"
 #include "editor/komunikaty.h"
 
@@ -46,6 +47,21 @@ TPunkt3 NajmniejszeWspolrzedne(const Edytor& e) {
 TPunkt3 PrzesunModelDoPoczatku(Edytor& e) {
   const TPunkt3 m = NajmniejszeWspolrzedne(e);
   const TPunkt3 d{-m.x, -m.y, -m.z};
+  // Undo gives back the nodes and the bars' references from its own step
+  // files; what else moves is kept here as it stands and tied to the step.
+  // The bars' second references are written with the bars but are not in
+  // the step files.
+  const std::int32_t krokPrzed = e.NumerKroku;
+  PrzedKrokiem przed = PlikiPrzedKrokiem(e, {"KIZ", "KIW", "CAD", "OSP", "SPR", "SRU", "DRU"});
+  przed.Przywroc = [kiz = e.WektoryKIZ, schemat = e.AktualnySchemat, polowe = e.Obciazenia.SilyPolowe,
+                    ruchome = e.Obciazenia.SilyRuchome,
+                    pominiete = e.Obciazenia.SilyPolowePominiete](Edytor& e) {
+    e.WektoryKIZ = kiz;
+    if (e.AktualnySchemat != schemat) return;
+    e.Obciazenia.SilyPolowe = polowe;
+    e.Obciazenia.SilyRuchome = ruchome;
+    e.Obciazenia.SilyPolowePominiete = pominiete;
+  };
   for (TWezel& w : e.WspolrzedneWezlow) {
     w.x += d.x;
     w.y += d.y;
@@ -90,6 +106,7 @@ TPunkt3 PrzesunModelDoPoczatku(Edytor& e) {
     }
   });
   ZapiszGeometrieIKrok(e);
+  DolaczDoKroku(e, std::move(przed), krokPrzed);
   return d;
 }
 

@@ -5,7 +5,10 @@
 // the division, the duplication and the hinge assignment.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -81,6 +84,18 @@ struct TWezelNaOdcinku {
 struct SiatkaWezlow {
   double Komorka = 0;
   std::unordered_map<std::int64_t, std::vector<std::int32_t>> Komorki;
+};
+
+struct Edytor;
+
+// What a command changed beside the files of the undo steps, as it stood
+// before the command: undoing the step the command stored puts it back.
+struct PrzedKrokiem {
+  std::int32_t Krok = -1;  // the number of the step the command stored
+  // The task's files by extension (nothing: the file did not exist).
+  std::map<std::string, std::optional<std::vector<char>>> Pliki;
+  // What the command changed in memory.
+  std::function<void(Edytor&)> Przywroc;
 };
 
 struct StanEdycji {
@@ -160,6 +175,10 @@ struct StanEdycji {
   // The work of WezlyPolecenia, run after each pick that found nodes
   // (ZbiorWyboru holds them).
   std::function<void()> WykonajNaWezlach;
+
+  // The state before the steps of commands that change more than the
+  // geometry's step files hold, oldest first.
+  std::vector<PrzedKrokiem> PrzedKrokami;
 };
 
 }  // namespace qd6::edytor

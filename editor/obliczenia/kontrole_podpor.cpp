@@ -123,16 +123,33 @@ KodKontroli SprawdzPrzegubyIPodpory(double& najkrotszy) {
           if (c >= 1 && c <= 99 && rodzaj(c) < 8) ++przegubowych[w];
         }
       }
+      // Taking a hinge off where every bar is hinged changes nothing while the
+      // node has no other stiffness in what the hinge releases. A support
+      // holding translations (rotations) at the node is such stiffness for a
+      // hinge that releases a translation (a rotation): without the hinge the
+      // bar would be tied to the support, so the hinge stays. Bits per node:
+      // 1 a translation held, 2 a rotation held.
+      std::vector<std::uint8_t> trzyma(nW + 1, 0);
+      for (const TPodpora& pd : e.PodporyWezlow) {
+        if (!wNodze(pd.Wezel)) continue;
+        if (pd.Stopnie[0] || pd.Stopnie[1] || pd.Stopnie[2]) trzyma[pd.Wezel] |= 1;
+        if (pd.Stopnie[3] || pd.Stopnie[4] || pd.Stopnie[5]) trzyma[pd.Wezel] |= 2;
+      }
+      auto zwalnia = [&](std::uint8_t k) -> std::uint8_t {
+        if (k < 1 || k > typy.size()) return 0;
+        const std::uint8_t* z = typy[k - 1].Zwolnione;
+        return static_cast<std::uint8_t>((z[0] || z[1] || z[2] ? 1 : 0) | (z[3] || z[4] || z[5] ? 2 : 0));
+      };
       for (std::int32_t w = 1; w <= nW; ++w) {
         if (pretow[w] == 0 || pretow[w] != przegubowych[w]) continue;
         for (TPret& p : e.ElementyPretowe) {
           if (p.Wezel1 <= 0) continue;
           if (p.Wezel1 == w) {
-            p.Koniec1 = 0;
+            if (!(zwalnia(p.Koniec1) & trzyma[w])) p.Koniec1 = 0;
             break;
           }
           if (p.Wezel2 == w) {
-            p.Koniec2 = 0;
+            if (!(zwalnia(p.Koniec2) & trzyma[w])) p.Koniec2 = 0;
             break;
           }
         }

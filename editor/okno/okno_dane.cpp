@@ -118,6 +118,7 @@ TFormDane::TFormDane(std::vector<std::string> argumenty) : Form("TFormDane") {
   Materialy = std::make_unique<MaterialyOkna>(*this);
   Legenda = std::make_unique<LegendaOkna>(*this);
   ZmianaJednostek = std::make_unique<ZmianaJednostekOkna>(*this);
+  EdycjaGeometrii->PodlaczWspolrzedne(ZmianaJednostek->Wspolrzedne);
   Siatka = std::make_unique<SiatkaOkna>(*this);
   ZmiennyUklad = std::make_unique<ZmiennyUkladOkna>(*this);
   PrzyciskiObciazen = std::make_unique<PanelObciazen>(*this);

@@ -136,4 +136,134 @@ void OpiszElementy(ui::Canvas& c, int, int) {
   s.Skurczone = skurczone;
 }
 
+namespace {
+
+std::string EtykietaListy(const ListyOpisow& l, std::size_t miejsce) {
+  return std::to_string(l.NumeryWlasne ? l.ListaBiezaca[miejsce] : static_cast<std::int32_t>(miejsce + 1));
+}
+
+void CzcionkaListy(ui::Canvas& c, ui::Color kolor) {
+  c.Pen.Mode = ui::pmCopy;
+  c.Pen.Width = 1;
+  c.Brush.Style = ui::bsClear;
+  c.Font.Size = 8;
+  c.Font.Style = 0;
+  c.Font.Color = kolor;
+}
+
+}  // namespace
+
+void NumerujWezlyListy(ui::Canvas& c) {
+  const Edytor& e = StanEdytora();
+  const StanRysunku& s = Rysunek();
+  const ListyOpisow& l = e.Opisy;
+  CzcionkaListy(c, s.KolorNiebieski);
+  c.Pen.Color = s.KolorNiebieski;
+  for (std::size_t i = 0; i < l.ListaBiezaca.size(); ++i) {
+    const std::int32_t n = l.ListaBiezaca[i];
+    if (!Wezel(e, n)) continue;
+    const ui::TPoint p = Widok().PunktyWezlow[n - 1];
+    c.Brush.Style = ui::bsSolid;
+    c.Brush.Color = s.KolorNiebieski;
+    c.Rectangle(p.X - 1, p.Y - 1, p.X + 2, p.Y + 2);
+    c.Brush.Color = s.KolorTla;
+    c.TextOut(p.X, p.Y - 14, EtykietaListy(l, i));
+  }
+  c.Brush.Style = ui::bsClear;
+}
+
+void NumerujPretyListy(ui::Canvas& c) {
+  const Edytor& e = StanEdytora();
+  const StanRysunku& s = Rysunek();
+  const ListyOpisow& l = e.Opisy;
+  const auto& srodki = Widok().PunktySrodkowPretow;
+  for (std::size_t i = 0; i < l.ListaBiezaca.size(); ++i) {
+    const std::int32_t n = l.ListaBiezaca[i];
+    if (n < 1 || n > e.LiczbaPretow() || static_cast<std::size_t>(n) > srodki.size() ||
+        static_cast<std::size_t>(n) > e.ElementyPretowe.size())
+      continue;
+    CzcionkaListy(c, s.KolorCzerwony);
+    const std::string t = EtykietaListy(l, i);
+    const ui::TSize r = c.TextExtent(t);
+    c.TextOut(srodki[n - 1].X - r.cx / 2, srodki[n - 1].Y - r.cy / 2, t);
+    if (!l.WezlyElementow) continue;
+    c.Font.Color = s.KolorNiebieski;
+    const TPret& p = e.ElementyPretowe[n - 1];
+    for (std::int32_t w : {std::abs(p.Wezel1), std::abs(p.Wezel2)})
+      if (Wezel(e, w)) NumerWezla(c, w);
+  }
+}
+
+void NumerujPlaskieListy(ui::Canvas& c) {
+  const Edytor& e = StanEdytora();
+  const StanRysunku& s = Rysunek();
+  const ListyOpisow& l = e.Opisy;
+  const auto& srodki = Widok().PunktySrodkowPlaskich;
+  for (std::size_t i = 0; i < l.ListaBiezaca.size(); ++i) {
+    const std::int32_t n = l.ListaBiezaca[i];
+    if (n < 1 || n > e.LiczbaPlaskich() || static_cast<std::size_t>(n) > srodki.size() ||
+        static_cast<std::size_t>(n) > e.ElementyPlaskie.size())
+      continue;
+    CzcionkaListy(c, s.KolorCzerwony);
+    const std::string t = EtykietaListy(l, i);
+    const ui::TSize r = c.TextExtent(t);
+    c.TextOut(srodki[n - 1].X - r.cx / 2, srodki[n - 1].Y - r.cy / 2, t);
+    if (!l.WezlyElementow) continue;
+    c.Font.Color = s.KolorNiebieski;
+    const TElementPlaski& el = e.ElementyPlaskie[n - 1];
+    for (int k = 0; k < 5; ++k) {
+      const std::int32_t w = k == 0 ? std::abs(el.Wezly[0]) : el.Wezly[k];
+      if (w > 0 && Wezel(e, w)) NumerWezla(c, w);
+    }
+  }
+}
+
+void OpiszWskazaneWezly(ui::Canvas& c, int, int) {
+  Edytor& e = StanEdytora();
+  CzcionkaListy(c, Rysunek().KolorGranatowy);
+  for (TOdczytRysunku& o : e.Opisy.OdczytyRysunku) {
+    if (o.Rodzaj != 36 || !Wezel(e, o.Numer) || static_cast<std::size_t>(o.Numer) > e.WidoczneWezly.size() ||
+        !e.WidoczneWezly[o.Numer - 1])
+      continue;
+    std::vector<std::string> linie{"Węzeł: " + std::to_string(o.Numer)};
+    if (o.Wartosc1 > 0) linie.push_back("dR: " + FormatujWartosc(0, 4, 4, o.Wartosc1) + "m");
+    RysujEtykieteOdczytu(c, Widok().PunktyWezlow[o.Numer - 1], linie, o);
+  }
+}
+
+void OpiszWskazanePrety(ui::Canvas& c, int, int) {
+  Edytor& e = StanEdytora();
+  const StanRysunku& s = Rysunek();
+  for (TOdczytRysunku& o : e.Opisy.OdczytyRysunku) {
+    ui::TPoint a, b;
+    if (o.Rodzaj != 37 || !PretWidoczny(o.Numer) || !PunktyPreta(o.Numer, a, b)) continue;
+    CzcionkaListy(c, s.KolorGranatowy);
+    c.Pen.Width = 3;
+    c.Pen.Color = s.KolorCzerwony;
+    c.MoveTo(a.X, a.Y);
+    c.LineTo(b.X, b.Y);
+    c.Pen.Width = 1;
+    const ui::TPoint m = static_cast<std::size_t>(o.Numer) <= Widok().PunktySrodkowPretow.size()
+                             ? Widok().PunktySrodkowPretow[o.Numer - 1]
+                             : ui::TPoint{(a.X + b.X) / 2, (a.Y + b.Y) / 2};
+    RysujEtykieteOdczytu(c, m, {"Pręt: " + std::to_string(o.Numer)}, o);
+  }
+}
+
+void OpiszWskazanePlaskie(ui::Canvas& c, int, int) {
+  Edytor& e = StanEdytora();
+  const StanRysunku& s = Rysunek();
+  for (TOdczytRysunku& o : e.Opisy.OdczytyRysunku) {
+    if (o.Rodzaj != 38 || !ElementPlaskiWidoczny(o.Numer) ||
+        static_cast<std::size_t>(o.Numer) > Widok().PunktySrodkowPlaskich.size())
+      continue;
+    CzcionkaListy(c, s.KolorGranatowy);
+    c.Pen.Width = 2;
+    c.Pen.Color = s.KolorCzerwony;
+    c.Polyline(ZarysPlaskiego(o.Numer));
+    c.Pen.Width = 1;
+    RysujEtykieteOdczytu(c, Widok().PunktySrodkowPlaskich[o.Numer - 1], {"Płaski: " + std::to_string(o.Numer)}, o);
+  }
+}
+
 }  // namespace qd6::edytor

@@ -347,6 +347,9 @@ void RysujOdczytyPrzegubow(ui::Canvas& c, int, int) {
   const double A = (s.CelRysunku == 2 ? 5 * s.PunktyNaMilimetr : 20) * std::max(s.PowiekszenieSymboli, 1);
   const int miejsca = e.Naglowek().MiejscaSzkicu;
   const std::uint8_t typModelu = e.Naglowek().TypModelu;
+  // The EN convention names the bars' local axes y′ and z′ the other way round.
+  const bool en = e.Materialy.UkladWspEN;
+  const char* const* lokalne = NazwyOsiLokalnych(en);
   const std::vector<TTypPrzegubu> typy = Typy(e);
   std::vector<TKoniecPreta> konce;
   if (e.Pliki().KON.Istnieje()) CzytajRekordy(e.Pliki().KON, konce);
@@ -373,13 +376,13 @@ void RysujOdczytyPrzegubow(ui::Canvas& c, int, int) {
         const TPunkt3 srodek = PunktNaPrecie(e, p, 1, DlugoscPreta(e, p) / 2);
         double d[3];
         os(osie, 1, d);
-        RysujOs(c, srodek, d, A, "y`");
+        RysujOs(c, srodek, d, A, lokalne[1]);
         os(osie, 2, d);
-        RysujOs(c, srodek, d, A, "z`");
+        RysujOs(c, srodek, d, A, lokalne[2]);
       }
       o.Wartosc1 = k.Dlugosc;
       RysujEtykieteOdczytu(c, RzutujPunkt(PunktNaPrecie(e, p, o.PiszNumer == 2 ? 2 : 1, k.Dlugosc)),
-                    LinieOdczytuKonca(k, miejsca), o);
+                    LinieOdczytuKonca(k, miejsca, en), o);
     } else if (o.Rodzaj == kOdczytPrzegubuObiektu) {
       // 2. Object hinges at a node: the element outlined, one line a hinge.
       if (!WezelPokazany(e, o.Numer)) continue;
@@ -413,7 +416,6 @@ void RysujOdczytyPrzegubow(ui::Canvas& c, int, int) {
         o.Wartosc1 = t->Odleglosc;
         const TPunkt3 q = PunktNaPrecie(e, p, k, t->Odleglosc);
         TMacierz3 osie{};
-        static constexpr const char* lokalne[3] = {"x`", "y`", "z`"};
         static constexpr const char* globalne[3] = {"X", "Y", "Z"};
         const bool glob = t->Rodzaj == 8 || typModelu == 3;
         bool maOsie = glob;
@@ -425,7 +427,7 @@ void RysujOdczytyPrzegubow(ui::Canvas& c, int, int) {
           os(osie, i, d);
           RysujOs(c, q, d, A, glob ? globalne[i] : lokalne[i]);
         }
-        RysujEtykieteOdczytu(c, RzutujPunkt(q), LinieOdczytuPrzegubu(*t, kod, typModelu, miejsca), o);
+        RysujEtykieteOdczytu(c, RzutujPunkt(q), LinieOdczytuPrzegubu(*t, kod, typModelu, miejsca, en), o);
       }
     }
   }

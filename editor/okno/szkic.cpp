@@ -5,6 +5,8 @@
 #include "editor/okno/rysunek_przegubow.h"
 #include "editor/okno/rysunek_wiezow.h"
 #include "editor/okno/opisy_elementow.h"
+#include "editor/okno/odczyty_wspolrzednych.h"
+#include "editor/okno/rodzaje_elementow.h"
 
 #include <algorithm>
 #include <cmath>
@@ -565,9 +567,16 @@ void RysujSzkicModelu(ui::Component*, ui::Canvas& c, int szerokosc, int wysokosc
     if (s.PokazBrzegi) RysujBrzegi(c, szerokosc, wysokosc);
     if (s.PokazIkonyPodpor) RysujIkonyPodpor(c, szerokosc, wysokosc);
     if (s.KursorReki) return;  // dragging the view: the model and the supports only
+    if (s.PokazPSO) RysujMiejscaPSO(c);
+    if (s.PokazOdczytyFili) RysujOdczytyFiligranu(c);
+    if (s.PokazPek) RysujPlaskiePekajace(c);
+    if (s.PokazOdczytyPek) RysujOdczytyPekajacych(c);
     if (s.NumeryWezlow) RysujNumeryWezlow(c);
     if (s.NumeryPretow) RysujNumeryPretow(c);
     if (s.NumeryPlaskich) RysujNumeryPlaskich(c);
+    if (s.PokazOdczytyWez) OpiszWskazaneWezly(c, szerokosc, wysokosc);
+    if (s.PokazOdczytyBel) OpiszWskazanePrety(c, szerokosc, wysokosc);
+    if (s.PokazOdczytyPl) OpiszWskazanePlaskie(c, szerokosc, wysokosc);
     if (s.CelRysunku == 0 && s.IkonyWezlow) RysujIkonyWezlowSiatki(c, szerokosc, wysokosc);
     if (s.PokazIkonyPodpor) RysujIkonyPodpor(c, szerokosc, wysokosc);
     // Hinges and their read-outs.
@@ -578,6 +587,16 @@ void RysujSzkicModelu(ui::Component*, ui::Canvas& c, int szerokosc, int wysokosc
     if (e.Podpory.Wiezy.PokazSymetrie) RysujSymetrie(c, szerokosc, wysokosc);
     if (e.Podpory.Wiezy.PokazZalezne) RysujWezlyZalezne(c);
     OpiszElementy(c, szerokosc, wysokosc);
+    if (s.PokazPodwojnePre) RysujPodwojnePrety(c);
+    if (s.PokazPodwojnePow) RysujPodwojnePlaskie(c);
+    if (s.PokazWsp) RysujOdczytWspolrzednych(c, szerokosc, wysokosc);
+    // The current list's labels.
+    switch (e.Opisy.RodzajListy) {
+      case 1: NumerujWezlyListy(c); break;
+      case 2: NumerujPretyListy(c); break;
+      case 3: NumerujPlaskieListy(c); break;
+      default: break;
+    }
     // The loads of the open load case over the model.
     RysujObciazenia(c, szerokosc, wysokosc);
   }

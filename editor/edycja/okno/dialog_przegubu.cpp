@@ -26,16 +26,27 @@ struct PoleSwobody {
   int swoboda;
   const char* napis;
 };
-std::vector<PoleSwobody> PolaModelu(std::uint8_t typ) {
+std::vector<PoleSwobody> PolaModelu(std::uint8_t typ, bool en) {
   switch (typ) {
     case 3: return {{0, kGlobalne[0]}, {1, kGlobalne[1]}, {5, kGlobalne[5]}};
-    case 4: return {{0, nullptr}, {1, "Przesuw y`(Z)"}, {5, "Obrót z`(Y)"}};
+    case 4:
+      if (en) return {{0, nullptr}, {1, "Przesuw z`(Z)"}, {5, "Obrót y`(Y)"}};
+      return {{0, nullptr}, {1, "Przesuw y`(Z)"}, {5, "Obrót z`(Y)"}};
     case 5: return {{2, "Przesuw Z"}, {3, nullptr}, {5, nullptr}};
     case 7:
     case 8: return {{0, kGlobalne[0]}, {1, kGlobalne[1]}};
     case 9: return {{2, kGlobalne[2]}, {3, kGlobalne[3]}, {4, kGlobalne[4]}};
     default: return {{0, nullptr}, {1, nullptr}, {2, nullptr}, {3, nullptr}, {4, nullptr}, {5, nullptr}};
   }
+}
+
+// The EN convention names the bar's local axes y′ and z′ the other way
+// round; the record keeps one order. The exchange holds where the boxes
+// name local axes: not in beams and the plane models (global captions) and
+// not for a hinge in the global axes (kind 8).
+bool ZamianaOsi(const Edytor& e, std::uint8_t rodzaj) {
+  const std::uint8_t typ = e.zadanie.Naglowek.TypModelu;
+  return e.Materialy.UkladWspEN && rodzaj < 8 && typ != 3 && (typ < 7 || typ > 9);
 }
 
 std::string Liczba(double v, const char* jednostka) { return FormatujWartosc(0, 4, 4, v) + jednostka; }
@@ -81,11 +92,12 @@ TFormOpisPrg::TFormOpisPrg(Edytor& e, const char* naglowek) : Form("TFormOpisPrg
 
   const TTypPrzegubu& opis = e.OpisPrzegubu;
   const std::uint8_t typ = e.Naglowek().TypModelu;
-  for (const PoleSwobody& p : PolaModelu(typ)) {
-    Pole(p.swoboda)->SetVisible(true);
-    if (p.napis) Pole(p.swoboda)->SetCaption(p.napis);
+  zamiana_ = ZamianaOsi(e, opis.Rodzaj);
+  for (const PoleSwobody& p : PolaModelu(typ, zamiana_)) {
+    Pole(PoleDla(p.swoboda))->SetVisible(true);
+    if (p.napis) Pole(PoleDla(p.swoboda))->SetCaption(p.napis);
   }
-  for (int k = 0; k < 6; ++k) Pole(k)->SetChecked(opis.Zwolnione[k] != 0);
+  for (int k = 0; k < 6; ++k) Pole(PoleDla(k))->SetChecked(opis.Zwolnione[k] != 0);
   // The freedoms of the named kinds are fixed; a defined hinge chooses them.
   GroupBoxPrg.SetEnabled(opis.Rodzaj >= 7);
   SpeedButtonMax.SetVisible(typ != 3 && typ != 7 && typ != 8);
@@ -130,6 +142,12 @@ TFormOpisPrg::TFormOpisPrg(Edytor& e, const char* naglowek) : Form("TFormOpisPrg
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
 }
 
+int TFormOpisPrg::PoleDla(int swoboda) const {
+  // y with z and the rotations about them: the exchange is its own inverse.
+  static constexpr int zamiana[6] = {0, 2, 1, 3, 5, 4};
+  return zamiana_ ? zamiana[swoboda] : swoboda;
+}
+
 ui::CheckBox* TFormOpisPrg::Pole(int swoboda) {
   ui::CheckBox* pola[6] = {&CheckBoxX, &CheckBoxY, &CheckBoxZ, &CheckBoxXx, &CheckBoxYy, &CheckBoxZz};
   return pola[swoboda];
@@ -169,7 +187,11 @@ void TFormOpisPrg::ButtonOKClick() {
   }
   TTypPrzegubu& opis = e_.OpisPrzegubu;
   if (opis.Rodzaj == 7 && CheckBoxXYZ.Visible() && CheckBoxXYZ.Checked()) opis.Rodzaj = 8;
-  for (int k = 0; k < 6; ++k) opis.Zwolnione[k] = Pole(k)->Checked() && Pole(k)->Visible() ? 1 : 0;
+  zamiana_ = ZamianaOsi(e_, opis.Rodzaj);
+  for (int k = 0; k < 6; ++k) {
+    const ui::CheckBox* pole = Pole(PoleDla(k));
+    opis.Zwolnione[k] = pole->Checked() && pole->Visible() ? 1 : 0;
+  }
   opis.Odleglosc = static_cast<float>(TekstNaLiczbe(EditOdl.Text()));
   opis.MnoznikSztywnosci = static_cast<float>(TekstNaLiczbe(EditSzt.Text()));
   std::fill(std::begin(opis.Nosnosci), std::end(opis.Nosnosci), 0.0f);

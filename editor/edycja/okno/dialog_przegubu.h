@@ -37,6 +37,11 @@ class TFormOpisPrg : public ui::Form {
 
  private:
   Edytor& e_;
+  // The boxes of y and z (and of the rotations about them) stand for the
+  // record's z and y: the EN axis convention.
+  bool zamiana_ = false;
+  // The box (in the order x, y, z, xx, yy, zz) that stands for a freedom.
+  int PoleDla(int swoboda) const;
   ui::CheckBox* Pole(int swoboda);
   void PokazMax();
   void WlaczMnoznik();

@@ -1047,10 +1047,26 @@ void EdycjaOkna::Prompt(const std::string& tekst) {
   c.FillRect({szer / 4, 0, 3 * szer / 4, c.TextHeight("T") + 4});
   c.Brush.Style = ui::bsClear;
   if (!tekst.empty()) c.TextOut(szer / 2 - c.TextWidth(tekst) / 2, 2, tekst);
-  if (StanEdytora().Edycja.Polecenie != PolecenieEdycji::Brak) {
-    const std::string n = NazwaNarzedzia(StanEdytora().Edycja.Narzedzie);
+  const Edytor& e = StanEdytora();
+  if (e.Edycja.Polecenie != PolecenieEdycji::Brak) {
+    std::string n = NazwaNarzedzia(e.Edycja.Narzedzie);
+    // Defining a meshing region, the polyline picks mesh nodes and the
+    // polygon points of the screen.
+    if (e.Edycja.Polecenie == PolecenieEdycji::ObszarCzworokat || Widok().GenerowanieObszaru) {
+      if (e.Edycja.Narzedzie == NarzedzieWyboru::Lamana) n = "Węzły siatki";
+      if (e.Edycja.Narzedzie == NarzedzieWyboru::Wielokat) n = "Punkty ekranu";
+    }
     c.Font.Style = 0;
     c.TextOut(szer - c.TextWidth(n) - 5, 2, n);
+  }
+  // The bar commands that divide say into how many parts.
+  const bool podzial = e.Edycja.Polecenie == PolecenieEdycji::DodajPrety ||
+                       e.Edycja.Polecenie == PolecenieEdycji::PodzielPrety;
+  if (podzial && e.Edycja.LiczbaCzesci > 0) {
+    std::string t = "Podział: " + std::to_string(e.Edycja.LiczbaCzesci);
+    if (e.LiczbaPlaskich() > 0) t += " lub z odcinka wyboru";
+    c.Font.Style = 0;
+    c.TextOut(3, 2, t);
   }
 }
 

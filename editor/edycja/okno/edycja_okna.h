@@ -190,6 +190,13 @@ class EdycjaOkna {
   bool UsuwanieNaPretach(Edytor& e);
   void PokazTypPrzegubu(std::uint8_t n);
   void PodlaczElementy();
+ public:
+  // "Czytaj wsp.", "Pokaż odczyty" and "Tylko markery" of the show menu's
+  // "Współrzędne" submenu.
+  void PodlaczWspolrzedne(ui::MenuItem& wspolrzedne);
+  std::unique_ptr<ui::MenuItem> CzytajWsp, PokazWsp, TylkoIkony;
+
+ private:
   // "Opis pręta" and "Opis płaskiego" of the show menu.
   std::unique_ptr<ui::MenuItem> opisBelki_, opisPlaskiego_;
   // The items of the pick popup that only the new-bar chain offers.

@@ -14,7 +14,9 @@
 #include "editor/edycja/przeksztalcenia.h"
 #include "editor/edycja/ustawienia_wyboru.h"
 #include "editor/edytor.h"
+#include "editor/okno/odczyty_wspolrzednych.h"
 #include "editor/okno/okno_dane.h"
+#include "editor/okno/szkic.h"
 #include "editor/okno/widok.h"
 #include "editor/okno/zle_elementy.h"
 #include "editor/usuwanie.h"
@@ -150,6 +152,40 @@ void EdycjaOkna::PodlaczElementy() {
     Edytor& e = StanEdytora();
     TFormPrzRamy d(e);
     if (d.ShowModal() == ui::mrOk) BelkiCiagle.SetChecked(!e.Edycja.BezCiaglosci);
+  };
+}
+
+void EdycjaOkna::PodlaczWspolrzedne(ui::MenuItem& wspolrzedne) {
+  CzytajWsp = std::make_unique<ui::MenuItem>(&wspolrzedne, "CzytajWsp", "Czytaj wsp.");
+  PokazWsp = std::make_unique<ui::MenuItem>(&wspolrzedne, "PokazWsp", "Pokaż odczyty");
+  TylkoIkony = std::make_unique<ui::MenuItem>(&wspolrzedne, "TylkoIkony", "Tylko markery");
+  // The coordinates of the nodes of every pick until "Zakończ", each node a
+  // read-out kept on the sketch.
+  CzytajWsp->OnClick = [this](ui::Component*) {
+    Edytor& e = StanEdytora();
+    PokazWsp->SetChecked(true);
+    Rysunek().PokazWsp = true;
+    okno_.Przerysuj();
+    RozpocznijWyborWezlow("Odczyt współrzędnych - wybierz węzły", [this, &e] {
+      for (std::int32_t n : e.ZbiorWyboru) {
+        TOdczytRysunku o{};
+        o.Rodzaj = kOdczytWspolrzednych;
+        o.Numer = n;
+        e.Opisy.OdczytyRysunku.push_back(o);
+      }
+      if (!e.ZbiorWyboru.empty()) okno_.Przerysuj();
+    });
+    okno_.Przerysuj();
+  };
+  PokazWsp->OnClick = [this](ui::Component*) {
+    PokazWsp->SetChecked(!PokazWsp->Checked());
+    Rysunek().PokazWsp = PokazWsp->Checked();
+    okno_.Przerysuj();
+  };
+  TylkoIkony->OnClick = [this](ui::Component*) {
+    TylkoIkony->SetChecked(!TylkoIkony->Checked());
+    Rysunek().TylkoIkony = TylkoIkony->Checked();
+    okno_.Przerysuj();
   };
 }
 

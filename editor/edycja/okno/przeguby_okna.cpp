@@ -174,7 +174,7 @@ void EdycjaOkna::UstawMenuOdczytuPrzegubow(int B, int H, bool P) {
       case 3: opis += ".Teleskopowy"; break;
       case 4: opis += ".Płatwiowy"; break;
       default: {
-        const auto l = LinieOdczytuPrzegubu(t, static_cast<std::int32_t>(n), typ, 2);
+        const auto l = LinieOdczytuPrzegubu(t, static_cast<std::int32_t>(n), typ, 2, e.Materialy.UkladWspEN);
         if (!l.empty()) opis = l.front();
       }
     }

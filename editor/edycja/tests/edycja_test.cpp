@@ -1295,6 +1295,7 @@ struct OdczytTypu {
   std::uint8_t typModelu;
   int numer;
   std::vector<std::string> linie;
+  bool en = false;  // the EN axis convention
 };
 
 // The label lines of hinge types, written out by hand from the naming
@@ -1317,6 +1318,13 @@ TEST(OdczytPrzegubow, LabelLinesOfHingeTypes) {
       {"stiffnesses along y` and about z`", 1, {5}, 0, {{1, 200}, {5, 15.5f}}, 4, 1,
        {"1.Belkowy", "y`=200kN", "zz`=15,5kNm"}},
       {"stiffness of kind 8 by global name", 8, {0}, 0, {{0, 12}}, 10, 2, {"2.Obiekt(X)", "X=12kN"}},
+      // The EN convention: the record's y is the bar's z′ and its rotation
+      // about z the rotation about y′; beams and kind 8 keep their names.
+      {"EN: defined in a space frame", 7, {1, 5}, 0, {}, 6, 3, {"3.Def(z/yy)"}, true},
+      {"EN: stiffnesses along z` and about y`", 1, {5}, 0, {{1, 200}, {5, 15.5f}}, 4, 1,
+       {"1.Belkowy", "z`=200kN", "yy`=15,5kNm"}, true},
+      {"EN: defined in a beam", 7, {1, 5}, 0, {}, 3, 1, {"1.Def(Z/Yy)"}, true},
+      {"EN: object kind", 8, {2, 4}, 0, {}, 10, 5, {"5.Obiekt(Z/Yy)"}, true},
   };
   for (const OdczytTypu& p : przypadki) {
     TTypPrzegubu t{};
@@ -1324,16 +1332,20 @@ TEST(OdczytPrzegubow, LabelLinesOfHingeTypes) {
     t.Odleglosc = p.odleglosc;
     for (int z : p.zwolnione) t.Zwolnione[z] = 1;
     for (auto [i, k] : p.sztywnosci) t.Nosnosci[i] = k;
-    EXPECT_EQ(LinieOdczytuPrzegubu(t, p.numer, p.typModelu, 2), p.linie) << p.nazwa;
+    EXPECT_EQ(LinieOdczytuPrzegubu(t, p.numer, p.typModelu, 2, p.en), p.linie) << p.nazwa;
   }
 }
 
 // End zones: the length, then the multipliers that are not 0; object
 // hinges name their released freedoms globally.
 TEST(OdczytPrzegubow, LabelLinesOfEndZonesAndObjectHinges) {
-  EXPECT_EQ(LinieOdczytuKonca({0.5, 1, 0.2}, 2), (std::vector<std::string>{"dL=0,5m", "Wokół y`=1x", "Wokół z`=0,2x"}));
-  EXPECT_EQ(LinieOdczytuKonca({0.4, 0, 0.5}, 2), (std::vector<std::string>{"dL=0,4m", "Wokół z`=0,5x"}));
-  EXPECT_EQ(LinieOdczytuKonca({0, 0, 0}, 2), (std::vector<std::string>{"dL=0m"}));
+  EXPECT_EQ(LinieOdczytuKonca({0.5, 1, 0.2}, 2, false),
+            (std::vector<std::string>{"dL=0,5m", "Wokół y`=1x", "Wokół z`=0,2x"}));
+  EXPECT_EQ(LinieOdczytuKonca({0.4, 0, 0.5}, 2, false), (std::vector<std::string>{"dL=0,4m", "Wokół z`=0,5x"}));
+  // Under the EN convention the multiplier about the record's y is about z′.
+  EXPECT_EQ(LinieOdczytuKonca({0.5, 1, 0.2}, 2, true),
+            (std::vector<std::string>{"dL=0,5m", "Wokół z`=1x", "Wokół y`=0,2x"}));
+  EXPECT_EQ(LinieOdczytuKonca({0, 0, 0}, 2, false), (std::vector<std::string>{"dL=0m"}));
   TTypPrzegubu t{};
   EXPECT_EQ(LiniaPrzegubuObiektowego(t, 3), "3.Obiekt(Sztywny)");
   t.Zwolnione[0] = t.Zwolnione[5] = 1;

@@ -705,6 +705,55 @@ TEST_F(Portal, DefinedHingeDescribedInItsDialogGoesToThePickedEnd) {
 }
 
 
+// The translation across the bar alone ("Definiowany.." with the rotation
+// cleared and y′ ticked) put at node 4's end of the right column, the feet
+// fixed, then "Obliczenia" and the real Kalder6: the column slides freely
+// across its foot, so node 4 takes no horizontal force under self-weight,
+// however the rest of the frame pushes; the feet still carry the 72 kN.
+TEST_F(Portal, TranslationHingeAtAFixedFootLeavesItNoHorizontalReaction) {
+  std::string skrypt = SkryptPortalu();
+  ASSERT_FALSE(skrypt.empty());
+  skrypt +=
+      "click TFormDane.SpeedButtonMenu\n"
+      "click TFormDane.DefiniowanyPrg\n"
+      "set TFormOpisPrg.CheckBoxZz 0\n"
+      "set TFormOpisPrg.CheckBoxY 1\n"
+      "click TFormOpisPrg.ButtonOK\n"
+      "mouse TFormDane.PaintBoxSzkic click 660 720\n"
+      "mouse TFormDane.PaintBoxSzkic click 660 883\n"
+      "click TFormDane.SpeedButtonZakoncz\n";
+  ASSERT_EQ(Uruchom("Tobrin6", skrypt), 0) << wynik_.Bledy;
+  const auto typy = Rekordy<TTypPrzegubu>(E().Pliki().TYG);
+  ASSERT_EQ(typy.size(), 2u);
+  EXPECT_EQ(std::vector<int>(typy[1].Zwolnione, typy[1].Zwolnione + 6), (std::vector<int>{0, 1, 0, 0, 0, 0}));
+  std::vector<TPodpora> podpory;
+  for (int w : {1, 4, 6}) {
+    TPodpora s{};
+    s.Wezel = w;
+    s.Typ = 1;
+    s.Stopnie[0] = s.Stopnie[2] = s.Stopnie[4] = 1;
+    podpory.push_back(s);
+  }
+  ASSERT_EQ(E().Pliki().POD.ZapiszWszystkie(podpory), StanPliku::Ok);
+  TNaglowekZadania h{};
+  ASSERT_EQ(CzytajNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+  h.LiczbaPodpor = 3;
+  ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+  // The full option range switched on for the hinge dialog stays on:
+  // "Obliczenia" asks for the analysis, linear statics as it stands.
+  ASSERT_EQ(Uruchom("Tobrin6", "program Tobrin6\nclick TFormDane.SpeedButtonOblicz\nclick TFormOblicz.ButtonOK\n"), 0)
+      << wynik_.Bledy;
+  ASSERT_EQ(Uruchom("Kalder6", "program Kalder6\nclick TFormSolver.ButtonLicz\n"), 0) << wynik_.Bledy;
+  // The hinge is still at the foot in the bars file.
+  const std::vector<TPret> prety = Rekordy<TPret>(E().Pliki().BEL);
+  ASSERT_EQ(prety.size(), 8u);
+  EXPECT_EQ(prety[2].Koniec2, 2);
+  const droga::Wyniki r(folder_, 1);
+  r.Rownowaga(1, {0, 0, -72}, 1e-3);
+  EXPECT_NEAR(r.R(4, 0), 0, 1e-3);
+  EXPECT_NEAR(r.R(1, 0) + r.R(6, 0), 0, 1e-3);
+}
+
 // "Podziel pręty.." with "Równo" cleared and the "M" panel's first piece
 // 1 m and last piece 0,5 m: the 4 m first column (its point (173, 720))
 // becomes 1, 2,5 and 0,5 m from its foot.
@@ -880,6 +929,50 @@ TEST_F(Portal, PickPopupTakesTheLastNodeMoveBack) {
   ASSERT_EQ(Uruchom("Tobrin6", skrypt), 0) << wynik_.Bledy;
   OczekujWezlow({{0, 0, 0}, {0, 0, 4}, {6, 0, 6}, {6, 0, 0}, {12, 0, 4}, {12, 0, 0}, {7.5, 0, 4}, {9, 0, 4},
                  {10.5, 0, 4}});
+}
+
+}  // namespace
+}  // namespace qd6::edytor::test
+
+namespace qd6::edytor::test {
+namespace {
+
+// A task whose material follows PN-EN names the bars' local axes the EN
+// way: in a plane frame "Definiowany.." shows "Przesuw z`(Z)" and "Obrót
+// y`(Y)", which stand for the record's translation along y and rotation
+// about z (the frame's in-plane freedoms). The beam hinge of the script
+// (rotations about y and z in the record) shows as "Obrót y`(Y)" ticked;
+// the translation alone is stored as freedom y, put at node 4's end of the
+// right column, and the type opened again shows the same box ticked.
+TEST_F(Portal, DefinedHingeOfAnEnTaskExchangesTheAxesYAndZ) {
+  std::vector<TMaterial> m = Rekordy<TMaterial>(E().Pliki().MAT);
+  ASSERT_EQ(m.size(), 1u);
+  m[0].Norma.Ustaw("PN-EN 1992-1-1");
+  ASSERT_EQ(E().Pliki().MAT.ZapiszWszystkie(m), StanPliku::Ok);
+  std::string skrypt = SkryptPortalu();
+  ASSERT_FALSE(skrypt.empty());
+  skrypt +=
+      "click TFormDane.SpeedButtonMenu\n"
+      "click TFormDane.DefiniowanyPrg\n"
+      "expect TFormOpisPrg.CheckBoxYy 1\n"
+      "set TFormOpisPrg.CheckBoxYy 0\n"
+      "set TFormOpisPrg.CheckBoxZ 1\n"
+      "click TFormOpisPrg.ButtonOK\n"
+      "mouse TFormDane.PaintBoxSzkic click 660 720\n"
+      "mouse TFormDane.PaintBoxSzkic click 660 883\n"
+      "click TFormDane.SpeedButtonZakoncz\n"
+      "click TFormDane.DefiniowanyPrg\n"
+      "expect TFormOpisPrg.CheckBoxZ 1\n"
+      "expect TFormOpisPrg.CheckBoxYy 0\n"
+      "click TFormOpisPrg.SpeedButtonAnuluj\n";
+  ASSERT_EQ(Uruchom("Tobrin6", skrypt), 0) << wynik_.Bledy;
+  const auto typy = Rekordy<TTypPrzegubu>(E().Pliki().TYG);
+  ASSERT_EQ(typy.size(), 2u);
+  EXPECT_EQ(typy[1].Rodzaj, 7);
+  EXPECT_EQ(std::vector<int>(typy[1].Zwolnione, typy[1].Zwolnione + 6), (std::vector<int>{0, 1, 0, 0, 0, 0}));
+  const std::vector<TPret> prety = Rekordy<TPret>(E().Pliki().BEL);
+  ASSERT_EQ(prety.size(), 8u);
+  EXPECT_EQ(prety[2].Koniec2, 2);
 }
 
 }  // namespace

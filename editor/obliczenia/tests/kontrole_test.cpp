@@ -154,6 +154,28 @@ TEST_F(Kontrole, HingesAndMinimumLength) {
   EXPECT_EQ(Kod(), KodKontroli::Poprawny);
   EXPECT_EQ(E().ElementyPretowe[0].Koniec2, 0);
   EXPECT_EQ(E().ElementyPretowe[1].Koniec1, 1);
+  // The feet carry one bar each and a support: foot 1 holds ux, uz and ry,
+  // foot 3 ux and uz. A hinge there stays when it releases what the support
+  // holds (taking it off would tie the bar to the support), and goes when
+  // it releases only what the support leaves free (nothing changes then).
+  struct Stopa {
+    int zwolniony;
+    std::uint8_t przy1, przy3;  // the codes left at foot 1 and at foot 3
+  };
+  for (const Stopa& c : {Stopa{5, 1, 0}, Stopa{1, 1, 1}, Stopa{0, 1, 1}}) {
+    SCOPED_TRACE(c.zwolniony);
+    EXPECT_EQ(P().TYG.ZapiszWszystkie(std::vector<TTypPrzegubu>{Przegub(1, 5), Przegub(7, c.zwolniony)}),
+              StanPliku::Ok);
+    E().ElementyPretowe[0].Koniec1 = 2;
+    E().ElementyPretowe[1].Koniec2 = 2;
+    EXPECT_EQ(Kod(), KodKontroli::Poprawny);
+    EXPECT_EQ(E().ElementyPretowe[0].Koniec1, c.przy1 ? 2 : 0);
+    EXPECT_EQ(E().ElementyPretowe[1].Koniec2, c.przy3 ? 2 : 0);
+    EXPECT_EQ(E().ElementyPretowe[1].Koniec1, 1);
+  }
+  E().ElementyPretowe[0].Koniec1 = 0;
+  E().ElementyPretowe[1].Koniec2 = 0;
+  EXPECT_EQ(P().TYG.ZapiszWszystkie(std::vector<TTypPrzegubu>{Przegub(1, 5)}), StanPliku::Ok);
   // An object-hinge type (kind 8) does not count as hinged.
   EXPECT_EQ(P().TYG.ZapiszWszystkie(std::vector<TTypPrzegubu>{Przegub(8, 5)}), StanPliku::Ok);
   E().ElementyPretowe[0].Koniec2 = 1;

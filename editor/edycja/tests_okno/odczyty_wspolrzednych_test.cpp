@@ -1,0 +1,118 @@
+// Coordinate read-outs: the label lines by model type, and "Czytaj wsp."
+// of the show menu in the headless main window (the sketch recorded).
+#include "editor/edycja/okno/dialogi_edycji.h"
+#include "editor/edycja/okno/edycja_okna.h"
+#include "editor/okno/odczyty_wspolrzednych.h"
+#include "editor/okno/tests/okno_testowe.h"
+#include "ui/canvas_recording.h"
+
+namespace qd6::edytor::test {
+namespace {
+
+// Which coordinates each model type names: the plane truss and the plane
+// frame X and Z, the beam X only, the axisymmetric model R and Y, the
+// grillage, wall and plate X and Y, the space models all three.
+TEST(OdczytWspolrzednych, LabelLinesByModelType) {
+  const TWezel w{1.25, -2, 3.5};
+  struct Przypadek {
+    std::uint8_t typ;
+    std::vector<std::string> linie;
+  };
+  const std::vector<Przypadek> przypadki = {
+      {1, {"X=1,25m", "Z=3,5m"}},
+      {2, {"X=1,25m", "Y=-2m", "Z=3,5m"}},
+      {3, {"X=1,25m"}},
+      {4, {"X=1,25m", "Z=3,5m"}},
+      {5, {"X=1,25m", "Y=-2m"}},
+      {6, {"X=1,25m", "Y=-2m", "Z=3,5m"}},
+      {7, {"R=1,25m", "Y=-2m"}},
+      {8, {"X=1,25m", "Y=-2m"}},
+      {9, {"X=1,25m", "Y=-2m"}},
+      {10, {"X=1,25m", "Y=-2m", "Z=3,5m"}},
+  };
+  for (const Przypadek& p : przypadki) EXPECT_EQ(LinieWspolrzednych(w, p.typ, 2), p.linie) << int(p.typ);
+}
+
+class WspolrzedneOkna : public TestOkna {
+ protected:
+  static void KliknijWezel(TFormDane& f, int n) {
+    const ui::TPoint p = Widok().PunktyWezlow[n - 1];
+    f.PaintBoxSzkic.MouseDown(ui::mbLeft, 0, p.X, p.Y);
+    f.PaintBoxSzkic.MouseUp(ui::mbLeft, 0, p.X, p.Y);
+  }
+};
+
+// The portal (0, 0), (0, 3), (6, 3), (6, 0) of the X-Z plane: "Czytaj wsp."
+// ticks "Pokaż odczyty"; a click on node 3 places its read-out, drawn as
+// "X=6m" and "Z=3m" in a yellow box; "Tylko markery" leaves a red square of
+// ±2 pixels at the node and no text; "Pokaż odczyty" unticked draws nothing.
+TEST_F(WspolrzedneOkna, PickedNodeGetsItsCoordinatesOnTheSketch) {
+  ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
+  auto f = std::make_unique<TFormDane>(std::vector<std::string>{(folder_ / "Test").string()});
+  f->SetVisible(true);
+  ASSERT_FALSE(f->KoniecProgramu);
+  EdycjaOkna& ed = *f->EdycjaGeometrii;
+  ed.CzytajWsp->Click();
+  EXPECT_TRUE(ed.PokazWsp->Checked());
+  KliknijWezel(*f, 3);
+  const auto& lista = E().Opisy.OdczytyRysunku;
+  ASSERT_EQ(lista.size(), 1u);
+  EXPECT_EQ(lista[0].Rodzaj, kOdczytWspolrzednych);
+  EXPECT_EQ(lista[0].Numer, 3);
+  auto& c = dynamic_cast<ui::RecordingCanvas&>(f->PaintBoxSzkic.Canvas());
+  c.Clear();
+  f->Przerysuj();
+  EXPECT_NE(c.FindText("X=6m"), nullptr);
+  EXPECT_NE(c.FindText("Z=3m"), nullptr);
+  for (const std::string& t : c.Texts()) EXPECT_NE(t.rfind("Y=", 0), 0u) << t;
+  bool zolta = false;
+  for (const ui::DrawOp* o : c.OfKind(ui::DrawKind::Rectangle)) zolta = zolta || o->Brush.Color == ui::clYellow;
+  EXPECT_TRUE(zolta);
+
+  const ui::TPoint p = Widok().PunktyWezlow[2];
+  ed.TylkoIkony->Click();
+  c.Clear();
+  f->Przerysuj();
+  EXPECT_EQ(c.FindText("X=6m"), nullptr);
+  bool znacznik = false;
+  for (const ui::DrawOp* o : c.OfKind(ui::DrawKind::Rectangle))
+    znacznik = znacznik || (o->Rect.Left == p.X - 2 && o->Rect.Top == p.Y - 2 && o->Rect.Right == p.X + 2 &&
+                            o->Rect.Bottom == p.Y + 2 && o->Pen.Color == ui::clRed && o->Pen.Width == 2);
+  EXPECT_TRUE(znacznik);
+
+  ed.TylkoIkony->Click();
+  ed.PokazWsp->Click();
+  c.Clear();
+  f->Przerysuj();
+  EXPECT_EQ(c.FindText("X=6m"), nullptr);
+}
+
+// "Podziel pręty.." into 4 parts: while the bars are picked, the prompt
+// band says "Podział: 4" at its left and names the window tool at its
+// right; a model without plane elements offers no segment of the pick.
+TEST_F(WspolrzedneOkna, DivisionCommandShowsItsNumberOfParts) {
+  ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
+  auto f = std::make_unique<TFormDane>(std::vector<std::string>{(folder_ / "Test").string()});
+  f->SetVisible(true);
+  ASSERT_FALSE(f->KoniecProgramu);
+  ui::App().ModalHandler = [](ui::Form& d) {
+    auto* p = dynamic_cast<TFormPodzBelek*>(&d);
+    if (p == nullptr) return;
+    p->EditPodz.SetText("4");
+    p->ButtonOK.Click();
+  };
+  auto& c = dynamic_cast<ui::RecordingCanvas&>(f->PaintBoxSzkic.Canvas());
+  c.Clear();
+  f->EdycjaGeometrii->PodzielElem.Click();
+  ui::App().ModalHandler = nullptr;
+  ASSERT_EQ(E().Edycja.Polecenie, PolecenieEdycji::PodzielPrety);
+  const ui::DrawOp* t = c.FindText("Podział: 4");
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(t->Points.at(0).X, 3);
+  EXPECT_EQ(t->Points.at(0).Y, 2);
+  EXPECT_NE(c.FindText("Okno"), nullptr);
+  EXPECT_EQ(c.FindText("Podział: 4 lub z odcinka wyboru"), nullptr);
+}
+
+}  // namespace
+}  // namespace qd6::edytor::test

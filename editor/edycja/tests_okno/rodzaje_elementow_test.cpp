@@ -1,0 +1,228 @@
+// The element-kind layers on a recorded sketch: double bars and plane
+// elements, plane-strain and cracking elements and their read-outs.
+#include "editor/okno/opisy_elementow.h"
+#include "editor/okno/rodzaje_elementow.h"
+#include "editor/okno/tests/okno_testowe.h"
+#include "ui/canvas_recording.h"
+
+#include <tuple>
+
+namespace qd6::edytor::test {
+namespace {
+
+// The criterion texts by the kind byte mod 100; 9 and 10 have none; the
+// axisymmetric model names its axes R and Y.
+TEST(RodzajeElementow, CrackingCriterionTexts) {
+  const std::vector<std::pair<int, std::string>> tarcza = {
+      {1, "Sx>"}, {2, "Sx<"}, {3, "Sy>"}, {4, "Sy<"}, {5, "|Txy|>"}, {6, "S1>"}, {7, "S2>"}, {8, "Tmax>"},
+      {9, ""}, {10, ""}, {11, "Sred(St.Venant)>"}, {12, "Sred(Coulomb)>"}, {13, "Sred(Mohr)>"},
+      {14, "Sred(Tresca)>"}, {15, "Sred(Beltrami)>"}, {16, "Sred(Huber)>"}, {17, "Sred(Burzyński)>"},
+      {18, "Sred(Bałandin)>"}, {19, ""}};
+  for (const auto& [k, t] : tarcza) EXPECT_EQ(OpisKryteriumPekania(k, 8), t) << k;
+  EXPECT_EQ(OpisKryteriumPekania(1, 7), "SR>");
+  EXPECT_EQ(OpisKryteriumPekania(4, 7), "SY<");
+  EXPECT_EQ(OpisKryteriumPekania(5, 7), "|TRY|>");
+}
+
+class RodzajeNaSzkicu : public TestOkna {
+ protected:
+  // A wall of two square elements side by side, nodes at sketch points 100
+  // pixels apart (node 1 at (100, 300), node 3 at (300, 300), node 6 at
+  // (300, 200)), and three bars along its foot and its top.
+  void SetUp() override {
+    TestOkna::SetUp();
+    Edytor& e = E();
+    TNaglowekZadania& h = e.Naglowek();
+    h.TypModelu = 8;
+    h.MiejscaSzkicu = 2;
+    e.WspolrzedneWezlow = {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {0, 1, 0}, {1, 1, 0}, {2, 1, 0}};
+    h.LiczbaWezlow = 6;
+    TElementPlaski a{}, b{};
+    a.Wezly[0] = 1, a.Wezly[1] = 2, a.Wezly[2] = 5, a.Wezly[3] = 4;
+    b.Wezly[0] = 2, b.Wezly[1] = 3, b.Wezly[2] = 6, b.Wezly[3] = 5;
+    e.ElementyPlaskie = {a, b};
+    h.LiczbaPlaskich = 2;
+    TPret p{};
+    p.Material = p.Przekroj = 1;
+    e.ElementyPretowe.assign(3, p);
+    e.ElementyPretowe[0].Wezel1 = 1, e.ElementyPretowe[0].Wezel2 = 2;
+    e.ElementyPretowe[1].Wezel1 = 2, e.ElementyPretowe[1].Wezel2 = 3;
+    e.ElementyPretowe[2].Wezel1 = 4, e.ElementyPretowe[2].Wezel2 = 5;
+    h.LiczbaPretow = 3;
+    e.WidoczneWezly.assign(6, 1);
+    e.WidocznePrety.assign(3, 1);
+    e.WidocznePlaskie.assign(2, 1);
+    Widok().PunktyWezlow = {{100, 300}, {200, 300}, {300, 300}, {100, 200}, {200, 200}, {300, 200}};
+    Widok().PunktySrodkowPlaskich = {{150, 250}, {250, 250}};
+    Widok().PunktySrodkowPretow = {{150, 300}, {250, 300}, {150, 200}};
+  }
+  // The texts drawn with their points.
+  std::vector<std::tuple<std::string, int, int>> Teksty() const {
+    std::vector<std::tuple<std::string, int, int>> r;
+    for (const ui::DrawOp* o : c_.OfKind(ui::DrawKind::TextOut))
+      r.emplace_back(o->Text, o->Points.at(0).X, o->Points.at(0).Y);
+    return r;
+  }
+  // The polylines drawn, as their first corners.
+  static std::vector<ui::TPoint> Obrysy(const ui::RecordingCanvas& c) {
+    std::vector<ui::TPoint> r;
+    for (const ui::DrawOp* o : c.OfKind(ui::DrawKind::Polyline)) r.push_back(o->Points.at(0));
+    return r;
+  }
+  ui::RecordingCanvas c_{640, 480};
+};
+
+// A double bar needs both a second material and a second section: bar 1
+// has both and is drawn purple, width 3; bar 2 only the material, bar 3
+// only the section: neither is drawn.
+TEST_F(RodzajeNaSzkicu, DoubleBarNeedsBothSecondMaterialAndSection) {
+  auto& b = E().ElementyPretowe;
+  b[0].Material2 = 2, b[0].Przekroj2 = 2;
+  b[1].Material2 = 2;
+  b[2].Przekroj2 = 2;
+  RysujPodwojnePrety(c_);
+  const auto linie = c_.OfKind(ui::DrawKind::LineTo);
+  ASSERT_EQ(linie.size(), 1u);
+  EXPECT_EQ(linie[0]->Points[0].X, 100);
+  EXPECT_EQ(linie[0]->Points[1].X, 200);
+  EXPECT_EQ(linie[0]->Pen.Color, ui::clPurple);
+  EXPECT_EQ(linie[0]->Pen.Width, 3);
+}
+
+// Element 2 with a second material: its outline in purple of width 2,
+// element 1 not.
+TEST_F(RodzajeNaSzkicu, DoublePlaneElementIsOutlined) {
+  E().ElementyPlaskie[1].Material2 = 3;
+  RysujPodwojnePlaskie(c_);
+  const auto obrysy = c_.OfKind(ui::DrawKind::Polyline);
+  ASSERT_EQ(obrysy.size(), 1u);
+  EXPECT_EQ(obrysy[0]->Points.at(0).X, 200);
+  EXPECT_EQ(obrysy[0]->Pen.Color, ui::clPurple);
+  EXPECT_EQ(obrysy[0]->Pen.Width, 2);
+}
+
+// Kind byte 101 (plane strain, div 100 = 1, also cracking by criterion 1):
+// the plane-strain layer of a wall outlines it in blue; 5 (cracking only)
+// is outlined by the cracking layer alone. A plate shows no plane-strain
+// outline.
+TEST_F(RodzajeNaSzkicu, PlaneStrainAndCrackingElementsAreOutlined) {
+  E().ElementyPlaskie[0].Znacznik = 101;
+  E().ElementyPlaskie[1].Znacznik = 5;
+  RysujMiejscaPSO(c_);
+  ASSERT_EQ(Obrysy(c_).size(), 1u);
+  EXPECT_EQ(Obrysy(c_)[0].X, 100);
+  EXPECT_EQ(c_.OfKind(ui::DrawKind::Polyline)[0]->Pen.Color, ui::clBlue);
+  EXPECT_EQ(c_.OfKind(ui::DrawKind::Polyline)[0]->Pen.Width, 3);
+  c_.Clear();
+  RysujPlaskiePekajace(c_);
+  EXPECT_EQ(Obrysy(c_).size(), 2u);
+  EXPECT_EQ(c_.OfKind(ui::DrawKind::Polyline)[1]->Pen.Color, ui::clRed);
+  c_.Clear();
+  E().Naglowek().TypModelu = 9;
+  RysujMiejscaPSO(c_);
+  EXPECT_TRUE(Obrysy(c_).empty());
+}
+
+// The read-outs: a cracking element of criterion 16 with 2,5 MPa and one
+// of criterion 9 (a value, no text); a filigree element of 40 %.
+TEST_F(RodzajeNaSzkicu, ReadOutsOfCrackingAndFiligreeElements) {
+  auto& p = E().ElementyPlaskie;
+  p[0].Znacznik = 16, p[0].WartoscZnacznika = 2.5f;
+  p[1].Znacznik = 9, p[1].WartoscZnacznika = 3;
+  for (std::int32_t n : {1, 2}) {
+    TOdczytRysunku o{};
+    o.Rodzaj = kOdczytPekajacego;
+    o.Numer = n;
+    E().Opisy.OdczytyRysunku.push_back(o);
+  }
+  RysujOdczytyPekajacych(c_);
+  EXPECT_EQ(c_.Texts(), (std::vector<std::string>{"Sred(Huber)>2,5MPa", "3MPa"}));
+  c_.Clear();
+  E().Opisy.OdczytyRysunku.clear();
+  p[0].Znacznik = 1, p[0].WartoscZnacznika = 40;
+  TOdczytRysunku o{};
+  o.Rodzaj = kOdczytFiligranu;
+  o.Numer = 1;
+  E().Opisy.OdczytyRysunku.push_back(o);
+  RysujOdczytyFiligranu(c_);
+  EXPECT_EQ(c_.Texts(), (std::vector<std::string>{"40%ms"}));
+  // A hidden element keeps its read-out off the sketch.
+  c_.Clear();
+  E().WidocznePlaskie[0] = 0;
+  RysujOdczytyFiligranu(c_);
+  EXPECT_TRUE(c_.Texts().empty());
+}
+
+// A node list {3, 1}: a blue square at each node and the labels 14 pixels
+// above it, first by place in the list, then by the nodes' own numbers.
+TEST_F(RodzajeNaSzkicu, ListedNodesAreNumberedByPlaceOrOwnNumber) {
+  ListyOpisow& l = E().Opisy;
+  l.ListaBiezaca = {3, 1};
+  NumerujWezlyListy(c_);
+  using T = std::tuple<std::string, int, int>;
+  EXPECT_EQ(Teksty(), (std::vector<T>{{"1", 300, 286}, {"2", 100, 286}}));
+  const auto kwadraty = c_.OfKind(ui::DrawKind::Rectangle);
+  ASSERT_EQ(kwadraty.size(), 2u);
+  EXPECT_EQ(kwadraty[0]->Rect.Left, 299);
+  EXPECT_EQ(kwadraty[0]->Rect.Bottom, 302);
+  EXPECT_EQ(kwadraty[0]->Brush.Color, ui::clBlue);
+  c_.Clear();
+  l.NumeryWlasne = true;
+  NumerujWezlyListy(c_);
+  EXPECT_EQ(Teksty(), (std::vector<T>{{"3", 300, 286}, {"1", 100, 286}}));
+}
+
+// A bar list {5, 2} of a model of three bars: entry 5 is skipped but keeps
+// its place, so bar 2 is labelled "2" at its middle (250, 300); with the
+// nodes switch its nodes 2 and 3 are numbered above them.
+TEST_F(RodzajeNaSzkicu, ListedBarBeyondTheCountKeepsItsPlace) {
+  ListyOpisow& l = E().Opisy;
+  l.ListaBiezaca = {5, 2};
+  l.WezlyElementow = true;
+  NumerujPretyListy(c_);
+  const auto t = Teksty();
+  ASSERT_EQ(t.size(), 3u);
+  EXPECT_EQ(std::get<0>(t[0]), "2");
+  const ui::TSize r = c_.TextExtent("2");
+  EXPECT_EQ(std::get<1>(t[0]), 250 - r.cx / 2);
+  EXPECT_EQ(std::get<2>(t[0]), 300 - r.cy / 2);
+  using T = std::tuple<std::string, int, int>;
+  EXPECT_EQ(t[1], (T{"2", 200, 286}));
+  EXPECT_EQ(t[2], (T{"3", 300, 286}));
+  EXPECT_EQ(c_.OfKind(ui::DrawKind::TextOut)[1]->Font.Color, ui::clBlue);
+}
+
+// The search labels: a node without a radius has no "dR: " line, with
+// 0,25 m it has one; a found bar is drawn red and labelled; a found plane
+// element is outlined and labelled.
+TEST_F(RodzajeNaSzkicu, FoundNodesBarsAndPlaneElementsAreLabelled) {
+  auto dodaj = [this](std::uint8_t rodzaj, std::int32_t n, double r) {
+    TOdczytRysunku o{};
+    o.Rodzaj = rodzaj;
+    o.Numer = n;
+    o.Wartosc1 = r;
+    E().Opisy.OdczytyRysunku.push_back(o);
+  };
+  dodaj(36, 4, 0);
+  dodaj(36, 6, 0.25);
+  dodaj(37, 2, 0);
+  dodaj(38, 2, 0);
+  OpiszWskazaneWezly(c_, 640, 480);
+  EXPECT_EQ(c_.Texts(), (std::vector<std::string>{"Węzeł: 4", "Węzeł: 6", "dR: 0,25m"}));
+  c_.Clear();
+  OpiszWskazanePrety(c_, 640, 480);
+  EXPECT_EQ(c_.Texts(), (std::vector<std::string>{"Pręt: 2"}));
+  bool czerwony = false;
+  for (const ui::DrawOp* o : c_.OfKind(ui::DrawKind::LineTo))
+    czerwony = czerwony || (o->Pen.Color == ui::clRed && o->Pen.Width == 3 && o->Points[0].X == 200 &&
+                            o->Points[1].X == 300 && o->Points[1].Y == 300);
+  EXPECT_TRUE(czerwony);
+  c_.Clear();
+  OpiszWskazanePlaskie(c_, 640, 480);
+  EXPECT_EQ(c_.Texts(), (std::vector<std::string>{"Płaski: 2"}));
+  ASSERT_EQ(Obrysy(c_).size(), 1u);
+  EXPECT_EQ(Obrysy(c_)[0].X, 200);
+}
+
+}  // namespace
+}  // namespace qd6::edytor::test

@@ -1,0 +1,133 @@
+// Layers that mark bars and plane elements by a property of their own record.
+#include "editor/okno/rodzaje_elementow.h"
+
+#include <algorithm>
+
+#include "common/liczby.h"
+#include "editor/edytor.h"
+#include "editor/okno/rysunek_przegubow.h"
+#include "editor/okno/szkic.h"
+#include "editor/okno/widok.h"
+
+namespace qd6::edytor {
+
+namespace {
+
+void Pioro(ui::Canvas& c, ui::Color kolor, int grubosc) {
+  c.Pen.Mode = ui::pmCopy;
+  c.Pen.Style = ui::psSolid;
+  c.Pen.Color = kolor;
+  c.Pen.Width = grubosc;
+  c.Brush.Style = ui::bsClear;
+}
+
+// The outline of every shown plane element that `zaznaczony` takes.
+template <class F>
+void ObrysujPlaskie(ui::Canvas& c, F zaznaczony) {
+  const Edytor& e = StanEdytora();
+  for (std::int32_t n = 1; n <= static_cast<std::int32_t>(e.ElementyPlaskie.size()); ++n) {
+    const TElementPlaski& p = e.ElementyPlaskie[n - 1];
+    if (p.Wezly[0] <= 0 || !ElementPlaskiWidoczny(n) || !zaznaczony(p)) continue;
+    c.Polyline(ZarysPlaskiego(n));
+  }
+}
+
+// A read-out label at the centre of a shown plane element; false when the
+// element is not there to label.
+bool EtykietaWSrodku(ui::Canvas& c, TOdczytRysunku& o, const std::vector<std::string>& linie) {
+  const Edytor& e = StanEdytora();
+  const auto& srodki = Widok().PunktySrodkowPlaskich;
+  if (o.Numer < 1 || o.Numer > static_cast<std::int32_t>(e.ElementyPlaskie.size()) ||
+      static_cast<std::size_t>(o.Numer) > srodki.size() || !ElementPlaskiWidoczny(o.Numer))
+    return false;
+  RysujEtykieteOdczytu(c, srodki[o.Numer - 1], linie, o);
+  return true;
+}
+
+}  // namespace
+
+void RysujPodwojnePrety(ui::Canvas& c) {
+  const Edytor& e = StanEdytora();
+  Pioro(c, Rysunek().KolorFioletowy, 3);
+  for (std::int32_t n = 1; n <= static_cast<std::int32_t>(e.ElementyPretowe.size()); ++n) {
+    const TPret& p = e.ElementyPretowe[n - 1];
+    ui::TPoint a, b;
+    if (p.Wezel1 <= 0 || p.Material2 == 0 || p.Przekroj2 == 0 || !PretWidoczny(n) || !PunktyPreta(n, a, b)) continue;
+    c.MoveTo(a.X, a.Y);
+    c.LineTo(b.X, b.Y);
+  }
+  c.Pen.Width = 1;
+}
+
+void RysujPodwojnePlaskie(ui::Canvas& c) {
+  Pioro(c, Rysunek().KolorFioletowy, 2);
+  ObrysujPlaskie(c, [](const TElementPlaski& p) { return p.Material2 != 0; });
+  c.Pen.Width = 1;
+}
+
+void RysujMiejscaPSO(ui::Canvas& c) {
+  // The filigree marks of plates are shown by the map painters of the
+  // filigree menu; here the plane-strain elements of a wall.
+  if (StanEdytora().Naglowek().TypModelu != 8) return;
+  Pioro(c, Rysunek().KolorNiebieski, 3);
+  ObrysujPlaskie(c, [](const TElementPlaski& p) { return p.Znacznik / 100 == 1; });
+  c.Pen.Width = 1;
+}
+
+void RysujOdczytyFiligranu(ui::Canvas& c) {
+  Edytor& e = StanEdytora();
+  c.Font.Size = 8;
+  c.Font.Style = 0;
+  for (TOdczytRysunku& o : e.Opisy.OdczytyRysunku) {
+    if (o.Rodzaj != kOdczytFiligranu || o.Numer < 1 || o.Numer > static_cast<std::int32_t>(e.ElementyPlaskie.size()))
+      continue;
+    const double v = e.ElementyPlaskie[o.Numer - 1].WartoscZnacznika;
+    EtykietaWSrodku(c, o, {FormatujWartosc(0, 4, 4, v) + "%ms"});
+  }
+}
+
+void RysujPlaskiePekajace(ui::Canvas& c) {
+  Pioro(c, Rysunek().KolorCzerwony, 2);
+  ObrysujPlaskie(c, [](const TElementPlaski& p) { return p.Znacznik % 100 != 0; });
+  c.Pen.Width = 1;
+}
+
+std::string OpisKryteriumPekania(int kryterium, std::uint8_t typModelu) {
+  const std::string x = typModelu == 7 ? "R" : "x", y = typModelu == 7 ? "Y" : "y";
+  switch (kryterium) {
+    case 1: return "S" + x + ">";
+    case 2: return "S" + x + "<";
+    case 3: return "S" + y + ">";
+    case 4: return "S" + y + "<";
+    case 5: return "|T" + x + y + "|>";
+    case 6: return "S1>";
+    case 7: return "S2>";
+    case 8: return "Tmax>";
+    case 11: return "Sred(St.Venant)>";
+    case 12: return "Sred(Coulomb)>";
+    case 13: return "Sred(Mohr)>";
+    case 14: return "Sred(Tresca)>";
+    case 15: return "Sred(Beltrami)>";
+    case 16: return "Sred(Huber)>";
+    case 17: return "Sred(Burzyński)>";
+    case 18: return "Sred(Bałandin)>";
+    default: return "";
+  }
+}
+
+void RysujOdczytyPekajacych(ui::Canvas& c) {
+  Edytor& e = StanEdytora();
+  const std::uint8_t typ = e.Naglowek().TypModelu;
+  const int miejsca = e.Naglowek().MiejscaSzkicu;
+  c.Font.Size = 8;
+  c.Font.Style = 0;
+  for (TOdczytRysunku& o : e.Opisy.OdczytyRysunku) {
+    if (o.Rodzaj != kOdczytPekajacego || o.Numer < 1 || o.Numer > static_cast<std::int32_t>(e.ElementyPlaskie.size()))
+      continue;
+    const TElementPlaski& p = e.ElementyPlaskie[o.Numer - 1];
+    EtykietaWSrodku(c, o,
+                    {OpisKryteriumPekania(p.Znacznik % 100, typ) + FormatujLiczbe(miejsca, p.WartoscZnacznika) + "MPa"});
+  }
+}
+
+}  // namespace qd6::edytor

@@ -1,0 +1,39 @@
+#pragma once
+// Layers that mark bars and plane elements by a property of their own
+// record: double elements, plane-strain elements of walls, filigree and
+// cracking elements with their read-outs.
+#include <cstdint>
+#include <string>
+
+#include "ui/canvas.h"
+
+namespace qd6::edytor {
+
+// Read-out kinds of these layers.
+inline constexpr std::uint8_t kOdczytFiligranu = 3;
+inline constexpr std::uint8_t kOdczytPekajacego = 34;
+
+// Every shown bar with both a second material and a second section, in
+// purple of width 3.
+void RysujPodwojnePrety(ui::Canvas& c);
+// The outline of every shown plane element with a second material, in
+// purple of width 2.
+void RysujPodwojnePlaskie(ui::Canvas& c);
+// Wall models: the outline of every shown plane-strain element (kind byte
+// div 100 = 1) in blue of width 3.
+void RysujMiejscaPSO(ui::Canvas& c);
+// Every filigree read-out of a shown element: its value and "%ms" in a
+// yellow box at the element's centre.
+void RysujOdczytyFiligranu(ui::Canvas& c);
+// The outline of every shown cracking element (kind byte mod 100 not 0) in
+// red of width 2.
+void RysujPlaskiePekajace(ui::Canvas& c);
+// The text of a cracking element's strength criterion (kind byte mod 100)
+// in a model of type `typModelu` (axes "R" and "Y" in axisymmetric models,
+// "x" and "y" otherwise); empty for criteria without a text.
+std::string OpisKryteriumPekania(int kryterium, std::uint8_t typModelu);
+// Every cracking read-out of a shown element: the criterion, the limit and
+// "MPa" in a yellow box at the element's centre.
+void RysujOdczytyPekajacych(ui::Canvas& c);
+
+}  // namespace qd6::edytor
