@@ -244,6 +244,7 @@ void TFormWyniki::PaintBoxMouseDown(ui::MouseButton b, ui::ShiftState, int x, in
   TStanRysunku& r = w.Rysunek;
   if (MyszListy(true, b, x, y)) return;
   if (MyszPrzebiegow(true, b, x, y)) return;
+  if (MyszOsiBelki(true, b, x, y)) return;
   if (r.TrybPowiekszeniaOknem) {
     if (b == ui::mbLeft) {
       poczatekOkna_ = {x, y};
@@ -290,6 +291,7 @@ void TFormWyniki::PaintBoxMouseUp(ui::MouseButton b, ui::ShiftState, int x, int 
   TStanRysunku& r = w.Rysunek;
   if (MyszListy(false, b, x, y)) return;
   if (MyszPrzebiegow(false, b, x, y)) return;
+  if (MyszOsiBelki(false, b, x, y)) return;
   if (r.TrybPowiekszeniaOknem && ciagnieOkno_ && b == ui::mbLeft) {
     ciagnieOkno_ = false;
     const ui::TRect okno{std::min(poczatekOkna_.X, x), std::min(poczatekOkna_.Y, y), std::max(poczatekOkna_.X, x),
