@@ -43,6 +43,8 @@ class SilyBelkiWOknie : public PlytaWOknie {
         tytuly.push_back(d->Caption());
         d->RadioButtonChar.Click();
         if (ustaw) ustaw(*d);
+        // "Ostatnie belki" closes the dialog itself.
+        if (d->GetModalResult() != 0) return;
         if (anuluj)
           d->SpeedButtonAnuluj.Click();
         else
@@ -78,6 +80,8 @@ class SilyBelkiWOknie : public PlytaWOknie {
     okno->PaintBoxSzkic.MouseUp(ui::mbLeft, {}, p.X, p.Y);
   }
   void Zacznij() {
+    // The button belongs to the full menu.
+    if (!okno->SpeedButtonMenu.Down()) okno->SpeedButtonMenu.Click();
     ASSERT_TRUE(okno->SpeedButtonEuler.Visible());
     okno->SpeedButtonEuler.Click();
   }
