@@ -248,6 +248,22 @@ TEST_F(SilyBelkiWOknie, LastBeamsOpenTheCourseAtOnce) {
   EXPECT_TRUE(okno->SpeedButtonEuler.Enabled());
 }
 
+// An arched beam asks for three points on its axis, with the arc tool.
+TEST_F(SilyBelkiWOknie, ArchedBeamAsksForThreePointsOnItsAxis) {
+  ASSERT_NO_FATAL_FAILURE(Sciana());
+  ustaw = [](TFormSilyBelki& d) { d.RadioButtonLukowa.Click(); };
+  ASSERT_NO_FATAL_FAILURE(Zacznij());
+  EXPECT_EQ(wyniki::Stan().Rysunek.KomunikatRysunku, "Wybierz trzy punkty na osi belki");
+  EXPECT_TRUE(okno->LukWybor.Checked());
+  // Two nodes are not yet an arc.
+  KliknijWezel(0, 0);
+  KliknijWezel(0.5, 1);
+  EXPECT_EQ(okna, 0);
+  EXPECT_TRUE(komunikaty.empty());
+  okno->SpeedButtonZakoncz.Click();
+  EXPECT_FALSE(okno->WyborOsiBelki);
+}
+
 TEST_F(SilyBelkiWOknie, PlateBeamOnElementEdgesFollowsNavier) {
   Otworz();
   EXPECT_EQ(okno->SpeedButtonEuler.Caption(), "Siły w belce");
