@@ -260,9 +260,26 @@ bool PoliczPrzebiegBelki(Wyniki& w, std::vector<TOsBelki>& osie, const TUstawien
     os.KoniecPrzebiegu = c;
     stacje.push_back(std::move(s));
   }
-  Sumator sumator{w, u, p, CzytajDaneGrubosci(w)};
   const TypModeluZadania typ = w.TypModelu();
   const bool plyta = typ == TypModeluZadania::Plyta, powloka = typ == TypModeluZadania::Powloka;
+  // A shell's forces are turned into the section plane: for the beam that
+  // plane is the one of its three picked nodes. The plane the user set
+  // comes back on every way out, an error too.
+  struct PlaszczyznaBelki {
+    Wyniki& w;
+    bool zmieniona;
+    std::vector<std::array<double, 3>> zachowana;
+    ~PlaszczyznaBelki() {
+      if (zmieniona) w.Plaskie.PlaszczyznaPrzekroju = std::move(zachowana);
+    }
+  } plaszczyzna{w, false, {}};
+  if (powloka) {
+    const TOsBelki& os = osie[0];
+    plaszczyzna.zachowana = w.Plaskie.PlaszczyznaPrzekroju;
+    plaszczyzna.zmieniona = true;
+    w.Plaskie.PlaszczyznaPrzekroju = {Wezel(w, os.Wezly[0]), Wezel(w, os.Wezly[1]), Wezel(w, os.Wezly[2])};
+  }
+  Sumator sumator{w, u, p, CzytajDaneGrubosci(w)};
   const std::int32_t E = static_cast<std::int32_t>(w.ElementyPlaskie.size());
   // 2. A plate beam on element edges: the two elements sharing each edge.
   if (plyta && u.LiczbaPasm == 2) {

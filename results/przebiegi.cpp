@@ -253,6 +253,15 @@ double WartoscPrzebiegu(const TPrzebiegi& p, int k, double s, bool minimum) {
 bool WartosciWMiejscu(const TPrzebiegi& p, double s, WartosciPrzebiegu& A, WartosciPrzebiegu& B) {
   A = {};
   B = {};
+  if (p.Rodzaj == RodzajPrzebiegu::Belka) {
+    // A beam has its values at its stations only: read between them.
+    if (p.Polozenia.empty() || p.Wartosci.size() != p.Polozenia.size()) return false;
+    for (int k = 0; k < 6; ++k) {
+      A[static_cast<std::size_t>(k)] = WartoscPrzebiegu(p, k, s);
+      B[static_cast<std::size_t>(k)] = WartoscPrzebiegu(p, k, s, true);
+    }
+    return true;
+  }
   if (p.Prety.empty() || p.Poczatki.size() != p.Prety.size() + 1 || p.Wezly.size() != p.Prety.size() + 1) return false;
   const Wyniki& w = Stan();
   s = std::clamp(s, 0.0, p.Dlugosc);

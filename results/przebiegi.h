@@ -40,7 +40,9 @@ constexpr int UgiecieX = 6, UgiecieY = 7, UgiecieZ = 8;
 using WartosciPrzebiegu = std::array<double, LiczbaSkladowychPrzebiegu>;
 
 // What a course shows.
-enum class RodzajPrzebiegu { Sily, Naprezenia, Ugiecia };
+// Belka: the forces of a beam summed across a strip of plane elements,
+// rows 0 to 5 N, Vy, Vz, T, My, Mz at its stations.
+enum class RodzajPrzebiegu { Sily, Naprezenia, Ugiecia, Belka };
 
 struct TPrzebiegi {
   std::vector<std::int32_t> Prety;  // the chain, in order
@@ -53,6 +55,8 @@ struct TPrzebiegi {
   // (the end of one bar, the start of the next), so that a jump shows.
   std::vector<double> Polozenia;
   std::vector<WartosciPrzebiegu> Wartosci, Minima;
+  // A beam's course: the components chosen to be drawn (N .. Mz).
+  std::array<std::uint8_t, 6> SkladoweBelki{1, 1, 1, 1, 1, 1};
 };
 
 // The courses of the shown variant or of the envelope (its maxima and

@@ -8,6 +8,7 @@
 #include "results/czytanie_zadania.h"
 #include "results/pliki_wynikow.h"
 #include "results/przekroj_zespolony.h"
+#include "results/sily_plaskie.h"
 
 namespace qd6::wyniki {
 
@@ -738,8 +739,28 @@ void ObrocPrzekrojPreta(const TPrzekroj& p, std::uint8_t kod, TPrzekroj& o) {
   }
 }
 
-void RzutujSilyNaPrzekroj(std::int32_t, double& Xp, double kat, double X, double Y, double S, double& Yp,
+void RzutujSilyNaPrzekroj(std::int32_t element, double& Xp, double kat, double X, double Y, double S, double& Yp,
                           double& Sp) {
+  const Wyniki& w = Stan();
+  if (w.TypModelu() == TypModeluZadania::Powloka && !w.Plaskie.PlaszczyznaPrzekroju.empty()) {
+    // A shell cut by a section plane: the tensor from the element's axes
+    // into the plane's, by the element's axes e1, e2 measured in the
+    // plane's frame (rows 0 and 1 of R).
+    std::array<double, 9> R{};
+    if (!WezlyWPlaszczyznieCiecia(w, element, R)) {
+      Xp = X, Yp = Y, Sp = S;
+      return;
+    }
+    const double T[2][2] = {{X, S}, {S, Y}};
+    auto B = [&](int i, int k) {
+      double b = 0;
+      for (int a = 0; a < 2; ++a)
+        for (int c = 0; c < 2; ++c) b += R[static_cast<std::size_t>(3 * a + i)] * T[a][c] * R[static_cast<std::size_t>(3 * c + k)];
+      return b;
+    };
+    Xp = B(0, 0), Yp = B(1, 1), Sp = B(0, 1);
+    return;
+  }
   if (kat == 0) {
     Xp = X;
     Yp = Y;

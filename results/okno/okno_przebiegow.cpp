@@ -47,6 +47,23 @@ std::vector<std::pair<std::string, int>> WierszeNaprezen() {
   return {{"n-", 1}, {"n+", 0}, {"ty", 2}, {"tz", 3}, {"ts", 4}};
 }
 
+// Rows of a beam across plane elements, by model type, of the components
+// chosen: walls their in-plane N, V, M; plates V, T, M; shells all six.
+std::vector<std::pair<std::string, int>> WierszeBelki(const std::array<std::uint8_t, 6>& skladowe) {
+  const TypModeluZadania t = Stan().TypModelu();
+  std::vector<std::pair<std::string, int>> w;
+  if (t == TypModeluZadania::Tarcza || t == TypModeluZadania::OsiowaSymetria)
+    w = {{"N", 0}, {"V", 1}, {"M", 5}};
+  else if (t == TypModeluZadania::Plyta)
+    w = {{"V", 2}, {"T", 3}, {"M", 4}};
+  else
+    w = {{"N", 0}, {"Vy", 1}, {"Vz", 2}, {"T", 3}, {"My", 4}, {"Mz", 5}};
+  std::vector<std::pair<std::string, int>> wybrane;
+  for (const auto& r : w)
+    if (skladowe[static_cast<std::size_t>(r.second)] != 0) wybrane.push_back(r);
+  return wybrane;
+}
+
 // The walk of the hatch over the result points of the chain's bars (their
 // ends and the inner points the analysis gave them) with a line every 4
 // pixels, each stretch between two points getting at least one: false when
@@ -110,6 +127,9 @@ TFormPrzebiegSW::TFormPrzebiegSW(const TPrzebiegi& przebiegi, int wierszUgiec)
   } else if (p_.Rodzaj == RodzajPrzebiegu::Naprezenia) {
     wiersze_ = WierszeNaprezen();
     SetCaption("Przebiegi naprężeń [MPa]" + OpisWartosci());
+  } else if (p_.Rodzaj == RodzajPrzebiegu::Belka) {
+    wiersze_ = WierszeBelki(p_.SkladoweBelki);
+    SetCaption((Stan().TypModelu() == TypModeluZadania::Tarcza ? "Siły w paśmie" : "Siły w belce") + OpisWartosci());
   } else {
     wiersze_ = WierszeSil();
     SetCaption("Przebiegi sił wewnętrznych" + OpisWartosci());

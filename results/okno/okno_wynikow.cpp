@@ -315,6 +315,7 @@ TFormWyniki::TFormWyniki(std::vector<std::string> argumenty) : Form("TFormWyniki
   Sufler().ButtonZamknijKeyPress = [this](ui::KeyChar& k) { ButtonZamknijKeyPress(k); };
   InstalujListy();
   PodlaczPrzebiegi();
+  PodlaczSilyWBelce();
   Powierzchnie = std::make_unique<PowierzchnieOkna>(*this);
   Podloze = std::make_unique<PodlozeOkna>(*this);
   PodlaczPrzebiegiPlaskie();

@@ -18,6 +18,8 @@
 #include <vector>
 
 #include "results/listy/odczyty.h"
+#include "results/belki_plaskie.h"
+#include "results/okno/dialog_sily_belki.h"
 #include "results/okno/dialogi_belek.h"
 #include "results/okno/wymiarowanie_okna.h"
 #include "results/warstwy.h"
@@ -558,6 +560,23 @@ class TFormWyniki : public ui::Form {
   bool MyszLiniiPrzebiegu(bool wDol, ui::MouseButton b, int x, int y);
   // The picked segment becomes one more course line.
   void ZakonczWyborPrzebiegu();
+  // ---- forces of a beam across plane elements (sily_belki_okna.cpp) ----
+  void PodlaczSilyWBelce();
+  // "Siły w belce" / "Siły w paśmie": the options, then the pick of the
+  // beam's axis (or the beams of the last run at once).
+  void PokazSilyWBelce();
+  void PokazUstawieniaPasma();
+  void WybierzOsPasma();
+  // The picked nodes make the axis; its course opens.
+  void ZakonczWyborOsiBelki();
+  void PokazPrzebiegSil();
+  // The mouse while a beam's axis is picked; true when it took the event.
+  bool MyszOsiBelki(bool wDol, ui::MouseButton b, int x, int y);
+  void ZakonczSilyWBelce();
+  bool WyborOsiBelki = false;
+  TOpcjeSilWBelce OpcjeSilWBelce;
+  std::vector<std::int32_t> WezlyOsi;  // the nodes picked for the axis
+  std::vector<TOsBelki> OsieBelki, OstatnieOsieBelki;
 
  private:
   void UlozPanele();

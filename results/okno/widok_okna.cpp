@@ -245,6 +245,7 @@ void TFormWyniki::PaintBoxMouseDown(ui::MouseButton b, ui::ShiftState, int x, in
   if (MyszListy(true, b, x, y)) return;
   if (MyszPrzebiegow(true, b, x, y)) return;
   if (MyszLiniiPrzebiegu(true, b, x, y)) return;
+  if (MyszOsiBelki(true, b, x, y)) return;
   if (r.TrybPowiekszeniaOknem) {
     if (b == ui::mbLeft) {
       poczatekOkna_ = {x, y};
@@ -293,6 +294,7 @@ void TFormWyniki::PaintBoxMouseUp(ui::MouseButton b, ui::ShiftState, int x, int 
   if (MyszPrzebiegow(false, b, x, y)) return;
   if (MyszLiniiPrzebiegu(false, b, x, y)) return;
   if (MyszListyNosnosci(false, b, x, y)) return;
+  if (MyszOsiBelki(false, b, x, y)) return;
   if (r.TrybPowiekszeniaOknem && ciagnieOkno_ && b == ui::mbLeft) {
     ciagnieOkno_ = false;
     const ui::TRect okno{std::min(poczatekOkna_.X, x), std::min(poczatekOkna_.Y, y), std::max(poczatekOkna_.X, x),

@@ -150,5 +150,64 @@ TEST_F(BelkiPlaskie, TooFewElementsAcrossAStationIsRefused) {
   EXPECT_TRUE(p.Max.empty());
 }
 
+// The same column as a shell in the XY plane, its foot fixed in every
+// direction: a beam's forces are turned into the plane of its three picked
+// nodes whatever section plane the user has set, and that plane comes back
+// afterwards, after a refused beam too.
+class BelkaPowloki : public BelkiPlaskie {
+ protected:
+  void Model() override {
+    Wlasciwosci(30000, 0, kGam, 100, 1000, 1000, 1000);
+    TGrubosc gr{};
+    gr.h = kT;
+    EXPECT_EQ(P().GRU.ZapiszWszystkie(std::vector<TGrubosc>{gr}), StanPliku::Ok);
+    std::vector<TWezel> wezly;
+    for (int j = 0; j <= 4; ++j)
+      for (int i = 0; i <= 2; ++i) wezly.push_back({i * kB / 2, j * kWys / 4, 0});
+    std::vector<TElementPlaski> el;
+    for (int j = 0; j < 4; ++j)
+      for (int i = 0; i < 2; ++i) {
+        const int a = j * 3 + i + 1;
+        el.push_back(Plaski(a, a + 1, a + 4, a + 3));
+      }
+    std::vector<TPodpora> podpory;
+    for (int i = 1; i <= 3; ++i) podpory.push_back(Podpora(i, 1, {0, 1, 2, 3, 4, 5}));
+    H().OczkoX = H().OczkoY = 0.3f;
+    Zapisz(10, wezly, {}, el, podpory);
+    TSchematObciazen s = Schemat();
+    s.Grawitacja[1] = -1;
+    s.Mnoznik[0] = s.Mnoznik[1] = s.Mnoznik[2] = 1;
+    Schematy({s});
+  }
+};
+
+TEST_F(BelkaPowloki, BeamTurnsIntoItsOwnPlaneAndGivesTheUsersPlaneBack) {
+  wyniki::Wyniki& w = wyniki::Stan();
+  // A section plane square to the wall: x along Z, y along Y.
+  const std::vector<std::array<double, 3>> ciecie{{0, 0, 0}, {0, 0, 1}, {0, 1, 0}};
+  w.Plaskie.PlaszczyznaPrzekroju = ciecie;
+  std::vector<wyniki::TOsBelki> osie{Os(0.5, 0)};
+  wyniki::TUstawieniaBelki u;
+  u.LiczbaPasm = 2;
+  wyniki::TPrzebiegBelki p;
+  ASSERT_TRUE(wyniki::PoliczPrzebiegBelki(w, osie, u, p)) << (komunikaty.empty() ? "" : komunikaty[0]);
+  EXPECT_EQ(w.Plaskie.PlaszczyznaPrzekroju, ciecie);
+  ASSERT_EQ(p.Max.size(), 4u);
+  for (std::size_t s = 0; s < 4; ++s) {
+    SCOPED_TRACE(s);
+    EXPECT_NEAR(p.Max[s][0], -kGam * kT * kB * (kWys - p.Stacje[s]), 0.05);
+    EXPECT_NEAR(p.Max[s][5], 0, 0.05);
+  }
+  // Refused (four strips across two elements): the plane comes back too;
+  // with none set, none is left.
+  u.LiczbaPasm = 4;
+  EXPECT_FALSE(wyniki::PoliczPrzebiegBelki(w, osie, u, p));
+  EXPECT_EQ(w.Plaskie.PlaszczyznaPrzekroju, ciecie);
+  w.Plaskie.PlaszczyznaPrzekroju.clear();
+  u.LiczbaPasm = 2;
+  ASSERT_TRUE(wyniki::PoliczPrzebiegBelki(w, osie, u, p));
+  EXPECT_TRUE(w.Plaskie.PlaszczyznaPrzekroju.empty());
+}
+
 }  // namespace
 }  // namespace qd6::droga

@@ -1,0 +1,241 @@
+#include "results/okno/dialog_sily_belki.h"
+
+#include <initializer_list>
+#include <string>
+
+#include "common/komunikat.h"
+#include "common/komunikat_sufler.h"
+#include "results/wyniki.h"
+
+namespace qd6::wyniki {
+
+namespace {
+
+bool Sciana(TypModeluZadania t) { return t == TypModeluZadania::Tarcza || t == TypModeluZadania::OsiowaSymetria; }
+
+// The leading-component code of the radio button i (0 "Osobno", 1..6 N ..
+// Mz) in the model type, and back.
+int KodWiodacej(TypModeluZadania t, int i) {
+  if (t == TypModeluZadania::Plyta) return i == 3 ? 1 : i == 4 ? 2 : i == 5 ? 3 : 0;
+  if (Sciana(t)) return i == 1 ? 1 : i == 2 ? 2 : i == 6 ? 3 : 0;
+  return i;
+}
+int WiodacaKodu(TypModeluZadania t, int kod) {
+  for (int i = 1; i <= 6; ++i)
+    if (KodWiodacej(t, i) == kod) return i;
+  return 0;
+}
+
+}  // namespace
+
+TFormSilyBelki::TFormSilyBelki(TOpcjeSilWBelce& opcje, bool ostatnie, int regulaObwiedni, bool charakterystyczne,
+                               bool obliczeniowe)
+    : Form("TFormSilyBelki"), opcje_(opcje), ostatnie_(ostatnie) {
+  SetCaption("Siły w belce");
+  SetColor(KolorTlaOkien());
+  RegulaObwiedni = regulaObwiedni;
+  GroupBox2.SetCaption(" Liczba pasm ");
+  GroupBox2.SetBounds(8, 4, 120, 150);
+  const char* pasma[6] = {"2", "4", "6", "8", "10", "12"};
+  for (int i = 0; i < 6; ++i) {
+    Pasma()[static_cast<std::size_t>(i)]->SetCaption(pasma[i]);
+    Pasma()[static_cast<std::size_t>(i)]->SetBounds(10, 18 + 21 * i, 100, 17);
+  }
+  RadioButton2.SetChecked(true);
+  GroupBox3.SetCaption(" Oś belki ");
+  GroupBox3.SetBounds(136, 4, 150, 62);
+  RadioButtonProsta.SetCaption("Belka prosta");
+  RadioButtonProsta.SetBounds(10, 18, 130, 17);
+  RadioButtonLukowa.SetCaption("Belka łukowa");
+  RadioButtonLukowa.SetBounds(10, 38, 130, 17);
+  RadioButtonProsta.SetChecked(true);
+  GroupBox4.SetCaption(" Składowa ");
+  GroupBox4.SetBounds(136, 70, 150, 140);
+  const char* skladowe[6] = {"Osiowe N", "Tnące Vy", "Tnące Vz", "Skręcanie T", "Zginanie My", "Zginanie Mz"};
+  for (int i = 0; i < 6; ++i) {
+    Skladowe()[static_cast<std::size_t>(i)]->SetCaption(skladowe[i]);
+    Skladowe()[static_cast<std::size_t>(i)]->SetBounds(10, 18 + 20 * i, 130, 17);
+    Skladowe()[static_cast<std::size_t>(i)]->SetChecked(true);
+  }
+  GroupBoxObw.SetCaption(" Obwiednia ");
+  GroupBoxObw.SetBounds(294, 4, 110, 170);
+  const char* wiodace[7] = {"Osobno", "Wg N", "Wg Vy", "Wg Vz", "Wg T", "Wg My", "Wg Mz"};
+  for (int i = 0; i < 7; ++i) {
+    Wiodace()[static_cast<std::size_t>(i)]->SetCaption(wiodace[i]);
+    Wiodace()[static_cast<std::size_t>(i)]->SetBounds(10, 18 + 21 * i, 90, 17);
+  }
+  RadioButtonOs.SetChecked(true);
+  GroupBox1.SetCaption(" Wartości ");
+  GroupBox1.SetBounds(8, 214, 278, 44);
+  RadioButtonChar.SetCaption("charakterystyczne");
+  RadioButtonChar.SetBounds(10, 18, 130, 17);
+  RadioButtonObl.SetCaption("obliczeniowe");
+  RadioButtonObl.SetBounds(150, 18, 120, 17);
+  if (charakterystyczne)
+    RadioButtonChar.SetChecked(true);
+  else
+    RadioButtonObl.SetChecked(true);
+  (void)obliczeniowe;  // neither kind ticked gives "obliczeniowe" too
+  GroupBox5.SetBounds(8, 262, 396, 70);
+  RadioButtonWar.SetCaption("Wariant");
+  RadioButtonWar.SetBounds(10, 14, 90, 17);
+  ComboBoxWar.SetBounds(104, 12, 280, 21);
+  ComboBoxWar.Style = ui::csDropDownList;
+  RadioButtonObw.SetCaption("Obwiednia");
+  RadioButtonObw.SetBounds(10, 42, 90, 17);
+  ComboBoxObw.SetBounds(104, 40, 280, 21);
+  ComboBoxObw.Style = ui::csDropDownList;
+  Panel1.SetBounds(0, 338, 412, 34);
+  SpeedButtonOstatnie.SetCaption("Ostatnie belki");
+  SpeedButtonOstatnie.SetBounds(8, 4, 110, 25);
+  SpeedButtonHelp.SetCaption("?");
+  SpeedButtonHelp.SetHint("Porada");
+  SpeedButtonHelp.SetBounds(200, 4, 25, 25);
+  SpeedButtonAnuluj.SetCaption("Anuluj");
+  SpeedButtonAnuluj.SetHint("Zamykanie okna bez dalszych działań");
+  SpeedButtonAnuluj.SetBounds(230, 4, 80, 25);
+  ButtonOK.SetCaption("OK");
+  ButtonOK.SetHint("Wybór osi dla belki");
+  ButtonOK.SetBounds(316, 4, 88, 25);
+  SetClientSize(412, 372);
+
+  OnActivate = [this](ui::Component*) { FormActivate(); };
+  ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  SpeedButtonOstatnie.OnClick = [this](ui::Component*) { SpeedButtonOstatnieClick(); };
+  SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrCancel); };
+  SpeedButtonHelp.OnClick = [this](ui::Component*) {
+    PokazOpisHasla(2, "Siły w belce/Liczba pasm");
+    ButtonOK.SetFocus();
+  };
+  RadioButtonWar.OnClick = [this](ui::Component*) { RadioButtonWarClick(); };
+  RadioButtonObw.OnClick = [this](ui::Component*) { RadioButtonObwClick(); };
+}
+
+std::array<ui::RadioButton*, 6> TFormSilyBelki::Pasma() {
+  return {&RadioButton2, &RadioButton4, &RadioButton6, &RadioButton8, &RadioButton10, &RadioButton12};
+}
+std::array<ui::RadioButton*, 7> TFormSilyBelki::Wiodace() {
+  return {&RadioButtonOs, &RadioButtonN, &RadioButtonVy, &RadioButtonVz, &RadioButtonT, &RadioButtonMy, &RadioButtonMz};
+}
+std::array<ui::CheckBox*, 6> TFormSilyBelki::Skladowe() {
+  return {&CheckBoxN, &CheckBoxVy, &CheckBoxVz, &CheckBoxT, &CheckBoxMy, &CheckBoxMz};
+}
+
+void TFormSilyBelki::FormActivate() {
+  const Wyniki& w = Stan();
+  const TypModeluZadania t = w.TypModelu();
+  if (Sufler().PokazSuflera) PokazOpisHasla(1, "Siły w belce/Liczba pasm");
+  // The variants: an added one shows its number among the added ones too.
+  ComboBoxWar.Items().Clear();
+  const int b = w.LiczbaBazowych();
+  for (int n = 1; n <= w.LiczbaWariantow(); ++n) {
+    const std::string nazwa =
+        n - 1 < static_cast<int>(w.NazwyWariantow.size()) ? w.NazwyWariantow[static_cast<std::size_t>(n - 1)] : "";
+    ComboBoxWar.Items().Add(n > b ? std::to_string(n) + "." + std::to_string(n - b) + "." + nazwa
+                                  : std::to_string(n) + "." + nazwa);
+  }
+  if (w.BiezacyWariant >= 1) ComboBoxWar.SetItemIndex(w.BiezacyWariant - 1);
+  ComboBoxObw.Items().Clear();
+  for (const char* r : {"Automat wg EN", "Wybór z komb.EN", "Sumowanie", "Wybór ze stałych"}) ComboBoxObw.Items().Add(r);
+  ComboBoxObw.SetItemIndex(RegulaObwiedni >= 0 && RegulaObwiedni <= 3 ? RegulaObwiedni : 0);
+  RadioButtonObw.SetVisible(w.LiczbaWariantow() > 1);
+  ComboBoxObw.SetVisible(w.LiczbaWariantow() > 1);
+  if (w.BiezacyWariant >= 1 || w.LiczbaWariantow() <= 1)
+    RadioButtonWar.SetChecked(true), RadioButtonWarClick();
+  else
+    RadioButtonObw.SetChecked(true), RadioButtonObwClick();
+  // The last choice.
+  const auto& o = opcje_.Bajty;
+  if (o[4] != 0) {
+    for (int i = 0; i < 6; ++i)
+      if (o[4] == 2 * (i + 1)) Pasma()[static_cast<std::size_t>(i)]->SetChecked(true);
+    if (o[1] != 0)
+      RadioButtonLukowa.SetChecked(true);
+    else
+      RadioButtonProsta.SetChecked(true);
+  }
+  Wiodace()[static_cast<std::size_t>(o[5] == 0 ? 0 : WiodacaKodu(t, o[5]))]->SetChecked(true);
+  SpeedButtonOstatnie.SetVisible(ostatnie_);
+  if (opcje_.Skladowe.size() >= 6)
+    for (int i = 0; i < 6; ++i)
+      Skladowe()[static_cast<std::size_t>(i)]->SetChecked(opcje_.Skladowe[static_cast<std::size_t>(i)] != 0);
+  // Walls have N, V, M in their plane; plates V, T, M out of it.
+  if (Sciana(t)) {
+    CheckBoxVy.SetCaption("Tnące V");
+    RadioButtonVy.SetCaption("Wg V");
+    CheckBoxMz.SetCaption("Zginanie M");
+    RadioButtonMz.SetCaption("Wg M");
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&CheckBoxVz, &CheckBoxT, &CheckBoxMy, &RadioButtonVz,
+                                                             &RadioButtonT, &RadioButtonMy})
+      c->SetVisible(false);
+  } else if (t == TypModeluZadania::Plyta) {
+    CheckBoxVz.SetCaption("Tnące V");
+    RadioButtonVz.SetCaption("Wg V");
+    CheckBoxMy.SetCaption("Zginanie M");
+    RadioButtonMy.SetCaption("Wg M");
+    for (ui::Control* c :
+         std::initializer_list<ui::Control*>{&CheckBoxN, &CheckBoxVy, &CheckBoxMz, &RadioButtonN, &RadioButtonVy,
+                                             &RadioButtonMz})
+      c->SetVisible(false);
+  }
+  ButtonOK.SetFocus();
+}
+
+void TFormSilyBelki::RadioButtonWarClick() {
+  ComboBoxWar.SetVisible(true);
+  if (ComboBoxWar.ItemIndex() < 0 && ComboBoxWar.Items().Count() > 0) ComboBoxWar.SetItemIndex(0);
+  ComboBoxObw.SetVisible(false);
+  GroupBoxObw.SetVisible(false);
+}
+
+void TFormSilyBelki::RadioButtonObwClick() {
+  ComboBoxWar.SetVisible(false);
+  ComboBoxObw.SetVisible(true);
+  GroupBoxObw.SetVisible(true);
+}
+
+void TFormSilyBelki::ZapiszOpcjeSilWBelce() {
+  const TypModeluZadania t = Stan().TypModelu();
+  opcje_.Skladowe.assign(7, 0);
+  for (int i = 0; i < 6; ++i) {
+    // A component the model type does not draw stays off.
+    const ui::CheckBox* c = Skladowe()[static_cast<std::size_t>(i)];
+    opcje_.Skladowe[static_cast<std::size_t>(i)] = c->Visible() && c->Checked() ? 1 : 0;
+  }
+  auto& o = opcje_.Bajty;
+  o[0] = RadioButtonProsta.Checked() ? 1 : 0;
+  o[1] = RadioButtonLukowa.Checked() ? 1 : 0;
+  o[4] = 2;
+  for (int i = 0; i < 6; ++i)
+    if (Pasma()[static_cast<std::size_t>(i)]->Checked()) o[4] = static_cast<std::uint8_t>(2 * (i + 1));
+  o[5] = 0;
+  for (int i = 1; i <= 6; ++i)
+    if (Wiodace()[static_cast<std::size_t>(i)]->Checked()) o[5] = static_cast<std::uint8_t>(KodWiodacej(t, i));
+  Charakterystyczne = RadioButtonChar.Checked();
+}
+
+void TFormSilyBelki::ButtonOKClick() {
+  if (RadioButtonObw.Checked() && RadioButtonObw.Visible()) {
+    Wariant = 0;
+    RegulaObwiedni = ComboBoxObw.ItemIndex() < 0 ? 0 : ComboBoxObw.ItemIndex();
+  } else {
+    Wariant = ComboBoxWar.ItemIndex() < 0 ? 1 : ComboBoxWar.ItemIndex() + 1;
+  }
+  ZapiszOpcjeSilWBelce();
+  opcje_.Bajty[3] = 0;
+  SetModalResult(ui::mrOk);
+}
+
+void TFormSilyBelki::SpeedButtonOstatnieClick() {
+  if (RadioButtonObw.Checked() && RadioButtonObw.Visible()) {
+    Wariant = 0;
+    RegulaObwiedni = ComboBoxObw.ItemIndex() < 0 ? 0 : ComboBoxObw.ItemIndex();
+  } else {
+    Wariant = ComboBoxWar.ItemIndex() < 0 ? 1 : ComboBoxWar.ItemIndex() + 1;
+  }
+  ZapiszOpcjeSilWBelce();
+  opcje_.Bajty[3] = 1;
+  SetModalResult(ui::mrOk);
+}
+
+}  // namespace qd6::wyniki

@@ -1,0 +1,296 @@
+// "Siły w paśmie" / "Siły w belce" in the results window, on tasks written
+// through the editor's store and solved by the real Kalder6: the options
+// dialog, the axis clicked node by node on the picture, and the courses
+// window read back from what it drew.
+//
+// The wall column: 1 m wide, 4 m high, 0.25 m thick, 2 x 4 elements, held
+// at its foot, under its own weight γ = 24 kN/m³. Cut at height y its
+// strip carries the weight above: N(y) = -γ·t·B·(H - y) = -6·(4 - y) kN,
+// so -21, -15, -9, -3 kN at the stations 0.5 .. 3.5 m (the middles of the
+// node pairs up the middle line); symmetric about that line it carries no
+// shear and no moment.
+//
+// The plate: the simply supported square of the Navier tests (6 m, 12 x 12
+// elements, q = 10 kN/m²). A beam along y = 3 on element edges sums the two
+// elements at each edge, 0.5 m wide each: its moment is Navier's mx at
+// the element centres (y = 2.75) times 1 m.
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "results/okno/dialog_sily_belki.h"
+#include "results/okno/okno_przebiegow.h"
+#include "results/okno/tests/plyta_w_oknie.h"
+#include "results/okno/tests/przebiegi_testowe.h"
+
+namespace qd6::droga {
+namespace {
+
+using wyniki::TFormPrzebiegSW;
+using wyniki::TFormSilyBelki;
+using namespace wyniki::przebiegi_testy;
+
+constexpr double kB = 1, kWys = 4, kT = 0.25, kGam = 24;
+
+class SilyBelkiWOknie : public PlytaWOknie {
+ protected:
+  void SetUp() override {
+    PlytaWOknie::SetUp();
+    auto komunikat = ui::App().ModalHandler;
+    ui::App().ModalHandler = [this, komunikat](ui::Form& f) {
+      if (auto* d = dynamic_cast<TFormSilyBelki*>(&f)) {
+        tytuly.push_back(d->Caption());
+        d->RadioButtonChar.Click();
+        if (ustaw) ustaw(*d);
+        // "Ostatnie belki" closes the dialog itself.
+        if (d->GetModalResult() != 0) return;
+        if (anuluj)
+          d->SpeedButtonAnuluj.Click();
+        else
+          d->ButtonOK.Click();
+        return;
+      }
+      if (auto* p = dynamic_cast<TFormPrzebiegSW*>(&f)) {
+        ++okna;
+        tytulyOkien.push_back(p->Caption());
+        if (czytaj) czytaj(*p);
+        p->ButtonOK.Click();
+        return;
+      }
+      komunikat(f);
+    };
+  }
+  void Sciana() {
+    TarczaPodCiezarem(kB, kWys, kT, kGam, 2, 4);
+    ASSERT_NO_FATAL_FAILURE(Licz());
+    Otworz(false);
+  }
+  static int WezelW(double x, double y) {
+    const wyniki::Wyniki& w = wyniki::Stan();
+    for (int i = 1; i <= w.LiczbaWezlow(); ++i)
+      if (std::hypot(w.WspolrzedneWezlow[i - 1][0] - x, w.WspolrzedneWezlow[i - 1][1] - y) < 1e-6) return i;
+    return 0;
+  }
+  void KliknijWezel(double x, double y) {
+    const int n = WezelW(x, y);
+    ASSERT_GT(n, 0);
+    const ui::TPoint p = wyniki::Stan().Rysunek.PunktyEkranu.at(static_cast<std::size_t>(n - 1));
+    okno->PaintBoxSzkic.MouseDown(ui::mbLeft, {}, p.X, p.Y);
+    okno->PaintBoxSzkic.MouseUp(ui::mbLeft, {}, p.X, p.Y);
+  }
+  void Zacznij() {
+    // The button belongs to the full menu.
+    if (!okno->SpeedButtonMenu.Down()) okno->SpeedButtonMenu.Click();
+    ASSERT_TRUE(okno->SpeedButtonEuler.Visible());
+    okno->SpeedButtonEuler.Click();
+  }
+  // The wall's middle line, its plane fixed by the foot's left corner.
+  void OsSrodkiem() {
+    KliknijWezel(0.5, 0);
+    KliknijWezel(0.5, kWys);
+    KliknijWezel(0, 0);
+  }
+  // Row values read out at every station of the wall column (N, V, M).
+  void CzytajSciane(TFormPrzebiegSW& d) {
+    wiersze = d.Wiersze();
+    for (double y : {0.5, 1.5, 2.5, 3.5}) odczyty.push_back(Odczyt(d, y, 3));
+  }
+  void SprawdzSciane() {
+    ASSERT_EQ(wiersze.size(), 3u);
+    EXPECT_EQ(wiersze[0].first, "N");
+    EXPECT_EQ(wiersze[1].first, "V");
+    EXPECT_EQ(wiersze[2].first, "M");
+    ASSERT_EQ(odczyty.size(), 4u);
+    for (std::size_t s = 0; s < 4; ++s) {
+      const double y = 0.5 + static_cast<double>(s);
+      SCOPED_TRACE(y);
+      EXPECT_NEAR(odczyty[s][0], -kGam * kT * kB * (kWys - y), 0.06);
+      EXPECT_NEAR(odczyty[s][1], 0, 0.06);
+      EXPECT_NEAR(odczyty[s][2], 0, 0.06);
+    }
+  }
+  std::function<void(TFormSilyBelki&)> ustaw;
+  std::function<void(TFormPrzebiegSW&)> czytaj;
+  bool anuluj = false;
+  int okna = 0;
+  std::vector<std::string> tytuly, tytulyOkien;
+  std::vector<std::pair<std::string, int>> wiersze;
+  std::vector<std::vector<double>> odczyty;
+};
+
+TEST_F(SilyBelkiWOknie, WallColumnPickedUpItsMiddleShowsTheWeightAboveEachStation) {
+  ASSERT_NO_FATAL_FAILURE(Sciana());
+  EXPECT_EQ(okno->SpeedButtonEuler.Caption(), "Siły w paśmie");
+  czytaj = [this](TFormPrzebiegSW& d) {
+    CzytajSciane(d);
+    // The extremes written beside the N row: the foot's and the top's.
+    const std::vector<Opis> n = Opisy(d, 1, "kN");
+    ASSERT_EQ(n.size(), 2u);
+    EXPECT_NEAR(n[0].wartosc, -21, 0.06);
+    EXPECT_NEAR(n[1].wartosc, -3, 0.06);
+  };
+  ASSERT_NO_FATAL_FAILURE(Zacznij());
+  ASSERT_EQ(tytuly, std::vector<std::string>{"Siły w paśmie"});
+  EXPECT_TRUE(okno->SpeedButtonZakoncz.Visible());
+  EXPECT_EQ(wyniki::Stan().Rysunek.KomunikatRysunku, "Wybierz oś belki i punkt kierunkowy");
+  OsSrodkiem();
+  ASSERT_EQ(okna, 1) << (komunikaty.empty() ? "" : komunikaty[0]);
+  EXPECT_EQ(tytulyOkien[0], "Siły w paśmie (char.)");
+  SprawdzSciane();
+  EXPECT_TRUE(komunikaty.empty());
+  // OK leaves the pick on for the next beam; "Zakończ" ends it.
+  EXPECT_TRUE(okno->WyborOsiBelki);
+  okno->SpeedButtonZakoncz.Click();
+  EXPECT_FALSE(okno->WyborOsiBelki);
+  EXPECT_TRUE(okno->SpeedButtonEuler.Enabled());
+}
+
+// The column's left edge as the axis, its plane fixed by the right foot
+// corner: the same N acts 0.5 m off the axis, to the axis' right, so the
+// beam's in-plane moment is M = -N·0.5; with V switched off in the dialog
+// the window draws N and M only.
+TEST_F(SilyBelkiWOknie, WallEdgeAxisCarriesTheMomentOfTheOffsetWeight) {
+  ASSERT_NO_FATAL_FAILURE(Sciana());
+  ustaw = [](TFormSilyBelki& d) { d.CheckBoxVy.Click(); };  // V off: rows N, M
+  std::vector<std::vector<double>> v;
+  czytaj = [&](TFormPrzebiegSW& d) {
+    wiersze = d.Wiersze();
+    for (double y : {0.5, 1.5, 2.5, 3.5}) v.push_back(Odczyt(d, y, 2));
+  };
+  ASSERT_NO_FATAL_FAILURE(Zacznij());
+  KliknijWezel(0, 0);
+  KliknijWezel(0, kWys);
+  KliknijWezel(1, 0);
+  ASSERT_EQ(okna, 1);
+  ASSERT_EQ(wiersze.size(), 2u);
+  EXPECT_EQ(wiersze[0].first, "N");
+  EXPECT_EQ(wiersze[1].first, "M");
+  ASSERT_EQ(v.size(), 4u);
+  for (std::size_t s = 0; s < 4; ++s) {
+    const double N = -kGam * kT * kB * (kWys - 0.5 - static_cast<double>(s));
+    SCOPED_TRACE(s);
+    EXPECT_NEAR(v[s][0], N, 0.06);
+    EXPECT_NEAR(v[s][1], -N * 0.5, 0.06);
+  }
+}
+
+// Wrong axes are refused with the program's message and no course; the
+// pick goes on, and a right axis afterwards still gives the course.
+TEST_F(SilyBelkiWOknie, WrongAxesAreRefusedAndThePickGoesOn) {
+  ASSERT_NO_FATAL_FAILURE(Sciana());
+  ASSERT_NO_FATAL_FAILURE(Zacznij());
+  struct Przypadek {
+    const char* opis;
+    std::vector<std::array<double, 2>> wezly;
+    const char* komunikat;
+  };
+  const std::vector<Przypadek> przypadki = {
+      {"one element's edge: no node between", {{0.5, 0}, {0.5, 1}, {0, 0}}, "Nie ma osi belki"},
+      {"direction node on the axis", {{0.5, 0}, {0.5, kWys}, {0.5, 2}}, "Trzy węzły na prostej"},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    komunikaty.clear();
+    for (const auto& n : p.wezly) KliknijWezel(n[0], n[1]);
+    ASSERT_EQ(komunikaty.size(), 1u);
+    EXPECT_EQ(komunikaty[0], p.komunikat);
+    EXPECT_EQ(okna, 0);
+    EXPECT_TRUE(okno->WyborOsiBelki);
+  }
+  komunikaty.clear();
+  czytaj = [this](TFormPrzebiegSW& d) { CzytajSciane(d); };
+  OsSrodkiem();
+  ASSERT_EQ(okna, 1);
+  SprawdzSciane();
+}
+
+// Four elements asked across a column two elements wide: "Źle wybrana
+// belka", no course window. The dialog keeps the choice for its next
+// opening; "Anuluj" there ends the command with the buttons enabled.
+TEST_F(SilyBelkiWOknie, TooManyStripsAreRefusedAndTheChoiceIsKept) {
+  ASSERT_NO_FATAL_FAILURE(Sciana());
+  ustaw = [](TFormSilyBelki& d) { d.RadioButton4.Click(); };
+  ASSERT_NO_FATAL_FAILURE(Zacznij());
+  OsSrodkiem();
+  EXPECT_EQ(okna, 0);
+  ASSERT_EQ(komunikaty.size(), 1u);
+  EXPECT_EQ(komunikaty[0], "Źle wybrana belka");
+  okno->SpeedButtonZakoncz.Click();
+  bool cztery = false;
+  ustaw = [&](TFormSilyBelki& d) { cztery = d.RadioButton4.Checked(); };
+  anuluj = true;
+  okno->SpeedButtonEuler.Click();
+  EXPECT_TRUE(cztery);
+  EXPECT_FALSE(okno->WyborOsiBelki);
+  EXPECT_TRUE(okno->SpeedButtonSily.Enabled() || !okno->SpeedButtonSily.Visible());
+  EXPECT_TRUE(okno->SpeedButtonEuler.Enabled());
+}
+
+// "Ostatnie belki" shows the beam of the last run at once, with no pick.
+TEST_F(SilyBelkiWOknie, LastBeamsOpenTheCourseAtOnce) {
+  ASSERT_NO_FATAL_FAILURE(Sciana());
+  ASSERT_NO_FATAL_FAILURE(Zacznij());
+  OsSrodkiem();
+  ASSERT_EQ(okna, 1);
+  okno->SpeedButtonZakoncz.Click();
+  bool widoczny = false;
+  ustaw = [&](TFormSilyBelki& d) {
+    widoczny = d.SpeedButtonOstatnie.Visible();
+    d.SpeedButtonOstatnie.Click();
+  };
+  czytaj = [this](TFormPrzebiegSW& d) { CzytajSciane(d); };
+  okno->SpeedButtonEuler.Click();
+  EXPECT_TRUE(widoczny);
+  ASSERT_EQ(okna, 2);
+  SprawdzSciane();
+  EXPECT_FALSE(okno->WyborOsiBelki);
+  EXPECT_TRUE(okno->SpeedButtonEuler.Enabled());
+}
+
+// An arched beam asks for three points on its axis, with the arc tool.
+TEST_F(SilyBelkiWOknie, ArchedBeamAsksForThreePointsOnItsAxis) {
+  ASSERT_NO_FATAL_FAILURE(Sciana());
+  ustaw = [](TFormSilyBelki& d) { d.RadioButtonLukowa.Click(); };
+  ASSERT_NO_FATAL_FAILURE(Zacznij());
+  EXPECT_EQ(wyniki::Stan().Rysunek.KomunikatRysunku, "Wybierz trzy punkty na osi belki");
+  EXPECT_TRUE(okno->LukWybor.Checked());
+  // Two nodes are not yet an arc.
+  KliknijWezel(0, 0);
+  KliknijWezel(0.5, 1);
+  EXPECT_EQ(okna, 0);
+  EXPECT_TRUE(komunikaty.empty());
+  okno->SpeedButtonZakoncz.Click();
+  EXPECT_FALSE(okno->WyborOsiBelki);
+}
+
+TEST_F(SilyBelkiWOknie, PlateBeamOnElementEdgesFollowsNavier) {
+  Otworz();
+  EXPECT_EQ(okno->SpeedButtonEuler.Caption(), "Siły w belce");
+  std::vector<std::vector<double>> v;
+  czytaj = [&](TFormPrzebiegSW& d) {
+    wiersze = d.Wiersze();
+    for (int i = 0; i < kN; ++i) v.push_back(Odczyt(d, 0.25 + 0.5 * i, 3));
+  };
+  ASSERT_NO_FATAL_FAILURE(Zacznij());
+  EXPECT_EQ(wyniki::Stan().Rysunek.KomunikatRysunku, "Wybierz oś belki");
+  // Two nodes make a plate's straight axis.
+  KliknijWezel(0, 3);
+  KliknijWezel(kA, 3);
+  ASSERT_EQ(okna, 1) << (komunikaty.empty() ? "" : komunikaty[0]);
+  ASSERT_EQ(wiersze.size(), 3u);
+  EXPECT_EQ(wiersze[0].first, "V");
+  EXPECT_EQ(wiersze[1].first, "T");
+  EXPECT_EQ(wiersze[2].first, "M");
+  ASSERT_EQ(v.size(), static_cast<std::size_t>(kN));
+  const double Mc = Navier(2.75, 2.75).Mx;
+  for (int i = 0; i < kN; ++i) {
+    const double x = 0.25 + 0.5 * i;
+    SCOPED_TRACE(x);
+    EXPECT_NEAR(v[static_cast<std::size_t>(i)][2], Navier(x, 2.75).Mx * 1.0, 0.03 * Mc);
+    EXPECT_NEAR(v[static_cast<std::size_t>(i)][1], 0, 0.01 * Mc + 0.01);
+  }
+}
+
+}  // namespace
+}  // namespace qd6::droga
