@@ -882,8 +882,9 @@ TEST_F(Portal, PickPopupTakesTheLastNodeMoveBack) {
                  {10.5, 0, 4}});
 }
 
-// "Podziel pręty.." opened for the first time offers division A in two
-// equal parts. The arrow of the number of parts stops at 1, which "OK"
+// "Podziel pręty.." opened again after the example's division into four
+// offers division A in four equal parts again. The arrow of the number of
+// parts stops at 1, which "OK"
 // refuses ("Minimalny podział to dwa", back to 2); a minimum bar length of
 // 0 is refused too. Three parts with a minimum length of 0,5 m cut the 4 m
 // first column at 4/3 and 8/3 m, and the task keeps the 0,5 m.
@@ -893,8 +894,10 @@ TEST_F(Portal, DivisionDialogRefusesOnePartAndNoMinimumLength) {
   const std::string d = "TFormPodzBelek.";
   skrypt += "click TFormDane.PodzielElem\n"
             "expect " + d + "RadioButtonA 1\n"
-            "expect " + d + "EditPodz 2\n"
+            "expect " + d + "EditPodz 4\n"
             "expect " + d + "CheckBoxRowno 1\n"
+            "click " + d + "UpDownPodz down\n"
+            "click " + d + "UpDownPodz down\n"
             "click " + d + "UpDownPodz down\n"
             "expect " + d + "EditPodz 1\n"
             "click " + d + "UpDownPodz down\n"
@@ -963,7 +966,7 @@ TEST_F(Portal, DivisionByTheLongestPieceAddsOneForALongRest) {
 
 // Division B: 0,005 m is below the pick tolerance (0,01 m) and is refused,
 // the box back at "1 m". After a division A that set the minimum bar
-// length to 0,5 m, a node 0,2 m along the beams from node 2 lowers it to
+// length to 0,5 m (the column in two), a node 0,2 m along the beams from node 2 lowers it to
 // 0,2 m and lands at (0,2, 4); the column divided first has its node at 2 m.
 TEST_F(Portal, DivisionBRefusesADistanceBelowTheToleranceAndLowersTheMinimum) {
   std::string skrypt = SkryptPortalu();
@@ -971,6 +974,7 @@ TEST_F(Portal, DivisionBRefusesADistanceBelowTheToleranceAndLowersTheMinimum) {
   const std::string d = "TFormPodzBelek.";
   skrypt += "click TFormDane.PodzielElem\n"
             "set " + d + "EditDlMin 0,5 m\n"
+            "set " + d + "EditPodz 2\n"
             "click " + d + "ButtonOK\n"
             "mouse TFormDane.PaintBoxSzkic click 173 720\n"
             "click TFormDane.SpeedButtonZakoncz\n"
