@@ -317,7 +317,7 @@ TEST_F(ZmianaTypu, PlateIntoAnAxisymmetricModelAtTheGivenRadius) {
   ASSERT_EQ(Uruchom("Tobrin6", Zmien("set " + d + "RadioButtonOS 1\nexpect " + d + "CheckBoxSiatka 1\nclick " + d +
                                      "ButtonOK\nanswer \"Osiową symetrię?\" Tak\n"
                                      "answer \"Model zawiera tylko siatkę\" OK\n"
-                                     "expect TFormOdchylka.EditOdchylka 0 m\n"
+                                     "expect TFormOdchylka.EditOdchylka 0,0 m\n"
                                      "set TFormOdchylka.EditOdchylka 2 m\n"
                                      "click TFormOdchylka.BitBtnOK\n")),
             0)
