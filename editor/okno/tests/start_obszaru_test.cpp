@@ -683,5 +683,37 @@ TEST_F(StartObszaru, RoundSlabCutByAnArcCarriesItsWeight) {
   r.Rownowaga(1, {0, 0, -25 * 0.2 * A}, 1e-3);
 }
 
+// The 3 m × 1,5 m wall of 0,5 m cells turned by "Zmień model.." into an
+// axisymmetric solid at the smallest radius 2 m: a ring of radii 2 to 5 m,
+// 1,5 m high. Held along the axis (Y) on its foot and loaded by its own
+// weight, it carries 25 kN/m³ × 2π × 3,5 m × 4,5 m² (the centroid's
+// radius times the section, Pappus) = 2474.0 kN.
+TEST_F(StartObszaru, WallTurnedAxisymmetricCarriesTheWeightOfItsRing) {
+  NoweZadanie(8);
+  const std::string d = "TFormStartTarczy.", z = "TFormZmienTypP.";
+  ASSERT_EQ(Uruchom("Tobrin6", "set " + d + "EditX 3 m\nset " + d + "EditY 1,5 m\nset " + d + "EditdX 0,5 m\nset " +
+                                   d + "EditdY 0,5 m\nclick " + d + "ButtonOK\n" + kZamknij),
+            0)
+      << wynik_.Bledy;
+  ASSERT_EQ(Uruchom("Tobrin6", "click TFormDane.SpeedButtonMenu\nclick TFormDane.ZmienModel\nset " + z +
+                                   "RadioButtonOS 1\nclick " + z + "ButtonOK\nanswer \"Osiową symetrię?\" Tak\n"
+                                   "answer \"Model zawiera tylko siatkę\" OK\n"
+                                   "set TFormOdchylka.EditOdchylka 2 m\nclick TFormOdchylka.BitBtnOK\n"),
+            0)
+      << wynik_.Bledy;
+  EXPECT_EQ(Naglowek().TypModelu, 7);
+  ASSERT_NO_FATAL_FAILURE(Siatka(28, 18));
+  for (const TWezel& w : Rekordy<TWezel>(E().Pliki().WEZ)) {
+    EXPECT_GE(w.x, 2 - 1e-9);
+    EXPECT_LE(w.x, 5 + 1e-9);
+  }
+  ASSERT_NO_FATAL_FAILURE(PodporyICiezar([](const TWezel& w) { return std::fabs(w.y) < 1e-9; }, {1}, {0, -1, 0}));
+  // The change of type asks for the calculation options again.
+  ASSERT_EQ(Uruchom("Tobrin6", "click TFormDane.SpeedButtonOblicz\nclick TFormOblicz.ButtonOK\n"), 0) << wynik_.Bledy;
+  ASSERT_EQ(Uruchom("Kalder6", "click TFormSolver.ButtonLicz\n"), 0) << wynik_.Bledy;
+  const droga::Wyniki r(folder_, 1);
+  r.Rownowaga(1, {0, -25 * 2 * std::numbers::pi * 3.5 * 4.5, 0}, 1e-3);
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test
