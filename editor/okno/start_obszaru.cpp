@@ -371,7 +371,7 @@ WyborObszaru TFormStartObszaru::Wybor(const TNaglowekZadania& h) const {
     w.Kolo = TParametryKola{};
     w.Kolo.Promien = w.X;
     w.Kolo.Kat = Luk();
-    w.Kolo.PodzialLuku = w.PodzialLuku;
+    w.Kolo.PodzialLuku = ObwodKolaKuli();
     w.Kolo.PodzialPromienia = w.PodzialPromienia;
   }
   if (w.kod == KodObszaru::Eliptyczny) w.Kolo.Kat = Luk();

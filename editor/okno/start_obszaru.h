@@ -144,6 +144,10 @@ class TFormStartObszaru : public ui::Form {
   bool KoloKuli() const { return Kolo(TypKola()).kula; }
   // The dialogs whose sphere-generator circles are built (the plate's).
   virtual bool BudujeKoloKuli() const { return false; }
+  // The divisions round the sweep of the sphere generator's circle: the
+  // arc field, or the circumference list where the dialog shows it for
+  // the chosen type.
+  virtual int ObwodKolaKuli() const { return Calkowita(EditdY); }
   // "OK": the common checks, then the dialog's own steps; the dialog stays
   // open when they refuse.
   void Zatwierdz();

@@ -196,4 +196,9 @@ bool TFormDane::NowyModelPowloki() {
   return zrobiony;
 }
 
+// The circumference list where the chosen circle type shows it.
+int TFormStartPowloki::ObwodKolaKuli() const {
+  return ComboBoxPodz.Visible() ? static_cast<int>(TekstNaLiczbe(ComboBoxPodz.Text())) : Calkowita(EditdY);
+}
+
 }  // namespace qd6::edytor

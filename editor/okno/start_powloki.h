@@ -32,6 +32,8 @@ class TFormStartPowloki : public TFormStartObszaru {
   // A and C the sphere generator's circles, B the square-core circle, D
   // the rings.
   OpisKola Kolo(int typ) const override { return {typ == 0 || typ == 2, typ == 1, typ == 3, false}; }
+  bool BudujeKoloKuli() const override { return true; }
+  int ObwodKolaKuli() const override;
   bool ZatwierdzWlasne() override;
 
  private:

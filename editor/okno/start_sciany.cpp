@@ -154,4 +154,9 @@ bool TFormDane::NowyModelTarczy() {
   return zrobiony;
 }
 
+// The circumference list where the chosen circle type shows it.
+int TFormStartTarczy::ObwodKolaKuli() const {
+  return ComboBoxPodz.Visible() ? static_cast<int>(TekstNaLiczbe(ComboBoxPodz.Text())) : Calkowita(EditdY);
+}
+
 }  // namespace qd6::edytor

@@ -14,6 +14,7 @@
 #include "editor/model.h"
 #include "editor/okno/geometria_elementow.h"
 #include "editor/okno/okno_dane.h"
+#include "editor/okno/osiowa_symetria.h"
 #include "editor/okno/szkic.h"
 #include "editor/okno/widok.h"
 #include "editor/porady.h"
@@ -452,9 +453,15 @@ bool ZmienTypPlaskiego(Edytor& e, const ZmianaTypuPlaskiego& z) {
     KomunikatEdytora(KomunikatBlad, "Model zawiera pręty", "Tarcza nie może mieć prętów");
     return false;
   }
+  // The radius and the height of an axisymmetric model are x and y: a model
+  // off the XY plane (a shell built of walls lies in XZ) has no meaning there.
   if (z.typ == 7 && stary != 7) {
-    KomunikatEdytora(KomunikatBlad, "Zamiana na Osiową symetrię", "jest niedostępna");
-    return false;
+    const double tol = std::max<double>(h.Odchylka, 1e-6);
+    for (std::int32_t i = 0; i < e.LiczbaWezlow() && i < static_cast<std::int32_t>(e.WspolrzedneWezlow.size()); ++i)
+      if (std::fabs(e.WspolrzedneWezlow[i].z) > tol) {
+        KomunikatEdytora(KomunikatBlad, "Zamiana na Osiową symetrię", "wymaga modelu w płaszczyźnie XY");
+        return false;
+      }
   }
   // The model before the change is a step of its own.
   if (e.NumerKroku == 0) ZapamietajKrok();
@@ -476,6 +483,11 @@ bool ZmienTypPlaskiego(Edytor& e, const ZmianaTypuPlaskiego& z) {
     ZapiszPlaskie();
   }
   if (z.typ == 9) h.TypModelu = 9;
+  if (z.typ == 7) {
+    h.TypModelu = 7;
+    h.TarczaPSO = 0;
+    h.TylkoTarcza = 0;
+  }
   if (z.typ == 10) {
     h.TylkoTarcza = 0;
     auto tyc = Rekordy<TTypObcCiaglego>(pl.TYC);
@@ -563,7 +575,7 @@ bool ZmienTypPlaskiego(Edytor& e, const ZmianaTypuPlaskiego& z) {
   if (zmieniony) UsunPlik(pl.PGP);
   // The loads a plate and a wall cannot share, or all of them with "Tylko
   // siatka".
-  if (z.tylkoSiatka || (stary == 8 && nowy == 9) || (stary == 9 && nowy == 8)) {
+  if (z.tylkoSiatka || (nowy == 7 && stary != 7) || (stary == 8 && nowy == 9) || (stary == 9 && nowy == 8)) {
     h.LiczbaSchematow = 0;
     for (const PlikZadania* p : {&pl.WAR, &pl.SKU, &pl.TYL, &pl.LIP, &pl.TYC, &pl.CIS, &pl.LIC, &pl.TEW, &pl.TEM,
                                  &pl.TEP, &pl.SKP, &pl.PRW})
@@ -622,7 +634,14 @@ void ZmienModel(TFormDane& okno) {
       z.prefabrykat = TekstNaLiczbe(d.EditFili.Text());
       z.redukcja = TekstNaLiczbe(d.EditSztyw.Text());
       if (z.typ == 10) okno.Druciany.SetChecked(false);
-      ZmienTypPlaskiego(e, z);
+      const int stary = h.TypModelu;
+      if (ZmienTypPlaskiego(e, z) && z.typ == 7 && stary != 7) UstawOsiowaSymetrie(e, okno.PozycjaOkna);
+      // The first coordinate is the radius in an axisymmetric model.
+      const bool os = h.TypModelu == 7;
+      okno.OsieModelu[0] = os ? "R" : "X";
+      okno.SpeedButtonX.SetCaption(os ? "R" : "X");
+      okno.SpeedButtonXY.SetCaption(os ? "RY" : "XY");
+      okno.SpeedButtonXZ.SetCaption(os ? "RZ" : "XZ");
     }
   }
   okno.UstawTytul();

@@ -80,14 +80,24 @@ void TFormPrzRamy::ButtonOKClick() {
 TFormPodzBelek::TFormPodzBelek(Edytor& e) : Form("TFormPodzBelek"), e_(e) {
   SetCaption("Podział prętów");
   SetBorderStyle(ui::bsDialog);
-  SetClientSize(200, 190);
+  SetClientSize(200, 214);
   GroupBox3.SetBounds(8, 4, 184, 40);
   RadioButtonA.SetBounds(8, 16, 80, 17);
   RadioButtonA.SetCaption("Podział A");
   RadioButtonB.SetBounds(96, 16, 80, 17);
   RadioButtonB.SetCaption("Podział B");
-  Wiersz(Label3, EditPodz, "Liczba części", 52);
+  Wiersz(LabelPodz, EditPodz, "Liczba części", 52);
+  EditPodz.SetWidth(73);
+  UpDownPodz.SetBounds(173, 52, 17, 21);
+  Label3.SetBounds(8, 79, 90, 16);
+  Label3.SetCaption("Minimalna");
+  Label4.SetBounds(8, 93, 90, 16);
+  Label4.SetCaption("długość pręta");
+  EditDlMin.SetBounds(100, 80, 73, 21);
+  UpDownDlMin.SetBounds(173, 80, 17, 21);
   Wiersz(Label1, EditWez, "Odl.od początku", 52);
+  EditWez.SetWidth(73);
+  UpDownWez.SetBounds(173, 52, 17, 21);
   EditWez.SetHint("Odległość nowego węzła od początku pręta");
   GroupBoxKierunek.SetBounds(8, 80, 184, 40);
   const char* kierunki[] = {"M", "X", "Y", "Z"};
@@ -101,7 +111,7 @@ TFormPodzBelek::TFormPodzBelek(Edytor& e) : Form("TFormPodzBelek"), e_(e) {
   RadioButtonX.SetHint("Mierzona po osi X");
   RadioButtonY.SetHint("Mierzona po osi Y");
   RadioButtonZ.SetHint("Mierzona po osi Z");
-  CheckBoxRowno.SetBounds(8, 80, 90, 17);
+  CheckBoxRowno.SetBounds(8, 128, 90, 17);
   CheckBoxRowno.SetCaption("Równo");
   CheckBoxRowno.SetHint("Podział równomierny");
   SpeedButton.SetBounds(167, 124, 25, 25);
@@ -112,19 +122,26 @@ TFormPodzBelek::TFormPodzBelek(Edytor& e) : Form("TFormPodzBelek"), e_(e) {
   GroupBox1.SetBounds(200, 4, 200, 140);
   LabelOdcP.SetBounds(8, 19, 90, 16);
   LabelOdcP.SetCaption("Pierwszy odc.");
-  EditOdcP.SetBounds(100, 16, 90, 21);
+  EditOdcP.SetBounds(100, 16, 73, 21);
+  UpDownOdcP.SetBounds(173, 16, 17, 21);
   EditOdcP.SetHint("Długość pierwszego elementu po podziale");
   LabelOdcO.SetBounds(8, 43, 90, 16);
   LabelOdcO.SetCaption("Ostatni odc.");
-  EditOdcO.SetBounds(100, 40, 90, 21);
+  EditOdcO.SetBounds(100, 40, 73, 21);
+  UpDownOdcO.SetBounds(173, 40, 17, 21);
   EditOdcO.SetHint("Długość ostatniego elementu po podziale");
   CheckBoxDl.SetBounds(8, 70, 180, 17);
   CheckBoxDl.SetCaption("Maksymalna długość elementu");
-  EditDlMax.SetBounds(100, 92, 90, 21);
+  EditDlMax.SetBounds(100, 92, 73, 21);
+  UpDownDlMax.SetBounds(173, 92, 17, 21);
   EditDlMax.SetHint("Maksymalna długość elementów po podziale");
-  Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 154);
+  LabelEnter.SetBounds(8, 154, 184, 16);
+  LabelEnter.SetCaption("Zakończ klawiszem Enter");
+  LabelEnter.SetVisible(false);
+  Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 178);
   const StanEdycji& s = e.Edycja;
   auto metry = [](double v) { return FormatujWartosc(0, 4, 2, v) + " m"; };
+  EditDlMin.SetText(metry(e.Naglowek().DlugoscMinimalna));
   CheckBoxRowno.SetChecked(s.Rowno || !s.PelnyZakres);
   CheckBoxDl.SetChecked(s.WgDlugosci && !CheckBoxRowno.Checked());
   EditOdcP.SetText(metry(s.PierwszyOdcinek));
@@ -141,41 +158,82 @@ TFormPodzBelek::TFormPodzBelek(Edytor& e) : Form("TFormPodzBelek"), e_(e) {
     WlaczPola();
   };
   SpeedButton.OnClick = [this](ui::Component*) { PokazWariant(); };
-  WlaczPola();
   EditPodz.SetText(std::to_string(std::max(s.LiczbaCzesci, 2)));
-  EditWez.SetText(s.OdlegloscWezla > 0 ? FormatujWartosc(0, 4, 2, s.OdlegloscWezla) + " m" : "1 m");
+  EditWez.SetText(s.OdlegloscWezla > 0 ? metry(s.OdlegloscWezla) : "1 m");
   radia[std::min<int>(s.KierunekPomiaru, 3)]->SetChecked(true);
   (s.PodzialB ? RadioButtonB : RadioButtonA).SetChecked(true);
   PokazWariant();
+  WlaczPola();
   RadioButtonA.OnClick = [this](ui::Component*) { PokazWariant(); };
   RadioButtonB.OnClick = [this](ui::Component*) { PokazWariant(); };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  PoleLiczby(EditPodz, true);
+  for (ui::Edit* pole : {&EditDlMin, &EditWez, &EditOdcP, &EditOdcO, &EditDlMax}) PoleLiczby(*pole, false);
+  // The arrows and their lower limits.
+  const double dlMin = e.Naglowek().DlugoscMinimalna, zero = e.Naglowek().LiczbaMinimalna;
+  Strzalki(UpDownPodz, EditPodz, licznikPodz_, 1, 0, [](double v) { return std::max(v, 1.0); });
+  Strzalki(UpDownDlMin, EditDlMin, licznikDlMin_, 0.1, 2, [](double v) { return std::max(v, 0.1); });
+  Strzalki(UpDownOdcP, EditOdcP, licznikOdcP_, 0.1, 2, [zero](double v) { return v < zero ? 0.0 : v; });
+  Strzalki(UpDownOdcO, EditOdcO, licznikOdcO_, 0.1, 2, [zero](double v) { return v < zero ? 0.0 : v; });
+  Strzalki(UpDownDlMax, EditDlMax, licznikDlMax_, 1, 2, [](double v) { return std::max(v, 1.0); });
+  Strzalki(UpDownWez, EditWez, licznikWez_, 0.1, 2, [dlMin](double v) { return std::max(v, dlMin); });
 }
 
-// Division A shows the number of parts; division B the distance and the
-// direction it is measured in.
+// Keys of a number box: digits only (a fraction in the lengths, never a
+// minus); Enter rewrites the value and goes to "OK".
+void TFormPodzBelek::PoleLiczby(ui::Edit& pole, bool calkowite) {
+  pole.OnKeyPress = [this, &pole, calkowite](ui::Component*, ui::KeyChar& k) {
+    if (k == '\r') {
+      k = 0;
+      LabelEnter.SetVisible(false);
+      const double v = TekstNaLiczbe(pole.Text());
+      if (calkowite) pole.SetText(std::to_string(std::max(std::lround(v), 2L)));
+      else pole.SetText(FormatujWartosc(0, 4, 4, v) + " m");
+      ButtonOK.SetFocus();
+      return;
+    }
+    LabelEnter.SetVisible(true);
+    FiltrujZnakLiczby(calkowite, false, k);
+  };
+}
+
+void TFormPodzBelek::Strzalki(ui::UpDown& u, ui::Edit& pole, int& licznik, double krok, int cyfry,
+                              std::function<double(double)> granica) {
+  UstawLicznikStrzalek(u);
+  u.OnClick = [this, &u, &pole, &licznik, krok, cyfry, granica](ui::Component*, ui::UDBtnType b) {
+    LabelEnter.SetVisible(false);
+    if (!StrzalkaPoliczona(u, licznik)) return;
+    const double v = granica(TekstNaLiczbe(pole.Text()) + (b == ui::btNext ? krok : -krok));
+    pole.SetText(cyfry == 0 ? std::to_string(std::lround(v)) : FormatujWartosc(0, 4, cyfry, v) + " m");
+  };
+}
+
+// Division A shows the number of parts and the minimum bar length;
+// division B the distance and the direction it is measured in.
 void TFormPodzBelek::PokazWariant() {
   const bool b = RadioButtonB.Checked();
-  Label3.SetVisible(!b);
-  EditPodz.SetVisible(!b);
-  Label1.SetVisible(b);
-  EditWez.SetVisible(b);
-  GroupBoxKierunek.SetVisible(b);
-  CheckBoxRowno.SetVisible(!b);
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelPodz, &EditPodz, &UpDownPodz, &Label3, &Label4,
+                                                            &EditDlMin, &UpDownDlMin, &CheckBoxRowno})
+    c->SetVisible(!b);
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&Label1, &EditWez, &UpDownWez, &GroupBoxKierunek})
+    c->SetVisible(b);
   SpeedButton.SetVisible(!b);
   if (b) SpeedButton.SetDown(false);
   GroupBox1.SetVisible(!b && SpeedButton.Down());
-  SetClientSize(GroupBox1.Visible() ? 408 : 200, 190);
+  SetClientSize(GroupBox1.Visible() ? 408 : 200, 214);
 }
 
 // The first and last pieces are given when the pieces are not equal, the
 // longest piece instead of their number.
 void TFormPodzBelek::WlaczPola() {
   const bool rowno = CheckBoxRowno.Checked(), dl = CheckBoxDl.Checked();
-  for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelOdcP, &EditOdcP, &LabelOdcO, &EditOdcO})
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelOdcP, &EditOdcP, &UpDownOdcP, &LabelOdcO,
+                                                            &EditOdcO, &UpDownOdcO})
     c->SetEnabled(!rowno);
   EditDlMax.SetEnabled(dl);
+  UpDownDlMax.SetEnabled(dl);
   EditPodz.SetEnabled(!dl);
+  UpDownPodz.SetEnabled(!dl);
 }
 
 void TFormPodzBelek::ButtonOKClick() {
@@ -190,16 +248,26 @@ void TFormPodzBelek::ButtonOKClick() {
       return;
     }
     // A node nearer the start than the minimum bar length lowers it.
-    if (d <= h.DlugoscMinimalna) h.DlugoscMinimalna = static_cast<float>(d);
+    if (d <= TekstNaLiczbe(EditDlMin.Text())) {
+      h.DlugoscMinimalna = static_cast<float>(d);
+      EditDlMin.SetText(FormatujWartosc(0, 4, 4, d) + " m");
+      ZmienionoDlugoscMinimalna = true;
+    }
     s.OdlegloscWezla = d;
     s.KierunekPomiaru = RadioButtonX.Checked() ? 1 : RadioButtonY.Checked() ? 2 : RadioButtonZ.Checked() ? 3 : 0;
     s.PodzialB = true;
     SetModalResult(ui::mrOk);
     return;
   }
+  if (TekstNaLiczbe(EditDlMin.Text()) <= 0) {
+    KomunikatEdytora("UWAGA", "Nie może być zerowa długość", "");
+    if (h.DlugoscMinimalna <= 0) h.DlugoscMinimalna = 0.01f;
+    EditDlMin.SetText(FormatujWartosc(0, 4, 2, h.DlugoscMinimalna) + " m");
+    return;
+  }
   const long k = std::lround(TekstNaLiczbe(EditPodz.Text()));
-  if (k < 1) {
-    KomunikatEdytora("UWAGA", "Nie może być zerowy podział", "");
+  if (k < 2) {
+    KomunikatEdytora("UWAGA", "Minimalny podział to dwa", "");
     EditPodz.SetText("2");
     return;
   }
@@ -210,7 +278,10 @@ void TFormPodzBelek::ButtonOKClick() {
   s.PierwszyOdcinek = TekstNaLiczbe(EditOdcP.Text());
   s.OstatniOdcinek = TekstNaLiczbe(EditOdcO.Text());
   s.DlugoscMaksymalna = TekstNaLiczbe(EditDlMax.Text());
+  s.OdlegloscWezla = TekstNaLiczbe(EditWez.Text());
+  s.KierunekPomiaru = RadioButtonX.Checked() ? 1 : RadioButtonY.Checked() ? 2 : RadioButtonZ.Checked() ? 3 : 0;
   s.PodzialB = false;
+  h.DlugoscMinimalna = static_cast<float>(TekstNaLiczbe(EditDlMin.Text()));
   SetModalResult(ui::mrOk);
 }
 

@@ -4,6 +4,7 @@
 // ("Powielanie elementów") and the point typed by its coordinates ("Punkt").
 // Each refuses its bad values with the system's message and stays open.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -48,10 +49,17 @@ class TFormPodzBelek : public ui::Form {
   ui::GroupBox GroupBox3{this, "GroupBox3"};
   ui::RadioButton RadioButtonA{&GroupBox3, "RadioButtonA"};
   ui::RadioButton RadioButtonB{&GroupBox3, "RadioButtonB"};
-  ui::Label Label3{this, "Label3"};
+  ui::Label LabelPodz{this, "LabelPodz"};
   ui::Edit EditPodz{this, "EditPodz"};
+  ui::UpDown UpDownPodz{this, "UpDownPodz"};
+  // "Minimalna" "długość pręta": the task's minimum bar length.
+  ui::Label Label3{this, "Label3"};
+  ui::Label Label4{this, "Label4"};
+  ui::Edit EditDlMin{this, "EditDlMin"};
+  ui::UpDown UpDownDlMin{this, "UpDownDlMin"};
   ui::Label Label1{this, "Label1"};
   ui::Edit EditWez{this, "EditWez"};
+  ui::UpDown UpDownWez{this, "UpDownWez"};
   ui::GroupBox GroupBoxKierunek{this, "GroupBoxKierunek"};
   ui::RadioButton RadioButtonMod{&GroupBoxKierunek, "RadioButtonMod"};
   ui::RadioButton RadioButtonX{&GroupBoxKierunek, "RadioButtonX"};
@@ -63,19 +71,32 @@ class TFormPodzBelek : public ui::Form {
   ui::GroupBox GroupBox1{this, "GroupBox1"};
   ui::Label LabelOdcP{&GroupBox1, "LabelOdcP"};
   ui::Edit EditOdcP{&GroupBox1, "EditOdcP"};
+  ui::UpDown UpDownOdcP{&GroupBox1, "UpDownOdcP"};
   ui::Label LabelOdcO{&GroupBox1, "LabelOdcO"};
   ui::Edit EditOdcO{&GroupBox1, "EditOdcO"};
+  ui::UpDown UpDownOdcO{&GroupBox1, "UpDownOdcO"};
   ui::CheckBox CheckBoxDl{&GroupBox1, "CheckBoxDl"};
   ui::Edit EditDlMax{&GroupBox1, "EditDlMax"};
+  ui::UpDown UpDownDlMax{&GroupBox1, "UpDownDlMax"};
+  ui::Label LabelEnter{this, "LabelEnter"};
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
   explicit TFormPodzBelek(Edytor& e);
+  // Set on "OK" when division B lowered the task's minimum bar length;
+  // the caller tells the user on the sketch.
+  bool ZmienionoDlugoscMinimalna = false;
 
  private:
   Edytor& e_;
+  // One arrow counter per box with arrows.
+  int licznikPodz_ = 0, licznikDlMin_ = 0, licznikWez_ = 0, licznikOdcP_ = 0, licznikOdcO_ = 0,
+      licznikDlMax_ = 0;
   void PokazWariant();
   void WlaczPola();
   void ButtonOKClick();
+  void PoleLiczby(ui::Edit& pole, bool calkowite);
+  void Strzalki(ui::UpDown& u, ui::Edit& pole, int& licznik, double krok, int cyfry,
+                std::function<double(double)> granica);
 };
 
 class TFormMotyw : public ui::Form {

@@ -839,8 +839,16 @@ void EdycjaOkna::ObrocWybraneWezly(Edytor& e) {
 }
 
 void EdycjaOkna::RozpocznijPodzial(Edytor& e) {
+  // The first division of a session offers two equal parts.
+  if (e.Edycja.LiczbaCzesci < 2) {
+    e.Edycja.LiczbaCzesci = 2;
+    e.Edycja.Rowno = true;
+  }
   TFormPodzBelek d(e);
   if (d.ShowModal() != ui::mrOk) return;
+  if (d.ZmienionoDlugoscMinimalna)
+    PiszNaSzkicu(okno_.PaintBoxSzkic.Canvas(), okno_.PaintBoxSzkic.Width(), Rysunek().KolorFioletowy,
+                 "Zmieniono długość minimalną pręta na: " + d.EditDlMin.Text(), okno_.PaintBoxSzkic.Height() / 2);
   if (e.Edycja.PodzialB) {
     Rozpocznij(e, static_cast<int>(PolecenieEdycji::WstawWezel), "Wybierz pręty do podziału");
     UstawNarzedzie(e, static_cast<int>(NarzedzieWyboru::Odcinek));
@@ -994,6 +1002,9 @@ void EdycjaOkna::NowaWartosc(Edytor& e) {
     okno_.SpeedButtonZakoncz.Click();
     return;
   }
+  if (d.ZmienionoDlugoscMinimalna)
+    PiszNaSzkicu(okno_.PaintBoxSzkic.Canvas(), okno_.PaintBoxSzkic.Width(), Rysunek().KolorFioletowy,
+                 "Zmieniono długość minimalną pręta na: " + d.EditDlMin.Text(), okno_.PaintBoxSzkic.Height() / 2);
   if (s.PodzialB == bylB) return;
   // The other variant picks otherwise: a chain by a segment, bars by a window.
   s.Polecenie = s.PodzialB ? PolecenieEdycji::WstawWezel : PolecenieEdycji::PodzielPrety;

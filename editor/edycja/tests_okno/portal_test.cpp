@@ -931,6 +931,122 @@ TEST_F(Portal, PickPopupTakesTheLastNodeMoveBack) {
                  {10.5, 0, 4}});
 }
 
+// "Podziel pręty.." opened again after the example's division into four
+// offers division A in four equal parts again. The arrow of the number of
+// parts stops at 1, which "OK"
+// refuses ("Minimalny podział to dwa", back to 2); a minimum bar length of
+// 0 is refused too. Three parts with a minimum length of 0,5 m cut the 4 m
+// first column at 4/3 and 8/3 m, and the task keeps the 0,5 m.
+TEST_F(Portal, DivisionDialogRefusesOnePartAndNoMinimumLength) {
+  std::string skrypt = SkryptPortalu();
+  ASSERT_FALSE(skrypt.empty());
+  const std::string d = "TFormPodzBelek.";
+  skrypt += "click TFormDane.PodzielElem\n"
+            "expect " + d + "RadioButtonA 1\n"
+            "expect " + d + "EditPodz 4\n"
+            "expect " + d + "CheckBoxRowno 1\n"
+            "click " + d + "UpDownPodz down\n"
+            "click " + d + "UpDownPodz down\n"
+            "click " + d + "UpDownPodz down\n"
+            "expect " + d + "EditPodz 1\n"
+            "click " + d + "UpDownPodz down\n"
+            "expect " + d + "EditPodz 1\n"
+            "click " + d + "ButtonOK\n"
+            "answer \"Minimalny podział to dwa\" OK\n"
+            "expect " + d + "EditPodz 2\n"
+            "set " + d + "EditDlMin 0 m\n"
+            "click " + d + "ButtonOK\n"
+            "answer \"Nie może być zerowa długość\" OK\n"
+            "set " + d + "EditDlMin 0,5 m\n"
+            "set " + d + "EditPodz 3\n"
+            "click " + d + "ButtonOK\n"
+            "mouse TFormDane.PaintBoxSzkic click 173 720\n"
+            "click TFormDane.SpeedButtonZakoncz\n";
+  ASSERT_EQ(Uruchom("Tobrin6", skrypt), 0) << wynik_.Bledy;
+  OczekujWezlow({{0, 0, 0}, {0, 0, 4}, {6, 0, 4}, {6, 0, 0}, {12, 0, 4}, {12, 0, 0}, {7.5, 0, 4}, {9, 0, 4},
+                 {10.5, 0, 4}, {0, 0, 4.0 / 3}, {0, 0, 8.0 / 3}});
+  EXPECT_EQ(Rekordy<TPret>(E().Pliki().BEL).size(), 10u);
+  TNaglowekZadania h{};
+  ASSERT_EQ(CzytajNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+  EXPECT_FLOAT_EQ(h.DlugoscMinimalna, 0.5f);
+}
+
+// The "M" panel with "długość" and no first or last piece: the 4 m column
+// in pieces of at most 1,2 m is 4/1,2 = 3,33, rounded to 3 pieces, and one
+// more when the rest 4 − 3·1,2 = 0,4 m is longer than the minimum bar
+// length: 4 pieces of 1 m with a minimum of 0,1 m, 3 of 4/3 m with 0,5 m.
+// "długość" clears "Równo"; the arrow of the longest piece never goes
+// below 1 m.
+TEST_F(Portal, DivisionByTheLongestPieceAddsOneForALongRest) {
+  ZapamietajPoczatek();
+  struct Przypadek {
+    const char* minimalna;
+    std::vector<double> z;
+  };
+  const Przypadek przypadki[] = {{"0,1 m", {1, 2, 3}}, {"0,5 m", {4.0 / 3, 8.0 / 3}}};
+  const std::string d = "TFormPodzBelek.";
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.minimalna);
+    WrocDoPoczatku();
+    std::string skrypt = SkryptPortalu();
+    ASSERT_FALSE(skrypt.empty());
+    skrypt += "click TFormDane.PodzielElem\n"
+              "set " + d + "EditDlMin " + p.minimalna + "\n"
+              "click " + d + "SpeedButton\n"
+              "set " + d + "CheckBoxDl 1\n"
+              "expect " + d + "CheckBoxRowno 0\n"
+              "set " + d + "EditDlMax 0,5 m\n"
+              "click " + d + "UpDownDlMax down\n"
+              "expect " + d + "EditDlMax 1 m\n"
+              "set " + d + "EditOdcP 0 m\n"
+              "set " + d + "EditOdcO 0 m\n"
+              "set " + d + "EditDlMax 1,2 m\n"
+              "click " + d + "ButtonOK\n"
+              "mouse TFormDane.PaintBoxSzkic click 173 720\n"
+              "click TFormDane.SpeedButtonZakoncz\n";
+    ASSERT_EQ(Uruchom("Tobrin6", skrypt), 0) << wynik_.Bledy;
+    std::vector<TWezel> w{{0, 0, 0}, {0, 0, 4}, {6, 0, 4}, {6, 0, 0}, {12, 0, 4}, {12, 0, 0}, {7.5, 0, 4},
+                          {9, 0, 4}, {10.5, 0, 4}};
+    for (double z : p.z) w.push_back({0, 0, z});
+    OczekujWezlow(w);
+    EXPECT_EQ(Rekordy<TPret>(E().Pliki().BEL).size(), 8 + p.z.size());
+  }
+}
+
+// Division B: 0,005 m is below the pick tolerance (0,01 m) and is refused,
+// the box back at "1 m". After a division A that set the minimum bar
+// length to 0,5 m (the column in two), a node 0,2 m along the beams from node 2 lowers it to
+// 0,2 m and lands at (0,2, 4); the column divided first has its node at 2 m.
+TEST_F(Portal, DivisionBRefusesADistanceBelowTheToleranceAndLowersTheMinimum) {
+  std::string skrypt = SkryptPortalu();
+  ASSERT_FALSE(skrypt.empty());
+  const std::string d = "TFormPodzBelek.";
+  skrypt += "click TFormDane.PodzielElem\n"
+            "set " + d + "EditDlMin 0,5 m\n"
+            "set " + d + "EditPodz 2\n"
+            "click " + d + "ButtonOK\n"
+            "mouse TFormDane.PaintBoxSzkic click 173 720\n"
+            "click TFormDane.SpeedButtonZakoncz\n"
+            "click TFormDane.PodzielElem\n"
+            "expect " + d + "EditDlMin 0,5 m\n"
+            "set " + d + "RadioButtonB 1\n"
+            "set " + d + "EditWez 0,005 m\n"
+            "click " + d + "ButtonOK\n"
+            "answer \"Długość mniejsza od odchyłki wyboru\" OK\n"
+            "expect " + d + "EditWez 1 m\n"
+            "set " + d + "EditWez 0,2 m\n"
+            "click " + d + "ButtonOK\n"
+            "mouse TFormDane.PaintBoxSzkic click 173 558\n"
+            "mouse TFormDane.PaintBoxSzkic click 1147 558\n"
+            "click TFormDane.SpeedButtonZakoncz\n";
+  ASSERT_EQ(Uruchom("Tobrin6", skrypt), 0) << wynik_.Bledy;
+  OczekujWezlow({{0, 0, 0}, {0, 0, 4}, {6, 0, 4}, {6, 0, 0}, {12, 0, 4}, {12, 0, 0}, {7.5, 0, 4}, {9, 0, 4},
+                 {10.5, 0, 4}, {0, 0, 2}, {0.2, 0, 4}});
+  TNaglowekZadania h{};
+  ASSERT_EQ(CzytajNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+  EXPECT_FLOAT_EQ(h.DlugoscMinimalna, 0.2f);
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test
 

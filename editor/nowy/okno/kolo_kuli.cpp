@@ -181,6 +181,12 @@ bool BudujKoloKuli(Edytor& e, const ParametryKolaKuli& p) {
 
 bool GenerujKoloKuli(Edytor& e, const ParametryKolaKuli& p) {
   if (!BudujKoloKuli(e, p)) return false;
+  // The disc is made in XY; a shell's working plane takes its two axes.
+  const PlaszczyznaObszaru pl = e.Obszary.Obszar.Plaszczyzna;
+  for (TWezel& w : e.WspolrzedneWezlow) {
+    if (pl == PlaszczyznaObszaru::YZ) w = {0, w.x, w.y};
+    else if (pl == PlaszczyznaObszaru::XZ) w = {w.x, 0, w.y};
+  }
   return ZapiszSiatke(e);
 }
 

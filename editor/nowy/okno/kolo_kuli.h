@@ -16,7 +16,8 @@ struct ParametryKolaKuli {
   bool StalyPodzial = false;          // type A: rings of equal point counts
 };
 
-// Replaces the model's nodes and elements by the disc in the XY plane,
+// Replaces the model's nodes and elements by the disc in the working plane
+// of the region (XY unless a shell start chose another),
 // centred on the origin, in the element group "Kołowy" (material and
 // thickness group 1), and saves the mesh. False with a message (model
 // unchanged) for a radius that is not positive or a division below 1.

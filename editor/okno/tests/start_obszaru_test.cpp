@@ -683,5 +683,116 @@ TEST_F(StartObszaru, RoundSlabCutByAnArcCarriesItsWeight) {
   r.Rownowaga(1, {0, 0, -25 * 0.2 * A}, 1e-3);
 }
 
+// The 3 m × 1,5 m wall of 0,5 m cells turned by "Zmień model.." into an
+// axisymmetric solid at the smallest radius 2 m: a ring of radii 2 to 5 m,
+// 1,5 m high. Held along the axis (Y) on its foot and loaded by its own
+// weight, it carries 25 kN/m³ × 2π × 3,5 m × 4,5 m² (the centroid's
+// radius times the section, Pappus) = 2474.0 kN.
+TEST_F(StartObszaru, WallTurnedAxisymmetricCarriesTheWeightOfItsRing) {
+  NoweZadanie(8);
+  const std::string d = "TFormStartTarczy.", z = "TFormZmienTypP.";
+  ASSERT_EQ(Uruchom("Tobrin6", "set " + d + "EditX 3 m\nset " + d + "EditY 1,5 m\nset " + d + "EditdX 0,5 m\nset " +
+                                   d + "EditdY 0,5 m\nclick " + d + "ButtonOK\n" + kZamknij),
+            0)
+      << wynik_.Bledy;
+  ASSERT_EQ(Uruchom("Tobrin6", "click TFormDane.SpeedButtonMenu\nclick TFormDane.ZmienModel\nset " + z +
+                                   "RadioButtonOS 1\nclick " + z + "ButtonOK\nanswer \"Osiową symetrię?\" Tak\n"
+                                   "answer \"Model zawiera tylko siatkę\" OK\n"
+                                   "set TFormOdchylka.EditOdchylka 2 m\nclick TFormOdchylka.BitBtnOK\n"),
+            0)
+      << wynik_.Bledy;
+  EXPECT_EQ(Naglowek().TypModelu, 7);
+  ASSERT_NO_FATAL_FAILURE(Siatka(28, 18));
+  for (const TWezel& w : Rekordy<TWezel>(E().Pliki().WEZ)) {
+    EXPECT_GE(w.x, 2 - 1e-9);
+    EXPECT_LE(w.x, 5 + 1e-9);
+  }
+  ASSERT_NO_FATAL_FAILURE(PodporyICiezar([](const TWezel& w) { return std::fabs(w.y) < 1e-9; }, {1}, {0, -1, 0}));
+  // The change of type asks for the calculation options again.
+  ASSERT_EQ(Uruchom("Tobrin6", "click TFormDane.SpeedButtonOblicz\nclick TFormOblicz.ButtonOK\n"), 0) << wynik_.Bledy;
+  ASSERT_EQ(Uruchom("Kalder6", "click TFormSolver.ButtonLicz\n"), 0) << wynik_.Bledy;
+  const droga::Wyniki r(folder_, 1);
+  r.Rownowaga(1, {0, -25 * 2 * std::numbers::pi * 3.5 * 4.5, 0}, 1e-3);
+}
+
+// The area of an element in the plane of coordinates u and v (the corners,
+// then the fifth node, which lies between the fourth and the first).
+double PoleWPlaszczyznie(const std::vector<TWezel>& w, const TElementPlaski& el, double TWezel::*u, double TWezel::*v) {
+  std::vector<std::int32_t> n;
+  for (int c = 0; c < 4; ++c)
+    if (el.Wezly[c] > 0) n.push_back(el.Wezly[c]);
+  if (el.Wezly[4] > 0) n.push_back(el.Wezly[4]);
+  double a = 0;
+  for (std::size_t i = 0; i < n.size(); ++i) {
+    const TWezel &p = w[n[i] - 1], &q = w[n[(i + 1) % n.size()] - 1];
+    a += p.*u * q.*v - q.*u * p.*v;
+  }
+  return a / 2;
+}
+
+// The wall's circle "Typ B" is the sphere generator's disc of doubling
+// rings: radius 3 m, 10 rings, the circumference list at 64, the full
+// circle. A ring of K points a quarter-segment doubles K at rings 2, 4 and
+// 8 (below 10 and 64): full rings of 8, 16 × 2, 32 × 4 and 64 × 3 points
+// and the centre, 361 nodes; per quarter 1 + 2 + 4 + 4 + 8 × 3 + 8 + 16 × 2
+// = 75 elements, 300 in all. The outline is the 64-gon of radius 3 m: 64
+// triangles of R² sin(2π/64) / 2, 32 · 9 · sin(π/32) = 28.2289 m². Held
+// along X and Y at its three lowest outline nodes (y < −2.9 m), it carries
+// its own weight 25 kN/m³ × 0.25 m × that area.
+TEST_F(StartObszaru, WallCircleOfTypeBIsTheDiscOfDoublingRings) {
+  NoweZadanie(8);
+  const std::string d = "TFormStartTarczy.";
+  ASSERT_EQ(Uruchom("Tobrin6", "click " + d + "SpeedButtonMax\nset " + d + "RadioButtonKolo 1\nset " + d +
+                                   "ComboBoxTyp Typ B\nexpect " + d + "ComboBoxPodz 64\nexpect " + d +
+                                   "EditdX 10\nset " + d + "EditX 3 m\nclick " + d + "ButtonOK\n" + kZamknij),
+            0)
+      << wynik_.Bledy;
+  const auto w = Rekordy<TWezel>(E().Pliki().WEZ);
+  const auto el = Rekordy<TElementPlaski>(E().Pliki().PLY);
+  EXPECT_EQ(w.size(), 361u);
+  ASSERT_EQ(el.size(), 300u);
+  const double pole = 32 * 9 * std::sin(std::numbers::pi / 32);
+  double suma = 0;
+  for (const TElementPlaski& e : el) suma += PoleWPlaszczyznie(w, e, &TWezel::x, &TWezel::y);
+  EXPECT_NEAR(suma, pole, 1e-6);
+  for (const TWezel& q : w) {
+    EXPECT_EQ(q.z, 0);
+    EXPECT_LE(std::hypot(q.x, q.y), 3 + 1e-9);
+  }
+  ASSERT_NO_FATAL_FAILURE(PodporyICiezar([](const TWezel& q) { return q.y < -2.9; }, {0, 1}, {0, -1, 0}));
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  const droga::Wyniki r(folder_, 1);
+  r.Rownowaga(1, {0, -25 * 0.25 * pole, 0}, 1e-3);
+}
+
+// The shell's circle "Typ A" is the sphere generator's disc of constant
+// division, made in the working plane XZ: radius 3 m, 36 arc divisions
+// (9 a quarter, made even: 10), the 40-gon outline of area
+// 20 R² sin 9° = 28.1572 m², every node at y = 0 and within 3 m of the
+// centre in X and Z.
+TEST_F(StartObszaru, ShellCircleOfTypeALiesInTheWorkingPlane) {
+  NoweZadanie(10);
+  const std::string d = "TFormStartPowloki.";
+  ASSERT_EQ(Uruchom("Tobrin6", "click " + d + "SpeedButtonMax\nset " + d + "RadioButtonXZ 1\nset " + d +
+                                   "RadioButtonKolo 1\nexpect " + d + "ComboBoxTyp Typ A\nset " + d +
+                                   "EditX 3 m\nset " + d + "EditdY 36\nclick " + d + "ButtonOK\n" + kZamknij),
+            0)
+      << wynik_.Bledy;
+  const auto w = Rekordy<TWezel>(E().Pliki().WEZ);
+  const auto el = Rekordy<TElementPlaski>(E().Pliki().PLY);
+  ASSERT_FALSE(el.empty());
+  double zmax = 0;
+  for (const TWezel& q : w) {
+    EXPECT_EQ(q.y, 0);
+    EXPECT_LE(std::hypot(q.x, q.z), 3 + 1e-9);
+    zmax = std::max<double>(zmax, q.z);
+  }
+  EXPECT_NEAR(zmax, 3, 1e-9);
+  double suma = 0;
+  for (const TElementPlaski& e : el) suma += PoleWPlaszczyznie(w, e, &TWezel::x, &TWezel::z);
+  EXPECT_NEAR(suma, 20 * 9 * std::sin(9 * std::numbers::pi / 180), 1e-6);
+  EXPECT_EQ(Naglowek().RzutPlaski, 2);
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test

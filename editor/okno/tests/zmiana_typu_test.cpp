@@ -286,5 +286,74 @@ TEST_F(ZmianaTypu, ChangeThatWouldLeaveNoElementIsRefused) {
   EXPECT_FALSE(Istnieje("PLY"));
 }
 
+// A 3 × 3 m plate in 1 m cells (16 nodes at x, y = 0..3) turned into an
+// axisymmetric model: "Tylko siatka" stays checked, so its load goes; the
+// smallest radius asked for, 2 m, moves every node by 2 m along the radius
+// (x = 2..5). A plate with a node off the XY plane is refused and its files
+// keep their bytes.
+TEST_F(ZmianaTypu, PlateIntoAnAxisymmetricModelAtTheGivenRadius) {
+  const std::string ds = "TFormStartPlyty.", d = "TFormZmienTypP.";
+  auto plyta = [&] {
+    for (const char* r : {"OGL", "WEZ", "PLY", "MAT", "GRU", "GRP", "WAR", "SKU"}) fs::remove(Plik(r));
+    NoweZadanie(9);
+    ASSERT_EQ(Uruchom("Tobrin6", "set " + ds + "EditdX 1 m\nset " + ds + "EditdY 1 m\nclick " + ds +
+                                     "ButtonOK\nanswer \"Zawsze kończ\" OK\n"),
+              0)
+        << wynik_.Bledy;
+    PlikiZadania& p = E().Pliki();
+    TSchematObciazen s{};
+    s.Atrybut = Staly;
+    s.SilySkupione = 1;
+    ASSERT_EQ(p.WAR.ZapiszWszystkie(std::vector<TSchematObciazen>{s}), StanPliku::Ok);
+    ASSERT_EQ(p.SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{TSilaSkupiona{1, 1, {0, 0, -5}, {}}}),
+              StanPliku::Ok);
+    TNaglowekZadania h = Naglowek();
+    h.LiczbaSchematow = 1;
+    ASSERT_EQ(qd6::ZapiszNaglowekZadania(p.OGL, h), StanPliku::Ok);
+  };
+  ASSERT_NO_FATAL_FAILURE(plyta());
+  const std::vector<TWezel> przed = Rekordy<TWezel>(E().Pliki().WEZ);
+  ASSERT_EQ(przed.size(), 16u);
+  ASSERT_EQ(Uruchom("Tobrin6", Zmien("set " + d + "RadioButtonOS 1\nexpect " + d + "CheckBoxSiatka 1\nclick " + d +
+                                     "ButtonOK\nanswer \"Osiową symetrię?\" Tak\n"
+                                     "answer \"Model zawiera tylko siatkę\" OK\n"
+                                     "expect TFormOdchylka.EditOdchylka 0,0 m\n"
+                                     "set TFormOdchylka.EditOdchylka 2 m\n"
+                                     "click TFormOdchylka.BitBtnOK\n")),
+            0)
+      << wynik_.Bledy;
+  TNaglowekZadania h = Naglowek();
+  EXPECT_EQ(h.TypModelu, 7);
+  EXPECT_EQ(h.RodzajPlyty, 0);
+  EXPECT_EQ(h.LiczbaPlaskich, 9);
+  EXPECT_EQ(h.LiczbaSchematow, 0);
+  EXPECT_FALSE(Istnieje("SKU"));
+  EXPECT_FALSE(Istnieje("WAR"));
+  const std::vector<TWezel> po = Rekordy<TWezel>(E().Pliki().WEZ);
+  ASSERT_EQ(po.size(), przed.size());
+  double rmin = 1e9, rmax = -1e9;
+  for (std::size_t i = 0; i < po.size(); ++i) {
+    EXPECT_NEAR(po[i].x, przed[i].x + 2, 1e-9) << "node " << i + 1;
+    EXPECT_NEAR(po[i].y, przed[i].y, 1e-9) << "node " << i + 1;
+    rmin = std::min<double>(rmin, po[i].x), rmax = std::max<double>(rmax, po[i].x);
+  }
+  EXPECT_NEAR(rmin, 2, 1e-9);
+  EXPECT_NEAR(rmax, 5, 1e-9);
+
+  ASSERT_NO_FATAL_FAILURE(plyta());
+  auto w = Rekordy<TWezel>(E().Pliki().WEZ);
+  w[5].z = 0.5;
+  ASSERT_EQ(E().Pliki().WEZ.ZapiszWszystkie(w), StanPliku::Ok);
+  std::map<std::string, std::vector<std::uint8_t>> pliki;
+  for (const char* r : {"WEZ", "PLY", "WAR", "SKU", "GRU"}) pliki[r] = Bajty(r);
+  ASSERT_EQ(Uruchom("Tobrin6", Zmien("set " + d + "RadioButtonOS 1\nclick " + d +
+                                     "ButtonOK\nanswer \"Osiową symetrię?\" Tak\n"
+                                     "answer \"wymaga modelu w płaszczyźnie XY\" OK\n")),
+            0)
+      << wynik_.Bledy;
+  for (const auto& [r, b] : pliki) EXPECT_EQ(Bajty(r), b) << r;
+  EXPECT_EQ(Naglowek().TypModelu, 9);
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test

@@ -1,0 +1,62 @@
+#include "editor/okno/osiowa_symetria.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/liczby.h"
+#include "common/okno_wartosci.h"
+#include "editor/cofanie.h"
+#include "editor/model.h"
+
+namespace qd6::edytor {
+
+namespace {
+
+constexpr double PromienNajmniejszy = 0.1;  // m, the least value of the box
+
+// The smallest x of the model's nodes (0 for a model without nodes).
+double NajmniejszyPromien(const Edytor& e) {
+  double rmin = 1e20;
+  for (std::int32_t i = 0; i < e.LiczbaWezlow() && i < static_cast<std::int32_t>(e.WspolrzedneWezlow.size()); ++i)
+    rmin = std::min(rmin, static_cast<double>(e.WspolrzedneWezlow[i].x));
+  return rmin == 1e20 ? 0 : rmin;
+}
+
+}  // namespace
+
+double PrzesunNaPromien(Edytor& e, double r) {
+  if (r < 0) r = PromienNajmniejszy;
+  const double dx = r - NajmniejszyPromien(e);
+  for (std::int32_t i = 0; i < e.LiczbaWezlow() && i < static_cast<std::int32_t>(e.WspolrzedneWezlow.size()); ++i)
+    e.WspolrzedneWezlow[i].x += dx;
+  return dx;
+}
+
+void UstawOsiowaSymetrie(Edytor& e, ui::TPoint& miejsce) {
+  // A model left of the axis is offered at the axis.
+  const double rmin = NajmniejszyPromien(e);
+  TFormOdchylka d(" OsiowaSymetria", "Promień minimalny", FormatujWartosc(0, 4, 2, std::max(rmin, 0.0)) + " m");
+  d.BitBtnAnuluj.SetVisible(false);
+  d.BitBtnAnuluj.SetCancel(false);
+  // Enter keeps the radius at least 0,1 m.
+  d.EditOdchylka.OnKeyPress = [&d](ui::Component*, ui::KeyChar& k) {
+    if (k == '\r') {
+      const double v = std::max(TekstNaLiczbe(d.EditOdchylka.Text()), PromienNajmniejszy);
+      d.EditOdchylka.SetText(FormatujWartosc(0, 4, 2, v) + " m");
+      return;
+    }
+    FiltrujZnakLiczby(false, true, k);
+  };
+  d.SetBounds(miejsce.X, miejsce.Y, d.Width(), d.Height());
+  const int wynik = d.ShowModal();
+  miejsce = {d.Left(), d.Top()};
+  // Closed without "OK" (by the window's frame) a model left of the axis
+  // still goes onto it: no radius may be negative.
+  if (wynik == ui::mrOk) PrzesunNaPromien(e, TekstNaLiczbe(d.EditOdchylka.Text()));
+  else if (rmin < 0) PrzesunNaPromien(e, 0);
+  else return;
+  ZapiszWezly();
+  ZapamietajKrok();
+}
+
+}  // namespace qd6::edytor
