@@ -76,43 +76,44 @@ class WarstwaZbrojeniaPlyty : public PlytaZelbetowaWOknie {
   }
 };
 
-// Two elements of 0.5 × 0.5 m beside each other across the X bars, centres
-// (2.75, 2.25) and (2.75, 2.75): equal areas, so the average is the mean of
-// the two hand values, the bottom X steel by the rectangular stress block
-// of Navier's Mx (and the mean of the moments themselves); the region spans
-// y from 2.0 to 3.0 m: "LY=1". With the top X layer shown (no top steel
+// Three elements of 0.5 × 0.5 m in a row across the X bars, centres
+// (2.75, 1.75), (2.75, 2.25) and (2.75, 2.75): equal areas, so the average
+// is the mean of the three hand values, the bottom X steel by the
+// rectangular stress block of Navier's Mx (and the mean of the moments
+// themselves; Mx at the ends differs by a fifth, so no single element
+// passes for the mean); the region spans y from 1.5 to 3.0 m: "LY=1,5". With the top X layer shown (no top steel
 // in the middle) the region gets no label.
-TEST_F(WarstwaZbrojeniaPlyty, SredniaZDwochElementowWedlugRecznegoObliczenia) {
+TEST_F(WarstwaZbrojeniaPlyty, SredniaZTrzechElementowWedlugRecznegoObliczenia) {
   TFormWyniki& f = PlytaZaprojektowana(3);
   ASSERT_FALSE(HasFatalFailure());
-  OdczytajSrednia(f, false, 2.75, 2.25, 2.75, 2.75);
+  OdczytajSrednia(f, false, 2.75, 1.75, 2.75, 2.75);
   ASSERT_FALSE(HasFatalFailure());
   wyniki::Wyniki& w = wyniki::Stan();
   ASSERT_EQ(w.Rysunek.ObszaryOdczytu.size(), 1u);
-  EXPECT_EQ(w.Rysunek.ObszaryOdczytu[0].Liczba, 2);
+  EXPECT_EQ(w.Rysunek.ObszaryOdczytu[0].Liczba, 3);
   std::vector<std::string> l = Linie("dX=");
   ASSERT_EQ(l.size(), 1u) << Rysunek().Listing().substr(0, 3000);
-  const double A = (Pole(3, 2.75, 2.25) + Pole(3, 2.75, 2.75)) / 2;
+  const double A = (Pole(3, 2.75, 1.75) + Pole(3, 2.75, 2.25) + Pole(3, 2.75, 2.75)) / 3;
   EXPECT_NEAR(Liczba(l[0].substr(3)), A, 0.03 * A) << l[0];
   EXPECT_NE(l[0].find("mm2/m"), std::string::npos) << l[0];
   std::vector<std::string> ly = Linie("LY=");
   ASSERT_EQ(ly.size(), 1u);
-  EXPECT_NEAR(Liczba(ly[0].substr(3)), 1.0, 1e-9) << ly[0];
+  EXPECT_NEAR(Liczba(ly[0].substr(3)), 1.5, 1e-9) << ly[0];
   EXPECT_TRUE(Linie("dY=").empty()) << "only the layer read";
   // The members are hatched in silver.
   int kreskowane = 0;
   for (const ui::DrawOp* op : Rysunek().OfKind(ui::DrawKind::Polygon))
     if (op->Brush.Style == ui::bsDiagCross && op->Brush.Color == ui::clSilver) ++kreskowane;
-  EXPECT_EQ(kreskowane, 2);
+  EXPECT_EQ(kreskowane, 3);
 
-  // The moments averaged the same way: 3 · (Mx(2.75, 2.25) + Mx(2.75, 2.75)) / 2.
+  // The moments averaged the same way: 3 · the mean of Mx at the three.
   w.Rysunek.MiejscaOdczytu.clear();
   w.Rysunek.ObszaryOdczytu.clear();
-  OdczytajSrednia(f, true, 2.75, 2.25, 2.75, 2.75);
+  OdczytajSrednia(f, true, 2.75, 1.75, 2.75, 2.75);
   ASSERT_FALSE(HasFatalFailure());
   l = Linie("dX=");
   ASSERT_EQ(l.size(), 1u) << Rysunek().Listing().substr(0, 3000);
-  const double M = 3 * (Navier(2.75, 2.25).Mx + Navier(2.75, 2.75).Mx) / 2;
+  const double M = (Navier(2.75, 1.75).Mx + Navier(2.75, 2.25).Mx + Navier(2.75, 2.75).Mx);
   EXPECT_NEAR(Liczba(l[0].substr(3)), M, 0.03 * M + 0.5) << l[0];
   EXPECT_NE(l[0].find("kNm/m"), std::string::npos) << l[0];
 
@@ -147,11 +148,11 @@ TEST_F(WarstwaZbrojeniaPlyty, ObszarOgraniczonyDoDwudziestuOczek) {
   EXPECT_EQ(Linie("dX=").size(), 1u) << "one label for the region";
 }
 
-// Provided steel of 900 mm²/m at the centre element and 300 mm²/m beside
+// Provided steel of 1000 mm²/m at the centre element and 400 mm²/m beside
 // it (centre (2.25, 2.75)), none elsewhere: the base mesh of the bottom X
-// layer is the least provided, 300 mm²/m = 6 bars of 8 mm (300 / 50.27 =
-// 5.97). The map shows 900 − 300 = 600 at the centre, nothing beside it
-// (300 − 300) nor where the required steel is under 300 (a corner), and the
+// layer is the least provided, 400 mm²/m = 8 bars of 8 mm (400 / 50.27 =
+// 7.96). The map shows 1000 − 400 = 600 at the centre, nothing beside it
+// (400 − 400) nor where the required steel is under 400 (a corner), and the
 // required less the mesh elsewhere. The layer keeps its mode: another
 // layer without provided steel shows the required, and the way back shows
 // the steel above the mesh again.
@@ -164,10 +165,10 @@ TEST_F(WarstwaZbrojeniaPlyty, DodaneDoSiatki) {
   auto zbrojenie = [&w](double x, double y) -> TZbrojeniePlyty& {
     return w.ZelbetPlyt.ZbrojenieWPunktach[static_cast<std::size_t>(ElementW(w, x, y) - 1)];
   };
-  ASSERT_LT(zbrojenie(0.25, 0.25).Pola[0], 300) << "the corner needs less than the mesh";
-  ASSERT_GT(zbrojenie(3.25, 3.25).Pola[0], 300);
-  zbrojenie(2.75, 2.75).Zadane[0] = 900;
-  zbrojenie(2.25, 2.75).Zadane[0] = 300;
+  ASSERT_LT(zbrojenie(0.25, 0.25).Pola[0], 400) << "the corner needs less than the mesh";
+  ASSERT_GT(zbrojenie(3.25, 3.25).Pola[0], 400);
+  zbrojenie(2.75, 2.75).Zadane[0] = 1000;
+  zbrojenie(2.25, 2.75).Zadane[0] = 400;
   wyniki::UstawFlagiWarstwZbrojenia();
   f.SpeedButtonZelbet.Click();
   ASSERT_TRUE(Z.Pozycja("DoSiatki")->Visible());
@@ -176,9 +177,9 @@ TEST_F(WarstwaZbrojeniaPlyty, DodaneDoSiatki) {
   EXPECT_TRUE(Z.Pozycja("DoSiatki")->Checked());
   EXPECT_FALSE(Z.Pozycja("NiezbedneZbr")->Checked());
   EXPECT_FALSE(Z.Pozycja("DodaneZbr")->Checked());
-  EXPECT_DOUBLE_EQ(w.ZelbetPlyt.MinimaSiatki[0], 300);
+  EXPECT_DOUBLE_EQ(w.ZelbetPlyt.MinimaSiatki[0], 400);
   EXPECT_DOUBLE_EQ(w.ZelbetPlyt.MinimaSiatki[1], 0) << "no provided steel in the layer";
-  EXPECT_NE(Rysunek().FindText("Dodane do siatki (6#8) (c=25) (B500SP)"), nullptr) << Rysunek().Listing().substr(0, 3000);
+  EXPECT_NE(Rysunek().FindText("Dodane do siatki (8#8) (c=25) (B500SP)"), nullptr) << Rysunek().Listing().substr(0, 3000);
   std::vector<double> g = Granice();
   ASSERT_FALSE(g.empty());
   EXPECT_NEAR(*std::max_element(g.begin(), g.end()), 600, 6);
