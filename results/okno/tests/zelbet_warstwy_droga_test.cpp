@@ -43,14 +43,15 @@ class WarstwaZbrojeniaPlyty : public PlytaZelbetowaWOknie {
     return l;
   }
   // A full read-out ("M" down) through the dialog: the quantity by its
-  // radio button, "Średnia wartość" ticked, only the bottom X layer read;
+  // radio button, "Średnia wartość" ticked (or not), only the bottom X
+  // layer read;
   // then a window dragged from the centre of the element nearest (x1, y1)
   // to that nearest (x2, y2), and the picture painted again.
-  void OdczytajSrednia(TFormWyniki& f, bool momenty, double x1, double y1, double x2, double y2) {
+  void OdczytajSrednia(TFormWyniki& f, bool momenty, double x1, double y1, double x2, double y2, bool srednia = true) {
     wyniki::Wyniki& w = wyniki::Stan();
     if (!f.SpeedButtonMenu.Down()) f.SpeedButtonMenu.Click();
     auto poprzedni = ui::App().ModalHandler;
-    ui::App().ModalHandler = [poprzedni, momenty](ui::Form& d) {
+    ui::App().ModalHandler = [poprzedni, momenty, srednia](ui::Form& d) {
       poprzedni(d);
       auto* o = dynamic_cast<wyniki::TFormOdczytZelb*>(&d);
       if (!o) return;
@@ -61,7 +62,7 @@ class WarstwaZbrojeniaPlyty : public PlytaZelbetowaWOknie {
       for (ui::CheckBox* b : {&o->CheckBoxDy, &o->CheckBoxGx, &o->CheckBoxGy})
         if (b->Checked()) b->Click();
       if (!o->CheckBoxDx.Checked()) o->CheckBoxDx.Click();
-      if (!o->CheckBoxSrednie.Checked()) o->CheckBoxSrednie.Click();
+      if (o->CheckBoxSrednie.Checked() != srednia) o->CheckBoxSrednie.Click();
       o->ButtonOK.Click();
     };
     P().Zelbet->Pozycja("OdczytZelb")->Click();
@@ -155,7 +156,8 @@ TEST_F(WarstwaZbrojeniaPlyty, ObszarOgraniczonyDoDwudziestuOczek) {
 // (400 − 400) nor where the required steel is under 400 (a corner), and the
 // required less the mesh elsewhere. The layer keeps its mode: another
 // layer without provided steel shows the required, and the way back shows
-// the steel above the mesh again.
+// the steel above the mesh again. The full read-out at the centre reads
+// "+600", none beside it.
 TEST_F(WarstwaZbrojeniaPlyty, DodaneDoSiatki) {
   TFormWyniki& f = PlytaZaprojektowana(3);
   ASSERT_FALSE(HasFatalFailure());
@@ -193,6 +195,15 @@ TEST_F(WarstwaZbrojeniaPlyty, DodaneDoSiatki) {
   EXPECT_TRUE(wKlasie(3.25, 3.25));
   EXPECT_FALSE(wKlasie(2.25, 2.75)) << "provided equal to the mesh adds nothing";
   EXPECT_FALSE(wKlasie(0.25, 0.25)) << "required below the mesh";
+
+  // The full read-out of areas at the centre and beside it: "+" and the
+  // steel above the mesh, none beside.
+  w.Rysunek.MiejscaOdczytu.clear();
+  OdczytajSrednia(f, false, 2.25, 2.75, 2.75, 2.75, false);
+  ASSERT_FALSE(HasFatalFailure());
+  std::vector<std::string> l = Linie("dX=");
+  ASSERT_EQ(l.size(), 1u) << Rysunek().Listing().substr(0, 3000);
+  EXPECT_EQ(l[0], "dX=+600mm2/m");
 
   Z.Pozycja("PlytaDY")->Click();
   EXPECT_TRUE(Z.Pozycja("NiezbedneZbr")->Checked());
