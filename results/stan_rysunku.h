@@ -7,6 +7,7 @@
 // state object (Wyniki::Rysunek); every painter reads it and keeps nothing
 // of its own between paints.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -69,6 +70,18 @@ constexpr std::int32_t kOdczytMomentow = 3;
 // The kinds of a reinforcement read-out place of a plate and of a wall.
 constexpr std::int32_t kOdczytZbrojeniaPlyty = 10;
 constexpr std::int32_t kOdczytZbrojeniaTarczy = 100;
+// A region of picked plane elements read as one (the reinforcement averaged
+// over it): up to 20 elements and the read-out place (1-based) that labels
+// it; the place's node field holds the region's number.
+#pragma pack(push, 1)
+struct TObszarOdczytu {
+  std::int32_t Liczba = 0;          // 0: elements in the region
+  std::int32_t Miejsce = 0;         // 4: the labelling place (1-based)
+  std::int32_t Elementy[20] = {};   // 8: plane elements (1-based)
+};
+#pragma pack(pop)
+static_assert(sizeof(TObszarOdczytu) == 88);
+static_assert(offsetof(TObszarOdczytu, Elementy) == 8);
 
 // The pick method of a running pick, named on the status strip.
 enum class MetodaWyboru : std::uint8_t { Brak, Klikiem, Okno, Odcinek, Lamana, TrzyWezly, Wielokat, Plaszczyzna };
@@ -199,6 +212,7 @@ struct TStanRysunku {
   // the per-item icon flags that a pick command sets.
   std::vector<std::string> LinieEtykiety;
   std::vector<TMiejsceOdczytu> MiejscaOdczytu;
+  std::vector<TObszarOdczytu> ObszaryOdczytu;
   std::vector<std::int32_t> ZbiorWyboru;
   // Nodes of the object hinges (.PGP, then .PGO), read once per task.
   std::vector<std::int32_t> WezlyPrzegubow;

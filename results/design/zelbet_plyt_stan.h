@@ -41,6 +41,7 @@ struct TMenuZelbetu {
   bool MenuWcisniete = false;    // the menu button "SpeedButtonMenu" is down
   bool SpeedButtonUgWidoczny = false;
   bool StrefaDanychWidoczna = false;
+  bool DoSiatki = false;         // "Dod.do siatki": the steel above the base mesh
 };
 
 // What the design asks of the results window; each link may be empty (a
@@ -128,6 +129,11 @@ struct TStanZelbetuPlyt {
   bool JestZbrojeniePlytowe = false, JestZbrojenieTarczowe = false, BrakZbrojenia = false;
   bool TrybZelbetu = false;
   bool TylkoPodglad = false;
+  // What each layer shows (by the layer code 1..7): 0 automatic, 1 the
+  // required, 2 the provided, 3 added to the required, 4 added to the base
+  // mesh; and the base mesh per layer (the least provided steel above 0).
+  std::array<std::uint8_t, 8> TrybWarstwy{};
+  std::array<double, 4> MinimaSiatki{};
 
   // ---- the working tables of a design run ----
   // Per thickness group: hX, hY, then e, e, 0, 0 or the ribbed tX, bX, tY, bY.

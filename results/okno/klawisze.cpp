@@ -67,6 +67,7 @@ void TFormWyniki::ButtonZamknijKeyPress(ui::KeyChar& klawisz) {
       break;
     case 'E':
       r.MiejscaOdczytu.clear();
+      r.ObszaryOdczytu.clear();
       break;
     case Ctrl('F'):
       PrzelaczKropke();

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 
+#include "common/komunikat.h"
 #include "common/komunikat_sufler.h"
 #include "results/okno/maska_skladowych.h"
 #include "results/okno/okno_wynikow.h"
@@ -40,15 +41,46 @@ bool DodajOdczytyZbrojenia(Wyniki& w, const std::vector<std::int32_t>& elementy)
   for (std::size_t k = 0; k < 4; ++k) warstwy[k] = o.Warstwa[k] != 0;
   if (!w.Listy.PelneMenu) warstwy.fill(true);
   std::vector<TMiejsceOdczytu>& M = w.Rysunek.MiejscaOdczytu;
-  bool dodane = false;
-  for (std::int32_t e : elementy) {
-    if (e < 1 || e > static_cast<std::int32_t>(s.ZbrojenieWPunktach.size())) continue;
+  // The elements the read-out can label.
+  auto czyta = [&](std::int32_t e) {
+    if (e < 1 || e > static_cast<std::int32_t>(s.ZbrojenieWPunktach.size())) return false;
     const TZbrojeniePlyty& z = s.ZbrojenieWPunktach[static_cast<std::size_t>(e - 1)];
-    if (z.Miejsce == 0) continue;
+    if (z.Miejsce == 0) return false;
     bool jest = o.Wielkosc == 1 || (!w.Listy.PelneMenu && s.Menu.MomentyZelb);
     for (std::size_t k = 0; k < 4 && !jest; ++k) jest = warstwy[k] && (z.Pola[k] > 0 || z.Zadane[k] > 0);
-    if (!jest || std::any_of(M.begin(), M.end(), [e, rodzaj](const TMiejsceOdczytu& m) {
-          return m.Rodzaj == rodzaj && m.Element == e;
+    return jest;
+  };
+  // "Średnia wartość": one place for the whole pick, labelled by the
+  // average over a region of at most 20 of the elements.
+  if (w.Listy.PelneMenu && o.Srednia && (o.Wielkosc == 1 || o.Wielkosc == 2)) {
+    std::vector<std::int32_t> obszar;
+    for (std::int32_t e : elementy)
+      if (czyta(e)) obszar.push_back(e);
+    if (obszar.empty()) return false;
+    TMiejsceOdczytu m;
+    m.Rodzaj = rodzaj;
+    m.Element = obszar.front();
+    m.Wezel = static_cast<std::int32_t>(w.Rysunek.ObszaryOdczytu.size()) + 1;
+    // The place's model point: the mean centre of all the picked elements.
+    for (std::int32_t e : obszar)
+      if (static_cast<std::size_t>(e) <= w.SrodkiPlaskich.size())
+        for (std::size_t i = 0; i < 3; ++i) m.Dane[i] += w.SrodkiPlaskich[static_cast<std::size_t>(e - 1)][i] / obszar.size();
+    if (obszar.size() > 20) {
+      PokazKomunikat({"UWAGA", "Ograniczono liczbę odczytanych oczek do 20", "", "OK"});
+      obszar.resize(20);
+    }
+    M.push_back(m);
+    TObszarOdczytu r;
+    r.Liczba = static_cast<std::int32_t>(obszar.size());
+    r.Miejsce = static_cast<std::int32_t>(M.size());
+    std::copy(obszar.begin(), obszar.end(), r.Elementy);
+    w.Rysunek.ObszaryOdczytu.push_back(r);
+    return true;
+  }
+  bool dodane = false;
+  for (std::int32_t e : elementy) {
+    if (!czyta(e) || std::any_of(M.begin(), M.end(), [e, rodzaj](const TMiejsceOdczytu& m) {
+          return m.Rodzaj == rodzaj && m.Element == e && m.Wezel == 0;
         }))
       continue;
     TMiejsceOdczytu m;

@@ -47,25 +47,29 @@ ZelbetOkna::ZelbetOkna(TFormWyniki& okno) : Okno(okno), Menu(okno, "PopupMenuZel
   niezbedne->OnClick = [this, &m](ui::Component*) {
     if (Sufler().PokazSuflera) PokazOpisHasla(1, "Żelbet/Pokaż");
     m.NiezbedneZbr = true;
-    m.ZadaneZbr = m.DodaneZbr = false;
+    m.ZadaneZbr = m.DodaneZbr = m.DoSiatki = false;
+    UstawTrybWarstwy(1);
     ZaznaczMenu();
     Okno.PaintBoxSzkicPaint();
   };
   ui::MenuItem* zadane = Dodaj(nullptr, "ZadaneZbr", "Pokaż założone", 2);
   zadane->OnClick = [this, &m](ui::Component*) {
     m.ZadaneZbr = true;
-    m.NiezbedneZbr = m.DodaneZbr = false;
+    m.NiezbedneZbr = m.DodaneZbr = m.DoSiatki = false;
+    UstawTrybWarstwy(2);
     ZaznaczMenu();
     Okno.PaintBoxSzkicPaint();
   };
   Dodaj(nullptr, "DodaneZbr", "Dod.do niezbęd.", 2)->OnClick = [this, &m](ui::Component*) {
     m.DodaneZbr = true;
-    m.NiezbedneZbr = m.ZadaneZbr = false;
+    m.NiezbedneZbr = m.ZadaneZbr = m.DoSiatki = false;
+    UstawTrybWarstwy(3);
     // A percentage of added steel is the increase over the required.
     if (m.ProcentZbr) m.ProcentZbr = false, m.PrzyrostZbr = true;
     ZaznaczMenu();
     Okno.PaintBoxSzkicPaint();
   };
+  Dodaj(nullptr, "DoSiatki", "Dod.do siatki", 2)->OnClick = [this](ui::Component*) { DoSiatkiClick(); };
   // The overloaded zones of the layer alone, and their labels.
   Dodaj(nullptr, "StrefyZelb", "Strefy przeciążone", 0)->OnClick = [this, &m](ui::Component*) {
     m.StrefyZelb = !m.StrefyZelb;
@@ -106,8 +110,8 @@ ZelbetOkna::ZelbetOkna(TFormWyniki& okno) : Okno(okno), Menu(okno, "PopupMenuZel
       WybierzWielkosc(flaga);
       // The percentage of the added steel alone means nothing: the whole
       // provided steel is shown.
-      if (m.ProcentZbr && m.DodaneZbr) m.DodaneZbr = false, m.ZadaneZbr = true;
-      if (!m.NiezbedneZbr && !m.ZadaneZbr && !m.DodaneZbr) m.NiezbedneZbr = true;
+      if (m.ProcentZbr && (m.DodaneZbr || m.DoSiatki)) m.DodaneZbr = m.DoSiatki = false, m.ZadaneZbr = true;
+      if (!m.NiezbedneZbr && !m.ZadaneZbr && !m.DodaneZbr && !m.DoSiatki) m.NiezbedneZbr = true;
       ZaznaczMenu();
       Okno.PaintBoxSzkicPaint();
     };
@@ -206,6 +210,42 @@ void ZelbetOkna::OdczytZbrojenia() {
   Okno.ZacznijWyborOdczytu("Wybierz miejsce");
 }
 
+void ZelbetOkna::UstawTrybWarstwy(int tryb) {
+  // By the layer item ticked (plates 1..4, walls 5..7).
+  TStanZelbetuPlyt& s = Stan().ZelbetPlyt;
+  for (int kod = 1; kod <= 7; ++kod)
+    if (*PrzelacznikWarstwy(s.Menu, kod)) s.TrybWarstwy[static_cast<std::size_t>(kod)] = static_cast<std::uint8_t>(tryb);
+}
+
+void ZelbetOkna::PoliczMinimaSiatki() {
+  Wyniki& w = Stan();
+  TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  const bool tarcza = w.TypModelu() == TypModeluZadania::Tarcza ||
+                      (w.TypModelu() == TypModeluZadania::Powloka && s.Menu.StanTarczowy);
+  // The base mesh of a layer: the least provided steel above 0 of the
+  // shown elements; 0 where none is provided.
+  s.MinimaSiatki.fill(1e20);
+  const std::size_t warstwy = tarcza ? 2 : 4;
+  for (std::size_t e = 0; e < s.ZbrojenieWPunktach.size(); ++e) {
+    if (!ElementPlaskiWidoczny(static_cast<std::int32_t>(e) + 1)) continue;
+    const TZbrojeniePlyty& z = s.ZbrojenieWPunktach[e];
+    for (std::size_t k = 0; k < warstwy; ++k)
+      if (z.Zadane[k] > 0 && z.Zadane[k] < s.MinimaSiatki[k]) s.MinimaSiatki[k] = z.Zadane[k];
+  }
+  for (double& m : s.MinimaSiatki)
+    if (m == 1e20) m = 0;
+}
+
+void ZelbetOkna::DoSiatkiClick() {
+  TMenuZelbetu& m = Stan().ZelbetPlyt.Menu;
+  PoliczMinimaSiatki();
+  m.DoSiatki = true;
+  m.NiezbedneZbr = m.ZadaneZbr = m.DodaneZbr = false;
+  UstawTrybWarstwy(4);
+  ZaznaczMenu();
+  Okno.PaintBoxSzkicPaint();
+}
+
 void ZelbetOkna::WybierzWielkosc(bool TMenuZelbetu::*flaga) {
   TMenuZelbetu& m = Stan().ZelbetPlyt.Menu;
   for (bool TMenuZelbetu::*f : {&TMenuZelbetu::MomentyZelb, &TMenuZelbetu::PolaZbrojenia, &TMenuZelbetu::LiczbyWkladek,
@@ -239,6 +279,8 @@ void ZelbetOkna::ZaznaczMenu() {
   Pozycja("DodaneZbr")->SetChecked(m.DodaneZbr);
   for (const char* n : {"NiezbedneZbr", "ZadaneZbr"}) Pozycja(n)->SetVisible(!m.MomentyZelb);
   Pozycja("DodaneZbr")->SetVisible(!m.MomentyZelb && zadane);
+  Pozycja("DoSiatki")->SetVisible(!m.MomentyZelb && zadane);
+  Pozycja("DoSiatki")->SetChecked(m.DoSiatki);
   Pozycja("PrzyrostZbr")->SetVisible(zadane && m.DodaneZbr);
   Pozycja("ProcentZbr")->SetVisible(!Pozycja("PrzyrostZbr")->Visible());
   const std::pair<const char*, bool> wielkosci[6] = {{"MomentyZelb", m.MomentyZelb},     {"PolaZbrojenia", m.PolaZbrojenia},
@@ -282,7 +324,7 @@ void ZelbetOkna::PokazMenuZelbetu() {
   if (!warstwa) *PrzelacznikWarstwy(m, w.TypModelu() == TypModeluZadania::Tarcza ? 5 : 1) = true;
   if (!m.MomentyZelb && !m.PolaZbrojenia && !m.LiczbyWkladek && !m.RozstawWkladek && !m.ProcentZbr && !m.PrzyrostZbr)
     m.PolaZbrojenia = true;
-  if (!m.NiezbedneZbr && !m.ZadaneZbr && !m.DodaneZbr) m.NiezbedneZbr = true;
+  if (!m.NiezbedneZbr && !m.ZadaneZbr && !m.DodaneZbr && !m.DoSiatki) m.NiezbedneZbr = true;
   if (m.JakPokazac != 2) m.JakPokazac = 1;
   Okno.PaintBoxSzkicPaint();
   Okno.KolorujPrzyciskiWynikow();
@@ -296,12 +338,15 @@ void ZelbetOkna::WarstwaClick(int kod) {
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
   TMenuZelbetu& m = s.Menu;
   for (int k = 1; k <= 7; ++k) *PrzelacznikWarstwy(m, k) = k == kod;
-  // The required steel is shown unless some element holds provided steel
-  // in the layer.
+  // What the layer showed last: automatic is the provided steel where some
+  // element holds it in the layer, else the required.
   const int i = (kod - 1) % 4;
   bool zadane = false;
   for (const TZbrojeniePlyty& z : s.ZbrojenieWPunktach) zadane = zadane || z.Zadane[i] > 0;
-  if (!m.NiezbedneZbr && !zadane) m.NiezbedneZbr = true, m.ZadaneZbr = m.DodaneZbr = false;
+  int tryb = s.TrybWarstwy[static_cast<std::size_t>(kod)];
+  if (tryb == 0) tryb = zadane ? 2 : 1;
+  m.NiezbedneZbr = tryb == 1, m.ZadaneZbr = tryb == 2, m.DodaneZbr = tryb == 3, m.DoSiatki = tryb == 4;
+  if (m.DoSiatki) PoliczMinimaSiatki();
   ZaznaczMenu();
   Okno.PaintBoxSzkicPaint();
 }

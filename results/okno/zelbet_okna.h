@@ -42,6 +42,11 @@ struct ZelbetOkna {
     return Menu.Dodaj(rodzic, nazwa, napis, grupa);
   }
   void ZaznaczMenu();
+  // "Dod.do siatki": the steel above the base mesh of each layer.
+  void DoSiatkiClick();
+  void PoliczMinimaSiatki();
+  // What the shown layer shows from now on (TrybWarstwy).
+  void UstawTrybWarstwy(int tryb);
   // One quantity of "Co pokazać" ticked, the others not.
   void WybierzWielkosc(bool TMenuZelbetu::*flaga);
 };

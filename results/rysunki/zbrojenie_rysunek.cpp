@@ -91,6 +91,7 @@ void OpisZbrojenia(Wyniki& w, ui::Canvas& c, int szerokosc, int warstwa, const s
   if (m.MomentyZelb) return;
   std::string opis = m.ZadaneZbr   ? "Zbrojenie założone i niezbędne"
                      : m.DodaneZbr ? "Dodane do niezbędnego"
+                     : m.DoSiatki  ? "Dodane do siatki"
                                    : "Zbrojenie niezbędne";
   // One bar diameter and one cover over the shown elements' sets.
   double d = -1, otulina = -1;
@@ -104,7 +105,11 @@ void OpisZbrojenia(Wyniki& w, ui::Canvas& c, int szerokosc, int warstwa, const s
     jednaC = jednaC && (otulina < 0 || ce == otulina);
     d = de, otulina = ce;
   }
-  if (d >= 0 && jednaD) opis += " (#" + FormatujLiczbe(0, d) + ")";
+  // Over the base mesh the bars name the mesh: its bar count per metre.
+  if (d >= 0 && jednaD)
+    opis += m.DoSiatki && j < 4 ? " (" + std::to_string(LiczbaPretowZPola(d, s.MinimaSiatki[static_cast<std::size_t>(j)])) +
+                                      "#" + FormatujLiczbe(0, d) + ")"
+                                : " (#" + FormatujLiczbe(0, d) + ")";
   if (otulina >= 0 && jednaC) opis += " (c=" + FormatujLiczbe(0, s.AktualneDaneZelb.Otulina[j]) + ")";
   const std::string stal = NazwaGatunkuStali(en, s.AktualneDaneZelb.Stal[j]);
   if (!stal.empty()) opis += " (" + stal + ")";
@@ -144,6 +149,127 @@ void RysujStrefyPrzeciazone(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokos
   c.Brush.Style = ui::bsClear;
 }
 
+// The area of a plane element from its corners: the triangles 1-2-3,
+// 1-3-4 and 1-4-5 in space (their areas are those in the element's own
+// plane).
+double PoleElementuPlaskiego(const Wyniki& w, std::int32_t e) {
+  const auto& W = w.ElementyPlaskie[static_cast<std::size_t>(e - 1)].Wezly;
+  const int N = static_cast<int>(w.WspolrzedneWezlow.size());
+  auto punkt = [&](int i, Punkt3& p) {
+    const std::int32_t k = std::abs(W[static_cast<std::size_t>(i)]);
+    if (k < 1 || k > N) return false;
+    p = w.WspolrzedneWezlow[static_cast<std::size_t>(k - 1)];
+    return true;
+  };
+  Punkt3 a{}, b{}, c{};
+  if (!punkt(0, a)) return 0;
+  double pole = 0;
+  for (int i = 1; i + 1 < static_cast<int>(std::size(W)); ++i) {
+    if (!punkt(i, b) || !punkt(i + 1, c)) break;
+    const double u[3] = {b[0] - a[0], b[1] - a[1], b[2] - a[2]}, v[3] = {c[0] - a[0], c[1] - a[1], c[2] - a[2]};
+    pole += std::hypot(u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0]) / 2;
+  }
+  return pole;
+}
+
+// The averages over the picked regions ("Średnia wartość"): each region
+// whose every element carries steel in the shown layer is hatched and
+// labelled, per layer read, with the area-weighted mean of the design
+// moment or of the steel area the show items select, and the region's
+// extent across the layer's bars ("LY=" for the X layers, "LX=" for Y).
+void RysujSrednieZbrojenia(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
+  const TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  const TMenuZelbetu& m = s.Menu;
+  const TOpcjeOdczytuZbrojenia& o = s.OpcjeOdczytuZbrojenia;
+  TStanRysunku& r = w.Rysunek;
+  const bool tarcza = Tarcza(w);
+  const int k = WarstwaZbrojenia(w);
+  if (k > 4) return;
+  const std::size_t j = static_cast<std::size_t>(k - 1);
+  const std::size_t E = std::min(s.ZbrojenieWPunktach.size(), w.ElementyPlaskie.size());
+  const int N = static_cast<int>(w.WspolrzedneWezlow.size());
+  for (std::size_t nr = 0; nr < r.ObszaryOdczytu.size(); ++nr) {
+    const TObszarOdczytu& obszar = r.ObszaryOdczytu[nr];
+    if (obszar.Miejsce < 1 || obszar.Miejsce > static_cast<std::int32_t>(r.MiejscaOdczytu.size())) continue;
+    // A region whose place was removed (or replaced) is not drawn.
+    TMiejsceOdczytu& miejsce = r.MiejscaOdczytu[static_cast<std::size_t>(obszar.Miejsce - 1)];
+    if (miejsce.Rodzaj != (tarcza ? kOdczytZbrojeniaTarczy : kOdczytZbrojeniaPlyty) ||
+        miejsce.Wezel != static_cast<std::int32_t>(nr) + 1 || miejsce.Element != obszar.Elementy[0])
+      continue;
+    std::vector<std::int32_t> elementy;
+    bool liczy = obszar.Liczba > 0;
+    for (int i = 0; i < std::min(obszar.Liczba, 20) && liczy; ++i) {
+      const std::int32_t e = obszar.Elementy[i];
+      liczy = e >= 1 && static_cast<std::size_t>(e) <= E && static_cast<std::size_t>(e) <= r.SrodkiPlaskichEkranu.size();
+      if (!liczy) break;
+      const TZbrojeniePlyty& z = s.ZbrojenieWPunktach[static_cast<std::size_t>(e - 1)];
+      liczy = z.Pola[j] > 0 || z.Zadane[j] != 0;
+      elementy.push_back(e);
+    }
+    if (!liczy) continue;
+    double razem = 0;
+    std::vector<double> wagi;
+    for (std::int32_t e : elementy) wagi.push_back(PoleElementuPlaskiego(w, e)), razem += wagi.back();
+    if (razem == 0) razem = 1;
+    std::array<double, 4> suma{};
+    double xmin = 1e10, xmax = -1e10, ymin = 1e10, ymax = -1e10;
+    long sx = 0, sy = 0;
+    for (std::size_t i = 0; i < elementy.size(); ++i) {
+      const std::int32_t e = elementy[i];
+      const TZbrojeniePlyty& z = s.ZbrojenieWPunktach[static_cast<std::size_t>(e - 1)];
+      for (std::size_t l = 0; l < 4; ++l) {
+        double v = 0;
+        if (o.Wielkosc == 1)
+          v = z.Momenty[l];
+        else if (m.ZadaneZbr)
+          v = z.Zadane[l] > 0 ? z.Zadane[l] : z.Pola[l];
+        else if (m.DodaneZbr)
+          v = std::max(0.0, static_cast<double>(z.Zadane[l]) - z.Pola[l]);
+        else if (m.DoSiatki)
+          v = (z.Zadane[l] > 0 ? z.Zadane[l] : z.Pola[l] > 0 ? z.Pola[l] : 0.0) - s.MinimaSiatki[l];
+        else
+          v = z.Pola[l];
+        suma[l] += wagi[i] / razem * v;
+      }
+      for (std::int32_t n : w.ElementyPlaskie[static_cast<std::size_t>(e - 1)].Wezly) {
+        n = std::abs(n);
+        if (n < 1 || n > N) continue;
+        const Punkt3& p = w.WspolrzedneWezlow[static_cast<std::size_t>(n - 1)];
+        xmin = std::min(xmin, p[0]), xmax = std::max(xmax, p[0]);
+        ymin = std::min(ymin, p[1]), ymax = std::max(ymax, p[1]);
+      }
+      const ui::TPoint q = r.SrodkiPlaskichEkranu[static_cast<std::size_t>(e - 1)];
+      sx += q.X, sy += q.Y;
+      std::array<ui::TPoint, 5> P{};
+      int ile = 0;
+      if (!PunktyElementuWRamce(w, szerokosc, wysokosc, e, P, ile) || ile < 3) continue;
+      UstawPioro(w, c, 2, Kolor(w, KolorCzerwony), ui::psSolid, 8, Kolor(w, KolorGranatowy), 0, ui::clSilver,
+                 ui::bsDiagCross);
+      c.Polygon(std::vector<ui::TPoint>(P.begin(), P.begin() + ile));
+    }
+    c.Brush.Style = ui::bsClear;
+    double wszystkie = 0;
+    for (std::size_t l = 0; l < (tarcza ? 2u : 4u); ++l)
+      if (o.Warstwa[l]) wszystkie += suma[l];
+    if (o.Wielkosc != 1 && !(wszystkie > 0)) continue;
+    for (int l = 1; l <= (tarcza ? 2 : 4); ++l) {
+      if (!o.Warstwa[static_cast<std::size_t>(l - 1)]) continue;
+      const std::string przedrostek =
+          tarcza ? std::string(l == 1 ? "X=" : "Y=") : std::string(l <= 2 ? "d" : "g") + LiteraKierunku(w, l) + "=";
+      DodajLinieEtykiety(w, przedrostek + FormatujLiczbe(0, suma[static_cast<std::size_t>(l - 1)]) +
+                                (o.Wielkosc == 1 ? "kNm/m" : "mm2/m"));
+      // The X bars run along x: the region's width across them is in y.
+      if (l % 2)
+        DodajLinieEtykiety(w, "LY=" + FormatujLiczbe(MiejscaDziesietne(w), ymax - ymin) + " m");
+      else
+        DodajLinieEtykiety(w, "LX=" + FormatujLiczbe(MiejscaDziesietne(w), xmax - xmin) + " m");
+    }
+    const long n = static_cast<long>(elementy.size());
+    RysujEtykiete(w, c, szerokosc, wysokosc, 1, {static_cast<int>(sx / n), static_cast<int>(sy / n)}, miejsce,
+                  ui::clYellow);
+  }
+}
+
 // The labels of the reinforcement read-outs at the picked elements. With
 // the menu button down the read-out dialog's layers, quantity and
 // assumptions: per layer an assumption line ("dX(fi=8/c/dc=25/0/B500SP/
@@ -168,10 +294,15 @@ void RysujOdczytyZbrojenia(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc
     const std::string e = EtykietaSrednicy(en, NumerSrednicyPreta(en, d));
     return e.empty() ? FormatujLiczbe(0, d) : e;
   };
+  // The averages over regions take the place of the values at elements.
+  if (pelne && o.Srednia) {
+    RysujSrednieZbrojenia(w, c, szerokosc, wysokosc);
+    return;
+  }
   const int wybrana = WarstwaZbrojenia(w);
   for (TMiejsceOdczytu& miejsce : r.MiejscaOdczytu) {
     const std::int32_t e = miejsce.Element;
-    if (miejsce.Rodzaj != rodzaj || e < 1 || e > static_cast<std::int32_t>(s.ZbrojenieWPunktach.size()) ||
+    if (miejsce.Rodzaj != rodzaj || miejsce.Wezel != 0 || e < 1 || e > static_cast<std::int32_t>(s.ZbrojenieWPunktach.size()) ||
         e > static_cast<std::int32_t>(r.SrodkiPlaskichEkranu.size()) || !ElementPlaskiWidoczny(e))
       continue;
     const TZbrojeniePlyty& z = s.ZbrojenieWPunktach[static_cast<std::size_t>(e - 1)];
@@ -220,7 +351,7 @@ void RysujOdczytyZbrojenia(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc
         l.back() = ')';
         DodajLinieEtykiety(w, l);
       }
-      const bool dodawane = m.DodaneZbr;
+      const bool dodawane = m.DodaneZbr || m.DoSiatki;
       if (o.Wielkosc == 0 || !(o.Wielkosc == 1 || wym != -1 || ((m.ZadaneZbr || dodawane) && zad > 0))) continue;
       std::string l = przedrostek(k, "=") + (dodawane ? "+" : "");
       if (o.Wielkosc == 1) {
@@ -232,8 +363,10 @@ void RysujOdczytyZbrojenia(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc
         A = std::fabs(wym);
       else if (m.ZadaneZbr)
         A = zad > 0 ? zad : wym > 0 ? wym : 0;
-      else if (dodawane)
+      else if (m.DodaneZbr)
         A = zad - std::fabs(wym);
+      else if (m.DoSiatki)
+        A = zad != 0 || wym != 0 ? (zad != 0 ? zad : std::fabs(wym)) - s.MinimaSiatki[j] : 0;
       if (!(A > 0)) continue;
       if (o.Wielkosc == 2)
         l += FormatujLiczbe(0, A) + "mm2/m";
@@ -267,6 +400,14 @@ double WartoscZbrojeniaElementu(const Wyniki& w, const TZbrojeniePlyty& z, int w
     A = zadane > 0 ? zadane : wymagane != -1 ? std::fabs(wymagane) : 0;
   else if (m.DodaneZbr)
     A = std::max(0.0, wymagane != -1 ? zadane - wymagane : zadane - 1);
+  else if (m.DoSiatki && i < 4) {
+    // The steel above the base mesh of the layer; nothing below it.
+    const double siatka = w.ZelbetPlyt.MinimaSiatki[static_cast<std::size_t>(i)];
+    if (wymagane == 0 && zadane == 0) return 0;
+    A = zadane > 0 ? zadane - siatka : wymagane - siatka;
+    if (zadane > 0 && A == 0) A = -1;
+    if (A < 0) A = -1;
+  }
   if (A <= 0) return A;
   const double pret = M_PI * d * d / 4;
   // The effective depth in mm (a wall's whole thickness).
@@ -335,7 +476,8 @@ void RysujZbrojenie(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
         d = zestawy[z.Miejsce - 1].Srednica[j], otulina = zestawy[z.Miejsce - 1].Otulina[j];
       const double v = WartoscZbrojeniaElementu(w, z, warstwa, h, otulina, d);
       p.WartosciMapy[static_cast<std::size_t>(e)] = v;
-      p.ElementyNaMapie[static_cast<std::size_t>(e)] = v != 0;
+      // Steel below the base mesh (-1) is not drawn.
+      p.ElementyNaMapie[static_cast<std::size_t>(e)] = m.MomentyZelb ? v != 0 : v > 0;
     }
     w.Rysunek.MnoznikLiczb = 1;
     RysujMapeElementow(w, c, szerokosc, wysokosc);

@@ -1,0 +1,217 @@
+// The reinforcement layer of the designed plate of the road tests (the
+// real Kalder6's results, designed by one press of "Żelbet SGN"): the
+// read-out averaged over a picked region ("Średnia wartość" of the
+// read-out dialog), read back against the hand design of Navier's moments,
+// and the steel above the base mesh ("Dod.do siatki").
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "results/design/zelbet_plyt_dialogi.h"
+#include "results/design/zelbet_plyt_obliczenia.h"
+#include "results/okno/okno_wynikow.h"
+#include "results/okno/plaskie_okna.h"
+#include "results/okno/tests/plyta_w_oknie.h"
+#include "results/okno/tests/plyta_zelbetowa_w_oknie.h"
+#include "results/okno/zelbet_okna.h"
+#include "results/tests/plyta_navier.h"
+#include "results/wyniki.h"
+#include "ui/aplikacja.h"
+#include "ui/canvas_recording.h"
+
+namespace qd6::droga {
+namespace {
+
+using wyniki::TFormWyniki;
+
+class WarstwaZbrojeniaPlyty : public PlytaZelbetowaWOknie {
+ protected:
+  // The hand design (as PoleSrodka) of the bottom X steel at (x, y) under
+  // `razy` times the weight.
+  static double Pole(double razy, double x, double y) {
+    const double Mx = razy * Navier(x, y).Mx;
+    const double d = kH - 0.029, fcd = 20 / 1.5;
+    const double mi = Mx / (d * d * fcd * 1000), xi = 1 - std::sqrt(1 - 2 * mi);
+    return Mx * 1000 / (d * 420 * (1 - xi / 2));
+  }
+  // The label lines that begin with the text.
+  std::vector<std::string> Linie(const std::string& poczatek) {
+    std::vector<std::string> l;
+    for (const ui::DrawOp* op : Rysunek().OfKind(ui::DrawKind::TextOut))
+      if (op->Text.rfind(poczatek, 0) == 0) l.push_back(op->Text);
+    return l;
+  }
+  // A full read-out ("M" down) through the dialog: the quantity by its
+  // radio button, "Średnia wartość" ticked (or not), only the bottom X
+  // layer read;
+  // then a window dragged from the centre of the element nearest (x1, y1)
+  // to that nearest (x2, y2), and the picture painted again.
+  void OdczytajSrednia(TFormWyniki& f, bool momenty, double x1, double y1, double x2, double y2, bool srednia = true) {
+    wyniki::Wyniki& w = wyniki::Stan();
+    if (!f.SpeedButtonMenu.Down()) f.SpeedButtonMenu.Click();
+    auto poprzedni = ui::App().ModalHandler;
+    ui::App().ModalHandler = [poprzedni, momenty, srednia](ui::Form& d) {
+      poprzedni(d);
+      auto* o = dynamic_cast<wyniki::TFormOdczytZelb*>(&d);
+      if (!o) return;
+      if (momenty)
+        o->RadioButtonMom.Click();
+      else
+        o->RadioButtonPola.Click();
+      for (ui::CheckBox* b : {&o->CheckBoxDy, &o->CheckBoxGx, &o->CheckBoxGy})
+        if (b->Checked()) b->Click();
+      if (!o->CheckBoxDx.Checked()) o->CheckBoxDx.Click();
+      if (o->CheckBoxSrednie.Checked() != srednia) o->CheckBoxSrednie.Click();
+      o->ButtonOK.Click();
+    };
+    P().Zelbet->Pozycja("OdczytZelb")->Click();
+    ui::App().ModalHandler = poprzedni;
+    ASSERT_EQ(w.Rysunek.KomunikatRysunku, "Wybierz miejsce");
+    const ui::TPoint a = w.Rysunek.SrodkiPlaskichEkranu.at(static_cast<std::size_t>(ElementW(w, x1, y1) - 1));
+    const ui::TPoint b = w.Rysunek.SrodkiPlaskichEkranu.at(static_cast<std::size_t>(ElementW(w, x2, y2) - 1));
+    f.PaintBoxSzkic.MouseDown(ui::mbLeft, {}, std::min(a.X, b.X) - 2, std::min(a.Y, b.Y) - 2);
+    f.PaintBoxSzkic.MouseUp(ui::mbLeft, {}, std::max(a.X, b.X) + 2, std::max(a.Y, b.Y) + 2);
+    Rysunek().Clear();
+    f.PaintBoxSzkicPaint();
+  }
+};
+
+// Three elements of 0.5 × 0.5 m in a row across the X bars, centres
+// (2.75, 1.75), (2.75, 2.25) and (2.75, 2.75): equal areas, so the average
+// is the mean of the three hand values, the bottom X steel by the
+// rectangular stress block of Navier's Mx (and the mean of the moments
+// themselves; Mx at the ends differs by a fifth, so no single element
+// passes for the mean); the region spans y from 1.5 to 3.0 m: "LY=1,5". With the top X layer shown (no top steel
+// in the middle) the region gets no label.
+TEST_F(WarstwaZbrojeniaPlyty, SredniaZTrzechElementowWedlugRecznegoObliczenia) {
+  TFormWyniki& f = PlytaZaprojektowana(3);
+  ASSERT_FALSE(HasFatalFailure());
+  OdczytajSrednia(f, false, 2.75, 1.75, 2.75, 2.75);
+  ASSERT_FALSE(HasFatalFailure());
+  wyniki::Wyniki& w = wyniki::Stan();
+  ASSERT_EQ(w.Rysunek.ObszaryOdczytu.size(), 1u);
+  EXPECT_EQ(w.Rysunek.ObszaryOdczytu[0].Liczba, 3);
+  std::vector<std::string> l = Linie("dX=");
+  ASSERT_EQ(l.size(), 1u) << Rysunek().Listing().substr(0, 3000);
+  const double A = (Pole(3, 2.75, 1.75) + Pole(3, 2.75, 2.25) + Pole(3, 2.75, 2.75)) / 3;
+  EXPECT_NEAR(Liczba(l[0].substr(3)), A, 0.03 * A) << l[0];
+  EXPECT_NE(l[0].find("mm2/m"), std::string::npos) << l[0];
+  std::vector<std::string> ly = Linie("LY=");
+  ASSERT_EQ(ly.size(), 1u);
+  EXPECT_NEAR(Liczba(ly[0].substr(3)), 1.5, 1e-9) << ly[0];
+  EXPECT_TRUE(Linie("dY=").empty()) << "only the layer read";
+  // The members are hatched in silver.
+  int kreskowane = 0;
+  for (const ui::DrawOp* op : Rysunek().OfKind(ui::DrawKind::Polygon))
+    if (op->Brush.Style == ui::bsDiagCross && op->Brush.Color == ui::clSilver) ++kreskowane;
+  EXPECT_EQ(kreskowane, 3);
+
+  // The moments averaged the same way: 3 · the mean of Mx at the three.
+  w.Rysunek.MiejscaOdczytu.clear();
+  w.Rysunek.ObszaryOdczytu.clear();
+  OdczytajSrednia(f, true, 2.75, 1.75, 2.75, 2.75);
+  ASSERT_FALSE(HasFatalFailure());
+  l = Linie("dX=");
+  ASSERT_EQ(l.size(), 1u) << Rysunek().Listing().substr(0, 3000);
+  const double M = (Navier(2.75, 1.75).Mx + Navier(2.75, 2.25).Mx + Navier(2.75, 2.75).Mx);
+  EXPECT_NEAR(Liczba(l[0].substr(3)), M, 0.03 * M + 0.5) << l[0];
+  EXPECT_NE(l[0].find("kNm/m"), std::string::npos) << l[0];
+
+  // The top X layer shown: the middle of the plate has no top steel, so the
+  // region is not labelled.
+  P().Zelbet->Pozycja("PlytaGX")->Click();
+  Rysunek().Clear();
+  f.PaintBoxSzkicPaint();
+  EXPECT_TRUE(Linie("dX=").empty()) << Rysunek().Listing().substr(0, 3000);
+}
+
+// A window over 5 × 5 elements (centres 1.75 … 3.75 m both ways): the
+// program says it keeps only 20, makes one place and one region of 20; the
+// place holds the mean centre of all 25, (2.75, 2.75).
+TEST_F(WarstwaZbrojeniaPlyty, ObszarOgraniczonyDoDwudziestuOczek) {
+  TFormWyniki& f = PlytaZaprojektowana(3);
+  ASSERT_FALSE(HasFatalFailure());
+  wyniki::Wyniki& w = wyniki::Stan();
+  komunikaty.clear();
+  OdczytajSrednia(f, false, 1.75, 1.75, 3.75, 3.75);
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_EQ(komunikaty.size(), 1u);
+  EXPECT_EQ(komunikaty[0].rfind("Ograniczono liczbę odczytanych oczek do 20", 0), 0u) << komunikaty[0];
+  ASSERT_EQ(w.Rysunek.ObszaryOdczytu.size(), 1u);
+  EXPECT_EQ(w.Rysunek.ObszaryOdczytu[0].Liczba, 20);
+  ASSERT_EQ(w.Rysunek.MiejscaOdczytu.size(), 1u);
+  const wyniki::TMiejsceOdczytu& m = w.Rysunek.MiejscaOdczytu[0];
+  EXPECT_EQ(m.Wezel, 1);
+  EXPECT_EQ(w.Rysunek.ObszaryOdczytu[0].Miejsce, 1);
+  EXPECT_NEAR(m.Dane[0], 2.75, 1e-6);
+  EXPECT_NEAR(m.Dane[1], 2.75, 1e-6);
+  EXPECT_EQ(Linie("dX=").size(), 1u) << "one label for the region";
+}
+
+// Provided steel of 1000 mm²/m at the centre element and 400 mm²/m beside
+// it (centre (2.25, 2.75)), none elsewhere: the base mesh of the bottom X
+// layer is the least provided, 400 mm²/m = 8 bars of 8 mm (400 / 50.27 =
+// 7.96). The map shows 1000 − 400 = 600 at the centre, nothing beside it
+// (400 − 400) nor where the required steel is under 400 (a corner), and the
+// required less the mesh elsewhere. The layer keeps its mode: another
+// layer without provided steel shows the required, and the way back shows
+// the steel above the mesh again. The full read-out at the centre reads
+// "+600", none beside it.
+TEST_F(WarstwaZbrojeniaPlyty, DodaneDoSiatki) {
+  TFormWyniki& f = PlytaZaprojektowana(3);
+  ASSERT_FALSE(HasFatalFailure());
+  wyniki::Wyniki& w = wyniki::Stan();
+  wyniki::ZelbetOkna& Z = *P().Zelbet;
+  EXPECT_FALSE(Z.Pozycja("DoSiatki")->Visible()) << "nothing provided yet";
+  auto zbrojenie = [&w](double x, double y) -> TZbrojeniePlyty& {
+    return w.ZelbetPlyt.ZbrojenieWPunktach[static_cast<std::size_t>(ElementW(w, x, y) - 1)];
+  };
+  ASSERT_LT(zbrojenie(0.25, 0.25).Pola[0], 400) << "the corner needs less than the mesh";
+  ASSERT_GT(zbrojenie(3.25, 3.25).Pola[0], 400);
+  zbrojenie(2.75, 2.75).Zadane[0] = 1000;
+  zbrojenie(2.25, 2.75).Zadane[0] = 400;
+  wyniki::UstawFlagiWarstwZbrojenia();
+  f.SpeedButtonZelbet.Click();
+  ASSERT_TRUE(Z.Pozycja("DoSiatki")->Visible());
+  Rysunek().Clear();
+  Z.Pozycja("DoSiatki")->Click();
+  EXPECT_TRUE(Z.Pozycja("DoSiatki")->Checked());
+  EXPECT_FALSE(Z.Pozycja("NiezbedneZbr")->Checked());
+  EXPECT_FALSE(Z.Pozycja("DodaneZbr")->Checked());
+  EXPECT_DOUBLE_EQ(w.ZelbetPlyt.MinimaSiatki[0], 400);
+  EXPECT_DOUBLE_EQ(w.ZelbetPlyt.MinimaSiatki[1], 0) << "no provided steel in the layer";
+  EXPECT_NE(Rysunek().FindText("Dodane do siatki (8#8) (c=25) (B500SP)"), nullptr) << Rysunek().Listing().substr(0, 3000);
+  std::vector<double> g = Granice();
+  ASSERT_FALSE(g.empty());
+  EXPECT_NEAR(*std::max_element(g.begin(), g.end()), 600, 6);
+  auto wKlasie = [&w, this](double x, double y) {
+    const long long k = KolorW(Ekran(x, y));
+    for (std::size_t i = 1; i < w.Plaskie.KoloryKlas.size(); ++i)
+      if (k == static_cast<long long>(w.Plaskie.KoloryKlas[i])) return true;
+    return false;
+  };
+  EXPECT_TRUE(wKlasie(2.75, 2.75));
+  EXPECT_TRUE(wKlasie(3.25, 3.25));
+  EXPECT_FALSE(wKlasie(2.25, 2.75)) << "provided equal to the mesh adds nothing";
+  EXPECT_FALSE(wKlasie(0.25, 0.25)) << "required below the mesh";
+
+  // The full read-out of areas at the centre and beside it: "+" and the
+  // steel above the mesh, none beside.
+  w.Rysunek.MiejscaOdczytu.clear();
+  OdczytajSrednia(f, false, 2.25, 2.75, 2.75, 2.75, false);
+  ASSERT_FALSE(HasFatalFailure());
+  std::vector<std::string> l = Linie("dX=");
+  ASSERT_EQ(l.size(), 1u) << Rysunek().Listing().substr(0, 3000);
+  EXPECT_EQ(l[0], "dX=+600mm2/m");
+
+  Z.Pozycja("PlytaDY")->Click();
+  EXPECT_TRUE(Z.Pozycja("NiezbedneZbr")->Checked());
+  EXPECT_FALSE(Z.Pozycja("DoSiatki")->Checked());
+  Z.Pozycja("PlytaDX")->Click();
+  EXPECT_TRUE(Z.Pozycja("DoSiatki")->Checked());
+  EXPECT_FALSE(Z.Pozycja("NiezbedneZbr")->Checked());
+}
+
+}  // namespace
+}  // namespace qd6::droga
