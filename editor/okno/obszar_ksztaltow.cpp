@@ -272,11 +272,49 @@ TFormWycinek::TFormWycinek(Edytor& e, std::int32_t a, std::int32_t b, std::int32
 
 // ---- "Łukowy" ----
 
-TFormLukowy::TFormLukowy(Edytor& e, std::int32_t a, std::int32_t b) : TFormObszaru(e, "TFormLukowy", "Łukowy", 170) {
+namespace {
+
+// The angle of the arc of radius r over the chord c; 0 when no such arc.
+double KatLuku(double r, double c) {
+  if (!(2 * r > c)) return 0;
+  return 2 * std::atan2(c / 2, std::sqrt(r * r - c * c / 4));
+}
+
+}  // namespace
+
+TFormLukowy::TFormLukowy(Edytor& e, std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d)
+    : TFormObszaru(e, "TFormLukowy", "Łukowy", 170) {
+  const bool cztery = c > 0 && d > 0;
   Pole(LabelRw, "Promień wewnętrzny", EditRw, "Promień wewnętrzny obszaru łukowego", 8);
-  Pole(LabelRz1, "Kąt łuku", EditRz, "Promień zewnętrzny obszaru łukowego", 38);
+  Pole(LabelRz1, cztery ? "Promień zewnętrzny" : "Kąt łuku", EditRz, "Promień zewnętrzny obszaru łukowego", 38);
   Pole(LabelPodz, "Podział łuku", EditPodz, "Podział obwodowy", 68);
   const double ab = Odleglosc(e, a, b);
+  if (cztery) {
+    // Twice the chords: arcs of about 60° on both radial sides.
+    const double ad = Odleglosc(e, a, d), bc = Odleglosc(e, b, c);
+    EditRw.SetText(Metry(2 * ad));
+    EditRz.SetText(Metry(2 * bc));
+    auto podzial = [this, &e, ad, bc] {
+      const double rw = TekstNaLiczbe(EditRw.Text()), rz = TekstNaLiczbe(EditRz.Text());
+      const double luki = std::fabs(rw * KatLuku(rw, ad)) + std::fabs(rz * KatLuku(rz, bc));
+      if (std::isfinite(luki)) EditPodz.SetText(Calkowita(static_cast<std::int32_t>(luki / SumaOczek(e)) + 1));
+    };
+    podzial();
+    UlozWspolne(132, [this, bc] {
+      PromienWewnetrzny = TekstNaLiczbe(EditRw.Text());
+      PromienZewnetrzny = TekstNaLiczbe(EditRz.Text());
+      // The outer arc must reach from B to C.
+      if (!(PromienZewnetrzny >= bc / 2)) PromienZewnetrzny = 1.001 * bc / 2;
+      PodzialLuku = PodzialZPola(EditPodz.Text());
+      if (PodzialLuku == 0) {
+        KomunikatEdytora("UWAGA", "Podział nie może być zerem", "");
+        EditPodz.SetText("10");
+        return false;
+      }
+      return true;
+    });
+    return;
+  }
   EditRw.SetText(Metry(ab));
   EditRz.SetText(Stopnie(60));
   // The arc division: the mid arc of the band in the mean cell.
@@ -430,9 +468,12 @@ bool WykonajSiatkeKsztaltu(Edytor& e) {
   std::vector<TPunktWyboru>& pw = e.Edycja.PunktyWyboru;
   if (pw.size() < 3) return false;
   const std::int32_t A = pw[0].Numer, B = pw[1].Numer, C = pw[2].Numer;
+  // The arch on four corners: the fourth pick ends its second radial side.
+  const std::int32_t D = e.Obszary.Ksztalt == KsztaltObszaru::Lukowy && pw.size() >= 4 ? pw[3].Numer : 0;
   pw.clear();
   for (std::int32_t n : {A, B, C})
     if (n < 1 || n > e.LiczbaWezlow()) return false;
+  if (D < 0 || D > e.LiczbaWezlow()) return false;
   TMacierz3 osie{};
   if (!NormalnaTrojkata(WspolrzedneWezla(e, A), WspolrzedneWezla(e, B), WspolrzedneWezla(e, C), osie))
     return BladSiatki("Trzy węzły na prostej");
@@ -480,11 +521,13 @@ bool WykonajSiatkeKsztaltu(Edytor& e) {
       break;
     }
     case KsztaltObszaru::Lukowy: {
-      TFormLukowy d(e, A, B);
+      TFormLukowy d(e, A, B, D > 0 ? C : 0, D);
       if ((przyjety = d.ShowModal() == ui::mrOk)) {
         p.PodzialPodstawy = wolnaPodstawa ? PodzialWolnejPodstawy(e, A, B) : segmentyPodstawy;
         p.PodzialWysokosci = d.PodzialLuku;
-        p.PromienWewnetrzny = d.PromienWewnetrzny, p.Kat = d.Kat;
+        p.PromienWewnetrzny = d.PromienWewnetrzny;
+        if (D > 0) p.Wysokosc = d.PromienZewnetrzny;
+        else p.Kat = d.Kat;
         p.Material = d.Material, p.Grubosc = d.Grubosc;
         elementow = static_cast<double>(p.PodzialPodstawy) * p.PodzialWysokosci;
       }
@@ -511,6 +554,13 @@ bool WykonajSiatkeKsztaltu(Edytor& e) {
     o.Obszar = przed, o.Kolo = przedKolo;
     e.ElementyPlaskie.resize(plaskich);
     e.WspolrzedneWezlow.resize(wezlow);
+    // The counts too: the next node appended starts from the header's count.
+    e.Naglowek().LiczbaWezlow = static_cast<std::int32_t>(wezlow);
+    e.Naglowek().LiczbaPlaskich = static_cast<std::int32_t>(plaskich);
+    for (auto* f : {&e.AktywneWezly, &e.WidoczneWezly, &e.UzyteWezly})
+      if (f->size() > wezlow) f->resize(wezlow);
+    for (auto* f : {&e.WidocznePlaskie, &e.DoWyboruPlaskie})
+      if (f->size() > plaskich) f->resize(plaskich);
     e.WspolrzedneWezlow[C - 1] = wierzcholekC;
     e.ListaWezlow.clear();
     o.DrugaListaWezlow.clear();
@@ -543,7 +593,7 @@ bool WykonajSiatkeKsztaltu(Edytor& e) {
         BladSiatki("Promień nie może być zerem");
         break;
       }
-      zrobiona = SiatkaLukowaNaPunktach(e, A, B, C);
+      zrobiona = D > 0 ? SiatkaLukowaNaCzterechPunktach(e, A, B, C, D) : SiatkaLukowaNaPunktach(e, A, B, C);
       break;
     case KsztaltObszaru::Wycinek: {
       const TParametryKola& k = o.Kolo;

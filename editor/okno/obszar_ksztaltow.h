@@ -130,10 +130,12 @@ class TFormLukowy : public TFormObszaru {
   ui::Label LabelPodz{this, "LabelPodz"};
   ui::Edit EditPodz{this, "EditPodz"};
 
-  double PromienWewnetrzny = 0, Kat = 0;
+  double PromienWewnetrzny = 0, Kat = 0, PromienZewnetrzny = 0;
   std::int32_t PodzialLuku = 0;
 
-  TFormLukowy(Edytor& e, std::int32_t a, std::int32_t b);
+  // Three points: the base A-B, the field "Kąt łuku". Four corners (c and d
+  // given): the outer radius of the arc B-C, the inner one of A-D.
+  TFormLukowy(Edytor& e, std::int32_t a, std::int32_t b, std::int32_t c = 0, std::int32_t d = 0);
 };
 
 // The disc on a contour: the radial division, material and thickness.

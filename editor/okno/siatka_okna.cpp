@@ -14,6 +14,7 @@
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/okno_luku_siatki.h"
 #include "editor/okno/okno_sciany.h"
+#include "editor/okno/podzial_pasma.h"
 #include "editor/okno/widok.h"
 #include "editor/siatka/siatka.h"
 #include "platform/pliki.h"
@@ -30,6 +31,7 @@ SiatkaOkna::SiatkaOkna(TFormDane& okno)
       UstawStrone(&okno.EdycjaGeometrii->PopupMenuPlyty, "UstawStrone", "Ustaw stronę"),
       CofnijPlaskie(&okno.EdycjaGeometrii->PopupMenuPlyty, "CofnijPlaskie", "Cofnij o krok"),
       PodzielObszar(&okno.EdycjaGeometrii->PopupMenuPlyty, "PodzielObszar", "Podziel obszar"),
+      PodzielPasmo(&okno.EdycjaGeometrii->PopupMenuPlyty, "PodzielPasmo", "Podziel pasmo"),
       okno_(okno) {
   ui::PopupMenu& menu = okno.EdycjaGeometrii->PopupMenuPlyty;
   popupPoprzedni_ = menu.OnPopup;
@@ -77,6 +79,18 @@ SiatkaOkna::SiatkaOkna(TFormDane& okno)
         if (e.ElementyPlaskie[n - 1].Wezly[4] > 0) piecio.push_back(n);
       PodzielElementy(e, piecio.empty() ? elementy : piecio);
       ZapiszElementy(e, true);
+    });
+  };
+  PodzielPasmo.OnClick = [this](ui::Component*) {
+    Edytor& e = StanEdytora();
+    const TypModeluZadania t = e.TypModelu();
+    if ((t == TypModeluZadania::OsiowaSymetria || t == TypModeluZadania::Tarcza) && e.Pliki().EGR.Istnieje() &&
+        !KomunikatEdytora("PYTANIE", "Podparcie może ulec zmianie", "Kontynuować?", "Tak", "Nie"))
+      return;
+    okno_.EdycjaGeometrii->RozpocznijWyborPretow("Wybierz elementy do podziału", [this, &e] {
+      // The picked quadrilaterals in their order along the strip.
+      const std::vector<std::int32_t> pasmo = UporzadkujPasmo(e, EdycjaOkna::WybranePlaskie(e));
+      if (::qd6::edytor::PodzielPasmo(e, pasmo)) ZapiszElementy(e, true);
     });
   };
   CofnijPlaskie.OnClick = [this](ui::Component*) {
@@ -141,6 +155,7 @@ void SiatkaOkna::Widocznosc() {
   UstawStrone.SetVisible(powloka && M);
   CofnijPlaskie.SetVisible(CofnijDostepne());
   PodzielObszar.SetVisible(N > 0 && M);
+  PodzielPasmo.SetVisible(N > 0 && M);
 }
 
 bool SiatkaOkna::PytaniaStrony(Edytor& e, bool zmiana) {

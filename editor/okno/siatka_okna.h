@@ -5,7 +5,8 @@
 // element divided along a picked diagonal), "Obróć układ" (the local axes
 // of picked elements turned by a corner) and "Dodaj płaski" (an element on
 // picked nodes), "Zmień stronę" and "Ustaw stronę" (the side of shell
-// elements), with the items' visibility set as the menu opens.
+// elements), "Podziel pasmo" (a picked strip cut along its middle), with
+// the items' visibility set as the menu opens.
 #include "ui/menu.h"
 
 namespace qd6::edytor {
@@ -26,6 +27,7 @@ class SiatkaOkna {
   ui::MenuItem UstawStrone;
   ui::MenuItem CofnijPlaskie;
   ui::MenuItem PodzielObszar;
+  ui::MenuItem PodzielPasmo;
 
  private:
   TFormDane& okno_;
