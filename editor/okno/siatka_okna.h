@@ -28,6 +28,13 @@ class SiatkaOkna {
   ui::MenuItem CofnijPlaskie;
   ui::MenuItem PodzielObszar;
   ui::MenuItem PodzielPasmo;
+  // The beam types of a plate: "Belki w płycie" with the numbered types
+  // under "Pokaż/zmień/zadaj/usuń", "Usuń zbędne opisy", "Usuń wszystkie
+  // dane o belkach".
+  ui::MenuItem DodajBelke;
+  ui::MenuItem BelkiWybrana;
+  ui::MenuItem UsunZbedneBp;
+  ui::MenuItem UsunAllBelki;
 
  private:
   TFormDane& okno_;
@@ -35,6 +42,9 @@ class SiatkaOkna {
   ui::NotifyEvent malujPoprzednie_;
 
   void Widocznosc();
+  // The numbered items of the plate's beam types rebuilt from .BLP.
+  void ListaBelek();
+  void WybierzBelkeZMenu(ui::MenuItem* pozycja);
   void RozpocznijDodawanieSciany();
   void WykonajSciane(Edytor& e);
   // The base lines of the walls built before, over the sketch while a wall
