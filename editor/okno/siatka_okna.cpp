@@ -16,6 +16,7 @@
 #include "editor/okno/okno_sciany.h"
 #include "editor/okno/podzial_pasma.h"
 #include "editor/okno/belki_plyty.h"
+#include "editor/okno/z_tekstu.h"
 #include "editor/okno/widok.h"
 #include "editor/siatka/siatka.h"
 #include "platform/pliki.h"
@@ -37,6 +38,7 @@ SiatkaOkna::SiatkaOkna(TFormDane& okno)
       BelkiWybrana(&DodajBelke, "BelkiWybrana", "Pokaż/zmień/zadaj/usuń"),
       UsunZbedneBp(&DodajBelke, "UsunZbedneBp", "Usuń zbędne opisy"),
       UsunAllBelki(&DodajBelke, "UsunAllBelki", "Usuń wszystkie dane o belkach"),
+      DodajPlytyZPlikow(&okno.EdycjaGeometrii->PopupMenuPlyty, "DodajPlytyZPlikow", "Dodaj z plików.."),
       okno_(okno) {
   ui::PopupMenu& menu = okno.EdycjaGeometrii->PopupMenuPlyty;
   popupPoprzedni_ = menu.OnPopup;
@@ -112,6 +114,19 @@ SiatkaOkna::SiatkaOkna(TFormDane& okno)
     e.Obszary.BiezacaBelkaWPlycie = 0;
     okno_.Przerysuj();
   };
+  DodajPlytyZPlikow.OnClick = [this](ui::Component*) {
+    Edytor& e = StanEdytora();
+    const std::int32_t wezlow = e.LiczbaWezlow();
+    ZapamietajKrok();
+    CzytajModelZTekstu(okno_);
+    if (e.LiczbaWezlow() == wezlow) return;
+    // The read nodes that fall on the mesh's own become them.
+    PolaczBliskieWezly(e, e.Naglowek().Odchylka);
+    ZapiszPlaskie();
+    ZapiszWezly();
+    ZapiszNaglowekZadania();
+    okno_.Przerysuj();
+  };
   CofnijPlaskie.OnClick = [this](ui::Component*) {
     if (!CofnijDostepne()) return;
     okno_.KoniecTrybuEdycji(false, false);
@@ -176,6 +191,7 @@ void SiatkaOkna::Widocznosc() {
   PodzielObszar.SetVisible(N > 0 && M);
   PodzielPasmo.SetVisible(N > 0 && M);
   ListaBelek();
+  DodajPlytyZPlikow.SetVisible(N > 0 && (h.LiczbaPretow <= 0 || okno_.TylkoPlyty.Checked()));
 }
 
 void SiatkaOkna::ListaBelek() {

@@ -35,6 +35,9 @@ class SiatkaOkna {
   ui::MenuItem BelkiWybrana;
   ui::MenuItem UsunZbedneBp;
   ui::MenuItem UsunAllBelki;
+  // "Dodaj z plików..": nodes and elements read from text files and joined
+  // to the mesh where their nodes meet it.
+  ui::MenuItem DodajPlytyZPlikow;
 
  private:
   TFormDane& okno_;
