@@ -9,6 +9,9 @@
 #include "editor/cofanie.h"
 #include "editor/geometria.h"
 #include "editor/komunikaty.h"
+#include "editor/materialy/materialy.h"
+#include "editor/materialy/okno/dialogi_materialow.h"
+#include "ui/aplikacja.h"
 #include "editor/edycja/okno/dialogi_edycji.h"
 #include "editor/edycja/przeksztalcenia.h"
 #include "editor/okno/obszar_prostokata.h"
@@ -75,11 +78,54 @@ void TFormObszaru::UlozWspolne(int yPrzyciskow, std::function<bool()> sprawdz) {
   GroupBoxMatGr.SetCaption(" Materiał i grubość ");
   UlozMaterialIGrubosc(e_, *this, GroupBoxMatGr, LabelMat, LabelGr, ComboBoxMat, ComboBoxGr, ButtonOK,
                        SpeedButtonAnuluj, yPrzyciskow);
+  if (!BezNowegoMaterialu_) {
+    ComboBoxMat.Items().Add("Nowy");
+    ComboBoxMat.OnClick = [this](ui::Component*) {
+      if (ComboBoxMat.ItemIndex() + 1 != ComboBoxMat.Items().Count() || ComboBoxMat.Text() != "Nowy") return;
+      const ui::TPoint m = ui::Mouse().CursorPos();
+      PopupMenuMat.Popup(m.X, m.Y);
+    };
+    MatStal.OnClick = [this](ui::Component*) { NowyMaterial(0); };
+    MatBeton.OnClick = [this](ui::Component*) { NowyMaterial(1); };
+    MatDrewno.OnClick = [this](ui::Component*) { NowyMaterial(2); };
+    MatInny.OnClick = [this](ui::Component*) { NowyMaterial(3); };
+  }
   ButtonOK.OnClick = [this, sprawdz = std::move(sprawdz)](ui::Component*) {
     if (!sprawdz()) return;
+    // "Nowy" itself names no material: the first one is taken.
+    if (!BezNowegoMaterialu_ && ComboBoxMat.ItemIndex() + 1 == ComboBoxMat.Items().Count()) ComboBoxMat.SetItemIndex(0);
     if (!NumeryMaterialuIGrubosci(e_, ComboBoxMat, ComboBoxGr, Material, Grubosc)) return;
     SetModalResult(ui::mrOk);
   };
+}
+
+void TFormObszaru::NowyMaterial(int rodzaj) {
+  TMaterial wynik{};
+  auto pokaz = [&](auto& d) {
+    d.Opcje.RadioButtonStary.SetVisible(false);
+    if (d.ShowModal() != ui::mrOk) return false;
+    wynik = d.Wynik;
+    return true;
+  };
+  bool ok = false;
+  switch (rodzaj) {
+    case 0: { TFormStal d(e_); ok = pokaz(d); break; }
+    case 1: { TFormBeton d(e_); ok = pokaz(d); break; }
+    case 2: { TFormDrewno d(e_); ok = pokaz(d); break; }
+    default: { TFormMatInny d(e_); ok = pokaz(d); break; }
+  }
+  std::string napis;
+  if (!ok || !ZapiszMaterial(e_, wynik, true, napis)) {
+    ComboBoxMat.SetItemIndex(0);
+    return;
+  }
+  // The new material where "Nowy" stood: no further "Nowy" until the
+  // dialog opens again.
+  const int n = ComboBoxMat.Items().Count();
+  ComboBoxMat.Items().Delete(n - 1);
+  ComboBoxMat.Items().Add(wynik.Nazwa.Tekst());
+  ComboBoxMat.SetItemIndex(n - 1);
+  BezNowegoMaterialu_ = true;
 }
 
 void TFormObszaru::Pole(ui::Label& l, const char* opis, ui::Edit& p, const char* podpowiedz, int y) {
@@ -132,6 +178,7 @@ TFormTrojkat::TFormTrojkat(Edytor& e, std::int32_t a, std::int32_t b, std::int32
   // A side that already holds inner nodes keeps their division.
   if (wezlyPodstawy_ > 2) TylkoDoOdczytu(EditB);
   if (wezlyBoku_ > 2) TylkoDoOdczytu(EditT);
+  BezNowegoMaterialu_ = true;
   UlozWspolne(192, [this] {
     if (!PodzialyNiezerowe(EditB, EditT)) return false;
     PodzialWysokosci = PodzialZPola(EditT.Text());
@@ -338,6 +385,7 @@ TFormKolo::TFormKolo(Edytor& e) : TFormObszaru(e, "TFormKolo", "Koło", 150) {
   Pole(LabelP, "Podział promienia", EditP, "Podział promienia koła", 8);
   const TParametryKola& k = e.Obszary.Kolo;
   EditP.SetText(Calkowita(k.PodzialPromienia > 0 ? k.PodzialPromienia : 10));
+  BezNowegoMaterialu_ = true;
   UlozWspolne(112, [this] {
     PodzialPromienia = PodzialZPola(EditP.Text());
     if (PodzialPromienia == 0) {

@@ -242,6 +242,28 @@ TEST_F(ObszarKsztaltu, FourCornerArchOfFittedArcsOfOneRadius) {
   SprawdzElementy(0.01);
 }
 
+// "Nowy" at the end of the arch dialog's material list, then "Beton.." and
+// its dialog accepted as it opens: the task's file gets a second material,
+// the list shows it in place of "Nowy", and the mesh is made of material 2.
+// A triangle's list offers no "Nowy".
+TEST_F(ObszarKsztaltu, NewMaterialFromTheRegionDialog) {
+  ASSERT_NO_FATAL_FAILURE(Zadanie({W(0, 0), W(1, 0), W(0, 1)}));
+  const std::string d = "TFormLukowy.";
+  ASSERT_TRUE(Wykonaj({1, 2, 3},
+                      "choose " + d + "ComboBoxMat Nowy\nclick " + d + "MatBeton\nclick TFormBeton.ButtonOK\n" +
+                          Ustaw(d + "EditRw", "2") + Ustaw(d + "EditRz", "90") + Ustaw(d + "EditPodz", "4") +
+                          "click " + d + "ButtonOK\n",
+                      KsztaltObszaru::Lukowy));
+  std::vector<TMaterial> m;
+  ASSERT_TRUE(CzytajPlik<&PlikiZadania::MAT>(E().Pliki(), m));
+  ASSERT_EQ(m.size(), 2u);
+  ASSERT_NO_FATAL_FAILURE(Czytaj());
+  ASSERT_FALSE(el_.empty());
+  for (const TElementPlaski& e : el_) EXPECT_EQ(e.Material, 2);
+  TFormTrojkat t(E(), 1, 2, 3, 2, 2);
+  for (int i = 0; i < t.ComboBoxMat.Items().Count(); ++i) EXPECT_NE(t.ComboBoxMat.Items()[i], "Nowy");
+}
+
 // The disc on a contour picked in any order, "Koło" driven by the script.
 // Worked by hand: a closed contour of n nodes in d radial divisions makes
 // d - 1 rings of n quadrilaterals and a fan of n/2 quadrilaterals (and a
