@@ -9,6 +9,9 @@
 #include "editor/cofanie.h"
 #include "editor/geometria.h"
 #include "editor/komunikaty.h"
+#include "editor/materialy/materialy.h"
+#include "editor/materialy/okno/dialogi_materialow.h"
+#include "ui/aplikacja.h"
 #include "editor/edycja/okno/dialogi_edycji.h"
 #include "editor/edycja/przeksztalcenia.h"
 #include "editor/okno/obszar_prostokata.h"
@@ -75,11 +78,54 @@ void TFormObszaru::UlozWspolne(int yPrzyciskow, std::function<bool()> sprawdz) {
   GroupBoxMatGr.SetCaption(" Materiał i grubość ");
   UlozMaterialIGrubosc(e_, *this, GroupBoxMatGr, LabelMat, LabelGr, ComboBoxMat, ComboBoxGr, ButtonOK,
                        SpeedButtonAnuluj, yPrzyciskow);
+  if (!BezNowegoMaterialu_) {
+    ComboBoxMat.Items().Add("Nowy");
+    ComboBoxMat.OnClick = [this](ui::Component*) {
+      if (ComboBoxMat.ItemIndex() + 1 != ComboBoxMat.Items().Count() || ComboBoxMat.Text() != "Nowy") return;
+      const ui::TPoint m = ui::Mouse().CursorPos();
+      PopupMenuMat.Popup(m.X, m.Y);
+    };
+    MatStal.OnClick = [this](ui::Component*) { NowyMaterial(0); };
+    MatBeton.OnClick = [this](ui::Component*) { NowyMaterial(1); };
+    MatDrewno.OnClick = [this](ui::Component*) { NowyMaterial(2); };
+    MatInny.OnClick = [this](ui::Component*) { NowyMaterial(3); };
+  }
   ButtonOK.OnClick = [this, sprawdz = std::move(sprawdz)](ui::Component*) {
     if (!sprawdz()) return;
+    // "Nowy" itself names no material: the first one is taken.
+    if (!BezNowegoMaterialu_ && ComboBoxMat.ItemIndex() + 1 == ComboBoxMat.Items().Count()) ComboBoxMat.SetItemIndex(0);
     if (!NumeryMaterialuIGrubosci(e_, ComboBoxMat, ComboBoxGr, Material, Grubosc)) return;
     SetModalResult(ui::mrOk);
   };
+}
+
+void TFormObszaru::NowyMaterial(int rodzaj) {
+  TMaterial wynik{};
+  auto pokaz = [&](auto& d) {
+    d.Opcje.RadioButtonStary.SetVisible(false);
+    if (d.ShowModal() != ui::mrOk) return false;
+    wynik = d.Wynik;
+    return true;
+  };
+  bool ok = false;
+  switch (rodzaj) {
+    case 0: { TFormStal d(e_); ok = pokaz(d); break; }
+    case 1: { TFormBeton d(e_); ok = pokaz(d); break; }
+    case 2: { TFormDrewno d(e_); ok = pokaz(d); break; }
+    default: { TFormMatInny d(e_); ok = pokaz(d); break; }
+  }
+  std::string napis;
+  if (!ok || !ZapiszMaterial(e_, wynik, true, napis)) {
+    ComboBoxMat.SetItemIndex(0);
+    return;
+  }
+  // The new material where "Nowy" stood: no further "Nowy" until the
+  // dialog opens again.
+  const int n = ComboBoxMat.Items().Count();
+  ComboBoxMat.Items().Delete(n - 1);
+  ComboBoxMat.Items().Add(wynik.Nazwa.Tekst());
+  ComboBoxMat.SetItemIndex(n - 1);
+  BezNowegoMaterialu_ = true;
 }
 
 void TFormObszaru::Pole(ui::Label& l, const char* opis, ui::Edit& p, const char* podpowiedz, int y) {
@@ -132,6 +178,7 @@ TFormTrojkat::TFormTrojkat(Edytor& e, std::int32_t a, std::int32_t b, std::int32
   // A side that already holds inner nodes keeps their division.
   if (wezlyPodstawy_ > 2) TylkoDoOdczytu(EditB);
   if (wezlyBoku_ > 2) TylkoDoOdczytu(EditT);
+  BezNowegoMaterialu_ = true;
   UlozWspolne(192, [this] {
     if (!PodzialyNiezerowe(EditB, EditT)) return false;
     PodzialWysokosci = PodzialZPola(EditT.Text());
@@ -272,11 +319,49 @@ TFormWycinek::TFormWycinek(Edytor& e, std::int32_t a, std::int32_t b, std::int32
 
 // ---- "Łukowy" ----
 
-TFormLukowy::TFormLukowy(Edytor& e, std::int32_t a, std::int32_t b) : TFormObszaru(e, "TFormLukowy", "Łukowy", 170) {
+namespace {
+
+// The angle of the arc of radius r over the chord c; 0 when no such arc.
+double KatLuku(double r, double c) {
+  if (!(2 * r > c)) return 0;
+  return 2 * std::atan2(c / 2, std::sqrt(r * r - c * c / 4));
+}
+
+}  // namespace
+
+TFormLukowy::TFormLukowy(Edytor& e, std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d)
+    : TFormObszaru(e, "TFormLukowy", "Łukowy", 170) {
+  const bool cztery = c > 0 && d > 0;
   Pole(LabelRw, "Promień wewnętrzny", EditRw, "Promień wewnętrzny obszaru łukowego", 8);
-  Pole(LabelRz1, "Kąt łuku", EditRz, "Promień zewnętrzny obszaru łukowego", 38);
+  Pole(LabelRz1, cztery ? "Promień zewnętrzny" : "Kąt łuku", EditRz, "Promień zewnętrzny obszaru łukowego", 38);
   Pole(LabelPodz, "Podział łuku", EditPodz, "Podział obwodowy", 68);
   const double ab = Odleglosc(e, a, b);
+  if (cztery) {
+    // Twice the chords: arcs of about 60° on both radial sides.
+    const double ad = Odleglosc(e, a, d), bc = Odleglosc(e, b, c);
+    EditRw.SetText(Metry(2 * ad));
+    EditRz.SetText(Metry(2 * bc));
+    auto podzial = [this, &e, ad, bc] {
+      const double rw = TekstNaLiczbe(EditRw.Text()), rz = TekstNaLiczbe(EditRz.Text());
+      const double luki = std::fabs(rw * KatLuku(rw, ad)) + std::fabs(rz * KatLuku(rz, bc));
+      if (std::isfinite(luki)) EditPodz.SetText(Calkowita(static_cast<std::int32_t>(luki / SumaOczek(e)) + 1));
+    };
+    podzial();
+    UlozWspolne(132, [this, bc] {
+      PromienWewnetrzny = TekstNaLiczbe(EditRw.Text());
+      PromienZewnetrzny = TekstNaLiczbe(EditRz.Text());
+      // The outer arc must reach from B to C.
+      if (!(PromienZewnetrzny >= bc / 2)) PromienZewnetrzny = 1.001 * bc / 2;
+      PodzialLuku = PodzialZPola(EditPodz.Text());
+      if (PodzialLuku == 0) {
+        KomunikatEdytora("UWAGA", "Podział nie może być zerem", "");
+        EditPodz.SetText("10");
+        return false;
+      }
+      return true;
+    });
+    return;
+  }
   EditRw.SetText(Metry(ab));
   EditRz.SetText(Stopnie(60));
   // The arc division: the mid arc of the band in the mean cell.
@@ -300,6 +385,7 @@ TFormKolo::TFormKolo(Edytor& e) : TFormObszaru(e, "TFormKolo", "Koło", 150) {
   Pole(LabelP, "Podział promienia", EditP, "Podział promienia koła", 8);
   const TParametryKola& k = e.Obszary.Kolo;
   EditP.SetText(Calkowita(k.PodzialPromienia > 0 ? k.PodzialPromienia : 10));
+  BezNowegoMaterialu_ = true;
   UlozWspolne(112, [this] {
     PodzialPromienia = PodzialZPola(EditP.Text());
     if (PodzialPromienia == 0) {
@@ -430,9 +516,12 @@ bool WykonajSiatkeKsztaltu(Edytor& e) {
   std::vector<TPunktWyboru>& pw = e.Edycja.PunktyWyboru;
   if (pw.size() < 3) return false;
   const std::int32_t A = pw[0].Numer, B = pw[1].Numer, C = pw[2].Numer;
+  // The arch on four corners: the fourth pick ends its second radial side.
+  const std::int32_t D = e.Obszary.Ksztalt == KsztaltObszaru::Lukowy && pw.size() >= 4 ? pw[3].Numer : 0;
   pw.clear();
   for (std::int32_t n : {A, B, C})
     if (n < 1 || n > e.LiczbaWezlow()) return false;
+  if (D < 0 || D > e.LiczbaWezlow()) return false;
   TMacierz3 osie{};
   if (!NormalnaTrojkata(WspolrzedneWezla(e, A), WspolrzedneWezla(e, B), WspolrzedneWezla(e, C), osie))
     return BladSiatki("Trzy węzły na prostej");
@@ -480,11 +569,13 @@ bool WykonajSiatkeKsztaltu(Edytor& e) {
       break;
     }
     case KsztaltObszaru::Lukowy: {
-      TFormLukowy d(e, A, B);
+      TFormLukowy d(e, A, B, D > 0 ? C : 0, D);
       if ((przyjety = d.ShowModal() == ui::mrOk)) {
         p.PodzialPodstawy = wolnaPodstawa ? PodzialWolnejPodstawy(e, A, B) : segmentyPodstawy;
         p.PodzialWysokosci = d.PodzialLuku;
-        p.PromienWewnetrzny = d.PromienWewnetrzny, p.Kat = d.Kat;
+        p.PromienWewnetrzny = d.PromienWewnetrzny;
+        if (D > 0) p.Wysokosc = d.PromienZewnetrzny;
+        else p.Kat = d.Kat;
         p.Material = d.Material, p.Grubosc = d.Grubosc;
         elementow = static_cast<double>(p.PodzialPodstawy) * p.PodzialWysokosci;
       }
@@ -511,6 +602,13 @@ bool WykonajSiatkeKsztaltu(Edytor& e) {
     o.Obszar = przed, o.Kolo = przedKolo;
     e.ElementyPlaskie.resize(plaskich);
     e.WspolrzedneWezlow.resize(wezlow);
+    // The counts too: the next node appended starts from the header's count.
+    e.Naglowek().LiczbaWezlow = static_cast<std::int32_t>(wezlow);
+    e.Naglowek().LiczbaPlaskich = static_cast<std::int32_t>(plaskich);
+    for (auto* f : {&e.AktywneWezly, &e.WidoczneWezly, &e.UzyteWezly})
+      if (f->size() > wezlow) f->resize(wezlow);
+    for (auto* f : {&e.WidocznePlaskie, &e.DoWyboruPlaskie})
+      if (f->size() > plaskich) f->resize(plaskich);
     e.WspolrzedneWezlow[C - 1] = wierzcholekC;
     e.ListaWezlow.clear();
     o.DrugaListaWezlow.clear();
@@ -543,7 +641,7 @@ bool WykonajSiatkeKsztaltu(Edytor& e) {
         BladSiatki("Promień nie może być zerem");
         break;
       }
-      zrobiona = SiatkaLukowaNaPunktach(e, A, B, C);
+      zrobiona = D > 0 ? SiatkaLukowaNaCzterechPunktach(e, A, B, C, D) : SiatkaLukowaNaPunktach(e, A, B, C);
       break;
     case KsztaltObszaru::Wycinek: {
       const TParametryKola& k = o.Kolo;

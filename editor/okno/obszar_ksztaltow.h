@@ -13,6 +13,7 @@
 #include "ui/formularz.h"
 #include "ui/kontrolki.h"
 #include "ui/listy.h"
+#include "ui/menu.h"
 #include "ui/pojemniki.h"
 #include "ui/pola.h"
 
@@ -29,10 +30,22 @@ class TFormObszaru : public ui::Form {
   ui::ComboBox ComboBoxGr{&GroupBoxMatGr, "ComboBoxGr"};
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
+  // "Nowy" at the end of the material list opens the material kinds.
+  ui::PopupMenu PopupMenuMat{this, "PopupMenuMat"};
+  ui::MenuItem MatStal{&PopupMenuMat, "MatStal", "Stal.."};
+  ui::MenuItem MatBeton{&PopupMenuMat, "MatBeton", "Beton.."};
+  ui::MenuItem MatDrewno{&PopupMenuMat, "MatDrewno", "Drewno.."};
+  ui::MenuItem MatInny{&PopupMenuMat, "MatInny", "Inny.."};
 
   std::int32_t Material = 1, Grubosc = 1;
 
  protected:
+  // The triangle and the disc offer no "Nowy".
+  bool BezNowegoMaterialu_ = false;
+  // The material made in the dialog of its kind (0 steel, 1 concrete, 2
+  // timber, 3 other) appended to the task's file and put in place of
+  // "Nowy", selected; the first material when the dialog is abandoned.
+  void NowyMaterial(int rodzaj);
   TFormObszaru(Edytor& e, const char* klasa, const char* tytul, int wysokosc);
   // Places the material and thickness group and the buttons; OK runs
   // `sprawdz` (false keeps the dialog open), then reads the two numbers.
@@ -130,10 +143,12 @@ class TFormLukowy : public TFormObszaru {
   ui::Label LabelPodz{this, "LabelPodz"};
   ui::Edit EditPodz{this, "EditPodz"};
 
-  double PromienWewnetrzny = 0, Kat = 0;
+  double PromienWewnetrzny = 0, Kat = 0, PromienZewnetrzny = 0;
   std::int32_t PodzialLuku = 0;
 
-  TFormLukowy(Edytor& e, std::int32_t a, std::int32_t b);
+  // Three points: the base A-B, the field "Kąt łuku". Four corners (c and d
+  // given): the outer radius of the arc B-C, the inner one of A-D.
+  TFormLukowy(Edytor& e, std::int32_t a, std::int32_t b, std::int32_t c = 0, std::int32_t d = 0);
 };
 
 // The disc on a contour: the radial division, material and thickness.

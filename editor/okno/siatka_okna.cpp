@@ -14,6 +14,9 @@
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/okno_luku_siatki.h"
 #include "editor/okno/okno_sciany.h"
+#include "editor/okno/podzial_pasma.h"
+#include "editor/okno/belki_plyty.h"
+#include "editor/okno/z_tekstu.h"
 #include "editor/okno/widok.h"
 #include "editor/siatka/siatka.h"
 #include "platform/pliki.h"
@@ -30,6 +33,12 @@ SiatkaOkna::SiatkaOkna(TFormDane& okno)
       UstawStrone(&okno.EdycjaGeometrii->PopupMenuPlyty, "UstawStrone", "Ustaw stronę"),
       CofnijPlaskie(&okno.EdycjaGeometrii->PopupMenuPlyty, "CofnijPlaskie", "Cofnij o krok"),
       PodzielObszar(&okno.EdycjaGeometrii->PopupMenuPlyty, "PodzielObszar", "Podziel obszar"),
+      PodzielPasmo(&okno.EdycjaGeometrii->PopupMenuPlyty, "PodzielPasmo", "Podziel pasmo"),
+      DodajBelke(&okno.EdycjaGeometrii->PopupMenuPlyty, "DodajBelke", "Belki w płycie"),
+      BelkiWybrana(&DodajBelke, "BelkiWybrana", "Pokaż/zmień/zadaj/usuń"),
+      UsunZbedneBp(&DodajBelke, "UsunZbedneBp", "Usuń zbędne opisy"),
+      UsunAllBelki(&DodajBelke, "UsunAllBelki", "Usuń wszystkie dane o belkach"),
+      DodajPlytyZPlikow(&okno.EdycjaGeometrii->PopupMenuPlyty, "DodajPlytyZPlikow", "Dodaj z plików.."),
       okno_(okno) {
   ui::PopupMenu& menu = okno.EdycjaGeometrii->PopupMenuPlyty;
   popupPoprzedni_ = menu.OnPopup;
@@ -78,6 +87,45 @@ SiatkaOkna::SiatkaOkna(TFormDane& okno)
       PodzielElementy(e, piecio.empty() ? elementy : piecio);
       ZapiszElementy(e, true);
     });
+  };
+  PodzielPasmo.OnClick = [this](ui::Component*) {
+    Edytor& e = StanEdytora();
+    const TypModeluZadania t = e.TypModelu();
+    if ((t == TypModeluZadania::OsiowaSymetria || t == TypModeluZadania::Tarcza) && e.Pliki().EGR.Istnieje() &&
+        !KomunikatEdytora("PYTANIE", "Podparcie może ulec zmianie", "Kontynuować?", "Tak", "Nie"))
+      return;
+    okno_.EdycjaGeometrii->RozpocznijWyborPretow("Wybierz elementy do podziału", [this, &e] {
+      // The picked quadrilaterals in their order along the strip.
+      const std::vector<std::int32_t> pasmo = UporzadkujPasmo(e, EdycjaOkna::WybranePlaskie(e));
+      if (::qd6::edytor::PodzielPasmo(e, pasmo)) ZapiszElementy(e, true);
+    });
+  };
+  UsunZbedneBp.OnClick = [this](ui::Component*) {
+    Edytor& e = StanEdytora();
+    if (!KomunikatEdytora("PYTANIE", "Usunąć zbędne opisy belek?", "", "Tak", "Nie")) return;
+    UsunZbedneBelkiWPlycie(e);
+    e.Obszary.BiezacaBelkaWPlycie = 0;
+    okno_.Przerysuj();
+  };
+  UsunAllBelki.OnClick = [this](ui::Component*) {
+    Edytor& e = StanEdytora();
+    if (!KomunikatEdytora("PYTANIE", "Usunąć wszystkie belki w płycie i ich opis?", "", "Tak", "Nie")) return;
+    UsunWszystkieBelkiWPlycie(e);
+    e.Obszary.BiezacaBelkaWPlycie = 0;
+    okno_.Przerysuj();
+  };
+  DodajPlytyZPlikow.OnClick = [this](ui::Component*) {
+    Edytor& e = StanEdytora();
+    const std::int32_t wezlow = e.LiczbaWezlow();
+    ZapamietajKrok();
+    CzytajModelZTekstu(okno_);
+    if (e.LiczbaWezlow() == wezlow) return;
+    // The read nodes that fall on the mesh's own become them.
+    PolaczBliskieWezly(e, e.Naglowek().Odchylka);
+    ZapiszPlaskie();
+    ZapiszWezly();
+    ZapiszNaglowekZadania();
+    okno_.Przerysuj();
   };
   CofnijPlaskie.OnClick = [this](ui::Component*) {
     if (!CofnijDostepne()) return;
@@ -141,6 +189,45 @@ void SiatkaOkna::Widocznosc() {
   UstawStrone.SetVisible(powloka && M);
   CofnijPlaskie.SetVisible(CofnijDostepne());
   PodzielObszar.SetVisible(N > 0 && M);
+  PodzielPasmo.SetVisible(N > 0 && M);
+  ListaBelek();
+  DodajPlytyZPlikow.SetVisible(N > 0 && (h.LiczbaPretow <= 0 || okno_.TylkoPlyty.Checked()));
+}
+
+void SiatkaOkna::ListaBelek() {
+  Edytor& e = StanEdytora();
+  BelkiWybrana.Clear();
+  const bool plyta = e.TypModelu() == TypModeluZadania::Plyta && okno_.SpeedButtonMenu.Down();
+  const std::vector<TBelkaWPlycie> belki = plyta ? CzytajBelkiWPlycie(e) : std::vector<TBelkaWPlycie>{};
+  DodajBelke.SetVisible(!belki.empty());
+  BelkiWybrana.SetVisible(!belki.empty());
+  UsunAllBelki.SetVisible(!belki.empty());
+  bool zbedne = false;
+  for (std::size_t j = 1; j <= belki.size(); ++j) {
+    ui::MenuItem* p = BelkiWybrana.Add("Belka" + std::to_string(j), OpisBelkiWMenu(static_cast<int>(j), belki[j - 1]));
+    p->SetRadioItem(true);
+    p->SetGroupIndex(1);
+    p->SetChecked(static_cast<std::int32_t>(j) == e.Obszary.BiezacaBelkaWPlycie);
+    p->OnClick = [this, p](ui::Component*) { WybierzBelkeZMenu(p); };
+    zbedne = zbedne || !BelkaUzyta(e, static_cast<int>(j));
+  }
+  UsunZbedneBp.SetVisible(zbedne);
+}
+
+void SiatkaOkna::WybierzBelkeZMenu(ui::MenuItem* pozycja) {
+  Edytor& e = StanEdytora();
+  const int n = NumerBelkiZOpisu(pozycja->Caption());
+  if (n < 1) return;
+  e.Obszary.BiezacaBelkaWPlycie = n;
+  okno_.Przerysuj();
+  okno_.KoniecTrybuEdycji(false, false);
+  {
+    TFormDaneBel d(e, n);
+    d.Rysuj = [this] { okno_.Przerysuj(); };
+    d.ShowModal();
+  }
+  okno_.KoniecTrybuEdycji(true, true);
+  okno_.Przerysuj();
 }
 
 bool SiatkaOkna::PytaniaStrony(Edytor& e, bool zmiana) {

@@ -5,7 +5,8 @@
 // element divided along a picked diagonal), "Obróć układ" (the local axes
 // of picked elements turned by a corner) and "Dodaj płaski" (an element on
 // picked nodes), "Zmień stronę" and "Ustaw stronę" (the side of shell
-// elements), with the items' visibility set as the menu opens.
+// elements), "Podziel pasmo" (a picked strip cut along its middle), with
+// the items' visibility set as the menu opens.
 #include "ui/menu.h"
 
 namespace qd6::edytor {
@@ -26,6 +27,17 @@ class SiatkaOkna {
   ui::MenuItem UstawStrone;
   ui::MenuItem CofnijPlaskie;
   ui::MenuItem PodzielObszar;
+  ui::MenuItem PodzielPasmo;
+  // The beam types of a plate: "Belki w płycie" with the numbered types
+  // under "Pokaż/zmień/zadaj/usuń", "Usuń zbędne opisy", "Usuń wszystkie
+  // dane o belkach".
+  ui::MenuItem DodajBelke;
+  ui::MenuItem BelkiWybrana;
+  ui::MenuItem UsunZbedneBp;
+  ui::MenuItem UsunAllBelki;
+  // "Dodaj z plików..": nodes and elements read from text files and joined
+  // to the mesh where their nodes meet it.
+  ui::MenuItem DodajPlytyZPlikow;
 
  private:
   TFormDane& okno_;
@@ -33,6 +45,9 @@ class SiatkaOkna {
   ui::NotifyEvent malujPoprzednie_;
 
   void Widocznosc();
+  // The numbered items of the plate's beam types rebuilt from .BLP.
+  void ListaBelek();
+  void WybierzBelkeZMenu(ui::MenuItem* pozycja);
   void RozpocznijDodawanieSciany();
   void WykonajSciane(Edytor& e);
   // The base lines of the walls built before, over the sketch while a wall

@@ -243,6 +243,72 @@ bool SiatkaLukowaNaPunktach(Edytor& e, std::int32_t p1, std::int32_t p2, std::in
   return true;
 }
 
+bool SiatkaLukowaNaCzterechPunktach(Edytor& e, std::int32_t p1, std::int32_t p2, std::int32_t p3, std::int32_t p4) {
+  StanObszarow& o = e.Obszary;
+  const TParametryObszaru& p = o.Obszar;
+  TMacierz3 osie{};
+  const TPunkt3 a = WspolrzedneWezla(e, p1);
+  if (!NormalnaTrojkata(a, WspolrzedneWezla(e, p2), WspolrzedneWezla(e, p3), osie))
+    return BladSiatki("Trzy węzły na prostej");
+  if (p.PodzialWysokosci < 1 || p.PodzialPodstawy < 1) return BladSiatki("Podział nie może być zerowy");
+  if (p4 == p1 || p3 == p2) return BladSiatki("Zły kontur");
+  if (e.ListaWezlow.size() < 2) e.ListaWezlow = {p1, p2};
+  ListaNumerow podstawa = e.ListaWezlow;
+  PrzygotujBok(e, podstawa, p1, p2, p.StanPodstawy, p.PodzialPodstawy);
+  const std::size_t n = podstawa.size();
+  // Local coordinates in the plane of the picks: the arcs are found there.
+  const TPunkt3 x = Kolumna(osie, 0), y = Kolumna(osie, 1);
+  auto lokalny = [&](const TPunkt3& q) {
+    const TPunkt3 d{q.x - a.x, q.y - a.y, q.z - a.z};
+    return TPunkt3{d.x * x.x + d.y * x.y + d.z * x.z, d.x * y.x + d.y * y.y + d.z * y.z, 0};
+  };
+  auto przestrzenny = [&](double u, double v) { return Plus(Plus(a, u, x), v, y); };
+  const double ab = Odleglosc(a, WspolrzedneWezla(e, p2));
+  std::vector<double> d(n);
+  for (std::size_t i = 0; i < n; ++i) d[i] = Odleglosc(a, WspolrzedneWezla(e, podstawa[i]));
+  // The top side D-C: its own nodes when it holds as many as the base, else
+  // points in the proportions of the base (joined to nodes already there).
+  ListaNumerow wierzch = WezlyOdcinka(e, p4, p3);
+  std::vector<TPunkt3> gora(n);
+  const TPunkt3 pd = WspolrzedneWezla(e, p4), pc = WspolrzedneWezla(e, p3);
+  const bool wlasne = wierzch.size() == n;
+  for (std::size_t i = 0; i < n; ++i) {
+    const double t = d[i] / ab;
+    gora[i] = wlasne ? WspolrzedneWezla(e, wierzch[i])
+                     : TPunkt3{pd.x + t * (pc.x - pd.x), pd.y + t * (pc.y - pd.y), pd.z + t * (pc.z - pd.z)};
+  }
+  // Every arc first: a refused arc leaves the model as it was.
+  const int v = p.PodzialWysokosci;
+  std::vector<std::vector<TPunkt3>> punkty(n, std::vector<TPunkt3>(v + 1));
+  for (std::size_t i = 0; i < n; ++i) {
+    double r = p.PromienWewnetrzny + d[i] / ab * (p.Wysokosc - p.PromienWewnetrzny), kat = 0;
+    const TPunkt3 s = lokalny(WspolrzedneWezla(e, podstawa[i])), g = lokalny(gora[i]);
+    // The centre lies behind the base node, against the base direction.
+    TPunkt3 c{s.x - 1, s.y, 0};
+    if (!(r > 0) || !SrodekLuku(s, g, false, kat, r, c)) return BladSiatki("Nie można wyznaczyć łuku");
+    const double t0 = std::atan2(s.y - c.y, s.x - c.x);
+    double dt = std::atan2(g.y - c.y, g.x - c.x) - t0;
+    if (dt > pi) dt -= 2 * pi;
+    if (dt < -pi) dt += 2 * pi;
+    for (int j = 0; j <= v; ++j) {
+      const double f = t0 + j * dt / v;
+      punkty[i][j] = przestrzenny(c.x + r * std::cos(f), c.y + r * std::sin(f));
+    }
+  }
+  std::vector<ListaNumerow> luki(n, ListaNumerow(v + 1, 0));
+  for (std::size_t i = 0; i < n; ++i) {
+    luki[i][0] = podstawa[i];
+    for (int j = 1; j < v; ++j) luki[i][j] = DodajWezel(punkty[i][j]);
+    luki[i][v] = i == 0 ? p4 : i + 1 == n ? p3 : wlasne ? wierzch[i] : DodajWezel(gora[i]);
+  }
+  const std::int32_t grupa = DodajGrupeSiatki(e, "Łukowy");
+  const TElementPlaski wzor = WzorObszaru(e, grupa);
+  for (std::size_t i = 1; i < n; ++i)
+    for (int j = 0; j < v; ++j) DopiszElement(e, wzor, luki[i - 1][j], luki[i - 1][j + 1], luki[i][j + 1], luki[i][j]);
+  e.ListaWezlow.clear();
+  return true;
+}
+
 bool SiatkaLukowa(Edytor& e, std::int32_t na, std::int32_t nr, double w, double rin, double kat) {
   if (na < 1 || nr < 1) return BladSiatki("Podział nie może być zerowy");
   if (!(w > 0) || !(rin >= 0) || !std::isfinite(w) || !std::isfinite(rin)) return BladSiatki("Zły wymiar łuku");

@@ -96,6 +96,8 @@ enum class KsztaltObszaru : std::uint8_t {
 // What the region commands and wizards hand to the meshes besides the two
 // records.
 struct StanObszarow {
+  // The plate-beam type the beam commands work on (1-based record of .BLP).
+  std::int32_t BiezacaBelkaWPlycie = 0;
   TParametryObszaru Obszar;
   TParametryKola Kolo;
   double PolosX = 0, PolosY = 0;  // m: the semi-axes of a new elliptic region

@@ -22,6 +22,8 @@ int LiczbaNaroznikow(const TElementPlaski& el) {
   return k;
 }
 
+}  // namespace
+
 // The mid-side node n put into the first element outside the divided area
 // (among the first `liczba`) that has the side a-b: a triangle becomes a
 // quadrilateral, a quadrilateral a five-node element, a five-node element
@@ -71,8 +73,6 @@ void WstawWezelWBok(Edytor& e, std::int32_t a, std::int32_t b, const std::vector
     return;
   }
 }
-
-}  // namespace
 
 void PodzielElementy(Edytor& e, const std::vector<std::int32_t>& lista) {
   const auto liczba = static_cast<std::int32_t>(e.ElementyPlaskie.size());

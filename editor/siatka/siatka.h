@@ -129,6 +129,12 @@ bool TrojkatZWymiarow(Edytor& e, double b, double h);
 bool SiatkaRownolegloboku(Edytor& e, std::int32_t a, std::int32_t b, const TMacierz3& rama);
 // Concentric arcs over the base P1-P2 towards the direction node P3.
 bool SiatkaLukowaNaPunktach(Edytor& e, std::int32_t p1, std::int32_t p2, std::int32_t p3);
+// The four-corner arch: the radial sides A-B (the base, P1-P2) and D-C
+// (P4-P3), the inner arc A-D of the first radius and the outer arc B-C of
+// the second (Wysokosc), the arcs between of radii in proportion along the
+// base. False with "Nie można wyznaczyć łuku", the model unchanged, when a
+// radius is not longer than half its chord.
+bool SiatkaLukowaNaCzterechPunktach(Edytor& e, std::int32_t p1, std::int32_t p2, std::int32_t p3, std::int32_t p4);
 // The arched region of a new model: na divisions along the arc, nr across
 // the width w, inner radius rin, angle kat in degrees (360 a full ring).
 bool SiatkaLukowa(Edytor& e, std::int32_t na, std::int32_t nr, double w, double rin, double kat);
@@ -191,6 +197,13 @@ int UjednolicStroneElementow(Edytor& e, const std::vector<std::int32_t>& wezly);
 // quadrilateral a five-node element, a five-node element is split). Nothing
 // is written.
 void PodzielElementy(Edytor& e, const std::vector<std::int32_t>& lista);
+// The mid-side node n of the side a-b put into the first element among the
+// first `liczba` that has that side and is not marked in `podzielony`: a
+// triangle becomes a quadrilateral, a quadrilateral a five-node element, a
+// five-node element is split in two (its attached records copied to the
+// piece).
+void WstawWezelWBok(Edytor& e, std::int32_t a, std::int32_t b, const std::vector<std::uint8_t>& podzielony,
+                    std::int32_t liczba, std::int32_t n);
 
 // The records attached to element `element` (its first subgrade record of
 // .EGR, each pressure of .CIS and shrinkage of .SKP) copied to each new

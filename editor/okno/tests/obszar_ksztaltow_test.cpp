@@ -189,6 +189,81 @@ TEST_F(ObszarKsztaltu, ArchOfConcentricArcs) {
   EXPECT_TRUE(JestWezel(-2, 2) && JestWezel(-2, 3));
 }
 
+// The four-corner arch A(2,0) B(3,0) C(0,3) D(0,2), the base holding
+// (2,5; 0), inner radius 2 m, outer 3 m, 6 arc divisions: radii 2, 2,5 and 3
+// in proportion along the base, all about the origin (each chord from a base
+// node to the node over it, the centre behind the base). 21 nodes at
+// r·(cos jπ/12, sin jπ/12), 12 quadrilaterals covering 6 · ½ · (9 - 4) ·
+// sin(π/12) m²; the outline is the two radial sides (2 m) and the chords,
+// 6 · 2·(2 + 3)·sin(π/24).
+TEST_F(ObszarKsztaltu, FourCornerArchOfConcentricArcs) {
+  ASSERT_NO_FATAL_FAILURE(Zadanie({W(2, 0), W(3, 0), W(0, 3), W(0, 2), W(2.5, 0)}));
+  const std::string d = "TFormLukowy.";
+  ASSERT_TRUE(Wykonaj({1, 2, 3, 4},
+                      Ustaw(d + "EditRw", "2") + Ustaw(d + "EditRz", "3") + Ustaw(d + "EditPodz", "6") +
+                          "click " + d + "ButtonOK\n",
+                      KsztaltObszaru::Lukowy));
+  ASSERT_NO_FATAL_FAILURE(Czytaj());
+  ASSERT_EQ(el_.size(), 12u);
+  EXPECT_EQ(w_.size(), 21u);
+  for (double r : {2.0, 2.5, 3.0})
+    for (int j = 0; j <= 6; ++j) EXPECT_TRUE(JestWezel(r * std::cos(j * pi / 12), r * std::sin(j * pi / 12))) << r << " " << j;
+  EXPECT_NEAR(PoleSiatki(), 15 * std::sin(pi / 12), 1e-9);
+  for (const TElementPlaski& e : el_) EXPECT_GT(PoleElementu(w_, e), 0.01);  // counter-clockwise
+  SprawdzElementy(0.01);
+  const KrawedzieSiatki k = Krawedzie(w_, el_);
+  EXPECT_EQ(k.brzeg.size(), 16u);
+  EXPECT_NEAR(k.dlugoscBrzegu, 2 + 60 * std::sin(pi / 24), 1e-9);
+}
+
+// Fitted arcs of one radius: A(0,0) B(1,0) C(1,4) D(0,4), base through
+// (0,5; 0), both radii 5 m, 4 arc divisions. Each arc joins (x,0) to (x,4)
+// about (x - √21, 2), behind the base; its nodes lie at the angles -α + jα/2,
+// sin α = 2/5. The strips are translates of one another by 0,5 m, so each
+// element is a parallelogram and the mesh covers exactly 1 · 4 m².
+TEST_F(ObszarKsztaltu, FourCornerArchOfFittedArcsOfOneRadius) {
+  ASSERT_NO_FATAL_FAILURE(Zadanie({W(0, 0), W(1, 0), W(1, 4), W(0, 4), W(0.5, 0)}));
+  const std::string d = "TFormLukowy.";
+  ASSERT_TRUE(Wykonaj({1, 2, 3, 4},
+                      Ustaw(d + "EditRw", "5") + Ustaw(d + "EditRz", "5") + Ustaw(d + "EditPodz", "4") +
+                          "click " + d + "ButtonOK\n",
+                      KsztaltObszaru::Lukowy));
+  ASSERT_NO_FATAL_FAILURE(Czytaj());
+  ASSERT_EQ(el_.size(), 8u);
+  EXPECT_EQ(w_.size(), 15u);
+  const double a = std::asin(0.4), h = std::sqrt(21.0);
+  for (double x : {0.0, 0.5, 1.0})
+    for (int j = 0; j <= 4; ++j) {
+      const double t = -a + j * a / 2;
+      EXPECT_TRUE(JestWezel(x - h + 5 * std::cos(t), 2 + 5 * std::sin(t))) << x << " " << j;
+    }
+  EXPECT_NEAR(PoleSiatki(), 4, 1e-9);
+  for (const TElementPlaski& e : el_) EXPECT_GT(PoleElementu(w_, e), 0.01);
+  SprawdzElementy(0.01);
+}
+
+// "Nowy" at the end of the arch dialog's material list, then "Beton.." and
+// its dialog accepted as it opens: the task's file gets a second material,
+// the list shows it in place of "Nowy", and the mesh is made of material 2.
+// A triangle's list offers no "Nowy".
+TEST_F(ObszarKsztaltu, NewMaterialFromTheRegionDialog) {
+  ASSERT_NO_FATAL_FAILURE(Zadanie({W(0, 0), W(1, 0), W(0, 1)}));
+  const std::string d = "TFormLukowy.";
+  ASSERT_TRUE(Wykonaj({1, 2, 3},
+                      "choose " + d + "ComboBoxMat Nowy\nclick " + d + "MatBeton\nclick TFormBeton.ButtonOK\n" +
+                          Ustaw(d + "EditRw", "2") + Ustaw(d + "EditRz", "90") + Ustaw(d + "EditPodz", "4") +
+                          "click " + d + "ButtonOK\n",
+                      KsztaltObszaru::Lukowy));
+  std::vector<TMaterial> m;
+  ASSERT_TRUE(CzytajPlik<&PlikiZadania::MAT>(E().Pliki(), m));
+  ASSERT_EQ(m.size(), 2u);
+  ASSERT_NO_FATAL_FAILURE(Czytaj());
+  ASSERT_FALSE(el_.empty());
+  for (const TElementPlaski& e : el_) EXPECT_EQ(e.Material, 2);
+  TFormTrojkat t(E(), 1, 2, 3, 2, 2);
+  for (int i = 0; i < t.ComboBoxMat.Items().Count(); ++i) EXPECT_NE(t.ComboBoxMat.Items()[i], "Nowy");
+}
+
 // The disc on a contour picked in any order, "Koło" driven by the script.
 // Worked by hand: a closed contour of n nodes in d radial divisions makes
 // d - 1 rings of n quadrilaterals and a fan of n/2 quadrilaterals (and a
@@ -415,6 +490,8 @@ TEST_F(ObszarKsztaltu, BadInputIsRefusedWithTheFilesUnchanged) {
       {KsztaltObszaru::Lukowy, luk, Ustaw(l + "EditRz", "400") + "click " + l + "ButtonOK\n", "Zły kąt łuku"},
       {KsztaltObszaru::Lukowy, luk, Ustaw(l + "EditRw", "0") + "click " + l + "ButtonOK\n",
        "Promień nie może być zerem"},
+      {KsztaltObszaru::Lukowy, {W(0, 0), W(1, 0), W(1, 4), W(0, 4)},
+       Ustaw(l + "EditRw", "1,5") + "click " + l + "ButtonOK\n", "Nie można wyznaczyć łuku", {1, 2, 3, 4}},
       {KsztaltObszaru::Wycinek, {W(2, 0), W(0, 0), W(0, 3)},
        Ustaw(s + "EditKat", "0") + "click " + s + "ButtonOK\n", "Kąt zerowy"},
       {KsztaltObszaru::Wycinek, {W(2, 0), W(0, 0), W(0, 3)},

@@ -1,0 +1,72 @@
+#pragma once
+// The beam types of a plate (.BLP) as the plane-element menu lists them:
+// the item captions, the number an item stands for, and the deletion of one
+// type, of the types no element uses and of them all, each keeping every
+// element's beam number pointing at its own record. The dialog "Belka w
+// płycie" showing one type with its "Usuń".
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "common/rekordy_modelu.h"
+#include "editor/edytor.h"
+#include "ui/formularz.h"
+#include "ui/kontrolki.h"
+#include "ui/pojemniki.h"
+#include "ui/pola.h"
+
+namespace qd6::edytor {
+
+// The records of .BLP (none when it is missing or damaged).
+std::vector<TBelkaWPlycie> CzytajBelkiWPlycie(Edytor& e);
+// The caption of the item of type j: "j.name", or "j.Belka" for no name.
+std::string OpisBelkiWMenu(int j, const TBelkaWPlycie& b);
+// The type an item caption stands for: the first "&" taken out, the number
+// before the first "."; 0 when there is none.
+int NumerBelkiZOpisu(std::string opis);
+// True when some live element carries type j.
+bool BelkaUzyta(const Edytor& e, int j);
+
+// Type n deleted: its elements lose the beam marks (bytes 25 to 29; their
+// material and thickness stay), the types above it move down one; .BLP
+// keeps the other records in order (gone with the last one), the elements,
+// the model-changed mark and the header are written. False with nothing
+// changed for a number outside the file.
+bool UsunBelkeWPlycie(Edytor& e, int n);
+// Only the types some element carries are kept, renumbered in order.
+void UsunZbedneBelkiWPlycie(Edytor& e);
+// .BLP deleted and every element's beam marks cleared.
+void UsunWszystkieBelkiWPlycie(Edytor& e);
+
+// "Belka w płycie" showing type n read-only: its name, height (of its
+// thickness group), web and flange widths and flush side; "Usuń" deletes
+// it after the question, "Rysuj" repaints the sketch.
+class TFormDaneBel : public ui::Form {
+ public:
+  ui::Label LabelNazwa{this, "LabelNazwa"};
+  ui::Edit EditNazwa{this, "EditNazwa"};
+  ui::Label LabelWys{this, "LabelWys"};
+  ui::Edit EditWysR{this, "EditWysR"};
+  ui::Label LabelSzer{this, "LabelSzer"};
+  ui::Edit EditSzerR{this, "EditSzerR"};
+  ui::Label LabelPolka{this, "LabelPolka"};
+  ui::Edit EditPolkaR{this, "EditPolkaR"};
+  ui::RadioButton RadioButtonGora{this, "RadioButtonGora"};
+  ui::RadioButton RadioButtonDol{this, "RadioButtonDol"};
+  ui::CheckBox CheckBoxKrzyzowa{this, "CheckBoxKrzyzowa"};
+  ui::Button ButtonOK{this, "ButtonOK"};
+  ui::SpeedButton SpeedButtonUsun{this, "SpeedButtonUsun"};
+  ui::SpeedButton SpeedButtonRys{this, "SpeedButtonRys"};
+  ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
+
+  std::function<void()> Rysuj;
+
+  TFormDaneBel(Edytor& e, int n);
+
+ private:
+  Edytor& e_;
+  int n_;
+};
+
+}  // namespace qd6::edytor

@@ -1,0 +1,29 @@
+#pragma once
+// "Podziel pasmo": a picked strip of quadrilaterals cut lengthwise through
+// the mid-points of the sides its elements share (and of its two end
+// sides); the neighbours across the end sides take the new mid-nodes, so
+// the mesh stays conforming.
+#include <cstdint>
+#include <vector>
+
+namespace qd6::edytor {
+
+struct Edytor;
+
+// Divides the quadrilaterals of the list (in the order picked; others are
+// left out) into halves along the strip. Each element but the last is cut
+// between the mid-point of the side it shares with the next element and
+// that of its opposite side; the halves keep every byte of the element,
+// its attached records and, where a turn of the corners gives them, its
+// local axes. False with nothing changed for fewer than two quadrilaterals
+// or two neighbours of the list that share no side, or a strip that turns
+// (an inner element sharing sides that are not opposite). Nothing is
+// written.
+bool PodzielPasmo(Edytor& e, const std::vector<std::int32_t>& lista);
+
+// The quadrilaterals of the list (picked by a window, in any order) ordered
+// along their strip from one end, each sharing a side with the next; the
+// list as it came when they do not form one open strip.
+std::vector<std::int32_t> UporzadkujPasmo(const Edytor& e, const std::vector<std::int32_t>& lista);
+
+}  // namespace qd6::edytor
