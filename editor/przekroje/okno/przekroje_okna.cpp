@@ -19,6 +19,7 @@
 #include "editor/przekroje/grubosci.h"
 #include "editor/przekroje/obroty_przekrojow.h"
 #include "editor/przekroje/okno/dialogi_przekrojow.h"
+#include "editor/przekroje/okno/kierunek_przekroju.h"
 #include "editor/przekroje/okno/pokaz_przekroje.h"
 #include "editor/przekroje/okno/rysunek_przekrojow.h"
 #include "editor/okno/odczyty.h"
@@ -613,7 +614,7 @@ void PrzekrojeOkna::Wybor(Edytor& e, int x1, int y1, int x2, int y2) {
       if (wybrany) e.ZbiorWyboru.push_back(static_cast<std::int32_t>(i + 1));
     }
     if (tryb_ == Tryb::Przekroj)
-      NadajPrzekrojWybranym(e);
+      ZadajPrzekrojWybranym(e);
     else if (tryb_ == Tryb::Obracanie)
       ObrocPrzekrojeWybrane(e);
     else if (tryb_ == Tryb::OdczytPelny)
@@ -964,6 +965,63 @@ void PrzekrojeOkna::Prompt(const std::string& tekst) {
   okno_.TekstPolecenia = tekst;
   auto& panele = okno_.StatusBar1.Panels;
   if (panele.size() > 7) panele[7].Text = tekst;
+}
+
+}  // namespace qd6::edytor
+
+namespace qd6::edytor {
+
+// The picked bars of a space frame or a shell model get the section after
+// the orientation dialog (while it is asked); "Anuluj" drops the pick.
+void PrzekrojeOkna::ZadajPrzekrojWybranym(Edytor& e) {
+  if (e.ZbiorWyboru.empty()) return;
+  const TypModeluZadania t = e.TypModelu();
+  if (t != TypModeluZadania::Rama3D && t != TypModeluZadania::Powloka) {
+    NadajPrzekrojWybranym(e);
+    return;
+  }
+  double dlugoscDrewna = 0;
+  if (e.Przekroje.PytajOKierunek) {
+    const TPrzekroj& p = e.Przekroje.BiezacyPrzekroj;
+    TFormKierPrz::Ustawienia u;
+    u.TypModelu = static_cast<int>(t);
+    u.Drewno = p.Drewniany != 0;
+    u.Zarys = p.MaZarys == 1;
+    u.Kod = e.Przekroje.KodKierunku;
+    u.Skala = e.Przekroje.SkalaPrzekroju;
+    for (std::int32_t n : e.ZbiorWyboru) u.Dlugosc += DlugoscPreta(e, n);
+    // "Układ wsp." shows the axes of the picked bars while it is ticked.
+    StanPrzekrojow& s = e.Przekroje;
+    const std::vector<std::int32_t> pretyPrzed = s.PretyPrzekroju;
+    const bool osiePrzed = s.UkladyWspPretow, pokazPrzed = Rysunek().PokazPrz;
+    const std::vector<std::int32_t> wybrane = e.ZbiorWyboru;
+    auto przywroc = [&] {
+      s.PretyPrzekroju = pretyPrzed;
+      s.UkladyWspPretow = osiePrzed;
+      Rysunek().PokazPrz = pokazPrzed;
+    };
+    TFormKierPrz d(u, [&, this](bool osie) {
+      if (osie) {
+        s.PretyPrzekroju = wybrane;
+        s.UkladyWspPretow = true;
+        Rysunek().PokazPrz = true;
+      } else {
+        przywroc();
+      }
+      okno_.Przerysuj();
+    });
+    const bool ok = MiejsceDialogu(d) == ui::mrOk;
+    przywroc();
+    if (!ok) {
+      e.ZbiorWyboru.clear();
+      return;
+    }
+    s.PytajOKierunek = !d.CheckBoxStale.Checked();
+    s.KodKierunku = static_cast<std::uint8_t>(d.Kierunek());
+    s.SkalaPrzekroju = d.Skala(s.SkalaPrzekroju);
+    if (u.Drewno) dlugoscDrewna = d.Dlugosc();
+  }
+  NadajPrzekrojWybranym(e, dlugoscDrewna);
 }
 
 }  // namespace qd6::edytor

@@ -87,6 +87,7 @@ class PrzekrojeOkna {
   void OdczytajPrzekroj(Edytor& e, bool pelny);
   void OdczytPrzekrojuWybranego(Edytor& e);
   void OdczytKrotkiWybranych(Edytor& e);
+  void ZadajPrzekrojWybranym(Edytor& e);
   // The items of the running brief read-out (1 number, 2 name, 4 material).
   std::int32_t znacznikOdczytu_ = 2;
   // Marks the bars of NumerPrzekroju and opens the parameters dialog on it;
