@@ -310,4 +310,111 @@ TGruboscZebrowana GruboscZebrowanaGrupy(Edytor& e, std::int32_t n) {
   return z.empty() ? TGruboscZebrowana{} : z.back();
 }
 
+namespace {
+
+TPunkt3 SrodekPlaskiego(const Edytor& e, const TElementPlaski& el) {
+  TPunkt3 c{};
+  int n = 0;
+  for (std::int32_t w : el.Wezly) {
+    w = std::abs(w);
+    if (w < 1 || w > e.LiczbaWezlow()) continue;
+    const TWezel& p = e.WspolrzedneWezlow[w - 1];
+    c.x += p.x, c.y += p.y, c.z += p.z;
+    ++n;
+  }
+  if (n > 0) c.x /= n, c.y /= n, c.z /= n;
+  return c;
+}
+
+double Iloczyn(const TPunkt3& a, const TMacierz3& m, int k) { return a.x * m[0][k] + a.y * m[1][k] + a.z * m[2][k]; }
+
+}  // namespace
+
+bool ZadajGruboscZmienna(Edytor& e, const TPunkt3& I, const TPunkt3& J, const TPunkt3& K) {
+  ParametryGruboscZmiennej& z = e.Przekroje.GruboscZmienna;
+  std::vector<std::int32_t> wybrane;
+  for (std::int32_t n : e.ZbiorWyboru)
+    if (n >= 1 && n <= static_cast<std::int32_t>(e.ElementyPlaskie.size())) wybrane.push_back(n);
+  if (wybrane.empty()) return false;
+  const int sposob = z.Sposob == 0 ? 1 : z.Sposob;
+  TMacierz3 osie{};
+  if (sposob == 3 && !NormalnaTrojkata(I, J, K, osie)) {
+    KomunikatEdytora("BŁĄD", "Trzy węzły na prostej", "");
+    return false;
+  }
+  std::vector<TGrubosc> g;
+  if (!CzytajGrubosci(e, g)) return false;
+  std::vector<double> poziomy;
+  for (const TGrubosc& r : g) poziomy.push_back(r.h);
+  const double zero = std::fabs(static_cast<double>(e.Naglowek().LiczbaMinimalna));
+  if (z.N > 0 && wybrane.size() <= z.N) z.N = 0;
+  auto bliski = [&](double t) {
+    for (std::size_t j = 0; j < poziomy.size(); ++j)
+      if (std::fabs(poziomy[j] - t) < zero) return static_cast<std::int32_t>(j + 1);
+    return std::int32_t{0};
+  };
+  if (z.N > 0) {
+    for (int k = 1; k <= z.N; ++k) {
+      const double t = z.N == 1 ? z.P : z.P + (z.K - z.P) * (k - 1) / (z.N - 1);
+      if (bliski(t) == 0) poziomy.push_back(t);
+    }
+  }
+  // The level of each element for its thickness t.
+  std::vector<std::pair<std::int32_t, double>> wartosci;
+  if (sposob == 3) {
+    const double L = std::sqrt((J.x - I.x) * (J.x - I.x) + (J.y - I.y) * (J.y - I.y) + (J.z - I.z) * (J.z - I.z));
+    const TPunkt3 ik{K.x - I.x, K.y - I.y, K.z - I.z};
+    const double D = Iloczyn(ik, osie, 1);
+    const double tolerancja = e.Naglowek().Odchylka;
+    for (std::int32_t n : wybrane) {
+      const TPunkt3 c = SrodekPlaskiego(e, e.ElementyPlaskie[n - 1]);
+      const TPunkt3 ic{c.x - I.x, c.y - I.y, c.z - I.z};
+      const double a = Iloczyn(ic, osie, 0), b = Iloczyn(ic, osie, 1), h = Iloczyn(ic, osie, 2);
+      if (a < 0 || a > L || b < 0 || b > D || std::fabs(h) >= tolerancja) continue;
+      wartosci.push_back({n, z.P + (z.K - z.P) * b / D});
+    }
+  } else {
+    std::vector<double> d(wybrane.size(), 0);
+    TPunkt3 poprzedni = SrodekPlaskiego(e, e.ElementyPlaskie[wybrane[0] - 1]);
+    for (std::size_t i = 1; i < wybrane.size(); ++i) {
+      const TPunkt3 c = SrodekPlaskiego(e, e.ElementyPlaskie[wybrane[i] - 1]);
+      d[i] = d[i - 1] + std::sqrt((c.x - poprzedni.x) * (c.x - poprzedni.x) + (c.y - poprzedni.y) * (c.y - poprzedni.y) +
+                                  (c.z - poprzedni.z) * (c.z - poprzedni.z));
+      poprzedni = c;
+    }
+    const double droga = d.back();
+    for (std::size_t i = 0; i < wybrane.size(); ++i)
+      wartosci.push_back({wybrane[i], droga > 0 ? z.P + (z.K - z.P) * d[i] / droga : z.P});
+  }
+  std::vector<std::pair<std::int32_t, std::int32_t>> przydzial;
+  for (const auto& [n, t] : wartosci) {
+    std::int32_t j = 0;
+    if (z.N > 0) {
+      double najblizej = 0;
+      for (std::size_t k = 0; k < poziomy.size(); ++k)
+        if (j == 0 || std::fabs(poziomy[k] - t) < najblizej) {
+          j = static_cast<std::int32_t>(k + 1);
+          najblizej = std::fabs(poziomy[k] - t);
+        }
+    } else {
+      j = bliski(t);
+      if (j == 0) {
+        poziomy.push_back(t);
+        j = static_cast<std::int32_t>(poziomy.size());
+      }
+    }
+    przydzial.push_back({n, j});
+  }
+  // One byte holds the group of an element.
+  if (poziomy.size() > static_cast<std::size_t>(NajwiecejGrubosci) && Pelne(poziomy.size())) return false;
+  if (e.NumerKroku == 0) ZapamietajKrok();
+  std::vector<TGrubosc> nowe(poziomy.size());
+  for (std::size_t k = 0; k < poziomy.size(); ++k) nowe[k].h = poziomy[k];
+  if (!Zapisz(e, nowe)) return false;
+  for (const auto& [n, j] : przydzial) e.ElementyPlaskie[n - 1].Grubosc = static_cast<std::uint8_t>(j);
+  e.Przekroje.NumerGrubosci = 0;
+  ZapiszPlaskieIKrok(e);
+  return true;
+}
+
 }  // namespace qd6::edytor

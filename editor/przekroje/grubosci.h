@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/rekordy_modelu.h"
+#include "editor/geometria.h"
 
 namespace qd6::edytor {
 
@@ -71,5 +72,22 @@ bool ZapiszGruboscOrtotropowa(Edytor& e);
 // The .GRW record of group n: the first record of that group, else the last
 // record read (zero when the file is empty).
 TGruboscZebrowana GruboscZebrowanaGrupy(Edytor& e, std::int32_t n);
+
+// A thickness varying linearly from P to K over the plane elements of
+// ZbiorWyboru, turned into thickness groups (levels). With N > 0 (and more
+// than N elements picked) N equally spaced levels are added, each element
+// taking the nearest level of all; with N = 0 (or N elements or fewer, N
+// then kept as 0) each distinct value is a level of its own. Ways 1 and 2:
+// the elements in pick order, P at the first centre and K at the last along
+// the path through their centres (P for all when the path has no length).
+// Way 3: the frame of the points I, J, K; an element whose centre lies
+// within I→J along the line, between the line and K across it and within the
+// pick tolerance of the plane gets P + (K − P)·b/D, b its distance from the
+// line and D that of K; the others keep theirs. Existing groups within the
+// zero threshold are reused. .GRU is rewritten with the plain levels, the
+// elements and the header written, an undo step stored. False, with nothing
+// written, for an empty pick, collinear I, J, K ("Trzy węzły na prostej")
+// or more than 255 levels.
+bool ZadajGruboscZmienna(Edytor& e, const TPunkt3& I, const TPunkt3& J, const TPunkt3& K);
 
 }  // namespace qd6::edytor

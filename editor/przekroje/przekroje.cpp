@@ -149,7 +149,7 @@ void PrzekrojWszystkimPretom(Edytor& e) {
   ZapiszGeometrieIKrok(e);
 }
 
-bool NadajPrzekrojWybranym(Edytor& e) {
+bool NadajPrzekrojWybranym(Edytor& e, double dlugoscDrewna) {
   if (e.ZbiorWyboru.empty() || e.NumerPrzekroju < 1) return false;
   if (e.NumerKroku == 0) ZapamietajKrok();
   const TypModeluZadania t = e.TypModelu();
@@ -166,6 +166,39 @@ bool NadajPrzekrojWybranym(Edytor& e) {
     }
     p.Przekroj = static_cast<std::uint8_t>(e.NumerPrzekroju);
     p.WektorKIZ = 0;
+  }
+  if (dlugoscDrewna > 0 && e.Przekroje.BiezacyPrzekroj.Drewniany) {
+    // A bar hinged at both ends is a member by itself; the others take the
+    // length given and are linked to the neighbours in the pick order they
+    // share a node with.
+    const auto& w = e.ZbiorWyboru;
+    auto wspolnyWezel = [&e](std::int32_t a, std::int32_t b) {
+      const TPret& p = e.ElementyPretowe[a - 1];
+      const TPret& q = e.ElementyPretowe[b - 1];
+      const std::int32_t p1 = std::abs(p.Wezel1), p2 = std::abs(p.Wezel2);
+      const std::int32_t q1 = std::abs(q.Wezel1), q2 = std::abs(q.Wezel2);
+      return p1 == q1 || p1 == q2 || p2 == q1 || p2 == q2;
+    };
+    const auto liczba = static_cast<std::int32_t>(e.ElementyPretowe.size());
+    for (std::size_t i = 0; i < w.size(); ++i) {
+      if (w[i] < 1 || w[i] > liczba) continue;
+      TPret& p = e.ElementyPretowe[w[i] - 1];
+      const bool przegub1 = p.Koniec1 >= 1 && p.Koniec1 <= 99, przegub2 = p.Koniec2 >= 1 && p.Koniec2 <= 99;
+      const std::int32_t k1 = std::abs(p.Wezel1), k2 = std::abs(p.Wezel2);
+      if (przegub1 && przegub2 && k1 >= 1 && k2 >= 1 && k1 <= e.LiczbaWezlow() && k2 <= e.LiczbaWezlow()) {
+        const TWezel& a = e.WspolrzedneWezlow[k1 - 1];
+        const TWezel& b = e.WspolrzedneWezlow[k2 - 1];
+        p.DlugoscKonstrukcyjna = static_cast<float>(std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) +
+                                                              (a.z - b.z) * (a.z - b.z)));
+        continue;
+      }
+      p.DlugoscKonstrukcyjna = static_cast<float>(dlugoscDrewna);
+      if (w.size() < 2) continue;
+      if (i > 0 && w[i - 1] >= 1 && w[i - 1] <= liczba && wspolnyWezel(w[i], w[i - 1]))
+        p.PoprzedniWLancuchu = static_cast<std::uint16_t>(w[i - 1]);
+      if (i + 1 < w.size() && w[i + 1] >= 1 && w[i + 1] <= liczba && wspolnyWezel(w[i], w[i + 1]))
+        p.NastepnyWLancuchu = static_cast<std::uint16_t>(w[i + 1]);
+    }
   }
   ZapiszGeometrieIKrok(e);
   return true;

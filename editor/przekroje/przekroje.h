@@ -59,8 +59,11 @@ void PrzekrojWszystkimPretom(Edytor& e);
 
 // Gives NumerPrzekroju to the bars of ZbiorWyboru (clearing their taper
 // vector and quarter turns), writes the bars and the header and stores an
-// undo step. False when the pick is empty.
-bool NadajPrzekrojWybranym(Edytor& e);
+// undo step. False when the pick is empty. A positive `dlugoscDrewna` of a
+// timber section is the construction length of the picked bars not hinged
+// at both ends (those get their own length), each linked to the neighbours
+// in the pick order it shares a node with.
+bool NadajPrzekrojWybranym(Edytor& e, double dlugoscDrewna = 0);
 
 // Drops the sections no bar uses, renumbers the bars, renames the
 // description files of the sections that move and erases those dropped.

@@ -11,6 +11,16 @@
 
 namespace qd6::edytor {
 
+// The values of a variable thickness, kept between uses of the command:
+// the thickness at the start and at the end, the number of equally spaced
+// levels (0 one level per distinct value) and the way of picking (1 along
+// a segment, 2 along an arc, 3 from a reference line).
+struct ParametryGruboscZmiennej {
+  double P = 0, K = 0;
+  std::uint8_t N = 10;
+  std::uint8_t Sposob = 1;
+};
+
 struct StanPrzekrojow {
   // Thicknesses: the record the commands fill before a dialog and read back
   // after it, the orthotropic second record, the number being assigned,
@@ -19,6 +29,7 @@ struct StanPrzekrojow {
   TGruboscZebrowana AktualnaGruboscZebrowana{};
   std::int32_t NumerGrubosci = 0;
   double NajczestszaGrubosc = 0;
+  ParametryGruboscZmiennej GruboscZmienna;
   // Sections: a copy of the current section (every record written is also
   // copied here) and, for dialogs of other commands, a section that is only
   // stored and not assigned.

@@ -19,6 +19,8 @@
 #include "editor/przekroje/grubosci.h"
 #include "editor/przekroje/obroty_przekrojow.h"
 #include "editor/przekroje/okno/dialogi_przekrojow.h"
+#include "editor/przekroje/okno/grubosc_zmienna_okno.h"
+#include "editor/przekroje/okno/kierunek_przekroju.h"
 #include "editor/przekroje/okno/pokaz_przekroje.h"
 #include "editor/przekroje/okno/rysunek_przekrojow.h"
 #include "editor/okno/odczyty.h"
@@ -129,6 +131,7 @@ void PrzekrojeOkna::PodlaczPrzyciski() {
     NowaGrubosc(StanEdytora());
   };
   GruboscPiT.OnClick = [this](ui::Component*) { GruboscPT(StanEdytora()); };
+  GruboscZm.OnClick = [this](ui::Component*) { RozpocznijGruboscZmienna(StanEdytora()); };
   JednaGrub.OnClick = [this](ui::Component*) { JednaGruboscClick(StanEdytora()); };
   UsunZbedneGr.OnClick = [this](ui::Component*) {
     Edytor& e = StanEdytora();
@@ -252,6 +255,7 @@ void PrzekrojeOkna::MenuGrubosci(Edytor& e) {
   ZamienGr.SetVisible(g.size() >= 2 && e.Naglowek().RodzajPlyty != 3 && pelny);
   UsunZbedneGr.SetVisible(zbedna);
   EdytujGrub.SetVisible(pelny);
+  GruboscZm.SetVisible(pelny && e.Naglowek().RodzajPlyty == 0);
   okno_.Przerysuj();
   const ui::TPoint p = ui::Mouse().CursorPos();
   PopupMenuGrubosci.Popup(p.X, p.Y);
@@ -598,6 +602,9 @@ void PrzekrojeOkna::Wybor(Edytor& e, int x1, int y1, int x2, int y2) {
       if (wybrany) e.ZbiorWyboru.push_back(static_cast<std::int32_t>(i + 1));
     }
     ZadajGruboscWybranym(e);
+  } else if (tryb_ == Tryb::GruboscZmienna) {
+    GruboscZmiennaWybor(e, {x1, y1}, {x2, y2});
+    return;
   } else if (tryb_ == Tryb::WezelKierunkowy) {
     WezelKierunkowy(e, p);
   } else if (tryb_ == Tryb::Przekroj || tryb_ == Tryb::Obracanie || tryb_ == Tryb::Ustawianie ||
@@ -613,7 +620,7 @@ void PrzekrojeOkna::Wybor(Edytor& e, int x1, int y1, int x2, int y2) {
       if (wybrany) e.ZbiorWyboru.push_back(static_cast<std::int32_t>(i + 1));
     }
     if (tryb_ == Tryb::Przekroj)
-      NadajPrzekrojWybranym(e);
+      ZadajPrzekrojWybranym(e);
     else if (tryb_ == Tryb::Obracanie)
       ObrocPrzekrojeWybrane(e);
     else if (tryb_ == Tryb::OdczytPelny)
@@ -807,6 +814,7 @@ void PrzekrojeOkna::Zakoncz() {
   e.NumerPrzekroju = 0;
   e.Przekroje.NumerGrubosci = 0;
   e.Przekroje.PretyPrzekroju.clear();
+  punktyOdniesienia_.clear();
   Prompt("");
 }
 
@@ -964,6 +972,152 @@ void PrzekrojeOkna::Prompt(const std::string& tekst) {
   okno_.TekstPolecenia = tekst;
   auto& panele = okno_.StatusBar1.Panels;
   if (panele.size() > 7) panele[7].Text = tekst;
+}
+
+}  // namespace qd6::edytor
+
+namespace qd6::edytor {
+
+// The picked bars of a space frame or a shell model get the section after
+// the orientation dialog (while it is asked); "Anuluj" drops the pick.
+void PrzekrojeOkna::ZadajPrzekrojWybranym(Edytor& e) {
+  if (e.ZbiorWyboru.empty()) return;
+  const TypModeluZadania t = e.TypModelu();
+  if (t != TypModeluZadania::Rama3D && t != TypModeluZadania::Powloka) {
+    NadajPrzekrojWybranym(e);
+    return;
+  }
+  double dlugoscDrewna = 0;
+  if (e.Przekroje.PytajOKierunek) {
+    const TPrzekroj& p = e.Przekroje.BiezacyPrzekroj;
+    TFormKierPrz::Ustawienia u;
+    u.TypModelu = static_cast<int>(t);
+    u.Drewno = p.Drewniany != 0;
+    u.Zarys = p.MaZarys == 1;
+    u.Kod = e.Przekroje.KodKierunku;
+    u.Skala = e.Przekroje.SkalaPrzekroju;
+    for (std::int32_t n : e.ZbiorWyboru) u.Dlugosc += DlugoscPreta(e, n);
+    // "Układ wsp." shows the axes of the picked bars while it is ticked.
+    StanPrzekrojow& s = e.Przekroje;
+    const std::vector<std::int32_t> pretyPrzed = s.PretyPrzekroju;
+    const bool osiePrzed = s.UkladyWspPretow, pokazPrzed = Rysunek().PokazPrz;
+    const std::vector<std::int32_t> wybrane = e.ZbiorWyboru;
+    auto przywroc = [&] {
+      s.PretyPrzekroju = pretyPrzed;
+      s.UkladyWspPretow = osiePrzed;
+      Rysunek().PokazPrz = pokazPrzed;
+    };
+    TFormKierPrz d(u, [&, this](bool osie) {
+      if (osie) {
+        s.PretyPrzekroju = wybrane;
+        s.UkladyWspPretow = true;
+        Rysunek().PokazPrz = true;
+      } else {
+        przywroc();
+      }
+      okno_.Przerysuj();
+    });
+    const bool ok = MiejsceDialogu(d) == ui::mrOk;
+    przywroc();
+    if (!ok) {
+      e.ZbiorWyboru.clear();
+      return;
+    }
+    s.PytajOKierunek = !d.CheckBoxStale.Checked();
+    s.KodKierunku = static_cast<std::uint8_t>(d.Kierunek());
+    s.SkalaPrzekroju = d.Skala(s.SkalaPrzekroju);
+    if (u.Drewno) dlugoscDrewna = d.Dlugosc();
+  }
+  NadajPrzekrojWybranym(e, dlugoscDrewna);
+}
+
+}  // namespace qd6::edytor
+
+namespace qd6::edytor {
+
+// "Grubość zmienna..": the dialog, then a segment dragged across the
+// elements or the three reference points I, J, K clicked at nodes.
+void PrzekrojeOkna::RozpocznijGruboscZmienna(Edytor& e) {
+  okno_.KoniecTrybuEdycji(false, false);
+  std::vector<TGrubosc> g;
+  CzytajGrubosci(e, g);
+  ParametryGruboscZmiennej& z = e.Przekroje.GruboscZmienna;
+  TFormZmiennaGr d(z, g.empty() ? 0 : g.back().h);
+  if (MiejsceDialogu(d) != ui::mrOk) {
+    okno_.KoniecTrybuEdycji(true, true);
+    return;
+  }
+  punktyOdniesienia_.clear();
+  if (z.Sposob == 3)
+    Rozpocznij(Tryb::GruboscZmienna, "Wybierz linię odniesienia i kierunek zmian");
+  else
+    Rozpocznij(Tryb::GruboscZmienna, "Zmienna grubość (" + W(z.P) + "/" + W(z.K) + " m)");
+}
+
+void PrzekrojeOkna::GruboscZmiennaWybor(Edytor& e, ui::TPoint a, ui::TPoint b) {
+  ParametryGruboscZmiennej& z = e.Przekroje.GruboscZmienna;
+  auto punkt = [&e](std::int32_t w, ui::TPoint& q) {
+    if (w < 1 || w > e.LiczbaWezlow()) return false;
+    const TWezel& n = e.WspolrzedneWezlow[w - 1];
+    q = RzutujPunkt({n.x, n.y, n.z});
+    return true;
+  };
+  e.ZbiorWyboru.clear();
+  if (z.Sposob == 3) {
+    // The node nearest the click (within 8 pixels) is the next point.
+    std::int32_t najblizszy = 0;
+    double odleglosc = 8;
+    for (std::int32_t w = 1; w <= e.LiczbaWezlow(); ++w) {
+      ui::TPoint q;
+      if (!punkt(w, q)) continue;
+      const double d = std::hypot(q.X - b.X, q.Y - b.Y);
+      if (d <= odleglosc) najblizszy = w, odleglosc = d;
+    }
+    if (najblizszy == 0) return;
+    const TWezel& n = e.WspolrzedneWezlow[najblizszy - 1];
+    punktyOdniesienia_.push_back({n.x, n.y, n.z});
+    if (punktyOdniesienia_.size() < 3) return;
+    for (std::size_t i = 0; i < e.ElementyPlaskie.size(); ++i)
+      if (e.ElementyPlaskie[i].Wezly[0] > 0 && (i >= e.WidocznePlaskie.size() || e.WidocznePlaskie[i]))
+        e.ZbiorWyboru.push_back(static_cast<std::int32_t>(i + 1));
+    const auto p = punktyOdniesienia_;
+    punktyOdniesienia_.clear();
+    if (!ZadajGruboscZmienna(e, p[0], p[1], p[2])) {
+      e.ZbiorWyboru.clear();
+      return;  // collinear points: the mode stays for a new pick
+    }
+  } else {
+    // The elements the dragged segment crosses, in their order along it.
+    std::vector<std::pair<double, std::int32_t>> trafione;
+    const double dl = std::hypot(b.X - a.X, b.Y - a.Y);
+    const int kroki = std::max(1, static_cast<int>(dl / 2));
+    for (std::size_t i = 0; i < e.ElementyPlaskie.size(); ++i) {
+      const TElementPlaski& el = e.ElementyPlaskie[i];
+      if (el.Wezly[0] <= 0 || (i < e.WidocznePlaskie.size() && !e.WidocznePlaskie[i])) continue;
+      std::vector<ui::TPoint> w;
+      for (int k = 0; k < 5; ++k) {
+        ui::TPoint q;
+        if (el.Wezly[k] > 0 && punkt(el.Wezly[k], q)) w.push_back(q);
+      }
+      if (w.size() < 3) continue;
+      for (int k = 0; k <= kroki; ++k) {
+        const double t = static_cast<double>(k) / kroki;
+        const ui::TPoint q{static_cast<int>(std::lround(a.X + t * (b.X - a.X))),
+                           static_cast<int>(std::lround(a.Y + t * (b.Y - a.Y)))};
+        if (WWielokacie(q, w)) {
+          trafione.push_back({t, static_cast<std::int32_t>(i + 1)});
+          break;
+        }
+      }
+    }
+    std::stable_sort(trafione.begin(), trafione.end(),
+                     [](const auto& x, const auto& y) { return x.first < y.first; });
+    for (const auto& [t, n] : trafione) e.ZbiorWyboru.push_back(n);
+    if (!ZadajGruboscZmienna(e, {}, {}, {})) return;
+  }
+  e.ZbiorWyboru.clear();
+  okno_.SpeedButtonZakoncz.Click();
+  okno_.Przerysuj();
 }
 
 }  // namespace qd6::edytor

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/geometria.h"
 #include "ui/kontrolki.h"
 #include "ui/menu.h"
 
@@ -52,9 +53,11 @@ class PrzekrojeOkna {
   ui::MenuItem PokazPrz;     // "Pokaż przekrój.."
   ui::MenuItem PelnyOdcPrz;  // "Pełny odczyt"
   ui::MenuItem OdczytPrz;    // "Odczyt przekroju"
+  // "Grubość zmienna..": a thickness varying over the picked elements.
+  ui::MenuItem GruboscZm{&PopupMenuGrubosci, "GruboscZm", "Grubość zmienna.."};
 
  private:
-  enum class Tryb { Brak, Grubosc, Przekroj, DlugoscDrewna, Obracanie, Ustawianie, WezelKierunkowy, OdczytPelny, OdczytKrotki };
+  enum class Tryb { Brak, Grubosc, Przekroj, DlugoscDrewna, Obracanie, Ustawianie, WezelKierunkowy, OdczytPelny, OdczytKrotki, GruboscZmienna };
   TFormDane& okno_;
   Tryb tryb_ = Tryb::Brak;
   ui::MouseEvent mouseDownDalej_, mouseUpDalej_;
@@ -87,6 +90,11 @@ class PrzekrojeOkna {
   void OdczytajPrzekroj(Edytor& e, bool pelny);
   void OdczytPrzekrojuWybranego(Edytor& e);
   void OdczytKrotkiWybranych(Edytor& e);
+  void ZadajPrzekrojWybranym(Edytor& e);
+  void RozpocznijGruboscZmienna(Edytor& e);
+  void GruboscZmiennaWybor(Edytor& e, ui::TPoint a, ui::TPoint b);
+  // The reference points picked so far (way 3).
+  std::vector<TPunkt3> punktyOdniesienia_;
   // The items of the running brief read-out (1 number, 2 name, 4 material).
   std::int32_t znacznikOdczytu_ = 2;
   // Marks the bars of NumerPrzekroju and opens the parameters dialog on it;

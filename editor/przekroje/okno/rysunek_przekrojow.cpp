@@ -6,6 +6,7 @@
 #include "editor/materialy/okno/rysunek_materialow.h"
 #include "editor/okno/odczyty.h"
 #include "editor/okno/szkic.h"
+#include "editor/przekroje/okno/zarysy_na_pretach.h"
 
 namespace qd6::edytor {
 
@@ -72,6 +73,8 @@ void RysujPrzekrojeNaSzkicu(ui::Canvas& c) {
       c.LineTo(p2.X, p2.Y);
     }
     c.Pen.Width = 1;
+    // The prisms of the section at its magnification, with the bar axes.
+    if (s.SkalaPrzekroju > 0 || s.UkladyWspPretow) RysujPrzekroje(c, s.PretyPrzekroju, false);
     if (r.CelRysunku == 0) {
       c.Font.Color = r.KolorNiebieski;
       c.Font.Style = 0;
@@ -81,6 +84,7 @@ void RysujPrzekrojeNaSzkicu(ui::Canvas& c) {
                     ")");
     }
   }
+  if (r.PokazPrz && s.PrzekrojeRazem && !s.PrzekrojeKolorami) RysujOsiePrzekrojow(c);
   // The brief read-out labels, at the midpoints of their bars.
   bool ustawione = false;
   for (const TOdczytRysunku& o : Opisy().OdczytyRysunku) {

@@ -1,0 +1,116 @@
+#include "editor/przekroje/okno/grubosc_zmienna_okno.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "common/liczby.h"
+#include "editor/przekroje/okno/dialogi_przekrojow.h"
+
+namespace qd6::edytor {
+
+namespace {
+std::string M(double v) { return FormatujWartosc(0, 4, 4, v) + " m"; }
+double L(const ui::Edit& e) { return TekstNaLiczbe(e.Text()); }
+}  // namespace
+
+TFormZmiennaGr::TFormZmiennaGr(ParametryGruboscZmiennej& p, double ostatnia) : Form("TFormZmiennaGr"), p_(p) {
+  SetCaption("Zmienna grubość");
+  SetClientSize(260, 300);
+  if (p.P == 0) p.P = ostatnia;
+  if (p.K == 0) p.K = p.P + 0.1;
+  LabelGrubosc.SetBounds(8, 8, 100, 16);
+  LabelGrubosc.SetCaption("Grubość ");
+  struct Pole {
+    ui::Label& l;
+    ui::Edit& e;
+    ui::UpDown& u;
+    const char* napis;
+    const char* podpowiedz;
+    double v;
+    int y;
+  };
+  for (const Pole& f : {Pole{LabelP, EditP, UpDownP, "Na początku",
+                             "Wartość na początku odcinka wyboru lub na linii I-J przy wyborze płaszczyzną", p.P, 28},
+                        Pole{LabelK, EditK, UpDownK, "Na końcu",
+                             "Wartość na końcu odcinka wyboru lub w punkcie K przy wyborze płaszczyzną", p.K, 54}}) {
+    f.l.SetBounds(16, f.y + 3, 90, 16);
+    f.l.SetCaption(f.napis);
+    f.e.SetBounds(110, f.y, 100, 21);
+    f.e.SetHint(f.podpowiedz);
+    f.e.SetText(M(f.v));
+    f.u.SetBounds(212, f.y, 16, 21);
+    ui::Edit* e = &f.e;
+    f.u.OnClick = [e](ui::Component*, ui::UDBtnType b) {
+      e->SetText(M(std::max(0.001, L(*e) + (b == ui::btNext ? 0.1 : -0.1))));
+    };
+    f.e.OnKeyPress = [this, e](ui::Component*, ui::KeyChar& k) {
+      if (k == '\r') {
+        k = 0;
+        e->SetText(M(L(*e)));
+        LabelEnter.SetVisible(false);
+        ButtonOK.SetFocus();
+        return;
+      }
+      LabelEnter.SetVisible(true);
+      FiltrujZnakLiczby(false, true, k);
+    };
+  }
+  RadioButtonLiczba.SetBounds(16, 86, 110, 20);
+  RadioButtonLiczba.SetCaption("Liczba grubości");
+  RadioButtonLiczba.SetChecked(true);
+  EditNg.SetBounds(130, 86, 60, 21);
+  EditNg.SetText(std::to_string(p.N > 0 ? p.N : 10));
+  UpDownNg.SetBounds(192, 86, 16, 21);
+  UpDownNg.OnClick = [this](ui::Component*, ui::UDBtnType b) {
+    const int n = std::atoi(EditNg.Text().c_str()) + (b == ui::btNext ? 1 : -1);
+    EditNg.SetText(std::to_string(std::max(2, n)));
+  };
+  EditNg.OnKeyPress = [](ui::Component*, ui::KeyChar& k) { FiltrujZnakLiczby(true, false, k); };
+  RadioButtonWybor.SetBounds(16, 110, 180, 20);
+  RadioButtonWybor.SetCaption("Z wyboru elementów");
+  auto liczba = [this](ui::Component*) {
+    EditNg.SetVisible(RadioButtonLiczba.Checked());
+    UpDownNg.SetVisible(RadioButtonLiczba.Checked());
+  };
+  RadioButtonLiczba.OnClick = liczba;
+  RadioButtonWybor.OnClick = liczba;
+  LabelSposob.SetBounds(8, 140, 200, 16);
+  LabelSposob.SetCaption(" Sposób wyboru ");
+  RadioButtonOdcinek.SetBounds(16, 160, 180, 20);
+  RadioButtonOdcinek.SetCaption("Odcinkiem");
+  RadioButtonLinia.SetBounds(16, 184, 180, 20);
+  RadioButtonLinia.SetCaption("Linia odniesienia");
+  (p.Sposob == 3 ? RadioButtonLinia : RadioButtonOdcinek).SetChecked(true);
+  RadioButtonOdcinek.OnClick = [this](ui::Component*) { Sposob(); };
+  RadioButtonLinia.OnClick = [this](ui::Component*) { Sposob(); };
+  Sposob();
+  LabelEnter.SetBounds(8, 212, 200, 16);
+  LabelEnter.SetCaption("Zakończ klawiszem Enter");
+  LabelEnter.SetVisible(false);
+  PrzyciskiDialogu(*this, ButtonOK, SpeedButtonAnuluj, 260);
+  ButtonOK.SetHint("Przyjęcie danych i wybór miejsca");
+  SpeedButtonAnuluj.SetHint("Zamykanie okna bez dalszych działań");
+  ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+}
+
+// A segment pick offers one level per value and checks it; a reference line
+// needs the count.
+void TFormZmiennaGr::Sposob() {
+  const bool odcinek = RadioButtonOdcinek.Checked();
+  RadioButtonWybor.SetVisible(odcinek);
+  (odcinek ? RadioButtonWybor : RadioButtonLiczba).SetChecked(true);
+  EditNg.SetVisible(!odcinek);
+  UpDownNg.SetVisible(!odcinek);
+}
+
+void TFormZmiennaGr::ButtonOKClick() {
+  p_.P = L(EditP);
+  p_.K = L(EditK);
+  const int n = std::atoi(EditNg.Text().c_str());
+  p_.N = RadioButtonWybor.Checked() && RadioButtonWybor.Visible() ? 0 : static_cast<std::uint8_t>(n);
+  p_.Sposob = RadioButtonLinia.Checked() ? 3 : 1;
+  SetModalResult(ui::mrOk);
+}
+
+}  // namespace qd6::edytor

@@ -1,0 +1,237 @@
+#include "editor/przekroje/okno/zarysy_na_pretach.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <numbers>
+
+#include "common/zadanie.h"
+#include "editor/edytor.h"
+#include "editor/geometria.h"
+#include "editor/okno/szkic.h"
+#include "editor/okno/widok.h"
+
+namespace qd6::edytor {
+
+namespace {
+
+TPunkt3 PunktWezla(const Edytor& e, std::int32_t n) {
+  if (n < 1 || n > e.LiczbaWezlow()) return {};
+  const TWezel& w = e.WspolrzedneWezlow[n - 1];
+  return {w.x, w.y, w.z};
+}
+
+// Pixels per metre along a model direction: the projection is linear, so
+// the difference of two projected points a kilometre apart keeps the
+// rounding below a thousandth of a pixel.
+struct Rzut {
+  double x = 0, y = 0;
+};
+Rzut RzutKierunku(const TPunkt3& p, const std::array<double, 3>& v) {
+  constexpr double L = 1000;
+  const ui::TPoint a = RzutujPunkt(p);
+  const ui::TPoint b = RzutujPunkt({p.x + L * v[0], p.y + L * v[1], p.z + L * v[2]});
+  return {(b.X - a.X) / L, (b.Y - a.Y) / L};
+}
+
+std::array<double, 3> Os(const TMacierz3& m, int k) { return {m[0][k], m[1][k], m[2][k]}; }
+
+double KatObrotu(std::uint8_t kod) {
+  switch (kod) {
+    case 1: return std::numbers::pi / 2;
+    case 2: return std::numbers::pi;
+    case 3: return 3 * std::numbers::pi / 2;
+    default: return 0;
+  }
+}
+
+void Strzalka(ui::Canvas& c, ui::TPoint p, Rzut d, int dlugosc, const std::string& opis) {
+  const double l = std::hypot(d.x, d.y);
+  if (l < 1e-9) return;
+  const double ux = d.x / l, uy = d.y / l;
+  const int kx = p.X + static_cast<int>(std::lround(ux * dlugosc));
+  const int ky = p.Y + static_cast<int>(std::lround(uy * dlugosc));
+  c.MoveTo(p.X, p.Y);
+  c.LineTo(kx, ky);
+  // A small head: two strokes of 5 pixels at 30° to the shaft.
+  for (double s : {-1.0, 1.0}) {
+    const double a = std::atan2(uy, ux) + std::numbers::pi + s * std::numbers::pi / 6;
+    c.MoveTo(kx, ky);
+    c.LineTo(kx + static_cast<int>(std::lround(5 * std::cos(a))), ky + static_cast<int>(std::lround(5 * std::sin(a))));
+  }
+  c.TextOut(kx + 2, ky + 2, opis);
+}
+
+// Bar n as a plain line in the red of the sketch.
+void Linia(ui::Canvas& c, std::int32_t n, int szerokosc) {
+  ui::TPoint p1, p2;
+  if (!PunktyPreta(n, p1, p2)) return;
+  c.Pen.Color = Rysunek().KolorCzerwony;
+  c.Pen.Width = szerokosc;
+  c.MoveTo(p1.X, p1.Y);
+  c.LineTo(p2.X, p2.Y);
+  c.Pen.Width = 1;
+}
+
+// The prism of bar n, or its line; `zarys` says the current section has an
+// outline read into ZarysPrzekroju.
+void RysujPret(ui::Canvas& c, std::int32_t n, bool zarys, bool linie) {
+  Edytor& e = StanEdytora();
+  const StanRysunku& r = Rysunek();
+  const TypModeluZadania t = e.TypModelu();
+  if (t <= TypModeluZadania::Krata3D) {
+    if (linie) Linia(c, n, 2);
+    return;
+  }
+  const TPret& b = e.ElementyPretowe[n - 1];
+  TMacierz3 osie{};
+  ui::TPoint p1, p2;
+  if (!PunktyPreta(n, p1, p2)) return;
+  if (!OsieLokalnePreta(b, osie)) {
+    Linia(c, n, 3);
+    const std::string tekst = "Bez układu";
+    c.Brush.Style = ui::bsSolid;
+    c.Brush.Color = ui::clAqua;
+    c.Font.Color = ui::clBlack;
+    c.TextOut((p1.X + p2.X) / 2, (p1.Y + p2.Y) / 2, tekst);
+    c.Brush.Style = ui::bsClear;
+    return;
+  }
+  const int skala = e.Przekroje.SkalaPrzekroju;
+  ZarysNaPrecie z;
+  if (skala > 0 && zarys && ZarysPreta(n, skala, z)) {
+    c.Pen.Width = 1;
+    c.Pen.Color = z.Obrocony ? r.KolorNiebieski : r.KolorZielony;
+    for (std::size_t k = 0; k < z.Poczatek.size(); ++k) {
+      c.Polyline(z.Poczatek[k]);
+      c.Polyline(z.Koniec[k]);
+      for (std::size_t i = 0; i + 1 < z.Poczatek[k].size(); ++i) {
+        c.MoveTo(z.Poczatek[k][i].X, z.Poczatek[k][i].Y);
+        c.LineTo(z.Koniec[k][i].X, z.Koniec[k][i].Y);
+      }
+    }
+  } else if (linie) {
+    Linia(c, n, t == TypModeluZadania::BelkaProsta ? 4 : 2);
+  }
+}
+
+// The local axes of bar n at its midpoint (x′, y′, z′ with all three, or
+// y′ and z′ only).
+void RysujOsie(ui::Canvas& c, std::int32_t n, bool zOsiaX) {
+  Edytor& e = StanEdytora();
+  if (e.TypModelu() <= TypModeluZadania::Krata3D) return;
+  const TPret& b = e.ElementyPretowe[n - 1];
+  TMacierz3 osie{};
+  ui::TPoint p1, p2;
+  if (!PunktyPreta(n, p1, p2) || !OsieLokalnePreta(b, osie)) return;
+  const TPunkt3 a = PunktWezla(e, b.Wezel1);
+  const int dl = 20;
+  const ui::TPoint s{(p1.X + p2.X) / 2, (p1.Y + p2.Y) / 2};
+  c.Pen.Width = 1;
+  c.Pen.Color = Rysunek().KolorNiebieski;
+  c.Font.Color = Rysunek().KolorNiebieski;
+  c.Brush.Style = ui::bsClear;
+  if (zOsiaX) Strzalka(c, s, RzutKierunku(a, Os(osie, 0)), dl, "x`");
+  Strzalka(c, s, RzutKierunku(a, Os(osie, 1)), dl, "y`");
+  Strzalka(c, s, RzutKierunku(a, Os(osie, 2)), dl, "z`");
+}
+
+// Reads the description of section NumerPrzekroju when its record says it
+// has one; a missing file is written on the sketch (a message box on every
+// redraw would block the drawing).
+bool CzytajZarys(ui::Canvas& c) {
+  Edytor& e = StanEdytora();
+  e.ZarysPrzekroju.clear();
+  TPrzekroj p{};
+  if (e.NumerPrzekroju < 1 || e.Pliki().PRZ.Czytaj(e.NumerPrzekroju - 1, p) != StanPliku::Ok || p.MaZarys != 1)
+    return false;
+  const std::string plik = e.zadanie.PlikWFolderze(NazwaPlikuNumerowana(e.zadanie.Nazwa, e.NumerPrzekroju));
+  std::error_code ec;
+  if (!std::filesystem::exists(plik, ec)) {
+    PiszNaSzkicu(c, Widok().SzerokoscSzkicu, ui::clRed, "Brak pliku: " + plik, Widok().WysokoscSzkicu / 2);
+    return false;
+  }
+  TRekordPrzekrojuPlik naglowek{};
+  const bool obrot = e.PokazObrotPrzekroju;
+  e.PokazObrotPrzekroju = false;
+  const bool ok = CzytajOpisPrzekroju(naglowek) && !e.ZarysPrzekroju.empty();
+  e.PokazObrotPrzekroju = obrot;
+  return ok;
+}
+
+}  // namespace
+
+bool ZarysPreta(std::int32_t n, int skala, ZarysNaPrecie& z) {
+  Edytor& e = StanEdytora();
+  z = {};
+  if (n < 1 || n > static_cast<std::int32_t>(e.ElementyPretowe.size())) return false;
+  const TPret& b = e.ElementyPretowe[n - 1];
+  TMacierz3 osie{};
+  ui::TPoint p1, p2;
+  if (!PunktyPreta(n, p1, p2) || !OsieLokalnePreta(b, osie)) return false;
+  // The section axes: the bar's y′ and z′ turned about x′ by its quarter
+  // turns.
+  const double kat = KatObrotu(b.ObrotPrzekroju);
+  z.Obrocony = b.ObrotPrzekroju != 0;
+  const std::array<double, 3> y0 = Os(osie, 1), z0 = Os(osie, 2);
+  std::array<double, 3> y1{}, z1{};
+  for (int i = 0; i < 3; ++i) {
+    y1[i] = std::cos(kat) * y0[i] + std::sin(kat) * z0[i];
+    z1[i] = -std::sin(kat) * y0[i] + std::cos(kat) * z0[i];
+  }
+  const TPunkt3 a = PunktWezla(e, b.Wezel1);
+  // Millimetres of the section to pixels: the magnification over 1000.
+  const Rzut ry = RzutKierunku(a, y1), rz = RzutKierunku(a, z1);
+  const double k = skala / 1000.0;
+  std::int32_t czesci = 0;
+  for (const TPunktZarysu& p : e.ZarysPrzekroju) czesci = std::max(czesci, p.Kontur);
+  for (std::int32_t cz = 1; cz <= czesci; ++cz) {
+    std::vector<ui::TPoint> w1, w2;
+    for (const TPunktZarysu& p : e.ZarysPrzekroju) {
+      if (p.Kontur != cz) continue;
+      // The first coordinate runs along z′, the second along y′.
+      const double dx = k * (p.z * ry.x + p.y * rz.x), dy = k * (p.z * ry.y + p.y * rz.y);
+      const int ox = static_cast<int>(std::lround(dx)), oy = static_cast<int>(std::lround(dy));
+      w1.push_back({p1.X + ox, p1.Y + oy});
+      w2.push_back({p2.X + ox, p2.Y + oy});
+    }
+    if (w1.empty()) continue;
+    w1.push_back(w1.front());
+    w2.push_back(w2.front());
+    z.Poczatek.push_back(std::move(w1));
+    z.Koniec.push_back(std::move(w2));
+  }
+  return true;
+}
+
+void RysujPrzekroje(ui::Canvas& c, const std::vector<std::int32_t>& prety, bool linie) {
+  Edytor& e = StanEdytora();
+  if (e.NumerPrzekroju < 1) return;
+  const bool zarys = CzytajZarys(c);
+  for (std::int32_t n : prety) {
+    if (n < 1 || n > static_cast<std::int32_t>(e.ElementyPretowe.size()) || !PretWidoczny(n)) continue;
+    RysujPret(c, n, zarys, linie);
+    if (e.Przekroje.UkladyWspPretow) RysujOsie(c, n, true);
+  }
+}
+
+void RysujOsiePrzekrojow(ui::Canvas& c) {
+  Edytor& e = StanEdytora();
+  const std::int32_t biezacy = e.NumerPrzekroju;
+  std::int32_t wczytany = -1;
+  bool zarys = false;
+  for (std::int32_t n = 1; n <= static_cast<std::int32_t>(e.ElementyPretowe.size()); ++n) {
+    const TPret& b = e.ElementyPretowe[n - 1];
+    if (b.Wezel1 <= 0 || b.Przekroj == 0 || !PretWidoczny(n)) continue;
+    if (b.Przekroj != wczytany) {
+      e.NumerPrzekroju = b.Przekroj;
+      wczytany = b.Przekroj;
+      zarys = CzytajZarys(c);
+    }
+    RysujPret(c, n, zarys, true);
+    if (e.Przekroje.UkladyWspPretow) RysujOsie(c, n, false);
+  }
+  e.NumerPrzekroju = biezacy;
+}
+
+}  // namespace qd6::edytor

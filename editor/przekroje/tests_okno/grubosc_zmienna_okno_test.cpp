@@ -1,0 +1,124 @@
+// "Grubość zmienna.." in the real Tobrin6 driven by a script: a segment
+// dragged from the centre of the first to the centre of the last of five
+// plate elements gives them 0,2 … 0,4 m, one group per value, and the
+// files read back; "Anuluj" writes nothing. The pixels of the centres come
+// from the editor's own window opened in the test on the same task.
+#include <fstream>
+#include <iterator>
+
+#include "editor/okno/okno_dane.h"
+#include "editor/okno/tests/okno_testowe.h"
+#include "editor/okno/widok.h"
+#include "platform/tests/uruchom_program.h"
+
+namespace qd6::edytor::test {
+namespace {
+
+// Five unit squares along X in the XY plane (centres at x = 0,5 … 4,5,
+// y = 0,5), one material, every element in the one group of 0,3 m.
+class GruboscZmiennaOkno : public TestOkna {
+ protected:
+  void SetUp() override {
+    TestOkna::SetUp();
+    Zadanie z;
+    PrzypiszPlikiZadania(z, folder_.string(), "Test");
+    std::vector<TWezel> w;
+    for (int i = 0; i <= 5; ++i) w.push_back({static_cast<double>(i), 0, 0});
+    for (int i = 0; i <= 5; ++i) w.push_back({static_cast<double>(i), 1, 0});
+    std::vector<TElementPlaski> el(5);
+    for (int i = 0; i < 5; ++i) {
+      const std::int32_t rogi[4] = {i + 1, i + 2, i + 8, i + 7};
+      for (int k = 0; k < 4; ++k) el[i].Wezly[k] = rogi[k];
+      el[i].Material = 1;
+      el[i].Grubosc = 1;
+    }
+    TMaterial m{};
+    m.Nazwa.Ustaw("Beton");
+    m.E = 30000;
+    m.Ni = 0.2f;
+    TGrubosc g{};
+    g.h = 0.3;
+    TNaglowekZadania h{};
+    h.TypModelu = TypModeluZadania::Plyta;
+    h.LiczbaWezlow = 12;
+    h.LiczbaPlaskich = 5;
+    h.RzutPlaski = 3;
+    const double xy[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    for (int i = 0; i < 9; ++i) h.MacierzWidoku[i] = xy[i];
+    h.MiejscaListy = -1;
+    h.MiejscaSzkicu = -1;
+    h.LiczbaMinimalna = 1e-4f;
+    h.OczkoX = h.OczkoY = 0.3f;
+    h.Odchylka = 0.01f;
+    h.DlugoscMinimalna = 0.01f;
+    ASSERT_EQ(z.Pliki.WEZ.ZapiszWszystkie(w), StanPliku::Ok);
+    ASSERT_EQ(z.Pliki.PLY.ZapiszWszystkie(el), StanPliku::Ok);
+    ASSERT_EQ(z.Pliki.MAT.ZapiszWszystkie(std::vector<TMaterial>{m}), StanPliku::Ok);
+    ASSERT_EQ(z.Pliki.GRU.ZapiszWszystkie(std::vector<TGrubosc>{g}), StanPliku::Ok);
+    ASSERT_EQ(qd6::ZapiszNaglowekZadania(z.Pliki.OGL, h), StanPliku::Ok);
+  }
+  std::string Bajty(const char* rozszerzenie) const {
+    std::ifstream p(folder_ / (std::string("Test.") + rozszerzenie), std::ios::binary);
+    return {std::istreambuf_iterator<char>(p), {}};
+  }
+  // The sketch pixels of the centres of elements 1 and 5 in the editor's
+  // window; the task's files are put back as they were.
+  std::pair<ui::TPoint, ui::TPoint> Srodki() {
+    const std::string kopia = folder_.string() + ".kopia";
+    std::filesystem::remove_all(kopia);
+    std::filesystem::copy(folder_, kopia, std::filesystem::copy_options::recursive);
+    std::pair<ui::TPoint, ui::TPoint> p;
+    {
+      auto f = std::make_unique<TFormDane>(std::vector<std::string>{(folder_ / "Test").string()});
+      f->SetVisible(true);
+      p = {RzutujPunkt({0.5, 0.5, 0}), RzutujPunkt({4.5, 0.5, 0})};
+    }
+    std::filesystem::remove_all(folder_);
+    std::filesystem::copy(kopia, folder_, std::filesystem::copy_options::recursive);
+    return p;
+  }
+  int Uruchom(const std::string& skrypt) {
+    wynik_ = testy::UruchomProgram(std::string(QD6_BIN_DIR) + "/Tobrin6", {"Test"}, folder_.string(),
+                                   "program Tobrin6\n" + skrypt);
+    return wynik_.Kod;
+  }
+  testy::WynikProgramu wynik_;
+};
+
+const std::string polecenie =
+    "set TFormDane.SpeedButtonMenu 1\n"
+    "click TFormDane.SpeedButtonGrub\n"
+    "click TFormDane.GruboscZm\n";
+
+TEST_F(GruboscZmiennaOkno, SegmentAcrossTheElementsGivesOneGroupPerValue) {
+  const auto [a, b] = Srodki();
+  ASSERT_LT(a.X, b.X);
+  const std::string ply = Bajty("PLY"), gru = Bajty("GRU");
+  ASSERT_EQ(Uruchom(polecenie + "click TFormZmiennaGr.SpeedButtonAnuluj\n"), 0) << wynik_.Bledy << wynik_.Niewykonane;
+  EXPECT_EQ(Bajty("PLY"), ply);
+  EXPECT_EQ(Bajty("GRU"), gru);
+
+  ASSERT_EQ(Uruchom(polecenie + "expect TFormZmiennaGr.EditP 0,3 m\n"
+                                "expect TFormZmiennaGr.RadioButtonWybor 1\n"
+                                "set TFormZmiennaGr.EditP 0,2 m\n"
+                                "set TFormZmiennaGr.EditK 0,4 m\n"
+                                "click TFormZmiennaGr.ButtonOK\n"
+                                "mouse TFormDane.PaintBoxSzkic down " +
+                    std::to_string(a.X) + " " + std::to_string(a.Y) + "\nmouse TFormDane.PaintBoxSzkic up " +
+                    std::to_string(b.X) + " " + std::to_string(b.Y) + "\n"),
+            0)
+      << wynik_.Bledy << wynik_.Niewykonane;
+  std::vector<TGrubosc> g;
+  ASSERT_EQ(E().Pliki().GRU.CzytajWszystkie(g), StanPliku::Ok);
+  const double h[5] = {0.3, 0.2, 0.25, 0.35, 0.4};
+  ASSERT_EQ(g.size(), 5u);
+  for (int i = 0; i < 5; ++i) EXPECT_NEAR(g[i].h, h[i], 1e-9) << "group " << i + 1;
+  std::vector<TElementPlaski> el;
+  ASSERT_EQ(E().Pliki().PLY.CzytajWszystkie(el), StanPliku::Ok);
+  const int grupy[5] = {2, 3, 1, 4, 5};
+  ASSERT_EQ(el.size(), 5u);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(el[i].Grubosc, grupy[i]) << "element " << i + 1;
+}
+
+}  // namespace
+}  // namespace qd6::edytor::test

@@ -1,0 +1,171 @@
+// Sections drawn to scale along the bars of a space frame on a recording
+// canvas: a 100 x 300 mm rectangle (first coordinate across, second up) on
+// a 4 m bar along X whose y′ follows +Z, so that z′ = x′ × y′ = −Y. At a
+// magnification of 10 the outline's corners lie 0,5 m along ∓Y and 1,5 m
+// along ±Z from each end.
+#include <algorithm>
+#include <cmath>
+
+#include "common/rekordy_modelu.h"
+#include "common/rekordy_przekroju.h"
+#include "common/zadanie.h"
+#include "editor/okno/tests/okno_testowe.h"
+#include "editor/przekroje/okno/zarysy_na_pretach.h"
+#include "editor/przekroje/przekroje.h"
+#include "ui/canvas_recording.h"
+
+namespace qd6::edytor::test {
+namespace {
+
+using ui::DrawKind;
+
+class ZarysyNaPretach : public TestOkna {
+ protected:
+  void SetUp() override {
+    TestOkna::SetUp();
+    TNaglowekZadania& h = E().Naglowek();
+    h.TypModelu = TypModeluZadania::Rama3D;
+    E().WspolrzedneWezlow = {{0, 0, 0}, {4, 0, 0}, {0, 0, 3}};
+    h.LiczbaWezlow = 3;
+    TPret b{};
+    b.Wezel1 = 1, b.Wezel2 = 2, b.Przekroj = 2, b.KodOsi = 3;
+    TPret s{};  // a column of section 1, which has no outline
+    s.Wezel1 = 1, s.Wezel2 = 3, s.Przekroj = 1, s.KodOsi = 1;
+    E().ElementyPretowe = {b, s};
+    h.LiczbaPretow = 2;
+    std::vector<TPrzekroj> p(2);
+    p[0].Nazwa.Ustaw("Bez zarysu");
+    p[0].A = 100;
+    p[1].Nazwa.Ustaw("Prostokąt 10x30");
+    p[1].A = 300;
+    p[1].MaZarys = 1;
+    ASSERT_EQ(E().Pliki().PRZ.ZapiszWszystkie(p), StanPliku::Ok);
+    E().LiczbaPrzekrojow = 2;
+    // The description: the header, then one part of four corners and the
+    // closing point, about the centroid.
+    TRekordPrzekrojuPlik n{}, k{};
+    n.KodyRodzaju[0] = 4;
+    const double rogi[5][2] = {{-50, -150}, {50, -150}, {50, 150}, {-50, 150}, {-50, -150}};
+    for (int i = 0; i < 5; ++i) k.Zarys[i] = {rogi[i][0], rogi[i][1]};
+    k.LiczbaPunktow = 5;
+    PlikZadania opis(Opis(), sizeof(TRekordPrzekrojuPlik));
+    ASSERT_EQ(opis.ZapiszWszystkie(std::vector<TRekordPrzekrojuPlik>{n, k}), StanPliku::Ok);
+    E().WidoczneWezly.assign(3, 1);
+    E().WidocznePrety.assign(2, 1);
+    Widok().SzerokoscSzkicu = 400;
+    Widok().WysokoscSzkicu = 300;
+    UstawKierunekWidoku(false, 2);  // front: X across, Z up
+    OdswiezSzkic();
+    UstawKoloryRysunku(true);
+    Rysunek().PokazPrz = true;
+    E().NumerPrzekroju = 2;
+    E().Przekroje.PretyPrzekroju = {1};
+    E().Przekroje.SkalaPrzekroju = 10;
+  }
+  std::string Opis() { return E().zadanie.PlikWFolderze(NazwaPlikuNumerowana(E().zadanie.Nazwa, 2)); }
+  static void Blisko(ui::TPoint a, ui::TPoint b, const std::string& co) {
+    EXPECT_LE(std::abs(a.X - b.X), 1) << co << ": " << a.X << "," << a.Y << " vs " << b.X << "," << b.Y;
+    EXPECT_LE(std::abs(a.Y - b.Y), 1) << co << ": " << a.X << "," << a.Y << " vs " << b.X << "," << b.Y;
+  }
+  // The closed outline of the corners at the model point p, offset by
+  // (±0,5 m along −Y, ±1,5 m along Z), or turned by 90° about x′ (y″ = z′,
+  // z″ = −y′): the second coordinate then runs along −Y, the first along −Z.
+  static std::vector<TPunkt3> Rogi(TPunkt3 p, bool obrocony) {
+    const double rogi[4][2] = {{-0.5, -1.5}, {0.5, -1.5}, {0.5, 1.5}, {-0.5, 1.5}};
+    std::vector<TPunkt3> v;
+    for (const auto& r : rogi) {
+      const double s = r[0], t = r[1];
+      v.push_back(obrocony ? TPunkt3{p.x, p.y - t, p.z - s} : TPunkt3{p.x, p.y - s, p.z + t});
+    }
+    v.push_back(v.front());
+    return v;
+  }
+  std::vector<const ui::DrawOp*> Zarysy(const ui::RecordingCanvas& c) {
+    std::vector<const ui::DrawOp*> v;
+    for (const ui::DrawOp* o : c.OfKind(DrawKind::Polyline))
+      if (o->Points.size() == 5) v.push_back(o);
+    return v;
+  }
+};
+
+// Both ends carry the closed outline at the hand-placed corners, each corner
+// joined to its partner at the other end; green unturned, blue turned by a
+// quarter turn, where the 3 m depth lies flat and only the 1 m width stands.
+TEST_F(ZarysyNaPretach, OutlinesAtBothEndsToScaleAndTurned) {
+  for (bool obrocony : {false, true}) {
+    SCOPED_TRACE(obrocony ? "turned" : "unturned");
+    E().ElementyPretowe[0].ObrotPrzekroju = obrocony ? 1 : 0;
+    ui::RecordingCanvas c(400, 300);
+    RysujSzkicModelu(nullptr, c, 400, 300);
+    const auto z = Zarysy(c);
+    ASSERT_EQ(z.size(), 2u);
+    const TPunkt3 konce[2] = {{0, 0, 0}, {4, 0, 0}};
+    for (int k = 0; k < 2; ++k) {
+      EXPECT_EQ(z[k]->Pen.Color, obrocony ? Rysunek().KolorNiebieski : Rysunek().KolorZielony);
+      const auto rogi = Rogi(konce[k], obrocony);
+      for (int i = 0; i < 5; ++i) Blisko(z[k]->Points[i], RzutujPunkt(rogi[i]), "corner " + std::to_string(i));
+    }
+    // The vertical extent on the sketch: 3 m unturned, 1 m turned.
+    const auto [lo, hi] = std::minmax_element(z[0]->Points.begin(), z[0]->Points.end(),
+                                              [](ui::TPoint a, ui::TPoint b) { return a.Y < b.Y; });
+    const double piksele = Widok().SkalaRysunku * Widok().Powiekszenie;
+    EXPECT_NEAR(hi->Y - lo->Y, (obrocony ? 1.0 : 3.0) * piksele, 1.0);
+    // The four edges of the prism.
+    int krawedzie = 0;
+    for (const ui::DrawOp* o : c.OfKind(DrawKind::LineTo))
+      for (int i = 0; i < 4; ++i)
+        if (o->Points[0] == z[0]->Points[i] && o->Points[1] == z[1]->Points[i]) {
+          ++krawedzie;
+          break;
+        }
+    EXPECT_EQ(krawedzie, 4);
+  }
+}
+
+// No outline at a magnification of 0, in a space truss, or with the
+// description file gone (then "Brak pliku: " and the name on the sketch,
+// no message box); all sections together draw the outlined bar and leave
+// the column of a section without outline as a red line.
+TEST_F(ZarysyNaPretach, NoOutlineCasesAndAllSectionsTogether) {
+  struct Przypadek {
+    const char* nazwa;
+    int skala;
+    TypModeluZadania typ;
+  };
+  for (const Przypadek& p : {Przypadek{"magnification 0", 0, TypModeluZadania::Rama3D},
+                             Przypadek{"space truss", 10, TypModeluZadania::Krata3D}}) {
+    SCOPED_TRACE(p.nazwa);
+    E().Przekroje.SkalaPrzekroju = p.skala;
+    E().Naglowek().TypModelu = p.typ;
+    ui::RecordingCanvas c(400, 300);
+    RysujSzkicModelu(nullptr, c, 400, 300);
+    EXPECT_TRUE(Zarysy(c).empty());
+  }
+  E().Przekroje.SkalaPrzekroju = 10;
+  E().Naglowek().TypModelu = TypModeluZadania::Rama3D;
+
+  E().NumerPrzekroju = 0;
+  E().Przekroje.PrzekrojeRazem = true;
+  ui::RecordingCanvas r(400, 300);
+  RysujSzkicModelu(nullptr, r, 400, 300);
+  EXPECT_EQ(Zarysy(r).size(), 2u);
+  bool czerwonaKolumna = false;
+  for (const ui::DrawOp* o : r.OfKind(DrawKind::LineTo))
+    if (o->Pen.Color == Rysunek().KolorCzerwony && o->Pen.Width == 2 && o->Points[0].X == o->Points[1].X)
+      czerwonaKolumna = true;
+  EXPECT_TRUE(czerwonaKolumna);
+  EXPECT_EQ(E().NumerPrzekroju, 0);
+
+  E().Przekroje.PrzekrojeRazem = false;
+  E().NumerPrzekroju = 2;
+  ASSERT_TRUE(std::filesystem::remove(Opis()));
+  komunikaty_.clear();
+  ui::RecordingCanvas b(400, 300);
+  RysujSzkicModelu(nullptr, b, 400, 300);
+  EXPECT_TRUE(Zarysy(b).empty());
+  EXPECT_NE(b.FindText("Brak pliku: " + Opis()), nullptr);
+  EXPECT_TRUE(komunikaty_.empty());
+}
+
+}  // namespace
+}  // namespace qd6::edytor::test
