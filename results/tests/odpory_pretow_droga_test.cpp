@@ -132,7 +132,9 @@ void OdporyPretow::Belka(int model, std::vector<TPodpora> podpory, bool bokiem, 
   // The vertical sum of the subgrade forces carries the load 4 q.
   EXPECT_NEAR(std::fabs(w.Plaskie.SumaOdporow[2]), 4 * kQL, 1e-3 * 4 * kQL);
   EXPECT_NEAR(w.Plaskie.SumaOdporow[0], 0, 1e-6);
-  if (bokiem) EXPECT_NEAR(std::fabs(w.Plaskie.SumaOdporow[1]), 4 * kQL, 1e-3 * 4 * kQL);
+  if (bokiem) {
+    EXPECT_NEAR(std::fabs(w.Plaskie.SumaOdporow[1]), 4 * kQL, 1e-3 * 4 * kQL);
+  }
 }
 
 }  // namespace

@@ -335,8 +335,12 @@ TEST_F(PodlozeUwarstwioneWTobrin6, KrawedzOdrywaSieBezRozciagania) {
       ASSERT_EQ(prs.size(), wes.size());
       for (std::size_t i = 0; i < wes.size(); ++i) {
         const double uz = prs[i].Przemieszczenia[2];
-        if (std::fabs(wes[i].x - 1) < 1e-9) EXPECT_LT(uz, 0) << i;
-        if (wes[i].x > 1.5) EXPECT_GT(uz, 0) << i;
+        if (std::fabs(wes[i].x - 1) < 1e-9) {
+          EXPECT_LT(uz, 0) << i;
+        }
+        if (wes[i].x > 1.5) {
+          EXPECT_GT(uz, 0) << i;
+        }
       }
     } else {
       // Some of the far part's subsoil pulls: a force of the other sign.

@@ -99,6 +99,9 @@ TEST_F(WspolrzedneOkna, DivisionCommandShowsItsNumberOfParts) {
     auto* p = dynamic_cast<TFormPodzBelek*>(&d);
     if (p == nullptr) return;
     p->EditPodz.SetText("4");
+    // The example frame keeps no minimum bar length, which the dialog
+    // refuses; a user types one first.
+    p->EditDlMin.SetText("0,01 m");
     p->ButtonOK.Click();
   };
   auto& c = dynamic_cast<ui::RecordingCanvas&>(f->PaintBoxSzkic.Canvas());

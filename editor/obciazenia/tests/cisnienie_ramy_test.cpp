@@ -106,9 +106,9 @@ TEST_F(CisnienieRamy, WindComponentsFollowTheAxisConvention) {
     // The dialog's template is left as it was given.
     EXPECT_EQ(p.Wzor.PoczatekSily[c.os], -1.0f);
     ZakonczObciazenia();
-    P().TYL.Usun();
-    P().LIB.Usun();
-    P().WAR.Usun();
+    EXPECT_EQ(P().TYL.Usun(), StanPliku::Ok);
+    EXPECT_EQ(P().LIB.Usun(), StanPliku::Ok);
+    EXPECT_EQ(P().WAR.Usun(), StanPliku::Ok);
   }
 }
 

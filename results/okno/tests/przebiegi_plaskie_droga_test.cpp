@@ -149,7 +149,9 @@ TEST_F(PrzebiegiWOknie, EnvelopeShownTogetherDrawsMaximaAndMinima) {
     if (reszta == 2) {
       ++minima;
       EXPECT_GE(dl, 0) << "x = " << x;
-      if (const auto p = strzalki.find(x - 2); p != strzalki.end()) EXPECT_LE(dl, p->second + 1) << "x = " << x;
+      if (const auto p = strzalki.find(x - 2); p != strzalki.end()) {
+        EXPECT_LE(dl, p->second + 1) << "x = " << x;
+      }
       continue;
     }
     ++maksima;
