@@ -2,6 +2,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "common/zarys_przekroju.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
 
@@ -37,36 +38,8 @@ bool CzytajOpisPrzekroju(TRekordPrzekrojuPlik& naglowek) {
 
   e.ZarysPrzekroju.clear();
   naglowek = rekordy[0];
-  const double a = naglowek.Parametry.Alfa + t;
-  const double c = std::cos(a), sn = std::sin(a);
-  const double y0 = naglowek.Parametry.xS, z0 = naglowek.Parametry.yS;
-  const std::int32_t rodzaj = naglowek.KodyRodzaju[0];
-  const bool wlasneNumery = rodzaj == 6 && naglowek.KodyRodzaju[1] == -1;
-  const int pomin = rodzaj == 6 ? 0 : 1;
-
-  auto dopisz = [&](const TPunktPrzekroju& p, std::int32_t kontur, std::uint8_t zewnetrzny) {
-    TPunktZarysu z;
-    z.y = c * (p.x - y0) + sn * (p.y - z0);
-    z.z = -sn * (p.x - y0) + c * (p.y - z0);
-    z.Kontur = kontur;
-    z.Zewnetrzny = zewnetrzny;
-    e.ZarysPrzekroju.push_back(z);
-  };
-
-  std::int32_t k = 0;
-  for (std::size_t r = 1; r < rekordy.size(); ++r) {
-    const TRekordPrzekrojuPlik& kr = rekordy[r];
-    ++k;
-    // Counts from the file are bounded by the 37 slots of the record (the
-    // count less the skipped point taken in 64 bits: INT_MIN - 1 overflows).
-    const int zewn = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{kr.LiczbaPunktow} - pomin, 0, 37));
-    for (int i = 0; i < zewn; ++i) dopisz(kr.Zarys[i], wlasneNumery ? kr.NumerKonturu() : k, 1);
-    if (kr.LiczbaPunktowOtworu > 0) {
-      ++k;
-      int wewn = std::min(kr.LiczbaPunktowOtworu, 37);
-      for (int i = 0; i < wewn; ++i) dopisz(kr.Otwor[i], wlasneNumery ? kr.NumerKonturu() : k, 0);
-    }
-  }
+  for (const TPunktZarysuPrzekroju& p : ZarysPrzekroju(rekordy, t))
+    e.ZarysPrzekroju.push_back({p.u, p.v, p.Kontur, p.Zewnetrzny});
   return true;
 }
 

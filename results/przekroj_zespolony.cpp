@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/rekordy_przekroju.h"
+#include "common/zarys_przekroju.h"
 #include "common/zadanie.h"
 
 namespace qd6::wyniki {
@@ -82,33 +83,8 @@ bool SprawdzPrzekrojPreta(Wyniki& w, TRekordPrzekrojuPlik& przekroj) {
   }
   s.ZarysPrzekroju.clear();
   przekroj = rekordy[0];
-  const double xc = przekroj.Parametry.xS, yc = przekroj.Parametry.yS, a = przekroj.Parametry.Alfa + beta;
-  const double c = std::cos(a), sn = std::sin(a);
-  const std::int32_t rodzina = przekroj.KodyRodzaju[0], typ = przekroj.KodyRodzaju[1];
-  auto dodaj = [&](const TPunktPrzekroju& p, std::int32_t czesc, std::uint8_t zewnetrzny) {
-    const double x = p.x - xc, y = p.y - yc;
-    TPunktZarysu z;
-    z.u = x * c + y * sn;
-    z.v = -x * sn + y * c;
-    z.Czesc = czesc;
-    z.Zewnetrzny = zewnetrzny;
-    s.ZarysPrzekroju.push_back(z);
-  };
-  std::int32_t k = 0;
-  for (std::size_t i = 1; i < rekordy.size(); ++i) {
-    const TRekordPrzekrojuPlik& r = rekordy[i];
-    ++k;
-    const std::int32_t znacznik = rodzina == 6 && typ == -1 ? r.NumerKonturu() : k;
-    // The outer outline repeats its first point at its end.
-    const int zewnetrzne = std::clamp(rodzina == 6 ? r.LiczbaPunktow : r.LiczbaPunktow - 1, 0, 37);
-    for (int j = 0; j < zewnetrzne; ++j) dodaj(r.Zarys[j], znacznik, 1);
-    const int wewnetrzne = std::clamp(r.LiczbaPunktowOtworu, 0, 37);
-    if (wewnetrzne > 0) {
-      ++k;
-      const std::int32_t zn = rodzina == 6 && typ == -1 ? r.NumerKonturu() : k;
-      for (int j = 0; j < wewnetrzne; ++j) dodaj(r.Otwor[j], zn, 0);
-    }
-  }
+  for (const TPunktZarysuPrzekroju& p : ZarysPrzekroju(rekordy, beta))
+    s.ZarysPrzekroju.push_back({p.u, p.v, p.Kontur, p.Zewnetrzny});
   return true;
 }
 

@@ -12,6 +12,7 @@
 #include "editor/edycja/przeguby_odczyt.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
+#include "editor/okno/lista_kolumn.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/rysunek_przegubow.h"
 #include "editor/okno/szkic.h"
@@ -64,50 +65,6 @@ bool PrzegubyPretow(Edytor& e) {
   const std::uint8_t typ = e.Naglowek().TypModelu;
   return (typ >= 1 && typ <= 6) || (typ == 10 && Rysunek().TylkoBelki);
 }
-
-// The hinge list of the picked items in a window of its own.
-class TFormListaPrzegubow : public ui::Form {
- public:
-  ui::ListBox ListBox1{this, "ListBox1"};
-  ui::Button ButtonOK{this, "ButtonOK"};
-
-  explicit TFormListaPrzegubow(const TListaPrzegubow& l) : Form("TFormListaPrzegubow") {
-    SetCaption("Lista przegubów");
-    SetBorderStyle(ui::bsDialog);
-    SetClientSize(300, 260);
-    ListBox1.SetBounds(8, 8, 284, 210);
-    ListBox1.GetFont().Name = "Courier New";
-    ButtonOK.SetBounds(112, 226, 75, 25);
-    ButtonOK.SetCaption("OK");
-    ButtonOK.SetModalResult(ui::mrOk);
-    // Each column as wide as its widest cell; cells padded on the right,
-    // the number column on the left.
-    std::vector<std::size_t> szer(l.Naglowki.size(), 0);
-    auto dlugosc = [](const std::string& s) {
-      return static_cast<std::size_t>(std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xC0) != 0x80; }));
-    };
-    for (std::size_t k = 0; k < szer.size(); ++k) szer[k] = dlugosc(l.Naglowki[k]);
-    for (const auto& w : l.Wiersze)
-      for (std::size_t k = 0; k < w.size() && k < szer.size(); ++k) szer[k] = std::max(szer[k], dlugosc(w[k]) + 1);
-    auto wiersz = [&](const std::vector<std::string>& w) {
-      std::string t;
-      for (std::size_t k = 0; k < w.size() && k < szer.size(); ++k) {
-        const std::string pole = k == 0 ? w[k] : " " + w[k];
-        const std::size_t n = dlugosc(pole);
-        const std::string wypelnienie(szer[k] > n ? szer[k] - n : 0, ' ');
-        t += k == 0 ? wypelnienie + pole : pole + wypelnienie;
-      }
-      return t;
-    };
-    std::string naglowek;
-    for (std::size_t k = 0; k < l.Naglowki.size(); ++k) {
-      const std::size_t n = dlugosc(l.Naglowki[k]);
-      naglowek += l.Naglowki[k] + std::string(szer[k] > n ? szer[k] - n : 0, ' ');
-    }
-    ListBox1.Items().Add(naglowek);
-    for (const auto& w : l.Wiersze) ListBox1.Items().Add(wiersz(w));
-  }
-};
 
 }  // namespace
 
@@ -247,7 +204,7 @@ void EdycjaOkna::RozpocznijListePrzegubow() {
     if (e.ZbiorWyboru.empty()) return;
     const TListaPrzegubow l = ListaPrzegubow(e, Rysunek().TylkoBelki);
     okno_.Przerysuj();
-    TFormListaPrzegubow d(l);
+    TFormListaKolumn d("TFormListaPrzegubow", "Lista przegubów", l.Naglowki, l.Wiersze);
     d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
     d.ShowModal();
     okno_.PozycjaOkna = {d.Left(), d.Top()};

@@ -8,55 +8,13 @@
 #include "editor/edycja/okno/edycja_okna.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
+#include "editor/okno/lista_kolumn.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/podpory/okno/dialog_wiezow.h"
 #include "editor/podpory/wiezy.h"
 #include "ui/aplikacja.h"
 
 namespace qd6::edytor {
-
-namespace {
-
-// The list of the picked nodes' records in a window of its own: each
-// column as wide as its widest cell, the node column on the right.
-class TFormListaWiezow : public ui::Form {
- public:
-  ui::ListBox ListBox1{this, "ListBox1"};
-  ui::Button ButtonOK{this, "ButtonOK"};
-
-  TFormListaWiezow(const std::string& tytul, const TListaWiezow& l) : Form("TFormListaWiezow") {
-    SetCaption(tytul);
-    SetBorderStyle(ui::bsDialog);
-    SetClientSize(300, 260);
-    ListBox1.SetBounds(8, 8, 284, 210);
-    ListBox1.GetFont().Name = "Courier New";
-    ButtonOK.SetBounds(112, 226, 75, 25);
-    ButtonOK.SetCaption("OK");
-    ButtonOK.SetModalResult(ui::mrOk);
-    auto dlugosc = [](const std::string& t) {
-      return static_cast<std::size_t>(std::count_if(t.begin(), t.end(), [](char c) { return (c & 0xC0) != 0x80; }));
-    };
-    std::vector<std::size_t> szer(l.Naglowki.size(), 0);
-    for (std::size_t k = 0; k < szer.size(); ++k) szer[k] = dlugosc(l.Naglowki[k]);
-    for (const auto& w : l.Wiersze)
-      for (std::size_t k = 0; k < w.size() && k < szer.size(); ++k) szer[k] = std::max(szer[k], dlugosc(w[k]) + 1);
-    auto dopelnij = [&](const std::string& t, std::size_t k, bool wPrawo) {
-      const std::string pole = k == 0 || wPrawo ? t : " " + t;
-      const std::string reszta(szer[k] > dlugosc(pole) ? szer[k] - dlugosc(pole) : 0, ' ');
-      return k == 0 && !wPrawo ? reszta + pole : pole + reszta;
-    };
-    std::string naglowek;
-    for (std::size_t k = 0; k < l.Naglowki.size(); ++k) naglowek += dopelnij(l.Naglowki[k], k, true);
-    ListBox1.Items().Add(naglowek);
-    for (const auto& w : l.Wiersze) {
-      std::string t;
-      for (std::size_t k = 0; k < w.size() && k < szer.size(); ++k) t += dopelnij(w[k], k, false);
-      ListBox1.Items().Add(t);
-    }
-  }
-};
-
-}  // namespace
 
 OknoWiezow::OknoWiezow(TFormDane& okno)
     : PopupMenuWiezy(&okno, "PopupMenuWiezy"),
@@ -153,7 +111,8 @@ void OknoWiezow::OdczytajWiezy(bool zaleznosci, bool lista) {
     const TListaWiezow l = ListaWiezow(e, zaleznosci);
     okno_.Przerysuj();
     if (!l.Wiersze.empty()) {
-      TFormListaWiezow d(zaleznosci ? "Lista węzłów zależnych" : "Lista odebranych stopni swobody", l);
+      TFormListaKolumn d("TFormListaWiezow", zaleznosci ? "Lista węzłów zależnych" : "Lista odebranych stopni swobody",
+                         l.Naglowki, l.Wiersze);
       d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
       d.ShowModal();
       okno_.PozycjaOkna = {d.Left(), d.Top()};

@@ -1,0 +1,22 @@
+#pragma once
+// The list of what a pick found, in a window of its own: the headings, then
+// one line per row, each column as wide as its widest cell.
+#include <string>
+#include <vector>
+
+#include "ui/aplikacja.h"
+
+namespace qd6::edytor {
+
+class TFormListaKolumn : public ui::Form {
+ public:
+  ui::ListBox ListBox1{this, "ListBox1"};
+  ui::Button ButtonOK{this, "ButtonOK"};
+
+  // `nazwa` names the window (the list it shows); the first column (the
+  // number) is put on the right of its width, the others on the left.
+  TFormListaKolumn(const std::string& nazwa, const std::string& tytul, const std::vector<std::string>& naglowki,
+                   const std::vector<std::vector<std::string>>& wiersze);
+};
+
+}  // namespace qd6::edytor
