@@ -124,17 +124,28 @@ KodKontroli SprawdzPrzegubyIPodpory(double& najkrotszy) {
         }
       }
       // Taking a hinge off where every bar is hinged changes nothing while the
-      // node has no other stiffness in what the hinge releases. A support
-      // holding translations (rotations) at the node is such stiffness for a
-      // hinge that releases a translation (a rotation): without the hinge the
-      // bar would be tied to the support, so the hinge stays. Bits per node:
-      // 1 a translation held, 2 a rotation held.
+      // node has no other stiffness in what the hinge releases. A support, a
+      // plane element or a dependency pair holding translations (rotations)
+      // at the node is such stiffness for a hinge that releases a translation
+      // (a rotation): without the hinge the bar would be tied to it, so the
+      // hinge stays. A wall or an axisymmetric element holds its nodes'
+      // translations only; plate and shell elements hold rotations as well.
+      // Bits per node: 1 a translation held, 2 a rotation held.
       std::vector<std::uint8_t> trzyma(nW + 1, 0);
-      for (const TPodpora& pd : e.PodporyWezlow) {
-        if (!wNodze(pd.Wezel)) continue;
-        if (pd.Stopnie[0] || pd.Stopnie[1] || pd.Stopnie[2]) trzyma[pd.Wezel] |= 1;
-        if (pd.Stopnie[3] || pd.Stopnie[4] || pd.Stopnie[5]) trzyma[pd.Wezel] |= 2;
+      auto trzymane = [&](std::int32_t w, const std::uint8_t* st) {
+        if (!wNodze(w)) return;
+        if (st[0] || st[1] || st[2]) trzyma[w] |= 1;
+        if (st[3] || st[4] || st[5]) trzyma[w] |= 2;
+      };
+      for (const TPodpora& pd : e.PodporyWezlow) trzymane(pd.Wezel, pd.Stopnie);
+      for (const TZaleznoscWezlow& z : ZaleznosciDoRysunku(e)) {
+        trzymane(z.WezelA, z.Stopnie);
+        trzymane(z.WezelB, z.Stopnie);
       }
+      const bool tarcza =
+          TypModelu(h) == TypModeluZadania::Tarcza || TypModelu(h) == TypModeluZadania::OsiowaSymetria;
+      for (std::int32_t w = 1; w <= nW; ++w)
+        if (naPlaskim[w]) trzyma[w] |= tarcza ? 1 : 3;
       auto zwalnia = [&](std::uint8_t k) -> std::uint8_t {
         if (k < 1 || k > typy.size()) return 0;
         const std::uint8_t* z = typy[k - 1].Zwolnione;

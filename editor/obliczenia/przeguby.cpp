@@ -222,6 +222,13 @@ void PodzialPretow::RozdzielPrzegubyPretow() {
     }
     for (const TPodpora& pd : e.PodporyWezlow)
       if (WNodze(pd.Wezel)) ++licznik[pd.Wezel];
+    // A node tied by a stored dependency pair keeps it as a support does: the
+    // hinge moves along the bar, and a stub keeps the node among those the
+    // solver numbers, so the pair still reaches it.
+    for (const TZaleznoscWezlow& z : s.ZaleznosciWezlow) {
+      if (WNodze(z.WezelA)) ++licznik[z.WezelA];
+      if (WNodze(z.WezelB)) ++licznik[z.WezelB];
+    }
     wspolczynniki.assign(bU, TDaneSolveraZMS{0, 0});
     saWspolczynniki = true;
 

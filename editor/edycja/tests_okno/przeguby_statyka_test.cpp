@@ -179,5 +179,58 @@ TEST_F(PrzegubyStatyka, ReleasedColumnEndsCarryWhatStaticsLeavesThem) {
   }
 }
 
+// The right column stands on its own top node 5, at the place of node 3
+// and tied to it by a dependency pair in every component; the column's
+// top end is hinged at 5, the only bar end there. A hinge at a tied node
+// acts, as at a supported one, at the hinge length d from the node. Statics
+// as in the frame above: a rotation released at the top leaves the column a
+// cantilever from foot 4 loaded at the hinge by a force only, M4 =
+// (h - d) R4x; a transverse release
+// leaves it no shear, R4x = 0 and R1x = -H; an axial release leaves it no
+// vertical force, R4z = 0 and R1z = P. Taking the hinge off at node 5
+// (every bar there is hinged) would join the column rigidly to the beam
+// through the tie.
+TEST_F(PrzegubyStatyka, HingeIntoTiedNodeKeepsItsRelease) {
+  ASSERT_TRUE(przyklad::ZapiszRamePlaska(folder_.string(), "Test",
+                                         {{0, 0, 0}, {0, 0, 3}, {6, 0, 3}, {6, 0, 0}, {6, 0, 3}},
+                                         {{1, 2}, {2, 3}, {4, 5}}, {1, 4}));
+  const std::string start = folder_.string() + ".start";
+  std::filesystem::remove_all(start);
+  std::filesystem::copy(folder_, start, std::filesystem::copy_options::recursive);
+  const Przypadek przypadki[] = {
+      {"obrót u góry", 5, {{3, 2}}, {}, {}, {}, {}, false, false, true},
+      {"poprzeczny u góry", 1, {{3, 2}}, -kH, {}, 0.0, {}},
+      {"osiowy u góry", 0, {{3, 2}}, {}, kP, {}, 0.0},
+  };
+  for (const Przypadek& c : przypadki) {
+    SCOPED_TRACE(c.nazwa);
+    std::filesystem::remove_all(folder_);
+    std::filesystem::copy(start, folder_, std::filesystem::copy_options::recursive);
+    ASSERT_NO_FATAL_FAILURE(Przygotuj(c));
+    TZaleznoscWezlow z{};
+    z.WezelA = 3;
+    z.WezelB = 5;
+    for (auto& st : z.Stopnie) st = 1;
+    ASSERT_EQ(E().Pliki().ZAL.ZapiszWszystkie(std::vector<TZaleznoscWezlow>{z}), StanPliku::Ok);
+    ASSERT_EQ(Uruchom("Tobrin6", "program Tobrin6\nclick TFormDane.SpeedButtonOblicz\n"), 0) << wynik_.Bledy;
+    ASSERT_EQ(Uruchom("Kalder6", "program Kalder6\nclick TFormSolver.ButtonLicz\n"), 0) << wynik_.Bledy;
+    std::vector<TPret> prety;
+    ASSERT_EQ(E().Pliki().BEL.CzytajWszystkie(prety), StanPliku::Ok);
+    ASSERT_EQ(prety.size(), 3u);
+    EXPECT_EQ(prety[2].Koniec2, 1);
+
+    const droga::Wyniki w(folder_, 2);
+    w.Rownowaga(2, {kH, 0, -kP}, 1e-3);
+    if (c.R1x) EXPECT_NEAR(w.R(1, 0, 2), *c.R1x, 1e-3);
+    if (c.R4x) EXPECT_NEAR(w.R(4, 0, 2), *c.R4x, 1e-3);
+    if (c.R1z) EXPECT_NEAR(w.R(1, 2, 2), *c.R1z, 1e-3);
+    if (c.R4z) EXPECT_NEAR(w.R(4, 2, 2), *c.R4z, 1e-3);
+    if (c.slupZwolnionyUGory) {
+      EXPECT_GT(std::fabs(w.R(4, 0, 2)), 0.1);
+      EXPECT_NEAR(w.R(4, 4, 2), (kWys - kD) * w.R(4, 0, 2), 1e-3);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test
