@@ -173,6 +173,42 @@ TEST_F(Plaskie, PlytaWspornikowaZginanaMomentem) {
   }
 }
 
+// A shell (model type 10) of one square element 1 x 1 m, 0.2 m thick,
+// standing in the XZ plane, its foot nodes 1 and 2 fixed, and two struts
+// meeting at its corner 3 (1, 0, 1): bar 1 along X from node 5 (3, 0, 1),
+// bar 2 along Z from node 6 (1, 0, 3), both fixed at their far nodes and
+// both released along their axes at node 3, where every bar end is hinged.
+// Bars are computed in shell models only (walls and plates of bars are not
+// calculated). The force H = 10 kN along +X at the corner 4 (0, 0, 1)
+// reaches bar 1 only through its axial force, which the release leaves at
+// 0: node 5 takes nothing along X. Without the release bar 1 would prop
+// the shell and take part of H.
+TEST_F(Plaskie, PretyPrzegubowoDoPowlokiZachowujaZwolnienie) {
+  const double H = 10;
+  Wlasciwosci(30000, 0.2, 0, 100, 1000, 1000, 1000);
+  Grubosc(0.2);
+  EXPECT_EQ(this->P().TYG.ZapiszWszystkie(std::vector<TTypPrzegubu>{Przegub(1, 0)}), StanPliku::Ok);
+  this->H().OczkoX = this->H().OczkoY = 0.3f;
+  const std::vector<int> wszystkie{0, 1, 2, 3, 4, 5};
+  Zapisz(10, {{0, 0, 0}, {1, 0, 0}, {1, 0, 1}, {0, 0, 1}, {3, 0, 1}, {1, 0, 3}}, {Pret(5, 3, 0, 1), Pret(6, 3, 0, 1)},
+         {Plaski(1, 2, 3, 4)},
+         {Podpora(1, 1, wszystkie), Podpora(2, 1, wszystkie), Podpora(5, 1, wszystkie), Podpora(6, 1, wszystkie)});
+  TSchematObciazen s = Schemat();
+  s.SilySkupione = 1;
+  Schematy({s});
+  EXPECT_EQ(this->P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(4, {static_cast<float>(H), 0, 0})}),
+            StanPliku::Ok);
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  std::vector<TPret> prety;
+  ASSERT_EQ(this->P().BEL.CzytajWszystkie(prety), StanPliku::Ok);
+  ASSERT_EQ(prety.size(), 2u);
+  EXPECT_EQ(prety[0].Koniec2, 1);
+  EXPECT_EQ(prety[1].Koniec2, 1);
+  const Wyniki w = Wczytaj(1);
+  w.Rownowaga(1, {H, 0, 0}, 1e-6);
+  EXPECT_NEAR(w.R(5, 0), 0, 1e-6 * H);
+}
+
 // The same strip as a shell (model type 10) standing in the XZ plane
 // (length along X, width along Z, normal along Y), clamped in all six
 // directions at x = 0, bent out of its plane by M = 10 kNm about +Z at the
