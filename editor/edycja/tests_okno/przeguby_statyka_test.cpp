@@ -221,10 +221,18 @@ TEST_F(PrzegubyStatyka, HingeIntoTiedNodeKeepsItsRelease) {
 
     const droga::Wyniki w(folder_, 2);
     w.Rownowaga(2, {kH, 0, -kP}, 1e-3);
-    if (c.R1x) EXPECT_NEAR(w.R(1, 0, 2), *c.R1x, 1e-3);
-    if (c.R4x) EXPECT_NEAR(w.R(4, 0, 2), *c.R4x, 1e-3);
-    if (c.R1z) EXPECT_NEAR(w.R(1, 2, 2), *c.R1z, 1e-3);
-    if (c.R4z) EXPECT_NEAR(w.R(4, 2, 2), *c.R4z, 1e-3);
+    if (c.R1x) {
+      EXPECT_NEAR(w.R(1, 0, 2), *c.R1x, 1e-3);
+    }
+    if (c.R4x) {
+      EXPECT_NEAR(w.R(4, 0, 2), *c.R4x, 1e-3);
+    }
+    if (c.R1z) {
+      EXPECT_NEAR(w.R(1, 2, 2), *c.R1z, 1e-3);
+    }
+    if (c.R4z) {
+      EXPECT_NEAR(w.R(4, 2, 2), *c.R4z, 1e-3);
+    }
     if (c.slupZwolnionyUGory) {
       EXPECT_GT(std::fabs(w.R(4, 0, 2)), 0.1);
       EXPECT_NEAR(w.R(4, 4, 2), (kWys - kD) * w.R(4, 0, 2), 1e-3);
