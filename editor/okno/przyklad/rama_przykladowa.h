@@ -3,6 +3,7 @@
 // XZ plane with fixed feet, one material, one section and one load case of
 // self-weight. The portal frame of 6 m span and 3 m height is the example of
 // the suite; the editor's and the results program's window tests use both.
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -113,6 +114,38 @@ inline bool ZapiszRameWielokondygnacyjna(const std::string& folder, const std::s
       if (k > 0 && i > 0) prety.push_back({numer(i - 1, k), numer(i, k)});
     }
   return ZapiszRamePlaska(folder, nazwa, wezly, prety, stopy);
+}
+
+// A continuous beam of two 6 m spans along X in four 3 m bars (nodes 1–5),
+// weightless, of a 30 × 30 cm section (A = 900 cm², J = 67 500 cm⁴, its
+// outline given), pinned at node 1 and on rollers at nodes 3 and 5. Load
+// cases are the caller's.
+inline bool ZapiszBelkeDwuprzeslowa(const std::string& folder, const std::string& nazwa) {
+  if (!ZapiszRamePlaska(folder, nazwa, {{0, 0, 0}, {3, 0, 0}, {6, 0, 0}, {9, 0, 0}, {12, 0, 0}},
+                        {{1, 2}, {2, 3}, {3, 4}, {4, 5}}, {}))
+    return false;
+  Zadanie z;
+  PrzypiszPlikiZadania(z, folder, nazwa);
+  PlikiZadania& p = z.Pliki;
+  std::vector<TMaterial> mat;
+  std::vector<TPrzekroj> prz;
+  if (p.MAT.CzytajWszystkie(mat) != StanPliku::Ok || p.PRZ.CzytajWszystkie(prz) != StanPliku::Ok) return false;
+  mat[0].CiezarObjetosciowy = 0;
+  prz[0].A = 900;
+  prz[0].Jy = prz[0].Jz = 67500;
+  const double punkty[4][2] = {{-150, -150}, {150, -150}, {150, 150}, {-150, 150}};
+  prz[0].LiczbaPunktow = 4;
+  for (int k = 0; k < 4; ++k) prz[0].Punkty[k][0] = punkty[k][0], prz[0].Punkty[k][1] = punkty[k][1];
+  auto podpora = [](int w, std::initializer_list<int> stopnie) {
+    TPodpora s{};
+    s.Wezel = w;
+    s.Typ = 1;
+    for (int k : stopnie) s.Stopnie[k] = 1;
+    return s;
+  };
+  return p.MAT.ZapiszWszystkie(mat) == StanPliku::Ok && p.PRZ.ZapiszWszystkie(prz) == StanPliku::Ok &&
+         p.POD.ZapiszWszystkie(std::vector<TPodpora>{podpora(1, {0, 2}), podpora(3, {2}), podpora(5, {2})}) ==
+             StanPliku::Ok;
 }
 
 }  // namespace qd6::edytor::przyklad

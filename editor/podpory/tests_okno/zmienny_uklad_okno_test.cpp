@@ -24,31 +24,8 @@ class PodporyWSchematach : public OknoPodpor {
   void SetUp() override {
     OknoPodpor::SetUp();
     ASSERT_NO_FATAL_FAILURE(ProgramyZastepcze());
-    ASSERT_TRUE(przyklad::ZapiszRamePlaska(folder_.string(), "Test",
-                                           {{0, 0, 0}, {3, 0, 0}, {6, 0, 0}, {9, 0, 0}, {12, 0, 0}},
-                                           {{1, 2}, {2, 3}, {3, 4}, {4, 5}}, {}));
+    ASSERT_TRUE(przyklad::ZapiszBelkeDwuprzeslowa(folder_.string(), "Test"));
     PlikiZadania& p = E().Pliki();
-    std::vector<TMaterial> mat;
-    ASSERT_EQ(p.MAT.CzytajWszystkie(mat), StanPliku::Ok);
-    mat[0].CiezarObjetosciowy = 0;
-    ASSERT_EQ(p.MAT.ZapiszWszystkie(mat), StanPliku::Ok);
-    std::vector<TPrzekroj> prz;
-    ASSERT_EQ(p.PRZ.CzytajWszystkie(prz), StanPliku::Ok);
-    prz[0].A = 900;
-    prz[0].Jy = prz[0].Jz = 67500;
-    const double punkty[4][2] = {{-150, -150}, {150, -150}, {150, 150}, {-150, 150}};
-    prz[0].LiczbaPunktow = 4;
-    for (int k = 0; k < 4; ++k) prz[0].Punkty[k][0] = punkty[k][0], prz[0].Punkty[k][1] = punkty[k][1];
-    ASSERT_EQ(p.PRZ.ZapiszWszystkie(prz), StanPliku::Ok);
-    auto podpora = [](int w, std::initializer_list<int> stopnie) {
-      TPodpora s{};
-      s.Wezel = w;
-      s.Typ = 1;
-      for (int k : stopnie) s.Stopnie[k] = 1;
-      return s;
-    };
-    ASSERT_EQ(p.POD.ZapiszWszystkie(std::vector<TPodpora>{podpora(1, {0, 2}), podpora(3, {2}), podpora(5, {2})}),
-              StanPliku::Ok);
     std::vector<TSchematObciazen> war;
     std::vector<TSilaSkupiona> sku;
     for (int v = 1; v <= 2; ++v) {
