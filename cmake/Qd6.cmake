@@ -26,7 +26,7 @@ function(qd6_add_gtest name)
     list(REMOVE_ITEM T_SOURCES ${qt_tests})
   endif()
   add_executable(${name} ${T_SOURCES})
-  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock Threads::Threads)
+  target_link_libraries(${name} PRIVATE ${T_LIBS} qd6_test_wsparcie GTest::gtest GTest::gtest_main GTest::gmock Threads::Threads)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${QD6_TEST_DIR})
   # QD6_OKNA_QT: whether the programs of this build have real windows.
   if(QD6_WITH_QT)

@@ -12,6 +12,7 @@
 
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
+#include "testy_wsparcie/folder_testu.h"
 
 namespace qd6::edytor::test {
 
@@ -20,10 +21,7 @@ namespace fs = std::filesystem;
 class TestEdytora : public ::testing::Test {
  protected:
   void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder_ = fs::path(QD6_TEST_WORK_DIR) / "edytor" / (std::string(info->test_suite_name()) + "_" + info->name());
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
+    folder_ = qd6::test::NowyFolderTestu("edytor", "_");
     NowyStart();
   }
   // A fresh editor state on the task "Test" of the folder, its messages going

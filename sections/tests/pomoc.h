@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "sections/sekvio.h"
+#include "testy_wsparcie/folder_testu.h"
 
 namespace qd6::sekvio::testy {
 
@@ -27,14 +28,7 @@ class StanSekcji : public ::testing::Test {
     Sekvio().PlikBazy = std::string(QD6_BIN_DIR) + "/PROFILE.DAT";
   }
   // A private folder of this test under the test work folder.
-  std::string Folder() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::filesystem::path p = std::filesystem::path(QD6_TEST_WORK_DIR) / "sections" /
-                              (std::string(info->test_suite_name()) + "." + info->name());
-    std::filesystem::remove_all(p);
-    std::filesystem::create_directories(p);
-    return p.string();
-  }
+  std::string Folder() { return qd6::test::NowyFolderTestu("sections").string(); }
   std::vector<Wiadomosc> wiadomosci;
   bool zakonczono = false;
 };

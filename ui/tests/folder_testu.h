@@ -10,6 +10,7 @@
 #include <string>
 
 #include "ui/skrypt.h"
+#include "testy_wsparcie/folder_testu.h"
 
 namespace ui::testy {
 
@@ -18,11 +19,7 @@ inline std::filesystem::path FolderTestu(const std::string& podfolder) {
   ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
   ::unsetenv("QD6_SCRIPT");
   ui::Script::Reset();
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  const auto folder = std::filesystem::path(QD6_TEST_WORK_DIR) / podfolder /
-                      (std::string(info->test_suite_name()) + "_" + info->name());
-  std::filesystem::remove_all(folder);
-  std::filesystem::create_directories(folder);
+  const auto folder = qd6::test::NowyFolderTestu(podfolder, "_");
   ::setenv("QD6_REGISTRY", (folder / "registry.ini").c_str(), 1);
   ::setenv("QD6_RUNTIME_DIR", (folder / "run").c_str(), 1);
   return folder;

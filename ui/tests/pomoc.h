@@ -7,11 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "testy_wsparcie/folder_testu.h"
+
 namespace ui::testy {
 
 // QD6_TEST_WORK_DIR/grafika/<nazwa>, emptied and created.
 inline std::string FolderTestu(const std::string& nazwa) {
-  std::filesystem::path p = std::filesystem::path(QD6_TEST_WORK_DIR) / "grafika" / nazwa;
+  const std::filesystem::path p = qd6::test::KatalogTestow() / "grafika" / nazwa;
   std::filesystem::remove_all(p);
   std::filesystem::create_directories(p);
   return p.string();

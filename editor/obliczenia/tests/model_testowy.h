@@ -15,6 +15,7 @@
 #include "editor/obliczenia/obliczenia.h"
 #include "editor/tests/pomocnicze.h"
 #include "platform/procesy.h"
+#include "testy_wsparcie/folder_testu.h"
 
 namespace qd6::edytor::test {
 
@@ -24,10 +25,7 @@ class TestObliczen : public TestEdytora {
     TestEdytora::SetUp();
     // A folder of this test executable's own, beside the editor's tests.
     fs::remove_all(folder_);
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder_ = fs::path(QD6_TEST_WORK_DIR) / "obliczenia" / (std::string(info->test_suite_name()) + "_" + info->name());
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
+    folder_ = qd6::test::NowyFolderTestu("obliczenia", "_");
     NowyStart();
     ::setenv("QD6_REGISTRY", (folder_ / "registry.ini").c_str(), 1);
     starty_.clear();

@@ -24,6 +24,7 @@
 #include "platform/pliki.h"
 #include "platform/procesy.h"
 #include "platform/tests/uruchom_program.h"
+#include "testy_wsparcie/folder_testu.h"
 #include "ui/aplikacja.h"
 
 namespace qd6::edytor::test {
@@ -36,10 +37,7 @@ class TestOkna : public ::testing::Test {
     ::setenv("QD6_UI", "headless", 1);
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     ::unsetenv("QD6_SCRIPT");
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder_ = fs::path(QD6_TEST_WORK_DIR) / "okno" / (std::string(info->test_suite_name()) + "_" + info->name());
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
+    folder_ = qd6::test::NowyFolderTestu("okno", "_");
     ::setenv("QD6_REGISTRY", (folder_ / "registry.ini").c_str(), 1);
     ::setenv("QD6_RUNTIME_DIR", (folder_ / "run").c_str(), 1);
     biezacy_ = platform::GetCurrentFolder();

@@ -27,6 +27,7 @@
 #include "common/rejestr.h"
 #include "editor/okno/przyklad/rama_przykladowa.h"
 #include "platform/procesy.h"
+#include "testy_wsparcie/folder_testu.h"
 #include "platform/tests/uruchom_program.h"
 #include "results/dialogi/otoczenie_dialogow.h"
 #include "results/rekordy_kombinacji.h"
@@ -132,10 +133,7 @@ void DefiniujWariantDodany(Okno& f, float mnoznik, const std::string& nazwa) {
 class TestOkna : public ::testing::Test {
  protected:
   void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder_ = fs::path(QD6_TEST_WORK_DIR) / "okno_wynikow" / (std::string(info->test_suite_name()) + "_" + info->name());
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
+    folder_ = qd6::test::NowyFolderTestu("okno_wynikow", "_");
     ::setenv("QD6_UI", "headless", 1);
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);  // kept when a run names a real display's
     ::unsetenv("QD6_SCRIPT");
