@@ -154,6 +154,20 @@ std::string NielinioweWLiniowym(const Solver& s, const StanPrzebiegu& p) {
         podloze = podloze || t.Jednostronne != 0 || t.Ograniczone != 0 || t.Wartosc80 > 0;
       }
   }
+  // A layered profile keeps its tension cut-off and bearing limit in its
+  // first record; the linear runs iterate its springs, but follow neither.
+  if (p.PodlozeNieliniowe && h.RodzajPodloza == 1) {
+    const auto egr = Rekordy<TPodlozeElementu>(s, "EGR");
+    int profil = 0;
+    bool pierwszy = true;
+    for (const auto& t : Rekordy<TPodloze>(s, "TGR")) {
+      if (!pierwszy && t.Numer <= profil) continue;
+      pierwszy = false;
+      profil = t.Numer;
+      if (t.Jednostronne == 0 && t.Ograniczone == 0) continue;
+      for (const auto& g : egr) podloze = podloze || g.Opis == profil;
+    }
+  }
   std::string lista;
   auto Dodaj = [&](bool jest, const char* nazwa) {
     if (jest) lista += (lista.empty() ? "" : ", ") + std::string(nazwa);
