@@ -320,9 +320,8 @@ TEST_P(DuzaPlytaNaPodlozuUwarstwionym, SrodekOsiadaJakWarstwyPodObciazeniem) {
 // load, so its forces add up to N.
 TEST_F(PodlozeUwarstwioneWTobrin6, KrawedzOdrywaSieBezRozciagania) {
   {
-    const bool bezRozciagania = true;
     const double N = 200;
-    ASSERT_NO_FATAL_FAILURE(Pasek(N, bezRozciagania, 0));
+    ASSERT_NO_FATAL_FAILURE(Pasek(N, 1, 0));
     ASSERT_NO_FATAL_FAILURE(LiczWTobrin6(3));
 
     // The subsoil forces by line of nodes (the x of each element's four
@@ -337,7 +336,7 @@ TEST_F(PodlozeUwarstwioneWTobrin6, KrawedzOdrywaSieBezRozciagania) {
       for (int k = 0; k < 4; ++k) linia[x[k]] += swg[e].Sily[3 * k + 2];
     }
     EXPECT_TRUE(Blisko(std::fabs(linia[0] + linia[1] + linia[2] + linia[3]), N, 1e-4));
-    if (bezRozciagania) {
+    {
       EXPECT_TRUE(Blisko(std::fabs(linia[0]), 0.75 * N, 1e-3)) << linia[0];
       EXPECT_TRUE(Blisko(std::fabs(linia[1]), 0.25 * N, 1e-3)) << linia[1];
       EXPECT_EQ(linia[2], 0.0);
