@@ -205,6 +205,16 @@ class TestDrogi : public edytor::test::TestObliczen {
   // The result files of a finished run; their blocks hold as many records
   // as the general record says the run had nodes, bars and supports, and
   // the model is no longer marked as changed since the results.
+  // The numbers of the script's lines done in the current folder, as its
+  // progress file beside it keeps them ("run <id>", then one number a line).
+  static std::vector<int> WykonaneLinie() {
+    std::ifstream f(fs::current_path() / "skrypt.txt.pos");
+    std::string run;
+    std::getline(f, run);
+    std::vector<int> v;
+    for (int n; f >> n;) v.push_back(n);
+    return v;
+  }
   Wyniki Wczytaj(int liczbaSchematow) {
     Wyniki w(folder_, liczbaSchematow);
     const TNaglowekZadania h = NaglowekZPliku();

@@ -6,19 +6,7 @@
 namespace qd6::droga {
 namespace {
 
-class Nieliniowe : public TestDrogi {
- protected:
-  // The numbers of the script's lines done, as its progress file beside it
-  // keeps them ("run <id>", then one number a line).
-  static std::vector<int> WykonaneLinie() {
-    std::ifstream f(fs::current_path() / "skrypt.txt.pos");
-    std::string run;
-    std::getline(f, run);
-    std::vector<int> v;
-    for (int n; f >> n;) v.push_back(n);
-    return v;
-  }
-};
+class Nieliniowe : public TestDrogi {};
 
 // The triangular truss (model type 1, in XZ) of nodes 1 (0,0,0), 2 (4,0,0),
 // 3 (2,0,3), pinned at 1 and held along Z at 2, P = 10 kN down at node 3;

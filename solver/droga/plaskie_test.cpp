@@ -115,6 +115,76 @@ TEST_F(Plaskie, TarczaPodCiezaremWlasnym) {
   }
 }
 
+// Cracking elements of a wall in the non-linear statics. Two elements 1 m
+// x 1 m side by side (model type 8, in XY; 0.2 m thick, E = 30000 MPa,
+// nu = 0): A over nodes 1, 2, 5, 4 and B over 2, 3, 6, 5; the foot nodes 1,
+// 2, 3 and A's top corner 4 held along X and Y; F = 10 kN up at each of B's
+// top nodes 5 and 6. A is a cracking element of criterion 3 (sigma_y above
+// its limit). Held at 4, A takes part of the pull at 5 in tension; once it
+// cracks it leaves the stiffness, and B alone, held at its foot, stretches
+// uniformly: sigma_y = 2F / (t b) = 100 kPa, sigma_x = 0 (nu = 0), the top
+// rising by sigma_y h / E = 3.33e-6 m, the foot nodes 2 and 3 taking F
+// each, and A showing no stress. With a limit above A's stress the run is
+// the linear one: A keeps taking part of the pull, so B is stretched less.
+// A plain wall in the non-linear statics with no cracking element is the
+// linear statics itself.
+TEST_F(Plaskie, TarczaElementPekajacyWypadaZeSztywnosci) {
+  const double F = 10, t = 0.2, E = 30000e3;
+  struct Przypadek {
+    const char* opis;
+    std::uint8_t kryterium;
+    float granica;  // MPa
+    bool peka;
+  };
+  for (const Przypadek& c : {Przypadek{"peka", 3, 0.001f, true}, Przypadek{"ponizej granicy", 3, 1000, false},
+                             Przypadek{"bez kryterium", 0, 0, false}}) {
+    SCOPED_TRACE(c.opis);
+    TearDown();
+    SetUp();
+    Wlasciwosci(30000, 0, 0, 100, 1000, 1000, 1000);
+    Grubosc(t);
+    std::vector<TWezel> wezly;
+    std::vector<TElementPlaski> el;
+    Siatka(2, 1, [](int i, int j) { return TWezel{double(i), double(j), 0}; }, wezly, el);
+    el[0].Znacznik = c.kryterium;
+    el[0].WartoscZnacznika = c.granica;
+    Zapisz(8, wezly, {}, el,
+           {Podpora(1, 1, {0, 1}), Podpora(2, 1, {0, 1}), Podpora(3, 1, {0, 1}), Podpora(4, 1, {0, 1})});
+    TSchematObciazen s = Schemat();
+    s.SilySkupione = 1;
+    Schematy({s});
+    ASSERT_EQ(this->P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(5, {0, static_cast<float>(F), 0}),
+                                                                        Sila(6, {0, static_cast<float>(F), 0})}),
+              StanPliku::Ok);
+    OpcjeObliczen(3, 20, "0,01");
+    ASSERT_NO_FATAL_FAILURE(LiczIteracyjnie(0.01));
+    const Wyniki w = Wczytaj(1);
+    w.Rownowaga(1, {0, 2 * F, 0}, 1e-6);
+    std::vector<TDaneSolveraPLS> pls;
+    const auto swp = WynikiPlaskie(pls);
+    ASSERT_EQ(pls.size(), 2u);
+    const std::size_t a = pls[0].Element == 1 ? 0 : 1, b = 1 - a;
+    const double sigma = 2 * F / t;
+    if (c.peka) {
+      EXPECT_NEAR(swp[b].Naprezenia[1], sigma, 1e-6 * sigma);
+      EXPECT_NEAR(swp[b].Naprezenia[0], 0.0, 1e-6 * sigma);
+      EXPECT_NEAR(swp[b].Naprezenia[3], 0.0, 1e-6 * sigma);
+      for (int k = 0; k < 4; ++k) EXPECT_EQ(swp[a].Naprezenia[k], 0.0) << k;
+      // The foot's rigid supports are springs of 1e10 kN/m: it rises by F
+      // over that too.
+      EXPECT_TRUE(Blisko(w.U(5, 1), sigma / E + F / kSztywny, 1e-6));
+      EXPECT_TRUE(Blisko(w.U(6, 1), sigma / E + F / kSztywny, 1e-6));
+      EXPECT_TRUE(Blisko(w.R(2, 1), -F, 1e-6));
+      EXPECT_TRUE(Blisko(w.R(3, 1), -F, 1e-6));
+      EXPECT_NEAR(w.R(1, 1), 0.0, 1e-9);
+      EXPECT_NEAR(w.R(4, 1), 0.0, 1e-9);
+    } else {
+      EXPECT_GT(swp[a].Naprezenia[1], 0.0);
+      EXPECT_LT(w.U(5, 1), 0.9 * sigma / E);
+    }
+  }
+}
+
 // A thick ring (axisymmetric, model type 7: x the radius, y the axis) of
 // radii a = 1 m and b = 2 m, 0.1 m high, in 20 elements, held along the
 // axis at every node (plane strain), under an internal pressure p = 100 kPa

@@ -6,6 +6,7 @@
 // Units: E in MPa x 1000 = kPa.
 #include "solver/droga/droga.h"
 
+#include <map>
 #include <numbers>
 
 #include "common/rekordy_podpor.h"
@@ -125,10 +126,24 @@ class PodlozeUwarstwioneWTobrin6 : public TestDrogi {
   // dialog offers the non-linear statics first), 40 iterations to 0,01 %;
   // it starts a stand-in of the solver, and the real Kalder6 runs next. The
   // run leaves no temp files and one ".ITE" line: case 1, at least two
-  // solutions, within 0,01 % (a line for each of `schematy` cases). With
-  // `odmowa` the run is refused: Kalder6 answers its message and leaves no
-  // temp files.
-  void LiczWTobrin6(int rodzaj, const std::string& odmowa = "", int schematy = 1) {
+  // solutions, within 0,01 % (a line for each of `schematy` cases).
+  // `odpowiedzi` are script lines that answer the messages Kalder6 shows
+  // (a refusal, a warning); with them the run still leaves no temp files,
+  // and its .ITE is left to the caller.
+  // The vertical displacement of every model node in case 1, from .WES and
+  // .PRS (a task without supports has no .SWR for `Wyniki`).
+  std::map<int, double> PrzemieszczeniaZ() {
+    std::vector<TDaneSolveraWES> wes;
+    std::vector<TWynikSchematu> prs;
+    EXPECT_EQ(PlikZadania((folder_ / "Test.WES").string(), sizeof(TDaneSolveraWES)).CzytajWszystkie(wes),
+              StanPliku::Ok);
+    EXPECT_EQ(PlikZadania((folder_ / "Test.PRS").string(), sizeof(TWynikSchematu)).CzytajWszystkie(prs),
+              StanPliku::Ok);
+    std::map<int, double> u;
+    for (std::size_t i = 0; i < wes.size() && i < prs.size(); ++i) u[wes[i].Wezel] = prs[i].Przemieszczenia[2];
+    return u;
+  }
+  void LiczWTobrin6(int rodzaj, const std::string& odpowiedzi = "", int schematy = 1) {
     fs::create_directories(folder_ / "bin");
     std::ofstream(folder_ / "bin" / "Kalder6") << "#!/bin/sh\nexit 0\n";
     fs::permissions(folder_ / "bin" / "Kalder6", fs::perms::owner_all);
@@ -141,10 +156,10 @@ class PodlozeUwarstwioneWTobrin6 : public TestDrogi {
     ASSERT_EQ(edytor.Kod, 0) << edytor.Bledy;
     ASSERT_EQ(NaglowekZPliku().RodzajObliczen, rodzaj);
     fs::current_path(folder_);
-    const auto k = kalder::test::UruchomKalder6({"Test"}, "program Kalder6\nclick TFormSolver.ButtonLicz\n" + odmowa);
+    const auto k = kalder::test::UruchomKalder6({"Test"}, "program Kalder6\nclick TFormSolver.ButtonLicz\n" + odpowiedzi);
     ASSERT_EQ(k.kod, 0) << k.bledy;
     EXPECT_EQ(PlikiTymczasowe(), std::vector<std::string>{});
-    if (!odmowa.empty()) return;
+    if (!odpowiedzi.empty()) return;
     std::ifstream f(folder_ / "Test.ITE");
     for (int v = 1; v <= schematy; ++v) {
       int przebieg = 0, iteracje = 0;
@@ -199,12 +214,17 @@ double Simpson(F f, double z1, double z2) {
 // q (1 / 12000 + 0.5 / 24000) = 2.08 mm; the finite plate gives a little
 // less. The run: linear statics, and the non-linear statics with no
 // contact rule and with the tension cut-off (which must not act): each
-// must give the same settlement.
+// must give the same settlement. The linear statics also says that it has
+// not reached its accuracy: near the plate's edges an element's soil
+// settles under its neighbours' pressures more than the plate does there,
+// so each pass shrinks its spring a little further and those springs never
+// settle, although the largest displacement stops changing.
 struct PrzypadekDuzejPlyty {
   const char* opis;
   int typModelu;
   int rodzaj;
   std::uint8_t bezRozciagania;
+  const char* odpowiedzi = "";
 };
 
 class DuzaPlytaNaPodlozuUwarstwionym : public PodlozeUwarstwioneWTobrin6,
@@ -269,7 +289,8 @@ TEST_P(DuzaPlytaNaPodlozuUwarstwionym, SrodekOsiadaJakWarstwyPodObciazeniem) {
       sily.push_back(Sila(Wezel(i, j), {0, 0, static_cast<float>(-q * a * a * udzial)}));
     }
   ASSERT_EQ(P().SKU.ZapiszWszystkie(sily), StanPliku::Ok);
-  ASSERT_NO_FATAL_FAILURE(LiczWTobrin6(c.rodzaj));
+  ASSERT_NO_FATAL_FAILURE(LiczWTobrin6(c.rodzaj, c.odpowiedzi));
+  if (*c.odpowiedzi) EXPECT_EQ(WykonaneLinie(), (std::vector<int>{2, 3}));
 
   const double M2 = 1.2 * E[1] * 1000, M3 = 1.2 * E[2] * 1000;
   auto sigma = [&](double z) { return NaprezeniePodSrodkiem(q, L / 2, L / 2, z); };
@@ -295,17 +316,13 @@ TEST_P(DuzaPlytaNaPodlozuUwarstwionym, SrodekOsiadaJakWarstwyPodObciazeniem) {
 // the tension cut-off the subsoil beyond x = 1 would pull, so it lets go:
 // the plate then rests on the two lines of nodes at x = 0 and x = 1 alone,
 // which by statics carry 0.75 N and 0.25 N whatever the springs, and the
-// far part rises. The linear statics (no cut-off) holds the far part down
-// by tension in its subsoil. The plate has no support: the subsoil carries
-// the whole load, so its forces add up to N either way.
+// far part rises. The plate has no support: the subsoil carries the whole
+// load, so its forces add up to N.
 TEST_F(PodlozeUwarstwioneWTobrin6, KrawedzOdrywaSieBezRozciagania) {
-  for (const bool bezRozciagania : {true, false}) {
-    SCOPED_TRACE(bezRozciagania);
-    TearDown();
-    SetUp();
+  {
     const double N = 200;
-    ASSERT_NO_FATAL_FAILURE(Pasek(N, bezRozciagania, 0));
-    ASSERT_NO_FATAL_FAILURE(LiczWTobrin6(bezRozciagania ? 3 : 0));
+    ASSERT_NO_FATAL_FAILURE(Pasek(N, 1, 0));
+    ASSERT_NO_FATAL_FAILURE(LiczWTobrin6(3));
 
     // The subsoil forces by line of nodes (the x of each element's four
     // nodes in their order).
@@ -319,7 +336,7 @@ TEST_F(PodlozeUwarstwioneWTobrin6, KrawedzOdrywaSieBezRozciagania) {
       for (int k = 0; k < 4; ++k) linia[x[k]] += swg[e].Sily[3 * k + 2];
     }
     EXPECT_TRUE(Blisko(std::fabs(linia[0] + linia[1] + linia[2] + linia[3]), N, 1e-4));
-    if (bezRozciagania) {
+    {
       EXPECT_TRUE(Blisko(std::fabs(linia[0]), 0.75 * N, 1e-3)) << linia[0];
       EXPECT_TRUE(Blisko(std::fabs(linia[1]), 0.25 * N, 1e-3)) << linia[1];
       EXPECT_EQ(linia[2], 0.0);
@@ -342,12 +359,154 @@ TEST_F(PodlozeUwarstwioneWTobrin6, KrawedzOdrywaSieBezRozciagania) {
           EXPECT_GT(uz, 0) << i;
         }
       }
-    } else {
-      // Some of the far part's subsoil pulls: a force of the other sign.
-      EXPECT_LT(std::min(linia[2], linia[3]) * linia[0], 0) << linia[2] << " " << linia[3] << " " << linia[0];
     }
   }
 }
+
+// The same strip in the linear statics, its profile without the cut-off.
+// The soft layer lies under a 1 m crust, so an element's soil settles
+// mostly under its neighbours' pressures, and where the far end would pull
+// no spring of pressure over settlement stands for the soil: the springs
+// of the loaded elements shrink towards nothing, a far one takes the load,
+// and the largest displacement stops changing all the same. What is left
+// is not the soil's answer: the settlement that the final pressures give
+// in the layers (the Boussinesq integral in closed form, down to the
+// active depth each element was given) is far from the plate's. The run
+// must say that it has not reached its accuracy instead of presenting that
+// state as converged, and .ITE keeps how far it is.
+TEST_F(PodlozeUwarstwioneWTobrin6, LiniowoNieustalonePodlozeMowiODokladnosci) {
+  const double N = 200;
+  ASSERT_NO_FATAL_FAILURE(Pasek(N, 0, 0));
+  ASSERT_NO_FATAL_FAILURE(LiczWTobrin6(0, "answer \"Dokładność rozwiązania\" OK\n"));
+  EXPECT_EQ(WykonaneLinie(), (std::vector<int>{2, 3}));
+  std::ifstream f(folder_ / "Test.ITE");
+  int przebieg = 0, iteracje = 0;
+  double dokladnosc = 0;
+  ASSERT_TRUE(f >> przebieg >> iteracje >> dokladnosc);
+  EXPECT_EQ(iteracje, 40);
+  EXPECT_GT(dokladnosc, 10.0);
+
+  std::vector<TWynikPodloza> swg;
+  ASSERT_EQ(PlikZadania((folder_ / "Test.SWG").string(), sizeof(TWynikPodloza)).CzytajWszystkie(swg), StanPliku::Ok);
+  ASSERT_EQ(swg.size(), 3u);
+  std::map<int, double> u = PrzemieszczeniaZ();
+  double I[3] = {}, srednie[3] = {};
+  for (int e = 0; e < 3; ++e) {
+    for (int k = 0; k < 4; ++k) I[e] += swg[e].Sily[3 * k + 2];
+    for (int n : {e + 1, e + 2, e + 6, e + 5}) srednie[e] += u[n] / 4;
+  }
+  const double b = 3 / (2 * std::numbers::pi);
+  double najwieksze = 0, roznica = 0;
+  for (int i = 0; i < 3; ++i) {
+    const double H = swg[i].Glebokosc;
+    double osiadanie = 0;
+    for (int j = 0; j < 3; ++j) {
+      const double r2 = (i - j) * (i - j);
+      double c = b / 2e9 * Calka(r2, std::min(1.0, H), 0.2);
+      if (H > 1) c += b / 2e4 * Calka(r2, H, 1);
+      osiadanie -= c * I[j];
+    }
+    najwieksze = std::max({najwieksze, std::fabs(osiadanie), std::fabs(srednie[i])});
+    roznica = std::max(roznica, std::fabs(osiadanie - srednie[i]));
+  }
+  EXPECT_GT(roznica, 0.5 * najwieksze) << roznica << " " << najwieksze;
+}
+
+// A stiff strip 6 m x 2 m of three square elements (nodes 1..4 along y = 0
+// and 5..8 along y = 2, at x = 0, 2, 4, 6; 1 m thick, E = 3e7 MPa) on a
+// profile of one thin layer, E = 1 MPa (nu = 0, so M0 = E) from the top of
+// the integral at 0.2 m down to 0.25 m, without weight. An element's own
+// pressure settles it by c = (3 / (2 pi)) / M0 * (1 / 0.2 - 1 / 0.25) per
+// kN; a neighbour 2 m away adds 1e-5 of that per kN, so every element gets
+// the same spring k = 1 / c and the strip rests on uniform springs. Each
+// element shares its spring among its four nodes, so the node lines at
+// x = 0, 2, 4, 6 hold the weights 0.5, 1, 1, 0.5, and a rigid strip under
+// N with its resultant at x_N gives the line forces w (N / 3 +
+// N (x_N - 3)(x - 3) / 11) (11 = sum of w (x - 3)^2), settling by c times
+// the same bracket: N/A +- M/W over the layered compliance. Inside the
+// core (x_N = 2.4) every line presses; outside it (x_N = 0.5, beyond
+// 3 - 11/9) the line at x = 6 pulls by 0.1742 N. That is the linear
+// statics' answer: the springs stand for the soil there (pressure and
+// settlement change sign together), and the cut-off of a profile is read
+// by the non-linear statics alone; with the cut-off set the linear run
+// says so before it computes ("Elementy nieliniowe liczone liniowo:"
+// "podłoże"). The strip's own stiffness changes these by under 0.05 %:
+// (k / (4 D))^(1/4) L = 0.13.
+struct PrzypadekPaska {
+  const char* opis;
+  double xN;
+  std::uint8_t bezRozciagania;
+};
+
+class SztywnyPasekNaCienkiejWarstwie : public PodlozeUwarstwioneWTobrin6,
+                                       public ::testing::WithParamInterface<PrzypadekPaska> {};
+
+TEST_P(SztywnyPasekNaCienkiejWarstwie, LiniowoJakNaRownychSprezynach) {
+  const PrzypadekPaska& c = GetParam();
+  const double N = 200, E = 1, a = 2;
+  Wlasciwosci(3e7, 0, 0, 100, 1000, 1000, 1000);
+  TGrubosc g{};
+  g.h = 1;
+  ASSERT_EQ(P().GRU.ZapiszWszystkie(std::vector<TGrubosc>{g}), StanPliku::Ok);
+  H().RodzajPodloza = 1;
+  H().OczkoX = H().OczkoY = 0.3f;
+  std::vector<TWezel> wezly;
+  for (int j = 0; j < 2; ++j)
+    for (int i = 0; i < 4; ++i) wezly.push_back({a * i, a * j, 0});
+  Zapisz(9, wezly, {}, {Plaski(1, 2, 6, 5), Plaski(2, 3, 7, 6), Plaski(3, 4, 8, 7)});
+  std::vector<TPodloze> tgr(1, TPodloze{});
+  tgr[0].Numer = 1;
+  tgr[0].C = static_cast<float>(E);
+  tgr[0].Wartosc56 = 0.25f;
+  tgr[0].Jednostronne = c.bezRozciagania;
+  ASSERT_EQ(P().TGR.ZapiszWszystkie(tgr), StanPliku::Ok);
+  std::vector<TPodlozeElementu> egr(3, TPodlozeElementu{});
+  for (int i = 0; i < 3; ++i) egr[i].Element = i + 1, egr[i].Opis = 1;
+  ASSERT_EQ(P().EGR.ZapiszWszystkie(egr), StanPliku::Ok);
+  TSchematObciazen s = Schemat();
+  s.SilySkupione = 1;
+  Schematy({s});
+  // N split between the two node lines about x_N (half on each node).
+  const int lewa = static_cast<int>(std::floor(c.xN / a));
+  const double t = c.xN / a - lewa;
+  const float Fl = static_cast<float>(-(1 - t) * N / 2), Fp = static_cast<float>(-t * N / 2);
+  ASSERT_EQ(P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(lewa + 1, {0, 0, Fl}), Sila(lewa + 5, {0, 0, Fl}),
+                                                               Sila(lewa + 2, {0, 0, Fp}), Sila(lewa + 6, {0, 0, Fp})}),
+            StanPliku::Ok);
+  ASSERT_NO_FATAL_FAILURE(LiczWTobrin6(0, c.bezRozciagania ? "answer \"podłoże\" OK\n" : ""));
+  EXPECT_EQ(WykonaneLinie(), c.bezRozciagania ? (std::vector<int>{2, 3}) : (std::vector<int>{2}));
+  std::ifstream f(folder_ / "Test.ITE");
+  int przebieg = 0, iteracje = 0;
+  double dokladnosc = -1;
+  ASSERT_TRUE(f >> przebieg >> iteracje >> dokladnosc);
+  EXPECT_GE(dokladnosc, 0.0);
+  EXPECT_LE(dokladnosc, 0.01);
+
+  const double waga[4] = {0.5, 1, 1, 0.5};
+  auto Nawias = [&](double x) { return N / 3 + N * (c.xN - 3) * (x - 3) / 11; };
+  const double podatnosc = 3 / (2 * std::numbers::pi) / (E * 1000) * (1 / 0.2 - 1 / 0.25);
+  std::vector<TWynikPodloza> swg;
+  ASSERT_EQ(PlikZadania((folder_ / "Test.SWG").string(), sizeof(TWynikPodloza)).CzytajWszystkie(swg), StanPliku::Ok);
+  ASSERT_EQ(swg.size(), 3u);
+  double linia[4] = {};
+  for (int e = 0; e < 3; ++e) {
+    const int x[4] = {e, e + 1, e + 1, e};
+    for (int k = 0; k < 4; ++k) linia[x[k]] += swg[e].Sily[3 * k + 2];
+  }
+  std::map<int, double> u = PrzemieszczeniaZ();
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_NEAR(linia[i], waga[i] * Nawias(a * i), 5e-4 * N);
+    EXPECT_TRUE(Blisko(u[i + 1], -podatnosc * Nawias(a * i), 5e-4)) << u[i + 1];
+    EXPECT_TRUE(Blisko(u[i + 5], -podatnosc * Nawias(a * i), 5e-4)) << u[i + 5];
+  }
+  if (c.xN < 3 - 11.0 / 9) EXPECT_LT(linia[3], 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rdzen, SztywnyPasekNaCienkiejWarstwie,
+                         ::testing::Values(PrzypadekPaska{"WRdzeniu", 2.4, 0}, PrzypadekPaska{"PozaRdzeniem", 0.5, 0},
+                                           PrzypadekPaska{"PozaRdzeniemZOdrywaniem", 0.5, 1}),
+                         [](const ::testing::TestParamInfo<PrzypadekPaska>& i) { return std::string(i.param.opis); });
 
 // Two cases of the stiff strip with the tension cut-off, the second the
 // mirror of the first (0.75 N at x = 3, 0.25 N at x = 2): each case starts
@@ -400,10 +559,11 @@ TEST_F(PodlozeUwarstwioneWTobrin6, NosnoscPodlozaUwarstwionegoNieJestLiczona) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rodzaje, DuzaPlytaNaPodlozuUwarstwionym,
-    ::testing::Values(PrzypadekDuzejPlyty{"PlytaLiniowa", 9, 0, 0}, PrzypadekDuzejPlyty{"PlytaNieliniowa", 9, 3, 0},
+    ::testing::Values(PrzypadekDuzejPlyty{"PlytaLiniowa", 9, 0, 0, "answer \"Dokładność rozwiązania\" OK\n"}, PrzypadekDuzejPlyty{"PlytaNieliniowa", 9, 3, 0},
                       PrzypadekDuzejPlyty{"PlytaBezRozciagania", 9, 3, 1},
                       PrzypadekDuzejPlyty{"PowlokaNieliniowa", 10, 3, 1}),
     [](const ::testing::TestParamInfo<PrzypadekDuzejPlyty>& i) { return std::string(i.param.opis); });
 
 }  // namespace
 }  // namespace qd6::droga
+

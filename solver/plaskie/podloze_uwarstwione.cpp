@@ -273,4 +273,55 @@ bool IteracjaPodlozaUwarstwionego(Solver& s, int iteracja, int schemat) {
   return true;
 }
 
+bool NiezgodnoscPodlozaUwarstwionego(Solver& s, double& niezgodnosc) {
+  niezgodnosc = 0;
+  auto Blad = [&](const char* tekst, const std::string& plik) {
+    s.Okno().Komunikat({"BŁĄD", tekst, plik});
+    return false;
+  };
+  PlikRoboczy plikApo;
+  if (!plikApo.Otworz(s.PlikTymczasowy("Apo.$$$"), tymczasowe::Apo)) return true;
+  std::vector<TElementPodloza> win;
+  PlikRoboczy plikWin;
+  if (!plikWin.Otworz(s.PlikTymczasowy("MacWin.$$$"), tymczasowe::MacWin)) return Blad("Błąd odczytu pliku", "MacWin.$$$");
+  win.resize(static_cast<std::size_t>(plikWin.LiczbaRekordow()));
+  if (!win.empty() && !plikWin.Czytaj(0, win.data(), win.size())) return Blad("Błąd odczytu pliku", "MacWin.$$$");
+  plikWin.Zamknij();
+  const std::size_t N = win.size();
+  if (N == 0) return true;
+  if (plikApo.LiczbaRekordow() < static_cast<std::int64_t>(N * N)) return Blad("Błąd odczytu pliku", "Apo.$$$");
+  std::vector<long double> u;
+  if (!CzytajPrzemieszczeniaIteracji(s, u)) return false;
+  const int NEQ = static_cast<int>(u.size());
+  auto U = [&](std::int32_t e) { return e >= 1 && e <= NEQ ? u[e - 1] : 0.0L; };
+
+  // The pressure resultant of every element under the springs it was
+  // solved with, and the displacement those springs saw: the mean of its
+  // nodes weighted by their areas, as the springs are shared.
+  std::vector<long double> I(N, 0), przemieszczenia(N, 0);
+  for (std::size_t i = 0; i < N; ++i) {
+    const TElementPodloza& r = win[i];
+    const int n = std::min<int>(r.LiczbaWezlow, 5);
+    long double A = 0;
+    for (int j = 0; j < n; ++j) {
+      const long double uz = U(r.Rownania[j][2]);
+      I[i] += -r.Sprezyny[j][2].Wartosc() * uz;
+      przemieszczenia[i] += r.Pola[j].Wartosc() * uz;
+      A += r.Pola[j].Wartosc();
+    }
+    if (A > 0) przemieszczenia[i] /= A;
+  }
+  long double najwieksze = 0, roznica = 0;
+  std::vector<Extended10> wiersz(N);
+  for (std::size_t i = 0; i < N; ++i) {
+    if (!plikApo.Czytaj(static_cast<std::int64_t>(i * N), wiersz.data(), N)) return Blad("Błąd odczytu pliku", "Apo.$$$");
+    long double osiadanie = 0;
+    for (std::size_t j = 0; j < N; ++j) osiadanie -= wiersz[j].Wartosc() * I[j];
+    najwieksze = std::max({najwieksze, std::fabs(osiadanie), std::fabs(przemieszczenia[i])});
+    roznica = std::max(roznica, std::fabs(osiadanie - przemieszczenia[i]));
+  }
+  if (najwieksze > 0) niezgodnosc = static_cast<double>(roznica / najwieksze);
+  return true;
+}
+
 }  // namespace qd6::kalder

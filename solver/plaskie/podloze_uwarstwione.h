@@ -48,4 +48,14 @@ double NaprezenieWlasnePodloza(const ProfilPodloza& p, double a, double z, doubl
 // ("Korekta.$$$"). False on a file error (reported).
 bool IteracjaPodlozaUwarstwionego(Solver& s, int iteracja, int schemat = 0);
 
+// How far the springs of the last solution are from the layered soil: for
+// each subsoil element the settlement that the pressures of that solution
+// give in the soil ("Apo.$$$") against the mean displacement of its nodes,
+// the largest difference over the largest of these settlements and
+// displacements. Springs that have settled give nearly 0; an element whose
+// spring has shrunk to nothing while the soil under it still settles gives
+// about 1. `niezgodnosc` is 0 without subsoil elements or influence
+// coefficients. False on a file error (reported).
+bool NiezgodnoscPodlozaUwarstwionego(Solver& s, double& niezgodnosc);
+
 }  // namespace qd6::kalder

@@ -31,6 +31,7 @@
 #include "solver/przebieg/dynamika.h"
 #include "solver/przebieg/zbieznosc.h"
 #include "solver/plaskie/plastycznosc.h"
+#include "solver/plaskie/elementy_pekajace.h"
 #include "solver/plaskie/podloze_uwarstwione.h"
 #include "common/liczby.h"
 #include "solver/rozklad.h"
@@ -153,6 +154,20 @@ std::string NielinioweWLiniowym(const Solver& s, const StanPrzebiegu& p) {
         const TPodloze& t = tgr[g.Opis - 1];
         podloze = podloze || t.Jednostronne != 0 || t.Ograniczone != 0 || t.Wartosc80 > 0;
       }
+  }
+  // A layered profile keeps its tension cut-off and bearing limit in its
+  // first record; the linear runs iterate its springs, but follow neither.
+  if (p.PodlozeNieliniowe && h.RodzajPodloza == 1) {
+    const auto egr = Rekordy<TPodlozeElementu>(s, "EGR");
+    int profil = 0;
+    bool pierwszy = true;
+    for (const auto& t : Rekordy<TPodloze>(s, "TGR")) {
+      if (!pierwszy && t.Numer <= profil) continue;
+      pierwszy = false;
+      profil = t.Numer;
+      if (t.Jednostronne == 0 && t.Ograniczone == 0) continue;
+      for (const auto& g : egr) podloze = podloze || g.Opis == profil;
+    }
   }
   std::string lista;
   auto Dodaj = [&](bool jest, const char* nazwa) {
@@ -305,11 +320,15 @@ std::string BrakujaceObliczenia(Solver& s, const EtapyPrzebiegu& e) {
   }
   if (!dynamika && RodzajObliczen(h) == RodzajObliczenZadania::StatykaNieliniowa) {
     // The non-linear statics of bar models (cables, supports and subsoil),
-    // and of plates and shells on the layered subsoil. A plate's mark byte
-    // is its torsion reduction and a shell's is unused, never a strength
-    // criterion, so no plane element of theirs is switched off.
+    // of walls (with their cracking elements), and of plates and shells on
+    // the layered subsoil. A plate's mark byte is its torsion reduction and
+    // a shell's is unused, never a strength criterion, so no plate or shell
+    // element is switched off. An axisymmetric solid's mark 1 is the
+    // filigree mark of the models other than walls, but criterion 1 to the
+    // element step: which one it is is not settled, so solids are not
+    // computed.
     const TypModeluZadania typ = TypModelu(h);
-    if (h.LiczbaPlaskichSolvera > 0 &&
+    if (h.LiczbaPlaskichSolvera > 0 && typ != TypModeluZadania::Tarcza &&
         !((typ == TypModeluZadania::Plyta || typ == TypModeluZadania::Powloka) && h.RodzajPodloza == 1))
       return NaglowekOkna(h);
     // The bearing limit of a layered profile is not iterated: a node held
@@ -790,6 +809,10 @@ ZakonczeniePrzebiegu Przebieg(Solver& s, StanPrzebiegu& p, OknoPrzebiegu& okno, 
                                     p.RekordyObciazen)) {
         return Przerwij(s, p);
       }
+      // The cracking elements of walls leave the stiffness by their
+      // criteria.
+      if (nieliniowa && TypModelu(h) == TypModeluZadania::Tarcza && !KorektyElementowPekajacych(s, nr))
+        return Przerwij(s, p);
       okno.PrzetworzKomunikaty();
       okno.ZerujPostep(false);
       if (noweMacierze && !MacierzeElementow(s, okno, e)) return Przerwij(s, p);

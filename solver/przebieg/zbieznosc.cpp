@@ -6,6 +6,7 @@
 
 #include "common/plik_tekstowy.h"
 #include "common/rodzaj_obliczen.h"
+#include "solver/plaskie/podloze_uwarstwione.h"
 #include "solver/plik_roboczy.h"
 #include "solver/pliki_tymczasowe.h"
 #include "solver/prety/iteracja_pretow.h"
@@ -37,8 +38,20 @@ bool SprawdzZbieznosc(Solver& s, StanPrzebiegu& p) {
     return false;
   }
   double wpis = 0;
-  if (p.PoprzednieMaksimum != 0) {
+  if (p.PoprzednieMaksimum != 0)
     wpis = static_cast<double>(std::fabs(p.PoprzednieMaksimum - najwieksze) * 100 / p.PoprzednieMaksimum);
+  // The springs of the layered subsoil in the linear runs stand for the
+  // soil only once the settlement their pressures give in it is the
+  // plate's own. The largest displacement alone can stop changing while
+  // they are still far from it: where a plate lifts in part, an element
+  // loses its spring while the soil under it still settles and a far one
+  // pulls. The run is as accurate as the worse of the two, and says so
+  // where that stays above the accuracy asked for.
+  const bool uwarstwione = h.RodzajPodloza == 1 && (RodzajObliczen(h) == RodzajObliczenZadania::StatykaLiniowa ||
+                                                    RodzajObliczen(h) == RodzajObliczenZadania::StatykaWielokrotna);
+  double niezgodnosc = 0;
+  if (uwarstwione && NiezgodnoscPodlozaUwarstwionego(s, niezgodnosc)) wpis = std::max(wpis, 100 * niezgodnosc);
+  if (p.PoprzednieMaksimum != 0 || uwarstwione) {
     if (wpis < p.NajlepszaDokladnosc) {
       p.NajlepszaDokladnosc = wpis;
       p.IteracjaNajlepszej = p.NumerIteracji;
