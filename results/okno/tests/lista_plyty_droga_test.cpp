@@ -349,6 +349,50 @@ TEST_F(ListaPlyty, MomentListDialogTurnsTheAxesAndMeasuresAlongTheSegment) {
   EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
 }
 
+// The envelope's moment list with "Tylko maximum" ticked: the dialog
+// offers "Razem Max i Min", and with it ticked the list gives the maxima
+// and, after "Minimum", the minima of the picked element. The plate's one
+// permanent case makes both Navier's mX at the centre (3 %).
+TEST_F(ListaPlyty, MomentListOfTheEnvelopeGivesMaximaAndMinimaTogether) {
+  ASSERT_NO_FATAL_FAILURE(Plyta());
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  Otworz();
+  if (!okno->SpeedButtonMenu.Down()) okno->SpeedButtonMenu.Click();
+  okno->SpeedButtonMomenty.Click();
+  okno->SpeedButtonObwiednia.Click();
+  if (!okno->MaxObw.Checked()) okno->MaxObw.Click();
+  wyniki::Wyniki& w = wyniki::Stan();
+  ASSERT_EQ(w.BiezacyWariant, 0);
+  ASSERT_TRUE(w.Menu.MaxObw);
+  w.NaglowekZadania.MiejscaListy = 3;
+  dialog = [](wyniki::TFormOdczytMom& d) {
+    EXPECT_TRUE(d.CheckBoxRazem.Visible());
+    d.CheckBoxRazem.SetChecked(true);
+    d.ButtonOK.Click();
+  };
+  okno->Powierzchnie->Mom.Pozycja("ListaMom")->Click();
+  ASSERT_EQ(dialogi, 1);
+  const int e = ElementW(w, 2.75, 2.75);
+  const ui::TPoint c = w.Rysunek.SrodkiPlaskichEkranu[e - 1];
+  okno->PaintBoxSzkic.MouseDown(ui::mbLeft, {}, c.X - 2, c.Y - 2);
+  okno->PaintBoxSzkic.MouseUp(ui::mbLeft, {}, c.X + 2, c.Y + 2);
+  ASSERT_EQ(listy, 1);
+  std::vector<std::string> linie;
+  ASSERT_TRUE(CzytajPlikTekstowy((folder_ / "momenty.TXT").string(), linie));
+  EXPECT_EQ(linie.at(5).rfind("Lista momentów [kNm/m] (Max/Min)", 0), 0u) << linie.at(5);
+  ASSERT_EQ(linie.size(), 11u);
+  EXPECT_EQ(Slowa(linie[6]), (std::vector<std::string>{"Nr", "mX"}));
+  EXPECT_EQ(Slowa(linie[8]), (std::vector<std::string>{"Minimum"}));
+  const double mx = Navier(2.75, 2.75).Mx;
+  for (const std::size_t r : {7u, 10u}) {
+    const auto v = Slowa(linie[r]);
+    ASSERT_EQ(v.size(), 2u) << linie[r];
+    EXPECT_EQ(v[0], std::to_string(e));
+    EXPECT_NEAR(Liczba(v[1]), mx, 0.03 * mx) << linie[r];
+  }
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+}
+
 TEST_F(ListaPlyty, MembraneForceListOfAWallColumnIsTheSelfWeightAbove) {
   const double B = 1, H = 4, t = 0.25, gamma = 24;
   const int nx = 2, ny = 4;
