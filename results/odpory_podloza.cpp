@@ -191,14 +191,48 @@ std::int32_t OdporyPretaWariantu(Wyniki& w, std::int32_t r, std::array<double, 6
   }
   const int V = std::max(0, w.LiczbaWariantow());
   w.WartosciWariantow.assign(static_cast<std::size_t>(V), Wektor8{});
+  // The subgrade forces of each variant in global axes, the first node's
+  // three, then the second node's.
+  std::array<double, 9> R{1, 0, 0, 0, 1, 0, 0, 0, 1};
+  WspolrzedneLokalnePreta(b, R);
+  std::vector<std::array<double, 6>> G(static_cast<std::size_t>(V));
   for (int x = 1; x <= V; ++x) {
     if (!CzytajRekord(w, x, r, rek)) return 0;
     const std::array<double, 6> p = cisnienia(rek, true);
     for (int c = 0; c < 6; ++c) w.WartosciWariantow[x - 1][c] = p[c];
+    for (int n = 0; n < 2; ++n)
+      for (int k = 0; k < 3; ++k)
+        G[x - 1][3 * n + k] =
+            rek.Sily[3 * n] * R[k] + rek.Sily[3 * n + 1] * R[3 + k] + rek.Sily[3 * n + 2] * R[6 + k];
   }
   Wektor8 mx{}, mn{};
   PoliczObwiednie(6, 0, mx, mn);
   for (int c = 0; c < 6; ++c) A[c] = mx[c], B[c] = mn[c];
+  // The envelope's sums (maxima in the first three, minima in the last):
+  // every permanent variant in both; then each variable variant the
+  // envelope takes for an extreme, with the node whose pressure it
+  // governs (the first node for entries 1 to 3, the second for 4 to 6).
+  // A permanent variant named by a row is counted once. Characteristic
+  // values, the bar shown or not.
+  std::array<double, 3> stale{};
+  for (int x = 1; x <= V; ++x)
+    if (KodStaly(Z(w.AtrybutyWariantow, x, 0)))
+      for (int k = 0; k < 3; ++k) stale[k] += G[x - 1][k] + G[x - 1][3 + k];
+  auto sumy = [&](const std::vector<Warianty8>& wiersze, int od) {
+    std::array<double, 3> s = stale;
+    for (const Warianty8& m : wiersze)
+      for (int n = 0; n < 2; ++n)
+        for (int c = 3 * n; c < 3 * n + 3; ++c) {
+          const std::int32_t v = std::abs(m[c]);
+          bool wczesniej = false;
+          for (int d = 3 * n; d < c; ++d) wczesniej = wczesniej || std::abs(m[d]) == v;
+          if (wczesniej || v < 1 || v > V || KodStaly(Z(w.AtrybutyWariantow, v, 0))) continue;
+          for (int k = 0; k < 3; ++k) s[k] += G[v - 1][3 * n + k];
+        }
+    for (int k = 0; k < 3; ++k) w.Plaskie.SumaOdporow[od + k] += s[k];
+  };
+  sumy(w.WariantyMaksimum, 0);
+  sumy(w.WariantyMinimum, 3);
   return b;
 }
 

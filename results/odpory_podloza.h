@@ -30,8 +30,10 @@ std::int32_t OdporyGruntuWariantu(Wyniki& w, bool sumuj, std::int32_t r, std::ar
 // shown variant (maxima; the minima equal) or the envelope (maxima and
 // minima); each component over its contact area in the record. In a
 // variant the bar's forces turned into global axes are added to
-// SumaOdporow. Returns the bar's position (1-based), 0 when the record is
-// no bar's.
+// SumaOdporow; in the envelope those of the permanent variants and of the
+// variable variants that govern an extreme, the maxima to the first three
+// sums and the minima to the last three. Returns the bar's position
+// (1-based), 0 when the record is no bar's.
 std::int32_t OdporyPretaWariantu(Wyniki& w, std::int32_t r, std::array<double, 6>& A, std::array<double, 6>& B);
 
 // The subgrade record (1-based) of key `klucz`: a bar's model number, or

@@ -134,6 +134,11 @@ struct TStanList {
   TOpcjeOdczytu OpcjeOdczytuTarczowych, OpcjeOdczytuPoprzecznych, OpcjeOdczytuNaprezenPlaskich, OpcjeOdczytuOdksztalcen,
       OpcjeListyOdksztalcen;
   std::int32_t TrwaOdczytPowierzchni = 0;
+  // The options of the plate moment and membrane force lists
+  // (TFormOdczytMom in its list form): fields 1 to 6 the columns, 14 the
+  // distance column, 24 (moments) or 16 (membrane forces) the envelope's
+  // minimum lines, the angle of turned axes in degrees.
+  TOpcjeOdczytu OpcjeListyMomentow, OpcjeListySilTarczowych;
 };
 
 }  // namespace qd6::wyniki

@@ -416,7 +416,16 @@ void BudujListeReakcji(const Wyniki& w, const TDaneListy& d, const TProfilListy&
 void BudujListePlaskich(const Wyniki& w, const TDaneListy& d, const TProfilListy& p, RodzajListy rodzaj, TLista& l) {
   l.Rodzaj = rodzaj;
   const bool momenty = rodzaj == RodzajListy::Momenty;
-  l.Tytul = (momenty ? "Lista momentów [kNm/m]" : "Lista sił tarczowych [kN/m]") + PrzyrostekTytulu(w, false, false);
+  l.Tytul = momenty ? "Lista momentów [kNm/m]" : "Lista sił tarczowych [kN/m]";
+  // Axes turned by the list's angle are named in the caption.
+  const TOpcjeOdczytu& o = momenty ? w.Listy.OpcjeListyMomentow : w.Listy.OpcjeListySilTarczowych;
+  if (o.Kat != 0) l.Tytul += " (Kąt " + FormatujWartosc(0, 4, 4, o.Kat) + "°)";
+  if (w.BiezacyWariant == 0) {
+    if (d.DwieListy) l.Tytul += " (Max/Min)";
+    else if (w.Menu.MinObw) l.Tytul += " (Min)";
+    else if (w.Menu.MaxObw) l.Tytul += " (Max)";
+  }
+  l.Tytul += RodzajWartosci(w, false);
   const bool powloka = momenty && w.TypModelu() == TypModeluZadania::Powloka;
   static const char* const nazwyMomentow[6] = {" mX", " mY", " mS", " m1", " m2", " al[°]"};
   static const char* const nazwySil[6] = {" nx`", " ny`", " nx`y`", " n1", " n2", " al[°]"};

@@ -79,6 +79,8 @@ bool ListaWzdluzLinii(const Wyniki& w, RodzajListy rodzaj, bool zProfilu) {
     case RodzajListy::SilyPoprzeczne: return zProfilu && l.OpcjeListyPoprzecznych.Pole(16) != 0;
     case RodzajListy::NaprezeniaPlaskie: return zProfilu && l.OpcjeListyNaprezen.Pole(14) != 0;
     case RodzajListy::Odksztalcenia: return zProfilu && l.OpcjeListyOdksztalcen.Pole(14) != 0;
+    case RodzajListy::Momenty: return zProfilu && l.OpcjeListyMomentow.Pole(14) != 0;
+    case RodzajListy::SilyTarczowe: return zProfilu && l.OpcjeListySilTarczowych.Pole(14) != 0;
     default: return false;
   }
 }

@@ -18,9 +18,21 @@ void SkladoweZMenuMomentow(const Wyniki& w, bool tarczowe, TOpcjeOdczytu& o) {
   o.Pole(pole) = 1;
 }
 
-TFormOdczytMom::TFormOdczytMom(Wyniki& w, OknoOdczytu okno, std::int32_t rodzaj)
-    : Form("TFormOdczytMom"), w_(w), okno_(std::move(okno)), rodzaj_(rodzaj) {
-  SetCaption(rodzaj == kOdczytSilTarczowych ? "Odczyt sił tarczowych" : "Odczyt momentów");
+TOpcjeOdczytu& OpcjeListyPlaskich(Wyniki& w, bool tarczowe) {
+  return tarczowe ? w.Listy.OpcjeListySilTarczowych : w.Listy.OpcjeListyMomentow;
+}
+
+void SkladoweListyZMenu(Wyniki& w, bool tarczowe) {
+  TOpcjeOdczytu& o = OpcjeListyPlaskich(w, tarczowe);
+  for (int k = 1; k <= 6; ++k) o.Pole(k) = 0;
+  SkladoweZMenuMomentow(w, tarczowe, o);
+}
+
+TFormOdczytMom::TFormOdczytMom(Wyniki& w, OknoOdczytu okno, std::int32_t rodzaj, bool lista)
+    : Form("TFormOdczytMom"), w_(w), okno_(std::move(okno)), rodzaj_(rodzaj), lista_(lista) {
+  const bool tarczowe = rodzaj == kOdczytSilTarczowych;
+  SetCaption(lista ? (tarczowe ? "Lista sił tarczowych" : "Lista momentów")
+                   : (tarczowe ? "Odczyt sił tarczowych" : "Odczyt momentów"));
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
   SetClientSize(400, 310);
@@ -75,6 +87,9 @@ TFormOdczytMom::TFormOdczytMom(Wyniki& w, OknoOdczytu okno, std::int32_t rodzaj)
   RadioButtonZmienne.SetBounds(8, 96, 125, 17);
   CheckBoxExtrem.SetCaption("Wariant ekstremalny");
   CheckBoxExtrem.SetBounds(8, 116, 125, 17);
+  CheckBoxOdl.SetCaption("Odległość");
+  CheckBoxOdl.SetBounds(8, 116, 125, 17);
+  CheckBoxOdl.SetVisible(lista);
   GroupBox4.SetBounds(4, 225, 130, 50);
   RadioButtonChar.SetCaption("Charakterystyczne");
   RadioButtonChar.SetBounds(8, 8, 115, 17);
@@ -97,7 +112,7 @@ TFormOdczytMom::TFormOdczytMom(Wyniki& w, OknoOdczytu okno, std::int32_t rodzaj)
   LabelEnter.SetVisible(false);
 
   EdycjaKataOdczytu(EditKat, UpDownKat, LabelEnter, ButtonOK);
-  const std::string haslo = rodzaj == kOdczytMomentow ? "Momenty/Profil odczytu" : "Momenty/Profil listy";
+  const std::string haslo = rodzaj == kOdczytMomentow && !lista ? "Momenty/Profil odczytu" : "Momenty/Profil listy";
   SpeedButtonHelp.OnClick = [haslo](ui::Component*) { PokazOpisHasla(0, haslo); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
@@ -109,7 +124,7 @@ TFormOdczytMom::TFormOdczytMom(Wyniki& w, OknoOdczytu okno, std::int32_t rodzaj)
   for (ui::RadioButton* r : {&RadioButtonElem, &RadioButtonKat, &RadioButtonWspolny})
     r->OnClick = [this](ui::Component*) { UkladClick(); };
   auto kolor = [this](ui::Component*) { GroupBoxKolor.SetVisible(CheckBoxUklad.Visible() && CheckBoxUklad.Checked()); };
-  for (ui::CheckBox* c : {&CheckBoxUklad, &CheckBoxRazem, &CheckBoxExtrem}) c->OnClick = kolor;
+  for (ui::CheckBox* c : {&CheckBoxUklad, &CheckBoxRazem, &CheckBoxExtrem, &CheckBoxOdl}) c->OnClick = kolor;
   RadioButtonSklad.OnClick = [this](ui::Component*) {
     CheckBoxRazem.SetVisible(w_.BiezacyWariant <= 0);
     for (ui::CheckBox* c : {&CheckBoxMX, &CheckBoxMY, &CheckBoxMS}) c->SetEnabled(true);
@@ -144,6 +159,7 @@ std::array<ui::CheckBox*, 6> TFormOdczytMom::Boksy() {
 }
 
 TOpcjeOdczytu& TFormOdczytMom::Rekord() {
+  if (lista_) return OpcjeListyPlaskich(w_, rodzaj_ == kOdczytSilTarczowych);
   return rodzaj_ == kOdczytSilTarczowych ? w_.Listy.OpcjeOdczytuTarczowych : w_.Listy.OpcjeOdczytuMomentow;
 }
 
@@ -162,14 +178,14 @@ void TFormOdczytMom::UkladClick() {
   const bool kat = RadioButtonKat.Checked();
   EditKat.SetVisible(kat);
   UpDownKat.SetVisible(kat);
-  CheckBoxUklad.SetVisible(kat || RadioButtonElem.Checked());
+  CheckBoxUklad.SetVisible(!lista_ && (kat || RadioButtonElem.Checked()));
   GroupBoxKolor.SetVisible(CheckBoxUklad.Visible() && CheckBoxUklad.Checked());
   ButtonOK.SetFocus();
 }
 
 void TFormOdczytMom::FormActivate() {
   if (Sufler().PokazSuflera)
-    PokazOpisHasla(1, rodzaj_ == kOdczytMomentow ? "Momenty/Profil odczytu" : "Momenty/Profil listy");
+    PokazOpisHasla(1, rodzaj_ == kOdczytMomentow && !lista_ ? "Momenty/Profil odczytu" : "Momenty/Profil listy");
   const bool obwiednia = w_.BiezacyWariant <= 0;
   const TypModeluZadania t = w_.TypModelu();
   const bool powloka = t == TypModeluZadania::Powloka || t == TypModeluZadania::PowlokaZebra;
@@ -185,13 +201,17 @@ void TFormOdczytMom::FormActivate() {
     const auto b = Boksy();
     for (int k = 0; k < 5; ++k) b[k]->SetCaption(napisy[k]);
   }
-  RadioButtonPelnaLista.SetVisible(w_.LiczbaWariantow() > 1);
-  RadioButtonPelnyOdczyt.SetVisible(obwiednia && (w_.Menu.SumujObw || w_.Menu.AutomatEN));
-  RadioButtonZmienne.SetVisible(obwiednia);
+  // A list takes the element's own axes (or a turned system) and has no
+  // full list, full read-out or envelope components of its own.
+  GroupBox3.SetCaption(lista_ ? " Do listy " : " Do odczytu ");
+  RadioButtonPelnaLista.SetVisible(!lista_ && w_.LiczbaWariantow() > 1);
+  RadioButtonPelnyOdczyt.SetVisible(!lista_ && obwiednia && (w_.Menu.SumujObw || w_.Menu.AutomatEN));
+  RadioButtonZmienne.SetVisible(!lista_ && obwiednia);
   CheckBoxRazem.SetVisible(obwiednia && (w_.Menu.MaxObw || w_.Menu.MinObw));
   // The record of the kind, the components from the menu when it has none.
   TOpcjeOdczytu o = Rekord();
-  RadioButtonKat.SetChecked(o.Pole(21) != 0);
+  if (lista_) RadioButtonElem.SetChecked(true);
+  else RadioButtonKat.SetChecked(o.Pole(21) != 0);
   (o.Pole(13) == 1 ? RadioButtonBialy : o.Pole(13) == 2 ? RadioButtonCzarny : RadioButtonSzary).SetChecked(true);
   SkladoweZMenuMomentow(w_, rodzaj_ == kOdczytSilTarczowych, o);
   const auto b = Boksy();
@@ -203,7 +223,9 @@ void TFormOdczytMom::FormActivate() {
   else if (o.Pole(23) && RadioButtonPelnyOdczyt.Visible()) RadioButtonPelnyOdczyt.Click();
   else if (o.Pole(15) && RadioButtonZmienne.Visible()) RadioButtonZmienne.SetChecked(true);
   CheckBoxUklad.SetChecked(o.Pole(17) != 0);
-  SpeedButtonUsun.SetVisible(SaOdczytyRodzaju(w_, kOdczytMomentow) || SaOdczytyRodzaju(w_, kOdczytSilTarczowych));
+  CheckBoxOdl.SetChecked(o.Pole(14) != 0);
+  SpeedButtonUsun.SetVisible(!lista_ &&
+                             (SaOdczytyRodzaju(w_, kOdczytMomentow) || SaOdczytyRodzaju(w_, kOdczytSilTarczowych)));
   // The coordinate system: a plate's own axes are its main XY; a shell's
   // common system when one is set and the record does not ask for the
   // element's own.
@@ -232,6 +254,16 @@ void TFormOdczytMom::ButtonOKClick() {
   o.Kat = RadioButtonKat.Checked() ? kat : 0;
   o.Pole(17) = ZaznaczonyWidoczny(CheckBoxUklad, CheckBoxUklad.Checked());
   o.Pole(13) = RadioButtonBialy.Checked() ? 1 : RadioButtonCzarny.Checked() ? 2 : 0;
+  if (lista_) {
+    // A list keeps its turned angle in real 1 alone; its distance column
+    // and, for membrane forces, its minimum lines in their own fields. The
+    // moment list reads its minimum lines from field 24.
+    o.Pole(21) = 0;
+    o.Pole(17) = 0;
+    o.Pole(13) = 0;
+    o.Pole(14) = CheckBoxOdl.Checked() ? 1 : 0;
+    if (rodzaj_ == kOdczytSilTarczowych) o.Pole(16) = o.Pole(24);
+  }
   Rekord() = o;
   SetModalResult(ui::mrOk);
 }

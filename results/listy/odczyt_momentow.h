@@ -2,9 +2,11 @@
 // The read-out dialog of plate moments and of membrane forces
 // (TFormOdczytMom, "Odczyt momentów" / "Odczyt sił tarczowych"): the
 // components read at picked places, the coordinate system they are given
-// in and its drawing, and the envelope's forms. "OK" stores the choices in
-// the kind's read-out record and closes with mrOk; "Anuluj" changes
-// nothing.
+// in and its drawing, and the envelope's forms. Its list form ("Lista
+// momentów" / "Lista sił tarczowych") chooses the columns of the list of
+// picked places, their turned axes, the distance column and the envelope's
+// minimum lines. "OK" stores the choices in the kind's read-out or list
+// record and closes with mrOk; "Anuluj" changes nothing.
 #include <array>
 #include <cstdint>
 
@@ -18,6 +20,12 @@ namespace qd6::wyniki {
 // The component fields 1 to 5 of a moment (`tarczowe` false) or membrane
 // record taken from the layer's component item when the record holds none.
 void SkladoweZMenuMomentow(const Wyniki& w, bool tarczowe, TOpcjeOdczytu& o);
+
+// The list record of moments (`tarczowe` false) or membrane forces.
+TOpcjeOdczytu& OpcjeListyPlaskich(Wyniki& w, bool tarczowe);
+
+// The list with "M" up: its one column the layer's component item.
+void SkladoweListyZMenu(Wyniki& w, bool tarczowe);
 
 class TFormOdczytMom : public ui::Form {
  public:
@@ -53,12 +61,14 @@ class TFormOdczytMom : public ui::Form {
   ui::RadioButton RadioButtonPelnyOdczyt{&GroupBox3, "RadioButtonPelnyOdczyt"};
   ui::RadioButton RadioButtonZmienne{&GroupBox3, "RadioButtonZmienne"};
   ui::CheckBox CheckBoxExtrem{&GroupBox3, "CheckBoxExtrem"};
+  ui::CheckBox CheckBoxOdl{&GroupBox3, "CheckBoxOdl"};
   ui::GroupBox GroupBox4{this, "GroupBox4"};
   ui::RadioButton RadioButtonChar{&GroupBox4, "RadioButtonChar"};
   ui::RadioButton RadioButtonObl{&GroupBox4, "RadioButtonObl"};
 
-  // `rodzaj`: kOdczytMomentow or kOdczytSilTarczowych.
-  TFormOdczytMom(Wyniki& w, OknoOdczytu okno, std::int32_t rodzaj);
+  // `rodzaj`: kOdczytMomentow or kOdczytSilTarczowych; `lista` the list
+  // form of the kind.
+  TFormOdczytMom(Wyniki& w, OknoOdczytu okno, std::int32_t rodzaj, bool lista = false);
   void FormActivate();
   void ButtonOKClick();
 
@@ -70,6 +80,7 @@ class TFormOdczytMom : public ui::Form {
   Wyniki& w_;
   OknoOdczytu okno_;
   std::int32_t rodzaj_;
+  bool lista_;
 };
 
 }  // namespace qd6::wyniki

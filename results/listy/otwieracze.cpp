@@ -82,8 +82,18 @@ std::vector<std::int32_t> WyborOknem(const Wyniki& w, const ui::TRect& okno, Rod
 }
 
 TProfilListy ProfilListy(const Wyniki& w, RodzajListy rodzaj, bool zProfilu) {
-  if (!zProfilu || rodzaj == RodzajListy::Momenty || rodzaj == RodzajListy::SilyTarczowe ||
-      rodzaj == RodzajListy::SilyPoprzeczne || rodzaj == RodzajListy::Odpory ||
+  // The moment and membrane lists by their dialog's options (by the
+  // layer's component with "M" up); every column before any choice.
+  if (rodzaj == RodzajListy::Momenty || rodzaj == RodzajListy::SilyTarczowe) {
+    const TOpcjeOdczytu& o =
+        rodzaj == RodzajListy::Momenty ? w.Listy.OpcjeListyMomentow : w.Listy.OpcjeListySilTarczowych;
+    if (!o.SaSkladowe()) return KierunkiWynikow(w, rodzaj);
+    TProfilListy p;
+    for (int k = 0; k < 6; ++k) p.Skladowe[k] = o.Pole(k + 1) != 0;
+    p.Pole13 = zProfilu && o.Pole(14) ? 2 : 0;
+    return p;
+  }
+  if (!zProfilu || rodzaj == RodzajListy::SilyPoprzeczne || rodzaj == RodzajListy::Odpory ||
       rodzaj == RodzajListy::NaprezeniaPlaskie || rodzaj == RodzajListy::Odksztalcenia)
     return KierunkiWynikow(w, rodzaj);
   switch (rodzaj) {
@@ -265,15 +275,43 @@ bool DaneListyPlaskich(Wyniki& w, RodzajListy rodzaj, const std::vector<std::int
     Komunikat("UWAGA", "Brak wyników", momenty ? "Pokaż momenty płyty" : "Pokaż siły tarczowe");
     return false;
   }
+  // The list's options: the axes turned by their angle, and the envelope's
+  // minimum lines (field 24 of the moment list, 16 of the membrane list).
+  const TOpcjeOdczytu& o = momenty ? w.Listy.OpcjeListyMomentow : w.Listy.OpcjeListySilTarczowych;
+  const double kat = o.Kat / 180 * std::numbers::pi;
+  d.DwieListy = w.BiezacyWariant == 0 && o.Pole(momenty ? 24 : 16) != 0;
+  const DaneGrubosci grubosci = d.DwieListy ? CzytajDaneGrubosci(w) : DaneGrubosci{};
+  // Moments: mx, my, mxy, -, m1, m2, angle; membrane forces: x, y, z, xy,
+  // 1, 2, angle. The lists take the two axes, the shear, the principal
+  // values and their angle; turned axes turn the first three and measure
+  // the principal angle from the turned x axis.
+  auto wiersz = [&](std::int32_t e, double x, double y, double s, const std::array<double, 8>& m) {
+    Wiersz11 r{x, y, s, m[4], m[5], m[6]};
+    if (kat != 0) {
+      RzutujSilyNaPrzekroj(e, r[0], kat, x, y, s, r[1], r[2]);
+      double a = 0;
+      NaprezeniaGlowneElementu(r[3], r[4], r[1], r[0], r[2], a);
+      r[5] = a;
+    }
+    return r;
+  };
   for (std::int32_t e : elementy) {
     if (e < 1 || e > static_cast<std::int32_t>(R.size())) continue;
-    const auto& m = R[e - 1];
+    const auto& m = R[static_cast<std::size_t>(e - 1)];
     d.Numery.push_back(e);
-    // Moments: mx, my, mxy, -, m1, m2, angle; membrane forces: x, y, z,
-    // xy, 1, 2, angle. The lists take the two axes, the shear, the
-    // principal values and their angle.
-    d.Wartosci.push_back(momenty ? Wiersz11{m[0], m[1], m[2], m[4], m[5], m[6]}
-                                 : Wiersz11{m[0], m[1], m[3], m[4], m[5], m[6]});
+    d.Wartosci.push_back(momenty ? wiersz(e, m[0], m[1], m[2], m) : wiersz(e, m[0], m[1], m[3], m));
+    if (!d.DwieListy) continue;
+    // The envelope's minima of the element, turned by the same angle.
+    std::array<double, 3> A{}, B{};
+    const double h = static_cast<std::size_t>(e) <= w.ElementyPlaskie.size()
+                         ? grubosci.Grubosc(w.ElementyPlaskie[static_cast<std::size_t>(e - 1)].Grubosc)
+                         : 0;
+    SilyPlaskieWPunkcie(w, e, true, kat, h, A, B);
+    Wiersz11 r{B[0], B[1], B[2]};
+    double a = 0;
+    NaprezeniaGlowneElementu(r[3], r[4], r[1], r[0], r[2], a);
+    r[5] = a;
+    d.WartosciMin.push_back(r);
   }
   return true;
 }
@@ -414,7 +452,8 @@ void PokazListe(Wyniki& w, RodzajListy rodzaj, bool zProfilu, const std::vector<
   // centres.
   if (!ListaSilWezlowych(w, rodzaj) && ListaWzdluzLinii(w, rodzaj, zProfilu) &&
       (rodzaj == RodzajListy::SilyPoprzeczne || rodzaj == RodzajListy::NaprezeniaPlaskie ||
-       rodzaj == RodzajListy::Odksztalcenia))
+       rodzaj == RodzajListy::Odksztalcenia || rodzaj == RodzajListy::Momenty ||
+       rodzaj == RodzajListy::SilyTarczowe))
     OdleglosciSrodkow(w, d);
   d.WyborOknem = oknem;
   TFormListy f(w, [&w, &d, &p, rodzaj](TLista& l) {

@@ -81,7 +81,11 @@ void TFormWyniki::RozpocznijListe(RodzajListy rodzaj) {
   const bool profil = SpeedButtonMenu.Down();
   PanelSklad.SetVisible(false);
   const bool plaskiProfil = rodzaj == RodzajListy::SilyPoprzeczne || rodzaj == RodzajListy::NaprezeniaPlaskie ||
-                            rodzaj == RodzajListy::Odksztalcenia;
+                            rodzaj == RodzajListy::Odksztalcenia || rodzaj == RodzajListy::Momenty ||
+                            rodzaj == RodzajListy::SilyTarczowe;
+  // With "M" up the moment and membrane lists take the layer's component.
+  if (!profil && (rodzaj == RodzajListy::Momenty || rodzaj == RodzajListy::SilyTarczowe))
+    SkladoweListyZMenu(w, rodzaj == RodzajListy::SilyTarczowe);
   if (profil && plaskiProfil) {
     if (!ProfilListyPlaskiej(rodzaj)) return;
   } else if (profil && rodzaj != RodzajListy::Momenty && rodzaj != RodzajListy::SilyTarczowe &&
@@ -151,7 +155,8 @@ int TFormWyniki::DialogPlaskich(std::int32_t rodzaj, bool lista) {
   Wyniki& w = Stan();
   const OknoOdczytu okno = OknoOdczytuWyniku();
   std::unique_ptr<ui::Form> f;
-  if (rodzaj == kOdczytMomentow || rodzaj == kOdczytSilTarczowych) f = std::make_unique<TFormOdczytMom>(w, okno, rodzaj);
+  if (rodzaj == kOdczytMomentow || rodzaj == kOdczytSilTarczowych)
+    f = std::make_unique<TFormOdczytMom>(w, okno, rodzaj, lista);
   else if (rodzaj == kOdczytSilPoprzecznych) f = std::make_unique<TFormOdczytTna>(w, okno, lista);
   else if (rodzaj == kOdczytNaprezenPlaskich) f = std::make_unique<TFormOdczytSig>(w, okno, lista);
   else f = std::make_unique<TFormOdczytEps>(w, okno, lista);
@@ -170,6 +175,8 @@ bool TFormWyniki::ProfilListyPlaskiej(RodzajListy rodzaj) {
   if (rodzaj == RodzajListy::SilyPoprzeczne) SkladoweZMenuPoprzecznych(w, l.OpcjeListyPoprzecznych);
   const int wynik = DialogPlaskich(rodzaj == RodzajListy::SilyPoprzeczne      ? kOdczytSilPoprzecznych
                                    : rodzaj == RodzajListy::NaprezeniaPlaskie ? kOdczytNaprezenPlaskich
+                                   : rodzaj == RodzajListy::Momenty           ? kOdczytMomentow
+                                   : rodzaj == RodzajListy::SilyTarczowe      ? kOdczytSilTarczowych
                                                                               : kOdczytOdksztalcen,
                                    true);
   const bool dalej = wynik == ui::mrOk;

@@ -560,6 +560,8 @@ class TFormWyniki : public ui::Form {
   bool MyszLiniiPrzebiegu(bool wDol, ui::MouseButton b, int x, int y);
   // The picked segment becomes one more course line.
   void ZakonczWyborPrzebiegu();
+  // "Wygląd.." of the result menus: the look of the courses.
+  void WygladPrzebiegowClick();
   // ---- forces of a beam across plane elements (sily_belki_okna.cpp) ----
   void PodlaczSilyWBelce();
   // "Siły w belce" / "Siły w paśmie": the options, then the pick of the

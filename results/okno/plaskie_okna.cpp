@@ -448,6 +448,7 @@ void PowierzchnieOkna::ZaznaczMenu(MenuWarstwyPlaskiej& m) {
     const bool wiodaca = og >= 0 && BajtNaglowka(w.NaglowekZadania, og) != 0;
     g->SetVisible((w.BiezacyWariant > 0 || wiodaca) && Okno.SpeedButtonMenu.Down());
   }
+  UstawPozycjeWygladu(m, pr == Prezentacja::Przebiegi);
   // The component buttons name the components of the layer.
   for (std::size_t i = 0; i < PrzyciskiSkladowych.size(); ++i) {
     ui::SpeedButton& b = *PrzyciskiSkladowych[i];

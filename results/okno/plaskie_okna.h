@@ -44,6 +44,9 @@ struct MenuWarstwyPlaskiej {
   ui::MenuItem* Pozycja(const std::string& nazwa) const;
 };
 
+// "Wygląd.." of a surface menu shown exactly while its courses are.
+void UstawPozycjeWygladu(MenuWarstwyPlaskiej& m, bool przebiegi);
+
 struct PowierzchnieOkna {
   explicit PowierzchnieOkna(TFormWyniki& okno);
   ~PowierzchnieOkna();

@@ -229,6 +229,7 @@ void PodlozeOkna::ZaznaczMenu() {
   Odp.Pozycja("OpisIzoliniiOdp")->SetVisible(m.Odpory == Prezentacja::Izolinie);
   for (auto& [p, odstep] : Odp.OpisyIzolinii) p->SetChecked(odstep == m.OdstepOpisowIzolinii);
   Odp.Pozycja("ListaOdp")->SetVisible(!w.Plaskie.OdporyPlaskich.empty());
+  UstawPozycjeWygladu(Odp, m.Odpory == Prezentacja::Przebiegi);
   OpiszPanelSkladowych();
 }
 

@@ -5,6 +5,7 @@
 // it passes (the subsoil nodes near it on a layered subsoil) become one
 // more course line, drawn at once. The pick goes on for further lines
 // until "Zakończ"; the lines stay drawn after it.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/plaskie_okna.h"
 #include "results/okno/podloze_okna.h"
+#include "results/okno/wyglad_przebiegow.h"
 #include "results/warstwy.h"
 
 namespace qd6::wyniki {
@@ -31,10 +33,36 @@ std::string TytulPrzebiegu(const TWarstwaWynikow& t) {
   return "";  // strains have no title
 }
 
-// The pick of a course line ends: its points and the flags go.
+// The pick of a course line ends: its points, the flags and the marks of
+// the pickable places go.
 void ZapomnijLinie(Wyniki& w) {
   w.WarstwyPretow.Wybor.PunktyWyboru.clear();
   w.Plaskie.WyborLiniiPrzebiegu = false;
+  w.Rysunek.IkonyPlaskich.clear();
+  w.Rysunek.IkonyWezlow.clear();
+  w.Rysunek.WyborWezla = false;
+}
+
+// The places a course line may take, flagged from index 1: the shown nodes
+// on a layered subsoil; otherwise the shown plane elements, in the
+// subgrade layer only those with subgrade results.
+std::vector<std::uint8_t> WybieralneLinii(const Wyniki& w) {
+  if (PunktyPrzebieguWWezlach(w)) {
+    std::vector<std::uint8_t> m(w.WspolrzedneWezlow.size() + 1, 0);
+    for (std::size_t i = 0; i < w.WspolrzedneWezlow.size(); ++i)
+      m[i + 1] = i >= w.WidoczneWezly.size() || w.WidoczneWezly[i] != 0;
+    return m;
+  }
+  const std::size_t E = w.ElementyPlaskie.size();
+  std::vector<std::uint8_t> m(E + 1, 0);
+  for (std::size_t e = 1; e <= E; ++e) m[e] = ElementPlaskiWidoczny(static_cast<std::int32_t>(e));
+  if (w.Warstwa.Podloze) {
+    std::vector<std::uint8_t> zPodlozem(E + 1, 0);
+    for (const TOdporPlaskiego& o : w.Plaskie.OdporyPlaskich)
+      if (o.Element >= 1 && static_cast<std::size_t>(o.Element) <= E) zPodlozem[static_cast<std::size_t>(o.Element)] = 1;
+    for (std::size_t e = 1; e <= E; ++e) m[e] = m[e] && zPodlozem[e];
+  }
+  return m;
 }
 
 }  // namespace
@@ -43,15 +71,33 @@ void PowierzchnieOkna::DodajPozycjePrzebiegow() {
   const struct {
     MenuWarstwyPlaskiej* menu;
     const char* nazwa;
-  } pozycje[] = {{&Mom, "PrzebiegMom"}, {&Tar, "PrzebiegTar"}, {&Tnace, "PrzebiegTna"}, {&Sig, "PrzebiegSig"},
-                 {Eps.get(), "PrzebiegiEps"}};
+    const char* wyglad;
+  } pozycje[] = {{&Mom, "PrzebiegMom", "WygladMom"},
+                 {&Tar, "PrzebiegTar", "WygladTar"},
+                 {&Tnace, "PrzebiegTna", "WygladTna"},
+                 {&Sig, "PrzebiegSig", "WygladSig"},
+                 {Eps.get(), "PrzebiegiEps", "WygladEps"}};
   for (const auto& o : pozycje) {
     if (!o.menu) continue;
     MenuWarstwyPlaskiej& m = *o.menu;
     ui::MenuItem* p = m.Dodaj(nullptr, o.nazwa, "Przebiegi", 1);
     m.Prezentacje.push_back({p, Prezentacja::Przebiegi});
     p->OnClick = [this, &m, p](ui::Component*) { PrzebiegClick(m, p); };
+    // "Wygląd..": the look of the courses, offered with "Przebiegi".
+    ui::MenuItem* g = m.Dodaj(nullptr, o.wyglad, "Wygląd..");
+    g->SetVisible(false);
+    g->OnClick = [this](ui::Component*) { Okno.WygladPrzebiegowClick(); };
   }
+}
+
+void UstawPozycjeWygladu(MenuWarstwyPlaskiej& m, bool przebiegi) {
+  for (const char* n : {"WygladMom", "WygladTar", "WygladTna", "WygladSig", "WygladEps", "WygladOdp"})
+    if (ui::MenuItem* g = m.Pozycja(n)) g->SetVisible(przebiegi);
+}
+
+void TFormWyniki::WygladPrzebiegowClick() {
+  PokazWygladPrzebiegow(
+      Stan(), [this] { PaintBoxSzkicPaint(); }, [this](bool wlacz) { UstawDostepPrzyciskow(wlacz); });
 }
 
 void PowierzchnieOkna::PrzebiegClick(MenuWarstwyPlaskiej& m, ui::MenuItem* pozycja) {
@@ -68,6 +114,9 @@ void TFormWyniki::PodlaczPrzebiegiPlaskie() {
     MenuWarstwyPlaskiej& m = Podloze->Odp;
     ui::MenuItem* p = m.Dodaj(nullptr, "PrzebiegOdp", "Przebiegi", 1);
     m.Prezentacje.push_back({p, Prezentacja::Przebiegi});
+    ui::MenuItem* g = m.Dodaj(nullptr, "WygladOdp", "Wygląd..");
+    g->SetVisible(false);
+    g->OnClick = [this](ui::Component*) { WygladPrzebiegowClick(); };
     p->OnClick = [this](ui::Component*) {
       Wyniki& w = Stan();
       ZamknijWynikiWidoku();
@@ -118,6 +167,12 @@ void TFormWyniki::WybierzLinieWykresu() {
   LamanaWybor.SetChecked(false);
   ZakonczWybor.SetVisible(true);
   r.KomunikatRysunku = TytulPrzebiegu(w.Warstwa) + "- wybierz linie";
+  // The pickable places are marked while the lines are picked.
+  const std::vector<std::uint8_t> m = WybieralneLinii(w);
+  r.IkonyPlaskich.clear();
+  r.IkonyWezlow.clear();
+  (wezly ? r.IkonyWezlow : r.IkonyPlaskich).assign(m.begin() + 1, m.end());
+  r.WyborWezla = wezly;
   UstawDostepPrzyciskow(false);
   PaintBoxSzkicPaint();
 }
@@ -139,27 +194,10 @@ void TFormWyniki::ZakonczWyborPrzebiegu() {
   if (P.size() < 2) return;
   const ui::TPoint a{P[0].X, P[0].Y}, b{P[1].X, P[1].Y};
   P.clear();
-  std::vector<std::int32_t> punkty;
-  if (PunktyPrzebieguWWezlach(w)) {
-    // The nodes of a layered subsoil, as far as they are shown.
-    std::vector<std::uint8_t> wybieralne(w.WspolrzedneWezlow.size() + 1, 0);
-    for (std::size_t i = 0; i < w.WspolrzedneWezlow.size(); ++i)
-      wybieralne[i + 1] = i >= w.WidoczneWezly.size() || w.WidoczneWezly[i] != 0;
-    punkty = WezlyWybieralneNaOdcinku(w, a, b, TolerancjaKlikniecia(), wybieralne);
-  } else {
-    // The shown plane elements; in the subgrade layer only those with
-    // subgrade results.
-    const std::size_t E = w.ElementyPlaskie.size();
-    std::vector<std::uint8_t> wybieralne(E + 1, 0);
-    for (std::size_t e = 1; e <= E; ++e) wybieralne[e] = ElementPlaskiWidoczny(static_cast<std::int32_t>(e));
-    if (w.Warstwa.Podloze) {
-      std::vector<std::uint8_t> zPodlozem(E + 1, 0);
-      for (const TOdporPlaskiego& o : w.Plaskie.OdporyPlaskich)
-        if (o.Element >= 1 && static_cast<std::size_t>(o.Element) <= E) zPodlozem[static_cast<std::size_t>(o.Element)] = 1;
-      for (std::size_t e = 1; e <= E; ++e) wybieralne[e] = wybieralne[e] && zPodlozem[e];
-    }
-    punkty = ElementyNaOdcinku(w, a, b, wybieralne);
-  }
+  const std::vector<std::uint8_t> wybieralne = WybieralneLinii(w);
+  const std::vector<std::int32_t> punkty = PunktyPrzebieguWWezlach(w)
+                                               ? WezlyWybieralneNaOdcinku(w, a, b, TolerancjaKlikniecia(), wybieralne)
+                                               : ElementyNaOdcinku(w, a, b, wybieralne);
   // A segment that passes nothing adds no line; the pick goes on.
   DodajLiniePrzebiegu(w, punkty);
   PaintBoxSzkicPaint();

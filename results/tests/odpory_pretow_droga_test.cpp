@@ -16,6 +16,7 @@
 #include "common/komunikat_formy.h"
 #include "results/czytanie_zadania.h"
 #include "results/odpory_podloza.h"
+#include "results/warianty.h"
 #include "results/wyniki.h"
 #include "solver/droga/droga.h"
 #include "ui/aplikacja.h"
@@ -35,6 +36,18 @@ class OdporyPretow : public TestDrogi {
   // `bokiem` adds the same load along -Y (space frames), on a bed of
   // `kz` MPa/m across the bar's z' (0: the same k).
   void Belka(int model, std::vector<TPodpora> podpory, bool bokiem = false, double kz = 0);
+  // The four bars on the bed, without loads.
+  void Podklad(int model, std::vector<TPodpora> podpory, double kz);
+  // The node forces of q [kN/m] down the beam in case `schemat`.
+  static std::vector<TSilaSkupiona> Sily(double q, int schemat) {
+    std::vector<TSilaSkupiona> sily;
+    for (int n = 1; n <= 5; ++n)
+      sily.push_back(Sila(n, {0, 0, -static_cast<float>(q * (n == 1 || n == 5 ? 0.5 : 1.0))}, {}, schemat));
+    return sily;
+  }
+  // The solved task read by the results program, its messages recorded.
+  void CzytajWyniki();
+  std::vector<std::string> komunikaty;
 };
 
 // A plane frame: the beam held along X at its first node.
@@ -55,7 +68,7 @@ TEST_F(OdporyPretow, BothCrossPressuresUnderASlantLoadedBeamAreTheWinklerLaw) {
   Belka(6, {Podpora(1, 1, {0, 3})}, true, 25);
 }
 
-void OdporyPretow::Belka(int model, std::vector<TPodpora> podpory, bool bokiem, double kz) {
+void OdporyPretow::Podklad(int model, std::vector<TPodpora> podpory, double kz) {
   Wlasciwosci(30000, 0.2, 0, 800, 26667, 106667, 26667);
   std::vector<TPrzekroj> prz;
   ASSERT_EQ(P().PRZ.CzytajWszystkie(prz), StanPliku::Ok);
@@ -74,6 +87,54 @@ void OdporyPretow::Belka(int model, std::vector<TPodpora> podpory, bool bokiem, 
   std::vector<TPodlozeElementu> egr(4);
   for (int b = 0; b < 4; ++b) egr[b].Element = b + 1, egr[b].Opis = 1;
   ASSERT_EQ(P().EGR.ZapiszWszystkie(egr), StanPliku::Ok);
+}
+
+void OdporyPretow::CzytajWyniki() {
+  ::ui::App().ModalHandler = [this](::ui::Form& f) {
+    if (auto* m = dynamic_cast<wyniki::TFormMojBlad*>(&f)) {
+      komunikaty.push_back(m->PanelOpis.Caption());
+      m->SpeedButtonOK.Click();
+    }
+  };
+  wyniki::NowyStan();
+  ASSERT_TRUE(wyniki::OtworzZadanie(folder_.string(), "Test"));
+  ASSERT_TRUE(wyniki::CzytajZadanieIWyniki());
+}
+
+// The envelope of a permanent case q and a variable case 2q on the same
+// beam: the sums of the subgrade forces carry the permanent load 4q as
+// their minimum and both loads, 4q + 8q, as their maximum (statics: the
+// bed carries whatever the free beam carries).
+TEST_F(OdporyPretow, EnvelopeSumsOfTheBedCarryThePermanentAndTheGoverningVariableLoad) {
+  ASSERT_NO_FATAL_FAILURE(Podklad(4, {Podpora(1, 1, {0})}, 0));
+  TSchematObciazen g = Schemat(), q = Schemat();
+  g.SilySkupione = q.SilySkupione = 1;
+  for (int k = 0; k < 3; ++k) g.Mnoznik[k] = q.Mnoznik[k] = 1;
+  g.Atrybut = Staly;
+  q.Atrybut = Zmienny;
+  Schematy({g, q});
+  std::vector<TSilaSkupiona> sily = Sily(kQL, 1), zmienne = Sily(2 * kQL, 2);
+  sily.insert(sily.end(), zmienne.begin(), zmienne.end());
+  ASSERT_EQ(P().SKU.ZapiszWszystkie(sily), StanPliku::Ok);
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  ASSERT_NO_FATAL_FAILURE(CzytajWyniki());
+  // The variants' attributes, as the window reads them on opening.
+  wyniki::CzytajAtrybutyWariantow();
+  wyniki::Wyniki& w = wyniki::Stan();
+  w.BiezacyWariant = 0;
+  w.Menu.CharakterObw = true, w.Menu.ObliczenObw = false;
+  ASSERT_TRUE(wyniki::OdporyPodlozaWarstwy(w)) << (komunikaty.empty() ? "" : komunikaty.front());
+  ASSERT_EQ(w.Plaskie.OdporyPretow.size(), 4u);
+  const auto& S = w.Plaskie.SumaOdporow;
+  EXPECT_NEAR(std::fabs(S[2]), 12 * kQL, 1e-3 * 12 * kQL);
+  EXPECT_NEAR(std::fabs(S[5]), 4 * kQL, 1e-3 * 4 * kQL);
+  EXPECT_NEAR(S[0], 0, 1e-6);
+  EXPECT_NEAR(S[3], 0, 1e-6);
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+}
+
+void OdporyPretow::Belka(int model, std::vector<TPodpora> podpory, bool bokiem, double kz) {
+  ASSERT_NO_FATAL_FAILURE(Podklad(model, podpory, kz));
   TSchematObciazen s = Schemat();
   s.SilySkupione = 1;
   s.Mnoznik[0] = s.Mnoznik[1] = s.Mnoznik[2] = 1;
@@ -86,16 +147,7 @@ void OdporyPretow::Belka(int model, std::vector<TPodpora> podpory, bool bokiem, 
   ASSERT_EQ(P().SKU.ZapiszWszystkie(sily), StanPliku::Ok);
   ASSERT_NO_FATAL_FAILURE(Licz());
 
-  std::vector<std::string> komunikaty;
-  ::ui::App().ModalHandler = [&komunikaty](::ui::Form& f) {
-    if (auto* m = dynamic_cast<wyniki::TFormMojBlad*>(&f)) {
-      komunikaty.push_back(m->PanelOpis.Caption());
-      m->SpeedButtonOK.Click();
-    }
-  };
-  wyniki::NowyStan();
-  ASSERT_TRUE(wyniki::OtworzZadanie(folder_.string(), "Test"));
-  ASSERT_TRUE(wyniki::CzytajZadanieIWyniki());
+  ASSERT_NO_FATAL_FAILURE(CzytajWyniki());
   wyniki::Wyniki& w = wyniki::Stan();
   w.BiezacyWariant = 1;
   w.Menu.CharakterWar = true, w.Menu.ObliczenWar = false;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "common/komunikat_formy.h"
 #include "common/plik_tekstowy.h"
 #include "results/dialogi/otoczenie_dialogow.h"
+#include "results/listy/odczyt_momentow.h"
 #include "results/listy/okno_listy.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/plaskie_okna.h"
@@ -44,6 +46,20 @@ class ListaPlyty : public PlytaWOknie {
     auto komunikat = ui::App().ModalHandler;
     ui::App().ModalHandler = [this, komunikat](ui::Form& f) {
       komunikat(f);
+      // The list form of the moment and membrane dialog ("M" down): every
+      // column unless the test answers otherwise.
+      if (auto* d = dynamic_cast<wyniki::TFormOdczytMom*>(&f)) {
+        ++dialogi;
+        if (dialog) {
+          dialog(*d);
+        } else {
+          for (ui::CheckBox* b : {&d->CheckBoxMX, &d->CheckBoxMY, &d->CheckBoxMS, &d->CheckBoxM1, &d->CheckBoxM2,
+                                  &d->CheckBoxAlfa})
+            b->SetChecked(true);
+          d->ButtonOK.Click();
+        }
+        return;
+      }
       auto* l = dynamic_cast<wyniki::TFormListy*>(&f);
       if (!l) return;
       ++listy;
@@ -83,6 +99,8 @@ class ListaPlyty : public PlytaWOknie {
   }
   int listy = 0;
   std::string plik = "momenty";  // where the list window saves its list
+  int dialogi = 0;
+  std::function<void(wyniki::TFormOdczytMom&)> dialog;
 };
 
 TEST_F(ListaPlyty, MomentListOfTheCentreElementFollowsNavier) {
@@ -108,16 +126,16 @@ TEST_F(ListaPlyty, MomentListOfTheCentreElementFollowsNavier) {
   ASSERT_TRUE(CzytajPlikTekstowy((folder_ / "momenty.TXT").string(), linie));
   ASSERT_EQ(linie.size(), 8u);
   EXPECT_EQ(linie[5], "Lista momentów [kNm/m] (char.); wariant: 1 (charakterystyczne)");
-  EXPECT_EQ(Slowa(linie[6]), (std::vector<std::string>{"Nr", "mX", "mY", "mS", "m1", "m2", "al[°]"}));
+  // With "M" up no dialog is asked: the list's one column is the layer's
+  // component item (mX at first).
+  EXPECT_EQ(dialogi, 0);
+  EXPECT_EQ(Slowa(linie[6]), (std::vector<std::string>{"Nr", "mX"}));
   const auto c = Slowa(linie[7]);
-  ASSERT_EQ(c.size(), 7u);
+  ASSERT_EQ(c.size(), 2u);
   EXPECT_EQ(c[0], std::to_string(e));
-  // The 12 x 12 mesh: 3 % at the centre; no twist there, so m1 = m2 = mX.
+  // The 12 x 12 mesh: 3 % at the centre.
   const MomentyNaviera n = Navier(2.75, 2.75);
   EXPECT_NEAR(Liczba(c[1]), n.Mx, 0.03 * n.Mx);
-  EXPECT_NEAR(Liczba(c[2]), n.My, 0.03 * n.My);
-  EXPECT_NEAR(Liczba(c[3]), 0, 0.03 * n.Mx);
-  EXPECT_NEAR(Liczba(c[4]), n.Mx, 0.03 * n.Mx);
   EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
 }
 
@@ -239,6 +257,142 @@ TEST_F(ListaPlyty, SubgradeListOfAPlateOnWinklerSpringsIsTheLoadEverywhere) {
 // column in uniaxial compression, ny = −γ (H − y) t, at the centroids of
 // the left column of elements (y = 0.5, 1.5, 2.5, 3.5 m) −21, −15, −9 and
 // −3 kN/m; no horizontal or shear force, so n1 = 0 and n2 = ny.
+// The list form of the moment dialog ("M" down): a cancelled dialog lists
+// nothing and gives the buttons back; the dialog opened for the list ticks
+// the element's own axes ("główny XY" of a plate) and offers neither the
+// full list nor the full read-out nor the envelope's components, but the
+// distance box. mX and mY turned by 90° with the distance column: the
+// list is picked along a segment, the row of elements at y = 2.75 m from
+// its left edge, each line 0.5 m further, the turned mX being Navier's My
+// and the turned mY Navier's Mx (3 % of the largest moment, the 12 x 12
+// mesh's accuracy). The next opening shows the choices kept.
+TEST_F(ListaPlyty, MomentListDialogTurnsTheAxesAndMeasuresAlongTheSegment) {
+  ASSERT_NO_FATAL_FAILURE(Plyta());
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  Otworz();
+  if (!okno->SpeedButtonMenu.Down()) okno->SpeedButtonMenu.Click();
+  okno->SpeedButtonMomenty.Click();
+  okno->CharakterWar.Click();
+  wyniki::Wyniki& w = wyniki::Stan();
+  w.NaglowekZadania.MiejscaListy = 3;
+  ui::MenuItem* lista = okno->Powierzchnie->Mom.Pozycja("ListaMom");
+  ASSERT_NE(lista, nullptr);
+
+  dialog = [](wyniki::TFormOdczytMom& d) { d.SpeedButtonAnuluj.Click(); };
+  lista->Click();
+  EXPECT_EQ(dialogi, 1);
+  EXPECT_EQ(w.Listy.TrwaLista, wyniki::RodzajListy::Brak);
+  EXPECT_FALSE(w.Rysunek.WyborWToku);
+  EXPECT_TRUE(okno->SpeedButtonMomenty.Enabled());
+
+  dialog = [](wyniki::TFormOdczytMom& d) {
+    EXPECT_EQ(d.Caption(), "Lista momentów");
+    EXPECT_EQ(d.GroupBox3.Caption(), " Do listy ");
+    EXPECT_TRUE(d.RadioButtonElem.Checked());
+    EXPECT_EQ(d.RadioButtonElem.Caption(), "główny XY");
+    EXPECT_TRUE(d.RadioButtonSklad.Visible());
+    EXPECT_FALSE(d.RadioButtonPelnaLista.Visible());
+    EXPECT_FALSE(d.RadioButtonPelnyOdczyt.Visible());
+    EXPECT_FALSE(d.RadioButtonZmienne.Visible());
+    EXPECT_TRUE(d.CheckBoxOdl.Visible());
+    EXPECT_FALSE(d.CheckBoxUklad.Visible());
+    EXPECT_FALSE(d.SpeedButtonUsun.Visible());
+    // The layer's component (mX) is ticked at first.
+    EXPECT_TRUE(d.CheckBoxMX.Checked());
+    EXPECT_FALSE(d.CheckBoxMY.Checked());
+    d.CheckBoxMY.SetChecked(true);
+    d.RadioButtonKat.SetChecked(true);
+    d.EditKat.SetText("90");
+    d.CheckBoxOdl.SetChecked(true);
+    d.ButtonOK.Click();
+  };
+  lista->Click();
+  ASSERT_EQ(dialogi, 2);
+  EXPECT_EQ(w.Listy.TrwaLista, wyniki::RodzajListy::Momenty);
+  EXPECT_EQ(w.Rysunek.Metoda, wyniki::MetodaWyboru::Odcinek);
+  EXPECT_EQ(w.Rysunek.KomunikatRysunku, "Lista momentów - wybierz miejsce");
+  Klik(Ekran(0.1, 2.75));
+  EXPECT_EQ(listy, 0) << "one click is half a segment";
+  Klik(Ekran(2.9, 2.75));
+  ASSERT_EQ(listy, 1);
+  std::string podpis;
+  std::vector<std::string> naglowki;
+  std::vector<std::vector<std::string>> wiersze;
+  ASSERT_NO_FATAL_FAILURE(Czytaj(podpis, naglowki, wiersze));
+  EXPECT_EQ(podpis, "Lista momentów [kNm/m] (Kąt 90°) (char.); wariant: 1 (charakterystyczne)");
+  EXPECT_EQ(naglowki, (std::vector<std::string>{"Nr", "L[m]", "mX", "mY"}));
+  ASSERT_EQ(wiersze.size(), 6u);
+  const double tol = 0.03 * Navier(3, 3).Mx;
+  for (int i = 0; i < 6; ++i) {
+    SCOPED_TRACE(i);
+    const double x = 0.25 + 0.5 * i;
+    const MomentyNaviera n = Navier(x, 2.75);
+    ASSERT_EQ(wiersze[i].size(), 4u);
+    EXPECT_EQ(wiersze[i][0], std::to_string(ElementW(w, x, 2.75)));
+    EXPECT_NEAR(Liczba(wiersze[i][1]), 0.5 * i, 1e-3);
+    EXPECT_NEAR(Liczba(wiersze[i][2]), n.My, tol);
+    EXPECT_NEAR(Liczba(wiersze[i][3]), n.Mx, tol);
+  }
+  // Near the edge mX and mY differ enough for the turn to show.
+  EXPECT_GT(std::fabs(Navier(0.75, 2.75).My - Navier(0.75, 2.75).Mx), 3 * tol);
+
+  okno->SpeedButtonZakoncz.Click();
+  dialog = [](wyniki::TFormOdczytMom& d) {
+    EXPECT_TRUE(d.CheckBoxMX.Checked());
+    EXPECT_TRUE(d.CheckBoxMY.Checked());
+    EXPECT_FALSE(d.CheckBoxMS.Checked());
+    EXPECT_TRUE(d.CheckBoxOdl.Checked());
+    d.SpeedButtonAnuluj.Click();
+  };
+  lista->Click();
+  EXPECT_EQ(dialogi, 3);
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+}
+
+// The envelope's moment list with "Tylko maximum" ticked: the dialog
+// offers "Razem Max i Min", and with it ticked the list gives the maxima
+// and, after "Minimum", the minima of the picked element. The plate's one
+// permanent case makes both Navier's mX at the centre (3 %).
+TEST_F(ListaPlyty, MomentListOfTheEnvelopeGivesMaximaAndMinimaTogether) {
+  ASSERT_NO_FATAL_FAILURE(Plyta());
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  Otworz();
+  if (!okno->SpeedButtonMenu.Down()) okno->SpeedButtonMenu.Click();
+  okno->SpeedButtonMomenty.Click();
+  okno->SpeedButtonObwiednia.Click();
+  if (!okno->MaxObw.Checked()) okno->MaxObw.Click();
+  wyniki::Wyniki& w = wyniki::Stan();
+  ASSERT_EQ(w.BiezacyWariant, 0);
+  ASSERT_TRUE(w.Menu.MaxObw);
+  w.NaglowekZadania.MiejscaListy = 3;
+  dialog = [](wyniki::TFormOdczytMom& d) {
+    EXPECT_TRUE(d.CheckBoxRazem.Visible());
+    d.CheckBoxRazem.SetChecked(true);
+    d.ButtonOK.Click();
+  };
+  okno->Powierzchnie->Mom.Pozycja("ListaMom")->Click();
+  ASSERT_EQ(dialogi, 1);
+  const int e = ElementW(w, 2.75, 2.75);
+  const ui::TPoint c = w.Rysunek.SrodkiPlaskichEkranu[e - 1];
+  okno->PaintBoxSzkic.MouseDown(ui::mbLeft, {}, c.X - 2, c.Y - 2);
+  okno->PaintBoxSzkic.MouseUp(ui::mbLeft, {}, c.X + 2, c.Y + 2);
+  ASSERT_EQ(listy, 1);
+  std::vector<std::string> linie;
+  ASSERT_TRUE(CzytajPlikTekstowy((folder_ / "momenty.TXT").string(), linie));
+  EXPECT_EQ(linie.at(5).rfind("Lista momentów [kNm/m] (Max/Min)", 0), 0u) << linie.at(5);
+  ASSERT_EQ(linie.size(), 11u);
+  EXPECT_EQ(Slowa(linie[6]), (std::vector<std::string>{"Nr", "mX"}));
+  EXPECT_EQ(Slowa(linie[8]), (std::vector<std::string>{"Minimum"}));
+  const double mx = Navier(2.75, 2.75).Mx;
+  for (const std::size_t r : {7u, 10u}) {
+    const auto v = Slowa(linie[r]);
+    ASSERT_EQ(v.size(), 2u) << linie[r];
+    EXPECT_EQ(v[0], std::to_string(e));
+    EXPECT_NEAR(Liczba(v[1]), mx, 0.03 * mx) << linie[r];
+  }
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+}
+
 TEST_F(ListaPlyty, MembraneForceListOfAWallColumnIsTheSelfWeightAbove) {
   const double B = 1, H = 4, t = 0.25, gamma = 24;
   const int nx = 2, ny = 4;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <set>
 #include <vector>
 
 #include "results/okno/tests/plyta_w_oknie.h"
@@ -75,6 +76,35 @@ TEST_F(PrzebiegiWOknie, MomentCourseAcrossThePlateFollowsNavier) {
   }
   EXPECT_GE(sprawdzone, (xs.back() - xs.front()) / 4);
   EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+}
+
+// While the lines are picked every shown element is marked by a square at
+// its centre (the pickable places); "Zakończ" takes the marks away.
+TEST_F(PrzebiegiWOknie, PickablePlacesAreMarkedWhileLinesArePicked) {
+  TFormWyniki& f = Otworz();
+  f.SpeedButtonMomenty.Click();
+  wyniki::Wyniki& w = wyniki::Stan();
+  auto oznaczone = [&] {
+    std::set<std::int32_t> e;
+    for (const ui::DrawOp* op : Rysunek().OfKind(ui::DrawKind::Rectangle))
+      for (std::size_t i = 0; i < w.Rysunek.SrodkiPlaskichEkranu.size(); ++i) {
+        const ui::TPoint c = w.Rysunek.SrodkiPlaskichEkranu[i];
+        if (std::abs((op->Rect.Left + op->Rect.Right) / 2 - c.X) <= 1 &&
+            std::abs((op->Rect.Top + op->Rect.Bottom) / 2 - c.Y) <= 1 && op->Rect.Right - op->Rect.Left < 12)
+          e.insert(static_cast<std::int32_t>(i + 1));
+      }
+    return e;
+  };
+  Rysunek().Clear();
+  f.PaintBoxSzkicPaint();
+  EXPECT_TRUE(oznaczone().empty()) << "no marks before the pick";
+  Rysunek().Clear();
+  P().Mom.Pozycja("PrzebiegMom")->Click();
+  EXPECT_EQ(oznaczone().size(), static_cast<std::size_t>(kN * kN));
+  f.SpeedButtonZakoncz.Click();
+  Rysunek().Clear();
+  f.PaintBoxSzkicPaint();
+  EXPECT_TRUE(oznaczone().empty()) << "the marks go with the pick";
 }
 
 // Lines accumulate while the pick goes on: a vertical segment through the
