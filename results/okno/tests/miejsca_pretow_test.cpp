@@ -2,11 +2,15 @@
 // two-span beam of EN concrete solved by the real Kalder6, "Wymiar"
 // clicked, a segment picked by clicks on its end nodes; the place built
 // from it read back from the window and the task's .ZBE.
+#include <algorithm>
 #include <filesystem>
 
 #include "common/miejsca_zbrojenia.h"
 #include "results/design/kalkulator/tests/zadanie_kalkulatora.h"
+#include "results/okno/dane_zelbet_preta.h"
+#include "results/okno/dialog_otulin.h"
 #include "results/okno/opis_miejsca.h"
+#include "results/projekt_miejsca.h"
 #include "results/okno/tests/wymiarowanie_testowe.h"
 
 namespace qd6::wyniki::testy {
@@ -38,12 +42,25 @@ class MiejscaPretow : public zelbet::test::ZadanieKalkulatora {
 // = 20 of C20/25. "Opis miejsca" lists the three supports; the arrow up of
 // "Przed osią" at the middle one gives 0,10 m both ways, a typed 0,35 m
 // after the axis is kept; OK gives the place its description and its
-// length 6 + 6 = 12 m. The place's data dialogs are not there: the message
-// says so and the pick stays on; nothing is stored.
+// length 6 + 6 = 12 m. The first place asks for its covers (XC1, C20/25:
+// S4, 15 mm, + Δc_dev 10 mm = 25 mm on both faces), then its data; OK
+// there stores the place (.ZBB record 1, two .ZBE bars) and ends the pick.
 TEST_F(MiejscaPretow, NoweMiejsceZOdcinka) {
   ASSERT_NO_FATAL_FAILURE(Belka());
   auto f = OtworzOkno(folder_);
   std::vector<std::string> linie, poEdycji;
+  std::string gora, dol;
+  akcje["TFormOtulenia_R"] = [&](ui::Form& form) {
+    auto& d = static_cast<TFormOtulenia_R&>(form);
+    gora = d.EditGora.Text();
+    dol = d.EditDol.Text();
+    d.ButtonOK.Click();
+  };
+  std::vector<std::int32_t> podpory;
+  akcje["TFormDaneZelbR_EN"] = [&](ui::Form& form) {
+    podpory = f->MenuWym.Miejsce.Podpory;
+    static_cast<TFormDaneZelbR_EN&>(form).ButtonOK.Click();
+  };
   akcje["TFormOpisBelki"] = [&](ui::Form& form) {
     auto& d = static_cast<TFormOpisBelki&>(form);
     EXPECT_EQ(d.Caption(), "Opis miejsca");
@@ -63,13 +80,14 @@ TEST_F(MiejscaPretow, NoweMiejsceZOdcinka) {
   KliknijWezel(*f, 1);
   EXPECT_TRUE(wiadomosci.empty());
   KliknijWezel(*f, 3);
-  ASSERT_EQ(wiadomosci.size(), 1u);
-  EXPECT_EQ(wiadomosci[0].tekst, "W opracowaniu");
+  EXPECT_TRUE(wiadomosci.empty()) << wiadomosci[0].tekst;
+  EXPECT_EQ(gora, "25 mm");
+  EXPECT_EQ(dol, "25 mm");
   const TMiejscePreta& m = f->MenuWym.Miejsce;
   EXPECT_EQ(m.Prety, (std::vector<std::int32_t>{1, 2}));
   EXPECT_EQ(m.Numer, 1);
   EXPECT_EQ(m.Rekord.Rodzaj, 1);
-  EXPECT_EQ(m.Podpory, (std::vector<std::int32_t>{-1, -2, -3}));
+  EXPECT_EQ(podpory, (std::vector<std::int32_t>{-1, -2, -3}));
   ASSERT_EQ(m.PretyMiejsca.size(), 2u);
   EXPECT_EQ(m.PretyMiejsca[0].Koniec1, 3);
   EXPECT_EQ(m.PretyMiejsca[1].Koniec1, 3);
@@ -87,11 +105,19 @@ TEST_F(MiejscaPretow, NoweMiejsceZOdcinka) {
   EXPECT_DOUBLE_EQ(m.Wezly[1].BezPrzekrojow, 0.35);
   EXPECT_DOUBLE_EQ(m.Rekord.Dlugosc, 12);
   EXPECT_EQ(m.Rekord.Opis.Tekst(), "Miejsce nr: 1");
-  EXPECT_EQ(f->MenuWym.Wybor, WyborWymiarowania::MiejscePreta);
-  EXPECT_FALSE(std::filesystem::exists(folder_ / "Test.ZBE"));
-  EXPECT_FALSE(std::filesystem::exists(folder_ / "Test.ZBB"));
-  f->SpeedButtonZakoncz.Click();
   EXPECT_EQ(f->MenuWym.Wybor, WyborWymiarowania::Brak);
+  std::vector<TZbrojenieBelki> zbb;
+  std::vector<TPretMiejsca> zbe;
+  ASSERT_EQ(PlikZadania((folder_ / "Test.ZBB").string(), sizeof(TZbrojenieBelki)).CzytajWszystkie(zbb), StanPliku::Ok);
+  ASSERT_EQ(PlikZadania((folder_ / "Test.ZBE").string(), sizeof(TPretMiejsca)).CzytajWszystkie(zbe), StanPliku::Ok);
+  ASSERT_EQ(zbb.size(), 1u);
+  EXPECT_EQ(zbb[0].Opis.Tekst(), "Miejsce nr: 1");
+  EXPECT_EQ(zbb[0].OtulinaDolna, 25);
+  EXPECT_EQ(zbb[0].OtulinaGorna, 25);
+  EXPECT_DOUBLE_EQ(zbb[0].Dlugosc, 12);
+  ASSERT_EQ(zbe.size(), 2u);
+  EXPECT_EQ(zbe[0].Miejsce, 1);
+  EXPECT_EQ(zbe[1].Pret, 2);
 }
 
 // A stored place holding bar 2: "Wymiar" offers the bar-design menu; "Nowe
@@ -167,6 +193,188 @@ TEST_F(MiejscaPretow, ZerowanieISilyWOsiPodpor) {
     EXPECT_EQ(z.BezPrzekrojow, 0);
   }
   f->SpeedButtonZakoncz.Click();
+}
+
+// The place of both spans designed: one load variant (permanent), so the
+// data dialog offers "Wariant" with the multiplier 1,35; B500B gives fyd =
+// 500/1,15 = 435 MPa, C20/25 with the Polish annex fcd = 20/1,4. The forces
+// come from Kalder6: M = −1,35·qL²/8 = −212,6 kNm over the middle support,
+// V = 1,35·5qL/8 = 177,2 kN; at 2 m M = 1,35·87,5 = 118,1 kNm. By hand
+// (EN 1992-1-1, d = 500 − 25 − 8 = 467 mm): μ = 0,22749, ω = 0,26174, As =
+// 12,043 cm² → 6φ16 on top; μ = 0,12638, As = 6,2376 cm² → 4φ16 at the
+// bottom at 2 m; stirrups φ6 two-legged, cotθ = 2, s = 116 mm (12 cm),
+// V_Rd,s = 178,26 kN. Two bottom bars go to the supports everywhere. The
+// place is drawn, and "Pełna lista" of the section over the middle support
+// reports these numbers.
+TEST_F(MiejscaPretow, MiejsceZaprojektowaneIRaport) {
+  ASSERT_NO_FATAL_FAILURE(Belka());
+  {
+    // The section program stores the area of the 30 × 50 cm section.
+    const PlikZadania plik((folder_ / NazwaPlikuNumerowana("Test", 1)).string(), sizeof(TRekordPrzekrojuPlik));
+    std::vector<TRekordPrzekrojuPlik> opis;
+    ASSERT_EQ(plik.CzytajWszystkie(opis), StanPliku::Ok);
+    opis[0].Parametry.A = 1500;
+    ASSERT_EQ(plik.ZapiszWszystkie(opis), StanPliku::Ok);
+  }
+  auto f = OtworzOkno(folder_);
+  akcje["TFormOpisBelki"] = [](ui::Form& form) { static_cast<TFormOpisBelki&>(form).ButtonOK.Click(); };
+  akcje["TFormOtulenia_R"] = [](ui::Form& form) { static_cast<TFormOtulenia_R&>(form).ButtonOK.Click(); };
+  std::string dl, fyd, mn;
+  bool wariant = false;
+  akcje["TFormDaneZelbR_EN"] = [&](ui::Form& form) {
+    auto& d = static_cast<TFormDaneZelbR_EN&>(form);
+    dl = d.LabelDl.Caption();
+    fyd = d.LabelFydD.Caption();
+    mn = d.EditMn.Text();
+    wariant = d.RadioButtonWariant.Checked();
+    d.ButtonOK.Click();
+  };
+  wiadomosci.clear();
+  f->SpeedButtonWymiar.Click();
+  KliknijWezel(*f, 1);
+  KliknijWezel(*f, 3);
+  ASSERT_TRUE(wiadomosci.empty()) << wiadomosci[0].tekst;
+  EXPECT_EQ(dl, "Belka (L=12 m; )");
+  EXPECT_EQ(fyd, "fyd= 435 MPa");
+  EXPECT_EQ(mn, "1,35");
+  EXPECT_TRUE(wariant);
+
+  const StanProjektuMiejsca& st = ProjektMiejsca();
+  EXPECT_EQ(st.Miejsce, 1);
+  // 13 sections a bar at the step of 0,5 m.
+  ASSERT_EQ(st.Przekroje.size(), 26u);
+  const TPrzekrojMiejsca& nad = st.Przekroje[13];  // x = 6 m, bar 2
+  EXPECT_DOUBLE_EQ(nad.x, 6);
+  EXPECT_NEAR(nad.MMax, -212.625, 1e-3);
+  EXPECT_NEAR(nad.AsGora, 12.0427, 1e-3);
+  EXPECT_EQ(nad.nGora, 6);
+  EXPECT_EQ(nad.Rozstaw, 12);
+  EXPECT_NEAR(nad.VRds, 178.2555, 1e-3);
+  const TPrzekrojMiejsca& przeslo = st.Przekroje[4];  // x = 2 m
+  EXPECT_DOUBLE_EQ(przeslo.x, 2);
+  EXPECT_NEAR(przeslo.AsDol, 6.2376, 1e-3);
+  EXPECT_EQ(przeslo.nDol, 4);
+  for (const TPrzekrojMiejsca& s : st.Przekroje) EXPECT_GE(s.nDol, 2) << s.x;
+  EXPECT_EQ(st.Przekroje.front().Podpora, 2);
+  std::vector<TZbrojenieBelki> zbb;
+  ASSERT_EQ(PlikZadania((folder_ / "Test.ZBB").string(), sizeof(TZbrojenieBelki)).CzytajWszystkie(zbb), StanPliku::Ok);
+  ASSERT_EQ(zbb.size(), 1u);
+  EXPECT_EQ(zbb[0].WariantNosnosci, 1);
+  EXPECT_DOUBLE_EQ(zbb[0].Mnoznik, 1.35);
+  EXPECT_EQ(zbb[0].FydDol, 435);
+  EXPECT_NEAR(zbb[0].Fcd, 20 / 1.4, 1e-12);
+  EXPECT_EQ(zbb[0].DoPodpory, 2);
+
+  // The place on the picture: both bars in the wide teal line, its number,
+  // the top steel at the largest moment and the stirrups at the largest shear.
+  Rysunek(*f).Clear();
+  f->PaintBoxSzkicPaint();
+  int linie = 0;
+  for (const ui::DrawOp* op : Rysunek(*f).OfKind(ui::DrawKind::LineTo))
+    if (op->Pen.Color == ui::clTeal && op->Pen.Width == 5) ++linie;
+  EXPECT_EQ(linie, 2);
+  EXPECT_TRUE(Narysowano(*f, "As,g=12,04 cm2 (6#)"));
+  EXPECT_TRUE(Narysowano(*f, "s=12 cm"));
+
+  // "Pełna lista" of the section over the middle support.
+  std::vector<std::string> raport;
+  akcje["TFormListy"] = [&](ui::Form& forma) {
+    raport = Stan().BuforListy.Linie;
+    forma.SetModalResult(ui::mrOk);
+  };
+  f->SpeedButtonWymiar.Click();
+  f->MenuWym.PelnaListaZbb.Click();
+  ASSERT_EQ(f->MenuWym.Wybor, WyborWymiarowania::PrzekrojMiejsca);
+  KliknijWezel(*f, 2);
+  f->SpeedButtonZakoncz.Click();
+  // The list buffer frames each line with a blank before and two after.
+  auto jest = [&](const std::string& t) {
+    return std::find(raport.begin(), raport.end(), " " + t + "  ") != raport.end();
+  };
+  ASSERT_FALSE(raport.empty());
+  EXPECT_EQ(raport[0], "      Wymiarowanie belki w płycie żelbetowej  ");
+  EXPECT_TRUE(jest("Miejsce nr: 1 (Belka)"));
+  EXPECT_TRUE(jest("  Liczba elementów: 2 (1,2)"));
+  EXPECT_TRUE(jest("Beton: C20/25"));
+  EXPECT_TRUE(jest("Wyniki dla przekroju o wsp.: 6 m"));
+  EXPECT_TRUE(jest("Wariant: 1 (*1,35)"));
+  EXPECT_TRUE(jest(" Moment obliczeniowy: -212,6 kNm"));
+  EXPECT_TRUE(jest(" Zbrojenie SGN: 12,04 cm^2"));
+  EXPECT_TRUE(jest(" Zbrojenie przyjęte: 6#16 (99,8%)"));  // 12,043/(6·2,0106)
+  EXPECT_TRUE(jest(" Zbrojenie konstrukcyjne: 2#16"));
+  EXPECT_TRUE(jest(" Rozstaw co: 12 cm"));
+  EXPECT_TRUE(jest(" Warunek nośności: 178,3 kN (99,4%)"));  // 177,19/178,26
+  EXPECT_TRUE(jest("Pole powierzchni przekroju: 0,15 m^2"));
+  EXPECT_TRUE(jest("Stopień zbrojenia: 1,07%"));  // 8·2,0106/1500
+}
+
+// The cover dialog on a C25/30 place (aggregate 16 mm): XD3 on the top asks
+// for C35/45 and "Nie" puts XC1 back with the class kept; XC3 asks for
+// C30/37 and "Tak" raises the class (fck 30) and copies XC3 to the bottom:
+// C30/37 is not above the XC3 threshold, S4, 25 + 10 = 35 mm. XC4 on the
+// bottom (C30/37 suffices: no question) leaves the top: 30 + 10 = 40 mm.
+// Δc_dev typed as 15 is held at 10; 4 mm marks a precast member and gives
+// 30 + 4 = 34 mm at the bottom. XM2 on the top adds 10 mm.
+TEST_F(MiejscaPretow, OtulinyZPytaniemOKlaseBetonu) {
+  ObslugujOkna();
+  TZbrojenieBelki r{};
+  r.KlasaBetonu = 4;
+  r.Fck = 25;
+  r.EkspozycjaGora = r.EkspozycjaDol = 1;
+  r.Kruszywo = 16;
+  TFormOtulenia_R d(r);
+  d.FormActivate();
+  EXPECT_EQ(d.LabelBet.Caption(), "C25/30");
+  EXPECT_EQ(d.EditDol.Text(), "26 mm");  // XC1: max(15, d_g 16) + 10
+
+  odpowiedzTak = false;
+  wiadomosci.clear();
+  d.ComboBoxExpG.UserSelect(7);
+  ASSERT_EQ(wiadomosci.size(), 1u);
+  EXPECT_EQ(wiadomosci[0].tekst, "Zamienić beton na C35/45?");
+  EXPECT_EQ(d.ComboBoxExpG.ItemIndex(), 1);
+  EXPECT_EQ(r.KlasaBetonu, 4);
+  EXPECT_EQ(r.Fck, 25);
+
+  odpowiedzTak = true;
+  wiadomosci.clear();
+  d.ComboBoxExpG.UserSelect(3);
+  ASSERT_EQ(wiadomosci.size(), 1u);
+  EXPECT_EQ(wiadomosci[0].tekst, "Zamienić beton na C30/37?");
+  EXPECT_EQ(r.KlasaBetonu, 5);
+  EXPECT_EQ(r.Fck, 30);
+  EXPECT_EQ(d.LabelBet.Caption(), "C30/37");
+  EXPECT_EQ(d.ComboBoxExpD.ItemIndex(), 3);
+  EXPECT_EQ(d.EditGora.Text(), "35 mm");
+  EXPECT_EQ(d.EditDol.Text(), "35 mm");
+
+  wiadomosci.clear();
+  d.ComboBoxExpD.UserSelect(4);
+  EXPECT_TRUE(wiadomosci.empty());
+  EXPECT_EQ(d.ComboBoxExpG.ItemIndex(), 3);
+  EXPECT_EQ(d.EditDol.Text(), "40 mm");
+
+  d.CheckBoxOdch.Click();
+  // The dialog is not on screen: the typed text is set, Enter pressed.
+  d.EditOdch.SetText("15");
+  d.PressKey(&d.EditOdch, 0, 0, 13);
+  EXPECT_EQ(d.EditOdch.Text(), "10 mm");
+  EXPECT_EQ(r.OdchylkaCdev, 10);
+  d.EditOdch.SetText("4");
+  d.PressKey(&d.EditOdch, 0, 0, 13);
+  EXPECT_TRUE(d.LabelPrefabrykat.Visible());
+  EXPECT_EQ(d.EditDol.Text(), "34 mm");
+
+  d.CheckBoxScier.Click();
+  d.ComboBoxXM.UserSelect(1);
+  EXPECT_EQ(d.EditXM.Text(), "10 mm");
+  EXPECT_EQ(d.EditGora.Text(), "39 mm");  // 25 + 10 + 4
+  d.ButtonOK.Click();
+  EXPECT_EQ(d.GetModalResult(), ui::mrOk);
+  EXPECT_EQ(r.CnomGora, 39);
+  EXPECT_EQ(r.OtulinaGorna, 39);
+  EXPECT_EQ(r.OtulinaDolna, 34);
+  EXPECT_EQ(r.KlasaScierania, 2);
 }
 
 }  // namespace

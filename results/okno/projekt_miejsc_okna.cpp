@@ -1,0 +1,108 @@
+// The picture of a designed RC bar place in the results window: its menu
+// ("Lista wyników", "Pełna lista", "Dane do zbrojenia", "Powrót do płyty",
+// "Koniec zbrojenia"), "Pokaż wszystkie miejsca" of the bar-design menu,
+// the pick of a section along the place and the report of that section.
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "results/listy/otwieracze.h"
+#include "results/okno/dane_zelbet_preta.h"
+#include "results/okno/okno_wynikow.h"
+#include "results/projekt_miejsca.h"
+#include "results/rysunki/miejsca_pretow_rysunek.h"
+
+namespace qd6::wyniki {
+
+void TFormWyniki::MenuProjektuMiejsc() {
+  MenuWymiarowania& m = MenuWym;
+  auto lista = [this](int poziom) {
+    MenuWym.PoziomRaportu = poziom;
+    MenuWym.XRaportu = -1;
+    ZacznijWyborWymiarowania(WyborWymiarowania::PrzekrojMiejsca, "Wybierz miejsca");
+  };
+  m.ListaWynZbb.OnClick = [lista](ui::Component*) { lista(1); };
+  m.PelnaListaZbb.OnClick = [lista](ui::Component*) { lista(2); };
+  m.ZmianaZalozen.OnClick = [this](ui::Component*) {
+    if (ProjektMiejsca().Miejsce <= 0) return;
+    if (DaneMiejscaPreta(false)) PaintBoxSzkicPaint();
+  };
+  auto koniec = [this]() {
+    StanProjektuMiejsca& st = ProjektMiejsca();
+    st.Przekroje.clear();
+    st.Miejsce = 0;
+    MenuWym.PoziomRaportu = 0;
+    UstawDostepPrzyciskow(true);
+    Stan().Rysunek.KomunikatRysunku = " ";
+  };
+  m.KoniecZbrojenia.OnClick = [this, koniec](ui::Component*) {
+    koniec();
+    PaintBoxSzkicPaint();
+  };
+  // A frame has no plate to return to: a new place is picked.
+  m.PowrotDoPlyty.OnClick = [this, koniec](ui::Component*) {
+    koniec();
+    NoweMiejscePreta();
+  };
+  m.PokazMiejscaZbr.OnClick = [this](ui::Component*) {
+    StanProjektuMiejsca& st = ProjektMiejsca();
+    st.Pokazane = !st.Pokazane;
+    MenuWym.PokazMiejscaZbr.SetChecked(st.Pokazane);
+    PaintBoxSzkicPaint();
+  };
+}
+
+bool TFormWyniki::MyszPrzekrojuMiejsca(ui::MouseButton b, int x, int y) {
+  if (b != ui::mbLeft) return true;
+  const Wyniki& w = Stan();
+  const StanProjektuMiejsca& st = ProjektMiejsca();
+  // The section nearest to the click, within the click tolerance.
+  double najblizsza = std::numeric_limits<double>::max();
+  for (const TPrzekrojMiejsca& s : st.Przekroje) {
+    const ui::TPoint p = PunktMiejsca(w, st.Prety, s.x);
+    const double d = std::hypot(p.X - x, p.Y - y);
+    if (d < najblizsza && d <= TolerancjaKlikniecia()) {
+      najblizsza = d;
+      MenuWym.XRaportu = s.x;
+    }
+  }
+  PaintBoxSzkicPaint();
+  return true;
+}
+
+void TFormWyniki::RaportPrzekrojuMiejsca() {
+  Wyniki& w = Stan();
+  const StanProjektuMiejsca& st = ProjektMiejsca();
+  const int poziom = MenuWym.PoziomRaportu;
+  MenuWym.PoziomRaportu = 0;
+  if (poziom == 0 || MenuWym.XRaportu < 0 || st.Miejsce <= 0) return;
+  std::vector<TZbrojenieBelki> zbb;
+  const PlikZadania plik = w.Plik("ZBB", sizeof(TZbrojenieBelki));
+  if (!CzytajPlik(plik, zbb) || static_cast<std::size_t>(st.Miejsce) > zbb.size()) return;
+  RaportMiejscaPreta(w, zbb[static_cast<std::size_t>(st.Miejsce - 1)], st.Prety, poziom, MenuWym.XRaportu);
+  if (!w.BuforListy.Linie.empty()) PokazListeTekstowa(w, poziom == 2 ? "Pełna lista" : "Lista wyników");
+}
+
+void TFormWyniki::PowtorzOstatnieMiejsce() {
+  Wyniki& w = Stan();
+  std::vector<TZbrojenieBelki> zbb;
+  std::vector<TPretMiejsca> zbe;
+  const PlikZadania pzbb = w.Plik("ZBB", sizeof(TZbrojenieBelki));
+  const PlikZadania pzbe = w.Plik("ZBE", sizeof(TPretMiejsca));
+  if (!CzytajPlik(pzbb, zbb) || !CzytajPlik(pzbe, zbe)) return;
+  std::int32_t n = 0;
+  for (const TPretMiejsca& p : zbe) n = std::max(n, p.Miejsce);
+  if (n <= 0 || static_cast<std::size_t>(n) > zbb.size()) return;
+  TMiejscePreta& m = MenuWym.Miejsce;
+  m = TMiejscePreta{};
+  m.Numer = n;
+  m.Rekord = zbb[static_cast<std::size_t>(n - 1)];
+  for (const TPretMiejsca& p : zbe)
+    if (p.Miejsce == n) {
+      m.PretyMiejsca.push_back(p);
+      m.Prety.push_back(p.Pret);
+    }
+  if (DaneMiejscaPreta(false)) PaintBoxSzkicPaint();
+}
+
+}  // namespace qd6::wyniki
