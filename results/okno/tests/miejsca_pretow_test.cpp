@@ -306,6 +306,36 @@ TEST_F(MiejscaPretow, MiejsceZaprojektowaneIRaport) {
   EXPECT_TRUE(jest(" Warunek nośności: 178,3 kN (99,4%)"));  // 177,19/178,26
   EXPECT_TRUE(jest("Pole powierzchni przekroju: 0,15 m^2"));
   EXPECT_TRUE(jest("Stopień zbrojenia: 1,07%"));  // 8·2,0106/1500
+
+  // "Koniec zbrojenia", then "Ostatnio wybrane" opens the place's data
+  // again: φ20 at the bottom raises its cover to 20 + 10 = 30 mm, d = 460 mm;
+  // at 2 m μ = 118125/(1971,4·460) = 0,13026, ω = 0,14007, As = 6,3479 cm²
+  // → 3φ20. The place keeps its number and its bars.
+  f->SpeedButtonWymiar.Click();
+  f->MenuWym.KoniecZbrojenia.Click();
+  EXPECT_EQ(ProjektMiejsca().Miejsce, 0);
+  std::string otulina;
+  akcje["TFormDaneZelbR_EN"] = [&](ui::Form& form) {
+    auto& d = static_cast<TFormDaneZelbR_EN&>(form);
+    d.ComboBoxFiD.UserSelect(6);
+    otulina = d.EditOtD.Text();
+    d.ButtonOK.Click();
+  };
+  f->SpeedButtonWymiar.Click();
+  ASSERT_TRUE(f->MenuWym.OstatnieMiejsce.Visible());
+  f->MenuWym.OstatnieMiejsce.Click();
+  EXPECT_EQ(otulina, "30 mm");
+  ASSERT_EQ(ProjektMiejsca().Przekroje.size(), 26u);
+  EXPECT_NEAR(ProjektMiejsca().Przekroje[4].AsDol, 6.3479, 1e-3);
+  EXPECT_EQ(ProjektMiejsca().Przekroje[4].nDol, 3);
+  zbb.clear();
+  ASSERT_EQ(PlikZadania((folder_ / "Test.ZBB").string(), sizeof(TZbrojenieBelki)).CzytajWszystkie(zbb), StanPliku::Ok);
+  ASSERT_EQ(zbb.size(), 1u);
+  EXPECT_EQ(zbb[0].SrednicaDolna, 20);
+  EXPECT_EQ(zbb[0].OtulinaDolna, 30);
+  std::vector<TPretMiejsca> zbe;
+  ASSERT_EQ(PlikZadania((folder_ / "Test.ZBE").string(), sizeof(TPretMiejsca)).CzytajWszystkie(zbe), StanPliku::Ok);
+  EXPECT_EQ(zbe.size(), 2u);
 }
 
 // The cover dialog on a C25/30 place (aggregate 16 mm): XD3 on the top asks
@@ -375,6 +405,53 @@ TEST_F(MiejscaPretow, OtulinyZPytaniemOKlaseBetonu) {
   EXPECT_EQ(r.OtulinaGorna, 39);
   EXPECT_EQ(r.OtulinaDolna, 34);
   EXPECT_EQ(r.KlasaScierania, 2);
+}
+
+// A load the section cannot carry: q = 200 kN/m. The first section (x = 0)
+// has no moment but V = 1,35·3qL/8 = 607,5 kN above V_Rd,max(45°) =
+// ½·30·0,552·14,286·420,3/100 = 497,2 kN: the design stops there with
+// "Nie da się dobrać zbrojenia poprzecznego" and the data dialog stays
+// open. OK twice writes the .ZBB record twice at the same place and
+// the place's bars to .ZBE once; "Anuluj" then leaves the pick on.
+TEST_F(MiejscaPretow, ZatrzymanyProjektZostawiaDialog) {
+  Zelbet(16);
+  Zapisz(3, {{0, 0, 0}, {6, 0, 0}, {12, 0, 0}}, {Pret(1, 2), Pret(2, 3)}, {},
+         {Podpora(1, 1, {0, 1}), Podpora(2, 1, {1}), Podpora(3, 1, {1})});
+  ObciazenieStale(200, {1, 2});
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  ASSERT_NO_FATAL_FAILURE(OtworzWyniki());
+  auto f = OtworzOkno(folder_);
+  akcje["TFormOpisBelki"] = [](ui::Form& form) { static_cast<TFormOpisBelki&>(form).ButtonOK.Click(); };
+  akcje["TFormOtulenia_R"] = [](ui::Form& form) { static_cast<TFormOtulenia_R&>(form).ButtonOK.Click(); };
+  std::vector<int> wyniki;
+  std::vector<std::uint8_t> kody;
+  akcje["TFormDaneZelbR_EN"] = [&](ui::Form& form) {
+    auto& d = static_cast<TFormDaneZelbR_EN&>(form);
+    for (int i = 0; i < 2; ++i) {
+      d.ButtonOK.Click();
+      wyniki.push_back(d.GetModalResult());
+      kody.push_back(d.KodProjektu);
+    }
+    d.ButtonAnuluj.Click();
+  };
+  wiadomosci.clear();
+  f->SpeedButtonWymiar.Click();
+  KliknijWezel(*f, 1);
+  KliknijWezel(*f, 3);
+  EXPECT_EQ(wyniki, (std::vector<int>{ui::mrNone, ui::mrNone}));
+  EXPECT_EQ(kody, (std::vector<std::uint8_t>{3, 3}));
+  ASSERT_EQ(wiadomosci.size(), 2u);
+  EXPECT_EQ(wiadomosci[0].naglowek, "BŁĄD");
+  EXPECT_EQ(wiadomosci[0].tekst, "Nie da się dobrać zbrojenia poprzecznego");
+  EXPECT_EQ(wiadomosci[0].linia2, "Zmień przekrój lub klase betonu");
+  std::vector<TZbrojenieBelki> zbb;
+  std::vector<TPretMiejsca> zbe;
+  ASSERT_EQ(PlikZadania((folder_ / "Test.ZBB").string(), sizeof(TZbrojenieBelki)).CzytajWszystkie(zbb), StanPliku::Ok);
+  ASSERT_EQ(PlikZadania((folder_ / "Test.ZBE").string(), sizeof(TPretMiejsca)).CzytajWszystkie(zbe), StanPliku::Ok);
+  EXPECT_EQ(zbb.size(), 1u);
+  EXPECT_EQ(zbe.size(), 2u);
+  EXPECT_EQ(f->MenuWym.Wybor, WyborWymiarowania::MiejscePreta);
+  f->SpeedButtonZakoncz.Click();
 }
 
 }  // namespace
