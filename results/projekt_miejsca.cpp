@@ -328,13 +328,18 @@ bool PrzekrojeMiejscaPretowego(Wyniki& w, const TZbrojenieBelki& r, const std::v
   przekroje.clear();
   const std::int32_t v = r.WariantNosnosci;
   const std::int32_t staryWariant = w.BiezacyWariant;
+  // Design values: the automatic EN envelope, or the variant by EN.
   if (v < 1) {
     w.Menu.AutomatEN = true;
+    w.Menu.WyborKombEN = w.Menu.SumujObw = w.Menu.WyborObw = false;
     w.Menu.ObliczenObw = true;
+    w.Menu.CharakterObw = false;
     w.BiezacyWariant = 0;
   } else {
     w.Menu.ObliczenWar = true;
+    w.Menu.CharakterWar = false;
     w.Menu.WgPNEN = true;
+    w.Menu.WgPNB = false;
     w.BiezacyWariant = v;
     // The place's multiplier stands for the variant's factor.
     if (w.MnoznikiWariantowEN.size() < U(v)) w.MnoznikiWariantowEN.resize(U(v), TWspolczynnikiEN{1.35, 0.85, 1.5, 0.7});
@@ -579,7 +584,7 @@ void RaportMiejscaPreta(Wyniki& w, const TZbrojenieBelki& r, const std::vector<T
   linia(" ");
   if (r.WariantNosnosci == 0) {
     if (s.MDuzy > 0 && r.ZnakMomentu > 0) linia("Obwiednia (max): Automat EN ");
-    if (s.MMaly < 0 || s.MDuzy < 0) linia("Obwiednia (min): Automat EN ");
+    if (s.MMaly < 0) linia("Obwiednia (min): Automat EN ");
   } else {
     linia("Wariant: " + std::to_string(r.WariantNosnosci) + " (*" + Ogolny(r.Mnoznik) + ")");
   }

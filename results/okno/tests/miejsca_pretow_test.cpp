@@ -454,5 +454,83 @@ TEST_F(MiejscaPretow, ZatrzymanyProjektZostawiaDialog) {
   f->SpeedButtonZakoncz.Click();
 }
 
+// Two load cases, the permanent q = 35 kN/m on both spans and the variable
+// p = 16 kN/m on the first: the data dialog offers "Obwiednia" and the
+// place is designed on the automatic EN envelope. Over the middle support
+// (end of bar 1) the characteristic moments are −qL²/8 = −157,5 and
+// −pL²/16 = −36 kNm, the shears −5qL/8 = −131,25 and −54 kN. The minimum:
+// 6.10a 1,35·(−157,5) + 1,5·0,7·(−36) = −250,425 kNm (6.10b gives
+// −234,7); the maximum the permanent case by 1,0: −157,5 kNm. One row
+// (d = 467) needs 14,66 cm² = 7,3 φ16, more than the 7 of a row, so a
+// second row goes in: a1 = 25 + 16 + 20 = 61, d = 439 mm, B = 1881,4 kN,
+// μ = 0,30320, ω = 0,37262, As = 16,116 cm² → 9φ16 in 2 rows. Shear
+// V_Ed = 1,35·131,25 + 1,05·54 = 233,89 kN, ρ = 0,01224, V_Rd,c = 82,3 kN,
+// z = 395,1 mm, cotθ = 2: s = 83 mm (8 cm), V_Rd,s = 234,19 kN.
+TEST_F(MiejscaPretow, MiejsceNaObwiedniEN) {
+  Zelbet(16);
+  Zapisz(3, {{0, 0, 0}, {6, 0, 0}, {12, 0, 0}}, {Pret(1, 2), Pret(2, 3)}, {},
+         {Podpora(1, 1, {0, 1}), Podpora(2, 1, {1}), Podpora(3, 1, {1})});
+  TSchematObciazen s1 = Schemat(), s2 = Schemat();
+  s1.LinioweNaPretach = s2.LinioweNaPretach = 1;
+  s1.Atrybut = Staly;
+  s1.Nazwa.Ustaw("Stałe");
+  s2.Atrybut = Zmienny;
+  s2.Nazwa.Ustaw("Użytkowe");
+  for (TSchematObciazen* s : {&s1, &s2}) s->Mnoznik[0] = s->Mnoznik[1] = s->Mnoznik[2] = 1.0f;
+  Schematy({s1, s2});
+  std::vector<TTypLinii> typy(2, TTypLinii{});
+  for (std::size_t k = 0; k < 2; ++k) {
+    typy[k].Rodzaj = 1;
+    typy[k].PoczatekSily[1] = typy[k].KoniecSily[1] = k == 0 ? -35.0f : -16.0f;
+  }
+  ASSERT_EQ(P().TYL.ZapiszWszystkie(typy), StanPliku::Ok);
+  std::vector<TObcLiniowe> lib;
+  for (auto [pret, schemat] : {std::pair{1, 1}, std::pair{2, 1}, std::pair{1, 2}}) {
+    TObcLiniowe x{};
+    x.Element = pret;
+    x.Schemat = static_cast<decltype(x.Schemat)>(schemat);
+    x.Typ = static_cast<decltype(x.Typ)>(schemat);
+    x.Pozycja1 = 0;
+    x.Pozycja2 = 1;
+    lib.push_back(x);
+  }
+  ASSERT_EQ(P().LIB.ZapiszWszystkie(lib), StanPliku::Ok);
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  ASSERT_NO_FATAL_FAILURE(OtworzWyniki());
+  auto f = OtworzOkno(folder_);
+  akcje["TFormOpisBelki"] = [](ui::Form& form) { static_cast<TFormOpisBelki&>(form).ButtonOK.Click(); };
+  akcje["TFormOtulenia_R"] = [](ui::Form& form) { static_cast<TFormOtulenia_R&>(form).ButtonOK.Click(); };
+  bool obwiednia = false;
+  std::string metoda;
+  akcje["TFormDaneZelbR_EN"] = [&](ui::Form& form) {
+    auto& d = static_cast<TFormDaneZelbR_EN&>(form);
+    obwiednia = d.RadioButtonObwiednia.Checked();
+    metoda = d.ComboBoxObw.Text();
+    d.ButtonOK.Click();
+  };
+  wiadomosci.clear();
+  f->SpeedButtonWymiar.Click();
+  KliknijWezel(*f, 1);
+  KliknijWezel(*f, 3);
+  ASSERT_TRUE(obwiednia);
+  EXPECT_EQ(metoda, "Automat wg EN");
+  const StanProjektuMiejsca& st = ProjektMiejsca();
+  ASSERT_EQ(st.Miejsce, 1) << (wiadomosci.empty() ? "" : wiadomosci[0].tekst);
+  ASSERT_EQ(st.Przekroje.size(), 26u);
+  const TPrzekrojMiejsca& s = st.Przekroje[12];  // x = 6 m, end of bar 1
+  EXPECT_DOUBLE_EQ(s.x, 6);
+  EXPECT_NEAR(s.MMin, -250.425, 1e-3);
+  EXPECT_NEAR(s.MMax, -157.5, 1e-3);
+  EXPECT_NEAR(s.AsGora, 16.1163, 1e-3);
+  EXPECT_EQ(s.nGora, 9);
+  EXPECT_EQ(s.rzedyGora, 2);
+  EXPECT_EQ(s.Rozstaw, 8);
+  EXPECT_NEAR(s.VRds, 234.1912, 1e-3);
+  std::vector<TZbrojenieBelki> zbb;
+  ASSERT_EQ(PlikZadania((folder_ / "Test.ZBB").string(), sizeof(TZbrojenieBelki)).CzytajWszystkie(zbb), StanPliku::Ok);
+  ASSERT_EQ(zbb.size(), 1u);
+  EXPECT_EQ(zbb[0].WariantNosnosci, 0);
+}
+
 }  // namespace
 }  // namespace qd6::wyniki::testy
