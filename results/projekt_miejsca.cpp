@@ -418,6 +418,9 @@ bool PrzekrojeMiejscaPretowego(Wyniki& w, const TZbrojenieBelki& r, const std::v
 std::uint8_t ObliczMiejscePreta(Wyniki& w, TZbrojenieBelki& r, const std::vector<TPretMiejsca>& prety) {
   StanProjektuMiejsca& st = ProjektMiejsca();
   st.Przekroje.clear();
+  // A run's labels are those of its largest moment and shear.
+  st.Odczyty.clear();
+  st.EtykietyMaxMT = true;
   if (!PrzekrojeMiejscaPretowego(w, r, prety, st.Przekroje)) return 9;
   const double prog = w.ProgZera();
   double mMax = -1, vMax = -1;

@@ -86,6 +86,10 @@ struct StanProjektuMiejsca {
   std::int32_t Miejsce = 0;     // the place designed last (its .ZBB record)
   std::vector<TPretMiejsca> Prety;  // the bars of that place
   bool Pokazane = false;        // the stored places are drawn on the picture
+  // The labels of the designed place: at its largest moment and shear
+  // ("Max M i max T"), else at the picked abscissae (m) of "Odczyt wyników".
+  bool EtykietyMaxMT = true;
+  std::vector<double> Odczyty;
 };
 StanProjektuMiejsca& ProjektMiejsca();
 

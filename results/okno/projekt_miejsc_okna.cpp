@@ -21,6 +21,16 @@ void TFormWyniki::MenuProjektuMiejsc() {
     MenuWym.XRaportu = -1;
     ZacznijWyborWymiarowania(WyborWymiarowania::PrzekrojMiejsca, "Wybierz miejsca");
   };
+  m.MaxMT.OnClick = [this](ui::Component*) {
+    ProjektMiejsca().EtykietyMaxMT = true;
+    ProjektMiejsca().Odczyty.clear();
+    PaintBoxSzkicPaint();
+  };
+  // Labels at the picked sections (level 0: no report).
+  m.OdczytWynikow.OnClick = [lista](ui::Component*) {
+    ProjektMiejsca().EtykietyMaxMT = false;
+    lista(0);
+  };
   m.ListaWynZbb.OnClick = [lista](ui::Component*) { lista(1); };
   m.PelnaListaZbb.OnClick = [lista](ui::Component*) { lista(2); };
   m.ZmianaZalozen.OnClick = [this](ui::Component*) {
@@ -30,6 +40,8 @@ void TFormWyniki::MenuProjektuMiejsc() {
   auto koniec = [this]() {
     StanProjektuMiejsca& st = ProjektMiejsca();
     st.Przekroje.clear();
+    st.Odczyty.clear();
+    st.EtykietyMaxMT = true;
     st.Miejsce = 0;
     MenuWym.PoziomRaportu = 0;
     UstawDostepPrzyciskow(true);
@@ -58,13 +70,25 @@ bool TFormWyniki::MyszPrzekrojuMiejsca(ui::MouseButton b, int x, int y) {
   const StanProjektuMiejsca& st = ProjektMiejsca();
   // The section nearest to the click, within the click tolerance.
   double najblizsza = std::numeric_limits<double>::max();
+  double xp = -1;
   for (const TPrzekrojMiejsca& s : st.Przekroje) {
     const ui::TPoint p = PunktMiejsca(w, st.Prety, s.x);
     const double d = std::hypot(p.X - x, p.Y - y);
     if (d < najblizsza && d <= TolerancjaKlikniecia()) {
       najblizsza = d;
-      MenuWym.XRaportu = s.x;
+      xp = s.x;
     }
+  }
+  if (xp < 0) return true;
+  MenuWym.XRaportu = xp;
+  // "Odczyt wyników": a label at each picked section, a second pick takes it off.
+  if (MenuWym.PoziomRaportu == 0) {
+    auto& o = ProjektMiejsca().Odczyty;
+    const auto jest = std::find(o.begin(), o.end(), xp);
+    if (jest != o.end())
+      o.erase(jest);
+    else
+      o.push_back(xp);
   }
   PaintBoxSzkicPaint();
   return true;

@@ -89,6 +89,8 @@ struct MenuWymiarowania {
 
   // The picture of a designed bar place.
   ui::PopupMenu PopupMenuZbrPr{forma, "PopupMenuZbrPr"};
+  ui::MenuItem MaxMT{&PopupMenuZbrPr, "MaxMT", "Max M i max T"};
+  ui::MenuItem OdczytWynikow{&PopupMenuZbrPr, "OdczytWynikow", "Odczyt wyników"};
   ui::MenuItem ListaWynZbb{&PopupMenuZbrPr, "ListaWynZbb", "Lista wyników"};
   ui::MenuItem PelnaListaZbb{&PopupMenuZbrPr, "PelnaListaZbb", "Pełna lista"};
   ui::MenuItem ZmianaZalozen{&PopupMenuZbrPr, "ZmianaZalozen", "Dane do zbrojenia"};

@@ -68,10 +68,25 @@ void RysujMiejscaPretow(Wyniki& w, ui::Canvas& c) {
   if (st.Miejsce <= 0 || st.Przekroje.empty() || !miejsca.count(st.Miejsce)) return;
   const auto& prety = miejsca[st.Miejsce];
   const double tol = w.NaglowekZadania.Odchylka > 0 ? w.NaglowekZadania.Odchylka : 0.001;
-  const TPrzekrojMiejsca m = InterpolujPrzekrojBelki(st.Przekroje, st.XMaxM, tol);
-  const TPrzekrojMiejsca v = InterpolujPrzekrojBelki(st.Przekroje, st.XMaxV, tol);
   c.Font.Color = ui::clRed;
   const int h = c.TextHeight("1");
+  if (!st.EtykietyMaxMT) {
+    // "Odczyt wyników": the moment, the steel of the tension face and the
+    // stirrup spacing of each picked section.
+    for (double x : st.Odczyty) {
+      const TPrzekrojMiejsca s = InterpolujPrzekrojBelki(st.Przekroje, x, tol);
+      const ui::TPoint p = PunktMiejsca(w, prety, x);
+      const bool gora = s.MDuzy < 0;
+      c.TextOut(p.X + 4, p.Y - 3 * h, "M=" + FormatujWartosc(0, 4, 4, s.MDuzy) + " kNm");
+      c.TextOut(p.X + 4, p.Y - 2 * h,
+                std::string(gora ? "As,g=" : "As,d=") + FormatujWartosc(0, 4, 4, gora ? s.AsGora : s.AsDol) +
+                    " cm2 (" + std::to_string(gora ? s.nGora : s.nDol) + "#)");
+      c.TextOut(p.X + 4, p.Y - h, "s=" + std::to_string(std::abs(s.Rozstaw)) + " cm");
+    }
+    return;
+  }
+  const TPrzekrojMiejsca m = InterpolujPrzekrojBelki(st.Przekroje, st.XMaxM, tol);
+  const TPrzekrojMiejsca v = InterpolujPrzekrojBelki(st.Przekroje, st.XMaxV, tol);
   const ui::TPoint pm = PunktMiejsca(w, prety, st.XMaxM);
   const std::string As = m.MDuzy < 0 ? "As,g=" + FormatujWartosc(0, 4, 4, m.AsGora) + " cm2 (" + std::to_string(m.nGora) + "#)"
                                      : "As,d=" + FormatujWartosc(0, 4, 4, m.AsDol) + " cm2 (" + std::to_string(m.nDol) + "#)";

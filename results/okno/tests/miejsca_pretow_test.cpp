@@ -276,6 +276,24 @@ TEST_F(MiejscaPretow, MiejsceZaprojektowaneIRaport) {
   EXPECT_TRUE(Narysowano(*f, "As,g=12,04 cm2 (6#)"));
   EXPECT_TRUE(Narysowano(*f, "s=12 cm"));
 
+  // "Odczyt wyników": a label at the picked section over the middle
+  // support (its moment, top steel and spacing); "Max M i max T" goes back.
+  f->SpeedButtonWymiar.Click();
+  f->MenuWym.OdczytWynikow.Click();
+  ASSERT_EQ(f->MenuWym.Wybor, WyborWymiarowania::PrzekrojMiejsca);
+  KliknijWezel(*f, 2);
+  f->SpeedButtonZakoncz.Click();
+  Rysunek(*f).Clear();
+  f->PaintBoxSzkicPaint();
+  EXPECT_TRUE(Narysowano(*f, "M=-212,6 kNm"));
+  EXPECT_TRUE(Narysowano(*f, "As,g=12,04 cm2 (6#)"));
+  EXPECT_TRUE(Narysowano(*f, "s=12 cm"));
+  f->SpeedButtonWymiar.Click();
+  Rysunek(*f).Clear();
+  f->MenuWym.MaxMT.Click();
+  EXPECT_FALSE(Narysowano(*f, "M=-212,6 kNm"));
+  EXPECT_TRUE(Narysowano(*f, "As,g=12,04 cm2 (6#)"));
+
   // "Pełna lista" of the section over the middle support.
   std::vector<std::string> raport;
   akcje["TFormListy"] = [&](ui::Form& forma) {
