@@ -104,10 +104,13 @@ void PrzeliczWytrzymalosci(TZbrojenieBelki& r) {
   r.Fctk005 = 0.7 * r.Fctm;
   r.Fctd = act * r.Fctk005 / r.GammaC;
   r.Fbd = 2.25 * r.Fctd;
-  auto fyd = [&](std::int32_t fyk) { return static_cast<std::int32_t>(std::nearbyint(fyk / r.GammaS)); };
-  r.FydDol = fyd(r.FykDol);
-  r.FydGora = fyd(r.FykGora);
-  r.FydStrzemion = fyd(r.FykStrzemion);
+  // "Inna stal" (10) keeps the fyd typed for it.
+  auto fyd = [&](std::uint8_t stal, std::int32_t fyk, std::int32_t& wynik) {
+    if (stal != 10) wynik = static_cast<std::int32_t>(std::nearbyint(fyk / r.GammaS));
+  };
+  fyd(r.StalDolna, r.FykDol, r.FydDol);
+  fyd(r.StalGorna, r.FykGora, r.FydGora);
+  fyd(r.StalStrzemion, r.FykStrzemion, r.FydStrzemion);
 }
 
 StanProjektuMiejsca& ProjektMiejsca() {

@@ -47,7 +47,8 @@ std::vector<int> SrednicePretowStali(int stal);
 
 // γc, γs and the concrete's derived strengths from fck, the α items, the
 // situation and the national annex; fyd of the three steels = fyk/γs
-// rounded (fyk itself outside the persistent situation).
+// rounded (fyk itself outside the persistent situation), but for "Inna
+// stal", whose fyd is typed.
 void PrzeliczWytrzymalosci(TZbrojenieBelki& r);
 
 // ---- Design -------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include "common/komunikat.h"
 #include "common/komunikat_sufler.h"
 #include "common/liczby.h"
+#include "results/design/zelbet_plyt_dialogi.h"
 #include "results/dialogi/odchylka.h"
 #include "results/okno/dialog_otulin.h"
 #include "results/projekt_miejsca.h"
@@ -15,8 +16,8 @@ namespace qd6::wyniki {
 
 namespace {
 
-std::string Mpa(double v) { return FormatujLiczbe(2, v) + " MPa"; }
-std::string Mm(double v) { return FormatujLiczbe(0, v) + " mm"; }
+std::string MpaT(double v) { return FormatujLiczbe(2, v) + " MPa"; }
+std::string MmT(double v) { return FormatujLiczbe(0, v) + " mm"; }
 // The task header's multiplier of a single ULS variant in hundredths (byte 194).
 std::uint8_t& MnoznikNaglowka(Wyniki& w) { return w.NaglowekZadania.Wypelnienie192[2]; }
 
@@ -202,7 +203,7 @@ TFormDaneZelbR_EN::TFormDaneZelbR_EN(Wyniki& w, TMiejscePreta& m, bool nowe)
           v = nom;
           LabelOtul.SetCaption("c nom");
         }
-        e.SetText(Mm(v));
+        e.SetText(MmT(v));
         ButtonOK.SetFocus();
         return;
       }
@@ -217,7 +218,7 @@ TFormDaneZelbR_EN::TFormDaneZelbR_EN(Wyniki& w, TMiejscePreta& m, bool nowe)
       LabelEnter.SetVisible(false);
       const double nom = CheckBoxEx.Checked() ? 0 : (dolna ? r.CnomDol : r.CnomGora);
       const double v = std::max(TekstNaLiczbe(e.Text()) + (b == ui::btNext ? 1 : -1), nom);
-      e.SetText(Mm(v));
+      e.SetText(MmT(v));
     };
   };
   otulina(EditOtD, UpDownOtD, true);
@@ -305,10 +306,10 @@ void TFormDaneZelbR_EN::Wytrzymalosci() {
   PrzeliczWytrzymalosci(r);
   LabelEcm.SetCaption("Ecm: " + FormatujLiczbe(0, r.Ecm) + " MPa");
   LabelNi.SetCaption("ni: " + FormatujWartosc(0, 4, 4, r.Poisson));
-  LabelFck.SetCaption("fck: " + Mpa(r.Fck));
-  LabelFcd.SetCaption("fcd: " + Mpa(r.Fcd));
-  LabelFctm.SetCaption("fctm: " + Mpa(r.Fctm));
-  LabelFctk.SetCaption("fctk: " + Mpa(0.7 * r.Fctm));
+  LabelFck.SetCaption("fck: " + MpaT(r.Fck));
+  LabelFcd.SetCaption("fcd: " + MpaT(r.Fcd));
+  LabelFctm.SetCaption("fctm: " + MpaT(r.Fctm));
+  LabelFctk.SetCaption("fctk: " + MpaT(0.7 * r.Fctm));
   const bool trwala = r.Sytuacja == 0;
   LabelFydD.SetCaption("fyd= " + std::to_string(trwala ? r.FydDol : r.FykDol) + " MPa");
   LabelFydG.SetCaption("fyd= " + std::to_string(trwala ? r.FydGora : r.FykGora) + " MPa");
@@ -320,8 +321,31 @@ void TFormDaneZelbR_EN::ZmianaStali(ui::ComboBox& c, std::uint8_t& bajt, std::in
   (void)l;
   const int k = c.ItemIndex();
   if (k < 0) return;
-  if (k + 1 <= 9) fyk = FykStaliEN(k + 1);
-  if (k + 1 == 10 && fyk == 0) fyk = 210;
+  TZbrojenieBelki& r = m_.Rekord;
+  std::int32_t& fyd = &fyk == &r.FykDol ? r.FydDol : (&fyk == &r.FykGora ? r.FydGora : r.FydStrzemion);
+  if (k + 1 <= 9) {
+    fyk = FykStaliEN(k + 1);
+  } else if (!wypelnianie_) {
+    // Another steel: both strengths typed.
+    TFormFcdFck d;
+    d.SetLeft(Left() + 100);
+    d.SetTop(Top() + 100);
+    d.Label1.SetCaption("fyd");
+    d.Label2.SetCaption("fyk");
+    d.EditFcd.SetText(std::to_string(fyd > 0 ? fyd : 210) + " MPa");
+    d.EditFck.SetText(std::to_string(fyk > 0 ? fyk : 210) + " MPa");
+    if (d.ShowModal() != ui::mrOk) {
+      wypelnianie_ = true;
+      c.SetItemIndex(std::clamp<int>(bajt, 1, 10) - 1);
+      wypelnianie_ = false;
+      ZmianaStali(c, bajt, fyk, l, fi);
+      return;
+    }
+    fyk = static_cast<std::int32_t>(std::lround(TekstNaLiczbe(d.EditFck.Text())));
+    fyd = static_cast<std::int32_t>(std::lround(TekstNaLiczbe(d.EditFcd.Text())));
+  } else if (fyk == 0) {
+    fyk = 210;
+  }
   bajt = static_cast<std::uint8_t>(k + 1);
   const std::string poprzednia = fi.Text();
   const bool stary = wypelnianie_;
@@ -346,7 +370,7 @@ void TFormDaneZelbR_EN::ZmianaSrednicy(bool dolna) {
   std::uint8_t& ot = dolna ? r.OtulinaDolna : r.OtulinaGorna;
   if (d > ot - r.OdchylkaCdev) {
     ot = static_cast<std::uint8_t>(d + r.OdchylkaCdev);
-    (dolna ? EditOtD : EditOtG).SetText(Mm(ot));
+    (dolna ? EditOtD : EditOtG).SetText(MmT(ot));
   }
 }
 
@@ -430,8 +454,8 @@ void TFormDaneZelbR_EN::FormActivate() {
   srednica(ComboBoxFiG, r.SrednicaGorna);
   srednica(ComboBoxFiS, r.SrednicaStrzemion);
   ComboBoxCiete.SetItemIndex(std::min<int>(r.CieteStrzemion, 2));
-  EditOtD.SetText(Mm(r.OtulinaDolna));
-  EditOtG.SetText(Mm(r.OtulinaGorna));
+  EditOtD.SetText(MmT(r.OtulinaDolna));
+  EditOtG.SetText(MmT(r.OtulinaGorna));
   EditDlugG.SetText(std::to_string(r.DlugosciGorne));
   EditDlugD.SetText(std::to_string(r.DlugosciDolne));
   EditGrS.SetText(std::to_string(r.StrefyStrzemion));
@@ -471,8 +495,8 @@ void TFormDaneZelbR_EN::ButtonOtuleniaClick() {
     if (r.KlasaBetonu <= 14) r.Fck = TekstNaLiczbe(KlasyBetonuEN[r.KlasaBetonu - 1]);
     Wytrzymalosci();
   }
-  EditOtD.SetText(Mm(r.CnomDol));
-  EditOtG.SetText(Mm(r.CnomGora));
+  EditOtD.SetText(MmT(r.CnomDol));
+  EditOtG.SetText(MmT(r.CnomGora));
   wypelnianie_ = false;
   PokazEkspozycje();
 }

@@ -7,6 +7,7 @@
 
 #include "common/miejsca_zbrojenia.h"
 #include "results/design/kalkulator/tests/zadanie_kalkulatora.h"
+#include "results/design/zelbet_plyt_dialogi.h"
 #include "results/okno/dane_zelbet_preta.h"
 #include "results/okno/dialog_otulin.h"
 #include "results/okno/opis_miejsca.h"
@@ -548,6 +549,46 @@ TEST_F(MiejscaPretow, MiejsceNaObwiedniEN) {
   ASSERT_EQ(PlikZadania((folder_ / "Test.ZBB").string(), sizeof(TZbrojenieBelki)).CzytajWszystkie(zbb), StanPliku::Ok);
   ASSERT_EQ(zbb.size(), 1u);
   EXPECT_EQ(zbb[0].WariantNosnosci, 0);
+}
+
+// "Inna stal" of the top bars asks for both strengths: 300 and 350 MPa
+// typed are kept, also when the strengths are computed again; "Anuluj" of
+// the strength dialog puts the grade back. A bottom φ25 with a cover of 30
+// mm and Δc_dev 10 mm raises the cover to 35 mm.
+TEST_F(MiejscaPretow, DaneStaliIOtulinyPretow) {
+  ObslugujOkna();
+  TMiejscePreta m;
+  TZbrojenieBelki& r = m.Rekord;
+  r.KlasaBetonu = 3, r.Fck = 20, r.ZalacznikKrajowy = 1, r.Rodzaj = 1, r.Dlugosc = 6;
+  r.StalDolna = r.StalGorna = r.StalStrzemion = 9;
+  r.SrednicaDolna = r.SrednicaGorna = 16, r.SrednicaStrzemion = 6;
+  r.OtulinaDolna = r.OtulinaGorna = 30, r.OdchylkaCdev = 10;
+  m.Numer = 1;
+  TFormDaneZelbR_EN d(Stan(), m, true);
+  d.FormActivate();
+  EXPECT_EQ(d.LabelFydG.Caption(), "fyd= 435 MPa");
+  akcje["TFormFcdFck"] = [](ui::Form& form) {
+    auto& f = static_cast<TFormFcdFck&>(form);
+    f.EditFcd.SetText("300 MPa");
+    f.EditFck.SetText("350 MPa");
+    f.ButtonOK.Click();
+  };
+  d.ComboBoxStG.UserSelect(9);
+  EXPECT_EQ(r.StalGorna, 10);
+  EXPECT_EQ(r.FykGora, 350);
+  EXPECT_EQ(d.LabelFydG.Caption(), "fyd= 300 MPa");
+  d.Wytrzymalosci();
+  EXPECT_EQ(r.FydGora, 300);
+  akcje["TFormFcdFck"] = [](ui::Form& form) { static_cast<TFormFcdFck&>(form).SpeedButtonAnuluj.Click(); };
+  d.ComboBoxStD.UserSelect(9);
+  EXPECT_EQ(d.ComboBoxStD.ItemIndex(), 8);
+  EXPECT_EQ(r.StalDolna, 9);
+  EXPECT_EQ(r.FydDol, 435);
+
+  d.ComboBoxFiD.UserSelect(7);  // 25 mm
+  EXPECT_EQ(r.SrednicaDolna, 25);
+  EXPECT_EQ(r.OtulinaDolna, 35);
+  EXPECT_EQ(d.EditOtD.Text(), "35 mm");
 }
 
 }  // namespace
