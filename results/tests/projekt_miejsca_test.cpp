@@ -192,6 +192,30 @@ TEST(ProjektMiejsca, KodyWymiarowania) {
   EXPECT_EQ(WymiarujPrzekroj(cienkie, k, 1e-6, eta), 8);
 }
 
+// A column section (kind 3) under N = 500 kN compression and M = 100 kNm:
+// n = 500/2001.43 = 0.24982, μs = 0.10699 + ½·0.24982·(1 − 33/467) =
+// 0.22307, ω = 0.25579, ω − n = 0.00597 below ω_min = ½·0.002·(1 + 33/467)·
+// 435/14.286 = 0.03260, so As = ω_min·B·10/435 = 0.1 %·b·h = 1.5 cm²: one
+// φ16, made two. M_Rd with ξ = (n + ω_min)/0.8: 118.20 kNm. Shear 100 kN:
+// σcp = min(500·10/1500, 0.2·fcd) = 2.857 MPa, v_min + 0.15σcp = 0.7617 MPa
+// gives V_Rd,c = 106.7 kN, so constructive stirrups at the column's s_max =
+// min(0.75·467, 400, 15·16, 10·h, 10·min(b, h)) = 240 mm: 24 cm.
+TEST(ProjektMiejsca, SlupZSilaPodluzna) {
+  TZbrojenieBelki r = Belka();
+  r.Rodzaj = 3;
+  TPrzekrojMiejsca s;
+  s.NMax = s.NMin = 500;
+  s.MMax = s.MMin = 100;
+  s.VMax = s.VMin = 100;
+  double eta = 0;
+  ASSERT_EQ(WymiarujPrzekroj(r, s, 1e-6, eta), 0);
+  EXPECT_NEAR(s.AsDol, 1.5, 1e-9);
+  EXPECT_EQ(s.nDol, 2);
+  EXPECT_NEAR(s.MRd, 118.196, 1e-3);
+  EXPECT_EQ(s.VRds, 0);
+  EXPECT_EQ(s.Rozstaw, 24);
+}
+
 // A concrete above C50/60: fck 60 gives λ = 0.775 and η = 0.95.
 TEST(ProjektMiejsca, BetonWysokiejWytrzymalosci) {
   TZbrojenieBelki r = Belka();
