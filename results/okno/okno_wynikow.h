@@ -549,9 +549,11 @@ class TFormWyniki : public ui::Form {
   void MenuProjektuMiejsc();
   bool MyszPrzekrojuMiejsca(ui::MouseButton b, int x, int y);
   void RaportPrzekrojuMiejsca();
-  // "Ostatnio wybrane" of EN places: the place of the highest number
-  // designed again through its data dialog.
-  void PowtorzOstatnieMiejsce();
+  // "Ostatnio wybrane" of EN places: the current place (else the last
+  // stored) designed again; a design that stops opens its data.
+  bool PowtorzOstatnieMiejsce();
+  // The place-number pick of "Pokaż wybrane miejsce".
+  bool MyszNumeruMiejsca(ui::MouseButton b, int x, int y);
   void PolaczWarstweDrewna();
   // The plane-element axes items (uklady_plaskich_okna.cpp) and the rule of
   // the V and Ctrl+V keys between bar and plane-element axes.

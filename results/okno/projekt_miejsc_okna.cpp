@@ -14,6 +14,8 @@
 
 namespace qd6::wyniki {
 
+std::int32_t PretWskazany(const Wyniki& w, int x, int y);
+
 void TFormWyniki::MenuProjektuMiejsc() {
   MenuWymiarowania& m = MenuWym;
   auto lista = [this](int poziom) {
@@ -55,6 +57,16 @@ void TFormWyniki::MenuProjektuMiejsc() {
   m.PowrotDoPlyty.OnClick = [this, koniec](ui::Component*) {
     koniec();
     NoweMiejscePreta();
+  };
+  // "Pokaż wybrane miejsce": the places shown, a click on a place's bar
+  // designs that place again.
+  m.PokazWybrane.OnClick = [this](ui::Component*) {
+    StanProjektuMiejsca& st = ProjektMiejsca();
+    st.Pokazane = true;
+    MenuWym.PokazMiejscaZbr.SetChecked(true);
+    ZacznijWyborWymiarowania(WyborWymiarowania::NumerMiejsca, "Wybierz numer miejsca");
+    PokazMenuWyboru(true);
+    OknoWybor.SetChecked(true);
   };
   m.PokazMiejscaZbr.OnClick = [this](ui::Component*) {
     StanProjektuMiejsca& st = ProjektMiejsca();
@@ -107,16 +119,18 @@ void TFormWyniki::RaportPrzekrojuMiejsca() {
   if (!w.BuforListy.Linie.empty()) PokazListeTekstowa(w, poziom == 2 ? "Pełna lista" : "Lista wyników");
 }
 
-void TFormWyniki::PowtorzOstatnieMiejsce() {
+bool TFormWyniki::PowtorzOstatnieMiejsce() {
   Wyniki& w = Stan();
   std::vector<TZbrojenieBelki> zbb;
   std::vector<TPretMiejsca> zbe;
   const PlikZadania pzbb = w.Plik("ZBB", sizeof(TZbrojenieBelki));
   const PlikZadania pzbe = w.Plik("ZBE", sizeof(TPretMiejsca));
-  if (!CzytajPlik(pzbb, zbb) || !CzytajPlik(pzbe, zbe)) return;
-  std::int32_t n = 0;
-  for (const TPretMiejsca& p : zbe) n = std::max(n, p.Miejsce);
-  if (n <= 0 || static_cast<std::size_t>(n) > zbb.size()) return;
+  if (!CzytajPlik(pzbb, zbb) || !CzytajPlik(pzbe, zbe)) return false;
+  // The current place, else the last one stored.
+  std::int32_t n = MenuWym.Miejsce.Numer;
+  if (n <= 0 || std::none_of(zbe.begin(), zbe.end(), [n](const TPretMiejsca& p) { return p.Miejsce == n; }))
+    for (const TPretMiejsca& p : zbe) n = std::max(n, p.Miejsce);
+  if (n <= 0 || static_cast<std::size_t>(n) > zbb.size()) return false;
   TMiejscePreta& m = MenuWym.Miejsce;
   m = TMiejscePreta{};
   m.Numer = n;
@@ -126,7 +140,42 @@ void TFormWyniki::PowtorzOstatnieMiejsce() {
       m.PretyMiejsca.push_back(p);
       m.Prety.push_back(p.Pret);
     }
-  if (DaneMiejscaPreta(false)) PaintBoxSzkicPaint();
+  StanProjektuMiejsca& st = ProjektMiejsca();
+  st.Pokazane = true;
+  st.Prety = m.PretyMiejsca;
+  w.Rysunek.KomunikatRysunku = " ";
+  // A design that stops opens the place's data.
+  if (ObliczMiejscePreta(w, m.Rekord, m.PretyMiejsca) != 0) {
+    st.Miejsce = 0;
+    if (!DaneMiejscaPreta(false)) {
+      PaintBoxSzkicPaint();
+      return false;
+    }
+  }
+  st.Miejsce = n;
+  PaintBoxSzkicPaint();
+  return true;
+}
+
+bool TFormWyniki::MyszNumeruMiejsca(ui::MouseButton b, int x, int y) {
+  if (b != ui::mbLeft) return true;
+  Wyniki& w = Stan();
+  const std::int32_t pret = PretWskazany(w, x, y);
+  if (pret == 0) return true;
+  std::vector<TPretMiejsca> zbe;
+  if (!CzytajPlik(w.Plik("ZBE", sizeof(TPretMiejsca)), zbe)) return true;
+  const auto p = std::find_if(zbe.begin(), zbe.end(),
+                              [pret](const TPretMiejsca& r) { return r.Pret == pret && r.Miejsce > 0; });
+  if (p == zbe.end()) return true;
+  // The picked place becomes the current one and is designed again.
+  MenuWym.Miejsce.Numer = p->Miejsce;
+  MenuWym.Wybor = WyborWymiarowania::Brak;
+  w.Rysunek.WyborWToku = false;
+  w.Rysunek.Metoda = MetodaWyboru::Brak;
+  PokazMenuWyboru(false);
+  UstawDostepPrzyciskow(true);
+  (void)PowtorzOstatnieMiejsce();
+  return true;
 }
 
 }  // namespace qd6::wyniki

@@ -594,6 +594,7 @@ bool TFormWyniki::WskazaniePretaWymiarowania(ui::MouseButton b, int x, int y) {
   if (MenuWym.Wybor == WyborWymiarowania::ListaNosnosci) return MyszListyNosnosci(true, b, x, y);
   if (MenuWym.Wybor == WyborWymiarowania::MiejscePreta) return MyszMiejscaPreta(b, x, y);
   if (MenuWym.Wybor == WyborWymiarowania::PrzekrojMiejsca) return MyszPrzekrojuMiejsca(b, x, y);
+  if (MenuWym.Wybor == WyborWymiarowania::NumerMiejsca) return MyszNumeruMiejsca(b, x, y);
   if (b != ui::mbLeft) return true;
   if (MenuWym.Wybor == WyborWymiarowania::OdczytNosnosci) {
     WskazanieOdczytuNosnosci(x, y);
@@ -675,6 +676,9 @@ bool TFormWyniki::ZakonczWyborWymiarowania() {
       break;
     case WyborWymiarowania::PrzekrojMiejsca:
       RaportPrzekrojuMiejsca();
+      break;
+    case WyborWymiarowania::NumerMiejsca:
+      PokazMenuWyboru(false);
       break;
     case WyborWymiarowania::Brak:
       break;

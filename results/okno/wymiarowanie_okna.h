@@ -27,6 +27,7 @@ enum class WyborWymiarowania : std::uint8_t {
   ListaNosnosci,   // "Lista nośności": the chain of bars of the capacity list
   MiejscePreta,    // "Nowe miejsce" of the EN design of RC bars: a segment
   PrzekrojMiejsca, // "Lista wyników"/"Pełna lista" of a designed bar place: its section
+  NumerMiejsca,    // "Pokaż wybrane miejsce": a click on a stored place's bar
 };
 
 // The design menus of the results window. The form is set first so that
@@ -86,6 +87,7 @@ struct MenuWymiarowania {
   ui::MenuItem UsunZbedneDane{&PopupMenuZelbPretow, "UsunZbedneDane", "Usuń zbędne dane"};
   ui::MenuItem UsunAllZelbPr{&PopupMenuZelbPretow, "UsunAllZelbPr", "Usuń wszystkie dane"};
   ui::MenuItem PokazMiejscaZbr{&PopupMenuZelbPretow, "PokazMiejscaZbr", "Pokaż wszystkie miejsca"};
+  ui::MenuItem PokazWybrane{&PopupMenuZelbPretow, "PokazWybrane", "Pokaż wybrane miejsce"};
 
   // The picture of a designed bar place.
   ui::PopupMenu PopupMenuZbrPr{forma, "PopupMenuZbrPr"};

@@ -326,13 +326,10 @@ TEST_F(MiejscaPretow, MiejsceZaprojektowaneIRaport) {
   EXPECT_TRUE(jest("Pole powierzchni przekroju: 0,15 m^2"));
   EXPECT_TRUE(jest("Stopień zbrojenia: 1,07%"));  // 8·2,0106/1500
 
-  // "Koniec zbrojenia", then "Ostatnio wybrane" opens the place's data
-  // again: φ20 at the bottom raises its cover to 20 + 10 = 30 mm, d = 460 mm;
-  // at 2 m μ = 118125/(1971,4·460) = 0,13026, ω = 0,14007, As = 6,3479 cm²
-  // → 3φ20. The place keeps its number and its bars.
-  f->SpeedButtonWymiar.Click();
-  f->MenuWym.KoniecZbrojenia.Click();
-  EXPECT_EQ(ProjektMiejsca().Miejsce, 0);
+  // "Dane do zbrojenia" opens the place's data again: φ20 at the bottom
+  // raises its cover to 20 + 10 = 30 mm, d = 460 mm; at 2 m μ =
+  // 118125/(1971,4·460) = 0,13026, ω = 0,14007, As = 6,3479 cm² → 3φ20.
+  // The place keeps its number and its bars.
   std::string otulina;
   akcje["TFormDaneZelbR_EN"] = [&](ui::Form& form) {
     auto& d = static_cast<TFormDaneZelbR_EN&>(form);
@@ -341,8 +338,7 @@ TEST_F(MiejscaPretow, MiejsceZaprojektowaneIRaport) {
     d.ButtonOK.Click();
   };
   f->SpeedButtonWymiar.Click();
-  ASSERT_TRUE(f->MenuWym.OstatnieMiejsce.Visible());
-  f->MenuWym.OstatnieMiejsce.Click();
+  f->MenuWym.ZmianaZalozen.Click();
   EXPECT_EQ(otulina, "30 mm");
   ASSERT_EQ(ProjektMiejsca().Przekroje.size(), 26u);
   EXPECT_NEAR(ProjektMiejsca().Przekroje[4].AsDol, 6.3479, 1e-3);
@@ -352,6 +348,32 @@ TEST_F(MiejscaPretow, MiejsceZaprojektowaneIRaport) {
   ASSERT_EQ(zbb.size(), 1u);
   EXPECT_EQ(zbb[0].SrednicaDolna, 20);
   EXPECT_EQ(zbb[0].OtulinaDolna, 30);
+
+  // "Koniec zbrojenia", then "Ostatnio wybrane" designs the stored place
+  // again without a dialog; so does a click on its bar after "Pokaż
+  // wybrane miejsce".
+  int dialogi = 0;
+  akcje["TFormDaneZelbR_EN"] = [&](ui::Form&) { ++dialogi; };
+  f->SpeedButtonWymiar.Click();
+  f->MenuWym.KoniecZbrojenia.Click();
+  EXPECT_EQ(ProjektMiejsca().Miejsce, 0);
+  f->SpeedButtonWymiar.Click();
+  ASSERT_TRUE(f->MenuWym.OstatnieMiejsce.Visible());
+  f->MenuWym.OstatnieMiejsce.Click();
+  EXPECT_EQ(ProjektMiejsca().Miejsce, 1);
+  EXPECT_EQ(ProjektMiejsca().Przekroje[4].nDol, 3);
+  f->SpeedButtonWymiar.Click();
+  f->MenuWym.KoniecZbrojenia.Click();
+  f->SpeedButtonWymiar.Click();
+  f->MenuWym.PokazWybrane.Click();
+  ASSERT_EQ(f->MenuWym.Wybor, WyborWymiarowania::NumerMiejsca);
+  const ui::TPoint a = Stan().Rysunek.PunktyEkranu[1], b = Stan().Rysunek.PunktyEkranu[2];
+  f->PaintBoxSzkic.MouseDown(ui::mbLeft, 0, (a.X + b.X) / 2, (a.Y + b.Y) / 2);
+  f->PaintBoxSzkic.MouseUp(ui::mbLeft, 0, (a.X + b.X) / 2, (a.Y + b.Y) / 2);
+  EXPECT_EQ(f->MenuWym.Wybor, WyborWymiarowania::Brak);
+  EXPECT_EQ(ProjektMiejsca().Miejsce, 1);
+  EXPECT_EQ(ProjektMiejsca().Przekroje.size(), 26u);
+  EXPECT_EQ(dialogi, 0);
   std::vector<TPretMiejsca> zbe;
   ASSERT_EQ(PlikZadania((folder_ / "Test.ZBE").string(), sizeof(TPretMiejsca)).CzytajWszystkie(zbe), StanPliku::Ok);
   EXPECT_EQ(zbe.size(), 2u);
