@@ -104,6 +104,9 @@ bool TFormWyniki::MyszMiejscaPreta(ui::MouseButton b, int x, int y) {
     m.WezlyMiejsca.clear();
     m.Wybor = WyborWymiarowania::Brak;
     m.Prety.clear();
+    w.Rysunek.WyborWToku = false;
+    w.Rysunek.Metoda = MetodaWyboru::Brak;
+    w.Rysunek.KomunikatRysunku.clear();
     UstawDostepPrzyciskow(true);
   }
   // Otherwise the pick stays on for another segment.

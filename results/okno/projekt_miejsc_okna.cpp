@@ -172,6 +172,7 @@ bool TFormWyniki::MyszNumeruMiejsca(ui::MouseButton b, int x, int y) {
   MenuWym.Wybor = WyborWymiarowania::Brak;
   w.Rysunek.WyborWToku = false;
   w.Rysunek.Metoda = MetodaWyboru::Brak;
+  w.Rysunek.KomunikatRysunku.clear();
   PokazMenuWyboru(false);
   UstawDostepPrzyciskow(true);
   (void)PowtorzOstatnieMiejsce();

@@ -107,6 +107,7 @@ TEST_F(MiejscaPretow, NoweMiejsceZOdcinka) {
   EXPECT_DOUBLE_EQ(m.Rekord.Dlugosc, 12);
   EXPECT_EQ(m.Rekord.Opis.Tekst(), "Miejsce nr: 1");
   EXPECT_EQ(f->MenuWym.Wybor, WyborWymiarowania::Brak);
+  EXPECT_FALSE(Stan().Rysunek.WyborWToku);
   std::vector<TZbrojenieBelki> zbb;
   std::vector<TPretMiejsca> zbe;
   ASSERT_EQ(PlikZadania((folder_ / "Test.ZBB").string(), sizeof(TZbrojenieBelki)).CzytajWszystkie(zbb), StanPliku::Ok);
