@@ -11,8 +11,11 @@
 #include "common/komunikat_sufler.h"
 #include "common/zadanie.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/dane_zelbet_preta.h"
+#include "results/okno/dialog_otulin.h"
 #include "results/okno/opis_miejsca.h"
 #include "results/przebiegi.h"
+#include "results/projekt_miejsca.h"
 
 namespace qd6::wyniki {
 
@@ -94,13 +97,50 @@ bool TFormWyniki::MyszMiejscaPreta(ui::MouseButton b, int x, int y) {
     PaintBoxSzkicPaint();
     return true;
   }
-  if (UtworzMiejscePreta(w, a, c, prety, m.MaterialMiejsc, m.Miejsce) && OpisMiejscaPreta()) {
-    // The place's cover and data dialogs are not part of this program
-    // yet: nothing of the place is stored.
-    Komunikat("INFORMACJA", "W opracowaniu");
+  if (UtworzMiejscePreta(w, a, c, prety, m.MaterialMiejsc, m.Miejsce) && OpisMiejscaPreta() &&
+      DaneMiejscaPreta(true)) {
+    // Stored and designed: the pick ends.
+    PokazMenuWyboru(false);
+    m.WezlyMiejsca.clear();
+    m.Wybor = WyborWymiarowania::Brak;
+    m.Prety.clear();
+    w.Rysunek.WyborWToku = false;
+    w.Rysunek.Metoda = MetodaWyboru::Brak;
+    w.Rysunek.KomunikatRysunku.clear();
+    UstawDostepPrzyciskow(true);
   }
-  // The pick stays on for another segment.
+  // Otherwise the pick stays on for another segment.
   PaintBoxSzkicPaint();
+  return true;
+}
+
+bool TFormWyniki::DaneMiejscaPreta(bool nowe) {
+  Wyniki& w = Stan();
+  TMiejscePreta& m = MenuWym.Miejsce;
+  // The first place of the task asks for its covers first.
+  if (nowe && !w.Plik("ZBE", sizeof(TPretMiejsca)).Istnieje()) {
+    TFormOtulenia_R d(m.Rekord);
+    d.SetLeft(Sufler().PolozenieDialogu.X);
+    d.SetTop(Sufler().PolozenieDialogu.Y);
+    if (d.ShowModal() != ui::mrOk) {
+      m.Podpory.clear();
+      m.Wezly.clear();
+      return false;
+    }
+  }
+  TFormDaneZelbR_EN d(w, m, nowe);
+  d.SetLeft(Sufler().PolozenieDialogu.X);
+  d.SetTop(Sufler().PolozenieDialogu.Y);
+  const int wynik = d.ShowModal();
+  Sufler().PolozenieDialogu = {d.Left(), d.Top()};
+  m.Podpory.clear();
+  if (wynik != ui::mrOk) {
+    m.Wezly.clear();
+    if (nowe) m.PretyMiejsca.clear();
+    return false;
+  }
+  ProjektMiejsca().Pokazane = true;
+  ProjektMiejsca().Prety = m.PretyMiejsca;
   return true;
 }
 

@@ -5,6 +5,7 @@
 
 #include "common/miejsca_zbrojenia.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/projekt_miejsca.h"
 #include "results/wyniki.h"
 
 namespace qd6::wyniki {
@@ -35,12 +36,17 @@ void TFormWyniki::MenuZbrojeniaPretow() {
     return;
   }
   MenuWymiarowania& m = MenuWym;
-  m.OstatnieMiejsce.SetVisible(!m.OstatniaBelka.empty());
+  m.OstatnieMiejsce.SetVisible(!m.OstatniaBelka.empty() || (m.MiejscaEN && !prety.empty()));
   m.UsunZbedneDane.SetVisible(
       std::any_of(prety.begin(), prety.end(), [](const TPretMiejsca& r) { return r.Miejsce == 0 && r.Pret > 0; }));
   UstawDostepPrzyciskow(true);
   LabelNrWar.SetVisible(false);
   UpDownNrWar.SetVisible(false);
+  // A designed place on the picture offers its own menu.
+  if (ProjektMiejsca().Miejsce > 0 && !ProjektMiejsca().Przekroje.empty()) {
+    m.PopupMenuZbrPr.Popup(PunktMenu.X, PunktMenu.Y);
+    return;
+  }
   m.PopupMenuZelbPretow.Popup(PunktMenu.X, PunktMenu.Y);
 }
 

@@ -542,6 +542,18 @@ class TFormWyniki : public ui::Form {
   // "Opis miejsca" of a place meeting supports or crossing members; false
   // when it is not confirmed.
   bool OpisMiejscaPreta();
+  // The cover dialog (first place) and the data dialog of the place in
+  // MenuWym.Miejsce; true when it was stored and designed.
+  bool DaneMiejscaPreta(bool nowe);
+  // The menus of designed bar places, their section pick and report.
+  void MenuProjektuMiejsc();
+  bool MyszPrzekrojuMiejsca(ui::MouseButton b, int x, int y);
+  void RaportPrzekrojuMiejsca();
+  // "Ostatnio wybrane" of EN places: the current place (else the last
+  // stored) designed again; a design that stops opens its data.
+  bool PowtorzOstatnieMiejsce();
+  // The place-number pick of "Pokaż wybrane miejsce".
+  bool MyszNumeruMiejsca(ui::MouseButton b, int x, int y);
   void PolaczWarstweDrewna();
   // The plane-element axes items (uklady_plaskich_okna.cpp) and the rule of
   // the V and Ctrl+V keys between bar and plane-element axes.

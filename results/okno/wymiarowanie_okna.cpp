@@ -292,11 +292,16 @@ void TFormWyniki::PolaczWymiarowanie() {
       PokazWymiarowanieBelek();
   };
   m.OstatnieMiejsce.OnClick = [this](ui::Component*) {
+    if (MenuWym.MiejscaEN) {
+      PowtorzOstatnieMiejsce();
+      return;
+    }
     if (MenuWym.OstatniaBelka.empty()) return;
     MenuWym.Prety = MenuWym.OstatniaBelka;
     PrzekazBelke();
   };
   SpeedButtonKasuj.OnClick = [this](ui::Component*) { SpeedButtonKasujClick(); };
+  MenuProjektuMiejsc();
   m.UsunZbedneDane.OnClick = [this](ui::Component*) { UsunZbedneDaneWymiarowania(true); };
   m.UsunAllZelbPr.OnClick = [this](ui::Component*) { SpeedButtonKasujClick(); };
   m.CaleZbrojenie.OnClick = [this](ui::Component*) { UsunDaneZelbetu(); };
@@ -588,6 +593,8 @@ bool TFormWyniki::WskazaniePretaWymiarowania(ui::MouseButton b, int x, int y) {
   if (MenuWym.Wybor == WyborWymiarowania::Brak) return false;
   if (MenuWym.Wybor == WyborWymiarowania::ListaNosnosci) return MyszListyNosnosci(true, b, x, y);
   if (MenuWym.Wybor == WyborWymiarowania::MiejscePreta) return MyszMiejscaPreta(b, x, y);
+  if (MenuWym.Wybor == WyborWymiarowania::PrzekrojMiejsca) return MyszPrzekrojuMiejsca(b, x, y);
+  if (MenuWym.Wybor == WyborWymiarowania::NumerMiejsca) return MyszNumeruMiejsca(b, x, y);
   if (b != ui::mbLeft) return true;
   if (MenuWym.Wybor == WyborWymiarowania::OdczytNosnosci) {
     WskazanieOdczytuNosnosci(x, y);
@@ -666,6 +673,12 @@ bool TFormWyniki::ZakonczWyborWymiarowania() {
     case WyborWymiarowania::MiejscePreta:
       PokazMenuWyboru(false);
       MenuWym.WezlyMiejsca.clear();
+      break;
+    case WyborWymiarowania::PrzekrojMiejsca:
+      RaportPrzekrojuMiejsca();
+      break;
+    case WyborWymiarowania::NumerMiejsca:
+      PokazMenuWyboru(false);
       break;
     case WyborWymiarowania::Brak:
       break;

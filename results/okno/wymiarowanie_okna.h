@@ -26,6 +26,8 @@ enum class WyborWymiarowania : std::uint8_t {
   OdczytNosnosci,  // "Odczyt nośności": capacity read-outs at clicked places
   ListaNosnosci,   // "Lista nośności": the chain of bars of the capacity list
   MiejscePreta,    // "Nowe miejsce" of the EN design of RC bars: a segment
+  PrzekrojMiejsca, // "Lista wyników"/"Pełna lista" of a designed bar place: its section
+  NumerMiejsca,    // "Pokaż wybrane miejsce": a click on a stored place's bar
 };
 
 // The design menus of the results window. The form is set first so that
@@ -84,6 +86,18 @@ struct MenuWymiarowania {
   ui::MenuItem OstatnieMiejsce{&PopupMenuZelbPretow, "OstatnieMiejsce", "Ostatnio wybrane"};
   ui::MenuItem UsunZbedneDane{&PopupMenuZelbPretow, "UsunZbedneDane", "Usuń zbędne dane"};
   ui::MenuItem UsunAllZelbPr{&PopupMenuZelbPretow, "UsunAllZelbPr", "Usuń wszystkie dane"};
+  ui::MenuItem PokazMiejscaZbr{&PopupMenuZelbPretow, "PokazMiejscaZbr", "Pokaż wszystkie miejsca"};
+  ui::MenuItem PokazWybrane{&PopupMenuZelbPretow, "PokazWybrane", "Pokaż wybrane miejsce"};
+
+  // The picture of a designed bar place.
+  ui::PopupMenu PopupMenuZbrPr{forma, "PopupMenuZbrPr"};
+  ui::MenuItem MaxMT{&PopupMenuZbrPr, "MaxMT", "Max M i max T"};
+  ui::MenuItem OdczytWynikow{&PopupMenuZbrPr, "OdczytWynikow", "Odczyt wyników"};
+  ui::MenuItem ListaWynZbb{&PopupMenuZbrPr, "ListaWynZbb", "Lista wyników"};
+  ui::MenuItem PelnaListaZbb{&PopupMenuZbrPr, "PelnaListaZbb", "Pełna lista"};
+  ui::MenuItem ZmianaZalozen{&PopupMenuZbrPr, "ZmianaZalozen", "Dane do zbrojenia"};
+  ui::MenuItem PowrotDoPlyty{&PopupMenuZbrPr, "PowrotDoPlyty", "Powrót do płyty"};
+  ui::MenuItem KoniecZbrojenia{&PopupMenuZbrPr, "KoniecZbrojenia", "Koniec zbrojenia"};
 
   // The deletion of the RC design data ("K" and "Usuń wszystkie dane").
   ui::PopupMenu PopupMenuUsunZbr{forma, "PopupMenuUsunZbr"};
@@ -123,6 +137,10 @@ struct MenuWymiarowania {
   // "Zarys przekroju" of the place description and its scale.
   bool ZarysMiejsca = false;
   int SkalaZarysuMiejsca = 1;
+  // The report level of the section pick (1 results list, 2 full list) and
+  // the abscissa picked (m; below 0 none).
+  int PoziomRaportu = 0;
+  double XRaportu = -1;
 };
 
 }  // namespace qd6::wyniki

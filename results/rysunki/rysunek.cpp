@@ -1,3 +1,5 @@
+#include "results/projekt_miejsca.h"
+#include "results/rysunki/miejsca_pretow_rysunek.h"
 #include "results/rysunki/rysunek.h"
 
 #include "common/liczby.h"
@@ -137,6 +139,7 @@ void RysujZnaczniki(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   if (w.Warstwa.Drewno && !w.Warstwa.KlasyStali && w.Drewno.Pokaz.PokazOdczytyNo)
     RysujOdczytyNosnosci(w, c, szerokosc, wysokosc);
   if (w.Warstwa.Drewno && w.Drewno.Pokaz.StareMiejsca) RysujStareMiejsca(w, c);
+  if (ProjektMiejsca().Pokazane) RysujMiejscaPretow(w, c);
   if (w.Warstwa.SilyPretow && w.WarstwyPretow.Pokaz.PokazOdczytySW) RysujOdczytySilPretow(w, c, szerokosc, wysokosc);
   if (w.Warstwa.NaprezeniaPretow && w.WarstwyPretow.Pokaz.PokazOdczytySB)
     RysujOdczytyNaprezenPretow(w, c, szerokosc, wysokosc);

@@ -2,11 +2,16 @@
 // two-span beam of EN concrete solved by the real Kalder6, "Wymiar"
 // clicked, a segment picked by clicks on its end nodes; the place built
 // from it read back from the window and the task's .ZBE.
+#include <algorithm>
 #include <filesystem>
 
 #include "common/miejsca_zbrojenia.h"
 #include "results/design/kalkulator/tests/zadanie_kalkulatora.h"
+#include "results/design/zelbet_plyt_dialogi.h"
+#include "results/okno/dane_zelbet_preta.h"
+#include "results/okno/dialog_otulin.h"
 #include "results/okno/opis_miejsca.h"
+#include "results/projekt_miejsca.h"
 #include "results/okno/tests/wymiarowanie_testowe.h"
 
 namespace qd6::wyniki::testy {
@@ -38,12 +43,25 @@ class MiejscaPretow : public zelbet::test::ZadanieKalkulatora {
 // = 20 of C20/25. "Opis miejsca" lists the three supports; the arrow up of
 // "Przed osią" at the middle one gives 0,10 m both ways, a typed 0,35 m
 // after the axis is kept; OK gives the place its description and its
-// length 6 + 6 = 12 m. The place's data dialogs are not there: the message
-// says so and the pick stays on; nothing is stored.
+// length 6 + 6 = 12 m. The first place asks for its covers (XC1, C20/25:
+// S4, 15 mm, + Δc_dev 10 mm = 25 mm on both faces), then its data; OK
+// there stores the place (.ZBB record 1, two .ZBE bars) and ends the pick.
 TEST_F(MiejscaPretow, NoweMiejsceZOdcinka) {
   ASSERT_NO_FATAL_FAILURE(Belka());
   auto f = OtworzOkno(folder_);
   std::vector<std::string> linie, poEdycji;
+  std::string gora, dol;
+  akcje["TFormOtulenia_R"] = [&](ui::Form& form) {
+    auto& d = static_cast<TFormOtulenia_R&>(form);
+    gora = d.EditGora.Text();
+    dol = d.EditDol.Text();
+    d.ButtonOK.Click();
+  };
+  std::vector<std::int32_t> podpory;
+  akcje["TFormDaneZelbR_EN"] = [&](ui::Form& form) {
+    podpory = f->MenuWym.Miejsce.Podpory;
+    static_cast<TFormDaneZelbR_EN&>(form).ButtonOK.Click();
+  };
   akcje["TFormOpisBelki"] = [&](ui::Form& form) {
     auto& d = static_cast<TFormOpisBelki&>(form);
     EXPECT_EQ(d.Caption(), "Opis miejsca");
@@ -63,13 +81,14 @@ TEST_F(MiejscaPretow, NoweMiejsceZOdcinka) {
   KliknijWezel(*f, 1);
   EXPECT_TRUE(wiadomosci.empty());
   KliknijWezel(*f, 3);
-  ASSERT_EQ(wiadomosci.size(), 1u);
-  EXPECT_EQ(wiadomosci[0].tekst, "W opracowaniu");
+  EXPECT_TRUE(wiadomosci.empty()) << wiadomosci[0].tekst;
+  EXPECT_EQ(gora, "25 mm");
+  EXPECT_EQ(dol, "25 mm");
   const TMiejscePreta& m = f->MenuWym.Miejsce;
   EXPECT_EQ(m.Prety, (std::vector<std::int32_t>{1, 2}));
   EXPECT_EQ(m.Numer, 1);
   EXPECT_EQ(m.Rekord.Rodzaj, 1);
-  EXPECT_EQ(m.Podpory, (std::vector<std::int32_t>{-1, -2, -3}));
+  EXPECT_EQ(podpory, (std::vector<std::int32_t>{-1, -2, -3}));
   ASSERT_EQ(m.PretyMiejsca.size(), 2u);
   EXPECT_EQ(m.PretyMiejsca[0].Koniec1, 3);
   EXPECT_EQ(m.PretyMiejsca[1].Koniec1, 3);
@@ -87,11 +106,20 @@ TEST_F(MiejscaPretow, NoweMiejsceZOdcinka) {
   EXPECT_DOUBLE_EQ(m.Wezly[1].BezPrzekrojow, 0.35);
   EXPECT_DOUBLE_EQ(m.Rekord.Dlugosc, 12);
   EXPECT_EQ(m.Rekord.Opis.Tekst(), "Miejsce nr: 1");
-  EXPECT_EQ(f->MenuWym.Wybor, WyborWymiarowania::MiejscePreta);
-  EXPECT_FALSE(std::filesystem::exists(folder_ / "Test.ZBE"));
-  EXPECT_FALSE(std::filesystem::exists(folder_ / "Test.ZBB"));
-  f->SpeedButtonZakoncz.Click();
   EXPECT_EQ(f->MenuWym.Wybor, WyborWymiarowania::Brak);
+  EXPECT_FALSE(Stan().Rysunek.WyborWToku);
+  std::vector<TZbrojenieBelki> zbb;
+  std::vector<TPretMiejsca> zbe;
+  ASSERT_EQ(PlikZadania((folder_ / "Test.ZBB").string(), sizeof(TZbrojenieBelki)).CzytajWszystkie(zbb), StanPliku::Ok);
+  ASSERT_EQ(PlikZadania((folder_ / "Test.ZBE").string(), sizeof(TPretMiejsca)).CzytajWszystkie(zbe), StanPliku::Ok);
+  ASSERT_EQ(zbb.size(), 1u);
+  EXPECT_EQ(zbb[0].Opis.Tekst(), "Miejsce nr: 1");
+  EXPECT_EQ(zbb[0].OtulinaDolna, 25);
+  EXPECT_EQ(zbb[0].OtulinaGorna, 25);
+  EXPECT_DOUBLE_EQ(zbb[0].Dlugosc, 12);
+  ASSERT_EQ(zbe.size(), 2u);
+  EXPECT_EQ(zbe[0].Miejsce, 1);
+  EXPECT_EQ(zbe[1].Pret, 2);
 }
 
 // A stored place holding bar 2: "Wymiar" offers the bar-design menu; "Nowe
@@ -167,6 +195,423 @@ TEST_F(MiejscaPretow, ZerowanieISilyWOsiPodpor) {
     EXPECT_EQ(z.BezPrzekrojow, 0);
   }
   f->SpeedButtonZakoncz.Click();
+}
+
+// The place of both spans designed: one load variant (permanent), so the
+// data dialog offers "Wariant" with the multiplier 1,35; B500B gives fyd =
+// 500/1,15 = 435 MPa, C20/25 with the Polish annex fcd = 20/1,4. The forces
+// come from Kalder6: M = −1,35·qL²/8 = −212,6 kNm over the middle support,
+// V = 1,35·5qL/8 = 177,2 kN; at 2 m M = 1,35·87,5 = 118,1 kNm. By hand
+// (EN 1992-1-1, d = 500 − 25 − 8 = 467 mm): μ = 0,22749, ω = 0,26174, As =
+// 12,043 cm² → 6φ16 on top; μ = 0,12638, As = 6,2376 cm² → 4φ16 at the
+// bottom at 2 m; stirrups φ6 two-legged, cotθ = 2, s = 116 mm (12 cm),
+// V_Rd,s = 178,26 kN. Two bottom bars go to the supports everywhere. The
+// place is drawn, and "Pełna lista" of the section over the middle support
+// reports these numbers.
+TEST_F(MiejscaPretow, MiejsceZaprojektowaneIRaport) {
+  ASSERT_NO_FATAL_FAILURE(Belka());
+  {
+    // The section program stores the area of the 30 × 50 cm section.
+    const PlikZadania plik((folder_ / NazwaPlikuNumerowana("Test", 1)).string(), sizeof(TRekordPrzekrojuPlik));
+    std::vector<TRekordPrzekrojuPlik> opis;
+    ASSERT_EQ(plik.CzytajWszystkie(opis), StanPliku::Ok);
+    opis[0].Parametry.A = 1500;
+    ASSERT_EQ(plik.ZapiszWszystkie(opis), StanPliku::Ok);
+  }
+  auto f = OtworzOkno(folder_);
+  akcje["TFormOpisBelki"] = [](ui::Form& form) { static_cast<TFormOpisBelki&>(form).ButtonOK.Click(); };
+  akcje["TFormOtulenia_R"] = [](ui::Form& form) { static_cast<TFormOtulenia_R&>(form).ButtonOK.Click(); };
+  std::string dl, fyd, mn;
+  bool wariant = false;
+  akcje["TFormDaneZelbR_EN"] = [&](ui::Form& form) {
+    auto& d = static_cast<TFormDaneZelbR_EN&>(form);
+    dl = d.LabelDl.Caption();
+    fyd = d.LabelFydD.Caption();
+    mn = d.EditMn.Text();
+    wariant = d.RadioButtonWariant.Checked();
+    d.ButtonOK.Click();
+  };
+  wiadomosci.clear();
+  f->SpeedButtonWymiar.Click();
+  KliknijWezel(*f, 1);
+  KliknijWezel(*f, 3);
+  ASSERT_TRUE(wiadomosci.empty()) << wiadomosci[0].tekst;
+  EXPECT_EQ(dl, "Belka (L=12 m; )");
+  EXPECT_EQ(fyd, "fyd= 435 MPa");
+  EXPECT_EQ(mn, "1,35");
+  EXPECT_TRUE(wariant);
+
+  const StanProjektuMiejsca& st = ProjektMiejsca();
+  EXPECT_EQ(st.Miejsce, 1);
+  // 13 sections a bar at the step of 0,5 m.
+  ASSERT_EQ(st.Przekroje.size(), 26u);
+  const TPrzekrojMiejsca& nad = st.Przekroje[13];  // x = 6 m, bar 2
+  EXPECT_DOUBLE_EQ(nad.x, 6);
+  EXPECT_NEAR(nad.MMax, -212.625, 1e-3);
+  EXPECT_NEAR(nad.AsGora, 12.0427, 1e-3);
+  EXPECT_EQ(nad.nGora, 6);
+  EXPECT_EQ(nad.Rozstaw, 12);
+  EXPECT_NEAR(nad.VRds, 178.2555, 1e-3);
+  const TPrzekrojMiejsca& przeslo = st.Przekroje[4];  // x = 2 m
+  EXPECT_DOUBLE_EQ(przeslo.x, 2);
+  EXPECT_NEAR(przeslo.AsDol, 6.2376, 1e-3);
+  EXPECT_EQ(przeslo.nDol, 4);
+  for (const TPrzekrojMiejsca& s : st.Przekroje) EXPECT_GE(s.nDol, 2) << s.x;
+  EXPECT_EQ(st.Przekroje.front().Podpora, 2);
+  std::vector<TZbrojenieBelki> zbb;
+  ASSERT_EQ(PlikZadania((folder_ / "Test.ZBB").string(), sizeof(TZbrojenieBelki)).CzytajWszystkie(zbb), StanPliku::Ok);
+  ASSERT_EQ(zbb.size(), 1u);
+  EXPECT_EQ(zbb[0].WariantNosnosci, 1);
+  EXPECT_DOUBLE_EQ(zbb[0].Mnoznik, 1.35);
+  EXPECT_EQ(zbb[0].FydDol, 435);
+  EXPECT_NEAR(zbb[0].Fcd, 20 / 1.4, 1e-12);
+  EXPECT_EQ(zbb[0].DoPodpory, 2);
+
+  // The place on the picture: both bars in the wide teal line, its number,
+  // the top steel at the largest moment and the stirrups at the largest shear.
+  Rysunek(*f).Clear();
+  f->PaintBoxSzkicPaint();
+  int linie = 0;
+  for (const ui::DrawOp* op : Rysunek(*f).OfKind(ui::DrawKind::LineTo))
+    if (op->Pen.Color == ui::clTeal && op->Pen.Width == 5) ++linie;
+  EXPECT_EQ(linie, 2);
+  EXPECT_TRUE(Narysowano(*f, "As,g=12,04 cm2 (6#)"));
+  EXPECT_TRUE(Narysowano(*f, "s=12 cm"));
+
+  // "Odczyt wyników": a label at the picked section over the middle
+  // support (its moment, top steel and spacing); "Max M i max T" goes back.
+  f->SpeedButtonWymiar.Click();
+  f->MenuWym.OdczytWynikow.Click();
+  ASSERT_EQ(f->MenuWym.Wybor, WyborWymiarowania::PrzekrojMiejsca);
+  KliknijWezel(*f, 2);
+  f->SpeedButtonZakoncz.Click();
+  Rysunek(*f).Clear();
+  f->PaintBoxSzkicPaint();
+  EXPECT_TRUE(Narysowano(*f, "M=-212,6 kNm"));
+  EXPECT_TRUE(Narysowano(*f, "As,g=12,04 cm2 (6#)"));
+  EXPECT_TRUE(Narysowano(*f, "s=12 cm"));
+  f->SpeedButtonWymiar.Click();
+  Rysunek(*f).Clear();
+  f->MenuWym.MaxMT.Click();
+  EXPECT_FALSE(Narysowano(*f, "M=-212,6 kNm"));
+  EXPECT_TRUE(Narysowano(*f, "As,g=12,04 cm2 (6#)"));
+
+  // "Pełna lista" of the section over the middle support.
+  std::vector<std::string> raport;
+  akcje["TFormListy"] = [&](ui::Form& forma) {
+    raport = Stan().BuforListy.Linie;
+    forma.SetModalResult(ui::mrOk);
+  };
+  f->SpeedButtonWymiar.Click();
+  f->MenuWym.PelnaListaZbb.Click();
+  ASSERT_EQ(f->MenuWym.Wybor, WyborWymiarowania::PrzekrojMiejsca);
+  KliknijWezel(*f, 2);
+  f->SpeedButtonZakoncz.Click();
+  // The list buffer frames each line with a blank before and two after.
+  auto jest = [&](const std::string& t) {
+    return std::find(raport.begin(), raport.end(), " " + t + "  ") != raport.end();
+  };
+  ASSERT_FALSE(raport.empty());
+  EXPECT_EQ(raport[0], "      Wymiarowanie belki w płycie żelbetowej  ");
+  EXPECT_TRUE(jest("Miejsce nr: 1 (Belka)"));
+  EXPECT_TRUE(jest("  Liczba elementów: 2 (1,2)"));
+  EXPECT_TRUE(jest("Beton: C20/25"));
+  EXPECT_TRUE(jest("Wyniki dla przekroju o wsp.: 6 m"));
+  EXPECT_TRUE(jest("Wariant: 1 (*1,35)"));
+  EXPECT_TRUE(jest(" Moment obliczeniowy: -212,6 kNm"));
+  EXPECT_TRUE(jest(" Zbrojenie SGN: 12,04 cm^2"));
+  EXPECT_TRUE(jest(" Zbrojenie przyjęte: 6#16 (99,8%)"));  // 12,043/(6·2,0106)
+  EXPECT_TRUE(jest(" Zbrojenie konstrukcyjne: 2#16"));
+  EXPECT_TRUE(jest(" Rozstaw co: 12 cm"));
+  EXPECT_TRUE(jest(" Warunek nośności: 178,3 kN (99,4%)"));  // 177,19/178,26
+  EXPECT_TRUE(jest("Pole powierzchni przekroju: 0,15 m^2"));
+  EXPECT_TRUE(jest("Stopień zbrojenia: 1,07%"));  // 8·2,0106/1500
+
+  // "Dane do zbrojenia" opens the place's data again: φ20 at the bottom
+  // raises its cover to 20 + 10 = 30 mm, d = 460 mm; at 2 m μ =
+  // 118125/(1971,4·460) = 0,13026, ω = 0,14007, As = 6,3479 cm² → 3φ20.
+  // The place keeps its number and its bars.
+  std::string otulina;
+  akcje["TFormDaneZelbR_EN"] = [&](ui::Form& form) {
+    auto& d = static_cast<TFormDaneZelbR_EN&>(form);
+    d.ComboBoxFiD.UserSelect(6);
+    otulina = d.EditOtD.Text();
+    d.ButtonOK.Click();
+  };
+  f->SpeedButtonWymiar.Click();
+  f->MenuWym.ZmianaZalozen.Click();
+  EXPECT_EQ(otulina, "30 mm");
+  ASSERT_EQ(ProjektMiejsca().Przekroje.size(), 26u);
+  EXPECT_NEAR(ProjektMiejsca().Przekroje[4].AsDol, 6.3479, 1e-3);
+  EXPECT_EQ(ProjektMiejsca().Przekroje[4].nDol, 3);
+  zbb.clear();
+  ASSERT_EQ(PlikZadania((folder_ / "Test.ZBB").string(), sizeof(TZbrojenieBelki)).CzytajWszystkie(zbb), StanPliku::Ok);
+  ASSERT_EQ(zbb.size(), 1u);
+  EXPECT_EQ(zbb[0].SrednicaDolna, 20);
+  EXPECT_EQ(zbb[0].OtulinaDolna, 30);
+
+  // "Koniec zbrojenia", then "Ostatnio wybrane" designs the stored place
+  // again without a dialog; so does a click on its bar after "Pokaż
+  // wybrane miejsce".
+  int dialogi = 0;
+  akcje["TFormDaneZelbR_EN"] = [&](ui::Form&) { ++dialogi; };
+  f->SpeedButtonWymiar.Click();
+  f->MenuWym.KoniecZbrojenia.Click();
+  EXPECT_EQ(ProjektMiejsca().Miejsce, 0);
+  f->SpeedButtonWymiar.Click();
+  ASSERT_TRUE(f->MenuWym.OstatnieMiejsce.Visible());
+  f->MenuWym.OstatnieMiejsce.Click();
+  EXPECT_EQ(ProjektMiejsca().Miejsce, 1);
+  EXPECT_EQ(ProjektMiejsca().Przekroje[4].nDol, 3);
+  f->SpeedButtonWymiar.Click();
+  f->MenuWym.KoniecZbrojenia.Click();
+  f->SpeedButtonWymiar.Click();
+  f->MenuWym.PokazWybrane.Click();
+  ASSERT_EQ(f->MenuWym.Wybor, WyborWymiarowania::NumerMiejsca);
+  const ui::TPoint a = Stan().Rysunek.PunktyEkranu[1], b = Stan().Rysunek.PunktyEkranu[2];
+  f->PaintBoxSzkic.MouseDown(ui::mbLeft, 0, (a.X + b.X) / 2, (a.Y + b.Y) / 2);
+  f->PaintBoxSzkic.MouseUp(ui::mbLeft, 0, (a.X + b.X) / 2, (a.Y + b.Y) / 2);
+  EXPECT_EQ(f->MenuWym.Wybor, WyborWymiarowania::Brak);
+  EXPECT_EQ(ProjektMiejsca().Miejsce, 1);
+  EXPECT_EQ(ProjektMiejsca().Przekroje.size(), 26u);
+  EXPECT_EQ(dialogi, 0);
+  std::vector<TPretMiejsca> zbe;
+  ASSERT_EQ(PlikZadania((folder_ / "Test.ZBE").string(), sizeof(TPretMiejsca)).CzytajWszystkie(zbe), StanPliku::Ok);
+  EXPECT_EQ(zbe.size(), 2u);
+}
+
+// The cover dialog on a C25/30 place (aggregate 16 mm): XD3 on the top asks
+// for C35/45 and "Nie" puts XC1 back with the class kept; XC3 asks for
+// C30/37 and "Tak" raises the class (fck 30) and copies XC3 to the bottom:
+// C30/37 is not above the XC3 threshold, S4, 25 + 10 = 35 mm. XC4 on the
+// bottom (C30/37 suffices: no question) leaves the top: 30 + 10 = 40 mm.
+// Δc_dev typed as 15 is held at 10; 4 mm marks a precast member and gives
+// 30 + 4 = 34 mm at the bottom. XM2 on the top adds 10 mm.
+TEST_F(MiejscaPretow, OtulinyZPytaniemOKlaseBetonu) {
+  ObslugujOkna();
+  TZbrojenieBelki r{};
+  r.KlasaBetonu = 4;
+  r.Fck = 25;
+  r.EkspozycjaGora = r.EkspozycjaDol = 1;
+  r.Kruszywo = 16;
+  TFormOtulenia_R d(r);
+  d.FormActivate();
+  EXPECT_EQ(d.LabelBet.Caption(), "C25/30");
+  EXPECT_EQ(d.EditDol.Text(), "26 mm");  // XC1: max(15, d_g 16) + 10
+
+  odpowiedzTak = false;
+  wiadomosci.clear();
+  d.ComboBoxExpG.UserSelect(7);
+  ASSERT_EQ(wiadomosci.size(), 1u);
+  EXPECT_EQ(wiadomosci[0].tekst, "Zamienić beton na C35/45?");
+  EXPECT_EQ(d.ComboBoxExpG.ItemIndex(), 1);
+  EXPECT_EQ(r.KlasaBetonu, 4);
+  EXPECT_EQ(r.Fck, 25);
+
+  odpowiedzTak = true;
+  wiadomosci.clear();
+  d.ComboBoxExpG.UserSelect(3);
+  ASSERT_EQ(wiadomosci.size(), 1u);
+  EXPECT_EQ(wiadomosci[0].tekst, "Zamienić beton na C30/37?");
+  EXPECT_EQ(r.KlasaBetonu, 5);
+  EXPECT_EQ(r.Fck, 30);
+  EXPECT_EQ(d.LabelBet.Caption(), "C30/37");
+  EXPECT_EQ(d.ComboBoxExpD.ItemIndex(), 3);
+  EXPECT_EQ(d.EditGora.Text(), "35 mm");
+  EXPECT_EQ(d.EditDol.Text(), "35 mm");
+
+  wiadomosci.clear();
+  d.ComboBoxExpD.UserSelect(4);
+  EXPECT_TRUE(wiadomosci.empty());
+  EXPECT_EQ(d.ComboBoxExpG.ItemIndex(), 3);
+  EXPECT_EQ(d.EditDol.Text(), "40 mm");
+
+  d.CheckBoxOdch.Click();
+  // The dialog is not on screen: the typed text is set, Enter pressed.
+  d.EditOdch.SetText("15");
+  d.PressKey(&d.EditOdch, 0, 0, 13);
+  EXPECT_EQ(d.EditOdch.Text(), "10 mm");
+  EXPECT_EQ(r.OdchylkaCdev, 10);
+  d.EditOdch.SetText("4");
+  d.PressKey(&d.EditOdch, 0, 0, 13);
+  EXPECT_TRUE(d.LabelPrefabrykat.Visible());
+  EXPECT_EQ(d.EditDol.Text(), "34 mm");
+
+  d.CheckBoxScier.Click();
+  d.ComboBoxXM.UserSelect(1);
+  EXPECT_EQ(d.EditXM.Text(), "10 mm");
+  EXPECT_EQ(d.EditGora.Text(), "39 mm");  // 25 + 10 + 4
+  d.ButtonOK.Click();
+  EXPECT_EQ(d.GetModalResult(), ui::mrOk);
+  EXPECT_EQ(r.CnomGora, 39);
+  EXPECT_EQ(r.OtulinaGorna, 39);
+  EXPECT_EQ(r.OtulinaDolna, 34);
+  EXPECT_EQ(r.KlasaScierania, 2);
+}
+
+// A load the section cannot carry: q = 200 kN/m. The first section (x = 0)
+// has no moment but V = 1,35·3qL/8 = 607,5 kN above V_Rd,max(45°) =
+// ½·30·0,552·14,286·420,3/100 = 497,2 kN: the design stops there with
+// "Nie da się dobrać zbrojenia poprzecznego" and the data dialog stays
+// open. OK twice writes the .ZBB record twice at the same place and
+// the place's bars to .ZBE once; "Anuluj" then leaves the pick on.
+TEST_F(MiejscaPretow, ZatrzymanyProjektZostawiaDialog) {
+  Zelbet(16);
+  Zapisz(3, {{0, 0, 0}, {6, 0, 0}, {12, 0, 0}}, {Pret(1, 2), Pret(2, 3)}, {},
+         {Podpora(1, 1, {0, 1}), Podpora(2, 1, {1}), Podpora(3, 1, {1})});
+  ObciazenieStale(200, {1, 2});
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  ASSERT_NO_FATAL_FAILURE(OtworzWyniki());
+  auto f = OtworzOkno(folder_);
+  akcje["TFormOpisBelki"] = [](ui::Form& form) { static_cast<TFormOpisBelki&>(form).ButtonOK.Click(); };
+  akcje["TFormOtulenia_R"] = [](ui::Form& form) { static_cast<TFormOtulenia_R&>(form).ButtonOK.Click(); };
+  std::vector<int> wyniki;
+  std::vector<std::uint8_t> kody;
+  akcje["TFormDaneZelbR_EN"] = [&](ui::Form& form) {
+    auto& d = static_cast<TFormDaneZelbR_EN&>(form);
+    for (int i = 0; i < 2; ++i) {
+      d.ButtonOK.Click();
+      wyniki.push_back(d.GetModalResult());
+      kody.push_back(d.KodProjektu);
+    }
+    d.ButtonAnuluj.Click();
+  };
+  wiadomosci.clear();
+  f->SpeedButtonWymiar.Click();
+  KliknijWezel(*f, 1);
+  KliknijWezel(*f, 3);
+  EXPECT_EQ(wyniki, (std::vector<int>{ui::mrNone, ui::mrNone}));
+  EXPECT_EQ(kody, (std::vector<std::uint8_t>{3, 3}));
+  ASSERT_EQ(wiadomosci.size(), 2u);
+  EXPECT_EQ(wiadomosci[0].naglowek, "BŁĄD");
+  EXPECT_EQ(wiadomosci[0].tekst, "Nie da się dobrać zbrojenia poprzecznego");
+  EXPECT_EQ(wiadomosci[0].linia2, "Zmień przekrój lub klase betonu");
+  std::vector<TZbrojenieBelki> zbb;
+  std::vector<TPretMiejsca> zbe;
+  ASSERT_EQ(PlikZadania((folder_ / "Test.ZBB").string(), sizeof(TZbrojenieBelki)).CzytajWszystkie(zbb), StanPliku::Ok);
+  ASSERT_EQ(PlikZadania((folder_ / "Test.ZBE").string(), sizeof(TPretMiejsca)).CzytajWszystkie(zbe), StanPliku::Ok);
+  EXPECT_EQ(zbb.size(), 1u);
+  EXPECT_EQ(zbe.size(), 2u);
+  EXPECT_EQ(f->MenuWym.Wybor, WyborWymiarowania::MiejscePreta);
+  f->SpeedButtonZakoncz.Click();
+}
+
+// Two load cases, the permanent q = 35 kN/m on both spans and the variable
+// p = 16 kN/m on the first: the data dialog offers "Obwiednia" and the
+// place is designed on the automatic EN envelope. Over the middle support
+// (end of bar 1) the characteristic moments are −qL²/8 = −157,5 and
+// −pL²/16 = −36 kNm, the shears −5qL/8 = −131,25 and −54 kN. The minimum:
+// 6.10a 1,35·(−157,5) + 1,5·0,7·(−36) = −250,425 kNm (6.10b gives
+// −234,7); the maximum the permanent case by 1,0: −157,5 kNm. One row
+// (d = 467) needs 14,66 cm² = 7,3 φ16, more than the 7 of a row, so a
+// second row goes in: a1 = 25 + 16 + 20 = 61, d = 439 mm, B = 1881,4 kN,
+// μ = 0,30320, ω = 0,37262, As = 16,116 cm² → 9φ16 in 2 rows. Shear
+// V_Ed = 1,35·131,25 + 1,05·54 = 233,89 kN, ρ = 0,01224, V_Rd,c = 82,3 kN,
+// z = 395,1 mm, cotθ = 2: s = 83 mm (8 cm), V_Rd,s = 234,19 kN.
+TEST_F(MiejscaPretow, MiejsceNaObwiedniEN) {
+  Zelbet(16);
+  Zapisz(3, {{0, 0, 0}, {6, 0, 0}, {12, 0, 0}}, {Pret(1, 2), Pret(2, 3)}, {},
+         {Podpora(1, 1, {0, 1}), Podpora(2, 1, {1}), Podpora(3, 1, {1})});
+  TSchematObciazen s1 = Schemat(), s2 = Schemat();
+  s1.LinioweNaPretach = s2.LinioweNaPretach = 1;
+  s1.Atrybut = Staly;
+  s1.Nazwa.Ustaw("Stałe");
+  s2.Atrybut = Zmienny;
+  s2.Nazwa.Ustaw("Użytkowe");
+  for (TSchematObciazen* s : {&s1, &s2}) s->Mnoznik[0] = s->Mnoznik[1] = s->Mnoznik[2] = 1.0f;
+  Schematy({s1, s2});
+  std::vector<TTypLinii> typy(2, TTypLinii{});
+  for (std::size_t k = 0; k < 2; ++k) {
+    typy[k].Rodzaj = 1;
+    typy[k].PoczatekSily[1] = typy[k].KoniecSily[1] = k == 0 ? -35.0f : -16.0f;
+  }
+  ASSERT_EQ(P().TYL.ZapiszWszystkie(typy), StanPliku::Ok);
+  std::vector<TObcLiniowe> lib;
+  for (auto [pret, schemat] : {std::pair{1, 1}, std::pair{2, 1}, std::pair{1, 2}}) {
+    TObcLiniowe x{};
+    x.Element = pret;
+    x.Schemat = static_cast<decltype(x.Schemat)>(schemat);
+    x.Typ = static_cast<decltype(x.Typ)>(schemat);
+    x.Pozycja1 = 0;
+    x.Pozycja2 = 1;
+    lib.push_back(x);
+  }
+  ASSERT_EQ(P().LIB.ZapiszWszystkie(lib), StanPliku::Ok);
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  ASSERT_NO_FATAL_FAILURE(OtworzWyniki());
+  auto f = OtworzOkno(folder_);
+  akcje["TFormOpisBelki"] = [](ui::Form& form) { static_cast<TFormOpisBelki&>(form).ButtonOK.Click(); };
+  akcje["TFormOtulenia_R"] = [](ui::Form& form) { static_cast<TFormOtulenia_R&>(form).ButtonOK.Click(); };
+  bool obwiednia = false;
+  std::string metoda;
+  akcje["TFormDaneZelbR_EN"] = [&](ui::Form& form) {
+    auto& d = static_cast<TFormDaneZelbR_EN&>(form);
+    obwiednia = d.RadioButtonObwiednia.Checked();
+    metoda = d.ComboBoxObw.Text();
+    d.ButtonOK.Click();
+  };
+  wiadomosci.clear();
+  f->SpeedButtonWymiar.Click();
+  KliknijWezel(*f, 1);
+  KliknijWezel(*f, 3);
+  ASSERT_TRUE(obwiednia);
+  EXPECT_EQ(metoda, "Automat wg EN");
+  const StanProjektuMiejsca& st = ProjektMiejsca();
+  ASSERT_EQ(st.Miejsce, 1) << (wiadomosci.empty() ? "" : wiadomosci[0].tekst);
+  ASSERT_EQ(st.Przekroje.size(), 26u);
+  const TPrzekrojMiejsca& s = st.Przekroje[12];  // x = 6 m, end of bar 1
+  EXPECT_DOUBLE_EQ(s.x, 6);
+  EXPECT_NEAR(s.MMin, -250.425, 1e-3);
+  EXPECT_NEAR(s.MMax, -157.5, 1e-3);
+  EXPECT_NEAR(s.AsGora, 16.1163, 1e-3);
+  EXPECT_EQ(s.nGora, 9);
+  EXPECT_EQ(s.rzedyGora, 2);
+  EXPECT_EQ(s.Rozstaw, 8);
+  EXPECT_NEAR(s.VRds, 234.1912, 1e-3);
+  std::vector<TZbrojenieBelki> zbb;
+  ASSERT_EQ(PlikZadania((folder_ / "Test.ZBB").string(), sizeof(TZbrojenieBelki)).CzytajWszystkie(zbb), StanPliku::Ok);
+  ASSERT_EQ(zbb.size(), 1u);
+  EXPECT_EQ(zbb[0].WariantNosnosci, 0);
+}
+
+// "Inna stal" of the top bars asks for both strengths: 300 and 350 MPa
+// typed are kept, also when the strengths are computed again; "Anuluj" of
+// the strength dialog puts the grade back. A bottom φ25 with a cover of 30
+// mm and Δc_dev 10 mm raises the cover to 35 mm.
+TEST_F(MiejscaPretow, DaneStaliIOtulinyPretow) {
+  ObslugujOkna();
+  TMiejscePreta m;
+  TZbrojenieBelki& r = m.Rekord;
+  r.KlasaBetonu = 3, r.Fck = 20, r.ZalacznikKrajowy = 1, r.Rodzaj = 1, r.Dlugosc = 6;
+  r.StalDolna = r.StalGorna = r.StalStrzemion = 9;
+  r.SrednicaDolna = r.SrednicaGorna = 16, r.SrednicaStrzemion = 6;
+  r.OtulinaDolna = r.OtulinaGorna = 30, r.OdchylkaCdev = 10;
+  m.Numer = 1;
+  TFormDaneZelbR_EN d(Stan(), m, true);
+  d.FormActivate();
+  EXPECT_EQ(d.LabelFydG.Caption(), "fyd= 435 MPa");
+  akcje["TFormFcdFck"] = [](ui::Form& form) {
+    auto& f = static_cast<TFormFcdFck&>(form);
+    f.EditFcd.SetText("300 MPa");
+    f.EditFck.SetText("350 MPa");
+    f.ButtonOK.Click();
+  };
+  d.ComboBoxStG.UserSelect(9);
+  EXPECT_EQ(r.StalGorna, 10);
+  EXPECT_EQ(r.FykGora, 350);
+  EXPECT_EQ(d.LabelFydG.Caption(), "fyd= 300 MPa");
+  d.Wytrzymalosci();
+  EXPECT_EQ(r.FydGora, 300);
+  akcje["TFormFcdFck"] = [](ui::Form& form) { static_cast<TFormFcdFck&>(form).SpeedButtonAnuluj.Click(); };
+  d.ComboBoxStD.UserSelect(9);
+  EXPECT_EQ(d.ComboBoxStD.ItemIndex(), 8);
+  EXPECT_EQ(r.StalDolna, 9);
+  EXPECT_EQ(r.FydDol, 435);
+
+  d.ComboBoxFiD.UserSelect(7);  // 25 mm
+  EXPECT_EQ(r.SrednicaDolna, 25);
+  EXPECT_EQ(r.OtulinaDolna, 35);
+  EXPECT_EQ(d.EditOtD.Text(), "35 mm");
 }
 
 }  // namespace

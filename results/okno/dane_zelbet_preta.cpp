@@ -1,0 +1,547 @@
+#include "results/okno/dane_zelbet_preta.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/komunikat.h"
+#include "common/komunikat_sufler.h"
+#include "common/liczby.h"
+#include "results/design/zelbet_plyt_dialogi.h"
+#include "results/dialogi/odchylka.h"
+#include "results/okno/dialog_otulin.h"
+#include "results/projekt_miejsca.h"
+#include "results/wyniki.h"
+
+namespace qd6::wyniki {
+
+namespace {
+
+std::string MpaT(double v) { return FormatujLiczbe(2, v) + " MPa"; }
+std::string MmT(double v) { return FormatujLiczbe(0, v) + " mm"; }
+// The task header's multiplier of a single ULS variant in hundredths (byte 194).
+std::uint8_t& MnoznikNaglowka(Wyniki& w) { return w.NaglowekZadania.Wypelnienie192[2]; }
+
+int Calkowita(const ui::Edit& e) { return static_cast<int>(std::trunc(TekstNaLiczbe(e.Text()))); }
+
+void Wypelnij(ui::ComboBox& c, std::initializer_list<const char*> t) {
+  c.Style = ui::csDropDownList;
+  c.Items().Clear();
+  for (const char* s : t) c.Items().Add(s);
+}
+
+}  // namespace
+
+TFormDaneZelbR_EN::TFormDaneZelbR_EN(Wyniki& w, TMiejscePreta& m, bool nowe)
+    : Form("TFormDaneZelbR_EN"), w_(w), m_(m), nowe_(nowe) {
+  SetCaption("Dane do zbrojenia belki żelbetowej wg PN-EN 1992-1-1:2008");
+  SetBorderStyle(ui::bsDialog);
+  SetColor(KolorTlaOkien());
+  SetClientSize(700, 460);
+  LabelOpis.SetBounds(8, 10, 40, 13);
+  LabelOpis.SetCaption("Opis:");
+  EditOpis.SetBounds(50, 6, 200, 21);
+  EditOpis.SetMaxLength(20);
+  LabelDl.SetBounds(260, 10, 200, 13);
+
+  GroupBoxBeton.SetBounds(8, 34, 220, 190);
+  GroupBoxBeton.SetCaption(" Beton ");
+  ComboBoxBet.SetBounds(8, 18, 90, 21);
+  ComboBoxBet.Style = ui::csDropDownList;
+  for (const char* k : KlasyBetonuEN) ComboBoxBet.Items().Add(std::string("C") + k);
+  ComboBoxBet.Items().Add("Inny");
+  ComboBoxAcc.SetBounds(104, 18, 50, 21);
+  Wypelnij(ComboBoxAcc, {"1,0", "0,8"});
+  ComboBoxAct.SetBounds(160, 18, 50, 21);
+  Wypelnij(ComboBoxAct, {"1,0", "0,8"});
+  CheckBoxRP.SetBounds(8, 44, 120, 17);
+  CheckBoxRP.SetCaption("Dla Polski");
+  int y = 66;
+  for (ui::Label* l : {&LabelEcm, &LabelNi, &LabelFck, &LabelFcd, &LabelFctm, &LabelFctk}) {
+    l->SetBounds(8, y, 200, 13);
+    y += 18;
+  }
+  ButtonOtulenia.SetBounds(8, 230, 90, 25);
+  ButtonOtulenia.SetCaption("Otulenia");
+  LabelEksp.SetBounds(104, 230, 120, 13);
+  LabelEksp.SetCaption("Ekspozycja");
+  LabelExpG.SetBounds(104, 246, 120, 13);
+  LabelExpD.SetBounds(104, 262, 120, 13);
+
+  GroupBoxSytuacja.SetBounds(8, 284, 220, 80);
+  GroupBoxSytuacja.SetCaption(" Sytuacja ");
+  RadioButtonTrwala.SetBounds(8, 18, 200, 17);
+  RadioButtonTrwala.SetCaption("Trwała i przejściowa");
+  RadioButtonWyjatkowa.SetBounds(8, 36, 200, 17);
+  RadioButtonWyjatkowa.SetCaption("Wyjątkowa");
+  RadioButtonPozarowa.SetBounds(8, 54, 200, 17);
+  RadioButtonPozarowa.SetCaption("Pożarowa");
+
+  auto grupa = [](ui::GroupBox& g, int x, const char* napis) {
+    g.SetBounds(x, 34, 150, 190);
+    g.SetCaption(napis);
+  };
+  grupa(GroupBoxDolne, 236, " Dolne ");
+  grupa(GroupBoxGorne, 392, " Górne ");
+  grupa(GroupBoxStrzemiona, 548, " Strzemiona ");
+  for (ui::ComboBox* c : {&ComboBoxStD, &ComboBoxStG, &ComboBoxStS}) {
+    c->SetBounds(8, 18, 100, 21);
+    c->Style = ui::csDropDownList;
+    for (int i = 1; i <= 10; ++i) c->Items().Add(StaleEN[i]);
+  }
+  for (ui::Label* l : {&LabelFydD, &LabelFydG, &LabelFydS}) l->SetBounds(8, 42, 130, 13);
+  for (ui::ComboBox* c : {&ComboBoxFiD, &ComboBoxFiG, &ComboBoxFiS}) {
+    c->SetBounds(8, 60, 80, 21);
+    c->Style = ui::csDropDownList;
+  }
+  EditOtD.SetBounds(8, 88, 70, 21);
+  UpDownOtD.SetBounds(80, 88, 16, 21);
+  EditOtG.SetBounds(8, 88, 70, 21);
+  UpDownOtG.SetBounds(80, 88, 16, 21);
+  EditDlugD.SetBounds(8, 116, 40, 21);
+  EditDlugG.SetBounds(8, 116, 40, 21);
+  EditDoPodp.SetBounds(8, 144, 60, 21);
+  ComboBoxCiete.SetBounds(8, 88, 120, 21);
+  Wypelnij(ComboBoxCiete, {"dwucięte", "czterocięte", "sześciocięte"});
+  EditGrS.SetBounds(8, 116, 40, 21);
+  CheckBoxEx.SetBounds(236, 230, 100, 17);
+  CheckBoxEx.SetCaption("Eks-pertyza");
+  LabelOtul.SetBounds(340, 230, 60, 13);
+  LabelOtul.SetCaption("Otul");
+
+  GroupBoxSGN.SetBounds(236, 256, 300, 100);
+  GroupBoxSGN.SetCaption(" SGN ");
+  RadioButtonWariant.SetBounds(8, 18, 90, 17);
+  RadioButtonWariant.SetCaption("Wariant");
+  RadioButtonObwiednia.SetBounds(100, 18, 90, 17);
+  RadioButtonObwiednia.SetCaption("Obwiednia");
+  ComboBoxWar.SetBounds(8, 40, 200, 21);
+  ComboBoxWar.Style = ui::csDropDownList;
+  ComboBoxObw.SetBounds(8, 40, 200, 21);
+  ComboBoxObw.Style = ui::csDropDownList;
+  EditMn.SetBounds(214, 40, 50, 21);
+  UpDownMn.SetBounds(266, 40, 16, 21);
+  GroupBoxSGU.SetBounds(236, 360, 300, 70);
+  GroupBoxSGU.SetCaption(" SGU ");
+  ComboBoxDlug.SetBounds(8, 18, 280, 21);
+  ComboBoxDlug.Style = ui::csDropDownList;
+  ComboBoxCalk.SetBounds(8, 42, 280, 21);
+  ComboBoxCalk.Style = ui::csDropDownList;
+  LabelKrok.SetBounds(8, 372, 200, 13);
+  LabelEnter.SetBounds(8, 392, 200, 13);
+  LabelEnter.SetCaption("Zakończ klawiszem Enter");
+  LabelEnter.SetVisible(false);
+  ButtonOK.SetBounds(560, 420, 60, 25);
+  ButtonOK.SetCaption("OK");
+  ButtonAnuluj.SetBounds(630, 420, 60, 25);
+  ButtonAnuluj.SetCaption("Anuluj");
+
+  TZbrojenieBelki& r = m_.Rekord;
+  OnActivate = [this](ui::Component*) { FormActivate(); };
+  ComboBoxBet.OnChange = [this, &r](ui::Component*) {
+    if (wypelnianie_) return;
+    const int k = ComboBoxBet.ItemIndex();
+    if (k >= 0 && k < 14) {
+      r.Fck = TekstNaLiczbe(KlasyBetonuEN[k]);
+    } else if (k == 14) {
+      // Another concrete: its fck typed; not 0.
+      for (;;) {
+        TFormOdchylka d;
+        d.Rodzaj = 5;
+        d.SetCaption("Wytrzymałość fck");
+        d.EditOdchylka.SetText("10 MPa");
+        if (d.ShowModal() != ui::mrOk) {
+          wypelnianie_ = true;
+          ComboBoxBet.SetItemIndex(r.KlasaBetonu - 1);
+          wypelnianie_ = false;
+          return;
+        }
+        r.Fck = std::max(TekstNaLiczbe(d.EditOdchylka.Text()), 0.0);
+        if (r.Fck > 0) break;
+        Komunikat("INFORMACJA", "Wytrzymałość fck", "nie może być zerowa");
+      }
+    }
+    r.KlasaBetonu = static_cast<std::uint8_t>(k + 1);
+    Wytrzymalosci();
+    if (k == 14) ButtonOtuleniaClick();
+  };
+  for (ui::ComboBox* c : {&ComboBoxAcc, &ComboBoxAct})
+    c->OnChange = [this, &r](ui::Component*) {
+      r.AlfaCc = static_cast<std::uint8_t>(std::max(ComboBoxAcc.ItemIndex(), 0));
+      r.AlfaCt = static_cast<std::uint8_t>(std::max(ComboBoxAct.ItemIndex(), 0));
+      Wytrzymalosci();
+    };
+  CheckBoxRP.OnClick = [this, &r](ui::Component*) {
+    r.ZalacznikKrajowy = CheckBoxRP.Checked() ? 1 : 0;
+    Wytrzymalosci();
+  };
+  RadioButtonTrwala.OnClick = [&r](ui::Component*) { r.Sytuacja = 0; };
+  RadioButtonWyjatkowa.OnClick = [&r](ui::Component*) { r.Sytuacja = 1; };
+  RadioButtonPozarowa.OnClick = [&r](ui::Component*) { r.Sytuacja = 2; };
+  ComboBoxStD.OnChange = [this, &r](ui::Component*) { ZmianaStali(ComboBoxStD, r.StalDolna, r.FykDol, LabelFydD, ComboBoxFiD); };
+  ComboBoxStG.OnChange = [this, &r](ui::Component*) { ZmianaStali(ComboBoxStG, r.StalGorna, r.FykGora, LabelFydG, ComboBoxFiG); };
+  ComboBoxStS.OnChange = [this, &r](ui::Component*) {
+    ZmianaStali(ComboBoxStS, r.StalStrzemion, r.FykStrzemion, LabelFydS, ComboBoxFiS);
+  };
+  ComboBoxFiD.OnChange = [this](ui::Component*) { ZmianaSrednicy(true); };
+  ComboBoxFiG.OnChange = [this](ui::Component*) { ZmianaSrednicy(false); };
+  ComboBoxFiS.OnChange = [this, &r](ui::Component*) {
+    r.SrednicaStrzemion = static_cast<std::uint8_t>(TekstNaLiczbe(ComboBoxFiS.Text()));
+  };
+  ComboBoxCiete.OnChange = [this, &r](ui::Component*) {
+    r.CieteStrzemion = static_cast<std::uint8_t>(std::max(ComboBoxCiete.ItemIndex(), 0));
+  };
+  // Covers: a typed cover not above the nominal cover becomes it; the
+  // arrows stop at the nominal cover, at 0 with "Eks-pertyza".
+  auto otulina = [this, &r](ui::Edit& e, ui::UpDown& u, bool dolna) {
+    e.OnKeyPress = [this, &e, &r, dolna](ui::Component*, ui::KeyChar& k) {
+      if (k == 13) {
+        k = 0;
+        LabelEnter.SetVisible(false);
+        const double nom = dolna ? r.CnomDol : r.CnomGora;
+        double v = TekstNaLiczbe(e.Text());
+        if (v <= nom) {
+          v = nom;
+          LabelOtul.SetCaption("c nom");
+        }
+        e.SetText(MmT(v));
+        ButtonOK.SetFocus();
+        return;
+      }
+      FiltrujZnakLiczby(false, false, k);
+      LabelEnter.SetVisible(true);
+    };
+    e.OnChange = [&e, &r, dolna](ui::Component*) {
+      const auto v = static_cast<std::uint8_t>(std::clamp(TekstNaLiczbe(e.Text()), 0.0, 255.0));
+      (dolna ? r.OtulinaDolna : r.OtulinaGorna) = v;
+    };
+    u.OnClick = [this, &e, &r, dolna](ui::Component*, ui::UDBtnType b) {
+      LabelEnter.SetVisible(false);
+      const double nom = CheckBoxEx.Checked() ? 0 : (dolna ? r.CnomDol : r.CnomGora);
+      const double v = std::max(TekstNaLiczbe(e.Text()) + (b == ui::btNext ? 1 : -1), nom);
+      e.SetText(MmT(v));
+    };
+  };
+  otulina(EditOtD, UpDownOtD, true);
+  otulina(EditOtG, UpDownOtG, false);
+  // Whole-number boxes taken at every change.
+  auto calkowite = [this](ui::Edit& e, int od, int doo, std::uint8_t& bajt) {
+    e.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+      if (k == 13) {
+        k = 0;
+        LabelEnter.SetVisible(false);
+        ButtonOK.SetFocus();
+        return;
+      }
+      FiltrujZnakLiczby(true, false, k);
+      LabelEnter.SetVisible(true);
+    };
+    e.OnChange = [&e, od, doo, &bajt](ui::Component*) {
+      if (e.Text().empty()) return;
+      bajt = static_cast<std::uint8_t>(std::clamp(Calkowita(e), od, doo));
+    };
+  };
+  calkowite(EditDlugD, 1, 8, r.DlugosciDolne);
+  calkowite(EditDlugG, 1, 8, r.DlugosciGorne);
+  calkowite(EditDoPodp, 2, 8, r.DoPodpory);
+  calkowite(EditGrS, 1, 8, r.StrefyStrzemion);
+  RadioButtonWariant.OnClick = [this](ui::Component*) { WybierzWariant(true); };
+  RadioButtonObwiednia.OnClick = [this](ui::Component*) { WybierzWariant(false); };
+  ComboBoxWar.OnChange = [this](ui::Component*) { WybierzWariant(true); };
+  ComboBoxObw.OnChange = [this](ui::Component*) {
+    const std::string t = ComboBoxObw.Text();
+    if (t == "Kombinacje wg EN" && !w_.Plik("DEN", 1).Istnieje()) {
+      Komunikat("UWAGA", "Nie ma kombinacji wg PN-EN");
+      ComboBoxObw.SetItemIndex(0);
+    } else if (t == "Automat wg EN" &&
+               std::none_of(w_.AtrybutyWariantow.begin(), w_.AtrybutyWariantow.end(),
+                            [](std::int32_t a) { return std::abs(a) >= 2 && std::abs(a) <= 4; })) {
+      Komunikat("UWAGA", "Nie ma obciążeń zmiennych");
+    } else if (t == "Wybór ze stałych") {
+      const auto stale = std::count_if(w_.AtrybutyWariantow.begin(), w_.AtrybutyWariantow.end(),
+                                       [](std::int32_t a) { return a == 1 || a == 10; });
+      if (stale < 2) {
+        Komunikat("UWAGA", "Za mało obciążeń stałych", "(" + std::to_string(stale) + ")");
+        RadioButtonWariant.SetChecked(true);
+      }
+    }
+  };
+  EditMn.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    if (k == 13) {
+      k = 0;
+      LabelEnter.SetVisible(false);
+      double v = TekstNaLiczbe(EditMn.Text());
+      if (v > 2.55) {
+        Komunikat("INFORMACJA", "Przyjęto mnożnik obciążenia: 2,55");
+        v = 2.55;
+      }
+      MnoznikNaglowka(w_) = static_cast<std::uint8_t>(std::nearbyint(v * 100));
+      EditMn.SetText(FormatujWartosc(0, 4, 4, v));
+      ButtonOK.SetFocus();
+      return;
+    }
+    FiltrujZnakLiczby(false, false, k);
+    LabelEnter.SetVisible(true);
+  };
+  UpDownMn.OnClick = [this](ui::Component*, ui::UDBtnType b) {
+    const double v = std::clamp(TekstNaLiczbe(EditMn.Text()) + (b == ui::btNext ? 0.01 : -0.01), 0.10, 2.55);
+    MnoznikNaglowka(w_) = static_cast<std::uint8_t>(std::nearbyint(v * 100));
+    EditMn.SetText(FormatujWartosc(0, 4, 4, v));
+  };
+  ComboBoxDlug.OnChange = [this, &r](ui::Component*) { r.WariantDlugotrwaly = std::max(ComboBoxDlug.ItemIndex(), 0); };
+  ComboBoxCalk.OnChange = [this, &r](ui::Component*) { r.WariantCalkowity = std::max(ComboBoxCalk.ItemIndex(), 0); };
+  ButtonOtulenia.OnClick = [this](ui::Component*) { ButtonOtuleniaClick(); };
+  ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  ButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+}
+
+std::string TFormDaneZelbR_EN::Pozycja(std::int32_t n) const {
+  std::string t = std::to_string(n) + ".";
+  if (n > w_.LiczbaBazowych()) t += std::to_string(n - w_.LiczbaBazowych()) + ".";
+  if (n >= 1 && static_cast<std::size_t>(n) <= w_.NazwyWariantow.size()) t += w_.NazwyWariantow[n - 1];
+  return t;
+}
+
+void TFormDaneZelbR_EN::Wytrzymalosci() {
+  TZbrojenieBelki& r = m_.Rekord;
+  PrzeliczWytrzymalosci(r);
+  LabelEcm.SetCaption("Ecm: " + FormatujLiczbe(0, r.Ecm) + " MPa");
+  LabelNi.SetCaption("ni: " + FormatujWartosc(0, 4, 4, r.Poisson));
+  LabelFck.SetCaption("fck: " + MpaT(r.Fck));
+  LabelFcd.SetCaption("fcd: " + MpaT(r.Fcd));
+  LabelFctm.SetCaption("fctm: " + MpaT(r.Fctm));
+  LabelFctk.SetCaption("fctk: " + MpaT(0.7 * r.Fctm));
+  const bool trwala = r.Sytuacja == 0;
+  LabelFydD.SetCaption("fyd= " + std::to_string(trwala ? r.FydDol : r.FykDol) + " MPa");
+  LabelFydG.SetCaption("fyd= " + std::to_string(trwala ? r.FydGora : r.FykGora) + " MPa");
+  LabelFydS.SetCaption("fyd= " + std::to_string(trwala ? r.FydStrzemion : r.FykStrzemion) + " MPa");
+}
+
+void TFormDaneZelbR_EN::ZmianaStali(ui::ComboBox& c, std::uint8_t& bajt, std::int32_t& fyk, ui::Label& l,
+                                    ui::ComboBox& fi) {
+  (void)l;
+  const int k = c.ItemIndex();
+  if (k < 0) return;
+  TZbrojenieBelki& r = m_.Rekord;
+  std::int32_t& fyd = &fyk == &r.FykDol ? r.FydDol : (&fyk == &r.FykGora ? r.FydGora : r.FydStrzemion);
+  if (k + 1 <= 9) {
+    fyk = FykStaliEN(k + 1);
+  } else if (!wypelnianie_) {
+    // Another steel: both strengths typed.
+    TFormFcdFck d;
+    d.SetLeft(Left() + 100);
+    d.SetTop(Top() + 100);
+    d.Label1.SetCaption("fyd");
+    d.Label2.SetCaption("fyk");
+    d.EditFcd.SetText(std::to_string(fyd > 0 ? fyd : 210) + " MPa");
+    d.EditFck.SetText(std::to_string(fyk > 0 ? fyk : 210) + " MPa");
+    if (d.ShowModal() != ui::mrOk) {
+      wypelnianie_ = true;
+      c.SetItemIndex(std::clamp<int>(bajt, 1, 10) - 1);
+      wypelnianie_ = false;
+      ZmianaStali(c, bajt, fyk, l, fi);
+      return;
+    }
+    fyk = static_cast<std::int32_t>(std::lround(TekstNaLiczbe(d.EditFck.Text())));
+    fyd = static_cast<std::int32_t>(std::lround(TekstNaLiczbe(d.EditFcd.Text())));
+  } else if (fyk == 0) {
+    fyk = 210;
+  }
+  bajt = static_cast<std::uint8_t>(k + 1);
+  const std::string poprzednia = fi.Text();
+  const bool stary = wypelnianie_;
+  wypelnianie_ = true;
+  fi.Items().Clear();
+  for (int d : SrednicePretowStali(k + 1)) fi.Items().Add(std::to_string(d) + " mm");
+  int wybor = 0;
+  for (int i = 0; i < fi.Items().Count(); ++i)
+    if (fi.Items()[i] == poprzednia) wybor = i;
+  fi.SetItemIndex(wybor);
+  wypelnianie_ = stary;
+  Wytrzymalosci();
+}
+
+void TFormDaneZelbR_EN::ZmianaSrednicy(bool dolna) {
+  if (wypelnianie_) return;
+  TZbrojenieBelki& r = m_.Rekord;
+  ui::ComboBox& c = dolna ? ComboBoxFiD : ComboBoxFiG;
+  const auto d = static_cast<std::uint8_t>(TekstNaLiczbe(c.Text()));
+  (dolna ? r.SrednicaDolna : r.SrednicaGorna) = d;
+  // A bar thicker than the cover less the allowance raises the cover.
+  std::uint8_t& ot = dolna ? r.OtulinaDolna : r.OtulinaGorna;
+  if (d > ot - r.OdchylkaCdev) {
+    ot = static_cast<std::uint8_t>(d + r.OdchylkaCdev);
+    (dolna ? EditOtD : EditOtG).SetText(MmT(ot));
+  }
+}
+
+void TFormDaneZelbR_EN::WybierzWariant(bool wariant) {
+  if (wypelnianie_) return;
+  ComboBoxWar.SetVisible(wariant);
+  EditMn.SetVisible(wariant);
+  UpDownMn.SetVisible(wariant);
+  ComboBoxObw.SetVisible(!wariant);
+  RadioButtonObwiednia.GetFont().Color = wariant ? ui::clBlack : ui::clRed;
+  RadioButtonWariant.GetFont().Color = wariant ? ui::clRed : ui::clBlack;
+  if (!wariant) {
+    w_.BiezacyWariant = 0;
+    return;
+  }
+  const int v = std::max(ComboBoxWar.ItemIndex(), 0) + 1;
+  w_.BiezacyWariant = v;
+  std::uint8_t& bajt = MnoznikNaglowka(w_);
+  const bool dodany = v > w_.LiczbaBazowych();
+  if (dodany) {
+    bajt = 100;
+    EditMn.SetText("1,0");
+    EditMn.SetReadOnly(true);
+    EditMn.SetColor(ui::clYellow);
+    UpDownMn.SetVisible(false);
+    return;
+  }
+  const std::int32_t a = static_cast<std::size_t>(v) <= w_.AtrybutyWariantow.size() ? w_.AtrybutyWariantow[v - 1] : 1;
+  const bool staly = a == 1 || a == 10;
+  if (bajt == 0 || bajt == 100) bajt = staly ? 135 : 150;
+  else if (bajt == 135 && !staly) bajt = 150;
+  else if (bajt == 150 && staly) bajt = 135;
+  EditMn.SetReadOnly(false);
+  EditMn.SetColor(ui::clWindow);
+  EditMn.SetText(FormatujWartosc(0, 4, 4, bajt / 100.0));
+}
+
+void TFormDaneZelbR_EN::PokazEkspozycje() {
+  const TZbrojenieBelki& r = m_.Rekord;
+  if (MiejsceSlupa(r)) {
+    LabelExpG.SetCaption(NazwyEkspozycji[std::min<int>(r.EkspozycjaGora, 10)]);
+    LabelExpD.SetVisible(false);
+  } else {
+    LabelExpG.SetCaption(std::string("Góra: ") + NazwyEkspozycji[std::min<int>(r.EkspozycjaGora, 10)]);
+    LabelExpD.SetCaption(std::string("Dół: ") + NazwyEkspozycji[std::min<int>(r.EkspozycjaDol, 10)]);
+  }
+}
+
+void TFormDaneZelbR_EN::FormActivate() {
+  TZbrojenieBelki& r = m_.Rekord;
+  wypelnianie_ = true;
+  const bool wiele = w_.LiczbaWariantow() > 1;
+  ComboBoxObw.Items().Clear();
+  if (w_.NaglowekZadania.RodzajObliczen < 2) {
+    ComboBoxObw.Items().Add("Automat wg EN");
+    ComboBoxObw.Items().Add("Kombinacje wg EN");
+  }
+  ComboBoxObw.Items().Add("Wybór ze stałych");
+  ComboBoxObw.SetItemIndex(0);
+  RadioButtonObwiednia.SetVisible(wiele);
+  (r.Sytuacja == 1 ? RadioButtonWyjatkowa : r.Sytuacja == 2 ? RadioButtonPozarowa : RadioButtonTrwala).SetChecked(true);
+  EditOpis.SetText(r.Opis.Tekst());
+  const char* slowo = r.Rodzaj == 1 ? "Belka" : r.Rodzaj == 3 ? "Słup" : r.Rodzaj == 4 ? "Zastrzał" : "";
+  LabelDl.SetCaption(std::string(slowo) + (r.Rodzaj == 3 ? " (H=" : " (L=") + FormatujWartosc(0, 4, 4, r.Dlugosc) +
+                     " m; " + ")");
+  ComboBoxBet.SetItemIndex(std::clamp<int>(r.KlasaBetonu, 1, 15) - 1);
+  ComboBoxAcc.SetItemIndex(r.AlfaCc);
+  ComboBoxAct.SetItemIndex(r.AlfaCt);
+  CheckBoxRP.SetChecked(r.ZalacznikKrajowy != 0);
+  ComboBoxStD.SetItemIndex(std::clamp<int>(r.StalDolna, 1, 10) - 1);
+  ComboBoxStG.SetItemIndex(std::clamp<int>(r.StalGorna, 1, 10) - 1);
+  ComboBoxStS.SetItemIndex(std::clamp<int>(r.StalStrzemion, 1, 10) - 1);
+  ZmianaStali(ComboBoxStD, r.StalDolna, r.FykDol, LabelFydD, ComboBoxFiD);
+  ZmianaStali(ComboBoxStG, r.StalGorna, r.FykGora, LabelFydG, ComboBoxFiG);
+  ZmianaStali(ComboBoxStS, r.StalStrzemion, r.FykStrzemion, LabelFydS, ComboBoxFiS);
+  auto srednica = [](ui::ComboBox& c, int d) {
+    for (int i = 0; i < c.Items().Count(); ++i)
+      if (TekstNaLiczbe(c.Items()[i]) == d) c.SetItemIndex(i);
+  };
+  srednica(ComboBoxFiD, r.SrednicaDolna);
+  srednica(ComboBoxFiG, r.SrednicaGorna);
+  srednica(ComboBoxFiS, r.SrednicaStrzemion);
+  ComboBoxCiete.SetItemIndex(std::min<int>(r.CieteStrzemion, 2));
+  EditOtD.SetText(MmT(r.OtulinaDolna));
+  EditOtG.SetText(MmT(r.OtulinaGorna));
+  EditDlugG.SetText(std::to_string(r.DlugosciGorne));
+  EditDlugD.SetText(std::to_string(r.DlugosciDolne));
+  EditGrS.SetText(std::to_string(r.StrefyStrzemion));
+  EditDoPodp.SetText(std::to_string(r.DoPodpory) + " szt.");
+  ComboBoxWar.Items().Clear();
+  ComboBoxDlug.Items().Clear();
+  ComboBoxCalk.Items().Clear();
+  ComboBoxDlug.Items().Add("Nie wybrano");
+  ComboBoxCalk.Items().Add("Nie wybrano");
+  for (std::int32_t n = 1; n <= w_.LiczbaWariantow(); ++n) {
+    ComboBoxWar.Items().Add(Pozycja(n));
+    ComboBoxDlug.Items().Add(Pozycja(n));
+    ComboBoxCalk.Items().Add(Pozycja(n));
+  }
+  ComboBoxWar.SetItemIndex(std::max(r.WariantNosnosci, 1) - 1);
+  ComboBoxDlug.SetItemIndex(std::clamp<int>(r.WariantDlugotrwaly, 0, ComboBoxDlug.Items().Count() - 1));
+  ComboBoxCalk.SetItemIndex(std::clamp<int>(r.WariantCalkowity, 0, ComboBoxCalk.Items().Count() - 1));
+  LabelKrok.SetCaption("Krok: " + FormatujWartosc(0, 4, 4, w_.OdlegloscRobocza) + " m");
+  PokazEkspozycje();
+  wypelnianie_ = false;
+  const bool wariant = r.WariantNosnosci != 0 || w_.LiczbaBazowych() < 2;
+  (wariant ? RadioButtonWariant : RadioButtonObwiednia).SetChecked(true);
+  WybierzWariant(wariant);
+  Wytrzymalosci();
+}
+
+void TFormDaneZelbR_EN::ButtonOtuleniaClick() {
+  TZbrojenieBelki& r = m_.Rekord;
+  const std::uint8_t klasa = r.KlasaBetonu;
+  TFormOtulenia_R d(r);
+  d.SetLeft(Left() + 50);
+  d.SetTop(Top() + 50);
+  (void)d.ShowModal();
+  wypelnianie_ = true;
+  if (r.KlasaBetonu != klasa) {
+    ComboBoxBet.SetItemIndex(std::clamp<int>(r.KlasaBetonu, 1, 15) - 1);
+    if (r.KlasaBetonu <= 14) r.Fck = TekstNaLiczbe(KlasyBetonuEN[r.KlasaBetonu - 1]);
+    Wytrzymalosci();
+  }
+  EditOtD.SetText(MmT(r.CnomDol));
+  EditOtG.SetText(MmT(r.CnomGora));
+  wypelnianie_ = false;
+  PokazEkspozycje();
+}
+
+void TFormDaneZelbR_EN::ButtonOKClick() {
+  TZbrojenieBelki& r = m_.Rekord;
+  r.LiczbaPretow = static_cast<std::int32_t>(m_.PretyMiejsca.size());
+  if (RadioButtonWariant.Checked()) {
+    r.WariantNosnosci = std::max(ComboBoxWar.ItemIndex(), 0) + 1;
+    r.Mnoznik = TekstNaLiczbe(EditMn.Text());
+  } else {
+    r.WariantNosnosci = 0;
+  }
+  r.KlasaBetonu = static_cast<std::uint8_t>(std::max(ComboBoxBet.ItemIndex(), 0) + 1);
+  r.ZalacznikKrajowy = CheckBoxRP.Checked() ? 1 : 0;
+  r.Sytuacja = RadioButtonWyjatkowa.Checked() ? 1 : (RadioButtonPozarowa.Checked() ? 2 : 0);
+  r.SrednicaDolna = static_cast<std::uint8_t>(TekstNaLiczbe(ComboBoxFiD.Text()));
+  r.SrednicaGorna = static_cast<std::uint8_t>(TekstNaLiczbe(ComboBoxFiG.Text()));
+  r.SrednicaStrzemion = static_cast<std::uint8_t>(TekstNaLiczbe(ComboBoxFiS.Text()));
+  r.OtulinaDolna = static_cast<std::uint8_t>(std::clamp(TekstNaLiczbe(EditOtD.Text()), 0.0, 255.0));
+  r.OtulinaGorna = static_cast<std::uint8_t>(std::clamp(TekstNaLiczbe(EditOtG.Text()), 0.0, 255.0));
+  PrzeliczWytrzymalosci(r);
+  const std::string opis = EditOpis.Text().empty() ? "Miejsce nr: " + std::to_string(m_.Numer) : EditOpis.Text();
+  r.Opis.Ustaw(opis);
+
+  // The place's record at its number (records between filled with zeros).
+  const PlikZadania zbb = w_.Plik("ZBB", sizeof(TZbrojenieBelki));
+  std::vector<TZbrojenieBelki> rekordy;
+  if (zbb.Istnieje() && !OdczytUdany(zbb, zbb.CzytajWszystkie(rekordy))) return;
+  if (rekordy.size() < static_cast<std::size_t>(m_.Numer)) rekordy.resize(static_cast<std::size_t>(m_.Numer), TZbrojenieBelki{});
+  rekordy[static_cast<std::size_t>(m_.Numer - 1)] = r;
+  if (!ZapisUdany(zbb, zbb.ZapiszWszystkie(rekordy))) return;
+  if (nowe_ && !zapisanePrety_) {
+    const PlikZadania zbe = w_.Plik("ZBE", sizeof(TPretMiejsca));
+    for (const TPretMiejsca& p : m_.PretyMiejsca)
+      if (!ZapisUdany(zbe, zbe.Dopisz(p))) return;
+    zapisanePrety_ = true;
+  }
+  KodProjektu = ObliczMiejscePreta(w_, r, m_.PretyMiejsca);
+  if (KodProjektu != 0) return;
+  ProjektMiejsca().Miejsce = m_.Numer;
+  // Byte 89 may have grown by the bars carried to the supports.
+  rekordy[static_cast<std::size_t>(m_.Numer - 1)] = r;
+  if (!ZapisUdany(zbb, zbb.ZapiszWszystkie(rekordy))) return;
+  SetModalResult(ui::mrOk);
+}
+
+}  // namespace qd6::wyniki

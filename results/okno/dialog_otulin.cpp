@@ -1,0 +1,313 @@
+#include "results/okno/dialog_otulin.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/komunikat.h"
+#include "common/liczby.h"
+#include "results/projekt_miejsca.h"
+#include "results/wyniki.h"
+
+namespace qd6::wyniki {
+
+namespace {
+
+std::string Mm(int v) { return std::to_string(v) + " mm"; }
+
+// The whole millimetres of an edit ("-5 mm" gives -5).
+int Wartosc(const ui::Edit& e) { return static_cast<int>(std::trunc(TekstNaLiczbe(e.Text()))); }
+
+constexpr int Kruszywa[5] = {4, 8, 16, 32, 63};
+
+}  // namespace
+
+TFormOtulenia_R::TFormOtulenia_R(TZbrojenieBelki& r, bool plyta)
+    : Form("TFormOtulenia_R"), r_(r), plyta_(plyta) {
+  SetCaption("Otulenia dla pręta (PN-EN 1992-1-1:2008)");
+  SetBorderStyle(ui::bsDialog);
+  SetColor(KolorTlaOkien());
+  SetClientSize(520, 360);
+  LabelExp.SetBounds(8, 8, 200, 13);
+  LabelExp.SetCaption("Klasa ekspozycji (góra / dół)");
+  LabelBet.SetBounds(300, 8, 100, 13);
+  ComboBoxExpG.SetBounds(8, 26, 80, 21);
+  ComboBoxExpD.SetBounds(100, 26, 80, 21);
+  for (ui::ComboBox* c : {&ComboBoxExpG, &ComboBoxExpD}) {
+    c->Style = ui::csDropDownList;
+    for (const char* n : NazwyEkspozycji) c->Items().Add(n);
+  }
+  int y = 56;
+  auto wiersz = [&](ui::CheckBox& c, const char* napis, ui::Edit& e, ui::UpDown& u, int x) {
+    c.SetBounds(x, y, 150, 17);
+    c.SetCaption(napis);
+    e.SetBounds(x + 154, y - 2, 60, 21);
+    u.SetBounds(x + 216, y - 2, 16, 21);
+  };
+  wiersz(CheckBoxBezpG, "Bezpieczeństwo", EditBezpG, UpDownBezpG, 8);
+  wiersz(CheckBoxBezpD, "Bezpieczeństwo", EditBezpD, UpDownBezpD, 260);
+  y += 26;
+  wiersz(CheckBoxStalG, "Odchrona stali zbr.", EditStalG, UpDownStalG, 8);
+  wiersz(CheckBoxStalD, "Ochrona stali zbr.", EditStalD, UpDownStalD, 260);
+  y += 26;
+  wiersz(CheckBoxBetG, "Ochrona betonu", EditBetG, UpDownBetG, 8);
+  wiersz(CheckBoxBetD, "Ochrona betonu", EditBetD, UpDownBetD, 260);
+  y += 30;
+  CheckBoxNierowna.SetBounds(8, y, 200, 17);
+  CheckBoxNierowna.SetCaption("Nierówna powierzchnia ");
+  y += 24;
+  CheckBoxScier.SetBounds(8, y, 100, 17);
+  CheckBoxScier.SetCaption("Ścieranie");
+  ComboBoxXM.SetBounds(112, y - 2, 60, 21);
+  ComboBoxXM.Style = ui::csDropDownList;
+  for (const char* n : {"XM1", "XM2", "XM3"}) ComboBoxXM.Items().Add(n);
+  EditXM.SetBounds(176, y - 2, 60, 21);
+  EditXM.SetReadOnly(true);
+  ComboBoxXM.SetVisible(false);
+  EditXM.SetVisible(false);
+  y += 24;
+  CheckBoxKontrola.SetBounds(8, y, 250, 17);
+  CheckBoxKontrola.SetCaption("Specjalna kontrola jakości betonu");
+  y += 22;
+  CheckBox100.SetBounds(8, y, 250, 17);
+  CheckBox100.SetCaption("Projektowanie na okres 100 lat");
+  y += 26;
+  CheckBoxOdch.SetBounds(8, y, 150, 17);
+  CheckBoxOdch.SetCaption("Korekta odchyłek");
+  EditOdch.SetBounds(162, y - 2, 60, 21);
+  UpDownOdch.SetBounds(224, y - 2, 16, 21);
+  LabelPrefabrykat.SetBounds(246, y, 100, 13);
+  LabelPrefabrykat.SetCaption("dla prefabrykatu");
+  LabelPrefabrykat.SetVisible(false);
+  y += 26;
+  LabelKruszywo.SetBounds(8, y, 150, 13);
+  LabelKruszywo.SetCaption("Największe kruszywo");
+  ComboBoxKruszywo.SetBounds(162, y - 2, 80, 21);
+  ComboBoxKruszywo.Style = ui::csDropDownList;
+  for (const char* n : {"4 mm", "8 mm", "16 mm", "31,5 mm", "63 mm"}) ComboBoxKruszywo.Items().Add(n);
+  LabelEnter.SetBounds(260, y, 150, 13);
+  LabelEnter.SetCaption("Zakończ klawiszem Enter");
+  LabelEnter.SetVisible(false);
+  LabelGora.SetBounds(300, 240, 100, 13);
+  LabelGora.SetCaption("c_nom góra");
+  EditGora.SetBounds(400, 236, 80, 21);
+  EditGora.SetReadOnly(true);
+  LabelDol.SetBounds(300, 266, 100, 13);
+  LabelDol.SetCaption("c_nom dół");
+  EditDol.SetBounds(400, 262, 80, 21);
+  EditDol.SetReadOnly(true);
+  ButtonOK.SetBounds(340, 324, 75, 25);
+  ButtonOK.SetCaption("OK");
+  ButtonAnuluj.SetBounds(424, 324, 75, 25);
+  ButtonAnuluj.SetCaption("Anuluj");
+
+  OnActivate = [this](ui::Component*) { FormActivate(); };
+  ComboBoxExpG.OnChange = [this](ui::Component*) { ZmianaEkspozycji(true); };
+  ComboBoxExpD.OnChange = [this](ui::Component*) { ZmianaEkspozycji(false); };
+  Pole(CheckBoxBezpG, EditBezpG, UpDownBezpG, false);
+  Pole(CheckBoxBezpD, EditBezpD, UpDownBezpD, false);
+  Pole(CheckBoxStalG, EditStalG, UpDownStalG, true);
+  Pole(CheckBoxStalD, EditStalD, UpDownStalD, true);
+  Pole(CheckBoxBetG, EditBetG, UpDownBetG, true);
+  Pole(CheckBoxBetD, EditBetD, UpDownBetD, true);
+  CheckBoxScier.OnClick = [this](ui::Component*) {
+    const bool z = CheckBoxScier.Checked();
+    ComboBoxXM.SetVisible(z);
+    EditXM.SetVisible(z);
+    if (z && !wypelnianie_) {
+      ComboBoxXM.SetItemIndex(0);
+      EditXM.SetText(Mm(5));
+    }
+    PrzeliczOtuliny();
+  };
+  ComboBoxXM.OnChange = [this](ui::Component*) {
+    EditXM.SetText(Mm(5 * (std::max(ComboBoxXM.ItemIndex(), 0) + 1)));
+    PrzeliczOtuliny();
+  };
+  for (ui::CheckBox* c : {&CheckBoxNierowna, &CheckBoxKontrola, &CheckBox100})
+    c->OnClick = [this](ui::Component*) { PrzeliczOtuliny(); };
+  ComboBoxKruszywo.OnChange = [this](ui::Component*) { PrzeliczOtuliny(); };
+  CheckBoxOdch.OnClick = [this](ui::Component*) {
+    const bool z = CheckBoxOdch.Checked();
+    EditOdch.SetReadOnly(!z);
+    EditOdch.SetColor(z ? ui::clWindow : ui::clInfoBk);
+    if (!z) {
+      EditOdch.SetText(Mm(10));
+      LabelPrefabrykat.SetVisible(false);
+    }
+    PrzeliczOtuliny();
+  };
+  EditOdch.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    if (k == 13) {
+      k = 0;
+      LabelEnter.SetVisible(false);
+      const int v = std::min(Wartosc(EditOdch), 10);
+      LabelPrefabrykat.SetVisible(v < 5);
+      EditOdch.SetText(Mm(v));
+      PrzeliczOtuliny();
+      ButtonOK.SetFocus();
+      return;
+    }
+    FiltrujZnakLiczby(false, false, k);
+    LabelEnter.SetVisible(true);
+  };
+  UpDownOdch.OnClick = [this](ui::Component*, ui::UDBtnType b) {
+    const int v = std::clamp(Wartosc(EditOdch) + (b == ui::btNext ? 1 : -1), 0, 10);
+    LabelPrefabrykat.SetVisible(v < 5);
+    EditOdch.SetText(Mm(v));
+    PrzeliczOtuliny();
+  };
+  ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  ButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+}
+
+void TFormOtulenia_R::Pole(ui::CheckBox& c, ui::Edit& e, ui::UpDown& u, bool redukcja) {
+  e.SetReadOnly(true);
+  u.SetVisible(false);
+  e.SetText("0 mm");
+  c.OnClick = [this, &c, &e, &u](ui::Component*) {
+    const bool z = c.Checked();
+    e.SetReadOnly(!z);
+    e.SetColor(z ? ui::clWindow : ui::clInfoBk);
+    u.SetVisible(z);
+    if (!z) e.SetText("0 mm");
+    PrzeliczOtuliny();
+  };
+  e.OnKeyPress = [this, &e, redukcja](ui::Component*, ui::KeyChar& k) {
+    if (k == 13) {
+      k = 0;
+      LabelEnter.SetVisible(false);
+      int v = Wartosc(e);
+      // A reduction is entered negative; Δc_dur,γ is at least 1 mm.
+      v = redukcja ? -std::abs(v) : std::max(v, 1);
+      e.SetText(Mm(v));
+      PrzeliczOtuliny();
+      ButtonOK.SetFocus();
+      return;
+    }
+    FiltrujZnakLiczby(false, true, k);
+    LabelEnter.SetVisible(true);
+  };
+  u.OnClick = [this, &e, redukcja](ui::Component*, ui::UDBtnType b) {
+    int v = Wartosc(e) + (b == ui::btNext ? 1 : -1);
+    v = redukcja ? std::min(v, 0) : std::max(v, 0);
+    e.SetText(Mm(v));
+    PrzeliczOtuliny();
+  };
+}
+
+void TFormOtulenia_R::PokazKlase() {
+  LabelBet.SetCaption(r_.KlasaBetonu >= 1 && r_.KlasaBetonu <= 14
+                          ? std::string("C") + KlasyBetonuEN[r_.KlasaBetonu - 1]
+                          : std::string("Inny"));
+}
+
+void TFormOtulenia_R::FormActivate() {
+  if (plyta_) SetCaption("Otulenia dla belki/słupa w płycie (PN-EN 1992-1-1:2008)");
+  wypelnianie_ = true;
+  PokazKlase();
+  ComboBoxExpG.SetItemIndex(std::min<int>(r_.EkspozycjaGora, 10));
+  ComboBoxExpD.SetItemIndex(std::min<int>(r_.EkspozycjaDol, 10));
+  auto wpisz = [](ui::CheckBox& c, ui::Edit& e, int v, bool redukcja) {
+    if (v == 0) return;
+    c.SetChecked(true);
+    e.SetText(Mm(redukcja ? -std::abs(v) : v));
+  };
+  wpisz(CheckBoxBezpG, EditBezpG, r_.KorektyOtulin[0], false);
+  wpisz(CheckBoxBezpD, EditBezpD, r_.KorektyOtulin[1], false);
+  wpisz(CheckBoxStalG, EditStalG, r_.KorektyOtulin[2], true);
+  wpisz(CheckBoxStalD, EditStalD, r_.KorektyOtulin[3], true);
+  wpisz(CheckBoxBetG, EditBetG, r_.KorektyOtulin[4], true);
+  wpisz(CheckBoxBetD, EditBetD, r_.KorektyOtulin[5], true);
+  CheckBoxNierowna.SetChecked(r_.NierownaPowierzchnia != 0);
+  if (r_.KlasaScierania >= 1 && r_.KlasaScierania <= 3) {
+    CheckBoxScier.SetChecked(true);
+    ComboBoxXM.SetItemIndex(r_.KlasaScierania - 1);
+    EditXM.SetText(Mm(5 * r_.KlasaScierania));
+  }
+  CheckBoxKontrola.SetChecked(r_.KontrolaJakosci != 0);
+  CheckBox100.SetChecked(r_.Okres100Lat != 0);
+  if (r_.OdchylkaCdev != 0) {
+    CheckBoxOdch.SetChecked(true);
+    EditOdch.SetText(Mm(std::min<int>(r_.OdchylkaCdev, 10)));
+  } else {
+    EditOdch.SetText(Mm(10));
+    EditOdch.SetReadOnly(true);
+  }
+  int k = 2;
+  for (int i = 0; i < 5; ++i)
+    if (Kruszywa[i] == r_.Kruszywo) k = i;
+  ComboBoxKruszywo.SetItemIndex(k);
+  wypelnianie_ = false;
+  PrzeliczOtuliny();
+}
+
+void TFormOtulenia_R::PrzeliczOtuliny() {
+  if (wypelnianie_) return;
+  r_.EkspozycjaGora = static_cast<std::uint8_t>(std::max(ComboBoxExpG.ItemIndex(), 0));
+  r_.EkspozycjaDol = static_cast<std::uint8_t>(std::max(ComboBoxExpD.ItemIndex(), 0));
+  auto wartosc = [](const ui::CheckBox& c, const ui::Edit& e) {
+    return static_cast<std::int8_t>(c.Checked() ? std::clamp(std::abs(Wartosc(e)), 0, 127) : 0);
+  };
+  r_.KorektyOtulin[0] = wartosc(CheckBoxBezpG, EditBezpG);
+  r_.KorektyOtulin[1] = wartosc(CheckBoxBezpD, EditBezpD);
+  r_.KorektyOtulin[2] = wartosc(CheckBoxStalG, EditStalG);
+  r_.KorektyOtulin[3] = wartosc(CheckBoxStalD, EditStalD);
+  r_.KorektyOtulin[4] = wartosc(CheckBoxBetG, EditBetG);
+  r_.KorektyOtulin[5] = wartosc(CheckBoxBetD, EditBetD);
+  r_.NierownaPowierzchnia = CheckBoxNierowna.Checked() ? 1 : 0;
+  r_.KlasaScierania =
+      CheckBoxScier.Checked() ? static_cast<std::uint8_t>(1 + std::max(ComboBoxXM.ItemIndex(), 0)) : 0;
+  r_.KontrolaJakosci = CheckBoxKontrola.Checked() ? 1 : 0;
+  r_.Okres100Lat = CheckBox100.Checked() ? 1 : 0;
+  if (CheckBoxOdch.Checked()) {
+    const int v = std::clamp(Wartosc(EditOdch), 0, 10);
+    if (Wartosc(EditOdch) > 10) EditOdch.SetText(Mm(10));
+    r_.OdchylkaCdev = static_cast<std::uint8_t>(v);
+  } else {
+    r_.OdchylkaCdev = 10;
+  }
+  const int k = ComboBoxKruszywo.ItemIndex();
+  r_.Kruszywo = static_cast<std::uint8_t>(k >= 0 && k < 5 ? Kruszywa[k] : 16);
+  qd6::wyniki::PrzeliczOtuliny(r_);
+  EditGora.SetText(Mm(r_.CnomGora));
+  EditDol.SetText(Mm(r_.CnomDol));
+}
+
+bool TFormOtulenia_R::ProponujKlaseBetonu(bool gora) {
+  const ui::ComboBox& c = gora ? ComboBoxExpG : ComboBoxExpD;
+  const int e = std::max(c.ItemIndex(), 0);
+  const int min = MinimalnaKlasaBetonu(e);
+  if (min == 0 || r_.KlasaBetonu >= min) return true;
+  const std::string klasa = std::string("C") + KlasyBetonuEN[min - 1];
+  if (Komunikat("PYTANIE", "Zamienić beton na " + klasa + "?", "", "Tak", "Nie")) {
+    r_.KlasaBetonu = static_cast<std::uint8_t>(min);
+    r_.Fck = min == 3 ? 20 : (min == 4 ? 25 : (min == 5 ? 30 : 35));
+    return true;
+  }
+  wypelnianie_ = true;
+  (gora ? ComboBoxExpG : ComboBoxExpD).SetItemIndex(gora ? r_.EkspozycjaGora : r_.EkspozycjaDol);
+  wypelnianie_ = false;
+  return false;
+}
+
+void TFormOtulenia_R::ZmianaEkspozycji(bool gora) {
+  if (wypelnianie_) return;
+  if (!ProponujKlaseBetonu(gora)) return;
+  if (gora) {
+    wypelnianie_ = true;
+    ComboBoxExpD.SetItemIndex(ComboBoxExpG.ItemIndex());
+    wypelnianie_ = false;
+  }
+  PokazKlase();
+  PrzeliczOtuliny();
+  ButtonOK.SetFocus();
+}
+
+void TFormOtulenia_R::ButtonOKClick() {
+  PrzeliczOtuliny();
+  if (r_.OtulinaGorna == 0) r_.OtulinaGorna = r_.CnomGora;
+  if (r_.OtulinaDolna == 0) r_.OtulinaDolna = r_.CnomDol;
+  SetModalResult(ui::mrOk);
+}
+
+}  // namespace qd6::wyniki

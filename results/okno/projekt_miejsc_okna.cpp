@@ -1,0 +1,182 @@
+// The picture of a designed RC bar place in the results window: its menu
+// ("Lista wyników", "Pełna lista", "Dane do zbrojenia", "Powrót do płyty",
+// "Koniec zbrojenia"), "Pokaż wszystkie miejsca" of the bar-design menu,
+// the pick of a section along the place and the report of that section.
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "results/listy/otwieracze.h"
+#include "results/okno/dane_zelbet_preta.h"
+#include "results/okno/okno_wynikow.h"
+#include "results/projekt_miejsca.h"
+#include "results/rysunki/miejsca_pretow_rysunek.h"
+
+namespace qd6::wyniki {
+
+std::int32_t PretWskazany(const Wyniki& w, int x, int y);
+
+void TFormWyniki::MenuProjektuMiejsc() {
+  MenuWymiarowania& m = MenuWym;
+  auto lista = [this](int poziom) {
+    MenuWym.PoziomRaportu = poziom;
+    MenuWym.XRaportu = -1;
+    ZacznijWyborWymiarowania(WyborWymiarowania::PrzekrojMiejsca, "Wybierz miejsca");
+  };
+  m.MaxMT.OnClick = [this](ui::Component*) {
+    ProjektMiejsca().EtykietyMaxMT = true;
+    ProjektMiejsca().Odczyty.clear();
+    PaintBoxSzkicPaint();
+  };
+  // Labels at the picked sections (level 0: no report).
+  m.OdczytWynikow.OnClick = [lista](ui::Component*) {
+    ProjektMiejsca().EtykietyMaxMT = false;
+    lista(0);
+  };
+  m.ListaWynZbb.OnClick = [lista](ui::Component*) { lista(1); };
+  m.PelnaListaZbb.OnClick = [lista](ui::Component*) { lista(2); };
+  m.ZmianaZalozen.OnClick = [this](ui::Component*) {
+    if (ProjektMiejsca().Miejsce <= 0) return;
+    if (DaneMiejscaPreta(false)) PaintBoxSzkicPaint();
+  };
+  auto koniec = [this]() {
+    StanProjektuMiejsca& st = ProjektMiejsca();
+    st.Przekroje.clear();
+    st.Odczyty.clear();
+    st.EtykietyMaxMT = true;
+    st.Miejsce = 0;
+    MenuWym.PoziomRaportu = 0;
+    UstawDostepPrzyciskow(true);
+    Stan().Rysunek.KomunikatRysunku = " ";
+  };
+  m.KoniecZbrojenia.OnClick = [this, koniec](ui::Component*) {
+    koniec();
+    PaintBoxSzkicPaint();
+  };
+  // A frame has no plate to return to: a new place is picked.
+  m.PowrotDoPlyty.OnClick = [this, koniec](ui::Component*) {
+    koniec();
+    NoweMiejscePreta();
+  };
+  // "Pokaż wybrane miejsce": the places shown, a click on a place's bar
+  // designs that place again.
+  m.PokazWybrane.OnClick = [this](ui::Component*) {
+    StanProjektuMiejsca& st = ProjektMiejsca();
+    st.Pokazane = true;
+    MenuWym.PokazMiejscaZbr.SetChecked(true);
+    ZacznijWyborWymiarowania(WyborWymiarowania::NumerMiejsca, "Wybierz numer miejsca");
+    PokazMenuWyboru(true);
+    OknoWybor.SetChecked(true);
+  };
+  m.PokazMiejscaZbr.OnClick = [this](ui::Component*) {
+    StanProjektuMiejsca& st = ProjektMiejsca();
+    st.Pokazane = !st.Pokazane;
+    MenuWym.PokazMiejscaZbr.SetChecked(st.Pokazane);
+    PaintBoxSzkicPaint();
+  };
+}
+
+bool TFormWyniki::MyszPrzekrojuMiejsca(ui::MouseButton b, int x, int y) {
+  if (b != ui::mbLeft) return true;
+  const Wyniki& w = Stan();
+  const StanProjektuMiejsca& st = ProjektMiejsca();
+  // The section nearest to the click, within the click tolerance.
+  double najblizsza = std::numeric_limits<double>::max();
+  double xp = -1;
+  for (const TPrzekrojMiejsca& s : st.Przekroje) {
+    const ui::TPoint p = PunktMiejsca(w, st.Prety, s.x);
+    const double d = std::hypot(p.X - x, p.Y - y);
+    if (d < najblizsza && d <= TolerancjaKlikniecia()) {
+      najblizsza = d;
+      xp = s.x;
+    }
+  }
+  if (xp < 0) return true;
+  MenuWym.XRaportu = xp;
+  // "Odczyt wyników": a label at each picked section, a second pick takes it off.
+  if (MenuWym.PoziomRaportu == 0) {
+    auto& o = ProjektMiejsca().Odczyty;
+    const auto jest = std::find(o.begin(), o.end(), xp);
+    if (jest != o.end())
+      o.erase(jest);
+    else
+      o.push_back(xp);
+  }
+  PaintBoxSzkicPaint();
+  return true;
+}
+
+void TFormWyniki::RaportPrzekrojuMiejsca() {
+  Wyniki& w = Stan();
+  const StanProjektuMiejsca& st = ProjektMiejsca();
+  const int poziom = MenuWym.PoziomRaportu;
+  MenuWym.PoziomRaportu = 0;
+  if (poziom == 0 || MenuWym.XRaportu < 0 || st.Miejsce <= 0) return;
+  std::vector<TZbrojenieBelki> zbb;
+  const PlikZadania plik = w.Plik("ZBB", sizeof(TZbrojenieBelki));
+  if (!CzytajPlik(plik, zbb) || static_cast<std::size_t>(st.Miejsce) > zbb.size()) return;
+  RaportMiejscaPreta(w, zbb[static_cast<std::size_t>(st.Miejsce - 1)], st.Prety, poziom, MenuWym.XRaportu);
+  if (!w.BuforListy.Linie.empty()) PokazListeTekstowa(w, poziom == 2 ? "Pełna lista" : "Lista wyników");
+}
+
+bool TFormWyniki::PowtorzOstatnieMiejsce() {
+  Wyniki& w = Stan();
+  std::vector<TZbrojenieBelki> zbb;
+  std::vector<TPretMiejsca> zbe;
+  const PlikZadania pzbb = w.Plik("ZBB", sizeof(TZbrojenieBelki));
+  const PlikZadania pzbe = w.Plik("ZBE", sizeof(TPretMiejsca));
+  if (!CzytajPlik(pzbb, zbb) || !CzytajPlik(pzbe, zbe)) return false;
+  // The current place, else the last one stored.
+  std::int32_t n = MenuWym.Miejsce.Numer;
+  if (n <= 0 || std::none_of(zbe.begin(), zbe.end(), [n](const TPretMiejsca& p) { return p.Miejsce == n; }))
+    for (const TPretMiejsca& p : zbe) n = std::max(n, p.Miejsce);
+  if (n <= 0 || static_cast<std::size_t>(n) > zbb.size()) return false;
+  TMiejscePreta& m = MenuWym.Miejsce;
+  m = TMiejscePreta{};
+  m.Numer = n;
+  m.Rekord = zbb[static_cast<std::size_t>(n - 1)];
+  for (const TPretMiejsca& p : zbe)
+    if (p.Miejsce == n) {
+      m.PretyMiejsca.push_back(p);
+      m.Prety.push_back(p.Pret);
+    }
+  StanProjektuMiejsca& st = ProjektMiejsca();
+  st.Pokazane = true;
+  st.Prety = m.PretyMiejsca;
+  w.Rysunek.KomunikatRysunku = " ";
+  // A design that stops opens the place's data.
+  if (ObliczMiejscePreta(w, m.Rekord, m.PretyMiejsca) != 0) {
+    st.Miejsce = 0;
+    if (!DaneMiejscaPreta(false)) {
+      PaintBoxSzkicPaint();
+      return false;
+    }
+  }
+  st.Miejsce = n;
+  PaintBoxSzkicPaint();
+  return true;
+}
+
+bool TFormWyniki::MyszNumeruMiejsca(ui::MouseButton b, int x, int y) {
+  if (b != ui::mbLeft) return true;
+  Wyniki& w = Stan();
+  const std::int32_t pret = PretWskazany(w, x, y);
+  if (pret == 0) return true;
+  std::vector<TPretMiejsca> zbe;
+  if (!CzytajPlik(w.Plik("ZBE", sizeof(TPretMiejsca)), zbe)) return true;
+  const auto p = std::find_if(zbe.begin(), zbe.end(),
+                              [pret](const TPretMiejsca& r) { return r.Pret == pret && r.Miejsce > 0; });
+  if (p == zbe.end()) return true;
+  // The picked place becomes the current one and is designed again.
+  MenuWym.Miejsce.Numer = p->Miejsce;
+  MenuWym.Wybor = WyborWymiarowania::Brak;
+  w.Rysunek.WyborWToku = false;
+  w.Rysunek.Metoda = MetodaWyboru::Brak;
+  w.Rysunek.KomunikatRysunku.clear();
+  PokazMenuWyboru(false);
+  UstawDostepPrzyciskow(true);
+  (void)PowtorzOstatnieMiejsce();
+  return true;
+}
+
+}  // namespace qd6::wyniki

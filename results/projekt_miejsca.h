@@ -1,0 +1,130 @@
+#pragma once
+// The EN design of an RC bar place (a beam, column or strut made of a chain
+// of bars): the nominal covers of its faces, the design strengths of its
+// concrete and steels, its sections along the axis with their design
+// forces, the bending and shear design of each section, the section at any
+// abscissa and the report of one section.
+//
+// Units: kN, kNm; cm for the section's dimensions and areas (cm²); mm for
+// covers, diameters and effective depths; cm for stirrup spacings; MPa for
+// strengths; m for abscissae along the axis.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "common/miejsca_zbrojenia.h"
+#include "results/wyniki.h"
+
+namespace qd6::wyniki {
+
+// ---- Covers -------------------------------------------------------------
+
+// The exposure class names, index 0..10.
+extern const char* const NazwyEkspozycji[11];
+// The concrete class names of the EN list, index 1..14 ("C" + name).
+extern const char* const KlasyBetonuEN[14];
+
+// c_min,dur (mm) of the place for exposure e (0..10): the structural class
+// S4 lowered by one for a strong concrete, raised by two for a 100-year
+// working life, lowered by one for special quality control.
+double OtulinaMinimalnaTrwalosc(const TZbrojenieBelki& r, int ekspozycja);
+
+// The least concrete class index that exposure e asks for (0: none).
+int MinimalnaKlasaBetonu(int ekspozycja);
+
+// The nominal covers of the place (bytes 63 bottom, 64 top) from its
+// exposure classes, corrections, abrasion, uneven surface, aggregate and
+// allowance for deviation (byte 62, at most 10 mm).
+void PrzeliczOtuliny(TZbrojenieBelki& r);
+
+// ---- Strengths ----------------------------------------------------------
+
+// The steel grades of the EN list, 1..10, and their fyk (MPa; 0 for "Inna stal").
+extern const char* const StaleEN[11];
+int FykStaliEN(int stal);
+// The bar diameters offered for a grade (mm).
+std::vector<int> SrednicePretowStali(int stal);
+
+// γc, γs and the concrete's derived strengths from fck, the α items, the
+// situation and the national annex; fyd of the three steels = fyk/γs
+// rounded (fyk itself outside the persistent situation), but for "Inna
+// stal", whose fyd is typed.
+void PrzeliczWytrzymalosci(TZbrojenieBelki& r);
+
+// ---- Design -------------------------------------------------------------
+
+// One designed section of the place.
+struct TPrzekrojMiejsca {
+  double NMax = 0, NMin = 0;  // kN, compression positive
+  double VMax = 0, VMin = 0;  // kN
+  double MMax = 0, MMin = 0;  // kNm
+  double x = 0;               // m from the place's start
+  double dDol = 0;            // mm
+  double AsDol = 0, AsGora = 0;  // cm²
+  double MRd = 0;             // kNm
+  double MDuzy = 0, MMaly = 0;
+  double z = 0, cotTheta = 0;  // mm; with designed stirrups
+  double VRds = 0, VEd = 0;    // kN; 0 with constructive stirrups
+  double NRd = 0;
+  double SzerPodpory = 0;      // m
+  std::int32_t nDol = 0, nGora = 0;
+  std::int32_t nY1 = 0, nY2 = 0;
+  std::int32_t rzedyDol = 0, rzedyGora = 0;
+  std::int32_t nOkr = 0;
+  std::int32_t Rozstaw = 0;    // cm
+  std::int32_t naRzadDol = 0, naRzadGora = 0;
+  std::int32_t Stopien = 0;
+  std::int32_t Element1 = 0, Element2 = 0;
+  std::uint8_t Podpora = 0, PodporaFlaga1 = 0, PodporaFlaga2 = 0;
+  std::uint8_t Teownik = 0, JednaWarstwa = 0;
+};
+
+// What a run leaves for the report and the drawing.
+struct StanProjektuMiejsca {
+  std::vector<TPrzekrojMiejsca> Przekroje;
+  double Eta = 1.0;
+  double XMaxM = 0, XMaxV = 0;  // abscissae of the largest moment and shear
+  std::int32_t Miejsce = 0;     // the place designed last (its .ZBB record)
+  std::vector<TPretMiejsca> Prety;  // the bars of that place
+  bool Pokazane = false;        // the stored places are drawn on the picture
+  // The labels of the designed place: at its largest moment and shear
+  // ("Max M i max T"), else at the picked abscissae (m) of "Odczyt wyników".
+  bool EtykietyMaxMT = true;
+  std::vector<double> Odczyty;
+};
+StanProjektuMiejsca& ProjektMiejsca();
+
+// The number of bars of diameter `fi` that fit in one row of `szerokosc`
+// (cm when 1 or more, m below) with the cover and stirrup diameter given.
+std::int32_t LiczbaPretowWRzedzie(const TZbrojenieBelki& r, double otulina, double fiS, double fi, double szerokosc);
+
+// Designs section `s` for bending (with its normal force) and shear; `prog`
+// is the task's zero threshold. The message code: 0 success, 1 a bar in
+// tension, 2 no longitudinal steel, 3 no stirrups, 8 a fifth row.
+std::uint8_t WymiarujPrzekroj(const TZbrojenieBelki& r, TPrzekrojMiejsca& s, double prog, double& eta);
+
+// The message of a design code ("BŁĄD").
+void KomunikatWymiarowania(std::uint8_t kod);
+
+// The sections of the bar place with their design forces, read from the
+// results of the place's variant (0: the envelope).
+bool PrzekrojeMiejscaPretowego(Wyniki& w, const TZbrojenieBelki& r, const std::vector<TPretMiejsca>& prety,
+                               std::vector<TPrzekrojMiejsca>& przekroje);
+
+// Designs the place (record r, its bars): builds its sections, designs them
+// one by one, carries bars to its supports (r's byte 89 may change); the
+// code of the first failing section after its message, else 0.
+std::uint8_t ObliczMiejscePreta(Wyniki& w, TZbrojenieBelki& r, const std::vector<TPretMiejsca>& prety);
+
+// The designed section at abscissa x (m).
+TPrzekrojMiejsca InterpolujPrzekrojBelki(const std::vector<TPrzekrojMiejsca>& p, double x, double tolerancja);
+
+// The volume of one stirrup of the place, cm³.
+double ObjetoscStrzemienia(const TZbrojenieBelki& r);
+
+// The report of the section at x of the designed bar place into
+// w.BuforListy: level 1 the results list, 2 the full list.
+void RaportMiejscaPreta(Wyniki& w, const TZbrojenieBelki& r, const std::vector<TPretMiejsca>& prety, int poziom,
+                        double x);
+
+}  // namespace qd6::wyniki
