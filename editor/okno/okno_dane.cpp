@@ -673,7 +673,15 @@ void TFormDane::FormActivate() {
                       : RodzajObliczen(h) == RodzajObliczenZadania::StatykaNieliniowa ? "Dane do obliczeń nieliniowych"
                       : RodzajObliczen(h) == RodzajObliczenZadania::PlytaZarysowana ? "Dane do ugięć płyty zarysowanej"
                                                                                     : "Dane do ugięć płyty od skurczu";
-      KomunikatEdytora(KomunikatPytanie, t, "Otworzyć zadanie liniowe?", "Tak", "Nie");
+      if (KomunikatEdytora(KomunikatPytanie, t, "Otworzyć zadanie liniowe?", "Tak", "Nie") &&
+          WybierzZadanieLiniowe()) {
+        // The activation again, for the linear task now bound.
+        RysunekGotowy = true;
+        ModelPrzeczytany = false;
+        AktywacjaTrwa = false;
+        FormActivate();
+        return;
+      }
     } else {
       KomunikatEdytora(KomunikatUwaga, "Zadanie tylko do odczytu", "", "OK", "");
     }

@@ -346,6 +346,9 @@ class TFormDane : public ui::Form {
   void PodlaczSufleraPolecen();
   // "[P] Podpory" and key P.
   void PokazIkonyPodporClick();
+  // The linear task of a derived task, chosen by its picture
+  // (editor/okno/zadanie_liniowe.cpp): true when the editor was bound to it.
+  bool WybierzZadanieLiniowe();
 
  private:
   // The steps of the constructor.
