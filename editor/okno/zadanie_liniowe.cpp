@@ -12,6 +12,7 @@
 #include "editor/komunikaty.h"
 #include "editor/okno/okno_dane.h"
 #include "platform/pliki.h"
+#include "ui/aplikacja.h"
 #include "ui/bitmap.h"
 #include "ui/dialogi.h"
 

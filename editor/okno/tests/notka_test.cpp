@@ -46,6 +46,7 @@ const std::regex kPierwszaLinia(R"(Zadanie: Test  \(\d{4}-\d{2}-\d{2} \d{2}:\d{2
 TEST_F(Notka, NowaNotkaZapisanaWStronieKodowej1250) {
   TFormDane f({(folder_ / "Test").string()});
   f.SetVisible(true);
+  if (f.SpeedButtonMenu.Down()) f.SpeedButtonMenu.Click();
   f.SpeedButtonOgolne.Click();
   EXPECT_FALSE(f.Notka.Visible()) << "only with \"M\" down";
   if (!f.SpeedButtonMenu.Down()) f.SpeedButtonMenu.Click();
@@ -63,7 +64,7 @@ TEST_F(Notka, NowaNotkaZapisanaWStronieKodowej1250) {
   EXPECT_TRUE(std::regex_match(pokazane[0], kPierwszaLinia)) << pokazane[0];
   // The file: two lines, each CR LF ended, the Polish letters in 1250.
   const std::string b = Bajty("NOT");
-  EXPECT_EQ(b, pokazane[0] + "\r\n" + "\xA3uk \xBFelbetowy, \x9Cnieg\r\n");
+  EXPECT_EQ(b, pokazane[0] + "\r\n" + "\xA3uk \xBF" "elbetowy, \x9C" "nieg\r\n");
   EXPECT_TRUE(komunikaty_.empty());
 
   // Opened again it shows what the file holds.

@@ -3,6 +3,7 @@
 // "Pokazuj suflera" is ticked, nothing while it is not; key P and "[P]
 // Podpory" switch the support icons and keep the switch in the task. The
 // keywords are those the commands are documented with, listed here by hand.
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <string>
@@ -101,10 +102,18 @@ const std::vector<Wiersz>& Wiersze() {
   return w;
 }
 
-void Kliknij(ui::Component& c) {
-  if (auto* m = dynamic_cast<ui::MenuItem*>(&c)) m->Click();
-  else if (auto* b = dynamic_cast<ui::SpeedButton*>(&c)) b->Click();
-  else FAIL() << c.Name() << " is neither an item nor a button";
+// A user's click: an item's menu opens first (its items' visibility set as
+// it pops up). False when the item is not offered here.
+bool Kliknij(ui::Component& c) {
+  if (auto* m = dynamic_cast<ui::MenuItem*>(&c)) {
+    if (auto* p = dynamic_cast<ui::PopupMenu*>(m->GetMenu())) p->Popup(0, 0);
+    if (!m->Visible() || !m->Enabled()) return false;
+    m->Click();
+    return true;
+  }
+  auto& b = dynamic_cast<ui::SpeedButton&>(c);
+  b.Click();
+  return true;
 }
 
 // Each command, as the user starts it with the prompter on, first shows the
@@ -117,8 +126,12 @@ TEST_F(SuflerPolecen, KazdePolecenieNajpierwPokazujeSwojeHaslo) {
     if (f.SpeedButtonZakoncz.Visible()) f.SpeedButtonZakoncz.Click();
     f.KoniecTrybuEdycji(true, true);
   };
+  // The full option range, so that the items of the menus are offered.
+  if (!f.SpeedButtonMenu.Down()) f.SpeedButtonMenu.Click();
+  zakoncz();
+  std::vector<std::string> ukryte;
   for (const Wiersz& w : Wiersze()) {
-    Kliknij(w.kontrolka(f));
+    if (!Kliknij(w.kontrolka(f))) ukryte.push_back(w.haslo);
     zakoncz();
   }
   EXPECT_TRUE(okna_.empty()) << "prompter off: " << okna_.front().tytul;
@@ -131,7 +144,10 @@ TEST_F(SuflerPolecen, KazdePolecenieNajpierwPokazujeSwojeHaslo) {
   for (const Wiersz& w : Wiersze()) {
     SCOPED_TRACE(w.haslo);
     const std::size_t przed = okna_.size();
-    Kliknij(w.kontrolka(f));
+    if (!Kliknij(w.kontrolka(f))) {
+      EXPECT_NE(std::find(ukryte.begin(), ukryte.end(), w.haslo), ukryte.end()) << "offered before";
+      continue;
+    }
     ASSERT_GT(okna_.size(), przed) << "no prompter";
     EXPECT_EQ(okna_[przed].tytul, std::string("Sufler: ") + w.haslo);
     EXPECT_FALSE(okna_[przed].pierwszaLinia.empty()) << "the hint file has a text for the keyword";
@@ -187,6 +203,8 @@ class PoradaStartowa : public TestOkna {
  protected:
   void SetUp() override {
     TestOkna::SetUp();
+    for (const auto& [rodzina, nazwa] : kPoradyStartowe)
+      ASSERT_TRUE(ZapiszFlageRejestru(std::string(KluczBazowy) + "\\" + rodzina, nazwa, false));
     fs::create_directories(folder_ / "bin");
     fs::copy_file(fs::path(QD6_SOURCE_DIR) / "data" / PlikPorad, folder_ / "bin" / PlikPorad);
     for (const char* rodzina : {"BEAM", "PLANE"})
@@ -209,6 +227,7 @@ class PoradaStartowa : public TestOkna {
   }
   void Start(int typ) {
     NowyStart();
+    UstawZadanie((folder_ / "Test").string());
     TNaglowekZadania h{};
     h.TypModelu = static_cast<std::uint8_t>(typ);
     ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
@@ -277,6 +296,7 @@ TEST_F(StopnieSwobody, SztywnaPodporaZaczynaOdKierunkowTypuModelu) {
   for (const Wiersz& w : wiersze) {
     SCOPED_TRACE(w.typ);
     NowyStart();
+    UstawZadanie((folder_ / "Test").string());
     ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
     TNaglowekZadania h = NaglowekZPliku();
     h.TypModelu = static_cast<std::uint8_t>(w.typ);
