@@ -137,16 +137,17 @@ void TFormStartRamy::FormActivate() {
   const TypModeluZadania typ = TypModelu(h);
   // The family's start hint: by itself for an empty model, with bars only
   // while the prompter is on.
+  const bool pierwsza = !PoradaPokazana;
+  PoradaPokazana = true;
   const char* haslo = typ == TypModeluZadania::KrataPlaska ? "Kratownica płaska"
                       : typ == TypModeluZadania::Krata3D   ? "Kratownica przestrzenna"
                       : typ == TypModeluZadania::RamaPlaska ? "Rama płaska"
                       : typ == TypModeluZadania::Ruszt      ? "Ruszt"
                       : typ == TypModeluZadania::Rama3D     ? "Rama przestrzenna"
                                                             : nullptr;
-  if (haslo && h.LiczbaPretow > 0) {
-    if (SuflerWlaczony()) PokazPorade(0, haslo);
-  } else if (haslo) {
-    PoradaStartowa(haslo);
+  if (pierwsza && haslo) {
+    if (h.LiczbaPretow <= 0) PoradaStartowa(haslo);
+    else if (SuflerWlaczony()) PokazPorade(0, haslo);
   }
   // Plane families: no choice of plane, no level.
   if (typ == TypModeluZadania::KrataPlaska || typ == TypModeluZadania::RamaPlaska || typ == TypModeluZadania::Ruszt) {

@@ -135,6 +135,13 @@ TEST_F(SuflerPolecen, KazdePolecenieNajpierwPokazujeSwojeHaslo) {
     zakoncz();
   }
   EXPECT_TRUE(okna_.empty()) << "prompter off: " << okna_.front().tytul;
+  // Not offered to this plane frame: columns and walls support plates and
+  // shells, the subgrade dialogs need elements on a subgrade, the constant
+  // layouts a case with a variable one. Their keywords are checked through
+  // their handlers below.
+  EXPECT_EQ(ukryte, (std::vector<std::string>{"Podpory/Płyta/Słup", "Podpory/Ściana", "Podłoże Winklera/Opis",
+                                              "Podłoże jednorodne/Opis", "Podłoże uwarstwione/Opis",
+                                              "Stały układ podpór", "Zostaw wszystkie", "Stały układ podłoża"}));
 
   f.SpeedButtonPomoc.Click();
   // The end of a pick shows the keyword "Wybór" once; it is taken out of
@@ -145,8 +152,9 @@ TEST_F(SuflerPolecen, KazdePolecenieNajpierwPokazujeSwojeHaslo) {
     SCOPED_TRACE(w.haslo);
     const std::size_t przed = okna_.size();
     if (!Kliknij(w.kontrolka(f))) {
-      EXPECT_NE(std::find(ukryte.begin(), ukryte.end(), w.haslo), ukryte.end()) << "offered before";
-      continue;
+      ASSERT_NE(std::find(ukryte.begin(), ukryte.end(), w.haslo), ukryte.end()) << "offered before";
+      auto& m = dynamic_cast<ui::MenuItem&>(w.kontrolka(f));
+      m.OnClick(&m);
     }
     ASSERT_GT(okna_.size(), przed) << "no prompter";
     EXPECT_EQ(okna_[przed].tytul, std::string("Sufler: ") + w.haslo);
@@ -196,79 +204,57 @@ namespace qd6::edytor::test {
 namespace {
 
 // The start hint of a model family opens by itself with the start dialog of
-// an empty task; "Nie pokazuj" in it records the family's setting, and the
-// next start shows none. A frame that has bars shows it only while the
-// prompter is on.
+// an empty task (the real Tobrin6 by script: a script line for a hint
+// window fails when none is open, and a start dialog's line fails while one
+// waits); "Nie pokazuj" in it records the family's setting named by the
+// hint's keyword, and the next start shows none.
 class PoradaStartowa : public TestOkna {
  protected:
   void SetUp() override {
     TestOkna::SetUp();
     for (const auto& [rodzina, nazwa] : kPoradyStartowe)
       ASSERT_TRUE(ZapiszFlageRejestru(std::string(KluczBazowy) + "\\" + rodzina, nazwa, false));
-    fs::create_directories(folder_ / "bin");
-    fs::copy_file(fs::path(QD6_SOURCE_DIR) / "data" / PlikPorad, folder_ / "bin" / PlikPorad);
     for (const char* rodzina : {"BEAM", "PLANE"})
-      ASSERT_TRUE(ZapiszTekstRejestru(std::string(KluczBazowy) + "\\" + rodzina, "Miejsce", (folder_ / "bin").string()));
-    ui::App().ModalHandler = [this](ui::Form& f) {
-      if (auto* h = dynamic_cast<TFormHelp*>(&f)) {
-        okna_.push_back(h->Caption());
-        nieWidoczne_ = h->CheckBoxNie.Visible();
-        if (nie_) h->CheckBoxNie.Click();
-        h->ButtonOk.Click();
-        return;
-      }
-      startowe_.push_back(f.ClassName());
-      f.SetModalResult(ui::mrCancel);
-    };
+      ASSERT_TRUE(ZapiszTekstRejestru(std::string(KluczBazowy) + "\\" + rodzina, "Miejsce", QD6_BIN_DIR));
+    ASSERT_TRUE(fs::exists(fs::path(QD6_BIN_DIR) / PlikPorad));
   }
-  void TearDown() override {
-    ui::App().ModalHandler = nullptr;
-    TestOkna::TearDown();
-  }
-  void Start(int typ) {
-    NowyStart();
-    UstawZadanie((folder_ / "Test").string());
+  // An empty task of the type, started and left with "Anuluj" of its start
+  // dialog after the script's lines for the hint.
+  int Start(int typ, const std::string& porada, const char* formularz) {
     TNaglowekZadania h{};
     h.TypModelu = static_cast<std::uint8_t>(typ);
-    ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
-    TFormDane f({(folder_ / "Test").string()});
-    f.SetVisible(true);
+    EXPECT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+    return UruchomEdytor(porada + "click " + formularz + ".SpeedButtonAnuluj\n");
   }
-  std::vector<std::string> okna_, startowe_;
-  bool nie_ = false, nieWidoczne_ = false;
 };
 
 TEST_F(PoradaStartowa, PokazujeSieSamaDoNiePokazuj) {
   struct Wiersz {
     int typ;
-    const char* haslo;
+    const char* formularz;
     const char* rodzina;
     const char* ustawienie;
   };
   const Wiersz wiersze[] = {
-      {3, "Belka prosta", "BEAM", "Belka"},
-      {4, "Rama płaska", "BEAM", "Rama2D"},
-      {1, "Kratownica płaska", "BEAM", "Krata2D"},
-      {8, "Tarcza", "PLANE", "Tarcza"},
+      {3, "TFormStartBelki", "BEAM", "Belka"},
+      {4, "TFormStartRamy", "BEAM", "Rama2D"},
+      {1, "TFormStartRamy", "BEAM", "Krata2D"},
+      {8, "TFormStartTarczy", "PLANE", "Tarcza"},
   };
   for (const Wiersz& w : wiersze) {
-    SCOPED_TRACE(w.haslo);
-    okna_.clear();
-    startowe_.clear();
-    nie_ = false;
-    Start(w.typ);
-    ASSERT_FALSE(startowe_.empty()) << "the start dialog opened";
-    EXPECT_EQ(okna_, (std::vector<std::string>{std::string("Porada: ") + w.haslo}));
-    EXPECT_TRUE(nieWidoczne_) << "an empty model offers \"Nie pokazuj\"";
-    // Shown again at the next start until "Nie pokazuj" is ticked.
-    nie_ = true;
-    Start(w.typ);
-    EXPECT_EQ(okna_.size(), 2u);
-    bool zapisane = false;
-    ASSERT_TRUE(CzytajFlageRejestru(std::string(KluczBazowy) + "\\" + w.rodzina, w.ustawienie, zapisane));
-    EXPECT_TRUE(zapisane);
-    Start(w.typ);
-    EXPECT_EQ(okna_.size(), 2u) << "the family's hint is not shown by itself any more";
+    SCOPED_TRACE(w.ustawienie);
+    const std::string klucz = std::string(KluczBazowy) + "\\" + w.rodzina;
+    ASSERT_EQ(Start(w.typ, "click TFormHelp.ButtonOk\n", w.formularz), 0)
+        << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
+    bool zapisane = true;
+    CzytajFlageRejestru(klucz, w.ustawienie, zapisane);
+    EXPECT_FALSE(zapisane);
+    // Shown again at the next start; "Nie pokazuj" ticked this time.
+    ASSERT_EQ(Start(w.typ, "set TFormHelp.CheckBoxNie 1\nclick TFormHelp.ButtonOk\n", w.formularz), 0)
+        << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
+    ASSERT_TRUE(CzytajFlageRejestru(klucz, w.ustawienie, zapisane));
+    EXPECT_TRUE(zapisane) << "the setting named by the family's keyword";
+    ASSERT_EQ(Start(w.typ, "", w.formularz), 0) << "no hint any more: " << wynikEdytora_.Bledy;
   }
 }
 
