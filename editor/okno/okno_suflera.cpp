@@ -107,6 +107,8 @@ TFormSufler::TFormSufler(std::function<void(ui::KeyChar&)> klawisze)
 }
 
 void TFormSufler::FormActivate() {
+  if (aktywowane_) return;
+  aktywowane_ = true;
   bool hotKey = false;
   CzytajFlageRejestru(std::string(KluczBazowy) + "\\CLOSE", "HotKey", hotKey);
   if (hotKey) ButtonZamknij.SetFocus();

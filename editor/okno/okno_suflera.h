@@ -40,6 +40,9 @@ class TFormSufler : public ui::Form {
 
  private:
   std::function<void(ui::KeyChar&)> klawisze_;
+  // The window is activated again as each text it shows closes: its own
+  // prompter and focus belong to the first activation only.
+  bool aktywowane_ = false;
   // The place of each listed option among the "#" keywords of the file (its
   // prompter switch).
   std::vector<std::size_t> numerOpcji_;

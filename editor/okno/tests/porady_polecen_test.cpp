@@ -11,6 +11,7 @@
 
 #include "common/komunikat_sufler.h"
 #include "editor/okno/obciazenia_okna.h"
+#include "editor/okno/okno_suflera.h"
 #include "editor/okno/panel_obciazen.h"
 #include "editor/okno/tests/okno_testowe.h"
 #include "editor/podpory/okno/dialog_wiezow.h"
@@ -338,6 +339,73 @@ TEST_F(SuflerPolecen, ProgramPokazujeHaslaPodporIKlawiszaP) {
       << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
   EXPECT_TRUE(wynikEdytora_.Niewykonane.empty()) << wynikEdytora_.Niewykonane;
   EXPECT_EQ(NaglowekZPliku().Bajt411, 0);
+}
+
+}  // namespace
+}  // namespace qd6::edytor::test
+
+namespace qd6::edytor::test {
+namespace {
+
+// "Porady i opisy": the option keywords (with the search) and the start
+// hints of the families; "Pokaż" shows the chosen text on request, and an
+// option shown there comes back to the automatic prompter.
+TEST_F(SuflerPolecen, OknoPoradIOpisowSzukaIPokazuje) {
+  TFormDane f({(folder_ / "Test").string()});
+  f.SetVisible(true);
+  ASSERT_TRUE(f.PoradyiOpisy.Visible());
+  std::vector<std::string> wybrane, porady;
+  std::function<void(TFormSufler&)> dzialanie;
+  ui::App().ModalHandler = [&, stary = ui::App().ModalHandler](ui::Form& g) {
+    if (auto* d = dynamic_cast<TFormSufler*>(&g)) {
+      porady = d->ListBoxPorady.Items().Items();
+      dzialanie(*d);
+      d->ButtonZamknij.Click();
+      return;
+    }
+    stary(g);
+  };
+  auto szukaj = [&](TFormSufler& d, const std::string& tekst) {
+    d.EditSzukaj.SetText(tekst);
+    d.SpeedButtonSzukaj.Click();
+    wybrane.push_back(d.ListBoxOpcje.Items()[d.ListBoxOpcje.ItemIndex()]);
+  };
+  dzialanie = [&](TFormSufler& d) {
+    EXPECT_EQ(d.ListBoxOpcje.Items()[0], "Ogólne");
+    szukaj(d, "ikony pod");  // any case, Polish letters included
+    d.SpeedButtonPokazOpcje.Click();
+    szukaj(d, "nic takiego");  // found nowhere: the last option
+    szukaj(d, "osie");         // from the last: the search starts at the second
+    d.ListBoxPorady.SetItemIndex(d.ListBoxPorady.Items().IndexOf("Tarcza"));
+    d.SpeedButtonPokazPorade.Click();
+  };
+  f.PoradyiOpisy.Click();
+  EXPECT_EQ(wybrane, (std::vector<std::string>{"Pokaż/Ikony podpór", "Pokaż/Suflera", "Osie"}));
+  EXPECT_EQ(porady, (std::vector<std::string>{"Belka prosta", "Kratownica płaska", "Kratownica przestrzenna",
+                                              "Rama płaska", "Ruszt", "Rama przestrzenna", "Tarcza", "Płyta",
+                                              "Obiekt3D"}));
+  ASSERT_EQ(okna_.size(), 2u);
+  EXPECT_EQ(okna_[0].tytul, "Porada: Pokaż/Ikony podpór");
+  EXPECT_EQ(okna_[1].tytul, "Porada: Tarcza");
+
+  // With the prompter on: the window's own prompter; key P's prompter once,
+  // and again after its option was shown in the window.
+  f.SpeedButtonPomoc.Click();
+  Klawisz(f, 'p');
+  Klawisz(f, 'p');
+  ASSERT_EQ(okna_.size(), 3u);
+  EXPECT_EQ(okna_[2].tytul, "Sufler: Pokaż/Ikony podpór");
+  dzialanie = [&](TFormSufler& d) {
+    szukaj(d, "ikony pod");
+    d.SpeedButtonPokazOpcje.Click();
+  };
+  f.PoradyiOpisy.Click();
+  ASSERT_EQ(okna_.size(), 5u);
+  EXPECT_EQ(okna_[3].tytul, "Sufler: Pokaż/Suflera");
+  EXPECT_EQ(okna_[4].tytul, "Porada: Pokaż/Ikony podpór");
+  Klawisz(f, 'p');
+  ASSERT_EQ(okna_.size(), 6u);
+  EXPECT_EQ(okna_[5].tytul, "Sufler: Pokaż/Ikony podpór");
 }
 
 }  // namespace
