@@ -96,6 +96,16 @@ void PokazPorade(int tryb, const std::string& haslo) {
   if (Powiadomienie()) Powiadomienie()(s.PokazSuflera);
 }
 
+void PoradaStartowa(const std::string& haslo) {
+  for (const HasloRodziny& r : kRodziny) {
+    if (haslo != r.haslo) continue;
+    bool widziana = false;
+    CzytajFlageRejestru(std::string(KluczBazowy) + "\\" + r.klucz, r.nazwa, widziana);
+    if (!widziana) PokazPorade(0, haslo);
+    return;
+  }
+}
+
 void Sufler(const std::string& haslo) {
   if (SuflerWlaczony()) PokazPorade(1, haslo);
 }

@@ -38,6 +38,11 @@ void UstawSuflera(bool wlaczony);
 // "#" keyword on request ("Nie ma opisu hasła:" when it has none).
 void PokazPorade(int tryb, const std::string& haslo);
 
+// The start hint of a model family ("$" keyword: "Belka prosta", "Tarcza",
+// "Płyta", "Obiekt3D", ...), shown by itself as its start dialog opens
+// unless the family's setting records its "Nie pokazuj".
+void PoradaStartowa(const std::string& haslo);
+
 // The prompter of a dialog or command: the keyword's hint when "Pokazuj
 // suflera" is ticked, nothing otherwise.
 void Sufler(const std::string& haslo);

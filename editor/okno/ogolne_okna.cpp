@@ -1,6 +1,12 @@
 // The task items of the "Ogólne" menu that need no dialog of their own:
 // "Usuń Notkę" and "Pełna opcja Cofnij", and which items the menu shows.
+#include <filesystem>
+#include <string>
+#include <utility>
+
 #include "common/komunikat.h"
+#include "common/okno_notki.h"
+#include "common/rejestr.h"
 #include "common/typ_modelu.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
@@ -12,7 +18,14 @@ namespace qd6::edytor {
 
 void TFormDane::PodlaczOgolne() {
   PelnaCofnij.SetHint("Automatyczna korekta podłoża i obciążeń");
+  Notka.OnClick = [this](ui::Component*) { NotkaClick(); };
   UsunNotke.OnClick = [this](ui::Component*) { UsunNotkeClick(); };
+  // The note's first line is written before whatever "Zakończ" ends.
+  auto zakoncz = std::move(SpeedButtonZakoncz.OnClick);
+  SpeedButtonZakoncz.OnClick = [this, zakoncz = std::move(zakoncz)](ui::Component* c) {
+    UtworzNotkeZadania();
+    if (zakoncz) zakoncz(c);
+  };
   PelnaCofnij.OnClick = [this](ui::Component*) { PelnaCofnijClick(); };
 }
 
@@ -20,11 +33,36 @@ void TFormDane::UstawMenuOgolne() {
   Edytor& e = StanEdytora();
   const TNaglowekZadania& h = e.Naglowek();
   const bool M = SpeedButtonMenu.Down();
+  Notka.SetVisible(M);
   UsunNotke.SetVisible(M && platform::FileExists(e.zadanie.Sciezka("NOT")));
   PelnaCofnij.SetChecked(h.PelneCofnij == 0);
   if (ZmianaJednostek)
     ZmianaJednostek->JakoRama3D.SetVisible(M && TypModelu(h) == TypModeluZadania::Powloka && h.LiczbaPretow > 0 &&
                                            h.LiczbaPlaskich <= 0);
+}
+
+void TFormDane::NotkaClick() {
+  Edytor& e = StanEdytora();
+  KoniecTrybuEdycji(true, true);
+  std::string blad;
+  PokazNotke(
+      e.zadanie.Sciezka("NOT"), e.zadanie.Nazwa,
+      [](const std::string& pytanie) { return KomunikatEdytora(KomunikatPytanie, pytanie, "", "Tak", "Nie"); },
+      PozycjaOkna, blad);
+  if (!blad.empty()) KomunikatEdytora("BŁĄD", "Błąd zapisu pliku", std::filesystem::path(blad).filename().string(), "OK");
+  KoniecTrybuEdycji(true, true);
+}
+
+void TFormDane::UtworzNotkeZadania() {
+  Edytor& e = StanEdytora();
+  // The axisymmetric model keeps no note.
+  if (TypModelu(e.Naglowek()) == TypModeluZadania::OsiowaSymetria) return;
+  std::string notka;
+  CzytajTekstRejestru(KluczModulu(e.Naglowek().TypModelu), "Notka", notka);
+  if (notka != "1") return;
+  const std::string plik = e.zadanie.Sciezka("NOT");
+  if (!UtworzNotke(plik, e.zadanie.Nazwa))
+    KomunikatEdytora("BŁĄD", "Błąd zapisu pliku", std::filesystem::path(plik).filename().string(), "OK");
 }
 
 void TFormDane::UsunNotkeClick() {

@@ -39,6 +39,7 @@
 #include "editor/okno/zamykanie.h"
 #include "editor/okno/zmiana_typu.h"
 #include "editor/porady.h"
+#include "editor/stopnie_swobody.h"
 #include "platform/okna.h"
 #include "platform/pliki.h"
 #include "ui/aplikacja.h"
@@ -124,6 +125,7 @@ TFormDane::TFormDane(std::vector<std::string> argumenty) : Form("TFormDane") {
   PrzyciskiObciazen = std::make_unique<PanelObciazen>(*this);
   PodlaczPorady();
   PodlaczOgolne();
+  PodlaczSufleraPolecen();
   FormCreate(argumenty);
 }
 
@@ -261,11 +263,7 @@ void TFormDane::PodlaczMenu() {
   Skurczone.OnClick = [this](ui::Component*) { SkurczoneClick(); };
   OpisZadania1.OnClick = [this](ui::Component*) { OpisZadania1Click(); };
   PokazBrzegi.OnClick = [this](ui::Component*) { PokazBrzegiClick(); };
-  PokazIkonyPodpor.OnClick = [this](ui::Component*) {
-    Sufler("Pokaż/Ikony podpór");
-    PokazIkonyPodpor.SetChecked(!PokazIkonyPodpor.Checked());
-    Przerysuj();
-  };
+  PokazIkonyPodpor.OnClick = [this](ui::Component*) { PokazIkonyPodporClick(); };
   PokazWezly.OnClick = [this](ui::Component*) {
     PokazWezly.SetChecked(!PokazWezly.Checked());
     Rysunek().ZnacznikiWezlow.clear();
@@ -653,6 +651,7 @@ void TFormDane::FormActivate() {
   }
   RysunekGotowy = true;
   KoniecTrybuEdycji(h.LiczbaWezlow > 0, h.LiczbaWezlow > 0);
+  UstawStopnieSwobody(e);
   PokazIkonyPodpor.SetChecked(true);
   // Plane elements: the boundary edges; read-only tasks.
   if (h.LiczbaPlaskich > 0) ObliczRzutModelu();
@@ -674,7 +673,15 @@ void TFormDane::FormActivate() {
                       : RodzajObliczen(h) == RodzajObliczenZadania::StatykaNieliniowa ? "Dane do obliczeń nieliniowych"
                       : RodzajObliczen(h) == RodzajObliczenZadania::PlytaZarysowana ? "Dane do ugięć płyty zarysowanej"
                                                                                     : "Dane do ugięć płyty od skurczu";
-      KomunikatEdytora(KomunikatPytanie, t, "Otworzyć zadanie liniowe?", "Tak", "Nie");
+      if (KomunikatEdytora(KomunikatPytanie, t, "Otworzyć zadanie liniowe?", "Tak", "Nie") &&
+          WybierzZadanieLiniowe()) {
+        // The activation again, for the linear task now bound.
+        RysunekGotowy = true;
+        ModelPrzeczytany = false;
+        AktywacjaTrwa = false;
+        FormActivate();
+        return;
+      }
     } else {
       KomunikatEdytora(KomunikatUwaga, "Zadanie tylko do odczytu", "", "OK", "");
     }

@@ -314,7 +314,10 @@ class TFormDane : public ui::Form {
   // "Pokaż" menu, the "?" button that follows it and key H; the switch is
   // the family setting `Sufler`, the texts are those of TOBRIN6.HLP.
   ui::MenuItem PokazSuflera{&PopupMenuPokaz, "PokazSuflera", "Pokazuj suflera"};
+  // "Porady i opisy": the prompter window (editor/okno/okno_suflera.cpp).
+  ui::MenuItem PoradyiOpisy{&PopupMenuPokaz, "PoradyiOpisy", "Porady i opisy"};
   void PokazSufleraClick();
+  void PokazOknoSuflera();
   // Binds the hints to the program folder and the family's switch; hides
   // the item when the hint file is missing.
   void WczytajSuflera();
@@ -323,13 +326,29 @@ class TFormDane : public ui::Form {
 
   // The task items of "Ogólne" (editor/okno/ogolne_okna.cpp): the note
   // deleted and the automatic correction of subgrade and loads.
+  ui::MenuItem Notka{&PopupMenuOgolne, "Notka", "Notka"};
   ui::MenuItem UsunNotke{&PopupMenuOgolne, "UsunNotke", "Usuń Notkę"};
   ui::MenuItem PelnaCofnij{&PopupMenuOgolne, "PelnaCofnij", "Pełna opcja Cofnij"};
+  void NotkaClick();
+  // The note made at "Zakończ" when the family's "Utwórz od razu Notkę" is
+  // set and the task has none yet.
+  void UtworzNotkeZadania();
   void UsunNotkeClick();
   void PelnaCofnijClick();
   void PodlaczOgolne();
   // The visibility and ticks of these items and of "Jako Rama3D..".
   void UstawMenuOgolne();
+
+  // The prompter keywords of the support, constraint, subgrade and load
+  // commands (editor/okno/porady_polecen.cpp): each control with its
+  // keyword, shown before the control's own command.
+  std::vector<std::pair<ui::Component*, std::string>> HaslaSuflera();
+  void PodlaczSufleraPolecen();
+  // "[P] Podpory" and key P.
+  void PokazIkonyPodporClick();
+  // The linear task of a derived task, chosen by its picture
+  // (editor/okno/zadanie_liniowe.cpp): true when the editor was bound to it.
+  bool WybierzZadanieLiniowe();
 
  private:
   // The steps of the constructor.

@@ -553,7 +553,8 @@ void TFormDane::ButtonZamknijKeyPress(ui::KeyChar& klawisz) {
         NapisNaSzkicu("Pokaż model w rzucie", Rysunek().KolorFioletowy, PaintBoxSzkic.Height() / 2);
       break;
     case 'P':
-      PokazIkonyPodpor.SetChecked(!PokazIkonyPodpor.Checked());
+      rysuj = false;
+      PokazIkonyPodporClick();
       break;
     case 'Q':
       SkokRolkiClick();

@@ -14,6 +14,7 @@ void TFormDane::PodlaczPorady() {
   SpeedButtonPomoc.SetAllowAllUp(true);
   SpeedButtonPomoc.OnClick = [this](ui::Component*) { PokazSufleraClick(); };
   PokazSuflera.OnClick = [this](ui::Component*) { PokazSufleraClick(); };
+  PoradyiOpisy.OnClick = [this](ui::Component*) { PokazOknoSuflera(); };
   PoZmianieSuflera([this](bool wlaczony) {
     PokazSuflera.SetChecked(wlaczony);
     SpeedButtonPomoc.SetDown(wlaczony);
@@ -34,6 +35,7 @@ void TFormDane::WczytajSuflera() {
   CzytajFlageRejestru(KluczRodziny, "Sufler", wlaczony);
   const bool jest = PrzygotujPorady(FolderProgramu, wlaczony);
   PokazSuflera.SetVisible(jest);
+  PoradyiOpisy.SetVisible(jest);
   PokazSuflera.SetChecked(wlaczony);
   SpeedButtonPomoc.SetDown(wlaczony);
 }

@@ -202,6 +202,10 @@ void TFormStartBelki::FormActivate() {
   CzytajTekstRejestru(kKluczBelki, "Notka", notka);
   if (notka.empty()) notka = "0";
   CheckBoxNotka.SetChecked(notka > "0");
+  if (!PoradaPokazana) {
+    PoradaPokazana = true;
+    PoradaStartowa("Belka prosta");
+  }
 }
 
 int TFormStartBelki::LiczbaOdcinkow() const { return EditPc.Visible() ? 3 : EditPb.Visible() ? 2 : 1; }

@@ -62,6 +62,9 @@ class TFormStartBelki : public ui::Form {
  private:
   void FormCreate();
   void FormActivate();
+  // The start hint opens with the first activation only (closing it
+  // activates the dialog again).
+  bool PoradaPokazana = false;
   void Schemat(int odcinki, const char* a, const char* b, const char* c, const char* pa, const char* pb,
                const char* pc);
   void EnterWDlugosci();

@@ -13,6 +13,7 @@
 #include "editor/przekroje/okno/dialogi_przekrojow.h"
 #include "editor/przekroje/okno/przekroje_okna.h"
 #include "editor/okno/widok.h"
+#include "editor/porady.h"
 
 namespace qd6::edytor {
 
@@ -133,6 +134,7 @@ void TFormStartPlyty::FormActivate() {
   std::string notka;
   CzytajTekstRejestru(kKluczPlyty, "Notka", notka);
   CheckBoxNotka.SetChecked(notka == "1");
+  PoradaStartowa("Płyta");
   std::string beton;
   CzytajTekstRejestru(kKluczPlyty, "Beton", beton);
   int n = beton.empty() ? 3 : static_cast<int>(TekstNaLiczbe(beton));

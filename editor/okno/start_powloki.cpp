@@ -10,6 +10,7 @@
 #include "editor/komunikaty.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/widok.h"
+#include "editor/porady.h"
 
 namespace qd6::edytor {
 
@@ -78,6 +79,7 @@ void TFormStartPowloki::FormActivate() {
   std::string notka;
   CzytajTekstRejestru(kKluczPowloki, "Notka", notka);
   CheckBoxNotka.SetChecked(notka > "0");
+  PoradaStartowa("Obiekt3D");
   EditKat.SetText("90°");
   bool stal = false;
   CzytajFlageRejestru(kKluczPowloki, "Mater", stal);

@@ -13,6 +13,7 @@
 #include "editor/okno/szkic.h"
 #include "editor/okno/widok.h"
 #include "editor/okno/z_tekstu.h"
+#include "editor/porady.h"
 
 namespace qd6::edytor {
 
@@ -134,6 +135,20 @@ void TFormStartRamy::FormActivate() {
   CheckBoxNotka.SetChecked(notka == "1");
   const TNaglowekZadania& h = StanEdytora().Naglowek();
   const TypModeluZadania typ = TypModelu(h);
+  // The family's start hint: by itself for an empty model, with bars only
+  // while the prompter is on.
+  const bool pierwsza = !PoradaPokazana;
+  PoradaPokazana = true;
+  const char* haslo = typ == TypModeluZadania::KrataPlaska ? "Kratownica płaska"
+                      : typ == TypModeluZadania::Krata3D   ? "Kratownica przestrzenna"
+                      : typ == TypModeluZadania::RamaPlaska ? "Rama płaska"
+                      : typ == TypModeluZadania::Ruszt      ? "Ruszt"
+                      : typ == TypModeluZadania::Rama3D     ? "Rama przestrzenna"
+                                                            : nullptr;
+  if (pierwsza && haslo) {
+    if (h.LiczbaPretow <= 0) PoradaStartowa(haslo);
+    else if (SuflerWlaczony()) PokazPorade(0, haslo);
+  }
   // Plane families: no choice of plane, no level.
   if (typ == TypModeluZadania::KrataPlaska || typ == TypModeluZadania::RamaPlaska || typ == TypModeluZadania::Ruszt) {
     GroupBoxPole.SetVisible(false);

@@ -45,6 +45,9 @@ class TFormStartRamy : public ui::Form {
 
  private:
   void FormActivate();
+  // The start hint opens with the first activation only (closing it
+  // activates the dialog again).
+  bool PoradaPokazana = false;
   void Plaszczyzna(int kod);
   void KlawiszObszaru(ui::Edit& pole, ui::KeyChar& k);
   void KlawiszOczka(ui::Edit& pole, const ui::Edit& obszar, ui::KeyChar& k);

@@ -8,6 +8,7 @@
 #include "editor/komunikaty.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/widok.h"
+#include "editor/porady.h"
 
 namespace qd6::edytor {
 
@@ -59,6 +60,7 @@ void TFormStartTarczy::FormActivate() {
   std::string notka;
   CzytajTekstRejestru(kKluczTarczy, "Notka", notka);
   CheckBoxNotka.SetChecked(notka > "0");
+  PoradaStartowa("Tarcza");
   std::string beton;
   CzytajTekstRejestru(kKluczTarczy, "Beton", beton);
   int n = beton.empty() ? 3 : static_cast<int>(TekstNaLiczbe(beton));

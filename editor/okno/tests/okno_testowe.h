@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/rejestr.h"
@@ -31,6 +32,12 @@ namespace qd6::edytor::test {
 
 namespace fs = std::filesystem;
 
+// The family settings that keep the start hints from opening by themselves.
+inline constexpr std::pair<const char*, const char*> kPoradyStartowe[] = {
+    {"BEAM", "Krata2D"}, {"BEAM", "Krata3D"}, {"BEAM", "Belka"},  {"BEAM", "Rama2D"},   {"BEAM", "Ruszt"},
+    {"BEAM", "Rama3D"},  {"PLANE", "Tarcza"}, {"PLATE", "Plyta"}, {"SHELL", "Powloka"},
+};
+
 class TestOkna : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -41,6 +48,11 @@ class TestOkna : public ::testing::Test {
     ::setenv("QD6_REGISTRY", (folder_ / "registry.ini").c_str(), 1);
     ::setenv("QD6_RUNTIME_DIR", (folder_ / "run").c_str(), 1);
     biezacy_ = platform::GetCurrentFolder();
+    // The start hints of the model families as once closed with "Nie
+    // pokazuj": a test that starts a new model meets its start dialog, not
+    // the hint (the tests of the hints clear these).
+    for (const auto& [rodzina, nazwa] : kPoradyStartowe)
+      ZapiszFlageRejestru(std::string(KluczBazowy) + "\\" + rodzina, nazwa, true);
     NowyStart();
     UstawZadanie((folder_ / "Test").string());
     platform::Shell::setHook([this](const platform::ProcessStart& s, std::string&) {

@@ -105,7 +105,7 @@ TFormOpisSym::TFormOpisSym(int typ, const StopnieWezla& stopnie) : Form("TFormOp
   SpeedButtonHelp.SetBounds(190, 150, 25, 25);
   SpeedButtonHelp.SetCaption("?");
   SpeedButtonHelp.SetHint("Porada");
-  PodlaczPorade(SpeedButtonHelp, ButtonOK, "Więzy/Stopnie swobody");
+  PodlaczPorade(SpeedButtonHelp, ButtonOK, "Stopnie swobody");
 }
 
 StopnieWezla TFormOpisSym::Stopnie() const {

@@ -74,6 +74,50 @@ TEST_F(PoradyX11, PytajnikWlaczaSuflerAKlawiszYPokazujeGoRaz) {
   f.SetVisible(false);
 }
 
+// Key P typed in the real window with the prompter on: the prompter of the
+// support icons opens once; closed by a real click, the icons are off and
+// the task's record keeps that (header byte 411); a second P shows no
+// prompter and puts them back on.
+TEST_F(PoradyX11, KlawiszPSuflerIkonPodporIZapisWZadaniu) {
+  TFormDane f({(folder_ / "Test").string()});
+  f.SetVisible(true);
+  ASSERT_TRUE(Czekaj([&] { return OknoX(f) != 0; }));
+  ASSERT_TRUE(f.PokazIkonyPodpor.Checked());
+  const unsigned long okno = OknoX(f);
+  const ui::TPoint pytajnik = Srodek(f.SpeedButtonPomoc);
+  const ui::TPoint zamknij = ZamknijPorady({"Znaki podpór przy węzłach podpartych. Wyłączenie ich",
+                                            "odsłania rysunek modelu w pobliżu podpór (klawisz P)."});
+  bool suflerOtwarty = false;
+  Sesja s([&](Uzytkownik& u) {
+    u.Aktywuj(okno);
+    u.Kliknij(okno, pytajnik.X, pytajnik.Y);
+    u.Klawisz("p");
+    const unsigned long p = u.Okno("Sufler: Poka.*Ikony pod.*");
+    suflerOtwarty = p != 0;
+    if (p == 0) return;
+    u.Aktywuj(p);
+    u.Kliknij(p, zamknij.X, zamknij.Y);
+    u.Zamkniete("Sufler: .*");
+  });
+  ASSERT_TRUE(s.Zakoncz());
+  ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
+  EXPECT_TRUE(suflerOtwarty);
+  EXPECT_TRUE(Czekaj([&] { return !f.PokazIkonyPodpor.Checked(); }, 5000));
+  TNaglowekZadania h{};
+  ASSERT_EQ(CzytajNaglowekZadania(StanEdytora().Pliki().OGL, h), StanPliku::Ok);
+  EXPECT_EQ(h.Bajt411, 0);
+  Sesja s2([&](Uzytkownik& u) {
+    u.Aktywuj(okno);
+    u.Klawisz("p");
+  });
+  ASSERT_TRUE(s2.Zakoncz());
+  EXPECT_TRUE(Czekaj([&] { return f.PokazIkonyPodpor.Checked(); }, 5000));
+  EXPECT_TRUE(ui::App().ModalForms().empty()) << "the prompter shows a keyword once in a run";
+  ASSERT_EQ(CzytajNaglowekZadania(StanEdytora().Pliki().OGL, h), StanPliku::Ok);
+  EXPECT_EQ(h.Bajt411, 1);
+  f.SetVisible(false);
+}
+
 // The number format dialog with the prompter on: its prompter opens with
 // it; the user closes it, clicks the dialog's "?", reads the hint on
 // request, closes it and leaves with "Anuluj".

@@ -1,0 +1,412 @@
+// The prompter of the support, constraint, subgrade and load commands:
+// each menu item and button shows its own keyword's text first while
+// "Pokazuj suflera" is ticked, nothing while it is not; key P and "[P]
+// Podpory" switch the support icons and keep the switch in the task. The
+// keywords are those the commands are documented with, listed here by hand.
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "common/komunikat_sufler.h"
+#include "editor/okno/obciazenia_okna.h"
+#include "editor/okno/okno_suflera.h"
+#include "editor/okno/panel_obciazen.h"
+#include "editor/okno/tests/okno_testowe.h"
+#include "editor/podpory/okno/dialog_wiezow.h"
+#include "editor/podpory/okno/dialogi_podpor.h"
+#include "editor/podpory/okno/okno_podloza.h"
+#include "editor/podpory/okno/okno_podpor.h"
+#include "editor/podpory/okno/okno_wiezow.h"
+#include "editor/podpory/okno/zmienny_uklad_okna.h"
+#include "editor/porady.h"
+
+namespace qd6::edytor::test {
+namespace {
+
+class SuflerPolecen : public TestOkna {
+ protected:
+  void SetUp() override {
+    TestOkna::SetUp();
+    fs::create_directories(folder_ / "bin");
+    fs::copy_file(fs::path(QD6_SOURCE_DIR) / "data" / PlikPorad, folder_ / "bin" / PlikPorad);
+    ASSERT_TRUE(ZapiszTekstRejestru(std::string(KluczBazowy) + "\\BEAM", "Miejsce", (folder_ / "bin").string()));
+    ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
+    // Hint windows are recorded with their first line and closed; every
+    // other dialog a command opens is cancelled.
+    ui::App().ModalHandler = [this](ui::Form& f) {
+      if (auto* h = dynamic_cast<TFormHelp*>(&f)) {
+        const auto linie = h->ListBoxHelp.Items().Items();
+        okna_.push_back({h->Caption(), linie.empty() ? std::string() : linie.front()});
+        h->ButtonOk.Click();
+        return;
+      }
+      f.SetModalResult(ui::mrCancel);
+    };
+  }
+  void TearDown() override {
+    ui::App().ModalHandler = nullptr;
+    TestOkna::TearDown();
+  }
+  struct Okno {
+    std::string tytul, pierwszaLinia;
+  };
+  std::vector<Okno> okna_;
+};
+
+struct Wiersz {
+  const char* haslo;
+  std::function<ui::Component&(TFormDane&)> kontrolka;
+};
+
+const std::vector<Wiersz>& Wiersze() {
+  static const std::vector<Wiersz> w = {
+      {"Podpory", [](TFormDane& f) -> ui::Component& { return f.SpeedButtonPodp; }},
+      {"Podpory/Sztywne", [](TFormDane& f) -> ui::Component& { return f.Podpory->Sztywne; }},
+      {"Podpory/Podatne", [](TFormDane& f) -> ui::Component& { return f.Podpory->Podatne; }},
+      {"Podpory/Płyta/Słup", [](TFormDane& f) -> ui::Component& { return f.Podpory->Slupy; }},
+      {"Podpory/Ściana", [](TFormDane& f) -> ui::Component& { return f.Podpory->Sciany; }},
+      {"Podpory/Fundament", [](TFormDane& f) -> ui::Component& { return f.Podpory->Fundamenty; }},
+      {"Podpory/Usuń", [](TFormDane& f) -> ui::Component& { return f.Podpory->UsunPodp; }},
+      {"Podpory/Odczyt typu", [](TFormDane& f) -> ui::Component& { return f.Podpory->OdczytPodp; }},
+      {"Podpory nieliniowe/Zadaj", [](TFormDane& f) -> ui::Component& { return f.Podpory->ZadajNielinP; }},
+      {"Więzy", [](TFormDane& f) -> ui::Component& { return f.SpeedButtonWiezy; }},
+      {"Symetria", [](TFormDane& f) -> ui::Component& { return f.Podpory->Wiezy.Symetrie; }},
+      {"Stopnie swobody", [](TFormDane& f) -> ui::Component& { return f.Podpory->Wiezy.Definicja; }},
+      {"Podłoże Winklera/Opis", [](TFormDane& f) -> ui::Component& { return f.Podpory->Podloze.Winklera; }},
+      {"Podłoże jednorodne/Opis", [](TFormDane& f) -> ui::Component& { return f.Podpory->Podloze.Jednorodne; }},
+      {"Podłoże uwarstwione/Opis", [](TFormDane& f) -> ui::Component& { return f.Podpory->Podloze.Uwarstwione; }},
+      {"Stały układ podpór", [](TFormDane& f) -> ui::Component& { return f.ZmiennyUklad->PodpAll; }},
+      {"Zostaw wszystkie", [](TFormDane& f) -> ui::Component& { return f.ZmiennyUklad->PodpAllObc; }},
+      {"Stały układ podłoża", [](TFormDane& f) -> ui::Component& { return f.ZmiennyUklad->PodlozeAll; }},
+      {"Obciążenia/Edycja schematu", [](TFormDane& f) -> ui::Component& { return f.StarySchematObc; }},
+      {"Siły skupione", [](TFormDane& f) -> ui::Component& { return f.ZadajSilyS; }},
+      {"Ciśnienia", [](TFormDane& f) -> ui::Component& { return f.ObciazeniaStatyczne->Cisnienie; }},
+      {"Hydrostatyczne", [](TFormDane& f) -> ui::Component& { return f.ObciazeniaStatyczne->Hydro; }},
+      {"Typu Ciężar", [](TFormDane& f) -> ui::Component& { return f.ObciazeniaStatyczne->CisCiezar; }},
+      {"Typu Śnieg", [](TFormDane& f) -> ui::Component& { return f.ObciazeniaStatyczne->CisSnieg; }},
+      {"Materiał sypki", [](TFormDane& f) -> ui::Component& { return f.ObciazeniaStatyczne->Sypkie; }},
+      {"Ciśnienia/Usuń wszystkie", [](TFormDane& f) -> ui::Component& { return f.ObciazeniaStatyczne->UsunAllCis; }},
+      {"Naciągi/Usuń wszystkie", [](TFormDane& f) -> ui::Component& { return f.ObciazeniaStatyczne->UsunAllMont; }},
+      {"Skurcze/Usuń wszystkie",
+       [](TFormDane& f) -> ui::Component& { return f.ObciazeniaStatyczne->UsunAllSkurcz; }},
+      {"Skurcze/Usuń wybrane",
+       [](TFormDane& f) -> ui::Component& { return f.ObciazeniaStatyczne->UsunWybraneSkurcz; }},
+      {"Skurcze/Odczyt", [](TFormDane& f) -> ui::Component& { return f.ObciazeniaStatyczne->OdczytSkurczu; }},
+      {"Przemieszczenia wstępne", [](TFormDane& f) -> ui::Component& { return f.ObciazeniaStatyczne->PrzemPodpor; }},
+      {"Siły skupione/Zamień", [](TFormDane& f) -> ui::Component& { return f.ObciazeniaStatyczne->ZamienSilyS; }},
+      {"Przemieszczenia wstępne/Zamień",
+       [](TFormDane& f) -> ui::Component& { return f.ObciazeniaStatyczne->ZamienPrzem; }},
+      {"Ciężar własny", [](TFormDane& f) -> ui::Component& { return f.PrzyciskiObciazen->SpeedButtonCW; }},
+  };
+  return w;
+}
+
+// A user's click: an item's menu opens first (its items' visibility set as
+// it pops up). False when the item is not offered here.
+bool Kliknij(ui::Component& c) {
+  if (auto* m = dynamic_cast<ui::MenuItem*>(&c)) {
+    if (auto* p = dynamic_cast<ui::PopupMenu*>(m->GetMenu())) p->Popup(0, 0);
+    if (!m->Visible() || !m->Enabled()) return false;
+    m->Click();
+    return true;
+  }
+  auto& b = dynamic_cast<ui::SpeedButton&>(c);
+  b.Click();
+  return true;
+}
+
+// Each command, as the user starts it with the prompter on, first shows the
+// prompter of its own keyword, with a text from the hint file (a keyword
+// without text shows nothing); with the prompter off none shows.
+TEST_F(SuflerPolecen, KazdePolecenieNajpierwPokazujeSwojeHaslo) {
+  TFormDane f({(folder_ / "Test").string()});
+  f.SetVisible(true);
+  const auto zakoncz = [&f] {
+    if (f.SpeedButtonZakoncz.Visible()) f.SpeedButtonZakoncz.Click();
+    f.KoniecTrybuEdycji(true, true);
+  };
+  // The full option range, so that the items of the menus are offered.
+  if (!f.SpeedButtonMenu.Down()) f.SpeedButtonMenu.Click();
+  zakoncz();
+  std::vector<std::string> ukryte;
+  for (const Wiersz& w : Wiersze()) {
+    if (!Kliknij(w.kontrolka(f))) ukryte.push_back(w.haslo);
+    zakoncz();
+  }
+  EXPECT_TRUE(okna_.empty()) << "prompter off: " << okna_.front().tytul;
+  // Not offered to this plane frame: columns and walls support plates and
+  // shells, the subgrade dialogs need elements on a subgrade, the constant
+  // layouts a case with a variable one. Their keywords are checked through
+  // their handlers below.
+  EXPECT_EQ(ukryte, (std::vector<std::string>{"Podpory/Płyta/Słup", "Podpory/Ściana", "Podłoże Winklera/Opis",
+                                              "Podłoże jednorodne/Opis", "Podłoże uwarstwione/Opis",
+                                              "Stały układ podpór", "Zostaw wszystkie", "Stały układ podłoża"}));
+
+  f.SpeedButtonPomoc.Click();
+  // The end of a pick shows the keyword "Wybór" once; it is taken out of
+  // the way first.
+  Sufler("Wybór");
+  okna_.clear();
+  for (const Wiersz& w : Wiersze()) {
+    SCOPED_TRACE(w.haslo);
+    const std::size_t przed = okna_.size();
+    if (!Kliknij(w.kontrolka(f))) {
+      ASSERT_NE(std::find(ukryte.begin(), ukryte.end(), w.haslo), ukryte.end()) << "offered before";
+      auto& m = dynamic_cast<ui::MenuItem&>(w.kontrolka(f));
+      m.OnClick(&m);
+    }
+    ASSERT_GT(okna_.size(), przed) << "no prompter";
+    EXPECT_EQ(okna_[przed].tytul, std::string("Sufler: ") + w.haslo);
+    EXPECT_FALSE(okna_[przed].pierwszaLinia.empty()) << "the hint file has a text for the keyword";
+    zakoncz();
+  }
+}
+
+// Key P and "[P] Podpory" are one command: the prompter of "Pokaż/Ikony
+// podpór" once, the icons switched, and the switch written into the task
+// (header byte 411) each time.
+TEST_F(SuflerPolecen, KlawiszPPrzelaczaIkonyPodporIZapisujeJeWZadaniu) {
+  TFormDane f({(folder_ / "Test").string()});
+  f.SetVisible(true);
+  f.SpeedButtonPomoc.Click();
+  const bool przed = f.PokazIkonyPodpor.Checked();
+  Klawisz(f, 'p');
+  ASSERT_EQ(okna_.size(), 1u);
+  EXPECT_EQ(okna_[0].tytul, "Sufler: Pokaż/Ikony podpór");
+  EXPECT_NE(f.PokazIkonyPodpor.Checked(), przed);
+  EXPECT_EQ(NaglowekZPliku().Bajt411, f.PokazIkonyPodpor.Checked() ? 1 : 0);
+  f.PokazIkonyPodpor.Click();
+  EXPECT_EQ(f.PokazIkonyPodpor.Checked(), przed);
+  EXPECT_EQ(NaglowekZPliku().Bajt411, przed ? 1 : 0);
+  Klawisz(f, 'P');
+  EXPECT_NE(f.PokazIkonyPodpor.Checked(), przed);
+  EXPECT_EQ(NaglowekZPliku().Bajt411, f.PokazIkonyPodpor.Checked() ? 1 : 0);
+  EXPECT_EQ(okna_.size(), 1u) << "the keyword shows once in a run";
+}
+
+// The degrees-of-freedom dialog's "?" gives its advice under its own
+// keyword, the one its prompter uses.
+TEST_F(SuflerPolecen, PytajnikStopniSwobody) {
+  TFormDane f({(folder_ / "Test").string()});
+  f.SetVisible(true);
+  TFormOpisSym d(4, StopnieWezla{});
+  d.SpeedButtonHelp.Click();
+  ASSERT_EQ(okna_.size(), 1u);
+  EXPECT_EQ(okna_[0].tytul, "Porada: Stopnie swobody");
+  EXPECT_FALSE(okna_[0].pierwszaLinia.empty());
+}
+
+}  // namespace
+}  // namespace qd6::edytor::test
+
+namespace qd6::edytor::test {
+namespace {
+
+// The start hint of a model family opens by itself with the start dialog of
+// an empty task (the real Tobrin6 by script: a script line for a hint
+// window fails when none is open, and a start dialog's line fails while one
+// waits); "Nie pokazuj" in it records the family's setting named by the
+// hint's keyword, and the next start shows none.
+class PoradaStartowa : public TestOkna {
+ protected:
+  void SetUp() override {
+    TestOkna::SetUp();
+    for (const auto& [rodzina, nazwa] : kPoradyStartowe)
+      ASSERT_TRUE(ZapiszFlageRejestru(std::string(KluczBazowy) + "\\" + rodzina, nazwa, false));
+    for (const char* rodzina : {"BEAM", "PLANE"})
+      ASSERT_TRUE(ZapiszTekstRejestru(std::string(KluczBazowy) + "\\" + rodzina, "Miejsce", QD6_BIN_DIR));
+    ASSERT_TRUE(fs::exists(fs::path(QD6_BIN_DIR) / PlikPorad));
+  }
+  // An empty task of the type, started and left with "Anuluj" of its start
+  // dialog after the script's lines for the hint.
+  int Start(int typ, const std::string& porada, const char* formularz) {
+    TNaglowekZadania h{};
+    h.TypModelu = static_cast<std::uint8_t>(typ);
+    EXPECT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+    return UruchomEdytor(porada + "click " + formularz + ".SpeedButtonAnuluj\n");
+  }
+};
+
+TEST_F(PoradaStartowa, PokazujeSieSamaDoNiePokazuj) {
+  struct Wiersz {
+    int typ;
+    const char* formularz;
+    const char* rodzina;
+    const char* ustawienie;
+  };
+  const Wiersz wiersze[] = {
+      {3, "TFormStartBelki", "BEAM", "Belka"},
+      {4, "TFormStartRamy", "BEAM", "Rama2D"},
+      {1, "TFormStartRamy", "BEAM", "Krata2D"},
+      {8, "TFormStartTarczy", "PLANE", "Tarcza"},
+  };
+  for (const Wiersz& w : wiersze) {
+    SCOPED_TRACE(w.ustawienie);
+    const std::string klucz = std::string(KluczBazowy) + "\\" + w.rodzina;
+    ASSERT_EQ(Start(w.typ, "click TFormHelp.ButtonOk\n", w.formularz), 0)
+        << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
+    bool zapisane = true;
+    CzytajFlageRejestru(klucz, w.ustawienie, zapisane);
+    EXPECT_FALSE(zapisane);
+    // Shown again at the next start; "Nie pokazuj" ticked this time.
+    ASSERT_EQ(Start(w.typ, "set TFormHelp.CheckBoxNie 1\nclick TFormHelp.ButtonOk\n", w.formularz), 0)
+        << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
+    ASSERT_TRUE(CzytajFlageRejestru(klucz, w.ustawienie, zapisane));
+    EXPECT_TRUE(zapisane) << "the setting named by the family's keyword";
+    ASSERT_EQ(Start(w.typ, "", w.formularz), 0) << "no hint any more: " << wynikEdytora_.Bledy;
+  }
+}
+
+}  // namespace
+}  // namespace qd6::edytor::test
+
+namespace qd6::edytor::test {
+namespace {
+
+// Opened, the task's support type starts from the directions its model
+// type holds by default: "Sztywne.." shows them ticked (plane frame X and
+// Z, grillage Z, space frame X, Y and Z), the rotations unticked.
+class StopnieSwobody : public TestOkna {};
+
+TEST_F(StopnieSwobody, SztywnaPodporaZaczynaOdKierunkowTypuModelu) {
+  struct Wiersz {
+    int typ;
+    std::array<bool, 6> zaznaczone;
+  };
+  const Wiersz wiersze[] = {
+      {4, {true, false, true, false, false, false}},
+      {5, {false, false, true, false, false, false}},
+      {6, {true, true, true, false, false, false}},
+  };
+  for (const Wiersz& w : wiersze) {
+    SCOPED_TRACE(w.typ);
+    NowyStart();
+    UstawZadanie((folder_ / "Test").string());
+    ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
+    TNaglowekZadania h = NaglowekZPliku();
+    h.TypModelu = static_cast<std::uint8_t>(w.typ);
+    ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+    std::array<bool, 6> pokazane{};
+    bool otwarty = false;
+    ui::App().ModalHandler = [&](ui::Form& f) {
+      if (auto* d = dynamic_cast<TFormSztywna*>(&f)) {
+        otwarty = true;
+        ui::CheckBox* p[6] = {&d->CheckBoxX, &d->CheckBoxY, &d->CheckBoxZ,
+                              &d->CheckBoxXX, &d->CheckBoxYY, &d->CheckBoxZZ};
+        for (int k = 0; k < 6; ++k) pokazane[k] = p[k]->Checked();
+      }
+      f.SetModalResult(ui::mrCancel);
+    };
+    {
+      TFormDane f({(folder_ / "Test").string()});
+      f.SetVisible(true);
+      f.Podpory->Sztywne.Click();
+    }
+    ui::App().ModalHandler = nullptr;
+    ASSERT_TRUE(otwarty);
+    EXPECT_EQ(pokazane, w.zaznaczone);
+  }
+}
+
+}  // namespace
+}  // namespace qd6::edytor::test
+
+namespace qd6::edytor::test {
+namespace {
+
+// The real Tobrin6 by script, with the hint file of its program folder: "?"
+// switches the prompter on; "Podpory" shows its prompter before its menu,
+// "Sztywne.." the dialog's before the dialog; key P the prompter of the
+// support icons, which go off, and the task keeps that (header byte 411).
+TEST_F(SuflerPolecen, ProgramPokazujeHaslaPodporIKlawiszaP) {
+  ASSERT_TRUE(ZapiszTekstRejestru(std::string(KluczBazowy) + "\\BEAM", "Miejsce", QD6_BIN_DIR));
+  ASSERT_EQ(UruchomEdytor("click TFormDane.SpeedButtonPomoc\n"
+                          "click TFormDane.SpeedButtonPodp\n"
+                          "click TFormHelp.ButtonOk\n"
+                          "click TFormDane.Sztywne\n"
+                          "click TFormHelp.ButtonOk\n"
+                          "click TFormSztywna.SpeedButtonAnuluj\n"
+                          "expect TFormDane.PokazIkonyPodpor 1\n"
+                          "key TFormDane.ButtonZamknij p\n"
+                          "click TFormHelp.ButtonOk\n"
+                          "expect TFormDane.PokazIkonyPodpor 0\n"
+                          "key TFormDane.ButtonZamknij p\n"
+                          "expect TFormDane.PokazIkonyPodpor 1\n"
+                          "key TFormDane.ButtonZamknij p\n"),
+            0)
+      << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
+  EXPECT_TRUE(wynikEdytora_.Niewykonane.empty()) << wynikEdytora_.Niewykonane;
+  EXPECT_EQ(NaglowekZPliku().Bajt411, 0);
+}
+
+}  // namespace
+}  // namespace qd6::edytor::test
+
+namespace qd6::edytor::test {
+namespace {
+
+// "Porady i opisy": the option keywords (with the search) and the start
+// hints of the families; "Pokaż" shows the chosen text on request, and an
+// option shown there comes back to the automatic prompter.
+TEST_F(SuflerPolecen, OknoPoradIOpisowSzukaIPokazuje) {
+  TFormDane f({(folder_ / "Test").string()});
+  f.SetVisible(true);
+  ASSERT_TRUE(f.PoradyiOpisy.Visible());
+  std::vector<std::string> wybrane, porady;
+  std::function<void(TFormSufler&)> dzialanie;
+  ui::App().ModalHandler = [&, stary = ui::App().ModalHandler](ui::Form& g) {
+    if (auto* d = dynamic_cast<TFormSufler*>(&g)) {
+      porady = d->ListBoxPorady.Items().Items();
+      dzialanie(*d);
+      d->ButtonZamknij.Click();
+      return;
+    }
+    stary(g);
+  };
+  auto szukaj = [&](TFormSufler& d, const std::string& tekst) {
+    d.EditSzukaj.SetText(tekst);
+    d.SpeedButtonSzukaj.Click();
+    wybrane.push_back(d.ListBoxOpcje.Items()[d.ListBoxOpcje.ItemIndex()]);
+  };
+  dzialanie = [&](TFormSufler& d) {
+    EXPECT_EQ(d.ListBoxOpcje.Items()[0], "Ogólne");
+    szukaj(d, "ikony pod");  // any case, Polish letters included
+    d.SpeedButtonPokazOpcje.Click();
+    szukaj(d, "nic takiego");  // found nowhere: the last option
+    szukaj(d, "osie");         // from the last: the search starts at the second
+    d.ListBoxPorady.SetItemIndex(d.ListBoxPorady.Items().IndexOf("Tarcza"));
+    d.SpeedButtonPokazPorade.Click();
+  };
+  f.PoradyiOpisy.Click();
+  EXPECT_EQ(wybrane, (std::vector<std::string>{"Pokaż/Ikony podpór", "Pokaż/Suflera", "Osie"}));
+  EXPECT_EQ(porady, (std::vector<std::string>{"Belka prosta", "Kratownica płaska", "Kratownica przestrzenna",
+                                              "Rama płaska", "Ruszt", "Rama przestrzenna", "Tarcza", "Płyta",
+                                              "Obiekt3D"}));
+  ASSERT_EQ(okna_.size(), 2u);
+  EXPECT_EQ(okna_[0].tytul, "Porada: Pokaż/Ikony podpór");
+  EXPECT_EQ(okna_[1].tytul, "Porada: Tarcza");
+
+  // With the prompter on: the window's own prompter; key P's prompter once,
+  // and again after its option was shown in the window.
+  f.SpeedButtonPomoc.Click();
+  Klawisz(f, 'p');
+  Klawisz(f, 'p');
+  ASSERT_EQ(okna_.size(), 3u);
+  EXPECT_EQ(okna_[2].tytul, "Sufler: Pokaż/Ikony podpór");
+  dzialanie = [&](TFormSufler& d) {
+    szukaj(d, "ikony pod");
+    d.SpeedButtonPokazOpcje.Click();
+  };
+  f.PoradyiOpisy.Click();
+  ASSERT_EQ(okna_.size(), 5u);
+  EXPECT_EQ(okna_[3].tytul, "Sufler: Pokaż/Suflera");
+  EXPECT_EQ(okna_[4].tytul, "Porada: Pokaż/Ikony podpór");
+  Klawisz(f, 'p');
+  ASSERT_EQ(okna_.size(), 6u);
+  EXPECT_EQ(okna_[5].tytul, "Sufler: Pokaż/Ikony podpór");
+}
+
+}  // namespace
+}  // namespace qd6::edytor::test
