@@ -25,6 +25,7 @@
 #include "results/okno/plaskie_okna.h"
 #include "results/przebiegi.h"
 #include "results/sciany_odczytu.h"
+#include "results/wybor_luku.h"
 #include "results/rysunki/malarze.h"
 #include "results/rysunki/wypadkowa_odcinka.h"
 
@@ -42,6 +43,10 @@ void PrzywrocNarzedziaListy(TFormWyniki& f) {
   f.OknoWybor.SetVisible(NarzedziaPrzedOdcinkiem->first);
   f.WielokatWybor.SetVisible(NarzedziaPrzedOdcinkiem->second);
   NarzedziaPrzedOdcinkiem.reset();
+  // The arc of the wall lines goes with its pick.
+  f.LukWybor.SetChecked(false);
+  f.OdcinekWybor.OnClick = nullptr;
+  f.LukWybor.OnClick = nullptr;
 }
 }  // namespace
 
@@ -226,6 +231,21 @@ void TFormWyniki::RozpocznijOdczyt(RodzajOdczytuWezlow rodzaj) {
     WielokatWybor.SetVisible(false);
     OdcinekWybor.SetVisible(true);
     OdcinekWybor.SetChecked(true);
+    // The wall lines of the averages may also follow an arc through three
+    // picked nodes.
+    const bool luk = w.Listy.OpcjeOdczytuReakcji.Pole(22) != 0;
+    LukWybor.SetCaption("Łukiem");
+    LukWybor.SetVisible(luk);
+    LukWybor.SetChecked(false);
+    if (luk) {
+      auto narzedzie = [this](bool lukiem) {
+        PunktyOdcinka.clear();
+        OdcinekWybor.SetChecked(!lukiem);
+        LukWybor.SetChecked(lukiem);
+      };
+      OdcinekWybor.OnClick = [narzedzie](ui::Component*) { narzedzie(false); };
+      LukWybor.OnClick = [narzedzie](ui::Component*) { narzedzie(true); };
+    }
     SpeedButtonZakoncz.SetVisible(true);
   }
 }
@@ -305,6 +325,22 @@ bool TFormWyniki::MyszListy(bool wDol, ui::MouseButton b, int x, int y) {
     // nodes it passes (a resultant, or a wall line of the averages with
     // the added length); the pick goes on.
     if (wDol) return true;
+    if (rea.Pole(22) && LukWybor.Checked()) {
+      // An arc: three clicks on nodes (a click beside every node counts
+      // for nothing), then the supported nodes along the arc through them.
+      if (WezelPrzyPunkcie(w, x, y, TolerancjaKlikniecia()) == 0) return true;
+      PunktyOdcinka.push_back({x, y});
+      if (PunktyOdcinka.size() < 3) return true;
+      std::array<Punkt3, 3> p{};
+      for (std::size_t i = 0; i < 3; ++i) {
+        const std::int32_t n = WezelPrzyPunkcie(w, PunktyOdcinka[i].X, PunktyOdcinka[i].Y, TolerancjaKlikniecia());
+        p[i] = w.WspolrzedneWezlow[static_cast<std::size_t>(n - 1)];
+      }
+      PunktyOdcinka.clear();
+      if (DodajScianeOdczytu(w, WezlyNaLuku(w, p[0], p[1], p[2], OdchylkaWyboru(w)), rea.Odleglosc))
+        PaintBoxSzkicPaint();
+      return true;
+    }
     PunktyOdcinka.push_back({x, y});
     if (PunktyOdcinka.size() < 2) return true;
     const ui::TPoint poczatek = PunktyOdcinka[0], koniec = PunktyOdcinka[1];
