@@ -715,6 +715,54 @@ TEST_F(ProfilePlaskie, WallLineAveragesPerMetreWithTheAddedLength) {
   wyniki::UsunScianyOdczytu(w);
 }
 
+// The arc tool of "Średnie ze ścian": on the square plate on walls, three
+// clicks on the mid-edge nodes (0, 2), (2, 4) and (4, 2) make the half
+// circle about the plate's centre with radius 2 m; on the 0.5 m grid only
+// those three nodes lie on it (x² + y² = 4 has no other solution in
+// halves), so the wall line holds them in that order and its measured
+// length is the two chords, 2 · 2√2 = 5.657 m. A click beside every node
+// counts for nothing, and the segment tool picks again after it.
+TEST_F(ProfilePlaskie, WallLineAlongAnArcThroughThreeNodes) {
+  ASSERT_NO_FATAL_FAILURE(KwadratNaScianach());
+  Otworz(false);
+  MenuW(true);
+  okno->SpeedButtonReakcje.Click();
+  okno->CharakterWar.Click();
+  wyniki::Wyniki& w = wyniki::Stan();
+  wyniki::UsunScianyOdczytu(w);
+  std::filesystem::remove(folder_ / "Test.SSC");
+  dialog = [&](ui::Form& f) {
+    auto& d = dynamic_cast<wyniki::TFormOdczytR&>(f);
+    d.RadioButtonSrednie.Click();
+    d.ButtonOK.Click();
+  };
+  okno->OdczytReakcji.Click();
+  ASSERT_TRUE(okno->LukWybor.Visible()) << "the arc is offered with the segment";
+  EXPECT_TRUE(okno->OdcinekWybor.Checked());
+  okno->LukWybor.Click();
+  EXPECT_TRUE(okno->LukWybor.Checked());
+  EXPECT_FALSE(okno->OdcinekWybor.Checked());
+  Rysunek().Clear();
+  const ui::TPoint a = w.Rysunek.PunktyEkranu.at(WezelW(0, 2)), b = w.Rysunek.PunktyEkranu.at(WezelW(2, 4)),
+                   c = w.Rysunek.PunktyEkranu.at(WezelW(4, 2));
+  // An element's centre, away from every node: nothing.
+  Kliknij(w.Rysunek.SrodkiPlaskichEkranu.at(static_cast<std::size_t>(ElementW(w, 1.25, 1.25) - 1)));
+  for (const ui::TPoint p : {a, b, c}) Kliknij(p);
+  auto poz = [](double x, double y) { return static_cast<std::int32_t>(WezelW(x, y) + 1); };
+  ASSERT_EQ(wyniki::ScianyOdczytu(), (std::vector<std::int32_t>{3, poz(0, 2), poz(2, 4), poz(4, 2)}));
+  EXPECT_NEAR(Wartosc("L=", " m"), 4 * std::sqrt(2.0), 0.001) << Rysunek().Listing().substr(0, 3000);
+  // Back to the segment: the edge y = 0 from corner to corner.
+  okno->OdcinekWybor.Click();
+  for (const double x : {0.0, 4.0}) Kliknij(w.Rysunek.PunktyEkranu.at(WezelW(x, 0)));
+  const auto linie = wyniki::LinieScian(wyniki::ScianyOdczytu());
+  ASSERT_EQ(linie.size(), 2u);
+  EXPECT_EQ(linie[1].Wezly.size(), 9u);
+  okno->SpeedButtonZakoncz.Click();
+  EXPECT_FALSE(okno->LukWybor.Checked());
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+  wyniki::UsunScianyOdczytu(w);
+}
+
 // Wall lines that meet at the corners of a square plate on walls along its
 // four edges (4 m, 160 kN of own weight). The lines are taken in the order
 // x = 0, y = 4, x = 4, y = 0, each from the corner where the one before
