@@ -66,6 +66,8 @@ class ProfilePlaskie : public PlytaWOknie {
         return true;
       };
       l->SpeedButtonZapisz.Click();
+      // A reaction list offers its force files: the plain list.
+      if (l->Lista.Rodzaj == wyniki::RodzajListy::Reakcje) l->ZwyklyPlik.Click();
       l->ButtonOK.Click();
     };
   }
