@@ -27,6 +27,22 @@ bool CzytajKombinacje(const Wyniki& w, std::vector<TKombinacjaEN>& r) {
 
 }  // namespace
 
+std::array<std::uint8_t, 4> GrupyWariantu(const Wyniki& w, std::int32_t v) {
+  std::array<std::uint8_t, 4> g{};
+  if (v < 1) return g;
+  if (v <= static_cast<std::int32_t>(w.SchematyWariantow.size())) {
+    const auto& s = w.SchematyWariantow[static_cast<std::size_t>(v - 1)].GrupyWykluczen;
+    std::copy(std::begin(s), std::end(s), g.begin());
+    return g;
+  }
+  std::vector<TSchematObciazen> war;
+  CzytajPlik(w.Plik("WAR", sizeof(TSchematObciazen)), war);
+  if (v <= static_cast<std::int32_t>(war.size()))
+    std::copy(std::begin(war[static_cast<std::size_t>(v - 1)].GrupyWykluczen),
+              std::end(war[static_cast<std::size_t>(v - 1)].GrupyWykluczen), g.begin());
+  return g;
+}
+
 std::string AtrybutKombinacji(const Wyniki& w, std::int32_t v) {
   if (v < 1 || v > static_cast<std::int32_t>(w.AtrybutyWariantow.size())) return "";
   const std::int32_t kod = w.AtrybutyWariantow[static_cast<std::size_t>(v - 1)];
@@ -37,13 +53,11 @@ std::string AtrybutKombinacji(const Wyniki& w, std::int32_t v) {
     case 4: return " Zal";
     case 3: {
       std::string s = " War ";
-      if (v <= static_cast<std::int32_t>(w.SchematyWariantow.size())) {
-        const auto& g = w.SchematyWariantow[static_cast<std::size_t>(v - 1)].GrupyWykluczen;
-        // The first group when it is set, then "/" and each further one set.
-        if (g[0] != 0) s += std::to_string(g[0]);
-        for (int i = 1; i < 4; ++i)
-          if (g[i] != 0) s += "/" + std::to_string(g[i]);
-      }
+      const auto g = GrupyWariantu(w, v);
+      // The first group when it is set, then "/" and each further one set.
+      if (g[0] != 0) s += std::to_string(g[0]);
+      for (int i = 1; i < 4; ++i)
+        if (g[i] != 0) s += "/" + std::to_string(g[i]);
       return s;
     }
     default: return "";

@@ -12,6 +12,7 @@
 
 #include "common/komunikat.h"
 #include "common/komunikat_sufler.h"
+#include "results/dialogi/nowy_en.h"
 #include "results/listy/odczyt_momentow.h"
 #include "results/listy/listy_wzdluz_linii.h"
 #include "results/listy/odczyty.h"
@@ -58,6 +59,7 @@ void TFormWyniki::InstalujListy() {
   StaraListaSB.OnClick = [this](ui::Component*) { StaraListaPretowClick(true); };
   ListaReakcji.OnClick = [this](ui::Component*) { RozpocznijListe(RodzajListy::Reakcje); };
   ListaSkladowychWariantu = [] { PokazListeSkladnikow(Stan()); };
+  PokazOknoKombinacjiEN = [] { return PokazKombinacjeEN(Stan()); };
   OdczytyUgiec.OnClick = [this](ui::Component*) { RozpocznijOdczyt(RodzajOdczytuWezlow::Ugiecia); };
   OdczytReakcji.OnClick = [this](ui::Component*) { RozpocznijOdczyt(RodzajOdczytuWezlow::Reakcje); };
   StrzalkaUgiec.OnClick = [this](ui::Component*) { RozpocznijStrzalke(); };
