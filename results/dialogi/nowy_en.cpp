@@ -176,6 +176,9 @@ TFormNowy_EN::TFormNowy_EN(Wyniki& w) : Form("TFormNowy_EN"), w_(w) {
   SpeedButtonUsunSklad.OnClick = [this](ui::Component*) { SpeedButtonUsunSkladClick(); };
   SpeedButtonUsunGr.OnClick = [this](ui::Component*) { SpeedButtonUsunGrClick(); };
   SpeedButtonAll.OnClick = [this](ui::Component*) { SpeedButtonAllClick(); };
+  SpeedButtonJeden.OnClick = [this](ui::Component*) { SpeedButtonJedenClick(); };
+  ComboBoxJeden.Style = ui::csDropDownList;
+  ComboBoxJeden.OnChange = [this](ui::Component*) { ComboBoxJedenChange(); };
   SpeedButtonLista.OnClick = [this](ui::Component*) { ListaSkladowychKombinacji(w_, w_.DefiniowanyWariant); };
   SpeedButtonPelna.OnClick = [this](ui::Component*) { ListaKombinacjiEN(w_, LiczbaKombinacjiEN); };
   SpeedButtonHelp.OnClick = [](ui::Component*) { PokazOpisHasla(2, "Kombinacje obciążeń PN-EN/Definicja"); };
@@ -482,6 +485,37 @@ void TFormNowy_EN::SpeedButtonAllClick() {
   BudujListeSkladnikow();
   SpeedButtonAll.SetVisible(false);
   SpeedButtonJeden.SetVisible(false);
+}
+
+void TFormNowy_EN::SpeedButtonJedenClick() {
+  // One entry per variant not in the list: its number, label and name.
+  ComboBoxJeden.Items().Clear();
+  std::vector<std::int32_t> listowane;
+  for (int i = 0; i < ListBox1.Items().Count(); ++i) listowane.push_back(NumerLinii(ListBox1.Items()[i]));
+  const std::vector<TSchematObciazen> war = CzytajWar(w_);
+  for (std::size_t r = 0; r < war.size(); ++r) {
+    const auto v = static_cast<std::int32_t>(r + 1);
+    if (std::find(listowane.begin(), listowane.end(), v) != listowane.end()) continue;
+    const std::string e = EtykietaAtrybutu(v);
+    ComboBoxJeden.Items().Add(std::to_string(v) + (e.empty() ? "." : e) + war[r].Nazwa.Tekst() + (e.empty() ? "" : ")"));
+  }
+  ComboBoxJeden.Items().Add("Anuluj");
+  ComboBoxJeden.SetItemIndex(0);
+  ComboBoxJeden.SetVisible(true);
+}
+
+void TFormNowy_EN::ComboBoxJedenChange() {
+  const int i = ComboBoxJeden.ItemIndex();
+  ComboBoxJeden.SetVisible(false);
+  if (i < 0 || ComboBoxJeden.Items()[i] == "Anuluj") return;
+  // The listed variants with the chosen one in ascending order.
+  WariantyOferowane.clear();
+  for (int k = 0; k < ListBox1.Items().Count(); ++k) WariantyOferowane.push_back(NumerLinii(ListBox1.Items()[k]));
+  const std::int32_t v = NumerPrzed(ComboBoxJeden.Items()[i], '.');
+  WariantyOferowane.insert(std::upper_bound(WariantyOferowane.begin(), WariantyOferowane.end(), v), v);
+  ListBox1.Items().Clear();
+  // The list is empty now: the rebuild keeps what is offered.
+  BudujListeSkladnikow();
 }
 
 void TFormNowy_EN::ButtonOKClick() {

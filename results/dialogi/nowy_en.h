@@ -83,6 +83,8 @@ class TFormNowy_EN : public ui::Form {
   void SpeedButtonUsunSkladClick();
   void SpeedButtonUsunGrClick();
   void SpeedButtonAllClick();
+  void SpeedButtonJedenClick();
+  void ComboBoxJedenChange();
   void ButtonOKClick();
   // The attribute label of a line of variant v: ".Sta (", ".Zmi (", ".War "
   // with its groups and " (".

@@ -159,5 +159,37 @@ TEST_F(KombinacjeENOkno, ConditionalGroupsMultiplyTheSaves) {
   EXPECT_FALSE(w.Plik("DEN", 1).Istnieje()) << "Anuluj saves nothing";
 }
 
+// "Usuń składnik" takes a line out ("Tak" to the question); "Dodaj jeden"
+// offers the variants not listed and puts the chosen one back in its
+// place by number; "Anuluj" of the offer changes nothing.
+TEST_F(KombinacjeENOkno, OneComponentRemovedAndAddedBack) {
+  std::vector<std::string> bez, oferta, z, poAnuluj;
+  obslugaOkna = [&](ui::Form& f) {
+    auto* d = dynamic_cast<TFormNowy_EN*>(&f);
+    if (!d) return;
+    d->ListBox1.UserSelect(1);
+    ASSERT_TRUE(d->SpeedButtonUsunSklad.Visible());
+    d->SpeedButtonUsunSklad.Click();
+    bez = Linie(*d);
+    ASSERT_TRUE(d->SpeedButtonJeden.Visible());
+    d->SpeedButtonJeden.Click();
+    for (int i = 0; i < d->ComboBoxJeden.Items().Count(); ++i) oferta.push_back(d->ComboBoxJeden.Items()[i]);
+    d->ComboBoxJeden.UserSelect(d->ComboBoxJeden.Items().Count() - 1);  // "Anuluj"
+    poAnuluj = Linie(*d);
+    d->SpeedButtonJeden.Click();
+    d->ComboBoxJeden.UserSelect(0);
+    z = Linie(*d);
+    EXPECT_FALSE(d->ComboBoxJeden.Visible());
+    d->SpeedButtonAnuluj.Click();
+  };
+  odpowiedzi = {false};  // "Tak" to taking the line out
+  okno->KombinacjeEN.Click();
+  EXPECT_EQ(bez, (std::vector<std::string>{"1.Sta (1,35x1,0) Ciężar", "3.Zmi (1,5x0,7) Wiatr"}));
+  EXPECT_EQ(oferta, (std::vector<std::string>{"2.Zmi (Śnieg)", "Anuluj"}));
+  EXPECT_EQ(poAnuluj, bez);
+  EXPECT_EQ(z, (std::vector<std::string>{"1.Sta (1,35x1,0) Ciężar", "2.Zmi (1,5x0,7) Śnieg",
+                                         "3.Zmi (1,5x0,7) Wiatr"}));
+}
+
 }  // namespace
 }  // namespace qd6::wyniki::test
