@@ -59,7 +59,12 @@ void TFormWyniki::InstalujListy() {
   StaraListaSB.OnClick = [this](ui::Component*) { StaraListaPretowClick(true); };
   ListaReakcji.OnClick = [this](ui::Component*) { RozpocznijListe(RodzajListy::Reakcje); };
   ListaSkladowychWariantu = [] { PokazListeSkladnikow(Stan()); };
-  PokazOknoKombinacjiEN = [] { return PokazKombinacjeEN(Stan()); };
+  PokazOknoKombinacjiEN = [this] {
+    const int wynik = PokazKombinacjeEN(Stan());
+    // OK may have made the envelope choose among the combinations.
+    ZnakiRadiowe();
+    return wynik;
+  };
   OdczytyUgiec.OnClick = [this](ui::Component*) { RozpocznijOdczyt(RodzajOdczytuWezlow::Ugiecia); };
   OdczytReakcji.OnClick = [this](ui::Component*) { RozpocznijOdczyt(RodzajOdczytuWezlow::Reakcje); };
   StrzalkaUgiec.OnClick = [this](ui::Component*) { RozpocznijStrzalke(); };

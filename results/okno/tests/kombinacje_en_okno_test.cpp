@@ -104,6 +104,7 @@ TEST_F(KombinacjeENOkno, CombinationsOfBothEquationsAreSavedAsAddedVariants) {
   Wyniki& w = Stan();
   EXPECT_EQ(w.LiczbaDodanych(), 2);
   EXPECT_TRUE(w.Menu.WyborKombEN);
+  EXPECT_TRUE(okno->WyborKombEN.Checked());
   EXPECT_EQ(w.BiezacyWariant, 0);
   // The cases with their factors and roles.
   std::vector<TKombinacjaEN> den;
