@@ -121,6 +121,22 @@ std::vector<std::vector<double>> UdzialyWezlowScian(const Wyniki& w, const std::
   };
   auto wezel = [N](std::int32_t n) { return n >= 1 && static_cast<std::size_t>(n) <= N; };
   const double zero = w.ProgZera();
+  // The plane elements at each node of the lines, in element order.
+  std::vector<std::vector<std::size_t>> elementyWezla(N + 1);
+  std::vector<std::uint8_t> naLinii(N + 1, 0);
+  for (const TLiniaSciany& l : linie)
+    for (std::int32_t k : l.Wezly)
+      if (wezel(k)) naLinii[static_cast<std::size_t>(k)] = 1;
+  for (std::size_t ei = 0; ei < w.ElementyPlaskie.size(); ++ei) {
+    const TElementPlaski& e = w.ElementyPlaskie[ei];
+    if (e.Wezly[0] <= 0) continue;
+    const int rogi = e.Wezly[3] > 0 ? 4 : 3;
+    for (int r = 0; r < rogi; ++r)
+      if (wezel(e.Wezly[r]) && naLinii[static_cast<std::size_t>(e.Wezly[r])]) {
+        auto& v = elementyWezla[static_cast<std::size_t>(e.Wezly[r])];
+        if (v.empty() || v.back() != ei) v.push_back(ei);
+      }
+  }
   for (const TLiniaSciany& l : linie) {
     const std::size_t n = l.Wezly.size();
     std::vector<double> s(n, 1.0);
@@ -132,18 +148,20 @@ std::vector<std::vector<double>> UdzialyWezlowScian(const Wyniki& w, const std::
       // The first element with this corner and an edge from it to a
       // supported node.
       double c = 0;
-      for (const TElementPlaski& e : w.ElementyPlaskie) {
-        if (e.Wezly[0] <= 0) continue;
+      bool znaleziony = false;
+      for (std::size_t ei : elementyWezla[static_cast<std::size_t>(k)]) {
+        const TElementPlaski& e = w.ElementyPlaskie[ei];
         const int rogi = e.Wezly[3] > 0 ? 4 : 3;
-        for (int r = 0; r < rogi && c == 0; ++r) {
+        for (int r = 0; r < rogi && !znaleziony; ++r) {
           if (e.Wezly[r] != k) continue;
           for (const std::int32_t sasiad : {e.Wezly[(r + 1) % rogi], e.Wezly[(r + rogi - 1) % rogi]})
             if (wezel(sasiad) && podparty[static_cast<std::size_t>(sasiad)]) {
               c = plan(k, sasiad);
+              znaleziony = true;
               break;
             }
         }
-        if (c != 0) break;
+        if (znaleziony) break;
       }
       if (!(std::fabs(c) > zero)) continue;
       bool poza = false;
