@@ -192,5 +192,52 @@ TEST_F(KombinacjeENOkno, OneComponentRemovedAndAddedBack) {
                                          "3.Zmi (1,5x0,7) Wiatr"}));
 }
 
+// A saved 6.10b combination shown again lists its cases with their own
+// factors (ξ = 0,85 on the permanent case, the leading wind by 1) and the
+// leading variable chosen; saved unchanged ("Tak" to "Zmienić
+// kombinację?") its records stay as they were. OK after a rebuild asks
+// to save the new 6.10a one; "Nie" leaves it unsaved.
+TEST_F(KombinacjeENOkno, SavedCombinationShownAndSavedAgainKeepsItsFactors) {
+  std::vector<std::string> pokazane;
+  std::string wiodace, wzor;
+  obslugaOkna = [&](ui::Form& f) {
+    auto* d = dynamic_cast<TFormNowy_EN*>(&f);
+    if (!d) return;
+    d->RadioButtonB.Click();
+    d->ComboBoxWar.UserSelect(1);
+    d->SpeedButtonZapisz.Click();
+    // The saved one chosen: the box was filled from every variant.
+    ASSERT_EQ(d->ComboBoxEN.Items().Count(), 2);
+    EXPECT_EQ(d->ComboBoxEN.Items()[0], "4/1.Wg 6.10b");
+    d->ComboBoxEN.UserSelect(0);
+    pokazane = Linie(*d);
+    wiodace = d->ComboBoxWar.Items()[d->ComboBoxWar.ItemIndex()];
+    wzor = d->RadioButtonB.Checked() ? "6.10b" : "6.10a";
+    EXPECT_TRUE(d->SpeedButtonLista.Visible());
+    odpowiedzi = {false};  // "Tak"
+    d->SpeedButtonZapisz.Click();
+    // A new 6.10a one, not saved.
+    d->RadioButtonA.Click();
+    odpowiedzi = {true};  // "Nie" to saving the last one
+    d->ButtonOK.Click();
+  };
+  okno->KombinacjeEN.Click();
+  EXPECT_EQ(pokazane, (std::vector<std::string>{"1.Sta (1,35x0,85) Ciężar", "2.Zmi (1,5x0,7) Śnieg",
+                                                "3.Zmi (1,5x1) Wiatr"}));
+  EXPECT_EQ(wiodace, "3.Wiatr");
+  EXPECT_EQ(wzor, "6.10b");
+  EXPECT_TRUE(BylaWiadomosc("Zmienić kombinację?"));
+  EXPECT_TRUE(BylaWiadomosc("Zapisać ostatnią kombinację?"));
+  Wyniki& w = Stan();
+  EXPECT_EQ(w.LiczbaDodanych(), 1);
+  std::vector<TKombinacjaEN> den;
+  ASSERT_TRUE(CzytajPlik(w.Plik("DEN", sizeof(TKombinacjaEN)), den));
+  ASSERT_EQ(den.size(), 3u);
+  EXPECT_NEAR(den[0].WspolczynnikRedukcyjny, 0.85, 1e-9);
+  EXPECT_NEAR(den[2].WspolczynnikRedukcyjny, 1.0, 1e-9);
+  EXPECT_EQ(den[2].Wiodacy, 1);
+  EXPECT_NEAR(SumaPionowych(4), 133.11, 0.02);
+}
+
 }  // namespace
 }  // namespace qd6::wyniki::test
