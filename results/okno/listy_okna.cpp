@@ -14,6 +14,7 @@
 #include "common/komunikat_sufler.h"
 #include "results/dialogi/nowy_en.h"
 #include "results/listy/odczyt_momentow.h"
+#include "results/listy/lista_zmiennych.h"
 #include "results/listy/listy_wzdluz_linii.h"
 #include "results/listy/odczyty.h"
 #include "results/listy/odczyty_plaskie.h"
@@ -383,6 +384,10 @@ bool TFormWyniki::MyszListy(bool wDol, ui::MouseButton b, int x, int y) {
     // A pick that marks nothing leaves the pick on; the first that marks
     // some place ends it.
     if (wybor.empty() || !DodajOdczytyWezlow(w, l.TrwaOdczyt, wybor)) return true;
+    // "War.ekstremal." of the envelope chosen among the variants: the
+    // variants of the extremes at the last place read.
+    if (l.PelneMenu && !reakcje && o.Pole(15) && w.BiezacyWariant <= 0 && w.Menu.WyborObw)
+      ListaNumerowWariantowZmiennych(w, wybor.back());
     SpeedButtonZakoncz.Click();
     return true;
   }
