@@ -294,7 +294,7 @@ void TFormNowy_EN::FormActivate() {
   for (std::int32_t v = 1; v <= w_.LiczbaWariantow(); ++v) WariantyOferowane.push_back(v);
   BudujListeSkladnikow();
   SpeedButtonZapisz.SetEnabled(GrupyWarunkowe.size() <= 5);
-  SpeedButtonUsun.SetVisible(w_.Plik("DEN", 1).Istnieje() || LiczbaKombinacjiEN > 0);
+  // "Usuń" stays hidden: the deletion dialog is not built.
   SpeedButtonPelna.SetCaption("Pełna lista (" + std::to_string(LiczbaKombinacjiEN) + ")");
   SpeedButtonPelna.SetVisible(LiczbaKombinacjiEN > 0);
   bool hotKey = false;
@@ -313,7 +313,7 @@ void TFormNowy_EN::WzorClick() {
     EditRedWiod.SetText("0,7");
     if (ComboBoxWar.Items().Count() > 0) ComboBoxWar.SetItemIndex(0);
   } else {
-    SpeedButtonGrupa.SetVisible(ComboBoxWar.Items().Count() > 1);
+    // "Grupowo" stays hidden: its dialog is not built.
     for (ui::Control* c : std::initializer_list<ui::Control*>{&SpeedButtonNext, &LabelRedSt, &EditRedSt, &UpDownRedSt, &SpeedButtonSt})
       c->SetVisible(true);
     for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelRedZmWiod, &LabelWiod, &EditRedWiod}) c->SetVisible(false);
@@ -423,7 +423,6 @@ void TFormNowy_EN::ZapiszKombinacje() {
   }
   WypelnijKombinacje(true);
   KombinacjaZapisana = true;
-  SpeedButtonUsun.SetVisible(true);
   SpeedButtonZapisz.SetEnabled(false);
   SpeedButtonPelna.SetCaption("Pełna lista (" + std::to_string(LiczbaKombinacjiEN) + ")");
   SpeedButtonPelna.SetVisible(LiczbaKombinacjiEN > 0);
