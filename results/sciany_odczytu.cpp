@@ -4,7 +4,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/rekordy_modelu.h"
+#include "common/rekordy_podpor.h"
 #include "results/reakcje.h"
+#include "results/sily_pretow.h"
 
 namespace qd6::wyniki {
 
@@ -84,8 +87,103 @@ void UsunScianyOdczytu(Wyniki& w) {
           M.end());
 }
 
+std::vector<std::vector<double>> UdzialyWezlowScian(const Wyniki& w, const std::vector<TLiniaSciany>& linie) {
+  std::vector<std::vector<double>> udzialy;
+  const auto& P = w.WspolrzedneWezlow;
+  const std::size_t N = P.size();
+  // Supported nodes: the nodes of the supports; in a plate with line
+  // hinges a supported hinge node also flags the nodes at its place.
+  std::vector<std::uint8_t> podparty(N + 1, 0);
+  auto pozycja = [&w](std::int32_t model) -> std::int32_t {
+    if (model < 1 || model >= static_cast<std::int32_t>(w.IndeksyWezlow.size())) return 0;
+    return w.IndeksyWezlow[static_cast<std::size_t>(model)];
+  };
+  std::vector<TPodpora> pod;
+  if (w.Plik("POD", sizeof(TPodpora)).Istnieje()) CzytajPlik(w.Plik("POD", sizeof(TPodpora)), pod);
+  for (const TPodpora& r : pod) {
+    const std::int32_t i = pozycja(r.Wezel);
+    if (i >= 1 && static_cast<std::size_t>(i) <= N) podparty[static_cast<std::size_t>(i)] = 1;
+  }
+  const PlikZadania pgp = w.Plik("PGP", sizeof(TPrzegubLiniowy));
+  if (w.TypModelu() == Plyta && pgp.Istnieje()) {
+    std::vector<TPrzegubLiniowy> h;
+    CzytajPlik(pgp, h);
+    for (const TPrzegubLiniowy& r : h) {
+      const std::int32_t i = pozycja(r.Wezel);
+      if (i < 1 || static_cast<std::size_t>(i) > N || !podparty[static_cast<std::size_t>(i)]) continue;
+      for (std::size_t j = 1; j <= N; ++j)
+        if (WezlyPokrywajaSie(i, static_cast<std::int32_t>(j))) podparty[j] = 1;
+    }
+  }
+  auto plan = [&P](std::int32_t i, std::int32_t j) {
+    const Punkt3 &p = P[static_cast<std::size_t>(i - 1)], &q = P[static_cast<std::size_t>(j - 1)];
+    return std::hypot(p[0] - q[0], p[1] - q[1]);
+  };
+  auto wezel = [N](std::int32_t n) { return n >= 1 && static_cast<std::size_t>(n) <= N; };
+  const double zero = w.ProgZera();
+  // The plane elements at each node of the lines, in element order.
+  std::vector<std::vector<std::size_t>> elementyWezla(N + 1);
+  std::vector<std::uint8_t> naLinii(N + 1, 0);
+  for (const TLiniaSciany& l : linie)
+    for (std::int32_t k : l.Wezly)
+      if (wezel(k)) naLinii[static_cast<std::size_t>(k)] = 1;
+  for (std::size_t ei = 0; ei < w.ElementyPlaskie.size(); ++ei) {
+    const TElementPlaski& e = w.ElementyPlaskie[ei];
+    if (e.Wezly[0] <= 0) continue;
+    const int rogi = e.Wezly[3] > 0 ? 4 : 3;
+    for (int r = 0; r < rogi; ++r)
+      if (wezel(e.Wezly[r]) && naLinii[static_cast<std::size_t>(e.Wezly[r])]) {
+        auto& v = elementyWezla[static_cast<std::size_t>(e.Wezly[r])];
+        if (v.empty() || v.back() != ei) v.push_back(ei);
+      }
+  }
+  for (const TLiniaSciany& l : linie) {
+    const std::size_t n = l.Wezly.size();
+    std::vector<double> s(n, 1.0);
+    for (std::int32_t k : l.Wezly)
+      if (wezel(k)) podparty[static_cast<std::size_t>(k)] = 0;
+    for (std::size_t i = 0; i < n && n >= 2; ++i) {
+      const std::int32_t k = l.Wezly[i];
+      if (!wezel(k)) continue;
+      // The first element with this corner and an edge from it to a
+      // supported node.
+      double c = 0;
+      bool znaleziony = false;
+      for (std::size_t ei : elementyWezla[static_cast<std::size_t>(k)]) {
+        const TElementPlaski& e = w.ElementyPlaskie[ei];
+        const int rogi = e.Wezly[3] > 0 ? 4 : 3;
+        for (int r = 0; r < rogi && !znaleziony; ++r) {
+          if (e.Wezly[r] != k) continue;
+          for (const std::int32_t sasiad : {e.Wezly[(r + 1) % rogi], e.Wezly[(r + rogi - 1) % rogi]})
+            if (wezel(sasiad) && podparty[static_cast<std::size_t>(sasiad)]) {
+              c = plan(k, sasiad);
+              znaleziony = true;
+              break;
+            }
+        }
+        if (znaleziony) break;
+      }
+      if (!(std::fabs(c) > zero)) continue;
+      bool poza = false;
+      for (std::size_t j : {i == 0 ? std::size_t{1} : i - 1, i + 1 < n ? i + 1 : i - 1}) poza = poza || !wezel(l.Wezly[j]);
+      if (poza) continue;
+      const double a = i == 0       ? plan(k, l.Wezly[1])
+                       : i + 1 == n ? plan(l.Wezly[n - 2], k)
+                                    : plan(l.Wezly[i - 1], k) + plan(k, l.Wezly[i + 1]);
+      s[i] = a / (c + a);
+    }
+    udzialy.push_back(std::move(s));
+  }
+  return udzialy;
+}
+
 bool SredniaSciany(Wyniki& w, const TLiniaSciany& l, std::array<double, 6>& A, std::array<double, 6>& B,
                    double& dlugosc) {
+  return SredniaSciany(w, l, {}, A, B, dlugosc);
+}
+
+bool SredniaSciany(Wyniki& w, const TLiniaSciany& l, const std::vector<double>& udzialy, std::array<double, 6>& A,
+                   std::array<double, 6>& B, double& dlugosc) {
   A = {};
   B = {};
   dlugosc = 0;
@@ -123,9 +221,10 @@ bool SredniaSciany(Wyniki& w, const TLiniaSciany& l, std::array<double, 6>& A, s
     if (rekord == 0) continue;
     std::array<double, 6> a6{}, b6{};
     if (!ReakcjaPodporyObwiednia(obliczeniowe, true, a6, b6, rekord, osie)) return false;
+    const double s = i < udzialy.size() ? udzialy[i] : 1.0;
     for (int k = 0; k < 6; ++k) {
-      A[k] += a6[k];
-      B[k] += obwiednia ? b6[k] : a6[k];
+      A[k] += s * a6[k];
+      B[k] += s * (obwiednia ? b6[k] : a6[k]);
     }
   }
   const double L = dlugosc + l.Dodac;

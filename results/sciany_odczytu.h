@@ -43,5 +43,18 @@ void UsunScianyOdczytu(Wyniki& w);
 // line has no length.
 bool SredniaSciany(Wyniki& w, const TLiniaSciany& l, std::array<double, 6>& A, std::array<double, 6>& B,
                    double& dlugosc);
+// As above, each node's support taken by its share (`udzialy`, one per node
+// of the line; empty: all whole).
+bool SredniaSciany(Wyniki& w, const TLiniaSciany& l, const std::vector<double>& udzialy, std::array<double, 6>& A,
+                   std::array<double, 6>& B, double& dlugosc);
+
+// The shares of the lines' nodes in their averages, line by line in order.
+// A node whose plane element has an edge from it to a supported node off
+// the lines already taken (a crossing wall not yet listed) shares its
+// support with that wall: s = a / (c + a), a the plan length of the line
+// next to the node (both segments at an inner node), c the plan length of
+// that edge. The nodes of a line stop counting as supported for the lines
+// after it, so a later crossing line takes the rest of the node whole.
+std::vector<std::vector<double>> UdzialyWezlowScian(const Wyniki& w, const std::vector<TLiniaSciany>& linie);
 
 }  // namespace qd6::wyniki

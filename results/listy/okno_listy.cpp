@@ -1,6 +1,7 @@
 // The list window: building on activation, the columns and the window's
 // size, printing, saving to a text file and copying to the clipboard.
 #include "results/listy/okno_listy.h"
+#include "results/listy/plik_sil.h"
 #include "results/listy/opis_wydruku.h"
 
 #include <algorithm>
@@ -47,7 +48,11 @@ TFormListy::TFormListy(Wyniki& w, std::function<void(TLista&)> buduj)
   SpeedButtonZapisz.SetCaption("Zapisz");
   SpeedButtonZapisz.SetHint("Zapisanie listy do pliku dyskowego");
   SpeedButtonZapisz.SetBounds(4, 60, 88, 24);
-  SpeedButtonZapisz.OnClick = [this](ui::Component*) { ZapiszListeDoPliku(); };
+  SpeedButtonZapisz.OnClick = [this](ui::Component*) { LabelZapiszClick(); };
+  ZwyklyPlik.OnClick = [this](ui::Component*) { ZapiszListeDoPliku(); };
+  PlikSilowy.OnClick = [this](ui::Component*) { ZapiszPlikSilowy(w_, w_.Rysunek.ZbiorWyboru, PlikSil); };
+  PlikMax.OnClick = [this](ui::Component*) { ZapiszPlikSilowy(w_, w_.Rysunek.ZbiorWyboru, PlikSilMax); };
+  PlikMin.OnClick = [this](ui::Component*) { ZapiszPlikSilowy(w_, w_.Rysunek.ZbiorWyboru, PlikSilMin); };
   SpeedButtonSchowek.SetCaption("Schowek");
   SpeedButtonSchowek.SetHint("Zaisanie listy do schowka");
   SpeedButtonSchowek.SetBounds(4, 88, 88, 24);
@@ -168,6 +173,19 @@ void TFormListy::ZapiszListeDoPliku() {
     if (pisz && !wyniki::ZapiszListeDoPliku(w_, Lista, sciezka)) Komunikat("BŁĄD", "Nie można zapisać pliku", sciezka);
   }
   w_.Listy.TrybWyjscia = 0;
+}
+
+void TFormListy::LabelZapiszClick() {
+  if (Lista.Rodzaj != RodzajListy::Reakcje) {
+    ZapiszListeDoPliku();
+    return;
+  }
+  const bool obwiednia = w_.BiezacyWariant <= 0;
+  const UstawieniaWynikow& m = w_.Menu;
+  PlikSilowy.SetVisible(!obwiednia);
+  PlikMax.SetVisible(obwiednia && (m.RazemObw || m.MaxObw));
+  PlikMin.SetVisible(obwiednia && (m.RazemObw || m.MinObw));
+  PopupMenuListaRea.Popup(Left() + SpeedButtonZapisz.Left(), Top() + SpeedButtonZapisz.Top());
 }
 
 void TFormListy::SpeedButtonSchowekClick() {

@@ -13,6 +13,7 @@
 #include "ui/dialogi.h"
 #include "ui/formularz.h"
 #include "ui/kontrolki.h"
+#include "ui/menu.h"
 
 namespace qd6::wyniki {
 
@@ -31,6 +32,12 @@ class TFormListy : public ui::Form {
   ui::CheckBox CheckBoxNumery{&Panel1, "CheckBoxNumery"};
   ui::Button ButtonOK{&Panel1, "ButtonOK"};
   ui::SaveDialog SaveDialog{this, "SaveDialog"};
+  // "Zapisz" of a reaction list: the plain list or a force file.
+  ui::PopupMenu PopupMenuListaRea{this, "PopupMenuListaRea"};
+  ui::MenuItem ZwyklyPlik{&PopupMenuListaRea, "ZwyklyPlik", "Zwykły plik"};
+  ui::MenuItem PlikSilowy{&PopupMenuListaRea, "PlikSilowy", "Plik z siłami"};
+  ui::MenuItem PlikMax{&PopupMenuListaRea, "PlikMax", "Plik z siłami MAX"};
+  ui::MenuItem PlikMin{&PopupMenuListaRea, "PlikMin", "Plik z siłami MIN"};
 
   // `buduj` writes the list from what the opener computed.
   TFormListy(Wyniki& w, std::function<void(TLista&)> buduj);
@@ -43,6 +50,9 @@ class TFormListy : public ui::Form {
   void UstawKolumny();
   void DrukujListeClick();
   void ZapiszListeDoPliku();
+  // "Zapisz": a reaction list offers its force files, any other list is
+  // saved at once.
+  void LabelZapiszClick();
   void SpeedButtonSchowekClick();
   void CheckBoxNumeryClick();
 

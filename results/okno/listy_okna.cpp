@@ -12,7 +12,9 @@
 
 #include "common/komunikat.h"
 #include "common/komunikat_sufler.h"
+#include "results/dialogi/nowy_en.h"
 #include "results/listy/odczyt_momentow.h"
+#include "results/listy/lista_zmiennych.h"
 #include "results/listy/listy_wzdluz_linii.h"
 #include "results/listy/odczyty.h"
 #include "results/listy/odczyty_plaskie.h"
@@ -25,6 +27,7 @@
 #include "results/okno/plaskie_okna.h"
 #include "results/przebiegi.h"
 #include "results/sciany_odczytu.h"
+#include "results/wybor_luku.h"
 #include "results/rysunki/malarze.h"
 #include "results/rysunki/wypadkowa_odcinka.h"
 
@@ -42,6 +45,10 @@ void PrzywrocNarzedziaListy(TFormWyniki& f) {
   f.OknoWybor.SetVisible(NarzedziaPrzedOdcinkiem->first);
   f.WielokatWybor.SetVisible(NarzedziaPrzedOdcinkiem->second);
   NarzedziaPrzedOdcinkiem.reset();
+  // The arc of the wall lines goes with its pick.
+  f.LukWybor.SetChecked(false);
+  f.OdcinekWybor.OnClick = nullptr;
+  f.LukWybor.OnClick = nullptr;
 }
 }  // namespace
 
@@ -53,6 +60,12 @@ void TFormWyniki::InstalujListy() {
   StaraListaSB.OnClick = [this](ui::Component*) { StaraListaPretowClick(true); };
   ListaReakcji.OnClick = [this](ui::Component*) { RozpocznijListe(RodzajListy::Reakcje); };
   ListaSkladowychWariantu = [] { PokazListeSkladnikow(Stan()); };
+  PokazOknoKombinacjiEN = [this] {
+    const int wynik = PokazKombinacjeEN(Stan());
+    // OK may have made the envelope choose among the combinations.
+    ZnakiRadiowe();
+    return wynik;
+  };
   OdczytyUgiec.OnClick = [this](ui::Component*) { RozpocznijOdczyt(RodzajOdczytuWezlow::Ugiecia); };
   OdczytReakcji.OnClick = [this](ui::Component*) { RozpocznijOdczyt(RodzajOdczytuWezlow::Reakcje); };
   StrzalkaUgiec.OnClick = [this](ui::Component*) { RozpocznijStrzalke(); };
@@ -233,6 +246,21 @@ void TFormWyniki::RozpocznijOdczyt(RodzajOdczytuWezlow rodzaj) {
     WielokatWybor.SetVisible(false);
     OdcinekWybor.SetVisible(true);
     OdcinekWybor.SetChecked(true);
+    // The wall lines of the averages may also follow an arc through three
+    // picked nodes.
+    const bool luk = w.Listy.OpcjeOdczytuReakcji.Pole(22) != 0;
+    LukWybor.SetCaption("Łukiem");
+    LukWybor.SetVisible(luk);
+    LukWybor.SetChecked(false);
+    if (luk) {
+      auto narzedzie = [this](bool lukiem) {
+        PunktyOdcinka.clear();
+        OdcinekWybor.SetChecked(!lukiem);
+        LukWybor.SetChecked(lukiem);
+      };
+      OdcinekWybor.OnClick = [narzedzie](ui::Component*) { narzedzie(false); };
+      LukWybor.OnClick = [narzedzie](ui::Component*) { narzedzie(true); };
+    }
     SpeedButtonZakoncz.SetVisible(true);
   }
 }
@@ -312,6 +340,22 @@ bool TFormWyniki::MyszListy(bool wDol, ui::MouseButton b, int x, int y) {
     // nodes it passes (a resultant, or a wall line of the averages with
     // the added length); the pick goes on.
     if (wDol) return true;
+    if (rea.Pole(22) && LukWybor.Checked()) {
+      // An arc: three clicks on nodes (a click beside every node counts
+      // for nothing), then the supported nodes along the arc through them.
+      if (WezelPrzyPunkcie(w, x, y, TolerancjaKlikniecia()) == 0) return true;
+      PunktyOdcinka.push_back({x, y});
+      if (PunktyOdcinka.size() < 3) return true;
+      std::array<Punkt3, 3> p{};
+      for (std::size_t i = 0; i < 3; ++i) {
+        const std::int32_t n = WezelPrzyPunkcie(w, PunktyOdcinka[i].X, PunktyOdcinka[i].Y, TolerancjaKlikniecia());
+        p[i] = w.WspolrzedneWezlow[static_cast<std::size_t>(n - 1)];
+      }
+      PunktyOdcinka.clear();
+      if (DodajScianeOdczytu(w, WezlyNaLuku(w, p[0], p[1], p[2], OdchylkaWyboru(w)), rea.Odleglosc))
+        PaintBoxSzkicPaint();
+      return true;
+    }
     PunktyOdcinka.push_back({x, y});
     if (PunktyOdcinka.size() < 2) return true;
     const ui::TPoint poczatek = PunktyOdcinka[0], koniec = PunktyOdcinka[1];
@@ -347,6 +391,10 @@ bool TFormWyniki::MyszListy(bool wDol, ui::MouseButton b, int x, int y) {
     // A pick that marks nothing leaves the pick on; the first that marks
     // some place ends it.
     if (wybor.empty() || !DodajOdczytyWezlow(w, l.TrwaOdczyt, wybor)) return true;
+    // "War.ekstremal." of the envelope chosen among the variants: the
+    // variants of the extremes at the last place read.
+    if (l.PelneMenu && !reakcje && o.Pole(15) && w.BiezacyWariant <= 0 && w.Menu.WyborObw)
+      ListaNumerowWariantowZmiennych(w, wybor.back());
     SpeedButtonZakoncz.Click();
     return true;
   }

@@ -130,8 +130,10 @@ void RysujSrednieScian(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   auto liczba = [](double v) { return FormatujWartosc(0, 4, 4, v); };
   const auto& E = r.PunktyEkranu;
   const std::vector<TLiniaSciany> linie = LinieScian(ScianyOdczytu());
+  const std::vector<std::vector<double>> udzialy = UdzialyWezlowScian(w, linie);
   std::size_t od = 0;
-  for (const TLiniaSciany& l : linie) {
+  for (std::size_t nr = 0; nr < linie.size(); ++nr) {
+    const TLiniaSciany& l = linie[nr];
     if (l.Wezly.size() < 2) continue;
     // The line's place: the next one of kind 19 with its ends.
     TMiejsceOdczytu* miejsce = nullptr;
@@ -156,7 +158,7 @@ void RysujSrednieScian(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
     }
     std::array<double, 6> A{}, B{};
     double L = 0;
-    if (!SredniaSciany(w, l, A, B, L)) continue;
+    if (!SredniaSciany(w, l, udzialy[nr], A, B, L)) continue;
     for (int k = 0; k < 6; ++k) {
       if (!u[static_cast<std::size_t>(k)]) continue;
       std::string s = nazwy[k];

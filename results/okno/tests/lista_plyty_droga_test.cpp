@@ -68,6 +68,8 @@ class ListaPlyty : public PlytaWOknie {
         return true;
       };
       l->SpeedButtonZapisz.Click();
+      // A reaction list offers its force files: the plain list.
+      if (l->Lista.Rodzaj == wyniki::RodzajListy::Reakcje) l->ZwyklyPlik.Click();
       l->ButtonOK.Click();
     };
   }

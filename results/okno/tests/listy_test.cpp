@@ -427,6 +427,8 @@ TEST_F(Listy, SavingAsksBeforeReplacingAndReportsAFolderThatCannotBeWritten) {
       return true;
     };
     l->SpeedButtonZapisz.Click();
+    // A reaction list offers its force files: the plain list.
+    if (l->Lista.Rodzaj == RodzajListy::Reakcje) l->ZwyklyPlik.Click();
     l->ButtonOK.Click();
   };
   odpowiedzi = {true};  // "Nie"

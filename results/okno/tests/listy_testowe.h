@@ -73,6 +73,8 @@ class Listy : public TestOkna {
       return true;
     };
     l->SpeedButtonZapisz.Click();
+    // A reaction list offers its force files: the plain list.
+    if (l->Lista.Rodzaj == RodzajListy::Reakcje) l->ZwyklyPlik.Click();
     l->ButtonOK.Click();
     return true;
   }

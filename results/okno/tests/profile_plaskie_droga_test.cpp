@@ -25,6 +25,7 @@
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/plaskie_okna.h"
 #include "results/okno/tests/plyta_w_oknie.h"
+#include "results/reakcje.h"
 #include "results/rysunki/wypadkowa_odcinka.h"
 #include "results/sciany_odczytu.h"
 #include "results/wyniki.h"
@@ -65,6 +66,8 @@ class ProfilePlaskie : public PlytaWOknie {
         return true;
       };
       l->SpeedButtonZapisz.Click();
+      // A reaction list offers its force files: the plain list.
+      if (l->Lista.Rodzaj == wyniki::RodzajListy::Reakcje) l->ZwyklyPlik.Click();
       l->ButtonOK.Click();
     };
   }
@@ -144,6 +147,31 @@ class ProfilePlaskie : public PlytaWOknie {
     Schematy({sch});
     ASSERT_NO_FATAL_FAILURE(Licz());
     // The supports are walls under the plate (kind 4).
+    typ.Rodzaj = 4;
+    ASSERT_EQ(P_().TYP.ZapiszWszystkie(std::vector<TTypPodpory>{typ}), StanPliku::Ok);
+  }
+  // A square plate 4 m x 4 m (8 x 8 elements of 0.5 m) on walls along its
+  // four edges, under its own weight q = 10 kN/m²: 160 kN in all.
+  void KwadratNaScianach() {
+    ASSERT_NO_FATAL_FAILURE(BetonIGrubosc());
+    TTypPodpory typ{};
+    typ.Rodzaj = 1;
+    ASSERT_EQ(P_().TYP.ZapiszWszystkie(std::vector<TTypPodpory>{typ}), StanPliku::Ok);
+    const int n = 8;
+    std::vector<TWezel> wezly;
+    std::vector<TElementPlaski> el;
+    SiatkaKwadratu(4.0, n, wezly, el);
+    auto W = [](int i, int j) { return j * (n + 1) + i + 1; };
+    std::vector<TPodpora> podpory;
+    for (int j = 0; j <= n; ++j)
+      for (int i = 0; i <= n; ++i)
+        if (i == 0 || j == 0 || i == n || j == n) podpory.push_back(Podpora(W(i, j), 1, {2}));
+    Zapisz(9, wezly, {}, el, podpory);
+    TSchematObciazen sch = Schemat();
+    sch.Grawitacja[2] = -1;
+    sch.Mnoznik[0] = sch.Mnoznik[1] = sch.Mnoznik[2] = 1;
+    Schematy({sch});
+    ASSERT_NO_FATAL_FAILURE(Licz());
     typ.Rodzaj = 4;
     ASSERT_EQ(P_().TYP.ZapiszWszystkie(std::vector<TTypPodpory>{typ}), StanPliku::Ok);
   }
@@ -685,6 +713,113 @@ TEST_F(ProfilePlaskie, WallLineAveragesPerMetreWithTheAddedLength) {
   for (const std::string& t : Rysunek().Texts())
     if (t.rfind("RZ=", 0) == 0) etykiety.insert(t);
   EXPECT_EQ(etykiety.size(), 1u) << "both walls carry the same per metre";
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+  wyniki::UsunScianyOdczytu(w);
+}
+
+// The arc tool of "Średnie ze ścian": on the square plate on walls, three
+// clicks on the mid-edge nodes (0, 2), (2, 4) and (4, 2) make the half
+// circle about the plate's centre with radius 2 m; on the 0.5 m grid only
+// those three nodes lie on it (x² + y² = 4 has no other solution in
+// halves), so the wall line holds them in that order and its measured
+// length is the two chords, 2 · 2√2 = 5.657 m. A click beside every node
+// counts for nothing, and the segment tool picks again after it.
+TEST_F(ProfilePlaskie, WallLineAlongAnArcThroughThreeNodes) {
+  ASSERT_NO_FATAL_FAILURE(KwadratNaScianach());
+  Otworz(false);
+  MenuW(true);
+  okno->SpeedButtonReakcje.Click();
+  okno->CharakterWar.Click();
+  wyniki::Wyniki& w = wyniki::Stan();
+  wyniki::UsunScianyOdczytu(w);
+  std::filesystem::remove(folder_ / "Test.SSC");
+  dialog = [&](ui::Form& f) {
+    auto& d = dynamic_cast<wyniki::TFormOdczytR&>(f);
+    d.RadioButtonSrednie.Click();
+    d.ButtonOK.Click();
+  };
+  okno->OdczytReakcji.Click();
+  ASSERT_TRUE(okno->LukWybor.Visible()) << "the arc is offered with the segment";
+  EXPECT_TRUE(okno->OdcinekWybor.Checked());
+  okno->LukWybor.Click();
+  EXPECT_TRUE(okno->LukWybor.Checked());
+  EXPECT_FALSE(okno->OdcinekWybor.Checked());
+  Rysunek().Clear();
+  const ui::TPoint a = w.Rysunek.PunktyEkranu.at(WezelW(0, 2)), b = w.Rysunek.PunktyEkranu.at(WezelW(2, 4)),
+                   c = w.Rysunek.PunktyEkranu.at(WezelW(4, 2));
+  // An element's centre, away from every node: nothing.
+  Kliknij(w.Rysunek.SrodkiPlaskichEkranu.at(static_cast<std::size_t>(ElementW(w, 1.25, 1.25) - 1)));
+  for (const ui::TPoint p : {a, b, c}) Kliknij(p);
+  auto poz = [](double x, double y) { return static_cast<std::int32_t>(WezelW(x, y) + 1); };
+  ASSERT_EQ(wyniki::ScianyOdczytu(), (std::vector<std::int32_t>{3, poz(0, 2), poz(2, 4), poz(4, 2)}));
+  EXPECT_NEAR(Wartosc("L=", " m"), 4 * std::sqrt(2.0), 0.001) << Rysunek().Listing().substr(0, 3000);
+  // Back to the segment: the edge y = 0 from corner to corner.
+  okno->OdcinekWybor.Click();
+  for (const double x : {0.0, 4.0}) Kliknij(w.Rysunek.PunktyEkranu.at(WezelW(x, 0)));
+  const auto linie = wyniki::LinieScian(wyniki::ScianyOdczytu());
+  ASSERT_EQ(linie.size(), 2u);
+  EXPECT_EQ(linie[1].Wezly.size(), 9u);
+  okno->SpeedButtonZakoncz.Click();
+  EXPECT_FALSE(okno->LukWybor.Checked());
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+  wyniki::UsunScianyOdczytu(w);
+}
+
+// Wall lines that meet at the corners of a square plate on walls along its
+// four edges (4 m, 160 kN of own weight). The lines are taken in the order
+// x = 0, y = 4, x = 4, y = 0, each from the corner where the one before
+// ended. At a corner the first line that reaches it shares the corner's
+// support with the crossing wall not yet listed by a / (c + a) = 0.5 (the
+// line's segment and the crossing edge are both 0.5 m); a line after it no
+// longer sees the earlier line as a wall and takes the corner whole. So the
+// first line takes its inner nodes and half of both corners: by symmetry
+// exactly a quarter of the weight, 40 kN / 4 m = 10 kN/m, whatever the
+// corners carry. The second and third take one corner half and one whole
+// (40 + Rc/2) / 4, the last both corners whole (40 + Rc) / 4, with Rc the
+// corner's reaction.
+TEST_F(ProfilePlaskie, WallLinesMeetingAtCornersShareTheCornerSupports) {
+  ASSERT_NO_FATAL_FAILURE(KwadratNaScianach());
+  Otworz(false);
+  MenuW(true);
+  okno->SpeedButtonReakcje.Click();
+  okno->CharakterWar.Click();
+  wyniki::Wyniki& w = wyniki::Stan();
+  wyniki::UsunScianyOdczytu(w);
+  // The edges from corner to corner, 9 nodes each.
+  auto krawedz = [&](double x0, double y0, double x1, double y1) {
+    std::vector<std::int32_t> g{9};
+    for (int k = 0; k <= 8; ++k)
+      g.push_back(static_cast<std::int32_t>(WezelW(x0 + (x1 - x0) * k / 8, y0 + (y1 - y0) * k / 8) + 1));
+    return g;
+  };
+  std::vector<std::int32_t> g;
+  for (const auto& e : {krawedz(0, 0, 0, 4), krawedz(0, 4, 4, 4), krawedz(4, 4, 4, 0), krawedz(4, 0, 0, 0)})
+    g.insert(g.end(), e.begin(), e.end());
+  ASSERT_EQ(PlikZadania((folder_ / "Test.SSC").string(), sizeof(std::int32_t)).ZapiszWszystkie(g), StanPliku::Ok);
+  dialog = [&](ui::Form& f) {
+    auto& d = dynamic_cast<wyniki::TFormOdczytR&>(f);
+    d.RadioButtonSrednie.Click();
+    d.ButtonOK.Click();
+  };
+  okno->OdczytReakcji.Click();
+  ASSERT_EQ(wyniki::ScianyOdczytu(), g);
+  Rysunek().Clear();
+  okno->PaintBoxSzkicPaint();
+  std::vector<double> naMetr;
+  for (const std::string& t : Rysunek().Texts())
+    if (t.rfind("RZ=", 0) == 0) naMetr.push_back(std::fabs(Liczba(t.substr(3, t.find(" kN/m") - 3))));
+  ASSERT_EQ(naMetr.size(), 4u) << Rysunek().Listing().substr(0, 3000);
+  // The corner's reaction, in the sense of the walls' load.
+  ASSERT_TRUE(wyniki::ReakcjePodporWariantu());
+  const std::int32_t r = wyniki::RekordReakcjiWezla(w, static_cast<std::int32_t>(WezelW(0, 0) + 1));
+  ASSERT_GT(r, 0);
+  double suma = 0;
+  for (const auto& R : w.ReakcjeWariantu) suma += R.Skladowe[2];
+  ASSERT_NEAR(std::fabs(suma), 160.0, 0.5) << "the walls carry the weight";
+  const double Rc = (suma > 0 ? 1 : -1) * w.ReakcjeWariantu.at(static_cast<std::size_t>(r - 1)).Skladowe[2];
+  ASSERT_GT(std::fabs(Rc), 0.2) << "the corners must carry something for the split to show";
+  const double wyniki4[4] = {40.0 / 4, (40 + Rc / 2) / 4, (40 + Rc / 2) / 4, (40 + Rc) / 4};
+  for (int k = 0; k < 4; ++k) EXPECT_NEAR(naMetr[k], std::fabs(wyniki4[k]), 0.006) << "line " << k + 1;
   EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
   wyniki::UsunScianyOdczytu(w);
 }

@@ -1,0 +1,150 @@
+// The lists of EN combinations.
+#include "results/listy/listy_kombinacji.h"
+
+#include <algorithm>
+#include <string>
+
+#include "common/liczby.h"
+#include "results/listy/okno_listy.h"
+
+namespace qd6::wyniki {
+
+namespace {
+
+std::string NazwaWariantu(const Wyniki& w, std::int32_t v) {
+  return v >= 1 && v <= static_cast<std::int32_t>(w.NazwyWariantow.size()) ? w.NazwyWariantow[static_cast<std::size_t>(v - 1)]
+                                                                          : "";
+}
+
+// The records of .DEN; false (with the message of the file layer) when
+// the file cannot be read.
+bool CzytajKombinacje(const Wyniki& w, std::vector<TKombinacjaEN>& r) {
+  r.clear();
+  const PlikZadania den = w.Plik("DEN", sizeof(TKombinacjaEN));
+  if (!den.Istnieje()) return true;
+  return CzytajPlik(den, r);
+}
+
+}  // namespace
+
+std::array<std::uint8_t, 4> GrupyWariantu(const Wyniki& w, std::int32_t v) {
+  std::array<std::uint8_t, 4> g{};
+  if (v < 1) return g;
+  if (v <= static_cast<std::int32_t>(w.SchematyWariantow.size())) {
+    const auto& s = w.SchematyWariantow[static_cast<std::size_t>(v - 1)].GrupyWykluczen;
+    std::copy(std::begin(s), std::end(s), g.begin());
+    return g;
+  }
+  std::vector<TSchematObciazen> war;
+  CzytajPlik(w.Plik("WAR", sizeof(TSchematObciazen)), war);
+  if (v <= static_cast<std::int32_t>(war.size()))
+    std::copy(std::begin(war[static_cast<std::size_t>(v - 1)].GrupyWykluczen),
+              std::end(war[static_cast<std::size_t>(v - 1)].GrupyWykluczen), g.begin());
+  return g;
+}
+
+std::string AtrybutKombinacji(const Wyniki& w, std::int32_t v) {
+  if (v < 1 || v > static_cast<std::int32_t>(w.AtrybutyWariantow.size())) return "";
+  const std::int32_t kod = w.AtrybutyWariantow[static_cast<std::size_t>(v - 1)];
+  switch (kod < 0 ? -kod : kod) {
+    case 0: return " Wył";
+    case 1: return " Sta";
+    case 2: return " Zmi";
+    case 4: return " Zal";
+    case 3: {
+      std::string s = " War ";
+      const auto g = GrupyWariantu(w, v);
+      // The first group when it is set, then "/" and each further one set.
+      if (g[0] != 0) s += std::to_string(g[0]);
+      for (int i = 1; i < 4; ++i)
+        if (g[i] != 0) s += "/" + std::to_string(g[i]);
+      return s;
+    }
+    default: return "";
+  }
+}
+
+void BudujListeKombinacjiEN(const Wyniki& w, const std::vector<TKombinacjaEN>& rekordy, bool naglowki, TLista& l) {
+  l.Naglowki.fill("");
+  // The case's number, its two factors, its name, its attribute, the mark.
+  l.Naglowki[1] = " Obc.";
+  l.Naglowki[2] = " Red.";
+  l.Naglowki[3] = " Opis";
+  l.Naglowki[4] = " Atryb";
+  l.Naglowki[5] = " Wiod.";
+  const int miejsca = w.NaglowekZadania.MiejscaListy;
+  std::vector<std::vector<std::string>> komorki;
+  std::vector<std::size_t> przedNaglowkiem;  // line index of each "Komb:" line
+  std::vector<std::string> teksty;
+  std::int32_t poprzednia = 0;
+  for (const TKombinacjaEN& r : rekordy) {
+    if (naglowki && (komorki.empty() || r.NumerKombinacji != poprzednia)) {
+      const std::int32_t c = r.NumerKombinacji;
+      przedNaglowkiem.push_back(komorki.size());
+      teksty.push_back("Komb:" + std::to_string(c - w.LiczbaBazowych()) + "  War:" + std::to_string(c) + " (" +
+                       NazwaWariantu(w, c) + ")");
+    }
+    poprzednia = r.NumerKombinacji;
+    komorki.push_back({std::to_string(r.NumerSkladnika), " " + FormatujLiczbe(miejsca, r.MnoznikObciazenia),
+                       " " + FormatujLiczbe(miejsca, r.WspolczynnikRedukcyjny), " " + r.Nazwa.Tekst(),
+                       AtrybutKombinacji(w, r.NumerSkladnika), r.Wiodacy ? "  ***" : ""});
+  }
+  // The columns over every case line; the name, attribute and mark
+  // columns are left-justified.
+  l.LiczbaKolumn = 6;
+  l.Szerokosci.fill(0);
+  for (const auto& k : komorki)
+    for (std::size_t c = 0; c < k.size(); ++c)
+      l.Szerokosci[c] = std::max<int>(l.Szerokosci[c], static_cast<int>(LiczbaZnakow(k[c])));
+  for (int c = 0; c < 6; ++c)
+    l.Szerokosci[static_cast<std::size_t>(c)] =
+        std::max<int>(l.Szerokosci[static_cast<std::size_t>(c)], static_cast<int>(LiczbaZnakow(l.Naglowki[static_cast<std::size_t>(c)])));
+  l.Max.clear();
+  l.Min.clear();
+  std::size_t h = 0;
+  for (std::size_t i = 0; i < komorki.size(); ++i) {
+    while (h < przedNaglowkiem.size() && przedNaglowkiem[h] == i) l.Max.push_back(teksty[h++]);
+    std::string s;
+    for (std::size_t c = 0; c < komorki[i].size(); ++c) {
+      const std::string& x = komorki[i][c];
+      const std::string blanki(static_cast<std::size_t>(std::max<int>(0, l.Szerokosci[c] - static_cast<int>(LiczbaZnakow(x)))), ' ');
+      s += c >= 3 ? x + blanki : blanki + x;
+    }
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+    l.Max.push_back(s);
+  }
+  l.DwieListy = false;
+}
+
+void ListaSkladowychKombinacji(Wyniki& w, std::int32_t n) {
+  std::vector<TKombinacjaEN> wszystkie, r;
+  if (!CzytajKombinacje(w, wszystkie)) return;
+  // The records of one combination lie together; the reading stops after
+  // the last of n.
+  for (const TKombinacjaEN& k : wszystkie) {
+    if (k.NumerKombinacji == n) r.push_back(k);
+    else if (!r.empty()) break;
+  }
+  const std::string tytul = "Wariant: " + std::to_string(n) + "/" + std::to_string(n - w.LiczbaBazowych()) + " (" +
+                            NazwaWariantu(w, n) + ")";
+  TFormListy f(w, [&w, &r, &tytul](TLista& l) {
+    BudujListeKombinacjiEN(w, r, false, l);
+    l.Tytul = tytul;
+  });
+  w.Rysunek.ZbiorWyboru.clear();
+  f.ShowModal();
+}
+
+void ListaKombinacjiEN(Wyniki& w, std::int32_t n) {
+  std::vector<TKombinacjaEN> r;
+  if (!CzytajKombinacje(w, r)) return;
+  const std::string tytul = "Kombinacje wg EN (" + std::to_string(n) + ")";
+  TFormListy f(w, [&w, &r, &tytul](TLista& l) {
+    BudujListeKombinacjiEN(w, r, true, l);
+    l.Tytul = tytul;
+  });
+  w.Rysunek.ZbiorWyboru.clear();
+  f.ShowModal();
+}
+
+}  // namespace qd6::wyniki

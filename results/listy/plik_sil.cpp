@@ -1,0 +1,254 @@
+// The force file of a reaction list.
+#include "results/listy/plik_sil.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cmath>
+#include <filesystem>
+
+#include "common/komunikat.h"
+#include "common/komunikat_sufler.h"
+#include "common/liczby.h"
+#include "common/plik_tekstowy.h"
+#include "common/rekordy_podpor.h"
+#include "platform/pliki.h"
+#include "results/listy/lista.h"
+#include "results/listy/otwieracze.h"
+#include "results/reakcje.h"
+
+namespace qd6::wyniki {
+
+namespace {
+
+// The folder the last force file went to, kept while the program runs.
+std::string& FolderPlikowSil() {
+  static std::string folder;
+  return folder;
+}
+
+std::string Przecinek(const std::string& s) {
+  std::string t = s;
+  if (!Liczby().KropkaDziesietna) std::replace(t.begin(), t.end(), '.', ',');
+  return t;
+}
+
+// The least force by the task's decimals d: 10^-d kN for d = 0 .. 6, else
+// 0,001 kN.
+std::string MinimumWgMiejsc(int d) {
+  static const char* teksty[] = {"1.0", "0.1", "0.01", "0.001", "0.0001", "0.00001", "0.000001"};
+  return Przecinek(d >= 0 && d <= 6 ? teksty[d] : "0.001") + " kN";
+}
+
+// x with d decimals, every one written (the variable format for d < 0).
+std::string Stale(int d, double x) {
+  if (d < 0) return FormatujLiczbe(-1, x);
+  char b[64];
+  std::snprintf(b, sizeof b, "%.*f", d, x);
+  std::string t = b;
+  if (t.find_first_not_of("-0.") == std::string::npos && t[0] == '-') t.erase(0, 1);  // no "-0"
+  return Przecinek(t);
+}
+
+}  // namespace
+
+std::string OpisPlikuSil(const Wyniki& w) {
+  const std::int32_t v = w.BiezacyWariant, B = w.LiczbaBazowych();
+  const float fn = SingleNaglowka(w.NaglowekZadania, OgMnoznikCiezaruSlupow);
+  const std::string mnoznik = FormatujWartosc(0, 4, 4, fn > 0 ? fn : 1.0);
+  std::string s;
+  if (v > 0) {
+    s = v - 1 < static_cast<std::int32_t>(w.NazwyWariantow.size()) ? w.NazwyWariantow[static_cast<std::size_t>(v - 1)]
+                                                                   : "";
+    if (s.find("Char") == std::string::npos && s.find("Obl") == std::string::npos) {
+      if (v > B) s += " (Def.)";
+      else if (w.Menu.ObliczenWar) s += " (Obl.)";
+      else if (w.Menu.CharakterWar) s += " (Char.)";
+    }
+    if (w.Menu.CiezarSlupow)
+      s += std::string(" (z ciężarem słupów i ścian") + (w.Menu.ObliczenWar ? " x" + mnoznik : "") + ")";
+    return s;
+  }
+  s = w.Menu.MinObw ? "Obwiednia min." : "Obwiednia max.";
+  if (w.Menu.ObliczenObw) s += " (obl)";
+  if (w.Menu.CharakterObw) s += " (char)";
+  if (w.Menu.CiezarSlupow)
+    s += std::string(" (z ciężarem słupów i ścian") + (w.Menu.ObliczenObw ? " x" + mnoznik : "") + ")";
+  if (w.Menu.BezStalych) s += " (Zmienne bez obc.Stałych)";
+  return s;
+}
+
+std::vector<std::string> LiniePlikuSil(Wyniki& w, const std::vector<std::int32_t>& wezly, double minimum,
+                                       int rodzaj) {
+  std::vector<std::string> linie;
+  if (!ReakcjePodporWariantu()) return linie;
+  const bool obwiednia = w.BiezacyWariant <= 0;
+  const bool obliczeniowe = obwiednia ? w.Menu.ObliczenObw : w.Menu.ObliczenWar;
+  // The components and axes of the reaction list.
+  const TProfilListy p = ProfilListy(w, RodzajListy::Reakcje, w.Listy.ZProfilu);
+  const int miejsca = w.NaglowekZadania.MiejscaListy;
+  const bool plyta = w.TypModelu() == Plyta;
+  std::vector<TPodpora> pod;
+  std::vector<TTypPodpory> typy;
+  if (plyta) {
+    CzytajPlik(w.Plik("POD", sizeof(TPodpora)), pod);
+    CzytajPlik(w.Plik("TYP", sizeof(TTypPodpory)), typy);
+  }
+  auto liczba = [](double x) { return FormatujWartosc(0, 4, 4, x); };
+  int k = 0;
+  for (std::int32_t n : wezly) {
+    const std::int32_t rekord = RekordReakcjiWezla(w, n);
+    if (rekord == 0 || n < 1 || static_cast<std::size_t>(n) > w.WspolrzedneWezlow.size()) continue;
+    const auto osie = OsieReakcjiWezla(w, n, p.Pole11);
+    std::array<double, 6> A{}, B{};
+    if (!ReakcjaPodporyObwiednia(obliczeniowe, p.Pole11, A, B, rekord, osie)) return {};
+    const std::array<double, 6>& R = obwiednia && rodzaj == PlikSilMin ? B : A;
+    const Punkt3& P = w.WspolrzedneWezlow[static_cast<std::size_t>(n - 1)];
+    std::string s = std::to_string(++k) + "\t" + std::to_string(std::max(0, w.BiezacyWariant)) + "\t";
+    for (int i = 0; i < 3; ++i) s += Stale(3, P[static_cast<std::size_t>(i)]) + "\t";
+    for (int i = 0; i < 6; ++i) {
+      double x = p.Skladowe[static_cast<std::size_t>(i)] ? -R[static_cast<std::size_t>(i)] : 0.0;
+      if (std::fabs(x) < minimum) x = 0;
+      s += Stale(miejsca, x) + "\t";
+    }
+    if (plyta) {
+      // The support type at the node and its two dimensions (the second
+      // "0.0" for a round footing).
+      int typ = 0;
+      for (const TPodpora& r : pod) {
+        const bool tenWezel = r.Wezel >= 1 && static_cast<std::size_t>(r.Wezel) < w.IndeksyWezlow.size() &&
+                              w.IndeksyWezlow[static_cast<std::size_t>(r.Wezel)] == n;
+        if (r.Scienna == 0 && tenWezel) typ = r.Typ;
+      }
+      s += std::to_string(typ) + "\t";
+      if (typ > 0 && static_cast<std::size_t>(typ) <= typy.size()) {
+        const TTypPodpory& t = typy[static_cast<std::size_t>(typ - 1)];
+        s += liczba(t.DolnyWymiarX) + "\t" + (t.DolnyOkragly ? std::string("0.0") : liczba(t.DolnyWymiarY)) + "\t";
+      }
+    }
+    linie.push_back(s);
+  }
+  return linie;
+}
+
+TFormOpisPliku::TFormOpisPliku(Wyniki& w, std::vector<std::int32_t> wezly, int rodzaj)
+    : Form("TFormOpisPliku"), w_(w), wezly_(std::move(wezly)), rodzaj_(rodzaj) {
+  SetCaption("Słowny opis pliku z siłami");
+  SetBorderStyle(ui::bsDialog);
+  SetColor(KolorTlaOkien());
+  SetClientSize(330, 150);
+  EditOpis.SetBounds(8, 8, 314, 21);
+  LabelNazwa.SetCaption("Nazwa");
+  LabelNazwa.SetBounds(8, 40, 40, 13);
+  LabelPliku.SetCaption("pliku");
+  LabelPliku.SetBounds(8, 54, 40, 13);
+  EditPlik.SetBounds(52, 42, 150, 21);
+  LabelMniejsze.SetCaption("Siły mniejsze od");
+  LabelMniejsze.SetBounds(8, 80, 90, 13);
+  EditMin.SetBounds(100, 76, 90, 21);
+  EditMin.SetText("0,001 kN");
+  UpDownMin.SetBounds(190, 76, 15, 21);
+  UpDownMin.Min = -100;
+  UpDownMin.Max = 100;
+  LabelOpuszczone.SetCaption("będą opuszczone");
+  LabelOpuszczone.SetBounds(210, 80, 100, 13);
+  LabelEnter.SetCaption("Zakończ klawiszem Enter");
+  LabelEnter.SetBounds(100, 100, 150, 13);
+  LabelEnter.SetVisible(false);
+  ButtonOK.SetCaption("Zapisz");
+  ButtonOK.SetBounds(246, 118, 76, 25);
+  SpeedButtonAnuluj.SetCaption("Anuluj");
+  SpeedButtonAnuluj.SetHint("Zamykanie okna bez zapamiętania opisu");
+  SpeedButtonAnuluj.SetBounds(8, 118, 76, 25);
+  SaveDialog.Filter = "TXT|*.TXT";
+  const ui::TPoint m = Sufler().PolozenieDialogu;
+  SetLeft(m.X + 50);
+  SetTop(m.Y + 50);
+  OnActivate = [this](ui::Component*) { FormActivate(); };
+  UpDownMin.OnClick = [this](ui::Component*, ui::UDBtnType b) { UpDownMinClick(b == ui::btNext); };
+  EditMin.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    if (k == '\r') {
+      k = 0;
+      LabelEnter.SetVisible(false);
+      EditMin.SetText(FormatujWartosc(0, 4, 4, TekstNaLiczbe(EditMin.Text())) + " kN");
+      return;
+    }
+    FiltrujZnakLiczby(false, false, k);
+    LabelEnter.SetVisible(true);
+  };
+  EditOpis.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    if (k != '\r') return;
+    k = 0;
+    ButtonOkClick();
+  };
+  EditPlik.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    if (k != '\r') return;
+    k = 0;
+    ButtonOK.SetFocus();
+  };
+  ButtonOK.OnClick = [this](ui::Component*) { ButtonOkClick(); };
+  SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+}
+
+void TFormOpisPliku::FormActivate() {
+  EditOpis.SetText(OpisPlikuSil(w_));
+  const std::int32_t v = w_.BiezacyWariant;
+  EditPlik.SetText(v > 0 ? "Reakcje_" + std::to_string(v) : "Reakcje_Obw");
+  EditMin.SetText(MinimumWgMiejsc(w_.NaglowekZadania.MiejscaListy));
+  ButtonOK.SetFocus();
+}
+
+void TFormOpisPliku::UpDownMinClick(bool wGore) {
+  LabelEnter.SetVisible(false);
+  double m = TekstNaLiczbe(EditMin.Text());
+  m = wGore ? m * 10 : std::max(0.0001, m / 10);
+  EditMin.SetText(FormatujWartosc(0, 4, 8, m) + " kN");
+  ButtonOK.SetFocus();
+}
+
+void TFormOpisPliku::ButtonOkClick() {
+  const double minimum = TekstNaLiczbe(EditMin.Text());
+  if (minimum == 0) {
+    Komunikat("UWAGA", "Musi być liczba większa od zera");
+    EditMin.SetFocus();
+    return;
+  }
+  std::string nazwa = EditPlik.Text();
+  nazwa = nazwa.substr(0, nazwa.find('.'));
+  if (nazwa.empty()) {
+    SetModalResult(ui::mrCancel);
+    return;
+  }
+  const std::vector<std::string> dane = LiniePlikuSil(w_, wezly_, minimum, rodzaj_);
+  SaveDialog.InitialDir = FolderPlikowSil().empty() ? w_.Folder : FolderPlikowSil();
+  SaveDialog.FileName = nazwa;
+  if (!SaveDialog.Execute()) {
+    SetModalResult(ui::mrCancel);
+    return;
+  }
+  std::filesystem::path sciezka(SaveDialog.FileName);
+  std::string plik = sciezka.filename().string(), wielkie = plik;
+  std::transform(wielkie.begin(), wielkie.end(), wielkie.begin(), [](unsigned char c) { return std::toupper(c); });
+  // A name given with another extension keeps only its stem.
+  if (wielkie.find(".TXT") == std::string::npos) plik = sciezka.stem().string() + ".TXT";
+  const std::string folder = sciezka.parent_path().string();
+  const std::string cel = (sciezka.parent_path() / plik).string();
+  if (platform::FileExists(cel) && !PokazKomunikat({"PYTANIE", "Plik istnieje", "Zmienić jego zawartość?", "Tak", "Nie"}))
+    return;
+  std::vector<std::string> linie{EditOpis.Text()};
+  linie.insert(linie.end(), dane.begin(), dane.end());
+  if (!ZapiszPlikTekstowy(cel, linie)) {
+    Komunikat("BŁĄD", "Nie można zapisać pliku", cel);
+    return;
+  }
+  FolderPlikowSil() = folder;
+  Komunikat("INFORMACJA", "Plik z reakcjami jest tu:", cel);
+  SetModalResult(ui::mrOk);
+}
+
+void ZapiszPlikSilowy(Wyniki& w, const std::vector<std::int32_t>& wezly, int rodzaj) {
+  TFormOpisPliku f(w, wezly, rodzaj);
+  f.ShowModal();
+}
+
+}  // namespace qd6::wyniki

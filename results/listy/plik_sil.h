@@ -1,0 +1,65 @@
+#pragma once
+// The force file of a reaction list ("Plik z siłami", "Plik z siłami MAX",
+// "Plik z siłami MIN"): the reactions of the listed supports written as the
+// forces they put on the structure below, one tab-separated line per
+// support, for use outside the program; the dialog TFormOpisPliku asks for
+// its description, its name and the least force written.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "results/wyniki.h"
+#include "ui/dialogi.h"
+#include "ui/formularz.h"
+#include "ui/kontrolki.h"
+#include "ui/pola.h"
+
+namespace qd6::wyniki {
+
+// The extreme a force file takes: 0 and 1 the maximum, 2 the minimum of
+// the envelope (a variant has one value).
+enum RodzajPlikuSil : int { PlikSil = 0, PlikSilMax = 1, PlikSilMin = 2 };
+
+// The default description: the variant's name and the kind of its values,
+// or the envelope's half and kind; the weight of columns and walls when it
+// is added.
+std::string OpisPlikuSil(const Wyniki& w);
+
+// The lines of the file after its description: per supported node among
+// `wezly` (positions) its line number, the variant (0 the envelope), its
+// coordinates and the six components the reaction list shows, negated
+// (the force on the supporting structure), |value| below `minimum` as 0;
+// a plate adds the support type and its two dimensions.
+std::vector<std::string> LiniePlikuSil(Wyniki& w, const std::vector<std::int32_t>& wezly, double minimum,
+                                       int rodzaj);
+
+class TFormOpisPliku : public ui::Form {
+ public:
+  ui::Label LabelNazwa{this, "LabelNazwa"};
+  ui::Label LabelPliku{this, "LabelPliku"};
+  ui::Edit EditOpis{this, "EditOpis"};
+  ui::Edit EditPlik{this, "EditPlik"};
+  ui::Label LabelMniejsze{this, "LabelMniejsze"};
+  ui::Label LabelOpuszczone{this, "LabelOpuszczone"};
+  ui::Edit EditMin{this, "EditMin"};
+  ui::UpDown UpDownMin{this, "UpDownMin"};
+  ui::Label LabelEnter{this, "LabelEnter"};
+  ui::Button ButtonOK{this, "ButtonOK"};
+  ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
+  ui::SaveDialog SaveDialog{this, "SaveDialog"};
+
+  TFormOpisPliku(Wyniki& w, std::vector<std::int32_t> wezly, int rodzaj);
+  void FormActivate();
+  void UpDownMinClick(bool wGore);
+  void ButtonOkClick();
+
+ private:
+  Wyniki& w_;
+  std::vector<std::int32_t> wezly_;
+  int rodzaj_;
+};
+
+// Opens the dialog for the nodes of a reaction list.
+void ZapiszPlikSilowy(Wyniki& w, const std::vector<std::int32_t>& wezly, int rodzaj);
+
+}  // namespace qd6::wyniki

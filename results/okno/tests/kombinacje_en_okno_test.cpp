@@ -1,0 +1,243 @@
+// The EN combination dialog through the results window ("Kombinacje wg
+// EN") on the portal frame of the list tests with three load cases of the
+// same load: its self-weight as the permanent case "Ciężar" and twice
+// again as the variable cases "Śnieg" and "Wiatr" (36 kN each, solved by
+// the real editor and solver). The combinations are saved as added
+// variants and their reactions summed. By hand, with the dialog's factors
+// (γG = 1.35, ξ = 0.85, γQ = 1.5, ψ0 = 0.7):
+//   6.10a: (1.35 + 1.5·0.7 + 1.5·0.7)·36 = 124.2 kN;
+//   6.10b, "Wiatr" leading: (1.35·0.85 + 1.5·0.7 + 1.5)·36 = 133.11 kN.
+#include <string>
+#include <vector>
+
+#include "common/naglowek_zadania.h"
+#include "editor/okno/przyklad/rama_przykladowa.h"
+#include "results/dialogi/nowy_en.h"
+#include "results/okno/tests/listy_testowe.h"
+#include "results/reakcje.h"
+
+namespace qd6::wyniki::test {
+namespace {
+
+class KombinacjeENOkno : public Listy {
+ protected:
+  void SetUp() override {
+    Listy::SetUp();
+    const bool ok = RozwiazZadanie(folder_, "Trzy", [](const std::string& f, const std::string& n) {
+      if (!edytor::przyklad::ZapiszRamePortalowa(f, n)) return false;
+      const std::string baza = (std::filesystem::path(f) / n).string();
+      std::vector<TSchematObciazen> war;
+      PlikZadania plikWar(baza + ".WAR", sizeof(TSchematObciazen));
+      if (plikWar.CzytajWszystkie(war) != StanPliku::Ok || war.empty()) return false;
+      war.resize(1);
+      war[0].Nazwa.Ustaw("Ciężar");
+      war[0].Atrybut = AtrStaly;
+      for (const char* nazwa : {"Śnieg", "Wiatr"}) {
+        TSchematObciazen z = war[0];
+        z.Nazwa.Ustaw(nazwa);
+        z.Atrybut = AtrZmienny;
+        war.push_back(z);
+      }
+      PlikZadania ogl(baza + ".OGL", sizeof(TNaglowekZadania));
+      TNaglowekZadania h{};
+      if (CzytajNaglowekZadania(ogl, h) != StanPliku::Ok) return false;
+      h.LiczbaSchematow = 3;
+      return ZapiszNaglowekZadania(ogl, h) == StanPliku::Ok && plikWar.ZapiszWszystkie(war) == StanPliku::Ok;
+    });
+    ASSERT_TRUE(ok) << "the editor and the solver did not solve the task";
+    ::setenv("QD6_REGISTRY", (folder_ / "registry.ini").c_str(), 1);
+    okno = Otworz("Trzy");
+  }
+  static std::vector<std::string> Linie(const TFormNowy_EN& d) {
+    std::vector<std::string> v;
+    for (int i = 0; i < d.ListBox1.Items().Count(); ++i) v.push_back(d.ListBox1.Items()[i]);
+    return v;
+  }
+  // The vertical reactions of variant v summed, its own values.
+  static double SumaPionowych(int v) {
+    Wyniki& w = Stan();
+    w.BiezacyWariant = v;
+    w.Menu.CharakterWar = true;
+    w.Menu.ObliczenWar = false;
+    EXPECT_TRUE(ReakcjePodporWariantu());
+    double s = 0;
+    for (const auto& r : w.ReakcjeWariantu) s += r.Skladowe[2];
+    return s;
+  }
+  std::unique_ptr<TFormWyniki> okno;
+};
+
+TEST_F(KombinacjeENOkno, CombinationsOfBothEquationsAreSavedAsAddedVariants) {
+  int dialogi = 0, listy = 0;
+  std::vector<std::string> przed, po610b;
+  std::string pelna;
+  obslugaOkna = [&](ui::Form& f) {
+    if (auto* l = dynamic_cast<TFormListy*>(&f)) {
+      ++listy;
+      l->ButtonOK.Click();
+      return;
+    }
+    auto* d = dynamic_cast<TFormNowy_EN*>(&f);
+    if (!d) return;
+    ++dialogi;
+    przed = Linie(*d);
+    EXPECT_EQ(d->SpeedButtonZapisz.Caption(), "Zapisz");
+    d->SpeedButtonZapisz.Click();  // 6.10a
+    d->RadioButtonB.Click();
+    EXPECT_EQ(d->EditOpis.Text(), "Wg 6.10b");
+    ASSERT_EQ(d->ComboBoxWar.Items().Count(), 2);
+    d->ComboBoxWar.UserSelect(1);  // "Wiatr" leads
+    po610b = Linie(*d);
+    d->SpeedButtonZapisz.Click();
+    pelna = d->SpeedButtonPelna.Caption();
+    d->SpeedButtonPelna.Click();
+    d->ButtonOK.Click();
+  };
+  okno->KombinacjeEN.Click();
+  ASSERT_EQ(dialogi, 1);
+  EXPECT_EQ(przed, (std::vector<std::string>{"1.Sta (1,35x1,0) Ciężar", "2.Zmi (1,5x0,7) Śnieg",
+                                             "3.Zmi (1,5x0,7) Wiatr"}));
+  EXPECT_EQ(po610b, (std::vector<std::string>{"1.Sta (1,35x0,85) Ciężar", "2.Zmi (1,5x0,7) Śnieg",
+                                              "3.Zmi (1,5x1,0) Wiatr"}));
+  EXPECT_EQ(pelna, "Pełna lista (2)");
+  EXPECT_EQ(listy, 1);
+  Wyniki& w = Stan();
+  EXPECT_EQ(w.LiczbaDodanych(), 2);
+  EXPECT_TRUE(w.Menu.WyborKombEN);
+  EXPECT_TRUE(okno->WyborKombEN.Checked());
+  EXPECT_EQ(w.BiezacyWariant, 0);
+  // The cases with their factors and roles.
+  std::vector<TKombinacjaEN> den;
+  ASSERT_TRUE(CzytajPlik(w.Plik("DEN", sizeof(TKombinacjaEN)), den));
+  ASSERT_EQ(den.size(), 6u);
+  const double obc[6] = {1.35, 1.5, 1.5, 1.35, 1.5, 1.5}, red[6] = {1.0, 0.7, 0.7, 0.85, 0.7, 1.0};
+  for (int i = 0; i < 6; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(den[i].NumerKombinacji, i < 3 ? 4 : 5);
+    EXPECT_EQ(den[i].NumerSkladnika, i % 3 + 1);
+    EXPECT_NEAR(den[i].MnoznikObciazenia, obc[i], 1e-9);
+    EXPECT_NEAR(den[i].WspolczynnikRedukcyjny, red[i], 1e-9);
+    EXPECT_EQ(den[i].Wiodacy, i == 5 ? 1 : 0);
+    EXPECT_EQ(den[i].Wzor610a, i < 3 ? 1 : 0);
+  }
+  // Each case carries the frame's weight; the combinations by hand.
+  for (int v = 1; v <= 3; ++v) EXPECT_NEAR(SumaPionowych(v), 36.0, 0.01) << v;
+  EXPECT_NEAR(SumaPionowych(4), 124.2, 0.02);
+  EXPECT_NEAR(SumaPionowych(5), 133.11, 0.02);
+}
+
+TEST_F(KombinacjeENOkno, ConditionalGroupsMultiplyTheSaves) {
+  // "Śnieg" and "Wiatr" conditional in group 1: one save stores a
+  // combination for each of them.
+  okno.reset();
+  std::vector<TSchematObciazen> war;
+  PlikZadania plik(Sciezka("Trzy", "WAR"), sizeof(TSchematObciazen));
+  ASSERT_EQ(plik.CzytajWszystkie(war), StanPliku::Ok);
+  ASSERT_EQ(war.size(), 3u);
+  for (int v : {1, 2}) {
+    war[static_cast<std::size_t>(v)].Atrybut = AtrWarunkowy;
+    war[static_cast<std::size_t>(v)].GrupyWykluczen[0] = 1;
+  }
+  ASSERT_EQ(plik.ZapiszWszystkie(war), StanPliku::Ok);
+  okno = Otworz("Trzy");
+  Wyniki& w = Stan();
+  ASSERT_GE(w.AtrybutyWariantow.size(), 3u);
+  ASSERT_EQ(w.AtrybutyWariantow[2], AtrWarunkowy);
+  std::vector<std::string> linie;
+  std::string zapisz;
+  obslugaOkna = [&](ui::Form& f) {
+    auto* d = dynamic_cast<TFormNowy_EN*>(&f);
+    if (!d) return;
+    d->FormActivate();
+    linie = Linie(*d);
+    zapisz = d->SpeedButtonZapisz.Caption();
+    d->SpeedButtonAnuluj.Click();
+  };
+  EXPECT_EQ(PokazKombinacjeEN(w), ui::mrAbort);
+  EXPECT_EQ(linie, (std::vector<std::string>{"1.Sta (1,35x1,0) Ciężar", "2.War 1 (1,5x0,7) Śnieg",
+                                             "3.War 1 (1,5x0,7) Wiatr"}));
+  EXPECT_EQ(zapisz, "Zapisz x 2");
+  EXPECT_FALSE(w.Plik("DEN", 1).Istnieje()) << "Anuluj saves nothing";
+}
+
+// "Usuń składnik" takes a line out ("Tak" to the question); "Dodaj jeden"
+// offers the variants not listed and puts the chosen one back in its
+// place by number; "Anuluj" of the offer changes nothing.
+TEST_F(KombinacjeENOkno, OneComponentRemovedAndAddedBack) {
+  std::vector<std::string> bez, oferta, z, poAnuluj;
+  obslugaOkna = [&](ui::Form& f) {
+    auto* d = dynamic_cast<TFormNowy_EN*>(&f);
+    if (!d) return;
+    d->ListBox1.UserSelect(1);
+    ASSERT_TRUE(d->SpeedButtonUsunSklad.Visible());
+    d->SpeedButtonUsunSklad.Click();
+    bez = Linie(*d);
+    ASSERT_TRUE(d->SpeedButtonJeden.Visible());
+    d->SpeedButtonJeden.Click();
+    for (int i = 0; i < d->ComboBoxJeden.Items().Count(); ++i) oferta.push_back(d->ComboBoxJeden.Items()[i]);
+    d->ComboBoxJeden.UserSelect(d->ComboBoxJeden.Items().Count() - 1);  // "Anuluj"
+    poAnuluj = Linie(*d);
+    d->SpeedButtonJeden.Click();
+    d->ComboBoxJeden.UserSelect(0);
+    z = Linie(*d);
+    EXPECT_FALSE(d->ComboBoxJeden.Visible());
+    d->SpeedButtonAnuluj.Click();
+  };
+  odpowiedzi = {false};  // "Tak" to taking the line out
+  okno->KombinacjeEN.Click();
+  EXPECT_EQ(bez, (std::vector<std::string>{"1.Sta (1,35x1,0) Ciężar", "3.Zmi (1,5x0,7) Wiatr"}));
+  EXPECT_EQ(oferta, (std::vector<std::string>{"2.Zmi (Śnieg)", "Anuluj"}));
+  EXPECT_EQ(poAnuluj, bez);
+  EXPECT_EQ(z, (std::vector<std::string>{"1.Sta (1,35x1,0) Ciężar", "2.Zmi (1,5x0,7) Śnieg",
+                                         "3.Zmi (1,5x0,7) Wiatr"}));
+}
+
+// A saved 6.10b combination shown again lists its cases with their own
+// factors (ξ = 0,85 on the permanent case, the leading wind by 1) and the
+// leading variable chosen; saved unchanged ("Tak" to "Zmienić
+// kombinację?") its records stay as they were. OK after a rebuild asks
+// to save the new 6.10a one; "Nie" leaves it unsaved.
+TEST_F(KombinacjeENOkno, SavedCombinationShownAndSavedAgainKeepsItsFactors) {
+  std::vector<std::string> pokazane;
+  std::string wiodace, wzor;
+  obslugaOkna = [&](ui::Form& f) {
+    auto* d = dynamic_cast<TFormNowy_EN*>(&f);
+    if (!d) return;
+    d->RadioButtonB.Click();
+    d->ComboBoxWar.UserSelect(1);
+    d->SpeedButtonZapisz.Click();
+    // The saved one chosen: the box was filled from every variant.
+    ASSERT_EQ(d->ComboBoxEN.Items().Count(), 2);
+    EXPECT_EQ(d->ComboBoxEN.Items()[0], "4/1.Wg 6.10b");
+    d->ComboBoxEN.UserSelect(0);
+    pokazane = Linie(*d);
+    wiodace = d->ComboBoxWar.Items()[d->ComboBoxWar.ItemIndex()];
+    wzor = d->RadioButtonB.Checked() ? "6.10b" : "6.10a";
+    EXPECT_TRUE(d->SpeedButtonLista.Visible());
+    odpowiedzi = {false};  // "Tak"
+    d->SpeedButtonZapisz.Click();
+    // A new 6.10a one, not saved.
+    d->RadioButtonA.Click();
+    odpowiedzi = {true};  // "Nie" to saving the last one
+    d->ButtonOK.Click();
+  };
+  okno->KombinacjeEN.Click();
+  EXPECT_EQ(pokazane, (std::vector<std::string>{"1.Sta (1,35x0,85) Ciężar", "2.Zmi (1,5x0,7) Śnieg",
+                                                "3.Zmi (1,5x1) Wiatr"}));
+  EXPECT_EQ(wiodace, "3.Wiatr");
+  EXPECT_EQ(wzor, "6.10b");
+  EXPECT_TRUE(BylaWiadomosc("Zmienić kombinację?"));
+  EXPECT_TRUE(BylaWiadomosc("Zapisać ostatnią kombinację?"));
+  Wyniki& w = Stan();
+  EXPECT_EQ(w.LiczbaDodanych(), 1);
+  std::vector<TKombinacjaEN> den;
+  ASSERT_TRUE(CzytajPlik(w.Plik("DEN", sizeof(TKombinacjaEN)), den));
+  ASSERT_EQ(den.size(), 3u);
+  EXPECT_NEAR(den[0].WspolczynnikRedukcyjny, 0.85, 1e-9);
+  EXPECT_NEAR(den[2].WspolczynnikRedukcyjny, 1.0, 1e-9);
+  EXPECT_EQ(den[2].Wiodacy, 1);
+  EXPECT_NEAR(SumaPionowych(4), 133.11, 0.02);
+}
+
+}  // namespace
+}  // namespace qd6::wyniki::test

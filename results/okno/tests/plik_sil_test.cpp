@@ -1,0 +1,202 @@
+// The force files of the reaction list ("Zapisz" → "Plik z siłami",
+// "Plik z siłami MAX", "Plik z siłami MIN") on the portal frame of the
+// list tests (6 m span, 3 m high, fixed feet at (0, 0, 0) and (6, 0, 0),
+// self-weight 3 kN/m on every bar, solved by the real editor and solver).
+// By hand: each foot carries half of 36 kN, 18 kN up, a horizontal thrust
+// of 1.2 q = 3.6 kN inwards and a fixing moment 3.6 kNm (the other sign at
+// the other foot); the envelope takes the permanent case by 1.35 and 1.0:
+// 24.3 and 18 kN. The file holds the force on the structure below: each
+// reaction with its sign turned.
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/plik_tekstowy.h"
+#include "results/listy/plik_sil.h"
+#include "results/okno/tests/listy_testowe.h"
+
+namespace qd6::wyniki::test {
+namespace {
+
+std::vector<std::string> Pola(const std::string& s) {
+  std::vector<std::string> v;
+  std::string x;
+  std::istringstream in(s);
+  while (std::getline(in, x, '\t')) v.push_back(x);
+  return v;
+}
+
+class PlikiSil : public Listy {
+ protected:
+  // The reaction list of every support opens; "Zapisz" shows its popup,
+  // `pozycja` of it is clicked and `dialog` answers the file dialog.
+  void Zapisz(TFormWyniki& f, const std::string& pozycja, std::function<void(TFormOpisPliku&)> dialog) {
+    widocznePozycje.clear();
+    obslugaOkna = [&, pozycja, dialog](ui::Form& form) {
+      if (auto* d = dynamic_cast<TFormOpisPliku*>(&form)) {
+        ++dialogi;
+        dialog(*d);
+        return;
+      }
+      auto* l = dynamic_cast<TFormListy*>(&form);
+      if (!l) return;
+      l->SpeedButtonZapisz.Click();
+      for (ui::MenuItem* m : {&l->ZwyklyPlik, &l->PlikSilowy, &l->PlikMax, &l->PlikMin})
+        if (m->Visible()) widocznePozycje.push_back(m->Name());
+      l->PopupMenuListaRea.Find(pozycja)->Click();
+      l->ButtonOK.Click();
+    };
+    f.ListaReakcji.Click();
+    WybierzWszystko(f);
+  }
+  // The dialog saves into the test's folder under `nazwa`.
+  void ZapiszJako(const std::string& nazwa) {
+    ui::App().DialogHandler = [this, nazwa](ui::CommonDialog& d) {
+      static_cast<ui::OpenDialog&>(d).Accept((folder_ / nazwa).string());
+      return true;
+    };
+  }
+  std::vector<std::vector<std::string>> Czytaj(const std::string& nazwa, std::string& opis) {
+    std::vector<std::string> t;
+    EXPECT_TRUE(CzytajPlikTekstowy((folder_ / nazwa).string(), t)) << nazwa;
+    std::vector<std::vector<std::string>> w;
+    if (t.empty()) return w;
+    opis = t[0];
+    for (std::size_t i = 1; i < t.size(); ++i) w.push_back(Pola(t[i]));
+    return w;
+  }
+  int dialogi = 0;
+  std::vector<std::string> widocznePozycje;
+};
+
+TEST_F(PlikiSil, ForceFileOfAVariantHoldsTheFeetReactionsTurnedOnTheSupports) {
+  auto f = Otworz();
+  Warstwa(*f, f->SpeedButtonReakcje);
+  Stan().NaglowekZadania.MiejscaListy = 3;
+  std::string opis, nazwa, minimum;
+  ZapiszJako("Reakcje_1.dat");
+  Zapisz(*f, "PlikSilowy", [&](TFormOpisPliku& d) {
+    opis = d.EditOpis.Text();
+    nazwa = d.EditPlik.Text();
+    minimum = d.EditMin.Text();
+    EXPECT_EQ(d.Caption(), "Słowny opis pliku z siłami");
+    // The least force goes down to 0,0001 kN and no further.
+    for (int i = 0; i < 3; ++i) d.UpDownMin.UserClick(ui::btPrev);
+    EXPECT_EQ(d.EditMin.Text(), "0,0001 kN");
+    d.ButtonOK.Click();
+  });
+  ASSERT_EQ(dialogi, 1);
+  EXPECT_EQ(widocznePozycje, (std::vector<std::string>{"ZwyklyPlik", "PlikSilowy"}));
+  EXPECT_EQ(nazwa, "Reakcje_1");
+  EXPECT_EQ(minimum, "0,001 kN");
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "Reakcje_1.dat"));
+  std::string pierwsza;
+  const auto w = Czytaj("Reakcje_1.TXT", pierwsza);
+  EXPECT_EQ(pierwsza, opis);
+  EXPECT_NE(opis.find("(Char.)"), std::string::npos) << opis;
+  ASSERT_TRUE(BylaWiadomosc("Plik z reakcjami jest tu:"));
+  // One line per foot: number, variant, X Y Z, the six forces, each field
+  // closed by a tab.
+  ASSERT_EQ(w.size(), 2u);
+  const double x[2] = {0, 6};
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    ASSERT_EQ(w[i].size(), 11u);
+    EXPECT_EQ(w[i][0], std::to_string(i + 1));
+    EXPECT_EQ(w[i][1], "1");
+    EXPECT_NEAR(Liczba(w[i][2]), x[i], 1e-9);
+    EXPECT_EQ(w[i][3], "0,000");
+    EXPECT_EQ(w[i][4], "0,000");
+    // The plane frame lists X, Z and Yy; Y, Xx and Zz are written as 0.
+    EXPECT_NEAR(std::fabs(Liczba(w[i][5])), 3.6, 0.05);
+    EXPECT_NEAR(Liczba(w[i][7]), -18.0, 0.01) << "the foot's 18 kN up push the ground down";
+    EXPECT_NEAR(std::fabs(Liczba(w[i][9])), 3.6, 0.05);
+    for (int k : {6, 8, 10}) EXPECT_EQ(Liczba(w[i][static_cast<std::size_t>(k)]), 0.0);
+  }
+  // The thrusts push the feet apart: the forces on the ground point
+  // outwards, the left foot's along −X.
+  EXPECT_LT(Liczba(w[0][5]), 0);
+  EXPECT_GT(Liczba(w[1][5]), 0);
+  EXPECT_LT(Liczba(w[0][9]) * Liczba(w[1][9]), 0);
+  // Forces below 5 kN are left out: the thrusts and the moments (3.6)
+  // become 0, the 18 kN stay.
+  ZapiszJako("Reakcje_5kN");
+  odpowiedzi.clear();
+  Zapisz(*f, "PlikSilowy", [&](TFormOpisPliku& d) {
+    d.EditMin.SetText("5 kN");
+    d.ButtonOK.Click();
+  });
+  const auto w5 = Czytaj("Reakcje_5kN.TXT", pierwsza);
+  ASSERT_EQ(w5.size(), 2u);
+  for (const auto& l : w5) {
+    ASSERT_EQ(l.size(), 11u);
+    for (int k : {5, 9}) EXPECT_EQ(l[static_cast<std::size_t>(k)], "0,000");
+    EXPECT_NEAR(Liczba(l[7]), -18.0, 0.01);
+  }
+}
+
+TEST_F(PlikiSil, ForceFilesOfTheEnvelopeTakeItsMaximumOrItsMinimum) {
+  auto f = Otworz();
+  f->SpeedButtonReakcje.Click();
+  f->SpeedButtonObwiednia.Click();
+  ASSERT_EQ(Stan().BiezacyWariant, 0);
+  ASSERT_TRUE(Stan().Menu.RazemObw);
+  Stan().NaglowekZadania.MiejscaListy = 3;
+  struct Przypadek {
+    const char* pozycja;
+    const char* plik;
+    double Z;  // the force on the ground at each foot
+  };
+  for (const Przypadek& p : {Przypadek{"PlikMax", "max", -24.3}, Przypadek{"PlikMin", "min", -18.0}}) {
+    SCOPED_TRACE(p.pozycja);
+    std::string nazwa, opis;
+    ZapiszJako(p.plik);
+    Zapisz(*f, p.pozycja, [&](TFormOpisPliku& d) {
+      nazwa = d.EditPlik.Text();
+      d.ButtonOK.Click();
+    });
+    EXPECT_EQ(widocznePozycje, (std::vector<std::string>{"ZwyklyPlik", "PlikMax", "PlikMin"}));
+    EXPECT_EQ(nazwa, "Reakcje_Obw");
+    std::string pierwsza;
+    const auto w = Czytaj(std::string(p.plik) + ".TXT", pierwsza);
+    EXPECT_EQ(pierwsza.rfind("Obwiednia max. (obl)", 0), 0u) << pierwsza;
+    ASSERT_EQ(w.size(), 2u);
+    for (const auto& l : w) {
+      ASSERT_EQ(l.size(), 11u);
+      EXPECT_EQ(l[1], "0");
+      EXPECT_NEAR(Liczba(l[7]), p.Z, 0.01);
+    }
+  }
+}
+
+TEST_F(PlikiSil, ZeroMinimumAndAnsweringNoWriteNothing) {
+  auto f = Otworz();
+  Warstwa(*f, f->SpeedButtonReakcje);
+  std::ofstream(folder_ / "Reakcje_1.TXT") << "stary\r\n";
+  ZapiszJako("Reakcje_1");
+  int proby = 0;
+  odpowiedzi = {true, false};  // "OK" to the message, "Nie" to replacing the file
+  Zapisz(*f, "PlikSilowy", [&](TFormOpisPliku& d) {
+    d.EditMin.SetText("0 kN");
+    d.ButtonOK.Click();
+    ++proby;
+    EXPECT_EQ(d.GetModalResult(), 0) << "the dialog stays open";
+    d.EditMin.SetText("0,01 kN");
+    d.ButtonOK.Click();
+    EXPECT_EQ(d.GetModalResult(), 0) << "the dialog stays open";
+    d.SpeedButtonAnuluj.Click();
+  });
+  ASSERT_EQ(proby, 1);
+  EXPECT_TRUE(BylaWiadomosc("Musi być liczba większa od zera"));
+  EXPECT_TRUE(BylaWiadomosc("Plik istnieje"));
+  std::vector<std::string> t;
+  ASSERT_TRUE(CzytajPlikTekstowy((folder_ / "Reakcje_1.TXT").string(), t));
+  EXPECT_EQ(t, std::vector<std::string>{"stary"});
+}
+
+}  // namespace
+}  // namespace qd6::wyniki::test

@@ -1,0 +1,117 @@
+// The arc pick tool.
+#include "results/wybor_luku.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <utility>
+
+#include "results/belki_plaskie.h"
+
+namespace qd6::wyniki {
+
+namespace {
+
+bool Widoczny(const Wyniki& w, std::size_t i) { return i >= w.WidoczneWezly.size() || w.WidoczneWezly[i] != 0; }
+
+std::size_t LiczbaWezlowLuku(const Wyniki& w) {
+  return std::min<std::size_t>(w.WspolrzedneWezlow.size(), static_cast<std::size_t>(std::max(0, w.LiczbaWezlow())));
+}
+
+Punkt3 Roznica(const Punkt3& a, const Punkt3& b) { return {a[0] - b[0], a[1] - b[1], a[2] - b[2]}; }
+
+// Coordinates of v in the frame (columns of `o`).
+Punkt3 WUkladzie(const Osie9& o, const Punkt3& v) {
+  Punkt3 r{};
+  for (int k = 0; k < 3; ++k)
+    r[static_cast<std::size_t>(k)] = o[static_cast<std::size_t>(k)] * v[0] + o[static_cast<std::size_t>(3 + k)] * v[1] +
+                                     o[static_cast<std::size_t>(6 + k)] * v[2];
+  return r;
+}
+
+// The segment tool in model space: within the box of the segment widened
+// by the tolerance, sqrt(|a x d|² / L) below it, ordered from A.
+std::vector<std::int32_t> WezlyNaOdcinkuModelu(const Wyniki& w, const Punkt3& A, const Punkt3& B, double tol) {
+  const Punkt3 d = Roznica(B, A);
+  const double L = std::hypot(d[0], d[1], d[2]);
+  std::vector<std::pair<double, std::int32_t>> z;
+  if (L <= 0) return {};
+  for (std::size_t i = 0; i < LiczbaWezlowLuku(w); ++i) {
+    if (!Widoczny(w, i)) continue;
+    const Punkt3& P = w.WspolrzedneWezlow[i];
+    bool wPudle = true;
+    for (std::size_t k = 0; k < 3; ++k)
+      wPudle = wPudle && P[k] > std::min(A[k], B[k]) - tol && P[k] < std::max(A[k], B[k]) + tol;
+    if (!wPudle) continue;
+    const Punkt3 a = Roznica(P, A);
+    const Punkt3 x{a[1] * d[2] - a[2] * d[1], a[2] * d[0] - a[0] * d[2], a[0] * d[1] - a[1] * d[0]};
+    if (std::sqrt((x[0] * x[0] + x[1] * x[1] + x[2] * x[2]) / L) < tol)
+      z.push_back({a[0] * a[0] + a[1] * a[1] + a[2] * a[2], static_cast<std::int32_t>(i + 1)});
+  }
+  std::stable_sort(z.begin(), z.end(), [](const auto& p, const auto& q) { return p.first < q.first; });
+  std::vector<std::int32_t> v;
+  for (const auto& [k, n] : z) v.push_back(n);
+  return v;
+}
+
+}  // namespace
+
+double OdchylkaWyboru(const Wyniki& w) {
+  return w.NaglowekZadania.Odchylka > 0 ? w.NaglowekZadania.Odchylka : 0.01;
+}
+
+std::vector<std::int32_t> WezlyNaLuku(const Wyniki& w, const Punkt3& p1, const Punkt3& p2, const Punkt3& p3,
+                                      double tol) {
+  Osie9 o{};
+  if (!NormalnaTrojkata(p1, p3, p2, o)) return WezlyNaOdcinkuModelu(w, p2, p3, tol);
+  // The centre in the frame at P1 with axis 1 towards P3: on the chord's
+  // bisector, at offset k along axis 2.
+  const Punkt3 d13 = Roznica(p1, p3);
+  const double c = std::hypot(d13[0], d13[1], d13[2]) / 2;
+  const Punkt3 q = WUkladzie(o, Roznica(p2, p1));
+  const double l = q[0], m = q[1];
+  const double k = std::fabs(l) < 1e-20 ? m / 2 : std::fabs(m) < 1e-20 ? 0.0 : -l / m * (c - l / 2) + m / 2;
+  const double R = std::hypot(k, c);
+  Punkt3 C{};
+  for (std::size_t r = 0; r < 3; ++r) C[r] = p1[r] + c * o[3 * r] + k * o[3 * r + 1];
+  // The frame at the centre: axis 1 to P1, axis 3 the normal about which
+  // P1, P2, P3 turn counter-clockwise, so that the arc from P1 always runs
+  // through P2 (a frame built on P1 and P2 alone turns the wrong way when
+  // P2 lies more than half a circle past P1, and fails when it lies
+  // opposite); the sweep is the angle of P3, a little widened.
+  {
+    const Punkt3 a = Roznica(p2, p1), b = Roznica(p3, p1), r1 = Roznica(p1, C);
+    Punkt3 n{a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+    const double ln = std::hypot(n[0], n[1], n[2]), lr = std::hypot(r1[0], r1[1], r1[2]);
+    if (ln <= 0 || lr <= 0) return WezlyNaOdcinkuModelu(w, p2, p3, tol);
+    for (double& x : n) x /= ln;
+    const Punkt3 e1{r1[0] / lr, r1[1] / lr, r1[2] / lr};
+    const Punkt3 e2{n[1] * e1[2] - n[2] * e1[1], n[2] * e1[0] - n[0] * e1[2], n[0] * e1[1] - n[1] * e1[0]};
+    for (std::size_t r = 0; r < 3; ++r) {
+      o[3 * r] = e1[r];
+      o[3 * r + 1] = e2[r];
+      o[3 * r + 2] = n[r];
+    }
+  }
+  const double dwaPi = 2 * std::numbers::pi;
+  auto kat = [](const Punkt3& x) { return std::atan2(x[1], x[0]); };
+  double zakres = kat(WUkladzie(o, Roznica(p3, C)));
+  if (zakres < 0) zakres += dwaPi;
+  zakres *= 1.001;
+  std::vector<std::pair<double, std::int32_t>> z;
+  for (std::size_t i = 0; i < LiczbaWezlowLuku(w); ++i) {
+    if (!Widoczny(w, i)) continue;
+    const Punkt3 x = WUkladzie(o, Roznica(w.WspolrzedneWezlow[i], C));
+    if (std::fabs(x[2]) >= tol || std::fabs(R - std::hypot(x[0], x[1])) >= tol) continue;
+    double a = kat(x);
+    if (a < -0.001) a += dwaPi;
+    else if (a < 0) a = std::fabs(a);
+    if (a < zakres) z.push_back({a, static_cast<std::int32_t>(i + 1)});
+  }
+  std::stable_sort(z.begin(), z.end(), [](const auto& p, const auto& q2) { return p.first < q2.first; });
+  std::vector<std::int32_t> v;
+  for (const auto& [a, n] : z) v.push_back(n);
+  return v;
+}
+
+}  // namespace qd6::wyniki

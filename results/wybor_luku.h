@@ -1,0 +1,20 @@
+#pragma once
+// The arc pick tool: the visible nodes within a tolerance of the circular
+// arc from P1 through P2 to P3 (model points), ordered by angle along the
+// arc from P1. Three points on one line fall back to the segment from P2
+// to P3.
+#include <cstdint>
+#include <vector>
+
+#include "results/wyniki.h"
+
+namespace qd6::wyniki {
+
+std::vector<std::int32_t> WezlyNaLuku(const Wyniki& w, const Punkt3& p1, const Punkt3& p2, const Punkt3& p3,
+                                      double tolerancja);
+
+// The model-space tolerance of the line and arc picks: the task's own, else
+// 0.01 m.
+double OdchylkaWyboru(const Wyniki& w);
+
+}  // namespace qd6::wyniki
