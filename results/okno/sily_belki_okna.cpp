@@ -83,6 +83,14 @@ void TFormWyniki::PokazSilyWBelce() {
   KolorujPrzyciskiWynikow();
   SpeedButtonEuler.GetFont().Color = ui::clPurple;
   PaintBoxSzkicPaint();
+  // A plate describing its beams asks which of them first.
+  if (PlytaModel() && w.Plik("BLP", sizeof(TBelkaWPlycie)).Istnieje()) {
+    if (!WybierzBelkiPlyty()) return;
+    if (!WybraneBelkiPlyty.empty()) {
+      PokazBelkiWPlycie();
+      return;
+    }
+  }
   PokazUstawieniaPasma();
 }
 
@@ -100,6 +108,19 @@ void TFormWyniki::PokazUstawieniaPasma() {
                                               obw ? CharakterObw.Checked() : CharakterWar.Checked(),
                                               obw ? ObliczenObw.Checked() : ObliczenWar.Checked());
     if (w.TypModelu() == TypModeluZadania::Tarcza) f->SetCaption("Siły w paśmie");
+    f->BelkiPlyty = BelkiPlytyWToku;
+    f->ListaBelekPlyty = !WybraneBelkiPlyty.empty();
+    f->LiczbaGrubosci = w.Plik("GRU", 48).LiczbaRekordow();
+    f->PokazGrubosci = [this] { PaintBoxSzkicPaint(); };
+    f->ListaSkladowychWariantu = [this](std::int32_t) {
+      if (ListaSkladowychWariantu) ListaSkladowychWariantu();
+    };
+    if (BelkiPlytyWToku && w.TypModelu() != TypModeluZadania::Tarcza) {
+      // The chosen beams' numbers between the parentheses.
+      std::string numery;
+      for (std::int32_t b : WybraneBelkiPlyty) numery += (numery.empty() ? "" : ",") + std::to_string(b);
+      f->SetCaption(f->Caption() + " (" + numery + ")");
+    }
     f->SetLeft(Sufler().PolozenieDialogu.X);
     f->SetTop(Sufler().PolozenieDialogu.Y);
     wynik = f->ShowModal();
@@ -125,6 +146,8 @@ void TFormWyniki::PokazUstawieniaPasma() {
   }
   ui::MenuItem& rodzaj = wariant == 0 ? (charakter ? CharakterObw : ObliczenObw) : (charakter ? CharakterWar : ObliczenWar);
   if (!rodzaj.Checked()) ZmienRodzajWartosci(rodzaj);
+  // The beams of a plate are always picked anew.
+  if (BelkiPlytyWToku) OpcjeSilWBelce.Bajty[3] = 0;
   if (OpcjeSilWBelce.Bajty[3] != 0) {
     // The beams of the last run at once.
     OsieBelki = OstatnieOsieBelki;
