@@ -19,6 +19,7 @@
 #include "results/okno/dialog_belek_plyty.h"
 #include "results/okno/dialog_sily_belki.h"
 #include "results/okno/okno_przebiegow.h"
+#include "results/dialogi/lista_atrybutow.h"
 #include "results/listy/okno_listy.h"
 #include "results/okno/tests/plyta_w_oknie.h"
 #include "results/okno/tests/przebiegi_testowe.h"
@@ -71,6 +72,11 @@ class BelkiPlyty : public PlytaWOknie {
       if (auto* l = dynamic_cast<wyniki::TFormListy*>(&f)) {
         lista = l->Lista.Max;
         l->ButtonOK.Click();
+        return;
+      }
+      if (auto* a = dynamic_cast<wyniki::TFormListaAtryb*>(&f)) {
+        listyAtrybutow.push_back(a->FormaEN ? "EN" : "PN-B");
+        a->SpeedButtonAnuluj.Click();
       }
     };
   }
@@ -150,7 +156,7 @@ class BelkiPlyty : public PlytaWOknie {
   std::function<void(TFormPrzebiegSW&)> czytaj;
   bool tak = false;
   int wyborow = 0, okna = 0;
-  std::vector<std::string> tytuly, lista;
+  std::vector<std::string> tytuly, lista, listyAtrybutow;
 };
 
 // Beam 2 ticked and confirmed: only its 24 elements stay shown, the strip
@@ -352,6 +358,54 @@ TEST_F(BelkiPlyty, ThicknessZonesAreOutlinedWhileTheAxisIsPicked) {
   EXPECT_EQ(grube, brzeg);
   EXPECT_NE(Rysunek().FindText("0,3m"), nullptr);
   okno->SpeedButtonZakoncz.Click();
+}
+
+// The envelope's "Lista" of the strip settings by the rule chosen in its
+// box: the EN factors under "Automat wg EN", the PN-B attributes under
+// "Sumowanie" and "Wybór ze stałych", and without a definition of EN
+// combinations (no .DEN) "Nie ma definicji kombinacji wg PN-EN". A base
+// variant has no components to list: its "Lista" stays hidden.
+TEST_F(BelkiPlyty, EnvelopeListFollowsTheRuleChosen) {
+  ASSERT_NO_FATAL_FAILURE(Plyta());
+  TSchematObciazen s1 = Schemat(), s2 = Schemat();
+  s1.Nazwa.Ustaw("Ciężar własny");
+  s1.Grawitacja[2] = -1;
+  s2.Nazwa.Ustaw("Drugi");
+  s2.Grawitacja[2] = -0.5;
+  for (TSchematObciazen* s : {&s1, &s2}) s->Mnoznik[0] = s->Mnoznik[1] = s->Mnoznik[2] = 1;
+  Schematy({s1, s2});
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  Otworz(false);
+  struct Przypadek {
+    int regula;
+    std::vector<std::string> listy, komunikaty;
+  };
+  const std::vector<Przypadek> przypadki = {
+      {0, {"EN"}, {}},
+      {1, {}, {"Nie ma definicji kombinacji wg PN-EN"}},
+      {2, {"PN-B"}, {}},
+      {3, {"PN-B"}, {}},
+  };
+  bool listaWariantu = true;
+  ustaw = [&](TFormSilyBelki& d) {
+    listaWariantu = d.SpeedButtonWar.Visible();
+    for (const Przypadek& p : przypadki) {
+      SCOPED_TRACE(p.regula);
+      listyAtrybutow.clear();
+      komunikaty.clear();
+      // The dialog is activated anew after each list.
+      d.RadioButtonObw.Click();
+      d.ComboBoxObw.UserSelect(p.regula);
+      ASSERT_TRUE(d.SpeedButtonObw.Visible());
+      d.SpeedButtonObw.Click();
+      EXPECT_EQ(listyAtrybutow, p.listy);
+      EXPECT_EQ(komunikaty, p.komunikaty);
+    }
+    d.SpeedButtonAnuluj.Click();
+  };
+  ASSERT_NO_FATAL_FAILURE(Zacznij());
+  ASSERT_EQ(tytuly.size(), 1u);
+  EXPECT_FALSE(listaWariantu);
 }
 
 }  // namespace
