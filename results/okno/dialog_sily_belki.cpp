@@ -138,6 +138,10 @@ std::array<ui::CheckBox*, 6> TFormSilyBelki::Skladowe() {
 }
 
 void TFormSilyBelki::FormActivate() {
+  // Set up once: a list opened from the dialog activates it again when it
+  // closes, and the user's choices must stay.
+  if (aktywowany_) return;
+  aktywowany_ = true;
   const Wyniki& w = Stan();
   const TypModeluZadania t = w.TypModelu();
   if (Sufler().PokazSuflera) PokazOpisHasla(1, "Siły w belce/Liczba pasm");

@@ -115,6 +115,7 @@ class TFormSilyBelki : public ui::Form {
   std::array<ui::CheckBox*, 6> Skladowe();
   TOpcjeSilWBelce& opcje_;
   bool ostatnie_;
+  bool aktywowany_ = false;
 };
 
 }  // namespace qd6::wyniki

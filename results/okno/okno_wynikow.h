@@ -592,6 +592,9 @@ class TFormWyniki : public ui::Form {
   std::vector<std::int32_t> BelkiPokazane, WybraneBelkiPlyty;
   bool BelkiPlytyWToku = false;  // the strip settings are asked for chosen beams
   bool FragmentBelek = false;    // the chosen beams' elements are the shown fragment
+  // ---- the envelope's components at one place (skladniki_obwiedni_okna.cpp) ----
+  // "Składniki obwiedni" after an envelope read-out of bar forces.
+  void ListaWariantowObwiedni();
 
  private:
   void UlozPanele();

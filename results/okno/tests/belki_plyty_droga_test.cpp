@@ -389,12 +389,13 @@ TEST_F(BelkiPlyty, EnvelopeListFollowsTheRuleChosen) {
   bool listaWariantu = true;
   ustaw = [&](TFormSilyBelki& d) {
     listaWariantu = d.SpeedButtonWar.Visible();
+    d.RadioButtonObw.Click();
     for (const Przypadek& p : przypadki) {
       SCOPED_TRACE(p.regula);
       listyAtrybutow.clear();
       komunikaty.clear();
-      // The dialog is activated anew after each list.
-      d.RadioButtonObw.Click();
+      // The envelope stays chosen after each list.
+      ASSERT_TRUE(d.RadioButtonObw.Checked());
       d.ComboBoxObw.UserSelect(p.regula);
       ASSERT_TRUE(d.SpeedButtonObw.Visible());
       d.SpeedButtonObw.Click();
