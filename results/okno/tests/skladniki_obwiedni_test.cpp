@@ -239,5 +239,67 @@ TEST_F(SkladnikiObwiedni, NotShowingTheWindowAgainAndTwoBarsOpenNoWindow) {
   EXPECT_EQ(okna, 1);
 }
 
+
+// Under "Automat wg EN" (γG = 1.35, ξ = 0.85, γQ = 1.5, ψ0 = 0.7) the
+// maximum of Mg at the middle of span 1 is the greater of
+// 6.10a: 1.35·78.75 + 1.5·0.7·54 = 163.0125 and
+// 6.10b: 0.85·1.35·78.75 + 1.5·54 = 171.3656 kNm: 6.10b, with the
+// variable case leading. The value list gives each case's factor, the sum
+// and the equation; the variant list writes the factors as γ and ξ or ψ0.
+TEST_F(SkladnikiObwiedni, EnEnvelopeNamesTheEquationAndTheLeadingAction) {
+  if (!f->SpeedButtonMenu.Down()) f->SpeedButtonMenu.Click();
+  f->SpeedButtonObwiednia.Click();
+  ASSERT_EQ(Stan().BiezacyWariant, 0);
+  if (!f->AutomatEN.Checked()) f->ZmienTrybObwiedni(f->AutomatEN);
+  ASSERT_TRUE(Stan().Menu.AutomatEN);
+  if (!f->ObliczenObw.Checked()) f->ZmienRodzajWartosci(f->ObliczenObw);
+  f->SpeedButtonSily.Click();
+  f->MomZg.Click();
+  akcje["TFormOdczytSW"] = [](ui::Form& forma) {
+    auto& d = static_cast<TFormOdczytSW&>(forma);
+    for (ui::CheckBox* c : {&d.CheckBoxX, &d.CheckBoxY, &d.CheckBoxZ, &d.CheckBoxXx, &d.CheckBoxYy, &d.CheckBoxZz})
+      c->SetChecked(c == &d.CheckBoxZz);
+    d.RadioButtonZmienne.Click();
+    d.ButtonOK.Click();
+  };
+  bool dla = true;
+  akcje["TFormNumeryZ"] = [&](ui::Form& forma) {
+    auto& d = static_cast<TFormNumeryZ&>(forma);
+    // One force read: no choice of forces.
+    dla = d.GroupBoxDla.Visible();
+    d.SpeedButtonWarMax.Click();
+    d.SpeedButtonMax.Click();
+    d.ButtonOK.Click();
+  };
+  wiadomosci.clear();
+  f->OdczytySW.Click();
+  Kliknij(SrodekPrzesla1());
+  ASSERT_EQ(listy.size(), 2u) << (wiadomosci.empty() ? "" : wiadomosci[0].tekst);
+  EXPECT_FALSE(dla);
+  const TLista& l = listy[0];
+  ASSERT_EQ(l.Max.size(), 5u);
+  const std::vector<double> g = Liczby(l.Max[0], 0), z = Liczby(l.Max[1], 0);
+  ASSERT_GE(g.size(), 4u);
+  ASSERT_GE(z.size(), 4u);
+  EXPECT_EQ(g[0], 1);
+  EXPECT_NEAR(g[2], 0.85 * 1.35, 0.001);  // four digits
+  EXPECT_NEAR(g[3], 0.85 * 1.35 * 78.75, 0.01);
+  EXPECT_EQ(z[0], 2);
+  EXPECT_NEAR(z[2], 1.5, 1e-6);
+  EXPECT_NEAR(z[3], 81, 0.01);
+  const std::vector<std::string> wiodacy = Slowa(l.Max[1]);
+  EXPECT_EQ(wiodacy.back(), "Wiodący");
+  EXPECT_NEAR(TekstNaLiczbe(Slowa(l.Max[2]).back()), 171.3656, 0.01);
+  EXPECT_EQ(l.Max[3], "");
+  EXPECT_EQ(l.Max[4], "  Wg wzoru 6.10b");
+  // The variants: 1.35*0.85 for the permanent case, 1.5 alone for the
+  // leading one.
+  const TLista& w = listy[1];
+  ASSERT_EQ(w.Max.size(), 4u);
+  EXPECT_EQ(Slowa(w.Max[0]), (std::vector<std::string>{"1", "Stałe", "1,35*0,85", "Stały"}));
+  EXPECT_EQ(Slowa(w.Max[1]), (std::vector<std::string>{"2", "Użytkowe", "1,5", "Zmienny", "Wiodący"}));
+  EXPECT_EQ(w.Max[3], "  Wg wzoru 6.10b");
+}
+
 }  // namespace
 }  // namespace qd6::wyniki::testy
