@@ -46,7 +46,12 @@ bool Widoczny(const Wyniki& w, std::size_t e) { return e < w.WidocznePlaskie.siz
 bool TFormWyniki::WybierzBelkiPlyty() {
   Wyniki& w = Stan();
   std::vector<TBelkaWPlycie> blp;
-  if (!CzytajPlik(w.Plik("BLP", sizeof(TBelkaWPlycie)), blp)) return false;
+  if (!CzytajPlik(w.Plik("BLP", sizeof(TBelkaWPlycie)), blp)) {
+    // A damaged file: its message given, the command ends.
+    KolorujPrzyciskiWynikow();
+    PaintBoxSzkicPaint();
+    return false;
+  }
   UstawDostepPrzyciskow(false);
   int wynik = ui::mrCancel;
   {

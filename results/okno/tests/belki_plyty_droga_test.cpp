@@ -11,6 +11,7 @@
 // wide each: at y = 1 its moment is 0.5·(mx(x, 0.75) + mx(x, 1.25)) by
 // Navier's series.
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <set>
 #include <string>
@@ -407,6 +408,23 @@ TEST_F(BelkiPlyty, EnvelopeListFollowsTheRuleChosen) {
   ASSERT_NO_FATAL_FAILURE(Zacznij());
   ASSERT_EQ(tytuly.size(), 1u);
   EXPECT_FALSE(listaWariantu);
+}
+
+
+// A .BLP cut short: the program's message, no beam dialog, the command
+// ends with the buttons enabled and the file as it was.
+TEST_F(BelkiPlyty, DamagedBeamFileIsReportedAndLeftAlone) {
+  ASSERT_NO_FATAL_FAILURE(PlytaZBelkami());
+  const std::filesystem::path blp = folder_ / "Test.BLP";
+  std::filesystem::resize_file(blp, 250);
+  ASSERT_NO_FATAL_FAILURE(Zacznij());
+  EXPECT_EQ(wyborow, 0);
+  ASSERT_EQ(komunikaty.size(), 1u);
+  EXPECT_EQ(komunikaty[0], "Zadanie zniszczone");
+  EXPECT_TRUE(tytuly.empty());
+  EXPECT_TRUE(okno->SpeedButtonEuler.Enabled());
+  EXPECT_FALSE(okno->WyborOsiBelki);
+  EXPECT_EQ(std::filesystem::file_size(blp), 250u);
 }
 
 }  // namespace
