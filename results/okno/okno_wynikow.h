@@ -592,6 +592,12 @@ class TFormWyniki : public ui::Form {
   std::vector<std::int32_t> BelkiPokazane, WybraneBelkiPlyty;
   bool BelkiPlytyWToku = false;  // the strip settings are asked for chosen beams
   bool FragmentBelek = false;    // the chosen beams' elements are the shown fragment
+  // After an axis piece of a plate beam summed over two strips: its course,
+  // or the next piece of the same beam.
+  ui::PopupMenu PopupMenuOsBelki{this, "PopupMenuOsBelki"};
+  ui::MenuItem WykresSW{&PopupMenuOsBelki, "WykresSW", "Wykres sił  w belce"};
+  ui::MenuItem NastepnaBelkaOs{&PopupMenuOsBelki, "NastepnaBelkaOs", "Następna belka"};
+  ui::TPoint PunktOsiBelki{};  // the last click of the axis pick
   // ---- the envelope's components at one place (skladniki_obwiedni_okna.cpp) ----
   // "Składniki obwiedni" after an envelope read-out of bar forces.
   void ListaWariantowObwiedni();

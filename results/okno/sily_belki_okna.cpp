@@ -53,6 +53,12 @@ void TFormWyniki::PodlaczSilyWBelce() {
     }
     if (wyboczenie) wyboczenie(c);
   };
+  WykresSW.OnClick = [this](ui::Component*) { PokazPrzebiegSil(); };
+  // The next piece of the same beam: its nodes are picked as the first.
+  NastepnaBelkaOs.OnClick = [this](ui::Component*) {
+    WezlyOsi.clear();
+    PaintBoxSzkicPaint();
+  };
   auto zakoncz = SpeedButtonZakoncz.OnClick;
   SpeedButtonZakoncz.OnClick = [this, zakoncz](ui::Component* c) {
     if (WyborOsiBelki) ZakonczSilyWBelce();
@@ -187,6 +193,7 @@ bool TFormWyniki::MyszOsiBelki(bool wDol, ui::MouseButton b, int x, int y) {
   // A click in empty space picks nothing.
   const std::int32_t n = WezelPrzyPunkcie(w, x, y, TolerancjaKlikniecia());
   if (n == 0) return true;
+  PunktOsiBelki = {x, y};
   WezlyOsi.push_back(n);
   if (WezlyOsi.size() >= WezlyPotrzebne(OpcjeSilWBelce)) {
     ZakonczWyborOsiBelki();
@@ -223,6 +230,14 @@ void TFormWyniki::ZakonczWyborOsiBelki() {
     return;
   }
   OsieBelki.push_back(os);
+  if (OsieBelki.size() > 1) WykresSW.SetCaption("Wykres sił w belkach");
+  // A plate beam over two strips may go on in further pieces: the choice
+  // pops up where the axis ended.
+  const std::uint8_t pasma = OpcjeSilWBelce.Bajty[4] != 0 ? OpcjeSilWBelce.Bajty[4] : 2;
+  if (PlytaModel() && pasma == 2) {
+    PopupMenuOsBelki.Popup(PunktOsiBelki.X, PunktOsiBelki.Y);
+    return;
+  }
   PokazPrzebiegSil();
 }
 
@@ -271,6 +286,7 @@ void TFormWyniki::PokazPrzebiegSil() {
   // The beams of this run are the last beams of the next one.
   if (policzone) OstatnieOsieBelki = OsieBelki;
   OsieBelki.clear();
+  WykresSW.SetCaption("Wykres sił  w belce");
   SpeedButtonWariant.SetEnabled(true);
   SpeedButtonObwiednia.SetEnabled(true);
   if (wynik == ui::mrOk && !ostatnie) {

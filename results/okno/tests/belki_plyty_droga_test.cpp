@@ -204,6 +204,7 @@ TEST_F(BelkiPlyty, ChosenBeamIsTheFragmentAndItsAxisFollowsNavier) {
   EXPECT_EQ(w.Rysunek.KomunikatRysunku, "Wybierz oś belki");
   KliknijWezel(0, 1);
   KliknijWezel(kA, 1);
+  okno->WykresSW.Click();
   ASSERT_EQ(okna, 1) << (komunikaty.empty() ? "" : komunikaty[0]);
   ASSERT_EQ(v.size(), static_cast<std::size_t>(kN));
   const double Mc = 0.5 * (Navier(3, 0.75).Mx + Navier(3, 1.25).Mx);
@@ -410,6 +411,41 @@ TEST_F(BelkiPlyty, EnvelopeListFollowsTheRuleChosen) {
   EXPECT_FALSE(listaWariantu);
 }
 
+
+// "Następna belka" of the pop-up: the beam at y = 3 picked in two pieces,
+// 0 to 2.5 m and 2.5 to 6 m, is one course along 6 m whose moment follows
+// Navier's mx at the element centres (y = 2.75) times 1 m all along, as a
+// beam picked in one piece does.
+TEST_F(BelkiPlyty, BeamPickedInTwoPiecesIsOneCourse) {
+  ASSERT_NO_FATAL_FAILURE(PlytaZBelkami());
+  wybor = [](TFormSilyWBelce& d) {
+    d.CheckListBox.UserToggle(0);
+    d.ButtonOK.Click();
+  };
+  std::vector<std::vector<double>> v;
+  czytaj = [&](TFormPrzebiegSW& d) {
+    for (int i = 0; i < kN; ++i) v.push_back(Odczyt(d, 0.25 + 0.5 * i, 3));
+  };
+  ASSERT_NO_FATAL_FAILURE(Zacznij());
+  KliknijWezel(0, 3);
+  KliknijWezel(2.5, 3);
+  EXPECT_EQ(okna, 0);
+  okno->NastepnaBelkaOs.Click();
+  KliknijWezel(2.5, 3);
+  KliknijWezel(kA, 3);
+  EXPECT_EQ(okno->WykresSW.Caption(), "Wykres sił w belkach");
+  okno->WykresSW.Click();
+  ASSERT_EQ(okna, 1) << (komunikaty.empty() ? "" : komunikaty[0]);
+  EXPECT_EQ(okno->WykresSW.Caption(), "Wykres sił  w belce");
+  ASSERT_EQ(v.size(), static_cast<std::size_t>(kN));
+  const double Mc = Navier(2.75, 2.75).Mx;
+  for (int i = 0; i < kN; ++i) {
+    const double x = 0.25 + 0.5 * i;
+    SCOPED_TRACE(x);
+    EXPECT_NEAR(v[static_cast<std::size_t>(i)][2], Navier(x, 2.75).Mx, 0.03 * Mc);
+  }
+  okno->SpeedButtonZakoncz.Click();
+}
 
 // A .BLP cut short: the program's message, no beam dialog, the command
 // ends with the buttons enabled and the file as it was.
