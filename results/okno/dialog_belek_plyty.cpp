@@ -65,6 +65,10 @@ TFormSilyWBelce::TFormSilyWBelce(std::vector<TBelkaWPlycie> belki, std::vector<s
 }
 
 void TFormSilyWBelce::FormActivate() {
+  // Filled once: the description list activates the dialog again when it
+  // closes, and the ticks must stay.
+  if (aktywowany_) return;
+  aktywowany_ = true;
   CheckListBox.Items().Clear();
   int szer = 0;
   for (std::size_t i = 0; i < belki_.size(); ++i) {

@@ -55,6 +55,7 @@ class TFormSilyWBelce : public ui::Form {
   std::vector<TBelkaWPlycie> belki_;
   std::vector<std::int32_t>& pokazane_;
   std::vector<std::int32_t>& wybrane_;
+  bool aktywowany_ = false;
 };
 
 // The description lines of beam `numer` (1-based) as "Opis" lists them.

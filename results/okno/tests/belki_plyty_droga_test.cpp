@@ -300,14 +300,19 @@ TEST_F(BelkiPlyty, BeamWithoutElementsIsRefused) {
 TEST_F(BelkiPlyty, DescriptionListsTheBeamsRecord) {
   ASSERT_NO_FATAL_FAILURE(PlytaZBelkami());
   bool opis = false;
+  std::vector<int> po;
   wybor = [&](TFormSilyWBelce& d) {
+    d.CheckListBox.UserToggle(2);
     d.CheckListBox.UserSelect(1);
     opis = d.SpeedButtonOpis.Visible();
     d.SpeedButtonOpis.Click();
+    // The ticks survive the description.
+    po = Zaznaczone(d);
     d.SpeedButtonAnuluj.Click();
   };
   ASSERT_NO_FATAL_FAILURE(Zacznij());
   EXPECT_TRUE(opis);
+  EXPECT_EQ(po, std::vector<int>{3});
   std::vector<std::string> linie;
   for (std::string l : lista) {
     while (!l.empty() && l.back() == ' ') l.pop_back();
