@@ -35,6 +35,13 @@ TWspolczynnikiEN EN(const Wyniki& w, std::int32_t v) {
              : TWspolczynnikiEN{1.35, 0.85, 1.5, 0.7};
 }
 
+// A text after a prefix, built forwards.
+std::string Po(const char* przed, const std::string& tekst) {
+  std::string r(przed);
+  r += tekst;
+  return r;
+}
+
 // "1,0" (or "1.0") for a factor of one, else the general format.
 std::string Jeden() { return Liczby().KropkaDziesietna ? "1.0" : "1,0"; }
 std::string Mnoznik(double f) { return std::fabs(f - 1) <= 0.001 ? Jeden() : FormatujWartosc(0, 4, 4, f); }
@@ -170,7 +177,10 @@ void BudujListeWariantowSkladowej(const Wyniki& w, const std::vector<std::int32_
         s = wzor610a || e >= 0 ? k.Psi0 : 0;
       }
       mn = Mnoznik(m);
-      if (s > 0) mn += "*" + Mnoznik(s);
+      if (s > 0) {
+        mn += '*';
+        mn += Mnoznik(s);
+      }
     } else {
       const double f = maks ? Z(w.MnoznikiDodatnie, v, 1) : Z(w.MnoznikiUjemne, v, 1);
       mn = w.Menu.CharakterObw || (!maks && std::fabs(f - 1) <= 0.01) ? Jeden()
@@ -212,16 +222,19 @@ void BudujListeSkladnikowSilPretow(const Wyniki& w, const std::vector<std::int32
   for (std::size_t i = 0; i < warianty.size() && i < wartosci.size(); ++i) {
     const std::int32_t e = warianty[i];
     const double f = MnoznikSkladnika(w, e, maks, wzor610a);
-    const std::string mn = std::fabs(f - 1) < 0.001 ? "  1,0" : "  " + FormatujWartosc(0, 4, 4, f);
+    const std::string mn = std::fabs(f - 1) < 0.001 ? std::string("  1,0") : Po("  ", FormatujWartosc(0, 4, 4, f));
     suma += f * wartosci[i];
-    linie.push_back({std::to_string(std::abs(e)), " " + FormatujLiczbe(d, wartosci[i]), mn,
-                     " " + FormatujLiczbe(d, f * wartosci[i]), Atrybut(w, e, wzor610a || !w.Menu.AutomatEN, true)});
+    linie.push_back({std::to_string(std::abs(e)), Po(" ", FormatujLiczbe(d, wartosci[i])), mn,
+                     Po(" ", FormatujLiczbe(d, f * wartosci[i])), Atrybut(w, e, wzor610a || !w.Menu.AutomatEN, true)});
   }
   Uloz(l, 5, linie, {2, 4});
   if (warianty.size() > 1) {
     // The sum under the design values.
     const int od = l.Szerokosci[0] + l.Szerokosci[1] + l.Szerokosci[2];
-    l.Max.push_back(std::string(static_cast<std::size_t>(od), ' ') + "Suma: " + FormatujLiczbe(d, suma));
+    std::string linia(static_cast<std::size_t>(od), ' ');
+    linia += "Suma: ";
+    linia += FormatujLiczbe(d, suma);
+    l.Max.push_back(linia);
   }
   if (w.Menu.AutomatEN) {
     l.Max.push_back("");
@@ -237,7 +250,6 @@ TFormNumeryZ::TFormNumeryZ(Wyniki& w, const TMiejsceOdczytu& miejsce) : Form("TF
   GroupBoxMax.SetBounds(8, 4, 130, 100);
   GroupBoxMin.SetCaption(" Minimum ");
   GroupBoxMin.SetBounds(8, 108, 130, 100);
-  for (ui::GroupBox* g : {&GroupBoxMax, &GroupBoxMin}) (void)g;
   int y = 16;
   for (auto* b : {&SpeedButtonMax, &SpeedButtonWarMax, &SpeedButtonNowyMax}) b->SetBounds(8, y, 114, 25), y += 27;
   y = 16;
@@ -314,9 +326,7 @@ void TFormNumeryZ::FormActivate() {
     ile += widoczne[static_cast<std::size_t>(i)];
   }
   // The lowest force shown among N, T, T, else the first shown.
-  for (int i = 0; i < 6 && SkladowaObwiedni == 0; ++i)
-    if (widoczne[static_cast<std::size_t>(i)] && (i < 3 || ile > 0)) SkladowaObwiedni = i + 1;
-  for (int i = 0; i < 3; ++i)
+  for (int i = 0; i < 6; ++i)
     if (widoczne[static_cast<std::size_t>(i)]) {
       SkladowaObwiedni = i + 1;
       break;
@@ -337,7 +347,6 @@ int TFormNumeryZ::Skladowa() const { return s_.Wiodaca > 0 ? s_.Wiodaca : Sklado
 
 std::string TFormNumeryZ::Podpis(bool maks, bool wartosci) const {
   const std::string m = maks ? "MAX" : "MIN";
-  const int k = Skladowa();
   std::string t;
   if (!wartosci) {
     t = "Warianty dla " + m;
@@ -354,7 +363,6 @@ std::string TFormNumeryZ::Podpis(bool maks, bool wartosci) const {
     t = std::string("Sily wewnętrzne wg ") + wg[s_.Wiodaca - 1] + " dla " + m;
   }
   if (s_.Wiodaca > 0) t += SkladowaObwiedni == s_.Wiodaca || SkladowaObwiedni == 0 ? " (wiodąca)" : " (stowarzyszona)";
-  (void)k;
   return t;
 }
 
