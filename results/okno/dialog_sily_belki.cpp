@@ -5,6 +5,8 @@
 
 #include "common/komunikat.h"
 #include "common/komunikat_sufler.h"
+#include "results/dialogi/lista_atrybutow.h"
+#include "results/warianty.h"
 #include "results/wyniki.h"
 
 namespace qd6::wyniki {
@@ -98,6 +100,16 @@ TFormSilyBelki::TFormSilyBelki(TOpcjeSilWBelce& opcje, bool ostatnie, int regula
   ButtonOK.SetHint("Wybór osi dla belki");
   ButtonOK.SetBounds(316, 4, 88, 25);
   SetClientSize(412, 372);
+  CheckBoxGrubosci.SetCaption("Opis grubości");
+  CheckBoxGrubosci.SetBounds(12, 160, 116, 17);
+  for (ui::SpeedButton* b : {&SpeedButtonWar, &SpeedButtonObw}) {
+    b->SetCaption("Lista");
+    b->SetVisible(false);
+  }
+  SpeedButtonWar.SetBounds(330, 12, 56, 21);
+  SpeedButtonObw.SetBounds(330, 40, 56, 21);
+  ComboBoxWar.SetWidth(220);
+  ComboBoxObw.SetWidth(220);
 
   OnActivate = [this](ui::Component*) { FormActivate(); };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
@@ -109,6 +121,10 @@ TFormSilyBelki::TFormSilyBelki(TOpcjeSilWBelce& opcje, bool ostatnie, int regula
   };
   RadioButtonWar.OnClick = [this](ui::Component*) { RadioButtonWarClick(); };
   RadioButtonObw.OnClick = [this](ui::Component*) { RadioButtonObwClick(); };
+  ComboBoxWar.OnChange = [this](ui::Component*) { ComboBoxWarChange(); };
+  SpeedButtonWar.OnClick = [this](ui::Component*) { SpeedButtonWarClick(); };
+  SpeedButtonObw.OnClick = [this](ui::Component*) { SpeedButtonObwClick(); };
+  CheckBoxGrubosci.OnClick = [this](ui::Component*) { CheckBoxGrubosciClick(); };
 }
 
 std::array<ui::RadioButton*, 6> TFormSilyBelki::Pasma() {
@@ -122,6 +138,10 @@ std::array<ui::CheckBox*, 6> TFormSilyBelki::Skladowe() {
 }
 
 void TFormSilyBelki::FormActivate() {
+  // Set up once: a list opened from the dialog activates it again when it
+  // closes, and the user's choices must stay.
+  if (aktywowany_) return;
+  aktywowany_ = true;
   const Wyniki& w = Stan();
   const TypModeluZadania t = w.TypModelu();
   if (Sufler().PokazSuflera) PokazOpisHasla(1, "Siły w belce/Liczba pasm");
@@ -144,6 +164,9 @@ void TFormSilyBelki::FormActivate() {
     RadioButtonWar.SetChecked(true), RadioButtonWarClick();
   else
     RadioButtonObw.SetChecked(true), RadioButtonObwClick();
+  // The thickness zones are worth describing where the plate has two
+  // thicknesses or more and no beams of it are chosen.
+  CheckBoxGrubosci.SetVisible(LiczbaGrubosci >= 2 && !ListaBelekPlyty);
   // The last choice.
   const auto& o = opcje_.Bajty;
   if (o[4] != 0) {
@@ -153,6 +176,13 @@ void TFormSilyBelki::FormActivate() {
       RadioButtonLukowa.SetChecked(true);
     else
       RadioButtonProsta.SetChecked(true);
+    CheckBoxGrubosci.SetChecked(o[2] != 0);
+  }
+  if (BelkiPlyty) {
+    // A beam of the plate is summed over the two elements beside its axis.
+    RadioButton2.SetChecked(true);
+    for (ui::RadioButton* r : {&RadioButton4, &RadioButton6, &RadioButton8, &RadioButton10, &RadioButton12})
+      r->SetVisible(false);
   }
   Wiodace()[static_cast<std::size_t>(o[5] == 0 ? 0 : WiodacaKodu(t, o[5]))]->SetChecked(true);
   SpeedButtonOstatnie.SetVisible(ostatnie_);
@@ -185,13 +215,59 @@ void TFormSilyBelki::RadioButtonWarClick() {
   ComboBoxWar.SetVisible(true);
   if (ComboBoxWar.ItemIndex() < 0 && ComboBoxWar.Items().Count() > 0) ComboBoxWar.SetItemIndex(0);
   ComboBoxObw.SetVisible(false);
+  SpeedButtonObw.SetVisible(false);
   GroupBoxObw.SetVisible(false);
+  // Only an added variant has components to list.
+  SpeedButtonWar.SetVisible(Stan().BiezacyWariant > Stan().LiczbaBazowych());
 }
 
 void TFormSilyBelki::RadioButtonObwClick() {
   ComboBoxWar.SetVisible(false);
+  SpeedButtonWar.SetVisible(false);
   ComboBoxObw.SetVisible(true);
+  SpeedButtonObw.SetVisible(true);
   GroupBoxObw.SetVisible(true);
+}
+
+void TFormSilyBelki::ComboBoxWarChange() {
+  SpeedButtonWar.SetVisible(ComboBoxWar.ItemIndex() + 1 > Stan().LiczbaBazowych());
+  ButtonOK.SetFocus();
+}
+
+void TFormSilyBelki::SpeedButtonWarClick() {
+  // The components of the variant chosen in the box, that variant shown for
+  // the time of the list.
+  Wyniki& w = Stan();
+  const std::int32_t v = ComboBoxWar.ItemIndex() + 1;
+  if (v <= w.LiczbaBazowych() || v > w.LiczbaWariantow()) return;
+  const std::int32_t byl = w.BiezacyWariant;
+  w.BiezacyWariant = v;
+  if (ListaSkladowychWariantu) ListaSkladowychWariantu(v);
+  w.BiezacyWariant = byl;
+  ButtonOK.SetFocus();
+}
+
+void TFormSilyBelki::SpeedButtonObwClick() {
+  Wyniki& w = Stan();
+  // Analysis kinds 2 and up list the PN-B attributes whatever the rule.
+  const int regula = ComboBoxObw.ItemIndex() < 0 ? 0 : ComboBoxObw.ItemIndex();
+  if (w.NaglowekZadania.RodzajObliczen >= 2 || regula >= 2) {
+    (void)ListaAtrybutowPNB(false);
+  } else if (regula == 0) {
+    CzytajMnoznikiEN();
+    (void)ListaAtrybutowPNEN(false);
+  } else if (!w.Plik("DEN", 1).Istnieje()) {
+    Komunikat(KomunikatUwaga, "Nie ma definicji kombinacji wg PN-EN");
+  } else if (ListaKombinacjiEN) {
+    ListaKombinacjiEN();
+  }
+  ButtonOK.SetFocus();
+}
+
+void TFormSilyBelki::CheckBoxGrubosciClick() {
+  opcje_.Bajty[2] = CheckBoxGrubosci.Checked() ? 1 : 0;
+  if (PokazGrubosci) PokazGrubosci();
+  ButtonOK.SetFocus();
 }
 
 void TFormSilyBelki::ZapiszOpcjeSilWBelce() {
@@ -205,6 +281,7 @@ void TFormSilyBelki::ZapiszOpcjeSilWBelce() {
   auto& o = opcje_.Bajty;
   o[0] = RadioButtonProsta.Checked() ? 1 : 0;
   o[1] = RadioButtonLukowa.Checked() ? 1 : 0;
+  o[2] = CheckBoxGrubosci.Visible() && CheckBoxGrubosci.Checked() ? 1 : 0;
   o[4] = 2;
   for (int i = 0; i < 6; ++i)
     if (Pasma()[static_cast<std::size_t>(i)]->Checked()) o[4] = static_cast<std::uint8_t>(2 * (i + 1));

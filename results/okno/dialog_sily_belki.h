@@ -8,6 +8,7 @@
 // opening; the dialog computes nothing.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "ui/formularz.h"
@@ -67,6 +68,9 @@ class TFormSilyBelki : public ui::Form {
   ui::SpeedButton SpeedButtonHelp{&Panel1, "SpeedButtonHelp"};
   ui::SpeedButton SpeedButtonAnuluj{&Panel1, "SpeedButtonAnuluj"};
   ui::Button ButtonOK{&Panel1, "ButtonOK"};
+  ui::CheckBox CheckBoxGrubosci{this, "CheckBoxGrubosci"};
+  ui::SpeedButton SpeedButtonWar{&GroupBox5, "SpeedButtonWar"};
+  ui::SpeedButton SpeedButtonObw{&GroupBox5, "SpeedButtonObw"};
 
   // `opcje`: the kept options, written on "OK" and "Ostatnie belki";
   // `ostatnie`: beams of the last run exist; `obwiedniaEN` the envelope rule
@@ -81,6 +85,22 @@ class TFormSilyBelki : public ui::Form {
   void SpeedButtonOstatnieClick();
   void RadioButtonWarClick();
   void RadioButtonObwClick();
+  void ComboBoxWarChange();
+  void SpeedButtonWarClick();
+  void SpeedButtonObwClick();
+  void CheckBoxGrubosciClick();
+
+  // Set before the dialog opens: the beams of a plate were chosen (two
+  // strips, the other counts hidden); the task has `LiczbaGrubosci`
+  // thickness groups; a beam list of the plate is held ("Opis grubości"
+  // hidden). The main window's thickness display and the list of an added
+  // variant's components.
+  bool BelkiPlyty = false;
+  bool ListaBelekPlyty = false;
+  std::int64_t LiczbaGrubosci = 0;
+  std::function<void()> PokazGrubosci;
+  std::function<void(std::int32_t wariant)> ListaSkladowychWariantu;
+  std::function<void()> ListaKombinacjiEN;
 
   // After "OK": the variant chosen (0 the envelope), the envelope's rule
   // (0..3) and characteristic values or not.
@@ -95,6 +115,7 @@ class TFormSilyBelki : public ui::Form {
   std::array<ui::CheckBox*, 6> Skladowe();
   TOpcjeSilWBelce& opcje_;
   bool ostatnie_;
+  bool aktywowany_ = false;
 };
 
 }  // namespace qd6::wyniki

@@ -380,6 +380,7 @@ void TFormWyniki::PaintBoxSzkicPaint() {
   TStanRysunku& r = w.Rysunek;
   RysujWyniki(w, PaintBoxSzkic.Canvas(), r.SzerokoscRysunku, r.WysokoscRysunku);
   RysujWymiarowanie();
+  RysujBelkiPlyty();
   if (r.SprawdzicBelkiPlyty && w.TypModelu() == TypModeluZadania::Plyta && w.Plik("BLP", 1).Istnieje()) {
     r.SprawdzicBelkiPlyty = false;
     SprawdzOpisBelek();

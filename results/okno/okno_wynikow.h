@@ -591,6 +591,30 @@ class TFormWyniki : public ui::Form {
   TOpcjeSilWBelce OpcjeSilWBelce;
   std::vector<std::int32_t> WezlyOsi;  // the nodes picked for the axis
   std::vector<TOsBelki> OsieBelki, OstatnieOsieBelki;
+  // ---- beams of a plate described in .BLP (belki_plyty_okna.cpp) ----
+  // "Siły w belce" of a plate with .BLP: the beams chosen; false when the
+  // dialog was left without OK (the command then ends).
+  bool WybierzBelkiPlyty();
+  // The chosen beams' elements as the fragment, two strips, the axis pick.
+  void PokazBelkiWPlycie();
+  // "Cała płyta": the whole plate shown again after a fragment of beams.
+  void CalaPlytaBelek();
+  // The ticked beams of the open dialog; the thickness zones while an axis
+  // is picked.
+  void RysujBelkiPlyty();
+  void RysujStrefyGrubosci();
+  std::vector<std::int32_t> BelkiPokazane, WybraneBelkiPlyty;
+  bool BelkiPlytyWToku = false;  // the strip settings are asked for chosen beams
+  bool FragmentBelek = false;    // the chosen beams' elements are the shown fragment
+  // After an axis piece of a plate beam summed over two strips: its course,
+  // or the next piece of the same beam.
+  ui::PopupMenu PopupMenuOsBelki{this, "PopupMenuOsBelki"};
+  ui::MenuItem WykresSW{&PopupMenuOsBelki, "WykresSW", "Wykres sił  w belce"};
+  ui::MenuItem NastepnaBelkaOs{&PopupMenuOsBelki, "NastepnaBelkaOs", "Następna belka"};
+  ui::TPoint PunktOsiBelki{};  // the last click of the axis pick
+  // ---- the envelope's components at one place (skladniki_obwiedni_okna.cpp) ----
+  // "Składniki obwiedni" after an envelope read-out of bar forces.
+  void ListaWariantowObwiedni();
 
  private:
   void UlozPanele();

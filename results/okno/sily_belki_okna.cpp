@@ -53,6 +53,12 @@ void TFormWyniki::PodlaczSilyWBelce() {
     }
     if (wyboczenie) wyboczenie(c);
   };
+  WykresSW.OnClick = [this](ui::Component*) { PokazPrzebiegSil(); };
+  // The next piece of the same beam: its nodes are picked as the first.
+  NastepnaBelkaOs.OnClick = [this](ui::Component*) {
+    WezlyOsi.clear();
+    PaintBoxSzkicPaint();
+  };
   auto zakoncz = SpeedButtonZakoncz.OnClick;
   SpeedButtonZakoncz.OnClick = [this, zakoncz](ui::Component* c) {
     if (WyborOsiBelki) ZakonczSilyWBelce();
@@ -83,6 +89,14 @@ void TFormWyniki::PokazSilyWBelce() {
   KolorujPrzyciskiWynikow();
   SpeedButtonEuler.GetFont().Color = ui::clPurple;
   PaintBoxSzkicPaint();
+  // A plate describing its beams asks which of them first.
+  if (PlytaModel() && w.Plik("BLP", sizeof(TBelkaWPlycie)).Istnieje()) {
+    if (!WybierzBelkiPlyty()) return;
+    if (!WybraneBelkiPlyty.empty()) {
+      PokazBelkiWPlycie();
+      return;
+    }
+  }
   PokazUstawieniaPasma();
 }
 
@@ -100,6 +114,19 @@ void TFormWyniki::PokazUstawieniaPasma() {
                                               obw ? CharakterObw.Checked() : CharakterWar.Checked(),
                                               obw ? ObliczenObw.Checked() : ObliczenWar.Checked());
     if (w.TypModelu() == TypModeluZadania::Tarcza) f->SetCaption("Siły w paśmie");
+    f->BelkiPlyty = BelkiPlytyWToku;
+    f->ListaBelekPlyty = !WybraneBelkiPlyty.empty();
+    f->LiczbaGrubosci = w.Plik("GRU", 48).LiczbaRekordow();
+    f->PokazGrubosci = [this] { PaintBoxSzkicPaint(); };
+    f->ListaSkladowychWariantu = [this](std::int32_t) {
+      if (ListaSkladowychWariantu) ListaSkladowychWariantu();
+    };
+    if (BelkiPlytyWToku && w.TypModelu() != TypModeluZadania::Tarcza) {
+      // The chosen beams' numbers between the parentheses.
+      std::string numery;
+      for (std::int32_t b : WybraneBelkiPlyty) numery += (numery.empty() ? "" : ",") + std::to_string(b);
+      f->SetCaption(f->Caption() + " (" + numery + ")");
+    }
     f->SetLeft(Sufler().PolozenieDialogu.X);
     f->SetTop(Sufler().PolozenieDialogu.Y);
     wynik = f->ShowModal();
@@ -125,6 +152,8 @@ void TFormWyniki::PokazUstawieniaPasma() {
   }
   ui::MenuItem& rodzaj = wariant == 0 ? (charakter ? CharakterObw : ObliczenObw) : (charakter ? CharakterWar : ObliczenWar);
   if (!rodzaj.Checked()) ZmienRodzajWartosci(rodzaj);
+  // The beams of a plate are always picked anew.
+  if (BelkiPlytyWToku) OpcjeSilWBelce.Bajty[3] = 0;
   if (OpcjeSilWBelce.Bajty[3] != 0) {
     // The beams of the last run at once.
     OsieBelki = OstatnieOsieBelki;
@@ -164,6 +193,7 @@ bool TFormWyniki::MyszOsiBelki(bool wDol, ui::MouseButton b, int x, int y) {
   // A click in empty space picks nothing.
   const std::int32_t n = WezelPrzyPunkcie(w, x, y, TolerancjaKlikniecia());
   if (n == 0) return true;
+  PunktOsiBelki = {x, y};
   WezlyOsi.push_back(n);
   if (WezlyOsi.size() >= WezlyPotrzebne(OpcjeSilWBelce)) {
     ZakonczWyborOsiBelki();
@@ -200,6 +230,14 @@ void TFormWyniki::ZakonczWyborOsiBelki() {
     return;
   }
   OsieBelki.push_back(os);
+  if (OsieBelki.size() > 1) WykresSW.SetCaption("Wykres sił w belkach");
+  // A plate beam over two strips may go on in further pieces: the choice
+  // pops up where the axis ended.
+  const std::uint8_t pasma = OpcjeSilWBelce.Bajty[4] != 0 ? OpcjeSilWBelce.Bajty[4] : 2;
+  if (PlytaModel() && pasma == 2) {
+    PopupMenuOsBelki.Popup(PunktOsiBelki.X, PunktOsiBelki.Y);
+    return;
+  }
   PokazPrzebiegSil();
 }
 
@@ -248,6 +286,7 @@ void TFormWyniki::PokazPrzebiegSil() {
   // The beams of this run are the last beams of the next one.
   if (policzone) OstatnieOsieBelki = OsieBelki;
   OsieBelki.clear();
+  WykresSW.SetCaption("Wykres sił  w belce");
   SpeedButtonWariant.SetEnabled(true);
   SpeedButtonObwiednia.SetEnabled(true);
   if (wynik == ui::mrOk && !ostatnie) {

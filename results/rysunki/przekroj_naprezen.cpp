@@ -30,8 +30,9 @@ struct Kontur {
 };
 
 // The contours of the section's description file, in its principal axes
-// about the centroid; false when the file cannot be read.
-bool CzytajKontury(const Wyniki& w, std::int32_t przekroj, std::vector<Kontur>& kontury) {
+// about the centroid, a tapered section grown by J (mm) at the place;
+// false when the file cannot be read.
+bool CzytajKontury(const Wyniki& w, std::int32_t przekroj, double J, std::vector<Kontur>& kontury) {
   const std::string nazwa = NazwaPlikuNumerowana("", przekroj);
   const PlikZadania plik = w.Plik(nazwa.substr(nazwa.find('.') + 1), sizeof(TRekordPrzekrojuPlik));
   std::vector<TRekordPrzekrojuPlik> r;
@@ -45,8 +46,14 @@ bool CzytajKontury(const Wyniki& w, std::int32_t przekroj, std::vector<Kontur>& 
   const std::int32_t rodzaj = r0.KodyRodzaju[0], kod1 = r0.KodyRodzaju[1], kod2 = r0.KodyRodzaju[2];
   const bool wlasneNumery = rodzaj == 6 && kod1 == -1;
   const std::size_t czesci = wlasneNumery ? r.size() - 1 : std::min<std::size_t>(r0.LiczbaCzesci, r.size() - 1);
-  // A round tube is drawn from its diameter and wall.
-  const bool rura = kod1 == 2 && kod2 == 0;
+  // A round tube is drawn from its diameter and wall (a grown circle too).
+  const bool rura = (J != 0 && kod1 == 1) || (kod1 == 2 && kod2 == 0);
+  // A grown outline: each coordinate away from the axes moves out by J.
+  const bool rosnie = J != 0 && kod1 == 2 && kod2 == 2;
+  auto wzrost = [&](double x, double y) {
+    auto o = [&](double v) { return v > 0.001 ? v + J : v < -0.001 ? v - J : v; };
+    return rosnie ? std::array<double, 2>{o(x), o(y)} : std::array<double, 2>{x, y};
+  };
   int numer = 0;
   for (std::size_t k = 1; k <= czesci; ++k) {
     // Of a section of kind 7 only its second part is drawn.
@@ -60,15 +67,21 @@ bool CzytajKontury(const Wyniki& w, std::int32_t przekroj, std::vector<Kontur>& 
       const double D = r0.Parametry.WymiaryProfilu[0], t = r0.Parametry.WymiaryProfilu[2];
       for (int i = 0; i < zewn; ++i) {
         const double kat = 2 * std::numbers::pi * i / zewn;
-        a.punkty.push_back({D / 2 * std::cos(kat), D / 2 * std::sin(kat)});
+        a.punkty.push_back({(D / 2 + J) * std::cos(kat), (D / 2 + J) * std::sin(kat)});
       }
       for (int i = 0; i < wewn; ++i) {
         const double kat = 2 * std::numbers::pi * i / wewn;
-        b.punkty.push_back({(D / 2 - t) * std::cos(kat), (D / 2 - t) * std::sin(kat)});
+        b.punkty.push_back({(D / 2 - t + J) * std::cos(kat), (D / 2 - t + J) * std::sin(kat)});
       }
     } else {
-      for (int i = 0; i < zewn; ++i) a.punkty.push_back(obrot(z.Zarys[i].x, z.Zarys[i].y));
-      for (int i = 0; i < wewn; ++i) b.punkty.push_back(obrot(z.Otwor[i].x, z.Otwor[i].y));
+      for (int i = 0; i < zewn; ++i) {
+        const auto g = wzrost(z.Zarys[i].x, z.Zarys[i].y);
+        a.punkty.push_back(obrot(g[0], g[1]));
+      }
+      for (int i = 0; i < wewn; ++i) {
+        const auto g = wzrost(z.Otwor[i].x, z.Otwor[i].y);
+        b.punkty.push_back(obrot(g[0], g[1]));
+      }
     }
     if (wlasneNumery) {
       a.numer = b.numer = z.KodyRodzaju[2];
@@ -95,6 +108,14 @@ bool NaprezeniaWPunktachMiejsca(Wyniki& w, const TMiejsceOdczytu& miejsce, TNapr
       przekroj > static_cast<std::int32_t>(prz.size()))
     return false;
   const TPrzekroj& t = prz[static_cast<std::size_t>(przekroj - 1)];
+  // A tapered section grows along the bar from its description at the
+  // bar's start: half the growth at the place's distance from there.
+  n.Wzrost = 0;
+  if (t.Zmienny != 0 && t.Zbieznosc != 0) {
+    const double L = DlugoscPreta(miejsce.Element);
+    const double x = miejsce.Wezel > 0 ? (miejsce.Wezel == p.Wezel1 ? 0.0 : L) : miejsce.Polozenie * L;
+    n.Wzrost = t.Zbieznosc * x / 2;
+  }
   // The section's stress points (at most eight), each of weight 1.
   n.Liczba = std::clamp(t.LiczbaPunktow, 0, 8);
   w.PunktyNaprezen.clear();
@@ -127,7 +148,7 @@ void RysujNaprezeniaWPrzekroju(Wyniki& w, ui::Canvas& c, int szerokosc, int wyso
   const bool strona = r.Cel == CelRysunku::Strona;
   const int A = strona ? Zaokraglij(14 * r.SkalaStrony) : 120;
   std::vector<Kontur> kontury;
-  if (!CzytajKontury(w, przekroj, kontury)) {
+  if (!CzytajKontury(w, przekroj, n.Wzrost, kontury)) {
     Komunikat("BŁĄD", "Zły opis przekroju");
     return;
   }

@@ -20,6 +20,9 @@ struct TNaprezeniaWPunktach {
   int Liczba = 0;
   std::array<std::array<double, 2>, 8> Punkty{};
   std::array<double, 8> Max{}, Min{};
+  // Half the growth of the depth of a tapered section at the place (mm):
+  // the taper rate times the place's distance from the bar's start, over 2.
+  double Wzrost = 0;
 };
 
 // The point stresses of read-out place `miejsce` (its bar's section, or the

@@ -443,5 +443,71 @@ TEST_F(PelneListyPretow, SectionWindowShowsTheFibreStressesAndTheNeutralAxis) {
   EXPECT_TRUE(wiadomosci.empty()) << wiadomosci[0].tekst;
 }
 
+
+// A tapered bar's section window shows the section grown to the place:
+// the section below (300 x 500 mm about its centroid, both shape codes 2)
+// is the depth at the bar's start and grows by 100 mm per metre, each side
+// by half of it. At the middle support bar 1 ends 6 m from its start:
+// J = 100·6/2 = 300 mm, so its outline is 900 x 1100 mm; bar 2 starts
+// there and keeps 300 x 500. The hatched outlines keep those proportions.
+TEST_F(PelneListyPretow, SectionWindowOfATaperedBarGrowsAlongIt) {
+  f.reset();
+  ASSERT_NO_FATAL_FAILURE(PunktyNaprezen());
+  {
+    const std::filesystem::path x = folder_ / "Test.PRZ";
+    const auto data = std::filesystem::last_write_time(x);
+    PlikZadania plik(x.string(), sizeof(TPrzekroj));
+    std::vector<TPrzekroj> r;
+    ASSERT_EQ(plik.CzytajWszystkie(r), StanPliku::Ok);
+    r[0].Zmienny = 1;
+    r[0].Zbieznosc = 100;
+    ASSERT_EQ(plik.ZapiszWszystkie(r), StanPliku::Ok);
+    std::filesystem::last_write_time(x, data);
+  }
+  {
+    std::vector<TRekordPrzekrojuPlik> r(2);
+    std::memset(static_cast<void*>(r.data()), 0, r.size() * sizeof(TRekordPrzekrojuPlik));
+    r[0].KodyRodzaju[0] = 9;
+    r[0].KodyRodzaju[1] = 2;
+    r[0].KodyRodzaju[2] = 2;
+    r[0].LiczbaCzesci = 1;
+    const double z[5][2] = {{150, 250}, {-150, 250}, {-150, -250}, {150, -250}, {150, 250}};
+    for (int i = 0; i < 5; ++i) r[1].Zarys[i] = {z[i][0], z[i][1]};
+    r[1].LiczbaPunktow = 5;
+    const PlikZadania plik((folder_ / NazwaPlikuNumerowana("Test", 1)).string(), sizeof(TRekordPrzekrojuPlik));
+    ASSERT_EQ(plik.ZapiszWszystkieSurowe(r.data(), 2), StanPliku::Ok);
+  }
+  f = OtworzOkno(folder_);
+  Menu(true);
+  f->LabelNaprezeniaClick();
+  if (!f->CharakterWar.Checked()) f->CharakterWar.Click();
+  f->NormalneBp.Click();
+  akcje["TFormOdczytSW"] = [](ui::Form& forma) {
+    auto& d = static_cast<TFormOdczytSW&>(forma);
+    d.CheckBoxRys.SetChecked(true);
+    d.ButtonOK.Click();
+  };
+  f->OdczytSB.Click();
+  Kliknij(Wezel(2));
+  ASSERT_EQ(Stan().Rysunek.MiejscaOdczytu.size(), 2u);
+  ui::RecordingCanvas& c = Rysunek(*f);
+  c.Clear();
+  f->PaintBoxSzkicPaint();
+  // Width over height of each hatched outline, by the bar of its place.
+  std::vector<double> proporcje;
+  for (const ui::DrawOp* op : c.OfKind(ui::DrawKind::Polygon)) {
+    if (op->Brush.Style != ui::bsBDiagonal) continue;
+    int x0 = 1 << 30, x1 = -x0, y0 = x0, y1 = -x0;
+    for (const ui::TPoint& p : op->Points) x0 = std::min(x0, p.X), x1 = std::max(x1, p.X), y0 = std::min(y0, p.Y), y1 = std::max(y1, p.Y);
+    proporcje.push_back(static_cast<double>(x1 - x0) / (y1 - y0));
+  }
+  ASSERT_EQ(proporcje.size(), 2u) << c.Listing();
+  const std::vector<TMiejsceOdczytu>& m = Stan().Rysunek.MiejscaOdczytu;
+  for (std::size_t i = 0; i < 2; ++i) {
+    SCOPED_TRACE(m[i].Element);
+    EXPECT_NEAR(proporcje[i], m[i].Element == 1 ? 900.0 / 1100 : 300.0 / 500, 0.03);
+  }
+}
+
 }  // namespace
 }  // namespace qd6::wyniki::testy

@@ -274,9 +274,12 @@ TEST_F(SilyBelkiWOknie, PlateBeamOnElementEdgesFollowsNavier) {
   };
   ASSERT_NO_FATAL_FAILURE(Zacznij());
   EXPECT_EQ(wyniki::Stan().Rysunek.KomunikatRysunku, "Wybierz oś belki");
-  // Two nodes make a plate's straight axis.
+  // Two nodes make a plate's straight axis; the pop-up then offers its
+  // course or a further piece.
   KliknijWezel(0, 3);
   KliknijWezel(kA, 3);
+  EXPECT_EQ(okna, 0);
+  okno->WykresSW.Click();
   ASSERT_EQ(okna, 1) << (komunikaty.empty() ? "" : komunikaty[0]);
   ASSERT_EQ(wiersze.size(), 3u);
   EXPECT_EQ(wiersze[0].first, "V");

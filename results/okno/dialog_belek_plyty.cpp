@@ -1,0 +1,153 @@
+#include "results/okno/dialog_belek_plyty.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "common/komunikat.h"
+#include "common/liczby.h"
+#include "results/wyniki.h"
+
+namespace qd6::wyniki {
+
+namespace {
+
+std::string Ogolny(double v) { return FormatujWartosc(0, 4, 4, v); }
+
+}  // namespace
+
+std::vector<std::string> OpisBelkiWPlycie(std::int32_t numer, const TBelkaWPlycie& b, double grubosc) {
+  return {" ",
+          "Belka nr: " + std::to_string(numer) + " (" + b.Nazwa.Tekst() + ")",
+          "Szerokość: " + Ogolny(b.Szerokosc / 100.0) + " m",
+          "Wysokość: " + Ogolny(grubosc) + " m",
+          "Szerokość współpracująca: " + Ogolny(b.SzerokoscPolki / 100.0) + " m",
+          b.ZlicowanaDolem != 0 ? "Belka zlicowana dołem" : "Belka zlicowana górą",
+          " "};
+}
+
+TFormSilyWBelce::TFormSilyWBelce(std::vector<TBelkaWPlycie> belki, std::vector<std::int32_t>& pokazane,
+                                 std::vector<std::int32_t>& wybrane)
+    : Form("TFormSilyWBelce"), belki_(std::move(belki)), pokazane_(pokazane), wybrane_(wybrane) {
+  SetCaption("Siły w belce");
+  SetColor(KolorTlaOkien());
+  CheckListBox.SetBounds(8, 8, 200, 100);
+  UpDownZmiana.SetBounds(212, 8, 17, 34);
+  UpDownZmiana.SetHint("Następna belka");
+  UpDownZmiana.Min = -1000000;
+  UpDownZmiana.Max = 1000000;
+  SpeedButtonCala.SetCaption("Cała płyta");
+  SpeedButtonCala.SetHint("Cały model");
+  SpeedButtonOpis.SetCaption("Opis");
+  SpeedButtonOpis.SetHint("Parametry belki w płycie");
+  SpeedButtonModel.SetCaption("Cały");
+  SpeedButtonModel.SetHint("Pokaże cały model");
+  SpeedButtonAnuluj.SetCaption("Anuluj");
+  SpeedButtonAnuluj.SetHint("Wyjście bez wyboru");
+  ButtonOK.SetCaption("OK");
+  pokazane_.clear();
+  wybrane_.clear();
+
+  OnActivate = [this](ui::Component*) { FormActivate(); };
+  CheckListBox.OnClick = [this](ui::Component*) { CheckListBoxClick(); };
+  CheckListBox.OnClickCheck = [this](ui::Component*) { CheckListBoxClick(); };
+  UpDownZmiana.OnClick = [this](ui::Component*, ui::UDBtnType b) { UpDownZmianaClick(b); };
+  SpeedButtonCala.OnClick = [this](ui::Component*) { SpeedButtonCalaClick(); };
+  SpeedButtonOpis.OnClick = [this](ui::Component*) { SpeedButtonOpisClick(); };
+  SpeedButtonModel.OnClick = [this](ui::Component*) {
+    if (CalyModel) CalyModel();
+  };
+  ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  SpeedButtonAnuluj.OnClick = [this](ui::Component*) {
+    pokazane_.clear();
+    if (Przerysuj) Przerysuj();
+    SetModalResult(ui::mrAbort);
+  };
+}
+
+void TFormSilyWBelce::FormActivate() {
+  // Filled once: the description list activates the dialog again when it
+  // closes, and the ticks must stay.
+  if (aktywowany_) return;
+  aktywowany_ = true;
+  CheckListBox.Items().Clear();
+  int szer = 0;
+  for (std::size_t i = 0; i < belki_.size(); ++i) {
+    const std::string t = std::to_string(i + 1) + "." + belki_[i].Nazwa.Tekst();
+    CheckListBox.Items().Add(t);
+    szer = std::max(szer, Canvas().TextWidth(t));
+  }
+  // The list as wide as its widest item and as high as its items; the
+  // buttons below it.
+  const int n = static_cast<int>(belki_.size());
+  const int W = std::max(szer + 40, 120), H = std::max(1, n) * CheckListBox.ItemHeight + 4;
+  CheckListBox.SetBounds(8, 8, W, H);
+  UpDownZmiana.SetBounds(W + 12, 8, 17, 34);
+  SpeedButtonCala.SetBounds(8, H + 14, W, 25);
+  SpeedButtonOpis.SetBounds(8, H + 42, 60, 25);
+  SpeedButtonModel.SetBounds(72, H + 42, 60, 25);
+  SpeedButtonAnuluj.SetBounds(8, H + 70, 70, 25);
+  ButtonOK.SetBounds(82, H + 70, 70, 25);
+  SetClientSize(std::max(W + 36, 160), H + 102);
+  UpDownZmiana.SetVisible(n > 1);
+  SpeedButtonOpis.SetVisible(false);
+  ButtonOK.SetFocus();
+}
+
+void TFormSilyWBelce::CheckListBoxClick() {
+  pokazane_.clear();
+  int zaznaczone = 0;
+  for (int i = 0; i < CheckListBox.Items().Count(); ++i)
+    if (CheckListBox.Checked(i)) {
+      pokazane_.push_back(i + 1);
+      ++zaznaczone;
+    }
+  if (UsunOdczytyPasma) UsunOdczytyPasma();
+  UpDownZmiana.SetVisible(zaznaczone == 1);
+  SpeedButtonOpis.SetVisible(CheckListBox.ItemIndex() >= 0);
+  if (Przerysuj) Przerysuj();
+  ButtonOK.SetFocus();
+}
+
+void TFormSilyWBelce::UpDownZmianaClick(ui::UDBtnType przycisk) {
+  const int n = CheckListBox.Items().Count();
+  if (n == 0) return;
+  int i = 0;
+  while (i < n && !CheckListBox.Checked(i)) ++i;
+  if (i == n) return;
+  CheckListBox.SetChecked(i, false);
+  // Up to the next beam, down to the previous one; around at both ends.
+  const int j = przycisk == ui::btNext ? (i + 1) % n : (i + n - 1) % n;
+  CheckListBox.SetChecked(j, true);
+  CheckListBox.SetItemIndex(j);
+  CheckListBoxClick();
+}
+
+void TFormSilyWBelce::SpeedButtonCalaClick() {
+  wybrane_.clear();
+  pokazane_.clear();
+  if (CalaPlyta) CalaPlyta();
+  SetModalResult(ui::mrOk);
+}
+
+void TFormSilyWBelce::SpeedButtonOpisClick() {
+  const int i = CheckListBox.ItemIndex();
+  if (i < 0 || i >= static_cast<int>(belki_.size())) return;
+  const TBelkaWPlycie& b = belki_[static_cast<std::size_t>(i)];
+  if (PokazOpis) PokazOpis(OpisBelkiWPlycie(i + 1, b, Grubosc ? Grubosc(b.Grubosc) : 0.0));
+  ButtonOK.SetFocus();
+}
+
+void TFormSilyWBelce::ButtonOKClick() {
+  pokazane_.clear();
+  wybrane_.clear();
+  for (int i = 0; i < CheckListBox.Items().Count(); ++i)
+    if (CheckListBox.Checked(i)) wybrane_.push_back(i + 1);
+  if (wybrane_.empty()) {
+    // Nothing ticked: the whole plate on "Tak"; "Nie" stays here.
+    if (!Komunikat(KomunikatPytanie, "Wybrać całą płytę?", "", "Nie", "Tak")) SpeedButtonCalaClick();
+    return;
+  }
+  SetModalResult(ui::mrOk);
+}
+
+}  // namespace qd6::wyniki

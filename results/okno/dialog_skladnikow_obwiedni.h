@@ -1,0 +1,91 @@
+#pragma once
+// "Obwiednia" after a read-out of the envelope's bar forces at one place:
+// which load variants make the maximum and the minimum of one chosen force
+// there ("Lista wariantów"), and what each of them gives at the place with
+// its factor and the sum ("Lista wartości").
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "results/listy/lista.h"
+#include "results/stan_rysunku.h"
+#include "ui/formularz.h"
+#include "ui/kontrolki.h"
+
+namespace qd6::wyniki {
+
+struct Wyniki;
+
+// The envelope at a bar place and the variants of its extremes: the
+// engine's tables (a row per contributing variant, a column per force,
+// signed variant numbers) and the 6.10a marks of each side.
+struct TSkladnikiMiejsca {
+  std::vector<std::array<std::int32_t, 8>> Maks, Min;
+  std::array<std::uint8_t, 8> WzorMaks{}, WzorMin{};
+  int Wiodaca = 0;  // the leading force of the envelope, 0 each by itself
+};
+// False when the results cannot give the place's envelope.
+bool SkladnikiMiejscaPreta(Wyniki& w, const TMiejsceOdczytu& m, TSkladnikiMiejsca& s);
+
+// The variants listed for side `maks` and force k (1..6): under
+// "Sumowanie" every permanent variant (codes 1 and 10) first, then the
+// table's entries of the column in row order.
+std::vector<std::int32_t> WariantySkladowej(const Wyniki& w, const TSkladnikiMiejsca& s, bool maks, int k);
+// The factor with which entry e enters the extreme of side `maks`.
+double MnoznikSkladnika(const Wyniki& w, std::int32_t e, bool maks, bool wzor610a);
+
+// The list of the variants forming an extreme and the list of their values
+// at the place (characteristic, factor, design value, sum).
+void BudujListeWariantowSkladowej(const Wyniki& w, const std::vector<std::int32_t>& warianty, bool maks,
+                                  bool wzor610a, TLista& l);
+void BudujListeSkladnikowSilPretow(const Wyniki& w, const std::vector<std::int32_t>& warianty,
+                                   const std::vector<double>& wartosci, int skladowa, bool maks, bool wzor610a,
+                                   TLista& l);
+
+class TFormNumeryZ : public ui::Form {
+ public:
+  ui::GroupBox GroupBoxMax{this, "GroupBoxMax"};
+  ui::SpeedButton SpeedButtonMax{&GroupBoxMax, "SpeedButtonMax"};
+  ui::SpeedButton SpeedButtonWarMax{&GroupBoxMax, "SpeedButtonWarMax"};
+  ui::SpeedButton SpeedButtonNowyMax{&GroupBoxMax, "SpeedButtonNowyMax"};
+  ui::GroupBox GroupBoxMin{this, "GroupBoxMin"};
+  ui::SpeedButton SpeedButtonMin{&GroupBoxMin, "SpeedButtonMin"};
+  ui::SpeedButton SpeedButtonWarMin{&GroupBoxMin, "SpeedButtonWarMin"};
+  ui::SpeedButton SpeedButtonNowyMin{&GroupBoxMin, "SpeedButtonNowyMin"};
+  ui::GroupBox GroupBoxDla{this, "GroupBoxDla"};
+  ui::RadioButton RadioButtonX{&GroupBoxDla, "RadioButtonX"};
+  ui::RadioButton RadioButtonY{&GroupBoxDla, "RadioButtonY"};
+  ui::RadioButton RadioButtonZ{&GroupBoxDla, "RadioButtonZ"};
+  ui::RadioButton RadioButtonXx{&GroupBoxDla, "RadioButtonXx"};
+  ui::RadioButton RadioButtonYy{&GroupBoxDla, "RadioButtonYy"};
+  ui::RadioButton RadioButtonZz{&GroupBoxDla, "RadioButtonZz"};
+  ui::CheckBox CheckBoxNie{this, "CheckBoxNie"};
+  ui::Label Label1{this, "Label1"};
+  ui::Label Label4{this, "Label4"};
+  ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
+  ui::Button ButtonOK{this, "ButtonOK"};
+
+  // The read-out place of the bar forces' envelope.
+  TFormNumeryZ(Wyniki& w, const TMiejsceOdczytu& miejsce);
+
+  void FormActivate();
+  void ListaWariantow(bool maks);
+  void ListaWartosci(bool maks);
+  void CheckBoxNieClick();
+
+  int SkladowaObwiedni = 0;  // the chosen force 1..6, 0 none
+
+ private:
+  std::array<ui::RadioButton*, 6> Przyciski();
+  // The force whose extreme is explained: the leading one when the
+  // envelope has one, else the chosen one.
+  int Skladowa() const;
+  std::string Podpis(bool maks, bool wartosci) const;
+  Wyniki& w_;
+  TMiejsceOdczytu miejsce_;
+  TSkladnikiMiejsca s_;
+  bool aktywowany_ = false;
+};
+
+}  // namespace qd6::wyniki

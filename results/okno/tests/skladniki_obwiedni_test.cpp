@@ -1,0 +1,305 @@
+// "Składniki obwiedni" of the bar forces: after a read-out of the envelope
+// at one place the window "Obwiednia" lists the variants that make its
+// maximum and minimum and their values there. The two-span beam of the
+// full-list tests (spans of 6 m along X, pinned at 1, 2 and 3), built
+// through the editor store and solved by the real Kalder6, with
+// case 1 permanent, q = 35 kN/m on both spans (factors 1.1 above zero,
+// 0.9 at and below), case 2 variable, p = 16 kN/m on span 1 only (1.4
+// both ways), and the envelope by summation.
+//
+// Hand values at the middle of span 1 (x = 3 m), by statics:
+// - case 1: R1 = 3qL/8 = 78.75 kN, M = 78.75·3 - 35·3²/2 = 78.75 kNm;
+// - case 2: R1 = pL/2 - (pL²/16)/L = 48 - 6 = 42 kN,
+//   M = 42·3 - 16·3²/2 = 54 kNm.
+// The summed maximum takes the permanent case by its factor 1.1 and the
+// variable one, which adds, by 1.4: 86.625 + 75.6 = 162.225 kNm. The
+// minimum takes the permanent case alone by 0.9: 70.875 kNm; the variable
+// case, which would only raise it, is left out.
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/liczby.h"
+#include "results/design/kalkulator/tests/zadanie_kalkulatora.h"
+#include "results/listy/odczyt_sil.h"
+#include "results/listy/okno_listy.h"
+#include "results/okno/dialog_skladnikow_obwiedni.h"
+#include "results/okno/tests/wymiarowanie_testowe.h"
+#include "common/zadanie.h"
+
+namespace qd6::wyniki::testy {
+namespace {
+
+constexpr double q = 35, p = 16;
+
+std::vector<std::string> Slowa(const std::string& s) {
+  std::istringstream in(s);
+  std::vector<std::string> v;
+  for (std::string x; in >> x;) v.push_back(x);
+  return v;
+}
+
+class SkladnikiObwiedni : public zelbet::test::ZadanieKalkulatora {
+ protected:
+  void SetUp() override {
+    ZadanieKalkulatora::SetUp();
+    ASSERT_NO_FATAL_FAILURE(Model());
+    f = OtworzOkno(folder_);
+    Stan().NaglowekZadania.MiejscaListy = 5;
+    akcje["TFormListy"] = [this](ui::Form& forma) {
+      auto& l = static_cast<TFormListy&>(forma);
+      listy.push_back(l.Lista);
+      l.ButtonOK.Click();
+    };
+  }
+  void TearDown() override {
+    f.reset();
+    ZadanieKalkulatora::TearDown();
+  }
+  void Model() {
+    Zelbet();
+    Zapisz(3, {{0, 0, 0}, {6, 0, 0}, {12, 0, 0}}, {Pret(1, 2), Pret(2, 3)}, {},
+           {Podpora(1, 1, {0, 1}), Podpora(2, 1, {1}), Podpora(3, 1, {1})});
+    TSchematObciazen s1 = Schemat(), s2 = Schemat();
+    s1.LinioweNaPretach = 1;
+    s1.Atrybut = Staly;
+    s1.Nazwa.Ustaw("Stałe");
+    s1.Mnoznik[0] = 1.1f, s1.Mnoznik[1] = 0.9f, s1.Mnoznik[2] = 1.0f;
+    s2.LinioweNaPretach = 1;
+    s2.Atrybut = Zmienny;
+    s2.Nazwa.Ustaw("Użytkowe");
+    s2.Mnoznik[0] = 1.4f, s2.Mnoznik[1] = 1.4f, s2.Mnoznik[2] = 1.0f;
+    Schematy({s1, s2});
+    std::vector<TTypLinii> typy(2, TTypLinii{});
+    for (int k = 0; k < 2; ++k) {
+      typy[static_cast<std::size_t>(k)].Rodzaj = 1;
+      typy[static_cast<std::size_t>(k)].PoczatekSily[1] = typy[static_cast<std::size_t>(k)].KoniecSily[1] =
+          -static_cast<float>(k == 0 ? q : p);
+    }
+    ASSERT_EQ(P().TYL.ZapiszWszystkie(typy), StanPliku::Ok);
+    std::vector<TObcLiniowe> lib;
+    for (auto [pret, schemat] : {std::pair{1, 1}, std::pair{2, 1}, std::pair{1, 2}}) {
+      TObcLiniowe x{};
+      x.Element = pret;
+      x.Schemat = static_cast<decltype(x.Schemat)>(schemat);
+      x.Typ = static_cast<decltype(x.Typ)>(schemat);
+      x.Pozycja1 = 0;
+      x.Pozycja2 = 1;
+      lib.push_back(x);
+    }
+    ASSERT_EQ(P().LIB.ZapiszWszystkie(lib), StanPliku::Ok);
+    ASSERT_NO_FATAL_FAILURE(Licz());
+    ASSERT_NO_FATAL_FAILURE(OtworzWyniki());
+  }
+  void Kliknij(ui::TPoint x) {
+    f->PaintBoxSzkic.MouseDown(ui::mbLeft, 0, x.X, x.Y);
+    f->PaintBoxSzkic.MouseUp(ui::mbLeft, 0, x.X, x.Y);
+  }
+  static ui::TPoint Wezel(std::int32_t n) { return Stan().Rysunek.PunktyEkranu.at(static_cast<std::size_t>(n - 1)); }
+  static ui::TPoint SrodekPrzesla1() {
+    const ui::TPoint a = Wezel(1), b = Wezel(2);
+    return {(a.X + b.X) / 2, (a.Y + b.Y) / 2};
+  }
+  // The envelope by summation; the read-out of T and Mg with "Składniki
+  // obwiedni".
+  void Obwiednia() {
+    if (!f->SpeedButtonMenu.Down()) f->SpeedButtonMenu.Click();
+    f->SpeedButtonObwiednia.Click();
+    ASSERT_EQ(Stan().BiezacyWariant, 0);
+    if (!f->SumujObw.Checked()) f->ZmienTrybObwiedni(f->SumujObw);
+    ASSERT_TRUE(Stan().Menu.SumujObw);
+    wiadomosci.clear();
+    f->SpeedButtonSily.Click();
+    f->MomZg.Click();
+    akcje["TFormOdczytSW"] = [](ui::Form& forma) {
+      auto& d = static_cast<TFormOdczytSW&>(forma);
+      for (ui::CheckBox* c : {&d.CheckBoxX, &d.CheckBoxY, &d.CheckBoxZ, &d.CheckBoxXx, &d.CheckBoxYy, &d.CheckBoxZz})
+        c->SetChecked(c == &d.CheckBoxY || c == &d.CheckBoxZz);
+      ASSERT_TRUE(d.RadioButtonZmienne.Visible());
+      d.RadioButtonZmienne.Click();
+      d.ButtonOK.Click();
+    };
+  }
+  // The numbers of a list line from word `od` on.
+  static std::vector<double> Liczby(const std::string& linia, std::size_t od) {
+    std::vector<double> v;
+    const std::vector<std::string> s = Slowa(linia);
+    for (std::size_t k = od; k < s.size(); ++k) v.push_back(TekstNaLiczbe(s[k]));
+    return v;
+  }
+  std::unique_ptr<TFormWyniki> f;
+  std::vector<TLista> listy;
+};
+
+// The window opens for the one place read, captioned with its bar; it
+// offers T and Mg (the forces read), T chosen first. For Mg: the maximum is
+// made of both cases by 1.1 and 1.4 with their sum, the minimum of the
+// permanent case by 0.9.
+TEST_F(SkladnikiObwiedni, ValuesOfTheVariantsMakingTheExtremesSumToTheEnvelope) {
+  ASSERT_NO_FATAL_FAILURE(Obwiednia());
+  int okna = 0;
+  std::string tytul;
+  std::vector<std::string> widoczne;
+  int wybrana = -1;
+  akcje["TFormNumeryZ"] = [&](ui::Form& forma) {
+    auto& d = static_cast<TFormNumeryZ&>(forma);
+    ++okna;
+    tytul = d.Caption();
+    for (ui::RadioButton* r : {&d.RadioButtonX, &d.RadioButtonY, &d.RadioButtonZ, &d.RadioButtonXx, &d.RadioButtonYy,
+                               &d.RadioButtonZz})
+      if (r->Visible()) widoczne.push_back(r->Caption());
+    wybrana = d.SkladowaObwiedni;
+    d.RadioButtonZz.Click();
+    d.SpeedButtonWarMax.Click();
+    d.SpeedButtonWarMin.Click();
+    d.SpeedButtonMax.Click();
+    d.ButtonOK.Click();
+  };
+  f->OdczytySW.Click();
+  Kliknij(SrodekPrzesla1());
+  ASSERT_EQ(okna, 1) << (wiadomosci.empty() ? "" : wiadomosci[0].tekst);
+  EXPECT_EQ(tytul, "Obwiednia (ne=1)");
+  EXPECT_EQ(widoczne, (std::vector<std::string>{"T", "Mg"}));
+  EXPECT_EQ(wybrana, 2);
+  ASSERT_EQ(listy.size(), 3u);
+  // The maximum: one line per case and the sum.
+  const TLista& mx = listy[0];
+  EXPECT_EQ(mx.Tytul, "Siły wewnętrzne dla MAX");
+  EXPECT_EQ(std::vector<std::string>(mx.Naglowki.begin(), mx.Naglowki.begin() + mx.LiczbaKolumn),
+            (std::vector<std::string>{"Nr", " Mg[kNm]", " Mnoż.", " Oblicz.", " Atrybut"}));
+  ASSERT_EQ(mx.Max.size(), 3u);
+  const std::vector<double> g = Liczby(mx.Max[0], 0), z = Liczby(mx.Max[1], 0);
+  ASSERT_GE(g.size(), 4u);
+  ASSERT_GE(z.size(), 4u);
+  EXPECT_EQ(g[0], 1);
+  EXPECT_NEAR(g[1], 78.75, 0.01);
+  EXPECT_NEAR(g[2], 1.1, 1e-6);
+  EXPECT_NEAR(g[3], 86.625, 0.01);
+  EXPECT_EQ(Slowa(mx.Max[0]).back(), "Stały");
+  EXPECT_EQ(z[0], 2);
+  EXPECT_NEAR(z[1], 54, 0.01);
+  EXPECT_NEAR(z[2], 1.4, 1e-6);
+  EXPECT_NEAR(z[3], 75.6, 0.01);
+  EXPECT_EQ(Slowa(mx.Max[1]).back(), "Zmienny");
+  const std::vector<std::string> suma = Slowa(mx.Max[2]);
+  ASSERT_EQ(suma.size(), 2u);
+  EXPECT_EQ(suma[0], "Suma:");
+  EXPECT_NEAR(TekstNaLiczbe(suma[1]), 162.225, 0.01);
+  // The minimum: the permanent case alone, no sum line.
+  const TLista& mn = listy[1];
+  EXPECT_EQ(mn.Tytul, "Siły wewnętrzne dla MIN");
+  ASSERT_EQ(mn.Max.size(), 1u);
+  const std::vector<double> m = Liczby(mn.Max[0], 0);
+  ASSERT_GE(m.size(), 4u);
+  EXPECT_EQ(m[0], 1);
+  EXPECT_NEAR(m[2], 0.9, 1e-6);
+  EXPECT_NEAR(m[3], 70.875, 0.01);
+  // The variants of the maximum with their names and summation factors.
+  const TLista& w = listy[2];
+  EXPECT_EQ(w.Tytul, "Warianty dla MAX dla Mg");
+  EXPECT_EQ(std::vector<std::string>(w.Naglowki.begin(), w.Naglowki.begin() + w.LiczbaKolumn),
+            (std::vector<std::string>{"Nr", " Opis", " Mnożnik", "", " Atrybut"}));
+  ASSERT_EQ(w.Max.size(), 2u);
+  const std::vector<std::string> w1 = Slowa(w.Max[0]), w2 = Slowa(w.Max[1]);
+  ASSERT_EQ(w1.size(), 4u);
+  ASSERT_EQ(w2.size(), 4u);
+  EXPECT_EQ((std::vector<std::string>{w1[0], w1[1], w1[3]}), (std::vector<std::string>{"1", "Stałe", "Stały"}));
+  EXPECT_NEAR(TekstNaLiczbe(w1[2]), 1.1, 1e-6);
+  EXPECT_EQ((std::vector<std::string>{w2[0], w2[1], w2[3]}), (std::vector<std::string>{"2", "Użytkowe", "Zmienny"}));
+  EXPECT_NEAR(TekstNaLiczbe(w2[2]), 1.4, 1e-6);
+}
+
+// "Nie pokazuj tego okna" clears "Składniki obwiedni" of the bar-force
+// read-out: the next read-out opens no window. Two bars read at a node
+// open none either.
+TEST_F(SkladnikiObwiedni, NotShowingTheWindowAgainAndTwoBarsOpenNoWindow) {
+  ASSERT_NO_FATAL_FAILURE(Obwiednia());
+  int okna = 0;
+  akcje["TFormNumeryZ"] = [&](ui::Form& forma) {
+    auto& d = static_cast<TFormNumeryZ&>(forma);
+    ++okna;
+    d.CheckBoxNie.Click();
+    d.ButtonOK.Click();
+  };
+  f->OdczytySW.Click();
+  Kliknij(SrodekPrzesla1());
+  ASSERT_EQ(okna, 1);
+  EXPECT_EQ(Stan().Listy.OpcjeOdczytuSil.Pole(15), 0);
+  f->SpeedButtonZakoncz.Click();
+  // The dialog as the user leaves it: the choice kept.
+  akcje["TFormOdczytSW"] = [](ui::Form& forma) { static_cast<TFormOdczytSW&>(forma).ButtonOK.Click(); };
+  f->OdczytySW.Click();
+  Kliknij(SrodekPrzesla1());
+  EXPECT_EQ(okna, 1);
+  f->SpeedButtonZakoncz.Click();
+  // With the box ticked again, a node of two bars reads two places.
+  Stan().Listy.OpcjeOdczytuSil.Pole(15) = 1;
+  f->OdczytySW.Click();
+  Kliknij(Wezel(2));
+  EXPECT_EQ(okna, 1);
+}
+
+
+// Under "Automat wg EN" (γG = 1.35, ξ = 0.85, γQ = 1.5, ψ0 = 0.7) the
+// maximum of Mg at the middle of span 1 is the greater of
+// 6.10a: 1.35·78.75 + 1.5·0.7·54 = 163.0125 and
+// 6.10b: 0.85·1.35·78.75 + 1.5·54 = 171.3656 kNm: 6.10b, with the
+// variable case leading. The value list gives each case's factor, the sum
+// and the equation; the variant list writes the factors as γ and ξ or ψ0.
+TEST_F(SkladnikiObwiedni, EnEnvelopeNamesTheEquationAndTheLeadingAction) {
+  if (!f->SpeedButtonMenu.Down()) f->SpeedButtonMenu.Click();
+  f->SpeedButtonObwiednia.Click();
+  ASSERT_EQ(Stan().BiezacyWariant, 0);
+  if (!f->AutomatEN.Checked()) f->ZmienTrybObwiedni(f->AutomatEN);
+  ASSERT_TRUE(Stan().Menu.AutomatEN);
+  if (!f->ObliczenObw.Checked()) f->ZmienRodzajWartosci(f->ObliczenObw);
+  f->SpeedButtonSily.Click();
+  f->MomZg.Click();
+  akcje["TFormOdczytSW"] = [](ui::Form& forma) {
+    auto& d = static_cast<TFormOdczytSW&>(forma);
+    for (ui::CheckBox* c : {&d.CheckBoxX, &d.CheckBoxY, &d.CheckBoxZ, &d.CheckBoxXx, &d.CheckBoxYy, &d.CheckBoxZz})
+      c->SetChecked(c == &d.CheckBoxZz);
+    d.RadioButtonZmienne.Click();
+    d.ButtonOK.Click();
+  };
+  bool dla = true;
+  akcje["TFormNumeryZ"] = [&](ui::Form& forma) {
+    auto& d = static_cast<TFormNumeryZ&>(forma);
+    // One force read: no choice of forces.
+    dla = d.GroupBoxDla.Visible();
+    d.SpeedButtonWarMax.Click();
+    d.SpeedButtonMax.Click();
+    d.ButtonOK.Click();
+  };
+  wiadomosci.clear();
+  f->OdczytySW.Click();
+  Kliknij(SrodekPrzesla1());
+  ASSERT_EQ(listy.size(), 2u) << (wiadomosci.empty() ? "" : wiadomosci[0].tekst);
+  EXPECT_FALSE(dla);
+  const TLista& l = listy[0];
+  ASSERT_EQ(l.Max.size(), 5u);
+  const std::vector<double> g = Liczby(l.Max[0], 0), z = Liczby(l.Max[1], 0);
+  ASSERT_GE(g.size(), 4u);
+  ASSERT_GE(z.size(), 4u);
+  EXPECT_EQ(g[0], 1);
+  EXPECT_NEAR(g[2], 0.85 * 1.35, 0.001);  // four digits
+  EXPECT_NEAR(g[3], 0.85 * 1.35 * 78.75, 0.01);
+  EXPECT_EQ(z[0], 2);
+  EXPECT_NEAR(z[2], 1.5, 1e-6);
+  EXPECT_NEAR(z[3], 81, 0.01);
+  const std::vector<std::string> wiodacy = Slowa(l.Max[1]);
+  EXPECT_EQ(wiodacy.back(), "Wiodący");
+  EXPECT_NEAR(TekstNaLiczbe(Slowa(l.Max[2]).back()), 171.3656, 0.01);
+  EXPECT_EQ(l.Max[3], "");
+  EXPECT_EQ(l.Max[4], "  Wg wzoru 6.10b");
+  // The variants: 1.35*0.85 for the permanent case, 1.5 alone for the
+  // leading one.
+  const TLista& w = listy[1];
+  ASSERT_EQ(w.Max.size(), 4u);
+  EXPECT_EQ(Slowa(w.Max[0]), (std::vector<std::string>{"1", "Stałe", "1,35*0,85", "Stały"}));
+  EXPECT_EQ(Slowa(w.Max[1]), (std::vector<std::string>{"2", "Użytkowe", "1,5", "Zmienny", "Wiodący"}));
+  EXPECT_EQ(w.Max[3], "  Wg wzoru 6.10b");
+}
+
+}  // namespace
+}  // namespace qd6::wyniki::testy
