@@ -512,6 +512,23 @@ std::int32_t PodzialWolnejPodstawy(const Edytor& e, std::int32_t a, std::int32_t
 
 }  // namespace
 
+bool TrzyPunktyLuku(Edytor& e) {
+  std::vector<TPunktWyboru>& pw = e.Edycja.PunktyWyboru;
+  if (pw.size() < 3) return false;
+  for (std::size_t i = 0; i < 3; ++i)
+    if (pw[i].Numer < 1 || pw[i].Numer > e.LiczbaWezlow()) {
+      pw.clear();
+      return false;
+    }
+  TMacierz3 osie{};
+  if (!NormalnaTrojkata(WspolrzedneWezla(e, pw[0].Numer), WspolrzedneWezla(e, pw[1].Numer),
+                        WspolrzedneWezla(e, pw[2].Numer), osie)) {
+    pw.clear();
+    return BladSiatki("Trzy węzły na prostej");
+  }
+  return true;
+}
+
 bool WykonajSiatkeKsztaltu(Edytor& e) {
   std::vector<TPunktWyboru>& pw = e.Edycja.PunktyWyboru;
   if (pw.size() < 3) return false;

@@ -207,5 +207,8 @@ void WykonajLiniePodzialu(Edytor& e);
 // shows the shape's dialog and, on OK, meshes the region and writes the
 // model as one undo step. The picks are cleared; true when a mesh was made.
 bool WykonajSiatkeKsztaltu(Edytor& e);
+// The first three picks of a region as its corners: nodes, not on one line
+// ("Trzy węzły na prostej" and the picks cleared otherwise).
+bool TrzyPunktyLuku(Edytor& e);
 
 }  // namespace qd6::edytor

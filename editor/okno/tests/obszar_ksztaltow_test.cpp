@@ -611,5 +611,62 @@ TEST_F(ObszarKsztaltu, DivisionLineClickedInTheWindow) {
   EXPECT_EQ(Krawedzie(w_, el_).ponadDwie, 0);
 }
 
+
+// "Łukowy" in the real Tobrin6 ("M" down): after three corners the command
+// waits for a fourth. The corners are clicked on the sketch, the dialog
+// filled, OK, then "Zakończ" ends the command (which starts again after a
+// mesh); `zakoncz` presses "Zakończ" after the three picks first.
+class LukWOknie : public ObszarKsztaltu {
+ protected:
+  void Klikaj(const std::vector<TWezel>& wezly, const std::vector<int>& klikniecia, bool zakoncz,
+              const std::string& dialog) {
+    ASSERT_NO_FATAL_FAILURE(Zadanie(wezly));
+    std::vector<ui::TPoint> piksele;
+    {
+      TFormDane f(std::vector<std::string>{(folder_ / "Test").string()});
+      f.SetVisible(true);
+      piksele = E().Widok.PunktyWezlow;
+    }
+    ASSERT_EQ(piksele.size(), wezly.size());
+    std::string s =
+        "program Tobrin6\nanswer \"Liczby będą pokazywane bez części dziesiętnych\" Nie\n"
+        "click TFormDane.SpeedButtonMenu\nclick TFormDane.SpeedButtonElem\nclick TFormDane.Lukowy\n";
+    for (int n : klikniecia)
+      s += "mouse TFormDane.PaintBoxSzkic click " + std::to_string(piksele[n - 1].X) + " " +
+           std::to_string(piksele[n - 1].Y) + "\n";
+    if (zakoncz) s += "click TFormDane.SpeedButtonZakoncz\n";
+    s += dialog + "click TFormLukowy.ButtonOK\nclick TFormDane.SpeedButtonZakoncz\n";
+    const auto wynik = testy::UruchomProgram(std::string(QD6_BIN_DIR) + "/Tobrin6", {"Test"}, folder_.string(), s);
+    ASSERT_EQ(wynik.Kod, 0) << wynik.Bledy;
+    ASSERT_NO_FATAL_FAILURE(Czytaj());
+  }
+};
+
+// Four clicked corners A(2,0) B(3,0) C(0,3) D(0,2): the arch of fitted arcs,
+// radii 2 and 3 m about the origin in 6 divisions, as in
+// FourCornerArchOfConcentricArcs: 21 nodes, 12 elements, 15·sin(π/12) m².
+TEST_F(LukWOknie, FourClickedCornersMakeTheFittedArch) {
+  const std::string d = "TFormLukowy.";
+  ASSERT_NO_FATAL_FAILURE(Klikaj({W(2, 0), W(3, 0), W(0, 3), W(0, 2), W(2.5, 0)}, {1, 2, 3, 4}, false,
+                                 Ustaw(d + "EditRw", "2") + Ustaw(d + "EditRz", "3") + Ustaw(d + "EditPodz", "6")));
+  ASSERT_EQ(el_.size(), 12u);
+  EXPECT_EQ(w_.size(), 21u);
+  EXPECT_NEAR(PoleSiatki(), 15 * std::sin(pi / 12), 1e-9);
+  for (const TElementPlaski& e : el_) EXPECT_GT(PoleElementu(w_, e), 0.01);  // counter-clockwise
+  SprawdzElementy(0.01);
+}
+
+// Three clicked corners and "Zakończ": the concentric arch of the three, as
+// in ArchOfConcentricArcs: 16 elements, 20·sin(π/16) m².
+TEST_F(LukWOknie, ThreeCornersAndZakonczMakeTheConcentricArch) {
+  const std::string d = "TFormLukowy.";
+  ASSERT_NO_FATAL_FAILURE(Klikaj({W(0, 0), W(1, 0), W(0, 1), W(0.5, 0)}, {1, 2, 3}, true,
+                                 Ustaw(d + "EditRw", "2") + Ustaw(d + "EditRz", "90") + Ustaw(d + "EditPodz", "8")));
+  ASSERT_EQ(el_.size(), 16u);
+  EXPECT_NEAR(PoleSiatki(), 20 * std::sin(pi / 16), 1e-9);
+  for (const TElementPlaski& e : el_) EXPECT_GT(PoleElementu(w_, e), 0.01);
+  SprawdzElementy(0.01);
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test
