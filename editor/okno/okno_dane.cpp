@@ -36,6 +36,7 @@
 #include "editor/okno/widok.h"
 #include "editor/okno/wydruk_szkicu.h"
 #include "editor/okno/siatka_okna.h"
+#include "editor/okno/otwor_kolowy.h"
 #include "editor/okno/zamykanie.h"
 #include "editor/okno/zmiana_typu.h"
 #include "editor/porady.h"
@@ -120,6 +121,7 @@ TFormDane::TFormDane(std::vector<std::string> argumenty) : Form("TFormDane") {
   ZmianaJednostek = std::make_unique<ZmianaJednostekOkna>(*this);
   EdycjaGeometrii->PodlaczWspolrzedne(ZmianaJednostek->Wspolrzedne);
   Siatka = std::make_unique<SiatkaOkna>(*this);
+  Otwor = std::make_unique<OtworOkna>(*this);
   ZmiennyUklad = std::make_unique<ZmiennyUkladOkna>(*this);
   PrzyciskiObciazen = std::make_unique<PanelObciazen>(*this);
   PodlaczPorady();

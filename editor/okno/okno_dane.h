@@ -24,6 +24,7 @@ class MaterialyOkna;
 class LegendaOkna;
 class ZmianaJednostekOkna;
 class SiatkaOkna;
+class OtworOkna;
 class ZmiennyUkladOkna;
 class PanelObciazen;
 
@@ -191,6 +192,8 @@ class TFormDane : public ui::Form {
   // The wall and arc commands of the plane-element menu
   // (editor/okno/siatka_okna.*).
   std::unique_ptr<SiatkaOkna> Siatka;
+  // "Dodaj otwór.." of the plane-element menu (editor/okno/otwor_kolowy.*).
+  std::unique_ptr<OtworOkna> Otwor;
   // Supports and subgrade per load case: the "Struktura" menu of the load
   // panel (editor/podpory/okno/zmienny_uklad_okna.*).
   std::unique_ptr<ZmiennyUkladOkna> ZmiennyUklad;
