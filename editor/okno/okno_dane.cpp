@@ -37,6 +37,7 @@
 #include "editor/okno/wydruk_szkicu.h"
 #include "editor/okno/siatka_okna.h"
 #include "editor/okno/otwor_kolowy.h"
+#include "editor/okno/pliki_tekstowe.h"
 #include "editor/okno/zamykanie.h"
 #include "editor/okno/zmiana_typu.h"
 #include "editor/porady.h"
@@ -122,6 +123,7 @@ TFormDane::TFormDane(std::vector<std::string> argumenty) : Form("TFormDane") {
   EdycjaGeometrii->PodlaczWspolrzedne(ZmianaJednostek->Wspolrzedne);
   Siatka = std::make_unique<SiatkaOkna>(*this);
   Otwor = std::make_unique<OtworOkna>(*this);
+  PlikiTekstowe = std::make_unique<PlikiTekstoweOkna>(*this);
   ZmiennyUklad = std::make_unique<ZmiennyUkladOkna>(*this);
   PrzyciskiObciazen = std::make_unique<PanelObciazen>(*this);
   PodlaczPorady();

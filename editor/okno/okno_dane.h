@@ -25,6 +25,7 @@ class LegendaOkna;
 class ZmianaJednostekOkna;
 class SiatkaOkna;
 class OtworOkna;
+class PlikiTekstoweOkna;
 class ZmiennyUkladOkna;
 class PanelObciazen;
 
@@ -194,6 +195,8 @@ class TFormDane : public ui::Form {
   std::unique_ptr<SiatkaOkna> Siatka;
   // "Dodaj otwór.." of the plane-element menu (editor/okno/otwor_kolowy.*).
   std::unique_ptr<OtworOkna> Otwor;
+  // "Zapisz do plików" of the plane-element menu (editor/okno/pliki_tekstowe.*).
+  std::unique_ptr<PlikiTekstoweOkna> PlikiTekstowe;
   // Supports and subgrade per load case: the "Struktura" menu of the load
   // panel (editor/podpory/okno/zmienny_uklad_okna.*).
   std::unique_ptr<ZmiennyUkladOkna> ZmiennyUklad;
