@@ -36,7 +36,7 @@ class Pierscien : public TestSiatki {
     ASSERT_GT(PierscienBelki(E(), {3, 3, 0}), 0);
     std::erase_if(E().ElementyPlaskie, [](const TElementPlaski& el) { return el.Wezly[0] <= 0; });
   }
-  double Od(std::int32_t n) const {
+  double Od(std::int32_t n) {
     const TWezel w = Wezel(E(), n);
     return std::hypot(w.x - 3, w.y - 3);
   }
