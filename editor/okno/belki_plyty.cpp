@@ -1,8 +1,11 @@
 #include "editor/okno/belki_plyty.h"
 
 #include <cstdlib>
+#include <cmath>
 
 #include "common/liczby.h"
+#include "common/rekordy_plikow.h"
+#include "editor/przekroje/grubosci.h"
 #include "editor/komunikaty.h"
 #include "editor/model.h"
 #include "platform/pliki.h"
@@ -99,6 +102,26 @@ void UsunWszystkieBelkiWPlycie(Edytor& e) {
   ZapiszBelki(e, {});
 }
 
+bool ZmienBelkeWPlycie(Edytor& e, int n, const std::string& nazwa, std::int32_t grubosc, std::int32_t szerokosc,
+                       std::int32_t polka, bool dolem) {
+  std::vector<TBelkaWPlycie> belki = CzytajBelkiWPlycie(e);
+  if (n < 1 || n > static_cast<int>(belki.size())) return false;
+  TBelkaWPlycie& b = belki[n - 1];
+  b.Nazwa.Ustaw(nazwa);
+  b.Grubosc = grubosc, b.Szerokosc = szerokosc, b.SzerokoscPolki = polka;
+  b.ZlicowanaDolem = dolem ? 1 : 0;
+  for (TElementPlaski& el : e.ElementyPlaskie)
+    if (el.Wezly[0] > 0 && el.BelkaWPlycie == n) {
+      el.Grubosc = static_cast<std::uint8_t>(grubosc);
+      el.SzerokoscBelki = static_cast<std::uint8_t>(szerokosc);
+      el.SzerokoscPolki = static_cast<std::uint16_t>(polka);
+      el.ZlicowanaDolem = dolem ? 1 : 0;
+    }
+  ZapiszElementyBelek(e);
+  ZapiszBelki(e, belki);
+  return true;
+}
+
 TFormDaneBel::TFormDaneBel(Edytor& e, int n) : ui::Form("TFormDaneBel"), e_(e), n_(n) {
   const std::vector<TBelkaWPlycie> belki = CzytajBelkiWPlycie(e);
   SetCaption("Belka w płycie: " + std::to_string(n) + "/" + std::to_string(belki.size()));
@@ -150,7 +173,13 @@ TFormDaneBel::TFormDaneBel(Edytor& e, int n) : ui::Form("TFormDaneBel"), e_(e), 
   ButtonOK.SetCaption("OK");
   ButtonOK.SetHint("Koniec pokazywania belek");
   ButtonOK.SetBounds(12, 200, 70, 28);
-  ButtonOK.OnClick = [this](ui::Component*) { SetModalResult(ui::mrOk); };
+  ButtonOK.OnClick = [this](ui::Component*) {
+    if (zmiana_ && !ZapiszZmiane()) return;
+    SetModalResult(ui::mrOk);
+  };
+  SpeedButtonZmien.SetCaption("Zmień");
+  SpeedButtonZmien.SetBounds(240, 166, 70, 28);
+  SpeedButtonZmien.OnClick = [this](ui::Component*) { Zmien(); };
   SpeedButtonUsun.SetCaption("Usuń");
   SpeedButtonUsun.SetBounds(88, 200, 70, 28);
   SpeedButtonUsun.OnClick = [this](ui::Component*) {
@@ -174,6 +203,81 @@ TFormDaneBel::TFormDaneBel(Edytor& e, int n) : ui::Form("TFormDaneBel"), e_(e), 
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonAnuluj.SetBounds(240, 200, 70, 28);
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+}
+
+void TFormDaneBel::Zmien() {
+  zmiana_ = true;
+  SpeedButtonUsun.SetVisible(false);
+  SpeedButtonZmien.SetVisible(false);
+  SpeedButtonAnuluj.SetVisible(true);
+  for (ui::Edit* p : {&EditNazwa, &EditWysR, &EditSzerR, &EditPolkaR}) {
+    p->SetReadOnly(false);
+    p->SetColor(ui::clWhite);
+  }
+  CheckBoxKrzyzowa.SetEnabled(true);
+  CheckBoxKrzyzowa.SetVisible(true);
+  const bool krzyzowa = CheckBoxKrzyzowa.Checked();
+  // The flush buttons only where web and flange differ; both unticked for
+  // a beam without flange.
+  RadioButtonGora.SetVisible(!krzyzowa);
+  RadioButtonDol.SetVisible(!krzyzowa);
+  if (krzyzowa) RadioButtonGora.SetChecked(false), RadioButtonDol.SetChecked(false);
+  CheckBoxKrzyzowa.OnClick = [this](ui::Component*) {
+    const bool k = CheckBoxKrzyzowa.Checked();
+    RadioButtonGora.SetVisible(!k);
+    RadioButtonDol.SetVisible(!k);
+    EditPolkaR.SetVisible(!k);
+    ButtonOK.SetFocus();
+  };
+  EditNazwa.SetFocus();
+}
+
+bool TFormDaneBel::ZapiszZmiane() {
+  auto metry = [](const ui::Edit& p) {
+    const double v = TekstNaLiczbe(p.Text());
+    return std::isfinite(v) ? std::fabs(v) : 0.0;
+  };
+  const double h = metry(EditWysR);
+  const std::uint8_t rodzaj = e_.zadanie.Naglowek.RodzajPlyty;
+  const bool zwykla = rodzaj == 0 || rodzaj == 2;
+  std::vector<TGrubosc> g;
+  if (e_.Pliki().GRU.Istnieje()) OdczytUdany(e_.Pliki().GRU, e_.Pliki().GRU.CzytajWszystkie(g));
+  const double odchylka = e_.zadanie.Naglowek.Odchylka;
+  if (g.size() == 1 && std::fabs(h - (zwykla ? g[0].h : g[0].T)) < odchylka) {
+    KomunikatEdytora("UWAGA", "Belka musi mieć większą wysokość od grubości płyty", "", "OK");
+    EditWysR.SetFocus();
+    return false;
+  }
+  if (!(h > 0)) {
+    KomunikatEdytora("UWAGA", "Wpisz grubość", "Popraw");
+    EditWysR.SetFocus();
+    return false;
+  }
+  const long b = std::lround(metry(EditSzerR) * 100);
+  if (b >= 256) {
+    KomunikatEdytora("BŁĄD", "Za duża szerokość belki", "", "OK");
+    EditSzerR.SetFocus();
+    return false;
+  }
+  long p = CheckBoxKrzyzowa.Checked() ? b : std::lround(metry(EditPolkaR) * 100);
+  if (p < b) p = b;
+  p = std::min(p, 65535L);
+  // The height names the thickness group (the plate's thickness in ordinary
+  // and filigree plates, the full height in the others), found or appended.
+  StanPrzekrojow& s = e_.Przekroje;
+  const TGrubosc przed = s.AktualnaGrubosc;
+  s.AktualnaGrubosc = TGrubosc{};
+  if (zwykla) s.AktualnaGrubosc.h = h;
+  else s.AktualnaGrubosc.T = h;
+  const bool jest = ZnajdzLubDopiszGrubosc(e_);
+  s.AktualnaGrubosc = przed;
+  if (!jest) return false;
+  const bool dolem = !CheckBoxKrzyzowa.Checked() && RadioButtonDol.Checked();
+  ZmienBelkeWPlycie(e_, n_, EditNazwa.Text().substr(0, 80), s.NumerGrubosci, static_cast<std::int32_t>(b),
+                    static_cast<std::int32_t>(p), dolem);
+  zmiana_ = false;
+  if (Rysuj) Rysuj();
+  return true;
 }
 
 }  // namespace qd6::edytor

@@ -59,6 +59,9 @@ class TFormDaneBel : public ui::Form {
   ui::SpeedButton SpeedButtonUsun{this, "SpeedButtonUsun"};
   ui::SpeedButton SpeedButtonRys{this, "SpeedButtonRys"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
+  // "Zmień": the type's values become editable; OK writes them to its
+  // record and to every element of the type.
+  ui::SpeedButton SpeedButtonZmien{this, "SpeedButtonZmien"};
 
   std::function<void()> Rysuj;
 
@@ -67,6 +70,16 @@ class TFormDaneBel : public ui::Form {
  private:
   Edytor& e_;
   int n_;
+  bool zmiana_ = false;
+  void Zmien();
+  // The changed type written; false keeps the dialog open.
+  bool ZapiszZmiane();
 };
+
+// Type n takes the name, thickness group, web and flange widths (cm) and
+// flush side given: its .BLP record and the marks and thickness of every
+// element of the type; the model-changed mark and the header written.
+bool ZmienBelkeWPlycie(Edytor& e, int n, const std::string& nazwa, std::int32_t grubosc, std::int32_t szerokosc,
+                       std::int32_t polka, bool dolem);
 
 }  // namespace qd6::edytor

@@ -54,6 +54,7 @@ TFormCzworoBok::TFormCzworoBok(Edytor& e, const std::array<std::int32_t, 4>& rog
     przyciski[i]->SetHint(podpowiedzi[i]);
     przyciski[i]->OnClick = [this, i](ui::Component*) { PrzesunRog(i); };
   }
+  CzworokatObszaru_ = true;
   UlozWspolne(174, [this] { return PodzialyNiezerowe(EditB, EditT); });
 }
 

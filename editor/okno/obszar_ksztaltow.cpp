@@ -1,5 +1,8 @@
 #include "editor/okno/obszar_ksztaltow.h"
 
+#include "common/okno_wartosci.h"
+#include "common/rekordy_plikow.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -90,8 +93,22 @@ void TFormObszaru::UlozWspolne(int yPrzyciskow, std::function<bool()> sprawdz) {
     MatDrewno.OnClick = [this](ui::Component*) { NowyMaterial(2); };
     MatInny.OnClick = [this](ui::Component*) { NowyMaterial(3); };
   }
+  // "Nowa" ends the thickness list where the task has groups (the
+  // quadrilateral) or always (the others); the triangle has none.
+  const bool saGrubosci = e_.Pliki().GRU.Istnieje() && e_.Pliki().GRU.LiczbaRekordow() > 0;
+  if (!BezNowegoMaterialu_ && e_.Naglowek().RodzajPlyty != 3 && (saGrubosci || !CzworokatObszaru_)) {
+    if (!saGrubosci) ComboBoxGr.Items().Clear();
+    ComboBoxGr.Items().Add("Nowa");
+    if (!saGrubosci) ComboBoxGr.SetItemIndex(0);
+    ComboBoxGr.OnClick = [this](ui::Component*) {
+      if (ComboBoxGr.ItemIndex() + 1 == ComboBoxGr.Items().Count() && ComboBoxGr.Text() == "Nowa") NowaGrubosc();
+    };
+  }
   ButtonOK.OnClick = [this, sprawdz = std::move(sprawdz)](ui::Component*) {
     if (!sprawdz()) return;
+    // "Nowa" left selected asks the new thickness first; abandoning it keeps
+    // the dialog open.
+    if (ComboBoxGr.Text() == "Nowa" && !NowaGrubosc()) return;
     // "Nowy" itself names no material: the first one is taken.
     if (!BezNowegoMaterialu_ && ComboBoxMat.ItemIndex() + 1 == ComboBoxMat.Items().Count()) ComboBoxMat.SetItemIndex(0);
     if (!NumeryMaterialuIGrubosci(e_, ComboBoxMat, ComboBoxGr, Material, Grubosc)) return;
@@ -126,6 +143,34 @@ void TFormObszaru::NowyMaterial(int rodzaj) {
   ComboBoxMat.Items().Add(wynik.Nazwa.Tekst());
   ComboBoxMat.SetItemIndex(n - 1);
   BezNowegoMaterialu_ = true;
+}
+
+bool TFormObszaru::NowaGrubosc() {
+  const TypModeluZadania t = e_.TypModelu();
+  const char* naglowek = t == TypModeluZadania::Tarcza ? " Tarcza" : t == TypModeluZadania::Plyta ? " Płyta" : " Powłoka";
+  const double h0 = e_.Przekroje.AktualnaGrubosc.h;
+  std::string tekst = h0 > 0 ? FormatujWartosc(0, 4, 4, h0) + " m" : "0,01 m";
+  static ui::TPoint miejsce{-1, -1};
+  if (!PokazOknoWartosci(naglowek, "Grubość", tekst, miejsce)) return false;
+  const double h = TekstNaLiczbe(tekst);
+  if (!std::isfinite(h) || !(h > 0)) {
+    KomunikatEdytora("UWAGA", "Wpisz grubość", "Popraw");
+    return false;
+  }
+  std::vector<TGrubosc> g;
+  CzytajPlik<&PlikiZadania::GRU>(e_.Pliki(), g);
+  if (g.size() >= 255) return false;
+  TGrubosc nowa{};
+  nowa.h = h;
+  g.push_back(nowa);
+  const PlikZadania& gru = e_.Pliki().GRU;
+  if (!ZapisUdany(gru, gru.ZapiszWszystkie(g))) return false;
+  e_.LiczbaGrubosci = static_cast<std::int32_t>(g.size());
+  ComboBoxGr.Items().Clear();
+  for (const TGrubosc& r : g) ComboBoxGr.Items().Add(Metry(r.h));
+  ComboBoxGr.Items().Add("Nowa");
+  ComboBoxGr.SetItemIndex(static_cast<int>(g.size()) - 1);
+  return true;
 }
 
 void TFormObszaru::Pole(ui::Label& l, const char* opis, ui::Edit& p, const char* podpowiedz, int y) {
@@ -511,6 +556,23 @@ std::int32_t PodzialWolnejPodstawy(const Edytor& e, std::int32_t a, std::int32_t
 }
 
 }  // namespace
+
+bool TrzyPunktyLuku(Edytor& e) {
+  std::vector<TPunktWyboru>& pw = e.Edycja.PunktyWyboru;
+  if (pw.size() < 3) return false;
+  for (std::size_t i = 0; i < 3; ++i)
+    if (pw[i].Numer < 1 || pw[i].Numer > e.LiczbaWezlow()) {
+      pw.clear();
+      return false;
+    }
+  TMacierz3 osie{};
+  if (!NormalnaTrojkata(WspolrzedneWezla(e, pw[0].Numer), WspolrzedneWezla(e, pw[1].Numer),
+                        WspolrzedneWezla(e, pw[2].Numer), osie)) {
+    pw.clear();
+    return BladSiatki("Trzy węzły na prostej");
+  }
+  return true;
+}
 
 bool WykonajSiatkeKsztaltu(Edytor& e) {
   std::vector<TPunktWyboru>& pw = e.Edycja.PunktyWyboru;

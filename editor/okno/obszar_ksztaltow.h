@@ -42,10 +42,16 @@ class TFormObszaru : public ui::Form {
  protected:
   // The triangle and the disc offer no "Nowy".
   bool BezNowegoMaterialu_ = false;
+  // The quadrilateral offers "Nowa" only when the task has thickness groups.
+  bool CzworokatObszaru_ = false;
   // The material made in the dialog of its kind (0 steel, 1 concrete, 2
   // timber, 3 other) appended to the task's file and put in place of
   // "Nowy", selected; the first material when the dialog is abandoned.
   void NowyMaterial(int rodzaj);
+  // "Nowa" at the end of the thickness list: one value asked, appended to
+  // .GRU as a new group, the list rebuilt with it selected. False when the
+  // value dialog is abandoned (the list stays as it was).
+  bool NowaGrubosc();
   TFormObszaru(Edytor& e, const char* klasa, const char* tytul, int wysokosc);
   // Places the material and thickness group and the buttons; OK runs
   // `sprawdz` (false keeps the dialog open), then reads the two numbers.
@@ -207,5 +213,8 @@ void WykonajLiniePodzialu(Edytor& e);
 // shows the shape's dialog and, on OK, meshes the region and writes the
 // model as one undo step. The picks are cleared; true when a mesh was made.
 bool WykonajSiatkeKsztaltu(Edytor& e);
+// The first three picks of a region as its corners: nodes, not on one line
+// ("Trzy węzły na prostej" and the picks cleared otherwise).
+bool TrzyPunktyLuku(Edytor& e);
 
 }  // namespace qd6::edytor

@@ -36,6 +36,9 @@
 #include "editor/okno/widok.h"
 #include "editor/okno/wydruk_szkicu.h"
 #include "editor/okno/siatka_okna.h"
+#include "editor/okno/otwor_kolowy.h"
+#include "editor/okno/pliki_tekstowe.h"
+#include "editor/okno/powiel_plaskie.h"
 #include "editor/okno/zamykanie.h"
 #include "editor/okno/zmiana_typu.h"
 #include "editor/porady.h"
@@ -121,6 +124,9 @@ TFormDane::TFormDane(std::vector<std::string> argumenty) : Form("TFormDane") {
   ZmianaJednostek = std::make_unique<ZmianaJednostekOkna>(*this);
   EdycjaGeometrii->PodlaczWspolrzedne(ZmianaJednostek->Wspolrzedne);
   Siatka = std::make_unique<SiatkaOkna>(*this);
+  Otwor = std::make_unique<OtworOkna>(*this);
+  PlikiTekstowe = std::make_unique<PlikiTekstoweOkna>(*this);
+  PowielaniePlaskichOkna = std::make_unique<PowielPlaskieOkna>(*this);
   ZmiennyUklad = std::make_unique<ZmiennyUkladOkna>(*this);
   PrzyciskiObciazen = std::make_unique<PanelObciazen>(*this);
   PodlaczPorady();

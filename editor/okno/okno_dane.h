@@ -24,6 +24,9 @@ class MaterialyOkna;
 class LegendaOkna;
 class ZmianaJednostekOkna;
 class SiatkaOkna;
+class OtworOkna;
+class PlikiTekstoweOkna;
+class PowielPlaskieOkna;
 class ZmiennyUkladOkna;
 class PanelObciazen;
 
@@ -191,6 +194,12 @@ class TFormDane : public ui::Form {
   // The wall and arc commands of the plane-element menu
   // (editor/okno/siatka_okna.*).
   std::unique_ptr<SiatkaOkna> Siatka;
+  // "Dodaj otwór.." of the plane-element menu (editor/okno/otwor_kolowy.*).
+  std::unique_ptr<OtworOkna> Otwor;
+  // "Zapisz do plików" of the plane-element menu (editor/okno/pliki_tekstowe.*).
+  std::unique_ptr<PlikiTekstoweOkna> PlikiTekstowe;
+  // "Powiel elementy" of the plane-element menu (editor/okno/powiel_plaskie.*).
+  std::unique_ptr<PowielPlaskieOkna> PowielaniePlaskichOkna;
   // Supports and subgrade per load case: the "Struktura" menu of the load
   // panel (editor/podpory/okno/zmienny_uklad_okna.*).
   std::unique_ptr<ZmiennyUkladOkna> ZmiennyUklad;

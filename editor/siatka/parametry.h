@@ -5,6 +5,7 @@
 // for the whole run (no file holds them), so every dialog reopens with the
 // values of the previous region.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace qd6::edytor {
@@ -93,6 +94,34 @@ enum class KsztaltObszaru : std::uint8_t {
   Rownoleglobok,  // base and direction node
 };
 
+// The current plate beam and the way it is placed; the circular opening
+// fills it as a ring about a picked centre.
+struct TParametryBelki {
+  std::string Nazwa;
+  std::int32_t Szerokosc = 0;       // cm: the web width
+  std::int32_t SzerokoscPolki = 0;  // cm: the flange width; 0 = no width marks on the elements
+  double SzerokoscPasma = 0;        // m: the edge strip along both sides
+  double MinOdleglosc = 0;          // m: least distance of an old node from the beam edge
+  double KrokPodzialu = 0;          // m: one division along the axis
+  double Promien = 0;               // m: the inner radius of a ring
+  std::uint8_t Sposob = 0;
+  std::uint8_t KsztaltOsi = 0;  // 0 elements, 1 straight, 2 arc, 3 ring about a centre
+  std::uint8_t Material = 0, MaterialPasma = 0, Grubosc = 0, GruboscPasma = 0;
+  bool Pasmo = false, PolaczPrawa = false, PolaczLewa = false, ZlicowanaDolem = false;
+  std::int32_t NumerBelki = 0;
+};
+
+// The last circular opening, shown again when its dialog reopens; a positive
+// radius marks a record confirmed at least once.
+struct TParametryOtworu {
+  double Promien = 0;
+  double SzerokoscPasmaOtworu = 0;
+  double OdstepWezlow = 0;
+  std::int32_t PodzialObwodu = 0;
+  std::uint8_t Material = 0, Grubosc = 0;
+  bool ZrobicOtwor = true;
+};
+
 // What the region commands and wizards hand to the meshes besides the two
 // records.
 struct StanObszarow {
@@ -113,6 +142,8 @@ struct StanObszarow {
   // of each line negated; drawn during the next wall pick.
   std::vector<std::int32_t> PoprzednieLinieScian;
   TParametryLukuSiatki LukSiatki;
+  TParametryBelki Belka;
+  TParametryOtworu Otwor;
 };
 
 }  // namespace qd6::edytor

@@ -344,6 +344,7 @@ void EdycjaOkna::PodlaczPrzyciski() {
   ZakonczWybor.OnClick = [this](ui::Component*) { okno_.SpeedButtonZakoncz.Click(); };
   zakonczWidoku_ = okno_.SpeedButtonZakoncz.OnClick;
   okno_.SpeedButtonZakoncz.OnClick = [this](ui::Component* c) {
+    if (ZakonczLukNaTrzechPunktach()) return;
     Zakoncz();
     if (zakonczWidoku_) zakonczWidoku_(c);
   };
@@ -420,6 +421,23 @@ void EdycjaOkna::RozpocznijObszar(int ksztalt) {
   e.Obszary.Ksztalt = static_cast<KsztaltObszaru>(ksztalt);
   Rozpocznij(e, static_cast<int>(PolecenieEdycji::ObszarCzworokat), "Wybierz odcinek bazowy i wezeł kierunkowy");
   UstawNarzedzie(e, static_cast<int>(NarzedzieWyboru::Luk));
+}
+
+bool EdycjaOkna::ZakonczLukNaTrzechPunktach() {
+  Edytor& e = StanEdytora();
+  StanEdycji& s = e.Edycja;
+  if (s.Polecenie != PolecenieEdycji::ObszarCzworokat || e.Obszary.Ksztalt != KsztaltObszaru::Lukowy ||
+      s.PunktyWyboru.size() != 3)
+    return false;
+  if (WykonajSiatkeObszaru(e)) {
+    Rozpocznij(e, static_cast<int>(PolecenieEdycji::ObszarCzworokat), "Wybierz odcinek bazowy i wezeł kierunkowy");
+    UstawNarzedzie(e, static_cast<int>(NarzedzieWyboru::Luk));
+    return true;
+  }
+  s.PunktyWyboru.clear();
+  PoZmianie(e);
+  Prompt("Wybierz odcinek bazowy i wezeł kierunkowy");
+  return true;
 }
 
 void EdycjaOkna::RozpocznijDodawaniePretow(bool zDialogiem) {
@@ -661,6 +679,20 @@ void EdycjaOkna::Klikniecie(Edytor& e) {
       break;
     }
     case PolecenieEdycji::ObszarCzworokat:
+      // The arch waits for a fourth corner too (the end of its top side over
+      // the first pick: fitted arcs); "Zakończ" with three picks makes the
+      // concentric arch of the three.
+      if (e.Obszary.Ksztalt == KsztaltObszaru::Lukowy && s.PunktyWyboru.size() == 3) {
+        if (!TrzyPunktyLuku(e)) {
+          s.PunktyWyboru.clear();
+          PoZmianie(e);
+          Prompt("Wybierz odcinek bazowy i wezeł kierunkowy");
+          return;
+        }
+        PoZmianie(e);
+        Prompt("Wybierz czwarty wierzchołek lub Zakończ");
+        return;
+      }
       // The worker waits for the fourth corner, refuses collinear corners,
       // or meshes the region; the command then goes on with the next region.
       if (WykonajSiatkeObszaru(e)) {

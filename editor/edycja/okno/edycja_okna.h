@@ -227,6 +227,8 @@ class EdycjaOkna {
   void PoZmianie(Edytor& e);
   void Prompt(const std::string& tekst);
   void RysujWybrane();
+  // "Zakończ" on an arch of three picks: the concentric arch of the three.
+  bool ZakonczLukNaTrzechPunktach();
 };
 
 }  // namespace qd6::edytor

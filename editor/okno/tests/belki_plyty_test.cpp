@@ -167,5 +167,54 @@ TEST_F(BelkiPlyty, UnusedTypesAndAllTypesAreDeleted) {
   EXPECT_FALSE(UsunBelkeWPlycie(E(), 1));
 }
 
+
+// "Zmień" in the dialog of type 3 (web 40, flange 120, group 2): the name,
+// a full height of 0,5 m (no such group: appended as the third), web 0,45 m
+// and flange 1,5 m flush with the top are written to record 3 and to the
+// third element (group 3, 45 cm, 150 cm, flush mark 0); the other elements
+// and records stay. A web of 2,56 m is refused with "Za duża szerokość
+// belki" and "Anuluj" leaves every file as it was.
+TEST_F(BelkiPlyty, ChangeWritesTheTypeAndItsElements) {
+  ASSERT_NO_FATAL_FAILURE(Plyta());
+  const std::string d = "TFormDaneBel.";
+  const auto blp = Bajty("BLP"), ply = Bajty("PLY"), gru = Bajty("GRU");
+  EXPECT_FALSE(Uruchom("click " + d + "SpeedButtonZmien\nset " + d + "EditSzerR 2,56\nclick " + d + "ButtonOK\nclick " +
+                           d + "SpeedButtonAnuluj\n",
+                       [this] { return TFormDaneBel(E(), 3).ShowModal() == ui::mrOk; }));
+  EXPECT_TRUE(BylKomunikat("Za duża szerokość belki"));
+  EXPECT_EQ(Bajty("BLP"), blp);
+  EXPECT_EQ(Bajty("PLY"), ply);
+  EXPECT_EQ(Bajty("GRU"), gru);
+
+  ASSERT_TRUE(Uruchom("click " + d + "SpeedButtonZmien\nset " + d + "EditNazwa Żebro główne\nset " + d +
+                          "EditWysR 0,5\nset " + d + "EditSzerR 0,45\nset " + d + "EditPolkaR 1,5\nclick " + d +
+                          "RadioButtonGora\nclick " + d + "ButtonOK\n",
+                      [this] { return TFormDaneBel(E(), 3).ShowModal() == ui::mrOk; }));
+  const std::vector<TBelkaWPlycie> b = CzytajBelkiWPlycie(E());
+  ASSERT_EQ(b.size(), 3u);
+  EXPECT_EQ(b[2].Nazwa.Tekst(), "Żebro główne");
+  EXPECT_EQ(b[2].Grubosc, 3);
+  EXPECT_EQ(b[2].Szerokosc, 45);
+  EXPECT_EQ(b[2].SzerokoscPolki, 150);
+  EXPECT_EQ(b[2].ZlicowanaDolem, 0);
+  EXPECT_EQ(b[0].Szerokosc, 30);
+  std::vector<TGrubosc> g;
+  ASSERT_TRUE(CzytajPlik<&PlikiZadania::GRU>(E().Pliki(), g));
+  ASSERT_EQ(g.size(), 3u);
+  EXPECT_DOUBLE_EQ(g[2].h, 0.5);
+  const std::vector<TElementPlaski> el = PlikPLY();
+  ASSERT_EQ(el.size(), 4u);
+  EXPECT_EQ(el[2].Grubosc, 3);
+  EXPECT_EQ(el[2].SzerokoscBelki, 45);
+  EXPECT_EQ(el[2].SzerokoscPolki, 150);
+  EXPECT_EQ(el[2].ZlicowanaDolem, 0);
+  EXPECT_EQ(el[2].BelkaWPlycie, 3);
+  for (int i : {0, 1}) {
+    EXPECT_EQ(el[i].Grubosc, 2);
+    EXPECT_EQ(el[i].SzerokoscBelki, 30);
+    EXPECT_EQ(el[i].ZlicowanaDolem, 1);
+  }
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test

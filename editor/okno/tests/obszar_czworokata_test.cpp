@@ -114,5 +114,34 @@ TEST_F(ObszarCzworokata, CornersClickedInTheWindowMeshTheRegion) {
   }
 }
 
+
+// "Nowy" and "Nowa" at the ends of the quadrilateral's lists: "Beton.." and
+// its dialog accepted as it opens append a second material; "Nowa" asks one
+// thickness (0,45 m), appended as the third group and selected. The 2 × 2 m
+// square in 2 × 2 divisions: 4 elements of material 2 and group 3; .MAT has
+// 2 records, .GRU 3 with 0,2, 0,3 and 0,45 m.
+TEST_F(ObszarCzworokata, NewMaterialAndNewThicknessFromTheDialog) {
+  ASSERT_NO_FATAL_FAILURE(Zadanie({W(0, 0), W(2, 0), W(2, 2), W(0, 2), W(5, 5)}));
+  const std::string s = "choose " + d_ + "ComboBoxMat Nowy\nclick " + d_ + "MatBeton\nclick TFormBeton.ButtonOK\n" +
+                        "choose " + d_ + "ComboBoxGr Nowa\nset TFormOdchylka.EditOdchylka 0,45\n"
+                        "click TFormOdchylka.BitBtnOK\nset " + d_ + "EditB 2\nset " + d_ + "EditT 2\nclick " + d_ +
+                        "ButtonOK\n";
+  ASSERT_TRUE(Wykonaj({1, 2, 3, 4}, s));
+  std::vector<TElementPlaski> el;
+  std::vector<TMaterial> m;
+  std::vector<TGrubosc> g;
+  ASSERT_TRUE(CzytajPlik<&PlikiZadania::PLY>(E().Pliki(), el));
+  ASSERT_TRUE(CzytajPlik<&PlikiZadania::MAT>(E().Pliki(), m));
+  ASSERT_TRUE(CzytajPlik<&PlikiZadania::GRU>(E().Pliki(), g));
+  EXPECT_EQ(m.size(), 2u);
+  ASSERT_EQ(g.size(), 3u);
+  EXPECT_DOUBLE_EQ(g[2].h, 0.45);
+  ASSERT_EQ(el.size(), 4u);
+  for (const TElementPlaski& e : el) {
+    EXPECT_EQ(e.Material, 2);
+    EXPECT_EQ(e.Grubosc, 3);
+  }
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test

@@ -611,5 +611,76 @@ TEST_F(ObszarKsztaltu, DivisionLineClickedInTheWindow) {
   EXPECT_EQ(Krawedzie(w_, el_).ponadDwie, 0);
 }
 
+
+// "Łukowy" in the real Tobrin6 ("M" down): after three corners the command
+// waits for a fourth. The corners are clicked on the sketch, the dialog
+// filled, OK, then "Zakończ" ends the command (which starts again after a
+// mesh); `zakoncz` presses "Zakończ" after the three picks first.
+class LukWOknie : public ObszarKsztaltu {
+ protected:
+  // `pomocnicze` are triangles on the nodes given (1-based) outside the
+  // region, which make the picked corners nodes of the mesh the sketch
+  // shows; they come first in the files and are taken out after reading.
+  void Klikaj(const std::vector<TWezel>& wezly, const std::vector<std::array<std::int32_t, 3>>& pomocnicze,
+              const std::vector<int>& klikniecia, bool zakoncz, const std::string& dialog) {
+    std::vector<TElementPlaski> t(pomocnicze.size());
+    for (std::size_t i = 0; i < t.size(); ++i) {
+      for (int k = 0; k < 3; ++k) t[i].Wezly[k] = pomocnicze[i][k];
+      t[i].Material = t[i].Grubosc = t[i].Grupa = 1;
+    }
+    ASSERT_NO_FATAL_FAILURE(Zadanie(wezly, t));
+    std::vector<ui::TPoint> piksele;
+    {
+      TFormDane f(std::vector<std::string>{(folder_ / "Test").string()});
+      f.SetVisible(true);
+      piksele = E().Widok.PunktyWezlow;
+    }
+    ASSERT_EQ(piksele.size(), wezly.size());
+    std::string s =
+        "program Tobrin6\nanswer \"Liczby będą pokazywane bez części dziesiętnych\" Nie\n"
+        "click TFormDane.SpeedButtonMenu\nclick TFormDane.SpeedButtonElem\nclick TFormDane.Lukowy\n";
+    for (int n : klikniecia)
+      s += "mouse TFormDane.PaintBoxSzkic click " + std::to_string(piksele[n - 1].X) + " " +
+           std::to_string(piksele[n - 1].Y) + "\n";
+    if (zakoncz) s += "click TFormDane.SpeedButtonZakoncz\n";
+    s += dialog + "click TFormLukowy.ButtonOK\nclick TFormDane.SpeedButtonZakoncz\n";
+    const auto wynik = testy::UruchomProgram(std::string(QD6_BIN_DIR) + "/Tobrin6", {"Test"}, folder_.string(), s);
+    ASSERT_EQ(wynik.Kod, 0) << wynik.Bledy;
+    ASSERT_NO_FATAL_FAILURE(Czytaj());
+    ASSERT_GE(el_.size(), t.size());
+    el_.erase(el_.begin(), el_.begin() + static_cast<std::ptrdiff_t>(t.size()));
+  }
+};
+
+// Four clicked corners A(2,0) B(3,0) C(0,3) D(0,2): the arch of fitted arcs,
+// radii 2 and 3 m about the origin in 6 divisions, as in
+// FourCornerArchOfConcentricArcs: 21 nodes, 12 elements, 15·sin(π/12) m².
+TEST_F(LukWOknie, FourClickedCornersMakeTheFittedArch) {
+  const std::string d = "TFormLukowy.";
+  // Two triangles under the base and one left of the top side.
+  ASSERT_NO_FATAL_FAILURE(Klikaj({W(2, 0), W(3, 0), W(0, 3), W(0, 2), W(2.5, 0), W(2.5, -0.5), W(-0.5, 2.5)},
+                                 {{1, 5, 6}, {5, 2, 6}, {4, 7, 3}}, {1, 2, 3, 4}, false,
+                                 Ustaw(d + "EditRw", "2") + Ustaw(d + "EditRz", "3") + Ustaw(d + "EditPodz", "6")));
+  ASSERT_EQ(el_.size(), 12u);
+  EXPECT_EQ(w_.size(), 21u + 2u);
+  EXPECT_NEAR(PoleSiatki(), 15 * std::sin(pi / 12), 1e-9);
+  for (const TElementPlaski& e : el_) EXPECT_GT(PoleElementu(w_, e), 0.01);  // counter-clockwise
+  SprawdzElementy(0.01);
+}
+
+// Three clicked corners and "Zakończ": the concentric arch of the three, as
+// in ArchOfConcentricArcs (the direction node C at (1,5), outside the
+// arch, on the same side): 16 elements, 20·sin(π/16) m².
+TEST_F(LukWOknie, ThreeCornersAndZakonczMakeTheConcentricArch) {
+  const std::string d = "TFormLukowy.";
+  ASSERT_NO_FATAL_FAILURE(Klikaj({W(0, 0), W(1, 0), W(1, 5), W(0.5, 0), W(0.5, -0.5), W(1.5, 5), W(1, 5.5)},
+                                 {{1, 4, 5}, {4, 2, 5}, {3, 6, 7}}, {1, 2, 3}, true,
+                                 Ustaw(d + "EditRw", "2") + Ustaw(d + "EditRz", "90") + Ustaw(d + "EditPodz", "8")));
+  ASSERT_EQ(el_.size(), 16u);
+  EXPECT_NEAR(PoleSiatki(), 20 * std::sin(pi / 16), 1e-9);
+  for (const TElementPlaski& e : el_) EXPECT_GT(PoleElementu(w_, e), 0.01);
+  SprawdzElementy(0.01);
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test

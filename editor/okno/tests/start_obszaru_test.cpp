@@ -794,5 +794,98 @@ TEST_F(StartObszaru, ShellCircleOfTypeALiesInTheWorkingPlane) {
   EXPECT_EQ(Naglowek().RzutPlaski, 2);
 }
 
+
+// "Dodaj otwór.." in the real Tobrin6: the 6 × 6 m plate of 0,5 m squares,
+// the dialog as it opens (radius 1 m, band 0,3 m, 18 divisions), the centre
+// node (3,3) clicked. The division step (0,15 + 1)·2π/18 gives 18 parts on
+// the band's middle circle, raised to 20; the band is two rings of 20
+// quadrilaterals on circles of 1, 1,15 and 1,3 m, the old mesh inside 1,3 m
+// cut out and the rest stitched to the outer circle. By hand: the mesh
+// covers the square less the inner 20-gon, 36 − 10·sin(π/10) m²; no edge
+// is used by more than two elements and the outline is the square's 24 m
+// and the 20-gon's 20 chords of 2·sin(π/20) m.
+// Held along w on the square's edges under its own weight, the real Kalder6
+// carries 25 kN/m³ · h · A.
+TEST_F(StartObszaru, OpeningInAPlateIsCutAndStitchedAndCarriesItsWeight) {
+  NoweZadanie(9);
+  const std::string d = "TFormStartPlyty.";
+  ASSERT_EQ(Uruchom("Tobrin6", "set " + d + "EditX 6 m\nset " + d + "EditY 6 m\nset " + d + "EditdX 0,5 m\nset " + d +
+                                   "EditdY 0,5 m\nclick " + d + "ButtonOK\n" + kZamknij),
+            0)
+      << wynik_.Bledy;
+  ASSERT_NO_FATAL_FAILURE(Siatka(169, 144));
+  std::vector<ui::TPoint> piksele;
+  {
+    TFormDane f(std::vector<std::string>{(folder_ / "Test").string()});
+    f.SetVisible(true);
+    piksele = E().Widok.PunktyWezlow;
+  }
+  const auto w0 = Rekordy<TWezel>(E().Pliki().WEZ);
+  std::size_t srodek = w0.size();
+  for (std::size_t i = 0; i < w0.size(); ++i)
+    if (std::hypot(w0[i].x - 3, w0[i].y - 3) < 1e-9) srodek = i;
+  ASSERT_LT(srodek, piksele.size());
+  const std::string o = "TFormOtworKolo.";
+  ASSERT_EQ(Uruchom("Tobrin6", "click TFormDane.SpeedButtonMenu\nclick TFormDane.SpeedButtonElem\n"
+                               "click TFormDane.DodajOtwor\nexpect " + o + "EditPromien 1 m\nexpect " + o +
+                               "EditSzer 0,3 m\nexpect " + o + "EditPodz 18\nclick " + o + "ButtonOK\n"
+                               "mouse TFormDane.PaintBoxSzkic click " + std::to_string(piksele[srodek].X) + " " +
+                               std::to_string(piksele[srodek].Y) + "\n"),
+            0)
+      << wynik_.Bledy;
+
+  const auto w = Rekordy<TWezel>(E().Pliki().WEZ);
+  std::vector<TElementPlaski> el = Rekordy<TElementPlaski>(E().Pliki().PLY);
+  std::erase_if(el, [](const TElementPlaski& e) { return e.Wezly[0] <= 0; });
+  const double pi = std::numbers::pi;
+  // The band: 40 quadrilaterals whose corners lie on the three circles.
+  int naPierscieniu = 0;
+  for (const TElementPlaski& e : el) {
+    bool wszystkie = e.Wezly[3] > 0;
+    for (int k = 0; k < 4 && wszystkie; ++k) {
+      const double r = std::hypot(w[e.Wezly[k] - 1].x - 3, w[e.Wezly[k] - 1].y - 3);
+      wszystkie = std::fabs(r - 1) < 1e-9 || std::fabs(r - 1.15) < 1e-9 || std::fabs(r - 1.3) < 1e-9;
+    }
+    naPierscieniu += wszystkie;
+  }
+  EXPECT_EQ(naPierscieniu, 40);
+  double pole = 0;
+  std::map<std::pair<std::int32_t, std::int32_t>, int> krawedzie;
+  for (const TElementPlaski& e : el) {
+    int k = 0;
+    while (k < 5 && e.Wezly[k] > 0) ++k;
+    double a = 0;
+    for (int i = 0; i < k; ++i) {
+      const TWezel &p = w[e.Wezly[i] - 1], &q = w[e.Wezly[(i + 1) % k] - 1];
+      a += 0.5 * (p.x * q.y - q.x * p.y);
+      ++krawedzie[std::minmax(e.Wezly[i], e.Wezly[(i + 1) % k])];
+    }
+    EXPECT_GT(a, 1e-4);  // counter-clockwise, of a real area
+    pole += a;
+  }
+  const double A = 36 - 10 * std::sin(pi / 10);
+  EXPECT_NEAR(pole, A, 1e-9);
+  double brzeg = 0;
+  int ponadDwie = 0;
+  for (const auto& [kr, n] : krawedzie) {
+    ponadDwie += n > 2;
+    if (n != 1) continue;
+    const TWezel &p = w[kr.first - 1], &q = w[kr.second - 1];
+    brzeg += std::hypot(q.x - p.x, q.y - p.y);
+  }
+  EXPECT_EQ(ponadDwie, 0);
+  EXPECT_NEAR(brzeg, 24 + 40 * std::sin(pi / 20), 1e-9);
+
+  const auto g = Rekordy<TGrubosc>(E().Pliki().GRU);
+  ASSERT_FALSE(g.empty());
+  for (const TElementPlaski& e : el) EXPECT_EQ(e.Grubosc, 1);
+  ASSERT_NO_FATAL_FAILURE(PodporyICiezar(
+      [](const TWezel& q) { return q.x < 1e-9 || q.y < 1e-9 || q.x > 6 - 1e-9 || q.y > 6 - 1e-9; }, {2}, {0, 0, -1}));
+  ASSERT_EQ(Uruchom("Tobrin6", "click TFormDane.SpeedButtonOblicz\nclick TFormOblicz.ButtonOK\n"), 0) << wynik_.Bledy;
+  ASSERT_EQ(Uruchom("Kalder6", "click TFormSolver.ButtonLicz\n"), 0) << wynik_.Bledy;
+  const droga::Wyniki r(folder_, 1);
+  r.Rownowaga(1, {0, 0, -25 * g[0].h * A}, 1e-3);
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test

@@ -1,0 +1,274 @@
+// The circular opening with its band of elements in a plate mesh.
+#include "editor/okno/otwor_kolowy.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "common/komunikat.h"
+#include "common/liczby.h"
+#include "common/rekordy_plikow.h"
+#include "editor/cofanie.h"
+#include "editor/edycja/edycja.h"
+#include "editor/edycja/okno/edycja_okna.h"
+#include "editor/edytor.h"
+#include "editor/komunikaty.h"
+#include "editor/model.h"
+#include "editor/okno/obszar_prostokata.h"
+#include "editor/okno/okno_dane.h"
+#include "editor/porady.h"
+#include "editor/siatka/pierscien.h"
+#include "editor/siatka/siatka.h"
+
+namespace qd6::edytor {
+
+namespace {
+
+std::string Metry(int cyfry, double v) { return FormatujLiczbe(cyfry, v) + " m"; }
+
+double Liczba(const std::string& tekst) {
+  const double v = TekstNaLiczbe(tekst);
+  return std::isfinite(v) ? v : 0;
+}
+double Liczba(const ui::Edit& e) { return Liczba(e.Text()); }
+
+// A number field: Enter runs `enter`, other keys are filtered.
+void PoleLiczby(ui::Edit& pole, bool calkowite, std::function<void()> enter) {
+  pole.OnKeyPress = [calkowite, enter = std::move(enter)](ui::Component*, ui::KeyChar& k) {
+    if (k == '\r') {
+      k = 0;
+      enter();
+      return;
+    }
+    FiltrujZnakLiczby(calkowite, false, k);
+  };
+}
+
+}  // namespace
+
+TFormOtworKolo::TFormOtworKolo(Edytor& e) : Form("TFormOtworKolo"), e_(e) {
+  SetCaption("Otwór kołowy");
+  SetBorderStyle(ui::bsDialog);
+  SetColor(KolorTlaOkien());
+  SetClientSize(330, 300);
+  LabelPromien.SetBounds(8, 12, 70, 16);
+  LabelPromien.SetCaption("Promień");
+  EditPromien.SetBounds(80, 10, 90, 21);
+  UpDownPromien.SetBounds(170, 10, 16, 21);
+  CheckBoxOtwor.SetBounds(200, 10, 120, 20);
+  CheckBoxOtwor.SetCaption("Zrobić otwór");
+  CheckBoxOtwor.SetChecked(true);
+  GroupBoxPasmo.SetBounds(8, 40, 314, 210);
+  GroupBoxPasmo.SetCaption(" Pasmo wokół ");
+  LabelSzer.SetBounds(8, 22, 80, 16);
+  LabelSzer.SetCaption("Szerokość");
+  EditSzer.SetBounds(100, 20, 90, 21);
+  UpDownSzer.SetBounds(190, 20, 16, 21);
+  LabelOdl1.SetBounds(8, 48, 90, 14);
+  LabelOdl1.SetCaption("Odl.węzłów");
+  LabelOdl2.SetBounds(8, 62, 90, 14);
+  LabelOdl2.SetCaption("krawędzi");
+  EditOdl.SetBounds(100, 52, 90, 21);
+  UpDownOdl.SetBounds(190, 52, 16, 21);
+  LabelPodz1.SetBounds(8, 84, 90, 14);
+  LabelPodz1.SetCaption("Podział");
+  LabelPodz2.SetBounds(8, 98, 90, 14);
+  LabelPodz2.SetCaption("obwodu");
+  EditPodz.SetBounds(100, 88, 90, 21);
+  UpDownPodz.SetBounds(190, 88, 16, 21);
+  LabelMat.SetBounds(8, 120, 80, 16);
+  LabelMat.SetCaption("Materiał");
+  ComboBoxMat.SetBounds(8, 136, 200, 21);
+  ComboBoxMat.Style = ui::csDropDownList;
+  LabelGr.SetBounds(8, 162, 80, 16);
+  LabelGr.SetCaption("Grubość");
+  ComboBoxGr.SetBounds(8, 178, 200, 21);
+  SpeedButtonHelp.SetBounds(150, 262, 25, 28);
+  SpeedButtonHelp.SetCaption("?");
+  ButtonOK.SetBounds(180, 262, 70, 28);
+  ButtonOK.SetCaption("OK");
+  SpeedButtonAnuluj.SetBounds(254, 262, 70, 28);
+  SpeedButtonAnuluj.SetCaption("Anuluj");
+
+  // The lists: every material, every thickness with 2 digits.
+  std::vector<TMaterial> m;
+  if (CzytajPlik<&PlikiZadania::MAT>(e.Pliki(), m))
+    for (const TMaterial& r : m) ComboBoxMat.Items().Add(r.Nazwa.Tekst());
+  std::vector<TGrubosc> g;
+  if (CzytajPlik<&PlikiZadania::GRU>(e.Pliki(), g))
+    for (const TGrubosc& r : g) ComboBoxGr.Items().Add(Metry(2, r.h));
+  if (ComboBoxGr.Items().Count() == 0) ComboBoxGr.Items().Add(Metry(2, 0.2));
+  const TParametryOtworu& p = e.Obszary.Otwor;
+  const double odchylka = e.Naglowek().Odchylka > 0 ? e.Naglowek().Odchylka : 0.001;
+  if (p.Promien > 0) {
+    EditPromien.SetText(Metry(4, p.Promien));
+    EditSzer.SetText(Metry(4, p.SzerokoscPasmaOtworu));
+    EditOdl.SetText(Metry(4, p.OdstepWezlow));
+    EditPodz.SetText(std::to_string(p.PodzialObwodu));
+    CheckBoxOtwor.SetChecked(p.ZrobicOtwor);
+    const int ig = p.Grubosc - 1, im = p.Material - 1;
+    ComboBoxGr.SetItemIndex(ig >= 0 && ig < ComboBoxGr.Items().Count() ? ig : 0);
+    ComboBoxMat.SetItemIndex(im >= 0 && im < ComboBoxMat.Items().Count() ? im : 0);
+  } else {
+    EditPromien.SetText("1 m");
+    EditSzer.SetText("0,3 m");
+    EditOdl.SetText(Metry(2, 2 * odchylka));
+    EditPodz.SetText("18");
+    ComboBoxGr.SetItemIndex(0);
+    ComboBoxMat.SetItemIndex(ComboBoxMat.Items().Count() > 0 ? 0 : -1);
+  }
+
+  // The radius is never less than the band.
+  auto promien = [this](double r) {
+    EditPromien.SetText(Metry(4, std::max(r, Liczba(EditSzer))));
+    ButtonOK.SetFocus();
+  };
+  PoleLiczby(EditPromien, false, [this, promien] { promien(Liczba(EditPromien)); });
+  UpDownPromien.OnClick = [this, promien](ui::Component*, ui::UDBtnType b) {
+    promien(Liczba(EditPromien) + (b == ui::btNext ? 1 : -1));
+  };
+  // A band of 0 takes the mean mesh cell.
+  PoleLiczby(EditSzer, false, [this] {
+    double s = std::fabs(Liczba(EditSzer));
+    if (s == 0) s = (e_.Naglowek().OczkoX + e_.Naglowek().OczkoY) / 2.0;
+    EditSzer.SetText(Metry(2, s));
+    ButtonOK.SetFocus();
+  });
+  UpDownSzer.OnClick = [this](ui::Component*, ui::UDBtnType b) {
+    EditSzer.SetText(Metry(2, std::max(0.1, Liczba(EditSzer) + (b == ui::btNext ? 0.1 : -0.1))));
+    if (Liczba(EditPromien) < Liczba(EditSzer)) EditPromien.SetText(Metry(4, Liczba(EditSzer)));
+  };
+  // The first value of the current thickness stands for 0 in the distance
+  // and the thickness.
+  auto pierwszaGrubosc = [this] {
+    const double h = e_.Przekroje.AktualnaGrubosc.h;
+    return h > 0 ? h : 0.2;
+  };
+  PoleLiczby(EditOdl, false, [this, pierwszaGrubosc] {
+    double d = std::fabs(Liczba(EditOdl));
+    if (d == 0) d = pierwszaGrubosc();
+    EditOdl.SetText(Metry(2, d));
+    ButtonOK.SetFocus();
+  });
+  UpDownOdl.OnClick = [this](ui::Component*, ui::UDBtnType b) {
+    EditOdl.SetText(Metry(2, std::max(0.01, Liczba(EditOdl) + (b == ui::btNext ? 0.01 : -0.01))));
+  };
+  PoleLiczby(EditPodz, true, [this] { ButtonOK.SetFocus(); });
+  UpDownPodz.OnClick = [this](ui::Component*, ui::UDBtnType b) {
+    const int n = static_cast<int>(Liczba(EditPodz)) + (b == ui::btNext ? 1 : -1);
+    EditPodz.SetText(std::to_string(std::max(4, n)));
+  };
+  ComboBoxGr.OnKeyPress = [this, pierwszaGrubosc](ui::Component*, ui::KeyChar& k) {
+    if (k == '\r') {
+      k = 0;
+      if (Liczba(ComboBoxGr.Text()) == 0) ComboBoxGr.SetText(Metry(2, pierwszaGrubosc()));
+      ButtonOK.SetFocus();
+      return;
+    }
+    FiltrujZnakLiczby(false, false, k);
+  };
+  CheckBoxOtwor.OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
+  PodlaczPorade(SpeedButtonHelp, ButtonOK, "Okrągły otwór");
+  ButtonOK.OnClick = [this](ui::Component*) { OK(); };
+  SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+  // The prompter's text on every activation.
+  OnActivate = [this, raz = false](ui::Component*) mutable {
+    if (!raz) {
+      raz = true;
+      Sufler("Okrągły otwór");
+    }
+    ButtonOK.SetFocus();
+  };
+}
+
+void TFormOtworKolo::OK() {
+  const double r = std::fabs(Liczba(EditPromien)), s = std::fabs(Liczba(EditSzer));
+  const double od = std::fabs(Liczba(EditOdl));
+  const double podzial = Liczba(EditPodz);
+  // A count of 0 gives no division step: the least the arrows allow.
+  const std::int32_t n = std::max<std::int32_t>(4, static_cast<std::int32_t>(std::isfinite(podzial) ? podzial : 4));
+  if (!(r > 0) || !(s > 0)) {
+    KomunikatEdytora("BŁĄD", "Promień nie może być zerem", "");
+    return;
+  }
+  std::int32_t material = 1, grubosc = 1;
+  if (!NumeryMaterialuIGrubosci(e_, ComboBoxMat, ComboBoxGr, material, grubosc)) return;
+  e_.Przekroje.NumerGrubosci = grubosc;
+  TParametryOtworu& o = e_.Obszary.Otwor;
+  o = TParametryOtworu{};
+  o.Promien = std::max(r, s);
+  o.SzerokoscPasmaOtworu = s;
+  o.OdstepWezlow = od;
+  o.PodzialObwodu = n;
+  o.Material = static_cast<std::uint8_t>(material);
+  o.Grubosc = static_cast<std::uint8_t>(grubosc);
+  o.ZrobicOtwor = CheckBoxOtwor.Checked();
+  TParametryBelki& b = e_.Obszary.Belka;
+  b = TParametryBelki{};
+  b.KsztaltOsi = 3;
+  b.Promien = o.Promien;
+  b.Szerokosc = static_cast<std::int32_t>(std::lround(s * 100));
+  b.MinOdleglosc = od;
+  b.KrokPodzialu = (s / 2 + o.Promien) * 2 * std::numbers::pi / n;
+  b.PolaczPrawa = true;
+  b.PolaczLewa = !o.ZrobicOtwor;
+  b.Material = o.Material;
+  b.Grubosc = o.Grubosc;
+  SetModalResult(ui::mrOk);
+}
+
+bool WykonajOtwor(Edytor& e, double x, double y, double z) {
+  if (e.Obszary.Belka.KsztaltOsi != 3 || !(e.Obszary.Belka.Promien > 0)) return false;
+  if (e.NumerKroku == 0) ZapamietajKrok();
+  if (PierscienBelki(e, {x, y, z}) == 0) return false;
+  const double tolerancja = e.Naglowek().Odchylka > 0 ? e.Naglowek().Odchylka : 0.001;
+  PolaczBliskieWezly(e, tolerancja);
+  return ZapiszSiatke(e);
+}
+
+OtworOkna::OtworOkna(TFormDane& okno)
+    : DodajOtwor(&okno.EdycjaGeometrii->PopupMenuPlyty, "DodajOtwor", "Dodaj otwór.."), okno_(okno) {
+  ui::PopupMenu& menu = okno.EdycjaGeometrii->PopupMenuPlyty;
+  popupPoprzedni_ = menu.OnPopup;
+  menu.OnPopup = [this](ui::Component* c) {
+    if (popupPoprzedni_) popupPoprzedni_(c);
+    const Edytor& e = StanEdytora();
+    std::int32_t N = 0;
+    for (const TElementPlaski& el : e.ElementyPlaskie)
+      if (el.Wezly[0] > 0) ++N;
+    DodajOtwor.SetVisible(N > 0 && okno_.SpeedButtonMenu.Down() && e.TypModelu() == TypModeluZadania::Plyta);
+  };
+  DodajOtwor.OnClick = [this](ui::Component*) { NowyOtwor(); };
+}
+
+void OtworOkna::NowyOtwor() {
+  Edytor& e = StanEdytora();
+  if (e.Pliki().EGR.Istnieje() &&
+      !KomunikatEdytora("PYTANIE", "Podłoże trzeba zadać na nowo", "Kontynuować?", "Tak", "Nie"))
+    return;
+  okno_.KoniecTrybuEdycji(false, false);
+  TFormOtworKolo d(e);
+  if (d.ShowModal() != ui::mrOk) {
+    okno_.KoniecTrybuEdycji(true, true);
+    return;
+  }
+  okno_.EdycjaGeometrii->RozpocznijWyborDlaPolecenia(
+      "Wybierz środek otworu",
+      [this, &e] {
+        if (e.ZbiorWyboru.empty()) return;
+        const std::int32_t n = e.ZbiorWyboru.front();
+        if (n < 1 || n > e.LiczbaWezlow()) return;
+        const TWezel w = e.WspolrzedneWezlow[n - 1];
+        e.ZbiorWyboru.clear();
+        WykonajOtwor(e, w.x, w.y, w.z);
+        // One opening ends the command.
+        okno_.SpeedButtonZakoncz.Click();
+        okno_.Przerysuj();
+      },
+      false, false);
+}
+
+}  // namespace qd6::edytor
