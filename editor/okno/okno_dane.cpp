@@ -612,6 +612,16 @@ void TFormDane::FormActivate() {
   }
   if (h.LiczbaPretow <= 0 && h.LiczbaPlaskich <= 0) {
     h.LiczbaWezlow = 0;
+    // The reader, which stores the first undo step, did not run on an empty
+    // model: without a step of the empty model the first command would be
+    // the first step and could not be taken back. As after the reader's
+    // step, the change mark stays and the autosave waits for the next step.
+    if (e.NumerKroku == 0) {
+      const std::uint8_t zmieniony = h.ModelZmieniony;
+      ZapamietajKrok();
+      h.ModelZmieniony = zmieniony;
+      e.OdstepAutozapisu = 0;
+    }
     // A start that left the first bar being drawn ends the activation: run
     // again after a dialog of the pick, it would read the model anew under it.
     if (TrybWyboru) PierwszaAktywacja = false;
