@@ -179,6 +179,18 @@ struct StanEdycji {
   // The state before the steps of commands that change more than the
   // geometry's step files hold, oldest first.
   std::vector<PrzedKrokiem> PrzedKrokami;
+
+  // The shown fragment: its kind (0 the whole model), the number of the
+  // saved fragment shown (0 none), and the bar and plane-element flags of
+  // the fragments shown before it, newest last, for "Cofnij".
+  std::uint8_t StanFragmentu = 0;
+  std::int32_t NumerZapisanegoFragmentu = 0;
+  struct PoprzedniFragment {
+    std::uint8_t Stan = 0;
+    std::int32_t NumerZapisanego = 0;
+    std::vector<std::uint8_t> Prety, Plaskie;
+  };
+  std::vector<PoprzedniFragment> PoprzednieFragmenty;
 };
 
 }  // namespace qd6::edytor

@@ -16,6 +16,7 @@
 #include "editor/cofanie.h"
 #include "editor/edytor.h"
 #include "editor/edycja/okno/edycja_okna.h"
+#include "editor/edycja/okno/fragmenty_okna.h"
 #include "editor/przekroje/okno/przekroje_okna.h"
 #include "editor/podpory/okno/okno_podpor.h"
 #include "editor/podpory/okno/zmienny_uklad_okna.h"
@@ -122,6 +123,7 @@ TFormDane::TFormDane(std::vector<std::string> argumenty) : Form("TFormDane") {
   Siatka = std::make_unique<SiatkaOkna>(*this);
   ZmiennyUklad = std::make_unique<ZmiennyUkladOkna>(*this);
   PrzyciskiObciazen = std::make_unique<PanelObciazen>(*this);
+  Fragmenty = std::make_unique<FragmentyOkna>(*this);
   PodlaczPorady();
   PodlaczOgolne();
   FormCreate(argumenty);
