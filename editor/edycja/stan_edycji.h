@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "common/rekordy_modelu.h"
 #include "ui/geometria.h"
 
 namespace qd6::edytor {
@@ -191,6 +192,12 @@ struct StanEdycji {
     std::vector<std::uint8_t> Prety, Plaskie;
   };
   std::vector<PoprzedniFragment> PoprzednieFragmenty;
+
+  // Imperfections: the records in memory (loaded from .IMP when empty; a
+  // record deleted by a pick keeps its place with node 0 until the array is
+  // freed) and the last choice of the description dialog.
+  std::vector<TImperfekcjaWezla> ImperfekcjeWezlow;
+  TImperfekcjaWezla ParametryImperfekcji{};
 };
 
 }  // namespace qd6::edytor

@@ -17,6 +17,7 @@
 #include "editor/edytor.h"
 #include "editor/edycja/okno/edycja_okna.h"
 #include "editor/edycja/okno/fragmenty_okna.h"
+#include "editor/edycja/okno/imperfekcje_okna.h"
 #include "editor/przekroje/okno/przekroje_okna.h"
 #include "editor/podpory/okno/okno_podpor.h"
 #include "editor/podpory/okno/zmienny_uklad_okna.h"
@@ -124,6 +125,7 @@ TFormDane::TFormDane(std::vector<std::string> argumenty) : Form("TFormDane") {
   ZmiennyUklad = std::make_unique<ZmiennyUkladOkna>(*this);
   PrzyciskiObciazen = std::make_unique<PanelObciazen>(*this);
   Fragmenty = std::make_unique<FragmentyOkna>(*this);
+  Imperfekcje = std::make_unique<ImperfekcjeOkna>(*this);
   PodlaczPorady();
   PodlaczOgolne();
   FormCreate(argumenty);
