@@ -3,6 +3,7 @@
 // of the running command (tool, kind, picked points, the click rectangle and
 // slack, the nodes found along a segment), the options of new bars and of
 // the division, the duplication and the hinge assignment.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -198,6 +199,10 @@ struct StanEdycji {
   // freed) and the last choice of the description dialog.
   std::vector<TImperfekcjaWezla> ImperfekcjeWezlow;
   TImperfekcjaWezla ParametryImperfekcji{};
+
+  // The arc centres computed by the centre read-out (x, y, z); a coordinate
+  // read-out of a centre names its number here.
+  std::vector<std::array<double, 3>> SrodkiLukow;
 };
 
 }  // namespace qd6::edytor
