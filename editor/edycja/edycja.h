@@ -139,4 +139,9 @@ bool DodajPretyNaLuku(Edytor& e);
 // of every command that changed the geometry.
 void ZapiszGeometrieIKrok(Edytor& e);
 
+// The centre of the circle through a, b and c kept as the next arc centre
+// and read out on the sketch (a coordinate read-out naming it); false when
+// the three points lie on a line.
+bool DodajOdczytSrodkaLuku(Edytor& e, const TPunkt3& a, const TPunkt3& b, const TPunkt3& c);
+
 }  // namespace qd6::edytor

@@ -3,6 +3,7 @@
 // of the running command (tool, kind, picked points, the click rectangle and
 // slack, the nodes found along a segment), the options of new bars and of
 // the division, the duplication and the hinge assignment.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -12,6 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "common/rekordy_modelu.h"
 #include "ui/geometria.h"
 
 namespace qd6::edytor {
@@ -179,6 +181,28 @@ struct StanEdycji {
   // The state before the steps of commands that change more than the
   // geometry's step files hold, oldest first.
   std::vector<PrzedKrokiem> PrzedKrokami;
+
+  // The shown fragment: its kind (0 the whole model), the number of the
+  // saved fragment shown (0 none), and the bar and plane-element flags of
+  // the fragments shown before it, newest last, for "Cofnij".
+  std::uint8_t StanFragmentu = 0;
+  std::int32_t NumerZapisanegoFragmentu = 0;
+  struct PoprzedniFragment {
+    std::uint8_t Stan = 0;
+    std::int32_t NumerZapisanego = 0;
+    std::vector<std::uint8_t> Prety, Plaskie;
+  };
+  std::vector<PoprzedniFragment> PoprzednieFragmenty;
+
+  // Imperfections: the records in memory (loaded from .IMP when empty; a
+  // record deleted by a pick keeps its place with node 0 until the array is
+  // freed) and the last choice of the description dialog.
+  std::vector<TImperfekcjaWezla> ImperfekcjeWezlow;
+  TImperfekcjaWezla ParametryImperfekcji{};
+
+  // The arc centres computed by the centre read-out (x, y, z); a coordinate
+  // read-out of a centre names its number here.
+  std::vector<std::array<double, 3>> SrodkiLukow;
 };
 
 }  // namespace qd6::edytor

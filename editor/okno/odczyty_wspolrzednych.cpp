@@ -20,7 +20,7 @@ std::vector<std::string> LinieWspolrzednych(const TWezel& w, std::uint8_t typMod
   return l;
 }
 
-void RysujOdczytWspolrzednych(ui::Canvas& c, int, int) {
+void RysujOdczytWspolrzednych(ui::Canvas& c, int szerokosc, int wysokosc) {
   Edytor& e = StanEdytora();
   const StanRysunku& s = Rysunek();
   const auto& pw = Widok().PunktyWezlow;
@@ -36,7 +36,8 @@ void RysujOdczytWspolrzednych(ui::Canvas& c, int, int) {
     c.Pen.Color = s.KolorCzerwony;
     c.Brush.Style = ui::bsClear;
     for (const TOdczytRysunku& o : e.Opisy.OdczytyRysunku) {
-      if (o.Rodzaj != kOdczytWspolrzednych || !pokazany(o.Numer)) continue;
+      // Only nodes get markers; an arc centre's number is no node.
+      if (o.Rodzaj != kOdczytWspolrzednych || o.PunktAlternatywny || !pokazany(o.Numer)) continue;
       const ui::TPoint p = pw[o.Numer - 1];
       c.Rectangle(p.X - 2, p.Y - 2, p.X + 2, p.Y + 2);
     }
@@ -47,10 +48,25 @@ void RysujOdczytWspolrzednych(ui::Canvas& c, int, int) {
   const std::uint8_t typ = e.Naglowek().TypModelu;
   c.Font.Size = 8;
   c.Font.Style = 0;
+  const auto& srodki = e.Edycja.SrodkiLukow;
   for (TOdczytRysunku& o : e.Opisy.OdczytyRysunku) {
-    // An entry of the arc-centre read-out holds a computed point, not a
-    // node; that read-out keeps no points here, so it shows nothing.
-    if (o.Rodzaj != kOdczytWspolrzednych || o.PunktAlternatywny || !pokazany(o.Numer)) continue;
+    if (o.Rodzaj != kOdczytWspolrzednych) continue;
+    // An arc centre: its point, labelled where it falls inside the frame.
+    if (o.PunktAlternatywny) {
+      if (o.Numer < 1 || static_cast<std::size_t>(o.Numer) > srodki.size()) continue;
+      const auto& m = srodki[o.Numer - 1];
+      const ui::TPoint p = RzutujPunkt({m[0], m[1], m[2]});
+      if (!(p.X > 0 && p.X < szerokosc && p.Y > 0 && p.Y < wysokosc)) continue;
+      auto linia = [miejsca](const char* nazwa, double v) { return nazwa + FormatujLiczbe(miejsca, v) + "m"; };
+      RysujEtykieteOdczytu(c, p, {linia("Xs=", m[0]), linia("Ys=", m[1]), linia("Zs=", m[2])}, o);
+      c.Pen.Width = 2;
+      c.Pen.Color = s.KolorCzerwony;
+      c.Brush.Style = ui::bsClear;
+      c.Ellipse(p.X - 4, p.Y - 4, p.X + 4, p.Y + 4);
+      c.Pen.Width = 1;
+      continue;
+    }
+    if (!pokazany(o.Numer)) continue;
     const ui::TPoint p = pw[o.Numer - 1];
     if (o.Znacznik > 0) {
       c.Pen.Width = 1;

@@ -16,6 +16,8 @@
 #include "editor/cofanie.h"
 #include "editor/edytor.h"
 #include "editor/edycja/okno/edycja_okna.h"
+#include "editor/edycja/okno/fragmenty_okna.h"
+#include "editor/edycja/okno/imperfekcje_okna.h"
 #include "editor/przekroje/okno/przekroje_okna.h"
 #include "editor/podpory/okno/okno_podpor.h"
 #include "editor/podpory/okno/zmienny_uklad_okna.h"
@@ -129,6 +131,8 @@ TFormDane::TFormDane(std::vector<std::string> argumenty) : Form("TFormDane") {
   PowielaniePlaskichOkna = std::make_unique<PowielPlaskieOkna>(*this);
   ZmiennyUklad = std::make_unique<ZmiennyUkladOkna>(*this);
   PrzyciskiObciazen = std::make_unique<PanelObciazen>(*this);
+  Fragmenty = std::make_unique<FragmentyOkna>(*this);
+  Imperfekcje = std::make_unique<ImperfekcjeOkna>(*this);
   PodlaczPorady();
   PodlaczOgolne();
   PodlaczSufleraPolecen();
@@ -616,6 +620,16 @@ void TFormDane::FormActivate() {
   }
   if (h.LiczbaPretow <= 0 && h.LiczbaPlaskich <= 0) {
     h.LiczbaWezlow = 0;
+    // The reader, which stores the first undo step, did not run on an empty
+    // model: without a step of the empty model the first command would be
+    // the first step and could not be taken back. As after the reader's
+    // step, the change mark stays and the autosave waits for the next step.
+    if (e.NumerKroku == 0) {
+      const std::uint8_t zmieniony = h.ModelZmieniony;
+      ZapamietajKrok();
+      h.ModelZmieniony = zmieniony;
+      e.OdstepAutozapisu = 0;
+    }
     // A start that left the first bar being drawn ends the activation: run
     // again after a dialog of the pick, it would read the model anew under it.
     if (TrybWyboru) PierwszaAktywacja = false;

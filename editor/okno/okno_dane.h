@@ -17,6 +17,8 @@
 namespace qd6::edytor {
 
 class EdycjaOkna;
+class FragmentyOkna;
+class ImperfekcjeOkna;
 class ObciazeniaOkna;
 class PrzekrojeOkna;
 class OknoPodpor;
@@ -207,6 +209,12 @@ class TFormDane : public ui::Form {
   // "Koniec obc." and the load-kind buttons (editor/okno/panel_obciazen.*).
   ui::Panel PanelObc{&PanelMenu, "PanelObc"};
   std::unique_ptr<PanelObciazen> PrzyciskiObciazen;
+  // Fragments: the "Fragment" button, its menu and arrows, status panel 7
+  // (editor/edycja/okno/fragmenty_okna.*).
+  std::unique_ptr<FragmentyOkna> Fragmenty;
+  // Imperfections of nodes: the "Imperfekcje" items of the nodes menu
+  // (editor/edycja/okno/imperfekcje_okna.*).
+  std::unique_ptr<ImperfekcjeOkna> Imperfekcje;
 
   // Start-up, activation and shutdown.
   void FormCreate(const std::vector<std::string>& argumenty);

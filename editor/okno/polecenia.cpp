@@ -11,6 +11,8 @@
 #include "common/rodzaj_obliczen.h"
 #include "common/typ_modelu.h"
 #include "editor/cofanie.h"
+#include "editor/edycja/fragmenty.h"
+#include "editor/edycja/okno/fragmenty_okna.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
 #include "editor/model.h"
@@ -726,6 +728,9 @@ void TFormDane::StatusBar1Click(int x) {
     case 6:
       if (Widok().Powiekszenie != 1) PrzywrocPelnyWidok();
       else SkokRolkiClick();
+      break;
+    case 7:
+      if (FragmentPokazany(StanEdytora())) Fragmenty->CalyModelFragClick();
       break;
     case 8:
       UstawPrzyrostKata();

@@ -195,6 +195,9 @@ class EdycjaOkna {
   // "Współrzędne" submenu.
   void PodlaczWspolrzedne(ui::MenuItem& wspolrzedne);
   std::unique_ptr<ui::MenuItem> CzytajWsp, PokazWsp, TylkoIkony;
+  // "Środek łuku": the centre of the circle through three picked nodes
+  // read out on the sketch.
+  std::unique_ptr<ui::MenuItem> PokazSrodekLuku;
 
  private:
   // "Opis pręta" and "Opis płaskiego" of the show menu.

@@ -19,6 +19,8 @@
 #include "editor/okno/szkic.h"
 #include "editor/okno/widok.h"
 #include "editor/okno/zle_elementy.h"
+#include "editor/komunikaty.h"
+#include "editor/porady.h"
 #include "editor/usuwanie.h"
 
 namespace qd6::edytor {
@@ -186,6 +188,25 @@ void EdycjaOkna::PodlaczWspolrzedne(ui::MenuItem& wspolrzedne) {
     TylkoIkony->SetChecked(!TylkoIkony->Checked());
     Rysunek().TylkoIkony = TylkoIkony->Checked();
     okno_.Przerysuj();
+  };
+  PokazSrodekLuku = std::make_unique<ui::MenuItem>(&wspolrzedne, "PokazSrodekLuku", "Środek łuku");
+  // Every three picked nodes give one centre, until "Zakończ".
+  PokazSrodekLuku->OnClick = [this](ui::Component*) {
+    Sufler("Pokaż/Środek łuku");
+    RozpocznijWyborTrzechWezlow("Środek łuku - wybierz trzy węzły", [this] {
+      Edytor& e = StanEdytora();
+      auto& w = e.Edycja.PunktyWyboru;
+      if (w.size() < 3) return;
+      const TPunkt3 a{w[0].x, w[0].y, w[0].z}, b{w[1].x, w[1].y, w[1].z}, c{w[2].x, w[2].y, w[2].z};
+      w.clear();
+      if (!DodajOdczytSrodkaLuku(e, a, b, c)) {
+        KomunikatEdytora("UWAGA", "Trzy węzły na prostej", "", "OK");
+        return;
+      }
+      PokazWsp->SetChecked(true);
+      Rysunek().PokazWsp = true;
+      okno_.Przerysuj();
+    });
   };
 }
 

@@ -1,5 +1,6 @@
 // Coordinate read-outs: the label lines by model type, and "Czytaj wsp."
 // of the show menu in the headless main window (the sketch recorded).
+#include "editor/edycja/edycja.h"
 #include "editor/edycja/okno/dialogi_edycji.h"
 #include "editor/edycja/okno/edycja_okna.h"
 #include "editor/okno/odczyty_wspolrzednych.h"
@@ -115,6 +116,48 @@ TEST_F(WspolrzedneOkna, DivisionCommandShowsItsNumberOfParts) {
   EXPECT_EQ(t->Points.at(0).Y, 2);
   EXPECT_NE(c.FindText("Okno"), nullptr);
   EXPECT_EQ(c.FindText("Podział: 4 lub z odcinka wyboru"), nullptr);
+}
+
+// "Środek łuku" with nodes 1 (0, 0), 2 (0, 3) and 3 (6, 3) picked: the
+// right angle at node 2 puts the centre at the middle of the hypotenuse
+// 1–3, (3, 0, 1.5); it is labelled "Xs=", "Ys=", "Zs=" in a yellow box with
+// a red circle of radius 4 where it is projected. Its read-out names the
+// centre, not node 1: "Tylko markery" leaves no square at node 1. Three
+// points on a line give no centre.
+TEST_F(WspolrzedneOkna, ArcCentreOfThreePickedNodesIsReadOut) {
+  ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
+  auto f = std::make_unique<TFormDane>(std::vector<std::string>{(folder_ / "Test").string()});
+  f->SetVisible(true);
+  ASSERT_FALSE(f->KoniecProgramu);
+  EdycjaOkna& ed = *f->EdycjaGeometrii;
+  ed.PokazSrodekLuku->Click();
+  for (int n : {1, 2, 3}) KliknijWezel(*f, n);
+  EXPECT_TRUE(ed.PokazWsp->Checked());
+  ASSERT_EQ(E().Edycja.SrodkiLukow.size(), 1u);
+  EXPECT_NEAR(E().Edycja.SrodkiLukow[0][0], 3, 1e-12);
+  EXPECT_NEAR(E().Edycja.SrodkiLukow[0][2], 1.5, 1e-12);
+  auto& c = dynamic_cast<ui::RecordingCanvas&>(f->PaintBoxSzkic.Canvas());
+  c.Clear();
+  f->Przerysuj();
+  for (const char* t : {"Xs=3m", "Zs=1,5m"}) EXPECT_NE(c.FindText(t), nullptr) << t;
+  // y is 0 up to the rounding of the plane's axes: written as 0, or as
+  // "0,0" for a value below the number format's threshold.
+  EXPECT_TRUE(c.FindText("Ys=0m") != nullptr || c.FindText("Ys=0,0m") != nullptr);
+  EXPECT_EQ(c.FindText("X=0m"), nullptr);
+  const ui::TPoint m = RzutujPunkt({3, 0, 1.5});
+  bool kolo = false;
+  for (const ui::DrawOp* o : c.OfKind(ui::DrawKind::Ellipse))
+    kolo = kolo || (o->Rect.Left == m.X - 4 && o->Rect.Top == m.Y - 4 && o->Rect.Right == m.X + 4 &&
+                    o->Rect.Bottom == m.Y + 4 && o->Pen.Color == ui::clRed);
+  EXPECT_TRUE(kolo);
+  const ui::TPoint w1 = Widok().PunktyWezlow[0];
+  ed.TylkoIkony->Click();
+  c.Clear();
+  f->Przerysuj();
+  for (const ui::DrawOp* o : c.OfKind(ui::DrawKind::Rectangle))
+    EXPECT_FALSE(o->Rect.Left == w1.X - 2 && o->Rect.Top == w1.Y - 2 && o->Pen.Width == 2);
+  EXPECT_FALSE(DodajOdczytSrodkaLuku(E(), {0, 0, 0}, {1, 0, 1}, {2, 0, 2}));
+  EXPECT_EQ(E().Edycja.SrodkiLukow.size(), 1u);
 }
 
 }  // namespace

@@ -1,0 +1,154 @@
+#include "editor/edycja/fragmenty.h"
+
+#include <filesystem>
+
+#include "common/plik_tekstowy.h"
+#include "editor/edytor.h"
+#include "editor/komunikaty.h"
+#include "editor/model.h"
+
+namespace qd6::edytor {
+
+namespace {
+
+// A flag line of a block: the letter and 0 or 1.
+bool LiniaFlagi(const std::string& l, char litera) {
+  return l.size() == 2 && (l[0] == litera || l[0] == litera + ('a' - 'A')) && (l[1] == '0' || l[1] == '1');
+}
+
+std::uint8_t CzytajStan(const std::string& l) {
+  std::size_t i = 0;
+  while (i < l.size() && l[i] == ' ') ++i;
+  int v = 0;
+  bool cyfry = false;
+  for (; i < l.size() && l[i] >= '0' && l[i] <= '9' && v <= 255; ++i) {
+    v = v * 10 + (l[i] - '0');
+    cyfry = true;
+  }
+  return cyfry && v <= 255 ? static_cast<std::uint8_t>(v) : 0;
+}
+
+// The nodes of the shown elements become the shown nodes; the nodes in
+// use stay what the elements use.
+void PokazWezlyElementow(Edytor& e) {
+  const std::vector<std::uint8_t> uzyte = e.UzyteWezly;
+  UstawFlagiWezlow();
+  e.UzyteWezly = uzyte;
+  e.DoWyboruPrety = e.WidocznePrety;
+  e.DoWyboruPlaskie = e.WidocznePlaskie;
+}
+
+}  // namespace
+
+int LiczbaOpisowFragmentow(const std::vector<std::string>& linie) {
+  int n = 0;
+  for (std::size_t i = 0; i < linie.size(); ++i)
+    if (linie[i].size() >= 3) {
+      ++n;
+      ++i;
+    }
+  return n;
+}
+
+std::vector<ZapisanyFragment> RozbierzFragmenty(const std::vector<std::string>& linie) {
+  std::vector<ZapisanyFragment> wynik;
+  std::size_t i = 0;
+  while (i < linie.size()) {
+    ZapisanyFragment f;
+    f.Opis = linie[i++];
+    if (i < linie.size()) f.Stan = CzytajStan(linie[i++]);
+    for (; i < linie.size() && LiniaFlagi(linie[i], 'B'); ++i) f.Prety.push_back(linie[i][1] == '1');
+    for (; i < linie.size() && LiniaFlagi(linie[i], 'P'); ++i) f.Plaskie.push_back(linie[i][1] == '1');
+    wynik.push_back(std::move(f));
+  }
+  return wynik;
+}
+
+std::vector<ZapisanyFragment> CzytajZapisaneFragmenty(const Edytor& e) {
+  const std::string plik = e.zadanie.Sciezka("FRA");
+  std::vector<std::string> linie;
+  if (!std::filesystem::exists(plik) || !CzytajPlikTekstowy(plik, linie)) return {};
+  return RozbierzFragmenty(linie);
+}
+
+std::vector<std::string> LinieFragmentu(const Edytor& e, const std::string& opis) {
+  std::vector<std::string> linie{opis, std::to_string(e.Edycja.StanFragmentu)};
+  for (std::size_t i = 0; i < e.ElementyPretowe.size(); ++i)
+    linie.push_back(i < e.WidocznePrety.size() && e.WidocznePrety[i] ? "B1" : "B0");
+  for (std::size_t i = 0; i < e.ElementyPlaskie.size(); ++i)
+    linie.push_back(i < e.WidocznePlaskie.size() && e.WidocznePlaskie[i] ? "P1" : "P0");
+  return linie;
+}
+
+bool DopiszFragment(const Edytor& e, const std::string& opis) {
+  const std::string plik = e.zadanie.Sciezka("FRA");
+  if (DopiszPlikTekstowy(plik, LinieFragmentu(e, opis))) return true;
+  KomunikatEdytora("BŁĄD", "Błąd zapisu pliku", std::filesystem::path(plik).filename().string());
+  return false;
+}
+
+bool SaUsunieteElementy(const Edytor& e) {
+  for (const TPret& p : e.ElementyPretowe)
+    if (p.Wezel1 < 0) return true;
+  for (const TElementPlaski& p : e.ElementyPlaskie)
+    if (p.Wezly[0] < 0) return true;
+  return false;
+}
+
+bool PokazZapisanyFragment(Edytor& e, const ZapisanyFragment& f, std::int32_t numer) {
+  std::vector<std::uint8_t> prety(e.ElementyPretowe.size(), 0), plaskie(e.ElementyPlaskie.size(), 0);
+  bool cos = false;
+  for (std::size_t i = 0; i < prety.size() && i < f.Prety.size(); ++i) {
+    prety[i] = f.Prety[i];
+    cos = cos || (prety[i] && e.ElementyPretowe[i].Wezel1 > 0);
+  }
+  for (std::size_t i = 0; i < plaskie.size() && i < f.Plaskie.size(); ++i) {
+    plaskie[i] = f.Plaskie[i];
+    cos = cos || (plaskie[i] && e.ElementyPlaskie[i].Wezly[0] > 0);
+  }
+  if (!cos) return false;
+  StanEdycji& s = e.Edycja;
+  s.PoprzednieFragmenty.push_back({s.StanFragmentu, s.NumerZapisanegoFragmentu, e.WidocznePrety, e.WidocznePlaskie});
+  e.WidocznePrety = std::move(prety);
+  e.WidocznePlaskie = std::move(plaskie);
+  // A saved whole model (kind 0) is still a fragment picked from the list.
+  s.StanFragmentu = f.Stan != 0 ? f.Stan : 16;
+  s.NumerZapisanegoFragmentu = numer;
+  PokazWezlyElementow(e);
+  return true;
+}
+
+bool CofnijFragment(Edytor& e) {
+  StanEdycji& s = e.Edycja;
+  if (s.PoprzednieFragmenty.empty()) return false;
+  StanEdycji::PoprzedniFragment p = std::move(s.PoprzednieFragmenty.back());
+  s.PoprzednieFragmenty.pop_back();
+  // Flags of a model that has since lost or gained elements: the new ones
+  // are shown.
+  p.Prety.resize(e.ElementyPretowe.size(), 1);
+  p.Plaskie.resize(e.ElementyPlaskie.size(), 1);
+  e.WidocznePrety = std::move(p.Prety);
+  e.WidocznePlaskie = std::move(p.Plaskie);
+  s.StanFragmentu = p.Stan;
+  s.NumerZapisanegoFragmentu = p.NumerZapisanego;
+  PokazWezlyElementow(e);
+  return true;
+}
+
+void PokazCalyModel(Edytor& e) {
+  e.WidocznePrety.assign(e.ElementyPretowe.size(), 1);
+  e.WidocznePlaskie.assign(e.ElementyPlaskie.size(), 1);
+  e.Edycja.StanFragmentu = 0;
+  e.Edycja.NumerZapisanegoFragmentu = 0;
+  PokazWezlyElementow(e);
+}
+
+bool FragmentPokazany(const Edytor& e) { return e.Edycja.StanFragmentu != 0; }
+
+std::int32_t NastepnyCyklicznie(std::int32_t numer, std::int32_t krok, std::int32_t n) {
+  if (n < 1) return 0;
+  const std::int32_t k = numer + krok;
+  return k < 1 ? n : k > n ? 1 : k;
+}
+
+}  // namespace qd6::edytor

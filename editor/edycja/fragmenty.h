@@ -1,0 +1,65 @@
+#pragma once
+// Fragments of the model in the editor: the part of the model shown and
+// edited, the fragments saved in the task's .FRA text file and shown again.
+//
+// A saved fragment is a block of lines: its description, its kind as a
+// decimal integer, one line "B1" (shown) or "B0" per bar and one line "P1"
+// or "P0" per plane element. Saving appends a block; the file is made when
+// missing.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace qd6::edytor {
+
+struct Edytor;
+
+struct ZapisanyFragment {
+  std::string Opis;
+  std::uint8_t Stan = 0;
+  std::vector<std::uint8_t> Prety, Plaskie;
+};
+
+// The number of fragments of the file's lines as the description dialog
+// counts them: every line of at least three characters is a description
+// and the line after it (the kind) is skipped.
+int LiczbaOpisowFragmentow(const std::vector<std::string>& linie);
+
+// The fragments of the file's lines, block by block: a description, the
+// kind, then the "B" and "P" lines that follow. A kind that is not a number
+// reads as 0.
+std::vector<ZapisanyFragment> RozbierzFragmenty(const std::vector<std::string>& linie);
+// The fragments of the task's .FRA (none when the file is missing).
+std::vector<ZapisanyFragment> CzytajZapisaneFragmenty(const Edytor& e);
+
+// The block of the fragment shown now under the description: one "B" line
+// per bar and one "P" line per plane element from their shown flags.
+std::vector<std::string> LinieFragmentu(const Edytor& e, const std::string& opis);
+// Appends that block to the task's .FRA; false when the file cannot be
+// written (the message is shown).
+bool DopiszFragment(const Edytor& e, const std::string& opis);
+
+// Whether an element of the model is removed (its first node below 0): the
+// numbers of a saved fragment would change when it is deleted for good.
+bool SaUsunieteElementy(const Edytor& e);
+
+// Shows the saved fragment: its bars and plane elements that exist in the
+// model now (elements beyond its lines are hidden), the nodes of the shown
+// elements, picks limited to them, its kind and number kept; the fragment
+// shown before is kept for "Cofnij". False, with nothing changed, when the
+// fragment shows no element of the model.
+bool PokazZapisanyFragment(Edytor& e, const ZapisanyFragment& f, std::int32_t numer);
+// The fragment shown before the current one again; false when there is
+// none.
+bool CofnijFragment(Edytor& e);
+// The whole model again: every element shown and pickable, the kind and
+// the saved number 0 (the history of fragments is kept).
+void PokazCalyModel(Edytor& e);
+// Whether a fragment is shown (its kind is not 0).
+bool FragmentPokazany(const Edytor& e);
+
+// The next (krok +1) or previous (krok −1) of n numbers 1 … n, cyclically:
+// below 1 becomes n, above n becomes 1.
+std::int32_t NastepnyCyklicznie(std::int32_t numer, std::int32_t krok, std::int32_t n);
+
+}  // namespace qd6::edytor

@@ -1,0 +1,167 @@
+// The "Fragment" button, its menu, the arrows through the saved fragments,
+// status panel 7 and the description dialog. The fragments themselves are
+// in editor/edycja/fragmenty.*.
+#include "editor/edycja/okno/fragmenty_okna.h"
+
+#include <filesystem>
+#include <vector>
+
+#include "common/komunikat.h"
+#include "common/plik_tekstowy.h"
+#include "editor/edycja/fragmenty.h"
+#include "editor/edytor.h"
+#include "editor/komunikaty.h"
+#include "editor/okno/okno_dane.h"
+#include "editor/usuwanie.h"
+#include "ui/aplikacja.h"
+
+namespace qd6::edytor {
+
+// ------------------------------------------------------ the description
+
+TFormOpisFrag::TFormOpisFrag(std::string plik) : Form("TFormOpisFrag"), plik_(std::move(plik)) {
+  SetCaption("Fragment");
+  SetBorderStyle(ui::bsDialog);
+  SetClientSize(360, 120);
+  SetColor(KolorTlaOkien());
+  Label1.SetBounds(8, 8, 200, 16);
+  Label1.SetCaption("Opis fragmentu:");
+  EditOpis.SetBounds(8, 28, 344, 21);
+  Label2.SetBounds(8, 56, 200, 16);
+  Label2.SetVisible(false);
+  ButtonUsun.SetBounds(8, 84, 80, 25);
+  ButtonUsun.SetCaption("Usuń");
+  ButtonUsun.SetVisible(false);
+  ButtonUsun.OnClick = [this](ui::Component*) { ButtonUsunClick(); };
+  BitBtnZapisz.SetBounds(180, 84, 80, 25);
+  BitBtnZapisz.SetCaption("Zapisz");
+  BitBtnZapisz.SetModalResult(ui::mrOk);
+  BitBtnZapisz.SetDefault(true);
+  BitBtnAnuluj.SetBounds(272, 84, 80, 25);
+  BitBtnAnuluj.SetCaption("Anuluj");
+  BitBtnAnuluj.SetModalResult(ui::mrCancel);
+  BitBtnAnuluj.SetCancel(true);
+  OnActivate = [this](ui::Component*) { FormActivate(); };
+}
+
+void TFormOpisFrag::FormActivate() {
+  int n = 0;
+  std::vector<std::string> linie;
+  const bool jest = std::filesystem::exists(plik_) && CzytajPlikTekstowy(plik_, linie);
+  if (jest) n = LiczbaOpisowFragmentow(linie);
+  Label2.SetVisible(jest);
+  ButtonUsun.SetVisible(jest);
+  Label2.SetCaption("Liczba fragmentów: " + std::to_string(n));
+  EditOpis.SetText("Fragment nr " + std::to_string(n + 1));
+}
+
+void TFormOpisFrag::ButtonUsunClick() {
+  // The buttons are "Nie" and "Tak": the second one deletes.
+  if (KomunikatEdytora("PYTANIE", "Usunąć opisy fragmentów?", "", "Nie", "Tak")) return;
+  std::error_code ec;
+  std::filesystem::remove(plik_, ec);
+  Label2.SetVisible(false);
+  ButtonUsun.SetVisible(false);
+  EditOpis.SetText("Fragment nr 1");
+}
+
+// ------------------------------------------------------ the menu
+
+FragmentyOkna::FragmentyOkna(TFormDane& okno)
+    : PopupMenuFragment(&okno, "PopupMenuFragment"),
+      CalyModelFrag(&PopupMenuFragment, "CalyModelFrag", "[C] &Cały model"),
+      CofnijF(&PopupMenuFragment, "CofnijF", "Cofnij"),
+      ZapiszFragment(&PopupMenuFragment, "ZapiszFragment", "Zapisz fragment"),
+      ZapisaneFrag(&PopupMenuFragment, "ZapisaneFrag", "Zapisane fragmenty"),
+      UpDownPrz(&okno.PanelMenu, "UpDownPrz"),
+      okno_(okno) {
+  CalyModelFrag.SetChecked(true);
+  CalyModelFrag.OnClick = [this](ui::Component*) { CalyModelFragClick(); };
+  CofnijF.OnClick = [this](ui::Component*) { CofnijFClick(); };
+  ZapiszFragment.OnClick = [this](ui::Component*) { ZapiszFragmentClick(); };
+  // The arrows beside the button, which gives them its right end.
+  ui::SpeedButton& b = okno.SpeedButtonFragment;
+  b.SetBounds(b.Left(), b.Top(), b.Width() - 18, b.Height());
+  UpDownPrz.SetBounds(b.Left() + b.Width() + 2, b.Top(), 16, b.Height());
+  UpDownPrz.Min = -1000000;
+  UpDownPrz.Max = 1000000;
+  UpDownPrz.SetHint("Następny / poprzedni fragment");
+  UpDownPrz.OnClick = [this](ui::Component*, ui::UDBtnType p) { UpDownPrzClick(p); };
+  b.OnClick = [this](ui::Component*) { MenuFragmentu(); };
+}
+
+void FragmentyOkna::MenuFragmentu() {
+  Edytor& e = StanEdytora();
+  ZapisaneFrag.Clear();
+  const std::vector<ZapisanyFragment> zapisane = CzytajZapisaneFragmenty(e);
+  for (std::size_t i = 0; i < zapisane.size(); ++i) {
+    const auto n = static_cast<std::int32_t>(i + 1);
+    ui::MenuItem* m = ZapisaneFrag.Add("ZapisanyFragment" + std::to_string(n), zapisane[i].Opis);
+    m->SetChecked(n == e.Edycja.NumerZapisanegoFragmentu);
+    m->OnClick = [this, n](ui::Component*) { PokazZapisany(n); };
+  }
+  ZapisaneFrag.SetVisible(!zapisane.empty());
+  CofnijF.SetVisible(!e.Edycja.PoprzednieFragmenty.empty());
+  CalyModelFrag.SetChecked(!FragmentPokazany(e));
+  const ui::TPoint p = ui::Mouse().CursorPos();
+  PopupMenuFragment.Popup(p.X, p.Y);
+}
+
+void FragmentyOkna::PoZmianieFragmentu() {
+  const Edytor& e = StanEdytora();
+  const bool pokazany = FragmentPokazany(e);
+  okno_.SpeedButtonFragment.GetFont().Color = pokazany ? ui::clPurple : ui::clBlue;
+  CalyModelFrag.SetChecked(!pokazany);
+  auto& panele = okno_.StatusBar1.Panels;
+  if (panele.size() > 7) {
+    panele[7].Text = pokazany ? "Fragment" : "";
+    panele[7].Width = pokazany ? 70 : 0;
+  }
+  okno_.UstawZakresOpcji();
+  okno_.Przerysuj();
+}
+
+void FragmentyOkna::CalyModelFragClick() {
+  PokazCalyModel(StanEdytora());
+  PoZmianieFragmentu();
+}
+
+void FragmentyOkna::CofnijFClick() {
+  if (CofnijFragment(StanEdytora())) PoZmianieFragmentu();
+}
+
+void FragmentyOkna::PokazZapisany(std::int32_t n) {
+  Edytor& e = StanEdytora();
+  const std::vector<ZapisanyFragment> zapisane = CzytajZapisaneFragmenty(e);
+  if (n < 1 || n > static_cast<std::int32_t>(zapisane.size())) return;
+  if (!PokazZapisanyFragment(e, zapisane[n - 1], n)) {
+    KomunikatEdytora("UWAGA", "Brak elementów do pokazania", zapisane[n - 1].Opis);
+    return;
+  }
+  PoZmianieFragmentu();
+}
+
+void FragmentyOkna::ZapiszFragmentClick() {
+  Edytor& e = StanEdytora();
+  // The element numbers written must be final: removed elements go for
+  // good first.
+  if (SaUsunieteElementy(e)) SkasujElementy(false);
+  TFormOpisFrag d(e.zadanie.Sciezka("FRA"));
+  d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
+  if (d.ShowModal() != ui::mrOk) return;
+  DopiszFragment(e, d.EditOpis.Text());
+}
+
+void FragmentyOkna::UpDownPrzClick(ui::UDBtnType przycisk) {
+  Edytor& e = StanEdytora();
+  e.ZbiorWyboru.clear();
+  const std::int32_t krok = przycisk == ui::btNext ? 1 : -1;
+  if (e.Edycja.NumerZapisanegoFragmentu > 0) {
+    const auto n = static_cast<std::int32_t>(CzytajZapisaneFragmenty(e).size());
+    const std::int32_t numer = NastepnyCyklicznie(e.Edycja.NumerZapisanegoFragmentu, krok, n);
+    if (numer > 0) PokazZapisany(numer);
+  }
+  if (okno_.ButtonZamknij.Enabled()) okno_.ButtonZamknij.SetFocus();
+}
+
+}  // namespace qd6::edytor

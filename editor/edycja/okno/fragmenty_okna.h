@@ -1,0 +1,64 @@
+#pragma once
+// The window side of fragments: the "Fragment" button and its menu (the
+// whole model, the fragment before, saving the shown fragment, the saved
+// fragments of .FRA), the arrows that step through the saved fragments,
+// status panel 7 while a fragment is shown and the description dialog.
+#include <cstdint>
+#include <string>
+
+#include "ui/formularz.h"
+#include "ui/menu.h"
+#include "ui/pola.h"
+#include "ui/przyciski.h"
+
+namespace qd6::edytor {
+
+class TFormDane;
+
+// "Fragment": the description of a fragment before it is saved.
+class TFormOpisFrag : public ui::Form {
+ public:
+  ui::Label Label1{this, "Label1"};
+  ui::Edit EditOpis{this, "EditOpis"};
+  ui::Label Label2{this, "Label2"};
+  ui::BitBtn BitBtnZapisz{this, "BitBtnZapisz"};
+  ui::BitBtn BitBtnAnuluj{this, "BitBtnAnuluj"};
+  ui::Button ButtonUsun{this, "ButtonUsun"};
+  // The file of the task's saved fragments.
+  explicit TFormOpisFrag(std::string plik);
+
+ private:
+  void FormActivate();
+  void ButtonUsunClick();
+  std::string plik_;
+};
+
+class FragmentyOkna {
+ public:
+  explicit FragmentyOkna(TFormDane& okno);
+
+  ui::PopupMenu PopupMenuFragment;
+  ui::MenuItem CalyModelFrag;
+  ui::MenuItem CofnijF;
+  ui::MenuItem ZapiszFragment;
+  ui::MenuItem ZapisaneFrag;
+  // Steps through the saved fragments (up: the next one).
+  ui::UpDown UpDownPrz;
+
+  // The menu of the "Fragment" button: the saved fragments listed afresh.
+  void MenuFragmentu();
+  void CalyModelFragClick();
+  void CofnijFClick();
+  void ZapiszFragmentClick();
+  // Shows saved fragment n (1-based) of .FRA.
+  void PokazZapisany(std::int32_t n);
+  void UpDownPrzClick(ui::UDBtnType przycisk);
+
+ private:
+  // The button's colour, panel 7 and the menu ticks after the fragment
+  // changed; the sketch repainted.
+  void PoZmianieFragmentu();
+  TFormDane& okno_;
+};
+
+}  // namespace qd6::edytor

@@ -1,0 +1,225 @@
+// The imperfection items of the nodes menu and the description dialog; the
+// offsets are computed in editor/edycja/imperfekcje.*.
+#include "editor/edycja/okno/imperfekcje_okna.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "common/komunikat.h"
+#include "common/liczby.h"
+#include "common/typ_modelu.h"
+#include "editor/edycja/edycja.h"
+#include "editor/edycja/imperfekcje.h"
+#include "editor/edycja/okno/edycja_okna.h"
+#include "editor/edytor.h"
+#include "editor/komunikaty.h"
+#include "editor/okno/okno_dane.h"
+
+namespace qd6::edytor {
+
+// ------------------------------------------------------ the dialog
+
+TFormImper::TFormImper(Edytor& e) : Form("TFormImper"), e_(e) {
+  SetCaption("Opis imperfekcji");
+  SetBorderStyle(ui::bsDialog);
+  SetClientSize(330, 200);
+  SetColor(KolorTlaOkien());
+  GroupBoxTyp.SetBounds(8, 8, 150, 110);
+  GroupBoxTyp.SetCaption("Typ");
+  const std::pair<ui::RadioButton*, const char*> typy[] = {{&RadioButtonWektor, "Wektor"},
+                                                          {&RadioButtonPion, "Od pionu"},
+                                                          {&RadioButtonWygiecie, "Wygięcie"},
+                                                          {&RadioButtonMimosrod, "Mimośród"}};
+  int y = 18;
+  for (auto [b, napis] : typy) {
+    b->SetBounds(8, y, 130, 18);
+    b->SetCaption(napis);
+    y += 22;
+  }
+  GroupBoxUklad.SetBounds(8, 122, 150, 70);
+  GroupBoxUklad.SetCaption("Układ");
+  RadioButtonGlowny.SetBounds(8, 16, 130, 16);
+  RadioButtonGlowny.SetCaption("Główny ");
+  RadioButtonPretowy.SetBounds(8, 33, 130, 16);
+  RadioButtonPretowy.SetCaption("Prętowy");
+  RadioButtonLokalny.SetBounds(8, 50, 130, 16);
+  RadioButtonLokalny.SetCaption("Lokalny");
+  y = 16;
+  for (auto [l, ed, napis] : {std::tuple{&LabeldX, &EditX, "dX"}, {&LabeldY, &EditY, "dY"}, {&LabeldZ, &EditZ, "dZ"}}) {
+    l->SetBounds(170, y + 3, 40, 16);
+    l->SetCaption(napis);
+    ed->SetBounds(210, y, 110, 21);
+    y += 30;
+  }
+  ButtonOK.SetBounds(170, 160, 70, 25);
+  ButtonOK.SetCaption("OK");
+  ButtonOK.SetDefault(true);
+  ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  ButtonAnuluj.SetBounds(250, 160, 70, 25);
+  ButtonAnuluj.SetCaption("Anuluj");
+  ButtonAnuluj.SetModalResult(ui::mrAbort);
+  ButtonAnuluj.SetCancel(true);
+  RadioButtonWektor.OnClick = [this](ui::Component*) { Typ(" mm", false); };
+  RadioButtonPion.OnClick = [this](ui::Component*) { Typ(" mm/m", true); };
+  RadioButtonWygiecie.OnClick = [this](ui::Component*) { Typ(" mm", true); };
+  RadioButtonMimosrod.OnClick = [this](ui::Component*) {
+    for (ui::Edit* ed : {&EditX, &EditY, &EditZ}) ed->SetText("0 mm");
+  };
+  for (ui::RadioButton* b : {&RadioButtonGlowny, &RadioButtonPretowy, &RadioButtonLokalny})
+    b->OnClick = [this](ui::Component*) { Uklad(); };
+  OnActivate = [this](ui::Component*) { FormActivate(); };
+}
+
+std::string TFormImper::Jednostka() const { return RadioButtonPion.Checked() ? " mm/m" : " mm"; }
+
+void TFormImper::Typ(const char* jednostka, bool lokalny) {
+  const TypModeluZadania t = e_.TypModelu();
+  RadioButtonGlowny.SetChecked(true);
+  RadioButtonPretowy.SetVisible((t == TypModeluZadania::Ruszt || t == TypModeluZadania::Krata3D ||
+                                 t == TypModeluZadania::Rama3D || t == TypModeluZadania::Powloka) &&
+                                e_.LiczbaPretow() > 0);
+  RadioButtonLokalny.SetVisible(lokalny && (t == TypModeluZadania::Rama3D || t == TypModeluZadania::Krata3D ||
+                                            t == TypModeluZadania::Powloka));
+  for (ui::Edit* ed : {&EditX, &EditY, &EditZ}) ed->SetText(std::string("0") + jednostka);
+}
+
+void TFormImper::Uklad() {
+  const TypModeluZadania t = e_.TypModelu();
+  const int n = static_cast<int>(t);
+  // dY for types 2, 5, 6 and 10, dZ for 1, 2, 4, 6 and 10.
+  const bool y = n == 2 || n == 5 || n == 6 || n == 10, z = n == 1 || n == 2 || n == 4 || n == 6 || n == 10;
+  const bool glowny = RadioButtonGlowny.Checked(), lokalny = RadioButtonLokalny.Checked();
+  LabeldX.SetVisible(glowny);
+  EditX.SetVisible(glowny);
+  LabeldY.SetVisible(y && !lokalny);
+  EditY.SetVisible(y && !lokalny);
+  LabeldZ.SetVisible(z);
+  EditZ.SetVisible(z);
+  LabeldX.SetCaption("dX");
+  LabeldY.SetCaption(glowny ? "dY" : "dy`");
+  LabeldZ.SetCaption(glowny ? "dZ" : "dz`");
+}
+
+void TFormImper::FormActivate() {
+  const TImperfekcjaWezla& p = e_.Edycja.ParametryImperfekcji;
+  ui::RadioButton* typ = p.OdPionu ? &RadioButtonPion
+                         : p.Wygiecie ? &RadioButtonWygiecie
+                         : p.Mimosrod ? &RadioButtonMimosrod
+                                      : &RadioButtonWektor;
+  typ->SetChecked(true);
+  if (p.Wektor || p.OdPionu || p.Wygiecie || p.Mimosrod) {
+    const ui::Edit* pola[] = {&EditX, &EditY, &EditZ};
+    for (int i = 0; i < 3; ++i)
+      const_cast<ui::Edit*>(pola[i])->SetText(FormatujWartosc(0, 12, 4, p.Wartosci[i] * 1000) + Jednostka());
+    (p.Uklad == 1 ? RadioButtonPretowy : p.Uklad == 2 ? RadioButtonLokalny : RadioButtonGlowny).SetChecked(true);
+  }
+  Uklad();
+}
+
+void TFormImper::ButtonOKClick() {
+  // Hidden fields count as 0.
+  double v[3];
+  const ui::Edit* pola[] = {&EditX, &EditY, &EditZ};
+  for (int i = 0; i < 3; ++i) v[i] = pola[i]->Visible() ? TekstNaLiczbe(pola[i]->Text()) / 1000 : 0;
+  if (v[0] == 0 && v[1] == 0 && v[2] == 0) {
+    KomunikatEdytora("BŁĄD", "Nie mogą być zera", "", "OK");
+    return;
+  }
+  TImperfekcjaWezla p{};
+  p.Wektor = RadioButtonWektor.Checked();
+  p.OdPionu = RadioButtonPion.Checked();
+  p.Wygiecie = RadioButtonWygiecie.Checked();
+  p.Mimosrod = RadioButtonMimosrod.Checked();
+  p.Uklad = RadioButtonPretowy.Checked() ? 1 : RadioButtonLokalny.Checked() ? 2 : 0;
+  for (int i = 0; i < 3; ++i) p.Wartosci[i] = v[i];
+  e_.Edycja.ParametryImperfekcji = p;
+  SetModalResult(ui::mrOk);
+}
+
+// ------------------------------------------------------ the menu
+
+ImperfekcjeOkna::ImperfekcjeOkna(TFormDane& okno)
+    : Imperfekcje(&okno.EdycjaGeometrii->PopupMenuWezly, "Imperfekcje", "Imperfekcje"),
+      ZadajImp(&Imperfekcje, "ZadajImp", "Zadaj imp.."),
+      UsunImp(&Imperfekcje, "UsunImp", "Usuń wszystkie"),
+      UsunWImp(&Imperfekcje, "UsunWImp", "Usuń wybrane"),
+      okno_(okno) {
+  ZadajImp.OnClick = [this](ui::Component*) { ZadajImperfekcje(); };
+  UsunImp.OnClick = [this](ui::Component*) { UsunWszystkie(); };
+  UsunWImp.OnClick = [this](ui::Component*) { WybierzDoUsuniecia(); };
+}
+
+void ImperfekcjeOkna::ZadajImperfekcje() {
+  Edytor& e = StanEdytora();
+  okno_.KoniecTrybuEdycji(false, false);
+  TFormImper d(e);
+  d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
+  if (d.ShowModal() != ui::mrOk) {
+    okno_.KoniecTrybuEdycji(true, true);
+    return;
+  }
+  const TImperfekcjaWezla& p = e.Edycja.ParametryImperfekcji;
+  EdycjaOkna& ed = *okno_.EdycjaGeometrii;
+  if ((p.OdPionu || p.Wygiecie) && p.Uklad == 2) {
+    // In the local system the nodes are those of the plane of three
+    // picked points.
+    ed.RozpocznijWyborPlaszczyzna("Wybierz węzły", [this] { PrzypiszWybranym(); });
+    return;
+  }
+  ed.RozpocznijWyborDlaPolecenia("Wybierz węzły", [this] { PrzypiszWybranym(); }, false, p.OdPionu || p.Wygiecie);
+}
+
+void ImperfekcjeOkna::PrzypiszWybranym() {
+  Edytor& e = StanEdytora();
+  StanEdycji& s = e.Edycja;
+  const bool plaszczyzna = s.Narzedzie == NarzedzieWyboru::Plaszczyzna;
+  if (plaszczyzna) WykonajWybor(e);
+  if (e.ZbiorWyboru.empty()) return;
+  // The segment tool gives the nodes in their order along the segment.
+  std::vector<std::int32_t> wezly;
+  if (s.Narzedzie == NarzedzieWyboru::Odcinek) {
+    for (const TWezelNaOdcinku& w : s.ListaWezlowOdcinka)
+      if (std::find(e.ZbiorWyboru.begin(), e.ZbiorWyboru.end(), w.Numer) != e.ZbiorWyboru.end() &&
+          std::find(wezly.begin(), wezly.end(), w.Numer) == wezly.end())
+        wezly.push_back(w.Numer);
+  }
+  for (std::int32_t n : e.ZbiorWyboru)
+    if (std::find(wezly.begin(), wezly.end(), n) == wezly.end()) wezly.push_back(n);
+  std::vector<TPunkt3> punkty;
+  for (const TPunktWyboru& p : s.PunktyWyboru) punkty.push_back({p.x, p.y, p.z});
+  if (!CzytajImperfekcje(e)) return;
+  if (PrzypiszImperfekcje(e, wezly, punkty, plaszczyzna) == WynikImperfekcji::ZlyLuk) {
+    KomunikatEdytora("BŁĄD", "Nie można wyznaczyć łuku", "", "OK");
+    s.PunktyWyboru.clear();
+    return;
+  }
+  ZapiszImperfekcje(e);
+  e.ZbiorWyboru.clear();
+  okno_.Przerysuj();
+}
+
+void ImperfekcjeOkna::UsunWszystkie() {
+  Edytor& e = StanEdytora();
+  if (!KomunikatEdytora("PYTANIE", "Usunąć wszystkie imperfekcje?", "", "Tak", "Nie")) return;
+  e.Edycja.ImperfekcjeWezlow.clear();
+  if (e.Pliki().IMP.Istnieje()) ZapisUdany(e.Pliki().IMP, e.Pliki().IMP.Usun());
+  okno_.Przerysuj();
+}
+
+void ImperfekcjeOkna::WybierzDoUsuniecia() {
+  Edytor& e = StanEdytora();
+  if (!CzytajImperfekcje(e)) return;
+  okno_.EdycjaGeometrii->RozpocznijWyborDlaPolecenia(
+      "Wybierz węzły z imperfekcjami",
+      [this] {
+        Edytor& e = StanEdytora();
+        UsunImperfekcjeWezlow(e, e.ZbiorWyboru);
+        ZapiszImperfekcje(e);
+        e.ZbiorWyboru.clear();
+        okno_.Przerysuj();
+      },
+      false, false);
+}
+
+}  // namespace qd6::edytor

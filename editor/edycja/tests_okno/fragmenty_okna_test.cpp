@@ -1,0 +1,169 @@
+// Fragments in the editor: the real Tobrin6 driven by a script shows the
+// fragments saved in .FRA, steps through them, saves the shown one; the
+// window in the test's process for status panel 7 and the sketch.
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "common/plik_tekstowy.h"
+#include "editor/edycja/fragmenty.h"
+#include "editor/edycja/okno/fragmenty_okna.h"
+#include "editor/okno/tests/okno_testowe.h"
+#include "platform/tests/uruchom_program.h"
+
+namespace qd6::edytor::test {
+namespace {
+
+class FragmentyOknaTest : public TestOkna {
+ protected:
+  // The portal frame: bars 1 (left column), 2 (beam), 3 (right column).
+  void SetUp() override {
+    TestOkna::SetUp();
+    ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
+  }
+  int Uruchom(const std::string& skrypt) {
+    wynik_ = testy::UruchomProgram(std::string(QD6_BIN_DIR) + "/Tobrin6", {"Test"}, folder_.string(), skrypt);
+    return wynik_.Kod;
+  }
+  std::string Fra() {
+    std::ifstream f(folder_ / "Test.FRA", std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), {}};
+  }
+  // Three saved fragments, one bar each, in code page 1250 ("ł" is 0xB3).
+  void TrzyFragmenty() {
+    ASSERT_TRUE(ZapiszPlikTekstowy((folder_ / "Test.FRA").string(),
+                                   {"Słup lewy", "16", "B1", "B0", "B0", "Rygiel", "12", "B0", "B1", "B0",
+                                    "Słup prawy", "16", "B0", "B0", "B1"}));
+    fra_ = Fra();
+    ASSERT_NE(fra_.find("S\xb3up lewy\r\n16\r\nB1\r\n"), std::string::npos);
+  }
+  testy::WynikProgramu wynik_;
+  std::string fra_;
+};
+
+const char* const kZapisz =
+    "click TFormDane.ZapiszFragment\n"
+    "click TFormOpisFrag.BitBtnZapisz\n";
+
+// The dialog counts three fragments and proposes the fourth; saved, the
+// block holds the kind and the flags of the fragment shown (the beam).
+TEST_F(FragmentyOknaTest, ShownSavedFragmentIsAppendedUnderTheProposedName) {
+  ASSERT_NO_FATAL_FAILURE(TrzyFragmenty());
+  ASSERT_EQ(Uruchom("click TFormDane.SpeedButtonFragment\n"
+                    "click TFormDane.ZapisanyFragment2\n"
+                    "click TFormDane.ZapiszFragment\n"
+                    "expect TFormOpisFrag.Label2 Liczba fragmentów: 3\n"
+                    "expect TFormOpisFrag.EditOpis Fragment nr 4\n"
+                    "click TFormOpisFrag.BitBtnZapisz\n"),
+            0)
+      << wynik_.Bledy;
+  EXPECT_EQ(Fra(), fra_ + "Fragment nr 4\r\n12\r\nB0\r\nB1\r\nB0\r\n");
+}
+
+// The whole model saved on an empty file: kind 0 and every bar shown;
+// "Anuluj" writes nothing; "Usuń" answered "Tak" deletes the saved ones and
+// the next is number 1 again.
+TEST_F(FragmentyOknaTest, CancelWritesNothingAndDeleteStartsTheFileAnew) {
+  ASSERT_EQ(Uruchom(std::string(kZapisz) +
+                    "click TFormDane.ZapiszFragment\n"
+                    "set TFormOpisFrag.EditOpis Nic\n"
+                    "click TFormOpisFrag.BitBtnAnuluj\n"),
+            0)
+      << wynik_.Bledy;
+  EXPECT_EQ(Fra(), "Fragment nr 1\r\n0\r\nB1\r\nB1\r\nB1\r\n");
+  ASSERT_EQ(Uruchom("click TFormDane.ZapiszFragment\n"
+                    "click TFormOpisFrag.ButtonUsun\n"
+                    "answer \"Usunąć opisy fragmentów?\" Nie\n"
+                    "expect TFormOpisFrag.EditOpis Fragment nr 2\n"
+                    "click TFormOpisFrag.ButtonUsun\n"
+                    "answer \"Usunąć opisy fragmentów?\" Tak\n"
+                    "expect TFormOpisFrag.EditOpis Fragment nr 1\n"
+                    "set TFormOpisFrag.EditOpis Całość\n"
+                    "click TFormOpisFrag.BitBtnZapisz\n"),
+            0)
+      << wynik_.Bledy;
+  EXPECT_EQ(Fra(), "Ca\xb3o\x9c\xe6\r\n0\r\nB1\r\nB1\r\nB1\r\n");
+}
+
+// "Previous" at the first saved fragment shows the last one, "next" at the
+// last the first; what is saved then is what the arrows showed. The
+// fragment saved on the way is one more to step through: from the third,
+// "next" shows it (the fourth), and "next" again the first.
+TEST_F(FragmentyOknaTest, ArrowsStepThroughTheSavedFragmentsCyclically) {
+  ASSERT_NO_FATAL_FAILURE(TrzyFragmenty());
+  ASSERT_EQ(Uruchom("click TFormDane.SpeedButtonFragment\n"
+                    "click TFormDane.ZapisanyFragment1\n"
+                    "click TFormDane.UpDownPrz down\n" +
+                    std::string(kZapisz) + "click TFormDane.UpDownPrz up\nclick TFormDane.UpDownPrz up\n" + kZapisz),
+            0)
+      << wynik_.Bledy;
+  EXPECT_EQ(Fra(), fra_ + "Fragment nr 4\r\n16\r\nB0\r\nB0\r\nB1\r\nFragment nr 5\r\n16\r\nB1\r\nB0\r\nB0\r\n");
+}
+
+// A removed bar is deleted for good before the fragment is saved, so the
+// block has the two bars that stay.
+TEST_F(FragmentyOknaTest, RemovedBarsAreDeletedBeforeTheFragmentIsSaved) {
+  std::vector<TPret> prety;
+  ASSERT_EQ(E().Pliki().BEL.CzytajWszystkie(prety), StanPliku::Ok);
+  prety[1].Wezel1 = -prety[1].Wezel1;
+  ASSERT_EQ(E().Pliki().BEL.ZapiszWszystkie(prety), StanPliku::Ok);
+  ASSERT_EQ(Uruchom(kZapisz), 0) << wynik_.Bledy;
+  EXPECT_EQ(Fra(), "Fragment nr 1\r\n0\r\nB1\r\nB1\r\n");
+  ASSERT_EQ(E().Pliki().BEL.CzytajWszystkie(prety), StanPliku::Ok);
+  EXPECT_EQ(prety.size(), 2u);
+}
+
+// In the window: a saved fragment shows its bars alone, panel 7 reads
+// "Fragment" and a click on it gives the whole model back; a fragment of
+// no bar of the model shows the message and changes nothing; "Cofnij"
+// gives the fragment before.
+TEST_F(FragmentyOknaTest, PanelSevenGivesTheWholeModelBack) {
+  ASSERT_TRUE(ZapiszPlikTekstowy((folder_ / "Test.FRA").string(),
+                                 {"Rygiel", "12", "B0", "B1", "B0", "Pusty", "16", "B0", "B0", "B0", "Prawy", "16",
+                                  "B0", "B0", "B1"}));
+  TFormDane f({(folder_ / "Test").string()});
+  f.SetVisible(true);
+  auto& p = f.StatusBar1.Panels;
+  EXPECT_EQ(p[7].Text, "");
+  f.Fragmenty->PokazZapisany(1);
+  EXPECT_EQ(p[7].Text, "Fragment");
+  EXPECT_FALSE(PretWidoczny(1));
+  EXPECT_TRUE(PretWidoczny(2));
+  EXPECT_FALSE(PretWidoczny(3));
+  EXPECT_EQ(f.SpeedButtonFragment.GetFont().Color, ui::clPurple);
+  f.Fragmenty->PokazZapisany(2);
+  EXPECT_TRUE(BylKomunikat("Brak elementów do pokazania"));
+  EXPECT_TRUE(PretWidoczny(2));
+  f.Fragmenty->PokazZapisany(3);
+  EXPECT_TRUE(PretWidoczny(3));
+  EXPECT_FALSE(PretWidoczny(2));
+  f.Fragmenty->CofnijFClick();
+  EXPECT_TRUE(PretWidoczny(2));
+  EXPECT_FALSE(PretWidoczny(3));
+  KliknijPanel(f, 7);
+  EXPECT_EQ(p[7].Text, "");
+  for (int n = 1; n <= 3; ++n) EXPECT_TRUE(PretWidoczny(n)) << n;
+  EXPECT_TRUE(f.Fragmenty->CalyModelFrag.Checked());
+}
+
+// The count of the description dialog: a line of at least three
+// characters is a description and the line after it is its kind; the
+// blocks read back by the lines that follow them.
+TEST(FragmentyPliku, CountAndBlocksOfTheFile) {
+  const std::vector<std::string> linie{"Abc", "255", "B1", "P0", "P1", "Xy", "3", "b0"};
+  // "Xy" is shorter than three characters: not counted, but still a block.
+  EXPECT_EQ(LiczbaOpisowFragmentow(linie), 1);
+  const auto f = RozbierzFragmenty(linie);
+  ASSERT_EQ(f.size(), 2u);
+  EXPECT_EQ(f[0].Stan, 255);
+  EXPECT_EQ(f[0].Prety, (std::vector<std::uint8_t>{1}));
+  EXPECT_EQ(f[0].Plaskie, (std::vector<std::uint8_t>{0, 1}));
+  EXPECT_EQ(f[1].Opis, "Xy");
+  EXPECT_EQ(f[1].Stan, 3);
+  EXPECT_EQ(f[1].Prety, (std::vector<std::uint8_t>{0}));
+  for (auto [numer, krok, n, wynik] : {std::tuple{1, -1, 3, 3}, {3, 1, 3, 1}, {2, 1, 3, 3}, {1, 1, 0, 0}})
+    EXPECT_EQ(NastepnyCyklicznie(numer, krok, n), wynik) << numer << " " << krok << " " << n;
+}
+
+}  // namespace
+}  // namespace qd6::edytor::test
