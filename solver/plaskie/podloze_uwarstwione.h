@@ -54,8 +54,11 @@ bool IteracjaPodlozaUwarstwionego(Solver& s, int iteracja, int schemat = 0);
 // the largest difference over the largest of these settlements and
 // displacements. Springs that have settled give nearly 0; an element whose
 // spring has shrunk to nothing while the soil under it still settles gives
-// about 1. `niezgodnosc` is 0 without subsoil elements or influence
-// coefficients. False on a file error (reported).
-bool NiezgodnoscPodlozaUwarstwionego(Solver& s, double& niezgodnosc);
+// about 1. In the non-linear statics (`nieliniowa`) an element with a node
+// let go by the tension cut-off is left out of the comparison (its
+// pressure still counts in the others' settlement). `niezgodnosc` is 0
+// without subsoil elements or influence coefficients. False on a file
+// error (reported).
+bool NiezgodnoscPodlozaUwarstwionego(Solver& s, double& niezgodnosc, bool nieliniowa = false);
 
 }  // namespace qd6::kalder
