@@ -493,10 +493,15 @@ TEST_F(PodlozeUwarstwioneWTobrin6, LiniowoNieustalonePodlozeMowiODokladnosci) {
 // says so before it computes ("Elementy nieliniowe liczone liniowo:"
 // "podłoże"). The strip's own stiffness changes these by under 0.05 %:
 // (k / (4 D))^(1/4) L = 0.13.
+// Cut into triangles, the strip's springs settle all the same (the run
+// reaches its accuracy, not a message), although a triangle's node shares
+// differ, so that the mean displacement its spring sees is not the plain
+// mean its spring is updated from.
 struct PrzypadekPaska {
   const char* opis;
   double xN;
   std::uint8_t bezRozciagania;
+  bool trojkaty = false;
 };
 
 class SztywnyPasekNaCienkiejWarstwie : public PodlozeUwarstwioneWTobrin6,
@@ -514,15 +519,23 @@ TEST_P(SztywnyPasekNaCienkiejWarstwie, LiniowoJakNaRownychSprezynach) {
   std::vector<TWezel> wezly;
   for (int j = 0; j < 2; ++j)
     for (int i = 0; i < 4; ++i) wezly.push_back({a * i, a * j, 0});
-  Zapisz(9, wezly, {}, {Plaski(1, 2, 6, 5), Plaski(2, 3, 7, 6), Plaski(3, 4, 8, 7)});
+  // Triangles: each square cut along its diagonal from (x, 0) to (x + 2, 2).
+  std::vector<TElementPlaski> elementy;
+  for (int i = 1; i <= 3; ++i)
+    if (c.trojkaty)
+      elementy.push_back(Plaski(i, i + 1, i + 5, 0)), elementy.push_back(Plaski(i, i + 5, i + 4, 0));
+    else
+      elementy.push_back(Plaski(i, i + 1, i + 5, i + 4));
+  Zapisz(9, wezly, {}, elementy);
+  const std::size_t NE = elementy.size();
   std::vector<TPodloze> tgr(1, TPodloze{});
   tgr[0].Numer = 1;
   tgr[0].C = static_cast<float>(E);
   tgr[0].Wartosc56 = 0.25f;
   tgr[0].Jednostronne = c.bezRozciagania;
   ASSERT_EQ(P().TGR.ZapiszWszystkie(tgr), StanPliku::Ok);
-  std::vector<TPodlozeElementu> egr(3, TPodlozeElementu{});
-  for (int i = 0; i < 3; ++i) egr[i].Element = i + 1, egr[i].Opis = 1;
+  std::vector<TPodlozeElementu> egr(NE, TPodlozeElementu{});
+  for (std::size_t i = 0; i < NE; ++i) egr[i].Element = int(i + 1), egr[i].Opis = 1;
   ASSERT_EQ(P().EGR.ZapiszWszystkie(egr), StanPliku::Ok);
   TSchematObciazen s = Schemat();
   s.SilySkupione = 1;
@@ -541,14 +554,27 @@ TEST_P(SztywnyPasekNaCienkiejWarstwie, LiniowoJakNaRownychSprezynach) {
   double dokladnosc = -1;
   ASSERT_TRUE(f >> przebieg >> iteracje >> dokladnosc);
   EXPECT_GE(dokladnosc, 0.0);
-  EXPECT_LE(dokladnosc, 0.01);
+  EXPECT_LE(dokladnosc, 0.01) << iteracje;
+  std::vector<TWynikPodloza> swg;
+  ASSERT_EQ(PlikZadania((folder_ / "Test.SWG").string(), sizeof(TWynikPodloza)).CzytajWszystkie(swg), StanPliku::Ok);
+  ASSERT_EQ(swg.size(), NE);
+  if (c.trojkaty) {
+    // The triangles' node shares differ, so their springs are not those of
+    // the squares; the subsoil still carries N with its resultant at x_N.
+    double suma = 0, moment = 0;
+    for (std::size_t e = 0; e < NE; ++e) {
+      const double x0 = a * static_cast<double>(e / 2);
+      const double x[3] = {x0, x0 + a, e % 2 ? x0 : x0 + a};
+      for (int k = 0; k < 3; ++k) suma += swg[e].Sily[3 * k + 2], moment += swg[e].Sily[3 * k + 2] * x[k];
+    }
+    EXPECT_TRUE(Blisko(suma, N, 1e-4)) << suma;
+    EXPECT_TRUE(Blisko(moment, N * c.xN, 1e-4)) << moment;
+    return;
+  }
 
   const double waga[4] = {0.5, 1, 1, 0.5};
   auto Nawias = [&](double x) { return N / 3 + N * (c.xN - 3) * (x - 3) / 11; };
   const double podatnosc = 3 / (2 * std::numbers::pi) / (E * 1000) * (1 / 0.2 - 1 / 0.25);
-  std::vector<TWynikPodloza> swg;
-  ASSERT_EQ(PlikZadania((folder_ / "Test.SWG").string(), sizeof(TWynikPodloza)).CzytajWszystkie(swg), StanPliku::Ok);
-  ASSERT_EQ(swg.size(), 3u);
   double linia[4] = {};
   for (int e = 0; e < 3; ++e) {
     const int x[4] = {e, e + 1, e + 1, e};
@@ -566,7 +592,8 @@ TEST_P(SztywnyPasekNaCienkiejWarstwie, LiniowoJakNaRownychSprezynach) {
 
 INSTANTIATE_TEST_SUITE_P(Rdzen, SztywnyPasekNaCienkiejWarstwie,
                          ::testing::Values(PrzypadekPaska{"WRdzeniu", 2.4, 0}, PrzypadekPaska{"PozaRdzeniem", 0.5, 0},
-                                           PrzypadekPaska{"PozaRdzeniemZOdrywaniem", 0.5, 1}),
+                                           PrzypadekPaska{"PozaRdzeniemZOdrywaniem", 0.5, 1},
+                                           PrzypadekPaska{"TrojkatyPozaRdzeniem", 0.5, 0, true}),
                          [](const ::testing::TestParamInfo<PrzypadekPaska>& i) { return std::string(i.param.opis); });
 
 // Two cases of the stiff strip with the tension cut-off, the second the

@@ -317,12 +317,12 @@ bool NiezgodnoscPodlozaUwarstwionego(Solver& s, double& niezgodnosc, bool nielin
   };
 
   // The pressure resultant of every element under the springs it was
-  // solved with, and the displacement those springs saw: the mean of its
-  // nodes weighted by their areas, as the springs are shared. An element
-  // with a node let go is not compared: its spring stands for the nodes
-  // that press, not for its settlement (its pressure still loads the soil
-  // of the others).
-  std::vector<long double> I(N, 0), przemieszczenia(N, 0);
+  // solved with, the displacement those springs saw (the mean of its nodes
+  // weighted by their areas, as the spring is shared) and the plain mean of
+  // its nodes, which the spring update takes. An element with a node let
+  // go is not compared: its spring stands for the nodes that press, not
+  // for its settlement (its pressure still loads the soil of the others).
+  std::vector<long double> I(N, 0), przemieszczenia(N, 0), srednie(N, 0);
   std::vector<bool> porownywany(N, true);
   for (std::size_t i = 0; i < N; ++i) {
     const TElementPodloza& r = win[i];
@@ -335,9 +335,11 @@ bool NiezgodnoscPodlozaUwarstwionego(Solver& s, double& niezgodnosc, bool nielin
       else
         I[i] += -r.Sprezyny[j][2].Wartosc() * uz;
       przemieszczenia[i] += r.Pola[j].Wartosc() * uz;
+      srednie[i] += uz;
       A += r.Pola[j].Wartosc();
     }
     if (A > 0) przemieszczenia[i] /= A;
+    if (n > 0) srednie[i] /= n;
   }
   long double najwieksze = 0, roznica = 0;
   std::vector<Extended10> wiersz(N);
@@ -347,7 +349,12 @@ bool NiezgodnoscPodlozaUwarstwionego(Solver& s, double& niezgodnosc, bool nielin
     long double osiadanie = 0;
     for (std::size_t j = 0; j < N; ++j) osiadanie -= wiersz[j].Wartosc() * I[j];
     najwieksze = std::max({najwieksze, std::fabs(osiadanie), std::fabs(przemieszczenia[i])});
-    roznica = std::max(roznica, std::fabs(osiadanie - przemieszczenia[i]));
+    // The settlement against the displacement the springs saw. Where the
+    // node shares of an element differ (a triangle), the update's plain
+    // mean differs from that by a little even once the springs have
+    // settled (they then hold the two means' average to the settlement);
+    // that difference is the mesh's, not the soil's, and is taken off.
+    roznica = std::max(roznica, std::fabs(osiadanie - przemieszczenia[i] - (przemieszczenia[i] - srednie[i])));
   }
   if (najwieksze > 0) niezgodnosc = static_cast<double>(roznica / najwieksze);
   return true;

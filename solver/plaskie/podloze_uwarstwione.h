@@ -50,8 +50,10 @@ bool IteracjaPodlozaUwarstwionego(Solver& s, int iteracja, int schemat = 0);
 
 // How far the springs of the last solution are from the layered soil: for
 // each subsoil element the settlement that the pressures of that solution
-// give in the soil ("Apo.$$$") against the mean displacement of its nodes,
-// the largest difference over the largest of these settlements and
+// give in the soil ("Apo.$$$") against the mean displacement of its nodes
+// weighted by their areas (less the part by which the plain mean, which
+// the spring update takes, differs from it where node shares differ), the
+// largest difference over the largest of these settlements and
 // displacements. Springs that have settled give nearly 0; an element whose
 // spring has shrunk to nothing while the soil under it still settles gives
 // about 1. In the non-linear statics (`nieliniowa`) an element with a node
