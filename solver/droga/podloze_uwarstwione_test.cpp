@@ -214,18 +214,37 @@ double Simpson(F f, double z1, double z2) {
 // q (1 / 12000 + 0.5 / 24000) = 2.08 mm; the finite plate gives a little
 // less. The run: linear statics, and the non-linear statics with no
 // contact rule and with the tension cut-off (which must not act): each
-// must give the same settlement. The linear statics also says that it has
-// not reached its accuracy: near the plate's edges an element's soil
-// settles under its neighbours' pressures more than the plate does there,
-// so each pass shrinks its spring a little further and those springs never
-// settle, although the largest displacement stops changing.
+// must give the same settlement.
+//
+// Near the edges the springs cannot settle. Each element's settlement is
+// integrated down to its own active depth, a multiple of 0.5 m: along the
+// middle row (y = 4.65 m) the stress of the load under the first element
+// (x = 0.15 m) is 11.8 kPa at 1 m (above 9) and 11.1 at 1.5 m (under 13.5),
+// so it reaches 1.5 m; under the third (x = 0.75 m) it is 15.3 kPa at 1.5 m
+// (above 13.5) and 14.0 at 2 m (under 18), so it reaches 2 m, twice as far
+// into the soft layer below the crust. The soil under the third element
+// then settles, under its neighbours' pressures alone, by more than the
+// plate there, which its neighbours hold up: its spring (pressure over
+// settlement) shrinks on every pass and no spring of it can stand for the
+// soil. Every kind of run must say that it has not reached its accuracy
+// (40 passes, the gap kept in .ITE) rather than call that state converged.
 struct PrzypadekDuzejPlyty {
   const char* opis;
   int typModelu;
   int rodzaj;
   std::uint8_t bezRozciagania;
-  const char* odpowiedzi = "";
 };
+
+// The vertical stress (kPa) at depth z under the point (x, y) of the
+// rectangle [0, Lx] x [0, Ly] loaded by q: four rectangles with a corner at
+// the point, each a quarter of the stress under the centre of a rectangle
+// twice its size.
+double NaprezeniePodPunktem(double q, double Lx, double Ly, double x, double y, double z) {
+  double s = 0;
+  for (double bx : {x, Lx - x})
+    for (double by : {y, Ly - y}) s += NaprezeniePodSrodkiem(q, bx, by, z) / 4;
+  return s;
+}
 
 class DuzaPlytaNaPodlozuUwarstwionym : public PodlozeUwarstwioneWTobrin6,
                                        public ::testing::WithParamInterface<PrzypadekDuzejPlyty> {};
@@ -289,8 +308,16 @@ TEST_P(DuzaPlytaNaPodlozuUwarstwionym, SrodekOsiadaJakWarstwyPodObciazeniem) {
       sily.push_back(Sila(Wezel(i, j), {0, 0, static_cast<float>(-q * a * a * udzial)}));
     }
   ASSERT_EQ(P().SKU.ZapiszWszystkie(sily), StanPliku::Ok);
-  ASSERT_NO_FATAL_FAILURE(LiczWTobrin6(c.rodzaj, c.odpowiedzi));
-  if (*c.odpowiedzi) EXPECT_EQ(WykonaneLinie(), (std::vector<int>{2, 3}));
+  ASSERT_NO_FATAL_FAILURE(LiczWTobrin6(c.rodzaj, "answer \"Dokładność rozwiązania\" OK\n"));
+  EXPECT_EQ(WykonaneLinie(), (std::vector<int>{2, 3}));
+  {
+    std::ifstream f(folder_ / "Test.ITE");
+    int przebieg = 0, iteracje = 0;
+    double dokladnosc = 0;
+    ASSERT_TRUE(f >> przebieg >> iteracje >> dokladnosc);
+    EXPECT_EQ(iteracje, 40);
+    EXPECT_GT(dokladnosc, 5.0);
+  }
 
   const double M2 = 1.2 * E[1] * 1000, M3 = 1.2 * E[2] * 1000;
   auto sigma = [&](double z) { return NaprezeniePodSrodkiem(q, L / 2, L / 2, z); };
@@ -310,6 +337,40 @@ TEST_P(DuzaPlytaNaPodlozuUwarstwionym, SrodekOsiadaJakWarstwyPodObciazeniem) {
   for (const auto& r : swg)
     for (int k = 0; k < 4; ++k) suma += r.Sily[3 * k + 2];
   EXPECT_TRUE(Blisko(std::fabs(suma), q * L * L, 1e-3)) << suma;
+
+  // The first and the third element of the middle row reach 1.5 m and 2 m,
+  // as the stress of the load under them gives.
+  const int wiersz = n / 2;
+  auto Pod = [&](int kolumna, double z) { return NaprezeniePodPunktem(q, L, L, (kolumna + 0.5) * a, (wiersz + 0.5) * a, z); };
+  ASSERT_GT(Pod(0, 0.5), 9 * 0.5);
+  ASSERT_GT(Pod(0, 1.0), 9 * 1.0);
+  ASSERT_LT(Pod(0, 1.5), 9 * 1.5);
+  ASSERT_GT(Pod(2, 1.5), 9 * 1.5);
+  ASSERT_LT(Pod(2, 2.0), 9 * 2.0);
+  EXPECT_DOUBLE_EQ(swg[static_cast<std::size_t>(wiersz * n)].Glebokosc, 1.5);
+  EXPECT_DOUBLE_EQ(swg[static_cast<std::size_t>(wiersz * n + 2)].Glebokosc, 2.0);
+  // The soil under the third element, down to its 2 m, settles under the
+  // final pressures of all the other elements (Boussinesq's point-force
+  // stress integrated in closed form over the layers, from 0.2 m in the
+  // crust) by more than the plate's mean displacement there: no pressure
+  // of its own, however small, could close that gap.
+  const int e = wiersz * n + 2;
+  const double b = 3 / (2 * std::numbers::pi);
+  double odInnych = 0;
+  for (int j = 0; j < n * n; ++j) {
+    if (j == e) continue;
+    double I = 0;
+    for (int k = 0; k < 4; ++k) I += swg[static_cast<std::size_t>(j)].Sily[3 * k + 2];
+    const double dx = (j % n - e % n) * a, dy = (j / n - e / n) * a;
+    const double r2 = dx * dx + dy * dy;
+    const double c = b / (1.2 * E[0] * 1000) * Calka(r2, dno[0], 0.2) + b / M2 * Calka(r2, 2.0, dno[0]);
+    odInnych += c * I;
+  }
+  std::map<int, double> u = PrzemieszczeniaZ();
+  double srednie = 0;
+  for (int wz : {Wezel(2, wiersz), Wezel(3, wiersz), Wezel(3, wiersz + 1), Wezel(2, wiersz + 1)}) srednie += u[wz] / 4;
+  EXPECT_LT(srednie, 0);
+  EXPECT_GT(odInnych, 1.1 * std::fabs(srednie)) << odInnych << " " << srednie;
 }
 
 // The stiff strip (Pasek), loaded off its middle by N = 200 kN. With
@@ -432,10 +493,15 @@ TEST_F(PodlozeUwarstwioneWTobrin6, LiniowoNieustalonePodlozeMowiODokladnosci) {
 // says so before it computes ("Elementy nieliniowe liczone liniowo:"
 // "podłoże"). The strip's own stiffness changes these by under 0.05 %:
 // (k / (4 D))^(1/4) L = 0.13.
+// Cut into triangles, the strip's springs settle all the same (the run
+// reaches its accuracy, not a message), although a triangle's node shares
+// differ, so that the mean displacement its spring sees is not the plain
+// mean its spring is updated from.
 struct PrzypadekPaska {
   const char* opis;
   double xN;
   std::uint8_t bezRozciagania;
+  bool trojkaty = false;
 };
 
 class SztywnyPasekNaCienkiejWarstwie : public PodlozeUwarstwioneWTobrin6,
@@ -453,15 +519,23 @@ TEST_P(SztywnyPasekNaCienkiejWarstwie, LiniowoJakNaRownychSprezynach) {
   std::vector<TWezel> wezly;
   for (int j = 0; j < 2; ++j)
     for (int i = 0; i < 4; ++i) wezly.push_back({a * i, a * j, 0});
-  Zapisz(9, wezly, {}, {Plaski(1, 2, 6, 5), Plaski(2, 3, 7, 6), Plaski(3, 4, 8, 7)});
+  // Triangles: each square cut along its diagonal from (x, 0) to (x + 2, 2).
+  std::vector<TElementPlaski> elementy;
+  for (int i = 1; i <= 3; ++i)
+    if (c.trojkaty)
+      elementy.push_back(Plaski(i, i + 1, i + 5, 0)), elementy.push_back(Plaski(i, i + 5, i + 4, 0));
+    else
+      elementy.push_back(Plaski(i, i + 1, i + 5, i + 4));
+  Zapisz(9, wezly, {}, elementy);
+  const std::size_t NE = elementy.size();
   std::vector<TPodloze> tgr(1, TPodloze{});
   tgr[0].Numer = 1;
   tgr[0].C = static_cast<float>(E);
   tgr[0].Wartosc56 = 0.25f;
   tgr[0].Jednostronne = c.bezRozciagania;
   ASSERT_EQ(P().TGR.ZapiszWszystkie(tgr), StanPliku::Ok);
-  std::vector<TPodlozeElementu> egr(3, TPodlozeElementu{});
-  for (int i = 0; i < 3; ++i) egr[i].Element = i + 1, egr[i].Opis = 1;
+  std::vector<TPodlozeElementu> egr(NE, TPodlozeElementu{});
+  for (std::size_t i = 0; i < NE; ++i) egr[i].Element = int(i + 1), egr[i].Opis = 1;
   ASSERT_EQ(P().EGR.ZapiszWszystkie(egr), StanPliku::Ok);
   TSchematObciazen s = Schemat();
   s.SilySkupione = 1;
@@ -480,14 +554,27 @@ TEST_P(SztywnyPasekNaCienkiejWarstwie, LiniowoJakNaRownychSprezynach) {
   double dokladnosc = -1;
   ASSERT_TRUE(f >> przebieg >> iteracje >> dokladnosc);
   EXPECT_GE(dokladnosc, 0.0);
-  EXPECT_LE(dokladnosc, 0.01);
+  EXPECT_LE(dokladnosc, 0.01) << iteracje;
+  std::vector<TWynikPodloza> swg;
+  ASSERT_EQ(PlikZadania((folder_ / "Test.SWG").string(), sizeof(TWynikPodloza)).CzytajWszystkie(swg), StanPliku::Ok);
+  ASSERT_EQ(swg.size(), NE);
+  if (c.trojkaty) {
+    // The triangles' node shares differ, so their springs are not those of
+    // the squares; the subsoil still carries N with its resultant at x_N.
+    double suma = 0, moment = 0;
+    for (std::size_t e = 0; e < NE; ++e) {
+      const double x0 = a * static_cast<double>(e / 2);
+      const double x[3] = {x0, x0 + a, e % 2 ? x0 : x0 + a};
+      for (int k = 0; k < 3; ++k) suma += swg[e].Sily[3 * k + 2], moment += swg[e].Sily[3 * k + 2] * x[k];
+    }
+    EXPECT_TRUE(Blisko(suma, N, 1e-4)) << suma;
+    EXPECT_TRUE(Blisko(moment, N * c.xN, 1e-4)) << moment;
+    return;
+  }
 
   const double waga[4] = {0.5, 1, 1, 0.5};
   auto Nawias = [&](double x) { return N / 3 + N * (c.xN - 3) * (x - 3) / 11; };
   const double podatnosc = 3 / (2 * std::numbers::pi) / (E * 1000) * (1 / 0.2 - 1 / 0.25);
-  std::vector<TWynikPodloza> swg;
-  ASSERT_EQ(PlikZadania((folder_ / "Test.SWG").string(), sizeof(TWynikPodloza)).CzytajWszystkie(swg), StanPliku::Ok);
-  ASSERT_EQ(swg.size(), 3u);
   double linia[4] = {};
   for (int e = 0; e < 3; ++e) {
     const int x[4] = {e, e + 1, e + 1, e};
@@ -505,7 +592,8 @@ TEST_P(SztywnyPasekNaCienkiejWarstwie, LiniowoJakNaRownychSprezynach) {
 
 INSTANTIATE_TEST_SUITE_P(Rdzen, SztywnyPasekNaCienkiejWarstwie,
                          ::testing::Values(PrzypadekPaska{"WRdzeniu", 2.4, 0}, PrzypadekPaska{"PozaRdzeniem", 0.5, 0},
-                                           PrzypadekPaska{"PozaRdzeniemZOdrywaniem", 0.5, 1}),
+                                           PrzypadekPaska{"PozaRdzeniemZOdrywaniem", 0.5, 1},
+                                           PrzypadekPaska{"TrojkatyPozaRdzeniem", 0.5, 0, true}),
                          [](const ::testing::TestParamInfo<PrzypadekPaska>& i) { return std::string(i.param.opis); });
 
 // Two cases of the stiff strip with the tension cut-off, the second the
@@ -559,7 +647,7 @@ TEST_F(PodlozeUwarstwioneWTobrin6, NosnoscPodlozaUwarstwionegoNieJestLiczona) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rodzaje, DuzaPlytaNaPodlozuUwarstwionym,
-    ::testing::Values(PrzypadekDuzejPlyty{"PlytaLiniowa", 9, 0, 0, "answer \"Dokładność rozwiązania\" OK\n"}, PrzypadekDuzejPlyty{"PlytaNieliniowa", 9, 3, 0},
+    ::testing::Values(PrzypadekDuzejPlyty{"PlytaLiniowa", 9, 0, 0}, PrzypadekDuzejPlyty{"PlytaNieliniowa", 9, 3, 0},
                       PrzypadekDuzejPlyty{"PlytaBezRozciagania", 9, 3, 1},
                       PrzypadekDuzejPlyty{"PowlokaNieliniowa", 10, 3, 1}),
     [](const ::testing::TestParamInfo<PrzypadekDuzejPlyty>& i) { return std::string(i.param.opis); });

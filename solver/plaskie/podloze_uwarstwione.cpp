@@ -273,7 +273,7 @@ bool IteracjaPodlozaUwarstwionego(Solver& s, int iteracja, int schemat) {
   return true;
 }
 
-bool NiezgodnoscPodlozaUwarstwionego(Solver& s, double& niezgodnosc) {
+bool NiezgodnoscPodlozaUwarstwionego(Solver& s, double& niezgodnosc, bool nieliniowa) {
   niezgodnosc = 0;
   auto Blad = [&](const char* tekst, const std::string& plik) {
     s.Okno().Komunikat({"BŁĄD", tekst, plik});
@@ -295,30 +295,66 @@ bool NiezgodnoscPodlozaUwarstwionego(Solver& s, double& niezgodnosc) {
   const int NEQ = static_cast<int>(u.size());
   auto U = [&](std::int32_t e) { return e >= 1 && e <= NEQ ? u[e - 1] : 0.0L; };
 
+  // In the non-linear statics the states the pass was solved with: a node
+  // let go by the tension cut-off has no spring in it (its entry follows
+  // the bars, the plane elements and the supports in the correction table).
+  std::vector<TKorektaSztywnosci> kor;
+  std::size_t pierwszy = 0;
+  if (nieliniowa && s.LicznikIteracji > 0) {
+    const TNaglowekZadania& h = s.Naglowek();
+    std::int64_t podpory = 0;
+    PlikRoboczy pod;
+    if (pod.Otworz(s.PlikTymczasowy("MacPod.$$$"), tymczasowe::MacPod)) podpory = pod.LiczbaRekordow();
+    pierwszy = static_cast<std::size_t>(std::max(0, h.LiczbaPretowSolvera) + std::max(0, h.LiczbaPlaskichSolvera) + podpory);
+    PlikRoboczy f;
+    if (f.Otworz(s.PlikTymczasowy("Korekta.$$$"), tymczasowe::Korekta)) {
+      kor.resize(static_cast<std::size_t>(f.LiczbaRekordow()));
+      if (!kor.empty() && !f.Czytaj(0, kor.data(), kor.size())) return Blad("Błąd odczytu pliku", "Korekta.$$$");
+    }
+  }
+  auto Zwolniony = [&](std::size_t i, int j) {
+    return pierwszy + i < kor.size() && kor[pierwszy + i].Flagi[3 * j + 2] != 0;
+  };
+
   // The pressure resultant of every element under the springs it was
-  // solved with, and the displacement those springs saw: the mean of its
-  // nodes weighted by their areas, as the springs are shared.
-  std::vector<long double> I(N, 0), przemieszczenia(N, 0);
+  // solved with, the displacement those springs saw (the mean of its nodes
+  // weighted by their areas, as the spring is shared) and the plain mean of
+  // its nodes, which the spring update takes. An element with a node let
+  // go is not compared: its spring stands for the nodes that press, not
+  // for its settlement (its pressure still loads the soil of the others).
+  std::vector<long double> I(N, 0), przemieszczenia(N, 0), srednie(N, 0);
+  std::vector<bool> porownywany(N, true);
   for (std::size_t i = 0; i < N; ++i) {
     const TElementPodloza& r = win[i];
     const int n = std::min<int>(r.LiczbaWezlow, 5);
     long double A = 0;
     for (int j = 0; j < n; ++j) {
       const long double uz = U(r.Rownania[j][2]);
-      I[i] += -r.Sprezyny[j][2].Wartosc() * uz;
+      if (Zwolniony(i, j))
+        porownywany[i] = false;
+      else
+        I[i] += -r.Sprezyny[j][2].Wartosc() * uz;
       przemieszczenia[i] += r.Pola[j].Wartosc() * uz;
+      srednie[i] += uz;
       A += r.Pola[j].Wartosc();
     }
     if (A > 0) przemieszczenia[i] /= A;
+    if (n > 0) srednie[i] /= n;
   }
   long double najwieksze = 0, roznica = 0;
   std::vector<Extended10> wiersz(N);
   for (std::size_t i = 0; i < N; ++i) {
+    if (!porownywany[i]) continue;
     if (!plikApo.Czytaj(static_cast<std::int64_t>(i * N), wiersz.data(), N)) return Blad("Błąd odczytu pliku", "Apo.$$$");
     long double osiadanie = 0;
     for (std::size_t j = 0; j < N; ++j) osiadanie -= wiersz[j].Wartosc() * I[j];
     najwieksze = std::max({najwieksze, std::fabs(osiadanie), std::fabs(przemieszczenia[i])});
-    roznica = std::max(roznica, std::fabs(osiadanie - przemieszczenia[i]));
+    // The settlement against the displacement the springs saw. Where the
+    // node shares of an element differ (a triangle), the update's plain
+    // mean differs from that by a little even once the springs have
+    // settled (they then hold the two means' average to the settlement);
+    // that difference is the mesh's, not the soil's, and is taken off.
+    roznica = std::max(roznica, std::fabs(osiadanie - przemieszczenia[i] - (przemieszczenia[i] - srednie[i])));
   }
   if (najwieksze > 0) niezgodnosc = static_cast<double>(roznica / najwieksze);
   return true;

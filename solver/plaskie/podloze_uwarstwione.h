@@ -50,12 +50,17 @@ bool IteracjaPodlozaUwarstwionego(Solver& s, int iteracja, int schemat = 0);
 
 // How far the springs of the last solution are from the layered soil: for
 // each subsoil element the settlement that the pressures of that solution
-// give in the soil ("Apo.$$$") against the mean displacement of its nodes,
-// the largest difference over the largest of these settlements and
+// give in the soil ("Apo.$$$") against the mean displacement of its nodes
+// weighted by their areas (less the part by which the plain mean, which
+// the spring update takes, differs from it where node shares differ), the
+// largest difference over the largest of these settlements and
 // displacements. Springs that have settled give nearly 0; an element whose
 // spring has shrunk to nothing while the soil under it still settles gives
-// about 1. `niezgodnosc` is 0 without subsoil elements or influence
-// coefficients. False on a file error (reported).
-bool NiezgodnoscPodlozaUwarstwionego(Solver& s, double& niezgodnosc);
+// about 1. In the non-linear statics (`nieliniowa`) an element with a node
+// let go by the tension cut-off is left out of the comparison (its
+// pressure still counts in the others' settlement). `niezgodnosc` is 0
+// without subsoil elements or influence coefficients. False on a file
+// error (reported).
+bool NiezgodnoscPodlozaUwarstwionego(Solver& s, double& niezgodnosc, bool nieliniowa = false);
 
 }  // namespace qd6::kalder

@@ -40,17 +40,24 @@ bool SprawdzZbieznosc(Solver& s, StanPrzebiegu& p) {
   double wpis = 0;
   if (p.PoprzednieMaksimum != 0)
     wpis = static_cast<double>(std::fabs(p.PoprzednieMaksimum - najwieksze) * 100 / p.PoprzednieMaksimum);
-  // The springs of the layered subsoil in the linear runs stand for the
-  // soil only once the settlement their pressures give in it is the
-  // plate's own. The largest displacement alone can stop changing while
-  // they are still far from it: where a plate lifts in part, an element
-  // loses its spring while the soil under it still settles and a far one
-  // pulls. The run is as accurate as the worse of the two, and says so
-  // where that stays above the accuracy asked for.
-  const bool uwarstwione = h.RodzajPodloza == 1 && (RodzajObliczen(h) == RodzajObliczenZadania::StatykaLiniowa ||
-                                                    RodzajObliczen(h) == RodzajObliczenZadania::StatykaWielokrotna);
+  // The springs of the layered subsoil stand for the soil only once the
+  // settlement their pressures give in it is the plate's own. The largest
+  // displacement alone can stop changing while they are still far from
+  // it: where a plate lifts in part, an element loses its spring while the
+  // soil under it still settles and a far one pulls; where neighbouring
+  // elements reach down to different active depths, the soil under one
+  // settles by more than the plate can follow between its neighbours, and
+  // its spring shrinks pass by pass. The run is as accurate as the worse
+  // of the two, and says so where that stays above the accuracy asked
+  // for. In the non-linear statics the nodes the tension cut-off lets go
+  // are free of the soil, and their elements are not compared.
+  const RodzajObliczenZadania rodzaj = RodzajObliczen(h);
+  const bool nieliniowa = rodzaj == RodzajObliczenZadania::StatykaNieliniowa;
+  const bool uwarstwione = h.RodzajPodloza == 1 && (rodzaj == RodzajObliczenZadania::StatykaLiniowa ||
+                                                    rodzaj == RodzajObliczenZadania::StatykaWielokrotna || nieliniowa);
   double niezgodnosc = 0;
-  if (uwarstwione && NiezgodnoscPodlozaUwarstwionego(s, niezgodnosc)) wpis = std::max(wpis, 100 * niezgodnosc);
+  if (uwarstwione && NiezgodnoscPodlozaUwarstwionego(s, niezgodnosc, nieliniowa))
+    wpis = std::max(wpis, 100 * niezgodnosc);
   if (p.PoprzednieMaksimum != 0 || uwarstwione) {
     if (wpis < p.NajlepszaDokladnosc) {
       p.NajlepszaDokladnosc = wpis;
