@@ -48,6 +48,14 @@ bool PlaskieNaPodlozu(Edytor& e) {
          (t == TypModeluZadania::Plyta || (t == TypModeluZadania::Powloka && !e.Naglowek().TylkoTarcza));
 }
 
+// Walls, axisymmetric models and shells worked as walls rest on the
+// subsoil with sides of their elements.
+bool KrawedzieNaPodlozu(Edytor& e) {
+  const TypModeluZadania t = e.TypModelu();
+  return e.LiczbaPlaskich() > 0 && (t == TypModeluZadania::OsiowaSymetria || t == TypModeluZadania::Tarcza ||
+                                    (t == TypModeluZadania::Powloka && e.Naglowek().TylkoTarcza));
+}
+
 }  // namespace
 
 OknoPodloza::OknoPodloza(TFormDane& okno)
@@ -67,7 +75,8 @@ OknoPodloza::OknoPodloza(TFormDane& okno)
   PopupMenuGrunt.OnPopup = [this](ui::Component*) {
     Edytor& e = StanEdytora();
     const std::uint8_t rodzaj = e.Naglowek().RodzajPodloza;
-    Winklera.SetVisible((PretyNaPodlozu(e) || PlaskieNaPodlozu(e)) && (rodzaj == 0 || rodzaj == 3));
+    Winklera.SetVisible((PretyNaPodlozu(e) || PlaskieNaPodlozu(e) || KrawedzieNaPodlozu(e)) &&
+                        (rodzaj == 0 || rodzaj == 3));
     // The layered subsoil lies under plates and shells, with the full
     // range of options.
     Uwarstwione.SetVisible(PlaskieNaPodlozu(e) && !okno_.TylkoBelki.Checked() && (rodzaj == 0 || rodzaj == 1) &&
@@ -170,6 +179,10 @@ bool OknoPodloza::Modalnie(ui::Form& f) {
 void OknoPodloza::ZadajPodlozeWinklera() {
   Edytor& e = StanEdytora();
   okno_.KoniecTrybuEdycji(false, false);
+  if (KrawedzieNaPodlozu(e)) {
+    ZadajPodlozeWinkleraKrawedzi(e);
+    return;
+  }
   const bool prety = PretyNaPodlozu(e) || (e.TypModelu() == TypModeluZadania::Powloka && e.LiczbaPretow() > 0 &&
                                            !e.Naglowek().TylkoTarcza);
   const bool plaskie = PlaskieNaPodlozu(e);
@@ -240,8 +253,11 @@ void OknoPodloza::EdytujOpisPodloza(std::uint8_t numer) {
     UkladDialoguWinklera u;
     const bool powloka = typ == TypModeluZadania::Powloka;
     u.Styczna = u.StycznaZaznaczona = u.Strony = powloka;
+    // Sides of walls and axisymmetric solids take a tangential stiffness
+    // too; an axisymmetric solid has no non-linear subsoil.
+    if (KrawedzieNaPodlozu(e)) u.Styczna = true;
     u.Prety = t.Wartosc68 > 0;
-    u.Nieliniowe = okno_.SpeedButtonMenu.Down();
+    u.Nieliniowe = okno_.SpeedButtonMenu.Down() && typ != TypModeluZadania::OsiowaSymetria;
     if (e.Naglowek().LiczbaMinimalna > 0) u.ProgZera = e.Naglowek().LiczbaMinimalna;
     u.Zmiana = true;
     u.WieleOpisow = tgr.size() > 1;
@@ -338,6 +354,10 @@ void OknoPodloza::WybierzOpisPodloza(std::uint8_t numer) {
     }
   }
   e.Podpory.BiezacePodloze = t;
+  if (KrawedzieNaPodlozu(e)) {
+    WybierzKrawedzieNaPodloze(e, numer, "Podłoże Winklera C=" + t.Opis.Tekst());
+    return;
+  }
   if (prety) {
     const double maks = t.Wartosc68;
     okno_.EdycjaGeometrii->RozpocznijWyborPretow("Podłoże Winklera C=" + t.Opis.Tekst(), [this, &e, numer, maks] {
@@ -498,6 +518,42 @@ void OknoPodloza::WybierzPlaskieNaPodloze(Edytor& e, std::uint8_t numer, const s
     PrzypiszPodlozePlaskim(e, numer, plaskie);
     okno_.Przerysuj();
   });
+}
+
+void OknoPodloza::ZadajPodlozeWinkleraKrawedzi(Edytor& e) {
+  const TypModeluZadania typ = e.TypModelu();
+  UkladDialoguWinklera u;
+  u.Styczna = true;
+  u.StycznaZaznaczona = typ == TypModeluZadania::Powloka;
+  // An axisymmetric solid has no non-linear subsoil.
+  u.Nieliniowe = okno_.SpeedButtonMenu.Down() && typ != TypModeluZadania::OsiowaSymetria;
+  if (e.Naglowek().LiczbaMinimalna > 0) u.ProgZera = e.Naglowek().LiczbaMinimalna;
+  DanePodlozaWinklera d;
+  bool ok = false;
+  {
+    TPodloze biezace = e.Podpory.BiezacePodloze;
+    if (e.Naglowek().RodzajPodloza != 3 || biezace.Wartosc68 > 0) biezace = TPodloze{};
+    TFormWinkler f(biezace, u);
+    ok = Modalnie(f);
+    if (ok) d = f.Dane();
+  }
+  const std::uint8_t numer = ok && SprawdzPodlozeWinklera(d) ? DopiszOpisWinklera(e, OpisPodlozaWinklera(d)) : 0;
+  if (numer == 0) {
+    okno_.KoniecTrybuEdycji(true, true);
+    return;
+  }
+  WybierzKrawedzieNaPodloze(e, numer, "Podłoże Winklera C=" + e.Podpory.BiezacePodloze.Opis.Tekst());
+}
+
+void OknoPodloza::WybierzKrawedzieNaPodloze(Edytor& e, std::uint8_t numer, const std::string& prompt) {
+  okno_.EdycjaGeometrii->RozpocznijWyborWezlow(prompt, [this, &e, numer] {
+    const std::vector<std::int32_t> wezly = e.ZbiorWyboru;
+    if (wezly.size() < 2) return;
+    PrzypiszPodlozeKrawedziom(e, numer, wezly);
+    okno_.Przerysuj();
+  });
+  // The sides lie along a line: a segment picks them.
+  okno_.EdycjaGeometrii->OdcinekWybor.Click();
 }
 
 void OknoPodloza::PodzielDlugiePrety(Edytor& e, const std::vector<std::int32_t>& prety, double maks) {

@@ -70,6 +70,12 @@ class OknoPodloza {
   // Bars longer than the description's greatest length are cut into equal
   // pieces no longer than it; the pieces keep the bar's subgrade.
   void PodzielDlugiePrety(Edytor& e, const std::vector<std::int32_t>& prety, double maks);
+  // Walls and axisymmetric models: the Winkler dialog, then the sides
+  // along a segment of nodes.
+  void ZadajPodlozeWinkleraKrawedzi(Edytor& e);
+  // The pick of element sides put on description numer: a segment over
+  // the shown nodes.
+  void WybierzKrawedzieNaPodloze(Edytor& e, std::uint8_t numer, const std::string& prompt);
 };
 
 }  // namespace qd6::edytor

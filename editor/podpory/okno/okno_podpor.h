@@ -54,6 +54,9 @@ class OknoPodpor {
   // The pick of "Edytuj": the first picked node's .PTX records, each in its
   // dialog and written back in place.
   void EdytujSztywnoscPodpory(Edytor& e);
+  // Type numer of .TYP in the dialog of its kind; OK writes it over the
+  // type and gives every support of that type its components.
+  void EdytujTypPodpory(Edytor& e, std::int32_t numer);
   // The file of default support types in the program folder.
   std::string PlikDomyslnychTypow() const;
   // Shows a kind dialog; after OK stores its type and starts the pick.

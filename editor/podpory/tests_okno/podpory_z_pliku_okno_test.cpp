@@ -4,6 +4,8 @@
 // command and the real Kalder6 on the supports stored in .PTX.
 #include <fstream>
 
+#include "common/liczby.h"
+
 #include "editor/okno/okno_dane.h"
 #include "editor/podpory/tests_okno/okno_podpor_test.h"
 #include "solver/droga/wyniki.h"
@@ -155,6 +157,105 @@ TEST_F(PodporyZPlikuOkno, SpringEditedInItsDialogIsStoredAndCalculated) {
     EXPECT_NEAR(r.R(n, 2), 5, 1e-6);
     EXPECT_NEAR(r.U(n, 2), -0.00025, 1e-9);
   }
+}
+
+// The stiffness dialog's arrows and Enter on the beam's spring at node 1
+// (rigid along X, 10 kN/mm along Z): the up arrow on "Sztywna" gives
+// 1 kN/mm and the down arrow 0 kN/mm, never below; "Sztywna" puts the text
+// back; 15 typed along Z and Enter shows "15 kN/mm", a rotation 2,5 and
+// Enter "2,5 kNm/°". "Anuluj" leaves .PTX as it was.
+TEST_F(PodporyZPlikuOkno, ArrowsAndEnterWriteTheStiffnessWithItsUnit) {
+  ASSERT_NO_FATAL_FAILURE(ZapiszBelke(2, 3, 0.4, {}, 2, -10));
+  TOpisPodpory o{};
+  o.Wezel = 1;
+  for (int k = 0; k < 6; ++k) o.Sztywnosci[k] = -1, o.GraniceDodatnie[k] = o.GraniceUjemne[k] = -1;
+  o.Sztywnosci[2] = 10;
+  ASSERT_EQ(E().Pliki().PTX.ZapiszWszystkie(std::vector<TOpisPodpory>{o}), StanPliku::Ok);
+  TNaglowekZadania& h = E().Naglowek();
+  h.LiczbaOpisowPodpor = 1;
+  ASSERT_EQ(ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+  const std::string ptx = Bajty("PTX");
+  std::vector<ui::TPoint> px;
+  {
+    TFormDane f(std::vector<std::string>{(folder_ / "Test").string()});
+    f.SetVisible(true);
+    px = E().Widok.PunktyWezlow;
+  }
+  const std::string d = "TFormEdycjaPdp.";
+  // Zero as the editor's value format writes it.
+  const std::string zero = FormatujWartosc(0, 4, 4, 0.0) + " kN/mm";
+  ASSERT_EQ(Uruchom("Tobrin6", "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonPodp\n"
+                               "click TFormDane.EdytujPodp\nmouse TFormDane.PaintBoxSzkic click " +
+                                   std::to_string(px[0].X) + " " + std::to_string(px[0].Y) + "\nexpect " + d +
+                                   "EditX Sztywna\nclick " + d + "UpDownX up\nexpect " + d + "EditX 1 kN/mm\nclick " +
+                                   d + "SpeedButtonX\nexpect " + d + "EditX Sztywna\nclick " + d +
+                                   "UpDownX down\nexpect " + d + "EditX " + zero + "\nclick " + d +
+                                   "UpDownX down\nexpect " + d + "EditX " + zero + "\nset " + d + "EditZ 15\nkey " + d +
+                                   "EditZ Enter\nexpect " + d + "EditZ 15 kN/mm\nset " + d + "EditXx 2,5\nkey " + d +
+                                   "EditXx Enter\nexpect " + d + "EditXx 2,5 kNm/°\nclick " + d +
+                                   "SpeedButtonAnuluj\n"),
+            0)
+      << wynik_.Bledy;
+  EXPECT_EQ(Bajty("PTX"), ptx);
+}
+
+// Limits of supports given by their stiffnesses ("Zadaj parametry" with
+// .PTX): a 6 m beam with an ordinary support at node 2 and springs at nodes
+// 1 and 3, node 3 free along X. A window over the whole beam picks all
+// three; "Kierunek X" is not offered (node 3 has no X spring), so "Kierunek
+// Y" opens checked. Z limited with two zero limits: the warning, and both
+// records get plus 0 and minus 100 kN along Z. Then Y one-sided with plus
+// 5 kN: only its plus limit is written, its minus limit stays "none" (-1),
+// and every other limit keeps its -1. Node 2 has no record and gets none.
+TEST_F(PodporyZPlikuOkno, LimitsOfSpringsFromAFileGoToTheirRecords) {
+  TPodpora s{};
+  s.Wezel = 2, s.Typ = 1;
+  for (auto& k : s.Stopnie) k = 1;
+  ASSERT_NO_FATAL_FAILURE(ZapiszBelke(2, 3, 0.4, {s}, 2, -10));
+  {
+    TTypPodpory t{};
+    t.Rodzaj = 1;
+    for (auto& k : t.Stopnie) k = 1;
+    ASSERT_EQ(E().Pliki().TYP.ZapiszWszystkie(std::vector<TTypPodpory>{t}), StanPliku::Ok);
+  }
+  std::vector<TOpisPodpory> ptx;
+  for (std::int32_t w : {1, 3}) {
+    TOpisPodpory o{};
+    o.Wezel = w;
+    for (int k = 0; k < 6; ++k) o.Sztywnosci[k] = -1, o.GraniceDodatnie[k] = o.GraniceUjemne[k] = -1;
+    o.Sztywnosci[2] = 10;
+    if (w == 3) o.Sztywnosci[0] = 0;
+    ptx.push_back(o);
+  }
+  ASSERT_EQ(E().Pliki().PTX.ZapiszWszystkie(ptx), StanPliku::Ok);
+  TNaglowekZadania& h = E().Naglowek();
+  h.LiczbaOpisowPodpor = 2;
+  ASSERT_EQ(ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+  const std::string d = "TFormNielinPdpTx.";
+  const std::string wybor =
+      "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonPodp\nclick TFormDane.ZadajNielinP\n"
+      "mouse TFormDane.PaintBoxSzkic down 1 1\nmouse TFormDane.PaintBoxSzkic up 1900 1400\n";
+  ASSERT_EQ(Uruchom("Tobrin6", wybor + "expect " + d + "RadioButtonX 0\nexpect " + d + "RadioButtonY 1\nexpect " +
+                                   d + "EditMinus 100 kN\nset " + d + "RadioButtonZ 1\nset " + d +
+                                   "RadioButtonOgran 1\nset " + d + "EditPlus 0\nset " + d + "EditMinus 0\nclick " +
+                                   d + "ButtonOK\nanswer \"Nie mogą być dwa zera\" OK\n"
+                                   "click TFormDane.SpeedButtonZakoncz\n" +
+                                   wybor + "set " + d + "EditPlus 5\nclick " + d + "ButtonOK\n"
+                                   "click TFormDane.SpeedButtonZakoncz\n"),
+            0)
+      << wynik_.Bledy;
+  const auto zapis = Rekordy<TOpisPodpory>(E().Pliki().PTX);
+  ASSERT_EQ(zapis.size(), 2u);
+  for (const TOpisPodpory& o : zapis) {
+    SCOPED_TRACE("node " + std::to_string(o.Wezel));
+    for (int k = 0; k < 6; ++k) {
+      const double plus = k == 2 ? 0 : k == 1 ? 5 : -1, minus = k == 2 ? 100 : -1;
+      EXPECT_EQ(o.GraniceDodatnie[k], plus) << k;
+      EXPECT_EQ(o.GraniceUjemne[k], minus) << k;
+      EXPECT_EQ(o.Sztywnosci[k], k == 2 ? 10 : (o.Wezel == 3 && k == 0) ? 0 : -1) << k;
+    }
+  }
+  EXPECT_FALSE(Istnieje("NPD"));
 }
 
 }  // namespace

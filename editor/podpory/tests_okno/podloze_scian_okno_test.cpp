@@ -1,0 +1,142 @@
+// The Winkler subsoil under the sides of a wall in the real Tobrin6:
+// "Podłoże" → "Winklera.." in a wall model, the sides picked with a segment
+// over their nodes; the wall on the subsoil is then calculated by the
+// editor's calculate command and the real Kalder6.
+#include <algorithm>
+#include <cmath>
+
+#include "editor/okno/okno_dane.h"
+#include "editor/podpory/tests_okno/okno_podpor_test.h"
+#include "solver/droga/wyniki.h"
+
+namespace qd6::edytor::test {
+namespace {
+
+// The 2 m x 2 m mesh of four 1 m elements of the plate fixture made a wall
+// (model type 8, in XY, 0,2 m thick, E = 30 GPa, ν = 0,2, no weight), with
+// no support; in its one load case the top nodes (y = 2) carry
+// 10, 20 and 10 kN down: a uniform pressure q = 40 kN / (2 m · 0,2 m) =
+// 100 kPa over every horizontal section.
+class TarczaNaPodlozu : public PlytaNaSlupach {
+ protected:
+  TypModeluZadania Model() const override { return Tarcza; }
+  void SetUp() override {
+    PlytaNaSlupach::SetUp();
+    ASSERT_TRUE(ZapiszTekstRejestru(std::string(KluczBazowy) + "\\PLANE", "Miejsce", (folder_ / "bin").string()));
+    Edytor& e = E();
+    PlikiZadania& pl = e.Pliki();
+    ASSERT_EQ(pl.CIS.Usun(), StanPliku::Ok);
+    std::vector<TSchematObciazen> war;
+    ASSERT_EQ(pl.WAR.CzytajWszystkie(war), StanPliku::Ok);
+    war[0].Ciagle = 0;
+    war[0].SilySkupione = 1;
+    ASSERT_EQ(pl.WAR.ZapiszWszystkie(war), StanPliku::Ok);
+    std::vector<TSilaSkupiona> sily;
+    for (std::int32_t w = 1; w <= e.LiczbaWezlow(); ++w) {
+      const TWezel& p = e.WspolrzedneWezlow[w - 1];
+      if (std::lround(p.y) == 0) stopa_.push_back(w);
+      if (std::lround(p.y) != 2) continue;
+      TSilaSkupiona f{};
+      f.Wezel = w, f.Schemat = 1;
+      f.P[1] = std::lround(p.x) == 1 ? -20.0f : -10.0f;
+      sily.push_back(f);
+    }
+    ASSERT_EQ(sily.size(), 3u);
+    ASSERT_EQ(stopa_.size(), 3u);
+    ASSERT_EQ(pl.SKU.ZapiszWszystkie(sily), StanPliku::Ok);
+    // The foot's nodes from x = 0 to x = 2.
+    std::sort(stopa_.begin(), stopa_.end(),
+              [&e](std::int32_t a, std::int32_t b) { return e.WspolrzedneWezlow[a - 1].x < e.WspolrzedneWezlow[b - 1].x; });
+  }
+  // Where the editor's sketch draws the nodes.
+  std::vector<ui::TPoint> Piksele() {
+    TFormDane f(std::vector<std::string>{(folder_ / "Test").string()});
+    f.SetVisible(true);
+    return E().Widok.PunktyWezlow;
+  }
+  static std::string Klik(const ui::TPoint& p) {
+    return "mouse TFormDane.PaintBoxSzkic click " + std::to_string(p.X) + " " + std::to_string(p.Y) + "\n";
+  }
+  std::vector<std::int32_t> stopa_;
+};
+
+const std::string menu =
+    "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonPodloze\nclick TFormDane.Winklera\n";
+const std::string d = "TFormWinkler.";
+
+// The foot of the wall on k = 20 MPa/m = 20 000 kN/m³ with the tangential
+// stiffness at its default 0,5·k, picked with a segment from one corner to
+// the other: one description, a side record for each of the two foot
+// elements. Each side of l = 1 m and t = 0,2 m gives its two nodes half
+// its area, so the end nodes rest on 0,1 m² and the middle one on 0,2 m²,
+// in proportion to the 10, 20 and 10 kN the uniform stress brings down:
+// the foot settles by q/k = 100/20 000 = 5 mm at every node, the top by
+// σ·H/E = 100 · 2 / 3·10⁷ m more, the subsoil's forces sum to the 40 kN
+// of load and each over its node's area is q.
+TEST_F(TarczaNaPodlozu, FootSettlesByQOverKAndTheSubsoilCarriesTheLoad) {
+  const std::vector<ui::TPoint> px = Piksele();
+  ASSERT_EQ(px.size(), 9u);
+  ASSERT_EQ(Uruchom("Tobrin6", menu + "expect " + d + "EditC 10 MPa/m\nset " + d + "EditC 20 MPa/m\nset " + d +
+                                   "CheckBoxStyczna 1\nclick " + d + "ButtonOK\n" + Klik(px[stopa_[0] - 1]) +
+                                   Klik(px[stopa_[2] - 1]) + "click TFormDane.SpeedButtonZakoncz\n"),
+            0)
+      << wynik_.Bledy;
+  TNaglowekZadania h{};
+  ASSERT_EQ(CzytajNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+  EXPECT_EQ(h.RodzajPodloza, 3);
+  const auto tgr = Rekordy<TPodloze>(E().Pliki().TGR);
+  ASSERT_EQ(tgr.size(), 1u);
+  EXPECT_EQ(tgr[0].C, 20.0f);
+  EXPECT_EQ(tgr[0].Styczne, 1);
+  EXPECT_EQ(tgr[0].Wartosc52, 10.0f);
+  EXPECT_EQ(tgr[0].Wartosc68, 0.0f);
+  EXPECT_EQ(tgr[0].Opis.Tekst(), "Winkler 20/10 MPa/m");
+  const auto egr = Rekordy<TPodlozeElementu>(E().Pliki().EGR);
+  ASSERT_EQ(egr.size(), 2u);
+  for (std::size_t i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(egr[i].Wezel1, stopa_[i]);
+    EXPECT_EQ(egr[i].Wezel2, stopa_[i + 1]);
+    EXPECT_EQ(egr[i].Opis, 1);
+    // The element that has this side.
+    const TElementPlaski& el = E().ElementyPlaskie.at(static_cast<std::size_t>(egr[i].Element - 1));
+    int wspolne = 0;
+    for (std::int32_t w : el.Wezly) wspolne += (w == egr[i].Wezel1) + (w == egr[i].Wezel2);
+    EXPECT_EQ(wspolne, 2);
+  }
+
+  ASSERT_NO_FATAL_FAILURE(ObliczBezCiezaru());
+  const auto wes = Rekordy<TDaneSolveraWES>(PlikZadania((folder_ / "Test.WES").string(), sizeof(TDaneSolveraWES)));
+  const auto prs = Rekordy<TWynikSchematu>(PlikZadania((folder_ / "Test.PRS").string(), sizeof(TWynikSchematu)));
+  ASSERT_EQ(wes.size(), 9u);
+  ASSERT_EQ(prs.size(), 9u);
+  const double q = 100, k = 20000, osiadanie = q / k, skrocenie = q * 2 / 3e7;
+  // The tangential springs hold the foot's spread by Poisson's ratio (some
+  // 0,7 µm at its ends) with forces below 0,001 kN: nothing to see at these
+  // tolerances.
+  double stopa[3] = {0, 0, 0}, gora[3] = {0, 0, 0};
+  for (std::size_t i = 0; i < wes.size(); ++i) {
+    const long x = std::lround(wes[i].x), y = std::lround(wes[i].y);
+    if (y == 0) stopa[x] = prs[i].Przemieszczenia[1];
+    if (y == 2) gora[x] = prs[i].Przemieszczenia[1];
+  }
+  for (int x = 0; x < 3; ++x) {
+    SCOPED_TRACE("x = " + std::to_string(x));
+    EXPECT_NEAR(stopa[x], -osiadanie, 1e-4 * osiadanie);
+    EXPECT_NEAR(gora[x] - stopa[x], -skrocenie, 1e-2 * skrocenie);
+  }
+  const auto swg = Rekordy<TWynikPodloza>(PlikZadania((folder_ / "Test.SWG").string(), sizeof(TWynikPodloza)));
+  ASSERT_EQ(swg.size(), 2u);
+  double suma = 0;
+  for (const TWynikPodloza& r : swg)
+    for (int n = 0; n < 2; ++n) {
+      // The normal force is the side's y component.
+      suma += std::fabs(r.Sily[3 * n + 1]);
+      EXPECT_NEAR(r.Pola[n], 1 * 0.2 / 2, 1e-9);
+      EXPECT_NEAR(std::fabs(r.Sily[3 * n + 1]) / r.Pola[n], q, 1e-4 * q);
+    }
+  EXPECT_NEAR(suma, 40, 1e-4 * 40);
+}
+
+}  // namespace
+}  // namespace qd6::edytor::test
