@@ -4,6 +4,7 @@
 // editor's calculate command and the real Kalder6.
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "editor/okno/okno_dane.h"
 #include "editor/podpory/tests_okno/okno_podpor_test.h"
@@ -38,7 +39,7 @@ class TarczaNaPodlozu : public PlytaNaSlupach {
       if (std::lround(p.y) != 2) continue;
       TSilaSkupiona f{};
       f.Wezel = w, f.Schemat = 1;
-      f.P[1] = std::lround(p.x) == 1 ? -20.0f : -10.0f;
+      f.P[1] = static_cast<float>(-SilaGory(std::lround(p.x)));
       sily.push_back(f);
     }
     ASSERT_EQ(sily.size(), 3u);
@@ -48,6 +49,8 @@ class TarczaNaPodlozu : public PlytaNaSlupach {
     std::sort(stopa_.begin(), stopa_.end(),
               [&e](std::int32_t a, std::int32_t b) { return e.WspolrzedneWezlow[a - 1].x < e.WspolrzedneWezlow[b - 1].x; });
   }
+  // The downward force at the top node at x (0, 1 or 2 m).
+  virtual double SilaGory(long x) const { return x == 1 ? 20 : 10; }
   // Where the editor's sketch draws the nodes.
   std::vector<ui::TPoint> Piksele() {
     TFormDane f(std::vector<std::string>{(folder_ / "Test").string()});
@@ -136,6 +139,59 @@ TEST_F(TarczaNaPodlozu, FootSettlesByQOverKAndTheSubsoilCarriesTheLoad) {
       EXPECT_NEAR(std::fabs(r.Sily[3 * n + 1]) / r.Pola[n], q, 1e-4 * q);
     }
   EXPECT_NEAR(suma, 40, 1e-4 * 40);
+}
+
+// The same mesh as an axisymmetric solid (type 7): a cylinder of radius
+// R = 2 m and height 2 m, x the radius. The top carries q = 100 kPa as the
+// ring forces of its linear sides, 2π·q·l·(2ra + rb)/6 at node a of each
+// side: π/3·q, 2π·q and 5π/3·q at r = 0, 1, 2 m (400π kN in all). The
+// foot's sides rest on k = 20 MPa/m with the contact areas of a ring side,
+// π·l·(3ra + rb)/4 at node a: π/4, 3π/4 + 5π/4 = 2π and 7π/4 m², πR² in
+// all. The springs then carry the whole load and, being k times those
+// areas, their settlements weighted by them average q/k = 5 mm exactly; the
+// stiff concrete cylinder settles almost as a whole, every node within
+// 1 % of it.
+class WalecNaPodlozu : public TarczaNaPodlozu {
+ protected:
+  TypModeluZadania Model() const override { return OsiowaSymetria; }
+  double SilaGory(long x) const override {
+    const double pi = std::numbers::pi;
+    return 100 * (x == 0 ? pi / 3 : x == 1 ? 2 * pi : 5 * pi / 3);
+  }
+};
+
+TEST_F(WalecNaPodlozu, FootOfACylinderSettlesByQOverK) {
+  const std::vector<ui::TPoint> px = Piksele();
+  ASSERT_EQ(px.size(), 9u);
+  ASSERT_EQ(Uruchom("Tobrin6", menu + "set " + d + "EditC 20 MPa/m\nclick " + d + "ButtonOK\n" +
+                                   Klik(px[stopa_[0] - 1]) + Klik(px[stopa_[2] - 1]) +
+                                   "click TFormDane.SpeedButtonZakoncz\n"),
+            0)
+      << wynik_.Bledy;
+  const auto egr = Rekordy<TPodlozeElementu>(E().Pliki().EGR);
+  ASSERT_EQ(egr.size(), 2u);
+  ASSERT_NO_FATAL_FAILURE(ObliczBezCiezaru());
+  const auto wes = Rekordy<TDaneSolveraWES>(PlikZadania((folder_ / "Test.WES").string(), sizeof(TDaneSolveraWES)));
+  const auto prs = Rekordy<TWynikSchematu>(PlikZadania((folder_ / "Test.PRS").string(), sizeof(TWynikSchematu)));
+  ASSERT_EQ(wes.size(), 9u);
+  ASSERT_EQ(prs.size(), 9u);
+  const double pi = std::numbers::pi, q = 100, k = 20000;
+  const double pole[3] = {pi / 4, 2 * pi, 7 * pi / 4};
+  double srednia = 0;
+  for (std::size_t i = 0; i < wes.size(); ++i) {
+    if (std::lround(wes[i].y) != 0) continue;
+    const long x = std::lround(wes[i].x);
+    srednia += pole[x] * prs[i].Przemieszczenia[1] / (4 * pi);
+    EXPECT_NEAR(prs[i].Przemieszczenia[1], -q / k, 1e-2 * q / k) << "r = " << x;
+  }
+  EXPECT_NEAR(srednia, -q / k, 1e-6 * q / k);
+  const auto swg = Rekordy<TWynikPodloza>(PlikZadania((folder_ / "Test.SWG").string(), sizeof(TWynikPodloza)));
+  ASSERT_EQ(swg.size(), 2u);
+  double suma = 0, pola = 0;
+  for (const TWynikPodloza& r : swg)
+    for (int n = 0; n < 2; ++n) suma += std::fabs(r.Sily[3 * n + 1]), pola += r.Pola[n];
+  EXPECT_NEAR(pola, 4 * pi, 1e-9);
+  EXPECT_NEAR(suma, 400 * pi, 1e-4 * 400 * pi);
 }
 
 }  // namespace
