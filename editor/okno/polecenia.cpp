@@ -23,6 +23,7 @@
 #include "editor/okno/widok.h"
 #include "editor/okno/wydruk_szkicu.h"
 #include "editor/okno/zamykanie.h"
+#include "editor/podpory/okno/okno_podpor.h"
 #include "editor/porady.h"
 #include "platform/pliki.h"
 #include "platform/procesy.h"
@@ -533,6 +534,9 @@ void TFormDane::ButtonZamknijKeyPress(ui::KeyChar& klawisz) {
     case 'J':
     case 'A':
     case 'T':
+      rysuj = false;
+      if (Podpory) Podpory->Podloze.PokazIkonyPodloza.Click();
+      break;
     case 'W':
       rysuj = false;
       break;

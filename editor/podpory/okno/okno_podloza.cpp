@@ -20,6 +20,7 @@
 #include "editor/podpory/okno/dialog_polprzestrzeni.h"
 #include "editor/podpory/okno/dialog_warstw.h"
 #include "editor/podpory/okno/dialog_winklera.h"
+#include "editor/podpory/okno/rysunek_podloza.h"
 #include "editor/podpory/podloze_plaskich.h"
 #include "editor/podpory/podloze_warstwowe.h"
 #include "editor/podpory/podloze_pretow.h"
@@ -67,6 +68,7 @@ OknoPodloza::OknoPodloza(TFormDane& okno)
       UsunAllPodloze(&PopupMenuGrunt, "UsunAllPodloze", "Usuń wszędzie"),
       UsunZbednePodloze(&PopupMenuGrunt, "UsunZbednePodloze", "Usuń zbędne"),
       ZadajPodloze(&PopupMenuGrunt, "ZadajPodloze", "Zadaj"),
+      PokazIkonyPodloza(&okno.PopupMenuPokaz, "PokazIkonyPodloza", "[T] Podłoże"),
       okno_(okno) {
   okno_.SpeedButtonPodloze.OnClick = [this](ui::Component*) {
     const ui::TPoint p = ui::Mouse().CursorPos();
@@ -164,6 +166,13 @@ OknoPodloza::OknoPodloza(TFormDane& okno)
   EdycjaJedno.OnClick = [this](ui::Component*) { EdytujPodlozeJednorodne(); };
   SkalujWin.OnClick = [this](ui::Component*) { SkalujPodlozeWinklera(); };
   Winklera.OnClick = [this](ui::Component*) { ZadajPodlozeWinklera(); };
+  // A new window starts without the subsoil on its sketch.
+  PodlozeNaSzkicu() = false;
+  PokazIkonyPodloza.OnClick = [this](ui::Component*) {
+    PokazIkonyPodloza.SetChecked(!PokazIkonyPodloza.Checked());
+    PodlozeNaSzkicu() = PokazIkonyPodloza.Checked();
+    okno_.Przerysuj();
+  };
   Uwarstwione.OnClick = [this](ui::Component*) { ZadajPodlozeWarstwowe(); };
   Jednorodne.OnClick = [this](ui::Component*) { ZadajPodlozeJednorodne(); };
 }
@@ -549,7 +558,11 @@ void OknoPodloza::WybierzKrawedzieNaPodloze(Edytor& e, std::uint8_t numer, const
   okno_.EdycjaGeometrii->RozpocznijWyborWezlow(prompt, [this, &e, numer] {
     const std::vector<std::int32_t> wezly = e.ZbiorWyboru;
     if (wezly.size() < 2) return;
-    PrzypiszPodlozeKrawedziom(e, numer, wezly);
+    // The sides given are shown at once.
+    if (PrzypiszPodlozeKrawedziom(e, numer, wezly) > 0) {
+      PokazIkonyPodloza.SetChecked(true);
+      PodlozeNaSzkicu() = true;
+    }
     okno_.Przerysuj();
   });
   // The sides lie along a line: a segment picks them.

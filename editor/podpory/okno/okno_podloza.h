@@ -33,6 +33,8 @@ class OknoPodloza {
   ui::MenuItem UsunZbednePodloze;
   // "Zadaj": one item a description, whose elements are picked next.
   ui::MenuItem ZadajPodloze;
+  // "[T] Podłoże" of the view menu: the subsoil on the sketch.
+  ui::MenuItem PokazIkonyPodloza;
 
  private:
   TFormDane& okno_;

@@ -4,9 +4,14 @@
 // editor's calculate command and the real Kalder6.
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numbers>
 
 #include "editor/okno/okno_dane.h"
+#include "editor/podpory/okno/okno_podpor.h"
+#include "editor/okno/szkic.h"
+#include "editor/okno/widok.h"
+#include "ui/canvas_recording.h"
 #include "editor/podpory/tests_okno/okno_podpor_test.h"
 #include "solver/droga/wyniki.h"
 
@@ -192,6 +197,73 @@ TEST_F(WalecNaPodlozu, FootOfACylinderSettlesByQOverK) {
     for (int n = 0; n < 2; ++n) suma += std::fabs(r.Sily[3 * n + 1]), pola += r.Pola[n];
   EXPECT_NEAR(pola, 4 * pi, 1e-9);
   EXPECT_NEAR(suma, 400 * pi, 1e-4 * 400 * pi);
+}
+
+// "[T] Podłoże" on the wall's sketch (recorded): the foot's left side on a
+// description of 30 MPa/m, its right side on one of 10 MPa/m, and a third
+// description of 60 MPa/m used nowhere. Each side gets a purple line every
+// 6 pixels along it, pointing away from the wall (down the screen), as long
+// as 30 pixels times its value over the largest value of the task's
+// descriptions: 15 and 5 pixels. The title names the Winkler subsoil.
+// Without the item nothing of it is drawn.
+TEST_F(TarczaNaPodlozu, SidesOnTheSubsoilAreDrawnByTheirValues) {
+  Edytor& e = E();
+  std::vector<TPodloze> tgr(3);
+  const float C[3] = {30, 10, 60};
+  for (int i = 0; i < 3; ++i) tgr[i].Numer = static_cast<std::uint8_t>(i + 1), tgr[i].C = C[i];
+  ASSERT_EQ(e.Pliki().TGR.ZapiszWszystkie(tgr), StanPliku::Ok);
+  // The foot elements, each found by its side.
+  std::vector<TPodlozeElementu> egr;
+  for (int bok = 0; bok < 2; ++bok) {
+    const std::int32_t a = stopa_[bok], b = stopa_[bok + 1];
+    for (std::size_t el = 0; el < e.ElementyPlaskie.size(); ++el) {
+      const auto& w = e.ElementyPlaskie[el].Wezly;
+      if (std::find(std::begin(w), std::end(w), a) != std::end(w) && std::find(std::begin(w), std::end(w), b) != std::end(w)) {
+        TPodlozeElementu g{};
+        g.Element = static_cast<std::int32_t>(el + 1), g.Wezel1 = a, g.Wezel2 = b;
+        g.Opis = static_cast<std::uint8_t>(bok + 1);
+        egr.push_back(g);
+      }
+    }
+  }
+  ASSERT_EQ(egr.size(), 2u);
+  ASSERT_EQ(e.Pliki().EGR.ZapiszWszystkie(egr), StanPliku::Ok);
+  TNaglowekZadania& h = e.Naglowek();
+  h.RodzajPodloza = 3;
+  ASSERT_TRUE(ZapiszNaglowekZadania());
+  TFormDane f(std::vector<std::string>{(folder_ / "Test").string()});
+  f.SetVisible(true);
+  auto& plotno = dynamic_cast<ui::RecordingCanvas&>(f.PaintBoxSzkic.Canvas());
+  const auto px = Widok().PunktyWezlow;
+  // The lines drawn down from the side between nodes a and b, by length.
+  const auto kreski = [&](std::int32_t a, std::int32_t b) {
+    std::map<int, int> v;
+    const ui::TPoint p = px[a - 1], q = px[b - 1];
+    for (const ui::DrawOp* o : plotno.OfKind(ui::DrawKind::LineTo)) {
+      if (o->Pen.Color != Rysunek().KolorFioletowy) continue;
+      const ui::TPoint s = o->Points[0], k = o->Points[1];
+      if (s.Y != p.Y || s.X < std::min(p.X, q.X) || s.X > std::max(p.X, q.X) || k.X != s.X) continue;
+      ++v[k.Y - s.Y];
+    }
+    return v;
+  };
+  ASSERT_EQ(px[stopa_[0] - 1].Y, px[stopa_[2] - 1].Y);
+  EXPECT_TRUE(kreski(stopa_[0], stopa_[2]).empty());
+  EXPECT_EQ(plotno.FindText("Podłoże Winklera"), nullptr);
+  plotno.Clear();
+  f.Podpory->Podloze.PokazIkonyPodloza.Click();
+  EXPECT_NE(plotno.FindText("Podłoże Winklera"), nullptr);
+  for (int bok = 0; bok < 2; ++bok) {
+    SCOPED_TRACE(bok);
+    const ui::TPoint p = px[stopa_[bok] - 1], q = px[stopa_[bok + 1] - 1];
+    const int n = static_cast<int>(std::abs(q.X - p.X) / 6) + 1;
+    const auto v = kreski(stopa_[bok], stopa_[bok + 1]);
+    const int dlugosc = bok == 0 ? 15 : 5;
+    ASSERT_TRUE(v.count(dlugosc)) << "no line of " << dlugosc << " px";
+    // The shared middle node may carry a line of the other side too.
+    EXPECT_GE(v.at(dlugosc), n);
+    EXPECT_LE(v.at(dlugosc), n + 1);
+  }
 }
 
 }  // namespace
