@@ -159,6 +159,32 @@ TEST_F(PodporyZPlikuOkno, SpringEditedInItsDialogIsStoredAndCalculated) {
   }
 }
 
+// The small fields of "Plik z podatnymi podporami": 0,05 and Enter shows
+// "0,05 m", five down-arrows of 0,01 m stop at 0,01 m; two up-arrows on the
+// angle give 20°; the factor's down-arrow gives 0,9 and scales nothing,
+// 0,5 and Enter shows it with two decimals in the editor's number format
+// and halves the Z spring of 10 kN/mm. OK puts
+// the support (at node 1, within 0,01 m) into .PTX with 5 kN/mm.
+TEST_F(PodporyZPlikuOkno, SmallFieldsKeepTheirStepsAndUnits) {
+  ASSERT_NO_FATAL_FAILURE(ZapiszBelke(2, 3, 0.4, {}, 2, -10));
+  const std::string plik = (folder_ / "sprezyny.txt").string();
+  { std::ofstream(plik) << "T\n1 0 0 0 -1 -1 10\n"; }
+  const std::string d = "TFormPdpTxt.";
+  std::string skrypt = "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonPodp\n"
+                       "click TFormDane.PodporyPlik\nfile TFormDane.OpenDialogPodpory " + plik + "\nset " + d +
+                       "EditOdl 0,05\nkey " + d + "EditOdl Enter\nexpect " + d + "EditOdl 0,05 m\n";
+  for (int i = 0; i < 5; ++i) skrypt += "click " + d + "UpDownOdl down\n";
+  skrypt += "expect " + d + "EditOdl 0,01 m\nclick " + d + "UpDownAl up\nclick " + d + "UpDownAl up\nexpect " + d +
+            "EditAl 20°\nclick " + d + "UpDownred down\nexpect " + d + "EditRed 0,9\nset " + d +
+            "EditRed 0,5\nkey " + d + "EditRed Enter\nexpect " + d + "EditRed " + FormatujLiczbe(2, 0.5) + "\nclick " + d + "ButtonOK\n";
+  ASSERT_EQ(Uruchom("Tobrin6", skrypt), 0) << wynik_.Bledy;
+  const auto ptx = Rekordy<TOpisPodpory>(E().Pliki().PTX);
+  ASSERT_EQ(ptx.size(), 1u);
+  EXPECT_EQ(ptx[0].Wezel, 1);
+  EXPECT_EQ(ptx[0].Sztywnosci[2], 5);
+  EXPECT_EQ(ptx[0].Sztywnosci[0], -1);
+}
+
 // The stiffness dialog's arrows and Enter on the beam's spring at node 1
 // (rigid along X, 10 kN/mm along Z): the up arrow on "Sztywna" gives
 // 1 kN/mm and the down arrow 0 kN/mm, never below; "Sztywna" puts the text
