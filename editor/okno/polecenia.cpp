@@ -530,13 +530,13 @@ void TFormDane::ButtonZamknijKeyPress(ui::KeyChar& klawisz) {
     case 14:  // Ctrl+N: the node icons
       PokazWezly.Click();
       break;
-    case 'G':
-    case 'J':
-    case 'A':
     case 'T':
       rysuj = false;
       if (Podpory) Podpory->Podloze.PokazIkonyPodloza.Click();
       break;
+    case 'G':
+    case 'J':
+    case 'A':
     case 'W':
       rysuj = false;
       break;

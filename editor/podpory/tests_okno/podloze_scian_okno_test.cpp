@@ -146,6 +146,27 @@ TEST_F(TarczaNaPodlozu, FootSettlesByQOverKAndTheSubsoilCarriesTheLoad) {
   EXPECT_NEAR(suma, 40, 1e-4 * 40);
 }
 
+// Undo right after a pick of the foot gives the task's files back byte for
+// byte; a pick of one node then makes no side and stores no record.
+TEST_F(TarczaNaPodlozu, UndoTakesTheSidesBackAndOneNodeMakesNone) {
+  const std::vector<ui::TPoint> px = Piksele();
+  ASSERT_EQ(Uruchom("Tobrin6", ""), 0) << wynik_.Bledy;  // the header as the editor writes it
+  const std::string ogl = Bajty("OGL");
+  const std::string zadaj = menu + "set " + d + "EditC 20 MPa/m\nclick " + d + "ButtonOK\n";
+  ASSERT_EQ(Uruchom("Tobrin6", zadaj + Klik(px[stopa_[0] - 1]) + Klik(px[stopa_[2] - 1]) +
+                                   "click TFormDane.SpeedButtonZakoncz\nclick TFormDane.CofnijBelki\n"),
+            0)
+      << wynik_.Bledy;
+  EXPECT_FALSE(Istnieje("TGR"));
+  EXPECT_FALSE(Istnieje("EGR"));
+  EXPECT_EQ(Bajty("OGL"), ogl);
+  ASSERT_EQ(Uruchom("Tobrin6", zadaj + Klik(px[stopa_[0] - 1]) + Klik(px[stopa_[0] - 1]) +
+                                   "click TFormDane.SpeedButtonZakoncz\n"),
+            0)
+      << wynik_.Bledy;
+  EXPECT_FALSE(Istnieje("EGR"));
+}
+
 // The same mesh as an axisymmetric solid (type 7): a cylinder of radius
 // R = 2 m and height 2 m, x the radius. The top carries q = 100 kPa as the
 // ring forces of its linear sides, 2π·q·l·(2ra + rb)/6 at node a of each
