@@ -581,6 +581,7 @@ void RysujSzkicModelu(ui::Component*, ui::Canvas& c, int szerokosc, int wysokosc
     if (s.CelRysunku == 0 && s.IkonyWezlow) RysujIkonyWezlowSiatki(c, szerokosc, wysokosc);
     if (s.PokazIkonyPodpor) RysujIkonyPodpor(c, szerokosc, wysokosc);
     if (PodlozeNaSzkicu()) RysujPodloze(c, szerokosc, wysokosc);
+    if (PodporyNielinioweNaSzkicu()) RysujPodporyNieliniowe(c);
     // Hinges and their read-outs.
     if (h.PokazPrzeguby) RysujPrzegubyPretow(c, szerokosc, wysokosc);
     if (PokazKonce()) RysujKoncePretow(c, szerokosc, wysokosc);

@@ -16,6 +16,7 @@
 #include "editor/podpory/okno/dialog_nieliniowy_ptx.h"
 #include "editor/podpory/okno/dialog_pdp_txt.h"
 #include "editor/podpory/okno/dialogi_podpor.h"
+#include "editor/podpory/okno/rysunek_podloza.h"
 #include "editor/podpory/podpory.h"
 #include "editor/podpory/podpory_z_pliku.h"
 #include "platform/kodowanie.h"
@@ -40,6 +41,7 @@ OknoPodpor::OknoPodpor(TFormDane& okno)
       PodporyDomyslne(&PopupMenuPodpory, "PodporyDomyslne", "Zapisz domyślne typy"),
       UsunDomyslne(&PopupMenuPodpory, "UsunDomyslne", "Usuń domyślne typy"),
       SrednicaIkony(&PopupMenuPodpory, "SrednicaIkony", "Średnica ikony.."),
+      PokazNielinP(&PopupMenuPodpory, "PokazNielinP", "Pokaż podpory"),
       OpenDialogPodpory(&okno, "OpenDialogPodpory"),
       Podloze(okno),
       Wiezy(okno),
@@ -68,8 +70,26 @@ OknoPodpor::OknoPodpor(TFormDane& okno)
     EdytujPodp.SetVisible(podpory > 0);
     PodporyDomyslne.SetVisible(typ == Plyta && e.Pliki().TYP.Istnieje() && pelne);
     UsunDomyslne.SetVisible(typ == Plyta && platform::FileExists(PlikDomyslnychTypow()) && pelne);
+    // Shown while some support is non-linear: a .NPD record, or a limit
+    // of a support from a file.
+    bool nieliniowe = e.Pliki().NPD.Istnieje();
+    if (!nieliniowe && e.Pliki().PTX.Istnieje()) {
+      std::vector<TOpisPodpory> opisy;
+      CzytajRekordy(e.Pliki().PTX, opisy);
+      nieliniowe = std::any_of(opisy.begin(), opisy.end(), [](const TOpisPodpory& o) {
+        return std::any_of(std::begin(o.GraniceDodatnie), std::end(o.GraniceDodatnie), [](double g) { return g >= 0; }) ||
+               std::any_of(std::begin(o.GraniceUjemne), std::end(o.GraniceUjemne), [](double g) { return g >= 0; });
+      });
+    }
+    PokazNielinP.SetVisible(nieliniowe && pelne);
     SrednicaIkony.SetVisible(h.LiczbaPodpor > 0 &&
                              ((typ == Plyta && h.RzutPlaski == 3) || (typ == Powloka && h.RzutPlaski != 0)));
+  };
+  PodporyNielinioweNaSzkicu() = false;
+  PokazNielinP.OnClick = [this](ui::Component*) {
+    PokazNielinP.SetChecked(!PokazNielinP.Checked());
+    PodporyNielinioweNaSzkicu() = PokazNielinP.Checked();
+    okno_.Przerysuj();
   };
   SrednicaIkony.OnClick = [this](ui::Component*) {
     TNaglowekZadania& h = StanEdytora().Naglowek();

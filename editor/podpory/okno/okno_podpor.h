@@ -39,6 +39,8 @@ class OknoPodpor {
   ui::MenuItem UsunDomyslne;
   // "Średnica ikony..": the diameter of support icons in pixels.
   ui::MenuItem SrednicaIkony;
+  // "Pokaż podpory" of the non-linear supports: squares at their nodes.
+  ui::MenuItem PokazNielinP;
   ui::OpenDialog OpenDialogPodpory;
   // The "Podłoże" button's menu: the subgrade of bars.
   OknoPodloza Podloze;

@@ -98,4 +98,37 @@ void RysujPodloze(ui::Canvas& c, int, int) {
   }
 }
 
+bool& PodporyNielinioweNaSzkicu() {
+  static bool pokaz = false;
+  return pokaz;
+}
+
+void RysujPodporyNieliniowe(ui::Canvas& c) {
+  Edytor& e = StanEdytora();
+  const StanRysunku& s = Rysunek();
+  const auto& pw = Widok().PunktyWezlow;
+  const std::int32_t lw = std::min<std::int32_t>(e.LiczbaWezlow(), static_cast<std::int32_t>(pw.size()));
+  UstawPioroSzkicu(c, 3, s.KolorFioletowy, ui::psSolid, 8, s.KolorFioletowy, 0, s.KolorTla, ui::bsClear);
+  const auto kwadrat = [&](std::int32_t w) {
+    if (w < 1 || w > lw) return;
+    const ui::TPoint q = pw[w - 1];
+    c.Rectangle(q.X - 5, q.Y - 5, q.X + 5, q.Y + 5);
+  };
+  PlikiZadania& pl = e.Pliki();
+  if (pl.PTX.Istnieje()) {
+    std::vector<TOpisPodpory> ptx;
+    CzytajRekordy(pl.PTX, ptx);
+    for (const TOpisPodpory& o : ptx)
+      if (o.GraniceDodatnie[0] >= 0 || o.GraniceDodatnie[1] >= 0 || o.GraniceDodatnie[2] >= 0) kwadrat(o.Wezel);
+  }
+  if (pl.NPD.Istnieje()) {
+    std::vector<TPodporaNieliniowa> npd;
+    CzytajRekordy(pl.NPD, npd);
+    for (const TPodporaNieliniowa& n : npd)
+      if (std::any_of(e.PodporyWezlow.begin(), e.PodporyWezlow.end(),
+                      [&n](const TPodpora& p) { return p.Wezel == n.Wezel; }))
+        kwadrat(n.Wezel);
+  }
+}
+
 }  // namespace qd6::edytor

@@ -7,6 +7,9 @@
 #include "common/liczby.h"
 
 #include "editor/okno/okno_dane.h"
+#include "ui/canvas_recording.h"
+#include "editor/okno/widok.h"
+#include "editor/podpory/okno/okno_podpor.h"
 #include "editor/podpory/tests_okno/okno_podpor_test.h"
 #include "solver/droga/wyniki.h"
 
@@ -282,6 +285,50 @@ TEST_F(PodporyZPlikuOkno, LimitsOfSpringsFromAFileGoToTheirRecords) {
     }
   }
   EXPECT_FALSE(Istnieje("NPD"));
+}
+
+// "Pokaż podpory" of the non-linear supports (the sketch recorded): of the
+// beam's two springs from a file only node 1 has a limit (plus 0 along Z),
+// so only node 1 gets a square of ±5 pixels; the item is offered only
+// while such a limit exists, and unticked it draws nothing.
+TEST_F(PodporyZPlikuOkno, NodesOfSpringsWithLimitsAreMarked) {
+  ASSERT_NO_FATAL_FAILURE(ZapiszBelke(2, 3, 0.4, {}, 2, -10));
+  std::vector<TOpisPodpory> ptx;
+  for (std::int32_t w : {1, 3}) {
+    TOpisPodpory o{};
+    o.Wezel = w;
+    for (int k = 0; k < 6; ++k) o.Sztywnosci[k] = -1, o.GraniceDodatnie[k] = o.GraniceUjemne[k] = -1;
+    o.Sztywnosci[2] = 10;
+    ptx.push_back(o);
+  }
+  ASSERT_EQ(E().Pliki().PTX.ZapiszWszystkie(ptx), StanPliku::Ok);
+  TFormDane f(std::vector<std::string>{(folder_ / "Test").string()});
+  f.SetVisible(true);
+  f.SpeedButtonMenu.SetDown(true);
+  auto& menu = f.Podpory->PopupMenuPodpory;
+  menu.OnPopup(&menu);
+  EXPECT_FALSE(f.Podpory->PokazNielinP.Visible());
+  ptx[0].GraniceDodatnie[2] = 0;
+  ASSERT_EQ(E().Pliki().PTX.ZapiszWszystkie(ptx), StanPliku::Ok);
+  menu.OnPopup(&menu);
+  EXPECT_TRUE(f.Podpory->PokazNielinP.Visible());
+  auto& plotno = dynamic_cast<ui::RecordingCanvas&>(f.PaintBoxSzkic.Canvas());
+  const auto kwadraty = [&](int n) {
+    const ui::TPoint q = Widok().PunktyWezlow[n - 1];
+    int k = 0;
+    for (const ui::DrawOp* o : plotno.OfKind(ui::DrawKind::Rectangle))
+      if (o->Pen.Width == 3 && o->Rect.Left == q.X - 5 && o->Rect.Top == q.Y - 5 && o->Rect.Right == q.X + 5 &&
+          o->Rect.Bottom == q.Y + 5)
+        ++k;
+    return k;
+  };
+  plotno.Clear();
+  f.Przerysuj();
+  EXPECT_EQ(kwadraty(1), 0);
+  plotno.Clear();
+  f.Podpory->PokazNielinP.Click();
+  EXPECT_EQ(kwadraty(1), 1);
+  EXPECT_EQ(kwadraty(3), 0);
 }
 
 }  // namespace
