@@ -356,6 +356,30 @@ std::vector<TPodlozeElementu> RekordyElementow(Edytor& e) {
 
 }  // namespace
 
+std::size_t UsunPodlozeElementow(Edytor& e, const std::vector<std::int32_t>& elementy, bool prety) {
+  std::vector<TPodlozeElementu> egr = RekordyElementow(e);
+  // A shell worked as a wall names sides of its elements in every record.
+  const bool powloka = e.TypModelu() == TypModeluZadania::Powloka && !e.Naglowek().TylkoTarcza;
+  std::size_t usuniete = 0;
+  for (std::int32_t el : elementy) {
+    const auto it = std::find_if(egr.begin(), egr.end(), [&](const TPodlozeElementu& g) {
+      return g.Element == el && (!powloka || (g.Wezel1 > 0) == prety);
+    });
+    if (it == egr.end()) continue;
+    egr.erase(it);
+    ++usuniete;
+  }
+  if (usuniete == 0) return 0;
+  if (e.NumerKroku == 0) ZapamietajKrok();
+  PlikiZadania& pl = e.Pliki();
+  if (egr.empty()) ZapisUdany(pl.EGR, pl.EGR.Usun());
+  else ZapisUdany(pl.EGR, pl.EGR.ZapiszWszystkie(egr));
+  e.Naglowek().ModelZmieniony = 1;
+  ZapiszNaglowekZadania();
+  ZapamietajKrok();
+  return usuniete;
+}
+
 bool SaZbedneOpisyPodloza(Edytor& e) {
   const std::vector<TPodlozeElementu> egr = RekordyElementow(e);
   std::vector<TPodloze> tgr;

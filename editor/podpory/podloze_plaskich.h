@@ -119,6 +119,14 @@ void PrzypiszPodlozePlaskim(Edytor& e, std::uint8_t numer, const std::vector<std
 // record and stores an undo step; returns the number of sides put on it.
 std::size_t PrzypiszPodlozeKrawedziom(Edytor& e, std::uint8_t numer, const std::vector<std::int32_t>& wezly);
 
+// "Usuń wybrane": each picked element (1-based) loses its first subsoil
+// record; in a shell model (not worked as a wall) only records of the
+// family picked count (bars: records naming two nodes; shells: whole
+// elements). .EGR is written again,
+// or deleted when nothing is left, with an undo step. Returns the number
+// of records removed.
+std::size_t UsunPodlozeElementow(Edytor& e, const std::vector<std::int32_t>& elementy, bool prety);
+
 // "Usuń zbędne": the description numbers used by element records are kept
 // and numbered 1, 2, ... in increasing order, the others dropped (all
 // layers of a subsoil together); both files are rewritten and an undo step

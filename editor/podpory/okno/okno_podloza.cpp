@@ -7,6 +7,7 @@
 
 #include "common/komunikat.h"
 #include "common/liczby.h"
+#include "common/typ_modelu.h"
 #include "common/zadanie_pliki.h"
 #include "editor/cofanie.h"
 #include "editor/edycja/edycja.h"
@@ -67,6 +68,7 @@ OknoPodloza::OknoPodloza(TFormDane& okno)
       EdycjaJedno(&PopupMenuGrunt, "EdycjaJedno", "Edytuj"),
       UsunAllPodloze(&PopupMenuGrunt, "UsunAllPodloze", "Usuń wszędzie"),
       UsunZbednePodloze(&PopupMenuGrunt, "UsunZbednePodloze", "Usuń zbędne"),
+      UsunWybPodloze(&PopupMenuGrunt, "UsunWybPodloze", "Usuń wybrane"),
       ZadajPodloze(&PopupMenuGrunt, "ZadajPodloze", "Zadaj"),
       PokazIkonyPodloza(&okno.PopupMenuPokaz, "PokazIkonyPodloza", "[T] Podłoże"),
       okno_(okno) {
@@ -140,6 +142,7 @@ OknoPodloza::OknoPodloza(TFormDane& okno)
       UsunAllPodloze.SetCaption("Usuń wszędzie");
     }
     UsunAllPodloze.SetVisible(usun);
+    UsunWybPodloze.SetVisible(usun && rodzaj != 2);
     UsunZbednePodloze.SetVisible((rodzaj == 1 || rodzaj == 3) && egr && SaZbedneOpisyPodloza(e));
   };
   UsunAllPodloze.OnClick = [this](ui::Component*) {
@@ -156,6 +159,7 @@ OknoPodloza::OknoPodloza(TFormDane& okno)
     okno_.KoniecTrybuEdycji(true, true);
     okno_.Przerysuj();
   };
+  UsunWybPodloze.OnClick = [this](ui::Component*) { UsunWybranePodloze(); };
   UsunZbednePodloze.OnClick = [this](ui::Component*) {
     okno_.KoniecTrybuEdycji(false, false);
     if (KomunikatEdytora("PYTANIE", "Usunąć opis zbędnych", "podłoży?", "Tak", "Nie"))
@@ -567,6 +571,31 @@ void OknoPodloza::WybierzKrawedzieNaPodloze(Edytor& e, std::uint8_t numer, const
   });
   // The sides lie along a line: a segment picks them.
   okno_.EdycjaGeometrii->OdcinekWybor.Click();
+}
+
+void OknoPodloza::UsunWybranePodloze() {
+  Edytor& e = StanEdytora();
+  okno_.KoniecTrybuEdycji(false, false);
+  std::vector<TPodlozeElementu> egr;
+  if (e.Pliki().EGR.Istnieje()) CzytajRekordy(e.Pliki().EGR, egr);
+  const TypModeluZadania typ = e.TypModelu();
+  bool prety = ModelPretowy(typ);
+  if (typ == TypModeluZadania::Powloka && !e.Naglowek().TylkoTarcza) {
+    const bool saPrety = std::any_of(egr.begin(), egr.end(), [](const TPodlozeElementu& g) { return g.Wezel1 > 0; });
+    const bool saPowloki = std::any_of(egr.begin(), egr.end(), [](const TPodlozeElementu& g) { return g.Wezel1 == 0; });
+    if (saPrety && saPowloki && !okno_.TylkoBelki.Checked() && !okno_.TylkoPlyty.Checked()) {
+      const bool powloki = KomunikatEdytora(KomunikatUwaga, "Wybierz powłoki lub pręty", "", "Powłoki", "Pręty");
+      (powloki ? okno_.TylkoPlyty : okno_.TylkoBelki).Click();
+    }
+    prety = okno_.TylkoBelki.Checked() || !saPowloki;
+  }
+  okno_.EdycjaGeometrii->RozpocznijWyborPretow("Usuwanie podłoża - wybierz elementy", [this, &e, prety] {
+    const std::vector<std::int32_t> wybrane = prety ? e.ZbiorWyboru : EdycjaOkna::WybranePlaskie(e);
+    if (wybrane.empty()) return;
+    if (UsunPodlozeElementow(e, wybrane, prety) > 0 && !e.Pliki().EGR.Istnieje())
+      okno_.SpeedButtonPodloze.GetFont().Color = ui::clBlue;
+    okno_.Przerysuj();
+  });
 }
 
 void OknoPodloza::PodzielDlugiePrety(Edytor& e, const std::vector<std::int32_t>& prety, double maks) {

@@ -31,6 +31,8 @@ class OknoPodloza {
   // the descriptions no element uses.
   ui::MenuItem UsunAllPodloze;
   ui::MenuItem UsunZbednePodloze;
+  // "Usuń wybrane": the subsoil of picked elements.
+  ui::MenuItem UsunWybPodloze;
   // "Zadaj": one item a description, whose elements are picked next.
   ui::MenuItem ZadajPodloze;
   // "[T] Podłoże" of the view menu: the subsoil on the sketch.
@@ -75,6 +77,7 @@ class OknoPodloza {
   // Walls and axisymmetric models: the Winkler dialog, then the sides
   // along a segment of nodes.
   void ZadajPodlozeWinkleraKrawedzi(Edytor& e);
+  void UsunWybranePodloze();
   // The pick of element sides put on description numer: a segment over
   // the shown nodes.
   void WybierzKrawedzieNaPodloze(Edytor& e, std::uint8_t numer, const std::string& prompt);

@@ -76,5 +76,18 @@ TEST_F(PodlozeKrawedzi, StoredSideTakesTheNewDescription) {
   EXPECT_EQ(Opis(Egr()), "1:1-2/1 2:2-3/2 ");
 }
 
+// "Usuń wybrane": a picked element loses its first record only (element 1
+// had two sides on the subsoil and keeps the second); an element with no
+// record changes nothing; the last record gone deletes .EGR.
+TEST_F(PodlozeKrawedzi, PickedElementLosesItsFirstRecord) {
+  ASSERT_EQ(PrzypiszPodlozeKrawedziom(E(), 1, {4, 1, 2, 3}), 3u);
+  ASSERT_EQ(Opis(Egr()), "1:4-1/1 1:1-2/1 2:2-3/1 ");
+  EXPECT_EQ(UsunPodlozeElementow(E(), {1}, false), 1u);
+  EXPECT_EQ(Opis(Egr()), "1:1-2/1 2:2-3/1 ");
+  EXPECT_EQ(UsunPodlozeElementow(E(), {3}, false), 0u);
+  EXPECT_EQ(UsunPodlozeElementow(E(), {1, 2}, false), 2u);
+  EXPECT_FALSE(E().Pliki().EGR.Istnieje());
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test

@@ -167,6 +167,33 @@ TEST_F(TarczaNaPodlozu, UndoTakesTheSidesBackAndOneNodeMakesNone) {
   EXPECT_FALSE(Istnieje("EGR"));
 }
 
+// "Usuń wybrane" with a window round the foot's left element: that
+// element's side leaves .EGR, the right one stays with its description.
+TEST_F(TarczaNaPodlozu, PickedElementLosesItsSide) {
+  const std::vector<ui::TPoint> px = Piksele();
+  std::int32_t srodek = 0;  // the node at (1, 1)
+  for (std::int32_t w = 1; w <= E().LiczbaWezlow(); ++w)
+    if (std::lround(E().WspolrzedneWezlow[w - 1].x) == 1 && std::lround(E().WspolrzedneWezlow[w - 1].y) == 1) srodek = w;
+  ASSERT_GT(srodek, 0);
+  const ui::TPoint a = px[stopa_[0] - 1], b = px[srodek - 1];
+  const std::string okno = "mouse TFormDane.PaintBoxSzkic down " + std::to_string(std::min(a.X, b.X) - 5) + " " +
+                           std::to_string(std::min(a.Y, b.Y) - 5) + "\nmouse TFormDane.PaintBoxSzkic up " +
+                           std::to_string(std::max(a.X, b.X) + 5) + " " + std::to_string(std::max(a.Y, b.Y) + 5) +
+                           "\n";
+  ASSERT_EQ(Uruchom("Tobrin6", menu + "set " + d + "EditC 20 MPa/m\nclick " + d + "ButtonOK\n" +
+                                   Klik(px[stopa_[0] - 1]) + Klik(px[stopa_[2] - 1]) +
+                                   "click TFormDane.SpeedButtonZakoncz\n"
+                                   "click TFormDane.SpeedButtonPodloze\nclick TFormDane.UsunWybPodloze\n" +
+                                   okno + "click TFormDane.SpeedButtonZakoncz\n"),
+            0)
+      << wynik_.Bledy;
+  const auto egr = Rekordy<TPodlozeElementu>(E().Pliki().EGR);
+  ASSERT_EQ(egr.size(), 1u);
+  EXPECT_EQ(egr[0].Wezel1, stopa_[1]);
+  EXPECT_EQ(egr[0].Wezel2, stopa_[2]);
+  EXPECT_EQ(egr[0].Opis, 1);
+}
+
 // The same mesh as an axisymmetric solid (type 7): a cylinder of radius
 // R = 2 m and height 2 m, x the radius. The top carries q = 100 kPa as the
 // ring forces of its linear sides, 2π·q·l·(2ra + rb)/6 at node a of each
