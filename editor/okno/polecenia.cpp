@@ -25,6 +25,7 @@
 #include "editor/okno/widok.h"
 #include "editor/okno/wydruk_szkicu.h"
 #include "editor/okno/zamykanie.h"
+#include "editor/podpory/okno/okno_podpor.h"
 #include "editor/porady.h"
 #include "platform/pliki.h"
 #include "platform/procesy.h"
@@ -531,10 +532,13 @@ void TFormDane::ButtonZamknijKeyPress(ui::KeyChar& klawisz) {
     case 14:  // Ctrl+N: the node icons
       PokazWezly.Click();
       break;
+    case 'T':
+      rysuj = false;
+      if (Podpory) Podpory->Podloze.PokazIkonyPodloza.Click();
+      break;
     case 'G':
     case 'J':
     case 'A':
-    case 'T':
     case 'W':
       rysuj = false;
       break;

@@ -27,6 +27,7 @@
 #include "editor/materialy/okno/rysunek_materialow.h"
 #include "editor/przekroje/okno/rysunek_przekrojow.h"
 #include "editor/przekroje/okno/rysunek_grubosci.h"
+#include "editor/podpory/okno/rysunek_podloza.h"
 #include "editor/obliczenia/obliczenia.h"
 #include "editor/okno/widok.h"
 #include "platform/pliki.h"
@@ -579,6 +580,8 @@ void RysujSzkicModelu(ui::Component*, ui::Canvas& c, int szerokosc, int wysokosc
     if (s.PokazOdczytyPl) OpiszWskazanePlaskie(c, szerokosc, wysokosc);
     if (s.CelRysunku == 0 && s.IkonyWezlow) RysujIkonyWezlowSiatki(c, szerokosc, wysokosc);
     if (s.PokazIkonyPodpor) RysujIkonyPodpor(c, szerokosc, wysokosc);
+    if (PodlozeNaSzkicu()) RysujPodloze(c, szerokosc, wysokosc);
+    if (PodporyNielinioweNaSzkicu()) RysujPodporyNieliniowe(c);
     // Hinges and their read-outs.
     if (h.PokazPrzeguby) RysujPrzegubyPretow(c, szerokosc, wysokosc);
     if (PokazKonce()) RysujKoncePretow(c, szerokosc, wysokosc);

@@ -297,6 +297,45 @@ void PrzypiszPodlozePlaskim(Edytor& e, std::uint8_t numer, const std::vector<std
   if (zmiana) ZapiszPodlozeElementow(e, egr);
 }
 
+std::size_t PrzypiszPodlozeKrawedziom(Edytor& e, std::uint8_t numer, const std::vector<std::int32_t>& wezly) {
+  PlikiZadania& pl = e.Pliki();
+  std::vector<TPodlozeElementu> egr;
+  if (pl.EGR.Istnieje()) CzytajRekordy(pl.EGR, egr);
+  std::size_t boki = 0;
+  for (std::size_t i = 0; i + 1 < wezly.size(); ++i) {
+    const std::int32_t a = wezly[i], b = wezly[i + 1];
+    if (a == b || a < 1 || b < 1) continue;
+    const auto tenBok = [a, b](std::int32_t p, std::int32_t q) { return (p == a && q == b) || (p == b && q == a); };
+    bool jest = false;
+    for (TPodlozeElementu& g : egr)
+      if (g.Element != 0 && tenBok(g.Wezel1, g.Wezel2)) {
+        g.Opis = numer;
+        jest = true;
+      }
+    if (!jest) {
+      for (std::size_t p = 0; p < e.ElementyPlaskie.size(); ++p) {
+        const TElementPlaski& el = e.ElementyPlaskie[p];
+        if (el.Wezly[0] <= 0) continue;  // removed
+        // The corners in use: a triangle's fourth slot is empty, the fifth
+        // is a pentagon's.
+        int n = 0;
+        while (n < 5 && el.Wezly[n] > 0) ++n;
+        for (int k = 0; k < n; ++k)
+          if (tenBok(el.Wezly[k], el.Wezly[(k + 1) % n])) {
+            TPodlozeElementu g{};
+            g.Element = static_cast<std::int32_t>(p + 1);
+            g.Wezel1 = a, g.Wezel2 = b, g.Opis = numer;
+            egr.push_back(g);
+            jest = true;
+          }
+      }
+    }
+    if (jest) ++boki;
+  }
+  if (boki > 0) ZapiszPodlozeElementow(e, egr);
+  return boki;
+}
+
 void ZapiszPodlozeElementow(Edytor& e, const std::vector<TPodlozeElementu>& egr) {
   if (e.NumerKroku == 0) ZapamietajKrok();
   PlikiZadania& pl = e.Pliki();
@@ -316,6 +355,30 @@ std::vector<TPodlozeElementu> RekordyElementow(Edytor& e) {
 }
 
 }  // namespace
+
+std::size_t UsunPodlozeElementow(Edytor& e, const std::vector<std::int32_t>& elementy, bool prety) {
+  std::vector<TPodlozeElementu> egr = RekordyElementow(e);
+  // A shell worked as a wall names sides of its elements in every record.
+  const bool powloka = e.TypModelu() == TypModeluZadania::Powloka && !e.Naglowek().TylkoTarcza;
+  std::size_t usuniete = 0;
+  for (std::int32_t el : elementy) {
+    const auto it = std::find_if(egr.begin(), egr.end(), [&](const TPodlozeElementu& g) {
+      return g.Element == el && (!powloka || (g.Wezel1 > 0) == prety);
+    });
+    if (it == egr.end()) continue;
+    egr.erase(it);
+    ++usuniete;
+  }
+  if (usuniete == 0) return 0;
+  if (e.NumerKroku == 0) ZapamietajKrok();
+  PlikiZadania& pl = e.Pliki();
+  if (egr.empty()) ZapisUdany(pl.EGR, pl.EGR.Usun());
+  else ZapisUdany(pl.EGR, pl.EGR.ZapiszWszystkie(egr));
+  e.Naglowek().ModelZmieniony = 1;
+  ZapiszNaglowekZadania();
+  ZapamietajKrok();
+  return usuniete;
+}
 
 bool SaZbedneOpisyPodloza(Edytor& e) {
   const std::vector<TPodlozeElementu> egr = RekordyElementow(e);

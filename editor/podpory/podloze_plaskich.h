@@ -110,6 +110,23 @@ void ZapiszPodlozeElementow(Edytor& e, const std::vector<TPodlozeElementu>& egr)
 // general record and stores an undo step.
 void PrzypiszPodlozePlaskim(Edytor& e, std::uint8_t numer, const std::vector<std::int32_t>& plaskie);
 
+// Puts the sides of walls and axisymmetric elements along the picked
+// nodes (in their order: each node and the next make a side) on
+// description numer. A stored record of that side (its nodes in either
+// order) takes the number; otherwise every plane element with that side
+// gets a record (element, first node, second node). Consecutive nodes that
+// are no element's side are passed over. Writes .EGR and the general
+// record and stores an undo step; returns the number of sides put on it.
+std::size_t PrzypiszPodlozeKrawedziom(Edytor& e, std::uint8_t numer, const std::vector<std::int32_t>& wezly);
+
+// "Usuń wybrane": each picked element (1-based) loses its first subsoil
+// record; in a shell model (not worked as a wall) only records of the
+// family picked count (bars: records naming two nodes; shells: whole
+// elements). .EGR is written again,
+// or deleted when nothing is left, with an undo step. Returns the number
+// of records removed.
+std::size_t UsunPodlozeElementow(Edytor& e, const std::vector<std::int32_t>& elementy, bool prety);
+
 // "Usuń zbędne": the description numbers used by element records are kept
 // and numbered 1, 2, ... in increasing order, the others dropped (all
 // layers of a subsoil together); both files are rewritten and an undo step

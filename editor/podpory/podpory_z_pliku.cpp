@@ -1,5 +1,6 @@
 #include "editor/podpory/podpory_z_pliku.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/liczby.h"
@@ -140,6 +141,40 @@ int DolaczPodporyZPliku(Edytor& e, const std::vector<TPodporaZPliku>& p, double 
   ZapiszNaglowekZadania();
   ZapamietajKrok();
   return opuszczone;
+}
+
+std::array<bool, 3> KierunkiGranicPodporZPliku(Edytor& e, const std::vector<std::int32_t>& wezly) {
+  std::array<bool, 3> k{true, true, true};
+  std::vector<TOpisPodpory> ptx;
+  if (e.Pliki().PTX.Istnieje()) CzytajRekordy(e.Pliki().PTX, ptx);
+  for (const TOpisPodpory& o : ptx)
+    if (std::find(wezly.begin(), wezly.end(), o.Wezel) != wezly.end())
+      for (int c = 0; c < 3; ++c)
+        if (o.Sztywnosci[c] == 0) k[c] = false;
+  return k;
+}
+
+int ZadajGranicePodporZPliku(Edytor& e, const std::vector<std::int32_t>& wezly, int kierunek, double plus,
+                             double minus, bool ograniczona) {
+  if (kierunek < 0 || kierunek > 2) return 0;
+  PlikiZadania& pl = e.Pliki();
+  std::vector<TOpisPodpory> ptx;
+  if (pl.PTX.Istnieje()) CzytajRekordy(pl.PTX, ptx);
+  int zmienione = 0;
+  for (TOpisPodpory& o : ptx) {
+    if (std::find(wezly.begin(), wezly.end(), o.Wezel) == wezly.end()) continue;
+    o.GraniceDodatnie[kierunek] = plus;
+    if (ograniczona) o.GraniceUjemne[kierunek] = minus;
+    ++zmienione;
+  }
+  if (zmienione > 0) {
+    if (e.NumerKroku == 0) ZapamietajKrok();
+    ZapisUdany(pl.PTX, pl.PTX.ZapiszWszystkie(ptx));
+    e.Naglowek().ModelZmieniony = 1;
+    ZapiszNaglowekZadania();
+    ZapamietajKrok();
+  }
+  return zmienione;
 }
 
 }  // namespace qd6::edytor

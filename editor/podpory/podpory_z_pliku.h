@@ -4,6 +4,8 @@
 // and optionally about X, Y, Z in kNm/°; a negative spring is rigid), moved
 // and turned onto the model, attached to the nearest node and stored as
 // .PTX records.
+#include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -46,5 +48,16 @@ void SprowadzPodpory(std::vector<TPodporaZPliku>& p, double X, double Y, double 
 // record (its springs, no limits) and the node's ordinary support is
 // removed; the header's counts follow. Returns how many were left out.
 int DolaczPodporyZPliku(Edytor& e, const std::vector<TPodporaZPliku>& p, double limit, bool wezlyDoPodpor);
+
+// The translations X, Y, Z that may take limits at the picked nodes: those
+// in which every .PTX record of these nodes has a spring (rigid counts).
+std::array<bool, 3> KierunkiGranicPodporZPliku(Edytor& e, const std::vector<std::int32_t>& wezly);
+
+// Sets in every .PTX record of the picked nodes the plus limit (kN) of
+// translation kierunek (0 X, 1 Y, 2 Z) and, for a limited support
+// (ograniczona), its minus limit too; .PTX is written again. Returns the
+// number of records changed.
+int ZadajGranicePodporZPliku(Edytor& e, const std::vector<std::int32_t>& wezly, int kierunek, double plus,
+                             double minus, bool ograniczona);
 
 }  // namespace qd6::edytor

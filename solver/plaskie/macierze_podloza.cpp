@@ -239,7 +239,11 @@ bool PodlozeKrawedzi(Solver& s, const DanePodloza& d, const TPodlozeElementu& g,
       const TDaneSolveraPLS& el = d.pls[e - 1];
       const int gr = el.Dane.Grubosc;
       const long double tg = gr >= 1 && gr <= static_cast<int>(d.gru.size()) ? d.gru[gr - 1].h : 0;
-      aa = ab = l * tg / 4;
+      // The side's area l·t is shared by its two nodes: half each, so a
+      // wall on a bed of modulus k under a pressure q settles q/k. A shell
+      // worked as a wall keeps a quarter each and gets its springs doubled
+      // by fp (its results halve the forces again over those areas).
+      aa = ab = h.TylkoTarcza != 0 ? l * tg / 4 : l * tg / 2;
     }
     // Side axes: x along the side, z normal to the element's plane, y
     // in it.

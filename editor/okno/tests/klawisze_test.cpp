@@ -7,6 +7,7 @@
 #include "common/okno_wartosci.h"
 #include "common/rejestr.h"
 #include "editor/okno/okno_dane.h"
+#include "editor/podpory/okno/okno_podpor.h"
 #include "editor/okno/okno_formatu.h"
 #include "editor/okno/tests/okno_testowe.h"
 #include "ui/aplikacja.h"
@@ -91,7 +92,9 @@ TEST_F(Klawisze, EachKeyOfTheTableDoesItsCommand) {
       {"A without an underlay does nothing", 'a', 0, nic, zawsze, false},
       {"G is not followed by a drawing", 'g', 0, nic, zawsze, false},
       {"J is not followed by a drawing", 'j', 0, nic, zawsze, false},
-      {"T is not followed by a drawing", 't', 0, nic, zawsze, false},
+      {"T toggles the subsoil on the sketch", 't', 0,
+       [](TFormDane& f) { return f.Podpory->Podloze.PokazIkonyPodloza.Checked(); },
+       [](TFormDane& f, bool b) { return f.Podpory->Podloze.PokazIkonyPodloza.Checked() != b; }, true},
       {"W without the load-case arrows", 'w', 0, nic, zawsze, false},
       {"Ctrl+B outside plates and shells", 2, ui::ssCtrl, nic, zawsze, false},
       {"an unbound key is followed by a drawing", '#', 0, nic, zawsze, true},

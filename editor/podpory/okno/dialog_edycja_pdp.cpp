@@ -7,6 +7,8 @@
 
 #include "common/komunikat.h"
 #include "common/liczby.h"
+#include "editor/enter_dialogu.h"
+#include "editor/podpory/okno/dialog_winklera.h"
 
 namespace qd6::edytor {
 
@@ -23,10 +25,12 @@ TFormEdycjaPdp::TFormEdycjaPdp(const TOpisPodpory& o, int typ) : Form("TFormEdyc
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
   SetClientSize(300, 230);
+  EnterKonczyPola(*this, ButtonOK);
   ui::Label* etykiety[6] = {&LabelX, &LabelY, &LabelZ, &LabelXx, &LabelYy, &LabelZz};
   ui::Edit* pola[6] = {&EditX, &EditY, &EditZ, &EditXx, &EditYy, &EditZz};
   ui::SpeedButton* sztywne[6] = {&SpeedButtonX, &SpeedButtonY, &SpeedButtonZ,
                                  &SpeedButtonXx, &SpeedButtonYy, &SpeedButtonZz};
+  ui::UpDown* strzalki[6] = {&UpDownX, &UpDownY, &UpDownZ, &UpDownXx, &UpDownYy, &UpDownZz};
   static constexpr const char* napisy[6] = {"Oś X", "Oś Y", "Oś Z", "Wokół Xx", "Wokół Yy", "Wokół Zz"};
   // The model types in which each direction is shown.
   static const std::vector<int> typy[6] = {{1, 2, 3, 4, 6, 7, 8, 10}, {2, 3, 6, 7, 8, 10},
@@ -38,10 +42,18 @@ TFormEdycjaPdp::TFormEdycjaPdp(const TOpisPodpory& o, int typ) : Form("TFormEdyc
     etykiety[k]->SetCaption(napisy[k]);
     pola[k]->SetBounds(80, y, 120, 21);
     pola[k]->SetText(Tekst(k, o.Sztywnosci[k]));
-    sztywne[k]->SetBounds(206, y, 80, 22);
+    strzalki[k]->SetBounds(200, y, 16, 21);
+    sztywne[k]->SetBounds(220, y, 70, 22);
     sztywne[k]->SetCaption("Sztywna");
     const bool widoczny = std::find(typy[k].begin(), typy[k].end(), typ) != typy[k].end();
-    for (ui::Control* c : std::initializer_list<ui::Control*>{etykiety[k], pola[k], sztywne[k]}) c->SetVisible(widoczny);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{etykiety[k], pola[k], strzalki[k], sztywne[k]})
+      c->SetVisible(widoczny);
+    // Arrows add or take 1 ("Sztywna" reads as 0), never below 0; Enter
+    // writes the number typed with its unit.
+    const auto zJednostka = [k](double v) { return FormatujWartosc(0, 4, 4, v) + Jednostka(k); };
+    PoleLiczbowe(
+        *pola[k], *strzalki[k], LabelEnter, ButtonOK, false, 1, [](double v) { return v < 0 ? 0.0 : v; }, zJednostka,
+        [zJednostka](ui::Edit& p) { p.SetText(zJednostka(TekstNaLiczbe(p.Text()))); });
     sztywne[k]->SetVisible(widoczny && pola[k]->Text() != "Sztywna");
     ui::Edit* pole = pola[k];
     ui::SpeedButton* przycisk = sztywne[k];

@@ -1,8 +1,13 @@
 #include "editor/podpory/okno/dialog_pdp_txt.h"
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 
 #include "common/liczby.h"
+#include "editor/enter_dialogu.h"
+#include "editor/podpory/okno/dialog_winklera.h"
+#include "editor/porady.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
 #include "common/komunikat.h"
@@ -141,8 +146,75 @@ TFormPdpTxt::TFormPdpTxt(Edytor& e, const std::vector<std::string>& wiersze) : F
     plik_.Podpory.clear();
     SetModalResult(ui::mrAbort);
   };
+  SpeedButtonHelp.SetBounds(420, 384, 40, 25);
+  SpeedButtonHelp.SetCaption("?");
+  SpeedButtonHelp.SetHint("Porada");
+  SpeedButtonHelp.OnClick = [this](ui::Component*) {
+    PokazPorade(2, "Podpory/Z pliku");
+    ButtonOK.SetFocus();
+  };
+  LabelEnter.SetBounds(8, 390, 180, 16);
+  LabelEnter.SetCaption("Zakończ klawiszem Enter");
+  LabelEnter.SetVisible(false);
+  EnterKonczyPola(*this, ButtonOK);
+  UstawPolaLiczbowe();
   LabelLiczba.SetCaption("Podpór w pliku: " + std::to_string(plik_.Podpory.size()));
   PokazListePodpor();
+}
+
+void TFormPdpTxt::UstawPolaLiczbowe() {
+  // The decimals of the list: digits only, ±1 and never below -1; both
+  // relist at once.
+  for (ui::Edit* p : {&EditWsp, &EditSil}) {
+    ui::UpDown& u = p == &EditWsp ? UpDownWsp : UpDownSil;
+    u.SetBounds(p->Left() + p->Width(), p->Top(), 16, 21);
+    u.OnClick = [this, p](ui::Component*, ui::UDBtnType b) {
+      LabelEnter.SetVisible(false);
+      const int v = static_cast<int>(TekstNaLiczbe(p->Text())) + (b == ui::btNext ? 1 : -1);
+      p->SetText(std::to_string(std::max(-1, v)));
+      ButtonOK.SetFocus();
+    };
+    p->OnKeyPress = [this, p](ui::Component*, ui::KeyChar& k) {
+      LabelEnter.SetVisible(true);
+      if (k == '\r') {
+        k = 0;
+        LabelEnter.SetVisible(false);
+        PokazListePodpor();
+        ButtonOK.SetFocus();
+        return;
+      }
+      FiltrujZnakLiczby(true, false, k);
+    };
+  }
+  const auto metry = [](double v) { return Metry(v); };
+  const auto enter = [](std::function<std::string(double)> f) {
+    return [f](ui::Edit& p) { p.SetText(f(TekstNaLiczbe(p.Text()))); };
+  };
+  UpDownOdl.SetBounds(EditOdl.Left() + EditOdl.Width(), EditOdl.Top(), 16, 21);
+  PoleLiczbowe(
+      EditOdl, UpDownOdl, LabelEnter, ButtonOK, false, 0.01, [](double v) { return v < 0.01 ? 0.01 : v; }, metry,
+      enter(metry));
+  for (ui::Edit* p : {&EditX, &EditY, &EditZ}) {
+    ui::UpDown& u = p == &EditX ? UpDownX : p == &EditY ? UpDownY : UpDownZ;
+    p->SetWidth(p->Width() - 16);
+    u.SetBounds(p->Left() + p->Width(), p->Top(), 16, 21);
+    PoleLiczbowe(*p, u, LabelEnter, ButtonOK, true, 1, [](double v) { return v; }, metry, enter(metry));
+  }
+  const auto stopnie = [](double v) { return FormatujWartosc(0, 4, 4, v) + "°"; };
+  EditAl.SetWidth(EditAl.Width() - 16);
+  UpDownAl.SetBounds(EditAl.Left() + EditAl.Width(), EditAl.Top(), 16, 21);
+  PoleLiczbowe(EditAl, UpDownAl, LabelEnter, ButtonOK, true, 10, [](double v) { return v; }, stopnie, enter(stopnie));
+  // The factor: two decimals after Enter, which also scales; the arrows
+  // step by 0,1 between 0,1 and 1.
+  UpDownred.SetBounds(EditRed.Left() + EditRed.Width(), EditRed.Top(), 16, 21);
+  PoleLiczbowe(
+      EditRed, UpDownred, LabelEnter, ButtonOK, false, 0.1,
+      [](double v) { return std::clamp(std::round(v * 10) / 10, 0.1, 1.0); },
+      [](double v) { return FormatujLiczbe(1, v); },
+      [this](ui::Edit& p) {
+        p.SetText(FormatujLiczbe(2, TekstNaLiczbe(p.Text())));
+        SpeedButtonRed.Click();
+      });
 }
 
 void TFormPdpTxt::PokazListePodpor() {

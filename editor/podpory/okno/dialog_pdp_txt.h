@@ -11,6 +11,7 @@
 #include "ui/kontrolki.h"
 #include "ui/listy.h"
 #include "ui/pojemniki.h"
+#include "ui/pola.h"
 
 namespace qd6::edytor {
 
@@ -24,26 +25,36 @@ class TFormPdpTxt : public ui::Form {
   ui::RadioButton RadioButtonZmienny{&GroupBoxFormat, "RadioButtonZmienny"};
   ui::RadioButton RadioButtonStaly{&GroupBoxFormat, "RadioButtonStaly"};
   ui::Edit EditWsp{&GroupBoxFormat, "EditWsp"};
+  ui::UpDown UpDownWsp{&GroupBoxFormat, "UpDownWsp"};
   ui::Edit EditSil{&GroupBoxFormat, "EditSil"};
+  ui::UpDown UpDownSil{&GroupBoxFormat, "UpDownSil"};
   ui::GroupBox GroupBoxDopasowanie{this, "GroupBoxDopasowanie"};
   ui::Label LabelOdl{&GroupBoxDopasowanie, "LabelOdl"};
   ui::Edit EditOdl{&GroupBoxDopasowanie, "EditOdl"};
+  ui::UpDown UpDownOdl{&GroupBoxDopasowanie, "UpDownOdl"};
   ui::RadioButton RadioButtonPdp{&GroupBoxDopasowanie, "RadioButtonPdp"};
   ui::RadioButton RadioButtonWez{&GroupBoxDopasowanie, "RadioButtonWez"};
   ui::Label LabelBiegun{this, "LabelBiegun"};
   ui::Label LabelX{this, "LabelX"};
   ui::Edit EditX{this, "EditX"};
+  ui::UpDown UpDownX{this, "UpDownX"};
   ui::Edit EditY{this, "EditY"};
+  ui::UpDown UpDownY{this, "UpDownY"};
   ui::Edit EditZ{this, "EditZ"};
+  ui::UpDown UpDownZ{this, "UpDownZ"};
   ui::Label LabelAl{this, "LabelAl"};
   ui::Edit EditAl{this, "EditAl"};
+  ui::UpDown UpDownAl{this, "UpDownAl"};
   ui::SpeedButton SpeedButtonSpr{this, "SpeedButtonSpr"};
   ui::SpeedButton SpeedButtonWroc{this, "SpeedButtonWroc"};
   ui::Label LabelRed{this, "LabelRed"};
   ui::Edit EditRed{this, "EditRed"};
+  ui::UpDown UpDownred{this, "UpDownred"};
   ui::SpeedButton SpeedButtonRed{this, "SpeedButtonRed"};
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
+  ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
+  ui::Label LabelEnter{this, "LabelEnter"};
 
   // wiersze: the lines of the file (at least two).
   TFormPdpTxt(Edytor& e, const std::vector<std::string>& wiersze);
@@ -54,6 +65,8 @@ class TFormPdpTxt : public ui::Form {
   std::vector<TPodporaZPliku> odczytane_;  // the points as read, for "Wróć"
   double x0_ = 0, y0_ = 0, z0_ = 0;        // the reference point
   void PokazListePodpor();
+  // The arrows, keys and Enter of the small number fields.
+  void UstawPolaLiczbowe();
   void ButtonOKClick();
 };
 

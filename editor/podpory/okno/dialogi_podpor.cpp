@@ -381,6 +381,19 @@ void TFormPodatna::Utwierdzenie() {
   }
 }
 
+void TFormPodatna::UstawTyp(const TTypPodpory& t) {
+  const bool obrot = t.Stopnie[3] || t.Stopnie[4] || t.Stopnie[5];
+  if (obrot && RadioButtonUtw.Visible()) RadioButtonUtw.SetChecked(true);
+  if (CheckBoxLiniowa.Visible()) CheckBoxLiniowa.SetChecked(t.Rodzaj == kPodporaLiniowa);
+  for (int k = 0; k < 6; ++k) {
+    Pole(k)->SetChecked(t.Stopnie[k] != 0);
+    if (t.Stopnie[k]) Lista(k)->SetText(FormatujWartosc(0, 4, 4, t.Sztywnosci[k]));
+  }
+  Utwierdzenie();
+  for (int k = 0; k < 3; ++k) Lista(k)->SetVisible(Pole(k)->Visible() && Pole(k)->Checked());
+  Jednostki();
+}
+
 // "Podpora liniowa" gives the springs per metre of the line.
 void TFormPodatna::Jednostki() {
   const bool lin = CheckBoxLiniowa.Checked();

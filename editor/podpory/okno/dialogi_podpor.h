@@ -99,6 +99,10 @@ class TFormPodatna : public ui::Form {
   explicit TFormPodatna(Edytor& e, bool pokaz = false);
   // The type the fields describe (kind 2, or 6 for "Podpora liniowa").
   TTypPodpory Typ() const;
+  // A stored type to be changed: its components checked with their
+  // stiffnesses, "Utwierdzenie" when it holds a rotation, "Podpora
+  // liniowa" for a line spring.
+  void UstawTyp(const TTypPodpory& t);
 
  private:
   Edytor& e_;

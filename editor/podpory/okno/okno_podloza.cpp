@@ -7,6 +7,7 @@
 
 #include "common/komunikat.h"
 #include "common/liczby.h"
+#include "common/typ_modelu.h"
 #include "common/zadanie_pliki.h"
 #include "editor/cofanie.h"
 #include "editor/edycja/edycja.h"
@@ -20,6 +21,7 @@
 #include "editor/podpory/okno/dialog_polprzestrzeni.h"
 #include "editor/podpory/okno/dialog_warstw.h"
 #include "editor/podpory/okno/dialog_winklera.h"
+#include "editor/podpory/okno/rysunek_podloza.h"
 #include "editor/podpory/podloze_plaskich.h"
 #include "editor/podpory/podloze_warstwowe.h"
 #include "editor/podpory/podloze_pretow.h"
@@ -48,6 +50,14 @@ bool PlaskieNaPodlozu(Edytor& e) {
          (t == TypModeluZadania::Plyta || (t == TypModeluZadania::Powloka && !e.Naglowek().TylkoTarcza));
 }
 
+// Walls, axisymmetric models and shells worked as walls rest on the
+// subsoil with sides of their elements.
+bool KrawedzieNaPodlozu(Edytor& e) {
+  const TypModeluZadania t = e.TypModelu();
+  return e.LiczbaPlaskich() > 0 && (t == TypModeluZadania::OsiowaSymetria || t == TypModeluZadania::Tarcza ||
+                                    (t == TypModeluZadania::Powloka && e.Naglowek().TylkoTarcza));
+}
+
 }  // namespace
 
 OknoPodloza::OknoPodloza(TFormDane& okno)
@@ -58,7 +68,9 @@ OknoPodloza::OknoPodloza(TFormDane& okno)
       EdycjaJedno(&PopupMenuGrunt, "EdycjaJedno", "Edytuj"),
       UsunAllPodloze(&PopupMenuGrunt, "UsunAllPodloze", "Usuń wszędzie"),
       UsunZbednePodloze(&PopupMenuGrunt, "UsunZbednePodloze", "Usuń zbędne"),
+      UsunWybPodloze(&PopupMenuGrunt, "UsunWybPodloze", "Usuń wybrane"),
       ZadajPodloze(&PopupMenuGrunt, "ZadajPodloze", "Zadaj"),
+      PokazIkonyPodloza(&okno.PopupMenuPokaz, "PokazIkonyPodloza", "[T] Podłoże"),
       okno_(okno) {
   okno_.SpeedButtonPodloze.OnClick = [this](ui::Component*) {
     const ui::TPoint p = ui::Mouse().CursorPos();
@@ -67,7 +79,8 @@ OknoPodloza::OknoPodloza(TFormDane& okno)
   PopupMenuGrunt.OnPopup = [this](ui::Component*) {
     Edytor& e = StanEdytora();
     const std::uint8_t rodzaj = e.Naglowek().RodzajPodloza;
-    Winklera.SetVisible((PretyNaPodlozu(e) || PlaskieNaPodlozu(e)) && (rodzaj == 0 || rodzaj == 3));
+    Winklera.SetVisible((PretyNaPodlozu(e) || PlaskieNaPodlozu(e) || KrawedzieNaPodlozu(e)) &&
+                        (rodzaj == 0 || rodzaj == 3));
     // The layered subsoil lies under plates and shells, with the full
     // range of options.
     Uwarstwione.SetVisible(PlaskieNaPodlozu(e) && !okno_.TylkoBelki.Checked() && (rodzaj == 0 || rodzaj == 1) &&
@@ -129,6 +142,7 @@ OknoPodloza::OknoPodloza(TFormDane& okno)
       UsunAllPodloze.SetCaption("Usuń wszędzie");
     }
     UsunAllPodloze.SetVisible(usun);
+    UsunWybPodloze.SetVisible(usun && rodzaj != 2);
     UsunZbednePodloze.SetVisible((rodzaj == 1 || rodzaj == 3) && egr && SaZbedneOpisyPodloza(e));
   };
   UsunAllPodloze.OnClick = [this](ui::Component*) {
@@ -145,6 +159,7 @@ OknoPodloza::OknoPodloza(TFormDane& okno)
     okno_.KoniecTrybuEdycji(true, true);
     okno_.Przerysuj();
   };
+  UsunWybPodloze.OnClick = [this](ui::Component*) { UsunWybranePodloze(); };
   UsunZbednePodloze.OnClick = [this](ui::Component*) {
     okno_.KoniecTrybuEdycji(false, false);
     if (KomunikatEdytora("PYTANIE", "Usunąć opis zbędnych", "podłoży?", "Tak", "Nie"))
@@ -155,6 +170,13 @@ OknoPodloza::OknoPodloza(TFormDane& okno)
   EdycjaJedno.OnClick = [this](ui::Component*) { EdytujPodlozeJednorodne(); };
   SkalujWin.OnClick = [this](ui::Component*) { SkalujPodlozeWinklera(); };
   Winklera.OnClick = [this](ui::Component*) { ZadajPodlozeWinklera(); };
+  // A new window starts without the subsoil on its sketch.
+  PodlozeNaSzkicu() = false;
+  PokazIkonyPodloza.OnClick = [this](ui::Component*) {
+    PokazIkonyPodloza.SetChecked(!PokazIkonyPodloza.Checked());
+    PodlozeNaSzkicu() = PokazIkonyPodloza.Checked();
+    okno_.Przerysuj();
+  };
   Uwarstwione.OnClick = [this](ui::Component*) { ZadajPodlozeWarstwowe(); };
   Jednorodne.OnClick = [this](ui::Component*) { ZadajPodlozeJednorodne(); };
 }
@@ -170,6 +192,10 @@ bool OknoPodloza::Modalnie(ui::Form& f) {
 void OknoPodloza::ZadajPodlozeWinklera() {
   Edytor& e = StanEdytora();
   okno_.KoniecTrybuEdycji(false, false);
+  if (KrawedzieNaPodlozu(e)) {
+    ZadajPodlozeWinkleraKrawedzi(e);
+    return;
+  }
   const bool prety = PretyNaPodlozu(e) || (e.TypModelu() == TypModeluZadania::Powloka && e.LiczbaPretow() > 0 &&
                                            !e.Naglowek().TylkoTarcza);
   const bool plaskie = PlaskieNaPodlozu(e);
@@ -240,8 +266,11 @@ void OknoPodloza::EdytujOpisPodloza(std::uint8_t numer) {
     UkladDialoguWinklera u;
     const bool powloka = typ == TypModeluZadania::Powloka;
     u.Styczna = u.StycznaZaznaczona = u.Strony = powloka;
+    // Sides of walls and axisymmetric solids take a tangential stiffness
+    // too; an axisymmetric solid has no non-linear subsoil.
+    if (KrawedzieNaPodlozu(e)) u.Styczna = true;
     u.Prety = t.Wartosc68 > 0;
-    u.Nieliniowe = okno_.SpeedButtonMenu.Down();
+    u.Nieliniowe = okno_.SpeedButtonMenu.Down() && typ != TypModeluZadania::OsiowaSymetria;
     if (e.Naglowek().LiczbaMinimalna > 0) u.ProgZera = e.Naglowek().LiczbaMinimalna;
     u.Zmiana = true;
     u.WieleOpisow = tgr.size() > 1;
@@ -338,6 +367,10 @@ void OknoPodloza::WybierzOpisPodloza(std::uint8_t numer) {
     }
   }
   e.Podpory.BiezacePodloze = t;
+  if (KrawedzieNaPodlozu(e)) {
+    WybierzKrawedzieNaPodloze(e, numer, "Podłoże Winklera C=" + t.Opis.Tekst());
+    return;
+  }
   if (prety) {
     const double maks = t.Wartosc68;
     okno_.EdycjaGeometrii->RozpocznijWyborPretow("Podłoże Winklera C=" + t.Opis.Tekst(), [this, &e, numer, maks] {
@@ -496,6 +529,71 @@ void OknoPodloza::WybierzPlaskieNaPodloze(Edytor& e, std::uint8_t numer, const s
       }
     }
     PrzypiszPodlozePlaskim(e, numer, plaskie);
+    okno_.Przerysuj();
+  });
+}
+
+void OknoPodloza::ZadajPodlozeWinkleraKrawedzi(Edytor& e) {
+  const TypModeluZadania typ = e.TypModelu();
+  UkladDialoguWinklera u;
+  u.Styczna = true;
+  u.StycznaZaznaczona = typ == TypModeluZadania::Powloka;
+  // An axisymmetric solid has no non-linear subsoil.
+  u.Nieliniowe = okno_.SpeedButtonMenu.Down() && typ != TypModeluZadania::OsiowaSymetria;
+  if (e.Naglowek().LiczbaMinimalna > 0) u.ProgZera = e.Naglowek().LiczbaMinimalna;
+  DanePodlozaWinklera d;
+  bool ok = false;
+  {
+    TPodloze biezace = e.Podpory.BiezacePodloze;
+    if (e.Naglowek().RodzajPodloza != 3 || biezace.Wartosc68 > 0) biezace = TPodloze{};
+    TFormWinkler f(biezace, u);
+    ok = Modalnie(f);
+    if (ok) d = f.Dane();
+  }
+  const std::uint8_t numer = ok && SprawdzPodlozeWinklera(d) ? DopiszOpisWinklera(e, OpisPodlozaWinklera(d)) : 0;
+  if (numer == 0) {
+    okno_.KoniecTrybuEdycji(true, true);
+    return;
+  }
+  WybierzKrawedzieNaPodloze(e, numer, "Podłoże Winklera C=" + e.Podpory.BiezacePodloze.Opis.Tekst());
+}
+
+void OknoPodloza::WybierzKrawedzieNaPodloze(Edytor& e, std::uint8_t numer, const std::string& prompt) {
+  okno_.EdycjaGeometrii->RozpocznijWyborWezlow(prompt, [this, &e, numer] {
+    const std::vector<std::int32_t> wezly = e.ZbiorWyboru;
+    if (wezly.size() < 2) return;
+    // The sides given are shown at once.
+    if (PrzypiszPodlozeKrawedziom(e, numer, wezly) > 0) {
+      PokazIkonyPodloza.SetChecked(true);
+      PodlozeNaSzkicu() = true;
+    }
+    okno_.Przerysuj();
+  });
+  // The sides lie along a line: a segment picks them.
+  okno_.EdycjaGeometrii->OdcinekWybor.Click();
+}
+
+void OknoPodloza::UsunWybranePodloze() {
+  Edytor& e = StanEdytora();
+  okno_.KoniecTrybuEdycji(false, false);
+  std::vector<TPodlozeElementu> egr;
+  if (e.Pliki().EGR.Istnieje()) CzytajRekordy(e.Pliki().EGR, egr);
+  const TypModeluZadania typ = e.TypModelu();
+  bool prety = ModelPretowy(typ);
+  if (typ == TypModeluZadania::Powloka && !e.Naglowek().TylkoTarcza) {
+    const bool saPrety = std::any_of(egr.begin(), egr.end(), [](const TPodlozeElementu& g) { return g.Wezel1 > 0; });
+    const bool saPowloki = std::any_of(egr.begin(), egr.end(), [](const TPodlozeElementu& g) { return g.Wezel1 == 0; });
+    if (saPrety && saPowloki && !okno_.TylkoBelki.Checked() && !okno_.TylkoPlyty.Checked()) {
+      const bool powloki = KomunikatEdytora(KomunikatUwaga, "Wybierz powłoki lub pręty", "", "Powłoki", "Pręty");
+      (powloki ? okno_.TylkoPlyty : okno_.TylkoBelki).Click();
+    }
+    prety = okno_.TylkoBelki.Checked() || !saPowloki;
+  }
+  okno_.EdycjaGeometrii->RozpocznijWyborPretow("Usuwanie podłoża - wybierz elementy", [this, &e, prety] {
+    const std::vector<std::int32_t> wybrane = prety ? e.ZbiorWyboru : EdycjaOkna::WybranePlaskie(e);
+    if (wybrane.empty()) return;
+    if (UsunPodlozeElementow(e, wybrane, prety) > 0 && !e.Pliki().EGR.Istnieje())
+      okno_.SpeedButtonPodloze.GetFont().Color = ui::clBlue;
     okno_.Przerysuj();
   });
 }

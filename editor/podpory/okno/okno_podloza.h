@@ -31,8 +31,12 @@ class OknoPodloza {
   // the descriptions no element uses.
   ui::MenuItem UsunAllPodloze;
   ui::MenuItem UsunZbednePodloze;
+  // "Usuń wybrane": the subsoil of picked elements.
+  ui::MenuItem UsunWybPodloze;
   // "Zadaj": one item a description, whose elements are picked next.
   ui::MenuItem ZadajPodloze;
+  // "[T] Podłoże" of the view menu: the subsoil on the sketch.
+  ui::MenuItem PokazIkonyPodloza;
 
  private:
   TFormDane& okno_;
@@ -70,6 +74,13 @@ class OknoPodloza {
   // Bars longer than the description's greatest length are cut into equal
   // pieces no longer than it; the pieces keep the bar's subgrade.
   void PodzielDlugiePrety(Edytor& e, const std::vector<std::int32_t>& prety, double maks);
+  // Walls and axisymmetric models: the Winkler dialog, then the sides
+  // along a segment of nodes.
+  void ZadajPodlozeWinkleraKrawedzi(Edytor& e);
+  void UsunWybranePodloze();
+  // The pick of element sides put on description numer: a segment over
+  // the shown nodes.
+  void WybierzKrawedzieNaPodloze(Edytor& e, std::uint8_t numer, const std::string& prompt);
 };
 
 }  // namespace qd6::edytor

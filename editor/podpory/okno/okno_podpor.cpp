@@ -13,9 +13,12 @@
 #include "editor/okno/okno_dane.h"
 #include "editor/podpory/okno/dialog_edycja_pdp.h"
 #include "editor/podpory/okno/dialog_nieliniowy.h"
+#include "editor/podpory/okno/dialog_nieliniowy_ptx.h"
 #include "editor/podpory/okno/dialog_pdp_txt.h"
 #include "editor/podpory/okno/dialogi_podpor.h"
+#include "editor/podpory/okno/rysunek_podloza.h"
 #include "editor/podpory/podpory.h"
+#include "editor/podpory/podpory_z_pliku.h"
 #include "platform/kodowanie.h"
 #include "platform/pliki.h"
 #include "ui/aplikacja.h"
@@ -38,6 +41,7 @@ OknoPodpor::OknoPodpor(TFormDane& okno)
       PodporyDomyslne(&PopupMenuPodpory, "PodporyDomyslne", "Zapisz domyślne typy"),
       UsunDomyslne(&PopupMenuPodpory, "UsunDomyslne", "Usuń domyślne typy"),
       SrednicaIkony(&PopupMenuPodpory, "SrednicaIkony", "Średnica ikony.."),
+      PokazNielinP(&PopupMenuPodpory, "PokazNielinP", "Pokaż podpory"),
       OpenDialogPodpory(&okno, "OpenDialogPodpory"),
       Podloze(okno),
       Wiezy(okno),
@@ -66,8 +70,26 @@ OknoPodpor::OknoPodpor(TFormDane& okno)
     EdytujPodp.SetVisible(podpory > 0);
     PodporyDomyslne.SetVisible(typ == Plyta && e.Pliki().TYP.Istnieje() && pelne);
     UsunDomyslne.SetVisible(typ == Plyta && platform::FileExists(PlikDomyslnychTypow()) && pelne);
+    // Shown while some support is non-linear: a .NPD record, or a limit
+    // of a support from a file.
+    bool nieliniowe = e.Pliki().NPD.Istnieje();
+    if (!nieliniowe && e.Pliki().PTX.Istnieje()) {
+      std::vector<TOpisPodpory> opisy;
+      CzytajRekordy(e.Pliki().PTX, opisy);
+      nieliniowe = std::any_of(opisy.begin(), opisy.end(), [](const TOpisPodpory& o) {
+        return std::any_of(std::begin(o.GraniceDodatnie), std::end(o.GraniceDodatnie), [](double g) { return g >= 0; }) ||
+               std::any_of(std::begin(o.GraniceUjemne), std::end(o.GraniceUjemne), [](double g) { return g >= 0; });
+      });
+    }
+    PokazNielinP.SetVisible(nieliniowe && pelne);
     SrednicaIkony.SetVisible(h.LiczbaPodpor > 0 &&
                              ((typ == Plyta && h.RzutPlaski == 3) || (typ == Powloka && h.RzutPlaski != 0)));
+  };
+  PodporyNielinioweNaSzkicu() = false;
+  PokazNielinP.OnClick = [this](ui::Component*) {
+    PokazNielinP.SetChecked(!PokazNielinP.Checked());
+    PodporyNielinioweNaSzkicu() = PokazNielinP.Checked();
+    okno_.Przerysuj();
   };
   SrednicaIkony.OnClick = [this](ui::Component*) {
     TNaglowekZadania& h = StanEdytora().Naglowek();
@@ -178,14 +200,79 @@ void OknoPodpor::EdytujSztywnoscPodpory(Edytor& e) {
     ZapamietajKrok();
   }
   if (!opis) {
-    // A support of a type: its dialog in the editing mode is not there yet.
-    const bool podpora = std::any_of(e.PodporyWezlow.begin(), e.PodporyWezlow.end(),
-                                     [w](const TPodpora& p) { return p.Wezel == w; });
-    if (!podpora) return;
-    KomunikatEdytora("INFORMACJA", "Edycja typu podpory", "W opracowaniu", "OK");
+    // A support of a type: the type is edited in the dialog of its kind and
+    // every support of that type follows.
+    const std::vector<std::int32_t> wybrane = e.ZbiorWyboru;
+    const auto p = std::find_if(e.PodporyWezlow.begin(), e.PodporyWezlow.end(), [&wybrane](const TPodpora& p) {
+      return p.Wezel > 0 && std::find(wybrane.begin(), wybrane.end(), p.Wezel) != wybrane.end();
+    });
+    if (p == e.PodporyWezlow.end()) return;
+    EdytujTypPodpory(e, p->Typ);
   }
   okno_.SpeedButtonZakoncz.Click();
   okno_.Przerysuj();
+}
+
+void OknoPodpor::EdytujTypPodpory(Edytor& e, std::int32_t numer) {
+  if (!CzytajTypPodpory(e, numer)) {
+    KomunikatEdytora("UWAGA", "Brak typu podpory nr " + std::to_string(numer), "", "OK");
+    return;
+  }
+  const std::string liczba = std::to_string(e.Pliki().TYP.LiczbaRekordow());
+  bool ok = false;
+  TTypPodpory typ{};
+  auto edytuj = [&](auto& d) {
+    // The caption names the type of the count, as in the read-out.
+    d.SetCaption(std::to_string(numer) + "/" + liczba + "." + d.Caption());
+    d.EditOpis.SetText(e.BiezacyTypPodpory.Nazwa.Tekst());
+    d.SetLeft(okno_.PozycjaOkna.X);
+    d.SetTop(okno_.PozycjaOkna.Y);
+    ok = d.ShowModal() == ui::mrOk;
+    okno_.PozycjaOkna = {d.Left(), d.Top()};
+    if (ok) typ = d.Typ();
+  };
+  switch (e.BiezacyTypPodpory.Rodzaj) {
+    case kPodporaSztywna: {
+      TFormSztywna d(e);
+      edytuj(d);
+      break;
+    }
+    case kPodporaPodatna:
+    case kPodporaLiniowa:
+    case kPodporaLamana:
+    case 61: {
+      TFormPodatna d(e);
+      d.UstawTyp(e.BiezacyTypPodpory);
+      edytuj(d);
+      break;
+    }
+    case kPodporaSlup: {
+      TFormSlup d(e);
+      edytuj(d);
+      break;
+    }
+    case kPodporaSciana:
+    case kPodporaScianaDwuwarstwowa: {
+      TFormSciana d(e);
+      edytuj(d);
+      break;
+    }
+    case kPodporaFundament: {
+      TFormFund d(e);
+      edytuj(d);
+      break;
+    }
+    default:
+      break;
+  }
+  // A rigid or elastic type left with no component holds nothing: it stays
+  // as it was.
+  const bool potrzebnaSkladowa =
+      typ.Rodzaj == kPodporaSztywna || typ.Rodzaj == kPodporaPodatna || typ.Rodzaj == kPodporaLiniowa;
+  if (ok && !(potrzebnaSkladowa && std::none_of(std::begin(typ.Stopnie), std::end(typ.Stopnie),
+                                                 [](std::uint8_t b) { return b != 0; })))
+    PrzepiszTypPodpory(e, numer, typ);
+  e.NumerTypuPodpory = 0;
 }
 
 std::string OknoPodpor::PlikDomyslnychTypow() const {
@@ -372,7 +459,8 @@ void OknoPodpor::PokazTyp(Edytor& e) {
 void OknoPodpor::RozpocznijNieliniowePodpory() {
   Edytor& e = StanEdytora();
   okno_.EdycjaGeometrii->RozpocznijWyborWezlow("Wybierz podporę", [this, &e] { ZadajPodporyNieliniowe(e); });
-  WezlyPodpor(e, false);
+  // Supports given by their stiffnesses take their limits here too.
+  WezlyPodpor(e, true);
 }
 
 void OknoPodpor::ZadajPodporyNieliniowe(Edytor& e) {
@@ -380,8 +468,22 @@ void OknoPodpor::ZadajPodporyNieliniowe(Edytor& e) {
   if (wezly.empty()) return;
   if (e.Pliki().PTX.Istnieje()) {
     // Supports given by their stiffnesses in a file carry their limits in
-    // their own records, which this dialog does not edit.
-    KomunikatEdytora("UWAGA", "Podpory z pliku", "Cechy nieliniowe nie zostały zadane", "OK");
+    // their own records: one translation at a time, for all picked nodes.
+    bool ok = false;
+    int kierunek = -1;
+    double plus = 0, minus = 0;
+    bool ograniczona = false;
+    {
+      TFormNielinPdpTx d(KierunkiGranicPodporZPliku(e, wezly));
+      d.SetLeft(okno_.PozycjaOkna.X);
+      d.SetTop(okno_.PozycjaOkna.Y);
+      ok = d.ShowModal() == ui::mrOk;
+      okno_.PozycjaOkna = {d.Left(), d.Top()};
+      kierunek = d.Kierunek(), plus = d.Plus(), minus = d.Minus(), ograniczona = d.Ograniczona();
+    }
+    if (ok && kierunek >= 0) ZadajGranicePodporZPliku(e, wezly, kierunek, plus, minus, ograniczona);
+    e.ZbiorWyboru.clear();
+    okno_.Przerysuj();
     return;
   }
   const double prog = e.Naglowek().LiczbaMinimalna > 0 ? e.Naglowek().LiczbaMinimalna : 1e-6;

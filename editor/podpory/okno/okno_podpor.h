@@ -39,6 +39,8 @@ class OknoPodpor {
   ui::MenuItem UsunDomyslne;
   // "Średnica ikony..": the diameter of support icons in pixels.
   ui::MenuItem SrednicaIkony;
+  // "Pokaż podpory" of the non-linear supports: squares at their nodes.
+  ui::MenuItem PokazNielinP;
   ui::OpenDialog OpenDialogPodpory;
   // The "Podłoże" button's menu: the subgrade of bars.
   OknoPodloza Podloze;
@@ -54,6 +56,9 @@ class OknoPodpor {
   // The pick of "Edytuj": the first picked node's .PTX records, each in its
   // dialog and written back in place.
   void EdytujSztywnoscPodpory(Edytor& e);
+  // Type numer of .TYP in the dialog of its kind; OK writes it over the
+  // type and gives every support of that type its components.
+  void EdytujTypPodpory(Edytor& e, std::int32_t numer);
   // The file of default support types in the program folder.
   std::string PlikDomyslnychTypow() const;
   // Shows a kind dialog; after OK stores its type and starts the pick.

@@ -109,8 +109,10 @@ TEST(Podloze, RekordyPlytyWKazdymModelu) {
 }
 
 // Sides of walls and axisymmetric solids: a wall side of length l on an
-// element t thick gives each node l t / 4; an axisymmetric side from the
-// axis to radius R gives pi l R / 4 and 3 pi l R / 4.
+// element t thick gives each node half its area, l t / 2 (the two nodes
+// carry the whole side, as a ring side's two areas sum to its whole area
+// pi l (ra + rb)); an axisymmetric side from the axis to radius R gives
+// pi l R / 4 and 3 pi l R / 4.
 TEST(Podloze, RekordyKrawedziTarczyIOsiowe) {
   test::FolderPlaskich folder;
   TPodloze t{};
@@ -128,7 +130,7 @@ TEST(Podloze, RekordyKrawedziTarczyIOsiowe) {
     const auto r = RekordyPodloza(m, {Egr(1, 1, 1, 2), Egr(1, 1, 1, 2)}, {t}, 3);
     ASSERT_EQ(r.size(), 2u);
     const double pi = std::numbers::pi;
-    const double a0 = typ == 8 ? 2 * 0.25 / 4 : pi * 2 * 2 / 4, a1 = typ == 8 ? 2 * 0.25 / 4 : 3 * pi * 2 * 2 / 4;
+    const double a0 = typ == 8 ? 2 * 0.25 / 2 : pi * 2 * 2 / 4, a1 = typ == 8 ? 2 * 0.25 / 2 : 3 * pi * 2 * 2 / 4;
     for (const auto& e : r) {
       EXPECT_EQ(e.LiczbaWezlow, 2);
       EXPECT_NEAR(static_cast<double>(e.Pola[0].Wartosc()), a0, 1e-12) << typ;

@@ -1,0 +1,22 @@
+#pragma once
+// The subsoil and the non-linear supports on the sketch. The subsoil ("[T] Podłoże"): the sides of wall and
+// axisymmetric elements resting on it as rows of lines out of the side, as
+// long as their description's value against the largest value of the
+// task's descriptions, and the title of the subsoil's kind.
+#include "ui/canvas.h"
+
+namespace qd6::edytor {
+
+void RysujPodloze(ui::Canvas& c, int szerokosc, int wysokosc);
+
+// Whether the sketch shows the subsoil: the state of "[T] Podłoże".
+bool& PodlozeNaSzkicu();
+
+// The nodes of non-linear supports marked by squares: those of .PTX
+// records with a limit of X, Y or Z, and those of .NPD records that carry
+// a support.
+void RysujPodporyNieliniowe(ui::Canvas& c);
+// Whether the sketch marks them: "Pokaż podpory" of the supports menu.
+bool& PodporyNielinioweNaSzkicu();
+
+}  // namespace qd6::edytor
