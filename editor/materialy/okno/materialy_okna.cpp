@@ -9,6 +9,7 @@
 #include "editor/materialy/materialy.h"
 #include "editor/materialy/materialy_pelne.h"
 #include "editor/materialy/okno/dialogi_materialow.h"
+#include "editor/materialy/okno/baza_materialow.h"
 #include "editor/materialy/okno/dialogi_pelne.h"
 #include "editor/obliczenia/obliczenia.h"
 #include "platform/pliki.h"
@@ -62,6 +63,9 @@ MaterialyOkna::MaterialyOkna(TFormDane& okno)
       OdczytMat(&PopupMenuMat, "OdczytMat", "Odczyt materiału"),
       ListaMat(&PopupMenuMat, "ListaMat", "Lista materiałów"),
       PelnyMat(&PopupMenuMat, "PelnyMat", "Pełny opis.."),
+      ZBazyInny(&PopupMenuMat, "ZBazyInny", "Z bazy Inny"),
+      EdycjaBazyInny(&PopupMenuMat, "EdycjaBazyInny", "Edycja bazy Inny"),
+      EdycjabazyPelny(&PopupMenuMat, "EdycjabazyPelny", "Edycja bazy Pełny"),
       okno_(okno) {
   MapaMat.SetChecked(true);
   okno_.SpeedButtonMater.OnClick = [this](ui::Component*) {
@@ -80,6 +84,8 @@ MaterialyOkna::MaterialyOkna(TFormDane& okno)
       KomunikatEdytora("INFORMACJA", "Ten opis materiału może być", "zadany tylko w powłokach");
     ZadajMaterial(e, Rodzaj::Pelny);
   };
+  EdycjaBazyInny.OnClick = [this](ui::Component*) { EdytujBazeMaterialow(StanEdytora(), false); };
+  EdycjabazyPelny.OnClick = [this](ui::Component*) { EdytujBazeMaterialow(StanEdytora(), true); };
   PokazMat.OnClick = [this](ui::Component*) {
     StanRysunku& r = Rysunek();
     r.PokazMat = !r.PokazMat;
@@ -142,6 +148,21 @@ void MaterialyOkna::PrzygotujMenuMaterialow(Edytor& e) {
   InnyMat.SetVisible(M);
   MatGrunt.SetVisible(typ == TypModeluZadania::Tarcza && M);
   PelnyMat.SetVisible(ModelPlaski(typ) || (typ == TypModeluZadania::Powloka && e.LiczbaPlaskich() > 0));
+  std::vector<TMaterial> baza;
+  const PlikZadania plikBazy = PlikBazy(FolderBaz(), BazaMaterialow, sizeof(TMaterial));
+  const bool jestBaza = plikBazy.Istnieje();
+  ZBazyInny.SetVisible(jestBaza && M);
+  EdycjaBazyInny.SetVisible(jestBaza && M);
+  EdycjabazyPelny.SetVisible(PlikBazy(FolderBaz(), BazaDlaPowlok, sizeof(TMaterialPowloki)).Istnieje() && M);
+  ZBazyInny.Clear();
+  if (jestBaza && M) {
+    static_cast<void>(plikBazy.CzytajWszystkie(baza));  // a damaged base offers its whole entries
+    for (std::size_t i = 0; i < baza.size(); ++i) {
+      const int n = static_cast<int>(i + 1);
+      ui::MenuItem* z = ZBazyInny.Add("ZBazyInny" + std::to_string(n), std::to_string(n) + "." + baza[i].Nazwa.Tekst());
+      z->OnClick = [this, z](ui::Component*) { MaterialZBazy(StanEdytora(), NumerPozycji(z->Caption())); };
+    }
+  }
   const bool kilka = e.LiczbaMaterialow > 1 && M;
   for (ui::MenuItem* i : {&ZadajMat, &EdytujMat, &ZamienMat, &PokazMat}) i->SetVisible(kilka);
   JakPokazac.SetVisible(kilka && e.LiczbaPlaskich() > 0);
@@ -265,6 +286,57 @@ bool MaterialyOkna::ZadajMaterialPelny(Edytor& e, TMaterial& wynik, bool& dodaj)
   if (!ZapiszMaterialPowloki(e, e.Materialy.BiezacyPowloki, wynik)) return false;
   dodaj = !e.Materialy.Edycja;
   return true;
+}
+
+void MaterialyOkna::MaterialZBazy(Edytor& e, int n) {
+  okno_.KoniecTrybuEdycji(false, false);
+  const PlikZadania p = PlikBazy(FolderBaz(), BazaMaterialow, sizeof(TMaterial));
+  if (n < 1 || p.Czytaj(n - 1, e.Materialy.Biezacy) != StanPliku::Ok) {
+    KomunikatEdytora("BŁĄD", "Błędy w opisie materiału", "");
+    okno_.KoniecTrybuEdycji(true, true);
+    return;
+  }
+  e.Materialy.Podglad = true;
+  e.Materialy.Numer = e.LiczbaMaterialow + 1;
+  bool ok = false;
+  {
+    TFormMatInny d(e);
+    ok = d.ShowModal() == ui::mrOk;
+  }
+  e.Materialy.Podglad = false;
+  std::string napis;
+  if (!ok || !ZapiszMaterial(e, e.Materialy.Biezacy, true, napis)) {
+    okno_.KoniecTrybuEdycji(true, true);
+    return;
+  }
+  okno_.KoniecTrybuEdycji(true, true);
+  Odswiez();
+  if (!napis.empty()) {
+    ui::Canvas& c = okno_.PaintBoxSzkic.Canvas();
+    PiszNaSzkicu(c, okno_.PaintBoxSzkic.Width(), Rysunek().KolorCzerwony, napis, okno_.PaintBoxSzkic.Height() / 2);
+    return;
+  }
+  RozpocznijZadawanie(e);
+}
+
+void MaterialyOkna::EdytujBazeMaterialow(Edytor& e, bool powloki) {
+  okno_.KoniecTrybuEdycji(false, false);
+  TFormBazaMat d(e, FolderBaz(), powloki, [this, &e, powloki] {
+    if (powloki) {
+      TFormMatPow(e, FolderBaz()).ShowModal();
+      return;
+    }
+    // Shown as a read-out: nothing of it goes to the task's materials, and
+    // its dialog has no "Anuluj".
+    const bool odczyt = e.Materialy.Odczyt;
+    e.Materialy.Odczyt = true;
+    PokazMaterial(e);
+    e.Materialy.Odczyt = odczyt;
+  });
+  if (d.Przeczytana()) d.ShowModal();
+  e.Materialy.Numer = 0;
+  okno_.KoniecTrybuEdycji(true, true);
+  Odswiez();
 }
 
 void MaterialyOkna::RozpocznijZadawanie(Edytor& e) {

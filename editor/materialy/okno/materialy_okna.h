@@ -38,6 +38,9 @@ class MaterialyOkna {
   ui::MenuItem OdczytMat;
   ui::MenuItem ListaMat;
   ui::MenuItem PelnyMat;
+  ui::MenuItem ZBazyInny;
+  ui::MenuItem EdycjaBazyInny;
+  ui::MenuItem EdycjabazyPelny;
 
   // Repairs the references, writes the default concrete of a model of plane
   // elements without material, sets which items show and fills the lists.
@@ -65,6 +68,11 @@ class MaterialyOkna {
   // The full description: its dialog by the model type (shells: the shell
   // material, stored in .MAP with a material of kind 6 naming it).
   bool ZadajMaterialPelny(Edytor& e, TMaterial& wynik, bool& dodaj);
+  // Entry n (1-based) of the material base shown and, on OK, added as a
+  // new material given by picking.
+  void MaterialZBazy(Edytor& e, int n);
+  // The base browser of the material base (powloki: the shell base).
+  void EdytujBazeMaterialow(Edytor& e, bool powloki);
 };
 
 }  // namespace qd6::edytor

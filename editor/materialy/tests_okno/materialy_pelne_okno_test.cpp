@@ -195,3 +195,78 @@ TEST_F(MaterialyPelne, ShellMaterialGoesToItsFileAndThroughTheBase) {
 
 }  // namespace
 }  // namespace qd6::edytor::test
+
+namespace qd6::edytor::test {
+namespace {
+
+// Two entries of the material base: an other material and a full
+// description, written as the dialogs write them.
+std::vector<TMaterial> DwaWpisy() {
+  TMaterial a{};
+  a.Nazwa.Ustaw("Glina");
+  a.Rodzaj = 4;
+  a.E = 30, a.Ni = 0.3f, a.CiezarObjetosciowy = 19, a.AlfaX = a.AlfaY = 1e-5f;
+  TMaterial b{};
+  b.Nazwa.Ustaw("Sklejka");
+  b.PelnyOpis = 1;
+  b.E = 9000, b.Ni = 0.1f;
+  const float D[6] = {9000, 900, 0, 6000, 0, 700};
+  for (int i = 0; i < 6; ++i) b.D[i] = D[i];
+  b.CiezarObjetosciowy = 6;
+  return {a, b};
+}
+
+// The base browser: a removal stays in the list until OK ("Anuluj" keeps
+// the base byte for byte); OK writes back what is left, the second entry
+// with its own bytes; removing the last entry deletes the base, and the
+// base menus are gone.
+TEST_F(MaterialyPelne, BaseBrowserRemovesEntriesOnlyOnOk) {
+  NoweZadanie(8);
+  const std::string s = "TFormStartTarczy.";
+  ASSERT_EQ(Uruchom("Tobrin6", "click " + s + "ButtonOK\n" + kZamknij), 0) << wynik_.Bledy;
+  const PlikZadania baza((folder_ / "bin" / "BazaMaterialow").string(), sizeof(TMaterial));
+  const std::vector<TMaterial> wpisy = DwaWpisy();
+  ASSERT_EQ(baza.ZapiszWszystkie(wpisy), StanPliku::Ok);
+  const std::vector<std::uint8_t> przed = Plik(baza.Nazwa());
+  const std::string m = "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonMater\nclick TFormDane.EdycjaBazyInny\n";
+  const std::string usun = "choose TFormBazaMat.ListBox1 Glina\nclick TFormBazaMat.SpeedButtonUsun\n"
+                           "answer \"Usunąć opis materiału?\" Tak\n";
+  ASSERT_EQ(Uruchom("Tobrin6", m + usun + "click TFormBazaMat.SpeedButtonAnuluj\n"), 0) << wynik_.Bledy;
+  EXPECT_EQ(Plik(baza.Nazwa()), przed);
+  // "Pokaż opis" of the entry now first shows that entry: the full
+  // description's own dialog with its matrix.
+  ASSERT_EQ(Uruchom("Tobrin6", m + usun + "choose TFormBazaMat.ListBox1 Sklejka\nclick TFormBazaMat.SpeedButtonOpis\n"
+                                          "expect TFormMatPelny.EditD12 900 MPa\nclick TFormMatPelny.ButtonOK\n"
+                                          "click TFormBazaMat.ButtonOK\n"),
+            0)
+      << wynik_.Bledy;
+  EXPECT_EQ(Plik(baza.Nazwa()), std::vector<std::uint8_t>(przed.begin() + 180, przed.end()));
+  EXPECT_FALSE(E().Pliki().MAT.LiczbaRekordow() != 1);  // the task's materials are not touched
+  ASSERT_EQ(Uruchom("Tobrin6", m + "choose TFormBazaMat.ListBox1 Sklejka\nclick TFormBazaMat.SpeedButtonUsun\n"
+                                   "answer \"Usunąć opis materiału?\" Tak\nclick TFormBazaMat.ButtonOK\n"
+                                   "click TFormDane.SpeedButtonMater\nclick TFormDane.EdycjaBazyInny\n"),
+            3);
+  EXPECT_FALSE(fs::exists(baza.Nazwa()));
+  EXPECT_NE(wynik_.Bledy.find("EdycjaBazyInny"), std::string::npos) << wynik_.Bledy;
+}
+
+// "Z bazy Inny" adds the chosen entry to the task as it is in the base: the
+// full description becomes material 2 byte for byte.
+TEST_F(MaterialyPelne, EntryFromTheBaseIsAddedAsItIs) {
+  NoweZadanie(8);
+  ASSERT_EQ(Uruchom("Tobrin6", "click TFormStartTarczy.ButtonOK\n" + std::string(kZamknij)), 0) << wynik_.Bledy;
+  const PlikZadania baza((folder_ / "bin" / "BazaMaterialow").string(), sizeof(TMaterial));
+  ASSERT_EQ(baza.ZapiszWszystkie(DwaWpisy()), StanPliku::Ok);
+  ASSERT_EQ(Uruchom("Tobrin6", "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonMater\n"
+                               "click TFormDane.ZBazyInny2\nclick TFormMatInny.ButtonOK\n"),
+            0)
+      << wynik_.Bledy;
+  const std::vector<std::uint8_t> mat = Bajty("MAT");
+  const std::vector<std::uint8_t> wpisy = Plik(baza.Nazwa());
+  ASSERT_EQ(mat.size(), 360u);
+  ASSERT_EQ(wpisy.size(), 360u);
+  EXPECT_EQ(std::vector<std::uint8_t>(mat.begin() + 180, mat.end()), std::vector<std::uint8_t>(wpisy.begin() + 180, wpisy.end()));
+}
+
+}  // namespace
+}  // namespace qd6::edytor::test
