@@ -170,27 +170,40 @@ TEST_F(GruboscZmiennaOkno, ArcThroughTwoElementsGivesThemTheStartAndEnd) {
   EXPECT_EQ(E().Przekroje.GruboscZmienna.Sposob, 1);  // the editor's run ended; nothing kept here
 }
 
-// "Płaszczyzna odniesienia" (shells): I = node 1 (0, 0), J = node 7 (0, 1),
+// "Linia odniesienia" (the plate) and "Płaszczyzna odniesienia" (the
+// shell), chosen in the dialog: I = node 1 (0, 0), J = node 7 (0, 1),
 // K = node 5 (4, 0). The thickness runs from P = 0,2 on the line I–J to
-// K = 0,4 at K across the plane: the centres at x = 0,5 … 3,5 get
-// 0,2 + 0,2·x/4 = 0,225, 0,275, 0,325 and 0,375 m; the fifth, at x = 4,5
-// beyond K, keeps 0,3 m. Four elements are fewer than the ten levels asked,
-// so each value is a level of its own.
-TEST_F(GruboscZmiennaOkno, ReferencePlaneInAShellRunsFromTheLineToK) {
-  TNaglowekZadania h{};
-  ASSERT_EQ(CzytajNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
-  h.TypModelu = TypModeluZadania::Powloka;
-  ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
-  const auto p = Piksele({{0, 0, 0}, {0, 1, 0}, {4, 0, 0}});
-  ASSERT_EQ(Uruchom(polecenie + "set TFormZmiennaGr.RadioButtonPlaszczyzna 1\n"
-                                "expect TFormZmiennaGr.RadioButtonLiczba 1\n"
-                                "set TFormZmiennaGr.EditP 0,2 m\n"
-                                "set TFormZmiennaGr.EditK 0,4 m\n"
-                                "click TFormZmiennaGr.ButtonOK\n" +
-                    Klik(p[0]) + Klik(p[1]) + Klik(p[2])),
-            0)
-      << wynik_.Bledy << wynik_.Niewykonane;
-  Oczekuj({0.3, 0.225, 0.275, 0.325, 0.375}, {2, 3, 4, 5, 1});
+// K = 0,4 at K: the centres at x = 0,5 … 3,5 get 0,2 + 0,2·x/4 = 0,225,
+// 0,275, 0,325 and 0,375 m; the fifth, at x = 4,5 beyond K, keeps 0,3 m.
+// Four elements are fewer than the ten levels asked, so each value is a
+// level of its own. (Checking the count option used to uncheck the chosen
+// way, and the picks then ran as segments.)
+TEST_F(GruboscZmiennaOkno, ReferenceLineAndPlaneRunFromTheLineToK) {
+  for (const auto& [typ, przycisk] : {std::pair{TypModeluZadania::Plyta, "RadioButtonLinia"},
+                                      std::pair{TypModeluZadania::Powloka, "RadioButtonPlaszczyzna"}}) {
+    SCOPED_TRACE(przycisk);
+    TNaglowekZadania h{};
+    ASSERT_EQ(CzytajNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+    h.TypModelu = typ;
+    ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+    std::vector<TElementPlaski> el;
+    ASSERT_EQ(E().Pliki().PLY.CzytajWszystkie(el), StanPliku::Ok);
+    for (TElementPlaski& x : el) x.Grubosc = 1;
+    ASSERT_EQ(E().Pliki().PLY.ZapiszWszystkie(el), StanPliku::Ok);
+    TGrubosc g{};
+    g.h = 0.3;
+    ASSERT_EQ(E().Pliki().GRU.ZapiszWszystkie(std::vector<TGrubosc>{g}), StanPliku::Ok);
+    const auto p = Piksele({{0, 0, 0}, {0, 1, 0}, {4, 0, 0}});
+    ASSERT_EQ(Uruchom(polecenie + "set TFormZmiennaGr." + przycisk + " 1\n"
+                                  "expect TFormZmiennaGr.RadioButtonLiczba 1\n"
+                                  "set TFormZmiennaGr.EditP 0,2 m\n"
+                                  "set TFormZmiennaGr.EditK 0,4 m\n"
+                                  "click TFormZmiennaGr.ButtonOK\n" +
+                      Klik(p[0]) + Klik(p[1]) + Klik(p[2])),
+              0)
+        << wynik_.Bledy << wynik_.Niewykonane;
+    Oczekuj({0.3, 0.225, 0.275, 0.325, 0.375}, {2, 3, 4, 5, 1});
+  }
 }
 
 }  // namespace
