@@ -299,6 +299,7 @@ const char* NazwaRodzaju(std::uint8_t rodzaj) {
     case 3: return "Drewno";
     case 4: return "Inny";
     case 5: return "Grunt";
+    case 6: return "Pełny opis";
     default: return "Beton";
   }
 }

@@ -26,6 +26,8 @@ struct StanMaterialow {
   // exchanged against the stored ones): on at start unless the task's first
   // material is neither of kind 4 nor of a "PN-EN" code.
   bool UkladWspEN = true;
+  // The shell material the shell material dialog builds or shows.
+  TMaterialPowloki BiezacyPowloki{};
 };
 
 }  // namespace qd6::edytor

@@ -338,7 +338,7 @@ bool ZadajGruboscZmienna(Edytor& e, const TPunkt3& I, const TPunkt3& J, const TP
   if (wybrane.empty()) return false;
   const int sposob = z.Sposob == 0 ? 1 : z.Sposob;
   TMacierz3 osie{};
-  if (sposob == 3 && !NormalnaTrojkata(I, J, K, osie)) {
+  if ((sposob == 3 || sposob == 4) && !NormalnaTrojkata(I, J, K, osie)) {
     KomunikatEdytora("BŁĄD", "Trzy węzły na prostej", "");
     return false;
   }
@@ -371,6 +371,19 @@ bool ZadajGruboscZmienna(Edytor& e, const TPunkt3& I, const TPunkt3& J, const TP
       const TPunkt3 ic{c.x - I.x, c.y - I.y, c.z - I.z};
       const double a = Iloczyn(ic, osie, 0), b = Iloczyn(ic, osie, 1), h = Iloczyn(ic, osie, 2);
       if (a < 0 || a > L || b < 0 || b > D || std::fabs(h) >= tolerancja) continue;
+      wartosci.push_back({n, z.P + (z.K - z.P) * b / D});
+    }
+  } else if (sposob == 4) {
+    // The reference plane I, J, K: P on the line I–J, K at the point K, in
+    // between by the distance from the line within the plane; every picked
+    // element is measured by its centre projected onto the plane, and those
+    // beyond the line or beyond K keep their thickness.
+    const TPunkt3 ik{K.x - I.x, K.y - I.y, K.z - I.z};
+    const double D = Iloczyn(ik, osie, 1);
+    for (std::int32_t n : wybrane) {
+      const TPunkt3 c = SrodekPlaskiego(e, e.ElementyPlaskie[n - 1]);
+      const double b = Iloczyn(TPunkt3{c.x - I.x, c.y - I.y, c.z - I.z}, osie, 1);
+      if (b < 0 || b > D) continue;
       wartosci.push_back({n, z.P + (z.K - z.P) * b / D});
     }
   } else {

@@ -7,7 +7,12 @@
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
 #include "editor/materialy/materialy.h"
+#include "editor/materialy/materialy_pelne.h"
 #include "editor/materialy/okno/dialogi_materialow.h"
+#include "editor/materialy/okno/baza_materialow.h"
+#include "editor/materialy/okno/dialogi_pelne.h"
+#include "editor/obliczenia/obliczenia.h"
+#include "platform/pliki.h"
 #include "editor/model.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/szkic.h"
@@ -16,6 +21,12 @@
 namespace qd6::edytor {
 
 namespace {
+
+// The program folder, where the material bases lie.
+std::string FolderBaz() {
+  const std::string& f = StanObliczen().FolderProgramu;
+  return f.empty() ? platform::ProgramFolder() : f;
+}
 
 // The number of a list item "n.name": the text before the first ".".
 std::int32_t NumerPozycji(const std::string& napis) {
@@ -51,6 +62,10 @@ MaterialyOkna::MaterialyOkna(TFormDane& okno)
       ZamienMat(&PopupMenuMat, "ZamienMat", "Zamień mat.."),
       OdczytMat(&PopupMenuMat, "OdczytMat", "Odczyt materiału"),
       ListaMat(&PopupMenuMat, "ListaMat", "Lista materiałów"),
+      PelnyMat(&PopupMenuMat, "PelnyMat", "Pełny opis.."),
+      ZBazyInny(&PopupMenuMat, "ZBazyInny", "Z bazy Inny"),
+      EdycjaBazyInny(&PopupMenuMat, "EdycjaBazyInny", "Edycja bazy Inny"),
+      EdycjabazyPelny(&PopupMenuMat, "EdycjabazyPelny", "Edycja bazy Pełny"),
       okno_(okno) {
   MapaMat.SetChecked(true);
   okno_.SpeedButtonMater.OnClick = [this](ui::Component*) {
@@ -63,6 +78,14 @@ MaterialyOkna::MaterialyOkna(TFormDane& okno)
   Drewno.OnClick = [this](ui::Component*) { ZadajMaterial(StanEdytora(), Rodzaj::Drewno); };
   InnyMat.OnClick = [this](ui::Component*) { ZadajMaterial(StanEdytora(), Rodzaj::Inny); };
   MatGrunt.OnClick = [this](ui::Component*) { ZadajMaterial(StanEdytora(), Rodzaj::Grunt); };
+  PelnyMat.OnClick = [this](ui::Component*) {
+    Edytor& e = StanEdytora();
+    if (e.LiczbaPretow() > 0 && e.LiczbaPlaskich() > 0)
+      KomunikatEdytora("INFORMACJA", "Ten opis materiału może być", "zadany tylko w powłokach");
+    ZadajMaterial(e, Rodzaj::Pelny);
+  };
+  EdycjaBazyInny.OnClick = [this](ui::Component*) { EdytujBazeMaterialow(StanEdytora(), false); };
+  EdycjabazyPelny.OnClick = [this](ui::Component*) { EdytujBazeMaterialow(StanEdytora(), true); };
   PokazMat.OnClick = [this](ui::Component*) {
     StanRysunku& r = Rysunek();
     r.PokazMat = !r.PokazMat;
@@ -124,6 +147,22 @@ void MaterialyOkna::PrzygotujMenuMaterialow(Edytor& e) {
   const TypModeluZadania typ = e.TypModelu();
   InnyMat.SetVisible(M);
   MatGrunt.SetVisible(typ == TypModeluZadania::Tarcza && M);
+  PelnyMat.SetVisible(ModelPlaski(typ) || (typ == TypModeluZadania::Powloka && e.LiczbaPlaskich() > 0));
+  std::vector<TMaterial> baza;
+  const PlikZadania plikBazy = PlikBazy(FolderBaz(), BazaMaterialow, sizeof(TMaterial));
+  const bool jestBaza = plikBazy.Istnieje();
+  ZBazyInny.SetVisible(jestBaza && M);
+  EdycjaBazyInny.SetVisible(jestBaza && M);
+  EdycjabazyPelny.SetVisible(PlikBazy(FolderBaz(), BazaDlaPowlok, sizeof(TMaterialPowloki)).Istnieje() && M);
+  ZBazyInny.Clear();
+  if (jestBaza && M) {
+    static_cast<void>(plikBazy.CzytajWszystkie(baza));  // a damaged base offers its whole entries
+    for (std::size_t i = 0; i < baza.size(); ++i) {
+      const int n = static_cast<int>(i + 1);
+      ui::MenuItem* z = ZBazyInny.Add("ZBazyInny" + std::to_string(n), std::to_string(n) + "." + baza[i].Nazwa.Tekst());
+      z->OnClick = [this, z](ui::Component*) { MaterialZBazy(StanEdytora(), NumerPozycji(z->Caption())); };
+    }
+  }
   const bool kilka = e.LiczbaMaterialow > 1 && M;
   for (ui::MenuItem* i : {&ZadajMat, &EdytujMat, &ZamienMat, &PokazMat}) i->SetVisible(kilka);
   JakPokazac.SetVisible(kilka && e.LiczbaPlaskich() > 0);
@@ -177,7 +216,8 @@ void MaterialyOkna::PrzygotujMenuMaterialow(Edytor& e) {
         if (e.Pliki().MAT.Czytaj(e.Materialy.Numer - 1, e.Materialy.Biezacy) != StanPliku::Ok) return;
         const std::uint8_t k = e.Materialy.Biezacy.Rodzaj;
         e.Materialy.Edycja = true;
-        ZadajMaterial(e, k == 1 ? Rodzaj::Stal : k == 3 ? Rodzaj::Drewno : k == 4 ? Rodzaj::Inny
+        ZadajMaterial(e, e.Materialy.Biezacy.PelnyOpis == 1 || k == 0 || k == 6 ? Rodzaj::Pelny
+                         : k == 1 ? Rodzaj::Stal : k == 3 ? Rodzaj::Drewno : k == 4 ? Rodzaj::Inny
                          : k == 5 ? Rodzaj::Grunt : Rodzaj::Beton);
         e.Materialy.Edycja = false;
       };
@@ -202,6 +242,7 @@ void MaterialyOkna::ZadajMaterial(Edytor& e, Rodzaj r) {
     case Rodzaj::Drewno: { TFormDrewno d(e); ok = pokaz(d); break; }
     case Rodzaj::Inny: { TFormMatInny d(e); ok = pokaz(d); break; }
     case Rodzaj::Grunt: { TFormMatGrunt d(e); ok = pokaz(d); break; }
+    case Rodzaj::Pelny: ok = ZadajMaterialPelny(e, wynik, dodaj); break;
   }
   if (!ok) {
     okno_.KoniecTrybuEdycji(true, true);
@@ -222,6 +263,80 @@ void MaterialyOkna::ZadajMaterial(Edytor& e, Rodzaj r) {
   }
   // A material added to a model that had materials is given by picking.
   if (dodaj && przed > 0 && e.LiczbaMaterialow >= 2) RozpocznijZadawanie(e);
+}
+
+bool MaterialyOkna::ZadajMaterialPelny(Edytor& e, TMaterial& wynik, bool& dodaj) {
+  if (e.TypModelu() != TypModeluZadania::Powloka) {
+    TFormMatPelny d(e, FolderBaz());
+    if (d.ShowModal() != ui::mrOk) return false;
+    wynik = d.Wynik;
+    dodaj = d.Dodaj;
+    return true;
+  }
+  const bool podglad = e.Materialy.Podglad;
+  e.Materialy.Podglad = false;
+  TFormMatPow d(e, FolderBaz());
+  const bool ok = d.ShowModal() == ui::mrOk;
+  e.Materialy.Podglad = podglad;
+  if (!ok) return false;
+  // The shell material goes to .MAP at once, so that the material of kind
+  // 6 never names a record that is not there; it is added as a material of
+  // its own (given to every element when it is the first).
+  e.Materialy.BiezacyPowloki = d.Wynik;
+  if (!ZapiszMaterialPowloki(e, e.Materialy.BiezacyPowloki, wynik)) return false;
+  dodaj = !e.Materialy.Edycja;
+  return true;
+}
+
+void MaterialyOkna::MaterialZBazy(Edytor& e, int n) {
+  okno_.KoniecTrybuEdycji(false, false);
+  const PlikZadania p = PlikBazy(FolderBaz(), BazaMaterialow, sizeof(TMaterial));
+  if (n < 1 || p.Czytaj(n - 1, e.Materialy.Biezacy) != StanPliku::Ok) {
+    KomunikatEdytora("BŁĄD", "Błędy w opisie materiału", "");
+    okno_.KoniecTrybuEdycji(true, true);
+    return;
+  }
+  e.Materialy.Podglad = true;
+  e.Materialy.Numer = e.LiczbaMaterialow + 1;
+  bool ok = false;
+  {
+    TFormMatInny d(e);
+    ok = d.ShowModal() == ui::mrOk;
+  }
+  e.Materialy.Podglad = false;
+  std::string napis;
+  if (!ok || !ZapiszMaterial(e, e.Materialy.Biezacy, true, napis)) {
+    okno_.KoniecTrybuEdycji(true, true);
+    return;
+  }
+  okno_.KoniecTrybuEdycji(true, true);
+  Odswiez();
+  if (!napis.empty()) {
+    ui::Canvas& c = okno_.PaintBoxSzkic.Canvas();
+    PiszNaSzkicu(c, okno_.PaintBoxSzkic.Width(), Rysunek().KolorCzerwony, napis, okno_.PaintBoxSzkic.Height() / 2);
+    return;
+  }
+  RozpocznijZadawanie(e);
+}
+
+void MaterialyOkna::EdytujBazeMaterialow(Edytor& e, bool powloki) {
+  okno_.KoniecTrybuEdycji(false, false);
+  TFormBazaMat d(e, FolderBaz(), powloki, [this, &e, powloki] {
+    if (powloki) {
+      TFormMatPow(e, FolderBaz()).ShowModal();
+      return;
+    }
+    // Shown as a read-out: nothing of it goes to the task's materials, and
+    // its dialog has no "Anuluj".
+    const bool odczyt = e.Materialy.Odczyt;
+    e.Materialy.Odczyt = true;
+    PokazMaterial(e);
+    e.Materialy.Odczyt = odczyt;
+  });
+  if (d.Przeczytana()) d.ShowModal();
+  e.Materialy.Numer = 0;
+  okno_.KoniecTrybuEdycji(true, true);
+  Odswiez();
 }
 
 void MaterialyOkna::RozpocznijZadawanie(Edytor& e) {
@@ -259,6 +374,12 @@ bool MaterialyOkna::PokazMaterial(Edytor& e) {
   const TMaterial m = e.Materialy.Biezacy;
   std::unique_ptr<ui::Form> d;
   TFormMatInny* inny = nullptr;
+  if (m.PelnyOpis == 1) return TFormMatPelny(e, FolderBaz()).ShowModal() == ui::mrOk;
+  if (m.Rodzaj == 6) {
+    // The shell material named by the record's class byte.
+    if (e.Pliki().MAP.Czytaj(m.Klasa - 1, e.Materialy.BiezacyPowloki) != StanPliku::Ok) return true;
+    return TFormMatPow(e, FolderBaz()).ShowModal() == ui::mrOk || !(e.LiczbaMaterialow > 1);
+  }
   switch (m.Rodzaj) {
     case 1: d = std::make_unique<TFormStal>(e); break;
     case 3: d = std::make_unique<TFormDrewno>(e); break;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ui/kontrolki.h"
+#include "common/rekordy_modelu.h"
 #include "ui/menu.h"
 
 namespace qd6::edytor {
@@ -36,6 +37,10 @@ class MaterialyOkna {
   ui::MenuItem ZamienMat;
   ui::MenuItem OdczytMat;
   ui::MenuItem ListaMat;
+  ui::MenuItem PelnyMat;
+  ui::MenuItem ZBazyInny;
+  ui::MenuItem EdycjaBazyInny;
+  ui::MenuItem EdycjabazyPelny;
 
   // Repairs the references, writes the default concrete of a model of plane
   // elements without material, sets which items show and fills the lists.
@@ -45,7 +50,7 @@ class MaterialyOkna {
   TFormDane& okno_;
   ui::NotifyEvent zakonczPoprzednie_;
 
-  enum class Rodzaj { Stal, Beton, Drewno, Inny, Grunt };
+  enum class Rodzaj { Stal, Beton, Drewno, Inny, Grunt, Pelny };
   // The assign command of a kind: its dialog, the record written, then the
   // pick when a material was added.
   void ZadajMaterial(Edytor& e, Rodzaj r);
@@ -60,6 +65,14 @@ class MaterialyOkna {
   void OdczytajWybrany(Edytor& e);
   void ZapiszElementyIKrok(Edytor& e);
   void Odswiez();
+  // The full description: its dialog by the model type (shells: the shell
+  // material, stored in .MAP with a material of kind 6 naming it).
+  bool ZadajMaterialPelny(Edytor& e, TMaterial& wynik, bool& dodaj);
+  // Entry n (1-based) of the material base shown and, on OK, added as a
+  // new material given by picking.
+  void MaterialZBazy(Edytor& e, int n);
+  // The base browser of the material base (powloki: the shell base).
+  void EdytujBazeMaterialow(Edytor& e, bool powloki);
 };
 
 }  // namespace qd6::edytor

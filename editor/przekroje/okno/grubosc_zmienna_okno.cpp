@@ -14,9 +14,10 @@ std::string M(double v) { return FormatujWartosc(0, 4, 4, v) + " m"; }
 double L(const ui::Edit& e) { return TekstNaLiczbe(e.Text()); }
 }  // namespace
 
-TFormZmiennaGr::TFormZmiennaGr(ParametryGruboscZmiennej& p, double ostatnia) : Form("TFormZmiennaGr"), p_(p) {
+TFormZmiennaGr::TFormZmiennaGr(ParametryGruboscZmiennej& p, double ostatnia, bool powloka)
+    : Form("TFormZmiennaGr"), p_(p) {
   SetCaption("Zmienna grubość");
-  SetClientSize(260, 300);
+  SetClientSize(260, 350);
   if (p.P == 0) p.P = ostatnia;
   if (p.K == 0) p.K = p.P + 0.1;
   LabelGrubosc.SetBounds(8, 8, 100, 16);
@@ -75,29 +76,37 @@ TFormZmiennaGr::TFormZmiennaGr(ParametryGruboscZmiennej& p, double ostatnia) : F
   };
   RadioButtonLiczba.OnClick = liczba;
   RadioButtonWybor.OnClick = liczba;
-  LabelSposob.SetBounds(8, 140, 200, 16);
-  LabelSposob.SetCaption(" Sposób wyboru ");
-  RadioButtonOdcinek.SetBounds(16, 160, 180, 20);
+  LabelSposob.SetVisible(false);
+  GroupBoxSposob.SetBounds(8, 140, 244, 116);
+  GroupBoxSposob.SetCaption(" Sposób wyboru ");
+  RadioButtonOdcinek.SetBounds(8, 18, 180, 20);
   RadioButtonOdcinek.SetCaption("Odcinkiem");
-  RadioButtonLinia.SetBounds(16, 184, 180, 20);
+  RadioButtonLuk.SetBounds(8, 42, 180, 20);
+  RadioButtonLuk.SetCaption("Łukiem");
+  RadioButtonLinia.SetBounds(8, 66, 180, 20);
   RadioButtonLinia.SetCaption("Linia odniesienia");
-  (p.Sposob == 3 ? RadioButtonLinia : RadioButtonOdcinek).SetChecked(true);
-  RadioButtonOdcinek.OnClick = [this](ui::Component*) { Sposob(); };
-  RadioButtonLinia.OnClick = [this](ui::Component*) { Sposob(); };
+  RadioButtonPlaszczyzna.SetBounds(8, 90, 180, 20);
+  RadioButtonPlaszczyzna.SetCaption("Płaszczyzna odniesienia");
+  RadioButtonPlaszczyzna.SetVisible(powloka);
+  // The stored way; the reference plane outside shells reads as a segment.
+  ui::RadioButton* sposoby[4] = {&RadioButtonOdcinek, &RadioButtonLuk, &RadioButtonLinia, &RadioButtonPlaszczyzna};
+  const int sposob = p.Sposob >= 1 && p.Sposob <= 4 && (p.Sposob != 4 || powloka) ? p.Sposob : 1;
+  sposoby[sposob - 1]->SetChecked(true);
+  for (ui::RadioButton* r : sposoby) r->OnClick = [this](ui::Component*) { Sposob(); };
   Sposob();
-  LabelEnter.SetBounds(8, 212, 200, 16);
+  LabelEnter.SetBounds(8, 260, 200, 16);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
-  PrzyciskiDialogu(*this, ButtonOK, SpeedButtonAnuluj, 260);
+  PrzyciskiDialogu(*this, ButtonOK, SpeedButtonAnuluj, 300);
   ButtonOK.SetHint("Przyjęcie danych i wybór miejsca");
   SpeedButtonAnuluj.SetHint("Zamykanie okna bez dalszych działań");
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
 }
 
-// A segment pick offers one level per value and checks it; a reference line
-// needs the count.
+// A segment or arc pick offers one level per value and checks it; a
+// reference line or plane needs the count.
 void TFormZmiennaGr::Sposob() {
-  const bool odcinek = RadioButtonOdcinek.Checked();
+  const bool odcinek = RadioButtonOdcinek.Checked() || RadioButtonLuk.Checked();
   RadioButtonWybor.SetVisible(odcinek);
   (odcinek ? RadioButtonWybor : RadioButtonLiczba).SetChecked(true);
   EditNg.SetVisible(!odcinek);
@@ -109,7 +118,10 @@ void TFormZmiennaGr::ButtonOKClick() {
   p_.K = L(EditK);
   const int n = std::atoi(EditNg.Text().c_str());
   p_.N = RadioButtonWybor.Checked() && RadioButtonWybor.Visible() ? 0 : static_cast<std::uint8_t>(n);
-  p_.Sposob = RadioButtonLinia.Checked() ? 3 : 1;
+  p_.Sposob = RadioButtonLuk.Checked()                                          ? 2
+              : RadioButtonLinia.Checked()                                      ? 3
+              : RadioButtonPlaszczyzna.Checked() && RadioButtonPlaszczyzna.Visible() ? 4
+                                                                                  : 1;
   SetModalResult(ui::mrOk);
 }
 

@@ -22,13 +22,19 @@ class TFormZmiennaGr : public ui::Form {
   ui::UpDown UpDownNg{this, "UpDownNg"};
   ui::RadioButton RadioButtonWybor{this, "RadioButtonWybor"};
   ui::Label LabelSposob{this, "LabelSposob"};
-  ui::RadioButton RadioButtonOdcinek{this, "RadioButtonOdcinek"};
-  ui::RadioButton RadioButtonLinia{this, "RadioButtonLinia"};
+  // The ways of picking are a group of their own, apart from the two
+  // level options.
+  ui::GroupBox GroupBoxSposob{this, "GroupBoxSposob"};
+  ui::RadioButton RadioButtonOdcinek{&GroupBoxSposob, "RadioButtonOdcinek"};
+  ui::RadioButton RadioButtonLinia{&GroupBoxSposob, "RadioButtonLinia"};
+  ui::RadioButton RadioButtonLuk{&GroupBoxSposob, "RadioButtonLuk"};
+  ui::RadioButton RadioButtonPlaszczyzna{&GroupBoxSposob, "RadioButtonPlaszczyzna"};
   ui::Label LabelEnter{this, "LabelEnter"};
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
-  // `ostatnia`: h of the last thickness group, the start value when P is 0.
-  TFormZmiennaGr(ParametryGruboscZmiennej& p, double ostatnia);
+  // `ostatnia`: h of the last thickness group, the start value when P is 0;
+  // `powloka`: a shell model, which offers the reference plane.
+  TFormZmiennaGr(ParametryGruboscZmiennej& p, double ostatnia, bool powloka = false);
 
  private:
   ParametryGruboscZmiennej& p_;

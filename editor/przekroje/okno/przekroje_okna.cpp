@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "common/liczby.h"
 #include "common/okno_wartosci.h"
@@ -1042,7 +1043,7 @@ void PrzekrojeOkna::RozpocznijGruboscZmienna(Edytor& e) {
   std::vector<TGrubosc> g;
   CzytajGrubosci(e, g);
   ParametryGruboscZmiennej& z = e.Przekroje.GruboscZmienna;
-  TFormZmiennaGr d(z, g.empty() ? 0 : g.back().h);
+  TFormZmiennaGr d(z, g.empty() ? 0 : g.back().h, e.TypModelu() == TypModeluZadania::Powloka);
   if (MiejsceDialogu(d) != ui::mrOk) {
     okno_.KoniecTrybuEdycji(true, true);
     return;
@@ -1050,6 +1051,8 @@ void PrzekrojeOkna::RozpocznijGruboscZmienna(Edytor& e) {
   punktyOdniesienia_.clear();
   if (z.Sposob == 3)
     Rozpocznij(Tryb::GruboscZmienna, "Wybierz linię odniesienia i kierunek zmian");
+  else if (z.Sposob == 4)
+    Rozpocznij(Tryb::GruboscZmienna, "Wybierz płaszczyznę odniesienia");
   else
     Rozpocznij(Tryb::GruboscZmienna, "Zmienna grubość (" + W(z.P) + "/" + W(z.K) + " m)");
 }
@@ -1063,7 +1066,7 @@ void PrzekrojeOkna::GruboscZmiennaWybor(Edytor& e, ui::TPoint a, ui::TPoint b) {
     return true;
   };
   e.ZbiorWyboru.clear();
-  if (z.Sposob == 3) {
+  if (z.Sposob >= 2 && z.Sposob <= 4) {
     // The node nearest the click (within 8 pixels) is the next point.
     std::int32_t najblizszy = 0;
     double odleglosc = 8;
@@ -1082,6 +1085,92 @@ void PrzekrojeOkna::GruboscZmiennaWybor(Edytor& e, ui::TPoint a, ui::TPoint b) {
         e.ZbiorWyboru.push_back(static_cast<std::int32_t>(i + 1));
     const auto p = punktyOdniesienia_;
     punktyOdniesienia_.clear();
+    // An arc from the first point through the second to the third: the
+    // shown elements it crosses on the sketch, in their order along it.
+    if (z.Sposob == 2) {
+      e.ZbiorWyboru.clear();
+      TPunkt3 M;
+      double R = 0;
+      TMacierz3 m{}, k{};
+      if (!SrodekLuku(p[0], p[1], p[2], M, R, m) || !NormalnaTrojkata(M, p[0], p[1], k)) {
+        KomunikatEdytora("BŁĄD", "Trzy węzły na prostej", "");
+        return;
+      }
+      const double d[3] = {p[2].x - M.x, p[2].y - M.y, p[2].z - M.z};
+      const double u = d[0] * k[0][0] + d[1] * k[1][0] + d[2] * k[2][0];
+      const double v = d[0] * k[0][1] + d[1] * k[1][1] + d[2] * k[2][1];
+      double rozwarcie = std::atan2(v, u);
+      if (rozwarcie <= 0) rozwarcie += 2 * std::numbers::pi;
+      // Points of the arc between its ends (the ends are nodes, corners of
+      // the elements round them), each taken by the element whose outline
+      // holds it in the model: within the pick tolerance of the element's
+      // plane and inside its outline seen along the plane's normal.
+      std::vector<std::pair<double, std::int32_t>> naLuku;
+      const int kroki = 720;
+      const double tolerancja = e.Naglowek().Odchylka;
+      for (std::size_t i = 0; i < e.ElementyPlaskie.size(); ++i) {
+        const TElementPlaski& el = e.ElementyPlaskie[i];
+        if (el.Wezly[0] <= 0 || (i < e.WidocznePlaskie.size() && !e.WidocznePlaskie[i])) continue;
+        std::vector<TPunkt3> w;
+        for (int q = 0; q < 5; ++q)
+          if (el.Wezly[q] > 0 && el.Wezly[q] <= e.LiczbaWezlow()) {
+            const TWezel& n = e.WspolrzedneWezlow[el.Wezly[q] - 1];
+            w.push_back({n.x, n.y, n.z});
+          }
+        if (w.size() < 3) continue;
+        // Newell's normal of the outline.
+        double nx = 0, ny = 0, nz = 0;
+        for (std::size_t q = 0; q < w.size(); ++q) {
+          const TPunkt3& p1 = w[q];
+          const TPunkt3& p2 = w[(q + 1) % w.size()];
+          nx += (p1.y - p2.y) * (p1.z + p2.z);
+          ny += (p1.z - p2.z) * (p1.x + p2.x);
+          nz += (p1.x - p2.x) * (p1.y + p2.y);
+        }
+        const double dl = std::sqrt(nx * nx + ny * ny + nz * nz);
+        if (dl <= 0) continue;
+        nx /= dl, ny /= dl, nz /= dl;
+        // The two coordinates that remain when the dominant one of the
+        // normal is dropped.
+        const int pomin = std::fabs(nx) >= std::fabs(ny) && std::fabs(nx) >= std::fabs(nz) ? 0
+                          : std::fabs(ny) >= std::fabs(nz)                              ? 1
+                                                                                        : 2;
+        auto uv = [pomin](const TPunkt3& q, double& a, double& b) {
+          a = pomin == 0 ? q.y : q.x;
+          b = pomin == 2 ? q.y : q.z;
+        };
+        for (int q = 1; q < kroki; ++q) {
+          const double f = rozwarcie * q / kroki, c = R * std::cos(f), sn = R * std::sin(f);
+          const TPunkt3 t{M.x + c * k[0][0] + sn * k[0][1], M.y + c * k[1][0] + sn * k[1][1],
+                          M.z + c * k[2][0] + sn * k[2][1]};
+          if (std::fabs((t.x - w[0].x) * nx + (t.y - w[0].y) * ny + (t.z - w[0].z) * nz) >= tolerancja) continue;
+          double a = 0, b = 0;
+          uv(t, a, b);
+          bool wewnatrz = false;
+          for (std::size_t r = 0, j = w.size() - 1; r < w.size(); j = r++) {
+            double ai, bi, aj, bj;
+            uv(w[r], ai, bi);
+            uv(w[j], aj, bj);
+            if ((bi > b) != (bj > b) && a < (aj - ai) * (b - bi) / (bj - bi) + ai) wewnatrz = !wewnatrz;
+          }
+          if (wewnatrz) {
+            naLuku.push_back({static_cast<double>(q), static_cast<std::int32_t>(i + 1)});
+            break;
+          }
+        }
+      }
+      std::stable_sort(naLuku.begin(), naLuku.end(),
+                       [](const auto& x, const auto& y) { return x.first < y.first; });
+      for (const auto& [t, n] : naLuku) e.ZbiorWyboru.push_back(n);
+      if (e.ZbiorWyboru.empty() || !ZadajGruboscZmienna(e, {}, {}, {})) {
+        e.ZbiorWyboru.clear();
+        return;
+      }
+      e.ZbiorWyboru.clear();
+      okno_.SpeedButtonZakoncz.Click();
+      okno_.Przerysuj();
+      return;
+    }
     if (!ZadajGruboscZmienna(e, p[0], p[1], p[2])) {
       e.ZbiorWyboru.clear();
       return;  // collinear points: the mode stays for a new pick

@@ -6,6 +6,7 @@
 #include "editor/materialy/okno/rysunek_materialow.h"
 #include "editor/okno/odczyty.h"
 #include "editor/okno/szkic.h"
+#include "editor/okno/widok.h"
 #include "editor/przekroje/okno/zarysy_na_pretach.h"
 
 namespace qd6::edytor {
@@ -75,6 +76,10 @@ void RysujPrzekrojeNaSzkicu(ui::Canvas& c) {
     c.Pen.Width = 1;
     // The prisms of the section at its magnification, with the bar axes.
     if (s.SkalaPrzekroju > 0 || s.UkladyWspPretow) RysujPrzekroje(c, s.PretyPrzekroju, false);
+    if (s.PretyPrzekroju.empty() && !e.Edycja.WyborPretow && !e.Edycja.WyborWezlow)
+      PiszNaSzkicu(c, Widok().SzerokoscSzkicu, ui::clRed, "Tego przekroju nie ma w modelu", Widok().WysokoscSzkicu / 2);
+    // The section's own outline in the box at the top right.
+    RysujPrzekrojWRogu(c);
     if (r.CelRysunku == 0) {
       c.Font.Color = r.KolorNiebieski;
       c.Font.Style = 0;

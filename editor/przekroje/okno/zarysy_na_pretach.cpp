@@ -15,6 +15,9 @@ namespace qd6::edytor {
 
 namespace {
 
+// Whether the last bar drawn with its section outline turns it.
+bool ostatniObrocony = false;
+
 TPunkt3 PunktWezla(const Edytor& e, std::int32_t n) {
   if (n < 1 || n > e.LiczbaWezlow()) return {};
   const TWezel& w = e.WspolrzedneWezlow[n - 1];
@@ -100,6 +103,7 @@ void RysujPret(ui::Canvas& c, std::int32_t n, bool zarys, bool linie) {
   const int skala = e.Przekroje.SkalaPrzekroju;
   ZarysNaPrecie z;
   if (skala > 0 && zarys && ZarysPreta(n, skala, z)) {
+    ostatniObrocony = z.Obrocony;
     c.Pen.Width = 1;
     c.Pen.Color = z.Obrocony ? r.KolorNiebieski : r.KolorZielony;
     for (std::size_t k = 0; k < z.Poczatek.size(); ++k) {
@@ -132,8 +136,8 @@ void RysujOsie(ui::Canvas& c, std::int32_t n, bool zOsiaX) {
   c.Font.Color = Rysunek().KolorNiebieski;
   c.Brush.Style = ui::bsClear;
   if (zOsiaX) Strzalka(c, s, RzutKierunku(a, Os(osie, 0)), dl, "x`");
-  Strzalka(c, s, RzutKierunku(a, Os(osie, 1)), dl, "y`");
-  Strzalka(c, s, RzutKierunku(a, Os(osie, 2)), dl, "z`");
+  Strzalka(c, s, RzutKierunku(a, Os(osie, 1)), dl, NazwaOsiPrzekroju(2));
+  Strzalka(c, s, RzutKierunku(a, Os(osie, 2)), dl, NazwaOsiPrzekroju(3));
 }
 
 // Reads the description of section NumerPrzekroju when its record says it
@@ -160,6 +164,90 @@ bool CzytajZarys(ui::Canvas& c) {
 }
 
 }  // namespace
+
+std::string NazwaOsiPrzekroju(int os) {
+  // The European naming exchanges the second and third axes.
+  const bool en = StanEdytora().Materialy.UkladWspEN;
+  return std::string((os == 2) != en ? "y" : "z") + "`";
+}
+
+void RysujPrzekrojWOknie(ui::Canvas& c, int szerokosc, int gora, int lewy, int wysokosc, bool zGrotami) {
+  Edytor& e = StanEdytora();
+  const StanRysunku& r = Rysunek();
+  const int u = r.CelRysunku == 2 ? std::max(1, static_cast<int>(std::lround(r.PunktyNaMilimetr / 5))) : 1;
+  c.Pen.Mode = ui::pmCopy;
+  c.Pen.Style = ui::psSolid;
+  c.Pen.Width = 1;
+  c.Pen.Color = ui::clAqua;
+  c.Brush.Style = ui::bsSolid;
+  c.Brush.Color = r.CelRysunku == 0 ? ui::clAqua : ui::clWhite;
+  c.Rectangle(lewy, gora, lewy + szerokosc, gora + wysokosc);
+  // The outline scaled into the box with a margin of 15 units, its
+  // centroid (the origin of the principal axes) in the box.
+  double ymin = 0, ymax = 0, zmin = 0, zmax = 0;
+  for (const TPunktZarysu& p : e.ZarysPrzekroju) {
+    ymin = std::min(ymin, p.y), ymax = std::max(ymax, p.y);
+    zmin = std::min(zmin, p.z), zmax = std::max(zmax, p.z);
+  }
+  const double zakres = std::max({ymax - ymin, zmax - zmin, 1e-9});
+  const double k = (std::min(szerokosc, wysokosc) - 30.0 * u) / zakres;
+  // The first coordinate across, the second (along y′) up.
+  const int cx = lewy + static_cast<int>(std::lround(szerokosc / 2.0 - k * (ymin + ymax) / 2));
+  const int cy = gora + static_cast<int>(std::lround(wysokosc / 2.0 + k * (zmin + zmax) / 2));
+  std::int32_t czesci = 0;
+  for (const TPunktZarysu& p : e.ZarysPrzekroju) czesci = std::max(czesci, p.Kontur);
+  c.Pen.Color = ui::clNavy;
+  c.Brush.Style = ui::bsClear;
+  for (std::int32_t cz = 1; cz <= czesci; ++cz) {
+    std::vector<ui::TPoint> w;
+    for (const TPunktZarysu& p : e.ZarysPrzekroju)
+      if (p.Kontur == cz)
+        w.push_back({cx + static_cast<int>(std::lround(k * p.y)), cy - static_cast<int>(std::lround(k * p.z))});
+    if (w.size() >= 2) c.Polygon(w);
+  }
+  c.Pen.Color = ui::clBlue;
+  c.Font.Color = ui::clBlue;
+  c.Font.Size = 8;
+  c.Font.Style = 0;
+  const std::string pion = NazwaOsiPrzekroju(2), poziom = NazwaOsiPrzekroju(3);
+  if (zGrotami) {
+    c.MoveTo(cx, gora + wysokosc - 5 * u);
+    c.LineTo(cx, gora + 10 * u);
+    c.Polygon(std::vector<ui::TPoint>{{cx - 2 * u, gora + 10 * u}, {cx, gora + 2 * u}, {cx + 2 * u, gora + 10 * u}});
+    c.TextOut(cx + 5 * u, gora + 1, pion);
+    const int prawy = lewy + szerokosc;
+    c.MoveTo(lewy + 5 * u, cy);
+    c.LineTo(prawy - 10 * u, cy);
+    c.Polygon(std::vector<ui::TPoint>{{prawy - 10 * u, cy - 2 * u}, {prawy - 2 * u, cy}, {prawy - 10 * u, cy + 2 * u}});
+    c.TextOut(prawy - 10 * u, cy - 14 * u, poziom);
+  } else {
+    c.MoveTo(cx, gora + wysokosc - 5);
+    c.LineTo(cx, gora + 5);
+    c.TextOut(cx + 5, gora - 3, pion);
+    c.TextOut(cx + 5, gora + wysokosc - 13, pion);
+    c.MoveTo(lewy + 5, cy);
+    c.LineTo(lewy + szerokosc - 5, cy);
+    c.TextOut(lewy + szerokosc - 8, cy - 14, poziom);
+    c.TextOut(lewy + 3, cy - 14, poziom);
+  }
+  if (r.CelRysunku != 0 || szerokosc != 125) return;
+  const auto napis = [&](const std::string& t, ui::Color kolor, int rozmiar, int styl) {
+    c.Font.Color = kolor;
+    c.Font.Size = rozmiar;
+    c.Font.Style = styl;
+    c.TextOut(lewy + (szerokosc - c.TextWidth(t)) / 2, gora + wysokosc / 2 - 18, t);
+  };
+  if (e.Przekroje.PretyPrzekroju.empty()) napis("Nie używany", ui::clRed, 12, ui::fsBold);
+  else if (ostatniObrocony) napis("Przekrój obrócony", ui::clNavy, 8, 0);
+  c.Font.Size = 8;
+  c.Font.Style = 0;
+}
+
+bool RysujPrzekrojWRogu(ui::Canvas& c) {
+  if (!CzytajZarys(c)) return false;
+  RysujPrzekrojWOknie(c, 125, 0, Widok().SzerokoscSzkicu - 125, 125, Rysunek().CelRysunku != 0);
+  return true;
+}
 
 bool ZarysPreta(std::int32_t n, int skala, ZarysNaPrecie& z) {
   Edytor& e = StanEdytora();
@@ -208,6 +296,7 @@ void RysujPrzekroje(ui::Canvas& c, const std::vector<std::int32_t>& prety, bool 
   Edytor& e = StanEdytora();
   if (e.NumerPrzekroju < 1) return;
   const bool zarys = CzytajZarys(c);
+  ostatniObrocony = false;
   for (std::int32_t n : prety) {
     if (n < 1 || n > static_cast<std::int32_t>(e.ElementyPretowe.size()) || !PretWidoczny(n)) continue;
     RysujPret(c, n, zarys, linie);

@@ -3,6 +3,7 @@
 // at both ends of a bar, the corresponding points joined into a prism, and
 // the bar's local axes at its midpoint.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "ui/canvas.h"
@@ -32,5 +33,21 @@ void RysujPrzekroje(ui::Canvas& c, const std::vector<std::int32_t>& prety, bool 
 
 // Every shown bar with its own first section (all sections together).
 void RysujOsiePrzekrojow(ui::Canvas& c);
+
+// The name of the second (os 2) or third (os 3) local axis of sections with
+// its accent: y` and z`, exchanged under the European naming.
+std::string NazwaOsiPrzekroju(int os);
+
+// The outline of the current section (ZarysPrzekroju) scaled into a box
+// with its two section axes through the centroid: with arrowheads on
+// pictures and prints (zGrotami), across the whole box on the screen. On
+// the screen a box 125 wide also says "Nie używany" when no bar has the
+// section, or "Przekrój obrócony" when the last bar drawn turns it.
+void RysujPrzekrojWOknie(ui::Canvas& c, int szerokosc, int gora, int lewy, int wysokosc, bool zGrotami);
+
+// The current section's outline in the 125 × 125 box at the top right of
+// the sketch; false (nothing drawn) when the section has no readable
+// description.
+bool RysujPrzekrojWRogu(ui::Canvas& c);
 
 }  // namespace qd6::edytor

@@ -77,6 +77,37 @@ class GruboscZmiennaOkno : public TestOkna {
     std::filesystem::copy(kopia, folder_, std::filesystem::copy_options::recursive);
     return p;
   }
+  // The sketch pixels of model points, as Srodki finds them.
+  std::vector<ui::TPoint> Piksele(const std::vector<TPunkt3>& punkty) {
+    const std::string kopia = folder_.string() + ".kopia";
+    std::filesystem::remove_all(kopia);
+    std::filesystem::copy(folder_, kopia, std::filesystem::copy_options::recursive);
+    std::vector<ui::TPoint> p;
+    {
+      auto f = std::make_unique<TFormDane>(std::vector<std::string>{(folder_ / "Test").string()});
+      f->SetVisible(true);
+      for (const TPunkt3& q : punkty) p.push_back(RzutujPunkt(q));
+    }
+    std::filesystem::remove_all(folder_);
+    std::filesystem::copy(kopia, folder_, std::filesystem::copy_options::recursive);
+    return p;
+  }
+  static std::string Klik(ui::TPoint p) {
+    return "mouse TFormDane.PaintBoxSzkic down " + std::to_string(p.X) + " " + std::to_string(p.Y) +
+           "\nmouse TFormDane.PaintBoxSzkic up " + std::to_string(p.X) + " " + std::to_string(p.Y) + "\n";
+  }
+  void Oczekuj(const std::vector<double>& h, const std::vector<int>& grupy) {
+    std::vector<TGrubosc> g;
+    ASSERT_EQ(E().Pliki().GRU.CzytajWszystkie(g), StanPliku::Ok);
+    std::string opis;
+    for (const TGrubosc& r : g) opis += std::to_string(r.h) + " ";
+    ASSERT_EQ(g.size(), h.size()) << opis << wynik_.Bledy;
+    for (std::size_t i = 0; i < h.size(); ++i) EXPECT_NEAR(g[i].h, h[i], 1e-9) << "group " << i + 1;
+    std::vector<TElementPlaski> el;
+    ASSERT_EQ(E().Pliki().PLY.CzytajWszystkie(el), StanPliku::Ok);
+    ASSERT_EQ(el.size(), grupy.size());
+    for (std::size_t i = 0; i < grupy.size(); ++i) EXPECT_EQ(el[i].Grubosc, grupy[i]) << "element " << i + 1 << wynik_.Bledy;
+  }
   int Uruchom(const std::string& skrypt) {
     wynik_ = testy::UruchomProgram(std::string(QD6_BIN_DIR) + "/Tobrin6", {"Test"}, folder_.string(),
                                    "program Tobrin6\n" + skrypt);
@@ -117,7 +148,62 @@ TEST_F(GruboscZmiennaOkno, SegmentAcrossTheElementsGivesOneGroupPerValue) {
   ASSERT_EQ(E().Pliki().PLY.CzytajWszystkie(el), StanPliku::Ok);
   const int grupy[5] = {2, 3, 1, 4, 5};
   ASSERT_EQ(el.size(), 5u);
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(el[i].Grubosc, grupy[i]) << "element " << i + 1;
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(el[i].Grubosc, grupy[i]) << "element " << i + 1 << wynik_.Bledy;
+}
+
+// "Łukiem": three clicks at nodes 1 (0, 0), 8 (1, 1) and 3 (2, 0) make the
+// half circle about (1, 0) of radius 1, which runs through elements 1 and 2
+// only, in that order: the path between their centres is 1 m, so element 1
+// gets P = 0,2 and element 2 K = 0,4, each a group of its own; elements 3 to
+// 5 keep the 0,3 m of group 1.
+TEST_F(GruboscZmiennaOkno, ArcThroughTwoElementsGivesThemTheStartAndEnd) {
+  const auto p = Piksele({{0, 0, 0}, {1, 1, 0}, {2, 0, 0}});
+  ASSERT_EQ(Uruchom(polecenie + "set TFormZmiennaGr.RadioButtonLuk 1\n"
+                                "expect TFormZmiennaGr.RadioButtonWybor 1\n"
+                                "set TFormZmiennaGr.EditP 0,2 m\n"
+                                "set TFormZmiennaGr.EditK 0,4 m\n"
+                                "click TFormZmiennaGr.ButtonOK\n" +
+                    Klik(p[0]) + Klik(p[1]) + Klik(p[2])),
+            0)
+      << wynik_.Bledy << wynik_.Niewykonane;
+  Oczekuj({0.3, 0.2, 0.4}, {2, 3, 1, 1, 1});
+  EXPECT_EQ(E().Przekroje.GruboscZmienna.Sposob, 1);  // the editor's run ended; nothing kept here
+}
+
+// "Linia odniesienia" (the plate) and "Płaszczyzna odniesienia" (the
+// shell), chosen in the dialog: I = node 1 (0, 0), J = node 7 (0, 1),
+// K = node 5 (4, 0). The thickness runs from P = 0,2 on the line I–J to
+// K = 0,4 at K: the centres at x = 0,5 … 3,5 get 0,2 + 0,2·x/4 = 0,225,
+// 0,275, 0,325 and 0,375 m; the fifth, at x = 4,5 beyond K, keeps 0,3 m.
+// Four elements are fewer than the ten levels asked, so each value is a
+// level of its own. (Checking the count option used to uncheck the chosen
+// way, and the picks then ran as segments.)
+TEST_F(GruboscZmiennaOkno, ReferenceLineAndPlaneRunFromTheLineToK) {
+  for (const auto& [typ, przycisk] : {std::pair{TypModeluZadania::Plyta, "RadioButtonLinia"},
+                                      std::pair{TypModeluZadania::Powloka, "RadioButtonPlaszczyzna"}}) {
+    SCOPED_TRACE(przycisk);
+    TNaglowekZadania h{};
+    ASSERT_EQ(CzytajNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+    h.TypModelu = typ;
+    ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+    std::vector<TElementPlaski> el;
+    ASSERT_EQ(E().Pliki().PLY.CzytajWszystkie(el), StanPliku::Ok);
+    for (TElementPlaski& x : el) x.Grubosc = 1;
+    ASSERT_EQ(E().Pliki().PLY.ZapiszWszystkie(el), StanPliku::Ok);
+    TGrubosc g{};
+    g.h = 0.3;
+    ASSERT_EQ(E().Pliki().GRU.ZapiszWszystkie(std::vector<TGrubosc>{g}), StanPliku::Ok);
+    const auto p = Piksele({{0, 0, 0}, {0, 1, 0}, {4, 0, 0}});
+    ASSERT_EQ(Uruchom(polecenie + "set TFormZmiennaGr." + przycisk + " 1\n"
+                                  "expect TFormZmiennaGr.RadioButtonLiczba 1\n"
+                                  "set TFormZmiennaGr.EditP 0,2 m\n"
+                                  "set TFormZmiennaGr.EditK 0,4 m\n"
+                                  "click TFormZmiennaGr.ButtonOK\n" +
+                      Klik(p[0]) + Klik(p[1]) + Klik(p[2])),
+              0)
+        << wynik_.Bledy << wynik_.Niewykonane;
+    Oczekuj({0.3, 0.225, 0.275, 0.325, 0.375}, {2, 3, 4, 5, 1});
+  }
 }
 
 }  // namespace

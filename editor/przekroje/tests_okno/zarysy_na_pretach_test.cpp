@@ -167,5 +167,59 @@ TEST_F(ZarysyNaPretach, NoOutlineCasesAndAllSectionsTogether) {
   EXPECT_TRUE(komunikaty_.empty());
 }
 
+// The box at the top right of the sketch (125 × 125 from x = 275 on a 400
+// wide sketch): the 100 × 300 outline scaled so that its 300 mm depth fills
+// the box less 15 px on each side, 95 px high and 95 / 3 px wide, centred,
+// the depth standing along the vertical y′ axis; the vertical axis is y` and
+// the horizontal z`, exchanged under the European naming. A section no bar
+// has says "Tego przekroju nie ma w modelu" on the sketch and "Nie używany"
+// in its box; a turned bar "Przekrój obrócony".
+TEST_F(ZarysyNaPretach, SectionBoxScalesTheOutlineAndNamesItsAxes) {
+  for (bool en : {false, true}) {
+    SCOPED_TRACE(en ? "EN" : "PN");
+    E().Materialy.UkladWspEN = en;
+    ui::RecordingCanvas c(400, 300);
+    RysujSzkicModelu(nullptr, c, 400, 300);
+    std::vector<const ui::DrawOp*> w;
+    for (const ui::DrawOp* o : c.OfKind(DrawKind::Polygon))
+      if (o->Points.size() >= 4 && o->Pen.Color == ui::clNavy) w.push_back(o);
+    ASSERT_EQ(w.size(), 1u);
+    int x0 = 1000, x1 = -1000, y0 = 1000, y1 = -1000;
+    for (ui::TPoint p : w[0]->Points) {
+      x0 = std::min(x0, p.X), x1 = std::max(x1, p.X), y0 = std::min(y0, p.Y), y1 = std::max(y1, p.Y);
+    }
+    EXPECT_NEAR(y1 - y0, 95, 1);
+    EXPECT_NEAR(x1 - x0, 95.0 / 3, 1);
+    EXPECT_NEAR((x0 + x1) / 2.0, 275 + 62.5, 1);
+    EXPECT_NEAR((y0 + y1) / 2.0, 62.5, 1);
+    // The labels of the vertical axis at the top (y = -3) and bottom
+    // (y = 125 - 13), of the horizontal at both ends (x = 3 + 275 and
+    // 400 - 8), 14 px above it.
+    std::vector<std::string> pion, poziom;
+    for (const ui::DrawOp* o : c.OfKind(DrawKind::TextOut)) {
+      const ui::TPoint p = o->Points[0];
+      if ((p.Y == -3 || p.Y == 112) && std::abs(p.X - 343) <= 1) pion.push_back(o->Text);
+      if ((p.X == 278 || p.X == 392) && std::abs(p.Y - 49) <= 1) poziom.push_back(o->Text);
+    }
+    const std::string y = en ? "z`" : "y`", z = en ? "y`" : "z`";
+    EXPECT_EQ(pion, (std::vector<std::string>{y, y}));
+    EXPECT_EQ(poziom, (std::vector<std::string>{z, z}));
+    EXPECT_EQ(c.FindText("Tego przekroju nie ma w modelu"), nullptr);
+    EXPECT_EQ(c.FindText("Nie używany"), nullptr);
+    EXPECT_EQ(c.FindText("Przekrój obrócony"), nullptr);
+  }
+  E().ElementyPretowe[0].ObrotPrzekroju = 1;
+  ui::RecordingCanvas o(400, 300);
+  RysujSzkicModelu(nullptr, o, 400, 300);
+  EXPECT_NE(o.FindText("Przekrój obrócony"), nullptr);
+
+  E().Przekroje.PretyPrzekroju.clear();
+  ui::RecordingCanvas n(400, 300);
+  RysujSzkicModelu(nullptr, n, 400, 300);
+  EXPECT_NE(n.FindText("Tego przekroju nie ma w modelu"), nullptr);
+  EXPECT_NE(n.FindText("Nie używany"), nullptr);
+  EXPECT_EQ(n.FindText("Przekrój obrócony"), nullptr);
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test
