@@ -28,6 +28,7 @@
 #include "editor/okno/obciazenia_okna.h"
 #include "editor/okno/okno_sily.h"
 #include "editor/okno/panel_obciazen.h"
+#include "editor/okno/rozklad_okna.h"
 #include "editor/model.h"
 #include "editor/obliczenia/obliczenia.h"
 #include "editor/okno/opcje_obliczen.h"
@@ -122,6 +123,7 @@ TFormDane::TFormDane(std::vector<std::string> argumenty) : Form("TFormDane") {
   Siatka = std::make_unique<SiatkaOkna>(*this);
   ZmiennyUklad = std::make_unique<ZmiennyUkladOkna>(*this);
   PrzyciskiObciazen = std::make_unique<PanelObciazen>(*this);
+  Rozklad = std::make_unique<RozkladOkna>(*this);
   PodlaczPorady();
   PodlaczOgolne();
   FormCreate(argumenty);

@@ -26,6 +26,7 @@ class ZmianaJednostekOkna;
 class SiatkaOkna;
 class ZmiennyUkladOkna;
 class PanelObciazen;
+class RozkladOkna;
 
 struct Edytor;
 
@@ -198,6 +199,9 @@ class TFormDane : public ui::Form {
   // "Koniec obc." and the load-kind buttons (editor/okno/panel_obciazen.*).
   ui::Panel PanelObc{&PanelMenu, "PanelObc"};
   std::unique_ptr<PanelObciazen> PrzyciskiObciazen;
+  // Distributing a case into areas and summing it back: their load-menu
+  // items and the area pick (editor/okno/rozklad_okna.*).
+  std::unique_ptr<RozkladOkna> Rozklad;
 
   // Start-up, activation and shutdown.
   void FormCreate(const std::vector<std::string>& argumenty);
