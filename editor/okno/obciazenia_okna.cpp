@@ -18,6 +18,7 @@
 #include "editor/obciazenia/ciagle.h"
 #include "editor/obciazenia/krawedzie.h"
 #include "editor/obciazenia/okno_ciagle.h"
+#include "editor/obciazenia/skurcze.h"
 #include "editor/obciazenia/typy_linii.h"
 #include "editor/obciazenia/zmiany_typow.h"
 #include "editor/okno/okno_dane.h"
@@ -97,6 +98,8 @@ ObciazeniaOkna::ObciazeniaOkna(TFormDane& okno)
       BrzegiSkurcz(&PopupMenuSkurcz, "BrzegiSkurcz", "Brzegi"),
       WektorySkurcz(&PopupMenuSkurcz, "WektorySkurcz", "Wektory"),
       OdczytSkurczu(&PopupMenuSkurcz, "OdczytSkurczu", "Odczyt skurczu"),
+      ListaSkurczow(&PopupMenuSkurcz, "ListaSkurczow", "Lista skurczów"),
+      PokazOdczytySkurczu(&PopupMenuSkurcz, "PokazOdczytySkurczu", "Pokaż odczyty"),
       ZamienObcCis(&PopupMenuCis, "ZamienObcCis", "Zamień obc.."),
       PokazTypCis(&PopupMenuCis, "PokazTypCis", "Pokaż typ"),
       okno_(okno) {
@@ -147,6 +150,24 @@ ObciazeniaOkna::ObciazeniaOkna(TFormDane& okno)
   WektorySkurcz.OnClick = [this](ui::Component*) { UstawPokazSkurczu(4); };
   KolorySkurcz.SetChecked(true);
   OdczytSkurczu.OnClick = [this](ui::Component*) { OdczytajSkurcze(StanEdytora()); };
+  ListaSkurczow.OnClick = [this](ui::Component*) { PokazListeSkurczow(StanEdytora()); };
+  PokazOdczytySkurczu.OnClick = [this](ui::Component*) {
+    OdczytySkurczuWidoczne() = !OdczytySkurczuWidoczne();
+    PokazOdczytySkurczu.SetChecked(OdczytySkurczuWidoczne());
+    okno_.PaintBoxSzkic.Invalidate();
+  };
+  {
+    auto poprzedni = PopupMenuSkurcz.OnPopup;
+    PopupMenuSkurcz.OnPopup = [this, poprzedni](ui::Component* c) {
+      if (poprzedni) poprzedni(c);
+      const Edytor& e = StanEdytora();
+      bool sa = false;
+      for (const TOdczytRysunku& o : e.Opisy.OdczytyRysunku)
+        sa = sa || (o.Rodzaj == ob::kOdczytSkurczu && o.Klucz == e.AktualnySchemat);
+      PokazOdczytySkurczu.SetVisible(sa);
+      PokazOdczytySkurczu.SetChecked(OdczytySkurczuWidoczne());
+    };
+  }
   PopupMenuCis.OnPopup = [this](ui::Component*) { UstawMenuTypowCiaglych(StanEdytora()); };
   SkalujSkurcz.OnClick = [this](ui::Component*) {
     SkalujZDialogiem(okno_, StanEdytora(), ob::RodzajSkalowania::Skurcz);

@@ -104,6 +104,12 @@ class ObciazeniaOkna {
   // carry shrinkage in the open case, until "Zakończ".
   ui::MenuItem OdczytSkurczu;
   bool OdczytajSkurcze(Edytor& e);
+  // "Lista skurczów": one pick, then the list of the picked elements'
+  // shrinkage in a window; "Pokaż odczyty" shows or hides the read-outs
+  // (offered while the open case has some).
+  ui::MenuItem ListaSkurczow;
+  ui::MenuItem PokazOdczytySkurczu;
+  bool PokazListeSkurczow(Edytor& e);
   // "Zamień obc..": a constant weight, snow or pressure type, or an
   // element-axes type, replaced by another or by a new one made from it
   // (".Nowe": its value, or its three components in "Obciążenia ciągłe"),

@@ -793,6 +793,8 @@ void TFormDane::PokazPasekStanu() {
 }
 
 void TFormDane::KoniecTrybuEdycji(bool zakoncz, bool rysowanie) {
+  // The load panel's buttons follow the main ones while a command runs.
+  if (PrzyciskiObciazen) PrzyciskiObciazen->WlaczPrzyciski(zakoncz);
   const Edytor& e = StanEdytora();
   const TNaglowekZadania& h = e.zadanie.Naglowek;
   if (zakoncz && SpeedButtonZakoncz.Visible()) {

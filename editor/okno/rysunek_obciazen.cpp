@@ -429,6 +429,11 @@ int& PokazSkurczu() {
   return tryb;
 }
 
+bool& OdczytySkurczuWidoczne() {
+  static bool widoczne = true;
+  return widoczne;
+}
+
 void RysujObciazenia(ui::Canvas& c, int szerokosc, int wysokosc) {
   Edytor& e = StanEdytora();
   if (e.AktualnySchemat < 1) return;
@@ -443,7 +448,7 @@ void RysujObciazenia(ui::Canvas& c, int szerokosc, int wysokosc) {
   if (s.LinioweNaPretach) RysujObciazeniaPretow(c, e);
   if (s.SkurczPretow) RysujSkurczPretow(c, e);
   if (s.SkurczPlaskich || !e.Obciazenia.SkurczPlaskich.empty()) RysujSkurczPlaskich(c, e, szerokosc, wysokosc);
-  if (s.SkurczPretow || s.SkurczPlaskich) RysujOdczytySkurczu(c, e);
+  if ((s.SkurczPretow || s.SkurczPlaskich) && OdczytySkurczuWidoczne()) RysujOdczytySkurczu(c, e);
   if (s.SilyPolowe) RysujSilyPolowe(c, e);
   if (s.SilySkupione)
     RysujWektoryWezlow(c, e, e.Obciazenia.SilySkupione, [](const TSilaSkupiona& r) { return r.P; },

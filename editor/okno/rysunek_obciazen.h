@@ -20,5 +20,7 @@ int& PokazCisnien();
 // How the shrinkage of plane elements is drawn, by the same codes
 // (1 colours at start).
 int& PokazSkurczu();
+// "Pokaż odczyty" of the shrinkage menu: the "Odczyt skurczu" labels drawn.
+bool& OdczytySkurczuWidoczne();
 
 }  // namespace qd6::edytor

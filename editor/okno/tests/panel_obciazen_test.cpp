@@ -380,5 +380,88 @@ TEST_F(PanelObc, NewCaseTakesTheLoadsOfTheChosenCase) {
   }
 }
 
+// A new case that took over case 1's forces through "Takie samo" stays a
+// new case ("Takie samo" and "Nowy" remain, no arrows) and shows what it
+// now holds: "Siły skupione" purple.
+TEST_F(PanelObc, TakenOverCaseStaysNewAndShowsWhatItHolds) {
+  ASSERT_NO_FATAL_FAILURE(Belka(1, true));
+  TFormDane f({(folder_ / "Test").string()});
+  f.SetVisible(true);
+  ui::App().ModalHandler = [](ui::Form& d) {
+    if (auto* n = dynamic_cast<TFormNowySch*>(&d)) {
+      n->EditNr.SetText("2");
+      n->ButtonOK.Click();
+    } else if (auto* l = dynamic_cast<TFormListy*>(&d)) {
+      l->ListBox1.SetItemIndex(0);
+      d.SetModalResult(ui::mrOk);
+    }
+  };
+  ASSERT_TRUE(NowySchematPodNumerem(f, E()));
+  PanelObciazen& p = *f.PrzyciskiObciazen;
+  ASSERT_TRUE(f.PanelObc.Visible());
+  EXPECT_EQ(p.SpeedButtonSilyS.GetFont().Color, ui::clBlue);
+  p.SpeedButtonTakieS.Click();
+  ui::App().ModalHandler = nullptr;
+  EXPECT_EQ(E().Obciazenia.SilySkupione.size(), 2u);
+  EXPECT_EQ(p.SpeedButtonTakieS.Caption(), "Takie samo");
+  EXPECT_TRUE(p.SpeedButtonNowy.Visible());
+  EXPECT_TRUE(p.SpeedButtonNowy.Enabled());
+  EXPECT_FALSE(p.UpDownNrObc.Visible());
+  EXPECT_EQ(p.SpeedButtonSilyS.GetFont().Color, ui::clPurple);
+  p.ButtonKoniecObc.Click();
+  f.SetVisible(false);
+}
+
+// "Rozłóż obciążenie" of case 1 (q = 10 kN/m on both spans; case 2 holds
+// P = 10 kN at nodes 2 and 4): "Po kolei" ("M" down to reach the item), a window round span 1,
+// "Zakończ" — the span never picked forms the second area. Span 1 becomes case 1,
+// span 2 case 2, the point forces case 3. One span of two loaded (three
+// moments): R at its own end 7qL/16, middle 5qL/8, far end −qL/16; case 3
+// as the two propped cantilevers: R1 = R5 = 5P/16, R3 = 11P/8.
+TEST_F(PanelObc, DistributedCaseReachesTheSolverSpanBySpan) {
+  ASSERT_NO_FATAL_FAILURE(Belka(2, true));
+  PlikiZadania& p = E().Pliki();
+  std::vector<TSilaSkupiona> sku = Rekordy<TSilaSkupiona>(p.SKU);
+  sku.erase(std::remove_if(sku.begin(), sku.end(), [](const TSilaSkupiona& f) { return f.Schemat == 1; }), sku.end());
+  ASSERT_EQ(p.SKU.ZapiszWszystkie(sku), StanPliku::Ok);
+  TTypLinii t{};
+  t.Rodzaj = 1;
+  t.PoczatekSily[2] = t.KoniecSily[2] = -10.0f;
+  ASSERT_EQ(p.TYL.ZapiszWszystkie(std::vector<TTypLinii>{t}), StanPliku::Ok);
+  std::vector<TObcLiniowe> lib;
+  for (int b = 1; b <= 4; ++b) {
+    TObcLiniowe r{};
+    r.Element = b, r.Schemat = 1, r.Typ = 1, r.Pozycja2 = 1;
+    lib.push_back(r);
+  }
+  ASSERT_EQ(p.LIB.ZapiszWszystkie(lib), StanPliku::Ok);
+  std::vector<TSchematObciazen> war = Rekordy<TSchematObciazen>(p.WAR);
+  war[0].SilySkupione = 0;
+  war[0].LinioweNaPretach = 1;
+  ASSERT_EQ(p.WAR.ZapiszWszystkie(war), StanPliku::Ok);
+
+  const std::string przeslo1 = "mouse TFormDane.PaintBoxSzkic down 5 5\nmouse TFormDane.PaintBoxSzkic up 620 800\n";
+  const std::string s = "click TFormDane.SpeedButtonMenu\nclick TFormDane.SpeedButtonSchemat\n"
+                        "click TFormDane.RozlozSchemat1\nclick TFormWybierzZmienneB.ButtonOK\n" +
+                        przeslo1 + zakoncz + "answer \"Liczba przyjętych schematów zmiennych: 2\" OK\n" +
+                        "click TFormDane.SpeedButtonMenu\n" + oblicz;
+  ASSERT_EQ(Uruchom("Tobrin6", s), 0) << wynik_.Bledy;
+  war = Rekordy<TSchematObciazen>(p.WAR);
+  ASSERT_EQ(war.size(), 3u);
+  EXPECT_EQ(war[1].SchematZrodlowy, 1);
+  for (const TObcLiniowe& r : Rekordy<TObcLiniowe>(p.LIB)) EXPECT_EQ(r.Schemat, r.Element <= 2 ? 1 : 2) << r.Element;
+
+  ASSERT_EQ(Uruchom("Kalder6", "click TFormSolver.ButtonLicz\n"), 0) << wynik_.Bledy;
+  const droga::Wyniki w(folder_, 3);
+  const double q = 10, P = 10;
+  EXPECT_TRUE(droga::Blisko(w.R(1, 2, 1), 7 * q * L / 16, 1e-4));
+  EXPECT_TRUE(droga::Blisko(w.R(3, 2, 1), 5 * q * L / 8, 1e-4));
+  EXPECT_TRUE(droga::Blisko(w.R(5, 2, 1), -q * L / 16, 1e-4));
+  EXPECT_TRUE(droga::Blisko(w.R(1, 2, 2), -q * L / 16, 1e-4));
+  EXPECT_TRUE(droga::Blisko(w.R(5, 2, 2), 7 * q * L / 16, 1e-4));
+  EXPECT_TRUE(droga::Blisko(w.R(1, 2, 3), 5 * P / 16, 1e-4));
+  EXPECT_TRUE(droga::Blisko(w.R(3, 2, 3), 11 * P / 8, 1e-4));
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test

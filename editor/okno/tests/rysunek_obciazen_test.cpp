@@ -395,6 +395,20 @@ TEST_F(RysunekObciazen, PlytaSkurczKoloramiISlupkami) {
   for (const std::string& t : z.Texts()) etykiety += t.rfind("Skurcz=", 0) == 0;
   EXPECT_EQ(etykiety, 1);
   EXPECT_NE(z.FindText("Skurcz=-0,06%"), nullptr);
+  // "Pokaż odczyty" unticked hides the labels; the shrinkage stays drawn.
+  OdczytySkurczuWidoczne() = false;
+  ui::RecordingCanvas bez(400, 300);
+  Rysuj(bez);
+  EXPECT_EQ(bez.FindText("Skurcz=-0,06%"), nullptr);
+  OdczytySkurczuWidoczne() = true;
+  // "Lista skurczów" rows: the picked elements in pick order with their
+  // values; element 9 has none and gives no row.
+  const auto wiersze = ob::SkurczeElementow(E(), {3, 9, 1}, true);
+  ASSERT_EQ(wiersze.size(), 2u);
+  EXPECT_EQ(wiersze[0].first, 3);
+  EXPECT_FLOAT_EQ(wiersze[0].second, -0.06f);
+  EXPECT_EQ(wiersze[1].first, 1);
+  EXPECT_FLOAT_EQ(wiersze[1].second, -0.03f);
 }
 
 }  // namespace
