@@ -97,6 +97,10 @@ ObciazeniaOkna::ObciazeniaOkna(TFormDane& okno)
       SlupkiSkurcz(&PopupMenuSkurcz, "SlupkiSkurcz", "Słupki"),
       BrzegiSkurcz(&PopupMenuSkurcz, "BrzegiSkurcz", "Brzegi"),
       WektorySkurcz(&PopupMenuSkurcz, "WektorySkurcz", "Wektory"),
+      KoloryTer(&okno.PopupMenuTermika, "KoloryTer", "Kolory"),
+      SlupkiTer(&okno.PopupMenuTermika, "SlupkiTer", "Słupki"),
+      LinieTer(&okno.PopupMenuTermika, "LinieTer", "Brzegi"),
+      WektoryTer(&okno.PopupMenuTermika, "WektoryTer", "Wektory"),
       OdczytSkurczu(&PopupMenuSkurcz, "OdczytSkurczu", "Odczyt skurczu"),
       ListaSkurczow(&PopupMenuSkurcz, "ListaSkurczow", "Lista skurczów"),
       PokazOdczytySkurczu(&PopupMenuSkurcz, "PokazOdczytySkurczu", "Pokaż odczyty"),
@@ -144,6 +148,10 @@ ObciazeniaOkna::ObciazeniaOkna(TFormDane& okno)
   WektoryCis.SetChecked(true);
   ZamienObcCis.OnClick = [this](ui::Component*) { ZamienObciazeniaCiagle(StanEdytora()); };
   PokazTypCis.SetVisible(false);
+  KoloryTer.OnClick = [this](ui::Component*) { UstawPokazTemperatur(1); };
+  SlupkiTer.OnClick = [this](ui::Component*) { UstawPokazTemperatur(2); };
+  LinieTer.OnClick = [this](ui::Component*) { UstawPokazTemperatur(3); };
+  WektoryTer.OnClick = [this](ui::Component*) { UstawPokazTemperatur(4); };
   KolorySkurcz.OnClick = [this](ui::Component*) { UstawPokazSkurczu(1); };
   SlupkiSkurcz.OnClick = [this](ui::Component*) { UstawPokazSkurczu(2); };
   BrzegiSkurcz.OnClick = [this](ui::Component*) { UstawPokazSkurczu(3); };
@@ -202,6 +210,18 @@ void ObciazeniaOkna::CzytajPokazCisnien() {
   ui::MenuItem* skurcze[] = {&KolorySkurcz, &SlupkiSkurcz, &BrzegiSkurcz, &WektorySkurcz};
   for (int k = 0; k < 4; ++k) skurcze[k]->SetChecked(k + 1 == skurcz);
   PokazSkurczu() = skurcz;
+  const int termo = czytaj("Termo", 1);
+  ui::MenuItem* temperatury[] = {&KoloryTer, &SlupkiTer, &LinieTer, &WektoryTer};
+  for (int k = 0; k < 4; ++k) temperatury[k]->SetChecked(k + 1 == termo);
+  PokazTemperatur() = termo;
+}
+
+void ObciazeniaOkna::UstawPokazTemperatur(int kod) {
+  ui::MenuItem* pozycje[] = {&KoloryTer, &SlupkiTer, &LinieTer, &WektoryTer};
+  for (int k = 0; k < 4; ++k) pozycje[k]->SetChecked(k + 1 == kod);
+  ZapiszTekstRejestru(kKluczMain, "Termo", std::to_string(kod));
+  PokazTemperatur() = kod;
+  okno_.PaintBoxSzkic.Invalidate();
 }
 
 void ObciazeniaOkna::UstawPokazSkurczu(int kod) {

@@ -100,6 +100,12 @@ class ObciazeniaOkna {
   ui::MenuItem BrzegiSkurcz;
   ui::MenuItem WektorySkurcz;
   void UstawPokazSkurczu(int kod);
+  // How temperatures are drawn ("Termo" "1" to "4").
+  ui::MenuItem KoloryTer;
+  ui::MenuItem SlupkiTer;
+  ui::MenuItem LinieTer;
+  ui::MenuItem WektoryTer;
+  void UstawPokazTemperatur(int kod);
   // "Odczyt skurczu": picks label the picked bars or plane elements that
   // carry shrinkage in the open case, until "Zakończ".
   ui::MenuItem OdczytSkurczu;

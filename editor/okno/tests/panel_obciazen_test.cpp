@@ -267,7 +267,8 @@ TEST_F(PanelObc, ButtonsFollowTheModelTypeTheFullRangeAndTheCase) {
 
 // The pressure display chosen in the pressure menu is ticked alone, kept in
 // the settings ("Press" "2" for "Słupki") and taken again by the next
-// editor when a case opens; without the setting "Wektory" is ticked.
+// editor when a case opens; without the setting "Wektory" is ticked. The
+// temperature display the same way ("Termo" "3" for "Brzegi").
 TEST_F(PanelObc, PressureDisplayIsKeptInTheSettings) {
   ASSERT_NO_FATAL_FAILURE(Belka(1, true));
   {
@@ -284,10 +285,18 @@ TEST_F(PanelObc, PressureDisplayIsKeptInTheSettings) {
     std::string t;
     ASSERT_TRUE(CzytajTekstRejestru("SOFTWARE\\QD6\\Setup\\MAIN", "Press", t));
     EXPECT_EQ(t, "2");
+    // The temperatures' display likewise ("Termo"), "Kolory" without it.
+    EXPECT_TRUE(o.KoloryTer.Checked());
+    o.LinieTer.Click();
+    EXPECT_TRUE(o.LinieTer.Checked());
+    EXPECT_FALSE(o.KoloryTer.Checked());
+    ASSERT_TRUE(CzytajTekstRejestru("SOFTWARE\\QD6\\Setup\\MAIN", "Termo", t));
+    EXPECT_EQ(t, "3");
     f.PrzyciskiObciazen->KoniecObc();
     f.SetVisible(false);
   }
   PokazCisnien() = 4;
+  PokazTemperatur() = 1;
   NowyStart();
   TFormDane g({(folder_ / "Test").string()});
   g.SetVisible(true);
@@ -295,8 +304,11 @@ TEST_F(PanelObc, PressureDisplayIsKeptInTheSettings) {
   EXPECT_TRUE(g.ObciazeniaStatyczne->SlupkiCis.Checked());
   EXPECT_FALSE(g.ObciazeniaStatyczne->WektoryCis.Checked());
   EXPECT_EQ(PokazCisnien(), 2);
+  EXPECT_TRUE(g.ObciazeniaStatyczne->LinieTer.Checked());
+  EXPECT_EQ(PokazTemperatur(), 3);
   g.PrzyciskiObciazen->KoniecObc();
   PokazCisnien() = 4;
+  PokazTemperatur() = 1;
   g.SetVisible(false);
 }
 
