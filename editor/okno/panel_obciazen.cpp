@@ -16,6 +16,7 @@
 #include "editor/okno/obciazenia_okna.h"
 #include "editor/okno/okno_ciezaru.h"
 #include "editor/okno/okno_obciazen.h"
+#include "editor/okno/okno_pokaz_nr.h"
 #include "editor/cofanie.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/podpory/okno/zmienny_uklad_okna.h"
@@ -227,9 +228,18 @@ void PanelObciazen::PokazPrzyciski() {
   SpeedButtonTakieS.GetFont().Color = edycja ? ui::clRed : ui::clGreen;
   SpeedButtonTakieS.SetVisible(h.LiczbaSchematow > 0 && h.ZarysowanaPlyta == 0);
   UpDownNrObc.SetVisible(edycja && h.LiczbaSchematow > 1);
-  // "Nowy" while a new case is entered, once it holds something.
-  SpeedButtonNowy.SetVisible(!edycja);
-  SpeedButtonNowy.SetEnabled(CosWSchemacie(e) && SpeedButtonSilyS.Enabled());
+  // "Nowy" while a new case is entered, once it holds something;
+  // "Wybrany(n)" (n the case shown last) while an existing one is open.
+  SpeedButtonNowy.SetVisible(true);
+  if (edycja) {
+    SpeedButtonNowy.SetCaption("Wybrany(" + std::to_string(h.AktualnySchemat) + ")");
+    SpeedButtonNowy.SetHint("Wybrany schemat obciążenia");
+    SpeedButtonNowy.SetEnabled(SpeedButtonSilyS.Enabled());
+  } else {
+    SpeedButtonNowy.SetCaption("Nowy");
+    SpeedButtonNowy.SetHint("Kolejny schemat obciążenia");
+    SpeedButtonNowy.SetEnabled(CosWSchemacie(e) && SpeedButtonSilyS.Enabled());
+  }
   SpeedButtonOpisObc.SetVisible(true);
 }
 
@@ -238,7 +248,8 @@ void PanelObciazen::WlaczPrzyciski(bool wlacz) {
                              &SpeedButtonTermika, &SpeedButtonSkurcz, &SpeedButtonMont, &SpeedButtonSzkody,
                              &SpeedButtonOpisObc})
     b->SetEnabled(wlacz);
-  SpeedButtonNowy.SetEnabled(wlacz && CosWSchemacie(StanEdytora()));
+  const Edytor& e = StanEdytora();
+  SpeedButtonNowy.SetEnabled(wlacz && (e.Tryb == TrybSchematu::Edycja || CosWSchemacie(e)));
 }
 
 void PanelObciazen::LabelOpisObc() {
@@ -413,10 +424,28 @@ void PanelObciazen::LabelMont() {
 
 void PanelObciazen::LabelSzkody() { MenuPrzyKursorze(okno_.PopupMenuSzkody); }
 
-// "Nowy": the new case stored and the next new case opened.
+// "Nowy": the new case stored and the next new case opened. "Wybrany(n)":
+// the case chosen by its number opened in place of the open one.
 void PanelObciazen::SpeedButtonNowyClick() {
   Edytor& e = StanEdytora();
-  if (e.AktualnySchemat < 1 || e.Tryb == TrybSchematu::Edycja) return;
+  if (e.AktualnySchemat < 1) return;
+  if (e.Tryb == TrybSchematu::Edycja) {
+    if (okno_.SpeedButtonZakoncz.Visible()) okno_.SpeedButtonZakoncz.Click();
+    std::int32_t n = 0;
+    {
+      TFormPokazNr d(e);
+      d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
+      if (d.ShowModal() == ui::mrOk) n = d.Numer;
+      okno_.PozycjaOkna = {d.Left(), d.Top()};
+    }
+    if (n > 0 && obciazenia::OtworzSchemat(e, n)) {
+      if (okno_.ObciazeniaStatyczne) okno_.ObciazeniaStatyczne->UstawMenuTypowLinii(e);
+      Pokaz();
+      okno_.UstawTytul();
+    }
+    okno_.Przerysuj();
+    return;
+  }
   if (okno_.SpeedButtonZakoncz.Visible()) okno_.SpeedButtonZakoncz.Click();
   ZakonczObciazenia();
   if (!obciazenia::NowySchemat(e, e.Naglowek().LiczbaSchematow + 1)) {

@@ -230,6 +230,7 @@ TEST_F(PanelObc, ButtonsFollowTheModelTypeTheFullRangeAndTheCase) {
   EXPECT_EQ(p.SpeedButtonSilyS.GetFont().Color, ui::clPurple);
   EXPECT_EQ(p.SpeedButtonSilyL.GetFont().Color, ui::clBlue);
   EXPECT_EQ(p.SpeedButtonTakieS.Caption(), "Struktura");
+  EXPECT_EQ(p.SpeedButtonNowy.Caption(), "Wybrany(1)");
 
   for (int oczekiwany : {2, 1}) {
     p.UpDownNrObc.UserClick(ui::btNext);
@@ -422,6 +423,24 @@ TEST_F(PanelObc, TakenOverCaseStaysNewAndShowsWhatItHolds) {
   EXPECT_EQ(p.SpeedButtonSilyS.GetFont().Color, ui::clPurple);
   p.ButtonKoniecObc.Click();
   f.SetVisible(false);
+}
+
+// "Wybrany(1)" of the panel while case 1 is edited opens "Numer obciążenia"
+// on 1 ("Pierwsze"); the lower arrow wraps to the last case, 2, whose
+// name stands beside; OK opens case 2 in the panel.
+TEST_F(PanelObc, ChosenCaseButtonOpensTheCaseByNumber) {
+  ASSERT_NO_FATAL_FAILURE(Belka(2, true));
+  std::vector<TSchematObciazen> war = Rekordy<TSchematObciazen>(E().Pliki().WAR);
+  war[1].Nazwa.Ustaw("Wiatr");
+  ASSERT_EQ(E().Pliki().WAR.ZapiszWszystkie(war), StanPliku::Ok);
+  const std::string s = Otworz(1) +
+                        "click TFormDane.SpeedButtonNowy\n"
+                        "expect TFormPokazNr.EditNr 1\nexpect TFormPokazNr.RadioButtonStart 1\n"
+                        "click TFormPokazNr.UpDownNr down\nexpect TFormPokazNr.EditNr 2\n"
+                        "expect TFormPokazNr.RadioButtonEnd 1\nexpect TFormPokazNr.EditOpis Wiatr\n"
+                        "click TFormPokazNr.ButtonOK\nexpect TFormDane.LabelNrObc [W]Nr: 2\n"
+                        "click TFormDane.ButtonKoniecObc\n";
+  ASSERT_EQ(Uruchom("Tobrin6", s), 0) << wynik_.Bledy;
 }
 
 // "Rozłóż obciążenie" of case 1 (q = 10 kN/m on both spans; case 2 holds
