@@ -494,5 +494,48 @@ TEST_F(PanelObc, DistributedCaseReachesTheSolverSpanBySpan) {
   EXPECT_TRUE(droga::Blisko(w.R(3, 2, 3), 11 * P / 8, 1e-4));
 }
 
+// "Z wyborem": the first two picks (bar 1, then bar 4) open areas 1 and 2;
+// the third (bar 2) asks "Rozkład", whose first button puts it in area 1;
+// bar 3, never picked, forms area 3. The point forces move from case 2 to
+// case 4.
+TEST_F(PanelObc, AreasChosenByButtonGatherTheirBars) {
+  ASSERT_NO_FATAL_FAILURE(Belka(2, true));
+  PlikiZadania& p = E().Pliki();
+  std::vector<TSilaSkupiona> sku = Rekordy<TSilaSkupiona>(p.SKU);
+  sku.erase(std::remove_if(sku.begin(), sku.end(), [](const TSilaSkupiona& f) { return f.Schemat == 1; }), sku.end());
+  ASSERT_EQ(p.SKU.ZapiszWszystkie(sku), StanPliku::Ok);
+  TTypLinii t{};
+  t.Rodzaj = 1;
+  t.PoczatekSily[2] = t.KoniecSily[2] = -10.0f;
+  ASSERT_EQ(p.TYL.ZapiszWszystkie(std::vector<TTypLinii>{t}), StanPliku::Ok);
+  std::vector<TObcLiniowe> lib;
+  for (int b = 1; b <= 4; ++b) {
+    TObcLiniowe r{};
+    r.Element = b, r.Schemat = 1, r.Typ = 1, r.Pozycja2 = 1;
+    lib.push_back(r);
+  }
+  ASSERT_EQ(p.LIB.ZapiszWszystkie(lib), StanPliku::Ok);
+  std::vector<TSchematObciazen> war = Rekordy<TSchematObciazen>(p.WAR);
+  war[0].SilySkupione = 0;
+  war[0].LinioweNaPretach = 1;
+  ASSERT_EQ(p.WAR.ZapiszWszystkie(war), StanPliku::Ok);
+
+  auto okno = [](int x1, int x2) {
+    return "mouse TFormDane.PaintBoxSzkic down " + std::to_string(x1) + " 5\nmouse TFormDane.PaintBoxSzkic up " +
+           std::to_string(x2) + " 800\n";
+  };
+  const std::string s = "click TFormDane.SpeedButtonMenu\nclick TFormDane.SpeedButtonSchemat\n"
+                        "click TFormDane.RozlozSchemat1\nset TFormWybierzZmienneB.RadioButtonWybor 1\n"
+                        "click TFormWybierzZmienneB.ButtonOK\n" +
+                        okno(5, 400) + okno(880, 1200) + okno(250, 700) + "click TFormNumerR.SpeedButton1\n" + zakoncz +
+                        "answer \"Liczba przyjętych schematów zmiennych: 3\" OK\n";
+  ASSERT_EQ(Uruchom("Tobrin6", s), 0) << wynik_.Bledy;
+  war = Rekordy<TSchematObciazen>(p.WAR);
+  ASSERT_EQ(war.size(), 4u);
+  const int oczekiwany[5] = {0, 1, 1, 3, 2};
+  for (const TObcLiniowe& r : Rekordy<TObcLiniowe>(p.LIB)) EXPECT_EQ(r.Schemat, oczekiwany[r.Element]) << r.Element;
+  for (const TSilaSkupiona& f : Rekordy<TSilaSkupiona>(p.SKU)) EXPECT_EQ(f.Schemat, 4);
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test
