@@ -314,6 +314,10 @@ void UsunIPrzenumerujSchematy(Edytor& e, const std::vector<std::int32_t>& znaczn
   ZapiszNaglowekZadania();
 }
 
+void PrzenumerujSchematyPlikow(Edytor& e, const std::function<std::int32_t(std::int32_t)>& mapa) {
+  PrzenumerujWszystkie(e, mapa);
+}
+
 void UsunSchematyAtrybutu(Edytor& e, std::uint8_t atrybut) {
   std::vector<TSchematObciazen> war;
   CzytajRekordy(e.Pliki().WAR, war);

@@ -7,6 +7,7 @@
 // element lists are what the user picked.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "common/rekordy_obciazen.h"
@@ -164,5 +165,12 @@ struct SumyObciazen {
 // forces, field and moving forces, line loads on bars, pressures on plane
 // elements).
 SumyObciazen LiczSumyObciazen(Edytor& e);
+
+// --- Renumbering -------------------------------------------------------------
+
+// Maps the case number of every record in every per-case file of the task
+// (a record whose case maps to 0 is dropped); .WAR, .AEN and the header are
+// left to the caller.
+void PrzenumerujSchematyPlikow(Edytor& e, const std::function<std::int32_t(std::int32_t)>& mapa);
 
 }  // namespace qd6::edytor::obciazenia

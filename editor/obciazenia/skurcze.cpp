@@ -157,4 +157,15 @@ std::size_t DodajOdczytySkurczu(Edytor& e, const std::vector<std::int32_t>& elem
   return dodane;
 }
 
+std::vector<std::pair<std::int32_t, float>> SkurczeElementow(const Edytor& e, const std::vector<std::int32_t>& elementy,
+                                                             bool plaskie) {
+  const std::vector<TSkurcz>& lista = plaskie ? e.Obciazenia.SkurczPlaskich : e.Obciazenia.SkurczPretow;
+  std::vector<std::pair<std::int32_t, float>> wiersze;
+  for (std::int32_t el : elementy) {
+    const auto it = std::find_if(lista.rbegin(), lista.rend(), [el](const TSkurcz& r) { return r.Element == el; });
+    if (it != lista.rend()) wiersze.emplace_back(el, it->Skurcz);
+  }
+  return wiersze;
+}
+
 }  // namespace qd6::edytor::obciazenia

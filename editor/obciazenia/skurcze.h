@@ -3,6 +3,7 @@
 // value in per cent per element of a load case, constant over the picked
 // elements or growing with their distance along the pick.
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "editor/edytor.h"
@@ -48,5 +49,10 @@ void UsunWszystkieSkurcze(Edytor& e);
 // shrinkage in the open case and has no label yet; the number added.
 inline constexpr std::uint8_t kOdczytSkurczu = 14;
 std::size_t DodajOdczytySkurczu(Edytor& e, const std::vector<std::int32_t>& elementy, bool plaskie);
+// "Lista skurczów": each picked bar or plane element (in pick order) with
+// the value (%) of its last shrinkage record in the open case; an element
+// without one gives no row.
+std::vector<std::pair<std::int32_t, float>> SkurczeElementow(const Edytor& e, const std::vector<std::int32_t>& elementy,
+                                                             bool plaskie);
 
 }  // namespace qd6::edytor::obciazenia

@@ -18,6 +18,7 @@
 #include "editor/obciazenia/ciagle.h"
 #include "editor/obciazenia/krawedzie.h"
 #include "editor/obciazenia/okno_ciagle.h"
+#include "editor/obciazenia/skurcze.h"
 #include "editor/obciazenia/typy_linii.h"
 #include "editor/obciazenia/zmiany_typow.h"
 #include "editor/okno/okno_dane.h"
@@ -96,7 +97,13 @@ ObciazeniaOkna::ObciazeniaOkna(TFormDane& okno)
       SlupkiSkurcz(&PopupMenuSkurcz, "SlupkiSkurcz", "Słupki"),
       BrzegiSkurcz(&PopupMenuSkurcz, "BrzegiSkurcz", "Brzegi"),
       WektorySkurcz(&PopupMenuSkurcz, "WektorySkurcz", "Wektory"),
+      KoloryTer(&okno.PopupMenuTermika, "KoloryTer", "Kolory"),
+      SlupkiTer(&okno.PopupMenuTermika, "SlupkiTer", "Słupki"),
+      LinieTer(&okno.PopupMenuTermika, "LinieTer", "Brzegi"),
+      WektoryTer(&okno.PopupMenuTermika, "WektoryTer", "Wektory"),
       OdczytSkurczu(&PopupMenuSkurcz, "OdczytSkurczu", "Odczyt skurczu"),
+      ListaSkurczow(&PopupMenuSkurcz, "ListaSkurczow", "Lista skurczów"),
+      PokazOdczytySkurczu(&PopupMenuSkurcz, "PokazOdczytySkurczu", "Pokaż odczyty"),
       ZamienObcCis(&PopupMenuCis, "ZamienObcCis", "Zamień obc.."),
       PokazTypCis(&PopupMenuCis, "PokazTypCis", "Pokaż typ"),
       okno_(okno) {
@@ -141,12 +148,34 @@ ObciazeniaOkna::ObciazeniaOkna(TFormDane& okno)
   WektoryCis.SetChecked(true);
   ZamienObcCis.OnClick = [this](ui::Component*) { ZamienObciazeniaCiagle(StanEdytora()); };
   PokazTypCis.SetVisible(false);
+  KoloryTer.OnClick = [this](ui::Component*) { UstawPokazTemperatur(1); };
+  SlupkiTer.OnClick = [this](ui::Component*) { UstawPokazTemperatur(2); };
+  LinieTer.OnClick = [this](ui::Component*) { UstawPokazTemperatur(3); };
+  WektoryTer.OnClick = [this](ui::Component*) { UstawPokazTemperatur(4); };
   KolorySkurcz.OnClick = [this](ui::Component*) { UstawPokazSkurczu(1); };
   SlupkiSkurcz.OnClick = [this](ui::Component*) { UstawPokazSkurczu(2); };
   BrzegiSkurcz.OnClick = [this](ui::Component*) { UstawPokazSkurczu(3); };
   WektorySkurcz.OnClick = [this](ui::Component*) { UstawPokazSkurczu(4); };
   KolorySkurcz.SetChecked(true);
   OdczytSkurczu.OnClick = [this](ui::Component*) { OdczytajSkurcze(StanEdytora()); };
+  ListaSkurczow.OnClick = [this](ui::Component*) { PokazListeSkurczow(StanEdytora()); };
+  PokazOdczytySkurczu.OnClick = [this](ui::Component*) {
+    OdczytySkurczuWidoczne() = !OdczytySkurczuWidoczne();
+    PokazOdczytySkurczu.SetChecked(OdczytySkurczuWidoczne());
+    okno_.PaintBoxSzkic.Invalidate();
+  };
+  {
+    auto poprzedni = PopupMenuSkurcz.OnPopup;
+    PopupMenuSkurcz.OnPopup = [this, poprzedni](ui::Component* c) {
+      if (poprzedni) poprzedni(c);
+      const Edytor& e = StanEdytora();
+      bool sa = false;
+      for (const TOdczytRysunku& o : e.Opisy.OdczytyRysunku)
+        sa = sa || (o.Rodzaj == ob::kOdczytSkurczu && o.Klucz == e.AktualnySchemat);
+      PokazOdczytySkurczu.SetVisible(sa);
+      PokazOdczytySkurczu.SetChecked(OdczytySkurczuWidoczne());
+    };
+  }
   PopupMenuCis.OnPopup = [this](ui::Component*) { UstawMenuTypowCiaglych(StanEdytora()); };
   SkalujSkurcz.OnClick = [this](ui::Component*) {
     SkalujZDialogiem(okno_, StanEdytora(), ob::RodzajSkalowania::Skurcz);
@@ -181,6 +210,18 @@ void ObciazeniaOkna::CzytajPokazCisnien() {
   ui::MenuItem* skurcze[] = {&KolorySkurcz, &SlupkiSkurcz, &BrzegiSkurcz, &WektorySkurcz};
   for (int k = 0; k < 4; ++k) skurcze[k]->SetChecked(k + 1 == skurcz);
   PokazSkurczu() = skurcz;
+  const int termo = czytaj("Termo", 1);
+  ui::MenuItem* temperatury[] = {&KoloryTer, &SlupkiTer, &LinieTer, &WektoryTer};
+  for (int k = 0; k < 4; ++k) temperatury[k]->SetChecked(k + 1 == termo);
+  PokazTemperatur() = termo;
+}
+
+void ObciazeniaOkna::UstawPokazTemperatur(int kod) {
+  ui::MenuItem* pozycje[] = {&KoloryTer, &SlupkiTer, &LinieTer, &WektoryTer};
+  for (int k = 0; k < 4; ++k) pozycje[k]->SetChecked(k + 1 == kod);
+  ZapiszTekstRejestru(kKluczMain, "Termo", std::to_string(kod));
+  PokazTemperatur() = kod;
+  okno_.PaintBoxSzkic.Invalidate();
 }
 
 void ObciazeniaOkna::UstawPokazSkurczu(int kod) {

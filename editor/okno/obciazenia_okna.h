@@ -100,10 +100,22 @@ class ObciazeniaOkna {
   ui::MenuItem BrzegiSkurcz;
   ui::MenuItem WektorySkurcz;
   void UstawPokazSkurczu(int kod);
+  // How temperatures are drawn ("Termo" "1" to "4").
+  ui::MenuItem KoloryTer;
+  ui::MenuItem SlupkiTer;
+  ui::MenuItem LinieTer;
+  ui::MenuItem WektoryTer;
+  void UstawPokazTemperatur(int kod);
   // "Odczyt skurczu": picks label the picked bars or plane elements that
   // carry shrinkage in the open case, until "Zakończ".
   ui::MenuItem OdczytSkurczu;
   bool OdczytajSkurcze(Edytor& e);
+  // "Lista skurczów": one pick, then the list of the picked elements'
+  // shrinkage in a window; "Pokaż odczyty" shows or hides the read-outs
+  // (offered while the open case has some).
+  ui::MenuItem ListaSkurczow;
+  ui::MenuItem PokazOdczytySkurczu;
+  bool PokazListeSkurczow(Edytor& e);
   // "Zamień obc..": a constant weight, snow or pressure type, or an
   // element-axes type, replaced by another or by a new one made from it
   // (".Nowe": its value, or its three components in "Obciążenia ciągłe"),

@@ -30,6 +30,7 @@
 #include "editor/okno/obciazenia_okna.h"
 #include "editor/okno/okno_sily.h"
 #include "editor/okno/panel_obciazen.h"
+#include "editor/okno/rozklad_okna.h"
 #include "editor/model.h"
 #include "editor/obliczenia/obliczenia.h"
 #include "editor/okno/opcje_obliczen.h"
@@ -133,6 +134,7 @@ TFormDane::TFormDane(std::vector<std::string> argumenty) : Form("TFormDane") {
   PrzyciskiObciazen = std::make_unique<PanelObciazen>(*this);
   Fragmenty = std::make_unique<FragmentyOkna>(*this);
   Imperfekcje = std::make_unique<ImperfekcjeOkna>(*this);
+  Rozklad = std::make_unique<RozkladOkna>(*this);
   PodlaczPorady();
   PodlaczOgolne();
   PodlaczSufleraPolecen();
@@ -818,6 +820,8 @@ void TFormDane::PokazPasekStanu() {
 }
 
 void TFormDane::KoniecTrybuEdycji(bool zakoncz, bool rysowanie) {
+  // The load panel's buttons follow the main ones while a command runs.
+  if (PrzyciskiObciazen) PrzyciskiObciazen->WlaczPrzyciski(zakoncz);
   const Edytor& e = StanEdytora();
   const TNaglowekZadania& h = e.zadanie.Naglowek;
   if (zakoncz && SpeedButtonZakoncz.Visible()) {

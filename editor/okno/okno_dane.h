@@ -31,6 +31,7 @@ class PlikiTekstoweOkna;
 class PowielPlaskieOkna;
 class ZmiennyUkladOkna;
 class PanelObciazen;
+class RozkladOkna;
 
 struct Edytor;
 
@@ -215,6 +216,9 @@ class TFormDane : public ui::Form {
   // Imperfections of nodes: the "Imperfekcje" items of the nodes menu
   // (editor/edycja/okno/imperfekcje_okna.*).
   std::unique_ptr<ImperfekcjeOkna> Imperfekcje;
+  // Distributing a case into areas and summing it back: their load-menu
+  // items and the area pick (editor/okno/rozklad_okna.*).
+  std::unique_ptr<RozkladOkna> Rozklad;
 
   // Start-up, activation and shutdown.
   void FormCreate(const std::vector<std::string>& argumenty);

@@ -16,6 +16,7 @@
 #include "editor/okno/obciazenia_okna.h"
 #include "editor/okno/okno_ciezaru.h"
 #include "editor/okno/okno_obciazen.h"
+#include "editor/okno/okno_pokaz_nr.h"
 #include "editor/cofanie.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/podpory/okno/zmienny_uklad_okna.h"
@@ -60,6 +61,13 @@ bool TrzymaPrzemieszczenia(const Edytor& e) {
   return e.BiezacySchemat.Przemieszczenia != 0 || !e.Obciazenia.Przemieszczenia.empty();
 }
 
+bool CosWSchemacie(const Edytor& e) {
+  const TSchematObciazen& s = e.BiezacySchemat;
+  const bool ciezar = s.Grawitacja[0] != 0 || s.Grawitacja[1] != 0 || s.Grawitacja[2] != 0;
+  return ciezar || TrzymaSily(e) || TrzymaLiniowe(e) || TrzymaCiagle(e) || TrzymaTemperatury(e) ||
+         TrzymaSkurcz(e) || TrzymaNaciagi(e) || TrzymaPrzemieszczenia(e);
+}
+
 }  // namespace
 
 PanelObciazen::PanelObciazen(TFormDane& okno)
@@ -76,6 +84,7 @@ PanelObciazen::PanelObciazen(TFormDane& okno)
       SpeedButtonSzkody(&okno.PanelObc, "SpeedButtonSzkody"),
       SpeedButtonCW(&okno.PanelObc, "SpeedButtonCW"),
       SpeedButtonNowy(&okno.PanelObc, "SpeedButtonNowy"),
+      SpeedButtonOpisObc(&okno.PanelObc, "SpeedButtonOpisObc"),
       okno_(okno) {
   // The panel lies over the main buttons down to "Zakończ", which stays
   // free below it for the picks of the load commands.
@@ -106,6 +115,7 @@ PanelObciazen::PanelObciazen(TFormDane& okno)
       {&SpeedButtonMont, "Montaż", ""},
       {&SpeedButtonSzkody, "Szkody górni.", ""},
       {&SpeedButtonNowy, "Nowy", "Kolejny schemat obciążenia"},
+      {&SpeedButtonOpisObc, "Opis obciąż.", "Słowny opis schematu"},
   };
   int y = kPierwszyPrzycisk;
   for (const Przycisk& p : przyciski) {
@@ -129,6 +139,7 @@ PanelObciazen::PanelObciazen(TFormDane& okno)
   SpeedButtonSzkody.OnClick = [this](ui::Component*) { LabelSzkody(); };
   SpeedButtonCW.OnClick = [this](ui::Component*) { LabelCW(); };
   SpeedButtonNowy.OnClick = [this](ui::Component*) { SpeedButtonNowyClick(); };
+  SpeedButtonOpisObc.OnClick = [this](ui::Component*) { LabelOpisObc(); };
   if (okno.ObciazeniaStatyczne)
     okno.ObciazeniaStatyczne->SpeedButtonObc.OnClick = [this](ui::Component*) { PokazPrzyciski(); };
   // After "Zakończ" of a load or structure pick the buttons follow the case;
@@ -142,6 +153,7 @@ PanelObciazen::PanelObciazen(TFormDane& okno)
 
 void PanelObciazen::Pokaz() {
   Edytor& e = StanEdytora();
+  Przejety = false;
   if (e.AktualnySchemat < 1) return;
   std::string nr = "[W]Nr: " + std::to_string(e.AktualnySchemat);
   if (e.BiezacySchemat.SchematZrodlowy > 0) nr += "." + std::to_string(e.BiezacySchemat.SchematZrodlowy);
@@ -188,9 +200,12 @@ void PanelObciazen::PokazPrzyciski() {
     pelny->SetVisible((materialy && przekroje) || typ == 7);
   }
   const bool M = pelny && pelny->Visible() && pelny->Down();
-  auto ustaw = [edycja](ui::SpeedButton& b, bool widoczny, bool trzyma) {
+  // A new case that took over another's loads ("Takie samo") stays a new
+  // case, but shows what it holds as an edited one does.
+  const bool E = edycja || Przejety;
+  auto ustaw = [E](ui::SpeedButton& b, bool widoczny, bool trzyma) {
     b.SetVisible(widoczny);
-    b.GetFont().Color = edycja && trzyma ? ui::clPurple : ui::clBlue;
+    b.GetFont().Color = E && trzyma ? ui::clPurple : ui::clBlue;
   };
   const TSchematObciazen& sch = e.BiezacySchemat;
   const bool ciezar = sch.Grawitacja[0] != 0 || sch.Grawitacja[1] != 0 || sch.Grawitacja[2] != 0;
@@ -213,11 +228,60 @@ void PanelObciazen::PokazPrzyciski() {
   SpeedButtonTakieS.GetFont().Color = edycja ? ui::clRed : ui::clGreen;
   SpeedButtonTakieS.SetVisible(h.LiczbaSchematow > 0 && h.ZarysowanaPlyta == 0);
   UpDownNrObc.SetVisible(edycja && h.LiczbaSchematow > 1);
-  // "Nowy" while a new case is entered, once it holds something.
-  const bool cos = ciezar || TrzymaSily(e) || TrzymaLiniowe(e) || TrzymaCiagle(e) || TrzymaTemperatury(e) ||
-                   TrzymaSkurcz(e) || TrzymaNaciagi(e) || TrzymaPrzemieszczenia(e);
-  SpeedButtonNowy.SetVisible(!edycja);
-  SpeedButtonNowy.SetEnabled(cos);
+  // "Nowy" while a new case is entered, once it holds something;
+  // "Wybrany(n)" (n the case shown last) while an existing one is open.
+  SpeedButtonNowy.SetVisible(true);
+  if (edycja) {
+    SpeedButtonNowy.SetCaption("Wybrany(" + std::to_string(h.AktualnySchemat) + ")");
+    SpeedButtonNowy.SetHint("Wybrany schemat obciążenia");
+    SpeedButtonNowy.SetEnabled(SpeedButtonSilyS.Enabled());
+  } else {
+    SpeedButtonNowy.SetCaption("Nowy");
+    SpeedButtonNowy.SetHint("Kolejny schemat obciążenia");
+    SpeedButtonNowy.SetEnabled(CosWSchemacie(e) && SpeedButtonSilyS.Enabled());
+  }
+  SpeedButtonOpisObc.SetVisible(true);
+}
+
+void PanelObciazen::WlaczPrzyciski(bool wlacz) {
+  for (ui::SpeedButton* b : {&SpeedButtonTakieS, &SpeedButtonCW, &SpeedButtonSilyS, &SpeedButtonSilyL, &SpeedButtonCis,
+                             &SpeedButtonTermika, &SpeedButtonSkurcz, &SpeedButtonMont, &SpeedButtonSzkody,
+                             &SpeedButtonOpisObc})
+    b->SetEnabled(wlacz);
+  const Edytor& e = StanEdytora();
+  SpeedButtonNowy.SetEnabled(wlacz && (e.Tryb == TrybSchematu::Edycja || CosWSchemacie(e)));
+}
+
+void PanelObciazen::LabelOpisObc() {
+  Edytor& e = StanEdytora();
+  if (e.AktualnySchemat < 1) return;
+  okno_.KoniecTrybuEdycji(false, false);
+  bool ok = false;
+  std::string nazwa;
+  {
+    TFormOpis d;
+    d.SetCaption("Słowny opis schematu");
+    d.Label1.SetVisible(false);
+    d.EditOpis.SetTop(28);
+    d.EditOpis.SetText(e.BiezacySchemat.Nazwa.Tekst());
+    d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
+    ok = d.ShowModal() == ui::mrOk;
+    okno_.PozycjaOkna = {d.Left(), d.Top()};
+    nazwa = d.EditOpis.Text();
+  }
+  if (ok) {
+    // At most 40 characters (whole UTF-8 characters kept).
+    std::size_t znaki = 0, i = 0;
+    for (; i < nazwa.size(); ++i)
+      if ((static_cast<unsigned char>(nazwa[i]) & 0xC0) != 0x80 && znaki++ == 40) break;
+    nazwa.resize(i);
+    obciazenia::NazwijSchemat(e, nazwa);
+    const PlikZadania& war = e.Pliki().WAR;
+    if (war.LiczbaRekordow() >= e.AktualnySchemat)
+      ZapisUdany(war, war.Zapisz(e.AktualnySchemat - 1, e.BiezacySchemat));
+  }
+  okno_.KoniecTrybuEdycji(true, true);
+  okno_.UstawTytul();
 }
 
 void PanelObciazen::KoniecObc() {
@@ -360,10 +424,28 @@ void PanelObciazen::LabelMont() {
 
 void PanelObciazen::LabelSzkody() { MenuPrzyKursorze(okno_.PopupMenuSzkody); }
 
-// "Nowy": the new case stored and the next new case opened.
+// "Nowy": the new case stored and the next new case opened. "Wybrany(n)":
+// the case chosen by its number opened in place of the open one.
 void PanelObciazen::SpeedButtonNowyClick() {
   Edytor& e = StanEdytora();
-  if (e.AktualnySchemat < 1 || e.Tryb == TrybSchematu::Edycja) return;
+  if (e.AktualnySchemat < 1) return;
+  if (e.Tryb == TrybSchematu::Edycja) {
+    if (okno_.SpeedButtonZakoncz.Visible()) okno_.SpeedButtonZakoncz.Click();
+    std::int32_t n = 0;
+    {
+      TFormPokazNr d(e);
+      d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
+      if (d.ShowModal() == ui::mrOk) n = d.Numer;
+      okno_.PozycjaOkna = {d.Left(), d.Top()};
+    }
+    if (n > 0 && obciazenia::OtworzSchemat(e, n)) {
+      if (okno_.ObciazeniaStatyczne) okno_.ObciazeniaStatyczne->UstawMenuTypowLinii(e);
+      Pokaz();
+      okno_.UstawTytul();
+    }
+    okno_.Przerysuj();
+    return;
+  }
   if (okno_.SpeedButtonZakoncz.Visible()) okno_.SpeedButtonZakoncz.Click();
   ZakonczObciazenia();
   if (!obciazenia::NowySchemat(e, e.Naglowek().LiczbaSchematow + 1)) {
@@ -399,6 +481,7 @@ void PanelObciazen::LabelTakieS() {
     PorzucKrokObciazen(e);
     return;
   }
+  Przejety = true;
   PokazPrzyciski();
   okno_.UstawTytul();
   okno_.Przerysuj();

@@ -30,6 +30,7 @@ class PanelObciazen {
   ui::SpeedButton SpeedButtonSzkody;
   ui::SpeedButton SpeedButtonCW;
   ui::SpeedButton SpeedButtonNowy;
+  ui::SpeedButton SpeedButtonOpisObc;
 
   // After a case was opened: the number label, the buttons, the panel shown
   // and the editor's close button disabled.
@@ -44,6 +45,15 @@ class PanelObciazen {
   void KoniecObc();
   // The case-number arrows: the next or previous case, cyclic.
   void KrokNumeru(bool nastepny);
+  // The load-kind buttons, "Takie samo"/"Struktura" and "Opis obciąż." on
+  // or off while a dialog or a pick of a command runs; "Nowy" on only when
+  // the case holds something.
+  void WlaczPrzyciski(bool wlacz);
+  // "Opis obciąż.": the case's name in "Słowny opis schematu", written to
+  // its record of .WAR at once when the case is stored there.
+  void LabelOpisObc();
+  // The open new case took over the loads of another ("Takie samo").
+  bool Przejety = false;
 
  private:
   void LabelSilyS();

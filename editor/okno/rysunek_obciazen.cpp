@@ -1,6 +1,7 @@
 #include "editor/okno/rysunek_obciazen.h"
 
 #include <algorithm>
+#include <map>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -404,6 +405,45 @@ void RysujSilyPolowe(ui::Canvas& c, Edytor& e) {
   }
 }
 
+// Temperatures of plane elements as "Kolory" or "Brzegi" choose: each
+// element whose every node carries a temperature gets the mean of the (+)
+// side's values over its nodes, in °C. False when the display is another
+// or no element has a value (the node values are written then).
+bool RysujTemperaturyPlaskich(ui::Canvas& c, Edytor& e, int szerokosc, int wysokosc) {
+  const int tryb = PokazTemperatur();
+  if ((tryb != 1 && tryb != 3) || e.ElementyPlaskie.empty()) return false;
+  std::map<std::int32_t, float> wezlowe;
+  for (const TTemperatura& t : e.Obciazenia.Temperatury)
+    if (t.Wezel > 0) wezlowe[t.Wezel] = t.TPlus;
+  WartosciPlaskich w;
+  w.Wartosc.assign(e.ElementyPlaskie.size(), 0);
+  w.Zaznaczony.assign(e.ElementyPlaskie.size(), 0);
+  bool jest = false;
+  for (std::size_t i = 0; i < e.ElementyPlaskie.size(); ++i) {
+    const TElementPlaski& el = e.ElementyPlaskie[i];
+    if (!ElementPlaskiWidoczny(static_cast<std::int32_t>(i + 1))) continue;
+    double suma = 0;
+    int ile = 0;
+    bool wszystkie = true;
+    for (int k = 0; k < 5 && el.Wezly[k] > 0; ++k, ++ile) {
+      const auto it = wezlowe.find(el.Wezly[k]);
+      if (it == wezlowe.end()) {
+        wszystkie = false;
+        break;
+      }
+      suma += it->second;
+    }
+    if (!wszystkie || ile == 0) continue;
+    w.Wartosc[i] = suma / ile;
+    w.Zaznaczony[i] = 1;
+    jest = true;
+  }
+  if (!jest) return false;
+  if (tryb == 1) RysujMapeKolorowPlaskich(c, w, "°C");
+  else RysujBrzegiWartosci(c, w, szerokosc, wysokosc, "°C");
+  return true;
+}
+
 // Temperatures: the two sides' values at the node, (+) over (-).
 void RysujTemperatury(ui::Canvas& c, Edytor& e) {
   const StanRysunku& r = Rysunek();
@@ -429,6 +469,16 @@ int& PokazSkurczu() {
   return tryb;
 }
 
+int& PokazTemperatur() {
+  static int tryb = 1;
+  return tryb;
+}
+
+bool& OdczytySkurczuWidoczne() {
+  static bool widoczne = true;
+  return widoczne;
+}
+
 void RysujObciazenia(ui::Canvas& c, int szerokosc, int wysokosc) {
   Edytor& e = StanEdytora();
   if (e.AktualnySchemat < 1) return;
@@ -443,12 +493,12 @@ void RysujObciazenia(ui::Canvas& c, int szerokosc, int wysokosc) {
   if (s.LinioweNaPretach) RysujObciazeniaPretow(c, e);
   if (s.SkurczPretow) RysujSkurczPretow(c, e);
   if (s.SkurczPlaskich || !e.Obciazenia.SkurczPlaskich.empty()) RysujSkurczPlaskich(c, e, szerokosc, wysokosc);
-  if (s.SkurczPretow || s.SkurczPlaskich) RysujOdczytySkurczu(c, e);
+  if ((s.SkurczPretow || s.SkurczPlaskich) && OdczytySkurczuWidoczne()) RysujOdczytySkurczu(c, e);
   if (s.SilyPolowe) RysujSilyPolowe(c, e);
   if (s.SilySkupione)
     RysujWektoryWezlow(c, e, e.Obciazenia.SilySkupione, [](const TSilaSkupiona& r) { return r.P; },
                        [](const TSilaSkupiona& r) { return r.M; }, Rysunek().KolorCzerwony, Rysunek().KolorRozowy);
-  if (s.Temperatury) RysujTemperatury(c, e);
+  if (s.Temperatury && !RysujTemperaturyPlaskich(c, e, szerokosc, wysokosc)) RysujTemperatury(c, e);
   if (s.Przemieszczenia)
     RysujWektoryWezlow(c, e, e.Obciazenia.Przemieszczenia, [](const TPrzemieszczenieWymuszone& r) { return r.U; },
                        [](const TPrzemieszczenieWymuszone& r) { return r.Obrot; }, Rysunek().KolorFioletowy,

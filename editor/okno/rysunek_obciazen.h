@@ -20,5 +20,10 @@ int& PokazCisnien();
 // How the shrinkage of plane elements is drawn, by the same codes
 // (1 colours at start).
 int& PokazSkurczu();
+// How the temperatures of plane elements are drawn, by the same codes (1
+// colours at start); the vector and prism codes write the node values.
+int& PokazTemperatur();
+// "Pokaż odczyty" of the shrinkage menu: the "Odczyt skurczu" labels drawn.
+bool& OdczytySkurczuWidoczne();
 
 }  // namespace qd6::edytor

@@ -17,6 +17,8 @@
 #include "editor/obciazenia/okno_ciagle.h"
 #include "editor/obciazenia/skurcze.h"
 #include "editor/okno/obciazenia_okna.h"
+#include "editor/okno/rysunek_obciazen.h"
+#include "editor/okno/lista_kolumn.h"
 #include "editor/okno/okno_dane.h"
 
 namespace qd6::edytor {
@@ -124,12 +126,39 @@ bool ObciazeniaOkna::UsunWybraneSkurczeOkna(Edytor& e) {
 
 bool ObciazeniaOkna::OdczytajSkurcze(Edytor& e) {
   if (e.AktualnySchemat < 1) return false;
+  // A new read-out shows the read-outs again.
+  OdczytySkurczuWidoczne() = true;
   const bool plaskie = SkurczPlaskich(e);
   okno_.EdycjaGeometrii->RozpocznijWyborDlaPolecenia(
       "Odczyt skurczy - wybierz elementy",
       [this, &e, plaskie] {
         if (ob::DodajOdczytySkurczu(e, ElementySkurczu(e, plaskie, false), plaskie) > 0)
           okno_.PaintBoxSzkic.Invalidate();
+      },
+      false, false);
+  return true;
+}
+
+bool ObciazeniaOkna::PokazListeSkurczow(Edytor& e) {
+  if (e.AktualnySchemat < 1) return false;
+  const bool plaskie = SkurczPlaskich(e);
+  // One pick lists what it found and ends the command.
+  okno_.EdycjaGeometrii->RozpocznijWyborDlaPolecenia(
+      "Lista skurczów - wybierz elementy",
+      [this, &e, plaskie] {
+        const auto wiersze = ob::SkurczeElementow(e, ElementySkurczu(e, plaskie, false), plaskie);
+        if (wiersze.empty()) return;
+        std::vector<std::vector<std::string>> tekst;
+        for (const auto& [el, s] : wiersze)
+          tekst.push_back({std::to_string(el), FormatujLiczbe(e.Naglowek().MiejscaListy, s)});
+        TFormListaKolumn d("TFormListaSkurczow", "Lista skurczów", {"Nr", " % "}, tekst);
+        d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
+        d.ShowModal();
+        okno_.PozycjaOkna = {d.Left(), d.Top()};
+        // "Zakończ" frees this handler: nothing of it is touched after.
+        TFormDane& okno = okno_;
+        okno.SpeedButtonZakoncz.Click();
+        okno.Przerysuj();
       },
       false, false);
   return true;

@@ -10,6 +10,7 @@
 
 #include "editor/obciazenia/krawedzie.h"
 #include "editor/obciazenia/obciazenia.h"
+#include "editor/obciazenia/rozklad.h"
 #include "editor/schematy.h"
 #include "platform/tests/uruchom_program.h"
 #include "solver/droga/droga.h"
@@ -355,6 +356,57 @@ TEST_F(Cisnienia, ZamianaTypuCiaglegoNaNowyTylkoWTymSchemacie) {
   const Wyniki w = Wczytaj(2);
   w.Rownowaga(1, {0, 0, -96}, 1e-4);
   w.Rownowaga(2, {0, 0, -60}, 1e-4);
+}
+
+// A plate 6 x 2 m of 1 m elements on its corners, p = 5 kPa down on all of
+// it in case 1, 1 kPa on element 1 in case 2. Dividing lines x = 2; 4 and
+// y = 1 cut case 1 into six cells of 2 m² (x outer, y inner: cases 1..6),
+// each carrying 10 kN; case 2 becomes case 7. A line through element
+// centres (x = 1.5) leaves those elements in case 1; a line within 0.001 of
+// the plate's edge adds no cell.
+TEST_F(Cisnienia, DividingLinesMakeCellsThatCarryTheirShare) {
+  ASSERT_NO_FATAL_FAILURE(Siatka(9, 6, 2, [](int i, int j) { return TWezel{1.0 * i, 1.0 * j, 0}; },
+                                 {Podpora(1, 1, {2}), Podpora(7, 1, {2}), Podpora(15, 1, {2}), Podpora(21, 1, {2})}));
+  TTypObcCiaglego t{};
+  t.Rodzaj = 1;
+  t.P[0] = -5;
+  ASSERT_TRUE(ob::NowySchemat(E(), 1));
+  ASSERT_TRUE(ob::PrzylozCisnienia(E(), Wszystkie(), ob::DodajTypObcCiaglego(E(), t)));
+  ob::ZapiszSchemat(E());
+  t.P[0] = -1;
+  ASSERT_TRUE(ob::NowySchemat(E(), 2));
+  ASSERT_TRUE(ob::PrzylozCisnienia(E(), {1}, ob::DodajTypObcCiaglego(E(), t)));
+  edytor::ZakonczObciazenia();
+  ASSERT_TRUE(ob::MoznaRozlozyc(E(), 1, false));
+  EXPECT_FALSE(ob::MoznaRozlozyc(E(), 1, true));
+
+  // Element k (1..12) lies at i = (k - 1) % 6, j = (k - 1) / 6.
+  {
+    const auto naLinii = ob::PodzialLiniami(E(), 1, "1,5", "");
+    for (const auto& [el, komorka] : naLinii) EXPECT_NE((el - 1) % 6, 1) << el;
+    EXPECT_EQ(naLinii.size(), 10u);
+    std::int32_t K = 0;
+    for (const auto& [el, komorka] : ob::PodzialLiniami(E(), 1, "6,0005;", "0,0004")) K = std::max(K, komorka);
+    EXPECT_EQ(K, 0);
+  }
+  const auto podzial = ob::PodzialLiniami(E(), 1, "2;4;", "1");
+  ASSERT_EQ(podzial.size(), 12u);
+  ASSERT_EQ(ob::UtworzSchematyZmienne(E(), 1, podzial), 6);
+  ASSERT_EQ(H().LiczbaSchematow, 7);
+  std::vector<TCisnienie> cis;
+  ASSERT_EQ(P().CIS.CzytajWszystkie(cis), StanPliku::Ok);
+  for (const TCisnienie& r : cis) {
+    if (r.Schemat == 7) {
+      EXPECT_EQ(r.Element, 1);
+      continue;
+    }
+    const int i = (r.Element - 1) % 6, j = (r.Element - 1) / 6;
+    EXPECT_EQ(r.Schemat, 1 + 2 * (i / 2) + j) << r.Element;
+  }
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  const Wyniki w = Wczytaj(7);
+  for (int v = 1; v <= 6; ++v) w.Rownowaga(v, {0, 0, -10}, 1e-4);
+  w.Rownowaga(7, {0, 0, -1}, 1e-4);
 }
 
 }  // namespace

@@ -207,6 +207,7 @@ TEST_F(PanelObc, ButtonsFollowTheModelTypeTheFullRangeAndTheCase) {
   EXPECT_EQ(p.SpeedButtonSilyS.GetFont().Color, ui::clPurple);
   EXPECT_EQ(p.SpeedButtonSilyL.GetFont().Color, ui::clBlue);
   EXPECT_EQ(p.SpeedButtonTakieS.Caption(), "Struktura");
+  EXPECT_EQ(p.SpeedButtonNowy.Caption(), "Wybrany(1)");
 
   for (int oczekiwany : {2, 1}) {
     p.UpDownNrObc.UserClick(ui::btNext);
@@ -244,7 +245,8 @@ TEST_F(PanelObc, ButtonsFollowTheModelTypeTheFullRangeAndTheCase) {
 
 // The pressure display chosen in the pressure menu is ticked alone, kept in
 // the settings ("Press" "2" for "Słupki") and taken again by the next
-// editor when a case opens; without the setting "Wektory" is ticked.
+// editor when a case opens; without the setting "Wektory" is ticked. The
+// temperature display the same way ("Termo" "3" for "Brzegi").
 TEST_F(PanelObc, PressureDisplayIsKeptInTheSettings) {
   ASSERT_NO_FATAL_FAILURE(Belka(1, true));
   {
@@ -261,10 +263,18 @@ TEST_F(PanelObc, PressureDisplayIsKeptInTheSettings) {
     std::string t;
     ASSERT_TRUE(CzytajTekstRejestru("SOFTWARE\\QD6\\Setup\\MAIN", "Press", t));
     EXPECT_EQ(t, "2");
+    // The temperatures' display likewise ("Termo"), "Kolory" without it.
+    EXPECT_TRUE(o.KoloryTer.Checked());
+    o.LinieTer.Click();
+    EXPECT_TRUE(o.LinieTer.Checked());
+    EXPECT_FALSE(o.KoloryTer.Checked());
+    ASSERT_TRUE(CzytajTekstRejestru("SOFTWARE\\QD6\\Setup\\MAIN", "Termo", t));
+    EXPECT_EQ(t, "3");
     f.PrzyciskiObciazen->KoniecObc();
     f.SetVisible(false);
   }
   PokazCisnien() = 4;
+  PokazTemperatur() = 1;
   NowyStart();
   TFormDane g({(folder_ / "Test").string()});
   g.SetVisible(true);
@@ -272,8 +282,11 @@ TEST_F(PanelObc, PressureDisplayIsKeptInTheSettings) {
   EXPECT_TRUE(g.ObciazeniaStatyczne->SlupkiCis.Checked());
   EXPECT_FALSE(g.ObciazeniaStatyczne->WektoryCis.Checked());
   EXPECT_EQ(PokazCisnien(), 2);
+  EXPECT_TRUE(g.ObciazeniaStatyczne->LinieTer.Checked());
+  EXPECT_EQ(PokazTemperatur(), 3);
   g.PrzyciskiObciazen->KoniecObc();
   PokazCisnien() = 4;
+  PokazTemperatur() = 1;
   g.SetVisible(false);
 }
 
@@ -355,6 +368,150 @@ TEST_F(PanelObc, NewCaseTakesTheLoadsOfTheChosenCase) {
     EXPECT_TRUE(droga::Blisko(w.R(1, 2, v), 5 * P / 16, 1e-5));
     EXPECT_TRUE(droga::Blisko(w.R(3, 2, v), 11 * P / 8, 1e-5));
   }
+}
+
+// A new case that took over case 1's forces through "Takie samo" stays a
+// new case ("Takie samo" and "Nowy" remain, no arrows) and shows what it
+// now holds: "Siły skupione" purple.
+TEST_F(PanelObc, TakenOverCaseStaysNewAndShowsWhatItHolds) {
+  ASSERT_NO_FATAL_FAILURE(Belka(1, true));
+  TFormDane f({(folder_ / "Test").string()});
+  f.SetVisible(true);
+  ui::App().ModalHandler = [](ui::Form& d) {
+    if (auto* n = dynamic_cast<TFormNowySch*>(&d)) {
+      n->EditNr.SetText("2");
+      n->ButtonOK.Click();
+    } else if (auto* l = dynamic_cast<TFormListy*>(&d)) {
+      l->ListBox1.SetItemIndex(0);
+      d.SetModalResult(ui::mrOk);
+    }
+  };
+  ASSERT_TRUE(NowySchematPodNumerem(f, E()));
+  PanelObciazen& p = *f.PrzyciskiObciazen;
+  ASSERT_TRUE(f.PanelObc.Visible());
+  EXPECT_EQ(p.SpeedButtonSilyS.GetFont().Color, ui::clBlue);
+  p.SpeedButtonTakieS.Click();
+  ui::App().ModalHandler = nullptr;
+  EXPECT_EQ(E().Obciazenia.SilySkupione.size(), 2u);
+  EXPECT_EQ(p.SpeedButtonTakieS.Caption(), "Takie samo");
+  EXPECT_TRUE(p.SpeedButtonNowy.Visible());
+  EXPECT_TRUE(p.SpeedButtonNowy.Enabled());
+  EXPECT_FALSE(p.UpDownNrObc.Visible());
+  EXPECT_EQ(p.SpeedButtonSilyS.GetFont().Color, ui::clPurple);
+  p.ButtonKoniecObc.Click();
+  f.SetVisible(false);
+}
+
+// "Wybrany(1)" of the panel while case 1 is edited opens "Numer obciążenia"
+// on 1 ("Pierwsze"); the lower arrow wraps to the last case, 2, whose
+// name stands beside; OK opens case 2 in the panel.
+TEST_F(PanelObc, ChosenCaseButtonOpensTheCaseByNumber) {
+  ASSERT_NO_FATAL_FAILURE(Belka(2, true));
+  std::vector<TSchematObciazen> war = Rekordy<TSchematObciazen>(E().Pliki().WAR);
+  war[1].Nazwa.Ustaw("Wiatr");
+  ASSERT_EQ(E().Pliki().WAR.ZapiszWszystkie(war), StanPliku::Ok);
+  const std::string s = Otworz(1) +
+                        "click TFormDane.SpeedButtonNowy\n"
+                        "expect TFormPokazNr.EditNr 1\nexpect TFormPokazNr.RadioButtonStart 1\n"
+                        "click TFormPokazNr.UpDownNr down\nexpect TFormPokazNr.EditNr 2\n"
+                        "expect TFormPokazNr.RadioButtonEnd 1\nexpect TFormPokazNr.EditOpis Wiatr\n"
+                        "click TFormPokazNr.ButtonOK\nexpect TFormDane.LabelNrObc [W]Nr: 2\n"
+                        "click TFormDane.ButtonKoniecObc\n";
+  ASSERT_EQ(Uruchom("Tobrin6", s), 0) << wynik_.Bledy;
+}
+
+// "Rozłóż obciążenie" of case 1 (q = 10 kN/m on both spans; case 2 holds
+// P = 10 kN at nodes 2 and 4): "Po kolei" ("M" down to reach the item), a window round span 1,
+// "Zakończ" — the span never picked forms the second area. Span 1 becomes case 1,
+// span 2 case 2, the point forces case 3. One span of two loaded (three
+// moments): R at its own end 7qL/16, middle 5qL/8, far end −qL/16; case 3
+// as the two propped cantilevers: R1 = R5 = 5P/16, R3 = 11P/8.
+TEST_F(PanelObc, DistributedCaseReachesTheSolverSpanBySpan) {
+  ASSERT_NO_FATAL_FAILURE(Belka(2, true));
+  PlikiZadania& p = E().Pliki();
+  std::vector<TSilaSkupiona> sku = Rekordy<TSilaSkupiona>(p.SKU);
+  sku.erase(std::remove_if(sku.begin(), sku.end(), [](const TSilaSkupiona& f) { return f.Schemat == 1; }), sku.end());
+  ASSERT_EQ(p.SKU.ZapiszWszystkie(sku), StanPliku::Ok);
+  TTypLinii t{};
+  t.Rodzaj = 1;
+  t.PoczatekSily[2] = t.KoniecSily[2] = -10.0f;
+  ASSERT_EQ(p.TYL.ZapiszWszystkie(std::vector<TTypLinii>{t}), StanPliku::Ok);
+  std::vector<TObcLiniowe> lib;
+  for (int b = 1; b <= 4; ++b) {
+    TObcLiniowe r{};
+    r.Element = b, r.Schemat = 1, r.Typ = 1, r.Pozycja2 = 1;
+    lib.push_back(r);
+  }
+  ASSERT_EQ(p.LIB.ZapiszWszystkie(lib), StanPliku::Ok);
+  std::vector<TSchematObciazen> war = Rekordy<TSchematObciazen>(p.WAR);
+  war[0].SilySkupione = 0;
+  war[0].LinioweNaPretach = 1;
+  ASSERT_EQ(p.WAR.ZapiszWszystkie(war), StanPliku::Ok);
+
+  const std::string przeslo1 = "mouse TFormDane.PaintBoxSzkic down 5 5\nmouse TFormDane.PaintBoxSzkic up 620 800\n";
+  const std::string s = "click TFormDane.SpeedButtonMenu\nclick TFormDane.SpeedButtonSchemat\n"
+                        "click TFormDane.RozlozSchemat1\nclick TFormWybierzZmienneB.ButtonOK\n" +
+                        przeslo1 + zakoncz + "answer \"Liczba przyjętych schematów zmiennych: 2\" OK\n" +
+                        "click TFormDane.SpeedButtonMenu\n" + oblicz;
+  ASSERT_EQ(Uruchom("Tobrin6", s), 0) << wynik_.Bledy;
+  war = Rekordy<TSchematObciazen>(p.WAR);
+  ASSERT_EQ(war.size(), 3u);
+  EXPECT_EQ(war[1].SchematZrodlowy, 1);
+  for (const TObcLiniowe& r : Rekordy<TObcLiniowe>(p.LIB)) EXPECT_EQ(r.Schemat, r.Element <= 2 ? 1 : 2) << r.Element;
+
+  ASSERT_EQ(Uruchom("Kalder6", "click TFormSolver.ButtonLicz\n"), 0) << wynik_.Bledy;
+  const droga::Wyniki w(folder_, 3);
+  const double q = 10, P = 10;
+  EXPECT_TRUE(droga::Blisko(w.R(1, 2, 1), 7 * q * L / 16, 1e-4));
+  EXPECT_TRUE(droga::Blisko(w.R(3, 2, 1), 5 * q * L / 8, 1e-4));
+  EXPECT_TRUE(droga::Blisko(w.R(5, 2, 1), -q * L / 16, 1e-4));
+  EXPECT_TRUE(droga::Blisko(w.R(1, 2, 2), -q * L / 16, 1e-4));
+  EXPECT_TRUE(droga::Blisko(w.R(5, 2, 2), 7 * q * L / 16, 1e-4));
+  EXPECT_TRUE(droga::Blisko(w.R(1, 2, 3), 5 * P / 16, 1e-4));
+  EXPECT_TRUE(droga::Blisko(w.R(3, 2, 3), 11 * P / 8, 1e-4));
+}
+
+// "Z wyborem": the first two picks (bar 1, then bar 4) open areas 1 and 2;
+// the third (bar 2) asks "Rozkład", whose first button puts it in area 1;
+// bar 3, never picked, forms area 3. The point forces move from case 2 to
+// case 4.
+TEST_F(PanelObc, AreasChosenByButtonGatherTheirBars) {
+  ASSERT_NO_FATAL_FAILURE(Belka(2, true));
+  PlikiZadania& p = E().Pliki();
+  std::vector<TSilaSkupiona> sku = Rekordy<TSilaSkupiona>(p.SKU);
+  sku.erase(std::remove_if(sku.begin(), sku.end(), [](const TSilaSkupiona& f) { return f.Schemat == 1; }), sku.end());
+  ASSERT_EQ(p.SKU.ZapiszWszystkie(sku), StanPliku::Ok);
+  TTypLinii t{};
+  t.Rodzaj = 1;
+  t.PoczatekSily[2] = t.KoniecSily[2] = -10.0f;
+  ASSERT_EQ(p.TYL.ZapiszWszystkie(std::vector<TTypLinii>{t}), StanPliku::Ok);
+  std::vector<TObcLiniowe> lib;
+  for (int b = 1; b <= 4; ++b) {
+    TObcLiniowe r{};
+    r.Element = b, r.Schemat = 1, r.Typ = 1, r.Pozycja2 = 1;
+    lib.push_back(r);
+  }
+  ASSERT_EQ(p.LIB.ZapiszWszystkie(lib), StanPliku::Ok);
+  std::vector<TSchematObciazen> war = Rekordy<TSchematObciazen>(p.WAR);
+  war[0].SilySkupione = 0;
+  war[0].LinioweNaPretach = 1;
+  ASSERT_EQ(p.WAR.ZapiszWszystkie(war), StanPliku::Ok);
+
+  auto okno = [](int x1, int x2) {
+    return "mouse TFormDane.PaintBoxSzkic down " + std::to_string(x1) + " 5\nmouse TFormDane.PaintBoxSzkic up " +
+           std::to_string(x2) + " 800\n";
+  };
+  const std::string s = "click TFormDane.SpeedButtonMenu\nclick TFormDane.SpeedButtonSchemat\n"
+                        "click TFormDane.RozlozSchemat1\nset TFormWybierzZmienneB.RadioButtonWybor 1\n"
+                        "click TFormWybierzZmienneB.ButtonOK\n" +
+                        okno(5, 400) + okno(880, 1200) + okno(250, 700) + "click TFormNumerR.SpeedButton1\n" + zakoncz +
+                        "answer \"Liczba przyjętych schematów zmiennych: 3\" OK\n";
+  ASSERT_EQ(Uruchom("Tobrin6", s), 0) << wynik_.Bledy;
+  war = Rekordy<TSchematObciazen>(p.WAR);
+  ASSERT_EQ(war.size(), 4u);
+  const int oczekiwany[5] = {0, 1, 1, 3, 2};
+  for (const TObcLiniowe& r : Rekordy<TObcLiniowe>(p.LIB)) EXPECT_EQ(r.Schemat, oczekiwany[r.Element]) << r.Element;
+  for (const TSilaSkupiona& f : Rekordy<TSilaSkupiona>(p.SKU)) EXPECT_EQ(f.Schemat, 4);
 }
 
 }  // namespace

@@ -395,6 +395,61 @@ TEST_F(RysunekObciazen, PlytaSkurczKoloramiISlupkami) {
   for (const std::string& t : z.Texts()) etykiety += t.rfind("Skurcz=", 0) == 0;
   EXPECT_EQ(etykiety, 1);
   EXPECT_NE(z.FindText("Skurcz=-0,06%"), nullptr);
+  // "Pokaż odczyty" unticked hides the labels; the shrinkage stays drawn.
+  OdczytySkurczuWidoczne() = false;
+  ui::RecordingCanvas bez(400, 300);
+  Rysuj(bez);
+  EXPECT_EQ(bez.FindText("Skurcz=-0,06%"), nullptr);
+  OdczytySkurczuWidoczne() = true;
+  // "Lista skurczów" rows: the picked elements in pick order with their
+  // values; element 9 has none and gives no row.
+  const auto wiersze = ob::SkurczeElementow(E(), {3, 9, 1}, true);
+  ASSERT_EQ(wiersze.size(), 2u);
+  EXPECT_EQ(wiersze[0].first, 3);
+  EXPECT_FLOAT_EQ(wiersze[0].second, -0.06f);
+  EXPECT_EQ(wiersze[1].first, 1);
+  EXPECT_FLOAT_EQ(wiersze[1].second, -0.03f);
+}
+
+// Temperatures of the same plate, (+) side 10·(x + 1) °C at nodes 1 to 7
+// (node 8 at x = 3 has none): "Kolory" fills element 1 (mean 15 °C) in
+// class 1 and element 2 (25 °C) in class 2, element 3 not at all, and writes no node
+// values; "Wektory" writes the value of each of the seven nodes instead.
+TEST_F(RysunekObciazen, PlytaTemperaturyKoloramiLubWezlami) {
+  std::vector<TElementPlaski> el(3);
+  for (int k = 0; k < 3; ++k) {
+    el[k].Wezly[0] = k + 1, el[k].Wezly[1] = k + 2, el[k].Wezly[2] = k + 6, el[k].Wezly[3] = k + 5;
+  }
+  Model(9, {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {0, 1, 0}, {1, 1, 0}, {2, 1, 0}, {3, 1, 0}}, {}, el, {});
+  Widok3(false, 3);
+  ASSERT_TRUE(ob::NowySchemat(E(), 1));
+  for (int n = 1; n <= 7; ++n) {
+    const float t = 10.0f * static_cast<float>((n - 1) % 4 + 1);
+    ASSERT_TRUE(ob::PrzylozTemperatury(E(), {n}, t, -t));
+  }
+  const StanRysunku& r = Rysunek();
+  auto rysuj = [&](std::map<int, ui::Color>& kolory) {
+    ui::RecordingCanvas c(400, 300);
+    Rysuj(c);
+    for (const auto& op : c.Ops())
+      if (op.Kind == DrawKind::Polygon && op.Brush.Style == ui::bsSolid)
+        for (int n = 1; n <= 3; ++n)
+          if (op.Points == ZarysPlaskiego(n)) kolory[n] = op.Brush.Color;
+    int wezlowe = 0;
+    for (const std::string& t : c.Texts()) wezlowe += t.size() > 2 && t.substr(t.size() - 2) == "°";
+    return wezlowe;
+  };
+  PokazTemperatur() = 1;
+  std::map<int, ui::Color> kolory;
+  EXPECT_EQ(rysuj(kolory), 0);
+  ASSERT_EQ(kolory.size(), 2u);
+  EXPECT_EQ(kolory.at(1), r.SkalaKolorow[1]);
+  EXPECT_EQ(kolory.at(2), r.SkalaKolorow[2]);
+  PokazTemperatur() = 4;
+  kolory.clear();
+  EXPECT_EQ(rysuj(kolory), 7);
+  EXPECT_TRUE(kolory.empty());
+  PokazTemperatur() = 1;
 }
 
 }  // namespace

@@ -112,5 +112,113 @@ TEST_F(OknoX11, PrzyciskiPaneluObciazenPrawdziwymiKliknieciami) {
   f.SetVisible(false);
 }
 
+// While the force pick runs the panel's kind buttons and "Opis obciąż." are
+// off: a real click on "Opis obciąż." opens nothing. After "Zakończ" they
+// are on again: the click opens "Słowny opis schematu", the name typed
+// there reaches the case's record in .WAR at once.
+TEST_F(OknoX11, PrzyciskiPaneluWylaczoneWCzasieWyboru) {
+  ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
+  {
+    PlikiZadania& p = E().Pliki();
+    TSchematObciazen w{};
+    w.Atrybut = 1;
+    w.Mnoznik[0] = w.Mnoznik[1] = w.Mnoznik[2] = 1.0f;
+    ASSERT_EQ(p.WAR.ZapiszWszystkie(std::vector<TSchematObciazen>{w}), StanPliku::Ok);
+    TNaglowekZadania n{};
+    ASSERT_EQ(CzytajNaglowekZadania(p.OGL, n), StanPliku::Ok);
+    n.LiczbaSchematow = 1;
+    ASSERT_EQ(qd6::ZapiszNaglowekZadania(p.OGL, n), StanPliku::Ok);
+  }
+  TFormDane f({(folder_ / "Test").string()});
+  f.SetVisible(true);
+  ASSERT_TRUE(Czekaj([&] { return OknoX(f) != 0; }));
+  const unsigned long okno = OknoX(f);
+  auto chwila = [] { std::this_thread::sleep_for(std::chrono::milliseconds(300)); };
+  const ui::TPoint obciazenia = Srodek(f.SpeedButtonSchemat);
+  {
+    Sesja s([&](Uzytkownik& u) {
+      u.Aktywuj(okno);
+      u.Kliknij(okno, obciazenia.X, obciazenia.Y);
+      chwila();
+      u.Klawisz("Down");
+      u.Klawisz("Down");
+      u.Klawisz("Return");
+    });
+    ASSERT_TRUE(s.Zakoncz());
+    ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
+  }
+  ASSERT_TRUE(Czekaj([&] { return f.PanelObc.Visible() && StanEdytora().AktualnySchemat == 1; }, 5000));
+  PanelObciazen& panel = *f.PrzyciskiObciazen;
+  EXPECT_TRUE(panel.SpeedButtonOpisObc.Enabled());
+  const ui::TPoint silyS = Srodek(panel.SpeedButtonSilyS);
+  const ui::TPoint opis = Srodek(panel.SpeedButtonOpisObc);
+  const ui::TPoint zakoncz = Srodek(f.SpeedButtonZakoncz);
+  ui::TPoint poleZ, zadaj;
+  {
+    TFormSilyS wzor(StanEdytora(), {});
+    poleZ = Srodek(wzor.EditPZ);
+    zadaj = Srodek(wzor.ButtonOK);
+  }
+  {
+    Sesja s([&](Uzytkownik& u) {
+      u.Aktywuj(okno);
+      u.Kliknij(okno, silyS.X, silyS.Y);
+      chwila();
+      u.Klawisz("Down");
+      u.Klawisz("Return");
+      const unsigned long d = u.Okno("Obci.*enia w.*z.*owe");
+      if (d == 0) return;
+      u.Aktywuj(d);
+      u.Kliknij(d, poleZ.X, poleZ.Y);
+      u.Klawisz("ctrl+a");
+      u.Klawisz("minus");
+      u.Klawisz("5");
+      u.Kliknij(d, zadaj.X, zadaj.Y);
+      u.Zamkniete("Obci.*enia w.*z.*owe");
+    });
+    ASSERT_TRUE(s.Zakoncz());
+    ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
+  }
+  // The pick runs: the buttons are off.
+  ASSERT_TRUE(Czekaj([&] { return f.SpeedButtonZakoncz.Visible(); }, 5000));
+  EXPECT_FALSE(panel.SpeedButtonSilyS.Enabled());
+  EXPECT_FALSE(panel.SpeedButtonOpisObc.Enabled());
+  EXPECT_TRUE(panel.ButtonKoniecObc.Enabled());
+  {
+    // No dialog comes: the search for it is the one failure of this session.
+    unsigned long wczasieWyboru = 1;
+    Sesja s([&](Uzytkownik& u) {
+      u.Aktywuj(okno);
+      u.Kliknij(okno, opis.X, opis.Y);
+      wczasieWyboru = u.Okno("S.*owny opis schematu", 1500);
+    });
+    ASSERT_TRUE(s.Zakoncz());
+    EXPECT_EQ(wczasieWyboru, 0u);
+  }
+  {
+    Sesja s([&](Uzytkownik& u) {
+      u.Aktywuj(okno);
+      u.Kliknij(okno, zakoncz.X, zakoncz.Y);
+      chwila();
+      u.Kliknij(okno, opis.X, opis.Y);
+      const unsigned long d = u.Okno("S.*owny opis schematu");
+      if (d == 0) return;
+      u.Aktywuj(d);
+      u.Klawisz("ctrl+a");
+      for (const char* k : {"W", "i", "a", "t", "r"}) u.Klawisz(k);
+      u.Klawisz("Return");
+      u.Zamkniete("S.*owny opis schematu");
+    });
+    ASSERT_TRUE(s.Zakoncz());
+    ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
+  }
+  EXPECT_TRUE(Czekaj([&] { return panel.SpeedButtonSilyS.Enabled(); }, 5000));
+  std::vector<TSchematObciazen> war;
+  ASSERT_EQ(E().Pliki().WAR.CzytajWszystkie(war), StanPliku::Ok);
+  ASSERT_EQ(war.size(), 1u);
+  EXPECT_EQ(war[0].Nazwa.Tekst(), "Wiatr");
+  f.SetVisible(false);
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test

@@ -1,0 +1,270 @@
+#include "editor/obciazenia/rozklad.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "common/liczby.h"
+#include "common/zadanie_pliki.h"
+#include "editor/komunikaty.h"
+#include "editor/obciazenia/obciazenia.h"
+#include "editor/schematy.h"
+
+namespace qd6::edytor::obciazenia {
+
+namespace {
+
+// Whether the file holds a live record of case s.
+template <class T, class FS, class FZ>
+bool MaRekordSchematu(const PlikZadania& plik, std::int32_t s, FS schemat, FZ zywy) {
+  std::vector<T> rekordy;
+  CzytajRekordy(plik, rekordy);
+  return std::any_of(rekordy.begin(), rekordy.end(), [&](const T& r) { return zywy(r) && schemat(r) == s; });
+}
+
+std::size_t LiczbaElementow(Edytor& e, bool prety) {
+  return prety ? static_cast<std::size_t>(std::max(e.LiczbaPretow(), 0)) : e.ElementyPlaskie.size();
+}
+
+// The case's loads on element k (1-based) moved to case s + przesuniecie(k)
+// (0..K), the later cases moved up by K in every per-case file, K + 1 copies
+// of case s's record marked as its areas. Returns K + 1.
+std::int32_t Rozloz(Edytor& e, std::int32_t s, bool prety, const std::function<std::int32_t(std::int32_t)>& przesuniecie,
+                    std::int32_t K) {
+  if (e.AktualnySchemat > 0) ZakonczObciazenia();
+  PlikiZadania& pl = e.Pliki();
+  TNaglowekZadania& h = e.Naglowek();
+  std::vector<TSchematObciazen> war;
+  if (!OdczytUdany(pl.WAR, pl.WAR.CzytajWszystkie(war)) || static_cast<std::size_t>(s) > war.size() || s < 1)
+    return 0;
+  std::vector<TWspolczynnikiEN> aen;
+  const bool jestAen = pl.AEN.Istnieje();
+  CzytajRekordy(pl.AEN, aen);
+  // The added variants of the results program no longer match the cases.
+  UsunWariantyDodane(e);
+  if (K > 0) PrzenumerujSchematyPlikow(e, [s, K](std::int32_t j) { return j > s ? j + K : j; });
+
+  // Case s's own loads go to their areas; no other record holds a case
+  // between s + 1 and s + K any more.
+  auto przydziel = [&](const PlikZadania& plik, auto pusty) {
+    using T = decltype(pusty);
+    std::vector<T> rekordy;
+    CzytajRekordy(plik, rekordy);
+    for (T& r : rekordy)
+      if (r.Schemat == s && r.Element > 0) r.Schemat = s + przesuniecie(r.Element);
+    std::stable_sort(rekordy.begin(), rekordy.end(), [](const T& a, const T& b) { return a.Schemat < b.Schemat; });
+    ZapisUdany(plik, ZapiszLubUsun(plik, rekordy));
+  };
+  if (prety) przydziel(pl.LIB, TObcLiniowe{});
+  else przydziel(pl.CIS, TCisnienie{});
+
+  TSchematObciazen wzor = war[s - 1];
+  wzor.SchematZrodlowy = s;
+  wzor.Atrybut = TAtrybutSchematu::Zmienny;
+  war.resize(static_cast<std::size_t>(std::max(h.LiczbaSchematow, s)));
+  war[s - 1] = wzor;
+  war.insert(war.begin() + s, static_cast<std::size_t>(K), wzor);
+  ZapisUdany(pl.WAR, pl.WAR.ZapiszWszystkie(war));
+  if (jestAen && static_cast<std::size_t>(s) <= aen.size()) {
+    const TWspolczynnikiEN w = aen[s - 1];
+    aen.insert(aen.begin() + s, static_cast<std::size_t>(K), w);
+    ZapisUdany(pl.AEN, pl.AEN.ZapiszWszystkie(aen));
+  }
+  h.LiczbaSchematow = static_cast<std::int32_t>(war.size());
+  h.ModelZmieniony = 1;
+  ZapiszNaglowekZadania();
+  KomunikatEdytora("INFORMACJA", "Liczba przyjętych schematów zmiennych: " + std::to_string(K + 1), "", "OK");
+  return K + 1;
+}
+
+// The breakpoints of one direction: the smallest coordinate, the typed
+// values, the largest, a value within 0.001 of one already there counting
+// once. The list is kept in this order: an interval whose ends are not
+// ascending holds nothing.
+std::vector<double> Podzialy(const std::string& tekst, double min, double max) {
+  std::vector<double> v{min};
+  auto dodaj = [&v](double x) {
+    if (!std::isfinite(x)) return;
+    for (double y : v)
+      if (std::fabs(x - y) < 0.001) return;
+    v.push_back(x);
+  };
+  std::size_t od = 0;
+  while (od <= tekst.size()) {
+    std::size_t k = tekst.find(';', od);
+    if (k == std::string::npos) k = tekst.size();
+    const std::string kawalek = tekst.substr(od, k - od);
+    if (kawalek.find_first_not_of(" ") != std::string::npos && PoleLiczbowe(kawalek)) dodaj(TekstNaLiczbe(kawalek));
+    od = k + 1;
+  }
+  dodaj(max);
+  return v;
+}
+
+}  // namespace
+
+bool MoznaRozlozyc(Edytor& e, std::int32_t s, bool prety) {
+  PlikiZadania& pl = e.Pliki();
+  std::vector<TSchematObciazen> war;
+  CzytajRekordy(pl.WAR, war);
+  bool inne = s < 1 || static_cast<std::size_t>(s) > war.size();
+  if (!inne) {
+    const TSchematObciazen& w = war[s - 1];
+    inne = w.Grawitacja[0] != 0 || w.Grawitacja[1] != 0 || w.Grawitacja[2] != 0 || w.Obroty != 0;
+  }
+  auto zawsze = [](const auto&) { return true; };
+  auto sch = [](const auto& r) { return r.Schemat; };
+  inne = inne || MaRekordSchematu<TSilaSkupiona>(pl.SKU, s, sch, zawsze) ||
+         MaRekordSchematu<TSilaPola>(pl.SPR, s, sch, zawsze) || MaRekordSchematu<TSilaPola>(pl.SRU, s, sch, zawsze) ||
+         MaRekordSchematu<TObcLiniowe>(pl.LIP, s, sch, [](const TObcLiniowe& r) { return r.Wezel1 > 0; }) ||
+         MaRekordSchematu<TObcLiniowe>(pl.LIC, s, sch, [](const TObcLiniowe& r) { return r.Wezel1 > 0; }) ||
+         MaRekordSchematu<TTemperatura>(pl.TEM, s, sch, [](const TTemperatura& r) { return r.Wezel != 0; }) ||
+         MaRekordSchematu<TSkurcz>(pl.SKB, s, sch, [](const TSkurcz& r) { return r.Element > 0; }) ||
+         MaRekordSchematu<TSkurcz>(pl.SKP, s, sch, [](const TSkurcz& r) { return r.Element > 0; }) ||
+         MaRekordSchematu<TNaciag>(pl.MON, s, sch, [](const TNaciag& r) { return r.Pret > 0; }) ||
+         MaRekordSchematu<TPrzemieszczenieWymuszone>(pl.PRW, s, sch,
+                                                     [](const TPrzemieszczenieWymuszone& r) { return r.Wezel > 0; });
+  const bool naPretach = MaRekordSchematu<TObcLiniowe>(pl.LIB, s, sch, [](const TObcLiniowe& r) { return r.Element > 0; });
+  const bool ciagle = MaRekordSchematu<TCisnienie>(pl.CIS, s, sch, [](const TCisnienie& r) { return r.Element > 0; });
+  (void)zawsze;
+  if (prety ? (inne || ciagle || !naPretach) : (inne || naPretach || !ciagle)) {
+    KomunikatEdytora("UWAGA", prety ? "Można rozłożyć tylko obciążenia liniowe" : "Można rozłożyć tylko obciążenia ciągłe",
+                     "", "OK");
+    return false;
+  }
+  return true;
+}
+
+std::vector<std::uint8_t> ElementyObciazone(Edytor& e, std::int32_t s, bool prety) {
+  std::vector<std::uint8_t> znaczniki(LiczbaElementow(e, prety), 0);
+  auto oznacz = [&](std::int32_t el) {
+    if (el >= 1 && static_cast<std::size_t>(el) <= znaczniki.size()) znaczniki[el - 1] = 1;
+  };
+  if (prety) {
+    std::vector<TObcLiniowe> lib;
+    CzytajRekordy(e.Pliki().LIB, lib);
+    for (const TObcLiniowe& r : lib)
+      if (r.Schemat == s) oznacz(r.Element);
+  } else {
+    std::vector<TCisnienie> cis;
+    CzytajRekordy(e.Pliki().CIS, cis);
+    for (const TCisnienie& r : cis)
+      if (r.Schemat == s) oznacz(r.Element);
+  }
+  return znaczniki;
+}
+
+std::int32_t PrzyjmijSchematyZmienne(Edytor& e, std::int32_t s, const std::vector<std::int32_t>& pola, bool prety) {
+  std::int32_t N = 0;
+  for (std::int32_t p : pola) N = std::max(N, p);
+  if (N == 0) return 0;
+  // Loaded elements never picked make one more area.
+  const std::vector<std::uint8_t> obciazone = ElementyObciazone(e, s, prety);
+  std::vector<std::int32_t> pole(obciazone.size(), 0);
+  bool reszta = false;
+  for (std::size_t k = 0; k < pole.size(); ++k) {
+    pole[k] = k < pola.size() ? pola[k] : 0;
+    if (pole[k] == 0 && obciazone[k]) pole[k] = N + 1, reszta = true;
+  }
+  if (reszta) ++N;
+  return Rozloz(
+      e, s, prety,
+      [&pole](std::int32_t el) {
+        return el >= 1 && static_cast<std::size_t>(el) <= pole.size() && pole[el - 1] > 0 ? pole[el - 1] - 1 : 0;
+      },
+      N - 1);
+}
+
+std::vector<std::pair<std::int32_t, std::int32_t>> PodzialLiniami(Edytor& e, std::int32_t s, const std::string& tekstX,
+                                                                   const std::string& tekstY) {
+  std::vector<std::pair<std::int32_t, std::int32_t>> podzial;
+  if (e.WspolrzedneWezlow.empty()) return podzial;
+  double xmin = e.WspolrzedneWezlow[0].x, xmax = xmin, ymin = e.WspolrzedneWezlow[0].y, ymax = ymin;
+  for (const TWezel& w : e.WspolrzedneWezlow) {
+    xmin = std::min(xmin, w.x), xmax = std::max(xmax, w.x);
+    ymin = std::min(ymin, w.y), ymax = std::max(ymax, w.y);
+  }
+  const std::vector<double> X = Podzialy(tekstX, xmin, xmax), Y = Podzialy(tekstY, ymin, ymax);
+  std::vector<TCisnienie> cis;
+  CzytajRekordy(e.Pliki().CIS, cis);
+  std::int32_t komorka = 0;
+  for (std::size_t i = 0; i + 1 < X.size(); ++i)
+    for (std::size_t j = 0; j + 1 < Y.size(); ++j) {
+      bool zajeta = false;
+      for (const TCisnienie& r : cis) {
+        if (r.Schemat != s || r.Element < 1 || static_cast<std::size_t>(r.Element) > e.ElementyPlaskie.size()) continue;
+        const TPunkt3 c = SrodekElementu(e, e.ElementyPlaskie[r.Element - 1]);
+        if (X[i] < c.x && c.x < X[i + 1] && Y[j] < c.y && c.y < Y[j + 1]) {
+          podzial.emplace_back(r.Element, komorka);
+          zajeta = true;
+        }
+      }
+      if (zajeta) ++komorka;
+    }
+  return podzial;
+}
+
+std::int32_t UtworzSchematyZmienne(Edytor& e, std::int32_t s,
+                                   const std::vector<std::pair<std::int32_t, std::int32_t>>& podzial) {
+  if (podzial.empty()) return 0;
+  std::int32_t K = 0;
+  for (const auto& [el, k] : podzial) K = std::max(K, k);
+  return Rozloz(
+      e, s, false,
+      [&podzial](std::int32_t el) {
+        for (const auto& [n, k] : podzial)
+          if (n == el) return k;
+        return 0;
+      },
+      K);
+}
+
+std::int32_t SumujRozlozoneSchematy(Edytor& e, std::int32_t zrodlo) {
+  if (zrodlo < 1) return 0;
+  if (e.AktualnySchemat > 0) ZakonczObciazenia();
+  PlikiZadania& pl = e.Pliki();
+  TNaglowekZadania& h = e.Naglowek();
+  std::vector<TSchematObciazen> war;
+  if (!OdczytUdany(pl.WAR, pl.WAR.CzytajWszystkie(war))) return 0;
+  const std::int32_t n = std::min(h.LiczbaSchematow, static_cast<std::int32_t>(war.size()));
+  std::int32_t F = 0;
+  for (std::int32_t j = 1; j <= n && !F; ++j)
+    if (war[j - 1].SchematZrodlowy == zrodlo) F = j;
+  if (!F) return 0;
+  // nowy[j]: the sum case F for every case of the source, else j less the
+  // removed cases before it.
+  std::vector<std::int32_t> nowy(static_cast<std::size_t>(n) + 1, 0);
+  std::int32_t usuniete = 0;
+  std::vector<TSchematObciazen> zostaja;
+  std::vector<TWspolczynnikiEN> aen, aenZostaja;
+  const bool jestAen = pl.AEN.Istnieje();
+  CzytajRekordy(pl.AEN, aen);
+  for (std::int32_t j = 1; j <= n; ++j) {
+    if (j > F && war[j - 1].SchematZrodlowy == zrodlo) {
+      ++usuniete;
+      nowy[j] = F;
+      continue;
+    }
+    nowy[j] = j - usuniete;
+    TSchematObciazen s = war[j - 1];
+    if (j == F) s.SchematZrodlowy = 0, s.Atrybut = TAtrybutSchematu::Staly;
+    zostaja.push_back(s);
+    if (static_cast<std::size_t>(j) <= aen.size()) aenZostaja.push_back(aen[j - 1]);
+  }
+  UsunWariantyDodane(e);
+  PrzenumerujSchematyPlikow(e, [&nowy, n](std::int32_t j) { return j >= 1 && j <= n ? nowy[j] : 0; });
+  ZapisUdany(pl.WAR, pl.WAR.ZapiszWszystkie(zostaja));
+  if (jestAen) {
+    for (TWspolczynnikiEN& w : aenZostaja) {
+      if (w.GammaStale == 0) w.GammaStale = 1.35, w.Ksi = 0.85;
+      if (w.GammaZmienne == 0) w.GammaZmienne = 1.5, w.Psi0 = 0.7;
+    }
+    ZapisUdany(pl.AEN, ZapiszLubUsun(pl.AEN, aenZostaja));
+  }
+  h.LiczbaSchematow = static_cast<std::int32_t>(zostaja.size());
+  h.ModelZmieniony = 1;
+  ZapiszNaglowekZadania();
+  return F;
+}
+
+}  // namespace qd6::edytor::obciazenia

@@ -1,0 +1,104 @@
+#include "editor/okno/okno_pokaz_nr.h"
+
+#include <algorithm>
+
+#include "common/liczby.h"
+#include "common/zadanie_pliki.h"
+#include "editor/edytor.h"
+#include "common/komunikat.h"
+
+namespace qd6::edytor {
+
+TFormPokazNr::TFormPokazNr(Edytor& e) : Form("TFormPokazNr"), e_(e) {
+  SetCaption("Numer obciążenia");
+  SetBorderStyle(ui::bsDialog);
+  SetColor(KolorTlaOkien());
+  SetClientSize(300, 130);
+  const TNaglowekZadania& h = e.Naglowek();
+  liczba_ = std::max(h.LiczbaSchematow, 0);
+  std::vector<TSchematObciazen> war;
+  CzytajRekordy(e.Pliki().WAR, war);
+  for (std::int32_t j = 0; j < liczba_; ++j)
+    nazwy_.push_back(static_cast<std::size_t>(j) < war.size() ? war[j].Nazwa.Tekst() : std::string());
+
+  RadioButtonStart.SetBounds(8, 8, 120, 17);
+  RadioButtonStart.SetCaption("Pierwsze");
+  RadioButtonEnd.SetBounds(140, 8, 150, 17);
+  RadioButtonEnd.SetCaption("Ostatni (" + std::to_string(liczba_) + ")");
+  EditNr.SetBounds(8, 32, 60, 21);
+  UpDownNr.SetBounds(68, 32, 16, 21);
+  LabelEnter.SetBounds(92, 36, 200, 16);
+  LabelEnter.SetCaption("Zakończ klawiszem Enter");
+  LabelEnter.SetVisible(false);
+  EditOpis.SetBounds(8, 60, 284, 21);
+  EditOpis.SetReadOnly(true);
+  EditOpis.SetColor(ui::clYellow);
+  SpeedButtonAnuluj.SetBounds(8, 96, 90, 25);
+  SpeedButtonAnuluj.SetCaption("Anuluj");
+  SpeedButtonAnuluj.SetFlat(true);
+  SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+  ButtonOK.SetBounds(202, 96, 90, 25);
+  ButtonOK.SetCaption("OK");
+  ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+
+  EditNr.OnChange = [this](ui::Component*) { NumerZmieniony(); };
+  EditNr.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    RadioButtonStart.SetChecked(false);
+    RadioButtonEnd.SetChecked(false);
+    if (k == '\r') {
+      k = 0;
+      LabelEnter.SetVisible(false);
+      ButtonOKClick();
+      return;
+    }
+    // Whole numbers without a sign.
+    if (k != '\b' && (k < '0' || k > '9')) {
+      k = 0;
+      return;
+    }
+    LabelEnter.SetVisible(true);
+  };
+  UpDownNr.OnClick = [this](ui::Component*, ui::UDBtnType b) {
+    LabelEnter.SetVisible(false);
+    if (liczba_ < 1) return;
+    std::int32_t n = static_cast<std::int32_t>(TekstNaLiczbe(EditNr.Text())) + (b == ui::btNext ? 1 : -1);
+    if (n < 1) n = liczba_;
+    if (n > liczba_) n = 1;
+    EditNr.SetText(std::to_string(n));
+    ButtonOK.SetFocus();
+  };
+  RadioButtonStart.OnClick = [this](ui::Component*) {
+    if (RadioButtonStart.Checked()) EditNr.SetText("1");
+  };
+  RadioButtonEnd.OnClick = [this](ui::Component*) {
+    if (RadioButtonEnd.Checked()) EditNr.SetText(std::to_string(liczba_));
+  };
+
+  const std::int32_t ostatni = h.AktualnySchemat;
+  if (ostatni <= 0 || ostatni > liczba_) {
+    RadioButtonStart.SetChecked(true);
+    EditNr.SetText("1");
+  } else {
+    EditNr.SetText(std::to_string(ostatni));
+  }
+  NumerZmieniony();
+}
+
+void TFormPokazNr::NumerZmieniony() {
+  const std::int32_t n = static_cast<std::int32_t>(TekstNaLiczbe(EditNr.Text()));
+  // The radios follow the number without firing their own handlers.
+  const bool start = n == 1, koniec = !start && n == liczba_;
+  if (RadioButtonStart.Checked() != start) RadioButtonStart.SetChecked(start);
+  if (RadioButtonEnd.Checked() != koniec) RadioButtonEnd.SetChecked(koniec);
+  EditOpis.SetText(n >= 1 && n <= liczba_ ? nazwy_[static_cast<std::size_t>(n - 1)] : std::string());
+}
+
+void TFormPokazNr::ButtonOKClick() {
+  const std::int32_t n = std::min(static_cast<std::int32_t>(TekstNaLiczbe(EditNr.Text())), liczba_);
+  if (n < 1) return;
+  Numer = n;
+  e_.Naglowek().AktualnySchemat = n;
+  SetModalResult(ui::mrOk);
+}
+
+}  // namespace qd6::edytor

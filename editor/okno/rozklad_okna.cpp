@@ -1,0 +1,305 @@
+#include "editor/okno/rozklad_okna.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <string>
+
+#include "common/typ_modelu.h"
+#include "common/zadanie_pliki.h"
+#include "editor/edycja/okno/edycja_okna.h"
+#include "editor/edytor.h"
+#include "editor/komunikaty.h"
+#include "editor/obciazenia/rozklad.h"
+#include "editor/okno/okno_dane.h"
+#include "editor/okno/panel_obciazen.h"
+#include "editor/porady.h"
+#include "editor/schematy.h"
+
+namespace qd6::edytor {
+
+namespace ob = obciazenia;
+
+namespace {
+
+void UstawNumeracje(ui::GroupBox& g, ui::RadioButton& kolejno, ui::RadioButton& wybor, int top, const char* podpis) {
+  g.SetBounds(8, top, 200, 64);
+  g.SetCaption(podpis);
+  kolejno.SetBounds(12, 18, 170, 17);
+  kolejno.SetCaption("Po kolei");
+  kolejno.SetChecked(true);
+  wybor.SetBounds(12, 38, 170, 17);
+  wybor.SetCaption("Z wyborem");
+}
+
+// The bar pick of bar models (also 3-D objects showing only bars); plane
+// elements otherwise.
+bool RozkladNaPretach(const TFormDane& okno, const Edytor& e) {
+  const TypModeluZadania t = TypModelu(e.zadanie.Naglowek);
+  if (t == TypModeluZadania::Powloka) return okno.TylkoBelki.Checked() || e.ElementyPlaskie.empty();
+  return t < TypModeluZadania::OsiowaSymetria;
+}
+
+}  // namespace
+
+TFormWybierzZmienneB::TFormWybierzZmienneB() : Form("TFormWybierzZmienneB") {
+  SetCaption("Obciążenia zmienne");
+  SetBorderStyle(ui::bsDialog);
+  SetBounds(0, 0, 224, 160);
+  Label1.SetBounds(8, 6, 200, 16);
+  Label1.SetCaption("Numeracja wybranych");
+  UstawNumeracje(GroupBoxNumeracja, RadioButtonKolejno, RadioButtonWybor, 24, " obszarów ");
+  SpeedButtonAnuluj.SetBounds(8, 98, 90, 25);
+  SpeedButtonAnuluj.SetCaption("Anuluj");
+  SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+  ButtonOK.SetBounds(118, 98, 90, 25);
+  ButtonOK.SetCaption("OK");
+  ButtonOK.OnClick = [this](ui::Component*) { SetModalResult(ui::mrOk); };
+}
+
+TFormWybierzZmienne::TFormWybierzZmienne() : Form("TFormWybierzZmienne") {
+  SetCaption("Obciążenia zmienne");
+  SetBorderStyle(ui::bsDialog);
+  SetBounds(0, 0, 330, 290);
+  GroupBoxSposob.SetBounds(8, 6, 300, 64);
+  GroupBoxSposob.SetCaption(" Sposób wyboru ");
+  RadioButtonObszar.SetBounds(12, 18, 200, 17);
+  RadioButtonObszar.SetCaption("Wybór obszarów");
+  RadioButtonObszar.SetChecked(true);
+  RadioButtonLinie.SetBounds(12, 38, 200, 17);
+  RadioButtonLinie.SetCaption("Podział liniami");
+  LabelX.SetBounds(8, 80, 16, 16);
+  LabelX.SetCaption("X");
+  EditX.SetBounds(28, 78, 280, 21);
+  LabelY.SetBounds(8, 106, 16, 16);
+  LabelY.SetCaption("Y");
+  EditY.SetBounds(28, 104, 280, 21);
+  LabelOpis.SetBounds(8, 130, 300, 16);
+  LabelOpis.SetCaption("Wpisuj współrzędne oddzielone średnikiem (1,2;3.4;)");
+  UstawNumeracje(GroupBoxNumeracja, RadioButtonKolejno, RadioButtonWybor, 152, " Numeracja wybranych obszarów ");
+  GroupBoxNumeracja.SetWidth(300);
+  // The coordinate boxes take the characters of a signed real and ";".
+  for (ui::Edit* e : {&EditX, &EditY}) {
+    e->OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+      if (k == '\r') {
+        k = 0;
+        ButtonOK.SetFocus();
+        return;
+      }
+      const std::string dozwolone = "0123456789-+.,;eE \b";
+      if (dozwolone.find(static_cast<char>(k)) == std::string::npos) k = 0;
+    };
+  }
+  RadioButtonObszar.OnClick = [this](ui::Component*) { UstawSposob(); };
+  RadioButtonLinie.OnClick = [this](ui::Component*) { UstawSposob(); };
+  SpeedButtonAnuluj.SetBounds(8, 226, 90, 25);
+  SpeedButtonAnuluj.SetCaption("Anuluj");
+  SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+  SpeedButtonPomoc.SetBounds(108, 226, 30, 25);
+  SpeedButtonPomoc.SetCaption("?");
+  ButtonOK.SetBounds(218, 226, 90, 25);
+  ButtonOK.SetCaption("OK");
+  ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  PodlaczPorade(SpeedButtonPomoc, ButtonOK, "Obciążenia zmienne");
+  UstawSposob();
+}
+
+void TFormWybierzZmienne::UstawSposob() {
+  const bool linie = RadioButtonLinie.Checked();
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelX, &EditX, &LabelY, &EditY, &LabelOpis})
+    c->SetVisible(linie);
+  // Cells between lines are numbered in order.
+  if (linie) RadioButtonKolejno.SetChecked(true);
+  RadioButtonWybor.SetVisible(!linie);
+}
+
+void TFormWybierzZmienne::ButtonOKClick() {
+  if (RadioButtonLinie.Checked()) {
+    ui::Edit* pusty = EditX.Text().find_first_not_of(" ") == std::string::npos   ? &EditX
+                      : EditY.Text().find_first_not_of(" ") == std::string::npos ? &EditY
+                                                                                  : nullptr;
+    if (pusty) {
+      KomunikatEdytora("UWAGA", "Nie ma współrzędnych", "", "OK");
+      pusty->SetFocus();
+      return;
+    }
+  }
+  SetModalResult(ui::mrOk);
+}
+
+TFormNumerR::TFormNumerR(std::int32_t schemat, std::int32_t liczbaPol) : Form("TFormNumerR") {
+  SetCaption("Rozkład");
+  SetBorderStyle(ui::bsDialog);
+  constexpr int h = 22;
+  for (int k = 1; k <= 25; ++k) {
+    auto b = std::make_unique<ui::SpeedButton>(this, "SpeedButton" + std::to_string(k));
+    b->SetBounds(4, 4 + (k - 1) * h, 110, h);
+    b->SetCaption(std::to_string(k) + " / " + std::to_string(schemat + k - 1) + "." + std::to_string(schemat));
+    b->SetVisible(k == 1 || k <= liczbaPol + 1);
+    b->OnClick = [this, k](ui::Component*) {
+      Wybrany = k;
+      SetModalResult(ui::mrOk);
+    };
+    Przyciski.push_back(std::move(b));
+  }
+  SetBounds(0, 0, 124, (liczbaPol > 24 ? 10 : liczbaPol + 2) * h + 30);
+}
+
+RozkladOkna::RozkladOkna(TFormDane& okno)
+    : RozlozSchemat(&okno.PopupMenuObc, "RozlozSchemat", "Rozłóż obciążenie"),
+      SumujRozlozone(&okno.PopupMenuObc, "SumujRozlozone", "Sumuj rozłożone"),
+      okno_(okno) {
+  auto poprzedni = okno.PopupMenuObc.OnPopup;
+  okno.PopupMenuObc.OnPopup = [this, poprzedni](ui::Component* c) {
+    if (poprzedni) poprzedni(c);
+    UstawMenu(StanEdytora());
+  };
+  // "Zakończ" of the area pick accepts the areas.
+  auto zakoncz = okno.SpeedButtonZakoncz.OnClick;
+  okno.SpeedButtonZakoncz.OnClick = [this, zakoncz](ui::Component* c) {
+    if (RozkladWToku) Przyjmij(StanEdytora());
+    if (zakoncz) zakoncz(c);
+  };
+  UstawMenu(StanEdytora());
+}
+
+void RozkladOkna::UstawMenu(Edytor& e) {
+  RozlozSchemat.Clear();
+  SumujRozlozone.Clear();
+  std::vector<TSchematObciazen> war;
+  CzytajRekordy(e.Pliki().WAR, war);
+  const std::size_t n = std::min<std::size_t>(war.size(), static_cast<std::size_t>(std::max(e.Naglowek().LiczbaSchematow, 0)));
+  const bool prety = RozkladNaPretach(okno_, e);
+  const TypModeluZadania t = TypModelu(e.zadanie.Naglowek);
+  const bool plaskie = t == TypModeluZadania::Plyta || (t == TypModeluZadania::Powloka && !prety);
+  std::set<std::int32_t> pelne;
+  if (prety) {
+    std::vector<TObcLiniowe> lib;
+    CzytajRekordy(e.Pliki().LIB, lib);
+    for (const TObcLiniowe& r : lib)
+      if (r.Element > 0) pelne.insert(r.Schemat);
+  } else if (plaskie) {
+    std::vector<TCisnienie> cis;
+    CzytajRekordy(e.Pliki().CIS, cis);
+    for (const TCisnienie& r : cis)
+      if (r.Element > 0) pelne.insert(r.Schemat);
+  }
+  std::set<std::int32_t> zrodla;
+  for (std::size_t j = 1; j <= n; ++j) {
+    const TSchematObciazen& s = war[j - 1];
+    const std::string nazwa = std::to_string(j) + "." + s.Nazwa.Tekst();
+    const std::int32_t numer = static_cast<std::int32_t>(j);
+    if (s.SchematZrodlowy == 0 && pelne.count(numer)) {
+      ui::MenuItem* m = RozlozSchemat.Add("RozlozSchemat" + std::to_string(j), nazwa);
+      m->OnClick = [this, numer](ui::Component*) { RozpocznijRozkladSchematu(StanEdytora(), numer); };
+    }
+    const std::int32_t z = s.SchematZrodlowy;
+    if (z > 0 && zrodla.insert(z).second) {
+      ui::MenuItem* m = SumujRozlozone.Add("SumujRozlozone" + std::to_string(z), std::to_string(z) + "." + s.Nazwa.Tekst());
+      m->OnClick = [this, z](ui::Component*) {
+        Edytor& ed = StanEdytora();
+        if (okno_.PanelObc.Visible()) okno_.PrzyciskiObciazen->ButtonKoniecObc.Click();
+        if (ob::SumujRozlozoneSchematy(ed, z) > 0) okno_.Przerysuj();
+      };
+    }
+  }
+  RozlozSchemat.SetVisible(okno_.SpeedButtonMenu.Down() && RozlozSchemat.Count() > 0);
+  SumujRozlozone.SetVisible(!zrodla.empty());
+}
+
+bool RozkladOkna::Pokaz(ui::Form& d) {
+  d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
+  const bool ok = d.ShowModal() == ui::mrOk;
+  okno_.PozycjaOkna = {d.Left(), d.Top()};
+  return ok;
+}
+
+bool RozkladOkna::RozpocznijRozkladSchematu(Edytor& e, std::int32_t s) {
+  if (RozkladWToku) return false;
+  // The open case is written and closed: the distribution rewrites files.
+  if (okno_.PanelObc.Visible()) okno_.PrzyciskiObciazen->ButtonKoniecObc.Click();
+  if (e.AktualnySchemat > 0) ZakonczObciazenia();
+  TNaglowekZadania& h = e.Naglowek();
+  if (h.LiczbaWariantowDodanych >= 1 &&
+      KomunikatEdytora("PYTANIE", "Warianty dodane będą usunięte", "Kontynuować?", "Nie", "Tak"))
+    return false;
+  const bool prety = RozkladNaPretach(okno_, e);
+  if (!ob::MoznaRozlozyc(e, s, prety)) return false;
+  NaPretach = prety;
+  bool linie = false;
+  std::string tekstX, tekstY;
+  if (prety) {
+    TFormWybierzZmienneB d;
+    if (!Pokaz(d)) return false;
+    KolejnePola = d.RadioButtonKolejno.Checked();
+  } else {
+    TFormWybierzZmienne d;
+    if (!Pokaz(d)) return false;
+    KolejnePola = d.RadioButtonKolejno.Checked();
+    linie = d.RadioButtonLinie.Checked();
+    tekstX = d.EditX.Text();
+    tekstY = d.EditY.Text();
+    // 3-D objects number their areas in order whatever was chosen.
+    if (TypModelu(h) == TypModeluZadania::Powloka) KolejnePola = true;
+  }
+  if (linie) {
+    const auto podzial = ob::PodzialLiniami(e, s, tekstX, tekstY);
+    if (!podzial.empty()) ob::UtworzSchematyZmienne(e, s, podzial);
+    okno_.Przerysuj();
+    return !podzial.empty();
+  }
+  SchematRozkladany = s;
+  LiczbaPol = 0;
+  NumerPola = 0;
+  SchematyPol.clear();
+  ObciazoneElementy = ob::ElementyObciazone(e, s, prety);
+  PoleElementu.assign(ObciazoneElementy.size(), 0);
+  RozkladWToku = true;
+  auto wybor = [this, &e] { PrzypiszPoleRozkladu(e); };
+  if (prety) okno_.EdycjaGeometrii->RozpocznijWyborDlaPolecenia("Wybierz miejsca", wybor, true, false);
+  else okno_.EdycjaGeometrii->RozpocznijWyborPretow("Wybierz miejsca", wybor);
+  okno_.Przerysuj();
+  return true;
+}
+
+void RozkladOkna::PrzypiszPoleRozkladu(Edytor& e) {
+  const std::vector<std::int32_t> wybrane = NaPretach ? e.ZbiorWyboru : EdycjaOkna::WybranePlaskie(e);
+  if (wybrane.empty()) return;
+  if (KolejnePola || SchematyPol.size() <= 1) {
+    ++NumerPola;
+  } else {
+    TFormNumerR d(SchematRozkladany, std::max(LiczbaPol, NumerPola));
+    d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
+    if (d.ShowModal() != ui::mrOk || d.Wybrany < 1) return;
+    NumerPola = d.Wybrany;
+  }
+  LiczbaPol = std::max(LiczbaPol, NumerPola);
+  SchematyPol.push_back(SchematRozkladany + NumerPola - 1);
+  for (std::int32_t el : wybrane)
+    if (el >= 1 && static_cast<std::size_t>(el) <= PoleElementu.size()) {
+      PoleElementu[el - 1] = NumerPola;
+      ObciazoneElementy[el - 1] = 0;
+    }
+  if (std::none_of(ObciazoneElementy.begin(), ObciazoneElementy.end(), [](std::uint8_t z) { return z != 0; })) {
+    // The last loaded element picked: accepted as by "Zakończ", which frees
+    // this handler; nothing of it is touched after.
+    TFormDane& okno = okno_;
+    okno.SpeedButtonZakoncz.Click();
+    okno.Przerysuj();
+    return;
+  }
+  okno_.Przerysuj();
+}
+
+void RozkladOkna::Przyjmij(Edytor& e) {
+  RozkladWToku = false;
+  const std::int32_t s = SchematRozkladany;
+  SchematRozkladany = 0;
+  const std::vector<std::int32_t> pola = std::move(PoleElementu);
+  PoleElementu.clear();
+  ObciazoneElementy.clear();
+  NumerPola = LiczbaPol = 0;
+  if (s > 0) ob::PrzyjmijSchematyZmienne(e, s, pola, NaPretach);
+}
+
+}  // namespace qd6::edytor
