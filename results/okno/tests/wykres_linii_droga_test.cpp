@@ -1,0 +1,202 @@
+// The diagram window of deflections along a picked line: a simply supported
+// beam of 6 m in four bars (nodes every 1.5 m) under its self-weight,
+// solved by the real editor and solver, with a square 30x30 cm concrete
+// section (E = 30 GPa, 25 kN/m3): q = 25 · 0.09 = 2.25 kN/m and
+// EI = 3e7 kPa · 6.75e-4 m4 = 20250 kNm2. The elastic line
+//   w(x) = q x (L^3 - 2 L x^2 + x^3) / (24 EI)
+// gives w(1.5) = w(4.5) = 2.25 · 1.5 · 192.375 / 486000 m = 1.33594 mm and
+// w(3) = 5 q L^4 / (384 EI) = 1.875 mm, downward (−Z). The diagram's value
+// axis for −1.875 … 0 steps by 0.5 from −2 to 0 (four steps), so the
+// picture's deepest ordinate lies 1.875 / 2 of the plot height below the
+// ends.
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/plik_zadania.h"
+#include "common/rekordy_obciazen.h"
+#include "editor/okno/przyklad/rama_przykladowa.h"
+#include "results/linie_wykresu.h"
+#include "results/okno/okno_wykresu.h"
+#include "results/okno/okno_wynikow.h"
+#include "results/okno/tests/listy_testowe.h"
+#include "ui/canvas_recording.h"
+
+namespace qd6::wyniki::test {
+namespace {
+
+constexpr double q = 2.25, EI = 20250, L = 6;
+
+double Ugiecie(double x) { return 1000 * q * x * (L * L * L - 2 * L * x * x + x * x * x) / (24 * EI); }
+
+class WykresLinii : public Listy {
+ protected:
+  void SetUp() override {
+    Listy::SetUp();
+    const bool ok = RozwiazZadanie(folder_, "Belka", [](const std::string& f, const std::string& n) {
+      const std::vector<TWezel> wezly{{0, 0, 0}, {1.5, 0, 0}, {3, 0, 0}, {4.5, 0, 0}, {6, 0, 0}};
+      if (!edytor::przyklad::ZapiszRamePlaska(f, n, wezly, {{1, 2}, {2, 3}, {3, 4}, {4, 5}}, {1, 5})) return false;
+      const std::string baza = (std::filesystem::path(f) / n).string();
+      std::vector<TPodpora> pod;
+      PlikZadania plikPod(baza + ".POD", sizeof(TPodpora));
+      if (plikPod.CzytajWszystkie(pod) != StanPliku::Ok || pod.size() != 2) return false;
+      // A pin and a roller: ux and uz held at node 1, uz at node 5.
+      pod[0].Stopnie[0] = 1, pod[0].Stopnie[2] = 1, pod[0].Stopnie[4] = 0;
+      pod[1].Stopnie[0] = 0, pod[1].Stopnie[2] = 1, pod[1].Stopnie[4] = 0;
+      TPrzekroj p{};
+      p.Nazwa.Ustaw("30x30");
+      p.A = 900;
+      p.Jx = 114000;
+      p.Jy = p.Jz = 67500;
+      return plikPod.ZapiszWszystkie(pod) == StanPliku::Ok &&
+             PlikZadania(baza + ".PRZ", sizeof(TPrzekroj)).ZapiszWszystkie(std::vector<TPrzekroj>{p}) == StanPliku::Ok;
+    });
+    ASSERT_TRUE(ok) << "the editor and the solver did not solve the beam";
+    ::setenv("QD6_REGISTRY", (folder_ / "registry.ini").c_str(), 1);
+    okno = std::make_unique<TFormWyniki>(std::vector<std::string>{(folder_ / "Belka").string()});
+    okno->SetVisible(true);
+    ASSERT_TRUE(wiadomosci.empty()) << wiadomosci[0].Tekst;
+  }
+  void KliknijWezel(int n) {
+    const ui::TPoint p = Stan().Rysunek.PunktyEkranu.at(static_cast<std::size_t>(n - 1));
+    okno->PaintBoxSzkic.MouseDown(ui::mbLeft, 0, p.X, p.Y);
+    okno->PaintBoxSzkic.MouseUp(ui::mbLeft, 0, p.X, p.Y);
+  }
+  // The deflection layer with characteristic values, "Wykres" of its menu.
+  void Wykres() {
+    okno->SpeedButtonUgiecia.Click();
+    ASSERT_TRUE(Stan().Warstwa.Ugiecia);
+    if (!Stan().Menu.CharakterWar) okno->CharakterWar.Click();
+    ASSERT_TRUE(Stan().Menu.CharakterWar);
+    ui::MenuItem* m = okno->PopupMenuUgiecia.Find("WykresUgiec");
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->Caption(), "Wykres");
+    m->Click();
+    EXPECT_EQ(Stan().Rysunek.KomunikatRysunku, "Wykres ugięć - wybierz odcinek");
+  }
+  static ui::RecordingCanvas& Plotno(TFormWykres& d) { return dynamic_cast<ui::RecordingCanvas&>(d.PaintBox.Canvas()); }
+  std::unique_ptr<TFormWyniki> okno;
+};
+
+// The line from support to support: five points at the nodes, their
+// stations the distances from the first node, the values the elastic line;
+// the window names the component and draws the deepest ordinate where the
+// value axis puts it; the extreme is labelled with its place and value.
+TEST_F(WykresLinii, DeflectionAlongTheBeamFollowsTheElasticLine) {
+  ASSERT_NO_FATAL_FAILURE(Wykres());
+  KliknijWezel(1);
+  KliknijWezel(5);
+  TFormWykres* d = OknoWykresu();
+  ASSERT_NE(d, nullptr);
+  EXPECT_TRUE(d->IsShown());
+  const TLinieWykresu& l = LinieWykresu();
+  ASSERT_EQ(l.LiczbyPunktowWykresu, std::vector<std::int32_t>{5});
+  ASSERT_EQ(l.PunktyWykresu.size(), 5u);
+  for (int k = 0; k < 5; ++k) {
+    SCOPED_TRACE(k);
+    const double x = 1.5 * k;
+    EXPECT_NEAR(l.PunktyWykresu[static_cast<std::size_t>(k)].Stacja, x, 1e-9);
+    EXPECT_NEAR(l.PunktyWykresu[static_cast<std::size_t>(k)].Wartosc, -Ugiecie(x), 0.005);
+  }
+  EXPECT_EQ(d->Caption(), "Przem.liniowe (Z)");
+  EXPECT_EQ(d->ComboBoxSklad.Text(), "- Z -");
+  EXPECT_EQ(d->JednostkaWartosci, "[mm]");
+  EXPECT_EQ(d->StatusBar.Panels[0].Text.rfind(" Wariant nr: 1 (", 0), 0u) << d->StatusBar.Panels[0].Text;
+
+  ui::RecordingCanvas& c = Plotno(*d);
+  c.Clear();
+  d->PaintBox.Paint();
+  const ui::DrawOp* linia = nullptr;
+  for (const ui::DrawOp* op : c.OfKind(ui::DrawKind::Polyline))
+    if (op->Pen.Color == ui::clNavy) linia = op;
+  ASSERT_NE(linia, nullptr) << c.Listing();
+  ASSERT_EQ(linia->Points.size(), 5u);
+  const auto& P = linia->Points;
+  // Plot height H − 30 − 35 over four steps of 0.5 mm.
+  const double S = (d->PaintBox.Height() - 65) / 2.0;
+  EXPECT_NEAR(P[2].Y - P[0].Y, 1.875 * S, 2);
+  EXPECT_NEAR(P[1].Y - P[0].Y, 1.33594 * S, 2);
+  EXPECT_EQ(P[0].Y, P[4].Y);
+  EXPECT_NEAR(P[2].X, (P[0].X + P[4].X) / 2.0, 1);
+  // The minimum's label: place and value.
+  bool etykieta = false;
+  for (std::string t : c.Texts()) {
+    const auto ukosnik = t.find('/');
+    if (ukosnik == std::string::npos) continue;
+    std::replace(t.begin(), t.end(), ',', '.');
+    double s = 0, v = 0;
+    if (std::sscanf(t.c_str(), "%lf/%lf", &s, &v) == 2 && std::fabs(s - 3) < 1e-6) {
+      EXPECT_NEAR(v, -1.875, 0.01) << t;
+      etykieta = true;
+    }
+  }
+  EXPECT_TRUE(etykieta) << c.Listing();
+
+  // The axial translation of the beam is nil: the window says so.
+  d->ComboBoxSklad.UserSelect(0);
+  EXPECT_EQ(l.SkladowaWykresu, 1);
+  EXPECT_EQ(d->Caption(), "Przem.liniowe (X)");
+  c.Clear();
+  d->PaintBox.Paint();
+  EXPECT_NE(c.FindText("Wartości zerowe"), nullptr) << c.Listing();
+
+  // "Zamknij" drops the line; the pick goes on for the next one.
+  d->ButtonOK.Click();
+  EXPECT_EQ(OknoWykresu(), nullptr);
+  EXPECT_TRUE(LinieWykresu().PunktyWykresu.empty());
+  EXPECT_TRUE(Stan().Rysunek.ZbiorWyboru.empty());
+  EXPECT_TRUE(LinieWykresu().WyborLiniiWykresu);
+  // Half the beam: three points.
+  KliknijWezel(1);
+  KliknijWezel(3);
+  ASSERT_NE(OknoWykresu(), nullptr);
+  ASSERT_EQ(LinieWykresu().PunktyWykresu.size(), 3u);
+  EXPECT_NEAR(LinieWykresu().PunktyWykresu[2].Wartosc, -1.875, 0.005);
+  okno->SpeedButtonZakoncz.Click();
+  EXPECT_EQ(OknoWykresu(), nullptr);
+  EXPECT_FALSE(LinieWykresu().WyborLiniiWykresu);
+}
+
+// A click in empty space or on one node alone makes no diagram.
+TEST_F(WykresLinii, OneNodeMakesNoDiagram) {
+  ASSERT_NO_FATAL_FAILURE(Wykres());
+  okno->PaintBoxSzkic.MouseDown(ui::mbLeft, 0, 2, 2);
+  okno->PaintBoxSzkic.MouseUp(ui::mbLeft, 0, 2, 2);
+  KliknijWezel(2);
+  KliknijWezel(2);
+  EXPECT_EQ(OknoWykresu(), nullptr);
+  EXPECT_TRUE(LinieWykresu().PunktyWykresu.empty());
+}
+
+// The divisions of the axes, by hand: a step of 1, 2 or 5 times a power of
+// ten with 2 to 6 steps over the values (4 to 11 over the distance), the
+// first tick at or below the least value.
+TEST(OsieWykresu, StepsFirstTickAndCountByHand) {
+  struct Przypadek {
+    double vmin, vmax, krok, poczatek;
+    int przedzialy;
+  };
+  const Przypadek p[] = {
+      {0, 7.5, 2, 0, 4},          // 7.5 / 2 = 3.75
+      {-1.875, 0, 0.5, -2, 4},    // 1.875 / 0.5 = 3.75
+      {0, 30, 10, 0, 3},          // 30 / 5 = 6 is too many: 10
+      {3, 3.3, 0.1, 3, 3},        // 0.3 / 0.1 = 3
+      {-13, 12, 5, -15, 6},       // 25 / 5 = 5; -13 / 5 rounds to -3
+  };
+  for (const Przypadek& x : p) {
+    SCOPED_TRACE(x.vmin);
+    const PodzialOsi o = PodzialOsiWartosci(x.vmin, x.vmax);
+    EXPECT_NEAR(o.Krok, x.krok, 1e-12);
+    EXPECT_NEAR(o.Poczatek, x.poczatek, 1e-9);
+    EXPECT_EQ(o.Przedzialy, x.przedzialy);
+  }
+  EXPECT_EQ(PodzialOsiWartosci(1, 1).Przedzialy, 0);
+  const std::pair<double, double> d[] = {{6, 1}, {30, 5}, {2, 0.2}, {55, 10}, {0.5, 0.1}};
+  for (const auto& [dlugosc, krok] : d) EXPECT_NEAR(KrokOsiOdleglosci(dlugosc), krok, 1e-12) << dlugosc;
+}
+
+}  // namespace
+}  // namespace qd6::wyniki::test
